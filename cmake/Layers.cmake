@@ -1,0 +1,45 @@
+# Source collection and the layering check between `core` and `ui`.
+
+# Collects the sources of CORE_FOLDERS and UI_FOLDERS. New files are picked up at the next build
+# (CONFIGURE_DEPENDS), so adding a file never needs an edit here.
+function(deruvod_collect_sources core_out ui_out)
+  set(core_list)
+  set(ui_list)
+  foreach(folder IN LISTS CORE_FOLDERS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/src/${folder}/*.h)
+    foreach(f IN LISTS found)
+      if(f MATCHES "/src/${folder}/(.*/)?ui/")
+        list(APPEND ui_list ${f})
+      else()
+        list(APPEND core_list ${f})
+      endif()
+    endforeach()
+  endforeach()
+  foreach(folder IN LISTS UI_FOLDERS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/src/${folder}/*.h)
+    list(APPEND ui_list ${found})
+  endforeach()
+  set(${core_out} ${core_list} PARENT_SCOPE)
+  set(${ui_out} ${ui_list} PARENT_SCOPE)
+endfunction()
+
+# Makes any use of Qt Widgets or Qt PrintSupport in `target` a compile error. The target never links
+# those modules, but their headers sit under the same include root as Qt Core's, so a qualified include
+# such as <QtWidgets/QWidget> would otherwise still compile. Guard headers placed first on the include
+# path stop it with a clear message.
+function(deruvod_forbid_widgets target)
+  set(guard ${CMAKE_BINARY_DIR}/layer-guard/${target})
+  foreach(module QtWidgets QtPrintSupport)
+    string(TOLOWER ${module} lower)
+    file(MAKE_DIRECTORY ${guard}/${module})
+    set(msg "#error \"${target} must not use ${module}: move window code to the ui layer\"\n")
+    file(WRITE ${guard}/${module}/${lower}global.h "${msg}")
+    file(WRITE ${guard}/${module}/${module} "${msg}")
+  endforeach()
+  foreach(name QWidget QApplication QDialog QMainWindow QMessageBox QPrinter)
+    file(WRITE ${guard}/${name} "#error \"${target} must not use Qt Widgets or printing: move window code to the ui layer\"\n")
+  endforeach()
+  target_include_directories(${target} BEFORE PRIVATE ${guard})
+endfunction()

@@ -1,0 +1,14 @@
+#include "shell/frm_main.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Morvek"));
+    QCoreApplication::setApplicationName(QString::fromUtf8(TitoloApplicazione));
+
+    frmMain finestra;
+    finestra.show();
+    return app.exec();
+}

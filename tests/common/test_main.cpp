@@ -1,0 +1,38 @@
+// Test main: every test runs offscreen, with settings and data folders of its own, so no test touches
+// the user's settings or files.
+#include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QTemporaryDir casa;
+    if (!casa.isValid())
+        return 2;
+    const QByteArray radice = casa.path().toUtf8();
+    qputenv("HOME", radice);
+    qputenv("XDG_CONFIG_HOME", radice + "/config");
+    qputenv("XDG_DATA_HOME", radice + "/data");
+    qputenv("XDG_CACHE_HOME", radice + "/cache");
+    qputenv("XDG_RUNTIME_DIR", radice + "/runtime");
+    QDir().mkpath(casa.path() + "/runtime");
+    QFile::setPermissions(casa.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner);
+
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Morvek"));
+    QCoreApplication::setApplicationName(QStringLiteral("Rododiz Ovuvidedivez 10"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, casa.path() + "/config");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, casa.path() + "/config");
+    QStandardPaths::setTestModeEnabled(true);
+
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
