@@ -1,0 +1,249 @@
+#include "archive_db/base_dati.h"
+
+#include "archive_db/aggiornamento_archivio.h"
+#include "archive_db/origine_dati.h"
+#include "model/messaggi.h"
+#include "platform/percorsi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+
+namespace {
+
+SceltaArchivioAlternativo &Scelta()
+{
+    static SceltaArchivioAlternativo scelta;
+    return scelta;
+}
+
+QString &PercorsoAperto()
+{
+    static QString percorso;
+    return percorso;
+}
+
+constexpr int MassimoTentativi = 10;
+
+// Opens (creating when missing) the archive file at `percorso`.
+bool ApriFile(ConnessioneSQL &c, const QString &percorso, QString &errore)
+{
+    const QFileInfo info(percorso);
+    if (!info.exists()) {
+        if (!info.absoluteDir().exists()) {
+            errore = QStringLiteral("La cartella \"%1\" non esiste.").arg(QDir::toNativeSeparators(info.absolutePath()));
+            return false;
+        }
+        if (!CreaArchivioVuoto(percorso, &errore))
+            return false;
+    } else if (info.isDir()) {
+        errore = QStringLiteral("\"%1\" è una cartella, non un file.").arg(QDir::toNativeSeparators(percorso));
+        return false;
+    }
+    if (!c.ApriSQLite(percorso, ConnessioneSQL::ModoFile::Esistente)) {
+        errore = QStringLiteral("Il file non è un archivio valido o è danneggiato (%1).").arg(c.UltimoErrore());
+        return false;
+    }
+    return true;
+}
+
+QString DescriviArchivio(int tipo, const QString &percorso, const ImpostazioniOrigineDati &o)
+{
+    switch (tipo) {
+    case TipoDatiFile: return QDir::toNativeSeparators(percorso);
+    case TipoDatiODBC: return QStringLiteral("sorgente ODBC \"%1\"").arg(o.DNSString.section(QLatin1Char(';'), 0, 0));
+    case TipoDatiServer: return QStringLiteral("base dati \"%1\" sul server \"%2\"").arg(o.DataBaseSQL, o.ServerSQL);
+    default: return QStringLiteral("archivio di tipo %1").arg(tipo);
+    }
+}
+
+} // namespace
+
+ConnessioneSQL &ConnessioneArchivio()
+{
+    static ConnessioneSQL connessione;
+    return connessione;
+}
+
+void ImpostaSceltaArchivioAlternativo(SceltaArchivioAlternativo scelta) { Scelta() = std::move(scelta); }
+
+QString PercorsoArchivioAperto() { return PercorsoAperto(); }
+
+bool ApriBaseDati()
+{
+    ClessidraAttiva clessidra;
+    ConnessioneSQL &c = ConnessioneArchivio();
+    c.Chiudi();
+    PercorsoAperto().clear();
+
+    const ImpostazioniOrigineDati &o = OrigineDati;
+    int tipo = o.TipoDati;
+    QString percorso = o.DatabaseName.trimmed().isEmpty() ? PercorsoArchivioPredefinito() : o.DatabaseName.trimmed();
+
+    for (int tentativo = 1;; ++tentativo) {
+        QString errore;
+        bool aperto = false;
+        switch (tipo) {
+        case TipoDatiFile: aperto = ApriFile(c, percorso, errore); break;
+        case TipoDatiODBC:
+            if (o.DNSString.trimmed().isEmpty())
+                errore = QStringLiteral("Nessuna sorgente dati ODBC è impostata.");
+            else if (!(aperto = c.ApriODBC(o.DNSString)))
+                errore = c.UltimoErrore();
+            break;
+        case TipoDatiServer:
+            if (!(aperto = c.ApriPostgreSQL({o.ServerSQL, o.DataBaseSQL, o.UserSQLServer, o.PwdSQLServer})))
+                errore = c.UltimoErrore();
+            break;
+        default: errore = QStringLiteral("Il tipo di archivio impostato (%1) non è valido.").arg(tipo); break;
+        }
+        if (aperto)
+            break;
+
+        const QString descrizione = DescriviArchivio(tipo, percorso, o);
+        if (tentativo >= MassimoTentativi) {
+            messaggi().Mostra(QStringLiteral("Errore nell'apertura della base dati\r\n\r\n%1\r\n%2").arg(descrizione, errore),
+                              Pulsanti::Ok, Icona::Critico, QStringLiteral("Archivio"));
+            return false;
+        }
+        const Risposta r = messaggi().Mostra(
+            QStringLiteral("Errore nell'apertura della base dati:\r\n%1\r\n\r\n%2\r\n\r\n"
+                           "Riprova: tenta di nuovo l'apertura.\r\n"
+                           "Ignora: apre un altro archivio solo per questa sessione (le impostazioni non "
+                           "cambiano).\r\n"
+                           "Interrompi: chiude il programma.")
+                .arg(descrizione, errore),
+            Pulsanti::InterrompiRiprovaIgnora, Icona::Avviso, QStringLiteral("Archivio"), 1);
+        if (r == Risposta::Riprova)
+            continue;
+        if (r == Risposta::Ignora) {
+            QString altro = Scelta() ? Scelta()(descrizione).trimmed() : QString();
+            if (altro.isEmpty())
+                altro = PercorsoArchivioPredefinito();
+            tipo = TipoDatiFile;
+            percorso = altro;
+            continue;
+        }
+        return false;
+    }
+    if (tipo == TipoDatiFile)
+        PercorsoAperto() = QFileInfo(percorso).absoluteFilePath();
+    AggiornaStrutturaArchivio();
+    return true;
+}
+
+void ChiudiBaseDati()
+{
+    ConnessioneArchivio().Chiudi();
+    PercorsoAperto().clear();
+}
+
+bool CreaArchivioVuoto(const QString &percorso, QString *errore)
+{
+    auto fallisce = [&](const QString &motivo) {
+        if (errore)
+            *errore = motivo;
+        return false;
+    };
+    const QFileInfo info(percorso);
+    if (info.exists())
+        return fallisce(QStringLiteral("Il file \"%1\" esiste già.").arg(QDir::toNativeSeparators(percorso)));
+    const QString provvisorio = info.absoluteFilePath() + QStringLiteral(".creazione");
+    QFile::remove(provvisorio);
+    QFile::remove(provvisorio + QStringLiteral("-journal"));
+    {
+        ConnessioneSQL nuovo;
+        if (!nuovo.ApriSQLite(provvisorio, ConnessioneSQL::ModoFile::Crea)) {
+            QFile::remove(provvisorio);
+            return fallisce(QStringLiteral("Impossibile creare l'archivio \"%1\" (%2).")
+                                .arg(QDir::toNativeSeparators(percorso), nuovo.UltimoErrore()));
+        }
+        const EsitoAggiornamento esito = AggiornaArchivio(nuovo);
+        nuovo.Chiudi();
+        if (!esito.riuscito()) {
+            QFile::remove(provvisorio);
+            return fallisce(QStringLiteral("Impossibile creare l'archivio \"%1\" (%2).")
+                                .arg(QDir::toNativeSeparators(percorso), esito.fallite.join(QStringLiteral("; "))));
+        }
+    }
+    if (!QFile::rename(provvisorio, info.absoluteFilePath())) {
+        QFile::remove(provvisorio);
+        return fallisce(QStringLiteral("Impossibile creare l'archivio \"%1\".").arg(QDir::toNativeSeparators(percorso)));
+    }
+    return true;
+}
+
+float LeggiValoreSQL(const QString &sql, const QVariantList &parametri, bool *riuscito)
+{
+    bool ok = false;
+    const QVariant v = ConnessioneArchivio().Valore(sql, parametri, &ok);
+    if (riuscito)
+        *riuscito = ok;
+    if (!ok || v.isNull())
+        return 0;
+    bool numero = false;
+    const double d = v.toDouble(&numero);
+    if (!numero) {
+        if (riuscito)
+            *riuscito = false;
+        return 0;
+    }
+    return float(d);
+}
+
+RisultatoSQL RigheSQL(const QString &sql, const QVariantList &parametri)
+{
+    return ConnessioneArchivio().Interroga(sql, parametri);
+}
+
+QString LeggiCapoluogoProvincia(const QString &sigla, bool *riuscito)
+{
+    bool ok = false;
+    const QVariant v = ConnessioneArchivio().Valore(
+        QStringLiteral("SELECT \"Comune\" FROM \"DatiClimatici\" WHERE \"Capoluogo\" <> 0 AND \"Provincia\" = ? "
+                       "ORDER BY \"ID\""),
+        {sigla.trimmed()}, &ok);
+    if (riuscito)
+        *riuscito = ok;
+    return ok ? v.toString().trimmed() : QString();
+}
+
+QString LeggiRegioneProvincia(const QString &sigla)
+{
+    if (sigla.trimmed().isEmpty())
+        return {};
+    bool ok = false;
+    const QVariant v = ConnessioneArchivio().Valore(
+        QStringLiteral("SELECT \"regione\" FROM \"DatiClimatici\" WHERE \"Capoluogo\" <> 0 AND \"Provincia\" = ? "
+                       "ORDER BY \"ID\""),
+        {sigla.trimmed()}, &ok);
+    return ok ? v.toString().trimmed() : QString();
+}
+
+std::optional<int> LeggiCodiceEmiliaRomagna(const QString &sql, const QVariantList &parametri)
+{
+    const QString file = CartellaAccantoProgramma() + QLatin1Char('/') + QString::fromLatin1(NomeFileCodiciEmiliaRomagna);
+    if (!QFileInfo::exists(file))
+        return std::nullopt;
+    ConnessioneSQL codici;
+    if (!codici.ApriSQLite(file, ConnessioneSQL::ModoFile::SoloLettura))
+        return std::nullopt;
+    bool ok = false;
+    const QVariant v = codici.Valore(sql, parametri, &ok);
+    if (!ok || v.isNull())
+        return std::nullopt;
+    bool numero = false;
+    const double d = v.toDouble(&numero);
+    if (!numero || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(std::lround(d));
+}
+
+QString SostituisciVirgolaConPunto(const QString &testo)
+{
+    QString t = testo;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t;
+}

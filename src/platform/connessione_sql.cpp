@@ -1,0 +1,606 @@
+#include "platform/connessione_sql.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <list>
+#include <unordered_map>
+
+namespace {
+
+int ProssimoNumeroConnessione()
+{
+    static int numero = 0;
+    return ++numero;
+}
+
+QString TestoErrore(const QSqlError &e)
+{
+    QString testo = e.databaseText().trimmed();
+    const QString driver = e.driverText().trimmed();
+    if (testo.isEmpty())
+        testo = driver;
+    else if (!driver.isEmpty() && !testo.contains(driver))
+        testo = driver + QStringLiteral(": ") + testo;
+    return testo.isEmpty() ? QStringLiteral("errore sconosciuto della base dati") : testo;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+
+int RisultatoSQL::indiceColonna(const QString &nome) const
+{
+    for (int i = 0; i < colonne.size(); ++i)
+        if (colonne[i].compare(nome, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant RisultatoSQL::valore(std::size_t riga, const QString &colonna) const
+{
+    const int c = indiceColonna(colonna);
+    if (c < 0 || riga >= righe.size() || c >= righe[riga].size())
+        return {};
+    return righe[riga][c];
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+struct ConnessioneSQL::Dati {
+    QString nomeQt;
+    MotoreSQL motore = MotoreSQL::Nessuno;
+    bool odbc = false;
+    QString descrizione;
+    QString errore;
+    bool inTransazione = false;
+
+    // Prepared statements by text, reused for repeated statements (an import sends the same insertion
+    // thousands of times). Bounded so a long run does not accumulate them.
+    std::unordered_map<QString, QSqlQuery> preparate;
+    std::list<QString> ordine;
+    static constexpr std::size_t MassimoPreparate = 32;
+
+    QSqlDatabase db() const { return QSqlDatabase::database(nomeQt, false); }
+
+    void SvuotaPreparate()
+    {
+        preparate.clear();
+        ordine.clear();
+    }
+
+    // A query ready to run `sql` with `parametri` bound; nullptr (with the error recorded) when the
+    // statement cannot be prepared.
+    QSqlQuery *Prepara(const QString &sql, const QVariantList &parametri, QSqlQuery &singola)
+    {
+        QSqlQuery *q = nullptr;
+        if (parametri.isEmpty()) {
+            singola = QSqlQuery(db());
+            return &singola;
+        }
+        auto trovata = preparate.find(sql);
+        if (trovata != preparate.end()) {
+            q = &trovata->second;
+        } else {
+            QSqlQuery nuova(db());
+            if (!nuova.prepare(sql)) {
+                errore = TestoErrore(nuova.lastError());
+                return nullptr;
+            }
+            if (preparate.size() >= MassimoPreparate) {
+                preparate.erase(ordine.front());
+                ordine.pop_front();
+            }
+            ordine.push_back(sql);
+            q = &preparate.emplace(sql, std::move(nuova)).first->second;
+        }
+        for (int i = 0; i < parametri.size(); ++i)
+            q->bindValue(i, parametri[i]);
+        return q;
+    }
+
+    bool Esegui(QSqlQuery *q, const QString &sql, const QVariantList &parametri)
+    {
+        const bool ok = parametri.isEmpty() ? q->exec(sql) : q->exec();
+        if (!ok)
+            errore = TestoErrore(q->lastError());
+        return ok;
+    }
+};
+
+ConnessioneSQL::ConnessioneSQL() : d_(std::make_unique<Dati>())
+{
+    d_->nomeQt = QStringLiteral("deruvod_sql_%1").arg(ProssimoNumeroConnessione());
+}
+
+ConnessioneSQL::~ConnessioneSQL() { Chiudi(); }
+
+bool ConnessioneSQL::ApriSQLite(const QString &file, ModoFile modo)
+{
+    Chiudi();
+    const QString assoluto = QFileInfo(file).absoluteFilePath();
+    QString uri = QUrl::fromLocalFile(assoluto).toString(QUrl::FullyEncoded);
+    uri += modo == ModoFile::SoloLettura ? QStringLiteral("?mode=ro")
+           : modo == ModoFile::Crea      ? QStringLiteral("?mode=rwc")
+                                         : QStringLiteral("?mode=rw");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d_->nomeQt);
+        db.setDatabaseName(uri);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open()) {
+            d_->errore = TestoErrore(db.lastError());
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(d_->nomeQt);
+            return false;
+        }
+    }
+    d_->motore = MotoreSQL::SQLite;
+    d_->descrizione = assoluto;
+    // SQLite opens anything lazily: reading the catalogue tells a damaged or foreign file at once.
+    bool ok = false;
+    Valore(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"), {}, &ok);
+    if (ok)
+        ok = Esegui(QStringLiteral("PRAGMA foreign_keys = ON"));
+    if (!ok) {
+        const QString errore = d_->errore;
+        Chiudi();
+        d_->errore = errore;
+        return false;
+    }
+    return true;
+}
+
+bool ConnessioneSQL::ApriODBC(const QString &sorgente)
+{
+    Chiudi();
+    // Qt puts "DSN=" before any text that names no driver or server, so a "DSN=name;..." string loses
+    // its own prefix here rather than getting it twice.
+    QString testo = sorgente.trimmed();
+    const bool conDriver = testo.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive) ||
+                           testo.contains(QLatin1String("SERVER="), Qt::CaseInsensitive) ||
+                           testo.contains(QLatin1String(".dsn"), Qt::CaseInsensitive);
+    if (!conDriver && testo.startsWith(QLatin1String("DSN="), Qt::CaseInsensitive))
+        testo = testo.mid(4);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), d_->nomeQt);
+        db.setDatabaseName(testo);
+        db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=5"));
+        if (!db.open()) {
+            d_->errore = TestoErrore(db.lastError());
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(d_->nomeQt);
+            return false;
+        }
+    }
+    d_->descrizione = QStringLiteral("ODBC: ") + sorgente.section(QLatin1Char(';'), 0, 0);
+    d_->odbc = true;
+    d_->motore = MotoreSQL::Altro;
+    if (d_->db().driver()->dbmsType() == QSqlDriver::PostgreSQL) {
+        d_->motore = MotoreSQL::PostgreSQL;
+    } else {
+        bool ok = false;
+        Valore(QStringLiteral("SELECT sqlite_version()"), {}, &ok);
+        if (ok) {
+            d_->motore = MotoreSQL::SQLite;
+            Esegui(QStringLiteral("PRAGMA foreign_keys = ON"));
+        } else {
+            const QString versione = Valore(QStringLiteral("SELECT version()"), {}, &ok).toString();
+            if (ok && versione.contains(QLatin1String("PostgreSQL"), Qt::CaseInsensitive))
+                d_->motore = MotoreSQL::PostgreSQL;
+        }
+    }
+    d_->errore.clear();
+    return true;
+}
+
+bool ConnessioneSQL::ApriPostgreSQL(const ParametriServerSQL &p)
+{
+    Chiudi();
+    QString host = p.server.trimmed();
+    int porta = -1;
+    if (host.startsWith(QLatin1Char('['))) {
+        const int fine = host.indexOf(QLatin1Char(']'));
+        const QString resto = fine > 0 ? host.mid(fine + 1) : QString();
+        if (resto.size() > 1 && (resto[0] == QLatin1Char(':') || resto[0] == QLatin1Char(',')))
+            porta = resto.mid(1).toInt();
+        host = fine > 0 ? host.mid(1, fine - 1) : host;
+    } else {
+        const int virgola = int(host.lastIndexOf(QLatin1Char(',')));
+        const int duePunti = host.count(QLatin1Char(':')) == 1 ? int(host.indexOf(QLatin1Char(':'))) : -1;
+        const int sep = std::max(virgola, duePunti);
+        if (sep > 0) {
+            bool ok = false;
+            const int n = host.mid(sep + 1).trimmed().toInt(&ok);
+            if (ok)
+                porta = n;
+            host = host.left(sep).trimmed();
+        }
+    }
+    if (host.isEmpty() || host.compare(QLatin1String("(local)"), Qt::CaseInsensitive) == 0 ||
+        host == QLatin1String("."))
+        host = QStringLiteral("localhost");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d_->nomeQt);
+        db.setHostName(host);
+        if (porta > 0)
+            db.setPort(porta);
+        db.setDatabaseName(p.database);
+        db.setUserName(p.utente);
+        db.setPassword(p.password);
+        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        if (!db.open()) {
+            d_->errore = TestoErrore(db.lastError());
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(d_->nomeQt);
+            return false;
+        }
+    }
+    d_->motore = MotoreSQL::PostgreSQL;
+    d_->descrizione = QStringLiteral("server %1, base dati %2").arg(p.server.trimmed(), p.database);
+    Esegui(QStringLiteral("SET client_min_messages TO WARNING"));
+    d_->errore.clear();
+    return true;
+}
+
+void ConnessioneSQL::Chiudi()
+{
+    d_->SvuotaPreparate();
+    if (QSqlDatabase::contains(d_->nomeQt)) {
+        {
+            QSqlDatabase db = d_->db();
+            if (d_->inTransazione && db.isOpen())
+                db.rollback();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(d_->nomeQt);
+    }
+    d_->inTransazione = false;
+    d_->motore = MotoreSQL::Nessuno;
+    d_->odbc = false;
+    d_->descrizione.clear();
+}
+
+bool ConnessioneSQL::Aperta() const { return d_->motore != MotoreSQL::Nessuno && d_->db().isOpen(); }
+
+MotoreSQL ConnessioneSQL::Motore() const { return d_->motore; }
+
+QString ConnessioneSQL::Descrizione() const { return d_->descrizione; }
+
+QString ConnessioneSQL::UltimoErrore() const { return d_->errore; }
+
+QString ConnessioneSQL::NomeQt() const { return d_->nomeQt; }
+
+bool ConnessioneSQL::Esegui(const QString &sql, const QVariantList &parametri, int *righeToccate)
+{
+    if (righeToccate)
+        *righeToccate = 0;
+    if (!Aperta()) {
+        d_->errore = QStringLiteral("la base dati non è aperta");
+        return false;
+    }
+    // A change of the schema invalidates statements prepared on the old one (PostgreSQL refuses a
+    // cached "SELECT *" whose columns changed), so they are dropped.
+    const QString inizio = sql.left(8).trimmed().toUpper();
+    if (inizio.startsWith(QLatin1String("CREATE")) || inizio.startsWith(QLatin1String("ALTER")) ||
+        inizio.startsWith(QLatin1String("DROP")))
+        d_->SvuotaPreparate();
+    QSqlQuery singola;
+    QSqlQuery *q = d_->Prepara(sql, parametri, singola);
+    if (!q || !d_->Esegui(q, sql, parametri))
+        return false;
+    if (righeToccate)
+        *righeToccate = q->numRowsAffected();
+    q->finish();
+    return true;
+}
+
+RisultatoSQL ConnessioneSQL::Interroga(const QString &sql, const QVariantList &parametri)
+{
+    RisultatoSQL r;
+    if (!Aperta()) {
+        r.errore = d_->errore = QStringLiteral("la base dati non è aperta");
+        return r;
+    }
+    QSqlQuery singola;
+    QSqlQuery *q = d_->Prepara(sql, parametri, singola);
+    if (q)
+        q->setForwardOnly(true);
+    if (!q || !d_->Esegui(q, sql, parametri)) {
+        r.errore = d_->errore;
+        return r;
+    }
+    const QSqlRecord record = q->record();
+    for (int i = 0; i < record.count(); ++i)
+        r.colonne << record.fieldName(i);
+    while (q->next()) {
+        QVariantList riga;
+        riga.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            riga << q->value(i);
+        r.righe.push_back(std::move(riga));
+    }
+    if (q->lastError().isValid()) {
+        r.errore = d_->errore = TestoErrore(q->lastError());
+        q->finish();
+        return r;
+    }
+    q->finish();
+    r.riuscito = true;
+    return r;
+}
+
+QVariant ConnessioneSQL::Valore(const QString &sql, const QVariantList &parametri, bool *riuscito)
+{
+    if (riuscito)
+        *riuscito = false;
+    if (!Aperta()) {
+        d_->errore = QStringLiteral("la base dati non è aperta");
+        return {};
+    }
+    QSqlQuery singola;
+    QSqlQuery *q = d_->Prepara(sql, parametri, singola);
+    if (q)
+        q->setForwardOnly(true);
+    if (!q || !d_->Esegui(q, sql, parametri))
+        return {};
+    QVariant v;
+    if (q->next())
+        v = q->value(0);
+    if (q->lastError().isValid()) {
+        d_->errore = TestoErrore(q->lastError());
+        q->finish();
+        return {};
+    }
+    q->finish();
+    if (riuscito)
+        *riuscito = true;
+    return v;
+}
+
+std::optional<qint64> ConnessioneSQL::Inserisci(const QString &tabella, const QStringList &colonne,
+                                                const QVariantList &valori, const QString &chiave)
+{
+    QString sql = QStringLiteral("INSERT INTO ") + IdentificatoreSQL(tabella);
+    if (colonne.isEmpty()) {
+        sql += QStringLiteral(" DEFAULT VALUES");
+    } else {
+        QStringList segnaposto;
+        for (int i = 0; i < colonne.size(); ++i)
+            segnaposto << QStringLiteral("?");
+        sql += QStringLiteral(" (") + ElencoIdentificatoriSQL(colonne) + QStringLiteral(") VALUES (") +
+               segnaposto.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    bool ok = false;
+    QVariant id;
+    if (d_->odbc && d_->motore == MotoreSQL::SQLite) {
+        // The SQLite ODBC driver runs an insertion with RETURNING but hands back no row; the key of
+        // the row just inserted on this connection is asked for right after it instead.
+        if (!Esegui(sql, valori))
+            return std::nullopt;
+        id = Valore(QStringLiteral("SELECT last_insert_rowid()"), {}, &ok);
+    } else {
+        sql += QStringLiteral(" RETURNING ") + IdentificatoreSQL(chiave);
+        id = Valore(sql, valori, &ok);
+    }
+    if (!ok)
+        return std::nullopt;
+    bool numero = false;
+    const qint64 n = id.toLongLong(&numero);
+    if (!numero) {
+        d_->errore = QStringLiteral("la base dati non ha restituito la chiave del record inserito");
+        return std::nullopt;
+    }
+    return n;
+}
+
+bool ConnessioneSQL::InizioTransazione()
+{
+    if (!Aperta()) {
+        d_->errore = QStringLiteral("la base dati non è aperta");
+        return false;
+    }
+    if (d_->inTransazione) {
+        d_->errore = QStringLiteral("una transazione è già in corso");
+        return false;
+    }
+    QSqlDatabase db = d_->db();
+    if (!db.transaction()) {
+        d_->errore = TestoErrore(db.lastError());
+        return false;
+    }
+    d_->inTransazione = true;
+    return true;
+}
+
+bool ConnessioneSQL::ConfermaTransazione()
+{
+    if (!d_->inTransazione)
+        return false;
+    d_->SvuotaPreparate();
+    QSqlDatabase db = d_->db();
+    const bool ok = db.commit();
+    if (!ok) {
+        d_->errore = TestoErrore(db.lastError());
+        db.rollback();
+    }
+    d_->inTransazione = false;
+    return ok;
+}
+
+bool ConnessioneSQL::AnnullaTransazione()
+{
+    if (!d_->inTransazione)
+        return false;
+    d_->SvuotaPreparate();
+    QSqlDatabase db = d_->db();
+    const bool ok = db.rollback();
+    d_->inTransazione = false;
+    return ok;
+}
+
+bool ConnessioneSQL::InTransazione() const { return d_->inTransazione; }
+
+bool ConnessioneSQL::TabellaEsiste(const QString &tabella)
+{
+    if (!Aperta())
+        return false;
+    return d_->db().tables(QSql::Tables).contains(tabella);
+}
+
+QStringList ConnessioneSQL::ColonneTabella(const QString &tabella)
+{
+    QStringList colonne;
+    if (!TabellaEsiste(tabella))
+        return colonne;
+    const RisultatoSQL r =
+        Interroga(QStringLiteral("SELECT * FROM ") + IdentificatoreSQL(tabella) + QStringLiteral(" WHERE 1=0"));
+    return r.colonne;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+struct CursoreSQL::Dati {
+    QSqlQuery query;
+    bool riuscito = false;
+    QString errore;
+    QStringList colonne;
+};
+
+CursoreSQL::CursoreSQL(ConnessioneSQL &connessione, const QString &sql, const QVariantList &parametri)
+    : d_(std::make_unique<Dati>())
+{
+    if (!connessione.Aperta()) {
+        d_->errore = QStringLiteral("la base dati non è aperta");
+        return;
+    }
+    d_->query = QSqlQuery(connessione.d_->db());
+    d_->query.setForwardOnly(true);
+    bool ok;
+    if (parametri.isEmpty()) {
+        ok = d_->query.exec(sql);
+    } else {
+        ok = d_->query.prepare(sql);
+        if (ok) {
+            for (int i = 0; i < parametri.size(); ++i)
+                d_->query.bindValue(i, parametri[i]);
+            ok = d_->query.exec();
+        }
+    }
+    if (!ok) {
+        d_->errore = TestoErrore(d_->query.lastError());
+        return;
+    }
+    const QSqlRecord record = d_->query.record();
+    for (int i = 0; i < record.count(); ++i)
+        d_->colonne << record.fieldName(i);
+    d_->riuscito = true;
+}
+
+CursoreSQL::~CursoreSQL() = default;
+
+bool CursoreSQL::Riuscito() const { return d_->riuscito; }
+
+QString CursoreSQL::Errore() const { return d_->errore; }
+
+QStringList CursoreSQL::Colonne() const { return d_->colonne; }
+
+bool CursoreSQL::Avanti()
+{
+    if (!d_->riuscito)
+        return false;
+    if (d_->query.next())
+        return true;
+    if (d_->query.lastError().isValid()) {
+        d_->errore = TestoErrore(d_->query.lastError());
+        d_->riuscito = false;
+    }
+    return false;
+}
+
+QVariant CursoreSQL::Valore(int colonna) const { return d_->query.value(colonna); }
+
+QVariant CursoreSQL::Valore(const QString &colonna) const
+{
+    for (int i = 0; i < d_->colonne.size(); ++i)
+        if (d_->colonne[i].compare(colonna, Qt::CaseInsensitive) == 0)
+            return d_->query.value(i);
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+TransazioneSQL::TransazioneSQL(ConnessioneSQL &connessione) : connessione_(connessione)
+{
+    iniziata_ = connessione_.InizioTransazione();
+}
+
+TransazioneSQL::~TransazioneSQL()
+{
+    if (iniziata_ && !chiusa_)
+        connessione_.AnnullaTransazione();
+}
+
+bool TransazioneSQL::Conferma()
+{
+    if (!iniziata_ || chiusa_)
+        return false;
+    chiusa_ = true;
+    return connessione_.ConfermaTransazione();
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+QString IdentificatoreSQL(const QString &nome)
+{
+    QString n = nome;
+    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+QString ElencoIdentificatoriSQL(const QStringList &nomi)
+{
+    QStringList citati;
+    citati.reserve(nomi.size());
+    for (const QString &n : nomi)
+        citati << IdentificatoreSQL(n);
+    return citati.join(QLatin1Char(','));
+}
+
+QVariant RealePerArchivio(float valore)
+{
+    if (!std::isfinite(valore))
+        return NullNumero();
+    char testo[32];
+    const auto fine = std::to_chars(testo, testo + sizeof testo - 1, valore);
+    *fine.ptr = '\0';
+    return std::strtod(testo, nullptr);
+}
+
+QVariant SiNoPerArchivio(bool valore) { return valore ? 1 : 0; }
+
+int SiNoDaArchivio(const QVariant &valore)
+{
+    if (valore.isNull())
+        return 0;
+    if (valore.typeId() == QMetaType::QString) {
+        const QString t = valore.toString().trimmed();
+        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            return -1;
+        return t.toDouble() != 0 ? -1 : 0;
+    }
+    return valore.toDouble() != 0 ? -1 : 0;
+}
+
+QVariant NullNumero() { return QVariant(QMetaType::fromType<double>()); }
+
+QVariant NullTesto() { return QVariant(QMetaType::fromType<QString>()); }
+
+QVariant NullBinario() { return QVariant(QMetaType::fromType<QByteArray>()); }

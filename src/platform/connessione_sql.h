@@ -1,0 +1,146 @@
+// The connection layer over Qt Sql: one class for the three kinds of archive (an SQLite file, an ODBC
+// data source, a PostgreSQL server), statements with bound parameters, transactions, and a forward
+// cursor. Qt Sql stays inside the .cpp files; callers see QVariant values only.
+//
+// SQL conventions of the program: identifiers always in double quotes with their exact spelling
+// (PostgreSQL folds unquoted names to lower case); every value from a user, a file or the settings goes
+// as a bound parameter ('?'); identifiers only from fixed lists in the code; yes/no columns hold 0/1.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+enum class MotoreSQL { Nessuno, SQLite, PostgreSQL, Altro };
+
+// What a query gave back: every row in memory, columns in the order of the result.
+struct RisultatoSQL {
+    bool riuscito = false;
+    QString errore;
+    QStringList colonne;
+    std::vector<QVariantList> righe;
+
+    // Column position by name, letter case ignored; -1 when absent.
+    int indiceColonna(const QString &nome) const;
+    // Value of a column of a row; a null QVariant when the row or the column does not exist.
+    QVariant valore(std::size_t riga, const QString &colonna) const;
+};
+
+struct ParametriServerSQL {
+    QString server;      // host name, optionally with ":port" or ",port"; "(local)" and "" mean this machine
+    QString database;
+    QString utente;
+    QString password;
+};
+
+class ConnessioneSQL {
+public:
+    ConnessioneSQL();
+    ~ConnessioneSQL();
+    ConnessioneSQL(const ConnessioneSQL &) = delete;
+    ConnessioneSQL &operator=(const ConnessioneSQL &) = delete;
+
+    enum class ModoFile { Esistente, SoloLettura, Crea };
+    // Opens an SQLite file. `Esistente` never creates a missing file; `Crea` does. The file is checked
+    // to be a database at once, so a damaged file fails here and not at the first query.
+    bool ApriSQLite(const QString &file, ModoFile modo = ModoFile::Esistente);
+    // Opens an ODBC source: a data source name, or a whole connection string (one holding '=').
+    bool ApriODBC(const QString &sorgente);
+    bool ApriPostgreSQL(const ParametriServerSQL &parametri);
+    void Chiudi();
+
+    bool Aperta() const;
+    MotoreSQL Motore() const;
+    // What the connection reaches, for messages (file path, data source, server and database); never
+    // holds a password.
+    QString Descrizione() const;
+    // Text of the last failure of this connection (opening, statement, transaction).
+    QString UltimoErrore() const;
+
+    // Runs a statement; false on failure, with the reason in UltimoErrore().
+    bool Esegui(const QString &sql, const QVariantList &parametri = {}, int *righeToccate = nullptr);
+    RisultatoSQL Interroga(const QString &sql, const QVariantList &parametri = {});
+    // First column of the first row: a null QVariant when there is no row. `riuscito` tells a failed
+    // query from an empty answer.
+    QVariant Valore(const QString &sql, const QVariantList &parametri = {}, bool *riuscito = nullptr);
+    // Inserts one row and answers the key the database gave it, read from the insertion itself; no
+    // value when the insertion failed.
+    std::optional<qint64> Inserisci(const QString &tabella, const QStringList &colonne, const QVariantList &valori,
+                                    const QString &chiave);
+
+    // One level of transaction; InizioTransazione fails when one is already open.
+    bool InizioTransazione();
+    bool ConfermaTransazione();
+    bool AnnullaTransazione();
+    bool InTransazione() const;
+
+    bool TabellaEsiste(const QString &tabella);
+    // Columns of a table in their order, as a query reports them; empty when the table is missing.
+    QStringList ColonneTabella(const QString &tabella);
+
+    // Name of the underlying Qt connection, for code that needs Qt Sql directly.
+    QString NomeQt() const;
+
+private:
+    struct Dati;
+    std::unique_ptr<Dati> d_;
+    friend class CursoreSQL;
+};
+
+// Reads a query's rows one at a time, forward only, without holding them all.
+class CursoreSQL {
+public:
+    CursoreSQL(ConnessioneSQL &connessione, const QString &sql, const QVariantList &parametri = {});
+    ~CursoreSQL();
+    CursoreSQL(const CursoreSQL &) = delete;
+    CursoreSQL &operator=(const CursoreSQL &) = delete;
+
+    bool Riuscito() const;
+    QString Errore() const;
+    QStringList Colonne() const;
+    // Moves to the next row; false after the last one.
+    bool Avanti();
+    QVariant Valore(int colonna) const;
+    QVariant Valore(const QString &colonna) const;
+
+private:
+    struct Dati;
+    std::unique_ptr<Dati> d_;
+};
+
+// Rolls back on destruction unless confirmed, so every exit path leaves the archive as it was.
+class TransazioneSQL {
+public:
+    explicit TransazioneSQL(ConnessioneSQL &connessione);
+    ~TransazioneSQL();
+    TransazioneSQL(const TransazioneSQL &) = delete;
+    TransazioneSQL &operator=(const TransazioneSQL &) = delete;
+
+    bool Iniziata() const { return iniziata_; }
+    bool Conferma();
+
+private:
+    ConnessioneSQL &connessione_;
+    bool iniziata_ = false;
+    bool chiusa_ = false;
+};
+
+// A name between double quotes, inner quotes doubled. For names from the program's own lists only.
+QString IdentificatoreSQL(const QString &nome);
+// A comma-separated list of quoted names.
+QString ElencoIdentificatoriSQL(const QStringList &nomi);
+
+// Values as the archive holds them. Single-precision numbers go as the double nearest to their
+// shortest decimal text, so that 0.001f is stored as 0.001 and compares equal to the literal in any
+// engine. Yes/no values go as 0/1 and come back as the -1/0 of the records.
+QVariant RealePerArchivio(float valore);
+QVariant SiNoPerArchivio(bool valore);
+int SiNoDaArchivio(const QVariant &valore);
+// A typed null for a column of numbers, texts or bytes (some drivers want the type of a null).
+QVariant NullNumero();
+QVariant NullTesto();
+QVariant NullBinario();

@@ -1,0 +1,119 @@
+#include "platform/impostazioni.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <utility>
+
+namespace {
+
+using MappaSegreti = std::map<std::pair<QString, QString>, QString>;
+
+constexpr QFileDevice::Permissions SoloProprietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// One line per secret: section, key and value, each base64 of its UTF-8 text, separated by blanks.
+// Base64 keeps any character of a password (newlines, '=', '[') out of the file's own syntax.
+MappaSegreti LeggiFileSegreti()
+{
+    MappaSegreti segreti;
+    QFile file(PercorsoFileSegreti());
+    if (!file.open(QIODevice::ReadOnly))
+        return segreti;
+    // A file left readable by others (copied by hand, restored from a backup) is tightened at once.
+    if (file.permissions() & ~(SoloProprietario | QFileDevice::ReadUser | QFileDevice::WriteUser))
+        file.setPermissions(SoloProprietario);
+    const QList<QByteArray> righe = file.readAll().split('\n');
+    for (const QByteArray &riga : righe) {
+        const QList<QByteArray> parti = riga.trimmed().split(' ');
+        if (parti.size() != 3)
+            continue;
+        auto testo = [](const QByteArray &b) { return QString::fromUtf8(QByteArray::fromBase64(b)); };
+        segreti[{testo(parti[0]), testo(parti[1])}] = testo(parti[2]);
+    }
+    return segreti;
+}
+
+bool ScriviFileSegreti(const MappaSegreti &segreti)
+{
+    const QString percorso = PercorsoFileSegreti();
+    QDir().mkpath(QFileInfo(percorso).absolutePath());
+
+    QByteArray contenuto;
+    for (const auto &[chiave, valore] : segreti) {
+        contenuto += chiave.first.toUtf8().toBase64() + ' ' + chiave.second.toUtf8().toBase64() + ' ' +
+                     valore.toUtf8().toBase64() + '\n';
+    }
+
+    // mkstemp creates the file with mode 0600, so the secret is never readable by others, not even
+    // for the moment between writing and renaming.
+    QByteArray modello = QFile::encodeName(percorso) + ".XXXXXX";
+    const int fd = ::mkstemp(modello.data());
+    if (fd < 0)
+        return false;
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    bool ok = true;
+    qsizetype scritti = 0;
+    while (ok && scritti < contenuto.size()) {
+        const ssize_t n = ::write(fd, contenuto.constData() + scritti, size_t(contenuto.size() - scritti));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ok = false;
+        else
+            scritti += n;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(modello.constData(), QFile::encodeName(percorso).constData()) == 0;
+    if (!ok)
+        ::unlink(modello.constData());
+    return ok;
+}
+
+} // namespace
+
+QString LeggiImpostazione(const QString &sezione, const QString &chiave, const QString &predefinito)
+{
+    QSettings impostazioni;
+    impostazioni.beginGroup(sezione);
+    return impostazioni.value(chiave, predefinito).toString();
+}
+
+void ScriviImpostazione(const QString &sezione, const QString &chiave, const QString &valore)
+{
+    QSettings impostazioni;
+    impostazioni.beginGroup(sezione);
+    impostazioni.setValue(chiave, valore);
+    impostazioni.endGroup();
+    impostazioni.sync();
+}
+
+QString LeggiSegreto(const QString &sezione, const QString &chiave, const QString &predefinito)
+{
+    const MappaSegreti segreti = LeggiFileSegreti();
+    const auto trovato = segreti.find({sezione, chiave});
+    return trovato == segreti.end() ? predefinito : trovato->second;
+}
+
+bool ScriviSegreto(const QString &sezione, const QString &chiave, const QString &valore)
+{
+    MappaSegreti segreti = LeggiFileSegreti();
+    segreti[{sezione, chiave}] = valore;
+    return ScriviFileSegreti(segreti);
+}
+
+QString PercorsoFileSegreti()
+{
+    const QFileInfo impostazioni(QSettings().fileName());
+    return impostazioni.absolutePath() + QLatin1Char('/') + impostazioni.completeBaseName() +
+           QStringLiteral(".segreti");
+}

@@ -1,0 +1,18 @@
+// The per-user settings store: one group per section of the settings, under the organisation and
+// application names of the program. Secrets (passwords, keys) never go there: they live in a file of
+// their own beside it that only its owner can read (mode 0600).
+#pragma once
+
+#include <QString>
+
+QString LeggiImpostazione(const QString &sezione, const QString &chiave, const QString &predefinito = QString());
+void ScriviImpostazione(const QString &sezione, const QString &chiave, const QString &valore);
+
+// A secret absent from the secrets file reads as `predefinito`.
+QString LeggiSegreto(const QString &sezione, const QString &chiave, const QString &predefinito = QString());
+// Rewrites the secrets file whole (a new file renamed over the old one), so a failure leaves the old
+// file as it was. False when the file could not be written.
+bool ScriviSegreto(const QString &sezione, const QString &chiave, const QString &valore);
+
+// Full path of the secrets file, in the folder of the settings store.
+QString PercorsoFileSegreti();

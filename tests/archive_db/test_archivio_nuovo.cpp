@@ -1,0 +1,166 @@
+// A new archive in each mode: its tables and columns, the seed rows, the record of versions, and a
+// second opening that finds nothing left to do.
+#include "archivio_prova.h"
+
+#include "archive_db/aggiornamento_archivio.h"
+#include "archive_db/base_dati.h"
+#include "archive_db/schema_archivio.h"
+#include "common/registro_messaggi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ArchivioNuovo : public ::testing::TestWithParam<Modo> {};
+
+int Conta(const QString &sql, const QVariantList &p = {})
+{
+    bool ok = false;
+    const int n = ConnessioneArchivio().Valore(sql, p, &ok).toInt();
+    EXPECT_TRUE(ok) << sql.toStdString() << ": " << ConnessioneArchivio().UltimoErrore().toStdString();
+    return n;
+}
+
+TEST_P(ArchivioNuovo, SiCreaConTabelleRegioniProvinceEIntercapedini)
+{
+    ArchivioProva a(GetParam());
+    RICHIEDI_ARCHIVIO(a);
+    RegistroMessaggi registro;
+    ASSERT_TRUE(a.Apri());
+    EXPECT_TRUE(registro.box.empty()) << registro.testiBox().join(QLatin1Char('\n')).toStdString();
+
+    ConnessioneSQL &c = ConnessioneArchivio();
+    for (const TabellaArchivio &t : TabelleArchivio()) {
+        QStringList colonne = c.ColonneTabella(t.nome);
+        for (const ColonnaRicerca &r : ColonneRicerca())
+            if (r.tabella == t.nome)
+                colonne.removeAll(r.colonna);
+        EXPECT_EQ(colonne, t.nomiColonne()) << t.nome.toStdString();
+    }
+    EXPECT_EQ(c.ColonneTabella(QStringLiteral("DatiClimatici")).size(), 177 + 1);
+    EXPECT_EQ(c.ColonneTabella(QStringLiteral("StruttureEdilizie")).size(), 60);
+    EXPECT_EQ(c.ColonneTabella(QStringLiteral("Generatori")).size(), 21);
+
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"TabellaRegioni\"")), 20);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"TabellaProvince\"")), 110);
+    EXPECT_EQ(c.Valore(QStringLiteral("SELECT \"Regione\" FROM \"TabellaRegioni\" WHERE \"ID_regione\" = 1")).toString(),
+              QStringLiteral("Abruzzo"));
+    EXPECT_EQ(c.Valore(QStringLiteral("SELECT \"Regione\" FROM \"TabellaRegioni\" WHERE \"ID_regione\" = 20")).toString(),
+              QStringLiteral("Veneto"));
+    EXPECT_EQ(c.Valore(QStringLiteral("SELECT \"Sigla\" FROM \"TabellaProvince\" WHERE \"ID_provincia\" = 1")).toString(),
+              QStringLiteral("AG"));
+    EXPECT_EQ(c.Valore(QStringLiteral("SELECT \"Sigla\" FROM \"TabellaProvince\" WHERE \"ID_provincia\" = 110")).toString(),
+              QStringLiteral("VT"));
+    EXPECT_EQ(c.Valore(QStringLiteral("SELECT \"Provincia\" FROM \"TabellaProvince\" WHERE \"Sigla\" = 'AQ'")).toString(),
+              QStringLiteral("L'AQUILA"));
+    EXPECT_EQ(c.Valore(QStringLiteral("SELECT \"Provincia\" FROM \"TabellaProvince\" WHERE \"Sigla\" = 'FC'")).toString(),
+              QString::fromUtf8("FORLÌ-CESENA"));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"TabellaProvince\" WHERE \"immagine\" IS NOT NULL")), 0);
+    for (const char *s : {"BT", "CI", "FM", "MB", "OG", "OT", "VS"})
+        EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"TabellaProvince\" WHERE \"Sigla\" = ?"), {QString::fromLatin1(s)}), 1) << s;
+
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\"")), 42);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE \"tipologia\" = 'Intercapedini non ventillate'")), 21);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE \"tipologia\" = 'Intercapedini debolmente ventillate'")), 21);
+    // Given by conductance: no conductivity, the air-gap hatch, still air.
+    EXPECT_EQ(Conta(QString::fromUtf8("SELECT COUNT(*) FROM \"Materiali\" WHERE \"conducibilità\" IS NULL AND \"pattern\" = 9 "
+                                      "AND \"nascondi\" = 0 AND \"permeabilità1\" = 193")), 42);
+    const RisultatoSQL primo = c.Interroga(QStringLiteral(
+        "SELECT \"Descrizione\", \"conduttanza\" FROM \"Materiali\" ORDER BY \"ID_materiale\""));
+    ASSERT_EQ(primo.righe.size(), 42u);
+    EXPECT_EQ(primo.righe[0][0].toString(),
+              QStringLiteral("intercapedine (flusso termico orizzontale)  di 50 mm. UNI EN ISO 6946"));
+    EXPECT_FLOAT_EQ(float(primo.righe[41][1].toDouble()), 8.70f);
+
+    for (const char *t : {"DatiClimatici", "StruttureEdilizie", "Strati", "PontiTermici", "Generatori"})
+        EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(IdentificatoreSQL(QString::fromLatin1(t)))), 0) << t;
+
+    QList<int> tutte;
+    for (int v = 1; v <= UltimaVersioneArchivio(); ++v)
+        tutte << v;
+    EXPECT_EQ(VersioniApplicate(c), tutte);
+}
+
+TEST_P(ArchivioNuovo, LaSecondaAperturaNonHaNullaDaFare)
+{
+    ArchivioProva a(GetParam());
+    RICHIEDI_ARCHIVIO(a);
+    RegistroMessaggi registro;
+    ASSERT_TRUE(a.Apri());
+    ChiudiBaseDati();
+    ASSERT_TRUE(a.Apri());
+    const EsitoAggiornamento esito = AggiornaArchivio(ConnessioneArchivio());
+    EXPECT_TRUE(esito.riuscito()) << esito.fallite.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(esito.applicate.isEmpty()) << esito.applicate.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(esito.archivioNuovo);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\"")), 42);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"TabellaProvince\"")), 110);
+    EXPECT_TRUE(registro.box.empty());
+}
+
+TEST_P(ArchivioNuovo, EliminareUnaStrutturaEliminaISuoiStrati)
+{
+    ArchivioProva a(GetParam());
+    RICHIEDI_ARCHIVIO(a);
+    RegistroMessaggi registro;
+    ASSERT_TRUE(a.Apri());
+    ConnessioneSQL &c = ConnessioneArchivio();
+    const auto s1 = c.Inserisci(QStringLiteral("StruttureEdilizie"), {QStringLiteral("Descrizione")}, {QStringLiteral("muro")},
+                                QStringLiteral("ID_struttura_edilizia"));
+    const auto s2 = c.Inserisci(QStringLiteral("StruttureEdilizie"), {QStringLiteral("Descrizione")}, {QStringLiteral("tetto")},
+                                QStringLiteral("ID_struttura_edilizia"));
+    ASSERT_TRUE(s1 && s2) << c.UltimoErrore().toStdString();
+    for (qint64 s : {*s1, *s1, *s2})
+        ASSERT_TRUE(c.Inserisci(QStringLiteral("Strati"), {QStringLiteral("ID_struttura_edilizia"), QStringLiteral("Posizione")},
+                                {s, 1}, QStringLiteral("ID_strato")));
+    ASSERT_TRUE(c.Esegui(QStringLiteral("DELETE FROM \"StruttureEdilizie\" WHERE \"ID_struttura_edilizia\" = ?"), {*s1}));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Strati\"")), 1);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Strati\" WHERE \"ID_struttura_edilizia\" = ?"), {*s2}), 1);
+}
+
+TEST_P(ArchivioNuovo, LaRicercaDeiNomiIgnoraMaiuscoleEAccenti)
+{
+    ArchivioProva a(GetParam());
+    RICHIEDI_ARCHIVIO(a);
+    RegistroMessaggi registro;
+    ASSERT_TRUE(a.Apri());
+    ConnessioneSQL &c = ConnessioneArchivio();
+    for (const char *comune : {"FORLÌ", "CANTU'", "Forlimpopoli", "L'AQUILA", "Cantù"})
+        ASSERT_TRUE(c.Inserisci(QStringLiteral("DatiClimatici"), {QStringLiteral("Comune")}, {QString::fromUtf8(comune)},
+                                QStringLiteral("ID")));
+    const QString uguale = QStringLiteral("SELECT \"Comune\" FROM \"DatiClimatici\" WHERE \"Comune_ricerca\" = %1 ORDER BY \"ID\"")
+                               .arg(EspressioneRicercaSQL(QStringLiteral("?")));
+    auto trova = [&](const char *cercato) {
+        const RisultatoSQL r = c.Interroga(uguale, {QString::fromUtf8(cercato)});
+        EXPECT_TRUE(r.riuscito) << r.errore.toStdString();
+        QStringList nomi;
+        for (const auto &riga : r.righe)
+            nomi << riga[0].toString();
+        return nomi.join(QLatin1Char('|')).toStdString();
+    };
+    EXPECT_EQ(trova("forli"), "FORLÌ");
+    EXPECT_EQ(trova("Forlì"), "FORLÌ");
+    EXPECT_EQ(trova("FORLI'"), "FORLÌ");
+    EXPECT_EQ(trova("cantù"), "CANTU'|Cantù");
+    EXPECT_EQ(trova("l'aquila"), "L'AQUILA");
+    EXPECT_EQ(trova("L’Aquila"), "L'AQUILA");
+
+    const RisultatoSQL simili = c.Interroga(
+        QStringLiteral("SELECT COUNT(*) FROM \"DatiClimatici\" WHERE \"Comune_ricerca\" LIKE %1")
+            .arg(EspressioneRicercaSQL(QStringLiteral("?"))),
+        {QStringLiteral("FORL%")});
+    ASSERT_TRUE(simili.riuscito) << simili.errore.toStdString();
+    EXPECT_EQ(simili.righe[0][0].toInt(), 2);
+
+    const RisultatoSQL materiali = c.Interroga(
+        QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE \"Descrizione_ricerca\" LIKE %1")
+            .arg(EspressioneRicercaSQL(QStringLiteral("?"))),
+        {QStringLiteral("%FLUSSO TERMICO ASCENDENTE)%")});
+    ASSERT_TRUE(materiali.riuscito) << materiali.errore.toStdString();
+    EXPECT_EQ(materiali.righe[0][0].toInt(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, ArchivioNuovo, ::testing::Values(Modo::File, Modo::ODBC, Modo::Server),
+                         [](const auto &info) { return NomeModo(info.param); });
+
+} // namespace
