@@ -385,7 +385,9 @@ std::optional<qint64> ConnessioneSQL::Inserisci(const QString &tabella, const QS
         // the row just inserted on this connection is asked for right after it instead.
         if (!Esegui(sql, valori))
             return std::nullopt;
-        id = Valore(QStringLiteral("SELECT last_insert_rowid()"), {}, &ok);
+        id = Valore(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = last_insert_rowid()")
+                        .arg(IdentificatoreSQL(chiave), IdentificatoreSQL(tabella)),
+                    {}, &ok);
     } else {
         sql += QStringLiteral(" RETURNING ") + IdentificatoreSQL(chiave);
         id = Valore(sql, valori, &ok);
@@ -393,9 +395,11 @@ std::optional<qint64> ConnessioneSQL::Inserisci(const QString &tabella, const QS
     if (!ok)
         return std::nullopt;
     bool numero = false;
-    const qint64 n = id.toLongLong(&numero);
+    const qint64 n = id.isNull() ? 0 : id.toLongLong(&numero);
     if (!numero) {
-        d_->errore = QStringLiteral("la base dati non ha restituito la chiave del record inserito");
+        d_->errore = QStringLiteral("la base dati non ha assegnato la chiave al record inserito nella tabella %1 "
+                                    "(la colonna %2 non è numerata automaticamente)")
+                         .arg(tabella, chiave);
         return std::nullopt;
     }
     return n;
