@@ -1,6 +1,7 @@
 #include "model/valori.h"
 
 #include "common/locale_prova.h"
+#include "common/stampa_qstring.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -11,9 +12,6 @@
 
 #include <cmath>
 #include <limits>
-
-// Readable QString values in failure messages.
-void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -1,0 +1,4 @@
+#include "model/stato_progetto.h"
+
+bool ProgettoModificato = false;
+bool ProgettoSenzaNome = false;
