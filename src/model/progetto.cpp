@@ -15,6 +15,7 @@ void SostituisciProgettoAperto(Progetto &&nuovo) { Istanza() = std::move(nuovo);
 std::unique_ptr<Progetto> NuovaIstanzaProgetto() { return std::make_unique<Progetto>(); }
 
 TabellaZoneTermiche &ZoneTermiche = ProgettoAperto().ZoneTermiche;
+TipoDatiProgetto &DatiProgetto = ProgettoAperto().DatiProgetto;
 
 int ContaZoneTermiche(const Progetto &p)
 {

@@ -4,6 +4,7 @@
 // succeeds; a calculation's snapshot is a plain copy.
 #pragma once
 
+#include "model/dati_progetto.h"
 #include "model/zone.h"
 
 #include <array>
@@ -16,6 +17,7 @@ using TabellaZoneTermiche = std::array<ZonaTermica, MaxZoneTermiche + 1>;
 
 struct Progetto {
     TabellaZoneTermiche ZoneTermiche{};
+    TipoDatiProgetto DatiProgetto{};
 
     bool operator==(const Progetto &) const = default;
 };
@@ -32,6 +34,7 @@ std::unique_ptr<Progetto> NuovaIstanzaProgetto();
 
 // Global names of the open project's tables.
 extern TabellaZoneTermiche &ZoneTermiche;
+extern TipoDatiProgetto &DatiProgetto;
 
 // Only "S" marks a slot in use; anything else (also an erased, empty flag) means free.
 inline bool SlotUsato(const QString &usato) { return usato == QLatin1String("S"); }
