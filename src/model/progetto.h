@@ -10,6 +10,7 @@
 
 #include "model/libreria.h"
 #include "model/strutture.h"
+#include "model/dati_progetto.h"
 #include "model/zone.h"
 
 #include <QByteArray>
@@ -70,6 +71,7 @@ struct Progetto {
     QString Programma;
     // Picture of the main generator (encoded picture, empty for none).
     QByteArray immagineGeneratore;
+    TipoDatiProgetto DatiProgetto{};
 
     bool operator==(const Progetto &) const = default;
 };
@@ -104,6 +106,7 @@ extern QDateTime &DataCreazioneProgetto;
 extern qint64 &TempoImpiegato;
 extern QString &Programma;
 extern QByteArray &immagineGeneratore;
+extern TipoDatiProgetto &DatiProgetto;
 
 // Only "S" marks a slot in use; anything else (also an erased, empty flag) means free.
 inline bool SlotUsato(const QString &usato) { return usato == QLatin1String("S"); }
