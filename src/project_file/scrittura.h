@@ -45,7 +45,7 @@ struct GraficoFile {
 };
 
 // A raster picture shown by an IMAGE entity of the plan, as the project holds it.
-struct ImmaginePiano {
+struct ImmagineDisegnoFile {
     QString handle;          // handle of the image definition (group 340 of the entity)
     QByteArray immagine;     // encoded picture bytes held by the project; never read from a path
 };
@@ -53,13 +53,14 @@ struct ImmaginePiano {
 // The plan drawing, as the drawing control hands it to the writer.
 struct PianoFile {
     int numeroEntita = 0;
-    QByteArray dxf;          // DXF text in the drawing's code page
+    QByteArray dxf;          // DXF text in the drawing's code page, as the drawing writer produced it
     QString codePage;        // $DWGCODEPAGE of the drawing ("ANSI_1252" when empty)
+    QString testo;           // the DXF text already decoded; when set it is written in place of `dxf`
     bool mostraGriglia = false;
     bool mostraAssi = false;
     bool mostraOrigine = false;
     bool mostraLimiti = false;
-    std::vector<ImmaginePiano> immagini;   // one per IMAGE entity, in entity order
+    std::vector<ImmagineDisegnoFile> immagini;   // one per IMAGE entity, in entity order
 };
 
 struct PeriodoRiscaldamentoFile {

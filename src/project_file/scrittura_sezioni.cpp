@@ -218,13 +218,13 @@ void ScriviPiano(pugi::xml_node radice)
     const PianoFile piano = ambienteScrittura().Piano();
     if (piano.numeroEntita <= 0)
         return;
-    AggiungiTesto(radice, "FileDXF", TestoDxf(piano.dxf, piano.codePage));
+    AggiungiTesto(radice, "FileDXF", piano.testo.isNull() ? TestoDxf(piano.dxf, piano.codePage) : piano.testo);
     AggiungiTesto(radice, "ShowGrid", TestoBooleanoFile(piano.mostraGriglia));
     AggiungiTesto(radice, "ShowAxes", TestoBooleanoFile(piano.mostraAssi));
     AggiungiTesto(radice, "ShowBasePoint", TestoBooleanoFile(piano.mostraOrigine));
     AggiungiTesto(radice, "ShowLimits", TestoBooleanoFile(piano.mostraLimiti));
     pugi::xml_node immagini = radice.append_child("ImmaginiDXF");
-    for (const ImmaginePiano &im : piano.immagini) {
+    for (const ImmagineDisegnoFile &im : piano.immagini) {
         // Only pictures the project holds, and only real ones: a name in the drawing never makes the
         // writer read a file of the user's disk into the project file.
         if (im.immagine.size() <= 100 || !ImmagineValida(im.immagine))
