@@ -4,6 +4,7 @@
 // succeeds; a calculation's snapshot is a plain copy.
 #pragma once
 
+#include "model/piano_progetto.h"
 #include "model/zone.h"
 
 #include <array>
@@ -16,6 +17,7 @@ using TabellaZoneTermiche = std::array<ZonaTermica, MaxZoneTermiche + 1>;
 
 struct Progetto {
     TabellaZoneTermiche ZoneTermiche{};
+    PianoProgetto PianoDisegno{};
 
     bool operator==(const Progetto &) const = default;
 };
