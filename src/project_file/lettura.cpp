@@ -144,23 +144,11 @@ void LeggiIntestazione(IndiceFigli &radice, RisultatoLettura &r, bool finestra, 
     }
 }
 
-// The first element at the path below the root; where several elements match a step, a later one
-// is searched when an earlier one holds no match.
-pugi::xml_node TrovaPercorso(const pugi::xml_node &da, const QList<QByteArray> &passi, int i = 0)
-{
-    if (i == passi.size())
-        return da;
-    for (pugi::xml_node c = da.child(passi[i].constData()); c; c = c.next_sibling(passi[i].constData()))
-        if (pugi::xml_node r = TrovaPercorso(c, passi, i + 1))
-            return r;
-    return {};
-}
-
 void LeggiRisultatiSalvati(const pugi::xml_node &radice, RisultatoLettura &r, ContestoLettura &ctx)
 {
     ctx.sezione = QStringLiteral("Risultati");
     auto leggi = [&](const char *percorso, double &dest) {
-        const pugi::xml_node el = TrovaPercorso(radice, QByteArray(percorso).split('/'));
+        const pugi::xml_node el = TrovaPercorso(radice, percorso);
         if (const auto v = Numero(el, QString::fromLatin1(percorso), ctx))
             dest = *v;
     };

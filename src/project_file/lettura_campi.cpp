@@ -270,3 +270,22 @@ void SegnalaNonLetti(const IndiceFigli &figli, ContestoLettura &ctx, const QStri
     for (const QString &n : figli.NonUsati())
         ctx.Segnala(QStringLiteral("elemento sconosciuto «%1» in %2, ignorato").arg(n, dove));
 }
+
+namespace {
+
+pugi::xml_node TrovaPassi(const pugi::xml_node &da, const QList<QByteArray> &passi, int i)
+{
+    if (i == passi.size())
+        return da;
+    for (pugi::xml_node c = da.child(passi[i].constData()); c; c = c.next_sibling(passi[i].constData()))
+        if (pugi::xml_node r = TrovaPassi(c, passi, i + 1))
+            return r;
+    return {};
+}
+
+} // namespace
+
+pugi::xml_node TrovaPercorso(const pugi::xml_node &da, const char *percorso)
+{
+    return TrovaPassi(da, QByteArray(percorso).split('/'), 0);
+}

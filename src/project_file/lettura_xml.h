@@ -77,5 +77,9 @@ ElencoLetto RaccogliElenco(const pugi::xml_node &radice, const char *contenitore
 ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int massimo, ContestoLettura &ctx,
                            const QString &nomeRecord);
 
+// The first element at the path ("A/B/C") below `da`; where several elements match a step, a later
+// one is searched when an earlier one holds no match.
+pugi::xml_node TrovaPercorso(const pugi::xml_node &da, const char *percorso);
+
 // Reports the children of a record that no step read.
 void SegnalaNonLetti(const IndiceFigli &figli, ContestoLettura &ctx, const QString &dove);
