@@ -70,7 +70,7 @@ std::optional<double> Numero(const pugi::xml_node &el, const QString &nome, Cont
     if (!el)
         return std::nullopt;
     const QString t = TestoNodo(el);
-    const NumeroLetto n = NumeroIniziale(t);
+    const NumeroLetto n = LeggiNumeroIniziale(t);
     if (!n.completo)
         ctx.Segnala(QStringLiteral("%1: «%2» non è un numero, letto come %3").arg(nome, t.left(40)).arg(n.valore));
     if (!std::isfinite(n.valore)) {
@@ -105,7 +105,7 @@ void LeggiIntestazione(IndiceFigli &radice, RisultatoLettura &r, bool finestra, 
         const auto v = Numero(radice.Trova(nome), QString::fromLatin1(nome), ctx);
         if (!v)
             return std::nullopt;
-        const auto f = NumeroSingolo(*v);
+        const auto f = SingoloDaNumero(*v);
         if (!f)
             ctx.Segnala(QStringLiteral("%1: valore fuori intervallo, ignorato").arg(QLatin1String(nome)));
         return f;
@@ -136,7 +136,7 @@ void LeggiIntestazione(IndiceFigli &radice, RisultatoLettura &r, bool finestra, 
         r.finestra.Nodo = TestoNodo(n);
     if (const pugi::xml_node s = radice.Trova("FormWindowState")) {
         const auto v = Numero(s, QStringLiteral("FormWindowState"), ctx);
-        const auto i = v ? NumeroIntero(*v) : std::nullopt;
+        const auto i = v ? InteroDaNumero(*v) : std::nullopt;
         if (i && *i >= 0 && *i <= 2)
             r.finestra.WindowState = *i;
         else
@@ -171,7 +171,7 @@ void LeggiPiano(IndiceFigli &radiceIdx, const pugi::xml_node &radice, PianoProge
             const pugi::xml_node el = radice.child(nome);
             if (!el)
                 return;
-            const auto v = ValoreVerita(TestoNodo(el));
+            const auto v = VeritaDaTesto(TestoNodo(el));
             if (v)
                 dest = *v != 0;
             else

@@ -26,18 +26,18 @@ public:
         const pugi::xml_node n = Nodo(percorso);
         if (!n)
             return std::nullopt;
-        return NumeroDoppio(NumeroIniziale(TestoNodo(n)).valore);
+        return DoppioDaNumero(LeggiNumeroIniziale(TestoNodo(n)).valore);
     }
     void Singolo(const QByteArray &percorso, float &dest) const
     {
         if (const auto v = Numero(percorso))
-            if (const auto f = NumeroSingolo(*v))
+            if (const auto f = SingoloDaNumero(*v))
                 dest = *f;
     }
     void Intero(const QByteArray &percorso, int &dest) const
     {
         if (const auto v = Numero(percorso))
-            if (const auto i = NumeroIntero(*v))
+            if (const auto i = InteroDaNumero(*v))
                 dest = *i;
     }
     void Testo(const QByteArray &percorso, QString &dest, bool rifila) const
@@ -86,7 +86,7 @@ void LeggiRaffrescamento(const Documento &d, const pugi::xml_node &radice, Unita
         return azionamento.value_or(0) != 0 ? QStringLiteral("Gas") : QStringLiteral("Elettricità");
     };
     const auto pdc = d.Numero("dati11300_4_CheckPDC_raffrescamento");
-    if (pdc && NumeroIntero(*pdc) == 1) {
+    if (pdc && InteroDaNumero(*pdc) == 1) {
         u.datiApe_ApeConvenzionale_descrizione_generatore_raffrescamento =
             QStringLiteral("Pompa di calore - ") +
             TestoSistemaRaffrescamento(d.Numero("dati11300_3_ComboTipologiaSistema").value_or(-1));
@@ -99,7 +99,7 @@ void LeggiRaffrescamento(const Documento &d, const pugi::xml_node &radice, Unita
     bool raffrescata = false;
     for (pugi::xml_node c = radice.child("ZoneTermiche"); c && !raffrescata; c = c.next_sibling("ZoneTermiche"))
         for (pugi::xml_node z = c.child("ZonaTermica"); z; z = z.next_sibling("ZonaTermica")) {
-            const auto v = NumeroIntero(NumeroIniziale(TestoNodo(z.child("raffrescamento_impianto_installato"))).valore);
+            const auto v = InteroDaNumero(LeggiNumeroIniziale(TestoNodo(z.child("raffrescamento_impianto_installato"))).valore);
             if (v == 1) {
                 raffrescata = true;
                 break;

@@ -113,7 +113,7 @@ bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *des
 {
     const QString testo = TestoNodo(el);
     auto numero = [&]() {
-        const NumeroLetto n = NumeroIniziale(testo);
+        const NumeroLetto n = LeggiNumeroIniziale(testo);
         if (!n.completo)
             ctx.Segnala(QStringLiteral("%1: «%2» non è un numero, letto come %3")
                             .arg(nome, Breve(testo), QString::number(n.valore)));
@@ -126,14 +126,14 @@ bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *des
     switch (forma) {
     case Forma::Integer:
     case Forma::Long: {
-        const auto v = NumeroIntero(numero(), forma == Forma::Long);
+        const auto v = InteroDaNumero(numero(), forma == Forma::Long);
         if (!v)
             return fuori();
         *static_cast<int *>(destinazione) = *v;
         return true;
     }
     case Forma::Booleano: {
-        const auto v = ValoreVerita(testo);
+        const auto v = VeritaDaTesto(testo);
         if (!v) {
             ctx.Segnala(QStringLiteral("%1: «%2» non è un valore vero o falso, ignorato").arg(nome, Breve(testo)));
             return false;
@@ -142,14 +142,14 @@ bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *des
         return true;
     }
     case Forma::Single: {
-        const auto v = NumeroSingolo(numero());
+        const auto v = SingoloDaNumero(numero());
         if (!v)
             return fuori();
         *static_cast<float *>(destinazione) = *v;
         return true;
     }
     case Forma::Double: {
-        const auto v = NumeroDoppio(numero());
+        const auto v = DoppioDaNumero(numero());
         if (!v)
             return fuori();
         *static_cast<double *>(destinazione) = *v;
@@ -219,10 +219,10 @@ ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int mass
         const QString testo = TestoNodo(n);
         std::optional<int> numero;
         if (n && !testo.trimmed().isEmpty()) {
-            const NumeroLetto letto = NumeroIniziale(testo);
+            const NumeroLetto letto = LeggiNumeroIniziale(testo);
             // A text that does not begin with a number is unreadable, not slot 0.
             if (letto.completo || letto.valore != 0)
-                numero = NumeroIntero(letto.valore);
+                numero = InteroDaNumero(letto.valore);
             if (numero && !letto.completo)
                 ctx.Segnala(QStringLiteral("%1: numero «%2» letto come %3").arg(nomeRecord, Breve(testo)).arg(*numero));
         }

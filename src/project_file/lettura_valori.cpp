@@ -14,7 +14,7 @@ bool Cifra(QChar c) { return c >= u'0' && c <= u'9'; }
 
 } // namespace
 
-NumeroLetto NumeroIniziale(QStringView testo)
+NumeroLetto LeggiNumeroIniziale(QStringView testo)
 {
     // Collect the number's characters, skipping blanks wherever they stand.
     const qsizetype n = testo.size();
@@ -97,7 +97,7 @@ NumeroLetto NumeroIniziale(QStringView testo)
     return {negativo ? -valore : valore, i == n};
 }
 
-std::optional<int> NumeroIntero(double valore, bool lungo)
+std::optional<int> InteroDaNumero(double valore, bool lungo)
 {
     if (!std::isfinite(valore))
         return std::nullopt;
@@ -109,21 +109,21 @@ std::optional<int> NumeroIntero(double valore, bool lungo)
     return int(arrotondato);
 }
 
-std::optional<float> NumeroSingolo(double valore)
+std::optional<float> SingoloDaNumero(double valore)
 {
     if (!std::isfinite(valore) || std::fabs(valore) > double(std::numeric_limits<float>::max()))
         return std::nullopt;
     return float(valore);
 }
 
-std::optional<double> NumeroDoppio(double valore)
+std::optional<double> DoppioDaNumero(double valore)
 {
     if (!std::isfinite(valore))
         return std::nullopt;
     return valore;
 }
 
-std::optional<int> ValoreVerita(QStringView testo)
+std::optional<int> VeritaDaTesto(QStringView testo)
 {
     const QStringView t = testo.trimmed();
     if (t.compare(u"True", Qt::CaseInsensitive) == 0)
@@ -132,13 +132,13 @@ std::optional<int> ValoreVerita(QStringView testo)
         return 0;
     if (t.isEmpty())
         return std::nullopt;
-    const NumeroLetto n = NumeroIniziale(t);
+    const NumeroLetto n = LeggiNumeroIniziale(t);
     if (!n.completo)
         return std::nullopt;
     return n.valore != 0 ? -1 : 0;
 }
 
-std::optional<int> NumeroInteroLocale(QStringView testo)
+std::optional<int> InteroLocaleDaTesto(QStringView testo)
 {
     const QString t = testo.trimmed().toString();
     if (t.isEmpty())
@@ -147,7 +147,7 @@ std::optional<int> NumeroInteroLocale(QStringView testo)
     const double v = QLocale().toDouble(t, &ok);
     if (!ok)
         return std::nullopt;
-    return NumeroIntero(v);
+    return InteroDaNumero(v);
 }
 
 QString TestoFisso(const QString &testo, int lunghezza)

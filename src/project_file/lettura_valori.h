@@ -18,24 +18,24 @@ struct NumeroLetto {
 // tabs and line ends are ignored anywhere; an optional sign, digits, an optional fraction (".25"
 // too) and an optional exponent introduced by E are taken; reading stops at any other character.
 // An empty text, or one that does not begin with a number, gives 0.
-NumeroLetto NumeroIniziale(QStringView testo);
+NumeroLetto LeggiNumeroIniziale(QStringView testo);
 
 // The leading number rounded to the nearest integer, a half to the even neighbour; no value outside
 // -32768..32767 (16-bit fields) or outside the 32-bit range (`lungo`).
-std::optional<int> NumeroIntero(double valore, bool lungo = false);
+std::optional<int> InteroDaNumero(double valore, bool lungo = false);
 
 // The leading number as a single; no value when it does not fit a finite single.
-std::optional<float> NumeroSingolo(double valore);
+std::optional<float> SingoloDaNumero(double valore);
 
 // The leading number as a double; no value when it is not finite.
-std::optional<double> NumeroDoppio(double valore);
+std::optional<double> DoppioDaNumero(double valore);
 
 // "True" or "False" in any case, or a number (non-zero true): -1 or 0. No value for any other text.
-std::optional<int> ValoreVerita(QStringView testo);
+std::optional<int> VeritaDaTesto(QStringView testo);
 
 // The whole text as a number written in the user's locale (blanks around it allowed), rounded like
-// NumeroIntero; no value for an empty text, a text that is not wholly a number, or a value out of range.
-std::optional<int> NumeroInteroLocale(QStringView testo);
+// InteroDaNumero; no value for an empty text, a text that is not wholly a number, or a value out of range.
+std::optional<int> InteroLocaleDaTesto(QStringView testo);
 
 // A text cut to `lunghezza` characters or filled up with blanks.
 QString TestoFisso(const QString &testo, int lunghezza);

@@ -28,12 +28,12 @@ TEST(LetturaValori, NumeroInizialeComeLoScriveIlProgramma)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.testo);
-        const NumeroLetto n = NumeroIniziale(QString::fromLatin1(c.testo));
+        const NumeroLetto n = LeggiNumeroIniziale(QString::fromLatin1(c.testo));
         EXPECT_DOUBLE_EQ(n.valore, c.valore);
         EXPECT_EQ(n.completo, c.completo);
     }
-    EXPECT_TRUE(std::isinf(NumeroIniziale(u"1E999").valore));
-    EXPECT_EQ(NumeroIniziale(u"1E-999").valore, 0.0);
+    EXPECT_TRUE(std::isinf(LeggiNumeroIniziale(u"1E999").valore));
+    EXPECT_EQ(LeggiNumeroIniziale(u"1E-999").valore, 0.0);
 }
 
 TEST(LetturaValori, IgnoraIlSeparatoreDelLocale)
@@ -43,45 +43,45 @@ TEST(LetturaValori, IgnoraIlSeparatoreDelLocale)
     if (!std::setlocale(LC_ALL, "it_IT.UTF-8"))
         GTEST_SKIP() << "it_IT.UTF-8 locale not installed";
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    EXPECT_DOUBLE_EQ(NumeroIniziale(u"12.5").valore, 12.5);
-    EXPECT_FALSE(NumeroIniziale(u"12,5").completo);
-    EXPECT_EQ(NumeroInteroLocale(u" 7 "), 7);
-    EXPECT_EQ(NumeroInteroLocale(u"2,5"), 2);
+    EXPECT_DOUBLE_EQ(LeggiNumeroIniziale(u"12.5").valore, 12.5);
+    EXPECT_FALSE(LeggiNumeroIniziale(u"12,5").completo);
+    EXPECT_EQ(InteroLocaleDaTesto(u" 7 "), 7);
+    EXPECT_EQ(InteroLocaleDaTesto(u"2,5"), 2);
     std::setlocale(LC_ALL, salvato.c_str());
     QLocale::setDefault(QLocale::c());
 }
 
 TEST(LetturaValori, InteriArrotondatiAlPariEEntroIlCampo)
 {
-    EXPECT_EQ(NumeroIntero(2.5), 2);
-    EXPECT_EQ(NumeroIntero(3.5), 4);
-    EXPECT_EQ(NumeroIntero(1995.5), 1996);
-    EXPECT_EQ(NumeroIntero(1994.5), 1994);
-    EXPECT_EQ(NumeroIntero(-32768), -32768);
-    EXPECT_EQ(NumeroIntero(32767.4), 32767);
-    EXPECT_FALSE(NumeroIntero(40000));
-    EXPECT_FALSE(NumeroIntero(-32769));
-    EXPECT_EQ(NumeroIntero(40000, true), 40000);
-    EXPECT_FALSE(NumeroIntero(3e9, true));
-    EXPECT_FALSE(NumeroIntero(INFINITY));
-    EXPECT_FALSE(NumeroSingolo(1e39));
-    EXPECT_FALSE(NumeroSingolo(INFINITY));
-    EXPECT_EQ(NumeroSingolo(0.1), 0.1f);
+    EXPECT_EQ(InteroDaNumero(2.5), 2);
+    EXPECT_EQ(InteroDaNumero(3.5), 4);
+    EXPECT_EQ(InteroDaNumero(1995.5), 1996);
+    EXPECT_EQ(InteroDaNumero(1994.5), 1994);
+    EXPECT_EQ(InteroDaNumero(-32768), -32768);
+    EXPECT_EQ(InteroDaNumero(32767.4), 32767);
+    EXPECT_FALSE(InteroDaNumero(40000));
+    EXPECT_FALSE(InteroDaNumero(-32769));
+    EXPECT_EQ(InteroDaNumero(40000, true), 40000);
+    EXPECT_FALSE(InteroDaNumero(3e9, true));
+    EXPECT_FALSE(InteroDaNumero(INFINITY));
+    EXPECT_FALSE(SingoloDaNumero(1e39));
+    EXPECT_FALSE(SingoloDaNumero(INFINITY));
+    EXPECT_EQ(SingoloDaNumero(0.1), 0.1f);
 }
 
 TEST(LetturaValori, VeritaEInteriLocaliETestiFissi)
 {
-    EXPECT_EQ(ValoreVerita(u"True"), -1);
-    EXPECT_EQ(ValoreVerita(u"fALSE"), 0);
-    EXPECT_EQ(ValoreVerita(u"1"), -1);
-    EXPECT_EQ(ValoreVerita(u"0.0"), 0);
-    EXPECT_FALSE(ValoreVerita(u"sì"));
-    EXPECT_FALSE(ValoreVerita(u""));
-    EXPECT_EQ(NumeroInteroLocale(u" 7 "), 7);
-    EXPECT_FALSE(NumeroInteroLocale(u"3 piani"));
-    EXPECT_FALSE(NumeroInteroLocale(u"abc"));
-    EXPECT_FALSE(NumeroInteroLocale(u""));
-    EXPECT_FALSE(NumeroInteroLocale(u"70000"));
+    EXPECT_EQ(VeritaDaTesto(u"True"), -1);
+    EXPECT_EQ(VeritaDaTesto(u"fALSE"), 0);
+    EXPECT_EQ(VeritaDaTesto(u"1"), -1);
+    EXPECT_EQ(VeritaDaTesto(u"0.0"), 0);
+    EXPECT_FALSE(VeritaDaTesto(u"sì"));
+    EXPECT_FALSE(VeritaDaTesto(u""));
+    EXPECT_EQ(InteroLocaleDaTesto(u" 7 "), 7);
+    EXPECT_FALSE(InteroLocaleDaTesto(u"3 piani"));
+    EXPECT_FALSE(InteroLocaleDaTesto(u"abc"));
+    EXPECT_FALSE(InteroLocaleDaTesto(u""));
+    EXPECT_FALSE(InteroLocaleDaTesto(u"70000"));
     EXPECT_EQ(TestoFisso("201001", 5), "20100");
     EXPECT_EQ(TestoFisso("MI", 2), "MI");
     EXPECT_EQ(TestoFisso("A", 2), "A ");
