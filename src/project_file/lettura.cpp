@@ -34,9 +34,9 @@ std::optional<QDate> DataLocale(const QString &testo)
     if (t.isEmpty())
         return std::nullopt;
     const QLocale loc;
-    for (const QString &formato : {loc.dateFormat(QLocale::ShortFormat), loc.dateFormat(QLocale::LongFormat),
-                                   QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy"),
-                                   QStringLiteral("yyyy-MM-dd")}) {
+    // The program writes day/month/year; the locale's own forms are for files of other origins.
+    for (const QString &formato : {QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy"), QStringLiteral("yyyy-MM-dd"),
+                                   loc.dateFormat(QLocale::ShortFormat), loc.dateFormat(QLocale::LongFormat)}) {
         QDate d = loc.toDate(t, formato);
         if (!d.isValid())
             continue;
@@ -54,14 +54,30 @@ std::optional<QTime> OraLocale(const QString &testo)
     if (t.isEmpty())
         return std::nullopt;
     const QLocale loc;
-    for (const QString &formato : {loc.timeFormat(QLocale::LongFormat), loc.timeFormat(QLocale::ShortFormat),
-                                   QStringLiteral("HH:mm:ss"), QStringLiteral("H:mm:ss"), QStringLiteral("HH:mm"),
-                                   QStringLiteral("H:mm")}) {
+    for (const QString &formato : {QStringLiteral("HH:mm:ss"), QStringLiteral("H:mm:ss"), QStringLiteral("HH:mm"),
+                                   QStringLiteral("H:mm"), loc.timeFormat(QLocale::LongFormat),
+                                   loc.timeFormat(QLocale::ShortFormat)}) {
         const QTime o = loc.toTime(t, formato);
         if (o.isValid())
             return o;
     }
     return std::nullopt;
+}
+
+// A working time "h:mm:ss" (or "h:mm") in seconds; the hours may pass 24.
+std::optional<qint64> Durata(const QString &testo)
+{
+    const QStringList parti = testo.trimmed().split(u':');
+    if (parti.size() < 2 || parti.size() > 3)
+        return std::nullopt;
+    qint64 valori[3] = {0, 0, 0};
+    for (int i = 0; i < parti.size(); ++i) {
+        bool ok = false;
+        valori[i] = parti[i].trimmed().toLongLong(&ok);
+        if (!ok || valori[i] < 0 || (i > 0 && valori[i] > 59) || valori[i] > 10000000)
+            return std::nullopt;
+    }
+    return valori[0] * 3600 + valori[1] * 60 + valori[2];
 }
 
 // The leading number of an element, with a note when the text held more than a number.
@@ -128,7 +144,7 @@ void LeggiIntestazione(IndiceFigli &radice, RisultatoLettura &r, bool finestra, 
                             .arg(TestoNodo(data).trimmed(), TestoNodo(ora).trimmed()));
     }
     if (const pugi::xml_node t = radice.Trova("TempoImpiegato")) {
-        r.TempoImpiegato = OraLocale(TestoNodo(t));
+        r.TempoImpiegato = Durata(TestoNodo(t));
         if (!r.TempoImpiegato)
             ctx.Segnala(QStringLiteral("tempo impiegato «%1» non leggibile, ignorato").arg(TestoNodo(t).trimmed()));
     }

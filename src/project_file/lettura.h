@@ -41,7 +41,7 @@ struct RisultatoLettura {
     QString ProgrammaFile;
     float VersioneFile = 0;
     std::optional<QDateTime> DataCreazioneProgetto;
-    std::optional<QTime> TempoImpiegato;
+    std::optional<qint64> TempoImpiegato;   // seconds of work on the project
     LayoutFinestraLetta finestra;
 
     // Results stored by the file; 0 when it carries none.

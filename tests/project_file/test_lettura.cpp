@@ -145,8 +145,8 @@ TEST(LetturaProgetto, IntestazioneEFinestra)
 {
     Lettura l(Documento("<FormTop>-300</FormTop><FormLeft>9000</FormLeft><FormWidth>99999</FormWidth>"
                         "<FormTreeViewWidth>2500</FormTreeViewWidth><FormTreeViewNode>Zone termiche</FormTreeViewNode>"
-                        "<FormWindowState>7</FormWindowState><DataCreazioneProgetto>2026-02-01</DataCreazioneProgetto>"
-                        "<OraCreazioneProgetto>10:30:15</OraCreazioneProgetto><TempoImpiegato>01:02:03</TempoImpiegato>"));
+                        "<FormWindowState>7</FormWindowState><DataCreazioneProgetto>01/02/2026</DataCreazioneProgetto>"
+                        "<OraCreazioneProgetto>10:30:15</OraCreazioneProgetto><TempoImpiegato>26:02:03</TempoImpiegato>"));
     ASSERT_TRUE(l.r.Letto());
     const LayoutFinestraLetta &f = l.r.finestra;
     EXPECT_EQ(f.Top, -300.f);
@@ -154,7 +154,7 @@ TEST(LetturaProgetto, IntestazioneEFinestra)
     EXPECT_EQ(f.Nodo, QString("Zone termiche"));
     EXPECT_FALSE(f.WindowState);   // 7 is no window state
     EXPECT_EQ(l.r.DataCreazioneProgetto, QDateTime(QDate(2026, 2, 1), QTime(10, 30, 15)));
-    EXPECT_EQ(l.r.TempoImpiegato, QTime(1, 2, 3));
+    EXPECT_EQ(l.r.TempoImpiegato, 26 * 3600 + 2 * 60 + 3);   // more than a day of work
 
     const auto g = GeometriaFinestraLetta(f, 0, {10, 20, 300, 400}, 2000, 1500);
     ASSERT_TRUE(g);
@@ -165,7 +165,7 @@ TEST(LetturaProgetto, IntestazioneEFinestra)
     EXPECT_FALSE(GeometriaFinestraLetta(f, 2, {}, 2000, 1500));
 
     // Without its time the creation date stays as it was.
-    Lettura senzaOra(Documento("<DataCreazioneProgetto>2026-02-01</DataCreazioneProgetto>"));
+    Lettura senzaOra(Documento("<DataCreazioneProgetto>01/02/2026</DataCreazioneProgetto>"));
     EXPECT_FALSE(senzaOra.r.DataCreazioneProgetto);
 }
 
@@ -213,6 +213,7 @@ TEST(LetturaProgetto, CampiDellaZonaTermica)
         "<tipo_parete>3 tipi</tipo_parete><tipo_terminale>40000</tipo_terminale><Note>  nota  </Note>"
         "<raffrescamento_EER2>3.1</raffrescamento_EER2><raffrescamento_EER5>9</raffrescamento_EER5>"
         "<ventilazione_meccanica_ns>.25</ventilazione_meccanica_ns><sconosciuto>1</sconosciuto>"
+        "<volume>1E+39</volume><superficie>-1E+999</superficie><volume_lordo>123456789012345678901234567890</volume_lordo>"
         "<RegolazioneSistema>2</RegolazioneSistema>"
         "<spazi><spazio><Numero>200</Numero><descrizione> Bagno </descrizione></spazio>"
         "<spazio><Numero>201</Numero></spazio></spazi>"
@@ -232,6 +233,10 @@ TEST(LetturaProgetto, CampiDellaZonaTermica)
     EXPECT_EQ(z.raffrescamento.EER1, 2.35f);   // blank record's value
     EXPECT_EQ(z.ventilazione.ventilazione_meccanica_ns, 0.25f);
     EXPECT_EQ(z.temp_mandata, 80.f);
+    // Numbers too large for their fields are refused, never stored as infinities.
+    EXPECT_EQ(z.volume, 0.f);
+    EXPECT_EQ(z.superficie, 0.f);
+    EXPECT_FLOAT_EQ(z.volume_lordo, 1.2345679e29f);
     // The only space, numbered 200, closes up to slot 1.
     EXPECT_EQ(z.spazi[1].usato, "S");
     EXPECT_EQ(z.spazi[1].descrizione, "Bagno");
@@ -239,6 +244,7 @@ TEST(LetturaProgetto, CampiDellaZonaTermica)
     const RapportoCaricamento &rap = l.r.rapporto;
     EXPECT_TRUE(rap.Contiene("Zone termiche", "tipo_parete"));
     EXPECT_TRUE(rap.Contiene("Zone termiche", "tipo_terminale"));
+    EXPECT_TRUE(rap.Contiene("Zone termiche", "volume: valore «1E+39» fuori intervallo"));
     EXPECT_TRUE(rap.Contiene("Zone termiche", "tagliato"));
     EXPECT_TRUE(rap.Contiene("Zone termiche", "«sconosciuto»"));
     EXPECT_TRUE(rap.Contiene("Zone termiche", "«raffrescamento_EER5»"));
