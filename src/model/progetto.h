@@ -11,6 +11,7 @@
 #include "model/libreria.h"
 #include "model/strutture.h"
 #include "model/dati_progetto.h"
+#include "model/piano_progetto.h"
 #include "model/zone.h"
 
 #include <QByteArray>
@@ -72,6 +73,7 @@ struct Progetto {
     // Picture of the main generator (encoded picture, empty for none).
     QByteArray immagineGeneratore;
     TipoDatiProgetto DatiProgetto{};
+    PianoProgetto PianoDisegno{};
 
     bool operator==(const Progetto &) const = default;
 };
