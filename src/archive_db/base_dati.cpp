@@ -5,6 +5,7 @@
 #include "model/messaggi.h"
 #include "platform/percorsi.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,8 +64,14 @@ QString DescriviArchivio(int tipo, const QString &percorso, const ImpostazioniOr
 
 ConnessioneSQL &ConnessioneArchivio()
 {
-    static ConnessioneSQL connessione;
-    return connessione;
+    // Never destroyed: at exit Qt Sql's drivers may be gone before static objects are. The connection
+    // is closed when the application object goes (or earlier by ChiudiBaseDati).
+    static ConnessioneSQL *connessione = [] {
+        if (QCoreApplication::instance())
+            qAddPostRoutine(ChiudiBaseDati);
+        return new ConnessioneSQL;
+    }();
+    return *connessione;
 }
 
 void ImpostaSceltaArchivioAlternativo(SceltaArchivioAlternativo scelta) { Scelta() = std::move(scelta); }
