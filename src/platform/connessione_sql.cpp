@@ -428,13 +428,15 @@ bool ConnessioneSQL::ConfermaTransazione()
 {
     if (!d_->inTransazione)
         return false;
-    d_->SvuotaPreparate();
     QSqlDatabase db = d_->db();
     const bool ok = db.commit();
     if (!ok) {
         d_->errore = TestoErrore(db.lastError());
         db.rollback();
     }
+    // Statements prepared inside the transaction are released outside it (a server refuses to release
+    // them in a transaction that failed).
+    d_->SvuotaPreparate();
     d_->inTransazione = false;
     return ok;
 }
@@ -443,9 +445,9 @@ bool ConnessioneSQL::AnnullaTransazione()
 {
     if (!d_->inTransazione)
         return false;
-    d_->SvuotaPreparate();
     QSqlDatabase db = d_->db();
     const bool ok = db.rollback();
+    d_->SvuotaPreparate();
     d_->inTransazione = false;
     return ok;
 }
@@ -486,7 +488,9 @@ CursoreSQL::CursoreSQL(ConnessioneSQL &connessione, const QString &sql, const QV
         return;
     }
     d_->query = QSqlQuery(connessione.d_->db());
-    d_->query.setForwardOnly(true);
+    // The PostgreSQL driver reads a forward-only query row by row from the server and loses it when
+    // another statement runs meanwhile; there the rows are fetched whole.
+    d_->query.setForwardOnly(connessione.Motore() != MotoreSQL::PostgreSQL);
     bool ok;
     if (parametri.isEmpty()) {
         ok = d_->query.exec(sql);

@@ -1,0 +1,556 @@
+#include "archive_db/scambio_archivio.h"
+
+#include "archive_db/base_dati.h"
+#include "archive_db/schema_archivio.h"
+#include "model/input.h"
+#include "model/messaggi.h"
+#include "model/valori.h"
+#include "project_file/lettura_immagini.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <pugixml.hpp>
+
+#include <cstdio>
+
+int NumeroRecordImportati = 0;
+
+namespace {
+
+constexpr int RecordPerFile = 60;
+const char *const AttributoTipoNs = "xmlns:dt";
+const char *const ValoreTipoNs = "urn:schemas-microsoft-com:datatypes";
+
+QString Id(const QString &n) { return IdentificatoreSQL(n); }
+
+// The five tables that have exchange files.
+bool TabellaDiScambio(const QString &tabella)
+{
+    return tabella == QLatin1String("Materiali") || tabella == QLatin1String("DatiClimatici") ||
+           tabella == QLatin1String("StruttureEdilizie") || tabella == QLatin1String("PontiTermici") ||
+           tabella == QLatin1String("Generatori");
+}
+
+QString SenzaSpazi(const QString &testo)
+{
+    qsizetype inizio = 0, fine = testo.size();
+    while (inizio < fine && testo[inizio] == QLatin1Char(' '))
+        ++inizio;
+    while (fine > inizio && testo[fine - 1] == QLatin1Char(' '))
+        --fine;
+    return testo.mid(inizio, fine - inizio);
+}
+
+QString NomeFile(const QString &base, int numero)
+{
+    return base + QLatin1Char('_') + QStringLiteral("%1").arg(numero, 3, 10, QLatin1Char('0')) + QStringLiteral(".xml");
+}
+
+// ---- writing ----------------------------------------------------------------------------------------
+
+void ScriviColonna(pugi::xml_node padre, const ColonnaArchivio &c, const QVariant &v)
+{
+    const QByteArray nome = c.nome.toUtf8();
+    pugi::xml_node e = padre.append_child(nome.constData());
+    if (c.tipo == TipoColonna::Immagine) {
+        e.append_attribute(AttributoTipoNs) = ValoreTipoNs;
+        e.append_attribute("dt:dt") = "bin.base64";
+        if (!v.isNull())
+            e.text().set(v.toByteArray().toBase64().constData());
+        return;
+    }
+    if (v.isNull())
+        return;
+    QString testo;
+    switch (c.tipo) {
+    case TipoColonna::Contatore:
+    case TipoColonna::Intero: testo = TestoNumero(v.toLongLong()); break;
+    case TipoColonna::Reale: testo = TestoNumero(float(v.toDouble())); break;
+    case TipoColonna::SiNo: testo = TestoBooleano(v.toDouble() != 0); break;
+    case TipoColonna::Testo:
+    case TipoColonna::Memo: testo = SenzaSpazi(v.toString()); break;
+    case TipoColonna::Immagine: break;
+    }
+    e.text().set(testo.toUtf8().constData());
+}
+
+struct ScrittoreStringa : pugi::xml_writer {
+    QByteArray dati;
+    void write(const void *data, size_t size) override { dati.append(static_cast<const char *>(data), qsizetype(size)); }
+};
+
+QByteArray TestoDocumento(const pugi::xml_document &doc)
+{
+    ScrittoreStringa w;
+    doc.save(w, "\t", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
+    return w.dati;
+}
+
+// Files written so far under temporary names, moved into place only when all are written.
+class InsiemeFile {
+public:
+    explicit InsiemeFile(QString base) : base_(std::move(base)) {}
+    ~InsiemeFile()
+    {
+        for (const QString &t : provvisori_)
+            QFile::remove(t);
+    }
+
+    bool Aggiungi(const QByteArray &contenuto, QString &errore)
+    {
+        const QString finale = NomeFile(base_, int(provvisori_.size()) + 1);
+        QTemporaryFile file(finale + QStringLiteral(".XXXXXX"));
+        file.setAutoRemove(false);
+        if (!file.open()) {
+            errore = QStringLiteral("Impossibile creare il file \"%1\": %2").arg(QDir::toNativeSeparators(finale), file.errorString());
+            return false;
+        }
+        provvisori_ << file.fileName();
+        if (file.write(contenuto) != contenuto.size() || !file.flush()) {
+            errore = QStringLiteral("Impossibile scrivere il file \"%1\": %2").arg(QDir::toNativeSeparators(finale), file.errorString());
+            return false;
+        }
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                            QFileDevice::ReadOther);
+        return true;
+    }
+
+    // Renames every file into place over any earlier file of the name, then removes the files of an
+    // earlier, longer set.
+    bool Conferma(QString &errore)
+    {
+        for (int i = 0; i < provvisori_.size(); ++i) {
+            const QString finale = NomeFile(base_, i + 1);
+            if (std::rename(QFile::encodeName(provvisori_[i]).constData(), QFile::encodeName(finale).constData()) != 0) {
+                errore = QStringLiteral("Impossibile scrivere il file \"%1\".").arg(QDir::toNativeSeparators(finale));
+                return false;
+            }
+            provvisori_[i].clear();
+        }
+        const int scritti = int(provvisori_.size());
+        provvisori_.clear();
+        const QFileInfo info(base_);
+        const QRegularExpression numerato(QStringLiteral("^%1_(\\d{3,})\\.xml$").arg(QRegularExpression::escape(info.fileName())));
+        for (const QString &nome : info.absoluteDir().entryList(QDir::Files)) {
+            const auto m = numerato.match(nome);
+            if (!m.hasMatch())
+                continue;
+            const int n = m.captured(1).toInt();
+            if (n > scritti && NomeFile(info.fileName(), n) == nome)
+                QFile::remove(info.absoluteDir().filePath(nome));
+        }
+        return true;
+    }
+
+private:
+    QString base_;
+    QStringList provvisori_;
+};
+
+// ---- reading ----------------------------------------------------------------------------------------
+
+// Columns whose empty text becomes "-".
+bool TrattinoSeVuoto(const QString &tabella, const QString &colonna)
+{
+    static const QHash<QString, QStringList> colonne = {
+        {QStringLiteral("Materiali"), {QStringLiteral("tipologia"), QStringLiteral("Descrizione")}},
+        {QStringLiteral("PontiTermici"), {QStringLiteral("tipologia"), QStringLiteral("Descrizione")}},
+        {QStringLiteral("Generatori"), {QStringLiteral("Marca"), QStringLiteral("Modello")}},
+        {QStringLiteral("StruttureEdilizie"), {QStringLiteral("tipologia"), QStringLiteral("Descrizione")}},
+        {QStringLiteral("Strati"), {QStringLiteral("tipologia"), QStringLiteral("Descrizione")}},
+        {QStringLiteral("DatiClimatici"),
+         {QStringLiteral("Comune"), QStringLiteral("Provincia"), QStringLiteral("regione"), QStringLiteral("CodiceCatasto"),
+          QStringLiteral("CAP"), QStringLiteral("ProvinciaRiferimento1"), QStringLiteral("ProvinciaRiferimento2"),
+          QStringLiteral("ZonaClimatica")}},
+    };
+    return colonne.value(tabella).contains(colonna);
+}
+
+// Whole-number columns read in 16 bits, as the records that take them hold them.
+bool Intero16(const QString &colonna)
+{
+    static const QStringList colonne = {
+        "Tipo", "TipoCombustione", "TipoCombustibile", "TipologiaGenerazione", "FluidoTermovettore", "TipoPompaCalore",
+        "nserr", "n_vetri1", "n_vetri2", "tipo_telaio1", "tipo_telaio2", "tipo_vetrata1", "tipo_vetrata2", "tipo_emiss1",
+        "tipo_emiss2", "tipo_dimensioni1", "tipo_dimensioni2", "tipo_gas1", "tipo_gas2"};
+    return colonne.contains(colonna);
+}
+
+QVariant LeggiValore(const TabellaArchivio &t, const ColonnaArchivio &c, pugi::xml_node e)
+{
+    if (c.tipo == TipoColonna::Immagine) {
+        const QByteArray bytes = LeggiImmagineDaElemento(e);
+        return bytes.isEmpty() ? NullBinario() : QVariant(bytes);
+    }
+    const QString testo = SenzaSpazi(QString::fromUtf8(e.child_value()));
+    switch (c.tipo) {
+    case TipoColonna::Testo:
+    case TipoColonna::Memo: {
+        QString v = testo;
+        if (v.isEmpty()) {
+            if (!TrattinoSeVuoto(t.nome, c.nome))
+                return NullTesto();
+            v = QStringLiteral("-");
+        }
+        return c.tipo == TipoColonna::Testo ? v.left(c.lunghezza) : v;
+    }
+    case TipoColonna::SiNo: return ValoreVerita(testo).value_or(0) != 0 ? 1 : 0;
+    case TipoColonna::Reale: {
+        // An empty element is a missing value, as the export writes it.
+        if (testo.trimmed().isEmpty())
+            return NullNumero();
+        return RealePerArchivio(NumeroInizialeSingle(testo));
+    }
+    case TipoColonna::Contatore:
+    case TipoColonna::Intero: {
+        if (testo.trimmed().isEmpty())
+            return NullNumero();
+        const std::optional<int> n = Intero16(c.nome) ? NumeroIntero(testo) : NumeroInteroLungo(testo);
+        return n ? QVariant(*n) : NullNumero();
+    }
+    case TipoColonna::Immagine: break;
+    }
+    return {};
+}
+
+// The columns of a table by lower-case name, for reading element names case-insensitively.
+QHash<QString, const ColonnaArchivio *> IndiceColonne(const TabellaArchivio &t)
+{
+    QHash<QString, const ColonnaArchivio *> indice;
+    for (const ColonnaArchivio &c : t.colonne)
+        indice.insert(c.nome.toLower(), &c);
+    return indice;
+}
+
+struct Valori {
+    QStringList colonne;
+    QVariantList valori;
+};
+
+// The values of a record (or of a layer) for every column but those in `esclusi`, missing elements as
+// empty ones. Names not of the table go into `sconosciute`.
+Valori LeggiRecord(const TabellaArchivio &t, const QHash<QString, const ColonnaArchivio *> &indice, pugi::xml_node record,
+                   const QStringList &esclusi, QStringList &sconosciute)
+{
+    QHash<const ColonnaArchivio *, pugi::xml_node> elementi;
+    for (pugi::xml_node e = record.first_child(); e; e = e.next_sibling()) {
+        if (e.type() != pugi::node_element)
+            continue;
+        const QString nome = QString::fromUtf8(e.name());
+        const ColonnaArchivio *c = indice.value(nome.toLower());
+        if (!c) {
+            if (!(t.nome == QLatin1String("StruttureEdilizie") && nome == QLatin1String("strato")) &&
+                !sconosciute.contains(nome))
+                sconosciute << nome;
+            continue;
+        }
+        if (!elementi.contains(c))
+            elementi.insert(c, e);
+    }
+    Valori v;
+    for (const ColonnaArchivio &c : t.colonne) {
+        if (c.tipo == TipoColonna::Contatore || esclusi.contains(c.nome))
+            continue;
+        v.colonne << c.nome;
+        v.valori << LeggiValore(t, c, elementi.value(&c));
+    }
+    return v;
+}
+
+struct FileDaLeggere {
+    QString percorso;
+    pugi::xml_document documento;
+    std::vector<pugi::xml_node> record;
+};
+
+// The files an import reads: the whole numbered set the chosen file belongs to, or the file alone.
+bool FileDellInsieme(const QString &percorso, QStringList &file, QString &errore)
+{
+    const QFileInfo info(percorso);
+    static const QRegularExpression numerato(QStringLiteral("^(.*)_(\\d{3,})\\.xml$"), QRegularExpression::CaseInsensitiveOption);
+    const auto m = numerato.match(info.fileName());
+    if (!m.hasMatch()) {
+        file << percorso;
+        return true;
+    }
+    const QString base = m.captured(1);
+    const QRegularExpression fratelli(QStringLiteral("^%1_(\\d{3,})\\.xml$").arg(QRegularExpression::escape(base)),
+                                      QRegularExpression::CaseInsensitiveOption);
+    int ultimo = 0;
+    for (const QString &nome : info.absoluteDir().entryList(QDir::Files)) {
+        const auto f = fratelli.match(nome);
+        if (f.hasMatch())
+            ultimo = std::max(ultimo, f.captured(1).toInt());
+    }
+    ultimo = std::max(ultimo, m.captured(2).toInt());
+    for (int n = 1; n <= ultimo; ++n) {
+        const QString nome = info.absoluteDir().filePath(NomeFile(base, n));
+        if (!QFileInfo::exists(nome)) {
+            errore = QStringLiteral("Manca il file \"%1\" della serie di file esportati.").arg(QDir::toNativeSeparators(nome));
+            return false;
+        }
+        file << nome;
+    }
+    return true;
+}
+
+QString MessaggioErrore(const QString &percorso, const QString &tabella, const QString &motivo = {})
+{
+    QString testo = QStringLiteral("Errore nell'importazione del file '%1'\r\n\r\n").arg(QDir::toNativeSeparators(percorso));
+    testo += motivo.isEmpty() ? QStringLiteral("Il file selezionato non contiene dati per l'archivio ") + tabella : motivo;
+    return testo;
+}
+
+} // namespace
+
+QString CommentoFileXML()
+{
+    const QDateTime adesso = QDateTime::currentDateTime();
+    return QStringLiteral("XML File generated by Deruvod Daruvorezuzi on ") + FormatoData(adesso, u"short date") +
+           QLatin1Char(' ') + FormatoData(adesso, u"short time");
+}
+
+bool EsportaArchivioXML(const QString &percorso, const QString &tabella, int chiave)
+{
+    if (!TabellaDiScambio(tabella))
+        return false;
+    const TabellaArchivio &t = *TabellaArchivioDaNome(tabella);
+    const TabellaArchivio &strati = *TabellaArchivioDaNome(QStringLiteral("Strati"));
+    ConnessioneSQL &c = ConnessioneArchivio();
+
+    ClessidraAttiva clessidra;
+    MostraAvanzamento(0);
+    messaggi().ElaboraEventi();
+
+    QString filtro;
+    QVariantList parametri;
+    if (chiave >= 1) {
+        filtro = QStringLiteral(" WHERE %1 = ?").arg(Id(t.chiave));
+        parametri << chiave;
+    }
+    auto fallisce = [&](const QString &motivo) {
+        CancellaAvanzamento();
+        messaggi().Mostra(QStringLiteral("Attenzione! Esportazione non riuscita.\r\n\r\n") + motivo, Pulsanti::Ok,
+                          Icona::Critico, QStringLiteral("Esporta dati"));
+        return false;
+    };
+    bool ok = false;
+    const int totale = c.Valore(QStringLiteral("SELECT COUNT(*) FROM ") + Id(t.nome) + filtro, parametri, &ok).toInt();
+    if (!ok)
+        return fallisce(c.UltimoErrore());
+    if (totale == 0) {
+        CancellaAvanzamento();
+        return true;
+    }
+
+    CursoreSQL righe(c,
+                     QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+                         .arg(ElencoIdentificatoriSQL(t.nomiColonne()), Id(t.nome), filtro, Id(t.chiave)),
+                     parametri);
+    if (!righe.Riuscito())
+        return fallisce(righe.Errore());
+    const QString queryStrati = QStringLiteral("SELECT %1 FROM \"Strati\" WHERE \"ID_struttura_edilizia\" = ? ORDER BY \"Posizione\"")
+                                    .arg(ElencoIdentificatoriSQL(strati.nomiColonne()));
+    const bool strutture = t.nome == QLatin1String("StruttureEdilizie");
+    const int colonnaTipos = strutture ? int(t.nomiColonne().indexOf(QStringLiteral("tipos"))) : -1;
+    const QByteArray radice = t.nome.toUtf8();
+
+    InsiemeFile insieme(percorso.left(percorso.size() - 4));
+    QString errore;
+    pugi::xml_document doc;
+    pugi::xml_node elementoTabella;
+    int esportati = 0, posizione = 0;
+    auto salva = [&]() {
+        if (!insieme.Aggiungi(TestoDocumento(doc), errore))
+            return false;
+        doc.reset();
+        posizione = 0;
+        return true;
+    };
+    while (righe.Avanti()) {
+        if (posizione == 0) {
+            doc.append_child(pugi::node_comment).set_value(CommentoFileXML().toUtf8().constData());
+            elementoTabella = doc.append_child(radice.constData());
+        }
+        pugi::xml_node record = elementoTabella.append_child("Record");
+        for (int i = 0; i < int(t.colonne.size()); ++i)
+            ScriviColonna(record, t.colonne[std::size_t(i)], righe.Valore(i));
+        if (strutture && righe.Valore(colonnaTipos).toString() == QLatin1String("O")) {
+            const RisultatoSQL r = c.Interroga(queryStrati, {righe.Valore(0)});
+            if (!r.riuscito)
+                return fallisce(r.errore);
+            for (const QVariantList &strato : r.righe) {
+                pugi::xml_node s = record.append_child("strato");
+                for (int i = 0; i < int(strati.colonne.size()); ++i)
+                    ScriviColonna(s, strati.colonne[std::size_t(i)], strato.value(i));
+            }
+        }
+        ++esportati;
+        if (++posizione == RecordPerFile && !salva())
+            return fallisce(errore);
+        MostraAvanzamento(float(100.0 * esportati / totale));
+    }
+    if (!righe.Riuscito())
+        return fallisce(righe.Errore());
+    if (posizione > 0 && !salva())
+        return fallisce(errore);
+    if (!insieme.Conferma(errore))
+        return fallisce(errore);
+
+    MostraAvanzamento(100);
+    CancellaAvanzamento();
+    MostraMessaggioStato(QStringLiteral("Esportazione dati terminata. Numero record esportati: ") +
+                         Formato(esportati, u"###,###,###,###,##0"));
+    return true;
+}
+
+int ImportaArchivioXML(const QString &percorso, const QString &tabella)
+{
+    MostraAvanzamento(0);
+    MostraAvanzamento(25);
+    ClessidraAttiva clessidra;
+    NumeroRecordImportati = 0;
+
+    auto errore = [&](const QString &file, const QString &motivo = {}) {
+        CancellaAvanzamento();
+        messaggi().Mostra(MessaggioErrore(file, tabella, motivo), Pulsanti::Ok, Icona::Critico,
+                          QStringLiteral("Importa dati"));
+        return 10;
+    };
+    auto fine = [&]() {
+        MostraAvanzamento(100);
+        CancellaAvanzamento();
+        messaggi().Mostra(QStringLiteral("Importazione dati nella tabella '%1' terminata. Numero record importati: %2")
+                              .arg(tabella, Formato(NumeroRecordImportati, u"###,###,###,###,##0")),
+                          Pulsanti::Ok, Icona::Informazione, QStringLiteral("Importa dati"));
+        return 0;
+    };
+
+    QStringList file;
+    QString motivo;
+    if (!FileDellInsieme(percorso, file, motivo))
+        return errore(percorso, motivo);
+
+    // Every file is read and checked before anything is written.
+    const QByteArray nomeTabella = tabella.toUtf8();
+    const QString xpath = QStringLiteral("//%1/Record").arg(tabella);
+    std::vector<std::unique_ptr<FileDaLeggere>> letti;
+    for (const QString &f : file) {
+        auto l = std::make_unique<FileDaLeggere>();
+        l->percorso = f;
+        const pugi::xml_parse_result r = l->documento.load_file(QFile::encodeName(f).constData());
+        if (!r)
+            return errore(f, QStringLiteral("Il file non è un file XML valido (%1).").arg(QString::fromUtf8(r.description())));
+        if (!TabellaDiScambio(tabella)) {
+            letti.push_back(std::move(l));
+            continue;
+        }
+        if (!l->documento.find_node([&](pugi::xml_node n) { return nomeTabella == n.name(); }))
+            return errore(f);
+        for (const pugi::xpath_node &n : l->documento.select_nodes(xpath.toUtf8().constData()))
+            l->record.push_back(n.node());
+        letti.push_back(std::move(l));
+    }
+    if (!TabellaDiScambio(tabella))
+        return fine();
+
+    const TabellaArchivio &t = *TabellaArchivioDaNome(tabella);
+    const TabellaArchivio &strati = *TabellaArchivioDaNome(QStringLiteral("Strati"));
+    const auto indice = IndiceColonne(t);
+    const auto indiceStrati = IndiceColonne(strati);
+    ConnessioneSQL &c = ConnessioneArchivio();
+
+    // Unknown columns mean a file of another kind or of another version: nothing is imported from it.
+    for (const auto &l : letti) {
+        QStringList sconosciute;
+        for (pugi::xml_node record : l->record) {
+            LeggiRecord(t, indice, record, {}, sconosciute);
+            for (pugi::xml_node s = record.child("strato"); s; s = s.next_sibling("strato"))
+                LeggiRecord(strati, indiceStrati, s, {}, sconosciute);
+        }
+        if (!sconosciute.isEmpty())
+            return errore(l->percorso, QStringLiteral("Il file contiene colonne che l'archivio %1 non ha: %2.")
+                                           .arg(tabella, sconosciute.join(QStringLiteral(", "))));
+    }
+
+    // Bridges and structures: a question when the first description is already in the archive.
+    if (t.nome == QLatin1String("PontiTermici") || t.nome == QLatin1String("StruttureEdilizie")) {
+        const pugi::xml_node primo = letti.front()->record.empty() ? pugi::xml_node() : letti.front()->record.front();
+        const pugi::xml_node descrizione = primo.child("Descrizione");
+        bool ok = false;
+        int presenti = 0;
+        if (descrizione) {
+            presenti = c.Valore(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE \"Descrizione\" = ?").arg(Id(t.nome)),
+                                {SenzaSpazi(QString::fromUtf8(descrizione.child_value()))}, &ok)
+                           .toInt();
+        }
+        if (!ok || presenti > 0) {
+            const Risposta r = messaggi().Mostra(
+                QStringLiteral("I dati in corso di inserimento sono stati probabilmente già caricati in precedenza. "
+                               "Si vuole procedere con l'inserimento?"),
+                Pulsanti::SiNo, Icona::Domanda, QStringLiteral("Importa dati"), 1);
+            if (r != Risposta::Si) {
+                MostraAvanzamento(100);
+                CancellaAvanzamento();
+                return 0;
+            }
+        }
+    }
+
+    TransazioneSQL transazione(c);
+    if (!transazione.Iniziata())
+        return errore(percorso, QStringLiteral("L'archivio non può essere modificato (%1).").arg(c.UltimoErrore()));
+    const QStringList esclusiStrato = {QStringLiteral("ID_struttura_edilizia"), QStringLiteral("Posizione")};
+    const bool climatici = t.nome == QLatin1String("DatiClimatici");
+    for (std::size_t f = 0; f < letti.size(); ++f) {
+        const FileDaLeggere &l = *letti[f];
+        for (std::size_t i = 0; i < l.record.size(); ++i) {
+            MostraAvanzamento(float(25 + 75.0 * (double(f) + double(i) / double(l.record.size())) / double(letti.size())));
+            if (climatici)
+                messaggi().ElaboraEventi();
+            auto rifiuta = [&](const QString &causa) {
+                NumeroRecordImportati = 0;
+                return errore(l.percorso, QStringLiteral("Il record n. %1 del file non può essere inserito (%2).\r\n"
+                                                         "L'importazione è stata annullata: l'archivio non è cambiato.")
+                                              .arg(i + 1)
+                                              .arg(causa));
+            };
+            QStringList ignorate;
+            const Valori v = LeggiRecord(t, indice, l.record[i], {}, ignorate);
+            const std::optional<qint64> id = c.Inserisci(t.nome, v.colonne, v.valori, t.chiave);
+            if (!id)
+                return rifiuta(c.UltimoErrore());
+            ++NumeroRecordImportati;
+            if (t.nome != QLatin1String("StruttureEdilizie"))
+                continue;
+            // A structure's layers, at most twelve, those without thickness left out.
+            int posizione = 1, slot = 0;
+            for (pugi::xml_node s = l.record[i].child("strato"); s && slot < 12; s = s.next_sibling("strato"), ++slot) {
+                Valori vs = LeggiRecord(strati, indiceStrati, s, esclusiStrato, ignorate);
+                const QVariant spessore = vs.valori[vs.colonne.indexOf(QStringLiteral("Spessore"))];
+                if (spessore.isNull() || spessore.toDouble() <= 0)
+                    continue;
+                vs.colonne << esclusiStrato;
+                vs.valori << *id << posizione++;
+                if (!c.Inserisci(strati.nome, vs.colonne, vs.valori, strati.chiave))
+                    return rifiuta(c.UltimoErrore());
+            }
+        }
+    }
+    if (t.nome == QLatin1String("Materiali") &&
+        (!c.Esegui(QString::fromUtf8("UPDATE \"Materiali\" SET \"conduttanza\" = NULL WHERE \"conduttanza\" = 0")) ||
+         !c.Esegui(QString::fromUtf8("UPDATE \"Materiali\" SET \"conducibilità\" = NULL WHERE \"conducibilità\" = 0")))) {
+        NumeroRecordImportati = 0;
+        return errore(percorso, c.UltimoErrore());
+    }
+    if (!transazione.Conferma()) {
+        NumeroRecordImportati = 0;
+        return errore(percorso, QStringLiteral("L'archivio non ha accettato i dati (%1): non è cambiato.").arg(c.UltimoErrore()));
+    }
+    return fine();
+}

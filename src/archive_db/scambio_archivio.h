@@ -1,0 +1,26 @@
+// Archive exchange files: each archive table written to XML files of at most 60 records (named
+// "<name>_001.xml", "<name>_002.xml", ...) and read back into the same table of another archive.
+#pragma once
+
+#include <QString>
+
+// Writes the table `tabella` ("Materiali", "DatiClimatici", "StruttureEdilizie", "PontiTermici",
+// "Generatori"): the whole table when `chiave` is below 1, otherwise the row with that key. `percorso`
+// is the path chosen in the save dialog (".xml" is replaced by the file numbers). Files of an earlier
+// export under the same name beyond the new set are removed, so a set never mixes two exports; when a
+// file cannot be written nothing of the earlier set is lost and the user is told. False on failure
+// (no row is no failure).
+bool EsportaArchivioXML(const QString &percorso, const QString &tabella, int chiave);
+
+// Records processed by the last import.
+extern int NumeroRecordImportati;
+
+// Adds the records of an exchange file to `tabella`, each as a new row. A file of a numbered set
+// brings the whole set, every file of it or none. Everything goes in one transaction: a file that is
+// missing, damaged or holds unknown columns, or a record that cannot be stored, leaves the archive as
+// it was, with a message. 0 when the import ran (also when the user declined it at the question about
+// data already loaded), 10 when nothing was imported because of the file.
+int ImportaArchivioXML(const QString &percorso, const QString &tabella);
+
+// Comment line of the files the program writes for its own use.
+QString CommentoFileXML();

@@ -1,0 +1,468 @@
+// Exchange files: every table written out and read back into another archive with nothing lost, in
+// each mode; the file format; and bad files that leave the archive as it was.
+#include "archivio_prova.h"
+
+#include "archive_db/base_dati.h"
+#include "archive_db/scambio_archivio.h"
+#include "archive_db/schema_archivio.h"
+#include "common/registro_messaggi.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <pugixml.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Png(int lato, QRgb colore)
+{
+    QImage immagine(lato, lato, QImage::Format_RGB32);
+    immagine.fill(colore);
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    immagine.save(&b, "PNG");
+    return bytes;
+}
+
+// A value for every column of a row: kinds, signs, small and large numbers, accents, apostrophes,
+// pictures, and some missing values.
+QVariant ValoreDiProva(const ColonnaArchivio &c, int riga, int colonna)
+{
+    const int k = riga * 31 + colonna;
+    // Yes/no columns have no missing value: an empty element reads as "no".
+    if (k % 11 == 5 && c.tipo != TipoColonna::Testo && c.tipo != TipoColonna::Memo && c.tipo != TipoColonna::SiNo)
+        return QVariant();
+    switch (c.tipo) {
+    case TipoColonna::Contatore: return QVariant();
+    case TipoColonna::Testo: {
+        static const char *const testi[] = {"Muro d'ambito", "FORLÌ", "àèìòù É", "L'AQUILA", "x"};
+        return QString::fromUtf8(testi[k % 5]).left(c.lunghezza).trimmed();
+    }
+    case TipoColonna::Memo: return QStringLiteral("Descrizione n. %1 con l'apostrofo e  due spazi, città").arg(riga);
+    case TipoColonna::Reale: {
+        // Seven significant digits at most: the file's number text has no more.
+        static const float numeri[] = {0.5f, -0.25f, 1e-05f, 1234567.0f, 0.0001f, 3.0f, -7.125f, 1800.0f, 0.84f};
+        return RealePerArchivio(numeri[k % 9]);
+    }
+    case TipoColonna::Intero: return (k % 7) - 3;
+    case TipoColonna::SiNo: return k % 2;
+    case TipoColonna::Immagine: return Png(2 + k % 3, qRgb(k % 255, 10, 200));
+    }
+    return {};
+}
+
+void InserisciRighe(const TabellaArchivio &t, int righe, const QVariantMap &fissi = {})
+{
+    for (int r = 0; r < righe; ++r) {
+        QStringList colonne;
+        QVariantList valori;
+        for (int i = 0; i < int(t.colonne.size()); ++i) {
+            const ColonnaArchivio &c = t.colonne[std::size_t(i)];
+            if (c.tipo == TipoColonna::Contatore)
+                continue;
+            colonne << c.nome;
+            valori << (fissi.contains(c.nome) ? fissi.value(c.nome) : ValoreDiProva(c, r, i));
+        }
+        ASSERT_TRUE(ConnessioneArchivio().Inserisci(t.nome, colonne, valori, t.chiave))
+            << ConnessioneArchivio().UltimoErrore().toStdString();
+    }
+}
+
+// The rows of a table without their keys, as comparable texts.
+QStringList Righe(const TabellaArchivio &t, const QString &filtro = {}, const QStringList &escluse = {})
+{
+    QStringList colonne;
+    for (const ColonnaArchivio &c : t.colonne)
+        if (c.tipo != TipoColonna::Contatore && !escluse.contains(c.nome))
+            colonne << c.nome;
+    const RisultatoSQL r = ConnessioneArchivio().Interroga(
+        QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY %4")
+            .arg(ElencoIdentificatoriSQL(colonne), IdentificatoreSQL(t.nome), filtro, IdentificatoreSQL(t.chiave)));
+    EXPECT_TRUE(r.riuscito) << r.errore.toStdString();
+    QStringList righe;
+    for (const QVariantList &riga : r.righe) {
+        QStringList campi;
+        for (int i = 0; i < colonne.size(); ++i) {
+            const ColonnaArchivio *c = t.colonna(colonne[i]);
+            const QVariant &v = riga[i];
+            QString testo;
+            if (v.isNull())
+                testo = QStringLiteral("NULL");
+            else if (c->tipo == TipoColonna::Reale)
+                testo = QString::number(double(float(v.toDouble())), 'g', 9);
+            else if (c->tipo == TipoColonna::Immagine)
+                testo = QString::fromLatin1(v.toByteArray().toHex());
+            else if (c->tipo == TipoColonna::Intero || c->tipo == TipoColonna::SiNo)
+                testo = QString::number(v.toLongLong());
+            else
+                testo = v.toString();
+            campi << colonne[i] + QLatin1Char('=') + testo;
+        }
+        righe << campi.join(QLatin1Char('|'));
+    }
+    return righe;
+}
+
+class Scambio : public ::testing::TestWithParam<Modo> {};
+
+TEST_P(Scambio, OgniTabellaFaIlGiroDeiFileSenzaPerdereNulla)
+{
+    QTemporaryDir cartella;
+    RegistroMessaggi registro;
+    const TabellaArchivio &strati = *TabellaArchivioDaNome(QStringLiteral("Strati"));
+    const QStringList tabelle = {QStringLiteral("Materiali"), QStringLiteral("DatiClimatici"), QStringLiteral("StruttureEdilizie"),
+                                 QStringLiteral("PontiTermici"), QStringLiteral("Generatori")};
+    QMap<QString, QStringList> attese;
+    QStringList stratiAttesi;
+    {
+        ArchivioProva a(GetParam());
+        RICHIEDI_ARCHIVIO(a);
+        ASSERT_TRUE(a.Apri());
+        InserisciRighe(*TabellaArchivioDaNome(QStringLiteral("Materiali")), 3);
+        InserisciRighe(*TabellaArchivioDaNome(QStringLiteral("DatiClimatici")), 61);
+        InserisciRighe(*TabellaArchivioDaNome(QStringLiteral("PontiTermici")), 2);
+        InserisciRighe(*TabellaArchivioDaNome(QStringLiteral("Generatori")), 2);
+        InserisciRighe(*TabellaArchivioDaNome(QStringLiteral("StruttureEdilizie")), 2, {{QStringLiteral("tipos"), QStringLiteral("O")}});
+        InserisciRighe(*TabellaArchivioDaNome(QStringLiteral("StruttureEdilizie")), 1, {{QStringLiteral("tipos"), QStringLiteral("V")}});
+        for (int struttura = 1; struttura <= 3; ++struttura)
+            for (int posizione = 1; posizione <= 3; ++posizione)
+                InserisciRighe(strati, 1, {{QStringLiteral("ID_struttura_edilizia"), struttura}, {QStringLiteral("Posizione"), posizione},
+                                           {QStringLiteral("Spessore"), RealePerArchivio(0.1f * float(posizione))},
+                                           {QString::fromUtf8("conducibilità"), RealePerArchivio(0.5f * float(struttura))},
+                                           {QStringLiteral("tipologia"), QStringLiteral("Varie")}});
+        ChiudiBaseDati();
+        ASSERT_TRUE(a.Apri());   // the invariants of an opening, so the comparison starts from settled data
+        for (const QString &t : tabelle) {
+            attese[t] = Righe(*TabellaArchivioDaNome(t));
+            ASSERT_TRUE(EsportaArchivioXML(cartella.filePath(t + QStringLiteral(".xml")), t, 0));
+        }
+        stratiAttesi = Righe(strati, QStringLiteral("WHERE \"ID_struttura_edilizia\" <= 2"), {QStringLiteral("ID_struttura_edilizia")});
+    }
+    EXPECT_TRUE(QFileInfo::exists(cartella.filePath(QStringLiteral("DatiClimatici_002.xml"))));
+    EXPECT_FALSE(QFileInfo::exists(cartella.filePath(QStringLiteral("DatiClimatici_003.xml"))));
+
+    ArchivioProva b(GetParam());
+    ASSERT_TRUE(b.Apri());
+    for (const QString &t : tabelle) {
+        EXPECT_EQ(ImportaArchivioXML(cartella.filePath(t + QStringLiteral("_001.xml")), t), 0) << t.toStdString();
+        EXPECT_EQ(Righe(*TabellaArchivioDaNome(t), t == QLatin1String("Materiali") ? QStringLiteral("WHERE \"ID_materiale\" > 42") : QString()),
+                  attese[t])
+            << t.toStdString();
+    }
+    EXPECT_EQ(NumeroRecordImportati, 2);
+    // Layers of the opaque structures only, in their order.
+    EXPECT_EQ(Righe(strati, {}, {QStringLiteral("ID_struttura_edilizia")}), stratiAttesi);
+    EXPECT_TRUE(registro.testiBox().filter(QStringLiteral("Errore")).isEmpty()) << registro.testiBox().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(registro.testiBox().contains(
+        QStringLiteral("Importazione dati nella tabella 'DatiClimatici' terminata. Numero record importati: 61")));
+}
+
+TEST_P(Scambio, UnRecordRifiutatoAnnullaTuttaLImportazione)
+{
+    QTemporaryDir cartella;
+    RegistroMessaggi registro;
+    ArchivioProva a(GetParam());
+    RICHIEDI_ARCHIVIO(a);
+    ASSERT_TRUE(a.Apri());
+    ConnessioneSQL &c = ConnessioneArchivio();
+    for (const char *marca : {"A", "B", "ROTTO"})
+        ASSERT_TRUE(c.Inserisci(QStringLiteral("Generatori"), {QStringLiteral("Marca")}, {QString::fromLatin1(marca)},
+                                QStringLiteral("ID_generatore")));
+    ASSERT_TRUE(EsportaArchivioXML(cartella.filePath(QStringLiteral("g.xml")), QStringLiteral("Generatori"), 0));
+    // This archive refuses one of the rows, as a server's own rule might.
+    if (GetParam() == Modo::Server) {
+        ASSERT_TRUE(c.Esegui(QStringLiteral("ALTER TABLE \"Generatori\" ADD CONSTRAINT rifiuta CHECK (\"Marca\" <> 'ROTTO') NOT VALID")));
+    } else {
+        ASSERT_TRUE(c.Esegui(QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON \"Generatori\" WHEN NEW.\"Marca\" = 'ROTTO' "
+                                            "BEGIN SELECT RAISE(ABORT, 'marca rifiutata'); END")));
+    }
+    EXPECT_EQ(ImportaArchivioXML(cartella.filePath(QStringLiteral("g_001.xml")), QStringLiteral("Generatori")), 10);
+    EXPECT_EQ(c.Valore(QStringLiteral("SELECT COUNT(*) FROM \"Generatori\"")).toInt(), 3);
+    ASSERT_FALSE(registro.box.empty());
+    EXPECT_TRUE(registro.box.back().testo.contains(QStringLiteral("record n. 3"))) << registro.box.back().testo.toStdString();
+    EXPECT_TRUE(registro.box.back().testo.contains(QStringLiteral("l'archivio non è cambiato")));
+    EXPECT_EQ(NumeroRecordImportati, 0);
+    EXPECT_FALSE(c.InTransazione());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, Scambio, ::testing::Values(Modo::File, Modo::ODBC, Modo::Server),
+                         [](const auto &info) { return NomeModo(info.param); });
+
+// ---- file format and bad files, on the file archive --------------------------------------------
+
+class FileDiScambio : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(archivio.Apri()); }
+
+    QString File(const QString &nome) const { return cartella.filePath(nome); }
+    void Scrivi(const QString &nome, const QByteArray &testo)
+    {
+        QFile f(File(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+    }
+    int Conta(const QString &sql)
+    {
+        return ConnessioneArchivio().Valore(sql).toInt();
+    }
+    void Materiali(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            ASSERT_TRUE(ConnessioneArchivio().Inserisci(QStringLiteral("Materiali"), {QStringLiteral("Descrizione")},
+                                                        {QStringLiteral("m%1").arg(i)}, QStringLiteral("ID_materiale")));
+    }
+
+    RegistroMessaggi registro;
+    ArchivioProva archivio{Modo::File};
+    QTemporaryDir cartella;
+};
+
+TEST_F(FileDiScambio, LeRigheSiDividonoInFileDiSessanta)
+{
+    Materiali(120 - 42);   // 120 materials with the air gaps
+    ASSERT_TRUE(EsportaArchivioXML(File(QStringLiteral("m.xml")), QStringLiteral("Materiali"), 0));
+    EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("m.xml"))));
+    for (const char *n : {"m_001.xml", "m_002.xml"}) {
+        pugi::xml_document d;
+        ASSERT_TRUE(d.load_file(File(QString::fromLatin1(n)).toUtf8().constData()));
+        EXPECT_EQ(d.select_nodes("/Materiali/Record").size(), 60u) << n;
+    }
+    EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("m_003.xml"))));
+    EXPECT_EQ(registro.TestoPannello(1), QStringLiteral("Esportazione dati terminata. Numero record esportati: 120"));
+
+    // 61 rows: one more file with the last row.
+    Materiali(1);
+    ASSERT_TRUE(EsportaArchivioXML(File(QStringLiteral("m.xml")), QStringLiteral("Materiali"), 0));
+    pugi::xml_document terzo;
+    ASSERT_TRUE(terzo.load_file(File(QStringLiteral("m_003.xml")).toUtf8().constData()));
+    EXPECT_EQ(terzo.select_nodes("/Materiali/Record").size(), 1u);
+
+    // A single record over the earlier set: the set's other files go, so no import mixes the two.
+    ASSERT_TRUE(EsportaArchivioXML(File(QStringLiteral("m.xml")), QStringLiteral("Materiali"), 5));
+    EXPECT_TRUE(QFileInfo::exists(File(QStringLiteral("m_001.xml"))));
+    EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("m_002.xml"))));
+    EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("m_003.xml"))));
+    pugi::xml_document uno;
+    ASSERT_TRUE(uno.load_file(File(QStringLiteral("m_001.xml")).toUtf8().constData()));
+    ASSERT_EQ(uno.select_nodes("/Materiali/Record").size(), 1u);
+    EXPECT_STREQ(uno.select_node("/Materiali/Record/ID_materiale").node().child_value(), "5");
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{QStringLiteral("m_001.xml")});
+}
+
+TEST_F(FileDiScambio, NessunaRigaNessunFile)
+{
+    ASSERT_TRUE(EsportaArchivioXML(File(QStringLiteral("g.xml")), QStringLiteral("Generatori"), 0));
+    ASSERT_TRUE(EsportaArchivioXML(File(QStringLiteral("m.xml")), QStringLiteral("Materiali"), 9999));
+    EXPECT_TRUE(QDir(cartella.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(registro.TestoPannello(1).isEmpty());
+    EXPECT_TRUE(registro.box.empty());
+}
+
+TEST_F(FileDiScambio, IlTestoDeiValoriSegueLeRegoleDelFormato)
+{
+    ConnessioneSQL &c = ConnessioneArchivio();
+    ASSERT_TRUE(c.Inserisci(QStringLiteral("StruttureEdilizie"),
+                            {QStringLiteral("tipologia"), QStringLiteral("Descrizione"), QStringLiteral("trasmittanza"),
+                             QStringLiteral("spessore_totale"), QStringLiteral("massa_frontale"), QStringLiteral("tipos"),
+                             QStringLiteral("nascondi"), QStringLiteral("nserr"), QStringLiteral("Ci")},
+                            {QStringLiteral("  Pareti  "), QStringLiteral(" Muro d'ambito "), RealePerArchivio(0.5f),
+                             RealePerArchivio(1e-05f), RealePerArchivio(-3), QStringLiteral("V"), 1, -2, NullNumero()},
+                            QStringLiteral("ID_struttura_edilizia")));
+    ASSERT_TRUE(c.Inserisci(QStringLiteral("Strati"), {QStringLiteral("ID_struttura_edilizia"), QStringLiteral("Spessore")},
+                            {1, RealePerArchivio(0.2f)}, QStringLiteral("ID_strato")));
+    ASSERT_TRUE(EsportaArchivioXML(File(QStringLiteral("s.xml")), QStringLiteral("StruttureEdilizie"), 0));
+
+    QFile f(File(QStringLiteral("s_001.xml")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray testo = f.readAll();
+    EXPECT_TRUE(testo.startsWith("<!--XML File generated by Deruvod Daruvorezuzi on ")) << testo.left(80).toStdString();
+    EXPECT_FALSE(testo.contains("<?xml"));
+    pugi::xml_document d;
+    ASSERT_TRUE(d.load_buffer(testo.constData(), size_t(testo.size()), pugi::parse_default | pugi::parse_comments));
+    EXPECT_EQ(d.first_child().type(), pugi::node_comment);
+    const pugi::xml_node r = d.child("StruttureEdilizie").child("Record");
+    EXPECT_STREQ(r.first_child().name(), "ID_struttura_edilizia");
+    EXPECT_STREQ(r.child("tipologia").child_value(), "Pareti");
+    EXPECT_STREQ(r.child("Descrizione").child_value(), "Muro d'ambito");
+    EXPECT_STREQ(r.child("trasmittanza").child_value(), ".5");
+    EXPECT_STREQ(r.child("spessore_totale").child_value(), "1E-05");
+    EXPECT_STREQ(r.child("massa_frontale").child_value(), "-3");
+    EXPECT_STREQ(r.child("nascondi").child_value(), "True");
+    EXPECT_STREQ(r.child("nserr").child_value(), "-2");
+    EXPECT_TRUE(r.child("Ci"));
+    EXPECT_STREQ(r.child("Ci").child_value(), "");
+    EXPECT_STREQ(r.child(QString::fromUtf8("emissività").toUtf8().constData()).child_value(), "");
+    EXPECT_STREQ(r.child("immagine").attribute("dt:dt").value(), "bin.base64");
+    EXPECT_STREQ(r.child("immagine").attribute("xmlns:dt").value(), "urn:schemas-microsoft-com:datatypes");
+    EXPECT_STREQ(r.child("immagine").child_value(), "");
+    EXPECT_FALSE(r.child("strato"));   // a glazed structure carries no layers
+    EXPECT_EQ(std::distance(r.children().begin(), r.children().end()), 60);
+}
+
+TEST_F(FileDiScambio, UnFileNonScrivibileNonToccaLaSerieEsistente)
+{
+    Materiali(1);
+    ASSERT_TRUE(EsportaArchivioXML(File(QStringLiteral("m.xml")), QStringLiteral("Materiali"), 0));
+    EXPECT_FALSE(EsportaArchivioXML(File(QStringLiteral("manca/m.xml")), QStringLiteral("Materiali"), 0));
+    ASSERT_EQ(registro.box.size(), 1u);
+    EXPECT_TRUE(registro.box[0].testo.contains(QStringLiteral("Esportazione non riuscita")));
+    EXPECT_TRUE(QFileInfo::exists(File(QStringLiteral("m_001.xml"))));
+}
+
+TEST_F(FileDiScambio, UnFileGuastoOIncompletoNonImportaNulla)
+{
+    Materiali(60 + 20 - 42);   // 80 materials: two files
+    ASSERT_TRUE(EsportaArchivioXML(File(QStringLiteral("m.xml")), QStringLiteral("Materiali"), 0));
+    const int prima = Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\""));
+
+    // The second file cut short: the first file's records do not go in either.
+    QFile secondo(File(QStringLiteral("m_002.xml")));
+    ASSERT_TRUE(secondo.open(QIODevice::ReadWrite));
+    const QByteArray intero = secondo.readAll();
+    secondo.resize(intero.size() / 2);
+    secondo.close();
+    EXPECT_EQ(ImportaArchivioXML(File(QStringLiteral("m_001.xml")), QStringLiteral("Materiali")), 10);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\"")), prima);
+    EXPECT_TRUE(registro.box.back().testo.contains(QStringLiteral("m_002.xml")));
+    EXPECT_TRUE(registro.box.back().testo.contains(QStringLiteral("non è un file XML valido")));
+
+    // A missing file of the set.
+    QFile::remove(File(QStringLiteral("m_002.xml")));
+    Scrivi(QStringLiteral("m_003.xml"), intero);
+    EXPECT_EQ(ImportaArchivioXML(File(QStringLiteral("m_003.xml")), QStringLiteral("Materiali")), 10);
+    EXPECT_TRUE(registro.box.back().testo.contains(QStringLiteral("Manca il file"))) << registro.box.back().testo.toStdString();
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\"")), prima);
+
+    // A file that is not there at all.
+    EXPECT_EQ(ImportaArchivioXML(File(QStringLiteral("nessuno.xml")), QStringLiteral("Materiali")), 10);
+
+    // With the set whole again, every file goes in.
+    ASSERT_TRUE(QFile::rename(File(QStringLiteral("m_003.xml")), File(QStringLiteral("m_002.xml"))));
+    EXPECT_EQ(ImportaArchivioXML(File(QStringLiteral("m_002.xml")), QStringLiteral("Materiali")), 0);
+    EXPECT_EQ(NumeroRecordImportati, 80);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\"")), prima + 80);
+}
+
+TEST_F(FileDiScambio, UnFileDiUnAltroArchivioOConColonneSconosciuteSiRifiuta)
+{
+    Materiali(1);
+    ASSERT_TRUE(EsportaArchivioXML(File(QStringLiteral("m.xml")), QStringLiteral("Materiali"), 43));
+    EXPECT_EQ(ImportaArchivioXML(File(QStringLiteral("m_001.xml")), QStringLiteral("Generatori")), 10);
+    EXPECT_TRUE(registro.box.back().testo.endsWith(QStringLiteral("Il file selezionato non contiene dati per l'archivio Generatori")));
+    EXPECT_EQ(registro.box.back().icona, Icona::Critico);
+
+    Scrivi(QStringLiteral("strano.xml"), "<Materiali><Record><Descrizione>a</Descrizione><colore>rosso</colore>"
+                                         "<peso>3</peso></Record></Materiali>");
+    EXPECT_EQ(ImportaArchivioXML(File(QStringLiteral("strano.xml")), QStringLiteral("Materiali")), 10);
+    EXPECT_TRUE(registro.box.back().testo.contains(QStringLiteral("colore, peso"))) << registro.box.back().testo.toStdString();
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\"")), 43);
+}
+
+TEST_F(FileDiScambio, LeRegoleDiLetturaDeiValori)
+{
+    Scrivi(QStringLiteral("clima.xml"),
+           QString::fromUtf8("<!--x--><DatiClimatici>"
+                             "<Record><Comune>Muro d'ambito</Comune><Provincia>ABC</Provincia><Regione>Marche</Regione>"
+                             "<ZonaClimatica>EF</ZonaClimatica><Capoluogo>True</Capoluogo><Popolazione>2.5</Popolazione>"
+                             "<GradiGiorno>  1E+03xyz</GradiGiorno><Te_gen>abc</Te_gen></Record>"
+                             "<Record><Capoluogo>-1</Capoluogo><CAP></CAP></Record>"
+                             "<Record><Capoluogo>False</Capoluogo></Record>"
+                             "<Record><Capoluogo>0</Capoluogo></Record>"
+                             "<Record><Capoluogo></Capoluogo></Record>"
+                             "</DatiClimatici>")
+               .toUtf8());
+    ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("clima.xml")), QStringLiteral("DatiClimatici")), 0);
+    const RisultatoSQL r = RigheSQL(QStringLiteral(
+        "SELECT \"Comune\", \"Provincia\", \"regione\", \"ZonaClimatica\", \"Capoluogo\", \"Popolazione\", \"GradiGiorno\", "
+        "\"Te_gen\", \"CAP\", \"Istat\", \"Te_feb\" FROM \"DatiClimatici\" ORDER BY \"ID\""));
+    ASSERT_EQ(r.righe.size(), 5u);
+    const QVariantList &p = r.righe[0];
+    EXPECT_EQ(p[0].toString(), QStringLiteral("Muro d'ambito"));
+    EXPECT_EQ(p[1].toString(), QStringLiteral("AB"));
+    EXPECT_EQ(p[2].toString(), QStringLiteral("Marche"));   // the element's letter case does not matter
+    EXPECT_EQ(p[3].toString(), QStringLiteral("E"));
+    EXPECT_FLOAT_EQ(float(p[5].toDouble()), 2.5f);
+    EXPECT_FLOAT_EQ(float(p[6].toDouble()), 1000.0f);
+    EXPECT_FLOAT_EQ(float(p[7].toDouble()), 0.0f);        // a word reads as 0
+    EXPECT_TRUE(p[10].isNull());                          // no element: no value
+    for (int i : {0, 1})
+        EXPECT_EQ(r.righe[std::size_t(i)][4].toInt(), 1) << i;
+    for (int i : {2, 3, 4})
+        EXPECT_EQ(r.righe[std::size_t(i)][4].toInt(), 0) << i;
+    EXPECT_EQ(r.righe[1][0].toString(), QStringLiteral("-"));
+    EXPECT_EQ(r.righe[1][8].toString(), QStringLiteral("-"));
+    EXPECT_TRUE(r.righe[1][9].isNull());                  // Istat has no default
+    EXPECT_EQ(registro.box.back().icona, Icona::Informazione);
+    EXPECT_EQ(registro.box.back().testo,
+              QStringLiteral("Importazione dati nella tabella 'DatiClimatici' terminata. Numero record importati: 5"));
+}
+
+TEST_F(FileDiScambio, GliStratiDiUnaStruttura)
+{
+    const QByteArray png = Png(3, qRgb(1, 2, 3)).toBase64();
+    QByteArray testo = "<StruttureEdilizie><Record><Descrizione>muro</Descrizione><tipos>O</tipos>";
+    const char *spessori[] = {"0.3", "0", "0.1", ".2", ".2", ".2", ".2", ".2", ".2", ".2", ".2", ".2", ".2", ".2"};
+    for (int i = 0; i < 14; ++i) {
+        testo += "<strato><ID_strato>99</ID_strato><Posizione>7</Posizione><Spessore>" + QByteArray(spessori[i]) +
+                 "</Spessore><Descrizione>s" + QByteArray::number(i) + "</Descrizione>";
+        if (i == 2)
+            testo += "<customPattern>" + png + "</customPattern>";
+        testo += "</strato>";
+    }
+    testo += "</Record></StruttureEdilizie>";
+    Scrivi(QStringLiteral("s.xml"), testo);
+    ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("s.xml")), QStringLiteral("StruttureEdilizie")), 0);
+    const RisultatoSQL r = RigheSQL(QStringLiteral(
+        "SELECT \"Posizione\", \"Descrizione\", \"customPattern\", \"ID_struttura_edilizia\", \"tipologia\" FROM \"Strati\" "
+        "ORDER BY \"Posizione\""));
+    ASSERT_EQ(r.righe.size(), 11u);   // twelve considered, the one without thickness left out
+    EXPECT_EQ(r.righe[0][1].toString(), QStringLiteral("s0"));
+    EXPECT_EQ(r.righe[1][0].toInt(), 2);
+    EXPECT_EQ(r.righe[1][1].toString(), QStringLiteral("s2"));
+    EXPECT_EQ(r.righe[1][2].toByteArray(), QByteArray::fromBase64(png));
+    EXPECT_TRUE(r.righe[0][2].isNull());
+    EXPECT_EQ(r.righe[10][1].toString(), QStringLiteral("s11"));
+    EXPECT_EQ(r.righe[0][3].toInt(), 1);
+    EXPECT_EQ(r.righe[0][4].toString(), QStringLiteral("-"));
+}
+
+TEST_F(FileDiScambio, LaDomandaSuiDatiGiaCaricati)
+{
+    Scrivi(QStringLiteral("p.xml"), "<PontiTermici><Record><Descrizione>angolo</Descrizione><trasm_lin>.1</trasm_lin></Record>"
+                                    "<Record><Descrizione>balcone</Descrizione></Record></PontiTermici>");
+    ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("p.xml")), QStringLiteral("PontiTermici")), 0);
+    EXPECT_EQ(registro.box.size(), 1u);
+
+    registro.risposte = {Risposta::No};
+    ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("p.xml")), QStringLiteral("PontiTermici")), 0);
+    ASSERT_EQ(registro.box.size(), 2u);
+    EXPECT_EQ(registro.box[1].pulsanti, Pulsanti::SiNo);
+    EXPECT_EQ(registro.box[1].icona, Icona::Domanda);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"PontiTermici\"")), 2);
+
+    registro.risposte = {Risposta::Si};
+    ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("p.xml")), QStringLiteral("PontiTermici")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"PontiTermici\"")), 4);
+
+    // No record at all: the question, then an import of nothing.
+    Scrivi(QStringLiteral("vuoto.xml"), "<PontiTermici/>");
+    registro.risposte = {Risposta::Si};
+    ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("vuoto.xml")), QStringLiteral("PontiTermici")), 0);
+    EXPECT_EQ(registro.box.back().testo,
+              QStringLiteral("Importazione dati nella tabella 'PontiTermici' terminata. Numero record importati: 0"));
+
+    // Materials are never asked about: the same file twice gives the rows twice.
+    Scrivi(QStringLiteral("m.xml"), "<Materiali><Record><Descrizione>x</Descrizione><conduttanza>0</conduttanza></Record></Materiali>");
+    const std::size_t domande = registro.box.size();
+    ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("m.xml")), QStringLiteral("Materiali")), 0);
+    ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("m.xml")), QStringLiteral("Materiali")), 0);
+    EXPECT_EQ(registro.box.size(), domande + 2);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE \"Descrizione\" = 'x' AND \"conduttanza\" IS NULL")), 2);
+}
+
+} // namespace
