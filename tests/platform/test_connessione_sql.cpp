@@ -1,0 +1,126 @@
+// The connection layer and the record set, on an SQLite file.
+#include "platform/connessione_sql.h"
+#include "platform/recordset.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ConnessioneProva : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(c.ApriSQLite(cartella.filePath(QStringLiteral("a.db")), ConnessioneSQL::ModoFile::Crea));
+        ASSERT_TRUE(c.Esegui(QStringLiteral("CREATE TABLE \"T\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                            "\"Nome\" TEXT, \"Valore\" REAL, \"Sì\" SMALLINT)")));
+    }
+    QTemporaryDir cartella;
+    ConnessioneSQL c;
+};
+
+TEST_F(ConnessioneProva, ParametriLegatiETestiConApostrofi)
+{
+    const auto id = c.Inserisci(QStringLiteral("T"), {QStringLiteral("Nome"), QStringLiteral("Valore"), QString::fromUtf8("Sì")},
+                                {QStringLiteral("l'aria'); DROP TABLE \"T\"; --"), RealePerArchivio(0.001f), SiNoPerArchivio(true)},
+                                QStringLiteral("ID"));
+    ASSERT_TRUE(id);
+    EXPECT_EQ(*id, 1);
+    const RisultatoSQL r = c.Interroga(QStringLiteral("SELECT * FROM \"T\" WHERE \"Nome\" LIKE ?"), {QStringLiteral("l'aria%")});
+    ASSERT_TRUE(r.riuscito);
+    ASSERT_EQ(r.righe.size(), 1u);
+    EXPECT_EQ(r.valore(0, QStringLiteral("valore")).toDouble(), 0.001);   // the float's shortest text, not 0.0010000000475
+    EXPECT_EQ(SiNoDaArchivio(r.valore(0, QString::fromUtf8("Sì"))), -1);
+    EXPECT_EQ(r.colonne, (QStringList{QStringLiteral("ID"), QStringLiteral("Nome"), QStringLiteral("Valore"), QString::fromUtf8("Sì")}));
+
+    bool ok = true;
+    EXPECT_TRUE(c.Valore(QStringLiteral("SELECT \"Nome\" FROM \"T\" WHERE \"ID\" = ?"), {99}, &ok).isNull());
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(c.Valore(QStringLiteral("SELECT nulla FROM \"T\""), {}, &ok).isNull());
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(c.UltimoErrore().isEmpty());
+}
+
+TEST_F(ConnessioneProva, UnaTransazioneNonConfermataNonLasciaTraccia)
+{
+    {
+        TransazioneSQL t(c);
+        ASSERT_TRUE(t.Iniziata());
+        EXPECT_FALSE(c.InizioTransazione());   // one level only
+        ASSERT_TRUE(c.Inserisci(QStringLiteral("T"), {QStringLiteral("Nome")}, {QStringLiteral("x")}, QStringLiteral("ID")));
+    }
+    EXPECT_EQ(c.Valore(QStringLiteral("SELECT COUNT(*) FROM \"T\"")).toInt(), 0);
+    {
+        TransazioneSQL t(c);
+        ASSERT_TRUE(c.Inserisci(QStringLiteral("T"), {QStringLiteral("Nome")}, {QStringLiteral("y")}, QStringLiteral("ID")));
+        EXPECT_TRUE(t.Conferma());
+    }
+    EXPECT_EQ(c.Valore(QStringLiteral("SELECT COUNT(*) FROM \"T\"")).toInt(), 1);
+}
+
+TEST_F(ConnessioneProva, UnFileCheNonEUnaBaseDatiNonSiApre)
+{
+    const QString file = cartella.filePath(QStringLiteral("rotto.db"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    ConnessioneSQL d;
+    EXPECT_FALSE(d.ApriSQLite(file));
+    EXPECT_FALSE(d.Aperta());
+    EXPECT_FALSE(d.UltimoErrore().isEmpty());
+    EXPECT_FALSE(d.ApriSQLite(cartella.filePath(QStringLiteral("manca.db"))));
+    EXPECT_FALSE(QFileInfo::exists(cartella.filePath(QStringLiteral("manca.db"))));
+}
+
+TEST_F(ConnessioneProva, IlRecordSetScorreModificaAggiungeEdElimina)
+{
+    for (const char *nome : {"a", "b", "c"})
+        ASSERT_TRUE(c.Inserisci(QStringLiteral("T"), {QStringLiteral("Nome")}, {QString::fromLatin1(nome)}, QStringLiteral("ID")));
+    RecordSet rs;
+    ASSERT_TRUE(rs.Open(c, QStringLiteral("SELECT * FROM \"T\" ORDER BY \"ID\""), {}, QStringLiteral("T"), QStringLiteral("ID")));
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
+    rs.MoveLast();
+    EXPECT_EQ(rs.Value(QStringLiteral("nome")).toString(), QStringLiteral("c"));
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_TRUE(rs.Value(QStringLiteral("Nome")).isNull());
+    rs.MoveFirst();
+    rs.MovePrevious();
+    EXPECT_TRUE(rs.Bof());
+
+    ASSERT_TRUE(rs.SetAbsolutePosition(2));
+    ASSERT_TRUE(rs.SetValue(QStringLiteral("Nome"), QStringLiteral("B")));
+    EXPECT_FALSE(rs.SetValue(QStringLiteral("ID"), 9));   // the key is the database's
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(c.Valore(QStringLiteral("SELECT \"Nome\" FROM \"T\" WHERE \"ID\" = 2")).toString(), QStringLiteral("B"));
+
+    rs.AddNew();
+    rs.SetValue(QStringLiteral("Nome"), QStringLiteral("d"));
+    ASSERT_TRUE(rs.Update());
+    EXPECT_EQ(rs.RecordCount(), 4);
+    EXPECT_EQ(rs.Value(QStringLiteral("ID")).toInt(), 4);
+
+    ASSERT_TRUE(rs.SetAbsolutePosition(1));
+    ASSERT_TRUE(rs.Delete());
+    EXPECT_EQ(rs.Value(QStringLiteral("Nome")).toString(), QStringLiteral("B"));
+    ASSERT_TRUE(rs.Requery());
+    EXPECT_EQ(rs.RecordCount(), 3);
+
+    // A change not confirmed is dropped by a move.
+    rs.SetValue(QStringLiteral("Nome"), QStringLiteral("perso"));
+    rs.MoveNext();
+    rs.MovePrevious();
+    EXPECT_EQ(rs.Value(QStringLiteral("Nome")).toString(), QStringLiteral("B"));
+
+    RecordSet solaLettura;
+    ASSERT_TRUE(solaLettura.Open(c, QStringLiteral("SELECT \"Nome\" FROM \"T\"")));
+    solaLettura.SetValue(QStringLiteral("Nome"), QStringLiteral("z"));
+    EXPECT_FALSE(solaLettura.Update());
+}
+
+} // namespace

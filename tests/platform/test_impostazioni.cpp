@@ -1,0 +1,99 @@
+// The settings store and the secrets kept apart from it.
+#include "archive_db/origine_dati.h"
+#include "platform/impostazioni.h"
+#include "platform/percorsi.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QByteArray Contenuto(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int Modo(const QString &file)
+{
+    struct stat s {};
+    return ::stat(QFile::encodeName(file).constData(), &s) == 0 ? int(s.st_mode & 0777) : -1;
+}
+
+TEST(Impostazioni, SiScrivonoPerSezioneESiRileggono)
+{
+    EXPECT_EQ(LeggiImpostazione(QStringLiteral("Prova"), QStringLiteral("Chiave"), QStringLiteral("predefinito")),
+              QStringLiteral("predefinito"));
+    ScriviImpostazione(QStringLiteral("Prova"), QStringLiteral("Chiave"), QStringLiteral("valore è"));
+    EXPECT_EQ(LeggiImpostazione(QStringLiteral("Prova"), QStringLiteral("Chiave")), QStringLiteral("valore è"));
+    EXPECT_EQ(QSettings().value(QStringLiteral("Prova/Chiave")).toString(), QStringLiteral("valore è"));
+}
+
+TEST(Segreti, StannoInUnFileLeggibileSoloDalProprietario)
+{
+    const QString password = QStringLiteral("p@ss word=\n[x] è 'ok'");
+    ASSERT_TRUE(ScriviSegreto(QStringLiteral("ProvaSegreti"), QStringLiteral("Uno"), password));
+    EXPECT_EQ(LeggiSegreto(QStringLiteral("ProvaSegreti"), QStringLiteral("Uno")), password);
+    EXPECT_EQ(LeggiSegreto(QStringLiteral("ProvaSegreti"), QStringLiteral("Altro"), QStringLiteral("x")), QStringLiteral("x"));
+    EXPECT_EQ(Modo(PercorsoFileSegreti()), 0600);
+    EXPECT_FALSE(Contenuto(PercorsoFileSegreti()).contains("p@ss"));
+
+    // A second secret keeps the first; a file loosened by hand is tightened at the next read.
+    ASSERT_TRUE(ScriviSegreto(QStringLiteral("ProvaSegreti"), QStringLiteral("Due"), QStringLiteral("a")));
+    QFile::setPermissions(PercorsoFileSegreti(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    EXPECT_EQ(LeggiSegreto(QStringLiteral("ProvaSegreti"), QStringLiteral("Uno")), password);
+    EXPECT_EQ(Modo(PercorsoFileSegreti()), 0600);
+}
+
+TEST(OrigineDati, PredefinitiESalvataggioConIPasswordAParte)
+{
+    QTemporaryDir programma;
+    ImpostaCartellaAccantoProgramma(programma.path());
+    const ImpostazioniOrigineDati d = LeggiImpostazioniOrigineDati();
+    EXPECT_EQ(d.TipoDati, TipoDatiFile);
+    EXPECT_EQ(d.DatabaseName, programma.path() + QStringLiteral("/DeruvodZoduzezerazo10ArchiviDati.db"));
+    EXPECT_EQ(d.PwdArchivio, QStringLiteral("vortupa"));
+    EXPECT_EQ(d.ServerSQL, QStringLiteral("(local)"));
+    EXPECT_TRUE(d.UserSQLServer.isEmpty());
+    EXPECT_TRUE(d.PwdSQLServer.isEmpty());
+    EXPECT_TRUE(d.DNSString.isEmpty());
+
+    ImpostazioniOrigineDati p = d;
+    p.TipoDati = TipoDatiServer;
+    p.ServerSQL = QStringLiteral("db.example:5433");
+    p.DataBaseSQL = QStringLiteral("archivi");
+    p.UserSQLServer = QStringLiteral("tecnico");
+    p.PwdSQLServer = QStringLiteral("Segreto-Server-1");
+    p.PwdArchivio = QStringLiteral("Segreto-Archivio-2");
+    p.DNSString = QStringLiteral("DSN=Archivi");
+    ASSERT_TRUE(SalvaImpostazioniOrigineDati(p));
+    EXPECT_EQ(LeggiImpostazioniOrigineDati(), p);
+
+    QSettings impostazioni;
+    impostazioni.sync();
+    const QByteArray file = Contenuto(impostazioni.fileName());
+    EXPECT_TRUE(file.contains("tecnico"));
+    EXPECT_FALSE(file.contains("Segreto"));
+    EXPECT_FALSE(impostazioni.contains(QStringLiteral("OrigineDati/PwdSQLServer")));
+    EXPECT_FALSE(impostazioni.contains(QStringLiteral("OrigineDati/PwdArchivio")));
+    ImpostaCartellaAccantoProgramma({});
+}
+
+TEST(CartellaAccantoProgramma, LaCartellaDelProgrammaQuandoEScrivibile)
+{
+    ImpostaCartellaAccantoProgramma({});
+    const QString c = CartellaAccantoProgramma();
+    EXPECT_FALSE(c.isEmpty());
+    EXPECT_FALSE(c.endsWith(QLatin1Char('/')));
+    EXPECT_TRUE(QFileInfo(c).isDir());
+    EXPECT_TRUE(QFileInfo(c).isWritable());
+}
+
+} // namespace
