@@ -17,6 +17,7 @@
 #include <pugixml.hpp>
 
 #include <cstdio>
+#include <cstring>
 
 int NumeroRecordImportati = 0;
 
@@ -218,13 +219,36 @@ QVariant LeggiValore(const TabellaArchivio &t, const ColonnaArchivio &c, pugi::x
     return {};
 }
 
-// The columns of a table by lower-case name, for reading element names case-insensitively.
-QHash<QString, const ColonnaArchivio *> IndiceColonne(const TabellaArchivio &t)
+// The columns of a table by their UTF-8 name as the export writes it, and by lower-case name for
+// element names whose letter case differs.
+struct IndiceColonne {
+    explicit IndiceColonne(const TabellaArchivio &t)
+    {
+        for (const ColonnaArchivio &c : t.colonne) {
+            esatti.insert(c.nome.toUtf8(), &c);
+            minuscoli.insert(c.nome.toLower(), &c);
+        }
+    }
+    const ColonnaArchivio *cerca(const char *nome) const
+    {
+        if (const ColonnaArchivio *c = esatti.value(QByteArray::fromRawData(nome, qsizetype(std::strlen(nome)))))
+            return c;
+        return minuscoli.value(QString::fromUtf8(nome).toLower());
+    }
+    QHash<QByteArray, const ColonnaArchivio *> esatti;
+    QHash<QString, const ColonnaArchivio *> minuscoli;
+};
+
+// Names of the elements of a record (or layer) that are no column of the table.
+void ColonneSconosciute(const TabellaArchivio &t, const IndiceColonne &indice, pugi::xml_node record, QStringList &sconosciute)
 {
-    QHash<QString, const ColonnaArchivio *> indice;
-    for (const ColonnaArchivio &c : t.colonne)
-        indice.insert(c.nome.toLower(), &c);
-    return indice;
+    for (pugi::xml_node e = record.first_child(); e; e = e.next_sibling()) {
+        if (e.type() != pugi::node_element || indice.cerca(e.name()))
+            continue;
+        const QString nome = QString::fromUtf8(e.name());
+        if (!(t.nome == QLatin1String("StruttureEdilizie") && nome == QLatin1String("strato")) && !sconosciute.contains(nome))
+            sconosciute << nome;
+    }
 }
 
 struct Valori {
@@ -234,30 +258,27 @@ struct Valori {
 
 // The values of a record (or of a layer) for every column but those in `esclusi`, missing elements as
 // empty ones. Names not of the table go into `sconosciute`.
-Valori LeggiRecord(const TabellaArchivio &t, const QHash<QString, const ColonnaArchivio *> &indice, pugi::xml_node record,
-                   const QStringList &esclusi, QStringList &sconosciute)
+Valori LeggiRecord(const TabellaArchivio &t, const IndiceColonne &indice, pugi::xml_node record, const QStringList &esclusi)
 {
-    QHash<const ColonnaArchivio *, pugi::xml_node> elementi;
+    std::vector<pugi::xml_node> elementi(t.colonne.size());
     for (pugi::xml_node e = record.first_child(); e; e = e.next_sibling()) {
         if (e.type() != pugi::node_element)
             continue;
-        const QString nome = QString::fromUtf8(e.name());
-        const ColonnaArchivio *c = indice.value(nome.toLower());
-        if (!c) {
-            if (!(t.nome == QLatin1String("StruttureEdilizie") && nome == QLatin1String("strato")) &&
-                !sconosciute.contains(nome))
-                sconosciute << nome;
-            continue;
+        if (const ColonnaArchivio *c = indice.cerca(e.name())) {
+            pugi::xml_node &posto = elementi[std::size_t(c - t.colonne.data())];
+            if (!posto)
+                posto = e;
         }
-        if (!elementi.contains(c))
-            elementi.insert(c, e);
     }
     Valori v;
-    for (const ColonnaArchivio &c : t.colonne) {
+    v.colonne.reserve(qsizetype(t.colonne.size()));
+    v.valori.reserve(qsizetype(t.colonne.size()));
+    for (std::size_t i = 0; i < t.colonne.size(); ++i) {
+        const ColonnaArchivio &c = t.colonne[i];
         if (c.tipo == TipoColonna::Contatore || esclusi.contains(c.nome))
             continue;
         v.colonne << c.nome;
-        v.valori << LeggiValore(t, c, elementi.value(&c));
+        v.valori << LeggiValore(t, c, elementi[i]);
     }
     return v;
 }
@@ -461,17 +482,17 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella)
 
     const TabellaArchivio &t = *TabellaArchivioDaNome(tabella);
     const TabellaArchivio &strati = *TabellaArchivioDaNome(QStringLiteral("Strati"));
-    const auto indice = IndiceColonne(t);
-    const auto indiceStrati = IndiceColonne(strati);
+    const IndiceColonne indice(t);
+    const IndiceColonne indiceStrati(strati);
     ConnessioneSQL &c = ConnessioneArchivio();
 
     // Unknown columns mean a file of another kind or of another version: nothing is imported from it.
     for (const auto &l : letti) {
         QStringList sconosciute;
         for (pugi::xml_node record : l->record) {
-            LeggiRecord(t, indice, record, {}, sconosciute);
+            ColonneSconosciute(t, indice, record, sconosciute);
             for (pugi::xml_node s = record.child("strato"); s; s = s.next_sibling("strato"))
-                LeggiRecord(strati, indiceStrati, s, {}, sconosciute);
+                ColonneSconosciute(strati, indiceStrati, s, sconosciute);
         }
         if (!sconosciute.isEmpty())
             return errore(l->percorso, QStringLiteral("Il file contiene colonne che l'archivio %1 non ha: %2.")
@@ -520,8 +541,7 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella)
                                               .arg(i + 1)
                                               .arg(causa));
             };
-            QStringList ignorate;
-            const Valori v = LeggiRecord(t, indice, l.record[i], {}, ignorate);
+            const Valori v = LeggiRecord(t, indice, l.record[i], {});
             const std::optional<qint64> id = c.Inserisci(t.nome, v.colonne, v.valori, t.chiave);
             if (!id)
                 return rifiuta(c.UltimoErrore());
@@ -531,7 +551,7 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella)
             // A structure's layers, at most twelve, those without thickness left out.
             int posizione = 1, slot = 0;
             for (pugi::xml_node s = l.record[i].child("strato"); s && slot < 12; s = s.next_sibling("strato"), ++slot) {
-                Valori vs = LeggiRecord(strati, indiceStrati, s, esclusiStrato, ignorate);
+                Valori vs = LeggiRecord(strati, indiceStrati, s, esclusiStrato);
                 const QVariant spessore = vs.valori[vs.colonne.indexOf(QStringLiteral("Spessore"))];
                 if (spessore.isNull() || spessore.toDouble() <= 0)
                     continue;

@@ -566,20 +566,41 @@ bool TransazioneSQL::Conferma()
 
 // ---------------------------------------------------------------------------------------------------
 
+namespace {
+
+void AggiungiIdentificatore(QString &sql, const QString &nome)
+{
+    sql += QLatin1Char('"');
+    if (nome.contains(QLatin1Char('"')))
+        sql += QString(nome).replace(QLatin1Char('"'), QLatin1String("\"\""));
+    else
+        sql += nome;
+    sql += QLatin1Char('"');
+}
+
+} // namespace
+
 QString IdentificatoreSQL(const QString &nome)
 {
-    QString n = nome;
-    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + n + QLatin1Char('"');
+    QString sql;
+    sql.reserve(nome.size() + 2);
+    AggiungiIdentificatore(sql, nome);
+    return sql;
 }
 
 QString ElencoIdentificatoriSQL(const QStringList &nomi)
 {
-    QStringList citati;
-    citati.reserve(nomi.size());
+    QString sql;
+    qsizetype lunghezza = 0;
     for (const QString &n : nomi)
-        citati << IdentificatoreSQL(n);
-    return citati.join(QLatin1Char(','));
+        lunghezza += n.size() + 3;
+    sql.reserve(lunghezza);
+    for (const QString &n : nomi) {
+        if (!sql.isEmpty())
+            sql += QLatin1Char(',');
+        AggiungiIdentificatore(sql, n);
+    }
+    return sql;
 }
 
 QVariant RealePerArchivio(float valore)
