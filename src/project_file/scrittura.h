@@ -116,8 +116,8 @@ public:
     virtual void ScriviDatiCalcolati(pugi::xml_node & /*radice*/) {}
 
     // Certificate and improvement groups, appended to the root at their place.
-    virtual void ScriviDatiApe(pugi::xml_node & /*radice*/) {}
-    virtual void ScriviDatiMiglioramenti(pugi::xml_node & /*radice*/) {}
+    virtual void ScriviDatiApe(pugi::xml_node &radice);
+    virtual void ScriviDatiMiglioramenti(pugi::xml_node &radice);
 
     // Drawing control and the drawing menu.
     virtual PianoFile Piano() { return {}; }
