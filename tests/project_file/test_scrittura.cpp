@@ -1,6 +1,7 @@
 #include "project_file/scrittura_prova.h"
 
 #include "common/registro_messaggi.h"
+#include "common/stampa_qstring.h"
 #include "model/progetto.h"
 
 #include <QBuffer>
