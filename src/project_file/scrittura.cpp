@@ -147,6 +147,23 @@ QByteArray Serializza(const pugi::xml_document &doc)
 void AmbienteScrittura::ScriviDatiApe(pugi::xml_node &radice) { ScriviRunSenzaSpeciali(radice, 7); }
 void AmbienteScrittura::ScriviDatiMiglioramenti(pugi::xml_node &radice) { ScriviRunSenzaSpeciali(radice, 8); }
 
+PianoFile AmbienteScrittura::Piano()
+{
+    const PianoProgetto &piano = ProgettoAperto().PianoDisegno;
+    PianoFile f;
+    if (!piano.Presente())
+        return f;
+    f.numeroEntita = 1;
+    f.testo = piano.FileDXF;
+    f.mostraGriglia = piano.ShowGrid.value_or(false);
+    f.mostraAssi = piano.ShowAxes.value_or(false);
+    f.mostraOrigine = piano.ShowBasePoint.value_or(false);
+    f.mostraLimiti = piano.ShowLimits.value_or(false);
+    for (const ImmaginePiano &im : piano.ImmaginiDXF)
+        f.immagini.push_back({im.Handle, im.bytes});
+    return f;
+}
+
 AmbienteScrittura &ambienteScrittura() { return ambienteInstallato ? *ambienteInstallato : ambientePredefinito; }
 
 void InstallaAmbienteScrittura(AmbienteScrittura *a) { ambienteInstallato = a; }

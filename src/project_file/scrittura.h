@@ -119,8 +119,9 @@ public:
     virtual void ScriviDatiApe(pugi::xml_node &radice);
     virtual void ScriviDatiMiglioramenti(pugi::xml_node &radice);
 
-    // Drawing control and the drawing menu.
-    virtual PianoFile Piano() { return {}; }
+    // Drawing control and the drawing menu. The default hands the plan the project holds as it was read,
+    // so a project saved before the drawing control exists keeps its plan.
+    virtual PianoFile Piano();
 
     virtual OpzioniFile Opzioni() { return {}; }
 

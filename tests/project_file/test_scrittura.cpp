@@ -403,3 +403,33 @@ TEST_F(Scrittura, AGapInAReferencedTableIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// Without a drawing control the plan read with the project goes back into the file unchanged.
+TEST(ScritturaPiano, HeldPlanIsWrittenBack)
+{
+    SostituisciProgettoAperto(Progetto{});
+    RegistroMessaggi registro;
+    PianoProgetto &piano = ProgettoAperto().PianoDisegno;
+    piano.FileDXF = QString::fromUtf8("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n\u00E8");
+    piano.ShowAxes = true;
+    QImage im(20, 20, QImage::Format_RGB32);
+    im.fill(Qt::red);
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    im.save(&buf, "PNG");
+    piano.ImmaginiDXF.push_back({QStringLiteral("3F"), png});
+    const QByteArray b = CostruisciFileProgetto(false);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_buffer(b.constData(), size_t(b.size())));
+    const pugi::xml_node radice = doc.child("ProgettoDeruvod");
+    EXPECT_EQ(QString::fromUtf8(radice.child("FileDXF").text().get()), piano.FileDXF);
+    EXPECT_STREQ(radice.child("ShowAxes").text().get(), "True");
+    EXPECT_STREQ(radice.child("ShowGrid").text().get(), "False");
+    EXPECT_STREQ(radice.child("ImmaginiDXF").child("ImmagineDXF").child("Handle").text().get(), "3F");
+    SostituisciProgettoAperto(Progetto{});
+}
+
+} // namespace
