@@ -1,0 +1,173 @@
+#include "model/calcoli.h"
+
+#include "model/valori.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::array<float, 61> TabellaPressioneSaturazione{};
+TabellaTrasmittanzeLimite TrasmTermStruVertOpache{};
+TabellaTrasmittanzeLimite TrasmTermStruOrizOpache{};
+TabellaTrasmittanzeLimite TrasmTermStruOrizOpache2{};
+TabellaTrasmittanzeLimite TrasmTermChiusure{};
+TabellaTrasmittanzeLimite TrasmTermVetri{};
+SoglieClassi SoglieClassiRiscaldamento{};
+SoglieClassi SoglieClassiRiscaldamentoAltri{};
+SoglieClassi SoglieClassiACS{};
+SoglieClassi SoglieClassiGlobali{};
+
+float InterpolaLineare(float y1, float x1, float y2, float x2, float x)
+{
+    if (y1 == y2 || x1 == x2)
+        return y1;
+    return static_cast<float>(double(y1) + (double(y2) - y1) / (double(x2) - x1) * (double(x) - x1));
+}
+
+float Log10(double x)
+{
+    if (!(x > 0))
+        return 0;
+    return static_cast<float>(std::log(x) / std::log(10.0));
+}
+
+namespace {
+
+// EN ISO 13788: over water from 0 °C, over ice below.
+double PressioneSaturazioneFormula(double theta)
+{
+    if (theta >= 0)
+        return 610.5 * std::exp(17.269 * theta / (237.3 + theta));
+    if (theta <= -265.5)
+        return 0;
+    return 610.5 * std::exp(21.875 * theta / (265.5 + theta));
+}
+
+int PaIntero(double p) { return int(std::min(ArrotondaInteroPari(p), 32767.0)); }
+
+} // namespace
+
+void CaricaTabellaPressioneSaturazione()
+{
+    // Pa at -29 .. +29 °C.
+    static constexpr short valori[59] = {
+        42,   47,   52,   57,   63,   70,   77,   85,   94,   103,  114,  125,  138,  151,  165,
+        181,  199,  218,  238,  260,  284,  310,  338,  369,  402,  437,  476,  517,  562,  610,
+        656,  706,  758,  814,  872,  935,  1002, 1073, 1148, 1228, 1312, 1402, 1497, 1598, 1705,
+        1818, 1937, 2064, 2197, 2338, 2486, 2643, 2809, 2984, 3167, 3361, 3565, 3780, 4006,
+    };
+    TabellaPressioneSaturazione.fill(0);
+    for (int i = 0; i < 59; ++i)
+        TabellaPressioneSaturazione[std::size_t(i + 1)] = valori[i];
+    // The two ends come from the same formula used beyond them, so -30..-29 and 29..30 interpolate.
+    TabellaPressioneSaturazione[0] = float(PaIntero(PressioneSaturazioneFormula(-30)));
+    TabellaPressioneSaturazione[60] = float(PaIntero(PressioneSaturazioneFormula(30)));
+}
+
+int CalcolaPressioneSaturazione(float theta)
+{
+    if (std::isnan(theta))
+        return 0;
+    if (theta <= -30 || theta >= 30)
+        return PaIntero(PressioneSaturazioneFormula(theta));
+    const float base = std::floor(theta);
+    const int i = int(base) + 30;
+    if (base == theta)
+        return PaIntero(TabellaPressioneSaturazione[std::size_t(i)]);
+    return PaIntero(InterpolaLineare(TabellaPressioneSaturazione[std::size_t(i)], base,
+                                     TabellaPressioneSaturazione[std::size_t(i + 1)], base + 1, theta));
+}
+
+void DatiCombustibile(int codice, float &PCI, float &PCS)
+{
+    struct Valori {
+        float pci, pcs;
+    };
+    static constexpr Valori tabella[12] = {
+        {34.32f, 35.16f}, // natural gas
+        {49.4f, 49.4f},   // LPG
+        {41, 44},         // gas oil
+        {31.4f, 31.4f},   // coal
+        {15.9f, 15.9f},   // wood
+        {46.1f, 46.15f},  // butane
+        {42, 46},         // petrol
+        {27.1f, 30},      // alcohol
+        {45.4f, 45.4f},   // turpentine
+        {15.9f, 15.9f},   // pellets
+        {0, 0},           // any other fuel
+        {9.84f, 15.9f},   // electricity (electrically driven heat pump)
+    };
+    PCI = 0;
+    PCS = 0;
+    if (codice < 0 || codice > 11)
+        return;
+    PCI = tabella[codice].pci;
+    PCS = tabella[codice].pcs;
+}
+
+void InizializzaTabelleCoefficienti()
+{
+    struct Predefiniti {
+        TabellaTrasmittanzeLimite *tabella;
+        std::array<float, 6> valori;
+    };
+    const Predefiniti predefiniti[] = {
+        {&TrasmTermStruVertOpache, {0.62f, 0.48f, 0.40f, 0.36f, 0.34f, 0.33f}},
+        {&TrasmTermStruOrizOpache, {0.38f, 0.38f, 0.38f, 0.32f, 0.30f, 0.29f}},
+        {&TrasmTermStruOrizOpache2, {0.65f, 0.49f, 0.42f, 0.36f, 0.33f, 0.32f}},
+        {&TrasmTermChiusure, {4.6f, 3.0f, 2.6f, 2.4f, 2.2f, 2.0f}},
+        {&TrasmTermVetri, {3.7f, 2.7f, 2.1f, 1.9f, 1.7f, 1.3f}},
+    };
+    for (const Predefiniti &p : predefiniti)
+        for (std::size_t zona = 1; zona <= 6; ++zona)
+            if ((*p.tabella)[zona] == 0)
+                (*p.tabella)[zona] = p.valori[zona - 1];
+}
+
+long long EsadecimaleInIntero(QStringView testo)
+{
+    unsigned long long risultato = 0;
+    for (const QChar c : testo) {
+        const char16_t u = c.unicode();
+        unsigned cifra = 0;
+        if (u >= u'0' && u <= u'9')
+            cifra = u - u'0';
+        else if (u >= u'A' && u <= u'F')
+            cifra = u - u'A' + 10;
+        else if (u >= u'a' && u <= u'f')
+            cifra = u - u'a' + 10;
+        risultato = (risultato << 4) | cifra;
+    }
+    return static_cast<long long>(risultato);
+}
+
+QString ClasseDaSoglie(const SoglieClassi &soglie, float valore)
+{
+    if (!(valore > 0) || valore > 6000)
+        return QString();
+    if (valore <= soglie[0])
+        return QStringLiteral("A+");
+    static const char *const lettere[] = {"A", "B", "C", "D", "E", "F"};
+    for (std::size_t k = 1; k <= 6; ++k)
+        if (valore <= soglie[k])
+            return QLatin1String(lettere[k - 1]);
+    return QStringLiteral("G");
+}
+
+QString CalcolaClasseEnergetica(float indice)
+{
+    return ClasseDaSoglie(VerificaCategoriaE1Calcolo() ? SoglieClassiRiscaldamento : SoglieClassiRiscaldamentoAltri,
+                          indice);
+}
+
+QString CalcolaClasseEnergeticaACS(float indice) { return ClasseDaSoglie(SoglieClassiACS, indice); }
+
+QString CalcolaClasseEnergeticaGlobale(float indice) { return ClasseDaSoglie(SoglieClassiGlobali, indice); }
+
+bool VerificaCategoriaE1Calcolo() { return true; }
+
+bool VerificaCategoriaNonE1(const QString &categoria)
+{
+    const QString l = categoria.left(3).remove(QLatin1Char(' '));
+    const QString c = categoria.trimmed();
+    return !(l == QLatin1String("E.1") && c != QLatin1String("E.1(1)"));
+}

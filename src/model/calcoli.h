@@ -1,0 +1,62 @@
+// Small numeric routines and built-in tables shared by the calculation, the editing windows, the
+// documents and the project file: interpolation, the saturation vapour pressure of water, the
+// heating values of the fuels, the default limit U-values, hexadecimal handles and the energy-class
+// letters.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+// The line through (x1, y1) and (x2, y2) at x, extrapolated outside [x1, x2]. Equal ordinates give
+// y1; so do equal abscissae, where no line exists.
+float InterpolaLineare(float y1, float x1, float y2, float x2, float x);
+
+// Decimal logarithm in single precision; 0 for 0 and negative numbers.
+float Log10(double x);
+
+// Saturation vapour pressure of water in Pa at the whole temperatures -30..+30 °C, entry θ + 30
+// (over ice below 0 °C). Filled once at start-up.
+extern std::array<float, 61> TabellaPressioneSaturazione;
+void CaricaTabellaPressioneSaturazione();
+// Saturation vapour pressure in Pa at θ °C: the table, interpolated between whole degrees, and the
+// EN ISO 13788 formula outside -30..+30 °C. Rounded half to even, at most 32767.
+int CalcolaPressioneSaturazione(float theta);
+
+// Lower and higher heating values of a fuel code (MJ/m³ for gases, MJ/kg otherwise); 0 and 0 for
+// "any other fuel" (10) and unknown codes.
+void DatiCombustibile(int codice, float &PCI, float &PCS);
+
+// Limit U-values in W/(m² K) by climatic zone, entries 1..6 for A..F (entry 0 unused). The shell
+// reads them from the settings section "U" and writes them back; the options dialog edits them.
+using TabellaTrasmittanzeLimite = std::array<float, 7>;
+extern TabellaTrasmittanzeLimite TrasmTermStruVertOpache;  // opaque vertical structures
+extern TabellaTrasmittanzeLimite TrasmTermStruOrizOpache;  // roofs
+extern TabellaTrasmittanzeLimite TrasmTermStruOrizOpache2; // floors
+extern TabellaTrasmittanzeLimite TrasmTermChiusure;        // windows
+extern TabellaTrasmittanzeLimite TrasmTermVetri;           // glazing
+// Gives every entry that holds exactly 0 its default; other entries stay.
+void InizializzaTabelleCoefficienti();
+
+// Value of a hexadecimal handle of the drawing, digits 0-9 and A-F in either case (any other
+// character counts 0), in 64 bits: more than 16 digits keep the last 16.
+long long EsadecimaleInIntero(QStringView testo);
+
+// Class thresholds, entries 0..6 used (7 repeats 6); the calculation fills them before classifying.
+using SoglieClassi = std::array<float, 8>;
+extern SoglieClassi SoglieClassiRiscaldamento;
+extern SoglieClassi SoglieClassiRiscaldamentoAltri;
+extern SoglieClassi SoglieClassiACS;
+extern SoglieClassi SoglieClassiGlobali;
+// "A+" up to T0, "A" .. "F" up to T1 .. T6, "G" above; "" for v <= 0 or v > 6000. A value equal to
+// a threshold takes the better class.
+QString ClasseDaSoglie(const SoglieClassi &soglie, float valore);
+QString CalcolaClasseEnergetica(float indice);
+QString CalcolaClasseEnergeticaACS(float indice);
+QString CalcolaClasseEnergeticaGlobale(float indice);
+
+// Building-use category tests. The calculation always takes its E.1 branch.
+bool VerificaCategoriaE1Calcolo();
+// False for the E.1 categories other than exactly "E.1(1)", true otherwise (also for "").
+bool VerificaCategoriaNonE1(const QString &categoria);

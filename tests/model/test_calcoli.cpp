@@ -1,0 +1,117 @@
+#include "model/calcoli.h"
+
+#include "common/stampa_qstring.h"
+
+#include <gtest/gtest.h>
+
+TEST(Calcoli, LinearInterpolation)
+{
+    EXPECT_EQ(InterpolaLineare(5, 1, 5, 1, 3), 5.0f);
+    EXPECT_EQ(InterpolaLineare(0, 0, 10, 10, 15), 15.0f);
+    EXPECT_EQ(InterpolaLineare(0, 0, 10, 10, -5), -5.0f);
+    EXPECT_FLOAT_EQ(InterpolaLineare(2, 36, 4, 38, 37), 3.0f);
+    // Equal abscissae have no line: the first ordinate, not a sentinel.
+    EXPECT_EQ(InterpolaLineare(1, 2, 3, 2, 9), 1.0f);
+}
+
+TEST(Calcoli, DecimalLogarithm)
+{
+    EXPECT_FLOAT_EQ(Log10(1000), 3.0f);
+    EXPECT_FLOAT_EQ(Log10(0.01), -2.0f);
+    EXPECT_EQ(Log10(0), 0.0f);
+    EXPECT_EQ(Log10(-5), 0.0f);
+}
+
+TEST(Calcoli, SaturationVapourPressure)
+{
+    CaricaTabellaPressioneSaturazione();
+    const struct {
+        float theta;
+        int p;
+    } casi[] = {
+        {0, 610}, {13, 1497}, {20, 2338}, {19.6f, 2282}, {-29, 42}, {29, 4006}, {-0.5f, 586}, {0.5f, 633},
+        // Beyond the table, EN ISO 13788 (over ice below 0 °C).
+        {30, 4241}, {-30, 38}, {35, 5619}, {-40, 13}, {60, 19919}, {100, 32767}, {-300, 0},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(CalcolaPressioneSaturazione(c.theta), c.p) << c.theta;
+    // The ends of the table join the formula, so the curve keeps rising through them.
+    int precedente = 0;
+    for (float t = -35; t <= 35; t += 0.25f) {
+        const int p = CalcolaPressioneSaturazione(t);
+        EXPECT_GE(p, precedente) << t;
+        precedente = p;
+    }
+    EXPECT_EQ(TabellaPressioneSaturazione[30], 610.0f);
+}
+
+TEST(Calcoli, FuelHeatingValues)
+{
+    const struct {
+        int codice;
+        float pci, pcs;
+    } casi[] = {{0, 34.32f, 35.16f}, {1, 49.4f, 49.4f}, {2, 41, 44}, {5, 46.1f, 46.15f},
+                {9, 15.9f, 15.9f},   {10, 0, 0},         {11, 9.84f, 15.9f}, {12, 0, 0}, {-1, 0, 0}};
+    for (const auto &c : casi) {
+        float pci = 99, pcs = 99;
+        DatiCombustibile(c.codice, pci, pcs);
+        EXPECT_EQ(pci, c.pci) << c.codice;
+        EXPECT_EQ(pcs, c.pcs) << c.codice;
+    }
+}
+
+TEST(Calcoli, LimitUValuesFillOnlyZeroEntries)
+{
+    for (auto *t : {&TrasmTermStruVertOpache, &TrasmTermStruOrizOpache, &TrasmTermStruOrizOpache2, &TrasmTermChiusure,
+                    &TrasmTermVetri})
+        t->fill(0);
+    TrasmTermVetri[2] = 2.5f;
+    InizializzaTabelleCoefficienti();
+    EXPECT_EQ(TrasmTermVetri, (TabellaTrasmittanzeLimite{0, 3.7f, 2.5f, 2.1f, 1.9f, 1.7f, 1.3f}));
+    EXPECT_EQ(TrasmTermStruVertOpache, (TabellaTrasmittanzeLimite{0, 0.62f, 0.48f, 0.40f, 0.36f, 0.34f, 0.33f}));
+    EXPECT_EQ(TrasmTermStruOrizOpache[6], 0.29f);
+    EXPECT_EQ(TrasmTermStruOrizOpache2[1], 0.65f);
+    EXPECT_EQ(TrasmTermChiusure[2], 3.0f);
+}
+
+TEST(Calcoli, HexadecimalHandles)
+{
+    EXPECT_EQ(EsadecimaleInIntero(u"1F"), 31);
+    EXPECT_EQ(EsadecimaleInIntero(u"1f"), 31);
+    EXPECT_EQ(EsadecimaleInIntero(u""), 0);
+    EXPECT_EQ(EsadecimaleInIntero(u"FFFFFFFF"), 4294967295LL);
+    EXPECT_EQ(EsadecimaleInIntero(u"7FFFFFFFFFFFFFFF"), 9223372036854775807LL);
+    EXPECT_EQ(EsadecimaleInIntero(u"abcDEF0123"), 0xABCDEF0123LL);
+}
+
+TEST(Calcoli, EnergyClassLetters)
+{
+    SoglieClassiRiscaldamento = {14, 29, 58, 87, 116, 145, 175, 175};
+    const struct {
+        float v;
+        const char *classe;
+    } casi[] = {{14, "A+"}, {14.5f, "A"}, {29, "A"}, {30, "B"}, {175, "F"}, {176, "G"}, {6000, "G"},
+                {0, ""},    {-1, ""},     {6001, ""}, {1, "A+"}};
+    for (const auto &c : casi)
+        EXPECT_EQ(CalcolaClasseEnergetica(c.v), QLatin1String(c.classe)) << c.v;
+    SoglieClassiACS = {9, 9, 12, 18, 21, 24, 30, 30};
+    EXPECT_EQ(CalcolaClasseEnergeticaACS(9), "A+");
+    EXPECT_EQ(CalcolaClasseEnergeticaACS(10), "B"); // A's threshold equals A+'s
+    SoglieClassiGlobali = {1, 2, 3, 4, 5, 6, 7, 7};
+    EXPECT_EQ(CalcolaClasseEnergeticaGlobale(6.5f), "F");
+}
+
+TEST(Calcoli, CategoryTests)
+{
+    EXPECT_TRUE(VerificaCategoriaE1Calcolo());
+    const struct {
+        const char *categoria;
+        bool nonE1;
+    } casi[] = {
+        {"E.1(1) collegi, case di pena, conventi e caserme", false},
+        {"E.1(1) esclusi collegi, case di pena, conventi e caserme", false},
+        {"E.1(2)", false}, {"E.1(3)", false}, {"E.1(1)", true}, {"E.2", true}, {"E.8", true}, {"", true},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(VerificaCategoriaNonE1(QString::fromUtf8(c.categoria)), c.nonE1) << c.categoria;
+}
