@@ -4,8 +4,8 @@
 #include "model/progetto.h"
 #include "model/record_archivio.h"
 #include "model/stato_progetto.h"
+#include "model/valori.h"
 
-#include <QLocale>
 #include <QStringList>
 
 namespace {
@@ -441,18 +441,13 @@ void NuovoProgetto()
 
 QStringList RiempiElencoZone()
 {
-    QLocale senzaGruppi;
-    senzaGruppi.setNumberOptions(senzaGruppi.numberOptions() | QLocale::OmitGroupSeparator);
-    QLocale conGruppi;
-    conGruppi.setNumberOptions(conGruppi.numberOptions() & ~QLocale::OmitGroupSeparator);
-
     QStringList elenco;
     for (int n = 1; n <= MaxZoneTermiche; ++n) {
         const ZonaTermica &z = ZoneTermiche[n];
         if (!SlotUsato(z.usato))
             continue;
-        elenco << QString::number(n) + QStringLiteral(" - Temp.: ") + senzaGruppi.toString(z.temperatura_interna, 'f', 1)
-                      + QStringLiteral(" [°C] - Volume: ") + conGruppi.toString(z.volume, 'f', 2)
+        elenco << QString::number(n) + QStringLiteral(" - Temp.: ") + Formato(z.temperatura_interna, u"##0.0")
+                      + QStringLiteral(" [°C] - Volume: ") + Formato(z.volume, u"###,###,##0.00")
                       + QStringLiteral(" [m³]");
     }
     return elenco;

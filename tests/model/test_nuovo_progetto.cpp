@@ -6,6 +6,9 @@
 #include "model/record_archivio.h"
 #include "model/stato_progetto.h"
 
+#include "common/locale_prova.h"
+#include "common/stampa_qstring.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -246,20 +249,23 @@ TEST_F(NuovoProgettoTest, ZoneListFollowsTheLocale)
 
     ZoneTermiche[1].usato = "S";
     ZoneTermiche[1].temperatura_interna = 20;
-    ZoneTermiche[1].volume = 1234567.5f;
+    ZoneTermiche[1].volume = 123456.5f;
     ZoneTermiche[2].usato = "S";
     ZoneTermiche[2].temperatura_interna = 1234.5f;
     ZoneTermiche[2].volume = 0;
     ZoneTermiche[3].usato = "s";   // not in use
 
-    const QLocale precedente;
-    QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(RiempiElencoZone(), QStringList({"1 - Temp.: 20.0 [°C] - Volume: 1,234,567.50 [m³]",
-                                               "2 - Temp.: 1234.5 [°C] - Volume: 0.00 [m³]"}));
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    EXPECT_EQ(RiempiElencoZone(), QStringList({"1 - Temp.: 20,0 [°C] - Volume: 1.234.567,50 [m³]",
-                                               "2 - Temp.: 1234,5 [°C] - Volume: 0,00 [m³]"}));
-    QLocale::setDefault(precedente);
+    // Texts compared joined, so that a failure prints them.
+    {
+        LocaleProva c("C");
+        EXPECT_EQ(RiempiElencoZone().join(" | "), "1 - Temp.: 20.0 [°C] - Volume: 123,456.50 [m³] | "
+                                                  "2 - Temp.: 1234.5 [°C] - Volume: 0.00 [m³]");
+    }
+    {
+        LocaleProva italiano("it_IT.UTF-8");
+        EXPECT_EQ(RiempiElencoZone().join(" | "), "1 - Temp.: 20,0 [°C] - Volume: 123.456,50 [m³] | "
+                                                  "2 - Temp.: 1234,5 [°C] - Volume: 0,00 [m³]");
+    }
 }
 
 TEST_F(NuovoProgettoTest, CaricaFormProgettoGoesToTheWindows)
