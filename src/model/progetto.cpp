@@ -33,6 +33,7 @@ QDateTime &DataCreazioneProgetto = ProgettoAperto().DataCreazioneProgetto;
 qint64 &TempoImpiegato = ProgettoAperto().TempoImpiegato;
 QString &Programma = ProgettoAperto().Programma;
 QByteArray &immagineGeneratore = ProgettoAperto().immagineGeneratore;
+TipoDatiProgetto &DatiProgetto = ProgettoAperto().DatiProgetto;
 
 int ContaZoneTermiche(const Progetto &p)
 {

@@ -10,6 +10,8 @@
 
 #include "model/libreria.h"
 #include "model/strutture.h"
+#include "model/dati_progetto.h"
+#include "model/piano_progetto.h"
 #include "model/zone.h"
 
 #include <QByteArray>
@@ -70,6 +72,8 @@ struct Progetto {
     QString Programma;
     // Picture of the main generator (encoded picture, empty for none).
     QByteArray immagineGeneratore;
+    TipoDatiProgetto DatiProgetto{};
+    PianoProgetto PianoDisegno{};
 
     bool operator==(const Progetto &) const = default;
 };
@@ -104,6 +108,7 @@ extern QDateTime &DataCreazioneProgetto;
 extern qint64 &TempoImpiegato;
 extern QString &Programma;
 extern QByteArray &immagineGeneratore;
+extern TipoDatiProgetto &DatiProgetto;
 
 // Only "S" marks a slot in use; anything else (also an erased, empty flag) means free.
 inline bool SlotUsato(const QString &usato) { return usato == QLatin1String("S"); }
