@@ -77,24 +77,20 @@ QString TestoDxf(const QByteArray &dxf, const QString &codePage)
     return DaCp1252(dxf);
 }
 
-void ScriviZonaTermica(pugi::xml_node e, const ZonaTermica &z)
+// The fields of a table that the file carries (nested records expanded with their prefix).
+void ScriviCampiNelFile(pugi::xml_node e, const TabellaCampi &tabella, const void *record)
 {
-    static const char *const nonScritti[] = {"usato", "occ", "appele", "appill", "cuci", "totapp", "Note"};
-    for (const Campo &c : CampiZonaTermica.campi) {
-        if (c.forma == Forma::Record)
-            continue;
-        bool salta = false;
-        for (const char *n : nonScritti)
-            salta = salta || std::strcmp(c.elemento, n) == 0;
-        if (!salta)
-            ScriviCampo(e, c, &z);
-    }
-    if (const Campo *note = CercaCampo(CampiZonaTermica, "Note"))
-        ScriviCampo(e, *note, &z);
-    // Cooling and ventilation follow the notes, then the zone's spaces.
-    for (const Campo &c : CampiZonaTermica.campi)
-        if (c.forma == Forma::Record)
-            ScriviCampo(e, c, &z);
+    for (const Campo &c : tabella.campi)
+        if (c.file == NelFile::Si)
+            ScriviCampo(e, c, record);
+}
+
+// The zone's own fields, its list choices, its notes with cooling and ventilation, then its spaces.
+void ScriviZonaTermica(pugi::xml_node e, const ZonaTermica &z, const SelezioniZonaTermica &scelte)
+{
+    ScriviCampiNelFile(e, CampiZonaTermica, &z);
+    ScriviCampiNelFile(e, CampiSelezioniZonaTermica, &scelte);
+    ScriviCampiNelFile(e, CampiZonaTermicaCoda, &z);
     ScriviLista(e, "spazi", "spazio", MaxSpaziZona, [&](int j) -> const QString & { return z.spazi[j].usato; },
                 [&](pugi::xml_node s, int j) { ScriviCampi(s, CampiSpazio, &z.spazi[j]); });
 }
@@ -160,7 +156,7 @@ void ScriviZoneTermiche(pugi::xml_node radice)
     const Progetto &p = ProgettoAperto();
     ScriviLista(radice, "ZoneTermiche", "ZonaTermica", MaxZoneTermiche,
                 [&](int i) -> const QString & { return p.ZoneTermiche[i].usato; },
-                [&](pugi::xml_node e, int i) { ScriviZonaTermica(e, p.ZoneTermiche[i]); });
+                [&](pugi::xml_node e, int i) { ScriviZonaTermica(e, p.ZoneTermiche[i], p.SelezioniZoneTermiche[i]); });
 }
 
 void ScriviOpzioni(pugi::xml_node radice)
