@@ -5,6 +5,7 @@
 #include "model/record_archivio.h"
 #include "model/stato_progetto.h"
 #include "model/valori.h"
+#include "model/valori_predefiniti.h"
 
 #include <QStringList>
 
@@ -350,7 +351,8 @@ void NuovoProgetto()
     Cancella(p.StruttureEdilizie);
     Cancella(p.ZoneIlluminazione);
 
-    // The scalar project data get their new-project defaults at this point, with those data.
+    ImpostaValoriPredefiniti();
+    p.DatiProgetto = DatiProgettoPredefiniti;
 
     p.Programma.clear();
 
@@ -392,9 +394,10 @@ void NuovoProgetto()
     RiempiConVuoto(p.StruttureEdilizieTipo, StrutturaEdiliziaVuota);
     RiempiConVuoto(p.PontiTermiciTipo, PonteTermicoVuoto);
 
-    // The model's share of the main window's reset (the project's volume and areas) goes with the
-    // scalar data.
     f.AggiornaPulsantiAppunti();
+    p.DatiProgetto.volume = 0;
+    p.DatiProgetto.superficie = 0;
+    p.DatiProgetto.area_pavi = 0;
     ProgettoSenzaNome = false;
     ProgettoModificato = false;
 

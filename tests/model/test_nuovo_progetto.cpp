@@ -340,3 +340,20 @@ TEST_F(NuovoProgettoTest, ProjectTypesAreCopiedForTheArchiveSheets)
     EXPECT_EQ(StrutturaEdiliziaSelezionata, primaStruttura);
     EXPECT_EQ(PonteTermicoSelezionato, primaPonte);
 }
+
+TEST_F(NuovoProgettoTest, ScalarDataTakeTheDefaultsWithoutTheMeasuredSizes)
+{
+    DatiProgetto.progetto = "progetto precedente";
+    DatiProgetto.volume = 900;
+    DatiProgetto.superficie = 450;
+    DatiProgetto.area_pavi = 300;
+    NuovoProgetto();
+
+    // Everything comes from the template, except the sizes that the main window's reset clears.
+    TipoDatiProgetto atteso = DatiProgettoPredefiniti;
+    atteso.volume = 0;
+    atteso.superficie = 0;
+    atteso.area_pavi = 0;
+    EXPECT_TRUE(DatiProgetto == atteso);
+    EXPECT_EQ(DatiProgetto.volume, 0.f);
+}
