@@ -367,6 +367,7 @@ TEST_F(Scrittura, ZonesAreNumberedAndCarryTheirSpaces)
     ZoneTermiche[2].spazi[5].usato = "S";
     ZoneTermiche[2].spazi[7].usato = "s";
     ZoneTermiche[3].usato = "s";
+    SelezioniZoneTermiche[1].VentilazionePermeabilita = 2;
     const pugi::xml_node zone = Costruisci().child("ZoneTermiche");
     ASSERT_EQ(NomiFigli(zone), (QStringList{"ZonaTermica", "ZonaTermica"}));
     const pugi::xml_node prima = zone.first_child();
@@ -375,6 +376,12 @@ TEST_F(Scrittura, ZonesAreNumberedAndCarryTheirSpaces)
     EXPECT_EQ(NomiFigli(prima).last(), "spazi");
     EXPECT_FALSE(prima.child("spazi").first_child());
     EXPECT_FALSE(prima.child("occ"));
+    // The zone's list choices stand between its own fields and its notes.
+    const QStringList figli = NomiFigli(prima);
+    EXPECT_EQ(figli.indexOf("MassaTermicaIntonaco"), figli.indexOf("temperatura_set_point") + 1);
+    EXPECT_EQ(figli.indexOf("Note"), figli.indexOf("VentilazioneClasse") + 1);
+    EXPECT_EQ(Testo(prima.child("VentilazionePermeabilità")), "2");
+    EXPECT_EQ(figli.indexOf("raffrescamento_temperatura_raffrescamento"), figli.indexOf("Note") + 1);
     const pugi::xml_node spazi = prima.next_sibling().child("spazi");
     ASSERT_EQ(NomiFigli(spazi), (QStringList{"spazio", "spazio"}));
     EXPECT_EQ(Testo(spazi.first_child().child("Numero")), "1");
