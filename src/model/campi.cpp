@@ -11,6 +11,13 @@ QString Campo::nome(int indice) const
     return n;
 }
 
+QString TestoLunghezzaFissa(const QString &testo, int lunghezza)
+{
+    if (lunghezza <= 0)
+        return testo;
+    return testo.left(lunghezza).leftJustified(lunghezza, QLatin1Char(' '));
+}
+
 namespace {
 
 void AssegnaVuoto(const Campo &c, void *record, int indice)
@@ -28,8 +35,12 @@ void AssegnaVuoto(const Campo &c, void *record, int indice)
     case Forma::Double:
         c.rif<double>(record, indice) = v.numero;
         break;
-    case Forma::Testo: case Forma::TestoFisso:
+    case Forma::Testo:
         c.rif<QString>(record, indice) = v.tipo == Vuoto::Tipo::Testo ? QString::fromUtf8(v.testo) : QString();
+        break;
+    case Forma::TestoFisso:
+        c.rif<QString>(record, indice) =
+            TestoLunghezzaFissa(v.tipo == Vuoto::Tipo::Testo ? QString::fromUtf8(v.testo) : QString(), c.lunghezza);
         break;
     case Forma::Data:
         c.rif<QDateTime>(record, indice) = QDateTime();

@@ -28,6 +28,14 @@ enum class Forma : unsigned char {
     Record,     // a nested record walked through its own table
 };
 
+// How the project file carries a field, for the generic writer and reader that walk the tables.
+enum class NelFile : unsigned char {
+    Si,          // written and read under its element name
+    SoloLettura, // read when an older file carries it, never written
+    No,          // not carried by the walk: slot flags, computed values, or data that explicit code
+                 // beside the table writes and reads (pictures written under a condition)
+};
+
 // The value a blank (new or freed) record receives. `invariato` marks a field the blank routine does
 // not set: it keeps whatever the blank instance already holds (zero since construction).
 struct Vuoto {
@@ -55,6 +63,7 @@ struct Campo {
     const char *formatoIndice = nullptr;  // suffix of each element name, printf style ("%02d")
     std::size_t passo = 0;                // bytes between array elements
     const TabellaCampi *sotto = nullptr;  // table of a nested record (Forma::Record); elemento is the prefix
+    NelFile file = NelFile::Si;
 
     template <class T> T &rif(void *record, int indice = 0) const
     {
@@ -154,7 +163,25 @@ template <auto M> Campo sottorecord(const char *prefisso, const TabellaCampi &ta
                  &tabella};
 }
 
-// Gives every field of `record` with a set blank value that value (nested records recursively).
+// Marks a field that only older project files carry: the reader takes it, the writer leaves it out.
+inline Campo SoloInLettura(Campo c)
+{
+    c.file = NelFile::SoloLettura;
+    return c;
+}
+
+// Marks a field that the generic walk of the project file skips.
+inline Campo FuoriDalFile(Campo c)
+{
+    c.file = NelFile::No;
+    return c;
+}
+
+// `testo` held as a fixed-length text of `lunghezza` characters: padded on the right with blanks, or cut.
+QString TestoLunghezzaFissa(const QString &testo, int lunghezza);
+
+// Gives every field of `record` with a set blank value that value (nested records recursively). A
+// fixed-length text gets its blank padded to its length.
 void ApplicaVuoto(const TabellaCampi &tabella, void *record);
 
 // Visits every leaf field (nested records expanded, array elements one by one) with its full element

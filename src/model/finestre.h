@@ -3,12 +3,47 @@
 // and the project window implement; tests install a recorder. The default does nothing.
 #pragma once
 
-// Commands of the main window whose enabled state the model sets.
+class QString;
+
+// Commands of the main window whose enabled state or check mark the model sets.
 enum class Comando {
     menu_salva,            // "&Salva progetto"
     menu_salvan,           // "Salva progetto con n&ome..."
     mnuFileExportDeruvod,  // export for the previous program version
     menu_fabbisogno,       // "&Fabbisogno energetico e verifiche di Legge"
+    // Snap modes of the drawing, checked one at a time.
+    mnuDisegnoSnapNessuno, // "Nessuno"
+    mnuDisegnoSnapMedio,   // "Punto medio"
+    mnuDisegnoSnapInter,   // "Intersezione"
+    mnuDisegnoSnapCentro,  // "Centro (arco o circonferenza)"
+    mnuDisegnoSnapPerp,    // "Perpendicolare"
+    mnuDisegnoSnapFine,    // "Punto finale"
+    // What the drawing shows besides its entities.
+    mnuShowGrid,
+    mnuShowAxes,
+    mnuShowBasePoint,
+    mnuShowLimits,
+};
+
+// Plant pages of the project window whose controls follow the page's "Impianto installato" check box.
+enum class PaginaImpianto {
+    SolareTermico,
+    Fotovoltaico,
+    Cogenerazione,
+    Biomasse,
+    Teleriscaldamento,
+    UTA,
+    ACS,
+};
+
+// Place and size of the project window and of its parts, in twips.
+struct DisposizioneFinestraProgetto {
+    int alto = 0;
+    int sinistra = 0;
+    int altezza = 11208;
+    int larghezza = 17598;
+    int larghezzaAlbero = 3255;      // the tree; the splitter stands at its right edge
+    int larghezzaDivisore = 60;      // the splitter; the page tab fills the rest of the window
 };
 
 class Finestre {
@@ -18,6 +53,32 @@ public:
     virtual void AbilitaComando(Comando, bool) {}
     // Enabled state as the window shows it; false when no main window exists.
     virtual bool ComandoAbilitato(Comando) const { return false; }
+    virtual void SpuntaComando(Comando, bool) {}
+
+    // The main window's state for a project without changes: closes the charts, results and report
+    // windows, disables Save, Save As, the older-version export, the project menus, the drawing
+    // toolbar and the Cut, Copy and Paste buttons.
+    virtual void AggiornaPulsantiAppunti() {}
+
+    // Creates the project window when none exists, without loading or showing it.
+    virtual void CaricaFormProgetto() {}
+    // Empties every text box of the project window.
+    virtual void SvuotaCaselleTestoProgetto() {}
+    // Captions of the project window's generator tab, separated by "|".
+    virtual void ImpostaSchedeGeneratore(const QString &) {}
+    virtual void DisponiFinestraProgetto(const DisposizioneFinestraProgetto &) {}
+    // Shows the page of the project window's tree node with this key.
+    virtual void AttivaNodo(const QString &) {}
+    // Fills every control of the project window from the project.
+    virtual void VisualizzaProgetto() {}
+    virtual void ImpostaTitoloFinestraProgetto(const QString &) {}
+    // Removes the picture of the project window's header image.
+    virtual void RimuoviImmagineFinestraProgetto() {}
+    // Starts an empty drawing in the project window (settings, standard layers, zoom to the limits)
+    // and marks it new and unchanged.
+    virtual void NuovoDisegnoProgetto() {}
+    // Enables or disables the controls of a plant page from its check box.
+    virtual void AggiornaPaginaImpianto(PaginaImpianto) {}
 };
 
 // The installed implementation, or a do-nothing default.

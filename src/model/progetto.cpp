@@ -15,6 +15,25 @@ void SostituisciProgettoAperto(Progetto &&nuovo) { Istanza() = std::move(nuovo);
 std::unique_ptr<Progetto> NuovaIstanzaProgetto() { return std::make_unique<Progetto>(); }
 
 TabellaZoneTermiche &ZoneTermiche = ProgettoAperto().ZoneTermiche;
+TabellaSelezioniZoneTermiche &SelezioniZoneTermiche = ProgettoAperto().SelezioniZoneTermiche;
+TabellaZoneATemperaturaCostante &ZoneATemperaturaCostante = ProgettoAperto().ZoneATemperaturaCostante;
+TabellaZoneNonRiscaldate &ZoneNonRiscaldate = ProgettoAperto().ZoneNonRiscaldate;
+TabellaStruttureEdilizie &StruttureEdilizie = ProgettoAperto().StruttureEdilizie;
+TabellaPontiTermici &PontiTermici = ProgettoAperto().PontiTermici;
+TabellaStruttureEdilizieTipo &StruttureEdilizieTipo = ProgettoAperto().StruttureEdilizieTipo;
+TabellaPontiTermiciTipo &PontiTermiciTipo = ProgettoAperto().PontiTermiciTipo;
+TabellaTubazioni &elementi_rete = ProgettoAperto().elementi_rete;
+TabellaTubazioni &elementi_reteACS = ProgettoAperto().elementi_reteACS;
+TabellaCondotte &elementi_condotte = ProgettoAperto().elementi_condotte;
+TabellaZoneIlluminazione &ZoneIlluminazione = ProgettoAperto().ZoneIlluminazione;
+ImmaginiTipiStruttura &ImmaginiStruttureTipo = ProgettoAperto().ImmaginiStruttureTipo;
+ImmaginiTipiStruttura &SchemiStruttureTipo = ProgettoAperto().SchemiStruttureTipo;
+ImmaginiTipiPonte &ImmaginiPontiTipo = ProgettoAperto().ImmaginiPontiTipo;
+QDateTime &DataCreazioneProgetto = ProgettoAperto().DataCreazioneProgetto;
+qint64 &TempoImpiegato = ProgettoAperto().TempoImpiegato;
+QString &Programma = ProgettoAperto().Programma;
+QByteArray &immagineGeneratore = ProgettoAperto().immagineGeneratore;
+TipoDatiProgetto &DatiProgetto = ProgettoAperto().DatiProgetto;
 
 int ContaZoneTermiche(const Progetto &p)
 {

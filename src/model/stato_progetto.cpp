@@ -1,4 +1,19 @@
 #include "model/stato_progetto.h"
 
+QString TitoloProgetto;
+bool ProgettoSenzaNome = true;
 bool ProgettoModificato = false;
-bool ProgettoSenzaNome = false;
+QString FormTreeViewNode;
+QDateTime InizioSessione;
+
+int ZonaTermicaCorrente = 1;
+int StrutturaDisperdenteCorrente = 1;
+int PonteDisperdenteCorrente = 1;
+int ZonaTermicaCopiata = 0;
+int StrutturaDisperdenteCopiata = 0;
+int PonteDisperdenteCopiato = 0;
+
+int ModoSnap = 0;
+
+float FabbisognoCombustibile = 0;
+float FabbisognoCombustibile_acs = 0;

@@ -1,7 +1,35 @@
-// State flags of the open project that the editing routines and the file commands share.
+// State of the open project that is not project data: the session, the project window's selection and
+// the results of the last calculation. A new project resets every one of them (NuovoProgetto); the
+// project data themselves live in Progetto.
 #pragma once
 
-// True from the first change after a load, a save or a new project until the next of those.
-extern bool ProgettoModificato;
-// True while the open project has no file yet (Save then stays as it is and Save As is used).
+#include <QDateTime>
+#include <QString>
+
+// Title shown for the open project; "(senza nome)" until it has a file.
+extern QString TitoloProgetto;
+// The project has no file yet: Save acts as Save As.
 extern bool ProgettoSenzaNome;
+// Changed since the last load or save.
+extern bool ProgettoModificato;
+// Key of the tree node that the project window opens.
+extern QString FormTreeViewNode;
+// When the current editing of the project began; a save adds the time since then to the working time.
+extern QDateTime InizioSessione;
+
+// Zone, placed structure and placed bridge selected in the project window (1 after a new project).
+extern int ZonaTermicaCorrente;
+extern int StrutturaDisperdenteCorrente;
+extern int PonteDisperdenteCorrente;
+// Sources of the next paste; 0 means nothing copied.
+extern int ZonaTermicaCopiata;
+extern int StrutturaDisperdenteCopiata;
+extern int PonteDisperdenteCopiato;
+
+// Snap mode of the drawing; 0 none.
+extern int ModoSnap;
+
+// Fuel needs of heating and hot water from the last calculation. Kept outside Progetto so that a
+// calculation's snapshot of the project, restored after the reference runs, does not wipe them.
+extern float FabbisognoCombustibile;
+extern float FabbisognoCombustibile_acs;

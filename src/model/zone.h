@@ -1,4 +1,6 @@
-// Records of the zones of a project.
+// Records of the zones of a project: thermal zones with their spaces and list choices, and the
+// constant-temperature and unheated zones that border them. The field tables list the fields in the
+// order in which the project file writes them, which is not always the order of the record.
 #pragma once
 
 #include "model/campi.h"
@@ -78,6 +80,7 @@ struct Spazio {
 
 inline constexpr int MaxSpaziZona = 200;
 
+// A thermal zone: zone n lives in slot n of ZoneTermiche.
 struct ZonaTermica {
     QString usato;
     float temperatura_interna = 0;
@@ -145,8 +148,70 @@ struct ZonaTermica {
     bool operator==(const ZonaTermica &) const = default;
 };
 
+// List choices of a thermal zone (-1 nothing chosen); slot n of SelezioniZoneTermiche belongs to thermal
+// zone n and has no slot flag of its own. The file writes them inside the zone's element.
+struct SelezioniZonaTermica {
+    int MassaTermicaIntonaco = 0;
+    int MassaTermicaIsolamento = 0;
+    int MassaTermicaPareti = 0;
+    int MassaTermicaPavimentazione = 0;
+    int CapacitaTermica = 0;
+    int Emissione = 0;
+    int RegolazioneSistema = 0;
+    int RegolazioneTipologia = 0;
+    int RegolazioneOttimizzatore = 0;
+    int VentilazioneTipoEdificio = 0;
+    int VentilazioneFacciate = 0;
+    int VentilazionePermeabilita = 0;
+    int VentilazioneClasse = 0;
+    int RegolazioneTipo11300 = 0;
+    int RegolazioneCaratteristiche11300 = 0;
+    int RegolazioneTipoTerminale11300 = 0;
+
+    bool operator==(const SelezioniZonaTermica &) const = default;
+};
+
+// A space outside the thermal zone that borders it, kept at a constant temperature; a placed structure
+// names constant-temperature zone n with the code 1000 + n.
+struct ZonaATemperaturaCostante {
+    QString usato;
+    float temperatura_interna = 0;
+    float volume = 0;
+    float numero_ricambi_aria = 0;       // with the outside [1/h]
+    float numero_ricambi_aria_zt = 0;    // with the bordering thermal zone [1/h]
+    int zona_termica = 0;                // bordering thermal zone (slot of ZoneTermiche)
+    int numeroEnt = 0;
+    QString Note;
+
+    bool operator==(const ZonaATemperaturaCostante &) const = default;
+};
+
+// An unheated space bordering a thermal zone; a placed structure names unheated zone n with 2000 + n.
+struct ZonaNonRiscaldata {
+    QString usato;
+    float volume = 0;
+    float numero_ricambi_aria = 0;
+    float numero_ricambi_aria_zt = 0;
+    int zona_termica = 0;
+    int numeroEnt = 0;
+    QString Note;
+    int tipo_calcolo = 0;                // 0 the correction factor is computed, otherwise Btrx holds it
+    float Btrx = 0;
+
+    bool operator==(const ZonaNonRiscaldata &) const = default;
+};
+
 extern const TabellaCampi CampiRaffrescamentoZona;
 extern const TabellaCampi CampiVentilazioneZona;
 extern const TabellaCampi CampiSpazio;
-// Flat fields of a thermal zone in file order; `spazi` is a nested list handled by its users.
+
+// The element of a thermal zone carries, in this order: its `Numero`, the fields of CampiZonaTermica,
+// the zone's choices (CampiSelezioniZonaTermica over SelezioniZoneTermiche of the same slot), the fields
+// of CampiZonaTermicaCoda (notes, cooling, ventilation), and last the list `spazi` of its spaces in use.
+// Together the two zone tables cover every field of the record except `spazi`.
 extern const TabellaCampi CampiZonaTermica;
+extern const TabellaCampi CampiSelezioniZonaTermica;
+extern const TabellaCampi CampiZonaTermicaCoda;
+
+extern const TabellaCampi CampiZonaATemperaturaCostante;
+extern const TabellaCampi CampiZonaNonRiscaldata;

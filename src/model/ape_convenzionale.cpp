@@ -1,0 +1,9 @@
+#include "model/ape_convenzionale.h"
+
+TabellaUnitaApeConvenzionale UnitaImmobiliariApeConvenzionale{};
+
+QString UnitaCaricataDescrizione;
+float UnitaCaricataSuperficie = 0;
+float UnitaCaricataEPi = 0;
+float UnitaCaricataEPren = 0;
+float UnitaCaricataEPglnrenRif = 0;

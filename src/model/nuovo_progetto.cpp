@@ -1,0 +1,521 @@
+#include "model/nuovo_progetto.h"
+
+#include "model/finestre.h"
+#include "model/progetto.h"
+#include "model/record_archivio.h"
+#include "model/stato_progetto.h"
+
+#include <QLocale>
+#include <QStringList>
+
+namespace {
+
+// The blank instances; only the Prepara... routines write them.
+ZonaTermica zonaTermicaVuota;
+SelezioniZonaTermica selezioniZonaTermicaVuota;
+ZonaATemperaturaCostante zonaATemperaturaCostanteVuota;
+ZonaNonRiscaldata zonaNonRiscaldataVuota;
+StrutturaEdilizia strutturaDisperdenteVuota;
+PonteTermico ponteDisperdenteVuoto;
+MaterialeStrato materialeStratoVuoto;
+Serramento serramentoVuoto;
+StrutturaEdiliziaTipo strutturaEdiliziaVuota;
+PonteTermicoTipo ponteTermicoVuoto;
+
+} // namespace
+
+const ZonaTermica &ZonaTermicaVuota = zonaTermicaVuota;
+const SelezioniZonaTermica &SelezioniZonaTermicaVuota = selezioniZonaTermicaVuota;
+const ZonaATemperaturaCostante &ZonaATemperaturaCostanteVuota = zonaATemperaturaCostanteVuota;
+const ZonaNonRiscaldata &ZonaNonRiscaldataVuota = zonaNonRiscaldataVuota;
+const StrutturaEdilizia &StrutturaDisperdenteVuota = strutturaDisperdenteVuota;
+const PonteTermico &PonteDisperdenteVuoto = ponteDisperdenteVuoto;
+const MaterialeStrato &MaterialeStratoVuoto = materialeStratoVuoto;
+const Serramento &SerramentoVuoto = serramentoVuoto;
+const StrutturaEdiliziaTipo &StrutturaEdiliziaVuota = strutturaEdiliziaVuota;
+const PonteTermicoTipo &PonteTermicoVuoto = ponteTermicoVuoto;
+
+// Every blank starts from a zeroed record, so a field that its table leaves unchanged is 0 or empty.
+
+void PreparaZonaTermicaVuota()
+{
+    zonaTermicaVuota = ZonaTermica{};
+    ApplicaVuoto(CampiZonaTermica, &zonaTermicaVuota);
+    ApplicaVuoto(CampiZonaTermicaCoda, &zonaTermicaVuota);
+    for (int j = 1; j <= MaxSpaziZona; ++j)
+        ApplicaVuoto(CampiSpazio, &zonaTermicaVuota.spazi[j]);
+
+    selezioniZonaTermicaVuota = SelezioniZonaTermica{};
+    ApplicaVuoto(CampiSelezioniZonaTermica, &selezioniZonaTermicaVuota);
+
+    zonaATemperaturaCostanteVuota = ZonaATemperaturaCostante{};
+    ApplicaVuoto(CampiZonaATemperaturaCostante, &zonaATemperaturaCostanteVuota);
+
+    zonaNonRiscaldataVuota = ZonaNonRiscaldata{};
+    ApplicaVuoto(CampiZonaNonRiscaldata, &zonaNonRiscaldataVuota);
+}
+
+void PreparaStrutturaDisperdenteVuota()
+{
+    strutturaDisperdenteVuota = StrutturaEdilizia{};   // the monthly areas, element 0 included, are 0
+    ApplicaVuoto(CampiStrutturaEdilizia, &strutturaDisperdenteVuota);
+}
+
+void PreparaPonteDisperdenteVuoto()
+{
+    ponteDisperdenteVuoto = PonteTermico{};
+    ApplicaVuoto(CampiPonteTermico, &ponteDisperdenteVuoto);
+}
+
+void PreparaStratoVuoto()
+{
+    materialeStratoVuoto = MaterialeStrato{};
+    ApplicaVuoto(CampiMaterialeStrato, &materialeStratoVuoto);
+}
+
+void PreparaStrutturaEdiliziaVuota()
+{
+    PreparaStratoVuoto();
+    serramentoVuoto = Serramento{};
+    ApplicaVuoto(CampiSerramento, &serramentoVuoto);
+
+    strutturaEdiliziaVuota = StrutturaEdiliziaTipo{};
+    ApplicaVuoto(CampiStrutturaEdiliziaTipo, &strutturaEdiliziaVuota);
+    // Every layer slot a type can use gets the same blank layer.
+    for (int k = 1; k <= MaxStratiTipo; ++k) {
+        strutturaEdiliziaVuota.Strati[k].spessore = 0;
+        strutturaEdiliziaVuota.Strati[k].materiale = materialeStratoVuoto;
+    }
+    for (int j = 1; j <= MaxSerramentiTipo; ++j)
+        strutturaEdiliziaVuota.Serramenti[j] = serramentoVuoto;
+}
+
+void PreparaPonteTermicoVuoto()
+{
+    ponteTermicoVuoto = PonteTermicoTipo{};
+    ApplicaVuoto(CampiPonteTermicoTipo, &ponteTermicoVuoto);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Deletes
+
+namespace {
+
+// Blanks placed structure i and every bridge placed on it. Flags are not tested: a matching record is
+// blanked whether or not it was in use.
+void EliminaStrutturaConPonti(Progetto &p, int i)
+{
+    p.StruttureEdilizie[i] = StrutturaDisperdenteVuota;
+    for (int j = 1; j <= MaxPontiTermici; ++j)
+        if (p.PontiTermici[j].struttura_edilizia == i)
+            p.PontiTermici[j] = PonteDisperdenteVuoto;
+}
+
+// Blanks every placed structure owned by or facing the zone of this code, with its bridges.
+void EliminaStruttureCodice(Progetto &p, int codice)
+{
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+        const StrutturaEdilizia &s = p.StruttureEdilizie[i];
+        if (s.adiacenza == codice || s.zona_termica == codice)
+            EliminaStrutturaConPonti(p, i);
+    }
+}
+
+void PreparaVuotiStrutture()
+{
+    PreparaPonteDisperdenteVuoto();
+    PreparaStrutturaDisperdenteVuota();
+}
+
+} // namespace
+
+void EliminaStruttureZonaTermica(int n)
+{
+    Progetto &p = ProgettoAperto();
+    PreparaZonaTermicaVuota();
+    PreparaVuotiStrutture();
+
+    // Only the owner is tested: no adjacency code names a thermal zone.
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i)
+        if (p.StruttureEdilizie[i].zona_termica == n)
+            EliminaStrutturaConPonti(p, i);
+
+    for (int m = 1; m <= MaxZoneATemperaturaCostante; ++m) {
+        if (p.ZoneATemperaturaCostante[m].zona_termica == n) {
+            p.ZoneATemperaturaCostante[m] = ZonaATemperaturaCostanteVuota;
+            EliminaStruttureCodice(p, CodiceZonaTemperaturaCostante(m));
+        }
+        if (m <= MaxZoneNonRiscaldate && p.ZoneNonRiscaldate[m].zona_termica == n) {
+            p.ZoneNonRiscaldate[m] = ZonaNonRiscaldataVuota;
+            EliminaStruttureCodice(p, CodiceZonaNonRiscaldata(m));
+        }
+    }
+}
+
+void EliminaStruttureZonaTemperaturaCostante(int n)
+{
+    PreparaVuotiStrutture();
+    EliminaStruttureCodice(ProgettoAperto(), CodiceZonaTemperaturaCostante(n));
+}
+
+void EliminaStruttureZonaNonRiscaldata(int n)
+{
+    PreparaVuotiStrutture();
+    EliminaStruttureCodice(ProgettoAperto(), CodiceZonaNonRiscaldata(n));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Compaction
+
+namespace {
+
+// New slot of every old slot of a zone table of 100 slots, once the zones in use have moved to 1..k.
+// A slot not in use maps to itself when that slot stays free, otherwise to the first free slot k + 1.
+using MappaSlotZone = std::array<int, 101>;
+
+template <class Tabella, class Record>
+MappaSlotZone CompattaTabellaZone(Tabella &t, const Record &vuota)
+{
+    MappaSlotZone nuovo{};
+    int k = 0;
+    for (int i = 1; i <= 100; ++i) {
+        if (!SlotUsato(t[i].usato))
+            continue;
+        ++k;
+        nuovo[i] = k;
+        if (k != i)
+            t[k] = std::move(t[i]);
+    }
+    for (int i = k + 1; i <= 100; ++i)
+        t[i] = vuota;
+    for (int i = 1; i <= 100; ++i)
+        if (nuovo[i] == 0)
+            nuovo[i] = i > k ? i : k + 1;
+    return nuovo;
+}
+
+// The code base + m with m carried to its new slot; other codes stay as they are.
+int RimappaCodice(int codice, int base, const MappaSlotZone &nuovo)
+{
+    const int m = codice - base;
+    return m >= 1 && m <= 100 ? base + nuovo[m] : codice;
+}
+
+} // namespace
+
+void CompattaZoneConfinanti()
+{
+    Progetto &p = ProgettoAperto();
+    PreparaZonaTermicaVuota();
+    const MappaSlotZone ztc = CompattaTabellaZone(p.ZoneATemperaturaCostante, ZonaATemperaturaCostanteVuota);
+    const MappaSlotZone znr = CompattaTabellaZone(p.ZoneNonRiscaldate, ZonaNonRiscaldataVuota);
+
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+        StrutturaEdilizia &s = p.StruttureEdilizie[i];
+        for (int *codice : {&s.zona_termica, &s.adiacenza}) {
+            *codice = RimappaCodice(*codice, BaseCodiceZonaTemperaturaCostante, ztc);
+            *codice = RimappaCodice(*codice, BaseCodiceZonaNonRiscaldata, znr);
+        }
+    }
+    for (TabellaTubazioni *rete : {&p.elementi_rete, &p.elementi_reteACS})
+        for (int i = 1; i <= MaxTubazioni; ++i) {
+            int &posizione = (*rete)[i].posizione_tubazione;
+            posizione = RimappaCodice(posizione, BasePosizioneTubazioneZonaNonRiscaldata, znr);
+        }
+}
+
+void CompattaStruttureDisperdenti()
+{
+    Progetto &p = ProgettoAperto();
+    std::array<int, MaxStruttureEdilizie + 1> nuovo{};   // 0: the structure is gone
+    int k = 0;
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+        if (!SlotUsato(p.StruttureEdilizie[i].usato))
+            continue;
+        ++k;
+        nuovo[i] = k;
+        if (k != i)
+            p.StruttureEdilizie[k] = std::move(p.StruttureEdilizie[i]);
+    }
+    for (int i = k + 1; i <= MaxStruttureEdilizie; ++i)
+        p.StruttureEdilizie[i] = StrutturaEdilizia{};
+
+    for (int j = 1; j <= MaxPontiTermici; ++j) {
+        PonteTermico &b = p.PontiTermici[j];
+        if (SlotUsato(b.usato) && b.struttura_edilizia >= 1 && b.struttura_edilizia <= MaxStruttureEdilizie)
+            b.struttura_edilizia = nuovo[b.struttura_edilizia];
+    }
+    // A copied structure must still paste the structure the user copied, or nothing.
+    if (StrutturaDisperdenteCopiata >= 1 && StrutturaDisperdenteCopiata <= MaxStruttureEdilizie)
+        StrutturaDisperdenteCopiata = nuovo[StrutturaDisperdenteCopiata];
+}
+
+void CompattaPontiDisperdenti()
+{
+    Progetto &p = ProgettoAperto();
+    std::array<int, MaxPontiTermici + 1> nuovo{};
+    int k = 0;
+    for (int j = 1; j <= MaxPontiTermici; ++j) {
+        if (!SlotUsato(p.PontiTermici[j].usato))
+            continue;
+        ++k;
+        nuovo[j] = k;
+        if (k != j)
+            p.PontiTermici[k] = std::move(p.PontiTermici[j]);
+    }
+    for (int j = k + 1; j <= MaxPontiTermici; ++j)
+        p.PontiTermici[j] = PonteTermico{};
+    if (PonteDisperdenteCopiato >= 1 && PonteDisperdenteCopiato <= MaxPontiTermici)
+        PonteDisperdenteCopiato = nuovo[PonteDisperdenteCopiato];
+}
+
+namespace {
+
+void CompattaDopoEliminazione()
+{
+    CompattaZoneConfinanti();
+    CompattaStruttureDisperdenti();
+    CompattaPontiDisperdenti();
+}
+
+} // namespace
+
+bool EliminaZonaTermica(int n)
+{
+    if (n < 1 || n > MaxZoneTermiche || !SlotUsato(ZoneTermiche[n].usato))
+        return false;
+    for (int m = n + 1; m <= MaxZoneTermiche; ++m)
+        if (SlotUsato(ZoneTermiche[m].usato))
+            return false;
+    PreparaZonaTermicaVuota();
+    ZoneTermiche[n] = ZonaTermicaVuota;
+    SelezioniZoneTermiche[n] = SelezioniZonaTermicaVuota;
+    EliminaStruttureZonaTermica(n);
+    CompattaDopoEliminazione();
+    return true;
+}
+
+bool EliminaZonaTemperaturaCostante(int n)
+{
+    if (n < 1 || n > MaxZoneATemperaturaCostante || !SlotUsato(ZoneATemperaturaCostante[n].usato))
+        return false;
+    PreparaZonaTermicaVuota();
+    ZoneATemperaturaCostante[n] = ZonaATemperaturaCostanteVuota;
+    EliminaStruttureZonaTemperaturaCostante(n);
+    CompattaDopoEliminazione();
+    return true;
+}
+
+bool EliminaZonaNonRiscaldata(int n)
+{
+    if (n < 1 || n > MaxZoneNonRiscaldate || !SlotUsato(ZoneNonRiscaldate[n].usato))
+        return false;
+    PreparaZonaTermicaVuota();
+    ZoneNonRiscaldate[n] = ZonaNonRiscaldataVuota;
+    EliminaStruttureZonaNonRiscaldata(n);
+    CompattaDopoEliminazione();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// New project
+
+namespace {
+
+template <class Tabella> void Cancella(Tabella &t)
+{
+    for (auto &r : t)
+        r = {};
+}
+
+template <class Tabella, class Record> void RiempiConVuoto(Tabella &t, const Record &vuoto)
+{
+    t[0] = {};   // slot 0 is never used; keep nothing of an earlier project in it
+    for (std::size_t i = 1; i < t.size(); ++i)
+        t[i] = vuoto;
+}
+
+} // namespace
+
+void NuovoProgetto()
+{
+    Progetto &p = ProgettoAperto();
+    Finestre &f = finestre();
+
+    ZonaTermicaCopiata = 0;
+    StrutturaDisperdenteCopiata = 0;
+    PonteDisperdenteCopiato = 0;
+
+    Cancella(p.PontiTermici);
+    Cancella(p.StruttureEdilizie);
+    Cancella(p.ZoneIlluminazione);
+
+    // The scalar project data get their new-project defaults at this point, with those data.
+
+    p.Programma.clear();
+
+    f.AbilitaComando(Comando::menu_salva, false);
+    f.AbilitaComando(Comando::menu_salvan, false);
+    f.AbilitaComando(Comando::mnuFileExportDeruvod, false);
+    f.SvuotaCaselleTestoProgetto();
+
+    const QDateTime adesso = QDateTime::currentDateTime();
+    p.DataCreazioneProgetto = adesso;
+    p.TempoImpiegato = 0;
+    InizioSessione = adesso;
+
+    f.ImpostaSchedeGeneratore(QStringLiteral("Generatore a combustione|Rendimento di generazione"));
+    f.DisponiFinestraProgetto(DisposizioneFinestraProgetto{});
+    const QString nodoIniziale = QStringLiteral("Dati generali");
+    f.AttivaNodo(nodoIniziale);
+    FormTreeViewNode = nodoIniziale;
+
+    FabbisognoCombustibile = 0;
+    FabbisognoCombustibile_acs = 0;
+    ZonaTermicaCorrente = 1;
+    StrutturaDisperdenteCorrente = 1;
+    PonteDisperdenteCorrente = 1;
+
+    PreparaZonaTermicaVuota();
+    PreparaPonteDisperdenteVuoto();
+    PreparaStrutturaDisperdenteVuota();
+    Cancella(p.SelezioniZoneTermiche);
+    RiempiConVuoto(p.ZoneTermiche, ZonaTermicaVuota);
+    RiempiConVuoto(p.SelezioniZoneTermiche, SelezioniZonaTermicaVuota);
+    RiempiConVuoto(p.ZoneATemperaturaCostante, ZonaATemperaturaCostanteVuota);
+    RiempiConVuoto(p.ZoneNonRiscaldate, ZonaNonRiscaldataVuota);
+    RiempiConVuoto(p.StruttureEdilizie, StrutturaDisperdenteVuota);
+    RiempiConVuoto(p.PontiTermici, PonteDisperdenteVuoto);
+
+    PreparaStrutturaEdiliziaVuota();
+    PreparaPonteTermicoVuoto();
+    RiempiConVuoto(p.StruttureEdilizieTipo, StrutturaEdiliziaVuota);
+    RiempiConVuoto(p.PontiTermiciTipo, PonteTermicoVuoto);
+
+    // The model's share of the main window's reset (the project's volume and areas) goes with the
+    // scalar data.
+    f.AggiornaPulsantiAppunti();
+    ProgettoSenzaNome = false;
+    ProgettoModificato = false;
+
+    TitoloProgetto = QStringLiteral("(senza nome)");
+    ProgettoSenzaNome = true;
+    ProgettoModificato = false;
+
+    // Filling the window runs its field handlers, which mark the project changed.
+    f.VisualizzaProgetto();
+    ProgettoModificato = false;
+
+    f.ImpostaTitoloFinestraProgetto(TitoloProgetto);
+    f.RimuoviImmagineFinestraProgetto();
+    f.NuovoDisegnoProgetto();
+
+    Cancella(p.ImmaginiPontiTipo);
+    Cancella(p.ImmaginiStruttureTipo);
+    Cancella(p.SchemiStruttureTipo);
+    p.immagineGeneratore.clear();
+
+    // The results of the last calculation that the project holds are cleared at this point, with them.
+
+    ModoSnap = 0;
+    f.SpuntaComando(Comando::mnuDisegnoSnapNessuno, true);
+    for (Comando c : {Comando::mnuDisegnoSnapMedio, Comando::mnuDisegnoSnapInter, Comando::mnuDisegnoSnapCentro,
+                      Comando::mnuDisegnoSnapPerp, Comando::mnuDisegnoSnapFine, Comando::mnuShowGrid,
+                      Comando::mnuShowAxes, Comando::mnuShowBasePoint, Comando::mnuShowLimits})
+        f.SpuntaComando(c, false);
+
+    Cancella(p.elementi_rete);
+    Cancella(p.elementi_reteACS);
+    Cancella(p.elementi_condotte);
+
+    // The plant pages show the state of the defaults; their handlers mark the project changed.
+    for (PaginaImpianto pagina : {PaginaImpianto::SolareTermico, PaginaImpianto::Fotovoltaico,
+                                  PaginaImpianto::Cogenerazione, PaginaImpianto::Biomasse,
+                                  PaginaImpianto::Teleriscaldamento, PaginaImpianto::UTA, PaginaImpianto::ACS})
+        f.AggiornaPaginaImpianto(pagina);
+    ProgettoModificato = false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Services of the project window and the report
+
+QStringList RiempiElencoZone()
+{
+    QLocale senzaGruppi;
+    senzaGruppi.setNumberOptions(senzaGruppi.numberOptions() | QLocale::OmitGroupSeparator);
+    QLocale conGruppi;
+    conGruppi.setNumberOptions(conGruppi.numberOptions() & ~QLocale::OmitGroupSeparator);
+
+    QStringList elenco;
+    for (int n = 1; n <= MaxZoneTermiche; ++n) {
+        const ZonaTermica &z = ZoneTermiche[n];
+        if (!SlotUsato(z.usato))
+            continue;
+        elenco << QString::number(n) + QStringLiteral(" - Temp.: ") + senzaGruppi.toString(z.temperatura_interna, 'f', 1)
+                      + QStringLiteral(" [°C] - Volume: ") + conGruppi.toString(z.volume, 'f', 2)
+                      + QStringLiteral(" [m³]");
+    }
+    return elenco;
+}
+
+void CaricaFormProgetto() { finestre().CaricaFormProgetto(); }
+
+void PreparaDatiStrutturaStampa(int n)
+{
+    if (n < 1 || n > MaxStruttureEdilizieTipo)
+        return;
+    const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[n];
+    StrutturaEdiliziaArchivio &a = StrutturaEdiliziaSelezionata;
+    a.descrizione = t.descrizione;
+    a.tipologia = t.categoria;       // the archive record keeps the category under this name
+    a.adduttanza_interna = t.adduttanza_interna;
+    a.adduttanza_esterna = t.adduttanza_esterna;
+    a.trasmittanza = t.trasmittanza;
+    a.massa_frontale = t.massa_frontale;
+    a.resistenza_termica = t.resistenza_termica;
+    a.spessore_totale = t.spessore_totale;
+    a.tipos = t.tipos;
+    a.emissivita = t.emissivita;
+    a.nserr = t.nserr;
+    a.resistenza_interspazio = t.resistenza_interspazio;
+    a.resistenza_tapparella = t.resistenza_tapparella;
+    a.resistenza_termica_sup_interna = t.resistenza_termica_sup_interna;
+    a.resistenza_termica_sup_esterna = t.resistenza_termica_sup_esterna;
+    a.Ci = t.Ci;
+    a.Yie = t.Yie;
+    a.immagine = ImmaginiStruttureTipo[n];
+    for (int j = 1; j <= MaxSerramentiTipo; ++j) {
+        a.Serramenti[j] = t.Serramenti[j];
+        a.Pannelli[j] = t.Pannelli[j];
+    }
+    for (int k = 1; k <= MaxStratiTipo; ++k) {
+        const Strato &s = t.Strati[k];
+        StratoArchivio &d = a.Strati[k];
+        d.spessore = s.spessore;
+        d.pattern = s.pattern;
+        d.calcola_massa_superficiale = s.calcola_massa_superficiale;
+        d.posizione = s.posizione;
+        d.materiale.usato = s.materiale.usato;
+        d.materiale.descrizione = s.materiale.descrizione;
+        d.materiale.tipologia = s.materiale.tipologia;
+        d.materiale.densita = s.materiale.densita;
+        d.materiale.permeabilita1 = s.materiale.permeabilita1;
+        d.materiale.permeabilita2 = s.materiale.permeabilita2;
+        d.materiale.conducibilita = s.materiale.conducibilita;
+        d.materiale.capacita_termica = s.materiale.capacita_termica;
+        d.materiale.resistenza_vapore = s.materiale.resistenza_vapore;
+        d.materiale.maggiorazione = s.materiale.maggiorazione;
+        d.materiale.conduttanza = s.materiale.conduttanza;
+    }
+}
+
+void PreparaDatiRecordStampa(int n)
+{
+    if (n < 1 || n > MaxPontiTermiciTipo)
+        return;
+    const PonteTermicoTipo &t = PontiTermiciTipo[n];
+    PonteTermicoSelezionato.descrizione = t.descrizione;
+    PonteTermicoSelezionato.tipologia = t.tipologia;
+    PonteTermicoSelezionato.trasm_lin = t.trasm_lin;
+    PonteTermicoSelezionato.immagine = ImmaginiPontiTipo[n];
+}

@@ -1,0 +1,4 @@
+#include "model/record_archivio.h"
+
+StrutturaEdiliziaArchivio StrutturaEdiliziaSelezionata;
+RecordPonteTermico PonteTermicoSelezionato;

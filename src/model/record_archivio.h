@@ -1,0 +1,86 @@
+// Records that the archive windows publish (the structure and the thermal bridge they show), which the
+// report's archive sheets print. The report also fills them from the project's own types to print those.
+#pragma once
+
+#include "model/libreria.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+// Material of a layer as the materials archive holds it.
+struct MaterialeArchivio {
+    int ID_materiale = 0;
+    QString descrizione;
+    QString tipologia;
+    float densita = 0;
+    float permeabilita1 = 0;
+    float permeabilita2 = 0;
+    float conducibilita = 0;
+    float capacita_termica = 0;
+    float resistenza_vapore = 0;
+    float maggiorazione = 0;
+    float conduttanza = 0;
+    int usa_conduttanza = 0;       // flag, -1 true
+    int pattern = 0;
+    QByteArray immagine;
+    QString usato;                 // "S" when the layer slot holds a layer
+
+    bool operator==(const MaterialeArchivio &) const = default;
+};
+
+struct StratoArchivio {
+    int ID_strato = 0;
+    float spessore = 0;
+    int pattern = 0;
+    int calcola_massa_superficiale = 0;   // flag, -1 true
+    MaterialeArchivio materiale;
+    float resistenza_termica = 0;
+    int posizione = 0;
+
+    bool operator==(const StratoArchivio &) const = default;
+};
+
+// One structure of the archive with its windows and layers.
+struct StrutturaEdiliziaArchivio {
+    int ID_struttura_edilizia = 0; // key of the row; 0 = no structure
+    QString descrizione;
+    QString tipologia;             // the category
+    float adduttanza_interna = 0;
+    float adduttanza_esterna = 0;
+    float trasmittanza = 0;
+    float massa_frontale = 0;
+    float resistenza_termica = 0;
+    float spessore_totale = 0;
+    QString tipos;
+    float emissivita = 0;
+    std::array<Serramento, MaxSerramentiTipo + 1> Serramenti{};
+    int nserr = 0;
+    float resistenza_interspazio = 0;
+    float resistenza_tapparella = 0;
+    std::array<PannelloSerramento, MaxSerramentiTipo + 1> Pannelli{};
+    QByteArray immagine;
+    QByteArray schema;
+    float resistenza_termica_sup_interna = 0;
+    float resistenza_termica_sup_esterna = 0;
+    std::array<StratoArchivio, MaxStratiTipo + 1> Strati{};
+    float Ci = 0;
+    float Yie = 0;
+
+    bool operator==(const StrutturaEdiliziaArchivio &) const = default;
+};
+
+// One thermal bridge of the archive.
+struct RecordPonteTermico {
+    int ID = 0;                    // key of the row; 0 = no record
+    QString descrizione;
+    QString tipologia;
+    float trasm_lin = 0;
+    QByteArray immagine;
+
+    bool operator==(const RecordPonteTermico &) const = default;
+};
+
+extern StrutturaEdiliziaArchivio StrutturaEdiliziaSelezionata;
+extern RecordPonteTermico PonteTermicoSelezionato;

@@ -1,0 +1,38 @@
+// Defaults of a new project. The routines fill the template `DatiProgettoPredefiniti`, which "New"
+// (and the opening of a file, before it is read) copies whole into the project; the open project
+// itself is never touched here.
+#pragma once
+
+class QDate;
+struct DatiPompaCalore;
+
+// Every default of a new project, dated by the computer's clock.
+void ImpostaValoriPredefiniti();
+// The same, with `oggi` as today: construction and installation years, expiry and survey dates.
+void ImpostaValoriPredefiniti(const QDate &oggi);
+
+// Groups of the template, as ImpostaValoriPredefiniti calls them.
+void ImpostaDatiApePredefiniti(const QDate &oggi);
+void ImpostaDatiTrasportoPredefiniti(const QDate &oggi);
+// Heating and improvement cooling and heat-pump records; their performance grids empty.
+void ImpostaDatiPDCPredefiniti();
+// Hot-water cooling and heat-pump record, resaACS, COPACS, TestNomACS and its one-row default grid.
+void ImpostaGrigliaPDCPredefinita();
+void ImpostaGrigliaPDCACSPredefinita();
+// Biomass, district-heating and cogeneration records.
+void ImpostaDatiRinnovabiliPredefiniti();
+
+// Clears a heat pump's grid (temperatures, outputs, COPs) and writes the default grid for a machine of
+// nominal power `potenza` kW: one table below 10 kW, another from 10 kW.
+void CaricaGrigliaPDCPredefinita(DatiPompaCalore &pompa, float potenza);
+// The same on the open project's heating heat pump and on its improvement heat pump.
+void CaricaGrigliaPDCPredefinita(float potenza);
+void CaricaGrigliaPDCInterventoPredefinita(float potenza);
+
+// Reloads DatiClimaticiPredefiniti (the municipality used last) before the template takes a copy of
+// it; installed by the climate routines, nullptr until then.
+extern void (*RicaricaDatiClimaticiPredefiniti)();
+
+// Set while the biomass page builds its zone check boxes, so their clicks are ignored; a new project
+// clears it.
+extern int BloccoEventiZoneBiomasse;

@@ -1,0 +1,355 @@
+#include "project_file/lettura.h"
+
+#include "model/messaggi.h"
+#include "model/progetto.h"
+#include "project_file/lettura_immagini.h"
+#include "project_file/lettura_sezioni.h"
+#include "project_file/lettura_valori.h"
+#include "project_file/lettura_xml.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <exception>
+
+float VersioneFile = 0;
+QString ProgrammaFile;
+double EPglNrenSalvato = 0;
+double EPglRenSalvato = 0;
+double EPglNrenRifSalvato = 0;
+
+const char NomeProgrammaFile[] = "Deruvod Daruvorezuzi";
+const char NomeProgrammaGemello[] = "Teldo10 Daruvorezuzi";
+const char IdentificativoProgetto[] = "MORVEK-Deruvod";
+
+namespace {
+
+const QString SezioneIntestazione = QStringLiteral("Intestazione");
+const QString SezionePiano = QStringLiteral("Disegno");
+const QString SezioneFile = QStringLiteral("File");
+
+std::optional<QDate> DataLocale(const QString &testo)
+{
+    const QString t = testo.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    const QLocale loc;
+    // The program writes day/month/year; the locale's own forms are for files of other origins.
+    for (const QString &formato : {QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy"), QStringLiteral("yyyy-MM-dd"),
+                                   loc.dateFormat(QLocale::ShortFormat), loc.dateFormat(QLocale::LongFormat)}) {
+        QDate d = loc.toDate(t, formato);
+        if (!d.isValid())
+            continue;
+        // A two-digit year reads as 19xx; project dates are recent.
+        if (!formato.contains(QLatin1String("yyyy")) && d.year() < 1950)
+            d = d.addYears(100);
+        return d;
+    }
+    return std::nullopt;
+}
+
+std::optional<QTime> OraLocale(const QString &testo)
+{
+    const QString t = testo.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    const QLocale loc;
+    for (const QString &formato : {QStringLiteral("HH:mm:ss"), QStringLiteral("H:mm:ss"), QStringLiteral("HH:mm"),
+                                   QStringLiteral("H:mm"), loc.timeFormat(QLocale::LongFormat),
+                                   loc.timeFormat(QLocale::ShortFormat)}) {
+        const QTime o = loc.toTime(t, formato);
+        if (o.isValid())
+            return o;
+    }
+    return std::nullopt;
+}
+
+// A working time "h:mm:ss" (or "h:mm") in seconds; the hours may pass 24.
+std::optional<qint64> Durata(const QString &testo)
+{
+    const QStringList parti = testo.trimmed().split(u':');
+    if (parti.size() < 2 || parti.size() > 3)
+        return std::nullopt;
+    qint64 valori[3] = {0, 0, 0};
+    for (int i = 0; i < parti.size(); ++i) {
+        bool ok = false;
+        valori[i] = parti[i].trimmed().toLongLong(&ok);
+        if (!ok || valori[i] < 0 || (i > 0 && valori[i] > 59) || valori[i] > 10000000)
+            return std::nullopt;
+    }
+    return valori[0] * 3600 + valori[1] * 60 + valori[2];
+}
+
+// The leading number of an element, with a note when the text held more than a number.
+std::optional<double> Numero(const pugi::xml_node &el, const QString &nome, ContestoLettura &ctx)
+{
+    if (!el)
+        return std::nullopt;
+    const QString t = TestoNodo(el);
+    const NumeroLetto n = LeggiNumeroIniziale(t);
+    if (!n.completo)
+        ctx.Segnala(QStringLiteral("%1: «%2» non è un numero, letto come %3").arg(nome, t.left(40)).arg(n.valore));
+    if (!std::isfinite(n.valore)) {
+        ctx.Segnala(QStringLiteral("%1: valore fuori intervallo, ignorato").arg(nome));
+        return std::nullopt;
+    }
+    return n.valore;
+}
+
+void LeggiIntestazione(IndiceFigli &radice, RisultatoLettura &r, bool finestra, ContestoLettura &ctx)
+{
+    ctx.sezione = SezioneIntestazione;
+    // The version decides the conversions of older files, so it is worked out in every case.
+    const pugi::xml_node programma = radice.Trova("Programma");
+    r.ProgrammaFile = programma ? TestoNodo(programma).trimmed() : QString();
+    r.VersioneFile = 0;
+    const pugi::xml_node major = radice.Trova("VersioneMajor");
+    const pugi::xml_node minor = radice.Trova("VersioneMinor");
+    if (r.ProgrammaFile == QLatin1String(NomeProgrammaFile) && major && minor) {
+        const auto M = Numero(major, QStringLiteral("VersioneMajor"), ctx);
+        const auto m = Numero(minor, QStringLiteral("VersioneMinor"), ctx);
+        if (M && m)
+            r.VersioneFile = float(*m / 100 + *M);
+    }
+    for (const char *n : {"VersioneRevision", "DataUltimaModifica", "OraUltimaModifica", "OSName", "WinSysDir",
+                          "WinTempDir", "AppPath"})
+        radice.Trova(n);   // written for information only
+    if (!finestra)
+        return;
+
+    auto singolo = [&](const char *nome) -> std::optional<float> {
+        const auto v = Numero(radice.Trova(nome), QString::fromLatin1(nome), ctx);
+        if (!v)
+            return std::nullopt;
+        const auto f = SingoloDaNumero(*v);
+        if (!f)
+            ctx.Segnala(QStringLiteral("%1: valore fuori intervallo, ignorato").arg(QLatin1String(nome)));
+        return f;
+    };
+    r.finestra.Top = singolo("FormTop");
+    r.finestra.Height = singolo("FormHeight");
+    r.finestra.Width = singolo("FormWidth");
+    r.finestra.Left = singolo("FormLeft");
+    r.finestra.LarghezzaAlbero = singolo("FormTreeViewWidth");
+
+    const pugi::xml_node data = radice.Trova("DataCreazioneProgetto");
+    const pugi::xml_node ora = radice.Trova("OraCreazioneProgetto");
+    if (data && ora) {
+        const auto d = DataLocale(TestoNodo(data));
+        const auto o = OraLocale(TestoNodo(ora));
+        if (d && o)
+            r.DataCreazioneProgetto = QDateTime(*d, *o);
+        else
+            ctx.Segnala(QStringLiteral("data di creazione «%1 %2» non leggibile, ignorata")
+                            .arg(TestoNodo(data).trimmed(), TestoNodo(ora).trimmed()));
+    }
+    if (const pugi::xml_node t = radice.Trova("TempoImpiegato")) {
+        r.TempoImpiegato = Durata(TestoNodo(t));
+        if (!r.TempoImpiegato)
+            ctx.Segnala(QStringLiteral("tempo impiegato «%1» non leggibile, ignorato").arg(TestoNodo(t).trimmed()));
+    }
+    if (const pugi::xml_node n = radice.Trova("FormTreeViewNode"))
+        r.finestra.Nodo = TestoNodo(n);
+    if (const pugi::xml_node s = radice.Trova("FormWindowState")) {
+        const auto v = Numero(s, QStringLiteral("FormWindowState"), ctx);
+        const auto i = v ? InteroDaNumero(*v) : std::nullopt;
+        if (i && *i >= 0 && *i <= 2)
+            r.finestra.WindowState = *i;
+        else
+            ctx.Segnala(QStringLiteral("stato della finestra «%1» non valido, ignorato").arg(TestoNodo(s)));
+    }
+}
+
+void LeggiRisultatiSalvati(const pugi::xml_node &radice, RisultatoLettura &r, ContestoLettura &ctx)
+{
+    ctx.sezione = QStringLiteral("Risultati");
+    auto leggi = [&](const char *percorso, double &dest) {
+        const pugi::xml_node el = TrovaPercorso(radice, percorso);
+        if (const auto v = Numero(el, QString::fromLatin1(percorso), ctx))
+            dest = *v;
+    };
+    leggi("DatiCalcolati11300_2015/EPI_nren/Totale", r.EPglNrenSalvato);
+    leggi("DatiCalcolati11300_2015/EPI_ren/Totale", r.EPglRenSalvato);
+    leggi("DatiCalcolati/VerificheDiLegge/ValoriCalcolati/Ep_gl_nren_edi_rif2019_2021", r.EPglNrenRifSalvato);
+}
+
+void LeggiPiano(IndiceFigli &radiceIdx, const pugi::xml_node &radice, PianoProgetto &piano, ContestoLettura &ctx)
+{
+    ctx.sezione = SezionePiano;
+    piano = PianoProgetto{};
+    const pugi::xml_node dxf = radiceIdx.Trova("FileDXF");
+    const QString testo = dxf ? TestoNodo(dxf) : QString();
+    for (const char *n : {"ShowGrid", "ShowAxes", "ShowBasePoint", "ShowLimits", "ImmaginiDXF"})
+        radiceIdx.Trova(n);
+    if (!testo.trimmed().isEmpty()) {
+        piano.FileDXF = testo;
+        auto interruttore = [&](const char *nome, std::optional<bool> &dest) {
+            const pugi::xml_node el = radice.child(nome);
+            if (!el)
+                return;
+            const auto v = VeritaDaTesto(TestoNodo(el));
+            if (v)
+                dest = *v != 0;
+            else
+                ctx.Segnala(QStringLiteral("%1: «%2» non è un valore vero o falso, ignorato")
+                                .arg(QLatin1String(nome), TestoNodo(el).left(40)));
+        };
+        interruttore("ShowGrid", piano.ShowGrid);
+        interruttore("ShowAxes", piano.ShowAxes);
+        interruttore("ShowBasePoint", piano.ShowBasePoint);
+        interruttore("ShowLimits", piano.ShowLimits);
+    }
+    int posizione = 0;
+    for (pugi::xml_node c = radice.child("ImmaginiDXF"); c; c = c.next_sibling("ImmaginiDXF")) {
+        for (pugi::xml_node r = c.child("ImmagineDXF"); r; r = r.next_sibling("ImmagineDXF")) {
+            ++posizione;
+            const pugi::xml_node h = r.child("Handle");
+            const QString handle = TestoNodo(h).trimmed();
+            const pugi::xml_node dati = r.child("ImmagineDXF");
+            const QByteArray grezzi(dati.child_value());
+            if (QByteArray(grezzi).trimmed().isEmpty())
+                continue;   // a picture without bytes is no picture
+            if (!h || handle.isEmpty()) {
+                ctx.Segnala(QStringLiteral("immagine n. %1 del disegno senza handle, scartata").arg(posizione));
+                continue;
+            }
+            const QByteArray bytes = DecodificaBase64(grezzi.constData());
+            if (!BytesSonoImmagine(bytes)) {
+                ctx.Segnala(QStringLiteral("immagine del disegno con handle %1: il contenuto non è un'immagine, "
+                                           "scartata")
+                                .arg(handle));
+                continue;
+            }
+            bool sostituita = false;
+            for (ImmaginePiano &i : piano.ImmaginiDXF)
+                if (i.Handle == handle) {
+                    i.bytes = bytes;
+                    sostituita = true;
+                    ctx.Segnala(QStringLiteral("immagine del disegno con handle %1 ripetuta: tenuta l'ultima")
+                                    .arg(handle));
+                }
+            if (!sostituita)
+                piano.ImmaginiDXF.push_back({handle, bytes});
+        }
+    }
+}
+
+const unsigned int OpzioniAnalisi = pugi::parse_default & ~pugi::parse_eol;
+
+} // namespace
+
+std::optional<GeometriaFinestra> GeometriaFinestraLetta(const LayoutFinestraLetta &l, int statoAttuale,
+                                                        GeometriaFinestra g, float ScaleWidth, float ScaleHeight)
+{
+    if (statoAttuale != 0)
+        return std::nullopt;
+    if (l.Top) g.Top = *l.Top;
+    if (l.Height) g.Height = *l.Height;
+    if (l.Width) g.Width = *l.Width;
+    if (l.Left) g.Left = *l.Left;
+    if (g.Width > ScaleWidth) g.Width = ScaleWidth;
+    if (g.Height > ScaleHeight) g.Height = ScaleHeight;
+    if (g.Top < 0) g.Top = 0;
+    if (g.Left < 0) g.Left = 0;
+    return g;
+}
+
+bool PrimaRigaProgetto(const QByteArray &contenuto)
+{
+    QByteArrayView v(contenuto);
+    if (v.startsWith("\xEF\xBB\xBF"))
+        v = v.sliced(3);
+    return v.startsWith("<!-");
+}
+
+RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p, bool RipristinaFinestra)
+{
+    RisultatoLettura r;
+    ContestoLettura ctx{r.rapporto, SezioneFile};
+    auto rifiuta = [&](const QString &perche) {
+        r.codice = 10;
+        r.messaggio = QStringLiteral("Attenzione! Il file non è un progetto valido: %1.").arg(perche);
+        return r;
+    };
+    if (!PrimaRigaProgetto(contenuto))
+        return rifiuta(QStringLiteral("la prima riga non è quella di un file di progetto"));
+
+    pugi::xml_document doc;
+    pugi::xml_parse_result esito = doc.load_buffer(contenuto.constData(), size_t(contenuto.size()), OpzioniAnalisi,
+                                                   pugi::encoding_auto);
+    if (!esito) {
+        // Control characters that an older program let into texts stop the parser: blank them and try
+        // again, in memory.
+        QByteArray riparato(contenuto);
+        int sostituiti = 0;
+        for (char &c : riparato) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u == 0 || (u >= 16 && u <= 31)) {
+                c = ' ';
+                ++sostituiti;
+            }
+        }
+        if (sostituiti > 0) {
+            doc.reset();
+            esito = doc.load_buffer(riparato.constData(), size_t(riparato.size()), OpzioniAnalisi, pugi::encoding_auto);
+            if (esito)
+                ctx.Segnala(QStringLiteral("file riparato: %1 caratteri di controllo sostituiti da spazi").arg(sostituiti));
+        }
+        if (!esito)
+            return rifiuta(QStringLiteral("il documento XML è danneggiato (%1 alla posizione %2)")
+                               .arg(QString::fromLatin1(esito.description()))
+                               .arg(esito.offset));
+    }
+    const pugi::xml_node radice =
+        doc.find_node([](const pugi::xml_node &n) { return n.type() == pugi::node_element &&
+                                                           std::strcmp(n.name(), "ProgettoDeruvod") == 0; });
+    if (!radice)
+        return rifiuta(QStringLiteral("manca l'elemento ProgettoDeruvod"));
+    const pugi::xml_node id = radice.child("IdentificativoXML");
+    if (!id || std::strcmp(id.child_value(), IdentificativoProgetto) != 0)
+        return rifiuta(QStringLiteral("l'identificativo non è quello di un progetto di questo programma"));
+
+    try {
+        IndiceFigli figli(radice);
+        figli.Trova("IdentificativoXML");
+        LeggiIntestazione(figli, r, RipristinaFinestra, ctx);
+        StatoLettura stato{p, r, ctx, figli, radice};
+        LeggiSezioni(stato);
+        LeggiRisultatiSalvati(radice, r, ctx);
+        if (RipristinaFinestra)
+            LeggiPiano(figli, radice, p.PianoDisegno, ctx);
+        ConcludiSezioni(stato);
+    } catch (const std::exception &e) {
+        r.codice = -1;
+        r.messaggio = QStringLiteral("Attenzione! Errore durante la lettura del progetto: %1.")
+                          .arg(QString::fromLocal8Bit(e.what()));
+    }
+    return r;
+}
+
+RisultatoLettura LeggiFileProgetto(const QString &NomeFile, bool RipristinaFinestra)
+{
+    ClessidraAttiva clessidra;
+    QFile f(NomeFile);
+    if (!f.open(QIODevice::ReadOnly)) {
+        RisultatoLettura r;
+        r.codice = -1;
+        r.messaggio = QStringLiteral("Attenzione! Impossibile leggere il file %1: %2.").arg(NomeFile, f.errorString());
+        return r;
+    }
+    const QByteArray contenuto = f.readAll();
+    f.close();
+
+    auto nuovo = NuovaIstanzaProgetto();
+    PreparaProgettoDaLeggere(*nuovo);
+    RisultatoLettura r = LeggiDocumentoProgetto(contenuto, *nuovo, RipristinaFinestra);
+    if (!r.Letto())
+        return r;
+    SostituisciProgettoAperto(std::move(*nuovo));
+    ::VersioneFile = r.VersioneFile;
+    ::ProgrammaFile = r.ProgrammaFile;
+    ::EPglNrenSalvato = r.EPglNrenSalvato;
+    ::EPglRenSalvato = r.EPglRenSalvato;
+    ::EPglNrenRifSalvato = r.EPglNrenRifSalvato;
+    return r;
+}

@@ -1,0 +1,291 @@
+#include "project_file/lettura_valori.h"
+#include "project_file/lettura_immagini.h"
+#include "project_file/lettura_xml.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <algorithm>
+#include <mutex>
+
+IndiceFigli::IndiceFigli(const pugi::xml_node &padre)
+{
+    for (pugi::xml_node n = padre.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_element)
+            continue;
+        const std::string_view nome(n.name());
+        if (figli_.try_emplace(nome, Voce{n, false}).second)
+            ordine_.push_back(nome);
+    }
+}
+
+pugi::xml_node IndiceFigli::Trova(std::string_view nome)
+{
+    const auto it = figli_.find(nome);
+    if (it == figli_.end())
+        return {};
+    it->second.usato = true;
+    return it->second.nodo;
+}
+
+QStringList IndiceFigli::NonUsati() const
+{
+    QStringList r;
+    for (std::string_view n : ordine_)
+        if (!figli_.at(n).usato)
+            r << QString::fromUtf8(n.data(), qsizetype(n.size()));
+    return r;
+}
+
+namespace {
+
+// A leaf of a field table with nested records expanded: the chain of nested records that holds it,
+// the field, the array index and the full element name.
+struct Foglia {
+    std::vector<const Campo *> percorso;
+    const Campo *campo;
+    int indice;
+    std::string nome;
+    QString nomeQ;
+};
+
+void Espandi(const TabellaCampi &t, std::vector<const Campo *> &percorso, const QString &prefisso,
+             std::vector<Foglia> &out)
+{
+    for (const Campo &c : t.campi) {
+        if (c.forma == Forma::Record) {
+            percorso.push_back(&c);
+            Espandi(*c.sotto, percorso, prefisso + QString::fromUtf8(c.elemento), out);
+            percorso.pop_back();
+        } else if (c.conteggio > 0) {
+            for (int i = 0; i < c.conteggio; ++i) {
+                const QString n = prefisso + c.nome(c.primo + i);
+                out.push_back({percorso, &c, c.primo + i, n.toStdString(), n});
+            }
+        } else {
+            const QString n = prefisso + c.nome();
+            out.push_back({percorso, &c, 0, n.toStdString(), n});
+        }
+    }
+}
+
+const std::vector<Foglia> &Foglie(const TabellaCampi &t)
+{
+    static std::mutex guardia;
+    static std::unordered_map<const TabellaCampi *, std::vector<Foglia>> cache;
+    std::lock_guard<std::mutex> lock(guardia);
+    auto it = cache.find(&t);
+    if (it == cache.end()) {
+        std::vector<Foglia> f;
+        std::vector<const Campo *> percorso;
+        Espandi(t, percorso, QString(), f);
+        it = cache.emplace(&t, std::move(f)).first;
+    }
+    return it->second;
+}
+
+QString Breve(const QString &t)
+{
+    return t.size() > 40 ? t.left(40) + QStringLiteral("…") : t;
+}
+
+std::optional<QDateTime> DataOra(const QString &t)
+{
+    const QString s = t.trimmed();
+    if (s.isEmpty())
+        return std::nullopt;
+    QDateTime d = QDateTime::fromString(s, Qt::ISODate);
+    if (!d.isValid())
+        d = QLocale().toDateTime(s, QLocale::ShortFormat);
+    if (!d.isValid())
+        d = QLocale().toDateTime(s, QLocale::LongFormat);
+    if (!d.isValid())
+        d = QDateTime::fromString(s, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+} // namespace
+
+bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *destinazione, bool rifila,
+                 const QString &nome, ContestoLettura &ctx)
+{
+    const QString testo = TestoNodo(el);
+    auto numero = [&]() {
+        const NumeroLetto n = LeggiNumeroIniziale(testo);
+        if (!n.completo)
+            ctx.Segnala(QStringLiteral("%1: «%2» non è un numero, letto come %3")
+                            .arg(nome, Breve(testo), QString::number(n.valore)));
+        return n.valore;
+    };
+    auto fuori = [&]() {
+        ctx.Segnala(QStringLiteral("%1: valore «%2» fuori intervallo, ignorato").arg(nome, Breve(testo)));
+        return false;
+    };
+    switch (forma) {
+    case Forma::Integer:
+    case Forma::Long: {
+        const auto v = InteroDaNumero(numero(), forma == Forma::Long);
+        if (!v)
+            return fuori();
+        *static_cast<int *>(destinazione) = *v;
+        return true;
+    }
+    case Forma::Booleano: {
+        const auto v = VeritaDaTesto(testo);
+        if (!v) {
+            ctx.Segnala(QStringLiteral("%1: «%2» non è un valore vero o falso, ignorato").arg(nome, Breve(testo)));
+            return false;
+        }
+        *static_cast<int *>(destinazione) = *v;
+        return true;
+    }
+    case Forma::Single: {
+        const auto v = SingoloDaNumero(numero());
+        if (!v)
+            return fuori();
+        *static_cast<float *>(destinazione) = *v;
+        return true;
+    }
+    case Forma::Double: {
+        const auto v = DoppioDaNumero(numero());
+        if (!v)
+            return fuori();
+        *static_cast<double *>(destinazione) = *v;
+        return true;
+    }
+    case Forma::Testo:
+        *static_cast<QString *>(destinazione) = rifila ? testo.trimmed() : testo;
+        return true;
+    case Forma::TestoFisso: {
+        const QString t = testo.trimmed();
+        if (t.size() > lunghezza)
+            ctx.Segnala(QStringLiteral("%1: «%2» tagliato a %3 caratteri").arg(nome, Breve(t)).arg(lunghezza));
+        *static_cast<QString *>(destinazione) = TestoFisso(t, lunghezza);
+        return true;
+    }
+    case Forma::Data: {
+        const auto d = DataOra(testo);
+        if (!d) {
+            ctx.Segnala(QStringLiteral("%1: «%2» non è una data, ignorata").arg(nome, Breve(testo)));
+            return false;
+        }
+        *static_cast<QDateTime *>(destinazione) = *d;
+        return true;
+    }
+    case Forma::Immagine: {
+        bool scartata = false;
+        *static_cast<QByteArray *>(destinazione) = LeggiImmagineDaElemento(el, &scartata);
+        if (scartata)
+            ctx.Segnala(QStringLiteral("%1: il contenuto non è un'immagine, scartato").arg(nome));
+        return true;
+    }
+    case Forma::Record:
+        break;
+    }
+    return false;
+}
+
+void LeggiCampi(const TabellaCampi &tabella, void *record, IndiceFigli &figli, ContestoLettura &ctx,
+                const OpzioniCampi &opzioni)
+{
+    for (const Foglia &f : Foglie(tabella)) {
+        if (opzioni.saltati && opzioni.saltati->contains(f.nomeQ))
+            continue;
+        const pugi::xml_node el = figli.Trova(f.nome);
+        if (!el) {
+            // A picture element absent from the file leaves no picture.
+            if (f.campo->forma != Forma::Immagine)
+                continue;
+        }
+        void *titolare = record;
+        for (const Campo *c : f.percorso)
+            titolare = c->accesso(titolare);
+        void *dest = static_cast<char *>(f.campo->accesso(titolare)) + f.campo->passo * f.indice;
+        const bool rifila = !(opzioni.comeSta && opzioni.comeSta->contains(f.nomeQ));
+        LeggiValore(f.campo->forma, f.campo->lunghezza, el, dest, rifila, f.nomeQ, ctx);
+    }
+}
+
+ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int massimo, ContestoLettura &ctx,
+                           const QString &nomeRecord)
+{
+    std::map<int, pugi::xml_node> perNumero;
+    int posizione = 0;
+    for (const pugi::xml_node &r : elementi) {
+        ++posizione;
+        const pugi::xml_node n = r.child("Numero");
+        const QString testo = TestoNodo(n);
+        std::optional<int> numero;
+        if (n && !testo.trimmed().isEmpty()) {
+            const NumeroLetto letto = LeggiNumeroIniziale(testo);
+            // A text that does not begin with a number is unreadable, not slot 0.
+            if (letto.completo || letto.valore != 0)
+                numero = InteroDaNumero(letto.valore);
+            if (numero && !letto.completo)
+                ctx.Segnala(QStringLiteral("%1: numero «%2» letto come %3").arg(nomeRecord, Breve(testo)).arg(*numero));
+        }
+        if (!numero) {
+            ctx.Segnala(QStringLiteral("%1 n. %2 dell'elenco scartato: numero «%3» non leggibile")
+                            .arg(nomeRecord).arg(posizione).arg(Breve(testo)));
+            continue;
+        }
+        if (*numero < 1 || *numero > massimo) {
+            ctx.Segnala(QStringLiteral("%1 con numero %2 scartato: fuori dall'intervallo 1-%3")
+                            .arg(nomeRecord).arg(*numero).arg(massimo));
+            continue;
+        }
+        if (!perNumero.try_emplace(*numero, r).second) {
+            ctx.Segnala(QStringLiteral("%1 con numero %2 ripetuto: tenuto il primo, scartati i successivi")
+                            .arg(nomeRecord).arg(*numero));
+            continue;
+        }
+    }
+    ElencoLetto e;
+    int slot = 0;
+    for (const auto &[numero, nodo] : perNumero) {
+        ++slot;
+        if (slot != numero)
+            ctx.Segnala(QStringLiteral("%1 con numero %2 spostato al posto %3 per chiudere i vuoti dell'elenco")
+                            .arg(nomeRecord).arg(numero).arg(slot));
+        e.record.emplace_back(slot, nodo);
+        e.mappa[numero] = slot;
+    }
+    return e;
+}
+
+ElencoLetto RaccogliElenco(const pugi::xml_node &radice, const char *contenitore, const char *nomeRecord,
+                           int massimo, ContestoLettura &ctx)
+{
+    std::vector<pugi::xml_node> elementi;
+    for (pugi::xml_node c = radice.child(contenitore); c; c = c.next_sibling(contenitore))
+        for (pugi::xml_node r = c.child(nomeRecord); r; r = r.next_sibling(nomeRecord))
+            elementi.push_back(r);
+    return RaccogliRecord(elementi, massimo, ctx, QString::fromUtf8(nomeRecord));
+}
+
+void SegnalaNonLetti(const IndiceFigli &figli, ContestoLettura &ctx, const QString &dove)
+{
+    for (const QString &n : figli.NonUsati())
+        ctx.Segnala(QStringLiteral("elemento sconosciuto «%1» in %2, ignorato").arg(n, dove));
+}
+
+namespace {
+
+pugi::xml_node TrovaPassi(const pugi::xml_node &da, const QList<QByteArray> &passi, int i)
+{
+    if (i == passi.size())
+        return da;
+    for (pugi::xml_node c = da.child(passi[i].constData()); c; c = c.next_sibling(passi[i].constData()))
+        if (pugi::xml_node r = TrovaPassi(c, passi, i + 1))
+            return r;
+    return {};
+}
+
+} // namespace
+
+pugi::xml_node TrovaPercorso(const pugi::xml_node &da, const char *percorso)
+{
+    return TrovaPassi(da, QByteArray(percorso).split('/'), 0);
+}

@@ -1,0 +1,20 @@
+// Pictures carried by project files as base64 elements. A picture is kept as the bytes of its
+// encoded file, in memory: nothing goes through a temporary file.
+#pragma once
+
+#include <QByteArray>
+
+namespace pugi {
+class xml_node;
+}
+
+// The bytes the base64 text decodes to; empty when the text is empty or not valid base64.
+QByteArray DecodificaBase64(const char *testo);
+
+// True when the bytes are a picture file the program can show or print: a bitmap, icon, GIF, JPEG
+// or PNG that Qt reads, or a Windows metafile (placeable or enhanced).
+bool BytesSonoImmagine(const QByteArray &bytes);
+
+// The picture an element carries, or an empty array when the element is absent or empty or its
+// bytes are not a picture; `scartata` becomes true in the last case.
+QByteArray LeggiImmagineDaElemento(const pugi::xml_node &elemento, bool *scartata = nullptr);

@@ -1,0 +1,29 @@
+// The load report: everything the reader dropped or changed while reading a project file, for the
+// caller to show. Identical notes of one section are counted once with the number of times.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+class RapportoCaricamento {
+public:
+    struct Voce {
+        QString sezione;
+        QString testo;
+        int volte = 1;
+    };
+
+    void Segnala(const QString &sezione, const QString &testo);
+    const std::vector<Voce> &Voci() const { return voci_; }
+    bool Vuoto() const { return voci_.empty(); }
+    // One line per note, "section: note" with the count when it repeats.
+    QString Testo() const;
+    // True when some note of `sezione` contains `parte` (for callers and tests that look for one).
+    bool Contiene(const QString &sezione, const QString &parte) const;
+
+private:
+    std::vector<Voce> voci_;
+    QHash<QString, std::size_t> indice_;
+};

@@ -1,0 +1,85 @@
+// Shared pieces of the project file reader's units: lookups of child elements and the walk of a
+// field table over a record element. Included by the reader's .cpp files only.
+#pragma once
+
+#include "model/campi.h"
+#include "project_file/lettura_rapporto.h"
+
+#include <pugixml.hpp>
+
+#include <QSet>
+#include <QString>
+
+#include <map>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// What one reading carries from step to step besides the project: the report and the section whose
+// notes are being written.
+struct ContestoLettura {
+    RapportoCaricamento &rapporto;
+    QString sezione;
+
+    void Segnala(const QString &testo) { rapporto.Segnala(sezione, testo); }
+};
+
+// The first child element of each name, in document order, with a mark of those looked up, so that
+// the elements nobody read can be reported.
+class IndiceFigli {
+public:
+    explicit IndiceFigli(const pugi::xml_node &padre);
+    pugi::xml_node Trova(std::string_view nome);
+    // Names of child elements never looked up, in document order.
+    QStringList NonUsati() const;
+
+private:
+    struct Voce {
+        pugi::xml_node nodo;
+        bool usato = false;
+    };
+    std::unordered_map<std::string_view, Voce> figli_;
+    std::vector<std::string_view> ordine_;
+};
+
+// Text of an element as QString (UTF-8 in the document).
+inline QString TestoNodo(const pugi::xml_node &n) { return QString::fromUtf8(n.child_value()); }
+
+// How the walk of a table reads texts: trimmed, unless the element is named in `comeSta`.
+struct OpzioniCampi {
+    const QSet<QString> *comeSta = nullptr;
+    // Element names the walk skips (special cases read by explicit code beside the table).
+    const QSet<QString> *saltati = nullptr;
+};
+
+// Reads every leaf field of `tabella` present among the children in `figli` into `record`, by the
+// field's form; an absent element leaves its field as it is. What does not convert, or converts only
+// in part, is reported.
+void LeggiCampi(const TabellaCampi &tabella, void *record, IndiceFigli &figli, ContestoLettura &ctx,
+                const OpzioniCampi &opzioni = {});
+
+// Reads one value of form `forma` from `el` into `destinazione` (int, float, double, QString or
+// QByteArray as the form says). False when nothing was stored.
+bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *destinazione, bool rifila,
+                 const QString &nome, ContestoLettura &ctx);
+
+// The records of a list section with the slots they go to. Records whose `Numero` cannot be read, is
+// 0, lies beyond `massimo` or repeats an earlier one are left out and reported; the others are given
+// the slots 1..k in the order of their numbers, so a list with gaps is compacted; `mappa` takes each
+// accepted number of the file to its slot.
+struct ElencoLetto {
+    std::vector<std::pair<int, pugi::xml_node>> record;   // slot, element
+    std::map<int, int> mappa;
+};
+ElencoLetto RaccogliElenco(const pugi::xml_node &radice, const char *contenitore, const char *nomeRecord,
+                           int massimo, ContestoLettura &ctx);
+// The same over the record elements of one container element.
+ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int massimo, ContestoLettura &ctx,
+                           const QString &nomeRecord);
+
+// The first element at the path ("A/B/C") below `da`; where several elements match a step, a later
+// one is searched when an earlier one holds no match.
+pugi::xml_node TrovaPercorso(const pugi::xml_node &da, const char *percorso);
+
+// Reports the children of a record that no step read.
+void SegnalaNonLetti(const IndiceFigli &figli, ContestoLettura &ctx, const QString &dove);

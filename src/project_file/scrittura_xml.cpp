@@ -1,0 +1,162 @@
+#include "project_file/scrittura_xml.h"
+
+#include "project_file/scrittura_valori.h"
+
+#include <QImage>
+
+#include <pugixml.hpp>
+
+#include <cstring>
+
+QString TestoTagliato(const QString &s)
+{
+    qsizetype inizio = 0, fine = s.size();
+    while (inizio < fine && s.at(inizio) == QLatin1Char(' '))
+        ++inizio;
+    while (fine > inizio && s.at(fine - 1) == QLatin1Char(' '))
+        --fine;
+    return inizio == 0 && fine == s.size() ? s : s.mid(inizio, fine - inizio);
+}
+
+namespace {
+
+// XML 1.0 has no way to carry most control characters, not even escaped: a text holding one would give
+// a file that no parser reads back. They are dropped; tab, line feed and carriage return stay.
+bool CarattereXmlValido(char16_t c)
+{
+    return c >= 0x20 ? (c != 0xFFFE && c != 0xFFFF) : (c == 0x09 || c == 0x0A || c == 0x0D);
+}
+
+QByteArray Utf8PerXml(const QString &s)
+{
+    for (QChar c : s) {
+        if (!CarattereXmlValido(c.unicode())) {
+            QString pulito;
+            pulito.reserve(s.size());
+            for (QChar d : s)
+                if (CarattereXmlValido(d.unicode()))
+                    pulito.append(d);
+            return pulito.toUtf8();
+        }
+    }
+    return s.toUtf8();
+}
+
+} // namespace
+
+pugi::xml_node AggiungiTesto(pugi::xml_node padre, const char *nome, const QString &testo)
+{
+    pugi::xml_node e = padre.append_child(nome);
+    if (!testo.isEmpty()) {
+        const QByteArray b = Utf8PerXml(testo);
+        e.append_child(pugi::node_pcdata).set_value(b.constData());
+    }
+    return e;
+}
+
+pugi::xml_node AggiungiTesto(pugi::xml_node padre, const QString &nome, const QString &testo)
+{
+    const QByteArray n = nome.toUtf8();
+    return AggiungiTesto(padre, n.constData(), testo);
+}
+
+QString TestoCampo(const Campo &c, const void *record, int indice)
+{
+    switch (c.forma) {
+    case Forma::Integer: case Forma::Long: return TestoNumeroFile(c.rif<int>(record, indice));
+    case Forma::Booleano: return TestoBooleanoFile(c.rif<int>(record, indice));
+    case Forma::Single: return TestoNumeroFile(c.rif<float>(record, indice));
+    case Forma::Double: return TestoNumeroFile(c.rif<double>(record, indice));
+    case Forma::Testo: case Forma::TestoFisso: return TestoTagliato(c.rif<QString>(record, indice));
+    case Forma::Data: return TestoDataFile(c.rif<QDateTime>(record, indice).date());
+    case Forma::Immagine: case Forma::Record: break;
+    }
+    return {};
+}
+
+void ScriviCampo(pugi::xml_node padre, const Campo &c, const void *record, const QString &prefisso)
+{
+    if (c.forma == Forma::Record) {
+        const QString sotto = prefisso + QString::fromUtf8(c.elemento);
+        const void *r = c.accesso(const_cast<void *>(record));
+        for (const Campo &f : c.sotto->campi)
+            if (std::strcmp(f.elemento, "usato") != 0)
+                ScriviCampo(padre, f, r, sotto);
+        return;
+    }
+    const int n = c.conteggio > 0 ? c.conteggio : 1;
+    for (int k = 0; k < n; ++k) {
+        const int i = c.conteggio > 0 ? c.primo + k : 0;
+        const QString nome = prefisso.isEmpty() && c.conteggio == 0 ? QString() : prefisso + c.nome(i);
+        if (c.forma == Forma::Immagine) {
+            const QByteArray b = nome.isEmpty() ? QByteArray(c.elemento) : nome.toUtf8();
+            AggiungiImmagine(padre, b.constData(), c.rif<QByteArray>(record, i));
+        } else if (nome.isEmpty()) {
+            AggiungiTesto(padre, c.elemento, TestoCampo(c, record, i));
+        } else {
+            AggiungiTesto(padre, nome, TestoCampo(c, record, i));
+        }
+    }
+}
+
+void ScriviCampi(pugi::xml_node padre, const TabellaCampi &tabella, const void *record,
+                 std::initializer_list<const char *> esclusi)
+{
+    for (const Campo &c : tabella.campi) {
+        bool escluso = std::strcmp(c.elemento, "usato") == 0;
+        for (const char *e : esclusi)
+            escluso = escluso || std::strcmp(c.elemento, e) == 0;
+        if (!escluso)
+            ScriviCampo(padre, c, record);
+    }
+}
+
+const Campo *CercaCampo(const TabellaCampi &tabella, const char *elemento)
+{
+    for (const Campo &c : tabella.campi)
+        if (std::strcmp(c.elemento, elemento) == 0)
+            return &c;
+    return nullptr;
+}
+
+bool ImmagineValida(const QByteArray &immagine)
+{
+    if (immagine.isEmpty())
+        return false;
+    QImage prova;
+    return prova.loadFromData(immagine) && !prova.isNull();
+}
+
+pugi::xml_node AggiungiBinario(pugi::xml_node padre, const char *nome, const QByteArray &byte)
+{
+    pugi::xml_node e = padre.append_child(nome);
+    e.append_attribute("xmlns:dt").set_value("urn:schemas-microsoft-com:datatypes");
+    e.append_attribute("dt:dt").set_value("bin.base64");
+    // The file has always carried one 0 byte after the picture's own bytes.
+    QByteArray conZero = byte;
+    conZero.append('\0');
+    const QByteArray b64 = conZero.toBase64();
+    e.append_child(pugi::node_pcdata).set_value(b64.constData());
+    return e;
+}
+
+pugi::xml_node AggiungiImmagine(pugi::xml_node padre, const char *nome, const QByteArray &immagine)
+{
+    return AggiungiBinario(padre, nome, ImmagineValida(immagine) ? immagine : QByteArray());
+}
+
+pugi::xml_node ScriviLista(pugi::xml_node padre, const char *contenitore, const char *record, int n,
+                           const std::function<const QString &(int)> &usato,
+                           const std::function<void(pugi::xml_node, int)> &riempi)
+{
+    pugi::xml_node lista = padre.append_child(contenitore);
+    long long conteggio = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (!SlotUsato(usato(i)))
+            continue;
+        pugi::xml_node r = lista.append_child(record);
+        AggiungiTesto(r, "Numero", TestoConteggioFile(++conteggio));
+        riempi(r, i);
+    }
+    return lista;
+}

@@ -1,0 +1,63 @@
+// Building blocks of the project file writer: elements with text, runs of a field table, list sections
+// and picture elements. Used by the writer's own .cpp files only; the callers include pugixml.
+#pragma once
+
+#include "model/campi.h"
+#include "model/progetto.h"
+#include "project_file/scrittura_valori.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+
+namespace pugi {
+class xml_node;
+}
+
+// Leading and trailing blanks removed; other white space (line breaks, tabs) stays.
+QString TestoTagliato(const QString &s);
+
+// Appends a child element with the given text.
+pugi::xml_node AggiungiTesto(pugi::xml_node padre, const char *nome, const QString &testo);
+pugi::xml_node AggiungiTesto(pugi::xml_node padre, const QString &nome, const QString &testo);
+
+// Text of one leaf field in its value form (Immagine and Record excluded).
+QString TestoCampo(const Campo &c, const void *record, int indice);
+
+// Appends one field of `record` (an array as one element per index, a nested record expanded with its
+// prefix) to `padre`.
+void ScriviCampo(pugi::xml_node padre, const Campo &c, const void *record, const QString &prefisso = {});
+const Campo *CercaCampo(const TabellaCampi &tabella, const char *elemento);
+
+// Appends every leaf field of `tabella` (nested records expanded) to `padre`, in table order. Fields
+// named in `esclusi` and the used flag "usato" are left out; pictures become picture elements.
+void ScriviCampi(pugi::xml_node padre, const TabellaCampi &tabella, const void *record,
+                 std::initializer_list<const char *> esclusi = {});
+
+// Picture element: the held picture bytes, with one 0 byte after them, in base64 and typed bin.base64.
+// A picture that is absent or does not decode as an image gives the single 0 byte.
+pugi::xml_node AggiungiImmagine(pugi::xml_node padre, const char *nome, const QByteArray &immagine);
+// Base64 element of raw bytes (the 0 byte appended), without the image check.
+pugi::xml_node AggiungiBinario(pugi::xml_node padre, const char *nome, const QByteArray &byte);
+bool ImmagineValida(const QByteArray &immagine);
+
+// A list section: container `contenitore`, one `record` element per slot 1..n whose flag is exactly "S",
+// each starting with `Numero` (the running count) and filled by `riempi(elemento, slot)`. The container
+// is appended also when empty.
+pugi::xml_node ScriviLista(pugi::xml_node padre, const char *contenitore, const char *record, int n,
+                           const std::function<const QString &(int)> &usato,
+                           const std::function<void(pugi::xml_node, int)> &riempi);
+
+// Writers of the root's runs, in scrittura_sezioni.cpp.
+void ScriviIntestazioneProgetto(pugi::xml_node radice);
+void ScriviZoneTermiche(pugi::xml_node radice);
+void ScriviImmaginiProgetto(pugi::xml_node radice);
+void ScriviGrafici(pugi::xml_node radice);
+void ScriviPiano(pugi::xml_node radice);
+void ScriviOpzioni(pugi::xml_node radice);
+
+// The first table with a free slot between used ones, as a message for the user; empty when every
+// table whose slots other records name is dense.
+QString CercaLacuneTabelle(const Progetto &p);

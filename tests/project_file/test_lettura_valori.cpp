@@ -1,0 +1,170 @@
+#include "project_file/lettura_immagini.h"
+#include "project_file/lettura_testo.h"
+#include "project_file/lettura_valori.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <clocale>
+#include <cmath>
+
+TEST(LetturaValori, NumeroInizialeComeLoScriveIlProgramma)
+{
+    struct Caso {
+        const char *testo;
+        double valore;
+        bool completo;
+    };
+    const Caso casi[] = {
+        {".25", 0.25, true},       {"-.5", -0.5, true},      {"1E+16", 1e16, true},  {"-2.5E-20", -2.5e-20, true},
+        {" 1.95 ", 1.95, true},    {"1,95", 1, false},       {"12,5", 12, false},    {"3 piani", 3, false},
+        {"abc", 0, false},         {"", 0, true},            {"   ", 0, true},        {"1 2\t3", 123, true},
+        {"1e", 1, false},          {"+7", 7, true},          {"5.", 5, true},        {".", 0, false},
+        {"True", 0, false},        {"02", 2, true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.testo);
+        const NumeroLetto n = LeggiNumeroIniziale(QString::fromLatin1(c.testo));
+        EXPECT_DOUBLE_EQ(n.valore, c.valore);
+        EXPECT_EQ(n.completo, c.completo);
+    }
+    EXPECT_TRUE(std::isinf(LeggiNumeroIniziale(u"1E999").valore));
+    EXPECT_EQ(LeggiNumeroIniziale(u"1E-999").valore, 0.0);
+}
+
+TEST(LetturaValori, IgnoraIlSeparatoreDelLocale)
+{
+    const char *prima = std::setlocale(LC_ALL, nullptr);
+    const std::string salvato = prima ? prima : "C";
+    if (!std::setlocale(LC_ALL, "it_IT.UTF-8"))
+        GTEST_SKIP() << "it_IT.UTF-8 locale not installed";
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    EXPECT_DOUBLE_EQ(LeggiNumeroIniziale(u"12.5").valore, 12.5);
+    EXPECT_FALSE(LeggiNumeroIniziale(u"12,5").completo);
+    EXPECT_EQ(InteroLocaleDaTesto(u" 7 "), 7);
+    EXPECT_EQ(InteroLocaleDaTesto(u"2,5"), 2);
+    std::setlocale(LC_ALL, salvato.c_str());
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(LetturaValori, InteriArrotondatiAlPariEEntroIlCampo)
+{
+    EXPECT_EQ(InteroDaNumero(2.5), 2);
+    EXPECT_EQ(InteroDaNumero(3.5), 4);
+    EXPECT_EQ(InteroDaNumero(1995.5), 1996);
+    EXPECT_EQ(InteroDaNumero(1994.5), 1994);
+    EXPECT_EQ(InteroDaNumero(-32768), -32768);
+    EXPECT_EQ(InteroDaNumero(32767.4), 32767);
+    EXPECT_FALSE(InteroDaNumero(40000));
+    EXPECT_FALSE(InteroDaNumero(-32769));
+    EXPECT_EQ(InteroDaNumero(40000, true), 40000);
+    EXPECT_FALSE(InteroDaNumero(3e9, true));
+    EXPECT_FALSE(InteroDaNumero(INFINITY));
+    EXPECT_FALSE(SingoloDaNumero(1e39));
+    EXPECT_FALSE(SingoloDaNumero(INFINITY));
+    EXPECT_EQ(SingoloDaNumero(0.1), 0.1f);
+}
+
+TEST(LetturaValori, VeritaEInteriLocaliETestiFissi)
+{
+    EXPECT_EQ(VeritaDaTesto(u"True"), -1);
+    EXPECT_EQ(VeritaDaTesto(u"fALSE"), 0);
+    EXPECT_EQ(VeritaDaTesto(u"1"), -1);
+    EXPECT_EQ(VeritaDaTesto(u"0.0"), 0);
+    EXPECT_FALSE(VeritaDaTesto(u"sì"));
+    EXPECT_FALSE(VeritaDaTesto(u""));
+    EXPECT_EQ(InteroLocaleDaTesto(u" 7 "), 7);
+    EXPECT_FALSE(InteroLocaleDaTesto(u"3 piani"));
+    EXPECT_FALSE(InteroLocaleDaTesto(u"abc"));
+    EXPECT_FALSE(InteroLocaleDaTesto(u""));
+    EXPECT_FALSE(InteroLocaleDaTesto(u"70000"));
+    EXPECT_EQ(TestoFisso("201001", 5), "20100");
+    EXPECT_EQ(TestoFisso("MI", 2), "MI");
+    EXPECT_EQ(TestoFisso("A", 2), "A ");
+    EXPECT_EQ(TestoFisso("", 1), " ");
+}
+
+TEST(LetturaTesto, ContaCaratteriFinoAlTag)
+{
+    EXPECT_EQ(ContaCaratteriFinoAlTag("ab<cd", 5), 2);
+    EXPECT_EQ(ContaCaratteriFinoAlTag("ab<cd", 3), 0);
+}
+
+TEST(LetturaTesto, CopiaSenzaElementiBinari)
+{
+    const QByteArray m(MarcatoreElementoBinario);
+    // An element between two others: they follow each other directly in the copy.
+    EXPECT_EQ(TestoSenzaElementiBinari("<a>1</a><immagine " + m + ">QUJD</immagine><b>2</b>"),
+              QByteArray("<a>1</a><b>2</b>"));
+    // Another attribute before the marker, an empty element, two elements.
+    EXPECT_EQ(TestoSenzaElementiBinari("<r><x k=\"v\" " + m + ">QUJD</x><y>z</y><w " + m + "/><v " + m +
+                                       ">AA==</v></r>"),
+              QByteArray("<r><y>z</y></r>"));
+    EXPECT_FALSE(TestoSenzaElementiBinari("<r><a>1</a></r>"));
+}
+
+TEST(LetturaTesto, FileDiTestoInWindows1252)
+{
+    QTemporaryDir dir;
+    const QString nome = dir.filePath("t.txt");
+    EXPECT_FALSE(LeggiFileTesto(nome));
+    ASSERT_TRUE(ScriviFileTesto(nome, QStringLiteral("primo testo lungo")));
+    ASSERT_TRUE(ScriviFileTesto(nome, QStringLiteral("€ àè")));
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\x80 \xE0\xE8"));
+    EXPECT_EQ(LeggiFileTesto(nome), QStringLiteral("€ àè"));
+
+    const QString progetto = dir.filePath("p.osv");
+    const QString copia = dir.filePath("copia.xml");
+    ASSERT_TRUE(ScriviFileTesto(progetto, QStringLiteral("<r><a>1</a></r>")));
+    EXPECT_TRUE(RimuoviElementiBinari(progetto, copia));
+    EXPECT_FALSE(QFile::exists(copia));   // nothing marked: no copy
+    EXPECT_FALSE(RimuoviElementiBinari(dir.filePath("manca.osv"), copia));
+}
+
+namespace {
+
+QByteArray Png()
+{
+    QImage img(4, 3, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return b;
+}
+
+} // namespace
+
+TEST(LetturaImmagini, ElementoInBase64)
+{
+    const QByteArray png = Png();
+    pugi::xml_document doc;
+    auto r = doc.append_child("r");
+    r.append_child("buona").text().set(png.toBase64().constData());
+    r.append_child("a_righe").text().set(("\n" + png.toBase64(QByteArray::Base64Encoding) .insert(8, "\r\n ")).constData());
+    r.append_child("vuota");
+    r.append_child("non_immagine").text().set(QByteArray("solo testo, nessuna immagine").toBase64().constData());
+    r.append_child("non_base64").text().set("@@@###");
+
+    bool scartata = true;
+    EXPECT_EQ(LeggiImmagineDaElemento(r.child("buona"), &scartata), png);
+    EXPECT_FALSE(scartata);
+    EXPECT_EQ(LeggiImmagineDaElemento(r.child("a_righe")), png);
+    EXPECT_TRUE(LeggiImmagineDaElemento(r.child("vuota"), &scartata).isEmpty());
+    EXPECT_FALSE(scartata);
+    EXPECT_TRUE(LeggiImmagineDaElemento(r.child("assente"), &scartata).isEmpty());
+    EXPECT_FALSE(scartata);
+    EXPECT_TRUE(LeggiImmagineDaElemento(r.child("non_immagine"), &scartata).isEmpty());
+    EXPECT_TRUE(scartata);
+    EXPECT_TRUE(LeggiImmagineDaElemento(r.child("non_base64"), &scartata).isEmpty());
+    EXPECT_TRUE(scartata);
+    // A placeable metafile is kept although Qt cannot draw it.
+    EXPECT_TRUE(BytesSonoImmagine(QByteArray("\xD7\xCD\xC6\x9A\0\0\0\0", 8)));
+}
