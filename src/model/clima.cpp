@@ -16,9 +16,6 @@ namespace {
 
 ArchivioDatiClimatici *archivioInstallato = nullptr;
 
-// New projects start from the municipality saved last: the defaults routine reloads it through here.
-const bool ricaricaInstallata = (RicaricaDatiClimaticiPredefiniti = &ImpostaDatiClimaticiPredefiniti, true);
-
 // Single-precision pi as the main window sets it (4 × arctan 1).
 const float PiGrecoSingolo = static_cast<float>(4 * std::atan(1.0));
 
@@ -135,7 +132,6 @@ void InstallaArchivioDatiClimatici(ArchivioDatiClimatici *archivio) { archivioIn
 
 bool LeggiDatiClimaticiComune(TipoDatiClimatici &record, const QString &nome)
 {
-    (void)ricaricaInstallata;
     const QString comune = nome.trimmed();
     std::optional<std::vector<RigaArchivio>> righe;
     if (archivioInstallato)

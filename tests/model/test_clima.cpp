@@ -168,8 +168,7 @@ TEST_F(Clima, TheMunicipalitySavedLastComesBackWithItsPictures)
     EXPECT_FLOAT_EQ(DatiProgetto.longitudine_effettiva, 8.25f);
     EXPECT_EQ(reg.TestoPannello(1), QString());
 
-    // The new-project defaults reload it through their hook (set at start-up; other tests replace it).
-    RicaricaDatiClimaticiPredefiniti = &ImpostaDatiClimaticiPredefiniti;
+    // The new-project defaults reload it before they copy it.
     archivio.righe.front()["Comune"] = QStringLiteral("TORINO NUOVA");
     ImpostaValoriPredefiniti();
     EXPECT_EQ(DatiProgettoPredefiniti.DatiClimatici.comune, "TORINO NUOVA");
