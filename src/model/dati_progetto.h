@@ -225,7 +225,7 @@ struct DatiApe {
     int ApeConvenzionale = 0;          // conventional certificate of several units (flag)
     int quasi_zero = 0;                // nearly-zero-energy building (flag)
     int oggetto_attestato = 0;         // 0 whole building, 1 one unit, 2 group of units
-    int zona_termica_attestato = 0;
+    int zona_termica_attestato = 0;    // the unit's thermal zone: slot less one, -1 none
     PerIntervento<int> codiciREN{};    // 0 "REN1" .. 5 "REN6", -1 none
     PerIntervento<QString> Intervento{};
     PerIntervento<int> RistrutturazioneImportante{};
@@ -697,8 +697,9 @@ struct TipoDatiProgetto {
 // The defaults of a new project; "New" copies it whole into the open project's DatiProgetto.
 extern TipoDatiProgetto &DatiProgettoPredefiniti;
 
-// A further parameter of the main generator, kept beside the record and saved as its own element.
-extern float theta_Pint;
+// A further parameter of the main generator, kept beside the record and saved as its own element. It
+// lives in the open project (Progetto) so that a load or a snapshot carries it with the rest.
+extern float &theta_Pint;
 
 // `testo` cut or blank-padded to exactly `lunghezza` characters, as a fixed-length field holds it.
 QString AdattaTestoFisso(const QString &testo, int lunghezza);

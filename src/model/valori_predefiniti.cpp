@@ -1,10 +1,10 @@
 #include "model/valori_predefiniti.h"
 
+#include "model/clima.h"
 #include "model/progetto.h"
 
 #include <QDate>
 
-void (*RicaricaDatiClimaticiPredefiniti)() = nullptr;
 
 int BloccoEventiZoneBiomasse = 0;
 
@@ -453,8 +453,7 @@ void ImpostaValoriPredefiniti(const QDate &oggi)
     theta_Pint = 0;
 
     ImpostaGenerale(oggi.year());
-    if (RicaricaDatiClimaticiPredefiniti)
-        RicaricaDatiClimaticiPredefiniti();
+    ImpostaDatiClimaticiPredefiniti();
     P().DatiClimatici = DatiClimaticiPredefiniti;
     ImpostaAcquaCaldaUTA();
     ImpostaRinnovabiliFattori();
@@ -468,6 +467,10 @@ void ImpostaValoriPredefiniti(const QDate &oggi)
 }
 
 void ImpostaValoriPredefiniti() { ImpostaValoriPredefiniti(QDate::currentDate()); }
+
+void ImpostaDatiApePredefiniti() { ImpostaDatiApePredefiniti(QDate::currentDate()); }
+
+void ImpostaDatiTrasportoPredefiniti() { ImpostaDatiTrasportoPredefiniti(QDate::currentDate()); }
 
 void CaricaGrigliaPDCPredefinita(DatiPompaCalore &p, float potenza)
 {

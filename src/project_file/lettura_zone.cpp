@@ -10,6 +10,7 @@ ZonaTermica ZonaVuota()
 {
     ZonaTermica z;
     ApplicaVuoto(CampiZonaTermica, &z);
+    ApplicaVuoto(CampiZonaTermicaCoda, &z);
     for (int k = 1; k <= MaxSpaziZona; ++k)
         ApplicaVuoto(CampiSpazio, &z.spazi[k]);
     return z;
@@ -19,21 +20,6 @@ ZonaTermica ZonaVuota()
 const QSet<QString> &SaltatiRecord()
 {
     static const QSet<QString> s{QStringLiteral("usato")};
-    return s;
-}
-
-// Zone elements that belong to records not yet modelled here; read and dropped without a note.
-const QSet<QString> &SceltePendenti()
-{
-    static const QSet<QString> s{
-        QStringLiteral("CapacitaTermica"), QStringLiteral("MassaTermicaIntonaco"),
-        QStringLiteral("MassaTermicaIsolamento"), QStringLiteral("MassaTermicaPareti"),
-        QStringLiteral("MassaTermicaPavimentazione"), QStringLiteral("Emissione"),
-        QStringLiteral("RegolazioneSistema"), QStringLiteral("RegolazioneTipologia"),
-        QStringLiteral("RegolazioneOttimizzatore"), QStringLiteral("VentilazioneTipoEdificio"),
-        QStringLiteral("VentilazioneFacciate"), QStringLiteral("VentilazionePermeabilità"),
-        QStringLiteral("VentilazioneClasse"), QStringLiteral("RegolazioneTipo11300"),
-        QStringLiteral("RegolazioneCaratteristiche11300"), QStringLiteral("RegolazioneTipoTerminale11300")};
     return s;
 }
 
@@ -63,9 +49,14 @@ void LeggiZoneTermiche(StatoLettura &s)
     ctx.sezione = SezioneZone;
     s.radice.Trova("ZoneTermiche");
     const ZonaTermica vuota = ZonaVuota();
+    SelezioniZonaTermica scelteVuote;
+    ApplicaVuoto(CampiSelezioniZonaTermica, &scelteVuote);
     s.p.ZoneTermiche[0] = ZonaTermica{};
-    for (int i = 1; i <= MaxZoneTermiche; ++i)
+    s.p.SelezioniZoneTermiche[0] = SelezioniZonaTermica{};
+    for (int i = 1; i <= MaxZoneTermiche; ++i) {
         s.p.ZoneTermiche[i] = vuota;
+        s.p.SelezioniZoneTermiche[i] = scelteVuote;
+    }
 
     ElencoLetto e = RaccogliElenco(s.nodoRadice, "ZoneTermiche", "ZonaTermica", MaxZoneTermiche, ctx);
     for (const auto &[slot, nodo] : e.record) {
@@ -74,14 +65,14 @@ void LeggiZoneTermiche(StatoLettura &s)
         figli.Trova("Numero");
         z.usato = QStringLiteral("S");
         LeggiCampi(CampiZonaTermica, &z, figli, ctx, {nullptr, &SaltatiRecord()});
+        LeggiCampi(CampiZonaTermicaCoda, &z, figli, ctx, {nullptr, &SaltatiRecord()});
+        LeggiCampi(CampiSelezioniZonaTermica, &s.p.SelezioniZoneTermiche[slot], figli, ctx);
         // A zone without an emission type is read as type 1; a regulation efficiency of 0 marks it
         // as not given.
         if (z.tipo_erogazione == 0)
             z.tipo_erogazione = 1;
         if (z.etac == 0)
             z.etac = -1;
-        for (const QString &n : SceltePendenti())
-            figli.Trova(n.toStdString());
         figli.Trova("spazi");
         LeggiSpazi(nodo, z, s.mappe.spazi[slot], ctx);
         SegnalaNonLetti(figli, ctx, QStringLiteral("ZonaTermica %1").arg(slot));

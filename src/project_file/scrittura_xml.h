@@ -41,7 +41,6 @@ void ScriviCampi(pugi::xml_node padre, const TabellaCampi &tabella, const void *
 pugi::xml_node AggiungiImmagine(pugi::xml_node padre, const char *nome, const QByteArray &immagine);
 // Base64 element of raw bytes (the 0 byte appended), without the image check.
 pugi::xml_node AggiungiBinario(pugi::xml_node padre, const char *nome, const QByteArray &byte);
-bool ImmagineValida(const QByteArray &immagine);
 
 // A list section: container `contenitore`, one `record` element per slot 1..n whose flag is exactly "S",
 // each starting with `Numero` (the running count) and filled by `riempi(elemento, slot)`. The container
@@ -53,7 +52,12 @@ pugi::xml_node ScriviLista(pugi::xml_node padre, const char *contenitore, const 
 // Writers of the root's runs, in scrittura_sezioni.cpp.
 void ScriviIntestazioneProgetto(pugi::xml_node radice);
 void ScriviZoneTermiche(pugi::xml_node radice);
+void ScriviDatiGenerali(pugi::xml_node radice);          // runs 2 to 6
+void ScriviGruppiImpianti(pugi::xml_node radice);        // runs 9 to 18
+void ScriviRunSenzaSpeciali(pugi::xml_node radice, int numero);
 void ScriviImmaginiProgetto(pugi::xml_node radice);
+void ScriviDatiClimatici(pugi::xml_node radice);
+void ScriviLibreriaEStrutture(pugi::xml_node radice);    // runs 23 to 27
 void ScriviGrafici(pugi::xml_node radice);
 void ScriviPiano(pugi::xml_node radice);
 void ScriviOpzioni(pugi::xml_node radice);
