@@ -35,7 +35,4 @@ Esito CorreggiStratiEMateriali(Contesto &x);
 Esito RimuoviVecchieIntercapedini(Contesto &x);
 Esito InserisciIntercapedini(Contesto &x);
 
-// Great-circle distance in km between two points in decimal degrees.
-double DistanzaGeografica(float lat1, float lon1, float lat2, float lon2);
-
 } // namespace aggiornamento

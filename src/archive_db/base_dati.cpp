@@ -1,6 +1,7 @@
 #include "archive_db/base_dati.h"
 
 #include "archive_db/aggiornamento_archivio.h"
+#include "archive_db/archivio_clima.h"
 #include "archive_db/origine_dati.h"
 #include "model/messaggi.h"
 #include "platform/percorsi.h"
@@ -138,11 +139,14 @@ bool ApriBaseDati()
     if (tipo == TipoDatiFile)
         PercorsoAperto() = QFileInfo(percorso).absoluteFilePath();
     AggiornaStrutturaArchivio();
+    InstallaArchivioDatiClimatici(&ArchivioClimaticoAperto());
     return true;
 }
 
 void ChiudiBaseDati()
 {
+    if (archivioDatiClimatici() == &ArchivioClimaticoAperto())
+        InstallaArchivioDatiClimatici(nullptr);
     ConnessioneArchivio().Chiudi();
     PercorsoAperto().clear();
 }

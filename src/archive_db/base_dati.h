@@ -17,7 +17,7 @@ ConnessioneSQL &ConnessioneArchivio();
 // an existing folder). When the archive cannot be opened the user is told why and chooses: try again,
 // use another archive for this session only (the settings keep the configured one), or give up.
 // False when no archive could be opened (the user gave up, or ten attempts failed): the program then
-// ends.
+// ends. Once open, the climate archive of the model (archivioDatiClimatici) answers from it.
 bool ApriBaseDati();
 void ChiudiBaseDati();
 

@@ -7,6 +7,7 @@
 #include "archive_db/schema_archivio.h"
 
 #include "archive_db/aggiornamento_archivio.h"
+#include "model/clima.h"
 
 #include <cmath>
 
@@ -48,19 +49,6 @@ QString AssegnazioniMensili(const QStringList &prefissi)
 float Reale(const QVariant &v) { return v.isNull() ? 0.0f : float(v.toDouble()); }
 
 } // namespace
-
-double DistanzaGeografica(float lat1, float lon1, float lat2, float lon2)
-{
-    const float pi = float(4 * std::atan(1.0));
-    auto radianti = [pi](float gradi) { return double(float(pi * gradi / 180)); };
-    const double f1 = radianti(lat1), f2 = radianti(lat2);
-    const double l1 = radianti(lon1), l2 = radianti(lon2);
-    double x = std::sin(f1) * std::sin(f2) + std::cos(f1) * std::cos(f2) * std::cos(std::fabs(l1 - l2));
-    // Rounding can take x a hair beyond 1 for a point and itself.
-    x = std::clamp(x, -1.0, 1.0);
-    const double arco = x == 1 ? 0 : std::atan(-x / std::sqrt(1 - x * x)) + 2 * std::atan(1.0);
-    return arco * 6372.795477598;
-}
 
 Esito RicalcolaDatiUNI2016Prato(Contesto &x)
 {
@@ -114,7 +102,7 @@ Esito RicalcolaDatiUNI2016Prato(Contesto &x)
         double migliore = 100000;
         QString vicina;
         for (const Capoluogo &c : capoluoghi) {
-            const double d = DistanzaGeografica(lat, lng, c.lat, c.lng);
+            const double d = CalcolaDistanzaGeografica(lat, lng, c.lat, c.lng);
             if (d < migliore) {
                 migliore = d;
                 vicina = c.provincia;
