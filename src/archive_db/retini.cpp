@@ -73,9 +73,11 @@ QImage Disegna(int n)
     case 8: orizzontali(16); punti(16, 8); break;                        // cavity
     case 9: punti(3, 1); break;                                          // plaster
     case 10: diagonali(4, false); break;                                 // brick
-    case 11:                                                             // wood
-        for (int y = 2; y < Lato; y += 5)
-            p.drawArc(-Lato / 2, y - Lato, 2 * Lato, 2 * Lato, 200 * 16, 140 * 16);
+    case 11:                                                             // wood: grain
+        for (int y = 3; y < Lato; y += 6)
+            for (int x = 0; x < Lato; ++x)
+                p.drawPoint(x, y + int(std::lround(1.5 * std::sin(x * 0.2 + y))));
+        p.drawEllipse(18, 10, 8, 5);
         break;
     case 12: punti(4, 2); punti(7, 3); break;                            // loose fill
     case 13: diagonali(8, true); orizzontali(8); break;                  // plastic
