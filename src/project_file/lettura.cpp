@@ -1,7 +1,9 @@
 #include "project_file/lettura.h"
 
+#include "model/dati_progetto.h"
 #include "model/messaggi.h"
 #include "model/progetto.h"
+#include "model/stato_progetto.h"
 #include "project_file/lettura_immagini.h"
 #include "project_file/lettura_sezioni.h"
 #include "project_file/lettura_valori.h"
@@ -112,7 +114,8 @@ void LeggiIntestazione(IndiceFigli &radice, RisultatoLettura &r, bool finestra, 
             r.VersioneFile = float(*m / 100 + *M);
     }
     for (const char *n : {"VersioneRevision", "DataUltimaModifica", "OraUltimaModifica", "OSName", "WinSysDir",
-                          "WinTempDir", "AppPath"})
+                          "WinTempDir", "AppPath", "Opzioni", "Grafici", "Diagrammi", "DatiCalcolati",
+                          "DatiCalcolati11300", "DatiCalcolati11300_2015"})
         radice.Trova(n);   // written for information only
     if (!finestra)
         return;
@@ -313,12 +316,20 @@ RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p
         IndiceFigli figli(radice);
         figli.Trova("IdentificativoXML");
         LeggiIntestazione(figli, r, RipristinaFinestra, ctx);
+        p.Programma = r.ProgrammaFile;
+        if (r.DataCreazioneProgetto)
+            p.DataCreazioneProgetto = *r.DataCreazioneProgetto;
+        if (r.TempoImpiegato)
+            p.TempoImpiegato = *r.TempoImpiegato;
         StatoLettura stato{p, r, ctx, figli, radice};
-        LeggiSezioni(stato);
+        LeggiSezioni(stato, RipristinaFinestra);
         LeggiRisultatiSalvati(radice, r, ctx);
         if (RipristinaFinestra)
             LeggiPiano(figli, radice, p.PianoDisegno, ctx);
         ConcludiSezioni(stato);
+        ctx.sezione = SezioneFile;
+        for (const QString &n : ElementiRadiceNonLetti(figli))
+            ctx.Segnala(QStringLiteral("elemento sconosciuto «%1», ignorato").arg(n));
     } catch (const std::exception &e) {
         r.codice = -1;
         r.messaggio = QStringLiteral("Attenzione! Errore durante la lettura del progetto: %1.")
@@ -351,5 +362,9 @@ RisultatoLettura LeggiFileProgetto(const QString &NomeFile, bool RipristinaFines
     ::EPglNrenSalvato = r.EPglNrenSalvato;
     ::EPglRenSalvato = r.EPglRenSalvato;
     ::EPglNrenRifSalvato = r.EPglNrenRifSalvato;
+    ::theta_Pint = r.theta_Pint;
+    if (r.finestra.Nodo)
+        FormTreeViewNode = *r.finestra.Nodo;
+    InizioSessione = QDateTime::currentDateTime();
     return r;
 }

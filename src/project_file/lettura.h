@@ -49,6 +49,9 @@ struct RisultatoLettura {
     double EPglRenSalvato = 0;
     double EPglNrenRifSalvato = 0;
 
+    // Kept beside the project data.
+    float theta_Pint = 0;
+
     bool Letto() const { return codice == 0; }
 };
 
@@ -58,6 +61,9 @@ extern QString ProgrammaFile;        // `Programma` of the last file read, trimm
 extern double EPglNrenSalvato;       // stored results of the last file read (0 when it had none)
 extern double EPglRenSalvato;
 extern double EPglNrenRifSalvato;
+
+// A successful load also sets the project-state globals InizioSessione (now), FormTreeViewNode (the
+// file's tree node, when it has one) and theta_Pint.
 
 // The one product name and identifier of this program's project files.
 extern const char NomeProgrammaFile[];         // "Deruvod Daruvorezuzi"

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string>
 
 IndiceFigli::IndiceFigli(const pugi::xml_node &padre)
 {
@@ -54,6 +55,8 @@ void Espandi(const TabellaCampi &t, std::vector<const Campo *> &percorso, const 
 {
     for (const Campo &c : t.campi) {
         if (c.forma == Forma::Record) {
+            if (c.file == NelFile::No)
+                continue;
             percorso.push_back(&c);
             Espandi(*c.sotto, percorso, prefisso + QString::fromUtf8(c.elemento), out);
             percorso.pop_back();
@@ -191,9 +194,18 @@ void LeggiCampi(const TabellaCampi &tabella, void *record, IndiceFigli &figli, C
                 const OpzioniCampi &opzioni)
 {
     for (const Foglia &f : Foglie(tabella)) {
+        if (f.campo->file == NelFile::No)
+            continue;
         if (opzioni.saltati && opzioni.saltati->contains(f.nomeQ))
             continue;
-        const pugi::xml_node el = figli.Trova(f.nome);
+        // A name with a path ("temperature_esterne/Mese01") is a child of a list element.
+        pugi::xml_node el;
+        const std::size_t barra = f.nome.find('/');
+        if (barra == std::string::npos) {
+            el = figli.Trova(f.nome);
+        } else if (const pugi::xml_node lista = figli.Trova(std::string_view(f.nome).substr(0, barra))) {
+            el = TrovaPercorso(lista, f.nome.c_str() + barra + 1);
+        }
         if (!el) {
             // A picture element absent from the file leaves no picture.
             if (f.campo->forma != Forma::Immagine)
