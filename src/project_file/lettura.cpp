@@ -216,7 +216,9 @@ void LeggiPiano(IndiceFigli &radiceIdx, const pugi::xml_node &radice, PianoProge
                 ctx.Segnala(QStringLiteral("immagine n. %1 del disegno senza handle, scartata").arg(posizione));
                 continue;
             }
-            const QByteArray bytes = DecodificaBase64(grezzi.constData());
+            const QByteArray bytes = BytesImmagine(DecodificaBase64(grezzi.constData()));
+            if (bytes.isEmpty())
+                continue;
             if (!BytesSonoImmagine(bytes)) {
                 ctx.Segnala(QStringLiteral("immagine del disegno con handle %1: il contenuto non è un'immagine, "
                                            "scartata")

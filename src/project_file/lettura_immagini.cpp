@@ -19,6 +19,13 @@ QByteArray DecodificaBase64(const char *testo)
     return *r;
 }
 
+QByteArray BytesImmagine(QByteArray decodificati)
+{
+    if (!decodificati.isEmpty() && decodificati.back() == '\0')
+        decodificati.chop(1);
+    return decodificati;
+}
+
 bool BytesSonoImmagine(const QByteArray &bytes)
 {
     if (bytes.size() < 4)
@@ -54,7 +61,10 @@ QByteArray LeggiImmagineDaElemento(const pugi::xml_node &elemento, bool *scartat
         }
     if (vuoto)
         return {};
-    QByteArray bytes = DecodificaBase64(testo);
+    const QByteArray decodificati = DecodificaBase64(testo);
+    const QByteArray bytes = BytesImmagine(decodificati);
+    if (!decodificati.isEmpty() && bytes.isEmpty())
+        return {};   // the lone 0 byte of an element without a picture
     if (bytes.isEmpty() || !BytesSonoImmagine(bytes)) {
         if (scartata)
             *scartata = true;
