@@ -1,6 +1,7 @@
 #include "project_file/lettura.h"
 
 #include "model/dati_progetto.h"
+#include "model/input.h"
 #include "model/messaggi.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
@@ -326,6 +327,7 @@ RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p
         StatoLettura stato{p, r, ctx, figli, radice};
         LeggiSezioni(stato, RipristinaFinestra);
         LeggiRisultatiSalvati(radice, r, ctx);
+        MostraAvanzamento(75);
         if (RipristinaFinestra)
             LeggiPiano(figli, radice, p.PianoDisegno, ctx);
         ConcludiSezioni(stato);
@@ -340,9 +342,20 @@ RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p
     return r;
 }
 
+namespace {
+
+// The progress bar of a load, cleared on every way out.
+struct AvanzamentoLettura {
+    AvanzamentoLettura() { MostraAvanzamento(25); }
+    ~AvanzamentoLettura() { CancellaAvanzamento(); }
+};
+
+} // namespace
+
 RisultatoLettura LeggiFileProgetto(const QString &NomeFile, bool RipristinaFinestra)
 {
     ClessidraAttiva clessidra;
+    AvanzamentoLettura avanzamento;
     QFile f(NomeFile);
     if (!f.open(QIODevice::ReadOnly)) {
         RisultatoLettura r;
@@ -355,9 +368,11 @@ RisultatoLettura LeggiFileProgetto(const QString &NomeFile, bool RipristinaFines
 
     auto nuovo = NuovaIstanzaProgetto();
     PreparaProgettoDaLeggere(*nuovo);
+    MostraAvanzamento(50);
     RisultatoLettura r = LeggiDocumentoProgetto(contenuto, *nuovo, RipristinaFinestra);
     if (!r.Letto())
         return r;
+    MostraAvanzamento(100);
     SostituisciProgettoAperto(std::move(*nuovo));
     ::VersioneFile = r.VersioneFile;
     ::ProgrammaFile = r.ProgrammaFile;

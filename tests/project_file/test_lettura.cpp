@@ -1,6 +1,8 @@
 #include "model/progetto.h"
 #include "project_file/lettura.h"
 
+#include "common/registro_messaggi.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
@@ -96,8 +98,14 @@ TEST(LetturaProgetto, FileNonValidiRifiutatiSenzaToccareIlProgettoAperto)
     EXPECT_TRUE(assente.messaggio.contains("nessuno.osv"));
     EXPECT_EQ(ZoneTermiche[1].volume, 77);
 
-    // A file that reads replaces the open project whole.
+    // A file that reads replaces the open project whole; the progress bar and the hourglass are gone
+    // afterwards, as after every refusal.
+    RegistroMessaggi registro;
     const RisultatoLettura r = LeggiDaFile(buono);
+    EXPECT_EQ(registro.TestoPannello(3), QString());
+    EXPECT_GE(registro.scritture[2].size(), 4);
+    EXPECT_EQ(registro.clessidra, 0);
+    EXPECT_EQ(registro.clessidraMassima, 1);
     ASSERT_TRUE(r.Letto()) << r.messaggio.toStdString();
     EXPECT_EQ(ZoneTermiche[1].volume, 5);
     EXPECT_TRUE(ProgettoAperto().PianoDisegno.FileDXF.isEmpty());
