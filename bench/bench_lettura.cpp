@@ -12,8 +12,8 @@
 
 namespace {
 
-// The large project of the saving benchmark: 100 zones with 10 spaces each and a 5 MB plan, saved
-// by the writer itself.
+// The large project of the saving benchmark: 100 zones with 10 spaces each, 200 structure types of
+// 12 layers, 2,000 placed structures, 2,000 bridges and a 5 MB plan, saved by the writer itself.
 class AmbienteGrande : public AmbienteScrittura {
 public:
     AmbienteGrande()
@@ -40,6 +40,30 @@ QByteArray ProgettoGrande()
             z.spazi[j].superficie = 12.25f * float(j);
             z.spazi[j].descrizione = QStringLiteral("Locale %1").arg(j);
         }
+    }
+    for (int t = 1; t <= MaxStruttureEdilizieTipo; ++t) {
+        StrutturaEdiliziaTipo &tipo = p->StruttureEdilizieTipo[t];
+        tipo.usato = "S";
+        tipo.descrizione = QStringLiteral("Muratura tipo %1").arg(t);
+        tipo.tipos = "O";
+        for (int k = 1; k <= MaxStratiTipo; ++k) {
+            tipo.Strati[k].spessore = 0.01f * float(k);
+            tipo.Strati[k].materiale.descrizione = QStringLiteral("Laterizio forato");
+            tipo.Strati[k].materiale.conducibilita = 0.36f;
+        }
+    }
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+        StrutturaEdilizia &s = p->StruttureEdilizie[i];
+        s.usato = "S";
+        s.zona_termica = 1 + i % MaxZoneTermiche;
+        s.struttura_tipo = 1 + i % MaxStruttureEdilizieTipo;
+        s.superficie = 10.5f + float(i % 17);
+        s.esposizione = "NE";
+        PonteTermico &b = p->PontiTermici[i];
+        b.usato = "S";
+        b.struttura_edilizia = i;
+        b.lunghezza = 3.25f;
+        b.trasmittanza = 0.117f;
     }
     SostituisciProgettoAperto(std::move(*p));
     AmbienteGrande ambiente;

@@ -1,9 +1,12 @@
-// Saving a large project: 100 zones with spaces, a 5 MB plan, every list as full as the benchmark
-// asks for; the document is built and written to a file in a private temporary folder.
+// Saving a large project: 100 zones with spaces, 200 structure types of 12 layers, 2,000 placed
+// structures, 2,000 bridges and a 5 MB plan; the file is written in a private temporary folder.
+#include "model/libreria.h"
 #include "model/progetto.h"
+#include "model/strutture.h"
 #include "project_file/scrittura.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -37,6 +40,30 @@ void RiempiProgetto()
             z.spazi[j].descrizione = QStringLiteral("Locale %1").arg(j);
         }
     }
+    for (int t = 1; t <= MaxStruttureEdilizieTipo; ++t) {
+        StrutturaEdiliziaTipo &tipo = p->StruttureEdilizieTipo[t];
+        tipo.usato = "S";
+        tipo.descrizione = QStringLiteral("Muratura tipo %1").arg(t);
+        tipo.tipos = "O";
+        for (int k = 1; k <= MaxStratiTipo; ++k) {
+            tipo.Strati[k].spessore = 0.01f * float(k);
+            tipo.Strati[k].materiale.descrizione = QStringLiteral("Laterizio forato");
+            tipo.Strati[k].materiale.conducibilita = 0.36f;
+        }
+    }
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+        StrutturaEdilizia &s = p->StruttureEdilizie[i];
+        s.usato = "S";
+        s.zona_termica = 1 + i % MaxZoneTermiche;
+        s.struttura_tipo = 1 + i % MaxStruttureEdilizieTipo;
+        s.superficie = 10.5f + float(i % 17);
+        s.esposizione = "NE";
+        PonteTermico &b = p->PontiTermici[i];
+        b.usato = "S";
+        b.struttura_edilizia = i;
+        b.lunghezza = 3.25f;
+        b.trasmittanza = 0.117f;
+    }
     SostituisciProgettoAperto(std::move(*p));
 }
 
@@ -51,6 +78,7 @@ void SalvaProgettoGrande(benchmark::State &stato)
         if (!SalvaProgetto(percorso, false))
             stato.SkipWithError("save failed");
     }
+    stato.counters["MB"] = double(QFileInfo(percorso).size()) / (1024.0 * 1024.0);
     InstallaAmbienteScrittura(nullptr);
 }
 BENCHMARK(SalvaProgettoGrande)->Unit(benchmark::kMillisecond);

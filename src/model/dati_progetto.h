@@ -225,7 +225,7 @@ struct DatiApe {
     int ApeConvenzionale = 0;          // conventional certificate of several units (flag)
     int quasi_zero = 0;                // nearly-zero-energy building (flag)
     int oggetto_attestato = 0;         // 0 whole building, 1 one unit, 2 group of units
-    int zona_termica_attestato = 0;
+    int zona_termica_attestato = 0;    // the unit's thermal zone: slot less one, -1 none
     PerIntervento<int> codiciREN{};    // 0 "REN1" .. 5 "REN6", -1 none
     PerIntervento<QString> Intervento{};
     PerIntervento<int> RistrutturazioneImportante{};

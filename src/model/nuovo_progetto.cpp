@@ -4,8 +4,9 @@
 #include "model/progetto.h"
 #include "model/record_archivio.h"
 #include "model/stato_progetto.h"
+#include "model/valori.h"
+#include "model/valori_predefiniti.h"
 
-#include <QLocale>
 #include <QStringList>
 
 namespace {
@@ -350,7 +351,8 @@ void NuovoProgetto()
     Cancella(p.StruttureEdilizie);
     Cancella(p.ZoneIlluminazione);
 
-    // The scalar project data get their new-project defaults at this point, with those data.
+    ImpostaValoriPredefiniti();
+    p.DatiProgetto = DatiProgettoPredefiniti;
 
     p.Programma.clear();
 
@@ -392,9 +394,10 @@ void NuovoProgetto()
     RiempiConVuoto(p.StruttureEdilizieTipo, StrutturaEdiliziaVuota);
     RiempiConVuoto(p.PontiTermiciTipo, PonteTermicoVuoto);
 
-    // The model's share of the main window's reset (the project's volume and areas) goes with the
-    // scalar data.
     f.AggiornaPulsantiAppunti();
+    p.DatiProgetto.volume = 0;
+    p.DatiProgetto.superficie = 0;
+    p.DatiProgetto.area_pavi = 0;
     ProgettoSenzaNome = false;
     ProgettoModificato = false;
 
@@ -441,18 +444,13 @@ void NuovoProgetto()
 
 QStringList RiempiElencoZone()
 {
-    QLocale senzaGruppi;
-    senzaGruppi.setNumberOptions(senzaGruppi.numberOptions() | QLocale::OmitGroupSeparator);
-    QLocale conGruppi;
-    conGruppi.setNumberOptions(conGruppi.numberOptions() & ~QLocale::OmitGroupSeparator);
-
     QStringList elenco;
     for (int n = 1; n <= MaxZoneTermiche; ++n) {
         const ZonaTermica &z = ZoneTermiche[n];
         if (!SlotUsato(z.usato))
             continue;
-        elenco << QString::number(n) + QStringLiteral(" - Temp.: ") + senzaGruppi.toString(z.temperatura_interna, 'f', 1)
-                      + QStringLiteral(" [°C] - Volume: ") + conGruppi.toString(z.volume, 'f', 2)
+        elenco << QString::number(n) + QStringLiteral(" - Temp.: ") + Formato(z.temperatura_interna, u"##0.0")
+                      + QStringLiteral(" [°C] - Volume: ") + Formato(z.volume, u"###,###,##0.00")
                       + QStringLiteral(" [m³]");
     }
     return elenco;

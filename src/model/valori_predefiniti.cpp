@@ -469,6 +469,10 @@ void ImpostaValoriPredefiniti(const QDate &oggi)
 
 void ImpostaValoriPredefiniti() { ImpostaValoriPredefiniti(QDate::currentDate()); }
 
+void ImpostaDatiApePredefiniti() { ImpostaDatiApePredefiniti(QDate::currentDate()); }
+
+void ImpostaDatiTrasportoPredefiniti() { ImpostaDatiTrasportoPredefiniti(QDate::currentDate()); }
+
 void CaricaGrigliaPDCPredefinita(DatiPompaCalore &p, float potenza)
 {
     using Riga = std::array<float, 8>;   // sources -7, 2, 7, 12, 15, 20, 35 degC at 1..7

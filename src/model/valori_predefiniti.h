@@ -11,8 +11,10 @@ void ImpostaValoriPredefiniti();
 // The same, with `oggi` as today: construction and installation years, expiry and survey dates.
 void ImpostaValoriPredefiniti(const QDate &oggi);
 
-// Groups of the template, as ImpostaValoriPredefiniti calls them.
+// Groups of the template, as ImpostaValoriPredefiniti calls them (without a day: today).
+void ImpostaDatiApePredefiniti();
 void ImpostaDatiApePredefiniti(const QDate &oggi);
+void ImpostaDatiTrasportoPredefiniti();
 void ImpostaDatiTrasportoPredefiniti(const QDate &oggi);
 // Heating and improvement cooling and heat-pump records; their performance grids empty.
 void ImpostaDatiPDCPredefiniti();

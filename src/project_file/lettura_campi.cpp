@@ -1,3 +1,4 @@
+#include "model/valori.h"
 #include "project_file/lettura_valori.h"
 #include "project_file/lettura_immagini.h"
 #include "project_file/lettura_xml.h"
@@ -97,6 +98,10 @@ std::optional<QDateTime> DataOra(const QString &t)
     const QString s = t.trimmed();
     if (s.isEmpty())
         return std::nullopt;
+    // The program writes dates as day/month/year; a time may follow in other files.
+    const QDate soloData = QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
+    if (soloData.isValid())
+        return QDateTime(soloData, QTime(0, 0));
     QDateTime d = QDateTime::fromString(s, Qt::ISODate);
     if (!d.isValid())
         d = QLocale().toDateTime(s, QLocale::ShortFormat);
@@ -104,6 +109,9 @@ std::optional<QDateTime> DataOra(const QString &t)
         d = QLocale().toDateTime(s, QLocale::LongFormat);
     if (!d.isValid())
         d = QDateTime::fromString(s, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    if (!d.isValid())
+        if (const auto data = DataDaTesto(s, QLocale()))
+            d = QDateTime(*data, QTime(0, 0));
     if (!d.isValid())
         return std::nullopt;
     return d;

@@ -1,6 +1,8 @@
 #include "project_file/scrittura.h"
 
 #include "model/finestre.h"
+#include "model/input.h"
+#include "model/stato_progetto.h"
 #include "model/messaggi.h"
 #include "model/progetto.h"
 #include "project_file/scrittura_xml.h"
@@ -22,19 +24,24 @@ AmbienteScrittura *ambienteInstallato = nullptr;
 
 const QString TitoloSalvataggio = QStringLiteral("Salva progetto");
 
-void Avanzamento(float /*percentuale*/) {}
-void FineAvanzamento() {}
+void Avanzamento(float percentuale) { MostraAvanzamento(percentuale); }
+void FineAvanzamento() { CancellaAvanzamento(); }
 
-// What a save changes for its duration (the hourglass, the progress indicator) is put back on every
-// exit path, a failed save included.
+// What a save changes for its duration (silenced status messages, the hourglass, the progress
+// indicator) is put back on every exit path, a failed save included.
 class StatoSalvataggio {
 public:
-    StatoSalvataggio() = default;
-    ~StatoSalvataggio() { FineAvanzamento(); }
+    StatoSalvataggio() : silenziatiPrima_(SilenziaMessaggiStato) { SilenziaMessaggiStato = true; }
+    ~StatoSalvataggio()
+    {
+        FineAvanzamento();
+        SilenziaMessaggiStato = silenziatiPrima_;
+    }
     StatoSalvataggio(const StatoSalvataggio &) = delete;
     StatoSalvataggio &operator=(const StatoSalvataggio &) = delete;
 
 private:
+    bool silenziatiPrima_;
     ClessidraAttiva clessidra_;
 };
 
@@ -109,12 +116,16 @@ bool CostruisciDocumento(pugi::xml_document &doc, bool conGrafici, QString &erro
     pugi::xml_node radice = doc.append_child("ProgettoDeruvod");
 
     ScriviIntestazioneProgetto(radice);
+    ScriviDatiGenerali(radice);
     ambienteScrittura().ScriviDatiApe(radice);
     ambienteScrittura().ScriviDatiMiglioramenti(radice);
+    ScriviGruppiImpianti(radice);
     ScriviImmaginiProgetto(radice);
     if (conGrafici)
         ScriviGrafici(radice);
+    ScriviDatiClimatici(radice);
     ScriviZoneTermiche(radice);
+    ScriviLibreriaEStrutture(radice);
     ScriviOpzioni(radice);
     ScriviRisultati(radice);
     Avanzamento(50);
@@ -131,6 +142,27 @@ QByteArray Serializza(const pugi::xml_document &doc)
 }
 
 } // namespace
+
+// Until the certificate and improvement writers exist, their groups' plain fields keep travelling.
+void AmbienteScrittura::ScriviDatiApe(pugi::xml_node &radice) { ScriviRunSenzaSpeciali(radice, 7); }
+void AmbienteScrittura::ScriviDatiMiglioramenti(pugi::xml_node &radice) { ScriviRunSenzaSpeciali(radice, 8); }
+
+PianoFile AmbienteScrittura::Piano()
+{
+    const PianoProgetto &piano = ProgettoAperto().PianoDisegno;
+    PianoFile f;
+    if (!piano.Presente())
+        return f;
+    f.numeroEntita = 1;
+    f.testo = piano.FileDXF;
+    f.mostraGriglia = piano.ShowGrid.value_or(false);
+    f.mostraAssi = piano.ShowAxes.value_or(false);
+    f.mostraOrigine = piano.ShowBasePoint.value_or(false);
+    f.mostraLimiti = piano.ShowLimits.value_or(false);
+    for (const ImmaginePiano &im : piano.ImmaginiDXF)
+        f.immagini.push_back({im.Handle, im.bytes});
+    return f;
+}
 
 AmbienteScrittura &ambienteScrittura() { return ambienteInstallato ? *ambienteInstallato : ambientePredefinito; }
 
@@ -181,6 +213,7 @@ bool ScriviFileProgetto(const QString &percorso, bool conGrafici)
                           Pulsanti::Ok, Icona::Critico, TitoloSalvataggio);
         return false;
     }
+    ProgettoModificato = false;
     if (!EsportazioneVersionePrecedente)
         ambienteScrittura().AggiungiFileRecente(percorso);
     Avanzamento(100);

@@ -116,11 +116,12 @@ public:
     virtual void ScriviDatiCalcolati(pugi::xml_node & /*radice*/) {}
 
     // Certificate and improvement groups, appended to the root at their place.
-    virtual void ScriviDatiApe(pugi::xml_node & /*radice*/) {}
-    virtual void ScriviDatiMiglioramenti(pugi::xml_node & /*radice*/) {}
+    virtual void ScriviDatiApe(pugi::xml_node &radice);
+    virtual void ScriviDatiMiglioramenti(pugi::xml_node &radice);
 
-    // Drawing control and the drawing menu.
-    virtual PianoFile Piano() { return {}; }
+    // Drawing control and the drawing menu. The default hands the plan the project holds as it was read,
+    // so a project saved before the drawing control exists keeps its plan.
+    virtual PianoFile Piano();
 
     virtual OpzioniFile Opzioni() { return {}; }
 

@@ -2,7 +2,11 @@
 #include "project_file/scrittura.h"
 #include "project_file/scrittura_xml.h"
 
+#include "model/dati_progetto.h"
+#include "model/libreria.h"
 #include "model/progetto.h"
+#include "model/stato_progetto.h"
+#include "model/strutture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,34 +81,142 @@ QString TestoDxf(const QByteArray &dxf, const QString &codePage)
     return DaCp1252(dxf);
 }
 
-void ScriviZonaTermica(pugi::xml_node e, const ZonaTermica &z)
+void ScriviZonaTermica(pugi::xml_node e, const Progetto &p, int i)
 {
-    static const char *const nonScritti[] = {"usato", "occ", "appele", "appill", "cuci", "totapp", "Note"};
-    for (const Campo &c : CampiZonaTermica.campi) {
-        if (c.forma == Forma::Record)
-            continue;
-        bool salta = false;
-        for (const char *n : nonScritti)
-            salta = salta || std::strcmp(c.elemento, n) == 0;
-        if (!salta)
-            ScriviCampo(e, c, &z);
-    }
-    if (const Campo *note = CercaCampo(CampiZonaTermica, "Note"))
-        ScriviCampo(e, *note, &z);
-    // Cooling and ventilation follow the notes, then the zone's spaces.
-    for (const Campo &c : CampiZonaTermica.campi)
-        if (c.forma == Forma::Record)
-            ScriviCampo(e, c, &z);
+    const ZonaTermica &z = p.ZoneTermiche[i];
+    ScriviCampi(e, CampiZonaTermica, &z);
+    ScriviCampi(e, CampiSelezioniZonaTermica, &p.SelezioniZoneTermiche[i]);
+    ScriviCampi(e, CampiZonaTermicaCoda, &z);
     ScriviLista(e, "spazi", "spazio", MaxSpaziZona, [&](int j) -> const QString & { return z.spazi[j].usato; },
                 [&](pugi::xml_node s, int j) { ScriviCampi(s, CampiSpazio, &z.spazi[j]); });
 }
 
+// A list section whose records are written by walking one field table.
+template <class T, std::size_t N>
+void ScriviListaTabella(pugi::xml_node padre, const char *contenitore, const char *record,
+                        const std::array<T, N> &tabella, const TabellaCampi &campi)
+{
+    ScriviLista(padre, contenitore, record, int(N) - 1, [&](int i) -> const QString & { return tabella[i].usato; },
+                [&](pugi::xml_node e, int i) { ScriviCampi(e, campi, &tabella[i]); });
+}
+
+void ScriviStrutturaTipo(pugi::xml_node e, const Progetto &p, int i)
+{
+    const StrutturaEdiliziaTipo &t = p.StruttureEdilizieTipo[i];
+    for (const Campo &c : CampiStrutturaEdiliziaTipo.campi) {
+        if (std::strcmp(c.elemento, "tipos") == 0)
+            AggiungiTesto(e, "tipos", t.tipos == QLatin1String("O") ? QStringLiteral("O") : QStringLiteral("V"));
+        else
+            ScriviCampo(e, c, &t);
+    }
+    AggiungiImmagine(e, "immagine", p.ImmaginiStruttureTipo[i]);
+    pugi::xml_node strati = e.append_child("Strati");
+    for (int k = 1; k <= MaxStratiTipo; ++k) {
+        const Strato &st = t.Strati[k];
+        if (st.spessore == 0)
+            continue;
+        pugi::xml_node s = strati.append_child("Strato");
+        ScriviCampi(s, CampiStrato, &st);
+        if (st.pattern == 1)
+            AggiungiImmagine(s, "customPattern", st.customPattern);
+    }
+    if (t.nserr < 2) {
+        pugi::xml_node serramenti = e.append_child("Serramenti");
+        for (int j = 1; j <= t.nserr + 1; ++j) {
+            pugi::xml_node s = serramenti.append_child("Serramento");
+            ScriviCampi(s, CampiSerramento, &t.Serramenti[j]);
+            ScriviCampi(s, CampiPannelloSerramento, &t.Pannelli[j]);
+        }
+    }
+}
+
+const RunDatiProgetto &Run(int numero)
+{
+    for (const RunDatiProgetto &r : RunFileDatiProgetto)
+        if (r.numero == numero)
+            return r;
+    Q_ASSERT_X(false, "Run", "run of the project file missing");
+    static const RunDatiProgetto vuoto{};
+    return vuoto;
+}
+
+// The elements of a run that are no plain field, at their place.
+void ScriviSpeciale(pugi::xml_node radice, const ElementoSpeciale &sp)
+{
+    const TipoDatiProgetto &d = ProgettoAperto().DatiProgetto;
+    if (sp.campi == &CampiAmbitoMetodo) {
+        PercorriCampi(CampiAmbitoMetodo, const_cast<TipoDatiProgetto *>(&d),
+                      [&](const Campo &c, const QString &nome, void *r, int i) {
+                          AggiungiTesto(radice, nome, TestoNumeroNonTagliato(c.rif<int>(r, i)));
+                      });
+    } else if (std::strcmp(sp.elemento, "theta_Pint") == 0) {
+        AggiungiTesto(radice, "theta_Pint", TestoNumeroFile(theta_Pint));
+    } else if (std::strcmp(sp.elemento, "immagineGeneratore") == 0) {
+        AggiungiImmagine(radice, "immagineGeneratore", ProgettoAperto().immagineGeneratore);
+    }
+}
+
+// One run of DatiProgetto: its table walked in order, the special elements at their places.
+void ScriviRun(pugi::xml_node radice, int numero, bool conSpeciali = true)
+{
+    const RunDatiProgetto &r = Run(numero);
+    if (!r.campi)
+        return;
+    pugi::xml_node padre = r.contenitore ? radice.append_child(r.contenitore) : radice;
+    const TipoDatiProgetto &d = ProgettoAperto().DatiProgetto;
+    auto speciali = [&](const char *dopo) {
+        if (!conSpeciali)
+            return;
+        for (const ElementoSpeciale &sp : r.speciali)
+            if ((!dopo && !sp.dopo) || (dopo && sp.dopo && std::strcmp(dopo, sp.dopo) == 0))
+                ScriviSpeciale(padre, sp);
+    };
+    speciali(nullptr);
+    for (const Campo &c : r.campi->campi) {
+        ScriviCampo(padre, c, &d);
+        speciali(c.elemento);
+    }
+}
+
+struct CasellaCampo {
+    int indice;
+    QString TipoDatiProgetto::*campo;
+};
+
+// The texts of the project window's boxes go into their fields first, untrimmed, as the user left them.
+void PrendiCaselle(std::initializer_list<CasellaCampo> caselle)
+{
+    for (const CasellaCampo &c : caselle)
+        if (std::optional<QString> t = ambienteScrittura().TestoCasella(c.indice))
+            DatiProgetto.*c.campo = *t;
+}
+
 } // namespace
+
+template <class T, std::size_t N> int LacunaDi(const std::array<T, N> &t)
+{
+    return PrimaLacuna(int(N) - 1, [&](int i) -> const QString & { return t[i].usato; });
+}
 
 QString CercaLacuneTabelle(const Progetto &p)
 {
-    if (int slot = PrimaLacuna(MaxZoneTermiche, [&](int i) -> const QString & { return p.ZoneTermiche[i].usato; }))
-        return MessaggioLacuna("ZoneTermiche", slot);
+    // The lighting zones may keep free slots by design and nothing names them by slot: they are
+    // written renumbered. Every other table is named by slot from other records.
+    const std::pair<const char *, int> tabelle[] = {
+        {"ZoneTermiche", LacunaDi(p.ZoneTermiche)},
+        {"ZoneATemperaturaCostante", LacunaDi(p.ZoneATemperaturaCostante)},
+        {"ZoneNonRiscaldate", LacunaDi(p.ZoneNonRiscaldate)},
+        {"StruttureEdilizieTipo", LacunaDi(p.StruttureEdilizieTipo)},
+        {"PontiTermiciTipo", LacunaDi(p.PontiTermiciTipo)},
+        {"StruttureEdilizie", LacunaDi(p.StruttureEdilizie)},
+        {"PontiTermici", LacunaDi(p.PontiTermici)},
+        {"elementi_rete", LacunaDi(p.elementi_rete)},
+        {"elementi_reteACS", LacunaDi(p.elementi_reteACS)},
+        {"elementi_condotte", LacunaDi(p.elementi_condotte)},
+    };
+    for (const auto &[nome, slot] : tabelle)
+        if (slot)
+            return MessaggioLacuna(nome, slot);
     return {};
 }
 
@@ -118,12 +230,14 @@ void ScriviIntestazioneProgetto(pugi::xml_node radice)
     AggiungiTesto(radice, "VersioneRevision", QStringLiteral("%1").arg(v.revisione, 4, 10, QLatin1Char('0')));
     AggiungiTesto(radice, "IdentificativoXML", QStringLiteral("MORVEK-Deruvod"));
 
-    const QDateTime creazione = amb.Adesso();
-    AggiungiTesto(radice, "DataCreazioneProgetto", TestoDataFile(creazione.date()));
-    AggiungiTesto(radice, "OraCreazioneProgetto", TestoOraFile(creazione.time()));
+    const Progetto &p = ProgettoAperto();
+    AggiungiTesto(radice, "DataCreazioneProgetto", TestoDataFile(p.DataCreazioneProgetto.date()));
+    AggiungiTesto(radice, "OraCreazioneProgetto", TestoOraFile(p.DataCreazioneProgetto.time()));
     AggiungiTesto(radice, "DataUltimaModifica", TestoDataFile(amb.Adesso().date()));
     AggiungiTesto(radice, "OraUltimaModifica", TestoOraFile(amb.Adesso().time()));
-    AggiungiTesto(radice, "TempoImpiegato", TestoDurataFile(0));
+    // The whole working time, days included: the stored time plus this session's.
+    const qint64 sessione = InizioSessione.isValid() ? std::max<qint64>(0, InizioSessione.secsTo(amb.Adesso())) : 0;
+    AggiungiTesto(radice, "TempoImpiegato", TestoDurataFile(p.TempoImpiegato + sessione));
 
     AggiungiTesto(radice, "OSName", TestoTagliato(QSysInfo::prettyProductName()));
     AggiungiTesto(radice, "WinSysDir", QStringLiteral("/usr/lib"));
@@ -141,7 +255,68 @@ void ScriviIntestazioneProgetto(pugi::xml_node radice)
     AggiungiTesto(radice, "FormWindowState", QString::number(g.statoFinestra));
 }
 
-void ScriviImmaginiProgetto(pugi::xml_node /*radice*/) {}
+void ScriviDatiGenerali(pugi::xml_node radice)
+{
+    PrendiCaselle({{0, &TipoDatiProgetto::progetto}, {1, &TipoDatiProgetto::committente},
+                   {65, &TipoDatiProgetto::committente_indirizzo}, {64, &TipoDatiProgetto::committente_telefono},
+                   {80, &TipoDatiProgetto::committente_email}, {2, &TipoDatiProgetto::progettista},
+                   {4, &TipoDatiProgetto::edificio}, {14, &TipoDatiProgetto::descrizione_generatore},
+                   {30, &TipoDatiProgetto::marca_generatore}, {31, &TipoDatiProgetto::modello_generatore},
+                   {29, &TipoDatiProgetto::combustibile}, {28, &TipoDatiProgetto::direttore}});
+    if (std::optional<QDate> data = ambienteScrittura().DataRichiestaTitolo())
+        DatiProgetto.DataRichiestaTitolo = TestoDataFile(*data);
+    ScriviRun(radice, 2);
+    ScriviRun(radice, 3);
+    PrendiCaselle({{303, &TipoDatiProgetto::immobile_indirizzo}, {304, &TipoDatiProgetto::immobile_civico},
+                   {305, &TipoDatiProgetto::immobile_interno}, {157, &TipoDatiProgetto::immobile_piano},
+                   {307, &TipoDatiProgetto::immobile_codice_catastale},
+                   {306, &TipoDatiProgetto::immobile_comune_catasto}, {308, &TipoDatiProgetto::immobile_foglio},
+                   {309, &TipoDatiProgetto::immobile_particella}, {310, &TipoDatiProgetto::immobile_sub},
+                   {154, &TipoDatiProgetto::immobile_sub2}, {155, &TipoDatiProgetto::immobile_sub3},
+                   {156, &TipoDatiProgetto::immobile_sub4}, {158, &TipoDatiProgetto::descrizione_UTA}});
+    ScriviRun(radice, 4);
+    ScriviRun(radice, 5);
+    ScriviRun(radice, 6);
+}
+
+void ScriviGruppiImpianti(pugi::xml_node radice)
+{
+    const Progetto &p = ProgettoAperto();
+    ScriviRun(radice, 9);
+    ScriviRun(radice, 10);
+    ScriviRun(radice, 11);
+    ScriviRun(radice, 12);
+    ScriviListaTabella(radice, "elementi_condotte", "Condotta", p.elementi_condotte, CampiCondotta);
+    ScriviRun(radice, 14);
+    ScriviListaTabella(radice, "ZoneIlluminazione", "ZonaIlluminazione", p.ZoneIlluminazione, CampiZonaIlluminazione);
+    ScriviRun(radice, 16);
+    ScriviRun(radice, 17);
+    ScriviRun(radice, 18);
+}
+
+void ScriviRunSenzaSpeciali(pugi::xml_node radice, int numero) { ScriviRun(radice, numero, false); }
+
+void ScriviImmaginiProgetto(pugi::xml_node radice) { ScriviRun(radice, 19); }
+
+void ScriviDatiClimatici(pugi::xml_node radice) { ScriviRun(radice, 21); }
+
+void ScriviLibreriaEStrutture(pugi::xml_node radice)
+{
+    const Progetto &p = ProgettoAperto();
+    ScriviLista(radice, "StruttureEdilizieTipo", "StrutturaEdiliziaTipo", MaxStruttureEdilizieTipo,
+                [&](int i) -> const QString & { return p.StruttureEdilizieTipo[i].usato; },
+                [&](pugi::xml_node e, int i) { ScriviStrutturaTipo(e, p, i); });
+    ScriviLista(radice, "PontiTermiciTipo", "PonteTermicoTipo", MaxPontiTermiciTipo,
+                [&](int i) -> const QString & { return p.PontiTermiciTipo[i].usato; },
+                [&](pugi::xml_node e, int i) {
+                    ScriviCampi(e, CampiPonteTermicoTipo, &p.PontiTermiciTipo[i]);
+                    AggiungiImmagine(e, "immagine", p.ImmaginiPontiTipo[i]);
+                });
+    ScriviListaTabella(radice, "StruttureEdilizie", "StrutturaEdilizia", p.StruttureEdilizie, CampiStrutturaEdilizia);
+    ScriviListaTabella(radice, "PontiTermici", "PonteTermico", p.PontiTermici, CampiPonteTermico);
+    ScriviListaTabella(radice, "elementi_rete", "Tubazione", p.elementi_rete, CampiTubazione);
+    ScriviListaTabella(radice, "elementi_reteACS", "Tubazione", p.elementi_reteACS, CampiTubazioneACS);
+}
 
 void ScriviGrafici(pugi::xml_node radice)
 {
@@ -160,7 +335,10 @@ void ScriviZoneTermiche(pugi::xml_node radice)
     const Progetto &p = ProgettoAperto();
     ScriviLista(radice, "ZoneTermiche", "ZonaTermica", MaxZoneTermiche,
                 [&](int i) -> const QString & { return p.ZoneTermiche[i].usato; },
-                [&](pugi::xml_node e, int i) { ScriviZonaTermica(e, p.ZoneTermiche[i]); });
+                [&](pugi::xml_node e, int i) { ScriviZonaTermica(e, p, i); });
+    ScriviListaTabella(radice, "ZoneATemperaturaCostante", "ZonaATemperaturaCostante", p.ZoneATemperaturaCostante,
+                       CampiZonaATemperaturaCostante);
+    ScriviListaTabella(radice, "ZoneNonRiscaldate", "ZonaNonRiscaldata", p.ZoneNonRiscaldate, CampiZonaNonRiscaldata);
 }
 
 void ScriviOpzioni(pugi::xml_node radice)

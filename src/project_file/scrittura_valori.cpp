@@ -1,16 +1,16 @@
 #include "project_file/scrittura_valori.h"
 
+#include "model/valori.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QTime>
 
-// Number texts come from the model's old-format values module once it is in place; until then the
-// plain shortest text stands in.
-QString TestoNumeroFile(int v) { return QString::number(v); }
-QString TestoNumeroFile(float v) { return QString::number(v, 'g', 7); }
-QString TestoNumeroFile(double v) { return QString::number(v, 'g', 15); }
-QString TestoBooleanoFile(int v) { return v != 0 ? QStringLiteral("True") : QStringLiteral("False"); }
-QString TestoConteggioFile(long long v) { return QString::number(v); }
+QString TestoNumeroFile(int v) { return TestoNumero(v); }
+QString TestoNumeroFile(float v) { return TestoNumero(v); }
+QString TestoNumeroFile(double v) { return TestoNumero(v); }
+QString TestoBooleanoFile(int v) { return TestoBooleano(v != 0); }
+QString TestoConteggioFile(long long v) { return TestoConteggio(v); }
 
 QString TestoNumeroNonTagliato(int v)
 {

@@ -74,28 +74,45 @@ QString TestoCampo(const Campo &c, const void *record, int indice)
     return {};
 }
 
+namespace {
+
+// An element name "contenitore/figlio" puts the child in the container, which is created when the
+// parent's last child is not already that container.
+pugi::xml_node PadreDi(pugi::xml_node padre, QByteArray &nome)
+{
+    const qsizetype barra = nome.indexOf('/');
+    if (barra < 0)
+        return padre;
+    const QByteArray contenitore = nome.left(barra);
+    nome = nome.mid(barra + 1);
+    pugi::xml_node ultimo = padre.last_child();
+    if (!ultimo || contenitore != ultimo.name())
+        ultimo = padre.append_child(contenitore.constData());
+    return PadreDi(ultimo, nome);
+}
+
+} // namespace
+
 void ScriviCampo(pugi::xml_node padre, const Campo &c, const void *record, const QString &prefisso)
 {
+    if (c.file != NelFile::Si)
+        return;
     if (c.forma == Forma::Record) {
         const QString sotto = prefisso + QString::fromUtf8(c.elemento);
         const void *r = c.accesso(const_cast<void *>(record));
         for (const Campo &f : c.sotto->campi)
-            if (std::strcmp(f.elemento, "usato") != 0)
-                ScriviCampo(padre, f, r, sotto);
+            ScriviCampo(padre, f, r, sotto);
         return;
     }
     const int n = c.conteggio > 0 ? c.conteggio : 1;
     for (int k = 0; k < n; ++k) {
         const int i = c.conteggio > 0 ? c.primo + k : 0;
-        const QString nome = prefisso.isEmpty() && c.conteggio == 0 ? QString() : prefisso + c.nome(i);
-        if (c.forma == Forma::Immagine) {
-            const QByteArray b = nome.isEmpty() ? QByteArray(c.elemento) : nome.toUtf8();
-            AggiungiImmagine(padre, b.constData(), c.rif<QByteArray>(record, i));
-        } else if (nome.isEmpty()) {
-            AggiungiTesto(padre, c.elemento, TestoCampo(c, record, i));
-        } else {
-            AggiungiTesto(padre, nome, TestoCampo(c, record, i));
-        }
+        QByteArray nome = prefisso.isEmpty() && c.conteggio == 0 ? QByteArray(c.elemento) : (prefisso + c.nome(i)).toUtf8();
+        pugi::xml_node dove = PadreDi(padre, nome);
+        if (c.forma == Forma::Immagine)
+            AggiungiImmagine(dove, nome.constData(), c.rif<QByteArray>(record, i));
+        else
+            AggiungiTesto(dove, nome.constData(), TestoCampo(c, record, i));
     }
 }
 
@@ -103,7 +120,7 @@ void ScriviCampi(pugi::xml_node padre, const TabellaCampi &tabella, const void *
                  std::initializer_list<const char *> esclusi)
 {
     for (const Campo &c : tabella.campi) {
-        bool escluso = std::strcmp(c.elemento, "usato") == 0;
+        bool escluso = false;
         for (const char *e : esclusi)
             escluso = escluso || std::strcmp(c.elemento, e) == 0;
         if (!escluso)

@@ -53,7 +53,12 @@ pugi::xml_node ScriviLista(pugi::xml_node padre, const char *contenitore, const 
 // Writers of the root's runs, in scrittura_sezioni.cpp.
 void ScriviIntestazioneProgetto(pugi::xml_node radice);
 void ScriviZoneTermiche(pugi::xml_node radice);
+void ScriviDatiGenerali(pugi::xml_node radice);          // runs 2 to 6
+void ScriviGruppiImpianti(pugi::xml_node radice);        // runs 9 to 18
+void ScriviRunSenzaSpeciali(pugi::xml_node radice, int numero);
 void ScriviImmaginiProgetto(pugi::xml_node radice);
+void ScriviDatiClimatici(pugi::xml_node radice);
+void ScriviLibreriaEStrutture(pugi::xml_node radice);    // runs 23 to 27
 void ScriviGrafici(pugi::xml_node radice);
 void ScriviPiano(pugi::xml_node radice);
 void ScriviOpzioni(pugi::xml_node radice);

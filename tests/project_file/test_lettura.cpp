@@ -258,6 +258,10 @@ TEST(LetturaProgetto, CampiDellaZonaTermica)
     EXPECT_TRUE(rap.Contiene("Zone termiche", "«raffrescamento_EER5»"));
     EXPECT_TRUE(rap.Contiene("Zone termiche", "numero 201"));
     EXPECT_FALSE(rap.Contiene("Zone termiche", "RegolazioneSistema"));
+    // The list choices go to the zone's slot of SelezioniZoneTermiche; the others keep their blank.
+    EXPECT_EQ(l.p->SelezioniZoneTermiche[1].RegolazioneSistema, 2);
+    EXPECT_EQ(l.p->SelezioniZoneTermiche[1].Emissione, -1);
+    EXPECT_EQ(l.p->SelezioniZoneTermiche[2].Emissione, -1);
 }
 
 TEST(LetturaProgetto, DisegnoEImmaginiInMemoria)

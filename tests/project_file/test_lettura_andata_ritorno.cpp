@@ -50,7 +50,8 @@ public:
             case Forma::TestoFisso:
                 c.rif<QString>(r, i) = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ").repeated(5).left(c.lunghezza);
                 break;
-            case Forma::Data: c.rif<QDateTime>(r, i) = QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)); break;
+            // The file keeps the day of a date field, not its time.
+            case Forma::Data: c.rif<QDateTime>(r, i) = QDateTime(QDate(2024, 1, 2 + n_ % 20), QTime(0, 0)); break;
             case Forma::Immagine: c.rif<QByteArray>(r, i) = Png(n_); break;
             case Forma::Record: break;
             }

@@ -1,6 +1,7 @@
 #include "project_file/scrittura_prova.h"
 
 #include "common/registro_messaggi.h"
+#include "common/stampa_qstring.h"
 #include "model/progetto.h"
 
 #include <QBuffer>
@@ -366,6 +367,7 @@ TEST_F(Scrittura, ZonesAreNumberedAndCarryTheirSpaces)
     ZoneTermiche[2].spazi[5].usato = "S";
     ZoneTermiche[2].spazi[7].usato = "s";
     ZoneTermiche[3].usato = "s";
+    SelezioniZoneTermiche[1].VentilazionePermeabilita = 2;
     const pugi::xml_node zone = Costruisci().child("ZoneTermiche");
     ASSERT_EQ(NomiFigli(zone), (QStringList{"ZonaTermica", "ZonaTermica"}));
     const pugi::xml_node prima = zone.first_child();
@@ -374,6 +376,12 @@ TEST_F(Scrittura, ZonesAreNumberedAndCarryTheirSpaces)
     EXPECT_EQ(NomiFigli(prima).last(), "spazi");
     EXPECT_FALSE(prima.child("spazi").first_child());
     EXPECT_FALSE(prima.child("occ"));
+    // The zone's list choices stand between its own fields and its notes.
+    const QStringList figli = NomiFigli(prima);
+    EXPECT_EQ(figli.indexOf("MassaTermicaIntonaco"), figli.indexOf("temperatura_set_point") + 1);
+    EXPECT_EQ(figli.indexOf("Note"), figli.indexOf("VentilazioneClasse") + 1);
+    EXPECT_EQ(Testo(prima.child("VentilazionePermeabilità")), "2");
+    EXPECT_EQ(figli.indexOf("raffrescamento_temperatura_raffrescamento"), figli.indexOf("Note") + 1);
     const pugi::xml_node spazi = prima.next_sibling().child("spazi");
     ASSERT_EQ(NomiFigli(spazi), (QStringList{"spazio", "spazio"}));
     EXPECT_EQ(Testo(spazi.first_child().child("Numero")), "1");
@@ -399,6 +407,36 @@ TEST_F(Scrittura, AGapInAReferencedTableIsRefused)
     ASSERT_EQ(registro.box.size(), 1u);
     EXPECT_TRUE(registro.box[0].testo.contains("ZoneTermiche"));
     EXPECT_EQ(registro.clessidra, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Without a drawing control the plan read with the project goes back into the file unchanged.
+TEST(ScritturaPiano, HeldPlanIsWrittenBack)
+{
+    SostituisciProgettoAperto(Progetto{});
+    RegistroMessaggi registro;
+    PianoProgetto &piano = ProgettoAperto().PianoDisegno;
+    piano.FileDXF = QString::fromUtf8("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n\u00E8");
+    piano.ShowAxes = true;
+    QImage im(20, 20, QImage::Format_RGB32);
+    im.fill(Qt::red);
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    im.save(&buf, "PNG");
+    piano.ImmaginiDXF.push_back({QStringLiteral("3F"), png});
+    const QByteArray b = CostruisciFileProgetto(false);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_buffer(b.constData(), size_t(b.size())));
+    const pugi::xml_node radice = doc.child("ProgettoDeruvod");
+    EXPECT_EQ(QString::fromUtf8(radice.child("FileDXF").text().get()), piano.FileDXF);
+    EXPECT_STREQ(radice.child("ShowAxes").text().get(), "True");
+    EXPECT_STREQ(radice.child("ShowGrid").text().get(), "False");
+    EXPECT_STREQ(radice.child("ImmaginiDXF").child("ImmagineDXF").child("Handle").text().get(), "3F");
+    SostituisciProgettoAperto(Progetto{});
 }
 
 } // namespace
