@@ -1,3 +1,4 @@
+#include "model/calcoli.h"
 #include "model/dati_progetto.h"
 #include "model/progetto.h"
 #include "project_file/lettura_immagini.h"
@@ -125,6 +126,8 @@ void LeggiDatiProgetto(StatoLettura &s)
                     codice = c;
         }
         d.TipoCombustibile = codice;
+        // The heating values follow the code (0 and 0 for "other fuel").
+        DatiCombustibile(codice, d.PCI, d.PCS);
     }
 }
 

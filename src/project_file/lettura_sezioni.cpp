@@ -131,6 +131,8 @@ void ConcludiSezioni(StatoLettura &s)
             if (SlotUsato(c.usato)) {
                 c.ubicazione = r(c.ubicazione, m.zone, QStringLiteral("condotta"));
                 c.zone_servite = RimappaElencoZone(c.zone_servite, m.zone, r, QStringLiteral("condotta"));
+                if (c.inizia > 0 && c.inizia < 1000)
+                    c.inizia = r(c.inizia, m.zone, QStringLiteral("condotta"));
             }
         TipoDatiProgetto &d = p.DatiProgetto;
         d.zona_termica_servita = r(d.zona_termica_servita, m.zone, QStringLiteral("zona servita dal generatore"));
@@ -145,6 +147,12 @@ void ConcludiSezioni(StatoLettura &s)
             st.adiacenza = RimappaCodice(st.adiacenza, m, r, dove, true);
             st.struttura_tipo = r(st.struttura_tipo, m.tipiStruttura, dove);
         }
+    if (!Invariata(m.condotte))
+        for (auto &c : p.elementi_condotte)
+            if (SlotUsato(c.usato) && c.inizia > 1000) {
+                const int n = r(c.inizia - 1000, m.condotte, QStringLiteral("condotta"));
+                c.inizia = n ? 1000 + n : 0;
+            }
     if (!Invariata(m.zoneNonRiscaldate))
         for (auto *rete : {&p.elementi_rete, &p.elementi_reteACS})
             for (auto &t : *rete)

@@ -1,3 +1,4 @@
+#include "model/calcoli.h"
 #include "model/dati_progetto.h"
 #include "model/progetto.h"
 #include "project_file/lettura.h"
@@ -96,8 +97,13 @@ TEST(LetturaConversioni, NomiDelCombustibileNeiFileVecchi)
         const Letto l = Leggi("<!-- --><ProgettoDeruvod><IdentificativoXML>MORVEK-Deruvod</IdentificativoXML>"
                               "<Programma>Deruvod Daruvorezuzi</Programma><VersioneMajor>4</VersioneMajor>"
                               "<VersioneMinor>5</VersioneMinor><combustibile>" + QByteArray(c.nome) +
-                              "</combustibile><TipoCombustibile>7</TipoCombustibile></ProgettoDeruvod>");
+                              "</combustibile><TipoCombustibile>7</TipoCombustibile><PCI>99</PCI><PCS>98</PCS>"
+                              "</ProgettoDeruvod>");
         EXPECT_EQ(l.p->DatiProgetto.TipoCombustibile, c.codice);
+        float pci = -1, pcs = -1;
+        DatiCombustibile(c.codice, pci, pcs);
+        EXPECT_EQ(l.p->DatiProgetto.PCI, pci);
+        EXPECT_EQ(l.p->DatiProgetto.PCS, pcs);
     }
 }
 
@@ -170,4 +176,43 @@ TEST(LetturaConversioni, StruttureETipi)
     EXPECT_EQ(l.p->PontiTermici[1].struttura_edilizia, 12);
     EXPECT_TRUE(l.r.rapporto.Contiene("Ponti termici", "handleDXF"));
     EXPECT_TRUE(l.r.rapporto.Contiene("Strutture tipo", "serramento 2 in più"));
+}
+
+TEST(LetturaConversioni, RiferimentiSeguonoIRecordCompattati)
+{
+    // Zones 1 and 3, types 2 and 5, structures 2 and 4, ducts 2 and 6: each list closes up and every
+    // reference follows its record.
+    const Letto l = Leggi(Documento(
+        "<ZoneTermiche><ZonaTermica><Numero>1</Numero></ZonaTermica><ZonaTermica><Numero>3</Numero>"
+        "<Note>terza</Note></ZonaTermica></ZoneTermiche>"
+        "<ZoneATemperaturaCostante><ZonaATemperaturaCostante><Numero>2</Numero><zona_termica>3</zona_termica>"
+        "</ZonaATemperaturaCostante></ZoneATemperaturaCostante>"
+        "<ZoneIlluminazione><ZonaIlluminazione><Numero>1</Numero><zona_termica>2</zona_termica></ZonaIlluminazione>"
+        "</ZoneIlluminazione>"
+        "<elementi_condotte><Condotta><Numero>2</Numero><inizia>3</inizia><zone_servite>001003</zone_servite></Condotta>"
+        "<Condotta><Numero>6</Numero><inizia>1002</inizia></Condotta></elementi_condotte>"
+        "<StruttureEdilizieTipo><StrutturaEdiliziaTipo><Numero>2</Numero></StrutturaEdiliziaTipo>"
+        "<StrutturaEdiliziaTipo><Numero>5</Numero></StrutturaEdiliziaTipo></StruttureEdilizieTipo>"
+        "<StruttureEdilizie><StrutturaEdilizia><Numero>2</Numero><zona_termica>3</zona_termica><adiacenza>1002</adiacenza>"
+        "<struttura_tipo>5</struttura_tipo></StrutturaEdilizia><StrutturaEdilizia><Numero>4</Numero>"
+        "<zona_termica>1002</zona_termica><adiacenza>3000</adiacenza><struttura_tipo>9</struttura_tipo>"
+        "</StrutturaEdilizia></StruttureEdilizie>"
+        "<PontiTermici><PonteTermico><Numero>1</Numero><struttura_edilizia>4</struttura_edilizia></PonteTermico>"
+        "</PontiTermici>"));
+    ASSERT_TRUE(l.r.Letto());
+    const Progetto &p = *l.p;
+    EXPECT_EQ(p.ZoneTermiche[2].Note, "terza");
+    EXPECT_EQ(p.ZoneATemperaturaCostante[1].zona_termica, 2);
+    EXPECT_EQ(p.ZoneIlluminazione[1].zona_termica, 1);      // zone 3, counted from 0, is now zone 2
+    EXPECT_EQ(p.elementi_condotte[1].inizia, 2);
+    EXPECT_EQ(p.elementi_condotte[1].zone_servite, "001002");
+    EXPECT_EQ(p.elementi_condotte[2].inizia, 1001);
+    EXPECT_EQ(p.StruttureEdilizie[1].zona_termica, 2);
+    EXPECT_EQ(p.StruttureEdilizie[1].adiacenza, 1001);
+    EXPECT_EQ(p.StruttureEdilizie[1].struttura_tipo, 2);
+    EXPECT_EQ(p.StruttureEdilizie[2].zona_termica, 1001);
+    EXPECT_EQ(p.StruttureEdilizie[2].adiacenza, 3000);
+    EXPECT_EQ(p.StruttureEdilizie[2].struttura_tipo, 0);    // type 9 is not in the file
+    EXPECT_EQ(p.PontiTermici[1].struttura_edilizia, 2);
+    EXPECT_TRUE(l.r.rapporto.Contiene("Riferimenti", "riferimento a 9"));
 }
