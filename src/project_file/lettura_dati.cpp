@@ -67,7 +67,9 @@ void LeggiDatiProgetto(StatoLettura &s)
     AzzeraFamiglie(d.dati11300);
     AzzeraFamiglie(d.dati11300_ACS);
 
-    const OpzioniCampi opzioni{&TestiComeStanno(), nullptr};
+    // Two whole numbers are read as the user's locale writes them, whole text or nothing.
+    static const QSet<QString> locali{QStringLiteral("ambito2015"), QStringLiteral("categoria2")};
+    const OpzioniCampi opzioni{&TestiComeStanno(), &locali};
     for (const RunDatiProgetto &run : RunFileDatiProgetto) {
         if (!run.contenitore) {
             LeggiCampi(*run.campi, &d, s.radice, ctx, opzioni);
@@ -84,6 +86,14 @@ void LeggiDatiProgetto(StatoLettura &s)
                 LeggiCampi(*e.campi, &d, s.radice, ctx, opzioni);
     }
     LeggiCampi(CampiDatiProgettoSoloLettura, &d, s.radice, ctx, opzioni);
+    for (const auto &[nome, campo] : {std::pair<const char *, int *>{"ambito2015", &d.ambito2015},
+                                      std::pair<const char *, int *>{"categoria2", &d.categoria2}})
+        if (const pugi::xml_node el = s.radice.Trova(nome)) {
+            if (const auto v = InteroLocaleDaTesto(TestoNodo(el)))
+                *campo = *v;
+            else
+                ctx.Segnala(QStringLiteral("%1: «%2» non è un numero intero, ignorato").arg(QLatin1String(nome), TestoNodo(el)));
+        }
 
     // Beside the record: the generator's picture and theta_Pint.
     bool scartata = false;

@@ -111,6 +111,7 @@ TEST(LetturaConversioni, ValoriCheIlProgrammaNonTiene)
 {
     const Letto l = Leggi(Documento(
         "<categoria>E.1(1) esc</categoria><metodo_pt>2</metodo_pt><nuovo>S</nuovo>"
+        "<ambito2015>3 piani</ambito2015><categoria2> 7 </categoria2><numero_piani>3 piani</numero_piani>"
         "<datiApe_scadenza_validita>   </datiApe_scadenza_validita>"
         "<dati11300_4_FattoreCc>0</dati11300_4_FattoreCc><dati11300_4_ACS_FattoreCc>abc</dati11300_4_ACS_FattoreCc>"
         "<dati11300_4_CaricoMinimoDiModulazione>0</dati11300_4_CaricoMinimoDiModulazione>"
@@ -123,6 +124,9 @@ TEST(LetturaConversioni, ValoriCheIlProgrammaNonTiene)
     EXPECT_EQ(d.categoria, "E.1(1) esclusi collegi, case di pena, conventi e caserme");
     EXPECT_EQ(d.metodo_pt, 0);
     EXPECT_EQ(d.nuovo, " ");
+    EXPECT_EQ(d.ambito2015, DatiProgettoPredefiniti.ambito2015);   // not wholly a number: kept
+    EXPECT_EQ(d.categoria2, 7);
+    EXPECT_EQ(d.numero_piani, 3);                                  // a leading number is enough here
     EXPECT_EQ(d.datiApe.scadenza_validita, QDate::currentDate().addYears(10).toString("dd/MM/yyyy"));
     EXPECT_FLOAT_EQ(d.dati11300.pompa_calore.FattoreCc, 0.9f);
     EXPECT_FLOAT_EQ(d.dati11300_ACS.pompa_calore.FattoreCc, 1.0f);
