@@ -6,8 +6,6 @@ using namespace campi_supporto;
 
 TipoDatiProgetto &DatiProgettoPredefiniti = *new TipoDatiProgetto;   // large: kept on the heap
 
-float theta_Pint = 0;
-
 QString AdattaTestoFisso(const QString &testo, int lunghezza)
 {
     return testo.left(lunghezza).leftJustified(lunghezza, QLatin1Char(' '));

@@ -697,8 +697,9 @@ struct TipoDatiProgetto {
 // The defaults of a new project; "New" copies it whole into the open project's DatiProgetto.
 extern TipoDatiProgetto &DatiProgettoPredefiniti;
 
-// A further parameter of the main generator, kept beside the record and saved as its own element.
-extern float theta_Pint;
+// A further parameter of the main generator, kept beside the record and saved as its own element. It
+// lives in the open project (Progetto) so that a load or a snapshot carries it with the rest.
+extern float &theta_Pint;
 
 // `testo` cut or blank-padded to exactly `lunghezza` characters, as a fixed-length field holds it.
 QString AdattaTestoFisso(const QString &testo, int lunghezza);

@@ -34,6 +34,7 @@ qint64 &TempoImpiegato = ProgettoAperto().TempoImpiegato;
 QString &Programma = ProgettoAperto().Programma;
 QByteArray &immagineGeneratore = ProgettoAperto().immagineGeneratore;
 TipoDatiProgetto &DatiProgetto = ProgettoAperto().DatiProgetto;
+float &theta_Pint = ProgettoAperto().theta_Pint;
 
 int ContaZoneTermiche(const Progetto &p)
 {

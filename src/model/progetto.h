@@ -73,6 +73,7 @@ struct Progetto {
     // Picture of the main generator (encoded picture, empty for none).
     QByteArray immagineGeneratore;
     TipoDatiProgetto DatiProgetto{};
+    float theta_Pint = 0;
     PianoProgetto PianoDisegno{};
 
     bool operator==(const Progetto &) const = default;
