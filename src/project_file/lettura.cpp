@@ -379,7 +379,6 @@ RisultatoLettura LeggiFileProgetto(const QString &NomeFile, bool RipristinaFines
     ::EPglNrenSalvato = r.EPglNrenSalvato;
     ::EPglRenSalvato = r.EPglRenSalvato;
     ::EPglNrenRifSalvato = r.EPglNrenRifSalvato;
-    ::theta_Pint = r.theta_Pint;
     if (r.finestra.Nodo)
         FormTreeViewNode = *r.finestra.Nodo;
     InizioSessione = QDateTime::currentDateTime();

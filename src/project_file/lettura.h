@@ -49,9 +49,6 @@ struct RisultatoLettura {
     double EPglRenSalvato = 0;
     double EPglNrenRifSalvato = 0;
 
-    // Kept beside the project data.
-    float theta_Pint = 0;
-
     bool Letto() const { return codice == 0; }
 };
 
@@ -63,7 +60,7 @@ extern double EPglRenSalvato;
 extern double EPglNrenRifSalvato;
 
 // A successful load also sets the project-state globals InizioSessione (now), FormTreeViewNode (the
-// file's tree node, when it has one) and theta_Pint.
+// file's tree node, when it has one).
 
 // The one product name and identifier of this program's project files.
 extern const char NomeProgrammaFile[];         // "Deruvod Daruvorezuzi"

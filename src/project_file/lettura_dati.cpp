@@ -102,7 +102,7 @@ void LeggiDatiProgetto(StatoLettura &s)
         ctx.Segnala(QStringLiteral("immagineGeneratore: il contenuto non è un'immagine, scartato"));
     if (const pugi::xml_node t = s.radice.Trova("theta_Pint"))
         if (const auto v = SingoloDaNumero(LeggiNumeroIniziale(TestoNodo(t)).valore))
-            s.r.theta_Pint = *v;
+            s.p.theta_Pint = *v;
 
     // Values a file may hold that the program does not keep.
     if (d.categoria == QLatin1String("E.1(1) esc"))

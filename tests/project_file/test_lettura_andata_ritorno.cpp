@@ -122,6 +122,7 @@ void RiempiProgetto(Progetto &p)
         p.PontiTermici[i].usato = QStringLiteral("S");
     }
     p.immagineGeneratore = Png(99);
+    p.theta_Pint = 21.5f;
     p.Programma = QString::fromLatin1(NomeProgrammaFile);
     p.DataCreazioneProgetto = QDateTime(QDate(2023, 11, 30), QTime(9, 15, 0));
     p.PianoDisegno.FileDXF = QStringLiteral("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
@@ -302,6 +303,12 @@ TEST_F(AndataRitorno, ProgettoCompletoRilettoUgualeCampoPerCampo)
     EXPECT_EQ(b.PianoDisegno.ShowBasePoint, a.PianoDisegno.ShowBasePoint);
     EXPECT_EQ(b.PianoDisegno.ShowLimits, a.PianoDisegno.ShowLimits);
     EXPECT_EQ(b.PianoDisegno.ImmaginiDXF, a.PianoDisegno.ImmaginiDXF);
+
+    EXPECT_EQ(b.theta_Pint, a.theta_Pint);
+    // Nothing else either: the whole project compares equal.
+    if (assenti.isEmpty()) {
+        EXPECT_TRUE(a == b);
+    }
 
     if (!assenti.isEmpty())
         std::cout << "[ NOTE     ] sections the writer does not write yet: " << assenti.join(", ").toStdString() << '\n';
