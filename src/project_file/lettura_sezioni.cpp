@@ -137,6 +137,9 @@ void ConcludiSezioni(StatoLettura &s)
         TipoDatiProgetto &d = p.DatiProgetto;
         d.zona_termica_servita = r(d.zona_termica_servita, m.zone, QStringLiteral("zona servita dal generatore"));
         d.biomasse.zone_servite = RimappaElencoZone(d.biomasse.zone_servite, m.zone, r, QStringLiteral("biomasse"));
+        // The certificate's zone is counted from 0.
+        d.datiApe.zona_termica_attestato =
+            r(d.datiApe.zona_termica_attestato + 1, m.zone, QStringLiteral("zona dell'attestato")) - 1;
     }
     if (zone || confinanti || !Invariata(m.tipiStruttura))
         for (auto &st : p.StruttureEdilizie) {
