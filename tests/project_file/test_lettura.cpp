@@ -82,6 +82,8 @@ TEST(LetturaProgetto, FileNonValidiRifiutatiSenzaToccareIlProgettoAperto)
         {"senza radice", QByteArray(Commento) + "<Altro><IdentificativoXML>MORVEK-Deruvod</IdentificativoXML></Altro>", 10},
         {"troncato", buono.left(buono.size() - 30), 10},
         {"vuoto", QByteArray(), 10},
+        {"annidato in profondità", QByteArray(Commento) + QByteArray("<a>").repeated(200000) +
+                                        QByteArray("</a>").repeated(200000), 10},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
