@@ -316,3 +316,27 @@ TEST(LetturaProgetto, RisultatiSalvatiAzzeratiAdOgniCaricamento)
     EXPECT_EQ(EPglNrenRifSalvato, 0);
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
 }
+
+TEST(LetturaProgetto, ElementiSconosciutiESenzaFinestra)
+{
+    const QByteArray png = Png().toBase64();
+    const QByteArray doc = Documento("<elemento_ignoto>1</elemento_ignoto><FormTop>100</FormTop>"
+                                     "<FileDXF>0\nEOF</FileDXF><PontiTermiciTipo><PonteTermicoTipo><Numero>1</Numero>"
+                                     "<immagine>" + png + "</immagine></PonteTermicoTipo></PontiTermiciTipo>"
+                                     "<DatiCalcolati><x>1</x></DatiCalcolati>");
+    Lettura l(doc);
+    ASSERT_TRUE(l.r.Letto());
+    EXPECT_TRUE(l.r.rapporto.Contiene("File", "«elemento_ignoto»"));
+    EXPECT_FALSE(l.r.rapporto.Contiene("File", "DatiCalcolati"));   // read by its own reader
+    EXPECT_EQ(l.p->ImmaginiPontiTipo[1], Png());
+    EXPECT_TRUE(l.p->PianoDisegno.Presente());
+
+    // Without the window's part: no layout, no plan, no pictures of the types.
+    auto p = NuovaIstanzaProgetto();
+    const RisultatoLettura r = LeggiDocumentoProgetto(doc, *p, false);
+    ASSERT_TRUE(r.Letto());
+    EXPECT_FALSE(r.finestra.Top);
+    EXPECT_FALSE(p->PianoDisegno.Presente());
+    EXPECT_TRUE(p->ImmaginiPontiTipo[1].isEmpty());
+    EXPECT_FLOAT_EQ(r.VersioneFile, 10.05f);   // the version still decides the conversions
+}
