@@ -1,5 +1,8 @@
 #include "model/calcoli.h"
 
+#include "model/dati_progetto.h"
+#include "model/libreria.h"
+#include "model/progetto.h"
 #include "model/valori.h"
 
 #include <algorithm>
@@ -170,4 +173,49 @@ bool VerificaCategoriaNonE1(const QString &categoria)
     const QString l = categoria.left(3).remove(QLatin1Char(' '));
     const QString c = categoria.trimmed();
     return !(l == QLatin1String("E.1") && c != QLatin1String("E.1(1)"));
+}
+
+// ---- Over the open project ---------------------------------------------------------------------
+
+void ImpostaDatiCombustibile(int codice) { DatiCombustibile(codice, DatiProgetto.PCI, DatiProgetto.PCS); }
+
+bool VerificaCategoriaNonE1() { return VerificaCategoriaNonE1(DatiProgetto.categoria); }
+
+namespace {
+
+float TrasmittanzaFinestra(const Serramento &s, const PannelloSerramento &p)
+{
+    const double ag = s.area_vetro, af = s.area_telaio, ap = p.area_pannello;
+    const double bordoVetro = s.perimetro_vetro > 0 ? double(s.perimetro_vetro) * s.trasm_lineica : 0.0;
+    const double bordoPannello =
+        p.perimetro_pannello > 0 ? double(p.perimetro_pannello) * p.trasm_lineica_pannello : 0.0;
+    if (!(ag + af + ap > 0))
+        return 0;
+    const double uw = (double(s.trasm_telaio) * af + double(s.trasmittanza_vetrata) * ag + bordoVetro +
+                       bordoPannello + double(p.trasm_pannello) * ap) /
+                      (ag + af + ap);
+    return static_cast<float>(ArrotondaPari(uw, 3));
+}
+
+} // namespace
+
+void CalcolaTrasmittanzaSerramento(int slot)
+{
+    // Every slot alike, the second one included.
+    if (slot < 1 || slot > MaxStruttureEdilizieTipo)
+        return;
+    StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(slot)];
+    if (t.Serramenti[1].area_vetro == 0)
+        return;
+    t.trasmittanza = 0;
+    const float tapparella = t.resistenza_tapparella > 0 ? 1 / t.resistenza_tapparella : 0.0f;
+    if (t.nserr == 0) {
+        const float uw1 = TrasmittanzaFinestra(t.Serramenti[1], t.Pannelli[1]);
+        t.trasmittanza = uw1 > 0 ? uw1 : tapparella;
+    } else if (t.nserr == 1) {
+        const float uw1 = TrasmittanzaFinestra(t.Serramenti[1], t.Pannelli[1]);
+        const float uw2 = TrasmittanzaFinestra(t.Serramenti[2], t.Pannelli[2]);
+        const double resistenza = uw1 > 0 && uw2 > 0 ? 1.0 / uw2 + 1.0 / uw1 + t.resistenza_interspazio : 0.0;
+        t.trasmittanza = resistenza > 0 ? static_cast<float>(1 / resistenza) : tapparella;
+    }
 }

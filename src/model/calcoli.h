@@ -60,3 +60,15 @@ QString CalcolaClasseEnergeticaGlobale(float indice);
 bool VerificaCategoriaE1Calcolo();
 // False for the E.1 categories other than exactly "E.1(1)", true otherwise (also for "").
 bool VerificaCategoriaNonE1(const QString &categoria);
+
+// ---- Over the open project ---------------------------------------------------------------------
+
+// Sets PCI and PCS of the open project's DatiProgetto from a fuel code (see DatiCombustibile).
+void ImpostaDatiCombustibile(int codice);
+// The building-use test on the open project's category.
+bool VerificaCategoriaNonE1();
+// Transmittance of the window unit of the glazed structure type in `slot` (1..200) by the
+// area-weighted method of UNI EN ISO 10077-1 with an opaque panel: nothing changes when window 1
+// has no glass area; one window (nserr 0) or two (nserr 1, with the air gap between them); the
+// shutter resistance stands in only where no window value can be computed.
+void CalcolaTrasmittanzaSerramento(int slot);

@@ -1,10 +1,10 @@
 #include "model/valori_predefiniti.h"
 
+#include "model/clima.h"
 #include "model/progetto.h"
 
 #include <QDate>
 
-void (*RicaricaDatiClimaticiPredefiniti)() = nullptr;
 
 int BloccoEventiZoneBiomasse = 0;
 
@@ -453,8 +453,7 @@ void ImpostaValoriPredefiniti(const QDate &oggi)
     theta_Pint = 0;
 
     ImpostaGenerale(oggi.year());
-    if (RicaricaDatiClimaticiPredefiniti)
-        RicaricaDatiClimaticiPredefiniti();
+    ImpostaDatiClimaticiPredefiniti();
     P().DatiClimatici = DatiClimaticiPredefiniti;
     ImpostaAcquaCaldaUTA();
     ImpostaRinnovabiliFattori();

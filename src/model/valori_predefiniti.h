@@ -31,9 +31,6 @@ void CaricaGrigliaPDCPredefinita(DatiPompaCalore &pompa, float potenza);
 void CaricaGrigliaPDCPredefinita(float potenza);
 void CaricaGrigliaPDCInterventoPredefinita(float potenza);
 
-// Reloads DatiClimaticiPredefiniti (the municipality used last) before the template takes a copy of
-// it; installed by the climate routines, nullptr until then.
-extern void (*RicaricaDatiClimaticiPredefiniti)();
 
 // Set while the biomass page builds its zone check boxes, so their clicks are ignored; a new project
 // clears it.

@@ -3,6 +3,7 @@
 #include "project_file/scrittura_xml.h"
 
 #include "model/dati_progetto.h"
+#include "model/immagini.h"
 #include "model/libreria.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"

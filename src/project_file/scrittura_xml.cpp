@@ -2,6 +2,8 @@
 
 #include "project_file/scrittura_valori.h"
 
+#include "model/immagini.h"
+
 #include <QImage>
 
 #include <pugixml.hpp>
@@ -134,14 +136,6 @@ const Campo *CercaCampo(const TabellaCampi &tabella, const char *elemento)
         if (std::strcmp(c.elemento, elemento) == 0)
             return &c;
     return nullptr;
-}
-
-bool ImmagineValida(const QByteArray &immagine)
-{
-    if (immagine.isEmpty())
-        return false;
-    QImage prova;
-    return prova.loadFromData(immagine) && !prova.isNull();
 }
 
 pugi::xml_node AggiungiBinario(pugi::xml_node padre, const char *nome, const QByteArray &byte)

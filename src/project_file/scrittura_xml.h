@@ -41,7 +41,6 @@ void ScriviCampi(pugi::xml_node padre, const TabellaCampi &tabella, const void *
 pugi::xml_node AggiungiImmagine(pugi::xml_node padre, const char *nome, const QByteArray &immagine);
 // Base64 element of raw bytes (the 0 byte appended), without the image check.
 pugi::xml_node AggiungiBinario(pugi::xml_node padre, const char *nome, const QByteArray &byte);
-bool ImmagineValida(const QByteArray &immagine);
 
 // A list section: container `contenitore`, one `record` element per slot 1..n whose flag is exactly "S",
 // each starting with `Numero` (the running count) and filled by `riempi(elemento, slot)`. The container

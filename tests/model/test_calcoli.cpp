@@ -1,5 +1,9 @@
 #include "model/calcoli.h"
 
+#include "model/dati_progetto.h"
+#include "model/libreria.h"
+#include "model/progetto.h"
+
 #include "common/stampa_qstring.h"
 
 #include <gtest/gtest.h>
@@ -114,4 +118,75 @@ TEST(Calcoli, CategoryTests)
     };
     for (const auto &c : casi)
         EXPECT_EQ(VerificaCategoriaNonE1(QString::fromUtf8(c.categoria)), c.nonE1) << c.categoria;
+}
+
+TEST(CalcoliProgetto, FuelOfTheOpenProject)
+{
+    ImpostaDatiCombustibile(2);
+    EXPECT_EQ(DatiProgetto.PCI, 41.0f);
+    EXPECT_EQ(DatiProgetto.PCS, 44.0f);
+    ImpostaDatiCombustibile(12);
+    EXPECT_EQ(DatiProgetto.PCI, 0.0f);
+    EXPECT_EQ(DatiProgetto.PCS, 0.0f);
+    DatiProgetto.categoria = QStringLiteral("E.1(2)");
+    EXPECT_FALSE(VerificaCategoriaNonE1());
+    DatiProgetto.categoria = QStringLiteral("E.2");
+    EXPECT_TRUE(VerificaCategoriaNonE1());
+}
+
+TEST(CalcoliProgetto, WindowTransmittance)
+{
+    const auto tipo = [](int slot) -> StrutturaEdiliziaTipo & {
+        StruttureEdilizieTipo[std::size_t(slot)] = StrutturaEdiliziaTipo{};
+        return StruttureEdilizieTipo[std::size_t(slot)];
+    };
+    // One window: (2.0 × 0.5 + 1.1 × 1.5) / 2 = 1.325; the second slot is computed like the others.
+    for (int slot : {1, 2, 200}) {
+        StrutturaEdiliziaTipo &t = tipo(slot);
+        t.trasmittanza = 9;
+        t.Serramenti[1] = {};
+        t.Serramenti[1].area_vetro = 1.5f;
+        t.Serramenti[1].trasmittanza_vetrata = 1.1f;
+        t.Serramenti[1].area_telaio = 0.5f;
+        t.Serramenti[1].trasm_telaio = 2.0f;
+        CalcolaTrasmittanzaSerramento(slot);
+        EXPECT_FLOAT_EQ(t.trasmittanza, 1.325f) << slot;
+    }
+    // Edges and the opaque panel: (2×0.5 + 1.1×1.5 + 5×0.06 + 2×0.1 + 0.8×1) / 3 = 1.3166.. -> 1.317.
+    StrutturaEdiliziaTipo &p = tipo(3);
+    p.Serramenti[1] = {1.5f, 0, 0, 0.5f, 0, 2.0f, 0, 0, 5.0f, 0.06f, 1.1f};
+    p.Pannelli[1] = {1.0f, 0.8f, 2.0f, 0.1f};
+    CalcolaTrasmittanzaSerramento(3);
+    EXPECT_FLOAT_EQ(p.trasmittanza, 1.317f);
+
+    // Two windows of 2.0 with a gap of 0.17: 1 / (0.5 + 0.5 + 0.17).
+    StrutturaEdiliziaTipo &d = tipo(4);
+    d.nserr = 1;
+    d.resistenza_interspazio = 0.17f;
+    for (int i = 1; i <= 2; ++i) {
+        d.Serramenti[std::size_t(i)].area_vetro = 1;
+        d.Serramenti[std::size_t(i)].trasmittanza_vetrata = 2;
+    }
+    CalcolaTrasmittanzaSerramento(4);
+    EXPECT_NEAR(d.trasmittanza, 1 / 1.17, 1e-6);
+    // A second window without area: the shutter resistance stands in.
+    d.Serramenti[2] = {};
+    d.resistenza_tapparella = 0.25f;
+    CalcolaTrasmittanzaSerramento(4);
+    EXPECT_FLOAT_EQ(d.trasmittanza, 4.0f);
+    d.resistenza_tapparella = 0;
+    CalcolaTrasmittanzaSerramento(4);
+    EXPECT_EQ(d.trasmittanza, 0.0f);
+
+    // No glass area in window 1: the type keeps its value; an unknown window count gives 0.
+    StrutturaEdiliziaTipo &n = tipo(5);
+    n.trasmittanza = 2.7f;
+    CalcolaTrasmittanzaSerramento(5);
+    EXPECT_EQ(n.trasmittanza, 2.7f);
+    n.Serramenti[1].area_vetro = 1;
+    n.nserr = 2;
+    CalcolaTrasmittanzaSerramento(5);
+    EXPECT_EQ(n.trasmittanza, 0.0f);
+    CalcolaTrasmittanzaSerramento(0);
+    CalcolaTrasmittanzaSerramento(201);
 }

@@ -184,7 +184,6 @@ class ValoriPredefiniti : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        RicaricaDatiClimaticiPredefiniti = nullptr;
         DatiClimaticiPredefiniti = TipoDatiClimatici{};
         DatiProgettoPredefiniti = TipoDatiProgetto{};
         SostituisciProgettoAperto(Progetto{});
@@ -217,19 +216,14 @@ TEST_F(ValoriPredefiniti, DistrictHeatIsNonRenewable)
     EXPECT_FLOAT_EQ(DatiProgettoPredefiniti.fp_tot_tele, 1.5f);
 }
 
-TEST_F(ValoriPredefiniti, ClimateComesFromTheMunicipalityUsedLast)
+TEST_F(ValoriPredefiniti, WithoutAnArchiveTheClimateIsBlank)
 {
+    // Nothing of an earlier municipality survives when the one used last cannot be reloaded.
     DatiClimaticiPredefiniti.comune = "Torino";
-    DatiClimaticiPredefiniti.provincia = "TO";
     DatiClimaticiPredefiniti.irradianza_estiva[15][10] = 812;
-    DatiClimaticiPredefiniti.mappa = "png";
     ImpostaValoriPredefiniti(QDate(2025, 1, 1));
-    EXPECT_TRUE(DatiProgettoPredefiniti.DatiClimatici == DatiClimaticiPredefiniti);
-
-    // The reload runs before the copy is taken.
-    RicaricaDatiClimaticiPredefiniti = [] { DatiClimaticiPredefiniti.comune = "Aosta"; };
-    ImpostaValoriPredefiniti(QDate(2025, 1, 1));
-    EXPECT_EQ(DatiProgettoPredefiniti.DatiClimatici.comune, "Aosta");
+    EXPECT_TRUE(DatiProgettoPredefiniti.DatiClimatici == TipoDatiClimatici{});
+    EXPECT_TRUE(DatiClimaticiPredefiniti == TipoDatiClimatici{});
 }
 
 TEST_F(ValoriPredefiniti, DatesFollowTheDay)

@@ -1,0 +1,204 @@
+#include "model/aree_solari.h"
+
+#include "model/dati_progetto.h"
+#include "model/libreria.h"
+#include "model/ombreggiamento.h"
+#include "model/progetto.h"
+#include "model/strutture.h"
+#include "model/valori.h"
+
+#include <QString>
+
+#include <cmath>
+
+std::array<float, 13> FattoriOmbreggiamentoMensili{};
+float FattoreSchermatureMobiliLuglio = 0;
+
+namespace {
+
+using Mensile = std::array<float, 12>;
+
+const float PiGrecoSingolo = static_cast<float>(4 * std::atan(1.0));
+
+// Share of the month during which the movable shading is in use.
+constexpr Mensile FrazioneE{0.52f, 0.48f, 0.66f, 0.71f, 0.71f, 0.75f, 0.74f, 0.75f, 0.73f, 0.72f, 0.62f, 0.50f};
+constexpr Mensile FrazioneS{0.81f, 0.82f, 0.81f, 0.74f, 0.62f, 0.56f, 0.62f, 0.76f, 0.82f, 0.86f, 0.84f, 0.86f};
+constexpr Mensile FrazioneO{0.39f, 0.55f, 0.63f, 0.62f, 0.64f, 0.68f, 0.73f, 0.72f, 0.67f, 0.60f, 0.30f, 0.42f};
+constexpr Mensile Nulla{};
+
+// Correction of g for the angle of incidence, by glazing kind: 0 double, 1 triple, 2 single. The
+// November value of double glazing east/west is 0.871: a value of 0.971 would exceed single glazing.
+constexpr std::array<Mensile, 3> CorrezioneEO{{
+    {0.861f, 0.890f, 0.904f, 0.912f, 0.916f, 0.915f, 0.915f, 0.915f, 0.907f, 0.876f, 0.871f, 0.862f},
+    {0.833f, 0.868f, 0.884f, 0.894f, 0.898f, 0.898f, 0.898f, 0.898f, 0.888f, 0.872f, 0.851f, 0.834f},
+    {0.902f, 0.923f, 0.932f, 0.938f, 0.941f, 0.941f, 0.941f, 0.940f, 0.935f, 0.925f, 0.912f, 0.903f},
+}};
+constexpr std::array<Mensile, 3> CorrezioneS{{
+    {0.978f, 0.950f, 0.897f, 0.833f, 0.787f, 0.770f, 0.766f, 0.797f, 0.865f, 0.933f, 0.971f, 0.982f},
+    {0.972f, 0.937f, 0.872f, 0.796f, 0.747f, 0.731f, 0.724f, 0.756f, 0.833f, 0.915f, 0.964f, 0.977f},
+    {0.984f, 0.967f, 0.933f, 0.888f, 0.852f, 0.838f, 0.835f, 0.861f, 0.911f, 0.957f, 0.981f, 0.987f},
+}};
+constexpr std::array<Mensile, 3> CorrezioneN{{
+    {0.901f, 0.901f, 0.901f, 0.890f, 0.854f, 0.831f, 0.831f, 0.870f, 0.899f, 0.900f, 0.901f, 0.901f},
+    {0.880f, 0.880f, 0.879f, 0.868f, 0.828f, 0.802f, 0.801f, 0.846f, 0.877f, 0.878f, 0.879f, 0.880f},
+    {0.932f, 0.932f, 0.931f, 0.921f, 0.895f, 0.877f, 0.877f, 0.905f, 0.930f, 0.931f, 0.931f, 0.932f},
+}};
+constexpr std::array<Mensile, 3> CorrezioneOZ{{
+    {0.812f, 0.851f, 0.895f, 0.923f, 0.933f, 0.934f, 0.935f, 0.928f, 0.909f, 0.865f, 0.818f, 0.789f},
+    {0.770f, 0.817f, 0.871f, 0.906f, 0.918f, 0.920f, 0.921f, 0.912f, 0.887f, 0.833f, 0.776f, 0.744f},
+    {0.876f, 0.902f, 0.931f, 0.949f, 0.955f, 0.955f, 0.956f, 0.952f, 0.940f, 0.912f, 0.880f, 0.858f},
+}};
+
+Mensile Media(const Mensile &a, const Mensile &b)
+{
+    Mensile m{};
+    for (std::size_t i = 0; i < 12; ++i)
+        m[i] = (a[i] + b[i]) / 2;
+    return m;
+}
+
+Mensile FrazioneSchermatura(const QString &e)
+{
+    if (e == QLatin1String("E ")) return FrazioneE;
+    if (e == QLatin1String("S ")) return FrazioneS;
+    if (e == QLatin1String("O ")) return FrazioneO;
+    if (e == QLatin1String("NE")) return Media(FrazioneE, Nulla);
+    if (e == QLatin1String("NO")) return Media(FrazioneO, Nulla);
+    if (e == QLatin1String("SE")) return Media(FrazioneS, FrazioneE);
+    if (e == QLatin1String("SO")) return Media(FrazioneS, FrazioneO);
+    return Nulla; // "N ", "OZ" and unknown codes
+}
+
+Mensile CorrezioneIncidenza(const QString &e, int vetrata)
+{
+    if (vetrata < 0 || vetrata > 2)
+        return Nulla;
+    const auto k = std::size_t(vetrata);
+    if (e == QLatin1String("E ") || e == QLatin1String("O ")) return CorrezioneEO[k];
+    if (e == QLatin1String("S ")) return CorrezioneS[k];
+    if (e == QLatin1String("N ")) return CorrezioneN[k];
+    if (e == QLatin1String("OZ")) return CorrezioneOZ[k];
+    if (e == QLatin1String("NE") || e == QLatin1String("NO")) return Media(CorrezioneEO[k], CorrezioneN[k]);
+    if (e == QLatin1String("SE") || e == QLatin1String("SO")) return Media(CorrezioneS[k], CorrezioneEO[k]);
+    return Nulla;
+}
+
+bool SlotValido(int slot) { return slot >= 1 && slot <= MaxStruttureEdilizie; }
+
+// The structure's type; a blank type when it names no slot of the library.
+const StrutturaEdiliziaTipo &TipoDi(const StrutturaEdilizia &s)
+{
+    static const StrutturaEdiliziaTipo vuoto{};
+    if (s.struttura_tipo < 1 || s.struttura_tipo > MaxStruttureEdilizieTipo)
+        return vuoto;
+    return StruttureEdilizieTipo[std::size_t(s.struttura_tipo)];
+}
+
+void Chiudi(StrutturaEdilizia &s)
+{
+    double somma = 0;
+    int mesi = 0;
+    for (std::size_t m = 1; m <= 12; ++m) {
+        float &a = s.aree_equivalenti_Mese[m];
+        if (a < 0)
+            a = 0;
+        if (a > s.superficie)
+            a = s.superficie;
+        if (a > 0) {
+            somma += a;
+            ++mesi;
+        }
+    }
+    s.areaeq = mesi > 0 ? static_cast<float>(somma / mesi) : 0.0f;
+    if (s.tipoAreaequivalente == 2) {
+        for (std::size_t m = 1; m <= 12; ++m)
+            s.aree_equivalenti_Mese[m] = 0;
+        s.areaeq = 0;
+    }
+}
+
+} // namespace
+
+void CalcolaFattoriOmbreggiamento(const int &slot)
+{
+    if (!SlotValido(slot))
+        return;
+    StrutturaEdilizia &s = StruttureEdilizie[std::size_t(slot)];
+    s.angolo = std::clamp(s.angolo, 0.0f, 180.0f);
+    s.angoloOrizz = std::clamp(s.angoloOrizz, 0.0f, 90.0f);
+    s.angoloVert = std::clamp(s.angoloVert, 0.0f, 90.0f);
+    const int classe = ClasseOrientamento(s.esposizione);
+    const float phi = DatiProgetto.DatiClimatici.latitudine;
+    FattoriOmbreggiamentoMensili.fill(0);
+    for (int m = 1; m <= 12; ++m) {
+        const float orizzonte = FattoreOmbreggiamento(FamigliaOmbreggiamento::Ostruzioni, phi, classe, m, s.angolo);
+        const float aggetto =
+            FattoreOmbreggiamento(FamigliaOmbreggiamento::AggettiOrizzontali, phi, classe, m, s.angoloOrizz);
+        const float aletta =
+            FattoreOmbreggiamento(FamigliaOmbreggiamento::AggettiVerticali, phi, classe, m, s.angoloVert);
+        FattoriOmbreggiamentoMensili[std::size_t(m)] = orizzonte * std::min(aggetto, aletta);
+    }
+}
+
+void CalcolaAreaSolareOpaca(const int &slot)
+{
+    if (!SlotValido(slot))
+        return;
+    StrutturaEdilizia &s = StruttureEdilizie[std::size_t(slot)];
+    s.Fer = s.inclinata == 1 ? 0.9f : 1.0f;
+    CalcolaFattoriOmbreggiamento(slot);
+    const StrutturaEdiliziaTipo &t = TipoDi(s);
+    s.aree_equivalenti_Mese.fill(0);
+    if (t.adduttanza_esterna > 0)
+        for (std::size_t m = 1; m <= 12; ++m) {
+            const float area = s.Fer * s.superficie * s.colore * t.trasmittanza / t.adduttanza_esterna *
+                               FattoriOmbreggiamentoMensili[m];
+            s.aree_equivalenti_Mese[m] = ArrotondaPari(area, 3);
+        }
+    Chiudi(s);
+}
+
+void CalcolaAreaSolareVetrata(const int &slot)
+{
+    if (!SlotValido(slot))
+        return;
+    StrutturaEdilizia &s = StruttureEdilizie[std::size_t(slot)];
+    CalcolaFattoriOmbreggiamento(slot);
+    const StrutturaEdiliziaTipo &t = TipoDi(s);
+    s.aree_equivalenti_Mese.fill(0);
+    const Mensile f = FrazioneSchermatura(s.esposizione);
+    const Mensile fw = CorrezioneIncidenza(s.esposizione, t.Serramenti[1].tipo_vetrata);
+    for (std::size_t m = 1; m <= 12; ++m) {
+        const float correzione = fw[m - 1] == 0 ? 0.9f : fw[m - 1];
+        const float ggl = correzione * s.g;
+        if (!(ggl > 0))
+            continue; // no transmittance, no gain; the July factor keeps its value
+        const float frazione = f[m - 1];
+        const float fsh = ((1 - frazione) * ggl + frazione * ggl * s.Fc) / ggl;
+        if (m == 7)
+            FattoreSchermatureMobiliLuglio = fsh;
+        const float area = ggl * fsh * s.superficie * s.Ft * FattoriOmbreggiamentoMensili[m];
+        s.aree_equivalenti_Mese[m] = ArrotondaPari(area, 3);
+    }
+    Chiudi(s);
+}
+
+float CalcolaAngoloDirezione(float x1, float y1, float x2, float y2)
+{
+    const float dx = x2 - x1, dy = y2 - y1;
+    const auto gradi = [](float radianti) { return radianti * 180 / PiGrecoSingolo; };
+    if (x1 == x2 && y1 == y2)
+        return -1;
+    if (x1 == x2)
+        return y2 > y1 ? 90.0f : 270.0f;
+    if (y1 == y2)
+        return x2 > x1 ? 0.0f : 180.0f;
+    if (dx > 0 && dy > 0)
+        return gradi(std::atan(dy / dx));
+    if (dx < 0 && dy > 0)
+        return 180 - gradi(std::atan(dy / std::fabs(dx)));
+    if (dx < 0 && dy < 0)
+        return 180 + gradi(std::atan(dy / dx));
+    const float angolo = 360 - gradi(std::atan(std::fabs(dy) / dx));
+    return angolo >= 360 ? angolo - 360 : angolo; // a tiny slope must not round up to a full turn
+}

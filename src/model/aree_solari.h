@@ -1,0 +1,25 @@
+// Monthly solar equivalent areas of the placed structures, with the external shading factor of each
+// month, and the bearing of a drawn segment.
+#pragma once
+
+#include <array>
+
+// External shading factor of month m (element m) of the structure last processed; element 0 is 0.
+extern std::array<float, 13> FattoriOmbreggiamentoMensili;
+// July reduction factor of the movable shading of the last glazed structure with g > 0.
+extern float FattoreSchermatureMobiliLuglio;
+
+// Clamps the three shading angles of the placed structure in `slot` (horizon 0..180, overhang and
+// fin 0..90, stored back) and fills FattoriOmbreggiamentoMensili: horizon factor × the smaller of the
+// overhang and fin factors, at the site latitude and the structure's orientation class.
+void CalcolaFattoriOmbreggiamento(const int &slot);
+// Opaque structure: Fer (0.9 when inclined, else 1) × area × absorption × U ÷ external surface
+// conductance × shading factor per month.
+void CalcolaAreaSolareOpaca(const int &slot);
+// Glazed structure: g corrected for the angle of incidence × movable-shading factor × area × frame
+// factor × shading factor per month.
+void CalcolaAreaSolareVetrata(const int &slot);
+
+// Direction in degrees (anticlockwise from the x axis, 0 <= angle < 360) of the segment from
+// (x1, y1) to (x2, y2); -1 for a segment of no length.
+float CalcolaAngoloDirezione(float x1, float y1, float x2, float y2);

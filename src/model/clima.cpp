@@ -1,0 +1,201 @@
+#include "model/clima.h"
+
+#include "model/dati_climatici.h"
+#include "model/dati_progetto.h"
+#include "model/immagini.h"
+#include "model/input.h"
+#include "model/progetto.h"
+#include "model/valori.h"
+#include "model/valori_predefiniti.h"
+
+#include <QSettings>
+
+#include <cmath>
+
+namespace {
+
+ArchivioDatiClimatici *archivioInstallato = nullptr;
+
+// Single-precision pi as the main window sets it (4 × arctan 1).
+const float PiGrecoSingolo = static_cast<float>(4 * std::atan(1.0));
+
+const char *const Mesi[12] = {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"};
+
+// Irradiation kinds 3..7 by the prefix of their columns.
+const char *const PrefissiIrraggiamento[5] = {"Irr_S_", "Irr_SO-SE_", "Irr_E-O_", "Irr_NO-NE_", "Irr_N_"};
+
+// The value of a column, matched without regard to case; a null QVariant for NULL or missing.
+QVariant Colonna(const RigaArchivio &riga, const QString &nome)
+{
+    const auto esatta = riga.constFind(nome);
+    if (esatta != riga.constEnd())
+        return esatta.value();
+    for (auto it = riga.constBegin(); it != riga.constEnd(); ++it)
+        if (it.key().compare(nome, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return QVariant();
+}
+
+bool Presente(const QVariant &v) { return v.isValid() && !v.isNull(); }
+
+QString TestoFisso(const QString &testo, int n) { return testo.left(n).leftJustified(n, QLatin1Char(' ')); }
+
+// Numbers come as numbers or, from some drivers, as text with a point.
+float Numero(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QString)
+        return NumeroInizialeSingle(v.toString());
+    return v.toFloat();
+}
+
+void NumeroSe(float &campo, const RigaArchivio &riga, const QString &colonna)
+{
+    const QVariant v = Colonna(riga, colonna);
+    if (Presente(v))
+        campo = Numero(v);
+}
+
+// Fills a blank record from an archive row; the names of the missing identity data are collected.
+void RiempiDaRiga(TipoDatiClimatici &r, const RigaArchivio &riga, QStringList &mancanti)
+{
+    NumeroSe(r.UmRelEst, riga, QStringLiteral("UmRelEst"));
+    const QVariant comune = Colonna(riga, QStringLiteral("Comune"));
+    if (Presente(comune))
+        r.comune = comune.toString();
+    const QVariant provincia = Colonna(riga, QStringLiteral("Provincia"));
+    if (Presente(provincia))
+        r.provincia = TestoFisso(provincia.toString(), 2);
+    else
+        mancanti << QStringLiteral("provincia");
+    NumeroSe(r.latitudine, riga, QStringLiteral("Latitudine"));
+    NumeroSe(r.longitudine, riga, QStringLiteral("Longitudine"));
+    NumeroSe(r.altezza_slm, riga, QStringLiteral("Altitudine"));
+    NumeroSe(r.periodo_riscaldamento, riga, QStringLiteral("PeriodoRiscaldamento"));
+    NumeroSe(r.gradi_giorno, riga, QStringLiteral("GradiGiorno"));
+    NumeroSe(r.velocita_del_vento, riga, QStringLiteral("VelocitaVento"));
+    NumeroSe(r.temprif, riga, QStringLiteral("TemperaturaEsterna"));
+    const QVariant zona = Colonna(riga, QStringLiteral("ZonaClimatica"));
+    if (Presente(zona) && !zona.toString().trimmed().isEmpty())
+        r.zona_climatica = TestoFisso(zona.toString(), 1);
+    else
+        mancanti << QStringLiteral("zona climatica");
+    const QVariant vento = Colonna(riga, QStringLiteral("ZonaVento"));
+    if (Presente(vento)) {
+        const QString t = vento.typeId() == QMetaType::QString ? vento.toString() : TestoNumero(vento.toDouble());
+        r.zona_ventosa = TestoFisso(t.trimmed(), 1);
+    } else {
+        mancanti << QStringLiteral("zona di vento");
+    }
+    const QVariant regione = Colonna(riga, QStringLiteral("Regione"));
+    if (Presente(regione))
+        r.regione = regione.toString();
+    else
+        mancanti << QStringLiteral("regione");
+    const QVariant immagine = Colonna(riga, QStringLiteral("immagine"));
+    if (Presente(immagine))
+        r.immagine = CaricaImmagineDaCampo(immagine);
+    for (const auto &[campo, colonna] : {std::pair{&r.Istat, "Istat"}, std::pair{&r.CAP, "CAP"},
+                                         std::pair{&r.CodiceCatasto, "CodiceCatasto"}}) {
+        const QVariant v = Colonna(riga, QLatin1String(colonna));
+        if (Presente(v))
+            *campo = v.toString();
+    }
+    NumeroSe(r.lat, riga, QStringLiteral("lat"));
+    NumeroSe(r.lng, riga, QStringLiteral("lng"));
+
+    for (int m = 1; m <= 12; ++m) {
+        const QString mmm = QLatin1String(Mesi[m - 1]);
+        NumeroSe(r.temperature_esterne[m], riga, QStringLiteral("Te_") + mmm);
+        NumeroSe(r.irraggiamenti[m][2], riga, QStringLiteral("Irr_dif_") + mmm);
+        NumeroSe(r.irraggiamenti[m][1], riga, QStringLiteral("Irr_dir_") + mmm);
+        NumeroSe(r.escursioni[m], riga, QStringLiteral("Escursione_") + mmm);
+        NumeroSe(r.pressioni[m], riga, QStringLiteral("Pres_") + mmm);
+    }
+    for (int k = 1; k <= 5; ++k)
+        for (int m = 1; m <= 12; ++m)
+            NumeroSe(r.irraggiamenti[m][k + 2], riga, QLatin1String(PrefissiIrraggiamento[k - 1]) + QLatin1String(Mesi[m - 1]));
+}
+
+void SegnalaMancanti(const TipoDatiClimatici &r, const QStringList &mancanti)
+{
+    if (mancanti.isEmpty())
+        return;
+    MostraMessaggioStato(QStringLiteral("Attenzione! Nei dati climatici di %1 mancano: %2")
+                             .arg(r.comune.trimmed(), mancanti.join(QStringLiteral(", "))));
+}
+
+} // namespace
+
+ArchivioDatiClimatici *archivioDatiClimatici() { return archivioInstallato; }
+
+void InstallaArchivioDatiClimatici(ArchivioDatiClimatici *archivio) { archivioInstallato = archivio; }
+
+bool LeggiDatiClimaticiComune(TipoDatiClimatici &record, const QString &nome)
+{
+    const QString comune = nome.trimmed();
+    std::optional<std::vector<RigaArchivio>> righe;
+    if (archivioInstallato)
+        righe = archivioInstallato->RigheComune(comune);
+    if (!righe || righe->empty()) {
+        MostraMessaggioStato(QStringLiteral("Attenzione! Comune non trovato nell'archivio dei dati climatici: ") + comune);
+        return false;
+    }
+    TipoDatiClimatici nuovo;
+    QStringList mancanti;
+    RiempiDaRiga(nuovo, righe->front(), mancanti);
+    record = std::move(nuovo);
+    SegnalaMancanti(record, mancanti);
+    return true;
+}
+
+void ImpostaDatiClimaticiPredefiniti()
+{
+    DatiClimaticiPredefiniti = TipoDatiClimatici{};
+    const QString istat = QSettings().value(QStringLiteral("LastProject/ISTAT"), QString()).toString();
+    if (istat.isEmpty() || !archivioInstallato)
+        return;
+    const std::optional<std::vector<RigaArchivio>> righe = archivioInstallato->RigheIstat(istat);
+    if (!righe || righe->size() != 1)
+        return;
+
+    TipoDatiClimatici r;
+    QStringList mancanti;
+    RiempiDaRiga(r, righe->front(), mancanti);
+    // The archive row does not hold these; they keep the blank record's values.
+    r.direzione_del_vento = DatiClimaticiPredefiniti.direzione_del_vento;
+    r.temperatura_max_estiva = 0;
+    r.ampiezza_max_estiva = 0;
+
+    if (!r.regione.trimmed().isEmpty())
+        r.immagineRegione = CaricaImmagineDaCampo(archivioInstallato->ImmagineRegione(r.regione.trimmed()));
+    if (!r.provincia.trimmed().isEmpty())
+        r.immagineProvincia = CaricaImmagineDaCampo(archivioInstallato->ImmagineProvincia(r.provincia.trimmed()));
+    DatiClimaticiPredefiniti = std::move(r);
+    SegnalaMancanti(DatiClimaticiPredefiniti, mancanti);
+
+    DatiProgetto.latitudine_effettiva = DatiProgetto.DatiClimatici.lat;
+    DatiProgetto.longitudine_effettiva = DatiProgetto.DatiClimatici.lng;
+}
+
+void SalvaUltimoComune()
+{
+    QSettings().setValue(QStringLiteral("LastProject/ISTAT"), DatiProgetto.DatiClimatici.Istat);
+}
+
+double ArcoCoseno(const double &x)
+{
+    if (x == 1)
+        return 0;
+    const double c = std::clamp(x, -1.0, 1.0);
+    if (c == 1)
+        return 0;
+    return std::atan(-c / std::sqrt(1 - c * c)) + 2 * std::atan(1.0);
+}
+
+double CalcolaDistanzaGeografica(const float &lat1, const float &lon1, const float &lat2, const float &lon2)
+{
+    const auto radianti = [](float gradi) { return double(static_cast<float>(PiGrecoSingolo * gradi / 180)); };
+    const double f1 = radianti(lat1), l1 = radianti(lon1), f2 = radianti(lat2), l2 = radianti(lon2);
+    const double x = std::sin(f1) * std::sin(f2) + std::cos(f1) * std::cos(f2) * std::cos(std::fabs(l1 - l2));
+    return ArcoCoseno(x) * 6372.795477598;
+}

@@ -1,0 +1,227 @@
+#include "model/aree_solari.h"
+
+#include "model/dati_progetto.h"
+#include "model/libreria.h"
+#include "model/ombreggiamento.h"
+#include "model/progetto.h"
+#include "model/strutture.h"
+#include "model/valori.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AreeSolari : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InizializzaTabelleOmbreggiamento1();
+        InizializzaTabelleOmbreggiamento2();
+        InizializzaTabelleOmbreggiamento3();
+        DatiProgetto.DatiClimatici.latitudine = 40;
+        StrutturaEdiliziaTipo &opaco = StruttureEdilizieTipo[1];
+        opaco = StrutturaEdiliziaTipo{};
+        opaco.tipos = QStringLiteral("O");
+        opaco.trasmittanza = 0.5f;
+        opaco.adduttanza_esterna = 25;
+        StrutturaEdiliziaTipo &vetro = StruttureEdilizieTipo[2];
+        vetro = StrutturaEdiliziaTipo{};
+        vetro.tipos = QStringLiteral("V");
+        vetro.Serramenti[1].tipo_vetrata = 0;
+    }
+    void TearDown() override
+    {
+        InizializzaTabelleOmbreggiamento3();
+        StruttureEdilizie[1] = StrutturaEdilizia{};
+    }
+    static StrutturaEdilizia &Parete(const char *esposizione)
+    {
+        StrutturaEdilizia &s = StruttureEdilizie[1];
+        s = StrutturaEdilizia{};
+        s.usato = QStringLiteral("S");
+        s.struttura_tipo = 1;
+        s.esposizione = QString::fromLatin1(esposizione);
+        s.superficie = 10;
+        s.colore = 0.6f;
+        return s;
+    }
+    static StrutturaEdilizia &Finestra(const char *esposizione)
+    {
+        StrutturaEdilizia &s = Parete(esposizione);
+        s.struttura_tipo = 2;
+        s.superficie = 2;
+        s.g = 0.75f;
+        s.Fc = 0.5f;
+        s.Ft = 0.8f;
+        s.tipoAreaequivalente = 1;
+        return s;
+    }
+    static constexpr int slot = 1;
+};
+
+} // namespace
+
+TEST_F(AreeSolari, ShadingFactorsAndClampedAngles)
+{
+    StrutturaEdilizia &s = Parete("SE");
+    s.angolo = 25;
+    s.angoloOrizz = 35;
+    s.angoloVert = 50;
+    CalcolaFattoriOmbreggiamento(slot);
+    for (int m = 1; m <= 12; ++m) {
+        const float h = FattoreOmbreggiamento(FamigliaOmbreggiamento::Ostruzioni, 40, 1, m, 25);
+        const float o = FattoreOmbreggiamento(FamigliaOmbreggiamento::AggettiOrizzontali, 40, 1, m, 35);
+        const float a = FattoreOmbreggiamento(FamigliaOmbreggiamento::AggettiVerticali, 40, 1, m, 50);
+        EXPECT_FLOAT_EQ(FattoriOmbreggiamentoMensili[std::size_t(m)], h * std::min(o, a)) << m;
+    }
+    EXPECT_EQ(FattoriOmbreggiamentoMensili[0], 0.0f);
+
+    s.angolo = 200;
+    s.angoloOrizz = 120;
+    s.angoloVert = -5;
+    CalcolaFattoriOmbreggiamento(slot);
+    EXPECT_EQ(s.angolo, 180.0f);
+    EXPECT_EQ(s.angoloOrizz, 90.0f);
+    EXPECT_EQ(s.angoloVert, 0.0f);
+    s.angolo = -5;
+    CalcolaFattoriOmbreggiamento(slot);
+    EXPECT_EQ(s.angolo, 0.0f);
+}
+
+TEST_F(AreeSolari, UnknownExposureGivesNoArea)
+{
+    for (const char *codice : {"", "XX", "s "}) {
+        StrutturaEdilizia &p = Parete(codice);
+        CalcolaAreaSolareOpaca(slot);
+        EXPECT_EQ(p.areaeq, 0.0f) << codice;
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_EQ(FattoriOmbreggiamentoMensili[std::size_t(m)], 0.0f);
+        StrutturaEdilizia &f = Finestra(codice);
+        CalcolaAreaSolareVetrata(slot);
+        EXPECT_EQ(f.areaeq, 0.0f) << codice;
+    }
+}
+
+TEST_F(AreeSolari, OpaqueArea)
+{
+    StrutturaEdilizia &s = Parete("S ");
+    CalcolaAreaSolareOpaca(slot);
+    EXPECT_EQ(s.Fer, 1.0f);
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_FLOAT_EQ(s.aree_equivalenti_Mese[std::size_t(m)], 0.12f); // 10 × 0.6 × 0.5 / 25
+    EXPECT_FLOAT_EQ(s.areaeq, 0.12f);
+    s.inclinata = 1;
+    CalcolaAreaSolareOpaca(slot);
+    EXPECT_EQ(s.Fer, 0.9f);
+    EXPECT_FLOAT_EQ(s.aree_equivalenti_Mese[5], 0.108f);
+
+    StruttureEdilizieTipo[1].adduttanza_esterna = 0;
+    CalcolaAreaSolareOpaca(slot);
+    EXPECT_EQ(s.areaeq, 0.0f);
+    StruttureEdilizieTipo[1].adduttanza_esterna = 25;
+
+    // An area above the structure's own is cut to it.
+    StruttureEdilizieTipo[1].trasmittanza = 100;
+    CalcolaAreaSolareOpaca(slot);
+    EXPECT_EQ(s.aree_equivalenti_Mese[3], 10.0f);
+
+    s.tipoAreaequivalente = 2;
+    CalcolaAreaSolareOpaca(slot);
+    EXPECT_EQ(s.areaeq, 0.0f);
+    EXPECT_EQ(s.aree_equivalenti_Mese[3], 0.0f);
+}
+
+TEST_F(AreeSolari, MonthsWithoutAreaDoNotCountInTheMean)
+{
+    DatiProgetto.DatiClimatici.latitudine = 36;
+    for (std::size_t m = 2; m <= 11; ++m)
+        OmbreggiamentoOstruzioni[0][1][1][m] = 0;
+    OmbreggiamentoOstruzioni[0][1][1][12] = 3;
+    StrutturaEdilizia &s = Parete("S ");
+    CalcolaAreaSolareOpaca(slot);
+    EXPECT_FLOAT_EQ(s.aree_equivalenti_Mese[1], 0.12f);
+    EXPECT_FLOAT_EQ(s.aree_equivalenti_Mese[12], 0.36f);
+    EXPECT_FLOAT_EQ(s.areaeq, 0.24f);
+
+    // A steep angle extrapolated below zero gives no area, never a negative one.
+    OmbreggiamentoOstruzioni[0][5][1][1] = 0.05f;
+    OmbreggiamentoOstruzioni[0][4][1][1] = 0.46f;
+    s.angolo = 180;
+    CalcolaAreaSolareOpaca(slot);
+    EXPECT_EQ(s.aree_equivalenti_Mese[1], 0.0f);
+}
+
+TEST_F(AreeSolari, GlazedArea)
+{
+    const auto atteso = [](float fw, float f) { return ArrotondaPari(fw * 0.75f * (1 - f + f * 0.5f) * 2 * 0.8f, 3); };
+    StrutturaEdilizia &s = Finestra("S ");
+    CalcolaAreaSolareVetrata(slot);
+    EXPECT_FLOAT_EQ(s.aree_equivalenti_Mese[1], 0.698f); // 0.978 × 0.75 × 0.595 × 2 × 0.8
+    EXPECT_FLOAT_EQ(s.aree_equivalenti_Mese[7], atteso(0.766f, 0.62f));
+    EXPECT_FLOAT_EQ(FattoreSchermatureMobiliLuglio, 1 - 0.62f + 0.62f * 0.5f);
+
+    // Mean rows: south-west takes the mean of the south and west shares and of the south and
+    // east/west corrections.
+    Finestra("SO");
+    CalcolaAreaSolareVetrata(slot);
+    EXPECT_FLOAT_EQ(StruttureEdilizie[1].aree_equivalenti_Mese[3], atteso((0.897f + 0.904f) / 2, (0.81f + 0.63f) / 2));
+
+    // East, November, double glazing: 0.871, between its neighbours and below single glazing.
+    Finestra("E ");
+    CalcolaAreaSolareVetrata(slot);
+    EXPECT_FLOAT_EQ(StruttureEdilizie[1].aree_equivalenti_Mese[11], atteso(0.871f, 0.62f));
+}
+
+TEST_F(AreeSolari, MovableShadingAndGlazingKinds)
+{
+    // North and horizontal glazing never use the movable shading; Fc = 1 makes it neutral anywhere.
+    for (const char *e : {"N ", "OZ"}) {
+        StrutturaEdilizia &s = Finestra(e);
+        s.Fc = 0.1f;
+        CalcolaAreaSolareVetrata(slot);
+        EXPECT_FLOAT_EQ(FattoreSchermatureMobiliLuglio, 1.0f) << e;
+    }
+    StrutturaEdilizia &e = Finestra("E ");
+    e.Fc = 1;
+    CalcolaAreaSolareVetrata(slot);
+    EXPECT_FLOAT_EQ(FattoreSchermatureMobiliLuglio, 1.0f);
+
+    // A glazing kind outside 0..2 (a blank window holds -1) takes 0.9 in every month.
+    for (int tipo : {3, -1}) {
+        StruttureEdilizieTipo[2].Serramenti[1].tipo_vetrata = tipo;
+        StrutturaEdilizia &n = Finestra("N ");
+        CalcolaAreaSolareVetrata(slot);
+        for (std::size_t m = 1; m <= 12; ++m)
+            EXPECT_FLOAT_EQ(n.aree_equivalenti_Mese[m], ArrotondaPari(0.9f * 0.75f * 2 * 0.8f, 3)) << tipo << " " << m;
+    }
+
+    // No transmittance: no area, and the July factor stays as it was.
+    FattoreSchermatureMobiliLuglio = 0.42f;
+    StrutturaEdilizia &z = Finestra("S ");
+    z.g = 0;
+    CalcolaAreaSolareVetrata(slot);
+    EXPECT_EQ(z.areaeq, 0.0f);
+    EXPECT_EQ(FattoreSchermatureMobiliLuglio, 0.42f);
+
+    StrutturaEdilizia &x = Finestra("S ");
+    x.tipoAreaequivalente = 2;
+    CalcolaAreaSolareVetrata(slot);
+    EXPECT_EQ(x.areaeq, 0.0f);
+    for (std::size_t m = 0; m <= 12; ++m)
+        EXPECT_EQ(x.aree_equivalenti_Mese[m], 0.0f);
+}
+
+TEST(AngoloDirezione, Quadrants)
+{
+    const struct {
+        float x1, y1, x2, y2, angolo;
+    } casi[] = {
+        {0, 0, 1, 1, 45}, {0, 0, -1, 1, 135}, {0, 0, -1, -1, 225}, {0, 0, 1, -1, 315}, {2, 3, 2, 3, -1},
+        {0, 0, 0, 5, 90}, {0, 0, 0, -5, 270}, {0, 0, 5, 0, 0},     {0, 0, -5, 0, 180}, {1, 1, 1 + 1.7320508f, 2, 30},
+    };
+    for (const auto &c : casi)
+        EXPECT_NEAR(CalcolaAngoloDirezione(c.x1, c.y1, c.x2, c.y2), c.angolo, 1e-4) << c.x2 << " " << c.y2;
+    const float quasi = CalcolaAngoloDirezione(0, 0, 1e6f, -1e-3f);
+    EXPECT_GE(quasi, 0.0f);
+    EXPECT_LT(quasi, 360.0f);
+}
