@@ -1,6 +1,7 @@
 #include "project_file/lettura.h"
 
 #include "model/dati_progetto.h"
+#include "model/immagini.h"
 #include "model/input.h"
 #include "model/messaggi.h"
 #include "model/progetto.h"
@@ -220,7 +221,7 @@ void LeggiPiano(IndiceFigli &radiceIdx, const pugi::xml_node &radice, PianoProge
             const QByteArray bytes = BytesImmagine(DecodificaBase64(grezzi.constData()));
             if (bytes.isEmpty())
                 continue;
-            if (!BytesSonoImmagine(bytes)) {
+            if (!ImmagineValida(bytes)) {
                 ctx.Segnala(QStringLiteral("immagine del disegno con handle %1: il contenuto non è un'immagine, "
                                            "scartata")
                                 .arg(handle));

@@ -1,7 +1,6 @@
 #include "project_file/lettura_immagini.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include "model/immagini.h"
 
 #include <pugixml.hpp>
 
@@ -26,26 +25,6 @@ QByteArray BytesImmagine(QByteArray decodificati)
     return decodificati;
 }
 
-bool BytesSonoImmagine(const QByteArray &bytes)
-{
-    if (bytes.size() < 4)
-        return false;
-    const auto *u = reinterpret_cast<const unsigned char *>(bytes.constData());
-    // Placeable metafile key, plain Windows metafile header, enhanced metafile record type.
-    if (u[0] == 0xD7 && u[1] == 0xCD && u[2] == 0xC6 && u[3] == 0x9A)
-        return true;
-    if ((u[0] == 0x01 || u[0] == 0x02) && u[1] == 0x00 && u[2] == 0x09 && u[3] == 0x00)
-        return true;
-    if (u[0] == 0x01 && u[1] == 0x00 && u[2] == 0x00 && u[3] == 0x00 && bytes.size() >= 44 &&
-        bytes.mid(40, 4) == QByteArray(" EMF"))
-        return true;
-    QByteArray copia(bytes);
-    QBuffer buffer(&copia);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader lettore(&buffer);
-    return lettore.canRead();
-}
-
 QByteArray LeggiImmagineDaElemento(const pugi::xml_node &elemento, bool *scartata)
 {
     if (scartata)
@@ -65,7 +44,7 @@ QByteArray LeggiImmagineDaElemento(const pugi::xml_node &elemento, bool *scartat
     const QByteArray bytes = BytesImmagine(decodificati);
     if (!decodificati.isEmpty() && bytes.isEmpty())
         return {};   // the lone 0 byte of an element without a picture
-    if (bytes.isEmpty() || !BytesSonoImmagine(bytes)) {
+    if (bytes.isEmpty() || !ImmagineValida(bytes)) {
         if (scartata)
             *scartata = true;
         return {};

@@ -171,6 +171,4 @@ TEST(LetturaImmagini, ElementoInBase64)
     EXPECT_TRUE(scartata);
     EXPECT_TRUE(LeggiImmagineDaElemento(r.child("non_base64"), &scartata).isEmpty());
     EXPECT_TRUE(scartata);
-    // A placeable metafile is kept although Qt cannot draw it.
-    EXPECT_TRUE(BytesSonoImmagine(QByteArray("\xD7\xCD\xC6\x9A\0\0\0\0", 8)));
 }
