@@ -1,5 +1,7 @@
 #include "archive_db/retini.h"
 
+#include "model/immagini.h"
+
 #include "archive_db/scambio_archivio.h"
 #include "model/messaggi.h"
 #include "model/valori.h"
@@ -104,7 +106,7 @@ QByteArray SenzaZeroFinale(const QByteArray &bytes)
 {
     // Picture elements carry one 0 byte after the picture's own bytes; it is not kept in the list, so a
     // list read and written again stays as it was.
-    if (bytes.endsWith('\0') && BytesSonoImmagine(bytes.left(bytes.size() - 1)))
+    if (bytes.endsWith('\0') && ImmagineValida(bytes.left(bytes.size() - 1)))
         return bytes.left(bytes.size() - 1);
     return bytes;
 }
@@ -113,7 +115,7 @@ QByteArray SenzaZeroFinale(const QByteArray &bytes)
 
 bool ElencoRetini::Aggiungi(int posizione, const QString &chiave, const QByteArray &immagine)
 {
-    if (posizione < 1 || posizione > Conta() + 1 || immagine.isEmpty() || !BytesSonoImmagine(immagine))
+    if (posizione < 1 || posizione > Conta() + 1 || immagine.isEmpty() || !ImmagineValida(immagine))
         return false;
     for (const Retino &r : retini_)
         if (r.chiave == chiave)

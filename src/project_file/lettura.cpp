@@ -1,7 +1,11 @@
 #include "project_file/lettura.h"
 
+#include "model/dati_progetto.h"
+#include "model/immagini.h"
+#include "model/input.h"
 #include "model/messaggi.h"
 #include "model/progetto.h"
+#include "model/stato_progetto.h"
 #include "project_file/lettura_immagini.h"
 #include "project_file/lettura_sezioni.h"
 #include "project_file/lettura_valori.h"
@@ -112,7 +116,8 @@ void LeggiIntestazione(IndiceFigli &radice, RisultatoLettura &r, bool finestra, 
             r.VersioneFile = float(*m / 100 + *M);
     }
     for (const char *n : {"VersioneRevision", "DataUltimaModifica", "OraUltimaModifica", "OSName", "WinSysDir",
-                          "WinTempDir", "AppPath"})
+                          "WinTempDir", "AppPath", "Opzioni", "Grafici", "Diagrammi", "DatiCalcolati",
+                          "DatiCalcolati11300", "DatiCalcolati11300_2015"})
         radice.Trova(n);   // written for information only
     if (!finestra)
         return;
@@ -213,8 +218,10 @@ void LeggiPiano(IndiceFigli &radiceIdx, const pugi::xml_node &radice, PianoProge
                 ctx.Segnala(QStringLiteral("immagine n. %1 del disegno senza handle, scartata").arg(posizione));
                 continue;
             }
-            const QByteArray bytes = DecodificaBase64(grezzi.constData());
-            if (!BytesSonoImmagine(bytes)) {
+            const QByteArray bytes = BytesImmagine(DecodificaBase64(grezzi.constData()));
+            if (bytes.isEmpty())
+                continue;
+            if (!ImmagineValida(bytes)) {
                 ctx.Segnala(QStringLiteral("immagine del disegno con handle %1: il contenuto non è un'immagine, "
                                            "scartata")
                                 .arg(handle));
@@ -313,12 +320,21 @@ RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p
         IndiceFigli figli(radice);
         figli.Trova("IdentificativoXML");
         LeggiIntestazione(figli, r, RipristinaFinestra, ctx);
+        p.Programma = r.ProgrammaFile;
+        if (r.DataCreazioneProgetto)
+            p.DataCreazioneProgetto = *r.DataCreazioneProgetto;
+        if (r.TempoImpiegato)
+            p.TempoImpiegato = *r.TempoImpiegato;
         StatoLettura stato{p, r, ctx, figli, radice};
-        LeggiSezioni(stato);
+        LeggiSezioni(stato, RipristinaFinestra);
         LeggiRisultatiSalvati(radice, r, ctx);
+        MostraAvanzamento(75);
         if (RipristinaFinestra)
             LeggiPiano(figli, radice, p.PianoDisegno, ctx);
         ConcludiSezioni(stato);
+        ctx.sezione = SezioneFile;
+        for (const QString &n : ElementiRadiceNonLetti(figli))
+            ctx.Segnala(QStringLiteral("elemento sconosciuto «%1», ignorato").arg(n));
     } catch (const std::exception &e) {
         r.codice = -1;
         r.messaggio = QStringLiteral("Attenzione! Errore durante la lettura del progetto: %1.")
@@ -327,9 +343,20 @@ RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p
     return r;
 }
 
+namespace {
+
+// The progress bar of a load, cleared on every way out.
+struct AvanzamentoLettura {
+    AvanzamentoLettura() { MostraAvanzamento(25); }
+    ~AvanzamentoLettura() { CancellaAvanzamento(); }
+};
+
+} // namespace
+
 RisultatoLettura LeggiFileProgetto(const QString &NomeFile, bool RipristinaFinestra)
 {
     ClessidraAttiva clessidra;
+    AvanzamentoLettura avanzamento;
     QFile f(NomeFile);
     if (!f.open(QIODevice::ReadOnly)) {
         RisultatoLettura r;
@@ -342,14 +369,19 @@ RisultatoLettura LeggiFileProgetto(const QString &NomeFile, bool RipristinaFines
 
     auto nuovo = NuovaIstanzaProgetto();
     PreparaProgettoDaLeggere(*nuovo);
+    MostraAvanzamento(50);
     RisultatoLettura r = LeggiDocumentoProgetto(contenuto, *nuovo, RipristinaFinestra);
     if (!r.Letto())
         return r;
+    MostraAvanzamento(100);
     SostituisciProgettoAperto(std::move(*nuovo));
     ::VersioneFile = r.VersioneFile;
     ::ProgrammaFile = r.ProgrammaFile;
     ::EPglNrenSalvato = r.EPglNrenSalvato;
     ::EPglRenSalvato = r.EPglRenSalvato;
     ::EPglNrenRifSalvato = r.EPglNrenRifSalvato;
+    if (r.finestra.Nodo)
+        FormTreeViewNode = *r.finestra.Nodo;
+    InizioSessione = QDateTime::currentDateTime();
     return r;
 }

@@ -59,6 +59,9 @@ extern double EPglNrenSalvato;       // stored results of the last file read (0 
 extern double EPglRenSalvato;
 extern double EPglNrenRifSalvato;
 
+// A successful load also sets the project-state globals InizioSessione (now), FormTreeViewNode (the
+// file's tree node, when it has one).
+
 // The one product name and identifier of this program's project files.
 extern const char NomeProgrammaFile[];         // "Deruvod Daruvorezuzi"
 extern const char NomeProgrammaGemello[];      // "Teldo10 Daruvorezuzi"

@@ -1,3 +1,4 @@
+#include "model/valori.h"
 #include "project_file/lettura_valori.h"
 #include "project_file/lettura_immagini.h"
 #include "project_file/lettura_xml.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string>
 
 IndiceFigli::IndiceFigli(const pugi::xml_node &padre)
 {
@@ -54,6 +56,8 @@ void Espandi(const TabellaCampi &t, std::vector<const Campo *> &percorso, const 
 {
     for (const Campo &c : t.campi) {
         if (c.forma == Forma::Record) {
+            if (c.file == NelFile::No)
+                continue;
             percorso.push_back(&c);
             Espandi(*c.sotto, percorso, prefisso + QString::fromUtf8(c.elemento), out);
             percorso.pop_back();
@@ -94,6 +98,10 @@ std::optional<QDateTime> DataOra(const QString &t)
     const QString s = t.trimmed();
     if (s.isEmpty())
         return std::nullopt;
+    // The program writes dates as day/month/year; a time may follow in other files.
+    const QDate soloData = QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
+    if (soloData.isValid())
+        return QDateTime(soloData, QTime(0, 0));
     QDateTime d = QDateTime::fromString(s, Qt::ISODate);
     if (!d.isValid())
         d = QLocale().toDateTime(s, QLocale::ShortFormat);
@@ -101,6 +109,9 @@ std::optional<QDateTime> DataOra(const QString &t)
         d = QLocale().toDateTime(s, QLocale::LongFormat);
     if (!d.isValid())
         d = QDateTime::fromString(s, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    if (!d.isValid())
+        if (const auto data = DataDaTesto(s, QLocale()))
+            d = QDateTime(*data, QTime(0, 0));
     if (!d.isValid())
         return std::nullopt;
     return d;
@@ -191,9 +202,18 @@ void LeggiCampi(const TabellaCampi &tabella, void *record, IndiceFigli &figli, C
                 const OpzioniCampi &opzioni)
 {
     for (const Foglia &f : Foglie(tabella)) {
+        if (f.campo->file == NelFile::No)
+            continue;
         if (opzioni.saltati && opzioni.saltati->contains(f.nomeQ))
             continue;
-        const pugi::xml_node el = figli.Trova(f.nome);
+        // A name with a path ("temperature_esterne/Mese01") is a child of a list element.
+        pugi::xml_node el;
+        const std::size_t barra = f.nome.find('/');
+        if (barra == std::string::npos) {
+            el = figli.Trova(f.nome);
+        } else if (const pugi::xml_node lista = figli.Trova(std::string_view(f.nome).substr(0, barra))) {
+            el = TrovaPercorso(lista, f.nome.c_str() + barra + 1);
+        }
         if (!el) {
             // A picture element absent from the file leaves no picture.
             if (f.campo->forma != Forma::Immagine)

@@ -1,7 +1,6 @@
 #include "project_file/lettura_immagini.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include "model/immagini.h"
 
 #include <pugixml.hpp>
 
@@ -19,24 +18,11 @@ QByteArray DecodificaBase64(const char *testo)
     return *r;
 }
 
-bool BytesSonoImmagine(const QByteArray &bytes)
+QByteArray BytesImmagine(QByteArray decodificati)
 {
-    if (bytes.size() < 4)
-        return false;
-    const auto *u = reinterpret_cast<const unsigned char *>(bytes.constData());
-    // Placeable metafile key, plain Windows metafile header, enhanced metafile record type.
-    if (u[0] == 0xD7 && u[1] == 0xCD && u[2] == 0xC6 && u[3] == 0x9A)
-        return true;
-    if ((u[0] == 0x01 || u[0] == 0x02) && u[1] == 0x00 && u[2] == 0x09 && u[3] == 0x00)
-        return true;
-    if (u[0] == 0x01 && u[1] == 0x00 && u[2] == 0x00 && u[3] == 0x00 && bytes.size() >= 44 &&
-        bytes.mid(40, 4) == QByteArray(" EMF"))
-        return true;
-    QByteArray copia(bytes);
-    QBuffer buffer(&copia);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader lettore(&buffer);
-    return lettore.canRead();
+    if (!decodificati.isEmpty() && decodificati.back() == '\0')
+        decodificati.chop(1);
+    return decodificati;
 }
 
 QByteArray LeggiImmagineDaElemento(const pugi::xml_node &elemento, bool *scartata)
@@ -54,8 +40,11 @@ QByteArray LeggiImmagineDaElemento(const pugi::xml_node &elemento, bool *scartat
         }
     if (vuoto)
         return {};
-    QByteArray bytes = DecodificaBase64(testo);
-    if (bytes.isEmpty() || !BytesSonoImmagine(bytes)) {
+    const QByteArray decodificati = DecodificaBase64(testo);
+    const QByteArray bytes = BytesImmagine(decodificati);
+    if (!decodificati.isEmpty() && bytes.isEmpty())
+        return {};   // the lone 0 byte of an element without a picture
+    if (bytes.isEmpty() || !ImmagineValida(bytes)) {
         if (scartata)
             *scartata = true;
         return {};

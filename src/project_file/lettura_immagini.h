@@ -11,10 +11,10 @@ class xml_node;
 // The bytes the base64 text decodes to; empty when the text is empty or not valid base64.
 QByteArray DecodificaBase64(const char *testo);
 
-// True when the bytes are a picture file the program can show or print: a bitmap, icon, GIF, JPEG
-// or PNG that Qt reads, or a Windows metafile (placeable or enhanced).
-bool BytesSonoImmagine(const QByteArray &bytes);
+// The picture file's bytes of a decoded element: project files carry one 0 byte after them (and that
+// byte alone for no picture), which is dropped.
+QByteArray BytesImmagine(QByteArray decodificati);
 
 // The picture an element carries, or an empty array when the element is absent or empty or its
-// bytes are not a picture; `scartata` becomes true in the last case.
+// bytes are not a picture (ImmagineValida); `scartata` becomes true in the last case.
 QByteArray LeggiImmagineDaElemento(const pugi::xml_node &elemento, bool *scartata = nullptr);

@@ -1,31 +1,101 @@
 #include "project_file/lettura_sezioni.h"
 
+#include "model/dati_progetto.h"
+#include "model/nuovo_progetto.h"
 #include "model/progetto.h"
+#include "model/strutture.h"
+#include "model/valori_predefiniti.h"
+
+#include <QDateTime>
 
 void PreparaProgettoDaLeggere(Progetto &p)
 {
-    // A fresh instance holds empty tables; each list section sets its table's records itself.
-    (void)p;
+    // What a new project holds; each list section then resets its own table.
+    ImpostaValoriPredefiniti();
+    p.DatiProgetto = DatiProgettoPredefiniti;
+    p.DataCreazioneProgetto = QDateTime::currentDateTime();
+    p.TempoImpiegato = 0;
 }
 
-void LeggiSezioni(StatoLettura &s)
+void LeggiSezioni(StatoLettura &s, bool RipristinaFinestra)
 {
+    LeggiDatiProgetto(s);
     LeggiZoneTermiche(s);
+    LeggiZoneConfinanti(s);
+    LeggiReti(s);
+    LeggiZoneIlluminazione(s);
+    LeggiZoneNonRiscaldate(s);
+    LeggiTipiStruttura(s);
+    LeggiStrutture(s);
+    LeggiPonti(s);
+    if (RipristinaFinestra)
+        LeggiImmaginiTipi(s);
 }
 
 namespace {
 
-// The slot a reference to `numero` goes to now; 0 (no reference) stays 0, a number the file did not
-// keep becomes 0 with a note.
-int Rimappa(int numero, const std::map<int, int> &mappa, ContestoLettura &ctx, const QString &dove)
-{
-    if (numero == 0)
+class Rimappa {
+public:
+    Rimappa(ContestoLettura &ctx) : ctx_(ctx) {}
+
+    // The slot a reference to `numero` goes to now: 0 (no reference) stays 0, a number the file did
+    // not keep becomes 0 with a note. Maps without a change are skipped by the callers.
+    int operator()(int numero, const std::map<int, int> &mappa, const QString &dove)
+    {
+        if (numero <= 0)
+            return numero;
+        const auto it = mappa.find(numero);
+        if (it != mappa.end())
+            return it->second;
+        ctx_.Segnala(QStringLiteral("%1: riferimento a %2, che il file non ha, tolto").arg(dove).arg(numero));
         return 0;
-    const auto it = mappa.find(numero);
-    if (it != mappa.end())
-        return it->second;
-    ctx.Segnala(QStringLiteral("%1: riferimento a %2, che non esiste, tolto").arg(dove).arg(numero));
-    return 0;
+    }
+
+private:
+    ContestoLettura &ctx_;
+};
+
+bool Invariata(const std::map<int, int> &m)
+{
+    for (const auto &[a, b] : m)
+        if (a != b)
+            return false;
+    return true;
+}
+
+// An owner or adjacency code carried through the zone maps: n thermal zone, 1000 + n and 2000 + n
+// the bordering zones; other codes name no zone.
+int RimappaCodice(int codice, const MappeSlot &m, Rimappa &r, const QString &dove, bool adiacenza)
+{
+    if (codice > BaseCodiceZonaNonRiscaldata && codice < BaseCodiceZonaNonRiscaldata + 1000) {
+        const int n = r(codice - BaseCodiceZonaNonRiscaldata, m.zoneNonRiscaldate, dove);
+        return n ? BaseCodiceZonaNonRiscaldata + n : 0;
+    }
+    if (codice > BaseCodiceZonaTemperaturaCostante && codice < BaseCodiceZonaNonRiscaldata) {
+        const int n = r(codice - BaseCodiceZonaTemperaturaCostante, m.zoneCostanti, dove);
+        return n ? BaseCodiceZonaTemperaturaCostante + n : 0;
+    }
+    if (!adiacenza && codice > 0 && codice < BaseCodiceZonaTemperaturaCostante)
+        return r(codice, m.zone, dove);
+    return codice;
+}
+
+QString RimappaElencoZone(const QString &testo, const std::map<int, int> &mappa, Rimappa &r, const QString &dove)
+{
+    // Zone numbers of three digits each, joined.
+    QString out;
+    for (int i = 0; i + 3 <= testo.size(); i += 3) {
+        bool ok = false;
+        const int n = testo.mid(i, 3).toInt(&ok);
+        if (!ok) {
+            out += testo.mid(i, 3);
+            continue;
+        }
+        const int nuovo = r(n, mappa, dove);
+        if (nuovo > 0)
+            out += QStringLiteral("%1").arg(nuovo, 3, 10, QLatin1Char('0'));
+    }
+    return out;
 }
 
 } // namespace
@@ -33,16 +103,71 @@ int Rimappa(int numero, const std::map<int, int> &mappa, ContestoLettura &ctx, c
 void ConcludiSezioni(StatoLettura &s)
 {
     s.ctx.sezione = QStringLiteral("Riferimenti");
-    // Spaces name their own zone.
-    for (int i = 1; i <= MaxZoneTermiche; ++i) {
-        ZonaTermica &z = s.p.ZoneTermiche[i];
-        if (!SlotUsato(z.usato))
-            continue;
-        for (int k = 1; k <= MaxSpaziZona; ++k) {
-            Spazio &sp = z.spazi[k];
-            if (SlotUsato(sp.usato) && sp.zona_termica != 0)
-                sp.zona_termica = Rimappa(sp.zona_termica, s.mappe.zone, s.ctx,
-                                          QStringLiteral("spazio %1 della zona %2").arg(k).arg(i));
+    Progetto &p = s.p;
+    const MappeSlot &m = s.mappe;
+    Rimappa r(s.ctx);
+    const bool zone = !Invariata(m.zone);
+    const bool confinanti = !Invariata(m.zoneCostanti) || !Invariata(m.zoneNonRiscaldate);
+
+    if (zone) {
+        for (int i = 1; i <= MaxZoneTermiche; ++i) {
+            ZonaTermica &z = p.ZoneTermiche[i];
+            if (!SlotUsato(z.usato))
+                continue;
+            for (int k = 1; k <= MaxSpaziZona; ++k)
+                if (SlotUsato(z.spazi[k].usato))
+                    z.spazi[k].zona_termica = r(z.spazi[k].zona_termica, m.zone, QStringLiteral("spazio %1 della zona %2").arg(k).arg(i));
         }
+        for (auto &c : p.ZoneATemperaturaCostante)
+            if (SlotUsato(c.usato))
+                c.zona_termica = r(c.zona_termica, m.zone, QStringLiteral("zona a temperatura costante"));
+        for (auto &c : p.ZoneNonRiscaldate)
+            if (SlotUsato(c.usato))
+                c.zona_termica = r(c.zona_termica, m.zone, QStringLiteral("zona non riscaldata"));
+        for (auto &l : p.ZoneIlluminazione)
+            if (SlotUsato(l.usato) && l.zona_termica >= 0)
+                l.zona_termica = r(l.zona_termica + 1, m.zone, QStringLiteral("zona di illuminazione")) - 1;
+        for (auto &c : p.elementi_condotte)
+            if (SlotUsato(c.usato)) {
+                c.ubicazione = r(c.ubicazione, m.zone, QStringLiteral("condotta"));
+                c.zone_servite = RimappaElencoZone(c.zone_servite, m.zone, r, QStringLiteral("condotta"));
+                if (c.inizia > 0 && c.inizia < 1000)
+                    c.inizia = r(c.inizia, m.zone, QStringLiteral("condotta"));
+            }
+        TipoDatiProgetto &d = p.DatiProgetto;
+        d.zona_termica_servita = r(d.zona_termica_servita, m.zone, QStringLiteral("zona servita dal generatore"));
+        d.biomasse.zone_servite = RimappaElencoZone(d.biomasse.zone_servite, m.zone, r, QStringLiteral("biomasse"));
+        // The certificate's zone is counted from 0.
+        d.datiApe.zona_termica_attestato =
+            r(d.datiApe.zona_termica_attestato + 1, m.zone, QStringLiteral("zona dell'attestato")) - 1;
     }
+    if (zone || confinanti || !Invariata(m.tipiStruttura))
+        for (auto &st : p.StruttureEdilizie) {
+            if (!SlotUsato(st.usato))
+                continue;
+            const QString dove = QStringLiteral("struttura disperdente");
+            st.zona_termica = RimappaCodice(st.zona_termica, m, r, dove, false);
+            st.adiacenza = RimappaCodice(st.adiacenza, m, r, dove, true);
+            st.struttura_tipo = r(st.struttura_tipo, m.tipiStruttura, dove);
+        }
+    if (!Invariata(m.condotte))
+        for (auto &c : p.elementi_condotte)
+            if (SlotUsato(c.usato) && c.inizia > 1000) {
+                const int n = r(c.inizia - 1000, m.condotte, QStringLiteral("condotta"));
+                c.inizia = n ? 1000 + n : 0;
+            }
+    if (!Invariata(m.zoneNonRiscaldate))
+        for (auto *rete : {&p.elementi_rete, &p.elementi_reteACS})
+            for (auto &t : *rete)
+                if (SlotUsato(t.usato) && t.posizione_tubazione > BasePosizioneTubazioneZonaNonRiscaldata) {
+                    const int n = r(t.posizione_tubazione - BasePosizioneTubazioneZonaNonRiscaldata,
+                                    m.zoneNonRiscaldate, QStringLiteral("tubazione"));
+                    t.posizione_tubazione = n ? BasePosizioneTubazioneZonaNonRiscaldata + n : 0;
+                }
+    if (!Invariata(m.strutture) || !Invariata(m.tipiPonte))
+        for (auto &pt : p.PontiTermici)
+            if (SlotUsato(pt.usato)) {
+                pt.struttura_edilizia = r(pt.struttura_edilizia, m.strutture, QStringLiteral("ponte termico"));
+                pt.ponte_tipo = r(pt.ponte_tipo, m.tipiPonte, QStringLiteral("ponte termico"));
+            }
 }

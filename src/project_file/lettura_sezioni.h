@@ -5,14 +5,16 @@
 #include "project_file/lettura.h"
 #include "project_file/lettura_xml.h"
 
+#include <array>
+#include <functional>
 #include <map>
 
 struct Progetto;
 
 // Slot maps of the lists read, from each number in the file to the slot the record went to; the
-// references between tables are taken through them once every list is in.
+// references between tables are carried through them once every list is in.
 struct MappeSlot {
-    std::map<int, int> zone;
+    std::map<int, int> zone, zoneCostanti, zoneNonRiscaldate, tipiStruttura, strutture, tipiPonte, condotte;
     std::map<int, std::map<int, int>> spazi;   // per zone slot
 };
 
@@ -29,10 +31,44 @@ struct StatoLettura {
 void PreparaProgettoDaLeggere(Progetto &p);
 
 // Every section between the header and the plan, in reading order.
-void LeggiSezioni(StatoLettura &s);
-// After every section: references remapped to the compacted slots, conversions that need the whole
+void LeggiSezioni(StatoLettura &s, bool RipristinaFinestra);
+// After every section: references carried to the compacted slots, conversions that need the whole
 // project.
 void ConcludiSezioni(StatoLettura &s);
 
 // Sections, each also callable alone (tests).
+void LeggiDatiProgetto(StatoLettura &s);
 void LeggiZoneTermiche(StatoLettura &s);
+void LeggiZoneConfinanti(StatoLettura &s);     // constant-temperature zones
+void LeggiZoneIlluminazione(StatoLettura &s);  // with the rebuild of older files
+void LeggiZoneNonRiscaldate(StatoLettura &s);
+void LeggiReti(StatoLettura &s);               // pipes and ducts
+void LeggiTipiStruttura(StatoLettura &s);
+void LeggiStrutture(StatoLettura &s);
+void LeggiPonti(StatoLettura &s);              // bridge types and placed bridges
+void LeggiImmaginiTipi(StatoLettura &s);       // pictures of the type tables
+
+// A list section over a table: the table reset to `vuoto`, then every accepted record read through
+// `campi` into its slot, flagged "S", with `extra` for what the table cannot express.
+template <class R, std::size_t N>
+ElencoLetto LeggiElencoTabella(StatoLettura &s, const char *contenitore, const char *nomeRecord,
+                               std::array<R, N> &tabella, const TabellaCampi &campi, const R &vuoto,
+                               const std::function<void(R &, int, const pugi::xml_node &, IndiceFigli &)> &extra = {})
+{
+    s.radice.Trova(contenitore);
+    tabella[0] = R{};
+    for (std::size_t i = 1; i < N; ++i)
+        tabella[i] = vuoto;
+    ElencoLetto e = RaccogliElenco(s.nodoRadice, contenitore, nomeRecord, int(N) - 1, s.ctx);
+    for (const auto &[slot, nodo] : e.record) {
+        R &r = tabella[slot];
+        IndiceFigli figli(nodo);
+        figli.Trova("Numero");
+        r.usato = QStringLiteral("S");
+        LeggiCampi(campi, &r, figli, s.ctx);
+        if (extra)
+            extra(r, slot, nodo, figli);
+        SegnalaNonLetti(figli, s.ctx, QStringLiteral("%1 %2").arg(QLatin1String(nomeRecord)).arg(slot));
+    }
+    return e;
+}

@@ -14,10 +14,9 @@ struct NumeroLetto {
     bool completo = true;   // false when characters other than blanks followed the number
 };
 
-// The number at the start of the text, the point as decimal separator whatever the locale. Blanks,
-// tabs and line ends are ignored anywhere; an optional sign, digits, an optional fraction (".25"
-// too) and an optional exponent introduced by E are taken; reading stops at any other character.
-// An empty text, or one that does not begin with a number, gives 0.
+// The leading-number value of the shared number module (NumeroIniziale: the point as decimal
+// separator whatever the locale, blanks ignored anywhere, 0 for a text without a leading number),
+// with whether the text held nothing but that number.
 NumeroLetto LeggiNumeroIniziale(QStringView testo);
 
 // The leading number rounded to the nearest integer, a half to the even neighbour; no value outside
@@ -30,7 +29,7 @@ std::optional<float> SingoloDaNumero(double valore);
 // The leading number as a double; no value when it is not finite.
 std::optional<double> DoppioDaNumero(double valore);
 
-// "True" or "False" in any case, or a number (non-zero true): -1 or 0. No value for any other text.
+// ValoreVerita of the shared module on the trimmed text: "True"/"False" in any case or a number.
 std::optional<int> VeritaDaTesto(QStringView testo);
 
 // The whole text as a number written in the user's locale (blanks around it allowed), rounded like

@@ -81,5 +81,8 @@ ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int mass
 // one is searched when an earlier one holds no match.
 pugi::xml_node TrovaPercorso(const pugi::xml_node &da, const char *percorso);
 
+// Children of the root no section looked up, except those other readers take.
+QStringList ElementiRadiceNonLetti(IndiceFigli &radice);
+
 // Reports the children of a record that no step read.
 void SegnalaNonLetti(const IndiceFigli &figli, ContestoLettura &ctx, const QString &dove);

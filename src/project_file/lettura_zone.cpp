@@ -1,27 +1,10 @@
+#include "model/dati_progetto.h"
+#include "model/nuovo_progetto.h"
 #include "model/progetto.h"
 #include "project_file/lettura_sezioni.h"
+#include "project_file/lettura_valori.h"
 
 namespace {
-
-const QString SezioneZone = QStringLiteral("Zone termiche");
-
-// The blank thermal zone a freshly read zone starts from.
-ZonaTermica ZonaVuota()
-{
-    ZonaTermica z;
-    ApplicaVuoto(CampiZonaTermica, &z);
-    ApplicaVuoto(CampiZonaTermicaCoda, &z);
-    for (int k = 1; k <= MaxSpaziZona; ++k)
-        ApplicaVuoto(CampiSpazio, &z.spazi[k]);
-    return z;
-}
-
-// Elements the reader sets itself rather than through the tables.
-const QSet<QString> &SaltatiRecord()
-{
-    static const QSet<QString> s{QStringLiteral("usato")};
-    return s;
-}
 
 void LeggiSpazi(const pugi::xml_node &zona, ZonaTermica &z, std::map<int, int> &mappa, ContestoLettura &ctx)
 {
@@ -35,7 +18,7 @@ void LeggiSpazi(const pugi::xml_node &zona, ZonaTermica &z, std::map<int, int> &
         IndiceFigli figli(nodo);
         figli.Trova("Numero");
         sp.usato = QStringLiteral("S");
-        LeggiCampi(CampiSpazio, &sp, figli, ctx, {nullptr, &SaltatiRecord()});
+        LeggiCampi(CampiSpazio, &sp, figli, ctx);
         SegnalaNonLetti(figli, ctx, QStringLiteral("spazio"));
     }
     mappa = std::move(e.mappa);
@@ -46,16 +29,14 @@ void LeggiSpazi(const pugi::xml_node &zona, ZonaTermica &z, std::map<int, int> &
 void LeggiZoneTermiche(StatoLettura &s)
 {
     ContestoLettura &ctx = s.ctx;
-    ctx.sezione = SezioneZone;
+    ctx.sezione = QStringLiteral("Zone termiche");
     s.radice.Trova("ZoneTermiche");
-    const ZonaTermica vuota = ZonaVuota();
-    SelezioniZonaTermica scelteVuote;
-    ApplicaVuoto(CampiSelezioniZonaTermica, &scelteVuote);
+    PreparaZonaTermicaVuota();
     s.p.ZoneTermiche[0] = ZonaTermica{};
     s.p.SelezioniZoneTermiche[0] = SelezioniZonaTermica{};
     for (int i = 1; i <= MaxZoneTermiche; ++i) {
-        s.p.ZoneTermiche[i] = vuota;
-        s.p.SelezioniZoneTermiche[i] = scelteVuote;
+        s.p.ZoneTermiche[i] = ZonaTermicaVuota;
+        s.p.SelezioniZoneTermiche[i] = SelezioniZonaTermicaVuota;
     }
 
     ElencoLetto e = RaccogliElenco(s.nodoRadice, "ZoneTermiche", "ZonaTermica", MaxZoneTermiche, ctx);
@@ -64,9 +45,9 @@ void LeggiZoneTermiche(StatoLettura &s)
         IndiceFigli figli(nodo);
         figli.Trova("Numero");
         z.usato = QStringLiteral("S");
-        LeggiCampi(CampiZonaTermica, &z, figli, ctx, {nullptr, &SaltatiRecord()});
-        LeggiCampi(CampiZonaTermicaCoda, &z, figli, ctx, {nullptr, &SaltatiRecord()});
+        LeggiCampi(CampiZonaTermica, &z, figli, ctx);
         LeggiCampi(CampiSelezioniZonaTermica, &s.p.SelezioniZoneTermiche[slot], figli, ctx);
+        LeggiCampi(CampiZonaTermicaCoda, &z, figli, ctx);
         // A zone without an emission type is read as type 1; a regulation efficiency of 0 marks it
         // as not given.
         if (z.tipo_erogazione == 0)
@@ -78,4 +59,62 @@ void LeggiZoneTermiche(StatoLettura &s)
         SegnalaNonLetti(figli, ctx, QStringLiteral("ZonaTermica %1").arg(slot));
     }
     s.mappe.zone = std::move(e.mappa);
+}
+
+void LeggiZoneConfinanti(StatoLettura &s)
+{
+    s.ctx.sezione = QStringLiteral("Zone a temperatura costante");
+    s.mappe.zoneCostanti = LeggiElencoTabella(s, "ZoneATemperaturaCostante", "ZonaATemperaturaCostante",
+                                              s.p.ZoneATemperaturaCostante, CampiZonaATemperaturaCostante,
+                                              ZonaATemperaturaCostanteVuota).mappa;
+}
+
+void LeggiZoneNonRiscaldate(StatoLettura &s)
+{
+    s.ctx.sezione = QStringLiteral("Zone non riscaldate");
+    s.mappe.zoneNonRiscaldate = LeggiElencoTabella(s, "ZoneNonRiscaldate", "ZonaNonRiscaldata", s.p.ZoneNonRiscaldate,
+                                                   CampiZonaNonRiscaldata, ZonaNonRiscaldataVuota).mappa;
+}
+
+void LeggiZoneIlluminazione(StatoLettura &s)
+{
+    s.ctx.sezione = QStringLiteral("Zone di illuminazione");
+    LeggiElencoTabella(s, "ZoneIlluminazione", "ZonaIlluminazione", s.p.ZoneIlluminazione, CampiZonaIlluminazione,
+                       ZonaIlluminazione{});
+
+    // Files before major version 8 kept the lighting in the thermal zones: each zone in use with a
+    // lighting plant becomes a lighting zone.
+    const pugi::xml_node major = s.nodoRadice.child("VersioneMajor");
+    if (major && LeggiNumeroIniziale(TestoNodo(major)).valore >= 8)
+        return;
+    const auto &zt = s.p.ZoneTermiche;
+    bool trovata = false;
+    for (int i = 1; i <= MaxZoneTermiche && !trovata; ++i)
+        trovata = SlotUsato(zt[i].usato) && zt[i].impianto_installato_illuminazione == 1;
+    if (!trovata)
+        return;
+    int n = 0;
+    for (int i = 1; i <= MaxZoneTermiche; ++i) {
+        const ZonaTermica &z = zt[i];
+        if (!SlotUsato(z.usato) || z.impianto_installato_illuminazione != 1)
+            continue;
+        ZonaIlluminazione &l = s.p.ZoneIlluminazione[++n];
+        l = ZonaIlluminazione{};
+        l.usato = QStringLiteral("S");
+        l.superfice = z.superfice_utile;
+        l.potenza_elettrica_illuminazione = z.potenza_elettrica_illuminazione;
+        l.zona_termica = i - 1;
+        l.sistema_controllo_illuminazione = z.sistema_controllo_illuminazione;
+        l.tipologia_zona_illuminazione = z.tipologia_zona_illuminazione;
+        l.penetrazione_luce_illuminazione = z.penetrazione_luce_illuminazione;
+        l.descrizione = z.Note;
+        l.controllo_luce_illuminazione = z.controllo_luce_illuminazione;
+        l.impianto_installato_illuminazione = 1;
+        l.lx_illuminazione = z.lx_illuminazione;
+        l.Foc = z.Foc;
+        l.Fa = z.Fa;
+    }
+    s.p.DatiProgetto.numero_zone_illuminazione = n;
+    s.ctx.Segnala(QStringLiteral("%1 zone di illuminazione ricavate dalle zone termiche (file di una versione "
+                                 "precedente)").arg(n));
 }

@@ -1,6 +1,8 @@
 #include "model/progetto.h"
 #include "project_file/lettura.h"
 
+#include "common/registro_messaggi.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
@@ -80,6 +82,8 @@ TEST(LetturaProgetto, FileNonValidiRifiutatiSenzaToccareIlProgettoAperto)
         {"senza radice", QByteArray(Commento) + "<Altro><IdentificativoXML>MORVEK-Deruvod</IdentificativoXML></Altro>", 10},
         {"troncato", buono.left(buono.size() - 30), 10},
         {"vuoto", QByteArray(), 10},
+        {"annidato in profondità", QByteArray(Commento) + QByteArray("<a>").repeated(200000) +
+                                        QByteArray("</a>").repeated(200000), 10},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -96,8 +100,14 @@ TEST(LetturaProgetto, FileNonValidiRifiutatiSenzaToccareIlProgettoAperto)
     EXPECT_TRUE(assente.messaggio.contains("nessuno.osv"));
     EXPECT_EQ(ZoneTermiche[1].volume, 77);
 
-    // A file that reads replaces the open project whole.
+    // A file that reads replaces the open project whole; the progress bar and the hourglass are gone
+    // afterwards, as after every refusal.
+    RegistroMessaggi registro;
     const RisultatoLettura r = LeggiDaFile(buono);
+    EXPECT_EQ(registro.TestoPannello(3), QString());
+    EXPECT_GE(registro.scritture[2].size(), 4);
+    EXPECT_EQ(registro.clessidra, 0);
+    EXPECT_EQ(registro.clessidraMassima, 1);
     ASSERT_TRUE(r.Letto()) << r.messaggio.toStdString();
     EXPECT_EQ(ZoneTermiche[1].volume, 5);
     EXPECT_TRUE(ProgettoAperto().PianoDisegno.FileDXF.isEmpty());
@@ -305,4 +315,28 @@ TEST(LetturaProgetto, RisultatiSalvatiAzzeratiAdOgniCaricamento)
     EXPECT_EQ(EPglRenSalvato, 0);
     EXPECT_EQ(EPglNrenRifSalvato, 0);
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
+}
+
+TEST(LetturaProgetto, ElementiSconosciutiESenzaFinestra)
+{
+    const QByteArray png = Png().toBase64();
+    const QByteArray doc = Documento("<elemento_ignoto>1</elemento_ignoto><FormTop>100</FormTop>"
+                                     "<FileDXF>0\nEOF</FileDXF><PontiTermiciTipo><PonteTermicoTipo><Numero>1</Numero>"
+                                     "<immagine>" + png + "</immagine></PonteTermicoTipo></PontiTermiciTipo>"
+                                     "<DatiCalcolati><x>1</x></DatiCalcolati>");
+    Lettura l(doc);
+    ASSERT_TRUE(l.r.Letto());
+    EXPECT_TRUE(l.r.rapporto.Contiene("File", "«elemento_ignoto»"));
+    EXPECT_FALSE(l.r.rapporto.Contiene("File", "DatiCalcolati"));   // read by its own reader
+    EXPECT_EQ(l.p->ImmaginiPontiTipo[1], Png());
+    EXPECT_TRUE(l.p->PianoDisegno.Presente());
+
+    // Without the window's part: no layout, no plan, no pictures of the types.
+    auto p = NuovaIstanzaProgetto();
+    const RisultatoLettura r = LeggiDocumentoProgetto(doc, *p, false);
+    ASSERT_TRUE(r.Letto());
+    EXPECT_FALSE(r.finestra.Top);
+    EXPECT_FALSE(p->PianoDisegno.Presente());
+    EXPECT_TRUE(p->ImmaginiPontiTipo[1].isEmpty());
+    EXPECT_FLOAT_EQ(r.VersioneFile, 10.05f);   // the version still decides the conversions
 }

@@ -1,0 +1,151 @@
+#include "model/calcoli.h"
+#include "model/dati_progetto.h"
+#include "model/progetto.h"
+#include "project_file/lettura_immagini.h"
+#include "project_file/lettura_sezioni.h"
+#include "project_file/lettura_valori.h"
+
+#include <QDate>
+
+namespace {
+
+// Texts of the general data that are read as they stand; every other text is trimmed.
+const QSet<QString> &TestiComeStanno()
+{
+    static const QSet<QString> s{
+        QStringLiteral("direttore"), QStringLiteral("DataRichiestaTitolo"), QStringLiteral("committente"),
+        QStringLiteral("committente_indirizzo"), QStringLiteral("committente_telefono"),
+        QStringLiteral("committente_email"), QStringLiteral("descrizione_generatore"),
+        QStringLiteral("marca_generatore"), QStringLiteral("modello_generatore"), QStringLiteral("progetto"),
+        QStringLiteral("progettista"), QStringLiteral("edificio"), QStringLiteral("categoria"),
+        QStringLiteral("immobile_indirizzo"), QStringLiteral("immobile_civico"), QStringLiteral("immobile_interno"),
+        QStringLiteral("immobile_piano"), QStringLiteral("immobile_codice_catastale"),
+        QStringLiteral("immobile_comune_catasto"), QStringLiteral("immobile_foglio"),
+        QStringLiteral("immobile_particella"), QStringLiteral("immobile_sub"), QStringLiteral("immobile_sub2"),
+        QStringLiteral("immobile_sub3"), QStringLiteral("immobile_sub4"), QStringLiteral("descrizione_UTA")};
+    return s;
+}
+
+bool ElementoDiAltri(const QString &nome)
+{
+    // The conventional-certificate units and the results are read by their own readers.
+    return nome.startsWith(QLatin1String("datiApe_ApeConvenzionale")) ||
+           nome.startsWith(QLatin1String("EdatiApe_ApeConvenzionale"));
+}
+
+void CorreggiPompa(DatiImpianto11300 &d, float fattoreCc)
+{
+    // A stored zero in the part-load values would stop the heat pump's calculation: the usual values.
+    DatiPompaCalore &pc = d.pompa_calore;
+    if (pc.CaricoMinimoDiModulazione == 0)
+        pc.CaricoMinimoDiModulazione = 0.3f;
+    if (pc.FattoreCc == 0)
+        pc.FattoreCc = fattoreCc;
+    if (pc.FattoreCd == 0)
+        pc.FattoreCd = 0.25f;
+}
+
+void AzzeraFamiglie(DatiImpianto11300 &d)
+{
+    // The indexed families hold only what the file carries, never a default.
+    d.EER.fill(0);
+    d.pompa_calore.temperaturePozzoCaldo.fill(0);
+    d.pompa_calore.temperatureSorgenteFredda.fill(0);
+    for (auto &r : d.pompa_calore.potenze_termiche_)
+        r.fill(0);
+    for (auto &r : d.pompa_calore.COP_)
+        r.fill(0);
+}
+
+} // namespace
+
+void LeggiDatiProgetto(StatoLettura &s)
+{
+    ContestoLettura &ctx = s.ctx;
+    ctx.sezione = QStringLiteral("Dati del progetto");
+    TipoDatiProgetto &d = s.p.DatiProgetto;
+    AzzeraFamiglie(d.dati11300);
+    AzzeraFamiglie(d.dati11300_ACS);
+
+    // Two whole numbers are read as the user's locale writes them, whole text or nothing.
+    static const QSet<QString> locali{QStringLiteral("ambito2015"), QStringLiteral("categoria2")};
+    const OpzioniCampi opzioni{&TestiComeStanno(), &locali};
+    for (const RunDatiProgetto &run : RunFileDatiProgetto) {
+        if (!run.contenitore) {
+            LeggiCampi(*run.campi, &d, s.radice, ctx, opzioni);
+        } else {
+            for (pugi::xml_node c = s.nodoRadice.child(run.contenitore); c; c = c.next_sibling(run.contenitore)) {
+                IndiceFigli figli(c);
+                LeggiCampi(*run.campi, &d, figli, ctx, opzioni);
+                SegnalaNonLetti(figli, ctx, QString::fromUtf8(run.contenitore));
+            }
+            s.radice.Trova(run.contenitore);
+        }
+        for (const ElementoSpeciale &e : run.speciali)
+            if (e.campi)
+                LeggiCampi(*e.campi, &d, s.radice, ctx, opzioni);
+    }
+    LeggiCampi(CampiDatiProgettoSoloLettura, &d, s.radice, ctx, opzioni);
+    for (const auto &[nome, campo] : {std::pair<const char *, int *>{"ambito2015", &d.ambito2015},
+                                      std::pair<const char *, int *>{"categoria2", &d.categoria2}})
+        if (const pugi::xml_node el = s.radice.Trova(nome)) {
+            if (const auto v = InteroLocaleDaTesto(TestoNodo(el)))
+                *campo = *v;
+            else
+                ctx.Segnala(QStringLiteral("%1: «%2» non è un numero intero, ignorato").arg(QLatin1String(nome), TestoNodo(el)));
+        }
+
+    // Beside the record: the generator's picture and theta_Pint.
+    bool scartata = false;
+    s.p.immagineGeneratore = LeggiImmagineDaElemento(s.radice.Trova("immagineGeneratore"), &scartata);
+    if (scartata)
+        ctx.Segnala(QStringLiteral("immagineGeneratore: il contenuto non è un'immagine, scartato"));
+    if (const pugi::xml_node t = s.radice.Trova("theta_Pint"))
+        if (const auto v = SingoloDaNumero(LeggiNumeroIniziale(TestoNodo(t)).valore))
+            s.p.theta_Pint = *v;
+
+    // Values a file may hold that the program does not keep.
+    if (d.categoria == QLatin1String("E.1(1) esc"))
+        d.categoria = QStringLiteral("E.1(1) esclusi collegi, case di pena, conventi e caserme");
+    d.metodo_pt = 0;
+    d.nuovo = QStringLiteral(" ");
+    if (d.datiApe.scadenza_validita.trimmed().isEmpty())
+        d.datiApe.scadenza_validita = QDate::currentDate().addYears(10).toString(QStringLiteral("dd/MM/yyyy"));
+    CorreggiPompa(d.dati11300, 0.9f);
+    CorreggiPompa(d.dati11300_ACS, 1.0f);
+    if (d.DatiClimatici.regione == QLatin1String("Abbruzzo"))
+        d.DatiClimatici.regione = QStringLiteral("Abruzzo");
+
+    // Older files.
+    const float v = s.r.VersioneFile;
+    if (v < 6.18f)
+        d.acqua_calda = 1;
+    if (v < 4.6f) {
+        if (d.Volume_acqua_calda == 0)
+            d.Volume_acqua_calda = d.Progetto_Portata * d.Progetto_Giornaliero;
+        const QString nome = d.combustibile.toLower();
+        int codice = 0;
+        if (!nome.isEmpty()) {
+            codice = 10;
+            const std::pair<const char *, int> parole[] = {{"gasolio", 2}, {"carbone", 3}, {"legn", 4},
+                                                           {"butan", 5},   {"benzina", 6}, {"alcool", 7},
+                                                           {"trement", 8}, {"pellet", 9},  {"gpl", 1},
+                                                           {"metano", 0}};
+            for (const auto &[parola, c] : parole)
+                if (nome.contains(QLatin1String(parola)))
+                    codice = c;
+        }
+        d.TipoCombustibile = codice;
+        // The heating values follow the code (0 and 0 for "other fuel").
+        DatiCombustibile(codice, d.PCI, d.PCS);
+    }
+}
+
+QStringList ElementiRadiceNonLetti(IndiceFigli &radice)
+{
+    QStringList r;
+    for (const QString &n : radice.NonUsati())
+        if (!ElementoDiAltri(n))
+            r << n;
+    return r;
+}

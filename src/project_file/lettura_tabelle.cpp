@@ -1,0 +1,146 @@
+#include "model/nuovo_progetto.h"
+#include "model/progetto.h"
+#include "project_file/lettura_immagini.h"
+#include "project_file/lettura_sezioni.h"
+#include "project_file/lettura_valori.h"
+
+void LeggiReti(StatoLettura &s)
+{
+    s.ctx.sezione = QStringLiteral("Tubazioni");
+    LeggiElencoTabella(s, "elementi_rete", "Tubazione", s.p.elementi_rete, CampiTubazione, Tubazione{});
+    s.ctx.sezione = QStringLiteral("Tubazioni dell'acqua calda");
+    LeggiElencoTabella(s, "elementi_reteACS", "Tubazione", s.p.elementi_reteACS, CampiTubazioneACS, Tubazione{});
+    s.ctx.sezione = QStringLiteral("Condotte");
+    s.mappe.condotte =
+        LeggiElencoTabella(s, "elementi_condotte", "Condotta", s.p.elementi_condotte, CampiCondotta, Condotta{}).mappa;
+}
+
+namespace {
+
+void LeggiStrati(StrutturaEdiliziaTipo &t, const pugi::xml_node &nodo, ContestoLettura &ctx, int slot)
+{
+    for (Strato &st : t.Strati)
+        st = Strato{};
+    int k = 0;
+    for (pugi::xml_node c = nodo.child("Strati"); c; c = c.next_sibling("Strati"))
+        for (pugi::xml_node e = c.child("Strato"); e; e = e.next_sibling("Strato")) {
+            if (++k > SlotStratiTipo) {
+                ctx.Segnala(QStringLiteral("StrutturaEdiliziaTipo %1: strato %2 oltre il limite di %3, scartato")
+                                .arg(slot).arg(k).arg(SlotStratiTipo));
+                continue;
+            }
+            Strato &st = t.Strati[k];
+            IndiceFigli figli(e);
+            st.materiale.usato = QStringLiteral("S");
+            LeggiCampi(CampiStrato, &st, figli, ctx);
+            // Layers are kept in file order; a layer without its own order key takes its place.
+            if (st.posizione == 0)
+                st.posizione = k;
+            const pugi::xml_node motivo = figli.Trova("customPattern");
+            if (st.pattern == 1) {
+                bool scartata = false;
+                st.customPattern = LeggiImmagineDaElemento(motivo, &scartata);
+                if (scartata)
+                    ctx.Segnala(QStringLiteral("StrutturaEdiliziaTipo %1, strato %2: il retino non è un'immagine, "
+                                               "scartato").arg(slot).arg(k));
+            }
+            SegnalaNonLetti(figli, ctx, QStringLiteral("strato %1 della StrutturaEdiliziaTipo %2").arg(k).arg(slot));
+        }
+}
+
+void LeggiSerramenti(StrutturaEdiliziaTipo &t, const pugi::xml_node &nodo, ContestoLettura &ctx, int slot)
+{
+    int k = 0;
+    for (pugi::xml_node c = nodo.child("Serramenti"); c; c = c.next_sibling("Serramenti"))
+        for (pugi::xml_node e = c.child("Serramento"); e; e = e.next_sibling("Serramento")) {
+            ++k;
+            if (k > t.nserr + 1 || k > MaxSerramentiTipo) {
+                ctx.Segnala(QStringLiteral("StrutturaEdiliziaTipo %1: serramento %2 in più, scartato").arg(slot).arg(k));
+                continue;
+            }
+            IndiceFigli figli(e);
+            LeggiCampi(CampiSerramento, &t.Serramenti[k], figli, ctx);
+            LeggiCampi(CampiPannelloSerramento, &t.Pannelli[k], figli, ctx);
+            SegnalaNonLetti(figli, ctx, QStringLiteral("serramento %1 della StrutturaEdiliziaTipo %2").arg(k).arg(slot));
+        }
+}
+
+} // namespace
+
+void LeggiTipiStruttura(StatoLettura &s)
+{
+    s.ctx.sezione = QStringLiteral("Strutture tipo");
+    PreparaStrutturaEdiliziaVuota();
+    s.mappe.tipiStruttura = LeggiElencoTabella<StrutturaEdiliziaTipo>(
+        s, "StruttureEdilizieTipo", "StrutturaEdiliziaTipo", s.p.StruttureEdilizieTipo, CampiStrutturaEdiliziaTipo,
+        StrutturaEdiliziaVuota,
+        [&s](StrutturaEdiliziaTipo &t, int slot, const pugi::xml_node &nodo, IndiceFigli &figli) {
+            // A resistance the file leaves at 0 follows from its conductance.
+            if (t.resistenza_termica_sup_interna == 0 && t.adduttanza_interna > 0)
+                t.resistenza_termica_sup_interna = 1.0f / t.adduttanza_interna;
+            if (t.resistenza_termica_sup_esterna == 0 && t.adduttanza_esterna > 0)
+                t.resistenza_termica_sup_esterna = 1.0f / t.adduttanza_esterna;
+            figli.Trova("Strati");
+            figli.Trova("Serramenti");
+            figli.Trova("immagine");
+            figli.Trova("schema");
+            LeggiStrati(t, nodo, s.ctx, slot);
+            LeggiSerramenti(t, nodo, s.ctx, slot);
+        })
+                                  .mappa;
+}
+
+void LeggiStrutture(StatoLettura &s)
+{
+    s.ctx.sezione = QStringLiteral("Strutture disperdenti");
+    PreparaStrutturaDisperdenteVuota();
+    const bool primaDi902 = s.r.VersioneFile < 9.02f;
+    s.mappe.strutture = LeggiElencoTabella<StrutturaEdilizia>(
+        s, "StruttureEdilizie", "StrutturaEdilizia", s.p.StruttureEdilizie, CampiStrutturaEdilizia,
+        StrutturaDisperdenteVuota, [primaDi902](StrutturaEdilizia &st, int, const pugi::xml_node &, IndiceFigli &) {
+            if (st.w < 0)
+                st.w = 0;
+            // Older files counted every structure in the first heating term.
+            if (primaDi902)
+                st.contribuisceH_primo_T = 1;
+        })
+                            .mappa;
+}
+
+void LeggiPonti(StatoLettura &s)
+{
+    s.ctx.sezione = QStringLiteral("Ponti termici tipo");
+    PreparaPonteTermicoVuoto();
+    s.mappe.tipiPonte = LeggiElencoTabella<PonteTermicoTipo>(
+        s, "PontiTermiciTipo", "PonteTermicoTipo", s.p.PontiTermiciTipo, CampiPonteTermicoTipo, PonteTermicoVuoto,
+        [](PonteTermicoTipo &, int, const pugi::xml_node &, IndiceFigli &figli) { figli.Trova("immagine"); })
+                            .mappa;
+    s.ctx.sezione = QStringLiteral("Ponti termici");
+    PreparaPonteDisperdenteVuoto();
+    LeggiElencoTabella(s, "PontiTermici", "PonteTermico", s.p.PontiTermici, CampiPonteTermico, PonteDisperdenteVuoto);
+}
+
+void LeggiImmaginiTipi(StatoLettura &s)
+{
+    s.ctx.sezione = QStringLiteral("Immagini");
+    auto immagine = [&](const pugi::xml_node &el, QByteArray &dest, const QString &dove) {
+        bool scartata = false;
+        dest = LeggiImmagineDaElemento(el, &scartata);
+        if (scartata)
+            s.ctx.Segnala(QStringLiteral("%1: il contenuto non è un'immagine, scartato").arg(dove));
+    };
+    // Each picture goes to the slot its record was given, with the numbers checked as for the lists.
+    // (their notes were made when the lists were read).
+    RapportoCaricamento giaSegnalato;
+    ContestoLettura muto{giaSegnalato, QString()};
+    const ElencoLetto ponti = RaccogliElenco(s.nodoRadice, "PontiTermiciTipo", "PonteTermicoTipo", MaxPontiTermiciTipo, muto);
+    for (const auto &[slot, nodo] : ponti.record)
+        immagine(nodo.child("immagine"), s.p.ImmaginiPontiTipo[slot], QStringLiteral("PonteTermicoTipo %1").arg(slot));
+    const ElencoLetto tipi =
+        RaccogliElenco(s.nodoRadice, "StruttureEdilizieTipo", "StrutturaEdiliziaTipo", MaxStruttureEdilizieTipo, muto);
+    for (const auto &[slot, nodo] : tipi.record) {
+        immagine(nodo.child("immagine"), s.p.ImmaginiStruttureTipo[slot], QStringLiteral("StrutturaEdiliziaTipo %1").arg(slot));
+        immagine(nodo.child("schema"), s.p.SchemiStruttureTipo[slot],
+                 QStringLiteral("schema della StrutturaEdiliziaTipo %1").arg(slot));
+    }
+}

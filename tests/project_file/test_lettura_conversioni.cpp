@@ -1,0 +1,222 @@
+#include "model/calcoli.h"
+#include "model/dati_progetto.h"
+#include "model/progetto.h"
+#include "project_file/lettura.h"
+#include "project_file/lettura_sezioni.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Letto {
+    std::unique_ptr<Progetto> p = NuovaIstanzaProgetto();
+    RisultatoLettura r;
+};
+
+Letto Leggi(const QByteArray &contenuto)
+{
+    Letto l;
+    PreparaProgettoDaLeggere(*l.p);
+    l.r = LeggiDocumentoProgetto(contenuto, *l.p);
+    return l;
+}
+
+Letto LeggiFixture(const char *nome)
+{
+    QFile f(QStringLiteral(DERUVOD_FIXTURES "/project_file/") + QLatin1String(nome));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+    return Leggi(f.readAll());
+}
+
+QByteArray Documento(const QByteArray &corpo)
+{
+    return "<!-- --><ProgettoDeruvod><IdentificativoXML>MORVEK-Deruvod</IdentificativoXML>"
+           "<Programma>Deruvod Daruvorezuzi</Programma><VersioneMajor>10</VersioneMajor>"
+           "<VersioneMinor>5</VersioneMinor>" + corpo + "</ProgettoDeruvod>";
+}
+
+} // namespace
+
+TEST(LetturaConversioni, FileDelleVersioniPrecedenti)
+{
+    struct Caso {
+        const char *file;
+        float versione;
+        int combustibile;        // 0 from "metano", tested last; 2 as read
+        float volumeAcqua;
+        int acquaCalda;
+        int contribuisce;
+        bool illuminazioneRicostruita;
+    };
+    const Caso casi[] = {
+        {"versione_4_50.osv", 4.5f, 0, 10.f, 1, 1, true},
+        {"versione_6_18.osv", 6.18f, 2, 0.f, 0, 1, true},
+        {"versione_9_02.osv", 9.02f, 2, 0.f, 0, 0, false},
+        {"gemello.osv", 0.f, 0, 10.f, 1, 1, false},   // major 10: its lighting zones stay
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.file);
+        const Letto l = LeggiFixture(c.file);
+        ASSERT_TRUE(l.r.Letto()) << l.r.messaggio.toStdString();
+        const TipoDatiProgetto &d = l.p->DatiProgetto;
+        EXPECT_FLOAT_EQ(l.r.VersioneFile, c.versione);
+        EXPECT_EQ(d.TipoCombustibile, c.combustibile);
+        EXPECT_FLOAT_EQ(d.Volume_acqua_calda, c.volumeAcqua);
+        EXPECT_EQ(d.acqua_calda, c.acquaCalda);
+        EXPECT_EQ(l.p->StruttureEdilizie[1].contribuisceH_primo_T, c.contribuisce);
+        const auto &zi = l.p->ZoneIlluminazione;
+        if (c.illuminazioneRicostruita) {
+            EXPECT_EQ(d.numero_zone_illuminazione, 2);
+            EXPECT_EQ(zi[1].descrizione, "Uffici");
+            EXPECT_EQ(zi[1].zona_termica, 1);
+            EXPECT_EQ(zi[1].superfice, 80.5f);
+            EXPECT_EQ(zi[1].potenza_elettrica_illuminazione, 400.f);
+            EXPECT_EQ(zi[1].lx_illuminazione, 300.f);
+            EXPECT_EQ(zi[2].descrizione, "Magazzino");
+            EXPECT_EQ(zi[2].zona_termica, 4);
+            EXPECT_EQ(zi[3].descrizione, "Terza");   // beyond the rebuilt ones: as read
+        } else {
+            EXPECT_EQ(zi[1].descrizione, "Vecchia");
+            EXPECT_EQ(zi[1].superfice, 1.f);
+        }
+    }
+}
+
+TEST(LetturaConversioni, NomiDelCombustibileNeiFileVecchi)
+{
+    struct Caso {
+        const char *nome;
+        int codice;
+    };
+    const Caso casi[] = {{"Pellet di legna", 9}, {"carbone e legna", 4}, {"GPL", 1}, {"", 0},
+                         {"olio di colza", 10},  {"Butano", 5}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const Letto l = Leggi("<!-- --><ProgettoDeruvod><IdentificativoXML>MORVEK-Deruvod</IdentificativoXML>"
+                              "<Programma>Deruvod Daruvorezuzi</Programma><VersioneMajor>4</VersioneMajor>"
+                              "<VersioneMinor>5</VersioneMinor><combustibile>" + QByteArray(c.nome) +
+                              "</combustibile><TipoCombustibile>7</TipoCombustibile><PCI>99</PCI><PCS>98</PCS>"
+                              "</ProgettoDeruvod>");
+        EXPECT_EQ(l.p->DatiProgetto.TipoCombustibile, c.codice);
+        float pci = -1, pcs = -1;
+        DatiCombustibile(c.codice, pci, pcs);
+        EXPECT_EQ(l.p->DatiProgetto.PCI, pci);
+        EXPECT_EQ(l.p->DatiProgetto.PCS, pcs);
+    }
+}
+
+TEST(LetturaConversioni, ValoriCheIlProgrammaNonTiene)
+{
+    const Letto l = Leggi(Documento(
+        "<categoria>E.1(1) esc</categoria><metodo_pt>2</metodo_pt><nuovo>S</nuovo>"
+        "<ambito2015>3 piani</ambito2015><categoria2> 7 </categoria2><numero_piani>3 piani</numero_piani>"
+        "<datiApe_scadenza_validita>   </datiApe_scadenza_validita>"
+        "<dati11300_4_FattoreCc>0</dati11300_4_FattoreCc><dati11300_4_ACS_FattoreCc>abc</dati11300_4_ACS_FattoreCc>"
+        "<dati11300_4_CaricoMinimoDiModulazione>0</dati11300_4_CaricoMinimoDiModulazione>"
+        "<dati11300_4_FattoreCd>0</dati11300_4_FattoreCd><dati11300_3_EER2>3.5</dati11300_3_EER2>"
+        "<dati11300_4_temperaturePozzoCaldo1>35</dati11300_4_temperaturePozzoCaldo1>"
+        "<DatiClimatici><regione> Abbruzzo </regione><comune>Pescara</comune></DatiClimatici>"
+        "<latitudine_effettiva>0</latitudine_effettiva><longitudine_effettiva>0</longitudine_effettiva>"));
+    ASSERT_TRUE(l.r.Letto());
+    const TipoDatiProgetto &d = l.p->DatiProgetto;
+    EXPECT_EQ(d.categoria, "E.1(1) esclusi collegi, case di pena, conventi e caserme");
+    EXPECT_EQ(d.metodo_pt, 0);
+    EXPECT_EQ(d.nuovo, " ");
+    EXPECT_EQ(d.ambito2015, DatiProgettoPredefiniti.ambito2015);   // not wholly a number: kept
+    EXPECT_EQ(d.categoria2, 7);
+    EXPECT_EQ(d.numero_piani, 3);                                  // a leading number is enough here
+    EXPECT_EQ(d.datiApe.scadenza_validita, QDate::currentDate().addYears(10).toString("dd/MM/yyyy"));
+    EXPECT_FLOAT_EQ(d.dati11300.pompa_calore.FattoreCc, 0.9f);
+    EXPECT_FLOAT_EQ(d.dati11300_ACS.pompa_calore.FattoreCc, 1.0f);
+    EXPECT_FLOAT_EQ(d.dati11300.pompa_calore.CaricoMinimoDiModulazione, 0.3f);
+    EXPECT_FLOAT_EQ(d.dati11300.pompa_calore.FattoreCd, 0.25f);
+    // The indexed families hold what the file carries and nothing of the defaults.
+    EXPECT_EQ(d.dati11300.EER[1], 0.f);
+    EXPECT_EQ(d.dati11300.EER[2], 3.5f);
+    EXPECT_EQ(d.dati11300.pompa_calore.temperaturePozzoCaldo[1], 35.f);
+    EXPECT_EQ(d.dati11300.pompa_calore.temperaturePozzoCaldo[2], 0.f);
+    EXPECT_EQ(d.DatiClimatici.regione, "Abruzzo");
+    EXPECT_EQ(d.DatiClimatici.comune, "Pescara");
+    // Coordinates left at 0 stay 0: never the previous municipality's.
+    EXPECT_EQ(d.latitudine_effettiva, 0.f);
+    EXPECT_EQ(d.longitudine_effettiva, 0.f);
+    EXPECT_TRUE(l.r.rapporto.Contiene("Dati del progetto", "dati11300_4_ACS_FattoreCc"));
+}
+
+TEST(LetturaConversioni, StruttureETipi)
+{
+    const Letto l = Leggi(Documento(
+        "<StruttureEdilizieTipo><StrutturaEdiliziaTipo><Numero>1</Numero><adduttanza_interna>8</adduttanza_interna>"
+        "<resistenza_termica_sup_interna>0</resistenza_termica_sup_interna><nserr>0</nserr><tipos>  VO </tipos>"
+        "<Strati><Strato><spessore>.1</spessore><descrizione>Mattone</descrizione><pattern>2</pattern>"
+        "<customPattern>AA==</customPattern></Strato><Strato><posizione>7</posizione></Strato></Strati>"
+        "<Serramenti><Serramento><area_vetro>1.5</area_vetro><area_pannello>.5</area_pannello></Serramento>"
+        "<Serramento><area_vetro>9</area_vetro></Serramento></Serramenti></StrutturaEdiliziaTipo></StruttureEdilizieTipo>"
+        "<StruttureEdilizie><StrutturaEdilizia><Numero>1</Numero><w>-0.35</w><trascurabile>1</trascurabile>"
+        "<esposizione>  SE </esposizione><aree_equivalenti_Mese12>4.5</aree_equivalenti_Mese12><zona_termica>1003</zona_termica>"
+        "</StrutturaEdilizia></StruttureEdilizie>"
+        "<PontiTermici><PonteTermico><Numero>1</Numero><struttura_edilizia>12</struttura_edilizia>"
+        "<handleDXF>2147483648</handleDXF></PonteTermico></PontiTermici>"));
+    ASSERT_TRUE(l.r.Letto());
+    const StrutturaEdiliziaTipo &t = l.p->StruttureEdilizieTipo[1];
+    EXPECT_FLOAT_EQ(t.resistenza_termica_sup_interna, 0.125f);
+    EXPECT_EQ(t.tipos, "V");
+    EXPECT_EQ(t.Strati[1].materiale.usato, "S");
+    EXPECT_EQ(t.Strati[1].materiale.descrizione, QString("Mattone").leftJustified(100));
+    EXPECT_EQ(t.Strati[1].posizione, 1);
+    EXPECT_TRUE(t.Strati[1].customPattern.isEmpty());
+    EXPECT_EQ(t.Strati[2].posizione, 7);
+    EXPECT_EQ(t.Serramenti[1].area_vetro, 1.5f);
+    EXPECT_EQ(t.Pannelli[1].area_pannello, 0.5f);
+    EXPECT_EQ(t.Serramenti[2].area_vetro, 0.f);   // one window for nserr 0
+    const StrutturaEdilizia &s = l.p->StruttureEdilizie[1];
+    EXPECT_EQ(s.w, 0.f);
+    EXPECT_EQ(s.trascurabile, 1);   // read back, as the writer writes it
+    EXPECT_EQ(s.esposizione, "SE");
+    EXPECT_EQ(s.aree_equivalenti_Mese[12], 4.5f);
+    EXPECT_EQ(s.zona_termica, 1003);
+    EXPECT_EQ(l.p->PontiTermici[1].struttura_edilizia, 12);
+    EXPECT_TRUE(l.r.rapporto.Contiene("Ponti termici", "handleDXF"));
+    EXPECT_TRUE(l.r.rapporto.Contiene("Strutture tipo", "serramento 2 in più"));
+}
+
+TEST(LetturaConversioni, RiferimentiSeguonoIRecordCompattati)
+{
+    // Zones 1 and 3, types 2 and 5, structures 2 and 4, ducts 2 and 6: each list closes up and every
+    // reference follows its record.
+    const Letto l = Leggi(Documento(
+        "<ZoneTermiche><ZonaTermica><Numero>1</Numero></ZonaTermica><ZonaTermica><Numero>3</Numero>"
+        "<Note>terza</Note></ZonaTermica></ZoneTermiche>"
+        "<ZoneATemperaturaCostante><ZonaATemperaturaCostante><Numero>2</Numero><zona_termica>3</zona_termica>"
+        "</ZonaATemperaturaCostante></ZoneATemperaturaCostante>"
+        "<ZoneIlluminazione><ZonaIlluminazione><Numero>1</Numero><zona_termica>2</zona_termica></ZonaIlluminazione>"
+        "</ZoneIlluminazione>"
+        "<elementi_condotte><Condotta><Numero>2</Numero><inizia>3</inizia><zone_servite>001003</zone_servite></Condotta>"
+        "<Condotta><Numero>6</Numero><inizia>1002</inizia></Condotta></elementi_condotte>"
+        "<StruttureEdilizieTipo><StrutturaEdiliziaTipo><Numero>2</Numero></StrutturaEdiliziaTipo>"
+        "<StrutturaEdiliziaTipo><Numero>5</Numero></StrutturaEdiliziaTipo></StruttureEdilizieTipo>"
+        "<StruttureEdilizie><StrutturaEdilizia><Numero>2</Numero><zona_termica>3</zona_termica><adiacenza>1002</adiacenza>"
+        "<struttura_tipo>5</struttura_tipo></StrutturaEdilizia><StrutturaEdilizia><Numero>4</Numero>"
+        "<zona_termica>1002</zona_termica><adiacenza>3000</adiacenza><struttura_tipo>9</struttura_tipo>"
+        "</StrutturaEdilizia></StruttureEdilizie>"
+        "<PontiTermici><PonteTermico><Numero>1</Numero><struttura_edilizia>4</struttura_edilizia></PonteTermico>"
+        "</PontiTermici>"));
+    ASSERT_TRUE(l.r.Letto());
+    const Progetto &p = *l.p;
+    EXPECT_EQ(p.ZoneTermiche[2].Note, "terza");
+    EXPECT_EQ(p.ZoneATemperaturaCostante[1].zona_termica, 2);
+    EXPECT_EQ(p.ZoneIlluminazione[1].zona_termica, 1);      // zone 3, counted from 0, is now zone 2
+    EXPECT_EQ(p.elementi_condotte[1].inizia, 2);
+    EXPECT_EQ(p.elementi_condotte[1].zone_servite, "001002");
+    EXPECT_EQ(p.elementi_condotte[2].inizia, 1001);
+    EXPECT_EQ(p.StruttureEdilizie[1].zona_termica, 2);
+    EXPECT_EQ(p.StruttureEdilizie[1].adiacenza, 1001);
+    EXPECT_EQ(p.StruttureEdilizie[1].struttura_tipo, 2);
+    EXPECT_EQ(p.StruttureEdilizie[2].zona_termica, 1001);
+    EXPECT_EQ(p.StruttureEdilizie[2].adiacenza, 3000);
+    EXPECT_EQ(p.StruttureEdilizie[2].struttura_tipo, 0);    // type 9 is not in the file
+    EXPECT_EQ(p.PontiTermici[1].struttura_edilizia, 2);
+    EXPECT_TRUE(l.r.rapporto.Contiene("Riferimenti", "riferimento a 9"));
+}
