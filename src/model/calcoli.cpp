@@ -204,7 +204,11 @@ void CalcolaTrasmittanzaSerramento(int slot)
     // Every slot alike, the second one included.
     if (slot < 1 || slot > MaxStruttureEdilizieTipo)
         return;
-    StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(slot)];
+    CalcolaTrasmittanzaSerramento(StruttureEdilizieTipo[std::size_t(slot)]);
+}
+
+void CalcolaTrasmittanzaSerramento(StrutturaEdiliziaTipo &t)
+{
     if (t.Serramenti[1].area_vetro == 0)
         return;
     t.trasmittanza = 0;

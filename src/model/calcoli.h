@@ -9,6 +9,8 @@
 
 #include <array>
 
+struct StrutturaEdiliziaTipo;
+
 // The line through (x1, y1) and (x2, y2) at x, extrapolated outside [x1, x2]. Equal ordinates give
 // y1; so do equal abscissae, where no line exists.
 float InterpolaLineare(float y1, float x1, float y2, float x2, float x);
@@ -72,3 +74,5 @@ bool VerificaCategoriaNonE1();
 // has no glass area; one window (nserr 0) or two (nserr 1, with the air gap between them); the
 // shutter resistance stands in only where no window value can be computed.
 void CalcolaTrasmittanzaSerramento(int slot);
+// The same on a structure type of any project (a project being read, for example).
+void CalcolaTrasmittanzaSerramento(StrutturaEdiliziaTipo &tipo);

@@ -1,5 +1,6 @@
 #include "project_file/lettura_sezioni.h"
 
+#include "model/calcoli.h"
 #include "model/dati_progetto.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
@@ -170,4 +171,13 @@ void ConcludiSezioni(StatoLettura &s)
                 pt.struttura_edilizia = r(pt.struttura_edilizia, m.strutture, QStringLiteral("ponte termico"));
                 pt.ponte_tipo = r(pt.ponte_tipo, m.tipiPonte, QStringLiteral("ponte termico"));
             }
+
+    // Files before 5.02 stored the U value of glazed types with a shutter as it was computed then:
+    // recompute it from the windows.
+    if (s.r.VersioneFile < 5.02f)
+        for (int t = 1; t <= MaxStruttureEdilizieTipo; ++t) {
+            StrutturaEdiliziaTipo &tipo = p.StruttureEdilizieTipo[std::size_t(t)];
+            if (SlotUsato(tipo.usato) && tipo.tipos.trimmed() == QLatin1String("V") && tipo.resistenza_tapparella > 0)
+                CalcolaTrasmittanzaSerramento(tipo);
+        }
 }

@@ -1,10 +1,13 @@
 #include "model/calcoli.h"
 #include "model/dati_progetto.h"
+#include "model/nuovo_progetto.h"
 #include "model/progetto.h"
 #include "project_file/lettura.h"
 #include "project_file/lettura_sezioni.h"
+#include "project_file/scrittura.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -219,4 +222,49 @@ TEST(LetturaConversioni, RiferimentiSeguonoIRecordCompattati)
     EXPECT_EQ(p.StruttureEdilizie[2].struttura_tipo, 0);    // type 9 is not in the file
     EXPECT_EQ(p.PontiTermici[1].struttura_edilizia, 2);
     EXPECT_TRUE(l.r.rapporto.Contiene("Riferimenti", "riferimento a 9"));
+}
+
+TEST(LetturaConversioni, TrasmittanzaDeiSerramentiRicalcolataPrimaDella502)
+{
+    // Three types: glazed with a shutter, glazed without, opaque with a shutter value. Only the first
+    // is recomputed, and only in files before 5.02.
+    NuovoProgetto();
+    auto vetrato = [](StrutturaEdiliziaTipo &t, const char *tipos, float tapparella) {
+        t.usato = "S";
+        t.tipos = tipos;
+        t.nserr = 0;
+        t.resistenza_tapparella = tapparella;
+        t.trasmittanza = 9;
+        t.Serramenti[1].area_vetro = 1.5f;
+        t.Serramenti[1].trasmittanza_vetrata = 1.1f;
+        t.Serramenti[1].area_telaio = 0.5f;
+        t.Serramenti[1].trasm_telaio = 2.0f;
+    };
+    vetrato(StruttureEdilizieTipo[1], "V", 0.15f);
+    vetrato(StruttureEdilizieTipo[2], "V", 0);
+    vetrato(StruttureEdilizieTipo[3], "O", 0.15f);
+    QString errore;
+    const QByteArray file = CostruisciFileProgetto(false, &errore);
+    ASSERT_FALSE(file.isEmpty()) << errore.toStdString();
+    SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
+
+    auto conVersione = [&](const char *major, const char *minor) {
+        QString testo = QString::fromUtf8(file);
+        testo.replace(QRegularExpression("<VersioneMajor>[^<]*</VersioneMajor>"),
+                      QStringLiteral("<VersioneMajor>%1</VersioneMajor>").arg(QLatin1String(major)));
+        testo.replace(QRegularExpression("<VersioneMinor>[^<]*</VersioneMinor>"),
+                      QStringLiteral("<VersioneMinor>%1</VersioneMinor>").arg(QLatin1String(minor)));
+        return Leggi(testo.toUtf8());
+    };
+
+    const Letto vecchio = conVersione("4", "90");
+    ASSERT_TRUE(vecchio.r.Letto()) << vecchio.r.messaggio.toStdString();
+    ASSERT_FLOAT_EQ(vecchio.r.VersioneFile, 4.9f);
+    EXPECT_FLOAT_EQ(vecchio.p->StruttureEdilizieTipo[1].trasmittanza, 1.325f);
+    EXPECT_FLOAT_EQ(vecchio.p->StruttureEdilizieTipo[2].trasmittanza, 9);
+    EXPECT_FLOAT_EQ(vecchio.p->StruttureEdilizieTipo[3].trasmittanza, 9);
+
+    const Letto recente = conVersione("5", "02");
+    ASSERT_TRUE(recente.r.Letto());
+    EXPECT_FLOAT_EQ(recente.p->StruttureEdilizieTipo[1].trasmittanza, 9);
 }
