@@ -1,6 +1,5 @@
 #include "model/ape_convenzionale.h"
 
-TabellaUnitaApeConvenzionale UnitaImmobiliariApeConvenzionale{};
 
 QString UnitaCaricataDescrizione;
 float UnitaCaricataSuperficie = 0;

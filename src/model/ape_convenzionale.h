@@ -58,7 +58,7 @@ inline constexpr const char *ServiziApeConvenzionale[7] = {"H", "C", "W", "V", "
 inline constexpr const char *SuffissiCatastoImpianti[6] = {"", "C", "W", "V", "L", "T"};
 
 using TabellaUnitaApeConvenzionale = std::array<UnitaImmobiliareApeConvenzionale, NumeroUnitaApeConvenzionale>;
-extern TabellaUnitaApeConvenzionale UnitaImmobiliariApeConvenzionale;
+// The rows themselves are project data: Progetto::RigheApeConvenzionale.
 
 // The unit last loaded from a project file, for the boxes of its row.
 extern QString UnitaCaricataDescrizione;

@@ -343,6 +343,7 @@ void NuovoProgetto()
     Progetto &p = ProgettoAperto();
     Finestre &f = finestre();
 
+    p.RigheApeConvenzionale = {};
     ZonaTermicaCopiata = 0;
     StrutturaDisperdenteCopiata = 0;
     PonteDisperdenteCopiato = 0;

@@ -35,6 +35,7 @@ QString &Programma = ProgettoAperto().Programma;
 QByteArray &immagineGeneratore = ProgettoAperto().immagineGeneratore;
 TipoDatiProgetto &DatiProgetto = ProgettoAperto().DatiProgetto;
 float &theta_Pint = ProgettoAperto().theta_Pint;
+TabellaUnitaApeConvenzionale &RigheApeConvenzionale = ProgettoAperto().RigheApeConvenzionale;
 
 int ContaZoneTermiche(const Progetto &p)
 {

@@ -10,6 +10,7 @@
 
 #include "model/libreria.h"
 #include "model/strutture.h"
+#include "model/ape_convenzionale.h"
 #include "model/dati_progetto.h"
 #include "model/piano_progetto.h"
 #include "model/zone.h"
@@ -74,6 +75,8 @@ struct Progetto {
     QByteArray immagineGeneratore;
     TipoDatiProgetto DatiProgetto{};
     float theta_Pint = 0;
+    // Units of a conventional certificate of several units, rows 0..59.
+    TabellaUnitaApeConvenzionale RigheApeConvenzionale{};
     PianoProgetto PianoDisegno{};
 
     bool operator==(const Progetto &) const = default;
@@ -110,6 +113,7 @@ extern qint64 &TempoImpiegato;
 extern QString &Programma;
 extern QByteArray &immagineGeneratore;
 extern TipoDatiProgetto &DatiProgetto;
+extern TabellaUnitaApeConvenzionale &RigheApeConvenzionale;
 
 // Only "S" marks a slot in use; anything else (also an erased, empty flag) means free.
 inline bool SlotUsato(const QString &usato) { return usato == QLatin1String("S"); }

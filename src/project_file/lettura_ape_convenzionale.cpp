@@ -2,6 +2,7 @@
 
 #include "model/ape_convenzionale.h"
 #include "model/messaggi.h"
+#include "model/progetto.h"
 #include "project_file/lettura.h"
 #include "project_file/lettura_testo.h"
 #include "project_file/lettura_valori.h"
@@ -232,7 +233,7 @@ int CaricaDatiProgettoApeConvenzionale(const QString &path, int row)
         return -1;
     UnitaCaricata c{UnitaCaricataDescrizione, UnitaCaricataSuperficie, UnitaCaricataEPi, UnitaCaricataEPren,
                     UnitaCaricataEPglnrenRif};
-    const int esito = LeggiUnitaApeConvenzionale(f.readAll(), UnitaImmobiliariApeConvenzionale[row], c);
+    const int esito = LeggiUnitaApeConvenzionale(f.readAll(), RigheApeConvenzionale[row], c);
     if (esito == 0) {
         UnitaCaricataDescrizione = c.descrizione;
         UnitaCaricataSuperficie = c.superficie;

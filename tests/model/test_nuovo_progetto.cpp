@@ -107,6 +107,8 @@ void SporcaProgetto()
         p.elementi_condotte[i].usato = "S";
         p.ZoneIlluminazione[i].usato = "S";
     }
+    p.RigheApeConvenzionale[59].datiApe_ApeConvenzionale_myEpi_ren[6] = 12;
+    p.RigheApeConvenzionale[0].datiApe_ApeConvenzionale_codice_catasto_impianti[0] = "X";
     for (int i = 0; i <= 2000; ++i) {
         p.StruttureEdilizie[i].usato = "S";
         p.PontiTermici[i].usato = "S";
@@ -158,6 +160,7 @@ TEST_F(NuovoProgettoTest, EveryTableIsFreeAndTheSessionIsReset)
     EXPECT_EQ(SlotInUso(elementi_rete), 0);
     EXPECT_EQ(SlotInUso(elementi_reteACS), 0);
     EXPECT_EQ(SlotInUso(elementi_condotte), 0);
+    EXPECT_TRUE(RigheApeConvenzionale == TabellaUnitaApeConvenzionale{});
     EXPECT_EQ(SlotInUso(ZoneIlluminazione), 0);
     for (int n = 1; n <= MaxZoneTermiche; ++n) {
         ASSERT_EQ(ZoneTermiche[n], ZonaTermicaVuota) << n;

@@ -1,4 +1,5 @@
 #include "model/ape_convenzionale.h"
+#include "model/progetto.h"
 #include "project_file/lettura_ape_convenzionale.h"
 #include "project_file/lettura_testo.h"
 
@@ -177,7 +178,7 @@ TEST(LetturaApeConvenzionale, ComandoDellaRiga)
     EXPECT_EQ(CaricaDatiProgettoApeConvenzionale(nome, 60), -1);
     EXPECT_EQ(CaricaDatiProgettoApeConvenzionale(dir.filePath("manca.osv"), 3), -1);
     ASSERT_EQ(CaricaDatiProgettoApeConvenzionale(nome, 47), 0);
-    EXPECT_EQ(UnitaImmobiliariApeConvenzionale[47].datiApe_ApeConvenzionale_volume, 250.f);
+    EXPECT_EQ(RigheApeConvenzionale[47].datiApe_ApeConvenzionale_volume, 250.f);
     EXPECT_EQ(UnitaCaricataDescrizione, "Unità 7");
-    UnitaImmobiliariApeConvenzionale[47] = {};
+    RigheApeConvenzionale[47] = {};
 }
