@@ -1,4 +1,5 @@
 #include "model/clima.h"
+#include "model/campi.h"
 
 #include "model/dati_climatici.h"
 #include "model/dati_progetto.h"
@@ -38,8 +39,6 @@ QVariant Colonna(const RigaArchivio &riga, const QString &nome)
 
 bool Presente(const QVariant &v) { return v.isValid() && !v.isNull(); }
 
-QString TestoFisso(const QString &testo, int n) { return testo.left(n).leftJustified(n, QLatin1Char(' ')); }
-
 // Numbers come as numbers or, from some drivers, as text with a point.
 float Numero(const QVariant &v)
 {
@@ -64,7 +63,7 @@ void RiempiDaRiga(TipoDatiClimatici &r, const RigaArchivio &riga, QStringList &m
         r.comune = comune.toString();
     const QVariant provincia = Colonna(riga, QStringLiteral("Provincia"));
     if (Presente(provincia))
-        r.provincia = TestoFisso(provincia.toString(), 2);
+        r.provincia = TestoLunghezzaFissa(provincia.toString(), 2);
     else
         mancanti << QStringLiteral("provincia");
     NumeroSe(r.latitudine, riga, QStringLiteral("Latitudine"));
@@ -76,13 +75,13 @@ void RiempiDaRiga(TipoDatiClimatici &r, const RigaArchivio &riga, QStringList &m
     NumeroSe(r.temprif, riga, QStringLiteral("TemperaturaEsterna"));
     const QVariant zona = Colonna(riga, QStringLiteral("ZonaClimatica"));
     if (Presente(zona) && !zona.toString().trimmed().isEmpty())
-        r.zona_climatica = TestoFisso(zona.toString(), 1);
+        r.zona_climatica = TestoLunghezzaFissa(zona.toString(), 1);
     else
         mancanti << QStringLiteral("zona climatica");
     const QVariant vento = Colonna(riga, QStringLiteral("ZonaVento"));
     if (Presente(vento)) {
         const QString t = vento.typeId() == QMetaType::QString ? vento.toString() : TestoNumero(vento.toDouble());
-        r.zona_ventosa = TestoFisso(t.trimmed(), 1);
+        r.zona_ventosa = TestoLunghezzaFissa(t.trimmed(), 1);
     } else {
         mancanti << QStringLiteral("zona di vento");
     }

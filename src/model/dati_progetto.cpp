@@ -6,11 +6,6 @@ using namespace campi_supporto;
 
 TipoDatiProgetto &DatiProgettoPredefiniti = *new TipoDatiProgetto;   // large: kept on the heap
 
-QString AdattaTestoFisso(const QString &testo, int lunghezza)
-{
-    return testo.left(lunghezza).leftJustified(lunghezza, QLatin1Char(' '));
-}
-
 namespace {
 
 using T = TipoDatiProgetto;

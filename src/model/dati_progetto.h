@@ -11,7 +11,7 @@
 // ill_est_, hot water, rinnovabili_, fp_) are members of the record itself.
 //
 // Types: Integer and Long are int, Single float, Currency double, texts QString (a fixed-length text
-// holds exactly its characters, blank-padded: use AdattaTestoFisso), pictures QByteArray holding the
+// holds exactly its characters, blank-padded: use TestoLunghezzaFissa of campi.h), pictures QByteArray holding the
 // encoded image file (empty for none). Flags of check boxes hold 1 or 0; list choices the 0-based
 // position, -1 for none. Arrays indexed from 1 keep an unused element 0.
 #pragma once
@@ -701,8 +701,6 @@ extern TipoDatiProgetto &DatiProgettoPredefiniti;
 // lives in the open project (Progetto) so that a load or a snapshot carries it with the rest.
 extern float &theta_Pint;
 
-// `testo` cut or blank-padded to exactly `lunghezza` characters, as a fixed-length field holds it.
-QString AdattaTestoFisso(const QString &testo, int lunghezza);
 
 // --- Field tables -------------------------------------------------------------------------------
 //

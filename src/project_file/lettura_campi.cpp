@@ -173,7 +173,7 @@ bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *des
         const QString t = testo.trimmed();
         if (t.size() > lunghezza)
             ctx.Segnala(QStringLiteral("%1: «%2» tagliato a %3 caratteri").arg(nome, Breve(t)).arg(lunghezza));
-        *static_cast<QString *>(destinazione) = TestoFisso(t, lunghezza);
+        *static_cast<QString *>(destinazione) = TestoLunghezzaFissa(t, lunghezza);
         return true;
     }
     case Forma::Data: {

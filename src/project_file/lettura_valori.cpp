@@ -53,4 +53,3 @@ std::optional<int> VeritaDaTesto(QStringView testo) { return ::ValoreVerita(test
 
 std::optional<int> InteroLocaleDaTesto(QStringView testo) { return ::NumeroInteroLocale(testo, QLocale()); }
 
-QString TestoFisso(const QString &testo, int lunghezza) { return TestoLunghezzaFissa(testo, lunghezza); }

@@ -36,5 +36,3 @@ std::optional<int> VeritaDaTesto(QStringView testo);
 // InteroDaNumero; no value for an empty text, a text that is not wholly a number, or a value out of range.
 std::optional<int> InteroLocaleDaTesto(QStringView testo);
 
-// A text cut to `lunghezza` characters or filled up with blanks.
-QString TestoFisso(const QString &testo, int lunghezza);

@@ -381,7 +381,7 @@ TEST(RunFileDatiProgetto, NamesAreUniqueAndEveryFieldHasAPlaceOfItsOwn)
         case Forma::Double: return tratta(c.rif<double>(r, i), k + 0.25);
         case Forma::Testo: case Forma::TestoFisso:
             return tratta(c.rif<QString>(r, i),
-                          AdattaTestoFisso(QString(QChar(0x4E00 + k)), c.forma == Forma::Testo ? 1 : c.lunghezza));
+                          TestoLunghezzaFissa(QString(QChar(0x4E00 + k)), c.forma == Forma::Testo ? 1 : c.lunghezza));
         case Forma::Data: return tratta(c.rif<QDateTime>(r, i), QDateTime(QDate(2000, 1, 1).addDays(k), QTime(0, 0)));
         case Forma::Immagine: return tratta(c.rif<QByteArray>(r, i), QByteArray::number(k));
         case Forma::Record: break;
@@ -432,7 +432,7 @@ TEST(DatiProgetto, CopyIsAFullValueCopy)
     PercorriTutto(*originale, [](const Campo &c, const QString &nome, void *r, int i) {
         switch (c.forma) {
         case Forma::Testo: c.rif<QString>(r, i) = nome; break;
-        case Forma::TestoFisso: c.rif<QString>(r, i) = AdattaTestoFisso(nome, c.lunghezza); break;
+        case Forma::TestoFisso: c.rif<QString>(r, i) = TestoLunghezzaFissa(nome, c.lunghezza); break;
         case Forma::Immagine: c.rif<QByteArray>(r, i) = nome.toUtf8(); break;
         case Forma::Single: c.rif<float>(r, i) = 7.25f; break;
         case Forma::Integer: case Forma::Long: c.rif<int>(r, i) = 3; break;
@@ -484,8 +484,8 @@ TEST(DatiProgetto, ProjectSnapshotRestoresTheScalarData)
 
 TEST(AdattaTestoFisso, CutsOrPadsToTheLength)
 {
-    EXPECT_EQ(AdattaTestoFisso("TORI", 2), "TO");
-    EXPECT_EQ(AdattaTestoFisso("T", 2), "T ");
-    EXPECT_EQ(AdattaTestoFisso("", 1), " ");
-    EXPECT_EQ(AdattaTestoFisso("RSSMRA80A01H501UX", 16), "RSSMRA80A01H501U");
+    EXPECT_EQ(TestoLunghezzaFissa("TORI", 2), "TO");
+    EXPECT_EQ(TestoLunghezzaFissa("T", 2), "T ");
+    EXPECT_EQ(TestoLunghezzaFissa("", 1), " ");
+    EXPECT_EQ(TestoLunghezzaFissa("RSSMRA80A01H501UX", 16), "RSSMRA80A01H501U");
 }

@@ -161,7 +161,7 @@ void Confronta(TipoDatiProgetto &d, const Attesi &attesi)
         case Forma::Single: EXPECT_FLOAT_EQ(c.rif<float>(r, i), static_cast<float>(v.toDouble())); break;
         case Forma::Double: EXPECT_DOUBLE_EQ(c.rif<double>(r, i), v.toDouble()); break;
         case Forma::Testo: EXPECT_EQ(c.rif<QString>(r, i), v.toString()); break;
-        case Forma::TestoFisso: EXPECT_EQ(c.rif<QString>(r, i), AdattaTestoFisso(v.toString(), c.lunghezza)); break;
+        case Forma::TestoFisso: EXPECT_EQ(c.rif<QString>(r, i), TestoLunghezzaFissa(v.toString(), c.lunghezza)); break;
         case Forma::Data: EXPECT_EQ(c.rif<QDateTime>(r, i), v.toDateTime()); break;
         case Forma::Immagine: EXPECT_TRUE(c.rif<QByteArray>(r, i).isEmpty()); break;
         case Forma::Record: break;

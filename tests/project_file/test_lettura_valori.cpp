@@ -1,3 +1,4 @@
+#include "model/campi.h"
 #include "project_file/lettura_immagini.h"
 #include "project_file/lettura_testo.h"
 #include "project_file/lettura_valori.h"
@@ -82,10 +83,10 @@ TEST(LetturaValori, VeritaEInteriLocaliETestiFissi)
     EXPECT_FALSE(InteroLocaleDaTesto(u"abc"));
     EXPECT_FALSE(InteroLocaleDaTesto(u""));
     EXPECT_FALSE(InteroLocaleDaTesto(u"70000"));
-    EXPECT_EQ(TestoFisso("201001", 5), "20100");
-    EXPECT_EQ(TestoFisso("MI", 2), "MI");
-    EXPECT_EQ(TestoFisso("A", 2), "A ");
-    EXPECT_EQ(TestoFisso("", 1), " ");
+    EXPECT_EQ(TestoLunghezzaFissa("201001", 5), "20100");
+    EXPECT_EQ(TestoLunghezzaFissa("MI", 2), "MI");
+    EXPECT_EQ(TestoLunghezzaFissa("A", 2), "A ");
+    EXPECT_EQ(TestoLunghezzaFissa("", 1), " ");
 }
 
 TEST(LetturaTesto, ContaCaratteriFinoAlTag)
