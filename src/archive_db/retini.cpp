@@ -102,15 +102,6 @@ QImage Disegna(int n)
     return img;
 }
 
-QByteArray SenzaZeroFinale(const QByteArray &bytes)
-{
-    // Picture elements carry one 0 byte after the picture's own bytes; it is not kept in the list, so a
-    // list read and written again stays as it was.
-    if (bytes.endsWith('\0') && ImmagineValida(bytes.left(bytes.size() - 1)))
-        return bytes.left(bytes.size() - 1);
-    return bytes;
-}
-
 } // namespace
 
 bool ElencoRetini::Aggiungi(int posizione, const QString &chiave, const QByteArray &immagine)
@@ -190,7 +181,7 @@ void CaricaRetini(const QString &percorso, ElencoRetini &elenco)
         const pugi::xml_node p = n.node();
         const int posizione = int(NumeroIniziale(QString::fromUtf8(p.child("index").child_value())));
         const QString chiave = QString::fromUtf8(p.child("key").child_value()).trimmed();
-        const QByteArray immagine = SenzaZeroFinale(LeggiImmagineDaElemento(p.child("immagine")));
+        const QByteArray immagine = LeggiImmagineDaElemento(p.child("immagine"));
         if (!destinazione.Aggiungi(posizione, chiave, immagine) && insiemeCompleto)
             return;
     }

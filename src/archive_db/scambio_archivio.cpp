@@ -2,6 +2,7 @@
 
 #include "archive_db/base_dati.h"
 #include "archive_db/schema_archivio.h"
+#include "model/immagini.h"
 #include "model/input.h"
 #include "model/messaggi.h"
 #include "model/valori.h"
@@ -185,8 +186,10 @@ bool Intero16(const QString &colonna)
 QVariant LeggiValore(const TabellaArchivio &t, const ColonnaArchivio &c, pugi::xml_node e)
 {
     if (c.tipo == TipoColonna::Immagine) {
-        const QByteArray bytes = LeggiImmagineDaElemento(e);
-        return bytes.isEmpty() ? NullBinario() : QVariant(bytes);
+        // The export writes the column's own bytes, with no 0 byte after them as project files add:
+        // all of them are kept (a bitmap usually ends with a 0 of its own).
+        const QByteArray bytes = DecodificaBase64(e.child_value());
+        return ImmagineValida(bytes) ? QVariant(bytes) : NullBinario();
     }
     const QString testo = SenzaSpazi(QString::fromUtf8(e.child_value()));
     switch (c.tipo) {

@@ -93,6 +93,11 @@ void LeggiZoneIlluminazione(StatoLettura &s)
         trovata = SlotUsato(zt[i].usato) && zt[i].impianto_installato_illuminazione == 1;
     if (!trovata)
         return;
+    // The zones have their slots already, while the lighting zones' references still hold the file's
+    // numbers until every list is in: a rebuilt one names its zone by the number the file gave it.
+    std::map<int, int> numeroNelFile;
+    for (const auto &[numero, slot] : s.mappe.zone)
+        numeroNelFile[slot] = numero;
     int n = 0;
     for (int i = 1; i <= MaxZoneTermiche; ++i) {
         const ZonaTermica &z = zt[i];
@@ -103,7 +108,8 @@ void LeggiZoneIlluminazione(StatoLettura &s)
         l.usato = QStringLiteral("S");
         l.superfice = z.superfice_utile;
         l.potenza_elettrica_illuminazione = z.potenza_elettrica_illuminazione;
-        l.zona_termica = i - 1;
+        const auto numero = numeroNelFile.find(i);
+        l.zona_termica = (numero != numeroNelFile.end() ? numero->second : i) - 1;
         l.sistema_controllo_illuminazione = z.sistema_controllo_illuminazione;
         l.tipologia_zona_illuminazione = z.tipologia_zona_illuminazione;
         l.penetrazione_luce_illuminazione = z.penetrazione_luce_illuminazione;

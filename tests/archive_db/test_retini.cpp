@@ -103,6 +103,25 @@ TEST_F(Retini, IlFileSalvatoSiRileggeUgualeEHaLaSuaForma)
     EXPECT_EQ(ancora, mio);
 }
 
+TEST_F(Retini, UnaBitmapCheFinisceConUnoZeroSiRileggeIntera)
+{
+    // Bitmap rows are padded with zero bytes: the picture's own last 0 is not the one the file adds.
+    QImage nero(3, 3, QImage::Format_RGB32);
+    nero.fill(qRgb(0, 0, 0));
+    QByteArray bmp;
+    QBuffer b(&bmp);
+    b.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(nero.save(&b, "BMP"));
+    ASSERT_EQ(bmp.back(), '\0');
+    ElencoRetini mio;
+    ASSERT_TRUE(mio.Aggiungi(1, QStringLiteral("nero"), bmp));
+    ASSERT_TRUE(SalvaRetini(File("patterns.xml"), mio));
+    ElencoRetini letto;
+    CaricaRetini(File("patterns.xml"), letto);
+    ASSERT_EQ(letto.Conta(), 1);
+    EXPECT_EQ(letto.Immagine(1).immagine, bmp);
+}
+
 TEST_F(Retini, UnInsiemeCompletoSostituisceLElenco)
 {
     std::vector<std::tuple<QByteArray, QByteArray, QByteArray>> p;

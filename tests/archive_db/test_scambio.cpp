@@ -431,6 +431,29 @@ TEST_F(FileDiScambio, GliStratiDiUnaStruttura)
     EXPECT_EQ(r.righe[0][4].toString(), QStringLiteral("-"));
 }
 
+TEST_F(FileDiScambio, UnaBitmapCheFinisceConUnoZeroTornaIntera)
+{
+    // A bitmap's rows are padded with zero bytes, so its file usually ends with one; the exchange file
+    // carries the picture's own bytes, and the import keeps every one of them.
+    QImage nero(3, 2, QImage::Format_RGB32);
+    nero.fill(qRgb(0, 0, 0));
+    QByteArray bmp;
+    QBuffer b(&bmp);
+    b.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(nero.save(&b, "BMP"));
+    ASSERT_EQ(bmp.back(), '\0');
+    ASSERT_TRUE(ConnessioneArchivio().Inserisci(QStringLiteral("PontiTermici"),
+                                                {QStringLiteral("Descrizione"), QStringLiteral("immagine")},
+                                                {QStringLiteral("angolo"), bmp}, QStringLiteral("ID_ponte_termico")))
+        << ConnessioneArchivio().UltimoErrore().toStdString();
+    ASSERT_TRUE(EsportaArchivioXML(File(QStringLiteral("p.xml")), QStringLiteral("PontiTermici"), 0));
+    ASSERT_TRUE(ConnessioneArchivio().Esegui(QStringLiteral("DELETE FROM \"PontiTermici\"")));
+    ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("p_001.xml")), QStringLiteral("PontiTermici")), 0);
+    const RisultatoSQL r = RigheSQL(QStringLiteral("SELECT \"immagine\" FROM \"PontiTermici\""));
+    ASSERT_EQ(r.righe.size(), 1u);
+    EXPECT_EQ(r.righe[0][0].toByteArray(), bmp);
+}
+
 TEST_F(FileDiScambio, LaDomandaSuiDatiGiaCaricati)
 {
     Scrivi(QStringLiteral("p.xml"), "<PontiTermici><Record><Descrizione>angolo</Descrizione><trasm_lin>.1</trasm_lin></Record>"

@@ -224,6 +224,28 @@ TEST(LetturaConversioni, RiferimentiSeguonoIRecordCompattati)
     EXPECT_TRUE(l.r.rapporto.Contiene("Riferimenti", "riferimento a 9"));
 }
 
+TEST(LetturaConversioni, IlluminazioneRicostruitaDaZoneConVuoti)
+{
+    // A version 7 file whose zones in use are 2 and 5: they close up to zones 1 and 2, and the lighting
+    // zones built from them name those zones.
+    QByteArray corpo = "<ZoneTermiche>";
+    for (const char *n : {"2", "5"})
+        corpo += QByteArray("<ZonaTermica><Numero>") + n + "</Numero><impianto_installato_illuminazione>1"
+                 "</impianto_installato_illuminazione><Note>z" + n + "</Note></ZonaTermica>";
+    corpo += "</ZoneTermiche>";
+    QByteArray documento = Documento(corpo);
+    documento.replace("<VersioneMajor>10</VersioneMajor>", "<VersioneMajor>7</VersioneMajor>");
+    const Letto l = Leggi(documento);
+    ASSERT_TRUE(l.r.Letto()) << l.r.messaggio.toStdString();
+    const auto &zi = l.p->ZoneIlluminazione;
+    EXPECT_EQ(l.p->DatiProgetto.numero_zone_illuminazione, 2);
+    EXPECT_EQ(zi[1].descrizione, "z2");
+    EXPECT_EQ(zi[1].zona_termica, 0);
+    EXPECT_EQ(zi[2].descrizione, "z5");
+    EXPECT_EQ(zi[2].zona_termica, 1);
+    EXPECT_FALSE(l.r.rapporto.Contiene("Riferimenti", "zona di illuminazione"));
+}
+
 TEST(LetturaConversioni, TrasmittanzaDeiSerramentiRicalcolataPrimaDella502)
 {
     // Three types: glazed with a shutter, glazed without, opaque with a shutter value. Only the first
