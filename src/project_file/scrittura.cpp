@@ -144,8 +144,8 @@ QByteArray Serializza(const pugi::xml_document &doc)
 } // namespace
 
 // Until the certificate and improvement writers exist, their groups' plain fields keep travelling.
-void AmbienteScrittura::ScriviDatiApe(pugi::xml_node &radice) { ScriviRunSenzaSpeciali(radice, 7); }
-void AmbienteScrittura::ScriviDatiMiglioramenti(pugi::xml_node &radice) { ScriviRunSenzaSpeciali(radice, 8); }
+void AmbienteScrittura::ScriviDatiApe(pugi::xml_node &radice) { ScriviRunDatiProgetto(radice, 7); }
+void AmbienteScrittura::ScriviDatiMiglioramenti(pugi::xml_node &radice) { ScriviRunDatiProgetto(radice, 8); }
 
 PianoFile AmbienteScrittura::Piano()
 {

@@ -154,11 +154,25 @@ void ScriviSpeciale(pugi::xml_node radice, const ElementoSpeciale &sp)
         AggiungiTesto(radice, "theta_Pint", TestoNumeroFile(theta_Pint));
     } else if (std::strcmp(sp.elemento, "immagineGeneratore") == 0) {
         AggiungiImmagine(radice, "immagineGeneratore", ProgettoAperto().immagineGeneratore);
+    } else if (sp.campi) {
+        // The certificate's new generators and the substitution tables: a generator only when an
+        // intervention names one, a substitution only where a type is chosen.
+        for (int i = 1; i <= NumeroInterventiApe; ++i)
+            if (sp.campi == &CampiGeneratoreNewApe[i]) {
+                if (d.datiApe.GeneratoreNew_[std::size_t(i)].id > 0)
+                    ScriviCampi(radice, *sp.campi, &d);
+                return;
+            }
+        PercorriCampi(*sp.campi, const_cast<TipoDatiProgetto *>(&d),
+                      [&](const Campo &c, const QString &nome, void *r, int i) {
+                          if (c.rif<int>(r, i) > 0)
+                              AggiungiTesto(radice, nome, TestoCampo(c, r, i));
+                      });
     }
 }
 
 // One run of DatiProgetto: its table walked in order, the special elements at their places.
-void ScriviRun(pugi::xml_node radice, int numero, bool conSpeciali = true)
+void ScriviRun(pugi::xml_node radice, int numero)
 {
     const RunDatiProgetto &r = Run(numero);
     if (!r.campi)
@@ -166,17 +180,13 @@ void ScriviRun(pugi::xml_node radice, int numero, bool conSpeciali = true)
     pugi::xml_node padre = r.contenitore ? radice.append_child(r.contenitore) : radice;
     const TipoDatiProgetto &d = ProgettoAperto().DatiProgetto;
     auto speciali = [&](const char *dopo) {
-        if (!conSpeciali)
-            return;
         for (const ElementoSpeciale &sp : r.speciali)
             if ((!dopo && !sp.dopo) || (dopo && sp.dopo && std::strcmp(dopo, sp.dopo) == 0))
                 ScriviSpeciale(padre, sp);
     };
     speciali(nullptr);
-    for (const Campo &c : r.campi->campi) {
-        ScriviCampo(padre, c, &d);
-        speciali(c.elemento);
-    }
+    for (const Campo &c : r.campi->campi)
+        ScriviCampo(padre, c, &d, {}, speciali);
 }
 
 struct CasellaCampo {
@@ -295,7 +305,7 @@ void ScriviGruppiImpianti(pugi::xml_node radice)
     ScriviRun(radice, 18);
 }
 
-void ScriviRunSenzaSpeciali(pugi::xml_node radice, int numero) { ScriviRun(radice, numero, false); }
+void ScriviRunDatiProgetto(pugi::xml_node radice, int numero) { ScriviRun(radice, numero); }
 
 void ScriviImmaginiProgetto(pugi::xml_node radice) { ScriviRun(radice, 19); }
 

@@ -95,7 +95,8 @@ pugi::xml_node PadreDi(pugi::xml_node padre, QByteArray &nome)
 
 } // namespace
 
-void ScriviCampo(pugi::xml_node padre, const Campo &c, const void *record, const QString &prefisso)
+void ScriviCampo(pugi::xml_node padre, const Campo &c, const void *record, const QString &prefisso,
+                 const std::function<void(const char *)> &dopoElemento)
 {
     if (c.file != NelFile::Si)
         return;
@@ -103,7 +104,7 @@ void ScriviCampo(pugi::xml_node padre, const Campo &c, const void *record, const
         const QString sotto = prefisso + QString::fromUtf8(c.elemento);
         const void *r = c.accesso(const_cast<void *>(record));
         for (const Campo &f : c.sotto->campi)
-            ScriviCampo(padre, f, r, sotto);
+            ScriviCampo(padre, f, r, sotto, dopoElemento);
         return;
     }
     const int n = c.conteggio > 0 ? c.conteggio : 1;
@@ -115,6 +116,8 @@ void ScriviCampo(pugi::xml_node padre, const Campo &c, const void *record, const
             AggiungiImmagine(dove, nome.constData(), c.rif<QByteArray>(record, i));
         else
             AggiungiTesto(dove, nome.constData(), TestoCampo(c, record, i));
+        if (dopoElemento)
+            dopoElemento(nome.constData());
     }
 }
 

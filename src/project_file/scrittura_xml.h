@@ -27,8 +27,10 @@ pugi::xml_node AggiungiTesto(pugi::xml_node padre, const QString &nome, const QS
 QString TestoCampo(const Campo &c, const void *record, int indice);
 
 // Appends one field of `record` (an array as one element per index, a nested record expanded with its
-// prefix) to `padre`.
-void ScriviCampo(pugi::xml_node padre, const Campo &c, const void *record, const QString &prefisso = {});
+// prefix) to `padre`. `dopoElemento`, when given, runs after each element with its name, so that
+// elements of other kinds can be placed right after a named one.
+void ScriviCampo(pugi::xml_node padre, const Campo &c, const void *record, const QString &prefisso = {},
+                 const std::function<void(const char *)> &dopoElemento = {});
 const Campo *CercaCampo(const TabellaCampi &tabella, const char *elemento);
 
 // Appends every leaf field of `tabella` (nested records expanded) to `padre`, in table order. Fields
@@ -54,7 +56,7 @@ void ScriviIntestazioneProgetto(pugi::xml_node radice);
 void ScriviZoneTermiche(pugi::xml_node radice);
 void ScriviDatiGenerali(pugi::xml_node radice);          // runs 2 to 6
 void ScriviGruppiImpianti(pugi::xml_node radice);        // runs 9 to 18
-void ScriviRunSenzaSpeciali(pugi::xml_node radice, int numero);
+void ScriviRunDatiProgetto(pugi::xml_node radice, int numero);   // one run with its special elements
 void ScriviImmaginiProgetto(pugi::xml_node radice);
 void ScriviDatiClimatici(pugi::xml_node radice);
 void ScriviLibreriaEStrutture(pugi::xml_node radice);    // runs 23 to 27

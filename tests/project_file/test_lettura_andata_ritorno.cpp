@@ -313,3 +313,44 @@ TEST_F(AndataRitorno, ProgettoCompletoRilettoUgualeCampoPerCampo)
     if (!assenti.isEmpty())
         std::cout << "[ NOTE     ] sections the writer does not write yet: " << assenti.join(", ").toStdString() << '\n';
 }
+
+TEST(AndataRitornoCertificato, GeneratoriESostituzioniDegliInterventi)
+{
+    // The certificate's new generators and substitution tables are written only where they hold
+    // something, and read back into the same places.
+    NuovoProgetto();
+    DatiProgetto.datiApe.GeneratoreNew_[2].id = 41;
+    DatiProgetto.datiApe.GeneratoreNew_[2].modello = "Caldaia a condensazione";
+    DatiProgetto.datiApe.GeneratoreNew_[2].PotenzaNom = 24.5f;
+    DatiProgetto.datiApe.GeneratoreNew_[3].modello = "senza id";   // id 0: not written
+    DatiProgetto.datiApe.Matrice_sostituzioni[3][17] = 4;
+    DatiProgetto.miglioramenti.Matrice_sostituzioni_strutture[9] = 2;
+    const TipoDatiProgetto scritto = DatiProgetto;
+
+    QString errore;
+    const QByteArray file = CostruisciFileProgetto(false, &errore);
+    ASSERT_FALSE(file.isEmpty()) << errore.toStdString();
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_buffer(file.constData(), size_t(file.size())));
+    const pugi::xml_node radice = doc.child("ProgettoDeruvod");
+    EXPECT_STREQ(radice.child("datiApe_GeneratoreNew_modello2").text().get(), "Caldaia a condensazione");
+    EXPECT_FALSE(radice.child("datiApe_GeneratoreNew_modello3"));
+    EXPECT_FALSE(radice.child("datiApe_GeneratoreNew_modello1"));
+    EXPECT_STREQ(radice.child("datiApe_Matrice_sostituzioni3_17").text().get(), "4");
+    EXPECT_FALSE(radice.child("datiApe_Matrice_sostituzioni3_16"));
+    EXPECT_STREQ(radice.child("miglioramenti_Matrice_sostituzioni_strutture9").text().get(), "2");
+    EXPECT_FALSE(radice.child("miglioramenti_Matrice_sostituzioni_strutture8"));
+
+    auto letto = NuovaIstanzaProgetto();
+    const RisultatoLettura r = LeggiDocumentoProgetto(file, *letto);
+    ASSERT_TRUE(r.Letto()) << r.messaggio.toStdString();
+    const DatiApe &a = letto->DatiProgetto.datiApe;
+    EXPECT_EQ(a.GeneratoreNew_[2].id, 41);
+    EXPECT_EQ(a.GeneratoreNew_[2].modello, "Caldaia a condensazione");
+    EXPECT_FLOAT_EQ(a.GeneratoreNew_[2].PotenzaNom, 24.5f);
+    EXPECT_TRUE(a.GeneratoreNew_[3].modello.isEmpty());
+    EXPECT_EQ(a.Matrice_sostituzioni, scritto.datiApe.Matrice_sostituzioni);
+    EXPECT_EQ(letto->DatiProgetto.miglioramenti.Matrice_sostituzioni_strutture,
+              scritto.miglioramenti.Matrice_sostituzioni_strutture);
+    SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
+}
