@@ -1,5 +1,6 @@
 #include "model/aree_solari.h"
 
+#include "model/calcoli.h"
 #include "model/dati_progetto.h"
 #include "model/libreria.h"
 #include "model/ombreggiamento.h"
@@ -17,8 +18,6 @@ float FattoreSchermatureMobiliLuglio = 0;
 namespace {
 
 using Mensile = std::array<float, 12>;
-
-const float PiGrecoSingolo = static_cast<float>(4 * std::atan(1.0));
 
 // Share of the month during which the movable shading is in use.
 constexpr Mensile FrazioneE{0.52f, 0.48f, 0.66f, 0.71f, 0.71f, 0.75f, 0.74f, 0.75f, 0.73f, 0.72f, 0.62f, 0.50f};
@@ -186,7 +185,7 @@ void CalcolaAreaSolareVetrata(const int &slot)
 float CalcolaAngoloDirezione(float x1, float y1, float x2, float y2)
 {
     const float dx = x2 - x1, dy = y2 - y1;
-    const auto gradi = [](float radianti) { return radianti * 180 / PiGrecoSingolo; };
+    const auto gradi = [](float radianti) { return radianti * 180 / PiGreco; };
     if (x1 == x2 && y1 == y2)
         return -1;
     if (x1 == x2)

@@ -11,6 +11,9 @@
 
 struct StrutturaEdiliziaTipo;
 
+// Pi in single precision, as the angle conversions of the program have always used it (4 × arctan 1).
+inline constexpr float PiGreco = 3.14159265358979323846f;
+
 // The line through (x1, y1) and (x2, y2) at x, extrapolated outside [x1, x2]. Equal ordinates give
 // y1; so do equal abscissae, where no line exists.
 float InterpolaLineare(float y1, float x1, float y2, float x2, float x);

@@ -2,6 +2,7 @@
 #include "model/campi.h"
 
 #include "model/dati_climatici.h"
+#include "model/calcoli.h"
 #include "model/dati_progetto.h"
 #include "model/immagini.h"
 #include "model/input.h"
@@ -16,9 +17,6 @@
 namespace {
 
 ArchivioDatiClimatici *archivioInstallato = nullptr;
-
-// Single-precision pi as the main window sets it (4 × arctan 1).
-const float PiGrecoSingolo = static_cast<float>(4 * std::atan(1.0));
 
 const char *const Mesi[12] = {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"};
 
@@ -193,7 +191,7 @@ double ArcoCoseno(const double &x)
 
 double CalcolaDistanzaGeografica(const float &lat1, const float &lon1, const float &lat2, const float &lon2)
 {
-    const auto radianti = [](float gradi) { return double(static_cast<float>(PiGrecoSingolo * gradi / 180)); };
+    const auto radianti = [](float gradi) { return double(static_cast<float>(PiGreco * gradi / 180)); };
     const double f1 = radianti(lat1), l1 = radianti(lon1), f2 = radianti(lat2), l2 = radianti(lon2);
     const double x = std::sin(f1) * std::sin(f2) + std::cos(f1) * std::cos(f2) * std::cos(std::fabs(l1 - l2));
     return ArcoCoseno(x) * 6372.795477598;
