@@ -18,6 +18,16 @@ QString TestoLunghezzaFissa(const QString &testo, int lunghezza)
     return testo.left(lunghezza).leftJustified(lunghezza, QLatin1Char(' '));
 }
 
+QString TestoTagliato(const QString &s)
+{
+    qsizetype inizio = 0, fine = s.size();
+    while (inizio < fine && s.at(inizio) == QLatin1Char(' '))
+        ++inizio;
+    while (fine > inizio && s.at(fine - 1) == QLatin1Char(' '))
+        --fine;
+    return inizio == 0 && fine == s.size() ? s : s.mid(inizio, fine - inizio);
+}
+
 namespace {
 
 void AssegnaVuoto(const Campo &c, void *record, int indice)

@@ -179,6 +179,9 @@ inline Campo FuoriDalFile(Campo c)
 
 // `testo` held as a fixed-length text of `lunghezza` characters: padded on the right with blanks, or cut.
 QString TestoLunghezzaFissa(const QString &testo, int lunghezza);
+// Leading and trailing blanks removed; other white space (line breaks, tabs) stays, as the project
+// file's trimmed texts keep it on both sides.
+QString TestoTagliato(const QString &s);
 
 // Gives every field of `record` with a set blank value that value (nested records recursively). A
 // fixed-length text gets its blank padded to its length.

@@ -167,10 +167,10 @@ bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *des
         return true;
     }
     case Forma::Testo:
-        *static_cast<QString *>(destinazione) = rifila ? testo.trimmed() : testo;
+        *static_cast<QString *>(destinazione) = rifila ? TestoTagliato(testo) : testo;
         return true;
     case Forma::TestoFisso: {
-        const QString t = testo.trimmed();
+        const QString t = TestoTagliato(testo);
         if (t.size() > lunghezza)
             ctx.Segnala(QStringLiteral("%1: «%2» tagliato a %3 caratteri").arg(nome, Breve(t)).arg(lunghezza));
         *static_cast<QString *>(destinazione) = TestoLunghezzaFissa(t, lunghezza);

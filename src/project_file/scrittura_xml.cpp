@@ -10,15 +10,6 @@
 
 #include <cstring>
 
-QString TestoTagliato(const QString &s)
-{
-    qsizetype inizio = 0, fine = s.size();
-    while (inizio < fine && s.at(inizio) == QLatin1Char(' '))
-        ++inizio;
-    while (fine > inizio && s.at(fine - 1) == QLatin1Char(' '))
-        --fine;
-    return inizio == 0 && fine == s.size() ? s : s.mid(inizio, fine - inizio);
-}
 
 namespace {
 

@@ -16,8 +16,6 @@ namespace pugi {
 class xml_node;
 }
 
-// Leading and trailing blanks removed; other white space (line breaks, tabs) stays.
-QString TestoTagliato(const QString &s);
 
 // Appends a child element with the given text.
 pugi::xml_node AggiungiTesto(pugi::xml_node padre, const char *nome, const QString &testo);

@@ -354,3 +354,21 @@ TEST(AndataRitornoCertificato, GeneratoriESostituzioniDegliInterventi)
               scritto.miglioramenti.Matrice_sostituzioni_strutture);
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
 }
+
+TEST(AndataRitornoTesti, SoloGliSpaziEsterniSonoTolti)
+{
+    // Texts lose their outer blanks on saving; line breaks and tabs are part of the text both ways.
+    NuovoProgetto();
+    ZoneTermiche[1].usato = "S";
+    ZoneTermiche[1].Note = "  prima riga\nseconda riga\n";
+    ZoneTermiche[2].usato = "S";
+    ZoneTermiche[2].Note = "\tcon tabulazione ";
+    QString errore;
+    const QByteArray file = CostruisciFileProgetto(false, &errore);
+    ASSERT_FALSE(file.isEmpty()) << errore.toStdString();
+    auto letto = NuovaIstanzaProgetto();
+    ASSERT_TRUE(LeggiDocumentoProgetto(file, *letto).Letto());
+    EXPECT_EQ(letto->ZoneTermiche[1].Note, "prima riga\nseconda riga\n");
+    EXPECT_EQ(letto->ZoneTermiche[2].Note, "\tcon tabulazione");
+    SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
+}
