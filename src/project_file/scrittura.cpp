@@ -1,5 +1,6 @@
 #include "project_file/scrittura.h"
 
+#include "model/clima.h"
 #include "model/finestre.h"
 #include "model/input.h"
 #include "model/stato_progetto.h"
@@ -144,6 +145,8 @@ QByteArray Serializza(const pugi::xml_document &doc)
 } // namespace
 
 // Until the certificate and improvement writers exist, their groups' plain fields keep travelling.
+void AmbienteScrittura::SalvaUltimoComune() { ::SalvaUltimoComune(); }
+
 void AmbienteScrittura::ScriviDatiApe(pugi::xml_node &radice) { ScriviRunDatiProgetto(radice, 7); }
 void AmbienteScrittura::ScriviDatiMiglioramenti(pugi::xml_node &radice) { ScriviRunDatiProgetto(radice, 8); }
 

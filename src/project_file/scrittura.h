@@ -125,9 +125,10 @@ public:
 
     virtual OpzioniFile Opzioni() { return {}; }
 
-    // Shell: the recent-projects list and the remembered municipality.
+    // Shell: the recent-projects list; the municipality remembered for the next new project (by
+    // default the model's own SalvaUltimoComune).
     virtual void AggiungiFileRecente(const QString & /*percorso*/) {}
-    virtual void SalvaUltimoComune() {}
+    virtual void SalvaUltimoComune();
 };
 
 AmbienteScrittura &ambienteScrittura();

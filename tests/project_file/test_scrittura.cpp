@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -440,3 +441,14 @@ TEST(ScritturaPiano, HeldPlanIsWrittenBack)
 }
 
 } // namespace
+
+TEST(ScritturaSenzaAmbiente, SaveRemembersTheMunicipalityForTheNextProject)
+{
+    QSettings().remove(QStringLiteral("LastProject/ISTAT"));
+    ZoneTermiche[1].usato = "S";
+    DatiProgetto.DatiClimatici.Istat = "001272";
+    QTemporaryDir dir;
+    ASSERT_TRUE(SalvaProgetto(dir.filePath("p.osv"), false));
+    EXPECT_EQ(QSettings().value(QStringLiteral("LastProject/ISTAT")).toString(), "001272");
+    SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
+}
