@@ -779,7 +779,8 @@ void FlexGrid::SetFixedAlignment(int colonna, int allineamento)
     if (colonna < 0 || colonna >= Cols())
         return;
     d_->colonne[std::size_t(colonna)].allineamentoFisso = std::clamp(allineamento, -1, 9);
-    AggiornaAngolo();
+    if (colonna == 0)
+        AggiornaAngolo();
     Ridisegna();
 }
 

@@ -251,6 +251,6 @@ private:
     void ChiudiEditor(bool conferma);
 
     std::unique_ptr<Dati> d_;
-    ModelloFlexGrid *modello_;
-    QLabel *angolo_;
+    ModelloFlexGrid *modello_ = nullptr;
+    QLabel *angolo_ = nullptr;
 };
