@@ -242,7 +242,9 @@ void Grafico::DisegnaTorta(QPainter &p, const QRectF &area) const
                 const QPointF centro(cerchio.center().x() + std::cos(medio) * lato * 0.32,
                                      cerchio.center().y() - std::sin(medio) * lato * 0.32);
                 const QString testo = QLocale().toString(f.valore / totale * 100.0, 'f', 1) + QStringLiteral(" %");
-                p.setPen(Qt::black);
+                // Dark slices get light text, so the percentage stays readable.
+                const double luce = 0.299 * f.colore.red() + 0.587 * f.colore.green() + 0.114 * f.colore.blue();
+                p.setPen(luce < 110 ? Qt::white : Qt::black);
                 p.drawText(QRectF(centro.x() - 40, centro.y() - m.height() / 2, 80, m.height()), Qt::AlignCenter, testo);
                 p.setPen(QPen(Qt::black, 1));
             }
