@@ -469,11 +469,22 @@ TEST_F(GrigliaLegata, MostraIRecordESegueLaPosizione)
     g.SetTextMatrix(5, 1, QStringLiteral("x"));     // bound cells are not written
     EXPECT_EQ(g.TextMatrix(5, 1), QStringLiteral("COMUNE 0005"));
 
-    // A row chosen in the grid moves the record set before the window hears of it.
-    int posizioneVista = 0;
+    // A row chosen in the grid moves the record set before the window hears of it; the window hears
+    // of the move beforehand too, while the record set is still on the row being left, and may refuse.
+    int posizioneVista = 0, posizionePrima = 0;
+    bool rifiuta = true;
     QObject::connect(&g, &FlexGrid::RowColChange, [&] { posizioneVista = rs.AbsolutePosition(); });
+    QObject::connect(&g, &FlexGrid::BeforeRowColChange, [&](int, int, int, int, bool *annulla) {
+        posizionePrima = rs.AbsolutePosition();
+        *annulla = rifiuta;
+    });
     reg.Prendi();
     Clic(g.viewport(), Centro(g, 3, 1));
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
+    EXPECT_EQ(g.Row(), 1);
+    rifiuta = false;
+    Clic(g.viewport(), Centro(g, 3, 1));
+    EXPECT_EQ(posizionePrima, 1);
     EXPECT_EQ(rs.AbsolutePosition(), 3);
     EXPECT_EQ(posizioneVista, 3);
     g.SetRow(7000);

@@ -503,6 +503,12 @@ void FlexGrid::CellaCorrente(int riga, int colonna, bool daMouse)
     colonna = std::clamp(colonna, 0, std::max(0, Cols() - 1));
     const bool cambia = riga != d.riga || colonna != d.colonna;
     const bool cambiaSelezione = riga != d.rigaSel || colonna != d.colonnaSel;
+    if (cambia) {
+        bool annulla = false;
+        emit BeforeRowColChange(d.riga, d.colonna, riga, colonna, &annulla);
+        if (annulla)
+            return;
+    }
     d.riga = d.rigaSel = riga;
     d.colonna = d.colonnaSel = colonna;
     if (cambia && d.sorgente && d.Legata(riga))

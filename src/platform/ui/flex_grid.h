@@ -7,8 +7,8 @@
 // Fixed row 0 is shown in the heading bar and fixed column 0 in the side bar, so they stay in view
 // while the cells scroll; further fixed rows and columns are shaded cells of the body.
 //
-// Events come as signals, in this order for a click of the left button on a cell: RowColChange (when
-// the current cell moves there), MouseDown, MouseUp, Click. The right button never moves the current
+// Events come as signals, in this order for a click of the left button on a cell: BeforeRowColChange
+// and RowColChange (when the current cell moves there), MouseDown, MouseUp, Click. The right button never moves the current
 // cell; MouseRow/MouseCol tell the cell under the pointer.
 #pragma once
 
@@ -197,6 +197,9 @@ signals:
     void MouseDown(int Button, int Shift, float X, float Y);
     void MouseUp(int Button, int Shift, float X, float Y);
     void MouseMove(int Button, int Shift, float X, float Y);
+    // Before the current cell moves (by the user or from code); *Cancel = true keeps it. On a bound
+    // grid it comes before the record set moves, so a window can save the edits of the row it leaves.
+    void BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol, bool *Cancel);
     void RowColChange();
     void SelChange();
     // Before an editor opens; *Cancel = true keeps the cell closed.
