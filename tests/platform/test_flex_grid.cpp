@@ -265,6 +265,15 @@ TEST(FlexGrid, EventiDelMouseInOrdine)
     EXPECT_NEAR(x, nelControllo.x() * g.TwipsPerPixel(), 0.5);
     EXPECT_NEAR(y, nelControllo.y() * g.TwipsPerPixel(), 0.5);
     EXPECT_GT(x, g.ColWidth(0));
+
+    // A second fixed row (the climate grid's unit row) is a heading: a click there moves nothing.
+    g.SetFixedRows(2);
+    g.SetRow(3);
+    reg.Prendi();
+    Clic(g.viewport(), Centro(g, 1, 2));
+    EXPECT_EQ(reg.Prendi(), (Eventi{"MouseDown 1", "MouseUp 1", "Click"}));
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(g.MouseRow(), 1);
 }
 
 TEST(FlexGrid, TastiEModificaDellaCella)
@@ -499,6 +508,10 @@ TEST_F(GrigliaLegata, MostraIRecordESegueLaPosizione)
     EXPECT_EQ(reg.Prendi(), (Eventi{"RowColChange 8000,1"}));
     QCoreApplication::processEvents();
     EXPECT_GT(g.TopRow(), 7950);   // scrolled to the end
+    g.SetColHidden(0, true);
+    g.SetSelectionMode(FlexGrid::flexSelectionByRow);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/griglia_legata.png")));
 
     // Edits pending on the current row survive the grid painting other rows.
     ASSERT_TRUE(rs.SetValue(QStringLiteral("Comune"), QStringLiteral("MODIFICATO")));

@@ -260,7 +260,8 @@ public:
         const AttributiCella *a = d.AttributiLetti(r, c);
         const bool fissa = g_->Fissa(r, c);
         const bool corrente = r == d.riga && c == d.colonna;
-        const bool selezionata = g_->Selezionata(r, c) && !corrente;
+        // Free selection leaves the current cell unshaded inside its range; by row or column it is shaded.
+        const bool selezionata = g_->Selezionata(r, c) && (!corrente || d.selezione != FlexGrid::flexSelectionFree);
         QColor sfondo = fissa ? d.sfondoFisso : g_->palette().color(QPalette::Base);
         if (a && a->sfondo.isValid())
             sfondo = a->sfondo;
