@@ -328,6 +328,15 @@ TEST(FlexGrid, TastiEModificaDellaCella)
     reg.annullaConvalida = false;
     reg.Prendi();
 
+    // Enter opens the current cell with its text; Backspace is reported and opens nothing.
+    Tasto(&g, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_FALSE(g.Editing());
+    Tasto(&g, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_TRUE(g.Editing());
+    EXPECT_EQ(g.EditText(), QStringLiteral("7,5"));
+    g.EndEdit(false);
+    EXPECT_EQ(reg.Prendi(), (Eventi{"KeyPress 8", "KeyPress 13", "BeforeEdit 1,1", "StartEdit"}));
+
     // BeforeEdit can keep the cell closed; headings never open.
     reg.annullaModifica = true;
     EXPECT_FALSE(g.EditCell(2, 2));
@@ -517,6 +526,7 @@ TEST_F(GrigliaLegata, MostraIRecordESegueLaPosizione)
     ASSERT_TRUE(rs.SetValue(QStringLiteral("Comune"), QStringLiteral("MODIFICATO")));
     g.SetTopRow(100);
     QCoreApplication::processEvents();
+    EXPECT_EQ(g.TopRow(), 100);
     (void)g.TextMatrix(4000, 1);
     EXPECT_TRUE(rs.EditMode());
     EXPECT_EQ(rs.Value(QStringLiteral("Comune")).toString(), QStringLiteral("MODIFICATO"));

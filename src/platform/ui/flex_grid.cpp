@@ -565,8 +565,6 @@ void FlexGrid::SetTopRow(int riga)
 {
     const int r = riga - d_->hr();
     if (r >= 0 && r < modello_->rowCount())
-        verticalScrollBar()->setValue(verticalScrollBar()->maximum() == 0 ? 0 : r);
-    if (r >= 0 && r < modello_->rowCount())
         scrollTo(modello_->index(r, std::max(0, columnAt(0))), QAbstractItemView::PositionAtTop);
 }
 
@@ -1458,20 +1456,23 @@ void FlexGrid::keyPressEvent(QKeyEvent *e)
     default: break;
     }
     const QString testo = e->text();
-    if (testo.isEmpty() || (!testo.at(0).isPrint() && testo.at(0) != QLatin1Char('\r'))) {
+    // Typed characters, with Enter, Backspace and Esc as the control characters a window may test.
+    const bool controllo = !testo.isEmpty() && (testo.at(0) == QLatin1Char('\r') || testo.at(0) == QLatin1Char('\b') ||
+                                                testo.at(0) == QChar(27));
+    if (testo.isEmpty() || (!testo.at(0).isPrint() && !controllo)) {
         QTableView::keyPressEvent(e);
         return;
     }
     int carattere = testo.at(0).unicode();
     emit KeyPress(&carattere);
-    if (carattere == 0)
-        return;
-    if (d_->modifica == flexEDNone)
+    if (carattere == 0 || d_->modifica == flexEDNone)
         return;
     if (carattere == '\r') {
         EditCell(d_->riga, d_->colonna);
         return;
     }
+    if (carattere < 32)
+        return;
     if (EditCell(d_->riga, d_->colonna))
         if (auto *l = qobject_cast<QLineEdit *>(d_->editor))
             l->setText(QString(QChar(carattere)));
