@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -233,7 +234,7 @@ public:
             return {};
         case Qt::DecorationRole:
             if (a && !a->immagine.isNull())
-                return a->immagine;
+                return QPixmap::fromImage(a->immagine);
             return {};
         default: return {};
         }

@@ -174,8 +174,10 @@ public:
     // ---- Binding ---------------------------------------------------------------------------------
     // Binds the grid to a record set (nullptr unbinds): one column per field (column = field position,
     // no fixed columns, key and heading the field's name), one row per record below the fixed rows;
-    // the cells are read from the record set as they are shown and cannot be edited. A move of the
-    // grid's current row moves the record set.
+    // the cells are read from the record set as they are shown and cannot be edited. Rows and Cols
+    // follow the record set (setting them is ignored). A move of the grid's current row moves the
+    // record set; the record set has no move event, so after moving it the window calls
+    // AllineaAlDataSource, and after changing its rows DataRefresh.
     void SetDataSource(RecordSet *rs);
     RecordSet *DataSource() const;
     // Reads the record set again (after a requery, an update, an addition or a deletion) and follows
