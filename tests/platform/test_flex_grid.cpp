@@ -609,6 +609,13 @@ TEST(FlexGrid, ImmagineDiUnFoglioCompilato)
     g.SetCellBackColor(7, 7, QColor(0x97, 0xC0, 0x0D));
     ASSERT_TRUE(g.MergeCells(7, 7, 2, 3));
     g.SetCellForeColor(3, 5, Qt::red);
+    QImage segno(12, 12, QImage::Format_ARGB32);
+    segno.fill(QColor(0, 144, 55));
+    g.SetCellPicture(8, 1, segno);
+    g.SetTextMatrix(8, 2, QStringLiteral("ok"));
+    g.SetCellPicture(8, 2, segno);
+    EXPECT_EQ(g.CellPicture(8, 1).size(), QSize(12, 12));
+    EXPECT_TRUE(g.CellPicture(8, 3).isNull());
     g.SetRow(2);
     g.SetCol(3);
     g.SetRowSel(4);
