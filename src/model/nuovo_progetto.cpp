@@ -1,6 +1,7 @@
 #include "model/nuovo_progetto.h"
 
 #include "model/finestre.h"
+#include "model/orologio.h"
 #include "model/progetto.h"
 #include "model/record_archivio.h"
 #include "model/stato_progetto.h"
@@ -362,7 +363,7 @@ void NuovoProgetto()
     f.AbilitaComando(Comando::mnuFileExportDeruvod, false);
     f.SvuotaCaselleTestoProgetto();
 
-    const QDateTime adesso = QDateTime::currentDateTime();
+    const QDateTime adesso = OraAttuale();
     p.DataCreazioneProgetto = adesso;
     p.TempoImpiegato = 0;
     InizioSessione = adesso;

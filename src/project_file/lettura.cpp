@@ -4,6 +4,7 @@
 #include "model/immagini.h"
 #include "model/input.h"
 #include "model/messaggi.h"
+#include "model/orologio.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 #include "project_file/lettura_immagini.h"
@@ -382,6 +383,6 @@ RisultatoLettura LeggiFileProgetto(const QString &NomeFile, bool RipristinaFines
     ::EPglNrenRifSalvato = r.EPglNrenRifSalvato;
     if (r.finestra.Nodo)
         FormTreeViewNode = *r.finestra.Nodo;
-    InizioSessione = QDateTime::currentDateTime();
+    InizioSessione = OraAttuale();
     return r;
 }

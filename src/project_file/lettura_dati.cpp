@@ -1,5 +1,6 @@
 #include "model/calcoli.h"
 #include "model/dati_progetto.h"
+#include "model/orologio.h"
 #include "model/progetto.h"
 #include "project_file/lettura_immagini.h"
 #include "project_file/lettura_sezioni.h"
@@ -110,7 +111,7 @@ void LeggiDatiProgetto(StatoLettura &s)
     d.metodo_pt = 0;
     d.nuovo = QStringLiteral(" ");
     if (d.datiApe.scadenza_validita.trimmed().isEmpty())
-        d.datiApe.scadenza_validita = QDate::currentDate().addYears(10).toString(QStringLiteral("dd/MM/yyyy"));
+        d.datiApe.scadenza_validita = DataOdierna().addYears(10).toString(QStringLiteral("dd/MM/yyyy"));
     CorreggiPompa(d.dati11300, 0.9f);
     CorreggiPompa(d.dati11300_ACS, 1.0f);
     if (d.DatiClimatici.regione == QLatin1String("Abbruzzo"))

@@ -2,6 +2,7 @@
 
 #include "model/calcoli.h"
 #include "model/dati_progetto.h"
+#include "model/orologio.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
 #include "model/strutture.h"
@@ -14,7 +15,7 @@ void PreparaProgettoDaLeggere(Progetto &p)
     // What a new project holds; each list section then resets its own table.
     ImpostaValoriPredefiniti();
     p.DatiProgetto = DatiProgettoPredefiniti;
-    p.DataCreazioneProgetto = QDateTime::currentDateTime();
+    p.DataCreazioneProgetto = OraAttuale();
     p.TempoImpiegato = 0;
 }
 

@@ -1,5 +1,6 @@
 // A new project: every table free, the session reset, the window steps in order; the zone list and the
 // copies of project types into the archive records for the report.
+#include "model/dati_progetto.h"
 #include "model/finestre.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
@@ -7,6 +8,7 @@
 #include "model/stato_progetto.h"
 
 #include "common/locale_prova.h"
+#include "common/orologio_prova.h"
 #include "common/stampa_qstring.h"
 
 #include <gtest/gtest.h>
@@ -145,9 +147,9 @@ TEST_F(NuovoProgettoTest, EveryTableIsFreeAndTheSessionIsReset)
 {
     SporcaProgetto();
     RegistroFinestre finestre;
-    const QDateTime prima = QDateTime::currentDateTime();
+    const QDateTime adesso(QDate(2031, 7, 14), QTime(8, 15, 0));
+    OrologioProva orologio(adesso);
     NuovoProgetto();
-    const QDateTime dopo = QDateTime::currentDateTime();
 
     EXPECT_EQ(ContaZoneTermiche(), 0);
     EXPECT_EQ(SlotInUso(ZoneTermiche), 0);
@@ -191,8 +193,10 @@ TEST_F(NuovoProgettoTest, EveryTableIsFreeAndTheSessionIsReset)
     EXPECT_EQ(FormTreeViewNode, "Dati generali");
     EXPECT_TRUE(Programma.isEmpty());
     EXPECT_EQ(TempoImpiegato, 0);
-    EXPECT_GE(DataCreazioneProgetto, prima);
-    EXPECT_LE(DataCreazioneProgetto, dopo);
+    // Every date of a new project comes from the model's clock.
+    EXPECT_EQ(DataCreazioneProgetto, adesso);
+    EXPECT_EQ(DatiProgetto.datiApe.DataSopralluogo[1].date(), adesso.date());
+    EXPECT_EQ(DatiProgetto.anno_costruzione, 2031);
     EXPECT_EQ(InizioSessione, DataCreazioneProgetto);
     EXPECT_EQ(ZonaTermicaCorrente + StrutturaDisperdenteCorrente + PonteDisperdenteCorrente, 3);
     EXPECT_EQ(ZonaTermicaCopiata + StrutturaDisperdenteCopiata + PonteDisperdenteCopiato, 0);

@@ -6,6 +6,8 @@
 #include "project_file/lettura_sezioni.h"
 #include "project_file/scrittura.h"
 
+#include "common/orologio_prova.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -130,7 +132,7 @@ TEST(LetturaConversioni, ValoriCheIlProgrammaNonTiene)
     EXPECT_EQ(d.ambito2015, DatiProgettoPredefiniti.ambito2015);   // not wholly a number: kept
     EXPECT_EQ(d.categoria2, 7);
     EXPECT_EQ(d.numero_piani, 3);                                  // a leading number is enough here
-    EXPECT_EQ(d.datiApe.scadenza_validita, QDate::currentDate().addYears(10).toString("dd/MM/yyyy"));
+    EXPECT_EQ(d.datiApe.scadenza_validita, AdessoProva().date().addYears(10).toString("dd/MM/yyyy"));
     EXPECT_FLOAT_EQ(d.dati11300.pompa_calore.FattoreCc, 0.9f);
     EXPECT_FLOAT_EQ(d.dati11300_ACS.pompa_calore.FattoreCc, 1.0f);
     EXPECT_FLOAT_EQ(d.dati11300.pompa_calore.CaricoMinimoDiModulazione, 0.3f);
