@@ -413,6 +413,8 @@ void NuovoProgetto()
 
     f.ImpostaTitoloFinestraProgetto(TitoloProgetto);
     f.RimuoviImmagineFinestraProgetto();
+    // A new project starts with an empty plan; the drawing control starts a new drawing.
+    p.PianoDisegno = PianoProgetto{};
     f.NuovoDisegnoProgetto();
 
     Cancella(p.ImmaginiPontiTipo);

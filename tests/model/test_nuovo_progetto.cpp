@@ -124,6 +124,9 @@ void SporcaProgetto()
         p.ImmaginiPontiTipo[t] = "x";
     }
     p.immagineGeneratore = "x";
+    p.PianoDisegno.FileDXF = "  0\r\nSECTION\r\n  0\r\nEOF\r\n";
+    p.PianoDisegno.ShowGrid = true;
+    p.PianoDisegno.ImmaginiDXF = {{"2F", "png"}};
     p.Programma = "altro";
     p.TempoImpiegato = 500;
     TitoloProgetto = "vecchio";
@@ -160,6 +163,8 @@ TEST_F(NuovoProgettoTest, EveryTableIsFreeAndTheSessionIsReset)
     EXPECT_EQ(SlotInUso(StruttureEdilizieTipo), 0);
     EXPECT_EQ(SlotInUso(PontiTermiciTipo), 0);
     EXPECT_EQ(SlotInUso(elementi_rete), 0);
+    // The plan of the previous project must not reach the new project's file.
+    EXPECT_EQ(ProgettoAperto().PianoDisegno, PianoProgetto{});
     EXPECT_EQ(SlotInUso(elementi_reteACS), 0);
     EXPECT_EQ(SlotInUso(elementi_condotte), 0);
     EXPECT_TRUE(RigheApeConvenzionale == TabellaUnitaApeConvenzionale{});
