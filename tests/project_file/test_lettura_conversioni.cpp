@@ -198,6 +198,11 @@ TEST(LetturaConversioni, RiferimentiSeguonoIRecordCompattati)
         "</ZonaATemperaturaCostante></ZoneATemperaturaCostante>"
         "<ZoneIlluminazione><ZonaIlluminazione><Numero>1</Numero><zona_termica>2</zona_termica></ZonaIlluminazione>"
         "</ZoneIlluminazione>"
+        "<elementi_rete><Tubazione><Numero>1</Numero><temp_fluido_tipo_regolazione>3</temp_fluido_tipo_regolazione>"
+        "</Tubazione><Tubazione><Numero>2</Numero><temp_fluido_tipo_regolazione>2</temp_fluido_tipo_regolazione>"
+        "</Tubazione><Tubazione><Numero>3</Numero><temp_fluido_tipo_regolazione>0</temp_fluido_tipo_regolazione>"
+        "</Tubazione></elementi_rete><elementi_reteACS><Tubazione><Numero>1</Numero><temp_fluido_tipo_regolazione>3"
+        "</temp_fluido_tipo_regolazione></Tubazione></elementi_reteACS>"
         "<elementi_condotte><Condotta><Numero>2</Numero><inizia>3</inizia><zone_servite>001003</zone_servite></Condotta>"
         "<Condotta><Numero>6</Numero><inizia>1002</inizia></Condotta></elementi_condotte>"
         "<StruttureEdilizieTipo><StrutturaEdiliziaTipo><Numero>2</Numero></StrutturaEdiliziaTipo>"
@@ -213,6 +218,14 @@ TEST(LetturaConversioni, RiferimentiSeguonoIRecordCompattati)
     EXPECT_EQ(p.ZoneTermiche[2].Note, "terza");
     EXPECT_EQ(p.ZoneATemperaturaCostante[1].zona_termica, 2);
     EXPECT_EQ(p.ZoneIlluminazione[1].zona_termica, 1);      // zone 3, counted from 0, is now zone 2
+    // A pipe serves the zone it served, under its new number; one that served zone 2, which the file
+    // does not have, serves every zone, and the report says so.
+    EXPECT_EQ(p.elementi_rete[1].temp_fluido_tipo_regolazione, 2);
+    EXPECT_EQ(p.elementi_rete[2].temp_fluido_tipo_regolazione, 0);
+    EXPECT_EQ(p.elementi_rete[3].temp_fluido_tipo_regolazione, 0);
+    EXPECT_EQ(p.elementi_reteACS[1].temp_fluido_tipo_regolazione, 2);
+    EXPECT_TRUE(l.r.rapporto.Contiene("Riferimenti", "tubazione 2 del riscaldamento: riferimento alla zona termica 2"))
+        << l.r.rapporto.Testo().toStdString();
     EXPECT_EQ(p.elementi_condotte[1].inizia, 2);
     EXPECT_EQ(p.elementi_condotte[1].zone_servite, "001002");
     EXPECT_EQ(p.elementi_condotte[2].inizia, 1001);
