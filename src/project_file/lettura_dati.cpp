@@ -108,7 +108,11 @@ void LeggiDatiProgetto(StatoLettura &s)
     // Values a file may hold that the program does not keep.
     if (d.categoria == QLatin1String("E.1(1) esc"))
         d.categoria = QStringLiteral("E.1(1) esclusi collegi, case di pena, conventi e caserme");
+    if (d.metodo_pt != 0)
+        ctx.Segnala(QStringLiteral("metodo_pt: «%1» non conservato, ora 0").arg(d.metodo_pt));
     d.metodo_pt = 0;
+    if (!d.nuovo.trimmed().isEmpty())
+        ctx.Segnala(QStringLiteral("nuovo: «%1» non conservato, ora vuoto").arg(d.nuovo));
     d.nuovo = QStringLiteral(" ");
     if (d.datiApe.scadenza_validita.trimmed().isEmpty())
         d.datiApe.scadenza_validita = DataOdierna().addYears(10).toString(QStringLiteral("dd/MM/yyyy"));

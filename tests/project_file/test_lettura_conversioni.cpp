@@ -148,6 +148,13 @@ TEST(LetturaConversioni, ValoriCheIlProgrammaNonTiene)
     EXPECT_EQ(d.latitudine_effettiva, 0.f);
     EXPECT_EQ(d.longitudine_effettiva, 0.f);
     EXPECT_TRUE(l.r.rapporto.Contiene("Dati del progetto", "dati11300_4_ACS_FattoreCc"));
+    // The values the file held and the program does not keep are in the report.
+    EXPECT_TRUE(l.r.rapporto.Contiene("Dati del progetto", "metodo_pt: «2» non conservato, ora 0"))
+        << l.r.rapporto.Testo().toStdString();
+    EXPECT_TRUE(l.r.rapporto.Contiene("Dati del progetto", "nuovo: «S» non conservato, ora vuoto"));
+    // A file holding what the program keeps anyway gets no such note.
+    const Letto pulito = Leggi(Documento("<metodo_pt>0</metodo_pt><nuovo> </nuovo>"));
+    EXPECT_FALSE(pulito.r.rapporto.Contiene("Dati del progetto", "non conservato"));
 }
 
 TEST(LetturaConversioni, StruttureETipi)
@@ -178,6 +185,8 @@ TEST(LetturaConversioni, StruttureETipi)
     EXPECT_EQ(t.Serramenti[2].area_vetro, 0.f);   // one window for nserr 0
     const StrutturaEdilizia &s = l.p->StruttureEdilizie[1];
     EXPECT_EQ(s.w, 0.f);
+    EXPECT_TRUE(l.r.rapporto.Contiene("Strutture disperdenti", "StrutturaEdilizia 1: w negativo (-0.35) portato a 0"))
+        << l.r.rapporto.Testo().toStdString();
     EXPECT_EQ(s.trascurabile, 1);   // read back, as the writer writes it
     EXPECT_EQ(s.esposizione, "SE");
     EXPECT_EQ(s.aree_equivalenti_Mese[12], 4.5f);
