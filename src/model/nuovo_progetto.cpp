@@ -248,7 +248,8 @@ QStringList CompattaZoneConfinanti()
 
 namespace {
 
-// A list of zone numbers of three digits each, joined, carried through `slot`; a gone zone drops out.
+// A list of zone numbers of three digits each, joined, carried through `slot`; a gone zone drops out,
+// and so does a number that names no zone (0 or below).
 QString RimappaElencoZone(const QString &testo, const std::function<int(int)> &slot,
                           const std::function<void(const QString &, int)> &tolto, const QString &dove)
 {
@@ -256,10 +257,12 @@ QString RimappaElencoZone(const QString &testo, const std::function<int(int)> &s
     for (qsizetype i = 0; i + 3 <= testo.size(); i += 3) {
         bool ok = false;
         const int n = testo.mid(i, 3).toInt(&ok);
-        if (!ok || n <= 0) {
+        if (!ok) {
             out += testo.mid(i, 3);
             continue;
         }
+        if (n <= 0)
+            continue;
         const int nuovo = slot(n);
         if (nuovo > 0)
             out += QStringLiteral("%1").arg(nuovo, 3, 10, QLatin1Char('0'));
