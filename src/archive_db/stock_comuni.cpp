@@ -10,7 +10,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -214,7 +216,8 @@ bool Unione::Comuni()
     for (const RigaCsv &r : *righe) {
         ComuneStock c;
         c.istat = r.value(QStringLiteral("codice_istat"));
-        c.comune = r.value(QStringLiteral("nome")).toUpper();
+        // A name in two languages ("Bolzano/Bozen") keeps its Italian part, the name the decrees use.
+        c.comune = r.value(QStringLiteral("nome")).section(QLatin1Char('/'), 0, 0).trimmed().toUpper();
         c.provincia = r.value(QStringLiteral("sigla_provincia"));
         c.codiceCatasto = r.value(QStringLiteral("codice_catastale"));
         const auto regione = RegioneArchivio(r.value(QStringLiteral("regione")));
@@ -587,8 +590,10 @@ bool GeneraArchivioStock(const QString &cartella, const QString &file, const QSt
             return false;
         }
     }
-    QFile::remove(info.absoluteFilePath());
-    if (!QFile::rename(provvisorio, info.absoluteFilePath())) {
+    // Replaces the previous stock in one step, so a reader never sees a partial file.
+    std::error_code e;
+    std::filesystem::rename(provvisorio.toStdString(), info.absoluteFilePath().toStdString(), e);
+    if (e) {
         QFile::remove(provvisorio);
         errore = QStringLiteral("Impossibile scrivere \"%1\".").arg(QDir::toNativeSeparators(file));
         return false;
