@@ -60,6 +60,11 @@ QByteArray SenzaMacchina(QByteArray b)
     sostituisci("OSName", QSysInfo::prettyProductName());
     sostituisci("WinTempDir", QDir::toNativeSeparators(QDir::tempPath()));
     sostituisci("AppPath", QCoreApplication::applicationDirPath());
+    // A new project's inspection dates are the day of the run, and its certificate runs ten years from it.
+    const QDate oggi = QDate::currentDate();
+    for (const char *e : {"datiApe_DataSopralluogo1", "datiApe_DataSopralluogo2", "datiApe_DataSopralluogo3"})
+        sostituisci(e, oggi.toString(QStringLiteral("dd/MM/yyyy")));
+    sostituisci("datiApe_scadenza_validita", oggi.addYears(10).toString(QStringLiteral("dd/MM/yyyy")));
     return b;
 }
 
