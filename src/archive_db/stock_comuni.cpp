@@ -167,6 +167,7 @@ struct RigaDpr {
     double gradiGiorno = 0;
     double altitudine = 0;
     bool usata = false;
+    QString nomeOggi;       // today's name, where the decree's list misspells it or has an old one
 };
 
 QString ZonaDaGradiGiorno(double gg)
@@ -308,12 +309,32 @@ bool Unione::Dpr412()
         const auto alt = Numero(r.value(QStringLiteral("alt")));
         if (!gg || !alt)
             return Fallisce(QStringLiteral("Riga non valida nel DPR 412/93: %1").arg(r.value(QStringLiteral("comune"))));
-        dpr.push_back({r.value(QStringLiteral("pr")), r.value(QStringLiteral("comune")), r.value(QStringLiteral("z")), *gg, *alt});
+        dpr.push_back({r.value(QStringLiteral("pr")), r.value(QStringLiteral("comune")), r.value(QStringLiteral("z")), *gg, *alt, false, {}});
+    }
+    // Rows of the decree's list that carry a misspelt or an old name of a municipality that is still
+    // the same one: each is read under today's name, and must be there.
+    const auto nomi = LeggiCsv(File("dpr412-nomi.csv"), {"pr", "comune_dpr", "comune_oggi", "motivo"}, esito_.errore);
+    if (!nomi)
+        return false;
+    QStringList letti;
+    for (const RigaCsv &n : *nomi) {
+        const QString chiave = ChiaveNomeComune(n.value(QStringLiteral("comune_dpr")));
+        std::vector<RigaDpr *> trovate;
+        for (RigaDpr &d : dpr)
+            if (d.provincia == n.value(QStringLiteral("pr")) && ChiaveNomeComune(d.comune) == chiave)
+                trovate.push_back(&d);
+        if (trovate.size() != 1)
+            return Fallisce(QStringLiteral("dpr412-nomi.csv: %1 (%2) non è una sola riga del DPR 412/93")
+                                .arg(n.value(QStringLiteral("comune_dpr")), n.value(QStringLiteral("pr"))));
+        trovate.front()->nomeOggi = n.value(QStringLiteral("comune_oggi"));
+        letti << QStringLiteral("%1 %2: letto come %3 (%4)")
+                     .arg(n.value(QStringLiteral("pr")), n.value(QStringLiteral("comune_dpr")),
+                          n.value(QStringLiteral("comune_oggi")).toUpper(), n.value(QStringLiteral("motivo")));
     }
     // Province -> name key -> rows.
     QHash<QString, QHash<QString, std::vector<int>>> indice;
     for (std::size_t i = 0; i < dpr.size(); ++i)
-        indice[dpr[i].provincia][ChiaveNomeComune(dpr[i].comune)].push_back(int(i));
+        indice[dpr[i].provincia][ChiaveNomeComune(dpr[i].nomeOggi.isEmpty() ? dpr[i].comune : dpr[i].nomeOggi)].push_back(int(i));
 
     QStringList senzaDati, ambigui, zoneDiverse;
     for (std::size_t i = 0; i < esito_.comuni.size(); ++i) {
@@ -376,6 +397,8 @@ bool Unione::Dpr412()
     r << QString() << QStringLiteral("== Nessuna riga del DPR 412/93 con lo stesso nome (%1)").arg(senzaDati.size()) << senzaDati;
     r << QString() << QStringLiteral("== Più righe del DPR 412/93 con lo stesso nome e valori diversi (%1)").arg(ambigui.size())
       << ambigui;
+    r << QString() << QStringLiteral("== Righe del DPR 412/93 lette con il nome di oggi (%1: dpr412-nomi.csv)").arg(letti.size())
+      << letti;
     r << QString() << QStringLiteral("== Zona dell'allegato diversa da quella dei gradi giorno (%1)").arg(zoneDiverse.size())
       << zoneDiverse;
     r << QString()

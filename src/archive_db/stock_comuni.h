@@ -46,7 +46,7 @@ std::optional<double> GiorniRiscaldamentoZona(const QString &zona);
 double TemperaturaCorretta(double temperaturaRiferimento, double altitudine, double altitudineRiferimento);
 
 // Joins the source files of folder `cartella` (comuni-istat.csv, dpr412-gradi-giorno.csv,
-// design-winter-temperatures.csv, capoluoghi.csv, sardegna-2005-2016.csv).
+// dpr412-nomi.csv, design-winter-temperatures.csv, capoluoghi.csv, sardegna-2005-2016.csv).
 EsitoUnioneStock UnisciFontiStock(const QString &cartella);
 
 // Writes the stock archive `file` (replaced whole, through a file beside it) from the sources of

@@ -121,21 +121,23 @@ TEST_F(ArchivioStock, ZonesDegreeDaysAndDesignTemperaturesAreTheDecreesValues)
 TEST_F(ArchivioStock, WhatTheJoinCannotMatchStaysEmptyAndIsReported)
 {
     // Valsamoggia was formed in 2014; Ferentino has two rows of different values in the source; Lecco
-    // is found under Como, the province it belonged to in 1993; Carbonia under Cagliari.
+    // is found under Como, the province it belonged to in 1993; Carbonia under Cagliari; Luni under its
+    // old name Ortonovo, Nonantola under the source's misspelling "MONANTOLA".
     const RisultatoSQL r = stock.Interroga(QStringLiteral(
         "SELECT \"Comune\", \"ZonaClimatica\", \"GradiGiorno\", \"Altitudine\", \"TemperaturaEsterna\", \"PeriodoRiscaldamento\" "
-        "FROM \"DatiClimatici\" WHERE \"Comune\" IN ('VALSAMOGGIA', 'FERENTINO', 'LECCO', 'CARBONIA') ORDER BY \"Comune\""));
-    ASSERT_EQ(r.righe.size(), 4u);
+        "FROM \"DatiClimatici\" WHERE \"Comune\" IN ('VALSAMOGGIA', 'FERENTINO', 'LECCO', 'CARBONIA', 'LUNI', 'NONANTOLA') "
+        "ORDER BY \"Comune\""));
+    ASSERT_EQ(r.righe.size(), 6u);
     for (const QVariantList &v : r.righe) {
         const bool vuoto = v[0] == QLatin1String("VALSAMOGGIA") || v[0] == QLatin1String("FERENTINO");
         for (int i = 1; i < 6; ++i)
             EXPECT_EQ(v[i].isNull(), vuoto) << v[0].toString().toStdString() << " column " << i;
     }
     const QString rapporto = Rapporto();
-    EXPECT_TRUE(rapporto.contains(QStringLiteral("Comuni senza dati del DPR 412/93 (zona, gradi giorno e altitudine lasciati vuoti): 204")));
+    EXPECT_TRUE(rapporto.contains(QStringLiteral("Comuni senza dati del DPR 412/93 (zona, gradi giorno e altitudine lasciati vuoti): 128")));
     EXPECT_TRUE(rapporto.contains(QStringLiteral("037061 VALSAMOGGIA (BO): nessuna riga")));
     EXPECT_TRUE(rapporto.contains(QStringLiteral("FERENTINO (FR): righe con lo stesso nome e valori diversi")));
-    EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM \"DatiClimatici\" WHERE \"GradiGiorno\" IS NULL")).toInt(), 204);
+    EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM \"DatiClimatici\" WHERE \"GradiGiorno\" IS NULL")).toInt(), 128);
 }
 
 TEST(UnioneStock, NamesOfTheSourcesMeetOnOneKey)
