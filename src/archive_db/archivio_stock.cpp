@@ -18,15 +18,17 @@ QString &PercorsoImpostato()
     return percorso;
 }
 
-// Copies the stock to `provvisorio` and checks that the copy is an archive of this program.
+// Copies the stock to `provvisorio` and checks that the copy is an archive of this program; `motivo`
+// says what is wrong with the stock (empty when the copy could not be written).
 bool CopiaStock(const QString &stock, const QString &provvisorio, QString &motivo)
 {
     QFile::remove(provvisorio);
-    QFile sorgente(stock);
-    if (!sorgente.copy(provvisorio)) {
-        motivo = sorgente.errorString();
+    if (!QFileInfo(stock).isReadable()) {
+        motivo = QStringLiteral("il file non è leggibile");
         return false;
     }
+    if (!QFile::copy(stock, provvisorio))
+        return false;
     // The copy is the user's archive: writable whatever the stock's permissions.
     QFile::setPermissions(provvisorio, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                            QFileDevice::ReadOther);
@@ -66,10 +68,11 @@ bool CreaArchivioMancante(const QString &percorso, QString *errore)
         // A rename never replaces a file that appeared meanwhile.
         if (QFile::rename(provvisorio, info.absoluteFilePath()))
             return true;
-        motivo = QStringLiteral("la copia non si può rinominare in \"%1\"").arg(QDir::toNativeSeparators(percorso));
     }
     QFile::remove(provvisorio);
-    if (QFileInfo::exists(percorso))
+    // A folder that takes no file, or a file that appeared meanwhile: the empty archive's creation
+    // says so.
+    if (motivo.isEmpty())
         return CreaArchivioVuoto(percorso, errore);
     messaggi().Mostra(QStringLiteral("Attenzione! L'archivio di serie \"%1\" non si può usare (%2).\r\n"
                                      "Viene creato un archivio vuoto, senza i comuni.")
