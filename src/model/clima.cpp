@@ -111,6 +111,21 @@ void RiempiDaRiga(TipoDatiClimatici &r, const RigaArchivio &riga, QStringList &m
     for (int k = 1; k <= 5; ++k)
         for (int m = 1; m <= 12; ++m)
             NumeroSe(r.irraggiamenti[m][k + 2], riga, QLatin1String(PrefissiIrraggiamento[k - 1]) + QLatin1String(Mesi[m - 1]));
+
+    // A row without a whole monthly series (the stock rows have none) leaves the user to enter them.
+    auto serie = [&](std::initializer_list<const char *> prefissi) {
+        for (const char *p : prefissi)
+            for (const char *m : Mesi)
+                if (Presente(Colonna(riga, QLatin1String(p) + QLatin1String(m))))
+                    return true;
+        return false;
+    };
+    if (!serie({"Te_"}))
+        mancanti << QStringLiteral("temperature mensili");
+    if (!serie({"Pres_"}))
+        mancanti << QStringLiteral("pressioni di vapore mensili");
+    if (!serie({"Irr_dif_", "Irr_dir_", "Irr_S_", "Irr_SO-SE_", "Irr_E-O_", "Irr_NO-NE_", "Irr_N_"}))
+        mancanti << QStringLiteral("irraggiamenti mensili");
 }
 
 void SegnalaMancanti(const TipoDatiClimatici &r, const QStringList &mancanti)
