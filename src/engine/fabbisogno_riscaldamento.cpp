@@ -143,6 +143,7 @@ void CalcolaFabbisognoRiscaldamento()
     ImpostaEtichetteUTA();
     InizializzaLegendaAscensori();
 
+    const IndiceInvolucroCondiviso indice;
     CalcolaPeriodoRiscaldamento();
     CalcolaTemperatureEsterneEffettive();
     CalcolaRadiazioneVersoCielo();

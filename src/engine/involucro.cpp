@@ -9,6 +9,7 @@
 #include "model/calcoli.h"
 #include "model/progetto.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -96,6 +97,23 @@ struct IndiceInvolucro {
     }
 };
 
+IndiceInvolucro *indiceCondiviso = nullptr;
+
+// The shared index while the heating pass holds one, else one built for the step.
+class IndiceDelPasso {
+public:
+    IndiceDelPasso()
+    {
+        if (!indiceCondiviso)
+            proprio_.emplace();
+    }
+    const IndiceInvolucro &operator*() const { return indiceCondiviso ? *indiceCondiviso : *proprio_; }
+    const IndiceInvolucro *operator->() const { return &**this; }
+
+private:
+    std::optional<IndiceInvolucro> proprio_;
+};
+
 int NumeroZonaNR(int codice)
 {
     const int j = codice - BaseCodiceZonaNonRiscaldata;
@@ -103,6 +121,21 @@ int NumeroZonaNR(int codice)
 }
 
 } // namespace
+
+// An inner holder leaves the outer one's index in place.
+IndiceInvolucroCondiviso::IndiceInvolucroCondiviso() : proprio_(!indiceCondiviso)
+{
+    if (proprio_)
+        indiceCondiviso = new IndiceInvolucro;
+}
+
+IndiceInvolucroCondiviso::~IndiceInvolucroCondiviso()
+{
+    if (proprio_) {
+        delete indiceCondiviso;
+        indiceCondiviso = nullptr;
+    }
+}
 
 void CalcolaTemperatureEsterneEffettive()
 {
@@ -126,7 +159,8 @@ void CalcolaTemperatureEsterneEffettive()
 void CalcolaZoneNonRiscaldate()
 {
     TracciaPasso("CalcolaZoneNonRiscaldate");
-    const IndiceInvolucro indice;
+    const IndiceDelPasso passo;
+    const IndiceInvolucro &indice = *passo;
     // Every slot starts from zero, so a slot not in use never carries a value of an earlier project.
     H_u = {};
     Htr_ue = {};
@@ -200,7 +234,8 @@ void CalcolaZoneNonRiscaldate()
 void CalcolaCoefficienteH_D()
 {
     TracciaPasso("CalcolaCoefficienteH_D");
-    const IndiceInvolucro indice;
+    const IndiceDelPasso passo;
+    const IndiceInvolucro &indice = *passo;
     const int metodo = DatiProgetto.metodo_pt;
     for (int s : indice.strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
@@ -249,7 +284,8 @@ void CalcolaCoefficienteH_D()
 void CalcolaCoefficienteH_g()
 {
     TracciaPasso("CalcolaCoefficienteH_g");
-    const IndiceInvolucro indice;
+    const IndiceDelPasso passo;
+    const IndiceInvolucro &indice = *passo;
     const int metodo = DatiProgetto.metodo_pt;
     for (int s : indice.strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
@@ -278,7 +314,8 @@ void CalcolaCoefficienteH_g()
 void CalcolaCoefficienteH_a()
 {
     TracciaPasso("CalcolaCoefficienteH_a");
-    const IndiceInvolucro indice;
+    const IndiceDelPasso passo;
+    const IndiceInvolucro &indice = *passo;
     const float temprif = DatiProgetto.DatiClimatici.temprif;
     for (int s : indice.strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];

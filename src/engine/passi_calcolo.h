@@ -17,6 +17,18 @@ void CalcolaCoefficienteH_D();
 void CalcolaCoefficienteH_g();
 void CalcolaCoefficienteH_a();
 void CalcolaCoefficienteH_ve();
+// While one lives, the envelope steps share one index of the structures and bridges in use instead of
+// each building its own; the heating pass holds one across its steps, which do not change the project.
+class IndiceInvolucroCondiviso {
+public:
+    IndiceInvolucroCondiviso();
+    ~IndiceInvolucroCondiviso();
+    IndiceInvolucroCondiviso(const IndiceInvolucroCondiviso &) = delete;
+    IndiceInvolucroCondiviso &operator=(const IndiceInvolucroCondiviso &) = delete;
+
+private:
+    bool proprio_;
+};
 // Envelope: radiation to the sky, solar gains, dynamic properties of the structures.
 void CalcolaRadiazioneVersoCielo();
 void CalcolaApportiSolari();
