@@ -47,6 +47,7 @@ TEST(Stagione, NoHeatingPeriodTakesZoneAAndSaysWhy)
     CostruttoreProgetto p;
     p.Zona(80, 220);
     p.dati().DatiClimatici.periodo_riscaldamento = 0;
+    ElencoNote.Azzera();   // the heating pass empties it before this step
     CalcolaPeriodoRiscaldamento();
     EXPECT_EQ(GGme, (SerieMesiInt{0, 31, 28, 15, 0, 0, 0, 0, 0, 0, 0, 0, 31}));
     ASSERT_EQ(ElencoNote.Conteggio(), 1);
