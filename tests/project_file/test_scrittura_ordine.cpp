@@ -30,6 +30,9 @@ protected:
         // What a new project takes from the clock, fixed.
         ProgettoAperto().DataCreazioneProgetto = QDateTime(QDate(2024, 3, 1), QTime(9, 30, 0));
         InizioSessione = QDateTime(QDate(2024, 3, 5), QTime(12, 0, 0));
+        for (int k = 1; k <= NumeroSopralluoghiApe; ++k)
+            DatiProgetto.datiApe.DataSopralluogo[std::size_t(k)] = QDateTime(QDate(2026, 12, 16), QTime(0, 0));
+        DatiProgetto.datiApe.scadenza_validita = QStringLiteral("16/12/2036");
     }
     void TearDown() override { SostituisciProgettoAperto(Progetto{}); }
 
