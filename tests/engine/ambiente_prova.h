@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -31,7 +32,12 @@ public:
     void ConfermaCampiProgetto() override { ++conferme; }
     void Clessidra(bool attiva) override { clessidra += attiva ? 1 : -1; massimaClessidra = std::max(massimaClessidra, clessidra); }
     void ScriviStato(const QString &testo) override { stato << testo; }
-    void RegistraPasso(QAnyStringView passo) override { traccia << passo.toString(); }
+    void RegistraPasso(QAnyStringView passo) override
+    {
+        traccia << passo.toString();
+        if (alPasso)
+            alPasso(traccia.back());
+    }
 
     // ArchivioDatiClimatici, over the same rows.
     std::optional<std::vector<RigaArchivio>> RigheComune(const QString &comune) override;
@@ -55,6 +61,8 @@ public:
     int lettureImpostazioni = 0;
     QStringList stato;
     QStringList traccia;
+    // Called at each step as it starts: a test can change the project there, or throw.
+    std::function<void(const QString &)> alPasso;
 
 private:
     ArchivioDatiClimatici *archivioPrima_ = nullptr;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -131,6 +132,84 @@ TEST(Driver, BlankClimaticZoneSkipsTheReferenceRuns)
     CostruttoreProgetto::Casa().dati().DatiClimatici.zona_climatica = " ";
     EseguiCalcolo();
     EXPECT_EQ(ambiente.TracciaDi(PassiDriver), Calcolo("CaricaParametriRiferimentoNazionali", {}, false));
+}
+
+TEST(Driver, ReferenceRunsPutTheProjectBackAlsoWhenARunFails)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto::Casa();
+    const auto prima = std::make_unique<Progetto>(ProgettoAperto());
+    // The reference values change the project; the real run must see it as it was.
+    float uRealeVista = -1;
+    ambiente.alPasso = [&](const QString &passo) {
+        if (passo.startsWith("ApplicaValoriRiferimento"))
+            StruttureEdilizieTipo[1].trasmittanza = 0.1f;
+        if (passo == "ConfermaCampiProgetto")
+            uRealeVista = StruttureEdilizieTipo[1].trasmittanza;
+    };
+    EseguiCalcolo();
+    EXPECT_FLOAT_EQ(uRealeVista, 0.30f);
+    EXPECT_TRUE(ProgettoAperto() == *prima);
+
+    // A failure inside a reference run: the project, the flag and the hourglass are put back.
+    ambiente.alPasso = [&](const QString &passo) {
+        if (passo.startsWith("ApplicaValoriRiferimento"))
+            StruttureEdilizieTipo[1].trasmittanza = 0.1f;
+        if (passo == "CalcolaServizi")
+            throw std::runtime_error("guasto");
+    };
+    EXPECT_THROW(EseguiCalcolo(), std::runtime_error);
+    EXPECT_TRUE(ProgettoAperto() == *prima);
+    EXPECT_EQ(CalcoloRiferimentoInCorso, 0);
+    EXPECT_EQ(ambiente.clessidra, 0);
+
+    // A failure inside the Turin pass leaves the project's own climate in place.
+    ambiente.impostazioni.TipoTarga = 2;
+    ambiente.alPasso = [&](const QString &passo) {
+        if (passo == "CalcolaIndiciLegge")
+            throw std::runtime_error("guasto");
+    };
+    EXPECT_THROW(CalcolaEdificio(), std::runtime_error);
+    EXPECT_TRUE(DatiProgetto.DatiClimatici == prima->DatiProgetto.DatiClimatici);
+    ambiente.alPasso = nullptr;
+    EseguiCalcolo();   // and the next calculation runs as usual
+    EXPECT_EQ(ambiente.clessidra, 0);
+}
+
+TEST(Driver, IndexOfSimilarNewBuildingsComesFromTheClassRunWithThe2015Tables)
+{
+    struct Caso {
+        const char *nome;
+        int convenzionale, oggetto, zona;
+        float edificio, zona1;
+        float atteso;
+    };
+    const Caso casi[] = {
+        {"whole building", 0, 0, -1, 80, 30, 80},
+        {"one unit: its zone", 0, 1, 0, 80, 30, 30},
+        {"negative index", 0, 0, -1, -5, 30, 0},
+        {"conventional certificate", 1, 0, -1, 80, 30, 0},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AmbienteProva ambiente;
+        CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+        casa.dati().datiApe.ApeConvenzionale = c.convenzionale;
+        casa.dati().datiApe.oggetto_attestato = c.oggetto;
+        casa.dati().datiApe.zona_termica_attestato = c.zona;
+        // Each building run ends with its indices in place; the first class run is the one with 2015 tables.
+        int corse = 0;
+        ambiente.alPasso = [&](const QString &passo) {
+            if (passo == "CalcolaAreaSolareEstiva") {
+                ++corse;
+                EPI_nren[0].Totale = corse == 2 ? c.edificio : 999;
+                EPI_nren[1].Totale = corse == 2 ? c.zona1 : 999;
+            }
+        };
+        EseguiCalcolo();
+        EXPECT_FLOAT_EQ(EPgl_nren_rif_simili_nuovi, c.convenzionale ? std::max(c.edificio, 0.0f) : c.atteso);
+        EXPECT_FLOAT_EQ(DatiProgetto.datiApe.EPgl_nren_simili_nuovi, c.atteso);
+    }
 }
 
 TEST(Driver, ProjectPrimaryFactorOverridesTheSettingForTheRunOnly)
