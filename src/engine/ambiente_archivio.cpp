@@ -15,6 +15,7 @@ int ModalitaDebug = 0;
 namespace {
 
 std::function<void()> confermaCampi;
+std::function<std::optional<QDate>()> dataRichiestaTitolo;
 QString cartellaSviluppatore;
 
 QDate LeggiData(const QString &testo)
@@ -135,6 +136,11 @@ void AmbienteCalcoloArchivio::ConfermaCampiProgetto()
         confermaCampi();
 }
 
+std::optional<QDate> AmbienteCalcoloArchivio::DataRichiestaTitolo()
+{
+    return dataRichiestaTitolo ? dataRichiestaTitolo() : std::nullopt;
+}
+
 void AmbienteCalcoloArchivio::Clessidra(bool attiva)
 {
     messaggi().Clessidra(attiva);
@@ -159,4 +165,9 @@ void ImpostaConfermaCampiProgetto(std::function<void()> conferma)
 void ImpostaCartellaSviluppatore(const QString &cartella)
 {
     cartellaSviluppatore = cartella;
+}
+
+void ImpostaDataRichiestaTitolo(std::function<std::optional<QDate>()> data)
+{
+    dataRichiestaTitolo = std::move(data);
 }

@@ -70,6 +70,8 @@ public:
     // ---- User interface ----
     // Commits every box of the project window into the project, as leaving each box would.
     virtual void ConfermaCampiProgetto() = 0;
+    // The date in the project window's field of the building-permit request; nothing without a window.
+    virtual std::optional<QDate> DataRichiestaTitolo() = 0;
     virtual void Clessidra(bool attiva) = 0;
     // Panel 1 of the main window's status bar.
     virtual void ScriviStato(const QString &testo) = 0;

@@ -30,6 +30,7 @@ public:
     double Istante() override { return istante += passoOrologio; }
     QString CartellaSviluppatore() override { return cartella; }
     void ConfermaCampiProgetto() override { ++conferme; }
+    std::optional<QDate> DataRichiestaTitolo() override { return richiestaTitolo; }
     void Clessidra(bool attiva) override { clessidra += attiva ? 1 : -1; massimaClessidra = std::max(massimaClessidra, clessidra); }
     void ScriviStato(const QString &testo) override { stato << testo; }
     void RegistraPasso(QAnyStringView passo) override
@@ -55,6 +56,7 @@ public:
     double istante = 1000;
     double passoOrologio = 0.125;
     QString cartella;
+    std::optional<QDate> richiestaTitolo;
     int conferme = 0;
     int clessidra = 0;
     int massimaClessidra = 0;

@@ -39,6 +39,8 @@ TEST(Involucro, GlazingWithShutterAndPercentageBridges)
     EXPECT_FLOAT_EQ(H_D[z][ComponenteOpaco], 5);
     EXPECT_FLOAT_EQ(H_D[z][ComponentePontiTermici], 0.5f);
     EXPECT_FLOAT_EQ(H_D_esterno[z][ComponentePontiTermici], 0.5f);
+    EXPECT_FLOAT_EQ(H_D_primo_T[z][ComponentePontiTermici], 0.5f);
+    EXPECT_FLOAT_EQ(H_D_primo_T[z][ComponenteTrasparente], 1.6f);
     EXPECT_FLOAT_EQ(H_g[z][ComponenteOpaco], 20);
     EXPECT_FLOAT_EQ(H_g[z][ComponentePontiTermici], 2);
     EXPECT_FLOAT_EQ(UA_zona_struttura[z][suolo], 20);
