@@ -56,6 +56,8 @@ void AzzeraGrandezzeTraPassi()
 {
     StatoCalcolo &s = Stato();
     s.tra_passi = {};
+    // Set by each heating pass; the season step of the next pass reads it before the flag is set again.
+    s.VentilazioneMeccanicaPresente = 0;
     // The first pass's CO2 step reads the balance by carrier before the services pass refills it.
     s.vettori = {};
 }

@@ -248,7 +248,8 @@ void AzzeraRisultati();
 void AzzeraRisultatiACS();
 // The working values of the generation step.
 void AzzeraArrayGenerazione();
-// Everything one pass reads from an earlier one (GrandezzeTraPassi).
+// Everything one pass reads from an earlier one: GrandezzeTraPassi, the balance by carrier and the
+// mechanical-ventilation flag. (The zone seasons kept for the repeat are cleared with the season.)
 void AzzeraGrandezzeTraPassi();
 // A negative PV irradiation or production of a month or of the year becomes 0.
 void AzzeraValoriNegativiFotovoltaico();
