@@ -1,0 +1,37 @@
+// The calculation's environment in the running program: the archive through its open connection, the
+// settings through the settings store, the status bar and hourglass through the message interface.
+#pragma once
+
+#include "engine/ambiente_calcolo.h"
+
+#include <functional>
+
+// Developer switch of the options dialog: on for the rest of the session, never stored.
+extern int ModalitaDebug;
+
+class AmbienteCalcoloArchivio final : public AmbienteCalcolo {
+public:
+    QString LeggiRegioneProvincia(const QString &provincia) override;
+    bool LeggiDatiClimaticiComune(TipoDatiClimatici &record, const QString &nome) override;
+    float IrradiazioneLuglioRoma() override;
+    int ContaGeneratori(int idGeneratore) override;
+    std::optional<QVariantMap> RigaGeneratore(int idGeneratore) override;
+    ImpostazioniCalcolo Impostazioni() override;
+    QDate DataCalcolo() override;
+    double Istante() override;
+    QString CartellaSviluppatore() override;
+    void ConfermaCampiProgetto() override;
+    std::optional<QDate> DataRichiestaTitolo() override;
+    void Clessidra(bool attiva) override;
+    void ScriviStato(const QString &testo) override;
+};
+
+AmbienteCalcoloArchivio &AmbienteCalcoloArchivioAperto();
+
+// The project window installs its commit of typed values here while it is open; without one there is
+// nothing being typed.
+void ImpostaConfermaCampiProgetto(std::function<void()> conferma);
+// Likewise the reading of its building-permit request date.
+void ImpostaDataRichiestaTitolo(std::function<std::optional<QDate>()> data);
+// The folder for developer files, chosen by the shell (never the program folder); empty for none.
+void ImpostaCartellaSviluppatore(const QString &cartella);

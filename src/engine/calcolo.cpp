@@ -1,0 +1,205 @@
+#include "engine/calcolo.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/passi_calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "model/progetto.h"
+
+#include <QLocale>
+
+namespace {
+
+ImpostazioniCalcolo impostazioni;
+int livelloCalcolo = 0;   // nesting of EseguiCalcolo and CalcolaEdificio
+
+// Takes the settings snapshot at the outermost call, so one calculation reads one set of settings.
+class SessioneCalcolo {
+public:
+    SessioneCalcolo()
+    {
+        if (livelloCalcolo++ == 0)
+            impostazioni = ambienteCalcolo().Impostazioni();
+    }
+    ~SessioneCalcolo() { --livelloCalcolo; }
+    SessioneCalcolo(const SessioneCalcolo &) = delete;
+    SessioneCalcolo &operator=(const SessioneCalcolo &) = delete;
+};
+
+class ClessidraCalcolo {
+public:
+    ClessidraCalcolo() { ambienteCalcolo().Clessidra(true); }
+    ~ClessidraCalcolo() { ambienteCalcolo().Clessidra(false); }
+    ClessidraCalcolo(const ClessidraCalcolo &) = delete;
+    ClessidraCalcolo &operator=(const ClessidraCalcolo &) = delete;
+};
+
+// The Turin pass puts the project's own climate back on every exit path.
+class ClimaSalvato {
+public:
+    ClimaSalvato() : salvato_(DatiProgetto.DatiClimatici) {}
+    ~ClimaSalvato() { DatiProgetto.DatiClimatici = salvato_; }
+    ClimaSalvato(const ClimaSalvato &) = delete;
+    ClimaSalvato &operator=(const ClimaSalvato &) = delete;
+
+private:
+    TipoDatiClimatici salvato_;
+};
+
+// The renewable plants of the recommended interventions of kind 3 (solar thermal) and 4 (PV) go into
+// the project; a later intervention of a kind overwrites an earlier one.
+void ApplicaRinnovabiliInterventi()
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    for (int i = 1; i <= NumeroInterventiApe; ++i) {
+        const DatiRinnovabili &r = d.datiApe.rinnovabili[std::size_t(i)];
+        const int tipo = d.datiApe.Tipo_intervento[std::size_t(i)];
+        if (tipo == 3) {
+            d.rinnovabili_solare_termico = 1;
+            d.rinnovabili_azimut = r.azimut;
+            d.rinnovabili_st_inclinazione = r.st_inclinazione;
+            d.rinnovabili_st_tipo_sistema = r.st_tipo_sistema;
+            d.rinnovabili_st_tipo_collettore = r.st_tipo_collettore;
+            d.rinnovabili_st_sup_tot = r.st_sup_tot;
+            d.rinnovabili_st_V_nom = r.st_V_nom;
+            d.rinnovabili_st_f_aux = r.st_f_aux;
+            d.rinnovabili_st_potenza_elettrica_circolo = r.st_potenza_elettrica_circolo;
+            d.rinnovabili_st_tipo_superficie = r.st_tipo_superficie;
+            d.rinnovabili_st_temp_accumulo = r.st_temp_accumulo;
+            d.rinnovabili_st_temp_accumulo_locali = r.st_temp_accumulo_locali;
+            d.rinnovabili_st_coeff_accumulo = r.st_coeff_accumulo;
+            d.rinnovabili_numero_pannelli = r.numero_pannelli;
+        } else if (tipo == 4) {
+            d.rinnovabili_fotovoltaico = 1;
+            d.rinnovabili_fv_inclinazione = r.fv_inclinazione;
+            d.rinnovabili_fv_azimut = r.fv_azimut;
+            d.rinnovabili_fv_tipo_superficie = r.fv_tipo_superficie;
+            d.rinnovabili_fv_tipo_ventilazione = r.fv_tipo_ventilazione;
+            d.rinnovabili_fv_Kpv = r.fv_Kpv;
+            d.rinnovabili_fv_sup_tot = r.fv_sup_tot;
+            d.usaFotovoltaico = r.usaFotovoltaico;
+        }
+    }
+}
+
+void PassoFotovoltaico()
+{
+    if (DatiProgetto.rinnovabili_fotovoltaico == 1) {
+        CalcolaIrradiazioneFotovoltaico();
+        CalcolaProduzioneFotovoltaico();
+    }
+}
+
+// The legal checks run on the climate of Turin for the Piemonte classification.
+void PassoTorino()
+{
+    const ClimaSalvato clima;
+    TracciaPasso("LeggiDatiClimaticiComune(TORINO)");
+    ambienteCalcolo().LeggiDatiClimaticiComune(DatiProgetto.DatiClimatici, QStringLiteral("TORINO"));
+    CalcolaFabbisognoRiscaldamento();
+    PassoFotovoltaico();
+    CalcolaACSRinnovabili();
+    CalcolaServizi();
+    CalcolaIndiciLegge();
+}
+
+} // namespace
+
+const ImpostazioniCalcolo &ImpostazioniInUso()
+{
+    if (livelloCalcolo == 0)
+        impostazioni = ambienteCalcolo().Impostazioni();
+    return impostazioni;
+}
+
+void EseguiCalcolo()
+{
+    TracciaPasso("EseguiCalcolo");
+    const SessioneCalcolo sessione;
+    AmbienteCalcolo &ambiente = ambienteCalcolo();
+
+    CalcoloNonValido = 0;
+    TracciaPasso("LeggiRegioneProvincia");
+    const QString regione = ambiente.LeggiRegioneProvincia(DatiProgetto.DatiClimatici.provincia);
+    if (regione.trimmed().toLower() == QLatin1String("lombardia"))
+        CaricaParametriRiferimentoLombardia();
+    else
+        CaricaParametriRiferimentoNazionali();
+    IstanteInizioCalcolo = ambiente.Istante();
+    ImpostaScalaClassi();
+    CalcolaRiferimentoSimiliNuovi();
+    const int anno = ambiente.DataCalcolo().year();
+    CalcolaValoriLimiteRiferimento(anno, -1, 0);
+    CalcolaIndiceRiferimentoClasse(-1, 0);
+
+    CalcoloRiferimentoInCorso = 0;
+    CalcolaEdificio();
+
+    DatiProgetto.datiApe.EPgl_nren_simili_nuovi =
+        DatiProgetto.datiApe.ApeConvenzionale == 1 ? 0.0f : EPgl_nren_rif_simili_nuovi;
+    IstanteFineCalcolo = ambiente.Istante();
+    if (impostazioni.ModalitaDebug != 0) {
+        ambiente.ScriviStato(QStringLiteral("Tempo impiegato per il calcolo: ")
+                             + QLocale().toString(IstanteFineCalcolo - IstanteInizioCalcolo, 'f', 4)
+                             + QStringLiteral(" sec."));
+        ScriviRisultatiDebug();
+    }
+    VerificaDatiCalcolo();
+}
+
+void CalcolaRiferimentoSimiliNuovi()
+{
+    TracciaPasso("CalcolaRiferimentoSimiliNuovi");
+    ImpostaScalaClassi();
+    EPgl_nren_rif_simili_nuovi = 0;
+    const int anno = ambienteCalcolo().DataCalcolo().year();
+    CalcolaValoriLimiteRiferimento(anno, -1, -1);
+    CalcolaIndiceRiferimentoClasse(-1, -1);
+    EPgl_nren_rif_simili_nuovi = Ep_gl_nren_edi_rif2019_2021;
+}
+
+void CalcolaEdificio()
+{
+    TracciaPasso("CalcolaEdificio");
+    const SessioneCalcolo sessione;
+    AmbienteCalcolo &ambiente = ambienteCalcolo();
+
+    AzzeraRisultati();
+    RipetizioneInCorso = 0;
+    // The project's factor applies to this run only; the user's setting is never changed.
+    etasen = DatiProgetto.fp_tot_ele > 0 ? 1.0f / DatiProgetto.fp_tot_ele : impostazioni.etasen;
+    if (CalcoloRiferimentoInCorso == 0) {
+        TracciaPasso("ConfermaCampiProgetto");
+        ambiente.ConfermaCampiProgetto();
+    }
+    if (CalcoloInterventoRinnovabili != 0)
+        ApplicaRinnovabiliInterventi();
+
+    {
+        const ClessidraCalcolo clessidra;
+        for (;;) {
+            if (impostazioni.TipoTarga == 2)
+                PassoTorino();
+            for (int passo = 1; passo <= 3; ++passo) {
+                CalcolaFabbisognoRiscaldamento();
+                if (passo == 1)
+                    PassoFotovoltaico();
+                CalcolaACSRinnovabili();
+                CalcolaBilancioRaffrescamento();
+                CalcolaServizi();
+            }
+            if (impostazioni.TipoTarga != 2)
+                CalcolaIndiciLegge();
+            if (VentilazioneMeccanicaPresente != 0 && RipetizioneInCorso == 0) {
+                RipetizioneInCorso = 1;
+                TracciaPasso("Ripetizione");
+                continue;
+            }
+            break;
+        }
+        EPI_tot_edificio = EPI_tot[0];
+        EPI_nren_edificio = EPI_nren[0];
+        CalcolaCoefficienteScambioGlobale();
+        CalcolaAreaSolareEstiva();
+    }
+    AzzeraValoriNegativiFotovoltaico();
+}

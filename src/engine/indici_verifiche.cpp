@@ -1,0 +1,40 @@
+// Energy classes, reference-building tables, indices, legal and post-calculation checks.
+
+#include "engine/passi_calcolo.h"
+
+#include "engine/ambiente_calcolo.h"
+
+void ImpostaScalaClassi()
+{
+    TracciaPasso("ImpostaScalaClassi");
+}
+
+void CaricaParametriRiferimentoNazionali()
+{
+    TracciaPasso("CaricaParametriRiferimentoNazionali");
+}
+
+void CaricaParametriRiferimentoLombardia()
+{
+    TracciaPasso("CaricaParametriRiferimentoLombardia");
+}
+
+void CalcolaCoefficienteScambioGlobale()
+{
+    TracciaPasso("CalcolaCoefficienteScambioGlobale");
+}
+
+void CalcolaAreaSolareEstiva()
+{
+    TracciaPasso("CalcolaAreaSolareEstiva");
+}
+
+void CalcolaIndiciLegge()
+{
+    TracciaPasso("CalcolaIndiciLegge");
+}
+
+void VerificaDatiCalcolo()
+{
+    TracciaPasso("VerificaDatiCalcolo");
+}

@@ -1,0 +1,358 @@
+// Heat-transfer coefficients of the envelope: transmission toward outside, ground, constant-temperature
+// and unheated zones, ventilation, the unheated zones' reduction and coupling factors, and the
+// effective outdoor temperature of the months partly inside the heating season.
+
+#include "engine/passi_calcolo.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "model/calcoli.h"
+#include "model/progetto.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+bool ZonaUsata(int z)
+{
+    return SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+}
+
+bool ZonaNRUsata(int j)
+{
+    return SlotUsato(ZoneNonRiscaldate[std::size_t(j)].usato);
+}
+
+const StrutturaEdiliziaTipo *TipoDi(const StrutturaEdilizia &s)
+{
+    if (s.struttura_tipo < 1 || s.struttura_tipo > MaxStruttureEdilizieTipo)
+        return nullptr;
+    return &StruttureEdilizieTipo[std::size_t(s.struttura_tipo)];
+}
+
+bool Trasparente(const StrutturaEdiliziaTipo &t)
+{
+    return t.tipos.trimmed() == QLatin1String("V");
+}
+
+// U of a glazed type with its shutter: open 0.4 of the time, closed 0.6; an opaque type's own U.
+float TrasmittanzaConChiusura(const StrutturaEdiliziaTipo &t)
+{
+    const float U = t.trasmittanza;
+    if (!Trasparente(t))
+        return U;
+    const float Ush = U > 0 ? 1 / (1 / U + t.resistenza_tapparella) : 0.0f;
+    return 0.4f * U + 0.6f * Ush;
+}
+
+// The placed structures in use and the bridges of each, in slot order; rebuilt for each step, since
+// a step may follow a change of the project.
+struct IndiceInvolucro {
+    std::vector<int> strutture;                 // slots in use
+    std::vector<int> inizioPonti;               // bridges of structure s: ponti[inizioPonti[s] .. inizioPonti[s+1])
+    std::vector<int> ponti;
+
+    IndiceInvolucro()
+    {
+        for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+            if (SlotUsato(StruttureEdilizie[std::size_t(s)].usato))
+                strutture.push_back(s);
+        }
+        std::vector<int> conta(MaxStruttureEdilizie + 2, 0);
+        for (int b = 1; b <= MaxPontiTermici; ++b) {
+            const PonteTermico &p = PontiTermici[std::size_t(b)];
+            if (SlotUsato(p.usato) && p.struttura_edilizia >= 1 && p.struttura_edilizia <= MaxStruttureEdilizie)
+                ++conta[std::size_t(p.struttura_edilizia) + 1];
+        }
+        inizioPonti.assign(MaxStruttureEdilizie + 2, 0);
+        for (int s = 1; s <= MaxStruttureEdilizie + 1; ++s)
+            inizioPonti[std::size_t(s)] = inizioPonti[std::size_t(s) - 1] + conta[std::size_t(s)];
+        ponti.resize(std::size_t(inizioPonti.back()));
+        std::vector<int> pos(inizioPonti.begin(), inizioPonti.end());
+        for (int b = 1; b <= MaxPontiTermici; ++b) {
+            const PonteTermico &p = PontiTermici[std::size_t(b)];
+            if (SlotUsato(p.usato) && p.struttura_edilizia >= 1 && p.struttura_edilizia <= MaxStruttureEdilizie)
+                ponti[std::size_t(pos[std::size_t(p.struttura_edilizia)]++)] = b;
+        }
+    }
+
+    // psi x L of each bridge of structure s, in slot order.
+    template <class F> void PerPonte(int s, F &&f) const
+    {
+        for (int n = inizioPonti[std::size_t(s)]; n < inizioPonti[std::size_t(s) + 1]; ++n) {
+            const PonteTermico &p = PontiTermici[std::size_t(ponti[std::size_t(n)])];
+            const float psi = p.ponte_tipo >= 1 && p.ponte_tipo <= MaxPontiTermiciTipo
+                                  ? PontiTermiciTipo[std::size_t(p.ponte_tipo)].trasm_lin
+                                  : 0.0f;
+            f(psi * p.lunghezza);
+        }
+    }
+
+    float SommaPonti(int s) const
+    {
+        float somma = 0;
+        PerPonte(s, [&](float psiL) { somma += psiL; });
+        return somma;
+    }
+};
+
+IndiceInvolucro *indiceCondiviso = nullptr;
+
+// The shared index while the heating pass holds one, else one built for the step.
+class IndiceDelPasso {
+public:
+    IndiceDelPasso()
+    {
+        if (!indiceCondiviso)
+            proprio_.emplace();
+    }
+    const IndiceInvolucro &operator*() const { return indiceCondiviso ? *indiceCondiviso : *proprio_; }
+    const IndiceInvolucro *operator->() const { return &**this; }
+
+private:
+    std::optional<IndiceInvolucro> proprio_;
+};
+
+int NumeroZonaNR(int codice)
+{
+    const int j = codice - BaseCodiceZonaNonRiscaldata;
+    return j >= 1 && j <= MaxZoneNRCalcolo ? j : 0;
+}
+
+} // namespace
+
+// An inner holder leaves the outer one's index in place.
+IndiceInvolucroCondiviso::IndiceInvolucroCondiviso() : proprio_(!indiceCondiviso)
+{
+    if (proprio_)
+        indiceCondiviso = new IndiceInvolucro;
+}
+
+IndiceInvolucroCondiviso::~IndiceInvolucroCondiviso()
+{
+    if (proprio_) {
+        delete indiceCondiviso;
+        indiceCondiviso = nullptr;
+    }
+}
+
+void CalcolaTemperatureEsterneEffettive()
+{
+    TracciaPasso("CalcolaTemperatureEsterneEffettive");
+    const SerieMensile &te = DatiProgetto.DatiClimatici.temperature_esterne;
+    temperature_esterne_effettive_mese = {};
+    for (int m = 1; m <= MesiAnno; ++m) {
+        if (GGme[m] == 0)
+            continue;
+        if (GGme[m] == GGme_acs[m])
+            temperature_esterne_effettive_mese[m] = te[m];
+        else if (m == 3 || m == 4)
+            temperature_esterne_effettive_mese[m] =
+                InterpolaLineare(te[m - 1], float(-GGme[m - 1]), te[m], float(GGme_acs[m]), float(GGme[m]));
+        else if (m == 10 || m == 11)
+            temperature_esterne_effettive_mese[m] = InterpolaLineare(
+                te[m + 1], float(-GGme_acs[m + 1]), te[m], float(GGme_acs[m]), float(GGme_acs[m] - 15));
+    }
+}
+
+void CalcolaZoneNonRiscaldate()
+{
+    TracciaPasso("CalcolaZoneNonRiscaldate");
+    const IndiceDelPasso passo;
+    const IndiceInvolucro &indice = *passo;
+    // Every slot starts from zero, so a slot not in use never carries a value of an earlier project.
+    H_u = {};
+    Htr_ue = {};
+    Hve_ue = {};
+    H_ue = {};
+    Hiu = {};
+    BtrU = {};
+    Htr_iu_z = {};
+    Hve_iu_z = {};
+    Hiu_z = {};
+    B_trl_z = {};
+
+    for (int s : indice.strutture) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        const StrutturaEdiliziaTipo *t = TipoDi(st);
+        if (!t)
+            continue;
+        const int proprietaria = NumeroZonaNR(st.zona_termica);
+        if (proprietaria && ZonaNRUsata(proprietaria)) {
+            if (st.adiacenza == AdiacenzaEsterno)
+                Htr_ue[proprietaria] += t->trasmittanza * st.superficie + indice.SommaPonti(s);
+            else if (st.adiacenza == AdiacenzaTerreno)
+                Htr_ue[proprietaria] += st.trasm_pavi * st.superficie + indice.SommaPonti(s);
+        }
+        const int verso = NumeroZonaNR(st.adiacenza);
+        if (st.zona_termica >= 1 && st.zona_termica <= MaxZoneCalcolo && ZonaUsata(st.zona_termica) && verso
+            && ZonaNRUsata(verso))
+            Htr_iu_z[st.zona_termica][verso] += t->trasmittanza * st.superficie + indice.SommaPonti(s);
+    }
+
+    for (int j = 1; j <= MaxZoneNRCalcolo; ++j) {
+        if (!ZonaNRUsata(j))
+            continue;
+        const ZonaNonRiscaldata &u = ZoneNonRiscaldate[std::size_t(j)];
+        Hve_ue[j] = u.numero_ricambi_aria * u.volume / 3;
+        H_ue[j] = Htr_ue[j] + Hve_ue[j];
+
+        // The air exchanged with the heated zones is counted once: shared among the zones in proportion
+        // to their transmission toward this zone, or given whole to the zone it names when none borders it.
+        const float ventilazione = u.numero_ricambi_aria_zt * u.volume / 3;
+        float confine = 0;
+        for (int i = 1; i <= MaxZoneCalcolo; ++i) {
+            if (ZonaUsata(i))
+                confine += Htr_iu_z[i][j];
+        }
+        for (int i = 1; i <= MaxZoneCalcolo; ++i) {
+            if (!ZonaUsata(i))
+                continue;
+            if (confine > 0)
+                Hve_iu_z[i][j] = ventilazione * (Htr_iu_z[i][j] / confine);
+            else if (i == u.zona_termica)
+                Hve_iu_z[i][j] = ventilazione;
+            Hiu_z[i][j] = Htr_iu_z[i][j] + Hve_iu_z[i][j];
+            Hiu[j] += Hiu_z[i][j];
+        }
+
+        if (u.tipo_calcolo <= 0)
+            BtrU[j] = Hiu[j] + H_ue[j] > 0 ? H_ue[j] / (Hiu[j] + H_ue[j]) : 0.0f;
+        else
+            BtrU[j] = u.Btrx;
+        for (int i = 1; i <= MaxZoneCalcolo; ++i) {
+            if (!ZonaUsata(i))
+                continue;
+            B_trl_z[i][j] = Hiu[j] + H_ue[j] > 0 ? Hiu_z[i][j] / (Hiu[j] + H_ue[j]) : 0.0f;
+            // Reported only: the zone's own coupling with the unheated zone, reduced by its btr.
+            H_u[i][ComponenteOpaco] += BtrU[j] * Hiu_z[i][j];
+        }
+    }
+}
+
+void CalcolaCoefficienteH_D()
+{
+    TracciaPasso("CalcolaCoefficienteH_D");
+    const IndiceDelPasso passo;
+    const IndiceInvolucro &indice = *passo;
+    const int metodo = DatiProgetto.metodo_pt;
+    for (int s : indice.strutture) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        const int i = st.zona_termica;
+        if (i < 1 || i > MaxZoneCalcolo || !ZonaUsata(i))
+            continue;
+        const bool esterno = st.adiacenza == AdiacenzaEsterno;
+        if (!esterno && !(st.adiacenza > BaseCodiceZonaNonRiscaldata && st.adiacenza < AdiacenzaTerreno))
+            continue;
+        const StrutturaEdiliziaTipo *t = TipoDi(st);
+        if (!t)
+            continue;
+        const float U = TrasmittanzaConChiusura(*t);
+        const float A = st.superficie;
+        const int j = NumeroZonaNR(st.adiacenza);
+        const float b = esterno ? 1.0f : (j ? BtrU[j] : 0.0f);
+        const bool primoT = st.contribuisceH_primo_T == 1;
+
+        if (metodo == 0) {
+            indice.PerPonte(s, [&](float psiL) {
+                H_D[i][ComponentePontiTermici] += b * psiL;
+                if (primoT)
+                    H_D_esterno[i][ComponentePontiTermici] += b * psiL;
+            });
+        } else if (metodo == 1 && st.Fpt > 0) {
+            // The bridges add their percentage of the structure's own term, not the structure again.
+            const float ponte = st.Fpt / 100 * U * A * b;
+            H_D[i][ComponentePontiTermici] += ponte;
+            if (primoT)
+                H_D_esterno[i][ComponentePontiTermici] += ponte;
+        }
+        if (primoT)
+            H_D_primo_T[i][ComponentePontiTermici] = H_D[i][ComponentePontiTermici];
+
+        const int k = Trasparente(*t) ? ComponenteTrasparente : ComponenteOpaco;
+        H_D[i][k] += U * A * b;
+        if (primoT)
+            H_D_primo_T[i][k] += U * A * b;
+        if (esterno)
+            H_D_esterno[i][k] += U * A * b;
+        UA_struttura[s] = U * A;
+        UA_zona_struttura[i][s] = U * A;
+    }
+}
+
+void CalcolaCoefficienteH_g()
+{
+    TracciaPasso("CalcolaCoefficienteH_g");
+    const IndiceDelPasso passo;
+    const IndiceInvolucro &indice = *passo;
+    const int metodo = DatiProgetto.metodo_pt;
+    for (int s : indice.strutture) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        const int i = st.zona_termica;
+        if (i < 1 || i > MaxZoneCalcolo || st.adiacenza != AdiacenzaTerreno)
+            continue;
+        const StrutturaEdiliziaTipo *t = TipoDi(st);
+        if (!t || t->tipos.trimmed() != QLatin1String("O"))
+            continue;
+        const float Ug = st.trasm_pavi;
+        const float A = st.superficie;
+        if (metodo == 0)
+            H_g[i][ComponentePontiTermici] += indice.SommaPonti(s);
+        else if (metodo == 1 && st.Fpt > 0)
+            H_g[i][ComponentePontiTermici] += st.Fpt / 100 * Ug * A;
+        H_g[i][ComponenteOpaco] += Ug * A;
+        UA_struttura[s] = Ug * A;
+        UA_zona_struttura[i][s] = Ug * A;
+        if (st.contribuisceH_primo_T == 1) {
+            H_g_primo_T[i][ComponentePontiTermici] = H_g[i][ComponentePontiTermici];
+            H_g_primo_T[i][ComponenteOpaco] = H_g[i][ComponenteOpaco];
+        }
+    }
+}
+
+void CalcolaCoefficienteH_a()
+{
+    TracciaPasso("CalcolaCoefficienteH_a");
+    const IndiceDelPasso passo;
+    const IndiceInvolucro &indice = *passo;
+    const float temprif = DatiProgetto.DatiClimatici.temprif;
+    for (int s : indice.strutture) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        const int i = st.zona_termica;
+        const int j = st.adiacenza - BaseCodiceZonaTemperaturaCostante;
+        if (i < 1 || i > MaxZoneCalcolo || !ZonaUsata(i) || j < 1 || j > MaxZoneATemperaturaCostante
+            || !SlotUsato(ZoneATemperaturaCostante[std::size_t(j)].usato))
+            continue;
+        const StrutturaEdiliziaTipo *t = TipoDi(st);
+        if (!t)
+            continue;
+        const float ti = ZoneTermiche[std::size_t(i)].temperatura_interna;
+        const float ta = ZoneATemperaturaCostante[std::size_t(j)].temperatura_interna;
+        const float b = ti != temprif ? (ti - ta) / (ti - temprif) : 0.0f;
+        const float UA = t->trasmittanza * st.superficie;
+        H_a[i][Trasparente(*t) ? ComponenteTrasparente : ComponenteOpaco] += UA * b;
+        if (st.contribuisceH_primo_T == 1) {
+            H_a_primo_T[i][ComponenteTrasparente] = H_a[i][ComponenteTrasparente];
+            H_a_primo_T[i][ComponenteOpaco] = H_a[i][ComponenteOpaco];
+        }
+        UA_struttura[s] = UA;
+        UA_zona_struttura[i][s] = UA;
+    }
+}
+
+void CalcolaCoefficienteH_ve()
+{
+    TracciaPasso("CalcolaCoefficienteH_ve");
+    H_ve_adj = {};
+    // In the first run of a building with mechanical ventilation the air-handling units carry the
+    // ventilation; the repeat computes it.
+    if (VentilazioneMeccanicaPresente != 0 && RipetizioneInCorso == 0)
+        return;
+    for (int i = 1; i <= MaxZoneCalcolo; ++i) {
+        if (ZonaUsata(i)) {
+            const ZonaTermica &z = ZoneTermiche[std::size_t(i)];
+            H_ve_adj[i] = z.volume * 1200 * z.numero_ricambi_aria / 3600;
+        }
+    }
+}

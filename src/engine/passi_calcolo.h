@@ -1,0 +1,86 @@
+// The steps of a building run, by the unit that computes them. A step that is not computed yet only
+// reports its name to the environment's trace, so the order of a run can be seen and tested whole.
+#pragma once
+
+// Heating season and internal gains.
+void CalcolaPeriodoRiscaldamento();
+void CalcolaApportiInterni();
+
+// Heating-need balance: the heating pass and its regulation step.
+void CalcolaFabbisognoRiscaldamento();
+void CalcolaRegolazione();
+
+// Envelope: heat-transfer coefficients.
+void CalcolaTemperatureEsterneEffettive();
+void CalcolaZoneNonRiscaldate();
+void CalcolaCoefficienteH_D();
+void CalcolaCoefficienteH_g();
+void CalcolaCoefficienteH_a();
+void CalcolaCoefficienteH_ve();
+// While one lives, the envelope steps share one index of the structures and bridges in use instead of
+// each building its own; the heating pass holds one across its steps, which do not change the project.
+class IndiceInvolucroCondiviso {
+public:
+    IndiceInvolucroCondiviso();
+    ~IndiceInvolucroCondiviso();
+    IndiceInvolucroCondiviso(const IndiceInvolucroCondiviso &) = delete;
+    IndiceInvolucroCondiviso &operator=(const IndiceInvolucroCondiviso &) = delete;
+
+private:
+    bool proprio_;
+};
+// Envelope: radiation to the sky, solar gains, dynamic properties of the structures.
+void CalcolaRadiazioneVersoCielo();
+void CalcolaApportiSolari();
+void CalcolaProprietaDinamiche();
+
+// Hot water and renewables pass, hot-water need.
+void CalcolaACSRinnovabili();
+void CalcolaFabbisognoACS();
+
+// Services pass.
+void CalcolaServizi();
+
+// Cooling.
+void CalcolaBilancioRaffrescamento();
+
+// Photovoltaic irradiation and production.
+void CalcolaIrradiazioneFotovoltaico();
+void CalcolaProduzioneFotovoltaico();
+
+// Heating plant: emission, distribution, generation, biomass and district heating, energy chain.
+void CalcolaRendimentoEmissione();
+void CalcolaDistribuzione();
+void CalcolaGenerazionePrecalcolata();
+void CalcolaAusiliariGenerazione();
+void CalcolaGenerazioneDirettiva();
+void CalcolaGenerazioneAnalitica();
+void ScriviRisultatiGenerazione();
+void CalcolaBiomasse();
+void CalcolaTeleriscaldamento();
+void CalcolaCatenaRiscaldamento();
+
+// Energy classes and reference-building tables.
+void ImpostaScalaClassi();
+void CaricaParametriRiferimentoNazionali();
+void CaricaParametriRiferimentoLombardia();
+
+// Reference-building runs. `con_stato` != 0: the run snapshots the project and restores it.
+void ApplicaValoriRiferimento(int usa_valori_2015);
+void CalcolaValoriLimiteRiferimento(int anno, int con_stato, int usa_valori_2015);
+void CalcolaIndiceRiferimentoClasse(int con_stato, int usa_valori_2015);
+
+// Performance indices, legal checks, post-calculation checks.
+void CalcolaCoefficienteScambioGlobale();
+void CalcolaAreaSolareEstiva();
+void CalcolaIndiciLegge();
+void VerificaDatiCalcolo();
+
+// Label tables of the energy balances (hot water, heating, lighting, ventilation, lifts).
+void InizializzaLegendeBilanci();
+void ImpostaEtichetteIlluminazione();
+void ImpostaEtichetteUTA();
+void InizializzaLegendaAscensori();
+
+// Results dump of developer mode.
+void ScriviRisultatiDebug();

@@ -1,0 +1,129 @@
+// Heating season of the climatic zone (heating days per month) and internal heat gains of the zones.
+
+#include "engine/passi_calcolo.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "model/progetto.h"
+
+namespace {
+
+bool ZonaUsata(int z)
+{
+    return SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+}
+
+// Mean internal heat flow per floor area of the categories other than dwellings, W/m².
+struct ApportiCategoria {
+    const char *categoria;
+    float q;
+};
+constexpr ApportiCategoria TabellaApportiInterni[] = {
+    {"E.1(3)", 2.5f}, {"E.2", 6}, {"E.3", 8},    {"E.4(1)", 8}, {"E.4(2)", 8}, {"E.4(3)", 10}, {"E.5", 8},
+    {"E.6(1)", 10},   {"E.6(2)", 5}, {"E.6(3)", 4}, {"E.7", 4},   {"E.8", 6},
+};
+
+constexpr const char *CategorieAbitative[] = {
+    "E.1(1) collegi, case di pena, conventi e caserme",
+    "E.1(1) esclusi collegi, case di pena, conventi e caserme",
+    "E.1(2)",
+};
+
+// Mean internal heat flow of a dwelling of floor area A, W.
+float FlussoAbitazione(float A)
+{
+    return A > 120 ? 450.0f : 7.987f * A - 0.0353f * A * A;
+}
+
+} // namespace
+
+void CalcolaPeriodoRiscaldamento()
+{
+    TracciaPasso("CalcolaPeriodoRiscaldamento");
+    const TipoDatiClimatici &clima = DatiProgetto.DatiClimatici;
+    const QString lettera = clima.zona_climatica.trimmed();
+    int riga = 1;
+    if (clima.periodo_riscaldamento > 0 && lettera.size() == 1 && lettera[0] >= QLatin1Char('A')
+        && lettera[0] <= QLatin1Char('F'))
+        riga = lettera[0].unicode() - 'A' + 1;
+    else if (lettera != QLatin1String("A"))
+        ElencoNote.Aggiungi(clima.periodo_riscaldamento > 0
+                                ? QStringLiteral("La zona climatica \"%1\" non è tra A e F: si usa la stagione di "
+                                                 "riscaldamento della zona A.").arg(lettera)
+                                : QStringLiteral("Il periodo di riscaldamento dei dati climatici è nullo: si usa la "
+                                                 "stagione di riscaldamento della zona A."));
+
+    const PeriodoRiscaldamentoZona &p = ImpostazioniInUso().Periodi[std::size_t(riga)];
+    const int M1 = p.inizio.month(), M2 = p.fine.month();
+    const int g1 = p.inizio.day(), g2 = p.fine.day();
+    GGme = {};
+    if (p.inizio.isValid() && p.fine.isValid()) {
+        if (M1 < M2) {
+            GGme[M1] = GGme_acs[M1] - g1 + 1;
+            for (int m = M1 + 1; m < M2; ++m)
+                GGme[m] = GGme_acs[m];
+            GGme[M2] = g2;
+        } else if (M2 < M1) {
+            GGme[M1] = GGme_acs[M1] - g1 + 1;
+            for (int m = M1 + 1; m <= MesiAnno; ++m)
+                GGme[m] = GGme_acs[m];
+            for (int m = 1; m < M2; ++m)
+                GGme[m] = GGme_acs[m];
+            GGme[M2] = g2;
+        } else {
+            // An end before the start within one month is no season at all.
+            GGme[M1] = std::max(g2 - g1 + 1, 0);
+        }
+    }
+    numero_mesi_riscaldamento = 0;
+    for (int m = 1; m <= MesiAnno; ++m)
+        numero_mesi_riscaldamento += GGme[m] > 0 ? 1 : 0;
+
+    GGme_zona = {};
+    const bool ripetizione = VentilazioneMeccanicaPresente != 0 && RipetizioneInCorso == 1;
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            GGme_zona[m][z] = float(GGme[m]);
+            if (ripetizione) {
+                GGme_zona[m][z] = GGme_zona_salvati[m][z];
+                GGme_raffrescamento[m][z] = GGme_raffrescamento_salvati[m][z];
+            }
+        }
+    }
+}
+
+void CalcolaApportiInterni()
+{
+    TracciaPasso("CalcolaApportiInterni");
+    const QString categoria = DatiProgetto.categoria.trimmed();
+    const bool abitazione = std::any_of(std::begin(CategorieAbitative), std::end(CategorieAbitative),
+                                        [&](const char *c) { return categoria == QLatin1String(c); });
+    float q = 0;
+    for (const ApportiCategoria &a : TabellaApportiInterni) {
+        if (categoria == QLatin1String(a.categoria))
+            q = a.q;
+    }
+    const float area_pavi = DatiProgetto.area_pavi;
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        const float su = ZoneTermiche[std::size_t(z)].superfice_utile;
+        float phi = 0;
+        if (abitazione && DatiProgetto.numero_appartamenti < 2) {
+            // One dwelling: its gains are shared among its zones by their floor area.
+            if (area_pavi > 0)
+                phi = area_pavi > 120 ? su * 450 / area_pavi : FlussoAbitazione(area_pavi) * su / area_pavi;
+        } else if (abitazione) {
+            phi = FlussoAbitazione(su);
+        } else {
+            phi = su * q;
+        }
+        for (int m = 1; m <= MesiAnno; ++m) {
+            Qh_int_mese_intero[m][z] = phi * 24 * float(GGme_acs[m]) * 0.0036f;
+            Qh_int_mese[m][z] = GGme[m] > 0 ? phi * 24 * float(GGme[m]) * 0.0036f : 0.0f;
+        }
+    }
+}

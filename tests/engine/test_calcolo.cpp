@@ -1,0 +1,361 @@
+// The calculation driver: order of the runs and passes, the settings it reads, what it leaves in the
+// project, and runs that do not depend on what ran before them.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/calcolo.h"
+#include "engine/passi_calcolo.h"
+#include "engine/stato_calcolo.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The steps whose order the driver fixes.
+const QStringList PassiDriver = {
+    "EseguiCalcolo", "CaricaParametriRiferimentoNazionali", "CaricaParametriRiferimentoLombardia",
+    "ImpostaScalaClassi", "CalcolaRiferimentoSimiliNuovi", "CalcolaValoriLimiteRiferimento",
+    "CalcolaIndiceRiferimentoClasse", "ApplicaValoriRiferimento", "CalcolaEdificio", "ConfermaCampiProgetto",
+    "LeggiDatiClimaticiComune", "CalcolaFabbisognoRiscaldamento", "CalcolaIrradiazioneFotovoltaico",
+    "CalcolaProduzioneFotovoltaico", "CalcolaACSRinnovabili", "CalcolaBilancioRaffrescamento", "CalcolaServizi",
+    "CalcolaIndiciLegge", "Ripetizione", "CalcolaCoefficienteScambioGlobale", "CalcolaAreaSolareEstiva",
+    "ScriviRisultatiDebug", "VerificaDatiCalcolo"};
+
+struct Corsa {
+    bool reale = true;
+    bool piemonte = false;
+    bool fotovoltaico = false;
+    bool ripetizione = false;
+};
+
+QStringList Passate(const Corsa &c)
+{
+    QStringList t;
+    const QStringList pv = c.fotovoltaico ? QStringList{"CalcolaIrradiazioneFotovoltaico", "CalcolaProduzioneFotovoltaico"}
+                                          : QStringList{};
+    if (c.piemonte)
+        t << "LeggiDatiClimaticiComune(TORINO)" << "CalcolaFabbisognoRiscaldamento" << pv << "CalcolaACSRinnovabili"
+          << "CalcolaServizi" << "CalcolaIndiciLegge";
+    for (int passo = 1; passo <= 3; ++passo) {
+        t << "CalcolaFabbisognoRiscaldamento";
+        if (passo == 1)
+            t << pv;
+        t << "CalcolaACSRinnovabili" << "CalcolaBilancioRaffrescamento" << "CalcolaServizi";
+    }
+    if (!c.piemonte)
+        t << "CalcolaIndiciLegge";
+    return t;
+}
+
+QStringList Edificio(const Corsa &c)
+{
+    QStringList t{"CalcolaEdificio"};
+    if (c.reale)
+        t << "ConfermaCampiProgetto";
+    t << Passate(c);
+    if (c.ripetizione)
+        t << "Ripetizione" << Passate(c);
+    t << "CalcolaCoefficienteScambioGlobale" << "CalcolaAreaSolareEstiva";
+    return t;
+}
+
+QStringList Calcolo(const QString &parametri, const Corsa &reale, bool riferimenti = true)
+{
+    Corsa rif = reale;
+    rif.reale = false;
+    const QStringList corsaRif = riferimenti ? Edificio(rif) : QStringList{};
+    auto applica = [&](const char *v) { return riferimenti ? QStringList{QString("ApplicaValoriRiferimento(%1)").arg(v)} : QStringList{}; };
+    QStringList t{"EseguiCalcolo", parametri, "ImpostaScalaClassi", "CalcolaRiferimentoSimiliNuovi", "ImpostaScalaClassi"};
+    t << "CalcolaValoriLimiteRiferimento(2026,-1,-1)" << applica("-1") << corsaRif;
+    t << "CalcolaIndiceRiferimentoClasse(-1,-1)" << applica("-1") << corsaRif;
+    t << "CalcolaValoriLimiteRiferimento(2026,-1,0)" << applica("0") << corsaRif;
+    t << "CalcolaIndiceRiferimentoClasse(-1,0)" << applica("0") << corsaRif;
+    t << Edificio(reale) << "VerificaDatiCalcolo";
+    return t;
+}
+
+TEST(Driver, NationalOrderRunsFourReferenceBuildingsThenTheRealOne)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto::Casa();
+    EseguiCalcolo();
+    EXPECT_EQ(ambiente.TracciaDi(PassiDriver), Calcolo("CaricaParametriRiferimentoNazionali", {}));
+    EXPECT_EQ(ambiente.conferme, 1);   // only the real run takes the window's typed values
+    EXPECT_EQ(ambiente.clessidra, 0);
+    EXPECT_EQ(ambiente.massimaClessidra, 1);
+    EXPECT_EQ(ambiente.lettureImpostazioni, 1);
+    EXPECT_EQ(CalcoloRiferimentoInCorso, 0);
+}
+
+TEST(Driver, LombardiaTablesForARegionWithBlanksAndCapitals)
+{
+    AmbienteProva ambiente;   // MILANO's row spells its region " Lombardia "
+    CostruttoreProgetto::Casa().dati().DatiClimatici.provincia = "MI";
+    EseguiCalcolo();
+    EXPECT_EQ(ambiente.TracciaDi({"CaricaParametriRiferimentoNazionali", "CaricaParametriRiferimentoLombardia"}),
+              QStringList{"CaricaParametriRiferimentoLombardia"});
+}
+
+TEST(Driver, PiemonteAddsATurinPassWithTheLegalChecksAndPutsTheClimateBack)
+{
+    AmbienteProva ambiente;
+    ambiente.impostazioni.TipoTarga = 2;
+    CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+    casa.dati().rinnovabili_fotovoltaico = 1;
+    const TipoDatiClimatici prima = DatiProgetto.DatiClimatici;
+    CalcolaEdificio();
+    EXPECT_EQ(ambiente.TracciaDi(PassiDriver), Edificio({.piemonte = true, .fotovoltaico = true}));
+    EXPECT_TRUE(DatiProgetto.DatiClimatici == prima);
+}
+
+TEST(Driver, MechanicalVentilationRepeatsTheRunOfPassesOnce)
+{
+    for (const int targa : {0, 2}) {
+        SCOPED_TRACE(targa);
+        AmbienteProva ambiente;
+        ambiente.impostazioni.TipoTarga = targa;
+        CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+        casa.zona(1).tipo_ventilazione = 1;
+        CalcolaEdificio();
+        EXPECT_EQ(ambiente.TracciaDi(PassiDriver), Edificio({.piemonte = targa == 2, .ripetizione = true}));
+        EXPECT_EQ(ambiente.TracciaDi({"CalcolaFabbisognoRiscaldamento"}).size(), targa == 2 ? 8 : 6);
+        EXPECT_EQ(RipetizioneInCorso, 1);
+    }
+}
+
+TEST(Driver, BlankClimaticZoneSkipsTheReferenceRuns)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto::Casa().dati().DatiClimatici.zona_climatica = " ";
+    EseguiCalcolo();
+    EXPECT_EQ(ambiente.TracciaDi(PassiDriver), Calcolo("CaricaParametriRiferimentoNazionali", {}, false));
+}
+
+TEST(Driver, ReferenceRunsPutTheProjectBackAlsoWhenARunFails)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto::Casa();
+    const auto prima = std::make_unique<Progetto>(ProgettoAperto());
+    // The reference values change the project; the real run must see it as it was.
+    float uRealeVista = -1;
+    ambiente.alPasso = [&](const QString &passo) {
+        if (passo.startsWith("ApplicaValoriRiferimento"))
+            StruttureEdilizieTipo[1].trasmittanza = 0.1f;
+        if (passo == "ConfermaCampiProgetto")
+            uRealeVista = StruttureEdilizieTipo[1].trasmittanza;
+    };
+    EseguiCalcolo();
+    EXPECT_FLOAT_EQ(uRealeVista, 0.30f);
+    EXPECT_TRUE(ProgettoAperto() == *prima);
+
+    // A failure inside a reference run: the project, the flag and the hourglass are put back.
+    ambiente.alPasso = [&](const QString &passo) {
+        if (passo.startsWith("ApplicaValoriRiferimento"))
+            StruttureEdilizieTipo[1].trasmittanza = 0.1f;
+        if (passo == "CalcolaServizi")
+            throw std::runtime_error("guasto");
+    };
+    EXPECT_THROW(EseguiCalcolo(), std::runtime_error);
+    EXPECT_TRUE(ProgettoAperto() == *prima);
+    EXPECT_EQ(CalcoloRiferimentoInCorso, 0);
+    EXPECT_EQ(ambiente.clessidra, 0);
+
+    // A failure inside the Turin pass leaves the project's own climate in place.
+    ambiente.impostazioni.TipoTarga = 2;
+    ambiente.alPasso = [&](const QString &passo) {
+        if (passo == "CalcolaIndiciLegge")
+            throw std::runtime_error("guasto");
+    };
+    EXPECT_THROW(CalcolaEdificio(), std::runtime_error);
+    EXPECT_TRUE(DatiProgetto.DatiClimatici == prima->DatiProgetto.DatiClimatici);
+    ambiente.alPasso = nullptr;
+    EseguiCalcolo();   // and the next calculation runs as usual
+    EXPECT_EQ(ambiente.clessidra, 0);
+}
+
+TEST(Driver, IndexOfSimilarNewBuildingsComesFromTheClassRunWithThe2015Tables)
+{
+    struct Caso {
+        const char *nome;
+        int convenzionale, oggetto, zona;
+        float edificio, zona1;
+        float atteso;
+    };
+    const Caso casi[] = {
+        {"whole building", 0, 0, -1, 80, 30, 80},
+        {"one unit: its zone", 0, 1, 0, 80, 30, 30},
+        {"negative index", 0, 0, -1, -5, 30, 0},
+        {"conventional certificate", 1, 0, -1, 80, 30, 0},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AmbienteProva ambiente;
+        CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+        casa.dati().datiApe.ApeConvenzionale = c.convenzionale;
+        casa.dati().datiApe.oggetto_attestato = c.oggetto;
+        casa.dati().datiApe.zona_termica_attestato = c.zona;
+        // Each building run ends with its indices in place; the first class run is the one with 2015 tables.
+        int corse = 0;
+        ambiente.alPasso = [&](const QString &passo) {
+            if (passo == "CalcolaAreaSolareEstiva") {
+                ++corse;
+                EPI_nren[0].Totale = corse == 2 ? c.edificio : 999;
+                EPI_nren[1].Totale = corse == 2 ? c.zona1 : 999;
+            }
+        };
+        EseguiCalcolo();
+        EXPECT_FLOAT_EQ(EPgl_nren_rif_simili_nuovi, c.convenzionale ? std::max(c.edificio, 0.0f) : c.atteso);
+        EXPECT_FLOAT_EQ(DatiProgetto.datiApe.EPgl_nren_simili_nuovi, c.atteso);
+    }
+}
+
+TEST(Driver, ProjectPrimaryFactorOverridesTheSettingForTheRunOnly)
+{
+    AmbienteProva ambiente;
+    ambiente.impostazioni.etasen = 0.45f;
+    CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+    casa.dati().fp_tot_ele = 2.5f;
+    EseguiCalcolo();
+    EXPECT_FLOAT_EQ(etasen, 0.4f);
+    casa.dati().fp_tot_ele = 0;
+    EseguiCalcolo();
+    EXPECT_FLOAT_EQ(etasen, 0.45f);   // the earlier project's factor did not replace the setting
+    EXPECT_FLOAT_EQ(ambiente.impostazioni.etasen, 0.45f);
+}
+
+TEST(Driver, DeveloperModeShowsTheElapsedTimeAndWritesTheDump)
+{
+    const QLocale prima;
+    QLocale::setDefault(QLocale::c());
+    {
+        AmbienteProva ambiente;
+        CostruttoreProgetto::Casa();
+        EseguiCalcolo();
+        EXPECT_TRUE(ambiente.stato.isEmpty());
+        EXPECT_TRUE(ambiente.TracciaDi({"ScriviRisultatiDebug"}).isEmpty());
+    }
+    {
+        AmbienteProva ambiente;
+        ambiente.impostazioni.ModalitaDebug = -1;
+        CostruttoreProgetto::Casa();
+        EseguiCalcolo();
+        // The clock is read at the start and after the real run: one step of 0.125 s apart.
+        EXPECT_EQ(ambiente.stato, QStringList{"Tempo impiegato per il calcolo: 0.1250 sec."});
+        EXPECT_EQ(ambiente.TracciaDi({"ScriviRisultatiDebug", "VerificaDatiCalcolo"}),
+                  (QStringList{"ScriviRisultatiDebug", "VerificaDatiCalcolo"}));
+    }
+    QLocale::setDefault(prima);
+}
+
+TEST(Driver, RenewableInterventionsGoIntoTheProjectLaterOnesWinning)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+    DatiApe &ape = casa.dati().datiApe;
+    ape.Tipo_intervento = {0, 3, 4, -1, 3, 1, -1};
+    ape.rinnovabili[1].st_sup_tot = 2.0f;
+    ape.rinnovabili[1].numero_pannelli = 2;
+    ape.rinnovabili[4].st_sup_tot = 2.5f;
+    ape.rinnovabili[4].numero_pannelli = 4;
+    ape.rinnovabili[4].azimut = 15;
+    ape.rinnovabili[2].fv_sup_tot = 18;
+    ape.rinnovabili[2].fv_Kpv = 0.15f;
+    ape.rinnovabili[2].usaFotovoltaico = 1;
+    CalcoloInterventoRinnovabili = -1;
+    CalcolaEdificio();
+    CalcoloInterventoRinnovabili = 0;
+    const TipoDatiProgetto &d = DatiProgetto;
+    EXPECT_EQ(d.rinnovabili_solare_termico, 1);
+    EXPECT_FLOAT_EQ(d.rinnovabili_st_sup_tot, 2.5f);
+    EXPECT_EQ(d.rinnovabili_numero_pannelli, 4);
+    EXPECT_FLOAT_EQ(d.rinnovabili_azimut, 15);
+    EXPECT_EQ(d.rinnovabili_fotovoltaico, 1);
+    EXPECT_FLOAT_EQ(d.rinnovabili_fv_sup_tot, 18);
+    EXPECT_FLOAT_EQ(d.rinnovabili_fv_Kpv, 0.15f);
+    EXPECT_EQ(d.usaFotovoltaico, 1);
+    // With PV now present, pass 1 runs the PV steps.
+    EXPECT_EQ(ambiente.TracciaDi({"CalcolaProduzioneFotovoltaico"}).size(), 1);
+}
+
+TEST(Driver, NegativePhotovoltaicValuesAreReportedAsZero)
+{
+    Irradiazione_media_mensile_giornaliera_H_fv = {0, -1, 2, -0.5f, 3, 0, 0, 0, 0, 0, 0, 0, 4};
+    E_el_pv_out = {0, 5, -2, 1, 0, 0, 0, 0, 0, 0, 0, 0, -7};
+    Irradiazione_media_mensile_giornaliera_H_fv_tot = -3;
+    E_el_pv_out_tot = -1;
+    AzzeraValoriNegativiFotovoltaico();
+    EXPECT_EQ(Irradiazione_media_mensile_giornaliera_H_fv, (SerieMesi{0, 0, 2, 0, 3, 0, 0, 0, 0, 0, 0, 0, 4}));
+    EXPECT_EQ(E_el_pv_out, (SerieMesi{0, 5, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Irradiazione_media_mensile_giornaliera_H_fv_tot, 0);
+    EXPECT_EQ(E_el_pv_out_tot, 0);
+}
+
+// The result store without the driver's own summary and timing values.
+std::unique_ptr<StatoCalcolo> Risultati()
+{
+    auto s = std::make_unique<StatoCalcolo>(Stato());
+    s->IstanteInizioCalcolo = s->IstanteFineCalcolo = 0;
+    return s;
+}
+
+// A project with an unheated zone, so that its factors are in the store when the next project runs.
+void CalcolaProgettoConZonaNonRiscaldata()
+{
+    CostruttoreProgetto c = CostruttoreProgetto::Casa();
+    const int u = c.ZonaNonRiscaldata(120, 1.0f, 0.5f);
+    c.Struttura(1, CodiceZonaNonRiscaldata(u), c.Tipo("O", 0.8f), 15);
+    c.Struttura(CodiceZonaNonRiscaldata(u), AdiacenzaEsterno, c.Tipo("O", 1.5f), 40);
+    EseguiCalcolo();
+    ASSERT_GT(BtrU[u], 0);
+}
+
+// The house, with one wall toward an unheated-zone slot that this project does not use.
+void Casa()
+{
+    CostruttoreProgetto c = CostruttoreProgetto::Casa();
+    c.Struttura(1, CodiceZonaNonRiscaldata(1), c.Tipo("O", 0.8f), 15);
+}
+
+TEST(Driver, RunsDoNotDependOnWhatRanBefore)
+{
+    AmbienteProva ambiente;
+    CalcolaProgettoConZonaNonRiscaldata();
+    Casa();
+    EseguiCalcolo();
+    const auto primo = Risultati();
+    EseguiCalcolo();
+    EXPECT_TRUE(*Risultati() == *primo) << "two calculations in a row differ";
+
+    CalcolaProgettoConZonaNonRiscaldata();
+    Casa();
+    CalcolaEdificio();
+    auto solo = Risultati();
+    // Only the reference results and their summary may differ from the real run alone.
+    solo->EPgl_nren_rif_simili_nuovi = primo->EPgl_nren_rif_simili_nuovi;
+    solo->Ep_gl_nren_edi_rif2019_2021 = primo->Ep_gl_nren_edi_rif2019_2021;
+    EXPECT_TRUE(*solo == *primo) << "the real run alone differs from the real run after the reference runs";
+    // The wall toward the unused slot counts nothing: walls 0.30 x 93 m² and roof 0.25 x 100 m².
+    EXPECT_NEAR(H_D[1][ComponenteOpaco], 0.30 * 93 + 0.25 * 100, 1e-4);
+}
+
+TEST(Driver, CarriedQuantitiesStartFromZeroInEveryRun)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto::Casa();
+    Q_H_residuo_cogenerazione[1] = 5;
+    fab_ACS_in[2] = 3;
+    Fattore_rid_tempo_UTA_potenza_collegamento_PDC[1] = 0.4f;
+    ripartizione_fabbisogno_elettrico[0].H = 0.5f;
+    energia_fossile_nearby[0].Totale = 900;
+    BtrU[3] = 0.7f;
+    B_trl_z[1][3] = 0.2f;
+    CalcolaEdificio();
+    EXPECT_TRUE(Stato().tra_passi == GrandezzeTraPassi{});
+    EXPECT_EQ(energia_fossile_nearby[0].Totale, 0);
+    EXPECT_EQ(GGme_acs[2], 28);
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+// Heat-transfer coefficients of the envelope, checked against the formulas worked by hand.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/passi_calcolo.h"
+#include "engine/stato_calcolo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The envelope steps of a heating pass, in their order.
+void Coefficienti()
+{
+    CalcolaPeriodoRiscaldamento();
+    CalcolaTemperatureEsterneEffettive();
+    CalcolaFabbisognoRiscaldamento();
+}
+
+TEST(Involucro, GlazingWithShutterAndPercentageBridges)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    p.dati().metodo_pt = 1;
+    const int z = p.Zona(100, 270);
+    const int finestra = p.Struttura(z, AdiacenzaEsterno, p.Tipo("V", 2.0f, 0.25f), 1.0f);
+    const int muro = p.Struttura(z, AdiacenzaEsterno, p.Tipo("O", 0.5f), 10);
+    p.struttura(muro).Fpt = 10;
+    const int suolo = p.Struttura(z, AdiacenzaTerreno, p.Tipo("O", 9), 50);
+    p.struttura(suolo).trasm_pavi = 0.4f;
+    p.struttura(suolo).Fpt = 10;
+    p.Struttura(z, AdiacenzaTerreno, p.Tipo("V", 3), 5);   // glazing on the ground counts nothing
+    Coefficienti();
+
+    // 0.4 x 2 + 0.6 x 1 / (1/2 + 0.25) = 1.6
+    EXPECT_FLOAT_EQ(H_D[z][ComponenteTrasparente], 1.6f);
+    EXPECT_FLOAT_EQ(UA_struttura[finestra], 1.6f);
+    // A wall of U x A = 5 W/K with 10 % for its bridges adds 0.5 W/K, not 5.5.
+    EXPECT_FLOAT_EQ(H_D[z][ComponenteOpaco], 5);
+    EXPECT_FLOAT_EQ(H_D[z][ComponentePontiTermici], 0.5f);
+    EXPECT_FLOAT_EQ(H_D_esterno[z][ComponentePontiTermici], 0.5f);
+    EXPECT_FLOAT_EQ(H_D_primo_T[z][ComponentePontiTermici], 0.5f);
+    EXPECT_FLOAT_EQ(H_D_primo_T[z][ComponenteTrasparente], 1.6f);
+    EXPECT_FLOAT_EQ(H_g[z][ComponenteOpaco], 20);
+    EXPECT_FLOAT_EQ(H_g[z][ComponentePontiTermici], 2);
+    EXPECT_FLOAT_EQ(UA_zona_struttura[z][suolo], 20);
+    EXPECT_FLOAT_EQ(H_tr_adj_tot[z], 1.6f + 5 + 0.5f + 20 + 2);
+}
+
+TEST(Involucro, UnheatedZoneReducesItsStructuresAndBridges)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    const int z = p.Zona(100, 270);
+    const int u = p.ZonaNonRiscaldata(60, 1, 0.5f, z);
+    ZoneNonRiscaldate[std::size_t(u)].tipo_calcolo = 1;
+    ZoneNonRiscaldate[std::size_t(u)].Btrx = 0.6f;
+    const int parete = p.Struttura(z, CodiceZonaNonRiscaldata(u), p.Tipo("O", 0.5f), 10);
+    p.Ponte(parete, p.TipoPonte(0.1f), 10);
+    p.Struttura(CodiceZonaNonRiscaldata(u), AdiacenzaEsterno, p.Tipo("O", 1.0f), 30);
+    Coefficienti();
+
+    // The given btr, whatever the geometry.
+    EXPECT_FLOAT_EQ(BtrU[u], 0.6f);
+    EXPECT_FLOAT_EQ(H_D[z][ComponenteOpaco], 0.5f * 10 * 0.6f);
+    EXPECT_FLOAT_EQ(H_D[z][ComponentePontiTermici], 0.1f * 10 * 0.6f);
+    EXPECT_FLOAT_EQ(H_D_esterno[z][ComponenteOpaco], 0);   // not toward outside air
+    // The coupling factor still from the geometry: Hiu = 5 + 1 (bridge) + 0.5 x 60 / 3, H_ue = 30 + 60 / 3.
+    const double hiu = 5 + 1 + 10, hue = 30 + 20;
+    EXPECT_NEAR(Hiu[u], hiu, 1e-5);
+    EXPECT_NEAR(H_ue[u], hue, 1e-5);
+    EXPECT_NEAR(B_trl_z[z][u], hiu / (hiu + hue), 1e-6);
+
+    ZoneNonRiscaldate[std::size_t(u)].tipo_calcolo = 0;
+    Coefficienti();
+    EXPECT_NEAR(BtrU[u], hue / (hiu + hue), 1e-6);
+    EXPECT_NEAR(H_u[z][ComponenteOpaco], BtrU[u] * hiu, 1e-5);
+}
+
+TEST(Involucro, VentilationTowardAnUnheatedZoneIsCountedOnce)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    const int z1 = p.Zona(60, 160), z2 = p.Zona(40, 110), z3 = p.Zona(30, 80);
+    const int u = p.ZonaNonRiscaldata(120, 0, 0.5f, z3);
+    const int tipo = p.Tipo("O", 1.0f);
+    p.Struttura(z1, CodiceZonaNonRiscaldata(u), tipo, 6);
+    p.Struttura(z2, CodiceZonaNonRiscaldata(u), tipo, 2);
+    Coefficienti();
+    // 0.5 x 120 / 3 = 20 W/K, shared 6 : 2 by the transmission of each zone; the third borders nothing.
+    EXPECT_FLOAT_EQ(Hve_iu_z[z1][u], 15);
+    EXPECT_FLOAT_EQ(Hve_iu_z[z2][u], 5);
+    EXPECT_FLOAT_EQ(Hve_iu_z[z3][u], 0);
+    EXPECT_FLOAT_EQ(Hiu[u], 6 + 2 + 20);
+
+    // With no bordering zone the exchange goes whole to the zone the unheated zone names.
+    StruttureEdilizie[1].usato.clear();
+    StruttureEdilizie[2].usato.clear();
+    Coefficienti();
+    EXPECT_FLOAT_EQ(Hve_iu_z[z1][u], 0);
+    EXPECT_FLOAT_EQ(Hve_iu_z[z3][u], 20);
+    EXPECT_FLOAT_EQ(Hiu[u], 20);
+}
+
+TEST(Involucro, UnusedUnheatedSlotsKeepNothingOfAnEarlierCalculation)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    const int z = p.Zona(100, 270);
+    p.Struttura(z, CodiceZonaNonRiscaldata(5), p.Tipo("O", 1.0f), 10);   // slot 5 not in use
+    BtrU[5] = 0.9f;
+    B_trl_z[z][5] = 0.3f;
+    Hiu[5] = 4;
+    Coefficienti();
+    EXPECT_EQ(BtrU[5], 0);
+    EXPECT_EQ(B_trl_z[z][5], 0);
+    EXPECT_EQ(Hiu[5], 0);
+    EXPECT_EQ(H_D[z][ComponenteOpaco], 0);
+}
+
+TEST(Involucro, ConstantTemperatureZoneFactor)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    p.dati().DatiClimatici.temprif = -5;
+    const int z = p.Zona(100, 270, 20);
+    const int a = p.ZonaTemperaturaCostante(15);
+    p.Struttura(z, CodiceZonaTemperaturaCostante(a), p.Tipo("O", 1.0f), 10);
+    p.Struttura(z, CodiceZonaTemperaturaCostante(a), p.Tipo("V", 2.0f), 2);
+    Coefficienti();
+    // b = (20 - 15) / (20 + 5) = 0.2, without the shutter correction
+    EXPECT_FLOAT_EQ(H_a[z][ComponenteOpaco], 2);
+    EXPECT_FLOAT_EQ(H_a[z][ComponenteTrasparente], 0.8f);
+    EXPECT_FLOAT_EQ(H_a_primo_T[z][ComponenteOpaco], 2);
+
+    p.dati().DatiClimatici.temprif = 20;
+    Coefficienti();
+    EXPECT_EQ(H_a[z][ComponenteOpaco], 0);
+}
+
+TEST(Involucro, VentilationLeftToTheUnitsInTheFirstRunOfAMechanicallyVentilatedBuilding)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    const int z = p.Zona(100, 270, 20, 0.5f);
+    Coefficienti();
+    EXPECT_FLOAT_EQ(H_ve_adj[z], 45);   // 270 x 1200 x 0.5 / 3600
+    p.zona(z).tipo_ventilazione = 1;
+    Coefficienti();
+    EXPECT_EQ(VentilazioneMeccanicaPresente, -1);
+    EXPECT_EQ(H_ve_adj[z], 0);
+    RipetizioneInCorso = 1;
+    Coefficienti();
+    RipetizioneInCorso = 0;
+    EXPECT_FLOAT_EQ(H_ve_adj[z], 45);
+}
+
+TEST(Involucro, EffectiveOutdoorTemperatureOfPartlyHeatedMonths)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    p.Temperature({1, 3, 9, 13, 17, 21, 23, 22, 18, 12, 6, 2});
+    CalcolaPeriodoRiscaldamento();   // zone E: 15 October to 15 April
+    CalcolaTemperatureEsterneEffettive();
+    const SerieMesi &t = temperature_esterne_effettive_mese;
+    EXPECT_EQ(t[1], 1);    // whole month
+    EXPECT_EQ(t[7], 0);    // no heating days
+    // 9 + (13 - 9) / (30 + 31) x (15 + 31) = 12.016
+    EXPECT_NEAR(t[4], 9 + 4.0 / 61 * 46, 1e-5);
+    // October from November: 6 + (12 - 6) / (31 + 30) x (31 - 15 + 30), whatever its heating days.
+    EXPECT_NEAR(t[10], 6 + 6.0 / 61 * 46, 1e-5);
+}
+
+} // namespace

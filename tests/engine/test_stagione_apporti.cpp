@@ -1,0 +1,128 @@
+// Heating days of the season and internal gains of the zones.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/passi_calcolo.h"
+#include "engine/stato_calcolo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CasoStagione {
+    const char *nome;
+    QDate inizio, fine;
+    SerieMesiInt giorni;
+    int mesi;
+};
+
+TEST(Stagione, DaysOfEachMonthWithBothEndsCounted)
+{
+    const CasoStagione casi[] = {
+        {"zone E, across the new year", {2026, 10, 15}, {2027, 4, 15}, {0, 31, 28, 31, 15, 0, 0, 0, 0, 0, 17, 30, 31}, 7},
+        {"inside one month", {2026, 3, 5}, {2026, 3, 20}, {0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1},
+        {"within one year", {2026, 2, 10}, {2026, 4, 2}, {0, 0, 19, 31, 2, 0, 0, 0, 0, 0, 0, 0, 0}, 3},
+        {"February of a leap year", {2023, 12, 1}, {2024, 3, 15}, {0, 31, 28, 15, 0, 0, 0, 0, 0, 0, 0, 0, 31}, 4},
+        {"end before start in one month", {2026, 3, 20}, {2026, 3, 5}, {}, 0},
+    };
+    for (const CasoStagione &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AmbienteProva ambiente;
+        ambiente.impostazioni.Periodi[5] = {c.inizio, c.fine};
+        CostruttoreProgetto p;
+        p.Zona(80, 220, 20, 0.5f, 7);   // slot 7 alone
+        CalcolaPeriodoRiscaldamento();
+        EXPECT_EQ(GGme, c.giorni);
+        EXPECT_EQ(numero_mesi_riscaldamento, c.mesi);
+        for (int m = 1; m <= 12; ++m) {
+            EXPECT_EQ(GGme_zona[m][7], float(c.giorni[m]));
+            EXPECT_EQ(GGme_zona[m][1], 0);
+        }
+    }
+}
+
+TEST(Stagione, NoHeatingPeriodTakesZoneAAndSaysWhy)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    p.Zona(80, 220);
+    p.dati().DatiClimatici.periodo_riscaldamento = 0;
+    ElencoNote.Azzera();   // the heating pass empties it before this step
+    CalcolaPeriodoRiscaldamento();
+    EXPECT_EQ(GGme, (SerieMesiInt{0, 31, 28, 15, 0, 0, 0, 0, 0, 0, 0, 0, 31}));
+    ASSERT_EQ(ElencoNote.Conteggio(), 1);
+    EXPECT_TRUE(ElencoNote.Testo(1).contains("periodo di riscaldamento"));
+    EXPECT_TRUE(ElencoNote.Testo(1).contains("zona A"));
+
+    ElencoNote.Azzera();
+    p.dati().DatiClimatici.zona_climatica = "A";
+    CalcolaPeriodoRiscaldamento();
+    EXPECT_EQ(ElencoNote.Conteggio(), 0);   // zone A's own season: nothing to explain
+}
+
+TEST(Stagione, TheRepeatKeepsTheZoneSeasonsOfTheFirstRun)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    p.Zona(80, 220);
+    GGme_zona_salvati[1][1] = 12;
+    GGme_raffrescamento_salvati[7][1] = 20;
+    VentilazioneMeccanicaPresente = -1;
+    RipetizioneInCorso = 1;
+    CalcolaPeriodoRiscaldamento();
+    VentilazioneMeccanicaPresente = 0;
+    RipetizioneInCorso = 0;
+    EXPECT_EQ(GGme[1], 31);
+    EXPECT_EQ(GGme_zona[1][1], 12);
+    EXPECT_EQ(GGme_zona[2][1], 0);
+    EXPECT_EQ(GGme_raffrescamento[7][1], 20);
+}
+
+struct CasoApporti {
+    const char *nome;
+    const char *categoria;
+    int appartamenti;
+    float area_pavi;
+    std::vector<float> zone;     // floor area of each zone
+    std::vector<float> phi;      // expected mean heat flow of each zone, W
+};
+
+TEST(ApportiInterni, MeanHeatFlowByCategoryAndDwelling)
+{
+    const CasoApporti casi[] = {
+        {"one dwelling of 100 m²", "E.1(2)", 1, 100, {100}, {445.7f}},
+        {"one dwelling of 150 m²", "E.1(2)", 1, 150, {150}, {450}},
+        // The dwelling's gains are shared among its zones, not given whole to each.
+        {"one dwelling in two zones", "E.1(2)", 1, 100, {60, 40}, {267.42f, 178.28f}},
+        {"one large dwelling in two zones", "E.1(1) esclusi collegi, case di pena, conventi e caserme", 0, 200,
+         {150, 50}, {337.5f, 112.5f}},
+        {"several dwellings", "E.1(2)", 4, 230, {150, 80}, {450, 7.987f * 80 - 0.0353f * 6400}},
+        {"offices", "E.2", 1, 300, {300}, {1800}},
+        {"sports halls", "E.6(2)", 1, 500, {500}, {2500}},
+        {"category outside the table", "E.9", 1, 100, {100}, {0}},
+        {"no category", "", 1, 100, {100}, {0}},
+    };
+    for (const CasoApporti &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AmbienteProva ambiente;
+        CostruttoreProgetto p;
+        p.dati().categoria = QString::fromUtf8(c.categoria);
+        p.dati().numero_appartamenti = c.appartamenti;
+        p.dati().area_pavi = c.area_pavi;
+        for (float a : c.zone)
+            p.Zona(a, a * 2.7f);
+        CalcolaPeriodoRiscaldamento();
+        CalcolaApportiInterni();
+        for (std::size_t i = 0; i < c.zone.size(); ++i) {
+            const int z = int(i) + 1;
+            const double phi = c.phi[i];
+            EXPECT_NEAR(Qh_int_mese_intero[1][z], phi * 24 * 31 * 0.0036, 1e-3 * std::max(1.0, phi));
+            EXPECT_NEAR(Qh_int_mese_intero[7][z], phi * 24 * 31 * 0.0036, 1e-3 * std::max(1.0, phi));
+            // Over the heating days only: 17 in October, none in July.
+            EXPECT_NEAR(Qh_int_mese[10][z], phi * 24 * 17 * 0.0036, 1e-3 * std::max(1.0, phi));
+            EXPECT_EQ(Qh_int_mese[7][z], 0);
+        }
+    }
+}
+
+} // namespace
