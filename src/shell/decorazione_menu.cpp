@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QStyle>
+#include <QStringList>
 
 namespace {
 
@@ -188,7 +189,18 @@ void ScegliTema()
     if (scelto)
         return;
     scelto = true;
-    if (QIcon::fromTheme(QStringLiteral("document-new")).isNull())
+    if (!QIcon::fromTheme(QStringLiteral("document-new")).isNull())
+        return;
+    // Without a desktop (a bare X server, the offscreen platform) Qt knows no theme folder.
+    QStringList cartelle = QIcon::themeSearchPaths();
+    QString dati = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dati.isEmpty())
+        dati = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString &d : dati.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (!cartelle.contains(d + QStringLiteral("/icons")))
+            cartelle << d + QStringLiteral("/icons");
+    QIcon::setThemeSearchPaths(cartelle);
+    if (QIcon::themeName().isEmpty() || QIcon::fromTheme(QStringLiteral("document-new")).isNull())
         QIcon::setThemeName(QStringLiteral("Adwaita"));
 }
 
