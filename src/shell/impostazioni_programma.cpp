@@ -64,9 +64,16 @@ float LeggiInvariante(const QString &sezione, const QString &chiave, float prede
     return t.isNull() ? predefinito : LeggiFormaInvariante(t);
 }
 
+// While SalvaImpostazioni runs, its keys go through one store object written to disk once at the
+// end, instead of one synced write per key.
+QSettings *ArchivioInScrittura = nullptr;
+
 void Scrivi(const QString &sezione, const QString &chiave, const QString &valore)
 {
-    ScriviImpostazione(sezione, chiave, valore);
+    if (ArchivioInScrittura)
+        ArchivioInScrittura->setValue(sezione + QLatin1Char('/') + chiave, valore);
+    else
+        ScriviImpostazione(sezione, chiave, valore);
 }
 void ScriviIntero(const QString &sezione, const QString &chiave, int valore)
 {
@@ -104,11 +111,9 @@ QString LeggiProtetto(const QString &sezione, const QString &chiave, const QStri
     return s.contains(percorso) ? s.value(percorso).toString() : predefinito;
 }
 
-void RimuoviInChiaro(const QString &sezione, const QString &chiave)
+void RimuoviInChiaro(QSettings &s, const QString &sezione, const QString &chiave)
 {
-    QSettings s;
     s.remove(sezione + QLatin1Char('/') + chiave);
-    s.sync();
 }
 
 const std::array<const char *, 5> FamiglieU = {"TrasmTermStruVertOpache", "TrasmTermStruOrizOpache",
@@ -348,6 +353,11 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
 bool SalvaImpostazioni()
 {
     ImpostazioniProgramma &p = Impostazioni;
+    QSettings archivio;
+    ArchivioInScrittura = &archivio;
+    struct Fine {
+        ~Fine() { ArchivioInScrittura = nullptr; }
+    } fine;
 
     ScriviLocale(Settings, QStringLiteral("MainLeft"), p.MainLeft);
     ScriviLocale(Settings, QStringLiteral("MainTop"), p.MainTop);
@@ -429,12 +439,13 @@ bool SalvaImpostazioni()
     Scrivi(Settings, QStringLiteral("ProduttoreSoftware"), p.ProduttoreSoftware);
     // Once the secrets file holds them, no copy in the clear stays in the settings file.
     if (segretiScritti) {
-        RimuoviInChiaro(SezioneOrigine, QStringLiteral("PwdSQLServer"));
-        RimuoviInChiaro(SezioneOrigine, QStringLiteral("PwdArchivio"));
-        RimuoviInChiaro(Settings, QStringLiteral("ChiaveGeocodifica"));
+        RimuoviInChiaro(archivio, SezioneOrigine, QStringLiteral("PwdSQLServer"));
+        RimuoviInChiaro(archivio, SezioneOrigine, QStringLiteral("PwdArchivio"));
+        RimuoviInChiaro(archivio, Settings, QStringLiteral("ChiaveGeocodifica"));
     }
 
     ScriviValoreIntestazione(QStringLiteral("Name"), p.ProgettistaIntestazione);
     ScriviValoreIntestazione(QStringLiteral("Company"), p.SocietaIntestazione);
+    archivio.sync();
     return segretiScritti;
 }
