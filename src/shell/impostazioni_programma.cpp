@@ -90,12 +90,17 @@ void ScriviInvariante(const QString &sezione, const QString &chiave, float valor
 
 QString TestoData(const QDate &d) { return FormatoData(QDateTime(d, QTime(0, 0)), u"short date"); }
 
+// In the locale's form; a date written under another locale (the user changed it between runs) is
+// still read when it is in the form of the C or the Italian locale.
 std::optional<QDate> LeggiData(const QString &sezione, const QString &chiave)
 {
     const QString t = Leggi(sezione, chiave, QString());
     if (t.isNull())
         return std::nullopt;
-    return DataDaTesto(t, QLocale());
+    for (const QLocale &l : {QLocale(), QLocale::c(), QLocale(QLocale::Italian, QLocale::Italy)})
+        if (const auto d = DataDaTesto(t, l))
+            return d;
+    return std::nullopt;
 }
 
 // A secret of the secrets file; a value still written in the clear in the settings file (by hand, or

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 
 #include <unistd.h>
@@ -469,4 +470,36 @@ TEST_F(ProvaFinestra, ChangedDrawingCountsAsChangeForOpenAndClose)
     EXPECT_EQ(azzeramenti, 1);
     sottosistemi().DisegnoProgettoModificato = nullptr;
     sottosistemi().AzzeraStatoDisegnoProgetto = nullptr;
+}
+
+TEST_F(ProvaFinestra, NewOnAChangedProjectFollowsTheAnswer)
+{
+    ASSERT_TRUE(Avvia());
+    Esegui("menu_nuovo");
+    Modifica(QStringLiteral("Da tenere"));
+
+    registro->risposte = {Risposta::Annulla};
+    Esegui("menu_nuovo");
+    EXPECT_EQ(DatiProgetto.progetto, "Da tenere");
+
+    // "Sì" with a project never saved, and the Save As dialog left: nothing changes.
+    registro->risposte = {Risposta::Si};
+    salva.push_back({});
+    Esegui("menu_nuovo");
+    EXPECT_EQ(DatiProgetto.progetto, "Da tenere");
+    EXPECT_TRUE(ProgettoModificato);
+
+    registro->risposte = {Risposta::No};
+    registro->scritture[0].clear();
+    Esegui("menu_nuovo");
+    EXPECT_TRUE(DatiProgetto.progetto.isEmpty());
+    EXPECT_FALSE(ProgettoModificato);
+    EXPECT_FALSE(registro->scritture[0].contains("Inizializzazione progetto in corso..."));
+    EXPECT_TRUE(f->Voce("menu_fabbisogno")->isEnabled());
+    EXPECT_EQ(registro->box.size(), 3u);
+
+    // Help texts of menu items go into panel 1.
+    QStatusTipEvent aiuto(QStringLiteral("Crea un nuovo progetto"));
+    QCoreApplication::sendEvent(f.get(), &aiuto);
+    EXPECT_EQ(f->pannelloStato(1)->text(), "Crea un nuovo progetto");
 }
