@@ -182,6 +182,43 @@ public:
 
     void AggiungiFileRecente(const QString &percorso) override { f_->AggiungiFileRecente(percorso); }
 
+    // The windows and the calculation answer the rest once they exist.
+    void ConfermaCampiProgetto() override { if (auto *a = altri()) a->ConfermaCampiProgetto(); }
+    std::optional<QString> TestoCasella(int indice) override
+    {
+        return altri() ? altri()->TestoCasella(indice) : std::nullopt;
+    }
+    std::optional<QDate> DataRichiestaTitolo() override
+    {
+        return altri() ? altri()->DataRichiestaTitolo() : std::nullopt;
+    }
+    GeometriaFinestraProgetto GeometriaFinestra() override
+    {
+        return altri() ? altri()->GeometriaFinestra() : GeometriaFinestraProgetto{};
+    }
+    std::vector<GraficoFile> Grafici() override { return altri() ? altri()->Grafici() : std::vector<GraficoFile>{}; }
+    bool EseguiCalcolo() override { return altri() ? altri()->EseguiCalcolo() : AmbienteScrittura::EseguiCalcolo(); }
+    void ScriviDatiCalcolati(pugi::xml_node &radice) override
+    {
+        if (auto *a = altri())
+            a->ScriviDatiCalcolati(radice);
+    }
+    void ScriviDatiApe(pugi::xml_node &radice) override
+    {
+        if (auto *a = altri())
+            a->ScriviDatiApe(radice);
+        else
+            AmbienteScrittura::ScriviDatiApe(radice);
+    }
+    void ScriviDatiMiglioramenti(pugi::xml_node &radice) override
+    {
+        if (auto *a = altri())
+            a->ScriviDatiMiglioramenti(radice);
+        else
+            AmbienteScrittura::ScriviDatiMiglioramenti(radice);
+    }
+    PianoFile Piano() override { return altri() ? altri()->Piano() : AmbienteScrittura::Piano(); }
+
     OpzioniFile Opzioni() override
     {
         const ImpostazioniProgramma &i = Impostazioni;
@@ -212,6 +249,7 @@ public:
     }
 
 private:
+    static AmbienteScrittura *altri() { return sottosistemi().scritturaProgetto; }
     frmMain *f_;
 };
 
@@ -556,13 +594,13 @@ bool frmMain::event(QEvent *evento)
 {
     // The help text of menu items and buttons goes into panel 1, as the program's messages do.
     if (evento->type() == QEvent::StatusTip) {
+        // Leaving an item sends an empty tip: it clears only the help text, not a message.
         const QString testo = static_cast<QStatusTipEvent *>(evento)->tip();
-        static QString ultimo;
         if (!testo.isEmpty())
             pannelli_[0]->setText(testo);
-        else if (pannelli_[0]->text() == ultimo)
+        else if (pannelli_[0]->text() == ultimoAiuto_)
             pannelli_[0]->clear();
-        ultimo = testo;
+        ultimoAiuto_ = testo;
         return true;
     }
     return QMainWindow::event(evento);

@@ -107,4 +107,5 @@ private:
     std::unique_ptr<AmbienteScritturaMain> ambiente_;
     DialogoFile apri_, salva_;
     bool chiusa_ = false;
+    QString ultimoAiuto_;   // the help text panel 1 shows, if any
 };

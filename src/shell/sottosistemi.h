@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class AmbienteScrittura;
 class Finestre;
 struct PianoProgetto;
 
@@ -32,6 +33,10 @@ struct Sottosistemi {
 
     // The project window's share of the windows interface (text boxes, tree, captions, drawing).
     Finestre *finestraProgetto = nullptr;
+
+    // What the project file writer asks of the project window, the charts window, the calculation
+    // and the drawing control; the shell answers the settings and the recent list itself.
+    AmbienteScrittura *scritturaProgetto = nullptr;
 
     // Commands of menu items and toolbar buttons that other parts carry out, by item name or key.
     QHash<QString, std::function<void()>> comandi;

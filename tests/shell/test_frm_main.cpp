@@ -503,3 +503,33 @@ TEST_F(ProvaFinestra, NewOnAChangedProjectFollowsTheAnswer)
     QCoreApplication::sendEvent(f.get(), &aiuto);
     EXPECT_EQ(f->pannelloStato(1)->text(), "Crea un nuovo progetto");
 }
+
+TEST_F(ProvaFinestra, UpdateCheckAtStartOnlyForSettingOne)
+{
+    std::vector<int> controlli;
+    sottosistemi().ControllaAggiornamenti = [&](int modo) { controlli.push_back(modo); };
+    for (const char *valore : {"0", "2", "1"}) {
+        SCOPED_TRACE(valore);
+        TearDown();
+        SetUp();
+        ScriviImpostazione("Settings", "OptAggDisp", valore);
+        ASSERT_TRUE(Avvia());
+    }
+    sottosistemi().ControllaAggiornamenti = nullptr;
+    EXPECT_EQ(controlli, std::vector<int>{0});
+}
+
+TEST_F(ProvaFinestra, SiblingProgramFileTakesThisProgramsExtensionInItsTitle)
+{
+    ASSERT_TRUE(Avvia());
+    Esegui("menu_nuovo");
+    Modifica(QStringLiteral("Impianto"));
+    salva.push_back({Percorso("impianto.tvr"), 1});
+    Esegui("menu_salvan");
+    Esegui("menu_nuovo");
+    apri.push_back({Percorso("impianto.tvr"), 1});
+    Esegui("mnuFileOpen");
+    EXPECT_EQ(TitoloProgetto, "impianto.osv");
+    EXPECT_EQ(PercorsoProgetto, Percorso("impianto.tvr"));
+    EXPECT_EQ(DatiProgetto.progetto, "Impianto");
+}
