@@ -934,9 +934,19 @@ int frmMain::CaricaProgetto(const QString &percorso)
     const QString t = Titolo();
     auto pulisci = [] { messaggi().ScriviPannello(1, QString()); };
     int esito = 0;
+    Sottosistemi &s = sottosistemi();
+    auto interventi = [&s](bool abilita) {
+        if (s.AbilitaInterventiMigliorativi)
+            s.AbilitaInterventiMigliorativi(abilita);
+    };
+    struct Riabilita {
+        std::function<void(bool)> f;
+        ~Riabilita() { f(true); }
+    } riabilita{interventi};
     {
         ClessidraAttiva clessidra;
         messaggi().ScriviPannello(1, QStringLiteral("Caricamento in corso..."));
+        interventi(false);
         messaggi().ElaboraEventi();
 
         QFile file(percorso);
@@ -977,6 +987,8 @@ int frmMain::CaricaProgetto(const QString &percorso)
             return 75;
         }
 
+        if (s.MostraFinestraProgetto)
+            s.MostraFinestraProgetto();
         // The selections and copies of the previous project name nothing in this one.
         ZonaTermicaCopiata = StrutturaDisperdenteCopiata = PonteDisperdenteCopiato = 0;
         ZonaTermicaCorrente = StrutturaDisperdenteCorrente = PonteDisperdenteCorrente = 1;
@@ -994,10 +1006,12 @@ int frmMain::CaricaProgetto(const QString &percorso)
             for (const auto &[voce, membro] : mostra)
                 if (const std::optional<bool> &v = piano.*membro)
                     voci_.value(QString::fromLatin1(voce))->setChecked(*v);
-            if (sottosistemi().CaricaPianoProgetto)
-                sottosistemi().CaricaPianoProgetto(piano);
+            if (s.CaricaPianoProgetto)
+                s.CaricaPianoProgetto(piano);
         }
         SenzaDisegno = false;
+        if (s.RipristinaLayoutFinestraProgetto)
+            s.RipristinaLayoutFinestraProgetto(r.finestra);
 
         voci_.value(QStringLiteral("menu_salva"))->setEnabled(true);
         voci_.value(QStringLiteral("menu_salvan"))->setEnabled(true);
@@ -1022,6 +1036,8 @@ int frmMain::CaricaProgetto(const QString &percorso)
     PercorsoProgetto = percorso;
     finestre().AttivaNodo(FormTreeViewNode);
     AggiungiFileRecente(percorso);
+    // The hot-water page's controls follow its service and whether the heating generator makes it.
+    finestre().AggiornaPaginaImpianto(PaginaImpianto::ACS);
     return esito;
 }
 

@@ -11,6 +11,7 @@
 
 class AmbienteScrittura;
 class Finestre;
+struct LayoutFinestraLetta;
 struct PianoProgetto;
 
 struct Sottosistemi {
@@ -30,6 +31,12 @@ struct Sottosistemi {
     std::function<void(const PianoProgetto &)> CaricaPianoProgetto;
     // The project window shows its plan page.
     std::function<bool()> PaginaPianoVisibile;
+    // Project loading: shows the project window (creating it when needed); enables or disables its
+    // button "Interventi migliorativi..." while a file loads; gives it the position, size and tree
+    // width that the file saved.
+    std::function<void()> MostraFinestraProgetto;
+    std::function<void(bool)> AbilitaInterventiMigliorativi;
+    std::function<void(const LayoutFinestraLetta &)> RipristinaLayoutFinestraProgetto;
 
     // The project window's share of the windows interface (text boxes, tree, captions, drawing).
     Finestre *finestraProgetto = nullptr;

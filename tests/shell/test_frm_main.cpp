@@ -533,3 +533,37 @@ TEST_F(ProvaFinestra, SiblingProgramFileTakesThisProgramsExtensionInItsTitle)
     EXPECT_EQ(PercorsoProgetto, Percorso("impianto.tvr"));
     EXPECT_EQ(DatiProgetto.progetto, "Impianto");
 }
+
+TEST_F(ProvaFinestra, PlanGoesToTheDrawingControlUnlessOpenedWithoutIt)
+{
+    std::vector<QString> piani;
+    std::vector<bool> interventi;
+    sottosistemi().CaricaPianoProgetto = [&](const PianoProgetto &p) { piani.push_back(p.FileDXF); };
+    sottosistemi().AbilitaInterventiMigliorativi = [&](bool a) { interventi.push_back(a); };
+    ASSERT_TRUE(Avvia());
+    Esegui("menu_nuovo");
+    Modifica(QStringLiteral("Con pianta"));
+    ProgettoAperto().PianoDisegno.FileDXF = QStringLiteral("  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n");
+    ProgettoAperto().PianoDisegno.ShowGrid = true;
+    ProgettoAperto().PianoDisegno.ShowAxes = false;
+    salva.push_back({Percorso("pianta.osv"), 1});
+    Esegui("menu_salvan");
+
+    Esegui("menu_nuovo");
+    apri.push_back({Percorso("pianta.osv"), 2});   // "senza disegno"
+    Esegui("mnuFileOpen");
+    EXPECT_EQ(DatiProgetto.progetto, "Con pianta");
+    EXPECT_TRUE(piani.empty());
+    EXPECT_FALSE(ProgettoAperto().PianoDisegno.Presente());
+    EXPECT_FALSE(DisegnoPresente);
+
+    apri.push_back({Percorso("pianta.osv"), 1});   // the next load is a full one again
+    Esegui("mnuFileOpen");
+    ASSERT_EQ(piani.size(), 1u);
+    EXPECT_TRUE(piani[0].contains("ENTITIES"));
+    EXPECT_TRUE(f->Voce("mnuShowGrid")->isChecked());
+    EXPECT_FALSE(f->Voce("mnuShowAxes")->isChecked());
+    EXPECT_EQ(interventi, (std::vector<bool>{false, true, false, true}));
+    sottosistemi().CaricaPianoProgetto = nullptr;
+    sottosistemi().AbilitaInterventiMigliorativi = nullptr;
+}
