@@ -2,6 +2,7 @@
 
 #include "archive_db/aggiornamento_archivio.h"
 #include "archive_db/archivio_clima.h"
+#include "archive_db/archivio_stock.h"
 #include "archive_db/origine_dati.h"
 #include "model/messaggi.h"
 #include "platform/percorsi.h"
@@ -38,7 +39,7 @@ bool ApriFile(ConnessioneSQL &c, const QString &percorso, QString &errore)
             errore = QStringLiteral("La cartella \"%1\" non esiste.").arg(QDir::toNativeSeparators(info.absolutePath()));
             return false;
         }
-        if (!CreaArchivioVuoto(percorso, &errore))
+        if (!CreaArchivioMancante(percorso, &errore))
             return false;
     } else if (info.isDir()) {
         errore = QStringLiteral("\"%1\" è una cartella, non un file.").arg(QDir::toNativeSeparators(percorso));

@@ -53,6 +53,7 @@ void NumeroSe(float &campo, const RigaArchivio &riga, const QString &colonna)
 }
 
 // Fills a blank record from an archive row; the names of the missing identity data are collected.
+// The georeferencing lat and lng are not part of this fill.
 void RiempiDaRiga(TipoDatiClimatici &r, const RigaArchivio &riga, QStringList &mancanti)
 {
     NumeroSe(r.UmRelEst, riga, QStringLiteral("UmRelEst"));
@@ -81,6 +82,7 @@ void RiempiDaRiga(TipoDatiClimatici &r, const RigaArchivio &riga, QStringList &m
         const QString t = vento.typeId() == QMetaType::QString ? vento.toString() : TestoNumero(vento.toDouble());
         r.zona_ventosa = TestoLunghezzaFissa(t.trimmed(), 1);
     } else {
+        r.zona_ventosa = QStringLiteral("1");
         mancanti << QStringLiteral("zona di vento");
     }
     const QVariant regione = Colonna(riga, QStringLiteral("Regione"));
@@ -97,8 +99,6 @@ void RiempiDaRiga(TipoDatiClimatici &r, const RigaArchivio &riga, QStringList &m
         if (Presente(v))
             *campo = v.toString();
     }
-    NumeroSe(r.lat, riga, QStringLiteral("lat"));
-    NumeroSe(r.lng, riga, QStringLiteral("lng"));
 
     for (int m = 1; m <= 12; ++m) {
         const QString mmm = QLatin1String(Mesi[m - 1]);
@@ -111,6 +111,21 @@ void RiempiDaRiga(TipoDatiClimatici &r, const RigaArchivio &riga, QStringList &m
     for (int k = 1; k <= 5; ++k)
         for (int m = 1; m <= 12; ++m)
             NumeroSe(r.irraggiamenti[m][k + 2], riga, QLatin1String(PrefissiIrraggiamento[k - 1]) + QLatin1String(Mesi[m - 1]));
+
+    // A row without a whole monthly series (the stock rows have none) leaves the user to enter them.
+    auto serie = [&](std::initializer_list<const char *> prefissi) {
+        for (const char *p : prefissi)
+            for (const char *m : Mesi)
+                if (Presente(Colonna(riga, QLatin1String(p) + QLatin1String(m))))
+                    return true;
+        return false;
+    };
+    if (!serie({"Te_"}))
+        mancanti << QStringLiteral("temperature mensili");
+    if (!serie({"Pres_"}))
+        mancanti << QStringLiteral("pressioni di vapore mensili");
+    if (!serie({"Irr_dif_", "Irr_dir_", "Irr_S_", "Irr_SO-SE_", "Irr_E-O_", "Irr_NO-NE_", "Irr_N_"}))
+        mancanti << QStringLiteral("irraggiamenti mensili");
 }
 
 void SegnalaMancanti(const TipoDatiClimatici &r, const QStringList &mancanti)
@@ -140,6 +155,22 @@ bool LeggiDatiClimaticiComune(TipoDatiClimatici &record, const QString &nome)
     TipoDatiClimatici nuovo;
     QStringList mancanti;
     RiempiDaRiga(nuovo, righe->front(), mancanti);
+    // What the row does not fill is the record's own and stays.
+    nuovo.ID = record.ID;
+    nuovo.direzione_del_vento = record.direzione_del_vento;
+    nuovo.ProvinciaRiferimento1 = record.ProvinciaRiferimento1;
+    nuovo.ProvinciaRiferimento2 = record.ProvinciaRiferimento2;
+    nuovo.ZonaGeografica = record.ZonaGeografica;
+    nuovo.Popolazione = record.Popolazione;
+    nuovo.Capoluogo = record.Capoluogo;
+    nuovo.immagineRegione = record.immagineRegione;
+    nuovo.immagineProvincia = record.immagineProvincia;
+    nuovo.mappa = record.mappa;
+    nuovo.lat = record.lat;
+    nuovo.lng = record.lng;
+    nuovo.temperatura_max_estiva = record.temperatura_max_estiva;
+    nuovo.ampiezza_max_estiva = record.ampiezza_max_estiva;
+    nuovo.irradianza_estiva = record.irradianza_estiva;
     record = std::move(nuovo);
     SegnalaMancanti(record, mancanti);
     return true;
@@ -158,6 +189,8 @@ void ImpostaDatiClimaticiPredefiniti()
     TipoDatiClimatici r;
     QStringList mancanti;
     RiempiDaRiga(r, righe->front(), mancanti);
+    NumeroSe(r.lat, righe->front(), QStringLiteral("lat"));
+    NumeroSe(r.lng, righe->front(), QStringLiteral("lng"));
     // The archive row does not hold these; they keep the blank record's values.
     r.direzione_del_vento = DatiClimaticiPredefiniti.direzione_del_vento;
     r.temperatura_max_estiva = 0;

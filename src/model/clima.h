@@ -37,9 +37,12 @@ ArchivioDatiClimatici *archivioDatiClimatici();
 void InstallaArchivioDatiClimatici(ArchivioDatiClimatici *archivio);
 
 // Fills `record` from the first visible archive row of the municipality `nome` (trimmed). Every field
-// is cleared first, so nothing of the previous municipality stays; a NULL province, region or zone
-// stays blank and the status bar says which data are missing. When no row is found (or the archive
-// cannot answer) the record is left as it was, the status bar says so and the result is false.
+// the row fills is cleared first, so nothing of the previous municipality survives a NULL; the fields
+// the row does not fill (ID, wind direction, reference provinces, geographic zone, population,
+// capital flag, region and province pictures, map, lat, lng, the summer maxima and irradiance) keep
+// their values. A NULL province, region or climatic zone stays blank, a NULL wind zone is "1", and the
+// status bar says which data are missing. When no row is found (or the archive cannot answer) the
+// record is left as it was, the status bar says so and the result is false.
 bool LeggiDatiClimaticiComune(TipoDatiClimatici &record, const QString &nome);
 
 // Rebuilds DatiClimaticiPredefiniti from the municipality remembered at the last save (blank when

@@ -18,7 +18,7 @@ bool ConfermaCampiInCorso = false;
 namespace {
 
 constexpr int IntervalloMessaggio = 10000; // ms before panel 1 is cleared
-constexpr int MassimoCaratteriNumero = 10;
+constexpr int MassimoCifreNumero = 10;
 
 int CodiceDecimale() { return SeparatoreDecimale.isEmpty() ? ',' : SeparatoreDecimale.at(0).unicode(); }
 
@@ -51,21 +51,23 @@ std::optional<double> LeggiNumero(const QString &testo)
     QString t = testo.trimmed();
     if (t.isEmpty())
         return 0.0;
+    const QString scritto = t;
     if (t.endsWith(QLatin1Char('%')))
         t = t.chopped(1).trimmed();
     const std::optional<double> v = NumeroConSeparatori(t, SeparatoreDecimale, SeparatoreMigliaia);
     if (!v || !std::isfinite(*v)) {
-        MostraMessaggioStato(QStringLiteral("Valore non numerico: il campo mantiene il valore precedente"));
+        MostraMessaggioStato(QStringLiteral("Valore non numerico «%1»: il campo mantiene il valore precedente")
+                                 .arg(scritto));
         return std::nullopt;
     }
-    // The limit is on what the user typed, so a value shown with grouping reads back whole.
-    QString cifre = t;
-    if (!SeparatoreMigliaia.isEmpty())
-        cifre.remove(SeparatoreMigliaia);
-    if (cifre.size() > MassimoCaratteriNumero) {
-        MostraMessaggioStato(QStringLiteral("Numero troppo lungo (al massimo %1 cifre): il campo mantiene il "
+    // The limit is on the digits the user typed: sign, separators and exponent mark are not digits,
+    // so a value shown with grouping reads back whole.
+    const auto cifre = std::count_if(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (cifre > MassimoCifreNumero) {
+        MostraMessaggioStato(QStringLiteral("Numero troppo lungo «%1» (al massimo %2 cifre): il campo mantiene il "
                                             "valore precedente")
-                                 .arg(MassimoCaratteriNumero));
+                                 .arg(scritto)
+                                 .arg(MassimoCifreNumero));
         return std::nullopt;
     }
     return *v;

@@ -24,9 +24,10 @@ void FiltraTastoNumericoConSegno(int &codice);
 
 // Reads the text of a numeric field with the locale's separators. An empty or blank text reads 0;
 // a trailing "%" is dropped (12% reads 12); thousands separators are accepted between groups of
-// three digits. A text that is not a number, or longer than 10 characters once blanks and thousands
-// separators are left out, is refused: the status bar says so and the result is nullopt, so that the
-// field keeps its previous value (the caller then skips its range check and shows that value again).
+// three digits. A text that is not a number, or that holds more than 10 digits (sign, separators and
+// exponent mark are not counted), is refused: the status bar says so, quoting the text, and the result
+// is nullopt, so that the field keeps its previous value (the caller then skips its range check and
+// shows that value again).
 std::optional<double> LeggiNumero(const QString &testo);
 
 // Holds `valore` within minimo..massimo. A value at or below the minimum becomes the minimum and

@@ -1,6 +1,8 @@
 #include "model/nuovo_progetto.h"
 
 #include "model/finestre.h"
+#include "model/input.h"
+#include "model/orologio.h"
 #include "model/progetto.h"
 #include "model/record_archivio.h"
 #include "model/stato_progetto.h"
@@ -170,6 +172,13 @@ void EliminaStruttureZonaNonRiscaldata(int n)
 
 namespace {
 
+// Where a pipe is, in the notes about references taken away.
+QString DoveTubazione(bool riscaldamento, int i)
+{
+    return riscaldamento ? QStringLiteral("tubazione %1 del riscaldamento").arg(i)
+                         : QStringLiteral("tubazione %1 dell'acqua calda").arg(i);
+}
+
 // New slot of every old slot of a zone table of 100 slots, once the zones in use have moved to 1..k.
 // A slot not in use maps to itself when that slot stays free, otherwise to the first free slot k + 1.
 using MappaSlotZone = std::array<int, 101>;
@@ -204,7 +213,7 @@ int RimappaCodice(int codice, int base, const MappaSlotZone &nuovo)
 
 } // namespace
 
-void CompattaZoneConfinanti()
+QStringList CompattaZoneConfinanti()
 {
     Progetto &p = ProgettoAperto();
     PreparaZonaTermicaVuota();
@@ -218,11 +227,112 @@ void CompattaZoneConfinanti()
             *codice = RimappaCodice(*codice, BaseCodiceZonaNonRiscaldata, znr);
         }
     }
+    QStringList senzaPosizione;
     for (TabellaTubazioni *rete : {&p.elementi_rete, &p.elementi_reteACS})
         for (int i = 1; i <= MaxTubazioni; ++i) {
-            int &posizione = (*rete)[i].posizione_tubazione;
-            posizione = RimappaCodice(posizione, BasePosizioneTubazioneZonaNonRiscaldata, znr);
+            Tubazione &t = (*rete)[i];
+            const int m = t.posizione_tubazione - BasePosizioneTubazioneZonaNonRiscaldata;
+            if (m < 1 || m > MaxZoneNonRiscaldate)
+                continue;
+            // A zone no longer in use maps to a free slot.
+            if (SlotUsato(p.ZoneNonRiscaldate[znr[m]].usato)) {
+                t.posizione_tubazione = BasePosizioneTubazioneZonaNonRiscaldata + znr[m];
+                continue;
+            }
+            t.posizione_tubazione = 0;
+            if (SlotUsato(t.usato))
+                senzaPosizione << DoveTubazione(rete == &p.elementi_rete, i) + QStringLiteral(" (posizione)");
         }
+    return senzaPosizione;
+}
+
+namespace {
+
+// A list of zone numbers of three digits each, joined, carried through `slot`; a gone zone drops out,
+// and so does a number that names no zone (0 or below).
+QString RimappaElencoZone(const QString &testo, const std::function<int(int)> &slot,
+                          const std::function<void(const QString &, int)> &tolto, const QString &dove)
+{
+    QString out;
+    for (qsizetype i = 0; i + 3 <= testo.size(); i += 3) {
+        bool ok = false;
+        const int n = testo.mid(i, 3).toInt(&ok);
+        if (!ok) {
+            out += testo.mid(i, 3);
+            continue;
+        }
+        if (n <= 0)
+            continue;
+        const int nuovo = slot(n);
+        if (nuovo > 0)
+            out += QStringLiteral("%1").arg(nuovo, 3, 10, QLatin1Char('0'));
+        else
+            tolto(dove, n);
+    }
+    return out;
+}
+
+} // namespace
+
+void RimappaRiferimentiZoneTermiche(Progetto &p, const std::function<int(int)> &slot,
+                                    const std::function<void(const QString &dove, int n)> &tolto)
+{
+    // n > 0 names zone n; 0 and below name none and stay.
+    auto rimappa = [&](int n, const QString &dove) {
+        if (n <= 0)
+            return n;
+        const int nuovo = slot(n);
+        if (nuovo <= 0)
+            tolto(dove, n);
+        return nuovo > 0 ? nuovo : 0;
+    };
+    // References counted from 0: zone n is n - 1, -1 none.
+    auto rimappaDaZero = [&](int n, const QString &dove) { return n < 0 ? n : rimappa(n + 1, dove) - 1; };
+
+    for (int i = 1; i <= MaxZoneTermiche; ++i) {
+        ZonaTermica &z = p.ZoneTermiche[i];
+        if (!SlotUsato(z.usato))
+            continue;
+        for (int k = 1; k <= MaxSpaziZona; ++k)
+            if (SlotUsato(z.spazi[k].usato))
+                z.spazi[k].zona_termica =
+                    rimappa(z.spazi[k].zona_termica, QStringLiteral("spazio %1 della zona %2").arg(k).arg(i));
+    }
+    for (int m = 1; m <= MaxZoneATemperaturaCostante; ++m)
+        if (ZonaATemperaturaCostante &c = p.ZoneATemperaturaCostante[m]; SlotUsato(c.usato))
+            c.zona_termica = rimappa(c.zona_termica, QStringLiteral("zona a temperatura costante %1").arg(m));
+    for (int m = 1; m <= MaxZoneNonRiscaldate; ++m)
+        if (ZonaNonRiscaldata &c = p.ZoneNonRiscaldate[m]; SlotUsato(c.usato))
+            c.zona_termica = rimappa(c.zona_termica, QStringLiteral("zona non riscaldata %1").arg(m));
+    // Owner codes below those of the bordering zones name thermal zones.
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i)
+        if (StrutturaEdilizia &st = p.StruttureEdilizie[i];
+            SlotUsato(st.usato) && st.zona_termica < BaseCodiceZonaTemperaturaCostante)
+            st.zona_termica = rimappa(st.zona_termica, QStringLiteral("struttura disperdente %1").arg(i));
+    for (int i = 1; i <= MaxZoneIlluminazione; ++i)
+        if (ZonaIlluminazione &l = p.ZoneIlluminazione[i]; SlotUsato(l.usato))
+            l.zona_termica = rimappaDaZero(l.zona_termica, QStringLiteral("zona di illuminazione %1").arg(i));
+    for (int i = 1; i <= MaxCondotte; ++i) {
+        Condotta &c = p.elementi_condotte[i];
+        if (!SlotUsato(c.usato))
+            continue;
+        const QString dove = QStringLiteral("condotta %1").arg(i);
+        c.ubicazione = rimappa(c.ubicazione, dove);
+        c.zone_servite = RimappaElencoZone(c.zone_servite, slot, tolto, dove);
+        // 1000 + m is duct m.
+        if (c.inizia < 1000)
+            c.inizia = rimappa(c.inizia, dove);
+    }
+    for (TabellaTubazioni *rete : {&p.elementi_rete, &p.elementi_reteACS})
+        for (int i = 1; i <= MaxTubazioni; ++i)
+            if (Tubazione &t = (*rete)[i]; SlotUsato(t.usato))
+                t.temp_fluido_tipo_regolazione =
+                    rimappa(t.temp_fluido_tipo_regolazione, DoveTubazione(rete == &p.elementi_rete, i));
+    TipoDatiProgetto &d = p.DatiProgetto;
+    d.zona_termica_servita = rimappa(d.zona_termica_servita, QStringLiteral("zona servita dal generatore"));
+    d.biomasse.zone_servite = RimappaElencoZone(d.biomasse.zone_servite, slot, tolto, QStringLiteral("biomasse"));
+    d.datiApe.zona_termica_attestato =
+        rimappaDaZero(d.datiApe.zona_termica_attestato, QStringLiteral("zona dell'attestato"));
 }
 
 void CompattaStruttureDisperdenti()
@@ -272,11 +382,16 @@ void CompattaPontiDisperdenti()
 
 namespace {
 
-void CompattaDopoEliminazione()
+// The compactions after a delete, with one status note of the references the delete took away.
+void CompattaDopoEliminazione(QStringList tolti = {})
 {
-    CompattaZoneConfinanti();
+    tolti += CompattaZoneConfinanti();
     CompattaStruttureDisperdenti();
     CompattaPontiDisperdenti();
+    tolti.removeDuplicates();
+    if (!tolti.isEmpty())
+        MostraMessaggioStato(QStringLiteral("Attenzione! Riferimenti alla zona eliminata tolti: ") +
+                             tolti.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -292,7 +407,13 @@ bool EliminaZonaTermica(int n)
     ZoneTermiche[n] = ZonaTermicaVuota;
     SelezioniZoneTermiche[n] = SelezioniZonaTermicaVuota;
     EliminaStruttureZonaTermica(n);
-    CompattaDopoEliminazione();
+    // Only the last zone goes, so no other zone moves; a reference left to it would pass to the next
+    // zone created in its slot.
+    QStringList tolti;
+    RimappaRiferimentiZoneTermiche(
+        ProgettoAperto(), [n](int m) { return m == n ? 0 : m; },
+        [&tolti](const QString &dove, int) { tolti << dove; });
+    CompattaDopoEliminazione(std::move(tolti));
     return true;
 }
 
@@ -362,7 +483,7 @@ void NuovoProgetto()
     f.AbilitaComando(Comando::mnuFileExportDeruvod, false);
     f.SvuotaCaselleTestoProgetto();
 
-    const QDateTime adesso = QDateTime::currentDateTime();
+    const QDateTime adesso = OraAttuale();
     p.DataCreazioneProgetto = adesso;
     p.TempoImpiegato = 0;
     InizioSessione = adesso;
@@ -412,6 +533,8 @@ void NuovoProgetto()
 
     f.ImpostaTitoloFinestraProgetto(TitoloProgetto);
     f.RimuoviImmagineFinestraProgetto();
+    // A new project starts with an empty plan; the drawing control starts a new drawing.
+    p.PianoDisegno = PianoProgetto{};
     f.NuovoDisegnoProgetto();
 
     Cancella(p.ImmaginiPontiTipo);

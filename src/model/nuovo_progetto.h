@@ -8,6 +8,10 @@
 
 #include <QtContainerFwd>
 
+#include <functional>
+
+struct Progetto;
+
 // Blank records. Each record type has one blank instance that only its reset routine writes; copying
 // it into a slot frees the slot and gives it the defaults of a new element. Callers reset a blank
 // before they copy it.
@@ -43,9 +47,21 @@ void EliminaStruttureZonaNonRiscaldata(int n);
 
 // Moves the constant-temperature and the unheated zones in use to slots 1..k in their order, blanks the
 // other slots, and carries every code that names a moved zone along: owner and adjacency codes of the
-// placed structures, positions of the pipes that run in an unheated zone. A code that names a zone no
-// longer in use is carried to a free slot, so that it never names another zone.
-void CompattaZoneConfinanti();
+// placed structures, positions of the pipes that run in an unheated zone. A structure's code that names
+// a zone no longer in use is carried to a free slot, so that it never names another zone; a pipe that
+// ran in such a zone gets position 0, since the next zone created would take that free slot. Returns
+// where such a pipe is ("tubazione 2 del riscaldamento (posizione)"), for the caller's note.
+QStringList CompattaZoneConfinanti();
+
+// Carries every reference to a thermal zone along to the slot that `slot(n)` gives zone n: the owner
+// codes of the placed structures and of the spaces, the bordering zones, the lighting zones, the ducts
+// (where they run, the zones they serve, where they start), the zone each pipe serves, the zone the
+// generator serves, the biomass plant's zones and the certificate's zone. Where `slot(n)` is 0 zone n is
+// gone and the reference is cleared: 0 (for a pipe: every zone), -1 where the reference counts from 0,
+// dropped from a list of zones; `tolto(dove, n)` hears of each. Records not in use are left alone. The
+// zone delete and the project file reader both clear references this way.
+void RimappaRiferimentiZoneTermiche(Progetto &p, const std::function<int(int)> &slot,
+                                    const std::function<void(const QString &dove, int n)> &tolto);
 // Moves the placed structures in use to slots 1..k in their order and erases the other slots; every
 // placed bridge follows its structure (a bridge whose structure is gone names none, 0), and so does a
 // copied structure waiting to be pasted.

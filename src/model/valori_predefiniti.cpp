@@ -1,6 +1,7 @@
 #include "model/valori_predefiniti.h"
 
 #include "model/clima.h"
+#include "model/orologio.h"
 #include "model/progetto.h"
 
 #include <QDate>
@@ -466,11 +467,11 @@ void ImpostaValoriPredefiniti(const QDate &oggi)
     ImpostaDatiTrasportoPredefiniti(oggi);
 }
 
-void ImpostaValoriPredefiniti() { ImpostaValoriPredefiniti(QDate::currentDate()); }
+void ImpostaValoriPredefiniti() { ImpostaValoriPredefiniti(DataOdierna()); }
 
-void ImpostaDatiApePredefiniti() { ImpostaDatiApePredefiniti(QDate::currentDate()); }
+void ImpostaDatiApePredefiniti() { ImpostaDatiApePredefiniti(DataOdierna()); }
 
-void ImpostaDatiTrasportoPredefiniti() { ImpostaDatiTrasportoPredefiniti(QDate::currentDate()); }
+void ImpostaDatiTrasportoPredefiniti() { ImpostaDatiTrasportoPredefiniti(DataOdierna()); }
 
 void CaricaGrigliaPDCPredefinita(DatiPompaCalore &p, float potenza)
 {

@@ -4,12 +4,14 @@
 #include "model/immagini.h"
 #include "model/input.h"
 #include "model/messaggi.h"
+#include "model/orologio.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 #include "project_file/lettura_immagini.h"
 #include "project_file/lettura_sezioni.h"
 #include "project_file/lettura_valori.h"
 #include "project_file/lettura_xml.h"
+#include "project_file/scrittura_valori.h"
 
 #include <QFile>
 #include <QLocale>
@@ -241,6 +243,82 @@ void LeggiPiano(IndiceFigli &radiceIdx, const pugi::xml_node &radice, PianoProge
     }
 }
 
+// Where a text node stands, for the load report: the element names from below the root, a record
+// with its number in the file ("ZoneTermiche/ZonaTermica numero 4/Note").
+QString PercorsoTesto(const pugi::xml_node &testo, const pugi::xml_node &radice)
+{
+    QStringList parti;
+    for (pugi::xml_node e = testo.parent(); e && e != radice && e.type() == pugi::node_element; e = e.parent()) {
+        QString nome = QString::fromUtf8(e.name());
+        if (const pugi::xml_node numero = e.child("Numero"); numero && numero != testo.parent())
+            nome += QStringLiteral(" numero ") + TestoNodo(numero).trimmed();
+        parti.prepend(nome);
+    }
+    return parti.join(u'/');
+}
+
+// Every text of the document checked as the writer will write it: the characters XML 1.0 cannot carry
+// (a file of an older program, or a character escaped as "&#1;", may hold them) are dropped here rather
+// than silently at the next save, and bytes that are not UTF-8, which read as U+FFFD, are reported.
+void PulisciTesti(const pugi::xml_node &radice, ContestoLettura &ctx)
+{
+    struct Visitatore final : pugi::xml_tree_walker {
+        const pugi::xml_node &radice;
+        ContestoLettura &ctx;
+        Visitatore(const pugi::xml_node &r, ContestoLettura &c) : radice(r), ctx(c) {}
+
+        bool for_each(pugi::xml_node &n) override
+        {
+            if (n.type() != pugi::node_pcdata && n.type() != pugi::node_cdata)
+                return true;
+            const QByteArrayView b(n.value());
+            const bool sospetto = std::any_of(b.begin(), b.end(), [](char c) {
+                const auto u = static_cast<unsigned char>(c);
+                return u >= 0x80 || (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D);
+            });
+            if (!sospetto)
+                return true;
+            const QString testo = QString::fromUtf8(b);
+            if (!b.isValidUtf8()) {
+                const qsizetype sostituiti = testo.count(QChar(QChar::ReplacementCharacter)) -
+                                             b.count(QByteArrayView("\xEF\xBF\xBD"));
+                ctx.Segnala(QStringLiteral("«%1»: %2 da «\uFFFD»")
+                                .arg(PercorsoTesto(n, radice),
+                                     sostituiti == 1 ? QStringLiteral("1 carattere non UTF-8 sostituito")
+                                                     : QStringLiteral("%1 caratteri non UTF-8 sostituiti").arg(sostituiti)));
+            }
+            QString pulito;
+            QList<int> codici;
+            qsizetype tolti = 0;
+            for (QChar c : testo) {
+                if (CarattereXmlValido(c.unicode())) {
+                    pulito.append(c);
+                    continue;
+                }
+                ++tolti;
+                if (!codici.contains(c.unicode()))
+                    codici.append(c.unicode());
+            }
+            if (tolti == 0)
+                return true;
+            std::sort(codici.begin(), codici.end());
+            QStringList elenco;
+            for (int c : codici)
+                elenco << QString::number(c);
+            ctx.Segnala(QStringLiteral("«%1»: %2 (%3 %4)")
+                            .arg(PercorsoTesto(n, radice),
+                                 tolti == 1 ? QStringLiteral("tolto 1 carattere di controllo")
+                                            : QStringLiteral("tolti %1 caratteri di controllo").arg(tolti),
+                                 codici.size() == 1 ? QStringLiteral("codice") : QStringLiteral("codici"),
+                                 elenco.join(QStringLiteral(", "))));
+            n.set_value(pulito.toUtf8().constData());
+            return true;
+        }
+    } visitatore(radice, ctx);
+    pugi::xml_node r = radice;
+    r.traverse(visitatore);
+}
+
 const unsigned int OpzioniAnalisi = pugi::parse_default & ~pugi::parse_eol;
 
 } // namespace
@@ -317,6 +395,7 @@ RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p
         return rifiuta(QStringLiteral("l'identificativo non è quello di un progetto di questo programma"));
 
     try {
+        PulisciTesti(radice, ctx);
         IndiceFigli figli(radice);
         figli.Trova("IdentificativoXML");
         LeggiIntestazione(figli, r, RipristinaFinestra, ctx);
@@ -382,6 +461,6 @@ RisultatoLettura LeggiFileProgetto(const QString &NomeFile, bool RipristinaFines
     ::EPglNrenRifSalvato = r.EPglNrenRifSalvato;
     if (r.finestra.Nodo)
         FormTreeViewNode = *r.finestra.Nodo;
-    InizioSessione = QDateTime::currentDateTime();
+    InizioSessione = OraAttuale();
     return r;
 }

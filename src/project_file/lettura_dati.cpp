@@ -1,5 +1,6 @@
 #include "model/calcoli.h"
 #include "model/dati_progetto.h"
+#include "model/orologio.h"
 #include "model/progetto.h"
 #include "project_file/lettura_immagini.h"
 #include "project_file/lettura_sezioni.h"
@@ -107,10 +108,14 @@ void LeggiDatiProgetto(StatoLettura &s)
     // Values a file may hold that the program does not keep.
     if (d.categoria == QLatin1String("E.1(1) esc"))
         d.categoria = QStringLiteral("E.1(1) esclusi collegi, case di pena, conventi e caserme");
+    if (d.metodo_pt != 0)
+        ctx.Segnala(QStringLiteral("metodo_pt: «%1» non conservato, ora 0").arg(d.metodo_pt));
     d.metodo_pt = 0;
+    if (!d.nuovo.trimmed().isEmpty())
+        ctx.Segnala(QStringLiteral("nuovo: «%1» non conservato, ora vuoto").arg(d.nuovo));
     d.nuovo = QStringLiteral(" ");
     if (d.datiApe.scadenza_validita.trimmed().isEmpty())
-        d.datiApe.scadenza_validita = QDate::currentDate().addYears(10).toString(QStringLiteral("dd/MM/yyyy"));
+        d.datiApe.scadenza_validita = DataOdierna().addYears(10).toString(QStringLiteral("dd/MM/yyyy"));
     CorreggiPompa(d.dati11300, 0.9f);
     CorreggiPompa(d.dati11300_ACS, 1.0f);
     if (d.DatiClimatici.regione == QLatin1String("Abbruzzo"))

@@ -2,6 +2,7 @@
 
 #include "model/calcoli.h"
 #include "model/dati_progetto.h"
+#include "model/orologio.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
 #include "model/strutture.h"
@@ -14,7 +15,7 @@ void PreparaProgettoDaLeggere(Progetto &p)
     // What a new project holds; each list section then resets its own table.
     ImpostaValoriPredefiniti();
     p.DatiProgetto = DatiProgettoPredefiniti;
-    p.DataCreazioneProgetto = QDateTime::currentDateTime();
+    p.DataCreazioneProgetto = OraAttuale();
     p.TempoImpiegato = 0;
 }
 
@@ -64,9 +65,9 @@ bool Invariata(const std::map<int, int> &m)
     return true;
 }
 
-// An owner or adjacency code carried through the zone maps: n thermal zone, 1000 + n and 2000 + n
-// the bordering zones; other codes name no zone.
-int RimappaCodice(int codice, const MappeSlot &m, Rimappa &r, const QString &dove, bool adiacenza)
+// An owner or adjacency code of a bordering zone carried through its map: 1000 + n and 2000 + n; other
+// codes (the thermal zones' among them, carried with every other reference to a thermal zone) stay.
+int RimappaCodiceConfinante(int codice, const MappeSlot &m, Rimappa &r, const QString &dove)
 {
     if (codice > BaseCodiceZonaNonRiscaldata && codice < BaseCodiceZonaNonRiscaldata + 1000) {
         const int n = r(codice - BaseCodiceZonaNonRiscaldata, m.zoneNonRiscaldate, dove);
@@ -76,27 +77,7 @@ int RimappaCodice(int codice, const MappeSlot &m, Rimappa &r, const QString &dov
         const int n = r(codice - BaseCodiceZonaTemperaturaCostante, m.zoneCostanti, dove);
         return n ? BaseCodiceZonaTemperaturaCostante + n : 0;
     }
-    if (!adiacenza && codice > 0 && codice < BaseCodiceZonaTemperaturaCostante)
-        return r(codice, m.zone, dove);
     return codice;
-}
-
-QString RimappaElencoZone(const QString &testo, const std::map<int, int> &mappa, Rimappa &r, const QString &dove)
-{
-    // Zone numbers of three digits each, joined.
-    QString out;
-    for (int i = 0; i + 3 <= testo.size(); i += 3) {
-        bool ok = false;
-        const int n = testo.mid(i, 3).toInt(&ok);
-        if (!ok) {
-            out += testo.mid(i, 3);
-            continue;
-        }
-        const int nuovo = r(n, mappa, dove);
-        if (nuovo > 0)
-            out += QStringLiteral("%1").arg(nuovo, 3, 10, QLatin1Char('0'));
-    }
-    return out;
 }
 
 } // namespace
@@ -110,45 +91,24 @@ void ConcludiSezioni(StatoLettura &s)
     const bool zone = !Invariata(m.zone);
     const bool confinanti = !Invariata(m.zoneCostanti) || !Invariata(m.zoneNonRiscaldate);
 
-    if (zone) {
-        for (int i = 1; i <= MaxZoneTermiche; ++i) {
-            ZonaTermica &z = p.ZoneTermiche[i];
-            if (!SlotUsato(z.usato))
-                continue;
-            for (int k = 1; k <= MaxSpaziZona; ++k)
-                if (SlotUsato(z.spazi[k].usato))
-                    z.spazi[k].zona_termica = r(z.spazi[k].zona_termica, m.zone, QStringLiteral("spazio %1 della zona %2").arg(k).arg(i));
-        }
-        for (auto &c : p.ZoneATemperaturaCostante)
-            if (SlotUsato(c.usato))
-                c.zona_termica = r(c.zona_termica, m.zone, QStringLiteral("zona a temperatura costante"));
-        for (auto &c : p.ZoneNonRiscaldate)
-            if (SlotUsato(c.usato))
-                c.zona_termica = r(c.zona_termica, m.zone, QStringLiteral("zona non riscaldata"));
-        for (auto &l : p.ZoneIlluminazione)
-            if (SlotUsato(l.usato) && l.zona_termica >= 0)
-                l.zona_termica = r(l.zona_termica + 1, m.zone, QStringLiteral("zona di illuminazione")) - 1;
-        for (auto &c : p.elementi_condotte)
-            if (SlotUsato(c.usato)) {
-                c.ubicazione = r(c.ubicazione, m.zone, QStringLiteral("condotta"));
-                c.zone_servite = RimappaElencoZone(c.zone_servite, m.zone, r, QStringLiteral("condotta"));
-                if (c.inizia > 0 && c.inizia < 1000)
-                    c.inizia = r(c.inizia, m.zone, QStringLiteral("condotta"));
-            }
-        TipoDatiProgetto &d = p.DatiProgetto;
-        d.zona_termica_servita = r(d.zona_termica_servita, m.zone, QStringLiteral("zona servita dal generatore"));
-        d.biomasse.zone_servite = RimappaElencoZone(d.biomasse.zone_servite, m.zone, r, QStringLiteral("biomasse"));
-        // The certificate's zone is counted from 0.
-        d.datiApe.zona_termica_attestato =
-            r(d.datiApe.zona_termica_attestato + 1, m.zone, QStringLiteral("zona dell'attestato")) - 1;
-    }
-    if (zone || confinanti || !Invariata(m.tipiStruttura))
+    if (zone)
+        RimappaRiferimentiZoneTermiche(
+            p,
+            [&m](int n) {
+                const auto it = m.zone.find(n);
+                return it != m.zone.end() ? it->second : 0;
+            },
+            [&s](const QString &dove, int n) {
+                s.ctx.Segnala(
+                    QStringLiteral("%1: riferimento alla zona termica %2, che il file non ha, tolto").arg(dove).arg(n));
+            });
+    if (confinanti || !Invariata(m.tipiStruttura))
         for (auto &st : p.StruttureEdilizie) {
             if (!SlotUsato(st.usato))
                 continue;
             const QString dove = QStringLiteral("struttura disperdente");
-            st.zona_termica = RimappaCodice(st.zona_termica, m, r, dove, false);
-            st.adiacenza = RimappaCodice(st.adiacenza, m, r, dove, true);
+            st.zona_termica = RimappaCodiceConfinante(st.zona_termica, m, r, dove);
+            st.adiacenza = RimappaCodiceConfinante(st.adiacenza, m, r, dove);
             st.struttura_tipo = r(st.struttura_tipo, m.tipiStruttura, dove);
         }
     if (!Invariata(m.condotte))

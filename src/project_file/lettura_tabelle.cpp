@@ -97,9 +97,12 @@ void LeggiStrutture(StatoLettura &s)
     const bool primaDi902 = s.r.VersioneFile < 9.02f;
     s.mappe.strutture = LeggiElencoTabella<StrutturaEdilizia>(
         s, "StruttureEdilizie", "StrutturaEdilizia", s.p.StruttureEdilizie, CampiStrutturaEdilizia,
-        StrutturaDisperdenteVuota, [primaDi902](StrutturaEdilizia &st, int, const pugi::xml_node &, IndiceFigli &) {
-            if (st.w < 0)
+        StrutturaDisperdenteVuota,
+        [primaDi902, &s](StrutturaEdilizia &st, int slot, const pugi::xml_node &, IndiceFigli &) {
+            if (st.w < 0) {
+                s.ctx.Segnala(QStringLiteral("StrutturaEdilizia %1: w negativo (%2) portato a 0").arg(slot).arg(st.w));
                 st.w = 0;
+            }
             // Older files counted every structure in the first heating term.
             if (primaDi902)
                 st.contribuisceH_primo_T = 1;

@@ -5,6 +5,8 @@
 // list) are reached through `AmbienteScrittura`, which the shell installs and tests replace.
 #pragma once
 
+#include "model/orologio.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -96,7 +98,7 @@ class AmbienteScrittura {
 public:
     virtual ~AmbienteScrittura() = default;
 
-    virtual QDateTime Adesso() const { return QDateTime::currentDateTime(); }
+    virtual QDateTime Adesso() const { return OraAttuale(); }
 
     // Project window: commits every text box into the project, as leaving each box would.
     virtual void ConfermaCampiProgetto() {}

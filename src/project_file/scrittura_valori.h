@@ -6,6 +6,10 @@
 class QDate;
 class QTime;
 
+// XML 1.0 has no way to carry most control characters, not even escaped: the writer drops every
+// character this refuses (tab, line feed and carriage return stay), and the reader drops the same.
+bool CarattereXmlValido(char16_t c);
+
 QString TestoNumeroFile(int v);
 QString TestoNumeroFile(float v);
 QString TestoNumeroFile(double v);

@@ -13,13 +13,7 @@
 
 namespace {
 
-// XML 1.0 has no way to carry most control characters, not even escaped: a text holding one would give
-// a file that no parser reads back. They are dropped; tab, line feed and carriage return stay.
-bool CarattereXmlValido(char16_t c)
-{
-    return c >= 0x20 ? (c != 0xFFFE && c != 0xFFFF) : (c == 0x09 || c == 0x0A || c == 0x0D);
-}
-
+// A text holding a character XML cannot carry would give a file that no parser reads back.
 QByteArray Utf8PerXml(const QString &s)
 {
     for (QChar c : s) {

@@ -1,5 +1,7 @@
 // Test main: every test runs offscreen, with settings and data folders of its own, so no test touches
-// the user's settings or files.
+// the user's settings or files, and on the fixed clock, so no test depends on the day it runs.
+#include "common/orologio_prova.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
@@ -32,6 +34,8 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, casa.path() + "/config");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, casa.path() + "/config");
     QStandardPaths::setTestModeEnabled(true);
+
+    InstallaOrologioComune();
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -217,32 +217,79 @@ TEST_F(Clima, MissingColumnsStayBlankAndAreReported)
               "Attenzione! Nei dati climatici di TORINO mancano: provincia, zona climatica, regione");
 }
 
-TEST_F(Clima, LoadingAMunicipalityReplacesTheWholeRecord)
+TEST_F(Clima, LoadingAMunicipalityReplacesWhatTheRowFillsAndKeepsTheRest)
 {
+    // What the archive row does not fill survives the load (the calculation's run on another
+    // municipality keeps the project's summer data); what it fills starts blank, so nothing of the
+    // previous municipality survives a NULL.
     TipoDatiClimatici record;
     record.comune = QStringLiteral("MILANO");
     record.ID = 99;
+    record.direzione_del_vento = QStringLiteral("NE");
+    record.ProvinciaRiferimento1 = QStringLiteral("MI");
+    record.ProvinciaRiferimento2 = QStringLiteral("VA");
+    record.ZonaGeografica = 2;
     record.Popolazione = 1e6f;
+    record.Capoluogo = -1;
     record.temperatura_max_estiva = 33;
+    record.ampiezza_max_estiva = 11;
     record.irradianza_estiva[3][4] = 250;
-    record.escursioni[5] = 9;
     record.immagineRegione = Immagine(Qt::yellow);
+    record.immagineProvincia = Immagine(Qt::cyan);
+    record.mappa = Immagine(Qt::gray);
+    record.lat = 45.46f;
+    record.lng = 9.19f;
+    record.escursioni[5] = 9;
+    record.pressioni[2] = 5;
     record.Istat = QStringLiteral("015146");
-    archivio.righe.front()["Escursione_mag"] = QVariant();
-    archivio.righe.front()["Istat"] = QVariant();
+    record.immagine = Immagine(Qt::black);
+    RigaArchivio &riga = archivio.righe.front();
+    riga["Escursione_mag"] = QVariant();
+    riga["Pres_feb"] = QVariant();
+    riga["Istat"] = QVariant();
+    riga["immagine"] = QVariant();
+    const TipoDatiClimatici prima = record;
 
     EXPECT_TRUE(LeggiDatiClimaticiComune(record, QStringLiteral("  torino ")));
     EXPECT_EQ(archivio.richieste.back(), "torino");
     EXPECT_EQ(record.comune, "TORINO");
-    EXPECT_EQ(record.ID, 0);
-    EXPECT_EQ(record.Popolazione, 0.0f);
-    EXPECT_EQ(record.temperatura_max_estiva, 0.0f);
-    EXPECT_EQ(record.irradianza_estiva[3][4], 0.0f);
-    EXPECT_EQ(record.escursioni[5], 0.0f);
-    EXPECT_TRUE(record.immagineRegione.isEmpty());
-    EXPECT_EQ(record.Istat, "");
-    EXPECT_FLOAT_EQ(record.lng, 7.6869f);
     EXPECT_EQ(record.temperature_esterne[7], 107.0f);
+    EXPECT_EQ(record.irraggiamenti[12][7], 912.0f);
+    EXPECT_EQ(record.CAP, "10100");
+    // Filled by the row, NULL there: blank.
+    EXPECT_EQ(record.escursioni[5], 0.0f);
+    EXPECT_EQ(record.pressioni[2], 0.0f);
+    EXPECT_EQ(record.Istat, "");
+    EXPECT_TRUE(record.immagine.isEmpty());
+    // Not filled by the row: kept.
+    EXPECT_EQ(record.ID, prima.ID);
+    EXPECT_EQ(record.direzione_del_vento, prima.direzione_del_vento);
+    EXPECT_EQ(record.ProvinciaRiferimento1, prima.ProvinciaRiferimento1);
+    EXPECT_EQ(record.ProvinciaRiferimento2, prima.ProvinciaRiferimento2);
+    EXPECT_EQ(record.ZonaGeografica, prima.ZonaGeografica);
+    EXPECT_EQ(record.Popolazione, prima.Popolazione);
+    EXPECT_EQ(record.Capoluogo, prima.Capoluogo);
+    EXPECT_EQ(record.temperatura_max_estiva, prima.temperatura_max_estiva);
+    EXPECT_EQ(record.ampiezza_max_estiva, prima.ampiezza_max_estiva);
+    EXPECT_EQ(record.irradianza_estiva, prima.irradianza_estiva);
+    EXPECT_EQ(record.immagineRegione, prima.immagineRegione);
+    EXPECT_EQ(record.immagineProvincia, prima.immagineProvincia);
+    EXPECT_EQ(record.mappa, prima.mappa);
+    EXPECT_EQ(record.lat, prima.lat);
+    EXPECT_EQ(record.lng, prima.lng);
+}
+
+TEST_F(Clima, ANullWindZoneIsZoneOne)
+{
+    archivio.righe.front()["ZonaVento"] = QVariant();
+    TipoDatiClimatici record;
+    record.zona_ventosa = QStringLiteral("3");
+    EXPECT_TRUE(LeggiDatiClimaticiComune(record, QStringLiteral("TORINO")));
+    EXPECT_EQ(record.zona_ventosa, "1");
+    RicordaComune(QStringLiteral("001272"));
+    ImpostaDatiClimaticiPredefiniti();
+    EXPECT_EQ(DatiClimaticiPredefiniti.zona_ventosa, "1");
+    EXPECT_FLOAT_EQ(DatiClimaticiPredefiniti.lat, 45.0703f);   // the defaults do take lat and lng
 }
 
 TEST_F(Clima, AMunicipalityNotInTheArchiveLeavesTheRecordAndSaysSo)

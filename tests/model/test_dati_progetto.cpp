@@ -414,7 +414,7 @@ TEST(RunFileDatiProgetto, BlankValuesAreThoseOfAFreshRecord)
         case Forma::Single: c.rif<float>(r, i) = 1.5f; break;
         case Forma::Double: c.rif<double>(r, i) = 2.5; break;
         case Forma::Testo: case Forma::TestoFisso: c.rif<QString>(r, i) = "x"; break;
-        case Forma::Data: c.rif<QDateTime>(r, i) = QDateTime::currentDateTime(); break;
+        case Forma::Data: c.rif<QDateTime>(r, i) = QDateTime(QDate(2024, 3, 5), QTime(9, 0)); break;
         case Forma::Immagine: c.rif<QByteArray>(r, i) = "png"; break;
         default: break;
         }

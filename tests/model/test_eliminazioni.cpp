@@ -4,6 +4,9 @@
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 
+#include "common/registro_messaggi.h"
+#include "common/stampa_qstring.h"
+
 #include <gtest/gtest.h>
 
 #include <QMap>
@@ -187,6 +190,7 @@ protected:
 
     QMap<QString, std::pair<QString, QString>> attese;
     QMap<QString, QString> supporti;
+    RegistroMessaggi reg;
 };
 
 } // namespace
@@ -210,9 +214,11 @@ TEST_F(Eliminazioni, LastThermalZoneTakesItsBorderingZonesAndWhatFacesThem)
     EXPECT_EQ(PonteDisperdenteCopiato, 0);
 
     EXPECT_EQ(ZonaDellaTubazione(elementi_rete[1]), "G");
-    EXPECT_EQ(ZonaDellaTubazione(elementi_rete[2]), "(libera)");   // its zone F is gone
+    // Its zone F is gone: the pipe runs nowhere now, rather than in the next zone created.
+    EXPECT_EQ(ZonaDellaTubazione(elementi_rete[2]), "0");
     EXPECT_EQ(ZonaDellaTubazione(elementi_rete[3]), "5");
     EXPECT_EQ(ZonaDellaTubazione(elementi_reteACS[1]), "E");
+    EXPECT_TRUE(reg.TestoPannello(1).contains("tubazione 2 del riscaldamento")) << reg.TestoPannello(1).toStdString();
 }
 
 TEST_F(Eliminazioni, ConstantTemperatureZoneInTheMiddle)
@@ -236,7 +242,66 @@ TEST_F(Eliminazioni, UnheatedZoneAtTheStart)
     EXPECT_EQ(StrutturaDisperdenteCopiata, 0);
     EXPECT_EQ(ZonaDellaTubazione(elementi_rete[1]), "G");
     EXPECT_EQ(ZonaDellaTubazione(elementi_rete[2]), "F");
-    EXPECT_EQ(ZonaDellaTubazione(elementi_reteACS[1]), "(libera)");
+    EXPECT_EQ(ZonaDellaTubazione(elementi_reteACS[1]), "0");
+    EXPECT_EQ(reg.TestoPannello(1), "Attenzione! Riferimenti alla zona eliminata tolti: "
+                                    "tubazione 1 dell'acqua calda (posizione)");
+    // The next unheated zone created takes slot 3; no pipe runs in it.
+    for (const Tubazione &t : elementi_reteACS)
+        EXPECT_NE(t.posizione_tubazione, BasePosizioneTubazioneZonaNonRiscaldata + 3);
+}
+
+TEST_F(Eliminazioni, LastThermalZoneClearsEveryReferenceToIt)
+{
+    // References to zone 3, which goes, and to zone 2, which stays.
+    ZoneIlluminazione[1] = {"S", "luce 3", 10, 2};   // counted from 0
+    ZoneIlluminazione[2] = {"S", "luce 2", 10, 1};
+    Condotta &c = elementi_condotte[1];
+    c.usato = "S";
+    c.ubicazione = 3;
+    c.zone_servite = "001003002";
+    c.inizia = 3;
+    elementi_condotte[2].usato = "S";
+    elementi_condotte[2].inizia = 1001;   // starts at duct 1, not at a zone
+    elementi_rete[1].temp_fluido_tipo_regolazione = 3;
+    elementi_rete[3].temp_fluido_tipo_regolazione = 2;
+    elementi_reteACS[1].temp_fluido_tipo_regolazione = 3;
+    DatiProgetto.zona_termica_servita = 3;
+    DatiProgetto.datiApe.zona_termica_attestato = 2;
+    DatiProgetto.biomasse.zone_servite = "003002";
+
+    ASSERT_TRUE(EliminaZonaTermica(3));
+
+    EXPECT_EQ(ZoneIlluminazione[1].zona_termica, -1);
+    EXPECT_EQ(ZoneIlluminazione[2].zona_termica, 1);
+    EXPECT_EQ(c.ubicazione, 0);
+    EXPECT_EQ(c.zone_servite, "001002");
+    EXPECT_EQ(c.inizia, 0);
+    EXPECT_EQ(elementi_condotte[2].inizia, 1001);
+    EXPECT_EQ(elementi_rete[1].temp_fluido_tipo_regolazione, 0);
+    EXPECT_EQ(elementi_rete[3].temp_fluido_tipo_regolazione, 2);
+    EXPECT_EQ(elementi_reteACS[1].temp_fluido_tipo_regolazione, 0);
+    EXPECT_EQ(DatiProgetto.zona_termica_servita, 0);
+    EXPECT_EQ(DatiProgetto.datiApe.zona_termica_attestato, -1);
+    EXPECT_EQ(DatiProgetto.biomasse.zone_servite, "002");
+    const QString nota = reg.TestoPannello(1);
+    for (const char *dove : {"zona di illuminazione 1", "condotta 1", "tubazione 1 del riscaldamento",
+                             "tubazione 1 dell'acqua calda", "zona servita dal generatore", "biomasse",
+                             "zona dell'attestato", "tubazione 2 del riscaldamento (posizione)"})
+        EXPECT_TRUE(nota.contains(QLatin1String(dove))) << dove << " in " << nota.toStdString();
+
+    // A zone created in the freed slot starts with no reference to it.
+    ZoneTermiche[3].usato = "S";
+    EXPECT_NE(ZoneIlluminazione[1].zona_termica, 2);
+    EXPECT_NE(DatiProgetto.zona_termica_servita, 3);
+}
+
+TEST_F(Eliminazioni, ThermalZoneWithoutReferencesSaysNothing)
+{
+    ZoneATemperaturaCostante[1].zona_termica = 1;   // A and C no longer border zone 3
+    ZoneATemperaturaCostante[3].zona_termica = 1;
+    ZoneNonRiscaldate[2].zona_termica = 1;          // F neither
+    ASSERT_TRUE(EliminaZonaTermica(3));
+    EXPECT_EQ(reg.TestoPannello(1), "");
 }
 
 TEST_F(Eliminazioni, RefusedDeletesChangeNothing)

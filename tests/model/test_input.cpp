@@ -88,6 +88,8 @@ TEST_F(Input, ReadsTypedNumbersWithTheLocaleSeparators)
     } validi[] = {
         {"", 0}, {"   ", 0}, {"12%", 12}, {"12 %", 12}, {"3,5", 3.5}, {",5", 0.5}, {"-2,25", -2.25},
         {"1.234,5", 1234.5}, {" 7 ", 7}, {"1234567890", 1234567890}, {"1.234.567,50", 1234567.5}, {"1E3", 1000},
+        // Ten digits are allowed; the sign and the separators are not digits.
+        {"-123456,789", -123456.789}, {"-1234567,891", -1234567.891}, {"+0,000012345", 0.000012345},
     };
     for (const auto &c : validi) {
         EXPECT_EQ(LeggiNumero(QString::fromLatin1(c.testo)), c.v) << c.testo;
@@ -119,7 +121,11 @@ TEST_F(Input, RefusesTextThatIsNotANumberOrTooLong)
         reg.ScriviPannello(1, QString());
         EXPECT_EQ(LeggiNumero(QString::fromLatin1(c.testo)), std::nullopt) << c.testo;
         EXPECT_TRUE(reg.TestoPannello(1).startsWith(QLatin1String(c.messaggio))) << c.testo;
+        // The message says what was refused.
+        EXPECT_TRUE(reg.TestoPannello(1).contains(QStringLiteral("«%1»").arg(QLatin1String(c.testo))))
+            << reg.TestoPannello(1).toStdString();
     }
+    EXPECT_EQ(LeggiNumero(QStringLiteral("-12345678901")), std::nullopt);   // eleven digits
     // While a save silences messages the text is still refused.
     SilenziaMessaggiStato = true;
     reg.ScriviPannello(1, QString());

@@ -1,5 +1,6 @@
 // A new project: every table free, the session reset, the window steps in order; the zone list and the
 // copies of project types into the archive records for the report.
+#include "model/dati_progetto.h"
 #include "model/finestre.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
@@ -7,6 +8,7 @@
 #include "model/stato_progetto.h"
 
 #include "common/locale_prova.h"
+#include "common/orologio_prova.h"
 #include "common/stampa_qstring.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +124,9 @@ void SporcaProgetto()
         p.ImmaginiPontiTipo[t] = "x";
     }
     p.immagineGeneratore = "x";
+    p.PianoDisegno.FileDXF = "  0\r\nSECTION\r\n  0\r\nEOF\r\n";
+    p.PianoDisegno.ShowGrid = true;
+    p.PianoDisegno.ImmaginiDXF = {{"2F", "png"}};
     p.Programma = "altro";
     p.TempoImpiegato = 500;
     TitoloProgetto = "vecchio";
@@ -145,9 +150,9 @@ TEST_F(NuovoProgettoTest, EveryTableIsFreeAndTheSessionIsReset)
 {
     SporcaProgetto();
     RegistroFinestre finestre;
-    const QDateTime prima = QDateTime::currentDateTime();
+    const QDateTime adesso(QDate(2031, 7, 14), QTime(8, 15, 0));
+    OrologioProva orologio(adesso);
     NuovoProgetto();
-    const QDateTime dopo = QDateTime::currentDateTime();
 
     EXPECT_EQ(ContaZoneTermiche(), 0);
     EXPECT_EQ(SlotInUso(ZoneTermiche), 0);
@@ -158,6 +163,8 @@ TEST_F(NuovoProgettoTest, EveryTableIsFreeAndTheSessionIsReset)
     EXPECT_EQ(SlotInUso(StruttureEdilizieTipo), 0);
     EXPECT_EQ(SlotInUso(PontiTermiciTipo), 0);
     EXPECT_EQ(SlotInUso(elementi_rete), 0);
+    // The plan of the previous project must not reach the new project's file.
+    EXPECT_EQ(ProgettoAperto().PianoDisegno, PianoProgetto{});
     EXPECT_EQ(SlotInUso(elementi_reteACS), 0);
     EXPECT_EQ(SlotInUso(elementi_condotte), 0);
     EXPECT_TRUE(RigheApeConvenzionale == TabellaUnitaApeConvenzionale{});
@@ -191,8 +198,10 @@ TEST_F(NuovoProgettoTest, EveryTableIsFreeAndTheSessionIsReset)
     EXPECT_EQ(FormTreeViewNode, "Dati generali");
     EXPECT_TRUE(Programma.isEmpty());
     EXPECT_EQ(TempoImpiegato, 0);
-    EXPECT_GE(DataCreazioneProgetto, prima);
-    EXPECT_LE(DataCreazioneProgetto, dopo);
+    // Every date of a new project comes from the model's clock.
+    EXPECT_EQ(DataCreazioneProgetto, adesso);
+    EXPECT_EQ(DatiProgetto.datiApe.DataSopralluogo[1].date(), adesso.date());
+    EXPECT_EQ(DatiProgetto.anno_costruzione, 2031);
     EXPECT_EQ(InizioSessione, DataCreazioneProgetto);
     EXPECT_EQ(ZonaTermicaCorrente + StrutturaDisperdenteCorrente + PonteDisperdenteCorrente, 3);
     EXPECT_EQ(ZonaTermicaCopiata + StrutturaDisperdenteCopiata + PonteDisperdenteCopiato, 0);

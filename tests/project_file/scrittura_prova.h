@@ -1,7 +1,8 @@
-// Test doubles for the project file writer: an environment with a fixed clock that records what the
+// Test doubles for the project file writer: an environment on the tests' fixed clock that records what the
 // writer asks of it, and a main window whose calculation command can be switched.
 #pragma once
 
+#include "common/orologio_prova.h"
 #include "model/finestre.h"
 #include "project_file/scrittura.h"
 
@@ -52,7 +53,7 @@ public:
     void AggiungiFileRecente(const QString &percorso) override { recenti.append(percorso); }
     void SalvaUltimoComune() override { ++comuniSalvati; }
 
-    QDateTime adesso{QDate(2024, 3, 5), QTime(14, 7, 9)};
+    QDateTime adesso = AdessoProva();
     std::map<int, QString> caselle;
     std::optional<QDate> dataTitolo;
     GeometriaFinestraProgetto geometria;

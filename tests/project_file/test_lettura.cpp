@@ -126,6 +126,39 @@ TEST(LetturaProgetto, CaratteriNulliRiparatiInMemoria)
     EXPECT_TRUE(l.r.rapporto.Testo().contains("riparato"));
 }
 
+TEST(LetturaProgetto, CaratteriCheXmlNonPortaTolti)
+{
+    // Control characters XML 1.0 cannot carry, raw or escaped: the project is read, they are dropped
+    // (as the next save would drop them) and the report says which, and where.
+    QByteArray doc = Documento("<progetto>Casa_1Rossi</progetto><ZoneTermiche><ZonaTermica><Numero>4</Numero>"
+                               "<Note>a_2b&#14;c_2</Note><spazi><spazio><Numero>1</Numero><descrizione>ok\tsi"
+                               "</descrizione></spazio></spazi></ZonaTermica></ZoneTermiche>");
+    doc.replace("_1", "\x01").replace("_2", "\x0B");
+    Lettura l(doc);
+    ASSERT_TRUE(l.r.Letto()) << l.r.messaggio.toStdString();
+    EXPECT_EQ(l.p->DatiProgetto.progetto, "CasaRossi");
+    EXPECT_EQ(l.p->ZoneTermiche[1].Note, "abc");
+    EXPECT_EQ(l.p->ZoneTermiche[1].spazi[1].descrizione, "ok\tsi");   // a tab is fine
+    const RapportoCaricamento &rap = l.r.rapporto;
+    EXPECT_TRUE(rap.Contiene("File", "«progetto»: tolto 1 carattere di controllo (codice 1)")) << rap.Testo().toStdString();
+    EXPECT_TRUE(rap.Contiene("File", "«ZoneTermiche/ZonaTermica numero 4/Note»: tolti 3 caratteri di controllo (codici 11, 14)"))
+        << rap.Testo().toStdString();
+    EXPECT_FALSE(rap.Contiene("File", "descrizione"));
+}
+
+TEST(LetturaProgetto, UTF8NonValidoSegnalato)
+{
+    QByteArray doc = Documento("<committente>Caf_ Noir</committente><edificio>ok \xEF\xBF\xBD</edificio>");
+    doc.replace("_", "\xE9");   // Latin-1, not UTF-8
+    Lettura l(doc);
+    ASSERT_TRUE(l.r.Letto()) << l.r.messaggio.toStdString();
+    EXPECT_EQ(l.p->DatiProgetto.committente, QStringLiteral("Caf\uFFFD Noir"));
+    const RapportoCaricamento &rap = l.r.rapporto;
+    EXPECT_TRUE(rap.Contiene("File", "«committente»: 1 carattere non UTF-8 sostituito da «\uFFFD»"))
+        << rap.Testo().toStdString();
+    EXPECT_FALSE(rap.Contiene("File", "edificio"));   // a replacement character written as such is text
+}
+
 TEST(LetturaProgetto, VersioneDelFile)
 {
     struct Caso {

@@ -6,6 +6,8 @@
 #include "project_file/lettura_sezioni.h"
 #include "project_file/scrittura.h"
 
+#include "common/orologio_prova.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -130,7 +132,7 @@ TEST(LetturaConversioni, ValoriCheIlProgrammaNonTiene)
     EXPECT_EQ(d.ambito2015, DatiProgettoPredefiniti.ambito2015);   // not wholly a number: kept
     EXPECT_EQ(d.categoria2, 7);
     EXPECT_EQ(d.numero_piani, 3);                                  // a leading number is enough here
-    EXPECT_EQ(d.datiApe.scadenza_validita, QDate::currentDate().addYears(10).toString("dd/MM/yyyy"));
+    EXPECT_EQ(d.datiApe.scadenza_validita, AdessoProva().date().addYears(10).toString("dd/MM/yyyy"));
     EXPECT_FLOAT_EQ(d.dati11300.pompa_calore.FattoreCc, 0.9f);
     EXPECT_FLOAT_EQ(d.dati11300_ACS.pompa_calore.FattoreCc, 1.0f);
     EXPECT_FLOAT_EQ(d.dati11300.pompa_calore.CaricoMinimoDiModulazione, 0.3f);
@@ -146,6 +148,13 @@ TEST(LetturaConversioni, ValoriCheIlProgrammaNonTiene)
     EXPECT_EQ(d.latitudine_effettiva, 0.f);
     EXPECT_EQ(d.longitudine_effettiva, 0.f);
     EXPECT_TRUE(l.r.rapporto.Contiene("Dati del progetto", "dati11300_4_ACS_FattoreCc"));
+    // The values the file held and the program does not keep are in the report.
+    EXPECT_TRUE(l.r.rapporto.Contiene("Dati del progetto", "metodo_pt: «2» non conservato, ora 0"))
+        << l.r.rapporto.Testo().toStdString();
+    EXPECT_TRUE(l.r.rapporto.Contiene("Dati del progetto", "nuovo: «S» non conservato, ora vuoto"));
+    // A file holding what the program keeps anyway gets no such note.
+    const Letto pulito = Leggi(Documento("<metodo_pt>0</metodo_pt><nuovo> </nuovo>"));
+    EXPECT_FALSE(pulito.r.rapporto.Contiene("Dati del progetto", "non conservato"));
 }
 
 TEST(LetturaConversioni, StruttureETipi)
@@ -176,6 +185,8 @@ TEST(LetturaConversioni, StruttureETipi)
     EXPECT_EQ(t.Serramenti[2].area_vetro, 0.f);   // one window for nserr 0
     const StrutturaEdilizia &s = l.p->StruttureEdilizie[1];
     EXPECT_EQ(s.w, 0.f);
+    EXPECT_TRUE(l.r.rapporto.Contiene("Strutture disperdenti", "StrutturaEdilizia 1: w negativo (-0.35) portato a 0"))
+        << l.r.rapporto.Testo().toStdString();
     EXPECT_EQ(s.trascurabile, 1);   // read back, as the writer writes it
     EXPECT_EQ(s.esposizione, "SE");
     EXPECT_EQ(s.aree_equivalenti_Mese[12], 4.5f);
@@ -196,6 +207,11 @@ TEST(LetturaConversioni, RiferimentiSeguonoIRecordCompattati)
         "</ZonaATemperaturaCostante></ZoneATemperaturaCostante>"
         "<ZoneIlluminazione><ZonaIlluminazione><Numero>1</Numero><zona_termica>2</zona_termica></ZonaIlluminazione>"
         "</ZoneIlluminazione>"
+        "<elementi_rete><Tubazione><Numero>1</Numero><temp_fluido_tipo_regolazione>3</temp_fluido_tipo_regolazione>"
+        "</Tubazione><Tubazione><Numero>2</Numero><temp_fluido_tipo_regolazione>2</temp_fluido_tipo_regolazione>"
+        "</Tubazione><Tubazione><Numero>3</Numero><temp_fluido_tipo_regolazione>0</temp_fluido_tipo_regolazione>"
+        "</Tubazione></elementi_rete><elementi_reteACS><Tubazione><Numero>1</Numero><temp_fluido_tipo_regolazione>3"
+        "</temp_fluido_tipo_regolazione></Tubazione></elementi_reteACS>"
         "<elementi_condotte><Condotta><Numero>2</Numero><inizia>3</inizia><zone_servite>001003</zone_servite></Condotta>"
         "<Condotta><Numero>6</Numero><inizia>1002</inizia></Condotta></elementi_condotte>"
         "<StruttureEdilizieTipo><StrutturaEdiliziaTipo><Numero>2</Numero></StrutturaEdiliziaTipo>"
@@ -211,6 +227,14 @@ TEST(LetturaConversioni, RiferimentiSeguonoIRecordCompattati)
     EXPECT_EQ(p.ZoneTermiche[2].Note, "terza");
     EXPECT_EQ(p.ZoneATemperaturaCostante[1].zona_termica, 2);
     EXPECT_EQ(p.ZoneIlluminazione[1].zona_termica, 1);      // zone 3, counted from 0, is now zone 2
+    // A pipe serves the zone it served, under its new number; one that served zone 2, which the file
+    // does not have, serves every zone, and the report says so.
+    EXPECT_EQ(p.elementi_rete[1].temp_fluido_tipo_regolazione, 2);
+    EXPECT_EQ(p.elementi_rete[2].temp_fluido_tipo_regolazione, 0);
+    EXPECT_EQ(p.elementi_rete[3].temp_fluido_tipo_regolazione, 0);
+    EXPECT_EQ(p.elementi_reteACS[1].temp_fluido_tipo_regolazione, 2);
+    EXPECT_TRUE(l.r.rapporto.Contiene("Riferimenti", "tubazione 2 del riscaldamento: riferimento alla zona termica 2"))
+        << l.r.rapporto.Testo().toStdString();
     EXPECT_EQ(p.elementi_condotte[1].inizia, 2);
     EXPECT_EQ(p.elementi_condotte[1].zone_servite, "001002");
     EXPECT_EQ(p.elementi_condotte[2].inizia, 1001);
