@@ -7,6 +7,7 @@
 #include "model/input.h"
 #include "model/messaggi.h"
 #include "model/nuovo_progetto.h"
+#include "model/orologio.h"
 #include "model/ombreggiamento.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
@@ -642,13 +643,13 @@ bool frmMain::Avvia(const QStringList &argomenti)
     NomeFileDisegno.clear();
     TestoAnnulla.clear();
     TestoRipeti.clear();
-    DataDocumento = QDateTime::currentDateTime();
+    DataDocumento = OraAttuale();
     ImpostaBarraStato();
     setWindowTitle(Titolo());
 
     ContestoImpostazioni contesto;
     contesto.cartellaProgramma = CartellaAccantoProgramma();
-    contesto.oggi = QDate::currentDate();
+    contesto.oggi = DataOdierna();
     const QSize schermo = screen() ? screen()->availableGeometry().size() : QSize(1280, 800);
     const double tpp = TwipsPerPixel(this);
     contesto.larghezzaSchermo = schermo.width() * tpp;
