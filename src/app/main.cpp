@@ -9,6 +9,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QString::fromUtf8(TitoloApplicazione));
 
     frmMain finestra;
+    if (!finestra.Avvia(QCoreApplication::arguments().mid(1)))
+        return 1;
     finestra.show();
     return app.exec();
 }

@@ -5,12 +5,11 @@
 #include "model/clima.h"
 #include "model/dati_climatici.h"
 #include "model/messaggi.h"
+#include "model/stato_progetto.h"
 #include "platform/impostazioni.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
-
-int ModalitaDebug = 0;
 
 namespace {
 

@@ -6,9 +6,6 @@
 
 #include <functional>
 
-// Developer switch of the options dialog: on for the rest of the session, never stored.
-extern int ModalitaDebug;
-
 class AmbienteCalcoloArchivio final : public AmbienteCalcolo {
 public:
     QString LeggiRegioneProvincia(const QString &provincia) override;

@@ -3,6 +3,7 @@
 QString TitoloProgetto;
 bool ProgettoSenzaNome = true;
 bool ProgettoModificato = false;
+bool ModalitaDebug = false;
 QString FormTreeViewNode;
 QDateTime InizioSessione;
 

@@ -12,6 +12,8 @@ extern QString TitoloProgetto;
 extern bool ProgettoSenzaNome;
 // Changed since the last load or save.
 extern bool ProgettoModificato;
+// Developer mode of the options dialog: on for the rest of the session, never stored.
+extern bool ModalitaDebug;
 // Key of the tree node that the project window opens.
 extern QString FormTreeViewNode;
 // When the current editing of the project began; a save adds the time since then to the working time.

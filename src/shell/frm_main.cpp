@@ -1,36 +1,1187 @@
 #include "shell/frm_main.h"
 
+#include "archive_db/base_dati.h"
+#include "archive_db/origine_dati.h"
+#include "engine/ambiente_calcolo.h"
+#include "engine/passi_calcolo.h"
+#include "model/calcoli.h"
+#include "model/finestre.h"
+#include "model/input.h"
+#include "model/messaggi.h"
+#include "model/nuovo_progetto.h"
+#include "model/orologio.h"
+#include "model/ombreggiamento.h"
+#include "model/progetto.h"
+#include "model/stato_progetto.h"
+#include "platform/impostazioni.h"
+#include "platform/percorsi.h"
+#include "project_file/lettura.h"
+#include "project_file/scrittura.h"
+#include "shell/decorazione_menu.h"
+#include "shell/impostazioni_programma.h"
 #include "shell/messaggi_qt.h"
+#include "shell/sottosistemi.h"
 
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPrinterInfo>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
 
-const char *const TitoloApplicazione = "Rododiz Ovuvidedivez 10";
+namespace {
+
+QString Titolo() { return QString::fromUtf8(TitoloApplicazione); }
+const QString SenzaNome = QStringLiteral("(senza nome)");
+
+Risposta DomandaSalvataggio()
+{
+    return messaggi().Mostra(QStringLiteral("Il progetto \"") + TitoloProgetto +
+                                 QStringLiteral("\" è cambiato.\r\n\r\nSalvare i cambiamenti?"),
+                             Pulsanti::SiNoAnnulla, Icona::Avviso, Titolo());
+}
+
+bool StampantiPresenti() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+const char *NomeComando(Comando c)
+{
+    switch (c) {
+    case Comando::menu_salva: return "menu_salva";
+    case Comando::menu_salvan: return "menu_salvan";
+    case Comando::mnuFileExportDeruvod: return "mnuFileExportDeruvod";
+    case Comando::menu_fabbisogno: return "menu_fabbisogno";
+    case Comando::mnuDisegnoSnapNessuno: return "mnuDisegnoSnapNessuno";
+    case Comando::mnuDisegnoSnapMedio: return "mnuDisegnoSnapMedio";
+    case Comando::mnuDisegnoSnapInter: return "mnuDisegnoSnapInter";
+    case Comando::mnuDisegnoSnapCentro: return "mnuDisegnoSnapCentro";
+    case Comando::mnuDisegnoSnapPerp: return "mnuDisegnoSnapPerp";
+    case Comando::mnuDisegnoSnapFine: return "mnuDisegnoSnapFine";
+    case Comando::mnuShowGrid: return "mnuShowGrid";
+    case Comando::mnuShowAxes: return "mnuShowAxes";
+    case Comando::mnuShowBasePoint: return "mnuShowBasePoint";
+    case Comando::mnuShowLimits: return "mnuShowLimits";
+    }
+    return "";
+}
+
+// Toolbar buttons whose click is a menu command: key, tooltip, the menu item it runs.
+struct PulsanteToolbar {
+    const char *chiave;
+    const char *suggerimento;
+    const char *voce;   // nullptr: a separator; "" a command of the toolbar itself
+};
+const PulsanteToolbar PulsantiToolbar[] = {
+    {"New", "Crea un nuovo progetto", "menu_nuovo"},
+    {"Open", "Apri un progetto esistente", "mnuFileOpen"},
+    {"Save", "Salva il progetto corrente", ""},
+    {"Sepa1", nullptr, nullptr},
+    {"Print", "Stampa", "mnuFilePrint"},
+    {"Preview", "Anteprima di Stampa", "mnuFilePreview"},
+    {"Sepa2", nullptr, nullptr},
+    {"Cut", "Taglia", "mnuEditCut"},
+    {"Copy", "Copia", "mnuEditCopy"},
+    {"Paste", "Incolla", "mnuEditPaste"},
+    {"Sepa3", nullptr, nullptr},
+    {"Materiali", "Archivio materiali", "mnuArchivDati0"},
+    {"Strutture", "Archivio strutture edilizie", "mnuArchivDati1"},
+    {"Ponti", "Archivio ponti termici", "mnuArchivDati2"},
+    {"Dati", "Archivio dati climatici", "mnuArchivDati3"},
+    {"Generatori", "Archivio generatori di calore", "mnuArchivDati4"},
+    {"Sepa4", nullptr, nullptr},
+    {"Pan", "Sposta disegno", "mnuViewPan"},
+    {"Zprevious", "Zoom precedente", "mnuViewZoomPrevious"},
+    {"Zwindow", "Zoom finestra", "mnuViewZoomWindow"},
+    {"Zlimits", "Zoom limiti", "mnuViewZoomLimits"},
+    {"Zextents", "Zoom estensione", "mnuViewZoomExtents"},
+    {"Zin", "Zoom avanti", "mnuViewZoomIn"},
+    {"Zout", "Zoom indietro", "mnuViewZoomOut"},
+    {"Sepa5", nullptr, nullptr},
+    {"calc", "Fabbisogno energetico e verifiche di legge", "menu_fabbisogno"},
+    {"graph", "Grafici dispersioni e verifiche", "menu_dispersioni"},
+    {"cert", "Elaborati/Attestati", "mnuRelazioni"},
+    {"Sepa6", nullptr, nullptr},
+    {"options", "Opzioni del programma", "menu_esercizio"},
+    {"sepa77", nullptr, nullptr},
+    {"manual", "Manuale Utente", "mnuHelpManuale"},
+    {"verbale", "Verbale di Sopralluogo", "mnuHelpVerbale"},
+    {"cti", "Garanzia di Conformità", "mnuHelpGaranziaCTI"},
+    {"World", "Deruvod Daruvorezuzi sul Web", "mnuHelpMorvek"},
+    {"diagnostica", "Informazioni diagnostiche", "mnuHelpDiagnostica"},
+    {"updates", "Controllo aggiornamenti", "mnuHelpAggiornamenti"},
+    {"Sepa7", nullptr, nullptr},
+};
+
+const char *const PulsantiDisegno[] = {"Pan", "Zprevious", "Zwindow", "Zlimits", "Zextents", "Zin", "Zout"};
+
+double TwipsPerPixel(const QWidget *w)
+{
+    const qreal dpi = w->screen() ? w->screen()->logicalDotsPerInchX() : 96.0;
+    return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+} // namespace
+
+// ---- The windows interface of the model, over this window ----------------------------------------
+
+class frmMain::FinestreMain final : public Finestre {
+public:
+    explicit FinestreMain(frmMain *f) : f_(f) {}
+
+    void AbilitaComando(Comando c, bool abilitato) override
+    {
+        if (QAction *a = f_->Voce(QString::fromLatin1(NomeComando(c))))
+            a->setEnabled(abilitato);
+    }
+    bool ComandoAbilitato(Comando c) const override
+    {
+        const QAction *a = f_->Voce(QString::fromLatin1(NomeComando(c)));
+        return a && a->isEnabled();
+    }
+    void SpuntaComando(Comando c, bool spunta) override
+    {
+        if (QAction *a = f_->Voce(QString::fromLatin1(NomeComando(c))))
+            a->setChecked(spunta);
+    }
+    void AggiornaPulsantiAppunti() override { f_->AggiornaPulsantiAppunti(); }
+
+    // The project window's share goes to the project window once it exists.
+    void CaricaFormProgetto() override { if (auto *p = progetto()) p->CaricaFormProgetto(); }
+    void SvuotaCaselleTestoProgetto() override { if (auto *p = progetto()) p->SvuotaCaselleTestoProgetto(); }
+    void ImpostaSchedeGeneratore(const QString &s) override { if (auto *p = progetto()) p->ImpostaSchedeGeneratore(s); }
+    void DisponiFinestraProgetto(const DisposizioneFinestraProgetto &d) override
+    {
+        if (auto *p = progetto())
+            p->DisponiFinestraProgetto(d);
+    }
+    void AttivaNodo(const QString &n) override { if (auto *p = progetto()) p->AttivaNodo(n); }
+    void VisualizzaProgetto() override { if (auto *p = progetto()) p->VisualizzaProgetto(); }
+    void ImpostaTitoloFinestraProgetto(const QString &t) override
+    {
+        if (auto *p = progetto())
+            p->ImpostaTitoloFinestraProgetto(t);
+    }
+    void RimuoviImmagineFinestraProgetto() override { if (auto *p = progetto()) p->RimuoviImmagineFinestraProgetto(); }
+    void NuovoDisegnoProgetto() override { if (auto *p = progetto()) p->NuovoDisegnoProgetto(); }
+    void AggiornaPaginaImpianto(PaginaImpianto pg) override { if (auto *p = progetto()) p->AggiornaPaginaImpianto(pg); }
+
+private:
+    static Finestre *progetto() { return sottosistemi().finestraProgetto; }
+    frmMain *f_;
+};
+
+// ---- What the project file writer asks of the shell ------------------------------------------------
+
+class frmMain::AmbienteScritturaMain final : public AmbienteScrittura {
+public:
+    explicit AmbienteScritturaMain(frmMain *f) : f_(f) {}
+
+    void AggiungiFileRecente(const QString &percorso) override { f_->AggiungiFileRecente(percorso); }
+
+    // The windows and the calculation answer the rest once they exist.
+    void ConfermaCampiProgetto() override { if (auto *a = altri()) a->ConfermaCampiProgetto(); }
+    std::optional<QString> TestoCasella(int indice) override
+    {
+        return altri() ? altri()->TestoCasella(indice) : std::nullopt;
+    }
+    std::optional<QDate> DataRichiestaTitolo() override
+    {
+        return altri() ? altri()->DataRichiestaTitolo() : std::nullopt;
+    }
+    GeometriaFinestraProgetto GeometriaFinestra() override
+    {
+        return altri() ? altri()->GeometriaFinestra() : GeometriaFinestraProgetto{};
+    }
+    std::vector<GraficoFile> Grafici() override { return altri() ? altri()->Grafici() : std::vector<GraficoFile>{}; }
+    bool EseguiCalcolo() override { return altri() ? altri()->EseguiCalcolo() : AmbienteScrittura::EseguiCalcolo(); }
+    void ScriviDatiCalcolati(pugi::xml_node &radice) override
+    {
+        if (auto *a = altri())
+            a->ScriviDatiCalcolati(radice);
+    }
+    void ScriviDatiApe(pugi::xml_node &radice) override
+    {
+        if (auto *a = altri())
+            a->ScriviDatiApe(radice);
+        else
+            AmbienteScrittura::ScriviDatiApe(radice);
+    }
+    void ScriviDatiMiglioramenti(pugi::xml_node &radice) override
+    {
+        if (auto *a = altri())
+            a->ScriviDatiMiglioramenti(radice);
+        else
+            AmbienteScrittura::ScriviDatiMiglioramenti(radice);
+    }
+    PianoFile Piano() override { return altri() ? altri()->Piano() : AmbienteScrittura::Piano(); }
+
+    OpzioniFile Opzioni() override
+    {
+        const ImpostazioniProgramma &i = Impostazioni;
+        OpzioniFile o;
+        o.nome_progettista = i.nome_progettista;
+        o.provincia_iscrizione = i.provincia_iscrizione;
+        o.numero_iscrizione = i.numero_iscrizione;
+        o.ordine = i.ordine;
+        o.ti = i.ti, o.te = i.te, o.ti_sum = i.ti_sum, o.te_sum = i.te_sum;
+        o.um_int = i.um_int, o.um_est = i.um_est, o.um_int_sum = i.um_int_sum, o.um_est_sum = i.um_est_sum;
+        o.etasen = i.etasen;
+        for (int z = 1; z <= 6; ++z) {
+            o.Periodi[std::size_t(z - 1)] = {i.Periodi[z].ore, i.Periodi[z].inizio, i.Periodi[z].fine};
+            o.TrasmTermStruVertOpache[std::size_t(z - 1)] = TrasmTermStruVertOpache[std::size_t(z)];
+            o.TrasmTermStruOrizOpache[std::size_t(z - 1)] = TrasmTermStruOrizOpache[std::size_t(z)];
+            o.TrasmTermStruOrizOpache2[std::size_t(z - 1)] = TrasmTermStruOrizOpache2[std::size_t(z)];
+            o.TrasmTermChiusure[std::size_t(z - 1)] = TrasmTermChiusure[std::size_t(z)];
+        }
+        o.StampaProgettista = i.StampaProgettista, o.StampaNumeriPagina = i.StampaNumeriPagina;
+        o.StampaData = i.StampaData, o.StampaPaginaIniziale = i.StampaPaginaIniziale;
+        o.FattoreBMPRelazioni = i.FattoreBMPRelazioni, o.StampaColore = i.StampaColore;
+        o.OptBackColor = i.OptBackColor, o.OptForeColor = i.OptForeColor;
+        o.OptGridColor = i.OptGridColor, o.OptAxesColor = i.OptAxesColor;
+        o.OptDrawFont = i.OptDrawFont, o.OptDrawFontSize = i.OptDrawFontSize, o.OptPrintFont = i.OptPrintFont;
+        o.OptAggDisp = i.OptAggDisp, o.OptAddNumStru = i.OptAddNumStru;
+        o.DatabaseName = OrigineDati.DatabaseName;
+        return o;
+    }
+
+private:
+    static AmbienteScrittura *altri() { return sottosistemi().scritturaProgetto; }
+    frmMain *f_;
+};
+
+// ---- Construction -------------------------------------------------------------------------------
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this))
 {
-    setWindowTitle(QString::fromUtf8(TitoloApplicazione));
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(Titolo());
     setCentralWidget(mdi_);
-    menuBar();
-
-    // Panel 1: messages; panel 2: unused here; panel 3: progress bars.
-    for (int i = 0; i < 3; ++i) {
-        pannelli_[i] = new QLabel(this);
-        pannelli_[i]->setObjectName(QStringLiteral("pannello%1").arg(i + 1));
-    }
-    pannelli_[2]->setMinimumWidth(200);
-    statusBar()->addWidget(pannelli_[0], 1);
-    statusBar()->addPermanentWidget(pannelli_[1]);
-    statusBar()->addPermanentWidget(pannelli_[2]);
+    ImpostaBarraStato();
+    CostruisciMenu();
+    CostruisciToolbar();
+    DecoraMenuPrincipale(voci_, pulsanti_, style());
 
     messaggi_ = std::make_unique<MessaggiQt>(this, pannelli_);
     InstallaMessaggi(messaggi_.get());
+    finestre_ = std::make_unique<FinestreMain>(this);
+    InstallaFinestre(finestre_.get());
+    ambiente_ = std::make_unique<AmbienteScritturaMain>(this);
+    InstallaAmbienteScrittura(ambiente_.get());
+
+    auto dialogo = [this](bool salva) {
+        return [this, salva](const QString &titolo, const QStringList &filtri, const QString &cartella,
+                             const QString &nome) {
+            QFileDialog d(this, titolo, cartella);
+            d.setNameFilters(filtri);
+            d.setDefaultSuffix(QStringLiteral("osv"));
+            d.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            d.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+            if (!nome.isEmpty())
+                d.selectFile(nome);
+            SceltaFile s;
+            if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
+                s.percorso = d.selectedFiles().first();
+                s.filtro = int(filtri.indexOf(d.selectedNameFilter())) + 1;
+                if (s.filtro < 1)
+                    s.filtro = 1;
+            }
+            return s;
+        };
+    };
+    apri_ = dialogo(false);
+    salva_ = dialogo(true);
 }
 
 frmMain::~frmMain()
 {
     if (&messaggi() == messaggi_.get())
         InstallaMessaggi(nullptr);
+    if (&finestre() == finestre_.get())
+        InstallaFinestre(nullptr);
+    if (&ambienteScrittura() == ambiente_.get())
+        InstallaAmbienteScrittura(nullptr);
+}
+
+void frmMain::ImpostaDialoghi(DialogoFile apri, DialogoFile salva)
+{
+    apri_ = std::move(apri);
+    salva_ = std::move(salva);
+}
+
+void frmMain::ImpostaBarraStato()
+{
+    // Panel 1 stretches; panel 2 (drawing coordinates) is 5000 twips wide, panel 3 (progress) 3000.
+    if (!pannelli_[0]) {
+        for (int i = 0; i < 3; ++i) {
+            pannelli_[std::size_t(i)] = new QLabel(this);
+            pannelli_[std::size_t(i)]->setObjectName(QStringLiteral("pannello%1").arg(i + 1));
+        }
+        statusBar()->addWidget(pannelli_[0], 1);
+        statusBar()->addPermanentWidget(pannelli_[1]);
+        statusBar()->addPermanentWidget(pannelli_[2]);
+    }
+    const double tpp = TwipsPerPixel(this);
+    pannelli_[1]->setFixedWidth(int(5000 / tpp));
+    pannelli_[2]->setFixedWidth(int(3000 / tpp));
+    for (QLabel *p : pannelli_)
+        p->clear();
+}
+
+QMenu *frmMain::NuovoMenu(QMenu *padre, const QString &nome, const QString &testo)
+{
+    QMenu *m = padre ? padre->addMenu(testo) : menuBar()->addMenu(testo);
+    m->setObjectName(nome);
+    voci_.insert(nome, m->menuAction());
+    return m;
+}
+
+QAction *frmMain::NuovaVoce(QMenu *menu, const QString &nome, const QString &testo, const QString &scorciatoia)
+{
+    QAction *a = menu->addAction(testo);
+    a->setObjectName(nome);
+    if (!scorciatoia.isEmpty())
+        a->setShortcut(QKeySequence(scorciatoia));
+    voci_.insert(nome, a);
+    CollegaComando(a, nome);
+    return a;
+}
+
+void frmMain::CostruisciMenu()
+{
+    auto separatore = [this](QMenu *m, const QString &nome) {
+        QAction *s = m->addSeparator();
+        s->setObjectName(nome);
+        voci_.insert(nome, s);
+    };
+
+    QMenu *file = NuovoMenu(nullptr, QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    NuovaVoce(file, QStringLiteral("menu_nuovo"), QStringLiteral("&Nuovo progetto"), QStringLiteral("Ctrl+N"));
+    NuovaVoce(file, QStringLiteral("mnuFileOpen"), QStringLiteral("&Apri progetto..."), QStringLiteral("Ctrl+F12"));
+    NuovaVoce(file, QStringLiteral("menu_salva"), QStringLiteral("&Salva progetto"), QStringLiteral("Shift+F12"));
+    NuovaVoce(file, QStringLiteral("menu_salvan"), QStringLiteral("Salva progetto con n&ome..."));
+    NuovaVoce(file, QStringLiteral("mnuFileExportDeruvod"),
+              QStringLiteral("Salva progetto per la versione &precedente..."));
+    separatore(file, QStringLiteral("mnuFileBar2"));
+    NuovaVoce(file, QStringLiteral("mnuFileExportRegioni"), QStringLiteral("Esporta file per le &Regioni..."));
+    NuovaVoce(file, QStringLiteral("mnuFileExportITACA"), QStringLiteral("Esporta file per protocollo I&TACA..."));
+    separatore(file, QStringLiteral("mnuFileBar11"));
+    NuovaVoce(file, QStringLiteral("menu_imposta"), QStringLiteral("&Imposta pagina..."));
+    NuovaVoce(file, QStringLiteral("mnuFilePreview"), QStringLiteral("Antepri&ma di stampa"));
+    NuovaVoce(file, QStringLiteral("mnuFilePrint"), QStringLiteral("&Stampa..."), QStringLiteral("Ctrl+Shift+F12"));
+    separatore(file, QStringLiteral("mnuFileBar4"));
+    for (int n = 1; n <= 6; ++n) {
+        QAction *a = NuovaVoce(file, QStringLiteral("mnuFileMRU%1").arg(n), QString());
+        a->setVisible(false);
+    }
+    separatore(file, QStringLiteral("mnuFileBar5"));
+    voci_.value(QStringLiteral("mnuFileBar5"))->setVisible(false);
+    NuovaVoce(file, QStringLiteral("mnuFileExit"), QStringLiteral("Es&ci"));
+
+    QMenu *modifica = NuovoMenu(nullptr, QStringLiteral("mnuEdit"), QStringLiteral("&Modifica"));
+    NuovaVoce(modifica, QStringLiteral("mnuEditUndo"), QStringLiteral("&Annulla"), QStringLiteral("Ctrl+Z"));
+    NuovaVoce(modifica, QStringLiteral("mnuEditRedo"), QStringLiteral("&Ripeti"), QStringLiteral("Ctrl+Y"));
+    separatore(modifica, QStringLiteral("mnuEditBar0"));
+    NuovaVoce(modifica, QStringLiteral("mnuEditCut"), QStringLiteral("&Taglia"), QStringLiteral("Ctrl+X"));
+    NuovaVoce(modifica, QStringLiteral("mnuEditCopy"), QStringLiteral("&Copia"), QStringLiteral("Ctrl+C"));
+    NuovaVoce(modifica, QStringLiteral("mnuEditPaste"), QStringLiteral("&Incolla"), QStringLiteral("Ctrl+V"));
+    separatore(modifica, QStringLiteral("mnuEditSepFile"));
+    QMenu *archivio = NuovoMenu(modifica, QStringLiteral("mnuEditFile"), QStringLiteral("&Archivio"));
+    NuovaVoce(archivio, QStringLiteral("mnuEditFileFirst"), QStringLiteral("&Primo record"));
+    NuovaVoce(archivio, QStringLiteral("mnuEditFilePrev"), QStringLiteral("Record prece&dente"));
+    NuovaVoce(archivio, QStringLiteral("mnuEditFileNext"), QStringLiteral("Record &successivo"));
+    NuovaVoce(archivio, QStringLiteral("mnuEditFileLast"), QStringLiteral("&Ultimo record"));
+    archivio->addSeparator();
+    NuovaVoce(archivio, QStringLiteral("mnuEditFileNew"), QStringLiteral("&Nuovo record"));
+    NuovaVoce(archivio, QStringLiteral("mnuEditFileDelete"), QStringLiteral("Ca&ncella record"), QStringLiteral("Shift+Del"));
+    NuovaVoce(archivio, QStringLiteral("mnuEditFileFind"), QStringLiteral("T&rova record"), QStringLiteral("Ctrl+F"));
+    NuovaVoce(archivio, QStringLiteral("mnuEditFileFilter"), QStringLiteral("&Filtro in base a selezione"));
+    NuovaVoce(archivio, QStringLiteral("mnuEditFileMem"), QStringLiteral("Memorizza le variazioni effettuate"));
+    NuovaVoce(archivio, QStringLiteral("mnuEditFileCan"), QStringLiteral("Annulla le variazioni effettuate"));
+    NuovaVoce(archivio, QStringLiteral("mnuEditFileRefresh"), QStringLiteral("Aggiorna visualiizazione"),
+              QStringLiteral("Ctrl+F5"));
+    archivio->addSeparator();
+    NuovaVoce(archivio, QStringLiteral("mnuEditFileCut"), QStringLiteral("&Taglia record"));
+    NuovaVoce(archivio, QStringLiteral("mnuEditFileCopy"), QStringLiteral("&Copia  record"));
+    NuovaVoce(archivio, QStringLiteral("mnuEditFilePaste"), QStringLiteral("&Incolla record"));
+    archivio->addSeparator();
+    NuovaVoce(archivio, QStringLiteral("mnuEditFileImportXML"), QStringLiteral("Importa dati da file..."),
+              QStringLiteral("Ctrl+I"));
+    NuovaVoce(archivio, QStringLiteral("mnuEditFileXML"), QStringLiteral("Esporta dati su file..."),
+              QStringLiteral("Ctrl+L"));
+    NuovaVoce(archivio, QStringLiteral("mnuEditFileDeleteAll"), QStringLiteral("Cancella tutti i record dell'archivio"));
+    NuovaVoce(archivio, QStringLiteral("mnuEditFileRestoreAll"), QStringLiteral("Ripristina tutti i dati dell'archivio"));
+    separatore(archivio, QStringLiteral("mnuEditFileSepStrato"));
+    QMenu *strato = NuovoMenu(archivio, QStringLiteral("mnuStrato"), QStringLiteral("Strato"));
+    const std::pair<const char *, const char *> voceStrato[] = {
+        {"mnuStratoFirst", "Primo strato - Interno"},
+        {"mnuStratoPrev", "Strato precedente"},
+        {"mnuStratoNext", "Strato successivo"},
+        {"mnuStratoLast", "Ultimo strato - Esterno"},
+        {"mnuStratoNew", "Nuovo strato"},
+        {"mnuStratoDelete", "Cancella strato"},
+        {"mnuStratoDeleteAll", "Cancella tutti gli strati"},
+        {"mnuStratoFind", "Preleva il materiale dello strato dall'archivio"},
+        {"mnuStratoPaste", "Incolla materiale dagli appunti"},
+        {"mnuStratoUpdateDB", "Inserisci questo materiale nell'archivio"},
+        {"mnuStratoMem", "Memorizza le variazioni effettuate sullo strato"},
+        {"mnuStratoCan", "Annulla le variazioni effettuate sullo strato "},
+        {"mnuStratoUp", "Sposta strato in alto"},
+        {"mnuStratoDown", "Sposta strato in basso"}};
+    for (const auto &[nome, testo] : voceStrato)
+        NuovaVoce(strato, QString::fromLatin1(nome), QString::fromUtf8(testo));
+    // The archive windows show the Archivio submenu while they are active.
+    for (const char *n : {"mnuEditSepFile", "mnuEditFile", "mnuEditFileSepStrato", "mnuStrato"})
+        voci_.value(QString::fromLatin1(n))->setVisible(false);
+
+    QMenu *vista = NuovoMenu(nullptr, QStringLiteral("mnuView"), QStringLiteral("&Visualizza"));
+    NuovaVoce(vista, QStringLiteral("mnuViewToolbar"), QStringLiteral("&Toolbar"))->setCheckable(true);
+    NuovaVoce(vista, QStringLiteral("mnuViewStatusBar"), QStringLiteral("Status &bar"))->setCheckable(true);
+
+    QMenu *disegno = NuovoMenu(nullptr, QStringLiteral("mnuDisegno"), QStringLiteral("&Disegno"));
+    NuovaVoce(disegno, QStringLiteral("mnuDisImportaDXF"), QStringLiteral("Importa disegno &DXF..."));
+    NuovaVoce(disegno, QStringLiteral("mnuDisEsportaDXF"), QStringLiteral("&Esporta disegno DXF..."));
+    disegno->addSeparator();
+    NuovaVoce(disegno, QStringLiteral("mnuViewPan"), QStringLiteral("&Pan"));
+    QMenu *zoom = NuovoMenu(disegno, QStringLiteral("mnuViewZoom"), QStringLiteral("&Zoom"));
+    NuovaVoce(zoom, QStringLiteral("mnuViewZoomPrevious"), QStringLiteral("&Precedente"));
+    NuovaVoce(zoom, QStringLiteral("mnuViewZoomWindow"), QStringLiteral("&Finestra"));
+    NuovaVoce(zoom, QStringLiteral("mnuViewZoomLimits"), QStringLiteral("&Limiti"));
+    NuovaVoce(zoom, QStringLiteral("mnuViewZoomExtents"), QStringLiteral("&Estensione"));
+    NuovaVoce(zoom, QStringLiteral("mnuViewZoomIn"), QStringLiteral("&Avanti"));
+    NuovaVoce(zoom, QStringLiteral("mnuViewZoomOut"), QStringLiteral("&Indietro"));
+    disegno->addSeparator();
+    for (const auto &[nome, testo] : {std::pair{"mnuShowGrid", "Mostra &griglia"}, std::pair{"mnuShowAxes", "Mostra &assi"},
+                                      std::pair{"mnuShowBasePoint", "Mostra &origine"},
+                                      std::pair{"mnuShowLimits", "Mostra &limiti"}})
+        NuovaVoce(disegno, QString::fromLatin1(nome), QString::fromUtf8(testo))->setCheckable(true);
+    QMenu *snap = NuovoMenu(disegno, QStringLiteral("mnuDisegnoSnap"), QStringLiteral("&Snap"));
+    for (const auto &[nome, testo] :
+         {std::pair{"mnuDisegnoSnapNessuno", "Nessuno"}, std::pair{"mnuDisegnoSnapMedio", "Punto medio"},
+          std::pair{"mnuDisegnoSnapInter", "Intersezione"}, std::pair{"mnuDisegnoSnapCentro", "Centro (arco o circonferenza)"},
+          std::pair{"mnuDisegnoSnapPerp", "Perpendicolare"}, std::pair{"mnuDisegnoSnapFine", "Punto finale"}})
+        NuovaVoce(snap, QString::fromLatin1(nome), QString::fromUtf8(testo))->setCheckable(true);
+
+    QMenu *archivi = NuovoMenu(nullptr, QStringLiteral("mnuArchivi"), QStringLiteral("&Archivi"));
+    const std::pair<const char *, const char *> voceArchivi[] = {{"&Materiali", "Ctrl+M"},
+                                                                 {"&Strutture edilizie", "Ctrl+S"},
+                                                                 {"&Ponti termici", "Ctrl+P"},
+                                                                 {"&Dati climatici", "Ctrl+D"},
+                                                                 {"&Generatori di calore", "Ctrl+G"}};
+    for (int i = 0; i < 5; ++i)
+        NuovaVoce(archivi, QStringLiteral("mnuArchivDati%1").arg(i), QString::fromUtf8(voceArchivi[i].first),
+                  QString::fromLatin1(voceArchivi[i].second));
+
+    QMenu *calcolo = NuovoMenu(nullptr, QStringLiteral("menu_calcolo"), QStringLiteral("&Calcolo"));
+    NuovaVoce(calcolo, QStringLiteral("menu_fabbisogno"), QStringLiteral("&Fabbisogno energetico e verifiche di Legge"));
+    NuovaVoce(calcolo, QStringLiteral("menu_dispersioni"), QStringLiteral("&Grafici"));
+    NuovaVoce(calcolo, QStringLiteral("mnuRelazioni"), QStringLiteral("&Elaborati/Attestati"));
+    separatore(calcolo, QStringLiteral("menu_calcoloSep1"));
+    NuovaVoce(calcolo, QStringLiteral("menu_calcoloGG"), QStringLiteral("Gra&di giorno..."));
+    NuovaVoce(calcolo, QStringLiteral("menu_calcoloTe"), QStringLiteral("&Temperature esterne..."));
+    NuovaVoce(calcolo, QStringLiteral("menu_calcoloIrr"), QStringLiteral("&Irraggiamenti..."));
+    NuovaVoce(calcolo, QStringLiteral("menu_calcoloVv"), QStringLiteral("&Velocità del vento..."));
+    // The climate archive shows its four calculations while it is active.
+    for (const char *n : {"menu_calcoloSep1", "menu_calcoloGG", "menu_calcoloTe", "menu_calcoloIrr", "menu_calcoloVv"})
+        voci_.value(QString::fromLatin1(n))->setVisible(false);
+
+    QMenu *strumenti = NuovoMenu(nullptr, QStringLiteral("mnuOpzioni"), QStringLiteral("&Strumenti"));
+    NuovaVoce(strumenti, QStringLiteral("menu_esercizio"), QStringLiteral("Opzioni..."), QStringLiteral("Ctrl+O"));
+
+    QMenu *finestra = NuovoMenu(nullptr, QStringLiteral("mnuWindow"), QStringLiteral("Fi&nestra"));
+    NuovaVoce(finestra, QStringLiteral("mnuWindowCascade"), QStringLiteral("Sovra&pponi"));
+    NuovaVoce(finestra, QStringLiteral("mnuWindowTileHorizontal"), QStringLiteral("Affianca &orizzontalmente"));
+    NuovaVoce(finestra, QStringLiteral("mnuWindowTileVertical"), QStringLiteral("Affianca &verticalmente"));
+    NuovaVoce(finestra, QStringLiteral("mnuWindowArrangeIcons"), QStringLiteral("&Disponi icone"));
+
+    QMenu *aiuto = NuovoMenu(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("Aiu&to"));
+    NuovaVoce(aiuto, QStringLiteral("mnuHelpContents"), QStringLiteral("&Guida in linea"), QStringLiteral("F1"));
+    NuovaVoce(aiuto, QStringLiteral("mnuHelpManuale"), QStringLiteral("&Manuale Utente"));
+    NuovaVoce(aiuto, QStringLiteral("mnuHelpVerbale"), QStringLiteral("&Verbale di Sopralluogo"));
+    NuovaVoce(aiuto, QStringLiteral("mnuHelpGaranziaCTI"), QStringLiteral("&Garanzia di Conformità"));
+    aiuto->addSeparator();
+    NuovaVoce(aiuto, QStringLiteral("mnuHelpMorvek"), QStringLiteral("Deruvod Daruvorezuzi sul &Web"));
+    NuovaVoce(aiuto, QStringLiteral("mnuHelpAggiornamenti"), QStringLiteral("&Controllo aggiornamenti"));
+    NuovaVoce(aiuto, QStringLiteral("mnuHelpDiagnostica"), QStringLiteral("Informazioni &diagnostiche"));
+    aiuto->addSeparator();
+    NuovaVoce(aiuto, QStringLiteral("mnuHelpAbout"), QStringLiteral("&Informazioni su..."));
+}
+
+void frmMain::CostruisciToolbar()
+{
+    toolbar_ = addToolBar(QStringLiteral("Toolbar"));
+    toolbar_->setObjectName(QStringLiteral("tbToolBar"));
+    toolbar_->setMovable(false);
+    for (const PulsanteToolbar &p : PulsantiToolbar) {
+        const QString chiave = QString::fromLatin1(p.chiave);
+        QAction *a = nullptr;
+        if (!p.voce) {
+            a = toolbar_->addSeparator();
+        } else {
+            a = toolbar_->addAction(QString::fromUtf8(p.suggerimento));
+            a->setToolTip(QString::fromUtf8(p.suggerimento));
+            a->setStatusTip(QString::fromUtf8(p.suggerimento));
+            const QString voce = QString::fromLatin1(p.voce);
+            connect(a, &QAction::triggered, this, [this, voce] {
+                if (voce.isEmpty()) {
+                    // Save: the project's title tells whether it has a file yet.
+                    if (TitoloProgetto != SenzaNome)
+                        menu_salva_Click();
+                    else
+                        menu_salvan_Click();
+                } else if (QAction *m = voci_.value(voce)) {
+                    m->trigger();
+                }
+            });
+        }
+        a->setObjectName(chiave);
+        pulsanti_.insert(chiave, a);
+    }
+}
+
+void frmMain::CollegaComando(QAction *azione, const QString &nome)
+{
+    const QHash<QString, std::function<void()>> propri = {
+        {QStringLiteral("menu_nuovo"), [this] { menu_nuovo_Click(); }},
+        {QStringLiteral("mnuFileOpen"), [this] { mnuFileOpen_Click(); }},
+        {QStringLiteral("menu_salva"), [this] { menu_salva_Click(); }},
+        {QStringLiteral("menu_salvan"), [this] { menu_salvan_Click(); }},
+        {QStringLiteral("mnuFileExit"), [this] { mnuFileExit_Click(); }},
+        {QStringLiteral("mnuViewToolbar"),
+         [this] { toolbar_->setVisible(voci_.value(QStringLiteral("mnuViewToolbar"))->isChecked()); }},
+        {QStringLiteral("mnuViewStatusBar"),
+         [this] { statusBar()->setVisible(voci_.value(QStringLiteral("mnuViewStatusBar"))->isChecked()); }},
+        {QStringLiteral("mnuWindowCascade"), [this] { mdi_->cascadeSubWindows(); }},
+        {QStringLiteral("mnuWindowTileHorizontal"), [this] { mdi_->tileSubWindows(); }},
+        {QStringLiteral("mnuWindowTileVertical"), [this] { mdi_->tileSubWindows(); }},
+        {QStringLiteral("mnuWindowArrangeIcons"), [] {}},
+        // The main window's own print commands do nothing: documents print from the report window.
+        {QStringLiteral("mnuFilePreview"), [] {}},
+        {QStringLiteral("mnuFilePrint"), [] {}},
+        {QStringLiteral("mnuHelpContents"), [] {}},
+    };
+    for (int n = 1; n <= 6; ++n) {
+        if (nome == QStringLiteral("mnuFileMRU%1").arg(n)) {
+            connect(azione, &QAction::triggered, this, [this, n] { mnuFileMRU_Click(n); });
+            return;
+        }
+    }
+    if (const auto proprio = propri.find(nome); proprio != propri.end()) {
+        connect(azione, &QAction::triggered, this, *proprio);
+        return;
+    }
+    connect(azione, &QAction::triggered, this, [this, nome, azione] { ComandoAltrui(nome, azione->text()); });
+}
+
+void frmMain::ComandoAltrui(const QString &nome, const QString &testo)
+{
+    const auto comando = sottosistemi().comandi.constFind(nome);
+    if (comando != sottosistemi().comandi.constEnd() && *comando) {
+        (*comando)();
+        return;
+    }
+    QString voce = testo;
+    voce.remove(QLatin1Char('&'));
+    messaggi().Mostra(QStringLiteral("Il comando \"") + voce.trimmed() +
+                          QStringLiteral("\" non è ancora disponibile in questa versione del programma."),
+                      Pulsanti::Ok, Icona::Informazione, Titolo());
+}
+
+bool frmMain::event(QEvent *evento)
+{
+    // The help text of menu items and buttons goes into panel 1, as the program's messages do.
+    if (evento->type() == QEvent::StatusTip) {
+        // Leaving an item sends an empty tip: it clears only the help text, not a message.
+        const QString testo = static_cast<QStatusTipEvent *>(evento)->tip();
+        if (!testo.isEmpty())
+            pannelli_[0]->setText(testo);
+        else if (pannelli_[0]->text() == ultimoAiuto_)
+            pannelli_[0]->clear();
+        ultimoAiuto_ = testo;
+        return true;
+    }
+    return QMainWindow::event(evento);
+}
+
+// ---- Start-up -----------------------------------------------------------------------------------
+
+void frmMain::ApplicaGeometria()
+{
+    const double tpp = TwipsPerPixel(this);
+    const ImpostazioniProgramma &i = Impostazioni;
+    setGeometry(int(i.MainLeft / tpp), int(i.MainTop / tpp), std::max(200, int(i.MainWidth / tpp)),
+                std::max(150, int(i.MainHeight / tpp)));
+}
+
+bool frmMain::Avvia(const QStringList &argomenti)
+{
+    ModalitaDebug = false;
+    ChiusuraPerAggiornamento = false;
+    GraficoSelezionato = 0;
+    // Documents print from the report window, which shows its own Print and Preview buttons.
+    for (const char *n : {"mnuFileBar11", "mnuFilePreview", "mnuFilePrint", "menu_imposta"})
+        voci_.value(QString::fromLatin1(n))->setVisible(false);
+    for (const char *k : {"Sepa1", "Print", "Preview"})
+        pulsanti_.value(QString::fromLatin1(k))->setVisible(false);
+    VersioneCENED = 1;
+    SoftwareCertificatoCTI = false;
+    ConfermaCampiInCorso = false;
+    voci_.value(QStringLiteral("mnuEditFileXML"))->setVisible(false);
+    SenzaDisegno = false;
+    voci_.value(QStringLiteral("mnuFileExportDeruvod"))->setVisible(false);
+    EsportazioneVersionePrecedente = false;
+    BloccoVisualizzazioneProgetto = false;
+    voci_.value(QStringLiteral("mnuHelpAbout"))->setText(QStringLiteral("&Informazioni su ") + Titolo() + QStringLiteral("..."));
+    FinestraRelazioneAperta = false;
+    ArchivioMaterialiAperto = ArchivioStruttureAperto = ArchivioPontiTermiciAperto = false;
+    ArchivioDatiClimaticiAperto = ArchivioGeneratoriAperto = false;
+    RigenerazioneInCorso = false;
+    NomeFileDisegno.clear();
+    TestoAnnulla.clear();
+    TestoRipeti.clear();
+    DataDocumento = OraAttuale();
+    ImpostaBarraStato();
+    setWindowTitle(Titolo());
+
+    ContestoImpostazioni contesto;
+    contesto.cartellaProgramma = CartellaAccantoProgramma();
+    contesto.oggi = DataOdierna();
+    const QSize schermo = screen() ? screen()->availableGeometry().size() : QSize(1280, 800);
+    const double tpp = TwipsPerPixel(this);
+    contesto.larghezzaSchermo = schermo.width() * tpp;
+    contesto.altezzaSchermo = schermo.height() * tpp;
+    LeggiImpostazioni(contesto);
+    ApplicaGeometria();
+    AggiornaVociRecenti();
+
+    CaricaParametriRiferimentoNazionali();
+
+    QAction *vistaToolbar = voci_.value(QStringLiteral("mnuViewToolbar"));
+    vistaToolbar->setChecked(Impostazioni.ViewToolBar != 0);
+    toolbar_->setVisible(vistaToolbar->isChecked());
+    QAction *vistaStato = voci_.value(QStringLiteral("mnuViewStatusBar"));
+    vistaStato->setChecked(Impostazioni.ViewStatusBar != 0);
+    statusBar()->setVisible(vistaStato->isChecked());
+
+    InizializzaTabelleOmbreggiamento1();
+    InizializzaTabelleOmbreggiamento2();
+    InizializzaTabelleOmbreggiamento3();
+    inizializza_toolbar();
+    DisabilitaMenuProgetto();
+    InizializzaVariabili();
+    voci_.value(QStringLiteral("menu_salva"))->setEnabled(false);
+    voci_.value(QStringLiteral("menu_salvan"))->setEnabled(false);
+    voci_.value(QStringLiteral("mnuFileExportDeruvod"))->setEnabled(false);
+
+    ImpostaSceltaArchivioAlternativo([this](const QString &) {
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Scegli un altro archivio"), CartellaAccantoProgramma(),
+                                            QStringLiteral("Archivio (*.db);;Tutti (*)"));
+    });
+    if (!ApriBaseDati())
+        return false;
+    // The calculation reads the archive just opened and the settings just read.
+    InstallaAmbienteCalcolo(nullptr);
+
+    // The separators and the program's version come before any load, so that a project named on the
+    // command line reads and migrates as one opened from the menu.
+    RilevaSeparatori();
+    if (const auto progetto = ProgettoDaRigaDiComando(argomenti)) {
+        CaricaProgetto(*progetto);
+        AggiungiFileRecente(*progetto);
+    }
+
+    if (Impostazioni.OptAggDisp == 1 && sottosistemi().ControllaAggiornamenti)
+        sottosistemi().ControllaAggiornamenti(0);
+    return true;
+}
+
+// ---- Enabled sets -------------------------------------------------------------------------------
+
+void frmMain::inizializza_toolbar()
+{
+    for (const char *k : {"Cut", "Copy", "Paste"})
+        pulsanti_.value(QString::fromLatin1(k))->setEnabled(false);
+    DisattivaToolbarDisegno();
+}
+
+void frmMain::AbilitaMenuProgetto()
+{
+    const bool stampanti = StampantiPresenti();
+    for (const char *n : {"menu_fabbisogno", "mnuFileExportRegioni", "mnuFileExportITACA", "menu_dispersioni", "mnuRelazioni"})
+        voci_.value(QString::fromLatin1(n))->setEnabled(true);
+    for (const char *k : {"Save", "graph", "calc", "cert"})
+        pulsanti_.value(QString::fromLatin1(k))->setEnabled(true);
+    if (stampanti) {
+        voci_.value(QStringLiteral("mnuFilePreview"))->setEnabled(true);
+        voci_.value(QStringLiteral("mnuFilePrint"))->setEnabled(true);
+        pulsanti_.value(QStringLiteral("Print"))->setEnabled(true);
+        pulsanti_.value(QStringLiteral("Preview"))->setEnabled(true);
+    }
+}
+
+void frmMain::DisabilitaMenuProgetto()
+{
+    for (const char *n : {"menu_fabbisogno", "mnuFilePreview", "mnuFilePrint", "mnuFileExportRegioni",
+                          "mnuFileExportITACA", "menu_dispersioni", "mnuRelazioni", "menu_salva"})
+        voci_.value(QString::fromLatin1(n))->setEnabled(false);
+    for (const char *k : {"Save", "Print", "Preview", "graph", "calc", "cert"})
+        pulsanti_.value(QString::fromLatin1(k))->setEnabled(false);
+}
+
+void frmMain::AttivaToolbarDisegno()
+{
+    for (const char *k : PulsantiDisegno)
+        pulsanti_.value(QString::fromLatin1(k))->setEnabled(true);
+    voci_.value(QStringLiteral("mnuDisegno"))->setVisible(true);
+    pulsanti_.value(QStringLiteral("Copy"))->setEnabled(true);
+    pulsanti_.value(QStringLiteral("Cut"))->setEnabled(false);
+    pulsanti_.value(QStringLiteral("Paste"))->setEnabled(false);
+    voci_.value(QStringLiteral("mnuDisegno"))->setEnabled(true);
+}
+
+void frmMain::DisattivaToolbarDisegno()
+{
+    for (const char *k : PulsantiDisegno)
+        pulsanti_.value(QString::fromLatin1(k))->setEnabled(false);
+    pannelli_[1]->clear();
+    voci_.value(QStringLiteral("mnuDisegno"))->setVisible(false);
+    voci_.value(QStringLiteral("mnuDisegno"))->setEnabled(false);
+    pulsanti_.value(QStringLiteral("Copy"))->setEnabled(false);
+}
+
+void frmMain::AggiornaPulsantiAppunti()
+{
+    // The charts, results and report windows belong to the project that goes.
+    for (QMdiSubWindow *w : mdi_->subWindowList()) {
+        const QString nome = w->widget() ? w->widget()->objectName() : QString();
+        if (nome == QLatin1String("frmGrafici") || nome == QLatin1String("dispersioni") ||
+            nome == QLatin1String("frmRelazioneCalcolo"))
+            w->close();
+    }
+    for (const char *n : {"menu_salva", "menu_salvan", "mnuFileExportDeruvod"})
+        voci_.value(QString::fromLatin1(n))->setEnabled(false);
+    DatiProgetto.volume = 0;
+    DatiProgetto.superficie = 0;
+    DatiProgetto.area_pavi = 0;
+    DisabilitaMenuProgetto();
+    DisattivaToolbarDisegno();
+    ProgettoSenzaNome = false;
+    ProgettoModificato = false;
+    for (const char *k : {"Cut", "Copy", "Paste"})
+        pulsanti_.value(QString::fromLatin1(k))->setEnabled(false);
+    if (sottosistemi().PaginaPianoVisibile && sottosistemi().PaginaPianoVisibile())
+        AttivaToolbarDisegno();
+}
+
+void frmMain::ImpostaCartellaProgetti()
+{
+    if (Impostazioni.OpenOsvDir.isEmpty())
+        return;
+    if (!QDir::setCurrent(Impostazioni.OpenOsvDir))
+        QDir::setCurrent(CartellaAccantoProgramma());
+}
+
+// ---- Project commands ---------------------------------------------------------------------------
+
+void frmMain::VerificaDisegnoModificato()
+{
+    if (sottosistemi().DisegnoProgettoModificato && sottosistemi().DisegnoProgettoModificato())
+        ProgettoModificato = true;
+}
+
+bool frmMain::SalvaDopoSi()
+{
+    if (ProgettoSenzaNome) {
+        SalvataggioEseguito = false;
+        menu_salvan_Click();
+        return SalvataggioEseguito;
+    }
+    menu_salva_Click();
+    // A failed save keeps the project and stops the command, so no change is lost.
+    return !ProgettoModificato;
+}
+
+bool frmMain::OffriSalvataggio()
+{
+    if (!ProgettoModificato)
+        return true;
+    switch (DomandaSalvataggio()) {
+    case Risposta::Si: return SalvaDopoSi();
+    case Risposta::No: return true;
+    default: return false;
+    }
+}
+
+void frmMain::AzzeraProgetto(bool conMessaggio)
+{
+    if (conMessaggio) {
+        MostraMessaggioStato(QStringLiteral("Inizializzazione progetto in corso..."));
+        messaggi().ElaboraEventi();
+    }
+    {
+        ClessidraAttiva clessidra;
+        NuovoProgetto();
+        AbilitaMenuProgetto();
+    }
+    if (conMessaggio)
+        messaggi().ScriviPannello(1, QString());
+}
+
+void frmMain::menu_nuovo_Click()
+{
+    if (!ProgettoModificato) {
+        AzzeraProgetto(true);
+        return;
+    }
+    switch (DomandaSalvataggio()) {
+    case Risposta::Si:
+        if (SalvaDopoSi())
+            AzzeraProgetto(true);
+        return;
+    case Risposta::No:
+        AzzeraProgetto(false);
+        return;
+    default:
+        return;
+    }
+}
+
+void frmMain::mnuFileOpen_Click()
+{
+    VerificaDisegnoModificato();
+    if (!OffriSalvataggio())
+        return;
+    ApriProgetto();
+}
+
+void frmMain::ApriProgetto()
+{
+    ImpostaCartellaProgetti();
+    const QString t = Titolo();
+    const QStringList filtri = {QStringLiteral("Progetto ") + t + QStringLiteral(" (*.osv)"),
+                                QStringLiteral("Progetto ") + t + QStringLiteral(" senza disegno (*.osv)"),
+                                QStringLiteral("Tutti (*)")};
+    const QString cartella = Impostazioni.OpenOsvDir.isEmpty() ? QDir::currentPath() : Impostazioni.OpenOsvDir;
+    const SceltaFile scelta = apri_(QStringLiteral("Apri progetto"), filtri, cartella, QString());
+    if (scelta.percorso.isEmpty())
+        return;
+    if (scelta.filtro == 2)
+        SenzaDisegno = true;
+    if (CaricaProgetto(scelta.percorso) != 0) {
+        messaggi().Mostra(QStringLiteral("Attenzione! Si è verificato un errore sul file durante il caricamento di ") +
+                              scelta.percorso + QStringLiteral(". Correggere le anomalie e ripetere l'operazione."),
+                          Pulsanti::Ok, Icona::Critico, t);
+        return;
+    }
+    if (!scelta.percorso.trimmed().isEmpty()) {
+        Impostazioni.OpenOsvDir = QFileInfo(scelta.percorso).absolutePath();
+        ScriviImpostazione(QStringLiteral("Settings"), QStringLiteral("OpenOsvDir"), Impostazioni.OpenOsvDir);
+    }
+}
+
+void frmMain::menu_salva_Click()
+{
+    ProgettoModificato = true;
+    SalvaProgetto(PercorsoProgetto, false);
+}
+
+void frmMain::menu_salvan_Click() { SalvaProgettoConNome(); }
+
+void frmMain::SalvaProgettoConNome()
+{
+    ImpostaCartellaProgetti();
+    const QString t = Titolo();
+    const QStringList filtri = {QStringLiteral("Progetto ") + t + QStringLiteral(" (*.osv)"),
+                                QStringLiteral("Progetto ") + t + QStringLiteral(" con grafici (*.osv)")};
+    QString cartella = QDir::currentPath();
+    if (!Impostazioni.SaveOsvDir.isEmpty())
+        cartella = QFileInfo(Impostazioni.SaveOsvDir).isDir() ? Impostazioni.SaveOsvDir : CartellaAccantoProgramma();
+    const SceltaFile scelta =
+        salva_(QStringLiteral("Salva progetto"), filtri, cartella, TitoloProgetto == SenzaNome ? QString() : TitoloProgetto);
+    if (scelta.percorso.isEmpty())
+        return;
+
+    if (!SalvaProgetto(scelta.percorso, scelta.filtro == 2)) {
+        // The path stays the project's own, so that a later Save never writes to the failed file.
+        setWindowTitle(t + QStringLiteral(" - ") + TitoloProgetto);
+        ProgettoModificato = true;
+        ProgettoSenzaNome = true;
+        return;
+    }
+    PercorsoProgetto = scelta.percorso;
+    ProgettoModificato = false;
+    ProgettoSenzaNome = false;
+    voci_.value(QStringLiteral("menu_salva"))->setEnabled(true);
+    SalvataggioEseguito = true;
+    TitoloProgetto = QFileInfo(scelta.percorso).fileName();
+    finestre().ImpostaTitoloFinestraProgetto(TitoloProgetto);
+    if (!scelta.percorso.trimmed().isEmpty()) {
+        Impostazioni.SaveOsvDir = QFileInfo(scelta.percorso).absolutePath();
+        ScriviImpostazione(QStringLiteral("Settings"), QStringLiteral("SaveOsvDir"), Impostazioni.SaveOsvDir);
+    }
+}
+
+void frmMain::mnuFileExit_Click() { close(); }
+
+// ---- Loading ------------------------------------------------------------------------------------
+
+int frmMain::CaricaProgetto(const QString &percorso)
+{
+    const QString t = Titolo();
+    auto pulisci = [] { messaggi().ScriviPannello(1, QString()); };
+    int esito = 0;
+    Sottosistemi &s = sottosistemi();
+    auto interventi = [&s](bool abilita) {
+        if (s.AbilitaInterventiMigliorativi)
+            s.AbilitaInterventiMigliorativi(abilita);
+    };
+    struct Riabilita {
+        std::function<void(bool)> f;
+        ~Riabilita() { f(true); }
+    } riabilita{interventi};
+    {
+        ClessidraAttiva clessidra;
+        messaggi().ScriviPannello(1, QStringLiteral("Caricamento in corso..."));
+        interventi(false);
+        messaggi().ElaboraEventi();
+
+        QFile file(percorso);
+        QByteArray inizio;
+        if (!file.open(QIODevice::ReadOnly) || (inizio = file.readLine(4096)).isEmpty()) {
+            esito = file.error() == QFileDevice::OpenError && !QFileInfo::exists(percorso) ? 53 : 75;
+            const QString motivo = !QFileInfo::exists(percorso) ? QStringLiteral("il file non esiste.")
+                                   : file.isOpen()               ? QStringLiteral("il file è vuoto.")
+                                                                 : QStringLiteral("il file non può essere letto (") +
+                                                                       file.errorString() + QStringLiteral(").");
+            pulisci();
+            messaggi().Mostra(QStringLiteral("Attenzione! Errore durante il caricamento di ") + percorso +
+                                  QStringLiteral("\r\n\r\nMotivo: ") + motivo,
+                              Pulsanti::Ok, Icona::Critico, t);
+            return esito;
+        }
+        file.close();
+        if (inizio.trimmed().isEmpty() || !PrimaRigaProgetto(inizio.trimmed())) {
+            pulisci();
+            messaggi().Mostra(QStringLiteral("Attenzione! Il file '") + percorso + QStringLiteral("' non è un file di tipo ") +
+                                  t + QStringLiteral("."),
+                              Pulsanti::Ok, Icona::Critico, t);
+            return 0;
+        }
+
+        const RisultatoLettura r = LeggiFileProgetto(percorso, true);
+        if (r.codice == 10) {
+            pulisci();
+            messaggi().Mostra(QStringLiteral("Attenzione! Il file ") + percorso + QStringLiteral(" non è valido"),
+                              Pulsanti::Ok, Icona::Critico, t);
+            return 0;
+        }
+        if (!r.Letto()) {
+            pulisci();
+            messaggi().Mostra(QStringLiteral("Attenzione! Errore durante il caricamento di ") + percorso +
+                                  (r.messaggio.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + r.messaggio),
+                              Pulsanti::Ok, Icona::Critico, t);
+            return 75;
+        }
+
+        if (s.MostraFinestraProgetto)
+            s.MostraFinestraProgetto();
+        // The selections and copies of the previous project name nothing in this one.
+        ZonaTermicaCopiata = StrutturaDisperdenteCopiata = PonteDisperdenteCopiato = 0;
+        ZonaTermicaCorrente = StrutturaDisperdenteCorrente = PonteDisperdenteCorrente = 1;
+
+        PianoProgetto &piano = ProgettoAperto().PianoDisegno;
+        if (SenzaDisegno)
+            piano = PianoProgetto{};
+        DisegnoPresente = piano.Presente();
+        if (DisegnoPresente) {
+            const std::pair<const char *, std::optional<bool> PianoProgetto::*> mostra[] = {
+                {"mnuShowGrid", &PianoProgetto::ShowGrid},
+                {"mnuShowAxes", &PianoProgetto::ShowAxes},
+                {"mnuShowBasePoint", &PianoProgetto::ShowBasePoint},
+                {"mnuShowLimits", &PianoProgetto::ShowLimits}};
+            for (const auto &[voce, membro] : mostra)
+                if (const std::optional<bool> &v = piano.*membro)
+                    voci_.value(QString::fromLatin1(voce))->setChecked(*v);
+            if (s.CaricaPianoProgetto)
+                s.CaricaPianoProgetto(piano);
+        }
+        SenzaDisegno = false;
+        if (s.RipristinaLayoutFinestraProgetto)
+            s.RipristinaLayoutFinestraProgetto(r.finestra);
+
+        voci_.value(QStringLiteral("menu_salva"))->setEnabled(true);
+        voci_.value(QStringLiteral("menu_salvan"))->setEnabled(true);
+        voci_.value(QStringLiteral("mnuFileExportDeruvod"))->setEnabled(true);
+        AbilitaMenuProgetto();
+        ProgettoSenzaNome = false;
+        TitoloProgetto = QFileInfo(percorso).fileName();
+        // A file of the sibling program takes this program's extension in its title.
+        if (TitoloProgetto.right(3).toLower() == QLatin1String("tvr"))
+            TitoloProgetto = TitoloProgetto.left(TitoloProgetto.size() - 3) + QStringLiteral("osv");
+        setWindowTitle(t);
+        finestre().ImpostaTitoloFinestraProgetto(TitoloProgetto);
+        finestre().VisualizzaProgetto();
+        ProgettoModificato = false;
+        if (ProgrammaFile == QString::fromLatin1(NomeProgrammaGemello)) {
+            messaggi().Mostra(QStringLiteral("ATTENZIONE! Il file proviene dal programma 'Impianti di riscaldamento'.\r\n\r\n"
+                                             "Effetturare le opportune integrazioni dei dati prima di procedere nel calcolo"),
+                              Pulsanti::Ok, Icona::Avviso, t);
+        }
+    }
+    pulisci();
+    PercorsoProgetto = percorso;
+    finestre().AttivaNodo(FormTreeViewNode);
+    AggiungiFileRecente(percorso);
+    // The hot-water page's controls follow its service and whether the heating generator makes it.
+    finestre().AggiornaPaginaImpianto(PaginaImpianto::ACS);
+    return esito;
+}
+
+// ---- Recent projects ----------------------------------------------------------------------------
+
+void frmMain::ScriviFileRecente(int n)
+{
+    ScriviImpostazione(QStringLiteral("Settings"), QStringLiteral("Recent%1").arg(n), FileRecenti[std::size_t(n)]);
+}
+
+void frmMain::AggiornaVociRecenti()
+{
+    bool qualcuna = false;
+    for (int n = 1; n <= 6; ++n) {
+        QAction *a = voci_.value(QStringLiteral("mnuFileMRU%1").arg(n));
+        const QString &percorso = FileRecenti[std::size_t(n)];
+        a->setText(QStringLiteral("&%1 ").arg(n) + percorso);
+        a->setVisible(!percorso.isEmpty());
+        qualcuna = qualcuna || !percorso.isEmpty();
+    }
+    // Once shown, the separator above Exit stays for the run.
+    if (qualcuna)
+        voci_.value(QStringLiteral("mnuFileBar5"))->setVisible(true);
+}
+
+void frmMain::AggiungiFileRecente(const QString &percorso)
+{
+    for (int n = 1; n <= 6; ++n)
+        if (FileRecenti[std::size_t(n)] == percorso)
+            return;
+    for (int n = 1; n <= 6; ++n) {
+        if (FileRecenti[std::size_t(n)].isEmpty()) {
+            FileRecenti[std::size_t(n)] = percorso;
+            ScriviFileRecente(n);
+            AggiornaVociRecenti();
+            return;
+        }
+    }
+    for (int n = 6; n >= 2; --n) {
+        FileRecenti[std::size_t(n)] = FileRecenti[std::size_t(n - 1)];
+        ScriviFileRecente(n);
+    }
+    FileRecenti[1] = percorso;
+    ScriviFileRecente(1);
+    AggiornaVociRecenti();
+}
+
+void frmMain::mnuFileMRU_Click(int indice)
+{
+    if (indice < 1 || indice > 6 || FileRecenti[std::size_t(indice)].isEmpty())
+        return;
+    if (indice > 1) {
+        std::swap(FileRecenti[1], FileRecenti[std::size_t(indice)]);
+        ScriviFileRecente(1);
+        ScriviFileRecente(indice);
+        AggiornaVociRecenti();
+    }
+    const QString percorso = FileRecenti[1];
+    const QString t = Titolo();
+
+    if (!QFileInfo::exists(percorso)) {
+        messaggi().Mostra(QStringLiteral("File non trovato."), Pulsanti::Ok, Icona::Informazione, t);
+        for (int n = 1; n <= 5; ++n)
+            FileRecenti[std::size_t(n)] = FileRecenti[std::size_t(n + 1)];
+        FileRecenti[6].clear();
+        for (int n = 1; n <= 6; ++n)
+            ScriviFileRecente(n);
+        AggiornaVociRecenti();
+        return;
+    }
+    QFile prova(percorso);
+    if (!prova.open(QIODevice::ReadOnly)) {
+        messaggi().Mostra(QStringLiteral("Il file ") + percorso + QStringLiteral(" esiste ma non può essere letto (") +
+                              prova.errorString() + QStringLiteral(")."),
+                          Pulsanti::Ok, Icona::Informazione, t);
+        return;
+    }
+    prova.close();
+
+    if (!OffriSalvataggio())
+        return;
+    CaricaProgetto(percorso);
+}
+
+// ---- Closing ------------------------------------------------------------------------------------
+
+void frmMain::closeEvent(QCloseEvent *evento)
+{
+    if (chiusa_) {
+        evento->accept();
+        return;
+    }
+    VerificaDisegnoModificato();
+    if (ChiusuraPerAggiornamento)
+        ProgettoModificato = false;
+    if (ProgettoModificato) {
+        switch (DomandaSalvataggio()) {
+        case Risposta::Si:
+            if (!SalvaDopoSi()) {
+                evento->ignore();
+                return;
+            }
+            break;
+        case Risposta::No:
+            ProgettoModificato = false;
+            if (sottosistemi().AzzeraStatoDisegnoProgetto)
+                sottosistemi().AzzeraStatoDisegnoProgetto();
+            break;
+        default:
+            evento->ignore();
+            return;
+        }
+    }
+    mdi_->closeAllSubWindows();
+    if (!mdi_->subWindowList().isEmpty()) {
+        evento->ignore();
+        return;
+    }
+    Chiusura();
+    evento->accept();
+}
+
+void frmMain::Chiusura()
+{
+    chiusa_ = true;
+    const QDir temp(Impostazioni.TempDir);
+    if (!Impostazioni.TempDir.isEmpty()) {
+        for (const QString &f : temp.entryList({QStringLiteral("~tempqorep*.bmp")}, QDir::Files))
+            QFile::remove(temp.filePath(f));
+        QFile::remove(temp.filePath(QStringLiteral("~temppicderuvod.dat")));
+    }
+    // A minimised window keeps the geometry stored before.
+    if (!isMinimized()) {
+        const double tpp = TwipsPerPixel(this);
+        const QRect g = geometry();
+        Impostazioni.MainLeft = g.x() * tpp;
+        Impostazioni.MainTop = g.y() * tpp;
+        Impostazioni.MainWidth = g.width() * tpp;
+        Impostazioni.MainHeight = g.height() * tpp;
+    }
+    Impostazioni.ViewToolBar = voci_.value(QStringLiteral("mnuViewToolbar"))->isChecked() ? 1 : 0;
+    Impostazioni.ViewStatusBar = voci_.value(QStringLiteral("mnuViewStatusBar"))->isChecked() ? 1 : 0;
+    SalvaImpostazioni();
+    ChiudiBaseDati();
 }

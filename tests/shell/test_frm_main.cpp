@@ -1,22 +1,569 @@
-#include "model/messaggi.h"
-#include "shell/frm_main.h"
+// The main window driven through its own menu items and buttons: start-up, the project commands, the
+// save question, loading, the recent-projects list and the enabled sets of menus and toolbar.
+#include "prova_finestra.h"
 
+#include "archive_db/origine_dati.h"
+#include "model/input.h"
+#include "model/progetto.h"
+#include "model/stato_progetto.h"
+#include "shell/impostazioni_programma.h"
+#include "shell/sottosistemi.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
 
-#include <gtest/gtest.h>
+#include <unistd.h>
 
-TEST(frmMain, StartsWithTitleFrameAndStatusPanels)
+namespace {
+
+const QString Domanda = QStringLiteral("\" è cambiato.\r\n\r\nSalvare i cambiamenti?");
+
+// The open project without what changes by itself between a save and a load.
+std::unique_ptr<Progetto> Istantanea()
 {
-    frmMain f;
-    f.show();
-    EXPECT_EQ(f.windowTitle(), "Rododiz Ovuvidedivez 10");
-    ASSERT_NE(f.mdiArea(), nullptr);
-    EXPECT_EQ(f.centralWidget(), f.mdiArea());
+    auto p = NuovaIstanzaProgetto();
+    *p = ProgettoAperto();
+    p->DataCreazioneProgetto = {};
+    p->TempoImpiegato = 0;
+    p->Programma.clear();
+    return p;
+}
 
-    // The shell installs its messages implementation: status texts reach panel 1.
-    messaggi().ScriviPannello(1, "Pronto");
-    EXPECT_EQ(f.pannelloStato(1)->text(), "Pronto");
-    EXPECT_EQ(messaggi().TestoPannello(1), "Pronto");
+void Modifica(const QString &nome)
+{
+    DatiProgetto.progetto = nome;
+    DatiProgetto.committente = QStringLiteral("Comune di Àlà");
+    SegnalaProgettoModificato();
+}
+
+} // namespace
+
+TEST_F(ProvaFinestra, FirstStartCreatesTheArchiveAndShowsTheIdleWindow)
+{
+    ASSERT_TRUE(Avvia());
+    EXPECT_EQ(f->windowTitle(), "Rododiz Ovuvidedivez 10");
+    EXPECT_TRUE(QFileInfo::exists(PercorsoArchivioPredefinito()));
+    EXPECT_EQ(LeggiImpostazione("Settings", "ExePath"), cartella.path());
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_TRUE(f->pannelloStato(p)->text().isEmpty()) << p;
+    EXPECT_EQ(TitoloProgetto, "(senza nome)");
+    EXPECT_TRUE(ProgettoSenzaNome);
+    EXPECT_FALSE(SoftwareCertificatoCTI);
+
+    for (const char *n : {"menu_salva", "menu_salvan", "menu_fabbisogno", "menu_dispersioni", "mnuRelazioni",
+                          "mnuFileExportRegioni", "mnuFileExportITACA"})
+        EXPECT_FALSE(f->Voce(n)->isEnabled()) << n;
+    for (const char *k : {"Save", "Cut", "Copy", "Paste", "calc", "graph", "cert", "Pan", "Zin"})
+        EXPECT_FALSE(f->Pulsante(k)->isEnabled()) << k;
+    for (const char *n : {"mnuFilePreview", "mnuFilePrint", "menu_imposta", "mnuFileExportDeruvod", "mnuDisegno",
+                          "mnuEditFile", "mnuFileMRU1", "mnuFileBar5"})
+        EXPECT_FALSE(f->Voce(n)->isVisible()) << n;
+    for (const char *k : {"Sepa1", "Print", "Preview"})
+        EXPECT_FALSE(f->Pulsante(k)->isVisible()) << k;
+    EXPECT_TRUE(f->Voce("mnuViewToolbar")->isChecked());
+    EXPECT_TRUE(f->tbToolBar()->isVisible());
+    EXPECT_TRUE(f->statusBar()->isVisible());
+    EXPECT_EQ(f->Voce("mnuHelpAbout")->text(), "&Informazioni su Rododiz Ovuvidedivez 10...");
+    EXPECT_EQ(f->Voce("menu_nuovo")->statusTip(), "Crea un nuovo progetto");
+
+    // Start-up tables.
+    EXPECT_EQ(GiorniMese[2], 28);
+    EXPECT_EQ(NomiMesi[12], "dicembre");
+    EXPECT_EQ(TabellaClassiVento[4][6], 1);
+    EXPECT_FLOAT_EQ(TabellaFattoriVento[4][2], 0.445f);
+    EXPECT_FLOAT_EQ(TabellaFattoriVento[2][1], 0.562f);
+
+    // What the user sees: the window with its menus, toolbar and status bar, and the File menu.
+    f->resize(1100, 650);
+    f->pannelloStato(1)->setText(QStringLiteral("Pronto"));
+    QCoreApplication::processEvents();
+    const QString cartellaProva = QCoreApplication::applicationDirPath();
+    EXPECT_TRUE(f->grab().save(cartellaProva + "/frm_main.png"));
+    QMenu *file = f->menuBar()->findChild<QMenu *>("mnuFile");
+    ASSERT_NE(file, nullptr);
+    file->ensurePolished();
+    file->adjustSize();
+    EXPECT_TRUE(file->grab().save(cartellaProva + "/frm_main_file.png"));
+}
+
+TEST_F(ProvaFinestra, ViewSettingsDecideToolbarAndStatusBar)
+{
+    ScriviImpostazione("Settings", "ViewToolBar", "0");
+    ScriviImpostazione("Settings", "ViewStatusBar", "5");
+    ASSERT_TRUE(Avvia());
+    EXPECT_FALSE(f->Voce("mnuViewToolbar")->isChecked());
+    EXPECT_FALSE(f->tbToolBar()->isVisible());
+    EXPECT_TRUE(f->Voce("mnuViewStatusBar")->isChecked());
+    EXPECT_TRUE(f->statusBar()->isVisible());
+    ASSERT_TRUE(Chiudi());
+    EXPECT_EQ(LeggiImpostazione("Settings", "ViewToolBar"), "0");
+    EXPECT_EQ(LeggiImpostazione("Settings", "ViewStatusBar"), "1");
+}
+
+TEST_F(ProvaFinestra, NewSaveAsAndReopenFromTheRecentList)
+{
+    ASSERT_TRUE(Avvia());
+    Esegui("menu_nuovo");
+    EXPECT_TRUE(registro->box.empty());
+    EXPECT_TRUE(registro->scritture[0].contains("Inizializzazione progetto in corso..."));
+    EXPECT_TRUE(f->Voce("menu_fabbisogno")->isEnabled());
+    EXPECT_TRUE(f->Pulsante("Save")->isEnabled());
+    EXPECT_FALSE(f->Voce("menu_salva")->isEnabled());
+    EXPECT_FALSE(f->Voce("menu_salvan")->isEnabled());
+
+    Modifica(QStringLiteral("Scuola media"));
+    EXPECT_FALSE(f->Voce("menu_salva")->isEnabled());   // no file yet
+    EXPECT_TRUE(f->Voce("menu_salvan")->isEnabled());
+    const auto salvato = Istantanea();
+
+    const QString percorso = Percorso("scuola.osv");
+    salva.push_back({percorso, 1});
+    f->Pulsante("Save")->trigger();   // a project without a file goes to Save As
+    ASSERT_EQ(titoliDialoghi, QStringList{"Salva progetto"});
+    ASSERT_TRUE(QFileInfo::exists(percorso));
+    EXPECT_EQ(TitoloProgetto, "scuola.osv");
+    EXPECT_EQ(PercorsoProgetto, percorso);
+    EXPECT_FALSE(ProgettoModificato);
+    EXPECT_FALSE(ProgettoSenzaNome);
+    EXPECT_TRUE(f->Voce("menu_salva")->isEnabled());
+    EXPECT_EQ(FileRecenti[1], percorso);
+    EXPECT_EQ(LeggiImpostazione("Settings", "Recent1"), percorso);
+    EXPECT_EQ(LeggiImpostazione("Settings", "SaveOsvDir"), cartella.path());
+    EXPECT_TRUE(f->Voce("mnuFileMRU1")->isVisible());
+    EXPECT_EQ(f->Voce("mnuFileMRU1")->text(), "&1 " + percorso);
+    EXPECT_TRUE(f->Voce("mnuFileBar5")->isVisible());
+
+    Esegui("menu_nuovo");
+    EXPECT_TRUE(DatiProgetto.progetto.isEmpty());
+    EXPECT_EQ(TitoloProgetto, "(senza nome)");
+
+    Esegui("mnuFileMRU1");
+    EXPECT_TRUE(registro->box.empty()) << registro->testiBox().join("\n").toStdString();
+    EXPECT_EQ(TitoloProgetto, "scuola.osv");
+    EXPECT_EQ(PercorsoProgetto, percorso);
+    EXPECT_FALSE(ProgettoModificato);
+    EXPECT_TRUE(f->Voce("menu_salvan")->isEnabled());
+    EXPECT_TRUE(Istantanea()->DatiProgetto == salvato->DatiProgetto);
+    EXPECT_TRUE(*Istantanea() == *salvato);
+    EXPECT_EQ(FileRecenti[1], percorso);
+    EXPECT_TRUE(FileRecenti[2].isEmpty());
+
+    // Save in place writes the same file again.
+    Modifica(QStringLiteral("Scuola elementare"));
+    EXPECT_TRUE(f->Voce("menu_salva")->isEnabled());
+    Esegui("menu_salva");
+    EXPECT_FALSE(ProgettoModificato);
+    Esegui("menu_nuovo");
+    apri.push_back({percorso, 1});
+    Esegui("mnuFileOpen");
+    EXPECT_EQ(DatiProgetto.progetto, "Scuola elementare");
+    EXPECT_EQ(LeggiImpostazione("Settings", "OpenOsvDir"), cartella.path());
+}
+
+TEST_F(ProvaFinestra, SaveQuestionOnExit)
+{
+    struct Caso {
+        const char *nome;
+        bool conFile;
+        std::vector<Risposta> risposte;
+        std::vector<frmMain::SceltaFile> dialogo;
+        bool chiude;
+        bool fileScritto;
+    };
+    const std::vector<Caso> casi = {
+        {"annulla", false, {Risposta::Annulla}, {}, false, false},
+        {"no", false, {Risposta::No}, {}, true, false},
+        {"si, senza file, dialogo lasciato", false, {Risposta::Si}, {{}}, false, false},
+        {"si, senza file", false, {Risposta::Si}, {{"nuovo.osv", 1}}, true, true},
+        {"si, con file", true, {Risposta::Si}, {}, true, true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(Avvia());
+        Esegui("menu_nuovo");
+        const QString percorso = Percorso("nuovo.osv");
+        QFile::remove(percorso);
+        if (c.conFile) {
+            Modifica(QStringLiteral("Prima versione"));
+            salva.push_back({percorso, 1});
+            Esegui("menu_salvan");
+            ASSERT_TRUE(QFile::remove(percorso));
+        }
+        Modifica(QStringLiteral("Da salvare"));
+        for (Risposta r : c.risposte)
+            registro->risposte.push_back(r);
+        for (frmMain::SceltaFile s : c.dialogo) {
+            if (!s.percorso.isEmpty())
+                s.percorso = percorso;
+            salva.push_back(s);
+        }
+        registro->box.clear();
+
+        EXPECT_EQ(Chiudi(), c.chiude);
+        ASSERT_EQ(registro->box.size(), 1u);
+        const QString titolo = c.conFile ? QStringLiteral("nuovo.osv") : QStringLiteral("(senza nome)");
+        EXPECT_EQ(registro->box[0].testo, "Il progetto \"" + titolo + Domanda);
+        EXPECT_EQ(registro->box[0].pulsanti, Pulsanti::SiNoAnnulla);
+        EXPECT_EQ(registro->box[0].icona, Icona::Avviso);
+        EXPECT_EQ(QFileInfo::exists(percorso), c.fileScritto);
+        if (!c.chiude) {
+            EXPECT_TRUE(ProgettoModificato);
+            EXPECT_EQ(DatiProgetto.progetto, "Da salvare");
+            EXPECT_TRUE(LeggiImpostazione("Settings", "MainLeft").isNull());
+        } else {
+            // Closing writes the settings back.
+            EXPECT_FALSE(LeggiImpostazione("Settings", "MainLeft").isNull());
+        }
+    }
+}
+
+TEST_F(ProvaFinestra, ExitWithoutChangesAsksNothing)
+{
+    ASSERT_TRUE(Avvia());
+    QFile scarto(Impostazioni.TempDir + "/~temppicderuvod.dat");
+    ASSERT_TRUE(scarto.open(QIODevice::WriteOnly));
+    scarto.close();
+    Esegui("menu_nuovo");
+    Esegui("mnuFileExit");
+    chiusa = !f->isVisible();
+    EXPECT_TRUE(chiusa);
+    EXPECT_TRUE(registro->box.empty());
+    EXPECT_FALSE(QFileInfo::exists(scarto.fileName()));
+}
+
+TEST_F(ProvaFinestra, FailedLoadsLeaveTheOpenProjectAlone)
+{
+    ASSERT_TRUE(Avvia());
+    Esegui("menu_nuovo");
+    Modifica(QStringLiteral("Progetto aperto"));
+    const QString aperto = Percorso("aperto.osv");
+    salva.push_back({aperto, 1});
+    Esegui("menu_salvan");
+    ASSERT_EQ(FileRecenti[1], aperto);
+
+    auto scrivi = [this](const QString &nome, const QByteArray &contenuto) {
+        QFile file(Percorso(nome));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contenuto);
+        return file.fileName();
+    };
+    const QString illeggibile = scrivi("chiuso.osv", "<!-- progetto -->\n<ProgettoDeruvod/>");
+    QFile::setPermissions(illeggibile, QFileDevice::Permissions());
+    const bool siPuoNegare = !QFile(illeggibile).open(QIODevice::ReadOnly);   // not as root
+
+    struct Caso {
+        QString percorso;
+        QString messaggio;    // start of the first message
+        bool erroreApertura;  // the Open command adds its own message
+    };
+    std::vector<Caso> casi = {
+        {Percorso("manca.osv"), "Attenzione! Errore durante il caricamento di " + Percorso("manca.osv"), true},
+        {scrivi("testo.osv", "\n   \nciao"), "Attenzione! Il file '" + Percorso("testo.osv") +
+                                                  "' non è un file di tipo Rododiz Ovuvidedivez 10.", false},
+        {scrivi("altro.osv", "<!-- altro -->\n<ProgettoDeruvod><IdentificativoXML>ALTRO</IdentificativoXML></ProgettoDeruvod>"),
+         "Attenzione! Il file " + Percorso("altro.osv") + " non è valido", false},
+        {scrivi("rotto.osv", "<!-- rotto -->\n<ProgettoDeruvod><IdentificativoXML>MORVEK-Deruvod"),
+         "Attenzione! Il file " + Percorso("rotto.osv") + " non è valido", false},
+    };
+    if (siPuoNegare)
+        casi.push_back({illeggibile, "Attenzione! Errore durante il caricamento di " + illeggibile, true});
+
+    const auto prima = Istantanea();
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.percorso.toStdString());
+        registro->box.clear();
+        apri.push_back({c.percorso, 1});
+        Esegui("mnuFileOpen");
+        ASSERT_GE(registro->box.size(), 1u);
+        EXPECT_TRUE(registro->box[0].testo.startsWith(c.messaggio)) << registro->box[0].testo.toStdString();
+        EXPECT_EQ(registro->box.size(), c.erroreApertura ? 2u : 1u);
+        EXPECT_TRUE(*Istantanea() == *prima);
+        EXPECT_EQ(PercorsoProgetto, aperto);
+        EXPECT_EQ(TitoloProgetto, "aperto.osv");
+        EXPECT_EQ(FileRecenti[1], aperto);
+        EXPECT_TRUE(FileRecenti[2].isEmpty());
+    }
+    QFile::setPermissions(illeggibile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(ProvaFinestra, RecentListFillsPushesAndSwaps)
+{
+    ASSERT_TRUE(Avvia());
+    for (const char *n : {"A", "B", "C", "D", "E", "F"})
+        f->AggiungiFileRecente(Percorso(n));
+    f->AggiungiFileRecente(Percorso("D"));   // already listed: no change
+    EXPECT_EQ(FileRecenti[4], Percorso("D"));
+    f->AggiungiFileRecente(Percorso("G"));
+    const QStringList attesi = {Percorso("G"), Percorso("A"), Percorso("B"), Percorso("C"), Percorso("D"), Percorso("E")};
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(FileRecenti[n], attesi[n - 1]) << n;
+        EXPECT_EQ(LeggiImpostazione("Settings", QStringLiteral("Recent%1").arg(n)), attesi[n - 1]) << n;
+        EXPECT_EQ(f->Voce(QStringLiteral("mnuFileMRU%1").arg(n))->text(), QStringLiteral("&%1 ").arg(n) + attesi[n - 1]);
+    }
+    // The same path in another case is another entry.
+    f->AggiungiFileRecente(Percorso("g"));
+    EXPECT_EQ(FileRecenti[1], Percorso("g"));
+}
+
+TEST_F(ProvaFinestra, RecentEntryOfAMissingFileLeavesTheList)
+{
+    ASSERT_TRUE(Avvia());
+    for (const char *n : {"A", "B", "C", "D"}) {
+        QFile file(Percorso(n));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        f->AggiungiFileRecente(file.fileName());
+    }
+    QFile::remove(Percorso("C"));
+    Esegui("mnuFileMRU3");
+    ASSERT_EQ(registro->testiBox(), QStringList{"File non trovato."});
+    EXPECT_EQ(FileRecenti[1], Percorso("B"));
+    EXPECT_EQ(FileRecenti[2], Percorso("A"));
+    EXPECT_EQ(FileRecenti[3], Percorso("D"));
+    EXPECT_TRUE(FileRecenti[4].isEmpty());
+    EXPECT_TRUE(LeggiImpostazione("Settings", "Recent4").isEmpty());
+    EXPECT_TRUE(f->Voce("mnuFileMRU3")->isVisible());
+    EXPECT_FALSE(f->Voce("mnuFileMRU4")->isVisible());
+
+    // A file that is there but cannot be read is named as such and stays first in the list.
+    QFile::setPermissions(Percorso("A"), QFileDevice::Permissions());
+    if (!QFile(Percorso("A")).open(QIODevice::ReadOnly)) {
+        registro->box.clear();
+        Esegui("mnuFileMRU2");
+        ASSERT_EQ(registro->box.size(), 1u);
+        EXPECT_TRUE(registro->box[0].testo.contains("esiste ma non può essere letto"));
+        EXPECT_EQ(FileRecenti[1], Percorso("A"));
+        EXPECT_EQ(FileRecenti[2], Percorso("B"));
+    }
+}
+
+TEST_F(ProvaFinestra, CommandLineProjectLoadsAtStart)
+{
+    // Written by a first run of the program.
+    ASSERT_TRUE(Avvia());
+    Esegui("menu_nuovo");
+    Modifica(QStringLiteral("Da riga di comando"));
+    salva.push_back({Percorso("riga.OSV"), 1});
+    Esegui("menu_salvan");
+    ASSERT_TRUE(Chiudi());
+
+    for (const QString &argomento : {"\"" + Percorso("riga.OSV") + "\"", Percorso("riga.OSV")}) {
+        SCOPED_TRACE(argomento.toStdString());
+        Ricrea();
+        DatiProgetto.progetto.clear();
+        ASSERT_TRUE(f->Avvia({argomento}));
+        EXPECT_EQ(DatiProgetto.progetto, "Da riga di comando");
+        EXPECT_EQ(TitoloProgetto, "riga.OSV");
+        EXPECT_EQ(FileRecenti[1], Percorso("riga.OSV"));
+        EXPECT_TRUE(f->Voce("menu_fabbisogno")->isEnabled());
+        ASSERT_TRUE(Chiudi());
+    }
+}
+
+TEST(RigaDiComando, TakesAProjectPathWithOrWithoutQuotes)
+{
+    struct Caso {
+        QStringList argomenti;
+        std::optional<QString> progetto;
+    };
+    const Caso casi[] = {
+        {{}, std::nullopt},
+        {{"  "}, std::nullopt},
+        {{"\"/casa/p 1.OSV\""}, QStringLiteral("/casa/p 1.OSV")},
+        {{" /casa/p.osv "}, QStringLiteral("/casa/p.osv")},
+        {{"/casa/p.osv.bak"}, std::nullopt},
+        {{"\"/casa/p.txt\""}, std::nullopt},
+        {{"/casa/a.osv", "/casa/b.osv"}, QStringLiteral("/casa/a.osv")},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(ProgettoDaRigaDiComando(c.argomenti), c.progetto) << c.argomenti.join('|').toStdString();
+}
+
+TEST_F(ProvaFinestra, EnableSetsOfMenusAndToolbar)
+{
+    ASSERT_TRUE(Avvia());
+    Esegui("menu_nuovo");
+    const bool stampanti = f->Pulsante("Print")->isEnabled();
+    for (const char *n : {"menu_fabbisogno", "mnuFileExportRegioni", "mnuFileExportITACA", "menu_dispersioni", "mnuRelazioni"})
+        EXPECT_TRUE(f->Voce(n)->isEnabled()) << n;
+    for (const char *k : {"Save", "graph", "calc", "cert"})
+        EXPECT_TRUE(f->Pulsante(k)->isEnabled()) << k;
+    EXPECT_EQ(f->Voce("mnuFilePrint")->isEnabled(), stampanti);
+    EXPECT_FALSE(f->Voce("menu_salva")->isEnabled());
+
+    f->pannelloStato(2)->setText("12.5, 3.0");
+    f->AttivaToolbarDisegno();
+    EXPECT_EQ(f->pannelloStato(2)->text(), "12.5, 3.0");
+    EXPECT_TRUE(f->Voce("mnuDisegno")->isVisible());
+    EXPECT_TRUE(f->Voce("mnuDisegno")->isEnabled());
+    for (const char *k : {"Pan", "Zprevious", "Zwindow", "Zlimits", "Zextents", "Zin", "Zout", "Copy"})
+        EXPECT_TRUE(f->Pulsante(k)->isEnabled()) << k;
+    EXPECT_FALSE(f->Pulsante("Cut")->isEnabled());
+    EXPECT_FALSE(f->Pulsante("Paste")->isEnabled());
+
+    f->DisattivaToolbarDisegno();
+    EXPECT_TRUE(f->pannelloStato(2)->text().isEmpty());
+    EXPECT_FALSE(f->Voce("mnuDisegno")->isVisible());
+    for (const char *k : {"Pan", "Zout", "Copy"})
+        EXPECT_FALSE(f->Pulsante(k)->isEnabled()) << k;
+
+    DatiProgetto.volume = 10;
+    DatiProgetto.superficie = 20;
+    DatiProgetto.area_pavi = 30;
+    Modifica(QStringLiteral("x"));
+    f->AggiornaPulsantiAppunti();
+    EXPECT_EQ(DatiProgetto.volume, 0);
+    EXPECT_EQ(DatiProgetto.superficie, 0);
+    EXPECT_EQ(DatiProgetto.area_pavi, 0);
+    EXPECT_FALSE(ProgettoModificato);
+    EXPECT_FALSE(ProgettoSenzaNome);
+    for (const char *n : {"menu_salva", "menu_salvan", "mnuFileExportDeruvod", "menu_fabbisogno", "mnuRelazioni"})
+        EXPECT_FALSE(f->Voce(n)->isEnabled()) << n;
+    for (const char *k : {"Save", "Cut", "Copy", "Paste", "calc"})
+        EXPECT_FALSE(f->Pulsante(k)->isEnabled()) << k;
+}
+
+TEST_F(ProvaFinestra, CommandsOfLaterPartsSayTheyAreNotAvailable)
+{
+    ASSERT_TRUE(Avvia());
+    f->Pulsante("Materiali")->trigger();
+    ASSERT_EQ(registro->box.size(), 1u);
+    EXPECT_EQ(registro->box[0].testo,
+              "Il comando \"Materiali\" non è ancora disponibile in questa versione del programma.");
+
+    int chiamate = 0;
+    sottosistemi().comandi.insert("mnuArchivDati0", [&] { ++chiamate; });
+    f->Pulsante("Materiali")->trigger();
+    sottosistemi().comandi.remove("mnuArchivDati0");
+    EXPECT_EQ(chiamate, 1);
+    EXPECT_EQ(registro->box.size(), 1u);
+}
+
+TEST_F(ProvaFinestra, ChangedDrawingCountsAsChangeForOpenAndClose)
+{
+    ASSERT_TRUE(Avvia());
+    Esegui("menu_nuovo");
+    bool disegnoCambiato = true;
+    int azzeramenti = 0;
+    sottosistemi().DisegnoProgettoModificato = [&] { return disegnoCambiato; };
+    sottosistemi().AzzeraStatoDisegnoProgetto = [&] { ++azzeramenti; disegnoCambiato = false; };
+
+    // New asks only for a changed project.
+    Esegui("menu_nuovo");
+    EXPECT_TRUE(registro->box.empty());
+    registro->risposte.push_back(Risposta::Annulla);
+    Esegui("mnuFileOpen");
+    EXPECT_EQ(registro->box.size(), 1u);
+    EXPECT_TRUE(titoliDialoghi.isEmpty());
+
+    registro->risposte.push_back(Risposta::No);
+    EXPECT_TRUE(Chiudi());
+    EXPECT_EQ(azzeramenti, 1);
+    sottosistemi().DisegnoProgettoModificato = nullptr;
+    sottosistemi().AzzeraStatoDisegnoProgetto = nullptr;
+}
+
+TEST_F(ProvaFinestra, NewOnAChangedProjectFollowsTheAnswer)
+{
+    ASSERT_TRUE(Avvia());
+    Esegui("menu_nuovo");
+    Modifica(QStringLiteral("Da tenere"));
+
+    registro->risposte = {Risposta::Annulla};
+    Esegui("menu_nuovo");
+    EXPECT_EQ(DatiProgetto.progetto, "Da tenere");
+
+    // "Sì" with a project never saved, and the Save As dialog left: nothing changes.
+    registro->risposte = {Risposta::Si};
+    salva.push_back({});
+    Esegui("menu_nuovo");
+    EXPECT_EQ(DatiProgetto.progetto, "Da tenere");
+    EXPECT_TRUE(ProgettoModificato);
+
+    registro->risposte = {Risposta::No};
+    registro->scritture[0].clear();
+    Esegui("menu_nuovo");
+    EXPECT_TRUE(DatiProgetto.progetto.isEmpty());
+    EXPECT_FALSE(ProgettoModificato);
+    EXPECT_FALSE(registro->scritture[0].contains("Inizializzazione progetto in corso..."));
+    EXPECT_TRUE(f->Voce("menu_fabbisogno")->isEnabled());
+    EXPECT_EQ(registro->box.size(), 3u);
+
+    // Help texts of menu items go into panel 1.
+    QStatusTipEvent aiuto(QStringLiteral("Crea un nuovo progetto"));
+    QCoreApplication::sendEvent(f.get(), &aiuto);
+    EXPECT_EQ(f->pannelloStato(1)->text(), "Crea un nuovo progetto");
+}
+
+TEST_F(ProvaFinestra, UpdateCheckAtStartOnlyForSettingOne)
+{
+    std::vector<int> controlli;
+    sottosistemi().ControllaAggiornamenti = [&](int modo) { controlli.push_back(modo); };
+    for (const char *valore : {"0", "2", "1"}) {
+        SCOPED_TRACE(valore);
+        TearDown();
+        SetUp();
+        ScriviImpostazione("Settings", "OptAggDisp", valore);
+        ASSERT_TRUE(Avvia());
+    }
+    sottosistemi().ControllaAggiornamenti = nullptr;
+    EXPECT_EQ(controlli, std::vector<int>{0});
+}
+
+TEST_F(ProvaFinestra, SiblingProgramFileTakesThisProgramsExtensionInItsTitle)
+{
+    ASSERT_TRUE(Avvia());
+    Esegui("menu_nuovo");
+    Modifica(QStringLiteral("Impianto"));
+    salva.push_back({Percorso("impianto.tvr"), 1});
+    Esegui("menu_salvan");
+    Esegui("menu_nuovo");
+    apri.push_back({Percorso("impianto.tvr"), 1});
+    Esegui("mnuFileOpen");
+    EXPECT_EQ(TitoloProgetto, "impianto.osv");
+    EXPECT_EQ(PercorsoProgetto, Percorso("impianto.tvr"));
+    EXPECT_EQ(DatiProgetto.progetto, "Impianto");
+}
+
+TEST_F(ProvaFinestra, PlanGoesToTheDrawingControlUnlessOpenedWithoutIt)
+{
+    std::vector<QString> piani;
+    std::vector<bool> interventi;
+    sottosistemi().CaricaPianoProgetto = [&](const PianoProgetto &p) { piani.push_back(p.FileDXF); };
+    sottosistemi().AbilitaInterventiMigliorativi = [&](bool a) { interventi.push_back(a); };
+    ASSERT_TRUE(Avvia());
+    Esegui("menu_nuovo");
+    Modifica(QStringLiteral("Con pianta"));
+    ProgettoAperto().PianoDisegno.FileDXF = QStringLiteral("  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n");
+    ProgettoAperto().PianoDisegno.ShowGrid = true;
+    ProgettoAperto().PianoDisegno.ShowAxes = false;
+    salva.push_back({Percorso("pianta.osv"), 1});
+    Esegui("menu_salvan");
+
+    Esegui("menu_nuovo");
+    apri.push_back({Percorso("pianta.osv"), 2});   // "senza disegno"
+    Esegui("mnuFileOpen");
+    EXPECT_EQ(DatiProgetto.progetto, "Con pianta");
+    EXPECT_TRUE(piani.empty());
+    EXPECT_FALSE(ProgettoAperto().PianoDisegno.Presente());
+    EXPECT_FALSE(DisegnoPresente);
+
+    apri.push_back({Percorso("pianta.osv"), 1});   // the next load is a full one again
+    Esegui("mnuFileOpen");
+    ASSERT_EQ(piani.size(), 1u);
+    EXPECT_TRUE(piani[0].contains("ENTITIES"));
+    EXPECT_TRUE(f->Voce("mnuShowGrid")->isChecked());
+    EXPECT_FALSE(f->Voce("mnuShowAxes")->isChecked());
+    EXPECT_EQ(interventi, (std::vector<bool>{false, true, false, true}));
+    sottosistemi().CaricaPianoProgetto = nullptr;
+    sottosistemi().AbilitaInterventiMigliorativi = nullptr;
 }

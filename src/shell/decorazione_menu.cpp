@@ -1,0 +1,237 @@
+#include "shell/decorazione_menu.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QStyle>
+#include <QStringList>
+
+namespace {
+
+struct IconaChiave {
+    const char *chiave;
+    const char *tema;                   // freedesktop icon name
+    QStyle::StandardPixmap riserva;     // when the theme lacks it
+};
+
+// Several menu keys share one picture, as they always have.
+const IconaChiave Icone[] = {
+    {"doc9", "document-new", QStyle::SP_FileIcon},
+    {"open", "document-open", QStyle::SP_DialogOpenButton},
+    {"save", "document-save", QStyle::SP_DialogSaveButton},
+    {"print", "document-print", QStyle::SP_CustomBase},
+    {"print_preview", "document-print-preview", QStyle::SP_CustomBase},
+    {"exit", "application-exit", QStyle::SP_DialogCloseButton},
+    {"export", "document-send", QStyle::SP_ArrowUp},
+    {"import", "document-open", QStyle::SP_ArrowDown},
+    {"itaca", "emblem-documents", QStyle::SP_FileIcon},
+    {"sole", "weather-clear", QStyle::SP_CustomBase},
+    {"undo", "edit-undo", QStyle::SP_ArrowBack},
+    {"redo", "edit-redo", QStyle::SP_ArrowForward},
+    {"cut", "edit-cut", QStyle::SP_CustomBase},
+    {"copy", "edit-copy", QStyle::SP_CustomBase},
+    {"paste", "edit-paste", QStyle::SP_CustomBase},
+    {"pastewall", "edit-paste", QStyle::SP_CustomBase},
+    {"newrec", "list-add", QStyle::SP_FileDialogNewFolder},
+    {"delrec", "list-remove", QStyle::SP_TrashIcon},
+    {"find", "edit-find", QStyle::SP_FileDialogContentsView},
+    {"filter", "edit-find-replace", QStyle::SP_FileDialogDetailedView},
+    {"first", "go-first", QStyle::SP_MediaSkipBackward},
+    {"prev", "go-previous", QStyle::SP_ArrowLeft},
+    {"next", "go-next", QStyle::SP_ArrowRight},
+    {"last", "go-last", QStyle::SP_MediaSkipForward},
+    {"check", "emblem-default", QStyle::SP_DialogApplyButton},
+    {"cancel2", "edit-clear", QStyle::SP_DialogCancelButton},
+    {"up", "go-up", QStyle::SP_ArrowUp},
+    {"down", "go-down", QStyle::SP_ArrowDown},
+    {"refresh", "view-refresh", QStyle::SP_BrowserReload},
+    {"deleteall", "edit-clear-all", QStyle::SP_TrashIcon},
+    {"cassetti", "system-file-manager", QStyle::SP_DirIcon},
+    {"restore2", "document-revert", QStyle::SP_BrowserReload},
+    {"muro", "applications-engineering", QStyle::SP_DirIcon},
+    {"casetta", "go-home", QStyle::SP_DirHomeIcon},
+    {"ponte", "applications-science", QStyle::SP_DirLinkIcon},
+    {"nuvola", "applications-internet", QStyle::SP_DriveNetIcon},
+    {"fiamma", "system-run", QStyle::SP_ComputerIcon},
+    {"wincascade", "preferences-system-windows", QStyle::SP_TitleBarNormalButton},
+    {"winhoriz", "view-restore", QStyle::SP_TitleBarShadeButton},
+    {"winvert", "view-restore", QStyle::SP_TitleBarUnshadeButton},
+    {"winicons", "view-fullscreen", QStyle::SP_TitleBarMinButton},
+    {"options", "preferences-system", QStyle::SP_FileDialogListView},
+    {"gear", "emblem-system", QStyle::SP_ComputerIcon},
+    {"calc", "accessories-calculator", QStyle::SP_CustomBase},
+    {"graph", "applications-office", QStyle::SP_CustomBase},
+    {"docword", "accessories-text-editor", QStyle::SP_FileIcon},
+    {"disegno2", "applications-graphics", QStyle::SP_CustomBase},
+    {"dxf", "applications-graphics", QStyle::SP_CustomBase},
+    {"bmp", "applications-graphics", QStyle::SP_CustomBase},
+    {"zoom", "zoom-fit-best", QStyle::SP_CustomBase},
+    {"zoomprevious", "zoom-original", QStyle::SP_CustomBase},
+    {"zoomwindow", "zoom-fit-best", QStyle::SP_CustomBase},
+    {"zoomlimits", "zoom-original", QStyle::SP_CustomBase},
+    {"zoomextents", "zoom-fit-best", QStyle::SP_CustomBase},
+    {"zoomin", "zoom-in", QStyle::SP_CustomBase},
+    {"zoomout", "zoom-out", QStyle::SP_CustomBase},
+    {"pan", "view-fullscreen", QStyle::SP_CustomBase},
+    {"grid", "preferences-desktop-display", QStyle::SP_CustomBase},
+    {"info", "help-about", QStyle::SP_MessageBoxInformation},
+    {"help", "help-contents", QStyle::SP_DialogHelpButton},
+    {"web", "web-browser", QStyle::SP_DriveNetIcon},
+    {"update", "system-software-update", QStyle::SP_BrowserReload},
+    {"book", "help-browser", QStyle::SP_DialogHelpButton},
+    {"cert", "emblem-documents", QStyle::SP_FileIcon},
+    {"cti", "emblem-default", QStyle::SP_DialogApplyButton},
+};
+
+// Menu item, its icon key and its help text (most items have none).
+struct Decorazione {
+    const char *voce;
+    const char *icona;
+    const char *aiuto;
+};
+const Decorazione Decorazioni[] = {
+    {"menu_nuovo", "doc9", "Crea un nuovo progetto"},
+    {"mnuFileOpen", "open", "Apre un progetto esistente su disco"},
+    {"mnuFilePrint", "print", nullptr},
+    {"mnuFilePreview", "print_preview", nullptr},
+    {"menu_salva", "save", nullptr},
+    {"mnuFileExportDeruvod", "sole", nullptr},
+    {"mnuFileExit", "exit", nullptr},
+    {"mnuFileExportRegioni", "export", nullptr},
+    {"mnuFileExportITACA", "itaca", nullptr},
+    {"mnuEditUndo", "undo", nullptr},
+    {"mnuEditRedo", "redo", nullptr},
+    {"mnuEditCut", "cut", nullptr},
+    {"mnuEditCopy", "copy", nullptr},
+    {"mnuEditPaste", "paste", nullptr},
+    {"mnuEditFileCut", "cut", nullptr},
+    {"mnuEditFileCopy", "copy", nullptr},
+    {"mnuEditFilePaste", "paste", nullptr},
+    {"mnuEditFileNew", "newrec", nullptr},
+    {"mnuEditFileDelete", "delrec", nullptr},
+    {"mnuEditFileFind", "find", nullptr},
+    {"mnuEditFileFilter", "filter", nullptr},
+    {"mnuEditFileFirst", "first", nullptr},
+    {"mnuEditFilePrev", "prev", nullptr},
+    {"mnuEditFileNext", "next", nullptr},
+    {"mnuEditFileLast", "last", nullptr},
+    {"mnuEditFileMem", "check", nullptr},
+    {"mnuEditFileCan", "cancel2", nullptr},
+    {"mnuEditFileRefresh", "refresh", nullptr},
+    {"mnuEditFileImportXML", "import", nullptr},
+    {"mnuEditFileXML", "export", nullptr},
+    {"mnuEditFileDeleteAll", "deleteall", nullptr},
+    {"mnuEditFileRestoreAll", "restore2", nullptr},
+    {"mnuStratoNew", "newrec", nullptr},
+    {"mnuStratoDelete", "delrec", nullptr},
+    {"mnuStratoFind", "muro", nullptr},
+    {"mnuStratoFirst", "first", nullptr},
+    {"mnuStratoPrev", "prev", nullptr},
+    {"mnuStratoNext", "next", nullptr},
+    {"mnuStratoLast", "last", nullptr},
+    {"mnuStratoUp", "up", nullptr},
+    {"mnuStratoDown", "down", nullptr},
+    {"mnuStratoMem", "check", nullptr},
+    {"mnuStratoCan", "cancel2", nullptr},
+    {"mnuStratoPaste", "pastewall", nullptr},
+    {"mnuStratoUpdateDB", "cassetti", nullptr},
+    {"mnuStratoDeleteAll", "deleteall", nullptr},
+    {"mnuWindowCascade", "wincascade", nullptr},
+    {"mnuWindowTileHorizontal", "winhoriz", nullptr},
+    {"mnuWindowTileVertical", "winvert", nullptr},
+    {"mnuWindowArrangeIcons", "winicons", nullptr},
+    {"mnuArchivDati0", "muro", nullptr},
+    {"mnuArchivDati1", "casetta", nullptr},
+    {"mnuArchivDati2", "ponte", nullptr},
+    {"mnuArchivDati3", "nuvola", nullptr},
+    {"mnuArchivDati4", "fiamma", nullptr},
+    {"menu_esercizio", "options", nullptr},
+    {"menu_fabbisogno", "calc", nullptr},
+    {"menu_dispersioni", "graph", nullptr},
+    {"mnuRelazioni", "docword", nullptr},
+    {"menu_calcoloIrr", "sole", nullptr},
+    {"mnuDisImportaDXF", "dxf", "Importa un disegno in formato DXF"},
+    {"mnuDisEsportaDXF", "dxf", nullptr},
+    {"mnuViewZoom", "zoom", nullptr},
+    {"mnuViewZoomPrevious", "zoomprevious", nullptr},
+    {"mnuViewZoomWindow", "zoomwindow", nullptr},
+    {"mnuViewZoomLimits", "zoomlimits", nullptr},
+    {"mnuViewZoomExtents", "zoomextents", nullptr},
+    {"mnuViewZoomIn", "zoomin", nullptr},
+    {"mnuViewZoomOut", "zoomout", nullptr},
+    {"mnuViewPan", "pan", nullptr},
+    {"mnuShowGrid", "grid", nullptr},
+    {"mnuHelpAbout", "info", nullptr},
+    {"mnuHelpContents", "help", nullptr},
+    {"mnuHelpMorvek", "web", nullptr},
+    {"mnuHelpAggiornamenti", "update", nullptr},
+    {"mnuHelpDiagnostica", "gear", nullptr},
+    {"mnuHelpManuale", "book", nullptr},
+    {"mnuHelpVerbale", "cert", nullptr},
+    {"mnuHelpGaranziaCTI", "cti", nullptr},
+};
+
+// Toolbar key and the icon key it shows.
+const std::pair<const char *, const char *> IconePulsanti[] = {
+    {"New", "doc9"},        {"Open", "open"},        {"Save", "save"},           {"Print", "print"},
+    {"Preview", "print_preview"}, {"Cut", "cut"},    {"Copy", "copy"},           {"Paste", "paste"},
+    {"Materiali", "muro"},  {"Strutture", "casetta"}, {"Ponti", "ponte"},        {"Dati", "nuvola"},
+    {"Generatori", "fiamma"}, {"Pan", "pan"},        {"Zprevious", "zoomprevious"}, {"Zwindow", "zoomwindow"},
+    {"Zlimits", "zoomlimits"}, {"Zextents", "zoomextents"}, {"Zin", "zoomin"}, {"Zout", "zoomout"},
+    {"calc", "calc"},       {"graph", "graph"},      {"cert", "docword"},        {"options", "options"},
+    {"manual", "book"},     {"verbale", "cert"},     {"cti", "cti"},             {"World", "web"},
+    {"diagnostica", "gear"}, {"updates", "update"},
+};
+
+// The desktop's theme, or the one the program ships with its dependencies when none is set.
+void ScegliTema()
+{
+    static bool scelto = false;
+    if (scelto)
+        return;
+    scelto = true;
+    if (!QIcon::fromTheme(QStringLiteral("document-new")).isNull())
+        return;
+    // Without a desktop (a bare X server, the offscreen platform) Qt knows no theme folder.
+    QStringList cartelle = QIcon::themeSearchPaths();
+    QString dati = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dati.isEmpty())
+        dati = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString &d : dati.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (!cartelle.contains(d + QStringLiteral("/icons")))
+            cartelle << d + QStringLiteral("/icons");
+    QIcon::setThemeSearchPaths(cartelle);
+    if (QIcon::themeName().isEmpty() || QIcon::fromTheme(QStringLiteral("document-new")).isNull())
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+}
+
+} // namespace
+
+QIcon IconaMenu(const QString &chiave, QStyle *stile)
+{
+    ScegliTema();
+    for (const IconaChiave &i : Icone) {
+        if (chiave != QLatin1String(i.chiave))
+            continue;
+        QIcon icona = QIcon::fromTheme(QString::fromLatin1(i.tema));
+        if (icona.isNull() && stile && i.riserva != QStyle::SP_CustomBase)
+            icona = stile->standardIcon(i.riserva);
+        return icona;
+    }
+    return {};
+}
+
+void DecoraMenuPrincipale(const QHash<QString, QAction *> &voci, const QHash<QString, QAction *> &pulsanti,
+                          QStyle *stile)
+{
+    for (const Decorazione &d : Decorazioni) {
+        QAction *a = voci.value(QString::fromLatin1(d.voce));
+        if (!a)
+            continue;
+        a->setIcon(IconaMenu(QString::fromLatin1(d.icona), stile));
+        if (d.aiuto)
+            a->setStatusTip(QString::fromUtf8(d.aiuto));
+    }
+    for (const auto &[chiave, icona] : IconePulsanti)
+        if (QAction *a = pulsanti.value(QString::fromLatin1(chiave)))
+            a->setIcon(IconaMenu(QString::fromLatin1(icona), stile));
+}

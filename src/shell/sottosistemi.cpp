@@ -1,0 +1,7 @@
+#include "shell/sottosistemi.h"
+
+Sottosistemi &sottosistemi()
+{
+    static Sottosistemi s;
+    return s;
+}

@@ -1,0 +1,48 @@
+// What the main window calls in parts of the program that are built apart from it: the calculation
+// engine, the update check, the project window and its drawing control, the archive, results, charts
+// and report windows. Each part fills its entries when it is linked in. A command whose entry is empty
+// tells the user that it is not available; an empty start-up step is skipped.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+class AmbienteScrittura;
+class Finestre;
+struct LayoutFinestraLetta;
+struct PianoProgetto;
+
+struct Sottosistemi {
+    // The update check; 0 is the silent check of start-up.
+    std::function<void(int)> ControllaAggiornamenti;
+
+    // The project window's drawing control: its drawing changed since it was read or written.
+    std::function<bool()> DisegnoProgettoModificato;
+    // Marks that drawing unchanged, so that the project window does not ask again while it closes.
+    std::function<void()> AzzeraStatoDisegnoProgetto;
+    // Hands a loaded project's plan (DXF text and pictures, in memory) to the drawing control, which
+    // shows it, sets DirezioneNord from the first line of layer "NORD" and marks the drawing unchanged.
+    std::function<void(const PianoProgetto &)> CaricaPianoProgetto;
+    // The project window shows its plan page.
+    std::function<bool()> PaginaPianoVisibile;
+    // Project loading: shows the project window (creating it when needed); enables or disables its
+    // button "Interventi migliorativi..." while a file loads; gives it the position, size and tree
+    // width that the file saved.
+    std::function<void()> MostraFinestraProgetto;
+    std::function<void(bool)> AbilitaInterventiMigliorativi;
+    std::function<void(const LayoutFinestraLetta &)> RipristinaLayoutFinestraProgetto;
+
+    // The project window's share of the windows interface (text boxes, tree, captions, drawing).
+    Finestre *finestraProgetto = nullptr;
+
+    // What the project file writer asks of the project window, the charts window, the calculation
+    // and the drawing control; the shell answers the settings and the recent list itself.
+    AmbienteScrittura *scritturaProgetto = nullptr;
+
+    // Commands of menu items and toolbar buttons that other parts carry out, by item name or key.
+    QHash<QString, std::function<void()>> comandi;
+};
+
+Sottosistemi &sottosistemi();
