@@ -183,19 +183,20 @@ bool DxfReader::store(R &r, const Tag &t)
     return true;
 }
 
-void DxfReader::readRecord(std::vector<Tag> &tags)
+bool DxfReader::readRecord(std::vector<Tag> &tags)
 {
     tags.clear();
     Tag t;
     while (next(t)) {
         if (t.code == 0) {
             pushBack(t);
-            return;
+            return true;
         }
         tags.push_back(t);
     }
     // A record that runs to the end of the file lost whatever should have followed.
     problem(src_.lineNumber(), QStringLiteral("il file finisce prima della fine della sezione"));
+    return false;
 }
 
 bool DxfReader::sectionEnd(const Tag &t)
@@ -940,7 +941,9 @@ bool DxfReader::readEntities(bool blockMode)
             return false;
         }
         const QString typeName = trimmed(t.value).toUpper();
-        readRecord(tags);
+        // An entity cut short by the end of the file is left out: its geometry is not whole.
+        if (!readRecord(tags))
+            return false;
         entity(typeName, tags, blockMode);
     }
     return false;

@@ -52,8 +52,9 @@ private:
     bool store(R &r, const Tag &t);
     static DxfTag raw(const Tag &t, const DxfTextDecoder &dec) { return {t.code, dec.decode(t.value)}; }
 
-    // Reads the pairs of one record up to the next group 0, which is left unread.
-    void readRecord(std::vector<Tag> &tags);
+    // Reads the pairs of one record up to the next group 0, which is left unread; false when the
+    // file ended first.
+    bool readRecord(std::vector<Tag> &tags);
     // At a section's end marker: true and consumed for (0, ENDSEC); false, left unread, when the
     // section ran into the next section or the end of the file.
     bool sectionEnd(const Tag &t);
