@@ -1043,6 +1043,8 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                     p->setProprietaryDataString(v);
                     e->ProprietaryData = p;
                     e->ProprietaryDatas.Add(p);
+                } else {
+                    consumed = false;   // an empty line is kept as it stood
                 }
             } else {
                 e->setText(text(g.value));
@@ -1073,6 +1075,8 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                     p->setAdditionalLine(v);
                     e->ProprietaryData = p;
                     e->ProprietaryDatas.Add(p);
+                } else {
+                    consumed = false;
                 }
             } else {
                 consumed = false;
@@ -1101,6 +1105,8 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                     b->setBinaryDataLine(v);
                     e->BinaryData = b;
                     e->BinaryDatas.Add(b);
+                } else {
+                    consumed = false;
                 }
             } else {
                 consumed = false;

@@ -553,3 +553,62 @@ std::shared_ptr<PlanixBlock> PlanixDrawing::FindBlock(const QString &name) const
             return b;
     return nullptr;
 }
+
+// --- handles ------------------------------------------------------------------------------------
+
+uint64_t DxfHandleValue(const QString &handle)
+{
+    bool ok = false;
+    const uint64_t v = handle.trimmed().toULongLong(&ok, 16);
+    return ok ? v : 0;
+}
+
+uint64_t PlanixDrawing::HighestHandle() const
+{
+    uint64_t h = DxfHandleValue(HANDSEED);
+    auto see = [&h](const QString &s) { h = std::max(h, DxfHandleValue(s)); };
+    auto entity = [&](const PlanixEntity &e) {
+        see(e.Handle());
+        see(e.SeqEndHandle());
+        for (const auto &v : e.Vertexes)
+            see(v->Handle());
+    };
+    for (const auto &r : LineTypes)
+        see(r->Handle());
+    for (const auto &r : Styles)
+        see(r->Handle());
+    for (const auto &r : Layers)
+        see(r->Handle());
+    for (const auto &r : ViewPorts)
+        see(r->Handle());
+    for (const auto &r : Views)
+        see(r->Handle());
+    for (const auto &r : UCSs)
+        see(r->Handle());
+    for (const auto &r : DimStyles)
+        see(r->Handle());
+    for (const auto &r : Objects)
+        see(r->Handle());
+    for (const auto &r : AppIDs)
+        see(r->Handle());
+    for (const auto &r : BlockRecords)
+        see(r->Handle());
+    for (const auto &b : Blocks) {
+        see(b->Handle());
+        see(b->EndBlockHandle());
+        for (const auto &e : b->Entities)
+            entity(*e);
+    }
+    for (const auto &e : Entities)
+        entity(*e);
+    for (const QString *t : {&LayerTableHandle, &LineTypeTableHandle, &UCSTableHandle, &ViewTableHandle,
+                             &AppIDTableHandle, &BlockRecordTableHandle, &DimStyleTableHandle, &VPortTableHandle})
+        see(*t);
+    return h;
+}
+
+QString PlanixDrawing::NewHandle()
+{
+    lastHandle_ = std::max(lastHandle_, HighestHandle()) + 1;
+    return QString::number(lastHandle_, 16).toUpper();
+}

@@ -183,6 +183,12 @@ public:
     // The same read over DXF text held in memory (the plan a project file carries).
     void ReadDXFData(const QByteArray &data, const QString &name = {});
 
+    // Handles: 64-bit numbers written in hexadecimal, read without regard to case. The highest
+    // handle in use (records, tables and $HANDSEED); a new handle is one above everything handed
+    // out so far.
+    uint64_t HighestHandle() const;
+    QString NewHandle();
+
     // Raises Error under the guard; nothing when a handler of this drawing's Error is running.
     void RaiseError(int16_t code, const QString &text);
 
@@ -208,4 +214,8 @@ private:
     QString currentTextStyle_;
     bool errorGuard_ = false;
     bool readStatusGuard_ = false;
+    uint64_t lastHandle_ = 0;
 };
+
+// The value of a handle text (hexadecimal, any case); 0 when it is none.
+uint64_t DxfHandleValue(const QString &handle);

@@ -215,3 +215,19 @@ TEST(Events, AnErrorRaisedWhileTheHandlerRunsIsNotRaised)
     d.AddLayer(QStringLiteral("0"));
     EXPECT_EQ(calls, 1);
 }
+
+TEST(Handles, NewHandlesLieAboveEveryHandleInUseWhateverItsCase)
+{
+    PlanixDrawing d;
+    d.NewDrawing();
+    d.HANDSEED = QStringLiteral("20");
+    d.AddLayer(QStringLiteral("a"));
+    d.Layer->setHandle(QStringLiteral("ff"));
+    d.AddEntity();
+    d.Entity->setHandle(QStringLiteral("1A0"));
+    EXPECT_EQ(d.HighestHandle(), 0x1A0u);
+    EXPECT_EQ(d.NewHandle(), QStringLiteral("1A1"));
+    EXPECT_EQ(d.NewHandle(), QStringLiteral("1A2")) << "a handle is handed out once";
+    d.Entity->setHandle(QStringLiteral("FFFFFFFFFF"));
+    EXPECT_EQ(d.NewHandle(), QStringLiteral("10000000000"));
+}
