@@ -53,8 +53,6 @@ DxfReader::DxfReader(PlanixDrawing &d, const char *data, qint64 size) : d_(d), s
 {
     // A file that starts with a UTF-8 mark says how its text is written.
     if (size >= 3 && uchar(data[0]) == 0xEF && uchar(data[1]) == 0xBB && uchar(data[2]) == 0xBF) {
-        std::string_view first;
-        src_.next(first);
         src_ = DxfLineSource(data + 3, size - 3);
         dec_.setUtf8(true);
     }

@@ -113,6 +113,9 @@ public:
     double BaseX = 0, BaseY = 0;
     bool ShowAxes = false, ShowBasePoint = false, ShowLimits = false;
     double Pi = 4.0 * std::atan(1.0);
+    // Of plotting and picking: the pen assignments file and the block entity last picked.
+    QString PenAssignmentsFileName;
+    int32_t BlockEntityNumber = 0;
     // Set by the painter when it draws an IMAGE during a read: the read regenerates once more.
     bool RegenAfterRead = false;
     // Not owned; nullptr paints nothing.

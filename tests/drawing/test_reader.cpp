@@ -499,3 +499,29 @@ TEST(ReadDXF, ReadStatusNeverNests)
     d.ReadDXF(f.path());
     EXPECT_EQ(deepest, 1);
 }
+
+TEST(ReadDXF, StyleUcsAndViewTables)
+{
+    PlanixDrawing d;
+    d.ReadDXFData(withHeader(
+        "AC1015",
+        Section("TABLES", Dxf({{0, "TABLE"}, {2, "STYLE"}, {5, "3"}, {0, "STYLE"}, {2, "nofont"}, {70, "0"},
+                               {0, "STYLE"}, {2, "Arch"}, {3, "arial.ttf"}, {41, "0.8"}, {50, "15"}, {0, "STYLE"},
+                               {2, "ARCH"}, {3, "other.ttf"}, {0, "ENDTAB"}, {0, "TABLE"}, {2, "UCS"}, {5, "7"},
+                               {0, "UCS"}, {2, "north"}, {10, "1"}, {11, "0"}, {21, "1"}, {0, "ENDTAB"},
+                               {0, "TABLE"}, {2, "VIEW"}, {0, "VIEW"}, {2, "front"}, {40, "30"}, {41, "40"},
+                               {12, "5"}, {71, "40000"}, {0, "ENDTAB"}})) +
+            entities({{0, "POINT"}, {8, "0"}})));
+    ASSERT_EQ(d.Styles.Count(), 1) << "a style without font, and a second ARCH, are dropped";
+    EXPECT_EQ(d.Styles.Item(1)->StyleName(), QStringLiteral("ARCH"));
+    EXPECT_EQ(d.Styles.Item(1)->FontFileName(), QStringLiteral("arial.ttf"));
+    EXPECT_FLOAT_EQ(d.Styles.Item(1)->WidthFactor(), 0.8f);
+    ASSERT_EQ(d.UCSs.Count(), 1);
+    EXPECT_EQ(d.UCSs.Item(1)->UCSName(), QStringLiteral("NORTH"));
+    EXPECT_EQ(d.UCSs.Item(1)->Y1(), 1.f);
+    EXPECT_EQ(d.UCSTableHandle, QStringLiteral("7"));
+    ASSERT_EQ(d.Views.Count(), 1);
+    EXPECT_EQ(d.Views.Item(1)->ViewWidth(), 40.f);
+    EXPECT_EQ(d.Views.Item(1)->ViewTargetX(), 5.f);
+    EXPECT_EQ(d.Views.Item(1)->ViewMode(), 0) << "a value that does not fit 16 bits reads as 0";
+}
