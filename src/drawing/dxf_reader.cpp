@@ -57,7 +57,18 @@ DxfReader::DxfReader(PlanixDrawing &d, const char *data, qint64 size) : d_(d), s
         dec_.setUtf8(true);
     }
     for (const auto &l : d_.Layers)
-        knownLayers_.insert(l->LayerName(), true);
+        if (!knownLayers_.contains(l->LayerName()))
+            knownLayers_.insert(l->LayerName(), l);
+}
+
+std::shared_ptr<PlanixLayer> DxfReader::layerNamed(const QString &name)
+{
+    if (const auto it = knownLayers_.constFind(name); it != knownLayers_.cend())
+        return *it;
+    auto l = d_.FindLayer(name);
+    if (l)
+        knownLayers_.insert(name, l);
+    return l;
 }
 
 QString DxfReader::problemMessage() const
@@ -766,7 +777,7 @@ void DxfReader::tableEntry(const QString &type, const std::vector<Tag> &tags)
         if (l->LayerName().isEmpty())
             d_.LayerTableHandle = l->Handle();
         else if (!d_.LayerExists(l->LayerName()) && d_.Layers.Add(l, l->LayerName()))
-            knownLayers_.insert(l->LayerName(), true);
+            knownLayers_.insert(l->LayerName(), l);
     } else if (type == QLatin1String("LTYPE")) {
         auto lt = d_.make<PlanixLineType>();
         d_.LineType = lt;
@@ -1082,17 +1093,13 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
         } else if (c == 8) {
             const QString name = trimmed(g.value).toUpper();
             e->setLayerName(name);
-            if (!knownLayers_.contains(name)) {
-                if (!d_.LayerExists(name)) {
-                    QString lt;
-                    if (d_.CurrentLineType != QLatin1String("BYLAYER"))
-                        lt = d_.CurrentLineType;
-                    else if (!d_.LineTypes.isEmpty())
-                        lt = d_.LineTypes.Item(1)->LineTypeName();
-                    d_.AddLayer(name, 7, lt);
-                }
-                if (d_.LayerExists(name))
-                    knownLayers_.insert(name, true);
+            if (!layerNamed(name)) {
+                QString lt;
+                if (d_.CurrentLineType != QLatin1String("BYLAYER"))
+                    lt = d_.CurrentLineType;
+                else if (!d_.LineTypes.isEmpty())
+                    lt = d_.LineTypes.Item(1)->LineTypeName();
+                d_.AddLayer(name, 7, lt);
             }
         } else if (c == 310) {
             if (ole) {
@@ -1231,7 +1238,7 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
     PlanixSurface *surface = d_.surface_;
     if (!surface || e->LayerName().isEmpty() || e->Space() != 0)
         return;
-    const auto layer = d_.FindLayer(e->LayerName());
+    const auto layer = layerNamed(e->LayerName());
     if (!layer || layer->Frozen() || !layer->LayerOn())
         return;
     const int pen = surface->GetLineTypePenStyle(e->LineType().isEmpty() ? layer->LineType() : e->LineType());

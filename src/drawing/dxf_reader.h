@@ -88,7 +88,8 @@ private:
     int32_t lastProgress_ = -1;
     bool hasPeek_ = false;
     Tag peek_;
-    // Exact layer names known to exist, so that each entity's layer is looked up once.
-    QHash<QString, bool> knownLayers_;
+    // Layers by exact name, so that each entity's layer is looked up once.
+    QHash<QString, std::shared_ptr<PlanixLayer>> knownLayers_;
+    std::shared_ptr<PlanixLayer> layerNamed(const QString &name);
     std::shared_ptr<PlanixEntity> lastInsert_;
 };

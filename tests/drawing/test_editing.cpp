@@ -233,6 +233,12 @@ TEST(AlignedDimension, BuildsItsBlockFromTheHeaderVariables)
     EXPECT_EQ(second->Entities.Item(9)->g50(), 180);
     EXPECT_EQ(second->Entities.Item(9)->Text(), QStringLiteral("10.00 m"));
     EXPECT_EQ(d.DIMPOST, QStringLiteral("<> m"));
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    d.AddAlignedDimension(0, 0, 1234.5f, 0, 1);
+    EXPECT_EQ(d.Entities.Last()->BlockName(), QStringLiteral("*D2"));
+    EXPECT_EQ(d.FindBlock(QStringLiteral("*D2"))->Entities.Item(9)->Text(), QStringLiteral("1234,50 m"))
+        << "the user's decimal separator, no grouping";
+    QLocale::setDefault(QLocale::c());
 
     d.AddBlock(QStringLiteral("*D7"));
     d.DIMDEC = 0;
