@@ -525,3 +525,31 @@ TEST(ReadDXF, StyleUcsAndViewTables)
     EXPECT_EQ(d.Views.Item(1)->ViewTargetX(), 5.f);
     EXPECT_EQ(d.Views.Item(1)->ViewMode(), 0) << "a value that does not fit 16 bits reads as 0";
 }
+
+TEST(ReadDXF, HandWrittenRelease12Plan)
+{
+    PlanixDrawing d;
+    Events ev(d);
+    d.ReadDXF(QStringLiteral(DERUVOD_FIXTURES "/drawing/r12_pianta.dxf"));
+    EXPECT_EQ(ev.errors, (std::vector<std::pair<int, QString>>{{0, QStringLiteral("Ok")}}));
+    EXPECT_EQ(d.DXFVersionNumber, 12);
+    EXPECT_EQ(d.CurrentLayer, QStringLiteral("MURI"));
+    EXPECT_EQ(d.MaxX, 12.f);
+    ASSERT_EQ(d.Layers.Count(), 3);
+    EXPECT_TRUE(d.FindLayer(QStringLiteral("QUOTE"))->Frozen());
+    EXPECT_FALSE(d.FindLayer(QStringLiteral("QUOTE"))->LayerOn());
+    EXPECT_EQ(d.FindLayer(QStringLiteral("QUOTE"))->LineType(), QStringLiteral("TRATTEGGIO"));
+    EXPECT_EQ(d.LayerTableHandle, QString());
+    EXPECT_TRUE(d.BlockExists(QStringLiteral("*MODEL_SPACE")));
+    EXPECT_TRUE(d.BlockExists(QStringLiteral("*PAPER_SPACE")));
+    EXPECT_EQ(d.FindBlock(QStringLiteral("FINESTRA"))->Entities.Item(2)->TagString(), QStringLiteral("SIGLA"));
+    ASSERT_EQ(d.Entities.Count(), 5);
+    const auto &wall = *d.Entities.Item(1);
+    ASSERT_EQ(wall.Vertexes.Count(), 4);
+    EXPECT_FLOAT_EQ(wall.Vertexes.Item(3)->g42(), -0.41421356f);
+    EXPECT_EQ(wall.g40(), 0.3);
+    EXPECT_EQ(d.Entities.Item(3)->EntityType(), QStringLiteral("ATTRIB"));
+    EXPECT_EQ(d.Entities.Item(4)->Text(), QString::fromUtf8("Soggiorno - superficie 96 m², perché"));
+    EXPECT_EQ(d.Entities.Item(5)->Color(), 5);
+    EXPECT_EQ(d.AppIDs.Count(), 0);
+}
