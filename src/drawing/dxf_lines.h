@@ -1,0 +1,76 @@
+// Line rules of ASCII DXF: lines, trimming, numbers, rounding, versions and text decoding.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <string_view>
+
+// The number a DXF line begins with: blanks anywhere are skipped, then an optional sign, digits with
+// at most one point and an optional exponent (E or D); the first other character ends it; 0 when
+// the line does not begin with a number. The locale plays no part.
+double DxfNumber(std::string_view line);
+double DxfNumber(const QString &line);
+
+// Rounded to the nearest integer, halves to the even neighbour.
+double RoundHalfEven(double v);
+
+// 0 for a number whose magnitude is above 32768 or that rounds to 32768; otherwise rounded to the
+// nearest, halves to even.
+int16_t SafeInteger(double v);
+
+// Leading and trailing spaces removed; tabs stay.
+std::string_view DxfTrim(std::string_view s);
+QString DxfTrim(const QString &s);
+
+// The version number of a $ACADVER value (trimmed, exact), 0 when the table lacks it.
+int DxfVersionNumberOf(std::string_view acadver);
+
+// Decodes the text values of one file: the code page of $DWGCODEPAGE up to AC1018, UTF-8 from
+// AC1021 on (and for a file that starts with a UTF-8 mark); \U+XXXX escapes become the character.
+class DxfTextDecoder {
+public:
+    void setCodePage(const QString &dwgCodePage);
+    void setUtf8(bool on) { utf8_ = on; }
+    bool utf8() const { return utf8_; }
+    QString decode(std::string_view bytes) const;
+
+private:
+    bool utf8_ = false;
+    QString codePage_;   // empty: Windows-1252
+};
+
+// Splits a byte buffer into DXF lines: a line ends at CR, LF or CR LF.
+class DxfLineSource {
+public:
+    DxfLineSource(const char *data, qint64 size) : p_(data), begin_(data), end_(data + size) {}
+    bool atEnd() const { return p_ >= end_; }
+    // The next line without its line end; false at the end of the data.
+    bool next(std::string_view &line)
+    {
+        if (p_ >= end_)
+            return false;
+        const char *s = p_;
+        const char *e = s;
+        while (e < end_ && *e != '\n' && *e != '\r')
+            ++e;
+        line = std::string_view(s, size_t(e - s));
+        if (e < end_) {
+            if (*e == '\r' && e + 1 < end_ && e[1] == '\n')
+                e += 2;
+            else
+                ++e;
+        }
+        p_ = e;
+        ++lineNumber_;
+        return true;
+    }
+    qint64 position() const { return qint64(p_ - begin_); }
+    int lineNumber() const { return lineNumber_; }
+
+private:
+    const char *p_;
+    const char *begin_;
+    const char *end_;
+    int lineNumber_ = 0;
+};

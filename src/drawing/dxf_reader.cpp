@@ -1,0 +1,1252 @@
+#include "drawing/dxf_reader.h"
+
+#include "drawing/record_fields.h"
+
+#include <QSet>
+
+#include <bitset>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool is(std::string_view v, const char *s) { return DxfTrim(v) == s; }
+
+// A group code line: an integer and nothing else but blanks.
+bool groupCode(std::string_view line, int &code)
+{
+    const std::string_view t = DxfTrim(line);
+    if (t.empty())
+        return false;
+    const char *b = t.data(), *e = t.data() + t.size();
+    if (*b == '+')
+        ++b;
+    const auto r = std::from_chars(b, e, code);
+    if (r.ec != std::errc())
+        return false;
+    for (const char *p = r.ptr; p < e; ++p)
+        if (*p != ' ' && *p != '\t')
+            return false;
+    return true;
+}
+
+const QSet<QString> &knownEntityTypes()
+{
+    static const QSet<QString> s = {
+        QStringLiteral("LINE"),      QStringLiteral("POINT"),     QStringLiteral("CIRCLE"),
+        QStringLiteral("ARC"),       QStringLiteral("ELLIPSE"),   QStringLiteral("TRACE"),
+        QStringLiteral("SOLID"),     QStringLiteral("3DFACE"),    QStringLiteral("TEXT"),
+        QStringLiteral("ATTDEF"),    QStringLiteral("ATTRIB"),    QStringLiteral("MTEXT"),
+        QStringLiteral("INSERT"),    QStringLiteral("DIMENSION"), QStringLiteral("POLYLINE"),
+        QStringLiteral("LWPOLYLINE"), QStringLiteral("SPLINE"),   QStringLiteral("IMAGE"),
+        QStringLiteral("SHAPE"),     QStringLiteral("RAY"),       QStringLiteral("XLINE"),
+        QStringLiteral("3DSOLID"),   QStringLiteral("BODY"),      QStringLiteral("REGION"),
+        QStringLiteral("TOLERANCE"), QStringLiteral("OLEFRAME"),  QStringLiteral("OLE2FRAME"),
+        QStringLiteral("VERTEX")};
+    return s;
+}
+
+}   // namespace
+
+DxfReader::DxfReader(PlanixDrawing &d, const char *data, qint64 size) : d_(d), src_(data, size), size_(size)
+{
+    // A file that starts with a UTF-8 mark says how its text is written.
+    if (size >= 3 && uchar(data[0]) == 0xEF && uchar(data[1]) == 0xBB && uchar(data[2]) == 0xBF) {
+        src_ = DxfLineSource(data + 3, size - 3);
+        dec_.setUtf8(true);
+    }
+    for (const auto &l : d_.Layers)
+        if (!knownLayers_.contains(l->LayerName()))
+            knownLayers_.insert(l->LayerName(), l);
+}
+
+std::shared_ptr<PlanixLayer> DxfReader::layerNamed(const QString &name)
+{
+    if (const auto it = knownLayers_.constFind(name); it != knownLayers_.cend())
+        return *it;
+    auto l = d_.FindLayer(name);
+    if (l)
+        knownLayers_.insert(name, l);
+    return l;
+}
+
+QString DxfReader::problemMessage() const
+{
+    QString m = QStringLiteral("Dati DXF non validi alla riga %1: %2").arg(problemLine).arg(problemText);
+    if (problemCount > 1)
+        m += QStringLiteral(" (e altri %1 problemi)").arg(problemCount - 1);
+    return m;
+}
+
+void DxfReader::problem(int line, const QString &text)
+{
+    if (problemCount++ == 0) {
+        problemLine = line;
+        problemText = text;
+    }
+}
+
+void DxfReader::progress()
+{
+    const int32_t processed = int32_t(src_.position() / 128 * 128);
+    if (processed == lastProgress_)
+        return;
+    lastProgress_ = processed;
+    const int32_t total = int32_t(std::min<qint64>(size_, std::numeric_limits<int32_t>::max()));
+    if (processed <= total)
+        d_.raiseReadStatus(total, processed);
+}
+
+bool DxfReader::next(Tag &t)
+{
+    if (hasPeek_) {
+        t = peek_;
+        hasPeek_ = false;
+        return true;
+    }
+    for (;;) {
+        std::string_view codeLine, value;
+        if (!src_.next(codeLine))
+            return false;
+        const int codeLineNumber = src_.lineNumber();
+        if (!src_.next(value)) {
+            if (!DxfTrim(codeLine).empty())
+                problem(codeLineNumber, QStringLiteral("il file finisce a metà di una coppia di righe"));
+            return false;
+        }
+        int code = 0;
+        if (!groupCode(codeLine, code)) {
+            problem(codeLineNumber, QStringLiteral("codice di gruppo non valido"));
+            continue;
+        }
+        t.code = code;
+        t.value = value;
+        t.line = src_.lineNumber();
+        progress();
+        return true;
+    }
+}
+
+void DxfReader::pushBack(const Tag &t)
+{
+    peek_ = t;
+    hasPeek_ = true;
+}
+
+int16_t DxfReader::round16(const Tag &t)
+{
+    const double r = RoundHalfEven(number(t.value));
+    if (r > 32767 || r < -32768 || std::isnan(r)) {
+        problem(t.line, QStringLiteral("valore fuori dall'intervallo di un intero a 16 bit"));
+        return std::isnan(r) ? 0 : int16_t(r > 0 ? 32767 : -32768);
+    }
+    return int16_t(r);
+}
+
+int32_t DxfReader::round32(const Tag &t)
+{
+    const double r = RoundHalfEven(number(t.value));
+    if (r > 2147483647.0 || r < -2147483648.0 || std::isnan(r)) {
+        problem(t.line, QStringLiteral("valore fuori dall'intervallo di un intero a 32 bit"));
+        return std::isnan(r) ? 0 : (r > 0 ? 2147483647 : -2147483647 - 1);
+    }
+    return int32_t(r);
+}
+
+DxfValue DxfReader::convert(DxfKind kind, const Tag &t)
+{
+    switch (kind) {
+    case DxfKind::Text: return {0, trimmed(t.value)};
+    case DxfKind::TextUpper: return {0, trimmed(t.value).toUpper()};
+    case DxfKind::Float: {
+        const double v = number(t.value);
+        if (std::fabs(v) > std::numeric_limits<float>::max()) {
+            problem(t.line, QStringLiteral("valore fuori dall'intervallo di un numero a precisione singola"));
+            return {v > 0 ? double(std::numeric_limits<float>::max()) : -double(std::numeric_limits<float>::max()), {}};
+        }
+        return {double(float(v)), {}};
+    }
+    case DxfKind::Double: {
+        const double v = number(t.value);
+        if (!std::isfinite(v)) {
+            problem(t.line, QStringLiteral("numero non valido"));
+            return {0, {}};
+        }
+        return {v, {}};
+    }
+    case DxfKind::Safe16: return {double(SafeInteger(number(t.value))), {}};
+    case DxfKind::Round16: return {double(round16(t)), {}};
+    case DxfKind::Round32: return {double(round32(t)), {}};
+    }
+    return {};
+}
+
+template <class R>
+bool DxfReader::store(R &r, const Tag &t)
+{
+    const DxfField<R> *f = DxfFieldOf<R>(t.code);
+    if (!f)
+        return false;
+    f->store(r, convert(f->kind, t));
+    return true;
+}
+
+bool DxfReader::readRecord(std::vector<Tag> &tags)
+{
+    tags.clear();
+    Tag t;
+    while (next(t)) {
+        if (t.code == 0) {
+            pushBack(t);
+            return true;
+        }
+        tags.push_back(t);
+    }
+    // A record that runs to the end of the file lost whatever should have followed.
+    problem(src_.lineNumber(), QStringLiteral("il file finisce prima della fine della sezione"));
+    return false;
+}
+
+bool DxfReader::sectionEnd(const Tag &t)
+{
+    if (t.code != 0)
+        return false;
+    if (is(t.value, "ENDSEC"))
+        return true;
+    if (is(t.value, "SECTION") || is(t.value, "EOF")) {
+        problem(t.line, QStringLiteral("manca ENDSEC"));
+        pushBack(t);
+        return true;
+    }
+    return false;
+}
+
+// --- the file -----------------------------------------------------------------------------------
+
+DxfReader::WholeResult DxfReader::readWhole()
+{
+    WholeResult r;
+    Tag t;
+    while (next(t)) {
+        if (t.code != 0)
+            continue;
+        if (is(t.value, "EOF"))
+            break;
+        if (!is(t.value, "SECTION"))
+            continue;
+        Tag n;
+        if (!next(n))
+            break;
+        if (n.code != 2) {
+            pushBack(n);
+            continue;
+        }
+        const std::string_view name = DxfTrim(n.value);
+        if (name == "HEADER") {
+            readHeader();
+            r.incomplete = false;
+            r.anySection = true;
+        } else if (name == "CLASSES") {
+            readClasses();
+            r.incomplete = false;
+            r.anySection = true;
+        } else if (name == "TABLES") {
+            readTables();
+            r.incomplete = false;
+            r.anySection = true;
+        } else if (name == "BLOCKS") {
+            if (d_.LineTypes.isEmpty())
+                d_.AddContinuousLineType();
+            if (d_.Styles.isEmpty())
+                d_.AddStandardTextStyle();
+            readBlocks({});
+            r.incomplete = false;
+            r.anySection = true;
+        } else if (name == "ENTITIES") {
+            if (r.incomplete)
+                d_.SetHeaderDefaults();
+            if (d_.LineTypes.isEmpty())
+                d_.AddContinuousLineType();
+            if (d_.Styles.isEmpty())
+                d_.AddStandardTextStyle();
+            if (d_.Layers.isEmpty())
+                r.incomplete = true;
+            if (!readEntities(false))
+                problem(src_.lineNumber(), QStringLiteral("manca ENDSEC"));
+        } else if (name == "OBJECTS") {
+            readObjects();
+            r.incomplete = false;
+            r.anySection = true;
+        } else {
+            skipSection(trimmed(n.value), true);
+        }
+    }
+    return r;
+}
+
+void DxfReader::skipSection(const QString &name, bool keep)
+{
+    PlanixDatabase::RawSection s{name, {}};
+    Tag t;
+    while (next(t)) {
+        if (sectionEnd(t))
+            break;
+        if (keep)
+            s.tags.push_back(raw(t, dec_));
+    }
+    if (keep)
+        d_.ExtraSections.push_back(std::move(s));
+}
+
+void DxfReader::readBlocksOnly(const QString &filter)
+{
+    Tag t;
+    while (next(t)) {
+        if (t.code == 9 && is(t.value, "$ACADVER")) {
+            Tag v;
+            if (next(v)) {
+                const int n = DxfVersionNumberOf(v.value);
+                if (n)
+                    d_.DXFVersionNumber = int16_t(n);
+                if (DxfTrim(v.value) >= "AC1021")
+                    dec_.setUtf8(true);
+            }
+        } else if (t.code == 9 && is(t.value, "$DWGCODEPAGE")) {
+            Tag v;
+            if (next(v))
+                dec_.setCodePage(trimmed(v.value));
+        } else if (t.code == 0 && is(t.value, "EOF")) {
+            break;
+        } else if (t.code == 0 && is(t.value, "SECTION")) {
+            Tag n;
+            if (next(n) && n.code == 2 && is(n.value, "BLOCKS"))
+                readBlocks(filter);
+        }
+    }
+}
+
+void DxfReader::readEntitiesOnly(bool withBlocks)
+{
+    Tag t;
+    while (next(t)) {
+        if (t.code == 9 && is(t.value, "$ACADVER")) {
+            Tag v;
+            if (next(v)) {
+                const int n = DxfVersionNumberOf(v.value);
+                if (n)
+                    d_.DXFVersionNumber = int16_t(n);
+                if (DxfTrim(v.value) >= "AC1021")
+                    dec_.setUtf8(true);
+            }
+        } else if (t.code == 9 && is(t.value, "$DWGCODEPAGE")) {
+            Tag v;
+            if (next(v))
+                dec_.setCodePage(trimmed(v.value));
+        } else if (t.code == 0 && is(t.value, "EOF")) {
+            break;
+        } else if (t.code == 0 && is(t.value, "SECTION")) {
+            Tag n;
+            if (!next(n) || n.code != 2)
+                continue;
+            if (withBlocks && is(n.value, "BLOCKS"))
+                readBlocks({});
+            else if (is(n.value, "ENTITIES"))
+                readEntities(false);
+        }
+    }
+}
+
+void DxfReader::readEntitiesIntoCurrentBlock()
+{
+    Tag t;
+    while (next(t)) {
+        if (t.code == 9 && is(t.value, "$ACADVER")) {
+            Tag v;
+            if (next(v) && DxfTrim(v.value) >= "AC1021")
+                dec_.setUtf8(true);
+        } else if (t.code == 9 && is(t.value, "$DWGCODEPAGE")) {
+            Tag v;
+            if (next(v))
+                dec_.setCodePage(trimmed(v.value));
+        } else if (t.code == 0 && is(t.value, "EOF")) {
+            break;
+        } else if (t.code == 0 && is(t.value, "SECTION")) {
+            Tag n;
+            if (next(n) && n.code == 2 && is(n.value, "ENTITIES"))
+                readEntities(true);
+        }
+    }
+}
+
+// --- HEADER -------------------------------------------------------------------------------------
+
+void DxfReader::readHeader()
+{
+    Tag t;
+    QString name;
+    bool inVariable = false;
+    std::vector<Tag> tags;
+    auto flush = [&] {
+        if (inVariable)
+            headerVariable(name, tags);
+        inVariable = false;
+        tags.clear();
+    };
+    while (next(t)) {
+        if (sectionEnd(t))
+            break;
+        if (t.code == 9) {
+            flush();
+            // A name with a blank before its "$" is no variable.
+            if (!t.value.empty() && t.value.front() == '$') {
+                name = trimmed(t.value.substr(1));
+                inVariable = true;
+            }
+            continue;
+        }
+        if (inVariable)
+            tags.push_back(t);
+    }
+    flush();
+    d_.BaseX = d_.INSBASEx;
+    d_.BaseY = d_.INSBASEy;
+    d_.MinX = float(d_.EXTMINx);
+    d_.MinY = float(d_.EXTMINy);
+    d_.MaxX = float(d_.EXTMAXx);
+    d_.MaxY = float(d_.EXTMAXy);
+    if (d_.surface_)
+        d_.surface_->SetupView();
+}
+
+// Header variables stored in the member of the same name, built from the member lists; the
+// variables with a treatment of their own and the point members are left out here.
+QHash<QString, DxfReader::HVar> DxfReader::plainHeaderVariables(PlanixHeader &h)
+{
+    QHash<QString, HVar> m;
+    static const QSet<QString> own = {
+        QStringLiteral("ANGDIR"), QStringLiteral("OSMODE"), QStringLiteral("CurrentElevation"),
+        QStringLiteral("CurrentThickness"), QStringLiteral("ACADVersion"), QStringLiteral("CurrentLayer"),
+        QStringLiteral("CurrentLineType"), QStringLiteral("PUCSNAME"), QStringLiteral("UCSName"),
+        QStringLiteral("TDCREATE"), QStringLiteral("TDUPDATE"), QStringLiteral("TDINDWG"),
+        QStringLiteral("TDUSRTIMER")};
+    auto add = [&](const char *n, HKind k, void *p) {
+        const QString name = QLatin1String(n);
+        if (own.contains(name) || name.startsWith(QLatin1String("ViewPort")))
+            return;
+        const QChar last = name.back();
+        if (k != HKind::Text && k != HKind::I16 && (last == u'x' || last == u'y' || last == u'z'))
+            return;   // a coordinate of a point
+        m.insert(name, {k, p});
+    };
+#define PLANIX_REG_I16(n) add(#n, HKind::I16, &h.n);
+#define PLANIX_REG_F32(n) add(#n, HKind::F32, &h.n);
+#define PLANIX_REG_F64(n) add(#n, HKind::F64, &h.n);
+#define PLANIX_REG_TEXT(n) add(#n, HKind::Text, &h.n);
+    PLANIX_HEADER_I16(PLANIX_REG_I16)
+    PLANIX_HEADER_F32(PLANIX_REG_F32)
+    PLANIX_HEADER_F64(PLANIX_REG_F64)
+    PLANIX_HEADER_TEXT(PLANIX_REG_TEXT)
+#undef PLANIX_REG_I16
+#undef PLANIX_REG_F32
+#undef PLANIX_REG_F64
+#undef PLANIX_REG_TEXT
+    return m;
+}
+
+void DxfReader::headerVariable(const QString &name, const std::vector<Tag> &tags)
+{
+    PlanixHeader &h = d_;
+    if (tags.empty()) {
+        problem(src_.lineNumber(), QStringLiteral("variabile di intestazione senza valore"));
+        return;
+    }
+    const Tag &v = tags.front();
+    if (plain_.isEmpty())
+        plain_ = plainHeaderVariables(h);
+    const QHash<QString, HVar> &plain = plain_;
+
+    // Points: X, Y and, for a 3D point, Z (only from versions after 10).
+    struct Pt {
+        const char *name;
+        double *xd, *yd, *zd;
+        float *xf, *yf, *zf;
+    };
+    const Pt points[] = {
+        {"INSBASE", &h.INSBASEx, &h.INSBASEy, &h.INSBASEz, nullptr, nullptr, nullptr},
+        {"EXTMIN", &h.EXTMINx, &h.EXTMINy, &h.EXTMINz, nullptr, nullptr, nullptr},
+        {"EXTMAX", &h.EXTMAXx, &h.EXTMAXy, &h.EXTMAXz, nullptr, nullptr, nullptr},
+        {"PINSBASE", &h.PINSBASEx, &h.PINSBASEy, &h.PINSBASEz, nullptr, nullptr, nullptr},
+        {"PEXTMIN", &h.PEXTMINx, &h.PEXTMINy, &h.PEXTMINz, nullptr, nullptr, nullptr},
+        {"PEXTMAX", &h.PEXTMAXx, &h.PEXTMAXy, &h.PEXTMAXz, nullptr, nullptr, nullptr},
+        {"PLIMMIN", &h.PLIMMINx, &h.PLIMMINy, nullptr, nullptr, nullptr, nullptr},
+        {"PLIMMAX", &h.PLIMMAXx, &h.PLIMMAXy, nullptr, nullptr, nullptr, nullptr},
+        {"UCSORG", nullptr, nullptr, nullptr, &h.UCSORGx, &h.UCSORGy, &h.UCSORGz},
+        {"UCSXDIR", nullptr, nullptr, nullptr, &h.UCSXDIRx, &h.UCSXDIRy, &h.UCSXDIRz},
+        {"UCSYDIR", nullptr, nullptr, nullptr, &h.UCSYDIRx, &h.UCSYDIRy, &h.UCSYDIRz},
+        {"PUCSORG", nullptr, nullptr, nullptr, &h.PUCSORGx, &h.PUCSORGy, &h.PUCSORGz},
+        {"PUCSXDIR", nullptr, nullptr, nullptr, &h.PUCSXDIRx, &h.PUCSXDIRy, &h.PUCSXDIRz},
+        {"PUCSYDIR", nullptr, nullptr, nullptr, &h.PUCSYDIRx, &h.PUCSYDIRy, &h.PUCSYDIRz},
+        {"LIMMIN", nullptr, nullptr, nullptr, &h.LIMMINx, &h.LIMMINy, nullptr},
+        {"LIMMAX", nullptr, nullptr, nullptr, &h.LIMMAXx, &h.LIMMAXy, nullptr},
+        {"AXISUNIT", nullptr, nullptr, nullptr, &h.ViewportSettings.AXISUNITx, &h.ViewportSettings.AXISUNITy, nullptr},
+        {"GRIDUNIT", nullptr, nullptr, nullptr, &h.ViewportSettings.GRIDUNITx, &h.ViewportSettings.GRIDUNITy, nullptr},
+        {"SNAPBASE", nullptr, nullptr, nullptr, &h.ViewportSettings.SNAPBASEx, &h.ViewportSettings.SNAPBASEy, nullptr},
+        {"SNAPUNIT", nullptr, nullptr, nullptr, &h.ViewportSettings.SNAPUNITx, &h.ViewportSettings.SNAPUNITy, nullptr},
+        {"VIEWCTR", nullptr, nullptr, nullptr, &h.ViewportSettings.VIEWCTRx, &h.ViewportSettings.VIEWCTRy, nullptr},
+        {"VIEWDIR", nullptr, nullptr, nullptr, &h.ViewportSettings.VIEWDIRx, &h.ViewportSettings.VIEWDIRy,
+         &h.ViewportSettings.VIEWDIRz},
+    };
+    for (const Pt &p : points) {
+        if (name != QLatin1String(p.name))
+            continue;
+        for (const Tag &t : tags) {
+            const int axis = (t.code / 10) - 1;   // 10, 20, 30
+            if (t.code % 10 != 0 || axis < 0 || axis > 2)
+                continue;
+            if (axis == 2 && d_.DXFVersionNumber <= 10)
+                continue;
+            const double n = DxfValueAs<double>(convert(p.xd ? DxfKind::Double : DxfKind::Float, t));
+            double *dd[] = {p.xd, p.yd, p.zd};
+            float *ff[] = {p.xf, p.yf, p.zf};
+            if (dd[axis])
+                *dd[axis] = n;
+            else if (ff[axis])
+                *ff[axis] = float(n);
+        }
+        return;
+    }
+
+    if (name == QLatin1String("ACADVER")) {
+        h.ACADVersion = trimmed(v.value);
+        const int n = DxfVersionNumberOf(v.value);
+        if (n)
+            d_.DXFVersionNumber = int16_t(n);
+        if (DxfTrim(v.value) >= "AC1021")
+            dec_.setUtf8(true);
+    } else if (name == QLatin1String("DWGCODEPAGE")) {
+        h.DWGCODEPAGE = trimmed(v.value);
+        dec_.setCodePage(h.DWGCODEPAGE);
+    } else if (name == QLatin1String("CLAYER")) {
+        h.CurrentLayer = trimmed(v.value);
+    } else if (name == QLatin1String("CELTYPE")) {
+        h.CurrentLineType = trimmed(v.value);
+    } else if (name == QLatin1String("TEXTSTYLE")) {
+        d_.setCurrentTextStyle(trimmed(v.value));
+    } else if (name == QLatin1String("CECOLOR")) {
+        d_.setCurrentColor(round16(v));
+    } else if (name == QLatin1String("ELEVATION")) {
+        h.CurrentElevation = float(number(v.value));
+    } else if (name == QLatin1String("THICKNESS")) {
+        h.CurrentThickness = float(number(v.value));
+    } else if (name == QLatin1String("UCSNAME")) {
+        h.UCSName = trimmed(v.value).toUpper();
+    } else if (name == QLatin1String("PUCSNAME")) {
+        h.PUCSNAME = trimmed(v.value).toUpper();
+    } else if (name == QLatin1String("OSMODE")) {
+        const double n = number(v.value);
+        if (std::fabs(n) < 32767)
+            h.OSMODE = int16_t(RoundHalfEven(n));
+    } else if (name == QLatin1String("ANGDIR")) {
+        h.ANGDIR = SafeInteger(number(v.value));
+    } else if (name == QLatin1String("TDCREATE") || name == QLatin1String("TDUPDATE")) {
+        const double jd = DxfValueAs<double>(convert(DxfKind::Double, v));
+        const double serial = jd >= 2415019 ? jd - 2415019 : 0;
+        if (name == QLatin1String("TDCREATE")) {
+            h.TDCREATE = jd;
+            h.DateCreated = serial;
+        } else {
+            h.TDUPDATE = jd;
+            h.DateLastEdited = serial;
+        }
+    } else if (name == QLatin1String("TDINDWG") || name == QLatin1String("TDUSRTIMER")) {
+        const double days = DxfValueAs<double>(convert(DxfKind::Double, v));
+        const double whole = std::floor(days);
+        const int32_t w = whole > 2147483647.0 ? 2147483647 : (whole < -2147483648.0 ? -2147483647 - 1 : int32_t(whole));
+        if (name == QLatin1String("TDINDWG")) {
+            h.TDINDWG = days;
+            h.TotalEditTime = days - whole;
+            h.TotalEditTimeDays = w;
+        } else {
+            h.TDUSRTIMER = days;
+            h.UserTimer = days - whole;
+            h.UserTimerDays = w;
+        }
+    } else if (name == QLatin1String("AXISMODE") || name == QLatin1String("FASTZOOM") ||
+               name == QLatin1String("GRIDMODE") || name == QLatin1String("SNAPISOPAIR") ||
+               name == QLatin1String("SNAPMODE") || name == QLatin1String("SNAPSTYLE")) {
+        PlanixViewportSettings &s = h.ViewportSettings;
+        int16_t *m = name == QLatin1String("AXISMODE")   ? &s.AXISMODE
+                     : name == QLatin1String("FASTZOOM") ? &s.FASTZOOM
+                     : name == QLatin1String("GRIDMODE") ? &s.GRIDMODE
+                     : name == QLatin1String("SNAPISOPAIR") ? &s.SNAPISOPAIR
+                     : name == QLatin1String("SNAPMODE") ? &s.SNAPMODE
+                                                         : &s.SNAPSTYLE;
+        *m = round16(v);
+    } else if (name == QLatin1String("SNAPANG")) {
+        h.ViewportSettings.SNAPANG = float(number(v.value));
+    } else if (name == QLatin1String("VIEWSIZE")) {
+        h.ViewportSettings.VIEWSIZE = float(number(v.value));
+    } else if (const auto it = plain.constFind(name); it != plain.cend()) {
+        switch (it->kind) {
+        case HKind::I16: *static_cast<int16_t *>(it->member) = round16(v); break;
+        case HKind::F32: *static_cast<float *>(it->member) = float(DxfValueAs<double>(convert(DxfKind::Float, v))); break;
+        case HKind::F64: *static_cast<double *>(it->member) = DxfValueAs<double>(convert(DxfKind::Double, v)); break;
+        case HKind::Text: *static_cast<QString *>(it->member) = trimmed(v.value); break;
+        }
+    } else {
+        DxfHeaderExtra e{name, {}};
+        for (const Tag &t : tags)
+            e.tags.push_back(raw(t, dec_));
+        h.Extras.push_back(std::move(e));
+    }
+}
+
+// --- CLASSES ------------------------------------------------------------------------------------
+
+void DxfReader::readClasses()
+{
+    Tag t;
+    std::vector<Tag> tags;
+    while (next(t)) {
+        if (sectionEnd(t))
+            break;
+        if (t.code != 0 || !is(t.value, "CLASS"))
+            continue;
+        auto c = d_.make<ClassDXF>();
+        d_.Class = c;
+        readRecord(tags);
+        int known = 0;
+        for (const Tag &g : tags) {
+            if (store(*c, g))
+                ++known;
+            else
+                c->ExtraTags.push_back({known, raw(g, dec_)});
+        }
+        if (!c->RecordName().isEmpty())
+            d_.Classes.Add(c);
+    }
+}
+
+// --- OBJECTS ------------------------------------------------------------------------------------
+
+void DxfReader::readObjects()
+{
+    Tag t;
+    std::vector<Tag> tags;
+    while (next(t)) {
+        if (sectionEnd(t))
+            break;
+        if (t.code != 0)
+            continue;
+        auto o = d_.make<PlanixObject>();
+        o->setObjectType(trimmed(t.value));
+        readRecord(tags);
+        o->RawTags.reserve(tags.size());
+        for (const Tag &g : tags) {
+            o->RawTags.push_back(raw(g, dec_));
+            if (g.code == 5)
+                o->setHandle(trimmed(g.value));
+            else if (g.code == 1)
+                o->setg1(trimmed(g.value));
+        }
+        d_.Objects.Add(o);
+    }
+}
+
+// --- TABLES -------------------------------------------------------------------------------------
+
+void DxfReader::readTables()
+{
+    Tag t;
+    while (next(t)) {
+        if (sectionEnd(t))
+            break;
+        if (t.code != 0 || !is(t.value, "TABLE"))
+            continue;
+        Tag n;
+        if (!next(n))
+            break;
+        if (n.code != 2) {
+            pushBack(n);
+            continue;
+        }
+        readTable(trimmed(n.value));
+    }
+}
+
+void DxfReader::readTable(const QString &name)
+{
+    static const QSet<QString> known = {
+        QStringLiteral("LTYPE"), QStringLiteral("LAYER"), QStringLiteral("VPORT"), QStringLiteral("VIEWPORT"),
+        QStringLiteral("STYLE"), QStringLiteral("DIMSTYLE"), QStringLiteral("UCS"), QStringLiteral("VIEW"),
+        QStringLiteral("APPID"), QStringLiteral("BLOCK_RECORD")};
+    std::vector<Tag> tags;
+    readRecord(tags);
+    if (!known.contains(name)) {
+        // A table the model does not know: kept whole, entries included.
+        PlanixDatabase::RawSection s{name, {}};
+        for (const Tag &g : tags)
+            s.tags.push_back(raw(g, dec_));
+        Tag t;
+        while (next(t)) {
+            if (t.code == 0 && (is(t.value, "ENDTAB") || is(t.value, "ENDSEC") || is(t.value, "EOF"))) {
+                if (!is(t.value, "ENDTAB")) {
+                    problem(t.line, QStringLiteral("manca ENDTAB"));
+                    pushBack(t);
+                }
+                break;
+            }
+            s.tags.push_back(raw(t, dec_));
+        }
+        d_.ExtraTables.push_back(std::move(s));
+        return;
+    }
+    DxfTags &header = d_.TableHeaderTags[name];
+    header.clear();
+    QString handle;
+    for (const Tag &g : tags) {
+        header.push_back(raw(g, dec_));
+        if (g.code == 5)
+            handle = trimmed(g.value);
+    }
+    if (name == QLatin1String("LAYER"))
+        d_.LayerTableHandle = handle;
+    else if (name == QLatin1String("LTYPE"))
+        d_.LineTypeTableHandle = handle;
+    else if (name == QLatin1String("UCS"))
+        d_.UCSTableHandle = handle;
+    else if (name == QLatin1String("VIEW"))
+        d_.ViewTableHandle = handle;
+    else if (name == QLatin1String("APPID"))
+        d_.AppIDTableHandle = handle;
+    else if (name == QLatin1String("BLOCK_RECORD"))
+        d_.BlockRecordTableHandle = handle;
+    else if (name == QLatin1String("DIMSTYLE"))
+        d_.DimStyleTableHandle = handle;
+    else if (name == QLatin1String("VPORT") || name == QLatin1String("VIEWPORT"))
+        d_.VPortTableHandle = handle;
+
+    Tag t;
+    while (next(t)) {
+        if (t.code != 0)
+            continue;
+        if (is(t.value, "ENDTAB"))
+            return;
+        if (is(t.value, "ENDSEC") || is(t.value, "EOF") || is(t.value, "TABLE")) {
+            problem(t.line, QStringLiteral("manca ENDTAB"));
+            pushBack(t);
+            return;
+        }
+        const QString type = trimmed(t.value);
+        readRecord(tags);
+        tableEntry(type, tags);
+    }
+}
+
+void DxfReader::tableEntry(const QString &type, const std::vector<Tag> &tags)
+{
+    auto fill = [&](auto &r, auto &&special) {
+        int known = 0;
+        for (const Tag &g : tags) {
+            if (special(g) || store(r, g))
+                ++known;
+            else
+                r.ExtraTags.push_back({known, raw(g, dec_)});
+        }
+    };
+    auto none = [](const Tag &) { return false; };
+
+    if (type == QLatin1String("LAYER")) {
+        auto l = d_.make<PlanixLayer>();
+        d_.Layer = l;
+        l->setColor(-1);
+        bool colour = false;
+        fill(*l, [&](const Tag &g) {
+            colour = colour || g.code == 62;
+            return false;
+        });
+        l->setFrozen((l->Flag() & 1) != 0);
+        if (!colour) {
+            // A layer that gives no colour is shown in the default colour, not hidden.
+            l->setColor(7);
+            l->setLayerOn(true);
+        } else {
+            l->setLayerOn(l->Color() >= 0);
+        }
+        if (l->LayerName().isEmpty())
+            d_.LayerTableHandle = l->Handle();
+        else if (!d_.LayerExists(l->LayerName()) && d_.Layers.Add(l, l->LayerName()))
+            knownLayers_.insert(l->LayerName(), l);
+    } else if (type == QLatin1String("LTYPE")) {
+        auto lt = d_.make<PlanixLineType>();
+        d_.LineType = lt;
+        int dashes = 0;
+        std::shared_ptr<PlanixLineTypeEl> element;   // the element opened by the last group 49
+        fill(*lt, [&](const Tag &g) {
+            if (g.code == 73) {
+                lt->setElementsNumber(SafeInteger(number(g.value)));
+                for (int i = 0; i < lt->ElementsNumber(); ++i)
+                    lt->LineTypeElements.Add(d_.make<PlanixLineTypeEl>());
+                return true;
+            }
+            if (g.code == 49) {
+                element = lt->LineTypeElements.Item(++dashes);
+                if (element)
+                    store(*element, g);
+                return element != nullptr;
+            }
+            if (g.code == 74 || g.code == 75 || g.code == 44 || g.code == 45) {
+                if (!element)
+                    return false;
+                store(*element, g);
+                return true;
+            }
+            if (g.code == 46 || g.code == 50 || g.code == 9 || g.code == 340) {
+                if (!element)
+                    return false;
+                element->ComplexTags.push_back(raw(g, dec_));
+                return true;
+            }
+            return false;
+        });
+        if (lt->LineTypeName().isEmpty())
+            d_.LineTypeTableHandle = lt->Handle();
+        else if (!d_.LineTypeExists(lt->LineTypeName()))
+            d_.LineTypes.Add(lt, lt->LineTypeName());
+    } else if (type == QLatin1String("STYLE")) {
+        auto s = d_.make<PlanixStyle>();
+        d_.Style = s;
+        fill(*s, none);
+        if (!s->FontFileName().isEmpty() && !d_.StyleExists(s->StyleName()))
+            d_.Styles.Add(s, s->StyleName());
+    } else if (type == QLatin1String("UCS")) {
+        auto u = d_.make<PlanixUCS>();
+        d_.UCS = u;
+        fill(*u, none);
+        if (u->UCSName().isEmpty())
+            d_.UCSTableHandle = u->Handle();
+        else if (!d_.UCSExists(u->UCSName()))
+            d_.UCSs.Add(u, u->UCSName());
+    } else if (type == QLatin1String("VIEW")) {
+        auto v = d_.make<PlanixView>();
+        d_.View = v;
+        fill(*v, none);
+        if (v->ViewName().isEmpty())
+            d_.ViewTableHandle = v->Handle();
+        else if (!d_.ViewExists(v->ViewName()))
+            d_.Views.Add(v, v->ViewName());
+    } else if (type == QLatin1String("APPID")) {
+        auto a = d_.make<PlanixAppID>();
+        d_.AppID = a;
+        fill(*a, none);
+        if (a->ApplicationName().isEmpty())
+            d_.AppIDTableHandle = a->Handle();
+        else
+            d_.AppIDs.Add(a);
+    } else if (type == QLatin1String("BLOCK_RECORD")) {
+        auto b = d_.make<PlanixBlockRecord>();
+        d_.BlockRecord = b;
+        fill(*b, none);
+        if (b->BlockName().isEmpty())
+            d_.BlockRecordTableHandle = b->Handle();
+        else if (d_.BlockRecordExists(b->BlockName()) || !d_.BlockRecords.Add(b, b->BlockName()))
+            d_.RaiseError(PlanixDrawing::ErrBlockRecordExists, QStringLiteral("Block Record already exists"));
+    } else if (type == QLatin1String("DIMSTYLE")) {
+        auto s = d_.make<PlanixDimstyle>();
+        d_.DIMSTYLEc = s;
+        fill(*s, none);
+        if (s->DimStyleName().isEmpty())
+            d_.DimStyleTableHandle = s->DIMBLK();
+        else
+            d_.DimStyles.Add(s, s->DimStyleName());   // a second one of the name is dropped
+    } else if (type == QLatin1String("VPORT") || type == QLatin1String("VIEWPORT")) {
+        auto v = d_.make<PlanixViewport>();
+        d_.ViewPort = v;
+        fill(*v, none);
+        if (v->ViewPortName().isEmpty())
+            d_.VPortTableHandle = v->Handle();
+        else if (!d_.ViewPortExists(v->ViewPortName()))
+            d_.ViewPorts.Add(v);
+    }
+}
+
+// --- BLOCKS -------------------------------------------------------------------------------------
+
+void DxfReader::readBlocks(const QString &filter)
+{
+    Tag t;
+    while (next(t)) {
+        if (sectionEnd(t))
+            break;
+        if (t.code == 0 && is(t.value, "BLOCK"))
+            readBlock(filter);
+    }
+}
+
+void DxfReader::readBlock(const QString &filter)
+{
+    auto b = d_.make<PlanixBlock>();
+    d_.Block = b;
+    std::vector<Tag> tags;
+    readRecord(tags);
+    int known = 0;
+    for (const Tag &g : tags) {
+        if (store(*b, g))
+            ++known;
+        else
+            b->ExtraTags.push_back({known, raw(g, dec_)});
+    }
+    if (readEntities(true)) {
+        readRecord(tags);   // the ENDBLK record
+        for (const Tag &g : tags) {
+            if (g.code == 5)
+                b->setEndBlockHandle(trimmed(g.value));
+            else
+                b->EndBlockTags.push_back(raw(g, dec_));
+        }
+    } else {
+        problem(src_.lineNumber(), QStringLiteral("manca ENDBLK"));
+    }
+    QString name = b->BlockName();
+    if (name.size() > 5 && name.front() == u'$') {
+        const QString word = name.mid(1, 5).toUpper();
+        if (word == QLatin1String("MODEL") || word == QLatin1String("PAPER"))
+            name[0] = u'*';
+    }
+    b->setBlockName(name);
+    if (name.isEmpty())
+        return;
+    if (d_.BlockExists(name) || d_.Blocks.ContainsKey(name)) {
+        d_.RaiseError(PlanixDrawing::ErrBlockExists, QStringLiteral("Block already exists"));
+        return;
+    }
+    if (filter.isEmpty() || filter == name)
+        d_.Blocks.Add(b, name);
+    if (!d_.BlockRecordExists(name) && !d_.BlockRecords.ContainsKey(name)) {
+        auto r = d_.make<PlanixBlockRecord>();
+        r->setBlockName(name);
+        d_.BlockRecords.Add(r, name);
+        d_.BlockRecord = r;
+    }
+}
+
+// --- ENTITIES -----------------------------------------------------------------------------------
+
+bool DxfReader::readEntities(bool blockMode)
+{
+    Tag t;
+    std::vector<Tag> tags;
+    lastInsert_.reset();
+    while (next(t)) {
+        if (t.code != 0)
+            continue;   // pairs before the first record
+        const std::string_view type = DxfTrim(t.value);
+        if (type == (blockMode ? "ENDBLK" : "ENDSEC"))
+            return true;
+        if (type == "ENDSEC" || type == "ENDBLK" || type == "EOF" || type == "SECTION" ||
+            (blockMode && type == "BLOCK")) {
+            pushBack(t);
+            return false;
+        }
+        const QString typeName = trimmed(t.value).toUpper();
+        // An entity cut short by the end of the file is left out: its geometry is not whole.
+        if (!readRecord(tags))
+            return false;
+        entity(typeName, tags, blockMode);
+    }
+    return false;
+}
+
+void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMode)
+{
+    if (type == QLatin1String("SEQEND")) {
+        // The end of an insert's attributes: its handle belongs to the insert.
+        if (lastInsert_) {
+            for (const Tag &g : tags) {
+                if (g.code == 5)
+                    lastInsert_->setSeqEndHandle(trimmed(g.value));
+                else
+                    lastInsert_->SeqEndTags.push_back(raw(g, dec_));
+            }
+        }
+        lastInsert_.reset();
+        return;
+    }
+    auto e = d_.make<PlanixEntity>();
+    d_.Entity = e;
+    e->setColor(-1);
+    e->setEntityType(type);
+    const bool lw = type == QLatin1String("LWPOLYLINE");
+    const bool spline = type == QLatin1String("SPLINE");
+    const bool mtext = type == QLatin1String("MTEXT");
+    const bool pd = type == QLatin1String("3DSOLID") || type == QLatin1String("BODY") ||
+                    type == QLatin1String("REGION");
+    const bool tolerance = type == QLatin1String("TOLERANCE");
+    const bool ole = type == QLatin1String("OLEFRAME") || type == QLatin1String("OLE2FRAME");
+    const bool insertLike = type == QLatin1String("INSERT") || type == QLatin1String("DIMENSION");
+    const bool attrib = type == QLatin1String("ATTDEF") || type == QLatin1String("ATTRIB");
+    bool keepRaw = !knownEntityTypes().contains(type);
+
+    struct Slot {
+        double x = 0, y = 0, z = 0;
+        float start = 0, end = 0, bulge = 0;
+    };
+    std::vector<Slot> vertices;     // LWPOLYLINE vertices, SPLINE control points
+    std::vector<Slot> fitPoints;
+    std::vector<double> knots;
+    std::bitset<1072> seen;
+    int known = 0;
+
+    for (const Tag &g : tags) {
+        const int c = g.code;
+        bool consumed = true;
+        bool collection = false;
+        if (lw && (c == 10 || c == 20 || c == 30 || c == 40 || c == 41 || c == 42 || c == 91)) {
+            collection = true;
+            if (c == 10)
+                vertices.emplace_back();
+            if (c == 91) {
+                consumed = false;   // vertex identifiers are not held
+            } else if (!vertices.empty()) {
+                Slot &s = vertices.back();
+                const double n = DxfValueAs<double>(convert(DxfKind::Double, g));
+                if (c == 10)
+                    s.x = n;
+                else if (c == 20)
+                    s.y = n;
+                else if (c == 30)
+                    s.z = n;
+                else if (c == 40)
+                    s.start = float(n > 0 ? n : (e->g43() > 0 ? e->g43() : 0));
+                else if (c == 41)
+                    s.end = float(n > 0 ? n : (e->g43() > 0 ? e->g43() : 0));
+                else
+                    s.bulge = float(n);
+            }
+            if (consumed && c != 91)
+                store(*e, g);
+        } else if (spline && (c == 10 || c == 20 || c == 30 || c == 11 || c == 21 || c == 31 || c == 40 || c == 41)) {
+            collection = true;
+            if (c == 41) {
+                consumed = false;   // weights are not held
+            } else if (c == 40) {
+                knots.push_back(DxfValueAs<double>(convert(DxfKind::Double, g)));
+                store(*e, g);
+            } else {
+                std::vector<Slot> &list = (c % 10 == 0) ? vertices : fitPoints;
+                if (c == 10 || c == 11)
+                    list.emplace_back();
+                if (!list.empty()) {
+                    const double n = DxfValueAs<double>(convert(DxfKind::Double, g));
+                    (c / 10 == 1 ? list.back().x : c / 10 == 2 ? list.back().y : list.back().z) = n;
+                }
+                store(*e, g);
+            }
+        } else if (c == 1) {
+            if (pd || tolerance) {
+                collection = true;
+                const QString v = trimmed(g.value);
+                if (!v.isEmpty()) {
+                    auto p = d_.make<PlanixPD>();
+                    p->setProprietaryDataString(v);
+                    e->ProprietaryData = p;
+                    e->ProprietaryDatas.Add(p);
+                } else {
+                    consumed = false;   // an empty line is kept as it stood
+                }
+            } else {
+                e->setText(text(g.value));
+            }
+        } else if (c == 2) {
+            if (insertLike)
+                e->setBlockName(trimmed(g.value));
+            else if (attrib)
+                e->setTagString(trimmed(g.value));
+            else if (type == QLatin1String("SHAPE"))
+                e->setText(trimmed(g.value));
+            else
+                consumed = false;
+        } else if (c == 3) {
+            if (mtext) {
+                collection = true;
+                // The chunks are joined as they stand: a blank at a chunk's edge is text too.
+                e->setAdditionalText(e->AdditionalText() + text(g.value));
+            } else if (type == QLatin1String("ATTDEF")) {
+                e->setPromptString(trimmed(g.value));
+            } else if (tolerance || type == QLatin1String("DIMENSION")) {
+                e->setDimensionStyle(trimmed(g.value));
+            } else if (pd) {
+                collection = true;
+                const QString v = trimmed(g.value);
+                if (!v.isEmpty()) {
+                    auto p = d_.make<PlanixPD>();
+                    p->setAdditionalLine(v);
+                    e->ProprietaryData = p;
+                    e->ProprietaryDatas.Add(p);
+                } else {
+                    consumed = false;
+                }
+            } else {
+                consumed = false;
+            }
+        } else if (c == 8) {
+            const QString name = trimmed(g.value).toUpper();
+            e->setLayerName(name);
+            if (!layerNamed(name)) {
+                QString lt;
+                if (d_.CurrentLineType != QLatin1String("BYLAYER"))
+                    lt = d_.CurrentLineType;
+                else if (!d_.LineTypes.isEmpty())
+                    lt = d_.LineTypes.Item(1)->LineTypeName();
+                d_.AddLayer(name, 7, lt);
+            }
+        } else if (c == 310) {
+            if (ole) {
+                collection = true;
+                const QString v = trimmed(g.value);
+                if (!v.isEmpty()) {
+                    auto b = d_.make<PlanixBinaryData>();
+                    b->setBinaryDataLine(v);
+                    e->BinaryData = b;
+                    e->BinaryDatas.Add(b);
+                } else {
+                    consumed = false;
+                }
+            } else {
+                consumed = false;
+            }
+        } else if (c == 62) {
+            const std::string_view v = DxfTrim(g.value);
+            // A colour that is not a number leaves the colour as it was.
+            if (!v.empty() && (std::isdigit(uchar(v.front())) || v.front() == '-' || v.front() == '+' || v.front() == '.'))
+                e->setColor(round32(g));
+        } else {
+            consumed = store(*e, g);
+        }
+        if (!consumed) {
+            e->ExtraTags.push_back({known, raw(g, dec_)});
+            continue;
+        }
+        ++known;
+        if (!collection && c >= 0 && c < 1072) {
+            if (seen.test(size_t(c)))
+                keepRaw = true;   // a group the record holds once, given twice
+            seen.set(size_t(c));
+        }
+    }
+
+    if (lw) {
+        e->Vertexes.Reserve(int(vertices.size()));
+        for (const Slot &s : vertices) {
+            auto v = d_.make<PlanixVertex>();
+            v->setX0(s.x);
+            v->setY0(s.y);
+            v->setZ0(s.z);
+            v->setg40(s.start);
+            v->setg41(s.end);
+            v->setg42(s.bulge);
+            e->Vertex = v;
+            e->Vertexes.Add(v);
+        }
+    } else if (spline) {
+        for (const Slot &s : vertices) {
+            auto p = d_.make<PlanixControlPoint>();
+            p->setX(float(s.x));
+            p->setY(float(s.y));
+            p->setz(float(s.z));
+            e->ControlPoint = p;
+            e->ControlPoints.Add(p);
+        }
+        for (const Slot &s : fitPoints) {
+            auto p = d_.make<PlanixFitPoint>();
+            p->setX(float(s.x));
+            p->setY(float(s.y));
+            p->setz(float(s.z));
+            e->FitPoint = p;
+            e->FitPoints.Add(p);
+        }
+        for (double k : knots) {
+            auto p = d_.make<PlanixKnot>();
+            p->setKnotValue(k);
+            e->Knot = p;
+            e->Knots.Add(p);
+        }
+    }
+    if (keepRaw) {
+        e->RawTags.reserve(tags.size());
+        for (const Tag &g : tags)
+            e->RawTags.push_back(raw(g, dec_));
+        e->ExtraTags.clear();
+    }
+
+    if (type == QLatin1String("POLYLINE")) {
+        // Its vertices follow, up to its SEQEND.
+        Tag t;
+        std::vector<Tag> vtags;
+        bool closed = false;
+        while (next(t)) {
+            if (t.code != 0)
+                continue;
+            if (is(t.value, "VERTEX")) {
+                auto v = d_.make<PlanixVertex>();
+                v->setColor(-1);
+                v->setg40(-999999);
+                v->setg41(-999999);
+                readRecord(vtags);
+                int vk = 0;
+                for (const Tag &g : vtags) {
+                    if (store(*v, g))
+                        ++vk;
+                    else
+                        v->ExtraTags.push_back({vk, raw(g, dec_)});
+                }
+                e->Vertex = v;
+                e->Vertexes.Add(v);
+                continue;
+            }
+            if (is(t.value, "SEQEND")) {
+                readRecord(vtags);
+                for (const Tag &g : vtags) {
+                    if (g.code == 5)
+                        e->setSeqEndHandle(trimmed(g.value));
+                    else
+                        e->SeqEndTags.push_back(raw(g, dec_));
+                }
+                closed = true;
+                break;
+            }
+            pushBack(t);
+            break;
+        }
+        if (!closed)
+            problem(src_.lineNumber(), QStringLiteral("POLYLINE senza SEQEND"));
+    }
+
+    if (type == QLatin1String("INSERT"))
+        lastInsert_ = e;
+    else if (type != QLatin1String("ATTRIB"))
+        lastInsert_.reset();
+
+    if (blockMode) {
+        if (d_.Block)
+            d_.Block->Entities.Add(e);
+        return;
+    }
+    d_.Entities.Add(e);
+    e->vis = false;
+    PlanixSurface *surface = d_.surface_;
+    if (!surface || e->LayerName().isEmpty() || e->Space() != 0)
+        return;
+    const auto layer = layerNamed(e->LayerName());
+    if (!layer || layer->Frozen() || !layer->LayerOn())
+        return;
+    const int pen = surface->GetLineTypePenStyle(e->LineType().isEmpty() ? layer->LineType() : e->LineType());
+    if (e->Color() <= 0 || e->Color() == 256)
+        e->Col = surface->GetRGBColor(layer->Color());
+    else
+        e->Col = surface->GetRGBColor(e->Color());
+    surface->PaintEntity(*e, e->Col, pen);
+    e->vis = true;
+    e->tipol = pen;
+}

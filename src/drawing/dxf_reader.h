@@ -1,0 +1,95 @@
+// Reads ASCII DXF text into a PlanixDrawing, section by section, as a stream of group-code/value
+// pairs. Bad values are clamped or skipped and remembered, so that the read reports them once.
+#pragma once
+
+#include "drawing/dxf_lines.h"
+#include "drawing/planix_drawing.h"
+#include "drawing/record_fields.h"
+
+#include <string_view>
+#include <vector>
+
+class DxfReader {
+public:
+    DxfReader(PlanixDrawing &d, const char *data, qint64 size);
+
+    struct Tag {
+        int code = 0;
+        std::string_view value;
+        int line = 0;   // line number of the value
+    };
+
+    // What the reader met that it had to mend; the first such place and the count.
+    int problemLine = 0;
+    QString problemText;
+    int problemCount = 0;
+    QString problemMessage() const;
+
+    // ReadDXF's section loop; true when a section other than ENTITIES was read.
+    struct WholeResult {
+        bool anySection = false;
+        bool incomplete = true;
+    };
+    WholeResult readWhole();
+    // ReadDXFBlocks, ReadDXFEntities and LoadBlock: only what they take of a file.
+    void readBlocksOnly(const QString &filter);
+    void readEntitiesOnly(bool withBlocks);
+    void readEntitiesIntoCurrentBlock();
+
+private:
+    bool next(Tag &t);
+    void pushBack(const Tag &t);
+    void problem(int line, const QString &text);
+    void progress();
+
+    QString text(std::string_view v) const { return dec_.decode(v); }
+    QString trimmed(std::string_view v) const { return dec_.decode(DxfTrim(v)); }
+    double number(std::string_view v) const { return DxfNumber(v); }
+    int16_t round16(const Tag &t);
+    int32_t round32(const Tag &t);
+    DxfValue convert(DxfKind kind, const Tag &t);
+    template <class R>
+    bool store(R &r, const Tag &t);
+    static DxfTag raw(const Tag &t, const DxfTextDecoder &dec) { return {t.code, dec.decode(t.value)}; }
+
+    // Reads the pairs of one record up to the next group 0, which is left unread; false when the
+    // file ended first.
+    bool readRecord(std::vector<Tag> &tags);
+    // At a section's end marker: true and consumed for (0, ENDSEC); false, left unread, when the
+    // section ran into the next section or the end of the file.
+    bool sectionEnd(const Tag &t);
+
+    void readHeader();
+    void headerVariable(const QString &name, const std::vector<Tag> &tags);
+    void readClasses();
+    void readTables();
+    void readTable(const QString &name);
+    void tableEntry(const QString &type, const std::vector<Tag> &tags);
+    void readBlocks(const QString &filter);
+    void readBlock(const QString &filter);
+    // Reads entity records up to ENDSEC or ENDBLK (consumed, true) or another end (false).
+    bool readEntities(bool blockMode);
+    void entity(const QString &type, std::vector<Tag> &tags, bool blockMode);
+    void readObjects();
+    void skipSection(const QString &name, bool keep);
+
+    enum class HKind { I16, F32, F64, Text };
+    struct HVar {
+        HKind kind;
+        void *member;
+    };
+    static QHash<QString, HVar> plainHeaderVariables(PlanixHeader &h);
+    QHash<QString, HVar> plain_;   // header variables stored as they stand, by name
+
+    PlanixDrawing &d_;
+    DxfLineSource src_;
+    DxfTextDecoder dec_;
+    qint64 size_;
+    int32_t lastProgress_ = -1;
+    bool hasPeek_ = false;
+    Tag peek_;
+    // Layers by exact name, so that each entity's layer is looked up once.
+    QHash<QString, std::shared_ptr<PlanixLayer>> knownLayers_;
+    std::shared_ptr<PlanixLayer> layerNamed(const QString &name);
+    std::shared_ptr<PlanixEntity> lastInsert_;
+};

@@ -1,0 +1,545 @@
+// Record classes of the in-memory drawing: table entries, classes, objects, blocks and entities.
+// Each property is a getter and a setter; every setter marks the drawing changed (FileStatus 2) in
+// the drawing that made the record, except those noted. The DXF group codes of each class are
+// declared once, in its field table (record_fields.h), which the reader and the writer walk.
+#pragma once
+
+#include "drawing/collection.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+// One group-code/value pair as it stood in the file, value untrimmed and decoded.
+struct DxfTag {
+    int code = 0;
+    QString value;
+    bool operator==(const DxfTag &) const = default;
+};
+using DxfTags = std::vector<DxfTag>;
+
+// A pair the model does not hold, with the number of known pairs of its record that came before
+// it, so that a writer can put it back in its place.
+struct DxfExtraTag {
+    int position = 0;
+    DxfTag tag;
+};
+using DxfExtraTags = std::vector<DxfExtraTag>;
+
+// The drawing state one drawing shares with its records (never module-wide: two drawings open at
+// once each report their own).
+struct DrawingState {
+    int FileStatus = 0;   // 0 new drawing, 1 equals a file, 2 changed
+    bool ReadInProgress = false;
+};
+
+class PlanixRecord {
+public:
+    explicit PlanixRecord(std::shared_ptr<DrawingState> state = {}) : state_(std::move(state)) {}
+
+    // Pairs of the record that the model does not hold (subclass markers, owners, reactors,
+    // extended data ...), kept for writing back.
+    DxfExtraTags ExtraTags;
+
+protected:
+    void touch()
+    {
+        if (state_)
+            state_->FileStatus = 2;
+    }
+
+private:
+    std::shared_ptr<DrawingState> state_;
+};
+
+#define PLANIX_PROP(Type, Name)                                                                    \
+public:                                                                                            \
+    Type Name() const { return m_##Name; }                                                         \
+    void set##Name(Type v)                                                                         \
+    {                                                                                              \
+        m_##Name = v;                                                                              \
+        touch();                                                                                   \
+    }                                                                                              \
+                                                                                                   \
+private:                                                                                           \
+    Type m_##Name{};
+
+// A setter that leaves the drawing state alone.
+#define PLANIX_PROP_QUIET(Type, Name)                                                              \
+public:                                                                                            \
+    Type Name() const { return m_##Name; }                                                         \
+    void set##Name(Type v) { m_##Name = v; }                                                       \
+                                                                                                   \
+private:                                                                                           \
+    Type m_##Name{};
+
+#define PLANIX_TEXT_IMPL(Name, Store, Touch)                                                       \
+public:                                                                                            \
+    const QString &Name() const { return m_##Name; }                                               \
+    void set##Name(const QString &v)                                                               \
+    {                                                                                              \
+        m_##Name = Store;                                                                          \
+        Touch;                                                                                     \
+    }                                                                                              \
+                                                                                                   \
+private:                                                                                           \
+    QString m_##Name;
+
+#define PLANIX_TEXT(Name) PLANIX_TEXT_IMPL(Name, v, touch())
+#define PLANIX_TEXT_QUIET(Name) PLANIX_TEXT_IMPL(Name, v, (void)0)
+// Names stored upper-cased (the whole string, not trimmed).
+#define PLANIX_NAME(Name) PLANIX_TEXT_IMPL(Name, v.toUpper(), touch())
+
+// ---------------------------------------------------------------------------------------------
+// Classes and objects
+
+class ClassDXF : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    PLANIX_PROP_QUIET(int16_t, InstanceCount)
+    PLANIX_TEXT(RecordName)
+    PLANIX_TEXT(CppClassName)
+    PLANIX_TEXT(ApplicationName)
+    PLANIX_PROP(int32_t, ProxyFlags)
+    PLANIX_PROP(int16_t, WasAProxyFlag)
+    PLANIX_PROP(int16_t, IsAnEntityFlag)
+};
+
+class PlanixObject : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    PLANIX_TEXT(Handle)
+    PLANIX_TEXT(g1)
+    PLANIX_NAME(ObjectType)
+public:
+    // Every pair of the object after its group 0, as read; the writer writes an object from these.
+    DxfTags RawTags;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Table records
+
+class PlanixLayer : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    PLANIX_NAME(LayerName)
+    PLANIX_NAME(LineType)
+    PLANIX_PROP(int16_t, Flag)
+    PLANIX_TEXT(Handle)
+    PLANIX_PROP(int16_t, Color)
+public:
+    bool Frozen() const { return m_Frozen; }
+    // Keeps bit 1 of Flag in step.
+    void setFrozen(bool v)
+    {
+        m_Frozen = v;
+        touch();
+        setFlag(int16_t(v ? (Flag() | 1) : (Flag() & ~1)));
+    }
+    bool LayerOn() const { return m_LayerOn; }
+    // On makes the colour positive; off negates it (as the original did, so off twice turns it on).
+    void setLayerOn(bool v)
+    {
+        m_LayerOn = v;
+        touch();
+        setColor(int16_t(v ? std::abs(int(Color())) : -int(Color())));
+    }
+
+private:
+    bool m_Frozen = false;
+    bool m_LayerOn = false;
+};
+
+class PlanixLineTypeEl : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    PLANIX_PROP(int16_t, Complex)
+    PLANIX_PROP(int16_t, ShapeNumber)
+    PLANIX_PROP(float, XOffset)
+    PLANIX_PROP(float, YOffset)
+    PLANIX_PROP(float, DashDotSpaceLength)
+public:
+    // Groups of a complex element the model does not name (scale 46, rotation 50, text 9).
+    DxfTags ComplexTags;
+};
+
+class PlanixLineType : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    std::shared_ptr<PlanixLineTypeEl> LineTypeElement;
+    PlanixCollection<PlanixLineTypeEl> LineTypeElements;
+    PLANIX_NAME(LineTypeName)
+    PLANIX_PROP(int16_t, Flag)
+    PLANIX_TEXT(DescriptiveText)
+    PLANIX_PROP(int16_t, AlignmentCode)
+    PLANIX_PROP(int16_t, ElementsNumber)
+    PLANIX_PROP(float, PatternLength)
+    PLANIX_TEXT(Handle)
+};
+
+class PlanixStyle : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    PLANIX_TEXT(StyleName)
+    PLANIX_TEXT(FontFileName)
+    PLANIX_TEXT(BigFontName)
+    PLANIX_PROP(int16_t, Flag)
+    PLANIX_PROP(int16_t, TextGenerationFlags)
+    PLANIX_TEXT(Handle)
+    PLANIX_PROP(float, FixedTextHeight)
+    PLANIX_PROP(float, WidthFactor)
+    PLANIX_PROP(float, LastHeightUsed)
+    PLANIX_PROP(float, Angle)
+};
+
+class PlanixUCS : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    PLANIX_NAME(UCSName)
+    PLANIX_PROP(float, X0)
+    PLANIX_PROP(float, Y0)
+    PLANIX_PROP(float, Z0)
+    PLANIX_PROP(float, X1)
+    PLANIX_PROP(float, Y1)
+    PLANIX_PROP(float, Z1)
+    PLANIX_PROP(float, X2)
+    PLANIX_PROP(float, Y2)
+    PLANIX_PROP(float, Z2)
+    PLANIX_TEXT(Handle)
+    PLANIX_PROP(int16_t, Flag)
+};
+
+class PlanixView : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    PLANIX_NAME(ViewName)
+    PLANIX_PROP(float, Xc)
+    PLANIX_PROP(float, Yc)
+    PLANIX_PROP(float, ViewDirectionX)
+    PLANIX_PROP(float, ViewDirectionY)
+    PLANIX_PROP(float, ViewDirectionZ)
+    PLANIX_PROP(float, ViewTargetX)
+    PLANIX_PROP(float, ViewTargetY)
+    PLANIX_PROP(float, ViewTargetZ)
+    PLANIX_PROP(float, ViewHeight)
+    PLANIX_PROP(float, ViewWidth)
+    PLANIX_PROP(float, LensLength)
+    PLANIX_PROP(float, FrontClippingPlane)
+    PLANIX_PROP(float, BackClippingPlane)
+    PLANIX_PROP(float, ViewTwistAngle)
+    PLANIX_PROP(int16_t, ViewMode)
+    PLANIX_TEXT(Handle)
+    PLANIX_PROP(int16_t, Flag)
+};
+
+class PlanixAppID : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    PLANIX_PROP(int16_t, Flag)
+    PLANIX_TEXT(ApplicationName)
+    PLANIX_TEXT(Handle)
+};
+
+class PlanixBlockRecord : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    PLANIX_NAME(BlockName)
+    PLANIX_TEXT(Handle)
+};
+
+class PlanixDimstyle : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    // The ten newer variables leave the drawing state alone.
+    PLANIX_PROP_QUIET(int16_t, DIMTMOVE)
+    PLANIX_PROP_QUIET(int16_t, DIMLWE)
+    PLANIX_PROP_QUIET(int16_t, DIMLWD)
+    PLANIX_PROP_QUIET(int16_t, DIMLUNIT)
+    PLANIX_TEXT_QUIET(DIMLDRBLK)
+    PLANIX_PROP_QUIET(int16_t, DIMDSEP)
+    PLANIX_PROP_QUIET(int16_t, DIMAZIN)
+    PLANIX_PROP_QUIET(int16_t, DIMATFIT)
+    PLANIX_PROP_QUIET(float, DIMALTRND)
+    PLANIX_PROP_QUIET(int16_t, DIMADEC)
+    PLANIX_TEXT(Handle)
+    PLANIX_PROP(int16_t, Flag)
+    PLANIX_NAME(DimStyleName)
+    PLANIX_TEXT(DIMPOST)
+    PLANIX_TEXT(DIMAPOST)
+    PLANIX_TEXT(DIMBLK)
+    PLANIX_TEXT(DIMBLK1)
+    PLANIX_TEXT(DIMBLK2)
+    PLANIX_PROP(float, DIMSCALE)
+    PLANIX_PROP(float, DIMASZ)
+    PLANIX_PROP(float, DIMEXO)
+    PLANIX_PROP(float, DIMDLI)
+    PLANIX_PROP(float, DIMEXE)
+    PLANIX_PROP(float, DIMRND)
+    PLANIX_PROP(float, DIMDLE)
+    PLANIX_PROP(float, DIMTP)
+    PLANIX_PROP(float, DIMTM)
+    PLANIX_PROP(float, DIMTXT)
+    PLANIX_PROP(float, DIMCEN)
+    PLANIX_PROP(float, DIMTSZ)
+    PLANIX_PROP(float, DIMALTF)
+    PLANIX_PROP(float, DIMLFAC)
+    PLANIX_PROP(float, DIMTVP)
+    PLANIX_PROP(float, DIMTFAC)
+    PLANIX_PROP(float, DIMGAP)
+    PLANIX_PROP(int16_t, DIMTOL)
+    PLANIX_PROP(int16_t, DIMLIM)
+    PLANIX_PROP(int16_t, DIMTIH)
+    PLANIX_PROP(int16_t, DIMTOH)
+    PLANIX_PROP(int16_t, DIMSE1)
+    PLANIX_PROP(int16_t, DIMSE2)
+    PLANIX_PROP(int16_t, DIMTAD)
+    PLANIX_PROP(int16_t, DIMZIN)
+    PLANIX_PROP(int32_t, DIMALT)
+    PLANIX_PROP(int32_t, DIMALTD)
+    PLANIX_PROP(int32_t, DIMTOFL)
+    PLANIX_PROP(int32_t, DIMSAH)
+    PLANIX_PROP(int32_t, DIMTIX)
+    PLANIX_PROP(int32_t, DIMSOXD)
+    PLANIX_PROP(int32_t, DIMDLRD)
+    PLANIX_PROP(int32_t, DIMCLRE)
+    PLANIX_PROP(int32_t, DIMCLRT)
+    PLANIX_PROP(int32_t, DIMUNIT)
+    PLANIX_PROP(int32_t, DIMDEC)
+    PLANIX_PROP(int32_t, DIMTDEC)
+    PLANIX_PROP(int32_t, DIMALTU)
+    PLANIX_PROP(int32_t, DIMALTTD)
+    PLANIX_PROP(int32_t, DIMTXSTY)
+    PLANIX_PROP(int32_t, DIMAUNIT)
+    PLANIX_PROP(int16_t, DIMJUST)
+    PLANIX_PROP(int16_t, DIMSD1)
+    PLANIX_PROP(int16_t, DIMSD2)
+    PLANIX_PROP(int16_t, DIMTOLJ)
+    PLANIX_PROP(int16_t, DIMTZIN)
+    PLANIX_PROP(int16_t, DIMALTZ)
+    PLANIX_PROP(int16_t, DIMALTTZ)
+    PLANIX_PROP(int16_t, DIMFIT)
+    PLANIX_PROP(int16_t, DIMUPT)
+};
+
+class PlanixViewport : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    PLANIX_PROP(float, ViewWidth)
+    PLANIX_TEXT(Handle)
+    PLANIX_NAME(ViewPortName)
+    PLANIX_PROP(float, Xl)
+    PLANIX_PROP(float, Yl)
+    PLANIX_PROP(float, Xr)
+    PLANIX_PROP(float, Yr)
+    PLANIX_PROP(float, Xc)
+    PLANIX_PROP(float, Yc)
+    PLANIX_PROP(float, SnapBasePointX)
+    PLANIX_PROP(float, SnapBasePointY)
+    PLANIX_PROP(float, SnapSpacingX)
+    PLANIX_PROP(float, SnapSpacingY)
+    PLANIX_PROP(float, GridSpacingX)
+    PLANIX_PROP(float, GridSpacingY)
+    PLANIX_PROP(float, ViewDirectionX)
+    PLANIX_PROP(float, ViewDirectionY)
+    PLANIX_PROP(float, ViewDirectionZ)
+    PLANIX_PROP(float, ViewTargetX)
+    PLANIX_PROP(float, ViewTargetY)
+    PLANIX_PROP(float, ViewTargetZ)
+    PLANIX_PROP(float, ViewHeight)
+    PLANIX_PROP(float, ViewPortAspectRatio)
+    PLANIX_PROP(float, LensLength)
+    PLANIX_PROP(float, FrontClippingPlane)
+    PLANIX_PROP(float, BackClippingPlane)
+    PLANIX_PROP(float, SnapRotationAngle)
+    PLANIX_PROP(float, ViewTwistAngle)
+    PLANIX_PROP(int16_t, ViewMode)
+    PLANIX_PROP(int16_t, CircleZoomPercent)
+    PLANIX_PROP(int16_t, FastZoomSetting)
+    PLANIX_PROP(int16_t, UCSICONSetting)
+    PLANIX_PROP(int16_t, SnapOnOff)
+    PLANIX_PROP(int16_t, GridOnOff)
+    PLANIX_PROP(int16_t, SNAPSTYLE)
+    PLANIX_PROP(int16_t, SNAPISOPAIR)
+    PLANIX_PROP(int16_t, Flag)
+};
+
+// ---------------------------------------------------------------------------------------------
+// Entities and their sub-records
+
+class PlanixVertex : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    PLANIX_PROP(double, X0)
+    PLANIX_PROP(double, Y0)
+    PLANIX_PROP(double, Z0)
+    PLANIX_TEXT(LayerName)
+    PLANIX_PROP(int32_t, Color)
+    PLANIX_PROP(float, Elev)
+    PLANIX_TEXT(Handle)
+    PLANIX_PROP(float, g40)
+    PLANIX_PROP(float, g41)
+    PLANIX_PROP(float, g42)
+    PLANIX_PROP(float, g50)
+    PLANIX_PROP(int16_t, g70)
+    PLANIX_PROP(int16_t, g71)
+    PLANIX_PROP(int16_t, g72)
+    PLANIX_PROP(int16_t, g73)
+    PLANIX_PROP(int16_t, g74)
+};
+
+class PlanixKnot : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    PLANIX_PROP(double, KnotValue)
+};
+
+class PlanixFitPoint : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    PLANIX_PROP(float, X)
+    PLANIX_PROP(float, Y)
+    PLANIX_PROP(float, z)
+};
+
+class PlanixControlPoint : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    PLANIX_PROP(float, X)
+    PLANIX_PROP(float, Y)
+    PLANIX_PROP(float, z)
+};
+
+class PlanixBinaryData : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    PLANIX_TEXT(BinaryDataLine)
+};
+
+class PlanixPD : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    PLANIX_TEXT(ProprietaryDataString)
+    PLANIX_TEXT(AdditionalLine)
+};
+
+class PlanixEntity : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+
+    std::shared_ptr<PlanixVertex> Vertex;
+    PlanixCollection<PlanixVertex> Vertexes;
+    std::shared_ptr<PlanixControlPoint> ControlPoint;
+    PlanixCollection<PlanixControlPoint> ControlPoints;
+    std::shared_ptr<PlanixFitPoint> FitPoint;
+    PlanixCollection<PlanixFitPoint> FitPoints;
+    std::shared_ptr<PlanixKnot> Knot;
+    PlanixCollection<PlanixKnot> Knots;
+    std::shared_ptr<PlanixPD> ProprietaryData;
+    PlanixCollection<PlanixPD> ProprietaryDatas;
+    std::shared_ptr<PlanixBinaryData> BinaryData;
+    PlanixCollection<PlanixBinaryData> BinaryDatas;
+    // Render cache, written only by the painter.
+    int32_t Col = 0;
+    int32_t tipol = 0;
+    bool vis = false;
+
+    // The whole record as read, for an entity the model cannot hold whole (a type it does not
+    // model, or a group it holds once given more than once); empty otherwise. The fields above are
+    // filled all the same.
+    DxfTags RawTags;
+
+    PLANIX_PROP(double, X0)
+    PLANIX_PROP(double, Y0)
+    PLANIX_PROP(double, Z0)
+    PLANIX_PROP(double, X1)
+    PLANIX_PROP(double, Y1)
+    PLANIX_PROP(double, Z1)
+    PLANIX_PROP(double, X2)
+    PLANIX_PROP(double, Y2)
+    PLANIX_PROP(double, Z2)
+    PLANIX_PROP(double, X3)
+    PLANIX_PROP(double, Y3)
+    PLANIX_PROP(double, Z3)
+    PLANIX_PROP(double, X4)
+    PLANIX_PROP(double, Y4)
+    PLANIX_PROP(double, Z4)
+    PLANIX_PROP(double, g40)
+    PLANIX_PROP(double, g41)
+    PLANIX_PROP(double, g42)
+    PLANIX_PROP(double, g43)
+    PLANIX_PROP(double, g44)
+    PLANIX_PROP(double, g45)
+    PLANIX_PROP(double, g50)
+    PLANIX_PROP(double, g51)
+    PLANIX_PROP(int16_t, g68)
+    PLANIX_PROP(int16_t, g69)
+    PLANIX_PROP(int16_t, g70)
+    PLANIX_PROP(int16_t, g71)
+    PLANIX_PROP(int16_t, g72)
+    PLANIX_PROP(int16_t, g73)
+    PLANIX_PROP(int16_t, g74)
+    PLANIX_PROP(int16_t, g75)
+    PLANIX_PROP(int16_t, g76)
+    PLANIX_PROP(int32_t, g90)
+    PLANIX_PROP(int32_t, g91)
+    PLANIX_PROP(int16_t, g280)
+    PLANIX_PROP(int16_t, g281)
+    PLANIX_PROP(int16_t, g282)
+    PLANIX_PROP(int16_t, g283)
+    PLANIX_TEXT(g340)
+    PLANIX_TEXT(Text)
+    PLANIX_NAME(BlockName)
+    PLANIX_NAME(TagString)
+    PLANIX_NAME(EntityType)
+    PLANIX_TEXT(PromptString)
+    PLANIX_TEXT(AdditionalText)
+    PLANIX_TEXT(Handle)
+    PLANIX_TEXT(SeqEndHandle)
+    PLANIX_NAME(LayerName)
+    PLANIX_PROP(int32_t, Color)
+    PLANIX_NAME(LineType)
+    PLANIX_PROP(double, Elev)
+    PLANIX_PROP(float, LineTypeScale)
+    PLANIX_PROP(int16_t, Visibility)
+    PLANIX_PROP(int16_t, Space)
+    PLANIX_TEXT(DimensionStyle)
+    PLANIX_TEXT(TextStyle)
+    PLANIX_PROP(float, ExtrusionX)
+    PLANIX_PROP(float, ExtrusionY)
+    PLANIX_PROP(float, ExtrusionZ)
+public:
+    // Held in single precision.
+    double Thickness() const { return m_Thickness; }
+    void setThickness(double v)
+    {
+        m_Thickness = double(float(v));
+        touch();
+    }
+    // Pairs of the SEQEND that closes a POLYLINE or an INSERT's attributes, other than its handle.
+    DxfTags SeqEndTags;
+
+private:
+    double m_Thickness = 0;
+};
+
+class PlanixBlock : public PlanixRecord {
+public:
+    using PlanixRecord::PlanixRecord;
+    std::shared_ptr<PlanixEntity> Entity;
+    PlanixCollection<PlanixEntity> Entities;
+    PLANIX_NAME(LayerName)
+    PLANIX_NAME(BlockName)
+    PLANIX_PROP(int16_t, Flag)
+    PLANIX_TEXT(EndBlockHandle)
+    PLANIX_TEXT(Handle)
+    PLANIX_PROP(float, X0)
+    PLANIX_PROP(float, Y0)
+    PLANIX_PROP(float, Z0)
+    PLANIX_TEXT(Xref)
+public:
+    // Pairs of the ENDBLK record other than its handle.
+    DxfTags EndBlockTags;
+};
