@@ -277,9 +277,12 @@ const std::vector<Migrazione> &Migrazioni()
 
 // ---- invariants of every opening ----------------------------------------------------------------------
 
+// Rounded to three decimals and taken to single precision, as the REAL column holds it: compared
+// with a value rounded in higher precision a stored single-precision number always differs (PostgreSQL
+// keeps REAL in 4 bytes), and every row would be written again at every opening.
 QString Arrotonda3(const QString &espressione)
 {
-    return QStringLiteral("ROUND(CAST(%1 AS NUMERIC), 3)").arg(espressione);
+    return QStringLiteral("CAST(ROUND(CAST(%1 AS NUMERIC), 3) AS REAL)").arg(espressione);
 }
 
 // Each statement writes only the rows whose value differs, so an archive that is already in order is

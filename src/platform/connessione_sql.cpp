@@ -180,7 +180,7 @@ bool ConnessioneSQL::ApriODBC(const QString &sorgente)
             return false;
         }
     }
-    d_->descrizione = QStringLiteral("ODBC: ") + sorgente.section(QLatin1Char(';'), 0, 0);
+    d_->descrizione = QStringLiteral("ODBC: ") + DescrizioneSorgenteODBC(sorgente);
     d_->odbc = true;
     d_->motore = MotoreSQL::Altro;
     if (d_->db().driver()->dbmsType() == QSqlDriver::PostgreSQL) {
@@ -579,6 +579,33 @@ void AggiungiIdentificatore(QString &sql, const QString &nome)
 }
 
 } // namespace
+
+namespace {
+
+bool AttributoPassword(const QString &attributo)
+{
+    const QString chiave = attributo.section(QLatin1Char('='), 0, 0).trimmed();
+    return attributo.contains(QLatin1Char('=')) && (chiave.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0 ||
+                                                    chiave.compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0);
+}
+
+} // namespace
+
+bool StringaODBCConPassword(const QString &stringa)
+{
+    for (const QString &attributo : stringa.split(QLatin1Char(';')))
+        if (AttributoPassword(attributo))
+            return true;
+    return false;
+}
+
+QString DescrizioneSorgenteODBC(const QString &stringa)
+{
+    for (const QString &attributo : stringa.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!AttributoPassword(attributo))
+            return attributo.trimmed();
+    return {};
+}
 
 QString IdentificatoreSQL(const QString &nome)
 {

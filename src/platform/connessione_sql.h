@@ -129,6 +129,11 @@ private:
     bool chiusa_ = false;
 };
 
+// Whether an ODBC connection string carries a password (a "PWD=" or "PASSWORD=" attribute).
+bool StringaODBCConPassword(const QString &stringa);
+// What an ODBC connection string names, for messages: its first attribute that is no password.
+QString DescrizioneSorgenteODBC(const QString &stringa);
+
 // A name between double quotes, inner quotes doubled. For names from the program's own lists only.
 QString IdentificatoreSQL(const QString &nome);
 // A comma-separated list of quoted names.

@@ -3,39 +3,13 @@
 #include "project_file/scrittura_valori.h"
 
 #include "model/immagini.h"
+#include "platform/testo_xml.h"
 
 #include <QImage>
 
 #include <pugixml.hpp>
 
 #include <cstring>
-
-
-namespace {
-
-// XML 1.0 has no way to carry most control characters, not even escaped: a text holding one would give
-// a file that no parser reads back. They are dropped; tab, line feed and carriage return stay.
-bool CarattereXmlValido(char16_t c)
-{
-    return c >= 0x20 ? (c != 0xFFFE && c != 0xFFFF) : (c == 0x09 || c == 0x0A || c == 0x0D);
-}
-
-QByteArray Utf8PerXml(const QString &s)
-{
-    for (QChar c : s) {
-        if (!CarattereXmlValido(c.unicode())) {
-            QString pulito;
-            pulito.reserve(s.size());
-            for (QChar d : s)
-                if (CarattereXmlValido(d.unicode()))
-                    pulito.append(d);
-            return pulito.toUtf8();
-        }
-    }
-    return s.toUtf8();
-}
-
-} // namespace
 
 pugi::xml_node AggiungiTesto(pugi::xml_node padre, const char *nome, const QString &testo)
 {

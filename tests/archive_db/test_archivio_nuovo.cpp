@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 class ArchivioNuovo : public ::testing::TestWithParam<Modo> {};
@@ -96,6 +98,59 @@ TEST_P(ArchivioNuovo, LaSecondaAperturaNonHaNullaDaFare)
     EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\"")), 42);
     EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"TabellaProvince\"")), 110);
     EXPECT_TRUE(registro.box.empty());
+}
+
+// What shows that a row was written: on PostgreSQL every row version carries the transaction that
+// wrote it (xmin), even when the values written were the same; SQLite counts the rows changed on the
+// connection.
+QStringList VersioniRighe(ConnessioneSQL &c)
+{
+    QStringList versioni;
+    for (const TabellaArchivio &t : TabelleArchivio()) {
+        const RisultatoSQL r = c.Interroga(
+            QStringLiteral("SELECT %1, xmin::text FROM %2 ORDER BY 1").arg(IdentificatoreSQL(t.chiave), IdentificatoreSQL(t.nome)));
+        EXPECT_TRUE(r.riuscito) << r.errore.toStdString();
+        for (const QVariantList &riga : r.righe)
+            versioni << t.nome + QLatin1Char(' ') + riga[0].toString() + QLatin1Char(' ') + riga[1].toString();
+    }
+    return versioni;
+}
+
+TEST_P(ArchivioNuovo, LAperturaDiUnArchivioInOrdineNonScriveNulla)
+{
+    ArchivioProva a(GetParam());
+    RICHIEDI_ARCHIVIO(a);
+    RegistroMessaggi registro;
+    ASSERT_TRUE(a.Apri());
+    ConnessioneSQL &c = ConnessioneArchivio();
+    const auto s = c.Inserisci(QStringLiteral("StruttureEdilizie"),
+                               {QStringLiteral("Descrizione"), QStringLiteral("adduttanza_esterna"), QStringLiteral("adduttanza_interna"),
+                                QStringLiteral("resistenza_termica_sup_interna")},
+                               {QStringLiteral("muro"), RealePerArchivio(25), RealePerArchivio(7.7f), RealePerArchivio(0.1304f)},
+                               QStringLiteral("ID_struttura_edilizia"));
+    ASSERT_TRUE(s) << c.UltimoErrore().toStdString();
+    for (const auto &[spessore, conducibilita, conduttanza] :
+         {std::tuple{0.3f, 0.9f, 0.0f}, std::tuple{0.07f, 0.0f, 2.5f}, std::tuple{0.123f, 0.037f, 0.0f}})
+        ASSERT_TRUE(c.Inserisci(QStringLiteral("Strati"),
+                                {QStringLiteral("ID_struttura_edilizia"), QStringLiteral("Spessore"), QString::fromUtf8("conducibilità"),
+                                 QStringLiteral("conduttanza")},
+                                {*s, RealePerArchivio(spessore), RealePerArchivio(conducibilita), RealePerArchivio(conduttanza)},
+                                QStringLiteral("ID_strato")));
+    ASSERT_TRUE(c.Inserisci(QStringLiteral("DatiClimatici"), {QStringLiteral("Comune"), QStringLiteral("GradiGiorno")},
+                            {QString::fromUtf8("VÖLS AM SCHLERN"), RealePerArchivio(2712.5f)}, QStringLiteral("ID")));
+    ChiudiBaseDati();
+    ASSERT_TRUE(a.Apri());   // puts the new rows in order
+    EXPECT_FLOAT_EQ(float(c.Valore(QStringLiteral("SELECT \"resistenza_termica\" FROM \"Strati\" ORDER BY \"ID_strato\"")).toDouble()),
+                    0.333f);
+    const QStringList prima = a.modo == Modo::Server ? VersioniRighe(c) : QStringList();
+    ChiudiBaseDati();
+
+    ASSERT_TRUE(a.Apri());
+    if (a.modo == Modo::Server)
+        EXPECT_EQ(VersioniRighe(c), prima);
+    else
+        EXPECT_EQ(c.Valore(QStringLiteral("SELECT total_changes()")).toInt(), 0);
+    EXPECT_TRUE(registro.box.empty()) << registro.testiBox().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_P(ArchivioNuovo, EliminareUnaStrutturaEliminaISuoiStrati)

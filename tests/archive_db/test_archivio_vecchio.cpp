@@ -260,6 +260,43 @@ TEST_P(ArchivioVecchio, SiAggiornaSenzaToccareIDatiDellUtente)
     EXPECT_TRUE(registro.box.empty());
 }
 
+TEST_P(ArchivioVecchio, QuattroStratiDiSerieSiCorreggonoSoloSeAncoraComeForniti)
+{
+    RICHIEDI_ARCHIVIO(*a);
+    CreaTabelle({});
+    Riga(QStringLiteral("StruttureEdilizie"), {{QStringLiteral("ID_struttura_edilizia"), 5}});
+    Riga(QStringLiteral("Materiali"), {{QStringLiteral("Descrizione"), QStringLiteral("laterizio")},
+                                       {QString::fromUtf8("densità"), RealePerArchivio(800)},
+                                       {QString::fromUtf8("capacità_termica"), RealePerArchivio(0.9f)}});
+    const QString p1 = QString::fromUtf8("permeabilità1"), p2 = QString::fromUtf8("permeabilità2"),
+                  ct = QString::fromUtf8("capacità_termica");
+    auto strato = [&](int id, QVariant v1, QVariant v2, QVariant capacita) {
+        Riga(QStringLiteral("Strati"), {{QStringLiteral("ID_strato"), id}, {QStringLiteral("ID_struttura_edilizia"), 5},
+                                        {QStringLiteral("Descrizione"), QStringLiteral("laterizio")},
+                                        {QString::fromUtf8("densità"), RealePerArchivio(800)}, {p1, v1}, {p2, v2}, {ct, capacita}});
+    };
+    strato(1557, RealePerArchivio(0), RealePerArchivio(0), RealePerArchivio(0));      // as shipped; a material matches
+    strato(1561, NullNumero(), NullNumero(), RealePerArchivio(0.001f));                // as shipped
+    strato(1566, RealePerArchivio(5), RealePerArchivio(7), RealePerArchivio(1.2f));    // edited by the user
+    strato(1576, RealePerArchivio(0), RealePerArchivio(0), RealePerArchivio(1.0f));    // capacity given by the user
+    c.Chiudi();
+
+    ASSERT_TRUE(a->Apri());
+    const QString sql = QStringLiteral("SELECT %1 FROM \"Strati\" WHERE \"ID_strato\" = ?")
+                            .arg(ElencoIdentificatoriSQL({p1, p2, ct}));
+    const struct {
+        int id;
+        float p1, p2, capacita;
+    } attesi[] = {{1557, 12.86f, 12.86f, 0.84f}, {1561, 12.86f, 12.86f, 0.84f}, {1566, 5, 7, 1.2f}, {1576, 0, 0, 1.0f}};
+    for (const auto &s : attesi) {
+        const RisultatoSQL r = ConnessioneArchivio().Interroga(sql, {s.id});
+        ASSERT_EQ(r.righe.size(), 1u) << s.id;
+        EXPECT_FLOAT_EQ(float(r.righe[0][0].toDouble()), s.p1) << s.id;
+        EXPECT_FLOAT_EQ(float(r.righe[0][1].toDouble()), s.p2) << s.id;
+        EXPECT_FLOAT_EQ(float(r.righe[0][2].toDouble()), s.capacita) << s.id;
+    }
+}
+
 TEST_P(ArchivioVecchio, UnaMigrazioneFallitaLasciaLArchivioComEraESiSegnala)
 {
     RICHIEDI_ARCHIVIO(*a);
