@@ -202,7 +202,7 @@ QVariant LeggiValore(const TabellaArchivio &t, const ColonnaArchivio &c, pugi::x
                 return NullTesto();
             v = QStringLiteral("-");
         }
-        return c.tipo == TipoColonna::Testo ? v.left(c.lunghezza) : v;
+        return c.tipo == TipoColonna::Testo ? TagliaTesto(v, c.lunghezza) : v;
     }
     case TipoColonna::SiNo: return ValoreVerita(testo).value_or(0) != 0 ? 1 : 0;
     case TipoColonna::Reale: {

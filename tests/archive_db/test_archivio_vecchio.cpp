@@ -351,8 +351,10 @@ TEST_P(ArchivioVecchio, LeColonneDiRicercaDellaVersionePrecedenteSiRicalcolano)
 TEST_P(ArchivioVecchio, UnaMigrazioneFallitaSiSegnalaENonFermaLeAltre)
 {
     RICHIEDI_ARCHIVIO(*a);
-    // Keys without a primary key, one of them twice: the unique index of the key cannot be built.
-    CreaTabelle({QStringLiteral("Generatori.TipoCombustibile")}, QStringLiteral("Generatori"));
+    // Keys without a primary key, one of them twice: the unique index of the key cannot be built. The
+    // layers lack a column, so their permeability fix fails too, and the corrections that must follow
+    // it wait.
+    CreaTabelle({QStringLiteral("Generatori.TipoCombustibile"), QString::fromUtf8("Strati.permeabilità1")}, QStringLiteral("Generatori"));
     for (const char *combustibile : {"Gasolio", "Gasolio"})
         Riga(QStringLiteral("Generatori"), {{QStringLiteral("ID_generatore"), 7}, {QStringLiteral("Combustibile"), QString::fromLatin1(combustibile)}});
     Riga(QStringLiteral("Materiali"), {{QStringLiteral("Descrizione"), QStringLiteral("mio")}});
@@ -361,13 +363,17 @@ TEST_P(ArchivioVecchio, UnaMigrazioneFallitaSiSegnalaENonFermaLeAltre)
     ASSERT_TRUE(a->Apri());
     ASSERT_EQ(registro.box.size(), 1u);
     EXPECT_TRUE(registro.box[0].testo.contains(QStringLiteral("Tabelle, colonne, indici"))) << registro.box[0].testo.toStdString();
+    EXPECT_TRUE(registro.box[0].testo.contains(QString::fromUtf8("Correzioni di strati e materiali: rimandato finché non riesce "
+                                                                 "\"Permeabilità degli strati\"")))
+        << registro.box[0].testo.toStdString();
     ConnessioneSQL &x = ConnessioneArchivio();
     // The failed migration left everything of its own as it was ...
     EXPECT_FALSE(x.ColonneTabella(QStringLiteral("Generatori")).contains(QStringLiteral("TipoCombustibile")));
     EXPECT_FALSE(VersioniApplicate(x).contains(1));
     EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM \"Generatori\"")).toInt(), 2);
     // ... and the others ran: the air gaps are in, the names can be searched.
-    EXPECT_EQ(VersioniApplicate(x).size(), UltimaVersioneArchivio() - 1);
+    EXPECT_EQ(VersioniApplicate(x).size(), UltimaVersioneArchivio() - 3);
+    EXPECT_FALSE(VersioniApplicate(x).contains(8));
     EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\"")).toInt(), 1 + 42);
     EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE %1")
                          .arg(CondizioneRicercaUgualeSQL(QStringLiteral("Descrizione_ricerca"))),
