@@ -205,7 +205,7 @@ Esito ColonneRicercaDelProgramma(Contesto &x)
             if (!generata)
                 return Esito::Fallita;
             if (*generata) {
-                // Its values are computed again below by the program's fold.
+                // Its values are put right by the program's fold at the end of the opening.
                 if (x.c.Motore() == MotoreSQL::PostgreSQL) {
                     if (!x.Esegui(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 DROP EXPRESSION").arg(Id(r.tabella), Id(r.colonna))))
                         return Esito::Fallita;
