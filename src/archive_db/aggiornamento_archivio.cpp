@@ -188,6 +188,8 @@ std::optional<bool> ColonnaGenerata(Contesto &x, const QString &tabella, const Q
     return false;
 }
 
+bool RicalcolaColonnaRicerca(ConnessioneSQL &c, const ColonnaRicerca &r, bool tutte, QString &errore);
+
 // The folded columns become plain columns that the program fills, indexed by their first characters
 // only: the index of earlier versions held the whole text, which a server refuses for a long one.
 Esito ColonneRicercaDelProgramma(Contesto &x)
@@ -205,7 +207,7 @@ Esito ColonneRicercaDelProgramma(Contesto &x)
             if (!generata)
                 return Esito::Fallita;
             if (*generata) {
-                // Its values are put right by the program's fold at the end of the opening.
+                // Its values are computed again by the program's fold below.
                 if (x.c.Motore() == MotoreSQL::PostgreSQL) {
                     if (!x.Esegui(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 DROP EXPRESSION").arg(Id(r.tabella), Id(r.colonna))))
                         return Esito::Fallita;
@@ -219,19 +221,24 @@ Esito ColonneRicercaDelProgramma(Contesto &x)
         if (!presente && !x.Esegui(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
                                        .arg(Id(r.tabella), DefinizioneColonnaRicercaSQL(x.c.Motore(), r))))
             return Esito::Fallita;
-        if (!x.Esegui(CreaIndiceRicercaSQL(r)))
+        if (!x.Esegui(CreaIndiceRicercaSQL(r)) || !x.Esegui(CreaIndiceRicercaMancanteSQL(r)))
+            return Esito::Fallita;
+        if (!RicalcolaColonnaRicerca(x.c, r, true, x.errore))
             return Esito::Fallita;
     }
     return Esito::Applicata;
 }
 
-// Writes the fold of every row whose folded copy differs from it (rows written by an earlier version
-// or from outside the program); an archive in order is only read.
-bool RicalcolaColonnaRicerca(ConnessioneSQL &c, const ColonnaRicerca &r, QString &errore)
+// Writes the fold of the rows whose folded copy differs from it: of every row when `tutte` (the copies
+// of an earlier version's fold), otherwise of those that have none (rows written from outside the
+// program). An archive in order is only read. Inside the caller's transaction when there is one.
+bool RicalcolaColonnaRicerca(ConnessioneSQL &c, const ColonnaRicerca &r, bool tutte, QString &errore)
 {
     const TabellaArchivio &t = *TabellaArchivioDaNome(r.tabella);
-    const RisultatoSQL righe = c.Interroga(QStringLiteral("SELECT %1, %2, %3 FROM %4")
-                                               .arg(Id(t.chiave), Id(r.origine), Id(r.colonna), Id(t.nome)));
+    QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4").arg(Id(t.chiave), Id(r.origine), Id(r.colonna), Id(t.nome));
+    if (!tutte)
+        sql += QStringLiteral(" WHERE %1 IS NULL AND %2 IS NOT NULL").arg(Id(r.colonna), Id(r.origine));
+    const RisultatoSQL righe = c.Interroga(sql);
     if (!righe.riuscito) {
         errore = righe.errore;
         return false;
@@ -244,18 +251,18 @@ bool RicalcolaColonnaRicerca(ConnessioneSQL &c, const ColonnaRicerca &r, QString
     }
     if (daScrivere.empty())
         return true;
-    TransazioneSQL transazione(c);
-    if (!transazione.Iniziata()) {
+    std::optional<TransazioneSQL> transazione;
+    if (!c.InTransazione() && !transazione.emplace(c).Iniziata()) {
         errore = c.UltimoErrore();
         return false;
     }
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(Id(t.nome), Id(r.colonna), Id(t.chiave));
+    const QString aggiorna = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(Id(t.nome), Id(r.colonna), Id(t.chiave));
     for (const auto &[valore, chiave] : daScrivere)
-        if (!c.Esegui(sql, {valore, chiave})) {
+        if (!c.Esegui(aggiorna, {valore, chiave})) {
             errore = c.UltimoErrore();
             return false;
         }
-    if (!transazione.Conferma()) {
+    if (transazione && !transazione->Conferma()) {
         errore = c.UltimoErrore();
         return false;
     }
@@ -587,7 +594,7 @@ EsitoAggiornamento AggiornaArchivio(ConnessioneSQL &c)
         if (!c.ColonneTabella(r.tabella).contains(r.colonna, Qt::CaseInsensitive) || ColonnaGenerata(x, r.tabella, r.colonna) != false)
             continue;
         QString errore;
-        if (RicalcolaColonnaRicerca(c, r, errore))
+        if (RicalcolaColonnaRicerca(c, r, false, errore))
             derivate << r.tabella + QLatin1Char('.') + r.colonna;
         else
             esito.fallite << QStringLiteral("Colonna di ricerca %1: %2").arg(r.colonna, errore);

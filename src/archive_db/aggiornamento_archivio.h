@@ -19,8 +19,8 @@ struct EsitoAggiornamento {
 // does not hold back the others, but those that must follow it. An archive that holds none of the
 // archive tables is created from scratch, with its regions, provinces and air-gap materials, and the
 // corrections of old stock data are recorded as not needed in it. Afterwards the folded search
-// columns are put right, and every later insertion and record-set update on the connection writes
-// them. Shows nothing.
+// columns that rows lack are filled, and every later insertion and record-set update on the
+// connection writes them. Shows nothing.
 EsitoAggiornamento AggiornaArchivio(ConnessioneSQL &connessione);
 
 // The archive's upgrade at every opening, on the archive connection; tells the user, in one message,

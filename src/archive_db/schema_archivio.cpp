@@ -343,6 +343,13 @@ QString CreaIndiceRicercaSQL(const ColonnaRicerca &r)
         .arg(LunghezzaIndiceRicerca);
 }
 
+QString CreaIndiceRicercaMancanteSQL(const ColonnaRicerca &r)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3) WHERE %4 IS NULL")
+        .arg(IdentificatoreSQL(r.tabella + QLatin1Char('_') + r.colonna + QStringLiteral("_mancante")), IdentificatoreSQL(r.tabella),
+             IdentificatoreSQL(TabellaArchivioDaNome(r.tabella)->chiave), IdentificatoreSQL(r.colonna));
+}
+
 std::shared_ptr<const SchemaScrittura> SchemaScritturaArchivio(const QStringList &derivate)
 {
     return std::make_shared<SchemaArchivio>(derivate);

@@ -51,7 +51,7 @@ const QStringList &ChiaviMesi();
 // The folded copies of names that searches compare: letter case, the diacritics of Latin letters and
 // the apostrophe that stands for an accent in capitals ("FORLI'") make no difference in them. The
 // program computes them (TestoRicerca) and writes them with their name, so the fold is the same in
-// every engine; each opening puts right any that an outside change left stale.
+// every engine; each opening fills those of rows written from outside the program.
 struct ColonnaRicerca {
     QString tabella;
     QString colonna;     // the folded column
@@ -69,6 +69,8 @@ QVariantList ParametriRicercaUguale(const QString &testo);
 inline constexpr int LunghezzaIndiceRicerca = 200;
 QString NomeIndiceRicerca(const ColonnaRicerca &ricerca);
 QString CreaIndiceRicercaSQL(const ColonnaRicerca &ricerca);
+// The rows still without a folded copy, so that each opening finds them without reading the table.
+QString CreaIndiceRicercaMancanteSQL(const ColonnaRicerca &ricerca);
 
 // The schema that writes to the archive follow (set text lengths, folded columns). `derivate`
 // names the folded columns to write ("Tabella.colonna"); the others are left to the next opening.
