@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -25,6 +26,9 @@ struct Migrazione {
     bool soloDatiStorici;           // corrects data of old stock archives; not needed in a new archive
     bool senzaChiaviEsterne;        // SQLite must rebuild tables with foreign keys switched off
     std::function<Esito(Contesto &)> esegui;
+    // Versions that must be done first (the order of their data matters); any other failure does not
+    // hold this one back.
+    std::vector<int> dopo = {};
 };
 
 // ---- schema ---------------------------------------------------------------------------------------
@@ -154,13 +158,115 @@ Esito CreaSchema(Contesto &x)
         if (!x.Esegui(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                           .arg(Id(NomeIndiceChiave(t)), Id(t.nome), Id(t.chiave))))
             return Esito::Fallita;
-        for (const ColonnaRicerca &r : ColonneRicerca())
-            if (r.tabella == t.nome &&
-                !x.Esegui(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                              .arg(Id(t.nome + QLatin1Char('_') + r.colonna), Id(t.nome), Id(r.colonna))))
-                return Esito::Fallita;
     }
     return Esito::Applicata;
+}
+
+// ---- folded search columns --------------------------------------------------------------------------
+
+// Whether the engine computes a column (the folded columns of earlier versions were computed by it,
+// with a fold that knew few accents); no value when the catalogue cannot be read.
+std::optional<bool> ColonnaGenerata(Contesto &x, const QString &tabella, const QString &colonna)
+{
+    if (x.c.Motore() == MotoreSQL::SQLite) {
+        const auto r = x.Interroga(QStringLiteral("PRAGMA table_xinfo(%1)").arg(Id(tabella)));
+        if (!r)
+            return std::nullopt;
+        for (std::size_t i = 0; i < r->righe.size(); ++i)
+            if (r->valore(i, QStringLiteral("name")).toString().compare(colonna, Qt::CaseInsensitive) == 0)
+                return r->valore(i, QStringLiteral("hidden")).toInt() >= 2;
+        return false;
+    }
+    if (x.c.Motore() == MotoreSQL::PostgreSQL) {
+        const auto n = x.Valore(QStringLiteral("SELECT COUNT(*) FROM information_schema.columns WHERE table_name = ? "
+                                               "AND column_name = ? AND is_generated = 'ALWAYS'"),
+                                {tabella, colonna});
+        if (!n)
+            return std::nullopt;
+        return n->toInt() > 0;
+    }
+    return false;
+}
+
+bool RicalcolaColonnaRicerca(ConnessioneSQL &c, const ColonnaRicerca &r, bool tutte, QString &errore);
+
+// The folded columns become plain columns that the program fills, indexed by their first characters
+// only: the index of earlier versions held the whole text, which a server refuses for a long one.
+Esito ColonneRicercaDelProgramma(Contesto &x)
+{
+    for (const ColonnaRicerca &r : ColonneRicerca()) {
+        if (!x.c.TabellaEsiste(r.tabella)) {
+            x.errore = QStringLiteral("manca la tabella %1").arg(r.tabella);
+            return Esito::Fallita;
+        }
+        if (!x.Esegui(QStringLiteral("DROP INDEX IF EXISTS ") + Id(r.tabella + QLatin1Char('_') + r.colonna)))
+            return Esito::Fallita;
+        bool presente = x.c.ColonneTabella(r.tabella).contains(r.colonna, Qt::CaseInsensitive);
+        if (presente) {
+            const std::optional<bool> generata = ColonnaGenerata(x, r.tabella, r.colonna);
+            if (!generata)
+                return Esito::Fallita;
+            if (*generata) {
+                // Its values are computed again by the program's fold below.
+                if (x.c.Motore() == MotoreSQL::PostgreSQL) {
+                    if (!x.Esegui(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 DROP EXPRESSION").arg(Id(r.tabella), Id(r.colonna))))
+                        return Esito::Fallita;
+                } else {
+                    if (!x.Esegui(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(Id(r.tabella), Id(r.colonna))))
+                        return Esito::Fallita;
+                    presente = false;
+                }
+            }
+        }
+        if (!presente && !x.Esegui(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                                       .arg(Id(r.tabella), DefinizioneColonnaRicercaSQL(x.c.Motore(), r))))
+            return Esito::Fallita;
+        if (!x.Esegui(CreaIndiceRicercaSQL(r)) || !x.Esegui(CreaIndiceRicercaMancanteSQL(r)))
+            return Esito::Fallita;
+        if (!RicalcolaColonnaRicerca(x.c, r, true, x.errore))
+            return Esito::Fallita;
+    }
+    return Esito::Applicata;
+}
+
+// Writes the fold of the rows whose folded copy differs from it: of every row when `tutte` (the copies
+// of an earlier version's fold), otherwise of those that have none (rows written from outside the
+// program). An archive in order is only read. Inside the caller's transaction when there is one.
+bool RicalcolaColonnaRicerca(ConnessioneSQL &c, const ColonnaRicerca &r, bool tutte, QString &errore)
+{
+    const TabellaArchivio &t = *TabellaArchivioDaNome(r.tabella);
+    QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4").arg(Id(t.chiave), Id(r.origine), Id(r.colonna), Id(t.nome));
+    if (!tutte)
+        sql += QStringLiteral(" WHERE %1 IS NULL AND %2 IS NOT NULL").arg(Id(r.colonna), Id(r.origine));
+    const RisultatoSQL righe = c.Interroga(sql);
+    if (!righe.riuscito) {
+        errore = righe.errore;
+        return false;
+    }
+    std::vector<std::pair<QVariant, QVariant>> daScrivere;
+    for (const QVariantList &riga : righe.righe) {
+        const QVariant atteso = riga[1].isNull() ? NullTesto() : QVariant(TestoRicerca(riga[1].toString()));
+        if (atteso.isNull() != riga[2].isNull() || atteso.toString() != riga[2].toString())
+            daScrivere.emplace_back(atteso, riga[0]);
+    }
+    if (daScrivere.empty())
+        return true;
+    std::optional<TransazioneSQL> transazione;
+    if (!c.InTransazione() && !transazione.emplace(c).Iniziata()) {
+        errore = c.UltimoErrore();
+        return false;
+    }
+    const QString aggiorna = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(Id(t.nome), Id(r.colonna), Id(t.chiave));
+    for (const auto &[valore, chiave] : daScrivere)
+        if (!c.Esegui(aggiorna, {valore, chiave})) {
+            errore = c.UltimoErrore();
+            return false;
+        }
+    if (transazione && !transazione->Conferma()) {
+        errore = c.UltimoErrore();
+        return false;
+    }
+    return true;
 }
 
 // ---- regions and provinces --------------------------------------------------------------------------
@@ -268,18 +374,23 @@ const std::vector<Migrazione> &Migrazioni()
         {5, "Coordinate dei comuni", true, false, CorreggiCoordinateComuni},
         {6, "Permeabilità degli strati", true, false, PermeabilitaStrati},
         {7, "Proprietà dei materiali di serie", true, false, AggiornaProprietaMateriali},
-        {8, "Correzioni di strati e materiali", true, false, CorreggiStratiEMateriali},
+        {8, "Correzioni di strati e materiali", true, false, CorreggiStratiEMateriali, {6, 7}},
         {9, "Rimozione delle vecchie intercapedini", true, false, RimuoviVecchieIntercapedini},
-        {10, "Intercapedini UNI EN ISO 6946", false, false, InserisciIntercapedini},
+        {10, "Intercapedini UNI EN ISO 6946", false, false, InserisciIntercapedini, {9}},
+        {11, "Colonne di ricerca calcolate dal programma, indicizzate sui primi caratteri", false, false,
+         ColonneRicercaDelProgramma},
     };
     return m;
 }
 
 // ---- invariants of every opening ----------------------------------------------------------------------
 
+// Rounded to three decimals and taken to single precision, as the REAL column holds it: compared
+// with a value rounded in higher precision a stored single-precision number always differs (PostgreSQL
+// keeps REAL in 4 bytes), and every row would be written again at every opening.
 QString Arrotonda3(const QString &espressione)
 {
-    return QStringLiteral("ROUND(CAST(%1 AS NUMERIC), 3)").arg(espressione);
+    return QStringLiteral("CAST(ROUND(CAST(%1 AS NUMERIC), 3) AS REAL)").arg(espressione);
 }
 
 // Each statement writes only the rows whose value differs, so an archive that is already in order is
@@ -424,12 +535,21 @@ EsitoAggiornamento AggiornaArchivio(ConnessioneSQL &c)
         esito.fallite << QStringLiteral("Tabella delle versioni: %1").arg(c.UltimoErrore());
         return esito;
     }
-    const QList<int> fatte = VersioniApplicate(c);
+    // While the schema changes no folded column is written; they are all put right at the end.
+    c.ImpostaSchemaScrittura(SchemaScritturaArchivio({}));
+    QList<int> fatte = VersioniApplicate(c);
     const bool sqlite = c.Motore() == MotoreSQL::SQLite;
     for (const Migrazione &m : Migrazioni()) {
         if (fatte.contains(m.versione))
             continue;
         const QString descrizione = QString::fromUtf8(m.descrizione);
+        const auto prima = std::find_if(m.dopo.begin(), m.dopo.end(), [&](int v) { return !fatte.contains(v); });
+        if (prima != m.dopo.end()) {
+            const auto &altra = *std::find_if(Migrazioni().begin(), Migrazioni().end(),
+                                              [&](const Migrazione &n) { return n.versione == *prima; });
+            esito.fallite << descrizione + QStringLiteral(": rimandato finché non riesce \"%1\"").arg(QString::fromUtf8(altra.descrizione));
+            continue;
+        }
         // Foreign keys can be switched off only outside a transaction.
         if (sqlite && m.senzaChiaviEsterne)
             c.Esegui(QStringLiteral("PRAGMA foreign_keys = OFF"));
@@ -453,12 +573,11 @@ EsitoAggiornamento AggiornaArchivio(ConnessioneSQL &c)
         if (sqlite && m.senzaChiaviEsterne)
             c.Esegui(QStringLiteral("PRAGMA foreign_keys = ON"));
         if (e == Esito::Fallita) {
+            // Reported and retried at the next opening; the migrations that do not need it still run.
             esito.fallite << descrizione + QStringLiteral(": ") + x.errore;
-            // Everything after the schema depends on it.
-            if (m.versione == 1)
-                return esito;
             continue;
         }
+        fatte << m.versione;
         esito.avvisi << x.avvisi;
         if (e == Esito::Applicata)
             esito.applicate << descrizione;
@@ -466,6 +585,21 @@ EsitoAggiornamento AggiornaArchivio(ConnessioneSQL &c)
     for (const QString &sql : Invarianti())
         if (!c.Esegui(sql))
             esito.fallite << QStringLiteral("Controllo dei dati: ") + c.UltimoErrore();
+
+    // The folded columns that are the program's to write (not those an earlier version left to the
+    // engine, while their migration has not yet succeeded).
+    QStringList derivate;
+    Contesto x{c, {}, {}};
+    for (const ColonnaRicerca &r : ColonneRicerca()) {
+        if (!c.ColonneTabella(r.tabella).contains(r.colonna, Qt::CaseInsensitive) || ColonnaGenerata(x, r.tabella, r.colonna) != false)
+            continue;
+        QString errore;
+        if (RicalcolaColonnaRicerca(c, r, false, errore))
+            derivate << r.tabella + QLatin1Char('.') + r.colonna;
+        else
+            esito.fallite << QStringLiteral("Colonna di ricerca %1: %2").arg(r.colonna, errore);
+    }
+    c.ImpostaSchemaScrittura(SchemaScritturaArchivio(derivate));
     return esito;
 }
 

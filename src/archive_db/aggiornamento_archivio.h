@@ -15,9 +15,12 @@ struct EsitoAggiornamento {
     bool riuscito() const { return fallite.isEmpty(); }
 };
 
-// Runs on `connessione` whatever is not yet recorded as done. An archive that holds none of the
+// Runs on `connessione` whatever is not yet recorded as done; a migration that fails is reported and
+// does not hold back the others, but those that must follow it. An archive that holds none of the
 // archive tables is created from scratch, with its regions, provinces and air-gap materials, and the
-// corrections of old stock data are recorded as not needed in it. Shows nothing.
+// corrections of old stock data are recorded as not needed in it. Afterwards the folded search
+// columns that rows lack are filled, and every later insertion and record-set update on the
+// connection writes them. Shows nothing.
 EsitoAggiornamento AggiornaArchivio(ConnessioneSQL &connessione);
 
 // The archive's upgrade at every opening, on the archive connection; tells the user, in one message,

@@ -35,7 +35,7 @@ QVariant Immagine(const QString &sql, const QString &valore)
 
 std::optional<std::vector<RigaArchivio>> ArchivioDatiClimaticiSQL::RigheComune(const QString &comune)
 {
-    return Righe(QStringLiteral("\"Comune_ricerca\" = ") + EspressioneRicercaSQL(QStringLiteral("?")), {comune.trimmed()});
+    return Righe(CondizioneRicercaUgualeSQL(QStringLiteral("Comune_ricerca")), ParametriRicercaUguale(comune.trimmed()));
 }
 
 std::optional<std::vector<RigaArchivio>> ArchivioDatiClimaticiSQL::RigheIstat(const QString &istat)

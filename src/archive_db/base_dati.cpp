@@ -56,7 +56,7 @@ QString DescriviArchivio(int tipo, const QString &percorso, const ImpostazioniOr
 {
     switch (tipo) {
     case TipoDatiFile: return QDir::toNativeSeparators(percorso);
-    case TipoDatiODBC: return QStringLiteral("sorgente ODBC \"%1\"").arg(o.DNSString.section(QLatin1Char(';'), 0, 0));
+    case TipoDatiODBC: return QStringLiteral("sorgente ODBC \"%1\"").arg(DescrizioneSorgenteODBC(o.DNSString));
     case TipoDatiServer: return QStringLiteral("base dati \"%1\" sul server \"%2\"").arg(o.DataBaseSQL, o.ServerSQL);
     default: return QStringLiteral("archivio di tipo %1").arg(tipo);
     }

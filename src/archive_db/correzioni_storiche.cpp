@@ -215,6 +215,27 @@ Esito CorreggiStratiEMateriali(Contesto &x)
     const QString densitaStrato =
         QStringLiteral("UPDATE \"Strati\" SET \"densità\" = ? WHERE \"densità\" < 1 AND \"ID_strato\" = ?");
 
+    // Four stock layers were shipped without permeabilities and heat capacity (0.001 stood for none). A
+    // layer that has any of them given was edited since, and keeps its values. Which ones qualify is
+    // read before the copies from the materials below fill some of those values.
+    const auto stock = x.Interroga(
+        QStringLiteral("SELECT \"ID_strato\" FROM \"Strati\" WHERE \"ID_strato\" IN (1557, 1561, 1566, 1576) "
+                       "AND COALESCE(\"permeabilità1\", 0) = 0 AND COALESCE(\"permeabilità2\", 0) = 0 "
+                       "AND (COALESCE(\"capacità_termica\", 0) = 0 OR %1)")
+            .arg(CondizioneRealeUguale(Id(QStringLiteral("capacità_termica")), 0.001)));
+    if (!stock)
+        return Esito::Fallita;
+    QStringList stratiStock;
+    for (const QVariantList &riga : stock->righe)
+        stratiStock << QString::number(riga.value(0).toLongLong());
+    const auto correggiStratiStock = [&] {
+        return stratiStock.isEmpty() ||
+               x.Esegui(QStringLiteral("UPDATE \"Strati\" SET \"permeabilità1\" = ?, \"permeabilità2\" = ?, \"capacità_termica\" = ? "
+                                       "WHERE \"ID_strato\" IN (%1)")
+                            .arg(stratiStock.join(QStringLiteral(", "))),
+                        {r(12.86), r(12.86), r(0.84)});
+    };
+
     const bool ok =
         x.Esegui(QStringLiteral("UPDATE \"Strati\" SET \"tipologia\" = 'Solai' WHERE \"tipologia\" = 'Solaio'")) &&
         x.Esegui(QStringLiteral("UPDATE \"Strati\" SET \"capacità_termica\" = 0 WHERE ") +
@@ -231,9 +252,7 @@ Esito CorreggiStratiEMateriali(Contesto &x)
         x.Esegui(QStringLiteral("UPDATE \"Strati\" SET \"densità\" = ? WHERE \"Descrizione\" = 'aria in quiete a 293 K'"),
                  {r(1.3)}) &&
         x.Esegui(copia("capacità_termica")) && x.Esegui(copia("permeabilità1")) && x.Esegui(copia("permeabilità2")) &&
-        x.Esegui(QStringLiteral("UPDATE \"Strati\" SET \"permeabilità1\" = ?, \"permeabilità2\" = ?, \"capacità_termica\" = ? "
-                                "WHERE \"ID_strato\" IN (1557, 1561, 1566, 1576)"),
-                 {r(12.86), r(12.86), r(0.84)}) &&
+        correggiStratiStock() &&
         x.Esegui(QStringLiteral("UPDATE \"Materiali\" SET \"densità\" = ? WHERE \"densità\" < 1 AND \"tipologia\" = 'Solai'"),
                  {r(1800)}) &&
         x.Esegui(QStringLiteral("UPDATE \"Strati\" SET \"densità\" = ? WHERE \"densità\" < 1 AND \"tipologia\" = 'Solai'"),

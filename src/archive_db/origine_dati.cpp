@@ -1,5 +1,6 @@
 #include "archive_db/origine_dati.h"
 
+#include "platform/connessione_sql.h"
 #include "platform/impostazioni.h"
 #include "platform/percorsi.h"
 
@@ -8,6 +9,34 @@ ImpostazioniOrigineDati OrigineDati;
 namespace {
 
 const QString Sezione = QStringLiteral("OrigineDati");
+const QString ChiaveODBC = QStringLiteral("DNSString");
+
+// An ODBC string that carries a password lives in the secrets file, whole; any other in the settings.
+QString LeggiStringaODBC()
+{
+    const QString inChiaro = LeggiImpostazione(Sezione, ChiaveODBC);
+    if (StringaODBCConPassword(inChiaro)) {
+        // Written in clear by an earlier version: moved now, and left where it was only when the
+        // secrets file cannot take it.
+        if (ScriviSegreto(Sezione, ChiaveODBC, inChiaro))
+            RimuoviImpostazione(Sezione, ChiaveODBC);
+        return inChiaro;
+    }
+    const QString segreta = LeggiSegreto(Sezione, ChiaveODBC);
+    return segreta.isEmpty() ? inChiaro : segreta;
+}
+
+bool SalvaStringaODBC(const QString &stringa)
+{
+    if (StringaODBCConPassword(stringa)) {
+        if (!ScriviSegreto(Sezione, ChiaveODBC, stringa))
+            return false;
+        RimuoviImpostazione(Sezione, ChiaveODBC);
+        return true;
+    }
+    ScriviImpostazione(Sezione, ChiaveODBC, stringa);
+    return RimuoviSegreto(Sezione, ChiaveODBC);
+}
 
 } // namespace
 
@@ -36,7 +65,7 @@ ImpostazioniOrigineDati LeggiImpostazioniOrigineDati()
     if (!ok)
         p.TipoDati = d.TipoDati;
     p.DatabaseName = LeggiImpostazione(Sezione, QStringLiteral("DatabaseName"), d.DatabaseName);
-    p.DNSString = LeggiImpostazione(Sezione, QStringLiteral("DNSString"), d.DNSString);
+    p.DNSString = LeggiStringaODBC();
     p.ServerSQL = LeggiImpostazione(Sezione, QStringLiteral("ServerSQL"), d.ServerSQL);
     p.DataBaseSQL = LeggiImpostazione(Sezione, QStringLiteral("DataBaseSQL"), d.DataBaseSQL);
     p.UserSQLServer = LeggiImpostazione(Sezione, QStringLiteral("UserSQLServer"), d.UserSQLServer);
@@ -49,11 +78,11 @@ bool SalvaImpostazioniOrigineDati(const ImpostazioniOrigineDati &p)
 {
     ScriviImpostazione(Sezione, QStringLiteral("TipoDati"), QString::number(p.TipoDati));
     ScriviImpostazione(Sezione, QStringLiteral("DatabaseName"), p.DatabaseName);
-    ScriviImpostazione(Sezione, QStringLiteral("DNSString"), p.DNSString);
     ScriviImpostazione(Sezione, QStringLiteral("ServerSQL"), p.ServerSQL);
     ScriviImpostazione(Sezione, QStringLiteral("DataBaseSQL"), p.DataBaseSQL);
     ScriviImpostazione(Sezione, QStringLiteral("UserSQLServer"), p.UserSQLServer);
     bool ok = ScriviSegreto(Sezione, QStringLiteral("PwdArchivio"), p.PwdArchivio);
     ok = ScriviSegreto(Sezione, QStringLiteral("PwdSQLServer"), p.PwdSQLServer) && ok;
+    ok = SalvaStringaODBC(p.DNSString) && ok;
     return ok;
 }

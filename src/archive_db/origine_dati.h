@@ -27,9 +27,11 @@ struct ImpostazioniOrigineDati {
 QString PercorsoArchivioPredefinito();
 
 ImpostazioniOrigineDati ImpostazioniOrigineDatiPredefinite();
-// Reads the section, every key with its default; the two passwords from the secrets file.
+// Reads the section, every key with its default; the two passwords, and an ODBC string that carries a
+// password, from the secrets file (such a string found in clear in the settings is moved there).
 ImpostazioniOrigineDati LeggiImpostazioniOrigineDati();
-// Writes the section back; the two passwords go to the secrets file only. False when the secrets
+// Writes the section back; the two passwords, and an ODBC string with a password, go to the secrets
+// file only. False when the secrets
 // could not be written.
 bool SalvaImpostazioniOrigineDati(const ImpostazioniOrigineDati &impostazioni);
 

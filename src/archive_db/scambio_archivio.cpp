@@ -6,6 +6,7 @@
 #include "model/input.h"
 #include "model/messaggi.h"
 #include "model/valori.h"
+#include "platform/testo_xml.h"
 #include "project_file/lettura_immagini.h"
 
 #include <QDateTime>
@@ -78,7 +79,7 @@ void ScriviColonna(pugi::xml_node padre, const ColonnaArchivio &c, const QVarian
     case TipoColonna::Memo: testo = SenzaSpazi(v.toString()); break;
     case TipoColonna::Immagine: break;
     }
-    e.text().set(testo.toUtf8().constData());
+    e.text().set(Utf8PerXml(testo).constData());
 }
 
 struct ScrittoreStringa : pugi::xml_writer {
@@ -201,7 +202,7 @@ QVariant LeggiValore(const TabellaArchivio &t, const ColonnaArchivio &c, pugi::x
                 return NullTesto();
             v = QStringLiteral("-");
         }
-        return c.tipo == TipoColonna::Testo ? v.left(c.lunghezza) : v;
+        return c.tipo == TipoColonna::Testo ? TagliaTesto(v, c.lunghezza) : v;
     }
     case TipoColonna::SiNo: return ValoreVerita(testo).value_or(0) != 0 ? 1 : 0;
     case TipoColonna::Reale: {
@@ -292,29 +293,33 @@ struct FileDaLeggere {
     std::vector<pugi::xml_node> record;
 };
 
-// The files an import reads: the whole numbered set the chosen file belongs to, or the file alone.
+// The files an import reads. A name "<base>_<number>.xml" belongs to a numbered set only when the
+// set's first file, "<base>_001.xml", is there; the set is then every file of that name, spelt as the
+// chosen file is on disk, from 001 on, none missing. Any other file is read alone.
 bool FileDellInsieme(const QString &percorso, QStringList &file, QString &errore)
 {
     const QFileInfo info(percorso);
-    static const QRegularExpression numerato(QStringLiteral("^(.*)_(\\d{3,})\\.xml$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression numerato(QStringLiteral("^(.*)_(\\d{3,})(\\.xml)$"), QRegularExpression::CaseInsensitiveOption);
     const auto m = numerato.match(info.fileName());
-    if (!m.hasMatch()) {
+    const QDir cartella = info.absoluteDir();
+    const QString base = m.captured(1), estensione = m.captured(3);
+    auto nomeMembro = [&](int n) { return base + QLatin1Char('_') + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')) + estensione; };
+    if (!m.hasMatch() || !QFileInfo(cartella.filePath(nomeMembro(1))).isFile()) {
         file << percorso;
         return true;
     }
-    const QString base = m.captured(1);
-    const QRegularExpression fratelli(QStringLiteral("^%1_(\\d{3,})\\.xml$").arg(QRegularExpression::escape(base)),
-                                      QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression membri(
+        QStringLiteral("^%1_(\\d{3,})%2$").arg(QRegularExpression::escape(base), QRegularExpression::escape(estensione)));
     int ultimo = 0;
-    for (const QString &nome : info.absoluteDir().entryList(QDir::Files)) {
-        const auto f = fratelli.match(nome);
-        if (f.hasMatch())
+    for (const QString &nome : cartella.entryList(QDir::Files)) {
+        const auto f = membri.match(nome);
+        // Only the numbers as the export writes them: "x_0002.xml" is no member of the set of "x".
+        if (f.hasMatch() && nomeMembro(f.captured(1).toInt()) == nome)
             ultimo = std::max(ultimo, f.captured(1).toInt());
     }
-    ultimo = std::max(ultimo, m.captured(2).toInt());
     for (int n = 1; n <= ultimo; ++n) {
-        const QString nome = info.absoluteDir().filePath(NomeFile(base, n));
-        if (!QFileInfo::exists(nome)) {
+        const QString nome = cartella.filePath(nomeMembro(n));
+        if (!QFileInfo(nome).isFile()) {
             errore = QStringLiteral("Manca il file \"%1\" della serie di file esportati.").arg(QDir::toNativeSeparators(nome));
             return false;
         }
@@ -509,9 +514,15 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella)
         bool ok = false;
         int presenti = 0;
         if (descrizione) {
-            presenti = c.Valore(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE \"Descrizione\" = ?").arg(Id(t.nome)),
-                                {SenzaSpazi(QString::fromUtf8(descrizione.child_value()))}, &ok)
-                           .toInt();
+            // Letter case is ignored, and ignored alike in every engine: the engine narrows the rows
+            // down by length and the comparison is made here.
+            const QString cercata = SenzaSpazi(QString::fromUtf8(descrizione.child_value()));
+            const RisultatoSQL r = c.Interroga(
+                QStringLiteral("SELECT \"Descrizione\" FROM %1 WHERE LENGTH(\"Descrizione\") = ?").arg(Id(t.nome)),
+                {int(cercata.toUcs4().size())});
+            ok = r.riuscito;
+            for (const QVariantList &riga : r.righe)
+                presenti += riga.value(0).toString().compare(cercata, Qt::CaseInsensitive) == 0;
         }
         if (!ok || presenti > 0) {
             const Risposta r = messaggi().Mostra(

@@ -220,26 +220,139 @@ const std::vector<ColonnaRicerca> &ColonneRicerca()
     return colonne;
 }
 
-QString EspressioneRicercaSQL(const QString &espressione)
+namespace {
+
+// Latin letters whose mark is no combining character of their own (a stroke, a bar) and ligatures.
+QString LetteraSemplice(char16_t c)
 {
-    // Accented letters of both cases become their plain small letter; then the rest goes to small
-    // letters; then a vowel followed by an apostrophe (the accent of names written in capitals,
-    // "FORLI'", "CANTU'") becomes the plain vowel. Only built-in functions, so the same text works in
-    // SQLite, PostgreSQL and in a generated column of either.
-    static const char *const accenti[][2] = {
-        {"à", "a"}, {"á", "a"}, {"è", "e"}, {"é", "e"}, {"ì", "i"}, {"í", "i"}, {"ò", "o"}, {"ó", "o"}, {"ù", "u"},
-        {"ú", "u"}, {"À", "a"}, {"È", "e"}, {"É", "e"}, {"Ì", "i"}, {"Ò", "o"}, {"Ù", "u"}, {"’", "'"},
-    };
-    // SQLite's parser refuses calls nested much deeper than this, so the list holds the letters of
-    // Italian names only.
-    auto letterale = [](const char *t) { return QString::fromUtf8(t).replace(QLatin1Char('\''), QLatin1String("''")); };
-    QString e = espressione;
-    for (const auto &a : accenti)
-        e = QStringLiteral("replace(%1,'%2','%3')").arg(e, letterale(a[0]), letterale(a[1]));
-    e = QStringLiteral("lower(%1)").arg(e);
-    for (const char *v : {"a", "e", "i", "o", "u"})
-        e = QStringLiteral("replace(%1,'%2''','%2')").arg(e, QString::fromLatin1(v));
-    return e;
+    switch (c) {
+    case u'Ø': case u'ø': return QStringLiteral("o");
+    case u'Đ': case u'đ': case u'Ð': case u'ð': return QStringLiteral("d");
+    case u'Ł': case u'ł': case u'Ŀ': case u'ŀ': return QStringLiteral("l");
+    case u'Ħ': case u'ħ': return QStringLiteral("h");
+    case u'Ŧ': case u'ŧ': return QStringLiteral("t");
+    case u'ı': return QStringLiteral("i");
+    case u'ß': return QStringLiteral("ss");
+    case u'Æ': case u'æ': return QStringLiteral("ae");
+    case u'Œ': case u'œ': return QStringLiteral("oe");
+    default: return {};
+    }
+}
+
+qsizetype Posizione(const QStringList &nomi, const QString &nome)
+{
+    for (qsizetype i = 0; i < nomi.size(); ++i)
+        if (nomi[i].compare(nome, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+class SchemaArchivio final : public SchemaScrittura {
+public:
+    explicit SchemaArchivio(const QStringList &derivate)
+    {
+        for (const ColonnaRicerca &r : ColonneRicerca())
+            if (derivate.contains(r.tabella + QLatin1Char('.') + r.colonna))
+                derivate_.push_back(r);
+    }
+
+    int LunghezzaTesto(const QString &tabella, const QString &colonna) const override
+    {
+        for (const TabellaArchivio &t : TabelleArchivio())
+            if (t.nome.compare(tabella, Qt::CaseInsensitive) == 0) {
+                const ColonnaArchivio *c = t.colonna(colonna);
+                return c && c->tipo == TipoColonna::Testo ? c->lunghezza : 0;
+            }
+        return 0;
+    }
+
+    void AggiungiDerivate(const QString &tabella, QStringList &colonne, QVariantList &valori) const override
+    {
+        for (const ColonnaRicerca &r : derivate_) {
+            if (r.tabella.compare(tabella, Qt::CaseInsensitive) != 0)
+                continue;
+            const qsizetype origine = Posizione(colonne, r.origine);
+            if (origine < 0)
+                continue;
+            const QVariant v = valori.value(origine);
+            const QVariant piegato = v.isNull() ? NullTesto() : QVariant(TestoRicerca(v.toString()));
+            const qsizetype gia = Posizione(colonne, r.colonna);
+            if (gia >= 0) {
+                valori[gia] = piegato;
+            } else {
+                colonne << r.colonna;
+                valori << piegato;
+            }
+        }
+    }
+
+private:
+    std::vector<ColonnaRicerca> derivate_;
+};
+
+} // namespace
+
+QString TestoRicerca(const QString &testo)
+{
+    // Decomposed, a Latin letter with a diacritic is the plain letter followed by combining marks,
+    // which are dropped; marks on letters of other scripts stay.
+    const QString scomposto = testo.normalized(QString::NormalizationForm_D);
+    QString piegato;
+    piegato.reserve(scomposto.size());
+    bool dopoLatina = false;
+    for (QChar c : scomposto) {
+        if (dopoLatina && c.category() == QChar::Mark_NonSpacing)
+            continue;
+        dopoLatina = c.isLetter() && c.script() == QChar::Script_Latin;
+        const QString semplice = LetteraSemplice(c.unicode());
+        if (!semplice.isEmpty())
+            piegato += semplice;
+        else
+            piegato += c == QChar(0x2019) ? QChar(u'\'') : c;
+    }
+    piegato = piegato.toLower();
+    // A vowel followed by an apostrophe is the accent of a name written in capitals.
+    QString risultato;
+    risultato.reserve(piegato.size());
+    for (qsizetype i = 0; i < piegato.size(); ++i) {
+        if (piegato[i] == QLatin1Char('\'') && i > 0 && QStringLiteral("aeiou").contains(piegato[i - 1]))
+            continue;
+        risultato += piegato[i];
+    }
+    return risultato.normalized(QString::NormalizationForm_C);
+}
+
+QString CondizioneRicercaUgualeSQL(const QString &colonnaRicerca)
+{
+    const QString c = IdentificatoreSQL(colonnaRicerca);
+    return QStringLiteral("(substr(%1, 1, %2) = substr(?, 1, %2) AND %1 = ?)").arg(c).arg(LunghezzaIndiceRicerca);
+}
+
+QVariantList ParametriRicercaUguale(const QString &testo)
+{
+    const QString piegato = TestoRicerca(testo);
+    return {piegato, piegato};
+}
+
+QString NomeIndiceRicerca(const ColonnaRicerca &r) { return r.tabella + QLatin1Char('_') + r.colonna + QStringLiteral("_inizio"); }
+
+QString CreaIndiceRicercaSQL(const ColonnaRicerca &r)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (substr(%3, 1, %4))")
+        .arg(IdentificatoreSQL(NomeIndiceRicerca(r)), IdentificatoreSQL(r.tabella), IdentificatoreSQL(r.colonna))
+        .arg(LunghezzaIndiceRicerca);
+}
+
+QString CreaIndiceRicercaMancanteSQL(const ColonnaRicerca &r)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3) WHERE %4 IS NULL")
+        .arg(IdentificatoreSQL(r.tabella + QLatin1Char('_') + r.colonna + QStringLiteral("_mancante")), IdentificatoreSQL(r.tabella),
+             IdentificatoreSQL(TabellaArchivioDaNome(r.tabella)->chiave), IdentificatoreSQL(r.colonna));
+}
+
+std::shared_ptr<const SchemaScrittura> SchemaScritturaArchivio(const QStringList &derivate)
+{
+    return std::make_shared<SchemaArchivio>(derivate);
 }
 
 QString TipoColonnaSQL(MotoreSQL motore, const ColonnaArchivio &c)
@@ -280,9 +393,7 @@ QString CreaTabellaSQL(MotoreSQL motore, const TabellaArchivio &t, const QString
 
 QString NomeIndiceChiave(const TabellaArchivio &t) { return t.nome + QStringLiteral("_ID_IDX"); }
 
-QString DefinizioneColonnaRicercaSQL(MotoreSQL motore, const ColonnaRicerca &r)
+QString DefinizioneColonnaRicercaSQL(MotoreSQL, const ColonnaRicerca &r)
 {
-    return QStringLiteral("%1 TEXT GENERATED ALWAYS AS (%2) %3")
-        .arg(IdentificatoreSQL(r.colonna), EspressioneRicercaSQL(IdentificatoreSQL(r.origine)),
-             motore == MotoreSQL::PostgreSQL ? QStringLiteral("STORED") : QStringLiteral("VIRTUAL"));
+    return IdentificatoreSQL(r.colonna) + QStringLiteral(" TEXT");
 }

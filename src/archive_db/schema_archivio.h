@@ -5,10 +5,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
+#include <memory>
 #include <vector>
 
 class ConnessioneSQL;
+class SchemaScrittura;
 enum class MotoreSQL;
 
 enum class TipoColonna {
@@ -45,18 +48,33 @@ const TabellaArchivio *TabellaArchivioDaNome(const QString &nome);
 // Twelve month keys of the monthly column families ("gen" .. "dic").
 const QStringList &ChiaviMesi();
 
-// The folded copies of names that searches compare: letter case, accents and the apostrophe that
-// stands for an accent in capitals ("FORLI'") make no difference in them.
+// The folded copies of names that searches compare: letter case, the diacritics of Latin letters and
+// the apostrophe that stands for an accent in capitals ("FORLI'") make no difference in them. The
+// program computes them (TestoRicerca) and writes them with their name, so the fold is the same in
+// every engine; each opening fills those of rows written from outside the program.
 struct ColonnaRicerca {
     QString tabella;
-    QString colonna;     // the folded, generated column
+    QString colonna;     // the folded column
     QString origine;     // the column it folds
 };
 const std::vector<ColonnaRicerca> &ColonneRicerca();
 
-// SQL of the fold applied to an expression: compare a folded column with EspressioneRicercaSQL("?")
-// and bind the user's text, so both sides go through the same fold in any engine.
-QString EspressioneRicercaSQL(const QString &espressione);
+QString TestoRicerca(const QString &testo);
+
+// Condition that a folded column equals a folded text, through the column's index (which holds the
+// first LunghezzaIndiceRicerca characters: a description has no set length, and a server refuses
+// index entries beyond a few kilobytes). Its parameters are ParametriRicercaUguale(text).
+QString CondizioneRicercaUgualeSQL(const QString &colonnaRicerca);
+QVariantList ParametriRicercaUguale(const QString &testo);
+inline constexpr int LunghezzaIndiceRicerca = 200;
+QString NomeIndiceRicerca(const ColonnaRicerca &ricerca);
+QString CreaIndiceRicercaSQL(const ColonnaRicerca &ricerca);
+// The rows still without a folded copy, so that each opening finds them without reading the table.
+QString CreaIndiceRicercaMancanteSQL(const ColonnaRicerca &ricerca);
+
+// The schema that writes to the archive follow (set text lengths, folded columns). `derivate`
+// names the folded columns to write ("Tabella.colonna"); the others are left to the next opening.
+std::shared_ptr<const SchemaScrittura> SchemaScritturaArchivio(const QStringList &derivate);
 
 // Data-definition text for an engine.
 QString TipoColonnaSQL(MotoreSQL motore, const ColonnaArchivio &colonna);

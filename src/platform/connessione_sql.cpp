@@ -62,6 +62,7 @@ struct ConnessioneSQL::Dati {
     QString descrizione;
     QString errore;
     bool inTransazione = false;
+    std::shared_ptr<const SchemaScrittura> schema;
 
     // Prepared statements by text, reused for repeated statements (an import sends the same insertion
     // thousands of times). Bounded so a long run does not accumulate them.
@@ -180,7 +181,7 @@ bool ConnessioneSQL::ApriODBC(const QString &sorgente)
             return false;
         }
     }
-    d_->descrizione = QStringLiteral("ODBC: ") + sorgente.section(QLatin1Char(';'), 0, 0);
+    d_->descrizione = QStringLiteral("ODBC: ") + DescrizioneSorgenteODBC(sorgente);
     d_->odbc = true;
     d_->motore = MotoreSQL::Altro;
     if (d_->db().driver()->dbmsType() == QSqlDriver::PostgreSQL) {
@@ -278,6 +279,10 @@ QString ConnessioneSQL::UltimoErrore() const { return d_->errore; }
 
 QString ConnessioneSQL::NomeQt() const { return d_->nomeQt; }
 
+void ConnessioneSQL::ImpostaSchemaScrittura(std::shared_ptr<const SchemaScrittura> schema) { d_->schema = std::move(schema); }
+
+const SchemaScrittura *ConnessioneSQL::Schema() const { return d_->schema.get(); }
+
 bool ConnessioneSQL::Esegui(const QString &sql, const QVariantList &parametri, int *righeToccate)
 {
     if (righeToccate)
@@ -365,9 +370,13 @@ QVariant ConnessioneSQL::Valore(const QString &sql, const QVariantList &parametr
     return v;
 }
 
-std::optional<qint64> ConnessioneSQL::Inserisci(const QString &tabella, const QStringList &colonne,
-                                                const QVariantList &valori, const QString &chiave)
+std::optional<qint64> ConnessioneSQL::Inserisci(const QString &tabella, const QStringList &colonneScritte,
+                                                const QVariantList &valoriScritti, const QString &chiave)
 {
+    QStringList colonne = colonneScritte;
+    QVariantList valori = valoriScritti;
+    if (d_->schema)
+        d_->schema->AggiungiDerivate(tabella, colonne, valori);
     QString sql = QStringLiteral("INSERT INTO ") + IdentificatoreSQL(tabella);
     if (colonne.isEmpty()) {
         sql += QStringLiteral(" DEFAULT VALUES");
@@ -580,6 +589,33 @@ void AggiungiIdentificatore(QString &sql, const QString &nome)
 
 } // namespace
 
+namespace {
+
+bool AttributoPassword(const QString &attributo)
+{
+    const QString chiave = attributo.section(QLatin1Char('='), 0, 0).trimmed();
+    return attributo.contains(QLatin1Char('=')) && (chiave.compare(QLatin1String("PWD"), Qt::CaseInsensitive) == 0 ||
+                                                    chiave.compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0);
+}
+
+} // namespace
+
+bool StringaODBCConPassword(const QString &stringa)
+{
+    for (const QString &attributo : stringa.split(QLatin1Char(';')))
+        if (AttributoPassword(attributo))
+            return true;
+    return false;
+}
+
+QString DescrizioneSorgenteODBC(const QString &stringa)
+{
+    for (const QString &attributo : stringa.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!AttributoPassword(attributo))
+            return attributo.trimmed();
+    return {};
+}
+
 QString IdentificatoreSQL(const QString &nome)
 {
     QString sql;
@@ -601,6 +637,16 @@ QString ElencoIdentificatoriSQL(const QStringList &nomi)
         AggiungiIdentificatore(sql, n);
     }
     return sql;
+}
+
+QString TagliaTesto(const QString &testo, int caratteri)
+{
+    if (testo.size() <= caratteri)
+        return testo;
+    qsizetype fine = 0;
+    for (int n = 0; n < caratteri && fine < testo.size(); ++n)
+        fine += testo[fine].isHighSurrogate() && fine + 1 < testo.size() && testo[fine + 1].isLowSurrogate() ? 2 : 1;
+    return testo.left(fine);
 }
 
 QVariant RealePerArchivio(float valore)

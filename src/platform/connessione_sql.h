@@ -37,6 +37,20 @@ struct ParametriServerSQL {
     QString password;
 };
 
+// What the program's own schema says of its tables that the engines do not say alike: the set length of
+// text columns (SQLite stores a longer text, PostgreSQL refuses it), and columns that the program
+// derives from another column of the same row at every write (the folded copies that searches
+// compare). The archive installs its schema on its connection; Inserisci and RecordSet apply it.
+class SchemaScrittura {
+public:
+    virtual ~SchemaScrittura() = default;
+    // Set length in characters of a text column; 0 for a long text or a column it does not know.
+    virtual int LunghezzaTesto(const QString &tabella, const QString &colonna) const = 0;
+    // Sets, in the written columns and values, the columns derived from them (appended, or replaced
+    // when already there).
+    virtual void AggiungiDerivate(const QString &tabella, QStringList &colonne, QVariantList &valori) const = 0;
+};
+
 class ConnessioneSQL {
 public:
     ConnessioneSQL();
@@ -81,6 +95,10 @@ public:
     bool TabellaEsiste(const QString &tabella);
     // Columns of a table in their order, as a query reports them; empty when the table is missing.
     QStringList ColonneTabella(const QString &tabella);
+
+    // The schema that writes through this connection follow; kept across Chiudi and reopenings.
+    void ImpostaSchemaScrittura(std::shared_ptr<const SchemaScrittura> schema);
+    const SchemaScrittura *Schema() const;
 
     // Name of the underlying Qt connection, for code that needs Qt Sql directly.
     QString NomeQt() const;
@@ -129,10 +147,18 @@ private:
     bool chiusa_ = false;
 };
 
+// Whether an ODBC connection string carries a password (a "PWD=" or "PASSWORD=" attribute).
+bool StringaODBCConPassword(const QString &stringa);
+// What an ODBC connection string names, for messages: its first attribute that is no password.
+QString DescrizioneSorgenteODBC(const QString &stringa);
+
 // A name between double quotes, inner quotes doubled. For names from the program's own lists only.
 QString IdentificatoreSQL(const QString &nome);
 // A comma-separated list of quoted names.
 QString ElencoIdentificatoriSQL(const QStringList &nomi);
+
+// The first `caratteri` characters (code points, as the engines count them) of a text.
+QString TagliaTesto(const QString &testo, int caratteri);
 
 // Values as the archive holds them. Single-precision numbers go as the double nearest to their
 // shortest decimal text, so that 0.001f is stored as 0.001 and compares equal to the literal in any

@@ -97,6 +97,15 @@ void ScriviImpostazione(const QString &sezione, const QString &chiave, const QSt
     impostazioni.sync();
 }
 
+void RimuoviImpostazione(const QString &sezione, const QString &chiave)
+{
+    QSettings impostazioni;
+    impostazioni.beginGroup(sezione);
+    impostazioni.remove(chiave);
+    impostazioni.endGroup();
+    impostazioni.sync();
+}
+
 QString LeggiSegreto(const QString &sezione, const QString &chiave, const QString &predefinito)
 {
     const MappaSegreti segreti = LeggiFileSegreti();
@@ -108,6 +117,14 @@ bool ScriviSegreto(const QString &sezione, const QString &chiave, const QString 
 {
     MappaSegreti segreti = LeggiFileSegreti();
     segreti[{sezione, chiave}] = valore;
+    return ScriviFileSegreti(segreti);
+}
+
+bool RimuoviSegreto(const QString &sezione, const QString &chiave)
+{
+    MappaSegreti segreti = LeggiFileSegreti();
+    if (segreti.erase({sezione, chiave}) == 0)
+        return true;
     return ScriviFileSegreti(segreti);
 }
 

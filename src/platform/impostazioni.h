@@ -7,12 +7,15 @@
 
 QString LeggiImpostazione(const QString &sezione, const QString &chiave, const QString &predefinito = QString());
 void ScriviImpostazione(const QString &sezione, const QString &chiave, const QString &valore);
+void RimuoviImpostazione(const QString &sezione, const QString &chiave);
 
 // A secret absent from the secrets file reads as `predefinito`.
 QString LeggiSegreto(const QString &sezione, const QString &chiave, const QString &predefinito = QString());
 // Rewrites the secrets file whole (a new file renamed over the old one), so a failure leaves the old
 // file as it was. False when the file could not be written.
 bool ScriviSegreto(const QString &sezione, const QString &chiave, const QString &valore);
+// False when the file could not be written; a secret that is not there is no failure.
+bool RimuoviSegreto(const QString &sezione, const QString &chiave);
 
 // Full path of the secrets file, in the folder of the settings store.
 QString PercorsoFileSegreti();

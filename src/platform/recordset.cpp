@@ -130,11 +130,37 @@ bool RecordSet::Update()
         errore_ = QStringLiteral("il record set non è modificabile");
         return false;
     }
+    tagliati_.clear();
+    const SchemaScrittura *schema = connessione_->Schema();
+    if (schema) {
+        for (auto &[i, v] : modifiche_) {
+            if (v.isNull() || v.typeId() != QMetaType::QString)
+                continue;
+            const int lunghezza = schema->LunghezzaTesto(tabella_, colonne_[i]);
+            const QString testo = v.toString();
+            if (lunghezza <= 0)
+                continue;
+            const QString tagliato = TagliaTesto(testo, lunghezza);
+            if (tagliato.size() != testo.size()) {
+                v = tagliato;
+                tagliati_ << QStringLiteral("%1 (%2 caratteri)").arg(colonne_[i]).arg(lunghezza);
+            }
+        }
+    }
     QStringList colonne;
     QVariantList valori;
     for (const auto &[i, v] : modifiche_) {
         colonne << colonne_[i];
         valori << v;
+    }
+    if (schema) {
+        schema->AggiungiDerivate(tabella_, colonne, valori);
+        // The set's own copy of a derived column shows what was written.
+        for (int j = 0; j < colonne.size(); ++j) {
+            const int i = Indice(colonne[j]);
+            if (i >= 0 && colonne_[i].compare(chiave_, Qt::CaseInsensitive) != 0)
+                modifiche_[i] = valori[j];
+        }
     }
     const int k = Indice(chiave_);
     if (nuovo_) {

@@ -45,7 +45,12 @@ public:
     // Starts a new row; Update inserts it and makes it the current row.
     void AddNew();
     bool EditMode() const { return nuovo_ || !modifiche_.empty(); }
+    // Writes the pending edits. A text longer than its column's set length (by the schema of the
+    // connection) is cut to it, in every engine alike, and named in TestiTagliati; columns derived from
+    // the edited ones are written with them.
     bool Update();
+    // The columns whose text the last Update cut, as "colonna (n caratteri)"; empty when none.
+    QStringList TestiTagliati() const { return tagliati_; }
     void CancelUpdate();
     // Deletes the current row from the table and from the set; the position stays on the next row.
     bool Delete();
@@ -66,4 +71,5 @@ private:
     bool nuovo_ = false;
     std::map<int, QVariant> modifiche_;
     QString errore_;
+    QStringList tagliati_;
 };

@@ -6,11 +6,6 @@
 #include <QLocale>
 #include <QTime>
 
-bool CarattereXmlValido(char16_t c)
-{
-    return c >= 0x20 ? (c != 0xFFFE && c != 0xFFFF) : (c == 0x09 || c == 0x0A || c == 0x0D);
-}
-
 QString TestoNumeroFile(int v) { return TestoNumero(v); }
 QString TestoNumeroFile(float v) { return TestoNumero(v); }
 QString TestoNumeroFile(double v) { return TestoNumero(v); }

@@ -1,14 +1,12 @@
 // Value texts of the project file: number, count, date and time texts as the writer puts them.
 #pragma once
 
+#include "platform/testo_xml.h"   // the writer and the reader drop what XML 1.0 cannot carry
+
 #include <QString>
 
 class QDate;
 class QTime;
-
-// XML 1.0 has no way to carry most control characters, not even escaped: the writer drops every
-// character this refuses (tab, line feed and carriage return stay), and the reader drops the same.
-bool CarattereXmlValido(char16_t c);
 
 QString TestoNumeroFile(int v);
 QString TestoNumeroFile(float v);

@@ -3,33 +3,13 @@
 #include "project_file/scrittura_valori.h"
 
 #include "model/immagini.h"
+#include "platform/testo_xml.h"
 
 #include <QImage>
 
 #include <pugixml.hpp>
 
 #include <cstring>
-
-
-namespace {
-
-// A text holding a character XML cannot carry would give a file that no parser reads back.
-QByteArray Utf8PerXml(const QString &s)
-{
-    for (QChar c : s) {
-        if (!CarattereXmlValido(c.unicode())) {
-            QString pulito;
-            pulito.reserve(s.size());
-            for (QChar d : s)
-                if (CarattereXmlValido(d.unicode()))
-                    pulito.append(d);
-            return pulito.toUtf8();
-        }
-    }
-    return s.toUtf8();
-}
-
-} // namespace
 
 pugi::xml_node AggiungiTesto(pugi::xml_node padre, const char *nome, const QString &testo)
 {

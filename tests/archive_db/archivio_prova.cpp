@@ -100,3 +100,15 @@ QString ArchivioProva::TipoChiave() const
 {
     return modo == Modo::Server ? QStringLiteral("SERIAL PRIMARY KEY") : QStringLiteral("INTEGER PRIMARY KEY");
 }
+
+QString DescrizioneLunga(int caratteri)
+{
+    static const QString lettere = QString::fromUtf8("abcdefghijklmnopqrstuvwxyzàèéìòù ");
+    QString testo;
+    quint32 stato = 12345;
+    for (int i = 0; i < caratteri; ++i) {
+        stato = stato * 1103515245u + 12345u;
+        testo += lettere[int((stato >> 16) % quint32(lettere.size()))];
+    }
+    return QStringLiteral("Materiale ") + testo;
+}

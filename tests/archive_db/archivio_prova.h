@@ -43,6 +43,10 @@ private:
     ParametriServerSQL Server(const QString &database) const;
 };
 
+// A description of `caratteri` letters and blanks that does not compress (a server compresses a long
+// index entry, so a repetitive text would fit in one), accented letters among them.
+QString DescrizioneLunga(int caratteri);
+
 // Skips the current test when the archive's mode is not available here.
 #define RICHIEDI_ARCHIVIO(a)                                                                         \
     do {                                                                                             \

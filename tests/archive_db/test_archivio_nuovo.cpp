@@ -3,11 +3,15 @@
 #include "archivio_prova.h"
 
 #include "archive_db/aggiornamento_archivio.h"
+#include "archive_db/archivio_clima.h"
 #include "archive_db/base_dati.h"
 #include "archive_db/schema_archivio.h"
+#include "platform/recordset.h"
 #include "common/registro_messaggi.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -98,6 +102,59 @@ TEST_P(ArchivioNuovo, LaSecondaAperturaNonHaNullaDaFare)
     EXPECT_TRUE(registro.box.empty());
 }
 
+// What shows that a row was written: on PostgreSQL every row version carries the transaction that
+// wrote it (xmin), even when the values written were the same; SQLite counts the rows changed on the
+// connection.
+QStringList VersioniRighe(ConnessioneSQL &c)
+{
+    QStringList versioni;
+    for (const TabellaArchivio &t : TabelleArchivio()) {
+        const RisultatoSQL r = c.Interroga(
+            QStringLiteral("SELECT %1, xmin::text FROM %2 ORDER BY 1").arg(IdentificatoreSQL(t.chiave), IdentificatoreSQL(t.nome)));
+        EXPECT_TRUE(r.riuscito) << r.errore.toStdString();
+        for (const QVariantList &riga : r.righe)
+            versioni << t.nome + QLatin1Char(' ') + riga[0].toString() + QLatin1Char(' ') + riga[1].toString();
+    }
+    return versioni;
+}
+
+TEST_P(ArchivioNuovo, LAperturaDiUnArchivioInOrdineNonScriveNulla)
+{
+    ArchivioProva a(GetParam());
+    RICHIEDI_ARCHIVIO(a);
+    RegistroMessaggi registro;
+    ASSERT_TRUE(a.Apri());
+    ConnessioneSQL &c = ConnessioneArchivio();
+    const auto s = c.Inserisci(QStringLiteral("StruttureEdilizie"),
+                               {QStringLiteral("Descrizione"), QStringLiteral("adduttanza_esterna"), QStringLiteral("adduttanza_interna"),
+                                QStringLiteral("resistenza_termica_sup_interna")},
+                               {QStringLiteral("muro"), RealePerArchivio(25), RealePerArchivio(7.7f), RealePerArchivio(0.1304f)},
+                               QStringLiteral("ID_struttura_edilizia"));
+    ASSERT_TRUE(s) << c.UltimoErrore().toStdString();
+    for (const auto &[spessore, conducibilita, conduttanza] :
+         {std::tuple{0.3f, 0.9f, 0.0f}, std::tuple{0.07f, 0.0f, 2.5f}, std::tuple{0.123f, 0.037f, 0.0f}})
+        ASSERT_TRUE(c.Inserisci(QStringLiteral("Strati"),
+                                {QStringLiteral("ID_struttura_edilizia"), QStringLiteral("Spessore"), QString::fromUtf8("conducibilità"),
+                                 QStringLiteral("conduttanza")},
+                                {*s, RealePerArchivio(spessore), RealePerArchivio(conducibilita), RealePerArchivio(conduttanza)},
+                                QStringLiteral("ID_strato")));
+    ASSERT_TRUE(c.Inserisci(QStringLiteral("DatiClimatici"), {QStringLiteral("Comune"), QStringLiteral("GradiGiorno")},
+                            {QString::fromUtf8("VÖLS AM SCHLERN"), RealePerArchivio(2712.5f)}, QStringLiteral("ID")));
+    ChiudiBaseDati();
+    ASSERT_TRUE(a.Apri());   // puts the new rows in order
+    EXPECT_FLOAT_EQ(float(c.Valore(QStringLiteral("SELECT \"resistenza_termica\" FROM \"Strati\" ORDER BY \"ID_strato\"")).toDouble()),
+                    0.333f);
+    const QStringList prima = a.modo == Modo::Server ? VersioniRighe(c) : QStringList();
+    ChiudiBaseDati();
+
+    ASSERT_TRUE(a.Apri());
+    if (a.modo == Modo::Server)
+        EXPECT_EQ(VersioniRighe(c), prima);
+    else
+        EXPECT_EQ(c.Valore(QStringLiteral("SELECT total_changes()")).toInt(), 0);
+    EXPECT_TRUE(registro.box.empty()) << registro.testiBox().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_P(ArchivioNuovo, EliminareUnaStrutturaEliminaISuoiStrati)
 {
     ArchivioProva a(GetParam());
@@ -125,39 +182,98 @@ TEST_P(ArchivioNuovo, LaRicercaDeiNomiIgnoraMaiuscoleEAccenti)
     RegistroMessaggi registro;
     ASSERT_TRUE(a.Apri());
     ConnessioneSQL &c = ConnessioneArchivio();
-    for (const char *comune : {"FORLÌ", "CANTU'", "Forlimpopoli", "L'AQUILA", "Cantù"})
+    for (const char *comune : {"FORLÌ", "CANTU'", "Forlimpopoli", "L'AQUILA", "Cantù", "VÖLS AM SCHLERN", "ÁÍÓÚ ÄÜ ÑÇ", "ŁÓDŹ ØRSTED"})
         ASSERT_TRUE(c.Inserisci(QStringLiteral("DatiClimatici"), {QStringLiteral("Comune")}, {QString::fromUtf8(comune)},
                                 QStringLiteral("ID")));
-    const QString uguale = QStringLiteral("SELECT \"Comune\" FROM \"DatiClimatici\" WHERE \"Comune_ricerca\" = %1 ORDER BY \"ID\"")
-                               .arg(EspressioneRicercaSQL(QStringLiteral("?")));
+    const QString uguale = QStringLiteral("SELECT \"Comune\" FROM \"DatiClimatici\" WHERE %1 ORDER BY \"ID\"")
+                               .arg(CondizioneRicercaUgualeSQL(QStringLiteral("Comune_ricerca")));
     auto trova = [&](const char *cercato) {
-        const RisultatoSQL r = c.Interroga(uguale, {QString::fromUtf8(cercato)});
+        const RisultatoSQL r = c.Interroga(uguale, ParametriRicercaUguale(QString::fromUtf8(cercato)));
         EXPECT_TRUE(r.riuscito) << r.errore.toStdString();
         QStringList nomi;
         for (const auto &riga : r.righe)
             nomi << riga[0].toString();
         return nomi.join(QLatin1Char('|')).toStdString();
     };
-    EXPECT_EQ(trova("forli"), "FORLÌ");
-    EXPECT_EQ(trova("Forlì"), "FORLÌ");
-    EXPECT_EQ(trova("FORLI'"), "FORLÌ");
-    EXPECT_EQ(trova("cantù"), "CANTU'|Cantù");
-    EXPECT_EQ(trova("l'aquila"), "L'AQUILA");
-    EXPECT_EQ(trova("L’Aquila"), "L'AQUILA");
+    const struct {
+        const char *cercato, *trovati;
+    } casi[] = {
+        {"forli", "FORLÌ"},       {"Forlì", "FORLÌ"},       {"FORLI'", "FORLÌ"},
+        {"cantù", "CANTU'|Cantù"}, {"l'aquila", "L'AQUILA"}, {"L’Aquila", "L'AQUILA"},
+        {"völs am schlern", "VÖLS AM SCHLERN"}, {"vols am schlern", "VÖLS AM SCHLERN"},
+        {"aiou au nc", "ÁÍÓÚ ÄÜ ÑÇ"}, {"áíóú äü ñç", "ÁÍÓÚ ÄÜ ÑÇ"}, {"lodz orsted", "ŁÓDŹ ØRSTED"},
+    };
+    for (const auto &caso : casi)
+        EXPECT_EQ(trova(caso.cercato), caso.trovati) << caso.cercato;
+    // The climate archive of the model finds a municipality the same way.
+    EXPECT_EQ(ArchivioClimaticoAperto().RigheComune(QStringLiteral("Vols am Schlern"))->size(), 1u);
 
-    const RisultatoSQL simili = c.Interroga(
-        QStringLiteral("SELECT COUNT(*) FROM \"DatiClimatici\" WHERE \"Comune_ricerca\" LIKE %1")
-            .arg(EspressioneRicercaSQL(QStringLiteral("?"))),
-        {QStringLiteral("FORL%")});
+    const RisultatoSQL simili =
+        c.Interroga(QStringLiteral("SELECT COUNT(*) FROM \"DatiClimatici\" WHERE \"Comune_ricerca\" LIKE ?"),
+                    {TestoRicerca(QStringLiteral("FORL%"))});
     ASSERT_TRUE(simili.riuscito) << simili.errore.toStdString();
     EXPECT_EQ(simili.righe[0][0].toInt(), 2);
 
-    const RisultatoSQL materiali = c.Interroga(
-        QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE \"Descrizione_ricerca\" LIKE %1")
-            .arg(EspressioneRicercaSQL(QStringLiteral("?"))),
-        {QStringLiteral("%FLUSSO TERMICO ASCENDENTE)%")});
+    const RisultatoSQL materiali =
+        c.Interroga(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE \"Descrizione_ricerca\" LIKE ?"),
+                    {TestoRicerca(QStringLiteral("%FLUSSO TERMICO ASCENDENTE)%"))});
     ASSERT_TRUE(materiali.riuscito) << materiali.errore.toStdString();
     EXPECT_EQ(materiali.righe[0][0].toInt(), 10);
+}
+
+TEST_P(ArchivioNuovo, IlRecordSetTagliaITestiAllaLunghezzaDellaColonna)
+{
+    ArchivioProva a(GetParam());
+    RICHIEDI_ARCHIVIO(a);
+    RegistroMessaggi registro;
+    ASSERT_TRUE(a.Apri());
+    ConnessioneSQL &c = ConnessioneArchivio();
+    RecordSet rs;
+    ASSERT_TRUE(rs.Open(c, QStringLiteral("SELECT * FROM \"DatiClimatici\" ORDER BY \"ID\""), {}, QStringLiteral("DatiClimatici"),
+                        QStringLiteral("ID")))
+        << rs.LastError().toStdString();
+    rs.AddNew();
+    rs.SetValue(QStringLiteral("Provincia"), QStringLiteral("ABC"));
+    rs.SetValue(QStringLiteral("Comune"), QString::fromUtf8("SAN MARTINO IN PASSIRIA È ").repeated(12));   // 312 characters
+    ASSERT_TRUE(rs.Update()) << rs.LastError().toStdString();
+    EXPECT_EQ(rs.TestiTagliati(), (QStringList{QStringLiteral("Comune (255 caratteri)"), QStringLiteral("Provincia (2 caratteri)")}));
+    const QVariant id = rs.Value(QStringLiteral("ID"));
+    const QString sql = QStringLiteral("SELECT \"Provincia\", \"Comune\", \"Comune_ricerca\" FROM \"DatiClimatici\" WHERE \"ID\" = ?");
+    RisultatoSQL r = c.Interroga(sql, {id});
+    ASSERT_EQ(r.righe.size(), 1u);
+    EXPECT_EQ(r.righe[0][0].toString(), QStringLiteral("AB"));
+    EXPECT_EQ(r.righe[0][1].toString().size(), 255);
+    EXPECT_EQ(r.righe[0][2].toString(), TestoRicerca(r.righe[0][1].toString()));
+
+    // An edit: cut the same way, and the folded copy written with the name.
+    ASSERT_TRUE(rs.SetValue(QStringLiteral("Comune"), QString::fromUtf8("MERANÖ")));
+    ASSERT_TRUE(rs.SetValue(QStringLiteral("CAP"), QStringLiteral("390123")));
+    ASSERT_TRUE(rs.Update()) << rs.LastError().toStdString();
+    EXPECT_EQ(rs.TestiTagliati(), QStringList{QStringLiteral("CAP (5 caratteri)")});
+    EXPECT_EQ(rs.Value(QStringLiteral("Comune_ricerca")).toString(), QStringLiteral("merano"));
+    r = c.Interroga(sql, {id});
+    EXPECT_EQ(r.righe[0][2].toString(), QStringLiteral("merano"));
+    EXPECT_EQ(c.Valore(QStringLiteral("SELECT \"CAP\" FROM \"DatiClimatici\" WHERE \"ID\" = ?"), {id}).toString(), QStringLiteral("39012"));
+}
+
+TEST_P(ArchivioNuovo, UnaDescrizioneLungaSiRegistraESiTrova)
+{
+    ArchivioProva a(GetParam());
+    RICHIEDI_ARCHIVIO(a);
+    RegistroMessaggi registro;
+    ASSERT_TRUE(a.Apri());
+    ConnessioneSQL &c = ConnessioneArchivio();
+    // Far beyond what a server's index entry takes (about 2,700 bytes), accented letters taking two.
+    const QString lunga = DescrizioneLunga(5000);
+    ASSERT_TRUE(c.Inserisci(QStringLiteral("Materiali"), {QStringLiteral("Descrizione")}, {lunga}, QStringLiteral("ID_materiale")))
+        << c.UltimoErrore().toStdString();
+    ASSERT_TRUE(c.Inserisci(QStringLiteral("Materiali"), {QStringLiteral("Descrizione")}, {lunga + QStringLiteral("x")},
+                            QStringLiteral("ID_materiale")));
+    const RisultatoSQL r = c.Interroga(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE %1")
+                                           .arg(CondizioneRicercaUgualeSQL(QStringLiteral("Descrizione_ricerca"))),
+                                       ParametriRicercaUguale(lunga.toUpper()));
+    ASSERT_TRUE(r.riuscito) << r.errore.toStdString();
+    EXPECT_EQ(r.righe[0][0].toInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modi, ArchivioNuovo, ::testing::Values(Modo::File, Modo::ODBC, Modo::Server),

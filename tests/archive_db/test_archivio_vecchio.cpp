@@ -158,6 +158,9 @@ TEST_P(ArchivioVecchio, SiAggiornaSenzaToccareIDatiDellUtente)
                                        {QString::fromUtf8("capacità_termica"), RealePerArchivio(0)},
                                        {QString::fromUtf8("permeabilità1"), RealePerArchivio(10)},
                                        {QStringLiteral("resistenza_vapore"), RealePerArchivio(0)}});
+    // A description longer than a server takes in an index entry.
+    const QString lunga = DescrizioneLunga(4000);
+    Riga(QStringLiteral("Materiali"), {{QStringLiteral("ID_materiale"), 904}, {QStringLiteral("Descrizione"), lunga}});
     for (int id : {901, 902})
         Riga(QStringLiteral("Materiali"), {{QStringLiteral("ID_materiale"), id}, {QStringLiteral("tipologia"), QStringLiteral("Intercapedini")}});
     Riga(QStringLiteral("Materiali"),
@@ -235,6 +238,11 @@ TEST_P(ArchivioVecchio, SiAggiornaSenzaToccareIDatiDellUtente)
     EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE \"tipologia\" = 'Intercapedini'")).toInt(), 0);
     EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE \"tipologia\" LIKE 'Intercapedini %'")).toInt(), 42);
     EXPECT_FLOAT_EQ(Reale(ma.arg(QStringLiteral("\"conduttanza\"")), {903}), 6.5f);
+    EXPECT_EQ(Valore(QStringLiteral("SELECT \"ID_materiale\" FROM \"Materiali\" WHERE %1")
+                         .arg(CondizioneRicercaUgualeSQL(QStringLiteral("Descrizione_ricerca"))),
+                     ParametriRicercaUguale(lunga.toUpper()))
+                  .toInt(),
+              904);
 
     // Layers: the category fill only where nothing was given, the renamed air layer, the orphan kept.
     const QString st = QString::fromUtf8("SELECT %1 FROM \"Strati\" WHERE \"ID_strato\" = ?");
@@ -260,11 +268,93 @@ TEST_P(ArchivioVecchio, SiAggiornaSenzaToccareIDatiDellUtente)
     EXPECT_TRUE(registro.box.empty());
 }
 
-TEST_P(ArchivioVecchio, UnaMigrazioneFallitaLasciaLArchivioComEraESiSegnala)
+TEST_P(ArchivioVecchio, QuattroStratiDiSerieSiCorreggonoSoloSeAncoraComeForniti)
 {
     RICHIEDI_ARCHIVIO(*a);
-    // Keys without a primary key, one of them twice: the unique index of the key cannot be built.
-    CreaTabelle({QStringLiteral("Generatori.TipoCombustibile")}, QStringLiteral("Generatori"));
+    CreaTabelle({});
+    Riga(QStringLiteral("StruttureEdilizie"), {{QStringLiteral("ID_struttura_edilizia"), 5}});
+    Riga(QStringLiteral("Materiali"), {{QStringLiteral("Descrizione"), QStringLiteral("laterizio")},
+                                       {QString::fromUtf8("densità"), RealePerArchivio(800)},
+                                       {QString::fromUtf8("capacità_termica"), RealePerArchivio(0.9f)}});
+    const QString p1 = QString::fromUtf8("permeabilità1"), p2 = QString::fromUtf8("permeabilità2"),
+                  ct = QString::fromUtf8("capacità_termica");
+    auto strato = [&](int id, QVariant v1, QVariant v2, QVariant capacita) {
+        Riga(QStringLiteral("Strati"), {{QStringLiteral("ID_strato"), id}, {QStringLiteral("ID_struttura_edilizia"), 5},
+                                        {QStringLiteral("Descrizione"), QStringLiteral("laterizio")},
+                                        {QString::fromUtf8("densità"), RealePerArchivio(800)}, {p1, v1}, {p2, v2}, {ct, capacita}});
+    };
+    strato(1557, RealePerArchivio(0), RealePerArchivio(0), RealePerArchivio(0));      // as shipped; a material matches
+    strato(1561, NullNumero(), NullNumero(), RealePerArchivio(0.001f));                // as shipped
+    strato(1566, RealePerArchivio(5), RealePerArchivio(7), RealePerArchivio(1.2f));    // edited by the user
+    strato(1576, RealePerArchivio(0), RealePerArchivio(0), RealePerArchivio(1.0f));    // capacity given by the user
+    c.Chiudi();
+
+    ASSERT_TRUE(a->Apri());
+    const QString sql = QStringLiteral("SELECT %1 FROM \"Strati\" WHERE \"ID_strato\" = ?")
+                            .arg(ElencoIdentificatoriSQL({p1, p2, ct}));
+    const struct {
+        int id;
+        float p1, p2, capacita;
+    } attesi[] = {{1557, 12.86f, 12.86f, 0.84f}, {1561, 12.86f, 12.86f, 0.84f}, {1566, 5, 7, 1.2f}, {1576, 0, 0, 1.0f}};
+    for (const auto &s : attesi) {
+        const RisultatoSQL r = ConnessioneArchivio().Interroga(sql, {s.id});
+        ASSERT_EQ(r.righe.size(), 1u) << s.id;
+        EXPECT_FLOAT_EQ(float(r.righe[0][0].toDouble()), s.p1) << s.id;
+        EXPECT_FLOAT_EQ(float(r.righe[0][1].toDouble()), s.p2) << s.id;
+        EXPECT_FLOAT_EQ(float(r.righe[0][2].toDouble()), s.capacita) << s.id;
+    }
+}
+
+TEST_P(ArchivioVecchio, LeColonneDiRicercaDellaVersionePrecedenteSiRicalcolano)
+{
+    RICHIEDI_ARCHIVIO(*a);
+    CreaTabelle({});
+    // As the previous version left them: computed by the engine with a fold that knew few accents, and
+    // indexed whole.
+    const char *const ricerca[][3] = {{"DatiClimatici", "Comune_ricerca", "Comune"}, {"Materiali", "Descrizione_ricerca", "Descrizione"}};
+    for (const auto &r : ricerca) {
+        const QString t = IdentificatoreSQL(QString::fromLatin1(r[0])), col = IdentificatoreSQL(QString::fromLatin1(r[1]));
+        ASSERT_TRUE(c.Esegui(QString::fromUtf8("ALTER TABLE %1 ADD COLUMN %2 TEXT GENERATED ALWAYS AS (lower(replace(%3, 'Ì', 'i'))) %4")
+                                 .arg(t, col, IdentificatoreSQL(QString::fromLatin1(r[2])),
+                                      a->modo == Modo::Server ? QStringLiteral("STORED") : QStringLiteral("VIRTUAL"))))
+            << c.UltimoErrore().toStdString();
+        ASSERT_TRUE(c.Esegui(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                                 .arg(IdentificatoreSQL(QString::fromLatin1(r[0]) + QLatin1Char('_') + QString::fromLatin1(r[1])), t, col)));
+    }
+    ASSERT_TRUE(c.Esegui(QStringLiteral("CREATE TABLE \"VersioneSchema\" (\"Versione\" INTEGER PRIMARY KEY, "
+                                        "\"Descrizione\" VARCHAR(255), \"Applicata\" VARCHAR(32))")));
+    for (int v = 1; v <= 10; ++v)
+        Riga(QStringLiteral("VersioneSchema"), {{QStringLiteral("Versione"), v}, {QStringLiteral("Descrizione"), QStringLiteral("fatta")}});
+    for (const char *comune : {"VÖLS AM SCHLERN", "FORLÌ"})
+        Riga(QStringLiteral("DatiClimatici"), {{QStringLiteral("Comune"), QString::fromUtf8(comune)}});
+    c.Chiudi();
+
+    ASSERT_TRUE(a->Apri());
+    EXPECT_TRUE(registro.box.empty()) << registro.testiBox().join(QLatin1Char('\n')).toStdString();
+    auto conta = [&](const char *tabella, const char *colonna, const QString &cercato) {
+        return Valore(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                          .arg(IdentificatoreSQL(QString::fromLatin1(tabella)), CondizioneRicercaUgualeSQL(QString::fromLatin1(colonna))),
+                      ParametriRicercaUguale(cercato))
+            .toInt();
+    };
+    EXPECT_EQ(conta("DatiClimatici", "Comune_ricerca", QString::fromUtf8("völs am schlern")), 1);
+    EXPECT_EQ(conta("DatiClimatici", "Comune_ricerca", QStringLiteral("Forli")), 1);
+    // The whole-text index is gone: a long description goes in on every engine, and is found.
+    const QString lunga = DescrizioneLunga(6000);
+    ASSERT_TRUE(ConnessioneArchivio().Inserisci(QStringLiteral("Materiali"), {QStringLiteral("Descrizione")}, {lunga},
+                                                QStringLiteral("ID_materiale")))
+        << ConnessioneArchivio().UltimoErrore().toStdString();
+    EXPECT_EQ(conta("Materiali", "Descrizione_ricerca", lunga), 1);
+    EXPECT_EQ(VersioniApplicate(ConnessioneArchivio()).size(), UltimaVersioneArchivio());
+}
+
+TEST_P(ArchivioVecchio, UnaMigrazioneFallitaSiSegnalaENonFermaLeAltre)
+{
+    RICHIEDI_ARCHIVIO(*a);
+    // Keys without a primary key, one of them twice: the unique index of the key cannot be built. The
+    // layers lack a column, so their permeability fix fails too, and the corrections that must follow
+    // it wait.
+    CreaTabelle({QStringLiteral("Generatori.TipoCombustibile"), QString::fromUtf8("Strati.permeabilità1")}, QStringLiteral("Generatori"));
     for (const char *combustibile : {"Gasolio", "Gasolio"})
         Riga(QStringLiteral("Generatori"), {{QStringLiteral("ID_generatore"), 7}, {QStringLiteral("Combustibile"), QString::fromLatin1(combustibile)}});
     Riga(QStringLiteral("Materiali"), {{QStringLiteral("Descrizione"), QStringLiteral("mio")}});
@@ -273,12 +363,23 @@ TEST_P(ArchivioVecchio, UnaMigrazioneFallitaLasciaLArchivioComEraESiSegnala)
     ASSERT_TRUE(a->Apri());
     ASSERT_EQ(registro.box.size(), 1u);
     EXPECT_TRUE(registro.box[0].testo.contains(QStringLiteral("Tabelle, colonne, indici"))) << registro.box[0].testo.toStdString();
+    EXPECT_TRUE(registro.box[0].testo.contains(QString::fromUtf8("Correzioni di strati e materiali: rimandato finché non riesce "
+                                                                 "\"Permeabilità degli strati\"")))
+        << registro.box[0].testo.toStdString();
     ConnessioneSQL &x = ConnessioneArchivio();
+    // The failed migration left everything of its own as it was ...
     EXPECT_FALSE(x.ColonneTabella(QStringLiteral("Generatori")).contains(QStringLiteral("TipoCombustibile")));
-    EXPECT_FALSE(x.ColonneTabella(QStringLiteral("DatiClimatici")).contains(QStringLiteral("Comune_ricerca")));
-    EXPECT_TRUE(VersioniApplicate(x).isEmpty());
-    EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\"")).toInt(), 1);
+    EXPECT_FALSE(VersioniApplicate(x).contains(1));
     EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM \"Generatori\"")).toInt(), 2);
+    // ... and the others ran: the air gaps are in, the names can be searched.
+    EXPECT_EQ(VersioniApplicate(x).size(), UltimaVersioneArchivio() - 3);
+    EXPECT_FALSE(VersioniApplicate(x).contains(8));
+    EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\"")).toInt(), 1 + 42);
+    EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE %1")
+                         .arg(CondizioneRicercaUgualeSQL(QStringLiteral("Descrizione_ricerca"))),
+                     ParametriRicercaUguale(QStringLiteral("MIO")))
+                  .toInt(),
+              1);
 
     // Once the user mends the data the next opening completes the upgrade.
     ASSERT_TRUE(x.Esegui(QStringLiteral("DELETE FROM \"Generatori\"")));

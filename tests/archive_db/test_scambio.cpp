@@ -488,4 +488,56 @@ TEST_F(FileDiScambio, LaDomandaSuiDatiGiaCaricati)
     EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE \"Descrizione\" = 'x' AND \"conduttanza\" IS NULL")), 2);
 }
 
+TEST_F(FileDiScambio, LaDomandaIgnoraMaiuscoleEMinuscole)
+{
+    Scrivi(QStringLiteral("p.xml"), QString::fromUtf8("<PontiTermici><Record><Descrizione>Angolo Già Visto</Descrizione></Record></PontiTermici>").toUtf8());
+    ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("p.xml")), QStringLiteral("PontiTermici")), 0);
+    Scrivi(QStringLiteral("q.xml"), QString::fromUtf8("<PontiTermici><Record><Descrizione>ANGOLO GIÀ VISTO</Descrizione></Record></PontiTermici>").toUtf8());
+    registro.risposte = {Risposta::No};
+    ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("q.xml")), QStringLiteral("PontiTermici")), 0);
+    EXPECT_EQ(registro.box.back().pulsanti, Pulsanti::SiNo);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"PontiTermici\"")), 1);
+}
+
+TEST_F(FileDiScambio, UnaSerieSiRiconosceSoloDalSuoPrimoFile)
+{
+    auto materiale = [](const char *descrizione) {
+        return QByteArray("<Materiali><Record><Descrizione>") + descrizione + "</Descrizione></Record></Materiali>";
+    };
+    // Names that look numbered but have no first file beside them: each is a file of its own.
+    Scrivi(QStringLiteral("materiali_2024.xml"), materiale("del 2024"));
+    Scrivi(QStringLiteral("solo_005.xml"), materiale("solo"));
+    // A set whose names were written in capitals on the way.
+    Scrivi(QStringLiteral("MAT_001.XML"), materiale("primo"));
+    Scrivi(QStringLiteral("MAT_002.XML"), materiale("secondo"));
+    Scrivi(QStringLiteral("MAT_003.xml"), materiale("di un'altra serie"));
+    const struct {
+        const char *file;
+        int importati;
+    } casi[] = {{"materiali_2024.xml", 1}, {"solo_005.xml", 1}, {"MAT_002.XML", 2}, {"MAT_001.XML", 2}};
+    for (const auto &caso : casi) {
+        EXPECT_EQ(ImportaArchivioXML(File(QString::fromLatin1(caso.file)), QStringLiteral("Materiali")), 0) << caso.file;
+        EXPECT_EQ(NumeroRecordImportati, caso.importati) << caso.file;
+    }
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE \"Descrizione\" = 'di un''altra serie'")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE \"Descrizione\" = 'secondo'")), 2);
+}
+
+TEST_F(FileDiScambio, LEsportazioneLasciaFuoriICaratteriCheXmlNonAmmette)
+{
+    ASSERT_TRUE(ConnessioneArchivio().Inserisci(QStringLiteral("Materiali"), {QStringLiteral("Descrizione")},
+                                                {QStringLiteral("a\x01" "b\tc\x1f" "d\nef\x0b")},
+                                                QStringLiteral("ID_materiale")));
+    const int id = Conta(QStringLiteral("SELECT MAX(\"ID_materiale\") FROM \"Materiali\""));
+    ASSERT_TRUE(EsportaArchivioXML(File(QStringLiteral("m.xml")), QStringLiteral("Materiali"), id));
+    QFile f(File(QStringLiteral("m_001.xml")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray testo = f.readAll();
+    EXPECT_FALSE(testo.contains("&#")) << testo.toStdString();
+    pugi::xml_document d;
+    ASSERT_TRUE(d.load_buffer(testo.constData(), size_t(testo.size())));
+    EXPECT_EQ(QString::fromUtf8(d.select_node("/Materiali/Record/Descrizione").node().child_value()),
+              QStringLiteral("ab\tcd\nef"));
+}
+
 } // namespace

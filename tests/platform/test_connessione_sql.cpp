@@ -43,6 +43,19 @@ TEST_F(ConnessioneProva, ParametriLegatiETestiConApostrofi)
     EXPECT_FALSE(c.UltimoErrore().isEmpty());
 }
 
+TEST(TagliaTesto, ContaICaratteriComeLiContanoLeBasiDati)
+{
+    const QString emoji = QString::fromUtf8("a\xF0\x9F\x98\x80" "b");   // a character outside the 16-bit range
+    const struct {
+        QString testo;
+        int caratteri;
+        QString atteso;
+    } casi[] = {{QStringLiteral("abc"), 5, QStringLiteral("abc")}, {QString::fromUtf8("àèì"), 2, QString::fromUtf8("àè")},
+                {emoji, 2, emoji.left(3)}, {emoji, 1, QStringLiteral("a")}, {emoji, 3, emoji}};
+    for (const auto &c : casi)
+        EXPECT_EQ(TagliaTesto(c.testo, c.caratteri), c.atteso) << c.caratteri;
+}
+
 TEST_F(ConnessioneProva, UnaTransazioneNonConfermataNonLasciaTraccia)
 {
     {

@@ -1,5 +1,6 @@
 // The settings store and the secrets kept apart from it.
 #include "archive_db/origine_dati.h"
+#include "platform/connessione_sql.h"
 #include "platform/impostazioni.h"
 #include "platform/percorsi.h"
 
@@ -84,6 +85,35 @@ TEST(OrigineDati, PredefinitiESalvataggioConIPasswordAParte)
     EXPECT_FALSE(impostazioni.contains(QStringLiteral("OrigineDati/PwdSQLServer")));
     EXPECT_FALSE(impostazioni.contains(QStringLiteral("OrigineDati/PwdArchivio")));
     ImpostaCartellaAccantoProgramma({});
+}
+
+TEST(OrigineDati, UnaStringaODBCConPasswordStaNelFileDeiSegreti)
+{
+    QSettings impostazioni;
+    auto nelFile = [&](const char *testo) {
+        impostazioni.sync();
+        return Contenuto(impostazioni.fileName()).contains(testo);
+    };
+    ImpostazioniOrigineDati p = LeggiImpostazioniOrigineDati();
+    p.DNSString = QStringLiteral("Driver=PostgreSQL;Server=db;Uid=tecnico;pwd=Segreto-ODBC-3;");
+    ASSERT_TRUE(SalvaImpostazioniOrigineDati(p));
+    EXPECT_FALSE(nelFile("Segreto-ODBC"));
+    EXPECT_EQ(LeggiImpostazioniOrigineDati().DNSString, p.DNSString);
+
+    // Without a password the string goes back to the settings, and the secret goes.
+    p.DNSString = QStringLiteral("DSN=Archivi");
+    ASSERT_TRUE(SalvaImpostazioniOrigineDati(p));
+    EXPECT_TRUE(nelFile("DSN=Archivi"));
+    EXPECT_EQ(LeggiSegreto(QStringLiteral("OrigineDati"), QStringLiteral("DNSString")), QString());
+    EXPECT_EQ(LeggiImpostazioniOrigineDati().DNSString, p.DNSString);
+
+    // One written in clear by an earlier version moves at the first reading.
+    const QString vecchia = QStringLiteral("DSN=Archivi;PWD={Segreto;ODBC-4}");
+    ScriviImpostazione(QStringLiteral("OrigineDati"), QStringLiteral("DNSString"), vecchia);
+    EXPECT_EQ(LeggiImpostazioniOrigineDati().DNSString, vecchia);
+    EXPECT_FALSE(nelFile("Segreto"));
+    EXPECT_EQ(LeggiImpostazioniOrigineDati().DNSString, vecchia);
+    EXPECT_FALSE(DescrizioneSorgenteODBC(QStringLiteral("PWD=x;DSN=y")).contains(QLatin1Char('x')));
 }
 
 TEST(CartellaAccantoProgramma, LaCartellaDelProgrammaQuandoEScrivibile)
