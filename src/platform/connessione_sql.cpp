@@ -653,10 +653,14 @@ QVariant RealePerArchivio(float valore)
 {
     if (!std::isfinite(valore))
         return NullNumero();
+    // The shortest text of the single-precision value, read back as a double: 0.1f is stored as 0.1,
+    // not as 0.100000001. Both conversions ignore the process locale (a comma locale would read "0.1"
+    // as 0).
     char testo[32];
-    const auto fine = std::to_chars(testo, testo + sizeof testo - 1, valore);
-    *fine.ptr = '\0';
-    return std::strtod(testo, nullptr);
+    const auto fine = std::to_chars(testo, testo + sizeof testo, valore);
+    double doppio = 0;
+    std::from_chars(testo, fine.ptr, doppio);
+    return doppio;
 }
 
 QVariant SiNoPerArchivio(bool valore) { return valore ? 1 : 0; }

@@ -2,6 +2,8 @@
 #include "platform/connessione_sql.h"
 #include "platform/recordset.h"
 
+#include "common/locale_prova.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -41,6 +43,20 @@ TEST_F(ConnessioneProva, ParametriLegatiETestiConApostrofi)
     EXPECT_TRUE(c.Valore(QStringLiteral("SELECT nulla FROM \"T\""), {}, &ok).isNull());
     EXPECT_FALSE(ok);
     EXPECT_FALSE(c.UltimoErrore().isEmpty());
+}
+
+TEST(RealePerArchivio, IlValoreNonDipendeDalLocale)
+{
+    // A single-precision value goes to the archive as its shortest decimal text read as a double,
+    // under any process locale (the program runs under the user's, with a comma separator).
+    for (const char *nome : {"C", "it_IT.UTF-8"}) {
+        LocaleProva locale(nome);
+        if (!locale.attivo())
+            GTEST_SKIP() << "locale " << nome << " assente";
+        EXPECT_DOUBLE_EQ(RealePerArchivio(0.001f).toDouble(), 0.001) << nome;
+        EXPECT_DOUBLE_EQ(RealePerArchivio(-12.86f).toDouble(), -12.86) << nome;
+        EXPECT_DOUBLE_EQ(RealePerArchivio(3e-7f).toDouble(), 3e-7) << nome;
+    }
 }
 
 TEST(TagliaTesto, ContaICaratteriComeLiContanoLeBasiDati)
