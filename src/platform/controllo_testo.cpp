@@ -842,25 +842,28 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
 void ControlloTesto::EliminaRighe()
 {
     QTextCursor &c = Cursore();
-    QTextCursor inizio(c.document());
-    inizio.setPosition(c.selectionStart());
-    QTextTable *t = inizio.currentTable();
+    // The raw ends of the selection: Qt widens a selection across cells to the whole table.
+    const int da = std::min(c.anchor(), c.position()), a = std::max(c.anchor(), c.position());
+    QTextCursor k(c.document());
+    k.setPosition(da);
+    QTextTable *t = k.currentTable();
     if (!t) {
-        QTextCursor fine(c.document());
-        fine.setPosition(c.selectionEnd());
-        t = fine.currentTable();
+        k.setPosition(a);
+        t = k.currentTable();
     }
     if (!t)
         return;
-    const QTextTableCell a = t->cellAt(c.selectionStart());
-    const QTextTableCell b = t->cellAt(std::max(c.selectionStart(), c.selectionEnd() - (c.hasSelection() ? 1 : 0)));
-    const int r0 = a.isValid() ? a.row() : 0;
-    const int r1 = b.isValid() ? b.row() + b.rowSpan() - 1 : t->rows() - 1;
+    const QTextTableCell primo = t->cellAt(da);
+    const QTextTableCell ultimo = t->cellAt(std::max(da, a - (a > da ? 1 : 0)));
+    const int r0 = primo.isValid() ? primo.row() : 0;
+    const int r1 = ultimo.isValid() ? ultimo.row() + ultimo.rowSpan() - 1 : t->rows() - 1;
     const int tutte = t->rows();
-    const int posizione = std::min(c.selectionStart(), t->cellAt(r0, 0).firstPosition());
+    const int posizione = t->firstPosition();
     QPointer<QTextTable> tab(t);
+    c.clearSelection();
     t->removeRows(r0, r1 - r0 + 1);
     if (r1 - r0 + 1 >= tutte || !tab) {
+        tabelle_.erase(IdTabella(tab));
         c.setPosition(Limita(posizione - 1, 0, Lunghezza()));
         return;
     }

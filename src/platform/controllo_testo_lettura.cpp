@@ -164,6 +164,10 @@ private:
             istruzione_.clear();
         }
         if (g.campo && campoPagina_) {
+            if (par_.pezzi.isEmpty() && !pila_.empty()) {
+                par_.formato = FormatoBlocco(pila_.back().p);
+                inTabella_ = pila_.back().p.inTabella;
+            }
             Pezzo p;
             p.testo = QStringLiteral("1");
             p.formato = Formato(g.c);
@@ -505,10 +509,11 @@ private:
         f.setFontWeight(c.grassetto ? QFont::Bold : QFont::Normal);
         f.setFontItalic(c.corsivo);
         f.setFontUnderline(c.sottolineato);
-        if (c.colore > 0 && c.colore <= colori_.size())
-            f.setForeground(ColoreDa(colori_.at(c.colore - 1)));
-        if (c.sfondo > 0 && c.sfondo <= colori_.size())
-            f.setBackground(ColoreDa(colori_.at(c.sfondo - 1)));
+        // Entry 0 of the colour table is the automatic colour.
+        if (c.colore > 0 && c.colore < colori_.size())
+            f.setForeground(ColoreDa(colori_.at(c.colore)));
+        if (c.sfondo > 0 && c.sfondo < colori_.size())
+            f.setBackground(ColoreDa(colori_.at(c.sfondo)));
         if (c.spostamento)
             f.setBaselineOffset(c.spostamento * 100.0 / c.mezziPunti);
         return f;
@@ -564,7 +569,10 @@ private:
             c.insertBlock(p.formato, p.segno);
         else {
             c.setBlockFormat(p.formato);
-            c.setBlockCharFormat(p.segno);
+            // In a cell the first block's character format is the cell's own: it keeps it.
+            QTextCharFormat segno = c.blockCharFormat();
+            segno.merge(p.segno);
+            c.setBlockCharFormat(segno);
         }
         for (const Pezzo &k : p.pezzi) {
             if (!k.immagine.isNull()) {
@@ -659,8 +667,8 @@ private:
             if (c < definizioni_.size()) {
                 const DefinizioneCella &d = definizioni_.at(c);
                 QTextTableCellFormat f = cella.format().toTableCellFormat();
-                if (d.sfondo > 0 && d.sfondo <= colori_.size())
-                    ImpostaAttributo(f, ControlloTesto::Sfondo, colori_.at(d.sfondo - 1));
+                if (d.sfondo > 0 && d.sfondo < colori_.size())
+                    ImpostaAttributo(f, ControlloTesto::Sfondo, colori_.at(d.sfondo));
                 for (int k = 0; k < 4; ++k) {
                     ImpostaAttributo(f, ControlloTesto::BordoSinistro + k, d.bordi[k]);
                     ImpostaAttributo(f, ControlloTesto::DistanzaSinistra + k, d.distanze[k]);
