@@ -28,12 +28,15 @@ QImage &DispositivoLayout()
     return immagine;
 }
 
-void PreparaDocumento(QTextDocument &doc)
+void PreparaDocumento(QTextDocument &doc, bool impagina)
 {
     doc.setDocumentMargin(0);
     doc.setUndoRedoEnabled(false);
     doc.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
-    doc.documentLayout()->setPaintDevice(&DispositivoLayout());
+    // The control's own documents have no layout while they are built (a layout redoes a table at
+    // every change of a cell); the paginator lays out copies.
+    if (impagina)
+        doc.documentLayout()->setPaintDevice(&DispositivoLayout());
 }
 
 QColor ColoreDa(int colore) { return QColor(colore & 255, (colore >> 8) & 255, (colore >> 16) & 255); }
@@ -89,7 +92,7 @@ using namespace controllo_interno;
 struct ControlloTesto::DatiParte {
     QTextDocument doc;
     QTextCursor cur;
-    DatiParte() : cur(&doc) { PreparaDocumento(doc); }
+    DatiParte() : cur(&doc) { PreparaDocumento(doc, false); }
 };
 
 namespace {
@@ -142,7 +145,7 @@ void ControlloTesto::Cancella()
 {
     for (auto &p : parti) {
         p->doc.clear();
-        PreparaDocumento(p->doc);
+        PreparaDocumento(p->doc, false);
         p->doc.setTextWidth(Unita(LarghezzaStampabile()));
         p->doc.setUndoRedoEnabled(annulla_);
         p->cur = QTextCursor(&p->doc);
@@ -228,6 +231,14 @@ QString ControlloTesto::Testo() const { return Corrente().doc.toPlainText(); }
 
 namespace {
 
+// A format set at the caret of an empty paragraph is its mark's too, so the empty line takes it.
+void FormatoCaret(QTextCursor &c, const QTextCharFormat &f)
+{
+    c.mergeCharFormat(f);
+    if (!c.hasSelection() && c.block().length() <= 1)
+        c.mergeBlockCharFormat(f);
+}
+
 // Calls f on the format of every character of the selection, or of the caret when none.
 template <class F> void PerOgniFormato(const QTextCursor &c, F f)
 {
@@ -258,21 +269,21 @@ void ControlloTesto::SetGrassetto(bool v)
 {
     QTextCharFormat f;
     f.setFontWeight(v ? QFont::Bold : QFont::Normal);
-    Cursore().mergeCharFormat(f);
+    FormatoCaret(Cursore(), f);
 }
 bool ControlloTesto::Corsivo() const { return FormatoInizio(Cursore()).fontItalic(); }
 void ControlloTesto::SetCorsivo(bool v)
 {
     QTextCharFormat f;
     f.setFontItalic(v);
-    Cursore().mergeCharFormat(f);
+    FormatoCaret(Cursore(), f);
 }
 bool ControlloTesto::Sottolineato() const { return FormatoInizio(Cursore()).fontUnderline(); }
 void ControlloTesto::SetSottolineato(bool v)
 {
     QTextCharFormat f;
     f.setFontUnderline(v);
-    Cursore().mergeCharFormat(f);
+    FormatoCaret(Cursore(), f);
 }
 
 QString ControlloTesto::NomeFont() const
@@ -287,7 +298,7 @@ void ControlloTesto::SetNomeFont(const QString &nome)
         Errore(ErroreArgomento, "Nome del carattere vuoto");
     QTextCharFormat f;
     f.setFontFamilies({nome});
-    Cursore().mergeCharFormat(f);
+    FormatoCaret(Cursore(), f);
 }
 
 namespace {
@@ -319,7 +330,7 @@ void ControlloTesto::SetDimensioneFont(double punti)
         Errore(ErroreArgomento, "Dimensione del carattere non valida");
     QTextCharFormat f;
     f.setFontPointSize(punti);
-    Cursore().mergeCharFormat(f);
+    FormatoCaret(Cursore(), f);
 }
 
 int ControlloTesto::ForeColor() const
@@ -336,7 +347,7 @@ void ControlloTesto::SetForeColor(int colore)
 {
     QTextCharFormat f;
     f.setForeground(ColoreDa(colore));
-    Cursore().mergeCharFormat(f);
+    FormatoCaret(Cursore(), f);
 }
 
 int ControlloTesto::TextBkColor() const
@@ -356,7 +367,7 @@ void ControlloTesto::SetTextBkColor(int colore)
         f.setProperty(QTextFormat::BackgroundBrush, QBrush());
     else
         f.setBackground(ColoreDa(colore));
-    Cursore().mergeCharFormat(f);
+    FormatoCaret(Cursore(), f);
 }
 
 int ControlloTesto::SpostamentoLineaBase() const
@@ -370,7 +381,7 @@ void ControlloTesto::SetSpostamentoLineaBase(int v)
         Errore(ErroreArgomento, "Spostamento della linea di base non valido");
     QTextCharFormat f;
     f.setBaselineOffset(v * 2.0);
-    Cursore().mergeCharFormat(f);
+    FormatoCaret(Cursore(), f);
 }
 
 // ---- Paragraph ----
@@ -654,10 +665,27 @@ void ControlloTesto::TableInsert(int righe, int colonne, int posizione, int id)
     for (int i = 0; i < colonne; ++i)
         larghezze.append(w / colonne);
     f.setProperty(PropLarghezzeTwips, larghezze);
+    const QTextCharFormat carattere = c.charFormat();
     QTextTable *t = c.insertTable(righe, colonne, f);
     AggiornaLarghezze(t);
+    // The cells take the caret's character format: text written into them has the size in force.
+    for (int r = 0; r < righe; ++r)
+        for (int k = 0; k < colonne; ++k)
+            CopiaCarattere(t->cellAt(r, k), carattere);
     tabelle_[id] = {t, destinazione_};
     c.setPosition(t->lastPosition() + 1);
+}
+
+void ControlloTesto::CopiaCarattere(QTextTableCell cella, const QTextCharFormat &da)
+{
+    QTextTableCellFormat f = cella.format().toTableCellFormat();
+    if (da.hasProperty(QTextFormat::FontFamilies))
+        f.setFontFamilies(da.fontFamilies().toStringList());
+    if (da.hasProperty(QTextFormat::FontPointSize))
+        f.setFontPointSize(da.fontPointSize());
+    f.setFontWeight(da.fontWeight());
+    f.setFontItalic(da.fontItalic());
+    cella.setFormat(f);
 }
 
 QString ControlloTesto::TestoCella(int id, int riga, int colonna) const
@@ -833,10 +861,16 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
     if (!cella.isValid())
         return;
     const int riga = dove == 1 ? cella.row() : cella.row() + cella.rowSpan();
+    const int modello = cella.row();
     if (riga >= t->rows())
         t->appendRows(conteggio);
     else
         t->insertRows(riga, conteggio);
+    // New cells take the character format of the caret's row.
+    const int sorgente = dove == 1 ? modello + conteggio : modello;
+    for (int r = riga; r < riga + conteggio; ++r)
+        for (int k = 0; k < t->columns(); ++k)
+            CopiaCarattere(t->cellAt(r, k), t->cellAt(sorgente, k).format());
 }
 
 void ControlloTesto::EliminaRighe()

@@ -26,6 +26,7 @@ class QTextDocument;
 class QTextCursor;
 class QTextTable;
 class QTextTableCell;
+class QTextCharFormat;
 
 class ErroreControllo : public std::runtime_error {
 public:
@@ -237,6 +238,7 @@ private:
     void ApplicaCella(int id, int riga, int colonna, const std::function<void(QTextTable *, int, int)> &f);
     void AggiornaLarghezze(QTextTable *t) const;
     QString NuovoNomeImmagine();
+    static void CopiaCarattere(QTextTableCell cella, const QTextCharFormat &da);
 
     std::unique_ptr<DatiParte> parti[3];
     int parti_ = 0;

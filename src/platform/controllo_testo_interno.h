@@ -22,7 +22,7 @@ inline constexpr int PropLarghezzeTwips = QTextFormat::UserProperty + 5; // tabl
 inline constexpr int PropAttributo = QTextFormat::UserProperty + 100;   // cell: + attribute number, its value
 
 QImage &DispositivoLayout();
-void PreparaDocumento(QTextDocument &doc);
+void PreparaDocumento(QTextDocument &doc, bool impagina);
 QColor ColoreDa(int colore);
 int ColoreNumero(const QColor &c);
 // Inserts text at the cursor as the control does ("\r\n" paragraphs, "\f" page breaks).

@@ -19,7 +19,7 @@ namespace {
 std::unique_ptr<QTextDocument> Copia(const QTextDocument &d, double larghezza)
 {
     std::unique_ptr<QTextDocument> c(d.clone());
-    PreparaDocumento(*c);
+    PreparaDocumento(*c, true);
     c->setTextWidth(larghezza);
     return c;
 }
@@ -100,7 +100,7 @@ void Impaginazione::DisegnaPagina(QPainter &p, int pagina, double dpi) const
     };
     if (intestazione_) {
         std::unique_ptr<QTextDocument> h(intestazione_->clone());
-        PreparaDocumento(*h);
+        PreparaDocumento(*h, true);
         h->setTextWidth(intestazione_->textWidth());
         NumeraPagina(*h, pagina);
         disegna(*h, altoIntestazione_, QRectF(carta.left(), 0, carta.width(), h->size().height()));
@@ -119,7 +119,7 @@ void Impaginazione::DisegnaPagina(QPainter &p, int pagina, double dpi) const
     }
     if (piede_) {
         std::unique_ptr<QTextDocument> f(piede_->clone());
-        PreparaDocumento(*f);
+        PreparaDocumento(*f, true);
         f->setTextWidth(piede_->textWidth());
         NumeraPagina(*f, pagina);
         disegna(*f, altoPiede_, QRectF(carta.left(), 0, carta.width(), f->size().height()));
