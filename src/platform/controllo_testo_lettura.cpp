@@ -638,6 +638,10 @@ private:
             f.setMargin(0);
             f.setBorderCollapse(true);
             f.setAlignment(Qt::AlignLeft);
+            // As the control does it: the table goes into an empty paragraph, which Qt keeps in
+            // front of it.
+            if (!vuoto_)
+                cur_->insertBlock(QTextBlockFormat(), cur_->charFormat());
             tabella_ = cur_->insertTable(1, colonne, f);
             ctl_.RegistraTabella(tabella_, parte_);
             unioni_.clear();

@@ -268,8 +268,14 @@ private:
                     r += Tabella(t);
                 else
                     r += Cornice(figlio);
-            } else if (it.currentBlock().isValid()) {
-                r += Paragrafo(it.currentBlock(), 0, false);
+            } else if (const QTextBlock b = it.currentBlock(); b.isValid()) {
+                // The empty block Qt keeps in front of a table is no paragraph of the document:
+                // the table stands where it was.
+                auto dopo = it;
+                ++dopo;
+                if (b.length() <= 1 && !dopo.atEnd() && dopo.currentFrame())
+                    continue;
+                r += Paragrafo(b, 0, false);
             }
         }
         return r;

@@ -11,14 +11,45 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <functional>
 
 using namespace controllo_interno;
 
 namespace {
 
+// Qt lays out no line for an empty paragraph right after a table; word processors do, and so must
+// the pages. A zero-width character in the copy gives it its line.
+void RigheDopoTabelle(QTextDocument &doc)
+{
+    QList<int> posizioni;
+    std::function<void(QTextFrame *)> visita = [&](QTextFrame *cornice) {
+        bool dopoTabella = false;
+        for (auto it = cornice->begin(); !it.atEnd(); ++it) {
+            if (QTextFrame *figlio = it.currentFrame()) {
+                dopoTabella = qobject_cast<QTextTable *>(figlio) != nullptr;
+                continue;
+            }
+            const QTextBlock b = it.currentBlock();
+            if (dopoTabella && b.isValid() && b.length() <= 1)
+                posizioni.prepend(b.position());
+            dopoTabella = false;
+        }
+    };
+    visita(doc.rootFrame());
+    for (const int p : posizioni) {
+        QTextCursor c(&doc);
+        c.setPosition(p);
+        c.insertText(QString(QChar(0x200B)), c.block().charFormat());
+    }
+}
+
 std::unique_ptr<QTextDocument> Copia(const QTextDocument &d, double larghezza)
 {
     std::unique_ptr<QTextDocument> c(d.clone());
+    RigheDopoTabelle(*c);
     PreparaDocumento(*c, true);
     c->setTextWidth(larghezza);
     return c;
