@@ -141,10 +141,12 @@ void IniziaDocumento(ControlloTesto &ctl)
         ctl.SetAllineamento(0);
     }
     ctl.ImpostaDestinazioneModifica(ControlloTesto::Corpo);
+    ctl.ApriModificaUnica();
 }
 
 void ConcludiDocumento(ControlloTesto &ctl)
 {
+    ctl.ChiudiModificaUnica();
     ctl.SetSelStart(0);
     ctl.ImpostaScrollOffset(0);
     if (clessidraDocumento) {

@@ -3,6 +3,7 @@
 #include "platform/controllo_testo_interno.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QSaveFile>
@@ -92,7 +93,8 @@ using namespace controllo_interno;
 struct ControlloTesto::DatiParte {
     QTextDocument doc;
     QTextCursor cur;
-    DatiParte() : cur(&doc) { PreparaDocumento(doc, false); }
+    QTextCursor gruppo; // holds the group of changes open
+    DatiParte() : cur(&doc), gruppo(&doc) { PreparaDocumento(doc, false); }
 };
 
 namespace {
@@ -137,20 +139,44 @@ ControlloTesto::~ControlloTesto() = default;
 
 ControlloTesto::DatiParte &ControlloTesto::Corrente() { return *parti[IndiceParte(destinazione_)]; }
 const ControlloTesto::DatiParte &ControlloTesto::Corrente() const { return *parti[IndiceParte(destinazione_)]; }
-QTextDocument *ControlloTesto::Documento(Parte p) const { return &parti[IndiceParte(p)]->doc; }
+QTextDocument *ControlloTesto::Documento(Parte p) const
+{
+    ChiudiModificaUnica();
+    return &parti[IndiceParte(p)]->doc;
+}
 QTextCursor &ControlloTesto::Cursore() { return Corrente().cur; }
 const QTextCursor &ControlloTesto::Cursore() const { return Corrente().cur; }
 
+void ControlloTesto::ApriModificaUnica()
+{
+    if (modificaUnica_)
+        return;
+    parti[0]->gruppo = QTextCursor(&parti[0]->doc);
+    parti[0]->gruppo.beginEditBlock();
+    modificaUnica_ = true;
+}
+
+void ControlloTesto::ChiudiModificaUnica() const
+{
+    if (!modificaUnica_)
+        return;
+    modificaUnica_ = false;
+    parti[0]->gruppo.endEditBlock();
+}
+
 void ControlloTesto::Cancella()
 {
+    ChiudiModificaUnica();
     for (auto &p : parti) {
         p->doc.clear();
         PreparaDocumento(p->doc, false);
         p->doc.setTextWidth(Unita(LarghezzaStampabile()));
         p->doc.setUndoRedoEnabled(annulla_);
         p->cur = QTextCursor(&p->doc);
+        p->gruppo = QTextCursor(&p->doc);
     }
     tabelle_.clear();
+    png_.clear();
     ultimoCampo_ = 0;
 }
 
@@ -576,10 +602,29 @@ QTextTable *ControlloTesto::TrovaTabella(int id) const
     if (it == tabelle_.end() || !it->second.tabella)
         return nullptr;
     QTextTable *t = it->second.tabella;
-    // A table whose rows were all deleted is gone from its document.
-    QTextCursor c(t->document());
-    c.setPosition(std::min(t->firstPosition(), t->document()->characterCount() - 1));
-    return c.currentTable() == t ? t : nullptr;
+    // A table whose characters left the document has no first position any more.
+    return t->firstPosition() > 0 ? t : nullptr;
+}
+
+// The table holding `posizione` of `doc`. Our tables are looked up by their positions: asking Qt for
+// the frame at a position rescans the whole document after every row inserted.
+QTextTable *ControlloTesto::TabellaA(const QTextDocument *doc, int posizione) const
+{
+    auto contiene = [&](QTextTable *t) {
+        return t && t->document() == doc && t->firstPosition() > 0 && posizione >= t->firstPosition() &&
+               posizione <= t->lastPosition();
+    };
+    if (contiene(ultimaTabella_))
+        return ultimaTabella_;
+    for (const auto &[id, tab] : tabelle_)
+        if (contiene(tab.tabella)) {
+            ultimaTabella_ = tab.tabella;
+            return ultimaTabella_;
+        }
+    // A table made outside the control (in the window).
+    QTextCursor c(const_cast<QTextDocument *>(doc));
+    c.setPosition(std::clamp(posizione, 0, doc->characterCount() - 1));
+    return c.currentTable();
 }
 
 bool ControlloTesto::EsisteTabella(int id) const { return TrovaTabella(id) != nullptr; }
@@ -650,7 +695,7 @@ void ControlloTesto::TableInsert(int righe, int colonne, int posizione, int id)
         c.setPosition(Limita(posizione, 0, Lunghezza()));
     else
         c.clearSelection();
-    if (c.currentTable())
+    if (TabellaA(c.document(), c.position()))
         Errore(ErroreTabella, "Una tabella non può stare in un'altra");
     QTextTableFormat f;
     f.setBorder(0);
@@ -845,7 +890,7 @@ void ControlloTesto::UnisciCelle(int id, int riga, int colonna, int righe, int c
 
 int ControlloTesto::TabellaAlCursore() const
 {
-    QTextTable *t = Cursore().currentTable();
+    QTextTable *t = TabellaA(Cursore().document(), Cursore().position());
     return t ? IdTabella(t) : 0;
 }
 
@@ -854,7 +899,7 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
     if ((dove != 1 && dove != 2) || conteggio < 1 || conteggio > 32767)
         Errore(ErroreArgomento, "Inserimento di righe non valido");
     QTextCursor &c = Cursore();
-    QTextTable *t = c.currentTable();
+    QTextTable *t = TabellaA(c.document(), c.position());
     if (!t)
         return;
     const QTextTableCell cella = t->cellAt(c.position());
@@ -878,13 +923,9 @@ void ControlloTesto::EliminaRighe()
     QTextCursor &c = Cursore();
     // The raw ends of the selection: Qt widens a selection across cells to the whole table.
     const int da = std::min(c.anchor(), c.position()), a = std::max(c.anchor(), c.position());
-    QTextCursor k(c.document());
-    k.setPosition(da);
-    QTextTable *t = k.currentTable();
-    if (!t) {
-        k.setPosition(a);
-        t = k.currentTable();
-    }
+    QTextTable *t = TabellaA(c.document(), da);
+    if (!t)
+        t = TabellaA(c.document(), a);
     if (!t)
         return;
     const QTextTableCell primo = t->cellAt(da);
@@ -934,6 +975,19 @@ bool ControlloTesto::ObjectInsertAsChar(const QImage &immagine, int posizione, i
     return true;
 }
 
+QByteArray ControlloTesto::Png(const QImage &immagine) const
+{
+    auto it = png_.find(immagine.cacheKey());
+    if (it == png_.end()) {
+        QByteArray png;
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        immagine.save(&b, "PNG", 50);
+        it = png_.insert(immagine.cacheKey(), png);
+    }
+    return *it;
+}
+
 QString ControlloTesto::ImageFilters()
 {
     return QStringLiteral("Immagini (*.bmp *.png *.jpg *.jpeg *.gif)|*.bmp;*.png;*.jpg;*.jpeg;*.gif|"
@@ -968,7 +1022,11 @@ void ControlloTesto::save(const QString &percorso, FormatoDocumento formato) con
         throw ErroreControllo(75, QStringLiteral("Impossibile scrivere il file %1").arg(percorso));
 }
 
-QByteArray ControlloTesto::Rtf() const { return ScriviRtf(*this); }
+QByteArray ControlloTesto::Rtf() const
+{
+    ChiudiModificaUnica();
+    return ScriviRtf(*this);
+}
 
 bool ControlloTesto::Load(const QString &percorso, FormatoDocumento formato, bool inserisci)
 {
@@ -994,4 +1052,8 @@ bool ControlloTesto::Load(const QString &percorso, FormatoDocumento formato, boo
 
 bool ControlloTesto::CaricaRtf(const QByteArray &rtf, bool inserisci) { return LeggiRtf(*this, rtf, inserisci); }
 
-int ControlloTesto::CurrentPages() const { return ContaPagine(*this); }
+int ControlloTesto::CurrentPages() const
+{
+    ChiudiModificaUnica();
+    return ContaPagine(*this);
+}

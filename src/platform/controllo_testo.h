@@ -12,6 +12,7 @@
 // A failing call throws ErroreControllo; callers that skip failures catch it.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -183,6 +184,12 @@ public:
     bool ObjectInsertAsChar(const QImage &immagine, int posizione, int scalaX, int scalaY);
     static QString ImageFilters();
 
+    // ---- Building a whole document ----
+    // Groups every change of the body until ChiudiModificaUnica: Qt then rescans the document's
+    // tables once, not after every row. Saving, pages and Cancella close the group first.
+    void ApriModificaUnica();
+    void ChiudiModificaUnica() const;
+
     // ---- Undo (off while documents are built; the window turns it on) ----
     void AbilitaAnnulla(bool v);
     bool PuoAnnullare() const;
@@ -215,10 +222,14 @@ public:
     std::map<int, QTextTable *> TabelleDi(const QTextDocument *doc) const;
     int IdTabella(const QTextTable *t) const;
     int RegistraTabella(QTextTable *t, Parte parte); // a read table gets the next free id
+    // The table holding a position of a part's document, nullptr outside tables.
+    QTextTable *TabellaA(const QTextDocument *doc, int posizione) const;
     // Twips to layout units and back (layout units are 1/96 inch).
     static double Unita(double twips) { return twips / 15.0; }
     static double Twips(double unita) { return unita * 15.0; }
     static QString NomeImmagine(int numero);
+    // The picture as PNG, encoded once for every save of the document.
+    QByteArray Png(const QImage &immagine) const;
 
 signals:
     void cambiato();
@@ -253,4 +264,7 @@ private:
     int prossimaImmagine_ = 1;
     bool annulla_ = false;
     std::map<int, Tabella> tabelle_;
+    mutable QPointer<QTextTable> ultimaTabella_;
+    mutable bool modificaUnica_ = false;
+    mutable QHash<qint64, QByteArray> png_;
 };

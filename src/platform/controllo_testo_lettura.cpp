@@ -628,8 +628,8 @@ private:
             ChiudiTabella();
         int riga = 0;
         if (!tabella_) {
-            if (cur_->currentTable())
-                cur_->setPosition(cur_->currentTable()->lastPosition() + 1);
+            if (QTextTable *dentro = ctl_.TabellaA(cur_->document(), cur_->position()))
+                cur_->setPosition(dentro->lastPosition() + 1);
             QTextTableFormat f;
             f.setBorder(0);
             f.setBorderStyle(QTextFrameFormat::BorderStyle_None);

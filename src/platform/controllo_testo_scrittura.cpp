@@ -140,10 +140,7 @@ private:
         const QImage img = doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
         if (img.isNull())
             return {};
-        QByteArray png;
-        QBuffer b(&png);
-        b.open(QIODevice::WriteOnly);
-        img.save(&b, "PNG");
+        const QByteArray png = ctl_.Png(img);
         const int sx = f.hasProperty(PropScalaX) ? f.intProperty(PropScalaX) : int(std::lround(f.width() * 100 / img.width()));
         const int sy = f.hasProperty(PropScalaY) ? f.intProperty(PropScalaY) : int(std::lround(f.height() * 100 / img.height()));
         QByteArray r = "{\\pict\\pngblip\\picw" + N(img.width()) + "\\pich" + N(img.height()) + "\\picwgoal" +
@@ -336,6 +333,7 @@ QByteArray ScriviRtf(const ControlloTesto &ctl) { return ScrittoreRtf(ctl).Scriv
 
 QByteArray ControlloTesto::TestoSemplice() const
 {
+    ChiudiModificaUnica();
     QString r;
     controllo_interno::TestoCornice(Documento(Corpo)->rootFrame(), r);
     return r.toUtf8();
@@ -343,6 +341,7 @@ QByteArray ControlloTesto::TestoSemplice() const
 
 QByteArray ControlloTesto::Html() const
 {
+    ChiudiModificaUnica();
     const QTextDocument *doc = Documento(Corpo);
     QString html = doc->toHtml();
     // Pictures go inside the page as data addresses, so the file stands alone.
@@ -353,10 +352,7 @@ QByteArray ControlloTesto::Html() const
         const QRegularExpressionMatch m = it.next();
         r += QStringView(html).mid(da, m.capturedStart() - da);
         const QImage img = doc->resource(QTextDocument::ImageResource, QUrl(m.captured(1))).value<QImage>();
-        QByteArray png;
-        QBuffer b(&png);
-        b.open(QIODevice::WriteOnly);
-        img.save(&b, "PNG");
+        const QByteArray png = Png(img);
         r += QStringLiteral("src=\"data:image/png;base64,") + QString::fromLatin1(png.toBase64()) + QLatin1Char('"');
         da = m.capturedEnd();
     }

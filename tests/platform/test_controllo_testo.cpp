@@ -236,6 +236,32 @@ TEST(ControlloTesto, IlRichTextScrittoSiRileggeUguale)
     EXPECT_EQ(di_nuovo, rtf) << "a second round gives the same rich text";
 }
 
+TEST(ControlloTesto, UnFileInseritoVaAlCursoreELasciaIlResto)
+{
+    ControlloTesto sorgente;
+    RiempiDocumento(sorgente);
+    QTemporaryDir dir;
+    const QString f = dir.filePath(QStringLiteral("inserto.rtf"));
+    sorgente.save(f, FormatoDocumento::Rtf);
+
+    ControlloTesto c;
+    c.ImpostaPartiIntestazione(1);
+    c.ImpostaDestinazioneModifica(1);
+    c.InserisciTesto(QStringLiteral("mia intestazione"));
+    c.ImpostaDestinazioneModifica(0);
+    c.SetPageMarginL(1000);
+    c.InserisciTesto(QStringLiteral("inizio\r\n"));
+    c.TableInsert(1, 1, -1, 11);
+    c.InserisciTesto(QStringLiteral("\r\n"));
+    ASSERT_TRUE(c.Load(f, FormatoDocumento::Rtf, true));
+    EXPECT_TRUE(c.Testo().startsWith(QStringLiteral("inizio\n")));
+    EXPECT_TRUE(c.Testo().contains(QStringLiteral("Titolo {con} \\ graffe")));
+    EXPECT_EQ(c.Documento(ControlloTesto::Intestazione)->toPlainText(), QStringLiteral("mia intestazione"));
+    EXPECT_EQ(c.PageMarginL(), 1000) << "an inserted file keeps the page of the document";
+    EXPECT_TRUE(c.EsisteTabella(11)) << "the table already there keeps its id";
+    EXPECT_EQ(c.TabelleDi(c.Documento(ControlloTesto::Corpo)).size(), 2u);
+}
+
 TEST(ControlloTesto, UnRichTextGuastoSiLeggeFinDoveRegge)
 {
     const QByteArray profondo = QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + "x";
