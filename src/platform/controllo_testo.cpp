@@ -719,6 +719,8 @@ void ControlloTesto::TableInsert(int righe, int colonne, int posizione, int id)
             CopiaCarattere(t->cellAt(r, k), carattere);
     tabelle_[id] = {t, destinazione_};
     c.setPosition(t->lastPosition() + 1);
+    // The size in force before the table stays in force after it.
+    FormatoCaret(c, carattere);
 }
 
 void ControlloTesto::CopiaCarattere(QTextTableCell cella, const QTextCharFormat &da)

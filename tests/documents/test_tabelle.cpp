@@ -221,6 +221,9 @@ TEST_F(Documenti, TabelleMensili)
     EXPECT_EQ(ctl.TestoCella(11, 3, 14), QStringLiteral("-"));
     ctl.SetSelStart(ctl.InizioCella(11, 2, 14));
     EXPECT_TRUE(ctl.Grassetto()) << "the total is always bold";
+    EXPECT_EQ(ctl.DimensioneFont(), 7) << "the cells keep the size the opener chose";
+    ctl.SetSelStart(ctl.InizioCella(11, 1, 2));
+    EXPECT_EQ(ctl.DimensioneFont(), 7) << "the header too";
     // Every column gets its width, not only as many as the heating months count.
     EXPECT_EQ(ctl.AttributoCella(11, 1, 1, C::LarghezzaColonna), 1200);
     for (int c = 2; c <= 14; ++c)
