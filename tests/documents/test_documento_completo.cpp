@@ -153,6 +153,7 @@ TEST(DocumentoCompleto, LibreOfficeLoLeggeComeIlNostroImpaginatore)
     const QString rtf = cartella + QStringLiteral("/completo.rtf");
     ctl.save(rtf, FormatoDocumento::Rtf);
     ctl.save(cartella + QStringLiteral("/completo.htm"), FormatoDocumento::Html);
+    ctl.save(cartella + QStringLiteral("/completo_word.doc"), FormatoDocumento::Word);
     ctl.save(cartella + QStringLiteral("/completo.txt"), FormatoDocumento::Testo);
 
     // Our paginator: three pages, each with its number in the footer.
@@ -181,7 +182,8 @@ TEST(DocumentoCompleto, LibreOfficeLoLeggeComeIlNostroImpaginatore)
     int codice = 0;
     const QString uscita = Esegui(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo.path()).toString(QUrl::FullyEncoded),
                                             QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                                            QStringLiteral("pdf"), QStringLiteral("--outdir"), cartella, rtf},
+                                            QStringLiteral("pdf"), QStringLiteral("--outdir"), cartella, rtf,
+                                            cartella + QStringLiteral("/completo_word.doc")},
                                   &codice);
     const QString pdf = cartella + QStringLiteral("/completo.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf)) << uscita.toStdString();
@@ -214,6 +216,20 @@ TEST(DocumentoCompleto, LibreOfficeLoLeggeComeIlNostroImpaginatore)
             EXPECT_TRUE(testo.contains(QStringLiteral("Strati componenti la struttura")));
         }
     }
+    EXPECT_EQ(PagineDi(cartella + QStringLiteral("/completo_word.pdf")), 3) << "the doc file is the same document";
+
+    // The HTML page opens whole: LibreOffice's own text of it holds every part of the body.
+    const QString lo = cartella + QStringLiteral("/libreoffice");
+    QDir().mkpath(lo);
+    Esegui(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo.path()).toString(QUrl::FullyEncoded),
+                     QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt:Text"),
+                     QStringLiteral("--outdir"), lo, cartella + QStringLiteral("/completo.htm")});
+    QFile testoHtml(lo + QStringLiteral("/completo.txt"));
+    ASSERT_TRUE(testoHtml.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(testoHtml.readAll());
+    for (const char *t : {"RELAZIONE DI PROVA", "Comune di Prova", "Parete 5", "SECONDA PAGINA", "Qc,nd", "Laterizio forato"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(t))) << t;
+
     Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                         QStringLiteral("1"), pdf, cartella + QStringLiteral("/completo_libreoffice")});
