@@ -1,0 +1,82 @@
+// The document state that every generator and table operation shares, the frame of a document
+// (begin and end), and the small conversions of the documents.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+
+class ControlloTesto;
+
+// What the documents read from outside: the settings in force and, for the monthly tables, the
+// calculation. The defaults read the settings store with the program's defaults; the shell installs
+// one with the values it loaded at start-up (the designer's name and company among them) and the
+// engine the calculation's months.
+class AmbienteDocumenti {
+public:
+    virtual ~AmbienteDocumenti() = default;
+
+    virtual QString u_misura() const;               // "Parametri", default "kWh"
+    virtual bool ModalitaDebug() const { return false; } // the developer mode, off at start
+    virtual QString OptPrintFont() const;            // "Settings", default "Arial"
+    virtual int StampaData() const;                  // "Stampa", default 1
+    virtual int StampaProgettista() const;           // "Stampa", default 0
+    virtual QString ProgettistaIntestazione() const { return {}; }
+    virtual QString SocietaIntestazione() const { return {}; }
+    virtual double FattoreBMPRelazioni() const;      // "Stampa", default 1, kept in 0.5..1.5
+    virtual QDateTime Adesso() const { return QDateTime::currentDateTime(); }
+    // Heating days of month 1..12 of the last calculation; throws when no calculation is linked.
+    virtual int GiorniRiscaldamentoMese(int mese) const;
+};
+
+AmbienteDocumenti &ambienteDocumenti();
+// Installs `a` (not owned); nullptr puts back the default.
+void InstallaAmbienteDocumenti(AmbienteDocumenti *a);
+
+// Widest table the row buffers hold.
+inline constexpr int MassimoColonneDocumento = 256;
+
+struct StatoDocumento {
+    int IdTabellaCorrente = 11;
+    int RigaTabellaCorrente = 1;
+    int ColoreRigaCorrente = 0;
+    // Row buffers, indexed from 1 to the number of columns.
+    std::array<QString, MassimoColonneDocumento + 1> CelleRiga;
+    std::array<int, MassimoColonneDocumento + 1> AllineamentiColonne{};
+    std::array<int, MassimoColonneDocumento + 1> LarghezzeColonne{};
+    QString EtichettaEnergiaDocumento = QStringLiteral("[MJ]");
+    float DivisoreEnergiaDocumento = 1;
+    QString FormatoEnergiaDocumento;
+    int ZonaTabellaMesi = 1;
+
+    void SvuotaRighe();
+};
+
+// The one document state of the program.
+extern StatoDocumento DatiDocumento;
+// Expected length in characters of the document being written; every generator sets it first.
+extern int LunghezzaPrevistaDocumento;
+
+// Energy formats of the documents: a negative energy keeps its sign.
+extern const QString FormatoEnergiaMJ;
+extern const QString FormatoEnergiaKWh;
+extern const QString FormatoEnergiaDebug;
+
+void IniziaDocumento(ControlloTesto &ctl);
+void ConcludiDocumento(ControlloTesto &ctl);
+
+int ConvertiMillimetriInTwips(float millimetri);
+double ConvertiTwipsInMillimetri(float twips);
+QString CapitalizzaParole(const QString &testo);
+// The month of a date given as a day number (day 0 = 30 December 1899).
+QString RicavaNomeMese(double giorno);
+// "Gen" .. "Dic" for month 1..12.
+QString IntestazioneMese(int mese);
+
+// Colours of the document tables.
+inline constexpr int GrigioIntestazione = 0xD2D2D2;   // RGB(210,210,210)
+inline constexpr int GrigioRiga = 0xEEEEEE;           // RGB(238,238,238)
+inline constexpr int BiancoValori = 0xFAFAFA;         // RGB(250,250,250)
+inline constexpr int GrigioTitoliArchivio = 0xDDDDDD; // RGB(221,221,221)
+inline constexpr int Bianco = 0xFFFFFF;

@@ -1,0 +1,72 @@
+#include "documents/immagini_documento.h"
+
+#include "documents/documento.h"
+#include "documents/tabelle.h"
+#include "model/valori.h"
+#include "platform/controllo_testo.h"
+
+#include <QImageReader>
+
+namespace {
+
+int Tondo(double v) { return std::max(int(ArrotondaInteroPari(v)), 1); }
+double Rapporto(double a, double b) { return a < b ? a / b : b / a; }
+bool Vuota(const QImage &i) { return i.isNull() || i.width() < 1 || i.height() < 1; }
+
+} // namespace
+
+ScalaImmagine ScalaAdattata(double W, double H, double w, double h, int k, bool ridotta)
+{
+    int sx = Tondo(Rapporto(w, W) * k);
+    const int sy = Tondo(Rapporto(h, H) * k);
+    if (h < w)
+        sx = Tondo(h / W * k);
+    const int s = ridotta ? 80 : std::min(sx, sy);
+    return {s, s};
+}
+
+ScalaImmagine ScalaStirata(double W, double H, double w, double h, int k)
+{
+    return {Tondo(Rapporto(w, W) * k), Tondo(Rapporto(h, H) * k)};
+}
+
+int BaseScalaImmagini() { return int(ArrotondaInteroPari(ambienteDocumenti().FattoreBMPRelazioni() * 210)); }
+
+void InserisciImmagine(ControlloTesto &ctl, const QImage &immagine)
+{
+    if (!ctl.ObjectInsertAsChar(immagine, -1, 100, 100))
+        throw ErroreControllo(481, QStringLiteral("Immagine non valida"));
+}
+
+void InserisciImmagineAdattata(ControlloTesto &ctl, const QImage &immagine, int w, int h, int ridotta)
+{
+    if (Vuota(immagine) || w == 0 || h == 0)
+        return;
+    const ScalaImmagine s = ScalaAdattata(CentesimiMillimetro(immagine.width()), CentesimiMillimetro(immagine.height()),
+                                          w, h, BaseScalaImmagini(), ridotta != 0);
+    ctl.ObjectInsertAsChar(immagine, -1, s.x, s.y);
+}
+
+void InserisciImmagineScalata(ControlloTesto &ctl, const QImage &immagine, int w, int h)
+{
+    if (Vuota(immagine) || w == 0 || h == 0)
+        return;
+    const ScalaImmagine s = ScalaStirata(CentesimiMillimetro(immagine.width()), CentesimiMillimetro(immagine.height()),
+                                         w, h, BaseScalaImmagini());
+    ctl.ObjectInsertAsChar(immagine, -1, s.x, s.y);
+}
+
+bool InserisciImmagineDaFile(ControlloTesto &ctl, const QString &percorso)
+{
+    if (percorso.isEmpty())
+        return false;
+    QImageReader lettore(percorso);
+    const QImage img = lettore.read();
+    if (Vuota(img))
+        return false;
+    try {
+        return ctl.ObjectInsertAsChar(img, -1, 100, 100);
+    } catch (const ErroreControllo &) {
+        return false;
+    }
+}

@@ -1,0 +1,1061 @@
+#include "platform/controllo_testo.h"
+
+#include "platform/controllo_testo_interno.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
+
+ErroreControllo::ErroreControllo(int n, const QString &testo) : std::runtime_error(testo.toStdString()), numero(n) {}
+
+namespace controllo_interno {
+
+QImage &DispositivoLayout()
+{
+    // Layout units are fixed at 1/96 inch whatever the screen, so twips convert exactly.
+    static QImage immagine = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(3780);
+        i.setDotsPerMeterY(3780);
+        return i;
+    }();
+    return immagine;
+}
+
+void PreparaDocumento(QTextDocument &doc, bool impagina)
+{
+    doc.setDocumentMargin(0);
+    doc.setUndoRedoEnabled(false);
+    doc.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+    // The control's own documents have no layout while they are built (a layout redoes a table at
+    // every change of a cell); the paginator lays out copies.
+    if (impagina)
+        doc.documentLayout()->setPaintDevice(&DispositivoLayout());
+}
+
+QColor ColoreDa(int colore) { return QColor(colore & 255, (colore >> 8) & 255, (colore >> 16) & 255); }
+int ColoreNumero(const QColor &c) { return ColoreRGB(c.red(), c.green(), c.blue()); }
+
+QTextBlockFormat SenzaInterruzione(QTextBlockFormat f)
+{
+    f.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    return f;
+}
+
+void InserisciSuCursore(QTextCursor &c, const QString &testo)
+{
+    const QTextCharFormat cf = c.charFormat();
+    if (c.hasSelection())
+        c.removeSelectedText();
+    QString pezzo;
+    auto scarica = [&] {
+        if (!pezzo.isEmpty()) {
+            c.insertText(pezzo, cf);
+            pezzo.clear();
+        }
+    };
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar ch = testo.at(i);
+        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
+            scarica();
+            if (ch == QLatin1Char('\r') && i + 1 < testo.size() && testo.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            c.insertBlock(SenzaInterruzione(c.blockFormat()), cf);
+        } else if (ch == QLatin1Char('\f')) {
+            scarica();
+            QTextBlockFormat bf = c.blockFormat();
+            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            c.insertBlock(bf, cf);
+        } else if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator) {
+            scarica();
+            c.insertBlock(SenzaInterruzione(c.blockFormat()), cf);
+        } else if (ch.unicode() < 32 && ch != QLatin1Char('\t')) {
+            // other control characters carry nothing a document keeps
+        } else {
+            pezzo += ch;
+        }
+    }
+    scarica();
+    c.setCharFormat(cf);
+}
+
+} // namespace controllo_interno
+
+using namespace controllo_interno;
+
+struct ControlloTesto::DatiParte {
+    QTextDocument doc;
+    QTextCursor cur;
+    QTextCursor gruppo; // holds the group of changes open
+    DatiParte() : cur(&doc), gruppo(&doc) { PreparaDocumento(doc, false); }
+};
+
+namespace {
+
+int IndiceParte(ControlloTesto::Parte p) { return p == ControlloTesto::Corpo ? 0 : p == ControlloTesto::Intestazione ? 1 : 2; }
+
+[[noreturn]] void Errore(int n, const char *testo) { throw ErroreControllo(n, QString::fromUtf8(testo)); }
+
+int Limita(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
+
+QTextOption::TabType TipoTab(int t)
+{
+    switch (t) {
+    case 1: return QTextOption::RightTab;
+    case 2: return QTextOption::CenterTab;
+    case 3: return QTextOption::DelimiterTab;
+    default: return QTextOption::LeftTab;
+    }
+}
+int NumeroTipoTab(QTextOption::TabType t)
+{
+    switch (t) {
+    case QTextOption::RightTab: return 1;
+    case QTextOption::CenterTab: return 2;
+    case QTextOption::DelimiterTab: return 3;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+ControlloTesto::ControlloTesto(QObject *parent) : QObject(parent)
+{
+    for (auto &p : parti)
+        p = std::make_unique<DatiParte>();
+    for (auto &p : parti)
+        p->doc.setTextWidth(Unita(LarghezzaStampabile()));
+    connect(&parti[0]->doc, &QTextDocument::contentsChanged, this, &ControlloTesto::cambiato);
+}
+
+ControlloTesto::~ControlloTesto() = default;
+
+ControlloTesto::DatiParte &ControlloTesto::Corrente() { return *parti[IndiceParte(destinazione_)]; }
+const ControlloTesto::DatiParte &ControlloTesto::Corrente() const { return *parti[IndiceParte(destinazione_)]; }
+QTextDocument *ControlloTesto::Documento(Parte p) const
+{
+    ChiudiModificaUnica();
+    return &parti[IndiceParte(p)]->doc;
+}
+QTextCursor &ControlloTesto::Cursore() { return Corrente().cur; }
+const QTextCursor &ControlloTesto::Cursore() const { return Corrente().cur; }
+
+void ControlloTesto::ApriModificaUnica()
+{
+    if (modificaUnica_)
+        return;
+    parti[0]->gruppo = QTextCursor(&parti[0]->doc);
+    parti[0]->gruppo.beginEditBlock();
+    modificaUnica_ = true;
+}
+
+void ControlloTesto::ChiudiModificaUnica() const
+{
+    if (!modificaUnica_)
+        return;
+    modificaUnica_ = false;
+    parti[0]->gruppo.endEditBlock();
+}
+
+void ControlloTesto::Cancella()
+{
+    ChiudiModificaUnica();
+    for (auto &p : parti) {
+        p->doc.clear();
+        PreparaDocumento(p->doc, false);
+        p->doc.setTextWidth(Unita(LarghezzaStampabile()));
+        p->doc.setUndoRedoEnabled(annulla_);
+        p->cur = QTextCursor(&p->doc);
+        p->gruppo = QTextCursor(&p->doc);
+    }
+    tabelle_.clear();
+    png_.clear();
+    ultimoCampo_ = 0;
+}
+
+void ControlloTesto::ImpostaPartiIntestazione(int parti)
+{
+    if (parti < 0 || (parti & ~(ParteIntestazione | PartePiePagina)))
+        Errore(ErroreArgomento, "Parti di intestazione non valide");
+    parti_ = parti;
+}
+
+void ControlloTesto::ImpostaDestinazioneModifica(int parte)
+{
+    switch (parte) {
+    case 0:
+    case 16: destinazione_ = Corpo; break;
+    case 1: destinazione_ = Intestazione; break;
+    case 4: destinazione_ = PiePagina; break;
+    default: Errore(ErroreArgomento, "Parte del documento non valida");
+    }
+}
+
+void ControlloTesto::SetPageWidth(int twips)
+{
+    if (twips < 1440 || twips > 31680)
+        Errore(ErroreArgomento, "Larghezza della pagina non valida");
+    larghezzaPagina_ = twips;
+    for (auto &p : parti)
+        p->doc.setTextWidth(Unita(std::max(LarghezzaStampabile(), 144)));
+}
+
+void ControlloTesto::SetPageHeight(int twips)
+{
+    if (twips < 1440 || twips > 31680)
+        Errore(ErroreArgomento, "Altezza della pagina non valida");
+    altezzaPagina_ = twips;
+}
+
+void ControlloTesto::ImpostaMargine(int i, int twips)
+{
+    const int pagina = (i % 2 == 0) ? larghezzaPagina_ : altezzaPagina_;
+    if (twips < 0 || twips > pagina / 2)
+        Errore(ErroreArgomento, "Margine non valido");
+    margini_[i] = twips;
+    for (auto &p : parti)
+        p->doc.setTextWidth(Unita(std::max(LarghezzaStampabile(), 144)));
+}
+
+// ---- Text ----
+
+void ControlloTesto::InserisciTesto(const QString &testo) { InserisciSuCursore(Cursore(), testo); }
+
+int ControlloTesto::Lunghezza() const { return Corrente().doc.characterCount() - 1; }
+int ControlloTesto::SelStart() const { return Cursore().selectionStart(); }
+int ControlloTesto::SelLength() const { return Cursore().selectionEnd() - Cursore().selectionStart(); }
+
+void ControlloTesto::SetSelStart(int posizione)
+{
+    Cursore().setPosition(Limita(posizione, 0, Lunghezza()));
+}
+
+void ControlloTesto::SetSelLength(int lunghezza)
+{
+    QTextCursor &c = Cursore();
+    const int inizio = c.selectionStart();
+    const int fine = lunghezza < 0 ? Lunghezza() : Limita(inizio + lunghezza, inizio, Lunghezza());
+    c.setPosition(inizio);
+    c.setPosition(fine, QTextCursor::KeepAnchor);
+}
+
+QString ControlloTesto::TestoSelezionato() const
+{
+    QString t = Cursore().selectedText();
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return t;
+}
+
+QString ControlloTesto::Testo() const { return Corrente().doc.toPlainText(); }
+
+namespace {
+
+// A format set at the caret of an empty paragraph is its mark's too, so the empty line takes it.
+void FormatoCaret(QTextCursor &c, const QTextCharFormat &f)
+{
+    c.mergeCharFormat(f);
+    if (!c.hasSelection() && c.block().length() <= 1)
+        c.mergeBlockCharFormat(f);
+}
+
+// Calls f on the format of every character of the selection, or of the caret when none.
+template <class F> void PerOgniFormato(const QTextCursor &c, F f)
+{
+    if (!c.hasSelection()) {
+        f(c.charFormat());
+        return;
+    }
+    QTextCursor k(c.document());
+    for (int p = c.selectionStart(); p < c.selectionEnd(); ++p) {
+        k.setPosition(p + 1);
+        f(k.charFormat());
+    }
+}
+
+QTextCharFormat FormatoInizio(const QTextCursor &c)
+{
+    if (!c.hasSelection())
+        return c.charFormat();
+    QTextCursor k(c.document());
+    k.setPosition(c.selectionStart() + 1);
+    return k.charFormat();
+}
+
+} // namespace
+
+bool ControlloTesto::Grassetto() const { return FormatoInizio(Cursore()).fontWeight() >= QFont::Bold; }
+void ControlloTesto::SetGrassetto(bool v)
+{
+    QTextCharFormat f;
+    f.setFontWeight(v ? QFont::Bold : QFont::Normal);
+    FormatoCaret(Cursore(), f);
+}
+bool ControlloTesto::Corsivo() const { return FormatoInizio(Cursore()).fontItalic(); }
+void ControlloTesto::SetCorsivo(bool v)
+{
+    QTextCharFormat f;
+    f.setFontItalic(v);
+    FormatoCaret(Cursore(), f);
+}
+bool ControlloTesto::Sottolineato() const { return FormatoInizio(Cursore()).fontUnderline(); }
+void ControlloTesto::SetSottolineato(bool v)
+{
+    QTextCharFormat f;
+    f.setFontUnderline(v);
+    FormatoCaret(Cursore(), f);
+}
+
+QString ControlloTesto::NomeFont() const
+{
+    const QStringList f = FormatoInizio(Cursore()).fontFamilies().toStringList();
+    return f.isEmpty() ? Corrente().doc.defaultFont().family() : f.first();
+}
+
+void ControlloTesto::SetNomeFont(const QString &nome)
+{
+    if (nome.trimmed().isEmpty())
+        Errore(ErroreArgomento, "Nome del carattere vuoto");
+    QTextCharFormat f;
+    f.setFontFamilies({nome});
+    FormatoCaret(Cursore(), f);
+}
+
+namespace {
+double Dimensione(const QTextCharFormat &f, const QTextDocument &doc)
+{
+    return f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : doc.defaultFont().pointSizeF();
+}
+} // namespace
+
+double ControlloTesto::DimensioneFontEsatta() const { return Dimensione(FormatoInizio(Cursore()), Corrente().doc); }
+
+int ControlloTesto::DimensioneFont() const
+{
+    double prima = -1;
+    bool diverse = false;
+    PerOgniFormato(Cursore(), [&](const QTextCharFormat &f) {
+        const double d = Dimensione(f, Corrente().doc);
+        if (prima < 0)
+            prima = d;
+        else if (d != prima)
+            diverse = true;
+    });
+    return diverse ? 0 : int(std::lround(prima));
+}
+
+void ControlloTesto::SetDimensioneFont(double punti)
+{
+    if (!(punti >= 1 && punti <= 1638))
+        Errore(ErroreArgomento, "Dimensione del carattere non valida");
+    QTextCharFormat f;
+    f.setFontPointSize(punti);
+    FormatoCaret(Cursore(), f);
+}
+
+int ControlloTesto::ForeColor() const
+{
+    int colore = -2;
+    PerOgniFormato(Cursore(), [&](const QTextCharFormat &f) {
+        const int c = f.hasProperty(QTextFormat::ForegroundBrush) ? ColoreNumero(f.foreground().color()) : 0;
+        colore = (colore == -2 || colore == c) ? c : -1;
+    });
+    return colore;
+}
+
+void ControlloTesto::SetForeColor(int colore)
+{
+    QTextCharFormat f;
+    f.setForeground(ColoreDa(colore));
+    FormatoCaret(Cursore(), f);
+}
+
+int ControlloTesto::TextBkColor() const
+{
+    int colore = -2;
+    PerOgniFormato(Cursore(), [&](const QTextCharFormat &f) {
+        const int c = f.hasProperty(QTextFormat::BackgroundBrush) ? ColoreNumero(f.background().color()) : -1;
+        colore = (colore == -2 || colore == c) ? c : -1;
+    });
+    return colore;
+}
+
+void ControlloTesto::SetTextBkColor(int colore)
+{
+    QTextCharFormat f;
+    if (colore < 0)
+        f.setProperty(QTextFormat::BackgroundBrush, QBrush());
+    else
+        f.setBackground(ColoreDa(colore));
+    FormatoCaret(Cursore(), f);
+}
+
+int ControlloTesto::SpostamentoLineaBase() const
+{
+    return int(std::lround(FormatoInizio(Cursore()).baselineOffset() / 2.0));
+}
+
+void ControlloTesto::SetSpostamentoLineaBase(int v)
+{
+    if (v < -50 || v > 50)
+        Errore(ErroreArgomento, "Spostamento della linea di base non valido");
+    QTextCharFormat f;
+    f.setBaselineOffset(v * 2.0);
+    FormatoCaret(Cursore(), f);
+}
+
+// ---- Paragraph ----
+
+int ControlloTesto::Allineamento() const
+{
+    const Qt::Alignment a = Cursore().blockFormat().alignment();
+    if (a & Qt::AlignJustify)
+        return 3;
+    if (a & Qt::AlignHCenter)
+        return 2;
+    if (a & Qt::AlignRight)
+        return 1;
+    return 0;
+}
+
+void ControlloTesto::SetAllineamento(int v)
+{
+    static const Qt::Alignment valori[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignJustify};
+    if (v < 0 || v > 3)
+        Errore(ErroreArgomento, "Allineamento non valido");
+    QTextBlockFormat f;
+    f.setAlignment(valori[v] | Qt::AlignAbsolute);
+    Cursore().mergeBlockFormat(f);
+}
+
+int ControlloTesto::Interlinea() const
+{
+    const QTextBlockFormat f = Cursore().blockFormat();
+    return f.lineHeightType() == QTextBlockFormat::ProportionalHeight ? int(std::lround(f.lineHeight())) : 100;
+}
+
+void ControlloTesto::SetInterlinea(int percento)
+{
+    if (percento < 10 || percento > 1000)
+        Errore(ErroreArgomento, "Interlinea non valida");
+    QTextBlockFormat f;
+    f.setLineHeight(percento, QTextBlockFormat::ProportionalHeight);
+    Cursore().mergeBlockFormat(f);
+}
+
+int ControlloTesto::SpazioPrima() const { return int(std::lround(Twips(Cursore().blockFormat().topMargin()))); }
+int ControlloTesto::SpazioDopo() const { return int(std::lround(Twips(Cursore().blockFormat().bottomMargin()))); }
+
+void ControlloTesto::SetSpazioPrima(int twips)
+{
+    QTextBlockFormat f;
+    f.setTopMargin(Unita(Limita(twips, 0, 31680)));
+    Cursore().mergeBlockFormat(f);
+}
+
+void ControlloTesto::SetSpazioDopo(int twips)
+{
+    QTextBlockFormat f;
+    f.setBottomMargin(Unita(Limita(twips, 0, 31680)));
+    Cursore().mergeBlockFormat(f);
+}
+
+void ControlloTesto::SetNumeroTabulazione(int n)
+{
+    if (n < 1 || n > 64)
+        Errore(ErroreArgomento, "Numero di tabulazione non valido");
+    tabulazione_ = n;
+}
+
+int ControlloTesto::PosizioneTabulazione() const
+{
+    const QList<QTextOption::Tab> t = Cursore().blockFormat().tabPositions();
+    return tabulazione_ <= t.size() ? int(std::lround(Twips(t.at(tabulazione_ - 1).position))) : 0;
+}
+
+int ControlloTesto::TipoTabulazione() const
+{
+    const QList<QTextOption::Tab> t = Cursore().blockFormat().tabPositions();
+    return tabulazione_ <= t.size() ? NumeroTipoTab(t.at(tabulazione_ - 1).type) : 0;
+}
+
+namespace {
+void CambiaTab(QTextCursor &c, int n, const std::function<void(QTextOption::Tab &)> &f)
+{
+    QList<QTextOption::Tab> t = c.blockFormat().tabPositions();
+    while (t.size() < n)
+        t.append(QTextOption::Tab(t.isEmpty() ? 0 : t.last().position, QTextOption::LeftTab));
+    f(t[n - 1]);
+    QTextBlockFormat b;
+    b.setTabPositions(t);
+    c.mergeBlockFormat(b);
+}
+} // namespace
+
+void ControlloTesto::SetPosizioneTabulazione(int twips)
+{
+    CambiaTab(Cursore(), tabulazione_, [&](QTextOption::Tab &t) { t.position = Unita(Limita(twips, 0, 31680)); });
+}
+
+void ControlloTesto::SetTipoTabulazione(int tipo)
+{
+    if (tipo < 0 || tipo > 3)
+        Errore(ErroreArgomento, "Tipo di tabulazione non valido");
+    CambiaTab(Cursore(), tabulazione_, [&](QTextOption::Tab &t) {
+        t.type = TipoTab(tipo);
+        t.delimiter = tipo == 3 ? QLatin1Char(',') : QChar();
+    });
+}
+
+// ---- Fields ----
+
+namespace {
+// The field's characters in a part, as a selecting cursor; null when the field is not there.
+QTextCursor CursoreCampo(QTextDocument &doc, int id)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().intProperty(PropCampoId) == id) {
+                QTextCursor c(&doc);
+                c.setPosition(f.position());
+                c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+                return c;
+            }
+        }
+    }
+    return {};
+}
+} // namespace
+
+void ControlloTesto::FieldInsert(const QString &testo)
+{
+    QTextCursor &c = Cursore();
+    QTextCharFormat f = c.charFormat();
+    const int id = prossimoCampo_++;
+    f.setProperty(PropCampoId, id);
+    f.setProperty(PropCampoTipo, int(CampoTesto));
+    if (c.hasSelection())
+        c.removeSelectedText();
+    const QTextCharFormat prima = c.charFormat();
+    // An empty field still stands in the text as one character.
+    c.insertText(testo.isEmpty() ? QString(QChar(0x200B)) : testo, f);
+    c.setCharFormat(prima);
+    ultimoCampo_ = id;
+}
+
+int ControlloTesto::FieldType(int id) const
+{
+    for (const auto &p : parti) {
+        QTextCursor c = CursoreCampo(p->doc, id);
+        if (!c.isNull())
+            return c.charFormat().intProperty(PropCampoTipo);
+    }
+    Errore(ErroreArgomento, "Campo inesistente");
+}
+
+void ControlloTesto::SetFieldType(int id, int tipo)
+{
+    if (tipo != CampoTesto && tipo != CampoNumeroPagina)
+        Errore(ErroreArgomento, "Tipo di campo non valido");
+    for (int i = 0; i < 3; ++i) {
+        QTextCursor c = CursoreCampo(parti[i]->doc, id);
+        if (c.isNull())
+            continue;
+        if (tipo == CampoNumeroPagina) {
+            bool altro = false;
+            for (QTextBlock b = parti[i]->doc.begin(); b.isValid() && !altro; b = b.next())
+                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                    const QTextCharFormat f = it.fragment().charFormat();
+                    if (f.intProperty(PropCampoTipo) == CampoNumeroPagina && f.intProperty(PropCampoId) != id)
+                        altro = true;
+                }
+            if (i == 0 || altro) {
+                // The field goes again, as it could not be one.
+                c.removeSelectedText();
+                throw ErroreControllo(ErroreNumeroPaginaFuoriPosto,
+                                      QStringLiteral("Il numero di pagina va nell'intestazione o nel piè di pagina, uno per parte"));
+            }
+        }
+        QTextCharFormat f = c.charFormat();
+        f.setProperty(PropCampoTipo, tipo);
+        if (tipo == CampoNumeroPagina)
+            c.insertText(QStringLiteral("1"), f); // what the page shows is set when it is drawn
+        else
+            c.setCharFormat(f);
+        return;
+    }
+    Errore(ErroreArgomento, "Campo inesistente");
+}
+
+// ---- Tables ----
+
+QTextTable *ControlloTesto::TrovaTabella(int id) const
+{
+    const auto it = tabelle_.find(id);
+    if (it == tabelle_.end() || !it->second.tabella)
+        return nullptr;
+    QTextTable *t = it->second.tabella;
+    // A table whose characters left the document has no first position any more.
+    return t->firstPosition() > 0 ? t : nullptr;
+}
+
+// The table holding `posizione` of `doc`. Our tables are looked up by their positions: asking Qt for
+// the frame at a position rescans the whole document after every row inserted.
+QTextTable *ControlloTesto::TabellaA(const QTextDocument *doc, int posizione) const
+{
+    auto contiene = [&](QTextTable *t) {
+        return t && t->document() == doc && t->firstPosition() > 0 && posizione >= t->firstPosition() &&
+               posizione <= t->lastPosition();
+    };
+    if (contiene(ultimaTabella_))
+        return ultimaTabella_;
+    for (const auto &[id, tab] : tabelle_)
+        if (contiene(tab.tabella)) {
+            ultimaTabella_ = tab.tabella;
+            return ultimaTabella_;
+        }
+    // A table made outside the control (in the window).
+    QTextCursor c(const_cast<QTextDocument *>(doc));
+    c.setPosition(std::clamp(posizione, 0, doc->characterCount() - 1));
+    return c.currentTable();
+}
+
+bool ControlloTesto::EsisteTabella(int id) const { return TrovaTabella(id) != nullptr; }
+
+namespace {
+QTextTable *Richiedi(QTextTable *t)
+{
+    if (!t)
+        Errore(ErroreTabella, "Tabella inesistente");
+    return t;
+}
+} // namespace
+
+int ControlloTesto::NumeroRigheTabella(int id) const { return Richiedi(TrovaTabella(id))->rows(); }
+int ControlloTesto::NumeroColonneTabella(int id) const { return Richiedi(TrovaTabella(id))->columns(); }
+
+QTextTableCell ControlloTesto::CellaValida(int id, int riga, int colonna) const
+{
+    QTextTable *t = Richiedi(TrovaTabella(id));
+    if (riga < 1 || riga > t->rows() || colonna < 1 || colonna > t->columns())
+        Errore(ErroreTabella, "Cella inesistente");
+    return t->cellAt(riga - 1, colonna - 1);
+}
+
+int ControlloTesto::IdTabella(const QTextTable *t) const
+{
+    for (const auto &[id, tab] : tabelle_)
+        if (tab.tabella == t)
+            return id;
+    return 0;
+}
+
+std::map<int, QTextTable *> ControlloTesto::TabelleDi(const QTextDocument *doc) const
+{
+    std::map<int, QTextTable *> r;
+    for (const auto &[id, tab] : tabelle_)
+        if (QTextTable *t = TrovaTabella(id); t && t->document() == doc)
+            r.emplace(id, t);
+    return r;
+}
+
+int ControlloTesto::RegistraTabella(QTextTable *t, Parte parte)
+{
+    int id = 1;
+    if (!tabelle_.empty())
+        id = std::max(tabelle_.rbegin()->first + 1, 1);
+    tabelle_[id] = {t, parte};
+    return id;
+}
+
+void ControlloTesto::AggiornaLarghezze(QTextTable *t) const
+{
+    QTextTableFormat f = t->format();
+    const QVariantList twips = f.property(PropLarghezzeTwips).toList();
+    QList<QTextLength> l;
+    for (int c = 0; c < t->columns(); ++c)
+        l.append(QTextLength(QTextLength::FixedLength, Unita(c < twips.size() ? twips.at(c).toInt() : 0)));
+    f.setColumnWidthConstraints(l);
+    t->setFormat(f);
+}
+
+void ControlloTesto::TableInsert(int righe, int colonne, int posizione, int id)
+{
+    if (righe < 1 || righe > 32767 || colonne < 1 || colonne > 255)
+        Errore(ErroreArgomento, "Numero di righe o di colonne non valido");
+    QTextCursor &c = Cursore();
+    if (posizione >= 0)
+        c.setPosition(Limita(posizione, 0, Lunghezza()));
+    else
+        c.clearSelection();
+    if (TabellaA(c.document(), c.position()))
+        Errore(ErroreTabella, "Una tabella non può stare in un'altra");
+    QTextTableFormat f;
+    f.setBorder(0);
+    f.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    f.setCellSpacing(0);
+    f.setCellPadding(0);
+    f.setMargin(0);
+    f.setBorderCollapse(true);
+    f.setAlignment(Qt::AlignLeft);
+    QVariantList larghezze;
+    const int w = std::max(LarghezzaStampabile(), 0);
+    for (int i = 0; i < colonne; ++i)
+        larghezze.append(w / colonne);
+    f.setProperty(PropLarghezzeTwips, larghezze);
+    const QTextCharFormat carattere = c.charFormat();
+    QTextTable *t = c.insertTable(righe, colonne, f);
+    AggiornaLarghezze(t);
+    // The cells take the caret's character format: text written into them has the size in force.
+    for (int r = 0; r < righe; ++r)
+        for (int k = 0; k < colonne; ++k)
+            CopiaCarattere(t->cellAt(r, k), carattere);
+    tabelle_[id] = {t, destinazione_};
+    c.setPosition(t->lastPosition() + 1);
+    // The size in force before the table stays in force after it.
+    FormatoCaret(c, carattere);
+}
+
+void ControlloTesto::CopiaCarattere(QTextTableCell cella, const QTextCharFormat &da)
+{
+    QTextTableCellFormat f = cella.format().toTableCellFormat();
+    if (da.hasProperty(QTextFormat::FontFamilies))
+        f.setFontFamilies(da.fontFamilies().toStringList());
+    if (da.hasProperty(QTextFormat::FontPointSize))
+        f.setFontPointSize(da.fontPointSize());
+    f.setFontWeight(da.fontWeight());
+    f.setFontItalic(da.fontItalic());
+    cella.setFormat(f);
+}
+
+QString ControlloTesto::TestoCella(int id, int riga, int colonna) const
+{
+    const QTextTableCell cella = CellaValida(id, riga, colonna);
+    QTextCursor c = cella.firstCursorPosition();
+    c.setPosition(cella.lastPosition(), QTextCursor::KeepAnchor);
+    QString t = c.selectedText();
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return t;
+}
+
+void ControlloTesto::SetTestoCella(int id, int riga, int colonna, const QString &testo)
+{
+    const QTextTableCell cella = CellaValida(id, riga, colonna);
+    QTextCursor c = cella.firstCursorPosition();
+    // The new text keeps the format of the cell's first character.
+    QTextCursor primo = c;
+    if (cella.lastPosition() > cella.firstPosition())
+        primo.setPosition(cella.firstPosition() + 1);
+    const QTextCharFormat cf = primo.charFormat();
+    c.setPosition(cella.lastPosition(), QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    c.setCharFormat(cf);
+    InserisciSuCursore(c, testo);
+}
+
+int ControlloTesto::InizioCella(int id, int riga, int colonna) const
+{
+    return CellaValida(id, riga, colonna).firstPosition() + 1;
+}
+
+void ControlloTesto::ApplicaCella(int id, int riga, int colonna, const std::function<void(QTextTable *, int, int)> &f)
+{
+    QTextTable *t = Richiedi(TrovaTabella(id));
+    if (riga < 0 || riga > t->rows() || colonna < 0 || colonna > t->columns())
+        Errore(ErroreTabella, "Cella inesistente");
+    const int r0 = riga == 0 ? 0 : riga - 1, r1 = riga == 0 ? t->rows() : riga;
+    const int c0 = colonna == 0 ? 0 : colonna - 1, c1 = colonna == 0 ? t->columns() : colonna;
+    for (int r = r0; r < r1; ++r)
+        for (int c = c0; c < c1; ++c)
+            f(t, r, c);
+}
+
+void ControlloTesto::SetAttributoCella(int id, int riga, int colonna, int attributo, int valore)
+{
+    if (attributo < 1 || attributo > 32)
+        Errore(ErroreArgomento, "Attributo di cella non valido");
+    QTextTable *t = Richiedi(TrovaTabella(id));
+    if (attributo == LarghezzaColonna) {
+        if (colonna < 0 || colonna > t->columns())
+            Errore(ErroreTabella, "Colonna inesistente");
+        QTextTableFormat f = t->format();
+        QVariantList l = f.property(PropLarghezzeTwips).toList();
+        while (l.size() < t->columns())
+            l.append(0);
+        for (int c = (colonna == 0 ? 0 : colonna - 1); c < (colonna == 0 ? t->columns() : colonna); ++c)
+            l[c] = Limita(valore, 0, 31680 * 4);
+        f.setProperty(PropLarghezzeTwips, l);
+        t->setFormat(f);
+        AggiornaLarghezze(t);
+        return;
+    }
+    const int v = attributo == Sfondo ? valore : Limita(valore, 0, 31680);
+    ApplicaCella(id, riga, colonna, [&](QTextTable *tab, int r, int c) {
+        QTextTableCell cella = tab->cellAt(r, c);
+        if (cella.row() != r || cella.column() != c)
+            return; // the rest of a joined cell follows its first
+        QTextTableCellFormat f = cella.format().toTableCellFormat();
+        ImpostaAttributo(f, attributo, v);
+        cella.setFormat(f);
+    });
+}
+
+int ControlloTesto::AttributoCella(int id, int riga, int colonna, int attributo) const
+{
+    const QTextTableCell cella = CellaValida(id, riga, colonna);
+    if (attributo == LarghezzaColonna) {
+        const QVariantList l = TrovaTabella(id)->format().property(PropLarghezzeTwips).toList();
+        return colonna - 1 < l.size() ? l.at(colonna - 1).toInt() : 0;
+    }
+    return LeggiAttributo(cella.format().toTableCellFormat(), attributo);
+}
+
+namespace controllo_interno {
+
+void ImpostaAttributo(QTextTableCellFormat &f, int attributo, int v)
+{
+    f.setProperty(PropAttributo + attributo, v);
+    const auto bordo = [&](auto setLarghezza, auto setStile, auto setPennello) {
+        (f.*setLarghezza)(ControlloTesto::Unita(v));
+        (f.*setStile)(v > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+        (f.*setPennello)(QBrush(Qt::black));
+    };
+    switch (attributo) {
+    case ControlloTesto::BordoTutti:
+        for (int a = ControlloTesto::BordoSinistro; a <= ControlloTesto::BordoSotto; ++a)
+            ImpostaAttributo(f, a, v);
+        break;
+    case ControlloTesto::Sfondo:
+        if (v < 0)
+            f.clearBackground();
+        else
+            f.setBackground(ColoreDa(v));
+        break;
+    case ControlloTesto::BordoSinistro:
+        bordo(&QTextTableCellFormat::setLeftBorder, &QTextTableCellFormat::setLeftBorderStyle,
+              &QTextTableCellFormat::setLeftBorderBrush);
+        break;
+    case ControlloTesto::BordoSopra:
+        bordo(&QTextTableCellFormat::setTopBorder, &QTextTableCellFormat::setTopBorderStyle,
+              &QTextTableCellFormat::setTopBorderBrush);
+        break;
+    case ControlloTesto::BordoDestro:
+        bordo(&QTextTableCellFormat::setRightBorder, &QTextTableCellFormat::setRightBorderStyle,
+              &QTextTableCellFormat::setRightBorderBrush);
+        break;
+    case ControlloTesto::BordoSotto:
+        bordo(&QTextTableCellFormat::setBottomBorder, &QTextTableCellFormat::setBottomBorderStyle,
+              &QTextTableCellFormat::setBottomBorderBrush);
+        break;
+    case ControlloTesto::DistanzaSinistra: f.setLeftPadding(ControlloTesto::Unita(v)); break;
+    case ControlloTesto::DistanzaSopra: f.setTopPadding(ControlloTesto::Unita(v)); break;
+    case ControlloTesto::DistanzaDestra: f.setRightPadding(ControlloTesto::Unita(v)); break;
+    case ControlloTesto::DistanzaSotto: f.setBottomPadding(ControlloTesto::Unita(v)); break;
+    default: break; // kept with the cell only
+    }
+}
+
+int LeggiAttributo(const QTextTableCellFormat &f, int attributo)
+{
+    if (attributo == ControlloTesto::Sfondo) {
+        if (f.background().style() == Qt::NoBrush)
+            return -1;
+        return ColoreNumero(f.background().color());
+    }
+    if (attributo == ControlloTesto::BordoTutti) {
+        const int s = f.intProperty(PropAttributo + ControlloTesto::BordoSinistro);
+        for (int a = ControlloTesto::BordoSopra; a <= ControlloTesto::BordoSotto; ++a)
+            if (f.intProperty(PropAttributo + a) != s)
+                return -1;
+        return s;
+    }
+    return f.intProperty(PropAttributo + attributo);
+}
+
+} // namespace controllo_interno
+
+void ControlloTesto::UnisciCelle(int id, int riga, int colonna, int righe, int colonne)
+{
+    QTextTable *t = Richiedi(TrovaTabella(id));
+    if (riga < 1 || colonna < 1 || righe < 1 || colonne < 1 || riga + righe - 1 > t->rows() ||
+        colonna + colonne - 1 > t->columns())
+        Errore(ErroreTabella, "Celle inesistenti");
+    t->mergeCells(riga - 1, colonna - 1, righe, colonne);
+}
+
+int ControlloTesto::TabellaAlCursore() const
+{
+    QTextTable *t = TabellaA(Cursore().document(), Cursore().position());
+    return t ? IdTabella(t) : 0;
+}
+
+void ControlloTesto::InserisciRighe(int dove, int conteggio)
+{
+    if ((dove != 1 && dove != 2) || conteggio < 1 || conteggio > 32767)
+        Errore(ErroreArgomento, "Inserimento di righe non valido");
+    QTextCursor &c = Cursore();
+    QTextTable *t = TabellaA(c.document(), c.position());
+    if (!t)
+        return;
+    const QTextTableCell cella = t->cellAt(c.position());
+    if (!cella.isValid())
+        return;
+    const int riga = dove == 1 ? cella.row() : cella.row() + cella.rowSpan();
+    const int modello = cella.row();
+    if (riga >= t->rows())
+        t->appendRows(conteggio);
+    else
+        t->insertRows(riga, conteggio);
+    // New cells take the character format of the caret's row.
+    const int sorgente = dove == 1 ? modello + conteggio : modello;
+    for (int r = riga; r < riga + conteggio; ++r)
+        for (int k = 0; k < t->columns(); ++k)
+            CopiaCarattere(t->cellAt(r, k), t->cellAt(sorgente, k).format());
+}
+
+void ControlloTesto::EliminaRighe()
+{
+    QTextCursor &c = Cursore();
+    // The raw ends of the selection: Qt widens a selection across cells to the whole table.
+    const int da = std::min(c.anchor(), c.position()), a = std::max(c.anchor(), c.position());
+    QTextTable *t = TabellaA(c.document(), da);
+    if (!t)
+        t = TabellaA(c.document(), a);
+    if (!t)
+        return;
+    const QTextTableCell primo = t->cellAt(da);
+    const QTextTableCell ultimo = t->cellAt(std::max(da, a - (a > da ? 1 : 0)));
+    const int r0 = primo.isValid() ? primo.row() : 0;
+    const int r1 = ultimo.isValid() ? ultimo.row() + ultimo.rowSpan() - 1 : t->rows() - 1;
+    const int tutte = t->rows();
+    const int posizione = t->firstPosition();
+    QPointer<QTextTable> tab(t);
+    c.clearSelection();
+    t->removeRows(r0, r1 - r0 + 1);
+    if (r1 - r0 + 1 >= tutte || !tab) {
+        tabelle_.erase(IdTabella(tab));
+        c.setPosition(Limita(posizione - 1, 0, Lunghezza()));
+        return;
+    }
+    if (r0 >= tab->rows())
+        c.setPosition(tab->lastPosition() + 1);
+    else
+        c.setPosition(tab->cellAt(r0, 0).firstPosition());
+}
+
+// ---- Pictures ----
+
+QString ControlloTesto::NomeImmagine(int numero) { return QStringLiteral("immagine:%1").arg(numero); }
+
+QString ControlloTesto::NuovoNomeImmagine() { return NomeImmagine(prossimaImmagine_++); }
+
+bool ControlloTesto::ObjectInsertAsChar(const QImage &immagine, int posizione, int scalaX, int scalaY)
+{
+    if (immagine.isNull() || immagine.width() < 1 || immagine.height() < 1)
+        return false;
+    if (scalaX < 1 || scalaX > 10000 || scalaY < 1 || scalaY > 10000)
+        Errore(ErroreArgomento, "Scala dell'immagine non valida");
+    QTextCursor &c = Cursore();
+    if (posizione >= 0)
+        c.setPosition(Limita(posizione, 0, Lunghezza()));
+    const QString nome = NuovoNomeImmagine();
+    c.document()->addResource(QTextDocument::ImageResource, QUrl(nome), immagine);
+    QTextImageFormat f;
+    f.setName(nome);
+    f.setWidth(immagine.width() * scalaX / 100.0);
+    f.setHeight(immagine.height() * scalaY / 100.0);
+    f.setProperty(PropScalaX, scalaX);
+    f.setProperty(PropScalaY, scalaY);
+    c.insertImage(f);
+    return true;
+}
+
+QByteArray ControlloTesto::Png(const QImage &immagine) const
+{
+    auto it = png_.find(immagine.cacheKey());
+    if (it == png_.end()) {
+        QByteArray png;
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        immagine.save(&b, "PNG", 50);
+        it = png_.insert(immagine.cacheKey(), png);
+    }
+    return *it;
+}
+
+QString ControlloTesto::ImageFilters()
+{
+    return QStringLiteral("Immagini (*.bmp *.png *.jpg *.jpeg *.gif)|*.bmp;*.png;*.jpg;*.jpeg;*.gif|"
+                          "Bitmap (*.bmp)|*.bmp|PNG (*.png)|*.png|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg");
+}
+
+// ---- Undo ----
+
+void ControlloTesto::AbilitaAnnulla(bool v)
+{
+    annulla_ = v;
+    for (auto &p : parti)
+        p->doc.setUndoRedoEnabled(v);
+}
+bool ControlloTesto::PuoAnnullare() const { return Corrente().doc.isUndoAvailable(); }
+bool ControlloTesto::PuoRipetere() const { return Corrente().doc.isRedoAvailable(); }
+void ControlloTesto::Annulla() { Corrente().doc.undo(&Corrente().cur); }
+void ControlloTesto::Ripeti() { Corrente().doc.redo(&Corrente().cur); }
+
+// ---- Saving and loading ----
+
+void ControlloTesto::save(const QString &percorso, FormatoDocumento formato) const
+{
+    QByteArray dati;
+    switch (formato) {
+    case FormatoDocumento::Testo: dati = TestoSemplice(); break;
+    case FormatoDocumento::Html: dati = Html(); break;
+    default: dati = Rtf(); break;
+    }
+    QSaveFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit())
+        throw ErroreControllo(75, QStringLiteral("Impossibile scrivere il file %1").arg(percorso));
+}
+
+QByteArray ControlloTesto::Rtf() const
+{
+    ChiudiModificaUnica();
+    return ScriviRtf(*this);
+}
+
+bool ControlloTesto::Load(const QString &percorso, FormatoDocumento formato, bool inserisci)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErroreControllo(53, QStringLiteral("Impossibile aprire il file %1").arg(percorso));
+    // Documents are small; a file far beyond any document is refused rather than read into memory.
+    if (f.size() > 512 * 1024 * 1024)
+        throw ErroreControllo(7, QStringLiteral("File troppo grande: %1").arg(percorso));
+    const QByteArray dati = f.readAll();
+    if (formato == FormatoDocumento::Rtf || formato == FormatoDocumento::Word || formato == FormatoDocumento::Proprio)
+        return CaricaRtf(dati, inserisci);
+    if (!inserisci) {
+        Cancella();
+        destinazione_ = Corpo;
+    }
+    QString testo = QString::fromUtf8(dati);
+    if (testo.contains(QChar::ReplacementCharacter))
+        testo = DecodificaWindows1252(dati);
+    InserisciTesto(testo);
+    return true;
+}
+
+bool ControlloTesto::CaricaRtf(const QByteArray &rtf, bool inserisci) { return LeggiRtf(*this, rtf, inserisci); }
+
+int ControlloTesto::CurrentPages() const
+{
+    ChiudiModificaUnica();
+    return ContaPagine(*this);
+}

@@ -1,0 +1,270 @@
+// The rich-text document control: one document (body, page header, page footer) over QTextDocument,
+// driven the way the document code drives a word-processing control: text and formats at the caret or
+// the selection, tables addressed by a table id, pictures standing in the text as characters, page
+// size and margins, fields. No widget here: the report window shows the body in a QTextEdit, the
+// paginator lays it out page by page, and the document is saved as rtf, doc, htm or txt.
+//
+// Units: lengths are twips, font sizes points, colours colour numbers 0x00BBGGRR (as RGB(r, g, b)
+// makes them), flags true/false. Offsets count positions of the current part from 0: a paragraph
+// break, a picture and a table-cell boundary are one position each, so the first position of a
+// table's next cell is one past the last character of a cell.
+//
+// A failing call throws ErroreControllo; callers that skip failures catch it.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+class QImage;
+class QTextDocument;
+class QTextCursor;
+class QTextTable;
+class QTextTableCell;
+class QTextCharFormat;
+
+class ErroreControllo : public std::runtime_error {
+public:
+    ErroreControllo(int numero, const QString &testo);
+    int numero;
+};
+
+// Error numbers the callers test.
+inline constexpr int ErroreNumeroPaginaFuoriPosto = 20020; // page number outside header and footer
+inline constexpr int ErroreArgomento = 380;                // invalid value
+inline constexpr int ErroreTabella = 20100;                // no table, row or column of that number
+
+constexpr int ColoreRGB(int r, int g, int b) { return (r & 255) | ((g & 255) << 8) | ((b & 255) << 16); }
+
+// Format codes of saving and loading.
+enum class FormatoDocumento { Testo = 1, Proprio = 3, Html = 4, Rtf = 5, Word = 9 };
+
+class ControlloTesto : public QObject {
+    Q_OBJECT
+public:
+    // Parts of a document and the editing target.
+    enum Parte { Corpo = 0, Intestazione = 1, PiePagina = 4 };
+    // Flags of the header and footer parts in use.
+    static constexpr int ParteIntestazione = 1, PartePiePagina = 4;
+    // Cell attributes.
+    enum AttributoCella {
+        LarghezzaColonna = 1,   // twips, a whole column
+        BordoTutti = 2,         // frame line on the four sides, twips, 0 = none
+        Sfondo = 4,             // background colour, -1 = none
+        BordoSinistro = 5, BordoSopra = 6, BordoDestro = 7, BordoSotto = 8,
+        DistanzaSinistra = 9, DistanzaSopra = 10, DistanzaDestra = 11, DistanzaSotto = 12,
+        AllineamentoVerticale = 13 // kept with the cell; 0 top, 1 the document code's tables, 2 centre, 3 bottom
+    };
+    enum TipoCampo { CampoTesto = 0, CampoNumeroPagina = 3 };
+
+    explicit ControlloTesto(QObject *parent = nullptr);
+    ~ControlloTesto() override;
+
+    // ---- Document and parts ----
+    // Empties body, header and footer and forgets every table; page set-up stays.
+    void Cancella();
+    void Aggiorna() {}                        // repaint: the window's view follows by itself
+    int PartiIntestazione() const { return parti_; }  // header and footer flags (1 header, 4 footer)
+    void ImpostaPartiIntestazione(int parti);
+    Parte DestinazioneModifica() const { return destinazione_; }
+    // 0 body, 1 header, 4 footer; 16 leaves header and footer editing (back to the body).
+    void ImpostaDestinazioneModifica(int parte);
+
+    // ---- Page (twips) ----
+    int pageWidth() const { return larghezzaPagina_; }
+    int pageHeight() const { return altezzaPagina_; }
+    void SetPageWidth(int twips);
+    void SetPageHeight(int twips);
+    int PageMarginL() const { return margini_[0]; }
+    int PageMarginT() const { return margini_[1]; }
+    int PageMarginR() const { return margini_[2]; }
+    int PageMarginB() const { return margini_[3]; }
+    void SetPageMarginL(int twips) { ImpostaMargine(0, twips); }
+    void SetPageMarginT(int twips) { ImpostaMargine(1, twips); }
+    void SetPageMarginR(int twips) { ImpostaMargine(2, twips); }
+    void SetPageMarginB(int twips) { ImpostaMargine(3, twips); }
+    // Page width less the left and right margins.
+    int LarghezzaStampabile() const { return larghezzaPagina_ - margini_[0] - margini_[2]; }
+    int ScrollOffset() const { return scroll_; }
+    void ImpostaScrollOffset(int v) { scroll_ = v; }
+
+    // ---- Text at the caret or the selection ----
+    // "\r\n" (or a lone "\r" or "\n") ends a paragraph, "\f" starts a new page, "\t" is a tab; the
+    // text replaces the selection and the caret ends after it.
+    void InserisciTesto(const QString &testo);
+    int SelStart() const;
+    void SetSelStart(int posizione);   // clamped to the part; collapses the selection
+    int SelLength() const;
+    void SetSelLength(int lunghezza);  // -1 = to the end of the part
+    QString TestoSelezionato() const;
+    QString Testo() const;             // the current part as plain text, a paragraph break "\n"
+    int Lunghezza() const;             // positions of the current part (its last position)
+
+    bool Grassetto() const;
+    void SetGrassetto(bool v);
+    bool Corsivo() const;
+    void SetCorsivo(bool v);
+    bool Sottolineato() const;
+    void SetSottolineato(bool v);
+    QString NomeFont() const;
+    void SetNomeFont(const QString &nome);
+    int DimensioneFont() const;          // points, rounded; 0 for a selection of several sizes
+    double DimensioneFontEsatta() const;
+    void SetDimensioneFont(double punti);
+    int ForeColor() const;              // -1 for a selection of several colours
+    void SetForeColor(int colore);
+    int TextBkColor() const;            // -1 for several or none
+    void SetTextBkColor(int colore);
+    // Baseline offset: negative lowers the text; -10 is the document code's subscript. One unit is
+    // 2 % of the font size.
+    int SpostamentoLineaBase() const;
+    void SetSpostamentoLineaBase(int v);
+
+    // ---- Paragraph (the paragraphs the selection touches) ----
+    int Allineamento() const;            // 0 left, 1 right, 2 centred, 3 justified
+    void SetAllineamento(int v);
+    int Interlinea() const;              // percent
+    void SetInterlinea(int percento);
+    int SpazioPrima() const;             // twips
+    void SetSpazioPrima(int twips);
+    int SpazioDopo() const;
+    void SetSpazioDopo(int twips);
+    // Tab stops of the paragraph, numbered from 1: select one, then set its position and kind.
+    int NumeroTabulazione() const { return tabulazione_; }
+    void SetNumeroTabulazione(int n);
+    int PosizioneTabulazione() const;    // twips; 0 when the stop is not set
+    void SetPosizioneTabulazione(int twips);
+    int TipoTabulazione() const;         // 0 left, 1 right, 2 centred, 3 decimal
+    void SetTipoTabulazione(int tipo);
+    void SetSpaziaturaUniforme(int v) { spaziaturaUniforme_ = v; } // kept: layout needs nothing of it
+    int SpaziaturaUniforme() const { return spaziaturaUniforme_; }
+
+    // ---- Fields ----
+    // Inserts a field with the given text at the caret; its id becomes FieldCurrent().
+    void FieldInsert(const QString &testo);
+    int FieldCurrent() const { return ultimoCampo_; }
+    int FieldType(int id) const;
+    // CampoNumeroPagina only in a header or footer, and one per part (ErroreNumeroPaginaFuoriPosto).
+    void SetFieldType(int id, int tipo);
+
+    // ---- Tables (rows and columns from 1) ----
+    // Inserts a table of empty cells at `posizione` (-1 = the caret) under `id`; the caret stays
+    // outside, after the table. An id in use moves to the new table; tables do not nest.
+    void TableInsert(int righe, int colonne, int posizione, int id);
+    bool EsisteTabella(int id) const;
+    int NumeroRigheTabella(int id) const;
+    int NumeroColonneTabella(int id) const;
+    QString TestoCella(int id, int riga, int colonna) const; // a paragraph break reads "\n"
+    void SetTestoCella(int id, int riga, int colonna, const QString &testo);
+    // 1-based position of the cell's first character: the cell begins at offset start - 1.
+    int InizioCella(int id, int riga, int colonna) const;
+    // Row 0 means every row, column 0 every column.
+    void SetAttributoCella(int id, int riga, int colonna, int attributo, int valore);
+    int AttributoCella(int id, int riga, int colonna, int attributo) const;
+    // Joins the rectangle of cells into one (its text is that of the first cell).
+    void UnisciCelle(int id, int riga, int colonna, int righe, int colonne);
+    // Rows inserted above (1) or below (2) the caret's row; nothing when the caret is outside a table.
+    void InserisciRighe(int dove, int conteggio);
+    // Removes the rows the caret or the selection touches (all of them: the table goes); nothing when
+    // the caret is outside a table. The caret stays where the rows were, after the table when they
+    // were its last.
+    void EliminaRighe();
+    // The table id at the caret, 0 outside tables.
+    int TabellaAlCursore() const;
+
+    // ---- Pictures ----
+    // The picture stands in the text at `posizione` (-1 = the caret) as one character, at its
+    // natural size (one pixel = 15 twips) times the scales in percent. False for an empty picture.
+    bool ObjectInsertAsChar(const QImage &immagine, int posizione, int scalaX, int scalaY);
+    static QString ImageFilters();
+
+    // ---- Building a whole document ----
+    // Groups every change of the body until ChiudiModificaUnica: Qt then rescans the document's
+    // tables once, not after every row. Saving, pages and Cancella close the group first.
+    void ApriModificaUnica();
+    void ChiudiModificaUnica() const;
+
+    // ---- Undo (off while documents are built; the window turns it on) ----
+    void AbilitaAnnulla(bool v);
+    bool PuoAnnullare() const;
+    bool PuoRipetere() const;
+    void Annulla();
+    void Ripeti();
+
+    // ---- Saving and loading ----
+    // By the format: rich text (Word and Rtf alike), Qt's HTML with the page set-up, plain text.
+    // The own format is the rich text too. Throws on a file that cannot be written.
+    void save(const QString &percorso, FormatoDocumento formato) const;
+    QByteArray Rtf() const;
+    QByteArray Html() const;
+    QByteArray TestoSemplice() const;
+    // Reads rich text (as this control writes it; other rich text as far as it is understood) or
+    // plain text. `inserisci` puts the body at the caret of the current part, otherwise the document
+    // is replaced whole (page set-up, header and footer included). Malformed rich text is read as far
+    // as it is sound; false when nothing could be read.
+    bool Load(const QString &percorso, FormatoDocumento formato, bool inserisci);
+    bool CaricaRtf(const QByteArray &rtf, bool inserisci);
+
+    // ---- Pages ----
+    int CurrentPages() const;
+
+    // ---- For the writers, the paginator and the window ----
+    QTextDocument *Documento(Parte parte) const;
+    QTextCursor &Cursore();
+    const QTextCursor &Cursore() const;
+    // Tables of a part in document order with their ids.
+    std::map<int, QTextTable *> TabelleDi(const QTextDocument *doc) const;
+    int IdTabella(const QTextTable *t) const;
+    int RegistraTabella(QTextTable *t, Parte parte); // a read table gets the next free id
+    // The table holding a position of a part's document, nullptr outside tables.
+    QTextTable *TabellaA(const QTextDocument *doc, int posizione) const;
+    // Twips to layout units and back (layout units are 1/96 inch).
+    static double Unita(double twips) { return twips / 15.0; }
+    static double Twips(double unita) { return unita * 15.0; }
+    static QString NomeImmagine(int numero);
+    // The picture as PNG, encoded once for every save of the document.
+    QByteArray Png(const QImage &immagine) const;
+
+signals:
+    void cambiato();
+
+private:
+    struct Tabella {
+        QPointer<QTextTable> tabella;
+        Parte parte;
+    };
+    struct DatiParte;
+
+    void ImpostaMargine(int i, int twips);
+    DatiParte &Corrente();
+    const DatiParte &Corrente() const;
+    QTextTable *TrovaTabella(int id) const;
+    QTextTableCell CellaValida(int id, int riga, int colonna) const;
+    void ApplicaCella(int id, int riga, int colonna, const std::function<void(QTextTable *, int, int)> &f);
+    void AggiornaLarghezze(QTextTable *t) const;
+    QString NuovoNomeImmagine();
+    static void CopiaCarattere(QTextTableCell cella, const QTextCharFormat &da);
+
+    std::unique_ptr<DatiParte> parti[3];
+    int parti_ = 0;
+    Parte destinazione_ = Corpo;
+    int larghezzaPagina_ = 11906, altezzaPagina_ = 16837;
+    int margini_[4] = {567, 567, 567, 567};
+    int scroll_ = 0;
+    int tabulazione_ = 1;
+    int spaziaturaUniforme_ = 0;
+    int ultimoCampo_ = 0;
+    int prossimoCampo_ = 1;
+    int prossimaImmagine_ = 1;
+    bool annulla_ = false;
+    std::map<int, Tabella> tabelle_;
+    mutable QPointer<QTextTable> ultimaTabella_;
+    mutable bool modificaUnica_ = false;
+    mutable QHash<qint64, QByteArray> png_;
+};

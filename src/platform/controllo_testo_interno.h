@@ -1,0 +1,38 @@
+// What the text control, its rich-text writer and reader and its paginator share; not for callers.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTextFormat>
+
+class ControlloTesto;
+class QColor;
+class QImage;
+class QTextCursor;
+class QTextDocument;
+
+namespace controllo_interno {
+
+// Properties of our own on Qt's formats.
+inline constexpr int PropCampoId = QTextFormat::UserProperty + 1;       // char: field id
+inline constexpr int PropCampoTipo = QTextFormat::UserProperty + 2;     // char: field kind
+inline constexpr int PropScalaX = QTextFormat::UserProperty + 3;        // image: scale in percent
+inline constexpr int PropScalaY = QTextFormat::UserProperty + 4;
+inline constexpr int PropLarghezzeTwips = QTextFormat::UserProperty + 5; // table: column widths, twips
+inline constexpr int PropAttributo = QTextFormat::UserProperty + 100;   // cell: + attribute number, its value
+
+QImage &DispositivoLayout();
+void PreparaDocumento(QTextDocument &doc, bool impagina);
+QColor ColoreDa(int colore);
+int ColoreNumero(const QColor &c);
+// Inserts text at the cursor as the control does ("\r\n" paragraphs, "\f" page breaks).
+void InserisciSuCursore(QTextCursor &c, const QString &testo);
+void ImpostaAttributo(QTextTableCellFormat &f, int attributo, int valore);
+int LeggiAttributo(const QTextTableCellFormat &f, int attributo);
+
+QByteArray ScriviRtf(const ControlloTesto &ctl);
+bool LeggiRtf(ControlloTesto &ctl, const QByteArray &rtf, bool inserisci);
+QString DecodificaWindows1252(const QByteArray &dati);
+int ContaPagine(const ControlloTesto &ctl);
+
+} // namespace controllo_interno

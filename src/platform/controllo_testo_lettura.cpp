@@ -1,0 +1,767 @@
+// Reader of rich text: what our writer writes (fonts, colours, paragraphs, tables with shading,
+// borders and joined cells, pictures, page set-up, header and footer with the page number), and of
+// other rich text what maps onto the same things. Anything it does not know is skipped; a malformed
+// file is read as far as it is sound, never past its end, with bounded nesting.
+#include "platform/controllo_testo.h"
+#include "platform/controllo_testo_interno.h"
+#include "platform/testo_1252.h"
+
+#include <array>
+#include <cctype>
+#include <map>
+#include <vector>
+
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
+
+namespace controllo_interno {
+
+namespace {
+
+constexpr int ProfonditaMassima = 256;
+constexpr qsizetype ImmagineMassima = 64 * 1024 * 1024;
+constexpr int CelleMassime = 255;
+
+enum class Dest { Testo, Salta, Font, Colori, Immagine, CampoIstruzione, CampoRisultato };
+
+struct StatoCarattere {
+    int font = -1;
+    int mezziPunti = 20;
+    bool grassetto = false, corsivo = false, sottolineato = false;
+    int colore = 0, sfondo = 0;   // colour-table indexes, 0 = automatic
+    int spostamento = 0;          // half-points, negative lowers
+};
+
+struct StatoParagrafo {
+    int allineamento = 0;
+    int interlinea = 0;           // \sl
+    bool multiplo = false;
+    int prima = 0, dopo = 0;
+    bool interruzione = false;
+    bool inTabella = false;
+    QList<QTextOption::Tab> tab;
+    QTextOption::TabType prossimoTipo = QTextOption::LeftTab;
+};
+
+struct Gruppo {
+    Dest dest = Dest::Testo;
+    StatoCarattere c;
+    StatoParagrafo p;
+    int uc = 1;
+    int parte = -1;               // a header or footer group: the part it writes
+    bool campo = false;           // the group of a \field
+};
+
+struct Pezzo {
+    QString testo;
+    QTextCharFormat formato;
+    QImage immagine;
+    int scalaX = 100, scalaY = 100;
+    bool numeroPagina = false;
+};
+
+struct Paragrafo {
+    QTextBlockFormat formato;
+    QTextCharFormat segno;
+    QList<Pezzo> pezzi;
+};
+
+struct DefinizioneCella {
+    int destra = 0;
+    int sfondo = 0;
+    int bordi[4] = {0, 0, 0, 0};
+    int distanze[4] = {0, 0, 0, 0};
+    bool unisciPrima = false, unisci = false, verticalePrima = false, verticale = false;
+    int verticaleAllineamento = 0;
+};
+
+class Lettore {
+public:
+    Lettore(ControlloTesto &ctl, const QByteArray &rtf, bool inserisci) : ctl_(ctl), dati_(rtf), inserisci_(inserisci) {}
+
+    bool Leggi()
+    {
+        if (!dati_.startsWith("{\\rtf"))
+            return false;
+        if (!inserisci_) {
+            ctl_.Cancella();
+            ctl_.ImpostaPartiIntestazione(0);
+        }
+        ctl_.ImpostaDestinazioneModifica(0);
+        parteIniziale_ = ControlloTesto::Corpo;
+        Usa(ControlloTesto::Corpo);
+        pila_.push_back(Gruppo{});
+        while (i_ < dati_.size()) {
+            const char ch = dati_.at(i_);
+            if (ch == '{') {
+                ++i_;
+                if (int(pila_.size()) >= ProfonditaMassima) {
+                    SaltaGruppo();
+                    continue;
+                }
+                Gruppo g = pila_.back();
+                g.parte = -1;
+                g.campo = false;
+                pila_.push_back(g);
+            } else if (ch == '}') {
+                ++i_;
+                ChiudiGruppo();
+                if (pila_.empty())
+                    break;
+            } else if (ch == '\\') {
+                ++i_;
+                Controllo();
+            } else if (ch == '\r' || ch == '\n') {
+                ++i_;
+            } else {
+                ++i_;
+                Carattere(CarattereCp1252(static_cast<unsigned char>(ch)));
+            }
+        }
+        while (!pila_.empty())
+            ChiudiGruppo();
+        Scarica(false);
+        ChiudiTabella();
+        Usa(ControlloTesto::Corpo);
+        ctl_.ImpostaDestinazioneModifica(0);
+        if (!inserisci_)
+            ctl_.SetSelStart(0);
+        return true;
+    }
+
+private:
+    Gruppo &G() { return pila_.back(); }
+
+    void SaltaGruppo()
+    {
+        int livello = 1;
+        while (i_ < dati_.size() && livello > 0) {
+            const char ch = dati_.at(i_++);
+            if (ch == '\\')
+                ++i_;
+            else if (ch == '{')
+                ++livello;
+            else if (ch == '}')
+                --livello;
+        }
+    }
+
+    void ChiudiGruppo()
+    {
+        if (pila_.empty())
+            return;
+        Gruppo g = pila_.back();
+        pila_.pop_back();
+        if (g.dest == Dest::Immagine && (pila_.empty() || pila_.back().dest != Dest::Immagine))
+            FineImmagine(g);
+        if (g.dest == Dest::CampoIstruzione && (pila_.empty() || pila_.back().dest != Dest::CampoIstruzione)) {
+            if (istruzione_.trimmed().startsWith(QLatin1String("PAGE"), Qt::CaseInsensitive))
+                campoPagina_ = true;
+            istruzione_.clear();
+        }
+        if (g.campo && campoPagina_) {
+            if (par_.pezzi.isEmpty() && !pila_.empty()) {
+                par_.formato = FormatoBlocco(pila_.back().p);
+                inTabella_ = pila_.back().p.inTabella;
+            }
+            Pezzo p;
+            p.testo = QStringLiteral("1");
+            p.formato = Formato(g.c);
+            p.numeroPagina = true;
+            par_.pezzi.append(p);
+            campoPagina_ = false;
+        }
+        if (g.parte >= 0) {
+            Scarica(false);
+            ChiudiTabella();
+            Usa(ControlloTesto::Corpo);
+        }
+    }
+
+    // Makes `parte` the part written to.
+    void Usa(ControlloTesto::Parte parte)
+    {
+        parte_ = parte;
+        ctl_.ImpostaDestinazioneModifica(parte);
+        cur_ = &ctl_.Cursore();
+        vuoto_ = cur_->block().length() <= 1 && !cur_->currentTable();
+        if (parte != ControlloTesto::Corpo) {
+            cur_->setPosition(0);
+            cur_->movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            cur_->removeSelectedText();
+            vuoto_ = true;
+        }
+    }
+
+    int Numero(bool &presente)
+    {
+        presente = false;
+        bool negativo = false;
+        if (i_ < dati_.size() && dati_.at(i_) == '-') {
+            negativo = true;
+            ++i_;
+        }
+        long long v = 0;
+        int cifre = 0;
+        while (i_ < dati_.size() && dati_.at(i_) >= '0' && dati_.at(i_) <= '9') {
+            if (cifre < 10)
+                v = v * 10 + (dati_.at(i_) - '0');
+            ++cifre;
+            ++i_;
+        }
+        presente = cifre > 0;
+        v = std::clamp(v, -2147483647LL, 2147483647LL);
+        return int(negativo ? -v : v);
+    }
+
+    void Controllo()
+    {
+        if (i_ >= dati_.size())
+            return;
+        const char ch = dati_.at(i_);
+        if (!std::isalpha(static_cast<unsigned char>(ch))) {
+            ++i_;
+            switch (ch) {
+            case '\\': case '{': case '}': Carattere(char16_t(ch)); break;
+            case '~': Carattere(0x00A0); break;
+            case '_': Carattere(0x2011); break;
+            case '\'': {
+                if (i_ + 2 <= dati_.size()) {
+                    bool ok = false;
+                    const int b = dati_.mid(i_, 2).toInt(&ok, 16);
+                    i_ += 2;
+                    if (ok)
+                        CarattereSaltabile(CarattereCp1252(static_cast<unsigned char>(b)));
+                }
+                break;
+            }
+            case '*': asterisco_ = true; return;
+            case '\r': case '\n': FineParagrafo(); break;
+            default: break;
+            }
+            asterisco_ = false;
+            return;
+        }
+        const qsizetype inizio = i_;
+        while (i_ < dati_.size() && std::isalpha(static_cast<unsigned char>(dati_.at(i_))) && i_ - inizio < 32)
+            ++i_;
+        const QByteArray parola = dati_.mid(inizio, i_ - inizio);
+        bool presente = false;
+        const int n = Numero(presente);
+        if (i_ < dati_.size() && dati_.at(i_) == ' ')
+            ++i_;
+        const bool asterisco = asterisco_;
+        asterisco_ = false;
+        Parola(parola, n, presente, asterisco);
+    }
+
+    void Parola(const QByteArray &w, int n, bool presente, bool asterisco)
+    {
+        Gruppo &g = G();
+        if (g.dest == Dest::Salta)
+            return;
+        if (g.dest == Dest::Immagine) {
+            if (w == "picw") immagine_.picw = n;
+            else if (w == "pich") immagine_.pich = n;
+            else if (w == "picscalex") immagine_.sx = n;
+            else if (w == "picscaley") immagine_.sy = n;
+            else if (w == "picwgoal") immagine_.goalW = n;
+            else if (w == "pichgoal") immagine_.goalH = n;
+            else if (w == "bin") i_ += std::max(0, n); // binary data is not ours: skipped
+            return;
+        }
+        if (g.dest == Dest::Font) {
+            if (w == "f")
+                fontCorrente_ = n;
+            return;
+        }
+        if (g.dest == Dest::Colori) {
+            if (w == "red") coloreParziale_ = (coloreParziale_ & ~0xFF) | (n & 255);
+            else if (w == "green") coloreParziale_ = (coloreParziale_ & ~0xFF00) | ((n & 255) << 8);
+            else if (w == "blue") coloreParziale_ = (coloreParziale_ & ~0xFF0000) | ((n & 255) << 16);
+            return;
+        }
+        // Destinations.
+        if (w == "fonttbl") { g.dest = Dest::Font; return; }
+        if (w == "colortbl") { g.dest = Dest::Colori; colori_.clear(); coloreParziale_ = 0; return; }
+        if (w == "pict") { g.dest = Dest::Immagine; immagine_ = {}; return; }
+        if (w == "field") { g.campo = true; return; }
+        if (w == "fldinst") { g.dest = Dest::CampoIstruzione; return; }
+        if (w == "fldrslt") {
+            g.dest = campoPagina_ ? Dest::Salta : Dest::Testo;
+            return;
+        }
+        if (w == "header" || w == "footer" || w == "headerr" || w == "footerr") {
+            const bool testa = w.startsWith("header");
+            if (parte_ != ControlloTesto::Corpo || inserisci_) {
+                g.dest = Dest::Salta; // a header inside a header, or one of an inserted file
+                return;
+            }
+            Scarica(false);
+            ChiudiTabella();
+            ctl_.ImpostaPartiIntestazione(ctl_.PartiIntestazione() |
+                                          (testa ? ControlloTesto::ParteIntestazione : ControlloTesto::PartePiePagina));
+            Usa(testa ? ControlloTesto::Intestazione : ControlloTesto::PiePagina);
+            g.parte = parte_;
+            g.p = {};
+            return;
+        }
+        static const char *const salta[] = {"info", "stylesheet", "headerl", "headerf", "footerl", "footerf",
+                                            "footnote", "annotation", "object", "nonshppict", "listtable",
+                                            "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "themedata",
+                                            "colorschememapping", "latentstyles", "datastore", "pgdsctbl"};
+        for (const char *s : salta)
+            if (w == s) {
+                g.dest = Dest::Salta;
+                return;
+            }
+        if (asterisco && w != "shppict") {
+            g.dest = Dest::Salta;
+            return;
+        }
+        if (g.dest == Dest::CampoIstruzione)
+            return;
+
+        StatoCarattere &c = g.c;
+        StatoParagrafo &p = g.p;
+        const int v = presente ? n : 1;
+        // Characters.
+        if (w == "plain") c = {};
+        else if (w == "f") c.font = n;
+        else if (w == "fs") c.mezziPunti = std::clamp(presente ? n : 24, 2, 3276);
+        else if (w == "b") c.grassetto = v != 0;
+        else if (w == "i") c.corsivo = v != 0;
+        else if (w == "ul") c.sottolineato = v != 0;
+        else if (w == "ulnone") c.sottolineato = false;
+        else if (w == "cf") c.colore = n;
+        else if (w == "chcbpat" || w == "highlight" || w == "cb") c.sfondo = n;
+        else if (w == "dn") c.spostamento = -std::clamp(presente ? n : 6, 0, 400);
+        else if (w == "up") c.spostamento = std::clamp(presente ? n : 6, 0, 400);
+        else if (w == "sub") c.spostamento = -c.mezziPunti / 3;
+        else if (w == "super") c.spostamento = c.mezziPunti / 3;
+        else if (w == "nosupersub") c.spostamento = 0;
+        else if (w == "uc") g.uc = std::clamp(n, 0, 10);
+        else if (w == "u") {
+            Carattere(char16_t(n < 0 ? n + 65536 : n));
+            salta_ = g.uc;
+        }
+        // Paragraphs.
+        else if (w == "pard") p = {};
+        else if (w == "ql") p.allineamento = 0;
+        else if (w == "qr") p.allineamento = 1;
+        else if (w == "qc") p.allineamento = 2;
+        else if (w == "qj") p.allineamento = 3;
+        else if (w == "sl") p.interlinea = n;
+        else if (w == "slmult") p.multiplo = v != 0;
+        else if (w == "sb") p.prima = std::clamp(n, 0, 31680);
+        else if (w == "sa") p.dopo = std::clamp(n, 0, 31680);
+        else if (w == "tqr") p.prossimoTipo = QTextOption::RightTab;
+        else if (w == "tqc") p.prossimoTipo = QTextOption::CenterTab;
+        else if (w == "tqdec") p.prossimoTipo = QTextOption::DelimiterTab;
+        else if (w == "tx") {
+            if (p.tab.size() < 64)
+                p.tab.append(QTextOption::Tab(ControlloTesto::Unita(std::clamp(n, 0, 31680)), p.prossimoTipo,
+                                              p.prossimoTipo == QTextOption::DelimiterTab ? QChar(u',') : QChar()));
+            p.prossimoTipo = QTextOption::LeftTab;
+        } else if (w == "pagebb") p.interruzione = true;
+        else if (w == "intbl") p.inTabella = true;
+        else if (w == "par") FineParagrafo();
+        else if (w == "line") Carattere(0x2028);
+        else if (w == "tab") Carattere(u'\t');
+        else if (w == "page") { FineParagrafo(); interruzioneSospesa_ = true; }
+        else if (w == "cell") FineCella();
+        else if (w == "row") FineRiga();
+        // Rows and cells.
+        else if (w == "trowd") { definizioni_.clear(); cella_ = {}; }
+        else if (w == "clcbpat") cella_.sfondo = n;
+        else if (w == "clbrdrl") lato_ = 0;
+        else if (w == "clbrdrt") lato_ = 1;
+        else if (w == "clbrdrr") lato_ = 2;
+        else if (w == "clbrdrb") lato_ = 3;
+        else if (w == "brdrs" || w == "brdrth" || w == "brdrdb") { if (lato_ >= 0 && cella_.bordi[lato_] == 0) cella_.bordi[lato_] = 1; }
+        else if (w == "brdrw") { if (lato_ >= 0) cella_.bordi[lato_] = std::clamp(n, 0, 255); }
+        else if (w == "brdrnone") { if (lato_ >= 0) cella_.bordi[lato_] = 0; }
+        else if (w == "clpadt") cella_.distanze[0] = std::clamp(n, 0, 31680);
+        else if (w == "clpadl") cella_.distanze[1] = std::clamp(n, 0, 31680);
+        else if (w == "clpadr") cella_.distanze[2] = std::clamp(n, 0, 31680);
+        else if (w == "clpadb") cella_.distanze[3] = std::clamp(n, 0, 31680);
+        else if (w == "clmgf") cella_.unisciPrima = true;
+        else if (w == "clmrg") cella_.unisci = true;
+        else if (w == "clvmgf") cella_.verticalePrima = true;
+        else if (w == "clvmrg") cella_.verticale = true;
+        else if (w == "clvertalc") cella_.verticaleAllineamento = 2;
+        else if (w == "clvertalb") cella_.verticaleAllineamento = 3;
+        else if (w == "cellx") {
+            if (definizioni_.size() < CelleMassime) {
+                cella_.destra = std::clamp(n, 0, 31680 * 4);
+                definizioni_.append(cella_);
+            }
+            cella_ = {};
+            lato_ = -1;
+        }
+        // Page set-up, only when the whole document is read.
+        else if (!inserisci_ && parte_ == ControlloTesto::Corpo &&
+                 (w == "paperw" || w == "paperh" || w == "margl" || w == "margr" || w == "margt" || w == "margb")) {
+            try {
+                if (w == "paperw") ctl_.SetPageWidth(n);
+                else if (w == "paperh") ctl_.SetPageHeight(n);
+                else if (w == "margl") ctl_.SetPageMarginL(n);
+                else if (w == "margr") ctl_.SetPageMarginR(n);
+                else if (w == "margt") ctl_.SetPageMarginT(n);
+                else ctl_.SetPageMarginB(n);
+            } catch (const ErroreControllo &) {
+                // an impossible page keeps the one in force
+            }
+        }
+    }
+
+    void CarattereSaltabile(char16_t u)
+    {
+        if (salta_ > 0) {
+            --salta_;
+            return;
+        }
+        Carattere(u, true);
+    }
+
+    void Carattere(char16_t u, bool giaContato = false)
+    {
+        if (!giaContato && salta_ > 0 && G().dest != Dest::Immagine) {
+            --salta_;
+            return;
+        }
+        Gruppo &g = G();
+        switch (g.dest) {
+        case Dest::Salta: return;
+        case Dest::Font:
+            if (u == ';') {
+                if (fontCorrente_ >= 0 && fontCorrente_ < 4096)
+                    font_[fontCorrente_] = nomeFont_.trimmed();
+                nomeFont_.clear();
+            } else {
+                nomeFont_ += QChar(u);
+            }
+            return;
+        case Dest::Colori:
+            if (u == ';') {
+                if (colori_.size() < 4096)
+                    colori_.append(coloreParziale_);
+                coloreParziale_ = 0;
+            }
+            return;
+        case Dest::Immagine:
+            if (immagine_.hex.size() < ImmagineMassima * 2 && std::isxdigit(u < 128 ? int(u) : 0))
+                immagine_.hex += char(u);
+            return;
+        case Dest::CampoIstruzione: istruzione_ += QChar(u); return;
+        default: break;
+        }
+        if (par_.pezzi.isEmpty()) {
+            par_.formato = FormatoBlocco(g.p);
+            inTabella_ = g.p.inTabella;
+        }
+        const QTextCharFormat f = Formato(g.c);
+        if (!par_.pezzi.isEmpty() && par_.pezzi.last().immagine.isNull() && !par_.pezzi.last().numeroPagina &&
+            par_.pezzi.last().formato == f)
+            par_.pezzi.last().testo += QChar(u);
+        else {
+            Pezzo p;
+            p.testo = QChar(u);
+            p.formato = f;
+            par_.pezzi.append(p);
+        }
+    }
+
+    void FineImmagine(const Gruppo &g)
+    {
+        const QByteArray dati = QByteArray::fromHex(immagine_.hex);
+        immagine_.hex.clear();
+        QImage img = QImage::fromData(dati);
+        if (img.isNull())
+            return;
+        Pezzo p;
+        p.immagine = img;
+        p.formato = Formato(pila_.empty() ? g.c : pila_.back().c);
+        p.scalaX = std::clamp(immagine_.sx, 1, 10000);
+        p.scalaY = std::clamp(immagine_.sy, 1, 10000);
+        // The size written is the goal size times the scale; a picture of another resolution keeps it.
+        if (immagine_.goalW > 0 && img.width() > 0)
+            p.scalaX = std::clamp(int(std::lround(immagine_.goalW / 15.0 / img.width() * p.scalaX)), 1, 10000);
+        if (immagine_.goalH > 0 && img.height() > 0)
+            p.scalaY = std::clamp(int(std::lround(immagine_.goalH / 15.0 / img.height() * p.scalaY)), 1, 10000);
+        if (par_.pezzi.isEmpty() && !pila_.empty()) {
+            par_.formato = FormatoBlocco(pila_.back().p);
+            inTabella_ = pila_.back().p.inTabella;
+        }
+        par_.pezzi.append(p);
+    }
+
+    QTextCharFormat Formato(const StatoCarattere &c) const
+    {
+        QTextCharFormat f;
+        const auto font = font_.find(c.font);
+        f.setFontFamilies({font != font_.end() && !font->second.isEmpty() ? font->second : QStringLiteral("Arial")});
+        f.setFontPointSize(c.mezziPunti / 2.0);
+        f.setFontWeight(c.grassetto ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(c.corsivo);
+        f.setFontUnderline(c.sottolineato);
+        // Entry 0 of the colour table is the automatic colour.
+        if (c.colore > 0 && c.colore < colori_.size())
+            f.setForeground(ColoreDa(colori_.at(c.colore)));
+        if (c.sfondo > 0 && c.sfondo < colori_.size())
+            f.setBackground(ColoreDa(colori_.at(c.sfondo)));
+        if (c.spostamento)
+            f.setBaselineOffset(c.spostamento * 100.0 / c.mezziPunti);
+        return f;
+    }
+
+    QTextBlockFormat FormatoBlocco(const StatoParagrafo &p) const
+    {
+        static const Qt::Alignment valori[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignJustify};
+        QTextBlockFormat f;
+        f.setAlignment(valori[std::clamp(p.allineamento, 0, 3)] | Qt::AlignAbsolute);
+        if (p.multiplo && p.interlinea > 0)
+            f.setLineHeight(std::clamp(p.interlinea * 100.0 / 240, 10.0, 1000.0), QTextBlockFormat::ProportionalHeight);
+        f.setTopMargin(ControlloTesto::Unita(p.prima));
+        f.setBottomMargin(ControlloTesto::Unita(p.dopo));
+        f.setTabPositions(p.tab);
+        f.setPageBreakPolicy(p.interruzione || interruzioneSospesa_ ? QTextFormat::PageBreak_AlwaysBefore
+                                                                    : QTextFormat::PageBreak_Auto);
+        return f;
+    }
+
+    // The paragraph just ended: into the open cell, or into the part.
+    void FineParagrafo()
+    {
+        if (G().dest != Dest::Testo && G().dest != Dest::CampoRisultato)
+            return;
+        if (par_.pezzi.isEmpty()) {
+            par_.formato = FormatoBlocco(G().p);
+            inTabella_ = G().p.inTabella;
+        }
+        par_.segno = Formato(G().c);
+        Scarica(true);
+    }
+
+    void Scarica(bool anche_vuoto)
+    {
+        if (!anche_vuoto && par_.pezzi.isEmpty())
+            return;
+        if (inTabella_) {
+            celle_corrente_.append(par_);
+        } else {
+            ChiudiTabella();
+            Scrivi(*cur_, par_, vuoto_);
+            vuoto_ = false;
+            interruzioneSospesa_ = false;
+        }
+        par_ = {};
+        inTabella_ = false;
+    }
+
+    void Scrivi(QTextCursor &c, const Paragrafo &p, bool bloccoPronto)
+    {
+        if (!bloccoPronto)
+            c.insertBlock(p.formato, p.segno);
+        else {
+            c.setBlockFormat(p.formato);
+            // In a cell the first block's character format is the cell's own: it keeps it.
+            QTextCharFormat segno = c.blockCharFormat();
+            segno.merge(p.segno);
+            c.setBlockCharFormat(segno);
+        }
+        for (const Pezzo &k : p.pezzi) {
+            if (!k.immagine.isNull()) {
+                ctl_.ObjectInsertAsChar(k.immagine, -1, k.scalaX, k.scalaY);
+                // ObjectInsertAsChar writes at the control's caret: the same cursor in the body and
+                // parts; inside a cell the caret was placed on `c` by the caller.
+            } else if (k.numeroPagina) {
+                if (parte_ != ControlloTesto::Corpo) {
+                    ctl_.FieldInsert(QString());
+                    try {
+                        ctl_.SetFieldType(ctl_.FieldCurrent(), ControlloTesto::CampoNumeroPagina);
+                    } catch (const ErroreControllo &) {
+                        // a second page number in the part stays out
+                    }
+                }
+            } else {
+                QString t = k.testo;
+                t.replace(QChar(0x2028), QChar::LineSeparator);
+                c.insertText(t, k.formato);
+            }
+        }
+    }
+
+    void FineCella()
+    {
+        if (G().dest == Dest::Salta)
+            return;
+        if (!par_.pezzi.isEmpty() || !inTabella_) {
+            if (par_.pezzi.isEmpty())
+                par_.formato = FormatoBlocco(G().p);
+            par_.segno = Formato(G().c);
+            celle_corrente_.append(par_);
+            par_ = {};
+        }
+        inTabella_ = false;
+        if (celle_.size() < CelleMassime)
+            celle_.append(celle_corrente_);
+        celle_corrente_.clear();
+    }
+
+    void FineRiga()
+    {
+        if (G().dest == Dest::Salta)
+            return;
+        if (!celle_corrente_.isEmpty())
+            FineCella();
+        const int colonne = int(std::max<qsizetype>(celle_.size(), definizioni_.size()));
+        if (colonne == 0) {
+            celle_.clear();
+            return;
+        }
+        if (tabella_ && tabella_->columns() != colonne)
+            ChiudiTabella();
+        int riga = 0;
+        if (!tabella_) {
+            if (QTextTable *dentro = ctl_.TabellaA(cur_->document(), cur_->position()))
+                cur_->setPosition(dentro->lastPosition() + 1);
+            QTextTableFormat f;
+            f.setBorder(0);
+            f.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+            f.setCellSpacing(0);
+            f.setCellPadding(0);
+            f.setMargin(0);
+            f.setBorderCollapse(true);
+            f.setAlignment(Qt::AlignLeft);
+            // As the control does it: the table goes into an empty paragraph, which Qt keeps in
+            // front of it.
+            if (!vuoto_)
+                cur_->insertBlock(QTextBlockFormat(), cur_->charFormat());
+            tabella_ = cur_->insertTable(1, colonne, f);
+            ctl_.RegistraTabella(tabella_, parte_);
+            unioni_.clear();
+            verticali_.assign(colonne, -1);
+        } else {
+            tabella_->appendRows(1);
+            riga = tabella_->rows() - 1;
+        }
+        QVariantList larghezze;
+        int sinistra = 0;
+        for (int c = 0; c < colonne; ++c) {
+            const int destra = c < definizioni_.size() ? definizioni_.at(c).destra : sinistra + 1440;
+            larghezze.append(std::max(destra - sinistra, 0));
+            sinistra = destra;
+        }
+        QTextTableFormat tf = tabella_->format();
+        tf.setProperty(PropLarghezzeTwips, larghezze);
+        QList<QTextLength> l;
+        for (const QVariant &w : larghezze)
+            l.append(QTextLength(QTextLength::FixedLength, ControlloTesto::Unita(w.toInt())));
+        tf.setColumnWidthConstraints(l);
+        tabella_->setFormat(tf);
+
+        int inizioUnione = -1;
+        for (int c = 0; c < colonne; ++c) {
+            QTextTableCell cella = tabella_->cellAt(riga, c);
+            if (c < definizioni_.size()) {
+                const DefinizioneCella &d = definizioni_.at(c);
+                QTextTableCellFormat f = cella.format().toTableCellFormat();
+                if (d.sfondo > 0 && d.sfondo < colori_.size())
+                    ImpostaAttributo(f, ControlloTesto::Sfondo, colori_.at(d.sfondo));
+                for (int k = 0; k < 4; ++k) {
+                    ImpostaAttributo(f, ControlloTesto::BordoSinistro + k, d.bordi[k]);
+                    ImpostaAttributo(f, ControlloTesto::DistanzaSinistra + k, d.distanze[k]);
+                }
+                if (d.verticaleAllineamento)
+                    ImpostaAttributo(f, ControlloTesto::AllineamentoVerticale, d.verticaleAllineamento);
+                cella.setFormat(f);
+                if (d.unisci && inizioUnione >= 0) {
+                    unioni_.append({riga, inizioUnione, 1, c - inizioUnione + 1});
+                } else {
+                    inizioUnione = d.unisciPrima ? c : -1;
+                }
+                if (d.verticalePrima)
+                    verticali_[c] = riga;
+                else if (d.verticale && verticali_[c] >= 0)
+                    unioni_.append({verticali_[c], c, riga - verticali_[c] + 1, 1});
+                else
+                    verticali_[c] = -1;
+            }
+            if (c < celle_.size()) {
+                QTextCursor k = cella.firstCursorPosition();
+                bool pronto = true;
+                for (const Paragrafo &p : celle_.at(c)) {
+                    QTextCursor &caret = ctl_.Cursore();
+                    caret = k;
+                    Scrivi(caret, p, pronto);
+                    k = caret;
+                    pronto = false;
+                }
+            }
+        }
+        celle_.clear();
+    }
+
+    void ChiudiTabella()
+    {
+        if (!tabella_)
+            return;
+        // Joins: a later span over the same cells replaces the shorter one.
+        std::sort(unioni_.begin(), unioni_.end(), [](const auto &a, const auto &b) {
+            return a[0] != b[0] ? a[0] < b[0] : a[1] < b[1];
+        });
+        for (const auto &u : unioni_) {
+            if (u[0] + u[2] <= tabella_->rows() && u[1] + u[3] <= tabella_->columns())
+                tabella_->mergeCells(u[0], u[1], u[2], u[3]);
+        }
+        unioni_.clear();
+        cur_->setPosition(tabella_->lastPosition() + 1);
+        tabella_ = nullptr;
+        vuoto_ = true;
+    }
+
+    ControlloTesto &ctl_;
+    const QByteArray &dati_;
+    const bool inserisci_;
+    qsizetype i_ = 0;
+    std::vector<Gruppo> pila_;
+    bool asterisco_ = false;
+    int salta_ = 0;
+    std::map<int, QString> font_;
+    int fontCorrente_ = -1;
+    QString nomeFont_;
+    QList<int> colori_;
+    int coloreParziale_ = 0;
+    struct {
+        int picw = 0, pich = 0, sx = 100, sy = 100, goalW = 0, goalH = 0;
+        QByteArray hex;
+    } immagine_;
+    QString istruzione_;
+    bool campoPagina_ = false;
+
+    ControlloTesto::Parte parte_ = ControlloTesto::Corpo, parteIniziale_ = ControlloTesto::Corpo;
+    QTextCursor *cur_ = nullptr;
+    bool vuoto_ = true;
+    bool interruzioneSospesa_ = false;
+    Paragrafo par_;
+    bool inTabella_ = false;
+    QList<Paragrafo> celle_corrente_;
+    QList<QList<Paragrafo>> celle_;
+    QList<DefinizioneCella> definizioni_;
+    DefinizioneCella cella_;
+    int lato_ = -1;
+    QTextTable *tabella_ = nullptr;
+    QList<std::array<int, 4>> unioni_;
+    std::vector<int> verticali_;
+};
+
+} // namespace
+
+bool LeggiRtf(ControlloTesto &ctl, const QByteArray &rtf, bool inserisci) { return Lettore(ctl, rtf, inserisci).Leggi(); }
+
+} // namespace controllo_interno

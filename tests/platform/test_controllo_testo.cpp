@@ -1,0 +1,355 @@
+// The text control: positions of text and table cells, rows inserted and deleted at the caret, the
+// page-number field, the rich text it writes and reads back, HTML and plain text, and the paginator.
+#include "platform/controllo_testo.h"
+#include "platform/impaginazione.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QImage Quadretti(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.fillRect(0, 0, w / 2, h / 2, Qt::red);
+    p.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, Qt::blue);
+    return img;
+}
+
+TEST(ControlloTesto, IlTestoVaAlCursoreEUnCapoversoEUnaPosizione)
+{
+    ControlloTesto c;
+    c.InserisciTesto(QStringLiteral("ab\r\ncd\nef"));
+    EXPECT_EQ(c.Testo(), QStringLiteral("ab\ncd\nef"));
+    EXPECT_EQ(c.SelStart(), 8);
+    c.SetSelStart(3);
+    c.SetSelLength(2);
+    EXPECT_EQ(c.TestoSelezionato(), QStringLiteral("cd"));
+    c.SetGrassetto(true);
+    c.SetDimensioneFont(14);
+    c.SetSelStart(0);
+    c.SetSelLength(-1);
+    EXPECT_EQ(c.DimensioneFont(), 0) << "a selection of several sizes has none";
+    c.SetSelStart(4);
+    EXPECT_TRUE(c.Grassetto());
+    EXPECT_EQ(c.DimensioneFont(), 14);
+    // The caret's format carries over to the text typed next and comes back after a subscript.
+    c.SetSelStart(c.Lunghezza());
+    c.SetDimensioneFont(10);
+    c.SetSpostamentoLineaBase(-10);
+    c.InserisciTesto(QStringLiteral("x"));
+    c.SetSpostamentoLineaBase(0);
+    c.InserisciTesto(QStringLiteral("y"));
+    c.SetSelStart(c.Lunghezza() - 1);
+    c.SetSelLength(1);
+    EXPECT_EQ(c.SpostamentoLineaBase(), 0);
+    c.SetSelStart(c.Lunghezza() - 2);
+    c.SetSelLength(1);
+    EXPECT_EQ(c.SpostamentoLineaBase(), -10);
+}
+
+TEST(ControlloTesto, UnaCellaFinisceUnaPosizionePrimaDellaSeguente)
+{
+    ControlloTesto c;
+    c.InserisciTesto(QStringLiteral("prima"));
+    c.TableInsert(2, 3, -1, 11);
+    EXPECT_EQ(c.TabellaAlCursore(), 0) << "the caret stays outside the new table";
+    c.SetTestoCella(11, 1, 1, QStringLiteral("uno\r\ndue"));
+    EXPECT_EQ(c.TestoCella(11, 1, 1), QStringLiteral("uno\ndue"));
+    const int inizio = c.InizioCella(11, 1, 1) - 1;
+    c.SetSelStart(inizio);
+    c.SetSelLength(int(c.TestoCella(11, 1, 1).size()));
+    EXPECT_EQ(c.TestoSelezionato(), QStringLiteral("uno\ndue"));
+    EXPECT_EQ(c.SelStart() + c.SelLength() + 1, c.InizioCella(11, 1, 2) - 1);
+    // Past the last cell of a row is the next row.
+    const int ultima = c.InizioCella(11, 1, 3) - 1;
+    EXPECT_EQ(ultima + 1, c.InizioCella(11, 2, 1) - 1);
+    c.SetSelStart(ultima + 1);
+    EXPECT_EQ(c.TabellaAlCursore(), 11);
+    c.InserisciRighe(2, 2);
+    EXPECT_EQ(c.NumeroRigheTabella(11), 4);
+    EXPECT_THROW(c.TestoCella(11, 5, 1), ErroreControllo);
+    EXPECT_THROW(c.TestoCella(12, 1, 1), ErroreControllo);
+}
+
+TEST(ControlloTesto, LeRigheSiEliminanoAlCursoreEPoiSiStaDopoLaTabella)
+{
+    ControlloTesto c;
+    c.TableInsert(4, 2, -1, 20);
+    c.SetTestoCella(20, 1, 1, QStringLiteral("a"));
+    c.SetTestoCella(20, 2, 1, QStringLiteral("b"));
+    c.SetSelStart(c.InizioCella(20, 3, 1) - 1);
+    c.EliminaRighe();
+    c.EliminaRighe();
+    EXPECT_EQ(c.NumeroRigheTabella(20), 2);
+    EXPECT_EQ(c.TabellaAlCursore(), 0);
+    c.InserisciTesto(QStringLiteral("dopo"));
+    EXPECT_TRUE(c.Testo().endsWith(QStringLiteral("dopo")));
+    EXPECT_EQ(c.TestoCella(20, 2, 1), QStringLiteral("b"));
+    // Caret outside: nothing happens.
+    c.EliminaRighe();
+    c.InserisciRighe(2, 1);
+    EXPECT_EQ(c.NumeroRigheTabella(20), 2);
+    // Every row: the table goes.
+    c.SetSelStart(c.InizioCella(20, 1, 1) - 1);
+    c.SetSelLength(c.InizioCella(20, 2, 2) - c.SelStart());
+    c.EliminaRighe();
+    EXPECT_FALSE(c.EsisteTabella(20));
+}
+
+TEST(ControlloTesto, IlNumeroDiPaginaStaSoloInIntestazioneOPiede)
+{
+    ControlloTesto c;
+    c.FieldInsert(QString());
+    try {
+        c.SetFieldType(c.FieldCurrent(), ControlloTesto::CampoNumeroPagina);
+        FAIL() << "a page number in the body";
+    } catch (const ErroreControllo &e) {
+        EXPECT_EQ(e.numero, ErroreNumeroPaginaFuoriPosto);
+    }
+    EXPECT_EQ(c.Lunghezza(), 0) << "the failed field leaves nothing behind";
+    c.ImpostaDestinazioneModifica(4);
+    c.FieldInsert(QString());
+    c.SetFieldType(c.FieldCurrent(), ControlloTesto::CampoNumeroPagina);
+    EXPECT_EQ(c.FieldType(c.FieldCurrent()), ControlloTesto::CampoNumeroPagina);
+    c.FieldInsert(QString());
+    EXPECT_THROW(c.SetFieldType(c.FieldCurrent(), ControlloTesto::CampoNumeroPagina), ErroreControllo);
+    c.ImpostaDestinazioneModifica(16);
+    EXPECT_EQ(c.DestinazioneModifica(), ControlloTesto::Corpo);
+    EXPECT_THROW(c.ImpostaDestinazioneModifica(3), ErroreControllo);
+}
+
+// A document with each thing the writer carries.
+void RiempiDocumento(ControlloTesto &c)
+{
+    c.SetPageWidth(11906);
+    c.SetPageHeight(16837);
+    c.SetPageMarginL(850);
+    c.SetPageMarginR(700);
+    c.SetPageMarginT(900);
+    c.SetPageMarginB(800);
+    c.ImpostaPartiIntestazione(5);
+    c.ImpostaDestinazioneModifica(1);
+    c.SetDimensioneFont(8);
+    c.InserisciTesto(QStringLiteral("Intestazione è"));
+    c.ImpostaDestinazioneModifica(4);
+    c.SetAllineamento(1);
+    c.FieldInsert(QString());
+    c.SetFieldType(c.FieldCurrent(), 3);
+    c.ImpostaDestinazioneModifica(0);
+    c.SetNomeFont(QStringLiteral("Arial"));
+    c.SetDimensioneFont(12);
+    c.SetGrassetto(true);
+    c.InserisciTesto(QStringLiteral("Titolo {con} \\ graffe"));
+    c.SetGrassetto(false);
+    c.SetCorsivo(true);
+    c.SetForeColor(ColoreRGB(200, 10, 20));
+    c.InserisciTesto(QStringLiteral("\r\ncorsivo rosso m² ≤ €"));
+    c.SetCorsivo(false);
+    c.SetForeColor(0);
+    c.SetAllineamento(3);
+    c.SetInterlinea(90);
+    c.SetSpazioPrima(120);
+    c.SetNumeroTabulazione(1);
+    c.SetPosizioneTabulazione(2000);
+    c.InserisciTesto(QStringLiteral("\r\n"));
+    c.SetAllineamento(2);
+    c.TableInsert(3, 3, -1, 11);
+    c.SetTestoCella(11, 1, 1, QStringLiteral("a1"));
+    c.SetTestoCella(11, 1, 2, QStringLiteral("b1"));
+    c.SetTestoCella(11, 2, 1, QStringLiteral("unita"));
+    c.SetTestoCella(11, 3, 3, QStringLiteral("c3"));
+    c.SetAttributoCella(11, 1, 0, ControlloTesto::Sfondo, ColoreRGB(210, 210, 210));
+    c.SetAttributoCella(11, 0, 0, ControlloTesto::BordoTutti, 10);
+    c.SetAttributoCella(11, 0, 0, ControlloTesto::DistanzaDestra, 113);
+    c.SetAttributoCella(11, 0, 1, ControlloTesto::LarghezzaColonna, 3000);
+    c.SetAttributoCella(11, 0, 2, ControlloTesto::LarghezzaColonna, 2000);
+    c.SetAttributoCella(11, 0, 3, ControlloTesto::LarghezzaColonna, 1500);
+    c.UnisciCelle(11, 2, 1, 1, 2);
+    c.UnisciCelle(11, 2, 3, 2, 1);
+    c.InserisciTesto(QStringLiteral("\fsecondo foglio "));
+    c.ObjectInsertAsChar(Quadretti(40, 20), -1, 150, 80);
+}
+
+TEST(ControlloTesto, IlRichTextScrittoSiRileggeUguale)
+{
+    ControlloTesto c;
+    RiempiDocumento(c);
+    const QByteArray rtf = c.Rtf();
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi"));
+    EXPECT_TRUE(rtf.contains("\\paperw11906\\paperh16837\\margl850\\margr700\\margt900\\margb800"));
+    EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst PAGE }"));
+    EXPECT_TRUE(rtf.contains("\\clcbpat"));
+    EXPECT_TRUE(rtf.contains("\\clmgf") && rtf.contains("\\clmrg") && rtf.contains("\\clvmgf") && rtf.contains("\\clvmrg"));
+    EXPECT_TRUE(rtf.contains("\\cellx3000") && rtf.contains("\\cellx5000") && rtf.contains("\\cellx6500"));
+    EXPECT_TRUE(rtf.contains("\\pngblip"));
+    EXPECT_TRUE(rtf.contains("\\{con\\} \\\\ graffe"));
+    EXPECT_TRUE(rtf.contains("m\\'b2 \\u8804?"));
+
+    ControlloTesto l;
+    ASSERT_TRUE(l.CaricaRtf(rtf, false));
+    EXPECT_EQ(l.PageMarginL(), 850);
+    EXPECT_EQ(l.PageMarginB(), 800);
+    EXPECT_EQ(l.PartiIntestazione(), 5);
+    EXPECT_EQ(l.Documento(ControlloTesto::Intestazione)->toPlainText(), QStringLiteral("Intestazione è"));
+    EXPECT_EQ(l.Testo(), c.Testo());
+    // Formats of the text.
+    l.SetSelStart(1);
+    EXPECT_TRUE(l.Grassetto());
+    EXPECT_EQ(l.DimensioneFont(), 12);
+    l.SetSelStart(int(c.Testo().indexOf(QStringLiteral("rosso"))) + 1);
+    EXPECT_TRUE(l.Corsivo());
+    EXPECT_EQ(l.ForeColor(), ColoreRGB(200, 10, 20));
+    EXPECT_EQ(l.Allineamento(), 3);
+    EXPECT_EQ(l.Interlinea(), 90);
+    EXPECT_EQ(l.SpazioPrima(), 120);
+    EXPECT_EQ(l.PosizioneTabulazione(), 2000);
+    // The table: texts, widths, shading, borders, distances, joined cells.
+    const auto tabelle = l.TabelleDi(l.Documento(ControlloTesto::Corpo));
+    ASSERT_EQ(tabelle.size(), 1u);
+    const int id = tabelle.begin()->first;
+    EXPECT_EQ(l.NumeroRigheTabella(id), 3);
+    EXPECT_EQ(l.TestoCella(id, 1, 2), QStringLiteral("b1"));
+    EXPECT_EQ(l.TestoCella(id, 2, 1), QStringLiteral("unita"));
+    EXPECT_EQ(l.TestoCella(id, 3, 3), c.TestoCella(11, 3, 3)) << "cells joined keep their texts";
+    EXPECT_EQ(l.AttributoCella(id, 1, 3, ControlloTesto::Sfondo), ColoreRGB(210, 210, 210));
+    EXPECT_EQ(l.AttributoCella(id, 3, 1, ControlloTesto::Sfondo), -1);
+    EXPECT_EQ(l.AttributoCella(id, 3, 2, ControlloTesto::BordoTutti), 10);
+    EXPECT_EQ(l.AttributoCella(id, 3, 2, ControlloTesto::DistanzaDestra), 113);
+    EXPECT_EQ(l.AttributoCella(id, 1, 2, ControlloTesto::LarghezzaColonna), 2000);
+    QTextTable *t = tabelle.begin()->second;
+    EXPECT_EQ(t->cellAt(1, 0).columnSpan(), 2);
+    EXPECT_EQ(t->cellAt(1, 2).rowSpan(), 2);
+    // The page-number field and the picture with its scales.
+    const QByteArray di_nuovo = l.Rtf();
+    EXPECT_TRUE(di_nuovo.contains("{\\field{\\*\\fldinst PAGE }"));
+    EXPECT_TRUE(di_nuovo.contains("\\picw40\\pich20\\picwgoal600\\pichgoal300\\picscalex150\\picscaley80"));
+    EXPECT_EQ(di_nuovo, rtf) << "a second round gives the same rich text";
+}
+
+TEST(ControlloTesto, UnFileInseritoVaAlCursoreELasciaIlResto)
+{
+    ControlloTesto sorgente;
+    RiempiDocumento(sorgente);
+    QTemporaryDir dir;
+    const QString f = dir.filePath(QStringLiteral("inserto.rtf"));
+    sorgente.save(f, FormatoDocumento::Rtf);
+
+    ControlloTesto c;
+    c.ImpostaPartiIntestazione(1);
+    c.ImpostaDestinazioneModifica(1);
+    c.InserisciTesto(QStringLiteral("mia intestazione"));
+    c.ImpostaDestinazioneModifica(0);
+    c.SetPageMarginL(1000);
+    c.InserisciTesto(QStringLiteral("inizio\r\n"));
+    c.TableInsert(1, 1, -1, 11);
+    c.InserisciTesto(QStringLiteral("\r\n"));
+    ASSERT_TRUE(c.Load(f, FormatoDocumento::Rtf, true));
+    EXPECT_TRUE(c.Testo().startsWith(QStringLiteral("inizio\n")));
+    EXPECT_TRUE(c.Testo().contains(QStringLiteral("Titolo {con} \\ graffe")));
+    EXPECT_EQ(c.Documento(ControlloTesto::Intestazione)->toPlainText(), QStringLiteral("mia intestazione"));
+    EXPECT_EQ(c.PageMarginL(), 1000) << "an inserted file keeps the page of the document";
+    EXPECT_TRUE(c.EsisteTabella(11)) << "the table already there keeps its id";
+    EXPECT_EQ(c.TabelleDi(c.Documento(ControlloTesto::Corpo)).size(), 2u);
+}
+
+TEST(ControlloTesto, UnRichTextGuastoSiLeggeFinDoveRegge)
+{
+    const QByteArray profondo = QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + "x";
+    const struct {
+        const char *nome;
+        QByteArray rtf;
+        bool letto;
+    } casi[] = {
+        {"non rich text", "ciao", false},
+        {"vuoto", "", false},
+        {"troncato", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 testo \\b grass", true},
+        {"graffe sbilanciate", "{\\rtf1 a}}}}}{{{b", true},
+        {"numeri enormi", "{\\rtf1\\fs99999999999999\\paperw-5\\margl999999999 x\\cellx99999999999\\row}", true},
+        {"annidamento profondo", profondo, true},
+        {"immagine guasta", "{\\rtf1 {\\pict\\pngblip\\picscalex0 zz12g}}", true},
+        {"celle senza riga", "{\\rtf1 \\intbl a\\cell b\\cell \\intbl\\cell\\row\\row\\cell}", true},
+        {"esadecimale troncato", "{\\rtf1 \\'", true},
+        {"unicode negativo", "{\\rtf1\\uc5\\u-1\\'41\\u-32768 ok}", true},
+        {"tabella e intestazione", "{\\rtf1{\\header{\\header x}\\trowd\\cellx100 a\\cell\\row}\\trowd\\cellx5 \\cell}", true},
+    };
+    for (const auto &caso : casi) {
+        ControlloTesto c;
+        c.InserisciTesto(QStringLiteral("prima"));
+        EXPECT_EQ(c.CaricaRtf(caso.rtf, false), caso.letto) << caso.nome;
+        if (!caso.letto) {
+            EXPECT_EQ(c.Testo(), QStringLiteral("prima")) << caso.nome << ": refused, the document stays";
+        }
+        // Whatever was read can be written and laid out.
+        EXPECT_FALSE(c.Rtf().isEmpty()) << caso.nome;
+        EXPECT_GE(c.CurrentPages(), 1) << caso.nome;
+    }
+}
+
+TEST(ControlloTesto, HtmlETestoSemplice)
+{
+    ControlloTesto c;
+    RiempiDocumento(c);
+    const QString html = QString::fromUtf8(c.Html());
+    EXPECT_TRUE(html.contains(QStringLiteral("@page { size: 8.26806in 11.6924in;")));
+    EXPECT_TRUE(html.contains(QStringLiteral("src=\"data:image/png;base64,")));
+    EXPECT_TRUE(html.contains(QStringLiteral("corsivo rosso m² ≤ €")));
+    EXPECT_FALSE(html.contains(QStringLiteral("immagine:")));
+    const QString testo = QString::fromUtf8(c.TestoSemplice());
+    EXPECT_TRUE(testo.startsWith(QStringLiteral("Titolo {con} \\ graffe\r\ncorsivo rosso m² ≤ €\r\n")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("a1\tb1\t\r\nunita\t\t c3\r\n\t\t\r\n")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("\fsecondo foglio ")));
+    EXPECT_FALSE(testo.contains(QChar::ObjectReplacementCharacter));
+
+    QTemporaryDir dir;
+    for (const auto formato : {FormatoDocumento::Rtf, FormatoDocumento::Word, FormatoDocumento::Html, FormatoDocumento::Testo}) {
+        const QString f = dir.filePath(QStringLiteral("doc%1").arg(int(formato)));
+        c.save(f, formato);
+        EXPECT_GT(QFileInfo(f).size(), 50) << int(formato);
+    }
+    EXPECT_THROW(c.save(dir.filePath(QStringLiteral("manca/x.rtf")), FormatoDocumento::Rtf), ErroreControllo);
+    ControlloTesto t;
+    ASSERT_TRUE(t.Load(dir.filePath(QStringLiteral("doc1")), FormatoDocumento::Testo, false));
+    EXPECT_TRUE(t.Testo().startsWith(QStringLiteral("Titolo {con} \\ graffe\ncorsivo")));
+}
+
+TEST(Impaginazione, PagineConIntestazioneEPiedeNumerati)
+{
+    ControlloTesto c;
+    RiempiDocumento(c);
+    Impaginazione imp(c);
+    EXPECT_EQ(imp.Pagine(), 2) << "the form feed starts page 2";
+    EXPECT_EQ(c.CurrentPages(), 2);
+    // Enough lines for more pages: the body flows on.
+    for (int i = 0; i < 200; ++i)
+        c.InserisciTesto(QStringLiteral("\r\nriga %1").arg(i));
+    Impaginazione lunga(c);
+    EXPECT_GE(lunga.Pagine(), 4);
+    const QImage p1 = lunga.ImmaginePagina(1, 72);
+    EXPECT_EQ(p1.width(), std::lround(11906 / 1440.0 * 72));
+    // Something is drawn in the header band and in the footer band.
+    auto scuro = [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < p1.width(); ++x)
+                if (qGray(p1.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(scuro(0, 900 * 72 / 1440));
+    EXPECT_TRUE(scuro(p1.height() - 800 * 72 / 1440, p1.height()));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("d.pdf"));
+    ASSERT_TRUE(lunga.ScriviPdf(pdf, 150));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+} // namespace
