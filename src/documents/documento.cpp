@@ -1,12 +1,12 @@
 #include "documents/documento.h"
 
+#include "engine/stato_calcolo.h"
 #include "model/messaggi.h"
+#include "model/orologio.h"
 #include "model/stato_progetto.h"
 #include "model/valori.h"
 #include "platform/controllo_testo.h"
 #include "platform/impostazioni.h"
-
-#include <stdexcept>
 
 StatoDocumento DatiDocumento;
 int LunghezzaPrevistaDocumento = 0;
@@ -59,10 +59,12 @@ double AmbienteDocumenti::FattoreBMPRelazioni() const
     return std::clamp(v, 0.5, 1.5);
 }
 
-int AmbienteDocumenti::GiorniRiscaldamentoMese(int) const
+int AmbienteDocumenti::GiorniRiscaldamentoMese(int mese) const
 {
-    throw std::logic_error("GiorniRiscaldamentoMese: no calculation is linked to the documents");
+    return mese >= 1 && mese <= MesiAnno ? GGme[std::size_t(mese)] : 0;
 }
+
+QDateTime AmbienteDocumenti::Adesso() const { return OraAttuale(); }
 
 void StatoDocumento::SvuotaRighe()
 {

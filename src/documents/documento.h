@@ -25,8 +25,8 @@ public:
     virtual QString ProgettistaIntestazione() const { return {}; }
     virtual QString SocietaIntestazione() const { return {}; }
     virtual double FattoreBMPRelazioni() const;      // "Stampa", default 1, kept in 0.5..1.5
-    virtual QDateTime Adesso() const { return QDateTime::currentDateTime(); }
-    // Heating days of month 1..12 of the last calculation; throws when no calculation is linked.
+    virtual QDateTime Adesso() const;                // the program's clock
+    // Heating days of month 1..12 of the last calculation (0 outside the season or the range).
     virtual int GiorniRiscaldamentoMese(int mese) const;
 };
 

@@ -7,6 +7,7 @@
 #include "documents/immagini_documento.h"
 #include "documents/tabelle.h"
 #include "documents/tabelle_archivio.h"
+#include "engine/stato_calcolo.h"
 #include "model/stato_progetto.h"
 #include "platform/controllo_testo.h"
 
@@ -81,6 +82,22 @@ TEST(ConversioniDocumento, MillimetriTwipsParoleMesi)
         EXPECT_EQ(CapitalizzaParole(QString::fromUtf8(p.in)), QString::fromUtf8(p.out)) << p.in;
     EXPECT_EQ(RicavaNomeMese(QDate(1899, 12, 30).daysTo(QDate(2026, 8, 15))), QStringLiteral("Agosto"));
     EXPECT_EQ(IntestazioneMese(6), QStringLiteral("Giu"));
+}
+
+TEST(AmbienteDocumentiPredefinito, GiorniDellUltimoCalcolo)
+{
+    // Without an environment of its own the documents read the heating days the last calculation left.
+    InstallaAmbienteDocumenti(nullptr);
+    const SerieMesiInt prima = GGme;
+    GGme.fill(0);
+    GGme[1] = 31;
+    GGme[10] = 17;
+    EXPECT_EQ(ambienteDocumenti().GiorniRiscaldamentoMese(1), 31);
+    EXPECT_EQ(ambienteDocumenti().GiorniRiscaldamentoMese(10), 17);
+    EXPECT_EQ(ambienteDocumenti().GiorniRiscaldamentoMese(6), 0);
+    EXPECT_EQ(ambienteDocumenti().GiorniRiscaldamentoMese(0), 0);
+    EXPECT_EQ(ambienteDocumenti().GiorniRiscaldamentoMese(13), 0);
+    GGme = prima;
 }
 
 TEST_F(Documenti, DueColonneOmbreggiateConLeRigheScritteEBasta)
