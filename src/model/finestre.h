@@ -25,6 +25,9 @@ enum class Comando {
     mnuShowLimits,
 };
 
+// The object name of the command's menu item, which is also its name in the enum.
+const char *NomeComando(Comando c);
+
 // Plant pages of the project window whose controls follow the page's "Impianto installato" check box.
 enum class PaginaImpianto {
     SolareTermico,

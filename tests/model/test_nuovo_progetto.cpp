@@ -18,27 +18,6 @@
 
 namespace {
 
-QString NomeComando(Comando c)
-{
-    switch (c) {
-    case Comando::menu_salva: return "menu_salva";
-    case Comando::menu_salvan: return "menu_salvan";
-    case Comando::mnuFileExportDeruvod: return "mnuFileExportDeruvod";
-    case Comando::menu_fabbisogno: return "menu_fabbisogno";
-    case Comando::mnuDisegnoSnapNessuno: return "mnuDisegnoSnapNessuno";
-    case Comando::mnuDisegnoSnapMedio: return "mnuDisegnoSnapMedio";
-    case Comando::mnuDisegnoSnapInter: return "mnuDisegnoSnapInter";
-    case Comando::mnuDisegnoSnapCentro: return "mnuDisegnoSnapCentro";
-    case Comando::mnuDisegnoSnapPerp: return "mnuDisegnoSnapPerp";
-    case Comando::mnuDisegnoSnapFine: return "mnuDisegnoSnapFine";
-    case Comando::mnuShowGrid: return "mnuShowGrid";
-    case Comando::mnuShowAxes: return "mnuShowAxes";
-    case Comando::mnuShowBasePoint: return "mnuShowBasePoint";
-    case Comando::mnuShowLimits: return "mnuShowLimits";
-    }
-    return "?";
-}
-
 // Records every window step in order. Like the real pages, filling the project window and refreshing a
 // plant page mark the project changed.
 class RegistroFinestre final : public Finestre {
