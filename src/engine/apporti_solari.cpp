@@ -12,12 +12,6 @@
 
 namespace {
 
-// A mean power in W over `giorni` days, in MJ.
-float Energia(float potenza, float giorni)
-{
-    return potenza * giorni * 24 / 1000 * 3.6f;
-}
-
 const StrutturaEdiliziaTipo *TipoDi(const StrutturaEdilizia &s)
 {
     if (s.struttura_tipo < 1 || s.struttura_tipo > MaxStruttureEdilizieTipo)

@@ -5,6 +5,12 @@
 
 struct StrutturaEdiliziaTipo;
 
+// A mean power in W over `giorni` days, in MJ.
+inline float Energia(float potenza, float giorni)
+{
+    return potenza * giorni * 24 / 1000 * 3.6f;
+}
+
 // Shading factor of the sky view of a structure under an obstruction of `angolo` degrees (0.247..1).
 float FattoreSchermaturaCielo(const float &angolo);
 // Brings the overhang and fin angles of placed structure `n` into 0..90 degrees.

@@ -119,12 +119,6 @@ void AzzeraBilancio()
     rendimento_regolazioneMese = {};
 }
 
-// A mean power in W over `giorni` days, in MJ.
-float Energia(float potenza, float giorni)
-{
-    return potenza * giorni * 24 / 1000 * 3.6f;
-}
-
 bool ZonaNRUsata(int n)
 {
     return SlotUsato(ZoneNonRiscaldate[std::size_t(n)].usato);
