@@ -83,7 +83,8 @@ std::array<float, 13> RadiazioneStruttura(const StrutturaEdilizia &s, const Stru
         const float delta = te[m] - theta_sky[std::size_t(m)];
         if (delta == 0)
             continue;
-        const float hr = eps * sigma * (std::pow(te[m] + 273, 4.0f) - std::pow(theta_sky[std::size_t(m)] + 273, 4.0f)) / delta;
+        const auto quarta = [](float x) { return x * x * x * x; };
+        const float hr = eps * sigma * (quarta(te[m] + 273) - quarta(theta_sky[std::size_t(m)] + 273)) / delta;
         phi[std::size_t(m)] = Fsh * Fr * t.resistenza_termica_sup_esterna * s.superficie * U * hr * delta;
     }
     return phi;
@@ -107,6 +108,16 @@ template <std::size_t N> float Curva(const Punto (&p)[N], float a)
 }
 
 } // namespace
+
+std::vector<int> ZoneNonRiscaldateUsate()
+{
+    std::vector<int> usate;
+    for (int j = 1; j <= MaxZoneNonRiscaldate; ++j) {
+        if (ZonaNRUsata(j))
+            usate.push_back(j);
+    }
+    return usate;
+}
 
 float FattoreSchermaturaCielo(const float &angolo)
 {
@@ -207,6 +218,7 @@ void CalcolaApportiSolari()
         }
     }
 
+    const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (!ZonaUsata(z))
             continue;
@@ -215,9 +227,7 @@ void CalcolaApportiSolari()
             f.Q_sol_w_zona[std::size_t(m)][std::size_t(z)] = Qw;
             f.Q_sol_w_risc[std::size_t(z)][std::size_t(m)] = Energia(Qw, float(GGme[m]));
             f.Q_sol_w_mese[std::size_t(m)][std::size_t(z)] = Energia(Qw, float(GGme_acs[m]));
-            for (int j = 1; j <= MaxZoneNonRiscaldate; ++j) {
-                if (!ZonaNRUsata(j))
-                    continue;
+            for (const int j : nonRiscaldate) {
                 const float b = B_trl_z[std::size_t(z)][std::size_t(j)];
                 f.Q_sol_znr_zona[std::size_t(m)][std::size_t(z)] += f.Q_sol_znr[std::size_t(m)][std::size_t(j)] * b;
                 f.Phi_r_znr_zona[std::size_t(m)][std::size_t(z)] += Phi_r_znr_mese[std::size_t(m)][std::size_t(j)] * b;

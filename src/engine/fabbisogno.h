@@ -2,6 +2,7 @@
 #pragma once
 
 #include <complex>
+#include <vector>
 
 struct StrutturaEdiliziaTipo;
 
@@ -17,6 +18,9 @@ float FattoreSchermaturaCielo(const float &angolo);
 void CalcolaAreaEquivalenteStruttura(int n);
 // U of a type with its shutter as the transmission coefficients take it (the type's own U when opaque).
 float TrasmittanzaConChiusuraTipo(const StrutturaEdiliziaTipo &t);
+
+// Slots of the unheated zones in use, in order.
+std::vector<int> ZoneNonRiscaldateUsate();
 
 // Utilisation factor of the heating gains for the gain/loss ratio `gamma` and the zone's a_H, in 0..1;
 // 0 where it cannot be computed.

@@ -137,6 +137,7 @@ void PerditeMensili()
 {
     const SerieMensile &te = DatiProgetto.DatiClimatici.temperature_esterne;
     potenza_progetto = 0;
+    const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (!ZonaUsata(z))
             continue;
@@ -152,10 +153,8 @@ void PerditeMensili()
             Q_tr_base_zona[m][z] = H * dT_h * D * 0.0864f;
             Qh_tr_mese[m][z] = Q_tr_base_zona[m][z] + Energia(Phi_r_zona[z][m], D);
             float s = 0;
-            for (int n = 1; n <= MaxZoneNonRiscaldate; ++n) {
-                if (ZonaNRUsata(n))
-                    s += B_trl_z[z][n] * Phi_r_znr[n][m];
-            }
+            for (const int n : nonRiscaldate)
+                s += B_trl_z[z][n] * Phi_r_znr[n][m];
             Q_tr_convenzionale[m][z] += Energia(s, G) - Q_sol_op_mese[m][z];
             Qh_tr_mese[m][z] += Energia(s, D) - Q_sol_op_risc[m][z];
             Q_ve_convenzionale[m][z] = dT * H_ve_adj[z] * G * 0.0864f;
@@ -200,6 +199,7 @@ void RadiazioneCieloZone()
                 Phi_r_znr_strutture[std::size_t(n)][std::size_t(m)] += Phi_r_struttura[std::size_t(s)][std::size_t(m)];
         }
     }
+    const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (!ZonaUsata(z))
             continue;
@@ -209,9 +209,7 @@ void RadiazioneCieloZone()
             Q_r_zona_convenzionale[m][z] = Energia(R[std::size_t(z)][std::size_t(m)], G);
             if (D > 0)
                 Q_r_zona[m][z] = Energia(R[std::size_t(z)][std::size_t(m)], D);
-            for (int n = 1; n <= MaxZoneNonRiscaldate; ++n) {
-                if (!ZonaNRUsata(n))
-                    continue;
+            for (const int n : nonRiscaldate) {
                 const float phi = B_trl_z[z][n] * Phi_r_znr_strutture[std::size_t(n)][std::size_t(m)];
                 Q_r_znr_convenzionale[m][z] += Energia(phi, G);
                 Q_r_znr[m][z] += Energia(phi, D);

@@ -227,6 +227,13 @@ void CalcolaProprietaDinamiche()
     Cm = {};
     CapacitaTermicaCalcolata = 0;
     FileCapacita dbg;
+    // The structures of each zone, in slot order.
+    std::vector<std::vector<int>> struttureZona(MaxZoneTermiche + 1);
+    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        if (st.zona_termica >= 1 && st.zona_termica <= MaxZoneTermiche && SlotUsato(st.usato))
+            struttureZona[std::size_t(st.zona_termica)].push_back(s);
+    }
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         const ZonaTermica &zona = ZoneTermiche[std::size_t(z)];
         if (!SlotUsato(zona.usato))
@@ -239,9 +246,9 @@ void CalcolaProprietaDinamiche()
         CapacitaTermicaCalcolata = -1;
         float somma = 0;
         int conteggio = 0;
-        for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+        for (const int s : struttureZona[std::size_t(z)]) {
             StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-            if (!SlotUsato(st.usato) || st.zona_termica != z || !AdiacenzaContata(st.adiacenza))
+            if (!AdiacenzaContata(st.adiacenza))
                 continue;
             if (st.struttura_tipo < 1 || st.struttura_tipo > MaxStruttureEdilizieTipo)
                 continue;
