@@ -8,8 +8,3 @@ void CalcolaACSRinnovabili()
 {
     TracciaPasso("CalcolaACSRinnovabili");
 }
-
-void CalcolaFabbisognoACS()
-{
-    TracciaPasso("CalcolaFabbisognoACS");
-}

@@ -1,20 +1,247 @@
-// Radiation to the sky, solar gains and dynamic thermal properties of the structures.
+// Radiation to the sky of the structures facing outside and the monthly solar gains of the zones.
 
+#include "engine/fabbisogno.h"
 #include "engine/passi_calcolo.h"
 
 #include "engine/ambiente_calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "model/calcoli.h"
+#include "model/progetto.h"
+
+#include <cmath>
+
+namespace {
+
+const StrutturaEdiliziaTipo *TipoDi(const StrutturaEdilizia &s)
+{
+    if (s.struttura_tipo < 1 || s.struttura_tipo > MaxStruttureEdilizieTipo)
+        return nullptr;
+    return &StruttureEdilizieTipo[std::size_t(s.struttura_tipo)];
+}
+
+bool Vetrato(const StrutturaEdiliziaTipo &t)
+{
+    return t.tipos.trimmed() == QLatin1String("V");
+}
+
+bool Opaco(const StrutturaEdiliziaTipo &t)
+{
+    return t.tipos.trimmed() == QLatin1String("O");
+}
+
+bool ZonaUsata(int z)
+{
+    return z >= 1 && z <= MaxZoneTermiche && SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+}
+
+bool ZonaNRUsata(int j)
+{
+    return j >= 1 && j <= MaxZoneNonRiscaldate && SlotUsato(ZoneNonRiscaldate[std::size_t(j)].usato);
+}
+
+// Column of the climate record's irradiation for an orientation; 0 for one without orientation ("NS"),
+// which receives none.
+int ColonnaIrraggiamento(const QString &esposizione)
+{
+    struct Voce { const char *codice; int colonna; };
+    static constexpr Voce voci[] = {{"S ", 3}, {"SE", 4}, {"SO", 4}, {"E ", 5}, {"O ", 5},
+                                    {"NE", 6}, {"NO", 6}, {"N ", 7}};
+    for (const Voce &v : voci) {
+        if (esposizione == QLatin1String(v.codice))
+            return v.colonna;
+    }
+    return 0;
+}
+
+bool Orizzontale(const StrutturaEdilizia &s)
+{
+    return s.esposizione == QLatin1String("OZ");
+}
+
+// Emissivity of the external surface: opaque 0.9; glazing by the coating of its first window.
+float Emissivita(const StrutturaEdiliziaTipo &t)
+{
+    if (!Vetrato(t))
+        return 0.9f;
+    static constexpr float rivestite[] = {0.2f, 0.15f, 0.1f, 0.05f};
+    const int e = t.Serramenti[1].tipo_emiss;
+    return e >= 1 && e <= 4 ? rivestite[e - 1] : 0.837f;
+}
+
+// Monthly heat flow to the sky of one structure facing outside, W.
+std::array<float, 13> RadiazioneStruttura(const StrutturaEdilizia &s, const StrutturaEdiliziaTipo &t,
+                                          const std::array<float, 13> &theta_sky)
+{
+    constexpr float sigma = 5.67e-8f;
+    const float U = TrasmittanzaConChiusuraTipo(t);
+    const float Fr = Orizzontale(s) ? 1.0f : 0.5f;
+    const float eps = Emissivita(t);
+    const float Fsh = FattoreSchermaturaCielo(s.angolo);
+    const SerieMensile &te = DatiProgetto.DatiClimatici.temperature_esterne;
+    std::array<float, 13> phi{};
+    for (int m = 1; m <= MesiAnno; ++m) {
+        const float delta = te[m] - theta_sky[std::size_t(m)];
+        if (delta == 0)
+            continue;
+        const auto quarta = [](float x) { return x * x * x * x; };
+        const float hr = eps * sigma * (quarta(te[m] + 273) - quarta(theta_sky[std::size_t(m)] + 273)) / delta;
+        phi[std::size_t(m)] = Fsh * Fr * t.resistenza_termica_sup_esterna * s.superficie * U * hr * delta;
+    }
+    return phi;
+}
+
+// Curves of the sky-view shading: (angle, value) points, linear between them, flat outside.
+struct Punto { float angolo, valore; };
+constexpr Punto CurvaD[] = {{0, 1.0f}, {10, 0.83f}, {20, 0.67f}, {30, 0.52f}, {40, 0.38f}};
+constexpr Punto CurvaB[] = {{0, 1.0f}, {30, 0.8f}, {45, 0.72f}, {60, 0.65f}};
+constexpr Punto CurvaC[] = {{0, 1.0f}, {30, 0.89f}, {45, 0.85f}, {60, 0.8f}};
+
+template <std::size_t N> float Curva(const Punto (&p)[N], float a)
+{
+    if (a <= p[0].angolo)
+        return p[0].valore;
+    for (std::size_t k = 1; k < N; ++k) {
+        if (a <= p[k].angolo)
+            return InterpolaLineare(p[k - 1].valore, p[k - 1].angolo, p[k].valore, p[k].angolo, a);
+    }
+    return p[N - 1].valore;
+}
+
+} // namespace
+
+std::vector<int> ZoneNonRiscaldateUsate()
+{
+    std::vector<int> usate;
+    for (int j = 1; j <= MaxZoneNonRiscaldate; ++j) {
+        if (ZonaNRUsata(j))
+            usate.push_back(j);
+    }
+    return usate;
+}
+
+float FattoreSchermaturaCielo(const float &angolo)
+{
+    return std::min(Curva(CurvaB, angolo), Curva(CurvaC, angolo)) * Curva(CurvaD, angolo);
+}
+
+void CalcolaAreaEquivalenteStruttura(int n)
+{
+    if (n < 1 || n > MaxStruttureEdilizie)
+        return;
+    StrutturaEdilizia &s = StruttureEdilizie[std::size_t(n)];
+    s.angoloOrizz = std::clamp(s.angoloOrizz, 0.0f, 90.0f);
+    s.angoloVert = std::clamp(s.angoloVert, 0.0f, 90.0f);
+}
 
 void CalcolaRadiazioneVersoCielo()
 {
     TracciaPasso("CalcolaRadiazioneVersoCielo");
+    Phi_r_struttura = {};
+    Phi_r_zona = {};
+    Phi_r_znr = {};
+    Phi_r_znr_mese = {};
+    std::array<float, 13> theta_sky{};
+    for (int m = 1; m <= MesiAnno; ++m)
+        theta_sky[std::size_t(m)] = 18 - 51.6f * std::exp(-DatiProgetto.DatiClimatici.pressioni[m] / 1000);
+
+    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        if (!SlotUsato(st.usato) || st.adiacenza != AdiacenzaEsterno)
+            continue;
+        const int j = st.zona_termica - BaseCodiceZonaNonRiscaldata;
+        const bool termica = ZonaUsata(st.zona_termica);
+        if (!termica && !ZonaNRUsata(j))
+            continue;
+        const StrutturaEdiliziaTipo *t = TipoDi(st);
+        if (!t)
+            continue;
+        const std::array<float, 13> phi = RadiazioneStruttura(st, *t, theta_sky);
+        for (int m = 1; m <= MesiAnno; ++m) {
+            Phi_r_struttura[std::size_t(s)][std::size_t(m)] = phi[std::size_t(m)];
+            if (termica) {
+                Phi_r_zona[std::size_t(st.zona_termica)][std::size_t(m)] += phi[std::size_t(m)];
+            } else {
+                Phi_r_znr[std::size_t(j)][std::size_t(m)] += phi[std::size_t(m)];
+                Phi_r_znr_mese[std::size_t(m)][std::size_t(j)] += phi[std::size_t(m)];
+            }
+        }
+    }
 }
 
 void CalcolaApportiSolari()
 {
     TracciaPasso("CalcolaApportiSolari");
-}
+    ApportiFabbisogno &f = Stato().fabbisogno;
+    f.Q_sol_struttura = {};
+    f.Q_sol_znr = {};
+    f.Q_sol_w_zona = {};
+    f.Q_sol_w_risc = {};
+    f.Q_sol_w_mese = {};
+    f.Q_sol_znr_zona = {};
+    f.Phi_r_znr_zona = {};
+    f.Q_sol_op_mese = {};
+    f.Q_sol_op_risc = {};
+    f.Q_sol_op_risc_edificio = {};
+    f.Q_sol_znr_mese = {};
+    f.Q_sol_znr_risc = {};
+    f.Q_sol_znr_raff = {};
 
-void CalcolaProprietaDinamiche()
-{
-    TracciaPasso("CalcolaProprietaDinamiche");
+    const IrraggiamentiMensili &irr = DatiProgetto.DatiClimatici.irraggiamenti;
+    // Glazed and opaque gains of each thermal zone, W.
+    std::array<std::array<float, 101>, 13> vetrati{}, opachi{};
+    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        if (!SlotUsato(st.usato) || st.adiacenza != AdiacenzaEsterno)
+            continue;
+        const int z = st.zona_termica;
+        const int j = z - BaseCodiceZonaNonRiscaldata;
+        const bool termica = ZonaUsata(z);
+        if (!termica && !ZonaNRUsata(j))
+            continue;   // constant-temperature zones and zones not in use get nothing
+        const StrutturaEdiliziaTipo *t = TipoDi(st);
+        const int colonna = ColonnaIrraggiamento(st.esposizione);
+        for (int m = 1; m <= MesiAnno; ++m) {
+            float I = 0;
+            if (Orizzontale(st))
+                I = irr[std::size_t(m)][1] + irr[std::size_t(m)][2];
+            else if (colonna > 0)
+                I = irr[std::size_t(m)][std::size_t(colonna)];
+            const float Q = I * st.aree_equivalenti_Mese[std::size_t(m)] * 1e6f / 86400;
+            f.Q_sol_struttura[std::size_t(s)][std::size_t(m)] = Q;
+            if (!termica) {
+                f.Q_sol_znr[std::size_t(m)][std::size_t(j)] += Q;
+            } else if (t && Vetrato(*t)) {
+                vetrati[std::size_t(m)][std::size_t(z)] += Q;
+            } else if (t && Opaco(*t)) {
+                opachi[std::size_t(m)][std::size_t(z)] += Q;
+            }
+        }
+    }
+
+    const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float Qw = vetrati[std::size_t(m)][std::size_t(z)];
+            f.Q_sol_w_zona[std::size_t(m)][std::size_t(z)] = Qw;
+            f.Q_sol_w_risc[std::size_t(z)][std::size_t(m)] = Energia(Qw, float(GGme[m]));
+            f.Q_sol_w_mese[std::size_t(m)][std::size_t(z)] = Energia(Qw, float(GGme_acs[m]));
+            for (const int j : nonRiscaldate) {
+                const float b = B_trl_z[std::size_t(z)][std::size_t(j)];
+                f.Q_sol_znr_zona[std::size_t(m)][std::size_t(z)] += f.Q_sol_znr[std::size_t(m)][std::size_t(j)] * b;
+                f.Phi_r_znr_zona[std::size_t(m)][std::size_t(z)] += Phi_r_znr_mese[std::size_t(m)][std::size_t(j)] * b;
+            }
+            const float Sop = opachi[std::size_t(m)][std::size_t(z)];
+            const float Qznr = f.Q_sol_znr_zona[std::size_t(m)][std::size_t(z)];
+            const float G = float(GGme_acs[m]);
+            const float Gz = GGme_zona[m][z];
+            f.Q_sol_op_mese[std::size_t(m)][std::size_t(z)] = Energia(Sop, G) + Energia(Qznr, G);
+            f.Q_sol_op_risc[std::size_t(m)][std::size_t(z)] = Energia(Sop, Gz) + Energia(Qznr, Gz);
+            f.Q_sol_op_risc_edificio[std::size_t(m)] += f.Q_sol_op_risc[std::size_t(m)][std::size_t(z)];
+            f.Q_sol_znr_mese[std::size_t(m)][std::size_t(z)] = Energia(Qznr, G);
+            f.Q_sol_znr_risc[std::size_t(z)][std::size_t(m)] = Energia(Qznr, float(GGme[m]));
+            f.Q_sol_znr_raff[std::size_t(m)][std::size_t(z)] = Energia(Qznr, GGme_raffrescamento[m][z]);
+        }
+    }
 }

@@ -1,6 +1,7 @@
 // The heating pass: season and envelope, the monthly heating balance of every zone, hot water, and the
 // heating plant chain.
 
+#include "engine/fabbisogno.h"
 #include "engine/passi_calcolo.h"
 
 #include "engine/ambiente_calcolo.h"
@@ -8,6 +9,8 @@
 #include "engine/stato_calcolo.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
+
+#include <cmath>
 
 namespace {
 
@@ -89,6 +92,244 @@ void AzzeraCoefficientiZone()
     }
 }
 
+// The outputs of the balance, cleared at the start of each pass.
+void AzzeraBilancio()
+{
+    StatoCalcolo &st = Stato();
+    st.riscaldamento = {};
+    ApportiFabbisogno &f = st.fabbisogno;
+    f.Q_tr_base_zona = {};
+    f.Q_tr_netto_zona = {};
+    f.Q_tr_base_convenzionale = {};
+    f.Q_tr_convenzionale = {};
+    f.Q_ve_convenzionale = {};
+    f.Q_r_zona = {};
+    f.Q_r_zona_convenzionale = {};
+    f.Q_r_znr = {};
+    f.Q_r_znr_convenzionale = {};
+    f.Phi_r_znr_strutture = {};
+    f.Q_gn_H = {};
+    f.Q_ls_H = {};
+    f.Q_ls_convenzionale = {};
+    f.Q_gn_mese_intero = {};
+    f.tau_H = {};
+    f.a_H = {};
+    f.Q_sol_w_risc_tot = {};
+    f.Q_sol_w_risc_edificio = {};
+    rendimento_regolazioneMese = {};
+}
+
+bool ZonaNRUsata(int n)
+{
+    return SlotUsato(ZoneNonRiscaldate[std::size_t(n)].usato);
+}
+
+// Outdoor temperature of the heating days of month m: the effective one of a month partly inside the
+// season, the monthly mean otherwise. Transmission and ventilation over the heating days both use it.
+float TemperaturaGiorniRiscaldamento(int m)
+{
+    return GGme[m] > 0 ? temperature_esterne_effettive_mese[m] : DatiProgetto.DatiClimatici.temperature_esterne[m];
+}
+
+// Monthly transmission and ventilation losses over the zone's heating days and over the calendar month,
+// the design load, the year sums and the time constant of every zone.
+void PerditeMensili()
+{
+    const SerieMensile &te = DatiProgetto.DatiClimatici.temperature_esterne;
+    potenza_progetto = 0;
+    const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        const float theta_int = ZoneTermiche[std::size_t(z)].temperatura_interna;
+        const float H = H_tr_adj_tot[z];
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float dT = theta_int - te[m];
+            const float dT_h = theta_int - TemperaturaGiorniRiscaldamento(m);
+            const float D = GGme_zona[m][z];
+            const float G = float(GGme_acs[m]);
+            Q_tr_base_convenzionale[m][z] = H * dT * G * 0.0864f;
+            Q_tr_convenzionale[m][z] = Q_tr_base_convenzionale[m][z] + Energia(Phi_r_zona[z][m], G);
+            Q_tr_base_zona[m][z] = H * dT_h * D * 0.0864f;
+            Qh_tr_mese[m][z] = Q_tr_base_zona[m][z] + Energia(Phi_r_zona[z][m], D);
+            float s = 0;
+            for (const int n : nonRiscaldate)
+                s += B_trl_z[z][n] * Phi_r_znr[n][m];
+            Q_tr_convenzionale[m][z] += Energia(s, G) - Q_sol_op_mese[m][z];
+            Qh_tr_mese[m][z] += Energia(s, D) - Q_sol_op_risc[m][z];
+            Q_ve_convenzionale[m][z] = dT * H_ve_adj[z] * G * 0.0864f;
+            Qh_ve_mese[m][z] = dT_h * H_ve_adj[z] * D * 0.0864f;
+        }
+        potenza_progetto += (H + H_ve_adj[z]) * (theta_int - DatiProgetto.DatiClimatici.temprif);
+    }
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            Qh_tr_tot[z] += Qh_tr_mese[m][z];
+            Qh_ve_tot[z] += Qh_ve_mese[m][z];
+            Qh_int_tot[z] += Qh_int_mese[m][z];
+        }
+        const float H = H_tr_adj_tot[z] + H_ve_adj[z];
+        if (H > 0) {
+            tau_H[z] = Cm[z] / 3.6f / H;
+            a_H[z] = 1 + tau_H[z] / 15;
+        }
+    }
+}
+
+// Sky radiation of the zones' own structures and the share of the unheated zones', and the net
+// transmission loss of the heating days.
+void RadiazioneCieloZone()
+{
+    ZoneMesi R{};
+    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        if (!SlotUsato(st.usato))
+            continue;
+        const int z = st.zona_termica;
+        const int n = z - BaseCodiceZonaNonRiscaldata;
+        if (z >= 1 && z <= MaxZoneTermiche && ZonaUsata(z) && st.adiacenza < AdiacenzaTerreno) {
+            for (int m = 1; m <= MesiAnno; ++m)
+                R[std::size_t(z)][std::size_t(m)] += Phi_r_struttura[std::size_t(s)][std::size_t(m)];
+        } else if (n >= 1 && n <= MaxZoneNonRiscaldate && ZonaNRUsata(n) &&
+                   (st.adiacenza == AdiacenzaEsterno || st.adiacenza == AdiacenzaTerreno ||
+                    st.adiacenza == AdiacenzaInterno)) {
+            for (int m = 1; m <= MesiAnno; ++m)
+                Phi_r_znr_strutture[std::size_t(n)][std::size_t(m)] += Phi_r_struttura[std::size_t(s)][std::size_t(m)];
+        }
+    }
+    const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float D = GGme_zona[m][z];
+            const float G = float(GGme_acs[m]);
+            Q_r_zona_convenzionale[m][z] = Energia(R[std::size_t(z)][std::size_t(m)], G);
+            if (D > 0)
+                Q_r_zona[m][z] = Energia(R[std::size_t(z)][std::size_t(m)], D);
+            for (const int n : nonRiscaldate) {
+                const float phi = B_trl_z[z][n] * Phi_r_znr_strutture[std::size_t(n)][std::size_t(m)];
+                Q_r_znr_convenzionale[m][z] += Energia(phi, G);
+                Q_r_znr[m][z] += Energia(phi, D);
+            }
+            if (D > 0)
+                Q_tr_netto_zona[m][z] = Q_tr_base_zona[m][z] - Q_sol_op_risc[m][z];
+        }
+    }
+}
+
+const char *const NomiMesi[] = {"", "Gennaio", "Febbraio", "Marzo", "Aprile", "Maggio", "Giugno",
+                                "Luglio", "Agosto", "Settembre", "Ottobre", "Novembre", "Dicembre"};
+
+} // namespace
+
+float FattoreUtilizzazioneApporti(float gamma, float a)
+{
+    double eta = 0;
+    if (gamma != 1) {
+        const double den = 1 - std::pow(double(gamma), double(a) + 1);
+        if (den != 0)
+            eta = (1 - std::pow(double(gamma), double(a))) / den;
+    } else if (a + 1 != 0) {
+        eta = double(a) / (double(a) + 1);
+    }
+    if (!std::isfinite(eta))
+        return 0;
+    return float(std::clamp(eta, 0.0, 1.0));
+}
+
+namespace {
+
+// One variant of the monthly balance of every zone: without the ventilation loss (the need the heating
+// plant serves when the air-handling units carry the ventilation) or with it.
+void Bilancio(bool conVentilazione)
+{
+    Q_gn_H = {};
+    Q_gn_mese_intero = {};
+    Q_ls_convenzionale = {};
+    Q_H_tot = {};
+    Q_sol_w_risc_tot = {};
+    Q_sol_w_risc_edificio = {};
+    Q_H_edificio_tot_mese = {};
+    const bool ventilazioneMeccanica = VentilazioneMeccanicaPresente != 0;
+    const bool lato_impianto = !conVentilazione || !ventilazioneMeccanica;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        float impianto_edificio = 0;
+        float somma_non_limitata = 0;
+        for (int z = 1; z <= MaxZoneTermiche; ++z) {
+            if (!ZonaUsata(z))
+                continue;
+            float ls = Q_tr_netto_zona[m][z] + Q_r_zona[m][z] + Q_r_znr[m][z];
+            float ls_conv = Q_tr_base_convenzionale[m][z] - Q_sol_op_mese[m][z] + Q_r_zona_convenzionale[m][z] +
+                            Q_r_znr_convenzionale[m][z];
+            if (conVentilazione) {
+                ls += Qh_ve_mese[m][z];
+                ls_conv += Q_ve_convenzionale[m][z];
+            }
+            Q_ls_H[m][z] = ls;
+            Q_gn_H[m][z] = Qh_int_mese[m][z] + Q_sol_w_risc[z][m];
+            Q_gn_mese_intero[m][z] = Qh_int_mese_intero[m][z] + Q_sol_w_mese[m][z];
+            Q_ls_convenzionale[m][z] = ls_conv;
+            Q_sol_w_risc_edificio[m] += Q_sol_w_risc[z][m];
+            Q_sol_w_risc_tot[z] += Q_sol_w_risc[z][m];
+
+            float gamma = 0, eta = 0;
+            if (ls > 0) {
+                gamma = std::max(Q_gn_H[m][z] / ls, 0.0f);
+                eta = FattoreUtilizzazioneApporti(gamma, a_H[z]);
+                if (!std::isfinite(gamma))
+                    gamma = eta = 0;
+            }
+            const float QH = ls - eta * Q_gn_H[m][z];
+            if (!conVentilazione || !ventilazioneMeccanica)
+                Q_H_impianto_mese[m][z] = QH;
+            Q_H_mese[m][z] = std::max(QH, 0.0f);
+            gamma_H_mese[m][z] = gamma;
+            eta_H_gn_mese[m][z] = eta;
+            Q_H_tot[z] += Q_H_mese[m][z];
+            Q_H_edificio_tot_mese[m] += Q_H_mese[m][z];
+            if (conVentilazione) {
+                if (!ventilazioneMeccanica)
+                    Q_H_impianto_mese[m][z] = Q_H_mese[m][z];
+                Q_H_impianto_tot[z] += Q_H_impianto_mese[m][z];
+            } else {
+                impianto_edificio += std::max(QH, 0.0f);
+            }
+            if (lato_impianto)
+                somma_non_limitata += QH;
+        }
+        if (!conVentilazione)
+            Q_H_edificio_impianto_mese[m] = impianto_edificio;
+        else if (!ventilazioneMeccanica)
+            Q_H_edificio_impianto_mese[m] = Q_H_edificio_tot_mese[m];
+        if (lato_impianto && somma_non_limitata < 0)
+            ElencoAvvisiFabbisogno.Aggiungi(QStringLiteral("Il valore del fabbisogno QH,nd per il mese di ") +
+                                            QLatin1String(NomiMesi[m]) +
+                                            QStringLiteral(" è inferiore agli apporti energetici"));
+    }
+}
+
+// The monthly balance of every zone in its variants, and the building sums.
+void BilancioZone()
+{
+    Q_H_impianto_mese = {};
+    Q_H_impianto_tot = {};
+    if (VentilazioneMeccanicaPresente != 0)
+        Bilancio(false);
+    Bilancio(true);
+    if (DatiProgetto.rinnovabili_cogenerazione == 1) {
+        for (int m = 1; m <= MesiAnno; ++m) {
+            if (Q_H_residuo_cogenerazione[m] == 0)
+                Q_H_edificio_impianto_mese[m] = 0;
+        }
+    }
+    Q_H_edificio_totale = 0;
+    for (int m = 1; m <= MesiAnno; ++m)
+        Q_H_edificio_totale += Q_H_edificio_tot_mese[m];
+}
+
 void CatenaImpianto()
 {
     const QString tipog = DatiProgetto.tipog.trimmed();
@@ -137,6 +378,7 @@ void CalcolaFabbisognoRiscaldamento()
     ElencoAvvisiFabbisogno.Azzera();
     AzzeraRisultatiACS();
     AzzeraCoefficientiZone();
+    AzzeraBilancio();
 
     InizializzaLegendeBilanci();
     ImpostaEtichetteIlluminazione();
@@ -186,12 +428,15 @@ void CalcolaFabbisognoRiscaldamento()
         }
     }
 
-    // The monthly balance of the zones is computed here, between the coefficients and hot water.
+    PerditeMensili();
 
     if (DatiProgetto.acqua_calda == 1)
         CalcolaFabbisognoACS();
     else if (!VerificaCategoriaNonE1())
         FabbisognoACSSistemaStandard();
+
+    RadiazioneCieloZone();
+    BilancioZone();
 
     CatenaImpianto();
 }

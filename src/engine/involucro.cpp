@@ -5,6 +5,7 @@
 #include "engine/passi_calcolo.h"
 
 #include "engine/ambiente_calcolo.h"
+#include "engine/fabbisogno.h"
 #include "engine/stato_calcolo.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
@@ -355,4 +356,9 @@ void CalcolaCoefficienteH_ve()
             H_ve_adj[i] = z.volume * 1200 * z.numero_ricambi_aria / 3600;
         }
     }
+}
+
+float TrasmittanzaConChiusuraTipo(const StrutturaEdiliziaTipo &t)
+{
+    return TrasmittanzaConChiusura(t);
 }

@@ -6,6 +6,8 @@
 // whole building only in the arrays of ValoriServizi by zone.
 #pragma once
 
+#include "engine/stato_fabbisogno.h"
+
 #include <QString>
 
 #include <array>
@@ -196,6 +198,8 @@ struct GrandezzeTraPassi {
     // Time-reduction factors of the heat pump that the air-handling unit reads.
     SerieMesi Fattore_rid_tempo_UTA_potenza_collegamento_combustione{};
     SerieMesi Fattore_rid_tempo_UTA_potenza_collegamento_PDC{};
+    // Losses of each recirculated hot-water pipe, which the hot-water need reads before the pipe step.
+    MesiTubazioni Q_l_W_tubo{};
 
     bool operator==(const GrandezzeTraPassi &) const = default;
 };
@@ -233,6 +237,7 @@ struct StatoCalcolo {
     Rinnovabili rinnovabili;
     BilancioVettori vettori;
     GrandezzeTraPassi tra_passi;
+    ApportiFabbisogno fabbisogno;
 
     bool operator==(const StatoCalcolo &) const = default;
 };

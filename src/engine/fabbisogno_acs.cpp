@@ -1,0 +1,255 @@
+// Hot-water need, storage losses, recirculation and standing-water losses of the pipes, and the part
+// of them recovered inside the zones.
+
+#include "engine/fabbisogno.h"
+#include "engine/passi_calcolo.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "model/calcoli.h"
+#include "model/progetto.h"
+#include "project_file/lettura.h"
+
+namespace {
+
+bool ZonaUsata(int z)
+{
+    return SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+}
+
+// Standing water cools three times a day; what each zone gets back of it.
+constexpr float RecuperoRistagno = 0.95f * 0.95f;
+
+// Reduction factor b of an unheated room by `locale_non_riscaldato_tipo` 0..12.
+constexpr float FattoreLocaleNonRiscaldato[] = {0.4f, 0.5f, 0.6f, 0.8f, 0.5f, 0.8f, 1.0f,
+                                                0.9f, 0.7f, 0.0f, 1.0f, 0.8f, 0.45f};
+
+// Loss share f_l and recoverable share f_rec of the distribution by `acqua_calda_tipo_sistema`.
+struct PerditeDistribuzione { float f_l, f_rec; };
+constexpr PerditeDistribuzione PerditeDistribuzioneSistema[] = {{0.12f, 0.5f}, {0.08f, 0.5f}, {0.08f, 0.9f}};
+
+// Zone a pipe serves: its number, 1 when none is given.
+int ZonaTubo(const Tubazione &t)
+{
+    return std::clamp(t.temp_fluido_tipo_regolazione, 1, MaxZoneTermiche);
+}
+
+bool ZonaTuboData(const Tubazione &t)
+{
+    return t.temp_fluido_tipo_regolazione > 0;
+}
+
+int NumeroTubiACS()
+{
+    return std::clamp(DatiProgetto.numero_tubazioniACS, 0, std::min(MaxTubazioni, MaxTubazioniCalcolo));
+}
+
+} // namespace
+
+void CalcolaFabbisognoACS()
+{
+    TracciaPasso("CalcolaFabbisognoACS");
+    ApportiFabbisogno &f = Stato().fabbisogno;
+    AcquaCalda &a = Stato().acs;
+    a.Qh_W_Mese = {};
+    a.Qh_W_tot = 0;
+    a.QW_er_Mese = {};
+    a.QW_er_tot = 0;
+    a.QW_d_Mese = {};
+    a.QW_d_tot = 0;
+    a.QW_s_Mese = {};
+    a.QW_s_tot = 0;
+    a.Qlrh_W_Mese = {};
+    a.Qlrh_W_tot = 0;
+    f.Q_l_W_d_rec_mese = {};
+    f.Q_l_W_s_rec_mese = {};
+    f.Q_l_W_ristagno_mese = {};
+
+    TipoDatiProgetto &d = DatiProgetto;
+    if (d.acqua_calda == 0)
+        return;
+
+    // Files written before the daily volume was asked gave the flow and the daily use instead.
+    if (d.Volume_acqua_calda == 0 && VersioneFile > 0 && VersioneFile < 4.6f)
+        d.Volume_acqua_calda = d.Progetto_Portata * d.Progetto_Giornaliero;
+
+    std::array<float, 13> QW_h{};
+    const float dT = d.Progetto_TempErog - d.Progetto_TempRete;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        const float QW = std::max(dT * d.Volume_acqua_calda * float(GGme_acs[m]) * 1162 / 1e6f * 3.6f, 0.0f);
+        a.Qh_W_Mese[m] = QW;
+        a.Qh_W_tot += QW;
+        QW_h[std::size_t(m)] = std::max(dT * d.Volume_acqua_calda * float(GGme[m]) * 1162 / 1e6f * 3.6f, 0.0f);
+    }
+
+    const int sistema = d.acqua_calda_tipo_sistema;
+    const bool sistemaNoto = sistema >= 0 && sistema < int(std::size(PerditeDistribuzioneSistema));
+    const float salto = d.acqua_calda_accumulo_theta_s - d.acqua_calda_accumulo_theta_a;
+    const auto accumulo = [&](float giorni) -> float {
+        if (d.acqua_calda_accumulo_Kboll != 0)
+            return d.acqua_calda_accumulo_Kboll * salto * giorni * 24 * 3.6f / 1000;
+        if (d.acqua_calda_accumulo_d > 0)
+            return d.acqua_calda_accumulo_S / d.acqua_calda_accumulo_d * d.acqua_calda_accumulo_lambda * salto *
+                   giorni * 24 * 3.6f / 1000;
+        return 0.0f;
+    };
+    for (int m = 1; m <= MesiAnno; ++m) {
+        // The pipe losses are those of the previous pass: the pipe step runs last.
+        float distribuzione = f.Q_l_W_ristagno_mese[std::size_t(m)];
+        for (int p = 1; p <= NumeroTubiACS(); ++p) {
+            const Tubazione &t = elementi_reteACS[std::size_t(p)];
+            if (SlotUsato(t.usato) && t.tipo_tubo == 1 && !ZonaTuboData(t))
+                distribuzione += Q_l_W_tubo[std::size_t(m)][std::size_t(p)];
+        }
+        a.QW_d_Mese[m] = distribuzione;
+        a.QW_d_tot += distribuzione;
+
+        const bool riscaldamento = GGme[m] > 0;
+        if (riscaldamento && sistemaNoto) {
+            const PerditeDistribuzione &pd = PerditeDistribuzioneSistema[sistema];
+            f.Q_l_W_d_rec_mese[std::size_t(m)] = pd.f_rec * QW_h[std::size_t(m)] * pd.f_l;
+        }
+        float perditaAccumulo = 0;
+        if (d.acqua_calda_accumulo == 1) {
+            perditaAccumulo = accumulo(float(GGme_acs[m]));
+            if (riscaldamento)
+                f.Q_l_W_s_rec_mese[std::size_t(m)] = float(1 - d.ubicazione_serbatoio_accumulo) * accumulo(float(GGme[m]));
+        }
+        a.QW_s_Mese[m] = perditaAccumulo + Q_l_W_s[m];
+        a.QW_s_tot += perditaAccumulo + Q_l_W_s[m];
+
+        a.Qlrh_W_Mese[m] = f.Q_l_W_s_rec_mese[std::size_t(m)] + f.Q_l_W_d_rec_mese[std::size_t(m)];
+        a.Qlrh_W_tot += a.Qlrh_W_Mese[m];
+    }
+    CalcolaPerditeReteACS();
+}
+
+void CalcolaPerditeReteACS()
+{
+    ApportiFabbisogno &f = Stato().fabbisogno;
+    Q_l_W_tubo = {};
+    f.Q_l_W_tubo_rec = {};
+    f.Q_l_W_tubo_rec_ridotte = {};
+    f.theta_amb_tubo = {};
+    f.Q_l_W_tubi_mese = {};
+    f.Q_l_W_tubi_rec_mese = {};
+    f.Q_l_W_tubi_rec_ridotte_mese = {};
+    f.Q_l_W_ristagno_mese = {};
+    f.Q_l_W_ristagno_recuperate_mese = {};
+    f.Q_l_W_ristagno_zona = {};
+    f.Q_l_W_ristagno_recuperate = {};
+    f.Q_W_recuperate_zona = {};
+    f.Q_W_recuperate_totale = 0;
+
+    int Z = 0;
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        Z += ZonaUsata(z) ? 1 : 0;
+    if (Z == 0)
+        return;
+    const TipoDatiProgetto &d = DatiProgetto;
+    const int sistema = d.acqua_calda_tipo_sistema;
+    const float f_c = sistema == 0 || sistema == 1 ? 0.5f : sistema == 2 ? 0.9f : 0.0f;
+    const SerieMensile &te = d.DatiClimatici.temperature_esterne;
+    const int tubi = NumeroTubiACS();
+
+    for (int m = 1; m <= MesiAnno; ++m) {
+        const float Ga = float(GGme_acs[m]);
+        float theta_a = 0;
+        float r = 1;
+        for (int p = 1; p <= tubi; ++p) {
+            const Tubazione &t = elementi_reteACS[std::size_t(p)];
+            if (!SlotUsato(t.usato))
+                continue;
+            const int v = ZonaTubo(t);
+            const float theta_int = ZoneTermiche[std::size_t(v)].temperatura_interna;
+            const int pos = t.posizione_tubazione;
+            switch (pos) {
+            case 0: case 1: case 4: theta_a = theta_int; break;
+            case 2: case 3: case 5: case 7: theta_a = te[m]; break;
+            case 8: theta_a = te[m] + 5; break;
+            case 6: {
+                // An unheated room: b is the share of the inside-outside difference it loses.
+                const int k = t.locale_non_riscaldato_tipo;
+                const float b = k >= 0 && k < int(std::size(FattoreLocaleNonRiscaldato)) ? FattoreLocaleNonRiscaldato[k] : 1.0f;
+                theta_a = theta_int - b * (theta_int - te[m]);
+                break;
+            }
+            default:
+                if (pos > BasePosizioneTubazioneZonaNonRiscaldata &&
+                    pos - BasePosizioneTubazioneZonaNonRiscaldata <= MaxZoneNRCalcolo) {
+                    const std::size_t j = std::size_t(pos - BasePosizioneTubazioneZonaNonRiscaldata);
+                    if (H_ue[j] + Hiu[j] != 0)
+                        theta_a = (Hiu[j] * theta_int + H_ue[j] * te[m]) / (H_ue[j] + Hiu[j]);
+                }
+                break;
+            }
+            if (pos == 0)
+                r = 1;
+            else if (pos == 1 || pos == 4)
+                r = 0.95f;
+            else if (pos == 2)
+                r = 0.05f;
+            else if (pos == 3)
+                r = 0.5f;
+            else if (pos == 8)
+                r = 0;
+            else if (pos >= 9 && pos <= 200 && t.coefficiente_recuperabilita > 0)
+                r = t.coefficiente_recuperabilita;
+
+            if (t.tipo_tubo != 0) {
+                const float perdita = (48 - theta_a) * (t.trasmittanza_lineica * t.lunghezza) * Ga * 24 / 1000 * 3.6f;
+                float &tubo = Q_l_W_tubo[std::size_t(m)][std::size_t(p)];
+                tubo += perdita;
+                f.Q_l_W_tubo_rec[std::size_t(m)][std::size_t(p)] = r * tubo;
+                f.Q_l_W_tubo_rec_ridotte[std::size_t(m)][std::size_t(p)] = 0.8f * r * tubo;
+                f.theta_amb_tubo[std::size_t(m)][std::size_t(p)] = theta_a;
+            } else {
+                const float di = t.trasmittanza_lineica_di;
+                const float perdita = (48 - theta_a) * (di * di * t.lunghezza / 4 * PiGreco * 3 * Ga) * 1.162f * 3.6f;
+                if (ZonaTuboData(t)) {
+                    f.Q_l_W_ristagno_zona[std::size_t(m)][std::size_t(v)] += perdita;
+                    f.Q_l_W_ristagno_mese[std::size_t(m)] += perdita;
+                    f.Q_l_W_ristagno_recuperate[std::size_t(m)][std::size_t(v)] += perdita * RecuperoRistagno;
+                    f.Q_l_W_ristagno_recuperate_mese[std::size_t(m)] += perdita * RecuperoRistagno;
+                } else {
+                    f.Q_l_W_ristagno_mese[std::size_t(m)] += perdita * float(Z);
+                    f.Q_l_W_ristagno_recuperate_mese[std::size_t(m)] =
+                        f.Q_l_W_ristagno_mese[std::size_t(m)] * RecuperoRistagno;
+                    f.Q_l_W_ristagno_recuperate[std::size_t(m)][1] += f_c * QW_er_Mese[m];
+                }
+            }
+        }
+    }
+
+    for (int m = 1; m <= MesiAnno; ++m) {
+        if (GGme[m] <= 0)
+            continue;
+        for (int p = 1; p <= tubi; ++p) {
+            const Tubazione &t = elementi_reteACS[std::size_t(p)];
+            if (!SlotUsato(t.usato))
+                continue;
+            if (t.tipo_tubo != 0)
+                f.Q_l_W_tubi_mese[std::size_t(m)] += Q_l_W_tubo[std::size_t(m)][std::size_t(p)];
+            f.Q_l_W_tubi_rec_mese[std::size_t(m)] += f.Q_l_W_tubo_rec[std::size_t(m)][std::size_t(p)];
+            f.Q_l_W_tubi_rec_ridotte_mese[std::size_t(m)] += f.Q_l_W_tubo_rec_ridotte[std::size_t(m)][std::size_t(p)];
+        }
+    }
+
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            if (GGme[m] <= 0)
+                continue;
+            float &zona = f.Q_W_recuperate_zona[std::size_t(m)][std::size_t(z)];
+            zona += d.tipo_calcolo_etad == 2 ? f.Q_l_W_ristagno_zona[std::size_t(m)][std::size_t(z)]
+                                             : f.Q_l_W_d_rec_mese[std::size_t(m)] / float(Z);
+            f.Q_W_recuperate_totale += zona;
+            for (int p = 1; p <= tubi; ++p) {
+                const Tubazione &t = elementi_reteACS[std::size_t(p)];
+                if (SlotUsato(t.usato) && t.tipo_tubo == 1 && ZonaTubo(t) == z)
+                    zona += f.Q_l_W_tubo_rec_ridotte[std::size_t(m)][std::size_t(p)] / float(Z);
+            }
+        }
+    }
+}

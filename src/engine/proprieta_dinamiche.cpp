@@ -1,0 +1,278 @@
+// Dynamic thermal properties of the structures (24-hour harmonic, matrix method of EN ISO 13786) and
+// the internal heat capacity of the zones.
+
+#include "engine/fabbisogno.h"
+#include "engine/passi_calcolo.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "model/progetto.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <cmath>
+#include <numbers>
+
+Complesso DividiComplessi(const Complesso &a, const Complesso &b)
+{
+    if (b.real() * b.real() + b.imag() * b.imag() == 0)
+        return {0, 0};
+    return a / b;
+}
+
+double ModuloComplesso(const Complesso &a)
+{
+    const double q = a.real() * a.real() + a.imag() * a.imag();
+    return q > 0 ? std::sqrt(q) : 0.0;
+}
+
+double ArgomentoComplesso(const Complesso &a)
+{
+    constexpr double pi = std::numbers::pi;
+    if (a.real() > 0)
+        return std::atan(a.imag() / a.real());
+    if (a.real() < 0)
+        return std::atan(a.imag() / a.real()) + pi;
+    if (a.imag() == 0)
+        return 0;
+    return a.imag() > 0 ? pi / 2 : -pi / 2;
+}
+
+namespace {
+
+constexpr double Periodo = 86400;   // s
+constexpr double Pi = std::numbers::pi;
+
+struct Matrice {
+    Complesso z11, z12, z21, z22;
+};
+
+Matrice Prodotto(const Matrice &a, const Matrice &b)
+{
+    return {a.z11 * b.z11 + a.z12 * b.z21, a.z11 * b.z12 + a.z12 * b.z22,
+            a.z21 * b.z11 + a.z22 * b.z21, a.z21 * b.z12 + a.z22 * b.z22};
+}
+
+// Surface resistance as a transfer matrix.
+Matrice Superficie(double R)
+{
+    return {1.0, -R, 0.0, 1.0};
+}
+
+// The developer file of the step: every matrix of every structure computed from its layers.
+class FileCapacita {
+public:
+    FileCapacita()
+    {
+        if (ImpostazioniInUso().ModalitaDebug == 0)
+            return;
+        const QString cartella = ambienteCalcolo().CartellaSviluppatore();
+        if (cartella.isEmpty())
+            return;
+        file_.setFileName(QDir(cartella).filePath(QStringLiteral("CalcoloCapacitaTermica.txt")));
+        if (file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            out_.setDevice(&file_);
+    }
+    bool Attivo() const { return out_.device() != nullptr; }
+    QTextStream &operator()() { return out_; }
+    // One printed line: the text, the line breaks it ends with, and the line end of every print.
+    void Riga(const QString &testo, int aCapo = 0) { out_ << testo << QString(aCapo + 1, QLatin1Char('\n')); }
+
+    static QString N(int n) { return n >= 0 ? QStringLiteral(" %1").arg(n) : QString::number(n); }
+    static QString F(double x, int decimali) { return QString::number(x, 'f', decimali); }
+
+    // label re + im i - mod: |z| fase: arg, with its own line end.
+    void Complessa(const QString &etichetta, const Complesso &z, int dec, int decModulo)
+    {
+        out_ << etichetta << F(z.real(), dec) << " + " << F(z.imag(), dec) << " i - mod: "
+             << F(ModuloComplesso(z), decModulo) << " fase: " << F(ArgomentoComplesso(z), decModulo) << "\n\n";
+    }
+    void Matrice4(const QString &nome, const Matrice &m, int dec, int decModulo)
+    {
+        Complessa(nome + QStringLiteral("(1, 1): "), m.z11, dec, decModulo);
+        Complessa(nome + QStringLiteral("(1, 2): "), m.z12, dec, decModulo);
+        Complessa(nome + QStringLiteral("(2, 1): "), m.z21, dec, decModulo);
+        Complessa(nome + QStringLiteral("(2, 2): "), m.z22, dec, decModulo);
+    }
+
+private:
+    QFile file_;
+    QTextStream out_;
+};
+
+bool TipoOpaco(const StrutturaEdiliziaTipo &t)
+{
+    return t.tipos.trimmed() == QLatin1String("O");
+}
+
+bool AdiacenzaContata(int a)
+{
+    return a == AdiacenzaEsterno || (a >= 1001 && a <= AdiacenzaTerreno) || a == AdiacenzaInterno;
+}
+
+// Layers in use of the type, inside to outside.
+std::vector<const Strato *> StratiInUso(const StrutturaEdiliziaTipo &t)
+{
+    std::vector<const Strato *> strati;
+    for (int k = 1; k <= MaxStratiTipo; ++k) {
+        if (SlotUsato(t.Strati[std::size_t(k)].materiale.usato))
+            strati.push_back(&t.Strati[std::size_t(k)]);
+    }
+    return strati;
+}
+
+// Computes and stores the five dynamic fields of structure `s`; returns its Ci.
+float ProprietaStruttura(int s, StrutturaEdilizia &st, const StrutturaEdiliziaTipo &t,
+                         const std::vector<const Strato *> &strati, FileCapacita &dbg)
+{
+    bool calcolato = false;
+    Matrice P{};
+    for (std::size_t k = 0; k < strati.size(); ++k) {
+        const Strato &l = *strati[k];
+        const MaterialeStrato &mat = l.materiale;
+        double lambda = mat.conducibilita;
+        if (lambda == 0)
+            lambda = double(mat.conduttanza) * l.spessore;
+        if (!(mat.densita > 0 && mat.capacita_termica > 0))
+            continue;
+        const double delta = std::sqrt(lambda * Periodo / (Pi * mat.densita * mat.capacita_termica * 1000));
+        const double csi = delta > 0 ? l.spessore / delta : 0;
+        if (!(csi > 0 && lambda > 0 && delta > 0))
+            continue;
+        const double ch = std::cosh(csi), sh = std::sinh(csi), c = std::cos(csi), sn = std::sin(csi);
+        Matrice L;
+        L.z11 = L.z22 = {ch * c, sh * sn};
+        L.z12 = -delta / (2 * lambda) * Complesso(sh * c + ch * sn, ch * sn - sh * c);
+        L.z21 = -lambda / delta * Complesso(sh * c - ch * sn, sh * c + ch * sn);
+        P = calcolato ? Prodotto(L, P) : L;
+        calcolato = true;
+        if (dbg.Attivo()) {
+            const QString n = FileCapacita::N(s), kk = FileCapacita::N(int(k) + 1);
+            dbg.Riga(QStringLiteral("struttura: ") + n + QStringLiteral(" strato: ") + kk + QStringLiteral(" delta: ")
+                         + FileCapacita::F(delta, 3) + QStringLiteral(" csi: ") + FileCapacita::F(csi, 3), 1);
+            dbg.Riga(QStringLiteral("struttura: ") + n + QStringLiteral(" strato: ") + kk, 2);
+            dbg.Riga(QStringLiteral("lamda: ") + FileCapacita::F(lambda, 3), 1);
+            dbg.Riga(QStringLiteral("delta: ") + FileCapacita::F(delta, 3), 1);
+            dbg.Riga(QStringLiteral("csi: ") + FileCapacita::F(csi, 3), 1);
+            dbg.Matrice4(QStringLiteral("Z"), L, 4, 4);
+            dbg.Riga(QString(), 2);
+        }
+    }
+
+    const Matrice S1 = Superficie(t.resistenza_termica_sup_interna);
+    const Matrice S2 = Superficie(t.resistenza_termica_sup_esterna);
+    const Matrice PS1 = Prodotto(P, S1);
+    const Matrice Z = Prodotto(S2, PS1);
+
+    double Yie = 0, fd = 0, sfasamento = 0;
+    if (st.adiacenza < BaseCodiceZonaTemperaturaCostante) {
+        const double mod = ModuloComplesso(Z.z12);
+        if (mod != 0)
+            Yie = 1 / mod;
+        if (t.trasmittanza > 0)
+            fd = Yie / t.trasmittanza;
+        sfasamento = std::clamp(ArgomentoComplesso(Z.z12) * 24 / (2 * Pi) + 12, 0.0, 24.0);
+    }
+    constexpr double k = Periodo / (2 * Pi * 1000);
+    double Ci = k * ModuloComplesso(DividiComplessi(Z.z11 - 1.0, Z.z12));
+    const double Ce = k * ModuloComplesso(DividiComplessi(Z.z22 - 1.0, Z.z12));
+    if (t.Ci > 0)
+        Ci = t.Ci;
+    if (t.Yie > 0)
+        Yie = t.Yie;
+
+    if (dbg.Attivo()) {
+        const QString n = FileCapacita::N(s);
+        dbg.Riga(QString(), 2);
+        dbg.Matrice4(QStringLiteral("Zs1"), S1, 4, 4);
+        dbg.Riga(QString());
+        dbg.Matrice4(QStringLiteral("Zs2"), S2, 4, 4);
+        dbg.Riga(QString(), 2);
+        dbg.Riga(QStringLiteral("struttura: ") + n + QStringLiteral(" no res sup"));
+        dbg.Matrice4(QStringLiteral("Z"), P, 3, 2);
+        dbg.Riga(QString(), 2);
+        dbg.Complessa(QStringLiteral("L(1, 1): "), DividiComplessi(P.z11 - 1.0, P.z12), 3, 2);
+        dbg.Complessa(QStringLiteral("L(2, 2): "), DividiComplessi(P.z22 - 1.0, P.z12), 3, 2);
+        dbg.Riga(QString(), 1);
+        dbg.Riga(QStringLiteral("struttura: ") + n + QStringLiteral(" esterno"));
+        dbg.Matrice4(QStringLiteral("Znew"), PS1, 4, 2);
+        dbg.Riga(QString(), 2);
+        dbg.Riga(QStringLiteral("struttura: ") + n + QStringLiteral(" esterno"));
+        dbg.Matrice4(QStringLiteral("Z"), Z, 3, 2);
+        const auto capacita = [&](const Complesso &zjj) {
+            const double im = DividiComplessi(Z.z12, zjj - 1.0).imag();
+            return im > 0 ? Periodo / (2 * Pi * 1000 * im) : 0.0;
+        };
+        dbg.Riga(QStringLiteral("C1: ") + FileCapacita::F(capacita(Z.z11), 3));
+        dbg.Riga(QStringLiteral(" C2: ") + FileCapacita::F(capacita(Z.z22), 3));
+        dbg.Complessa(QStringLiteral("L(1, 1): "), DividiComplessi(Z.z11 - 1.0, Z.z12), 3, 2);
+    }
+
+    st.capacita_interna = float(Ci);
+    st.capacita_esterna = float(Ce);
+    st.trasmittanza_periodica = float(Yie);
+    st.fattore_attenuazione = float(fd);
+    st.sfasamento = float(sfasamento);
+    return st.capacita_interna;
+}
+
+} // namespace
+
+void CalcolaProprietaDinamiche()
+{
+    TracciaPasso("CalcolaProprietaDinamiche");
+    Cm = {};
+    CapacitaTermicaCalcolata = 0;
+    FileCapacita dbg;
+    // The structures of each zone, in slot order.
+    std::vector<std::vector<int>> struttureZona(MaxZoneTermiche + 1);
+    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        if (st.zona_termica >= 1 && st.zona_termica <= MaxZoneTermiche && SlotUsato(st.usato))
+            struttureZona[std::size_t(st.zona_termica)].push_back(s);
+    }
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        const ZonaTermica &zona = ZoneTermiche[std::size_t(z)];
+        if (!SlotUsato(zona.usato))
+            continue;
+        if (zona.capacita_termica != -1000) {
+            capacita_termica_areica[z] = zona.capacita_termica;
+            Cm[z] = zona.capacita_termica * zona.superficie;
+            continue;
+        }
+        CapacitaTermicaCalcolata = -1;
+        float somma = 0;
+        int conteggio = 0;
+        for (const int s : struttureZona[std::size_t(z)]) {
+            StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+            if (!AdiacenzaContata(st.adiacenza))
+                continue;
+            if (st.struttura_tipo < 1 || st.struttura_tipo > MaxStruttureEdilizieTipo)
+                continue;
+            const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(st.struttura_tipo)];
+            if (!TipoOpaco(t))
+                continue;
+            const std::vector<const Strato *> strati = StratiInUso(t);
+            float Ci;
+            if (strati.empty()) {
+                // Given with the type, or nothing; the other three fields keep what they held.
+                Ci = t.Ci > 0 ? t.Ci : 0.0f;
+                st.capacita_interna = Ci;
+                st.trasmittanza_periodica = t.Yie > 0 ? t.Yie : 0.0f;
+            } else {
+                ++conteggio;
+                Ci = ProprietaStruttura(s, st, t, strati, dbg);
+                if (std::round(st.trasmittanza_periodica * 1000) == 0)
+                    ElencoNote.Aggiungi(QStringLiteral("Non è possibile calcolare la Yie per la struttura numero ")
+                                        + FileCapacita::N(s));
+            }
+            Cm[z] += Ci * st.superficie;
+            somma += Ci;
+        }
+        if (conteggio > 0)
+            capacita_termica_areica[z] = somma / float(conteggio);
+    }
+}

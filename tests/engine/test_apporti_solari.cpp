@@ -1,0 +1,114 @@
+// Radiation to the sky and solar gains of the structures and zones.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/fabbisogno.h"
+#include "engine/passi_calcolo.h"
+#include "engine/stato_calcolo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(ApportiSolari, SkyViewShadingCurves)
+{
+    struct Caso { float angolo, atteso; };
+    const Caso casi[] = {{-5, 1}, {0, 1}, {10, (1 - 0.2f / 3) * 0.83f}, {30, 0.8f * 0.52f},
+                         {50, (0.72f + (0.65f - 0.72f) * 5 / 15) * 0.38f}, {70, 0.247f}};
+    for (const Caso &c : casi)
+        EXPECT_NEAR(FattoreSchermaturaCielo(c.angolo), c.atteso, 1e-5) << c.angolo;
+    EXPECT_NEAR(FattoreSchermaturaCielo(50), 0.265, 0.0005);
+}
+
+TEST(ApportiSolari, RoofGainAndSkyRadiationByKindOfSurface)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    TipoDatiClimatici &c = p.dati().DatiClimatici;
+    c.irraggiamenti[7][1] = 8;
+    c.irraggiamenti[7][2] = 16;
+    c.irraggiamenti[1][3] = 6;
+    c.pressioni[1] = 500;
+    const int z = p.Zona(100, 270);
+    const int tetto = p.Struttura(z, AdiacenzaEsterno, p.Tipo("O", 0.25f), 100, "OZ");
+    p.struttura(tetto).aree_equivalenti_Mese[7] = 2;
+    StruttureEdilizieTipo[std::size_t(p.struttura(tetto).struttura_tipo)].resistenza_termica_sup_esterna = 0.04f;
+    const int vetro = p.Tipo("V", 2.0f, 0.25f);
+    StruttureEdilizieTipo[std::size_t(vetro)].resistenza_termica_sup_esterna = 0.04f;
+    const int finestra = p.Struttura(z, AdiacenzaEsterno, vetro, 4, "S ");
+    p.struttura(finestra).aree_equivalenti_Mese[1] = 1.5f;
+    p.struttura(finestra).angolo = 50;
+    const int ztc = p.ZonaTemperaturaCostante(18);
+    const int estranea = p.Struttura(CodiceZonaTemperaturaCostante(ztc), AdiacenzaEsterno, p.Tipo("O", 1), 30, "OZ");
+    p.struttura(estranea).aree_equivalenti_Mese[7] = 5;
+    CalcolaFabbisognoRiscaldamento();
+
+    EXPECT_NEAR(Q_sol_struttura[tetto][7], 24 * 2 * 1e6 / 86400, 0.01);   // 555.6 W
+    EXPECT_NEAR(Q_sol_struttura[finestra][1], 6 * 1.5 * 1e6 / 86400, 0.01);
+    EXPECT_EQ(Q_sol_struttura[estranea][7], 0);
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(Phi_r_struttura[estranea][m], 0);
+
+    // January: clear glazing radiates with 0.837, under a 50-degree obstruction, with its shutter U.
+    const double te = c.temperature_esterne[1];
+    const double tsky = 18 - 51.6 * std::exp(-0.5);
+    const double sigma = 5.67e-8;
+    const auto phi = [&](double eps, double Fr, double Fsh, double UA) {
+        const double hr = eps * sigma * (std::pow(te + 273, 4) - std::pow(tsky + 273, 4)) / (te - tsky);
+        return Fsh * Fr * 0.04 * UA * hr * (te - tsky);
+    };
+    const double Uf = 0.4 * 2 + 0.6 / (1 / 2.0 + 0.25);
+    EXPECT_NEAR(Phi_r_struttura[finestra][1], phi(0.837, 0.5, FattoreSchermaturaCielo(50), 4 * Uf), 1e-3);
+    EXPECT_NEAR(Phi_r_struttura[tetto][1], phi(0.9, 1.0, 1.0, 25), 1e-3);
+    EXPECT_GT(Phi_r_struttura[tetto][1], 0);   // the sky is colder than the air: a loss
+    EXPECT_NEAR(Phi_r_zona[z][1], Phi_r_struttura[tetto][1] + Phi_r_struttura[finestra][1], 1e-3);
+
+    // Glazing and opaque gains over heating and calendar days; no unheated neighbour.
+    EXPECT_NEAR(Q_sol_w_mese[1][z], 6 * 1.5 * 31, 1e-3);
+    EXPECT_NEAR(Q_sol_w_risc[z][1], 6 * 1.5 * GGme[1], 1e-3);
+    EXPECT_NEAR(Q_sol_op_mese[7][z], 24 * 2 * 31, 1e-3);
+    EXPECT_EQ(Q_sol_op_risc[7][z], 0);   // July is outside the season
+    EXPECT_EQ(Q_sol_znr_zona[7][z], 0);
+    EXPECT_EQ(Phi_r_znr_zona[1][z], 0);
+}
+
+TEST(ApportiSolari, UnheatedZoneGainsReachTheHeatedZoneByItsCoupling)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    p.dati().DatiClimatici.irraggiamenti[1][5] = 4;
+    p.dati().DatiClimatici.pressioni[1] = 600;
+    const int z = p.Zona(100, 270);
+    const int u = p.ZonaNonRiscaldata(60, 1, 0.5f, z);
+    p.Struttura(z, CodiceZonaNonRiscaldata(u), p.Tipo("O", 0.5f), 20);
+    const int vetro = p.Tipo("V", 3);
+    StruttureEdilizieTipo[std::size_t(vetro)].resistenza_termica_sup_esterna = 0.04f;
+    const int serra = p.Struttura(CodiceZonaNonRiscaldata(u), AdiacenzaEsterno, vetro, 10, "E ");
+    p.struttura(serra).aree_equivalenti_Mese[1] = 3;
+    CalcolaFabbisognoRiscaldamento();
+
+    const float b = B_trl_z[z][u];
+    ASSERT_GT(b, 0);
+    EXPECT_NEAR(Q_sol_znr[1][u], 4 * 3 * 1e6 / 86400, 0.01);
+    EXPECT_NEAR(Q_sol_znr_zona[1][z], Q_sol_znr[1][u] * b, 1e-3);
+    EXPECT_NEAR(Q_sol_op_mese[1][z], 4 * 3 * 31 * b, 1e-3);
+    EXPECT_NE(Phi_r_znr[u][1], 0);
+    EXPECT_FLOAT_EQ(Phi_r_znr_mese[1][u], Phi_r_znr[u][1]);
+    EXPECT_NEAR(Phi_r_znr_zona[1][z], Phi_r_znr[u][1] * b, 1e-4);
+    EXPECT_EQ(Q_sol_w_mese[1][z], 0);   // the unheated zone's glazing is not the zone's
+}
+
+TEST(ApportiSolari, EquivalentAreaDialogClampsTheAngles)
+{
+    CostruttoreProgetto p;
+    const int s = p.Struttura(p.Zona(100, 270), AdiacenzaEsterno, p.Tipo("V", 2), 2);
+    p.struttura(s).angoloOrizz = -5;
+    p.struttura(s).angoloVert = 120;
+    CalcolaAreaEquivalenteStruttura(s);
+    EXPECT_EQ(p.struttura(s).angoloOrizz, 0);
+    EXPECT_EQ(p.struttura(s).angoloVert, 90);
+}
+
+} // namespace

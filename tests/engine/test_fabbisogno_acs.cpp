@@ -1,0 +1,142 @@
+// Hot-water need, storage and pipe losses, and the standard system of dwellings.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/fabbisogno.h"
+#include "engine/passi_calcolo.h"
+#include "engine/stato_calcolo.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace {
+
+CostruttoreProgetto CasaConAcqua()
+{
+    CostruttoreProgetto c = CostruttoreProgetto::Casa();
+    TipoDatiProgetto &d = c.dati();
+    d.acqua_calda = 1;
+    d.Volume_acqua_calda = 100;
+    d.Progetto_TempRete = 15;
+    d.Progetto_TempErog = 45;
+    return c;
+}
+
+int Tubo(int posizione, int tipo_tubo, int zona = 0)
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    const int n = ++d.numero_tubazioniACS;
+    Tubazione &t = elementi_reteACS[std::size_t(n)];
+    t.usato = QStringLiteral("S");
+    t.lunghezza = 10;
+    t.trasmittanza_lineica = 0.2f;
+    t.trasmittanza_lineica_di = 0.02f;
+    t.posizione_tubazione = posizione;
+    t.tipo_tubo = tipo_tubo;
+    t.temp_fluido_tipo_regolazione = zona;
+    return n;
+}
+
+TEST(FabbisognoACS, NeedAndStorageLosses)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto c = CasaConAcqua();
+    TipoDatiProgetto &d = c.dati();
+    d.acqua_calda_accumulo = 1;
+    d.acqua_calda_accumulo_Kboll = 2;
+    d.acqua_calda_accumulo_theta_s = 60;
+    d.acqua_calda_accumulo_theta_a = 20;
+    d.acqua_calda_tipo_sistema = 2;
+    CalcolaFabbisognoRiscaldamento();
+
+    // 30 K x 100 l x 31 days x 1162 / 10^6 x 3.6
+    EXPECT_NEAR(Qh_W_Mese[1], 30 * 100 * 31 * 1162 / 1e6 * 3.6, 1e-3);
+    EXPECT_NEAR(Qh_W_tot, 30 * 100 * 365 * 1162 / 1e6 * 3.6, 1e-1);
+    // 2 W/K x 40 K x 31 days x 24 x 3.6 / 1000 = 214.3 MJ
+    EXPECT_NEAR(QW_s_Mese[1], 214.272, 1e-3);
+    EXPECT_NEAR(Q_l_W_s_rec_mese[1], 2 * 40 * GGme[1] * 0.0864, 1e-3);
+    EXPECT_EQ(Q_l_W_s_rec_mese[7], 0);   // outside the season nothing is recovered
+    // System 2: 8 % lost, 90 % of it recoverable, over the heating days.
+    const double QWh = 30 * 100 * GGme[1] * 1162 / 1e6 * 3.6;
+    EXPECT_NEAR(Q_l_W_d_rec_mese[1], 0.9 * 0.08 * QWh, 1e-3);
+    EXPECT_NEAR(Qlrh_W_Mese[1], Q_l_W_s_rec_mese[1] + Q_l_W_d_rec_mese[1], 1e-3);
+    EXPECT_NEAR(Q_W_recuperate_zona[1][1], Q_l_W_d_rec_mese[1], 1e-3);   // one zone takes it all
+
+    d.ubicazione_serbatoio_accumulo = 1;   // storage outside the heated space
+    CalcolaFabbisognoRiscaldamento();
+    EXPECT_EQ(Q_l_W_s_rec_mese[1], 0);
+    EXPECT_NEAR(QW_s_Mese[1], 214.272, 1e-3);
+}
+
+TEST(FabbisognoACS, PipeLossesByPlaceAndRecirculation)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto c = CasaConAcqua();
+    c.dati().DatiClimatici.temperature_esterne[1] = -2;
+    const int esterno = Tubo(8, 1);
+    const int locale = Tubo(6, 1);
+    elementi_reteACS[std::size_t(locale)].locale_non_riscaldato_tipo = 0;
+    Tubo(0, 0, 1);   // water standing in a pipe of zone 1
+    CalcolaFabbisognoRiscaldamento();
+
+    // Outside, theta_e + 5 = 3 degrees: 45 K.
+    const double perdita = 45 * 0.2 * 10 * 31 * 24 / 1000.0 * 3.6;
+    EXPECT_NEAR(theta_amb_tubo[1][esterno], 3, 1e-5);
+    EXPECT_NEAR(Q_l_W_tubo[1][esterno], perdita, 1e-3);
+    EXPECT_EQ(Q_l_W_tubo_rec[1][esterno], 0);
+    // An unheated room with b = 0.4 sits at 20 - 0.4 x (20 + 2) degrees.
+    EXPECT_NEAR(theta_amb_tubo[1][locale], 20 - 0.4 * 22, 1e-4);
+    // Water standing in 10 m of a 0.02 pipe, cooling three times a day, in zone 1 at 20 degrees.
+    const double ferma = 28 * (0.02 * 0.02 * 10 / 4 * std::numbers::pi * 3 * 31) * 1.162 * 3.6;
+    EXPECT_NEAR(Q_l_W_ristagno_zona[1][1], ferma, 1e-3);
+    EXPECT_NEAR(Q_l_W_ristagno_recuperate[1][1], ferma * 0.95 * 0.95, 1e-3);
+
+    // The hot-water need reads the pipe losses of the previous pass, never more than once.
+    EXPECT_NEAR(QW_d_Mese[1], 0, 1e-6);
+    CalcolaFabbisognoRiscaldamento();
+    const double ricircolo = perdita + (48 - (20 - 0.4 * 22)) * 0.2 * 10 * 31 * 24 / 1000.0 * 3.6;
+    EXPECT_NEAR(QW_d_Mese[1], ricircolo, 1e-2);
+    CalcolaFabbisognoRiscaldamento();
+    EXPECT_NEAR(QW_d_Mese[1], ricircolo, 1e-2);
+    EXPECT_NEAR(Q_l_W_tubo[1][esterno], perdita, 1e-3);
+}
+
+TEST(FabbisognoACS, NoHotWaterGivesNothing)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto c = CasaConAcqua();
+    Tubo(0, 1);
+    CalcolaFabbisognoRiscaldamento();
+    ASSERT_GT(Qh_W_tot, 0);
+    c.dati().acqua_calda = 0;
+    c.dati().categoria = QStringLiteral("E.2");
+    CalcolaFabbisognoRiscaldamento();
+    EXPECT_EQ(Qh_W_tot, 0);
+    EXPECT_EQ(QW_d_tot, 0);
+    EXPECT_EQ(Qlrh_W_tot, 0);
+    EXPECT_EQ(Qh_W_Mese, SerieMesi{});
+}
+
+TEST(FabbisognoACS, StandardSystemOfADwellingLeavesTheProjectAsItWas)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto c = CasaConAcqua();
+    TipoDatiProgetto &d = c.dati();
+    d.acqua_calda = 0;
+    d.categoria = QStringLiteral("E.1(2)");
+    d.acqua_calda_tipo_sistema = 2;
+    d.acqua_calda_accumulo = 1;
+    d.acqua_calda_accumulo_Kboll = 3;
+    d.acqua_calda_accumulo_theta_s = 55;
+    d.acqua_calda_pompa_ricircolo_watt = 40;
+    const TipoDatiProgetto prima = d;
+    CalcolaFabbisognoRiscaldamento();
+    EXPECT_NEAR(Qh_W_Mese[1], 30 * 100 * 31 * 1162 / 1e6 * 3.6, 1e-3);
+    EXPECT_EQ(QW_s_tot, 0);   // the standard system has no storage
+    // System 0: 12 % lost, half of it recoverable.
+    EXPECT_NEAR(Q_l_W_d_rec_mese[1], 0.5 * 0.12 * 30 * 100 * GGme[1] * 1162 / 1e6 * 3.6, 1e-3);
+    EXPECT_TRUE(DatiProgetto == prima);
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+// The monthly heating balance, recomputed here from the monthly method of EN ISO 13790 / UNI/TS 11300-1.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/calcolo.h"
+#include "engine/fabbisogno.h"
+#include "engine/passi_calcolo.h"
+#include "engine/stato_calcolo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int Giorni[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// The builder's house with a climate, solar areas (0.4 of the windows, 0.02 of the opaque parts), surface resistances and a given heat capacity.
+CostruttoreProgetto CasaAlSole()
+{
+    CostruttoreProgetto c = CostruttoreProgetto::Casa();
+    TipoDatiClimatici &cl = c.dati().DatiClimatici;
+    for (int m = 1; m <= 12; ++m) {
+        const float estate = float(std::sin((m - 1) * 3.14159 / 11));
+        cl.irraggiamenti[m][1] = 3 + 12 * estate;
+        cl.irraggiamenti[m][2] = 2 + 5 * estate;
+        cl.irraggiamenti[m][3] = 9 + 2 * estate;
+        cl.irraggiamenti[m][5] = 4 + 8 * estate;
+        cl.irraggiamenti[m][7] = 1.5f + 3 * estate;
+        cl.pressioni[m] = 500 + 1200 * estate;
+    }
+    for (int t = 1; t <= 4; ++t)
+        StruttureEdilizieTipo[std::size_t(t)].resistenza_termica_sup_esterna = 0.04f;
+    c.zona(1).capacita_termica = 165;
+    for (int s = 1; s <= 7; ++s) {
+        for (int m = 1; m <= 12; ++m)
+            c.struttura(s).aree_equivalenti_Mese[std::size_t(m)] = 0.02f * c.struttura(s).superficie * (s == 5 || s == 6 ? 20 : 1);
+    }
+    return c;
+}
+
+struct Attesi {
+    double QH = 0, Qtr = 0, Qtr_conv = 0;
+};
+
+// One zone, no unheated zones: the need of month m, with the ventilation loss or without it.
+Attesi Bilancio(int m, bool conVentilazione)
+{
+    const TipoDatiClimatici &cl = DatiProgetto.DatiClimatici;
+    const double ti = ZoneTermiche[1].temperatura_interna;
+    const double te = cl.temperature_esterne[m];
+    // Months partly inside the season take the outdoor temperature of their heating days.
+    const double te_h = GGme[m] > 0 ? temperature_esterne_effettive_mese[m] : te;
+    const double D = GGme_zona[m][1];
+    const double H = H_tr_adj_tot[1], Hve = H_ve_adj[1];
+    const double k = 86400 / 1e6;   // W x day -> MJ
+
+    double Qr = 0, Qsol_w = 0, Qsol_op = 0;
+    const double tsky = 18 - 51.6 * std::exp(-cl.pressioni[m] / 1000.0);
+    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        if (st.usato != "S" || st.adiacenza != AdiacenzaEsterno)
+            continue;
+        const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(st.struttura_tipo)];
+        const bool vetro = t.tipos == "V";
+        const double U = vetro ? 0.4 * t.trasmittanza + 0.6 / (1 / t.trasmittanza + t.resistenza_tapparella)
+                               : t.trasmittanza;
+        const bool oriz = st.esposizione == "OZ";
+        const double eps = vetro ? 0.837 : 0.9;
+        const double hr = eps * 5.67e-8 * (std::pow(te + 273, 4) - std::pow(tsky + 273, 4)) / (te - tsky);
+        Qr += (oriz ? 1.0 : 0.5) * t.resistenza_termica_sup_esterna * U * st.superficie * hr * (te - tsky) * D * k;
+        const auto &I = cl.irraggiamenti[std::size_t(m)];
+        const double irr = oriz ? I[1] + I[2] : st.esposizione == "S " ? I[3] : st.esposizione == "N " ? I[7] : I[5];
+        (vetro ? Qsol_w : Qsol_op) += irr * st.aree_equivalenti_Mese[std::size_t(m)] * D;
+    }
+    Attesi a;
+    a.Qtr = H * (ti - te_h) * D * k;
+    a.Qtr_conv = H * (ti - te) * Giorni[m] * k;
+    const double Qls = a.Qtr - Qsol_op + Qr + (conVentilazione ? Hve * (ti - te_h) * D * k : 0);
+    const double Qgn = Qh_int_mese[m][1] + Qsol_w;
+    double eta = 0;
+    if (Qls > 0) {
+        const double gamma = Qgn / Qls;
+        const double tau = 165.0 * 100 / 3.6 / (H + Hve);
+        const double aH = 1 + tau / 15;
+        eta = gamma == 1 ? aH / (aH + 1) : (1 - std::pow(gamma, aH)) / (1 - std::pow(gamma, aH + 1));
+    }
+    a.QH = std::max(Qls - eta * Qgn, 0.0);
+    return a;
+}
+
+TEST(FabbisognoRiscaldamento, HouseNeedMonthByMonthFromTheMonthlyMethod)
+{
+    AmbienteProva ambiente;
+    CasaAlSole();
+    CalcolaFabbisognoRiscaldamento();
+
+    EXPECT_FLOAT_EQ(H_ve_adj[1], 270 * 1200 * 0.5f / 3600);
+    EXPECT_FLOAT_EQ(Cm[1], 16500);
+    double anno = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const Attesi a = Bilancio(m, true);
+        const double tol = 1e-4 * std::abs(a.QH) + 0.01;
+        EXPECT_NEAR(Q_H_mese[m][1], a.QH, tol) << "month " << m;
+        EXPECT_NEAR(Q_tr_base_zona[m][1], a.Qtr, 1e-4 * std::abs(a.Qtr) + 0.01) << "month " << m;
+        EXPECT_NEAR(Q_tr_base_convenzionale[m][1], a.Qtr_conv, 1e-4 * std::abs(a.Qtr_conv) + 0.01) << "month " << m;
+        EXPECT_FLOAT_EQ(Q_H_impianto_mese[m][1], Q_H_mese[m][1]);
+        anno += a.QH;
+    }
+    EXPECT_GT(Q_H_mese[1][1], 0);
+    EXPECT_NEAR(Q_H_edificio_totale, anno, 1e-4 * anno);
+    EXPECT_NEAR(Q_H_tot[1], anno, 1e-4 * anno);
+
+    // April is partly heated: its transmission and ventilation both take the effective temperature.
+    ASSERT_GT(GGme[4], 0);
+    ASSERT_LT(GGme[4], 30);
+    ASSERT_NE(temperature_esterne_effettive_mese[4], DatiProgetto.DatiClimatici.temperature_esterne[4]);
+    const double dT4 = 20 - temperature_esterne_effettive_mese[4];
+    EXPECT_NEAR(Qh_ve_mese[4][1] / Q_tr_base_zona[4][1], H_ve_adj[1] / H_tr_adj_tot[1], 1e-5);
+    EXPECT_NEAR(Q_tr_base_zona[4][1], H_tr_adj_tot[1] * dT4 * GGme[4] * 0.0864, 1e-3);
+
+    // July lies outside the season: nothing over the zone's days, the calendar month all the same.
+    EXPECT_EQ(Qh_tr_mese[7][1], 0);
+    EXPECT_EQ(Qh_ve_mese[7][1], 0);
+    EXPECT_EQ(Q_H_mese[7][1], 0);
+    EXPECT_NE(Q_tr_convenzionale[7][1], 0);
+    EXPECT_NE(Q_ve_convenzionale[7][1], 0);
+
+    // Time constant and design load.
+    const float H = H_tr_adj_tot[1] + H_ve_adj[1];
+    EXPECT_NEAR(tau_H[1], 16500 / 3.6f / H, 1e-3);
+    EXPECT_NEAR(a_H[1], 1 + tau_H[1] / 15, 1e-5);
+    EXPECT_NEAR(potenza_progetto, H * 28, 1e-2);
+}
+
+TEST(FabbisognoRiscaldamento, UtilisationFactor)
+{
+    struct Caso { float gamma, a, eta; };
+    const Caso casi[] = {{1, 2, 2.0f / 3}, {0, 2, 1}, {2, 2, 3.0f / 7}, {0.5f, 1, 2.0f / 3}};
+    for (const Caso &c : casi)
+        EXPECT_NEAR(FattoreUtilizzazioneApporti(c.gamma, c.a), c.eta, 1e-6) << c.gamma << " " << c.a;
+
+    // Cm = 54 kJ/K over 1 W/K: tau = 15 h and a_H = 2.
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    const int z = p.Zona(100, 270, 20, 0);
+    p.zona(z).capacita_termica = 0.54f;
+    p.Struttura(z, AdiacenzaEsterno, p.Tipo("O", 0.1f), 10);
+    CalcolaFabbisognoRiscaldamento();
+    EXPECT_NEAR(tau_H[z], 15, 1e-4);
+    EXPECT_NEAR(a_H[z], 2, 1e-5);
+}
+
+TEST(FabbisognoRiscaldamento, MechanicalVentilationLeavesTheAirToTheUnits)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto c = CasaAlSole();
+    c.zona(1).tipo_ventilazione = 1;
+    EseguiCalcolo();
+    // The repeat computes the ventilation coefficient.
+    EXPECT_FLOAT_EQ(H_ve_adj[1], 45);
+
+    // The repeat's pass over the season the first run kept.
+    RipetizioneInCorso = 0;
+    CalcolaPeriodoRiscaldamento();
+    GGme_zona_salvati = GGme_zona;
+    VentilazioneMeccanicaPresente = -1;
+    RipetizioneInCorso = 1;
+    CalcolaFabbisognoRiscaldamento();
+    RipetizioneInCorso = 0;
+    ASSERT_FLOAT_EQ(H_ve_adj[1], 45);
+    for (const int m : {1, 2, 11, 12}) {
+        const double con = Bilancio(m, true).QH, senza = Bilancio(m, false).QH;
+        EXPECT_NEAR(Q_H_mese[m][1], con, 1e-4 * con) << m;
+        EXPECT_NEAR(Q_H_impianto_mese[m][1], senza, 1e-4 * senza) << m;
+        EXPECT_NEAR(Q_H_edificio_impianto_mese[m], senza, 1e-4 * senza) << m;
+        EXPECT_GT(con, senza);
+    }
+}
+
+TEST(FabbisognoRiscaldamento, GainsAboveLossesLeaveANegativePlantNeedAndAWarning)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    p.dati().DatiClimatici.irraggiamenti[1][3] = 20;
+    const int z = p.Zona(100, 270, 20, 0);
+    const int muro = p.Struttura(z, AdiacenzaEsterno, p.Tipo("O", 0.2f), 10);
+    p.struttura(muro).aree_equivalenti_Mese[1] = 50;   // opaque gains above the transmission loss
+    p.zona(z).tipo_ventilazione = 1;
+    CalcolaFabbisognoRiscaldamento();
+    EXPECT_EQ(Q_H_mese[1][z], 0);
+    EXPECT_LT(Q_H_impianto_mese[1][z], 0);
+    EXPECT_EQ(Q_H_edificio_impianto_mese[1], 0);
+    ASSERT_GE(ElencoAvvisiFabbisogno.Conteggio(), 1);
+    EXPECT_EQ(ElencoAvvisiFabbisogno.Testo(1),
+              QStringLiteral("Il valore del fabbisogno QH,nd per il mese di Gennaio è inferiore agli apporti energetici"));
+}
+
+TEST(FabbisognoRiscaldamento, CogenerationWithoutResidualLeavesNoPlantNeed)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto c = CasaAlSole();
+    c.dati().rinnovabili_cogenerazione = 1;
+    Q_H_residuo_cogenerazione = {};
+    Q_H_residuo_cogenerazione[2] = 100;
+    CalcolaFabbisognoRiscaldamento();
+    EXPECT_GT(Q_H_edificio_tot_mese[1], 0);
+    EXPECT_EQ(Q_H_edificio_impianto_mese[1], 0);
+    EXPECT_FLOAT_EQ(Q_H_edificio_impianto_mese[2], Q_H_edificio_tot_mese[2]);
+}
+
+} // namespace
