@@ -200,6 +200,8 @@ struct GrandezzeTraPassi {
     bool operator==(const GrandezzeTraPassi &) const = default;
 };
 
+#include "engine/stato_freddo_pdc.h"
+
 struct StatoCalcolo {
     // Driver.
     int CalcoloRiferimentoInCorso = 0;
@@ -233,6 +235,7 @@ struct StatoCalcolo {
     Rinnovabili rinnovabili;
     BilancioVettori vettori;
     GrandezzeTraPassi tra_passi;
+    FreddoPompeCalore freddo_pdc;
 
     bool operator==(const StatoCalcolo &) const = default;
 };
