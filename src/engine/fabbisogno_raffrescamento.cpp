@@ -3,6 +3,7 @@
 #include "engine/freddo_pdc.h"
 
 #include "engine/ambiente_calcolo.h"
+#include "engine/freddo_pdc_sviluppatore.h"
 #include "engine/passi_calcolo.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
@@ -230,6 +231,8 @@ void CalcolaDispersioniRaffrescamento()
             f.Q_ht_C_tr_mese_intero[m][z] = f.Qc_tr_mese_intero[m][z] + cielo_sole;
         }
     }
+    if (FileSviluppatoreAttivi())
+        ScriviRisultatiRaffrescamento();
 }
 
 void CalcolaBilancioRaffrescamento()

@@ -3,6 +3,7 @@
 #include "engine/freddo_pdc.h"
 
 #include "engine/ambiente_calcolo.h"
+#include "engine/freddo_pdc_sviluppatore.h"
 #include "engine/correzione_eer.h"
 #include "model/progetto.h"
 
@@ -128,4 +129,6 @@ void CalcolaRaffrescamento()
                 f.Ene_ele_raff_zone[m] += f.Qe_l_zona[m][z];
         f.Ene_ele_raff_zone[0] += f.Ene_ele_raff_zone[m];
     }
+    if (FileSviluppatoreAttivi())
+        ScriviRisultatiGenerazioneRaffrescamento();
 }

@@ -3,6 +3,7 @@
 #include "engine/freddo_pdc.h"
 
 #include "engine/ambiente_calcolo.h"
+#include "engine/freddo_pdc_sviluppatore.h"
 #include "engine/correzione_eer.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
@@ -311,6 +312,8 @@ void CalcolaPDCBin()
         f.energia_ambiente_PDC[m] = f.pdc.Q_soddisfatto[m] - f.pdc.E_ingresso[m];
         f.E_PDC_ingresso_totale += f.pdc.E_ingresso[m];
     }
+    if (FileSviluppatoreAttivi())
+        ScriviRisultatiPDC();
 }
 
 void CalcolaPDCBinACS()
@@ -341,6 +344,8 @@ void CalcolaPDCBinACS()
         // Solar output above the need leaves nothing to another generator.
         f.pdc_acs.Q_integrazione[m] = std::max(QW_gn_out[m] - f.pdc_acs.Q_soddisfatto[m] - Q_sol_out[m], 0.0f);
     }
+    if (FileSviluppatoreAttivi())
+        ScriviRisultatiPDCACS();
 }
 
 namespace {

@@ -5,6 +5,9 @@
 #include "engine/freddo_pdc.h"
 #include "model/valori_predefiniti.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -112,6 +115,25 @@ TEST_F(PompaCalore, CapacityBelowTheColdBinsLoadHandsExactlyTheExcessToTheBackUp
     EXPECT_EQ(Q_PDC_soddisfatto[6], 0);
     EXPECT_FLOAT_EQ(Q_PDC_integrazione[6], 100);
     EXPECT_EQ(E_PDC_ingresso[6], 0);
+}
+
+TEST_F(PompaCalore, DeveloperFileOnlyInDeveloperMode)
+{
+    GrigliaCostante(DatiProgetto.dati11300.pompa_calore, 5, 3.5f);
+    Qgn_out_Mese = {};
+    Qgn_out_Mese[1] = 3600;
+    QTemporaryDir cartella;
+    ambiente.cartella = cartella.path();
+    CalcolaPDCBin();
+    EXPECT_FALSE(QFile::exists(cartella.filePath(QStringLiteral("pompaCalore.csv"))));
+    ambiente.impostazioni.ModalitaDebug = -1;
+    CalcolaPDCBin();
+    QFile file(cartella.filePath(QStringLiteral("pompaCalore.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(testo.startsWith(QStringLiteral("Hmese\r\n4.00000;")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("\r\n-5 [°C];")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("Fattore_rid_tempo_UTA_potenza_collegamento_PDC\r\n")));
 }
 
 TEST_F(PompaCalore, LargeCapacityCoversTheLoadInsideTheOperatingLimits)
