@@ -36,7 +36,8 @@ struct FreddoPompeCalore {
     // Filled by other steps for the cooling balance: the heating balance's whole-month gains, heat
     // transfer and sky radiation, the solar gains, the heat capacity and a_H of each zone, the gains
     // and heat transfer of the cooling days of the hot-water and renewables pass, the air-handling
-    // unit's heating coil.
+    // unit's heating coil. Q_gn_C and Q_ht_C reach the first balance as the previous pass left them;
+    // like the rest of this group they are zero at the start of every building run.
     MesiZone Q_gn_mese_intero{}, Q_ls_convenzionale{}, Q_r_zona_convenzionale{}, Q_r_znr_convenzionale{};
     MesiZone Q_sol_op_mese{}, Q_sol_w_raffrescamento{}, Q_gn_C{}, Q_ht_C{}, Q_ht_C_tr{};
     PerZona Cm{}, a_H{};

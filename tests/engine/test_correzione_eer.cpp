@@ -64,6 +64,19 @@ TEST_F(CorrezioneEER, TablesRunDownWithOutdoorTemperatureAndUpWithMachineSide)
                 righe_scritte += scritta;
             }
             EXPECT_EQ(righe_scritte, tipo == 0 ? 8 : tipo == 2 ? 7 : 5) << tipo << " " << carico;
+            // Down each column the coefficient never rises (row 50 of kind 0 repeats row 45).
+            for (int c = 0; c <= 22; ++c) {
+                float sopra = 10;
+                for (int r = 0; r <= 50; ++r) {
+                    const float v = t[std::size_t(r)][std::size_t(c)];
+                    if (v == 0)
+                        continue;
+                    if (!(tipo == 0 && carico == 2 && r >= 45)) {
+                        EXPECT_LE(v, sopra) << tipo << " " << carico << " row " << r << " col " << c;
+                    }
+                    sopra = v;
+                }
+            }
         }
 }
 
