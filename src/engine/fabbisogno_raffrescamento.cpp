@@ -19,31 +19,31 @@ float Giorni(int m) { return float(GGme_acs[m]); }
 
 float TemperaturaEsterna(int m) { return DatiProgetto.DatiClimatici.temperature_esterne[std::size_t(m)]; }
 
-// Glazed area of a zone toward outside air.
-float AreaVetrata(int z)
+// Glazed area of each zone toward outside air, from one walk over the placed structures.
+PerZona AreeVetrate()
 {
-    float a = 0;
+    PerZona aree{};
     for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        if (!SlotUsato(st.usato) || st.zona_termica != z || st.adiacenza != 1)
+        if (st.adiacenza != 1 || st.zona_termica < 1 || st.zona_termica > MaxZoneCalcolo || !SlotUsato(st.usato))
             continue;
         if (st.struttura_tipo < 1 || st.struttura_tipo > MaxStruttureEdilizieTipo)
             continue;
         if (StruttureEdilizieTipo[std::size_t(st.struttura_tipo)].tipos.trimmed() == QLatin1String("V"))
-            a += st.superficie;
+            aree[std::size_t(st.zona_termica)] += st.superficie;
     }
-    return a;
+    return aree;
 }
 
-// Utilisation parameter of the cooling balance; false (nothing computed) when the zone has no
-// heat transfer.
-bool ParametroUtilizzo(int z, float &a)
+// Utilisation parameter of the cooling balance for a zone with glazed area `Aw`; false (nothing
+// computed) when the zone has no heat transfer.
+bool ParametroUtilizzo(int z, float Aw, float &a)
 {
     const float H = H_tr_adj_tot[z] + H_ve_adj[z];
     if (!(H > 0))
         return false;
     const float Af = ZoneTermiche[std::size_t(z)].superfice_utile;
-    a = Af > 0 ? Cm[z] / 3.6f / H / 17 + 8.1f - 13 * AreaVetrata(z) / Af : 0;
+    a = Af > 0 ? Cm[z] / 3.6f / H / 17 + 8.1f - 13 * Aw / Af : 0;
     a = std::max(a, 0.0f);
     return true;
 }
@@ -148,6 +148,7 @@ void CalcolaFabbisognoRaffrescamento()
     Q_C_mese = {};
     Q_C_tot = {};
     f.Q_C_edificio_mese = {};
+    const PerZona aree = AreeVetrate();
     float a = 0;
     for (int z = 1; z <= MaxZoneCalcolo; ++z) {
         if (!ZonaInUso(z))
@@ -160,7 +161,7 @@ void CalcolaFabbisognoRaffrescamento()
                 gamma_C_mese[m][z] = std::max((Qh_int_c_mese[m][z] + Qh_sol_c_mese[m][z]) / L, 0.0f);
                 if (f.Q_ht_C[m][z] != 0)
                     f.gamma_C_bilancio[m][z] = std::max(f.Q_gn_C[m][z] / f.Q_ht_C[m][z], 0.0f);
-                if (ParametroUtilizzo(z, a))
+                if (ParametroUtilizzo(z, aree[std::size_t(z)], a))
                     f.a_C[z] = a;
                 FattoreUtilizzo(gamma_C_mese[m][z], a, eta_C_ls_mese[m][z]);
                 FattoreUtilizzo(f.gamma_C_bilancio[m][z], a, f.eta_C_bilancio[m][z]);
@@ -245,11 +246,12 @@ void CalcolaBilancioRaffrescamento()
     Q_C_tot = {};
     f.Q_C_edificio_mese = {};
     f.Q_C_edificio_mese_impianto = {};
+    const PerZona aree = AreeVetrate();
     float a = 0;
     for (int z = 1; z <= MaxZoneCalcolo; ++z) {
         if (!ZonaInUso(z))
             continue;
-        if (ParametroUtilizzo(z, a))
+        if (ParametroUtilizzo(z, aree[std::size_t(z)], a))
             f.a_C[z] = a;
         for (int m = 1; m <= MesiAnno; ++m) {
             const float Qgn = f.Q_gn_C[m][z], Qht = f.Q_ht_C[m][z];
