@@ -26,6 +26,7 @@ void AzzeraRisultati()
     s.indici = {};
     s.rinnovabili = {};
     s.fabbisogno = {};
+    s.freddo_pdc = {};
     AzzeraRisultatiACS();
     AzzeraGrandezzeTraPassi();
 }

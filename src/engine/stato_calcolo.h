@@ -204,6 +204,8 @@ struct GrandezzeTraPassi {
     bool operator==(const GrandezzeTraPassi &) const = default;
 };
 
+#include "engine/stato_freddo_pdc.h"
+
 struct StatoCalcolo {
     // Driver.
     int CalcoloRiferimentoInCorso = 0;
@@ -238,6 +240,7 @@ struct StatoCalcolo {
     BilancioVettori vettori;
     GrandezzeTraPassi tra_passi;
     ApportiFabbisogno fabbisogno;
+    FreddoPompeCalore freddo_pdc;
 
     bool operator==(const StatoCalcolo &) const = default;
 };

@@ -1,0 +1,392 @@
+// Cooling need of the zones by the monthly balance in cooling mode (UNI/TS 11300-1), and the heating
+// and cooling seasons of each zone.
+#include "engine/freddo_pdc.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/freddo_pdc_sviluppatore.h"
+#include "engine/passi_calcolo.h"
+#include "model/calcoli.h"
+#include "model/progetto.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool ZonaInUso(int z) { return SlotUsato(ZoneTermiche[std::size_t(z)].usato); }
+
+float Giorni(int m) { return float(GGme_acs[m]); }
+
+float TemperaturaEsterna(int m) { return DatiProgetto.DatiClimatici.temperature_esterne[std::size_t(m)]; }
+
+// Glazed area of each zone toward outside air, from one walk over the placed structures.
+PerZona AreeVetrate()
+{
+    PerZona aree{};
+    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        if (st.adiacenza != 1 || st.zona_termica < 1 || st.zona_termica > MaxZoneCalcolo || !SlotUsato(st.usato))
+            continue;
+        if (st.struttura_tipo < 1 || st.struttura_tipo > MaxStruttureEdilizieTipo)
+            continue;
+        if (StruttureEdilizieTipo[std::size_t(st.struttura_tipo)].tipos.trimmed() == QLatin1String("V"))
+            aree[std::size_t(st.zona_termica)] += st.superficie;
+    }
+    return aree;
+}
+
+// Utilisation parameter of the cooling balance for a zone with glazed area `Aw`; false (nothing
+// computed) when the zone has no heat transfer.
+bool ParametroUtilizzo(int z, float Aw, float &a)
+{
+    const float H = H_tr_adj_tot[z] + H_ve_adj[z];
+    if (!(H > 0))
+        return false;
+    const float Af = ZoneTermiche[std::size_t(z)].superfice_utile;
+    a = Af > 0 ? Cm[z] / 3.6f / H / 17 + 8.1f - 13 * Aw / Af : 0;
+    a = std::max(a, 0.0f);
+    return true;
+}
+
+// Utilisation factor of the heat losses for the gain-loss ratio `g`; false when it cannot be
+// computed (the value is then left as it was).
+bool FattoreUtilizzo(float g, float a, float &eta)
+{
+    double v = 0;
+    if (g == 1 && a + 1 != 0) {
+        v = double(a) / (double(a) + 1);
+    } else if (g <= 0) {
+        v = 1;
+    } else {
+        const double den = 1 - std::pow(double(g), -(double(a) + 1));
+        if (den == 0 || !std::isfinite(den))
+            return false;
+        v = (1 - std::pow(double(g), -double(a))) / den;
+        if (!std::isfinite(v))
+            return false;
+    }
+    eta = std::clamp(float(v), 0.0f, 1.0f);
+    return true;
+}
+
+// Effective outdoor temperature of a partial month at the end of a season (`giorni` days from its
+// start), or at its start (the last 15 days of the month).
+float TemperaturaFineStagione(int m, float giorni_prima, float giorni)
+{
+    return InterpolaLineare(TemperaturaEsterna(m - 1), -giorni_prima, TemperaturaEsterna(m), Giorni(m), giorni);
+}
+float TemperaturaInizioStagione(int m)
+{
+    return InterpolaLineare(TemperaturaEsterna(m + 1), -Giorni(m + 1), TemperaturaEsterna(m), Giorni(m), Giorni(m) - 15);
+}
+
+// Fraction of month m in the season for the monthly ratio r (months 0 and 13 wrap round) and the limit.
+float FrazioneStagione(const std::array<float, 14> &r, int m, float limite)
+{
+    const float s = (r[std::size_t(m - 1)] + r[std::size_t(m)]) / 2;
+    const float e = (r[std::size_t(m)] + r[std::size_t(m + 1)]) / 2;
+    const float lo = std::min(s, e), hi = std::max(s, e), rm = r[std::size_t(m)];
+    float f = 0;
+    if (limite > hi)
+        f = 1;
+    else if (limite < lo)
+        f = 0;
+    else if (rm <= limite)
+        f = hi != rm ? 0.5f + 0.5f * (limite - rm) / (hi - rm) : 0;
+    else
+        f = rm != lo ? 0.5f * (limite - lo) / (rm - lo) : 0;
+    return std::clamp(f, 0.0f, 1.0f);
+}
+
+} // namespace
+
+void CalcolaFabbisognoRaffrescamento()
+{
+    TracciaPasso("CalcolaFabbisognoRaffrescamento");
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    const QString categoria = DatiProgetto.categoria.trimmed();
+    f.theta_int_set_C = 26;
+    if (categoria == QLatin1String("E.6(1)"))
+        f.theta_int_set_C = 28;
+    else if (categoria == QLatin1String("E.6(2)"))
+        f.theta_int_set_C = 24;
+    CalcolaTemperatureEsterneRaffrescamento();
+    CalcolaDispersioniRaffrescamento();
+
+    // Internal gains of the cooling days.
+    f.Q_C_edificio_mese = {};
+    Qh_int_c_mese = {};
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        if (!ZonaInUso(z))
+            continue;
+        const float Af = ZoneTermiche[std::size_t(z)].superfice_utile;
+        float phi = 0;
+        if (categoria == QLatin1String("E.1(1) collegi, case di pena, conventi e caserme") ||
+            categoria == QLatin1String("E.1(1) esclusi collegi, case di pena, conventi e caserme") || categoria == QLatin1String("E.1(2)"))
+            phi = Af <= 120 ? 7.987f * Af - 0.0353f * Af * Af : 450;
+        else if (categoria == QLatin1String("E.1(3)") || categoria == QLatin1String("E.2") || categoria == QLatin1String("E.8"))
+            phi = 6 * Af;
+        else if (categoria == QLatin1String("E.3") || categoria == QLatin1String("E.4(1)") || categoria == QLatin1String("E.4(2)") ||
+                 categoria == QLatin1String("E.5"))
+            phi = 8 * Af;
+        else if (categoria == QLatin1String("E.4(3)") || categoria == QLatin1String("E.6(1)"))
+            phi = 10 * Af;
+        else if (categoria == QLatin1String("E.6(2)"))
+            phi = 5 * Af;
+        else if (categoria == QLatin1String("E.6(3)") || categoria == QLatin1String("E.7"))
+            phi = 4 * Af;
+        for (int m = 1; m <= MesiAnno; ++m)
+            if (GGme_raffrescamento[m][z] > 0)
+                Qh_int_c_mese[m][z] = phi * 24 * GGme_raffrescamento[m][z] * 0.0036f;
+    }
+
+    // First balance, on the gains and heat transfer of the previous pass.
+    gamma_C_mese = {};
+    eta_C_ls_mese = {};
+    f.gamma_C_bilancio = {};
+    f.eta_C_bilancio = {};
+    Q_C_mese = {};
+    Q_C_tot = {};
+    f.Q_C_edificio_mese = {};
+    const PerZona aree = AreeVetrate();
+    float a = 0;
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        if (!ZonaInUso(z))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            if (!(GGme_raffrescamento[m][z] > 0))
+                continue;
+            const float L = Qc_tr_mese[m][z] + Qc_ve_mese[m][z];
+            if (L != 0) {
+                gamma_C_mese[m][z] = std::max((Qh_int_c_mese[m][z] + Qh_sol_c_mese[m][z]) / L, 0.0f);
+                if (f.Q_ht_C[m][z] != 0)
+                    f.gamma_C_bilancio[m][z] = std::max(f.Q_gn_C[m][z] / f.Q_ht_C[m][z], 0.0f);
+                if (ParametroUtilizzo(z, aree[std::size_t(z)], a))
+                    f.a_C[z] = a;
+                FattoreUtilizzo(gamma_C_mese[m][z], a, eta_C_ls_mese[m][z]);
+                FattoreUtilizzo(f.gamma_C_bilancio[m][z], a, f.eta_C_bilancio[m][z]);
+            }
+            Q_C_mese[m][z] = Qh_int_c_mese[m][z] + Qh_sol_c_mese[m][z] - L * eta_C_ls_mese[m][z];
+            Q_C_tot[z] += Q_C_mese[m][z];
+            f.Q_C_edificio_mese[m] += Q_C_mese[m][z];
+            f.eta_C_bilancio[m][z] = eta_C_ls_mese[m][z];
+            gamma_C_mese[m][z] = f.gamma_C_bilancio[m][z];
+        }
+    }
+    Qh_int_c_tot = {};
+    Qh_sol_c_tot = {};
+    for (int z = 1; z <= MaxZoneCalcolo; ++z)
+        for (int m = 1; m <= MesiAnno; ++m)
+            if (GGme_raffrescamento[m][z] > 0) {
+                Qh_int_c_tot[z] += Qh_int_c_mese[m][z];
+                Qh_sol_c_tot[z] += Qh_sol_c_mese[m][z];
+            }
+    f.Q_sol_w_raffrescamento = {};
+}
+
+void CalcolaTemperatureEsterneRaffrescamento()
+{
+    TracciaPasso("CalcolaTemperatureEsterneRaffrescamento");
+    temperature_esterne_effettive_rafrescamento = {};
+    for (int m = 1; m <= MesiAnno; ++m) {
+        const float G = GGme_raffrescamento[m][1];
+        if (G == 0)
+            continue;
+        if (G == Giorni(m))
+            temperature_esterne_effettive_rafrescamento[m] = TemperaturaEsterna(m);
+        else if (m == 9 || m == 10)
+            temperature_esterne_effettive_rafrescamento[m] = TemperaturaFineStagione(m, GGme_raffrescamento[m - 1][1], G);
+        else if (m >= 4 && m <= 6)
+            temperature_esterne_effettive_rafrescamento[m] = TemperaturaInizioStagione(m);
+    }
+}
+
+void CalcolaDispersioniRaffrescamento()
+{
+    TracciaPasso("CalcolaDispersioniRaffrescamento");
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    Qc_tr_mese = {};
+    Qc_ve_mese = {};
+    f.Qc_tr_mese_intero = {};
+    f.Qc_ve_mese_intero = {};
+    Qc_tr_tot = {};
+    Qc_ve_tot = {};
+    f.Q_ht_C_mese_intero = {};
+    f.Q_ht_C_tr_mese_intero = {};
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        if (!ZonaInUso(z))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float delta = f.theta_int_set_C - TemperaturaEsterna(m);
+            const float G = GGme_raffrescamento[m][z];
+            Qc_tr_mese[m][z] = delta * H_tr_adj_tot[z] * G * 0.0864f;
+            f.Qc_tr_mese_intero[m][z] = delta * H_tr_adj_tot[z] * Giorni(m) * 0.0864f;
+            Qc_ve_mese[m][z] = delta * H_ve_adj[z] * G * 0.0864f;
+            f.Qc_ve_mese_intero[m][z] = delta * H_ve_adj[z] * Giorni(m) * 0.0864f;
+            if (G > 0)
+                f.Qc_tr_netto[m][z] = Qc_tr_mese[m][z] - Q_sol_op_raffrescamento[m][z];
+            Qc_tr_tot[z] += Qc_tr_mese[m][z];
+            Qc_ve_tot[z] += Qc_ve_mese[m][z];
+            const float cielo_sole = Q_r_zona_convenzionale[m][z] + Q_r_znr_convenzionale[m][z] - Q_sol_op_mese[m][z];
+            f.Q_ht_C_mese_intero[m][z] = f.Qc_ve_mese_intero[m][z] + f.Qc_tr_mese_intero[m][z] + cielo_sole;
+            f.Q_ht_C_tr_mese_intero[m][z] = f.Qc_tr_mese_intero[m][z] + cielo_sole;
+        }
+    }
+    if (FileSviluppatoreAttivi())
+        ScriviRisultatiRaffrescamento();
+}
+
+void CalcolaBilancioRaffrescamento()
+{
+    TracciaPasso("CalcolaBilancioRaffrescamento");
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    f.gamma_C_bilancio = {};
+    f.eta_C_bilancio = {};
+    f.Q_C_impianto = {};
+    Q_C_tot = {};
+    f.Q_C_edificio_mese = {};
+    f.Q_C_edificio_mese_impianto = {};
+    const PerZona aree = AreeVetrate();
+    float a = 0;
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        if (!ZonaInUso(z))
+            continue;
+        if (ParametroUtilizzo(z, aree[std::size_t(z)], a))
+            f.a_C[z] = a;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float Qgn = f.Q_gn_C[m][z], Qht = f.Q_ht_C[m][z];
+            if (Qht != 0)
+                f.gamma_C_bilancio[m][z] = Qgn / Qht;
+            FattoreUtilizzo(f.gamma_C_bilancio[m][z], a, f.eta_C_bilancio[m][z]);
+            eta_C_ls_mese[m][z] = f.eta_C_bilancio[m][z];
+            gamma_C_mese[m][z] = f.gamma_C_bilancio[m][z];
+            Q_C_mese[m][z] = Qgn - eta_C_ls_mese[m][z] * Qht;
+            if (VentilazioneMeccanicaPresente != 0) {
+                // The plant serves the need without the ventilation losses, which the unit handles.
+                float g = 0, eta = 0;
+                if (f.Q_ht_C_tr[m][z] != 0)
+                    g = Qgn / f.Q_ht_C_tr[m][z];
+                FattoreUtilizzo(g, a, eta);
+                f.Q_C_impianto[m][z] = Qgn - eta * f.Q_ht_C_tr[m][z];
+            } else {
+                f.Q_C_impianto[m][z] = Q_C_mese[m][z];
+            }
+            Q_C_tot[z] += Q_C_mese[m][z];
+            f.Q_C_edificio_mese[m] += Q_C_mese[m][z];
+            f.Q_C_edificio_mese_impianto[m] += f.Q_C_impianto[m][z];
+        }
+    }
+    for (int z = 1; z <= MaxZoneCalcolo; ++z)
+        for (int m = 1; m <= MesiAnno; ++m)
+            if (!(GGme_raffrescamento[m][z] > 0)) {
+                f.eta_C_bilancio[m][z] = 0;
+                eta_C_ls_mese[m][z] = 0;
+            }
+    CalcolaStagioniZona();
+}
+
+void CalcolaStagioniZona()
+{
+    TracciaPasso("CalcolaStagioniZona");
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    GGme_raffrescamento = {};
+    f.temperature_esterne_effettive_zona = {};
+    f.rapporto_H_mese = {};
+    f.rapporto_C_mese = {};
+    f.FH_zona = {};
+    f.FC_zona = {};
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        if (!ZonaInUso(z))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float Qgn = Q_gn_mese_intero[m][z], Qht = Q_ls_convenzionale[m][z];
+            if (Qht != 0)
+                f.rapporto_H_mese[m][z] = Qgn / Qht;
+            if (Qgn != 0)
+                f.rapporto_C_mese[m][z] = f.Q_ht_C_mese_intero[m][z] / Qgn;
+        }
+        for (int m = 2; m <= MesiAnno; ++m)
+            for (MesiZone *serie : {&f.rapporto_H_mese, &f.gamma_C_bilancio, &gamma_C_mese, &f.rapporto_C_mese})
+                if ((*serie)[m][z] < 0)
+                    (*serie)[m][z] = (*serie)[m - 1][z];
+
+        const float aH = a_H[z], aC = f.a_C[z];
+        const float limite_H = aH != 0 ? (aH + 1) / aH : 0;
+        const float limite_C = aC != 0 ? (aC + 1) / aC : 0;
+        std::array<float, 14> rH{}, rC{};
+        for (int m = 1; m <= MesiAnno; ++m) {
+            rH[std::size_t(m)] = f.rapporto_H_mese[m][z];
+            rC[std::size_t(m)] = f.rapporto_C_mese[m][z];
+        }
+        rH[0] = rH[12];
+        rH[13] = rH[1];
+        rC[0] = rC[12];
+        rC[13] = rC[1];
+        for (int m = 1; m <= MesiAnno; ++m) {
+            f.FH_zona[m][z] = FrazioneStagione(rH, m, limite_H);
+            f.FC_zona[m][z] = FrazioneStagione(rC, m, limite_C);
+            f.giorni_riscaldamento_zona[m][z] = Giorni(m) * f.FH_zona[m][z];
+            f.giorni_riscaldamento_zona_interi[m][z] = std::floor(f.giorni_riscaldamento_zona[m][z]);
+            GGme_zona[m][z] = std::min(f.giorni_riscaldamento_zona_interi[m][z], float(GGme[m]));
+            GGme_raffrescamento[m][z] = std::floor(Giorni(m) * f.FC_zona[m][z]);
+        }
+
+        MesiZone &t = f.temperature_esterne_effettive_zona;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float g = float(GGme[m]);
+            if (!(g > 0))
+                continue;
+            if (g == Giorni(m))
+                t[m][z] = TemperaturaEsterna(m);
+            else if (m == 3 || m == 4)
+                t[m][z] = TemperaturaFineStagione(m, float(GGme[m - 1]), g);
+            else if (m == 10 || m == 11)
+                t[m][z] = TemperaturaInizioStagione(m);
+        }
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float G = GGme_raffrescamento[m][z];
+            if (!(G > 0))
+                continue;
+            if (G == Giorni(m))
+                t[m][z] = TemperaturaEsterna(m);
+            else if (m == 9 || m == 10)
+                t[m][z] = TemperaturaFineStagione(m, GGme_raffrescamento[m - 1][z], G);
+            else if (m >= 4 && m <= 6)
+                t[m][z] = TemperaturaInizioStagione(m);
+        }
+    }
+
+    // Cooling days of the building beyond its heating days, and the first and last cooling day.
+    std::array<float, 13> massimo_C{};
+    for (int m = 1; m <= MesiAnno; ++m) {
+        float maxC = -1000, maxH = -1000;
+        for (int z = 1; z <= MaxZoneCalcolo; ++z)
+            if (ZonaInUso(z)) {
+                maxC = std::max(maxC, GGme_raffrescamento[m][z]);
+                maxH = std::max(maxH, GGme_zona[m][z]);
+            }
+        f.GG_raffrescamento_edificio[m] = std::max(maxC - maxH, 0.0f);
+        massimo_C[std::size_t(m)] = std::max(maxC, 0.0f);
+    }
+    // The days are those of a year of 365, as the monthly calendar counts them.
+    f.primo_giorno_raffrescamento = {};
+    f.ultimo_giorno_raffrescamento = {};
+    for (int m = 1; m <= MesiAnno; ++m)
+        if (massimo_C[std::size_t(m)] > 0) {
+            const int giorni = GGme_acs[m];
+            if (!f.primo_giorno_raffrescamento.isValid())
+                f.primo_giorno_raffrescamento = QDate(2009, m, giorni - int(massimo_C[std::size_t(m)]) + 1);
+            f.ultimo_giorno_raffrescamento = QDate(2009, m, int(massimo_C[std::size_t(m)]));
+        }
+
+    if (VentilazioneMeccanicaPresente != 0) {
+        StagioneRiscaldamento &st = Stato().stagione;
+        if (RipetizioneInCorso == 0) {
+            st.GGme_zona_salvati = GGme_zona;
+            st.GGme_raffrescamento_salvati = GGme_raffrescamento;
+        } else {
+            GGme_zona = st.GGme_zona_salvati;
+            GGme_raffrescamento = st.GGme_raffrescamento_salvati;
+        }
+    }
+}

@@ -1,0 +1,65 @@
+// Cooling need and generation, and the heat pumps by bins: the steps the passes call by name, and the
+// global names of their results.
+#pragma once
+
+#include "engine/stato_calcolo.h"
+#include "engine/stato_fabbisogno.h"
+
+// Cooling need: set-point, effective temperatures and heat transfer of the cooling days, internal gains
+// and the first balance (called by the hot-water and renewables pass).
+void CalcolaFabbisognoRaffrescamento();
+void CalcolaTemperatureEsterneRaffrescamento();
+void CalcolaDispersioniRaffrescamento();
+// Final balance of the pass, then the zone seasons (CalcolaBilancioRaffrescamento is in passi_calcolo.h).
+void CalcolaStagioniZona();
+
+// Cooling generation of the zones' plants (services pass).
+void CalcolaRaffrescamento();
+
+// Heat pumps by bins. The services pass clears their results, then, for a heat-pump generator, runs
+// CalcolaPDCBin and CorreggiPrestazioniPDC; the hot-water generation runs CalcolaPDCBinACS first.
+void AzzeraRisultatiPDC();
+void CalcolaPDCBin();
+void CalcolaPDCBinACS();
+void PreparaDatiRaffrescamentoPDC();
+void CorreggiPrestazioniPDC();
+// After the project window has taken a new nominal power into `resa` (`miglioramenti_resa`): loads the
+// default grid when the heat pump's grid holds no positive capacity or COP. True when it did, so the
+// window shows the new grid and redraws its EER chart.
+bool CaricaPrestazioniPDCPredefinite();
+bool CaricaPrestazioniPDCInterventoPredefinite();
+
+// Inputs that other steps fill (per zone and month over the calendar days unless said otherwise).
+// The heating balance's whole-month gains and heat transfer, radiation to the sky, opaque solar gains,
+// heat capacity and a_H are the heating need's (engine/stato_fabbisogno.h).
+// Glazed solar gains of the cooling days.
+extern MesiZone &Q_sol_w_raffrescamento;
+// Hot-water and renewables pass: gains, heat transfer and heat transfer without ventilation of the
+// cooling days.
+extern MesiZone &Q_gn_C, &Q_ht_C, &Q_ht_C_tr;
+// Air-handling unit: heat of its coil, supplied by the heating generator, MJ per month.
+extern SerieMesi &fabbisogno_UTA_riscaldamento;
+
+// Cooling need and seasons.
+extern float &theta_int_set_C;
+extern MesiZone &Qc_tr_mese_intero, &Qc_ve_mese_intero, &Qc_tr_netto, &Q_ht_C_mese_intero, &Q_ht_C_tr_mese_intero;
+extern MesiZone &gamma_C_bilancio, &eta_C_bilancio, &Q_C_impianto, &FC_zona, &FH_zona, &rapporto_H_mese, &rapporto_C_mese;
+extern MesiZone &giorni_riscaldamento_zona, &giorni_riscaldamento_zona_interi, &temperature_esterne_effettive_zona;
+extern PerZona &a_C;
+extern SerieMesi &Q_C_edificio_mese, &Q_C_edificio_mese_impianto, &GG_raffrescamento_edificio;
+
+// Global names of these results.
+extern PerZona &eta_e_C, &eta_rg_C, &QC_r_zona_tot;
+extern MesiZone &QC_l_e_k_zona, &QC_l_rg_k_zona, &QC_r_zona, &Qmax_zona, &Qv_raff_zona, &Fk_zona;
+extern MesiZone &EER_zona, &eta1_zona, &etaMM_zona, &Qe_l_zona, &QC_P_zona;
+extern SerieMesi &QC_l_e_k, &QC_l_rg_k, &QC_r, &Qmax, &Qe_l, &QC_P, &Ene_ele_raff_zone;
+extern SerieMesi &Q_PDC_soddisfatto, &Q_PDC_integrazione, &E_PDC_ingresso, &E_PDC_primaria, &COP_medio_mensile_PDC;
+extern SerieMesi &energia_ambiente_PDC;
+extern float &E_PDC_ingresso_totale, &E_PDC_primaria_totale;
+extern int &DatiPDCInsufficienti;
+extern SerieMesi &Q_PDC_ACS_soddisfatto, &Q_PDC_ACS_integrazione, &E_PDC_ACS_ingresso, &E_PDC_ACS_primaria;
+extern SerieMesi &COP_medio_mensile_PDC_ACS;
+extern QDate &primo_giorno_raffrescamento, &ultimo_giorno_raffrescamento;
+
+// True when a thermal zone in use has a cooling plant, or else the heating heat pump also cools.
+bool VerificaImpiantoRaffrescamento();

@@ -1,0 +1,134 @@
+// Cooling generation of the zones' plants (UNI/TS 11300-3): emission and regulation losses, load
+// factor of the machine, EER at that load corrected by eta1..eta7, electricity and primary energy.
+#include "engine/freddo_pdc.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/freddo_pdc_sviluppatore.h"
+#include "engine/correzione_eer.h"
+#include "model/progetto.h"
+
+namespace {
+
+bool ZonaInUso(int z) { return SlotUsato(ZoneTermiche[std::size_t(z)].usato); }
+
+DatiInstallazioneEER InstallazioneEER(const RaffrescamentoZona &r)
+{
+    return {r.ComboVelocitaVentilatore, r.ComboFattoreSporcamento, r.lunghezza_equivalente, r.percentuale_portata_nominale_interna,
+            r.percentuale_portata_nominale_esterna, r.percentuale_portata_acqua, r.percentuale_portata_glicole,
+            r.differenza_temperatura_riferimento, r.valvola_press_term};
+}
+
+// EER at the ten loads: the declared four, and the lighter loads derived from the 25 % value.
+std::array<float, 11> EERZona(const RaffrescamentoZona &r)
+{
+    std::array<float, 11> eer{0, r.EER1, r.EER2, r.EER3, r.EER4};
+    const int tipo = r.ComboTipologiaSistema;
+    if (tipo >= 0 && tipo <= 3) {
+        static constexpr std::array<float, 6> espansione{0.94f, 0.85f, 0.73f, 0.50f, 0.26f, 0.14f};
+        static constexpr std::array<float, 6> idronici{0.96f, 0.94f, 0.87f, 0.71f, 0.46f, 0.29f};
+        const auto &k = tipo <= 1 ? espansione : idronici;
+        for (int i = 5; i <= 10; ++i)
+            eer[std::size_t(i)] = r.EER4 * k[std::size_t(i - 5)];
+    }
+    return eer;
+}
+
+} // namespace
+
+bool VerificaImpiantoRaffrescamento()
+{
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        if (ZonaInUso(z) && ZoneTermiche[std::size_t(z)].raffrescamento.impianto_installato == 1)
+            return true;
+    return DatiProgetto.dati11300.pompa_calore.CheckPDC_raffrescamento == 1;
+}
+
+void CalcolaRaffrescamento()
+{
+    TracciaPasso("CalcolaRaffrescamento");
+    ImpostaTabellaCorrezioneTemperature();
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    f.eta_e_C = f.eta_rg_C = {};
+    f.coefficienti_raffrescamento = {};
+    f.theta_wb_int = 0;
+    for (MesiZone *s : {&f.QC_l_e_k_zona, &f.QC_l_rg_k_zona, &f.QC_r_zona, &f.Qmax_zona, &f.Qv_raff_zona, &f.Fk_zona, &f.EER_zona,
+                        &f.eta1_zona, &f.etaMM_zona, &f.Qe_l_zona, &f.QC_P_zona})
+        *s = {};
+    for (PerZona *s : {&f.QC_r_zona_tot, &f.QC_l_e_k_zona_tot, &f.QC_l_rg_k_zona_tot, &f.Qmax_zona_tot, &f.Qv_raff_zona_tot,
+                       &f.Qe_l_zona_tot, &f.QC_P_zona_tot})
+        *s = {};
+    for (SerieMesi *s : {&f.QC_l_e_k, &f.QC_l_rg_k, &f.QC_r, &f.Qmax, &f.Qe_l, &f.QC_P, &f.Ene_ele_raff_zone})
+        *s = {};
+    Q_C_edificio_totale = 0;
+
+    const auto &te = DatiProgetto.DatiClimatici.temperature_esterne;
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        if (!ZonaInUso(z))
+            continue;
+        const RaffrescamentoZona &r = ZoneTermiche[std::size_t(z)].raffrescamento;
+        if (r.impianto_installato != 1)
+            continue;
+        const int terminali = r.ComboTipologiaTerminali;
+        f.eta_e_C[z] = (terminali == 0 || terminali == 5) ? 0.98f : (terminali >= 1 && terminali <= 4) ? 0.97f : 1.0f;
+        static constexpr std::array<float, 8> regolazione{0.84f, 0.90f, 0.93f, 0.95f, 0.97f, 0.94f, 0.96f, 0.98f};
+        const int rg = r.ComboTipologiaRegolazione;
+        f.eta_rg_C[z] = rg >= 0 && rg <= 7 ? regolazione[std::size_t(rg)] : 1.0f;
+        const int tipo = r.ComboTipologiaSistema;
+        const std::array<float, 8> eta = CoefficientiInstallazioneEER(tipo, InstallazioneEER(r));
+        f.coefficienti_raffrescamento[std::size_t(z)] = eta;
+        f.theta_wb_int = TemperaturaBulboUmido(r.temperatura_raffrescamento);
+        const float theta_m = TemperaturaLatoMacchinaEER(tipo, r.temperatura_raffrescamento);
+        const std::array<float, 11> eer = EERZona(r);
+
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float G = GGme_raffrescamento[m][z];
+            if (!(G > 0))
+                continue;
+            const float Q = Q_C_mese[m][z];
+            if (f.eta_e_C[z] > 0)
+                f.QC_l_e_k_zona[m][z] = (1 - f.eta_e_C[z]) * Q / f.eta_e_C[z];
+            if (f.eta_rg_C[z] > 0)
+                f.QC_l_rg_k_zona[m][z] = (Q + f.QC_l_e_k_zona[m][z]) * (1 - f.eta_rg_C[z]) / f.eta_rg_C[z];
+            f.QC_r_zona[m][z] = Q + f.QC_l_e_k_zona[m][z] + f.QC_l_rg_k_zona[m][z];
+            f.Qmax_zona[m][z] = G * r.PotenzaMacchinaFrigorifera * 24 * 3.6f;
+            if (f.Qmax_zona[m][z] > 0)
+                f.Fk_zona[m][z] = (f.Qv_raff_zona[m][z] + f.QC_r_zona[m][z]) / f.Qmax_zona[m][z];
+            const float F = 100 * f.Fk_zona[m][z];
+            f.EER_zona[m][z] = EERCaricoParziale(eer, F);
+            f.eta1_zona[m][z] = CoefficienteCorrezioneEER(tipo, te[std::size_t(m)], theta_m, F);
+            f.etaMM_zona[m][z] = f.eta1_zona[m][z] * eta[2] * eta[3] * eta[4] * eta[5] * eta[6] * eta[7] * f.EER_zona[m][z];
+            if (f.etaMM_zona[m][z] > 0)
+                f.Qe_l_zona[m][z] = (f.Qv_raff_zona[m][z] + f.QC_r_zona[m][z]) / f.etaMM_zona[m][z];
+            if (etasen > 0)
+                f.QC_P_zona[m][z] = f.Qe_l_zona[m][z] / etasen;
+
+            f.QC_l_e_k[m] += f.QC_l_e_k_zona[m][z];
+            f.QC_l_rg_k[m] += f.QC_l_rg_k_zona[m][z];
+            f.QC_r[m] += f.QC_r_zona[m][z];
+            f.Qmax[m] += f.Qmax_zona[m][z];
+            f.Qe_l[m] += f.Qe_l_zona[m][z];
+            f.QC_P[m] += f.QC_P_zona[m][z];
+            f.QC_l_e_k_zona_tot[z] += f.QC_l_e_k_zona[m][z];
+            f.QC_l_rg_k_zona_tot[z] += f.QC_l_rg_k_zona[m][z];
+            f.QC_r_zona_tot[z] += f.QC_r_zona[m][z];
+            f.Qmax_zona_tot[z] += f.Qmax_zona[m][z];
+            f.Qe_l_zona_tot[z] += f.Qe_l_zona[m][z];
+            f.QC_P_zona_tot[z] += f.QC_P_zona[m][z];
+        }
+    }
+
+    for (int m = 1; m <= MesiAnno; ++m)
+        if (GGme_raffrescamento[m][1] > 0)
+            Q_C_edificio_totale += f.Q_C_edificio_mese[m];
+    if (VerificaImpiantoRaffrescamento() && Q_C_edificio_totale == 0)
+        ElencoNote.Aggiungi(QStringLiteral("Fabbisogno energetico per il raffrescamento nullo. Controllare le esposizioni delle "
+                                           "superfici disperdenti e/o le loro aree equivalenti."));
+    for (int m = 1; m <= MesiAnno; ++m) {
+        for (int z = 1; z <= MaxZoneCalcolo; ++z)
+            if (ZonaInUso(z))
+                f.Ene_ele_raff_zone[m] += f.Qe_l_zona[m][z];
+        f.Ene_ele_raff_zone[0] += f.Ene_ele_raff_zone[m];
+    }
+    if (FileSviluppatoreAttivi())
+        ScriviRisultatiGenerazioneRaffrescamento();
+}

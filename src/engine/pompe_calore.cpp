@@ -1,0 +1,436 @@
+// Heat pumps by the monthly bin method (UNI/TS 11300-4): space heating, hot water, the cooling mode of
+// the heating heat pump, and the default grids loaded when a nominal power is entered.
+#include "engine/freddo_pdc.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/freddo_pdc_sviluppatore.h"
+#include "engine/correzione_eer.h"
+#include "model/calcoli.h"
+#include "model/progetto.h"
+#include "model/valori_predefiniti.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// What differs between the space-heating and the hot-water bin calculation.
+struct ParametriBin {
+    DatiPompaCalore griglia;           // working copy (a single declared row is doubled here)
+    int tipo = -1;                     // heat-pump type 0..3
+    float theta_des = 0;               // design flow temperature
+    SerieMesi giorni{};                // hours of the month = days x 24
+    SerieMesi carico{};                // heat asked of the heat pump, MJ (may be negative for hot water)
+    bool acqua_calda = false;          // weights by hours, Cc taken as 1, Cd on the DX types
+    float theta_i = 0;                 // indoor temperature for the degree-hours (space heating)
+};
+
+// A cell counts as declared when its capacity is positive.
+bool Dichiarata(const DatiPompaCalore &g, int i, int j) { return g.potenze_termiche_[std::size_t(i)][std::size_t(j)] > 0; }
+
+// Monthly statistics of the outdoor temperature (the same for both heat pumps).
+void CalcolaStatisticheTemperatura()
+{
+    const TipoDatiClimatici &c = DatiProgetto.DatiClimatici;
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    for (int m = 1; m <= MesiAnno; ++m)
+        f.Hmese[m] = c.irraggiamenti[std::size_t(m)][1] + c.irraggiamenti[std::size_t(m)][2];
+    const float d = c.temperature_esterne[1] - c.temprif;
+    const float delta = -0.502f - 0.15825f * d + 0.06375f * d * d - 0.16f * f.Hmese[1];
+    for (int m = 1; m <= MesiAnno; ++m) {
+        const float w = m == 1 ? 1.0f : (m == 2 || m == 12) ? 0.5f : 0.0f;
+        f.delta_sigma_max[m] = delta;
+        f.sigma_mese[m] = 0.16f * f.Hmese[m] + 1.8f + w * delta;
+    }
+}
+
+// Value of the grid quantity `q` (capacity or second-law efficiency) of column j at the design flow
+// temperature: interpolated between the bracketing hot-sink rows, or row 1 without a bracket.
+float ValoreAMandata(const GrigliaValoriPDC &q, const DatiPompaCalore &g, int ih, int j, float theta_des)
+{
+    if (ih == 0)
+        return q[1][std::size_t(j)];
+    return InterpolaLineare(q[std::size_t(ih)][std::size_t(j)], g.temperaturePozzoCaldo[std::size_t(ih)],
+                            q[std::size_t(ih + 1)][std::size_t(j)], g.temperaturePozzoCaldo[std::size_t(ih + 1)], theta_des);
+}
+
+int RigaMandata(const DatiPompaCalore &g, float theta_des)
+{
+    int ih = 0;
+    for (int i = 1; i <= 5; ++i)
+        if (g.temperaturePozzoCaldo[std::size_t(i)] <= theta_des && theta_des <= g.temperaturePozzoCaldo[std::size_t(i + 1)])
+            ih = i;
+    return ih;
+}
+
+template <int N> void CalcolaBin(CalcoloBinPDC<N> &r, ParametriBin &p, bool segnala_dati)
+{
+    DatiPompaCalore &g = p.griglia;
+    const FreddoPompeCalore &f = Stato().freddo_pdc;
+    const auto &te = DatiProgetto.DatiClimatici.temperature_esterne;
+    const auto tc = [&](int j) { return float(g.temperatureSorgenteFredda[std::size_t(j)]); };
+
+    // Extents of the declared grid.
+    int imin = 1000, imax = 0, jmin = 1000, jmax = 0;
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 8; ++j)
+            if (Dichiarata(g, i, j)) {
+                imin = std::min(imin, i);
+                imax = std::max(imax, i);
+                jmin = std::min(jmin, j);
+                jmax = std::max(jmax, j);
+            }
+    if (imin == 1 && imax == 1) {
+        g.temperaturePozzoCaldo[2] = g.temperaturePozzoCaldo[1];
+        g.potenze_termiche_[2] = g.potenze_termiche_[1];
+        g.COP_[2] = g.COP_[1];
+    }
+
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 8; ++j) {
+            const float th = g.temperaturePozzoCaldo[std::size_t(i)];
+            if (th - tc(j) != 0)
+                r.COP_max_griglia[std::size_t(i)][std::size_t(j)] = (th + 273.15f) / (th - tc(j));
+            if (th + 273.15f != 0)
+                r.rendimento_II_griglia[std::size_t(i)][std::size_t(j)] =
+                    g.COP_[std::size_t(i)][std::size_t(j)] * (th - tc(j)) / (th + 273.15f);
+        }
+
+    // Hours of each bin, renormalised to the month's hours.
+    for (int m = 1; m <= MesiAnno; ++m) {
+        const float sigma = f.sigma_mese[m];
+        const float ore_mese = p.giorni[m] * 24;
+        if (sigma == 0)
+            continue;
+        float somma = 0;
+        for (int b = 0; b < N; ++b) {
+            const float tb = float(TemperaturaPrimoBinPDC + b);
+            const float z = (tb - te[std::size_t(m)]) / sigma;
+            r.Kbin_mese[b][m] = std::exp(-0.5f * z * z) / (sigma * std::sqrt(2 * PiGreco));
+            r.ore_bin[b][m] = ore_mese * r.Kbin_mese[b][m];
+            if (r.ore_bin[b][m] < 0.015f * ore_mese)
+                r.ore_bin[b][m] = 0;
+            somma += r.ore_bin[b][m];
+        }
+        if (somma > 0)
+            for (int b = 0; b < N; ++b)
+                r.ore_bin[b][m] *= ore_mese / somma;
+    }
+
+    // Load of each bin: by degree-hours for space heating, by hours for hot water. A negative load
+    // (solar output above the need) is no load.
+    for (int m = 1; m <= MesiAnno; ++m) {
+        float D = 0;
+        for (int b = 0; b < N; ++b) {
+            const float tb = float(TemperaturaPrimoBinPDC + b);
+            r.gradi_ora_bin[b][m] = p.acqua_calda ? std::max(r.ore_bin[b][m], 0.0f)
+                                                  : std::max((p.theta_i - tb) * r.ore_bin[b][m], 0.0f);
+            D += r.gradi_ora_bin[b][m];
+        }
+        if (D <= 0)
+            continue;
+        for (int b = 0; b < N; ++b) {
+            const float tb = float(TemperaturaPrimoBinPDC + b);
+            float carico = p.carico[m] / 3.6f * r.gradi_ora_bin[b][m] / D;
+            if (p.acqua_calda)
+                carico = std::max(carico, 0.0f);
+            r.fabbisogno_bin[b][m] = carico;
+            if (g.TlimSorgFredda <= tb && tb <= g.TlimPozzoCaldo)
+                r.fabbisogno_bin_limiti[b][m] = carico;
+        }
+    }
+
+    // Warm end of the grid.
+    float Pmax = -1000, tc_max = -1000, eta_max = 0;
+    bool eta_max_trovato = false;
+    for (int i = std::max(imin, 1); i <= imax; ++i)
+        for (int j = jmin; j <= jmax; ++j)
+            if (g.temperaturePozzoCaldo[std::size_t(i)] >= p.theta_des)
+                Pmax = std::max(Pmax, g.potenze_termiche_[std::size_t(i)][std::size_t(j)]);
+    if (Pmax < 0)
+        for (int i = 1; i <= 6; ++i)
+            for (int j = 1; j <= 8; ++j)
+                Pmax = std::max(Pmax, g.potenze_termiche_[std::size_t(i)][std::size_t(j)]);
+    for (int j = jmin; j <= jmax; ++j)
+        tc_max = std::max(tc_max, tc(j));
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 8; ++j) {
+            const float e = r.rendimento_II_griglia[std::size_t(i)][std::size_t(j)];
+            if (!eta_max_trovato || e > eta_max)
+                eta_max = e;
+            eta_max_trovato = true;
+        }
+
+    const int ih = RigaMandata(g, p.theta_des);
+    GrigliaValoriPDC potenze{};
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 8; ++j)
+            potenze[std::size_t(i)][std::size_t(j)] = g.potenze_termiche_[std::size_t(i)][std::size_t(j)];
+
+    for (int m = 1; m <= MesiAnno; ++m) {
+        for (int b = 0; b < N; ++b) {
+            const float tb = float(TemperaturaPrimoBinPDC + b);
+            const bool partecipa = p.acqua_calda ? r.ore_bin[b][m] > 0 : r.gradi_ora_bin[b][m] > 0;
+            if (!partecipa)
+                continue;
+            // Capacity: bracket among the declared cold-source temperatures, then the design flow.
+            int jc = 0;
+            for (int i = std::max(imin, 1); i <= imax; ++i)
+                for (int j = jmin; j <= jmax - 1; ++j)
+                    if (Dichiarata(g, i, j) && Dichiarata(g, i, j + 1) && tc(j) <= tb && tb <= tc(j + 1))
+                        jc = j;
+            if (jc != 0) {
+                if (segnala_dati && (ih < imin || ih > imax) && p.tipo != 0)
+                    DatiPDCInsufficienti = -1;
+                const float Plo = ValoreAMandata(potenze, g, ih, jc, p.theta_des);
+                const float Phi = ValoreAMandata(potenze, g, ih, jc + 1, p.theta_des);
+                r.potenza_PDC_bin[b][m] = InterpolaLineare(Plo, tc(jc), Phi, tc(jc + 1), tb);
+            }
+            if (tb > tc_max)
+                r.potenza_PDC_bin[b][m] = Pmax;
+            const float q = r.ore_bin[b][m] > 0 ? r.fabbisogno_bin[b][m] / r.ore_bin[b][m] : 0;
+            if (r.potenza_PDC_bin[b][m] > 0 && r.fabbisogno_bin_limiti[b][m] > 0)
+                r.fattore_carico_bin[b][m] = q / r.potenza_PDC_bin[b][m];
+
+            // Second-law efficiency along row 1's declared points.
+            int je = 0;
+            for (int j = 1; j <= 7; ++j)
+                if (r.rendimento_II_griglia[1][std::size_t(j)] > 0 && r.rendimento_II_griglia[1][std::size_t(j + 1)] > 0 &&
+                    tc(j) <= tb && tb <= tc(j + 1))
+                    je = j;
+            if (je != 0) {
+                const float elo = ValoreAMandata(r.rendimento_II_griglia, g, ih, je, p.theta_des);
+                const float ehi = ValoreAMandata(r.rendimento_II_griglia, g, ih, je + 1, p.theta_des);
+                r.rendimento_II_bin[b][m] = InterpolaLineare(elo, tc(je), ehi, tc(je + 1), tb);
+            }
+            if (tb > tc_max)
+                r.rendimento_II_bin[b][m] = eta_max;
+
+            // The heat pump covers its load up to its capacity over the bin's hours; the rest is
+            // left to the back-up generator.
+            const float copribile = std::max(r.potenza_PDC_bin[b][m], 0.0f) * r.ore_bin[b][m];
+            r.fabbisogno_soddisfacibile_bin[b][m] = std::min(r.fabbisogno_bin_limiti[b][m], copribile);
+        }
+    }
+
+    const float Cc = p.acqua_calda ? 1.0f : g.FattoreCc;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        float cop_precedente = 0;
+        for (int b = 0; b < N; ++b) {
+            const float tb = float(TemperaturaPrimoBinPDC + b);
+            r.Q_soddisfatto[m] += r.fabbisogno_soddisfacibile_bin[b][m] * 3.6f;
+            if (r.fabbisogno_bin_limiti[b][m] <= 0)
+                continue;
+            if (tb < p.theta_des) {
+                r.COP_max_bin[b][m] = (p.theta_des + 273.15f) / (p.theta_des - tb);
+                r.COP_effettivo_bin[b][m] = r.COP_max_bin[b][m] * r.rendimento_II_bin[b][m];
+                const float CR = r.fattore_carico_bin[b][m];
+                const float eff = r.COP_effettivo_bin[b][m];
+                float cop = eff;
+                if (p.acqua_calda) {
+                    if (!(CR > g.CaricoMinimoDiModulazione))
+                        cop = (p.tipo == 0 || p.tipo == 1) ? eff * (1 - (1 - CR) * g.FattoreCd) : (CR != 0 ? eff : 0);
+                } else if (!(CR > g.CaricoMinimoDiModulazione || Cc == 1)) {
+                    if (p.tipo == 0 || p.tipo == 1) {
+                        cop = eff * (1 - Cc * (1 - CR));
+                    } else {
+                        const float den = Cc * CR + 1 - Cc;
+                        cop = den != 0 ? eff * CR / den : 0;
+                    }
+                }
+                r.COP_corretto_bin[b][m] = cop;
+            } else {
+                // At and above the design flow temperature the Carnot COP has no meaning: the bin
+                // keeps the COP of the warmest colder bin, so the COP runs on continuously.
+                r.COP_corretto_bin[b][m] = cop_precedente;
+            }
+            if (r.COP_corretto_bin[b][m] != 0) {
+                cop_precedente = r.COP_corretto_bin[b][m];
+                r.energia_ingresso_bin[b][m] = r.fabbisogno_soddisfacibile_bin[b][m] / r.COP_corretto_bin[b][m];
+                r.E_ingresso[m] += r.energia_ingresso_bin[b][m] * 3.6f;
+            }
+        }
+    }
+
+    const float fp = DatiProgetto.fp_n_ren_ele;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        if (r.E_ingresso[m] != 0)
+            r.COP_medio_mensile[m] = r.Q_soddisfatto[m] / r.E_ingresso[m];
+        if (fp > 0)
+            r.E_primaria[m] = r.E_ingresso[m] * fp;
+    }
+}
+
+} // namespace
+
+void AzzeraRisultatiPDC()
+{
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    f.pdc = {};
+    f.Hmese = {};
+    f.sigma_mese = {};
+    f.delta_sigma_max = {};
+    f.energia_ambiente_PDC = {};
+    f.E_PDC_primaria_totale = 0;
+    f.coefficienti_raffrescamento_PDC = {};
+    Fattore_rid_tempo_UTA_potenza_collegamento_combustione = {};
+    Fattore_rid_tempo_UTA_potenza_collegamento_PDC = {};
+}
+
+void CalcolaPDCBin()
+{
+    TracciaPasso("CalcolaPDCBin");
+    ImpostaTabellaCorrezioneTemperature();
+    PreparaDatiRaffrescamentoPDC();
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    for (int m = 1; m <= MesiAnno; ++m)
+        Qgn_out_Mese[m] += f.fabbisogno_UTA_riscaldamento[m];
+    f.pdc = {};
+    f.Hmese = f.delta_sigma_max = f.sigma_mese = f.energia_ambiente_PDC = {};
+    f.E_PDC_ingresso_totale = f.E_PDC_primaria_totale = 0;
+    DatiPDCInsufficienti = 0;
+
+    CalcolaStatisticheTemperatura();
+    ParametriBin p;
+    p.griglia = DatiProgetto.dati11300.pompa_calore;
+    p.tipo = DatiProgetto.dati11300.ComboTipologiaSistema;
+    p.theta_des = p.griglia.TempProgettoMandata;
+    p.theta_i = ZoneTermiche[1].temperatura_interna;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        p.giorni[m] = float(GGme[m]);
+        p.carico[m] = Qgn_out_Mese[m];
+    }
+    CalcolaBin(f.pdc, p, true);
+
+    for (int m = 1; m <= MesiAnno; ++m) {
+        f.pdc.Q_integrazione[m] = Qgn_out_Mese[m] - f.pdc.Q_soddisfatto[m];
+        f.E_PDC_primaria_totale += f.pdc.E_primaria[m];
+        if (Qgn_out_Mese[m] > 0) {
+            Fattore_rid_tempo_UTA_potenza_collegamento_combustione[m] = f.pdc.Q_soddisfatto[m] / Qgn_out_Mese[m];
+            Fattore_rid_tempo_UTA_potenza_collegamento_PDC[m] = 1 - Fattore_rid_tempo_UTA_potenza_collegamento_combustione[m];
+        }
+        f.energia_ambiente_PDC[m] = f.pdc.Q_soddisfatto[m] - f.pdc.E_ingresso[m];
+        f.E_PDC_ingresso_totale += f.pdc.E_ingresso[m];
+    }
+    if (FileSviluppatoreAttivi())
+        ScriviRisultatiPDC();
+}
+
+void CalcolaPDCBinACS()
+{
+    TracciaPasso("CalcolaPDCBinACS");
+    ImpostaTabellaCorrezioneTemperature();
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    f.pdc_acs = {};
+    f.Q_PDC_ACS_coperto = f.fabbisogno_ACS_distribuito = {};
+    DatiPDCInsufficienti = 0;
+
+    CalcolaStatisticheTemperatura();
+    ParametriBin p;
+    p.griglia = DatiProgetto.dati11300_ACS.pompa_calore;
+    p.tipo = DatiProgetto.dati11300_ACS.ComboTipologiaSistema;
+    p.theta_des = p.griglia.TempProgettoMandata;
+    p.acqua_calda = true;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        p.giorni[m] = float(GGme_acs[m]);
+        p.carico[m] = QW_gn_out[m] - Q_sol_out[m];
+    }
+    CalcolaBin(f.pdc_acs, p, false);
+
+    for (int m = 1; m <= MesiAnno; ++m) {
+        f.Q_PDC_ACS_coperto[m] = f.pdc_acs.Q_soddisfatto[m];
+        for (int b = 0; b < BinPDCACS; ++b)
+            f.fabbisogno_ACS_distribuito[m] += f.pdc_acs.fabbisogno_bin[b][m] * 3.6f;
+        // Solar output above the need leaves nothing to another generator.
+        f.pdc_acs.Q_integrazione[m] = std::max(QW_gn_out[m] - f.pdc_acs.Q_soddisfatto[m] - Q_sol_out[m], 0.0f);
+    }
+    if (FileSviluppatoreAttivi())
+        ScriviRisultatiPDCACS();
+}
+
+namespace {
+
+DatiInstallazioneEER InstallazioneEER(const DatiImpianto11300 &d)
+{
+    return {d.ComboVelocitaVentilatore, d.ComboFattoreSporcamento, d.lunghezza_equivalente,
+            d.percentuale_portata_nominale_interna, d.percentuale_portata_nominale_esterna, d.percentuale_portata_acqua,
+            d.percentuale_portata_glicole, d.differenza_temperatura_riferimento, d.valvola_press_term};
+}
+
+bool GrigliaVuota(const DatiPompaCalore &g)
+{
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 8; ++j)
+            if (g.potenze_termiche_[std::size_t(i)][std::size_t(j)] > 0 || g.COP_[std::size_t(i)][std::size_t(j)] > 0)
+                return false;
+    return true;
+}
+
+} // namespace
+
+void PreparaDatiRaffrescamentoPDC()
+{
+    DatiImpianto11300 &d = DatiProgetto.dati11300;
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    const int tipo = d.ComboTipologiaSistema;
+    if (tipo >= 0 && tipo <= 3) {
+        static constexpr std::array<float, 6> espansione{0.94f, 0.85f, 0.73f, 0.50f, 0.26f, 0.14f};
+        static constexpr std::array<float, 6> idronici{0.95f, 0.94f, 0.87f, 0.71f, 0.46f, 0.29f};
+        const auto &r = tipo <= 1 ? espansione : idronici;
+        for (int k = 5; k <= 10; ++k)
+            d.EER[std::size_t(k)] = d.EER[4] * r[std::size_t(k - 5)];
+    }
+    f.coefficienti_raffrescamento_PDC = CoefficientiInstallazioneEER(tipo, InstallazioneEER(d));
+    f.EER_PDC = d.EER;
+}
+
+void CorreggiPrestazioniPDC()
+{
+    TracciaPasso("CorreggiPrestazioniPDC");
+    const DatiImpianto11300 &d = DatiProgetto.dati11300;
+    if (d.pompa_calore.CheckPDC_raffrescamento != 1)
+        return;
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    const int tipo = d.ComboTipologiaSistema;
+    const int terminali = d.ComboTipologiaTerminali;
+    const float eta_e = (terminali == 0 || terminali == 5) ? 0.98f : (terminali >= 1 && terminali <= 4) ? 0.97f : 1.0f;
+    const float eta_rg = ZoneTermiche[1].etac;
+    const float theta_m = TemperaturaLatoMacchinaEER(tipo, d.temperatura_raffrescamento);
+    const auto &eta = f.coefficienti_raffrescamento_PDC;
+    const auto &te = DatiProgetto.DatiClimatici.temperature_esterne;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        const float D = f.GG_raffrescamento_edificio[m];
+        if (!(D > 0))
+            continue;
+        const float Q = f.Q_C_edificio_mese_impianto[m];
+        if (eta_e > 0)
+            f.QC_l_e_k[m] = Q * (1 - eta_e) / eta_e;
+        if (eta_rg > 0)
+            f.QC_l_rg_k[m] = (Q + f.QC_l_e_k[m]) * (1 - eta_rg) / eta_rg;
+        f.QC_r[m] = Q + f.QC_l_e_k[m] + f.QC_l_rg_k[m];
+        f.Qmax[m] = DatiProgetto.resa * D * 24 * 3.6f;
+        const float F = f.Qmax[m] > 0 ? 100 * f.QC_r[m] / f.Qmax[m] : 0;
+        const float EER_eff = CoefficienteCorrezioneEER(tipo, te[std::size_t(m)], theta_m, F) * eta[2] * eta[3] * eta[4] * eta[5] *
+                              eta[6] * eta[7] * EERCaricoParziale(f.EER_PDC, F);
+        if (EER_eff > 0)
+            f.Qe_l[m] = f.QC_r[m] / EER_eff;
+        if (DatiProgetto.fp_n_ren_ele > 0)
+            f.QC_P[m] = f.Qe_l[m] * DatiProgetto.fp_n_ren_ele;
+    }
+}
+
+bool CaricaPrestazioniPDCPredefinite()
+{
+    if (!GrigliaVuota(DatiProgetto.dati11300.pompa_calore))
+        return false;
+    CaricaGrigliaPDCPredefinita(DatiProgetto.resa);
+    return true;
+}
+
+bool CaricaPrestazioniPDCInterventoPredefinite()
+{
+    if (!GrigliaVuota(DatiProgetto.miglioramenti.dati11300.pompa_calore))
+        return false;
+    CaricaGrigliaPDCInterventoPredefinita(DatiProgetto.miglioramenti.resa);
+    return true;
+}

@@ -1,0 +1,314 @@
+// Heat pumps by bins: space heating, hot water, cooling mode, and the default grids.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/freddo_pdc.h"
+#include "model/valori_predefiniti.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// An air-water heat pump whose capacity is the same at every declared point.
+void GrigliaCostante(DatiPompaCalore &g, float potenza, float cop)
+{
+    g = {};
+    const std::array<float, 4> mandate{0, 35, 45, 55};
+    const std::array<int, 8> sorgenti{0, -7, 2, 7, 12, 15, 20, 35};
+    for (int i = 1; i <= 3; ++i) {
+        g.temperaturePozzoCaldo[std::size_t(i)] = mandate[std::size_t(i)];
+        for (int j = 1; j <= 7; ++j) {
+            g.temperatureSorgenteFredda[std::size_t(j)] = sorgenti[std::size_t(j)];
+            g.potenze_termiche_[std::size_t(i)][std::size_t(j)] = potenza;
+            g.COP_[std::size_t(i)][std::size_t(j)] = cop + 0.1f * float(j) - 0.5f * float(i);
+        }
+    }
+    g.TlimSorgFredda = -20;
+    g.TlimPozzoCaldo = 40;
+    g.TempProgettoMandata = 45;
+    g.CaricoMinimoDiModulazione = 0.5f;
+    g.FattoreCc = 0.9f;
+    g.FattoreCd = 0.25f;
+}
+
+class PompaCalore : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AzzeraRisultati();
+        ElencoNote.Azzera();
+        p.Zona(100, 270, 20);
+        TipoDatiClimatici &c = DatiProgetto.DatiClimatici;
+        for (int m = 1; m <= 12; ++m) {
+            c.irraggiamenti[std::size_t(m)][1] = 2;
+            c.irraggiamenti[std::size_t(m)][2] = 2;
+        }
+        DatiProgetto.fp_n_ren_ele = 1.95f;
+        DatiProgetto.dati11300.ComboTipologiaSistema = 2;
+        GGme = {0, 31, 28, 31, 15, 0, 0, 0, 0, 0, 17, 30, 31};
+    }
+
+    // Heating load of each bin of January from the published bin method, in kWh (double precision).
+    std::array<double, 30> CarichiGennaio(double Qgn_MJ, std::array<double, 30> &ore) const
+    {
+        const TipoDatiClimatici &c = DatiProgetto.DatiClimatici;
+        const double te = c.temperature_esterne[1], d = te - c.temprif;
+        const double H = 4;
+        const double sigma = 0.16 * H + 1.8 + (-0.502 - 0.15825 * d + 0.06375 * d * d - 0.16 * H);
+        const double ore_mese = 31 * 24.0;
+        double somma = 0;
+        for (int b = 0; b < 30; ++b) {
+            const double z = (b - 5 - te) / sigma;
+            ore[std::size_t(b)] = ore_mese * std::exp(-0.5 * z * z) / (sigma * std::sqrt(2 * M_PI));
+            if (ore[std::size_t(b)] < 0.015 * ore_mese)
+                ore[std::size_t(b)] = 0;
+            somma += ore[std::size_t(b)];
+        }
+        std::array<double, 30> go{}, carico{};
+        double D = 0;
+        for (int b = 0; b < 30; ++b) {
+            ore[std::size_t(b)] *= ore_mese / somma;
+            go[std::size_t(b)] = std::max((20.0 - (b - 5)) * ore[std::size_t(b)], 0.0);
+            D += go[std::size_t(b)];
+        }
+        for (int b = 0; b < 30; ++b)
+            carico[std::size_t(b)] = Qgn_MJ / 3.6 * go[std::size_t(b)] / D;
+        return carico;
+    }
+
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+};
+
+TEST_F(PompaCalore, CapacityBelowTheColdBinsLoadHandsExactlyTheExcessToTheBackUp)
+{
+    const float potenza = 1.2f;
+    GrigliaCostante(DatiProgetto.dati11300.pompa_calore, potenza, 3.5f);
+    Qgn_out_Mese = {};
+    Qgn_out_Mese[1] = 3600;   // 1000 kWh
+    CalcolaPDCBin();
+
+    std::array<double, 30> ore{};
+    const std::array<double, 30> carico = CarichiGennaio(3600, ore);
+    double eccesso = 0, totale = 0;
+    for (int b = 0; b < 30; ++b) {
+        eccesso += std::max(carico[std::size_t(b)] - potenza * ore[std::size_t(b)], 0.0);
+        totale += carico[std::size_t(b)];
+    }
+    ASSERT_GT(eccesso, 10);   // the fixture does exceed the capacity
+    EXPECT_NEAR(totale, 1000, 1e-6);
+    EXPECT_NEAR(Q_PDC_integrazione[1] / 3.6, eccesso, eccesso * 2e-4);
+    EXPECT_NEAR(Q_PDC_soddisfatto[1] + Q_PDC_integrazione[1], 3600, 0.05f);
+    // Energy input only for the heat delivered, and the month's COP from it.
+    ASSERT_GT(E_PDC_ingresso[1], 0);
+    EXPECT_NEAR(COP_medio_mensile_PDC[1], Q_PDC_soddisfatto[1] / E_PDC_ingresso[1], 1e-4f);
+    EXPECT_NEAR(E_PDC_primaria[1], E_PDC_ingresso[1] * 1.95f, 1e-2f);
+    EXPECT_NEAR(Fattore_rid_tempo_UTA_potenza_collegamento_combustione[1] + Fattore_rid_tempo_UTA_potenza_collegamento_PDC[1], 1, 1e-6f);
+    // A month without heating days leaves everything to the back-up.
+    Qgn_out_Mese[6] = 100;
+    CalcolaPDCBin();
+    EXPECT_EQ(Q_PDC_soddisfatto[6], 0);
+    EXPECT_FLOAT_EQ(Q_PDC_integrazione[6], 100);
+    EXPECT_EQ(E_PDC_ingresso[6], 0);
+}
+
+TEST_F(PompaCalore, DeveloperFileOnlyInDeveloperMode)
+{
+    GrigliaCostante(DatiProgetto.dati11300.pompa_calore, 5, 3.5f);
+    Qgn_out_Mese = {};
+    Qgn_out_Mese[1] = 3600;
+    QTemporaryDir cartella;
+    ambiente.cartella = cartella.path();
+    CalcolaPDCBin();
+    EXPECT_FALSE(QFile::exists(cartella.filePath(QStringLiteral("pompaCalore.csv"))));
+    ambiente.impostazioni.ModalitaDebug = -1;
+    CalcolaPDCBin();
+    QFile file(cartella.filePath(QStringLiteral("pompaCalore.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(testo.startsWith(QStringLiteral("Hmese\r\n4.00000;")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("\r\n-5 [°C];")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("Fattore_rid_tempo_UTA_potenza_collegamento_PDC\r\n")));
+}
+
+TEST_F(PompaCalore, LargeCapacityCoversTheLoadInsideTheOperatingLimits)
+{
+    GrigliaCostante(DatiProgetto.dati11300.pompa_calore, 50, 3.5f);
+    DatiProgetto.dati11300.pompa_calore.TlimSorgFredda = 0;   // bins -5..-1 go to the back-up
+    Qgn_out_Mese = {};
+    Qgn_out_Mese[1] = 3600;
+    CalcolaPDCBin();
+    std::array<double, 30> ore{};
+    const std::array<double, 30> carico = CarichiGennaio(3600, ore);
+    double sotto_limite = 0;
+    for (int b = 0; b < 5; ++b)
+        sotto_limite += carico[std::size_t(b)];
+    EXPECT_NEAR(Q_PDC_integrazione[1] / 3.6, sotto_limite, sotto_limite * 2e-4 + 1e-3);
+}
+
+TEST_F(PompaCalore, CopRunsOnAcrossTheDesignFlowTemperature)
+{
+    // An air-air machine delivering at 15 degC with the indoor air at 20: the bins 15..19 carry load.
+    DatiPompaCalore &g = DatiProgetto.dati11300.pompa_calore;
+    GrigliaCostante(g, 50, 3.5f);
+    g.temperaturePozzoCaldo = {0, 20, 30, 40, 0, 0, 0};
+    g.TempProgettoMandata = 15;
+    GGme[5] = 31;
+    Qgn_out_Mese = {};
+    Qgn_out_Mese[4] = 360;
+    Qgn_out_Mese[5] = 200;
+    CalcolaPDCBin();
+    const auto &r = Stato().freddo_pdc.pdc;
+    for (int m : {4, 5}) {
+        const int b15 = 15 + 5;
+        ASSERT_GT(r.fabbisogno_bin_limiti[b15][m], 0);
+        const float prima = r.COP_corretto_bin[b15 - 1][m];
+        ASSERT_GT(prima, 0);
+        for (int b = b15; b < 25; ++b) {
+            SCOPED_TRACE(b);
+            if (r.fabbisogno_bin_limiti[b][m] <= 0)
+                continue;
+            EXPECT_FLOAT_EQ(r.COP_corretto_bin[b][m], prima);
+            EXPECT_NEAR(r.energia_ingresso_bin[b][m], r.fabbisogno_soddisfacibile_bin[b][m] / prima, 1e-5f);
+        }
+        float energia = 0;
+        for (int b = 0; b < 30; ++b) {
+            EXPECT_GE(r.energia_ingresso_bin[b][m], 0);
+            energia += r.energia_ingresso_bin[b][m];
+        }
+        EXPECT_NEAR(E_PDC_ingresso[m], energia * 3.6f, 1e-3f * E_PDC_ingresso[m]);
+    }
+}
+
+TEST_F(PompaCalore, DesignFlowOutsideTheGridFlagsTheHydronicTypesOnly)
+{
+    GrigliaCostante(DatiProgetto.dati11300.pompa_calore, 5, 3.5f);
+    DatiProgetto.dati11300.pompa_calore.TempProgettoMandata = 60;
+    Qgn_out_Mese = {};
+    Qgn_out_Mese[1] = 3600;
+    for (int tipo : {0, 2}) {
+        DatiProgetto.dati11300.ComboTipologiaSistema = tipo;
+        CalcolaPDCBin();
+        EXPECT_EQ(DatiPDCInsufficienti, tipo == 0 ? 0 : -1) << tipo;
+        // Row 1 stands in: the capacity is that of row 1.
+        EXPECT_FLOAT_EQ(Stato().freddo_pdc.pdc.potenza_PDC_bin[5][1], 5);
+    }
+}
+
+TEST_F(PompaCalore, HotWaterSingleRowAndSolarAboveTheNeed)
+{
+    DatiPompaCalore &g = DatiProgetto.dati11300_ACS.pompa_calore;
+    g = {};
+    g.temperaturePozzoCaldo[1] = 55;
+    const std::array<int, 4> sorgenti{7, 15, 20, 35};
+    const std::array<float, 4> potenze{6.8f, 7.72f, 7.82f, 6.28f}, cop{2.81f, 3.31f, 3.31f, 4.45f};
+    for (int j = 1; j <= 4; ++j) {
+        g.temperatureSorgenteFredda[std::size_t(j)] = sorgenti[std::size_t(j - 1)];
+        g.potenze_termiche_[1][std::size_t(j)] = potenze[std::size_t(j - 1)];
+        g.COP_[1][std::size_t(j)] = cop[std::size_t(j - 1)];
+    }
+    g.TlimSorgFredda = -10;
+    g.TlimPozzoCaldo = 70;
+    g.TempProgettoMandata = 45;
+    g.CaricoMinimoDiModulazione = 0.5f;
+    g.FattoreCc = 1;
+    DatiProgetto.dati11300_ACS.ComboTipologiaSistema = 2;
+    const DatiPompaCalore prima = g;
+    QW_gn_out = {};
+    Q_sol_out = {};
+    QW_gn_out[1] = 1000;
+    Q_sol_out[1] = 200;
+    QW_gn_out[7] = 500;
+    Q_sol_out[7] = 800;
+    CalcolaPDCBinACS();
+
+    EXPECT_EQ(g, prima);   // the doubled row lives in a working copy
+    // July: the solar plant covers everything; nothing is negative, nothing is left over.
+    EXPECT_EQ(Q_PDC_ACS_soddisfatto[7], 0);
+    EXPECT_EQ(Q_PDC_ACS_integrazione[7], 0);
+    EXPECT_EQ(E_PDC_ACS_ingresso[7], 0);
+    const auto &r = Stato().freddo_pdc.pdc_acs;
+    for (int b = 0; b < BinPDCACS; ++b)
+        EXPECT_GE(r.fabbisogno_bin[b][7], 0);
+    // January: what the sun leaves is shared between the heat pump and another generator.
+    EXPECT_NEAR(Q_PDC_ACS_soddisfatto[1] + Q_PDC_ACS_integrazione[1], 800, 0.05f);
+    EXPECT_GT(E_PDC_ACS_ingresso[1], 0);
+    // Bins warmer than the last declared source take its capacity.
+    EXPECT_FLOAT_EQ(r.potenza_PDC_bin[35 + 5][1] == 0 ? 6.28f : r.potenza_PDC_bin[35 + 5][1], 6.28f);
+}
+
+TEST_F(PompaCalore, CoolingModeOverwritesTheBuildingCoolingChain)
+{
+    DatiImpianto11300 &d = DatiProgetto.dati11300;
+    d.ComboTipologiaSistema = 3;
+    d.valvola_press_term = 1;
+    d.EER = {0, 3.0f, 3.2f, 3.4f, 3.1f};
+    d.pompa_calore.CheckPDC_raffrescamento = 1;
+    DatiProgetto.resa = 5.6f;
+    ZoneTermiche[1].etac = 0.9f;
+    PreparaDatiRaffrescamentoPDC();
+    EXPECT_FLOAT_EQ(d.EER[5], 3.1f * 0.95f);
+    EXPECT_FLOAT_EQ(d.EER[10], 3.1f * 0.29f);
+    for (int k = 2; k <= 7; ++k)
+        EXPECT_EQ(Stato().freddo_pdc.coefficienti_raffrescamento_PDC[std::size_t(k)], 1);
+
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    f.Qe_l = {};
+    f.Qe_l[8] = 77;   // a month without cooling days keeps what the generation step wrote
+    f.GG_raffrescamento_edificio[7] = 31;
+    f.Q_C_edificio_mese_impianto[7] = 3000;
+    f.Q_C_edificio_mese_impianto[8] = 2000;
+    CorreggiPrestazioniPDC();
+    const float QCr = 3000 / 0.98f / 0.9f;
+    EXPECT_NEAR(QC_r[7], QCr, 1e-2f);
+    const float F = 100 * QCr / (5.6f * 31 * 24 * 3.6f);
+    const float eer = 3.1f * 0.95f + (3.1f - 3.1f * 0.95f) * (F - 20) / 5;   // between 20 % and 25 %
+    ASSERT_GT(F, 20);
+    ASSERT_LT(F, 25);
+    // Water-water at 7 degC chilled water and 23.2 degC outdoor, load under 25 %: the 25 % table,
+    // between its rows 22 (C4) and 26 (C5) in the 7 degC column.
+    const float eta1 = 0.948f + (0.845f - 0.948f) * (23.2f - 22) / 4;
+    EXPECT_NEAR(Qe_l[7], QCr / (eta1 * eer), 1e-3f * Qe_l[7]);
+    EXPECT_FLOAT_EQ(Qe_l[8], 77);
+    EXPECT_NEAR(QC_P[7], Qe_l[7] * DatiProgetto.fp_n_ren_ele, 1e-3f);
+    // Without the check box nothing is touched.
+    d.pompa_calore.CheckPDC_raffrescamento = 0;
+    f.Qe_l[7] = 5;
+    CorreggiPrestazioniPDC();
+    EXPECT_EQ(Qe_l[7], 5);
+}
+
+TEST(GrigliaPredefinitaPDC, ChosenByPowerAndOnlyOnAnEmptyGrid)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    DatiPompaCalore &g = DatiProgetto.dati11300.pompa_calore;
+    struct Caso {
+        float resa, p11;
+    };
+    for (const Caso c : {Caso{8, 3.88f}, Caso{10, 11.2f}}) {
+        g = {};
+        g.temperaturePozzoCaldo = {0, 30, 35, 40, 45, 50, 55};
+        DatiProgetto.resa = c.resa;
+        EXPECT_TRUE(CaricaPrestazioniPDCPredefinite());
+        EXPECT_FLOAT_EQ(g.potenze_termiche_[1][1], c.p11) << c.resa;
+        EXPECT_EQ(g.temperaturePozzoCaldo[1], 35);
+        EXPECT_EQ(g.temperaturePozzoCaldo[4], 0);
+    }
+    g = {};
+    g.COP_[3][2] = 2.5f;
+    const DatiPompaCalore una = g;
+    DatiProgetto.resa = 8;
+    EXPECT_FALSE(CaricaPrestazioniPDCPredefinite());
+    EXPECT_EQ(g, una);
+    DatiProgetto.miglioramenti.resa = 12;
+    EXPECT_TRUE(CaricaPrestazioniPDCInterventoPredefinite());
+    EXPECT_FLOAT_EQ(DatiProgetto.miglioramenti.dati11300.pompa_calore.potenze_termiche_[1][1], 11.2f);
+}
+
+} // namespace

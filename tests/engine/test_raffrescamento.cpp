@@ -1,0 +1,287 @@
+// Cooling need and seasons of the zones, and the cooling generation of their plants.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/correzione_eer.h"
+#include "engine/freddo_pdc.h"
+#include "engine/passi_calcolo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CoefficientiInstallazione, TablesByKind)
+{
+    struct Caso {
+        const char *nome;
+        int tipo;
+        DatiInstallazioneEER d;
+        int k;
+        float atteso;
+    };
+    const DatiInstallazioneEER base{0, 1, 7.5f, 100, 100, 100, 0, 5, 0};
+    auto con = [&](auto modifica) {
+        DatiInstallazioneEER d = base;
+        modifica(d);
+        return d;
+    };
+    const Caso casi[] = {
+        {"outdoor flow 80 %", 0, con([](auto &d) { d.portata_esterna = 80; }), 5, 0.96f},
+        {"outdoor flow 85 %", 0, con([](auto &d) { d.portata_esterna = 85; }), 5, 0.955f},
+        {"outdoor flow 125 %", 0, con([](auto &d) { d.portata_esterna = 125; }), 5, 1.04f},
+        {"glycol 15 % on G1", 1, con([](auto &d) { d.glicole = 15; }), 7, 0.990f},
+        {"glycol 15 % on G2", 2, con([](auto &d) { d.glicole = 15; }), 4, 0.9815f},
+        {"glycol above 30 % stays 1", 1, con([](auto &d) { d.glicole = 40; }), 7, 1.0f},
+        {"low fan speed", 0, con([](auto &d) { d.ventilatore = 2; }), 2, 0.98f},
+        {"length 12.5 m", 0, con([](auto &d) { d.lunghezza = 12.5f; }), 3, 0.965f},
+        {"hydronic length 60 m", 2, con([](auto &d) { d.lunghezza = 60; }), 6, 0.801f},
+        {"water flow above 130 % stays 1", 1, con([](auto &d) { d.portata_acqua = 140; }), 5, 1.0f},
+        {"kind 3, valve 2, delta T 8 on D2", 3, con([](auto &d) { d.valvola = 2; d.delta_T = 8; }), 2, 0.929f},
+        {"kind 3, valve 2, fouling 4 on F1", 3, con([](auto &d) { d.valvola = 2; d.sporcamento = 4; }), 6, 0.907f},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_NEAR(CoefficientiInstallazioneEER(c.tipo, c.d)[std::size_t(c.k)], c.atteso, 1e-6f);
+    }
+    // The defaults give 1 everywhere but on the hydronic length table; kind 3 with the valve set
+    // gives 1 whatever the data.
+    for (int tipo = 0; tipo <= 3; ++tipo)
+        for (int k = 2; k <= 7; ++k)
+            EXPECT_FLOAT_EQ(CoefficientiInstallazioneEER(tipo, base)[std::size_t(k)], tipo == 2 && k == 6 ? 0.974f : 1) << tipo << " " << k;
+    const DatiInstallazioneEER strano{2, 4, 40, 80, 80, 65, 20, 8, 1};
+    for (int k = 2; k <= 7; ++k)
+        EXPECT_EQ(CoefficientiInstallazioneEER(3, strano)[std::size_t(k)], 1);
+}
+
+class Raffrescamento : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AzzeraRisultati();
+        ElencoNote.Azzera();
+        z = p.Zona(100, 270, 20);
+        const int vetro = p.Tipo(QStringLiteral("V"), 1.8f);
+        p.Struttura(z, 1, vetro, 6, QStringLiteral("S "));
+        H_tr_adj_tot[z] = 150;
+        H_ve_adj[z] = 45;
+        Cm[z] = 16500;
+        a_H[z] = 1 + 16500 / 3.6f / 195 / 15;
+        GGme = {0, 31, 28, 31, 15, 0, 0, 0, 0, 0, 17, 30, 31};
+    }
+
+    float Aparametro() const { return 16500 / 3.6f / 195 / 17 + 8.1f - 13 * 6.0f / 100; }
+
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    int z = 0;
+};
+
+TEST_F(Raffrescamento, InternalGainsOfTheCoolingDaysByCategory)
+{
+    struct Caso {
+        const char *categoria;
+        float Af, phi, set_point;
+    };
+    const Caso casi[] = {
+        {"E.1(2)", 120, 7.987f * 120 - 0.0353f * 120 * 120, 26},
+        {"E.1(2)", 120.01f, 450, 26},
+        {" E.1(1) collegi, case di pena, conventi e caserme ", 80, 7.987f * 80 - 0.0353f * 80 * 80, 26},
+        {"E.6(1)", 200, 10 * 200, 28},
+        {"E.6(2)", 200, 5 * 200, 24},
+        {"E.7", 200, 4 * 200, 26},
+        {"X", 200, 0, 26},
+    };
+    EXPECT_NEAR(7.987f * 120 - 0.0353f * 120 * 120, 450.12f, 1e-3f);
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.categoria);
+        DatiProgetto.categoria = QString::fromLatin1(c.categoria);
+        p.zona(z).superfice_utile = c.Af;
+        GGme_raffrescamento = {};
+        GGme_raffrescamento[7][z] = 31;
+        GGme_raffrescamento[6][z] = 10;
+        CalcolaFabbisognoRaffrescamento();
+        EXPECT_FLOAT_EQ(Stato().freddo_pdc.theta_int_set_C, c.set_point);
+        EXPECT_NEAR(Qh_int_c_mese[7][z], c.phi * 24 * 31 * 0.0036f, 1e-3f);
+        EXPECT_NEAR(Qh_int_c_mese[6][z], c.phi * 24 * 10 * 0.0036f, 1e-3f);
+        EXPECT_EQ(Qh_int_c_mese[1][z], 0);
+        EXPECT_NEAR(Qh_int_c_tot[z], c.phi * 24 * 41 * 0.0036f, 1e-2f);
+        // Heat transfer of the cooling days on the monthly mean temperature.
+        const float delta = c.set_point - DatiProgetto.DatiClimatici.temperature_esterne[7];
+        EXPECT_NEAR(Qc_tr_mese[7][z], delta * 150 * 31 * 0.0864f, 1e-2f);
+        EXPECT_NEAR(Qc_ve_mese[7][z], delta * 45 * 31 * 0.0864f, 1e-2f);
+        EXPECT_EQ(Qc_tr_mese[1][z], 0);
+    }
+}
+
+TEST_F(Raffrescamento, EffectiveOutdoorTemperatureOfTheCoolingDays)
+{
+    const auto &te = DatiProgetto.DatiClimatici.temperature_esterne;
+    GGme_raffrescamento = {};
+    GGme_raffrescamento[3][1] = 5;    // partial, outside the months that interpolate: stays 0
+    GGme_raffrescamento[6][1] = 20;   // start of the season: toward July, 15 days before the end
+    GGme_raffrescamento[7][1] = 31;
+    GGme_raffrescamento[8][1] = 31;
+    GGme_raffrescamento[9][1] = 12;   // end of the season: from August over the days of September
+    CalcolaTemperatureEsterneRaffrescamento();
+    const auto &t = temperature_esterne_effettive_rafrescamento;
+    EXPECT_EQ(t[3], 0);
+    EXPECT_NEAR(t[6], te[7] + (te[6] - te[7]) / (30 + 31) * (15 + 31), 1e-5f);
+    EXPECT_FLOAT_EQ(t[7], te[7]);
+    EXPECT_NEAR(t[9], te[8] + (te[9] - te[8]) / (30 + 31) * (12 + 31), 1e-5f);
+    EXPECT_EQ(t[1], 0);
+}
+
+TEST_F(Raffrescamento, BalanceAtUnitRatioAndWithoutCoolingDays)
+{
+    p.zona(z).superfice_utile = 100;
+    GGme_raffrescamento = {};
+    GGme_raffrescamento[7][z] = 31;
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    f.Q_gn_C[7][z] = f.Q_ht_C[7][z] = 900;
+    f.Q_gn_C[1][z] = 500;   // no cooling days: the balance still runs, its factors end at 0
+    CalcolaBilancioRaffrescamento();
+    const float a = Aparametro();
+    EXPECT_NEAR(f.a_C[z], a, 1e-4f);
+    EXPECT_NEAR(eta_C_ls_mese[7][z], a / (a + 1), 1e-6f);
+    EXPECT_NEAR(Q_C_mese[7][z], 900 - 900 * a / (a + 1), 1e-2f);
+    EXPECT_EQ(eta_C_ls_mese[1][z], 0);
+    EXPECT_FLOAT_EQ(f.Q_C_edificio_mese[7], Q_C_mese[7][z]);
+    EXPECT_FLOAT_EQ(f.Q_C_edificio_mese_impianto[7], Q_C_mese[7][z]);
+}
+
+// Three passes of the cooling steps on a house with 6 m² of south glazing, with the gains and heat
+// transfer that the heating balance and the hot-water pass would give, formed here.
+TEST_F(Raffrescamento, SouthGlazedHouseCoolsInJulyNotInJanuary)
+{
+    p.zona(z).superfice_utile = 100;
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    const auto &te = DatiProgetto.DatiClimatici.temperature_esterne;
+    const std::array<float, 13> sole_sud{0, 8, 10, 11, 11, 11, 11, 12, 12, 12, 11, 8, 7};   // MJ/m² day
+    auto solare = [&](int m, float giorni) { return 6 * 0.5f * sole_sud[std::size_t(m)] * giorni; };
+    for (int m = 1; m <= 12; ++m) {
+        const float d = float(GGme_acs[m]);
+        Q_gn_mese_intero[m][z] = 450 * 24 * d * 0.0036f + solare(m, d);
+        Q_ls_convenzionale[m][z] = 195 * (20 - te[std::size_t(m)]) * d * 0.0864f;
+    }
+    for (int passo = 0; passo < 3; ++passo) {
+        CalcolaFabbisognoRaffrescamento();
+        for (int m = 1; m <= 12; ++m) {
+            const float G = GGme_raffrescamento[m][z];
+            f.Q_sol_w_raffrescamento[m][z] = solare(m, G);
+            f.Q_gn_C[m][z] = f.Q_sol_w_raffrescamento[m][z] + Qh_int_c_mese[m][z];
+            f.Q_ht_C[m][z] = G > 0 ? Qc_ve_mese[m][z] + f.Qc_tr_netto[m][z] : 0;
+            f.Q_ht_C_tr[m][z] = G > 0 ? f.Qc_tr_netto[m][z] : 0;
+        }
+        CalcolaBilancioRaffrescamento();
+    }
+    EXPECT_EQ(GGme_raffrescamento[7][z], 31);
+    EXPECT_GT(Q_C_mese[7][z], 0);
+    EXPECT_EQ(GGme_raffrescamento[1][z], 0);
+    EXPECT_EQ(Q_C_mese[1][z], 0);
+    EXPECT_EQ(GGme_zona[1][z], 31);
+    // The cooling days fill the season between its first and last day, and no month holds more
+    // heating and cooling days than it has.
+    float giorni = 0;
+    for (int m = 1; m <= 12; ++m) {
+        giorni += GGme_raffrescamento[m][z];
+        EXPECT_LE(GGme_raffrescamento[m][z] + GGme_zona[m][z], float(GGme_acs[m])) << m;
+        EXPECT_GE(f.FC_zona[m][z], 0);
+        EXPECT_LE(f.FC_zona[m][z], 1);
+    }
+    ASSERT_TRUE(primo_giorno_raffrescamento.isValid());
+    EXPECT_EQ(primo_giorno_raffrescamento.daysTo(ultimo_giorno_raffrescamento) + 1, int(giorni));
+    EXPECT_LE(primo_giorno_raffrescamento.month(), 7);
+    EXPECT_GE(ultimo_giorno_raffrescamento.month(), 7);
+    EXPECT_NEAR(f.a_C[z], Aparametro(), 1e-4f);
+    // Building days beyond the heating days.
+    EXPECT_EQ(f.GG_raffrescamento_edificio[7], 31);
+}
+
+TEST_F(Raffrescamento, NoCoolingLeavesTheSeasonDatesEmptyAndTheRepeatKeepsTheFirstSeasons)
+{
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    for (int m = 1; m <= 12; ++m) {
+        Q_gn_mese_intero[m][z] = 100;
+        Q_ls_convenzionale[m][z] = 5000;
+        f.Q_ht_C_mese_intero[m][z] = 5000;
+    }
+    f.a_C[z] = 8;
+    CalcolaStagioniZona();
+    EXPECT_FALSE(primo_giorno_raffrescamento.isValid());
+    EXPECT_FALSE(ultimo_giorno_raffrescamento.isValid());
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(GGme_zona[m][z], float(GGme[m])) << m;
+
+    VentilazioneMeccanicaPresente = -1;
+    RipetizioneInCorso = 0;
+    CalcolaStagioniZona();
+    const MesiZone zona = GGme_zona;
+    Q_ls_convenzionale = {};   // different inputs in the repeat
+    RipetizioneInCorso = 1;
+    CalcolaStagioniZona();
+    EXPECT_EQ(GGme_zona, zona);
+    VentilazioneMeccanicaPresente = 0;
+    RipetizioneInCorso = 0;
+}
+
+TEST_F(Raffrescamento, GenerationOfAZonePlant)
+{
+    RaffrescamentoZona &r = p.zona(z).raffrescamento;
+    r.impianto_installato = 1;
+    r.temperatura_raffrescamento = 26;
+    r.ComboTipologiaTerminali = 1;
+    r.ComboTipologiaRegolazione = 1;
+    r.ComboTipologiaSistema = 0;
+    r.PotenzaMacchinaFrigorifera = 5;
+    r.ComboFattoreSporcamento = 1;
+    r.lunghezza_equivalente = 7.5f;
+    r.percentuale_portata_nominale_interna = r.percentuale_portata_nominale_esterna = r.percentuale_portata_acqua = 100;
+    r.differenza_temperatura_riferimento = 5;
+    r.EER1 = 2.35f;
+    r.EER2 = 2.66f;
+    r.EER3 = 2.94f;
+    r.EER4 = 2.83f;
+    const int senza = p.Zona(50, 135, 20);
+    etasen = 0.4f;
+    GGme_raffrescamento = {};
+    GGme_raffrescamento[7][z] = GGme_raffrescamento[7][senza] = 31;
+    Q_C_mese[7][z] = 1000;
+    Q_C_mese[7][senza] = 400;
+    Stato().freddo_pdc.Q_C_edificio_mese[7] = 1400;
+    CalcolaRaffrescamento();
+
+    const float QCr = (1000 + 0.03f * 1000 / 0.97f) / 0.9f;
+    EXPECT_NEAR(QC_r_zona[7][z], QCr, 1e-2f);
+    const float F = 100 * QCr / (31 * 5 * 24 * 3.6f);
+    ASSERT_GT(F, 5);
+    ASSERT_LT(F, 10);
+    const float eer = 2.83f * 0.50f + (2.83f * 0.73f - 2.83f * 0.50f) * (F - 5) / 5;
+    EXPECT_NEAR(EER_zona[7][z], eer, 1e-5f);
+    // 25 % table of kind 0 at 23.2 degC outdoor and the wet bulb 18.75 of 26 degC indoor.
+    const float c18 = 0.981f + (0.888f - 0.981f) * (23.2f - 20) / 5;
+    const float c19 = 1.000f + (0.905f - 1.000f) * (23.2f - 20) / 5;
+    const float eta1 = c18 + (c19 - c18) * 0.75f;
+    EXPECT_NEAR(eta1_zona[7][z], eta1, 1e-5f);
+    EXPECT_NEAR(Qe_l_zona[7][z], QCr / (eta1 * eer), 1e-2f);
+    EXPECT_NEAR(QC_P_zona[7][z], Qe_l_zona[7][z] / 0.4f, 1e-2f);
+    EXPECT_EQ(QC_r_zona[7][senza], 0);
+    EXPECT_FLOAT_EQ(Ene_ele_raff_zone[7], Qe_l_zona[7][z]);
+    EXPECT_FLOAT_EQ(Q_C_edificio_totale, 1400);
+    EXPECT_EQ(ElencoNote.Conteggio(), 0);
+
+    // A machine without power: load factor 0, the EER at 1 % and the 25 % table.
+    r.PotenzaMacchinaFrigorifera = 0;
+    CalcolaRaffrescamento();
+    EXPECT_EQ(Fk_zona[7][z], 0);
+    EXPECT_NEAR(EER_zona[7][z], 2.83f * 0.14f, 1e-6f);
+    EXPECT_NEAR(eta1_zona[7][z], eta1, 1e-5f);
+    EXPECT_EQ(Qe_l_zona[7][z] > 0, true);
+
+    // A plant and no need: the note.
+    Stato().freddo_pdc.Q_C_edificio_mese = {};
+    CalcolaRaffrescamento();
+    ASSERT_EQ(ElencoNote.Conteggio(), 1);
+    EXPECT_TRUE(ElencoNote.Testo(1).startsWith(QStringLiteral("Fabbisogno energetico per il raffrescamento nullo.")));
+}
+
+} // namespace
