@@ -2,10 +2,15 @@
 #include "ambiente_prova.h"
 #include "costruttore_progetto.h"
 
+#include "engine/calcolo.h"
 #include "engine/passi_calcolo.h"
 #include "engine/stato_calcolo.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -713,6 +718,61 @@ TEST(CatenaRiscaldamento, GeneratorInputIsTheNeedThroughTheEfficienciesAndFallsB
     EXPECT_NEAR(Qgn_out_Mese[1], Q_d_in_catena[1][1] + Qd_l_mese[1] - Qd_l_rh_mese[1] - 10, 1e-2);
     EXPECT_NEAR(Qd_l_rh_mese[1], 0.95f * 0.5f * Qd_l_mese[1], 1e-2);
     CalcoloRiferimentoInCorso = 0;
+}
+
+} // namespace
+
+namespace {
+
+QString LeggiFile(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST(FileSviluppatore, EmissionAndDistributionWriteOnlyInDeveloperMode)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    Impianto im;
+    im.ambiente.cartella = cartella.path();
+    DatiProgetto.tipo_calcolo_etad = 0;
+    Q_H_impianto_tot[im.z] = 3600;   // 1000 kWh
+    Qd_out_Mese[1] = 36;
+    CalcolaRendimentoEmissione();
+    CalcolaDistribuzione();
+    EXPECT_TRUE(QDir(cartella.path()).isEmpty());
+
+    im.ambiente.impostazioni.ModalitaDebug = 1;
+    CalcolaRendimentoEmissione();
+    CalcolaDistribuzione();
+    ScriviRisultatiGenerazione();
+    const QString emissione = LeggiFile(cartella.filePath("risultatiEmissione.csv"));
+    EXPECT_TRUE(emissione.startsWith("Zona  1\n\nQ_H_effettivo_tot: 1000\noreDiRiscaldamento: 744\n")) << emissione.toStdString();
+    const QString distribuzione = LeggiFile(cartella.filePath("risultatiDistrubuzione.csv"));
+    EXPECT_TRUE(distribuzione.startsWith("gg;31;-;-;-;-;-;-;-;-;-;-;-;31\nh;744;")) << distribuzione.toStdString();
+    EXPECT_TRUE(distribuzione.contains("\n\nFabbisogno in uscita alla distribuzione Qd,out;10;")) << distribuzione.toStdString();
+    const QString generazione = LeggiFile(cartella.filePath("risultatiGenerazione.csv"));
+    EXPECT_TRUE(generazione.contains("\n\nQ,gn,out [kWh];")) << generazione.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(CatenaRiscaldamento, AnUnknownDistributionMethodInvalidatesTheWholeCalculation)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p = CostruttoreProgetto::Casa();
+    p.dati().tipo_calcolo_etad = 3;
+    EseguiCalcolo();
+    EXPECT_EQ(CalcoloNonValido, -1);
+    const std::vector<QString> &note = ElencoNote.Testi();
+    EXPECT_EQ(std::count_if(note.begin(), note.end(), [](const QString &t) { return t.contains("tipo_calcolo_etad"); }), 1);
+
+    p.dati().tipo_calcolo_etad = 0;
+    EseguiCalcolo();
+    EXPECT_EQ(CalcoloNonValido, 0);
 }
 
 } // namespace
