@@ -193,6 +193,8 @@ void CalcolaDistribuzione()
             a->Dimensiona(tubi);
     }
     const bool assente = GeneratoreAssente();
+    // The need at the emission input; where a zone's month has no efficiencies the last one stands.
+    float a = 0;
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (!ZonaUsata(z))
             continue;
@@ -201,7 +203,6 @@ void CalcolaDistribuzione()
                 rendimento_distribuzioneMese[m][z] = DatiProgetto.etad_11300_2;
         } else if (metodo == EtadAnalitico) {
             // The final efficiency comes later from the network totals; a positive need marks it 1.
-            float a = 0;
             for (int m = 1; m <= MesiAnno; ++m) {
                 if (GGme[m] <= 0)
                     continue;
