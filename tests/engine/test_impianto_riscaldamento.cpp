@@ -776,3 +776,39 @@ TEST(CatenaRiscaldamento, AnUnknownDistributionMethodInvalidatesTheWholeCalculat
 }
 
 } // namespace
+
+namespace {
+
+TEST(CatenaRiscaldamento, VariableSpeedPumpAndNoGeneratorOfItsOwn)
+{
+    Impianto im;
+    DatiProgetto.potenza_elettrica_distribuzione = 50;
+    DatiProgetto.tipo_pompa_elettrica_distribuzione = 1;
+    DatiProgetto.potenza_utile = 20;
+    Q_H_impianto_mese[1][im.z] = 5 * 3.6f * 744;   // 5 kW through efficiencies of 1: f = 5 / 20
+    rendimento_emissioneMese[1][im.z] = 1;
+    rendimento_regolazioneMese[1][im.z] = 1;
+    rendimento_distribuzioneMese[1][im.z] = 1;
+    rendimento_generazione_zona[1][im.z] = 0.9f;
+    Qgn_in_HW[1] = 1000;
+    Q_gn_aux_prim_mese[1] = 20;
+    CalcolaCatenaRiscaldamento();
+    const float aux_d = 0.25f * 0.6f * 50 * 744 / 1000 / 0.4f * 3.6f;
+    EXPECT_NEAR(Q_aux_d[1][im.z], aux_d, 1e-3);
+    EXPECT_NEAR(Q_gn_in_zona[1][im.z], Q_H_impianto_mese[1][im.z] / 0.9f, 0.05f);
+    EXPECT_NEAR(Q_tot_zona[1][im.z], Q_gn_in_zona[1][im.z] + aux_d + Q_aux_gn_zona[1][im.z], 0.05f);
+    EXPECT_NEAR(Qp_H_Mese[1], aux_d + 1000 + 20, 1e-3);
+    EXPECT_NEAR(Qp_H_tot, Qp_H_Mese[1], 1e-3);
+
+    // Without a generator: the corrected need over etasen, and the substation's auxiliaries.
+    DatiProgetto.tipog = QStringLiteral("A");
+    DatiProgetto.rinnovabili_teleriscaldamento = 1;
+    DatiProgetto.teleriscaldamento.potenza_ausiliari_ele = 100;
+    CalcolaCatenaRiscaldamento();
+    EXPECT_NEAR(Qp_H_Mese[1], Q_H_impianto_mese[1][im.z] / 0.4f, 0.05f);
+    EXPECT_NEAR(Qaux_d_Mese[1], 100.0f / 1000 * 3.6f * 31 * 24 / 0.4f, 1e-3);
+    EXPECT_EQ(Q_aux_d[1][im.z], 0);
+    EXPECT_EQ(Q_gn_in_zona[1][im.z], 0);
+}
+
+} // namespace
