@@ -2,12 +2,12 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
+#include "model/valori.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 
-#include "model/valori.h"
+#include <algorithm>
 
 namespace impianto {
 
