@@ -59,6 +59,8 @@ void ScriviRisultatiGenerazione();
 void CalcolaBiomasse();
 void CalcolaTeleriscaldamento();
 void CalcolaCatenaRiscaldamento();
+// Default electric power of the generator's auxiliaries, kW, for the plant page.
+float CalcolaPotenzaAusiliariGeneratore();
 
 // Energy classes and reference-building tables.
 void ImpostaScalaClassi();

@@ -49,6 +49,38 @@ using ZoneStrutture = std::array<PerStruttura, MaxZoneCalcolo + 1>;      // [zon
 using ZoneZoneNR = std::array<PerZonaNR, MaxZoneCalcolo + 1>;            // [zone][unheated zone]
 using ServiziMesi = std::array<ValoriServizi, MesiAnno + 1>;             // [month], 0 = year
 using ServiziZone = std::array<ValoriServizi, MaxZoneCalcolo + 1>;       // [zone], 0 = building
+inline constexpr int MaxTubiCalcolo = 100;
+using TubiMesi = std::array<SerieMesi, MaxTubiCalcolo + 1>;              // [pipe][month]
+
+// Values by pipe, zone and month, sized to the pipes of the last network run and empty otherwise, so
+// a project without an analytic network keeps the store small. Outside the size a value reads 0.
+class TuboZonaMese {
+public:
+    void Dimensiona(int tubi)
+    {
+        tubi_ = tubi;
+        v_.assign(std::size_t(tubi + 1) * (MaxZoneCalcolo + 1) * (MesiAnno + 1), 0.0f);
+    }
+    void Azzera()
+    {
+        tubi_ = 0;
+        v_.clear();
+    }
+    float &operator()(int tubo, int zona, int mese) { return v_[Indice(tubo, zona, mese)]; }
+    float operator()(int tubo, int zona, int mese) const
+    {
+        return tubo >= 0 && tubo <= tubi_ && !v_.empty() ? v_[Indice(tubo, zona, mese)] : 0.0f;
+    }
+    bool operator==(const TuboZonaMese &) const = default;
+
+private:
+    static std::size_t Indice(int tubo, int zona, int mese)
+    {
+        return (std::size_t(tubo) * (MaxZoneCalcolo + 1) + std::size_t(zona)) * (MesiAnno + 1) + std::size_t(mese);
+    }
+    int tubi_ = 0;
+    std::vector<float> v_;
+};
 
 // A list of messages numbered from 1; the heating pass empties it, so it holds the last pass's.
 class ElencoMessaggi {
@@ -120,11 +152,36 @@ struct ImpiantoRiscaldamento {
     float Q_primo_H_tot = 0, Q_gn_out_tot = 0, Q_l_gn_anno = 0;
     MesiZone Q_l_e_zona{}, Q_l_rg_zona{}, Q_l_d_zona{}, Q_H_netto_zona{};
 
+    // Distribution: network totals, per pipe, per pipe and zone, per served zone.
+    SerieMesi Qd_l_mese{}, Qd_l_rb_mese{}, Qd_l_rh_mese{}, teta_gn_w_mese{};
+    TubiMesi Qd_l_tubo{}, Qd_l_rb_tubo{}, Qd_l_rh_tubo{}, FC_uex_tubo{}, DT_tubo{};
+    TuboZonaMese T_ambiente_tubo, T_media_tubo, T_ritorno_tubo, T_mandata_tubo;
+    TuboZonaMese Qd_l_tubo_zona, Qd_l_rb_tubo_zona, Qd_l_rh_tubo_zona;
+    MesiZone Qd_l_zona_mese{};
+
+    // Generation of the main generator.
+    SerieMesi rendimento_generazione_mese{}, Q_gn_aux_mese{}, Q_gn_aux_prim_mese{}, Q_gn_l_direttiva_mese{};
+    float Qgn_in_HW_tot = 0, Q_gn_aux_tot = 0, Q_gn_aux_prim_tot = 0;
+    MesiZone rendimento_generazione_zona{};
+
+    // Biomass generator and district-heating substation.
+    SerieMesi Q_gn_out_bio{}, Q_bio_l{}, Q_bio_accumulo{}, Q_bio_aux{}, Q_bio_in{}, Q_tele_l{};
+
+    // Energy chain of the plant.
+    MesiZone Q_e_in{}, Q_d_in_catena{}, Q_aux_d{}, Q_aux_gn_zona{}, Q_gn_in_zona{}, Q_tot_zona{};
+    PerZona Q_e_in_anno{};
+    SerieMesi Qd_rh_netto{};
+
     bool operator==(const ImpiantoRiscaldamento &) const = default;
 };
 
-// Working values of the generation step, cleared just before it runs; that step declares its own here.
+// Working values of the generation step, cleared just before it runs: those of the Directive method,
+// kept per month for the developer file.
 struct LavoroGenerazione {
+    SerieMesi carico{}, fattore_carico{}, rapporto_Pint_Pn{}, eta_Pn_cor{}, eta_Pint_cor{};
+    SerieMesi phi_l_Pn{}, phi_l_Pint{}, phi_l_P0{}, phi_l_P0_cor{}, phi_l_Px{}, W_aux_px{};
+    SerieMesi Q_aux{}, Q_env_rl{}, Q_aux_rl{}, Q_rl{};
+
     bool operator==(const LavoroGenerazione &) const = default;
 };
 
@@ -191,6 +248,8 @@ struct GrandezzeTraPassi {
     SerieMesi Q_H_residuo_cogenerazione{}, Qaux_d_coge{};
     // Hot-water generation: heat asked of and given to the generator, and heat left after the solar plant.
     SerieMesi fab_ACS_in{}, fab_ACS_out{}, QW_gn_out{}, QW_integrazione{}, Qd_outHW{};
+    // Auxiliary electricity: the losses of the distribution pumps recovered as heat.
+    SerieMesi Ene_ele_pompa_collegamento_recuperata{};
     // Opaque solar gains of the cooling days, read by the hot-water and renewables pass before it refills them.
     MesiZone Q_sol_op_raffrescamento{};
     // Shares of each service in the electricity need of each month.
@@ -309,6 +368,19 @@ extern SerieMesi &Q_primo_H_Mese, &Q_gn_out, &Qgn_in_HW, &Q_l_gn_mese;
 extern float &Qd_out_tot, &Qgn_in_tot, &Qgn_out_tot, &Qaux_d_tot, &Qp_H_tot, &Qp_H_rip_tot;
 extern float &Q_primo_H_tot, &Q_gn_out_tot, &Q_l_gn_anno;
 extern MesiZone &Q_l_e_zona, &Q_l_rg_zona, &Q_l_d_zona, &Q_H_netto_zona;
+extern SerieMesi &Qd_l_mese, &Qd_l_rb_mese, &Qd_l_rh_mese, &teta_gn_w_mese;
+extern TubiMesi &Qd_l_tubo, &Qd_l_rb_tubo, &Qd_l_rh_tubo, &FC_uex_tubo, &DT_tubo;
+extern TuboZonaMese &T_ambiente_tubo, &T_media_tubo, &T_ritorno_tubo, &T_mandata_tubo;
+extern TuboZonaMese &Qd_l_tubo_zona, &Qd_l_rb_tubo_zona, &Qd_l_rh_tubo_zona;
+extern MesiZone &Qd_l_zona_mese;
+extern SerieMesi &rendimento_generazione_mese, &Q_gn_aux_mese, &Q_gn_aux_prim_mese, &Q_gn_l_direttiva_mese;
+extern float &Qgn_in_HW_tot, &Q_gn_aux_tot, &Q_gn_aux_prim_tot;
+extern MesiZone &rendimento_generazione_zona;
+extern SerieMesi &Q_gn_out_bio, &Q_bio_l, &Q_bio_accumulo, &Q_bio_aux, &Q_bio_in, &Q_tele_l;
+extern MesiZone &Q_e_in, &Q_d_in_catena, &Q_aux_d, &Q_aux_gn_zona, &Q_gn_in_zona, &Q_tot_zona;
+extern PerZona &Q_e_in_anno;
+extern SerieMesi &Qd_rh_netto;
+extern SerieMesi &Ene_ele_pompa_collegamento_recuperata;
 
 extern SerieMesi &Qh_W_Mese, &Qp_W_Mese, &Qp_W_rip, &QW_er_Mese, &QW_d_Mese, &QW_s_Mese, &QW_gn_Mese;
 extern SerieMesi &Qlrh_W_Mese, &Q_l_W_s;

@@ -1,0 +1,197 @@
+// Generation by a biomass generator (heat to its zones, efficiency, losses, storage, auxiliaries,
+// fuel mass) and by a district-heating substation (its losses).
+
+#include "engine/passi_calcolo.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/impianto_comune.h"
+
+#include <array>
+#include <cmath>
+
+using namespace impianto;
+
+namespace {
+
+// Heat content of the biomass, MJ per kg.
+constexpr float PotereCalorificoBiomassa = 15.9f;
+
+// Decrement (percent) for the oversizing factor f1 (1..4) of the kinds without fan-fed loading
+// (0, 1, 4) and of the automatic ones (2, 3, 5).
+float DecrementoManuale(float f1)
+{
+    if (f1 >= 1 && f1 <= 2)
+        return Retta(1, 0, 2, -2, f1);
+    if (f1 > 2 && f1 <= 4)
+        return Retta(2, -2, 4, -6, f1);
+    return f1 >= 4 ? -6.0f : 0.0f;
+}
+
+float DecrementoAutomatico(float f1)
+{
+    if (f1 >= 1 && f1 <= 1.5f)
+        return Retta(1, 0, 1.5f, -1, f1);
+    // From 1.5 to 2 the decrement goes on to the value that holds from 2 upwards.
+    if (f1 > 1.5f && f1 < 2)
+        return Retta(1.5f, -1, 2, -2, f1);
+    return f1 >= 2 ? -2.0f : 0.0f;
+}
+
+// Decrement of the return temperature class 1..3 of a condensing biomass boiler.
+constexpr std::array<float, 3> DecrementoRitornoBiomasse = {3, 5, 6};
+
+float PercentualeBiomassa(const DatiBiomasse &b, float f1)
+{
+    const bool dichiarato = b.rendimento_dichiarato != 0;
+    float p = 100 * b.rendimento_dichiarato;
+    switch (b.tipologia_generatore) {
+    case 0:
+    case 4:
+        if (!dichiarato)
+            p = 50;
+        p += DecrementoManuale(f1);
+        if (b.camino_max_10_m == 1)
+            p -= 4;
+        break;
+    case 1:
+        if (!dichiarato)
+            p = b.potenza_utile_nominale > 0 ? 6 * std::log10(b.potenza_utile_nominale) + 47 : 53.0f;
+        p += DecrementoManuale(f1);
+        if (b.installazione_esterno == 1)
+            p -= 9;
+        if (b.camino_max_10_m == 1)
+            p -= 2;
+        if (b.temperatura_max_65_C == 1)
+            p -= 2;
+        break;
+    case 2:
+    case 3:
+    case 5:
+        if (!dichiarato)
+            p = 75;
+        p += DecrementoAutomatico(f1);
+        if (b.tipologia_generatore == 5)
+            break;
+        if (b.installazione_esterno == 1)
+            p -= 1;
+        if (b.tipologia_generatore == 2 && b.temperatura_max_65_C == 1)
+            p -= 1;
+        if (b.generatore_monostadio == 1)
+            p -= 1;
+        if (b.camino_max_10_m_no_chiusura == 1)
+            p -= 2;
+        if (b.tipologia_generatore == 3 && b.temperatura_ritorno >= 1 && b.temperatura_ritorno <= 3)
+            p -= DecrementoRitornoBiomasse[std::size_t(b.temperatura_ritorno - 1)];
+        break;
+    default:
+        break;
+    }
+    return p;
+}
+
+} // namespace
+
+void CalcolaBiomasse()
+{
+    TracciaPasso("CalcolaBiomasse");
+    const TipoDatiProgetto &d = DatiProgetto;
+    const DatiBiomasse &b = d.biomasse;
+    Q_gn_out_bio = {};
+    Q_bio_l = {};
+    Q_bio_accumulo = {};
+    Q_bio_aux = {};
+    Q_bio_in = {};
+    kg_di_biomassa = 0;
+    const bool principale = d.tipog.trimmed() == QLatin1String("B");
+
+    // As a second generator it covers half of the heat of its zones.
+    const float quota = principale ? 1.0f : 2.0f;
+    for (qsizetype i = 0; i + 3 <= b.zone_servite.size(); i += 3) {
+        bool ok = false;
+        const int z = b.zone_servite.mid(i, 3).trimmed().toInt(&ok);
+        if (!ok || z < 1 || z > MaxZoneCalcolo)
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m)
+            Q_gn_out_bio[m] += Q_e_in[m][z] / quota;
+    }
+
+    const float theta_e_media = TemperaturaEsternaMediaStagione();
+    const float pn = b.potenza_utile_nominale;
+    float w = 0;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        if (GGme[m] <= 0)
+            continue;
+        const float t = 24.0f * float(GGme[m]);
+        const float phi = Q_gn_out_bio[m] / 3.6f / t;
+        float f1 = 0;
+        FattoreSovradimensionamento(pn, phi, theta_e_media, f1);
+        if (phi > 0)
+            f1 = std::clamp(f1, 1.0f, 4.0f);
+        if (b.serbatoio_inerziale == 1)
+            f1 = 1;
+        const float eta = std::clamp(PercentualeBiomassa(b, f1) / 100, 0.0f, 2.0f);
+        rendimento_generazione_mese[m] = eta;
+        // The losses are what the generator takes in beyond the heat it gives.
+        Q_bio_l[m] = eta > 0 ? (1 - eta) / eta * Q_gn_out_bio[m] : 0.0f;
+        if (b.serbatoio_accumulo_inerziale == 1) {
+            float k = b.acqua_calda_accumulo_Kboll;
+            if (k == 0 && b.acqua_calda_accumulo_d > 0)
+                k = b.acqua_calda_accumulo_S / b.acqua_calda_accumulo_d * b.acqua_calda_accumulo_lambda;
+            Q_bio_accumulo[m] = (b.acqua_calda_accumulo_theta_s - b.acqua_calda_accumulo_theta_a) * k * float(GGme[m]) * 24
+                                * 3.6f / 1000;
+        }
+        if (pn > 0)
+            PotenzaAusiliariCarico(phi / pn, b.potenza_ele_ausiliari_carico_nullo, b.potenza_ele_ausiliari_carico_parziale,
+                                   b.potenza_ele_ausiliari_carico_pieno, w);
+        Q_bio_aux[m] = t * w / 1000 * 3.6f;
+        if (etasen != 0)
+            Q_gn_aux_prim_mese[m] = Q_bio_aux[m] / etasen;
+    }
+    float totale = 0;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        Q_bio_in[m] = Q_gn_out_bio[m] + Q_bio_l[m] + Q_bio_accumulo[m];
+        totale += Q_bio_in[m];
+    }
+    kg_di_biomassa = totale / PotereCalorificoBiomassa;
+    if (principale) {
+        Qgn_in_HW_tot = 0;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            Qgn_in_HW[m] = Q_bio_in[m];
+            Qgn_in_HW_tot += Qgn_in_HW[m];
+        }
+    }
+}
+
+void CalcolaTeleriscaldamento()
+{
+    TracciaPasso("CalcolaTeleriscaldamento");
+    const DatiTeleriscaldamento &tr = DatiProgetto.teleriscaldamento;
+    Q_tele_l = {};
+    float theta_sub = 0;
+    if (tr.tipo_rete == 0)
+        theta_sub = 70;
+    else if (tr.tipo_rete == 1)
+        theta_sub = 90;
+    else if (tr.tipo_rete == 2)
+        theta_sub = tr.temperatura_media_sottostazione;
+    float perdita = 0;   // kW
+    Qgn_in_HW_tot = 0;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        if (GGme[m] > 0 && tr.fattore_perdita_sottostazione > 0)
+            perdita = (theta_sub - TemperaturaEsterna(m)) * tr.fattore_perdita_sottostazione / 1000;
+        Q_tele_l[m] = perdita * 24 * float(GGme[m]) * 3.6f;
+        Qgn_in_HW[m] = Q_tele_l[m] + Q_gn_out[m];
+        Qgn_in_HW_tot += Qgn_in_HW[m];
+    }
+    const QString tipog = DatiProgetto.tipog.trimmed();
+    for (int m = 1; m <= MesiAnno; ++m) {
+        if (tipog == QLatin1String("A")) {
+            if (CalcoloRiferimentoInCorso == 1)
+                rendimento_generazione_mese[m] = 0.97f;
+            else
+                rendimento_generazione_mese[m] = Qgn_in_HW[m] != 0 ? Q_gn_out[m] / Qgn_in_HW[m] : 0.0f;
+        } else if (tipog == QLatin1String("L")) {
+            rendimento_generazione_mese[m] = 1;
+        }
+    }
+}

@@ -1,0 +1,133 @@
+// The heating plant's energy chain: the need corrected for recovered hot-water losses, the heat at the
+// emission and distribution inputs, the net network losses, the pump and generator auxiliaries, the
+// generator input and the monthly primary-side sum of the heating service.
+
+#include "engine/passi_calcolo.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/impianto_comune.h"
+
+using namespace impianto;
+
+void CalcolaCatenaRiscaldamento()
+{
+    TracciaPasso("CalcolaCatenaRiscaldamento");
+    ImpiantoRiscaldamento &im = Stato().impianto;
+    im.Q_H_netto_zona = {};
+    im.Q_primo_H_Mese = {};
+    im.Q_primo_H_tot = 0;
+    im.Q_e_in = {};
+    im.Q_e_in_anno = {};
+    im.Qd_out_Mese = {};
+    im.Qd_out_tot = 0;
+    im.Q_d_in_catena = {};
+    im.Qgn_out_Mese = {};
+    im.Qd_rh_netto = {};
+    im.Qgn_out_tot = 0;
+    im.Q_aux_d = {};
+    im.Qaux_d_Mese = {};
+    im.Qaux_d_tot = 0;
+    im.Q_aux_gn_zona = {};
+    im.Q_gn_in_zona = {};
+    im.Qgn_in_Mese = {};
+    im.Qgn_in_tot = 0;
+    im.Q_tot_zona = {};
+    im.Qp_H_Mese = {};
+    im.Qp_H_tot = 0;
+
+    const int nZ = NumeroZoneUsate();
+    if (nZ == 0)
+        return;
+    const TipoDatiProgetto &d = DatiProgetto;
+    const bool etad_analitico = d.tipo_calcolo_etad == 2;
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float q_nd = Q_H_impianto_mese[m][z];
+            const float recuperate = etad_analitico ? Q_l_W_d_rec_mese[m] / float(nZ) : Q_W_recuperate_zona[m][z];
+            float q_primo = q_nd - recuperate;
+            if (q_primo < 0)
+                q_primo = q_nd;
+            Q_H_netto_zona[m][z] = q_primo;
+            Q_primo_H_Mese[m] += q_primo;
+
+            const float er = rendimento_emissioneMese[m][z] * rendimento_regolazioneMese[m][z];
+            if (er > 0)
+                Q_e_in[m][z] = q_primo / er;
+            Q_e_in_anno[z] += Q_e_in[m][z];
+            Qd_out_Mese[m] += Q_e_in[m][z];
+
+            const float eta_d = rendimento_distribuzioneMese[m][z];
+            if (eta_d > 0)
+                Q_d_in_catena[m][z] = Q_e_in[m][z] / eta_d;
+            Qgn_out_Mese[m] += Q_d_in_catena[m][z];
+        }
+    }
+    for (int m = 1; m <= MesiAnno; ++m) {
+        Q_primo_H_tot += Q_primo_H_Mese[m];
+        Qd_out_tot += Qd_out_Mese[m];
+        if (GGme[m] > 0)
+            Qd_rh_netto[m] = Qd_l_mese[m] - Qd_l_rh_mese[m] - Ene_ele_pompa_collegamento_recuperata[m];
+        Qgn_out_Mese[m] += Qd_rh_netto[m];
+        Qgn_out_tot += Qgn_out_Mese[m];
+    }
+
+    const QString tipog = d.tipog.trimmed();
+    if (tipog == QLatin1String("A")) {
+        for (int m = 1; m <= MesiAnno; ++m) {
+            if (etasen > 0)
+                Qp_H_Mese[m] = Q_primo_H_Mese[m] / etasen;
+            Qp_H_tot += Qp_H_Mese[m];
+        }
+        const float potenza = d.teleriscaldamento.potenza_ausiliari_ele;
+        if (d.rinnovabili_teleriscaldamento == 1 && potenza > 0) {
+            for (int m = 1; m <= MesiAnno; ++m) {
+                if (GGme[m] > 0 && etasen > 0)
+                    Qaux_d_Mese[m] = potenza / 1000 * 3.6f * float(GGme[m]) * 24 / etasen;
+                Qaux_d_tot += Qaux_d_Mese[m];
+            }
+        }
+        return;
+    }
+    if (tipog == QLatin1String("P"))
+        return;
+
+    const float pn = d.potenza_utile;
+    float fattore_pompa = 0;
+    if (d.tipo_pompa_elettrica_distribuzione == 0)
+        fattore_pompa = 1;
+    else if (d.tipo_pompa_elettrica_distribuzione == 1)
+        fattore_pompa = 0.6f;
+    const bool velocita_variabile = d.tipo_pompa_elettrica_distribuzione == 1;
+
+    const float potenza_aux_gn = CalcolaPotenzaAusiliariGeneratore() * 1000;   // W
+
+    for (int m = 1; m <= MesiAnno; ++m) {
+        if (GGme[m] <= 0)
+            continue;
+        const float ore = float(GGme[m]) * 24;
+        for (int z = 1; z <= MaxZoneTermiche; ++z) {
+            if (!ZonaUsata(z))
+                continue;
+            if (etasen > 0) {
+                float f = 1;
+                if (velocita_variabile && pn > 0)
+                    f = Q_d_in_catena[m][z] / 3.6f / ore / pn;
+                Q_aux_d[m][z] = f * fattore_pompa * d.potenza_elettrica_distribuzione * ore / 1000 / etasen * 3.6f / float(nZ);
+                Qaux_d_Mese[m] += Q_aux_d[m][z];
+                Q_aux_gn_zona[m][z] = potenza_aux_gn * ore / 1000 / etasen * 3.6f / float(nZ);
+            }
+            if (rendimento_generazione_zona[m][z] > 0)
+                Q_gn_in_zona[m][z] = Q_d_in_catena[m][z] / rendimento_generazione_zona[m][z];
+            Qgn_in_Mese[m] += Q_gn_in_zona[m][z];
+            Q_tot_zona[m][z] = Q_gn_in_zona[m][z] + Q_aux_d[m][z] + Q_aux_gn_zona[m][z];
+        }
+        Qp_H_Mese[m] = Qaux_d_Mese[m] + Qgn_in_HW[m] + Q_gn_aux_prim_mese[m];
+    }
+    for (int m = 1; m <= MesiAnno; ++m) {
+        Qaux_d_tot += Qaux_d_Mese[m];
+        Qgn_in_tot += Qgn_in_Mese[m];
+        Qp_H_tot += Qp_H_Mese[m];
+    }
+}

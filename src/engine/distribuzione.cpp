@@ -1,0 +1,228 @@
+// Distribution efficiency of every zone: the simplified value, or the analytic run of the pipe network
+// with its losses, recoverable and recovered parts and water temperatures.
+
+#include "engine/passi_calcolo.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/calcolo.h"
+#include "engine/impianto_comune.h"
+
+#include <array>
+#include <cmath>
+
+using namespace impianto;
+
+namespace {
+
+constexpr int EtadSemplificato = 0;
+constexpr int EtadAnalitico = 2;
+
+// Recoverable fraction of a pipe's loss by its position 0..8.
+constexpr std::array<float, 9> RecuperabilitaPosizioneTubazione = {1, 0.95f, 0.05f, 0.5f, 0.95f, 0, 0, 0, 0};
+
+// Factor b of the kinds of unheated room a pipe of position 6 passes through.
+constexpr std::array<float, 13> FattoreBLocaleNonRiscaldato = {0.4f, 0.5f, 0.6f, 0.8f, 0.5f, 0.8f, 1.0f,
+                                                               0.9f, 0.7f, 0.0f, 1.0f, 0.8f, 0.45f};
+
+void CalcolaPerditeRete(int m, int z)
+{
+    const float ore = 24.0f * float(GGme[m]);
+    const int nZ = NumeroZoneUsate();
+    const float theta_e = TemperaturaEsterna(m);
+    const float theta_i = ZoneTermiche[std::size_t(z)].temperatura_interna;
+    // Carried from one pipe to the next where a pipe cannot set its own.
+    float theta_a = 0;
+    float theta_m = 0;
+    for (int t = 1; t <= std::min(DatiProgetto.numero_tubazioni, MaxTubazioni); ++t) {
+        const Tubazione &tubo = elementi_rete[std::size_t(t)];
+        if (!SlotUsato(tubo.usato))
+            continue;
+        const int zs = tubo.temp_fluido_tipo_regolazione >= 1 && tubo.temp_fluido_tipo_regolazione <= MaxZoneCalcolo
+                           ? tubo.temp_fluido_tipo_regolazione
+                           : 1;
+        const int posizione = tubo.posizione_tubazione;
+        float k = 0;
+        if (posizione >= 0 && posizione <= BasePosizioneTubazioneZonaNonRiscaldata)
+            k = RecuperabilitaPosizioneTubazione[std::size_t(posizione)];
+        switch (posizione) {
+        case 0:
+        case 1:
+        case 4:
+            theta_a = theta_i;
+            break;
+        case 2:
+        case 3:
+        case 5:
+        case 7:
+            theta_a = theta_e;
+            break;
+        case 6: {
+            const int tipo = tubo.locale_non_riscaldato_tipo;
+            const float b = tipo >= 0 && tipo < int(FattoreBLocaleNonRiscaldato.size())
+                                ? FattoreBLocaleNonRiscaldato[std::size_t(tipo)]
+                                : 1.0f;
+            theta_a = (theta_i - theta_e) * b;
+            break;
+        }
+        case 8:
+            theta_a = theta_e + 5;
+            break;
+        default:
+            if (posizione > BasePosizioneTubazioneZonaNonRiscaldata) {
+                const int n = posizione - BasePosizioneTubazioneZonaNonRiscaldata;
+                if (n <= MaxZoneNRCalcolo) {
+                    const float h = H_ue[n] + Hiu[n];
+                    if (h != 0)
+                        theta_a = (theta_e * H_ue[n] + theta_i * Hiu[n]) / h;
+                }
+                k = tubo.coefficiente_recuperabilita;
+            }
+            break;
+        }
+
+        const float phi = ore > 0 ? std::max(Qd_out_Mese[m] / 3.6f / ore, 0.0f) : 0.0f;
+        const float theta_i_zs = ZoneTermiche[std::size_t(zs)].temperatura_interna;
+        const float salto_progetto =
+            (tubo.temp_fluido_temperatura_mandata + tubo.temp_fluido_temperatura_ritorno) / 2 - theta_i_zs;
+        const float pn = tubo.temp_fluido_potenza_nominale_terminali;
+        const float n = tubo.temp_fluido_esponente_curva_caratteristica;
+        if (pn > 0 && n != 0)
+            theta_m = theta_i_zs + salto_progetto * std::pow(phi / pn, 1 / n);
+        float theta_ret = 0;
+        float theta_fl = 0;
+        if (tubo.portata_acqua > 0) {
+            const float dT = phi / (tubo.portata_acqua * 0.001162f);
+            DT_tubo[t][m] = dT;
+            theta_ret = theta_m - dT / 2;
+            theta_fl = theta_m + dT / 2;
+        }
+        T_ambiente_tubo(t, z, m) = theta_a;
+        T_media_tubo(t, z, m) = theta_m;
+        T_ritorno_tubo(t, z, m) = theta_ret;
+        T_mandata_tubo(t, z, m) = theta_fl;
+        teta_gn_w_mese[m] = theta_ret;
+        if (ore * pn != 0)
+            FC_uex_tubo[t][m] = std::clamp(Qd_out_Mese[m] / 3.6f / (ore * pn), 0.0f, 1.0f);
+
+        const float q = (theta_m - theta_a) * tubo.trasmittanza_lineica * tubo.lunghezza * ore / 1000 * 3.6f;
+        const float q_rb = k * q;
+        const float q_rh = 0.95f * q_rb;
+        if (tubo.temp_fluido_tipo_regolazione < 1) {
+            if (tubo.temp_fluido_tipo != 5 || nZ == 0)
+                continue;
+            Qd_l_tubo[t][m] = q;
+            Qd_l_rb_tubo[t][m] = q_rb;
+            Qd_l_rh_tubo[t][m] = q_rh;
+            Qd_l_mese[m] += q / float(nZ);
+            Qd_l_rb_mese[m] += q_rb / float(nZ);
+            Qd_l_rh_mese[m] += q_rh / float(nZ);
+        } else {
+            Qd_l_tubo_zona(t, zs, m) = q;
+            Qd_l_rb_tubo_zona(t, zs, m) = q_rb;
+            Qd_l_rh_tubo_zona(t, zs, m) = q_rh;
+            Qd_l_zona_mese[m][zs] += q;
+            Qd_l_tubo[t][m] += q;
+            Qd_l_rb_tubo[t][m] += q_rb;
+            Qd_l_rh_tubo[t][m] += q_rh;
+            Qd_l_mese[m] += q;
+            Qd_l_rb_mese[m] += q_rb;
+            Qd_l_rh_mese[m] += q_rh;
+        }
+    }
+}
+
+void ScriviRisultatiDistribuzione()
+{
+    const float div = DivisoreUnita();
+    const QString energia = UnitaKWh() ? QStringLiteral("###############0;-#################0;\\-")
+                                       : QStringLiteral("##############0;##############0;\\");
+    const QString giorni = QStringLiteral("###0;###0;\\-");
+    SerieMesi gg{}, ore{};
+    for (int m = 1; m <= MesiAnno; ++m) {
+        gg[m] = float(GGme[m]);
+        ore[m] = 24.0f * float(GGme[m]);
+    }
+    QString testo = RigaMensile(QStringLiteral("gg;"), gg, giorni, 1, true, false);
+    testo.chop(1);   // days and hours are one write
+    testo += RigaMensile(QStringLiteral("h;"), ore, giorni, 1, true, false);
+    testo += RigaMensile(QStringLiteral("Fabbisogno in uscita alla distribuzione Qd,out;"), Qd_out_Mese, energia, div, true, false);
+    testo += RigaMensile(QStringLiteral("Perdite di distribuzione Qd,l;"), Qd_l_mese, energia, div, true, false);
+    testo += RigaMensile(QStringLiteral("Perdite di distribuzione recuperabili Qd,l,rb;"), Qd_l_rb_mese, energia, div, true, false);
+    QString recuperate = RigaMensile(QStringLiteral("Perdite di distribuzione recuperate Qd,l,rh;"), Qd_l_rh_mese, energia, div, true, false);
+    recuperate.chop(1);
+    testo += recuperate + QStringLiteral("Perdite recuperate dagli aux di distribuzione Qd,l,rh,aux;\n\n");
+    testo += RigaMensile(QString(), Ene_ele_pompa_collegamento_recuperata, energia, div, true, false);
+    testo += RigaMensile(QStringLiteral("Perdite di distribuzione nette Qd,rh;"), Qd_rh_netto, energia, div, true, false);
+    ScriviFileSviluppatore(QStringLiteral("risultatiDistrubuzione.csv"), testo);
+}
+
+} // namespace
+
+void CalcolaDistribuzione()
+{
+    TracciaPasso("CalcolaDistribuzione");
+    ImpiantoRiscaldamento &im = Stato().impianto;
+    im.rendimento_distribuzioneMese = {};
+    im.Qd_l_mese = {};
+    im.Qd_l_rb_mese = {};
+    im.Qd_l_rh_mese = {};
+    im.Qd_l_tubo = {};
+    im.Qd_l_rb_tubo = {};
+    im.Qd_l_rh_tubo = {};
+    im.FC_uex_tubo = {};
+    im.DT_tubo = {};
+    im.Qd_l_zona_mese = {};
+    for (TuboZonaMese *a : {&im.T_ambiente_tubo, &im.T_media_tubo, &im.T_ritorno_tubo, &im.T_mandata_tubo,
+                            &im.Qd_l_tubo_zona, &im.Qd_l_rb_tubo_zona, &im.Qd_l_rh_tubo_zona})
+        a->Azzera();
+
+    const int metodo = DatiProgetto.tipo_calcolo_etad;
+    const bool riferimento = CalcoloRiferimentoInCorso == 1;
+    if (metodo != EtadSemplificato && metodo != EtadAnalitico && !riferimento) {
+        // Without a method the chain would drop the whole distribution input: stop the result instead.
+        NotaBloccante(QStringLiteral("Il metodo di calcolo del rendimento di distribuzione (campo "
+                                     "\"tipo_calcolo_etad\" = %1) non è valido: il rendimento di distribuzione "
+                                     "non è calcolato")
+                          .arg(metodo));
+        return;
+    }
+    if (metodo == EtadAnalitico) {
+        const int tubi = std::clamp(DatiProgetto.numero_tubazioni, 0, MaxTubazioni);
+        for (TuboZonaMese *a : {&im.T_ambiente_tubo, &im.T_media_tubo, &im.T_ritorno_tubo, &im.T_mandata_tubo,
+                                &im.Qd_l_tubo_zona, &im.Qd_l_rb_tubo_zona, &im.Qd_l_rh_tubo_zona})
+            a->Dimensiona(tubi);
+    }
+    const bool assente = GeneratoreAssente();
+    // The need at the emission input; where a zone's month has no efficiencies the last one stands.
+    float a = 0;
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        if (metodo == EtadSemplificato) {
+            for (int m = 1; m <= MesiAnno; ++m)
+                rendimento_distribuzioneMese[m][z] = DatiProgetto.etad_11300_2;
+        } else if (metodo == EtadAnalitico) {
+            // The final efficiency comes later from the network totals; a positive need marks it 1.
+            for (int m = 1; m <= MesiAnno; ++m) {
+                if (GGme[m] <= 0)
+                    continue;
+                CalcolaPerditeRete(m, z);
+                const float er = rendimento_emissioneMese[m][z] * rendimento_regolazioneMese[m][z];
+                if (er > 0)
+                    a = Q_H_impianto_mese[m][z] / er;
+                if (a > 0)
+                    rendimento_distribuzioneMese[m][z] = 1;
+            }
+        }
+        for (int m = 1; m <= MesiAnno; ++m) {
+            float &eta = rendimento_distribuzioneMese[m][z];
+            if (riferimento)
+                eta = 0.81f;
+            eta = std::clamp(eta, 0.0f, 1.0f);
+            if (assente)
+                eta = 0.81f;
+        }
+    }
+    if (ImpostazioniInUso().ModalitaDebug != 0)
+        ScriviRisultatiDistribuzione();
+}

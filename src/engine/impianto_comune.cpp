@@ -1,0 +1,95 @@
+#include "engine/impianto_comune.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/calcolo.h"
+#include "model/valori.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace impianto {
+
+float TemperaturaEsternaMediaStagione()
+{
+    float somma = 0;
+    int mesi = 0;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        if (GGme[m] > 0) {
+            somma += TemperaturaEsterna(m);
+            ++mesi;
+        }
+    }
+    return mesi > 0 ? somma / float(mesi) : 0.0f;
+}
+
+void FattoreSovradimensionamento(float pn, float phi, float theta_e_media, float &f1)
+{
+    if (phi <= 0)
+        return;
+    const float theta_i = ZoneTermiche[1].temperatura_interna;
+    const float salto_progetto = theta_i - DatiProgetto.DatiClimatici.temprif;
+    float rapporto = salto_progetto > 0 ? (theta_i - theta_e_media) / salto_progetto : 1.0f;
+    if (rapporto <= 0)
+        rapporto = 1;
+    const float phi_progetto = phi / rapporto;
+    if (phi_progetto > 0)
+        f1 = pn / phi_progetto;
+}
+
+void PotenzaAusiliariCarico(float beta, float w0, float w_parziale, float w_pieno, float &w)
+{
+    if (beta >= 0 && beta <= 0.3f)
+        w = w0 + (w_parziale - w0) * beta / 0.3f;
+    else if (beta > 0.3f && beta <= 1)
+        w = w_parziale + (w_pieno - w_parziale) * (beta - 0.3f) / 0.7f;
+}
+
+bool UnitaKWh()
+{
+    return ImpostazioniInUso().u_misura.trimmed() == QLatin1String("kWh");
+}
+
+float DivisoreUnita()
+{
+    return UnitaKWh() ? 3.6f : 1.0f;
+}
+
+void ScriviFileSviluppatore(const QString &nome, const QString &testo)
+{
+    const QString cartella = ambienteCalcolo().CartellaSviluppatore();
+    if (cartella.isEmpty())
+        return;
+    QSaveFile f(QDir(cartella).filePath(nome));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        f.write(testo.toUtf8());
+        f.commit();
+    }
+}
+
+QString RigaMensile(const QString &etichetta, const SerieMesi &valori, const QString &formato, float divisore,
+                    bool totale, bool chiudi)
+{
+    QString r = etichetta;
+    float somma = 0;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        r += Formato(valori[std::size_t(m)] / divisore, formato);
+        somma += valori[std::size_t(m)];
+        if (chiudi || m < MesiAnno || totale)
+            r += QLatin1Char(';');
+    }
+    if (totale)
+        r += Formato(somma / divisore, formato);
+    return r + QStringLiteral("\n\n");
+}
+
+void NotaBloccante(const QString &testo)
+{
+    const std::vector<QString> &testi = ElencoNote.Testi();
+    if (std::find(testi.begin(), testi.end(), testo) == testi.end())
+        ElencoNote.Aggiungi(testo);
+    CalcoloNonValido = -1;
+}
+
+} // namespace impianto

@@ -1,0 +1,67 @@
+// Helpers shared by the steps of the heating plant (emission, distribution, generation, chain).
+#pragma once
+
+#include "engine/stato_calcolo.h"
+#include "model/progetto.h"
+
+#include <QString>
+
+namespace impianto {
+
+inline bool ZonaUsata(int z)
+{
+    return SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+}
+
+inline int NumeroZoneUsate()
+{
+    int n = 0;
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        n += ZonaUsata(z) ? 1 : 0;
+    return n;
+}
+
+inline bool GeneratoreAssente()
+{
+    return DatiProgetto.tipog.trimmed() == QLatin1String("A");
+}
+
+// Monthly mean outdoor temperature of the project's climate.
+inline float TemperaturaEsterna(int m)
+{
+    return DatiProgetto.DatiClimatici.temperature_esterne[std::size_t(m)];
+}
+
+// Value at x of the line through (x1, y1) and (x2, y2).
+inline float Retta(float x1, float y1, float x2, float y2, float x)
+{
+    return y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+}
+
+// Mean of the monthly outdoor temperatures over the months with heating days.
+float TemperaturaEsternaMediaStagione();
+
+// Oversizing factor of a generator of power `pn` (kW) that gives `phi` (kW) as the month's mean
+// load: the load is brought to design conditions by the ratio of the season's and the design
+// temperature differences. Keeps `f1` as it is when there is no load.
+void FattoreSovradimensionamento(float pn, float phi, float theta_e_media, float &f1);
+
+// Electric power of auxiliaries that vary with the load factor beta between zero load, 30 % and full
+// load; `w` keeps its value above full load.
+void PotenzaAusiliariCarico(float beta, float w0, float w_parziale, float w_pieno, float &w);
+
+// Developer files of the plant steps: energies in the unit of the settings (MJ divided by 3.6 for
+// "kWh"), and a file written whole into the developer folder, when there is one.
+float DivisoreUnita();
+bool UnitaKWh();
+void ScriviFileSviluppatore(const QString &nome, const QString &testo);
+// A record of a developer file: the label, the twelve monthly values (divided by `divisore`), each
+// followed by ";" when `chiudi` is set and separated by ";" otherwise, then the year total when asked
+// for, and two line breaks (the record's and the write's).
+QString RigaMensile(const QString &etichetta, const SerieMesi &valori, const QString &formato, float divisore,
+                    bool totale, bool chiudi);
+
+// Adds a note once and marks the calculation as not valid (a data error the results cannot carry).
+void NotaBloccante(const QString &testo);
+
+} // namespace impianto

@@ -1,0 +1,814 @@
+// The heating plant: emission, distribution, generation, biomass and district heating, energy chain.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/calcolo.h"
+#include "engine/passi_calcolo.h"
+#include "engine/stato_calcolo.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+// A one-zone project (20 °C, 337.5 m³ gross) with a store cleared as at the start of a building run
+// and a season of January alone (31 days) unless the test sets other days.
+struct Impianto {
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    int z = 0;
+
+    Impianto()
+    {
+        z = p.Zona(100, 270);
+        AzzeraRisultati();
+        ElencoNote.Azzera();
+        CalcoloNonValido = 0;
+        CalcoloRiferimentoInCorso = 0;
+        etasen = 0.4f;
+        GGme = {};
+        GGme[1] = 31;
+    }
+    ~Impianto()
+    {
+        CalcoloNonValido = 0;
+        CalcoloRiferimentoInCorso = 0;
+    }
+};
+
+Tubazione &NuovoTubo(int n, int posizione, float lunghezza, float psi)
+{
+    DatiProgetto.numero_tubazioni = std::max(DatiProgetto.numero_tubazioni, n);
+    Tubazione &t = elementi_rete[std::size_t(n)];
+    t.usato = QStringLiteral("S");
+    t.posizione_tubazione = posizione;
+    t.lunghezza = lunghezza;
+    t.trasmittanza_lineica = psi;
+    return t;
+}
+
+// ---- Emission ------------------------------------------------------------------------------------
+
+TEST(Emissione, TableBandsTerminalsAndCorrections)
+{
+    struct Caso {
+        const char *nome;
+        int altezza, terminale;
+        float carico;   // W/m³
+        int parete, min65;
+        float mandata, fattore, atteso;
+    };
+    const Caso casi[] = {
+        {"radiator, 90 °C, uninsulated wall, 65 °C box", 0, 0, 2, 2, 1, 90, 1, 0.95f},
+        {"same with a correction factor", 0, 0, 2, 2, 1, 90, 0.9f, 0.855f},
+        {"radiator below 85 °C", 0, 0, 2, 0, 0, 80, 1, 0.98f},
+        {"load 4 is band A", 0, 1, 4, 0, 0, 60, 1, 0.96f},
+        {"load 4.01 is band B", 0, 1, 4.01f, 0, 0, 60, 1, 0.95f},
+        {"load 10 is band B", 0, 1, 10, 0, 0, 60, 1, 0.95f},
+        {"load 10.01 is band C", 0, 1, 10.01f, 0, 0, 60, 1, 0.92f},
+        {"reflecting wall", 0, 3, 12, 1, 0, 60, 1, 0.93f},
+        {"class 0 terminal 9 has only band A", 0, 9, 5, 0, 0, 60, 1, 0},
+        {"class 0 terminal 9 band A", 0, 9, 1, 0, 0, 60, 1, 0.99f},
+        {"class 0 has no terminal 10", 0, 10, 1, 0, 0, 60, 1, 0},
+        {"class 1 band A terminal 0", 1, 0, 1, 2, 1, 90, 1, 0.96f},   // no corrections above 4 m
+        {"class 3 band C terminal 10", 3, 10, 50, 0, 0, 60, 1, 0.95f},
+        {"class 2 band B terminal 7", 2, 7, 6, 0, 0, 60, 1, 0.97f},
+        {"class 3 band C terminal 1", 3, 1, 50, 0, 0, 60, 1, 0.86f},
+        {"class 4 has no table", 4, 0, 1, 0, 0, 60, 1, 0},
+        {"negative load", 0, 0, -1, 0, 0, 60, 1, 0},
+        {"radiator at 90 °C on an uninsulated wall", 0, 0, 2, 2, 0, 90, 1, 0.92f},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        Impianto im;
+        ZonaTermica &zt = im.p.zona(im.z);
+        zt.tipo_altezza_interna = c.altezza;
+        zt.tipo_terminale_erogazione = c.terminale;
+        zt.tipo_parete = c.parete;
+        zt.temp_mandata_min_65 = c.min65;
+        zt.fattore_correzione_pannelli_radianti = c.fattore;
+        DatiProgetto.generatore_temperatura_mandata = c.mandata;
+        // load (W/m³) = need / 3.6 / (hours x gross volume) x 1000, with 744 hours.
+        Q_H_impianto_tot[im.z] = c.carico * 3.6f * 744 * zt.volume_lordo / 1000;
+        CalcolaRendimentoEmissione();
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_NEAR(rendimento_emissioneMese[m][im.z], c.atteso, 1e-5f) << m;
+        EXPECT_EQ(rendimento_emissioneMese[1][2], 0);
+    }
+}
+
+TEST(Emissione, DirectValueIsLimitedAndNoGeneratorGivesOne)
+{
+    for (const auto &[valore, atteso] : {std::pair{1.2f, 1.0f}, {-0.1f, 0.0f}, {0.93f, 0.93f}}) {
+        Impianto im;
+        im.p.zona(im.z).tipo_rendimento_emissione = 1;
+        im.p.zona(im.z).rendimento_emissione = valore;
+        CalcolaRendimentoEmissione();
+        EXPECT_FLOAT_EQ(rendimento_emissioneMese[7][im.z], atteso);
+        DatiProgetto.tipog = QStringLiteral("A");
+        CalcolaRendimentoEmissione();
+        EXPECT_FLOAT_EQ(rendimento_emissioneMese[7][im.z], 1);
+    }
+}
+
+// ---- Distribution --------------------------------------------------------------------------------
+
+TEST(Distribuzione, SimplifiedValueReferenceRunAndNoGenerator)
+{
+    struct Caso {
+        float etad;
+        int riferimento;
+        const char *tipog;
+        float atteso;
+    };
+    for (const Caso &c : {Caso{1.1f, 0, "C", 1}, {-0.2f, 0, "C", 0}, {0.9f, 0, "C", 0.9f}, {0.9f, 1, "C", 0.81f},
+                          {0.9f, 0, "A", 0.81f}}) {
+        Impianto im;
+        DatiProgetto.tipo_calcolo_etad = 0;
+        DatiProgetto.etad_11300_2 = c.etad;
+        DatiProgetto.tipog = QString::fromLatin1(c.tipog);
+        CalcoloRiferimentoInCorso = c.riferimento;
+        CalcolaDistribuzione();
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_FLOAT_EQ(rendimento_distribuzioneMese[m][im.z], c.atteso);
+    }
+}
+
+TEST(Distribuzione, UnknownMethodStopsTheCalculationWithANote)
+{
+    Impianto im;
+    DatiProgetto.tipo_calcolo_etad = 1;
+    DatiProgetto.etad_11300_2 = 0.9f;
+    CalcolaDistribuzione();
+    EXPECT_EQ(rendimento_distribuzioneMese[1][im.z], 0);
+    EXPECT_EQ(CalcoloNonValido, -1);
+    ASSERT_EQ(ElencoNote.Conteggio(), 1);
+    EXPECT_TRUE(ElencoNote.Testo(1).contains("tipo_calcolo_etad"));
+    CalcolaDistribuzione();   // a second pass does not repeat it
+    EXPECT_EQ(ElencoNote.Conteggio(), 1);
+
+    // A reference run takes its own value and says nothing.
+    Impianto rif;
+    DatiProgetto.tipo_calcolo_etad = 1;
+    CalcoloRiferimentoInCorso = 1;
+    CalcolaDistribuzione();
+    EXPECT_FLOAT_EQ(rendimento_distribuzioneMese[1][rif.z], 0.81f);
+    EXPECT_EQ(CalcoloNonValido, 0);
+    EXPECT_EQ(ElencoNote.Conteggio(), 0);
+}
+
+TEST(Distribuzione, PipeLossOfOneZoneAndItsParts)
+{
+    Impianto im;
+    GGme[1] = 30;   // 720 hours
+    DatiProgetto.tipo_calcolo_etad = 2;
+    rendimento_emissioneMese[1][im.z] = 1;
+    rendimento_regolazioneMese[1][im.z] = 1;
+    Q_H_impianto_mese[1][im.z] = 1000;
+    // Terminals at full load (the month's power equals Pn): the mean water temperature is the design one, 50 °C.
+    Tubazione &t = NuovoTubo(1, 0, 10, 0.3f);
+    t.temp_fluido_temperatura_mandata = 55;
+    t.temp_fluido_temperatura_ritorno = 45;
+    t.temp_fluido_potenza_nominale_terminali = 10;
+    t.temp_fluido_esponente_curva_caratteristica = 1.3f;
+    t.temp_fluido_tipo_regolazione = 1;
+    t.portata_acqua = 860;
+    Qd_out_Mese[1] = 10 * 3.6f * 720;
+    CalcolaDistribuzione();
+    EXPECT_NEAR(T_media_tubo(1, im.z, 1), 50, 1e-4);
+    EXPECT_NEAR(Qd_l_mese[1], 233.28f, 1e-3);
+    EXPECT_NEAR(Qd_l_rb_mese[1], 233.28f, 1e-3);              // heated room: all recoverable
+    EXPECT_NEAR(Qd_l_rh_mese[1], 0.95f * 233.28f, 1e-3);
+    EXPECT_NEAR(Qd_l_zona_mese[1][im.z], 233.28f, 1e-3);
+    EXPECT_NEAR(Qd_l_tubo_zona(1, im.z, 1), 233.28f, 1e-3);
+    const float dT = 10 / (860 * 0.001162f);
+    EXPECT_NEAR(DT_tubo[1][1], dT, 1e-4);
+    EXPECT_NEAR(T_ritorno_tubo(1, im.z, 1), 50 - dT / 2, 1e-4);
+    EXPECT_NEAR(T_mandata_tubo(1, im.z, 1), 50 + dT / 2, 1e-4);
+    EXPECT_NEAR(teta_gn_w_mese[1], 50 - dT / 2, 1e-4);
+    EXPECT_FLOAT_EQ(FC_uex_tubo[1][1], 1);
+    EXPECT_FLOAT_EQ(rendimento_distribuzioneMese[1][im.z], 1);
+    EXPECT_EQ(Qd_l_mese[2], 0);   // no heating days
+}
+
+TEST(Distribuzione, AmbientTemperatureAndRecoverableShareByPosition)
+{
+    struct Caso {
+        const char *nome;
+        int posizione, locale;
+        float theta_a, k;
+    };
+    // theta_e = 4, theta_i = 20; unheated zone 2 with H_ue = 30, H_iu = 10.
+    const Caso casi[] = {
+        {"heated room", 0, 0, 20, 1},
+        {"inside the insulation", 1, 0, 20, 0.95f},
+        {"outside the insulation", 2, 0, 4, 0.05f},
+        {"uninsulated structure", 3, 0, 4, 0.5f},
+        {"outdoors", 5, 0, 4, 0},
+        {"other unheated room, staircase", 6, 3, 0.8f * 16, 0},
+        {"other unheated room, kind 9", 6, 9, 0, 0},
+        {"other unheated room, unknown kind", 6, 20, 16, 0},
+        {"buried", 7, 0, 4, 0},
+        {"boiler room", 8, 0, 9, 0},
+        {"unheated zone 2", 10, 0, (4 * 30 + 20 * 10) / 40.0f, 0.6f},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        Impianto im;
+        im.p.Temperature({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4});
+        DatiProgetto.tipo_calcolo_etad = 2;
+        H_ue[2] = 30;
+        Hiu[2] = 10;
+        Tubazione &t = NuovoTubo(1, c.posizione, 10, 0.3f);
+        t.locale_non_riscaldato_tipo = c.locale;
+        t.coefficiente_recuperabilita = 0.6f;
+        t.temp_fluido_temperatura_mandata = 60;
+        t.temp_fluido_temperatura_ritorno = 40;
+        t.temp_fluido_potenza_nominale_terminali = 10;
+        t.temp_fluido_esponente_curva_caratteristica = 1;
+        t.temp_fluido_tipo_regolazione = 1;
+        Qd_out_Mese[1] = 5 * 3.6f * 744;   // half load: theta_m = 20 + 30 x 0.5 = 35
+        CalcolaDistribuzione();
+        EXPECT_NEAR(T_ambiente_tubo(1, im.z, 1), c.theta_a, 1e-4);
+        const float q = (35 - c.theta_a) * 0.3f * 10 * 744 / 1000 * 3.6f;
+        EXPECT_NEAR(Qd_l_tubo[1][1], q, 1e-3);
+        EXPECT_NEAR(Qd_l_rb_tubo[1][1], c.k * q, 1e-3);
+        EXPECT_EQ(T_mandata_tubo(1, im.z, 1), 0);   // no water flow given
+        EXPECT_EQ(DT_tubo[1][1], 0);
+    }
+}
+
+TEST(Distribuzione, PipeOfAllZonesCountsOnlyWithAnalyticTemperature)
+{
+    for (const auto &[tipo, conta] : {std::pair{5, true}, {0, false}}) {
+        Impianto im;
+        im.p.Zona(50, 135);   // a second zone: the network runs for each and splits the shared pipe
+        DatiProgetto.tipo_calcolo_etad = 2;
+        Tubazione &t = NuovoTubo(1, 8, 10, 0.3f);
+        t.temp_fluido_tipo = tipo;
+        t.temp_fluido_tipo_regolazione = 0;
+        t.temp_fluido_temperatura_mandata = 60;
+        t.temp_fluido_temperatura_ritorno = 40;
+        t.temp_fluido_potenza_nominale_terminali = 10;
+        t.temp_fluido_esponente_curva_caratteristica = 1;
+        Qd_out_Mese[1] = 10 * 3.6f * 744;
+        CalcolaDistribuzione();
+        const float q = (50 - (DatiProgetto.DatiClimatici.temperature_esterne[1] + 5)) * 3 * 744 / 1000 * 3.6f;
+        EXPECT_NEAR(Qd_l_mese[1], conta ? q : 0.0f, 1e-3) << tipo;   // two runs, each half of it
+    }
+}
+
+// ---- Generation ----------------------------------------------------------------------------------
+
+// The month's mean load phi (kW) in January for a generator of power pn: a design ratio of 1
+// (design temperature = mean outdoor temperature of the season), so F1 = pn / phi.
+void CaricoGennaio(Impianto &im, float pn, float phi)
+{
+    im.p.Temperature({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    DatiProgetto.DatiClimatici.temprif = 0;
+    DatiProgetto.potenza_utile = pn;
+    Q_gn_out[1] = phi * 3.6f * 744;
+}
+
+TEST(Generazione, PrecalculatedValuesByKind)
+{
+    struct Caso {
+        const char *nome;
+        int tipo;
+        float f1;
+        int F2, F3, F4, F5, F6, F7;
+        float atteso;
+    };
+    const Caso casi[] = {
+        {"kind 0, F1 1.5", 0, 1.5f, 0, 0, 0, 0, 0, 0, 0.89f},
+        {"kind 0, F1 1.5, F2 and F4", 0, 1.5f, 1, 0, 1, 0, 0, 0, 0.78f},
+        {"kind 0, F1 3", 0, 3, 0, 0, 0, 0, 0, 0, 0.86f},
+        {"kind 0, F1 5", 0, 5, 0, 1, 0, 0, 0, 0, 0.82f},
+        {"kind 10, F1 1", 10, 1, 0, 0, 0, 0, 0, 0, 0.84f},
+        {"kind 11, F1 4", 11, 4, 0, 0, 0, 0, 0, 0, 0.82f},
+        {"kind 1, F1 3", 1, 3, 0, 0, 0, 0, 0, 0, 0.895f},
+        {"kind 1, F1 5, F2, F4", 1, 5, 1, 0, 1, 0, 0, 0, 0.83f},
+        {"kind 2, F1 1", 2, 1, 0, 0, 0, 0, 0, 0, 0.90f},
+        {"kind 2, F1 1.375 between 90 and 88", 2, 1.375f, 0, 0, 0, 0, 0, 0, 0.89f},
+        {"kind 2, F1 2, all corrections", 2, 2, 1, 0, 1, 1, 1, 0, 0.83f},
+        {"kind 3, F2, F7 3", 3, 1, 1, 0, 0, 0, 0, 3, 0.96f},
+        {"kind 4, F5, F7 1", 4, 1, 0, 0, 0, 1, 0, 1, 0.96f},
+        {"kind 5, F2, F5, F7 2", 5, 1, 1, 0, 0, 1, 0, 2, 0.94f},
+        {"kind 6, F2", 6, 1, 1, 0, 0, 0, 0, 0, 0.87f},
+        {"kind 7", 7, 1, 0, 0, 0, 0, 0, 0, 0.93f},
+        {"unknown kind", 12, 1, 0, 0, 0, 0, 0, 0, 1},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        Impianto im;
+        CaricoGennaio(im, 10 * c.f1, 10);
+        TipoDatiProgetto &d = DatiProgetto;
+        d.rend_generazione_tipo_generatore = c.tipo;
+        d.rend_generazione_F2 = c.F2;
+        d.rend_generazione_F3 = c.F3;
+        d.rend_generazione_F4 = c.F4;
+        d.rend_generazione_F5 = c.F5;
+        d.rend_generazione_F6 = c.F6;
+        d.rend_generazione_F7 = c.F7;
+        CalcolaGenerazionePrecalcolata();
+        EXPECT_NEAR(rendimento_generazione_mese[1], c.atteso, 1e-5f);
+        EXPECT_NEAR(rendimento_generazione_mese[2], c.atteso, 1e-5f);   // no load: F1 of January stays
+        EXPECT_NEAR(Qgn_in_HW[1], Q_gn_out[1] / c.atteso, 0.05f);
+        EXPECT_NEAR(Q_l_gn_mese[1], Qgn_in_HW[1] - Q_gn_out[1], 0.05f);
+        EXPECT_EQ(CalcoloNonValido, 0);
+    }
+}
+
+TEST(Generazione, PrecalculatedLimitsNoGeneratorAndUnknownCondensingAirHeater)
+{
+    Impianto im;
+    CaricoGennaio(im, 15, 10);
+    DatiProgetto.rend_generazione_tipo_generatore = 9;
+    DatiProgetto.rend_generazione = 2.5f;
+    CalcolaGenerazionePrecalcolata();
+    EXPECT_FLOAT_EQ(rendimento_generazione_mese[1], 2);
+
+    DatiProgetto.tipog = QStringLiteral("A");
+    CalcolaGenerazionePrecalcolata();
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_FLOAT_EQ(rendimento_generazione_mese[m], 0.95f);
+
+    // No trusted value for kind 8: nothing is computed, and the note names the kind.
+    DatiProgetto.tipog = QStringLiteral("C");
+    DatiProgetto.rend_generazione_tipo_generatore = 8;
+    CalcolaGenerazionePrecalcolata();
+    EXPECT_EQ(rendimento_generazione_mese[1], 0);
+    EXPECT_EQ(Qgn_in_HW[1], 0);
+    EXPECT_EQ(CalcoloNonValido, -1);
+    ASSERT_EQ(ElencoNote.Conteggio(), 1);
+    EXPECT_TRUE(ElencoNote.Testo(1).contains("Ad aria calda a gas a condensazione"));
+}
+
+TEST(Generazione, AuxiliariesAtConstantAndDefaultPower)
+{
+    Impianto im;
+    DatiProgetto.potenza_ausiliari = 0.1f;
+    CalcolaAusiliariGenerazione();
+    EXPECT_NEAR(Q_gn_aux_mese[1], 0.1f * 31 * 24 * 3.6f, 1e-3);
+    EXPECT_EQ(Q_gn_aux_mese[2], 0);
+    EXPECT_NEAR(Q_gn_aux_tot, Q_gn_aux_mese[1], 1e-3);
+
+    struct Caso {
+        int metodo, tipo, bruciatore;
+        float atteso;
+    };
+    const float soffiata = 45 * std::pow(24.0f, 0.48f) / 1000;
+    for (const Caso &c : {Caso{0, 0, 1, 0.043552f}, {0, 10, 1, 0.043552f}, {0, 3, 0, soffiata}, {1, 3, 0, 0.043552f},
+                          {2, 0, 1, soffiata}, {5, 0, 0, soffiata}}) {
+        DatiProgetto.potenza_utile = 24;
+        DatiProgetto.tipo_calcolo_rendimento_generazione = c.metodo;
+        DatiProgetto.rend_generazione_tipo_generatore = c.tipo;
+        DatiProgetto.tipo_bruciatore = c.bruciatore;
+        EXPECT_NEAR(CalcolaPotenzaAusiliariGeneratore(), c.atteso, 1e-7) << c.metodo << " " << c.tipo;
+    }
+}
+
+TEST(Generazione, DirectiveMethodLossesAuxiliariesAndInput)
+{
+    Impianto im;
+    TipoDatiProgetto &d = DatiProgetto;
+    d.TipoCaldaia = 0;
+    d.ACSInRisc = 0;
+    d.potenza_utile = 20;
+    theta_Pint = 6;
+    d.RendUtile100 = 0.9f;
+    d.RendUtile30 = 0.88f;
+    d.generatore_teta_gn_w = 60;
+    d.ubicazione_generatore = 2;   // heated space: 20 °C, nothing lost to the outside
+    d.tipo_bruciatore = 0;
+    d.potenza_aux_ele_carico_nullo = 10;
+    d.potenza_aux_ele_carico_intermedio = 40;
+    d.potenza_aux_ele_pieno_carico = 100;
+    const float t = 744;
+    Q_gn_out[1] = 3 * 3.6f * t;   // 3 kW: beta = 0.15
+    Qd_outHW[1] = Q_gn_out[1];
+    CalcolaGenerazioneDirettiva();
+    const LavoroGenerazione &w = Stato().generazione;
+    EXPECT_FLOAT_EQ(teta_gn_w_mese[1], 60);
+    EXPECT_FLOAT_EQ(teta_gn_w_mese[2], 0);   // no heating days, no hot water from this generator
+    EXPECT_NEAR(w.W_aux_px[1], 25, 1e-4);
+    EXPECT_NEAR(Q_gn_aux_mese[1], 25 * t / 1000 * 3.6f, 1e-3);
+    EXPECT_NEAR(Q_gn_aux_prim_mese[1], 25 * t / 1000 * 3.6f / 0.4f, 1e-2);
+    // The published formulas, step by step.
+    const float eta_pn = 90 + (70 - 60) * 0.04f;
+    const float eta_pint = 88 + (50 - 60) * 0.05f;
+    const float l_pint = (100 - eta_pint) / eta_pint * 6 * 1000;
+    const float l_p0 = 20 * 1000 * 8.5f / 100 * std::pow(20.0f, -0.4f);
+    const float l_p0_cor = l_p0 * std::pow((60 - 20) / 50.0f, 1.25f);
+    const float l_px = l_p0_cor + (l_pint - l_p0_cor) * 3 / 6;
+    EXPECT_NEAR(w.eta_Pn_cor[1], eta_pn, 1e-4);
+    EXPECT_NEAR(w.phi_l_Pn[1], (100 - eta_pn) / eta_pn * 20000, 1e-2);
+    EXPECT_NEAR(w.phi_l_P0_cor[1], l_p0_cor, 1e-2);
+    EXPECT_NEAR(w.phi_l_Px[1], l_px, 1e-2);
+    const float perdite = l_px * t / 1000 * 3.6f;
+    const float recuperate = 0.25f * 25 * t / 1000 * 3.6f + l_p0_cor * 0.5f * t / 1000 * 3.6f;   // k = 0
+    EXPECT_NEAR(Q_gn_l_direttiva_mese[1], perdite, 0.05f);
+    EXPECT_NEAR(Qgn_in_HW[1], Qd_outHW[1] + perdite - recuperate, 0.05f);
+    EXPECT_NEAR(rendimento_generazione_mese[1], Qd_outHW[1] / Qgn_in_HW[1], 1e-5f);
+    EXPECT_EQ(Qgn_in_HW[2], 0);
+
+    // Zero-load loss above 400 kW is that of 400 kW.
+    d.potenza_utile = 500;
+    CalcolaGenerazioneDirettiva();
+    EXPECT_NEAR(w.phi_l_P0[1], 400000 * 8.5f / 100 * std::pow(400.0f, -0.4f), 0.05f);
+}
+
+// The analytic method's efficiency of one zone and month from the published formulas, with the heat
+// asked of the generator in kWh like the other terms.
+float RendimentoAnaliticoAtteso(float q_out_kwh, float pn, float t, float theta_fl, float theta_m, float theta_a)
+{
+    // categorizzazione 0, wall class 1, jacket 0, heated space, forced circulation off, flue 0, burner 0.
+    const float x = 0.05f, k = 0.1f, s = 0.2f, w_aux = 0.148f * pn + 40;
+    float fc = 1;
+    float p_env_x = 0, p_ch_off = 0;
+    for (int i = 0; i < 10; ++i) {
+        const float p_ch_on = std::pow(fc, x) * ((theta_fl - theta_m) * 0.045f + 12);
+        const float r = (theta_m - theta_a) / (theta_fl - 20);
+        p_env_x = k * (1.72f - 0.44f * std::log10(pn)) * r;
+        p_ch_off = r * s;
+        const float q_p = (2 * pn + 100) * 0.8f * t / 1000;
+        const float den = ((w_aux * 0.8f / 1000 + pn) * 100 / pn - p_ch_on) + p_ch_off;
+        fc = std::max(((q_out_kwh - q_p) * 100 / (pn * t) + p_ch_off + p_env_x) / den, 0.0f);
+    }
+    if (fc == 0)
+        fc = 1;
+    return q_out_kwh / (pn * t * fc + w_aux * 0.8f * t / 1000 + (2 * pn + 100) * 0.8f * t / 1000);
+}
+
+TEST(Generazione, AnalyticMethodWorksInKilowattHoursAndAveragesTheZones)
+{
+    Impianto im;
+    const int z2 = im.p.Zona(50, 135);
+    TipoDatiProgetto &d = DatiProgetto;
+    d.potenza_utile = 20;
+    d.ubicazione_generatore = 2;
+    for (int z : {im.z, z2}) {
+        ZonaTermica &zt = im.p.zona(z);
+        zt.temp_mandata = 70;
+        zt.temp_ritorno = 50;
+        rendimento_emissioneMese[1][z] = 0.95f;
+        rendimento_regolazioneMese[1][z] = 0.97f;
+        rendimento_distribuzioneMese[1][z] = 0.9f;
+    }
+    Q_H_impianto_mese[1][im.z] = 9000;   // MJ
+    Q_H_impianto_mese[1][z2] = 3000;
+    Q_gn_out[1] = 13000;
+    CalcolaGenerazioneAnalitica();
+    const float prodotto = 0.95f * 0.97f * 0.9f;
+    const float e1 = RendimentoAnaliticoAtteso(9000 / prodotto / 3.6f, 20, 744, 70, 60, 20);
+    const float e2 = RendimentoAnaliticoAtteso(3000 / prodotto / 3.6f, 20, 744, 70, 60, 20);
+    EXPECT_NEAR(rendimento_generazione_zona[1][im.z], e1, 1e-4f);
+    EXPECT_NEAR(rendimento_generazione_zona[1][z2], e2, 1e-4f);
+    EXPECT_GT(e1, 0.8f);   // a boiler's efficiency, not the MJ-over-kWh figure
+    EXPECT_LT(e1, 1.0f);
+    EXPECT_NEAR(rendimento_generazione_mese[1], (e1 + e2) / 2, 1e-5f);
+    EXPECT_NEAR(Qgn_in_HW[1], 13000 / rendimento_generazione_mese[1], 0.1f);
+    EXPECT_EQ(rendimento_generazione_zona[2][im.z], 0);
+}
+
+// ---- Biomass and district heating ------------------------------------------------------------------
+
+TEST(Biomasse, EfficiencyByKindAndLoad)
+{
+    struct Caso {
+        const char *nome;
+        int tipo;
+        float f1, pn, dichiarato;
+        float atteso;
+    };
+    const Caso casi[] = {
+        {"kind 0, F1 3", 0, 3, 30, 0, 0.46f},
+        {"kind 4, F1 1.5", 4, 1.5f, 15, 0, 0.49f},
+        {"kind 1, 10 kW, F1 1", 1, 1, 10, 0, 0.53f},
+        {"kind 1, declared 0.8, F1 4", 1, 4, 40, 0.8f, 0.74f},
+        {"kind 2, F1 1.25", 2, 1.25f, 12.5f, 0, 0.745f},
+        {"kind 2, F1 1.75 between the segments", 2, 1.75f, 17.5f, 0, 0.735f},
+        {"kind 5, F1 3", 5, 3, 30, 0, 0.73f},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        Impianto im;
+        CaricoGennaio(im, 0, 0);
+        DatiBiomasse &b = DatiProgetto.biomasse;
+        b.tipologia_generatore = c.tipo;
+        b.potenza_utile_nominale = c.pn;
+        b.rendimento_dichiarato = c.dichiarato;
+        b.zone_servite = QStringLiteral("  1");
+        DatiProgetto.tipog = QStringLiteral("B");
+        Q_e_in[1][im.z] = c.pn / c.f1 * 3.6f * 744;   // load pn / f1
+        CalcolaBiomasse();
+        EXPECT_NEAR(rendimento_generazione_mese[1], c.atteso, 1e-5f);
+        // The losses are the input less the output.
+        EXPECT_NEAR(Q_bio_l[1], (1 - c.atteso) / c.atteso * Q_gn_out_bio[1], 0.05f);
+        EXPECT_NEAR(Q_bio_in[1], Q_gn_out_bio[1] / c.atteso, 0.05f);
+        EXPECT_FLOAT_EQ(Qgn_in_HW[1], Q_bio_in[1]);
+    }
+}
+
+TEST(Biomasse, ShareStorageAuxiliariesAndMass)
+{
+    Impianto im;
+    CaricoGennaio(im, 0, 0);
+    const int z2 = im.p.Zona(50, 135);
+    DatiBiomasse &b = DatiProgetto.biomasse;
+    b.tipologia_generatore = 0;
+    b.potenza_utile_nominale = 10;
+    b.serbatoio_inerziale = 1;   // F1 = 1: 50 %
+    b.zone_servite = QStringLiteral("  1  2");
+    b.serbatoio_accumulo_inerziale = 1;
+    b.acqua_calda_accumulo_Kboll = 2;
+    b.acqua_calda_accumulo_theta_s = 60;
+    b.acqua_calda_accumulo_theta_a = 20;
+    b.potenza_ele_ausiliari_carico_nullo = 10;
+    b.potenza_ele_ausiliari_carico_parziale = 40;
+    Q_e_in[1][im.z] = 1000;
+    Q_e_in[1][z2] = 600;
+    Qgn_in_HW[1] = 123;
+    CalcolaBiomasse();   // a second generator beside the boiler: half of the heat
+    EXPECT_FLOAT_EQ(Q_gn_out_bio[1], 800);
+    EXPECT_FLOAT_EQ(Qgn_in_HW[1], 123);   // the boiler's input is not its to set
+    EXPECT_NEAR(Q_bio_accumulo[1], 214.272f, 1e-3);
+    const float beta = 800 / 3.6f / 744 / 10;
+    EXPECT_NEAR(Q_bio_aux[1], 744 * (10 + 30 * beta / 0.3f) / 1000 * 3.6f, 1e-3);
+    EXPECT_NEAR(Q_gn_aux_prim_mese[1], Q_bio_aux[1] / 0.4f, 1e-3);
+    EXPECT_NEAR(Q_bio_in[1], 800 + 800 + 214.272f, 1e-2);
+    EXPECT_NEAR(kg_di_biomassa, Q_bio_in[1] / 15.9f, 1e-3);
+
+    DatiProgetto.tipog = QStringLiteral("B");
+    CalcolaBiomasse();
+    EXPECT_FLOAT_EQ(Q_gn_out_bio[1], 1600);
+
+    // The mass: 15.9 MJ of input per kg.
+    b.serbatoio_accumulo_inerziale = 0;
+    b.tipologia_generatore = 5;
+    b.rendimento_dichiarato = 0.5f;
+    b.zone_servite = QStringLiteral("  1");
+    Q_e_in[1][im.z] = 795;
+    CalcolaBiomasse();
+    EXPECT_FLOAT_EQ(Q_bio_in[1], 1590);
+    EXPECT_FLOAT_EQ(kg_di_biomassa, 100);
+}
+
+TEST(Teleriscaldamento, SubstationLossesAndEfficiency)
+{
+    Impianto im;
+    im.p.Temperature({5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
+    DatiTeleriscaldamento &t = DatiProgetto.teleriscaldamento;
+    t.tipo_rete = 1;
+    t.fattore_perdita_sottostazione = 100;
+    DatiProgetto.tipog = QStringLiteral("L");
+    Q_gn_out[1] = 5000;
+    CalcolaTeleriscaldamento();
+    EXPECT_NEAR(Q_tele_l[1], 8.5f * 24 * 31 * 3.6f, 1e-2);
+    EXPECT_FLOAT_EQ(Qgn_in_HW[1], Q_tele_l[1] + 5000);
+    EXPECT_EQ(Q_tele_l[2], 0);
+    EXPECT_FLOAT_EQ(rendimento_generazione_mese[1], 1);
+
+    t.fattore_perdita_sottostazione = 0;
+    DatiProgetto.tipog = QStringLiteral("A");
+    CalcolaTeleriscaldamento();
+    EXPECT_EQ(Q_tele_l[1], 0);
+    EXPECT_FLOAT_EQ(Qgn_in_HW[1], 5000);
+    EXPECT_FLOAT_EQ(rendimento_generazione_mese[1], 1);
+    EXPECT_EQ(rendimento_generazione_mese[2], 0);
+    CalcoloRiferimentoInCorso = 1;
+    CalcolaTeleriscaldamento();
+    EXPECT_FLOAT_EQ(rendimento_generazione_mese[2], 0.97f);
+}
+
+// ---- Energy chain ----------------------------------------------------------------------------------
+
+TEST(CatenaRiscaldamento, PumpAuxiliariesAndWhatAHeatPumpSkips)
+{
+    Impianto im;
+    GGme[1] = 30;
+    DatiProgetto.potenza_elettrica_distribuzione = 50;
+    DatiProgetto.tipo_pompa_elettrica_distribuzione = 0;
+    DatiProgetto.tipo_calcolo_rendimento_generazione = 0;
+    DatiProgetto.rend_generazione_tipo_generatore = 0;
+    DatiProgetto.potenza_utile = 24;
+    Q_H_impianto_mese[1][im.z] = 1000;
+    rendimento_emissioneMese[1][im.z] = 0.5f;
+    rendimento_regolazioneMese[1][im.z] = 0;   // nothing reaches the distribution
+    CalcolaCatenaRiscaldamento();
+    EXPECT_NEAR(Q_aux_d[1][im.z], 324, 1e-3);
+    EXPECT_NEAR(Qaux_d_Mese[1], 324, 1e-3);
+    EXPECT_NEAR(Q_aux_gn_zona[1][im.z], (0.148f * 24 + 40) * 30 * 24 / 1000 / 0.4f * 3.6f, 1e-3);
+    EXPECT_EQ(Qd_out_Mese[1], 0);
+    EXPECT_EQ(Q_d_in_catena[1][im.z], 0);
+    EXPECT_FLOAT_EQ(Q_primo_H_Mese[1], 1000);
+
+    DatiProgetto.tipog = QStringLiteral("P");
+    rendimento_regolazioneMese[1][im.z] = 1;
+    rendimento_distribuzioneMese[1][im.z] = 0.8f;
+    CalcolaCatenaRiscaldamento();
+    EXPECT_FLOAT_EQ(Q_d_in_catena[1][im.z], 2500);
+    EXPECT_EQ(Qaux_d_Mese[1], 0);
+    EXPECT_EQ(Qp_H_Mese[1], 0);
+}
+
+TEST(CatenaRiscaldamento, RecoveredHotWaterLossesNeverMakeTheNeedNegative)
+{
+    Impianto im;
+    Q_H_impianto_mese[1][im.z] = 100;
+    Q_W_recuperate_zona[1][im.z] = 150;
+    CalcolaCatenaRiscaldamento();
+    EXPECT_FLOAT_EQ(Q_H_netto_zona[1][im.z], 100);
+
+    // With the analytic network the recovered total is shared among the zones.
+    const int z2 = im.p.Zona(50, 135);
+    DatiProgetto.tipo_calcolo_etad = 2;
+    Q_H_impianto_mese[1][z2] = 100;
+    Q_l_W_d_rec_mese[1] = 60;
+    CalcolaCatenaRiscaldamento();
+    EXPECT_FLOAT_EQ(Q_H_netto_zona[1][im.z], 70);
+    EXPECT_FLOAT_EQ(Q_H_netto_zona[1][z2], 70);
+    EXPECT_FLOAT_EQ(Q_primo_H_tot, 140);
+}
+
+// The plant chain of a heating pass on the builder's house, with the need set by the test.
+void CatenaCasa()
+{
+    CalcolaRendimentoEmissione();
+    CalcolaRegolazione();
+    CalcolaCatenaRiscaldamento();
+    CalcolaDistribuzione();
+    CalcolaGenerazioneAnalitica();
+    CalcolaCatenaRiscaldamento();
+}
+
+TEST(CatenaRiscaldamento, GeneratorInputIsTheNeedThroughTheEfficienciesAndFallsByTheRecoveredLosses)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p = CostruttoreProgetto::Casa();
+    AzzeraRisultati();
+    CalcoloRiferimentoInCorso = 0;
+    CalcolaPeriodoRiscaldamento();
+    etasen = 0.4f;
+    TipoDatiProgetto &d = p.dati();
+    d.tipog = QStringLiteral("C");
+    d.tipo_calcolo_etad = 0;
+    d.etad_11300_2 = 0.92f;
+    d.tipo_calcolo_rendimento_generazione = 2;
+    d.potenza_utile = 18;
+    d.ubicazione_generatore = 2;
+    ZonaTermica &z = p.zona(1);
+    z.tipo_rendimento_emissione = 1;
+    z.rendimento_emissione = 0.95f;
+    z.etac = 0.97f;
+    z.temp_mandata = 70;
+    z.temp_ritorno = 55;
+    const std::array<float, 13> need = {0, 4200, 3100, 1900, 600, 0, 0, 0, 0, 0, 500, 2300, 3900};
+    for (int m = 1; m <= 12; ++m)
+        Q_H_impianto_mese[m][1] = need[std::size_t(m)];
+
+    CatenaCasa();
+    std::array<float, 13> ingresso{};
+    const float prodotto = 0.95f * 0.97f * 0.92f;
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        ingresso[std::size_t(m)] = Q_gn_in_zona[m][1];
+        if (GGme[m] == 0) {
+            EXPECT_EQ(Q_gn_in_zona[m][1], 0);
+            continue;
+        }
+        const float eta_gn = rendimento_generazione_zona[m][1];
+        ASSERT_GT(eta_gn, 0.5f);
+        EXPECT_NEAR(Q_gn_in_zona[m][1], need[std::size_t(m)] / (prodotto * eta_gn), 1e-3f * need[std::size_t(m)]);
+        EXPECT_FLOAT_EQ(Qgn_out_Mese[m], Q_d_in_catena[m][1]);   // simplified network: no losses of its own
+    }
+
+    // Recovered hot-water losses come off the need before the efficiencies.
+    const std::array<float, 13> rec = {0, 300, 250, 200, 100, 0, 0, 0, 0, 0, 100, 200, 300};
+    for (int m = 1; m <= 12; ++m)
+        Q_W_recuperate_zona[m][1] = rec[std::size_t(m)];
+    CatenaCasa();
+    for (int m = 1; m <= 12; ++m) {
+        if (GGme[m] == 0)
+            continue;
+        SCOPED_TRACE(m);
+        const float eta_gn = rendimento_generazione_zona[m][1];
+        EXPECT_NEAR(ingresso[std::size_t(m)] - Q_gn_in_zona[m][1], rec[std::size_t(m)] / (prodotto * eta_gn),
+                    1e-3f * need[std::size_t(m)]);
+    }
+
+    // With the analytic network, what the generator must give falls by the recovered network losses
+    // and by what the pumps give back.
+    Q_W_recuperate_zona = {};
+    d.tipo_calcolo_etad = 2;
+    Tubazione &t = NuovoTubo(1, 3, 20, 0.4f);
+    t.temp_fluido_temperatura_mandata = 70;
+    t.temp_fluido_temperatura_ritorno = 55;
+    t.temp_fluido_potenza_nominale_terminali = 15;
+    t.temp_fluido_esponente_curva_caratteristica = 1.3f;
+    t.temp_fluido_tipo_regolazione = 1;
+    Ene_ele_pompa_collegamento_recuperata[1] = 10;
+    CatenaCasa();
+    ASSERT_GT(Qd_l_rh_mese[1], 0);
+    EXPECT_NEAR(Qgn_out_Mese[1], Q_d_in_catena[1][1] + Qd_l_mese[1] - Qd_l_rh_mese[1] - 10, 1e-2);
+    EXPECT_NEAR(Qd_l_rh_mese[1], 0.95f * 0.5f * Qd_l_mese[1], 1e-2);
+    CalcoloRiferimentoInCorso = 0;
+}
+
+} // namespace
+
+namespace {
+
+QString LeggiFile(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST(FileSviluppatore, EmissionAndDistributionWriteOnlyInDeveloperMode)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    Impianto im;
+    im.ambiente.cartella = cartella.path();
+    DatiProgetto.tipo_calcolo_etad = 0;
+    Q_H_impianto_tot[im.z] = 3600;   // 1000 kWh
+    Qd_out_Mese[1] = 36;
+    CalcolaRendimentoEmissione();
+    CalcolaDistribuzione();
+    EXPECT_TRUE(QDir(cartella.path()).isEmpty());
+
+    im.ambiente.impostazioni.ModalitaDebug = 1;
+    CalcolaRendimentoEmissione();
+    CalcolaDistribuzione();
+    ScriviRisultatiGenerazione();
+    const QString emissione = LeggiFile(cartella.filePath("risultatiEmissione.csv"));
+    EXPECT_TRUE(emissione.startsWith("Zona  1\n\nQ_H_effettivo_tot: 1000\noreDiRiscaldamento: 744\n")) << emissione.toStdString();
+    const QString distribuzione = LeggiFile(cartella.filePath("risultatiDistrubuzione.csv"));
+    EXPECT_TRUE(distribuzione.startsWith("gg;31;-;-;-;-;-;-;-;-;-;-;-;31\nh;744;")) << distribuzione.toStdString();
+    EXPECT_TRUE(distribuzione.contains("\n\nFabbisogno in uscita alla distribuzione Qd,out;10;")) << distribuzione.toStdString();
+    const QString generazione = LeggiFile(cartella.filePath("risultatiGenerazione.csv"));
+    EXPECT_TRUE(generazione.contains("\n\nQ,gn,out [kWh];")) << generazione.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(CatenaRiscaldamento, AnUnknownDistributionMethodInvalidatesTheWholeCalculation)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p = CostruttoreProgetto::Casa();
+    p.dati().tipo_calcolo_etad = 3;
+    EseguiCalcolo();
+    EXPECT_EQ(CalcoloNonValido, -1);
+    const std::vector<QString> &note = ElencoNote.Testi();
+    EXPECT_EQ(std::count_if(note.begin(), note.end(), [](const QString &t) { return t.contains("tipo_calcolo_etad"); }), 1);
+
+    p.dati().tipo_calcolo_etad = 0;
+    EseguiCalcolo();
+    EXPECT_EQ(CalcoloNonValido, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CatenaRiscaldamento, VariableSpeedPumpAndNoGeneratorOfItsOwn)
+{
+    Impianto im;
+    DatiProgetto.potenza_elettrica_distribuzione = 50;
+    DatiProgetto.tipo_pompa_elettrica_distribuzione = 1;
+    DatiProgetto.potenza_utile = 20;
+    Q_H_impianto_mese[1][im.z] = 5 * 3.6f * 744;   // 5 kW through efficiencies of 1: f = 5 / 20
+    rendimento_emissioneMese[1][im.z] = 1;
+    rendimento_regolazioneMese[1][im.z] = 1;
+    rendimento_distribuzioneMese[1][im.z] = 1;
+    rendimento_generazione_zona[1][im.z] = 0.9f;
+    Qgn_in_HW[1] = 1000;
+    Q_gn_aux_prim_mese[1] = 20;
+    CalcolaCatenaRiscaldamento();
+    const float aux_d = 0.25f * 0.6f * 50 * 744 / 1000 / 0.4f * 3.6f;
+    EXPECT_NEAR(Q_aux_d[1][im.z], aux_d, 1e-3);
+    EXPECT_NEAR(Q_gn_in_zona[1][im.z], Q_H_impianto_mese[1][im.z] / 0.9f, 0.05f);
+    EXPECT_NEAR(Q_tot_zona[1][im.z], Q_gn_in_zona[1][im.z] + aux_d + Q_aux_gn_zona[1][im.z], 0.05f);
+    EXPECT_NEAR(Qp_H_Mese[1], aux_d + 1000 + 20, 1e-3);
+    EXPECT_NEAR(Qp_H_tot, Qp_H_Mese[1], 1e-3);
+
+    // Without a generator: the corrected need over etasen, and the substation's auxiliaries.
+    DatiProgetto.tipog = QStringLiteral("A");
+    DatiProgetto.rinnovabili_teleriscaldamento = 1;
+    DatiProgetto.teleriscaldamento.potenza_ausiliari_ele = 100;
+    CalcolaCatenaRiscaldamento();
+    EXPECT_NEAR(Qp_H_Mese[1], Q_H_impianto_mese[1][im.z] / 0.4f, 0.05f);
+    EXPECT_NEAR(Qaux_d_Mese[1], 100.0f / 1000 * 3.6f * 31 * 24 / 0.4f, 1e-3);
+    EXPECT_EQ(Q_aux_d[1][im.z], 0);
+    EXPECT_EQ(Q_gn_in_zona[1][im.z], 0);
+}
+
+} // namespace
