@@ -25,6 +25,7 @@ void AzzeraRisultati()
     FabbisognoCombustibile_acs = 0;
     s.indici = {};
     s.rinnovabili = {};
+    s.servizi.cogenerazione = {};
     AzzeraRisultatiACS();
     AzzeraGrandezzeTraPassi();
 }

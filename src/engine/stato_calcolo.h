@@ -64,6 +64,8 @@ private:
     std::vector<QString> testi_;
 };
 
+#include "engine/risultati_servizi.h"
+
 // Transmission, ventilation and unheated-zone coefficients of the envelope.
 struct CoefficientiInvolucro {
     ZoneComponenti H_D{}, H_g{}, H_u{}, H_a{}, H_tr_adj{};
@@ -233,6 +235,7 @@ struct StatoCalcolo {
     Rinnovabili rinnovabili;
     BilancioVettori vettori;
     GrandezzeTraPassi tra_passi;
+    ModuliServizi servizi;
 
     bool operator==(const StatoCalcolo &) const = default;
 };
