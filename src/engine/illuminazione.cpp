@@ -108,14 +108,6 @@ OreUsoCategoria OreUso(const QString &categoria)
     return {"", 0, 0};
 }
 
-// Exterior lighting of each month: computed once, whether or not any interior zone is lit.
-void CalcolaIlluminazioneEsterna()
-{
-    const float K = OreIlluminazioneEsterna[DatiProgetto.ill_est_sistema_controllo == 1 ? 1 : 0];
-    for (int n = 1; n <= MesiAnno; ++n)
-        EnergiaIlluminazioneEsterna[n] = float(GGme_acs[n] * double(DatiProgetto.ill_est_potenza) / 365 * 3.6 * K / 1000);
-}
-
 QString Fm(float v, const char *modello)
 {
     return Formato(v, QString::fromLatin1(modello));
@@ -232,8 +224,6 @@ void CalcolaIlluminazione(const std::vector<ZonaLuce> &zone, bool autonome)
         }
     }
     CalcolaIlluminazioneEsterna();
-    for (int n = 1; n <= MesiAnno; ++n)
-        FabbisognoIlluminazione[n] = EnergiaIlluminazioneInterna[n] + EnergiaParassitaInterna[n] + EnergiaIlluminazioneEsterna[n];
     if (DatiProgetto.fp_tot_ele > 0)
         eta_2105_L = 1 / DatiProgetto.fp_tot_ele;
     if (dump)
@@ -281,6 +271,15 @@ float CalcolaCoefficienteMensileLuceDiurna(float latitudine, int mese, int class
     else
         v = InterpolaLineare(v38, 38, v46, 46, latitudine);
     return ArrotondaPari(v, 2);
+}
+
+void CalcolaIlluminazioneEsterna()
+{
+    const float K = OreIlluminazioneEsterna[DatiProgetto.ill_est_sistema_controllo == 1 ? 1 : 0];
+    for (int n = 1; n <= MesiAnno; ++n) {
+        EnergiaIlluminazioneEsterna[n] = float(GGme_acs[n] * double(DatiProgetto.ill_est_potenza) / 365 * 3.6 * K / 1000);
+        FabbisognoIlluminazione[n] = EnergiaIlluminazioneInterna[n] + EnergiaParassitaInterna[n] + EnergiaIlluminazioneEsterna[n];
+    }
 }
 
 void CalcolaIlluminazioneZoneTermiche()

@@ -67,6 +67,9 @@ void AzzeraRisultatiIlluminazione();
 float CalcolaCoefficienteMensileLuceDiurna(float latitudine, int mese, int classe);
 void CalcolaIlluminazioneZoneTermiche();
 void CalcolaIlluminazioneZoneAutonome();
+// Exterior lighting, on its own (both computations run it), and the monthly lighting totals: for a
+// pass in which no interior lighting is computed.
+void CalcolaIlluminazioneEsterna();
 
 // Lifts (UNI/TS 11300-6).
 void AzzeraRisultatiAscensori();

@@ -167,6 +167,16 @@ TEST(Illuminazione, ExteriorLightingIsComputedOnceWhateverTheZones)
         CalcolaIlluminazioneZoneTermiche();
         EXPECT_NEAR(EnergiaIlluminazioneEsterna[1], esterna(2100, 1), 1e-3);
     }
+    // A pass without interior lighting computes the exterior lighting alone.
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    p.dati().ill_est_potenza = 1500;
+    AzzeraRisultatiIlluminazione();
+    CalcolaIlluminazioneEsterna();
+    for (int n = 1; n <= 12; ++n) {
+        EXPECT_NEAR(EnergiaIlluminazioneEsterna[n], esterna(4200, n), 1e-3);
+        EXPECT_EQ(FabbisognoIlluminazione[n], EnergiaIlluminazioneEsterna[n]);
+    }
 }
 
 QString Leggi(const QString &percorso)
