@@ -27,6 +27,7 @@ void AzzeraRisultati()
     s.rinnovabili = {};
     s.fabbisogno = {};
     s.freddo_pdc = {};
+    s.servizi.cogenerazione = {};
     AzzeraRisultatiACS();
     AzzeraGrandezzeTraPassi();
 }

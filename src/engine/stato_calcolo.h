@@ -98,6 +98,8 @@ private:
     std::vector<QString> testi_;
 };
 
+#include "engine/risultati_servizi.h"
+
 // Transmission, ventilation and unheated-zone coefficients of the envelope.
 struct CoefficientiInvolucro {
     ZoneComponenti H_D{}, H_g{}, H_u{}, H_a{}, H_tr_adj{};
@@ -300,6 +302,7 @@ struct StatoCalcolo {
     GrandezzeTraPassi tra_passi;
     ApportiFabbisogno fabbisogno;
     FreddoPompeCalore freddo_pdc;
+    ModuliServizi servizi;
 
     bool operator==(const StatoCalcolo &) const = default;
 };

@@ -1,0 +1,142 @@
+// Electric energy of lifts by UNI/TS 11300-6: one group of identical lifts, its usage class, travels,
+// cabin light, standby and accessory services, spread over the months; and the transport label table.
+
+#include "engine/passi_calcolo.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/stato_servizi.h"
+#include "model/progetto.h"
+
+namespace {
+
+// Usage class by category, in the dwelling bands 1-4, 5-10, 11-20, 21-30, 31-40, 41-50, 51-120 and
+// "none or more than 120". A category not listed is classed as the residential ones (first row).
+struct ClassiCategoria {
+    const char *categorie[6];
+    int classi[8];
+};
+const ClassiCategoria TabellaClassiUsoAscensori[] = {
+    {{"E.1(1) collegi, case di pena, conventi e caserme", "E.1(1) esclusi collegi, case di pena, conventi e caserme",
+      "E.1(2)", "E.2"},
+     {1, 2, 3, 4, 5, 5, 6, 7}},
+    {{"E.1(3)"}, {4, 4, 4, 4, 5, 6, 6, 6}},
+    {{"E.3"}, {2, 2, 3, 3, 5, 5, 6, 7}},
+    {{"E.4(1)", "E.4(2)", "E.4(3)", "E.6(1)", "E.6(2)", "E.6(3)"}, {4, 4, 4, 4, 4, 4, 4, 4}},
+    {{"E.5"}, {5, 5, 5, 5, 5, 5, 5, 5}},
+    {{"E.7"}, {3, 3, 3, 5, 5, 5, 5, 5}},
+    {{"E.8"}, {1, 2, 3, 5, 5, 5, 6, 6}},
+};
+
+// Factors of usage classes 1A..7A: trips per day, travel factor above 3 storeys, drive efficiency
+// (0: by drive).
+struct FattoriClasse {
+    float viaggi;
+    float ks;
+    float eta;
+};
+const FattoriClasse TabellaFattoriClasseAscensori[8] = {
+    {0, 0, 0}, {15, 0.49f, 0}, {35, 0.49f, 0}, {75, 0.49f, 0}, {130, 0.49f, 0.8f},
+    {300, 0.44f, 0.8f}, {750, 0.39f, 0.8f}, {1500, 0.39f, 0.8f},
+};
+
+// Cabin lighting, kWh per day, by lamp kind 0..4.
+const float TabellaIlluminazioneCabina[5] = {4.0f, 2.0f, 1.5f, 2.0f, 0.7f};
+// Standby of the control, kWh per day: relays, microprocessor.
+const float TabellaStandbyComando[2] = {0.8f, 1.2f};
+
+int BandaAppartamenti(int n)
+{
+    if (n <= 0 || n > 120)
+        return 7;
+    const int limiti[] = {4, 10, 20, 30, 40, 50, 120};
+    int b = 0;
+    while (n > limiti[b])
+        ++b;
+    return b;
+}
+
+int NumeroClasse(const QString &categoria, int appartamenti)
+{
+    const int banda = BandaAppartamenti(appartamenti);
+    for (const ClassiCategoria &c : TabellaClassiUsoAscensori)
+        for (const char *nome : c.categorie)
+            if (nome && categoria == QString::fromUtf8(nome))
+                return c.classi[banda];
+    return TabellaClassiUsoAscensori[0].classi[banda];
+}
+
+} // namespace
+
+void InizializzaLegendaAscensori()
+{
+    TracciaPasso("InizializzaLegendaAscensori");
+    DescrizioniTrasporto = {QStringLiteral("Fabb. energ. per ascensori"), QStringLiteral("Fabb. energ. per piattaforme elev."),
+                            QStringLiteral("Fabb. energ. per montacarichi"), QStringLiteral("Fabb. energ. per scale mobili"),
+                            QStringLiteral("Fabb. energ. per marcipiedi mob."),
+                            QStringLiteral("Fabb. energ. per trasp. persone o cose")};
+    SimboliTrasporto = {QStringLiteral("EA"), QStringLiteral("EH"), QStringLiteral("EG"),
+                        QStringLiteral("ES"), QStringLiteral("EM"), QStringLiteral("ET")};
+}
+
+QString ClasseUsoAscensori(const QString &categoria, int appartamenti)
+{
+    return QStringLiteral("%1A").arg(NumeroClasse(categoria, appartamenti));
+}
+
+void AzzeraRisultatiAscensori()
+{
+    RisultatiTrasporto &t = Servizi().trasporto;
+    t.FabbisognoAscensori = {};
+    t.FabbisognoPiattaforme = {};
+    t.FabbisognoMontacarichi = {};
+    t.FabbisognoScaleMobili = {};
+    t.FabbisognoMarciapiediMobili = {};
+    t.FabbisognoTrasporto = {};
+}
+
+void CalcolaFabbisognoAscensori()
+{
+    TracciaPasso("CalcolaFabbisognoAscensori");
+    const DatiTrasporto &d = DatiProgetto.trasporto;
+    const FattoriClasse &f = TabellaFattoriClasseAscensori[NumeroClasse(DatiProgetto.categoria, DatiProgetto.numero_appartamenti)];
+
+    float L = d.tipo_illuminazione_cabina >= 0 && d.tipo_illuminazione_cabina <= 4
+        ? TabellaIlluminazioneCabina[d.tipo_illuminazione_cabina] : 0.0f;
+    if (d.spegnimento_durante_la_sosta == 1)
+        L *= 0.1f;
+
+    const int Q = d.portata;
+    const float kL = (Q >= 0 && Q <= 400) ? 0.12f : (Q >= 401 && Q <= 799) ? 0.08f : 0.06f;
+    float F = 0;
+    if (d.tipo_ascensore == 0)
+        F = 0.45f - kL;
+    else if (d.tipo_ascensore == 1 || d.tipo_ascensore == 2)
+        F = 1 + kL - (d.massa_bilanciamento == 1 ? 0.3f : 0.0f);
+
+    const int piani = DatiProgetto.numero_piani;
+    const float k = piani <= 2 ? 1.0f : piani == 3 ? 0.67f : f.ks;
+    const float s = float(piani - 1) * d.altezza_media_lorda * k;
+
+    float eta = f.eta;
+    if (eta == 0)
+        eta = d.Gearless != 0 ? 0.7f : d.inverter != 0 ? 0.65f : 0.5f;
+
+    const double Ev = double(F) * Q * s * 1000 * 9.81 / (double(eta) * 3600) / 2 * 1e-6 * f.viaggi;
+
+    float S = d.tipo_comando >= 0 && d.tipo_comando <= 1 ? TabellaStandbyComando[d.tipo_comando] : 0.0f;
+    if (d.inverter == 1)
+        S += (Q >= 0 && Q <= 480) ? 1.0f : (Q >= 481 && Q <= 999) ? 1.5f : 2.0f;
+
+    double D = Ev + L + S + d.E_altri_d;
+    const int N = d.numero_ascensori + 1;
+    if (N > 1)
+        D *= N * (d.collegamento_in_gruppo == 1 ? 0.85 : 1.15);
+
+    AzzeraRisultatiAscensori();
+    for (int m = 1; m <= MesiAnno; ++m) {
+        FabbisognoAscensori[m] = float(GGme_acs[m] * D * 3.6);
+        FabbisognoTrasporto[m] = FabbisognoAscensori[m] + FabbisognoPiattaforme[m] + FabbisognoMontacarichi[m]
+            + FabbisognoScaleMobili[m] + FabbisognoMarciapiediMobili[m];
+    }
+    eta_2105_T = eta;
+}

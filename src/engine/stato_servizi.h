@@ -1,0 +1,96 @@
+// Global names of the service modules' results: references into the result store, as the results
+// window, the reports and the passes read them. Energies in MJ; months 1..12.
+#pragma once
+
+#include "engine/stato_calcolo.h"
+
+class QImage;
+
+// The service modules' group of the result store.
+ModuliServizi &Servizi();
+
+
+// ---- Global names ---------------------------------------------------------------------------------
+extern MesiZone &EnergiaIlluminazioneZone, &EnergiaParassitaZone;
+extern SerieMesi &EnergiaIlluminazioneInterna, &EnergiaParassitaInterna, &EnergiaIlluminazioneEsterna;
+extern SerieMesi &FabbisognoIlluminazione;
+extern std::array<QString, MaxZoneCalcolo + 1> &TestoDumpIlluminazione;
+extern std::array<QString, 5> &DescrizioniIlluminazione, &SimboliIlluminazione;
+extern float &eta_2105_L;
+
+extern SerieMesi &FabbisognoAscensori, &FabbisognoPiattaforme, &FabbisognoMontacarichi;
+extern SerieMesi &FabbisognoScaleMobili, &FabbisognoMarciapiediMobili, &FabbisognoTrasporto;
+extern std::array<QString, 6> &DescrizioniTrasporto, &SimboliTrasporto;
+extern float &eta_2105_T;
+
+extern SerieMesi &EnergiaVentilatoreRipresa, &EnergiaVentilatoreMandata;
+extern PerZona &PortataMeccanicaZona, &PortataInfiltrazioneZona, &PortataUTAZona;
+extern PerZona &RicambiN50Zona, &CoefficienteSchermaturaZona, &CoefficienteFacciataZona;
+extern float &PortataUTATotale;
+extern PerCondotta &DiametroEquivalenteCondotta, &DiametroEquivalenteEsternoCondotta;
+extern PerCondotta &PortataZoneServiteCondotta, &TrasmittanzaLineicaCondotta;
+extern MesiCondotte &TemperaturaInizioCondotta, &TemperaturaAmbienteCondotta, &TemperaturaFineCondotta;
+extern float &EfficienzaRecuperatore;
+extern SerieMesi &TemperaturaUscitaRecuperatore, &EnergiaVentilazioneUTA;
+extern SerieMesi &EnergiaPompaCollegamentoCombustione, &EnergiaPompaCollegamentoPDC;
+extern float &TotaleEnergiaPompaCollegamentoCombustione, &TotaleEnergiaPompaCollegamentoPDC;
+extern std::array<QString, 4> &DescrizioniVentilazione, &SimboliVentilazione;
+
+extern SerieMesi &CogenerazioneFabbisognoACS, &CogenerazionePerditeAccumulo, &CogenerazioneFabbisognoTotale;
+extern SerieMesi &CogenerazioneAccumuloRichiesto, &CogenerazioneRapportoAccumulo;
+extern float &CogenerazioneEnergiaAccumulo;
+extern SerieMesi &CogenerazioneOre, &CogenerazionePotenzaMedia, &CogenerazioneFattoreCarico;
+extern SerieMesi &CogenerazioneOreEquivalenti, &CogenerazioneEnergiaElettrica, &CogenerazioneEnergiaTermica;
+extern SerieMesi &CogenerazioneEnergiaCombustibile, &CogenerazioneEnergiaCombustibileNominale;
+extern SerieMesi &CogenerazioneDeficit, &CogenerazioneEnergiaAusiliari;
+extern ServiziMesi &AllocazioneUsiElettriciCogeneratore, &AllocazioneUsiTermiciCogeneratore;
+
+extern PuntiCurva &CurvaFattoreCarico, &CurvaGamma, &CurvaDelta;
+extern PuntiCurva &CurvaPotenzaElettrica, &CurvaPotenzaTermica, &CurvaPotenzaCombustibile;
+
+extern std::array<QString, 14> &DescrizioniBilancioACS, &SimboliBilancioACS;
+extern std::array<QString, 15> &DescrizioniBilancioRiscaldamento, &SimboliBilancioRiscaldamento;
+extern std::array<QString, 11> &DescrizioniScambiTermici, &SimboliScambiTermici;
+extern std::array<QString, 4> &DescrizioniApporti, &SimboliApporti;
+
+// ---- Operations of the service modules ------------------------------------------------------------
+// (The label routines ImpostaEtichetteIlluminazione, InizializzaLegendaAscensori, ImpostaEtichetteUTA
+// and InizializzaLegendeBilanci are declared with the steps in passi_calcolo.h.)
+
+// A latitude stored as degrees and minutes (45.28 is 45° 28') in decimal degrees (45.4667).
+float LatitudineDecimale(float gradiPrimi);
+
+// Lighting (EN 15193, monthly method).
+void AzzeraRisultatiIlluminazione();
+// Monthly daylight distribution factor at a latitude in decimal degrees, for month 1..12 and a
+// penetration class, rounded to two decimals half to even.
+float CalcolaCoefficienteMensileLuceDiurna(float latitudine, int mese, int classe);
+void CalcolaIlluminazioneZoneTermiche();
+void CalcolaIlluminazioneZoneAutonome();
+// Exterior lighting, on its own (both computations run it), and the monthly lighting totals: for a
+// pass in which no interior lighting is computed.
+void CalcolaIlluminazioneEsterna();
+
+// Lifts (UNI/TS 11300-6).
+void AzzeraRisultatiAscensori();
+void CalcolaFabbisognoAscensori();
+// Usage class "1A".."7A" of a category and a number of dwellings.
+QString ClasseUsoAscensori(const QString &categoria, int appartamenti);
+
+// Air-handling unit and ventilation fans.
+void CalcolaVentilazioneSenzaUTA();
+void CalcolaPortateZoneUTA();
+void CalcolaVentilazioneUTA();
+
+// Cogeneration monthly balance (hot-water pass, when rinnovabili_cogenerazione is 1).
+void CalcolaCogenerazione();
+
+// Cogeneration performance curves: the two standard working sets, the preparation of the working set
+// from the project with the derived curves, and the chart "Grafico delle curve di resa".
+void ImpostaCurveCogeneratoreA();
+void ImpostaCurveCogeneratoreB();
+void PreparaCurveCogeneratore();
+// Top of the vertical axis of the chart, kW.
+float MassimoAsseCurveCogeneratore();
+// Prepares the working set and draws the chart over the whole of `immagine`.
+void DisegnaCurveCogeneratore(QImage &immagine);

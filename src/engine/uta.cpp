@@ -1,0 +1,187 @@
+// Ventilation fans and air-handling unit: fan energies, the flow the unit handles for each zone, the
+// temperatures along the ducts, the heat-recovery outlet, the energy of the handled air and the
+// connection pumps; and the ventilation label table.
+
+#include "engine/passi_calcolo.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/stato_servizi.h"
+#include "model/calcoli.h"
+#include "model/progetto.h"
+#include "model/valori.h"
+
+#include <cmath>
+
+namespace {
+
+// Wind shielding coefficients e and f by shielding code 0..5.
+struct CoefficientiVento {
+    float e;
+    float f;
+};
+const CoefficientiVento TabellaSchermaturaVento[6] = {
+    {0.03f, 20}, {0.10f, 15}, {0.02f, 20}, {0.07f, 15}, {0.01f, 20}, {0.04f, 15},
+};
+
+// Air tightness n50 (1/h) by building type (single-family, other) and permeability 0..2.
+const float TabellaN50[2][3] = {{2, 7, 14}, {1, 4, 8}};
+
+float TemperaturaInternaZona(int zona)
+{
+    return zona >= 1 && zona <= MaxZoneTermiche ? ZoneTermiche[std::size_t(zona)].temperatura_interna : 0.0f;
+}
+
+} // namespace
+
+void ImpostaEtichetteUTA()
+{
+    TracciaPasso("ImpostaEtichetteUTA");
+    DescrizioniVentilazione = {QString(), QStringLiteral("Energia per il ventil. di ripresa"),
+                               QStringLiteral("Energia per il ventil. di mandata"),
+                               QStringLiteral("Fabbisogno energ. per ventilazione")};
+    SimboliVentilazione = {QString(), QStringLiteral("Eve,rip"), QStringLiteral("Eve,man"), QStringLiteral("Eve,el")};
+}
+
+void CalcolaVentilazioneSenzaUTA()
+{
+    TracciaPasso("CalcolaVentilazioneSenzaUTA");
+    RisultatiUTA &u = Servizi().uta;
+    const float efficienza = u.EfficienzaRecuperatore;
+    auto descrizioni = u.DescrizioniVentilazione;
+    auto simboli = u.SimboliVentilazione;
+    u = {};
+    u.EfficienzaRecuperatore = efficienza;
+    u.DescrizioniVentilazione = descrizioni;
+    u.SimboliVentilazione = simboli;
+
+    const TipoDatiProgetto &d = DatiProgetto;
+    for (int k = 1; k <= MesiAnno; ++k) {
+        const double ore = GGme_acs[k] * 24.0;
+        EnergiaVentilatoreRipresa[k] = float(double(d.UTA_percentuale_portata_nominale_ripresa) * d.UTA_potenza_nominale_ripresa
+                                             / 100 / 1000 * ore * 3.6);
+        EnergiaVentilatoreMandata[k] = float(double(d.UTA_percentuale_portata_nominale_mandata) * d.UTA_potenza_nominale_mandata
+                                             / 100 / 1000 * ore * 3.6);
+    }
+}
+
+void CalcolaPortateZoneUTA()
+{
+    TracciaPasso("CalcolaPortateZoneUTA");
+    PortataUTATotale = 0;
+    for (int i = 1; i <= MaxZoneTermiche; ++i) {
+        const ZonaTermica &z = ZoneTermiche[std::size_t(i)];
+        if (!SlotUsato(z.usato))
+            continue;
+        const VentilazioneZona &v = z.ventilazione;
+        const int sc = v.ventilazione_meccanica_schermatura;
+        const CoefficientiVento ef = sc >= 0 && sc <= 5 ? TabellaSchermaturaVento[sc] : CoefficientiVento{0, 0};
+        const int pe = v.ventilazione_meccanica_permeabilita;
+        const float n50 = pe >= 0 && pe <= 2 ? TabellaN50[v.ventilazione_meccanica_tipo_costruzione == 0 ? 0 : 1][pe] : 0.0f;
+        CoefficienteSchermaturaZona[i] = ef.e;
+        CoefficienteFacciataZona[i] = ef.f;
+        RicambiN50Zona[i] = n50;
+
+        const float x = z.superfice_utile * v.ventilazione_meccanica_ns;
+        const float persone = x > 1 ? ArrotondaPari(x, 0) : ArrotondaPari(x, 1);
+        const float qve = persone * v.ventilazione_meccanica_Qve_op / 1000 * 3600;
+        PortataMeccanicaZona[i] = qve;
+
+        const float N = n50 * z.volume;
+        if (N != 0 && ef.e != 0) {
+            const double P = std::pow(double(qve) / N, 2);
+            const double a = double(ef.f) / ef.e * P + 1;
+            PortataInfiltrazioneZona[i] = float(N * ef.e / a);
+        }
+        if (qve > 0)
+            PortataUTAZona[i] = v.ventilazione_meccanica_FCve * qve + PortataInfiltrazioneZona[i];
+        PortataUTATotale += PortataUTAZona[i];
+    }
+}
+
+void CalcolaVentilazioneUTA()
+{
+    TracciaPasso("CalcolaVentilazioneUTA");
+    CalcolaVentilazioneSenzaUTA();
+    CalcolaPortateZoneUTA();
+    const TipoDatiProgetto &d = DatiProgetto;
+    if (d.UTA == 0)
+        return;
+
+    bool condottaPresente = false;
+    for (int j = 1; j <= MaxCondotteCalcolo; ++j)
+        condottaPresente = condottaPresente || SlotUsato(elementi_condotte[std::size_t(j)].usato);
+    if (!condottaPresente)
+        ElencoNote.Aggiungi(QStringLiteral("Deve essere definita almeno una condotta per l'UTA"));
+
+    EfficienzaRecuperatore = d.UTA_efficenza_nominale_recuperatore - d.UTA_efficenza_nominale_recuperatore / 5;
+    const auto &te = d.DatiClimatici.temperature_esterne;
+
+    int condottaRecupero = 0;
+    for (int j = 1; j <= MaxCondotteCalcolo; ++j) {
+        const Condotta &c = elementi_condotte[std::size_t(j)];
+        if (!SlotUsato(c.usato))
+            continue;
+        if (c.fine == 1 && condottaRecupero == 0)
+            condottaRecupero = j;
+        const float l1 = c.l1, l2 = c.l2, s = c.spessore_isolante, lambda = c.trasmittanza_lineica_isolante;
+        if (l2 > 0 && l1 / l2 <= 4 && l1 + l2 > 0) {
+            DiametroEquivalenteCondotta[j] = float(1.3 * std::pow(double(l1) * l2, 0.625) / std::pow(double(l1) + l2, 0.25));
+            DiametroEquivalenteEsternoCondotta[j] = float(1.3 * std::pow((2.0 * s + l2) * (2.0 * s + l1), 0.625)
+                                                          / std::pow(double(l1) + l2 + 4.0 * s, 0.25));
+        }
+        float portata = 0;
+        for (qsizetype p = 0; p + 3 <= c.zone_servite.size(); p += 3) {
+            const int n = c.zone_servite.mid(p, 3).trimmed().toInt();
+            if (n >= 1 && n <= MaxZoneTermiche)
+                portata += PortataUTAZona[n];
+        }
+        PortataZoneServiteCondotta[j] = portata;
+        const float De = DiametroEquivalenteCondotta[j], DeExt = DiametroEquivalenteEsternoCondotta[j];
+        if (De > 0 && lambda > 0 && DeExt > 0 && DeExt / De >= 0)
+            TrasmittanzaLineicaCondotta[j] = float(PiGreco / (std::log(double(DeExt) / De) / (2.0 * lambda) + 0.04 / DeExt));
+        const float Ul = TrasmittanzaLineicaCondotta[j];
+
+        for (int k = 1; k <= MesiAnno; ++k) {
+            float Tin = 0;
+            if (c.inizia >= 1 && c.inizia <= MaxZoneTermiche)
+                Tin = TemperaturaInternaZona(c.inizia);
+            else if (c.inizia >= 1001 && c.inizia <= 1000 + MaxCondotteCalcolo)
+                Tin = TemperaturaFineCondotta[k][std::size_t(c.inizia - 1000)];
+            const float Tref = c.ubicazione == 0 ? te[std::size_t(k)] : TemperaturaInternaZona(c.ubicazione);
+            TemperaturaInizioCondotta[k][j] = Tin;
+            TemperaturaAmbienteCondotta[k][j] = Tref;
+            // A duct that carries no flow (or whose factor vanishes) loses nothing: its end is at Tin.
+            float fine = Tin;
+            if (portata > 0) {
+                const double E = std::exp(-double(Ul) * c.lunghezza / (double(portata) * 0.34));
+                if (E != 0)
+                    fine = float((Tin - (1 - E) * Tref) / E);
+            }
+            if (c.tipologia == 0)
+                fine = Tin - (fine - Tin);
+            TemperaturaFineCondotta[k][j] = fine;
+        }
+    }
+    // Without a duct connected to the recovery unit nothing is recovered: the air enters the unit at
+    // the outdoor temperature.
+    if (condottaRecupero == 0 && condottaPresente)
+        ElencoNote.Aggiungi(QStringLiteral("Nessuna condotta è collegata al recuperatore di calore dell'UTA: "
+                                           "il recupero di calore non è considerato"));
+
+    for (int k = 1; k <= MesiAnno; ++k) {
+        const float thetaE = te[std::size_t(k)];
+        TemperaturaUscitaRecuperatore[k] = condottaRecupero == 0
+            ? thetaE
+            : thetaE + (TemperaturaFineCondotta[k][std::size_t(condottaRecupero)] - thetaE) * EfficienzaRecuperatore;
+        const int H = GGme[k];
+        EnergiaVentilazioneUTA[k] = float((double(TemperaturaInternaZona(1)) - TemperaturaUscitaRecuperatore[k]) * PortataUTATotale
+                                          * 1200 * H * 24 / 3600 / 1000 * 3.6);
+        const int h = H * 24;
+        EnergiaPompaCollegamentoCombustione[k] = float(h * double(d.UTA_potenza_collegamento_combustione) / 1000 * 3.6
+                                                       * Fattore_rid_tempo_UTA_potenza_collegamento_combustione[k]);
+        EnergiaPompaCollegamentoPDC[k] = float(h * double(d.UTA_potenza_collegamento_PDC) / 1000 * 3.6
+                                               * Fattore_rid_tempo_UTA_potenza_collegamento_PDC[k]);
+        TotaleEnergiaPompaCollegamentoCombustione += EnergiaPompaCollegamentoCombustione[k];
+        TotaleEnergiaPompaCollegamentoPDC += EnergiaPompaCollegamentoPDC[k];
+    }
+}

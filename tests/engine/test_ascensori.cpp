@@ -1,0 +1,122 @@
+// Lift energy: the worked case, the usage classes, the load and standby bands, the group factor.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/stato_servizi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const double Giorni[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// The worked case: "E.1(2)", 12 dwellings, 5 storeys of 3 m, rope with counterweight, 630 kg, relays,
+// LED cabin light always on, one lift.
+void CasoTipo(CostruttoreProgetto &p)
+{
+    TipoDatiProgetto &d = p.dati();
+    d.categoria = QStringLiteral("E.1(2)");
+    d.numero_appartamenti = 12;
+    d.numero_piani = 5;
+    d.trasporto.impianto_installato = 1;
+    d.trasporto.altezza_media_lorda = 3.0f;
+    d.trasporto.tipo_ascensore = 0;
+    d.trasporto.portata = 630;
+    d.trasporto.tipo_comando = 0;
+    d.trasporto.tipo_illuminazione_cabina = 4;
+}
+
+TEST(Ascensori, WorkedCase)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    CasoTipo(p);
+    CalcolaFabbisognoAscensori();
+    const double s = 4 * 3.0 * 0.49;
+    const double Ev = 75.0 / 2 * 0.37 * 630 * s * 9.81 / (3600000 * 0.5);
+    EXPECT_NEAR(Ev, 0.2801, 1e-4);
+    EXPECT_NEAR(FabbisognoAscensori[1], 198.66, 0.01);
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_NEAR(FabbisognoAscensori[m], Giorni[m] * (Ev + 0.7 + 0.8) * 3.6, 1e-3);
+        EXPECT_EQ(FabbisognoTrasporto[m], FabbisognoAscensori[m]);
+        EXPECT_EQ(FabbisognoPiattaforme[m] + FabbisognoMontacarichi[m] + FabbisognoScaleMobili[m]
+                      + FabbisognoMarciapiediMobili[m], 0);
+    }
+    EXPECT_EQ(eta_2105_T, 0.5f);
+    AzzeraRisultatiAscensori();
+    EXPECT_EQ(FabbisognoTrasporto[1], 0);
+}
+
+TEST(Ascensori, UsageClasses)
+{
+    const struct {
+        const char *categoria;
+        int n;
+        const char *classe;
+    } casi[] = {
+        {"E.1(2)", 12, "3A"}, {"E.1(2)", 0, "7A"}, {"E.1(2)", 121, "7A"}, {"E.1(2)", 4, "1A"}, {"E.1(2)", 5, "2A"},
+        {"E.1(3)", 45, "6A"}, {"E.8", 25, "5A"}, {"E.7", 0, "5A"}, {"E.3", 31, "5A"}, {"E.6(2)", 200, "4A"},
+        {"Categoria sconosciuta", 60, "6A"},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(ClasseUsoAscensori(QString::fromUtf8(c.categoria), c.n), QLatin1String(c.classe)) << c.categoria << " " << c.n;
+}
+
+TEST(Ascensori, LoadStandbyStoreysAndGroup)
+{
+    // Two storeys of 3 m (k = 1), class 1A (15 trips), inverter: η = 0.65, relays, LED cabin.
+    const struct {
+        int portata;
+        double kL, aumento;
+        int piani, lifts, gruppo, gearless, classeN;
+        double fattore, k;
+    } casi[] = {
+        {400, 0.12, 1.0, 2, 0, 0, 0, 1, 1, 1.0},  {401, 0.08, 1.0, 2, 0, 0, 0, 1, 1, 1.0},
+        {480, 0.08, 1.0, 2, 0, 0, 0, 1, 1, 1.0}, {481, 0.08, 1.5, 2, 0, 0, 0, 1, 1, 1.0},
+        {799, 0.08, 1.5, 2, 0, 0, 0, 1, 1, 1.0},  {800, 0.06, 1.5, 2, 0, 0, 0, 1, 1, 1.0},
+        {999, 0.06, 1.5, 2, 0, 0, 0, 1, 1, 1.0},  {1000, 0.06, 2.0, 2, 0, 0, 0, 1, 1, 1.0},
+        {630, 0.08, 1.5, 3, 0, 0, 0, 1, 1, 0.67}, {630, 0.08, 1.5, 1, 0, 0, 0, 1, 1, 0},
+        {630, 0.08, 1.5, 2, 1, 1, 0, 1, 2 * 0.85, 1.0}, {630, 0.08, 1.5, 2, 1, 0, 0, 1, 2 * 1.15, 1.0},
+        {630, 0.08, 1.5, 2, 0, 0, 1, 1, 1, 1.0},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(testing::Message() << c.portata << " kg, " << c.piani << " storeys, " << c.lifts + 1 << " lifts");
+        AmbienteProva ambiente;
+        CostruttoreProgetto p;
+        CasoTipo(p);
+        TipoDatiProgetto &d = p.dati();
+        d.numero_appartamenti = 3;
+        d.numero_piani = c.piani;
+        d.trasporto.portata = c.portata;
+        d.trasporto.inverter = 1;
+        d.trasporto.Gearless = c.gearless;
+        d.trasporto.numero_ascensori = c.lifts;
+        d.trasporto.collegamento_in_gruppo = c.gruppo;
+        CalcolaFabbisognoAscensori();
+        const double eta = c.gearless ? 0.7 : 0.65;
+        const double s = (c.piani - 1) * 3.0 * c.k;
+        const double Ev = 15.0 / 2 * (0.45 - c.kL) * c.portata * s * 9.81 / (3600000 * eta);
+        EXPECT_NEAR(FabbisognoAscensori[1], 31 * (Ev + 0.7 + 0.8 + c.aumento) * c.fattore * 3.6, 2e-3);
+        EXPECT_FLOAT_EQ(eta_2105_T, float(eta));
+    }
+}
+
+TEST(Ascensori, HighClassesAndCabinSwitchOff)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    CasoTipo(p);
+    p.dati().numero_appartamenti = 60;          // 6A
+    p.dati().trasporto.Gearless = 1;
+    p.dati().trasporto.tipo_illuminazione_cabina = 0;
+    p.dati().trasporto.spegnimento_durante_la_sosta = 1;
+    p.dati().trasporto.tipo_ascensore = 2;      // hydraulic, balancing mass
+    p.dati().trasporto.massa_bilanciamento = 1;
+    CalcolaFabbisognoAscensori();
+    EXPECT_EQ(eta_2105_T, 0.8f);
+    const double F = 1 + 0.08 - 0.3;
+    const double Ev = 750.0 / 2 * F * 630 * (4 * 3.0 * 0.39) * 9.81 / (3600000 * 0.8);
+    EXPECT_NEAR(FabbisognoAscensori[2], 28 * (Ev + 0.4 + 0.8) * 3.6, 2e-3);
+}
+
+} // namespace

@@ -1,0 +1,272 @@
+// Cogeneration: the monthly balance with the heat following the load, the fuel allocation, the
+// storage, the auxiliaries; the performance curves, their scale and their chart.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/dati_rinnovabili.h"
+#include "engine/stato_servizi.h"
+#include "model/valori_predefiniti.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Cogenerazione : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        AzzeraRisultati();   // as at the start of a building run
+        DatiCogenerazione &c = p.dati().cogenerazione;
+        c.potenza_ele_sezione_coge = 20;
+        c.potenza_termica_sezione_coge = 40;
+        c.rendimento_temico = 0.5f;
+        c.tipo_coge_funzionamento = 1;
+        GGme = {0, 31, 28, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        // January: demand below the unit (F < 1); February: above it (F = 1).
+        Q_gn_out = {0, 50000, 120000};
+        Qd_out_Mese = {0, 45000, 110000};
+        Qgn_out_Mese = {0, 48000, 115000};
+        Q_gn_out[3] = 7000;   // a month without heating days
+        ripartizione_fabbisogno_elettrico[1] = {0.5f, 0, 0.2f, 0.1f, 0.2f, 0, 1};
+        ripartizione_fabbisogno_elettrico[2] = {0.4f, 0, 0.3f, 0.1f, 0.2f, 0, 1};
+    }
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+};
+
+TEST_F(Cogenerazione, HeatFollowsTheLoadAndTheDeficitIsLeftToTheBoiler)
+{
+    CalcolaCogenerazione();
+    const double t1 = 31 * 24, t2 = 28 * 24;
+    const double F1 = 50000 / 3.6 / t1 / 40;
+    ASSERT_LT(F1, 1);
+    EXPECT_NEAR(CogenerazioneFattoreCarico[1], F1, 1e-6);
+    EXPECT_NEAR(CogenerazioneEnergiaElettrica[1], t1 * F1 * 20 * 3.6, 0.05);
+    // January: the unit gives all that is asked, so it covers the month.
+    EXPECT_EQ(CogenerazioneDeficit[1], 0);
+    EXPECT_FLOAT_EQ(CogenerazioneEnergiaTermica[1], 48000);
+    EXPECT_NEAR(CogenerazioneEnergiaCombustibile[1], 48000 / 0.5, 0.01);
+    EXPECT_NEAR(CogenerazioneEnergiaCombustibileNominale[1], t1 * 40 * 3.6 / 0.5, 0.05);
+    // February: full load, the rest goes to the boiler.
+    EXPECT_FLOAT_EQ(CogenerazioneFattoreCarico[2], 1);
+    EXPECT_FLOAT_EQ(CogenerazioneOreEquivalenti[2], float(t2));
+    const double termica2 = t2 * 40 * 3.6;
+    EXPECT_NEAR(CogenerazioneEnergiaTermica[2], termica2, 0.05);
+    EXPECT_NEAR(CogenerazioneDeficit[2], 110000 - termica2, 0.05);
+    EXPECT_EQ(CogenerazioneFattoreCarico[3], 0);
+    EXPECT_EQ(Q_gn_out[3], 0);
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(Q_gn_out[m], CogenerazioneDeficit[m]);
+    EXPECT_NEAR(Q_gn_out_tot, 110000 - termica2, 0.05);
+
+    // Allocation: the electric share of each service, the rest to heating; the year sums the months.
+    for (int m = 1; m <= 2; ++m) {
+        const ValoriServizi &el = AllocazioneUsiElettriciCogeneratore[m];
+        const double comb = CogenerazioneEnergiaCombustibile[m];
+        EXPECT_NEAR(el.W, ripartizione_fabbisogno_elettrico[m].W * comb * 0.54309523, 0.02);
+        EXPECT_NEAR(el.Totale, comb * 0.54309523, 0.05);
+        EXPECT_FLOAT_EQ(AllocazioneUsiTermiciCogeneratore[m].H, CogenerazioneEnergiaCombustibile[m] - el.Totale);
+        EXPECT_EQ(AllocazioneUsiTermiciCogeneratore[m].W, 0);
+    }
+    EXPECT_NEAR(AllocazioneUsiElettriciCogeneratore[0].L,
+                AllocazioneUsiElettriciCogeneratore[1].L + AllocazioneUsiElettriciCogeneratore[2].L, 0.01);
+    EXPECT_NEAR(AllocazioneUsiTermiciCogeneratore[0].Totale,
+                AllocazioneUsiTermiciCogeneratore[1].Totale + AllocazioneUsiTermiciCogeneratore[2].Totale, 0.1);
+}
+
+TEST_F(Cogenerazione, NominalLoadInputReadsThePreviousDeficit)
+{
+    p.dati().cogenerazione.tipo_coge_funzionamento = 0;
+    CalcolaCogenerazione();   // first pass: no deficit yet
+    EXPECT_EQ(Qgn_in_HW[2], 0);
+    const float deficit2 = CogenerazioneDeficit[2];
+    Q_gn_out = {0, 50000, 120000};
+    CalcolaCogenerazione();
+    EXPECT_EQ(Qgn_in_HW[1], 0);
+    EXPECT_NEAR(Qgn_in_HW[2], 120000 / 0.5, 0.1);
+    EXPECT_FLOAT_EQ(Qgn_in_HW[0], Qgn_in_HW[2]);
+    EXPECT_FLOAT_EQ(CogenerazioneDeficit[2], deficit2);
+    AzzeraRisultati();   // each building run starts without deficits or results
+    EXPECT_EQ(CogenerazioneDeficit[2], 0);
+    EXPECT_EQ(CogenerazioneEnergiaTermica[2], 0);
+}
+
+TEST_F(Cogenerazione, HotWaterTankStorageAndAuxiliaries)
+{
+    TipoDatiProgetto &d = p.dati();
+    DatiCogenerazione &c = d.cogenerazione;
+    d.ACSInRisc = 1;
+    QW_gn_out = {0, 3000, 2800};
+    c.acqua_calda_accumulo_theta_s = 60;
+    c.acqua_calda_accumulo_theta_a = 20;
+    c.acqua_calda_accumulo_S = 2;
+    c.acqua_calda_accumulo_d = 0.05f;
+    c.acqua_calda_accumulo_lambda = 0.04f;
+    c.capacita_accumulo_inerziale = 500;
+    c.temperatura_mandata = 80;
+    c.temperatura_ritorno = 60;
+    c.tipo_funzionamento_ausiliari_elettrici = 1;
+    c.potenza_elettrica_ausiliari = 300;
+    d.potenza_utile = 0;
+    CalcolaCogenerazione();
+    EXPECT_FLOAT_EQ(CogenerazioneFabbisognoACS[1], 3000);
+    EXPECT_NEAR(CogenerazionePerditeAccumulo[1], 2 / 0.05 * 0.04 * 40 * 31 * 24 * 3.6 / 1000, 1e-4);
+    EXPECT_NEAR(CogenerazioneFabbisognoTotale[1], 50000 + 3000 + CogenerazionePerditeAccumulo[1], 0.01);
+    const double R = (0.29 * 3000 + 0.25 * 45000) / 31;
+    EXPECT_NEAR(CogenerazioneAccumuloRichiesto[1], std::min(R, 3 * 40 * 3.6), 1e-3);
+    EXPECT_NEAR(CogenerazioneEnergiaAccumulo, 500 * 987 / 1000.0 * 4.186 * 20 / 3600 * 3.6, 1e-3);
+    EXPECT_NEAR(CogenerazioneRapportoAccumulo[1], CogenerazioneEnergiaAccumulo / CogenerazioneAccumuloRichiesto[1], 1e-5);
+    EXPECT_NEAR(CogenerazioneEnergiaAusiliari[1], 0.6 * 300 * 31 * 24 / 1000.0 * 3.6, 1e-3);   // g = 1
+    EXPECT_EQ(CogenerazioneEnergiaAusiliari[3], 0);
+
+    c.acqua_calda_accumulo_Kboll = 1.5f;   // a declared coefficient takes precedence
+    d.acqua_calda_tipo_apparecchio = 10;   // hot water made by the unit itself: no demand here
+    Q_gn_out = {0, 50000, 120000};
+    CalcolaCogenerazione();
+    EXPECT_NEAR(CogenerazionePerditeAccumulo[1], 1.5 * 40 * 31 * 24 * 3.6 / 1000, 1e-4);
+    EXPECT_EQ(CogenerazioneFabbisognoACS[1], 0);
+}
+
+TEST(CurveCogeneratore, StandardSetsDerivedCurvesAndScale)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    DatiCogenerazione &c = p.dati().cogenerazione;
+    c.potenza_ele_sezione_coge = 50;
+    c.potenza_termica_sezione_coge = 80;
+    c.rendimento_temico = 0.6f;
+    PreparaCurveCogeneratore();
+    EXPECT_FLOAT_EQ(CurvaFattoreCarico[10], 0.1f);
+    EXPECT_FLOAT_EQ(CurvaPotenzaElettrica[2], 45);
+    EXPECT_NEAR(CurvaPotenzaTermica[2], 1.011 * 0.929 * 130 - 45, 1e-4);
+    EXPECT_NEAR(CurvaPotenzaCombustibile[1], 80 / 0.6, 1e-4);
+    // b = 133.3: r = 1.3, axis 140 kW.
+    EXPECT_FLOAT_EQ(MassimoAsseCurveCogeneratore(), 140);
+
+    c.tipo_coge = 1;
+    PreparaCurveCogeneratore();
+    EXPECT_EQ(CurvaFattoreCarico[10], 0);
+    EXPECT_FLOAT_EQ(CurvaGamma[7], 0.931f);
+    c.tipo_coge = 2;   // Stirling: no standard set, the last one stays
+    PreparaCurveCogeneratore();
+    EXPECT_FLOAT_EQ(CurvaGamma[7], 0.931f);
+
+    // b = 157 gives 170; everything below 5 kW gives 10.
+    c.tipo_coge = 0;
+    c.rendimento_temico = 0;
+    c.potenza_termica_sezione_coge = 0;
+    c.potenza_ele_sezione_coge = 157;
+    PreparaCurveCogeneratore();
+    EXPECT_FLOAT_EQ(MassimoAsseCurveCogeneratore(), 170);
+    EXPECT_EQ(CurvaPotenzaCombustibile[1], 0);
+    c.potenza_ele_sezione_coge = 4;
+    PreparaCurveCogeneratore();
+    EXPECT_FLOAT_EQ(MassimoAsseCurveCogeneratore(), 10);
+}
+
+// The colour of the chart at a point of the 0..100 plot in user units.
+QRgb Punto(const QImage &img, double x, double y)
+{
+    return img.pixel(int((x + 10) * img.width() / 120.0), int((y + 10) * img.height() / 120.0));
+}
+
+int PixelDi(const QImage &img, QRgb colore, int daX = 0)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = daX; x < img.width(); ++x)
+            n += img.pixel(x, y) == colore;
+    return n;
+}
+
+TEST(CurveCogeneratore, ChartDrawsEachCurveWhereItsValuesAre)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    DatiCogenerazione &c = p.dati().cogenerazione;
+    c.potenza_ele_sezione_coge = 100;
+    c.potenza_termica_sezione_coge = 150;
+    c.rendimento_temico = 0.6f;
+    QImage img(480, 480, QImage::Format_RGB32);
+    DisegnaCurveCogeneratore(img);
+    const double Ymax = 260;   // b = 250
+    const QRgb colori[3] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    const double FC[11] = {0, 1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1};
+    const double g[11] = {0, 1.0, 1.011, 1.0, 0.992, 0.991, 0.991, 0.988, 0.986, 0.983, 0.981};
+    const double dl[11] = {0, 1.0, 0.929, 0.881, 0.832, 0.774, 0.716, 0.664, 0.592, 0.486, 0.317};
+    for (int k = 1; k <= 9; ++k) {
+        const double val[3][2] = {{100 * FC[k], 100 * FC[k + 1]},
+                                  {g[k] * dl[k] * 250 - 100 * FC[k], g[k + 1] * dl[k + 1] * 250 - 100 * FC[k + 1]},
+                                  {150 * dl[k] / 0.6, 150 * dl[k + 1] / 0.6}};
+        for (int curva = 0; curva < 3; ++curva) {
+            const double x = 100 * (FC[k] + FC[k + 1]) / 2;
+            const double y = 100 - (val[curva][0] + val[curva][1]) / 2 * 100 / Ymax;
+            EXPECT_EQ(Punto(img, x, y), colori[curva]) << "curve " << curva << " segment " << k;
+        }
+    }
+    for (QRgb colore : colori)
+        EXPECT_GT(PixelDi(img, colore), 9 * 3 * 8);   // nine segments, about three pixels thick
+    EXPECT_EQ(Punto(img, 55, 55.5), qRgb(255, 255, 255));   // between grid lines, away from the curves
+
+    // Gas turbine: the curves stop at FC = 0.2; nothing of theirs left of it but the legend.
+    c.tipo_coge = 1;
+    DisegnaCurveCogeneratore(img);
+    const int dopoLegenda = int((10 + 16) * 480 / 120.0);
+    const int limite = int((10 + 19) * 480 / 120.0);
+    for (QRgb colore : colori) {
+        EXPECT_GT(PixelDi(img, colore, limite), 0);
+        int sinistra = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = dopoLegenda; x < limite; ++x)
+                sinistra += img.pixel(x, y) == colore;
+        EXPECT_EQ(sinistra, 0);
+    }
+
+    // Manufacturer's curves all zero: only the electric line.
+    c.tipo_curve = 1;
+    DisegnaCurveCogeneratore(img);
+    EXPECT_GT(PixelDi(img, colori[0], dopoLegenda), 0);
+    EXPECT_EQ(PixelDi(img, colori[1], dopoLegenda), 0);
+    EXPECT_EQ(PixelDi(img, colori[2], dopoLegenda), 0);
+}
+
+TEST(DatiRinnovabili, NewProjectShowsTheDefaultsAndButtonRules)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    ImpostaDatiRinnovabiliPredefiniti();
+    DatiProgetto.biomasse = DatiProgettoPredefiniti.biomasse;
+    DatiProgetto.teleriscaldamento = DatiProgettoPredefiniti.teleriscaldamento;
+    DatiProgetto.cogenerazione = DatiProgettoPredefiniti.cogenerazione;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    const std::vector<ValoreControlloRinnovabili> v = ValoriControlliRinnovabili();
+    QLocale::setDefault(QLocale::c());
+    ASSERT_EQ(v.size(), 35u);
+    EXPECT_EQ(v[0].controllo, QStringLiteral("ComboGeneratoreBiomasse"));
+    const auto testo = [&](int indice) {
+        for (const ValoreControlloRinnovabili &c : v)
+            if (c.controllo == QLatin1String("Text1") && c.indice == indice)
+                return c.testo;
+        return QString();
+    };
+    EXPECT_EQ(testo(138), QStringLiteral("0,300"));
+    EXPECT_EQ(testo(137), QStringLiteral("0,600"));
+    EXPECT_EQ(testo(62), QStringLiteral("0,0"));
+    EXPECT_EQ(v.back().controllo, QStringLiteral("CheckBiomasseF"));
+    EXPECT_EQ(v.back().indice, 5);
+
+    StatoPulsantiRinnovabili s = StatoPulsantiDatiRinnovabili();
+    EXPECT_FALSE(s.datiAccumuloBiomasse);
+    EXPECT_EQ(s.curveCostruttore, false);
+    DatiProgetto.biomasse.serbatoio_accumulo_inerziale = 1;
+    DatiProgetto.cogenerazione.tipo_curve = 1;
+    s = StatoPulsantiDatiRinnovabili();
+    EXPECT_TRUE(s.datiAccumuloBiomasse);
+    EXPECT_EQ(s.curveCostruttore, true);
+    DatiProgetto.cogenerazione.tipo_curve = 5;
+    EXPECT_FALSE(StatoPulsantiDatiRinnovabili().curveCostruttore.has_value());
+}
+
+} // namespace

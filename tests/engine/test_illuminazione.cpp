@@ -1,0 +1,263 @@
+// Lighting energy: the worked month, the factors' tables seen through the energies, exterior lighting,
+// the latitude in decimal degrees, and the developer files.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/passi_calcolo.h"
+#include "engine/stato_servizi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const double Giorni[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// A lit zone in thermal-zone slot `slot`: power P, area, class, control, Em, Foc, Fa.
+ZonaTermica &ZonaLuce(CostruttoreProgetto &p, int slot, float P, float area, int classe = 0, int controllo = 0,
+                      float Em = 500, float Foc = 1, float Fa = 0, int sistema = 0)
+{
+    p.Zona(area, area * 2.7f, 20, 0.5f, slot);
+    ZonaTermica &z = p.zona(slot);
+    z.impianto_installato_illuminazione = 1;
+    z.potenza_elettrica_illuminazione = P;
+    z.penetrazione_luce_illuminazione = classe;
+    z.controllo_luce_illuminazione = controllo;
+    z.lx_illuminazione = Em;
+    z.Foc = Foc;
+    z.Fa = Fa;
+    z.sistema_controllo_illuminazione = sistema;
+    return z;
+}
+
+TEST(Illuminazione, WorkedMonthOfAnOfficeZone)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    p.dati().categoria = QStringLiteral("E.2");
+    p.dati().DatiClimatici.latitudine = 45.28f;
+    p.dati().fp_tot_ele = 2.42f;
+    ZonaLuce(p, 1, 1000, 100);
+    CalcolaIlluminazioneZoneTermiche();
+
+    const double gamma = 45 + 28.0 / 60;
+    const double tD = 31.0 / 365 * 2250, tN = 31.0 / 365 * 250;
+    const double Fds = 0.9432 - 0.0094 * gamma;
+    const double Fd = 1 - 0.20 * Fds * 0.50;
+    EXPECT_NEAR(tD, 191.10, 0.005);
+    EXPECT_NEAR(Fds, 0.5158, 0.00005);
+    EXPECT_NEAR(Fd, 0.9484, 0.00005);
+    const double WL = (tD * Fd + tN) * 1000 / 1000 * 3.6;
+    EXPECT_NEAR(WL, 728.9, 0.05);
+    EXPECT_NEAR(EnergiaIlluminazioneZone[1][1], WL, 0.01);
+    EXPECT_NEAR(EnergiaParassitaZone[1][1], 30.58, 0.005);
+    EXPECT_FLOAT_EQ(EnergiaIlluminazioneInterna[1], EnergiaIlluminazioneZone[1][1]);
+    EXPECT_FLOAT_EQ(FabbisognoIlluminazione[1], EnergiaIlluminazioneInterna[1] + EnergiaParassitaInterna[1]);
+    EXPECT_FLOAT_EQ(eta_2105_L, 1 / 2.42f);
+}
+
+TEST(Illuminazione, DaylightDistributionFactorByLatitude)
+{
+    const struct {
+        float lat;
+        int mese, classe;
+        float atteso;
+    } casi[] = {
+        {38, 1, 0, 0.65f}, {46, 1, 0, 0.49f}, {30, 7, 2, 1.10f}, {50, 7, 2, 1.17f},
+        {42, 1, 0, 0.57f},   // mean of 0.65 and 0.49
+        {42, 3, 1, 1.08f},   // mean 1.08
+        {42, 1, 3, 0}, {42, 1, 7, 0},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(testing::Message() << c.lat << " month " << c.mese << " class " << c.classe);
+        EXPECT_FLOAT_EQ(CalcolaCoefficienteMensileLuceDiurna(c.lat, c.mese, c.classe), c.atteso);
+    }
+}
+
+TEST(Illuminazione, LatitudeInDegreesAndMinutesIsConvertedBeforeInterpolating)
+{
+    EXPECT_NEAR(LatitudineDecimale(45.28f), 45.46667f, 1e-4);
+    EXPECT_NEAR(LatitudineDecimale(38.0f), 38.0f, 1e-5);
+    EXPECT_NEAR(LatitudineDecimale(41.54f), 41.9f, 1e-4);
+
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    p.dati().categoria = QStringLiteral("E.2");
+    p.dati().DatiClimatici.latitudine = 45.28f;
+    ZonaLuce(p, 1, 1000, 100, 0, 0, 500);
+    CalcolaIlluminazioneZoneTermiche();
+    // December, class 0: at 45° 28' the factor is 0.43 (on the raw 45.28 it would be 0.44).
+    const double gamma = 45 + 28.0 / 60;
+    const double Fd = 1 - 0.20 * (0.9432 - 0.0094 * gamma) * 0.43;
+    const double WL = (31.0 / 365 * 2250 * Fd + 31.0 / 365 * 250) * 3.6;
+    EXPECT_NEAR(EnergiaIlluminazioneZone[12][1], WL, 0.01);
+}
+
+TEST(Illuminazione, OccupancyFactorSeenThroughTheEnergy)
+{
+    const struct {
+        float Foc, Fa, Fo;
+    } casi[] = {{1, 0, 1}, {0.9f, 0.1f, 0.95f}, {0.9f, 0.5f, 0.60f}, {0.9f, 0.95f, 0.10f}, {0.5f, 1.0f, 0}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(testing::Message() << "Foc " << c.Foc << " Fa " << c.Fa);
+        AmbienteProva ambiente;
+        CostruttoreProgetto p;
+        p.dati().categoria = QStringLiteral("E.2");
+        ZonaLuce(p, 1, 1000, 100, 3, 0, 500, c.Foc, c.Fa);   // no daylight: F_D = 1
+        CalcolaIlluminazioneZoneTermiche();
+        const double ore = 31.0 / 365 * (2250 + 250);
+        EXPECT_NEAR(EnergiaIlluminazioneZone[1][1], ore * c.Fo * c.Foc * 1000 / 1000 * 3.6, 0.02);
+    }
+}
+
+TEST(Illuminazione, ParasiticDensityAndResidentialCategory)
+{
+    // Thermal zones: C = 1 for choices 0 and 1 even with automatic daylight control, 6 with a sensor.
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    p.dati().categoria = QStringLiteral("E.1(1) esclusi collegi, case di pena, conventi e caserme");
+    ZonaLuce(p, 1, 500, 80, 0, 1, 500, 1, 0, 1);
+    ZonaLuce(p, 2, 500, 80, 0, 0, 500, 1, 0, 3);
+    ZonaLuce(p, 3, 0, 80, 0, 0, 500, 1, 0, 3);
+    CalcolaIlluminazioneZoneTermiche();
+    for (int n = 1; n <= 12; ++n) {
+        EXPECT_EQ(EnergiaIlluminazioneInterna[n], 0);
+        EXPECT_NEAR(EnergiaParassitaZone[n][1], Giorni[n] * 1 * 80 / 365 * 3.6, 1e-3);
+        EXPECT_NEAR(EnergiaParassitaZone[n][2], Giorni[n] * 6 * 80 / 365 * 3.6, 1e-3);
+        EXPECT_EQ(EnergiaParassitaZone[n][3], 0);   // no power, no parasitic energy
+    }
+
+    // Autonomous zones: C = 1 only when both controls are 0.
+    ZonaIlluminazione &a = ZoneIlluminazione[1];
+    a.usato = QStringLiteral("S");
+    a.impianto_installato_illuminazione = 1;
+    a.potenza_elettrica_illuminazione = 500;
+    a.superfice = 80;
+    a.sistema_controllo_illuminazione = 1;
+    a.controllo_luce_illuminazione = 0;
+    CalcolaIlluminazioneZoneAutonome();
+    EXPECT_NEAR(EnergiaParassitaZone[1][1], 31.0 * 6 * 80 / 365 * 3.6, 1e-3);
+    EXPECT_EQ(EnergiaParassitaZone[1][2], 0);
+}
+
+TEST(Illuminazione, ExteriorLightingIsComputedOnceWhateverTheZones)
+{
+    const auto esterna = [](double K, int n) { return Giorni[n] * 1500 / 365 * 3.6 * K / 1000; };
+    for (int zone : {0, 1, 3}) {
+        SCOPED_TRACE(testing::Message() << zone << " lit zones");
+        AmbienteProva ambiente;
+        CostruttoreProgetto p;
+        p.dati().categoria = QStringLiteral("E.2");
+        p.dati().ill_est_potenza = 1500;
+        p.Zona(50, 135);   // no lighting plant: never computed
+        for (int z = 0; z < zone; ++z)
+            ZonaLuce(p, 2 + z, 400, 40);
+        CalcolaIlluminazioneZoneTermiche();
+        for (int n = 1; n <= 12; ++n) {
+            EXPECT_NEAR(EnergiaIlluminazioneEsterna[n], esterna(4200, n), 1e-3);
+            EXPECT_NEAR(FabbisognoIlluminazione[n],
+                        EnergiaIlluminazioneInterna[n] + EnergiaParassitaInterna[n] + EnergiaIlluminazioneEsterna[n], 1e-3);
+        }
+        p.dati().ill_est_sistema_controllo = 1;
+        CalcolaIlluminazioneZoneTermiche();
+        EXPECT_NEAR(EnergiaIlluminazioneEsterna[1], esterna(2100, 1), 1e-3);
+    }
+    // A pass without interior lighting computes the exterior lighting alone.
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    p.dati().ill_est_potenza = 1500;
+    AzzeraRisultatiIlluminazione();
+    CalcolaIlluminazioneEsterna();
+    for (int n = 1; n <= 12; ++n) {
+        EXPECT_NEAR(EnergiaIlluminazioneEsterna[n], esterna(4200, n), 1e-3);
+        EXPECT_EQ(FabbisognoIlluminazione[n], EnergiaIlluminazioneEsterna[n]);
+    }
+}
+
+QString Leggi(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST(Illuminazione, DeveloperFilesOfAutonomousZonesOnly)
+{
+    AmbienteProva ambiente;
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    ambiente.cartella = cartella.path();
+    ambiente.impostazioni.u_misura = QStringLiteral("MJ");
+    CostruttoreProgetto p;
+    p.dati().categoria = QStringLiteral("E.2");
+    // Em at the band limits: 300 band 1, 500 band 2, 300.0005 and 750 band 3.
+    const float illuminamenti[] = {300, 500, 300.0005f, 750};
+    const char *coefficienteA[] = {"1,2425", "0,9432", "0,6692", "0,6692"};
+    for (int i = 1; i <= 4; ++i) {
+        ZonaIlluminazione &z = ZoneIlluminazione[std::size_t(i)];
+        z.usato = QStringLiteral("S");
+        z.descrizione = QStringLiteral("Ufficio %1").arg(i);
+        z.impianto_installato_illuminazione = 1;
+        z.potenza_elettrica_illuminazione = 800;
+        z.superfice = 60;
+        z.lx_illuminazione = illuminamenti[i - 1];
+        z.Foc = 1;
+    }
+    const QString primo = QDir(cartella.path()).filePath(QStringLiteral("risultatiIlluminazione.csv"));
+    const QString secondo = QDir(cartella.path()).filePath(QStringLiteral("risultatiIlluminazione2.csv"));
+
+    CalcolaIlluminazioneZoneAutonome();   // developer mode off
+    EXPECT_FALSE(QFile::exists(primo));
+    EXPECT_TRUE(TestoDumpIlluminazione[1].isEmpty());
+
+    ambiente.impostazioni.ModalitaDebug = 1;
+    CalcolaIlluminazioneZoneTermiche();   // the thermal-zone variant writes nothing
+    EXPECT_FALSE(QFile::exists(primo));
+
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    CalcolaIlluminazioneZoneAutonome();
+    QLocale::setDefault(QLocale::c());
+    for (int i = 1; i <= 4; ++i) {
+        const QStringList righe = TestoDumpIlluminazione[std::size_t(i)].split(QStringLiteral("\r\n"));
+        ASSERT_EQ(righe.size(), 15);   // header, 12 months, total, empty after the last break
+        EXPECT_EQ(righe[0], QStringLiteral("Mese;Foc;Fa;Fdc;Fds;a;b;CD,S,n;FD,n;Fo;WL,t;tD;tN;F0;Qa;Qp"));
+        const QStringList gennaio = righe[1].split(QLatin1Char(';'));
+        ASSERT_EQ(gennaio.size(), 16);
+        EXPECT_EQ(gennaio[5], QLatin1String(coefficienteA[i - 1])) << i;
+        EXPECT_EQ(gennaio[10], gennaio[14]);
+        EXPECT_TRUE(righe[13].startsWith(QStringLiteral("Totale;;;;;;;;;;;;;;")));
+    }
+    const QString testo = Leggi(primo);
+    EXPECT_TRUE(testo.startsWith(QStringLiteral("Zona di illuminazione 1: Ufficio 1\r\n\r\nMese;")));
+    const QString testo2 = Leggi(secondo);
+    EXPECT_TRUE(testo2.startsWith(QStringLiteral("Illuminazione ARTIFICIALE\r\n\r\nZona di illuminazione 1: Ufficio 1;")));
+    EXPECT_TRUE(testo2.contains(QStringLiteral("\r\nTotale Qa;;;;;;;;;;;;;")));
+    EXPECT_TRUE(testo2.contains(QStringLiteral("\r\n\r\nIlluminazione ESTERNA\r\n\r\nEsterno;0,0;")));
+    EXPECT_TRUE(testo2.contains(QStringLiteral("TOTALE Qa+Qp+Qest;;;;;;;;;;;;;")));
+}
+
+TEST(Illuminazione, ResetClearsResultsButNotLabelsOrEfficiency)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    p.dati().categoria = QStringLiteral("E.2");
+    p.dati().fp_tot_ele = 2;
+    ZonaLuce(p, 1, 1000, 100);
+    ImpostaEtichetteIlluminazione();
+    CalcolaIlluminazioneZoneTermiche();
+    p.dati().fp_tot_ele = 0;
+    AzzeraRisultatiIlluminazione();
+    for (int n = 1; n <= 12; ++n) {
+        EXPECT_EQ(FabbisognoIlluminazione[n], 0);
+        EXPECT_EQ(EnergiaIlluminazioneZone[n][1], 0);
+    }
+    CalcolaIlluminazioneZoneTermiche();
+    EXPECT_EQ(eta_2105_L, 0.5f);   // no factor: the last efficiency stays
+    EXPECT_EQ(DescrizioniIlluminazione[4], QStringLiteral("Fabbisogno energ. per l'illuminazione"));
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+// Ventilation fans and air-handling unit: fan energies, zone flows, duct temperatures, recovery, pumps.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/passi_calcolo.h"
+#include "engine/stato_servizi.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const double Giorni[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+void Ventilazione(ZonaTermica &z, float ns, float Qop, float FCve, int tipo, int permeabilita, int schermatura)
+{
+    z.ventilazione.ventilazione_meccanica_ns = ns;
+    z.ventilazione.ventilazione_meccanica_Qve_op = Qop;
+    z.ventilazione.ventilazione_meccanica_FCve = FCve;
+    z.ventilazione.ventilazione_meccanica_tipo_costruzione = tipo;
+    z.ventilazione.ventilazione_meccanica_permeabilita = permeabilita;
+    z.ventilazione.ventilazione_meccanica_schermatura = schermatura;
+}
+
+Condotta &NuovaCondotta(int j, float L, float l1, float l2, int tipologia, int inizia, int ubicazione, const char *zone)
+{
+    Condotta &c = elementi_condotte[std::size_t(j)];
+    c = {};
+    c.usato = QStringLiteral("S");
+    c.lunghezza = L;
+    c.l1 = l1;
+    c.l2 = l2;
+    c.spessore_isolante = 0.02f;
+    c.trasmittanza_lineica_isolante = 0.04f;
+    c.tipologia = tipologia;
+    c.inizia = inizia;
+    c.ubicazione = ubicazione;
+    c.zone_servite = QString::fromLatin1(zone);
+    return c;
+}
+
+TEST(UTA, FanEnergiesWithoutUnitAndNothingElse)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    TipoDatiProgetto &d = p.dati();
+    d.UTA = 0;
+    d.UTA_potenza_nominale_ripresa = 400;
+    d.UTA_percentuale_portata_nominale_ripresa = 80;
+    d.UTA_potenza_nominale_mandata = 500;
+    d.UTA_percentuale_portata_nominale_mandata = 60;
+    ZonaTermica &z = p.zona(p.Zona(100, 300));
+    Ventilazione(z, 0.05f, 11, 1, 1, 1, 1);
+    NuovaCondotta(1, 10, 0.4f, 0.3f, 1, 1, 0, "001").fine = 1;
+    CalcolaVentilazioneUTA();
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_NEAR(EnergiaVentilatoreRipresa[k], 80 * 400 / 100.0 / 1000 * Giorni[k] * 24 * 3.6, 1e-3);
+        EXPECT_NEAR(EnergiaVentilatoreMandata[k], 60 * 500 / 100.0 / 1000 * Giorni[k] * 24 * 3.6, 1e-3);
+        EXPECT_EQ(EnergiaVentilazioneUTA[k], 0);
+        EXPECT_EQ(TemperaturaFineCondotta[k][1], 0);
+    }
+    EXPECT_GT(PortataUTATotale, 0);   // the zone step runs
+    EXPECT_EQ(EfficienzaRecuperatore, 0);
+}
+
+TEST(UTA, ZoneFlowsRoundingShieldingAndTightness)
+{
+    const struct {
+        float area, ns;
+        float persone;
+        int tipo, permeabilita, schermatura;
+        float e, f, n50;
+    } casi[] = {
+        {10, 0.1f, 1.0f, 0, 0, 0, 0.03f, 20, 2},     // x = 1.0 keeps one decimal
+        {25, 0.1f, 2.0f, 0, 1, 1, 0.10f, 15, 7},     // 2.5 -> 2
+        {35, 0.1f, 4.0f, 0, 2, 2, 0.02f, 20, 14},    // 3.5 -> 4
+        {7, 0.1f, 0.7f, 1, 0, 3, 0.07f, 15, 1},
+        {100, 0.05f, 5.0f, 1, 2, 5, 0.04f, 15, 8},   // shielding 5, permeability 2, not single-family
+        {100, 0.05f, 5.0f, 1, 7, 9, 0, 0, 0},        // unknown codes: no infiltration
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(testing::Message() << "area " << c.area << " shielding " << c.schermatura);
+        AmbienteProva ambiente;
+        CostruttoreProgetto p;
+        ZonaTermica &z = p.zona(p.Zona(c.area, c.area * 3));
+        Ventilazione(z, c.ns, 10, 0.9f, c.tipo, c.permeabilita, c.schermatura);
+        CalcolaVentilazioneUTA();   // without a unit: the reset and the zone flows
+        EXPECT_FLOAT_EQ(CoefficienteSchermaturaZona[1], c.e);
+        EXPECT_FLOAT_EQ(CoefficienteFacciataZona[1], c.f);
+        EXPECT_FLOAT_EQ(RicambiN50Zona[1], c.n50);
+        const double qve = c.persone * 10.0 / 1000 * 3600;
+        EXPECT_NEAR(PortataMeccanicaZona[1], qve, 1e-3);
+        const double N = c.n50 * c.area * 3;
+        const double infiltrazione = N != 0 && c.e != 0 ? N * c.e / (c.f / c.e * std::pow(qve / N, 2) + 1) : 0;
+        EXPECT_NEAR(PortataInfiltrazioneZona[1], infiltrazione, 1e-3);
+        EXPECT_NEAR(PortataUTAZona[1], 0.9 * qve + infiltrazione, 1e-3);
+        EXPECT_FLOAT_EQ(PortataUTATotale, PortataUTAZona[1]);
+    }
+}
+
+class UTAConCondotte : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        TipoDatiProgetto &d = p.dati();
+        d.UTA = 1;
+        d.UTA_efficenza_nominale_recuperatore = 0.75f;
+        d.UTA_potenza_collegamento_combustione = 100;
+        d.UTA_potenza_collegamento_PDC = 50;
+        ZonaTermica &z1 = p.zona(p.Zona(100, 300, 20));
+        Ventilazione(z1, 0.05f, 11, 1, 1, 1, 1);
+        ZonaTermica &z2 = p.zona(p.Zona(50, 150, 18));
+        Ventilazione(z2, 0.1f, 11, 1, 1, 1, 1);
+        GGme = {0, 31, 28, 31, 15, 0, 0, 0, 0, 0, 17, 30, 31};
+    }
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+};
+
+TEST_F(UTAConCondotte, DuctTemperaturesDiametersAndRecovery)
+{
+    NuovaCondotta(1, 20, 1.0f, 0.25f, 1, 1, 0, "001002").fine = 1;   // supply, ratio exactly 4
+    NuovaCondotta(2, 20, 1.0f, 0.2f, 1, 1, 0, "001");                 // ratio 5: no diameters
+    NuovaCondotta(3, 15, 0.4f, 0.3f, 0, 1001, 2, "002");              // extract, starts at duct 1's end
+    ElencoNote.Azzera();
+    CalcolaVentilazioneUTA();
+
+    const double De = 1.3 * std::pow(0.25, 0.625) / std::pow(1.25, 0.25);
+    const double DeExt = 1.3 * std::pow(1.04 * 0.29, 0.625) / std::pow(1.33, 0.25);
+    EXPECT_NEAR(DiametroEquivalenteCondotta[1], De, 1e-5);
+    EXPECT_NEAR(DiametroEquivalenteEsternoCondotta[1], DeExt, 1e-5);
+    EXPECT_EQ(DiametroEquivalenteCondotta[2], 0);
+    EXPECT_EQ(TrasmittanzaLineicaCondotta[2], 0);
+    const double U = M_PI / (std::log(DeExt / De) / (2 * 0.04) + 0.04 / DeExt);
+    EXPECT_NEAR(TrasmittanzaLineicaCondotta[1], U, 1e-4);
+    EXPECT_FLOAT_EQ(PortataZoneServiteCondotta[1], PortataUTAZona[1] + PortataUTAZona[2]);
+    EXPECT_FLOAT_EQ(EfficienzaRecuperatore, 0.6f);
+
+    for (int k : {1, 7}) {
+        const double te = DatiProgetto.DatiClimatici.temperature_esterne[std::size_t(k)];
+        const double E = std::exp(-U * 20 / (PortataZoneServiteCondotta[1] * 0.34));
+        const double fine1 = (20 - (1 - E) * te) / E;
+        EXPECT_NEAR(TemperaturaFineCondotta[k][1], fine1, 1e-3);
+        if (te < 20)
+            EXPECT_GT(TemperaturaFineCondotta[k][1], 20);      // supply through a colder room
+        else
+            EXPECT_LT(TemperaturaFineCondotta[k][1], 20);
+        EXPECT_FLOAT_EQ(TemperaturaFineCondotta[k][2], 20);    // U = 0: no loss
+        EXPECT_FLOAT_EQ(TemperaturaInizioCondotta[k][3], TemperaturaFineCondotta[k][1]);
+        EXPECT_FLOAT_EQ(TemperaturaAmbienteCondotta[k][3], 18);
+        EXPECT_LT(TemperaturaFineCondotta[k][3], TemperaturaInizioCondotta[k][3]);   // extract mirrors below
+        EXPECT_NEAR(TemperaturaUscitaRecuperatore[k], te + (fine1 - te) * 0.6, 1e-3);
+        const double energia = (20 - TemperaturaUscitaRecuperatore[k]) * PortataUTATotale * 1200 * GGme[k] * 24 / 3600 / 1000 * 3.6;
+        EXPECT_NEAR(EnergiaVentilazioneUTA[k], energia, std::abs(energia) * 1e-5 + 1e-4);
+    }
+    EXPECT_EQ(EnergiaVentilazioneUTA[7], 0);   // no heating days
+    EXPECT_EQ(ElencoNote.Conteggio(), 0);
+}
+
+TEST_F(UTAConCondotte, WithoutRecoveryDuctNothingIsRecovered)
+{
+    NuovaCondotta(2, 20, 0.4f, 0.3f, 1, 1, 0, "001");   // slot 1 free, no duct marked
+    ElencoNote.Azzera();
+    CalcolaVentilazioneUTA();
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_FLOAT_EQ(TemperaturaUscitaRecuperatore[k], DatiProgetto.DatiClimatici.temperature_esterne[std::size_t(k)]);
+    ASSERT_EQ(ElencoNote.Conteggio(), 1);
+    EXPECT_TRUE(ElencoNote.Testo(1).contains(QStringLiteral("recuperatore")));
+
+    elementi_condotte[2] = {};
+    ElencoNote.Azzera();
+    CalcolaVentilazioneUTA();
+    ASSERT_EQ(ElencoNote.Conteggio(), 1);
+    EXPECT_EQ(ElencoNote.Testo(1), QStringLiteral("Deve essere definita almeno una condotta per l'UTA"));
+}
+
+TEST_F(UTAConCondotte, ConnectionPumpsFollowTheHeatPumpFactors)
+{
+    NuovaCondotta(1, 20, 0.4f, 0.3f, 1, 1, 0, "001").fine = 1;
+    for (int k = 1; k <= 12; ++k) {
+        Fattore_rid_tempo_UTA_potenza_collegamento_combustione[k] = 0.25f;
+        Fattore_rid_tempo_UTA_potenza_collegamento_PDC[k] = 0.75f;
+    }
+    CalcolaVentilazioneUTA();
+    double totale = 0;
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_NEAR(EnergiaPompaCollegamentoCombustione[k], GGme[k] * 24 * 100 / 1000.0 * 3.6 * 0.25, 1e-3);
+        EXPECT_NEAR(EnergiaPompaCollegamentoPDC[k], GGme[k] * 24 * 50 / 1000.0 * 3.6 * 0.75, 1e-3);
+        totale += EnergiaPompaCollegamentoCombustione[k];
+    }
+    EXPECT_NEAR(TotaleEnergiaPompaCollegamentoCombustione, totale, 1e-3);
+    EXPECT_EQ(EnergiaPompaCollegamentoPDC[6], 0);
+}
+
+} // namespace
