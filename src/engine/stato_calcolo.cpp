@@ -25,6 +25,7 @@ void AzzeraRisultati()
     FabbisognoCombustibile_acs = 0;
     s.indici = {};
     s.rinnovabili = {};
+    s.acs_rinnovabili = {};
     AzzeraRisultatiACS();
     AzzeraGrandezzeTraPassi();
 }

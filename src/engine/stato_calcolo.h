@@ -200,6 +200,8 @@ struct GrandezzeTraPassi {
     bool operator==(const GrandezzeTraPassi &) const = default;
 };
 
+#include "engine/stato_acs_rinnovabili.h"
+
 struct StatoCalcolo {
     // Driver.
     int CalcoloRiferimentoInCorso = 0;
@@ -233,6 +235,7 @@ struct StatoCalcolo {
     Rinnovabili rinnovabili;
     BilancioVettori vettori;
     GrandezzeTraPassi tra_passi;
+    RisultatiACSRinnovabili acs_rinnovabili;
 
     bool operator==(const StatoCalcolo &) const = default;
 };
