@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -178,6 +179,88 @@ void CalcolaRendimentiRiferimento()
     }
 }
 
+// Energy of a mean power P in watts over `giorni` days, MJ.
+float Energia(float P, float giorni)
+{
+    return P * giorni * 24 / 1000 * 3.6f;
+}
+
+// Sky radiation of the zones and of the unheated zones over the cooling days.
+void CalcolaRadiazioneGiorniRaffrescamento()
+{
+    std::vector<int> zoneNR;
+    for (int n = 1; n <= MaxZoneNRCalcolo; ++n)
+        if (SlotUsato(ZoneNonRiscaldate[std::size_t(n)].usato))
+            zoneNR.push_back(n);
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float g = GGme_raffrescamento[m][z];
+            if (g > 0)
+                Q_r_zona_raffrescamento[m][z] = g * Q_r_zona_convenzionale[m][z] / float(GGme_acs[m]);
+            for (int n : zoneNR)
+                Q_r_znr_raffrescamento[m][z] += Energia(Phi_r_znr_strutture[n][m], g) * B_trl_z[z][n];
+        }
+    }
+}
+
+// Gains and heat transfer of the cooling days that the cooling balance reads.
+void CalcolaScambiGiorniRaffrescamento()
+{
+    Q_sol_w_raffrescamento = Q_gn_C = Q_ht_C = Q_ht_C_tr = MesiZone{};
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float g = GGme_raffrescamento[m][z];
+            Q_sol_w_raffrescamento[m][z] = Energia(Q_sol_w_zona[m][z], g);
+            Q_gn_C[m][z] = Q_sol_w_raffrescamento[m][z] + Qh_int_c_mese[m][z];
+            if (g > 0) {
+                const float r = Q_r_znr_raffrescamento[m][z] + Q_r_zona_raffrescamento[m][z];
+                Q_ht_C[m][z] = r + Qc_ve_mese[m][z] + Qc_tr_netto[m][z];
+                Q_ht_C_tr[m][z] = r + Qc_tr_netto[m][z];
+            }
+        }
+    }
+}
+
+// Opaque solar gains of the calendar and of the cooling days, and the building sums of the envelope.
+void CalcolaApportiSolariOpachi()
+{
+    // Solar power on the opaque structures of each zone that face outside or another zone.
+    MesiZone R{};
+    for (int s = 1; s <= MaxStruttureCalcolo; ++s) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        const int z = st.zona_termica;
+        if (!SlotUsato(st.usato) || z < 1 || z > MaxZoneCalcolo || st.adiacenza >= 3000 || st.struttura_tipo < 1
+            || st.struttura_tipo > MaxStruttureEdilizieTipo
+            || StruttureEdilizieTipo[std::size_t(st.struttura_tipo)].tipos.trimmed() != QLatin1String("O"))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m)
+            R[m][z] += Q_sol_struttura[s][m];
+    }
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        Qh_tr_tot[z] = 0;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float giorni = float(GGme_acs[m]), g = GGme_raffrescamento[m][z];
+            Q_sol_op_mese[m][z] = Energia(R[m][z], giorni) + Energia(Q_sol_znr_zona[m][z], giorni);
+            Q_sol_op_raffrescamento[m][z] = Energia(R[m][z], g) + Energia(Q_sol_znr_zona[m][z], g);
+            Q_r_zona_edificio[m] += Q_r_zona[m][z];
+            Q_r_znr_edificio[m] += Q_r_znr[m][z];
+            Qh_tr_edificio[m] += Qh_tr_mese[m][z];
+            Qh_tr_tot[z] += Qh_tr_mese[m][z];
+        }
+    }
+    for (int m = 1; m <= MesiAnno; ++m)
+        if (GGme[m] > 0) {
+            Q_sol_w_risc_anno += Q_sol_w_risc_edificio[m];
+            Q_sol_op_risc_anno += Q_sol_op_risc_edificio[m];
+        }
+}
+
 // Distribution losses of hot water that the generator sees.
 void CalcolaPerditeRecuperateACS()
 {
@@ -229,6 +312,9 @@ void CalcolaACSRinnovabili()
     Qv_Totale = Qg_Totale = Qa_Totale = Qt_Totale = Qu_Totale = Ql_Totale = Qi_Totale = Qs_Totale = Qut_Totale = 0;
     Qp_H_tot = Q_l_e_anno = 0;
     Q_l_e_zona = Q_l_rg_zona = Q_l_d_zona = Q_d_out_zona = Q_d_in_zona = MesiZone{};
+    Q_r_zona_raffrescamento = Q_r_znr_raffrescamento = Q_sol_op_mese = MesiZone{};
+    Q_r_zona_edificio = Q_r_znr_edificio = Qh_tr_edificio = SerieMesi{};
+    Q_sol_w_risc_anno = Q_sol_op_risc_anno = 0;
 
     const TipoDatiProgetto &d = DatiProgetto;
     CalcolaRiepilogoRiscaldamento();
@@ -244,8 +330,12 @@ void CalcolaACSRinnovabili()
     CalcolaCO2();
     FabbisognoCombustibile = d.PCI > 0 ? Qp_H_tot / d.PCI : 0.0f;
     FabbisognoCombustibile_acs = d.PCI > 0 ? Qp_W_tot / d.PCI : 0.0f;
+    CalcolaRadiazioneGiorniRaffrescamento();
     CalcolaRendimentiRiferimento();
+    // The cooling need reads the opaque gains of the cooling days as the previous pass left them.
     CalcolaFabbisognoRaffrescamento();
+    CalcolaScambiGiorniRaffrescamento();
+    CalcolaApportiSolariOpachi();
     CalcolaPerditeRecuperateACS();
     CalcolaGenerazioneACS();
 

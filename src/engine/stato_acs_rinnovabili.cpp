@@ -2,7 +2,6 @@
 
 #include "engine/stato_calcolo.h"
 
-
 SerieMesi &AngoloOrarioTramontoMese = Stato().acs_rinnovabili.AngoloOrarioTramontoMese;
 SerieMesi &IrradiazioneExtraatmosfericaMese = Stato().acs_rinnovabili.IrradiazioneExtraatmosfericaMese;
 SerieMesi &Q_d_in = Stato().acs_rinnovabili.Q_d_in;
@@ -26,6 +25,18 @@ MesiZone &Q_d_out_zona = Stato().acs_rinnovabili.Q_d_out_zona;
 MesiZone &Q_d_in_zona = Stato().acs_rinnovabili.Q_d_in_zona;
 float &CO2_equivalenti_totali = Stato().acs_rinnovabili.CO2_equivalenti_totali;
 float &COP_riferimento = Stato().acs_rinnovabili.COP_riferimento;
+MesiZone &Q_r_zona_raffrescamento = Stato().acs_rinnovabili.Q_r_zona_raffrescamento;
+MesiZone &Q_r_znr_raffrescamento = Stato().acs_rinnovabili.Q_r_znr_raffrescamento;
+MesiZone &Q_sol_w_raffrescamento = Stato().acs_rinnovabili.Q_sol_w_raffrescamento;
+MesiZone &Q_gn_C = Stato().acs_rinnovabili.Q_gn_C;
+MesiZone &Q_ht_C = Stato().acs_rinnovabili.Q_ht_C;
+MesiZone &Q_ht_C_tr = Stato().acs_rinnovabili.Q_ht_C_tr;
+MesiZone &Q_sol_op_mese = Stato().acs_rinnovabili.Q_sol_op_mese;
+SerieMesi &Q_r_zona_edificio = Stato().acs_rinnovabili.Q_r_zona_edificio;
+SerieMesi &Q_r_znr_edificio = Stato().acs_rinnovabili.Q_r_znr_edificio;
+SerieMesi &Qh_tr_edificio = Stato().acs_rinnovabili.Qh_tr_edificio;
+float &Q_sol_w_risc_anno = Stato().acs_rinnovabili.Q_sol_w_risc_anno;
+float &Q_sol_op_risc_anno = Stato().acs_rinnovabili.Q_sol_op_risc_anno;
 SerieMesi &QW_recupero_docce = Stato().acs_rinnovabili.QW_recupero_docce;
 SerieMesi &QW_netto_recupero = Stato().acs_rinnovabili.QW_netto_recupero;
 SerieMesi &QW_gn_in = Stato().acs_rinnovabili.QW_gn_in;
@@ -61,3 +72,13 @@ SerieMesi &Q_l_W_tubi_rec_ridotte_mese = Stato().acs_rinnovabili.Q_l_W_tubi_rec_
 SerieMesi &Q_l_W_ristagno_recuperate_mese = Stato().acs_rinnovabili.Q_l_W_ristagno_recuperate_mese;
 SerieMesi &Q_PDC_ACS_integrazione = Stato().acs_rinnovabili.Q_PDC_ACS_integrazione;
 SerieMesi &E_PDC_ACS_ingresso = Stato().acs_rinnovabili.E_PDC_ACS_ingresso;
+MesiZone &Q_r_zona_convenzionale = Stato().acs_rinnovabili.Q_r_zona_convenzionale;
+MesiZone &Q_sol_w_zona = Stato().acs_rinnovabili.Q_sol_w_zona;
+MesiZone &Q_sol_znr_zona = Stato().acs_rinnovabili.Q_sol_znr_zona;
+MesiZone &Q_r_zona = Stato().acs_rinnovabili.Q_r_zona;
+MesiZone &Q_r_znr = Stato().acs_rinnovabili.Q_r_znr;
+MesiZone &Qc_tr_netto = Stato().acs_rinnovabili.Qc_tr_netto;
+ZoneNRMesi &Phi_r_znr_strutture = Stato().acs_rinnovabili.Phi_r_znr_strutture;
+StruttureMesi &Q_sol_struttura = Stato().acs_rinnovabili.Q_sol_struttura;
+SerieMesi &Q_sol_w_risc_edificio = Stato().acs_rinnovabili.Q_sol_w_risc_edificio;
+SerieMesi &Q_sol_op_risc_edificio = Stato().acs_rinnovabili.Q_sol_op_risc_edificio;

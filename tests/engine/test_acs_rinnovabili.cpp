@@ -119,6 +119,33 @@ TEST_F(PassoACS, WithoutSolarPlantTheGeneratorsGetTheWholeHotWater)
     EXPECT_FLOAT_EQ(proporzione_H[1], 1 - 500 / 2548.0f);
 }
 
+TEST_F(PassoACS, CoolingDayQuantitiesAndOpaqueSolarGains)
+{
+    const int opaca = c.Struttura(1, AdiacenzaEsterno, c.Tipo("O", 0.5f), 10);
+    const int terreno = c.Struttura(1, AdiacenzaTerreno, c.Tipo("O", 0.5f), 10);
+    const int vetro = c.Struttura(1, AdiacenzaEsterno, c.Tipo("V", 2.0f), 2);
+    Q_sol_struttura[opaca][7] = 100;    // W
+    Q_sol_struttura[terreno][7] = 1000;
+    Q_sol_struttura[vetro][7] = 1000;
+    Q_sol_znr_zona[7][1] = 50;
+    GGme_raffrescamento[7][1] = 20;
+    Q_sol_w_zona[7][1] = 200;
+    Qh_int_c_mese[7][1] = 30;
+    Q_r_zona_convenzionale[7][1] = 31;
+    Qc_tr_netto[7][1] = 400;
+    Qc_ve_mese[7][1] = 100;
+    Q_sol_op_raffrescamento[7][1] = 999;   // the previous pass's, refilled here
+    CalcolaACSRinnovabili();
+    const double E = 24 / 1000.0 * 3.6;
+    EXPECT_NEAR(Q_sol_op_mese[7][1], 150 * 31 * E, 1e-3);
+    EXPECT_NEAR(Q_sol_op_raffrescamento[7][1], 150 * 20 * E, 1e-3);
+    EXPECT_NEAR(Q_r_zona_raffrescamento[7][1], 20, 1e-4);
+    EXPECT_NEAR(Q_sol_w_raffrescamento[7][1], 200 * 20 * E, 1e-3);
+    EXPECT_NEAR(Q_gn_C[7][1], 200 * 20 * E + 30, 1e-3);
+    EXPECT_NEAR(Q_ht_C[7][1], 20 + 100 + 400, 1e-3);
+    EXPECT_NEAR(Q_ht_C_tr[7][1], 20 + 400, 1e-3);
+}
+
 TEST_F(PassoACS, ProportionsOfTheGeneratorOutput)
 {
     Qd_outHW[1] = 1000;
