@@ -48,6 +48,12 @@ void CalcolaGenerazioneACS()
         QW_recupero_docce[m] = s * 0.85f * d.acqua_calda_docce_recupero_efficenza * Qh_W_Mese[m];
         QW_netto_recupero[m] = Qh_W_Mese[m] - QW_recupero_docce[m];
         QW_gn_out[m] = QW_netto_recupero[m] + Q_l_W_s[m] + Q_l_W_ristagno_mese[m];
+        // Pipes of the whole building's hot water that are not recirculation branches.
+        for (int t = 1; t <= std::min(d.numero_tubazioniACS, MaxTubazioniCalcolo); ++t) {
+            const Tubazione &tubo = elementi_reteACS[std::size_t(t)];
+            if (SlotUsato(tubo.usato) && tubo.tipo_tubo == 1 && tubo.temp_fluido_tipo_regolazione == 0)
+                QW_gn_out[m] += Q_l_W_tubo[m][t];
+        }
         QW_gn_out_tot += QW_gn_out[m];
     }
 

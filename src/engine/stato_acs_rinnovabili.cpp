@@ -72,6 +72,7 @@ SerieMesi &Q_l_W_tubi_rec_ridotte_mese = Stato().acs_rinnovabili.Q_l_W_tubi_rec_
 SerieMesi &Q_l_W_ristagno_recuperate_mese = Stato().acs_rinnovabili.Q_l_W_ristagno_recuperate_mese;
 SerieMesi &Q_PDC_ACS_integrazione = Stato().acs_rinnovabili.Q_PDC_ACS_integrazione;
 SerieMesi &E_PDC_ACS_ingresso = Stato().acs_rinnovabili.E_PDC_ACS_ingresso;
+MesiTubazioni &Q_l_W_tubo = Stato().acs_rinnovabili.Q_l_W_tubo;
 MesiZone &Q_r_zona_convenzionale = Stato().acs_rinnovabili.Q_r_zona_convenzionale;
 MesiZone &Q_sol_w_zona = Stato().acs_rinnovabili.Q_sol_w_zona;
 MesiZone &Q_sol_znr_zona = Stato().acs_rinnovabili.Q_sol_znr_zona;

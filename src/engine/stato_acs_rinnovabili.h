@@ -6,6 +6,8 @@
 // Included from stato_calcolo.h after its series types.
 using StruttureMesi = std::array<SerieMesi, MaxStruttureCalcolo + 1>;   // [structure][month]
 using ZoneNRMesi = std::array<SerieMesi, MaxZoneNRCalcolo + 1>;          // [unheated zone][month]
+inline constexpr int MaxTubazioniCalcolo = 100;
+using MesiTubazioni = std::array<std::array<float, MaxTubazioniCalcolo + 1>, MesiAnno + 1>;   // [month][pipe]
 
 struct RisultatiACSRinnovabili {
     // Solar geometry of the site for the running plant: sunset hour angle and extraterrestrial
@@ -54,6 +56,7 @@ struct RisultatiACSRinnovabili {
     SerieMesi Q_gn_out_bio{}, Q_l_W_ristagno_mese{}, Q_l_W_tubi_mese{};
     SerieMesi Q_l_W_tubi_rec_ridotte_mese{}, Q_l_W_ristagno_recuperate_mese{};
     SerieMesi Q_PDC_ACS_integrazione{}, E_PDC_ACS_ingresso{};
+    MesiTubazioni Q_l_W_tubo{};
     // Also filled elsewhere: sky radiation and solar gains of the envelope (W for the powers), and
     // the net transmission of the cooling days.
     MesiZone Q_r_zona_convenzionale{}, Q_sol_w_zona{}, Q_sol_znr_zona{}, Q_r_zona{}, Q_r_znr{}, Qc_tr_netto{};
@@ -134,6 +137,7 @@ extern SerieMesi &Q_l_W_tubi_rec_ridotte_mese;
 extern SerieMesi &Q_l_W_ristagno_recuperate_mese;
 extern SerieMesi &Q_PDC_ACS_integrazione;
 extern SerieMesi &E_PDC_ACS_ingresso;
+extern MesiTubazioni &Q_l_W_tubo;
 extern MesiZone &Q_r_zona_convenzionale;
 extern MesiZone &Q_sol_w_zona;
 extern MesiZone &Q_sol_znr_zona;

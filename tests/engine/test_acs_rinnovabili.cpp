@@ -234,6 +234,20 @@ TEST_F(GenerazioneACS, EfficiencyByGeneratorKind)
     CalcolaGenerazioneACS();
     EXPECT_NEAR(Qp_W_Mese[1], 400 / 0.85f, 1e-3);
 
+    // Pipes: only those in use, of kind 1, serving the whole building add their losses.
+    d.numero_tubazioniACS = 3;
+    const struct { const char *usato; int tipo, zona; } tubi[] = {{"S", 1, 0}, {"S", 2, 0}, {"S", 1, 2}};
+    for (int t = 1; t <= 3; ++t) {
+        elementi_reteACS[t].usato = tubi[t - 1].usato;
+        elementi_reteACS[t].tipo_tubo = tubi[t - 1].tipo;
+        elementi_reteACS[t].temp_fluido_tipo_regolazione = tubi[t - 1].zona;
+        Q_l_W_tubo[1][t] = float(10 * t);
+    }
+    CalcolaGenerazioneACS();
+    EXPECT_NEAR(QW_gn_out[1], 310, 1e-3);
+    d.numero_tubazioniACS = 0;
+    CalcolaGenerazioneACS();
+
     d.acqua_calda = 0;
     Qh_W_Mese[1] = 1;
     CalcolaGenerazioneACS();
