@@ -137,6 +137,21 @@ void CalcolaPerditeDistribuzione()
                 Q_l_d_mese[m] += Q_l_d_zona[m][z];
             }
     Qd_rh_netto = Q_l_d_mese;
+    if (DatiProgetto.tipo_calcolo_etad == 2) {
+        // Network calculation: the network's own loss, less what is recovered and what the connection
+        // pump gave back to the water in the previous pass, sets the efficiency of every zone.
+        for (int m = 1; m <= MesiAnno; ++m) {
+            if (GGme[m] <= 0)
+                continue;
+            const float perdita = Qd_l_mese[m] - Qd_l_rh_mese[m] - Ene_ele_pompa_collegamento_recuperata[m];
+            Q_l_d_mese[m] = Qd_rh_netto[m] = perdita;
+            const float den = Qd_out_Mese[m] + perdita;
+            const float eta = den != 0 ? std::clamp(Qd_out_Mese[m] / den, 0.0f, 1.0f) : 0.0f;
+            for (int z = 1; z <= MaxZoneCalcolo; ++z)
+                if (ZonaUsata(z))
+                    rendimento_distribuzioneMese[m][z] = eta;
+        }
+    }
     for (int m = 1; m <= MesiAnno; ++m) {
         if (primaZona)
             rendimento_distribuzione_mese_riepilogo[m] = rendimento_distribuzioneMese[m][primaZona];

@@ -83,3 +83,5 @@ ZoneNRMesi &Phi_r_znr_strutture = Stato().acs_rinnovabili.Phi_r_znr_strutture;
 StruttureMesi &Q_sol_struttura = Stato().acs_rinnovabili.Q_sol_struttura;
 SerieMesi &Q_sol_w_risc_edificio = Stato().acs_rinnovabili.Q_sol_w_risc_edificio;
 SerieMesi &Q_sol_op_risc_edificio = Stato().acs_rinnovabili.Q_sol_op_risc_edificio;
+SerieMesi &Qd_l_mese = Stato().acs_rinnovabili.Qd_l_mese;
+SerieMesi &Qd_l_rh_mese = Stato().acs_rinnovabili.Qd_l_rh_mese;

@@ -63,6 +63,8 @@ struct RisultatiACSRinnovabili {
     ZoneNRMesi Phi_r_znr_strutture{};
     StruttureMesi Q_sol_struttura{};
     SerieMesi Q_sol_w_risc_edificio{}, Q_sol_op_risc_edificio{};
+    // The heating network's losses and their recovered part (distribution by network calculation).
+    SerieMesi Qd_l_mese{}, Qd_l_rh_mese{};
 
     bool operator==(const RisultatiACSRinnovabili &) const = default;
 };
@@ -148,3 +150,5 @@ extern ZoneNRMesi &Phi_r_znr_strutture;
 extern StruttureMesi &Q_sol_struttura;
 extern SerieMesi &Q_sol_w_risc_edificio;
 extern SerieMesi &Q_sol_op_risc_edificio;
+extern SerieMesi &Qd_l_mese;
+extern SerieMesi &Qd_l_rh_mese;

@@ -79,6 +79,22 @@ TEST_F(PassoACS, SubsystemLossesChainZoneByZone)
     EXPECT_FLOAT_EQ(rendimento_distribuzione_mese_riepilogo[1], 0.8f);
 }
 
+TEST_F(PassoACS, NetworkCalculationSetsTheDistributionEfficiency)
+{
+    c.dati().tipo_calcolo_etad = 2;
+    Qd_l_mese[1] = 150;
+    Qd_l_rh_mese[1] = 30;
+    Ene_ele_pompa_collegamento_recuperata[1] = 20;
+    Qd_out_Mese[1] = 900;
+    Qd_l_mese[7] = 50;   // no heating days: untouched
+    CalcolaACSRinnovabili();
+    EXPECT_FLOAT_EQ(Q_l_d_mese[1], 100);
+    EXPECT_FLOAT_EQ(Qd_rh_netto[1], 100);
+    EXPECT_FLOAT_EQ(rendimento_distribuzioneMese[1][1], 0.9f);
+    EXPECT_FLOAT_EQ(rendimento_distribuzione_mese_riepilogo[1], 0.9f);
+    EXPECT_EQ(Q_l_d_mese[7], 0);
+}
+
 TEST_F(PassoACS, PassCallsTheStepsInOrder)
 {
     TipoDatiProgetto &d = c.dati();
