@@ -103,28 +103,34 @@ void CalcolaAusiliariEmissione()
 void CalcolaAusiliariDistribuzione()
 {
     const TipoDatiProgetto &d = DatiProgetto;
-    const SeparatoriNumero sep = SeparatoriLocale();
+    const bool file = FileSviluppatoreAttivi();
+    const SeparatoriNumero sep = file ? SeparatoriLocale() : SeparatoriInvarianti();
     QString blocchi;
     float FC_mostrato = 0;
     for (int m = 1; m <= MesiAnno; ++m) {
         const int g = GGme[m];
-        blocchi += QStringLiteral("Mese %1\r\n").arg(m);
+        if (file)
+            blocchi += QStringLiteral("Mese %1\r\n").arg(m);
         if (g > 0) {
             const float richiesta = Qgn_out_Mese[m] / 3.6f / (float(g) * 24);
             if (d.potenza_utile > 0)
                 FC_mostrato = richiesta / d.potenza_utile;
             const float FC = d.potenza_utile > 0 ? std::clamp(richiesta / d.potenza_utile, 0.0f, 1.0f) : 1.0f;
             Qaux_d_ele[m] = d.potenza_elettrica_distribuzione * FC / 1000 * float(g) * 24 * 3.6f;
-            blocchi += QStringLiteral("potenza_di_progetto_richiesta=") + Formato(richiesta, u"#############0.00", sep)
+            if (file)
+                blocchi += QStringLiteral("potenza_di_progetto_richiesta=") + Formato(richiesta, u"#############0.00", sep)
                 + QStringLiteral("\r\n");
         }
+        if (!file)
+            continue;
         blocchi += QStringLiteral("FC_gn_u=") + Formato(FC_mostrato, u"#############0.00", sep) + QStringLiteral("\r\n")
             + QStringLiteral("potenza_elettrica_distribuzione=")
             + Formato(d.potenza_elettrica_distribuzione, u"#############0.00", sep) + QStringLiteral("\r\n")
             + QStringLiteral("Giorni mese=%1\r\nOre=%2\r\n").arg(g).arg(g * 24) + QStringLiteral("Qaux_d_ele=")
             + Formato(Qaux_d_ele[m] / 3.6f, u"#############0") + QStringLiteral("\r\n\r\n");
     }
-    ScriviFileSviluppatore(QStringLiteral("ausiliariElettriciDistribuzione.txt"),
+    if (file)
+        ScriviFileSviluppatore(QStringLiteral("ausiliariElettriciDistribuzione.txt"),
                            QStringLiteral("Qaux_d_ele(j)\r\n") + RigaValori(Qaux_d_ele) + blocchi);
 }
 
@@ -170,6 +176,8 @@ void CalcolaAusiliariElettrici()
         Ene_ele_tot_aux_acs_tot += Ene_ele_tot_aux_acs[m];
     }
     CalcolaAusiliariPrimari();
+    if (!FileSviluppatoreAttivi())
+        return;
 
     QString t;
     const auto coppia = [&](const char *titolo, const SerieMesi &s) { t += QLatin1String(titolo) + QStringLiteral("\r\n") + RigaValori(s); };

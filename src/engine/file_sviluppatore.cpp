@@ -8,13 +8,16 @@
 #include <QDir>
 #include <QSaveFile>
 
+bool FileSviluppatoreAttivi()
+{
+    return ImpostazioniInUso().ModalitaDebug && !ambienteCalcolo().CartellaSviluppatore().isEmpty();
+}
+
 void ScriviFileSviluppatore(const QString &nome, const QString &testo)
 {
-    if (!ImpostazioniInUso().ModalitaDebug)
+    if (!FileSviluppatoreAttivi())
         return;
     const QString cartella = ambienteCalcolo().CartellaSviluppatore();
-    if (cartella.isEmpty())
-        return;
     QSaveFile f(QDir(cartella).filePath(nome));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         f.write(testo.toUtf8());

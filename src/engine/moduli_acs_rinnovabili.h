@@ -29,5 +29,8 @@ void CalcolaCogenerazione();
 bool CalcolaIrradiazioniDatiClimatici(long id, QString *errore = nullptr);
 bool CalcolaIrradiazioniDatiClimatici(ConnessioneSQL &connessione, long id, QString *errore = nullptr);
 
+// Whether developer files are written (developer mode with a developer folder); their text is built
+// only then.
+bool FileSviluppatoreAttivi();
 // A developer file in the developer folder, in developer mode only; failures are ignored.
 void ScriviFileSviluppatore(const QString &nome, const QString &testo);

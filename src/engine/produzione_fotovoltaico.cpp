@@ -73,7 +73,8 @@ void CalcolaIrradiazioneFotovoltaico()
         Irradiazione_media_mensile_giornaliera_H_fv_tot += r.risultato;
     }
     // The listing holds the last month computed.
-    ScriviFileSviluppatore(QStringLiteral("risultatiFotovoltaico.csv"), ListaFotovoltaico(r));
+    if (FileSviluppatoreAttivi())
+        ScriviFileSviluppatore(QStringLiteral("risultatiFotovoltaico.csv"), ListaFotovoltaico(r));
 }
 
 void CalcolaProduzioneFotovoltaico()

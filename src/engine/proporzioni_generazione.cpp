@@ -18,6 +18,8 @@ void CalcolaProporzioniGenerazione()
             proporzione_H[m] = 1 - fab_ACS_out[m] / d;
         }
     }
+    if (!FileSviluppatoreAttivi())
+        return;
     QString t;
     const SeparatoriNumero sep = SeparatoriLocale();
     const auto riga = [&](const SerieMesi &s, float scala, const char *modello) {

@@ -122,6 +122,8 @@ void CalcolaSolareTermico()
     d.Percentuale_acs_rinnovabile = 100 * Q_sol_out_cope_tot;
     if (sistema == 1)
         ElencoNote.Aggiungi(QStringLiteral("Il Sistema diretto (riscaldamento a pannelli) per ACS non può essere utilizzato"));
+    if (!FileSviluppatoreAttivi())
+        return;
 
     QString t;
     const auto riga = [&](const char *etichetta, auto valore) {

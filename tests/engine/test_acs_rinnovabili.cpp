@@ -8,6 +8,10 @@
 #include "engine/stato_calcolo.h"
 #include "model/stato_progetto.h"
 
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,6 +184,20 @@ TEST_F(PassoACS, ProportionsOfTheGeneratorOutput)
     EXPECT_EQ(proporzione_W[8], 0);
     EXPECT_EQ(proporzione_H[8], 0);
     EXPECT_FLOAT_EQ(proporzione_W[9], 2) << "shares are not limited";
+
+    // Developer mode: the file's last two lines hold the shares as percentages.
+    QTemporaryDir cartella;
+    ambiente.cartella = cartella.path();
+    ambiente.impostazioni.ModalitaDebug = 1;
+    CalcolaProporzioniGenerazione();
+    QFile f(cartella.filePath("proporzioni.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromUtf8(f.readAll()).split("\r\n");
+    ASSERT_GE(righe.size(), 10);
+    const QString dec = QLocale().decimalPoint();
+    EXPECT_TRUE(righe[8].startsWith("75" + dec + "0% ")) << righe[8].toStdString();
+    EXPECT_TRUE(righe[9].startsWith("25" + dec + "0% ")) << righe[9].toStdString();
+    EXPECT_EQ(righe[0], "Qgn_out");
 }
 
 struct GenerazioneACS : PassoACS {
