@@ -321,11 +321,11 @@ void CalcolaACSRinnovabili()
     TracciaPasso("CalcolaACSRinnovabili");
     // Every sum of the pass starts from zero, so the last pass's values are the pass's own.
     for (SerieMesi *s : {&Qv_Mese, &Qg_Mese, &Qa_Mese, &Qt_Mese, &Qu_Mese, &Ql_Mese, &Qi_Mese, &Qs_Mese, &Qut_Mese,
-                         &Q_ls_H_edificio, &COPMese, &Qp_H_Mese, &Q_l_e_mese, &Q_l_rg_mese, &Q_l_d_mese, &Qd_rh_netto,
+                         &Q_ls_H_edificio, &COPMese, &Q_l_e_mese, &Q_l_rg_mese, &Q_l_d_mese, &Qd_rh_netto,
                          &rendimento_distribuzione_mese_riepilogo})
         *s = {};
     Qv_Totale = Qg_Totale = Qa_Totale = Qt_Totale = Qu_Totale = Ql_Totale = Qi_Totale = Qs_Totale = Qut_Totale = 0;
-    Qp_H_tot = Q_l_e_anno = 0;
+    Q_l_e_anno = 0;
     Q_l_e_zona = Q_l_rg_zona = Q_l_d_zona = Q_d_out_zona = Q_d_in_zona = MesiZone{};
     Q_r_zona_raffrescamento = Q_r_znr_raffrescamento = Q_sol_op_mese = MesiZone{};
     Q_r_zona_edificio = Q_r_znr_edificio = Qh_tr_edificio = SerieMesi{};

@@ -57,9 +57,11 @@ TEST_F(PassoACS, HeatPumpCOPAtTheMonthsTemperature)
     CalcolaACSRinnovabili();
     EXPECT_NEAR(COPMese[1], 3 * 22.0 / 27 * 87 / 82, 1e-4);
     EXPECT_NEAR(Qp_H_Mese[1], 1000 / COPMese[1] / 0.4f, 1e-2);
+    EXPECT_NEAR(Qp_H_tot, Qp_H_Mese[1], 1e-2);
     EXPECT_EQ(COPMese[6], 0) << "no heating days, no COP";
     EXPECT_FLOAT_EQ(COP_riferimento, 3.8f);
     d.fluido = "H";
+    Qp_H_tot = 0;   // the heating pass starts the plant's year values
     CalcolaACSRinnovabili();
     EXPECT_FLOAT_EQ(COPMese[1], 3);
 }
