@@ -40,7 +40,7 @@ struct RisultatiACSRinnovabili {
 
     // Auxiliary electricity.
     SerieMesi Qaux_d_ele{}, Ene_ele_ausiliari_emisssione{}, Ene_ele_pompa_ricircolo{}, Ene_ele_pompa_solare{};
-    SerieMesi Ene_ele_pompa_collegamento{}, Ene_ele_pompa_collegamento_recuperata{};
+    SerieMesi Ene_ele_pompa_collegamento{};
     SerieMesi Ene_ele_tot_aux_acs{}, Ene_ele_tot_aux_risc{}, Ene_ele_tot_aux{}, Ele_eccesso{};
     float Ene_ele_tot_aux_acs_tot = 0, Ene_ele_tot_aux_risc_tot = 0;
     int ScambiatoreNonCongruente = 0;

@@ -196,6 +196,8 @@ struct GrandezzeTraPassi {
     // Time-reduction factors of the heat pump that the air-handling unit reads.
     SerieMesi Fattore_rid_tempo_UTA_potenza_collegamento_combustione{};
     SerieMesi Fattore_rid_tempo_UTA_potenza_collegamento_PDC{};
+    // Heat the hot-water connection pump gives back to the water, read by the distribution losses.
+    SerieMesi Ene_ele_pompa_collegamento_recuperata{};
 
     bool operator==(const GrandezzeTraPassi &) const = default;
 };
