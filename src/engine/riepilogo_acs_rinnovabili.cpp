@@ -12,14 +12,18 @@
 #include "model/stato_progetto.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 namespace {
 
+// The zones in use, taken once at the start of the pass (the pass does not change the project).
+std::array<bool, MaxZoneCalcolo + 1> zoneUsate{};
+
 bool ZonaUsata(int z)
 {
-    return SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+    return zoneUsate[std::size_t(z)];
 }
 
 // CO2 emission factor, kg per kWh of fuel, by fuel code; 0 for an unlisted code.
@@ -319,6 +323,8 @@ void CalcolaPerditeRecuperateACS()
 void CalcolaACSRinnovabili()
 {
     TracciaPasso("CalcolaACSRinnovabili");
+    for (int z = 1; z <= MaxZoneCalcolo; ++z)
+        zoneUsate[std::size_t(z)] = SlotUsato(ZoneTermiche[std::size_t(z)].usato);
     // Every sum of the pass starts from zero, so the last pass's values are the pass's own.
     for (SerieMesi *s : {&Qv_Mese, &Qg_Mese, &Qa_Mese, &Qt_Mese, &Qu_Mese, &Ql_Mese, &Qi_Mese, &Qs_Mese, &Qut_Mese,
                          &Q_ls_H_edificio, &COPMese, &Q_l_e_mese, &Q_l_rg_mese, &Q_l_d_mese, &Qd_rh_netto,
