@@ -98,8 +98,6 @@ QString TestoBin(const CalcoloBinPDC<N> &r, const std::array<QString, 12> &titol
 
 } // namespace
 
-bool FileSviluppatoreAttivi() { return ImpostazioniInUso().ModalitaDebug != 0; }
-
 void ScriviRisultatiRaffrescamento()
 {
     const FreddoPompeCalore &f = Stato().freddo_pdc;

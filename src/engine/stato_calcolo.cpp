@@ -28,6 +28,7 @@ void AzzeraRisultati()
     s.fabbisogno = {};
     s.freddo_pdc = {};
     s.servizi.cogenerazione = {};
+    s.acs_rinnovabili = {};
     AzzeraRisultatiACS();
     AzzeraGrandezzeTraPassi();
 }

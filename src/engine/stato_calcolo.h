@@ -266,6 +266,7 @@ struct GrandezzeTraPassi {
 };
 
 #include "engine/stato_freddo_pdc.h"
+#include "engine/stato_acs_rinnovabili.h"
 
 struct StatoCalcolo {
     // Driver.
@@ -303,6 +304,7 @@ struct StatoCalcolo {
     ApportiFabbisogno fabbisogno;
     FreddoPompeCalore freddo_pdc;
     ModuliServizi servizi;
+    RisultatiACSRinnovabili acs_rinnovabili;
 
     bool operator==(const StatoCalcolo &) const = default;
 };

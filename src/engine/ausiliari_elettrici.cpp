@@ -1,0 +1,203 @@
+// Auxiliary electricity of the plants: distribution pumps, emission auxiliaries, the hot-water pumps,
+// their totals for heating and hot water, and what the photovoltaic production leaves.
+
+#include "engine/moduli_acs_rinnovabili.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "model/progetto.h"
+#include "model/valori.h"
+
+#include <algorithm>
+
+namespace {
+
+bool ZonaUsata(int z)
+{
+    return SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+}
+
+// Running fraction of the recirculation pump by kind 0..2 (continuous, timer, temperature reading).
+constexpr float TabellaFunzionamentoRicircolo[3] = {1.0f, 0.5f, 0.8f};
+
+QString RigaValori(const SerieMesi &s)
+{
+    QString t;
+    float anno = 0;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        t += Formato(s[m] / 3.6f, u"#############0") + QLatin1Char(' ');
+        anno += s[m];
+    }
+    return t + QStringLiteral(" - Tot.: ") + Formato(anno / 3.6f, u"#############0") + QStringLiteral("\r\n");
+}
+
+void CalcolaPompaRicircolo()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    if (d.acqua_calda == 0)
+        return;
+    const int k = d.acqua_calda_pompa_ricircolo_tipo;
+    const float r = k >= 0 && k < 3 ? TabellaFunzionamentoRicircolo[k] : 0.0f;
+    for (int m = 1; m <= MesiAnno; ++m)
+        Ene_ele_pompa_ricircolo[m] = r * float(GGme_acs[m]) * 24 * 3.6f / 1000 * d.acqua_calda_pompa_ricircolo_watt;
+}
+
+void CalcolaPompaSolare()
+{
+    SerieMesi w{};
+    float S = 0;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        w[m] = Irradiazione_media_mensile_giornaliera_H_st[m] * 1000 / (float(GGme_acs[m]) * 24) / 3.6f;
+        S += w[m];
+    }
+    if (S <= 0)
+        return;
+    for (int m = 1; m <= MesiAnno; ++m)
+        Ene_ele_pompa_solare[m] = DatiProgetto.rinnovabili_st_potenza_elettrica_circolo * (2000 * w[m] / S) / 1000 * 3.6f;
+}
+
+void CalcolaPompaCollegamento()
+{
+    ScambiatoreNonCongruente = 0;
+    const TipoDatiProgetto &d = DatiProgetto;
+    const float termica = d.acqua_calda_pompa_collegamento_termica, watt = d.acqua_calda_pompa_collegamento_watt;
+    if (termica == 0 && watt == 0)
+        return;
+    float p = 0;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        const float t = float(GGme[m]) * 24;
+        if (GGme[m] > 0)
+            p = QW_integrazione[m] / t * 1000 / 3.6f;
+        float f = termica > 0 ? p / termica : 0.0f;
+        if (f > 1) {
+            f = 1;
+            ScambiatoreNonCongruente = -1;
+        }
+        f = std::max(f, 0.0f);
+        Ene_ele_pompa_collegamento[m] = f * t * watt / 1000 * 3.6f;
+        Ene_ele_pompa_collegamento_recuperata[m] = 0.85f * Ene_ele_pompa_collegamento[m];
+    }
+}
+
+void CalcolaAusiliariEmissione()
+{
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        const ZonaTermica &zona = ZoneTermiche[std::size_t(z)];
+        const float Pa = zona.potenza_ausiliari_pannelli_radianti;
+        if (!ZonaUsata(z) || Pa <= 0)
+            continue;
+        const float Pt = zona.potenza_totale_pannelli_radianti;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const int g = GGme[m];
+            if (g <= 0)
+                continue;
+            float c = 1;
+            if (zona.modalita_funzionamento_ausiliari_pannelli_radianti == 1 && Pt > 0)
+                c = Q_H_netto_zona[m][z] / 3.6f / (float(g) * 24) / Pt;
+            c = std::clamp(c, 0.0f, 1.0f);
+            Ene_ele_ausiliari_emisssione[m] += float(g) * Pa * 24 * 3.6f / 1000 * c;
+        }
+    }
+}
+
+void CalcolaAusiliariDistribuzione()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    const bool file = FileSviluppatoreAttivi();
+    const SeparatoriNumero sep = file ? SeparatoriLocale() : SeparatoriInvarianti();
+    QString blocchi;
+    float FC_mostrato = 0;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        const int g = GGme[m];
+        if (file)
+            blocchi += QStringLiteral("Mese %1\r\n").arg(m);
+        if (g > 0) {
+            const float richiesta = Qgn_out_Mese[m] / 3.6f / (float(g) * 24);
+            if (d.potenza_utile > 0)
+                FC_mostrato = richiesta / d.potenza_utile;
+            const float FC = d.potenza_utile > 0 ? std::clamp(richiesta / d.potenza_utile, 0.0f, 1.0f) : 1.0f;
+            Qaux_d_ele[m] = d.potenza_elettrica_distribuzione * FC / 1000 * float(g) * 24 * 3.6f;
+            if (file)
+                blocchi += QStringLiteral("potenza_di_progetto_richiesta=") + Formato(richiesta, u"#############0.00", sep)
+                + QStringLiteral("\r\n");
+        }
+        if (!file)
+            continue;
+        blocchi += QStringLiteral("FC_gn_u=") + Formato(FC_mostrato, u"#############0.00", sep) + QStringLiteral("\r\n")
+            + QStringLiteral("potenza_elettrica_distribuzione=")
+            + Formato(d.potenza_elettrica_distribuzione, u"#############0.00", sep) + QStringLiteral("\r\n")
+            + QStringLiteral("Giorni mese=%1\r\nOre=%2\r\n").arg(g).arg(g * 24) + QStringLiteral("Qaux_d_ele=")
+            + Formato(Qaux_d_ele[m] / 3.6f, u"#############0") + QStringLiteral("\r\n\r\n");
+    }
+    if (file)
+        ScriviFileSviluppatore(QStringLiteral("ausiliariElettriciDistribuzione.txt"),
+                           QStringLiteral("Qaux_d_ele(j)\r\n") + RigaValori(Qaux_d_ele) + blocchi);
+}
+
+void CalcolaAusiliariPrimari()
+{
+    if (!(etasen > 0) || DatiProgetto.usaFotovoltaico == 0)
+        return;
+    for (int m = 1; m <= MesiAnno; ++m)
+        if (Ele_eccesso[m] >= 0) {
+            Qaux_d_Mese[m] = 0;
+            Q_gn_aux_prim_mese[m] = 0;
+        }
+    // The year is the sum of its months: a covered month takes out only its own auxiliaries.
+    Qaux_d_tot = 0;
+    for (int m = 1; m <= MesiAnno; ++m)
+        Qaux_d_tot += Qaux_d_Mese[m];
+}
+
+} // namespace
+
+void CalcolaAusiliariElettrici()
+{
+    TracciaPasso("CalcolaAusiliariElettrici");
+    for (SerieMesi *s : {&Qaux_d_ele, &Ene_ele_ausiliari_emisssione, &Ene_ele_pompa_ricircolo, &Ene_ele_pompa_solare,
+                         &Ene_ele_pompa_collegamento, &Ene_ele_pompa_collegamento_recuperata, &Ene_ele_tot_aux_acs,
+                         &Ene_ele_tot_aux_risc, &Ene_ele_tot_aux, &Ele_eccesso})
+        *s = {};
+    Ene_ele_tot_aux_acs_tot = Ene_ele_tot_aux_risc_tot = 0;
+    Ene_ele_raff_zone = {};
+
+    CalcolaPompaRicircolo();
+    CalcolaPompaSolare();
+    CalcolaPompaCollegamento();
+    CalcolaAusiliariEmissione();
+    CalcolaAusiliariDistribuzione();
+    for (int m = 1; m <= MesiAnno; ++m) {
+        Ene_ele_tot_aux_acs[m] = Ene_ele_pompa_solare[m] + Ene_ele_pompa_ricircolo[m] + Ene_ele_pompa_collegamento[m];
+        Ene_ele_tot_aux_risc[m] = Qaux_d_ele[m] + Q_gn_aux_mese[m] + Ene_ele_ausiliari_emisssione[m] + Qaux_d_coge[m];
+        Ene_ele_tot_aux[m] = Ene_ele_tot_aux_risc[m] + Ene_ele_tot_aux_acs[m];
+        Ele_eccesso[m] = E_el_pv_out[m] - Ene_ele_tot_aux[m];
+        Ene_ele_tot_aux_risc_tot += Ene_ele_tot_aux_risc[m];
+        Ene_ele_tot_aux_acs_tot += Ene_ele_tot_aux_acs[m];
+    }
+    CalcolaAusiliariPrimari();
+    if (!FileSviluppatoreAttivi())
+        return;
+
+    QString t;
+    const auto coppia = [&](const char *titolo, const SerieMesi &s) { t += QLatin1String(titolo) + QStringLiteral("\r\n") + RigaValori(s); };
+    coppia("Ene_ele_tot_aux_acs(j) = Ene_ele_pompa_ricircolo(j) + Ene_ele_pompa_solare(j) + Ene_ele_pompa_collegamento(j)",
+           Ene_ele_tot_aux_acs);
+    coppia("Ene_ele_pompa_ricircolo", Ene_ele_pompa_ricircolo);
+    coppia("Ene_ele_pompa_solare", Ene_ele_pompa_solare);
+    coppia("Ene_ele_pompa_collegamento", Ene_ele_pompa_collegamento);
+    coppia("Ene_ele_tot_aux_risc = Qaux_gn_ele(j) + Qaux_d_ele(j) + Ene_ele_ausiliari_emisssione(j)+Qaux_d_coge(j)",
+           Ene_ele_tot_aux_risc);
+    coppia("Qaux_gn_ele", Q_gn_aux_mese);
+    coppia("Qaux_d_ele", Qaux_d_ele);
+    coppia("Qaux_d_coge", Qaux_d_coge);
+    coppia(" Ene_ele_tot_aux_risc(j) = Qaux_gn_ele(j) + Qaux_d_ele(j) + Ene_ele_ausiliari_emisssione(j)",
+           Ene_ele_ausiliari_emisssione);
+    coppia("Ene_ele_tot_aux(j) = Ene_ele_tot_aux_risc(j) + Ene_ele_tot_aux_acs(j)", Ene_ele_tot_aux);
+    coppia("Ene_ele_tot_aux_risc", Ene_ele_tot_aux_risc);
+    coppia("Ene_ele_tot_aux_acs", Ene_ele_tot_aux_acs);
+    coppia("Ele_eccesso(j) = E_el_pv_out(j) - Ene_ele_tot_aux(j)", Ele_eccesso);
+    coppia("E_el_pv_out", E_el_pv_out);
+    coppia("Ene_ele_tot_aux", Ene_ele_tot_aux);
+    t += QStringLiteral("\r\nTutti i valori in kWh\r\n");
+    ScriviFileSviluppatore(QStringLiteral("ausiliariElettrici.txt"), t);
+}

@@ -1,0 +1,97 @@
+// Hot-water generation: the heat asked of the hot-water generator after the shower heat recovery and
+// with the storage and pipe losses, and the generator's losses and input by generator kind.
+
+#include "engine/moduli_acs_rinnovabili.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "model/progetto.h"
+
+#include <algorithm>
+
+namespace {
+
+// Generation efficiency by hot-water generator kind 0..12 (0 = none; kind 6 needs an electric
+// factor, kind 11 is the heat pump).
+constexpr float TabellaRendimentoGenerazioneACS[13] = {0.45f, 0.77f, 0.80f, 0.40f, 0.72f, 0.75f, 0.75f,
+                                                       0.70f, 0.90f, 0,     0,     0,     0.80f};
+constexpr int BollitoreElettrico = 6;
+constexpr int PompaCaloreACS = 11;
+
+// Share of the hot-water need drawn by the showers with drain heat recovery: a shower counts 0.4 of a
+// bathtub, every shower in the count.
+float QuotaDocceRecupero(const TipoDatiProgetto &d)
+{
+    const float con = d.acqua_calda_docce_recupero_numero_docce_con;
+    const float den = 0.4f * (con + d.acqua_calda_docce_recupero_numero_docce_senza) + d.acqua_calda_docce_recupero_numero_vasche;
+    return den > 0 ? std::clamp(0.4f * con / den, 0.0f, 1.0f) : 0.0f;
+}
+
+} // namespace
+
+void CalcolaGenerazioneACS()
+{
+    TracciaPasso("CalcolaGenerazioneACS");
+    const TipoDatiProgetto &d = DatiProgetto;
+    if (d.acqua_calda == 0)
+        return;
+    const int tipo = d.acqua_calda_tipo_apparecchio;
+    if (tipo == PompaCaloreACS)
+        CalcolaPDCBinACS();
+    QW_gn_out = {};
+    QW_gn_in = {};
+    QW_gn_out_tot = QW_gn_in_tot = Qp_W_tot = 0;
+    QW_recupero_docce = {};
+    QW_netto_recupero = {};
+    const float s = d.acqua_calda_docce_recupero == 1 ? QuotaDocceRecupero(d) : 0.0f;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        QW_recupero_docce[m] = s * 0.85f * d.acqua_calda_docce_recupero_efficenza * Qh_W_Mese[m];
+        QW_netto_recupero[m] = Qh_W_Mese[m] - QW_recupero_docce[m];
+        QW_gn_out[m] = QW_netto_recupero[m] + Q_l_W_s[m] + Q_l_W_ristagno_mese[m];
+        // Pipes of the whole building's hot water that are not recirculation branches.
+        for (int t = 1; t <= std::min(d.numero_tubazioniACS, MaxTubazioniCalcolo); ++t) {
+            const Tubazione &tubo = elementi_reteACS[std::size_t(t)];
+            if (SlotUsato(tubo.usato) && tubo.tipo_tubo == 1 && tubo.temp_fluido_tipo_regolazione == 0)
+                QW_gn_out[m] += Q_l_W_tubo[m][t];
+        }
+        QW_gn_out_tot += QW_gn_out[m];
+    }
+
+    float eta_W = 0;
+    if (d.ACSInRisc == 0 && tipo >= 0 && tipo <= 12)
+        eta_W = tipo == BollitoreElettrico && etasen <= 0 ? 0.0f : TabellaRendimentoGenerazioneACS[tipo];
+    if (CalcoloRiferimentoInCorso == 1)
+        eta_W = 0.85f;
+
+    Qp_W_Mese = {};
+    QW_gn_Mese = {};
+    QW_gn_tot = 0;
+    float somma = 0;
+    int mesi = 0;
+    for (int m = 1; m <= MesiAnno; ++m)
+        if (rendimento_generazione_mese[m] > 0) {
+            somma += rendimento_generazione_mese[m];
+            ++mesi;
+        }
+    const float eta_H = mesi ? somma / float(mesi) : 0.0f;
+    for (int k = 1; k <= MesiAnno; ++k) {
+        if (d.ACSInRisc == 1) {
+            if (eta_H > 0)
+                Qp_W_Mese[k] = QW_integrazione[k] / eta_H;
+            QW_gn_Mese[k] = Q_l_gn_W_mese[k];
+        } else if (tipo == PompaCaloreACS) {
+            const float e = rendimento_generazione_mese[k];
+            if (e > 0)
+                QW_gn_Mese[k] = (1 - e) * Q_PDC_ACS_integrazione[k] / e;
+        } else if (eta_W > 0) {
+            QW_gn_Mese[k] = (1 - eta_W) * QW_integrazione[k] / eta_W;
+            Qp_W_Mese[k] = QW_gn_Mese[k] + QW_gn_out[k];
+        }
+        if (tipo == BollitoreElettrico && etasen != 0)
+            Qp_W_Mese[k] /= etasen;
+        QW_gn_in[k] = tipo == PompaCaloreACS ? E_PDC_ACS_ingresso[k] : QW_integrazione[k] + QW_gn_Mese[k];
+        QW_gn_tot += QW_gn_Mese[k];
+        Qp_W_tot += Qp_W_Mese[k];
+        QW_gn_in_tot += QW_gn_in[k];
+    }
+}

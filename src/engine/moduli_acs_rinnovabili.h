@@ -1,0 +1,36 @@
+// The steps of the hot-water and renewables pass and of the solar plants that other units call, and
+// the vertical irradiations of a climate record of the archive.
+#pragma once
+
+#include "engine/freddo_pdc.h"
+
+#include <QString>
+
+class ConnessioneSQL;
+
+// Solar thermal plant: irradiation on the collectors, production and coverage, storage loss.
+void CalcolaIrradiazioneCollettori();
+void CalcolaSolareTermico();
+void CalcolaPerditeAccumuloSolare();
+
+// Hot-water generation, generator output by service, auxiliary electricity.
+void CalcolaGenerazioneACS();
+void CalcolaProporzioniGenerazione();
+void CalcolaAusiliariElettrici();
+
+// Steps of other units that the pass calls: the cooling need of the zones and the hot-water heat pump
+// by bins (engine/freddo_pdc.h), the cogeneration unit.
+void CalcolaCogenerazione();
+
+// Rewrites the five vertical-irradiation series of the climate-archive row `id` from its latitude and
+// horizontal irradiation, all in one transaction on `connessione` (the archive's when omitted). False,
+// with the reason in `errore`, when the row is missing or incomplete or the archive refuses: then
+// nothing is written.
+bool CalcolaIrradiazioniDatiClimatici(long id, QString *errore = nullptr);
+bool CalcolaIrradiazioniDatiClimatici(ConnessioneSQL &connessione, long id, QString *errore = nullptr);
+
+// Whether developer files are written (developer mode with a developer folder); their text is built
+// only then.
+bool FileSviluppatoreAttivi();
+// A developer file in the developer folder, in developer mode only; failures are ignored.
+void ScriviFileSviluppatore(const QString &nome, const QString &testo);

@@ -1,0 +1,388 @@
+// Hot-water and renewables pass: summary of the heating balance, losses of the heating subsystems,
+// CO2 and fuel, reference efficiencies, hot-water generation, solar thermal plant, the heat asked of
+// the heating generator, its split by service, the auxiliaries and the cogeneration unit.
+
+#include "engine/passi_calcolo.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/moduli_acs_rinnovabili.h"
+#include "engine/stato_calcolo.h"
+#include "model/calcoli.h"
+#include "model/progetto.h"
+#include "model/stato_progetto.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The zones in use, taken once at the start of the pass (the pass does not change the project).
+std::array<bool, MaxZoneCalcolo + 1> zoneUsate{};
+
+bool ZonaUsata(int z)
+{
+    return zoneUsate[std::size_t(z)];
+}
+
+// CO2 emission factor, kg per kWh of fuel, by fuel code; 0 for an unlisted code.
+float FattoreCO2(int combustibile)
+{
+    switch (combustibile) {
+    case 0: return 0.21f;   // methane
+    case 1: return 0.24f;   // LPG
+    case 2: return 0.28f;   // gas oil
+    case 3: return 0.37f;   // coal
+    case 4:                 // dry wood
+    case 9: return 0.05f;   // pellet
+    case 10: return 0.3f;   // other
+    default: return 0;
+    }
+}
+
+void CalcolaRiepilogoRiscaldamento()
+{
+    TracciaPasso("CalcolaRiepilogoRiscaldamento");
+    const TipoDatiProgetto &d = DatiProgetto;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        const float te = d.DatiClimatici.temperature_esterne[m];
+        const float G = float(GGme[m]);
+        for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+            if (!ZonaUsata(z))
+                continue;
+            const float k = (ZoneTermiche[std::size_t(z)].temperatura_interna - te) * G * 0.0864f;
+            Qv_Mese[m] += k * H_ve_adj[z];
+            Qg_Mese[m] += k * H_g_tot[z];
+            Qa_Mese[m] += k * H_a_tot[z];
+            Qt_Mese[m] += k * H_D_tot[z];
+            Qu_Mese[m] += k * H_u_tot[z];
+            Qi_Mese[m] += Qh_int_mese[m][z];
+            Qs_Mese[m] += Qh_sol_mese[m][z];
+            Qut_Mese[m] += Q_gn_H[m][z];
+            Q_ls_H_edificio[m] += Q_ls_H[m][z];
+        }
+        Ql_Mese[m] = Qt_Mese[m] + Qa_Mese[m] + Qg_Mese[m];
+        Qu_Totale += Qu_Mese[m];
+        Qa_Totale += Qa_Mese[m];
+        Qg_Totale += Qg_Mese[m];
+        Qt_Totale += Qt_Mese[m];
+        Qv_Totale += Qv_Mese[m];
+        if (Qi_Mese[m] >= 0) {
+            Qi_Totale += Qi_Mese[m];
+            Qs_Totale += Qs_Mese[m];
+        }
+        Qut_Totale += Qut_Mese[m];
+    }
+    Ql_Totale = Qa_Totale + Qt_Totale + Qg_Totale;
+
+    if (d.tipog.trimmed() != QLatin1String("P"))
+        return;
+    const float TestNom = d.TestNom;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        if (GGme[m] <= 0)
+            continue;
+        const float te = d.DatiClimatici.temperature_esterne[m];
+        COPMese[m] = te == -80 || TestNom == -20 || d.fluido.trimmed() == QLatin1String("H")
+            ? d.COP
+            : d.COP * (te + 20) / (TestNom + 20) * (TestNom + 80) / (te + 80);
+        if (COPMese[m] != 0 && etasen > 0) {
+            float Q = 0;
+            for (int z = 1; z <= MaxZoneCalcolo; ++z)
+                if (ZonaUsata(z))
+                    Q += Q_H_impianto_mese[m][z];
+            Qp_H_Mese[m] = Q / COPMese[m] / etasen;
+            Qp_H_tot += Qp_H_Mese[m];
+        }
+    }
+}
+
+// Loss of a subsystem of efficiency eta fed with `ingresso`: none where the efficiency is not positive.
+float Perdita(float ingresso, float eta)
+{
+    return eta > 0 ? ingresso * (1 - eta) / eta : 0.0f;
+}
+
+void CalcolaPerditeEmissione()
+{
+    TracciaPasso("CalcolaPerditeEmissione");
+    for (int m = 1; m <= MesiAnno; ++m)
+        for (int z = 1; z <= MaxZoneCalcolo; ++z)
+            if (ZonaUsata(z)) {
+                Q_l_e_zona[m][z] = Perdita(Q_H_netto_zona[m][z], rendimento_emissioneMese[m][z]);
+                Q_l_e_mese[m] += Q_l_e_zona[m][z];
+            }
+    for (int m = 1; m <= MesiAnno; ++m)
+        Q_l_e_anno += Q_l_e_mese[m];
+}
+
+void CalcolaPerditeRegolazione()
+{
+    TracciaPasso("CalcolaPerditeRegolazione");
+    for (int m = 1; m <= MesiAnno; ++m)
+        for (int z = 1; z <= MaxZoneCalcolo; ++z)
+            if (ZonaUsata(z)) {
+                Q_l_rg_zona[m][z] = Perdita(Q_H_netto_zona[m][z] + Q_l_e_zona[m][z], rendimento_regolazioneMese[m][z]);
+                Q_l_rg_mese[m] += Q_l_rg_zona[m][z];
+            }
+}
+
+void CalcolaPerditeDistribuzione()
+{
+    TracciaPasso("CalcolaPerditeDistribuzione");
+    int primaZona = 0;
+    for (int m = 1; m <= MesiAnno; ++m)
+        for (int z = 1; z <= MaxZoneCalcolo; ++z)
+            if (ZonaUsata(z)) {
+                if (!primaZona)
+                    primaZona = z;
+                Q_l_d_zona[m][z] = Perdita(Q_H_netto_zona[m][z] + Q_l_e_zona[m][z] + Q_l_rg_zona[m][z],
+                                           rendimento_distribuzioneMese[m][z]);
+                Q_l_d_mese[m] += Q_l_d_zona[m][z];
+            }
+    Qd_rh_netto = Q_l_d_mese;
+    if (DatiProgetto.tipo_calcolo_etad == 2) {
+        // Network calculation: the network's own loss, less what is recovered and what the connection
+        // pump gave back to the water in the previous pass, sets the efficiency of every zone.
+        for (int m = 1; m <= MesiAnno; ++m) {
+            if (GGme[m] <= 0)
+                continue;
+            const float perdita = Qd_l_mese[m] - Qd_l_rh_mese[m] - Ene_ele_pompa_collegamento_recuperata[m];
+            Q_l_d_mese[m] = Qd_rh_netto[m] = perdita;
+            const float den = Qd_out_Mese[m] + perdita;
+            const float eta = den != 0 ? std::clamp(Qd_out_Mese[m] / den, 0.0f, 1.0f) : 0.0f;
+            for (int z = 1; z <= MaxZoneCalcolo; ++z)
+                if (ZonaUsata(z))
+                    rendimento_distribuzioneMese[m][z] = eta;
+        }
+    }
+    for (int m = 1; m <= MesiAnno; ++m) {
+        if (primaZona)
+            rendimento_distribuzione_mese_riepilogo[m] = rendimento_distribuzioneMese[m][primaZona];
+        else if (DatiProgetto.tipo_calcolo_etad == 0)
+            rendimento_distribuzione_mese_riepilogo[m] = DatiProgetto.etad_11300_2;
+    }
+}
+
+void CalcolaCO2()
+{
+    TracciaPasso("CalcolaCO2");
+    const TipoDatiProgetto &d = DatiProgetto;
+    CO2_equivalenti_totali = FattoreCO2(d.TipoCombustibile) * energia_fossile_nearby[0].Totale / 3.6f
+        + energia_elettrica_nearby[0].Totale / 3.6f * 0.46f;
+    if (VerificaCategoriaE1Calcolo()) {
+        if (d.area_pavi > 0)
+            CO2_equivalenti = CO2_equivalenti_totali / d.area_pavi;
+    } else if (d.volume > 0) {
+        CO2_equivalenti = CO2_equivalenti_totali / d.volume;
+    }
+}
+
+void CalcolaRendimentiRiferimento()
+{
+    TracciaPasso("CalcolaRendimentiRiferimento");
+    const TipoDatiProgetto &d = DatiProgetto;
+    const QString tipog = d.tipog.trimmed();
+    float P = tipog == QLatin1String("C") ? d.potenza_utile : tipog == QLatin1String("P") ? d.resa : 0.0f;
+    P = std::min(P, 400.0f);
+    eta100 = (2 * Log10(P) + 90) / 100;
+    eta30 = 0;
+    if (tipog != QLatin1String("P"))
+        return;
+    switch (d.dati11300.ComboTipologiaSistema) {
+    case 0: COP_riferimento = 3.5f; break;
+    case 2: COP_riferimento = P < 35 ? 3.8f : 3.5f; break;
+    case 1:
+    case 3: COP_riferimento = 4.2f; break;
+    default: break;
+    }
+}
+
+// Energy of a mean power P in watts over `giorni` days, MJ.
+float Energia(float P, float giorni)
+{
+    return P * giorni * 24 / 1000 * 3.6f;
+}
+
+// Sky radiation of the zones and of the unheated zones over the cooling days.
+void CalcolaRadiazioneGiorniRaffrescamento()
+{
+    std::vector<int> zoneNR;
+    for (int n = 1; n <= MaxZoneNRCalcolo; ++n)
+        if (SlotUsato(ZoneNonRiscaldate[std::size_t(n)].usato))
+            zoneNR.push_back(n);
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float g = GGme_raffrescamento[m][z];
+            if (g > 0)
+                Q_r_zona_raffrescamento[m][z] = g * Q_r_zona_convenzionale[m][z] / float(GGme_acs[m]);
+            for (int n : zoneNR)
+                Q_r_znr_raffrescamento[m][z] += Energia(Phi_r_znr_strutture[n][m], g) * B_trl_z[z][n];
+        }
+    }
+}
+
+// Gains and heat transfer of the cooling days that the cooling balance reads.
+void CalcolaScambiGiorniRaffrescamento()
+{
+    Q_sol_w_raffrescamento = Q_gn_C = Q_ht_C = Q_ht_C_tr = MesiZone{};
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float g = GGme_raffrescamento[m][z];
+            Q_sol_w_raffrescamento[m][z] = Energia(Q_sol_w_zona[m][z], g);
+            Q_gn_C[m][z] = Q_sol_w_raffrescamento[m][z] + Qh_int_c_mese[m][z];
+            if (g > 0) {
+                const float r = Q_r_znr_raffrescamento[m][z] + Q_r_zona_raffrescamento[m][z];
+                Q_ht_C[m][z] = r + Qc_ve_mese[m][z] + Qc_tr_netto[m][z];
+                Q_ht_C_tr[m][z] = r + Qc_tr_netto[m][z];
+            }
+        }
+    }
+}
+
+// Opaque solar gains of the calendar and of the cooling days, and the building sums of the envelope.
+void CalcolaApportiSolariOpachi()
+{
+    // Solar power on the opaque structures of each zone that face outside or another zone.
+    MesiZone R{};
+    for (int s = 1; s <= MaxStruttureCalcolo; ++s) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        const int z = st.zona_termica;
+        if (!SlotUsato(st.usato) || z < 1 || z > MaxZoneCalcolo || st.adiacenza >= 3000 || st.struttura_tipo < 1
+            || st.struttura_tipo > MaxStruttureEdilizieTipo
+            || StruttureEdilizieTipo[std::size_t(st.struttura_tipo)].tipos.trimmed() != QLatin1String("O"))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m)
+            R[m][z] += Q_sol_struttura[s][m];
+    }
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        Qh_tr_tot[z] = 0;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float giorni = float(GGme_acs[m]), g = GGme_raffrescamento[m][z];
+            Q_sol_op_mese[m][z] = Energia(R[m][z], giorni) + Energia(Q_sol_znr_zona[m][z], giorni);
+            Q_sol_op_raffrescamento[m][z] = Energia(R[m][z], g) + Energia(Q_sol_znr_zona[m][z], g);
+            Q_r_zona_edificio[m] += Q_r_zona[m][z];
+            Q_r_znr_edificio[m] += Q_r_znr[m][z];
+            Qh_tr_edificio[m] += Qh_tr_mese[m][z];
+            Qh_tr_tot[z] += Qh_tr_mese[m][z];
+        }
+    }
+    for (int m = 1; m <= MesiAnno; ++m)
+        if (GGme[m] > 0) {
+            Q_sol_w_risc_anno += Q_sol_w_risc_edificio[m];
+            Q_sol_op_risc_anno += Q_sol_op_risc_edificio[m];
+        }
+}
+
+// Distribution losses of hot water that the generator sees.
+void CalcolaPerditeRecuperateACS()
+{
+    Qlrh_W_Mese = {};
+    Qlrh_W_tot = 0;
+    const TipoDatiProgetto &d = DatiProgetto;
+    if (d.numero_tubazioniACS < 1) {
+        float f_l = 0, f_rec = 0;
+        switch (d.acqua_calda_tipo_sistema) {
+        case 0: f_l = 0.12f; f_rec = 0.5f; break;
+        case 1: f_l = 0.08f; f_rec = 0.5f; break;
+        case 2: f_l = 0.08f; f_rec = 0.9f; break;
+        default: break;
+        }
+        Q_l_W_ristagno_mese = {};
+        Q_l_W_tubi_mese = {};
+        for (int m = 1; m <= MesiAnno; ++m) {
+            Q_l_W_ristagno_mese[m] = (Qh_W_Mese[m] - QW_er_Mese[m]) * f_l;
+            Qlrh_W_Mese[m] = Q_l_W_ristagno_mese[m] * f_rec;
+            Qlrh_W_tot += Qlrh_W_Mese[m];
+            Q_l_W_tubi_mese[m] += Q_l_W_ristagno_mese[m];
+        }
+    } else {
+        for (int m = 1; m <= MesiAnno; ++m) {
+            if (GGme[m] > 0) {
+                Qlrh_W_Mese[m] = Q_l_W_tubi_rec_ridotte_mese[m] + Q_l_W_ristagno_recuperate_mese[m];
+                Qlrh_W_tot += Qlrh_W_Mese[m];
+            }
+            Q_l_W_tubi_mese[m] += Q_l_W_ristagno_mese[m];
+        }
+    }
+    if (CalcoloRiferimentoInCorso == 1)
+        for (int m = 1; m <= MesiAnno; ++m) {
+            Q_l_W_ristagno_mese[m] = (Qh_W_Mese[m] - QW_er_Mese[m]) * 0.3f / 0.7f;
+            Q_l_W_tubi_mese[m] += Q_l_W_ristagno_mese[m];
+        }
+}
+
+} // namespace
+
+void CalcolaACSRinnovabili()
+{
+    TracciaPasso("CalcolaACSRinnovabili");
+    for (int z = 1; z <= MaxZoneCalcolo; ++z)
+        zoneUsate[std::size_t(z)] = SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+    // Every sum of the pass starts from zero, so the last pass's values are the pass's own.
+    for (SerieMesi *s : {&Qv_Mese, &Qg_Mese, &Qa_Mese, &Qt_Mese, &Qu_Mese, &Ql_Mese, &Qi_Mese, &Qs_Mese, &Qut_Mese,
+                         &Q_ls_H_edificio, &COPMese, &Q_l_e_mese, &Q_l_rg_mese, &Q_l_d_mese, &Qd_rh_netto,
+                         &rendimento_distribuzione_mese_riepilogo})
+        *s = {};
+    Qv_Totale = Qg_Totale = Qa_Totale = Qt_Totale = Qu_Totale = Ql_Totale = Qi_Totale = Qs_Totale = Qut_Totale = 0;
+    Q_l_e_anno = 0;
+    Q_l_e_zona = Q_l_rg_zona = Q_l_d_zona = Q_d_out_zona = Q_d_in_zona = MesiZone{};
+    Q_r_zona_raffrescamento = Q_r_znr_raffrescamento = Q_sol_op_mese = MesiZone{};
+    Q_r_zona_edificio = Q_r_znr_edificio = Qh_tr_edificio = SerieMesi{};
+    Q_sol_w_risc_anno = Q_sol_op_risc_anno = 0;
+
+    const TipoDatiProgetto &d = DatiProgetto;
+    CalcolaRiepilogoRiscaldamento();
+    CalcolaPerditeEmissione();
+    CalcolaPerditeRegolazione();
+    CalcolaPerditeDistribuzione();
+    for (int m = 1; m <= MesiAnno; ++m)
+        for (int z = 1; z <= MaxZoneCalcolo; ++z)
+            if (ZonaUsata(z)) {
+                Q_d_out_zona[m][z] = Q_H_netto_zona[m][z] + Q_l_e_zona[m][z] + Q_l_rg_zona[m][z];
+                Q_d_in_zona[m][z] = Q_d_out_zona[m][z] + Q_l_d_zona[m][z];
+            }
+    CalcolaCO2();
+    FabbisognoCombustibile = d.PCI > 0 ? Qp_H_tot / d.PCI : 0.0f;
+    FabbisognoCombustibile_acs = d.PCI > 0 ? Qp_W_tot / d.PCI : 0.0f;
+    CalcolaRadiazioneGiorniRaffrescamento();
+    CalcolaRendimentiRiferimento();
+    // The cooling need reads the opaque gains of the cooling days as the previous pass left them.
+    CalcolaFabbisognoRaffrescamento();
+    CalcolaScambiGiorniRaffrescamento();
+    CalcolaApportiSolariOpachi();
+    CalcolaPerditeRecuperateACS();
+    CalcolaGenerazioneACS();
+
+    QW_integrazione = {};
+    QW_integrazione_tot = 0;
+    if (d.rinnovabili_solare_termico == 1) {
+        CalcolaIrradiazioneCollettori();
+        CalcolaSolareTermico();
+        CalcolaPerditeAccumuloSolare();
+    } else {
+        for (int m = 1; m <= MesiAnno; ++m) {
+            QW_integrazione[m] = QW_gn_out[m];
+            QW_integrazione_tot += QW_gn_out[m];
+        }
+    }
+
+    const bool biomassa = d.rinnovabili_biomasse != 0 && d.tipog.trimmed() != QLatin1String("B");
+    Q_gn_out_tot = 0;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        Qgn_out_Mese_positivo[m] = std::max(Qgn_out_Mese[m], 0.0f);
+        Q_gn_out[m] = Qgn_out_Mese[m] + (d.ACSInRisc == 1 ? QW_integrazione[m] : 0.0f) - (biomassa ? Q_gn_out_bio[m] : 0.0f);
+        Q_gn_out_tot += Q_gn_out[m];
+        Qd_outHW[m] = Qgn_out_Mese[m] + QW_integrazione[m];
+    }
+    CalcolaProporzioniGenerazione();
+    CalcolaAusiliariElettrici();
+    if (d.rinnovabili_cogenerazione == 1)
+        CalcolaCogenerazione();
+}

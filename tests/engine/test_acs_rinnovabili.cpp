@@ -1,0 +1,351 @@
+// The hot-water and renewables pass, the hot-water generation, the generator output by service and the
+// auxiliary electricity, on store values set by the tests.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/moduli_acs_rinnovabili.h"
+#include "engine/passi_calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "model/stato_progetto.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PassoACS : ::testing::Test {
+    AmbienteProva ambiente;
+    CostruttoreProgetto c = CostruttoreProgetto::Casa();
+    void SetUp() override
+    {
+        AzzeraRisultati();
+        etasen = 0.4f;
+        GGme = {0, 31, 28, 31, 15, 0, 0, 0, 0, 0, 0, 15, 31};
+    }
+};
+
+TEST_F(PassoACS, CO2FuelAndReferenceEfficiency)
+{
+    TipoDatiProgetto &d = c.dati();
+    d.TipoCombustibile = 9;
+    d.PCI = 0;
+    d.tipog = "C";
+    d.potenza_utile = 500;
+    energia_fossile_nearby[0].Totale = 3600;
+    CalcolaACSRinnovabili();
+    EXPECT_FLOAT_EQ(CO2_equivalenti_totali, 50);
+    EXPECT_FLOAT_EQ(CO2_equivalenti, 50 / d.area_pavi);
+    EXPECT_EQ(FabbisognoCombustibile, 0);
+    EXPECT_EQ(FabbisognoCombustibile_acs, 0);
+    EXPECT_NEAR(eta100, 0.952f, 1e-3f);
+}
+
+TEST_F(PassoACS, HeatPumpCOPAtTheMonthsTemperature)
+{
+    TipoDatiProgetto &d = c.dati();
+    d.tipog = "P";
+    d.COP = 3;
+    d.TestNom = 7;
+    d.fluido = "N";
+    d.resa = 10;
+    d.dati11300.ComboTipologiaSistema = 2;
+    d.DatiClimatici.temperature_esterne[1] = 2;
+    Q_H_impianto_mese[1][1] = 1000;
+    CalcolaACSRinnovabili();
+    EXPECT_NEAR(COPMese[1], 3 * 22.0 / 27 * 87 / 82, 1e-4);
+    EXPECT_NEAR(Qp_H_Mese[1], 1000 / COPMese[1] / 0.4f, 1e-2);
+    EXPECT_NEAR(Qp_H_tot, Qp_H_Mese[1], 1e-2);
+    EXPECT_EQ(COPMese[6], 0) << "no heating days, no COP";
+    EXPECT_FLOAT_EQ(COP_riferimento, 3.8f);
+    d.fluido = "H";
+    Qp_H_tot = 0;   // the heating pass starts the plant's year values
+    CalcolaACSRinnovabili();
+    EXPECT_FLOAT_EQ(COPMese[1], 3);
+}
+
+TEST_F(PassoACS, SubsystemLossesChainZoneByZone)
+{
+    Q_H_netto_zona[1][1] = 900;
+    rendimento_emissioneMese[1][1] = 0.9f;
+    rendimento_regolazioneMese[1][1] = 0.95f;
+    rendimento_distribuzioneMese[1][1] = 0.8f;
+    Q_H_netto_zona[2][1] = 500;   // efficiencies 0: no loss rather than a division by zero
+    CalcolaACSRinnovabili();
+    EXPECT_NEAR(Q_l_e_zona[1][1], 100, 1e-3);
+    EXPECT_NEAR(Q_l_rg_zona[1][1], 1000 * 0.05 / 0.95, 1e-3);
+    const float in_d = 1000 / 0.95f;
+    EXPECT_NEAR(Q_l_d_zona[1][1], in_d * 0.25f, 1e-2);
+    EXPECT_NEAR(Q_d_in_zona[1][1], in_d / 0.8f, 1e-2);
+    EXPECT_EQ(Q_l_e_zona[2][1], 0);
+    EXPECT_EQ(Q_l_d_mese[2], 0);
+    EXPECT_FLOAT_EQ(Q_l_e_anno, Q_l_e_mese[1]);
+    EXPECT_FLOAT_EQ(rendimento_distribuzione_mese_riepilogo[1], 0.8f);
+}
+
+TEST_F(PassoACS, NetworkCalculationSetsTheDistributionEfficiency)
+{
+    c.dati().tipo_calcolo_etad = 2;
+    Qd_l_mese[1] = 150;
+    Qd_l_rh_mese[1] = 30;
+    Ene_ele_pompa_collegamento_recuperata[1] = 20;
+    Qd_out_Mese[1] = 900;
+    Qd_l_mese[7] = 50;   // no heating days: untouched
+    CalcolaACSRinnovabili();
+    EXPECT_FLOAT_EQ(Q_l_d_mese[1], 100);
+    EXPECT_FLOAT_EQ(Qd_rh_netto[1], 100);
+    EXPECT_FLOAT_EQ(rendimento_distribuzioneMese[1][1], 0.9f);
+    EXPECT_FLOAT_EQ(rendimento_distribuzione_mese_riepilogo[1], 0.9f);
+    EXPECT_EQ(Q_l_d_mese[7], 0);
+}
+
+TEST_F(PassoACS, PassCallsTheStepsInOrder)
+{
+    TipoDatiProgetto &d = c.dati();
+    d.rinnovabili_solare_termico = 1;
+    d.rinnovabili_cogenerazione = 1;
+    d.acqua_calda = 1;
+    d.acqua_calda_tipo_apparecchio = 11;
+    CalcolaACSRinnovabili();
+    EXPECT_EQ(ambiente.TracciaDi({"CalcolaFabbisognoRaffrescamento", "CalcolaPDCBinACS", "CalcolaGenerazioneACS",
+                                  "CalcolaIrradiazioneCollettori", "CalcolaSolareTermico", "CalcolaPerditeAccumuloSolare",
+                                  "CalcolaProporzioniGenerazione", "CalcolaAusiliariElettrici", "CalcolaCogenerazione"}),
+              (QStringList{"CalcolaFabbisognoRaffrescamento", "CalcolaGenerazioneACS", "CalcolaPDCBinACS",
+                           "CalcolaIrradiazioneCollettori", "CalcolaSolareTermico", "CalcolaPerditeAccumuloSolare",
+                           "CalcolaProporzioniGenerazione", "CalcolaAusiliariElettrici", "CalcolaCogenerazione"}));
+}
+
+TEST_F(PassoACS, WithoutSolarPlantTheGeneratorsGetTheWholeHotWater)
+{
+    TipoDatiProgetto &d = c.dati();
+    d.acqua_calda = 1;
+    d.acqua_calda_tipo_apparecchio = 2;
+    d.ACSInRisc = 1;
+    d.numero_tubazioniACS = 0;
+    d.acqua_calda_tipo_sistema = 0;
+    Qh_W_Mese[1] = 500;
+    QW_er_Mese[1] = 100;
+    Qgn_out_Mese[1] = 2000;
+    fab_ACS_out[1] = 500;
+    CalcolaACSRinnovabili();
+    // Standing water of the pipes: 12 % of the need at the distribution, half of it recovered.
+    EXPECT_NEAR(Q_l_W_ristagno_mese[1], 48, 1e-3);
+    EXPECT_NEAR(Qlrh_W_Mese[1], 24, 1e-3);
+    EXPECT_NEAR(QW_gn_out[1], 548, 1e-3);
+    EXPECT_FLOAT_EQ(QW_integrazione[1], QW_gn_out[1]);
+    EXPECT_FLOAT_EQ(Q_gn_out[1], 2548);
+    EXPECT_FLOAT_EQ(Qd_outHW[1], 2548);
+    EXPECT_FLOAT_EQ(proporzione_W[1], 500 / 2548.0f);
+    EXPECT_FLOAT_EQ(proporzione_H[1], 1 - 500 / 2548.0f);
+}
+
+TEST_F(PassoACS, CoolingDayQuantitiesAndOpaqueSolarGains)
+{
+    const int opaca = c.Struttura(1, AdiacenzaEsterno, c.Tipo("O", 0.5f), 10);
+    const int terreno = c.Struttura(1, AdiacenzaTerreno, c.Tipo("O", 0.5f), 10);
+    const int vetro = c.Struttura(1, AdiacenzaEsterno, c.Tipo("V", 2.0f), 2);
+    Q_sol_struttura[opaca][7] = 100;    // W
+    Q_sol_struttura[terreno][7] = 1000;
+    Q_sol_struttura[vetro][7] = 1000;
+    Q_sol_znr_zona[7][1] = 50;
+    GGme_raffrescamento[7][1] = 20;
+    Q_sol_w_zona[7][1] = 200;
+    Qh_int_c_mese[7][1] = 30;
+    Q_r_zona_convenzionale[7][1] = 31;
+    Qc_tr_netto[7][1] = 400;
+    Qc_ve_mese[7][1] = 100;
+    Q_sol_op_raffrescamento[7][1] = 999;   // the previous pass's, refilled here
+    CalcolaACSRinnovabili();
+    const double E = 24 / 1000.0 * 3.6;
+    EXPECT_NEAR(Q_sol_op_mese[7][1], 150 * 31 * E, 1e-3);
+    EXPECT_NEAR(Q_sol_op_raffrescamento[7][1], 150 * 20 * E, 1e-3);
+    EXPECT_NEAR(Q_r_zona_raffrescamento[7][1], 20, 1e-4);
+    EXPECT_NEAR(Q_sol_w_raffrescamento[7][1], 200 * 20 * E, 1e-3);
+    // The cooling need, which the pass runs first, recomputes the internal gains and the heat transfer
+    // of the cooling days of this zone: the sums take what it left.
+    EXPECT_NEAR(Q_gn_C[7][1], 200 * 20 * E + Qh_int_c_mese[7][1], 1e-3);
+    EXPECT_NEAR(Q_ht_C[7][1], 20 + Qc_ve_mese[7][1] + Qc_tr_netto[7][1], 1e-3);
+    EXPECT_NEAR(Q_ht_C_tr[7][1], 20 + Qc_tr_netto[7][1], 1e-3);
+}
+
+TEST_F(PassoACS, ProportionsOfTheGeneratorOutput)
+{
+    Qd_outHW[1] = 1000;
+    fab_ACS_out[1] = 250;
+    Qd_outHW[7] = 300;
+    fab_ACS_out[7] = 300;
+    fab_ACS_out[8] = 50;   // no output at all
+    Qd_outHW[9] = 100;
+    Q_gn_out_bio[9] = 60;
+    fab_ACS_out[9] = 80;
+    CalcolaProporzioniGenerazione();
+    EXPECT_FLOAT_EQ(proporzione_W[1], 0.25f);
+    EXPECT_FLOAT_EQ(proporzione_H[1], 0.75f);
+    EXPECT_FLOAT_EQ(proporzione_W[7], 1);
+    EXPECT_FLOAT_EQ(proporzione_H[7], 0);
+    EXPECT_EQ(proporzione_W[8], 0);
+    EXPECT_EQ(proporzione_H[8], 0);
+    EXPECT_FLOAT_EQ(proporzione_W[9], 2) << "shares are not limited";
+
+    // Developer mode: the file's last two lines hold the shares as percentages.
+    QTemporaryDir cartella;
+    ambiente.cartella = cartella.path();
+    ambiente.impostazioni.ModalitaDebug = 1;
+    CalcolaProporzioniGenerazione();
+    QFile f(cartella.filePath("proporzioni.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromUtf8(f.readAll()).split("\r\n");
+    ASSERT_GE(righe.size(), 10);
+    const QString dec = QLocale().decimalPoint();
+    EXPECT_TRUE(righe[8].startsWith("75" + dec + "0% ")) << righe[8].toStdString();
+    EXPECT_TRUE(righe[9].startsWith("25" + dec + "0% ")) << righe[9].toStdString();
+    EXPECT_EQ(righe[0], "Qgn_out");
+}
+
+struct GenerazioneACS : PassoACS {
+    void SetUp() override
+    {
+        PassoACS::SetUp();
+        TipoDatiProgetto &d = c.dati();
+        d.acqua_calda = 1;
+        d.ACSInRisc = 0;
+        for (int m = 1; m <= 12; ++m)
+            Qh_W_Mese[m] = 300;
+    }
+};
+
+TEST_F(GenerazioneACS, ShowerRecoveryShareCountsEveryShower)
+{
+    TipoDatiProgetto &d = c.dati();
+    d.acqua_calda_tipo_apparecchio = 2;
+    d.acqua_calda_docce_recupero = 1;
+    d.acqua_calda_docce_recupero_efficenza = 0.5f;
+    struct Caso { float con, senza, vasche, quota; };
+    const Caso casi[] = {
+        {2, 0, 0, 1},                          // every shower recovers
+        {1, 1, 0, 0.5f},
+        {1, 0, 1, 0.4f / 1.4f},
+        {0, 0, 0, 0},                          // no shower, no bath
+    };
+    for (const Caso &k : casi) {
+        d.acqua_calda_docce_recupero_numero_docce_con = k.con;
+        d.acqua_calda_docce_recupero_numero_docce_senza = k.senza;
+        d.acqua_calda_docce_recupero_numero_vasche = k.vasche;
+        CalcolaGenerazioneACS();
+        EXPECT_NEAR(QW_recupero_docce[1], k.quota * 0.85f * 0.5f * 300, 1e-3) << k.con << k.senza << k.vasche;
+        EXPECT_NEAR(QW_gn_out[1], 300 - QW_recupero_docce[1], 1e-3);
+    }
+}
+
+TEST_F(GenerazioneACS, EfficiencyByGeneratorKind)
+{
+    TipoDatiProgetto &d = c.dati();
+    QW_integrazione[1] = 400;
+    d.acqua_calda_tipo_apparecchio = 2;   // 0.80
+    CalcolaGenerazioneACS();
+    EXPECT_NEAR(QW_gn_Mese[1], 100, 1e-3);
+    EXPECT_NEAR(Qp_W_Mese[1], 100 + 300, 1e-3);
+    EXPECT_NEAR(QW_gn_in[1], 500, 1e-3);
+
+    d.acqua_calda_tipo_apparecchio = 6;   // electric boiler: 0.75, then to primary energy
+    CalcolaGenerazioneACS();
+    EXPECT_NEAR(Qp_W_Mese[1], (400 * 0.25f / 0.75f + 300) / 0.4f, 1e-2);
+    etasen = 0;
+    CalcolaGenerazioneACS();
+    EXPECT_EQ(QW_gn_Mese[1], 0);
+    EXPECT_EQ(Qp_W_Mese[1], 0);
+
+    d.acqua_calda_tipo_apparecchio = 9;   // solar plant only
+    CalcolaGenerazioneACS();
+    EXPECT_EQ(Qp_W_tot, 0);
+    EXPECT_FLOAT_EQ(QW_gn_in[1], 400);
+
+    d.ACSInRisc = 1;                     // from the heating generator, no month with an efficiency
+    Q_l_gn_W_mese[1] = 33;
+    CalcolaGenerazioneACS();
+    EXPECT_EQ(Qp_W_Mese[1], 0);
+    EXPECT_FLOAT_EQ(QW_gn_Mese[1], 33);
+    rendimento_generazione_mese[1] = 0.8f;
+    rendimento_generazione_mese[2] = 0.9f;
+    CalcolaGenerazioneACS();
+    EXPECT_NEAR(Qp_W_Mese[1], 400 / 0.85f, 1e-3);
+
+    // Pipes: only those in use, of kind 1, serving the whole building add their losses.
+    d.numero_tubazioniACS = 3;
+    const struct { const char *usato; int tipo, zona; } tubi[] = {{"S", 1, 0}, {"S", 2, 0}, {"S", 1, 2}};
+    for (int t = 1; t <= 3; ++t) {
+        elementi_reteACS[t].usato = tubi[t - 1].usato;
+        elementi_reteACS[t].tipo_tubo = tubi[t - 1].tipo;
+        elementi_reteACS[t].temp_fluido_tipo_regolazione = tubi[t - 1].zona;
+        Q_l_W_tubo[1][t] = float(10 * t);
+    }
+    CalcolaGenerazioneACS();
+    EXPECT_NEAR(QW_gn_out[1], 310, 1e-3);
+    d.numero_tubazioniACS = 0;
+    CalcolaGenerazioneACS();
+
+    d.acqua_calda = 0;
+    Qh_W_Mese[1] = 1;
+    CalcolaGenerazioneACS();
+    EXPECT_NEAR(QW_gn_out[1], 300, 1e-3) << "without hot water the step changes nothing";
+}
+
+TEST_F(PassoACS, AuxiliaryPumps)
+{
+    TipoDatiProgetto &d = c.dati();
+    d.acqua_calda = 1;
+    d.acqua_calda_pompa_ricircolo_tipo = 1;
+    d.acqua_calda_pompa_ricircolo_watt = 50;
+    d.rinnovabili_st_potenza_elettrica_circolo = 40;
+    for (int m = 1; m <= 12; ++m)
+        Irradiazione_media_mensile_giornaliera_H_st[m] = float(m * 10);
+    d.acqua_calda_pompa_collegamento_watt = 60;
+    d.acqua_calda_pompa_collegamento_termica = 500;
+    QW_integrazione[1] = 5000;   // 1867 W asked: above the exchanger
+    QW_integrazione[2] = 100;
+    QW_integrazione[7] = 100;
+    CalcolaAusiliariElettrici();
+    EXPECT_NEAR(Ene_ele_pompa_ricircolo[1], 66.96f, 1e-3f);
+    float solare = 0;
+    for (int m = 1; m <= 12; ++m)
+        solare += Ene_ele_pompa_solare[m];
+    EXPECT_NEAR(solare, 40 * 2000 / 1000.0 * 3.6, 1e-3);
+    EXPECT_EQ(ScambiatoreNonCongruente, -1);
+    EXPECT_NEAR(Ene_ele_pompa_collegamento[1], 31 * 24 * 60 / 1000.0 * 3.6, 1e-3);
+    const double f2 = 100 / (28 * 24.0) * 1000 / 3.6 / 500;
+    EXPECT_NEAR(Ene_ele_pompa_collegamento[2], f2 * 28 * 24 * 60 / 1000 * 3.6, 1e-4);
+    EXPECT_FLOAT_EQ(Ene_ele_pompa_collegamento_recuperata[2], 0.85f * Ene_ele_pompa_collegamento[2]);
+    EXPECT_EQ(Ene_ele_pompa_collegamento[7], 0) << "no heating days, no connection pump";
+
+    d.acqua_calda_pompa_ricircolo_tipo = 3;
+    CalcolaAusiliariElettrici();
+    EXPECT_EQ(Ene_ele_pompa_ricircolo[1], 0);
+}
+
+TEST_F(PassoACS, PhotovoltaicCoveringAMonthTakesOutThatMonthOnly)
+{
+    TipoDatiProgetto &d = c.dati();
+    d.usaFotovoltaico = 1;
+    d.potenza_elettrica_distribuzione = 100;
+    d.potenza_utile = 0;
+    for (int m = 1; m <= 12; ++m)
+        Qaux_d_Mese[m] = GGme[m] > 0 ? 10.0f : 0.0f;
+    Qaux_d_tot = 60;
+    E_el_pv_out[1] = 1000;   // January's pump: 100 W x 744 h = 267.84 MJ
+    E_el_pv_out[2] = 10;
+    CalcolaAusiliariElettrici();
+    EXPECT_NEAR(Qaux_d_ele[1], 267.84f, 1e-2f);
+    EXPECT_GT(Ele_eccesso[1], 0);
+    EXPECT_LT(Ele_eccesso[2], 0);
+    EXPECT_EQ(Qaux_d_Mese[1], 0);
+    EXPECT_FLOAT_EQ(Qaux_d_Mese[2], 10);
+    EXPECT_FLOAT_EQ(Qaux_d_tot, 50) << "the year is the sum of its months";
+    float risc = 0;
+    for (int m = 1; m <= 12; ++m)
+        risc += Ene_ele_tot_aux_risc[m];
+    EXPECT_FLOAT_EQ(Ene_ele_tot_aux_risc_tot, risc);
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// The vertical irradiations of a climate-archive row, written in one transaction on an archive file.
+#include "engine/irradiazione_solare.h"
+#include "engine/moduli_acs_rinnovabili.h"
+
+#include "archive_db/base_dati.h"
+#include "archive_db/origine_dati.h"
+#include "common/registro_messaggi.h"
+#include "platform/connessione_sql.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct IrradiazioniArchivio : ::testing::Test {
+    RegistroMessaggi registro;
+    QTemporaryDir cartella;
+    qlonglong id = 0;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(cartella.isValid());
+        OrigineDati = ImpostazioniOrigineDatiPredefinite();
+        OrigineDati.DatabaseName = cartella.filePath("archivio.db");
+        ASSERT_TRUE(ApriBaseDati());
+        ConnessioneSQL &c = ConnessioneArchivio();
+        QString colonne = "\"Comune\", \"lat\"", valori = "'PROVA', 45";
+        for (const char *m : {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"}) {
+            colonne += QString(", \"Irr_dif_%1\", \"Irr_dir_%1\"").arg(m);
+            valori += QString(m) == "dic" ? ", 0, 0" : ", 2.0, 3.0";
+        }
+        ASSERT_TRUE(c.Esegui(QString("INSERT INTO \"DatiClimatici\" (%1) VALUES (%2)").arg(colonne, valori)));
+        id = c.Valore("SELECT max(\"ID\") FROM \"DatiClimatici\"").toLongLong();
+    }
+    void TearDown() override { ChiudiBaseDati(); }
+
+    float Letto(const QString &colonna)
+    {
+        return ConnessioneArchivio().Valore(QString("SELECT \"%1\" FROM \"DatiClimatici\" WHERE \"ID\" = ?").arg(colonna), {id}).toFloat();
+    }
+};
+
+TEST_F(IrradiazioniArchivio, FiveOrientationsWrittenAndReadBack)
+{
+    QString errore;
+    ASSERT_TRUE(CalcolaIrradiazioniDatiClimatici(id, &errore)) << errore.toStdString();
+    const struct { const char *colonna; float azimut; } attese[] = {
+        {"Irr_S_gen", 0}, {"Irr_N_gen", 180}, {"Irr_E-O_gen", 90}, {"Irr_SO-SE_gen", 45}, {"Irr_NO-NE_gen", 135}};
+    for (const auto &a : attese) {
+        const IrradiazioneMese r = CalcolaIrradiazioneMese(1, 45, 90, a.azimut, 0.2f, 2, 3, VarianteIrradiazione::DatiClimatici);
+        EXPECT_NEAR(Letto(a.colonna), r.risultato, 1e-5f) << a.colonna;
+    }
+    // January at 45°: the sun never leaves the south façade's front, the north one sees diffuse light only.
+    EXPECT_NEAR(Letto("Irr_S_gen"), 10.2f, 0.05f);
+    EXPECT_NEAR(Letto("Irr_N_gen"), 5 * (0.4f * 0.5f + 0.2f * 0.5f), 1e-4f);
+    EXPECT_GT(Letto("Irr_SO-SE_gen"), Letto("Irr_E-O_gen"));
+    EXPECT_GT(Letto("Irr_E-O_gen"), Letto("Irr_NO-NE_gen"));
+    for (const char *c : {"Irr_S_dic", "Irr_N_dic", "Irr_E-O_dic", "Irr_SO-SE_dic", "Irr_NO-NE_dic"})
+        EXPECT_EQ(Letto(c), 0) << c;
+    // Again: the same values.
+    const float sud = Letto("Irr_S_lug");
+    ASSERT_TRUE(CalcolaIrradiazioniDatiClimatici(id));
+    EXPECT_EQ(Letto("Irr_S_lug"), sud);
+}
+
+TEST_F(IrradiazioniArchivio, ARefusedStatementLeavesTheRowAsItWas)
+{
+    ConnessioneSQL &c = ConnessioneArchivio();
+    ASSERT_TRUE(c.Esegui("UPDATE \"DatiClimatici\" SET \"Irr_S_gen\" = 7, \"Irr_N_gen\" = 7"));
+    // The third statement (east and west) is refused.
+    ASSERT_TRUE(c.Esegui("CREATE TRIGGER rifiuta BEFORE UPDATE OF \"Irr_E-O_gen\" ON \"DatiClimatici\" "
+                         "BEGIN SELECT RAISE(ABORT, 'rifiutato'); END"));
+    QString errore;
+    EXPECT_FALSE(CalcolaIrradiazioniDatiClimatici(id, &errore));
+    EXPECT_FALSE(errore.isEmpty());
+    EXPECT_EQ(Letto("Irr_S_gen"), 7);
+    EXPECT_EQ(Letto("Irr_N_gen"), 7);
+    EXPECT_FALSE(c.InTransazione());
+}
+
+TEST_F(IrradiazioniArchivio, MissingRowOrValueWritesNothing)
+{
+    QString errore;
+    EXPECT_FALSE(CalcolaIrradiazioniDatiClimatici(id + 100, &errore));
+    EXPECT_FALSE(errore.isEmpty());
+    ConnessioneSQL &c = ConnessioneArchivio();
+    ASSERT_TRUE(c.Esegui("UPDATE \"DatiClimatici\" SET \"Irr_dir_mar\" = NULL, \"Irr_S_gen\" = 7"));
+    EXPECT_FALSE(CalcolaIrradiazioniDatiClimatici(id, &errore));
+    EXPECT_EQ(Letto("Irr_S_gen"), 7);
+}
+
+} // namespace

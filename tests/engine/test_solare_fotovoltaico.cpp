@@ -1,0 +1,174 @@
+// Photovoltaic production and the solar thermal plant on hand-set store values.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/irradiazione_solare.h"
+#include "engine/moduli_acs_rinnovabili.h"
+#include "engine/passi_calcolo.h"
+#include "engine/stato_calcolo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct Fotovoltaico : ::testing::Test {
+    AmbienteProva ambiente;
+    CostruttoreProgetto c = CostruttoreProgetto::Casa();
+    void SetUp() override
+    {
+        AzzeraRisultati();
+        etasen = 0.4f;
+        TipoDatiProgetto &d = c.dati();
+        d.rinnovabili_fotovoltaico = 1;
+        d.rinnovabili_fv_Kpv = 0.15f;
+        d.rinnovabili_fv_sup_tot = 20;
+        d.rinnovabili_fv_tipo_ventilazione = 1;
+    }
+};
+
+TEST_F(Fotovoltaico, ProductionOfAMonthAndOfAReferenceRun)
+{
+    Irradiazione_media_mensile_giornaliera_H_fv = {};
+    Irradiazione_media_mensile_giornaliera_H_fv[5] = 100;
+    CalcolaProduzioneFotovoltaico();
+    EXPECT_FLOAT_EQ(E_el_pv_out[5], 225);
+    EXPECT_FLOAT_EQ(E_el_pv_out_tot, 225);
+    EXPECT_FLOAT_EQ(E_el_pv_out_prim[5], 225 / 0.4f);
+    EXPECT_FLOAT_EQ(E_el_pv_out_prim_tot, 225 / 0.4f);
+
+    CalcoloRiferimentoInCorso = 1;
+    c.dati().rinnovabili_fv_tipo_ventilazione = 7;
+    CalcolaProduzioneFotovoltaico();
+    CalcoloRiferimentoInCorso = 0;
+    EXPECT_FLOAT_EQ(E_el_pv_out[5], 200);
+
+    etasen = 0;
+    CalcolaProduzioneFotovoltaico();
+    EXPECT_EQ(E_el_pv_out[5], 0) << "an unlisted ventilation code produces nothing";
+    EXPECT_EQ(E_el_pv_out_prim_tot, 0);
+}
+
+TEST_F(Fotovoltaico, IrradiationOfTheModulePlaneFromTheSiteRecord)
+{
+    TipoDatiProgetto &d = c.dati();
+    d.DatiClimatici.latitudine = 45;
+    for (int m = 1; m <= 12; ++m) {
+        d.DatiClimatici.irraggiamenti[m][1] = 3;   // direct
+        d.DatiClimatici.irraggiamenti[m][2] = 2;   // diffuse
+    }
+    d.rinnovabili_fv_inclinazione = 30;
+    d.rinnovabili_fv_azimut = 0;
+    d.rinnovabili_fv_tipo_superficie = 0;
+    CalcolaIrradiazioneFotovoltaico();
+    float anno = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const IrradiazioneMese r = CalcolaIrradiazioneMese(m, 45, 30, 0, 0.75f, 2, 3, VarianteIrradiazione::Fotovoltaico);
+        EXPECT_FLOAT_EQ(Irradiazione_media_mensile_giornaliera_H_fv[m], r.H * float(GGme_acs[m])) << m;
+        anno += Irradiazione_media_mensile_giornaliera_H_fv[m];
+    }
+    EXPECT_FLOAT_EQ(Irradiazione_media_mensile_giornaliera_H_fv_tot, anno);
+    EXPECT_FLOAT_EQ(AngoloOrarioTramontoMese[1], 67.55f);
+    // A south plane tilted 30° gets more than the horizontal in January.
+    EXPECT_GT(Irradiazione_media_mensile_giornaliera_H_fv[1], 5 * 31);
+}
+
+struct SolareTermico : ::testing::Test {
+    AmbienteProva ambiente;
+    CostruttoreProgetto c = CostruttoreProgetto::Casa();
+    void SetUp() override
+    {
+        AzzeraRisultati();
+        TipoDatiProgetto &d = c.dati();
+        d.rinnovabili_solare_termico = 1;
+        d.rinnovabili_st_tipo_sistema = 0;
+        d.rinnovabili_st_tipo_collettore = 2;
+        d.rinnovabili_numero_pannelli = 4;
+        d.rinnovabili_st_sup_tot = 2;
+        d.rinnovabili_st_V_nom = 300;
+        d.rinnovabili_st_f_aux = 0.4f;
+        d.rinnovabili_st_temp_accumulo_locali = 15;
+        for (int m = 1; m <= 12; ++m)
+            d.DatiClimatici.temperature_esterne[m] = 10;
+        ElencoNote.Azzera();
+    }
+};
+
+TEST_F(SolareTermico, FChartWithTheWholeApertureInTheStorageCorrection)
+{
+    QW_gn_out = {};
+    Irradiazione_media_mensile_giornaliera_H_st = {};
+    QW_gn_out[1] = 400;
+    Irradiazione_media_mensile_giornaliera_H_st[1] = 150;
+    CalcolaSolareTermico();
+
+    // Written out from the correlation: glazed flat collectors, system with storage.
+    const double NA = 8, Uloop = 3.5 + 40 * 0.015 + (5 + 0.5 * 2) / NA;
+    const double fst = std::pow(75 * NA / (0.6 * 300), 0.25);   // 1.347, inside 0.25..2
+    const double dT = 11.6 + 1.18 * 40 + 3.86 * 15 - 1.32 * 10 - 10;
+    const double X = std::min(NA * 0.8 * Uloop * dT * fst * 31 * 24 / (400 * 1000 / 3.6), 18.0);
+    const double Y = std::min(NA * 0.94 * 0.78 * 0.8 * 150 / 400, 3.0);
+    const double Q = (1.029 * Y - 0.065 * X - 0.245 * Y * Y + 0.0018 * X * X + 0.0215 * Y * Y * Y) * 400;
+    EXPECT_NEAR(Xw[1], X, 1e-4 * X);
+    EXPECT_NEAR(Yw[1], Y, 1e-5);
+    EXPECT_NEAR(Q_sol_out[1], std::max(Q, 0.0), 1e-3);
+    EXPECT_NEAR(QW_integrazione[1], std::max(400 - std::max(Q, 0.0), 0.0), 1e-3);
+    EXPECT_EQ(Xw[2], 0) << "a month without need keeps 0";
+}
+
+TEST_F(SolareTermico, YearlyCoverageIsWeightedByTheNeed)
+{
+    // Need in six months only, a large plant covers all of it.
+    QW_gn_out = {};
+    Irradiazione_media_mensile_giornaliera_H_st = {};
+    for (int m = 4; m <= 9; ++m) {
+        QW_gn_out[m] = 5000;
+        Irradiazione_media_mensile_giornaliera_H_st[m] = 2000;
+    }
+    c.dati().rinnovabili_numero_pannelli = 10;
+    CalcolaSolareTermico();
+    for (int m = 4; m <= 9; ++m) {
+        EXPECT_FLOAT_EQ(Q_sol_out_cope[m], 1);
+        EXPECT_EQ(QW_integrazione[m], 0);
+        EXPECT_GT(QW_eccesso_solare[m], 0);
+    }
+    EXPECT_FLOAT_EQ(c.dati().Percentuale_acs_rinnovabile, 100);
+
+    // A month covered whole and a month with three times its need and no sun: a quarter of the year.
+    QW_gn_out = {};
+    QW_gn_out[1] = 15000;
+    QW_gn_out[7] = 5000;
+    Irradiazione_media_mensile_giornaliera_H_st = {};
+    Irradiazione_media_mensile_giornaliera_H_st[7] = 2000;
+    CalcolaSolareTermico();
+    EXPECT_FLOAT_EQ(c.dati().Percentuale_acs_rinnovabile, 25);
+}
+
+TEST_F(SolareTermico, DirectSystemProducesNothingAndSaysSo)
+{
+    c.dati().rinnovabili_st_tipo_sistema = 1;
+    QW_gn_out = {};
+    QW_gn_out[3] = 200;
+    Irradiazione_media_mensile_giornaliera_H_st[3] = 500;
+    CalcolaSolareTermico();
+    EXPECT_EQ(Q_sol_out_tot, 0);
+    EXPECT_FLOAT_EQ(QW_integrazione[3], 200);
+    EXPECT_EQ(c.dati().Percentuale_acs_rinnovabile, 0);
+    ASSERT_EQ(ElencoNote.Conteggio(), 1);
+    EXPECT_EQ(ElencoNote.Testo(1), "Il Sistema diretto (riscaldamento a pannelli) per ACS non può essere utilizzato");
+}
+
+TEST_F(SolareTermico, StorageLoss)
+{
+    TipoDatiProgetto &d = c.dati();
+    d.rinnovabili_st_temp_accumulo = 60;
+    d.rinnovabili_st_temp_accumulo_locali = 20;
+    d.rinnovabili_st_coeff_accumulo = 2;
+    CalcolaPerditeAccumuloSolare();
+    EXPECT_NEAR(Q_l_W_s[1], 214.272f, 1e-3f);
+    EXPECT_NEAR(Q_l_W_s[2], 40 * 672 * 2 / 1000.0 * 3.6, 1e-3);
+    EXPECT_NEAR(Q_l_W_s_tot, 40 * 8760 * 2 / 1000.0 * 3.6, 0.05);
+}
+
+} // namespace
