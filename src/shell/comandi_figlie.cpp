@@ -150,8 +150,13 @@ FinestraFiglia *frmMain::FiglioAttivo() const
 QMdiSubWindow *frmMain::AggiungiFiglio(QWidget *finestra)
 {
     finestra->setAttribute(Qt::WA_DeleteOnClose);
+    // A window that set its own size keeps it inside the frame.
+    const bool dimensionata = finestra->testAttribute(Qt::WA_Resized);
+    const QSize dimensione = finestra->size();
     QMdiSubWindow *s = mdi_->addSubWindow(finestra);
     s->show();
+    if (dimensionata)
+        s->resize(dimensione + (s->size() - finestra->size()));
     return s;
 }
 

@@ -17,9 +17,12 @@
 #include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMarginsF>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPushButton>
@@ -277,6 +280,14 @@ TEST_F(ProvaComandi, TextBoxSelectionClipboardAndUndoTextsEnableTheEditItems)
     EXPECT_TRUE(Abilitata("mnuEditCopy"));
     EXPECT_TRUE(Abilitata("mnuEditUndo"));
     EXPECT_FALSE(Abilitata("mnuEditRedo"));
+
+    // What the user sees: the Edit menu over a field with its text selected.
+    f->resize(1000, 600);
+    QMenu *modifica = f->menuBar()->findChild<QMenu *>("mnuEdit");
+    ASSERT_NE(modifica, nullptr);
+    modifica->adjustSize();
+    EXPECT_TRUE(f->grab().save(QCoreApplication::applicationDirPath() + "/frm_main_figlio.png"));
+    EXPECT_TRUE(modifica->grab().save(QCoreApplication::applicationDirPath() + "/frm_main_modifica.png"));
 
     w->casella->deselect();
     QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
@@ -637,6 +648,10 @@ TEST(FinestraMessaggio, ButtonsAnswerAndStoreTheStartUpCheck)
     // Escape is No; Enter presses Si.
     EsitoDialogo = QStringLiteral("x");
     frmMsgBox m;
+    m.setWindowTitle(QStringLiteral("Aggiornamento disponibile"));
+    m.Label1->setText(QStringLiteral("È disponibile una nuova versione del programma. Installarla ora?"));
+    m.LabelMessaggio->setText(QStringLiteral("Il programma verrà chiuso durante l'installazione."));
+    EXPECT_TRUE(m.grab().save(QCoreApplication::applicationDirPath() + "/frm_msg_box.png"));
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&m, &esc);
     EXPECT_EQ(EsitoDialogo, "");
