@@ -17,7 +17,9 @@
 #include "platform/percorsi.h"
 #include "project_file/lettura.h"
 #include "project_file/scrittura.h"
+#include "shell/caselle_testo.h"
 #include "shell/decorazione_menu.h"
+#include "shell/finestra_figlia.h"
 #include "shell/impostazioni_programma.h"
 #include "shell/messaggi_qt.h"
 #include "shell/sottosistemi.h"
@@ -30,6 +32,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -246,6 +251,20 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
     CostruisciMenu();
     CostruisciToolbar();
     DecoraMenuPrincipale(voci_, pulsanti_, style());
+    // The Edit menu and its Archivio and Strato submenus set their items as they open.
+    connect(findChild<QMenu *>(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this, [this] { mnuEdit_Click(); });
+    connect(findChild<QMenu *>(QStringLiteral("mnuEditFile")), &QMenu::aboutToShow, this, [this] { mnuEditFile_Click(); });
+    connect(findChild<QMenu *>(QStringLiteral("mnuStrato")), &QMenu::aboutToShow, this, [this] { mnuStrato_Click(); });
+    protocollo_ = std::make_unique<ProtocolloCaselle>(
+        mdi_,
+        [this](const CasellaTesto *casella) {
+            const bool selezione = casella && !casella->Selezione().isEmpty();
+            const QMimeData *d = QGuiApplication::clipboard()->mimeData();
+            pulsanti_.value(QStringLiteral("Cut"))->setEnabled(selezione);
+            pulsanti_.value(QStringLiteral("Copy"))->setEnabled(selezione);
+            pulsanti_.value(QStringLiteral("Paste"))->setEnabled(casella && d && d->hasText());
+        },
+        [this] { annullato_ = false; });
 
     messaggi_ = std::make_unique<MessaggiQt>(this, pannelli_);
     InstallaMessaggi(messaggi_.get());
@@ -259,7 +278,11 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
                              const QString &nome) {
             QFileDialog d(this, titolo, cartella);
             d.setNameFilters(filtri);
-            d.setDefaultSuffix(QStringLiteral("osv"));
+            // The default extension is that of the first filter ("osv" for projects, "xml" for archives).
+            const QString primo = filtri.value(0);
+            const qsizetype punto = primo.indexOf(QLatin1String("(*."));
+            d.setDefaultSuffix(punto < 0 ? QStringLiteral("osv")
+                                         : primo.mid(punto + 3).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0));
             d.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
             d.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
             if (!nome.isEmpty())
@@ -508,15 +531,12 @@ void frmMain::CostruisciToolbar()
             a->setStatusTip(QString::fromUtf8(p.suggerimento));
             const QString voce = QString::fromLatin1(p.voce);
             connect(a, &QAction::triggered, this, [this, voce] {
-                if (voce.isEmpty()) {
-                    // Save: the project's title tells whether it has a file yet.
-                    if (TitoloProgetto != SenzaNome)
-                        menu_salva_Click();
-                    else
-                        menu_salvan_Click();
-                } else if (QAction *m = voci_.value(voce)) {
+                if (voce.isEmpty())
+                    PulsanteSalva_Click();
+                else if (voce == QLatin1String("mnuFilePrint") || voce == QLatin1String("mnuFilePreview"))
+                    PulsanteStampa_Click(voce == QLatin1String("mnuFilePreview"));
+                else if (QAction *m = voci_.value(voce))
                     m->trigger();
-                }
             });
         }
         a->setObjectName(chiave);
@@ -526,7 +546,7 @@ void frmMain::CostruisciToolbar()
 
 void frmMain::CollegaComando(QAction *azione, const QString &nome)
 {
-    const QHash<QString, std::function<void()>> propri = {
+    QHash<QString, std::function<void()>> propri = {
         {QStringLiteral("menu_nuovo"), [this] { menu_nuovo_Click(); }},
         {QStringLiteral("mnuFileOpen"), [this] { mnuFileOpen_Click(); }},
         {QStringLiteral("menu_salva"), [this] { menu_salva_Click(); }},
@@ -536,15 +556,12 @@ void frmMain::CollegaComando(QAction *azione, const QString &nome)
          [this] { toolbar_->setVisible(voci_.value(QStringLiteral("mnuViewToolbar"))->isChecked()); }},
         {QStringLiteral("mnuViewStatusBar"),
          [this] { statusBar()->setVisible(voci_.value(QStringLiteral("mnuViewStatusBar"))->isChecked()); }},
-        {QStringLiteral("mnuWindowCascade"), [this] { mdi_->cascadeSubWindows(); }},
-        {QStringLiteral("mnuWindowTileHorizontal"), [this] { mdi_->tileSubWindows(); }},
-        {QStringLiteral("mnuWindowTileVertical"), [this] { mdi_->tileSubWindows(); }},
-        {QStringLiteral("mnuWindowArrangeIcons"), [] {}},
         // The main window's own print commands do nothing: documents print from the report window.
         {QStringLiteral("mnuFilePreview"), [] {}},
         {QStringLiteral("mnuFilePrint"), [] {}},
         {QStringLiteral("mnuHelpContents"), [] {}},
     };
+    CollegaComandiFiglie(propri);
     for (int n = 1; n <= 6; ++n) {
         if (nome == QStringLiteral("mnuFileMRU%1").arg(n)) {
             connect(azione, &QAction::triggered, this, [this, n] { mnuFileMRU_Click(n); });
@@ -739,8 +756,11 @@ void frmMain::AggiornaPulsantiAppunti()
     // The charts, results and report windows belong to the project that goes.
     for (QMdiSubWindow *w : mdi_->subWindowList()) {
         const QString nome = w->widget() ? w->widget()->objectName() : QString();
+        const auto *figlio = dynamic_cast<const FinestraFiglia *>(w->widget());
+        const QString tag = figlio ? figlio->Tag() : QString();
         if (nome == QLatin1String("frmGrafici") || nome == QLatin1String("dispersioni") ||
-            nome == QLatin1String("frmRelazioneCalcolo"))
+            nome == QLatin1String("frmRelazioneCalcolo") || tag == QLatin1String("Grafici") ||
+            tag == QLatin1String("dispersioni") || tag == QLatin1String("TX"))
             w->close();
     }
     for (const char *n : {"menu_salva", "menu_salvan", "mnuFileExportDeruvod"})

@@ -12,7 +12,11 @@
 #include <functional>
 #include <memory>
 
+class FinestraFiglia;
+class ProtocolloCaselle;
 class QLabel;
+class QMdiSubWindow;
+class QMarginsF;
 class QMdiArea;
 class QMenu;
 class QToolBar;
@@ -67,6 +71,42 @@ public:
     void AggiornaPulsantiAppunti();
     void inizializza_toolbar();
 
+    // The active child window and its frame; null when no child window is open.
+    QMdiSubWindow *SottofinestraAttiva() const;
+    FinestraFiglia *FiglioAttivo() const;
+    // Adds a child window (a widget implementing FinestraFiglia) to the frame and shows it.
+    QMdiSubWindow *AggiungiFiglio(QWidget *finestra);
+    // Opens the child window of a kind by the show-or-restore rule.
+    void MostraFinestraFiglia(const QString &tag, const QString &voce);
+
+    // Edit menu, its Archivio and Strato submenus and the toolbar's Save, Print and Preview.
+    void mnuEdit_Click();
+    void mnuEditFile_Click();
+    void mnuStrato_Click();
+    void mnuEditUndo_Click();
+    void mnuEditRedo_Click();
+    void mnuEditCut_Click();
+    void mnuEditCopy_Click();
+    void mnuEditPaste_Click();
+    void PulsanteSalva_Click();
+    void PulsanteStampa_Click(bool anteprima);
+
+    // Archive maintenance on the active archive window.
+    void mnuEditFileDeleteAll_Click();
+    void mnuEditFileImportXML_Click();
+    void mnuEditFileXML_Click();
+    void mnuEditFileRefresh_Click();
+
+    // Page setup of documents; the dialog works on the four margins in hundredths of a millimetre
+    // and answers false on a cancel. Tests replace it.
+    using DialogoPagina = std::function<bool(QMarginsF &margini)>;
+    void ImpostaDialogoPagina(DialogoPagina dialogo) { dialogoPagina_ = std::move(dialogo); }
+    void menu_imposta_Click();
+    void AffiancaFinestre(bool orizzontale);
+    void DisponiIcone();
+    // Opens a help document of the program folder with the desktop's viewer.
+    void ApriDocumentoGuida(const QString &nomeFile);
+
 protected:
     void closeEvent(QCloseEvent *evento) override;
     bool event(QEvent *evento) override;
@@ -76,6 +116,7 @@ private:
     class AmbienteScritturaMain;
 
     void CostruisciMenu();
+    void CollegaComandiFiglie(QHash<QString, std::function<void()>> &propri);
     void CostruisciToolbar();
     void ImpostaBarraStato();
     QAction *NuovaVoce(QMenu *menu, const QString &nome, const QString &testo, const QString &scorciatoia = {});
@@ -106,6 +147,10 @@ private:
     std::unique_ptr<FinestreMain> finestre_;
     std::unique_ptr<AmbienteScritturaMain> ambiente_;
     DialogoFile apri_, salva_;
+    std::unique_ptr<ProtocolloCaselle> protocollo_;
+    DialogoPagina dialogoPagina_;
+    QString nomeEsportazione_;   // the export dialog proposes the name of its last use
+    bool annullato_ = false;     // the last undo command was Annulla: a second one redoes
     bool chiusa_ = false;
     QString ultimoAiuto_;   // the help text panel 1 shows, if any
 };

@@ -10,6 +10,7 @@
 #include <functional>
 
 class AmbienteScrittura;
+class QWidget;
 class Finestre;
 struct LayoutFinestraLetta;
 struct PianoProgetto;
@@ -40,6 +41,15 @@ struct Sottosistemi {
     // What the project file writer asks of the project window, the charts window, the calculation
     // and the drawing control; the shell answers the settings and the recent list itself.
     AmbienteScrittura *scritturaProgetto = nullptr;
+
+    // The child windows that the Archivi and Calcolo menus open, by kind ("Materiali", "Edilizie",
+    // "PontiTermici", "DatiClimatici", "Generatori", "dispersioni", "Grafici"): each creates its window,
+    // a widget that implements FinestraFiglia, which the main window puts in its frame.
+    QHash<QString, std::function<QWidget *()>> finestreFiglie;
+    // The archive identifier of the material on the program's material clipboard, 0 when it is empty.
+    std::function<int()> IdAppuntiMateriale;
+    // Puts the picture that the active child window shows (chart, diagram, plan) on the clipboard.
+    std::function<void()> CopiaImmagineFinestra;
 
     // Commands of menu items and toolbar buttons that other parts carry out, by item name or key.
     QHash<QString, std::function<void()>> comandi;

@@ -435,15 +435,15 @@ TEST_F(ProvaFinestra, EnableSetsOfMenusAndToolbar)
 TEST_F(ProvaFinestra, CommandsOfLaterPartsSayTheyAreNotAvailable)
 {
     ASSERT_TRUE(Avvia());
-    f->Pulsante("Materiali")->trigger();
+    f->Pulsante("options")->trigger();
     ASSERT_EQ(registro->box.size(), 1u);
     EXPECT_EQ(registro->box[0].testo,
-              "Il comando \"Materiali\" non è ancora disponibile in questa versione del programma.");
+              "Il comando \"Opzioni...\" non è ancora disponibile in questa versione del programma.");
 
     int chiamate = 0;
-    sottosistemi().comandi.insert("mnuArchivDati0", [&] { ++chiamate; });
-    f->Pulsante("Materiali")->trigger();
-    sottosistemi().comandi.remove("mnuArchivDati0");
+    sottosistemi().comandi.insert("menu_esercizio", [&] { ++chiamate; });
+    f->Pulsante("options")->trigger();
+    sottosistemi().comandi.remove("menu_esercizio");
     EXPECT_EQ(chiamate, 1);
     EXPECT_EQ(registro->box.size(), 1u);
 }

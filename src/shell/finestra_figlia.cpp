@@ -1,0 +1,9 @@
+#include "shell/finestra_figlia.h"
+
+namespace {
+const QString NonDisponibile = QStringLiteral("questa finestra non offre l'operazione.");
+}
+
+QString FinestraFiglia::ImportaTabella(const QString &) { return NonDisponibile; }
+QString FinestraFiglia::EsportaTabella(const QString &) { return NonDisponibile; }
+QString FinestraFiglia::EsportaRecordCorrente(const QString &) { return NonDisponibile; }
