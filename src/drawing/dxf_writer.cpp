@@ -235,7 +235,10 @@ public:
     ~Rec() { end(); }
     void k(int code, const QString &value)
     {
-        flushTo(known_);
+        // A point stays whole: nothing goes between its x and its y and z.
+        const bool yz = (code >= 20 && code <= 28) || (code >= 30 && code <= 37) || code == 220 || code == 230;
+        if (!yz)
+            flushTo(known_);
         w_.pair(code, value);
         ++known_;
         if (code >= 0 && code < 1072)

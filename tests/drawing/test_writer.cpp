@@ -405,7 +405,7 @@ TEST(DxfWriter, EzdxfReadsAndAuditsWhatWeWriteInEveryVersion)
     QTemporaryDir dir;
     const std::vector<QString> sources = sourceDrawings(dir);
     for (const QString &source : sources) {
-        for (int16_t v : {13, 14, 2000, 2004, 2007}) {
+        for (int16_t v : {12, 13, 14, 2000, 2004, 2007}) {
             SCOPED_TRACE(source.toStdString() + " version " + std::to_string(v));
             PlanixDrawing d;
             d.ReadDXF(source);
