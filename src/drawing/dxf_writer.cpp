@@ -1,0 +1,1901 @@
+#include "drawing/dxf_writer.h"
+
+#include "drawing/planix_drawing.h"
+#include "drawing/record_fields.h"
+#include "drawing/shared_routines.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+#include <bitset>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// A failure that ends the write; the text is the message the user sees.
+struct WriteFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr char16_t Cp1252High[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                     0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+
+bool isType(const QString &t, const char *name) { return t == QLatin1String(name); }
+
+QString versionText(int v, const QString &stored)
+{
+    switch (v) {
+    case 2: return QStringLiteral("AC1003");
+    case 9: return QStringLiteral("AC1004");
+    case 10: return QStringLiteral("AC1006");
+    case 11:
+    case 12: return QStringLiteral("AC1009");
+    case 13: return QStringLiteral("AC1012");
+    case 14: return QStringLiteral("AC1014");
+    case 2000: return QStringLiteral("AC1015");
+    case 2004: return QStringLiteral("AC1018");
+    case 2007: return QStringLiteral("AC1021");
+    default: return stored;
+    }
+}
+
+// The space blocks carry "$" names up to version 12 and "*" names from 13 on.
+QString spaceName(const QString &name, int v)
+{
+    if (name.size() > 1 && (name.front() == u'*' || name.front() == u'$')) {
+        const QString rest = name.mid(1);
+        if (rest == QLatin1String("MODEL_SPACE") || rest == QLatin1String("PAPER_SPACE"))
+            return (v <= 12 ? QLatin1Char('$') : QLatin1Char('*')) + rest;
+    }
+    return name;
+}
+
+}   // namespace
+
+QString DxfIntText(int64_t v)
+{
+    return v < 0 ? QString::number(v) : QLatin1Char(' ') + QString::number(v);
+}
+
+QString DxfRealText(double v, int precision)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    const int p = std::clamp(precision, 0, 17);
+    if (p == 0) {
+        const double r = std::nearbyint(v);
+        return QString::number(r == 0 ? 0.0 : r, 'f', 0);
+    }
+    // Exact digits when they fit the decimals asked for.
+    QString s = QString::number(v, 'f', QLocale::FloatingPointShortest);
+    const qsizetype dot = s.indexOf(u'.');
+    if (s.contains(u'e') || (dot >= 0 && s.size() - dot - 1 > p))
+        s = QString::number(v, 'f', p);
+    if (!s.contains(u'.'))
+        s += QLatin1String(".0");
+    while (s.endsWith(u'0') && s[s.size() - 2] != u'.')
+        s.chop(1);
+    if (s.startsWith(u'-') && s.mid(1).toDouble() == 0)
+        s.remove(0, 1);
+    return s;
+}
+
+namespace {
+
+// Sign-blank text of a real: at most 15 significant digits, no zero before the point.
+QString signBlankReal(double v)
+{
+    QString s = QString::number(std::fabs(v), 'g', 15);
+    if (s.startsWith(QLatin1String("0.")))
+        s.remove(0, 1);
+    return (v < 0 ? QLatin1Char('-') : QLatin1Char(' ')) + s;
+}
+
+class DxfWriter {
+public:
+    DxfWriter(PlanixDrawing &d, int v, int precision, QIODevice &out) : d_(d), v_(v), prec_(precision), out_(out)
+    {
+        const QString version = versionText(v, d.ACADVersion);
+        utf8_ = version >= QLatin1String("AC1021");
+        buf_.reserve(1 << 16);
+    }
+
+    // --- lines and values
+    void pair(int code, const QString &value)
+    {
+        char c[8];
+        const int n = std::snprintf(c, sizeof c, "%3d\r\n", code);
+        buf_.append(c, n);
+        encode(value);
+        buf_.append("\r\n", 2);
+        if (buf_.size() >= (1 << 16))
+            flush();
+    }
+    void flush()
+    {
+        if (buf_.isEmpty())
+            return;
+        if (out_.write(buf_) != buf_.size())
+            throw WriteFailure(out_.errorString().toStdString());
+        buf_.clear();
+    }
+    QString real(double x) const { return DxfRealText(x, prec_); }
+    // Single-precision values through their own shortest digits.
+    QString realF(float x) const
+    {
+        const QString s = QString::number(x, 'g', QLocale::FloatingPointShortest);
+        return DxfRealText(s.toDouble(), prec_);
+    }
+    static QString num(int64_t x) { return DxfIntText(x); }
+
+    // --- handles
+    void seedHandles();
+    QString take() { return QString::number(next_++, 16).toUpper(); }
+    void give(QString current, const std::function<void(const QString &)> &store)
+    {
+        if (current.trimmed().isEmpty())
+            store(take());
+    }
+
+    // --- sections
+    void prepare(bool onlyEntities);
+    void header();
+    void classes();
+    void tables();
+    void blocks();
+    void entitiesSection(bool onlyEntities, const DxfWriteStatus &status);
+    void objects();
+    void extraSections();
+    void blockFile(const QString &name, const DxfWriteStatus &status);
+    void eof() { pair(0, QStringLiteral("EOF")); }
+
+private:
+    class Rec;
+    void encode(const QString &s);
+    bool keepExtra(int code) const { return v_ >= 13 || code < 100 || code >= 1000 || (code >= 210 && code <= 230); }
+    void writeTags(const DxfTags &tags)
+    {
+        for (const DxfTag &t : tags)
+            if (keepExtra(t.code))
+                pair(t.code, t.value);
+    }
+    static bool hasCode(const DxfExtraTags &x, int code)
+    {
+        for (const auto &e : x)
+            if (e.tag.code == code)
+                return true;
+        return false;
+    }
+    static bool hasMarkers(const DxfExtraTags &x) { return hasCode(x, 100); }
+    void tableHead(const char *name, const QString &handle, int count);
+    template <class R, class F>
+    void table(const char *name, const char *marker, const QString &handle, const PlanixCollection<R> &c,
+               F body, int handleCode = 5);
+    void entity(const PlanixEntity &e, const PlanixCollection<PlanixEntity> *list, int position,
+                const PlanixEntity *owner);
+    void vertices(const PlanixEntity &e, bool lw, bool threeD);
+    void seqEnd(const QString &handle, const DxfTags &tags, const QString &layer);
+    void mtextAsText(const PlanixEntity &e);
+    void ellipseAsPolyline(const PlanixEntity &e);
+    void splineAsPolyline(const PlanixEntity &e);
+    void polylineHead(const PlanixEntity &e, int flags);
+    void blockEntities(const PlanixBlock &b, const PlanixEntity *insert, QSet<QString> &open, int depth);
+
+    PlanixDrawing &d_;
+    int v_;
+    int prec_;
+    QIODevice &out_;
+    QByteArray buf_;
+    bool utf8_ = false;
+    uint64_t next_ = 1;
+    QString handSeed_;
+    // What the model lacks for a version 13 file, written without adding it to the model.
+    bool addModel_ = false, addPaper_ = false, addLayer0_ = false;
+    QStringList addLineTypes_;
+    QStringList addBlockRecords_;
+};
+
+void DxfWriter::encode(const QString &s)
+{
+    if (utf8_) {
+        buf_ += s.toUtf8();
+        return;
+    }
+    for (const QChar ch : s) {
+        const char16_t c = ch.unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            buf_ += char(c);
+            continue;
+        }
+        int hi = -1;
+        for (int i = 0; i < 32; ++i)
+            if (Cp1252High[i] == c && !(c >= 0x80 && c <= 0x9F)) {
+                hi = i;
+                break;
+            }
+        if (hi >= 0)
+            buf_ += char(0x80 + hi);
+        else
+            buf_ += QStringLiteral("\\U+%1").arg(int(c), 4, 16, QLatin1Char('0')).toUpper().toLatin1();
+    }
+}
+
+// One record's pairs: each pair the model holds is counted, and the pairs it does not hold go back
+// after as many held pairs as stood before them in the file.
+class DxfWriter::Rec {
+public:
+    Rec(DxfWriter &w, const DxfExtraTags *extras) : w_(w), x_(extras) {}
+    ~Rec() { end(); }
+    void k(int code, const QString &value)
+    {
+        // A point stays whole: nothing goes between its x and its y and z.
+        const bool yz = (code >= 20 && code <= 28) || (code >= 30 && code <= 37) || code == 220 || code == 230;
+        if (!yz)
+            flushTo(known_);
+        w_.pair(code, value);
+        ++known_;
+        if (code >= 0 && code < 1072)
+            seen_.set(size_t(code));
+    }
+    // A pair that is no field of the model (markers, fixed lines).
+    void fixed(int code, const QString &value)
+    {
+        if (!markersFromFile_ || code != 100)
+            w_.pair(code, value);
+    }
+    bool seen(int code) const { return seen_.test(size_t(code)); }
+    void end()
+    {
+        flushTo(1 << 30);
+    }
+    bool markersFromFile_ = false;
+
+private:
+    void flushTo(int n)
+    {
+        if (!x_)
+            return;
+        while (next_ < x_->size() && (*x_)[next_].position <= n) {
+            const DxfTag &t = (*x_)[next_++].tag;
+            if (w_.keepExtra(t.code))
+                w_.pair(t.code, t.value);
+        }
+    }
+    DxfWriter &w_;
+    const DxfExtraTags *x_;
+    size_t next_ = 0;
+    int known_ = 0;
+    std::bitset<1072> seen_;
+};
+
+// --- handles ---------------------------------------------------------------------------------------
+
+void DxfWriter::seedHandles()
+{
+    // $HANDSEED itself is left out: it is no handle in use, and counting it would move the next
+    // write's handles up each time.
+    const QString seed = d_.HANDSEED;
+    d_.HANDSEED.clear();
+    uint64_t h = d_.HighestHandle();
+    d_.HANDSEED = seed;
+    auto scan = [&h](const DxfTags &tags) {
+        for (const DxfTag &t : tags)
+            if (t.code == 5 || t.code == 105)
+                h = std::max(h, DxfHandleValue(t.value));
+    };
+    for (const auto &o : d_.Objects)
+        scan(o->RawTags);
+    for (const auto &s : d_.ExtraTables)
+        scan(s.tags);
+    for (const auto &s : d_.ExtraSections)
+        scan(s.tags);
+    for (const auto &[name, tags] : d_.TableHeaderTags)
+        scan(tags);
+    auto entities = [&](const PlanixCollection<PlanixEntity> &c) {
+        for (const auto &e : c)
+            scan(e->RawTags);
+    };
+    entities(d_.Entities);
+    for (const auto &b : d_.Blocks)
+        entities(b->Entities);
+    next_ = h + 1;
+}
+
+// Gives every record that is written with a handle one of its own, before the header is written,
+// so that $HANDSEED can name the next free handle.
+void DxfWriter::prepare(bool onlyEntities)
+{
+    seedHandles();
+    const bool h13 = v_ >= 13;
+    auto entityHandles = [&](const PlanixCollection<PlanixEntity> &list) {
+        for (int i = 1; i <= list.Count(); ++i) {
+            PlanixEntity &e = *list.Item(i);
+            if (e.RawTags.empty())
+                give(e.Handle(), [&](const QString &s) { e.setHandle(s); });
+            if (!h13)
+                continue;
+            const bool poly = isType(e.EntityType(), "POLYLINE") || (isType(e.EntityType(), "LWPOLYLINE") && v_ == 13);
+            if (poly) {
+                for (const auto &vx : e.Vertexes)
+                    give(vx->Handle(), [&](const QString &s) { vx->setHandle(s); });
+                give(e.SeqEndHandle(), [&](const QString &s) { e.setSeqEndHandle(s); });
+            }
+            const auto nextE = list.Item(i + 1);
+            if (isType(e.EntityType(), "INSERT") && nextE && isType(nextE->EntityType(), "ATTRIB"))
+                give(e.SeqEndHandle(), [&](const QString &s) { e.setSeqEndHandle(s); });
+        }
+    };
+    entityHandles(d_.Entities);
+    if (!onlyEntities && h13) {
+        for (const auto &b : d_.Blocks) {
+            give(b->Handle(), [&](const QString &s) { b->setHandle(s); });
+            give(b->EndBlockHandle(), [&](const QString &s) { b->setEndBlockHandle(s); });
+            entityHandles(b->Entities);
+        }
+        auto records = [&](auto &c) {
+            for (const auto &r : c)
+                give(r->Handle(), [&](const QString &s) { r->setHandle(s); });
+        };
+        records(d_.ViewPorts);
+        records(d_.LineTypes);
+        records(d_.Layers);
+        records(d_.Styles);
+        records(d_.Views);
+        records(d_.UCSs);
+        records(d_.AppIDs);
+        records(d_.DimStyles);
+        records(d_.BlockRecords);
+        for (QString *t : {&d_.VPortTableHandle, &d_.LineTypeTableHandle, &d_.LayerTableHandle, &d_.ViewTableHandle,
+                           &d_.UCSTableHandle, &d_.AppIDTableHandle, &d_.DimStyleTableHandle,
+                           &d_.BlockRecordTableHandle})
+            give(*t, [t](const QString &s) { *t = s; });
+
+        // What a version 13 file needs and the model lacks.
+        addModel_ = !d_.BlockExists(QStringLiteral("*MODEL_SPACE")) && !d_.BlockExists(QStringLiteral("$MODEL_SPACE"));
+        addPaper_ = !d_.BlockExists(QStringLiteral("*PAPER_SPACE")) && !d_.BlockExists(QStringLiteral("$PAPER_SPACE"));
+        addLayer0_ = !d_.LayerExists(QStringLiteral("0"));
+        for (const char *n : {"BYBLOCK", "BYLAYER", "CONTINUOUS"})
+            if (!d_.LineTypeExists(QLatin1String(n)))
+                addLineTypes_ << QLatin1String(n);
+        QSet<QString> named;
+        for (const auto &r : d_.BlockRecords)
+            named.insert(spaceName(r->BlockName(), 13).toUpper());
+        for (const auto &b : d_.Blocks) {
+            const QString n = spaceName(b->BlockName(), 13).toUpper();
+            if (!named.contains(n)) {
+                named.insert(n);
+                addBlockRecords_ << n;
+            }
+        }
+        for (const char *n : {"*MODEL_SPACE", "*PAPER_SPACE"})
+            if (!named.contains(QLatin1String(n)))
+                addBlockRecords_ << QLatin1String(n);
+    } else if (!onlyEntities) {
+        addLayer0_ = !d_.LayerExists(QStringLiteral("0"));
+    }
+    // The handles given from here on are not kept; none of them reaches this margin.
+    handSeed_ = QString::number(next_ + 256, 16).toUpper();
+}
+
+// --- file frame ----------------------------------------------------------------------------------
+
+void DxfWriter::header()
+{
+    const PlanixDrawing &d = d_;
+    const int v = v_;
+    pair(0, QStringLiteral("SECTION"));
+    pair(2, QStringLiteral("HEADER"));
+    QSet<QString> written;
+    auto var = [&](const char *name) {
+        pair(9, QLatin1Char('$') + QLatin1String(name));
+        written.insert(QLatin1String(name));
+    };
+    auto i16 = [&](const char *name, int value, bool when = true, int code = 70) {
+        if (!when)
+            return;
+        var(name);
+        pair(code, num(value));
+    };
+    auto f32 = [&](const char *name, float value, bool when = true, int code = 40) {
+        if (!when)
+            return;
+        var(name);
+        pair(code, realF(value));
+    };
+    auto text = [&](const char *name, const QString &value, bool when = true, int code = 1) {
+        if (!when)
+            return;
+        var(name);
+        pair(code, value);
+    };
+    auto point = [&](const char *name, double x, double y, double z, bool zWhen, bool when = true) {
+        if (!when)
+            return;
+        var(name);
+        pair(10, real(x));
+        pair(20, real(y));
+        if (zWhen)
+            pair(30, real(z));
+    };
+    auto pointF = [&](const char *name, float x, float y, float z, bool zWhen, bool when = true) {
+        if (!when)
+            return;
+        var(name);
+        pair(10, realF(x));
+        pair(20, realF(y));
+        if (zWhen)
+            pair(30, realF(z));
+    };
+    const bool o10 = v > 10;
+    QString codePage = d.DWGCODEPAGE;
+    if (v == 11 || v == 12)
+        codePage = QStringLiteral("iso8859-1");
+    else if (v == 14 || v == 2000 || v == 2004 || v == 2007)
+        codePage = QStringLiteral("ANSI_1252");
+    if (utf8_ && v != 2007 && codePage.isEmpty())
+        codePage = QStringLiteral("ANSI_1252");
+
+    text("ACADVER", versionText(v, d.ACADVersion));
+    point("INSBASE", d.INSBASEx, d.INSBASEy, d.INSBASEz, o10);
+    point("EXTMIN", d.EXTMINx, d.EXTMINy, d.EXTMINz, o10);
+    point("EXTMAX", d.EXTMAXx, d.EXTMAXy, d.EXTMAXz, o10);
+    pointF("LIMMIN", d.LIMMINx, d.LIMMINy, 0, false);
+    pointF("LIMMAX", d.LIMMAXx, d.LIMMAXy, 0, false);
+    i16("ORTHOMODE", d.ORTHOMODE);
+    i16("REGENMODE", d.REGENMODE);
+    i16("FILLMODE", d.FILLMODE);
+    i16("QTEXTMODE", d.QTEXTMODE);
+    i16("MIRRTEXT", d.MIRRTEXT, o10);
+    i16("DRAGMODE", d.DRAGMODE);
+    f32("LTSCALE", d.LTSCALE);
+    i16("OSMODE", d.OSMODE);
+    i16("ATTMODE", d.ATTMODE);
+    f32("TEXTSIZE", d.TEXTSIZE);
+    f32("TRACEWID", d.TRACEWID);
+    text("TEXTSTYLE", d.CurrentTextStyle().isEmpty() ? QStringLiteral("STANDARD") : d.CurrentTextStyle(), true, 7);
+    QString layer = d.CurrentLayer;
+    if (layer.isEmpty())
+        layer = d.Layers.isEmpty() ? QStringLiteral("0") : d.Layers.Item(1)->LayerName();
+    text("CLAYER", layer, true, 8);
+    text("CELTYPE", d.CurrentLineType.isEmpty() ? QStringLiteral("BYLAYER") : d.CurrentLineType, true, 6);
+    i16("CECOLOR", d.CurrentColor(), true, 62);
+    f32("DIMSCALE", d.DIMSCALE);
+    f32("DIMASZ", d.DIMASZ);
+    f32("DIMEXO", d.DIMEXO);
+    f32("DIMDLI", d.DIMDLI);
+    f32("DIMRND", d.DIMRND);
+    f32("DIMDLE", d.DIMDLE);
+    f32("DIMEXE", d.DIMEXE);
+    f32("DIMTP", d.DIMTP);
+    f32("DIMTM", d.DIMTM);
+    f32("DIMTXT", d.DIMTXT);
+    f32("DIMCEN", d.DIMCEN);
+    f32("DIMTSZ", d.DIMTSZ);
+    i16("DIMTOL", d.DIMTOL);
+    i16("DIMLIM", d.DIMLIM);
+    i16("DIMTIH", d.DIMTIH);
+    i16("DIMTOH", d.DIMTOH);
+    i16("DIMSE1", d.DIMSE1);
+    i16("DIMSE2", d.DIMSE2);
+    i16("DIMTAD", d.DIMTAD);
+    i16("DIMZIN", d.DIMZIN);
+    text("DIMBLK", d.DIMBLK);
+    i16("DIMASO", d.DIMASO);
+    i16("DIMSHO", d.DIMSHO);
+    text("DIMPOST", d.DIMPOST);
+    text("DIMAPOST", d.DIMAPOST);
+    i16("DIMALT", d.DIMALT);
+    i16("DIMALTD", d.DIMALTD);
+    f32("DIMALTF", d.DIMALTF);
+    f32("DIMLFAC", d.DIMLFAC);
+    i16("DIMTOFL", d.DIMTOFL, o10);
+    f32("DIMTVP", d.DIMTVP, o10);
+    i16("DIMTIX", d.DIMTIX, o10);
+    i16("DIMSOXD", d.DIMSOXD, o10);
+    i16("DIMSAH", d.DIMSAH, o10);
+    text("DIMBLK1", d.DIMBLK1, o10);
+    text("DIMBLK2", d.DIMBLK2, o10);
+    text("DIMSTYLE", d.DIMSTYLE, o10, 2);
+    i16("DIMCLRD", d.DIMCLRD, o10);
+    i16("DIMCLRE", d.DIMCLRE, o10);
+    i16("DIMCLRT", d.DIMCLRT, o10);
+    f32("DIMTFAC", d.DIMTFAC, o10);
+    f32("DIMGAP", d.DIMGAP, o10);
+    i16("LUNITS", d.LUNITS);
+    i16("LUPREC", d.LUPREC);
+    f32("SKETCHINC", d.SKETCHINC);
+    f32("FILLETRAD", d.FILLETRAD);
+    i16("AUNITS", d.AUNITS);
+    i16("AUPREC", d.AUPREC);
+    text("MENU", d.MENU);
+    f32("ELEVATION", d.CurrentElevation);
+    f32("PELEVATION", d.PELEVATION, o10);
+    f32("THICKNESS", d.CurrentThickness);
+    i16("LIMCHECK", d.LIMCHECK);
+    i16("BLIPMODE", d.BLIPMODE);
+    f32("CHAMFERA", d.CHAMFERA);
+    f32("CHAMFERB", d.CHAMFERB);
+    i16("SKPOLY", d.SKPOLY);
+    const double today = std::floor(SerialNow()) + 2415019;
+    var("TDCREATE");
+    pair(40, signBlankReal(d.TDCREATE == 0 ? today : d.TDCREATE));
+    var("TDUPDATE");
+    pair(40, signBlankReal(d.TDUPDATE == 0 ? today : d.TDUPDATE));
+    var("TDINDWG");
+    pair(40, signBlankReal(d.TDINDWG));
+    var("TDUSRTIMER");
+    pair(40, signBlankReal(d.TDUSRTIMER));
+    var("USRTIMER");
+    pair(70, signBlankReal(d.USRTIMER));
+    f32("ANGBASE", d.ANGBASE, true, 50);
+    i16("ANGDIR", d.ANGDIR);
+    i16("PDMODE", d.PDMODE);
+    f32("PDSIZE", d.PDSIZE);
+    f32("PLINEWID", d.PLINEWID);
+    i16("COORDS", d.COORDS);
+    i16("SPLFRAME", d.SPLFRAME);
+    i16("SPLINETYPE", d.SPLINETYPE, o10);
+    i16("SPLINESEGS", d.SPLINESEGS);
+    i16("ATTDIA", d.ATTDIA);
+    i16("ATTREQ", d.ATTREQ);
+    // Handles are written from version 13 on.
+    i16("HANDLING", v <= 12 ? 0 : 1, o10);
+    text("HANDSEED", v <= 12 ? d.HANDSEED : handSeed_, o10, 5);
+    i16("SURFTAB1", d.SURFTAB1, o10);
+    i16("SURFTAB2", d.SURFTAB2, o10);
+    i16("SURFTYPE", d.SURFTYPE, o10);
+    i16("SURFU", d.SURFU, o10);
+    i16("SURFV", d.SURFV, o10);
+    text("UCSNAME", d.UCSName, o10, 2);
+    pointF("UCSORG", d.UCSORGx, d.UCSORGy, d.UCSORGz, true, o10);
+    const bool xZero = d.UCSXDIRx == 0 && d.UCSXDIRy == 0 && d.UCSXDIRz == 0;
+    const bool yZero = d.UCSYDIRx == 0 && d.UCSYDIRy == 0 && d.UCSYDIRz == 0;
+    pointF("UCSXDIR", xZero ? 1 : d.UCSXDIRx, d.UCSXDIRy, d.UCSXDIRz, true, o10);
+    pointF("UCSYDIR", d.UCSYDIRx, yZero ? 1 : d.UCSYDIRy, d.UCSYDIRz, true, o10);
+    text("PUCSNAME", d.PUCSNAME, o10, 2);
+    pointF("PUCSORG", d.PUCSORGx, d.PUCSORGy, d.PUCSORGz, true, o10);
+    const bool pxZero = d.PUCSXDIRx == 0 && d.PUCSXDIRy == 0 && d.PUCSXDIRz == 0;
+    const bool pyZero = d.PUCSYDIRx == 0 && d.PUCSYDIRy == 0 && d.PUCSYDIRz == 0;
+    pointF("PUCSXDIR", pxZero ? 1 : d.PUCSXDIRx, d.PUCSXDIRy, d.PUCSXDIRz, true, o10);
+    pointF("PUCSYDIR", d.PUCSYDIRx, pyZero ? 1 : d.PUCSYDIRy, d.PUCSYDIRz, true, o10);
+    i16("USERI1", d.USERI1);
+    i16("USERI2", d.USERI2);
+    i16("USERI3", d.USERI3);
+    i16("USERI4", d.USERI4);
+    i16("USERI5", d.USERI5);
+    f32("USERR1", d.USERR1);
+    f32("USERR2", d.USERR2);
+    f32("USERR3", d.USERR3);
+    f32("USERR4", d.USERR4);
+    f32("USERR5", d.USERR5);
+    if (v <= 10) {
+        const PlanixViewportSettings &s = d.ViewportSettings;
+        const auto vp = d.ViewPorts.Item(1);
+        if (d.DXFVersionNumber <= 10) {
+            i16("FASTZOOM", s.FASTZOOM);
+            i16("GRIDMODE", s.GRIDMODE);
+            pointF("GRIDUNIT", s.GRIDUNITx, s.GRIDUNITy, 0, false);
+            f32("SNAPANG", s.SNAPANG, true, 50);
+            pointF("SNAPBASE", s.SNAPBASEx, s.SNAPBASEy, 0, false);
+            i16("SNAPMODE", s.SNAPMODE);
+            i16("SNAPSTYLE", s.SNAPSTYLE);
+            pointF("SNAPUNIT", s.SNAPUNITx, s.SNAPUNITy, 0, false);
+            pointF("VIEWCTR", s.VIEWCTRx, s.VIEWCTRy, 0, false);
+            pointF("VIEWDIR", s.VIEWDIRx, s.VIEWDIRy, s.VIEWDIRz, true);
+            f32("VIEWSIZE", s.VIEWSIZE);
+        } else if (vp && vp->ViewPortName() == QLatin1String("*ACTIVE")) {
+            i16("FASTZOOM", vp->FastZoomSetting());
+            i16("GRIDMODE", vp->GridOnOff());
+            pointF("GRIDUNIT", vp->GridSpacingX(), vp->GridSpacingY(), 0, false);
+            f32("SNAPANG", vp->SnapRotationAngle(), true, 50);
+            pointF("SNAPBASE", vp->SnapBasePointX(), vp->SnapBasePointY(), 0, false);
+            i16("SNAPMODE", vp->SnapOnOff());
+            i16("SNAPSTYLE", vp->SNAPSTYLE());
+            pointF("SNAPUNIT", vp->SnapSpacingX(), vp->SnapSpacingY(), 0, false);
+            pointF("VIEWCTR", vp->Xc(), vp->Yc(), 0, false);
+            pointF("VIEWDIR", vp->ViewDirectionX(), vp->ViewDirectionY(), vp->ViewDirectionZ(), true);
+            f32("VIEWSIZE", vp->ViewHeight());
+        }
+    }
+    i16("WORLDVIEW", d.WORLDVIEW, o10);
+    i16("SHADEDGE", d.SHADEDGE, o10);
+    i16("SHADEDIF", d.SHADEDIF, o10);
+    i16("TILEMODE", d.TILEMODE, o10);
+    i16("MAXACTVP", d.MAXACTVP, o10);
+    point("PINSBASE", d.PINSBASEx, d.PINSBASEy, d.PINSBASEz, true, o10);
+    i16("PLIMCHECK", d.PLIMCHECK, o10);
+    point("PEXTMIN", d.PEXTMINx, d.PEXTMINy, d.PEXTMINz, true, o10);
+    point("PEXTMAX", d.PEXTMAXx, d.PEXTMAXy, d.PEXTMAXz, true, o10);
+    point("PLIMMIN", d.PLIMMINx, d.PLIMMINy, 0, false, o10);
+    point("PLIMMAX", d.PLIMMAXx, d.PLIMMAXy, 0, false, o10);
+    i16("UNITMODE", d.UNITMODE, o10);
+    i16("VISRETAIN", d.VISRETAIN, o10);
+    i16("PLINEGEN", d.PLINEGEN, o10);
+    i16("PSLTSCALE", d.PSLTSCALE, o10);
+    i16("TREEDEPTH", d.TREEDEPTH, o10);
+    text("DWGCODEPAGE", codePage, o10, 3);
+    text("LASTSAVEDBY", d.LASTSAVEDBY, v > 2000);
+
+    // Variables the model holds beyond the table, from version 13 on, when they carry a value.
+    if (v >= 13) {
+        static const QHash<QString, int> codes = {
+            {QStringLiteral("CELWEIGHT"), 370}, {QStringLiteral("CEPSNTYPE"), 380}, {QStringLiteral("CSHADOW"), 280},
+            {QStringLiteral("DIMASSOC"), 280},  {QStringLiteral("CMLSTYLE"), 2},    {QStringLiteral("DIMTXSTY"), 7},
+            {QStringLiteral("CMLSCALE"), 40},   {QStringLiteral("DIMLDRBLK"), 1}};
+        auto codeOf = [](const QString &n, int fallback) { return codes.value(n, fallback); };
+        static const QSet<QString> skip = {QStringLiteral("ACADVersion"), QStringLiteral("CurrentLayer"),
+                                           QStringLiteral("CurrentLineType"), QStringLiteral("DWGCODEPAGE"),
+                                           QStringLiteral("LASTSAVEDBY"), QStringLiteral("HANDSEED"),
+                                           QStringLiteral("UCSName"), QStringLiteral("PUCSNAME"),
+                                           QStringLiteral("CurrentElevation"), QStringLiteral("CurrentThickness"),
+                                           QStringLiteral("HANDLING"), QStringLiteral("ACADMAINTVER"),
+                                           QStringLiteral("CMLSCALE")};
+        auto plainName = [&](const char *n) {
+            const QString s = QLatin1String(n);
+            return !skip.contains(s) && !written.contains(s) && !s.startsWith(QLatin1String("ViewPort"));
+        };
+        auto isPoint = [](const char *n) {
+            const QString s = QLatin1String(n);
+            const QChar last = s.back();
+            return last == u'x' || last == u'y' || last == u'z';
+        };
+#define W_I16(n)                                                                                   \
+    if (plainName(#n) && d.n != 0)                                                                 \
+        i16(#n, d.n, true, codeOf(QStringLiteral(#n), 70));
+#define W_F32(n)                                                                                   \
+    if (plainName(#n) && !isPoint(#n) && d.n != 0)                                                 \
+        f32(#n, d.n, true, codeOf(QStringLiteral(#n), 40));
+#define W_F64(n)                                                                                   \
+    if (plainName(#n) && !isPoint(#n) && d.n != 0) {                                               \
+        var(#n);                                                                                   \
+        pair(codeOf(QStringLiteral(#n), 40), real(d.n));                                           \
+    }
+#define W_TEXT(n)                                                                                  \
+    if (plainName(#n) && !d.n.isEmpty())                                                           \
+        text(#n, d.n, true, codeOf(QStringLiteral(#n), 1));
+        PLANIX_HEADER_I16(W_I16)
+        PLANIX_HEADER_F32(W_F32)
+        PLANIX_HEADER_F64(W_F64)
+        PLANIX_HEADER_TEXT(W_TEXT)
+#undef W_I16
+#undef W_F32
+#undef W_F64
+#undef W_TEXT
+    }
+    // Variables of the file that the model does not hold, as they stood.
+    for (const DxfHeaderExtra &x : d.Extras) {
+        if (written.contains(x.name) ||
+            std::none_of(x.tags.begin(), x.tags.end(), [&](const DxfTag &t) { return keepExtra(t.code); }))
+            continue;
+        pair(9, QLatin1Char('$') + x.name);
+        writeTags(x.tags);
+    }
+    pair(0, QStringLiteral("ENDSEC"));
+}
+
+void DxfWriter::classes()
+{
+    pair(0, QStringLiteral("SECTION"));
+    pair(2, QStringLiteral("CLASSES"));
+    for (const auto &c : d_.Classes) {
+        pair(0, QStringLiteral("CLASS"));
+        Rec r(*this, &c->ExtraTags);
+        r.k(1, c->RecordName());
+        r.k(2, c->CppClassName());
+        r.k(3, c->ApplicationName());
+        r.k(90, num(c->ProxyFlags()));
+        if (v_ > 2000)
+            r.k(91, num(c->InstanceCount()));
+        r.k(280, num(c->WasAProxyFlag()));
+        r.k(281, num(c->IsAnEntityFlag()));
+    }
+    pair(0, QStringLiteral("ENDSEC"));
+}
+
+// --- tables ----------------------------------------------------------------------------------------
+
+void DxfWriter::tableHead(const char *name, const QString &handle, int count)
+{
+    pair(0, QStringLiteral("TABLE"));
+    pair(2, QLatin1String(name));
+    const auto it = d_.TableHeaderTags.find(QLatin1String(name));
+    if (it != d_.TableHeaderTags.end() && !it->second.empty()) {
+        // The table's own pairs as read, with the count of the records written now.
+        bool counted = false;
+        for (const DxfTag &t : it->second) {
+            if (t.code == 70 && !counted) {
+                pair(70, num(count));
+                counted = true;
+            } else if (t.code == 5) {
+                if (v_ >= 13)
+                    pair(5, t.value);
+            } else if (keepExtra(t.code)) {
+                pair(t.code, t.value);
+            }
+        }
+        if (!counted)
+            pair(70, num(count));
+        return;
+    }
+    if (v_ >= 13) {
+        pair(5, handle.isEmpty() ? take() : handle);
+        pair(100, QStringLiteral("AcDbSymbolTable"));
+        if (v_ > 14 && std::strcmp(name, "DIMSTYLE") == 0)
+            pair(100, QStringLiteral("AcDbDimStyleTable"));
+    }
+    pair(70, num(count));
+}
+
+template <class R, class F>
+void DxfWriter::table(const char *name, const char *marker, const QString &handle, const PlanixCollection<R> &c,
+                      F body, int handleCode)
+{
+    tableHead(name, handle, c.Count());
+    for (const auto &rec : c) {
+        pair(0, QLatin1String(name));
+        Rec r(*this, &rec->ExtraTags);
+        r.markersFromFile_ = hasMarkers(rec->ExtraTags);
+        if (v_ >= 13) {
+            r.k(handleCode, rec->Handle());
+            r.fixed(100, QStringLiteral("AcDbSymbolTableRecord"));
+            r.fixed(100, QLatin1String(marker));
+        }
+        body(r, *rec);
+    }
+    pair(0, QStringLiteral("ENDTAB"));
+}
+
+void DxfWriter::tables()
+{
+    pair(0, QStringLiteral("SECTION"));
+    pair(2, QStringLiteral("TABLES"));
+    const int v = v_;
+    if (v > 10)
+        table("VPORT", "AcDbViewportTableRecord", d_.VPortTableHandle, d_.ViewPorts, [&](Rec &r, const PlanixViewport &p) {
+            r.k(2, p.ViewPortName());
+            r.k(70, num(p.Flag()));
+            r.k(10, realF(p.Xl()));
+            r.k(20, realF(p.Yl()));
+            r.k(11, realF(p.Xr()));
+            r.k(21, realF(p.Yr()));
+            r.k(12, realF(p.Xc()));
+            r.k(22, realF(p.Yc()));
+            r.k(13, realF(p.SnapBasePointX()));
+            r.k(23, realF(p.SnapBasePointY()));
+            r.k(14, realF(p.SnapSpacingX()));
+            r.k(24, realF(p.SnapSpacingY()));
+            r.k(15, realF(p.GridSpacingX()));
+            r.k(25, realF(p.GridSpacingY()));
+            r.k(16, realF(p.ViewDirectionX()));
+            r.k(26, realF(p.ViewDirectionY()));
+            r.k(36, realF(p.ViewDirectionZ()));
+            r.k(17, realF(p.ViewTargetX()));
+            r.k(27, realF(p.ViewTargetY()));
+            r.k(37, realF(p.ViewTargetZ()));
+            r.k(40, realF(p.ViewHeight()));
+            r.k(41, realF(p.ViewPortAspectRatio()));
+            r.k(42, realF(p.LensLength()));
+            r.k(43, realF(p.FrontClippingPlane()));
+            r.k(44, realF(p.BackClippingPlane()));
+            r.k(50, realF(p.SnapRotationAngle()));
+            r.k(51, realF(p.ViewTwistAngle()));
+            r.k(71, num(p.ViewMode()));
+            r.k(72, num(p.CircleZoomPercent()));
+            r.k(73, num(p.FastZoomSetting()));
+            r.k(74, num(p.UCSICONSetting()));
+            r.k(75, num(p.SnapOnOff()));
+            r.k(76, num(p.GridOnOff()));
+            r.k(77, num(p.SNAPSTYLE()));
+            r.k(78, num(p.SNAPISOPAIR()));
+        });
+
+    // LTYPE, with the standard line types a version 13 file needs and the model lacks.
+    tableHead("LTYPE", d_.LineTypeTableHandle, d_.LineTypes.Count() + int(addLineTypes_.size()));
+    for (const QString &n : addLineTypes_) {
+        pair(0, QStringLiteral("LTYPE"));
+        pair(5, take());
+        pair(100, QStringLiteral("AcDbSymbolTableRecord"));
+        pair(100, QStringLiteral("AcDbLinetypeTableRecord"));
+        pair(2, n);
+        pair(70, num(0));
+        pair(3, n == QLatin1String("CONTINUOUS") ? QStringLiteral("Solid line") : QString());
+        pair(72, num(65));
+        pair(73, num(0));
+        pair(40, real(0));
+    }
+    for (const auto &lt : d_.LineTypes) {
+        if (v <= 12 && (lt->LineTypeName() == QLatin1String("BYBLOCK") || lt->LineTypeName() == QLatin1String("BYLAYER")))
+            continue;
+        pair(0, QStringLiteral("LTYPE"));
+        Rec r(*this, &lt->ExtraTags);
+        r.markersFromFile_ = hasMarkers(lt->ExtraTags);
+        if (v >= 13) {
+            r.k(5, lt->Handle());
+            r.fixed(100, QStringLiteral("AcDbSymbolTableRecord"));
+            r.fixed(100, QStringLiteral("AcDbLinetypeTableRecord"));
+        }
+        r.k(2, lt->LineTypeName());
+        r.k(70, num(lt->Flag()));
+        r.k(3, lt->DescriptiveText());
+        r.k(72, num(lt->AlignmentCode()));
+        r.k(73, num(lt->ElementsNumber()));
+        r.k(40, realF(lt->PatternLength()));
+        for (int i = 1; i <= lt->ElementsNumber(); ++i) {
+            const auto el = lt->LineTypeElements.Item(i);
+            if (!el)
+                break;
+            r.k(49, realF(el->DashDotSpaceLength()));
+            if (v >= 13)
+                r.k(74, num(el->Complex()));
+            if (v >= 14 && el->Complex() != 0) {
+                r.k(75, num(el->ShapeNumber()));
+                for (const DxfTag &t : el->ComplexTags)
+                    r.k(t.code, t.value);
+                r.k(44, realF(el->XOffset()));
+                r.k(45, realF(el->YOffset()));
+            }
+        }
+    }
+    pair(0, QStringLiteral("ENDTAB"));
+
+    // LAYER: plotted layers (no plot-style reference of our own).
+    tableHead("LAYER", d_.LayerTableHandle, d_.Layers.Count() + (addLayer0_ ? 1 : 0));
+    if (addLayer0_) {
+        pair(0, QStringLiteral("LAYER"));
+        if (v >= 13) {
+            pair(5, take());
+            pair(100, QStringLiteral("AcDbSymbolTableRecord"));
+            pair(100, QStringLiteral("AcDbLayerTableRecord"));
+        }
+        pair(2, QStringLiteral("0"));
+        pair(70, num(0));
+        pair(62, num(7));
+        pair(6, QStringLiteral("CONTINUOUS"));
+    }
+    for (const auto &l : d_.Layers) {
+        pair(0, QStringLiteral("LAYER"));
+        Rec r(*this, &l->ExtraTags);
+        r.markersFromFile_ = hasMarkers(l->ExtraTags);
+        if (v >= 13) {
+            r.k(5, l->Handle());
+            r.fixed(100, QStringLiteral("AcDbSymbolTableRecord"));
+            r.fixed(100, QStringLiteral("AcDbLayerTableRecord"));
+        }
+        r.k(2, l->LayerName());
+        int flag = l->Flag();
+        flag = l->Frozen() ? (flag | 1) : (flag & ~1);
+        r.k(70, num(flag));
+        const int colour = std::abs(int(l->Color()));
+        r.k(62, num(l->LayerOn() ? colour : -colour));
+        if (!l->LineType().isEmpty())
+            r.k(6, l->LineType());
+        else if (v >= 13)
+            r.k(6, QStringLiteral("CONTINUOUS"));
+    }
+    pair(0, QStringLiteral("ENDTAB"));
+
+    // STYLE: the model keeps no handle of this table's own.
+    tableHead("STYLE", {}, d_.Styles.Count());
+    for (const auto &s : d_.Styles) {
+        pair(0, QStringLiteral("STYLE"));
+        Rec r(*this, &s->ExtraTags);
+        r.markersFromFile_ = hasMarkers(s->ExtraTags);
+        if (v >= 13) {
+            r.k(5, s->Handle());
+            r.fixed(100, QStringLiteral("AcDbSymbolTableRecord"));
+            r.fixed(100, QStringLiteral("AcDbTextStyleTableRecord"));
+        }
+        r.k(2, s->StyleName());
+        r.k(70, num(s->Flag()));
+        r.k(40, realF(s->FixedTextHeight()));
+        r.k(41, realF(s->WidthFactor()));
+        r.k(42, realF(s->LastHeightUsed()));
+        r.k(50, realF(s->Angle()));
+        r.k(71, num(s->TextGenerationFlags()));
+        r.k(3, s->FontFileName().trimmed());
+        r.k(4, s->BigFontName().trimmed());
+    }
+    pair(0, QStringLiteral("ENDTAB"));
+
+    table("VIEW", "AcDbViewTableRecord", d_.ViewTableHandle, d_.Views, [&](Rec &r, const PlanixView &w) {
+        QString name = w.ViewName();
+        if (v <= 13)
+            name.replace(u' ', u'_');
+        r.k(2, name);
+        r.k(70, num(w.Flag()));
+        r.k(10, realF(w.Xc()));
+        r.k(20, realF(w.Yc()));
+        r.k(11, realF(w.ViewDirectionX()));
+        r.k(21, realF(w.ViewDirectionY()));
+        r.k(31, realF(w.ViewDirectionZ()));
+        if (v > 10) {
+            r.k(12, realF(w.ViewTargetX()));
+            r.k(22, realF(w.ViewTargetY()));
+            r.k(32, realF(w.ViewTargetZ()));
+        }
+        r.k(40, realF(w.ViewHeight()));
+        r.k(41, realF(w.ViewWidth()));
+        if (v > 10) {
+            r.k(42, realF(w.LensLength()));
+            r.k(43, realF(w.FrontClippingPlane()));
+            r.k(44, realF(w.BackClippingPlane()));
+            r.k(50, realF(w.ViewTwistAngle()));
+            r.k(71, num(w.ViewMode()));
+        }
+    });
+    if (v > 10) {
+        table("UCS", "AcDbUCSTableRecord", d_.UCSTableHandle, d_.UCSs, [&](Rec &r, const PlanixUCS &u) {
+            r.k(2, u.UCSName());
+            r.k(70, num(u.Flag()));
+            r.k(10, realF(u.X0()));
+            r.k(20, realF(u.Y0()));
+            r.k(30, realF(u.Z0()));
+            r.k(11, realF(u.X1()));
+            r.k(21, realF(u.Y1()));
+            r.k(31, realF(u.Z1()));
+            r.k(12, realF(u.X2()));
+            r.k(22, realF(u.Y2()));
+            r.k(32, realF(u.Z2()));
+        });
+        table("APPID", "AcDbRegAppTableRecord", d_.AppIDTableHandle, d_.AppIDs, [&](Rec &r, const PlanixAppID &a) {
+            r.k(2, a.ApplicationName());
+            r.k(70, num(a.Flag()));
+        });
+        table("DIMSTYLE", "AcDbDimStyleTableRecord", d_.DimStyleTableHandle, d_.DimStyles,
+              [&](Rec &r, const PlanixDimstyle &s) {
+                  r.k(2, s.DimStyleName());
+                  r.k(70, num(s.Flag()));
+                  r.k(3, s.DIMPOST());
+                  r.k(4, s.DIMAPOST());
+                  r.k(5, s.DIMBLK());
+                  r.k(6, s.DIMBLK1());
+                  r.k(7, s.DIMBLK2());
+                  const float reals[] = {s.DIMSCALE(), s.DIMASZ(), s.DIMEXO(), s.DIMDLI(), s.DIMEXE(), s.DIMRND(),
+                                         s.DIMDLE(),   s.DIMTP(),  s.DIMTM()};
+                  for (int i = 0; i < 9; ++i)
+                      r.k(40 + i, realF(reals[i]));
+                  const float reals2[] = {s.DIMTXT(),  s.DIMCEN(), s.DIMTSZ(), s.DIMALTF(),
+                                          s.DIMLFAC(), s.DIMTVP(), s.DIMTFAC(), s.DIMGAP()};
+                  for (int i = 0; i < 8; ++i)
+                      r.k(140 + i, realF(reals2[i]));
+                  const int ints[] = {s.DIMTOL(), s.DIMLIM(), s.DIMTIH(), s.DIMTOH(),
+                                      s.DIMSE1(), s.DIMSE2(), s.DIMTAD(), s.DIMZIN()};
+                  for (int i = 0; i < 8; ++i)
+                      r.k(71 + i, num(ints[i]));
+                  const int32_t ints2[] = {s.DIMALT(),  s.DIMALTD(), s.DIMTOFL(), s.DIMSAH(), s.DIMTIX(),
+                                           s.DIMSOXD(), s.DIMDLRD(), s.DIMCLRE(), s.DIMCLRT()};
+                  for (int i = 0; i < 9; ++i)
+                      r.k(170 + i, num(ints2[i]));
+                  if (v >= 14) {
+                      const int32_t a[] = {s.DIMUNIT(), s.DIMDEC(), s.DIMTDEC(), s.DIMALTU(), s.DIMALTTD(), s.DIMAUNIT()};
+                      for (int i = 0; i < 6; ++i)
+                          r.k(270 + i, num(a[i]));
+                      const int b[] = {s.DIMJUST(), s.DIMSD1(),  s.DIMSD2(),   s.DIMTOLJ(), s.DIMTZIN(),
+                                       s.DIMALTZ(), s.DIMALTTZ(), s.DIMFIT(), s.DIMUPT()};
+                      for (int i = 0; i < 9; ++i)
+                          r.k(280 + i, num(b[i]));
+                      r.k(148, realF(s.DIMALTRND()));
+                      r.k(179, num(s.DIMADEC()));
+                      r.k(277, num(s.DIMLUNIT()));
+                      r.k(278, num(s.DIMDSEP()));
+                      r.k(279, num(s.DIMTMOVE()));
+                      r.k(289, num(s.DIMATFIT()));
+                      if (!s.DIMLDRBLK().trimmed().isEmpty())
+                          r.k(341, s.DIMLDRBLK().trimmed());
+                      r.k(371, num(s.DIMLWD()));
+                      r.k(372, num(s.DIMLWE()));
+                  }
+              }, 105);
+    }
+    if (v >= 13) {
+        tableHead("BLOCK_RECORD", d_.BlockRecordTableHandle, d_.BlockRecords.Count() + int(addBlockRecords_.size()));
+        for (const auto &b : d_.BlockRecords) {
+            pair(0, QStringLiteral("BLOCK_RECORD"));
+            Rec r(*this, &b->ExtraTags);
+            r.markersFromFile_ = hasMarkers(b->ExtraTags);
+            r.k(5, b->Handle());
+            r.fixed(100, QStringLiteral("AcDbSymbolTableRecord"));
+            r.fixed(100, QStringLiteral("AcDbBlockTableRecord"));
+            r.k(2, spaceName(b->BlockName(), v));
+        }
+        for (const QString &n : addBlockRecords_) {
+            pair(0, QStringLiteral("BLOCK_RECORD"));
+            pair(5, take());
+            pair(100, QStringLiteral("AcDbSymbolTableRecord"));
+            pair(100, QStringLiteral("AcDbBlockTableRecord"));
+            pair(2, n);
+        }
+        pair(0, QStringLiteral("ENDTAB"));
+    }
+    // Tables the model does not know, as read.
+    for (const auto &t : d_.ExtraTables) {
+        if (v < 13)
+            break;
+        pair(0, QStringLiteral("TABLE"));
+        pair(2, t.name);
+        writeTags(t.tags);
+        pair(0, QStringLiteral("ENDTAB"));
+    }
+    pair(0, QStringLiteral("ENDSEC"));
+}
+
+// --- blocks ----------------------------------------------------------------------------------------
+
+void DxfWriter::blocks()
+{
+    pair(0, QStringLiteral("SECTION"));
+    pair(2, QStringLiteral("BLOCKS"));
+    auto spaceBlock = [&](const char *name) {
+        pair(0, QStringLiteral("BLOCK"));
+        pair(5, take());
+        pair(100, QStringLiteral("AcDbEntity"));
+        pair(8, QStringLiteral("0"));
+        pair(100, QStringLiteral("AcDbBlockBegin"));
+        pair(2, QLatin1String(name));
+        pair(70, num(0));
+        pair(10, real(0));
+        pair(20, real(0));
+        pair(30, real(0));
+        pair(3, QLatin1String(name));
+        pair(1, QString());
+        pair(0, QStringLiteral("ENDBLK"));
+        pair(5, take());
+        pair(100, QStringLiteral("AcDbEntity"));
+        pair(8, QStringLiteral("0"));
+        pair(100, QStringLiteral("AcDbBlockEnd"));
+    };
+    if (v_ >= 13 && addModel_)
+        spaceBlock("*MODEL_SPACE");
+    if (v_ >= 13 && addPaper_)
+        spaceBlock("*PAPER_SPACE");
+    for (const auto &b : d_.Blocks) {
+        pair(0, QStringLiteral("BLOCK"));
+        {
+            Rec r(*this, &b->ExtraTags);
+            r.markersFromFile_ = hasMarkers(b->ExtraTags);
+            if (v_ >= 13) {
+                r.k(5, b->Handle());
+                r.fixed(100, QStringLiteral("AcDbEntity"));
+            }
+            if (!b->LayerName().isEmpty())
+                r.k(8, b->LayerName());
+            if (v_ >= 13)
+                r.fixed(100, QStringLiteral("AcDbBlockBegin"));
+            const QString name = spaceName(b->BlockName(), v_);
+            r.k(2, name);
+            if (!b->Xref().isEmpty() && v_ > 10)
+                r.k(1, b->Xref());
+            r.k(70, num(b->Flag()));
+            r.k(10, realF(b->X0()));
+            r.k(20, realF(b->Y0()));
+            r.k(30, realF(b->Z0()));
+            if (v_ > 10 && !hasCode(b->ExtraTags, 3))
+                r.fixed(3, name);
+        }
+        for (int i = 1; i <= b->Entities.Count(); ++i)
+            entity(*b->Entities.Item(i), &b->Entities, i, nullptr);
+        pair(0, QStringLiteral("ENDBLK"));
+        if (v_ >= 13)
+            pair(5, b->EndBlockHandle());
+        if (!b->EndBlockTags.empty()) {
+            writeTags(b->EndBlockTags);
+        } else {
+            if (v_ >= 13)
+                pair(100, QStringLiteral("AcDbEntity"));
+            if (!b->LayerName().isEmpty())
+                pair(8, b->LayerName());
+            if (v_ >= 13)
+                pair(100, QStringLiteral("AcDbBlockEnd"));
+        }
+    }
+    pair(0, QStringLiteral("ENDSEC"));
+}
+
+// --- entities --------------------------------------------------------------------------------------
+
+namespace {
+
+QString subclassMarker(const QString &type, bool threeD)
+{
+    static const QHash<QString, QString> m = {
+        {QStringLiteral("3DFACE"), QStringLiteral("AcDbFace")},
+        {QStringLiteral("3DSOLID"), QStringLiteral("AcDbModelerGeometry")},
+        {QStringLiteral("BODY"), QStringLiteral("AcDbModelerGeometry")},
+        {QStringLiteral("REGION"), QStringLiteral("AcDbModelerGeometry")},
+        {QStringLiteral("ARC"), QStringLiteral("AcDbCircle")},
+        {QStringLiteral("ATTRIB"), QStringLiteral("AcDbText")},
+        {QStringLiteral("TEXT"), QStringLiteral("AcDbText")},
+        {QStringLiteral("DIMENSION"), QStringLiteral("AcDbDimension")},
+        {QStringLiteral("IMAGE"), QStringLiteral("AcDbRasterImage")},
+        {QStringLiteral("INSERT"), QStringLiteral("AcDbBlockReference")},
+        {QStringLiteral("SHAPE"), QStringLiteral("AcDbShape")},
+        {QStringLiteral("TOLERANCE"), QStringLiteral("AcDbFcf")},
+        {QStringLiteral("LWPOLYLINE"), QStringLiteral("AcDbPolyline")},
+        {QStringLiteral("SOLID"), QStringLiteral("AcDbTrace")},
+        {QStringLiteral("OLE2FRAME"), QStringLiteral("AcDbOle2Frame")},
+        {QStringLiteral("OLEFRAME"), QStringLiteral("AcDbOleFrame")},
+        {QStringLiteral("MTEXT"), QStringLiteral("AcDbMText")},
+        {QStringLiteral("XLINE"), QStringLiteral("AcDbXline")},
+        {QStringLiteral("3DLINE"), QStringLiteral("AcDbLine")}};
+    if (type == QLatin1String("POLYLINE"))
+        return threeD ? QStringLiteral("AcDb3dPolyline") : QStringLiteral("AcDb2dPolyline");
+    const auto it = m.constFind(type);
+    if (it != m.cend())
+        return *it;
+    if (type.isEmpty())
+        return QStringLiteral("AcDb");
+    return QStringLiteral("AcDb") + type.left(1).toUpper() + type.mid(1).toLower();
+}
+
+bool any(double a, double b, double c) { return a != 0 || b != 0 || c != 0; }
+
+// Entity types of a release 12 file.
+bool oldType(const QString &t)
+{
+    static const QSet<QString> s = {
+        QStringLiteral("LINE"),   QStringLiteral("POINT"),   QStringLiteral("CIRCLE"),   QStringLiteral("ARC"),
+        QStringLiteral("TRACE"),  QStringLiteral("SOLID"),   QStringLiteral("TEXT"),     QStringLiteral("SHAPE"),
+        QStringLiteral("INSERT"), QStringLiteral("ATTDEF"),  QStringLiteral("ATTRIB"),   QStringLiteral("POLYLINE"),
+        QStringLiteral("VERTEX"), QStringLiteral("SEQEND"),  QStringLiteral("3DFACE"),   QStringLiteral("VIEWPORT"),
+        QStringLiteral("DIMENSION"), QStringLiteral("3DLINE"), QStringLiteral("IMAGE"), QStringLiteral("OLEFRAME")};
+    return s.contains(t);
+}
+
+}   // namespace
+
+void DxfWriter::seqEnd(const QString &handle, const DxfTags &tags, const QString &layer)
+{
+    pair(0, QStringLiteral("SEQEND"));
+    if (v_ >= 13)
+        pair(5, handle.isEmpty() ? take() : handle);
+    if (!tags.empty()) {
+        writeTags(tags);
+        return;
+    }
+    if (v_ >= 13)
+        pair(100, QStringLiteral("AcDbEntity"));
+    if (!layer.isEmpty())
+        pair(8, layer);
+}
+
+void DxfWriter::vertices(const PlanixEntity &e, bool lw, bool threeD)
+{
+    for (const auto &vx : e.Vertexes) {
+        pair(0, QStringLiteral("VERTEX"));
+        Rec r(*this, &vx->ExtraTags);
+        r.markersFromFile_ = hasMarkers(vx->ExtraTags);
+        if (v_ >= 13) {
+            r.k(5, vx->Handle().isEmpty() ? take() : vx->Handle());
+            r.fixed(100, QStringLiteral("AcDbEntity"));
+        }
+        const QString layer = lw ? e.LayerName() : vx->LayerName();
+        if (!layer.isEmpty())
+            r.k(8, layer);
+        if (vx->Color() >= 0)
+            r.k(62, num(vx->Color()));
+        if (v_ >= 13) {
+            r.fixed(100, QStringLiteral("AcDbVertex"));
+            r.fixed(100, threeD ? QStringLiteral("AcDb3dPolylineVertex") : QStringLiteral("AcDb2dVertex"));
+        }
+        r.k(10, real(vx->X0()));
+        r.k(20, real(vx->Y0()));
+        if (v_ >= 11)
+            r.k(30, real(vx->Z0()));
+        const bool none40 = vx->g40() == 0 || vx->g40() == -999999.0f;
+        const bool none41 = vx->g41() == 0 || vx->g41() == -999999.0f;
+        if (!none40)
+            r.k(40, realF(vx->g40()));
+        if (!none41)
+            r.k(41, realF(vx->g41()));
+        if (vx->g42() != 0)
+            r.k(42, realF(vx->g42()));
+        if (vx->g50() != 0)
+            r.k(50, realF(vx->g50()));
+        const int flags[] = {vx->g70(), vx->g71(), vx->g72(), vx->g73(), vx->g74()};
+        for (int i = 0; i < 5; ++i)
+            if (flags[i] != 0)
+                r.k(70 + i, num(flags[i]));
+    }
+    seqEnd(e.SeqEndHandle(), e.SeqEndTags, e.LayerName());
+}
+
+void DxfWriter::polylineHead(const PlanixEntity &e, int flags)
+{
+    pair(0, QStringLiteral("POLYLINE"));
+    pair(8, e.LayerName());
+    if (!e.LineType().isEmpty())
+        pair(6, e.LineType());
+    if (e.Color() >= 0)
+        pair(62, num(e.Color()));
+    pair(66, num(1));
+    pair(10, real(0));
+    pair(20, real(0));
+    if (v_ >= 11)
+        pair(30, real(e.Z0()));
+    pair(70, num(flags));
+}
+
+// One TEXT per paragraph, a line height apart, at the MTEXT's insertion point and direction.
+void DxfWriter::mtextAsText(const PlanixEntity &e)
+{
+    double angle = e.g50() != 0 ? e.g50() * 180 / d_.Pi : 0;
+    if (e.X1() != 0 || e.Y1() != 0)
+        angle = d_.VectorAngle(e.X1(), e.Y1());
+    const QString full = e.AdditionalText() + e.Text();
+    QString plain = full;
+    plain.replace(QLatin1String("\\P"), QStringLiteral("\n"));
+    plain.remove(QRegularExpression(QStringLiteral(R"(\\[A-OQ-Za-oq-z][^;\\]*;|[{}])")));
+    const QStringList lines = plain.split(u'\n');
+    const double h = e.g40() != 0 ? e.g40() : 1;
+    const double a = angle * d_.Pi / 180;
+    for (int i = 0; i < lines.size(); ++i) {
+        const double x = e.X0() + std::sin(a) * h * 1.5 * i;
+        const double y = e.Y0() - std::cos(a) * h * 1.5 * i;
+        pair(0, QStringLiteral("TEXT"));
+        pair(8, e.LayerName());
+        if (!e.LineType().isEmpty())
+            pair(6, e.LineType());
+        if (e.Color() >= 0)
+            pair(62, num(e.Color()));
+        pair(10, real(x));
+        pair(20, real(y));
+        if (v_ >= 11)
+            pair(30, real(e.Z0()));
+        pair(40, real(h));
+        pair(1, lines[i]);
+        if (angle != 0)
+            pair(50, real(angle));
+        if (!e.TextStyle().isEmpty())
+            pair(7, e.TextStyle());
+    }
+}
+
+void DxfWriter::ellipseAsPolyline(const PlanixEntity &e)
+{
+    polylineHead(e, 0);
+    const double mx = std::fabs(e.X1()) < 1e-8 ? 0 : e.X1();
+    const double my = std::fabs(e.Y1()) < 1e-8 ? 0 : e.Y1();
+    const double R = std::hypot(mx, my);
+    const double theta = std::atan2(my, mx);
+    const double ratio = e.g40();
+    double t0 = e.g41(), t1 = e.g42();
+    if (t0 == 0 && t1 == 0)
+        t1 = 2 * d_.Pi;
+    if (t1 < t0)
+        t1 += 2 * d_.Pi;
+    const int steps = std::max(1, int(std::ceil((t1 - t0) / (d_.Pi / 50))));
+    for (int i = 0; i <= steps; ++i) {
+        const double t = i == steps ? t1 : t0 + (t1 - t0) * i / steps;
+        const double px = R * std::cos(t), py = ratio * R * std::sin(t);
+        pair(0, QStringLiteral("VERTEX"));
+        pair(8, e.LayerName());
+        pair(10, real(e.X0() + px * std::cos(theta) - py * std::sin(theta)));
+        pair(20, real(e.Y0() + py * std::cos(theta) + px * std::sin(theta)));
+        if (v_ >= 11)
+            pair(30, real(e.Z0()));
+    }
+    seqEnd({}, {}, e.LayerName());
+}
+
+// The B-spline over its control points, ten points per span of its parameter range.
+void DxfWriter::splineAsPolyline(const PlanixEntity &e)
+{
+    polylineHead(e, (e.g70() & 1) ? 1 : 0);
+    const int m = e.ControlPoints.Count();
+    const int k = std::max(2, e.g71() + 1);
+    if (m >= 2) {
+        BSplineUniforme b;
+        const int order = std::min(k, m);
+        b.k = int16_t(order);
+        b.n = int16_t(m - 1);
+        const double tMax = m - order + 1;   // the parameter range of the open uniform knots
+        const int steps = int(std::lround(tMax * 10));
+        for (int s = 0; s <= steps; ++s) {
+            double t = tMax * s / steps;
+            if (s == steps)
+                t = tMax - 1e-9 * tMax;
+            double x = 0, y = 0;
+            for (int i = 0; i < m; ++i) {
+                const double n = b.CalcolaBaseBSpline(int16_t(i), int16_t(order), t);
+                x += n * e.ControlPoints.Item(i + 1)->X();
+                y += n * e.ControlPoints.Item(i + 1)->Y();
+            }
+            if (s == steps) {
+                x = e.ControlPoints.Item(m)->X();
+                y = e.ControlPoints.Item(m)->Y();
+            }
+            pair(0, QStringLiteral("VERTEX"));
+            pair(8, e.LayerName());
+            pair(10, real(x));
+            pair(20, real(y));
+            if (v_ >= 11)
+                pair(30, real(0));
+        }
+    }
+    seqEnd({}, {}, e.LayerName());
+}
+
+void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntity> *list, int position,
+                       const PlanixEntity *owner)
+{
+    const QString &type = e.EntityType();
+    const int v = v_;
+    if (type.trimmed().isEmpty())
+        return;
+    const auto following = [&]() -> QString {
+        if (!list || position >= list->Count())
+            return {};
+        return list->Item(position + 1)->EntityType();
+    };
+    // A type the model does not hold whole goes back as read.
+    if (!e.RawTags.empty()) {
+        if (v <= 12 && !oldType(type))
+            return;
+        pair(0, type);
+        writeTags(e.RawTags);
+        if (isType(type, "POLYLINE"))
+            vertices(e, false, (e.g70() & 8) != 0);
+        return;
+    }
+    if (v == 13 && (isType(type, "IMAGE") || isType(type, "OLE2FRAME")))
+        return;
+    if (v <= 12) {
+        if (isType(type, "3DSOLID") || isType(type, "REGION") || isType(type, "BODY") || isType(type, "TOLERANCE") ||
+            isType(type, "OLE2FRAME"))
+            return;
+        if (isType(type, "SPLINE"))
+            return splineAsPolyline(e);
+        if (isType(type, "ELLIPSE"))
+            return ellipseAsPolyline(e);
+        if (isType(type, "MTEXT"))
+            return mtextAsText(e);
+    }
+    const bool lw = isType(type, "LWPOLYLINE");
+    const bool converted = lw && v <= 13;
+    const bool poly = isType(type, "POLYLINE");
+    const bool threeD = poly && (e.g70() & 8) != 0;
+    const bool spline = isType(type, "SPLINE");
+    const bool mtext = isType(type, "MTEXT");
+    const bool text = isType(type, "TEXT"), attrib = isType(type, "ATTRIB"), attdef = isType(type, "ATTDEF");
+    const bool insert = isType(type, "INSERT"), dim = isType(type, "DIMENSION"), tol = isType(type, "TOLERANCE");
+    const bool pd = isType(type, "3DSOLID") || isType(type, "BODY") || isType(type, "REGION");
+    const bool ole = isType(type, "OLEFRAME") || isType(type, "OLE2FRAME");
+    const bool image = isType(type, "IMAGE");
+    const bool shape = isType(type, "SHAPE");
+    const bool textLike = text || attrib || attdef || mtext;
+
+    pair(0, converted ? QStringLiteral("POLYLINE") : type);
+    Rec r(*this, &e.ExtraTags);
+    r.markersFromFile_ = hasMarkers(e.ExtraTags);
+    if (v >= 13) {
+        r.k(5, e.Handle());
+        r.fixed(100, QStringLiteral("AcDbEntity"));
+    }
+    r.k(8, e.LayerName());
+    if (!e.LineType().isEmpty())
+        r.k(6, e.LineType());
+    if (e.Color() >= 0)
+        r.k(62, num(e.Color()));
+    if (e.Elev() != 0)
+        r.k(38, real(e.Elev()));
+    if (e.Thickness() != 0)
+        r.k(39, real(e.Thickness()));
+    if (e.Space() != 0)
+        r.k(67, num(e.Space()));
+    if (v >= 13) {
+        if (attdef)
+            r.fixed(100, QStringLiteral("AcDbText"));
+        else
+            r.fixed(100, subclassMarker(type, threeD));
+    }
+    if (lw && v >= 14 && e.Vertexes.Count() != 0)
+        r.k(90, num(e.Vertexes.Count()));
+    if (insert && following() == QLatin1String("ATTRIB") && !hasCode(e.ExtraTags, 66))
+        r.fixed(66, num(1));
+    if ((poly || converted) && !hasCode(e.ExtraTags, 66))
+        r.fixed(66, num(1));
+    if (shape)
+        r.k(2, e.Text());
+    if ((dim || tol) && !e.DimensionStyle().isEmpty())
+        r.k(3, e.DimensionStyle());
+    if ((insert || dim) && !e.BlockName().isEmpty())
+        r.k(2, e.BlockName());
+
+    const bool z = v >= 11;
+    if (!spline && !lw && !pd && !isType(type, "SEQEND") && !(poly && v < 11)) {
+        r.k(10, real(e.X0()));
+        r.k(20, real(e.Y0()));
+        if (z || poly)
+            r.k(30, real(e.Z0()));
+    }
+    static const QSet<QString> second = {QStringLiteral("LINE"),  QStringLiteral("3DLINE"),    QStringLiteral("RAY"),
+                                         QStringLiteral("XLINE"), QStringLiteral("TRACE"),     QStringLiteral("SOLID"),
+                                         QStringLiteral("3DFACE"), QStringLiteral("IMAGE"),   QStringLiteral("OLE2FRAME"),
+                                         QStringLiteral("DIMENSION"), QStringLiteral("ELLIPSE")};
+    if (second.contains(type) || (tol && any(e.X1(), e.Y1(), e.Z1())) || (textLike && any(e.X1(), e.Y1(), e.Z1()))) {
+        r.k(11, real(e.X1()));
+        r.k(21, real(e.Y1()));
+        if (z)
+            r.k(31, real(e.Z1()));
+    }
+    const bool four = isType(type, "TRACE") || isType(type, "SOLID") || isType(type, "3DFACE") || image;
+    if (four || ((dim || spline) && any(e.X2(), e.Y2(), e.Z2()))) {
+        r.k(12, real(e.X2()));
+        r.k(22, real(e.Y2()));
+        if (z || dim || spline)
+            r.k(32, real(e.Z2()));
+    }
+    if (four || ((dim || spline) && any(e.X3(), e.Y3(), e.Z3()))) {
+        r.k(13, real(e.X3()));
+        r.k(23, real(e.Y3()));
+        if (z || dim || spline)
+            r.k(33, real(e.Z3()));
+    }
+    if (dim && any(e.X4(), e.Y4(), e.Z4())) {
+        r.k(14, real(e.X4()));
+        r.k(24, real(e.Y4()));
+        r.k(34, real(e.Z4()));
+    }
+    // Texts: the chunks before the last piece, as a DXF text is read.
+    if (textLike || dim) {
+        const QString &a = e.AdditionalText();
+        for (qsizetype i = 0; i < a.size(); i += 250)
+            r.k(3, a.mid(i, 250));
+        if (!dim || !e.Text().isEmpty())
+            r.k(1, e.Text());
+    }
+    if (ole && !e.Text().isEmpty())
+        r.k(1, e.Text());
+    if (image && !e.g340().isEmpty())
+        r.k(340, e.g340());
+    if (attrib || attdef)
+        r.k(2, e.TagString());
+    if (attdef)
+        r.k(3, e.PromptString());
+    if (!e.TextStyle().isEmpty())
+        r.k(7, e.TextStyle());
+    for (const auto &p : e.ProprietaryDatas) {
+        if (!p->ProprietaryDataString().trimmed().isEmpty())
+            r.k(1, p->ProprietaryDataString());
+        if (!p->AdditionalLine().trimmed().isEmpty())
+            r.k(3, p->AdditionalLine());
+    }
+    // Every OLE data line, the first included.
+    for (const auto &b : e.BinaryDatas)
+        if (!b->BinaryDataLine().trimmed().isEmpty())
+            r.k(310, b->BinaryDataLine());
+
+    // The numbers the model holds, group by group; a group a record does not carry is zero.
+    if (textLike || isType(type, "CIRCLE") || isType(type, "ARC") || shape || isType(type, "VIEWPORT") ||
+        isType(type, "ELLIPSE"))
+        r.k(40, real(e.g40()));
+    if (isType(type, "ARC")) {
+        r.fixed(100, QStringLiteral("AcDbArc"));
+        r.k(50, real(e.g50()));
+        r.k(51, real(e.g51()));
+    }
+    if (poly || lw || spline || attrib)
+        r.k(70, num(e.g70()));
+    if (lw && v >= 14) {
+        for (const auto &vx : e.Vertexes) {
+            r.k(10, real(vx->X0()));
+            r.k(20, real(vx->Y0()));
+            if (vx->Z0() != 0)
+                r.k(30, real(vx->Z0()));
+            if (vx->g40() != 0)
+                r.k(40, realF(vx->g40()));
+            if (vx->g41() != 0)
+                r.k(41, realF(vx->g41()));
+            if (vx->g42() != 0)
+                r.k(42, realF(vx->g42()));
+        }
+    }
+    if (spline && v >= 13) {
+        for (const auto &kn : e.Knots)
+            r.k(40, real(kn->KnotValue()));
+        for (const auto &p : e.ControlPoints) {
+            r.k(10, realF(p->X()));
+            r.k(20, realF(p->Y()));
+            r.k(30, realF(p->z()));
+        }
+        for (const auto &p : e.FitPoints) {
+            r.k(11, realF(p->X()));
+            r.k(21, realF(p->Y()));
+            r.k(31, realF(p->z()));
+        }
+    }
+    // The rest of the entity's fields that hold a value, through the field table.
+    const bool collectionCodes = lw || spline;
+    for (const DxfField<PlanixEntity> &f : DxfFields<PlanixEntity>()) {
+        const int c = f.code;
+        if (r.seen(c) || c == 5 || c == 62 || c == 6 || c == 7 || c == 38 || c == 39 || c == 340)
+            continue;
+        if (collectionCodes && (c == 10 || c == 20 || c == 30 || c == 11 || c == 21 || c == 31 || c == 40 ||
+                                c == 41 || c == 42))
+            continue;
+        if (converted && (c == 42 || c == 43))
+            continue;
+        if ((c == 210 || c == 220 || c == 230))
+            continue;
+        const DxfValue val = f.load(e);
+        if (val.num == 0)
+            continue;
+        switch (f.kind) {
+        case DxfKind::Float: r.k(c, realF(float(val.num))); break;
+        case DxfKind::Double: r.k(c, real(val.num)); break;
+        case DxfKind::Text:
+        case DxfKind::TextUpper: break;
+        default: r.k(c, num(int64_t(val.num))); break;
+        }
+    }
+    if (any(e.ExtrusionX(), e.ExtrusionY(), e.ExtrusionZ())) {
+        r.k(210, realF(e.ExtrusionX()));
+        r.k(220, realF(e.ExtrusionY()));
+        r.k(230, realF(e.ExtrusionZ()));
+    }
+    if (isType(type, "VIEWPORT") && v <= 12 && e.ExtraTags.empty()) {
+        r.fixed(1001, QStringLiteral("ACAD"));
+        r.fixed(1000, QStringLiteral("MVIEW"));
+        r.fixed(1002, QStringLiteral("{"));
+        r.fixed(1002, QStringLiteral("}"));
+    }
+    if (attdef && v >= 13)
+        r.fixed(100, QStringLiteral("AcDbAttributeDefinition"));
+    r.end();
+
+    if (attrib && (list || owner)) {
+        const QString n = following();
+        if (n != QLatin1String("ATTRIB") && n != QLatin1String("SEQEND")) {
+            // The insert the attributes belong to holds the SEQEND's handle.
+            const PlanixEntity *ins = owner;
+            if (!ins && list) {
+                for (int i = position - 1; i >= 1; --i) {
+                    const auto &c = list->Item(i);
+                    if (!isType(c->EntityType(), "ATTRIB")) {
+                        if (isType(c->EntityType(), "INSERT"))
+                            ins = c.get();
+                        break;
+                    }
+                }
+            }
+            seqEnd(ins ? ins->SeqEndHandle() : QString(), ins ? ins->SeqEndTags : DxfTags{}, {});
+        }
+    }
+    if (poly)
+        vertices(e, false, threeD);
+    else if (converted)
+        vertices(e, true, false);
+}
+
+void DxfWriter::entitiesSection(bool onlyEntities, const DxfWriteStatus &status)
+{
+    pair(0, QStringLiteral("SECTION"));
+    pair(2, QStringLiteral("ENTITIES"));
+    const int32_t total = d_.Entities.Count();
+    if (total > 0 && status)
+        status(total, 0);
+    for (int i = 1; i <= total; ++i) {
+        const auto &e = d_.Entities.Item(i);
+        if (!(onlyEntities && isType(e->EntityType(), "INSERT")))
+            entity(*e, &d_.Entities, i, nullptr);
+        if (status)
+            status(total, i);
+    }
+    pair(0, QStringLiteral("ENDSEC"));
+}
+
+void DxfWriter::objects()
+{
+    pair(0, QStringLiteral("SECTION"));
+    pair(2, QStringLiteral("OBJECTS"));
+    if (d_.Objects.isEmpty()) {
+        // The least a drawing needs: the root dictionary with its groups and the standard
+        // multiline style, each entry naming an object that is written.
+        const QString root = take(), group = take(), styles = take(), standard = take();
+        pair(0, QStringLiteral("DICTIONARY"));
+        pair(5, root);
+        pair(330, QStringLiteral("0"));
+        pair(100, QStringLiteral("AcDbDictionary"));
+        pair(3, QStringLiteral("ACAD_GROUP"));
+        pair(350, group);
+        pair(3, QStringLiteral("ACAD_MLINESTYLE"));
+        pair(350, styles);
+        pair(0, QStringLiteral("DICTIONARY"));
+        pair(5, group);
+        pair(330, root);
+        pair(100, QStringLiteral("AcDbDictionary"));
+        pair(0, QStringLiteral("DICTIONARY"));
+        pair(5, styles);
+        pair(330, root);
+        pair(100, QStringLiteral("AcDbDictionary"));
+        pair(3, QStringLiteral("STANDARD"));
+        pair(350, standard);
+        pair(0, QStringLiteral("MLINESTYLE"));
+        pair(5, standard);
+        pair(330, styles);
+        pair(100, QStringLiteral("AcDbMlineStyle"));
+        pair(2, QStringLiteral("STANDARD"));
+        pair(70, num(0));
+        pair(3, QString());
+        pair(62, num(256));
+        pair(51, real(90));
+        pair(52, real(90));
+        pair(71, num(2));
+        pair(49, real(0.5));
+        pair(62, num(256));
+        pair(6, QStringLiteral("BYLAYER"));
+        pair(49, real(-0.5));
+        pair(62, num(256));
+        pair(6, QStringLiteral("BYLAYER"));
+    }
+    for (const auto &o : d_.Objects) {
+        pair(0, o->ObjectType());
+        if (!o->RawTags.empty()) {
+            writeTags(o->RawTags);
+        } else if (o->ObjectType() == QLatin1String("IMAGEDEF")) {
+            pair(5, o->Handle().isEmpty() ? take() : o->Handle());
+            pair(100, QStringLiteral("AcDbRasterImageDef"));
+            pair(1, o->g1());
+            pair(280, num(1));
+        } else {
+            pair(5, o->Handle().isEmpty() ? take() : o->Handle());
+        }
+    }
+    pair(0, QStringLiteral("ENDSEC"));
+}
+
+void DxfWriter::extraSections()
+{
+    for (const auto &s : d_.ExtraSections) {
+        pair(0, QStringLiteral("SECTION"));
+        pair(2, s.name);
+        writeTags(s.tags);
+        pair(0, QStringLiteral("ENDSEC"));
+    }
+}
+
+namespace {
+
+// A copy of an entity of a block carried through the transform of the insert that draws it.
+std::shared_ptr<PlanixEntity> placed(const PlanixEntity &e, const PlanixBlock &b, const PlanixEntity &ins, double pi)
+{
+    auto n = std::make_shared<PlanixEntity>();
+    for (const DxfField<PlanixEntity> &f : DxfFields<PlanixEntity>())
+        f.store(*n, f.load(e));
+    n->setEntityType(e.EntityType());
+    n->setLayerName(e.LayerName());
+    n->setText(e.Text());
+    n->setAdditionalText(e.AdditionalText());
+    n->setBlockName(e.BlockName());
+    n->setTagString(e.TagString());
+    n->setPromptString(e.PromptString());
+    n->setDimensionStyle(e.DimensionStyle());
+    n->setHandle({});
+    n->ExtraTags = e.ExtraTags;
+    for (auto it = n->ExtraTags.begin(); it != n->ExtraTags.end();)
+        it = (it->tag.code == 330 || it->tag.code == 5) ? n->ExtraTags.erase(it) : it + 1;
+    const double sx = ins.g41() != 0 ? ins.g41() : 1, sy = ins.g42() != 0 ? ins.g42() : 1;
+    const double a = ins.g50() * pi / 180, c = std::cos(a), s = std::sin(a);
+    auto pt = [&](double x, double y, double &ox, double &oy) {
+        const double u = (x - b.X0()) * sx, w = (y - b.Y0()) * sy;
+        ox = ins.X0() + c * u - s * w;
+        oy = ins.Y0() + s * u + c * w;
+    };
+    double x, y;
+    const QString &t = e.EntityType();
+    pt(e.X0(), e.Y0(), x, y);
+    n->setX0(x);
+    n->setY0(y);
+    const bool vector1 = t == QLatin1String("ELLIPSE") || t == QLatin1String("MTEXT");
+    if (!vector1) {
+        pt(e.X1(), e.Y1(), x, y);
+        n->setX1(x);
+        n->setY1(y);
+    } else {
+        n->setX1((e.X1() * sx) * c - (e.Y1() * sy) * s);
+        n->setY1((e.X1() * sx) * s + (e.Y1() * sy) * c);
+    }
+    pt(e.X2(), e.Y2(), x, y);
+    n->setX2(x);
+    n->setY2(y);
+    pt(e.X3(), e.Y3(), x, y);
+    n->setX3(x);
+    n->setY3(y);
+    pt(e.X4(), e.Y4(), x, y);
+    n->setX4(x);
+    n->setY4(y);
+    const double scale = std::sqrt(std::fabs(sx * sy));
+    if (t == QLatin1String("CIRCLE") || t == QLatin1String("ARC") || t == QLatin1String("TEXT") ||
+        t == QLatin1String("ATTRIB") || t == QLatin1String("ATTDEF") || t == QLatin1String("MTEXT"))
+        n->setg40(e.g40() * scale);
+    if (t == QLatin1String("ARC") || t == QLatin1String("TEXT") || t == QLatin1String("ATTRIB") ||
+        t == QLatin1String("ATTDEF") || t == QLatin1String("INSERT") || t == QLatin1String("SHAPE")) {
+        n->setg50(e.g50() + ins.g50());
+        if (t == QLatin1String("ARC"))
+            n->setg51(e.g51() + ins.g50());
+    }
+    if (t == QLatin1String("INSERT")) {
+        n->setg41((e.g41() != 0 ? e.g41() : 1) * sx);
+        n->setg42((e.g42() != 0 ? e.g42() : 1) * sy);
+    }
+    for (const auto &v : e.Vertexes) {
+        auto nv = std::make_shared<PlanixVertex>();
+        for (const DxfField<PlanixVertex> &f : DxfFields<PlanixVertex>())
+            f.store(*nv, f.load(*v));
+        nv->setHandle({});
+        pt(v->X0(), v->Y0(), x, y);
+        nv->setX0(x);
+        nv->setY0(y);
+        if (nv->g40() != -999999.0f)
+            nv->setg40(float(v->g40() * scale));
+        if (nv->g41() != -999999.0f)
+            nv->setg41(float(v->g41() * scale));
+        n->Vertexes.Add(nv);
+    }
+    for (const auto &p : e.ControlPoints) {
+        auto np = std::make_shared<PlanixControlPoint>();
+        pt(p->X(), p->Y(), x, y);
+        np->setX(float(x));
+        np->setY(float(y));
+        np->setz(p->z());
+        n->ControlPoints.Add(np);
+    }
+    for (const auto &p : e.FitPoints) {
+        auto np = std::make_shared<PlanixFitPoint>();
+        pt(p->X(), p->Y(), x, y);
+        np->setX(float(x));
+        np->setY(float(y));
+        np->setz(p->z());
+        n->FitPoints.Add(np);
+    }
+    for (const auto &k : e.Knots)
+        n->Knots.Add(k);
+    return n;
+}
+
+}   // namespace
+
+// The entities of a block; an insert or dimension is replaced by the entities of its block,
+// placed through its transform (nested inserts compose).
+void DxfWriter::blockEntities(const PlanixBlock &b, const PlanixEntity *insert, QSet<QString> &open, int depth)
+{
+    if (open.contains(b.BlockName().toUpper()))
+        throw WriteFailure(QStringLiteral("Il blocco %1 inserisce se stesso").arg(b.BlockName()).toStdString());
+    open.insert(b.BlockName().toUpper());
+    PlanixCollection<PlanixEntity> list;
+    for (const auto &e : b.Entities)
+        list.Add(insert ? placed(*e, b, *insert, d_.Pi) : e);
+    for (int i = 1; i <= list.Count(); ++i) {
+        const auto &e = list.Item(i);
+        const bool nest = isType(e->EntityType(), "INSERT") || isType(e->EntityType(), "DIMENSION");
+        if (nest) {
+            const auto inner = d_.FindBlock(e->BlockName());
+            if (!inner)
+                throw WriteFailure(QStringLiteral("Blocco non trovato: %1").arg(e->BlockName()).toStdString());
+            blockEntities(*inner, isType(e->EntityType(), "INSERT") ? e.get() : nullptr, open, depth + 1);
+            continue;
+        }
+        if (isType(e->EntityType(), "ATTDEF"))
+            continue;   // the definition of an attribute is not drawn
+        if (!insert)
+            give(e->Handle(), [&](const QString &s) { e->setHandle(s); });
+        else
+            e->setHandle(take());
+        entity(*e, &list, i, nullptr);
+    }
+    open.remove(b.BlockName().toUpper());
+}
+
+void DxfWriter::blockFile(const QString &name, const DxfWriteStatus &status)
+{
+    seedHandles();
+    pair(0, QStringLiteral("SECTION"));
+    pair(2, QStringLiteral("ENTITIES"));
+    const auto b = d_.FindBlock(name);
+    const int32_t total = b->Entities.Count();
+    if (total > 0 && status)
+        status(total, 0);
+    QSet<QString> open;
+    open.insert(b->BlockName().toUpper());
+    for (int i = 1; i <= total; ++i) {
+        const auto &e = b->Entities.Item(i);
+        if (isType(e->EntityType(), "INSERT") || isType(e->EntityType(), "DIMENSION")) {
+            const auto inner = d_.FindBlock(e->BlockName());
+            if (!inner)
+                throw WriteFailure(QStringLiteral("Blocco non trovato: %1").arg(e->BlockName()).toStdString());
+            blockEntities(*inner, isType(e->EntityType(), "INSERT") ? e.get() : nullptr, open, 1);
+        } else {
+            give(e->Handle(), [&](const QString &s) { e->setHandle(s); });
+            entity(*e, &b->Entities, i, nullptr);
+        }
+        if (status)
+            status(total, i);
+    }
+    pair(0, QStringLiteral("ENDSEC"));
+    eof();
+}
+
+// Opens the target through a file beside it that replaces the target only when complete.
+bool writeThrough(PlanixDrawing &d, const QString &path, const std::function<void(QIODevice &)> &body)
+{
+    const int status = d.FileStatus();
+    QSaveFile f(path);
+    try {
+        if (!f.open(QIODevice::WriteOnly))
+            throw WriteFailure(f.errorString().toStdString());
+        body(f);
+        if (!f.commit())
+            throw WriteFailure(f.errorString().toStdString());
+    } catch (const WriteFailure &e) {
+        f.cancelWriting();
+        d.state()->FileStatus = status;
+        d.RaiseError(PlanixDrawing::ErrCannotOpen,
+                     QStringLiteral("Impossibile scrivere il file %1: %2")
+                         .arg(QDir::toNativeSeparators(path), QString::fromStdString(e.what())));
+        return false;
+    }
+    return true;
+}
+
+}   // namespace
+
+bool WriteDXF(PlanixDrawing &d, const QString &DXFFileName, bool OnlyEntities, int16_t Precision, int16_t DXFVersion,
+              const DxfWriteStatus &status)
+{
+    if (DXFFileName.isEmpty()) {
+        d.RaiseError(PlanixDrawing::ErrSpecifyFileName, QStringLiteral("Specify file name"));
+        return false;
+    }
+    const bool ok = writeThrough(d, DXFFileName, [&](QIODevice &out) {
+        DxfWriter w(d, DXFVersion, Precision, out);
+        w.prepare(OnlyEntities);
+        if (!OnlyEntities) {
+            w.header();
+            if (DXFVersion > 12)
+                w.classes();
+            w.tables();
+            w.blocks();
+        }
+        w.entitiesSection(OnlyEntities, status);
+        if (DXFVersion > 12) {
+            w.objects();
+            if (!OnlyEntities)
+                w.extraSections();
+        }
+        w.eof();
+        w.flush();
+    });
+    if (!ok)
+        return false;
+    d.RaiseError(PlanixDrawing::ErrOk, QStringLiteral("Ok"));
+    d.setFileStatus(1);
+    return true;
+}
+
+bool WriteDXFBlock(PlanixDrawing &d, const QString &BlockName, const QString &DXFFileName, int16_t Precision,
+                   int16_t DXFVersion, const DxfWriteStatus &status)
+{
+    if (!d.BlockExists(BlockName)) {
+        d.RaiseError(PlanixDrawing::ErrBlockNotFound, QStringLiteral("Block not found"));
+        return false;
+    }
+    if (DXFFileName.isEmpty()) {
+        d.RaiseError(PlanixDrawing::ErrSpecifyFileName, QStringLiteral("Specify file name"));
+        return false;
+    }
+    const bool ok = writeThrough(d, DXFFileName, [&](QIODevice &out) {
+        DxfWriter w(d, DXFVersion, Precision, out);
+        w.blockFile(BlockName, status);
+        w.flush();
+    });
+    if (ok)
+        d.RaiseError(PlanixDrawing::ErrOk, QStringLiteral("Ok"));
+    return ok;
+}
