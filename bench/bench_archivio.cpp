@@ -7,6 +7,8 @@
 #include "archive_db/schema_archivio.h"
 #include "platform/percorsi.h"
 
+#include "comuni_prova.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,29 +38,8 @@ const QString &FileComuni()
     static const QString file = [] {
         const QString archivio = Cartella().filePath(QStringLiteral("comuni.db"));
         Apri(archivio);
+        RiempiComuniDiProva(ComuniDiProva, 100);
         const TabellaArchivio &t = *TabellaArchivioDaNome(QStringLiteral("DatiClimatici"));
-        QStringList colonne;
-        std::vector<const ColonnaArchivio *> tipi;
-        for (const ColonnaArchivio &c : t.colonne)
-            if (c.tipo != TipoColonna::Contatore && c.tipo != TipoColonna::Immagine) {
-                colonne << c.nome;
-                tipi.push_back(&c);
-            }
-        ConnessioneSQL &c = ConnessioneArchivio();
-        c.InizioTransazione();
-        for (int i = 0; i < ComuniDiProva; ++i) {
-            QVariantList v;
-            for (const ColonnaArchivio *col : tipi) {
-                if (col->tipo == TipoColonna::Testo || col->tipo == TipoColonna::Memo)
-                    v << QStringLiteral("COMUNE %1").arg(i).left(col->lunghezza > 0 ? col->lunghezza : 255);
-                else if (col->tipo == TipoColonna::SiNo)
-                    v << (i % 100 == 0 ? 1 : 0);
-                else
-                    v << RealePerArchivio(float(i % 97) + 0.25f);
-            }
-            c.Inserisci(t.nome, colonne, v, t.chiave);
-        }
-        c.ConfermaTransazione();
         EsportaArchivioXML(Cartella().filePath(QStringLiteral("comuni.xml")), t.nome, 0);
         ChiudiBaseDati();
         return Cartella().filePath(QStringLiteral("comuni_001.xml"));

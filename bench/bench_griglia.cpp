@@ -9,6 +9,8 @@
 #include "platform/recordset.h"
 #include "platform/ui/flex_grid.h"
 
+#include "comuni_prova.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -33,29 +35,7 @@ void ApriArchivioComuni()
         OrigineDati.DatabaseName = Cartella().filePath(QStringLiteral("comuni.db"));
         if (!ApriBaseDati())
             return false;
-        const TabellaArchivio &t = *TabellaArchivioDaNome(QStringLiteral("DatiClimatici"));
-        QStringList colonne;
-        std::vector<const ColonnaArchivio *> tipi;
-        for (const ColonnaArchivio &c : t.colonne)
-            if (c.tipo != TipoColonna::Contatore && c.tipo != TipoColonna::Immagine) {
-                colonne << c.nome;
-                tipi.push_back(&c);
-            }
-        ConnessioneSQL &c = ConnessioneArchivio();
-        c.InizioTransazione();
-        for (int i = 0; i < ComuniDiProva; ++i) {
-            QVariantList v;
-            for (const ColonnaArchivio *col : tipi) {
-                if (col->tipo == TipoColonna::Testo || col->tipo == TipoColonna::Memo)
-                    v << QStringLiteral("COMUNE %1").arg(i).left(col->lunghezza > 0 ? col->lunghezza : 255);
-                else if (col->tipo == TipoColonna::SiNo)
-                    v << 0;
-                else
-                    v << RealePerArchivio(float(i % 97) + 0.25f);
-            }
-            c.Inserisci(t.nome, colonne, v, t.chiave);
-        }
-        return c.ConfermaTransazione();
+        return RiempiComuniDiProva(ComuniDiProva, 0);
     }();
     if (!aperto)
         std::abort();
