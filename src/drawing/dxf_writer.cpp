@@ -1477,7 +1477,8 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
         isType(type, "ELLIPSE"))
         r.k(40, real(e.g40()));
     if (isType(type, "ARC")) {
-        r.fixed(100, QStringLiteral("AcDbArc"));
+        if (v >= 13)
+            r.fixed(100, QStringLiteral("AcDbArc"));
         r.k(50, real(e.g50()));
         r.k(51, real(e.g51()));
     }

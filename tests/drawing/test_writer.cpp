@@ -205,22 +205,18 @@ TEST(DxfWriter, ReadWriteReadKeepsTheDrawingInEveryVersionAndASecondWriteIsIdent
             EXPECT_EQ(ev.failures(), 0) << (ev.errors.empty() ? "" : ev.errors.front().second.toStdString());
             // The same version as the source keeps everything; another keeps what it can carry.
             const bool sameFamily = (v >= 13) == (original.DXFVersionNumber >= 13);
-            if (sameFamily && v >= 14) {   // 13 writes LWPOLYLINE as POLYLINE
+            if (sameFamily && (v == 12 || v >= 14)) {   // 13 writes LWPOLYLINE as POLYLINE
                 EXPECT_EQ(dump(back, v).toStdString(), dump(d, v).toStdString());
             }
             // A second cycle changes nothing.
             ASSERT_TRUE(WriteDXF(back, second, false, 17, v));
             PlanixDrawing again;
             again.ReadDXF(second);
-            if (v >= 13) {
-                EXPECT_EQ(dump(again, v).toStdString(), dump(back, v).toStdString());
-            } else {
-                EXPECT_EQ(again.Entities.Count(), back.Entities.Count());
-            }
+            EXPECT_EQ(dump(again, v).toStdString(), dump(back, v).toStdString());
             const QString third = dir.filePath(QStringLiteral("third.dxf"));
             ASSERT_TRUE(WriteDXF(again, third, false, 17, v));
+            EXPECT_EQ(withoutDates(readAll(third)), withoutDates(readAll(second)));
             if (v >= 13) {
-                EXPECT_EQ(withoutDates(readAll(third)), withoutDates(readAll(second)));
                 std::vector<QString> h = definedHandles(readAll(second));
                 std::set<QString> unique(h.begin(), h.end());
                 EXPECT_EQ(unique.size(), h.size()) << "a handle repeats";
