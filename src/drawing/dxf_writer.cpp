@@ -1832,7 +1832,9 @@ bool writeThrough(PlanixDrawing &d, const QString &path, const std::function<voi
         if (!f.open(QIODevice::WriteOnly))
             throw WriteFailure(f.errorString().toStdString());
         body(f);
-        if (!f.commit())
+        // commit() ignores a failure of its own flush (a full disk leaves a short file that it then
+        // puts in place), so the buffer is flushed here first.
+        if (!f.flush() || !f.commit())
             throw WriteFailure(f.errorString().toStdString());
     } catch (const WriteFailure &e) {
         f.cancelWriting();
