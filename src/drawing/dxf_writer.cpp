@@ -1477,7 +1477,8 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
         isType(type, "ELLIPSE"))
         r.k(40, real(e.g40()));
     if (isType(type, "ARC")) {
-        r.fixed(100, QStringLiteral("AcDbArc"));
+        if (v >= 13)
+            r.fixed(100, QStringLiteral("AcDbArc"));
         r.k(50, real(e.g50()));
         r.k(51, real(e.g51()));
     }
@@ -1831,7 +1832,9 @@ bool writeThrough(PlanixDrawing &d, const QString &path, const std::function<voi
         if (!f.open(QIODevice::WriteOnly))
             throw WriteFailure(f.errorString().toStdString());
         body(f);
-        if (!f.commit())
+        // commit() ignores a failure of its own flush (a full disk leaves a short file that it then
+        // puts in place), so the buffer is flushed here first.
+        if (!f.flush() || !f.commit())
             throw WriteFailure(f.errorString().toStdString());
     } catch (const WriteFailure &e) {
         f.cancelWriting();

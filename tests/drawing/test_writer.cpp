@@ -10,7 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <set>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -205,22 +211,18 @@ TEST(DxfWriter, ReadWriteReadKeepsTheDrawingInEveryVersionAndASecondWriteIsIdent
             EXPECT_EQ(ev.failures(), 0) << (ev.errors.empty() ? "" : ev.errors.front().second.toStdString());
             // The same version as the source keeps everything; another keeps what it can carry.
             const bool sameFamily = (v >= 13) == (original.DXFVersionNumber >= 13);
-            if (sameFamily && v >= 14) {   // 13 writes LWPOLYLINE as POLYLINE
+            if (sameFamily && (v == 12 || v >= 14)) {   // 13 writes LWPOLYLINE as POLYLINE
                 EXPECT_EQ(dump(back, v).toStdString(), dump(d, v).toStdString());
             }
             // A second cycle changes nothing.
             ASSERT_TRUE(WriteDXF(back, second, false, 17, v));
             PlanixDrawing again;
             again.ReadDXF(second);
-            if (v >= 13) {
-                EXPECT_EQ(dump(again, v).toStdString(), dump(back, v).toStdString());
-            } else {
-                EXPECT_EQ(again.Entities.Count(), back.Entities.Count());
-            }
+            EXPECT_EQ(dump(again, v).toStdString(), dump(back, v).toStdString());
             const QString third = dir.filePath(QStringLiteral("third.dxf"));
             ASSERT_TRUE(WriteDXF(again, third, false, 17, v));
+            EXPECT_EQ(withoutDates(readAll(third)), withoutDates(readAll(second)));
             if (v >= 13) {
-                EXPECT_EQ(withoutDates(readAll(third)), withoutDates(readAll(second)));
                 std::vector<QString> h = definedHandles(readAll(second));
                 std::set<QString> unique(h.begin(), h.end());
                 EXPECT_EQ(unique.size(), h.size()) << "a handle repeats";
@@ -366,6 +368,67 @@ TEST(DxfWriter, AFailedWriteKeepsTheOldFileAndReportsIt)
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(WriteDXF(d, QString()));
     EXPECT_EQ(ev.count(PlanixDrawing::ErrSpecifyFileName), 1);
+}
+
+// A full disk, modelled by a file size limit in a child process: the write past the limit fails
+// with EFBIG instead of the signal, as a write into a full folder fails with ENOSPC.
+TEST(DxfWriter, AWriteThatRunsOutOfSpaceKeepsTheOldFileAndReportsIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plan.dxf"));
+    const QByteArray old = "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    const rlim_t limit = 2048;
+    PlanixDrawing d;
+    d.ReadDXFData(SmallDrawing());
+    {
+        PlanixDrawing probe;
+        probe.ReadDXFData(SmallDrawing());
+        const QString full = dir.filePath(QStringLiteral("full.dxf"));
+        ASSERT_TRUE(WriteDXF(probe, full, false, 17, 2000));
+        ASSERT_GT(QFileInfo(full).size(), qint64(limit) * 2) << "the drawing must pass the limit";
+        QFile::remove(full);
+    }
+    const QByteArray probePath = dir.filePath(QStringLiteral("probe")).toLocal8Bit();
+    const pid_t pid = fork();
+    ASSERT_NE(pid, -1) << "fork non disponibile";
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit rl{};
+        if (getrlimit(RLIMIT_FSIZE, &rl) != 0)
+            _exit(77);
+        rl.rlim_cur = limit;
+        if (setrlimit(RLIMIT_FSIZE, &rl) != 0)
+            _exit(77);
+        // The limit must really stop a write, or the check proves nothing.
+        const int fd = ::open(probePath.constData(), O_WRONLY | O_CREAT, 0600);
+        const bool stops = fd >= 0 && pwrite(fd, "x", 1, off_t(limit)) == -1 && errno == EFBIG;
+        if (fd >= 0)
+            ::close(fd);
+        if (!stops)
+            _exit(77);
+        d.setFileStatus(2);
+        Events ev(d);
+        if (WriteDXF(d, path, false, 17, 2000))
+            _exit(1);
+        if (ev.count(PlanixDrawing::ErrCannotOpen) != 1 || ev.count(0) != 0)
+            _exit(2);
+        _exit(d.FileStatus() == 2 ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by a signal";
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "limite alla dimensione dei file non disponibile: controllo del disco pieno saltato";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write went through, 2: not Error 2 alone, 3: FileStatus changed";
+    EXPECT_EQ(readAll(path), old);
+    QFile::remove(QString::fromLocal8Bit(probePath));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("plan.dxf")})
+        << "the partial file must not stay";
 }
 
 TEST(DxfWriter, BlockFileDrawsNestedInsertsThroughTheirTransform)
