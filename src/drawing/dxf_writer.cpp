@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include "platform/file_sicuro.h"
+
 #include <QSaveFile>
 #include <QSet>
 
@@ -1832,9 +1834,7 @@ bool writeThrough(PlanixDrawing &d, const QString &path, const std::function<voi
         if (!f.open(QIODevice::WriteOnly))
             throw WriteFailure(f.errorString().toStdString());
         body(f);
-        // commit() ignores a failure of its own flush (a full disk leaves a short file that it then
-        // puts in place), so the buffer is flushed here first.
-        if (!f.flush() || !f.commit())
+        if (!ConfermaFile(f))
             throw WriteFailure(f.errorString().toStdString());
     } catch (const WriteFailure &e) {
         f.cancelWriting();

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include "platform/file_sicuro.h"
+
 #include <QSaveFile>
 #include <QVariant>
 
@@ -180,7 +182,7 @@ bool SalvaImmagineSuFile(const QByteArray &immagine, const QString &percorso, QS
         }
         if (!byte.isEmpty()) {
             QSaveFile file(percorso);
-            riuscito = file.open(QIODevice::WriteOnly) && file.write(byte) == byte.size() && file.commit();
+            riuscito = file.open(QIODevice::WriteOnly) && file.write(byte) == byte.size() && ConfermaFile(file);
         }
     }
     if (!riuscito) {

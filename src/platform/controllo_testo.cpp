@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include "platform/file_sicuro.h"
+
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -1020,7 +1022,7 @@ void ControlloTesto::save(const QString &percorso, FormatoDocumento formato) con
     default: dati = Rtf(); break;
     }
     QSaveFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !ConfermaFile(f))
         throw ErroreControllo(75, QStringLiteral("Impossibile scrivere il file %1").arg(percorso));
 }
 

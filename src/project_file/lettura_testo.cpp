@@ -1,6 +1,8 @@
 #include "project_file/lettura_testo.h"
 
 #include <QFile>
+#include "platform/file_sicuro.h"
+
 #include <QSaveFile>
 
 namespace {
@@ -61,7 +63,7 @@ bool ScriviFileTesto(const QString &NomeFile, const QString &Testo)
     if (!f.open(QIODevice::WriteOnly))
         return false;
     f.write(ACp1252(Testo));
-    return f.commit();
+    return ConfermaFile(f);
 }
 
 int ContaCaratteriFinoAlTag(const QString &Testo, int Posizione)
@@ -133,5 +135,5 @@ bool RimuoviElementiBinari(const QString &NomeFile, const QString &NomeCopia)
     if (!out.open(QIODevice::WriteOnly))
         return false;
     out.write(*copia);
-    return out.commit();
+    return ConfermaFile(out);
 }

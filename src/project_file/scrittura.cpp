@@ -8,6 +8,8 @@
 #include "model/progetto.h"
 #include "project_file/scrittura_xml.h"
 
+#include "platform/file_sicuro.h"
+
 #include <QSaveFile>
 
 #include <pugixml.hpp>
@@ -60,7 +62,7 @@ bool SalvaSuFile(const QString &percorso, const QByteArray &contenuto, QString &
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
+    if (!ConfermaFile(file)) {
         errore = file.errorString();
         return false;
     }
