@@ -299,7 +299,11 @@ void DxfReader::skipSection(const QString &name, bool keep)
         d_.ExtraSections.push_back(std::move(s));
 }
 
-void DxfReader::readBlocksOnly(const QString &filter)
+// The partial reads walk the file's sections and take of its header only the variables that say how
+// its texts are encoded and, when `version` is set, the drawing's version; `section` gets the name of
+// each section met.
+template <class F>
+void DxfReader::scanSections(bool version, F &&section)
 {
     Tag t;
     while (next(t)) {
@@ -307,7 +311,7 @@ void DxfReader::readBlocksOnly(const QString &filter)
             Tag v;
             if (next(v)) {
                 const int n = DxfVersionNumberOf(v.value);
-                if (n)
+                if (version && n)
                     d_.DXFVersionNumber = int16_t(n);
                 if (DxfTrim(v.value) >= "AC1021")
                     dec_.setUtf8(true);
@@ -320,63 +324,36 @@ void DxfReader::readBlocksOnly(const QString &filter)
             break;
         } else if (t.code == 0 && is(t.value, "SECTION")) {
             Tag n;
-            if (next(n) && n.code == 2 && is(n.value, "BLOCKS"))
-                readBlocks(filter);
+            if (next(n) && n.code == 2)
+                section(n.value);
         }
     }
+}
+
+void DxfReader::readBlocksOnly(const QString &filter)
+{
+    scanSections(true, [&](std::string_view name) {
+        if (is(name, "BLOCKS"))
+            readBlocks(filter);
+    });
 }
 
 void DxfReader::readEntitiesOnly(bool withBlocks)
 {
-    Tag t;
-    while (next(t)) {
-        if (t.code == 9 && is(t.value, "$ACADVER")) {
-            Tag v;
-            if (next(v)) {
-                const int n = DxfVersionNumberOf(v.value);
-                if (n)
-                    d_.DXFVersionNumber = int16_t(n);
-                if (DxfTrim(v.value) >= "AC1021")
-                    dec_.setUtf8(true);
-            }
-        } else if (t.code == 9 && is(t.value, "$DWGCODEPAGE")) {
-            Tag v;
-            if (next(v))
-                dec_.setCodePage(trimmed(v.value));
-        } else if (t.code == 0 && is(t.value, "EOF")) {
-            break;
-        } else if (t.code == 0 && is(t.value, "SECTION")) {
-            Tag n;
-            if (!next(n) || n.code != 2)
-                continue;
-            if (withBlocks && is(n.value, "BLOCKS"))
-                readBlocks({});
-            else if (is(n.value, "ENTITIES"))
-                readEntities(false);
-        }
-    }
+    scanSections(true, [&](std::string_view name) {
+        if (withBlocks && is(name, "BLOCKS"))
+            readBlocks({});
+        else if (is(name, "ENTITIES"))
+            readEntities(false);
+    });
 }
 
 void DxfReader::readEntitiesIntoCurrentBlock()
 {
-    Tag t;
-    while (next(t)) {
-        if (t.code == 9 && is(t.value, "$ACADVER")) {
-            Tag v;
-            if (next(v) && DxfTrim(v.value) >= "AC1021")
-                dec_.setUtf8(true);
-        } else if (t.code == 9 && is(t.value, "$DWGCODEPAGE")) {
-            Tag v;
-            if (next(v))
-                dec_.setCodePage(trimmed(v.value));
-        } else if (t.code == 0 && is(t.value, "EOF")) {
-            break;
-        } else if (t.code == 0 && is(t.value, "SECTION")) {
-            Tag n;
-            if (next(n) && n.code == 2 && is(n.value, "ENTITIES"))
-                readEntities(true);
-        }
-    }
+    scanSections(false, [&](std::string_view name) {
+        if (is(name, "ENTITIES"))
+            readEntities(true);
+    });
 }
 
 // --- HEADER -------------------------------------------------------------------------------------

@@ -37,6 +37,8 @@ public:
     void readEntitiesIntoCurrentBlock();
 
 private:
+    template <class F>
+    void scanSections(bool version, F &&section);
     bool next(Tag &t);
     void pushBack(const Tag &t);
     void problem(int line, const QString &text);
