@@ -4,6 +4,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
+#include "platform/file_sicuro.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -18,9 +19,9 @@ void ScriviFileSviluppatore(const QString &nome, const QString &testo)
     if (!FileSviluppatoreAttivi())
         return;
     const QString cartella = ambienteCalcolo().CartellaSviluppatore();
+    const QByteArray dati = testo.toUtf8();
     QSaveFile f(QDir(cartella).filePath(nome));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        f.write(testo.toUtf8());
-        f.commit();
-    }
+    // A dump that cannot be written leaves the previous one; the calculation goes on.
+    if (f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size())
+        ConfermaFile(f);
 }

@@ -8,24 +8,12 @@
 #include "model/progetto.h"
 #include "model/valori.h"
 
-#include <QDir>
-#include <QSaveFile>
+#include "engine/impianto_comune.h"
+
 
 namespace {
 
 const QString FineRiga = QStringLiteral("\r\n");
-
-void Scrivi(const QString &nome, const QString &testo)
-{
-    const QString cartella = ambienteCalcolo().CartellaSviluppatore();
-    if (cartella.isEmpty())
-        return;
-    QSaveFile file(QDir(cartella).filePath(nome));
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(testo.toUtf8());
-    file.commit();
-}
 
 bool ZonaInUso(int z) { return SlotUsato(ZoneTermiche[std::size_t(z)].usato); }
 
@@ -112,7 +100,7 @@ void ScriviRisultatiRaffrescamento()
              FineRiga + FineRiga;
         t += QStringLiteral("Qc_tr") + FineRiga + RigaEnergie(Qc_tr_mese, z) + FineRiga + FineRiga + FineRiga;
     }
-    Scrivi(QStringLiteral("risultatiRaffrescamento.txt"), t);
+    ScriviFileSviluppatore(QStringLiteral("risultatiRaffrescamento.txt"), t);
 }
 
 void ScriviRisultatiGenerazioneRaffrescamento()
@@ -147,7 +135,7 @@ void ScriviRisultatiGenerazioneRaffrescamento()
             t += k == 0 ? FineRiga : FineRiga + FineRiga;
         }
     }
-    Scrivi(QStringLiteral("pompeCalore.txt"), t);
+    ScriviFileSviluppatore(QStringLiteral("pompeCalore.txt"), t);
 }
 
 void ScriviRisultatiPDC()
@@ -168,7 +156,7 @@ void ScriviRisultatiPDC()
     };
     const std::array<QString, 3> chiusure{QStringLiteral("Fabbisogno soddisfatto dalla PDC  [kWh]"), QStringLiteral("COP medio mensile "),
                                           QStringLiteral("Fabbisogno di energia in ingresso alla PDC [kWh]")};
-    Scrivi(QStringLiteral("pompaCalore.csv"), TestoBin(Stato().freddo_pdc.pdc, titoli, chiusure, true));
+    ScriviFileSviluppatore(QStringLiteral("pompaCalore.csv"), TestoBin(Stato().freddo_pdc.pdc, titoli, chiusure, true));
 }
 
 void ScriviRisultatiPDCACS()
@@ -189,5 +177,5 @@ void ScriviRisultatiPDCACS()
     };
     const std::array<QString, 3> chiusure{QStringLiteral("Fabbisogno soddisfatto dalla PDC ACS [kWh]"), QStringLiteral("COP medio mensile ACS"),
                                           QStringLiteral("Fabbisogno di energia in ingresso alla PDC ACS  [kWh]")};
-    Scrivi(QStringLiteral("pompaCaloreACS.csv"), TestoBin(Stato().freddo_pdc.pdc_acs, titoli, chiusure, false));
+    ScriviFileSviluppatore(QStringLiteral("pompaCaloreACS.csv"), TestoBin(Stato().freddo_pdc.pdc_acs, titoli, chiusure, false));
 }

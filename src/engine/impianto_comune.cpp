@@ -4,8 +4,6 @@
 #include "engine/calcolo.h"
 #include "model/valori.h"
 
-#include <QDir>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -54,18 +52,6 @@ bool UnitaKWh()
 float DivisoreUnita()
 {
     return UnitaKWh() ? 3.6f : 1.0f;
-}
-
-void ScriviFileSviluppatore(const QString &nome, const QString &testo)
-{
-    const QString cartella = ambienteCalcolo().CartellaSviluppatore();
-    if (cartella.isEmpty())
-        return;
-    QSaveFile f(QDir(cartella).filePath(nome));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        f.write(testo.toUtf8());
-        f.commit();
-    }
 }
 
 QString RigaMensile(const QString &etichetta, const SerieMesi &valori, const QString &formato, float divisore,

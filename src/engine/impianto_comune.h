@@ -6,6 +6,9 @@
 
 #include <QString>
 
+// Writes `testo` whole as the developer file `nome`, in developer mode and when there is a folder.
+void ScriviFileSviluppatore(const QString &nome, const QString &testo);
+
 namespace impianto {
 
 inline bool ZonaUsata(int z)
@@ -51,10 +54,9 @@ void FattoreSovradimensionamento(float pn, float phi, float theta_e_media, float
 void PotenzaAusiliariCarico(float beta, float w0, float w_parziale, float w_pieno, float &w);
 
 // Developer files of the plant steps: energies in the unit of the settings (MJ divided by 3.6 for
-// "kWh"), and a file written whole into the developer folder, when there is one.
+// "kWh"); they are written by the engine's one writer of developer files, ScriviFileSviluppatore.
 float DivisoreUnita();
 bool UnitaKWh();
-void ScriviFileSviluppatore(const QString &nome, const QString &testo);
 // A record of a developer file: the label, the twelve monthly values (divided by `divisore`), each
 // followed by ";" when `chiudi` is set and separated by ";" otherwise, then the year total when asked
 // for, and two line breaks (the record's and the write's).
