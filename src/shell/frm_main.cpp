@@ -495,6 +495,18 @@ void frmMain::CostruisciMenu()
 
     QMenu *strumenti = NuovoMenu(nullptr, QStringLiteral("mnuOpzioni"), QStringLiteral("&Strumenti"));
     NuovaVoce(strumenti, QStringLiteral("menu_esercizio"), QStringLiteral("Opzioni..."), QStringLiteral("Ctrl+O"));
+    QMenu *manutenzione = NuovoMenu(strumenti, QStringLiteral("mnuOpzioniArchivi"), QStringLiteral("Manutenzione &archivi"));
+    const std::array<std::array<const char *, 4>, 5> ripristini = {{
+        {"mnuOpzioniArchiviMateriali", "&Materiali", "mnuOpzioniArchiviRipristinoMateriali", "Ripristino dati "},
+        {"mnuOpzioniArchiviStruttureEdilizie", "&Strutture edilizie", "mnuOpzioniArchiviRipristinoStruttureEdilizie",
+         "Ripristino dati"},
+        {"mnuOpzioniArchiviPontiTermici", "&Ponti termici", "mnuOpzioniArchiviRipristinoPontiTermici", "Ripristino dati"},
+        {"mnuOpzioniArchiviDatiClimatici", "&Dati climatici", "mnuOpzioniArchiviRipristinoDatiClimatici", "Ripristino dati"},
+        {"mnuOpzioniArchiviGeneratori", "&Generatori di calore", "mnuOpzioniArchiviRipristinoGeneratori", "Ripristino dati"},
+    }};
+    for (const auto &[menu, testoMenu, voce, testoVoce] : ripristini)
+        NuovaVoce(NuovoMenu(manutenzione, QString::fromLatin1(menu), QString::fromUtf8(testoMenu)), QString::fromLatin1(voce),
+                  QString::fromUtf8(testoVoce));
 
     QMenu *finestra = NuovoMenu(nullptr, QStringLiteral("mnuWindow"), QStringLiteral("Fi&nestra"));
     NuovaVoce(finestra, QStringLiteral("mnuWindowCascade"), QStringLiteral("Sovra&pponi"));
@@ -562,6 +574,7 @@ void frmMain::CollegaComando(QAction *azione, const QString &nome)
         {QStringLiteral("mnuHelpContents"), [] {}},
     };
     CollegaComandiFiglie(propri);
+    CollegaComandiOnline(propri);
     for (int n = 1; n <= 6; ++n) {
         if (nome == QStringLiteral("mnuFileMRU%1").arg(n)) {
             connect(azione, &QAction::triggered, this, [this, n] { mnuFileMRU_Click(n); });
@@ -692,8 +705,12 @@ bool frmMain::Avvia(const QStringList &argomenti)
         AggiungiFileRecente(*progetto);
     }
 
-    if (Impostazioni.OptAggDisp == 1 && sottosistemi().ControllaAggiornamenti)
-        sottosistemi().ControllaAggiornamenti(0);
+    if (Impostazioni.OptAggDisp == 1) {
+        if (sottosistemi().ControllaAggiornamenti)
+            sottosistemi().ControllaAggiornamenti(0);
+        else
+            ControllaAggiornamenti(0);
+    }
     return true;
 }
 

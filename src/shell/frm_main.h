@@ -20,7 +20,9 @@ class QMarginsF;
 class QMdiArea;
 class QMenu;
 class QToolBar;
+class QUrl;
 class MessaggiQt;
+class frmMsgBox;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -107,6 +109,21 @@ public:
     // Opens a help document of the program folder with the desktop's viewer.
     void ApriDocumentoGuida(const QString &nomeFile);
 
+    // Online services: the update check (0 silent at start, -1 from the menu), the probe of the
+    // maker's home page, the web site, the diagnostic report, the archive restore by archive window
+    // kind and for the active archive window.
+    void ControllaAggiornamenti(int modo);
+    bool VerificaConnessioneInternet();
+    void mnuHelpMorvek_Click();
+    void mnuHelpDiagnostica_Click();
+    void RipristinaArchivio(const QString &tag);
+    void mnuEditFileRestoreAll_Click();
+    // The offer dialog of an update (shown modally) and the desktop's opening of a verified package
+    // or of the web site; tests replace them.
+    using DialogoOfferta = std::function<void(frmMsgBox &)>;
+    using AperturaDesktop = std::function<bool(const QUrl &)>;
+    void ImpostaServiziDesktop(DialogoOfferta offerta, AperturaDesktop apertura);
+
 protected:
     void closeEvent(QCloseEvent *evento) override;
     bool event(QEvent *evento) override;
@@ -117,6 +134,9 @@ private:
 
     void CostruisciMenu();
     void CollegaComandiFiglie(QHash<QString, std::function<void()>> &propri);
+    void CollegaComandiOnline(QHash<QString, std::function<void()>> &propri);
+    bool RipristinoConfermato(const QString &tag);
+    void EseguiRipristino(const QString &tag);
     void CostruisciToolbar();
     void ImpostaBarraStato();
     QAction *NuovaVoce(QMenu *menu, const QString &nome, const QString &testo, const QString &scorciatoia = {});
@@ -149,6 +169,8 @@ private:
     DialogoFile apri_, salva_;
     std::unique_ptr<ProtocolloCaselle> protocollo_;
     DialogoPagina dialogoPagina_;
+    DialogoOfferta offerta_;
+    AperturaDesktop apertura_;
     QString nomeEsportazione_;   // the export dialog proposes the name of its last use
     bool annullato_ = false;     // the last undo command was Annulla: a second one redoes
     bool chiusa_ = false;

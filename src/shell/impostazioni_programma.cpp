@@ -351,6 +351,10 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
 
     p.ChiaveGeocodifica = LeggiProtetto(Settings, QStringLiteral("ChiaveGeocodifica"), QString());
     p.ProduttoreSoftware = Leggi(Settings, QStringLiteral("ProduttoreSoftware"), QString());
+    p.IndirizzoServizioWeb = Leggi(Settings, QStringLiteral("IndirizzoServizioWeb"), QString()).trimmed();
+    p.NumeroServizio = Leggi(Settings, QStringLiteral("NumeroServizio"), QString()).trimmed();
+    p.CodiceProdotto = Leggi(Settings, QStringLiteral("CodiceProdotto"), QString()).trimmed();
+    p.ChiaveAggiornamenti = Leggi(Settings, QStringLiteral("ChiaveAggiornamenti"), QString()).trimmed();
 
     Impostazioni = p;
 }
@@ -388,6 +392,10 @@ bool SalvaImpostazioni()
     Scrivi(Settings, QStringLiteral("OptPrintFont"), p.OptPrintFont);
     ScriviLocale(Settings, QStringLiteral("OptDrawFontSize"), p.OptDrawFontSize);
     Scrivi(Settings, QStringLiteral("TempDir"), p.TempDir);
+    Scrivi(Settings, QStringLiteral("IndirizzoServizioWeb"), p.IndirizzoServizioWeb);
+    Scrivi(Settings, QStringLiteral("NumeroServizio"), p.NumeroServizio);
+    Scrivi(Settings, QStringLiteral("CodiceProdotto"), p.CodiceProdotto);
+    Scrivi(Settings, QStringLiteral("ChiaveAggiornamenti"), p.ChiaveAggiornamenti);
 
     bool segretiScritti = SalvaImpostazioniOrigineDati(OrigineDati);
     ScriviIntero(SezioneTipoTarga, QStringLiteral("TipoTarga"), p.TipoTarga);

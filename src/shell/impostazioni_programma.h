@@ -36,6 +36,10 @@ struct ImpostazioniProgramma {
     int OptPlotMode = 4, OptPlotRotation = 0, OptPlotRendering = 2, OptShowPlotMargins = 0;
     QString ChiaveGeocodifica;   // secret
     QString ProduttoreSoftware;
+    // The maker's web services: base address (https), service number, product code, and the public
+    // key file that downloaded packages are verified against (empty: the key shipped in the program's
+    // "data" folder). With no address no online service is configured.
+    QString IndirizzoServizioWeb, NumeroServizio, CodiceProdotto, ChiaveAggiornamenti;
 
     // Section "TipoTarga".
     int TipoTarga = 0;

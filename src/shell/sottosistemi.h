@@ -16,7 +16,7 @@ struct LayoutFinestraLetta;
 struct PianoProgetto;
 
 struct Sottosistemi {
-    // The update check; 0 is the silent check of start-up.
+    // Takes the place of the main window's own update check at start (0 is the silent check).
     std::function<void(int)> ControllaAggiornamenti;
 
     // The project window's drawing control: its drawing changed since it was read or written.

@@ -1,0 +1,31 @@
+// Requests to web servers over Qt Network: a GET of a text, a POST of a form, and a ranged download
+// into a file. Only https addresses are contacted, plain http only on this machine's loopback
+// address (the tests' own server); a redirection is followed only to an address allowed by the
+// same rule. Each call waits for its reply in a local event loop that keeps the windows painting
+// but takes no user input, so no command can start while a request runs.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QUrl;
+
+// https anywhere; http only to a loopback address written as such (127.0.0.1, ::1).
+bool IndirizzoConsentito(const QUrl &indirizzo);
+
+// The body of a 2xx reply to a GET, as text (UTF-8, or Windows-1252 when it is no valid UTF-8);
+// empty for an address refused, no reply, a reply of another status, or a timeout.
+QString ScaricaTestoUrl(const QString &indirizzo);
+
+// The same for a POST whose body is an already encoded form (application/x-www-form-urlencoded).
+QString InviaModuloUrl(const QString &indirizzo, const QByteArray &corpo);
+
+// Ranged GET of the whole file from byte 0 ("Range: bytes=0-") into `percorso`, created or
+// replaced, written in chunks of at most 1024 bytes. When the reply gives its length, `avanzamento`
+// receives the whole percentage received after each chunk (halves rounded to even). False with
+// the reason in `errore` for an address refused, a network error, a reply other than 2xx, a short
+// body or a write error; no partial file is left behind then.
+bool ScaricaFile(const QString &indirizzo, const QString &percorso, const std::function<void(int)> &avanzamento = {},
+                 QString *errore = nullptr);

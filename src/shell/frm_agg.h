@@ -1,0 +1,24 @@
+// The download window of an update: a progress bar and its caption, shown modeless while the
+// package is fetched.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+
+class frmAgg : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmAgg(QWidget *parent = nullptr);
+
+    QProgressBar *ProgressBar1;
+    QLabel *Label1;
+
+    // Sets the bar to the whole percentage written in `intPercent` (0 to 100).
+    void DownloadProgress(const QString &intPercent);
+
+    // Shows the window centred and downloads the setup into `percorso` (an earlier file there is
+    // removed first), checking its signature; hides the bar when done. False with the reason.
+    bool Scarica(const QString &percorso, QString *errore);
+};
