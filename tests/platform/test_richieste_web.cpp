@@ -1,0 +1,247 @@
+// Web requests, detached signatures and the unpacking of single-file packages, against a server of
+// the test's own on 127.0.0.1: no other address is ever contacted.
+#include "common/firma_prova.h"
+#include "common/server_http_prova.h"
+#include "common/stampa_qstring.h"
+#include "platform/archivio_zip.h"
+#include "platform/firma_file.h"
+#include "platform/richieste_web.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+namespace {
+
+QByteArray Leggi(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Scrivi(const QString &percorso, const QByteArray &dati)
+{
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dati);
+}
+
+} // namespace
+
+TEST(IndirizzoConsentito, HttpsOvunqueHttpSoloSulLoopback)
+{
+    const std::pair<const char *, bool> casi[] = {
+        {"https://servizi.example.it/checkverosv.aspx", true},
+        {"http://127.0.0.1:8080/", true},
+        {"http://[::1]/", true},
+        {"http://servizi.example.it/", false},
+        {"http://localhost/", false},   // a name may resolve anywhere
+        {"http://10.0.0.1/", false},
+        {"ftp://127.0.0.1/", false},
+        {"file:///etc/passwd", false},
+        {"", false},
+    };
+    for (const auto &[indirizzo, atteso] : casi)
+        EXPECT_EQ(IndirizzoConsentito(QUrl(QString::fromLatin1(indirizzo))), atteso) << indirizzo;
+}
+
+TEST(ScaricaTestoUrl, SoloUnaRisposta2xxDaIlTesto)
+{
+    ServerHttpProva server;
+    server.Imposta("/ok", 200, "<versione>10.01.0024</versione> città");
+    server.Imposta("/errore", 500, "<versione>10.01.0024</versione>");
+    server.Imposta("/manca", 404, "<versione>10.01.0024</versione>");
+    ServerHttpProva::Risposta altrove{302, {}, {{"Location", "http://192.0.2.1/ok"}}, -1};
+    server.Imposta("/altrove", altrove);
+    ServerHttpProva::Risposta qui{302, {}, {{"Location", "/ok"}}, -1};
+    server.Imposta("/qui", qui);
+
+    EXPECT_EQ(ScaricaTestoUrl(server.Base() + "/ok"), QString::fromUtf8("<versione>10.01.0024</versione> città"));
+    ASSERT_FALSE(server.richieste.empty());
+    EXPECT_EQ(server.richieste.back().intestazioni.value("user-agent"), "ZazaDerovoz");
+    EXPECT_EQ(server.richieste.back().metodo, "GET");
+    EXPECT_EQ(ScaricaTestoUrl(server.Base() + "/errore"), QString());
+    EXPECT_EQ(ScaricaTestoUrl(server.Base() + "/manca"), QString());
+    // A redirection is followed on this machine, never to plain http elsewhere.
+    EXPECT_FALSE(ScaricaTestoUrl(server.Base() + "/qui").isEmpty());
+    EXPECT_EQ(ScaricaTestoUrl(server.Base() + "/altrove"), QString());
+    const std::size_t prima = server.richieste.size();
+    server.Chiudi();
+    EXPECT_EQ(ScaricaTestoUrl(server.Base() + "/ok"), QString());
+    EXPECT_EQ(server.richieste.size(), prima);
+}
+
+TEST(ScaricaTestoUrl, UnaRispostaNonUtf8SiLeggeInWindows1252)
+{
+    ServerHttpProva server;
+    server.Imposta("/t", 200, QByteArray("<msg>perch\xe9</msg>"));
+    EXPECT_EQ(ScaricaTestoUrl(server.Base() + "/t"), QString::fromUtf8("<msg>perché</msg>"));
+}
+
+TEST(InviaModuloUrl, IlModuloViaggiaNelCorpo)
+{
+    ServerHttpProva server;
+    server.Imposta("/qoonlsupport.aspx", 200, "<res>OK</res>");
+    EXPECT_EQ(InviaModuloUrl(server.Base() + "/qoonlsupport.aspx", "s=12&s1c=616263"), "<res>OK</res>");
+    ASSERT_EQ(server.richieste.size(), 1u);
+    EXPECT_EQ(server.richieste[0].metodo, "POST");
+    EXPECT_EQ(server.richieste[0].percorso, "/qoonlsupport.aspx");
+    EXPECT_EQ(server.richieste[0].corpo, "s=12&s1c=616263");
+    EXPECT_EQ(server.richieste[0].intestazioni.value("content-type"), "application/x-www-form-urlencoded");
+}
+
+TEST(ScaricaFile, ScaricamentoDaByteZeroConAvanzamento)
+{
+    QTemporaryDir cartella;
+    ServerHttpProva server;
+    QByteArray dati;
+    for (int i = 0; i < 50000; ++i)
+        dati += char(i * 7 % 251);
+    server.Imposta("/setup.exe", 200, dati);
+    const QString file = cartella.filePath("setup.exe");
+    Scrivi(file, "vecchio contenuto più lungo del nuovo? no");
+
+    std::vector<int> percentuali;
+    QString errore;
+    ASSERT_TRUE(ScaricaFile(server.Base() + "/setup.exe", file, [&](int p) { percentuali.push_back(p); }, &errore))
+        << errore.toStdString();
+    EXPECT_EQ(Leggi(file), dati);
+    ASSERT_EQ(server.richieste.size(), 1u);
+    EXPECT_EQ(server.richieste[0].intestazioni.value("range"), "bytes=0-");
+    // One report per chunk of at most 1024 bytes, rising to 100.
+    ASSERT_GE(percentuali.size(), std::size_t(dati.size() / 1024));
+    EXPECT_TRUE(std::is_sorted(percentuali.begin(), percentuali.end()));
+    EXPECT_EQ(percentuali.back(), 100);
+    EXPECT_LE(percentuali.front(), 3);
+}
+
+TEST(ScaricaFile, UnoScaricamentoFallitoNonLasciaFile)
+{
+    QTemporaryDir cartella;
+    ServerHttpProva server;
+    server.Imposta("/rotto", ServerHttpProva::Risposta{200, QByteArray(3000, 'x'), {}, 100000});
+    server.Imposta("/errore", 500, "errore del server");
+    struct Caso {
+        const char *percorso;
+        const char *motivo;
+    };
+    for (const Caso &c : {Caso{"/rotto", ""}, Caso{"/errore", "500"}, Caso{"/manca", "404"}}) {
+        SCOPED_TRACE(c.percorso);
+        const QString file = cartella.filePath("pacchetto");
+        Scrivi(file, "di prima");
+        QString errore;
+        EXPECT_FALSE(ScaricaFile(server.Base() + QString::fromLatin1(c.percorso), file, {}, &errore));
+        EXPECT_TRUE(errore.contains(QString::fromLatin1(c.motivo))) << errore.toStdString();
+        EXPECT_FALSE(QFile::exists(file));
+    }
+    // An address that is not allowed is not contacted at all.
+    const std::size_t prima = server.richieste.size();
+    QString errore;
+    EXPECT_FALSE(ScaricaFile(QStringLiteral("http://192.0.2.1/setup.exe"), cartella.filePath("x"), {}, &errore));
+    EXPECT_EQ(server.richieste.size(), prima);
+    EXPECT_FALSE(QFile::exists(cartella.filePath("x")));
+}
+
+TEST(VerificaFirmaFile, SoloLaFirmaDellaChiaveDelProgrammaSulFileIntatto)
+{
+    QTemporaryDir cartella, altra;
+    ChiaviProva chiavi(cartella.path()), estranee(altra.path());
+    ASSERT_TRUE(chiavi.Valide() && estranee.Valide());
+    const QByteArray dati(200000, 'a');
+    const QString file = cartella.filePath("pacchetto.zip");
+    Scrivi(file, dati);
+
+    Scrivi(file + ".sig", chiavi.Firma(dati));
+    QString errore;
+    EXPECT_TRUE(VerificaFirmaFile(file, file + ".sig", chiavi.FilePubblica(), &errore)) << errore.toStdString();
+
+    struct Caso {
+        const char *nome;
+        QByteArray firma;   // empty: no signature file
+        QByteArray contenuto;
+    };
+    QByteArray alterato = dati;
+    alterato[100] = 'b';
+    const Caso casi[] = {
+        {"file alterato", chiavi.Firma(dati), alterato},
+        {"firma di un'altra chiave", estranee.Firma(dati), dati},
+        {"firma senza senso", QByteArray(72, '\x30'), dati},
+        {"nessuna firma", {}, dati},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        Scrivi(file, c.contenuto);
+        QFile::remove(file + ".sig");
+        if (!c.firma.isEmpty())
+            Scrivi(file + ".sig", c.firma);
+        EXPECT_FALSE(VerificaFirmaFile(file, file + ".sig", chiavi.FilePubblica(), &errore));
+        EXPECT_FALSE(errore.isEmpty());
+    }
+    // A key file that holds no public key verifies nothing.
+    Scrivi(file, dati);
+    Scrivi(file + ".sig", chiavi.Firma(dati));
+    Scrivi(cartella.filePath("vuota.pem"), "non è una chiave");
+    EXPECT_FALSE(VerificaFirmaFile(file, file + ".sig", cartella.filePath("vuota.pem"), &errore));
+}
+
+namespace {
+
+void CreaZip(const QString &percorso, const std::vector<std::pair<const char *, QByteArray>> &voci)
+{
+    int codice = 0;
+    zip_t *z = zip_open(QFile::encodeName(percorso).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codice);
+    ASSERT_NE(z, nullptr);
+    for (const auto &[nome, dati] : voci) {
+        zip_source_t *s = zip_source_buffer(z, dati.constData(), zip_uint64_t(dati.size()), 0);
+        ASSERT_GE(zip_file_add(z, nome, s, ZIP_FL_ENC_UTF_8), 0) << nome;
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+} // namespace
+
+TEST(EstraiVoceUnicaZip, SoloLaVoceAttesaEntraNellaCartella)
+{
+    const QByteArray db("SQLite format 3\0 contenuto", 26);
+    struct Caso {
+        const char *nome;
+        std::vector<std::pair<const char *, QByteArray>> voci;
+        bool estratto;
+    };
+    const Caso casi[] = {
+        {"voce attesa", {{"Ripristino.db", db}}, true},
+        {"risalita", {{"../Ripristino.db", db}}, false},
+        {"risalita interna", {{"a/../../Ripristino.db", db}}, false},
+        {"percorso assoluto", {{"/tmp/Ripristino.db", db}}, false},
+        {"unità", {{"C:\\Ripristino.db", db}}, false},
+        {"due voci", {{"Ripristino.db", db}, {"altro.txt", "x"}}, false},
+        {"altro nome", {{"Archivio.db", db}}, false},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir cartella;
+        const QString zip = cartella.filePath("pacchetto.zip");
+        CreaZip(zip, c.voci);
+        const QString estrazione = cartella.filePath("dentro");
+        ASSERT_TRUE(QDir().mkpath(estrazione));
+        QString errore;
+        EXPECT_EQ(EstraiVoceUnicaZip(zip, QStringLiteral("Ripristino.db"), estrazione, &errore), c.estratto)
+            << errore.toStdString();
+        if (c.estratto) {
+            EXPECT_EQ(Leggi(QDir(estrazione).filePath("Ripristino.db")), db);
+        } else {
+            EXPECT_FALSE(errore.isEmpty());
+            EXPECT_TRUE(QDir(estrazione).isEmpty());
+            EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{"pacchetto.zip"});
+        }
+    }
+    QTemporaryDir cartella;
+    Scrivi(cartella.filePath("finto.zip"), "non è uno zip");
+    QString errore;
+    EXPECT_FALSE(EstraiVoceUnicaZip(cartella.filePath("finto.zip"), QStringLiteral("Ripristino.db"), cartella.path(), &errore));
+}
