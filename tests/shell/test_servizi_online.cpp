@@ -1,0 +1,610 @@
+// The online services: tagged values, version forms, the hexadecimal encoding, the diagnostic report,
+// and the update check, the web site, the archive restore and the sending of the report from the
+// main window, against a server of the test's own on 127.0.0.1 (no other address is contacted).
+#include "prova_finestra.h"
+
+#include "archive_db/base_dati.h"
+#include "archive_db/schema_archivio.h"
+#include "common/firma_prova.h"
+#include "common/locale_prova.h"
+#include "common/server_http_prova.h"
+#include "common/stampa_qstring.h"
+#include "project_file/scrittura.h"
+#include "shell/finestra_figlia.h"
+#include "shell/frm_msg_box.h"
+#include "shell/frm_msg_box_diagnostica.h"
+#include "shell/impostazioni_programma.h"
+#include "shell/servizi_online.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+TEST(EstraiValoreTag, TestoFraLaPrimaAperturaELaChiusura)
+{
+    struct Caso {
+        const char *testo;
+        const char *tag;
+        const char *atteso;
+    };
+    const Caso casi[] = {
+        {"<r><versione>10.01.0024</versione><msg> Novità </msg></r>", "versione", "10.01.0024"},
+        {"<r><versione>10.01.0024</versione><msg> Novità </msg></r>", " msg ", " Novità "},
+        {"<versione tipo=\"setup\">10.01.0024</versione>", "versione", "10.01.0024"},
+        {"<versioneNuova>9</versioneNuova><versione>10.01.0024</versione>", "versione", "10.01.0024"},
+        {"<Versione>10.01.0024</Versione>", "versione", ""},
+        {"nessun valore", "versione", ""},
+        {"<versione>10.01.0024", "versione", ""},
+        {"</versione><versione>", "versione", ""},
+        {"<versione/>", "versione", ""},
+        {"<versione>10.01.0024</versione>", "", ""},
+        {"", "versione", ""},
+        {"<res>OK</res>", "res", "OK"},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(EstraiValoreTag(QString::fromUtf8(c.testo), QString::fromUtf8(c.tag)), QString::fromUtf8(c.atteso))
+            << c.testo << " / " << c.tag;
+}
+
+TEST(Versioni, FormeEConfronto)
+{
+    const VersioneProgramma v{10, 1, 23};
+    EXPECT_EQ(FormaVisualizzataVersione(v), "10.01.0023");
+    EXPECT_EQ(NumeroConfrontoVersione(v), 10010023);
+    EXPECT_EQ(FormaRichiestaVersione(v), "001000010023");
+    EXPECT_EQ(NumeroVersioneServer("10.01.0024"), 10010024);
+    EXPECT_GT(*NumeroVersioneServer("10.01.0024"), NumeroConfrontoVersione(v));
+    EXPECT_EQ(*NumeroVersioneServer("10.01.0023"), NumeroConfrontoVersione(v));
+    // Unpadded parts run together into a much smaller number: no offer.
+    EXPECT_LT(*NumeroVersioneServer("10.1.24"), NumeroConfrontoVersione(v));
+    for (const char *cattiva : {"10.x1.0024", "", "10.01.0024 beta", "99999999999", "-1"})
+        EXPECT_FALSE(NumeroVersioneServer(QString::fromLatin1(cattiva))) << cattiva;
+}
+
+TEST(CodificaEsadecimale, CifreSenzaZeriIniziali)
+{
+    EXPECT_EQ(CodificaEsadecimale("abc", 0), "616263");
+    EXPECT_EQ(CodificaEsadecimale("\r\n", 0), "DA");
+    EXPECT_EQ(CodificaEsadecimale(QString::fromUtf8("é€"), 0), "E980");
+    EXPECT_EQ(CodificaEsadecimale(QString::fromUtf8("ÿ"), 5), "104");
+    EXPECT_EQ(CodificaEsadecimale("a", 5), "66");
+}
+
+TEST(ModuloInvio, LamenteleNellOrdine)
+{
+    const QString descrivi = "Descrivere l'anomalia riscontrata\r\n\r\n";
+    const QString indica = "Indicare l'indirizzo email per ricevere la risposta dal servizio di assistenza tecnica\r\n\r\n";
+    const QString correggi =
+        "Indicare correttamente l'indirizzo email per ricevere la risposta dal servizio di assistenza tecnica\r\n\r\n";
+    EXPECT_EQ(ControllaModuloInvio("   ", "x@y.it"), descrivi);
+    EXPECT_EQ(ControllaModuloInvio("Errore", "  "), indica);
+    EXPECT_EQ(ControllaModuloInvio(" ", "senza.chiocciola"), descrivi + correggi);
+    EXPECT_EQ(ControllaModuloInvio("Errore", "x@y.it"), QString());
+}
+
+class Diagnostica : public ProvaFinestra {};
+
+TEST_F(Diagnostica, SommarioERapportoConGliStessiFatti)
+{
+    LocaleProva locale("C");
+    ASSERT_TRUE(Avvia());
+    Impostazioni.TempDir = QString::fromUtf8("/tmp/<cartella> & più");
+    const std::vector<FattoDiagnostico> fatti = RaccogliFattiDiagnostici();
+    const QString sommario = SommarioDiagnostico(fatti);
+    EXPECT_TRUE(sommario.startsWith("Rododiz Ovuvidedivez 10\r\n\r\nVersione: 10.00.0000\r\n"));
+    // With no margins in the settings each is 567 twips, 10 mm.
+    EXPECT_TRUE(sommario.contains("\r\nArea di stampa [mm]: 10.0 10.0 10.0 10.0\r\n"));
+    EXPECT_TRUE(sommario.contains("\r\nSeparatore decimale: . ASCII 46\r\n"));
+
+    const QString copia = RapportoDiagnostico(fatti);
+    EXPECT_TRUE(copia.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<diagnostica><programma>Rododiz Ovuvidedivez "
+                                 "10</programma><versione>10.00.0000</versione>\r\n<os>"));
+    EXPECT_TRUE(copia.contains("<as>10.0 10.0 10.0 10.0</as><dtime>"));
+    EXPECT_TRUE(copia.endsWith("</currency>\r\n"));
+
+    const QString anomalia = QString::fromUtf8("Il calcolo dà U < 0 & la \"classe\" è G");
+    const QString completo = RapportoDiagnosticoCompleto(fatti, "  " + anomalia + " ", " tecnico@studio.it ");
+    EXPECT_TRUE(completo.endsWith("<email>tecnico@studio.it</email>\r\n</diagnostica>\r\n"));
+    pugi::xml_document doc;
+    const QByteArray utf8 = completo.toUtf8();
+    ASSERT_TRUE(doc.load_buffer(utf8.constData(), std::size_t(utf8.size())));
+    const pugi::xml_node radice = doc.child("diagnostica");
+    EXPECT_EQ(QString::fromUtf8(radice.child_value("anomalia")), anomalia);
+    EXPECT_EQ(QString::fromUtf8(radice.child_value("tempdir")), Impostazioni.TempDir);
+    int elementi = 0;
+    for (pugi::xml_node e = radice.first_child(); e; e = e.next_sibling())
+        elementi += e.type() == pugi::node_element;
+    EXPECT_EQ(elementi, 15);
+}
+
+// ---- With the test server -----------------------------------------------------------------------
+
+QByteArray Leggi(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Archivio : public QWidget, public FinestraFiglia {
+public:
+    Archivio(QString tag, QStringList *registro) : tag_(std::move(tag)), registro_(registro) {}
+    QString Tag() const override { return tag_; }
+    void RiaggiornaRecADO() override { *registro_ << tag_ + " RecADO"; }
+    void FormattaGriglia() override { *registro_ << tag_ + " FormattaGriglia"; }
+    void AggiornaSchedeArchivio() override { *registro_ << tag_ + " AggiornaSchedeArchivio"; }
+
+private:
+    QString tag_;
+    QStringList *registro_;
+};
+
+class ServiziOnline : public ProvaFinestra {
+protected:
+    void SetUp() override
+    {
+        ProvaFinestra::SetUp();
+        ASSERT_TRUE(chiavi.Valide());
+        InternetDisponibile = false;
+        f->ImpostaServiziDesktop(
+            [this](frmMsgBox &offerta) {
+                offerte << offerta.Label1->text() + "|" + offerta.LabelMessaggio->text() +
+                               (offerta.Check1->isHidden() ? "|senza casella" : "|con casella");
+                offerta.Command1_Click(accetta ? 0 : 1);
+            },
+            [this](const QUrl &u) {
+                aperti << u;
+                return true;
+            });
+        ASSERT_TRUE(Avvia());
+        Impostazioni.IndirizzoServizioWeb = server.Base() + "/";
+        Impostazioni.NumeroServizio = "4711";
+        Impostazioni.CodiceProdotto = "RO10";
+        Impostazioni.ChiaveAggiornamenti = chiavi.FilePubblica();
+        Impostazioni.TempDir = temp.path();
+        server.Imposta("/", 200, "<html>home</html>");
+    }
+    void TearDown() override
+    {
+        InternetDisponibile = false;
+        ChiusuraPerAggiornamento = false;
+        ProvaFinestra::TearDown();
+    }
+    void Versione(const QByteArray &risposta) { server.Imposta("/checkverosv.aspx", 200, risposta); }
+    void Firmato(const QByteArray &percorso, const QByteArray &dati)
+    {
+        server.Imposta(percorso, 200, dati);
+        server.Imposta(percorso + ".sig", 200, chiavi.Firma(dati));
+    }
+    QStringList Percorsi() const
+    {
+        QStringList p;
+        for (const auto &r : server.richieste)
+            p << QString::fromLatin1(r.percorso.left(r.percorso.indexOf('?') < 0 ? r.percorso.size() : r.percorso.indexOf('?')));
+        return p;
+    }
+
+    QTemporaryDir chiaviCartella, temp;
+    ChiaviProva chiavi{chiaviCartella.path()};
+    ServerHttpProva server;
+    QStringList offerte;
+    QList<QUrl> aperti;
+    bool accetta = true;
+};
+
+TEST_F(ServiziOnline, SenzaServizioConfiguratoNessunaRichiesta)
+{
+    Impostazioni.IndirizzoServizioWeb.clear();
+    f->ControllaAggiornamenti(0);
+    EXPECT_TRUE(registro->box.empty());
+    for (const char *voce : {"mnuHelpAggiornamenti", "mnuHelpMorvek", "mnuOpzioniArchiviRipristinoMateriali"}) {
+        registro->box.clear();
+        Esegui(voce);
+        ASSERT_EQ(registro->box.size(), 1u) << voce;
+        EXPECT_TRUE(registro->box[0].testo.startsWith("Nessun servizio online è configurato")) << voce;
+    }
+    EXPECT_TRUE(server.richieste.empty());
+    EXPECT_FALSE(InternetDisponibile);
+}
+
+TEST_F(ServiziOnline, RichiestaDelControlloERisposte)
+{
+    const QString titolo = "Rododiz Ovuvidedivez 10 - Controllo disponibilità aggiornamenti";
+    struct Caso {
+        const char *nome;
+        int stato;
+        QByteArray risposta;
+        const char *messaggio;   // nullptr: the offer
+        bool internet;
+    };
+    const Caso casi[] = {
+        {"più recente", 200, "<r><versione>10.00.0001</versione><msg>  Nuove tabelle  </msg></r>", nullptr, true},
+        {"con attributi", 200, "<versione tipo=\"setup\">10.00.0001</versione>", nullptr, true},
+        {"uguale", 200, "<versione>10.00.0000</versione>", "Il programma è aggiornato.", true},
+        {"più vecchia", 200, "<versione>09.99.9999</versione>", "Il programma è aggiornato.", true},
+        {"non imbottita", 200, "<versione>10.0.1</versione>", "Il programma è aggiornato.", true},
+        {"illeggibile", 200, "<versione>10.0x.0001</versione>", "Attenzione! Il servizio di aggiornamento", true},
+        {"senza versione", 200, "<html>manutenzione</html>", "Connessione Internet non disponibile.", true},
+        {"404", 404, "<versione>10.00.0001</versione>", "Connessione Internet non disponibile.", false},
+        {"500", 500, "<versione>10.00.0001</versione>", "Connessione Internet non disponibile.", false},
+    };
+    accetta = false;
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        registro->box.clear();
+        offerte.clear();
+        server.richieste.clear();
+        server.Imposta("/checkverosv.aspx", c.stato, c.risposta);
+        Esegui("mnuHelpAggiornamenti");
+        EXPECT_EQ(InternetDisponibile, c.internet);
+        ASSERT_EQ(server.richieste.size(), 1u);
+        const QUrlQuery q(QUrl(QString::fromLatin1(server.richieste[0].percorso)));
+        EXPECT_EQ(q.toString(), "s=4711&os=0&IDp=RO10&vc=001000000000");
+        if (c.messaggio) {
+            EXPECT_TRUE(offerte.isEmpty());
+            ASSERT_EQ(registro->box.size(), 1u);
+            EXPECT_TRUE(registro->box[0].testo.startsWith(QString::fromUtf8(c.messaggio))) << registro->box[0].testo.toStdString();
+            EXPECT_EQ(registro->box[0].titolo, titolo);
+        } else {
+            EXPECT_TRUE(registro->box.empty());
+            ASSERT_EQ(offerte.size(), 1);
+            EXPECT_TRUE(offerte[0].startsWith("E' disponibile l'aggiornamento alla versione 10.00.0001 (la versione "
+                                              "attualmente installata è la 10.00.0000). Si vuole procedere"));
+            EXPECT_TRUE(offerte[0].contains("verrà chiuso automaticamente il programma.|"));
+            EXPECT_TRUE(offerte[0].endsWith("|senza casella"));
+        }
+    }
+    // Declined: nothing is downloaded.
+    EXPECT_EQ(Percorsi(), QStringList{"/checkverosv.aspx"});
+}
+
+TEST_F(ServiziOnline, ControlloSilenziosoAllAvvio)
+{
+    // The server does not answer: nothing is shown and the services stay offline.
+    server.Chiudi();
+    f->ControllaAggiornamenti(0);
+    EXPECT_TRUE(registro->box.empty());
+    EXPECT_FALSE(InternetDisponibile);
+
+    ServerHttpProva vivo;
+    Impostazioni.IndirizzoServizioWeb = vivo.Base();
+    vivo.Imposta("/checkverosv.aspx", 200, "<versione>10.00.0000</versione>");
+    f->ControllaAggiornamenti(0);
+    EXPECT_TRUE(registro->box.empty());
+    EXPECT_TRUE(InternetDisponibile);
+    ASSERT_EQ(vivo.richieste.size(), 1u);
+    EXPECT_TRUE(vivo.richieste[0].percorso.contains("&os=1&"));
+
+    // An offer at start keeps its check box, without the closing warning; ticked, it turns the check off.
+    vivo.Imposta("/checkverosv.aspx", 200, "<versione>10.00.0001</versione><msg>x</msg>");
+    f->ImpostaServiziDesktop([this](frmMsgBox &o) {
+        offerte << o.Label1->text() + (o.Check1->isHidden() ? "|senza casella" : "|con casella");
+        o.Check1->setChecked(true);
+        o.Command1_Click(1);
+    }, {});
+    f->ControllaAggiornamenti(0);
+    ASSERT_EQ(offerte.size(), 1);
+    EXPECT_FALSE(offerte[0].contains("Attenzione!"));
+    EXPECT_TRUE(offerte[0].endsWith("|con casella"));
+    EXPECT_EQ(Impostazioni.OptAggDisp, 0);
+    EXPECT_EQ(LeggiImpostazione("Settings", "OptAggDisp"), "0");
+}
+
+TEST_F(ServiziOnline, SoloUnPacchettoVerificatoVaAlProgrammaDiInstallazione)
+{
+    const QByteArray setup(40000, 's');
+    Versione("<versione>10.00.0001</versione>");
+    struct Caso {
+        const char *nome;
+        QByteArray firma;   // empty: none on the server
+        bool installato;
+    };
+    QTemporaryDir altra;
+    ChiaviProva estranee(altra.path());
+    const Caso casi[] = {
+        {"firma di un'altra chiave", estranee.Firma(setup), false},
+        {"nessuna firma", {}, false},
+        {"firma valida", chiavi.Firma(setup), true},
+    };
+    const QString percorso = QString::fromLatin1(PercorsoSetup);
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        registro->box.clear();
+        aperti.clear();
+        server.Imposta(percorso.toLatin1(), 200, setup);
+        if (c.firma.isEmpty())
+            server.Imposta(percorso.toLatin1() + ".sig", 404, "");
+        else
+            server.Imposta(percorso.toLatin1() + ".sig", 200, c.firma);
+        Esegui("mnuHelpAggiornamenti");
+        if (!c.installato) {
+            EXPECT_TRUE(aperti.isEmpty());
+            ASSERT_EQ(registro->box.size(), 1u);
+            EXPECT_TRUE(registro->box[0].testo.startsWith("Attenzione! L'aggiornamento non è stato installato"));
+            EXPECT_FALSE(ChiusuraPerAggiornamento);
+            EXPECT_TRUE(f->isVisible());
+            // Nothing downloaded is left behind.
+            EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+            continue;
+        }
+        EXPECT_TRUE(registro->box.empty());
+        ASSERT_EQ(aperti.size(), 1);
+        const QString file = aperti[0].toLocalFile();
+        EXPECT_EQ(Leggi(file), setup);
+        EXPECT_EQ(QFileInfo(file).fileName(), QString::fromLatin1(NomeSetup));
+        struct stat s {};
+        ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), &s), 0);
+        EXPECT_EQ(s.st_mode & 0777, 0700u);
+        EXPECT_FALSE(QFile::exists(file + ".sig"));
+        EXPECT_TRUE(ChiusuraPerAggiornamento);
+        EXPECT_FALSE(f->isVisible());
+        chiusa = true;
+        QDir(QFileInfo(file).absolutePath()).removeRecursively();
+    }
+}
+
+TEST_F(ServiziOnline, UnProgettoCambiatoSiSalvaPrimaOAnnullaLAggiornamento)
+{
+    Versione("<versione>10.00.0001</versione>");
+    Firmato(QByteArray(PercorsoSetup), "setup");
+    ProgettoModificato = true;
+    registro->risposte = {Risposta::Annulla};
+    Esegui("mnuHelpAggiornamenti");
+    EXPECT_TRUE(registro->testiBox().at(0).endsWith("è cambiato.\r\n\r\nSalvare i cambiamenti?"));
+    EXPECT_EQ(Percorsi(), QStringList{"/checkverosv.aspx"});
+    EXPECT_TRUE(aperti.isEmpty());
+    EXPECT_TRUE(ProgettoModificato);
+}
+
+TEST_F(ServiziOnline, IlSitoSiApreSoloConIlServerRaggiungibile)
+{
+    Versione("<versione>10.00.0000</versione>");
+    Esegui("mnuHelpMorvek");
+    EXPECT_TRUE(server.richieste.empty());
+    ASSERT_EQ(registro->testiBox(), QStringList{"Connessione Internet non disponibile."});
+    EXPECT_EQ(registro->box[0].titolo, "Rododiz Ovuvidedivez 10");
+    EXPECT_TRUE(aperti.isEmpty());
+
+    InternetDisponibile = true;
+    registro->box.clear();
+    Esegui("mnuHelpMorvek");
+    ASSERT_EQ(server.richieste.size(), 1u);
+    EXPECT_EQ(server.richieste[0].percorso, "/checkverosv.aspx?s=4711");
+    EXPECT_TRUE(registro->box.empty());
+    EXPECT_EQ(aperti, QList<QUrl>{QUrl(server.Base() + "/")});
+
+    server.Imposta("/checkverosv.aspx", 500, "<versione>10.00.0000</versione>");
+    Esegui("mnuHelpMorvek");
+    EXPECT_EQ(registro->testiBox(), QStringList{"Connessione Internet non disponibile."});
+    EXPECT_EQ(aperti.size(), 1);
+}
+
+// ---- Archive restore ----------------------------------------------------------------------------
+
+QByteArray Zip(const QString &cartella, const std::vector<std::pair<QByteArray, QByteArray>> &voci)
+{
+    const QString percorso = QDir(cartella).filePath("pacchetto.zip");
+    QFile::remove(percorso);
+    int codice = 0;
+    zip_t *z = zip_open(QFile::encodeName(percorso).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codice);
+    for (const auto &[nome, dati] : voci)
+        zip_file_add(z, nome.constData(), zip_source_buffer(z, dati.constData(), zip_uint64_t(dati.size()), 0), ZIP_FL_ENC_UTF_8);
+    zip_close(z);
+    return Leggi(percorso);
+}
+
+// A restore database with two materials.
+QByteArray DatabaseRipristino(const QString &cartella)
+{
+    const QString percorso = QDir(cartella).filePath("r.db");
+    {
+        ConnessioneSQL c;
+        EXPECT_TRUE(c.ApriSQLite(percorso, ConnessioneSQL::ModoFile::Crea));
+        EXPECT_TRUE(c.Esegui(CreaTabellaSQL(MotoreSQL::SQLite, *TabellaArchivioDaNome("Materiali"))));
+        for (const auto &[id, descrizione] : {std::pair{12, "Laterizio forato"}, std::pair{30, "Malta di calce"}})
+            EXPECT_TRUE(c.Esegui("INSERT INTO \"Materiali\" (\"ID_materiale\", \"Descrizione\", \"nascondi\") VALUES (?, ?, 0)",
+                                 {id, QString::fromUtf8(descrizione)}));
+    }
+    return Leggi(percorso);
+}
+
+QStringList Materiali()
+{
+    QStringList r;
+    for (const QVariantList &riga : RigheSQL("SELECT \"ID_materiale\", \"Descrizione\" FROM \"Materiali\" ORDER BY 1").righe)
+        r << riga.value(0).toString() + "|" + riga.value(1).toString();
+    return r;
+}
+
+class RipristinoOnline : public ServiziOnline {
+protected:
+    void SetUp() override
+    {
+        ServiziOnline::SetUp();
+        ASSERT_TRUE(ConnessioneArchivio().Inserisci("Materiali", {"Descrizione"}, {"Materiale del tecnico"}, "ID_materiale"));
+        prima = Materiali();
+        db = DatabaseRipristino(lavoro.path());
+    }
+    void Pacchetto(const std::vector<std::pair<QByteArray, QByteArray>> &voci)
+    {
+        Firmato(QByteArray(PercorsoPacchettoRipristino), Zip(lavoro.path(), voci));
+    }
+    QTemporaryDir lavoro;
+    QStringList prima;
+    QByteArray db;
+    QStringList chiamate;
+};
+
+TEST_F(RipristinoOnline, UnPacchettoVerificatoSostituisceLArchivioEAggiornaLeFinestre)
+{
+    Pacchetto({{"DeruvodArchiviDati8Restore.db", db}});
+    f->AggiungiFiglio(new Archivio("Edilizie", &chiamate));
+    f->AggiungiFiglio(new Archivio("Progetto", &chiamate));
+    registro->risposte = {Risposta::Si};
+    Esegui("mnuOpzioniArchiviRipristinoMateriali");
+    ASSERT_EQ(registro->box.size(), 2u);
+    EXPECT_EQ(registro->box[0].testo, "ATTENZIONE! Verranno ripristinati tutti i record dell'archivio materiali.\r\n\r\n"
+                                      "Questa operazione cancellerà i dati esistenti. Si vuole procedere?");
+    EXPECT_EQ(registro->box[0].icona, Icona::Critico);
+    EXPECT_EQ(registro->box[1].testo, "Ripristino dati effettuato");
+    EXPECT_EQ(Materiali(), (QStringList{"12|Laterizio forato", "30|Malta di calce"}));
+    EXPECT_EQ(chiamate, (QStringList{"Edilizie RecADO", "Edilizie FormattaGriglia", "Edilizie AggiornaSchedeArchivio"}));
+    EXPECT_EQ(Percorsi(), (QStringList{"/", "/download/DeruvodArchiviDati8Restore.zip", "/download/DeruvodArchiviDati8Restore.zip.sig"}));
+    EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+}
+
+TEST_F(RipristinoOnline, UnPacchettoRifiutatoLasciaLArchivioComEra)
+{
+    struct Caso {
+        const char *nome;
+        std::vector<std::pair<QByteArray, QByteArray>> voci;
+        bool firmato;
+    };
+    const Caso casi[] = {
+        {"non firmato", {{"DeruvodArchiviDati8Restore.db", db}}, false},
+        {"risalita", {{"../DeruvodArchiviDati8Restore.db", db}}, true},
+        {"percorso assoluto", {{"/tmp/DeruvodArchiviDati8Restore.db", db}}, true},
+        {"due voci", {{"DeruvodArchiviDati8Restore.db", db}, {"leggimi.txt", "x"}}, true},
+        {"altro nome", {{"Archivio.db", db}}, true},
+        {"non è un archivio", {{"DeruvodArchiviDati8Restore.db", "testo qualsiasi"}}, true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        Pacchetto(c.voci);
+        if (!c.firmato)
+            server.Imposta(QByteArray(PercorsoPacchettoRipristino) + ".sig", 404, "");
+        registro->box.clear();
+        registro->risposte = {Risposta::Si};
+        Esegui("mnuOpzioniArchiviRipristinoMateriali");
+        ASSERT_EQ(registro->box.size(), 2u);
+        EXPECT_TRUE(registro->box[1].testo.startsWith("Ripristino dati NON effettuato")) << registro->box[1].testo.toStdString();
+        EXPECT_EQ(Materiali(), prima);
+        EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+    }
+}
+
+TEST_F(RipristinoOnline, SenzaConfermaOSenzaConnessioneNienteSiScarica)
+{
+    Pacchetto({{"DeruvodArchiviDati8Restore.db", db}});
+    registro->risposte = {Risposta::No};
+    Esegui("mnuOpzioniArchiviRipristinoStruttureEdilizie");
+    EXPECT_EQ(Percorsi(), QStringList{"/"});
+    // The confirmation's default button is No.
+    EXPECT_EQ(registro->box.size(), 1u);
+
+    server.Imposta("/", 404, "pagina");
+    registro->box.clear();
+    Esegui("mnuOpzioniArchiviRipristinoMateriali");
+    ASSERT_EQ(registro->box.size(), 1u);
+    EXPECT_EQ(registro->box[0].testo, "Connessione Internet non disponibile.\r\n\r\nPer potere utilizzare questa "
+                                      "funzionalità occorre disporre della connessione Internet attiva");
+    EXPECT_EQ(registro->box[0].titolo, "Rododiz Ovuvidedivez 10 - Ripristino archivi");
+    EXPECT_EQ(Materiali(), prima);
+}
+
+TEST_F(RipristinoOnline, DalMenuArchivioSiRipristinaLArchivioDellaFinestraAttiva)
+{
+    Pacchetto({{"DeruvodArchiviDati8Restore.db", db}});
+    // With the project window active nothing happens after the probe, and nothing is said.
+    f->AggiungiFiglio(new Archivio("Progetto", &chiamate));
+    f->mnuEditFileRestoreAll_Click();
+    EXPECT_TRUE(registro->box.empty());
+    EXPECT_EQ(Percorsi(), QStringList{"/"});
+
+    f->AggiungiFiglio(new Archivio("Materiali", &chiamate));
+    registro->risposte = {Risposta::Si};
+    f->mnuEditFileRestoreAll_Click();
+    EXPECT_EQ(registro->testiBox().value(1), "Ripristino dati effettuato");
+    EXPECT_EQ(Materiali(), (QStringList{"12|Laterizio forato", "30|Malta di calce"}));
+    EXPECT_TRUE(chiamate.contains("Materiali FormattaGriglia"));
+}
+
+// ---- Sending the diagnostic report --------------------------------------------------------------
+
+TEST_F(ServiziOnline, IlRapportoInviatoELoStessoMostratoPrima)
+{
+    server.Imposta("/qoonlsupport.aspx", 200, "<res>OK</res>");
+    frmMsgBoxDiagnostica d(f.get());
+    EXPECT_EQ(d.windowTitle(), "Rododiz Ovuvidedivez 10 - Informazioni diagnostiche");
+    d.Command2_Click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), d.Rapporto());
+    EXPECT_EQ(registro->testiBox(), QStringList{"Informazioni diagnostiche copiate negli appunti"});
+
+    d.Command3_Click();
+    EXPECT_TRUE(d.Label1->isHidden());
+    EXPECT_FALSE(d.Command4->isHidden());
+    const QString anomalia = QString::fromUtf8("Classe <G> & indici errati: perché?");
+    d.Text1_0->setPlainText(anomalia);
+    d.Text1_1->setText("tecnico@studio.it");
+
+    // Without an answer of the update check no request is made.
+    registro->box.clear();
+    d.Command4_Click();
+    EXPECT_TRUE(server.richieste.empty());
+    ASSERT_EQ(registro->box.size(), 2u);
+    EXPECT_EQ(registro->box[1].testo, "Connessione Internet non disponibile.");
+    EXPECT_EQ(registro->box[1].titolo, "Rododiz Ovuvidedivez 10 - Invio dati diagnostici al servizio di assistenza tecnica");
+
+    InternetDisponibile = true;
+    registro->box.clear();
+    d.Command4_Click();
+    ASSERT_EQ(registro->box.size(), 2u);
+    const QString anteprima = registro->box[0].testo;
+    const QString intestazione = "Verranno inviati al servizio di assistenza tecnica i dati seguenti:\r\n\r\n";
+    ASSERT_TRUE(anteprima.startsWith(intestazione));
+    const QString completo = anteprima.mid(intestazione.size());
+    EXPECT_EQ(registro->box[1].testo, "Informazioni diagnostiche inviate al servizio di assistenza tecnica");
+
+    ASSERT_EQ(server.richieste.size(), 1u);
+    const auto &r = server.richieste[0];
+    EXPECT_EQ(r.metodo, "POST");
+    EXPECT_EQ(r.percorso, "/qoonlsupport.aspx");
+    const QUrlQuery corpo(QString::fromLatin1(r.corpo));
+    EXPECT_EQ(corpo.queryItemValue("s"), "4711");
+    EXPECT_EQ(corpo.queryItemValue("s1c"), CodificaEsadecimale(completo, OffsetCodificaAssistenza));
+    pugi::xml_document doc;
+    const QByteArray utf8 = completo.toUtf8();
+    ASSERT_TRUE(doc.load_buffer(utf8.constData(), std::size_t(utf8.size())));
+    EXPECT_EQ(QString::fromUtf8(doc.child("diagnostica").child_value("anomalia")), anomalia);
+}
+
+TEST_F(ServiziOnline, UnaRispostaSenzaOKNonConfermaLInvio)
+{
+    InternetDisponibile = true;
+    for (const auto &[stato, corpo] : {std::pair{200, QByteArray("<res>KO</res>")}, std::pair{500, QByteArray("<res>OK</res>")}}) {
+        SCOPED_TRACE(stato);
+        server.Imposta("/qoonlsupport.aspx", stato, corpo);
+        frmMsgBoxDiagnostica d(f.get());
+        d.Command3_Click();
+        d.Text1_0->setPlainText("errore");
+        d.Text1_1->setText("a@b.it");
+        registro->box.clear();
+        d.Command4_Click();
+        EXPECT_EQ(registro->testiBox().value(1), "Connessione Internet non disponibile.");
+    }
+    // An incomplete form is not sent.
+    server.richieste.clear();
+    frmMsgBoxDiagnostica d(f.get());
+    d.Command3_Click();
+    registro->box.clear();
+    d.Command4_Click();
+    ASSERT_EQ(registro->box.size(), 1u);
+    EXPECT_EQ(registro->box[0].icona, Icona::Critico);
+    EXPECT_TRUE(server.richieste.empty());
+}
+
+} // namespace
