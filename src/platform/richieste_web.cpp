@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int AttesaTestoMs = 30000;
+constexpr int AttesaTestoMs = 15000;
 constexpr int AttesaFileMs = 60000;   // without any byte received
 constexpr qint64 Blocco = 1024;
 

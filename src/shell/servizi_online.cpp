@@ -231,10 +231,8 @@ QString LeggiInfoSistema()
     QString nome = ValoreOsRelease(QStringLiteral("PRETTY_NAME"));
     if (nome.isEmpty())
         nome = QSysInfo::prettyProductName();
-    QString testo = nome + QStringLiteral("Version ") + QSysInfo::kernelVersion();
-    const QString versione = ValoreOsRelease(QStringLiteral("VERSION_ID"));
-    if (!versione.isEmpty())
-        testo += QStringLiteral(" SP ") + versione;
+    // A Linux system has no service pack; the kernel is its version.
+    QString testo = nome + QStringLiteral(" Version ") + QSysInfo::kernelVersion();
     for (const int l : LarghezzeProcessori())
         testo += QStringLiteral(" %1-bit").arg(l);
     return testo;

@@ -66,8 +66,8 @@ QString CodificaEsadecimale(const QString &testo, qint16 offset);
 // The offset that the support service expects.
 inline constexpr qint16 OffsetCodificaAssistenza = 5;
 
-// The operating system and the processor: name and version of the system, then " " and the address
-// width of each processor with "-bit".
+// The operating system and the processor: the system's name, " Version " and the kernel's version,
+// then " " and the address width of each processor with "-bit".
 QString LeggiInfoSistema();
 
 // The facts of the diagnostic report, in their order: element name, summary label, value (and the

@@ -206,6 +206,16 @@ protected:
     bool accetta = true;
 };
 
+TEST_F(ServiziOnline, IValoriDelleImpostazioniNonCambianoLaRichiesta)
+{
+    Impostazioni.NumeroServizio = QString::fromUtf8("47&IDp=x y%+è");
+    const QUrl u(IndirizzoServizio("/checkverosv.aspx", {{"s", Impostazioni.NumeroServizio}, {"os", "0"}}));
+    EXPECT_EQ(u.toString(QUrl::RemoveQuery), server.Base() + "/checkverosv.aspx");
+    const QUrlQuery q(u);
+    EXPECT_EQ(q.queryItems(QUrl::FullyDecoded).size(), 2);
+    EXPECT_EQ(q.queryItemValue("s", QUrl::FullyDecoded), Impostazioni.NumeroServizio);
+}
+
 TEST_F(ServiziOnline, SenzaServizioConfiguratoNessunaRichiesta)
 {
     Impostazioni.IndirizzoServizioWeb.clear();
