@@ -152,6 +152,9 @@ void frmMain::ControllaAggiornamenti(int modo)
                                     "automaticamente il programma.");
             offerta.Check1->hide();
         }
+        // The server's message is shown as the text it is, never as markup.
+        offerta.Label1->setTextFormat(Qt::PlainText);
+        offerta.LabelMessaggio->setTextFormat(Qt::PlainText);
         offerta.Label1->setText(testo);
         offerta.LabelMessaggio->setText(messaggio);
         if (offerta_)

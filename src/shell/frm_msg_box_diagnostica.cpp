@@ -34,6 +34,7 @@ QLabel *Etichetta(QWidget *padre, const char *nome, const QString &testo, const 
     l->setObjectName(QString::fromLatin1(nome));
     l->setGeometry(posto);
     l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 

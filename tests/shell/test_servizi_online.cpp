@@ -11,6 +11,7 @@
 #include "common/stampa_qstring.h"
 #include "project_file/scrittura.h"
 #include "shell/finestra_figlia.h"
+#include "shell/frm_agg.h"
 #include "shell/frm_msg_box.h"
 #include "shell/frm_msg_box_diagnostica.h"
 #include "shell/impostazioni_programma.h"
@@ -24,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QUrl>
 #include <QUrlQuery>
@@ -367,6 +369,26 @@ TEST_F(ServiziOnline, SoloUnPacchettoVerificatoVaAlProgrammaDiInstallazione)
     }
 }
 
+TEST_F(ServiziOnline, LaFinestraDiScaricamentoMostraLAvanzamento)
+{
+    Firmato(QByteArray(PercorsoSetup), QByteArray(20000, 'p'));
+    frmAgg finestra(f.get());
+    std::vector<int> valori;
+    QObject::connect(finestra.ProgressBar1, &QProgressBar::valueChanged, [&](int v) { valori.push_back(v); });
+    QString errore;
+    ASSERT_TRUE(finestra.Scarica(temp.filePath("setup"), &errore)) << errore.toStdString();
+    EXPECT_TRUE(finestra.isVisible());
+    EXPECT_TRUE(finestra.ProgressBar1->isHidden());
+    EXPECT_EQ(finestra.Label1->text(), "Scaricamento dell'aggiornamento in corso...");
+    ASSERT_GE(valori.size(), 5u);
+    EXPECT_TRUE(std::is_sorted(valori.begin(), valori.end()));
+    EXPECT_EQ(valori.back(), 100);
+    finestra.DownloadProgress("37");
+    EXPECT_EQ(finestra.ProgressBar1->value(), 37);
+    finestra.ProgressBar1->show();
+    EXPECT_TRUE(finestra.grab().save(QCoreApplication::applicationDirPath() + "/frm_agg.png"));
+}
+
 TEST_F(ServiziOnline, UnProgettoCambiatoSiSalvaPrimaOAnnullaLAggiornamento)
 {
     Versione("<versione>10.00.0001</versione>");
@@ -554,12 +576,15 @@ TEST_F(ServiziOnline, IlRapportoInviatoELoStessoMostratoPrima)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), d.Rapporto());
     EXPECT_EQ(registro->testiBox(), QStringList{"Informazioni diagnostiche copiate negli appunti"});
 
+    d.show();
+    EXPECT_TRUE(d.grab().save(QCoreApplication::applicationDirPath() + "/frm_msg_box_diagnostica.png"));
     d.Command3_Click();
     EXPECT_TRUE(d.Label1->isHidden());
     EXPECT_FALSE(d.Command4->isHidden());
     const QString anomalia = QString::fromUtf8("Classe <G> & indici errati: perché?");
     d.Text1_0->setPlainText(anomalia);
     d.Text1_1->setText("tecnico@studio.it");
+    EXPECT_TRUE(d.grab().save(QCoreApplication::applicationDirPath() + "/frm_msg_box_diagnostica_invio.png"));
 
     // Without an answer of the update check no request is made.
     registro->box.clear();
