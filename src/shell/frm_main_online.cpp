@@ -214,7 +214,9 @@ void frmMain::ControllaAggiornamenti(int modo)
         return;
     }
     ChiusuraPerAggiornamento = true;
-    close();
+    // A child window that refuses to close keeps the program open, and its questions again.
+    if (!close())
+        ChiusuraPerAggiornamento = false;
 }
 
 bool frmMain::VerificaConnessioneInternet()

@@ -123,15 +123,19 @@ QString MessaggioServizioNonConfigurato()
 
 std::unique_ptr<QTemporaryDir> CartellaPrivataScaricamenti()
 {
-    QString cartella = Impostazioni.TempDir.trimmed();
-    if (cartella.isEmpty() || !QFileInfo(cartella).isDir())
-        cartella = QDir::tempPath();
-    // mkdtemp makes the folder readable by its owner alone.
-    auto d = std::make_unique<QTemporaryDir>(QDir(cartella).filePath(QStringLiteral("deruvod-XXXXXX")));
-    if (!d->isValid())
-        return nullptr;
-    QFile::setPermissions(d->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return d;
+    QStringList cartelle;
+    if (const QString t = Impostazioni.TempDir.trimmed(); !t.isEmpty() && QFileInfo(t).isDir())
+        cartelle << t;
+    cartelle << QDir::tempPath();
+    for (const QString &cartella : cartelle) {
+        // mkdtemp makes the folder readable by its owner alone.
+        auto d = std::make_unique<QTemporaryDir>(QDir(cartella).filePath(QStringLiteral("deruvod-XXXXXX")));
+        if (!d->isValid())
+            continue;
+        QFile::setPermissions(d->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return d;
+    }
+    return nullptr;
 }
 
 QString FileChiavePubblica()

@@ -49,7 +49,7 @@ inline constexpr const char *NomeArchivioRipristino = "DeruvodArchiviDati8Restor
 QString MessaggioServizioNonConfigurato();
 
 // A folder of this user alone (mode 0700) for downloads, inside TempDir (the system's temporary
-// folder when TempDir is empty or missing); null when it cannot be made.
+// folder when TempDir is empty, missing or refuses it); null when it cannot be made.
 std::unique_ptr<QTemporaryDir> CartellaPrivataScaricamenti();
 // The public key that downloads are checked against: the setting, or the key in the program's
 // "data" folder.
