@@ -1,6 +1,7 @@
 #include "archive_db/ripristino_archivio.h"
 
 #include "archive_db/schema_archivio.h"
+#include "model/input.h"
 #include "model/messaggi.h"
 #include "platform/connessione_sql.h"
 
@@ -56,6 +57,8 @@ struct Copia {
     ConnessioneSQL &archivio;
     ConnessioneSQL &sorgente;
     QString errore;
+    qint64 totale = 0;   // rows of every table, for the progress bar
+    qint64 copiate = 0;
 
     bool Tabella(const TabellaArchivio &t)
     {
@@ -101,8 +104,12 @@ struct Copia {
                              .arg(righe.Valore(t.chiave).toString(), t.nome, archivio.UltimoErrore());
                 return false;
             }
-            if (++numero % 200 == 0)
+            ++copiate;
+            if (++numero % 200 == 0) {
+                if (totale > 0)
+                    MostraAvanzamento(float(double(copiate) / double(totale) * 100.0));
                 messaggi().ElaboraEventi();
+            }
         }
         if (!righe.Errore().isEmpty()) {
             errore = righe.Errore();
@@ -157,6 +164,13 @@ bool RipristinaTabelleArchivio(ConnessioneSQL &archivio, const QString &fileRipr
     if (!archivio.Esegui(QStringLiteral("DELETE FROM ") + Id(elenco.front()->nome)))
         return fallisce(archivio.UltimoErrore());
     Copia copia{archivio, sorgente, {}};
+    for (const TabellaArchivio *t : elenco)
+        if (sorgente.TabellaEsiste(t->nome))
+            copia.totale += sorgente.Valore(QStringLiteral("SELECT COUNT(*) FROM ") + Id(t->nome)).toLongLong();
+    struct Avanzamento {
+        ~Avanzamento() { CancellaAvanzamento(); }
+    } avanzamento;
+    MostraAvanzamento(0);
     for (const TabellaArchivio *t : elenco)
         if (!copia.Tabella(*t))
             return fallisce(copia.errore);
