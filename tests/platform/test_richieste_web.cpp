@@ -245,3 +245,17 @@ TEST(EstraiVoceUnicaZip, SoloLaVoceAttesaEntraNellaCartella)
     QString errore;
     EXPECT_FALSE(EstraiVoceUnicaZip(cartella.filePath("finto.zip"), QStringLiteral("Ripristino.db"), cartella.path(), &errore));
 }
+
+TEST(VerificaFirmaFile, LaChiaveDistribuitaEUnaChiavePubblica)
+{
+    // The shipped key reads as a key; being a placeholder it verifies nothing signed here.
+    const QString distribuita = QStringLiteral(DERUVOD_FIXTURES "/../../data/chiave_aggiornamenti.pem");
+    QTemporaryDir cartella;
+    ChiaviProva chiavi(cartella.path());
+    const QString file = cartella.filePath("pacchetto");
+    Scrivi(file, "dati");
+    Scrivi(file + ".sig", chiavi.Firma("dati"));
+    QString errore;
+    EXPECT_FALSE(VerificaFirmaFile(file, file + ".sig", distribuita, &errore));
+    EXPECT_EQ(errore, QStringLiteral("la firma non corrisponde al file."));
+}
