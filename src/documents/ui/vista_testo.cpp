@@ -1,0 +1,139 @@
+#include "documents/ui/vista_testo.h"
+
+#include "platform/controllo_testo.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+int Pixel(double twips) { return int(std::lround(ControlloTesto::Unita(twips))); }
+} // namespace
+
+VistaTesto::VistaTesto(ControlloTesto &ctl, QWidget *parent) : QTextEdit(parent), ctl_(ctl)
+{
+    setObjectName(QStringLiteral("TXTextControl1"));
+    setAcceptRichText(true);
+    // The grey around the page in the page layouts.
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(p);
+    setBackgroundRole(QPalette::Window);
+    viewport()->setAutoFillBackground(true);
+    QPalette pv = viewport()->palette();
+    pv.setColor(QPalette::Base, Qt::white);
+    viewport()->setPalette(pv);
+    viewport()->setBackgroundRole(QPalette::Base);
+    AggiornaPagina();
+}
+
+void VistaTesto::SetModoVista(int modo)
+{
+    modo_ = std::clamp(modo, 0, 2);
+    AggiornaPagina();
+}
+
+void VistaTesto::SetZoom(int percento) { zoom_ = std::clamp(percento, 10, 400); }
+
+void VistaTesto::AggiornaPagina()
+{
+    if (modo_ == 0) {
+        setLineWrapMode(QTextEdit::WidgetWidth);
+        setViewportMargins(0, 0, 0, 0);
+        if (document())
+            document()->setDocumentMargin(4);
+        return;
+    }
+    const int testo = Pixel(std::max(ctl_.LarghezzaStampabile(), 144));
+    // The page's left margin stands around the text (the document's margin is the view's only).
+    const int margine = Pixel(ctl_.PageMarginL());
+    if (document())
+        document()->setDocumentMargin(margine);
+    const int pagina = testo + 2 * margine;
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(pagina);
+    int fuori = 0;
+    if (modo_ == 2) {
+        const int disponibile = width() - verticalScrollBar()->sizeHint().width() - 2 * frameWidth();
+        fuori = std::max(0, (disponibile - pagina) / 2);
+    }
+    setViewportMargins(fuori, 0, fuori, 0);
+}
+
+void VistaTesto::resizeEvent(QResizeEvent *e)
+{
+    QTextEdit::resizeEvent(e);
+    if (modo_ == 2)
+        AggiornaPagina();
+}
+
+void VistaTesto::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() == Qt::NoModifier) {
+        switch (e->key()) {
+        case Qt::Key_Insert:
+            setOverwriteMode(!overwriteMode());
+            e->accept();
+            return;
+        case Qt::Key_PageDown:
+        case Qt::Key_PageUp: {
+            // One line, then one page through the view's own scrolling.
+            moveCursor(e->key() == Qt::Key_PageDown ? QTextCursor::Down : QTextCursor::Up);
+            break;
+        }
+        default: break;
+        }
+    }
+    QTextEdit::keyPressEvent(e);
+}
+
+bool VistaTesto::canInsertFromMimeData(const QMimeData *source) const
+{
+    return QTextEdit::canInsertFromMimeData(source) || source->hasImage();
+}
+
+void VistaTesto::insertFromMimeData(const QMimeData *source)
+{
+    if (incolla)
+        incolla(source);
+    else
+        QTextEdit::insertFromMimeData(source);
+}
+
+// ---- Ruler ----
+
+RighelloTesto::RighelloTesto(const ControlloTesto &ctl, const VistaTesto &vista, QWidget *parent)
+    : QWidget(parent), ctl_(ctl), vista_(vista)
+{
+    setObjectName(QStringLiteral("TXRuler1"));
+}
+
+QSize RighelloTesto::sizeHint() const { return {400, 22}; }
+
+void RighelloTesto::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(192, 192, 192));
+    const QRect area = vista_.viewport()->geometry();
+    const int x0 = area.left() + vista_.x() + (vista_.ModoVista() == 0 ? 0 : Pixel(ctl_.PageMarginL()));
+    const int larghezza = Pixel(std::max(ctl_.LarghezzaStampabile(), 144));
+    const QRect testo(x0, 3, vista_.ModoVista() == 0 ? area.width() : larghezza, height() - 6);
+    p.fillRect(testo, Qt::white);
+    p.setPen(Qt::black);
+    QFont f = font();
+    f.setPointSizeF(6.5);
+    p.setFont(f);
+    // A tick every half centimetre, a number every centimetre.
+    for (int mezzi = 0;; ++mezzi) {
+        const int x = x0 + Pixel(mezzi * 283.5);
+        if (x > testo.right())
+            break;
+        if (mezzi % 2 == 0 && mezzi > 0)
+            p.drawText(QRect(x - 10, testo.top(), 20, testo.height()), Qt::AlignCenter, QString::number(mezzi / 2));
+        else
+            p.drawLine(x, testo.bottom() - 4, x, testo.bottom() - 1);
+    }
+}
