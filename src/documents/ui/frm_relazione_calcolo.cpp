@@ -100,10 +100,10 @@ frmRelazioneCalcolo::frmRelazioneCalcolo(QWidget *parent) : QWidget(parent), ctl
     stato_ = new QLabel(this);
     stato_->setObjectName(QStringLiteral("TXStatusBar1"));
     stato_->setFrameShape(QFrame::StyledPanel);
-    connect(vista_, &QTextEdit::cursorPositionChanged, this, &frmRelazioneCalcolo::AggiornaStato);
 
     CostruisciMenu();
     CostruisciBarraPulsanti();
+    connect(vista_, &QTextEdit::cursorPositionChanged, this, &frmRelazioneCalcolo::AggiornaStato);
 
     auto *scelta = new QHBoxLayout;
     scelta->addWidget(Text1);
@@ -330,6 +330,19 @@ void frmRelazioneCalcolo::SulControllo(const std::function<void()> &f)
 void frmRelazioneCalcolo::AggiornaStato()
 {
     const QTextCursor c = vista_->textCursor();
+    // The button bar shows the font at the caret.
+    const QTextCharFormat f = c.charFormat();
+    if (auto *nome = pulsanti_->findChild<QFontComboBox *>(QStringLiteral("nomeCarattere"))) {
+        const QSignalBlocker blocco(nome);
+        const QStringList famiglie = f.fontFamilies().toStringList();
+        nome->setCurrentFont(QFont(famiglie.isEmpty() ? vista_->document()->defaultFont().family() : famiglie.first()));
+    }
+    if (auto *dimensione = pulsanti_->findChild<QComboBox *>(QStringLiteral("dimensioneCarattere"))) {
+        const QSignalBlocker blocco(dimensione);
+        const double punti = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize()
+                                                                         : vista_->document()->defaultFont().pointSizeF();
+        dimensione->setEditText(QLocale().toString(punti, 'g', 4));
+    }
     stato_->setText(QStringLiteral("Riga %1   Colonna %2   %3")
                         .arg(c.blockNumber() + 1)
                         .arg(c.positionInBlock() + 1)
