@@ -781,6 +781,14 @@ TEST_F(ProvaRelazione, ImmagineDellaFinestraConUnDocumento)
     const QImage immagine = finestra->grab().toImage();
     ASSERT_FALSE(immagine.isNull());
     EXPECT_TRUE(immagine.save(d + QStringLiteral("/finestra_relazione.png")));
+    // The grid lines of tables are the view's: the saved document does not change.
+    const QByteArray rtf = ctl().Rtf();
+    finestra->Voce(QStringLiteral("mnuTable_GridLines"))->trigger();
+    QCoreApplication::processEvents();
+    const QImage griglia = finestra->grab().toImage();
+    EXPECT_NE(griglia, immagine);
+    EXPECT_EQ(ctl().Rtf(), rtf);
+    griglia.save(d + QStringLiteral("/finestra_relazione_griglia.png"));
 }
 
 } // namespace

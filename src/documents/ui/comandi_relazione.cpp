@@ -257,6 +257,7 @@ void frmRelazioneCalcolo::CostruisciMenu()
     NuovaVoce(sel, QStringLiteral("mnuTable_Select_Cell"), QStringLiteral("&Cella"), {}, [this] { SelezionaCellaTabella(); });
     NuovaVoce(tabella, QStringLiteral("mnuTable_GridLines"), QStringLiteral("&Griglia"), {}, [this] {
         grigliaTabelle_ = !grigliaTabelle_;
+        vista_->SetGriglia(grigliaTabelle_);
         voci_.value(QStringLiteral("mnuTable_GridLines"))->setChecked(grigliaTabelle_);
     }, "gridlines2")->setCheckable(true);
 

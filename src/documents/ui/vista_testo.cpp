@@ -2,12 +2,15 @@
 
 #include "platform/controllo_testo.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
 
 namespace {
 int Pixel(double twips) { return int(std::lround(ControlloTesto::Unita(twips))); }
@@ -61,6 +64,39 @@ void VistaTesto::AggiornaPagina()
         fuori = std::max(0, (disponibile - pagina) / 2);
     }
     setViewportMargins(fuori, 0, fuori, 0);
+}
+
+void VistaTesto::SetGriglia(bool v)
+{
+    griglia_ = v;
+    viewport()->update();
+}
+
+void VistaTesto::paintEvent(QPaintEvent *e)
+{
+    QTextEdit::paintEvent(e);
+    if (!griglia_ || !document())
+        return;
+    QPainter p(viewport());
+    p.setPen(QPen(QColor(128, 128, 128), 0, Qt::DotLine));
+    p.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    // Each cell's box: the union of its paragraphs, widened to the cell's padding.
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        QTextCursor c(b);
+        QTextTable *t = c.currentTable();
+        if (!t)
+            continue;
+        const QTextTableCell cella = t->cellAt(b.position());
+        if (!cella.isValid() || cella.firstCursorPosition().block() != b)
+            continue;
+        QRectF r;
+        for (QTextBlock k = b; k.isValid() && k.position() <= cella.lastPosition(); k = k.next())
+            r = r.united(layout->blockBoundingRect(k));
+        const QRectF tabella = layout->frameBoundingRect(t);
+        r.setLeft(std::max(tabella.left(), r.left() - 1));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
 }
 
 void VistaTesto::resizeEvent(QResizeEvent *e)

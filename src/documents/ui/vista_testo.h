@@ -22,12 +22,16 @@ public:
     void SetZoom(int percento);
     // Follows a change of page size or margins, or of the part shown.
     void AggiornaPagina();
+    // Dotted lines around the cells of tables, on the screen only.
+    bool Griglia() const { return griglia_; }
+    void SetGriglia(bool v);
 
     // What a paste puts at the caret: a picture, rich text or text of the clipboard's data.
     std::function<void(const QMimeData *)> incolla;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
@@ -36,6 +40,7 @@ private:
     ControlloTesto &ctl_;
     int modo_ = 2;
     int zoom_ = 100;
+    bool griglia_ = false;
 };
 
 // A ruler in centimetres over the printable width of the page, with the margins shaded.
