@@ -18,6 +18,7 @@
 #include "platform/controllo_testo.h"
 #include "platform/impostazioni.h"
 #include "shell/frm_msg_box.h"
+#include "shell/impostazioni_programma.h"
 #include "shell/variabili_avvio.h"
 
 #include <QAction>
@@ -575,6 +576,95 @@ TEST_F(ProvaRelazione, PaginaWebSoloHttpEHttpsDalleImpostazioni)
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+TEST_F(ProvaRelazione, RegoleDeiMenuIntestazioniENumeroDiPagina)
+{
+    ctl().InserisciTesto(QStringLiteral("Una parola"));
+    finestra->Vista()->moveCursor(QTextCursor::Start);
+    finestra->AggiornaMenu(QStringLiteral("mnuEdit"));
+    EXPECT_FALSE(finestra->Voce(QStringLiteral("mnuEdit_Cut"))->isEnabled());
+    EXPECT_FALSE(finestra->Voce(QStringLiteral("mnuEdit_Copy"))->isEnabled());
+    EXPECT_TRUE(finestra->Voce(QStringLiteral("mnuEdit_Paste"))->isEnabled());
+    finestra->Vista()->moveCursor(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    finestra->AggiornaMenu(QStringLiteral("mnuEdit"));
+    EXPECT_TRUE(finestra->Voce(QStringLiteral("mnuEdit_Cut"))->isEnabled());
+
+    // A page number in the body is refused with the warning.
+    finestra->Vista()->moveCursor(QTextCursor::End);
+    finestra->Voce(QStringLiteral("mnuInsert_PageNumber"))->trigger();
+    ASSERT_EQ(registro->box.size(), 1u);
+    EXPECT_TRUE(registro->box[0].testo.startsWith(QStringLiteral("ATTENZIONE! Il numero di pagina")));
+    EXPECT_EQ(registro->box[0].titolo, QString());
+    EXPECT_EQ(Corpo(), QStringLiteral("Una parola"));
+
+    finestra->Voce(QStringLiteral("mnuView_Layout0"))->trigger();
+    finestra->AggiornaMenu(QStringLiteral("mnuView"));
+    EXPECT_FALSE(finestra->Voce(QStringLiteral("mnuView_HeadersAndFooters"))->isEnabled());
+    finestra->Voce(QStringLiteral("mnuView_Layout1"))->trigger();
+    finestra->AggiornaMenu(QStringLiteral("mnuView"));
+    EXPECT_TRUE(finestra->Voce(QStringLiteral("mnuView_HeadersAndFooters"))->isEnabled());
+    EXPECT_TRUE(finestra->Voce(QStringLiteral("mnuView_ZoomItem4"))->isChecked());
+
+    // Into the header: the parts are made, the page number goes there, and back to the body.
+    QAction *intestazioni = finestra->Voce(QStringLiteral("mnuView_HeadersAndFooters"));
+    intestazioni->trigger();
+    EXPECT_EQ(ctl().PartiIntestazione(), 5);
+    EXPECT_EQ(finestra->HeaderFooterActive, 1);
+    EXPECT_TRUE(intestazioni->isChecked());
+    EXPECT_EQ(finestra->Vista()->document(), ctl().Documento(ControlloTesto::Intestazione));
+    finestra->Vista()->insertPlainText(QStringLiteral("Pagina "));
+    finestra->Voce(QStringLiteral("mnuInsert_PageNumber"))->trigger();
+    EXPECT_EQ(registro->box.size(), 1u);
+    EXPECT_EQ(ctl().FieldType(ctl().FieldCurrent()), int(ControlloTesto::CampoNumeroPagina));
+    intestazioni->trigger();
+    EXPECT_EQ(finestra->HeaderFooterActive, 0);
+    EXPECT_FALSE(intestazioni->isChecked());
+    EXPECT_EQ(finestra->Vista()->document(), ctl().Documento(ControlloTesto::Corpo));
+    EXPECT_TRUE(ctl().Rtf().contains("{\\header"));
+}
+
+TEST_F(ProvaRelazione, InserisciFileDiTestoERtf)
+{
+    ControlloTesto sorgente;
+    sorgente.SetGrassetto(true);
+    sorgente.InserisciTesto(QStringLiteral("Da rtf"));
+    sorgente.save(Percorso(QStringLiteral("parte.Rtf")), FormatoDocumento::Rtf);
+    QFile testo(Percorso(QStringLiteral("note.text")));
+    ASSERT_TRUE(testo.open(QIODevice::WriteOnly));
+    testo.write("{\\rtf1 non letto come rtf}");
+    testo.close();
+    QStringList scelte{Percorso(QStringLiteral("parte.Rtf")), Percorso(QStringLiteral("note.text")),
+                       Percorso(QStringLiteral("manca.txt")), QString()};
+    finestra->dialogoApri = [&](const QString &titolo, const QString &, const QString &, const QString &) {
+        EXPECT_EQ(titolo, QStringLiteral("Insert Text"));
+        return scelte.takeFirst();
+    };
+    for (int i = 0; i < 4; ++i)
+        finestra->Voce(QStringLiteral("mnuInsert_Text"))->trigger();
+    EXPECT_TRUE(Corpo().contains(QStringLiteral("Da rtf")));
+    EXPECT_TRUE(Corpo().contains(QStringLiteral("{\\rtf1 non letto come rtf}")));
+    ASSERT_EQ(registro->box.size(), 1u);
+    EXPECT_EQ(registro->box[0].testo, QStringLiteral("Non è possibile inserire il file: ") + Percorso(QStringLiteral("manca.txt")));
+}
+
+TEST(RecentiRelazione, ChiaviDelleIcone)
+{
+    const auto prima = FileRecenti;
+    FileRecenti = {};
+    FileRecenti[1] = QStringLiteral("/p/CASA.OSV");
+    FileRecenti[2] = QStringLiteral("/p/pagina.html");
+    FileRecenti[3] = QStringLiteral("/p/x.abc");
+    {
+        frmRelazioneCalcolo f;
+        EXPECT_EQ(f.Voce(QStringLiteral("mnuFileMRU1"))->text(), QStringLiteral("&1 /p/CASA.OSV"));
+        EXPECT_EQ(f.Voce(QStringLiteral("mnuFileMRU1"))->data().toString(), QStringLiteral("doc9"));
+        EXPECT_EQ(f.Voce(QStringLiteral("mnuFileMRU2"))->data().toString(), QStringLiteral("ie"));
+        EXPECT_EQ(f.Voce(QStringLiteral("mnuFileMRU3"))->data().toString(), QStringLiteral("ie"));
+        EXPECT_FALSE(f.Voce(QStringLiteral("mnuFileMRU4"))->isVisible());
+        EXPECT_TRUE(f.Voce(QStringLiteral("mnuFileBar5"))->isVisible() || !f.isVisible());
+    }
+    FileRecenti = prima;
 }
 
 // ---- Tables ----

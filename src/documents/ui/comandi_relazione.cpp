@@ -198,6 +198,8 @@ void frmRelazioneCalcolo::CostruisciMenu()
               "textbox");
     NuovaVoce(inserisci, QStringLiteral("mnuInsert_Image"), QStringLiteral("&Immagine"), {}, [this] { InserisciImmagine(); },
               "image");
+    // The only objects the control holds are pictures: an object is a picture file at its own size.
+    NuovaVoce(inserisci, QStringLiteral("mnuObject"), QStringLiteral("&Oggetto"), {}, [this] { InserisciImmagine(); });
     sep(inserisci);
     NuovaVoce(inserisci, QStringLiteral("mnuInsert_PageBreak"), QStringLiteral("&Interruzione di pagina"), {},
               [this] { SulControllo([this] { ctl_->InserisciTesto(QStringLiteral("\f")); }); });
@@ -387,6 +389,8 @@ void frmRelazioneCalcolo::AggiornaMenu(const QString &nome)
         const int percentuali[] = {30, 50, 75, 100, 200};
         for (int i = 1; i <= 5; ++i)
             voci_.value(QStringLiteral("mnuView_ZoomItem%1").arg(i))->setChecked(vista_->Zoom() == percentuali[i - 1]);
+    } else if (nome == QLatin1String("mnuInsert")) {
+        voce("mnuObject")->setEnabled(true);
     } else if (nome == QLatin1String("mnuTable")) {
         voce("mnuTable_GridLines")->setChecked(grigliaTabelle_);
         voce("mnuTable_Insert_Table")->setEnabled(ctl_->PuoInserireTabella());
