@@ -252,6 +252,10 @@ void frmRelazioneCalcolo::Combo1_Click()
         if (HeaderFooterActive != 0)
             IntestazioniPiePagina();
         vista_->setDocument(&DocumentoVuoto());
+        // The view's layout of the document would follow every cell written: it goes, and the
+        // view lays the finished document out once.
+        for (ControlloTesto::Parte parte : {ControlloTesto::Corpo, ControlloTesto::Intestazione, ControlloTesto::PiePagina})
+            ctl_->Documento(parte)->setDocumentLayout(nullptr);
         ctl_->AbilitaAnnulla(false);
         GeneraDocumento(*this, tipo);
         ctl_->AbilitaAnnulla(true);
