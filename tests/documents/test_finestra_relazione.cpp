@@ -39,6 +39,7 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -751,6 +752,33 @@ TEST_F(ProvaRelazione, ComandiTabella)
     finestra->Voce(QStringLiteral("mnuTable_GridLines"))->trigger();
     finestra->AggiornaMenu(QStringLiteral("mnuTable"));
     EXPECT_EQ(finestra->Voce(QStringLiteral("mnuTable_GridLines"))->isChecked(), griglia);
+}
+
+TEST_F(ProvaRelazione, ProprietaDellaTabella)
+{
+    ctl().TableInsert(2, 2, -1, 11);
+    QTextCursor c = finestra->Vista()->textCursor();
+    c.setPosition(ctl().InizioCella(11, 2, 1) - 1);
+    finestra->Vista()->setTextCursor(c);
+    finestra->mostraDialogo = [](QWidget *w) {
+        auto *d = qobject_cast<QDialog *>(w);
+        ASSERT_EQ(d->objectName(), QStringLiteral("ProprietaTabella"));
+        const auto numeri = d->findChildren<QSpinBox *>();
+        ASSERT_EQ(numeri.size(), 3);
+        numeri[0]->setValue(15);
+        d->findChild<QComboBox *>()->setCurrentIndex(2);
+        d->accept();
+    };
+    finestra->Voce(QStringLiteral("mnuTable_Properties"))->trigger();
+    EXPECT_EQ(ctl().AttributoCella(11, 2, 1, ControlloTesto::BordoTutti), 15);
+    EXPECT_EQ(ctl().AttributoCella(11, 2, 1, ControlloTesto::Sfondo), GrigioIntestazione);
+    EXPECT_EQ(ctl().AttributoCella(11, 1, 1, ControlloTesto::BordoTutti), 0);
+    EXPECT_EQ(ctl().AttributoCella(11, 2, 2, ControlloTesto::Sfondo), -1);
+
+    // Outside tables the command does nothing.
+    finestra->mostraDialogo = [](QWidget *) { ADD_FAILURE() << "nessun dialogo fuori dalle tabelle"; };
+    finestra->Vista()->moveCursor(QTextCursor::End);
+    finestra->Voce(QStringLiteral("mnuTable_Properties"))->trigger();
 }
 
 // ---- Formats ----

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
@@ -217,6 +218,8 @@ void frmRelazioneCalcolo::CostruisciMenu()
               "paragraph");
     QMenu *elenchi = NuovoMenu(formato, QStringLiteral("mnuFormat_BulletsAndNumbering"),
                                QStringLiteral("Elenc&hi puntati e mumerati"));
+    NuovaVoce(elenchi, QStringLiteral("mnuFormat_BulletsAndNumbering_Attributes"), QStringLiteral("&Attributi..."), {},
+              [this] { AttributiElenco(); });
     NuovaVoce(elenchi, QStringLiteral("mnuFormat_BulletsAndNumbering_IncreaseLevel"), QStringLiteral("&Incrementa livello"),
               {}, [this] { LivelloElenco(+1); });
     NuovaVoce(elenchi, QStringLiteral("mnuFormat_BulletsAndNumbering_DecreaseLevel"), QStringLiteral("&Decrementa livello"),
@@ -262,6 +265,7 @@ void frmRelazioneCalcolo::CostruisciMenu()
         vista_->SetGriglia(grigliaTabelle_);
         voci_.value(QStringLiteral("mnuTable_GridLines"))->setChecked(grigliaTabelle_);
     }, "gridlines2")->setCheckable(true);
+    NuovaVoce(tabella, QStringLiteral("mnuTable_Properties"), QStringLiteral("&Proprietà..."), {}, [this] { ProprietaTabella(); });
 
     QMenu *archivi = NuovoMenu(nullptr, QStringLiteral("mnuArchivi"), QStringLiteral("&Archivi"));
     const struct {
@@ -679,5 +683,91 @@ void frmRelazioneCalcolo::SelezionaCellaTabella()
             return;
         ctl_->SetSelStart(ctl_->InizioCella(t, r, k) - 1);
         ctl_->SetSelLength(ctl_->LunghezzaCella(t, r, k) + 1);
+    });
+}
+
+void frmRelazioneCalcolo::ProprietaTabella()
+{
+    if (vista_->document() == ctl_->Documento(ctl_->DestinazioneModifica()))
+        ctl_->Cursore() = vista_->textCursor();
+    const int t = ctl_->TabellaAlCursore(), r = ctl_->RigaAlCursore(), k = ctl_->ColonnaAlCursore();
+    if (!t)
+        return;
+    // The caret's cell: its lines, its distance from the text, its column's width and its shade.
+    QDialog d(this);
+    d.setObjectName(QStringLiteral("ProprietaTabella"));
+    d.setWindowTitle(QStringLiteral("Proprietà della tabella"));
+    auto numero = [&d](int massimo, int valore, const QString &suffisso) {
+        auto *s = new QSpinBox(&d);
+        s->setRange(0, massimo);
+        s->setValue(std::max(valore, 0));
+        s->setSuffix(suffisso);
+        return s;
+    };
+    auto *bordo = numero(75, ctl_->AttributoCella(t, r, k, ControlloTesto::BordoTutti), QStringLiteral(" twip"));
+    auto *distanza = numero(1440, ctl_->AttributoCella(t, r, k, ControlloTesto::DistanzaSinistra), QStringLiteral(" twip"));
+    auto *larghezza = numero(31680, ctl_->AttributoCella(t, r, k, ControlloTesto::LarghezzaColonna), QStringLiteral(" twip"));
+    auto *sfondo = new QComboBox(&d);
+    sfondo->addItems({QStringLiteral("Nessuno"), QStringLiteral("Grigio chiaro"), QStringLiteral("Grigio"), QStringLiteral("Bianco")});
+    const int sfondi[] = {-1, GrigioRiga, GrigioIntestazione, Bianco};
+    const int attuale = ctl_->AttributoCella(t, r, k, ControlloTesto::Sfondo);
+    for (int i = 0; i < 4; ++i)
+        if (sfondi[i] == attuale)
+            sfondo->setCurrentIndex(i);
+    auto *tutta = new QCheckBox(QStringLiteral("Applica a tutta la tabella"), &d);
+    auto *form = new QFormLayout(&d);
+    form->addRow(QStringLiteral("Linee delle celle"), bordo);
+    form->addRow(QStringLiteral("Distanza del testo"), distanza);
+    form->addRow(QStringLiteral("Larghezza della colonna"), larghezza);
+    form->addRow(QStringLiteral("Sfondo"), sfondo);
+    form->addRow(tutta);
+    auto *bottoni = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    bottoni->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
+    form->addRow(bottoni);
+    connect(bottoni, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    connect(bottoni, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    if (Esegui(&d) != QDialog::Accepted)
+        return;
+    const int riga = tutta->isChecked() ? 0 : r, colonna = tutta->isChecked() ? 0 : k;
+    // A value the control refuses leaves the table as it was.
+    try {
+        ctl_->SetAttributoCella(t, riga, colonna, ControlloTesto::BordoTutti, bordo->value());
+        for (int a : {ControlloTesto::DistanzaSinistra, ControlloTesto::DistanzaDestra})
+            ctl_->SetAttributoCella(t, riga, colonna, a, distanza->value());
+        ctl_->SetAttributoCella(t, 0, k, ControlloTesto::LarghezzaColonna, larghezza->value());
+        ctl_->SetAttributoCella(t, riga, colonna, ControlloTesto::Sfondo, sfondi[sfondo->currentIndex()]);
+    } catch (const ErroreControllo &) {
+    }
+    MostraParte();
+}
+
+void frmRelazioneCalcolo::AttributiElenco()
+{
+    if (vista_->document() == ctl_->Documento(ctl_->DestinazioneModifica()))
+        ctl_->Cursore() = vista_->textCursor();
+    QDialog d(this);
+    d.setObjectName(QStringLiteral("AttributiElenco"));
+    d.setWindowTitle(QStringLiteral("Elenchi puntati e numerati"));
+    auto *tipo = new QComboBox(&d);
+    tipo->addItems({QStringLiteral("Nessun elenco"), QStringLiteral("Punti elenco"), QStringLiteral("Elenco numerato")});
+    const int tipi[] = {ControlloTesto::NessunElenco, ControlloTesto::ElencoPuntato, ControlloTesto::ElencoNumerato};
+    tipo->setCurrentIndex(ctl_->TipoElenco() == ControlloTesto::ElencoPuntato ? 1 : ctl_->TipoElenco() ? 2 : 0);
+    auto *stile = new QComboBox(&d);
+    stile->addItems({QStringLiteral("1, 2, 3"), QStringLiteral("A, B, C"), QStringLiteral("a, b, c"),
+                     QStringLiteral("I, II, III, IV"), QStringLiteral("i, ii, iii, iv")});
+    stile->setCurrentIndex(ctl_->StileNumerazione() - 3);
+    auto *form = new QFormLayout(&d);
+    form->addRow(QStringLiteral("Tipo"), tipo);
+    form->addRow(QStringLiteral("Numerazione"), stile);
+    auto *bottoni = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    bottoni->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
+    form->addRow(bottoni);
+    connect(bottoni, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    connect(bottoni, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    if (Esegui(&d) != QDialog::Accepted)
+        return;
+    SulControllo([&] {
+        ctl_->SetStileNumerazione(stile->currentIndex() + 3);
+        ctl_->SetTipoElenco(tipi[tipo->currentIndex()]);
     });
 }

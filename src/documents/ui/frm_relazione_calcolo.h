@@ -125,6 +125,8 @@ private:
     void Numerazione(int stile);
     void Bordi();
     void DialogoTabella();
+    void ProprietaTabella();
+    void AttributiElenco();
     void SelezionaTabella();
     void SelezionaRigaTabella();
     void SelezionaCellaTabella();
