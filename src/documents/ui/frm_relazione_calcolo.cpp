@@ -16,6 +16,7 @@
 #include "platform/impostazioni.h"
 #include "platform/percorsi.h"
 #include "platform/superficie_disegno.h"
+#include "shell/decorazione_menu.h"
 #include "shell/frm_main.h"
 #include "shell/frm_msg_box.h"
 #include "shell/impostazioni_programma.h"
@@ -545,7 +546,9 @@ void frmRelazioneCalcolo::AggiornaRecenti()
             icona = QStringLiteral("ie");
         else if (fine == QLatin1String("txt"))
             icona = QStringLiteral("txt");
+        // An ending of no known kind keeps the icon of the entry before it.
         a->setData(icona);
+        a->setIcon(IconaMenu(icona, style()));
     }
     if (QAction *s = voci_.value(QStringLiteral("mnuFileBar5")))
         s->setVisible(alcuno);
