@@ -907,6 +907,18 @@ TEST_F(ProvaRelazione, ImmagineDellaFinestraConUnDocumento)
     EXPECT_NE(griglia, immagine);
     EXPECT_EQ(ctl().Rtf(), rtf);
     griglia.save(d + QStringLiteral("/finestra_relazione_griglia.png"));
+
+    // At 200 % the page's text lies twice as far: the table's second column moves right.
+    const QRect prima = finestra->Vista()->cursorRect(QTextCursor(ctl().Documento(ControlloTesto::Corpo)->findBlockByNumber(3)));
+    finestra->Voce(QStringLiteral("mnuView_ZoomItem5"))->trigger();
+    QCoreApplication::processEvents();
+    finestra->AggiornaMenu(QStringLiteral("mnuView"));
+    EXPECT_TRUE(finestra->Voce(QStringLiteral("mnuView_ZoomItem5"))->isChecked());
+    EXPECT_FALSE(finestra->Voce(QStringLiteral("mnuView_ZoomItem4"))->isChecked());
+    const QRect dopo = finestra->Vista()->cursorRect(QTextCursor(ctl().Documento(ControlloTesto::Corpo)->findBlockByNumber(3)));
+    EXPECT_GT(dopo.height(), prima.height() * 3 / 2);
+    finestra->grab().save(d + QStringLiteral("/finestra_relazione_zoom200.png"));
+    EXPECT_EQ(ctl().Rtf(), rtf);
 }
 
 } // namespace

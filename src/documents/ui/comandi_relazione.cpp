@@ -190,6 +190,7 @@ void frmRelazioneCalcolo::CostruisciMenu()
         const int z = percentuali[i - 1];
         NuovaVoce(zoom, QStringLiteral("mnuView_ZoomItem%1").arg(i), QStringLiteral("&%1%").arg(z), {}, [this, z] {
             vista_->SetZoom(z);
+            righello_->update();
             AggiornaMenu(QStringLiteral("mnuView"));
         })->setCheckable(true);
     }

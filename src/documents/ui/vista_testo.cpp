@@ -39,10 +39,29 @@ void VistaTesto::SetModoVista(int modo)
     AggiornaPagina();
 }
 
-void VistaTesto::SetZoom(int percento) { zoom_ = std::clamp(percento, 10, 400); }
+void VistaTesto::SetZoom(int percento)
+{
+    zoom_ = std::clamp(percento, 10, 400);
+    AggiornaPagina();
+}
 
 void VistaTesto::AggiornaPagina()
 {
+    if (document()) {
+        const int punti = int(std::lround(3780.0 * zoom_ / 100.0));
+        bool cambiato = false;
+        if (dispositivo_.isNull() || dispositivo_.dotsPerMeterX() != punti) {
+            dispositivo_ = QImage(1, 1, QImage::Format_RGB32);
+            dispositivo_.setDotsPerMeterX(punti);
+            dispositivo_.setDotsPerMeterY(punti);
+            cambiato = true;
+        }
+        QAbstractTextDocumentLayout *l = document()->documentLayout();
+        if (cambiato || l->paintDevice() != &dispositivo_) {
+            l->setPaintDevice(&dispositivo_);
+            document()->markContentsDirty(0, document()->characterCount());
+        }
+    }
     if (modo_ == 0) {
         setLineWrapMode(QTextEdit::WidgetWidth);
         setViewportMargins(0, 0, 0, 0);
@@ -55,7 +74,7 @@ void VistaTesto::AggiornaPagina()
     const int margine = Pixel(ctl_.PageMarginL());
     if (document())
         document()->setDocumentMargin(margine);
-    const int pagina = testo + 2 * margine;
+    const int pagina = int(std::lround((testo + 2 * margine) * zoom_ / 100.0));
     setLineWrapMode(QTextEdit::FixedPixelWidth);
     setLineWrapColumnOrWidth(pagina);
     int fuori = 0;
@@ -154,8 +173,9 @@ void RighelloTesto::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), QColor(192, 192, 192));
     const QRect area = vista_.viewport()->geometry();
-    const int x0 = area.left() + vista_.x() + (vista_.ModoVista() == 0 ? 0 : Pixel(ctl_.PageMarginL()));
-    const int larghezza = Pixel(std::max(ctl_.LarghezzaStampabile(), 144));
+    const double scala = vista_.Zoom() / 100.0;
+    const int x0 = area.left() + vista_.x() + (vista_.ModoVista() == 0 ? 0 : int(Pixel(ctl_.PageMarginL()) * scala));
+    const int larghezza = int(Pixel(std::max(ctl_.LarghezzaStampabile(), 144)) * scala);
     const QRect testo(x0, 3, vista_.ModoVista() == 0 ? area.width() : larghezza, height() - 6);
     p.fillRect(testo, Qt::white);
     p.setPen(Qt::black);
@@ -164,7 +184,7 @@ void RighelloTesto::paintEvent(QPaintEvent *)
     p.setFont(f);
     // A tick every half centimetre, a number every centimetre.
     for (int mezzi = 0;; ++mezzi) {
-        const int x = x0 + Pixel(mezzi * 283.5);
+        const int x = x0 + int(Pixel(mezzi * 283.5) * scala);
         if (x > testo.right())
             break;
         if (mezzi % 2 == 0 && mezzi > 0)

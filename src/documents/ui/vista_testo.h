@@ -2,6 +2,7 @@
 // document (body, header or footer) in normal, page or centred page layout, and the ruler above it.
 #pragma once
 
+#include <QImage>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -38,6 +39,9 @@ protected:
 
 private:
     ControlloTesto &ctl_;
+    // The device the view's layout measures on: 96 dots per inch times the zoom, so fonts, table
+    // widths, pictures and margins all scale alike.
+    QImage dispositivo_;
     int modo_ = 2;
     int zoom_ = 100;
     bool griglia_ = false;
