@@ -33,6 +33,12 @@ VistaTesto::VistaTesto(ControlloTesto &ctl, QWidget *parent) : QTextEdit(parent)
     AggiornaPagina();
 }
 
+VistaTesto::~VistaTesto()
+{
+    if (document() && document()->documentLayout()->paintDevice() == &dispositivo_)
+        document()->documentLayout()->setPaintDevice(nullptr);
+}
+
 void VistaTesto::SetModoVista(int modo)
 {
     modo_ = std::clamp(modo, 0, 2);
@@ -47,7 +53,11 @@ void VistaTesto::SetZoom(int percento)
 
 void VistaTesto::AggiornaPagina()
 {
-    if (document()) {
+    // Only the control's own documents measure on the view's device.
+    const bool propria = document() && (document() == ctl_.Documento(ControlloTesto::Corpo) ||
+                                        document() == ctl_.Documento(ControlloTesto::Intestazione) ||
+                                        document() == ctl_.Documento(ControlloTesto::PiePagina));
+    if (propria) {
         const int punti = int(std::lround(3780.0 * zoom_ / 100.0));
         bool cambiato = false;
         if (dispositivo_.isNull() || dispositivo_.dotsPerMeterX() != punti) {

@@ -14,6 +14,7 @@ class VistaTesto : public QTextEdit {
     Q_OBJECT
 public:
     explicit VistaTesto(ControlloTesto &ctl, QWidget *parent = nullptr);
+    ~VistaTesto() override;
 
     // 0 normal (the text wraps at the window), 1 page layout, 2 page layout centred in the window.
     int ModoVista() const { return modo_; }
