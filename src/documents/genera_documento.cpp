@@ -118,6 +118,15 @@ void EseguiGeneratore(const TipoDocumento &t, const GeneratoreDocumento &g, Fine
     }
 }
 
+void ConcludiDopoErrore(ControlloTesto &ctl)
+{
+    try {
+        ConcludiDocumento(ctl);
+    } catch (...) {
+        // the error already being reported is the one the user needs
+    }
+}
+
 } // namespace
 
 void RegistraGeneratore(const QString &nome, GeneratoreDocumento generatore)
@@ -213,6 +222,8 @@ bool GeneraDocumento(FinestraGenerazione &finestra, const QString &tipo)
             VarianteAPE = t->variante;
         EseguiGeneratore(*t, Registro().value(QString::fromLatin1(t->generatore)), finestra);
     } catch (const std::exception &e) {
+        // What the generator wrote stays, its document frame closed (change group, hourglass).
+        ConcludiDopoErrore(finestra.Controllo());
         stato.reset();
         messaggi().Mostra(QStringLiteral("Errore durante la generazione del documento \"") + chiave +
                               QStringLiteral("\":\n") + QString::fromUtf8(e.what()),
@@ -220,6 +231,7 @@ bool GeneraDocumento(FinestraGenerazione &finestra, const QString &tipo)
         finestra.FocusElenco();
         return false;
     } catch (...) {
+        ConcludiDopoErrore(finestra.Controllo());
         stato.reset();
         messaggi().Mostra(QStringLiteral("Errore imprevisto durante la generazione del documento \"") + chiave +
                               QStringLiteral("\"."),

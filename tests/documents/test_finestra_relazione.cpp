@@ -267,7 +267,9 @@ TEST_F(ProvaRelazione, UnGeneratoreCheFallisceLasciaIlProgettoDellUtente)
     DatiProgetto.DatiClimatici.zona_climatica = QStringLiteral("E");
     const std::unique_ptr<Progetto> prima = NuovaIstanzaProgetto();
     *prima = ProgettoAperto();
-    Registra(QStringLiteral("ScriviDettaglioAnalitico"), [](ContestoGeneratore &) {
+    Registra(QStringLiteral("ScriviDettaglioAnalitico"), [](ContestoGeneratore &c) {
+        IniziaDocumento(c.ctl);
+        c.ctl.InserisciTesto(QStringLiteral("Scritto prima del guasto"));
         DatiProgetto.progetto = QStringLiteral("Edificio di riferimento");
         DatiProgetto.volume = 12345;
         throw ErroreControllo(ErroreTabella, QStringLiteral("Tabella inesistente"));
@@ -282,6 +284,8 @@ TEST_F(ProvaRelazione, UnGeneratoreCheFallisceLasciaIlProgettoDellUtente)
     EXPECT_EQ(registro->box[0].icona, Icona::Critico);
     EXPECT_TRUE(registro->box[0].testo.contains(QStringLiteral("Tabella inesistente")));
     EXPECT_EQ(registro->TestoPannello(2), QString());
+    EXPECT_EQ(registro->clessidra, 0);
+    EXPECT_EQ(Corpo(), QStringLiteral("Scritto prima del guasto"));
 
     // A failing ordinary document is reported the same way and leaves the window usable.
     Registra(QStringLiteral("GeneraAQE"), [](ContestoGeneratore &) { throw std::runtime_error("guasto"); });
