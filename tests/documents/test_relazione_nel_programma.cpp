@@ -9,8 +9,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 
 namespace {
 
@@ -49,6 +52,25 @@ TEST_F(ProvaRelazioneNelProgramma, ApertaDalMenuUnaVoltaConIPulsantiDiStampa)
     ASSERT_NE(relazione, nullptr);
     EXPECT_EQ(relazione->Combo1->count(), 7);
 
+    // Its menus stand in the main window's menu bar while it is active.
+    const auto titoli = [&] {
+        QStringList t;
+        for (QAction *a : f->menuBar()->actions())
+            t << a->text();
+        return t;
+    };
+    const QStringList propri = titoli();
+    EXPECT_TRUE(propri.contains(QStringLiteral("&Tabella")));
+    EXPECT_TRUE(propri.contains(QStringLiteral("F&ormato")));
+    EXPECT_FALSE(propri.contains(QStringLiteral("&Disegno")));
+    f->resize(1280, 860);
+    QMdiSubWindow *sotto = f->SottofinestraAttiva();
+    sotto->resize(1100, 700);
+    QApplication::processEvents();
+    const QString d = QCoreApplication::applicationDirPath() + QStringLiteral("/documenti_prova");
+    QDir().mkpath(d);
+    f->grab().save(d + QStringLiteral("/finestra_principale_relazione.png"));
+
     // "Elaborati/Attestati" in the window itself brings the same window forward.
     relazione->Voce(QStringLiteral("mnuRelazioni"))->trigger();
     EXPECT_EQ(FinestreRelazione(*f), 1);
@@ -59,6 +81,9 @@ TEST_F(ProvaRelazioneNelProgramma, ApertaDalMenuUnaVoltaConIPulsantiDiStampa)
     EXPECT_EQ(FinestreRelazione(*f), 0);
     EXPECT_FALSE(FinestraRelazioneAperta);
     EXPECT_FALSE(f->Pulsante(QStringLiteral("Print"))->isVisible());
+    EXPECT_FALSE(titoli().contains(QStringLiteral("&Tabella")));
+    EXPECT_TRUE(titoli().contains(QStringLiteral("&Disegno")));
+    EXPECT_TRUE(f->Voce(QStringLiteral("mnuFileOpen"))->isVisible());
 }
 
 } // namespace

@@ -209,9 +209,34 @@ void frmRelazioneCalcolo::PulsantiStampa(bool visibili)
                 a->setVisible(visibili);
 }
 
+void frmRelazioneCalcolo::MenuNellaBarraPrincipale(bool propri)
+{
+    if (propri) {
+        frmMain *m = Principale();
+        if (!m || barraPrincipale_)
+            return;
+        barraPrincipale_ = m->menuBar();
+        menuPrincipali_ = barraPrincipale_->actions();
+        for (QAction *a : menuPrincipali_)
+            barraPrincipale_->removeAction(a);
+        barraPrincipale_->addActions(barraMenu_->actions());
+        barraMenu_->hide();
+        return;
+    }
+    if (barraPrincipale_) {
+        for (QAction *a : barraMenu_->actions())
+            barraPrincipale_->removeAction(a);
+        barraPrincipale_->addActions(menuPrincipali_);
+    }
+    barraPrincipale_ = nullptr;
+    menuPrincipali_.clear();
+    barraMenu_->show();
+}
+
 void frmRelazioneCalcolo::Attiva()
 {
     attiva_ = true;
+    MenuNellaBarraPrincipale(true);
     ChiudiGrafici();
     // The list follows the archive windows, the developer mode and the project; the document shown
     // stays as the user left it: a document is built only when the user chooses its type.
@@ -222,6 +247,7 @@ void frmRelazioneCalcolo::Attiva()
 void frmRelazioneCalcolo::Disattiva()
 {
     attiva_ = false;
+    MenuNellaBarraPrincipale(false);
     PulsantiStampa(false);
 }
 
@@ -311,6 +337,7 @@ void frmRelazioneCalcolo::closeEvent(QCloseEvent *e)
     // Closing is never refused.
     ChiudiGrafici();
     PulsantiStampa(false);
+    MenuNellaBarraPrincipale(false);
     attiva_ = false;
     FinestraRelazioneAperta = false;
     QWidget::closeEvent(e);

@@ -8,6 +8,8 @@
 #include "shell/finestra_figlia.h"
 
 #include <QHash>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -102,6 +104,8 @@ private:
     frmMain *Principale() const;
     QMdiSubWindow *Sottofinestra() const;
     void PulsantiStampa(bool visibili);
+    // While the window is active its menus stand in the main window's menu bar.
+    void MenuNellaBarraPrincipale(bool propri);
     void ChiudiGrafici();
     // Runs a command on the control with the view's caret, then shows the control's caret; the
     // control's error 380 is never shown, others are.
@@ -148,6 +152,8 @@ private:
     bool caratteriControllo_ = false;
     bool attiva_ = false;
     bool collegata_ = false;
+    QPointer<QMenuBar> barraPrincipale_;
+    QList<QAction *> menuPrincipali_;
 };
 
 // Puts the report window into the program: the child window of kind "TX" and the main window's
