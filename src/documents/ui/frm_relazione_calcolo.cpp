@@ -355,6 +355,8 @@ void frmRelazioneCalcolo::SulControllo(const std::function<void()> &f)
         // An invalid value is never reported; the control says what else went wrong.
         if (e.numero != ErroreArgomento)
             messaggi().Mostra(QString::fromUtf8(e.what()), Pulsanti::Ok, Icona::Avviso, Titolo());
+    } catch (const std::exception &e) {
+        messaggi().Mostra(QString::fromUtf8(e.what()), Pulsanti::Ok, Icona::Critico, Titolo());
     }
     MostraParte();
 }
