@@ -153,38 +153,74 @@ const TipoDocumento *CercaTipoDocumento(const QString &tipo)
     return nullptr;
 }
 
+namespace {
+
+// When an entry stands in the report window's list.
+enum class Condizione { Sempre, Convenzionale, Debug, Materiali, Strutture, StruttureDebug, Clima, Ponti, PontiDebug, Generatori };
+
+// The list in its order; the climate entries come before the thermal-bridge ones.
+const std::pair<const char *, Condizione> Elenco[] = {
+    {"Relazione di calcolo", Condizione::Sempre},
+    {"Attestato di Qualificazione Energetica AQE", Condizione::Sempre},
+    {"Attestato di Prestazione Energetica APE", Condizione::Sempre},
+    {"APE Convenzionale ANTE intervento", Condizione::Convenzionale},
+    {"APE Convenzionale POST intervento", Condizione::Convenzionale},
+    {"APE Convenzionale", Condizione::Convenzionale},
+    {"Indicatore per gli annunci commerciali", Condizione::Sempre},
+    {"Relazione Tecnica Legge 10", Condizione::Sempre},
+    {"Dettaglio analitico", Condizione::Sempre},
+    {"Diagrammi di glaser", Condizione::Sempre},
+    {"Stampa di test", Condizione::Debug},
+    {"Pompa di calore", Condizione::Debug},
+    {"Bilancio energetico", Condizione::Debug},
+    {"Fabbisogno energetico", Condizione::Debug},
+    {"Relazione di calcolo edificio di riferimento", Condizione::Debug},
+    {"Dettaglio analitico edificio di riferimento", Condizione::Debug},
+    {"Bilancio energetico edificio di riferimento", Condizione::Debug},
+    {"APE edificio di riferimento", Condizione::Debug},
+    {"Sottosistema di distribuzione", Condizione::Debug},
+    {"Pompa di calore ACS", Condizione::Debug},
+    {"Impianto biomasse", Condizione::Debug},
+    {"APE no Header", Condizione::Debug},
+    {"Scheda materiale", Condizione::Materiali},
+    {"Elenco materiali", Condizione::Materiali},
+    {"Scheda struttura edilizia", Condizione::Strutture},
+    {"Elenco strutture edilizie", Condizione::Strutture},
+    {"Elenco strutture edilizie schede", Condizione::StruttureDebug},
+    {"Scheda dati climatici", Condizione::Clima},
+    {"Elenco dati climatici", Condizione::Clima},
+    {"Scheda ponte termico", Condizione::Ponti},
+    {"Elenco ponti termici", Condizione::Ponti},
+    {"Elenco ponti termici schede", Condizione::PontiDebug},
+    {"Scheda generatore", Condizione::Generatori},
+    {"Elenco generatori", Condizione::Generatori},
+};
+
+bool Vale(Condizione k, const CondizioniElencoDocumenti &c)
+{
+    switch (k) {
+    case Condizione::Sempre: return true;
+    case Condizione::Convenzionale: return c.apeConvenzionale;
+    case Condizione::Debug: return c.debug;
+    case Condizione::Materiali: return c.materiali;
+    case Condizione::Strutture: return c.strutture;
+    case Condizione::StruttureDebug: return c.strutture && c.debug;
+    case Condizione::Clima: return c.clima;
+    case Condizione::Ponti: return c.ponti;
+    case Condizione::PontiDebug: return c.ponti && c.debug;
+    case Condizione::Generatori: return c.generatori;
+    }
+    return false;
+}
+
+} // namespace
+
 QStringList ElencoTipiDocumento(const CondizioniElencoDocumenti &c)
 {
-    QStringList l{QStringLiteral("Relazione di calcolo"), QStringLiteral("Attestato di Qualificazione Energetica AQE"),
-                  QStringLiteral("Attestato di Prestazione Energetica APE")};
-    if (c.apeConvenzionale)
-        l << QStringLiteral("APE Convenzionale ANTE intervento") << QStringLiteral("APE Convenzionale POST intervento")
-          << QStringLiteral("APE Convenzionale");
-    l << QStringLiteral("Indicatore per gli annunci commerciali") << QStringLiteral("Relazione Tecnica Legge 10")
-      << QStringLiteral("Dettaglio analitico") << QStringLiteral("Diagrammi di glaser");
-    if (c.debug)
-        l << QStringLiteral("Stampa di test") << QStringLiteral("Pompa di calore") << QStringLiteral("Bilancio energetico")
-          << QStringLiteral("Fabbisogno energetico") << QStringLiteral("Relazione di calcolo edificio di riferimento")
-          << QStringLiteral("Dettaglio analitico edificio di riferimento")
-          << QStringLiteral("Bilancio energetico edificio di riferimento") << QStringLiteral("APE edificio di riferimento")
-          << QStringLiteral("Sottosistema di distribuzione") << QStringLiteral("Pompa di calore ACS")
-          << QStringLiteral("Impianto biomasse") << QStringLiteral("APE no Header");
-    if (c.materiali)
-        l << QStringLiteral("Scheda materiale") << QStringLiteral("Elenco materiali");
-    if (c.strutture) {
-        l << QStringLiteral("Scheda struttura edilizia") << QStringLiteral("Elenco strutture edilizie");
-        if (c.debug)
-            l << QStringLiteral("Elenco strutture edilizie schede");
-    }
-    if (c.clima)
-        l << QStringLiteral("Scheda dati climatici") << QStringLiteral("Elenco dati climatici");
-    if (c.ponti) {
-        l << QStringLiteral("Scheda ponte termico") << QStringLiteral("Elenco ponti termici");
-        if (c.debug)
-            l << QStringLiteral("Elenco ponti termici schede");
-    }
-    if (c.generatori)
-        l << QStringLiteral("Scheda generatore") << QStringLiteral("Elenco generatori");
+    QStringList l;
+    for (const auto &[tipo, condizione] : Elenco)
+        if (Vale(condizione, c))
+            l << QString::fromUtf8(tipo);
     return l;
 }
 

@@ -380,8 +380,7 @@ void frmRelazioneCalcolo::CostruisciBarraPulsanti()
 
 void frmRelazioneCalcolo::AggiornaMenu(const QString &nome)
 {
-    if (vista_->document() == ctl_->Documento(ctl_->DestinazioneModifica()))
-        ctl_->Cursore() = vista_->textCursor();
+    PrendiCursoreVista();
     const auto voce = [this](const char *n) { return voci_.value(QString::fromLatin1(n)); };
     if (nome == QLatin1String("mnuEdit")) {
         voce("mnuEdit_Undo")->setEnabled(ctl_->PuoAnnullare());
@@ -425,8 +424,7 @@ void frmRelazioneCalcolo::SelezionaTutto()
 
 void frmRelazioneCalcolo::Trova(bool sostituisci)
 {
-    if (vista_->document() == ctl_->Documento(ctl_->DestinazioneModifica()))
-        ctl_->Cursore() = vista_->textCursor();
+    PrendiCursoreVista();
     DialogoTrova d(*ctl_, sostituisci, this);
     connect(&d, &DialogoTrova::selezioneCambiata, this, [this] { MostraParte(); });
     Esegui(&d);
@@ -455,8 +453,7 @@ void frmRelazioneCalcolo::IntestazioniPiePagina()
 
 void frmRelazioneCalcolo::NumeroPagina()
 {
-    if (vista_->document() == ctl_->Documento(ctl_->DestinazioneModifica()))
-        ctl_->Cursore() = vista_->textCursor();
+    PrendiCursoreVista();
     try {
         ctl_->FieldInsert(QString());
         ctl_->SetFieldType(ctl_->FieldCurrent(), ControlloTesto::CampoNumeroPagina);
@@ -477,8 +474,7 @@ void frmRelazioneCalcolo::InserisciTesto()
                                          : QFileDialog::getOpenFileName(this, QStringLiteral("Insert Text"), QString(), filtro);
     if (percorso.isEmpty())
         return;
-    if (vista_->document() == ctl_->Documento(ctl_->DestinazioneModifica()))
-        ctl_->Cursore() = vista_->textCursor();
+    PrendiCursoreVista();
     bool letto = false;
     {
         const ClessidraAttiva clessidra;
@@ -525,8 +521,7 @@ void frmRelazioneCalcolo::ApriSitoWeb(const char *chiave)
 
 void frmRelazioneCalcolo::Colore(bool sfondo)
 {
-    if (vista_->document() == ctl_->Documento(ctl_->DestinazioneModifica()))
-        ctl_->Cursore() = vista_->textCursor();
+    PrendiCursoreVista();
     const QString titolo = sfondo ? QStringLiteral("Colore dello sfondo") : QStringLiteral("Colore del testo");
     int attuale = 0;
     try {
@@ -556,8 +551,7 @@ void frmRelazioneCalcolo::Colore(bool sfondo)
 
 void frmRelazioneCalcolo::Carattere()
 {
-    if (vista_->document() == ctl_->Documento(ctl_->DestinazioneModifica()))
-        ctl_->Cursore() = vista_->textCursor();
+    PrendiCursoreVista();
     QFont attuale(ctl_->NomeFont());
     attuale.setPointSizeF(std::max(ctl_->DimensioneFontEsatta(), 1.0));
     attuale.setBold(ctl_->Grassetto());
@@ -578,8 +572,7 @@ void frmRelazioneCalcolo::Carattere()
 
 void frmRelazioneCalcolo::Paragrafo()
 {
-    if (vista_->document() == ctl_->Documento(ctl_->DestinazioneModifica()))
-        ctl_->Cursore() = vista_->textCursor();
+    PrendiCursoreVista();
     QDialog d(this);
     d.setWindowTitle(QStringLiteral("Paragrafo"));
     auto *allineamento = new QComboBox(&d);
@@ -630,27 +623,21 @@ void frmRelazioneCalcolo::Numerazione(int stile)
     });
 }
 
-void frmRelazioneCalcolo::Bordi()
+// The table and border dialogs act on ControlloTestoCorrente at the caret of the view.
+template <class Dialogo> void frmRelazioneCalcolo::DialogoSulControllo()
 {
-    if (vista_->document() == ctl_->Documento(ctl_->DestinazioneModifica()))
-        ctl_->Cursore() = vista_->textCursor();
+    PrendiCursoreVista();
     ControlloTestoCorrente = ctl_.get();
-    frmFramesDlg d(this);
+    Dialogo d(this);
     Esegui(&d);
     MostraParte();
 }
+
+void frmRelazioneCalcolo::Bordi() { DialogoSulControllo<frmFramesDlg>(); }
 
 // ---- Tables ----
 
-void frmRelazioneCalcolo::DialogoTabella()
-{
-    if (vista_->document() == ctl_->Documento(ctl_->DestinazioneModifica()))
-        ctl_->Cursore() = vista_->textCursor();
-    ControlloTestoCorrente = ctl_.get();
-    frmTableDlg d(this);
-    Esegui(&d);
-    MostraParte();
-}
+void frmRelazioneCalcolo::DialogoTabella() { DialogoSulControllo<frmTableDlg>(); }
 
 void frmRelazioneCalcolo::SelezionaTabella()
 {
@@ -689,8 +676,7 @@ void frmRelazioneCalcolo::SelezionaCellaTabella()
 
 void frmRelazioneCalcolo::ProprietaTabella()
 {
-    if (vista_->document() == ctl_->Documento(ctl_->DestinazioneModifica()))
-        ctl_->Cursore() = vista_->textCursor();
+    PrendiCursoreVista();
     const int t = ctl_->TabellaAlCursore(), r = ctl_->RigaAlCursore(), k = ctl_->ColonnaAlCursore();
     if (!t)
         return;
@@ -744,8 +730,7 @@ void frmRelazioneCalcolo::ProprietaTabella()
 
 void frmRelazioneCalcolo::AttributiElenco()
 {
-    if (vista_->document() == ctl_->Documento(ctl_->DestinazioneModifica()))
-        ctl_->Cursore() = vista_->textCursor();
+    PrendiCursoreVista();
     QDialog d(this);
     d.setObjectName(QStringLiteral("AttributiElenco"));
     d.setWindowTitle(QStringLiteral("Elenchi puntati e numerati"));

@@ -345,10 +345,15 @@ void frmRelazioneCalcolo::closeEvent(QCloseEvent *e)
 
 // ---- Commands on the control ----
 
-void frmRelazioneCalcolo::SulControllo(const std::function<void()> &f)
+void frmRelazioneCalcolo::PrendiCursoreVista()
 {
     if (vista_->document() == ctl_->Documento(ctl_->DestinazioneModifica()))
         ctl_->Cursore() = vista_->textCursor();
+}
+
+void frmRelazioneCalcolo::SulControllo(const std::function<void()> &f)
+{
+    PrendiCursoreVista();
     try {
         f();
     } catch (const ErroreControllo &e) {

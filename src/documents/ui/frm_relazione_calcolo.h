@@ -110,6 +110,9 @@ private:
     // Runs a command on the control with the view's caret, then shows the control's caret; the
     // control's error 380 is never shown, others are.
     void SulControllo(const std::function<void()> &f);
+    // The control's caret becomes the view's (they share the document shown).
+    void PrendiCursoreVista();
+    template <class Dialogo> void DialogoSulControllo();
     void MostraParte();
     void AggiornaStato();
     int Esegui(QWidget *dialogo);
