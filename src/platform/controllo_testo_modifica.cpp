@@ -130,14 +130,16 @@ void ControlloTesto::InserisciColonna(int dove)
     const QTextTableCell cella = t->cellAt(c.position());
     if (!cella.isValid())
         return;
-    const int colonna = dove == 1 ? cella.column() : cella.column() + cella.columnSpan();
+    // Row and column numbers now: a cell's own numbers follow the columns inserted before it.
+    const int riga = cella.row(), propriaPrima = cella.column();
+    const int colonna = dove == 1 ? propriaPrima : propriaPrima + cella.columnSpan();
     QTextTableFormat f = t->format();
     QVariantList larghezze = f.property(PropLarghezzeTwips).toList();
     while (larghezze.size() < t->columns())
         larghezze.append(0);
     // The new column takes half of the caret's column, so the table keeps its width.
-    const int meta = larghezze.at(cella.column()).toInt() / 2;
-    larghezze[cella.column()] = larghezze.at(cella.column()).toInt() - meta;
+    const int meta = larghezze.at(propriaPrima).toInt() / 2;
+    larghezze[propriaPrima] = larghezze.at(propriaPrima).toInt() - meta;
     larghezze.insert(colonna, meta);
     if (colonna >= t->columns())
         t->appendColumns(1);
@@ -147,8 +149,11 @@ void ControlloTesto::InserisciColonna(int dove)
     f.setProperty(PropLarghezzeTwips, larghezze);
     t->setFormat(f);
     AggiornaLarghezze(t);
+    const int propria = propriaPrima + (dove == 1 ? 1 : 0);
     for (int r = 0; r < t->rows(); ++r)
-        CopiaCarattere(t->cellAt(r, colonna), t->cellAt(r, cella.column() + (dove == 1 ? 1 : 0)).format());
+        CopiaCarattere(t->cellAt(r, colonna), t->cellAt(r, propria).format());
+    // The caret stays in its cell.
+    c.setPosition(t->cellAt(riga, propria).firstPosition());
 }
 
 void ControlloTesto::EliminaColonna()
@@ -163,13 +168,14 @@ void ControlloTesto::EliminaColonna()
     if (t->columns() <= 1) {
         // The last column: the table goes, as when its last rows go.
         c.setPosition(t->firstPosition());
-        c.setPosition(t->lastPosition(), QTextCursor::KeepAnchor);
+        c.setPosition(t->lastPosition() + 1, QTextCursor::KeepAnchor);
         EliminaRighe();
         return;
     }
     QTextTableFormat f = t->format();
     QVariantList larghezze = f.property(PropLarghezzeTwips).toList();
-    const int colonna = cella.column();
+    // The cell goes with its column: only its row and column number are kept.
+    const int colonna = cella.column(), riga = cella.row();
     c.clearSelection();
     t->removeColumns(colonna, 1);
     if (colonna < larghezze.size())
@@ -178,7 +184,7 @@ void ControlloTesto::EliminaColonna()
     f.setProperty(PropLarghezzeTwips, larghezze);
     t->setFormat(f);
     AggiornaLarghezze(t);
-    c.setPosition(t->cellAt(std::min(cella.row(), t->rows() - 1), std::min(colonna, t->columns() - 1)).firstPosition());
+    c.setPosition(t->cellAt(std::min(riga, t->rows() - 1), std::min(colonna, t->columns() - 1)).firstPosition());
 }
 
 // ---- Paragraph frames ----

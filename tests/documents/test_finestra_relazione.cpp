@@ -758,6 +758,62 @@ TEST_F(ProvaRelazione, ComandiTabella)
     EXPECT_EQ(finestra->Voce(QStringLiteral("mnuTable_GridLines"))->isChecked(), griglia);
 }
 
+TEST(ColonneTabella, AiBordiLaLarghezzaRestaEUltimaColonnaTogliLaTabella)
+{
+    ControlloTesto ctl;
+    ctl.TableInsert(2, 3, -1, 11);
+    const int totale = 3 * ctl.AttributoCella(11, 1, 1, ControlloTesto::LarghezzaColonna);
+    auto somma = [&] {
+        int s = 0;
+        for (int k = 1; k <= ctl.NumeroColonneTabella(11); ++k)
+            s += ctl.AttributoCella(11, 1, k, ControlloTesto::LarghezzaColonna);
+        return s;
+    };
+    ctl.SetSelStart(ctl.InizioCella(11, 2, 3) - 1);
+    ctl.InserisciColonna(2);
+    EXPECT_EQ(ctl.NumeroColonneTabella(11), 4);
+    EXPECT_EQ(ctl.ColonnaAlCursore(), 3);
+    EXPECT_EQ(somma(), totale);
+    ctl.SetSelStart(ctl.InizioCella(11, 1, 1) - 1);
+    ctl.InserisciColonna(1);
+    EXPECT_EQ(ctl.NumeroColonneTabella(11), 5);
+    EXPECT_EQ(ctl.ColonnaAlCursore(), 2);
+    EXPECT_EQ(somma(), totale);
+    ctl.SetTestoCella(11, 1, 2, QStringLiteral("resta"));
+    ctl.SetSelStart(ctl.InizioCella(11, 1, 1) - 1);
+    ctl.EliminaColonna();
+    EXPECT_EQ(ctl.TestoCella(11, 1, 1), QStringLiteral("resta"));
+
+    ctl.Cancella();
+    ctl.InserisciTesto(QStringLiteral("Prima\r\n"));
+    ctl.TableInsert(2, 1, -1, 12);
+    ctl.SetSelStart(ctl.InizioCella(12, 2, 1) - 1);
+    ctl.EliminaColonna();
+    EXPECT_FALSE(ctl.EsisteTabella(12));
+    EXPECT_EQ(ctl.TabellaAlCursore(), 0);
+    ctl.InserisciColonna(1); // outside tables: nothing
+    EXPECT_THROW(ctl.InserisciColonna(3), ErroreControllo);
+}
+
+TEST(CorniceParagrafo, LaParolaTogliELeLineeDoppieEScempieSiEscludono)
+{
+    ControlloTesto ctl;
+    ctl.InserisciTesto(QStringLiteral("Uno\r\nDue"));
+    ctl.SetSelStart(0);
+    ctl.SetSelLength(-1);
+    EXPECT_EQ(ctl.FrameStyle(), 0);
+    EXPECT_EQ(ctl.FrameLineWidth(), 0);
+    ctl.SetFrameStyle(1 | 2 | 4 | 8 | 64);
+    EXPECT_EQ(ctl.FrameStyle(), 15 | 64);
+    ctl.SetFrameStyle(6693); // left and top, single lines; right, bottom and tab lines removed
+    EXPECT_EQ(ctl.FrameStyle(), 1 | 4 | 32);
+    ctl.SetSelLength(1);
+    ctl.SetFrameLineWidth(40);
+    ctl.SetSelLength(-1);
+    EXPECT_EQ(ctl.FrameLineWidth(), -1);
+    EXPECT_THROW(ctl.SetFrameStyle(0x10000), ErroreControllo);
+}
+
 TEST_F(ProvaRelazione, ProprietaDellaTabella)
 {
     ctl().TableInsert(2, 2, -1, 11);
