@@ -496,7 +496,8 @@ void frmRelazioneCalcolo::StampaDocumento()
     } else {
         QPrintDialog d(&stampante, this);
         d.setOption(QAbstractPrintDialog::PrintSelection, false);
-        d.setOption(QAbstractPrintDialog::PrintToFile, false);
+        // Printing to a file is how a PDF is made here, so the dialog keeps it.
+        d.setOption(QAbstractPrintDialog::PrintToFile, true);
         d.setOption(QAbstractPrintDialog::PrintPageRange, true);
         d.setMinMax(1, pagine);
         confermato = d.exec() == QDialog::Accepted;
