@@ -34,6 +34,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -489,6 +490,24 @@ TEST_F(ProvaRelazione, StampanteCheNonSiApreEStampaAnnullata)
     finestra->StampaDocumento();
     EXPECT_FALSE(QFile::exists(altro));
     EXPECT_TRUE(registro->box.empty());
+}
+
+TEST_F(ProvaRelazione, AnteprimaDiStampa)
+{
+    ctl().InserisciTesto(QStringLiteral("Uno\fDue\fTre"));
+    int pagine = -1;
+    finestra->mostraDialogo = [&](QWidget *w) {
+        auto *anteprima = w->findChild<QPrintPreviewWidget *>();
+        ASSERT_NE(anteprima, nullptr);
+        anteprima->updatePreview();
+        pagine = anteprima->pageCount();
+    };
+    finestra->Voce(QStringLiteral("mnuFile_PrintPreview"))->trigger();
+    EXPECT_EQ(pagine, 3);
+    // The main window's Preview button reaches the same command.
+    pagine = -1;
+    static_cast<FinestraFiglia &>(*finestra).mnuFile_PrintPreview_Click();
+    EXPECT_EQ(pagine, 3);
 }
 
 // ---- Editing ----
