@@ -16,6 +16,7 @@
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 #include "platform/controllo_testo.h"
+#include "platform/impaginazione.h"
 #include "platform/impostazioni.h"
 #include "shell/frm_msg_box.h"
 #include "shell/impostazioni_programma.h"
@@ -910,6 +911,15 @@ TEST_F(ProvaRelazione, DialogoBordiConLaVirgola)
     EXPECT_EQ(ctl().FrameDistance(), 0);
     EXPECT_EQ(ctl().FrameStyle(), 4 | 64);
     EXPECT_TRUE(ctl().Rtf().contains("\\brdrt\\brdrdb\\brdrw40"));
+
+    // The line above the paragraph is on the page: a dark row just over the text.
+    const QImage pagina = Impaginazione(ctl()).ImmaginePagina(1, 96);
+    const int sopra = ctl().PageMarginT() / 15;
+    int scuri = 0;
+    for (int y = sopra - 2; y <= sopra + 3; ++y)
+        for (int x = 0; x < pagina.width(); ++x)
+            scuri += qGray(pagina.pixel(x, y)) < 160;
+    EXPECT_GT(scuri, pagina.width() / 2);
 }
 
 TEST_F(ProvaRelazione, ElenchiEColori)
@@ -968,6 +978,10 @@ TEST_F(ProvaRelazione, ImmagineDellaFinestraConUnDocumento)
                 c.ctl.SetTestoCella(11, r + 1, k + 1, QString::fromUtf8(celle[r][k]));
                 c.ctl.SetAttributoCella(11, r + 1, k + 1, ControlloTesto::Sfondo, r % 2 ? Bianco : GrigioRiga);
             }
+        c.ctl.InserisciTesto(QStringLiteral("\r\n\r\nIl presente attestato ha validità di dieci anni."));
+        c.ctl.SetFrameLineWidth(20);
+        c.ctl.SetFrameDistance(60);
+        c.ctl.SetFrameStyle(1 | 2 | 4 | 8 | 32);
         ConcludiDocumento(c.ctl);
     });
     finestra->Attiva();

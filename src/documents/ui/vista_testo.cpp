@@ -1,6 +1,7 @@
 #include "documents/ui/vista_testo.h"
 
 #include "platform/controllo_testo.h"
+#include "platform/cornici_paragrafo.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
@@ -104,11 +105,17 @@ void VistaTesto::SetGriglia(bool v)
 void VistaTesto::paintEvent(QPaintEvent *e)
 {
     QTextEdit::paintEvent(e);
-    if (!griglia_ || !document())
+    if (!document())
         return;
     QPainter p(viewport());
-    p.setPen(QPen(QColor(128, 128, 128), 0, Qt::DotLine));
     p.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    DisegnaCorniciParagrafi(p, *document(),
+                            QRectF(horizontalScrollBar()->value(), verticalScrollBar()->value(), viewport()->width(),
+                                   viewport()->height()),
+                            zoom_ / 100.0);
+    if (!griglia_)
+        return;
+    p.setPen(QPen(QColor(128, 128, 128), 0, Qt::DotLine));
     QAbstractTextDocumentLayout *layout = document()->documentLayout();
     // Each cell's box: the union of its paragraphs, widened to the cell's padding.
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
