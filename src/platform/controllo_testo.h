@@ -178,11 +178,55 @@ public:
     // The table id at the caret, 0 outside tables.
     int TabellaAlCursore() const;
 
+    // The row and column (from 1) of the caret's cell, 0 outside tables.
+    int RigaAlCursore() const;
+    int ColonnaAlCursore() const;
+    // Characters of a cell's text (its end mark not counted).
+    int LunghezzaCella(int id, int riga, int colonna) const;
+    // A column inserted left (1) or right (2) of the caret's column, or the caret's column removed
+    // (the last column removes the table); nothing when the caret is outside a table.
+    void InserisciColonna(int dove);
+    void EliminaColonna();
+    // What the caret's place allows: a new table (outside tables), rows or columns added or removed.
+    bool PuoInserireTabella() const { return TabellaAlCursore() == 0; }
+    bool PuoEliminareRighe() const { return TabellaAlCursore() != 0; }
+    bool PuoInserireRighe() const { return TabellaAlCursore() != 0; }
+    bool PuoInserireColonna() const;
+    bool PuoEliminareColonna() const;
+
     // ---- Pictures ----
     // The picture stands in the text at `posizione` (-1 = the caret) as one character, at its
     // natural size (one pixel = 15 twips) times the scales in percent. False for an empty picture.
     bool ObjectInsertAsChar(const QImage &immagine, int posizione, int scalaX, int scalaY);
     static QString ImageFilters();
+
+    // ---- Paragraph frames (the paragraphs the selection touches) ----
+    // Style word: the low byte sets lines and kinds (1 left, 2 right, 4 top, 8 bottom, 16 tab lines,
+    // 32 single, 64 double, 128 connected frames), the high byte removes the lines of the same bits.
+    // Reading gives the low byte in force; -1 when the paragraphs differ.
+    int FrameStyle() const;
+    void SetFrameStyle(int parola);
+    // Twips; -1 when the paragraphs differ.
+    int FrameLineWidth() const;
+    void SetFrameLineWidth(int twips);
+    int FrameDistance() const;
+    void SetFrameDistance(int twips);
+
+    // ---- Lists (the paragraphs the selection touches) ----
+    enum TipoElencoParagrafo { NessunElenco = 0, ElencoPuntato = 2, ElencoNumerato = 4 };
+    // Numbering styles: 3 arabic, 4 capital letters, 5 small letters, 6 and 7 capital and small
+    // Roman numerals.
+    int TipoElenco() const;
+    // The paragraphs join a list of that kind (0 takes them out of their list).
+    void SetTipoElenco(int tipo);
+    int StileNumerazione() const { return stileNumerazione_; }
+    // The style of the next numbered list, and of the caret's one when it is numbered.
+    void SetStileNumerazione(int stile);
+    // Level from 1; 0 outside lists.
+    int LivelloElenco() const;
+    // One level up (+1) or down (-1); false, the paragraph unchanged, beyond levels 1..9 or outside
+    // lists.
+    bool CambiaLivelloElenco(int d);
 
     // ---- Building a whole document ----
     // Groups every change of the body until ChiudiModificaUnica: Qt then rescans the document's
@@ -259,6 +303,7 @@ private:
     int scroll_ = 0;
     int tabulazione_ = 1;
     int spaziaturaUniforme_ = 0;
+    int stileNumerazione_ = 3;
     int ultimoCampo_ = 0;
     int prossimoCampo_ = 1;
     int prossimaImmagine_ = 1;

@@ -19,6 +19,9 @@ inline constexpr int PropCampoTipo = QTextFormat::UserProperty + 2;     // char:
 inline constexpr int PropScalaX = QTextFormat::UserProperty + 3;        // image: scale in percent
 inline constexpr int PropScalaY = QTextFormat::UserProperty + 4;
 inline constexpr int PropLarghezzeTwips = QTextFormat::UserProperty + 5; // table: column widths, twips
+inline constexpr int PropCornice = QTextFormat::UserProperty + 6;        // block: frame style, low byte
+inline constexpr int PropCorniceLarghezza = QTextFormat::UserProperty + 7; // block: frame line width, twips
+inline constexpr int PropCorniceDistanza = QTextFormat::UserProperty + 8;  // block: frame to text, twips
 inline constexpr int PropAttributo = QTextFormat::UserProperty + 100;   // cell: + attribute number, its value
 
 QImage &DispositivoLayout();

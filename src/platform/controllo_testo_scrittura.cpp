@@ -155,6 +155,27 @@ private:
         return r;
     }
 
+    // The lines of a paragraph frame (the style word's low byte).
+    static QByteArray BordiParagrafo(const QTextBlockFormat &bf)
+    {
+        const int stile = bf.intProperty(PropCornice);
+        if (!(stile & 31))
+            return {};
+        const int larghezza = bf.hasProperty(PropCorniceLarghezza) ? bf.intProperty(PropCorniceLarghezza) : 20;
+        QByteArray linea = (stile & 64) ? "\\brdrdb" : "\\brdrs";
+        linea += "\\brdrw" + N(std::clamp(larghezza, 1, 75));
+        if (bf.hasProperty(PropCorniceDistanza))
+            linea += "\\brsp" + N(bf.intProperty(PropCorniceDistanza));
+        QByteArray r;
+        static const std::pair<int, const char *> lati[] = {{4, "\\brdrt"}, {1, "\\brdrl"}, {8, "\\brdrb"}, {2, "\\brdrr"}};
+        for (const auto &[bit, codice] : lati)
+            if (stile & bit)
+                r += codice + linea;
+        if (stile & 16)
+            r += "\\brdrbar" + linea;
+        return r;
+    }
+
     QByteArray Paragrafo(const QTextBlock &b, int livelloTabella, bool fineCella)
     {
         const QTextBlockFormat bf = b.blockFormat();
@@ -180,6 +201,7 @@ private:
         }
         if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             r += "\\pagebb";
+        r += BordiParagrafo(bf);
         r += ' ';
         const QTextDocument &doc = *b.document();
         for (auto it = b.begin(); !it.atEnd(); ++it) {

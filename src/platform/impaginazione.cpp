@@ -2,6 +2,7 @@
 
 #include "platform/controllo_testo.h"
 #include "platform/controllo_testo_interno.h"
+#include "platform/cornici_paragrafo.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -146,6 +147,7 @@ void Impaginazione::DisegnaPagina(QPainter &p, int pagina, double dpi) const
         ctx.clip = ritaglio;
         ctx.palette.setColor(QPalette::Text, Qt::black);
         corpo_->documentLayout()->draw(&p, ctx);
+        DisegnaCorniciParagrafi(p, *corpo_, ritaglio);
         p.restore();
     }
     if (piede_) {

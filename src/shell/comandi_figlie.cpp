@@ -215,6 +215,9 @@ void frmMain::CollegaComandiFiglie(QHash<QString, std::function<void()>> &propri
     propri.insert(QStringLiteral("menu_fabbisogno"), [this] {
         MostraFinestraFiglia(QStringLiteral("dispersioni"), voci_.value(QStringLiteral("menu_fabbisogno"))->text());
     });
+    propri.insert(QStringLiteral("mnuRelazioni"), [this] {
+        MostraFinestraFiglia(QStringLiteral("TX"), voci_.value(QStringLiteral("mnuRelazioni"))->text());
+    });
     propri.insert(QStringLiteral("menu_dispersioni"), [this] {
         MostraFinestraFiglia(QStringLiteral("Grafici"), voci_.value(QStringLiteral("menu_dispersioni"))->text());
     });
