@@ -4,21 +4,6 @@
 
 #include "engine/ambiente_calcolo.h"
 
-void ImpostaScalaClassi()
-{
-    TracciaPasso("ImpostaScalaClassi");
-}
-
-void CaricaParametriRiferimentoNazionali()
-{
-    TracciaPasso("CaricaParametriRiferimentoNazionali");
-}
-
-void CaricaParametriRiferimentoLombardia()
-{
-    TracciaPasso("CaricaParametriRiferimentoLombardia");
-}
-
 void CalcolaCoefficienteScambioGlobale()
 {
     TracciaPasso("CalcolaCoefficienteScambioGlobale");
