@@ -10,6 +10,7 @@
 namespace {
 
 ImpostazioniCalcolo impostazioni;
+QDate dataCalcolo;
 int livelloCalcolo = 0;   // nesting of EseguiCalcolo and CalcolaEdificio
 
 // Takes the settings snapshot at the outermost call, so one calculation reads one set of settings.
@@ -17,8 +18,10 @@ class SessioneCalcolo {
 public:
     SessioneCalcolo()
     {
-        if (livelloCalcolo++ == 0)
+        if (livelloCalcolo++ == 0) {
             impostazioni = ambienteCalcolo().Impostazioni();
+            dataCalcolo = ambienteCalcolo().DataCalcolo();
+        }
     }
     ~SessioneCalcolo() { --livelloCalcolo; }
     SessioneCalcolo(const SessioneCalcolo &) = delete;
@@ -111,6 +114,13 @@ const ImpostazioniCalcolo &ImpostazioniInUso()
     return impostazioni;
 }
 
+QDate DataCalcoloInUso()
+{
+    if (livelloCalcolo == 0)
+        dataCalcolo = ambienteCalcolo().DataCalcolo();
+    return dataCalcolo;
+}
+
 void EseguiCalcolo()
 {
     TracciaPasso("EseguiCalcolo");
@@ -127,7 +137,7 @@ void EseguiCalcolo()
     IstanteInizioCalcolo = ambiente.Istante();
     ImpostaScalaClassi();
     CalcolaRiferimentoSimiliNuovi();
-    const int anno = ambiente.DataCalcolo().year();
+    const int anno = DataCalcoloInUso().year();
     CalcolaValoriLimiteRiferimento(anno, -1, 0);
     CalcolaIndiceRiferimentoClasse(-1, 0);
 
@@ -151,7 +161,7 @@ void CalcolaRiferimentoSimiliNuovi()
     TracciaPasso("CalcolaRiferimentoSimiliNuovi");
     ImpostaScalaClassi();
     EPgl_nren_rif_simili_nuovi = 0;
-    const int anno = ambienteCalcolo().DataCalcolo().year();
+    const int anno = DataCalcoloInUso().year();
     CalcolaValoriLimiteRiferimento(anno, -1, -1);
     CalcolaIndiceRiferimentoClasse(-1, -1);
     EPgl_nren_rif_simili_nuovi = Ep_gl_nren_edi_rif2019_2021;

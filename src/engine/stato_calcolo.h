@@ -268,6 +268,7 @@ struct GrandezzeTraPassi {
 #include "engine/stato_freddo_pdc.h"
 #include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_energia_primaria.h"
+#include "engine/stato_indici.h"
 
 struct StatoCalcolo {
     // Driver.
@@ -307,6 +308,7 @@ struct StatoCalcolo {
     ModuliServizi servizi;
     RisultatiACSRinnovabili acs_rinnovabili;
     BilancioEnergiaPrimaria energia_primaria;
+    IndiciPrestazione indici_prestazione;
 
     bool operator==(const StatoCalcolo &) const = default;
 };
