@@ -58,6 +58,7 @@ QString Generazione() { return DatiProgetto.tipog.left(1); }
 
 void CalcolaIndiciPrestazione()
 {
+    TracciaPasso("CalcolaIndiciPrestazione");
     float QH = 0, QC = 0;
     for (int m = 1; m <= MesiAnno; ++m) {
         QH += Q_H_edificio_tot_mese[m];
@@ -379,6 +380,7 @@ QuoteRinnovabiliRichieste QuoteRinnovabiliPerData(const QDate &richiesta, bool q
 
 void CalcolaObblighiRinnovabili()
 {
+    TracciaPasso("CalcolaObblighiRinnovabili");
     const TipoDatiProgetto &d = DatiProgetto;
     rinno_perc_acs = 0;
     rinno_perc_tot = 0;
