@@ -11,6 +11,7 @@
 namespace {
 
 ImpostazioniCalcolo impostazioni;
+QDate dataCalcolo;
 int livelloCalcolo = 0;   // nesting of EseguiCalcolo and CalcolaEdificio
 
 // Takes the settings snapshot at the outermost call, so one calculation reads one set of settings.
@@ -18,8 +19,10 @@ class SessioneCalcolo {
 public:
     SessioneCalcolo()
     {
-        if (livelloCalcolo++ == 0)
+        if (livelloCalcolo++ == 0) {
             impostazioni = ambienteCalcolo().Impostazioni();
+            dataCalcolo = ambienteCalcolo().DataCalcolo();
+        }
     }
     ~SessioneCalcolo() { --livelloCalcolo; }
     SessioneCalcolo(const SessioneCalcolo &) = delete;
@@ -118,6 +121,13 @@ const ImpostazioniCalcolo &ImpostazioniInUso()
     return impostazioni;
 }
 
+QDate DataCalcoloInUso()
+{
+    if (livelloCalcolo == 0)
+        dataCalcolo = ambienteCalcolo().DataCalcolo();
+    return dataCalcolo;
+}
+
 void EseguiCalcolo()
 {
     TracciaPasso("EseguiCalcolo");
@@ -134,7 +144,7 @@ void EseguiCalcolo()
     IstanteInizioCalcolo = ambiente.Istante();
     ImpostaScalaClassi();
     CalcolaRiferimentoSimiliNuovi();
-    const int anno = ambiente.DataCalcolo().year();
+    const int anno = DataCalcoloInUso().year();
     CalcolaValoriLimiteRiferimento(anno, -1, 0);
     CalcolaIndiceRiferimentoClasse(-1, 0);
 
@@ -158,7 +168,7 @@ void CalcolaRiferimentoSimiliNuovi()
     TracciaPasso("CalcolaRiferimentoSimiliNuovi");
     ImpostaScalaClassi();
     EPgl_nren_rif_simili_nuovi = 0;
-    const int anno = ambienteCalcolo().DataCalcolo().year();
+    const int anno = DataCalcoloInUso().year();
     CalcolaValoriLimiteRiferimento(anno, -1, -1);
     CalcolaIndiceRiferimentoClasse(-1, -1);
     EPgl_nren_rif_simili_nuovi = Ep_gl_nren_edi_rif2019_2021;

@@ -269,6 +269,7 @@ struct GrandezzeTraPassi {
 #include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_riferimento.h"
 #include "engine/stato_energia_primaria.h"
+#include "engine/stato_indici.h"
 
 struct StatoCalcolo {
     // Driver.
@@ -309,6 +310,7 @@ struct StatoCalcolo {
     RisultatiACSRinnovabili acs_rinnovabili;
     RisultatiRiferimento riferimento;
     BilancioEnergiaPrimaria energia_primaria;
+    IndiciPrestazione indici_prestazione;
 
     bool operator==(const StatoCalcolo &) const = default;
 };

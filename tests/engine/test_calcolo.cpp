@@ -359,10 +359,14 @@ TEST(Driver, RunsDoNotDependOnWhatRanBefore)
     Casa();
     CalcolaEdificio();
     auto solo = Risultati();
-    // Only the reference results and their summary may differ from the real run alone.
+    // Only the reference results and their summary, and the checks that follow the whole calculation,
+    // may differ from the real run alone.
     solo->EPgl_nren_rif_simili_nuovi = primo->EPgl_nren_rif_simili_nuovi;
     solo->Ep_gl_nren_edi_rif2019_2021 = primo->Ep_gl_nren_edi_rif2019_2021;
     solo->riferimento = primo->riferimento;
+    VerificaDatiCalcolo();
+    solo->ElencoNote = ElencoNote;
+    solo->CalcoloNonValido = CalcoloNonValido;
     EXPECT_TRUE(*solo == *primo) << "the real run alone differs from the real run after the reference runs";
     // The wall toward the unused slot counts nothing: walls 0.30 x 93 m² and roof 0.25 x 100 m².
     EXPECT_NEAR(H_D[1][ComponenteOpaco], 0.30 * 93 + 0.25 * 100, 1e-4);
