@@ -10,15 +10,49 @@
 #include "model/aree_solari.h"
 #include "model/progetto.h"
 
-#include <memory>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-// The snapshot of the project that the runs take and restore.
-std::unique_ptr<Progetto> &StatoProgettoSalvato()
+// The snapshot of the project that the runs take and restore: the project data, and the slots of the
+// structure types, bridge types, thermal zones, lighting zones and placed structures that a reference
+// run can change (slots in use, the types they name, every slot with lighting installed). The tables
+// are dense, so this is a short leading range of each and the snapshot stays small.
+struct InstantaneaProgetto {
+    bool presente = false;
+    TipoDatiProgetto dati;
+    std::vector<StrutturaEdiliziaTipo> tipi;
+    std::vector<PonteTermicoTipo> tipiPonte;
+    std::vector<ZonaTermica> zone;
+    std::vector<ZonaIlluminazione> zoneIlluminazione;
+    std::vector<StrutturaEdilizia> strutture;
+};
+
+InstantaneaProgetto &StatoProgettoSalvato()
 {
-    static std::unique_ptr<Progetto> salvato;
+    static InstantaneaProgetto salvato;
     return salvato;
+}
+
+// Slots 1..n of `tabella` into `copia` (which keeps its capacity from one run to the next).
+template <class Tabella, class T> void Salva(const Tabella &tabella, int n, std::vector<T> &copia)
+{
+    copia.assign(tabella.begin() + 1, tabella.begin() + 1 + n);
+}
+
+template <class Tabella, class T> void Ripristina(Tabella &tabella, const std::vector<T> &copia)
+{
+    std::copy(copia.begin(), copia.end(), tabella.begin() + 1);
+}
+
+template <class Tabella, class Condizione> int UltimoSlot(const Tabella &tabella, Condizione condizione)
+{
+    int n = 0;
+    for (int i = 1; i < int(tabella.size()); ++i)
+        if (condizione(tabella[std::size_t(i)]))
+            n = i;
+    return n;
 }
 
 // Marks a reference run for its whole length, also when the run ends in an error.
@@ -128,19 +162,41 @@ void RicalcolaGrandezzeSolariStrutture()
 
 void SalvaStatoProgetto()
 {
-    std::unique_ptr<Progetto> &salvato = StatoProgettoSalvato();
-    if (!salvato)
-        salvato = std::make_unique<Progetto>(ProgettoAperto());
-    else
-        *salvato = ProgettoAperto();
+    InstantaneaProgetto &salvato = StatoProgettoSalvato();
+    salvato.dati = DatiProgetto;
+    int ultimoTipo = UltimoSlot(StruttureEdilizieTipo, [](const StrutturaEdiliziaTipo &t) { return SlotUsato(t.usato); });
+    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        if (SlotUsato(st.usato) && st.struttura_tipo <= MaxStruttureEdilizieTipo)
+            ultimoTipo = std::max(ultimoTipo, st.struttura_tipo);
+    }
+    Salva(StruttureEdilizieTipo, ultimoTipo, salvato.tipi);
+    Salva(PontiTermiciTipo, UltimoSlot(PontiTermiciTipo, [](const PonteTermicoTipo &t) { return SlotUsato(t.usato); }),
+          salvato.tipiPonte);
+    Salva(ZoneTermiche, UltimoSlot(ZoneTermiche, [](const ZonaTermica &z) {
+              return SlotUsato(z.usato) || z.impianto_installato_illuminazione == 1;
+          }),
+          salvato.zone);
+    Salva(ZoneIlluminazione, UltimoSlot(ZoneIlluminazione, [](const ZonaIlluminazione &z) {
+              return SlotUsato(z.usato) || z.impianto_installato_illuminazione == 1;
+          }),
+          salvato.zoneIlluminazione);
+    Salva(StruttureEdilizie, UltimoSlot(StruttureEdilizie, [](const StrutturaEdilizia &s) { return SlotUsato(s.usato); }),
+          salvato.strutture);
+    salvato.presente = true;
 }
 
 void RipristinaStatoProgetto()
 {
-    const std::unique_ptr<Progetto> &salvato = StatoProgettoSalvato();
-    if (!salvato)
+    const InstantaneaProgetto &salvato = StatoProgettoSalvato();
+    if (!salvato.presente)
         return;
-    ProgettoAperto() = *salvato;
+    DatiProgetto = salvato.dati;
+    Ripristina(StruttureEdilizieTipo, salvato.tipi);
+    Ripristina(PontiTermiciTipo, salvato.tipiPonte);
+    Ripristina(ZoneTermiche, salvato.zone);
+    Ripristina(ZoneIlluminazione, salvato.zoneIlluminazione);
+    Ripristina(StruttureEdilizie, salvato.strutture);
     RicalcolaGrandezzeSolariStrutture();
 }
 
@@ -185,13 +241,16 @@ void ApplicaValoriRiferimento(int usa_valori_2015)
     RicalcolaGrandezzeSolariStrutture();
 
     // Thermal bridges: none in the reference building. The snapshot keeps their types as they are now.
-    std::unique_ptr<Progetto> &salvato = StatoProgettoSalvato();
+    InstantaneaProgetto &salvato = StatoProgettoSalvato();
     for (int p = 1; p <= MaxPontiTermiciTipo; ++p) {
         PonteTermicoTipo &t = PontiTermiciTipo[std::size_t(p)];
         if (!SlotUsato(t.usato))
             continue;
-        if (salvato)
-            salvato->PontiTermiciTipo[std::size_t(p)] = t;
+        if (salvato.presente) {
+            while (int(salvato.tipiPonte.size()) < p)
+                salvato.tipiPonte.push_back(PontiTermiciTipo[salvato.tipiPonte.size() + 1]);
+            salvato.tipiPonte[std::size_t(p - 1)] = t;
+        }
         t.trasm_lin = 0;
     }
 

@@ -257,6 +257,29 @@ TEST(CorseRiferimento, RestoreRecomputesTheSolarQuantitiesOfTheStructures)
     EXPECT_FLOAT_EQ(so.areaeq, areaReale);
 }
 
+TEST(CorseRiferimento, EverySlotARunChangesComesBack)
+{
+    AmbienteProva ambiente;
+    ProgettoRiferimento p;
+    // Lighting installed in a zone slot not in use, and a structure naming a type slot not flagged.
+    ZoneTermiche[7].impianto_installato_illuminazione = 1;
+    ZoneTermiche[7].superfice_utile = 10;
+    ZoneTermiche[7].potenza_elettrica_illuminazione = 3;
+    ZoneIlluminazione[9].impianto_installato_illuminazione = 1;
+    const int tipo = p.c.Tipo("O", 0.7f);
+    StruttureEdilizieTipo[std::size_t(tipo)].usato = "N";
+    p.c.Struttura(1, AdiacenzaEsterno, tipo, 12, "S ");
+    p.c.DerivaAreeSolari();
+    const auto prima = std::make_unique<Progetto>(ProgettoAperto());
+    EseguiCalcolo();
+    prima->DatiProgetto.datiApe.EPgl_nren_simili_nuovi = DatiProgetto.datiApe.EPgl_nren_simili_nuovi;
+    EXPECT_TRUE(ZoneTermiche == prima->ZoneTermiche);
+    EXPECT_TRUE(ZoneIlluminazione == prima->ZoneIlluminazione);
+    EXPECT_TRUE(StruttureEdilizieTipo == prima->StruttureEdilizieTipo);
+    EXPECT_TRUE(PontiTermiciTipo == prima->PontiTermiciTipo);
+    EXPECT_TRUE(StruttureEdilizie == prima->StruttureEdilizie);
+}
+
 TEST(CorseRiferimento, ResultsOfTheLimitAndClassRuns)
 {
     AmbienteProva ambiente;
