@@ -2,6 +2,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/passi_calcolo.h"
+#include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
 
@@ -49,11 +50,17 @@ private:
 };
 
 // The renewable plants of the recommended interventions of kind 3 (solar thermal) and 4 (PV) go into
-// the project; a later intervention of a kind overwrites an earlier one.
+// the project: those of the active interventions up to the one being calculated (all active ones when
+// the caller names none), a later intervention of a kind overwriting an earlier one.
 void ApplicaRinnovabiliInterventi()
 {
     TipoDatiProgetto &d = DatiProgetto;
-    for (int i = 1; i <= NumeroInterventiApe; ++i) {
+    const int ultimo = InterventoRinnovabiliCorrente >= 1 && InterventoRinnovabiliCorrente <= NumeroInterventiApe
+                           ? InterventoRinnovabiliCorrente
+                           : NumeroInterventiApe;
+    for (int i = 1; i <= ultimo; ++i) {
+        if (!(d.datiApe.InterventoEpi[std::size_t(i)] > 0))
+            continue;
         const DatiRinnovabili &r = d.datiApe.rinnovabili[std::size_t(i)];
         const int tipo = d.datiApe.Tipo_intervento[std::size_t(i)];
         if (tipo == 3) {
@@ -181,7 +188,8 @@ void CalcolaEdificio()
         TracciaPasso("ConfermaCampiProgetto");
         ambiente.ConfermaCampiProgetto();
     }
-    if (CalcoloInterventoRinnovabili != 0)
+    // The reference building never carries the interventions' plants.
+    if (CalcoloInterventoRinnovabili != 0 && CalcoloRiferimentoInCorso == 0)
         ApplicaRinnovabiliInterventi();
 
     {
