@@ -43,7 +43,7 @@ void AnnoSomma(ServiziMesi &s)
 // CHP electricity of a month (0 without a unit: its results are cleared with every run).
 float ElettricitaCogenerazione(int m) { return CogenerazioneEnergiaElettrica[m]; }
 
-// Steps 2: PV electricity to the auxiliaries of heating, cooling and hot water, with the shares of the
+// Step 2: PV electricity to the auxiliaries of heating, cooling and hot water, with the shares of the
 // electricity need that the previous pass left.
 void CalcolaFotovoltaicoAusiliari()
 {
