@@ -166,6 +166,30 @@ TEST_F(BilancioVettori, GasBoilerWithPV)
     Vicino(fNrenGas * 1100 + fNrenEle * 20, energia_primaria_nren[0].Totale, "nren year");
 }
 
+TEST_F(BilancioVettori, AuxiliariesOfOneGeneratorForBothServicesFollowItsOutputShares)
+{
+    // Hot water from the heating generator: its auxiliaries split 70:30 in January, and nothing in
+    // February, when it gave no output; the hot-water plant's own auxiliaries are not counted. Fans
+    // without an air-handling unit count nowhere.
+    DatiProgetto.ACSInRisc = 1;
+    for (int m : {1, 2}) {
+        Ene_ele_tot_aux_risc[m] = 100;
+        Ene_ele_tot_aux_acs[m] = 25;
+        EnergiaVentilatoreMandata[m] = 10;
+    }
+    proporzione_H[1] = 0.7f;
+    proporzione_W[1] = 0.3f;
+    Calcola();
+    for (const ServiziMesi *t : {&fabbisogno_elettrico_ausiliari, &fabbisogno_elettrico_totale}) {
+        Vicino(70, (*t)[1].H, "H January");
+        Vicino(30, (*t)[1].W, "W January");
+        EXPECT_EQ((*t)[2].H, 0);
+        EXPECT_EQ((*t)[2].W, 0);
+        EXPECT_EQ((*t)[0].V, 0);
+        Vicino(100, (*t)[0].Totale, "year");
+    }
+}
+
 TEST_F(BilancioVettori, ExportedElectricityDoesNotLowerTheNonRenewablePrimaryEnergy)
 {
     // January: a boiler (1000 MJ of gas) whose auxiliaries take 100 MJ, and 300 MJ of PV: 200 exported.
