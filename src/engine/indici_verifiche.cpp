@@ -1,4 +1,5 @@
-// Energy classes, reference-building tables, indices, legal and post-calculation checks.
+// Performance indices, legal checks of the building and its structures, renewable obligations, the checks
+// after the calculation, and the equipment queries.
 
 #include "engine/passi_calcolo.h"
 

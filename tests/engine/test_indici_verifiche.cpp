@@ -383,6 +383,25 @@ TEST(VerificaTrasmittanze, CalculationsDatedTwentySeventeenAndTwentyTwentyFourDi
     EXPECT_TRUE(*cambiata == *del2024);
 }
 
+TEST(IndiciPrestazione, AFullCalculationLeavesIndicesThatAgreeWithItsBalances)
+{
+    AmbienteProva ambiente;
+    const CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+    (void)casa;
+    EseguiCalcolo();
+    ASSERT_GT(Q_H_edificio_totale, 0);
+    EXPECT_NEAR(EP_H_nd, Q_H_edificio_totale / 100 / 3.6f, 1e-3f);
+    EXPECT_NEAR(EPiInv, EP_H_nd, 1e-3f);
+    EXPECT_FLOAT_EQ(ssuv, 330.0f / 340);
+    EXPECT_FLOAT_EQ(H_primo_T_lim, 0.50f);
+    float area = 0;
+    for (int i = 1; i <= 8; ++i)
+        area += StruttureEdilizie[std::size_t(i)].superficie;
+    EXPECT_NEAR(H_primo_T, H_u_tot[1] / area, 1e-6f);
+    EXPECT_GT(H_primo_T, 0.2f);
+    EXPECT_LT(H_primo_T, 1.0f);
+}
+
 // ---- Renewable obligations -----------------------------------------------------------------------
 
 TEST(ObblighiRinnovabili, RequiredSharesByPermitDate)
