@@ -43,7 +43,7 @@ void AnnoSomma(ServiziMesi &s)
 // CHP electricity of a month (0 without a unit: its results are cleared with every run).
 float ElettricitaCogenerazione(int m) { return CogenerazioneEnergiaElettrica[m]; }
 
-// Steps 2: PV electricity to the auxiliaries of heating, cooling and hot water, with the shares of the
+// Step 2: PV electricity to the auxiliaries of heating, cooling and hot water, with the shares of the
 // electricity need that the previous pass left.
 void CalcolaFotovoltaicoAusiliari()
 {
@@ -197,12 +197,31 @@ void CalcolaProduzioneInSitu()
     energia_elettrica_onsite[0].W = fv_ausiliari_W[0];
 }
 
-// Seasonal efficiency of the hot-water generator by its kind; 0 where the kind has none.
+// Seasonal efficiency of the hot-water generator by `acqua_calda_tipo_apparecchio`; the solar plant (9),
+// code 10 and the heat pump (11, its own input) have none.
+struct RendimentoApparecchioACS {
+    int tipo;
+    float rendimento;
+};
+constexpr RendimentoApparecchioACS RendimentiGeneratoreACS[] = {
+    {0, 0.45f},   // gas, instantaneous, type B with pilot
+    {1, 0.77f},   // gas, instantaneous, type B without pilot
+    {2, 0.80f},   // gas, instantaneous, type C without pilot
+    {3, 0.40f},   // gas, storage, type B with pilot
+    {4, 0.72f},   // gas, storage, type B without pilot
+    {5, 0.75f},   // gas, storage, type C without pilot
+    {6, 0.75f},   // electric storage heater
+    {7, 0.70f},   // direct-fired storage, open chamber
+    {8, 0.90f},   // direct-fired storage, condensing
+    {12, 0.80f},  // LPG, instantaneous, type C without pilot
+};
+
 float RendimentoGeneratoreACS(int tipo)
 {
-    static constexpr std::array<float, 13> rendimenti{0.45f, 0.77f, 0.80f, 0.40f, 0.72f, 0.75f, 0.75f,
-                                                      0.70f, 0.90f, 0.0f,  0.0f,  0.0f,  0.80f};
-    return tipo >= 0 && tipo < int(rendimenti.size()) ? rendimenti[std::size_t(tipo)] : 0.0f;
+    for (const RendimentoApparecchioACS &r : RendimentiGeneratoreACS)
+        if (r.tipo == tipo)
+            return r.rendimento;
+    return 0;
 }
 
 // Step 8: heat asked of the hot-water generator and the energy it takes in.
