@@ -4,6 +4,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
+#include "engine/indici_verifiche.h"
 #include "engine/parametri_riferimento.h"
 #include "engine/passi_calcolo.h"
 #include "model/aree_solari.h"
@@ -99,28 +100,11 @@ ValoriServizi Positivi(ValoriServizi v)
     return v;
 }
 
-// Annual needs of the run (MJ) per floor area, kWh/m².
-struct FabbisogniPerArea {
-    float H = 0, C = 0, W = 0;
-    bool validi = false;
-};
-
-FabbisogniPerArea FabbisogniDellaCorsa()
+void CopiaRendimentiRiferimento()
 {
-    FabbisogniPerArea f;
-    const float area = DatiProgetto.area_pavi;
-    if (!(area > 0))
-        return f;
-    float qh = 0, qc = 0;
-    for (std::size_t m = 1; m <= MesiAnno; ++m) {
-        qh += Q_H_edificio_tot_mese[m];
-        qc += Stato().freddo_pdc.Q_C_edificio_mese[m];
-    }
-    f.H = qh / area / 3.6f;
-    f.C = qc / area / 3.6f;
-    f.W = Qh_W_tot / area / 3.6f;
-    f.validi = true;
-    return f;
+    eta_H_rif = eta_2105_H;
+    eta_C_rif = eta_2105_C;
+    eta_W_rif = eta_2105_W;
 }
 
 } // namespace
@@ -330,10 +314,7 @@ void CalcolaValoriLimiteRiferimento(int anno, int con_stato, int usa_valori_2015
         return;
     EP_tot_rif = Positivi(EP_tot_rif);
     EP_nren_rif = Positivi(EPI_nren[0]);
-    const FabbisogniPerArea f = FabbisogniDellaCorsa();
-    if (f.validi) {
-        EP_H_nd = f.H;
-    }
+    CopiaRendimentiRiferimento();
 }
 
 void CalcolaIndiceRiferimentoClasse(int con_stato, int usa_valori_2015)
@@ -350,10 +331,11 @@ void CalcolaIndiceRiferimentoClasse(int con_stato, int usa_valori_2015)
         CalcolaEdificio();
     }
     Ep_gl_nren_edi_rif2019_2021 = Positivo(EPI_nren[std::size_t(ElementoCertificato())].Totale);
-    const FabbisogniPerArea f = FabbisogniDellaCorsa();
-    if (f.validi) {
-        EP_H_nd_rif = Positivo(f.H);
-        EP_C_nd_rif = f.C;
-        EP_W_nd_rif = f.W;
+    // The needs per floor area that the run's indices step formed from its annual needs.
+    if (DatiProgetto.area_pavi > 0) {
+        EP_H_nd_rif = Positivo(EP_H_nd);
+        EP_C_nd_rif = EP_C_nd;
+        EP_W_nd_rif = EP_W_nd;
     }
+    CopiaRendimentiRiferimento();
 }

@@ -151,7 +151,7 @@ int CostruttoreProgetto::ZonaTemperaturaCostante(float temperatura)
     return n;
 }
 
-CostruttoreProgetto &CostruttoreProgetto::DerivaAreeSolari()
+void CostruttoreProgetto::DerivaAreeSolariProgetto()
 {
     for (int n = 1; n <= MaxStruttureEdilizie; ++n) {
         const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(n)];
@@ -163,5 +163,4 @@ CostruttoreProgetto &CostruttoreProgetto::DerivaAreeSolari()
         else if (tipo == QLatin1String("O"))
             CalcolaAreaSolareOpaca(n);
     }
-    return *this;
 }

@@ -32,7 +32,8 @@ public:
 
     // The solar equivalent areas and shading factors of every structure in use, as the project window
     // derives them when a structure is entered.
-    CostruttoreProgetto &DerivaAreeSolari();
+    CostruttoreProgetto &DerivaAreeSolari() { DerivaAreeSolariProgetto(); return *this; }
+    static void DerivaAreeSolariProgetto();
 
     // Climate: monthly outdoor temperatures January..December.
     CostruttoreProgetto &Temperature(const std::array<float, 12> &te);

@@ -363,10 +363,10 @@ TEST(Driver, RunsDoNotDependOnWhatRanBefore)
     // may differ from the real run alone.
     solo->EPgl_nren_rif_simili_nuovi = primo->EPgl_nren_rif_simili_nuovi;
     solo->Ep_gl_nren_edi_rif2019_2021 = primo->Ep_gl_nren_edi_rif2019_2021;
+    solo->riferimento = primo->riferimento;
     VerificaDatiCalcolo();
     solo->ElencoNote = ElencoNote;
     solo->CalcoloNonValido = CalcoloNonValido;
-    solo->riferimento = primo->riferimento;
     EXPECT_TRUE(*solo == *primo) << "the real run alone differs from the real run after the reference runs";
     // The wall toward the unused slot counts nothing: walls 0.30 x 93 m² and roof 0.25 x 100 m².
     EXPECT_NEAR(H_D[1][ComponenteOpaco], 0.30 * 93 + 0.25 * 100, 1e-4);

@@ -270,9 +270,9 @@ TEST(CorseRiferimento, ResultsOfTheLimitAndClassRuns)
         ++corse;
         EPI_tot[0] = {10, 2, 3, 0, 0, 0, 15};
         EPI_nren[0] = {-4, 1, 2, 0, 0, 0, corse == 4 ? 44.0f : -1.0f};
-        for (std::size_t m = 1; m <= 12; ++m)
-            Q_H_edificio_tot_mese[m] = 36;   // 432 MJ a year: 1.2 kWh/m²
-        Qh_W_tot = 720;
+        EP_H_nd = corse == 4 ? -3.0f : 7.0f;
+        EP_W_nd = corse == 4 ? 2.0f : 9.0f;
+        eta_2105_H = corse == 4 ? 0.7f : 0.1f;
     };
     EseguiCalcolo();
     EXPECT_EQ(corse, 5);
@@ -280,8 +280,9 @@ TEST(CorseRiferimento, ResultsOfTheLimitAndClassRuns)
     EXPECT_EQ(EP_nren_rif, (ValoriServizi{0, 1, 2, 0, 0, 0, 0}));   // negatives become 0
     EXPECT_FLOAT_EQ(Ep_gl_nren_edi_rif2019_2021, 44);
     EXPECT_FLOAT_EQ(EPgl_nren_rif_simili_nuovi, 0);   // 2015 class run's -1, stored as 0
-    EXPECT_FLOAT_EQ(EP_H_nd_rif, 1.2f);
+    EXPECT_FLOAT_EQ(EP_H_nd_rif, 0);   // negative, stored as 0
     EXPECT_FLOAT_EQ(EP_W_nd_rif, 2.0f);
+    EXPECT_FLOAT_EQ(eta_H_rif, 0.7f);
 
     // A zone letter without reference values skips the runs and keeps the earlier results.
     DatiProgetto.DatiClimatici.zona_climatica = "G";
