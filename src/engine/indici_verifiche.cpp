@@ -18,6 +18,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
