@@ -18,6 +18,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -303,7 +304,7 @@ void VerificaTrasmittanzeStrutture()
     PerStruttura ponti{};
     for (int p = 1; p <= MaxPontiTermici; ++p) {
         const PonteTermico &pt = PontiTermici[std::size_t(p)];
-        if (pt.struttura_edilizia < 1 || pt.struttura_edilizia > MaxStruttureEdilizie)
+        if (!Usato(pt.usato) || pt.struttura_edilizia < 1 || pt.struttura_edilizia > MaxStruttureEdilizie)
             continue;
         if (pt.ponte_tipo < 1 || pt.ponte_tipo > MaxPontiTermiciTipo)
             continue;

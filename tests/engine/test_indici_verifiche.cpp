@@ -275,7 +275,9 @@ struct ProgettoMuro {
         DatiProgetto.DatiClimatici.zona_climatica = "E";
         const int tipo = p.Tipo("O", 0.27f);
         muro = p.Struttura(zona, AdiacenzaEsterno, tipo, 10, "S ");
-        p.Ponte(muro, p.TipoPonte(0.1f), 2);
+        const int ponte = p.TipoPonte(0.1f);
+        p.Ponte(muro, ponte, 2);
+        PontiTermici[std::size_t(p.Ponte(muro, ponte, 50))].usato = "N";   // a bridge not in use counts nothing
     }
 };
 
