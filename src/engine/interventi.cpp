@@ -7,10 +7,11 @@
 #include "engine/calcolo.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
+#include "model/valori.h"
 
 #include <QVariant>
 
-#include <cmath>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -128,7 +129,7 @@ void SostituisciGeneratore(int id)
     if (!potenza.isNull()) {
         d.potenza_utile = potenza.toFloat();
         d.resa = d.potenza_utile;
-        d.potenza_focolare = float(std::round(double(d.potenza_utile) / 0.9 * 10) / 10);
+        d.potenza_focolare = float(ArrotondaPari(potenza.toDouble() / 0.9, 1));
     }
     Numero(riga, "PotenzaAusiliariElettrici", d.potenza_ausiliari);
     Numero(riga, "COP", d.COP);

@@ -109,7 +109,7 @@ bool Trasparente(const QString &tipos) { return tipos == QLatin1String("V") || t
 
 bool Codice(const QString &campo, const char *codice) { return campo.trimmed() == QLatin1String(codice); }
 
-// Solar factor and shading of the glazing facing south, east or west are prescribed.
+// The solar factor of glazing facing south, east or west is prescribed.
 bool EspostaAlSole(const QString &esposizione)
 {
     const QString e = esposizione.trimmed();
