@@ -341,4 +341,55 @@ TEST_P(CalcoloCompleto, ClassBandsHoldAtTheirEdges)
 INSTANTIATE_TEST_SUITE_P(Progetti, CalcoloCompleto, testing::ValuesIn(Progetti),
                          [](const testing::TestParamInfo<CasoProgetto> &i) { return std::to_string(i.index); });
 
+// Better walls and windows as recommended interventions on the boiler house: the index they reach is
+// lower than the house's, lower still after the second, and the house comes back as it was.
+TEST(CalcoloCompletoInterventi, BetterEnvelopeLowersTheReachableIndex)
+{
+    AmbienteProva ambiente;
+    InizializzaTabelleOmbreggiamento1();
+    InizializzaTabelleOmbreggiamento2();
+    InizializzaTabelleOmbreggiamento3();
+    CasaCaldaia(ambiente);
+    CostruttoreProgetto::DerivaAreeSolariProgetto();
+    EseguiCalcolo();
+    const float attuale = EPI_nren[0].Totale;
+    ASSERT_GT(attuale, 0);
+
+    int muro = 0, finestra = 0;
+    for (int t = 1; t <= MaxStruttureEdilizieTipo; ++t)
+        if (!SlotUsato(StruttureEdilizieTipo[std::size_t(t)].usato)) {
+            muro ? finestra = t : muro = t;
+            if (finestra)
+                break;
+        }
+    StruttureEdilizieTipo[std::size_t(muro)] = StruttureEdilizieTipo[1];
+    StruttureEdilizieTipo[std::size_t(muro)].trasmittanza = 0.15f;
+    StruttureEdilizieTipo[std::size_t(finestra)] = StruttureEdilizieTipo[2];
+    StruttureEdilizieTipo[std::size_t(finestra)].trasmittanza = 0.9f;
+    DatiApe &a = DatiProgetto.datiApe;
+    a.InterventoEpi = {0, 1, 1, 0, 0, 0, 0};
+    a.Matrice_sostituzioni[1][1] = muro;
+    a.Matrice_sostituzioni[2][2] = finestra;
+    a.Costo_investimento = {0, 8000, 6000, 0, 0, 0, 0};
+    a.Costo_energia_prima = {0, 0.9, 0.9, 0, 0, 0, 0};
+    a.Costo_energia_dopo = {0, 0.9, 0.9, 0, 0, 0, 0};
+    const auto prima = std::make_unique<Progetto>(ProgettoAperto());
+
+    std::vector<float> indici;
+    ambiente.alPasso = [&](const QString &passo) {
+        if (passo == "VerificaDatiCalcolo")
+            indici.push_back(EPI_nren[0].Totale);
+    };
+    CalcolaClasseGeneratoreSostitutivo();
+    ASSERT_EQ(indici.size(), 3u);
+    EXPECT_FLOAT_EQ(indici[0], attuale);
+    EXPECT_LT(indici[1], indici[0]);
+    EXPECT_LT(indici[2], indici[1]);
+    EXPECT_FLOAT_EQ(prestazione_raggiungibile, indici[2]);
+    EXPECT_GT(tempo_ritorno_interventi, 0);
+    EXPECT_LE(tempo_ritorno_interventi, 20);
+    prima->DatiProgetto.datiApe.EPgl_nren_simili_nuovi = DatiProgetto.datiApe.EPgl_nren_simili_nuovi;
+    EXPECT_TRUE(ProgettoAperto() == *prima);
+}
+
 } // namespace
