@@ -64,6 +64,7 @@ void AzzeraGrandezzeTraPassi()
     s.VentilazioneMeccanicaPresente = 0;
     // The first pass's CO2 step reads the balance by carrier before the services pass refills it.
     s.vettori = {};
+    s.energia_primaria = {};
 }
 
 void AzzeraValoriNegativiFotovoltaico()

@@ -267,6 +267,7 @@ struct GrandezzeTraPassi {
 
 #include "engine/stato_freddo_pdc.h"
 #include "engine/stato_acs_rinnovabili.h"
+#include "engine/stato_energia_primaria.h"
 
 struct StatoCalcolo {
     // Driver.
@@ -305,6 +306,7 @@ struct StatoCalcolo {
     FreddoPompeCalore freddo_pdc;
     ModuliServizi servizi;
     RisultatiACSRinnovabili acs_rinnovabili;
+    BilancioEnergiaPrimaria energia_primaria;
 
     bool operator==(const StatoCalcolo &) const = default;
 };

@@ -1,0 +1,360 @@
+// Energy balance by carrier and primary energy: small balances set by hand in the result store, in the
+// form of the worked examples of ISO/TR 52000-2 (an all-electric building on the grid, grid plus PV
+// used on site, a gas boiler with PV), with the Italian factors; exported energy that does not lower
+// the non-renewable primary energy; the hot-water generator; the division among zones.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/freddo_pdc.h"
+#include "engine/passi_calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_servizi.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Factors of the national rules: grid electricity, natural gas, PV.
+constexpr float fRenEle = 0.47f, fNrenEle = 1.95f, fTotEle = 2.42f;
+constexpr float fNrenGas = 1.05f;
+
+void Vicino(float atteso, float valore, const char *cosa)
+{
+    EXPECT_NEAR(valore, atteso, 1e-4f * std::max(1.0f, std::fabs(atteso))) << cosa;
+}
+
+class BilancioVettori : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AzzeraRisultati();
+        Servizi().illuminazione = {};
+        Servizi().trasporto = {};
+        Servizi().uta = {};
+        ElencoAvvisiFabbisogno.Azzera();
+        ElencoNote.Azzera();
+        p.Zona(100, 270);
+        TipoDatiProgetto &d = DatiProgetto;
+        d.area_pavi = 100;
+        d.Volume_acqua_calda = 200;
+        d.acqua_calda_tipo_apparecchio = 9;   // solar: no generator input of its own
+        d.fp_ren_ele = fRenEle;
+        d.fp_n_ren_ele = fNrenEle;
+        d.fp_tot_ele = fTotEle;
+        d.fp_n_ren_fossile = fNrenGas;
+        d.fp_tot_fossile = fNrenGas;
+        d.fp_ren_foto = 1;
+        d.fp_tot_foto = 1;
+        d.fp_ren_sole = 1;
+        d.fp_tot_sole = 1;
+    }
+
+    void Fotovoltaico(int mese, float E)
+    {
+        DatiProgetto.rinnovabili_fotovoltaico = 1;
+        E_el_pv_out[mese] = E;
+        E_el_pv_out_tot += E;
+    }
+
+    // As the passes do: the second execution assigns PV with the shares the first one left, and each
+    // pass starts with empty message lists.
+    static void Calcola()
+    {
+        CalcolaEnergiaPrimaria();
+        ElencoAvvisiFabbisogno.Azzera();
+        CalcolaEnergiaPrimaria();
+    }
+
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+};
+
+TEST_F(BilancioVettori, AllElectricBuildingOnTheGrid)
+{
+    // A heat pump: January and December, 40 MJ of auxiliaries, 160 MJ to the compressor, 480 MJ taken
+    // from the outdoor air; 50 MJ of lighting every month.
+    DatiProgetto.tipog = QStringLiteral("P");
+    for (int m : {1, 12}) {
+        Ene_ele_tot_aux_risc[m] = 40;
+        Stato().freddo_pdc.pdc.E_ingresso[m] = 160;
+        energia_ambiente_PDC[m] = 480;
+    }
+    for (int m = 1; m <= 12; ++m)
+        FabbisognoIlluminazione[m] = 50;
+    Q_e_in_anno[1] = 1;   // the one zone takes all the heating
+    Calcola();
+
+    // Everything comes from the grid: delivered = need, nothing on site, nothing exported.
+    Vicino(200, energia_elettrica_nearby[1].H, "grid H January");
+    Vicino(50, energia_elettrica_nearby[6].L, "grid L June");
+    Vicino(400 + 600, energia_elettrica_nearby[0].Totale, "grid year");
+    EXPECT_EQ(energia_elettrica_exported[0], ValoriServizi{});
+    EXPECT_EQ(energia_elettrica_onsite[0], ValoriServizi{});
+
+    // Heating: nren 1.95 x 200; ren 0.47 x 200 plus the ambient heat, month by month.
+    Vicino(fNrenEle * 200, energia_primaria_nren[1].H, "nren H January");
+    Vicino(fRenEle * 200 + 480, energia_primaria_ren[1].H, "ren H January");
+    Vicino(2 * (fRenEle * 200 + 480), energia_primaria_ren[0].H, "ren H year");
+    // The carrier's year entry holds no ambient heat; the service's year does.
+    Vicino(0, energia_primaria_ren_termica_onsite[0].H, "ambient heat not in the carrier's year");
+    Vicino(12 * fNrenEle * 50, energia_primaria_nren[0].L, "nren L year");
+    const float ren = 2 * (fRenEle * 200 + 480) + 12 * fRenEle * 50;
+    const float nren = fNrenEle * (400 + 600);
+    Vicino(ren, energia_primaria_ren[0].Totale, "ren year");
+    Vicino(nren + ren, energia_primaria_tot[0].Totale, "tot year");
+    Vicino(ren / (ren + nren), QR[0].Totale, "QR year");
+    Vicino(0, QR[6].H, "QR of a month without heating");
+
+    // Indices over the 100 m2 of floor, in kWh.
+    Vicino(nren / 100 / 3.6f, EPgl_nren(), "EPgl,nren");
+    Vicino(ren / 100 / 3.6f, EPgl_ren(), "EPgl,ren");
+    Vicino(EPgl_nren(), EPI_nren[1].Totale, "one zone of the whole floor");
+}
+
+TEST_F(BilancioVettori, GridPlusPVUsedOnSite)
+{
+    // January: 40 MJ of auxiliaries and 160 MJ of compressor; 100 MJ of PV, all of it used on site.
+    DatiProgetto.tipog = QStringLiteral("P");
+    Ene_ele_tot_aux_risc[1] = 40;
+    Stato().freddo_pdc.pdc.E_ingresso[1] = 160;
+    Fotovoltaico(1, 100);
+    Calcola();
+
+    Vicino(100, energia_elettrica_utilizzata[1].H, "PV used");
+    Vicino(100, energia_elettrica_onsite[1].H, "PV delivered on site");
+    Vicino(100, energia_elettrica_nearby[1].H, "grid: 200 - 100");
+    // PV beyond the auxiliaries' own 40 MJ runs the compressor: nothing is exported.
+    Vicino(60, fv_eccedente_H[1], "PV beyond the auxiliaries");
+    EXPECT_EQ(energia_elettrica_exported[1], ValoriServizi{});
+    Vicino(fNrenEle * 100, energia_primaria_nren[1].H, "nren H");
+    Vicino(100 + fRenEle * 100, energia_primaria_ren[1].H, "ren H: PV plus the grid's renewable part");
+    EXPECT_EQ(ElencoAvvisiFabbisogno.Conteggio(), 0);
+}
+
+TEST_F(BilancioVettori, GasBoilerWithPV)
+{
+    // January: the boiler takes 1000 MJ of gas for heating; hot water from an instantaneous type-B
+    // heater without pilot (0.77): 77 MJ asked, 100 MJ of gas. Auxiliaries 30 (H) and 10 (W), PV 20.
+    TipoDatiProgetto &d = DatiProgetto;
+    d.acqua_calda_tipo_apparecchio = 1;
+    Qgn_in_HW[1] = 1000;
+    QW_gn_out[1] = 77;
+    Ene_ele_tot_aux_risc[1] = 30;
+    Ene_ele_tot_aux_acs[1] = 10;
+    Fotovoltaico(1, 20);
+    Calcola();
+
+    Vicino(100, fab_ACS_in[1], "hot-water generator input");
+    Vicino(1000, energia_fossile_nearby[1].H, "gas H");
+    Vicino(100, energia_fossile_nearby[1].W, "gas W");
+    // PV divided 3:1 like the need (30:10), all of it used by the auxiliaries.
+    Vicino(15, energia_elettrica_onsite[1].H, "PV H");
+    Vicino(5, energia_elettrica_onsite[1].W, "PV W");
+    Vicino(15, energia_elettrica_nearby[1].H, "grid H");
+    Vicino(5, energia_elettrica_nearby[1].W, "grid W");
+    Vicino(fNrenGas * 1000 + fNrenEle * 15, energia_primaria_nren[1].H, "nren H");
+    Vicino(15 + fRenEle * 15, energia_primaria_ren[1].H, "ren H");
+    Vicino(fNrenGas * 100 + fNrenEle * 5, energia_primaria_nren[1].W, "nren W");
+    Vicino(5 + fRenEle * 5, energia_primaria_ren[1].W, "ren W");
+    // The year's PV share is that of the year's need: the same 3:1 here.
+    Vicino(15, energia_elettrica_onsite[0].H, "PV H year");
+    Vicino(fNrenGas * 1100 + fNrenEle * 20, energia_primaria_nren[0].Totale, "nren year");
+}
+
+TEST_F(BilancioVettori, ExportedElectricityDoesNotLowerTheNonRenewablePrimaryEnergy)
+{
+    // January: a boiler (1000 MJ of gas) whose auxiliaries take 100 MJ, and 300 MJ of PV: 200 exported.
+    Qgn_in_HW[1] = 1000;
+    Ene_ele_tot_aux_risc[1] = 100;
+    Fotovoltaico(1, 300);
+    // July: PV and the CHP unit produce with no need at all; all of it is exported.
+    Fotovoltaico(7, 500);
+    Servizi().cogenerazione.CogenerazioneEnergiaElettrica[7] = 50;
+    Calcola();
+
+    Vicino(200, energia_elettrica_eccesso[1].H, "excess");
+    Vicino(200, energia_elettrica_exported[1].H, "exported H: the excess, once");
+    Vicino(200, energia_elettrica_exported[1].Totale, "exported January");
+    Vicino(550, energia_elettrica_exported[7].Totale, "exported July: PV and CHP");
+    Vicino(750, energia_elettrica_exported[0].Totale, "exported year");
+    EXPECT_EQ(energia_elettrica_exported[7].H, 0);
+    // The export takes nothing off the gas: nren is the gas's alone.
+    Vicino(fNrenGas * 1000, energia_primaria_nren[1].H, "nren H");
+    Vicino(fNrenGas * 1000, energia_primaria_nren[0].Totale, "nren year");
+    // Renewable: the 100 MJ of PV used on site, not the 200 exported.
+    Vicino(100, energia_primaria_ren[1].H, "ren H");
+    Vicino(0, energia_primaria_ren[7].Totale, "ren July");
+    EXPECT_EQ(ElencoAvvisiFabbisogno.Conteggio(), 0);
+}
+
+TEST_F(BilancioVettori, NegativeRenewablePrimaryEnergyIsClampedWithOneWarning)
+{
+    // More exported than delivered in two months: both clamp, one warning; none in a reference run.
+    TipoDatiProgetto &d = DatiProgetto;
+    d.fp_ren_foto = 0.5f;        // on-site PV valued below the exported: ren goes negative
+    d.rinnovabili_biomasse = 1;  // the exported electricity then takes the biomass factor
+    d.fp_ren_bio = 1;
+    for (int m : {1, 2}) {
+        Ene_ele_tot_aux_risc[m] = 100;
+        Fotovoltaico(m, 300);
+    }
+    Calcola();
+    Vicino(0.5f * 300, energia_primaria_ren_elettrica_onsite[1].H, "on-site PV at the PV factor");
+    Vicino(200, energia_primaria_ren_elettrica_exported[1].H, "exported at the biomass factor");
+    EXPECT_EQ(energia_primaria_ren[1].H, 0);
+    EXPECT_EQ(energia_primaria_ren[2].H, 0);
+    EXPECT_EQ(energia_primaria_ren[0].H, 0);
+    ASSERT_EQ(ElencoAvvisiFabbisogno.Conteggio(), 1);
+    EXPECT_EQ(ElencoAvvisiFabbisogno.Testo(1), "Gli impianti di energia rinnovabile sono probabilmente sovrastimati");
+
+    ElencoAvvisiFabbisogno.Azzera();
+    CalcoloRiferimentoInCorso = 1;
+    d.Volume_acqua_calda = 0;
+    CalcolaEnergiaPrimaria();
+    CalcoloRiferimentoInCorso = 0;
+    ASSERT_EQ(ElencoAvvisiFabbisogno.Conteggio(), 1);
+    EXPECT_EQ(ElencoAvvisiFabbisogno.Testo(1), "Occorre indicare l'acqua calda richiesta per ACS");
+}
+
+TEST_F(BilancioVettori, OnSiteAndExportedElectricityFactorsFollowThePlantFlags)
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.fp_ren_foto = 1, d.fp_n_ren_foto = 0.1f, d.fp_tot_foto = 1.1f;
+    d.fp_ren_coge = 0.2f, d.fp_n_ren_coge = 0.9f, d.fp_tot_coge = 1.3f;
+    d.fp_ren_bio = 0.8f;
+    Ene_ele_tot_aux_risc[1] = 100;
+    E_el_pv_out[1] = E_el_pv_out_tot = 300;   // 300 on site, 200 exported
+    struct Caso {
+        int fv, coge, bio;
+        float ren_onsite, nren_onsite, tot_onsite, ren_exp, nren_exp;
+    };
+    const Caso casi[] = {
+        {0, 0, 0, 300, 0, 0, 0, 0},
+        {1, 0, 0, 300, 30, 330, 200, 20},
+        {1, 1, 0, 300, 270, 390, 40, 180},
+        {1, 1, 1, 300, 270, 390, 160, 180},
+    };
+    for (const Caso &c : casi) {
+        d.rinnovabili_fotovoltaico = c.fv, d.rinnovabili_cogenerazione = c.coge, d.rinnovabili_biomasse = c.bio;
+        Calcola();
+        SCOPED_TRACE(testing::Message() << "flags " << c.fv << c.coge << c.bio);
+        Vicino(c.ren_onsite, energia_primaria_ren_elettrica_onsite[1].H, "ren on site");
+        Vicino(c.nren_onsite, energia_primaria_nren_elettrica_onsite[1].H, "nren on site");
+        Vicino(c.tot_onsite, energia_primaria_tot_elettrica_onsite[1].H, "tot on site");
+        Vicino(c.ren_exp, energia_primaria_ren_elettrica_exported[1].H, "ren exported");
+        Vicino(c.nren_exp, energia_primaria_nren_elettrica_exported[1].H, "nren exported");
+    }
+}
+
+TEST_F(BilancioVettori, HotWaterGeneratorInput)
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    struct Caso {
+        int apparecchio, acs_in_risc, riferimento;
+        const char *tipog;
+        float in, gas_H, gas_W;
+    };
+    // 45 MJ asked of the generator in January; the heating generator takes 1000 MJ, 10 % for hot water.
+    const Caso casi[] = {
+        {0, 0, 0, "C", 100, 1000, 100},     // 45 / 0.45
+        {9, 0, 0, "C", 0, 1000, 0},         // solar: no efficiency of its own
+        {9, 0, 1, "C", 45 / 0.85f, 1000, 45 / 0.85f},
+        {6, 0, 0, "C", 60, 1000, 0},        // electric storage heater: not gas
+        {2, 1, 0, "C", 45, 900, 100},       // from the heating generator: split by output
+        {2, 1, 0, "B", 45, 0, 45},          // biomass: the biomass is its own carrier
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.apparecchio << " " << c.tipog);
+        AzzeraRisultati();
+        d.acqua_calda_tipo_apparecchio = c.apparecchio;
+        d.ACSInRisc = c.acs_in_risc;
+        d.tipog = QString::fromLatin1(c.tipog);
+        CalcoloRiferimentoInCorso = c.riferimento;
+        QW_gn_out[1] = 45;
+        Qgn_in_HW[1] = 1000;
+        proporzione_H[1] = 0.9f;
+        proporzione_W[1] = 0.1f;
+        Calcola();
+        CalcoloRiferimentoInCorso = 0;
+        Vicino(c.in, fab_ACS_in[1], "generator input");
+        Vicino(c.gas_H, energia_fossile_nearby[1].H, "gas H");
+        Vicino(c.gas_W, energia_fossile_nearby[1].W, "gas W");
+        if (c.apparecchio == 6)   // the heater's input is electricity, a pass later
+            Vicino(60, energia_elettrica_nearby[1].W, "electricity W");
+    }
+
+    // A hot-water heat pump: what it leaves to the back-up plus the back-up's losses.
+    AzzeraRisultati();
+    d.acqua_calda_tipo_apparecchio = 11;
+    d.ACSInRisc = 0;
+    d.tipog = QStringLiteral("C");
+    Stato().freddo_pdc.pdc_acs.Q_integrazione[1] = 30;
+    QW_gn_Mese[1] = 5;
+    Stato().freddo_pdc.pdc_acs.E_ingresso[1] = 12;
+    Calcola();
+    Vicino(35, fab_ACS_in[1], "heat pump's back-up input");
+    Vicino(12, fabbisogno_elettrico_totale[1].W, "heat pump electricity");
+}
+
+TEST_F(BilancioVettori, PrimaryEnergyDividedAmongZones)
+{
+    // Zones in slots 1 and 3 (slot 2 empty), 60 and 40 m2; the building's floor left at 0.
+    ZoneTermiche[1].superfice_utile = 60;
+    p.Zona(40, 108, 20, 0.5f, 3);
+    DatiProgetto.area_pavi = 0;
+    Q_e_in_anno[1] = 3000;
+    Q_e_in_anno[3] = 1000;
+    QC_r_zona_tot[1] = 0;
+    QC_r_zona_tot[3] = 500;
+    Qgn_in_HW[1] = 1000;                      // gas for heating
+    Ene_ele_tot_aux_acs[1] = 100;             // hot-water auxiliaries
+    Stato().freddo_pdc.Qe_l[7] = 200;         // cooling
+    FabbisognoIlluminazione[1] = 40;
+    FabbisognoTrasporto[1] = 20;
+    DatiProgetto.UTA = 1;
+    EnergiaVentilatoreMandata[1] = 10;
+    QTemporaryDir cartella;
+    ambiente.impostazioni.ModalitaDebug = 1;
+    ambiente.cartella = cartella.path();
+    Calcola();
+
+    const ValoriServizi &anno = energia_primaria_nren[0];
+    Vicino(0.75f, percentuali_ripartizioni_energia_primaria[1].H, "H share by heat asked");
+    Vicino(1, percentuali_ripartizioni_energia_primaria[3].C, "C share by cooling");
+    Vicino(0.5f, percentuali_ripartizioni_energia_primaria[1].W, "W halves");
+    Vicino(1, percentuali_ripartizioni_energia_primaria[0].L, "entry 0: the sum of the shares");
+    Vicino(0.75f * anno.H, ripartizioni_energia_primaria_nren[1].H, "zone 1 H");
+    Vicino(anno.C, ripartizioni_energia_primaria_nren[3].C, "zone 3 C");
+    Vicino(0.5f * anno.T, ripartizioni_energia_primaria_nren[3].T, "zone 3 T");
+    EXPECT_EQ(ripartizioni_energia_primaria_nren[2], ValoriServizi{});
+    // Ventilation is not divided among zones; the building keeps it.
+    EXPECT_GT(anno.V, 0);
+    EXPECT_EQ(ripartizioni_energia_primaria_nren[1].V, 0);
+    EXPECT_EQ(ripartizioni_energia_primaria_nren[0], anno);
+    for (auto campo : {&ValoriServizi::H, &ValoriServizi::C, &ValoriServizi::W, &ValoriServizi::L, &ValoriServizi::T})
+        Vicino(anno.*campo, ripartizioni_energia_primaria_nren[1].*campo + ripartizioni_energia_primaria_nren[3].*campo,
+               "zones add up to the building");
+    // Indices: each zone over its floor, the building over 1 when its floor is 0.
+    Vicino(0.75f * anno.H / 60 / 3.6f, EPI_nren[1].H, "zone 1 EPI H");
+    Vicino(0.5f * anno.W / 40 / 3.6f, EPI_nren[3].W, "zone 3 EPI W");
+    Vicino(anno.Totale / 3.6f, EPI_nren[0].Totale, "building EPI with no floor");
+    Vicino(energia_primaria_tot[0].Totale / 3.6f, EPI_tot[0].Totale, "building EPI tot");
+
+    QFile f(cartella.filePath("ripartizioniEnergiaPrimaria.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromUtf8(f.readAll()).split("\r\n");
+    ASSERT_GE(righe.size(), 16);
+    EXPECT_EQ(righe[0], "Zona 1");
+    EXPECT_EQ(righe[1], "");
+    EXPECT_EQ(righe[2], "H " + QString::number(std::lround(0.75f * anno.H / 3.6f)));
+    EXPECT_EQ(righe[5], "L " + QString::number(std::lround(0.5f * anno.L / 3.6f)));
+    EXPECT_EQ(righe[6], "V 0");
+    EXPECT_EQ(righe[8], "Zona 3");
+}
+
+} // namespace
