@@ -12,14 +12,6 @@
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 
-#if __has_include("engine/stato_energia_primaria.h")
-#include "engine/stato_energia_primaria.h"
-#define CON_ENERGIA_PRIMARIA_VETTORI 1
-#endif
-#if __has_include("engine/stato_indici.h")
-#include "engine/stato_indici.h"
-#define CON_INDICI 1
-#endif
 
 #include <pugixml.hpp>
 
@@ -152,9 +144,6 @@ void ScriviSezioneDatiCalcolati(pugi::xml_node radice)
     Valore(calcolati, QStringLiteral("consumo_combustibile"),
            d.PCI > 0 ? energia_fossile_nearby[0].Totale / d.PCI : 0.0f);
     Valore(calcolati, QStringLiteral("kg_di_biomassa"), kg_di_biomassa);
-#ifdef CON_INDICI
-    Valore(calcolati, QStringLiteral("Yie"), Yie);
-#endif
     Voci(calcolati, {{"prestazione_estiva", prestazione_estiva}, {"EP_H_nd", EP_H_nd}});
     // Ventilation and the whole have no seasonal efficiency of their own: their elements hold 0.
     struct Servizio {
@@ -163,14 +152,11 @@ void ScriviSezioneDatiCalcolati(pugi::xml_node radice)
         float ValoriServizi::*campo;
     };
     static const float nessuno = 0;
-#ifdef CON_INDICI
-    const float *etaH = &eta_2105_H, *etaC = &eta_2105_C, *etaW = &eta_2105_W;
-#else
-    const float *etaH = nullptr, *etaC = nullptr, *etaW = nullptr;
-#endif
+    // The seasonal efficiencies of heating, cooling and hot water are not in the result store yet:
+    // their elements are left out rather than written with a value of no calculation.
     const Servizio servizi[] = {
-        {"H", etaH, &ValoriServizi::H},         {"C", etaC, &ValoriServizi::C},
-        {"W", etaW, &ValoriServizi::W},         {"L", &eta_2105_L, &ValoriServizi::L},
+        {"H", nullptr, &ValoriServizi::H},      {"C", nullptr, &ValoriServizi::C},
+        {"W", nullptr, &ValoriServizi::W},      {"L", &eta_2105_L, &ValoriServizi::L},
         {"V", &nessuno, &ValoriServizi::V},     {"T", &eta_2105_T, &ValoriServizi::T},
         {"TOTALE", &nessuno, &ValoriServizi::Totale},
     };
@@ -303,7 +289,6 @@ void ScriviSezioneDatiCalcolati2015(pugi::xml_node radice)
         {"energia_elettrica_nearby", &energia_elettrica_nearby},
         {"energia_termica_exported", &energia_termica_exported},
         {"energia_elettrica_exported", &energia_elettrica_exported},
-#ifdef CON_ENERGIA_PRIMARIA_VETTORI
         {"energia_primaria_ren_termica_onsite", &energia_primaria_ren_termica_onsite},
         {"energia_primaria_ren_elettrica_onsite", &energia_primaria_ren_elettrica_onsite},
         {"energia_primaria_ren_fossile_nearby", &energia_primaria_ren_fossile_nearby},
@@ -322,7 +307,6 @@ void ScriviSezioneDatiCalcolati2015(pugi::xml_node radice)
         {"energia_primaria_tot_elettrica_nearby", &energia_primaria_tot_elettrica_nearby},
         {"energia_primaria_tot_termica_exported", &energia_primaria_tot_termica_exported},
         {"energia_primaria_tot_elettrica_exported", &energia_primaria_tot_elettrica_exported},
-#endif
         {"energia_primaria_ren", &energia_primaria_ren},
         {"energia_primaria_nren", &energia_primaria_nren},
         {"energia_primaria_tot", &energia_primaria_tot},
