@@ -217,3 +217,25 @@ TEST_F(LetturaAttestato, UnitaFuoriIntervalloONumeriTroppoGrandi)
     EXPECT_TRUE(l.r.rapporto.Contiene("Attestato", "datiApe_ApeConvenzionale_anno_acs3"));
     EXPECT_TRUE(l.r.rapporto.Contiene("File", "datiApe_ApeConvenzionaleDescrizione60"));
 }
+
+TEST_F(LetturaAttestato, SostituzioniSeguonoITipiCompattati)
+{
+    // Types numbered 1, 3 and 5 in the file go to slots 1, 2 and 3: a substitution follows its type
+    // both in its place and in its value; one naming a type the file lacks is dropped with a note.
+    const QByteArray tipi = "<StruttureEdilizieTipo>"
+                            "<StrutturaEdiliziaTipo><Numero>1</Numero><tipos>O</tipos></StrutturaEdiliziaTipo>"
+                            "<StrutturaEdiliziaTipo><Numero>3</Numero><tipos>O</tipos></StrutturaEdiliziaTipo>"
+                            "<StrutturaEdiliziaTipo><Numero>5</Numero><tipos>V</tipos></StrutturaEdiliziaTipo>"
+                            "</StruttureEdilizieTipo>";
+    const Letto l = Leggi(Documento(tipi + "<datiApe_Matrice_sostituzioni2_3>5</datiApe_Matrice_sostituzioni2_3>"
+                                           "<datiApe_Matrice_sostituzioni2_1>4</datiApe_Matrice_sostituzioni2_1>"
+                                           "<miglioramenti_Matrice_sostituzioni_strutture5>1</miglioramenti_Matrice_sostituzioni_strutture5>"));
+    const TipoDatiProgetto &d = l.p->DatiProgetto;
+    std::array<int, MaxTipiSostituzione + 1> attesa{};
+    attesa[2] = 3;
+    EXPECT_EQ(d.datiApe.Matrice_sostituzioni[2], attesa);
+    attesa = {};
+    attesa[3] = 1;
+    EXPECT_EQ(d.miglioramenti.Matrice_sostituzioni_strutture, attesa);
+    EXPECT_TRUE(l.r.rapporto.Contiene("Riferimenti", "sostituzione dell'intervento 2: riferimento a 4"));
+}
