@@ -29,6 +29,7 @@ void AzzeraRisultati()
     s.freddo_pdc = {};
     s.servizi.cogenerazione = {};
     s.acs_rinnovabili = {};
+    s.indici_prestazione = {};
     AzzeraRisultatiACS();
     AzzeraGrandezzeTraPassi();
 }

@@ -1,0 +1,170 @@
+// The services pass: the generator's losses split between heating and hot water, the heat-pump and
+// lighting steps it chooses, its two notes, and the transport energy of a project without lifts.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/calcolo.h"
+#include "engine/freddo_pdc.h"
+#include "engine/passi_calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_servizi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PassoServizi : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AzzeraRisultati();
+        Servizi().illuminazione = {};
+        Servizi().trasporto = {};
+        ElencoNote.Azzera();
+        ElencoAvvisiFabbisogno.Azzera();
+        p.Zona(100, 270);
+        DatiProgetto.area_pavi = 100;
+        DatiProgetto.Volume_acqua_calda = 200;
+    }
+
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+};
+
+TEST_F(PassoServizi, GeneratorLossesSplitByTheHeatEachServiceAsks)
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.tipog = QStringLiteral("C");
+    d.ACSInRisc = 1;
+    // Four months at 90 %: 900 MJ out, 100 MJ of losses each. Heat asked (heating, hot water):
+    // January none (the year's shares, 600:400), February 600:200, March none (February's), April 0:200.
+    const float Qd[5] = {0, 0, 600, 0, 0}, QW[5] = {0, 0, 200, 0, 200};
+    for (int m = 1; m <= 4; ++m) {
+        rendimento_generazione_mese[m] = 0.9f;
+        Q_gn_out[m] = 900;
+        Qd_out_Mese[m] = Qd[m];
+        QW_integrazione[m] = QW[m];
+        Qgn_out_Mese_positivo[m] = 1000;
+    }
+    Q_l_gn_anno = 400;   // as the generation step leaves it
+    CalcolaServizi();
+
+    const float W[5] = {0, 40, 25, 25, 100};
+    for (int m = 1; m <= 4; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_NEAR(Q_l_gn_mese[m], 100, 1e-3f);
+        EXPECT_NEAR(Qgn_in_HW[m], 1000, 1e-3f);
+        EXPECT_NEAR(Q_l_gn_W_mese[m], W[m], 1e-3f);
+        EXPECT_NEAR(Q_l_gn_H_mese[m], 100 - W[m], 1e-3f);
+        EXPECT_NEAR(Q_gn_in_H_mese[m], 1100 - W[m], 1e-3f);
+    }
+    // The year is the sum of the months once, not added to the generation step's sum.
+    EXPECT_NEAR(Q_l_gn_anno, 400, 1e-3f);
+
+    // Without hot water from the generator everything is charged to heating.
+    d.ACSInRisc = 0;
+    CalcolaServizi();
+    EXPECT_NEAR(Q_l_gn_H_mese[4], 100, 1e-3f);
+    EXPECT_EQ(Q_l_gn_W_mese[4], 0);
+}
+
+TEST_F(PassoServizi, StepsChosenByThePlant)
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    const QStringList passi{"CalcolaVentilazioneUTA", "CalcolaVentilazioneSenzaUTA", "CalcolaPDCBin",
+                            "CalcolaIlluminazioneZoneTermiche", "CalcolaIlluminazioneZoneAutonome",
+                            "CalcolaFabbisognoAscensori", "CalcolaEnergiaPrimaria"};
+    struct Caso {
+        const char *tipog;
+        int tipologia, zone_luce, luce_autonoma, luce_zona, ascensori;
+        QStringList attesi;
+    };
+    const Caso casi[] = {
+        {"C", 0, 0, 0, 0, 0, {"CalcolaVentilazioneSenzaUTA", "CalcolaIlluminazioneZoneTermiche", "CalcolaEnergiaPrimaria"}},
+        // A heat pump with no system chosen skips the bins.
+        {"P", -1, 0, 0, 0, 0, {"CalcolaVentilazioneSenzaUTA", "CalcolaIlluminazioneZoneTermiche", "CalcolaEnergiaPrimaria"}},
+        {"T", 2, 1, 1, 0, 1,
+         {"CalcolaVentilazioneSenzaUTA", "CalcolaPDCBin", "CalcolaIlluminazioneZoneAutonome", "CalcolaFabbisognoAscensori",
+          "CalcolaEnergiaPrimaria"}},
+        // Lighting zones defined, none with its own lighting: no lighting step.
+        {"C", 0, 1, 0, 1, 0, {"CalcolaVentilazioneSenzaUTA", "CalcolaEnergiaPrimaria"}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.attesi.join(' ').toStdString());
+        d.tipog = QString::fromLatin1(c.tipog);
+        d.dati11300.ComboTipologiaSistema = c.tipologia;
+        d.numero_zone_illuminazione = c.zone_luce;
+        ZoneIlluminazione[1].usato = c.zone_luce ? QStringLiteral("S") : QString();
+        ZoneIlluminazione[1].impianto_installato_illuminazione = c.luce_autonoma;
+        ZoneTermiche[1].impianto_installato_illuminazione = c.luce_zona;
+        d.trasporto.impianto_installato = c.ascensori;
+        ambiente.traccia.clear();
+        CalcolaServizi();
+        EXPECT_EQ(ambiente.TracciaDi(passi), c.attesi);
+    }
+}
+
+TEST_F(PassoServizi, Notes)
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.TipoCombustibile = 0;
+    d.acqua_calda_tipo_apparecchio = 12;
+    // Lighting both in the thermal zone and in an autonomous lighting zone.
+    d.numero_zone_illuminazione = 1;
+    ZoneIlluminazione[1].usato = QStringLiteral("S");
+    ZoneIlluminazione[1].impianto_installato_illuminazione = 1;
+    ZoneTermiche[1].impianto_installato_illuminazione = 1;
+    CalcolaServizi();
+    ASSERT_EQ(ElencoNote.Conteggio(), 2);
+    EXPECT_EQ(ElencoNote.Testo(1), "Attenzione! Non possono essere indicati un impianto di riscaldamento a gas naturale e un "
+                                   "impianto ACS a GPL nello stesso progetto");
+    EXPECT_EQ(ElencoNote.Testo(2), "Attenzione! L'illuminazione interna è stata definita sia nelle zone termiche che come "
+                                   "zone di illuminazione autonome.");
+
+    ElencoNote.Azzera();
+    d.TipoCombustibile = 1;
+    ZoneTermiche[1].impianto_installato_illuminazione = 0;
+    CalcolaServizi();
+    EXPECT_EQ(ElencoNote.Conteggio(), 0);
+}
+
+TEST_F(PassoServizi, NoLiftsLeaveNoTransportEnergy)
+{
+    FabbisognoTrasporto[1] = 5;
+    DatiProgetto.trasporto.impianto_installato = 0;
+    CalcolaServizi();
+    EXPECT_EQ(FabbisognoTrasporto[1], 0);
+    EXPECT_EQ(fabbisogno_elettrico_totale[1].T, 0);
+}
+
+TEST(CalcoloCompleto, EndsWithPrimaryEnergyAndIndicesOfTheRealBuilding)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+    // A boiler at 90 % behind emission at 95 %, regulation at 98 % and distribution at 93 %.
+    casa.zona(1).tipo_rendimento_emissione = 1;
+    casa.zona(1).rendimento_emissione = 0.95f;
+    casa.zona(1).etac = 0.98f;
+    DatiProgetto.tipo_calcolo_etad = 0;
+    DatiProgetto.etad_11300_2 = 0.93f;
+    DatiProgetto.fp_n_ren_fossile = 1.05f;
+    DatiProgetto.fp_tot_fossile = 1.05f;
+    DatiProgetto.fp_ren_ele = 0.47f;
+    DatiProgetto.fp_n_ren_ele = 1.95f;
+    DatiProgetto.fp_tot_ele = 2.42f;
+    EseguiCalcolo();
+    const ValoriServizi anno = energia_primaria_nren[0];
+    EXPECT_GT(anno.H, 0);
+    // Fuel and grid electricity of heating at their factors make its non-renewable primary energy.
+    EXPECT_NEAR(anno.H, 1.05f * energia_fossile_nearby[0].H + 1.95f * energia_elettrica_nearby[0].H, 1e-3f * anno.H);
+    EXPECT_NEAR(EPgl_nren(), anno.Totale / DatiProgetto.area_pavi / 3.6f, 1e-4f * EPgl_nren());
+    EXPECT_EQ(EPI_nren_edificio, EPI_nren[0]);
+    // Two calculations in a row give the same balance.
+    const BilancioEnergiaPrimaria prima = Stato().energia_primaria;
+    const ServiziMesi ep = energia_primaria_tot;
+    EseguiCalcolo();
+    EXPECT_TRUE(Stato().energia_primaria == prima);
+    EXPECT_EQ(energia_primaria_tot, ep);
+}
+
+} // namespace
