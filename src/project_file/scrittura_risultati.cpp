@@ -144,6 +144,7 @@ void ScriviSezioneDatiCalcolati(pugi::xml_node radice)
     Valore(calcolati, QStringLiteral("consumo_combustibile"),
            d.PCI > 0 ? energia_fossile_nearby[0].Totale / d.PCI : 0.0f);
     Valore(calcolati, QStringLiteral("kg_di_biomassa"), kg_di_biomassa);
+    Valore(calcolati, QStringLiteral("Yie"), Yie);
     Voci(calcolati, {{"prestazione_estiva", prestazione_estiva}, {"EP_H_nd", EP_H_nd}});
     // Ventilation and the whole have no seasonal efficiency of their own: their elements hold 0.
     struct Servizio {
@@ -152,18 +153,15 @@ void ScriviSezioneDatiCalcolati(pugi::xml_node radice)
         float ValoriServizi::*campo;
     };
     static const float nessuno = 0;
-    // The seasonal efficiencies of heating, cooling and hot water are not in the result store yet:
-    // their elements are left out rather than written with a value of no calculation.
     const Servizio servizi[] = {
-        {"H", nullptr, &ValoriServizi::H},      {"C", nullptr, &ValoriServizi::C},
-        {"W", nullptr, &ValoriServizi::W},      {"L", &eta_2105_L, &ValoriServizi::L},
+        {"H", &eta_2105_H, &ValoriServizi::H},  {"C", &eta_2105_C, &ValoriServizi::C},
+        {"W", &eta_2105_W, &ValoriServizi::W},  {"L", &eta_2105_L, &ValoriServizi::L},
         {"V", &nessuno, &ValoriServizi::V},     {"T", &eta_2105_T, &ValoriServizi::T},
         {"TOTALE", &nessuno, &ValoriServizi::Totale},
     };
     for (const Servizio &s : servizi) {
         const QString l = QString::fromLatin1(s.lettera);
-        if (s.eta)
-            Valore(calcolati, QStringLiteral("eta_2105_") + l, *s.eta);
+        Valore(calcolati, QStringLiteral("eta_2105_") + l, *s.eta);
         Valore(calcolati, QStringLiteral("myEpi_ren_") + l, EPI_ren[0].*s.campo);
         Valore(calcolati, QStringLiteral("myEpi_nren_") + l, EPI_nren[0].*s.campo);
     }

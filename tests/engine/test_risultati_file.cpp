@@ -136,6 +136,7 @@ TEST_F(RisultatiFile, SezioniDopoLeOpzioniConIValoriDelCalcolo)
         {"EPgl", EPgl}, {"Ep_gl_nren_edi_rif2019_2021", Ep_gl_nren_edi_rif2019_2021}, {"ssuv", ssuv},
         {"CO2_equivalenti", CO2_equivalenti}, {"EP_H_nd", EP_H_nd}, {"eta_2105_L", eta_2105_L}, {"eta_2105_T", eta_2105_T},
         {"myEpi_nren_H", EPI_nren[0].H}, {"myEpi_nren_TOTALE", EPI_nren[0].Totale}, {"myEpi_ren_W", EPI_ren[0].W},
+        {"eta_2105_H", eta_2105_H}, {"eta_2105_C", eta_2105_C}, {"eta_2105_W", eta_2105_W}, {"Yie", Yie},
         {"eta_2105_V", 0.0f}, {"eta_2105_TOTALE", 0.0f},
     };
     for (const auto &[nome, valore] : attesi)
