@@ -244,3 +244,19 @@ TEST_F(RisultatiFile, CalcoloFermatoNessunRisultatoEIlSegno)
     EXPECT_EQ(caricata.EPi, 0.0f);
     EXPECT_EQ(u.datiApe_ApeConvenzionale_volume, 340.0f);   // the project's own data are taken
 }
+
+TEST_F(RisultatiFile, MetodoDiGenerazioneSconosciutoLasciaVuotiISuoiMesi)
+{
+    CasaTreZone();
+    DatiProgetto.tipo_calcolo_rendimento_generazione = 3;
+    const pugi::xml_node radice = Salva();
+    const pugi::xml_node rendimenti = radice.child("DatiCalcolati").child("RendimentiTermici");
+    ASSERT_TRUE(rendimenti);
+    for (pugi::xml_node z : rendimenti.child("RendimentoDiGenerazione").children("Zona")) {
+        ASSERT_TRUE(z.child("rendimento_generazioneMese12"));
+        EXPECT_EQ(T(z.child("rendimento_generazioneMese01")), "");
+        EXPECT_EQ(T(z.child("rendimento_generazioneMese12")), "");
+    }
+    EXPECT_EQ(T(rendimenti.child("RendimentoDiDistribuzione").first_child().child("rendimento_distribuzioneMese01")),
+              N(rendimento_distribuzioneMese[1][1]));
+}
