@@ -2,6 +2,7 @@
 // completed, each value the store's in the file's number form, and read back by the readers that use
 // them; nothing of the results when an input stopped the calculation.
 #include "ambiente_prova.h"
+#include "common/locale_prova.h"
 #include "costruttore_progetto.h"
 
 #include "engine/stato_calcolo.h"
@@ -86,9 +87,26 @@ CostruttoreProgetto CasaTreZone()
 
 TEST_F(RisultatiFile, SezioniDopoLeOpzioniConIValoriDelCalcolo)
 {
+    // Under a locale whose decimal separator is a comma, the sections still use the point.
+    const LocaleProva italiano("it_IT.UTF-8");
     CasaTreZone();
     const pugi::xml_node radice = Salva();
     ASSERT_EQ(CalcoloNonValido, 0);
+    for (const char *sezione : {"DatiCalcolati", "DatiCalcolati11300", "DatiCalcolati11300_2015"}) {
+        struct Virgole final : pugi::xml_tree_walker {
+            int n = 0, decimali = 0;
+            bool for_each(pugi::xml_node &e) override
+            {
+                const QString t = QString::fromUtf8(e.value());
+                n += t.contains(QLatin1Char(',')) ? 1 : 0;
+                decimali += t.contains(QLatin1Char('.')) ? 1 : 0;
+                return true;
+            }
+        } v;
+        radice.child(sezione).traverse(v);
+        EXPECT_EQ(v.n, 0) << sezione;
+        EXPECT_GT(v.decimali, 0) << sezione;
+    }
     const QStringList nomi = Figli(radice);
     const int i = int(nomi.indexOf("DatiCalcolati"));
     ASSERT_GT(i, 0);
