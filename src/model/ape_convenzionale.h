@@ -3,6 +3,8 @@
 // under each field's name followed by the row number.
 #pragma once
 
+#include "model/campi.h"
+
 #include <QString>
 
 #include <array>
@@ -56,6 +58,13 @@ inline constexpr int NumeroUnitaApeConvenzionale = 60;
 inline constexpr const char *ServiziApeConvenzionale[7] = {"H", "C", "W", "V", "L", "T", "TOTALE"};
 // Suffixes of the plant register codes.
 inline constexpr const char *SuffissiCatastoImpianti[6] = {"", "C", "W", "V", "L", "T"};
+
+// The fields of unit u in the project file, in the file's order: each element is named by the
+// field and the unit's index u (0..59). resaACS has no element.
+const TabellaCampi &CampiUnitaApeConvenzionale(int u);
+// Texts the file keeps as they stand, outer blanks included (element names without the unit index);
+// every other text of a unit is written trimmed. All are read back trimmed.
+bool UnitaTestoComeSta(const char *elemento);
 
 using TabellaUnitaApeConvenzionale = std::array<UnitaImmobiliareApeConvenzionale, NumeroUnitaApeConvenzionale>;
 // The rows themselves are project data: Progetto::RigheApeConvenzionale.

@@ -793,6 +793,8 @@ const TabellaCampi CampiDatiProgettoSoloLettura{"TipoDatiProgetto", {
     campo<&T::PerditeCamino>("PerditeCamino", 0),
 }};
 
+const char ElementoUnitaApe[] = "the conventional-certificate units 0..59";
+
 namespace {
 
 std::vector<ElementoSpeciale> SpecialiApe()
@@ -805,7 +807,7 @@ std::vector<ElementoSpeciale> SpecialiApe()
                      Interna("datiApe_usaFotovoltaico" + Numero(i)), &CampiMatriceSostituzioniApe[i],
                      "only the cells greater than 0, by increasing structure type"});
     }
-    s.push_back({"the conventional-certificate units 0..59", "datiApe_datiSACE_CodiceFiscaleProprietario", nullptr,
+    s.push_back({ElementoUnitaApe, "datiApe_datiSACE_CodiceFiscaleProprietario", nullptr,
                  "the units' own elements; they are not part of DatiProgetto"});
     return s;
 }

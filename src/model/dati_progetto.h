@@ -750,6 +750,10 @@ extern const PerIntervento<TabellaCampi> CampiGeneratoreNewApe;          // dati
 extern const PerIntervento<TabellaCampi> CampiMatriceSostituzioniApe;    // datiApe_Matrice_sostituzioni<i>_<j>
 extern const TabellaCampi CampiMatriceSostituzioniStrutture;            // miglioramenti_Matrice_sostituzioni_strutture<i>
 
+// The special element of run 7 that stands for the conventional-certificate units (Progetto's
+// RigheApeConvenzionale, walked through CampiUnitaApeConvenzionale of ape_convenzionale.h).
+extern const char ElementoUnitaApe[];
+
 // Elements that only older files carry: read when present, never written.
 extern const TabellaCampi CampiDatiProgettoSoloLettura;
 

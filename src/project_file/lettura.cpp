@@ -11,6 +11,7 @@
 #include "project_file/lettura_sezioni.h"
 #include "project_file/lettura_valori.h"
 #include "project_file/lettura_xml.h"
+#include "project_file/scrittura.h"
 #include "project_file/scrittura_valori.h"
 
 #include <QFile>
@@ -406,7 +407,9 @@ RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p
             p.TempoImpiegato = *r.TempoImpiegato;
         StatoLettura stato{p, r, ctx, figli, radice};
         LeggiSezioni(stato, RipristinaFinestra);
-        LeggiRisultatiSalvati(radice, r, ctx);
+        figli.Trova(ElementoCalcoloNonRiuscito);
+        if (!FileSenzaRisultati(radice))
+            LeggiRisultatiSalvati(radice, r, ctx);
         MostraAvanzamento(75);
         if (RipristinaFinestra)
             LeggiPiano(figli, radice, p.PianoDisegno, ctx);

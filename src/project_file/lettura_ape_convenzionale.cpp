@@ -18,9 +18,15 @@ const char Calcolati[] = "DatiCalcolati/VerificheDiLegge/ValoriCalcolati/";
 
 class Documento {
 public:
-    explicit Documento(const pugi::xml_node &radice) : radice_(radice) {}
+    explicit Documento(const pugi::xml_node &radice) : radice_(radice), senzaRisultati_(FileSenzaRisultati(radice)) {}
 
-    pugi::xml_node Nodo(const QByteArray &percorso) const { return TrovaPercorso(radice_, percorso.constData()); }
+    // The results of a file saved without a completed calculation are not taken.
+    pugi::xml_node Nodo(const QByteArray &percorso) const
+    {
+        if (senzaRisultati_ && percorso.startsWith("DatiCalcolati"))
+            return {};
+        return TrovaPercorso(radice_, percorso.constData());
+    }
 
     std::optional<double> Numero(const QByteArray &percorso) const
     {
@@ -50,6 +56,7 @@ public:
 
 private:
     const pugi::xml_node &radice_;
+    bool senzaRisultati_;
 };
 
 QString TestoSistemaRaffrescamento(double codice)

@@ -2,6 +2,7 @@
 #include "project_file/lettura_valori.h"
 #include "project_file/lettura_immagini.h"
 #include "project_file/lettura_xml.h"
+#include "project_file/scrittura.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -177,6 +178,11 @@ bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *des
         return true;
     }
     case Forma::Data: {
+        // An empty element is a date never set.
+        if (testo.trimmed().isEmpty()) {
+            *static_cast<QDateTime *>(destinazione) = QDateTime();
+            return true;
+        }
         const auto d = DataOra(testo);
         if (!d) {
             ctx.Segnala(QStringLiteral("%1: «%2» non è una data, ignorata").arg(nome, Breve(testo)));
@@ -308,4 +314,13 @@ pugi::xml_node TrovaPassi(const pugi::xml_node &da, const QList<QByteArray> &pas
 pugi::xml_node TrovaPercorso(const pugi::xml_node &da, const char *percorso)
 {
     return TrovaPassi(da, QByteArray(percorso).split('/'), 0);
+}
+
+bool FileSenzaRisultati(const pugi::xml_node &radice)
+{
+    const pugi::xml_node n = radice.child(ElementoCalcoloNonRiuscito);
+    if (!n)
+        return false;
+    const auto v = VeritaDaTesto(TestoNodo(n));
+    return !v || *v != 0;
 }

@@ -27,13 +27,6 @@ const QSet<QString> &TestiComeStanno()
     return s;
 }
 
-bool ElementoDiAltri(const QString &nome)
-{
-    // The conventional-certificate units and the results are read by their own readers.
-    return nome.startsWith(QLatin1String("datiApe_ApeConvenzionale")) ||
-           nome.startsWith(QLatin1String("EdatiApe_ApeConvenzionale"));
-}
-
 void CorreggiPompa(DatiImpianto11300 &d, float fattoreCc)
 {
     // A stored zero in the part-load values would stop the heat pump's calculation: the usual values.
@@ -67,6 +60,8 @@ void LeggiDatiProgetto(StatoLettura &s)
     TipoDatiProgetto &d = s.p.DatiProgetto;
     AzzeraFamiglie(d.dati11300);
     AzzeraFamiglie(d.dati11300_ACS);
+    AzzeraFamiglie(d.miglioramenti.dati11300);
+    PreparaLetturaApe(d);
 
     // Two whole numbers are read as the user's locale writes them, whole text or nothing.
     static const QSet<QString> locali{QStringLiteral("ambito2015"), QStringLiteral("categoria2")};
@@ -87,6 +82,8 @@ void LeggiDatiProgetto(StatoLettura &s)
                 LeggiCampi(*e.campi, &d, s.radice, ctx, opzioni);
     }
     LeggiCampi(CampiDatiProgettoSoloLettura, &d, s.radice, ctx, opzioni);
+    ConcludiLetturaApe(s);
+    ctx.sezione = QStringLiteral("Dati del progetto");
     for (const auto &[nome, campo] : {std::pair<const char *, int *>{"ambito2015", &d.ambito2015},
                                       std::pair<const char *, int *>{"categoria2", &d.categoria2}})
         if (const pugi::xml_node el = s.radice.Trova(nome)) {
@@ -114,8 +111,6 @@ void LeggiDatiProgetto(StatoLettura &s)
     if (!d.nuovo.trimmed().isEmpty())
         ctx.Segnala(QStringLiteral("nuovo: «%1» non conservato, ora vuoto").arg(d.nuovo));
     d.nuovo = QStringLiteral(" ");
-    if (d.datiApe.scadenza_validita.trimmed().isEmpty())
-        d.datiApe.scadenza_validita = DataOdierna().addYears(10).toString(QStringLiteral("dd/MM/yyyy"));
     CorreggiPompa(d.dati11300, 0.9f);
     CorreggiPompa(d.dati11300_ACS, 1.0f);
     if (d.DatiClimatici.regione == QLatin1String("Abbruzzo"))
@@ -150,7 +145,6 @@ QStringList ElementiRadiceNonLetti(IndiceFigli &radice)
 {
     QStringList r;
     for (const QString &n : radice.NonUsati())
-        if (!ElementoDiAltri(n))
-            r << n;
+        r << n;
     return r;
 }

@@ -111,6 +111,24 @@ void ConcludiSezioni(StatoLettura &s)
             st.adiacenza = RimappaCodiceConfinante(st.adiacenza, m, r, dove);
             st.struttura_tipo = r(st.struttura_tipo, m.tipiStruttura, dove);
         }
+    if (!Invariata(m.tipiStruttura)) {
+        // The substitutions name structure types both by their place and by their value.
+        auto rimappaRiga = [&](std::array<int, MaxTipiSostituzione + 1> &riga, const QString &dove) {
+            std::array<int, MaxTipiSostituzione + 1> nuova{};
+            for (int j = 1; j <= MaxTipiSostituzione; ++j) {
+                if (riga[std::size_t(j)] == 0)
+                    continue;
+                const int da = r(j, m.tipiStruttura, dove);
+                if (da > 0 && da <= MaxTipiSostituzione)
+                    nuova[std::size_t(da)] = r(riga[std::size_t(j)], m.tipiStruttura, dove);
+            }
+            riga = nuova;
+        };
+        DatiApe &ape = p.DatiProgetto.datiApe;
+        for (int i = 1; i <= NumeroInterventiApe; ++i)
+            rimappaRiga(ape.Matrice_sostituzioni[std::size_t(i)], QStringLiteral("sostituzione dell'intervento %1").arg(i));
+        rimappaRiga(p.DatiProgetto.miglioramenti.Matrice_sostituzioni_strutture, QStringLiteral("sostituzione dei miglioramenti"));
+    }
     if (!Invariata(m.condotte))
         for (auto &c : p.elementi_condotte)
             if (SlotUsato(c.usato) && c.inizia > 1000) {

@@ -10,6 +10,7 @@
 #include <map>
 
 struct Progetto;
+struct TipoDatiProgetto;
 
 // Slot maps of the lists read, from each number in the file to the slot the record went to; the
 // references between tables are carried through them once every list is in.
@@ -35,6 +36,12 @@ void LeggiSezioni(StatoLettura &s, bool RipristinaFinestra);
 // After every section: references carried to the compacted slots, conversions that need the whole
 // project.
 void ConcludiSezioni(StatoLettura &s);
+
+// The certificate and improvement groups: what their readers clear before the walk of the project
+// data, and what they apply after it (REN codes, substitution ranges, survey dates, the units of the
+// conventional certificate, the improvement heat pump's part-load values).
+void PreparaLetturaApe(TipoDatiProgetto &d);
+void ConcludiLetturaApe(StatoLettura &s);
 
 // Sections, each also callable alone (tests).
 void LeggiDatiProgetto(StatoLettura &s);

@@ -81,6 +81,10 @@ ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int mass
 // one is searched when an earlier one holds no match.
 pugi::xml_node TrovaPercorso(const pugi::xml_node &da, const char *percorso);
 
+// True when the root marks the file as saved without a completed calculation: whatever results
+// sections it may hold are not taken.
+bool FileSenzaRisultati(const pugi::xml_node &radice);
+
 // Children of the root no section looked up, except those other readers take.
 QStringList ElementiRadiceNonLetti(IndiceFigli &radice);
 

@@ -8,6 +8,9 @@
 #include "model/progetto.h"
 #include "project_file/scrittura_xml.h"
 
+#include "engine/calcolo.h"
+#include "engine/stato_calcolo.h"
+
 #include "platform/file_sicuro.h"
 
 #include <QSaveFile>
@@ -102,6 +105,7 @@ void ScriviRisultati(pugi::xml_node radice)
         return;
     while (radice.last_child() != ultimo)
         radice.remove_child(radice.last_child());
+    AggiungiTesto(radice, ElementoCalcoloNonRiuscito, QStringLiteral("True"));
     messaggi().Mostra(QStringLiteral("Attenzione! Il calcolo del progetto non è riuscito: il progetto viene "
                                      "salvato senza i risultati del calcolo."),
                       Pulsanti::Ok, Icona::Avviso, TitoloSalvataggio);
@@ -146,9 +150,19 @@ QByteArray Serializza(const pugi::xml_document &doc)
 
 } // namespace
 
-// Until the certificate and improvement writers exist, their groups' plain fields keep travelling.
+const char ElementoCalcoloNonRiuscito[] = "CalcoloNonRiuscito";
+
 void AmbienteScrittura::SalvaUltimoComune() { ::SalvaUltimoComune(); }
 
+bool AmbienteScrittura::EseguiCalcolo()
+{
+    ::EseguiCalcolo();
+    return CalcoloNonValido == 0;
+}
+
+void AmbienteScrittura::ScriviDatiCalcolati(pugi::xml_node &radice) { ScriviSezioniRisultati(radice); }
+
+// The certificate group (with the conventional-certificate units) and the improvement group.
 void AmbienteScrittura::ScriviDatiApe(pugi::xml_node &radice) { ScriviRunDatiProgetto(radice, 7); }
 void AmbienteScrittura::ScriviDatiMiglioramenti(pugi::xml_node &radice) { ScriviRunDatiProgetto(radice, 8); }
 

@@ -112,10 +112,12 @@ public:
     // Charts window: opens it when it is closed and hands its eight charts as drawn.
     virtual std::vector<GraficoFile> Grafici() { return {}; }
 
-    // Calculation: runs the whole calculation; false (or an exception) when it failed.
-    virtual bool EseguiCalcolo() { return true; }
-    // The results sections DatiCalcolati, DatiCalcolati11300, DatiCalcolati11300_2015, appended to the root.
-    virtual void ScriviDatiCalcolati(pugi::xml_node & /*radice*/) {}
+    // Calculation: runs the whole calculation; false (or an exception) when it did not complete. By
+    // default the engine's, which fails when an input stopped it.
+    virtual bool EseguiCalcolo();
+    // The results sections DatiCalcolati, DatiCalcolati11300, DatiCalcolati11300_2015, appended to the
+    // root; by default from the result store (ScriviSezioniRisultati).
+    virtual void ScriviDatiCalcolati(pugi::xml_node &radice);
 
     // Certificate and improvement groups, appended to the root at their place.
     virtual void ScriviDatiApe(pugi::xml_node &radice);
@@ -136,6 +138,13 @@ public:
 AmbienteScrittura &ambienteScrittura();
 // Installs `a` (not owned); nullptr puts back the default.
 void InstallaAmbienteScrittura(AmbienteScrittura *a);
+
+// The three results sections from the result store, as the calculation that ran last left it.
+void ScriviSezioniRisultati(pugi::xml_node radice);
+
+// Root element of a file saved when the calculation did not complete: such a file carries no results,
+// and the readers take none from it (its text is "True").
+extern const char ElementoCalcoloNonRiuscito[];
 
 // True only while the export for the previous program version saves: the recent list is left alone.
 extern bool EsportazioneVersionePrecedente;

@@ -2,6 +2,7 @@
 #include "project_file/scrittura.h"
 #include "project_file/scrittura_xml.h"
 
+#include "model/ape_convenzionale.h"
 #include "model/dati_progetto.h"
 #include "model/immagini.h"
 #include "model/libreria.h"
@@ -141,11 +142,25 @@ const RunDatiProgetto &Run(int numero)
     return vuoto;
 }
 
+// The 60 units of the conventional certificate, each in full whether filled or empty.
+void ScriviUnitaApe(pugi::xml_node radice)
+{
+    const TabellaUnitaApeConvenzionale &righe = ProgettoAperto().RigheApeConvenzionale;
+    for (int u = 0; u < NumeroUnitaApeConvenzionale; ++u) {
+        const UnitaImmobiliareApeConvenzionale &r = righe[std::size_t(u)];
+        for (const Campo &c : CampiUnitaApeConvenzionale(u).campi)
+            AggiungiTesto(radice, c.elemento,
+                          UnitaTestoComeSta(c.elemento) ? c.rif<QString>(&r) : TestoCampo(c, &r, 0));
+    }
+}
+
 // The elements of a run that are no plain field, at their place.
 void ScriviSpeciale(pugi::xml_node radice, const ElementoSpeciale &sp)
 {
     const TipoDatiProgetto &d = ProgettoAperto().DatiProgetto;
-    if (sp.campi == &CampiAmbitoMetodo) {
+    if (sp.elemento == ElementoUnitaApe) {
+        ScriviUnitaApe(radice);
+    } else if (sp.campi == &CampiAmbitoMetodo) {
         PercorriCampi(CampiAmbitoMetodo, const_cast<TipoDatiProgetto *>(&d),
                       [&](const Campo &c, const QString &nome, void *r, int i) {
                           AggiungiTesto(radice, nome, TestoNumeroNonTagliato(c.rif<int>(r, i)));

@@ -189,6 +189,8 @@ public:
     {
         if (auto *a = altri())
             a->ScriviDatiCalcolati(radice);
+        else
+            AmbienteScrittura::ScriviDatiCalcolati(radice);
     }
     void ScriviDatiApe(pugi::xml_node &radice) override
     {

@@ -1,6 +1,7 @@
 // A fully populated project saved by the writer and read back equals the original, field by field.
 // Sections that the saved file does not carry are listed and skipped, so the check tightens by
 // itself as the writer gains them.
+#include "model/ape_convenzionale.h"
 #include "model/dati_progetto.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
@@ -67,6 +68,24 @@ void RiempiProgetto(Progetto &p)
     Riempitore riempi;
     for (const RunDatiProgetto &run : RunFileDatiProgetto)
         riempi(*run.campi, &p.DatiProgetto);
+    // The certificate's new generators and substitutions, and the units of the conventional certificate.
+    for (const RunDatiProgetto &run : RunFileDatiProgetto)
+        if (run.numero == 7 || run.numero == 8)
+            for (const ElementoSpeciale &sp : run.speciali)
+                if (sp.campi)
+                    riempi(*sp.campi, &p.DatiProgetto);
+    for (int u = 0; u < NumeroUnitaApeConvenzionale; ++u) {
+        riempi(CampiUnitaApeConvenzionale(u), &p.RigheApeConvenzionale[std::size_t(u)]);
+        p.RigheApeConvenzionale[std::size_t(u)].resaACS = 0;   // the file does not carry it
+    }
+    // Indices into the project's tables hold slots that exist.
+    DatiApe &ape = p.DatiProgetto.datiApe;
+    for (auto &riga : ape.Matrice_sostituzioni)
+        for (int &t : riga)
+            t = t == 0 ? 0 : 1 + t % MaxTipiSostituzione;
+    for (int &t : p.DatiProgetto.miglioramenti.Matrice_sostituzioni_strutture)
+        t = t == 0 ? 0 : 1 + t % MaxTipiSostituzione;
+    ape.zona_termica_attestato = 41;
     // Values the reader always sets itself.
     p.DatiProgetto.metodo_pt = 0;
     p.DatiProgetto.nuovo = QStringLiteral(" ");
@@ -305,6 +324,14 @@ TEST_F(AndataRitorno, ProgettoCompletoRilettoUgualeCampoPerCampo)
     EXPECT_EQ(b.PianoDisegno.ImmaginiDXF, a.PianoDisegno.ImmaginiDXF);
 
     EXPECT_EQ(b.theta_Pint, a.theta_Pint);
+    for (int u = 0; u < NumeroUnitaApeConvenzionale; ++u) {
+        const QStringList d = Differenze(CampiUnitaApeConvenzionale(u), &a.RigheApeConvenzionale[std::size_t(u)],
+                                         &b.RigheApeConvenzionale[std::size_t(u)]);
+        EXPECT_TRUE(d.isEmpty()) << "unit " << u << ": " << d.join(", ").toStdString();
+    }
+    const DatiApe &apeA = a.DatiProgetto.datiApe, &apeB = b.DatiProgetto.datiApe;
+    EXPECT_EQ(apeB.Matrice_sostituzioni, apeA.Matrice_sostituzioni);
+    EXPECT_EQ(apeB.GeneratoreNew_, apeA.GeneratoreNew_);
     // Nothing else either: the whole project compares equal.
     if (assenti.isEmpty()) {
         EXPECT_TRUE(a == b);

@@ -248,7 +248,12 @@ TEST_F(Scrittura, FailedCalculationSavesWithoutResultsAndSaysSo)
         ambiente.calcolo = c.calcolo;
         ambiente.risultatiFalliscono = c.risultatiFalliscono;
         const pugi::xml_node radice = Costruisci();
-        EXPECT_EQ(NomiFigli(radice).last(), "Opzioni");
+        // Nothing of the results, and the mark that tells the readers so.
+        const QStringList nomi = NomiFigli(radice);
+        ASSERT_GE(nomi.size(), 2);
+        EXPECT_EQ(nomi[nomi.size() - 2], "Opzioni");
+        EXPECT_EQ(nomi.last(), "CalcoloNonRiuscito");
+        EXPECT_EQ(Testo(radice.child("CalcoloNonRiuscito")), "True");
         ASSERT_EQ(registro.box.size(), 1u);
         EXPECT_TRUE(registro.box[0].testo.contains("senza i risultati"));
     }

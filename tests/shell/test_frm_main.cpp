@@ -22,6 +22,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString Domanda = QStringLiteral("\" è cambiato.\r\n\r\nSalvare i cambiamenti?");
@@ -35,6 +37,15 @@ std::unique_ptr<Progetto> Istantanea()
     p->TempoImpiegato = 0;
     p->Programma.clear();
     return p;
+}
+
+// A blank project stops the calculation on its inputs, so every save of one tells that the file goes
+// without results; these tests are about the commands around the save.
+template <class Box> void TogliAvvisoRisultati(Box &box)
+{
+    box.erase(std::remove_if(box.begin(), box.end(),
+                             [](const auto &b) { return b.testo.contains(QStringLiteral("senza i risultati del calcolo")); }),
+              box.end());
 }
 
 void Modifica(const QString &nome)
@@ -146,6 +157,7 @@ TEST_F(ProvaFinestra, NewSaveAsAndReopenFromTheRecentList)
     EXPECT_EQ(TitoloProgetto, "(senza nome)");
 
     Esegui("mnuFileMRU1");
+    TogliAvvisoRisultati(registro->box);
     EXPECT_TRUE(registro->box.empty()) << registro->testiBox().join("\n").toStdString();
     EXPECT_EQ(TitoloProgetto, "scuola.osv");
     EXPECT_EQ(PercorsoProgetto, percorso);
@@ -210,6 +222,7 @@ TEST_F(ProvaFinestra, SaveQuestionOnExit)
         registro->box.clear();
 
         EXPECT_EQ(Chiudi(), c.chiude);
+        TogliAvvisoRisultati(registro->box);
         ASSERT_EQ(registro->box.size(), 1u);
         const QString titolo = c.conFile ? QStringLiteral("nuovo.osv") : QStringLiteral("(senza nome)");
         EXPECT_EQ(registro->box[0].testo, "Il progetto \"" + titolo + Domanda);
