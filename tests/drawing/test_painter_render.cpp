@@ -5,6 +5,8 @@
 
 #include "drawing/painter.h"
 
+#include <QPainter>
+#include <QPicture>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -310,4 +312,31 @@ TEST(PainterRender, OverlaysAxesBasePointLimitsAndGrid)
     });
     EXPECT_EQ(ev.count(113), 1);
     EXPECT_EQ(CountColour(dense, 0x0000FF), 0);
+}
+
+TEST(PainterRender, TheSameOnTheSurfaceWhileReadingAfterRegenAndInTheMetafileRecords)
+{
+    // A plan read with the surface attached is painted entity by entity as it is read.
+    PlanixDrawing d;
+    PlanixCanvas c(d);
+    c.Resize(300, 220);
+    d.ReadDXF(QStringLiteral(DERUVOD_FIXTURES "/drawing/r12_pianta.dxf"));
+    ASSERT_GT(d.Entities.Count(), 3);
+    const QImage whileReading = c.Image().copy();
+    EXPECT_GT(Ink(whileReading), 100);
+    c.Regen();
+    const QImage regenerated = c.Image().copy();
+    ExpectLikeReference(regenerated, QStringLiteral("r12_pianta"));
+    EXPECT_EQ(whileReading, regenerated);
+    // The metafile's records, played back on an image of the surface's size, show the same.
+    QPicture records;
+    ASSERT_TRUE(c.PaintDrawingToMetafile(records));
+    QImage played(regenerated.size(), QImage::Format_RGB32);
+    played.fill(Qt::white);
+    {
+        QPainter p(&played);
+        p.drawPicture(0, 0, records);
+    }
+    EXPECT_LE(std::abs(Ink(played) - Ink(regenerated)), Ink(regenerated) / 50);
+    EXPECT_EQ(InkBox(played), InkBox(regenerated));
 }
