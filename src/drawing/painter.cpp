@@ -1251,11 +1251,38 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
         p.drawPath(devPath);
         return;
     }
-    p.save();
-    p.setClipPath(devPath, Qt::IntersectClip);
+    // Each pattern line is cut to the boundary (even-odd) here, so that every target, a metafile
+    // too, gets only the pieces inside.
+    const QList<QPolygonF> rings = path.toSubpathPolygons();
     const QRectF box = path.boundingRect();
     const double diag = std::hypot(box.width(), box.height());
     const QPointF centre = box.center();
+    std::vector<double> cuts;
+    auto inside = [&](double ox, double oy, double ux, double uy) {
+        cuts.clear();
+        for (const QPolygonF &ring : rings)
+            for (qsizetype k = 0; k + 1 < ring.size() || (k + 1 == ring.size() && ring.size() > 2); ++k) {
+                const QPointF a = ring[k], b = ring[(k + 1) % ring.size()];
+                if (k + 1 == ring.size() && a == ring.first())
+                    break;
+                const double ex = b.x() - a.x(), ey = b.y() - a.y();
+                const double den = ux * ey - uy * ex;
+                if (std::abs(den) < 1e-12)
+                    continue;
+                const double ax = a.x() - ox, ay = a.y() - oy;
+                const double sAlong = (ax * ey - ay * ex) / den, t = (ax * uy - ay * ux) / den;
+                if (t >= 0 && t < 1)
+                    cuts.push_back(sAlong);
+            }
+        std::sort(cuts.begin(), cuts.end());
+    };
+    auto segment = [&](double ox, double oy, double ux, double uy, double s0, double s1) {
+        const QPointF q0 = toDevice.map(QPointF(ox + s0 * ux, oy + s0 * uy));
+        if (s1 <= s0)
+            p.drawPoint(q0);
+        else
+            p.drawLine(q0, toDevice.map(QPointF(ox + s1 * ux, oy + s1 * uy)));
+    };
     for (const PatternLine &l : pattern) {
         const double a = l.angle * Pi / 180, ux = std::cos(a), uy = std::sin(a);
         const double spacing = std::abs(ux * l.oy - uy * l.ox);   // between neighbouring lines
@@ -1278,34 +1305,29 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
             total += std::abs(d);
         for (long k = k0 - half; k <= k0 + half && k - k0 + half < 20000; ++k) {
             const double sx0 = l.bx + k * l.ox, sy0 = l.by + k * l.oy;
-            // Along the line, from well before the box to well after it.
-            const double along = (centre.x() - sx0) * ux + (centre.y() - sy0) * uy;
-            double s = along - diag / 2 - 1;
-            const double sEnd = along + diag / 2 + 1;
-            if (l.dashes.empty() || total <= 0) {
-                p.drawLine(toDevice.map(QPointF(sx0 + s * ux, sy0 + s * uy)),
-                           toDevice.map(QPointF(sx0 + sEnd * ux, sy0 + sEnd * uy)));
-                continue;
-            }
-            s = std::floor(s / total) * total;
-            for (int guard = 0; s < sEnd && guard < 20000;) {
-                for (double d : l.dashes) {
-                    const double len = std::abs(d);
-                    if (d >= 0) {
-                        const QPointF q0 = toDevice.map(QPointF(sx0 + s * ux, sy0 + s * uy));
-                        const QPointF q1 = toDevice.map(QPointF(sx0 + (s + len) * ux, sy0 + (s + len) * uy));
-                        if (len == 0)
-                            p.drawPoint(q0);
-                        else
-                            p.drawLine(q0, q1);
+            inside(sx0, sy0, ux, uy);
+            for (size_t c = 0; c + 1 < cuts.size(); c += 2) {
+                const double from = cuts[c], to = cuts[c + 1];
+                if (l.dashes.empty() || total <= 0) {
+                    segment(sx0, sy0, ux, uy, from, to);
+                    continue;
+                }
+                double s = std::floor(from / total) * total;
+                for (int guard = 0; s < to && guard < 20000;) {
+                    for (double d : l.dashes) {
+                        const double len = std::abs(d);
+                        if (d >= 0) {
+                            const double d0 = std::max(s, from), d1 = std::min(s + len, to);
+                            if (d1 > d0 || (len == 0 && s >= from && s <= to))
+                                segment(sx0, sy0, ux, uy, d0, len == 0 ? d0 : d1);
+                        }
+                        s += len;
+                        ++guard;
                     }
-                    s += len;
-                    ++guard;
                 }
             }
         }
     }
-    p.restore();
 }
 
 QImage PlanixPainter::loadPicture(const QString &file, bool &found) const
