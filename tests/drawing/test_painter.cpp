@@ -5,7 +5,9 @@
 
 #include "drawing/painter.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -273,4 +275,44 @@ TEST(PainterScroll, BarsFollowTheWindowAndValuesStayInRange)
     c.NormalizeWindow();
     EXPECT_FLOAT_EQ(d->MinX, 2);
     EXPECT_FLOAT_EQ(d->MaxX, 5);
+}
+
+TEST(PainterPictures, BitmapFileClipboardAndBackgroundPicture)
+{
+    auto d = NewPlan();
+    Line(*d, 0, 0, 10, 10);
+    QTemporaryDir dir;
+    PlanixCanvas c(*d);
+    Events ev(*d);
+    c.Resize(100, 100);
+    d->MinX = 0, d->MinY = 0, d->MaxX = 200, d->MaxY = 200;
+    // The background picture in user units: from X 10, 50 units wide at scale 2, so 100 units.
+    QImage pic(5, 5, QImage::Format_RGB32);
+    pic.fill(Qt::green);
+    c.Picture = pic;
+    c.PictureScaleMode = 0;
+    c.PictureBaseX = 10, c.PictureBaseY = 0, c.PictureWidth = 50, c.PictureHeight = 20, c.PictureScaleX = 2;
+    c.Regen();
+    const QRect green = [&] {
+        QRect r;
+        const QImage &img = c.Image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if ((img.pixel(x, y) & 0xFFFFFF) == 0x00FF00)
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    }();
+    EXPECT_NEAR(green.left(), c.view().WorldToDeviceX(10), 1);
+    EXPECT_NEAR(green.right() + 1, c.view().WorldToDeviceX(110), 1);
+    // Names of bitmap files.
+    for (auto [given, written] : {std::pair{"pianta", "pianta.bmp"}, std::pair{"PIANTA.BMP", "PIANTA.BMP"},
+                                  std::pair{"pianta.jpg", "pianta.jpg.bmp"}}) {
+        ASSERT_TRUE(c.SaveBMP(dir.filePath(QString::fromLatin1(given))));
+        const QImage back(dir.filePath(QString::fromLatin1(written)));
+        EXPECT_EQ(back.size(), c.Image().size()) << written;
+    }
+    EXPECT_FALSE(c.SaveBMP(dir.filePath(QStringLiteral("manca/pianta"))));
+    EXPECT_EQ(ev.count(124), 1);
+    ASSERT_TRUE(c.Copy());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), c.Image().size());
 }
