@@ -82,7 +82,14 @@ public:
     QString PlotDocumentName = QStringLiteral("Planix");
 
     // --- the render pipeline
-    void SetupView() override { setupView(true, nullptr); }
+    // The reader's set-up: the scroll bars it moves do not repaint meanwhile.
+    void SetupView() override
+    {
+        const bool was = redrawing_;
+        redrawing_ = true;
+        setupView(true, nullptr);
+        redrawing_ = was;
+    }
     // False when nothing can be drawn.
     bool SetupViewChecked() { return setupView(true, nullptr); }
     void Regen() override;

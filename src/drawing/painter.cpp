@@ -276,9 +276,6 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
 
-    const double P1x = x[0], P1y = y[0];   // before the placement, for the arc start angles
-    (void)P1x;
-    (void)P1y;
     if (pl.FactorX != 1)
         for (double &xi : x)
             xi = pl.PivotX + (xi - pl.PivotX) * pl.FactorX;
