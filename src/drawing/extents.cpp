@@ -86,9 +86,15 @@ private:
     std::vector<QString> stack_;
 };
 
-void Walker::entity(const PlanixEntity &e, const Affine &m, Box &box, int depth)
+void Walker::entity(const PlanixEntity &e, const Affine &placed, Box &box, int depth)
 {
     const QString &t = e.EntityType();
+    Affine m = placed;
+    if (PlanixOcsMirrored(e)) {
+        Affine mirror;
+        mirror.a = -1;
+        m = mirror.then(placed);
+    }
     if (t == QLatin1String("LINE") || t == QLatin1String("3DLINE")) {
         pt(m, e.X0(), e.Y0(), box);
         pt(m, e.X1(), e.Y1(), box);

@@ -169,6 +169,17 @@ bool bareFileName(const QString &name)
 
 }   // namespace
 
+bool PlanixOcsMirrored(const PlanixEntity &e)
+{
+    if (!(e.ExtrusionZ() < 0))
+        return false;
+    const QString &t = e.EntityType();
+    if (t == QLatin1String("ARC") || t == QLatin1String("CIRCLE") || t == QLatin1String("SOLID") ||
+        t == QLatin1String("TRACE") || t == QLatin1String("LWPOLYLINE"))
+        return true;
+    return t == QLatin1String("POLYLINE") && (e.g70() & (8 | 16 | 64)) == 0;
+}
+
 PlanixPainter::PlanixPainter(PlanixDrawing &d) : ArcStep(2 * Pi / 1000), d_(d), defaultLayer_(new PlanixLayer)
 {
     defaultLayer_->setLayerName(QStringLiteral("0"));
@@ -243,8 +254,12 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
         x[0] = e.X1(), y[0] = e.Y1(), x[1] = e.X1(), y[1] = e.Y0(), x[2] = e.X0(), y[2] = e.Y1(), x[3] = e.X0(),
         y[3] = e.Y0();
     }
-    if (type == QLatin1String("INSERT") && e.ExtrusionZ() < 0)
-        x[0] = -x[0];   // the insertion point in a mirrored plane
+    // Seen from below (extrusion along -Z), an entity of the object's own plane is mirrored across
+    // the Y axis: its X values change sign and its angles run the other way.
+    const bool mirrored = (type == QLatin1String("INSERT") && e.ExtrusionZ() < 0) || PlanixOcsMirrored(e);
+    if (mirrored)
+        for (double &xi : x)
+            xi = -xi;
     for (int i = 0; i < 4; ++i)
         x[i] += pl.OffsetX, y[i] += pl.OffsetY;
     if (ellipseLike) {
@@ -257,6 +272,8 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
         x[3] = x[0] + vx, y[3] = y[0] + vy;
     }
     double A1 = e.g50() + pl.Angle, A2 = e.g51() + pl.Angle;
+    if (mirrored && type == QLatin1String("ARC"))
+        A1 = 180 - e.g51() + pl.Angle, A2 = 180 - e.g50() + pl.Angle;
     double H = float(e.g40());
     if (type == QLatin1String("MTEXT")) {
         A1 = 0;
@@ -833,6 +850,8 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
         p.setPen(wide);
     }
 
+    // A flat polyline seen from below is mirrored across the Y axis.
+    const double mx = PlanixOcsMirrored(e) ? -1 : 1;
     std::vector<const PlanixVertex *> list;
     list.reserve(size_t(e.Vertexes.Count()));
     for (const auto &vx : e.Vertexes)
@@ -856,8 +875,8 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
     int count = 0;
     auto straight = [&](const PlanixVertex *a, const PlanixVertex *b) {
         double x1, y1, x2, y2;
-        map(a->X0(), a->Y0(), x1, y1);
-        map(b->X0(), b->Y0(), x2, y2);
+        map(a->X0() * mx, a->Y0(), x1, y1);
+        map(b->X0() * mx, b->Y0(), x2, y2);
         ++count;
         if (e.g72() >= 1 && e.g72() == count) {
             count = 0;
@@ -866,8 +885,8 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
         strokes.segment(dev(x1, y1), dev(x2, y2));
     };
     auto bulge = [&](const PlanixVertex *a, const PlanixVertex *b) {
-        const double x1 = a->X0(), y1 = a->Y0(), x2 = b->X0(), y2 = b->Y0();
-        const double bb = a->g42();
+        const double x1 = a->X0() * mx, y1 = a->Y0(), x2 = b->X0() * mx, y2 = b->Y0();
+        const double bb = a->g42() * mx;
         double th = 4 * std::atan(bb == 1 ? 0.9999999999 : bb == -1 ? -0.9999999999 : bb);
         const double alpha = x2 != x1 ? std::atan((y2 - y1) / (x2 - x1)) : Pi / 2;
         double t1 = std::tan(alpha + Pi / 2 - th / 2), t2 = std::tan(alpha + Pi / 2 + th / 2);
@@ -921,7 +940,7 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
     if (n > 0 && !polyface) {
         for (int i = 1; i < n; ++i) {
             const PlanixVertex *a = list[size_t(i - 1)], *b = list[size_t(i)];
-            if (a->X0() == b->X0() && a->Y0() == b->Y0())
+            if (a->X0() * mx == b->X0() * mx && a->Y0() == b->Y0())
                 continue;
             if (a->g42() == 0)
                 straight(a, b);
@@ -944,8 +963,8 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
                 if (a < 1 || b < 1 || a > n || b > n)
                     continue;
                 double x1, y1, x2, y2;
-                map(list[size_t(a - 1)]->X0(), list[size_t(a - 1)]->Y0(), x1, y1);
-                map(list[size_t(b - 1)]->X0(), list[size_t(b - 1)]->Y0(), x2, y2);
+                map(list[size_t(a - 1)]->X0() * mx, list[size_t(a - 1)]->Y0(), x1, y1);
+                map(list[size_t(b - 1)]->X0() * mx, list[size_t(b - 1)]->Y0(), x2, y2);
                 strokes.segment(dev(x1, y1), dev(x2, y2));
             }
     }
@@ -964,11 +983,11 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
                 if (ia > n || ib > n)
                     continue;
                 const PlanixVertex *va = list[size_t(ia - 1)], *vb = list[size_t(ib - 1)];
-                if (va->X0() == vb->X0() && va->Y0() == vb->Y0())
+                if (va->X0() * mx == vb->X0() * mx && va->Y0() == vb->Y0())
                     continue;
                 double x1, y1, x2, y2;
-                map(va->X0(), va->Y0(), x1, y1);
-                map(vb->X0(), vb->Y0(), x2, y2);
+                map(va->X0() * mx, va->Y0(), x1, y1);
+                map(vb->X0() * mx, vb->Y0(), x2, y2);
                 strokes.segment(dev(x1, y1), dev(x2, y2));
             }
         }
@@ -981,7 +1000,7 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
         QPolygon poly;
         for (const PlanixVertex *vx : list) {
             double x, y;
-            map(vx->X0(), vx->Y0(), x, y);
+            map(vx->X0() * mx, vx->Y0(), x, y);
             poly << dev(x, y);
         }
         p.setBrush(PlanixColors::ToQColor(Color));

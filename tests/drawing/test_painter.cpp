@@ -316,3 +316,34 @@ TEST(PainterPictures, BitmapFileClipboardAndBackgroundPicture)
     ASSERT_TRUE(c.Copy());
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), c.Image().size());
 }
+
+TEST(PainterPicking, EntitiesOfAMirroredPlaneAreDrawnAndPickedWhereTheyStand)
+{
+    // An arc of 0 to 90 degrees in a plane seen from below: centre at X 50 in the world, spanning
+    // 90 to 180 degrees there.
+    auto d = NewPlan();
+    Add(*d, "ARC", [](PlanixEntity &e) {
+        e.setX0(-50), e.setY0(50), e.setg40(10), e.setg50(0), e.setg51(90), e.setExtrusionZ(-1);
+    });
+    PlanixEntity &pl = Add(*d, "LWPOLYLINE", [](PlanixEntity &e) { e.setExtrusionZ(-1); });
+    for (double x : {-10.0, -30.0}) {
+        auto v = d->make<PlanixVertex>();
+        v->setX0(x), v->setY0(20);
+        pl.Vertexes.Add(v);
+    }
+    d->MinX = 0, d->MinY = 0, d->MaxX = 100, d->MaxY = 100;
+    PlanixPainter p(*d);
+    EXPECT_EQ(p.GetEntity(40, 50), 1);
+    EXPECT_EQ(p.GetEntity(50, 60), 1);
+    EXPECT_EQ(p.GetEntity(60, 50), 0);
+    EXPECT_EQ(p.GetEntity(20, 20), 2);
+    const QImage img = Render(*d, 0, 0, 100, 100, 200, 200);
+    EXPECT_GT(Ink(img, QRect(76, 96, 8, 8)), 0);    // (40, 50)
+    EXPECT_EQ(Ink(img, QRect(116, 96, 8, 8)), 0);   // (60, 50)
+    EXPECT_GT(Ink(img, QRect(36, 156, 8, 8)), 0);   // (20, 20)
+    float x0, x1, y0, y1;
+    PlanixCanvas c(*d);
+    ASSERT_TRUE(c.CalculateExtents(x0, x1, y0, y1));
+    EXPECT_NEAR(x0, 10, 0.01);
+    EXPECT_NEAR(x1, 50, 0.01);
+}
