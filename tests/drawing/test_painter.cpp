@@ -347,3 +347,20 @@ TEST(PainterPicking, EntitiesOfAMirroredPlaneAreDrawnAndPickedWhereTheyStand)
     EXPECT_NEAR(x0, 10, 0.01);
     EXPECT_NEAR(x1, 50, 0.01);
 }
+
+TEST(PainterPipeline, ImmediateDrawingsLastUntilTheNextRepaint)
+{
+    auto d = NewPlan();
+    PlanixCanvas c(*d);
+    c.Resize(100, 100);
+    c.setForeColor(0x0000FF);   // red
+    d->MinX = 0, d->MinY = 0, d->MaxX = 10, d->MaxY = 10;
+    c.Refresh();
+    c.DrawLine(1, 1, 9, 9);
+    c.DrawCircle(5, 5, 2, 0xFF0000);
+    EXPECT_GT(CountColour(c.Image(), 0xFF0000), 50);
+    EXPECT_GT(CountColour(c.Image(), 0x0000FF), 50);
+    c.Refresh();
+    EXPECT_EQ(Ink(c.Image()), 0);
+    c.setForeColor(0);
+}
