@@ -500,8 +500,11 @@ void PlanixPainter::paintInsert(PlanixTarget &t, PlanixEntity &e, const PlanixPl
 
     blockStack_.push_back(name);
     const QString insertLayer = e.LayerName();
+    // A corrupt array (thousands of columns by thousands of rows) would keep the painter busy for
+    // hours: the cells beyond the limit are left out.
+    long cells = 0;
     for (int c = 1; c <= columns; ++c) {
-        for (int r = 1; r <= rows; ++r) {
+        for (int r = 1; r <= rows && ++cells <= MaxInsertCells; ++r) {
             float cs = float(block->X0() - (dimension ? 0 : (c - 1) * e.g44()));
             float rs = float(block->Y0() - (dimension ? 0 : (r - 1) * e.g45()));
             cs = cs / sx;
@@ -712,7 +715,8 @@ void PlanixPainter::PaintText(PlanixTarget &t, QString TextString, double X, dou
     TextString = ConvertSpecialTextCodes(TextString);
     const int len = int(TextString.size());
     const int th = rnd(v.WorldToDeviceY(0) - v.WorldToDeviceY(1.25 * Height) - 1);
-    if (th < 1)
+    // Too small to see, or so large that one glyph is far wider than any page: nothing to draw.
+    if (th < 1 || th > MaxTextPixels)
         return;
     int w = rnd(std::abs(v.DeviceScaleX * Height));
     if (HAlign != 5)

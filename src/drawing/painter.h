@@ -142,6 +142,9 @@ public:
     double ArcStep;
     // Blocks nested deeper than this are not painted (nor picked).
     int MaxBlockDepth = 32;
+    // Cells of one insertion's array painted at most, and the largest text height in pixels drawn.
+    long MaxInsertCells = 100000;
+    int MaxTextPixels = 20000;
 
     // --- pictures of IMAGE entities: a bare file name, looked up in these folders (the drawing's
     // own folder first, which the painter adds itself), then asked of the project.

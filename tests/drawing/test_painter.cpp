@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -363,4 +364,39 @@ TEST(PainterPipeline, ImmediateDrawingsLastUntilTheNextRepaint)
     c.Refresh();
     EXPECT_EQ(Ink(c.Image()), 0);
     c.setForeColor(0);
+}
+
+TEST(PainterRobustness, OddValuesNeitherCrashNorHang)
+{
+    auto d = NewPlan();
+    d->AddBlock(QStringLiteral("B"));
+    Line(*d, 0, 0, 1, 1);
+    AddToBlock(*d, QStringLiteral("B"), "LINE", [](PlanixEntity &e) { e.setX1(1); });
+    const double odd[] = {0, -1, 1e300, -1e300, std::nan(""), std::numeric_limits<double>::infinity(), 1e-300};
+    const char *types[] = {"LINE", "CIRCLE", "ARC", "ELLIPSE", "TEXT", "MTEXT", "SOLID", "RAY", "XLINE", "SPLINE",
+                           "INSERT", "POLYLINE", "LWPOLYLINE", "3DFACE", "OLE2FRAME", "POINT"};
+    int k = 0;
+    for (const char *t : types)
+        for (double v : odd)
+            Add(*d, t, [&](PlanixEntity &e) {
+                e.setX0(v), e.setY0(odd[(k + 1) % 7]), e.setX1(odd[(k + 2) % 7]), e.setY1(v), e.setg40(v), e.setg41(v),
+                    e.setg42(odd[(k + 3) % 7]), e.setg50(v), e.setg51(odd[(k + 4) % 7]);
+                e.setText(QStringLiteral("%%%\\U+\\fA|c9999999;\\H"));
+                e.setBlockName(QStringLiteral("B"));
+                e.setg70(int16_t(k % 2 ? 32767 : -5)), e.setg71(int16_t(32767));
+                auto p = d->make<PlanixVertex>();
+                p->setX0(v), p->setY0(v), p->setg42(float(v));
+                e.Vertexes.Add(p);
+                ++k;
+            });
+    QElapsedTimer timer;
+    timer.start();
+    const QImage img = Render(*d, 0, 0, 10, 10);
+    PlanixPainter p(*d);
+    p.GetEntity(0.5f, 0.5f);
+    PlanixCanvas c(*d);
+    float x0, x1, y0, y1;
+    c.CalculateExtents(x0, x1, y0, y1);
+    EXPECT_LT(timer.elapsed(), 60000);
+    EXPECT_GT(Ink(img), 0);
 }
