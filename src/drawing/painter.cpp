@@ -1079,13 +1079,18 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
     }
     auto arcTo = [&](QPainterPath &pp, double cx, double cy, double rx, double ry, double rot, double a0, double a1,
                      bool ccw, bool first) {
+        if (!std::isfinite(a0) || !std::isfinite(a1))
+            a0 = 0, a1 = 2 * Pi;
+        a0 = std::fmod(a0, 2 * Pi), a1 = std::fmod(a1, 2 * Pi);
         if (!ccw) {
             a0 = -a0, a1 = -a1;
             std::swap(a0, a1);
         }
-        while (a1 < a0)
+        if (a1 < a0)
             a1 += 2 * Pi;
-        const int steps = std::max(8, int((a1 - a0) / (2 * Pi) * 128));
+        if (a1 <= a0)
+            a1 = a0 + 2 * Pi;
+        const int steps = std::clamp(int((a1 - a0) / (2 * Pi) * 128), 8, 128);
         const double c = std::cos(rot), s = std::sin(rot);
         for (int k = 0; k <= steps; ++k) {
             double a = a0 + (a1 - a0) * k / steps;
@@ -1143,7 +1148,7 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
                 if (last && !closed && vs.size() > 1)
                     break;
                 const V &a = vs[k], &c = vs[last ? 0 : k + 1];
-                if (a.b == 0) {
+                if (a.b == 0 || !std::isfinite(a.b)) {
                     sub.lineTo(c.x, c.y);
                 } else {
                     const double th = 4 * std::atan(a.b);
@@ -1156,7 +1161,7 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
                     const double ux = -(c.y - a.y) / chord, uy = (c.x - a.x) / chord;
                     const double cx = mx + ux * h, cy = my + uy * h;
                     const double s0 = std::atan2(a.y - cy, a.x - cx);
-                    const int steps = std::max(4, int(std::abs(th) / (2 * Pi) * 128));
+                    const int steps = std::clamp(int(std::abs(th) / (2 * Pi) * 128), 4, 128);
                     for (int k2 = 1; k2 <= steps; ++k2) {
                         const double ang = s0 + th * k2 / steps;
                         sub.lineTo(cx + std::abs(r) * std::cos(ang), cy + std::abs(r) * std::sin(ang));
@@ -1296,7 +1301,11 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
             }
         std::sort(cuts.begin(), cuts.end());
     };
+    // However fine the pattern, one hatch draws at most this many pieces.
+    long budget = 2000000;
     auto segment = [&](double ox, double oy, double ux, double uy, double s0, double s1) {
+        if (--budget < 0)
+            return;
         const QPointF q0 = toDevice.map(QPointF(ox + s0 * ux, oy + s0 * uy));
         if (s1 <= s0)
             p.drawPoint(q0);
@@ -1318,8 +1327,10 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
         const double nx = -uy, ny = ux;
         const double dist = ((centre.x() - l.bx) * nx + (centre.y() - l.by) * ny);
         const double stepN = l.ox * nx + l.oy * ny;
+        if (!std::isfinite(dist / stepN) || !std::isfinite(diag / spacing) || std::abs(dist / stepN) > 1e9)
+            continue;
         const long k0 = std::lround(dist / stepN);
-        const long half = long(diag / spacing / 2) + 2;
+        const long half = long(std::min(diag / spacing / 2, 1e6)) + 2;
         double total = 0;
         for (double d : l.dashes)
             total += std::abs(d);
@@ -1333,7 +1344,7 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
                     continue;
                 }
                 double s = std::floor(from / total) * total;
-                for (int guard = 0; s < to && guard < 20000;) {
+                for (int guard = 0; s < to && guard < 20000 && budget > 0;) {
                     for (double d : l.dashes) {
                         const double len = std::abs(d);
                         if (d >= 0) {
