@@ -47,11 +47,14 @@ double pixelsInMode(double px, int mode, double dpi)
 
 }   // namespace
 
-PlanixCanvas::PlanixCanvas(PlanixDrawing &d, QObject *parent) : QObject(parent), d_(d), painter_(d)
+PlanixCanvas::PlanixCanvas(PlanixDrawing &d, QObject *parent, bool attach)
+    : QObject(parent), d_(d), painter_(d), attached_(attach)
 {
     foreColor_ = 0;
-    PlanixColors::BuildACIPalette(foreColor_);
-    d_.setSurface(this);
+    if (attached_) {
+        PlanixColors::SetForeColor(foreColor_);
+        d_.setSurface(this);
+    }
     Resize(640, 480);
     ResetZoomHistory();
 }
@@ -59,7 +62,8 @@ PlanixCanvas::PlanixCanvas(PlanixDrawing &d, QObject *parent) : QObject(parent),
 PlanixCanvas::~PlanixCanvas()
 {
     endLive();
-    d_.setSurface(nullptr);
+    if (attached_ && d_.surface() == this)
+        d_.setSurface(nullptr);
 }
 
 void PlanixCanvas::setForeColor(int32_t c)

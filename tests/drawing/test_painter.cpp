@@ -407,3 +407,19 @@ TEST(PainterRobustness, OddValuesNeitherCrashNorHang)
     EXPECT_LT(timer.elapsed(), 60000);
     EXPECT_GT(Ink(img), 0);
 }
+
+TEST(PainterPipeline, ASurfaceMadeForAPictureLeavesTheDrawingsOwnAlone)
+{
+    auto d = NewPlan();
+    PlanixCanvas own(*d);
+    {
+        PlanixCanvas picture(*d, nullptr, false);
+        EXPECT_EQ(d->surface(), &own);
+    }
+    EXPECT_EQ(d->surface(), &own);
+    {
+        PlanixCanvas other(*d);
+        EXPECT_EQ(d->surface(), &other);
+    }
+    EXPECT_EQ(d->surface(), nullptr);
+}
