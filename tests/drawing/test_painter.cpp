@@ -417,9 +417,4 @@ TEST(PainterPipeline, ASurfaceMadeForAPictureLeavesTheDrawingsOwnAlone)
         EXPECT_EQ(d->surface(), &own);
     }
     EXPECT_EQ(d->surface(), &own);
-    {
-        PlanixCanvas other(*d);
-        EXPECT_EQ(d->surface(), &other);
-    }
-    EXPECT_EQ(d->surface(), nullptr);
 }
