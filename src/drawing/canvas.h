@@ -81,7 +81,7 @@ public:
     float PlotOriginX = 0, PlotOriginY = 0, PlotAspectRatio = 1;
     int16_t PlotPenWidth() const { return plotPenWidth_; }
     void setPlotPenWidth(int v) { plotPenWidth_ = int16_t(v > 0 ? v : 1); }
-    QString PlotDocumentName = QStringLiteral("Planix");
+    QString PlotDocumentName = QStringLiteral("Morvek Planix ActiveX Control");
 
     // --- the render pipeline
     // The reader's set-up: the scroll bars it moves do not repaint meanwhile.

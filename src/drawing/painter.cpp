@@ -1277,7 +1277,7 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
         return;
     }
     // Each pattern line is cut to the boundary (even-odd) here, so that every target, a metafile
-    // too, gets only the pieces inside.
+    // too, gets only the segments inside.
     const QList<QPolygonF> rings = path.toSubpathPolygons();
     const QRectF box = path.boundingRect();
     const double diag = std::hypot(box.width(), box.height());
@@ -1301,7 +1301,7 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
             }
         std::sort(cuts.begin(), cuts.end());
     };
-    // However fine the pattern, one hatch draws at most this many pieces.
+    // However fine the pattern, one hatch draws at most this many segments.
     long budget = 2000000;
     auto segment = [&](double ox, double oy, double ux, double uy, double s0, double s1) {
         if (--budget < 0)
