@@ -340,3 +340,34 @@ TEST(PainterRender, TheSameOnTheSurfaceWhileReadingAfterRegenAndInTheMetafileRec
     EXPECT_LE(std::abs(Ink(played) - Ink(regenerated)), Ink(regenerated) / 50);
     EXPECT_EQ(InkBox(played), InkBox(regenerated));
 }
+
+TEST(PainterRender, AttributesFramesWrappedAndQuickTexts)
+{
+    auto d = NewPlan();
+    d->ATTMODE = 1;
+    Add(*d, "ATTDEF", [](PlanixEntity &e) { e.setTagString(QStringLiteral("SIGLA")), e.setX0(5), e.setY0(60), e.setg40(4); });
+    Add(*d, "ATTRIB", [](PlanixEntity &e) { e.setText(QStringLiteral("F1")), e.setX0(5), e.setY0(50), e.setg40(4); });
+    Add(*d, "ATTRIB", [](PlanixEntity &e) {
+        e.setText(QStringLiteral("NASCOSTO")), e.setX0(5), e.setY0(40), e.setg40(4), e.setg70(1);
+    });
+    Add(*d, "OLE2FRAME", [](PlanixEntity &e) { e.setX0(55), e.setY0(45), e.setX1(95), e.setY1(65); });
+    // An MTEXT word-wrapped into a box 30 units wide, with a paragraph break.
+    Add(*d, "MTEXT", [](PlanixEntity &e) {
+        e.setText(QStringLiteral("Parete esterna in laterizio\\Pda 30 cm")), e.setX0(5), e.setY0(30), e.setg40(3);
+        e.setg41(30), e.setg71(1);
+    });
+    const QImage img = Render(*d, 0, 0, 100, 75, 320, 240);
+    ExpectLikeReference(img, QStringLiteral("texts_frames"), 0.01);
+    // The hidden attribute leaves its band empty.
+    PlanixCanvas c(*d, nullptr, false);
+    c.Resize(320, 240);
+    d->MinX = 0, d->MinY = 0, d->MaxX = 100, d->MaxY = 75;
+    c.SetupViewChecked();
+    const int top = int(c.view().WorldToDeviceY(44)), bottom = int(c.view().WorldToDeviceY(39));
+    EXPECT_EQ(Ink(img, QRect(0, top, 150, bottom - top)), 0);
+    // Quick text: dotted boxes instead of the texts.
+    d->QTEXTMODE = 1;
+    const QImage quick = Render(*d, 0, 0, 100, 75, 320, 240);
+    EXPECT_LT(Ink(quick), Ink(img));
+    EXPECT_GT(Ink(quick), 100);
+}
