@@ -1195,8 +1195,6 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
                             ctrl.emplace_back(num(tags[i]), 0);
                         else if (c == 20 && !ctrl.empty())
                             ctrl.back().setY(num(tags[i]));
-                        else if (c == 95 || c == 96 || c == 97)
-                            ;
                     } else {
                         f[c] = num(tags[i]);
                     }
@@ -1246,9 +1244,8 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
                 else if (c == 44) l.by = num(tags[i]);
                 else if (c == 45) l.ox = num(tags[i]);
                 else if (c == 46) l.oy = num(tags[i]);
-                else if (c == 79) ;
                 else if (c == 49) l.dashes.push_back(num(tags[i]));
-                else break;
+                else if (c != 79) break;   // 79 counts the dashes that follow
             }
             pattern.push_back(l);
             --i;

@@ -371,3 +371,29 @@ TEST(PainterRender, AttributesFramesWrappedAndQuickTexts)
     EXPECT_LT(Ink(quick), Ink(img));
     EXPECT_GT(Ink(quick), 100);
 }
+
+TEST(PainterRender, DashedHatchPattern)
+{
+    // One family of horizontal lines 2 apart, dashes of 1 with gaps of 1, in a 20 by 20 square.
+    auto d = NewPlan();
+    Add(*d, "HATCH", {}).RawTags = {{70, "0"}, {91, "1"}, {92, "2"}, {72, "0"}, {73, "1"}, {93, "4"}, {10, "0"},
+                                    {20, "0"}, {10, "20"}, {20, "0"}, {10, "20"}, {20, "20"}, {10, "0"}, {20, "20"},
+                                    {97, "0"}, {75, "0"}, {76, "1"}, {78, "1"}, {53, "0"}, {43, "0"}, {44, "0.5"},
+                                    {45, "0"}, {46, "2"}, {79, "2"}, {49, "1"}, {49, "-1"}, {98, "0"}};
+    const QImage img = Render(*d, 0, 0, 20, 20, 200, 200);
+    // Along a line of the pattern, ink and gaps alternate every 10 pixels.
+    PlanixCanvas c(*d, nullptr, false);
+    c.Resize(200, 200);
+    d->MinX = 0, d->MinY = 0, d->MaxX = 20, d->MaxY = 20;
+    c.SetupViewChecked();
+    const int y = int(std::nearbyint(c.view().WorldToDeviceY(10.5)));
+    int changes = 0;
+    bool last = false;
+    for (int x = 5; x < 195; ++x) {
+        const bool ink = Ink(img, QRect(x, y - 1, 1, 3)) > 0;
+        changes += ink != last;
+        last = ink;
+    }
+    EXPECT_GE(changes, 16);   // a dash and a gap every 20 pixels
+    EXPECT_EQ(Ink(img, QRect(0, y + 3, 200, 3)), 0);   // between two lines of the pattern
+}
