@@ -496,7 +496,11 @@ void PlanixPainter::paintInsert(PlanixTarget &t, PlanixEntity &e, const PlanixPl
     if (!InBlock)
         InsertLayerName = e.LayerName();
     // The ACI colour the insertion itself resolves to, for the entities drawn by block.
-    const int insertAci = e.Color() >= 1 && e.Color() <= 255 ? int(e.Color()) : int(LayerOf(e.LayerName()).Color());
+    const int insertAci = e.Color() >= 1 && e.Color() <= 255 ? int(e.Color())
+                          : e.Color() == 0 && InBlock       ? blockAci_
+                                                            : int(LayerOf(e.LayerName()).Color());
+    const int outerAci = blockAci_;
+    blockAci_ = insertAci;
 
     blockStack_.push_back(name);
     const QString insertLayer = e.LayerName();
@@ -515,7 +519,11 @@ void PlanixPainter::paintInsert(PlanixTarget &t, PlanixEntity &e, const PlanixPl
                 int32_t colour;
                 bool byBlockColour = false;
                 const bool onZero = E->LayerName() == QLatin1String("0");
-                if (onZero && InBlock) {
+                if (E->Color() == 0) {
+                    // By block: the insertion's own colour, on every target and at every depth.
+                    aci = insertAci;
+                    byBlockColour = true;
+                } else if (onZero && InBlock) {
                     const QString &ln = insertLayer != QLatin1String("0") ? insertLayer : InsertLayerName;
                     aci = LayerOf(ln).Color();
                 } else if (onZero && E->Color() < 1) {
@@ -524,10 +532,6 @@ void PlanixPainter::paintInsert(PlanixTarget &t, PlanixEntity &e, const PlanixPl
                     aci = E->Color() == 256 ? int(el.Color()) : int(E->Color());
                 } else if (E->Color() < 0 || E->Color() == 256) {
                     aci = el.Color();
-                } else if (E->Color() == 0) {
-                    // By block: the insertion's own colour, on every target.
-                    aci = insertAci;
-                    byBlockColour = true;
                 } else {
                     aci = E->Color();
                 }
@@ -561,6 +565,7 @@ void PlanixPainter::paintInsert(PlanixTarget &t, PlanixEntity &e, const PlanixPl
         }
     }
     blockStack_.pop_back();
+    blockAci_ = outerAci;
 }
 
 // ---------------------------------------------------------------------------------------------

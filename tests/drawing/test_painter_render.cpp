@@ -397,3 +397,24 @@ TEST(PainterRender, DashedHatchPattern)
     EXPECT_GE(changes, 16);   // a dash and a gap every 20 pixels
     EXPECT_EQ(Ink(img, QRect(0, y + 3, 200, 3)), 0);   // between two lines of the pattern
 }
+
+TEST(PainterRender, ByBlockFollowsTheInsertionAtEveryDepth)
+{
+    auto d = NewPlan();
+    d->AddLayer(QStringLiteral("BLU"), 5);
+    d->AddLayer(QStringLiteral("X"), 1);
+    d->AddBlock(QStringLiteral("A"));
+    d->AddBlock(QStringLiteral("B"));
+    AddToBlock(*d, QStringLiteral("B"), "LINE", [](PlanixEntity &e) { e.setX1(40); }, QStringLiteral("0"), 0);
+    AddToBlock(*d, QStringLiteral("B"), "LINE", [](PlanixEntity &e) { e.setY0(10), e.setX1(40), e.setY1(10); },
+               QStringLiteral("BLU"), 0);
+    // A holds B by block, on a red layer; A is inserted in green.
+    AddToBlock(*d, QStringLiteral("A"), "INSERT", [](PlanixEntity &e) { e.setBlockName(QStringLiteral("B")); },
+               QStringLiteral("X"), 0);
+    Add(*d, "INSERT", [](PlanixEntity &e) { e.setBlockName(QStringLiteral("A")), e.setX0(10), e.setY0(20); },
+        QStringLiteral("0"), 3);
+    const QImage img = Render(*d, 0, 0, 100, 75);
+    EXPECT_GT(CountColour(img, 0x00FF00), 140);   // both lines green
+    EXPECT_EQ(CountColour(img, 0x0000FF), 0);
+    EXPECT_EQ(CountColour(img, 0xFF0000), 0);
+}
