@@ -15,6 +15,7 @@
 #include <memory>
 
 class QPaintDevice;
+class QPainter;
 class QPicture;
 
 // The state of one scroll bar as the control must show it.
@@ -60,7 +61,7 @@ public:
     double Dpi = 96;
     int BorderStyle = 0;
     // The persistent image of the drawing area (without the bars).
-    const QImage &Image() const { return image_; }
+    const QImage &Image();
     int32_t BackColor = 0xFFFFFF;
 
     // --- control properties of the painting
@@ -171,6 +172,9 @@ private:
     void raiseError(int16_t code, const QString &text);
     void raiseOk();
     PlanixTarget surfaceTarget(QPainter &p);
+    PlanixPlacement placement() const;
+    QPainter &livePainter();
+    void endLive();
     bool preparePlotTarget(QPainter &p, PlanixTarget &t, const PlanixPlotPage &page, double widthPx, double heightPx);
     void plotEntities(PlanixTarget &t, bool preview, const PlanixPlotPage &page);
     void readPenAssignments();
@@ -190,4 +194,5 @@ private:
     int16_t penStyle_[256] = {};
     int32_t penWidth_[256] = {};
     std::shared_ptr<PlanixMetafileWriter> metafileWriter_;
+    std::unique_ptr<QPainter> live_;
 };

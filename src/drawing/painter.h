@@ -120,6 +120,7 @@ struct PlanixPlacement {
 class PlanixPainter {
 public:
     explicit PlanixPainter(PlanixDrawing &d);
+    ~PlanixPainter();
     PlanixDrawing &drawing() const { return d_; }
 
     // --- render state
@@ -175,9 +176,8 @@ public:
     QString GetTextFontName(const QString &StyleName);
 
 private:
-    struct Pick;
-    void paintInsert(PlanixTarget &t, PlanixEntity &e, const PlanixPlacement &pl, double p1x, double p1y,
-                     double p3x, double p3y, double a1, int PenStyle, bool InBlock, int PenWidth);
+    void paintInsert(PlanixTarget &t, PlanixEntity &e, const PlanixPlacement &pl, int32_t insertColor, double p1x,
+                     double p1y, double p3x, double p3y, double a1, int PenStyle, bool InBlock, int PenWidth);
     void paintTextEntity(PlanixTarget &t, PlanixEntity &e, int32_t &Color, bool InBlock, double p1x, double p1y,
                          double p2x, double p2y, double a1, double h);
     void paintPolyline(PlanixTarget &t, PlanixEntity &e, const PlanixPlacement &pl, int32_t Color, int PenStyle);
@@ -185,7 +185,8 @@ private:
     void paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPlacement &pl, int32_t Color);
     void paintImage(PlanixTarget &t, PlanixEntity &e, double x[4], double y[4]);
     QImage loadPicture(const QString &file, bool &found) const;
-    bool pickInBlock(const QString &BlockName, float X, float Y, int depth);
+    bool pickInBlock(const QString &BlockName, double X, double Y, double tol);
+    bool hit(const PlanixEntity &e, double X, double Y, double tol, bool inBlock);
 
     PlanixDrawing &d_;
     std::vector<QString> blockStack_;
