@@ -99,10 +99,10 @@ public:
     int InnerHeight() const { return std::max(0, SurfaceHeight - 2 * BorderPixels); }
 
     // Pixel column and row of a drawing point, rounded half to even and held inside the 32-bit range.
-    int32_t CoordXtoPixel(float X) const;
-    int32_t CoordYtoPixel(float Y) const;
-    float PixelXtoCoord(int32_t X) const;
-    float PixelYtoCoord(int32_t Y) const;
+    virtual int32_t CoordXtoPixel(float X) const;
+    virtual int32_t CoordYtoPixel(float Y) const;
+    virtual float PixelXtoCoord(int32_t X) const;
+    virtual float PixelYtoCoord(int32_t Y) const;
 
     // --- extents (working values: the drawing's header extents are left alone)
     float WorkExtMinX = 0, WorkExtMaxX = 0, WorkExtMinY = 0, WorkExtMaxY = 0;

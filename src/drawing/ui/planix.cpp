@@ -1,5 +1,7 @@
 #include "drawing/ui/planix.h"
 
+#include "drawing/canvas.h"
+#include "drawing/painter.h"
 #include "drawing/shared_routines.h"
 
 #include <QApplication>
@@ -74,7 +76,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.drawImage(0, 0, owner_->surface_);
+        p.drawImage(0, 0, owner_->SurfaceImage());
     }
     void mousePressEvent(QMouseEvent *e) override { owner_->SurfaceMouse(0, e->buttons() | e->button(), e->modifiers(), e->position()); }
     void mouseMoveEvent(QMouseEvent *e) override { owner_->SurfaceMouse(1, e->buttons(), e->modifiers(), e->position()); }
@@ -90,6 +92,25 @@ protected:
 
 private:
     Planix *owner_;
+};
+
+// The painter's surface of the control: the drawing's reads fit the view and restart the history
+// through the control's own view.
+class PlanixControlCanvas : public PlanixCanvas {
+public:
+    PlanixControlCanvas(PlanixDrawing &d, Planix &owner) : PlanixCanvas(d), owner_(owner) {}
+    bool CalculateExtents(float &minX, float &maxX, float &minY, float &maxY) override
+    {
+        return owner_.PlanixDisplay::CalculateExtents(minX, maxX, minY, maxY);
+    }
+    void ResetZoomHistory() override
+    {
+        PlanixCanvas::ResetZoomHistory();
+        owner_.PlanixDisplay::ResetZoomHistory();
+    }
+
+private:
+    Planix &owner_;
 };
 
 // --- construction ---------------------------------------------------------------------------------
@@ -109,12 +130,27 @@ Planix::Planix(QWidget *parent)
     connect(&drawing_, &PlanixDrawing::Error, this, &Planix::Error);
     connect(&drawing_, &PlanixDrawing::ReadStatus, this, &Planix::ReadStatus);
     connect(&drawing_, &PlanixDrawing::PropertyChanged, this, &Planix::PropertyChanged);
+    canvas_ = std::make_unique<PlanixControlCanvas>(drawing_, *this);
+    canvas_->Dpi = DotsPerInch;
+    connect(canvas_.get(), &PlanixCanvas::Changed, surfaceWidget_, qOverload<>(&QWidget::update));
+    connect(canvas_.get(), &PlanixCanvas::ScrollBarsChanged, this, &Planix::applyScrollBars);
+    connect(canvas_.get(), &PlanixCanvas::RefreshEnded, this, &Planix::RefreshEnded);
+    connect(canvas_.get(), &PlanixCanvas::RegenEnded, this, &Planix::RegenEnded);
+    connect(canvas_.get(), &PlanixCanvas::RegenStatus, this, &Planix::RegenStatus);
+    connect(canvas_.get(), &PlanixCanvas::PlotStatus, this, &Planix::PlotStatus);
     connect(hScroll_, &QScrollBar::valueChanged, this, [this](int v) { HScrollChange(v); });
     connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) { VScrollChange(vScroll_->minimum(), v); });
     layoutSurface();
 }
 
-Planix::~Planix() = default;
+Planix::~Planix()
+{
+    // The canvas lets go of the drawing first; the view after it.
+    canvas_.reset();
+    drawing_.setSurface(this);
+}
+
+PlanixCanvas &Planix::canvas() const { return *canvas_; }
 
 QWidget *Planix::Picture1() const { return surfaceWidget_; }
 
@@ -162,6 +198,8 @@ void Planix::InitProperties()
     drawing_.setCurrentColor(256);
     drawing_.setCurrentTextStyle(QStringLiteral("0"));
     PlotOriginX = PlotOriginY = 0;
+    // The values of a new control leave it a new drawing.
+    drawing_.state()->FileStatus = 0;
 }
 
 // --- persistence ----------------------------------------------------------------------------------
@@ -519,14 +557,16 @@ void Planix::layoutSurface()
     surfaceWidget_->setGeometry(0, 0, width(), height());
     SurfaceWidth = width();
     SurfaceHeight = height();
-    if (surface_.size() != QSize(width(), height())) {
-        QImage img(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
-        img.fill(PlanixColore(backColor_));
-        if (!surface_.isNull()) {
-            QPainter p(&img);
-            p.drawImage(0, 0, surface_);
-        }
-        surface_ = img;
+    if (canvas_)
+        canvas_->Resize(width(), height());
+    const QSize size(std::max(1, width()), std::max(1, height()));
+    if (fills_.size() != size) {
+        fills_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        fills_.fill(Qt::transparent);
+    }
+    if (rubber_.size() != size) {
+        rubber_ = QImage(size, QImage::Format_RGB32);
+        rubber_.fill(Qt::black);
     }
 }
 
@@ -540,14 +580,86 @@ void Planix::changeEvent(QEvent *e)
     QWidget::changeEvent(e);
 }
 
-void Planix::paintBackground()
+void Planix::syncCanvas()
 {
-    surface_.fill(PlanixColore(backColor_));
+    PlanixCanvas &c = *canvas_;
+    c.ScaleX = ScaleX, c.ScaleY = ScaleY, c.RotationAngle = RotationAngle();
+    c.TranslationX = TranslationX, c.TranslationY = TranslationY;
+    c.DisplayAspectRatio = DisplayAspectRatio;
+    c.BackColor = backColor_;
+    if (c.ForeColor() != foreColor_)
+        c.setForeColor(foreColor_);
+    c.AxesColor = AxesColor, c.GridColor = GridColor, c.ShowGrid = ShowGrid;
+    c.ScrollBars = ScrollBars;
+    c.BorderStyle = borderStyle_;
+    c.Picture = Picture, c.PictureScaleMode = PictureScaleMode;
+    c.PictureBaseX = PictureBaseX, c.PictureBaseY = PictureBaseY;
+    c.PictureWidth = PictureWidth, c.PictureHeight = PictureHeight;
+    c.PictureScaleX = PictureScaleX, c.PictureScaleY = PictureScaleY;
+    c.PlotMode = PlotMode, c.PlotRotation = PlotRotation, c.PlotRendering = PlotRendering;
+    c.PlotScale = PlotScale, c.PlotMarginLeft = PlotMarginLeft, c.PlotMarginRight = PlotMarginRight;
+    c.PlotMarginTop = PlotMarginTop, c.PlotMarginBottom = PlotMarginBottom, c.ShowPlotMargins = ShowPlotMargins;
+    c.PlotOriginX = PlotOriginX, c.PlotOriginY = PlotOriginY, c.PlotAspectRatio = PlotAspectRatio;
+    c.setPlotPenWidth(plotPenWidth_);
+    c.PlotDocumentName = PlotDocumentName;
+    // Pictures of IMAGE entities come from the control's memory, by their definition's file name.
+    c.painter().ProjectPicture = [this](const QString &name) -> QByteArray {
+        for (const auto &[handle, bytes] : ImmaginiDisegno)
+            if (name.contains(QStringLiteral("~temppicDXF_") + handle + QLatin1Char('.'), Qt::CaseInsensitive))
+                return bytes;
+        return {};
+    };
+}
+
+void Planix::clearLayers()
+{
+    fills_.fill(Qt::transparent);
+    rubber_.fill(Qt::black);
+}
+
+QImage Planix::SurfaceImage() const
+{
+    QImage out = canvas_->Image().copy();
+    if (out.size() != fills_.size()) {
+        QImage full(fills_.size(), QImage::Format_RGB32);
+        full.fill(PlanixColore(backColor_));
+        QPainter p(&full);
+        p.drawImage(0, 0, out);
+        out = full;
+    }
+    QPainter p(&out);
+    p.drawImage(0, 0, fills_);
+    p.setCompositionMode(QPainter::CompositionMode_Difference);
+    p.drawImage(0, 0, rubber_);
+    return out;
+}
+
+void Planix::applyScrollBars()
+{
+    const PlanixScrollBar &h = canvas_->HScroll(), &v = canvas_->VScroll();
+    const QSignalBlocker bh(hScroll_), bv(vScroll_);
+    const int bar = canvas_->ScrollBarSizePx;
+    hScroll_->setVisible(h.Visible);
+    vScroll_->setVisible(v.Visible);
+    // The vertical bar runs from its Min at the top down to 0: shown inverted.
+    hScroll_->setRange(std::min(h.Min, h.Max), std::max(h.Min, h.Max));
+    hScroll_->setSingleStep(h.SmallChange);
+    hScroll_->setPageStep(h.LargeChange);
+    hScroll_->setValue(h.Value);
+    vScroll_->setRange(std::min(v.Min, v.Max), std::max(v.Min, v.Max));
+    vScroll_->setInvertedAppearance(true);
+    vScroll_->setSingleStep(v.SmallChange);
+    vScroll_->setPageStep(v.LargeChange);
+    vScroll_->setValue(v.Value);
+    hScroll_->setGeometry(0, height() - bar, width() - (v.Visible ? bar : 0), bar);
+    vScroll_->setGeometry(width() - bar, 0, bar, height() - (h.Visible ? bar : 0));
 }
 
 void Planix::ClearSurface()
 {
-    paintBackground();
+    if (canvas_)
+        canvas_->ClearSurface();
+    clearLayers();
     surfaceWidget_->update();
 }
 
@@ -557,24 +669,90 @@ void Planix::Refresh()
 {
     DrawingInProgress = true;
     layoutSurface();
-    paintBackground();
-    if (SetupScale() && PaintDrawing)
-        PaintDrawing(surface_, false);
+    syncCanvas();
+    clearLayers();
+    SetupScale();
+    canvas_->Refresh();
     DrawingInProgress = false;
     surfaceWidget_->update();
-    emit RefreshEnded();
 }
 
 void Planix::Regen()
 {
     DrawingInProgress = true;
     layoutSurface();
-    paintBackground();
-    if (SetupScale() && PaintDrawing)
-        PaintDrawing(surface_, true);
+    syncCanvas();
+    clearLayers();
+    SetupScale();
+    canvas_->Regen();
     DrawingInProgress = false;
     surfaceWidget_->update();
-    emit RegenEnded();
+}
+
+void Planix::DrawBlock(const QString &BlockName)
+{
+    // The painter's block display also moves the drawing's limits and extents to the block's: the
+    // view shows the block, the drawing keeps its own.
+    const double e[4] = {drawing_.EXTMINx, drawing_.EXTMINy, drawing_.EXTMAXx, drawing_.EXTMAXy};
+    const float l[4] = {drawing_.LIMMINx, drawing_.LIMMINy, drawing_.LIMMAXx, drawing_.LIMMAXy};
+    layoutSurface();
+    syncCanvas();
+    clearLayers();
+    canvas_->ShowBlock(BlockName);
+    drawing_.EXTMINx = e[0], drawing_.EXTMINy = e[1], drawing_.EXTMAXx = e[2], drawing_.EXTMAXy = e[3];
+    drawing_.LIMMINx = l[0], drawing_.LIMMINy = l[1], drawing_.LIMMAXx = l[2], drawing_.LIMMAXy = l[3];
+    PlanixDisplay::setWindow(BlockExtMinX, BlockExtMinY, BlockExtMaxX, BlockExtMaxY);
+    surfaceWidget_->update();
+}
+
+int32_t Planix::GetRGBColor(int ACIColor) { return PlanixColors::GetRGBColor(ACIColor); }
+
+int32_t Planix::GetEntity(float X, float Y) { return canvas_->GetEntity(X, Y); }
+
+bool Planix::SaveBMP(const QString &BMPFileName)
+{
+    QString name = BMPFileName;
+    if (name.right(4).toLower() != QLatin1String(".bmp"))
+        name += QStringLiteral(".bmp");
+    if (!SurfaceImage().save(name, "BMP")) {
+        drawing_.RaiseError(124, QStringLiteral("Impossibile scrivere l'immagine '%1'").arg(name));
+        return false;
+    }
+    return true;
+}
+
+void Planix::DrawLine(float X1, float Y1, float X2, float Y2, int32_t Color) { canvas_->DrawLine(X1, Y1, X2, Y2, Color); }
+
+void Planix::DrawText(const QString &Text, float X1, float Y1, int32_t Color) { canvas_->DrawText(Text, X1, Y1, Color); }
+
+int32_t Planix::CoordXtoPixel(float X) const
+{
+    const PlanixViewTransform &v = canvas_->view();
+    if (v.ScaleWidth == 0)
+        return PlanixDisplay::CoordXtoPixel(X);
+    const double px = std::nearbyint(v.WorldToDeviceX(X));
+    return int32_t(std::clamp(px, -2147483648.0, 2147483647.0));
+}
+
+int32_t Planix::CoordYtoPixel(float Y) const
+{
+    const PlanixViewTransform &v = canvas_->view();
+    if (v.ScaleWidth == 0)
+        return PlanixDisplay::CoordYtoPixel(Y);
+    const double py = std::nearbyint(v.WorldToDeviceY(Y));
+    return int32_t(std::clamp(py, -2147483648.0, 2147483647.0));
+}
+
+float Planix::PixelXtoCoord(int32_t X) const
+{
+    const PlanixViewTransform &v = canvas_->view();
+    return v.ScaleWidth == 0 ? PlanixDisplay::PixelXtoCoord(X) : float(v.DeviceToWorldX(X));
+}
+
+float Planix::PixelYtoCoord(int32_t Y) const
+{
+    const PlanixViewTransform &v = canvas_->view();
+    return v.ScaleWidth == 0 ? PlanixDisplay::PixelYtoCoord(Y) : float(v.DeviceToWorldY(Y));
 }
 
 void Planix::PopupMenu(QMenu *menu, const QVariant &X, const QVariant &Y)
@@ -587,7 +765,7 @@ void Planix::PopupMenu(QMenu *menu, const QVariant &X, const QVariant &Y)
 
 void Planix::FillPolygonPixels(const std::vector<QPoint> &points, uint32_t rgb)
 {
-    QPainter p(&surface_);
+    QPainter p(&fills_);
     p.setBrush(PlanixColore(int32_t(rgb & 0xFFFFFF)));
     p.drawPolygon(points.data(), int(points.size()));
     surfaceWidget_->update();
@@ -595,7 +773,7 @@ void Planix::FillPolygonPixels(const std::vector<QPoint> &points, uint32_t rgb)
 
 void Planix::FillEllipsePixels(const QRect &box, uint32_t rgb)
 {
-    QPainter p(&surface_);
+    QPainter p(&fills_);
     p.setBrush(PlanixColore(int32_t(rgb & 0xFFFFFF)));
     p.drawEllipse(box);
     surfaceWidget_->update();
@@ -605,7 +783,7 @@ void Planix::FillEllipsePixels(const QRect &box, uint32_t rgb)
 
 void Planix::rubber(const std::function<void(QPainter &, const std::function<QPointF(double, double)> &)> &draw)
 {
-    QPainter p(&surface_);
+    QPainter p(&rubber_);
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     QPen pen(Qt::white);
     pen.setStyle(Qt::DotLine);
@@ -799,11 +977,8 @@ int16_t keyCode(int key)
 
 void Planix::SurfaceMouse(int kind, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods, QPointF pixel)
 {
-    if (!SetupScale() && ScaleWidth == 0)
-        return;
     int16_t button = buttonMask(buttons), shift = shiftMask(mods);
-    float x = float(double(pixel.x() - BorderPixels) * ScaleWidth / std::max(1, InnerWidth()) + ScaleLeft);
-    float y = float(double(pixel.y() - BorderPixels) * ScaleHeight / std::max(1, InnerHeight()) + ScaleTop);
+    float x = PixelXtoCoord(int32_t(std::lround(pixel.x()))), y = PixelYtoCoord(int32_t(std::lround(pixel.y())));
     bool &flag = busy_[size_t(kind)];
     if (!flag) {
         flag = true;

@@ -7,6 +7,8 @@
 
 #include "drawing/planix_display.h"
 
+#include <memory>
+
 #include <QFont>
 #include <QImage>
 #include <QVariant>
@@ -18,6 +20,8 @@
 class QMenu;
 class QScrollBar;
 class PlanixSurfaceWidget;
+class PlanixCanvas;
+class PlanixControlCanvas;
 
 // Where the control's properties are kept with its host: a key read with a default, a key written
 // with a value and a default (a value equal to its default may be left out; no default: always kept).
@@ -139,17 +143,26 @@ public:
     bool Enabled() const { return enabled_; }
     void setEnabledProperty(bool v);
 
-    // --- drawing
+    // --- drawing (through the painter's surface)
+    PlanixCanvas &canvas() const;
     void Refresh() override;
     void Regen() override;
     void ClearSurface() override;
+    void DrawBlock(const QString &BlockName) override;
+    int32_t GetRGBColor(int ACIColor) override;
     void ReadDXF(const QString &DXFFileName = {}) { drawing_.ReadDXF(DXFFileName); }
-    // The current picture of the surface (what the control shows).
-    const QImage &SurfaceImage() const { return surface_; }
-    // The painter of the drawing, once the control has one: paints the whole drawing (or one block)
-    // on `target` through the view set up for it. Without it the surface shows its background only.
-    std::function<void(QImage &target, bool regen)> PaintDrawing;
-    std::function<void(QImage &target, const QString &BlockName)> PaintBlock;
+    int32_t GetEntity(float X, float Y);
+    bool SaveBMP(const QString &BMPFileName);
+    void DrawLine(float X1, float Y1, float X2, float Y2, int32_t Color = 0);
+    void DrawText(const QString &Text, float X1, float Y1, int32_t Color = 0);
+    // What the control shows: the drawing, the fills and the rubber bands.
+    QImage SurfaceImage() const;
+
+    // --- conversions through the view the painter set up
+    int32_t CoordXtoPixel(float X) const override;
+    int32_t CoordYtoPixel(float Y) const override;
+    float PixelXtoCoord(int32_t X) const override;
+    float PixelYtoCoord(int32_t Y) const override;
 
     // --- rubber bands, palette, block
     void ShowRubberBox(float X1, float Y1, float X2, float Y2);
@@ -195,16 +208,21 @@ protected:
 
 private:
     friend class PlanixSurfaceWidget;
+    friend class PlanixControlCanvas;
     void changed(const QString &key);
     void designRedraw();
     void layoutSurface();
-    void paintBackground();
+    void syncCanvas();
+    void clearLayers();
+    void applyScrollBars();
     // Runs `draw` on the surface with inverted pixels, dotted lines.
     void rubber(const std::function<void(class QPainter &, const std::function<QPointF(double, double)> &)> &draw);
 
     PlanixSurfaceWidget *surfaceWidget_;
     QScrollBar *hScroll_, *vScroll_;
-    QImage surface_;
+    std::unique_ptr<PlanixControlCanvas> canvas_;
+    QImage fills_;    // solid fills, gone at the next repaint
+    QImage rubber_;   // rubber bands, white on black, shown inverting what lies below
     int32_t backColor_ = int32_t(0x80000005u), foreColor_ = int32_t(0x80000012u);
     int32_t borderStyle_ = 1, mousePointer_ = 0;
     QImage mouseIcon_;
