@@ -63,6 +63,25 @@ TEST(DrawingControl, NewControlValues)
     EXPECT_TRUE(t.c.setVersion(Planix::Version()));
     EXPECT_FALSE(t.c.setVersion(QStringLiteral("9.99")));
     EXPECT_FALSE(t.c.setToolTipText(QStringLiteral("x")));   // only while the host designs
+    // ACI colours 7 and 255 follow the fore colour, for every control.
+    Planix other;
+    t.c.setForeColor(0x00FF00);
+    EXPECT_EQ(other.GetRGBColor(7), 0x00FF00);
+    EXPECT_EQ(other.GetRGBColor(255), 0x00FF00);
+    t.c.setForeColor(0);
+}
+
+TEST(DrawingControl, WriterReportsItsProgress)
+{
+    Control t;
+    t.c.drawing().ReadDXFData(plan());
+    std::vector<std::pair<int, int>> steps;
+    QObject::connect(&t.c, &Planix::WriteStatus, [&](int32_t &total, int32_t &done) { steps.emplace_back(total, done); });
+    QTemporaryDir dir;
+    ASSERT_TRUE(t.c.WriteDXF(dir.filePath(QStringLiteral("out.dxf"))));
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), std::make_pair(3, 3));
+    EXPECT_EQ(t.c.FileStatus(), 1);
 }
 
 TEST(DrawingControl, PropertiesRoundTripThroughTheBag)

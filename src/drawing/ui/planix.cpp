@@ -1,6 +1,7 @@
 #include "drawing/ui/planix.h"
 
 #include "drawing/canvas.h"
+#include "drawing/dxf_writer.h"
 #include "drawing/painter.h"
 #include "drawing/shared_routines.h"
 
@@ -224,6 +225,7 @@ void Planix::ReadProperties(PlanixPropertyBag &bag)
     backColor_ = i("BackColor", int(0x80000005u));
     GridColor = i("GridColor", int(0x80000004u));
     foreColor_ = i("ForeColor", int(0x80000012u));
+    canvas_->setForeColor(foreColor_);
     borderStyle_ = int16_t(i("BorderStyle", 1));
     mousePointer_ = int16_t(i("MousePointer", 0));
     Picture = bag.ReadProperty(QStringLiteral("Picture"), QImage()).value<QImage>();
@@ -373,6 +375,9 @@ void Planix::setBackColor(int32_t c)
 void Planix::setForeColor(int32_t c)
 {
     foreColor_ = c;
+    // ACI colours 7 and 255 follow it, for every control.
+    if (canvas_)
+        canvas_->setForeColor(c);
     changed(QStringLiteral("ForeColor"));
     designRedraw();
 }
@@ -708,6 +713,28 @@ void Planix::DrawBlock(const QString &BlockName)
 int32_t Planix::GetRGBColor(int ACIColor) { return PlanixColors::GetRGBColor(ACIColor); }
 
 int32_t Planix::GetEntity(float X, float Y) { return canvas_->GetEntity(X, Y); }
+
+bool Planix::WriteDXF(const QString &DXFFileName, bool OnlyEntities, int16_t Precision, int16_t DXFVersion)
+{
+    return ::WriteDXF(drawing_, DXFFileName, OnlyEntities, Precision, DXFVersion, [this](int32_t total, int32_t done) {
+        if (writeStatusBusy_)
+            return;
+        writeStatusBusy_ = true;
+        emit WriteStatus(total, done);
+        writeStatusBusy_ = false;
+    });
+}
+
+bool Planix::WriteDXFBlock(const QString &BlockName, const QString &DXFFileName, int16_t Precision, int16_t DXFVersion)
+{
+    return ::WriteDXFBlock(drawing_, BlockName, DXFFileName, Precision, DXFVersion, [this](int32_t total, int32_t done) {
+        if (writeStatusBusy_)
+            return;
+        writeStatusBusy_ = true;
+        emit WriteStatus(total, done);
+        writeStatusBusy_ = false;
+    });
+}
 
 bool Planix::SaveBMP(const QString &BMPFileName)
 {
