@@ -135,6 +135,13 @@ TEST(PianoProgettoDisegno, AnotherProjectsPlanIsNeverWritten)
     ASSERT_TRUE(disegni.CaricaPiano(piano));
     // The open project has no plan: the control's drawing belongs to the project read before.
     EXPECT_EQ(disegni.Piano().numeroEntita, 0);
+    // A plan without a North line leaves no direction behind from the plan before it.
+    PianoProgetto senzaNord;
+    senzaNord.FileDXF = testoPiano().replace(QStringLiteral("NORD"), QStringLiteral("ALTRO"));
+    ASSERT_TRUE(disegni.CaricaPiano(senzaNord));
+    EXPECT_EQ(DirezioneNord.X1, 0);
+    EXPECT_EQ(DirezioneNord.Y1, 0);
+    ASSERT_TRUE(disegni.CaricaPiano(piano));
     // A text that is no drawing is refused and the plan shown stays.
     PianoProgetto rotto;
     rotto.FileDXF = QStringLiteral("non un disegno");
