@@ -121,6 +121,12 @@ TEST(DrawingControl, PropertiesRoundTripThroughTheBag)
     EXPECT_EQ(b.c.DrawMode(), 6);
     EXPECT_EQ(b.c.MousePointer(), 3);
     EXPECT_EQ(Planix::Version(), ComponiVersione());
+    // Every key comes back as it was saved (the version as the running program's).
+    PlanixPropertyMap again;
+    b.c.WriteProperties(again);
+    bag.values[QStringLiteral("Version")] = Planix::Version();
+    EXPECT_EQ(again.values, bag.values);
+    EXPECT_EQ(again.order, bag.order);
 
     // A bag saved without the scale factors shows the drawing at its own scale.
     bag.values.remove(QStringLiteral("ScaleX"));
