@@ -478,8 +478,8 @@ void PlanixCanvas::DrawAxes()
     const PlanixViewTransform &v = view_;
     const double left = v.ScaleLeft, right = v.ScaleLeft + v.ScaleWidth, top = v.ScaleTop,
                  bottom = v.ScaleTop + v.ScaleHeight;
-    auto X = [&](double x) { return v.WorldToDeviceX(x); };
-    auto Y = [&](double y) { return v.WorldToDeviceY(y); };
+    auto X = [&](double x) { return double(rnd(v.WorldToDeviceX(x))); };
+    auto Y = [&](double y) { return double(rnd(v.WorldToDeviceY(y))); };
     p.drawLine(QPointF(X(left), Y(0)), QPointF(X(right), Y(0)));
     p.drawLine(QPointF(X(0), Y(bottom)), QPointF(X(0), Y(top)));
     const int steps[4] = {1, 5, 10, 100}, lengths[4] = {3, 5, 7, 9};
@@ -569,6 +569,7 @@ void PlanixCanvas::DrawGrid()
     for (float x : xs)
         for (float y : ys)
             p.drawPoint(QPoint(rnd(view_.WorldToDeviceX(x)), rnd(view_.WorldToDeviceY(y))));
+    emit Changed();
 }
 
 // ---------------------------------------------------------------------------------------------
