@@ -88,7 +88,6 @@ bool DisegniProgetto::CaricaPiano(const PianoProgetto &piano)
     const LineaNordDisegno nord = LineaNordDelDisegno(piano_->drawing());
     // A plan without the line has no direction: the previous project's must not stay.
     DirezioneNord = nord.trovata ? LineaNordSud{nord.SudX, nord.SudY, nord.NordX, nord.NordY} : LineaNordSud{};
-    piano_->ZoomExtents();
     return true;
 }
 

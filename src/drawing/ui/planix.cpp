@@ -5,6 +5,7 @@
 #include "drawing/canvas.h"
 #include "drawing/dxf_writer.h"
 #include "drawing/painter.h"
+#include "drawing/planix_class.h"
 #include "drawing/shared_routines.h"
 
 #include <QApplication>
@@ -601,7 +602,8 @@ void Planix::syncCanvas()
     c.PlotOriginX = PlotOriginX, c.PlotOriginY = PlotOriginY, c.PlotAspectRatio = PlotAspectRatio;
     c.setPlotPenWidth(plotPenWidth_);
     c.PlotDocumentName = PlotDocumentName;
-    // Pictures of IMAGE entities come from the control's memory, by their definition's file name.
+    // Pictures of IMAGE entities: the private picture folder, then the control's memory.
+    c.painter().PictureFolders = QStringList{CartellaImmaginiDisegno()};
     c.painter().ProjectPicture = [this](const QString &name) -> QByteArray {
         for (const auto &[handle, bytes] : ImmaginiDisegno)
             if (name.contains(QStringLiteral("~temppicDXF_") + handle + QLatin1Char('.'), Qt::CaseInsensitive))
