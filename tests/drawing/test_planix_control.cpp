@@ -270,3 +270,25 @@ TEST(DrawingControl, PaletteChoiceAndCurrentColour)
     EXPECT_EQ(t.c.CurrentColor(), 5);
     PlanixPalette() = PlanixPaletteSettings{};
 }
+
+TEST(DrawingControl, SolidFillsLiveOnTheSurfaceOnly)
+{
+    Control t;
+    t.c.drawing().ReadDXFData(plan());
+    PlanixClass &g = Geometria();
+    const int32_t p = g.AddPolyLine(t.c, true, 0, 256, {}, QStringLiteral("0"));
+    for (auto [x, y] : {std::pair{2.f, 2.f}, {8.f, 2.f}, {8.f, 8.f}, {2.f, 8.f}})
+        g.AddVertex(t.c, x, y, 0, p);
+    t.c.ZoomExtents();
+    const int status = t.c.FileStatus();
+    g.FillPolyLine(t.c, p, 0x0000FF);   // red, as 0xBBGGRR
+    g.FillCircle(t.c, 3, 0xFF0000);     // the circle, blue
+    g.FillCircle(t.c, 1, 0x00FF00);     // a line: nothing
+    const QImage img = t.c.SurfaceImage();
+    EXPECT_EQ(img.pixelColor(t.c.CoordXtoPixel(5), t.c.CoordYtoPixel(5)), QColor(255, 0, 0));
+    EXPECT_EQ(img.pixelColor(t.c.CoordXtoPixel(20), t.c.CoordYtoPixel(10)), QColor(0, 0, 255));
+    EXPECT_EQ(t.c.FileStatus(), status);
+    t.c.Refresh();
+    EXPECT_NE(t.c.SurfaceImage().pixelColor(t.c.CoordXtoPixel(5), t.c.CoordYtoPixel(5)), QColor(255, 0, 0));
+    EXPECT_THROW(g.FillCircle(t.c, 99, 0), PlanixLookupError);
+}

@@ -575,11 +575,6 @@ void Planix::resizeEvent(QResizeEvent *)
     layoutSurface();
 }
 
-void Planix::changeEvent(QEvent *e)
-{
-    QWidget::changeEvent(e);
-}
-
 void Planix::syncCanvas()
 {
     PlanixCanvas &c = *canvas_;

@@ -209,7 +209,6 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
-    void changeEvent(QEvent *e) override;
 
 private:
     friend class PlanixSurfaceWidget;
