@@ -173,6 +173,10 @@ public:
                       float ScaleX = 1, float ScaleY = 1, float TranslationX = 0, float TranslationY = 0);
     void TransformEntity(PlanixEntity &e, float bx, float by, float angle, float sx, float sy, float tx, float ty);
     void ExplodeBlock(int32_t EntityNumber = 0, const QString &BlockName = {});
+    // Appends the copy of block entity `e` placed by `insert` (the insert's whole transform; a
+    // reference inside the block stays a reference) and returns it.
+    std::shared_ptr<PlanixEntity> copyForExplosion(const PlanixEntity &e, const PlanixBlock &b,
+                                                   const PlanixEntity &insert);
     void AddAlignedDimension(float X1, float Y1, float X2, float Y2, float DimensionLineLocation,
                              const float &DimensionValue = 0, const QString &LayerName = {}, int16_t Color = 0);
     double VectorAngle(double dx, double dy) const;
@@ -208,8 +212,6 @@ private:
     // False when the data is no drawing (the drawing before it then stays as it was).
     bool readWhole(const char *data, qint64 size);
     void setStyleOnDefaults(PlanixStyle &s);
-    std::shared_ptr<PlanixEntity> copyForExplosion(const PlanixEntity &e, const PlanixBlock &b,
-                                                   const PlanixEntity &insert);
 
     std::shared_ptr<DrawingState> state_;
     PlanixSurface *surface_ = nullptr;

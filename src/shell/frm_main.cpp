@@ -1,5 +1,7 @@
 #include "shell/frm_main.h"
 
+#include "drawing/ui/disegni_progetto.h"
+
 #include "archive_db/base_dati.h"
 #include "archive_db/origine_dati.h"
 #include "engine/ambiente_calcolo.h"
@@ -274,6 +276,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
     InstallaFinestre(finestre_.get());
     ambiente_ = std::make_unique<AmbienteScritturaMain>(this);
     InstallaAmbienteScrittura(ambiente_.get());
+    disegni_ = std::make_unique<DisegniProgetto>();
 
     auto dialogo = [this](bool salva) {
         return [this, salva](const QString &titolo, const QStringList &filtri, const QString &cartella,

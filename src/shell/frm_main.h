@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class DisegniProgetto;
 class FinestraFiglia;
 class ProtocolloCaselle;
 class QLabel;
@@ -35,6 +36,7 @@ public:
     bool Avvia(const QStringList &argomenti);
 
     QMdiArea *mdiArea() const { return mdi_; }
+    DisegniProgetto *Disegni() const { return disegni_.get(); }
     QLabel *pannelloStato(int pannello) const { return pannelli_.at(std::size_t(pannello - 1)); }
     QToolBar *tbToolBar() const { return toolbar_; }
     // Menu items by name ("menu_salva", "mnuFileMRU3", "mnuDisegno" for a whole menu); toolbar buttons
@@ -166,6 +168,7 @@ private:
     std::unique_ptr<MessaggiQt> messaggi_;
     std::unique_ptr<FinestreMain> finestre_;
     std::unique_ptr<AmbienteScritturaMain> ambiente_;
+    std::unique_ptr<DisegniProgetto> disegni_;   // the project's plan and the report's copy
     DialogoFile apri_, salva_;
     std::unique_ptr<ProtocolloCaselle> protocollo_;
     DialogoPagina dialogoPagina_;

@@ -1,0 +1,128 @@
+#include "drawing/piano_disegno.h"
+
+#include "drawing/planix_class.h"
+#include "drawing/planix_display.h"
+#include "model/piano_progetto.h"
+#include "platform/testo_1252.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringEncoder>
+
+namespace {
+
+// The $DWGCODEPAGE value of the header, empty when the text names none.
+QString codePageDelTesto(const QString &testo)
+{
+    static const QRegularExpression re(QStringLiteral("\\$DWGCODEPAGE\\s*\\r?\\n\\s*3\\s*\\r?\\n([^\\r\\n]*)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(testo.left(200000));
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+QByteArray codiceU(char32_t u)
+{
+    return "\\U+" + QByteArray::number(uint(u), 16).toUpper().rightJustified(4, '0');
+}
+
+}   // namespace
+
+QByteArray BytesDxfDaTesto(const QString &testo)
+{
+    const QString cp = codePageDelTesto(testo).toUpper();
+    QByteArray out;
+    out.reserve(testo.size());
+    if (cp == QLatin1String("UTF8") || cp == QLatin1String("UTF-8"))
+        return testo.toUtf8();
+    if (cp.startsWith(QLatin1String("ANSI_")) && cp != QLatin1String("ANSI_1252")) {
+        QStringEncoder enc(("windows-" + cp.mid(5).toLatin1()).constData());
+        if (enc.isValid()) {
+            const QByteArray b = enc(testo);
+            if (!enc.hasError())
+                return b;
+        }
+    }
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar c = testo.at(i);
+        if (c.isHighSurrogate() && i + 1 < testo.size() && testo.at(i + 1).isLowSurrogate()) {
+            out += codiceU(QChar::surrogateToUcs4(c, testo.at(i + 1)));
+            ++i;
+            continue;
+        }
+        const int b = ByteCp1252(c.unicode());
+        if (b >= 0)
+            out += char(b);
+        else
+            out += codiceU(c.unicode());
+    }
+    return out;
+}
+
+void RicostruisciFileImmagini(PlanixDisplay &vista)
+{
+    PlanixDrawing &d = vista.Drawing();
+    for (const auto &e : d.Entities) {
+        if (e->EntityType() != QLatin1String("IMAGE") || !HandleImmagineValido(e->g340()))
+            continue;
+        for (const auto &o : d.Objects)
+            if (o->ObjectType() == QLatin1String("IMAGEDEF") && o->Handle().compare(e->g340(), Qt::CaseInsensitive) == 0)
+                o->setg1(NomeFileImmagineDisegno(e->g340()));
+    }
+}
+
+bool CaricaPianoDisegno(PlanixDisplay &vista, const PianoProgetto &piano)
+{
+    PlanixDrawing &d = vista.Drawing();
+    if (piano.FileDXF.trimmed().isEmpty())
+        return false;
+    const QByteArray dati = BytesDxfDaTesto(piano.FileDXF);
+    // A refused text leaves the drawing as it was; the reader reports it through the Error event.
+    bool letto = true;
+    auto connessione = QObject::connect(&d, &PlanixDrawing::Error, [&letto](int16_t &codice, QString &) {
+        if (codice == PlanixDrawing::ErrNotDXF)
+            letto = false;
+    });
+    d.ReadDXFData(dati);
+    QObject::disconnect(connessione);
+    if (!letto)
+        return false;
+
+    vista.ImmaginiDisegno.clear();
+    for (const ImmaginePiano &im : piano.ImmaginiDXF) {
+        const QString file = FileImmagineDisegno(im.Handle);
+        if (file.isEmpty() || im.bytes.isEmpty())
+            continue;   // a handle that names no file of ours
+        vista.ImmaginiDisegno[im.Handle.toUpper()] = im.bytes;
+        QSaveFile f(file);
+        if (f.open(QIODevice::WriteOnly) && f.write(im.bytes) == im.bytes.size())
+            f.commit();
+    }
+    RicostruisciFileImmagini(vista);
+    if (piano.ShowGrid)
+        vista.ShowGrid = *piano.ShowGrid;
+    if (piano.ShowAxes)
+        d.ShowAxes = *piano.ShowAxes;
+    if (piano.ShowBasePoint)
+        d.ShowBasePoint = *piano.ShowBasePoint;
+    if (piano.ShowLimits)
+        d.ShowLimits = *piano.ShowLimits;
+    d.setFileStatus(1);
+    return true;
+}
+
+LineaNordDisegno LineaNordDelDisegno(const PlanixDrawing &d)
+{
+    LineaNordDisegno l;
+    for (const auto &e : d.Entities) {
+        if (e->EntityType() == QLatin1String("LINE") && e->LayerName() == QLatin1String("NORD")) {
+            l.trovata = true;
+            l.SudX = float(e->X0());
+            l.SudY = float(e->Y0());
+            l.NordX = float(e->X1());
+            l.NordY = float(e->Y1());
+            break;
+        }
+    }
+    return l;
+}

@@ -1,0 +1,631 @@
+#include "drawing/planix_display.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr float SentinelMin = 1e12f;
+constexpr float SentinelMax = -1e12f;
+
+// Half to even, held inside the 32-bit range (a far point off the surface gives the edge value).
+int32_t toPixel(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    const double r = std::nearbyint(v);
+    if (r >= double(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    if (r <= double(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    return int32_t(r);
+}
+
+// P + d/(1 + d)·(Q − P).
+void ratioPoint(float px, float py, float qx, float qy, float d, float &ox, float &oy)
+{
+    const long double ld = d;
+    ox = float((ld * qx + px) / (ld + 1));
+    oy = float((ld * qy + py) / (ld + 1));
+}
+
+}   // namespace
+
+PlanixPaletteSettings &PlanixPalette()
+{
+    static PlanixPaletteSettings s;
+    return s;
+}
+
+PlanixDisplay::PlanixDisplay(PlanixDrawing &drawing) : EllipseStep(2 * (4 * std::atan(1.0)) / 1000), d_(drawing)
+{
+    d_.setSurface(this);
+}
+
+PlanixDisplay::~PlanixDisplay() { d_.setSurface(nullptr); }
+
+void PlanixDisplay::setWindow(float x0, float y0, float x1, float y1)
+{
+    setMinX(x0);
+    setMinY(y0);
+    setMaxX(x1);
+    setMaxY(y1);
+}
+
+void PlanixDisplay::setRotationAngle(float v)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    while (v > 360)
+        v -= 360;
+    while (v < -360)
+        v += 360;
+    rotation_ = v;
+}
+
+void PlanixDisplay::setBaseX(double v)
+{
+    d_.BaseX = v;
+    d_.INSBASEx = v;
+}
+
+void PlanixDisplay::setBaseY(double v)
+{
+    d_.BaseY = v;
+    d_.INSBASEy = v;
+}
+
+void PlanixDisplay::setZoomInOutPercent(float v)
+{
+    v = std::fabs(v);
+    if (!std::isfinite(v))
+        v = 50;
+    zoomPercent_ = std::clamp(v, 1.0f, 99.0f);
+}
+
+double PlanixDisplay::FromHimetric(double himetric, int32_t mode, bool vertical) const
+{
+    const double inches = himetric / 2540.0;
+    switch (mode) {
+    case 0: {   // the surface's own scale: pixels turned into drawing units
+        const double px = inches * DotsPerInch;
+        if (vertical)
+            return InnerHeight() > 0 ? px * std::fabs(ScaleHeight) / InnerHeight() : 0;
+        return InnerWidth() > 0 ? px * ScaleWidth / InnerWidth() : 0;
+    }
+    case 1: return inches * 1440;
+    case 2: return inches * 72;
+    case 3: return inches * DotsPerInch;
+    case 4: return inches * 1440 / (vertical ? 240 : 120);   // characters of 120 by 240 twips
+    case 5: return inches;
+    case 6: return himetric / 100;
+    case 7: return himetric / 1000;
+    default: return himetric;
+    }
+}
+
+void PlanixDisplay::setPicture(const QImage &p)
+{
+    Picture = p;
+    if (p.isNull() || PictureScaleX == 0 || PictureScaleY == 0)
+        return;
+    const double dpmX = p.dotsPerMeterX() > 0 ? p.dotsPerMeterX() : DotsPerInch / 0.0254;
+    const double dpmY = p.dotsPerMeterY() > 0 ? p.dotsPerMeterY() : DotsPerInch / 0.0254;
+    const double wHim = p.width() / dpmX * 100000, hHim = p.height() / dpmY * 100000;
+    PictureWidth = float(FromHimetric(wHim, PictureScaleMode, false) / PictureScaleX);
+    PictureHeight = float(FromHimetric(hHim, PictureScaleMode, true) / PictureScaleY);
+}
+
+// --- surface scale ------------------------------------------------------------------------------
+
+bool PlanixDisplay::SetupScale()
+{
+    if (MinX() == 0 && MaxX() == 0 && MinY() == 0 && MaxY() == 0)
+        setWindow(d_.LIMMINx, d_.LIMMINy, d_.LIMMAXx, d_.LIMMAXy);
+    if (MinX() > MaxX() || MinY() > MaxY())
+        return false;
+    const double Wd = std::fabs(double(MaxX()) - MinX()), Hd = std::fabs(double(MaxY()) - MinY());
+    const double W = SurfaceWidth, H = SurfaceHeight;
+    if (W == 0 || H == 0 || Wd == 0 || Hd == 0 || !std::isfinite(Wd) || !std::isfinite(Hd))
+        return false;
+    double width, height, top;
+    if (Hd * W / H > Wd) {
+        width = Hd * W / H;
+        height = Hd;
+        top = MinY() + Hd;
+    } else {
+        width = Wd;
+        height = Wd * H / W;
+        top = MinY() + Wd * H / W;
+    }
+    ScaleWidth = float(width + width / 500);
+    ScaleHeight = float(-(height + height / 500));
+    ScaleLeft = MinX();
+    ScaleTop = float(top);
+    const double extW = std::fabs(d_.EXTMAXx - d_.EXTMINx), extH = std::fabs(d_.EXTMAXy - d_.EXTMINy);
+    if (ScrollBars && extW != 0 && extH != 0) {
+        // The bar's room plus 10 twips, in drawing units.
+        const double room = ScrollBarPixels + 10.0 * DotsPerInch / 1440;
+        if (std::fabs(ScaleHeight) < extH && InnerWidth() > 0)
+            ScaleWidth -= float(room * ScaleWidth / InnerWidth());
+        if (std::fabs(ScaleWidth) < extW && InnerHeight() > 0)
+            ScaleHeight -= float(room * std::fabs(ScaleHeight) / InnerHeight());
+    }
+    d_.ViewPortMinX = ScaleLeft;
+    d_.ViewPortMinY = ScaleTop + ScaleHeight;
+    d_.ViewPortMaxX = ScaleLeft + ScaleWidth;
+    d_.ViewPortMaxY = ScaleTop;
+    EllipseStep = 2 * d_.Pi / 1000;
+    return true;
+}
+
+int32_t PlanixDisplay::CoordXtoPixel(float X) const
+{
+    if (ScaleWidth == 0)
+        return 0;
+    return toPixel((double(X) - ScaleLeft) * InnerWidth() / ScaleWidth);
+}
+
+int32_t PlanixDisplay::CoordYtoPixel(float Y) const
+{
+    if (ScaleHeight == 0)
+        return 0;
+    return toPixel((double(Y) - ScaleTop) * InnerHeight() / ScaleHeight);
+}
+
+float PlanixDisplay::PixelXtoCoord(int32_t X) const
+{
+    if (InnerWidth() == 0)
+        return ScaleLeft;
+    return float(double(X) * ScaleWidth / InnerWidth() + ScaleLeft);
+}
+
+float PlanixDisplay::PixelYtoCoord(int32_t Y) const
+{
+    if (InnerHeight() == 0)
+        return ScaleTop;
+    return float(double(Y) * ScaleHeight / InnerHeight() + ScaleTop);
+}
+
+int32_t PlanixDisplay::GetRGBColor(int) { return 0; }
+
+// --- extents ------------------------------------------------------------------------------------
+
+void PlanixDisplay::addPoint(float x, float y)
+{
+    if (x > WorkExtMaxX)
+        WorkExtMaxX = x;
+    if (x < WorkExtMinX)
+        WorkExtMinX = x;
+    if (y > WorkExtMaxY)
+        WorkExtMaxY = y;
+    if (y < WorkExtMinY)
+        WorkExtMinY = y;
+}
+
+void PlanixDisplay::AccumulateEntityExtents(const PlanixEntity &e, float &tx, float &ty, float &rotation, float &sx,
+                                            float &sy, double &bx, double &by)
+{
+    if (sx == 0)
+        sx = 1;
+    if (sy == 0)
+        sy = 1;
+    const double pi = d_.Pi;
+    const double a = rotation * pi / 180;
+    const double ca = std::cos(a), sa = std::sin(a);
+    auto transform = [&](double x, double y, float &ox, float &oy) {
+        float fx = float(x + tx), fy = float(y + ty);
+        if (sx != 1)
+            fx = float(bx + (fx - bx) * sx);
+        if (sy != 1)
+            fy = float(by + (fy - by) * sy);
+        if (rotation != 0) {
+            const double x0 = fx, y0 = fy;
+            fx = float(bx + ca * (x0 - bx) - sa * (y0 - by));
+            fy = float(by + sa * (x0 - bx) + ca * (y0 - by));
+        }
+        ox = fx;
+        oy = fy;
+    };
+    auto addTransformed = [&](double x, double y) {
+        float ox, oy;
+        transform(x, y, ox, oy);
+        addPoint(ox, oy);
+    };
+    auto rotateAbout = [](float &x, float &y, double cx, double cy, double rad) {
+        const double c = std::cos(rad), s = std::sin(rad);
+        const double x0 = x - cx, y0 = y - cy;
+        x = float(cx + c * x0 - s * y0);
+        y = float(cy + s * x0 + c * y0);
+    };
+
+    const QString &type = e.EntityType();
+    float radius = float(e.g40());
+    if (sx != 1)
+        radius *= sx;
+
+    if (type == QLatin1String("LINE")) {
+        addTransformed(e.X0(), e.Y0());
+        addTransformed(e.X1(), e.Y1());
+    } else if (type == QLatin1String("SOLID") || type == QLatin1String("3DFACE") || type == QLatin1String("TRACE")) {
+        addTransformed(e.X0(), e.Y0());
+        addTransformed(e.X1(), e.Y1());
+        addTransformed(e.X2(), e.Y2());
+        addTransformed(e.X3(), e.Y3());
+    } else if (type == QLatin1String("CIRCLE")) {
+        float cx, cy;
+        transform(e.X0(), e.Y0(), cx, cy);
+        addPoint(cx, cy);
+        addPoint(cx + radius, cy + radius);
+        addPoint(cx - radius, cy - radius);
+    } else if (type == QLatin1String("ARC")) {
+        float cx, cy;
+        transform(e.X0(), e.Y0(), cx, cy);
+        auto sample = [&](double deg) {
+            const double r = deg * pi / 180;
+            addPoint(float(cx + radius * std::cos(r)), float(cy + radius * std::sin(r)));
+        };
+        const double s = e.g50() + rotation, en = e.g51() + rotation;
+        if (s < en) {
+            const double step = (en - s) / 10;
+            for (int k = 0; k <= 10; ++k) {
+                const double ang = s + step * k;
+                if (ang > en + 1e-9)
+                    break;
+                sample(ang);
+            }
+        } else {
+            if (360 - s > 0.00001) {
+                const double step = (360 - s) / 10;
+                for (int k = 0; k <= 10; ++k)
+                    sample(s + step * k);
+            }
+            if (en > 0) {
+                const double step = en / 10;
+                for (int k = 0; k <= 10; ++k)
+                    sample(step * k);
+            }
+        }
+    } else if (type == QLatin1String("ELLIPSE")) {
+        float cx, cy;
+        transform(e.X0(), e.Y0(), cx, cy);
+        addPoint(cx, cy);
+        float ax, ay;
+        transform(e.X1(), e.Y1(), ax, ay);
+        if (std::fabs(ax) < 1e-8f)
+            ax = 0;
+        if (std::fabs(ay) < 1e-8f)
+            ay = 0;
+        const double R = std::sqrt(double(ax) * ax + double(ay) * ay);
+        double theta;
+        if (ax == 0)
+            theta = ay >= 0 ? 90 : -90;
+        else
+            theta = std::atan(double(ay) / ax) * 180 / pi + (ax < 0 ? 180 : 0);
+        const double t0 = e.g41(), t1 = e.g42();
+        const double ratio = e.g40();
+        auto point = [&](double t) {
+            float x = float(cx + R * std::cos(t)), y = float(cy + ratio * R * std::sin(t));
+            if (theta != 0)
+                rotateAbout(x, y, cx, cy, theta * pi / 180);
+            addPoint(x, y);
+        };
+        // A step count bound keeps a huge parameter range from running for ever.
+        long long guard = 0;
+        for (double t = t0; t <= t1 && guard < 1000000; t += EllipseStep, ++guard) {
+            point(t);
+            point(std::min(t + EllipseStep, t1));
+        }
+    } else if (type == QLatin1String("POLYLINE") || type == QLatin1String("LWPOLYLINE") ||
+               type == QLatin1String("SPLINE")) {
+        for (const auto &v : e.Vertexes)
+            addTransformed(v->X0(), v->Y0());
+    } else if (type == QLatin1String("TEXT")) {
+        if (e.Text().trimmed().isEmpty())
+            return;
+        float h = float(e.g40());
+        if (sy != 1)
+            h = std::fabs(h * sy);
+        const float x0 = float(e.X0());
+        float y0 = float(e.Y0());
+        if (e.g73() == 2)
+            y0 -= h / 2;
+        const double n = e.Text().size();
+        const float w = LastFitTextWidth > 0 ? LastFitTextWidth : float(n * e.g40() * (IsNTPlatform ? 0.7 : 1));
+        float left = x0, right = x0 + w;
+        switch (e.g72()) {
+        case 1: case 3: case 4: left -= w / 2; right -= w / 2; break;
+        case 2: left = float(x0 - n * h); right = x0; break;
+        case 5: right = float(e.X1()); break;
+        default: break;
+        }
+        float xs[4] = {left, right, right, left}, ys[4] = {y0, y0, y0 + h, y0 + h};
+        const double ang = e.g50() + rotation;
+        for (int k = 0; k < 4; ++k) {
+            if (ang != 0)
+                rotateAbout(xs[k], ys[k], x0, y0, ang * pi / 180);
+            addPoint(xs[k], ys[k]);
+        }
+    } else if (type == QLatin1String("MTEXT")) {
+        addTransformed(e.X0(), e.Y0());
+        const float x0 = float(e.X0()), y0 = float(e.Y0()), h = float(e.g40());
+        float xs[4] = {0, 0, 0, 0}, ys[4] = {0, 0, 0, 0};
+        if (e.g71() == 1) {
+            std::fill(xs, xs + 4, x0);
+            std::fill(ys, ys + 4, y0);
+        } else if (e.g71() == 5) {
+            const float half = float(e.Text().size() * h / 4);
+            xs[0] = xs[3] = x0 - half;
+            xs[1] = xs[2] = x0 + half;
+            ys[0] = ys[1] = y0 - h / 2;
+            ys[2] = ys[3] = y0 + h / 2;
+        }
+        double ang = e.g50() != 0 ? e.g50() * 180 / pi : 0;
+        if (e.X1() != 0 && e.Y1() != 0)
+            ang = d_.VectorAngle(e.X1(), e.Y1());
+        else if (e.X1() == 0 && e.Y1() > 0)
+            ang = 90;
+        for (int k = 0; k < 4; ++k) {
+            if (ang != 0)
+                rotateAbout(xs[k], ys[k], x0, y0, ang * pi / 180);
+            addPoint(xs[k], ys[k]);
+        }
+    } else if (type == QLatin1String("INSERT") || type == QLatin1String("DIMENSION")) {
+        const QString name = e.BlockName().trimmed();
+        if (name.isEmpty())
+            return;
+        // A block the drawing lacks bounds nothing; a block reached again inside itself is not
+        // followed a second time.
+        const auto block = d_.Blocks.Item(name);
+        if (!block || std::find(blockStack_.begin(), blockStack_.end(), block.get()) != blockStack_.end())
+            return;
+        blockStack_.push_back(block.get());
+        const bool insert = type == QLatin1String("INSERT");
+        for (const auto &child : block->Entities) {
+            float ctx = insert ? float(e.X0() - block->X0()) : 0;
+            float cty = insert ? float(e.Y0() - block->Y0()) : 0;
+            float cr = insert ? float(e.g50()) : 0;
+            float csx = float(e.g41()), csy = float(e.g42());
+            double cbx = insert ? e.X0() : 0, cby = insert ? e.Y0() : 0;
+            AccumulateEntityExtents(*child, ctx, cty, cr, csx, csy, cbx, cby);
+        }
+        blockStack_.pop_back();
+    } else if (type == QLatin1String("HATCH")) {
+        return;
+    } else {
+        addTransformed(e.X0(), e.Y0());
+    }
+}
+
+void PlanixDisplay::CalculateExtents(float &tx, float &ty, float &rotation, float &sx, float &sy, double &bx,
+                                     double &by)
+{
+    if (d_.Entities.isEmpty()) {
+        WorkExtMinX = WorkExtMaxX = WorkExtMinY = WorkExtMaxY = 0;
+        return;
+    }
+    WorkExtMinX = WorkExtMinY = SentinelMin;
+    WorkExtMaxX = WorkExtMaxY = SentinelMax;
+    blockStack_.clear();
+    for (const auto &e : d_.Entities)
+        AccumulateEntityExtents(*e, tx, ty, rotation, sx, sy, bx, by);
+    if (WorkExtMinX == SentinelMin && WorkExtMinY == SentinelMin && WorkExtMaxX == SentinelMax &&
+        WorkExtMaxY == SentinelMax)
+        WorkExtMinX = WorkExtMaxX = WorkExtMinY = WorkExtMaxY = 0;
+}
+
+bool PlanixDisplay::CalculateExtents(float &minX, float &maxX, float &minY, float &maxY)
+{
+    float tx = TranslationX, ty = TranslationY, r = rotation_, sx = ScaleX, sy = ScaleY;
+    double bx = BaseX(), by = BaseY();
+    CalculateExtents(tx, ty, r, sx, sy, bx, by);
+    ScaleX = sx;
+    ScaleY = sy;
+    minX = WorkExtMinX;
+    maxX = WorkExtMaxX;
+    minY = WorkExtMinY;
+    maxY = WorkExtMaxY;
+    return true;
+}
+
+void PlanixDisplay::CalculateBlockExtents(const QString &BlockName)
+{
+    BlockExtMinX = BlockExtMinY = WorkExtMinX = WorkExtMinY = SentinelMin;
+    BlockExtMaxX = BlockExtMaxY = WorkExtMaxX = WorkExtMaxY = SentinelMax;
+    const auto block = d_.FindBlock(BlockName);
+    blockStack_.clear();
+    if (block) {
+        blockStack_.push_back(block.get());
+        for (const auto &e : block->Entities) {
+            float tx = 0, ty = 0, r = 0, sx = 1, sy = 1;
+            double bx = 0, by = 0;
+            AccumulateEntityExtents(*e, tx, ty, r, sx, sy, bx, by);
+            BlockExtMinX = WorkExtMinX;
+            BlockExtMinY = WorkExtMinY;
+            BlockExtMaxX = WorkExtMaxX;
+            BlockExtMaxY = WorkExtMaxY;
+        }
+        blockStack_.clear();
+    }
+    if (BlockExtMinX == SentinelMin && BlockExtMinY == SentinelMin && BlockExtMaxX == SentinelMax &&
+        BlockExtMaxY == SentinelMax)
+        BlockExtMinX = BlockExtMinY = BlockExtMaxX = BlockExtMaxY = 0;
+}
+
+// --- zoom and history ---------------------------------------------------------------------------
+
+void PlanixDisplay::NormaliseWindow()
+{
+    if (MinX() > MaxX()) {
+        const float t = MinX();
+        setMinX(MaxX());
+        setMaxX(t);
+    }
+    if (MinY() > MaxY()) {
+        const float t = MinY();
+        setMinY(MaxY());
+        setMaxY(t);
+    }
+}
+
+void PlanixDisplay::RecordWindow()
+{
+    ++ZoomHistoryTop;
+    if (ZoomHistoryTop == 11)
+        ZoomHistoryTop = 1;
+    ZoomHistory[size_t(ZoomHistoryTop)] = {MinX(), MinY(), MaxX(), MaxY()};
+}
+
+void PlanixDisplay::ResetZoomHistory()
+{
+    ZoomHistoryTop = 1;
+    ZoomHistory[1] = {MinX(), MinY(), MaxX(), MaxY()};
+}
+
+void PlanixDisplay::commonEnding()
+{
+    NormaliseWindow();
+    RecordWindow();
+    Refresh();
+}
+
+void PlanixDisplay::zoomAbout(float loX, float loY, float hiX, float hiY, float d)
+{
+    float x, y;
+    ratioPoint(loX, loY, hiX, hiY, d, x, y);
+    setMinX(x);
+    setMinY(y);
+    ratioPoint(hiX, hiY, loX, loY, d, x, y);
+    setMaxX(x);
+    setMaxY(y);
+    commonEnding();
+}
+
+void PlanixDisplay::ZoomIn() { zoomAbout(MinX(), MinY(), MaxX(), MaxY(), zoomPercent_ / 100); }
+
+void PlanixDisplay::ZoomOut() { zoomAbout(MinX(), MinY(), MaxX(), MaxY(), -zoomPercent_ / 100); }
+
+void PlanixDisplay::ZoomSpotIn(float X, float Y)
+{
+    const float W = MaxX() - MinX(), H = MaxY() - MinY();
+    zoomAbout(X - W / 2, Y - H / 2, X + W / 2, Y + H / 2, zoomPercent_ / 100);
+}
+
+void PlanixDisplay::ZoomSpotOut(float X, float Y)
+{
+    const float W = MaxX() - MinX(), H = MaxY() - MinY();
+    zoomAbout(X - W / 2, Y - H / 2, X + W / 2, Y + H / 2, -zoomPercent_ / 100);
+}
+
+void PlanixDisplay::ZoomLimits()
+{
+    setWindow(d_.LIMMINx, d_.LIMMINy, d_.LIMMAXx, d_.LIMMAXy);
+    commonEnding();
+}
+
+void PlanixDisplay::ZoomPicture()
+{
+    if (Picture.isNull())
+        return;
+    if (PictureScaleMode <= 0) {
+        setWindow(PictureBaseX, PictureBaseY, PictureBaseX + PictureWidth, PictureBaseY + PictureHeight);
+    } else {
+        const double dpmX = Picture.dotsPerMeterX() > 0 ? Picture.dotsPerMeterX() : DotsPerInch / 0.0254;
+        const double dpmY = Picture.dotsPerMeterY() > 0 ? Picture.dotsPerMeterY() : DotsPerInch / 0.0254;
+        const double w = FromHimetric(Picture.width() / dpmX * 100000, PictureScaleMode, false);
+        const double h = FromHimetric(Picture.height() / dpmY * 100000, PictureScaleMode, true);
+        setWindow(PictureBaseX, PictureBaseY, float(w * PictureScaleX + PictureBaseX),
+                  float(h * PictureScaleY + PictureBaseY));
+    }
+    RecordWindow();
+    Refresh();
+}
+
+void PlanixDisplay::ZoomUser() { commonEnding(); }
+
+void PlanixDisplay::ZoomWindow(float X1, float Y1, float X2, float Y2)
+{
+    setWindow(X1, Y1, X2, Y2);
+    commonEnding();
+}
+
+void PlanixDisplay::DisplayView(const QString &ViewName)
+{
+    const QString wanted = ViewName.toUpper();
+    for (const auto &v : d_.Views) {
+        if (v->ViewName() == wanted) {
+            ZoomWindow(v->Xc() - v->ViewWidth() / 2, v->Yc() - v->ViewHeight() / 2, v->Xc() + v->ViewWidth() / 2,
+                       v->Yc() + v->ViewHeight() / 2);
+            return;
+        }
+    }
+    d_.RaiseError(200, QStringLiteral("View not found"));
+}
+
+void PlanixDisplay::ZoomExtents()
+{
+    float tx = TranslationX, ty = TranslationY, r = rotation_, sx = ScaleX, sy = ScaleY;
+    double bx = BaseX(), by = BaseY();
+    CalculateExtents(tx, ty, r, sx, sy, bx, by);
+    ScaleX = sx;
+    ScaleY = sy;
+    setMaxX(WorkExtMaxX);
+    setMaxY(WorkExtMaxY);
+    setMinX(WorkExtMinX);
+    setMinY(WorkExtMinY);
+    commonEnding();
+}
+
+void PlanixDisplay::ZoomPrevious()
+{
+    --ZoomHistoryTop;
+    if (ZoomHistoryTop <= 0) {
+        ZoomHistoryTop = 1;
+        return;
+    }
+    const auto &w = ZoomHistory[size_t(ZoomHistoryTop)];
+    setWindow(w[0], w[1], w[2], w[3]);
+    Refresh();
+}
+
+void PlanixDisplay::Pan(float X1, float Y1, float X2, float Y2)
+{
+    const float dx = X2 - X1, dy = Y2 - Y1;
+    setWindow(MinX() + dx, MinY() + dy, MaxX() + dx, MaxY() + dy);
+    commonEnding();
+}
+
+void PlanixDisplay::HScrollChange(int value)
+{
+    if (DrawingInProgress)
+        return;
+    const float w = std::fabs(MaxX() - MinX());
+    setMinX(float(value * double(w) + d_.EXTMINx));
+    setMaxX(MinX() + w);
+    Refresh();
+}
+
+void PlanixDisplay::VScrollChange(int minimum, int value)
+{
+    if (DrawingInProgress)
+        return;
+    const float h = std::fabs(MaxY() - MinY());
+    const int16_t steps = int16_t(std::clamp(minimum - value, -32768, 32767));
+    setMaxY(float(d_.EXTMAXy - double(steps) * h));
+    setMinY(MaxY() - h);
+    Refresh();
+}
+
+void PlanixDisplay::ShowBlock(const QString &BlockName)
+{
+    if (!d_.BlockExists(BlockName)) {
+        d_.RaiseError(PlanixDrawing::ErrBlockNotFound, QStringLiteral("Block not found"));
+        return;
+    }
+    ClearSurface();
+    CalculateBlockExtents(BlockName);
+    // Only the view shows the block: the drawing's limits, extents and base stay the drawing's.
+    setWindow(BlockExtMinX, BlockExtMinY, BlockExtMaxX, BlockExtMaxY);
+    DrawBlock(BlockName);
+}

@@ -1,0 +1,136 @@
+#include "drawing/ui/disegni_progetto.h"
+
+#include "drawing/dxf_writer.h"
+#include "drawing/piano_disegno.h"
+#include "drawing/ui/planix.h"
+#include "model/piano_progetto.h"
+#include "model/progetto.h"
+#include "shell/sottosistemi.h"
+#include "shell/variabili_avvio.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace {
+
+// The plan written as DXF in a private folder and read back as bytes; an exception on failure.
+QByteArray dxfDelDisegno(PlanixDrawing &d, int16_t versione)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        throw std::runtime_error("Impossibile creare la cartella temporanea del disegno.");
+    const QString file = dir.filePath(QStringLiteral("piano.dxf"));
+    const int stato = d.FileStatus();
+    const bool scritto = WriteDXF(d, file, false, 6, versione);
+    // Writing for the project file is no save of the drawing: it still counts as changed.
+    if (stato == 2)
+        d.setFileStatus(2);
+    QFile f(file);
+    if (!scritto || !f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Impossibile scrivere il disegno del progetto.");
+    return f.readAll();
+}
+
+int16_t versioneDi(const PlanixDrawing &d)
+{
+    switch (d.DXFVersionNumber) {
+    case 2: case 9: case 10: case 11: case 12: case 13: case 14: case 2000: case 2004: case 2007:
+        return d.DXFVersionNumber;
+    default:
+        return 14;
+    }
+}
+
+}   // namespace
+
+DisegniProgetto::DisegniProgetto() : piano_(std::make_unique<Planix>()), relazione_(std::make_unique<Planix>())
+{
+    piano_->setObjectName(QStringLiteral("Planix1"));
+    relazione_->setObjectName(QStringLiteral("PlanixRelazione"));
+    for (Planix *p : {piano_.get(), relazione_.get()}) {
+        p->InitProperties();
+        p->resize(800, 600);
+        p->drawing().NewDrawing();
+    }
+    Sottosistemi &s = sottosistemi();
+    if ((carica_ = !s.CaricaPianoProgetto))
+        s.CaricaPianoProgetto = [this](const PianoProgetto &p) { CaricaPiano(p); };
+    if ((modificato_ = !s.DisegnoProgettoModificato))
+        s.DisegnoProgettoModificato = [this] { return DisegnoModificato(); };
+    if ((azzera_ = !s.AzzeraStatoDisegnoProgetto))
+        s.AzzeraStatoDisegnoProgetto = [this] { AzzeraStatoDisegno(); };
+    if (!s.scritturaProgetto)
+        s.scritturaProgetto = this;
+}
+
+DisegniProgetto::~DisegniProgetto()
+{
+    Sottosistemi &s = sottosistemi();
+    if (s.scritturaProgetto == this)
+        s.scritturaProgetto = nullptr;
+    // Entries that call into this object go with it.
+    if (carica_)
+        s.CaricaPianoProgetto = nullptr;
+    if (modificato_)
+        s.DisegnoProgettoModificato = nullptr;
+    if (azzera_)
+        s.AzzeraStatoDisegnoProgetto = nullptr;
+}
+
+bool DisegniProgetto::CaricaPiano(const PianoProgetto &piano)
+{
+    if (!CaricaPianoDisegno(*piano_, piano))
+        return false;
+    testoCaricato_ = piano.FileDXF;
+    caricato_ = true;
+    const LineaNordDisegno nord = LineaNordDelDisegno(piano_->drawing());
+    // A plan without the line has no direction: the previous project's must not stay.
+    DirezioneNord = nord.trovata ? LineaNordSud{nord.SudX, nord.SudY, nord.NordX, nord.NordY} : LineaNordSud{};
+    return true;
+}
+
+bool DisegniProgetto::DisegnoModificato() const { return caricato_ && piano_->FileStatus() == 2; }
+
+void DisegniProgetto::AzzeraStatoDisegno() { piano_->drawing().setFileStatus(1); }
+
+PianoFile DisegniProgetto::Piano()
+{
+    PianoProgetto &progetto = ProgettoAperto().PianoDisegno;
+    // Only the plan of this project: a project read without a plan leaves the control as it was.
+    if (!caricato_ || progetto.FileDXF != testoCaricato_)
+        return AmbienteScrittura::Piano();
+    PlanixDrawing &d = piano_->drawing();
+    PianoFile f;
+    f.numeroEntita = d.Entities.Count();
+    f.dxf = dxfDelDisegno(d, versioneDi(d));
+    f.codePage = d.DWGCODEPAGE;
+    f.mostraGriglia = piano_->ShowGrid;
+    f.mostraAssi = d.ShowAxes;
+    f.mostraOrigine = d.ShowBasePoint;
+    f.mostraLimiti = d.ShowLimits;
+    for (const auto &e : d.Entities) {
+        if (e->EntityType() != QLatin1String("IMAGE"))
+            continue;
+        const auto it = piano_->ImmaginiDisegno.find(e->g340().toUpper());
+        if (it != piano_->ImmaginiDisegno.end())
+            f.immagini.push_back({e->g340(), it->second});
+    }
+    return f;
+}
+
+QImage DisegniProgetto::ImmaginePiano(int larghezza, int altezza)
+{
+    PlanixDrawing &d = piano_->drawing();
+    if (d.Entities.isEmpty())
+        return {};
+    const QByteArray dxf = dxfDelDisegno(d, versioneDi(d));
+    Planix &r = *relazione_;
+    r.resize(larghezza, altezza);
+    r.ImmaginiDisegno = piano_->ImmaginiDisegno;
+    r.drawing().ReadDXFData(dxf);
+    RicostruisciFileImmagini(r);
+    r.ZoomLimits();
+    return r.SurfaceImage();
+}

@@ -1,0 +1,45 @@
+// The drawings of the open project: the plan (shown by the project window once it hosts it) and the
+// hidden second control that renders the plan picture for the report. A loaded project's plan goes
+// into the plan control; a save writes the plan back from it.
+#pragma once
+
+#include "project_file/scrittura.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+class Planix;
+struct PianoProgetto;
+
+class DisegniProgetto : public AmbienteScrittura {
+public:
+    // Fills the main window's drawing entries of the subsystems that are still empty.
+    DisegniProgetto();
+    ~DisegniProgetto() override;
+
+    Planix &Piano1() const { return *piano_; }
+    Planix &PianoRelazione() const { return *relazione_; }
+
+    // The plan of a loaded project into the plan control; DirezioneNord from its first line on layer
+    // "NORD". False (with the message of the reader) when the text is no drawing.
+    bool CaricaPiano(const PianoProgetto &piano);
+    bool DisegnoModificato() const;
+    void AzzeraStatoDisegno();
+
+    // The plan as the project file carries it: the control's drawing written as DXF (through a
+    // private temporary file), its pictures and switches. The project's own plan when the control
+    // holds another project's; an exception when the drawing cannot be written.
+    PianoFile Piano() override;
+
+    // The plan picture of the report: the plan copied into the hidden control through DXF, shown at
+    // its limits on a surface of the size given.
+    QImage ImmaginePiano(int larghezza, int altezza);
+
+private:
+    std::unique_ptr<Planix> piano_, relazione_;
+    QString testoCaricato_;
+    bool caricato_ = false;
+    bool carica_ = false, modificato_ = false, azzera_ = false;
+};
