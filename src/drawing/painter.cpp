@@ -745,12 +745,10 @@ void PlanixPainter::PaintText(PlanixTarget &t, QString TextString, double X, dou
         return;
     }
 
-    double p1x = X, p1y = Y, p3x = X + LastTextWidth, p3y = Y + Height;
+    double p1x = X, p1y = Y;
     if (Rotation != 0) {
-        SinglePoint r = RotatePoint({cx, cy, 0}, {p1x, p1y, 0}, float(Rotation));
+        const SinglePoint r = RotatePoint({cx, cy, 0}, {p1x, p1y, 0}, float(Rotation));
         p1x = r.X, p1y = r.Y;
-        r = RotatePoint({cx, cy, 0}, {p3x, p3y, 0}, float(Rotation));
-        p3x = r.X, p3y = r.Y;
     }
     p.setPen(colour);
     const QPointF origin(rnd(v.WorldToDeviceX(p1x)), rnd(v.WorldToDeviceY(p1y)));
@@ -761,7 +759,7 @@ void PlanixPainter::PaintText(PlanixTarget &t, QString TextString, double X, dou
     p.rotate(mirrored ? Rotation : -Rotation);
     const QFontMetricsF fm(font);
     QStringList lines = TextString.split(QChar(13));
-    if (LastTextWidth > 0) {
+    if (LastTextWidth > 0 && HAlign != 5) {
         // Word-wrapped into a box as wide as the text's reference width, from its top-left corner.
         const double boxWidth = std::abs(LastTextWidth * v.DeviceScaleX);
         const QString text = lines.join(QLatin1Char('\n'));

@@ -186,10 +186,10 @@ float DegreesToRadians(double angle)
 {
     const double pi = 4.0 * std::atan(1.0);
     float r = float(pi * angle / 180.0);
-    const float twoPi = float(2 * pi);
+    const double twoPi = 2 * pi;
     if (r > twoPi)
         while (r >= twoPi)
-            r -= twoPi;
+            r = float(r - twoPi);
     return r;
 }
 

@@ -1,0 +1,276 @@
+// The painter's rules that pictures do not show by themselves: the colour table, text codes, the
+// render pipeline's events and cache, pictures of IMAGE entities, picking, scroll bars and pan.
+#include "dxf_support.h"
+#include "render_support.h"
+
+#include "drawing/painter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QRgb rgbOf(int32_t bgr) { return qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+}   // namespace
+
+TEST(PainterColours, TableRowsAndConversions)
+{
+    PlanixColors::BuildACIPalette(0x123456);
+    const struct {
+        int aci, r, g, b;
+    } rows[] = {{1, 255, 0, 0},     {8, 85, 85, 85},    {10, 255, 0, 0},    {11, 255, 128, 128}, {12, 166, 0, 0},
+                {13, 166, 83, 83},  {15, 128, 64, 64},  {16, 76, 0, 0},     {17, 76, 38, 38},    {19, 38, 19, 19},
+                {21, 255, 159, 128}, {22, 166, 41, 0},  {28, 38, 10, 0},    {40, 255, 191, 0},   {60, 191, 255, 0},
+                {150, 0, 128, 255}, {230, 255, 0, 128}, {241, 255, 128, 159}, {249, 38, 19, 24}, {251, 118, 118, 118}};
+    for (const auto &r : rows)
+        EXPECT_EQ(rgbOf(PlanixColors::GetRGBColor(r.aci)) & 0xFFFFFF, qRgb(r.r, r.g, r.b) & 0xFFFFFF) << r.aci;
+    EXPECT_EQ(PlanixColors::GetRGBColor(7), 0x123456);
+    EXPECT_EQ(PlanixColors::GetRGBColor(255), 0x123456);
+    EXPECT_EQ(PlanixColors::GetRGBColor(256), 0);
+    EXPECT_EQ(PlanixColors::GetRGBColor(-1), 0);
+    EXPECT_EQ(PlanixColors::GetACIColor(0x0000FF), 1);   // red is 1, not 10
+    EXPECT_EQ(PlanixColors::GetACIColor(0x00FFFF), 2);
+    EXPECT_EQ(PlanixColors::GetACIColor(0x0000FE), 0);   // one unit off
+    EXPECT_EQ(PlanixColors::ColorToGray(0x00FF00), 0x969696);   // green gives level 150
+    EXPECT_EQ(PlanixColors::ColorToGray(0xFF0000), 0x1C1C1C);   // blue gives 28
+    EXPECT_EQ(PlanixColors::ColorToGray(0xFFFFFF), 0xFFFFFF);
+    EXPECT_EQ(PlanixColors::HexTextValue(QStringLiteral("FF")), 255);
+    EXPECT_EQ(PlanixColors::HexTextValue(QStringLiteral("ff")), 0);   // upper-case digits only
+    PlanixColors::BuildACIPalette(0);
+}
+
+TEST(PainterText, SpecialCodesAndMTextStripping)
+{
+    const struct {
+        const char16_t *in, *out;
+    } codes[] = {{u"%%c25", u"\u00D825"}, {u"%%P0,1", u"\u00B10,1"}, {u"20%%d", u"20\u00B0"},
+                 {u"%%065", u"A"},        {u"x%%031y", u"xy"},        {u"\\U+2205", u"\u00D8"},
+                 {u"\\U+00E9", u"\u00E9"}, {u"\\U+00B0\\U+00B1", u"\u00B0\u00B1"}, {u"\\u+00E9", u"\\u+00E9"},
+                 // The text arrives decoded: characters beyond one byte are left as they are.
+                 {u"Perch\u00E9 \u20AC", u"Perch\u00E9 \u20AC"}};
+    for (const auto &c : codes)
+        EXPECT_EQ(ConvertSpecialTextCodes(QString::fromUtf16(c.in)), QString::fromUtf16(c.out))
+            << QString::fromUtf16(c.in).toStdString();
+    EXPECT_EQ(StripMTextCodes(QStringLiteral("{\\H2.5;uno}\\Pdue\\P")), QStringLiteral("uno\rdue"));
+    EXPECT_EQ(StripMTextCodes(QStringLiteral("\\A1;a\\\\b\\Lc")), QStringLiteral("a\\bc"));
+    EXPECT_EQ(StripMTextCodes(QStringLiteral("\\fArial;x")), QStringLiteral("\\fArial;x"));
+    EXPECT_EQ(StripMTextCodes(QStringLiteral("ab\\H3")), QStringLiteral("ab"));   // a code without its end stops
+    EXPECT_FLOAT_EQ(SegmentAngle(0, 0, -1, 1), 135);
+    EXPECT_FLOAT_EQ(SegmentAngle(0, 0, 0, -5), 270);
+    EXPECT_FLOAT_EQ(SegmentAngle(2, 3, 2, 3), -1);
+    EXPECT_NEAR(DegreesToRadians(370), 0.1745331, 1e-6);
+    EXPECT_NEAR(DegreesToRadians(-30), -0.5235988, 1e-6);
+    EXPECT_NEAR(DegreesToRadians(360), 1.75e-7, 1e-7);
+}
+
+TEST(PainterPipeline, RegenEventsCacheAndMissingLayer)
+{
+    auto d = NewPlan();
+    d->AddLayer(QStringLiteral("SPENTO"), 2);
+    Line(*d, 0, 0, 10, 10);
+    Line(*d, 0, 10, 10, 0, QStringLiteral("SPENTO"));
+    Line(*d, 5, 0, 5, 10).setLayerName(QStringLiteral("NESSUNO"));
+    d->FindLayer(QStringLiteral("SPENTO"))->setLayerOn(false);
+    Events ev(*d);
+    PlanixCanvas c(*d);
+    c.Resize(100, 100);
+    std::vector<std::pair<int, int>> status;
+    QObject::connect(&c, &PlanixCanvas::RegenStatus, [&](int32_t &t, int32_t &p) { status.emplace_back(t, p); });
+    int ended = 0;
+    QObject::connect(&c, &PlanixCanvas::RegenEnded, [&] { ++ended; });
+    d->MinX = 0, d->MinY = 0, d->MaxX = 10, d->MaxY = 10;
+    c.Regen();
+    EXPECT_EQ(status, (std::vector<std::pair<int, int>>{{3, 0}, {3, 1}, {3, 2}, {3, 3}}));
+    EXPECT_EQ(ev.count(300), 1);
+    EXPECT_EQ(ev.count(0), 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(d->Entities.Item(1)->vis);
+    EXPECT_FALSE(d->Entities.Item(2)->vis);
+    // Switched on, the layer shows only after the next regeneration.
+    d->FindLayer(QStringLiteral("SPENTO"))->setLayerOn(true);
+    c.Refresh();
+    const int before = Ink(c.Image());
+    c.Regen();
+    EXPECT_GT(Ink(c.Image()), before);
+    // Entity numbers out of range.
+    c.DrawEntity(0);
+    c.DrawEntity(4);
+    EXPECT_EQ(ev.count(99), 2);
+}
+
+TEST(PainterPipeline, InvertEntityPaintsTheCurrentColourAsRgb)
+{
+    auto d = NewPlan();
+    Line(*d, 0, 5, 10, 5);
+    PlanixCanvas c(*d);
+    c.Resize(100, 100);
+    d->MinX = 0, d->MinY = 0, d->MaxX = 10, d->MaxY = 10;
+    c.Regen();
+    d->setCurrentColor(1);
+    c.InvertEntity(1, 13);
+    // Colour 1 is red: as an RGB value the number 1 would be almost black.
+    EXPECT_GT(CountColour(c.Image(), 0xFF0000), 50);
+    EXPECT_EQ(c.painter().InvertColor, 0);
+    EXPECT_EQ(c.painter().InvertDrawMode, 0);
+}
+
+TEST(PainterPictures, ImageFileNamesAreBareAndResolvedInTheDrawingsFolder)
+{
+    QTemporaryDir dir;
+    QImage pic(4, 4, QImage::Format_RGB32);
+    pic.fill(Qt::red);
+    ASSERT_TRUE(pic.save(dir.filePath(QStringLiteral("foto.png"))));
+    auto make = [&](const QString &file) {
+        auto d = NewPlan();
+        d->AddObject();
+        d->Obj->setHandle(QStringLiteral("2A"));
+        d->Obj->setg1(file);
+        Add(*d, "IMAGE", [](PlanixEntity &e) {
+            e.setX0(2), e.setY0(2), e.setX1(1.5), e.setY1(0), e.setX2(0), e.setY2(1.5), e.setX3(4), e.setY3(4);
+            e.setg340(QStringLiteral("2A")), e.setg70(1);
+        });
+        return d;
+    };
+    for (const QString &refused : {dir.filePath(QStringLiteral("foto.png")), QStringLiteral("..\\foto.png"),
+                                   QStringLiteral("\\\\server\\share\\foto.png"), QStringLiteral("sub/foto.png")}) {
+        auto d = make(refused);
+        Events ev(*d);
+        const QImage img = Render(*d, 0, 0, 10, 10, 100, 100, [&](PlanixCanvas &c) { c.painter().PictureFolders << dir.path(); });
+        EXPECT_EQ(ev.count(123), 1) << refused.toStdString();
+        EXPECT_EQ(CountColour(img, 0xFF0000), 0) << refused.toStdString();
+    }
+    auto d = make(QStringLiteral("foto.png"));
+    Events ev(*d);
+    const QImage img = Render(*d, 0, 0, 10, 10, 100, 100, [&](PlanixCanvas &c) { c.painter().PictureFolders << dir.path(); });
+    EXPECT_EQ(ev.count(123), 0);
+    EXPECT_GT(CountColour(img, 0xFF0000), 2000);   // 6 by 6 units at 10 pixels a unit
+    // Missing, and larger than the limit.
+    auto missing = make(QStringLiteral("altra.png"));
+    Events ev2(*missing);
+    Render(*missing, 0, 0, 10, 10, 100, 100, [&](PlanixCanvas &c) { c.painter().PictureFolders << dir.path(); });
+    EXPECT_EQ(ev2.count(123), 1);
+    const QImage big = Render(*d, 0, 0, 10, 10, 100, 100, [&](PlanixCanvas &c) {
+        c.painter().PictureFolders << dir.path();
+        c.painter().MaxPicturePixels = 10;
+    });
+    EXPECT_EQ(CountColour(big, 0xFF0000), 0);
+}
+
+TEST(PainterPicking, InsertsScaledTurnedRepeatedAndNested)
+{
+    auto d = NewPlan();
+    d->AddBlock(QStringLiteral("P"));
+    d->FindBlock(QStringLiteral("P"))->setX0(10);
+    d->FindBlock(QStringLiteral("P"))->setY0(10);
+    AddToBlock(*d, QStringLiteral("P"), "LINE", [](PlanixEntity &e) { e.setX0(10), e.setY0(10), e.setX1(20), e.setY1(10); });
+    AddToBlock(*d, QStringLiteral("P"), "CIRCLE", [](PlanixEntity &e) { e.setX0(10), e.setY0(10), e.setg40(2); });
+    d->AddBlock(QStringLiteral("N"));
+    AddToBlock(*d, QStringLiteral("N"), "POINT");
+    AddToBlock(*d, QStringLiteral("N"), "INSERT", [](PlanixEntity &e) {
+        e.setBlockName(QStringLiteral("P")), e.setX0(100), e.setY0(0), e.setg50(90);
+    });
+    auto insert = [&](double x, double y, std::function<void(PlanixEntity &)> more) {
+        Add(*d, "INSERT", [&](PlanixEntity &e) {
+            e.setBlockName(QStringLiteral("P")), e.setX0(x), e.setY0(y), e.setExtrusionZ(1);
+            more(e);
+        });
+    };
+    insert(0, 0, [](PlanixEntity &) {});                                            // 1
+    insert(0, 100, [](PlanixEntity &e) { e.setg41(3), e.setg42(3); });              // 2
+    insert(200, 0, [](PlanixEntity &e) { e.setg50(90); });                          // 3
+    insert(0, 300, [](PlanixEntity &e) { e.setg70(2), e.setg71(2), e.setg44(50), e.setg45(40); });   // 4
+    Add(*d, "INSERT", [](PlanixEntity &e) { e.setBlockName(QStringLiteral("N")), e.setX0(500), e.setY0(500); });   // 5
+    insert(-300, -300, [](PlanixEntity &e) { e.setExtrusionZ(-1), e.setX0(300); });   // 6, at world (-300, -300)
+    d->MinX = -1000, d->MaxX = 1000;   // tolerance 2
+    PlanixPainter p(*d);
+    const struct {
+        float x, y;
+        int32_t entity, blockEntity;
+    } cases[] = {
+        {5, 0, 1, 1},        // on the line of the plain insert
+        {0, 2, 1, 2},        // on its circle
+        {25, 100, 2, 1},     // the line three times as long
+        {0, 106, 2, 2},      // the circle three times as large
+        {200, 8, 3, 1},      // the line turned upright
+        {55, 300, 4, 1},     // second column
+        {5, 340, 4, 1},      // second row
+        {500, 500, 5, 1},    // the point of the nested block
+        {600, 505, 5, 1},    // the nested, turned line: inside the innermost block
+        {-305, -300, 6, 1},  // mirrored: the line runs to the left
+        {5, 50, 0, 0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(p.GetEntity(c.x, c.y), c.entity) << c.x << "," << c.y;
+        if (c.entity)
+            EXPECT_EQ(p.BlockEntityNumber, c.blockEntity) << c.x << "," << c.y;
+    }
+    // What is picked is what is drawn: the turned insert's line is inked where it is picked.
+    const QImage img = Render(*d, 150, -50, 250, 50, 200, 200);
+    EXPECT_GT(Ink(img, QRect(95, 75, 10, 25)), 5);
+}
+
+TEST(PainterPicking, TopLevelOrderTextsAndLayers)
+{
+    auto d = NewPlan();
+    d->AddLayer(QStringLiteral("GELO"), 1);
+    Line(*d, 0, 0, 10, 0, QStringLiteral("GELO"));
+    d->FindLayer(QStringLiteral("GELO"))->setFrozen(true);
+    Add(*d, "TEXT", [](PlanixEntity &e) { e.setText(QStringLiteral("abc")), e.setg40(1), e.setX0(0), e.setY0(0); });
+    Add(*d, "TEXT", [](PlanixEntity &e) { e.setText(QStringLiteral("abc")), e.setg40(1), e.setX0(0.5), e.setY0(0); });
+    d->MinX = 0, d->MaxX = 1000;
+    PlanixPainter p(*d);
+    EXPECT_EQ(p.GetEntity(1, 0.5), 3);   // the later text; the frozen line is never hit
+    Line(*d, 0, 0.5, 10, 0.5);
+    EXPECT_EQ(p.GetEntity(1, 0.5), 4);   // anything but a text wins
+    Add(*d, "ARC", [](PlanixEntity &e) { e.setX0(100), e.setY0(0), e.setg40(10), e.setg50(350), e.setg51(10); });
+    EXPECT_EQ(p.GetEntity(float(100 + 10 * std::cos(0.0872665)), float(10 * std::sin(0.0872665))), 5);
+    EXPECT_EQ(p.GetEntity(90, 0), 0);
+}
+
+TEST(PainterScroll, BarsFollowTheWindowAndValuesStayInRange)
+{
+    auto d = NewPlan();
+    Line(*d, 0, 0, 1000, 500);
+    d->EXTMINx = 0, d->EXTMINy = 0, d->EXTMAXx = 1000, d->EXTMAXy = 500;
+    PlanixCanvas c(*d);
+    c.ScrollBars = true;
+    c.Resize(100, 100);
+    d->MinX = 0, d->MinY = 400, d->MaxX = 100, d->MaxY = 500;
+    c.Refresh();
+    EXPECT_TRUE(c.HScroll().Visible);
+    EXPECT_TRUE(c.VScroll().Visible);
+    EXPECT_EQ(c.HScroll().Max, 10);
+    EXPECT_EQ(c.HScroll().LargeChange, 3);
+    EXPECT_EQ(c.VScroll().Min, 5);
+    EXPECT_EQ(c.VScroll().LargeChange, 2);
+    EXPECT_EQ(c.HScroll().Value, 0);
+    EXPECT_EQ(c.VScroll().Value, 5);
+    EXPECT_EQ(c.Image().width(), 100 - c.ScrollBarSizePx);
+    // Moving the bar moves the window by whole windows.
+    c.HScrollChanged(3);
+    EXPECT_FLOAT_EQ(d->MinX, 300);
+    EXPECT_FLOAT_EQ(d->MaxX, 400);
+    c.VScrollChanged(4);
+    EXPECT_FLOAT_EQ(d->MaxY, 400);
+    // A value beyond the range is held at the end.
+    c.HScrollChanged(99);
+    EXPECT_EQ(c.HScroll().Value, 10);
+    // A ratio of 2.5 rounds to 2: the window at the far end would give 3.
+    d->MinX = 1000, d->MaxX = 1400;
+    c.Refresh();
+    EXPECT_EQ(c.HScroll().Max, 2);
+    EXPECT_LE(c.HScroll().Value, c.HScroll().Max);
+    // Pan moves the window, keeps it ordered and records it.
+    d->MinX = 0, d->MinY = 0, d->MaxX = 100, d->MaxY = 100;
+    const int top = c.ViewHistoryTop;
+    c.Pan(0, 0, 10, 5);
+    EXPECT_FLOAT_EQ(d->MinX, 10);
+    EXPECT_FLOAT_EQ(d->MaxY, 105);
+    EXPECT_EQ(c.ViewHistoryTop, top % 10 + 1);
+    d->MinX = 5, d->MaxX = 2;
+    c.NormalizeWindow();
+    EXPECT_FLOAT_EQ(d->MinX, 2);
+    EXPECT_FLOAT_EQ(d->MaxX, 5);
+}

@@ -1,0 +1,105 @@
+// The plot preview control, the plot dialog and the palette dialog.
+#include "render_support.h"
+
+#include "drawing/ui/plot_preview.h"
+#include "shell/impostazioni_programma.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+
+void typeInto(QWidget *w, const QString &text)
+{
+    for (QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+    }
+}
+
+}   // namespace
+
+TEST(PlotSheet, KeepsThePageProportionsWithItsShadow)
+{
+    DXFPlot plot;
+    plot.resize(2050 / 15 + 1, 1050 / 15 + 1);
+    plot.setPage(11906, 16838);   // A4 portrait
+    const double W = plot.width() * 15.0, H = plot.height() * 15.0;
+    EXPECT_NEAR(plot.Sheet().height(), H - 50, 1e-6);
+    EXPECT_NEAR(plot.Sheet().width(), 11906 * (H - 50) / 16838, 1e-6);
+    EXPECT_NEAR(plot.Sheet().left(), W / 2 - plot.Sheet().width() / 2, 1e-6);
+    EXPECT_NEAR(plot.Shadow().left(), plot.Sheet().left() + 25, 1e-6);
+    EXPECT_NEAR(plot.Shadow().top(), 25, 1e-6);
+    plot.resize(1050 / 15 + 1, 2050 / 15 + 1);
+    plot.setPage(16838, 11906);   // landscape
+    EXPECT_NEAR(plot.Sheet().left(), 0, 1e-6);
+    EXPECT_NEAR(plot.Sheet().width(), plot.width() * 15.0 - 50, 1e-6);
+    EXPECT_NEAR(plot.Shadow().top(), plot.Sheet().top() + 25, 1e-6);
+}
+
+TEST(PlotDialog, ModeCaptionsApplyAndPreview)
+{
+    auto d = NewPlan();
+    Line(*d, 0, 0, 100, 75);
+    PlanixCanvas c(*d);
+    c.Resize(300, 200);
+    d->MinX = 0, d->MinY = 0, d->MaxX = 100, d->MaxY = 75;
+    c.Regen();
+    Impostazioni.OptPlotMode = 4;
+    Impostazioni.OptPlotRendering = 2;
+    FrmPlot dlg(c);
+    EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("Visualizzazione corrente"));
+    EXPECT_FALSE(dlg.txtPlotMarginLeft->isEnabled());
+    EXPECT_EQ(dlg.lblPlotMarginLeft->text(), QStringLiteral("Margine sinistro"));
+    dlg.Combo1->setCurrentIndex(1);
+    EXPECT_TRUE(dlg.txtPlotMarginLeft->isEnabled());
+    EXPECT_EQ(dlg.lblPlotMarginBottom->text(), QStringLiteral("Margine inferiore [mm]"));
+    // Typing: a letter is dropped, a point becomes the decimal separator.
+    dlg.show();
+    dlg.txtPlotMarginLeft->setFocus();
+    dlg.txtPlotMarginLeft->clear();
+    typeInto(dlg.txtPlotMarginLeft, QStringLiteral("2x.5"));
+    EXPECT_EQ(dlg.txtPlotMarginLeft->text().size(), 3);
+    EXPECT_FALSE(dlg.txtPlotMarginLeft->text().contains(QLatin1Char('x')));
+    dlg.Combo1->setCurrentIndex(4);
+    dlg.AggiornaAnteprimaPlot();
+    EXPECT_EQ(c.PlotMode, 4);
+    EXPECT_FLOAT_EQ(Impostazioni.OptPlotMarginLeft, 2.5f);
+    EXPECT_GT(Ink(dlg.DXFPlot1->SheetImage()), 50);
+    if (qEnvironmentVariableIsSet("DERUVOD_SCREENSHOTS"))
+        dlg.grab().save(QStringLiteral("/tmp/frm_plot.png"));
+}
+
+TEST(PaletteDialog, HitTestSquaresAndResult)
+{
+    const struct {
+        double x, y;
+        int colour;
+    } hits[] = {{150, 62, 130}, {5, 80, 11}, {30, 135, 252}, {200, 137, 0}, {50, 11, 0}, {75, 5, 7}};
+    for (const auto &h : hits)
+        EXPECT_EQ(FrmPalette::HitTest(h.x, h.y), h.colour) << h.x << "," << h.y;
+    EXPECT_EQ(FrmPalette::Square(7), QRectF(72, 0, 10, 10));
+    for (int aci = 1; aci <= 255; ++aci)   // every square hits its own colour
+        EXPECT_EQ(FrmPalette::HitTest(FrmPalette::Square(aci).center().x(), FrmPalette::Square(aci).center().y()), aci);
+    EXPECT_EQ(FrmPalette::FilterColorKey('7'), '7');
+    EXPECT_EQ(FrmPalette::FilterColorKey('a'), 0);
+    FrmPalette dlg(7);
+    EXPECT_EQ(dlg.HighlightedColor(), 7);
+    EXPECT_EQ(dlg.Text1->text(), QStringLiteral("7"));
+    dlg.ClickAt(150, 62);
+    EXPECT_EQ(dlg.HighlightedColor(), 130);
+    dlg.Text1->setText(QStringLiteral("300"));
+    dlg.Ok();
+    EXPECT_EQ(dlg.SelectedColor(), 255);
+    FrmPalette cancelled(3);
+    cancelled.ClickAt(5, 80);
+    cancelled.Cancel();
+    EXPECT_EQ(cancelled.SelectedColor(), -1);
+    if (qEnvironmentVariableIsSet("DERUVOD_SCREENSHOTS"))
+        dlg.grab().save(QStringLiteral("/tmp/frm_palette.png"));
+}
