@@ -51,3 +51,11 @@ int ContaZoneTermiche() { return ContaZoneTermiche(ProgettoAperto()); }
 CopiaProgetto::CopiaProgetto() : copia_(std::make_unique<Progetto>(ProgettoAperto())) {}
 
 CopiaProgetto::~CopiaProgetto() { SostituisciProgettoAperto(std::move(*copia_)); }
+
+void ScollegaElementiDalDisegno(Progetto &p)
+{
+    for (StrutturaEdilizia &s : p.StruttureEdilizie)
+        s.NumeroEntita = s.handleDXF = 0;
+    for (PonteTermico &t : p.PontiTermici)
+        t.NumeroEntita = t.handleDXF = 0;
+}
