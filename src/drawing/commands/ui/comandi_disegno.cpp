@@ -144,7 +144,7 @@ ComandiDisegno::ComandiDisegno(frmMain &main, Planix &piano) : main_(main), pian
     });
     // A file that the reader rejects: the import stops and the user is told.
     connect(&piano_, &Planix::Error, this, [this](int16_t &codice, QString &) {
-        if (codice != 999 || !main_.statusBar()->isVisible())
+        if (codice != 999 || main_.statusBar()->isHidden())
             return;
         if (clessidraImport_) {
             clessidraImport_ = false;
