@@ -3,7 +3,6 @@
 #include "drawing/commands/stato_comandi.h"
 #include "drawing/planix_drawing.h"
 #include "drawing/ui/planix.h"
-#include "drawing/ui/plot_preview.h"
 #include "model/input.h"
 #include "model/ui/centra_form.h"
 #include "model/valori.h"
@@ -295,12 +294,12 @@ void LayerSelection::AttivaCella(int riga, int colonna)
     }
     case 2: {
         const double tpp = TwipsPerPixel(this);
-        PaletteSettings &p = PaletteOptions();
-        p.Caption = QStringLiteral("Seleziona colore");
-        p.CancelButtonText = QStringLiteral("Annulla");
-        p.WindowPos = 0;
-        p.WindowTopTwips = int(std::lround((Grid2->y() + y()) * tpp + pressioneY_ + 100));
-        p.WindowLeftTwips = int(std::lround(x() * tpp + width() * tpp / 2));
+        PlanixPaletteSettings &p = PlanixPalette();
+        p.PaletteCaption = QStringLiteral("Seleziona colore");
+        p.PaletteCancelButtonText = QStringLiteral("Annulla");
+        p.PaletteWindowPos = 0;
+        p.PaletteWindowTop = int32_t(std::lround((Grid2->y() + y()) * tpp + pressioneY_ + 100));
+        p.PaletteWindowLeft = int32_t(std::lround(x() * tpp + width() * tpp / 2));
         const int16_t colore = piano_.ShowPalette(d.Layers.Item(riga)->Color());
         if (colore > 0) {
             colore_[k] = colore;
