@@ -407,6 +407,11 @@ TEST_F(ProvaComandi, LinksFollowTheirEntityWhenAnEarlierOneIsRemoved)
     StruttureEdilizie[4].NumeroEntita = 2;
     EXPECT_EQ(EntitaCollegata(d, 0, 2), 2);
     EXPECT_EQ(EntitaCollegata(d, 0, 9), 0);
+    // A handle that no entity carries any more: gone, unless the entity at its number has no
+    // handle at all (a plan saved as release 12 keeps none).
+    EXPECT_EQ(EntitaCollegata(d, 0x7777, 2), 0);
+    Linea(d, "STRUTTUR", 0, 9, 5, 9);
+    EXPECT_EQ(EntitaCollegata(d, 0x7777, d.Entities.Count()), d.Entities.Count());
 }
 
 TEST_F(ProvaComandi, StructureNumbersStandBesideTheirLines)

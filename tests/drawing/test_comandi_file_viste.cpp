@@ -10,6 +10,7 @@
 #include "shell/impostazioni_programma.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -232,8 +233,9 @@ TEST_F(ProvaComandi, PictureExportRemembersItsType)
     scelte = {{Percorso("vista.wmf"), 2}};
     Esegui("mnuDisEsportaImmagine");
     EXPECT_EQ(Impostazioni.SaveImageExt, "wmf");
-    if (!QFile::exists(Percorso("vista.wmf")))
+    if (!QFile::exists(Percorso("vista.wmf"))) {
         EXPECT_TRUE(registro->testiBox().last().startsWith("Attenzione! Errore nel salvataggio dell'immagine"));
+    }
     Esegui("mnuDisEsportaImmagine");
     EXPECT_EQ(file.back().filtro, 2);
 }
@@ -481,4 +483,57 @@ TEST(Coordinate, TypedWithEitherSeparatorInBothLocales)
     frmInputCoords annullato(d);
     annullato.Annulla();
     EXPECT_EQ(EsitoDialogo, "");
+}
+
+// ---- Labels and a look at the dialogs ------------------------------------------------------------
+
+TEST_F(ProvaComandi, StructureNumbersArePaintedAfterEveryRegeneration)
+{
+    PlanixDrawing &d = disegno();
+    AggiungiLayer(d);
+    d.AddEntity("STRUTTUR");
+    d.Entity->setEntityType("LINE");
+    d.Entity->setX0(2), d.Entity->setY0(10), d.Entity->setX1(18), d.Entity->setY1(10);
+    StruttureEdilizie[1].usato = QStringLiteral("S");
+    CollegaEntita(d, 1, StruttureEdilizie[1].handleDXF, StruttureEdilizie[1].NumeroEntita);
+    d.SetLimits(0, 0, 20, 20);
+    piano().setBackColor(0xFFFFFF);
+    piano().ZoomLimits();
+    auto rossi = [&] {
+        piano().Regen();
+        const QImage img = piano().SurfaceImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        return n;
+    };
+    Impostazioni.OptAddNumStru = 0;
+    const int senza = rossi();
+    Impostazioni.OptAddNumStru = 1;
+    const int con = rossi();
+    Impostazioni.OptAddNumStru = 0;
+    EXPECT_GT(con, senza + 5);
+    piano().SurfaceImage().save(QStringLiteral("numeri_strutture.png"));
+}
+
+TEST_F(ProvaComandi, DialogsAsTheUserSeesThem)
+{
+    scelte = {{Pianta, 1}};
+    Esegui("mnuDisImportaDXF");
+    LayerSelection piani(piano());
+    piani.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(piani.grab().save(QStringLiteral("piani_del_disegno.png")));
+    EXPECT_EQ(piani.Grid2->TextMatrix(0, 5), "Corr.");
+    EsitoDialogo.clear();
+    PuntoDigitatoX = 3.5f;
+    frmInputCoords coordinate(disegno());
+    coordinate.Label1->setText(QStringLiteral("Inserire le coordinate del primo punto"));
+    coordinate.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(coordinate.grab().save(QStringLiteral("coordinate.png")));
+    EXPECT_EQ(coordinate.Text1->text(), "3.500");
 }

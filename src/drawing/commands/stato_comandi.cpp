@@ -77,8 +77,12 @@ int32_t Risolvi(const PlanixDrawing &d, const QHash<int, std::vector<int32_t>> &
     if (handleDXF == 0)
         return NumeroEntita >= 1 && NumeroEntita <= d.Entities.Count() ? NumeroEntita : 0;
     const auto it = handle.constFind(handleDXF);
-    if (it == handle.constEnd())
-        return 0;
+    if (it == handle.constEnd()) {
+        // A drawing that went through a release without handles (12 and older) has lost them all:
+        // the number is all that is left to go by.
+        const auto e = d.Entities.Item(NumeroEntita);
+        return e && ValoreCollegamento(e->Handle()) == 0 ? NumeroEntita : 0;
+    }
     // Two handles that agree in their low bits: the one at the number kept wins.
     for (const int32_t n : *it)
         if (n == NumeroEntita)

@@ -144,7 +144,8 @@ ComandiDisegno::ComandiDisegno(frmMain &main, Planix &piano) : main_(main), pian
     });
     // A file that the reader rejects: the import stops and the user is told.
     connect(&piano_, &Planix::Error, this, [this](int16_t &codice, QString &) {
-        if (codice != 999 || main_.statusBar()->isHidden())
+        // Only a read of this command: the project loader reports its own plan.
+        if (codice != 999 || !importInCorso_ || main_.statusBar()->isHidden())
             return;
         if (clessidraImport_) {
             clessidraImport_ = false;
@@ -772,7 +773,9 @@ void ComandiDisegno::ImportaDXF()
                           Icona::Critico, Titolo());
         return;
     }
+    importInCorso_ = true;
     piano_.ReadDXF(s.percorso);
+    importInCorso_ = false;
     UltimoFileDXF = s.percorso;
     if (!LetturaDXFFallita) {
         ImpostaFormatoCoordinate(piano_.drawing());

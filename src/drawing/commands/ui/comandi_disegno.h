@@ -123,7 +123,8 @@ private:
     frmMain &main_;
     Planix &piano_;
     QStringList registrati_;
-    bool clessidraImport_ = false;   // the hourglass of a DXF import, released once
+    bool clessidraImport_ = false;
+    bool importInCorso_ = false;   // the hourglass of a DXF import, released once
 };
 
 // The DXF versions of the export, in the order of its filter, and the filter texts.

@@ -239,6 +239,7 @@ void LayerSelection::RiempiGrigliaPiani()
     Grid2->SetFixedCols(0);
     const int larghezze[] = {1500, 1500, 600, 600, 600, 600};
     const char *titoli[] = {"Nome del Piano", "Tipo linea", "Colore", "On", "Cong.", "Corr."};
+    Grid2->SetColAlignment(0, FlexGrid::flexAlignLeftCenter);
     for (int c = 0; c < 6; ++c) {
         Grid2->SetColWidth(c, larghezze[c]);
         Grid2->SetTextMatrix(0, c, QString::fromLatin1(titoli[c]));
