@@ -242,6 +242,7 @@ void PlanixCanvas::Regen()
 
 void PlanixCanvas::regenerate()
 {
+    painter_.ForgetLayers();
     painter_.PlotTextRotation = 0;
     painter_.PlotRenderingActive = false;
     if (!setupView(true, nullptr))
@@ -257,7 +258,7 @@ void PlanixCanvas::regenerate()
     PlanixTarget t = surfaceTarget(p);
     const PlanixPlacement pl = placement();
     for (const auto &e : d_.Entities) {
-        if (d_.LayerExists(e->LayerName())) {
+        if (painter_.FindLayer(e->LayerName())) {
             e->vis = false;
             const PlanixLayer &l = painter_.LayerOf(e->LayerName());
             if (painter_.LayerShown(l)) {
@@ -312,6 +313,7 @@ void PlanixCanvas::redraw()
 
 void PlanixCanvas::DrawEntity(int32_t EntityNumber)
 {
+    painter_.ForgetLayers();
     if (EntityNumber < 1 || EntityNumber > d_.Entities.Count()) {
         raiseError(PlanixDrawing::ErrEntityNotFound, QStringLiteral("Entity not found"));
         return;
@@ -343,6 +345,7 @@ void PlanixCanvas::DrawEntity(int32_t EntityNumber)
 
 void PlanixCanvas::InvertEntity(int32_t EntityNumber, int DrawMode, int32_t Color)
 {
+    painter_.ForgetLayers();
     if (EntityNumber < 1 || EntityNumber > d_.Entities.Count()) {
         raiseError(PlanixDrawing::ErrEntityNotFound, QStringLiteral("Entity not found"));
         return;
@@ -381,6 +384,7 @@ void PlanixCanvas::InvertEntity(int32_t EntityNumber, int DrawMode, int32_t Colo
 
 void PlanixCanvas::ShowBlock(const QString &BlockName)
 {
+    painter_.ForgetLayers();
     if (!d_.BlockExists(BlockName)) {
         raiseError(PlanixDrawing::ErrBlockNotFound, QStringLiteral("Block not found"));
         return;
@@ -474,8 +478,8 @@ void PlanixCanvas::DrawAxes()
     const PlanixViewTransform &v = view_;
     const double left = v.ScaleLeft, right = v.ScaleLeft + v.ScaleWidth, top = v.ScaleTop,
                  bottom = v.ScaleTop + v.ScaleHeight;
-    auto X = [&](double x) { return v.WorldToDeviceX(x); };
-    auto Y = [&](double y) { return v.WorldToDeviceY(y); };
+    auto X = [&](double x) { return double(rnd(v.WorldToDeviceX(x))); };
+    auto Y = [&](double y) { return double(rnd(v.WorldToDeviceY(y))); };
     p.drawLine(QPointF(X(left), Y(0)), QPointF(X(right), Y(0)));
     p.drawLine(QPointF(X(0), Y(bottom)), QPointF(X(0), Y(top)));
     const int steps[4] = {1, 5, 10, 100}, lengths[4] = {3, 5, 7, 9};
@@ -565,6 +569,7 @@ void PlanixCanvas::DrawGrid()
     for (float x : xs)
         for (float y : ys)
             p.drawPoint(QPoint(rnd(view_.WorldToDeviceX(x)), rnd(view_.WorldToDeviceY(y))));
+    emit Changed();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -701,6 +706,7 @@ bool PlanixCanvas::Copy()
 
 bool PlanixCanvas::PaintDrawingToMetafile(QPicture &records)
 {
+    painter_.ForgetLayers();
     endLive();
     QPainter p;
     if (!p.begin(&records))
@@ -872,6 +878,7 @@ bool PlanixCanvas::preparePlotTarget(QPainter &p, PlanixTarget &t, const PlanixP
 
 void PlanixCanvas::plotEntities(PlanixTarget &t, bool preview, const PlanixPlotPage &page)
 {
+    painter_.ForgetLayers();
     const int32_t total = d_.Entities.Count();
     int32_t done = 0;
     PlanixPlacement pl;

@@ -178,9 +178,23 @@ PlanixPainter::PlanixPainter(PlanixDrawing &d) : ArcStep(2 * Pi / 1000), d_(d), 
 
 PlanixPainter::~PlanixPainter() = default;
 
+const PlanixLayer *PlanixPainter::FindLayer(const QString &LayerName) const
+{
+    // Consecutive entities mostly share a layer: the last one found is tried first.
+    if (lastLayer_ && LayerName == lastLayerName_ && d_.Layers.Count() == lastLayerCount_)
+        return lastLayer_.get();
+    auto l = d_.Layers.Item(LayerName);
+    if (l) {
+        lastLayer_ = l;
+        lastLayerName_ = LayerName;
+        lastLayerCount_ = d_.Layers.Count();
+    }
+    return l.get();
+}
+
 const PlanixLayer &PlanixPainter::LayerOf(const QString &LayerName) const
 {
-    if (auto l = d_.Layers.Item(LayerName))
+    if (auto l = FindLayer(LayerName))
         return *l;
     if (auto l = d_.Layers.Item(QStringLiteral("0")))
         return *l;
@@ -299,6 +313,13 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
         p.drawPolygon(q);
     };
     // A curve of chords from parameter t0 to t1 (inclusive end), each point given by `at`.
+    // Chords no longer than about a pixel and a half look the same as a thousand a turn, at a
+    // fraction of the cost on small curves.
+    auto stepFor = [&](double radius) {
+        const double rdev = radius * std::max(std::abs(v.DeviceScaleX), std::abs(v.DeviceScaleY));
+        return rdev > 0 ? std::clamp(1.5 / rdev, ArcStep, 2 * Pi / 8) : 2 * Pi / 8;
+    };
+    double step = ArcStep;
     auto curve = [&](double t0, double t1, auto at) {
         QPolygon poly;
         double t = t0;
@@ -307,12 +328,12 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
         poly << dev(px, py);
         int guard = 0;
         while (t <= t1 && guard++ < 100000) {
-            const double tn = std::min(t + ArcStep, t1 < t + ArcStep ? t1 : t + ArcStep);
+            const double tn = std::min(t + step, t1);
             at(tn, px, py);
             const QPoint q = dev(px, py);
             if (q != poly.last())
                 poly << q;
-            t += ArcStep;
+            t += step;
         }
         if (poly.size() == 1)
             poly << poly.first();
@@ -331,10 +352,8 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
                 E += 2 * Pi;
         }
         const double cx = x[0], cy = y[0];
-        const bool full = type == QLatin1String("CIRCLE");
-        curve(S, full ? 2 * Pi + ArcStep : E, [&](double tt, double &px, double &py) {
-            if (full && tt > 2 * Pi)
-                tt = 2 * Pi;
+        step = stepFor(r * std::max(std::abs(pl.FactorX), std::abs(pl.FactorY)));
+        curve(S, E, [&](double tt, double &px, double &py) {
             px = cx + pl.FactorX * r * std::cos(tt);
             py = cy + pl.FactorY * r * std::sin(tt);
             if (pl.Angle != 0)
@@ -349,6 +368,7 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
         else
             phi = std::atan(ay / ax) * 180 / Pi + (ax < 0 ? 180 : 0);
         const double cx = x[0], cy = y[0], ratio = e.g40();
+        step = stepFor(L);
         if (e.g42() >= e.g41())
             curve(e.g41(), e.g42(), [&](double tt, double &px, double &py) {
                 px = cx + L * std::cos(tt);
@@ -889,9 +909,12 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
             }
             return dev(px, py);
         };
+        const double rdev = r * std::max(std::abs(pl.FactorX), std::abs(pl.FactorY)) *
+                            std::max(std::abs(v.DeviceScaleX), std::abs(v.DeviceScaleY));
+        const double step = rdev > 0 ? std::clamp(1.5 / rdev, ArcStep, 2 * Pi / 8) : 2 * Pi / 8;
         int guard = 0;
-        for (double a = lo; a <= hi && guard++ < 100000; a += ArcStep) {
-            const double an = a + ArcStep > hi ? hi : a + ArcStep;
+        for (double a = lo; a <= hi && guard++ < 100000; a += step) {
+            const double an = a + step > hi ? hi : a + step;
             strokes.segment(at(a), at(an));
         }
     };
@@ -1373,6 +1396,7 @@ void PlanixPainter::paintImage(PlanixTarget &t, PlanixEntity &e, double x[4], do
 void PlanixPainter::PaintDrawing(PlanixTarget &t, const PlanixPlacement &pl, bool regen,
                                  const std::function<void(int32_t, int32_t)> &progress)
 {
+    ForgetLayers();
     const int32_t total = d_.Entities.Count();
     int32_t done = 0;
     for (const auto &e : d_.Entities) {

@@ -161,6 +161,10 @@ public:
     // --- resolution rules
     // The entity's layer; a missing layer has the look of layer "0" (or colour 7, on, continuous).
     const PlanixLayer &LayerOf(const QString &LayerName) const;
+    // The layer of that name; nullptr when the drawing has none.
+    const PlanixLayer *FindLayer(const QString &LayerName) const;
+    // Forgets the layer found last (every whole pass starts with it: layers may have changed).
+    void ForgetLayers() const { lastLayer_.reset(); }
     bool LayerShown(const PlanixLayer &l) const;
     int PenStyleOf(const PlanixEntity &e) const;
     int32_t ColorOf(const PlanixEntity &e) const;
@@ -191,4 +195,7 @@ private:
     PlanixDrawing &d_;
     std::vector<QString> blockStack_;
     std::unique_ptr<PlanixLayer> defaultLayer_;
+    mutable std::shared_ptr<PlanixLayer> lastLayer_;
+    mutable QString lastLayerName_;
+    mutable int lastLayerCount_ = 0;
 };

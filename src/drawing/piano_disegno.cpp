@@ -67,7 +67,7 @@ void RicostruisciFileImmagini(PlanixDisplay &vista)
             continue;
         for (const auto &o : d.Objects)
             if (o->ObjectType() == QLatin1String("IMAGEDEF") && o->Handle().compare(e->g340(), Qt::CaseInsensitive) == 0)
-                o->setg1(QDir::toNativeSeparators(FileImmagineDisegno(e->g340())));
+                o->setg1(NomeFileImmagineDisegno(e->g340()));
     }
 }
 

@@ -19,7 +19,7 @@ QByteArray BytesDxfDaTesto(const QString &testo);
 // (the drawing before it then stays).
 bool CaricaPianoDisegno(PlanixDisplay &vista, const PianoProgetto &piano);
 
-// Each image definition names the picture file of its handle in the private folder.
+// Each image definition names the picture file of its handle (found in the private folder).
 void RicostruisciFileImmagini(PlanixDisplay &vista);
 
 // The North-South line of a plan: the first LINE on layer "NORD", from its South end (X0, Y0) to its

@@ -166,6 +166,7 @@ int32_t PlanixPainter::GetEntity(float X, float Y)
     const double tol = float(std::abs(double(d_.MaxX) - double(d_.MinX)) / 1000);
     int32_t result = 0, n = 0;
     blockStack_.clear();
+    ForgetLayers();
     for (const auto &e : d_.Entities) {
         ++n;
         const PlanixLayer &l = LayerOf(e->LayerName());

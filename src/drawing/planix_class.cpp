@@ -40,6 +40,13 @@ bool HandleImmagineValido(const QString &handle)
     return hex.match(handle).hasMatch();
 }
 
+QString NomeFileImmagineDisegno(const QString &handle)
+{
+    if (!HandleImmagineValido(handle))
+        return {};
+    return QStringLiteral("~temppicDXF_") + handle.toUpper() + QStringLiteral(".bmp");
+}
+
 QString FileImmagineDisegno(const QString &handle)
 {
     if (!HandleImmagineValido(handle))
@@ -47,7 +54,7 @@ QString FileImmagineDisegno(const QString &handle)
     const QString dir = CartellaImmaginiDisegno();
     if (dir.isEmpty())
         return {};
-    return dir + QStringLiteral("/~temppicDXF_") + handle.toUpper() + QStringLiteral(".bmp");
+    return dir + QLatin1Char('/') + NomeFileImmagineDisegno(handle);
 }
 
 // --- class ----------------------------------------------------------------------------------------
@@ -686,7 +693,7 @@ void PlanixClass::AddImage(PlanixDisplay &PlanixControl, double DotsPerInchX, do
     d.AddObject();
     const auto &o = d.Objects.Last();
     o->setHandle(handle);
-    o->setg1(QDir::toNativeSeparators(path));
+    o->setg1(NomeFileImmagineDisegno(handle));
     o->setObjectType(QStringLiteral("IMAGEDEF"));
     e.setLayerName(LayerName.isEmpty() ? d.CurrentLayer : LayerName);
 }

@@ -26,6 +26,9 @@ QString CartellaImmaginiDisegno();
 // The file of the picture of an image definition: "~temppicDXF_" + handle + ".bmp" in that folder.
 // Empty for a handle that is not 1 to 16 hexadecimal digits, which never names a file.
 QString FileImmagineDisegno(const QString &handle);
+// The name an image definition holds: the file's name alone (the painter looks it up in the private
+// folder, so a drawing never carries a path of this machine).
+QString NomeFileImmagineDisegno(const QString &handle);
 bool HandleImmagineValido(const QString &handle);
 
 class PlanixClass {

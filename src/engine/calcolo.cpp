@@ -2,6 +2,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/passi_calcolo.h"
+#include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
 
@@ -10,6 +11,7 @@
 namespace {
 
 ImpostazioniCalcolo impostazioni;
+QDate dataCalcolo;
 int livelloCalcolo = 0;   // nesting of EseguiCalcolo and CalcolaEdificio
 
 // Takes the settings snapshot at the outermost call, so one calculation reads one set of settings.
@@ -17,8 +19,10 @@ class SessioneCalcolo {
 public:
     SessioneCalcolo()
     {
-        if (livelloCalcolo++ == 0)
+        if (livelloCalcolo++ == 0) {
             impostazioni = ambienteCalcolo().Impostazioni();
+            dataCalcolo = ambienteCalcolo().DataCalcolo();
+        }
     }
     ~SessioneCalcolo() { --livelloCalcolo; }
     SessioneCalcolo(const SessioneCalcolo &) = delete;
@@ -46,11 +50,17 @@ private:
 };
 
 // The renewable plants of the recommended interventions of kind 3 (solar thermal) and 4 (PV) go into
-// the project; a later intervention of a kind overwrites an earlier one.
+// the project: those of the active interventions up to the one being calculated (all active ones when
+// the caller names none), a later intervention of a kind overwriting an earlier one.
 void ApplicaRinnovabiliInterventi()
 {
     TipoDatiProgetto &d = DatiProgetto;
-    for (int i = 1; i <= NumeroInterventiApe; ++i) {
+    const int ultimo = InterventoRinnovabiliCorrente >= 1 && InterventoRinnovabiliCorrente <= NumeroInterventiApe
+                           ? InterventoRinnovabiliCorrente
+                           : NumeroInterventiApe;
+    for (int i = 1; i <= ultimo; ++i) {
+        if (!(d.datiApe.InterventoEpi[std::size_t(i)] > 0))
+            continue;
         const DatiRinnovabili &r = d.datiApe.rinnovabili[std::size_t(i)];
         const int tipo = d.datiApe.Tipo_intervento[std::size_t(i)];
         if (tipo == 3) {
@@ -111,6 +121,13 @@ const ImpostazioniCalcolo &ImpostazioniInUso()
     return impostazioni;
 }
 
+QDate DataCalcoloInUso()
+{
+    if (livelloCalcolo == 0)
+        dataCalcolo = ambienteCalcolo().DataCalcolo();
+    return dataCalcolo;
+}
+
 void EseguiCalcolo()
 {
     TracciaPasso("EseguiCalcolo");
@@ -127,7 +144,7 @@ void EseguiCalcolo()
     IstanteInizioCalcolo = ambiente.Istante();
     ImpostaScalaClassi();
     CalcolaRiferimentoSimiliNuovi();
-    const int anno = ambiente.DataCalcolo().year();
+    const int anno = DataCalcoloInUso().year();
     CalcolaValoriLimiteRiferimento(anno, -1, 0);
     CalcolaIndiceRiferimentoClasse(-1, 0);
 
@@ -151,7 +168,7 @@ void CalcolaRiferimentoSimiliNuovi()
     TracciaPasso("CalcolaRiferimentoSimiliNuovi");
     ImpostaScalaClassi();
     EPgl_nren_rif_simili_nuovi = 0;
-    const int anno = ambienteCalcolo().DataCalcolo().year();
+    const int anno = DataCalcoloInUso().year();
     CalcolaValoriLimiteRiferimento(anno, -1, -1);
     CalcolaIndiceRiferimentoClasse(-1, -1);
     EPgl_nren_rif_simili_nuovi = Ep_gl_nren_edi_rif2019_2021;
@@ -171,7 +188,8 @@ void CalcolaEdificio()
         TracciaPasso("ConfermaCampiProgetto");
         ambiente.ConfermaCampiProgetto();
     }
-    if (CalcoloInterventoRinnovabili != 0)
+    // The reference building never carries the interventions' plants.
+    if (CalcoloInterventoRinnovabili != 0 && CalcoloRiferimentoInCorso == 0)
         ApplicaRinnovabiliInterventi();
 
     {

@@ -2,6 +2,8 @@
 // and one building run of the project in memory. Results go to the result store (stato_calcolo.h).
 #pragma once
 
+#include <QDate>
+
 struct ImpostazioniCalcolo;
 
 // Runs the whole calculation; afterwards the store holds the real building's results.
@@ -14,3 +16,6 @@ void CalcolaRiferimentoSimiliNuovi();
 // The settings the running calculation reads: taken once when it starts; outside a calculation, read
 // anew at each call.
 const ImpostazioniCalcolo &ImpostazioniInUso();
+// The date the running calculation counts as today, taken once when it starts (the same for every
+// step); outside a calculation, read anew at each call.
+QDate DataCalcoloInUso();

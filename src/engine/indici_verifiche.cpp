@@ -3,38 +3,695 @@
 #include "engine/passi_calcolo.h"
 
 #include "engine/ambiente_calcolo.h"
+#include "engine/calcolo.h"
+#include "engine/freddo_pdc.h"
+#include "engine/indici_verifiche.h"
+#include "engine/parametri_riferimento.h"
+#include "engine/riferimento.h"
+#include "engine/stato_calcolo.h"
+#include "model/aree_solari.h"
+#include "model/calcoli.h"
+#include "model/progetto.h"
+#include "model/valori.h"
 
-void ImpostaScalaClassi()
+#include <QDate>
+
+#include <algorithm>
+
+namespace {
+
+bool Usato(const QString &usato) { return SlotUsato(usato); }
+
+const StrutturaEdiliziaTipo *TipoStruttura(const StrutturaEdilizia &s)
 {
-    TracciaPasso("ImpostaScalaClassi");
+    if (s.struttura_tipo < 1 || s.struttura_tipo > MaxStruttureEdilizieTipo)
+        return nullptr;
+    return &StruttureEdilizieTipo[std::size_t(s.struttura_tipo)];
 }
 
-void CaricaParametriRiferimentoNazionali()
+QString TipoDiStruttura(const StrutturaEdilizia &s)
 {
-    TracciaPasso("CaricaParametriRiferimentoNazionali");
+    const StrutturaEdiliziaTipo *t = TipoStruttura(s);
+    return t ? t->tipos.left(1) : QString();
 }
 
-void CaricaParametriRiferimentoLombardia()
-{
-    TracciaPasso("CaricaParametriRiferimentoLombardia");
-}
+QString Generazione() { return DatiProgetto.tipog.left(1); }
 
-void CalcolaCoefficienteScambioGlobale()
+} // namespace
+
+// ---- Performance indices ------------------------------------------------------------------------
+
+void CalcolaIndiciPrestazione()
 {
-    TracciaPasso("CalcolaCoefficienteScambioGlobale");
+    TracciaPasso("CalcolaIndiciPrestazione");
+    float QH = 0, QC = 0;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        QH += Q_H_edificio_tot_mese[m];
+        QC += Q_C_edificio_mese[m];
+    }
+    const float area = DatiProgetto.area_pavi;
+    if (area > 0) {
+        EP_H_nd = QH / area / 3.6f;
+        EP_C_nd = QC / area / 3.6f;
+        EP_W_nd = Qh_W_tot / area / 3.6f;
+    }
+    const auto rapporto = [](float numeratore, float denominatore) {
+        return denominatore > 0 ? numeratore / denominatore : 0.0f;
+    };
+    eta_2105_H = rapporto(QH, energia_primaria_nren[0].H);
+    eta_2105_C = rapporto(QC, energia_primaria_nren_C[0].C);
+    eta_2105_W = std::clamp(rapporto(Qh_W_tot, energia_primaria_nren[0].W), 0.0f, 1.0f);
 }
 
 void CalcolaAreaSolareEstiva()
 {
     TracciaPasso("CalcolaAreaSolareEstiva");
+    prestazione_estiva_lim = 0.03f;
+    prestazione_estiva = 0;
+    A_sol_est = 0;
+    Yie = 0;
+    Yie_applicabile = 0;
+
+    const TipoDatiClimatici &clima = DatiProgetto.DatiClimatici;
+    const float luglioSito = clima.irraggiamenti[7][2] + clima.irraggiamenti[7][1];
+    // The same archive row serves every window of the calculation.
+    std::optional<float> luglioRoma;
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+        StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
+        if (!Usato(s.usato))
+            continue;
+        if (TipoDiStruttura(s) == QLatin1String("V")) {
+            const float x = s.g * s.Fc;
+            CalcolaAreaSolareVetrata(i);
+            if (!luglioRoma)
+                luglioRoma = ambienteCalcolo().IrradiazioneLuglioRoma();
+            const float rapporto = *luglioRoma > 0 ? luglioSito / *luglioRoma : 1.0f;
+            const float F = FattoreSchermatureMobiliLuglio;
+            if (F > 0)
+                A_sol_est += rapporto * s.aree_equivalenti_Mese[7] / F * x;
+        } else {
+            // Only structures with a computed periodic transmittance qualify; the orientation does not
+            // make one up.
+            const float y = s.trasmittanza_periodica;
+            if (y != 0 && (Yie_applicabile == 0 || y < Yie)) {
+                Yie = y;
+                Yie_applicabile = -1;
+            }
+        }
+    }
+    if (Yie_applicabile == 0)
+        ElencoNote.Aggiungi(QStringLiteral(
+            "La trasmittanza termica periodica Yie non è applicabile: nessuna struttura opaca in uso ne ha un valore"));
+    if (DatiProgetto.area_pavi > 0)
+        prestazione_estiva = A_sol_est / DatiProgetto.area_pavi;
 }
+
+namespace {
+
+// Limit of H'T by S/V row and climatic zone A..F.
+constexpr float LimitiH_primo_T[3][6] = {
+    {0.80f, 0.80f, 0.80f, 0.80f, 0.75f, 0.70f},
+    {0.63f, 0.63f, 0.60f, 0.58f, 0.55f, 0.53f},
+    {0.58f, 0.58f, 0.55f, 0.53f, 0.50f, 0.48f},
+};
+
+} // namespace
+
+float LimiteH_primo_T(float ssuv, const QString &zona_climatica)
+{
+    const int z = IndiceZonaClimatica(zona_climatica);
+    if (z < 0 || ssuv < 0 || ssuv > 1000000.0f)
+        return 0;
+    const int riga = ssuv <= 0.4f ? 0 : ssuv <= 0.7f ? 1 : 2;
+    return LimitiH_primo_T[riga][z];
+}
+
+void CalcolaCoefficienteScambioGlobale()
+{
+    TracciaPasso("CalcolaCoefficienteScambioGlobale");
+    H_primo_T = 0;
+    H_tr_adj = {};
+    H_u_tot = {};
+    float somma = 0;
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (!Usato(ZoneTermiche[std::size_t(z)].usato))
+            continue;
+        for (int k = 1; k <= ComponentiTrasmissione; ++k) {
+            H_tr_adj[z][k] = H_D_primo_T[z][k] + H_g_primo_T[z][k] + H_a_primo_T[z][k];
+            H_u_tot[z] += H_tr_adj[z][k];
+        }
+        somma += H_u_tot[z];
+    }
+    float A = 0;
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+        const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
+        if (Usato(s.usato) && s.contribuisceH_primo_T == 1)
+            A += s.superficie;
+    }
+    if (A > 0)
+        H_primo_T = somma / A;
+    H_primo_T_lim = LimiteH_primo_T(ssuv, DatiProgetto.DatiClimatici.zona_climatica);
+}
+
+// ---- Legal checks and legacy indices -------------------------------------------------------------
 
 void CalcolaIndiciLegge()
 {
     TracciaPasso("CalcolaIndiciLegge");
+    const TipoDatiProgetto &d = DatiProgetto;
+    ssuv = d.volume != 0 ? d.superficie / d.volume : 0.0f;
+    EPi = EPi_lim = Ep_acs = Ep_acs_lim = 0;
+    if (d.area_pavi > 0) {
+        Ep_acs = Qp_W_tot / d.area_pavi / 3.6f;
+        EPiInv = Q_H_edificio_totale / d.area_pavi / 3.6f;
+    }
+    Qp_H_rip_tot = 0;
+    Qp_W_rip_tot = 0;
+    Qp_H_rip_Mese = {};
+    Qp_W_rip = {};
+    for (int m = 1; m <= MesiAnno; ++m) {
+        Qp_H_rip_Mese[m] = energia_primaria_nren[m].Totale;
+        Qp_H_rip_tot += Qp_H_rip_Mese[m];
+        Qp_W_rip[m] = Qp_W_Mese[m];
+        Qp_W_rip_tot += Qp_W_rip[m];
+    }
+    EPe = 0;
+    if (d.area_pavi > 0)
+        EPe = Q_C_edificio_totale / d.area_pavi / 3.6f;
+    const QString zona = d.DatiClimatici.zona_climatica.trimmed();
+    EPe_lim = zona == QLatin1String("A") || zona == QLatin1String("B") ? 40.0f : 30.0f;
+    EPgl = Ep_acs + EPi;
+    ImpostaSoglieClassiLegge();
+    VerificaTrasmittanzeStrutture();
 }
+
+void ImpostaSoglieClassiLegge()
+{
+    SoglieClassiACS = {9, 9, 12, 18, 21, 24, 30, 30};
+    const auto nazionale = [] {
+        constexpr float fattori[8] = {0.25f, 0.5f, 0.75f, 1, 1.25f, 1.75f, 2.5f, 2.5f};
+        for (std::size_t i = 0; i < 8; ++i)
+            SoglieClassiRiscaldamento[i] = EPi_lim * fattori[i];
+    };
+    const auto somma = [] {
+        for (std::size_t i = 0; i < 8; ++i)
+            SoglieClassiGlobali[i] = SoglieClassiRiscaldamento[i] + SoglieClassiACS[i];
+    };
+    switch (ImpostazioniInUso().TipoTarga) {
+    case 0:
+        nazionale();
+        somma();
+        break;
+    case 1: {
+        const float gg = DatiProgetto.DatiClimatici.gradi_giorno;
+        if (gg >= 0 && gg <= 3000)
+            SoglieClassiRiscaldamento = {14, 29, 58, 87, 116, 145, 175, 175};
+        else if (gg >= 3001 && gg <= 3900)
+            SoglieClassiRiscaldamento = {20, 39, 78, 118, 157, 197, 236, 236};
+        else if (gg >= 3901 && gg <= 9999)
+            SoglieClassiRiscaldamento = {25, 49, 98, 148, 198, 248, 298, 298};
+        somma();
+        break;
+    }
+    case 2:
+        nazionale();
+        SoglieClassiGlobali = {27, 44, 82, 143, 201, 249, 300, 435};
+        break;
+    case 3:
+        nazionale();
+        SoglieClassiGlobali = {25, 40, 60, 90, 130, 170, 210, 210};
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+struct LimitiStruttura {
+    float legale = 0;
+    float ecobonus = 0;
+};
+
+// The limits of a structure of kind `tipo` by the year of the calculation; the rows apply in order,
+// a later matching row replacing an earlier one.
+LimitiStruttura LimitiPerStruttura(const StrutturaEdilizia &s, const QString &tipo, int anno, int z)
+{
+    enum Elemento { Chiusura, Parete, Copertura, Pavimento };
+    const ImpostazioniCalcolo &imp = ImpostazioniInUso();
+    const auto legale = [&](Elemento e) -> float {
+        if (anno >= 0 && anno <= 2014) {
+            const std::size_t k = std::size_t(z + 1);   // settings keep zones A..F in entries 1..6
+            switch (e) {
+            case Chiusura: return imp.TrasmTermChiusure[k];
+            case Parete: return imp.TrasmTermStruVertOpache[k];
+            case Copertura: return imp.TrasmTermStruOrizOpache[k];
+            case Pavimento: return imp.TrasmTermStruOrizOpache2[k];
+            }
+        }
+        const std::size_t k = std::size_t(z);
+        if (anno >= 2015 && anno <= 2018) {
+            switch (e) {
+            case Chiusura: return U_rif_chiusure_trasparenti_2015[k];
+            case Parete: return U_rif_pareti_2015[k];
+            case Copertura: return U_rif_coperture_2015[k];
+            case Pavimento: return U_rif_pavimenti_2015[k];
+            }
+        }
+        if (anno >= 2019 && anno <= 2099) {
+            switch (e) {
+            case Chiusura: return U_lim_chiusure_trasparenti[k];
+            case Parete: return U_lim_pareti[k];
+            case Copertura: return U_lim_coperture[k];
+            case Pavimento: return U_lim_pavimenti[k];
+            }
+        }
+        return 0;
+    };
+    const std::size_t k = std::size_t(z);
+    LimitiStruttura l;
+    if (tipo == QLatin1String("V") || tipo == QLatin1String("S"))
+        l = {legale(Chiusura), U_ecobonus_chiusure_trasparenti[k]};
+    if (tipo == QLatin1String("O")) {
+        l = {legale(Parete), U_ecobonus_pareti[k]};
+        if (s.esposizione == QLatin1String("OZ"))
+            l = s.adiacenza <= 1000 ? LimitiStruttura{legale(Copertura), U_ecobonus_coperture[k]}
+                                    : LimitiStruttura{legale(Pavimento), U_ecobonus_coperture[k]};
+        if (s.adiacenza == AdiacenzaTerreno)
+            l = {legale(Pavimento), U_ecobonus_pavimenti[k]};
+    }
+    return l;
+}
+
+} // namespace
+
+void VerificaTrasmittanzeStrutture()
+{
+    const QString zona = DatiProgetto.DatiClimatici.zona_climatica.trimmed();
+    if (zona.isEmpty())
+        return;
+    trasmittanza_con_ponti = {};
+    trasmittanza_limite = {};
+    trasmittanza_limite_ecobonus = {};
+    verifica_trasmittanza = {};
+    verifica_ecobonus = {};
+    const int anno = DataCalcoloInUso().year();
+    const int z = IndiceZonaClimatica(zona);
+
+    // Linear transmittance times length of the bridges, by the structure that carries them.
+    PerStruttura ponti{};
+    for (int p = 1; p <= MaxPontiTermici; ++p) {
+        const PonteTermico &pt = PontiTermici[std::size_t(p)];
+        if (pt.struttura_edilizia < 1 || pt.struttura_edilizia > MaxStruttureEdilizie)
+            continue;
+        if (pt.ponte_tipo < 1 || pt.ponte_tipo > MaxPontiTermiciTipo)
+            continue;
+        ponti[std::size_t(pt.struttura_edilizia)] += PontiTermiciTipo[std::size_t(pt.ponte_tipo)].trasm_lin * pt.lunghezza;
+    }
+
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+        const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
+        if (!Usato(s.usato))
+            continue;
+        const StrutturaEdiliziaTipo *t = TipoStruttura(s);
+        const float U = t ? t->trasmittanza : 0.0f;
+        if (s.adiacenza == AdiacenzaTerreno)
+            trasmittanza_con_ponti[i] = s.trasm_pavi;
+        else if (s.superficie > 0)
+            trasmittanza_con_ponti[i] = (s.superficie * U + ponti[i]) / s.superficie;
+
+        const QString tipo = TipoDiStruttura(s);
+        if (z < 0 || (tipo != QLatin1String("O") && tipo != QLatin1String("V") && tipo != QLatin1String("S")))
+            continue;
+        LimitiStruttura l = LimitiPerStruttura(s, tipo, anno, z);
+        // Toward an unheated zone the limit is shown divided by its reduction factor, and the verdict is
+        // formed with the limit that is shown.
+        if (s.adiacenza > BaseCodiceZonaNonRiscaldata && s.adiacenza < AdiacenzaTerreno) {
+            const int n = s.adiacenza - BaseCodiceZonaNonRiscaldata;
+            if (n <= MaxZoneNonRiscaldate && ZoneNonRiscaldate[std::size_t(n)].Btrx > 0)
+                l.legale /= ZoneNonRiscaldate[std::size_t(n)].Btrx;
+        }
+        if (s.adiacenza == AdiacenzaInterno && tipo == QLatin1String("O")) {
+            verifica_trasmittanza[i] = U <= 0.8f ? -1 : 0;
+        } else {
+            verifica_trasmittanza[i] = trasmittanza_con_ponti[i] <= l.legale ? -1 : 0;
+            verifica_ecobonus[i] = U <= l.ecobonus ? -1 : 0;
+        }
+        trasmittanza_limite[i] = l.legale;
+        trasmittanza_limite_ecobonus[i] = l.ecobonus;
+    }
+}
+
+// ---- Renewable-energy obligations ----------------------------------------------------------------
+
+QuoteRinnovabiliRichieste QuoteRinnovabiliPerData(const QDate &richiesta, bool quasi_zero)
+{
+    // Permit requests from 13/06/2022 follow the 60 % shares; from 31/05/2012 the earlier rules (50 %
+    // of hot water, the total by period). Any other date, or none, takes the strictest shares.
+    QuoteRinnovabiliRichieste q{0.6f, 0.6f};
+    if (richiesta.isValid() && richiesta >= QDate(2012, 5, 31) && richiesta <= QDate(2022, 6, 12)) {
+        q.acs = 0.5f;
+        if (richiesta <= QDate(2013, 12, 31))
+            q.totale = 0.2f;
+        else if (richiesta <= QDate(2016, 12, 31))
+            q.totale = 0.35f;
+        else
+            q.totale = 0.5f;
+    }
+    if (quasi_zero)
+        q.totale = 0.6f;
+    return q;
+}
+
+void CalcolaObblighiRinnovabili()
+{
+    TracciaPasso("CalcolaObblighiRinnovabili");
+    const TipoDatiProgetto &d = DatiProgetto;
+    rinno_perc_acs = 0;
+    rinno_perc_tot = 0;
+    rinno_P_installata_lim = 0;
+    const QDate richiesta = QDate::fromString(d.DataRichiestaTitolo.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QuoteRinnovabiliRichieste q = QuoteRinnovabiliPerData(richiesta, d.datiApe.quasi_zero == 1);
+    rinno_perc_acs_lim = q.acs;
+    rinno_perc_tot_lim = q.totale;
+    rinno_P_installata = d.rinnovabili_fotovoltaico == 1 ? d.rinnovabili_fv_Kpv * d.rinnovabili_fv_sup_tot : 0.0f;
+    const QString regione = ambienteCalcolo().LeggiRegioneProvincia(d.DatiClimatici.provincia);
+    if (regione.trimmed().toLower() == QLatin1String("lombardia"))
+        rinno_P_installata_lim = d.area_pavi / 50;
+    else
+        rinno_P_installata_lim = d.area_pavi * (d.ambito2015 == 0 ? 0.05f : 0.025f);
+    const ValoriServizi &ren = ripartizioni_energia_primaria_ren[0];
+    const ValoriServizi &tot = ripartizioni_energia_primaria_tot[0];
+    if (tot.W > 0)
+        rinno_perc_acs = ren.W / tot.W;
+    const float denominatore = tot.H + tot.C + tot.W;
+    if (denominatore > 0)
+        rinno_perc_tot = (ren.H + ren.C + ren.W) / denominatore;
+}
+
+// ---- Queries for documents and exports -----------------------------------------------------------
+
+bool VerificaIlluminazioneAutonoma()
+{
+    if (DatiProgetto.numero_zone_illuminazione == 0)
+        return false;
+    for (int n = 1; n <= MaxZoneIlluminazione; ++n) {
+        const ZonaIlluminazione &z = ZoneIlluminazione[std::size_t(n)];
+        if (Usato(z.usato) && z.impianto_installato_illuminazione == 1)
+            return true;
+    }
+    return false;
+}
+
+float CalcolaPotenzaIlluminazione()
+{
+    float potenza = 0;
+    if (DatiProgetto.numero_zone_illuminazione != 0) {
+        for (int n = 1; n <= MaxZoneIlluminazione; ++n)
+            if (Usato(ZoneIlluminazione[std::size_t(n)].usato))
+                potenza += ZoneIlluminazione[std::size_t(n)].potenza_elettrica_illuminazione;
+    } else {
+        for (int n = 1; n <= MaxZoneTermiche; ++n)
+            if (Usato(ZoneTermiche[std::size_t(n)].usato))
+                potenza += ZoneTermiche[std::size_t(n)].potenza_elettrica_illuminazione;
+    }
+    return potenza;
+}
+
+// ---- Post-calculation checks ---------------------------------------------------------------------
+
+namespace {
+
+void Nota(const QString &testo, bool bloccante = false)
+{
+    ElencoNote.Aggiungi(testo);
+    if (bloccante)
+        CalcoloNonValido = -1;
+}
+
+float Arrotondato(float v) { return ArrotondaPari(v, 1); }
+
+bool MeseInteroRiscaldamento(int m) { return GGme[m] == GGme_acs[m]; }
+
+template <class Condizione> bool QualcheMese(Condizione c)
+{
+    for (int m = 1; m <= MesiAnno; ++m)
+        if (c(m))
+            return true;
+    return false;
+}
+
+template <class Condizione> bool OgniMese(Condizione c)
+{
+    for (int m = 1; m <= MesiAnno; ++m)
+        if (!c(m))
+            return false;
+    return true;
+}
+
+template <class Condizione> bool QualcheZona(Condizione c)
+{
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        if (Usato(ZoneTermiche[std::size_t(z)].usato) && c(z))
+            return true;
+    return false;
+}
+
+QString N(int n) { return QString::number(n); }
+
+void VerificaPompaCalore()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    const DatiPompaCalore &pdc = d.dati11300.pompa_calore;
+    const QString tipog = Generazione();
+    float Tmax = 0;
+    for (int i = 1; i <= 6; ++i)
+        Tmax = std::max(Tmax, pdc.temperaturePozzoCaldo[std::size_t(i)]);
+    if (tipog == QLatin1String("P")) {
+        if (QualcheMese([](int m) { return Arrotondato(Q_PDC_integrazione[m]) > 0; }))
+            Nota(QStringLiteral("Occorre integrare la PDC con un altro sottosistema di generazione"));
+        if (pdc.TlimDisACS > Tmax)
+            Nota(QStringLiteral("La temperatura limite di disatt. ACS Theta W,off per la PDC non può essere superiore "
+                                "alla massima temperatura di pozzo caldo"));
+        if (pdc.TempProgettoMandata > Tmax)
+            Nota(QStringLiteral("La temperatura di progetto di mandata [°C] per la PDC non può essere superiore alla "
+                                "massima temperatura di pozzo caldo"));
+        if (pdc.TlimSorgFredda > -2)
+            Nota(QStringLiteral("La temperatura di cut off minima supera -2°C. Si suggerisce di verificare il dato "
+                                "sulla base delle caratteristiche della pompa di calore."));
+        if (QualcheMese([](int m) { return Arrotondato(energia_estratta_PDC[m]) < 0; }))
+            Nota(QStringLiteral("L'energia estratta dalla PDC non può essere negativa"));
+    }
+    if (d.acqua_calda_tipo_apparecchio == 11 &&
+        QualcheMese([](int m) { return Arrotondato(Q_PDC_ACS_integrazione[m] - Q_sol_out[m]) > 0; }))
+        Nota(QStringLiteral("Occorre integrare la PDC ACS con un altro sottosistema di generazione"));
+    if (tipog == QLatin1String("T") || tipog == QLatin1String("P")) {
+        if (DatiPDCInsufficienti != 0)
+            Nota(QStringLiteral("I dati relativi alle prestazioni in condizioni di riferimento della PDC non sono "
+                                "sufficienti per il calcolo secondo le UNI/TS 11300 3-4"));
+        if (d.dati11300.ComboTipologiaSistema < 0)
+            Nota(QStringLiteral("Non è stata indicata la tipologia della pompa di calore. Il calcolo non può essere "
+                                "effettuato"));
+    }
+}
+
+void VerificaDatiEdificio()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    if (d.volume <= 0)
+        Nota(QStringLiteral("Il volume lordo riscaldato dell'edificio non può essere nullo"), true);
+    if (d.superficie <= 0)
+        Nota(QStringLiteral("La superficie che racchiude il volume lordo riscaldato dell'edificio non può essere nulla"),
+             true);
+    if (d.categoria.trimmed().isEmpty())
+        Nota(QStringLiteral("Categoria dell'edificio non definita"), true);
+    if (d.area_pavi <= 0)
+        Nota(QStringLiteral("La superficie utile totale dell'edificio non può essere nulla"), true);
+    if (d.datiApe.EPgl_nren_simili_esistenti == 0)
+        Nota(QStringLiteral("Occorre indicare la classificazione media immobili simili esistenti nella scheda "
+                            "APE->Raccomandazioni"));
+    float somma = 0;
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        if (Usato(ZoneTermiche[std::size_t(z)].usato))
+            somma += ZoneTermiche[std::size_t(z)].superfice_utile;
+    if (Arrotondato(d.area_pavi) != Arrotondato(somma))
+        Nota(QStringLiteral("La superficie utile totale di pavimento dell'edificio è diversa dalla somma delle "
+                            "superfici utili delle singole zone termiche"));
+}
+
+void VerificaDatiClimatici()
+{
+    const TipoDatiClimatici &c = DatiProgetto.DatiClimatici;
+    if (c.comune.trimmed().isEmpty()) {
+        Nota(QStringLiteral("Dati climatici non definiti"), true);
+        return;
+    }
+    if (OgniMese([&](int m) { return c.pressioni[std::size_t(m)] <= 0; }))
+        Nota(QStringLiteral("Non sono caricate le pressioni di saturazione nei dati climatici. Ricaricarli nel progetto"));
+    if (OgniMese([&](int m) { return c.temperature_esterne[std::size_t(m)] <= 0; }))
+        Nota(QStringLiteral("Nei dati climatici le temperature esterne non sono definite"), true);
+    static const char *const testi[8] = {
+        nullptr,
+        "Nei dati climatici i valori dell'irradiazione solare giornaliera media diretta sul piano orizzontale non sono definiti",
+        "Nei dati climatici i valori dell'irradiazione solare giornaliera media diffusa sul piano orizzontale non sono definiti",
+        "Nei dati climatici i valori dell'irradiazione solare giornaliera sul piano verticale su superficie esposta a S non sono definiti",
+        "Nei dati climatici i valori dell'irradiazione solare giornaliera sul piano verticale su superficie esposta a SO-SE non sono definiti",
+        "Nei dati climatici i valori dell'irradiazione solare giornaliera sul piano verticale su superficie esposta a E-O non sono definiti",
+        "Nei dati climatici i valori dell'irradiazione solare giornaliera sul piano verticale su superficie esposta a NO-NE non sono definiti",
+        "Nei dati climatici i valori dell'irradiazione solare giornaliera sul piano verticale su superficie esposta a N non sono definiti",
+    };
+    for (std::size_t k = 1; k <= 7; ++k)
+        if (OgniMese([&](int m) { return c.irraggiamenti[std::size_t(m)][k] <= 0; }))
+            Nota(QString::fromUtf8(testi[k]));
+}
+
+void VerificaStrutture()
+{
+    if (!QualcheZona([](int) { return true; }))
+        Nota(QStringLiteral("Nessuna zona termica definita"), true);
+    bool tipi = false;
+    for (int n = 1; n <= MaxStruttureEdilizieTipo; ++n) {
+        const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(n)];
+        if (!Usato(t.usato))
+            continue;
+        tipi = true;
+    }
+    if (!tipi) {
+        Nota(QStringLiteral("Nessuna struttura di progetto definita"), true);
+        return;
+    }
+    for (int n = 1; n <= MaxStruttureEdilizieTipo; ++n) {
+        const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(n)];
+        if (!Usato(t.usato))
+            continue;
+        if (t.trasmittanza < 0.15f)
+            Nota(QStringLiteral("La trasmittanza della struttura di progetto S") + N(n) +
+                 QStringLiteral(" è probabilmente troppo bassa"));
+        if (t.trasmittanza > 15)
+            Nota(QStringLiteral("La trasmittanza della struttura di progetto S") + N(n) +
+                 QStringLiteral(" è probabilmente troppo elevata"));
+    }
+    int inUso = 0, senzaZona = 0, nulle = 0, senzaArea = 0;
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+        const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
+        if (!Usato(s.usato))
+            continue;
+        ++inUso;
+        if (s.zona_termica == 0)
+            ++senzaZona;
+        const StrutturaEdiliziaTipo *t = TipoStruttura(s);
+        if (!t || t->trasmittanza == 0)
+            ++nulle;
+        if (s.adiacenza < 1000 && s.areaeq == 0)
+            ++senzaArea;
+    }
+    if (inUso == 0)
+        Nota(QStringLiteral("Nessuna struttura disperdente definita"), true);
+    if (senzaZona > 0)
+        Nota(QStringLiteral("In alcune strutture edilizie disperdenti non è stata definita la zona di appartenenza"),
+             true);
+    if (nulle > 0)
+        Nota(QStringLiteral("Sono presenti ") + N(nulle) + QStringLiteral(" strutture edilizie disperdenti con trasmittanza nulla"),
+             true);
+    if (senzaArea > 0)
+        Nota(QStringLiteral("Sono presenti ") + N(senzaArea) +
+             QStringLiteral(" strutture edilizie disperdenti senza indicazione dell'area equivalente"));
+}
+
+void VerificaImpianti()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    const QString tipog = Generazione();
+    const bool combustione = tipog == QLatin1String("C") || tipog == QLatin1String("T");
+    if (QualcheZona([](int z) { return QualcheMese([z](int m) { return rendimento_emissioneMese[m][z] == 0; }); }))
+        Nota(QStringLiteral("Il rendimento di emissione non può essere nullo"));
+    if (ScambiatoreNonCongruente != 0)
+        Nota(QStringLiteral("La potenza termica dello scambiatore di calore del circuito generatore - pompa di "
+                            "collegamento - accumulo non è congruente"));
+    if (CapacitaTermicaCalcolata == 0 && QualcheZona([](int) { return true; }))
+        Nota(QStringLiteral("Il valore di YIE non può essere calcolato dal momento che si è scelta la determinazione "
+                            "della capacità termica delle zone in maniera tabellare"));
+    if (combustione && d.tipo_calcolo_rendimento_generazione == 0 && !(d.potenza_utile / 100 >= d.potenza_ausiliari))
+        Nota(QStringLiteral("Il valore della potenza degli ausiliari elettrici del generatore di calore è probabilmente "
+                            "troppo elevato. Deve essere indicato in [kW]"));
+    if (tipog == QLatin1String("A") && !QualcheZona([](int z) { return ZoneTermiche[std::size_t(z)].etac > 0; }))
+        Nota(QStringLiteral("L'impianto di generazione è assente: il rendimento di regolazione non può essere calcolato"));
+    const auto stagione = [](auto c) { return QualcheMese([&](int m) { return MeseInteroRiscaldamento(m) && c(m); }); };
+    if (QualcheZona([&](int z) { return stagione([z](int m) { return rendimento_emissioneMese[m][z] < 0.7f; }); }))
+        Nota(QStringLiteral("Il valore del rendimento di emissione è probabilmente non corretto"));
+    if (QualcheZona([&](int z) { return stagione([z](int m) { return rendimento_regolazioneMese[m][z] < 0.7f; }); }))
+        Nota(QStringLiteral("Il valore del rendimento di regolazione è probabilmente non corretto"));
+    if (stagione([](int m) { return rendimento_distribuzione_mese_riepilogo[m] < 0.7f; }))
+        Nota(QStringLiteral("Il valore del rendimento di distribuzione è probabilmente non corretto"));
+    if (combustione && stagione([](int m) { return rendimento_generazione_mese[m] < 0.7f; }))
+        Nota(QStringLiteral("Il valore del rendimento di generazione è probabilmente non corretto"));
+    if (d.rinnovabili_biomasse == 1 && d.biomasse.zone_servite.trimmed().isEmpty())
+        Nota(QStringLiteral("Occorre indicare quali sono le zone termiche servite dal generatore a biomasse nella "
+                            "sezione 'Energie rinnovabili'"));
+    if (tipog == QLatin1String("B") && d.rinnovabili_biomasse == 0)
+        Nota(QStringLiteral("Occorre definire il generatore a biomasse nella sezione 'Energie rinnovabili'"));
+    if (d.UTA == 1 && QualcheZona([](int z) { return ZoneTermiche[std::size_t(z)].tipo_ventilazione == 0; }))
+        Nota(QStringLiteral("Viene utilizzato un sistema UTA con zone a ventilazione naturale"));
+    if (d.dati11300.pompa_calore.CheckPDC_raffrescamento == 0) {
+        for (int z = 1; z <= MaxZoneTermiche; ++z) {
+            const ZonaTermica &zt = ZoneTermiche[std::size_t(z)];
+            if (!Usato(zt.usato) || zt.raffrescamento.impianto_installato != 1)
+                continue;
+            if (zt.raffrescamento.ComboTipologiaSistema == -1)
+                Nota(QStringLiteral("Indicare la tipologia di sistema per la PDC Zona ") + N(z));
+            if (zt.raffrescamento.PotenzaMacchinaFrigorifera == 0)
+                Nota(QStringLiteral("Indicare la potenza nominale per la PDC Zona ") + N(z));
+        }
+    } else if (d.resa == 0) {
+        Nota(QStringLiteral("Indicare la potenza nominale per la PDC"));
+    }
+}
+
+void VerificaRinnovabiliEServizi()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    const bool solare = d.rinnovabili_solare_termico == 1;
+    if (d.acqua_calda == 1 && solare && d.rinnovabili_st_tipo_collettore == -1)
+        Nota(QStringLiteral("Occorre indicare il tipo di collettore per il solare termico nelle caratteristiche dei "
+                            "pannelli solari"));
+    if (d.acqua_calda == 1 && solare && d.acqua_calda_tipo_apparecchio == 9 &&
+        QualcheMese([](int m) { return Q_sol_out_cope[m] < 1; }))
+        Nota(QStringLiteral("La copertura di fabbisogno dell'ACS da parte dell'impianto solare termico non copre il "
+                            "100% per tutti i mesi"));
+    if (d.acqua_calda == 1 && !solare && d.acqua_calda_tipo_apparecchio == 9)
+        Nota(QStringLiteral("E' stato selezionato 'Impianto solare per ACS' ma non è stato indicato come installato "
+                            "l'impianto solare nella sezione 'Energie rinnovabili'"));
+    if (solare && d.rinnovabili_st_temp_accumulo < d.rinnovabili_st_temp_accumulo_locali)
+        Nota(QStringLiteral("La temperatura media di accumulo nel solare termico non può essere inferiore alla "
+                            "temperatura media del locale tecnico"));
+    if (solare && OgniMese([](int m) { return Irradiazione_media_mensile_giornaliera_H_st[m] <= 0; }))
+        Nota(QStringLiteral("L'irradiazione solare media mensile è nulla per tutti i mesi"));
+    if (!MessaggioGeneratoreSostitutivo.trimmed().isEmpty())
+        Nota(MessaggioGeneratoreSostitutivo);
+    const bool residenziale = !VerificaCategoriaNonE1();
+    if (residenziale && d.acqua_calda == 0)
+        Nota(QStringLiteral("Ai sensi delle linee guida dell'APE è obbligatorio considerare la produzione di ACS per "
+                            "edifici di tipo residenziale"));
+    if (residenziale && VerificaIlluminazioneAutonoma())
+        Nota(QStringLiteral("Per gli edifici di tipo residenziale non vanno considerati gli impianti di illuminazione"));
+    if (d.datiApe.codice_certificato.trimmed().size() > 36)
+        Nota(QStringLiteral("Il codice certificato dell'APE non deve essere maggior di 36 caratteri"));
+}
+
+} // namespace
 
 void VerificaDatiCalcolo()
 {
     TracciaPasso("VerificaDatiCalcolo");
+    if (etasen <= 0.1f || etasen >= 1)
+        Nota(QStringLiteral("Il fattore di conversione tra energia elettrica ed energia primaria non è valorizzato "
+                            "correttamente"));
+    VerificaPompaCalore();
+    VerificaDatiEdificio();
+    VerificaDatiClimatici();
+    VerificaStrutture();
+    VerificaImpianti();
+    VerificaRinnovabiliEServizi();
+    for (const QString &avviso : ElencoAvvisiFabbisogno.Testi())
+        ElencoNote.Aggiungi(avviso);
 }

@@ -40,6 +40,16 @@ void CalcolaFabbisognoACS();
 
 // Services pass.
 void CalcolaServizi();
+// Energy balance by carrier, primary energy and renewable share, division among the zones and EPI.
+void CalcolaEnergiaPrimaria();
+// Steps of the services pass computed by other units: performance indices, renewable obligations, the
+// enthalpy of outdoor air and the latent energy of ventilation.
+void CalcolaIndiciPrestazione();
+void CalcolaObblighiRinnovabili();
+void CalcolaEntalpiaAriaEsterna();
+void CalcolaEnergiaLatenteVentilazione();
+// True when lighting zones are defined and one in use has its own lighting installed.
+bool VerificaIlluminazioneAutonoma();
 
 // Cooling.
 void CalcolaBilancioRaffrescamento();

@@ -1,15 +1,59 @@
 // Reference-building runs: the project turned into its reference building, calculated, and put back.
 
-#include "engine/passi_calcolo.h"
+#include "engine/riferimento.h"
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
-#include "engine/stato_calcolo.h"
+#include "engine/indici_verifiche.h"
+#include "engine/parametri_riferimento.h"
+#include "engine/passi_calcolo.h"
+#include "model/aree_solari.h"
 #include "model/progetto.h"
 
-#include <optional>
+#include <algorithm>
+#include <vector>
 
 namespace {
+
+// The snapshot of the project that the runs take and restore: the project data, and the slots of the
+// structure types, bridge types, thermal zones, lighting zones and placed structures that a reference
+// run can change (slots in use, the types they name, every slot with lighting installed). The tables
+// are dense, so this is a short leading range of each and the snapshot stays small.
+struct InstantaneaProgetto {
+    bool presente = false;
+    TipoDatiProgetto dati;
+    std::vector<StrutturaEdiliziaTipo> tipi;
+    std::vector<PonteTermicoTipo> tipiPonte;
+    std::vector<ZonaTermica> zone;
+    std::vector<ZonaIlluminazione> zoneIlluminazione;
+    std::vector<StrutturaEdilizia> strutture;
+};
+
+InstantaneaProgetto &StatoProgettoSalvato()
+{
+    static InstantaneaProgetto salvato;
+    return salvato;
+}
+
+// Slots 1..n of `tabella` into `copia` (which keeps its capacity from one run to the next).
+template <class Tabella, class T> void Salva(const Tabella &tabella, int n, std::vector<T> &copia)
+{
+    copia.assign(tabella.begin() + 1, tabella.begin() + 1 + n);
+}
+
+template <class Tabella, class T> void Ripristina(Tabella &tabella, const std::vector<T> &copia)
+{
+    std::copy(copia.begin(), copia.end(), tabella.begin() + 1);
+}
+
+template <class Tabella, class Condizione> int UltimoSlot(const Tabella &tabella, Condizione condizione)
+{
+    int n = 0;
+    for (int i = 1; i < int(tabella.size()); ++i)
+        if (condizione(tabella[std::size_t(i)]))
+            n = i;
+    return n;
+}
 
 // Marks a reference run for its whole length, also when the run ends in an error.
 class CorsaRiferimento {
@@ -20,9 +64,30 @@ public:
     CorsaRiferimento &operator=(const CorsaRiferimento &) = delete;
 };
 
+// With `con_stato` set, the run snapshots the project and restores it on every exit path.
+class StatoDellaCorsa {
+public:
+    explicit StatoDellaCorsa(int con_stato) : attivo_(con_stato != 0)
+    {
+        if (attivo_)
+            SalvaStatoProgetto();
+    }
+    ~StatoDellaCorsa()
+    {
+        if (attivo_)
+            RipristinaStatoProgetto();
+    }
+    StatoDellaCorsa(const StatoDellaCorsa &) = delete;
+    StatoDellaCorsa &operator=(const StatoDellaCorsa &) = delete;
+
+private:
+    bool attivo_;
+};
+
+// Zone letters outside "A".."F" have no reference values: the run is skipped as for a blank zone.
 bool ZonaClimaticaAssente()
 {
-    return DatiProgetto.DatiClimatici.zona_climatica.trimmed().isEmpty();
+    return IndiceZonaClimatica(DatiProgetto.DatiClimatici.zona_climatica) < 0;
 }
 
 QString Chiamata(const char *nome, std::initializer_list<int> argomenti)
@@ -33,11 +98,261 @@ QString Chiamata(const char *nome, std::initializer_list<int> argomenti)
     return QString::fromLatin1(nome) + QLatin1Char('(') + a.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
+const StrutturaEdiliziaTipo *TipoDi(const StrutturaEdilizia &s)
+{
+    if (s.struttura_tipo < 1 || s.struttura_tipo > MaxStruttureEdilizieTipo)
+        return nullptr;
+    return &StruttureEdilizieTipo[std::size_t(s.struttura_tipo)];
+}
+
+bool Trasparente(const QString &tipos) { return tipos == QLatin1String("V") || tipos == QLatin1String("S"); }
+
+bool Codice(const QString &campo, const char *codice) { return campo.trimmed() == QLatin1String(codice); }
+
+// Solar factor and shading of the glazing facing south, east or west are prescribed.
+bool EspostaAlSole(const QString &esposizione)
+{
+    const QString e = esposizione.trimmed();
+    return e == QLatin1String("S") || e == QLatin1String("SO") || e == QLatin1String("SE") || e == QLatin1String("E")
+           || e == QLatin1String("O");
+}
+
+// The certificate's zone when it concerns one unit, else the building (element 0).
+int ElementoCertificato()
+{
+    const DatiApe &ape = DatiProgetto.datiApe;
+    const int z = ape.zona_termica_attestato + 1;
+    return ape.oggetto_attestato == 1 && z >= 1 && z <= MaxZoneCalcolo ? z : 0;
+}
+
+float Positivo(float v) { return v < 0 ? 0.0f : v; }
+
+ValoriServizi Positivi(ValoriServizi v)
+{
+    for (float *x : {&v.H, &v.C, &v.W, &v.V, &v.L, &v.T, &v.Totale})
+        *x = Positivo(*x);
+    return v;
+}
+
+void CopiaRendimentiRiferimento()
+{
+    eta_H_rif = eta_2105_H;
+    eta_C_rif = eta_2105_C;
+    eta_W_rif = eta_2105_W;
+}
+
 } // namespace
+
+// Derived solar quantities of every dispersing structure in use, from its current data and type.
+void RicalcolaGrandezzeSolariStrutture()
+{
+    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        if (!SlotUsato(st.usato))
+            continue;
+        const StrutturaEdiliziaTipo *t = TipoDi(st);
+        if (t == nullptr)
+            continue;
+        if (t->tipos == QLatin1String("V"))
+            CalcolaAreaSolareVetrata(s);
+        else if (t->tipos == QLatin1String("O"))
+            CalcolaAreaSolareOpaca(s);
+    }
+}
+
+void SalvaStatoProgetto()
+{
+    InstantaneaProgetto &salvato = StatoProgettoSalvato();
+    salvato.dati = DatiProgetto;
+    int ultimoTipo = UltimoSlot(StruttureEdilizieTipo, [](const StrutturaEdiliziaTipo &t) { return SlotUsato(t.usato); });
+    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        if (SlotUsato(st.usato) && st.struttura_tipo <= MaxStruttureEdilizieTipo)
+            ultimoTipo = std::max(ultimoTipo, st.struttura_tipo);
+    }
+    Salva(StruttureEdilizieTipo, ultimoTipo, salvato.tipi);
+    Salva(PontiTermiciTipo, UltimoSlot(PontiTermiciTipo, [](const PonteTermicoTipo &t) { return SlotUsato(t.usato); }),
+          salvato.tipiPonte);
+    Salva(ZoneTermiche, UltimoSlot(ZoneTermiche, [](const ZonaTermica &z) {
+              return SlotUsato(z.usato) || z.impianto_installato_illuminazione == 1;
+          }),
+          salvato.zone);
+    Salva(ZoneIlluminazione, UltimoSlot(ZoneIlluminazione, [](const ZonaIlluminazione &z) {
+              return SlotUsato(z.usato) || z.impianto_installato_illuminazione == 1;
+          }),
+          salvato.zoneIlluminazione);
+    Salva(StruttureEdilizie, UltimoSlot(StruttureEdilizie, [](const StrutturaEdilizia &s) { return SlotUsato(s.usato); }),
+          salvato.strutture);
+    salvato.presente = true;
+}
+
+void RipristinaStatoProgetto()
+{
+    const InstantaneaProgetto &salvato = StatoProgettoSalvato();
+    if (!salvato.presente)
+        return;
+    DatiProgetto = salvato.dati;
+    Ripristina(StruttureEdilizieTipo, salvato.tipi);
+    Ripristina(PontiTermiciTipo, salvato.tipiPonte);
+    Ripristina(ZoneTermiche, salvato.zone);
+    Ripristina(ZoneIlluminazione, salvato.zoneIlluminazione);
+    Ripristina(StruttureEdilizie, salvato.strutture);
+    RicalcolaGrandezzeSolariStrutture();
+}
 
 void ApplicaValoriRiferimento(int usa_valori_2015)
 {
     TracciaPasso(Chiamata("ApplicaValoriRiferimento", {usa_valori_2015}));
+    const int z = IndiceZonaClimatica(DatiProgetto.DatiClimatici.zona_climatica);
+    if (z < 0)
+        return;
+    const bool v2015 = usa_valori_2015 != 0;
+    const float pareti = (v2015 ? U_rif_pareti_2015 : U_rif_pareti_2019)[std::size_t(z)];
+    const float coperture = (v2015 ? U_rif_coperture_2015 : U_rif_coperture_2019)[std::size_t(z)];
+    const float pavimenti = (v2015 ? U_rif_pavimenti_2015 : U_rif_pavimenti_2019)[std::size_t(z)];
+    const float finestre = (v2015 ? U_rif_chiusure_trasparenti_2015 : U_rif_chiusure_trasparenti_2019)[std::size_t(z)];
+
+    // Envelope: the values go to the types, so a shared type ends with the last structure's value;
+    // the layers go, so that nothing recomputes the value from them.
+    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        if (!SlotUsato(st.usato) || TipoDi(st) == nullptr)
+            continue;
+        StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(st.struttura_tipo)];
+        if (t.tipos == QLatin1String("O")) {
+            t.trasmittanza = pareti;
+            if (st.esposizione == QLatin1String("OZ"))
+                t.trasmittanza = st.adiacenza <= BaseCodiceZonaTemperaturaCostante ? coperture : pavimenti;
+            if (st.adiacenza == AdiacenzaTerreno)
+                t.trasmittanza = pavimenti;
+            else if (st.adiacenza == AdiacenzaInterno)
+                t.trasmittanza = 0.8f;
+        } else if (Trasparente(t.tipos)) {
+            t.trasmittanza = finestre;
+        }
+        t.Strati.fill(Strato{});
+    }
+    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+        StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        const StrutturaEdiliziaTipo *t = TipoDi(st);
+        if (SlotUsato(st.usato) && t != nullptr && t->tipos == QLatin1String("V") && EspostaAlSole(st.esposizione))
+            st.g = 0.35f;
+    }
+    RicalcolaGrandezzeSolariStrutture();
+
+    // Thermal bridges: none in the reference building. The snapshot keeps their types as they are now.
+    InstantaneaProgetto &salvato = StatoProgettoSalvato();
+    for (int p = 1; p <= MaxPontiTermiciTipo; ++p) {
+        PonteTermicoTipo &t = PontiTermiciTipo[std::size_t(p)];
+        if (!SlotUsato(t.usato))
+            continue;
+        if (salvato.presente) {
+            while (int(salvato.tipiPonte.size()) < p)
+                salvato.tipiPonte.push_back(PontiTermiciTipo[salvato.tipiPonte.size() + 1]);
+            salvato.tipiPonte[std::size_t(p - 1)] = t;
+        }
+        t.trasm_lin = 0;
+    }
+
+    // Heat generator.
+    TipoDatiProgetto &d = DatiProgetto;
+    d.rinnovabili_cogenerazione = 0;
+    d.rinnovabili_fotovoltaico = 0;
+    d.rinnovabili_solare_termico = 0;
+    d.tipo_calcolo_rendimento_generazione = 0;
+    d.rend_generazione_tipo_generatore = 9;
+    switch (d.TipoCombustibile) {
+    case 0:
+        d.rend_generazione = 0.95f;
+        break;
+    case 3: case 4: case 9: case 10:
+        d.rend_generazione = 0.72f;
+        break;
+    case 1: case 2: case 5: case 6: case 7: case 8:
+        d.rend_generazione = 0.82f;
+        break;
+    default:
+        if (Codice(d.tipog, "B") && d.rinnovabili_biomasse == 1)
+            d.rend_generazione = 0.72f;
+        break;
+    }
+    if (Codice(d.tipog, "A"))
+        d.rend_generazione = d.rinnovabili_teleriscaldamento == 1 ? 0.97f : 0.95f;
+    else if (Codice(d.tipog, "L") && d.rinnovabili_teleriscaldamento == 1)
+        d.rend_generazione = 1.0f;
+    if (Codice(d.tipog, "B"))
+        d.rinnovabili_biomasse = 1;
+
+    // Emission, regulation and cooling EER of every zone; the building's EER with them.
+    for (int zona = 1; zona <= MaxZoneTermiche; ++zona) {
+        ZonaTermica &zt = ZoneTermiche[std::size_t(zona)];
+        if (!SlotUsato(zt.usato))
+            continue;
+        zt.tipo_rendimento_emissione = 1;
+        zt.rendimento_emissione = 1.0f;
+        zt.etac = 1.0f;
+        // The zone holds the four declared values; the lighter loads are derived from them.
+        zt.raffrescamento.EER1 = zt.raffrescamento.EER2 = zt.raffrescamento.EER3 = zt.raffrescamento.EER4 = 2.5f;
+        for (std::size_t i = 1; i <= 10; ++i)
+            d.dati11300.EER[i] = 2.5f;
+    }
+
+    // Distribution.
+    d.tipo_calcolo_etad = 0;
+    d.etad_11300_2 = Codice(d.tipog, "P") && d.dati11300.ComboTipologiaMacchina == 0 ? 0.83f : 0.81f;
+
+    // Heat pumps: every declared COP takes the reference value; undeclared points stay empty.
+    for (std::size_t i = 1; i <= 6; ++i)
+        for (std::size_t j = 1; j <= 8; ++j) {
+            float &riscaldamento = d.dati11300.pompa_calore.COP_[i][j];
+            if (riscaldamento > 0)
+                riscaldamento = 3.0f;
+            float &acs = d.dati11300_ACS.pompa_calore.COP_[i][j];
+            if (acs > 0)
+                acs = 2.5f;
+        }
+
+    // Hot water.
+    d.acqua_calda = 1;
+    if (!Codice(d.tipog, "B"))
+        d.ACSInRisc = 1;
+    if (d.acqua_calda_tipo_apparecchio == 11)
+        d.ACSInRisc = 0;
+    else
+        d.acqua_calda_tipo_apparecchio = 0;
+    d.acqua_calda_pompa_ricircolo_watt = 0;
+    d.acqua_calda_pompa_ricircolo_tipo = 0;
+    d.acqua_calda_pompa_collegamento_watt = 0;
+    d.acqua_calda_pompa_collegamento_termica = 0;
+    d.acqua_calda_accumulo = 0;
+    d.acqua_calda_accumulo_S = 0;
+    d.acqua_calda_accumulo_d = 0;
+    d.acqua_calda_accumulo_lambda = 0;
+    d.acqua_calda_accumulo_Kboll = 0;
+    d.acqua_calda_accumulo_theta_s = 60;
+    d.acqua_calda_accumulo_theta_a = 20;
+
+    // Auxiliaries.
+    d.potenza_ausiliari = 0;
+    d.potenza_aux_ele_pieno_carico = 0;
+    d.potenza_aux_ele_carico_intermedio = 0;
+    d.potenza_aux_ele_carico_nullo = 0;
+    d.potenza_elettrica_distribuzione = 0;
+    d.rinnovabili_st_potenza_elettrica_circolo = 0;
+
+    // Lighting: every slot with lighting installed, in use or not.
+    for (int zona = 1; zona <= MaxZoneTermiche; ++zona) {
+        ZonaTermica &zt = ZoneTermiche[std::size_t(zona)];
+        if (zt.impianto_installato_illuminazione == 1) {
+            zt.controllo_luce_illuminazione = 1;
+            zt.potenza_elettrica_illuminazione = 20 * zt.superfice_utile;
+        }
+    }
+    for (int zona = 1; zona <= MaxZoneIlluminazione; ++zona) {
+        ZonaIlluminazione &zi = ZoneIlluminazione[std::size_t(zona)];
+        if (zi.impianto_installato_illuminazione == 1)
+            zi.controllo_luce_illuminazione = 1;
+    }
 }
 
 void CalcolaValoriLimiteRiferimento(int anno, int con_stato, int usa_valori_2015)
@@ -45,14 +360,20 @@ void CalcolaValoriLimiteRiferimento(int anno, int con_stato, int usa_valori_2015
     TracciaPasso(Chiamata("CalcolaValoriLimiteRiferimento", {anno, con_stato, usa_valori_2015}));
     if (ZonaClimaticaAssente())
         return;
-    std::optional<CopiaProgetto> copia;
-    if (con_stato != 0)
-        copia.emplace();
+    EP_tot_rif = {};
+    EPI_nren_edificio = {};
+    const StatoDellaCorsa stato(con_stato);
     {
         const CorsaRiferimento corsa;
         ApplicaValoriRiferimento(usa_valori_2015);
         CalcolaEdificio();
     }
+    EP_tot_rif = EPI_tot[0];
+    if (con_stato == 0)
+        return;
+    EP_tot_rif = Positivi(EP_tot_rif);
+    EP_nren_rif = Positivi(EPI_nren[0]);
+    CopiaRendimentiRiferimento();
 }
 
 void CalcolaIndiceRiferimentoClasse(int con_stato, int usa_valori_2015)
@@ -61,18 +382,19 @@ void CalcolaIndiceRiferimentoClasse(int con_stato, int usa_valori_2015)
     if (ZonaClimaticaAssente())
         return;
     Ep_gl_nren_edi_rif2019_2021 = 0;
-    std::optional<CopiaProgetto> copia;
-    if (con_stato != 0)
-        copia.emplace();
+    EP_H_nd_rif = EP_C_nd_rif = EP_W_nd_rif = 0;
+    const StatoDellaCorsa stato(con_stato);
     {
         const CorsaRiferimento corsa;
         ApplicaValoriRiferimento(usa_valori_2015);
         CalcolaEdificio();
     }
-    // The building's index, or the certified unit's zone when the certificate is for one unit.
-    int z = 0;
-    const DatiApe &ape = DatiProgetto.datiApe;
-    if (ape.oggetto_attestato == 1 && ape.zona_termica_attestato + 1 >= 1 && ape.zona_termica_attestato + 1 <= MaxZoneCalcolo)
-        z = ape.zona_termica_attestato + 1;
-    Ep_gl_nren_edi_rif2019_2021 = std::max(EPI_nren[std::size_t(z)].Totale, 0.0f);
+    Ep_gl_nren_edi_rif2019_2021 = Positivo(EPI_nren[std::size_t(ElementoCertificato())].Totale);
+    // The needs per floor area that the run's indices step formed from its annual needs.
+    if (DatiProgetto.area_pavi > 0) {
+        EP_H_nd_rif = Positivo(EP_H_nd);
+        EP_C_nd_rif = EP_C_nd;
+        EP_W_nd_rif = EP_W_nd;
+    }
+    CopiaRendimentiRiferimento();
 }

@@ -1,10 +1,131 @@
-// Services pass: cooling generation, ventilation, heat pumps, lighting, lifts, energy balance.
+// Services pass: cooling generation, ventilation, heat pumps, generator losses by service, lighting,
+// lifts, then the energy balance by carrier, the indices and the renewable obligations.
 
 #include "engine/passi_calcolo.h"
 
 #include "engine/ambiente_calcolo.h"
+#include "engine/freddo_pdc.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_servizi.h"
+#include "model/progetto.h"
+
+#include <algorithm>
+
+namespace {
+
+bool ZonaInUso(int z) { return SlotUsato(ZoneTermiche[std::size_t(z)].usato); }
+
+// Losses of the combustion generator, and with hot water from the same generator their shares of
+// heating and hot water: the month's own shares of heat asked, or the last month's when none was.
+void CalcolaPerditeGeneratore()
+{
+    Q_l_gn_H_mese = {};
+    Q_l_gn_W_mese = {};
+    const QString &tipog = DatiProgetto.tipog;
+    if (tipog != QLatin1String("C") && tipog != QLatin1String("T"))
+        return;
+    // The generation step has summed its own losses already; the year is the sum of these months.
+    Q_l_gn_anno = 0;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        if (tipog == QLatin1String("T"))
+            Q_gn_out[m] = Q_PDC_integrazione[m];
+        const float eta = rendimento_generazione_mese[m];
+        if (eta > 0) {
+            Q_l_gn_mese[m] = (1 - eta) * Q_gn_out[m] / eta;
+            Q_l_gn_H_mese[m] = Q_l_gn_mese[m];
+            Qgn_in_HW[m] = Q_gn_out[m] + Q_l_gn_mese[m];
+            Q_l_gn_anno += Q_l_gn_mese[m];
+        }
+    }
+    if (DatiProgetto.ACSInRisc != 1)
+        return;
+    float S_W = 0, S_H = 0;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        S_W += QW_integrazione[m];
+        S_H += Qd_out_Mese[m];
+    }
+    float quota_H = 0, quota_W = 0;
+    if (S_W + S_H != 0) {
+        quota_H = S_H / (S_W + S_H);
+        quota_W = S_W / (S_W + S_H);
+    }
+    for (int m = 1; m <= MesiAnno; ++m) {
+        const float somma = QW_integrazione[m] + Qd_out_Mese[m];
+        if (somma != 0) {
+            quota_H = Qd_out_Mese[m] / somma;
+            quota_W = QW_integrazione[m] / somma;
+        }
+        Q_l_gn_W_mese[m] = quota_W * Q_l_gn_mese[m];
+        Q_l_gn_H_mese[m] = quota_H * Q_l_gn_mese[m];
+        Q_gn_in_H_mese[m] = quota_H * Q_l_gn_mese[m] + Qgn_out_Mese_positivo[m];
+    }
+}
+
+bool IlluminazioneZoneAutonome()
+{
+    if (!VerificaIlluminazioneAutonoma())
+        return false;
+    const int n = std::min(DatiProgetto.numero_zone_illuminazione, MaxZoneIlluminazione);
+    for (int i = 1; i <= n; ++i)
+        if (ZoneIlluminazione[std::size_t(i)].impianto_installato_illuminazione == 1)
+            return true;
+    return false;
+}
+
+bool IlluminazioneZoneTermiche()
+{
+    for (int z = 1; z <= MaxZoneCalcolo; ++z)
+        if (ZonaInUso(z) && ZoneTermiche[std::size_t(z)].impianto_installato_illuminazione == 1)
+            return true;
+    return false;
+}
+
+} // namespace
 
 void CalcolaServizi()
 {
     TracciaPasso("CalcolaServizi");
+    const TipoDatiProgetto &d = DatiProgetto;
+
+    CalcolaRaffrescamento();
+    if (d.UTA != 0)
+        CalcolaVentilazioneUTA();
+    else
+        CalcolaVentilazioneSenzaUTA();
+    AzzeraRisultatiPDC();
+    if ((d.tipog == QLatin1String("P") || d.tipog == QLatin1String("T")) && d.dati11300.ComboTipologiaSistema >= 0) {
+        CalcolaPDCBin();
+        CorreggiPrestazioniPDC();
+    }
+    CalcolaPerditeGeneratore();
+    CalcolaEntalpiaAriaEsterna();
+    CalcolaEnergiaLatenteVentilazione();
+
+    AzzeraRisultatiIlluminazione();
+    const bool A = IlluminazioneZoneAutonome();
+    bool B = VerificaIlluminazioneAutonoma() && !A && IlluminazioneZoneTermiche();
+    if (d.numero_zone_illuminazione < 1)
+        CalcolaIlluminazioneZoneTermiche();
+    else if (A)
+        CalcolaIlluminazioneZoneAutonome();
+    else if (B)
+        CalcolaIlluminazioneZoneTermiche();
+    B = B || IlluminazioneZoneTermiche();
+
+    if (d.TipoCombustibile == 0 && d.acqua_calda_tipo_apparecchio == 12)
+        ElencoNote.Aggiungi(QStringLiteral("Attenzione! Non possono essere indicati un impianto di riscaldamento a gas "
+                                           "naturale e un impianto ACS a GPL nello stesso progetto"));
+    if (A && B)
+        ElencoNote.Aggiungi(QStringLiteral("Attenzione! L'illuminazione interna è stata definita sia nelle zone termiche "
+                                           "che come zone di illuminazione autonome."));
+
+    // A pass without lifts leaves no transport energy of an earlier project behind.
+    if (d.trasporto.impianto_installato == 1)
+        CalcolaFabbisognoAscensori();
+    else
+        AzzeraRisultatiAscensori();
+
+    CalcolaEnergiaPrimaria();
+    CalcolaIndiciPrestazione();
+    CalcolaObblighiRinnovabili();
 }

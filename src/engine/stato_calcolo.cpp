@@ -29,6 +29,7 @@ void AzzeraRisultati()
     s.freddo_pdc = {};
     s.servizi.cogenerazione = {};
     s.acs_rinnovabili = {};
+    s.indici_prestazione = {};
     AzzeraRisultatiACS();
     AzzeraGrandezzeTraPassi();
 }
@@ -64,6 +65,7 @@ void AzzeraGrandezzeTraPassi()
     s.VentilazioneMeccanicaPresente = 0;
     // The first pass's CO2 step reads the balance by carrier before the services pass refills it.
     s.vettori = {};
+    s.energia_primaria = {};
 }
 
 void AzzeraValoriNegativiFotovoltaico()

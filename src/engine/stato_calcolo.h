@@ -267,6 +267,9 @@ struct GrandezzeTraPassi {
 
 #include "engine/stato_freddo_pdc.h"
 #include "engine/stato_acs_rinnovabili.h"
+#include "engine/stato_riferimento.h"
+#include "engine/stato_energia_primaria.h"
+#include "engine/stato_indici.h"
 
 struct StatoCalcolo {
     // Driver.
@@ -305,6 +308,9 @@ struct StatoCalcolo {
     FreddoPompeCalore freddo_pdc;
     ModuliServizi servizi;
     RisultatiACSRinnovabili acs_rinnovabili;
+    RisultatiRiferimento riferimento;
+    BilancioEnergiaPrimaria energia_primaria;
+    IndiciPrestazione indici_prestazione;
 
     bool operator==(const StatoCalcolo &) const = default;
 };

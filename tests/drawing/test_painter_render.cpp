@@ -1,9 +1,12 @@
 // Rendering fixtures offscreen and comparing them with the reference pictures: one picture per
 // entity kind, line type, colour rule, text alignment and block case.
+#include "dxf_support.h"
 #include "render_support.h"
 
 #include "drawing/painter.h"
 
+#include <QPainter>
+#include <QPicture>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -282,4 +285,58 @@ TEST(PainterRender, BlockThatHoldsItselfEnds)
     d->MinX = 0, d->MaxX = 100;
     EXPECT_EQ(picker.GetEntity(25, 20), 1);
     EXPECT_EQ(picker.GetEntity(25, 50), 0);
+}
+
+TEST(PainterRender, OverlaysAxesBasePointLimitsAndGrid)
+{
+    auto d = NewPlan();
+    d->LIMMINx = -8, d->LIMMINy = -8, d->LIMMAXx = 8, d->LIMMAXy = 8;
+    auto vp = d->ViewPorts.Item(1);
+    vp->setGridOnOff(1);
+    vp->setGridSpacingX(2);
+    vp->setGridSpacingY(2);
+    d->ShowAxes = d->ShowBasePoint = d->ShowLimits = true;
+    d->BaseX = 3, d->BaseY = 3;
+    Events ev(*d);
+    const QImage img = Render(*d, -10, -10, 10, 10, 200, 200, [](PlanixCanvas &c) {
+        c.ShowGrid = true;
+        c.GridColor = 0xFF0000;   // blue points
+    });
+    ExpectLikeReference(img, QStringLiteral("overlays"));
+    EXPECT_EQ(CountColour(img, 0x0000FF), 81 - 17);   // 9 by 9 points, less those the axes cover
+    // Too dense a grid: Error 113 and no point.
+    vp->setGridSpacingX(0.1f);
+    const QImage dense = Render(*d, -10, -10, 10, 10, 200, 200, [](PlanixCanvas &c) {
+        c.ShowGrid = true;
+        c.GridColor = 0xFF0000;
+    });
+    EXPECT_EQ(ev.count(113), 1);
+    EXPECT_EQ(CountColour(dense, 0x0000FF), 0);
+}
+
+TEST(PainterRender, TheSameOnTheSurfaceWhileReadingAfterRegenAndInTheMetafileRecords)
+{
+    // A plan read with the surface attached is painted entity by entity as it is read.
+    PlanixDrawing d;
+    PlanixCanvas c(d);
+    c.Resize(300, 220);
+    d.ReadDXF(QStringLiteral(DERUVOD_FIXTURES "/drawing/r12_pianta.dxf"));
+    ASSERT_GT(d.Entities.Count(), 3);
+    const QImage whileReading = c.Image().copy();
+    EXPECT_GT(Ink(whileReading), 100);
+    c.Regen();
+    const QImage regenerated = c.Image().copy();
+    ExpectLikeReference(regenerated, QStringLiteral("r12_pianta"));
+    EXPECT_EQ(whileReading, regenerated);
+    // The metafile's records, played back on an image of the surface's size, show the same.
+    QPicture records;
+    ASSERT_TRUE(c.PaintDrawingToMetafile(records));
+    QImage played(regenerated.size(), QImage::Format_RGB32);
+    played.fill(Qt::white);
+    {
+        QPainter p(&played);
+        p.drawPicture(0, 0, records);
+    }
+    EXPECT_LE(std::abs(Ink(played) - Ink(regenerated)), Ink(regenerated) / 50);
+    EXPECT_EQ(InkBox(played), InkBox(regenerated));
 }

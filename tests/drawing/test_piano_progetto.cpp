@@ -115,13 +115,20 @@ TEST(PianoProgettoDisegno, PlanSurvivesSaveAndLoadThroughTheControl)
     for (const auto &o : altro.Piano1().drawing().Objects)
         if (o->ObjectType() == QLatin1String("IMAGEDEF") && o->Handle() == img.g340()) {
             definizione = true;
-            EXPECT_EQ(o->g1(), QDir::toNativeSeparators(FileImmagineDisegno(img.g340())));
+            EXPECT_EQ(o->g1(), NomeFileImmagineDisegno(img.g340()));
         }
     EXPECT_TRUE(definizione);
 
     // The report's copy shows the same plan.
     const QImage relazione = altro.ImmaginePiano(400, 200);
     ASSERT_FALSE(relazione.isNull());
+    relazione.save(QStringLiteral("piano_relazione.png"));   // to look at
+    // The picture is painted, not only its frame.
+    bool blu = false;
+    for (int y = 0; y < relazione.height() && !blu; ++y)
+        for (int x = 0; x < relazione.width() && !blu; ++x)
+            blu = relazione.pixelColor(x, y) == QColor(10, 120, 200);
+    EXPECT_TRUE(blu);
     EXPECT_EQ(altro.PianoRelazione().drawing().Entities.Count(), altro.Piano1().drawing().Entities.Count());
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
 }
@@ -135,6 +142,13 @@ TEST(PianoProgettoDisegno, AnotherProjectsPlanIsNeverWritten)
     ASSERT_TRUE(disegni.CaricaPiano(piano));
     // The open project has no plan: the control's drawing belongs to the project read before.
     EXPECT_EQ(disegni.Piano().numeroEntita, 0);
+    // A plan without a North line leaves no direction behind from the plan before it.
+    PianoProgetto senzaNord;
+    senzaNord.FileDXF = testoPiano().replace(QStringLiteral("NORD"), QStringLiteral("ALTRO"));
+    ASSERT_TRUE(disegni.CaricaPiano(senzaNord));
+    EXPECT_EQ(DirezioneNord.X1, 0);
+    EXPECT_EQ(DirezioneNord.Y1, 0);
+    ASSERT_TRUE(disegni.CaricaPiano(piano));
     // A text that is no drawing is refused and the plan shown stays.
     PianoProgetto rotto;
     rotto.FileDXF = QStringLiteral("non un disegno");

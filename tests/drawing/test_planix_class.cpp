@@ -322,9 +322,8 @@ TEST(GeometryImage, HandlesFromTheCounterAndPicturesKept)
     const auto def = s.d.Objects.Item(1);
     EXPECT_EQ(def->ObjectType(), QStringLiteral("IMAGEDEF"));
     EXPECT_EQ(def->Handle(), a->g340());
-    EXPECT_TRUE(def->g1().contains(QStringLiteral("~temppicDXF_") + a->g340()));
-    EXPECT_TRUE(QFile::exists(def->g1()));
-    EXPECT_TRUE(def->g1().startsWith(CartellaImmaginiDisegno()));
+    EXPECT_EQ(def->g1(), QStringLiteral("~temppicDXF_") + a->g340() + QStringLiteral(".bmp"));
+    EXPECT_TRUE(QFile::exists(CartellaImmaginiDisegno() + QLatin1Char('/') + def->g1()));
     EXPECT_FALSE(s.v.ImmaginiDisegno.at(a->g340()).isEmpty());
     // The handles are the drawing's own: a later record never takes them.
     EXPECT_GT(DxfHandleValue(s.d.NewHandle()), DxfHandleValue(b->g340()));

@@ -63,6 +63,25 @@ TEST(DrawingControl, NewControlValues)
     EXPECT_TRUE(t.c.setVersion(Planix::Version()));
     EXPECT_FALSE(t.c.setVersion(QStringLiteral("9.99")));
     EXPECT_FALSE(t.c.setToolTipText(QStringLiteral("x")));   // only while the host designs
+    // ACI colours 7 and 255 follow the fore colour, for every control.
+    Planix other;
+    t.c.setForeColor(0x00FF00);
+    EXPECT_EQ(other.GetRGBColor(7), 0x00FF00);
+    EXPECT_EQ(other.GetRGBColor(255), 0x00FF00);
+    t.c.setForeColor(0);
+}
+
+TEST(DrawingControl, WriterReportsItsProgress)
+{
+    Control t;
+    t.c.drawing().ReadDXFData(plan());
+    std::vector<std::pair<int, int>> steps;
+    QObject::connect(&t.c, &Planix::WriteStatus, [&](int32_t &total, int32_t &done) { steps.emplace_back(total, done); });
+    QTemporaryDir dir;
+    ASSERT_TRUE(t.c.WriteDXF(dir.filePath(QStringLiteral("out.dxf"))));
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), std::make_pair(3, 3));
+    EXPECT_EQ(t.c.FileStatus(), 1);
 }
 
 TEST(DrawingControl, PropertiesRoundTripThroughTheBag)
@@ -102,6 +121,12 @@ TEST(DrawingControl, PropertiesRoundTripThroughTheBag)
     EXPECT_EQ(b.c.DrawMode(), 6);
     EXPECT_EQ(b.c.MousePointer(), 3);
     EXPECT_EQ(Planix::Version(), ComponiVersione());
+    // Every key comes back as it was saved (the version as the running program's).
+    PlanixPropertyMap again;
+    b.c.WriteProperties(again);
+    bag.values[QStringLiteral("Version")] = Planix::Version();
+    EXPECT_EQ(again.values, bag.values);
+    EXPECT_EQ(again.order, bag.order);
 
     // A bag saved without the scale factors shows the drawing at its own scale.
     bag.values.remove(QStringLiteral("ScaleX"));
@@ -244,4 +269,26 @@ TEST(DrawingControl, PaletteChoiceAndCurrentColour)
     Geometria().SelectCurrentColor(t.c);
     EXPECT_EQ(t.c.CurrentColor(), 5);
     PlanixPalette() = PlanixPaletteSettings{};
+}
+
+TEST(DrawingControl, SolidFillsLiveOnTheSurfaceOnly)
+{
+    Control t;
+    t.c.drawing().ReadDXFData(plan());
+    PlanixClass &g = Geometria();
+    const int32_t p = g.AddPolyLine(t.c, true, 0, 256, {}, QStringLiteral("0"));
+    for (auto [x, y] : {std::pair{2.f, 2.f}, {8.f, 2.f}, {8.f, 8.f}, {2.f, 8.f}})
+        g.AddVertex(t.c, x, y, 0, p);
+    t.c.ZoomExtents();
+    const int status = t.c.FileStatus();
+    g.FillPolyLine(t.c, p, 0x0000FF);   // red, as 0xBBGGRR
+    g.FillCircle(t.c, 3, 0xFF0000);     // the circle, blue
+    g.FillCircle(t.c, 1, 0x00FF00);     // a line: nothing
+    const QImage img = t.c.SurfaceImage();
+    EXPECT_EQ(img.pixelColor(t.c.CoordXtoPixel(5), t.c.CoordYtoPixel(5)), QColor(255, 0, 0));
+    EXPECT_EQ(img.pixelColor(t.c.CoordXtoPixel(20), t.c.CoordYtoPixel(10)), QColor(0, 0, 255));
+    EXPECT_EQ(t.c.FileStatus(), status);
+    t.c.Refresh();
+    EXPECT_NE(t.c.SurfaceImage().pixelColor(t.c.CoordXtoPixel(5), t.c.CoordYtoPixel(5)), QColor(255, 0, 0));
+    EXPECT_THROW(g.FillCircle(t.c, 99, 0), PlanixLookupError);
 }

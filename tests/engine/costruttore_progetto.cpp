@@ -1,5 +1,7 @@
 #include "costruttore_progetto.h"
 
+#include "model/aree_solari.h"
+
 namespace {
 
 template <class Tabella> int LiberoIn(const Tabella &t)
@@ -147,4 +149,18 @@ int CostruttoreProgetto::ZonaTemperaturaCostante(float temperatura)
     a.usato = QStringLiteral("S");
     a.temperatura_interna = temperatura;
     return n;
+}
+
+void CostruttoreProgetto::DerivaAreeSolariProgetto()
+{
+    for (int n = 1; n <= MaxStruttureEdilizie; ++n) {
+        const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(n)];
+        if (!SlotUsato(s.usato) || s.struttura_tipo < 1 || s.struttura_tipo > MaxStruttureEdilizieTipo)
+            continue;
+        const QString &tipo = StruttureEdilizieTipo[std::size_t(s.struttura_tipo)].tipos;
+        if (tipo == QLatin1String("V"))
+            CalcolaAreaSolareVetrata(n);
+        else if (tipo == QLatin1String("O"))
+            CalcolaAreaSolareOpaca(n);
+    }
 }

@@ -30,6 +30,11 @@ public:
     int ZonaNonRiscaldata(float volume, float ricambi, float ricambi_zt, int zona_termica = 1);
     int ZonaTemperaturaCostante(float temperatura);
 
+    // The solar equivalent areas and shading factors of every structure in use, as the project window
+    // derives them when a structure is entered.
+    CostruttoreProgetto &DerivaAreeSolari() { DerivaAreeSolariProgetto(); return *this; }
+    static void DerivaAreeSolariProgetto();
+
     // Climate: monthly outdoor temperatures January..December.
     CostruttoreProgetto &Temperature(const std::array<float, 12> &te);
 };

@@ -5,6 +5,7 @@
 
 #include "engine/calcolo.h"
 #include "engine/passi_calcolo.h"
+#include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +138,7 @@ TEST(Driver, BlankClimaticZoneSkipsTheReferenceRuns)
 TEST(Driver, ReferenceRunsPutTheProjectBackAlsoWhenARunFails)
 {
     AmbienteProva ambiente;
-    CostruttoreProgetto::Casa();
+    CostruttoreProgetto::Casa().DerivaAreeSolari();
     const auto prima = std::make_unique<Progetto>(ProgettoAperto());
     // The reference values change the project; the real run must see it as it was.
     float uRealeVista = -1;
@@ -255,7 +256,10 @@ TEST(Driver, RenewableInterventionsGoIntoTheProjectLaterOnesWinning)
     AmbienteProva ambiente;
     CostruttoreProgetto casa = CostruttoreProgetto::Casa();
     DatiApe &ape = casa.dati().datiApe;
-    ape.Tipo_intervento = {0, 3, 4, -1, 3, 1, -1};
+    // Slot 5 is not active, slot 6 comes after the intervention being calculated.
+    ape.Tipo_intervento = {0, 3, 4, -1, 3, 3, 3};
+    ape.InterventoEpi = {0, 50, 40, 0, 30, 0, 10};
+    ape.rinnovabili[5].st_sup_tot = 7.0f;
     ape.rinnovabili[1].st_sup_tot = 2.0f;
     ape.rinnovabili[1].numero_pannelli = 2;
     ape.rinnovabili[4].st_sup_tot = 2.5f;
@@ -264,9 +268,12 @@ TEST(Driver, RenewableInterventionsGoIntoTheProjectLaterOnesWinning)
     ape.rinnovabili[2].fv_sup_tot = 18;
     ape.rinnovabili[2].fv_Kpv = 0.15f;
     ape.rinnovabili[2].usaFotovoltaico = 1;
+    ape.rinnovabili[6].st_sup_tot = 9.0f;
     CalcoloInterventoRinnovabili = -1;
+    InterventoRinnovabiliCorrente = 5;
     CalcolaEdificio();
     CalcoloInterventoRinnovabili = 0;
+    InterventoRinnovabiliCorrente = 0;
     const TipoDatiProgetto &d = DatiProgetto;
     EXPECT_EQ(d.rinnovabili_solare_termico, 1);
     EXPECT_FLOAT_EQ(d.rinnovabili_st_sup_tot, 2.5f);
@@ -278,6 +285,25 @@ TEST(Driver, RenewableInterventionsGoIntoTheProjectLaterOnesWinning)
     EXPECT_EQ(d.usaFotovoltaico, 1);
     // With PV now present, pass 1 runs the PV steps.
     EXPECT_EQ(ambiente.TracciaDi({"CalcolaProduzioneFotovoltaico"}).size(), 1);
+
+    // The reference building never gets them; the real run of the same calculation does.
+    const DatiApe interventi = ape;
+    casa = CostruttoreProgetto::Casa();
+    casa.dati().datiApe = interventi;
+    int rifConImpianti = 0, realeConImpianti = 0;
+    ambiente.alPasso = [&](const QString &passo) {
+        if (passo != "CalcolaACSRinnovabili")
+            return;
+        const bool impianti = DatiProgetto.rinnovabili_solare_termico != 0 || DatiProgetto.rinnovabili_fotovoltaico != 0;
+        (CalcoloRiferimentoInCorso != 0 ? rifConImpianti : realeConImpianti) += impianti ? 1 : 0;
+    };
+    CalcoloInterventoRinnovabili = -1;
+    InterventoRinnovabiliCorrente = 2;
+    EseguiCalcolo();
+    CalcoloInterventoRinnovabili = 0;
+    InterventoRinnovabiliCorrente = 0;
+    EXPECT_EQ(rifConImpianti, 0);
+    EXPECT_EQ(realeConImpianti, 3);
 }
 
 TEST(Driver, NegativePhotovoltaicValuesAreReportedAsZero)
@@ -333,9 +359,14 @@ TEST(Driver, RunsDoNotDependOnWhatRanBefore)
     Casa();
     CalcolaEdificio();
     auto solo = Risultati();
-    // Only the reference results and their summary may differ from the real run alone.
+    // Only the reference results and their summary, and the checks that follow the whole calculation,
+    // may differ from the real run alone.
     solo->EPgl_nren_rif_simili_nuovi = primo->EPgl_nren_rif_simili_nuovi;
     solo->Ep_gl_nren_edi_rif2019_2021 = primo->Ep_gl_nren_edi_rif2019_2021;
+    solo->riferimento = primo->riferimento;
+    VerificaDatiCalcolo();
+    solo->ElencoNote = ElencoNote;
+    solo->CalcoloNonValido = CalcoloNonValido;
     EXPECT_TRUE(*solo == *primo) << "the real run alone differs from the real run after the reference runs";
     // The wall toward the unused slot counts nothing: walls 0.30 x 93 m² and roof 0.25 x 100 m².
     EXPECT_NEAR(H_D[1][ComponenteOpaco], 0.30 * 93 + 0.25 * 100, 1e-4);

@@ -86,9 +86,8 @@ bool DisegniProgetto::CaricaPiano(const PianoProgetto &piano)
     testoCaricato_ = piano.FileDXF;
     caricato_ = true;
     const LineaNordDisegno nord = LineaNordDelDisegno(piano_->drawing());
-    if (nord.trovata)
-        DirezioneNord = {nord.SudX, nord.SudY, nord.NordX, nord.NordY};
-    piano_->ZoomExtents();
+    // A plan without the line has no direction: the previous project's must not stay.
+    DirezioneNord = nord.trovata ? LineaNordSud{nord.SudX, nord.SudY, nord.NordX, nord.NordY} : LineaNordSud{};
     return true;
 }
 

@@ -1,24 +1,20 @@
 #include "drawing/ui/planix.h"
 
+#include "drawing/ui/plot_preview.h"
+
 #include "drawing/canvas.h"
+#include "drawing/dxf_writer.h"
 #include "drawing/painter.h"
+#include "drawing/planix_class.h"
 #include "drawing/shared_routines.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QIntValidator>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -224,6 +220,7 @@ void Planix::ReadProperties(PlanixPropertyBag &bag)
     backColor_ = i("BackColor", int(0x80000005u));
     GridColor = i("GridColor", int(0x80000004u));
     foreColor_ = i("ForeColor", int(0x80000012u));
+    canvas_->setForeColor(foreColor_);
     borderStyle_ = int16_t(i("BorderStyle", 1));
     mousePointer_ = int16_t(i("MousePointer", 0));
     Picture = bag.ReadProperty(QStringLiteral("Picture"), QImage()).value<QImage>();
@@ -373,6 +370,9 @@ void Planix::setBackColor(int32_t c)
 void Planix::setForeColor(int32_t c)
 {
     foreColor_ = c;
+    // ACI colours 7 and 255 follow it, for every control.
+    if (canvas_)
+        canvas_->setForeColor(c);
     changed(QStringLiteral("ForeColor"));
     designRedraw();
 }
@@ -575,11 +575,6 @@ void Planix::resizeEvent(QResizeEvent *)
     layoutSurface();
 }
 
-void Planix::changeEvent(QEvent *e)
-{
-    QWidget::changeEvent(e);
-}
-
 void Planix::syncCanvas()
 {
     PlanixCanvas &c = *canvas_;
@@ -602,7 +597,8 @@ void Planix::syncCanvas()
     c.PlotOriginX = PlotOriginX, c.PlotOriginY = PlotOriginY, c.PlotAspectRatio = PlotAspectRatio;
     c.setPlotPenWidth(plotPenWidth_);
     c.PlotDocumentName = PlotDocumentName;
-    // Pictures of IMAGE entities come from the control's memory, by their definition's file name.
+    // Pictures of IMAGE entities: the private picture folder, then the control's memory.
+    c.painter().PictureFolders = QStringList{CartellaImmaginiDisegno()};
     c.painter().ProjectPicture = [this](const QString &name) -> QByteArray {
         for (const auto &[handle, bytes] : ImmaginiDisegno)
             if (name.contains(QStringLiteral("~temppicDXF_") + handle + QLatin1Char('.'), Qt::CaseInsensitive))
@@ -708,6 +704,28 @@ void Planix::DrawBlock(const QString &BlockName)
 int32_t Planix::GetRGBColor(int ACIColor) { return PlanixColors::GetRGBColor(ACIColor); }
 
 int32_t Planix::GetEntity(float X, float Y) { return canvas_->GetEntity(X, Y); }
+
+bool Planix::WriteDXF(const QString &DXFFileName, bool OnlyEntities, int16_t Precision, int16_t DXFVersion)
+{
+    return ::WriteDXF(drawing_, DXFFileName, OnlyEntities, Precision, DXFVersion, [this](int32_t total, int32_t done) {
+        if (writeStatusBusy_)
+            return;
+        writeStatusBusy_ = true;
+        emit WriteStatus(total, done);
+        writeStatusBusy_ = false;
+    });
+}
+
+bool Planix::WriteDXFBlock(const QString &BlockName, const QString &DXFFileName, int16_t Precision, int16_t DXFVersion)
+{
+    return ::WriteDXFBlock(drawing_, BlockName, DXFFileName, Precision, DXFVersion, [this](int32_t total, int32_t done) {
+        if (writeStatusBusy_)
+            return;
+        writeStatusBusy_ = true;
+        emit WriteStatus(total, done);
+        writeStatusBusy_ = false;
+    });
+}
 
 bool Planix::SaveBMP(const QString &BMPFileName)
 {
@@ -851,80 +869,27 @@ void Planix::ShowRubberAlignedDimension(float X1, float Y1, float X2, float Y2, 
 
 // --- palette --------------------------------------------------------------------------------------
 
-namespace {
-
-// The palette dialog: 255 colour cells, a number box and the two buttons of the palette settings.
-int16_t dialogoPaletteQt(QWidget *parent, int16_t preselected, const std::function<QColor(int)> &colour)
-{
-    const PlanixPaletteSettings &pal = PlanixPalette();
-    QDialog d(parent);
-    d.setObjectName(QStringLiteral("frmPalette"));
-    d.setWindowTitle(pal.PaletteCaption);
-    auto *layout = new QVBoxLayout(&d);
-    auto *grid = new QGridLayout;
-    grid->setSpacing(1);
-    int16_t chosen = preselected;
-    auto *box = new QLineEdit(&d);
-    box->setValidator(new QIntValidator(0, 99999, box));
-    if (preselected >= 1 && preselected <= 255)
-        box->setText(QString::number(preselected));
-    for (int i = 1; i <= 255; ++i) {
-        auto *cell = new QPushButton(&d);
-        cell->setFixedSize(14, 14);
-        cell->setToolTip(QString::number(i));
-        cell->setStyleSheet(QStringLiteral("background-color: %1; border: %2;")
-                                .arg(colour(i).name(), i == preselected ? QStringLiteral("2px solid black")
-                                                                        : QStringLiteral("none")));
-        QObject::connect(cell, &QPushButton::clicked, &d, [&chosen, box, i] {
-            chosen = int16_t(i);
-            box->setText(QString::number(i));
-        });
-        grid->addWidget(cell, (i - 1) / 24, (i - 1) % 24);
-    }
-    layout->addLayout(grid);
-    layout->addWidget(box);
-    auto *buttons = new QDialogButtonBox(&d);
-    QPushButton *ok = buttons->addButton(pal.PaletteOkButtonText, QDialogButtonBox::AcceptRole);
-    QPushButton *cancel = buttons->addButton(pal.PaletteCancelButtonText, QDialogButtonBox::RejectRole);
-    const int widthPx = int(pal.PaletteButtonsWidth / 15);
-    ok->setMinimumWidth(widthPx);
-    cancel->setMinimumWidth(widthPx);
-    ok->setDefault(true);
-    layout->addWidget(buttons);
-    bool cancelled = false;
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, &d, [&cancelled, &d] {
-        cancelled = true;
-        d.reject();
-    });
-    d.adjustSize();
-    if (pal.PaletteWindowPos == 1) {
-        if (const QScreen *s = QGuiApplication::primaryScreen())
-            d.move(s->geometry().center() - d.rect().center());
-    } else {
-        d.move(pal.PaletteWindowLeft / 15, pal.PaletteWindowTop / 15);
-    }
-    const int r = d.exec();
-    if (r == QDialog::Accepted) {
-        const int v = box->text().trimmed().toInt();
-        return int16_t(v >= 256 ? 255 : v);
-    }
-    // Cancel gives -1; closing the window keeps the last cell clicked.
-    return cancelled ? int16_t(-1) : chosen;
-}
-
-}   // namespace
-
 int16_t Planix::ShowPalette(int16_t ACIColor)
 {
     if (paletteOpen_)
         return 0;
     selectedPaletteColor_ = ACIColor;
     paletteOpen_ = true;
-    if (DialogoPalette)
+    if (DialogoPalette) {
         selectedPaletteColor_ = DialogoPalette(ACIColor);
-    else
-        selectedPaletteColor_ = dialogoPaletteQt(this, ACIColor, [this](int i) { return PlanixColore(GetRGBColor(i)); });
+    } else {
+        // The painter's palette dialog, with this program's palette settings.
+        const PlanixPaletteSettings &mine = PlanixPalette();
+        PaletteSettings &dlg = PaletteOptions();
+        dlg.Caption = mine.PaletteCaption;
+        dlg.OkButtonText = mine.PaletteOkButtonText;
+        dlg.CancelButtonText = mine.PaletteCancelButtonText;
+        dlg.ButtonsWidthTwips = mine.PaletteButtonsWidth;
+        dlg.WindowPos = mine.PaletteWindowPos;
+        dlg.WindowLeftTwips = mine.PaletteWindowLeft;
+        dlg.WindowTopTwips = mine.PaletteWindowTop;
+        selectedPaletteColor_ = int16_t(::ShowPalette(ACIColor, this));
+    }
     paletteOpen_ = false;
     return selectedPaletteColor_;
 }

@@ -151,6 +151,11 @@ public:
     void DrawBlock(const QString &BlockName) override;
     int32_t GetRGBColor(int ACIColor) override;
     void ReadDXF(const QString &DXFFileName = {}) { drawing_.ReadDXF(DXFFileName); }
+    // The DXF writer, raising WriteStatus as it goes.
+    bool WriteDXF(const QString &DXFFileName, bool OnlyEntities = false, int16_t Precision = 6,
+                  int16_t DXFVersion = 14);
+    bool WriteDXFBlock(const QString &BlockName, const QString &DXFFileName, int16_t Precision = 6,
+                       int16_t DXFVersion = 14);
     int32_t GetEntity(float X, float Y);
     bool SaveBMP(const QString &BMPFileName);
     void DrawLine(float X1, float Y1, float X2, float Y2, int32_t Color = 0);
@@ -204,7 +209,6 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
-    void changeEvent(QEvent *e) override;
 
 private:
     friend class PlanixSurfaceWidget;
@@ -233,6 +237,7 @@ private:
     QString toolTipText_;
     bool enabled_ = true;
     std::array<bool, 8> busy_{};
+    bool writeStatusBusy_ = false;
     bool paletteOpen_ = false;
     int16_t selectedPaletteColor_ = 0;
 };

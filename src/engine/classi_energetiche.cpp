@@ -1,0 +1,63 @@
+// The energy-class scale and the class of an index against its reference building's.
+
+#include "engine/classi_energetiche.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/passi_calcolo.h"
+
+namespace {
+
+// Class names and the upper bound of each band as a multiple of the reference index. G repeats the
+// bound of F: it has no upper bound and is reached only above 3.50 times the reference.
+constexpr std::array<const char *, NumeroClassiEnergetiche> NomiClassi = {"A4", "A3", "A2", "A1", "B",
+                                                                          "C",  "D",  "E",  "F",  "G"};
+constexpr std::array<float, NumeroClassiEnergetiche> LimitiClassi = {0.40f, 0.60f, 0.80f, 1.00f, 1.20f,
+                                                                     1.50f, 2.00f, 2.60f, 3.50f, 3.50f};
+
+} // namespace
+
+std::array<QString, NumeroClassiEnergetiche> nomi_classi{};
+std::array<float, NumeroClassiEnergetiche> limiti_classi{};
+std::array<int, NumeroClassiEnergetiche> colori_classi{};
+
+void ImpostaScalaClassi()
+{
+    TracciaPasso("ImpostaScalaClassi");
+    for (std::size_t i = 0; i < NumeroClassiEnergetiche; ++i) {
+        nomi_classi[i] = QString::fromLatin1(NomiClassi[i]);
+        limiti_classi[i] = LimitiClassi[i];
+    }
+}
+
+int IndiceClasseEnergetica(float EP, float EPref)
+{
+    // Each bound is formed in single precision, like the indices: in double precision 2.6f x 100 falls
+    // just below 260, and an index exactly on the bound of E would be rated F.
+    const float ep = EP;
+    auto limite = [&](int i) { return limiti_classi[std::size_t(i)] * EPref; };
+    int k = NumeroClassiEnergetiche - 1;
+    for (int i = 1; i < NumeroClassiEnergetiche; ++i) {
+        if (limite(i - 1) < ep && ep <= limite(i)) {
+            k = i;
+            break;
+        }
+    }
+    if (ep <= limite(0))
+        k = 0;
+    // Tested last: with a negative reference both tests can hold, and G wins.
+    if (ep > limite(NumeroClassiEnergetiche - 1))
+        k = NumeroClassiEnergetiche - 1;
+    return k;
+}
+
+QString DeterminaClasseEnergetica(float EP, float EPref)
+{
+    if (EP == 0 && EPref == 0)
+        return {};
+    return nomi_classi[std::size_t(IndiceClasseEnergetica(EP, EPref))];
+}
+
+int RicavaColoreClasse(float EP, float EPref)
+{
+    return colori_classi[std::size_t(IndiceClasseEnergetica(EP, EPref))];
+}

@@ -1,0 +1,509 @@
+// Energy balance by carrier: electricity balance, thermal and fuel carriers, primary energy by carrier
+// and service, renewable share, division among the zones and the indices per floor area.
+//
+// Two inputs are the previous pass's: the shares of the electricity need (PV to the auxiliaries) and
+// the hot-water generator input (an electric storage heater's electricity). Both are zero at the start
+// of every building run.
+
+#include "engine/passi_calcolo.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/freddo_pdc.h"
+#include "engine/moduli_acs_rinnovabili.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_servizi.h"
+#include "model/progetto.h"
+#include "model/valori.h"
+
+#include <array>
+
+namespace {
+
+using Campo = float ValoriServizi::*;
+// The six services, and the six with the total.
+constexpr std::array<Campo, 6> Servizi6{&ValoriServizi::H, &ValoriServizi::C, &ValoriServizi::W,
+                                        &ValoriServizi::V, &ValoriServizi::L, &ValoriServizi::T};
+constexpr std::array<Campo, 7> Servizi7{&ValoriServizi::H, &ValoriServizi::C, &ValoriServizi::W, &ValoriServizi::V,
+                                        &ValoriServizi::L, &ValoriServizi::T, &ValoriServizi::Totale};
+
+bool Tipog(const char *codice) { return DatiProgetto.tipog == QLatin1String(codice); }
+bool PompaCalore() { return Tipog("P") || Tipog("T"); }
+
+float SommaServizi(const ValoriServizi &v) { return v.H + v.C + v.W + v.V + v.L + v.T; }
+
+// Year entry: the sum of the months of every field.
+void AnnoSomma(ServiziMesi &s)
+{
+    s[0] = {};
+    for (int m = 1; m <= MesiAnno; ++m)
+        for (Campo k : Servizi7)
+            s[0].*k += s[m].*k;
+}
+
+// CHP electricity of a month (0 without a unit: its results are cleared with every run).
+float ElettricitaCogenerazione(int m) { return CogenerazioneEnergiaElettrica[m]; }
+
+// Steps 2: PV electricity to the auxiliaries of heating, cooling and hot water, with the shares of the
+// electricity need that the previous pass left.
+void CalcolaFotovoltaicoAusiliari()
+{
+    struct Servizio {
+        Campo k;
+        SerieMesi &ausiliari_fv, &utilizzata, &eccedente;
+        const SerieMesi &ausiliari;
+    };
+    const Servizio servizi[3] = {
+        {&ValoriServizi::H, fv_ausiliari_H, fv_utilizzata_H, fv_eccedente_H, Ene_ele_tot_aux_risc},
+        {&ValoriServizi::C, fv_ausiliari_C, fv_utilizzata_C, fv_eccedente_C, Ene_ele_raff_zone},
+        {&ValoriServizi::W, fv_ausiliari_W, fv_utilizzata_W, fv_eccedente_W, Ene_ele_tot_aux_acs},
+    };
+    fv_utilizzata = {};
+    fv_eccedente = {};
+    const ServiziMesi &quote = ripartizione_fabbisogno_elettrico;
+    for (const Servizio &s : servizi) {
+        s.ausiliari_fv = s.utilizzata = s.eccedente = {};
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float fv = quote[m].*s.k * E_el_pv_out[m];
+            s.ausiliari_fv[m] = fv;
+            s.utilizzata[m] = s.ausiliari[m] < fv ? s.ausiliari[m] : fv;
+            s.eccedente[m] = fv - s.utilizzata[m];
+            s.utilizzata[0] += s.utilizzata[m];
+            fv_utilizzata[m] += s.utilizzata[m];
+        }
+        // The year's share of the year's production, not the sum of the months.
+        s.ausiliari_fv[0] = E_el_pv_out_tot * quote[0].*s.k;
+        s.eccedente[0] = s.ausiliari_fv[0] - s.utilizzata[0];
+    }
+    for (int m = 1; m <= MesiAnno; ++m) {
+        fv_eccedente[m] = E_el_pv_out[m] - fv_utilizzata[m];
+        fv_utilizzata[0] += fv_utilizzata[m];
+    }
+    fv_eccedente[0] = E_el_pv_out_tot - fv_utilizzata[0];
+}
+
+// Step 4: auxiliary electricity by service.
+void CalcolaAusiliariServizi()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    fabbisogno_elettrico_ausiliari = {};
+    for (int m = 1; m <= MesiAnno; ++m) {
+        ValoriServizi &a = fabbisogno_elettrico_ausiliari[m];
+        a.H = Ene_ele_tot_aux_risc[m];
+        a.W = Ene_ele_tot_aux_acs[m];
+        if (d.ACSInRisc == 1) {
+            const float h = a.H;
+            a.H = h * proporzione_H[m];
+            a.W = h * proporzione_W[m];
+        }
+        if (d.UTA == 1)
+            a.V = EnergiaVentilatoreRipresa[m] + EnergiaVentilatoreMandata[m];
+        a.Totale = SommaServizi(a);
+    }
+    AnnoSomma(fabbisogno_elettrico_ausiliari);
+}
+
+// Step 5: electricity need by service and the share of each service in it.
+void CalcolaFabbisognoElettrico()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    fabbisogno_elettrico_totale = {};
+    for (int m = 1; m <= MesiAnno; ++m) {
+        ValoriServizi &e = fabbisogno_elettrico_totale[m];
+        e.H = Ene_ele_tot_aux_risc[m] + (PompaCalore() ? E_PDC_ingresso[m] : 0.0f);
+        e.C = Qe_l[m] + fabbisogno_elettrico_ausiliari[m].C;
+        e.W = Ene_ele_tot_aux_acs[m];
+        if (d.acqua_calda_tipo_apparecchio == 11 && d.dati11300_ACS.ComboTipologiaAzionamento < 2)
+            e.W += E_PDC_ACS_ingresso[m];
+        if (d.ACSInRisc == 1) {
+            const float h = e.H;
+            e.H = h * proporzione_H[m];
+            e.W = h * proporzione_W[m];
+        }
+        // An electric storage heater: its input as the previous pass left it.
+        if (d.acqua_calda_tipo_apparecchio == 6)
+            e.W += fab_ACS_in[m];
+        e.L = FabbisognoIlluminazione[m];
+        e.V = d.UTA == 1 ? fabbisogno_elettrico_ausiliari[m].V : 0.0f;
+        e.T = FabbisognoTrasporto[m];
+        e.Totale = SommaServizi(e);
+    }
+    AnnoSomma(fabbisogno_elettrico_totale);
+
+    ripartizione_fabbisogno_elettrico = {};
+    for (int m = 0; m <= MesiAnno; ++m) {
+        const ValoriServizi &e = fabbisogno_elettrico_totale[m];
+        if (!(e.Totale > 0))
+            continue;
+        ValoriServizi &r = ripartizione_fabbisogno_elettrico[m];
+        for (Campo k : Servizi6)
+            r.*k = e.*k / e.Totale;
+        r.Totale = 1;
+    }
+}
+
+// Step 6: on-site electricity (PV and CHP) by service, the part used at once, the excess and the
+// electricity still to be drawn from the grid.
+void CalcolaBilancioElettrico()
+{
+    produzione_in_situ_servizi = {};
+    energia_elettrica_utilizzata = {};
+    energia_elettrica_eccesso = {};
+    energia_elettrica_da_integrare = {};
+    fabbisogno_elettrico_C_scoperto = {};
+    for (int m = 1; m <= MesiAnno; ++m) {
+        const float in_situ = ElettricitaCogenerazione(m) + E_el_pv_out[m];
+        for (Campo k : Servizi7) {
+            const float prod = in_situ * (ripartizione_fabbisogno_elettrico[m].*k);
+            const float fabb = fabbisogno_elettrico_totale[m].*k;
+            produzione_in_situ_servizi[m].*k = prod;
+            if (fabb < prod) {
+                energia_elettrica_utilizzata[m].*k = fabb;
+                energia_elettrica_eccesso[m].*k = prod - fabb;
+            } else {
+                energia_elettrica_utilizzata[m].*k = prod;
+                energia_elettrica_da_integrare[m].*k = fabb - prod;
+                if (k == &ValoriServizi::C)
+                    fabbisogno_elettrico_C_scoperto[m].C = fabb;
+            }
+        }
+    }
+    for (ServiziMesi *s : {&produzione_in_situ_servizi, &energia_elettrica_utilizzata, &energia_elettrica_eccesso,
+                           &energia_elettrica_da_integrare, &fabbisogno_elettrico_C_scoperto})
+        AnnoSomma(*s);
+}
+
+// Step 7: heat produced on site (solar) and PV electricity counted as delivered on site.
+void CalcolaProduzioneInSitu()
+{
+    energia_termica_onsite = {};
+    for (int m = 1; m <= MesiAnno; ++m) {
+        ValoriServizi &t = energia_termica_onsite[m];
+        t.W = Q_sol_out[m];
+        t.Totale = t.H + t.C + t.W + t.V + t.L;
+    }
+    AnnoSomma(energia_termica_onsite);
+
+    energia_elettrica_onsite = {};
+    for (int m = 1; m <= MesiAnno; ++m) {
+        ValoriServizi &e = energia_elettrica_onsite[m];
+        e.H = fv_ausiliari_H[m];
+        e.C = fv_ausiliari_C[m];
+        e.W = fv_ausiliari_W[m];
+        e.Totale = e.H + e.C + e.W;
+    }
+    AnnoSomma(energia_elettrica_onsite);
+    energia_elettrica_onsite[0].H = fv_ausiliari_H[0];
+    energia_elettrica_onsite[0].C = fv_ausiliari_C[0];
+    energia_elettrica_onsite[0].W = fv_ausiliari_W[0];
+}
+
+// Seasonal efficiency of the hot-water generator by its kind; 0 where the kind has none.
+float RendimentoGeneratoreACS(int tipo)
+{
+    static constexpr std::array<float, 13> rendimenti{0.45f, 0.77f, 0.80f, 0.40f, 0.72f, 0.75f, 0.75f,
+                                                      0.70f, 0.90f, 0.0f,  0.0f,  0.0f,  0.80f};
+    return tipo >= 0 && tipo < int(rendimenti.size()) ? rendimenti[std::size_t(tipo)] : 0.0f;
+}
+
+// Step 8: heat asked of the hot-water generator and the energy it takes in.
+void CalcolaGeneratoreACS()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    fab_ACS_out = {};
+    fab_ACS_in = {};
+    const float eta = CalcoloRiferimentoInCorso == 1 ? 0.85f : RendimentoGeneratoreACS(d.acqua_calda_tipo_apparecchio);
+    for (int m = 1; m <= MesiAnno; ++m) {
+        fab_ACS_out[m] = d.rinnovabili_solare_termico == 1 ? QW_integrazione[m] : QW_gn_out[m];
+        if (d.acqua_calda_tipo_apparecchio == 11)
+            fab_ACS_in[m] = Q_PDC_ACS_integrazione[m] + QW_gn_Mese[m];
+        else if (d.ACSInRisc == 1)
+            fab_ACS_in[m] = fab_ACS_out[m];
+        else if (eta > 0)
+            fab_ACS_in[m] = fab_ACS_out[m] + (1 - eta) * fab_ACS_out[m] / eta;
+    }
+}
+
+// Step 9: fossil fuel and grid electricity delivered.
+void CalcolaEnergiaFornita()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    energia_fossile_nearby = {};
+    for (int m = 1; m <= MesiAnno; ++m) {
+        ValoriServizi &f = energia_fossile_nearby[m];
+        if (Tipog("B")) {
+            f.W = fab_ACS_in[m];   // the biomass itself is its own carrier
+        } else if (d.ACSInRisc == 0) {
+            f.H = Qgn_in_HW[m];
+            f.W = fab_ACS_in[m];
+        } else {
+            f.H = proporzione_H[m] * Qgn_in_HW[m];
+            f.W = proporzione_W[m] * Qgn_in_HW[m];
+        }
+        if (d.acqua_calda_tipo_apparecchio == 6)
+            f.W = 0;
+        f.Totale = f.H + f.C + f.W + f.V + f.L;
+    }
+    AnnoSomma(energia_fossile_nearby);
+
+    energia_elettrica_nearby = energia_elettrica_da_integrare;
+    energia_elettrica_nearby_C = {};
+    for (int m = 1; m <= MesiAnno; ++m)
+        energia_elettrica_nearby_C[m].C = fabbisogno_elettrico_C_scoperto[m].C;
+    AnnoSomma(energia_elettrica_nearby_C);
+}
+
+// Step 10: fuel of the CHP unit, by the use it is allocated to.
+void AggiungiCombustibileCogenerazione()
+{
+    if (DatiProgetto.rinnovabili_cogenerazione != 1)
+        return;
+    for (int m = 0; m <= MesiAnno; ++m)
+        for (Campo k : Servizi7)
+            energia_fossile_nearby[m].*k +=
+                AllocazioneUsiTermiciCogeneratore[m].*k + AllocazioneUsiElettriciCogeneratore[m].*k;
+}
+
+// Step 11: exported electricity. What a service exports is the on-site production above its own need;
+// PV that the service's generators use on site beyond their auxiliaries is not exported. In a month
+// with no electricity need at all, the whole on-site production (PV and CHP) is exported.
+void CalcolaEnergiaEsportata()
+{
+    energia_elettrica_exported = {};
+    for (int m = 1; m <= MesiAnno; ++m) {
+        energia_elettrica_exported[m] = energia_elettrica_eccesso[m];
+        if (!(fabbisogno_elettrico_totale[m].Totale > 0))
+            energia_elettrica_exported[m].Totale += E_el_pv_out[m] + ElettricitaCogenerazione(m);
+    }
+    AnnoSomma(energia_elettrica_exported);
+    energia_termica_exported = {};
+}
+
+struct Fattori {
+    float ren, nren, tot;
+};
+
+// Step 12: primary energy by carrier, by service, the renewable share and the warnings.
+void CalcolaEnergiaPrimariaServizi()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    const Fattori ele{d.fp_ren_ele, d.fp_n_ren_ele, d.fp_tot_ele};
+    const Fattori fossile{d.fp_ren_fossile, d.fp_n_ren_fossile, d.fp_tot_fossile};
+    const Fattori sole{d.fp_ren_sole, d.fp_n_ren_sole, d.fp_tot_sole};
+    const bool fv = d.rinnovabili_fotovoltaico == 1, coge = d.rinnovabili_cogenerazione == 1;
+    // On-site and exported electricity: PV, overridden by CHP; the renewable exported one also by biomass.
+    Fattori in_situ{0, 0, 0};
+    if (fv)
+        in_situ = {d.fp_ren_foto, d.fp_n_ren_foto, d.fp_tot_foto};
+    if (coge)
+        in_situ = {d.fp_ren_coge, d.fp_n_ren_coge, d.fp_tot_coge};
+    float ren_esportata = in_situ.ren;
+    if (d.rinnovabili_biomasse == 1)
+        ren_esportata = d.fp_ren_bio;
+
+    for (ServiziMesi *s :
+         {&energia_primaria_ren_elettrica_onsite, &energia_primaria_nren_elettrica_onsite, &energia_primaria_tot_elettrica_onsite,
+          &energia_primaria_ren_termica_onsite, &energia_primaria_nren_termica_onsite, &energia_primaria_tot_termica_onsite,
+          &energia_primaria_ren_elettrica_nearby, &energia_primaria_nren_elettrica_nearby, &energia_primaria_tot_elettrica_nearby,
+          &energia_primaria_ren_fossile_nearby, &energia_primaria_nren_fossile_nearby, &energia_primaria_tot_fossile_nearby,
+          &energia_primaria_ren_elettrica_exported, &energia_primaria_nren_elettrica_exported,
+          &energia_primaria_tot_elettrica_exported, &energia_primaria_ren_termica_exported,
+          &energia_primaria_nren_termica_exported, &energia_primaria_tot_termica_exported,
+          &energia_primaria_nren_elettrica_nearby_C, &energia_primaria_nren_C, &energia_primaria_ren, &energia_primaria_nren,
+          &energia_primaria_tot, &QR, &energia_biomassa})
+        *s = {};
+
+    for (int m = 0; m <= MesiAnno; ++m) {
+        for (Campo k : Servizi7) {
+            const float el_onsite = energia_elettrica_onsite[m].*k, th_onsite = energia_termica_onsite[m].*k;
+            const float el_nearby = energia_elettrica_nearby[m].*k, fos = energia_fossile_nearby[m].*k;
+            const float el_exp = energia_elettrica_exported[m].*k, th_exp = energia_termica_exported[m].*k;
+            energia_primaria_ren_elettrica_onsite[m].*k = d.fp_ren_foto * el_onsite;
+            energia_primaria_nren_elettrica_onsite[m].*k = in_situ.nren * el_onsite;
+            energia_primaria_tot_elettrica_onsite[m].*k = in_situ.tot * el_onsite;
+            energia_primaria_ren_termica_onsite[m].*k = sole.ren * th_onsite;
+            energia_primaria_nren_termica_onsite[m].*k = sole.nren * th_onsite;
+            energia_primaria_tot_termica_onsite[m].*k = sole.tot * th_onsite;
+            energia_primaria_ren_elettrica_nearby[m].*k = ele.ren * el_nearby;
+            energia_primaria_nren_elettrica_nearby[m].*k = ele.nren * el_nearby;
+            energia_primaria_tot_elettrica_nearby[m].*k = ele.tot * el_nearby;
+            energia_primaria_ren_fossile_nearby[m].*k = fossile.ren * fos;
+            energia_primaria_nren_fossile_nearby[m].*k = fossile.nren * fos;
+            energia_primaria_tot_fossile_nearby[m].*k = fossile.tot * fos;
+            energia_primaria_ren_elettrica_exported[m].*k = ren_esportata * el_exp;
+            energia_primaria_nren_elettrica_exported[m].*k = in_situ.nren * el_exp;
+            energia_primaria_tot_elettrica_exported[m].*k = in_situ.tot * el_exp;
+            energia_primaria_ren_termica_exported[m].*k = sole.ren * th_exp;
+            energia_primaria_nren_termica_exported[m].*k = sole.nren * th_exp;
+            energia_primaria_tot_termica_exported[m].*k = sole.tot * th_exp;
+        }
+        // Ambient heat of the heat pump counts as renewable with factor 1 (its year entry is 0).
+        energia_primaria_ren_termica_onsite[m].H += energia_estratta_PDC[m];
+        energia_primaria_ren_termica_onsite[m].Totale += energia_estratta_PDC[m];
+        energia_primaria_nren_elettrica_nearby_C[m].C = ele.nren * energia_elettrica_nearby_C[m].C;
+        if (m >= 1) {
+            energia_biomassa[m].H = Q_bio_in[m];
+            energia_biomassa[m].Totale = Q_bio_in[m];
+        }
+    }
+    AnnoSomma(energia_biomassa);
+
+    const auto netto = [](const ServiziMesi &el_onsite, const ServiziMesi &th_onsite, const ServiziMesi &el_nearby,
+                          const ServiziMesi &fos, const ServiziMesi &el_exp, const ServiziMesi &th_exp, int m, Campo k) {
+        return th_onsite[m].*k + el_onsite[m].*k + el_nearby[m].*k + fos[m].*k - el_exp[m].*k - th_exp[m].*k;
+    };
+    bool sovrastima = false;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        ValoriServizi &ren = energia_primaria_ren[m];
+        for (Campo k : Servizi6) {
+            ren.*k = netto(energia_primaria_ren_elettrica_onsite, energia_primaria_ren_termica_onsite,
+                           energia_primaria_ren_elettrica_nearby, energia_primaria_ren_fossile_nearby,
+                           energia_primaria_ren_elettrica_exported, energia_primaria_ren_termica_exported, m, k);
+            if (k == &ValoriServizi::H)
+                ren.H += d.fp_ren_bio * energia_biomassa[m].H;
+            if (ren.*k < 0) {
+                ren.*k = 0;
+                sovrastima = true;
+            }
+        }
+        ren.Totale = SommaServizi(ren);
+
+        ValoriServizi &nren = energia_primaria_nren[m];
+        for (Campo k : Servizi6)
+            nren.*k = netto(energia_primaria_nren_elettrica_onsite, energia_primaria_nren_termica_onsite,
+                            energia_primaria_nren_elettrica_nearby, energia_primaria_nren_fossile_nearby,
+                            energia_primaria_nren_elettrica_exported, energia_primaria_nren_termica_exported, m, k);
+        nren.H += d.fp_n_ren_bio * energia_biomassa[m].H;
+        // Cooling counted with the whole electricity of the months not covered on site; not clamped.
+        energia_primaria_nren_C[m].C = netto(energia_primaria_nren_elettrica_onsite, energia_primaria_nren_termica_onsite,
+                                             energia_primaria_nren_elettrica_nearby_C, energia_primaria_nren_fossile_nearby,
+                                             energia_primaria_nren_elettrica_exported, energia_primaria_nren_termica_exported,
+                                             m, &ValoriServizi::C);
+        for (Campo k : Servizi6)
+            if (nren.*k < 0)
+                nren.*k = 0;
+        nren.Totale = SommaServizi(nren);
+
+        for (Campo k : Servizi7) {
+            energia_primaria_ren[0].*k += ren.*k;
+            energia_primaria_nren[0].*k += nren.*k;
+        }
+        energia_primaria_nren_C[0].C += energia_primaria_nren_C[m].C;
+    }
+
+    if (d.acqua_calda == 1 && d.Volume_acqua_calda == 0)
+        ElencoAvvisiFabbisogno.Aggiungi(QStringLiteral("Occorre indicare l'acqua calda richiesta per ACS"));
+    if (sovrastima && CalcoloRiferimentoInCorso == 0)
+        ElencoAvvisiFabbisogno.Aggiungi(QStringLiteral("Gli impianti di energia rinnovabile sono probabilmente sovrastimati"));
+
+    for (int m = 0; m <= MesiAnno; ++m)
+        for (Campo k : Servizi7) {
+            const float tot = energia_primaria_nren[m].*k + energia_primaria_ren[m].*k;
+            energia_primaria_tot[m].*k = tot;
+            if (tot > 0)
+                QR[m].*k = energia_primaria_ren[m].*k / tot;
+        }
+}
+
+// Step 13: the year's primary energy divided among the zones, and the indices per floor area.
+void CalcolaRipartizioneZone()
+{
+    percentuali_ripartizioni_energia_primaria = {};
+    ripartizioni_energia_primaria_ren = {};
+    ripartizioni_energia_primaria_nren = {};
+    ripartizioni_energia_primaria_tot = {};
+    EPI_ren = {};
+    EPI_nren = {};
+    EPI_tot = {};
+
+    float S_H = 0, S_C = 0;
+    int n = 0;
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        if (!SlotUsato(ZoneTermiche[std::size_t(z)].usato))
+            continue;
+        S_H += Q_e_in_anno[z];
+        S_C += QC_r_zona_tot[z];
+        ++n;
+    }
+    ServiziZone &quote = percentuali_ripartizioni_energia_primaria;
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        if (!SlotUsato(ZoneTermiche[std::size_t(z)].usato))
+            continue;
+        ValoriServizi &q = quote[z];
+        if (S_H > 0)
+            q.H = Q_e_in_anno[z] / S_H;
+        if (S_C > 0)
+            q.C = QC_r_zona_tot[z] / S_C;
+        q.W = q.L = q.T = 1.0f / float(n);
+        for (Campo k : {&ValoriServizi::H, &ValoriServizi::C, &ValoriServizi::W, &ValoriServizi::L, &ValoriServizi::T})
+            quote[0].*k += q.*k;
+    }
+
+    const bool file = FileSviluppatoreAttivi();
+    QString testo;
+    const struct {
+        ServiziZone &zone;
+        const ServiziMesi &anno;
+        ServiziZone &indice;
+    } tipi[3] = {{ripartizioni_energia_primaria_ren, energia_primaria_ren, EPI_ren},
+                 {ripartizioni_energia_primaria_nren, energia_primaria_nren, EPI_nren},
+                 {ripartizioni_energia_primaria_tot, energia_primaria_tot, EPI_tot}};
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        if (!SlotUsato(ZoneTermiche[std::size_t(z)].usato))
+            continue;
+        for (const auto &t : tipi) {
+            ValoriServizi &v = t.zone[z];
+            for (Campo k : Servizi6)
+                v.*k = quote[z].*k * (t.anno[0].*k);
+            v.Totale = SommaServizi(v);
+        }
+        if (file) {
+            const ValoriServizi &v = ripartizioni_energia_primaria_nren[z];
+            testo += QStringLiteral("Zona ") + QString::number(z) + QStringLiteral("\r\n\r\n");
+            const std::pair<const char *, float> righe[6] = {{"H ", v.H}, {"C ", v.C}, {"W ", v.W},
+                                                             {"L ", v.L}, {"V ", v.V}, {"T ", v.T}};
+            for (const auto &[nome, valore] : righe)
+                testo += QLatin1String(nome) + Formato(valore / 3.6f, u"#############0") + QStringLiteral("\r\n");
+        }
+    }
+    if (file)
+        ScriviFileSviluppatore(QStringLiteral("ripartizioniEnergiaPrimaria.txt"), testo);
+
+    for (const auto &t : tipi)
+        t.zone[0] = t.anno[0];
+
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        if (!SlotUsato(ZoneTermiche[std::size_t(z)].usato))
+            continue;
+        const float A = ZoneTermiche[std::size_t(z)].superfice_utile != 0 ? ZoneTermiche[std::size_t(z)].superfice_utile : 1.0f;
+        for (const auto &t : tipi)
+            for (Campo k : Servizi7)
+                t.indice[z].*k = t.zone[z].*k / A / 3.6f;
+    }
+    const float A = DatiProgetto.area_pavi != 0 ? DatiProgetto.area_pavi : 1.0f;
+    for (const auto &t : tipi)
+        for (Campo k : Servizi7)
+            t.indice[0].*k = t.zone[0].*k / A / 3.6f;
+}
+
+} // namespace
+
+void CalcolaEnergiaPrimaria()
+{
+    TracciaPasso("CalcolaEnergiaPrimaria");
+    energia_biomassa = {};
+    CalcolaFotovoltaicoAusiliari();
+    energia_estratta_PDC = {};
+    if (PompaCalore())
+        for (int m = 1; m <= MesiAnno; ++m)
+            energia_estratta_PDC[m] = energia_ambiente_PDC[m];
+    CalcolaAusiliariServizi();
+    CalcolaFabbisognoElettrico();
+    CalcolaBilancioElettrico();
+    CalcolaProduzioneInSitu();
+    CalcolaGeneratoreACS();
+    CalcolaEnergiaFornita();
+    AggiungiCombustibileCogenerazione();
+    CalcolaEnergiaEsportata();
+    CalcolaEnergiaPrimariaServizi();
+    CalcolaRipartizioneZone();
+}

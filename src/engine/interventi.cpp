@@ -1,0 +1,234 @@
+// Recommended interventions: applied one after the other on the project in memory, each calculated,
+// giving the index the building can reach and the simple payback of the interventions.
+
+#include "engine/riferimento.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/calcolo.h"
+#include "model/calcoli.h"
+#include "model/progetto.h"
+
+#include <QVariant>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr float TempoRitornoMassimo = 20;
+
+bool InUso(int n, const TabellaStruttureEdilizieTipo &t)
+{
+    return n >= 1 && n <= MaxStruttureEdilizieTipo && SlotUsato(t[std::size_t(n)].usato);
+}
+
+// The project comes back whole on every exit path, also after an error.
+class ProgettoRipristinato {
+public:
+    ProgettoRipristinato() : copia_(std::make_unique<Progetto>(ProgettoAperto())) {}
+    ~ProgettoRipristinato() { ProgettoAperto() = *copia_; }
+    ProgettoRipristinato(const ProgettoRipristinato &) = delete;
+    ProgettoRipristinato &operator=(const ProgettoRipristinato &) = delete;
+
+private:
+    std::unique_ptr<Progetto> copia_;
+};
+
+class CorsaIntervento {
+public:
+    explicit CorsaIntervento(int intervento)
+    {
+        CalcoloInterventoRinnovabili = -1;
+        InterventoRinnovabiliCorrente = intervento;
+    }
+    ~CorsaIntervento()
+    {
+        CalcoloInterventoRinnovabili = 0;
+        InterventoRinnovabiliCorrente = 0;
+    }
+    CorsaIntervento(const CorsaIntervento &) = delete;
+    CorsaIntervento &operator=(const CorsaIntervento &) = delete;
+};
+
+class Clessidra {
+public:
+    Clessidra() { ambienteCalcolo().Clessidra(true); }
+    ~Clessidra() { ambienteCalcolo().Clessidra(false); }
+    Clessidra(const Clessidra &) = delete;
+    Clessidra &operator=(const Clessidra &) = delete;
+};
+
+int ElementoCertificato()
+{
+    const DatiApe &ape = DatiProgetto.datiApe;
+    const int z = ape.zona_termica_attestato + 1;
+    return ape.oggetto_attestato == 1 && z >= 1 && z <= MaxZoneCalcolo ? z : 0;
+}
+
+float IndiceRaggiunto() { return EPI_nren[std::size_t(ElementoCertificato())].Totale; }
+
+bool Codice(const QString &campo, const char *codice) { return campo.trimmed() == QLatin1String(codice); }
+
+// Generator kind of the plant data from the archive's generation kind.
+int TipoGeneratoreDaArchivio(int tipologia)
+{
+    if (tipologia == 0)
+        return 10;
+    if (tipologia == 1)
+        return 11;
+    if (tipologia >= 2 && tipologia <= 9)
+        return tipologia - 2;
+    return 9;
+}
+
+// An empty archive value leaves the project's field as it is.
+void Numero(const QVariantMap &riga, const char *colonna, float &campo)
+{
+    const QVariant v = riga.value(QLatin1String(colonna));
+    if (!v.isNull())
+        campo = v.toFloat();
+}
+
+void Intero(const QVariantMap &riga, const char *colonna, int &campo)
+{
+    const QVariant v = riga.value(QLatin1String(colonna));
+    if (!v.isNull())
+        campo = v.toInt();
+}
+
+// The generator of the intervention from the archive, when the archive holds its key.
+void SostituisciGeneratore(int id)
+{
+    AmbienteCalcolo &ambiente = ambienteCalcolo();
+    if (id <= 0 || ambiente.ContaGeneratori(id) <= 0)
+        return;
+    MessaggioGeneratoreSostitutivo.clear();
+    const std::optional<QVariantMap> trovata = ambiente.RigaGeneratore(id);
+    if (!trovata)
+        return;
+    const QVariantMap &riga = *trovata;
+    TipoDatiProgetto &d = DatiProgetto;
+    d.rend_generazione_tipo_generatore = 9;
+    const QVariant tipologia = riga.value(QStringLiteral("TipologiaGenerazione"));
+    if (tipologia.isNull())
+        MessaggioGeneratoreSostitutivo = QStringLiteral(
+            "Occorre definire la tipologia di generazione per il generatore sostituito nell'ambito delle raccomandazioni");
+    else
+        d.rend_generazione_tipo_generatore = TipoGeneratoreDaArchivio(tipologia.toInt());
+    if (Codice(d.tipog, "A")) {
+        d.tipo_calcolo_etad = 0;
+        d.etad_11300_2 = 0.82f;
+    }
+    const QVariant tipo = riga.value(QStringLiteral("Tipo"));
+    if (!tipo.isNull() && tipo.toInt() == 0)
+        d.tipog = QStringLiteral("C");
+    else if (!tipo.isNull() && tipo.toInt() == 1)
+        d.tipog = QStringLiteral("P");
+    const QVariant potenza = riga.value(QStringLiteral("PotenzaNom"));
+    if (!potenza.isNull()) {
+        d.potenza_utile = potenza.toFloat();
+        d.resa = d.potenza_utile;
+        d.potenza_focolare = float(std::round(double(d.potenza_utile) / 0.9 * 10) / 10);
+    }
+    Numero(riga, "PotenzaAusiliariElettrici", d.potenza_ausiliari);
+    Numero(riga, "COP", d.COP);
+    Numero(riga, "Rend100", d.RendUtile100);
+    Numero(riga, "Rend30", d.RendUtile30);
+    Numero(riga, "pf", d.pf);
+    Numero(riga, "pfbs", d.pfbs);
+    Numero(riga, "pd", d.pd);
+    Numero(riga, "TempFluido", d.deltateta);
+    const QVariant combustibile = riga.value(QStringLiteral("combustibile"));
+    if (!combustibile.isNull())
+        d.combustibile = combustibile.toString();
+    Intero(riga, "TipoCombustibile", d.TipoCombustibile);
+    Intero(riga, "TipoCombustione", d.TipoCaldaia);
+    ImpostaDatiCombustibile(d.TipoCombustibile);
+}
+
+// Heating value by which the primary energy is turned into a quantity of fuel for the costs.
+void ImpostaCombustibileConfronto()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    if (!Codice(d.tipog, "P"))
+        ImpostaDatiCombustibile(d.TipoCombustibile);
+    else if (d.dati11300.ComboTipologiaAzionamento != 0)
+        ImpostaDatiCombustibile(0);
+    else
+        ImpostaDatiCombustibile(11);
+}
+
+} // namespace
+
+void CalcolaClasseGeneratoreSostitutivo()
+{
+    const Clessidra clessidra;
+    QStringList note;
+    double sommaInvestimenti = 0, sommaManutenzione = 0, costoPrima = 0, costoDopo = 0;
+    double q0 = 0, q1 = 0;
+    bool attivo = false;
+    float indiceIniziale = 0;
+    {
+        const ProgettoRipristinato ripristino;
+        EseguiCalcolo();
+        const double E0 = energia_primaria_nren[0].Totale;
+        indiceIniziale = IndiceRaggiunto();
+
+        // The types as they are now (free slots as empty records): substitutions take from these.
+        const auto tipi = std::make_unique<TabellaStruttureEdilizieTipo>();
+        for (int j = 1; j <= MaxStruttureEdilizieTipo; ++j)
+            if (SlotUsato(StruttureEdilizieTipo[std::size_t(j)].usato))
+                (*tipi)[std::size_t(j)] = StruttureEdilizieTipo[std::size_t(j)];
+
+        const DatiApe ape = DatiProgetto.datiApe;
+        for (int i = 1; i <= NumeroInterventiApe; ++i) {
+            if (!(ape.InterventoEpi[std::size_t(i)] > 0))
+                continue;
+            attivo = true;
+            // Changes of earlier interventions stay in force.
+            for (int j = 1; j <= MaxStruttureEdilizieTipo && j <= MaxTipiSostituzione; ++j) {
+                const int e = ape.Matrice_sostituzioni[std::size_t(i)][std::size_t(j)];
+                if (e <= 0)
+                    continue;
+                if (!InUso(e, *tipi)) {
+                    // Taking a free slot would leave the structures of type j without a type.
+                    note << QStringLiteral("Raccomandazione %1: la struttura tipo %2 non è stata sostituita perché "
+                                           "la struttura tipo %3 indicata al suo posto non è in uso")
+                                .arg(i)
+                                .arg(j)
+                                .arg(e);
+                    continue;
+                }
+                StruttureEdilizieTipo[std::size_t(j)] = (*tipi)[std::size_t(e)];
+            }
+            RicalcolaGrandezzeSolariStrutture();
+            SostituisciGeneratore(ape.NuovoID_generatore[std::size_t(i)]);
+            {
+                const CorsaIntervento corsa(i);
+                EseguiCalcolo();
+            }
+            prestazione_raggiungibile = IndiceRaggiunto();
+            const double E1 = energia_primaria_nren[0].Totale;
+            ImpostaCombustibileConfronto();
+            if (DatiProgetto.PCI > 0) {
+                q0 = E0 / double(DatiProgetto.PCI);
+                q1 = E1 / double(DatiProgetto.PCI);
+            }
+            costoPrima = ape.Costo_energia_prima[std::size_t(i)] * q0;
+            costoDopo = ape.Costo_energia_dopo[std::size_t(i)] * q1;
+            sommaInvestimenti += ape.Costo_investimento[std::size_t(i)];
+            sommaManutenzione += ape.Extra_costo_manutenzione[std::size_t(i)];
+        }
+    }
+    // The extra maintenance is a cost of the interventions: it lowers the yearly saving.
+    const double risparmio = costoPrima - costoDopo - sommaManutenzione;
+    const double tempo = risparmio > 0 ? sommaInvestimenti / risparmio : 0.0;
+    tempo_ritorno_interventi = float(std::clamp(tempo, 0.0, double(TempoRitornoMassimo)));
+    if (!attivo) {
+        tempo_ritorno_interventi = 0;
+        prestazione_raggiungibile = indiceIniziale;
+    }
+    // After the last calculation, so that they stand beside the results the store holds.
+    for (const QString &n : note)
+        ElencoNote.Aggiungi(n);
+}

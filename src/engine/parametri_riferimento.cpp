@@ -1,0 +1,89 @@
+// Reference-building transmittances and the transmittance limits, with their national and Lombardia sets.
+
+#include "engine/parametri_riferimento.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/passi_calcolo.h"
+
+namespace {
+
+// National values, zones A..F.
+constexpr TabellaUZone RifPareti2015 = {0.45f, 0.45f, 0.38f, 0.34f, 0.30f, 0.28f};
+constexpr TabellaUZone RifCoperture2015 = {0.38f, 0.38f, 0.36f, 0.30f, 0.25f, 0.23f};
+constexpr TabellaUZone RifPavimenti2015 = {0.46f, 0.46f, 0.40f, 0.32f, 0.30f, 0.28f};
+constexpr TabellaUZone RifChiusureTrasparenti2015 = {3.20f, 3.20f, 2.40f, 2.00f, 1.80f, 1.50f};
+constexpr TabellaUZone RifPareti2019 = {0.43f, 0.43f, 0.34f, 0.29f, 0.26f, 0.24f};
+constexpr TabellaUZone RifCoperture2019 = {0.35f, 0.35f, 0.33f, 0.26f, 0.22f, 0.20f};
+constexpr TabellaUZone RifPavimenti2019 = {0.44f, 0.44f, 0.38f, 0.29f, 0.26f, 0.24f};
+constexpr TabellaUZone RifChiusureTrasparenti2019 = {3.00f, 3.00f, 2.20f, 1.80f, 1.40f, 1.10f};
+constexpr TabellaUZone LimPareti = {0.40f, 0.40f, 0.36f, 0.32f, 0.28f, 0.26f};
+constexpr TabellaUZone LimCoperture = {0.32f, 0.32f, 0.32f, 0.26f, 0.24f, 0.22f};
+constexpr TabellaUZone LimPavimenti = {0.42f, 0.42f, 0.42f, 0.38f, 0.32f, 0.29f};
+constexpr TabellaUZone LimChiusureTrasparenti = {3.00f, 3.00f, 2.00f, 1.80f, 1.40f, 1.00f};
+constexpr TabellaUZone EcobonusPareti = {0.38f, 0.38f, 0.30f, 0.26f, 0.23f, 0.22f};
+constexpr TabellaUZone EcobonusCoperture = {0.27f, 0.27f, 0.27f, 0.22f, 0.20f, 0.19f};
+constexpr TabellaUZone EcobonusPavimenti = {0.40f, 0.40f, 0.30f, 0.28f, 0.25f, 0.23f};
+constexpr TabellaUZone EcobonusChiusureTrasparenti = {2.60f, 2.60f, 1.75f, 1.67f, 1.30f, 1.00f};
+
+// Lombardia: the 2015 reference values of zones E and F differ, everything else is national.
+constexpr TabellaUZone LombardiaRifPareti2015 = {0.45f, 0.45f, 0.38f, 0.34f, 0.28f, 0.26f};
+constexpr TabellaUZone LombardiaRifCoperture2015 = {0.38f, 0.38f, 0.36f, 0.30f, 0.24f, 0.22f};
+constexpr TabellaUZone LombardiaRifPavimenti2015 = {0.46f, 0.46f, 0.40f, 0.32f, 0.29f, 0.28f};
+constexpr TabellaUZone LombardiaRifChiusureTrasparenti2015 = {3.20f, 3.20f, 2.40f, 2.00f, 1.40f, 1.00f};
+
+void CaricaComuni()
+{
+    U_rif_pareti_2019 = RifPareti2019;
+    U_rif_coperture_2019 = RifCoperture2019;
+    U_rif_pavimenti_2019 = RifPavimenti2019;
+    U_rif_chiusure_trasparenti_2019 = RifChiusureTrasparenti2019;
+    U_lim_pareti = LimPareti;
+    U_lim_coperture = LimCoperture;
+    U_lim_pavimenti = LimPavimenti;
+    U_lim_chiusure_trasparenti = LimChiusureTrasparenti;
+}
+
+} // namespace
+
+// Loaded with the national set, as at start-up.
+TabellaUZone U_rif_pareti_2015 = RifPareti2015, U_rif_coperture_2015 = RifCoperture2015,
+             U_rif_pavimenti_2015 = RifPavimenti2015, U_rif_chiusure_trasparenti_2015 = RifChiusureTrasparenti2015;
+TabellaUZone U_rif_pareti_2019 = RifPareti2019, U_rif_coperture_2019 = RifCoperture2019,
+             U_rif_pavimenti_2019 = RifPavimenti2019, U_rif_chiusure_trasparenti_2019 = RifChiusureTrasparenti2019;
+TabellaUZone U_lim_pareti = LimPareti, U_lim_coperture = LimCoperture, U_lim_pavimenti = LimPavimenti,
+             U_lim_chiusure_trasparenti = LimChiusureTrasparenti;
+TabellaUZone U_ecobonus_pareti = EcobonusPareti, U_ecobonus_coperture = EcobonusCoperture,
+             U_ecobonus_pavimenti = EcobonusPavimenti, U_ecobonus_chiusure_trasparenti = EcobonusChiusureTrasparenti;
+
+void CaricaParametriRiferimentoNazionali()
+{
+    TracciaPasso("CaricaParametriRiferimentoNazionali");
+    U_rif_pareti_2015 = RifPareti2015;
+    U_rif_coperture_2015 = RifCoperture2015;
+    U_rif_pavimenti_2015 = RifPavimenti2015;
+    U_rif_chiusure_trasparenti_2015 = RifChiusureTrasparenti2015;
+    CaricaComuni();
+    U_ecobonus_pareti = EcobonusPareti;
+    U_ecobonus_coperture = EcobonusCoperture;
+    U_ecobonus_pavimenti = EcobonusPavimenti;
+    U_ecobonus_chiusure_trasparenti = EcobonusChiusureTrasparenti;
+}
+
+void CaricaParametriRiferimentoLombardia()
+{
+    TracciaPasso("CaricaParametriRiferimentoLombardia");
+    U_rif_pareti_2015 = LombardiaRifPareti2015;
+    U_rif_coperture_2015 = LombardiaRifCoperture2015;
+    U_rif_pavimenti_2015 = LombardiaRifPavimenti2015;
+    U_rif_chiusure_trasparenti_2015 = LombardiaRifChiusureTrasparenti2015;
+    // The Ecobonus tables keep what the national loader left.
+    CaricaComuni();
+}
+
+int IndiceZonaClimatica(const QString &zona)
+{
+    const QString z = zona.trimmed().toUpper();
+    if (z.size() != 1 || z[0] < QLatin1Char('A') || z[0] > QLatin1Char('F'))
+        return -1;
+    return z[0].unicode() - 'A';
+}

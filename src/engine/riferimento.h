@@ -1,0 +1,24 @@
+// The reference building (the project with prescribed transmittances and plant efficiencies), its runs
+// and results, and the recommended interventions with the performance they reach.
+#pragma once
+
+#include "engine/stato_calcolo.h"
+
+// Snapshot of the project for a reference run, and its restore: the project comes back as it was and
+// the derived solar quantities of every structure in use are recomputed from it.
+void SalvaStatoProgetto();
+void RipristinaStatoProgetto();
+// The derived solar quantities (equivalent areas, shading factors) of every dispersing structure in
+// use, recomputed from its current data and type.
+void RicalcolaGrandezzeSolariStrutture();
+
+// The recommended interventions applied one after the other on the project, each calculated; fills
+// prestazione_raggiungibile and tempo_ritorno_interventi and puts the project back.
+void CalcolaClasseGeneratoreSostitutivo();
+
+extern float &EP_H_nd_rif, &EP_C_nd_rif, &EP_W_nd_rif;
+extern ValoriServizi &EP_tot_rif, &EP_nren_rif;
+extern float &eta_H_rif, &eta_C_rif, &eta_W_rif;
+extern float &prestazione_raggiungibile, &tempo_ritorno_interventi;
+extern QString &MessaggioGeneratoreSostitutivo;
+extern int &InterventoRinnovabiliCorrente;

@@ -1,0 +1,22 @@
+// Results of the reference-building runs and of the recommended interventions, which survive the reset
+// of each building run. Indices in kWh/m² year. Included by stato_calcolo.h; include that header (or
+// riferimento.h), not this one.
+#pragma once
+
+struct RisultatiRiferimento {
+    // Class run: reference heating, cooling and hot-water needs per floor area.
+    float EP_H_nd_rif = 0, EP_C_nd_rif = 0, EP_W_nd_rif = 0;
+    // Limit run: total and non-renewable primary-energy index of the reference building by service.
+    ValoriServizi EP_tot_rif{}, EP_nren_rif{};
+    // Global efficiencies of the reference building.
+    float eta_H_rif = 0, eta_C_rif = 0, eta_W_rif = 0;
+
+    // Recommended interventions: the index reachable after the last active one and the payback (years).
+    float prestazione_raggiungibile = 0, tempo_ritorno_interventi = 0;
+    QString MessaggioGeneratoreSostitutivo;
+    // Slot 1..6 of the recommended intervention being calculated while CalcoloInterventoRinnovabili is
+    // set; 0 when the caller names none.
+    int InterventoRinnovabiliCorrente = 0;
+
+    bool operator==(const RisultatiRiferimento &) const = default;
+};

@@ -1,0 +1,344 @@
+// The whole calculation on four small projects: a boiler house, a heat pump with PV and solar thermal,
+// a cooled building with one mechanically ventilated zone, and a house in Piemonte. For each: the
+// energy chain holds, the project comes back unchanged, two calculations agree to the bit, the real run
+// does not depend on the reference runs before it, and the class bands hold at their edges.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/calcolo.h"
+#include "engine/indici_verifiche.h"
+#include "engine/classi_energetiche.h"
+#include "engine/passi_calcolo.h"
+#include "engine/riferimento.h"
+#include "model/calcoli.h"
+#include "model/ombreggiamento.h"
+#include "model/valori_predefiniti.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A new project's defaults under the builder's site and building.
+void Predefiniti()
+{
+    ImpostaValoriPredefiniti(QDate(2026, 6, 15));
+    const TipoDatiProgetto b = DatiProgetto;
+    TipoDatiProgetto &d = DatiProgetto;
+    d = DatiProgettoPredefiniti;
+    d.progetto = b.progetto;
+    d.categoria = b.categoria;
+    d.numero_appartamenti = b.numero_appartamenti;
+    d.metodo_pt = b.metodo_pt;
+    d.area_pavi = b.area_pavi;
+    d.volume = b.volume;
+    d.superficie = b.superficie;
+}
+
+// Climate of TORINO from the archive, in zone E, with vertical irradiations S, SE-SO, E-O, NE-NO, N
+// (MJ/m² a day) that grow toward summer; and the solar data of the structures: absorption and external
+// conductance of the opaque ones, solar factor and frame factor of the glazed ones.
+void ClimaTorino(AmbienteProva &a)
+{
+    ASSERT_TRUE(a.LeggiDatiClimaticiComune(DatiProgetto.DatiClimatici, "TORINO"));
+    IrraggiamentiMensili &irr = DatiProgetto.DatiClimatici.irraggiamenti;
+    for (std::size_t m = 1; m <= 12; ++m) {
+        const float estate = 1 + float(6 - std::abs(int(m) - 7)) / 6;
+        irr[m][3] = 7 * estate;
+        irr[m][4] = 6 * estate;
+        irr[m][5] = 5 * estate;
+        irr[m][6] = 3 * estate;
+        irr[m][7] = 2 * estate;
+    }
+    for (int t = 1; t <= MaxStruttureEdilizieTipo; ++t)
+        if (SlotUsato(StruttureEdilizieTipo[std::size_t(t)].usato))
+            StruttureEdilizieTipo[std::size_t(t)].adduttanza_esterna = 25;
+    for (int n = 1; n <= MaxStruttureEdilizie; ++n) {
+        StrutturaEdilizia &st = StruttureEdilizie[std::size_t(n)];
+        if (!SlotUsato(st.usato))
+            continue;
+        if (StruttureEdilizieTipo[std::size_t(st.struttura_tipo)].tipos == "V") {
+            st.g = 0.6f;
+            st.Ft = 0.8f;
+            st.Fc = 0.7f;
+        } else {
+            st.colore = 0.6f;
+        }
+    }
+}
+
+void Caldaia()
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.tipog = "C";
+    d.TipoCombustibile = 0;
+    ImpostaDatiCombustibile(0);
+    d.combustibile = "Metano";
+    d.rend_generazione = 0.92f;
+    d.etad_11300_2 = 0.95f;
+    d.acqua_calda = 1;
+    d.ACSInRisc = 1;
+    d.Volume_acqua_calda = 150;
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        if (SlotUsato(ZoneTermiche[std::size_t(z)].usato)) {
+            ZoneTermiche[std::size_t(z)].tipo_rendimento_emissione = 1;
+            ZoneTermiche[std::size_t(z)].rendimento_emissione = 0.93f;
+        }
+}
+
+void CasaCaldaia(AmbienteProva &a)
+{
+    CostruttoreProgetto::Casa();
+    Predefiniti();
+    ClimaTorino(a);
+    Caldaia();
+}
+
+void CasaPompaCalore(AmbienteProva &a)
+{
+    CasaCaldaia(a);
+    TipoDatiProgetto &d = DatiProgetto;
+    d.tipog = "P";
+    d.resa = 8;
+    d.COP = 3.2f;
+    CaricaGrigliaPDCPredefinita(8);
+    d.rinnovabili_fotovoltaico = 1;
+    d.rinnovabili_fv_inclinazione = 30;
+    d.rinnovabili_fv_azimut = 0;
+    d.rinnovabili_fv_tipo_superficie = 0;
+    d.rinnovabili_fv_Kpv = 0.15f;
+    d.rinnovabili_fv_sup_tot = 20;
+    d.rinnovabili_fv_tipo_ventilazione = 1;
+    d.rinnovabili_solare_termico = 1;
+    d.rinnovabili_st_tipo_sistema = 0;
+    d.rinnovabili_st_tipo_collettore = 2;
+    d.rinnovabili_numero_pannelli = 2;
+    d.rinnovabili_st_sup_tot = 2;
+    d.rinnovabili_st_inclinazione = 45;
+    d.rinnovabili_st_V_nom = 300;
+    d.rinnovabili_st_f_aux = 0.4f;
+    d.rinnovabili_st_temp_accumulo_locali = 15;
+}
+
+void EdificioRaffrescato(AmbienteProva &a)
+{
+    CostruttoreProgetto c = CostruttoreProgetto::Casa();
+    const int z2 = c.Zona(80, 220, 20, 0.3f);
+    ZonaTermica &v = c.zona(z2);
+    v.tipo_ventilazione = 1;
+    v.ventilazione.ventilazione_meccanica_Qve_0 = 0.3f;
+    c.Struttura(z2, AdiacenzaEsterno, 1, 60, "SE");
+    c.Struttura(z2, AdiacenzaEsterno, 2, 10, "SE");
+    c.Struttura(z2, AdiacenzaEsterno, 3, 80, "OZ");
+    c.dati().area_pavi = 180;
+    Predefiniti();
+    ClimaTorino(a);
+    Caldaia();
+    for (int z : {1, z2}) {
+        RaffrescamentoZona &r = c.zona(z).raffrescamento;
+        r.impianto_installato = 1;
+        r.temperatura_raffrescamento = 26;
+        r.ComboTipologiaTerminali = 0;
+        r.ComboTipologiaRegolazione = 0;
+        r.ComboTipologiaSistema = 0;
+        r.PotenzaMacchinaFrigorifera = 6;
+        r.EER1 = 3.0f;
+        r.EER2 = 3.3f;
+        r.EER3 = 3.5f;
+        r.EER4 = 3.2f;
+    }
+}
+
+void CasaPiemonte(AmbienteProva &a)
+{
+    CasaCaldaia(a);
+    DatiProgetto.DatiClimatici.comune = "ASTI";
+    DatiProgetto.DatiClimatici.provincia = "AT";
+    a.impostazioni.TipoTarga = 2;
+}
+
+struct CasoProgetto {
+    const char *nome;
+    std::function<void(AmbienteProva &)> costruisci;
+};
+
+const CasoProgetto Progetti[] = {
+    {"boiler house", CasaCaldaia},
+    {"heat pump with PV and solar thermal", CasaPompaCalore},
+    {"cooled building with mechanical ventilation", EdificioRaffrescato},
+    {"Piemonte site", CasaPiemonte},
+};
+
+class CalcoloCompleto : public testing::TestWithParam<CasoProgetto> {
+protected:
+    void SetUp() override
+    {
+        InizializzaTabelleOmbreggiamento1();
+        InizializzaTabelleOmbreggiamento2();
+        InizializzaTabelleOmbreggiamento3();
+        GetParam().costruisci(ambiente);
+        CostruttoreProgetto::DerivaAreeSolariProgetto();
+    }
+    AmbienteProva ambiente;
+};
+
+std::unique_ptr<StatoCalcolo> Risultati() { return std::make_unique<StatoCalcolo>(Stato()); }
+
+using Campo = float ValoriServizi::*;
+const Campo Servizi[] = {&ValoriServizi::H, &ValoriServizi::C, &ValoriServizi::W,
+                         &ValoriServizi::V, &ValoriServizi::L, &ValoriServizi::T};
+
+bool Vicini(double a, double b) { return std::abs(a - b) <= 1e-3 * std::max({1.0, std::abs(a), std::abs(b)}); }
+
+TEST_P(CalcoloCompleto, EnergyChainHolds)
+{
+    EseguiCalcolo();
+    const TipoDatiProgetto &d = DatiProgetto;
+    ASSERT_GT(Q_H_edificio_totale, 0);
+    ASSERT_GT(energia_primaria_nren[0].Totale, 0);
+    const bool pdc = d.tipog == "P";
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(testing::Message() << "month " << m);
+        // Heating: heat asked of the generator = net need of each zone through emission, regulation and
+        // distribution (the simplified distribution has no network of its own).
+        double richiesta = 0;
+        for (int z = 1; z <= MaxZoneTermiche; ++z) {
+            if (!SlotUsato(ZoneTermiche[std::size_t(z)].usato))
+                continue;
+            const double eta = double(rendimento_emissioneMese[m][z]) * rendimento_regolazioneMese[m][z] *
+                               rendimento_distribuzioneMese[m][z];
+            EXPECT_LE(Q_H_netto_zona[m][z], Q_H_impianto_mese[m][z] + 1e-3f);
+            if (eta > 0)
+                richiesta += Q_H_netto_zona[m][z] / eta;
+        }
+        EXPECT_TRUE(Vicini(Qgn_out_Mese[m], richiesta)) << Qgn_out_Mese[m] << " vs " << richiesta;
+        if (!pdc) {
+            // Combustion: fuel = generator output / generation efficiency, split between heating and
+            // hot water.
+            if (rendimento_generazione_mese[m] > 0)
+                EXPECT_TRUE(Vicini(Qgn_in_HW[m] * rendimento_generazione_mese[m], Q_gn_out[m]));
+            EXPECT_TRUE(Vicini(energia_fossile_nearby[m].H + energia_fossile_nearby[m].W, Qgn_in_HW[m]));
+        }
+        for (Campo k : Servizi) {
+            // Electricity: what the services need is used on site or drawn from the grid.
+            EXPECT_TRUE(Vicini(energia_elettrica_utilizzata[m].*k + energia_elettrica_da_integrare[m].*k,
+                               fabbisogno_elettrico_totale[m].*k));
+            EXPECT_TRUE(Vicini(energia_elettrica_nearby[m].*k, energia_elettrica_da_integrare[m].*k));
+            // Non-renewable primary energy: delivered carriers times their factors, less the exported
+            // ones, never below 0.
+            const float fv = d.rinnovabili_fotovoltaico == 1 ? d.fp_n_ren_foto : 0.0f;
+            const double atteso = std::max(
+                0.0, double(energia_elettrica_nearby[m].*k) * d.fp_n_ren_ele +
+                         double(energia_fossile_nearby[m].*k) * d.fp_n_ren_fossile +
+                         double(energia_termica_onsite[m].*k) * d.fp_n_ren_sole +
+                         double(energia_elettrica_onsite[m].*k) * fv - double(energia_elettrica_exported[m].*k) * fv);
+            EXPECT_TRUE(Vicini(energia_primaria_nren[m].*k, atteso)) << energia_primaria_nren[m].*k << " vs " << atteso;
+        }
+    }
+    // The year and the index per floor area.
+    double anno = 0;
+    for (int m = 1; m <= 12; ++m)
+        anno += energia_primaria_nren[m].Totale;
+    EXPECT_TRUE(Vicini(energia_primaria_nren[0].Totale, anno));
+    EXPECT_TRUE(Vicini(EPI_nren[0].Totale, anno / d.area_pavi / 3.6));
+    // What each plant delivers against what it must cover.
+    if (pdc) {
+        const float elettricita = fabbisogno_elettrico_totale[0].H;
+        EXPECT_GT(elettricita, 0);
+        EXPECT_LT(elettricita, Qgn_out_tot);   // a COP above 1
+        EXPECT_GT(E_el_pv_out_tot, 0);
+        EXPECT_GT(Q_sol_out_tot, 0);
+        EXPECT_NEAR(energia_termica_onsite[0].W, Q_sol_out_tot, 1e-2);
+    } else {
+        EXPECT_GT(energia_fossile_nearby[0].H, Q_primo_H_tot);
+        EXPECT_GT(energia_fossile_nearby[0].W, Qh_W_tot);
+    }
+    if (VerificaImpiantoRaffrescamento()) {
+        EXPECT_GT(Q_C_edificio_totale, 0);
+        EXPECT_GT(fabbisogno_elettrico_totale[0].C, 0);
+        EXPECT_LT(fabbisogno_elettrico_totale[0].C, Q_C_edificio_totale);   // an EER above 1
+        EXPECT_GT(energia_primaria_nren[0].C, 0);
+    }
+}
+
+TEST_P(CalcoloCompleto, ProjectComesBackUnchanged)
+{
+    const auto prima = std::make_unique<Progetto>(ProgettoAperto());
+    EseguiCalcolo();
+    // What the calculation writes into the project by design: the index of similar new buildings in
+    // the certificate data, the solar share of hot water and the heat pump's EER at the light loads.
+    prima->DatiProgetto.datiApe.EPgl_nren_simili_nuovi = DatiProgetto.datiApe.EPgl_nren_simili_nuovi;
+    prima->DatiProgetto.Percentuale_acs_rinnovabile = DatiProgetto.Percentuale_acs_rinnovabile;
+    for (std::size_t i = 5; i <= 10; ++i)
+        prima->DatiProgetto.dati11300.EER[i] = DatiProgetto.dati11300.EER[i];
+    EXPECT_TRUE(ProgettoAperto().DatiProgetto == prima->DatiProgetto);
+    EXPECT_TRUE(ProgettoAperto().ZoneTermiche == prima->ZoneTermiche);
+    EXPECT_TRUE(ProgettoAperto().StruttureEdilizie == prima->StruttureEdilizie);
+    EXPECT_TRUE(ProgettoAperto().StruttureEdilizieTipo == prima->StruttureEdilizieTipo);
+    EXPECT_TRUE(ProgettoAperto().PontiTermiciTipo == prima->PontiTermiciTipo);
+    EXPECT_TRUE(ProgettoAperto().ZoneIlluminazione == prima->ZoneIlluminazione);
+    EXPECT_TRUE(ProgettoAperto() == *prima);
+}
+
+TEST_P(CalcoloCompleto, TwoCalculationsAgreeToTheBit)
+{
+    EseguiCalcolo();
+    const auto primo = Risultati();
+    EseguiCalcolo();
+    auto secondo = Risultati();
+    // The clock of the test environment moves on at every reading.
+    secondo->IstanteInizioCalcolo = primo->IstanteInizioCalcolo;
+    secondo->IstanteFineCalcolo = primo->IstanteFineCalcolo;
+    EXPECT_TRUE(*secondo == *primo);
+    // Bit for bit as well, where a value may be a NaN or a signed zero.
+    const ServiziZone &a = primo->vettori.EPI_nren, &b = EPI_nren;
+    EXPECT_EQ(std::memcmp(a.data(), b.data(), sizeof a), 0);
+    EXPECT_EQ(std::memcmp(&primo->vettori.energia_primaria_nren, &energia_primaria_nren, sizeof energia_primaria_nren), 0);
+}
+
+TEST_P(CalcoloCompleto, RealRunDoesNotDependOnTheReferenceRuns)
+{
+    EseguiCalcolo();
+    const auto dopo = Risultati();
+    GetParam().costruisci(ambiente);
+    CostruttoreProgetto::DerivaAreeSolariProgetto();
+    CalcoloRiferimentoInCorso = 0;
+    CalcolaEdificio();
+    VerificaDatiCalcolo();
+    auto solo = Risultati();
+    // What only the whole calculation keeps: the reference results and their summaries.
+    solo->EPgl_nren_rif_simili_nuovi = dopo->EPgl_nren_rif_simili_nuovi;
+    solo->Ep_gl_nren_edi_rif2019_2021 = dopo->Ep_gl_nren_edi_rif2019_2021;
+    solo->riferimento = dopo->riferimento;
+    solo->IstanteInizioCalcolo = dopo->IstanteInizioCalcolo;
+    solo->IstanteFineCalcolo = dopo->IstanteFineCalcolo;
+    EXPECT_TRUE(solo->vettori == dopo->vettori);
+    EXPECT_TRUE(solo->riscaldamento == dopo->riscaldamento);
+    EXPECT_TRUE(*solo == *dopo);
+}
+
+TEST_P(CalcoloCompleto, ClassBandsHoldAtTheirEdges)
+{
+    EseguiCalcolo();
+    const float rif = Ep_gl_nren_edi_rif2019_2021;
+    ASSERT_GT(rif, 0);
+    const char *nomi[] = {"A4", "A3", "A2", "A1", "B", "C", "D", "E", "F", "G"};
+    const float limiti[] = {0.40f, 0.60f, 0.80f, 1.00f, 1.20f, 1.50f, 2.00f, 2.60f, 3.50f};
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(nomi[i]);
+        const float bordo = limiti[i] * rif;
+        EXPECT_EQ(DeterminaClasseEnergetica(bordo, rif), nomi[i]);
+        EXPECT_EQ(DeterminaClasseEnergetica(bordo + 0.01f, rif), nomi[i + 1]);
+    }
+    // The building's own class lies in its band.
+    const QString classe = DeterminaClasseEnergetica(EPI_nren[0].Totale, rif);
+    EXPECT_FALSE(classe.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Progetti, CalcoloCompleto, testing::ValuesIn(Progetti),
+                         [](const testing::TestParamInfo<CasoProgetto> &i) { return std::to_string(i.index); });
+
+} // namespace

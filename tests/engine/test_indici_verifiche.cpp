@@ -1,0 +1,489 @@
+// Performance indices, the legal checks of the structures, the class thresholds, the renewable
+// obligations, the checks after the calculation with their notes, and the equipment queries.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/calcolo.h"
+#include "engine/freddo_pdc.h"
+#include "engine/indici_verifiche.h"
+#include "engine/passi_calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "model/aree_solari.h"
+#include "model/calcoli.h"
+#include "model/ombreggiamento.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// ---- H'T ----------------------------------------------------------------------------------------
+
+TEST(CoefficienteScambioGlobale, LimitByShapeRatioAndClimaticZone)
+{
+    struct Caso {
+        float ssuv;
+        const char *zona;
+        float limite;
+    };
+    const Caso casi[] = {
+        {0.0f, "A", 0.80f},  {0.4f, "E", 0.75f},  {0.4f, "F", 0.70f},  {0.41f, "E", 0.55f}, {0.5f, "B", 0.63f},
+        {0.5f, "C", 0.60f},  {0.55f, "D", 0.58f}, {0.7f, "F", 0.53f},  {0.71f, "A", 0.58f}, {0.8f, "C", 0.55f},
+        {2.0f, "D", 0.53f},  {1.0f, "E", 0.50f},  {1e6f, "F", 0.48f},  {-0.01f, "E", 0},    {2e6f, "E", 0},
+        {0.5f, "G", 0},      {0.5f, " ", 0},
+    };
+    for (const Caso &c : casi)
+        EXPECT_FLOAT_EQ(LimiteH_primo_T(c.ssuv, QString::fromLatin1(c.zona)), c.limite) << c.ssuv << " " << c.zona;
+}
+
+TEST(CoefficienteScambioGlobale, SumsTheSharesOfTheZonesInUseOverTheAreaThatCounts)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    const int z1 = p.Zona(50, 150);
+    const int z2 = p.Zona(50, 150);
+    const int muro = p.Tipo("O", 0.3f);
+    p.Struttura(z1, AdiacenzaEsterno, muro, 60);
+    p.Struttura(z2, AdiacenzaEsterno, muro, 40);
+    p.struttura(p.Struttura(z2, AdiacenzaEsterno, muro, 500)).contribuisceH_primo_T = 0;
+    AzzeraRisultati();
+    H_D_primo_T[z1][ComponenteOpaco] = 10;
+    H_g_primo_T[z1][ComponenteOpaco] = 4;
+    H_a_primo_T[z1][ComponenteTrasparente] = 6;
+    H_D_primo_T[z2][ComponentePontiTermici] = 5;
+    H_D_primo_T[3][ComponenteOpaco] = 1000;   // a zone not in use
+    ssuv = 0.5f;
+    DatiProgetto.DatiClimatici.zona_climatica = "E";
+
+    CalcolaCoefficienteScambioGlobale();
+
+    EXPECT_FLOAT_EQ(H_tr_adj[z1][ComponenteOpaco], 14);
+    EXPECT_FLOAT_EQ(H_u_tot[z1], 20);
+    EXPECT_FLOAT_EQ(H_u_tot[z2], 5);
+    EXPECT_FLOAT_EQ(H_u_tot[3], 0);
+    EXPECT_FLOAT_EQ(H_primo_T, 25.0f / 100);
+    EXPECT_FLOAT_EQ(H_primo_T_lim, 0.55f);
+}
+
+// ---- Needs per area and global efficiencies -------------------------------------------------------
+
+TEST(IndiciPrestazione, NeedsPerAreaAndEfficienciesWithTheHotWaterOneClamped)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    DatiProgetto.area_pavi = 100;
+    AzzeraRisultati();
+    for (int m = 1; m <= 12; ++m) {
+        Q_H_edificio_tot_mese[m] = 3000;   // 36,000 MJ = 10,000 kWh
+        Q_C_edificio_mese[m] = 300;        // 3,600 MJ = 1,000 kWh
+    }
+    Qh_W_tot = 7200;
+    energia_primaria_nren[0].H = 30000;        // heating efficiency 1.2, kept as it is
+    energia_primaria_nren_C[0].C = 1800;       // cooling 2
+    energia_primaria_nren[0].W = 6000;         // hot water 1.2, clamped to 1
+
+    CalcolaIndiciPrestazione();
+
+    EXPECT_FLOAT_EQ(EP_H_nd, 100);
+    EXPECT_FLOAT_EQ(EP_C_nd, 10);
+    EXPECT_FLOAT_EQ(EP_W_nd, 20);
+    EXPECT_FLOAT_EQ(eta_2105_H, 1.2f);
+    EXPECT_FLOAT_EQ(eta_2105_C, 2);
+    EXPECT_FLOAT_EQ(eta_2105_W, 1);
+
+    // No primary energy gives no efficiency; no floor area keeps the needs per area.
+    energia_primaria_nren[0].H = 0;
+    energia_primaria_nren[0].W = 14400;
+    DatiProgetto.area_pavi = 0;
+    Q_H_edificio_tot_mese[1] = 99999;
+    CalcolaIndiciPrestazione();
+    EXPECT_FLOAT_EQ(eta_2105_H, 0);
+    EXPECT_FLOAT_EQ(eta_2105_W, 0.5f);
+    EXPECT_FLOAT_EQ(EP_H_nd, 100);
+}
+
+// ---- Summer solar area and Yie ----------------------------------------------------------------------
+
+const QString NotaYie =
+    QStringLiteral("La trasmittanza termica periodica Yie non è applicabile: nessuna struttura opaca in uso ne ha un valore");
+
+TEST(AreaSolareEstiva, YieIsTheSmallestComputedValueAlsoWhenEveryStructureFacesNorth)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    const int z = p.Zona(100, 300);
+    const int muro = p.Tipo("O", 0.3f);
+    p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 20, "N ")).trasmittanza_periodica = 0.21f;
+    p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 20, "N ")).trasmittanza_periodica = 0.09f;
+    p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 20, "N ")).trasmittanza_periodica = 0;
+    AzzeraRisultati();
+    ElencoNote.Azzera();
+
+    CalcolaAreaSolareEstiva();
+
+    EXPECT_FLOAT_EQ(Yie, 0.09f);
+    EXPECT_EQ(Yie_applicabile, -1);
+    EXPECT_EQ(ElencoNote.Conteggio(), 0);
+    EXPECT_FLOAT_EQ(prestazione_estiva_lim, 0.03f);
+}
+
+TEST(AreaSolareEstiva, YieIsNotApplicableWhenNoStructureHasAValue)
+{
+    AmbienteProva ambiente;
+    const std::function<void(CostruttoreProgetto &)> progetti[] = {
+        [](CostruttoreProgetto &) {},   // nothing in use
+        [](CostruttoreProgetto &p) {    // opaque structures without a computed value, one facing south
+            const int z = p.Zona(100, 300);
+            const int muro = p.Tipo("O", 0.3f);
+            p.Struttura(z, AdiacenzaEsterno, muro, 20, "S ");
+            p.Struttura(z, AdiacenzaEsterno, muro, 20, "N ");
+        },
+    };
+    for (const auto &prepara : progetti) {
+        CostruttoreProgetto p;
+        prepara(p);
+        AzzeraRisultati();
+        ElencoNote.Azzera();
+        CalcolaAreaSolareEstiva();
+        EXPECT_EQ(Yie_applicabile, 0);
+        EXPECT_FLOAT_EQ(Yie, 0);
+        ASSERT_EQ(ElencoNote.Conteggio(), 1);
+        EXPECT_EQ(ElencoNote.Testo(1), NotaYie);
+    }
+}
+
+TEST(AreaSolareEstiva, WindowAreaScaledByTheJulyIrradiationOfTheSiteAgainstRome)
+{
+    InizializzaTabelleOmbreggiamento1();
+    InizializzaTabelleOmbreggiamento2();
+    InizializzaTabelleOmbreggiamento3();
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    DatiProgetto.area_pavi = 80;
+    const int z = p.Zona(80, 240);
+    const int finestra = p.Tipo("V", 1.4f);
+    StrutturaEdilizia &w = p.struttura(p.Struttura(z, AdiacenzaEsterno, finestra, 4, "S "));
+    w.g = 0.6f;
+    w.Fc = 1;   // no movable shading: the July factor is 1
+    w.Ft = 0.8f;
+    const float roma = ambiente.IrradiazioneLuglioRoma();
+    ASSERT_GT(roma, 0);
+
+    auto area = [&](float luglioSito) {
+        DatiProgetto.DatiClimatici.irraggiamenti[7][1] = luglioSito / 2;
+        DatiProgetto.DatiClimatici.irraggiamenti[7][2] = luglioSito / 2;
+        AzzeraRisultati();
+        CalcolaAreaSolareEstiva();
+        return A_sol_est;
+    };
+    const float pariRoma = area(roma);
+    const float equivalente = StruttureEdilizie[1].aree_equivalenti_Mese[7];
+    ASSERT_GT(equivalente, 0);
+    EXPECT_FLOAT_EQ(FattoreSchermatureMobiliLuglio, 1);
+    EXPECT_FLOAT_EQ(pariRoma, equivalente * 0.6f);
+    EXPECT_FLOAT_EQ(prestazione_estiva, pariRoma / 80);
+    EXPECT_NEAR(area(2 * roma), 2 * pariRoma, 1e-5f);
+
+    // Without Rome's row the ratio is 1.
+    ambiente.righe.erase(ambiente.righe.begin() + 1);
+    EXPECT_FLOAT_EQ(area(3 * roma), pariRoma);
+}
+
+// ---- Legal indices, class thresholds, structure limits --------------------------------------------
+
+TEST(IndiciLegge, BuildingIndicesOfTheEarlierScheme)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    DatiProgetto.area_pavi = 200;
+    DatiProgetto.volume = 800;
+    DatiProgetto.superficie = 560;
+    DatiProgetto.DatiClimatici.zona_climatica = "B";
+    AzzeraRisultati();
+    Q_H_edificio_totale = 72000;
+    Q_C_edificio_totale = 14400;
+    Qp_W_tot = 10800;
+    for (int m = 1; m <= 12; ++m) {
+        energia_primaria_nren[m].Totale = float(m);
+        Qp_W_Mese[m] = 2 * float(m);
+    }
+
+    CalcolaIndiciLegge();
+
+    EXPECT_FLOAT_EQ(ssuv, 0.7f);
+    EXPECT_FLOAT_EQ(EPiInv, 100);
+    EXPECT_FLOAT_EQ(EPe, 20);
+    EXPECT_FLOAT_EQ(EPe_lim, 40);
+    EXPECT_FLOAT_EQ(Ep_acs, 15);
+    EXPECT_FLOAT_EQ(EPgl, 15);
+    EXPECT_FLOAT_EQ(EPi, 0);
+    EXPECT_FLOAT_EQ(Qp_H_rip_tot, 78);
+    EXPECT_FLOAT_EQ(Qp_W_rip_tot, 156);
+    EXPECT_FLOAT_EQ(Qp_W_rip[12], 24);
+
+    DatiProgetto.DatiClimatici.zona_climatica = "C";
+    DatiProgetto.volume = 0;
+    CalcolaIndiciLegge();
+    EXPECT_FLOAT_EQ(EPe_lim, 30);
+    EXPECT_FLOAT_EQ(ssuv, 0);
+}
+
+TEST(IndiciLegge, ClassThresholdsByScheme)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    const SoglieClassi acs{9, 9, 12, 18, 21, 24, 30, 30};
+    auto soglie = [&](int targa, float gradi_giorno) {
+        ambiente.impostazioni.TipoTarga = targa;
+        DatiProgetto.DatiClimatici.gradi_giorno = gradi_giorno;
+        ImpostaSoglieClassiLegge();
+    };
+    soglie(0, 2000);
+    EXPECT_EQ(SoglieClassiACS, acs);
+    EXPECT_EQ(SoglieClassiRiscaldamento, SoglieClassi{});
+    EXPECT_EQ(SoglieClassiGlobali, acs);
+
+    soglie(1, 3000);
+    EXPECT_EQ(SoglieClassiRiscaldamento, (SoglieClassi{14, 29, 58, 87, 116, 145, 175, 175}));
+    EXPECT_EQ(SoglieClassiGlobali, (SoglieClassi{23, 38, 70, 105, 137, 169, 205, 205}));
+    soglie(1, 3000.5f);   // between two ranges: the thresholds stay as they were
+    EXPECT_EQ(SoglieClassiRiscaldamento, (SoglieClassi{14, 29, 58, 87, 116, 145, 175, 175}));
+    soglie(1, 3001);
+    EXPECT_EQ(SoglieClassiRiscaldamento, (SoglieClassi{20, 39, 78, 118, 157, 197, 236, 236}));
+    soglie(1, 9999);
+    EXPECT_EQ(SoglieClassiRiscaldamento, (SoglieClassi{25, 49, 98, 148, 198, 248, 298, 298}));
+
+    soglie(2, 2000);
+    EXPECT_EQ(SoglieClassiRiscaldamento, SoglieClassi{});
+    EXPECT_EQ(SoglieClassiGlobali, (SoglieClassi{27, 44, 82, 143, 201, 249, 300, 435}));
+    soglie(3, 2000);
+    EXPECT_EQ(SoglieClassiGlobali, (SoglieClassi{25, 40, 60, 90, 130, 170, 210, 210}));
+    soglie(7, 2000);
+    EXPECT_EQ(SoglieClassiGlobali, (SoglieClassi{25, 40, 60, 90, 130, 170, 210, 210}));
+}
+
+// A wall of U 0.27 on 10 m² with a bridge of 0.1 W/mK over 2 m, in climatic zone E.
+struct ProgettoMuro {
+    CostruttoreProgetto p;
+    int zona = p.Zona(100, 300);
+    int muro = 0;
+
+    ProgettoMuro()
+    {
+        DatiProgetto.DatiClimatici.zona_climatica = "E";
+        const int tipo = p.Tipo("O", 0.27f);
+        muro = p.Struttura(zona, AdiacenzaEsterno, tipo, 10, "S ");
+        p.Ponte(muro, p.TipoPonte(0.1f), 2);
+    }
+};
+
+TEST(VerificaTrasmittanze, WallWithBridgesByTheYearOfTheCalculationDate)
+{
+    AmbienteProva ambiente;
+    ProgettoMuro m;
+    ambiente.impostazioni.TrasmTermStruVertOpache[5] = 0.34f;   // zone E of the settings, dates up to 2014
+    struct Caso {
+        int anno;
+        float limite;
+        int verdetto;
+    };
+    for (const Caso &c : {Caso{2024, 0.28f, 0}, Caso{2019, 0.28f, 0}, Caso{2017, 0.30f, -1}, Caso{2015, 0.30f, -1},
+                          Caso{2014, 0.34f, -1}, Caso{2100, 0, 0}}) {
+        ambiente.data = QDate(c.anno, 3, 1);
+        AzzeraRisultati();
+        VerificaTrasmittanzeStrutture();
+        EXPECT_NEAR(trasmittanza_con_ponti[m.muro], 0.29f, 1e-6f) << c.anno;
+        EXPECT_FLOAT_EQ(trasmittanza_limite[m.muro], c.limite) << c.anno;
+        EXPECT_EQ(verifica_trasmittanza[m.muro], c.verdetto) << c.anno;
+        EXPECT_FLOAT_EQ(trasmittanza_limite_ecobonus[m.muro], 0.23f) << c.anno;
+        EXPECT_EQ(verifica_ecobonus[m.muro], 0) << c.anno;
+    }
+}
+
+TEST(VerificaTrasmittanze, LimitsByElementKindAndNeighbour)
+{
+    AmbienteProva ambiente;
+    ambiente.data = QDate(2024, 5, 1);
+    CostruttoreProgetto p;
+    DatiProgetto.DatiClimatici.zona_climatica = "E";
+    const int z = p.Zona(100, 300);
+    const int nr = p.ZonaNonRiscaldata(50, 0.5f, 0.3f);
+    ZoneNonRiscaldate[std::size_t(nr)].Btrx = 0.5f;
+    const int tetto = p.Struttura(z, AdiacenzaEsterno, p.Tipo("O", 0.22f), 100, "OZ");
+    const int solaio = p.Struttura(z, CodiceZonaNonRiscaldata(nr), p.Tipo("O", 0.5f), 100, "OZ");
+    const int muroZnr = p.Struttura(z, CodiceZonaNonRiscaldata(nr), p.Tipo("O", 0.5f), 10, "N ");
+    const int pavimento = p.Struttura(z, AdiacenzaTerreno, p.Tipo("O", 0.5f), 100, "NS");
+    p.struttura(pavimento).trasm_pavi = 0.3f;
+    const int finestra = p.Struttura(z, AdiacenzaEsterno, p.Tipo("S", 1.3f), 4, "S ");
+    const int interna = p.Struttura(z, AdiacenzaInterno, p.Tipo("O", 0.8f), 10, "E ");
+    const int internaAlta = p.Struttura(z, AdiacenzaInterno, p.Tipo("O", 0.81f), 10, "E ");
+
+    AzzeraRisultati();
+    VerificaTrasmittanzeStrutture();
+
+    struct Atteso {
+        int slot;
+        float limite, ecobonus;
+        int verdetto, verdettoEcobonus;
+    };
+    const Atteso attesi[] = {
+        {tetto, 0.24f, 0.20f, -1, 0},
+        // Toward an unheated zone the limit shown is divided by its factor, and judged as shown.
+        {solaio, 0.32f / 0.5f, 0.20f, -1, 0},
+        {muroZnr, 0.28f / 0.5f, 0.23f, -1, 0},
+        {pavimento, 0.32f, 0.25f, -1, 0},
+        {finestra, 1.40f, 1.30f, -1, -1},
+        {interna, 0.28f, 0.23f, -1, 0},
+        {internaAlta, 0.28f, 0.23f, 0, 0},
+    };
+    for (const Atteso &a : attesi) {
+        EXPECT_FLOAT_EQ(trasmittanza_limite[a.slot], a.limite) << a.slot;
+        EXPECT_FLOAT_EQ(trasmittanza_limite_ecobonus[a.slot], a.ecobonus) << a.slot;
+        EXPECT_EQ(verifica_trasmittanza[a.slot], a.verdetto) << a.slot;
+        EXPECT_EQ(verifica_ecobonus[a.slot], a.verdettoEcobonus) << a.slot;
+    }
+    EXPECT_FLOAT_EQ(trasmittanza_con_ponti[pavimento], 0.3f);
+
+    // A blank climatic zone leaves the structure checks as they were.
+    DatiProgetto.DatiClimatici.zona_climatica = " ";
+    VerificaTrasmittanzeStrutture();
+    EXPECT_FLOAT_EQ(trasmittanza_limite[tetto], 0.24f);
+}
+
+TEST(VerificaTrasmittanze, CalculationsDatedTwentySeventeenAndTwentyTwentyFourDifferOnlyInTheLimits)
+{
+    auto calcola = [](int anno, bool cambiaDataDurante) {
+        AmbienteProva ambiente;
+        ambiente.data = QDate(anno, 6, 15);
+        if (cambiaDataDurante)   // one calculation keeps the date it started with
+            ambiente.alPasso = [&](const QString &passo) {
+                if (passo == QLatin1String("CalcolaIndiciLegge"))
+                    ambiente.data = QDate(2017, 1, 1);
+            };
+        const CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+        (void)casa;
+        EseguiCalcolo();
+        return std::make_unique<StatoCalcolo>(Stato());
+    };
+    const auto del2017 = calcola(2017, false);
+    const auto del2024 = calcola(2024, false);
+    const int muroNord = 1;
+    EXPECT_FLOAT_EQ(del2017->indici_prestazione.trasmittanza_limite[muroNord], 0.30f);
+    EXPECT_FLOAT_EQ(del2024->indici_prestazione.trasmittanza_limite[muroNord], 0.28f);
+    EXPECT_FLOAT_EQ(del2024->indici_prestazione.trasmittanza_limite_ecobonus[muroNord], 0.23f);
+
+    StatoCalcolo &a = *del2017;
+    a.indici_prestazione.trasmittanza_limite = del2024->indici_prestazione.trasmittanza_limite;
+    a.indici_prestazione.verifica_trasmittanza = del2024->indici_prestazione.verifica_trasmittanza;
+    EXPECT_TRUE(a == *del2024);
+
+    const auto cambiata = calcola(2024, true);
+    EXPECT_TRUE(*cambiata == *del2024);
+}
+
+// ---- Renewable obligations -----------------------------------------------------------------------
+
+TEST(ObblighiRinnovabili, RequiredSharesByPermitDate)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    struct Caso {
+        const char *data;
+        int quasi_zero;
+        float acs, totale;
+    };
+    const Caso casi[] = {
+        {"30/05/2012", 0, 0.6f, 0.6f}, {"31/05/2012", 0, 0.5f, 0.2f},  {"31/12/2013", 0, 0.5f, 0.2f},
+        {"01/01/2014", 0, 0.5f, 0.35f}, {"31/12/2016", 0, 0.5f, 0.35f}, {"01/01/2017", 0, 0.5f, 0.5f},
+        {"12/06/2022", 0, 0.5f, 0.5f},  {"13/06/2022", 0, 0.6f, 0.6f},  {"01/01/2100", 0, 0.6f, 0.6f},
+        {"", 0, 0.6f, 0.6f},            {"31/02/2015", 0, 0.6f, 0.6f},  {"15/03/2013", 1, 0.5f, 0.6f},
+    };
+    for (const Caso &c : casi) {
+        DatiProgetto.DataRichiestaTitolo = QString::fromLatin1(c.data);
+        DatiProgetto.datiApe.quasi_zero = c.quasi_zero;
+        CalcolaObblighiRinnovabili();
+        EXPECT_FLOAT_EQ(rinno_perc_acs_lim, c.acs) << c.data;
+        EXPECT_FLOAT_EQ(rinno_perc_tot_lim, c.totale) << c.data;
+    }
+}
+
+TEST(ObblighiRinnovabili, PermitDateComesFromTheProjectNotFromTheWindow)
+{
+    AmbienteProva ambiente;
+    ambiente.richiestaTitolo = QDate(2013, 6, 1);
+    CostruttoreProgetto p;
+    DatiProgetto.DataRichiestaTitolo = QStringLiteral("10/10/2024");
+    CalcolaObblighiRinnovabili();
+    EXPECT_FLOAT_EQ(rinno_perc_tot_lim, 0.6f);
+    EXPECT_EQ(DatiProgetto.DataRichiestaTitolo, QStringLiteral("10/10/2024"));
+}
+
+TEST(ObblighiRinnovabili, PowerAndSharesReached)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    TipoDatiProgetto &d = DatiProgetto;
+    d.area_pavi = 200;
+    d.rinnovabili_fv_Kpv = 0.15f;
+    d.rinnovabili_fv_sup_tot = 20;
+    struct Caso {
+        const char *provincia;
+        int ambito, fotovoltaico;
+        float limite, installata;
+    };
+    for (const Caso &c : {Caso{"MI", 0, 1, 4, 3}, Caso{"AT", 0, 1, 10, 3}, Caso{"AT", 2, 0, 5, 0}}) {
+        d.DatiClimatici.provincia = QString::fromLatin1(c.provincia);
+        d.ambito2015 = c.ambito;
+        d.rinnovabili_fotovoltaico = c.fotovoltaico;
+        CalcolaObblighiRinnovabili();
+        EXPECT_FLOAT_EQ(rinno_P_installata_lim, c.limite) << c.provincia;
+        EXPECT_FLOAT_EQ(rinno_P_installata, c.installata) << c.provincia;
+    }
+
+    ripartizioni_energia_primaria_ren[0] = ValoriServizi{.H = 100, .C = 20, .W = 30};
+    ripartizioni_energia_primaria_tot[0] = ValoriServizi{.H = 400, .C = 50, .W = 50};
+    CalcolaObblighiRinnovabili();
+    EXPECT_FLOAT_EQ(rinno_perc_acs, 0.6f);
+    EXPECT_FLOAT_EQ(rinno_perc_tot, 0.3f);
+    ripartizioni_energia_primaria_tot[0] = ValoriServizi{};
+    CalcolaObblighiRinnovabili();
+    EXPECT_FLOAT_EQ(rinno_perc_acs, 0);
+    EXPECT_FLOAT_EQ(rinno_perc_tot, 0);
+}
+
+// ---- Equipment queries ---------------------------------------------------------------------------
+
+TEST(InterrogazioniImpianti, LightingAndCooling)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    const int z = p.Zona(100, 300);
+    ZoneTermiche[std::size_t(z)].impianto_installato_illuminazione = 1;
+    ZoneTermiche[std::size_t(z)].potenza_elettrica_illuminazione = 500;
+    EXPECT_FALSE(VerificaIlluminazioneAutonoma());
+    EXPECT_FLOAT_EQ(CalcolaPotenzaIlluminazione(), 500);
+
+    DatiProgetto.numero_zone_illuminazione = 2;
+    ZonaIlluminazione &a = ZoneIlluminazione[1];
+    a.usato = "N";   // not in use: neither counted nor asked
+    a.impianto_installato_illuminazione = 1;
+    a.potenza_elettrica_illuminazione = 900;
+    ZonaIlluminazione &b = ZoneIlluminazione[2];
+    b.usato = "S";
+    b.potenza_elettrica_illuminazione = 300;
+    EXPECT_FALSE(VerificaIlluminazioneAutonoma());
+    EXPECT_FLOAT_EQ(CalcolaPotenzaIlluminazione(), 300);
+    b.impianto_installato_illuminazione = 1;
+    EXPECT_TRUE(VerificaIlluminazioneAutonoma());
+
+    EXPECT_FALSE(VerificaImpiantoRaffrescamento());
+    DatiProgetto.dati11300.pompa_calore.CheckPDC_raffrescamento = 1;
+    EXPECT_TRUE(VerificaImpiantoRaffrescamento());
+    DatiProgetto.dati11300.pompa_calore.CheckPDC_raffrescamento = 0;
+    ZoneTermiche[std::size_t(z)].raffrescamento.impianto_installato = 1;
+    EXPECT_TRUE(VerificaImpiantoRaffrescamento());
+}
+
+} // namespace
