@@ -3,6 +3,8 @@
 #include "drawing/canvas.h"
 
 #include "drawing/extents.h"
+#include "drawing/metafile_recorder.h"
+#include "platform/metafile_windows.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -704,17 +706,11 @@ bool PlanixCanvas::Copy()
     return true;
 }
 
-bool PlanixCanvas::PaintDrawingToMetafile(QPicture &records)
+bool PlanixCanvas::paintDrawingTo(QPainter &p)
 {
     painter_.ForgetLayers();
-    endLive();
-    QPainter p;
-    if (!p.begin(&records))
+    if (!setupView(false, &p))
         return false;
-    if (!setupView(false, &p)) {
-        p.end();
-        return false;
-    }
     PlanixTarget t = surfaceTarget(p);
     t.metafile = true;
     const PlanixPlacement pl = placement();
@@ -726,7 +722,28 @@ bool PlanixCanvas::PaintDrawingToMetafile(QPicture &records)
         int32_t colour = painter_.ColorOf(*e);
         painter_.PaintEntity(t, *e, pl, colour, painter_.PenStyleOf(*e), false, 0);
     }
-    return p.end();
+    return true;
+}
+
+bool PlanixCanvas::PaintDrawingToMetafile(QPicture &records)
+{
+    endLive();
+    QPainter p;
+    if (!p.begin(&records))
+        return false;
+    const bool ok = paintDrawingTo(p);
+    return p.end() && ok;
+}
+
+bool PlanixCanvas::PaintDrawingToMetafile(MetafileWindows &records)
+{
+    endLive();
+    PlanixMetafileDevice device(records, image_.width(), image_.height(), Dpi);
+    QPainter p;
+    if (!p.begin(&device))
+        return false;
+    const bool ok = paintDrawingTo(p);
+    return p.end() && ok;
 }
 
 bool PlanixCanvas::SaveWMF(QString WMFFileName)
@@ -735,19 +752,18 @@ bool PlanixCanvas::SaveWMF(QString WMFFileName)
         return false;
     if (WMFFileName.right(4).toLower() != QLatin1String(".wmf"))
         WMFFileName += QStringLiteral(".wmf");
-    if (!metafileWriter_) {
-        raiseError(124, QStringLiteral("Scrittura del metafile non disponibile"));
-        return false;
-    }
-    QPicture records;
+    MetafileWindows records;
     const bool painted = PaintDrawingToMetafile(records);
     const int width = rnd(std::abs(view_.WorldToDeviceX(d_.MaxX) - view_.WorldToDeviceX(d_.MinX)));
     const int height = rnd(std::abs(view_.WorldToDeviceY(d_.MaxY) - view_.WorldToDeviceY(d_.MinY)));
-    QString error;
-    bool ok = metafileWriter_->WritePlaceableMetafile(WMFFileName, records, width, height, 0, 0, error);
-    if (!ok)
-        raiseError(124, QStringLiteral("Impossibile scrivere il metafile '%1': %2").arg(WMFFileName, error));
-    (void)painted;
+    bool ok = true;
+    if (!painted) {
+        raiseError(124, QStringLiteral("Il disegno non si può registrare nel metafile: la vista è vuota"));
+        ok = false;
+    } else if (!SalvaMetafilePiazzabile(WMFFileName, &records, width, height, 0, 0)) {
+        raiseError(124, QStringLiteral("Impossibile scrivere il metafile '%1'").arg(WMFFileName));
+        ok = false;
+    }
     Refresh();
     return ok;
 }

@@ -17,20 +17,12 @@
 class QPaintDevice;
 class QPainter;
 class QPicture;
+class MetafileWindows;
 
 // The state of one scroll bar as the control must show it.
 struct PlanixScrollBar {
     bool Visible = false;
     int Min = 0, Max = 0, SmallChange = 1, LargeChange = 1, Value = 0;
-};
-
-// What writes a recorded drawing as a placeable metafile file: the records of the painter (a
-// QPicture in the surface's device pixels) in, a file out. False with a message when any step fails.
-class PlanixMetafileWriter {
-public:
-    virtual ~PlanixMetafileWriter() = default;
-    virtual bool WritePlaceableMetafile(const QString &fileName, const QPicture &records, int width, int height,
-                                        int left, int top, QString &error) = 0;
 };
 
 // A page to plot on: any paged device (a printer, a PDF writer) with its geometry.
@@ -90,7 +82,14 @@ public:
     QString PlotDocumentName = QStringLiteral("Planix");
 
     // --- the render pipeline
-    void SetupView() override { setupView(true, nullptr); }
+    // The reader's set-up: the scroll bars it moves do not repaint meanwhile.
+    void SetupView() override
+    {
+        const bool was = redrawing_;
+        redrawing_ = true;
+        setupView(true, nullptr);
+        redrawing_ = was;
+    }
     // False when nothing can be drawn.
     bool SetupViewChecked() { return setupView(true, nullptr); }
     void Regen() override;
@@ -142,10 +141,12 @@ public:
     // False (and Error) when the file cannot be written.
     bool SaveBMP(QString BMPFileName);
     bool Copy();
-    // Through the writer set with setMetafileWriter; false (and Error) on any failure.
+    // A placeable metafile of the drawing; false (and Error) when it cannot be recorded or written.
     bool SaveWMF(QString WMFFileName);
-    void setMetafileWriter(std::shared_ptr<PlanixMetafileWriter> w) { metafileWriter_ = std::move(w); }
-    // The drawing recorded through the surface's view; false when the view cannot be set up.
+    // The drawing recorded through the surface's view, in its device pixels; false when the view
+    // cannot be set up.
+    bool PaintDrawingToMetafile(MetafileWindows &records);
+    // The same records as Qt's own picture (for playing them back).
     bool PaintDrawingToMetafile(QPicture &records);
 
     // --- plotting
@@ -179,6 +180,7 @@ private:
     void plotEntities(PlanixTarget &t, bool preview, const PlanixPlotPage &page);
     void readPenAssignments();
     void drawBackgroundPicture(QPainter &p, const PlanixViewTransform &v);
+    bool paintDrawingTo(QPainter &p);
 
     PlanixDrawing &d_;
     PlanixPainter painter_;
@@ -193,6 +195,5 @@ private:
     PlanixScrollBar hScroll_, vScroll_;
     int16_t penStyle_[256] = {};
     int32_t penWidth_[256] = {};
-    std::shared_ptr<PlanixMetafileWriter> metafileWriter_;
     std::unique_ptr<QPainter> live_;
 };

@@ -74,9 +74,11 @@ private:
     }
     void arc(const Affine &m, double cx, double cy, double r, double a0, double a1, Box &box)
     {
+        if (!std::isfinite(a0) || !std::isfinite(a1) || a1 - a0 > 2 * Pi || a1 - a0 < -2 * Pi)
+            a0 = 0, a1 = 2 * Pi;
         if (a1 < a0)
             a1 += 2 * Pi;
-        const int steps = std::max(4, int((a1 - a0) / (2 * Pi) * 64));
+        const int steps = std::clamp(int((a1 - a0) / (2 * Pi) * 64), 4, 64);
         for (int k = 0; k <= steps; ++k) {
             const double a = a0 + (a1 - a0) * k / steps;
             pt(m, cx + r * std::cos(a), cy + r * std::sin(a), box);
@@ -86,9 +88,15 @@ private:
     std::vector<QString> stack_;
 };
 
-void Walker::entity(const PlanixEntity &e, const Affine &m, Box &box, int depth)
+void Walker::entity(const PlanixEntity &e, const Affine &placed, Box &box, int depth)
 {
     const QString &t = e.EntityType();
+    Affine m = placed;
+    if (PlanixOcsMirrored(e)) {
+        Affine mirror;
+        mirror.a = -1;
+        m = mirror.then(placed);
+    }
     if (t == QLatin1String("LINE") || t == QLatin1String("3DLINE")) {
         pt(m, e.X0(), e.Y0(), box);
         pt(m, e.X1(), e.Y1(), box);
@@ -102,8 +110,8 @@ void Walker::entity(const PlanixEntity &e, const Affine &m, Box &box, int depth)
     } else if (t == QLatin1String("ELLIPSE")) {
         const double L = std::hypot(e.X1(), e.Y1()), phi = std::atan2(e.Y1(), e.X1());
         double a0 = e.g41(), a1 = e.g42();
-        if (a1 <= a0)
-            a1 = a0 + 2 * Pi;
+        if (!(a1 > a0) || !(a1 - a0 <= 2 * Pi))
+            a0 = 0, a1 = 2 * Pi;
         for (int k = 0; k <= 64; ++k) {
             const double a = a0 + (a1 - a0) * k / 64;
             const double lx = L * std::cos(a), ly = e.g40() * L * std::sin(a);

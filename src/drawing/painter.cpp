@@ -169,6 +169,17 @@ bool bareFileName(const QString &name)
 
 }   // namespace
 
+bool PlanixOcsMirrored(const PlanixEntity &e)
+{
+    if (!(e.ExtrusionZ() < 0))
+        return false;
+    const QString &t = e.EntityType();
+    if (t == QLatin1String("ARC") || t == QLatin1String("CIRCLE") || t == QLatin1String("SOLID") ||
+        t == QLatin1String("TRACE") || t == QLatin1String("LWPOLYLINE"))
+        return true;
+    return t == QLatin1String("POLYLINE") && (e.g70() & (8 | 16 | 64)) == 0;
+}
+
 PlanixPainter::PlanixPainter(PlanixDrawing &d) : ArcStep(2 * Pi / 1000), d_(d), defaultLayer_(new PlanixLayer)
 {
     defaultLayer_->setLayerName(QStringLiteral("0"));
@@ -243,8 +254,12 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
         x[0] = e.X1(), y[0] = e.Y1(), x[1] = e.X1(), y[1] = e.Y0(), x[2] = e.X0(), y[2] = e.Y1(), x[3] = e.X0(),
         y[3] = e.Y0();
     }
-    if (type == QLatin1String("INSERT") && e.ExtrusionZ() < 0)
-        x[0] = -x[0];   // the insertion point in a mirrored plane
+    // Seen from below (extrusion along -Z), an entity of the object's own plane is mirrored across
+    // the Y axis: its X values change sign and its angles run the other way.
+    const bool mirrored = (type == QLatin1String("INSERT") && e.ExtrusionZ() < 0) || PlanixOcsMirrored(e);
+    if (mirrored)
+        for (double &xi : x)
+            xi = -xi;
     for (int i = 0; i < 4; ++i)
         x[i] += pl.OffsetX, y[i] += pl.OffsetY;
     if (ellipseLike) {
@@ -257,6 +272,8 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
         x[3] = x[0] + vx, y[3] = y[0] + vy;
     }
     double A1 = e.g50() + pl.Angle, A2 = e.g51() + pl.Angle;
+    if (mirrored && type == QLatin1String("ARC"))
+        A1 = 180 - e.g51() + pl.Angle, A2 = 180 - e.g50() + pl.Angle;
     double H = float(e.g40());
     if (type == QLatin1String("MTEXT")) {
         A1 = 0;
@@ -276,9 +293,6 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
 
-    const double P1x = x[0], P1y = y[0];   // before the placement, for the arc start angles
-    (void)P1x;
-    (void)P1y;
     if (pl.FactorX != 1)
         for (double &xi : x)
             xi = pl.PivotX + (xi - pl.PivotX) * pl.FactorX;
@@ -486,8 +500,11 @@ void PlanixPainter::paintInsert(PlanixTarget &t, PlanixEntity &e, const PlanixPl
 
     blockStack_.push_back(name);
     const QString insertLayer = e.LayerName();
+    // A corrupt array (thousands of columns by thousands of rows) would keep the painter busy for
+    // hours: the cells beyond the limit are left out.
+    long cells = 0;
     for (int c = 1; c <= columns; ++c) {
-        for (int r = 1; r <= rows; ++r) {
+        for (int r = 1; r <= rows && ++cells <= MaxInsertCells; ++r) {
             float cs = float(block->X0() - (dimension ? 0 : (c - 1) * e.g44()));
             float rs = float(block->Y0() - (dimension ? 0 : (r - 1) * e.g45()));
             cs = cs / sx;
@@ -698,7 +715,8 @@ void PlanixPainter::PaintText(PlanixTarget &t, QString TextString, double X, dou
     TextString = ConvertSpecialTextCodes(TextString);
     const int len = int(TextString.size());
     const int th = rnd(v.WorldToDeviceY(0) - v.WorldToDeviceY(1.25 * Height) - 1);
-    if (th < 1)
+    // Too small to see, or so large that one glyph is far wider than any page: nothing to draw.
+    if (th < 1 || th > MaxTextPixels)
         return;
     int w = rnd(std::abs(v.DeviceScaleX * Height));
     if (HAlign != 5)
@@ -836,6 +854,8 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
         p.setPen(wide);
     }
 
+    // A flat polyline seen from below is mirrored across the Y axis.
+    const double mx = PlanixOcsMirrored(e) ? -1 : 1;
     std::vector<const PlanixVertex *> list;
     list.reserve(size_t(e.Vertexes.Count()));
     for (const auto &vx : e.Vertexes)
@@ -859,8 +879,8 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
     int count = 0;
     auto straight = [&](const PlanixVertex *a, const PlanixVertex *b) {
         double x1, y1, x2, y2;
-        map(a->X0(), a->Y0(), x1, y1);
-        map(b->X0(), b->Y0(), x2, y2);
+        map(a->X0() * mx, a->Y0(), x1, y1);
+        map(b->X0() * mx, b->Y0(), x2, y2);
         ++count;
         if (e.g72() >= 1 && e.g72() == count) {
             count = 0;
@@ -869,8 +889,8 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
         strokes.segment(dev(x1, y1), dev(x2, y2));
     };
     auto bulge = [&](const PlanixVertex *a, const PlanixVertex *b) {
-        const double x1 = a->X0(), y1 = a->Y0(), x2 = b->X0(), y2 = b->Y0();
-        const double bb = a->g42();
+        const double x1 = a->X0() * mx, y1 = a->Y0(), x2 = b->X0() * mx, y2 = b->Y0();
+        const double bb = a->g42() * mx;
         double th = 4 * std::atan(bb == 1 ? 0.9999999999 : bb == -1 ? -0.9999999999 : bb);
         const double alpha = x2 != x1 ? std::atan((y2 - y1) / (x2 - x1)) : Pi / 2;
         double t1 = std::tan(alpha + Pi / 2 - th / 2), t2 = std::tan(alpha + Pi / 2 + th / 2);
@@ -924,7 +944,7 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
     if (n > 0 && !polyface) {
         for (int i = 1; i < n; ++i) {
             const PlanixVertex *a = list[size_t(i - 1)], *b = list[size_t(i)];
-            if (a->X0() == b->X0() && a->Y0() == b->Y0())
+            if (a->X0() * mx == b->X0() * mx && a->Y0() == b->Y0())
                 continue;
             if (a->g42() == 0)
                 straight(a, b);
@@ -947,8 +967,8 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
                 if (a < 1 || b < 1 || a > n || b > n)
                     continue;
                 double x1, y1, x2, y2;
-                map(list[size_t(a - 1)]->X0(), list[size_t(a - 1)]->Y0(), x1, y1);
-                map(list[size_t(b - 1)]->X0(), list[size_t(b - 1)]->Y0(), x2, y2);
+                map(list[size_t(a - 1)]->X0() * mx, list[size_t(a - 1)]->Y0(), x1, y1);
+                map(list[size_t(b - 1)]->X0() * mx, list[size_t(b - 1)]->Y0(), x2, y2);
                 strokes.segment(dev(x1, y1), dev(x2, y2));
             }
     }
@@ -967,11 +987,11 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
                 if (ia > n || ib > n)
                     continue;
                 const PlanixVertex *va = list[size_t(ia - 1)], *vb = list[size_t(ib - 1)];
-                if (va->X0() == vb->X0() && va->Y0() == vb->Y0())
+                if (va->X0() * mx == vb->X0() * mx && va->Y0() == vb->Y0())
                     continue;
                 double x1, y1, x2, y2;
-                map(va->X0(), va->Y0(), x1, y1);
-                map(vb->X0(), vb->Y0(), x2, y2);
+                map(va->X0() * mx, va->Y0(), x1, y1);
+                map(vb->X0() * mx, vb->Y0(), x2, y2);
                 strokes.segment(dev(x1, y1), dev(x2, y2));
             }
         }
@@ -984,7 +1004,7 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
         QPolygon poly;
         for (const PlanixVertex *vx : list) {
             double x, y;
-            map(vx->X0(), vx->Y0(), x, y);
+            map(vx->X0() * mx, vx->Y0(), x, y);
             poly << dev(x, y);
         }
         p.setBrush(PlanixColors::ToQColor(Color));
@@ -1251,11 +1271,38 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
         p.drawPath(devPath);
         return;
     }
-    p.save();
-    p.setClipPath(devPath, Qt::IntersectClip);
+    // Each pattern line is cut to the boundary (even-odd) here, so that every target, a metafile
+    // too, gets only the pieces inside.
+    const QList<QPolygonF> rings = path.toSubpathPolygons();
     const QRectF box = path.boundingRect();
     const double diag = std::hypot(box.width(), box.height());
     const QPointF centre = box.center();
+    std::vector<double> cuts;
+    auto inside = [&](double ox, double oy, double ux, double uy) {
+        cuts.clear();
+        for (const QPolygonF &ring : rings)
+            for (qsizetype k = 0; k + 1 < ring.size() || (k + 1 == ring.size() && ring.size() > 2); ++k) {
+                const QPointF a = ring[k], b = ring[(k + 1) % ring.size()];
+                if (k + 1 == ring.size() && a == ring.first())
+                    break;
+                const double ex = b.x() - a.x(), ey = b.y() - a.y();
+                const double den = ux * ey - uy * ex;
+                if (std::abs(den) < 1e-12)
+                    continue;
+                const double ax = a.x() - ox, ay = a.y() - oy;
+                const double sAlong = (ax * ey - ay * ex) / den, t = (ax * uy - ay * ux) / den;
+                if (t >= 0 && t < 1)
+                    cuts.push_back(sAlong);
+            }
+        std::sort(cuts.begin(), cuts.end());
+    };
+    auto segment = [&](double ox, double oy, double ux, double uy, double s0, double s1) {
+        const QPointF q0 = toDevice.map(QPointF(ox + s0 * ux, oy + s0 * uy));
+        if (s1 <= s0)
+            p.drawPoint(q0);
+        else
+            p.drawLine(q0, toDevice.map(QPointF(ox + s1 * ux, oy + s1 * uy)));
+    };
     for (const PatternLine &l : pattern) {
         const double a = l.angle * Pi / 180, ux = std::cos(a), uy = std::sin(a);
         const double spacing = std::abs(ux * l.oy - uy * l.ox);   // between neighbouring lines
@@ -1278,34 +1325,29 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
             total += std::abs(d);
         for (long k = k0 - half; k <= k0 + half && k - k0 + half < 20000; ++k) {
             const double sx0 = l.bx + k * l.ox, sy0 = l.by + k * l.oy;
-            // Along the line, from well before the box to well after it.
-            const double along = (centre.x() - sx0) * ux + (centre.y() - sy0) * uy;
-            double s = along - diag / 2 - 1;
-            const double sEnd = along + diag / 2 + 1;
-            if (l.dashes.empty() || total <= 0) {
-                p.drawLine(toDevice.map(QPointF(sx0 + s * ux, sy0 + s * uy)),
-                           toDevice.map(QPointF(sx0 + sEnd * ux, sy0 + sEnd * uy)));
-                continue;
-            }
-            s = std::floor(s / total) * total;
-            for (int guard = 0; s < sEnd && guard < 20000;) {
-                for (double d : l.dashes) {
-                    const double len = std::abs(d);
-                    if (d >= 0) {
-                        const QPointF q0 = toDevice.map(QPointF(sx0 + s * ux, sy0 + s * uy));
-                        const QPointF q1 = toDevice.map(QPointF(sx0 + (s + len) * ux, sy0 + (s + len) * uy));
-                        if (len == 0)
-                            p.drawPoint(q0);
-                        else
-                            p.drawLine(q0, q1);
+            inside(sx0, sy0, ux, uy);
+            for (size_t c = 0; c + 1 < cuts.size(); c += 2) {
+                const double from = cuts[c], to = cuts[c + 1];
+                if (l.dashes.empty() || total <= 0) {
+                    segment(sx0, sy0, ux, uy, from, to);
+                    continue;
+                }
+                double s = std::floor(from / total) * total;
+                for (int guard = 0; s < to && guard < 20000;) {
+                    for (double d : l.dashes) {
+                        const double len = std::abs(d);
+                        if (d >= 0) {
+                            const double d0 = std::max(s, from), d1 = std::min(s + len, to);
+                            if (d1 > d0 || (len == 0 && s >= from && s <= to))
+                                segment(sx0, sy0, ux, uy, d0, len == 0 ? d0 : d1);
+                        }
+                        s += len;
+                        ++guard;
                     }
-                    s += len;
-                    ++guard;
                 }
             }
         }
     }
-    p.restore();
 }
 
 QImage PlanixPainter::loadPicture(const QString &file, bool &found) const

@@ -60,6 +60,10 @@ float DegreesToRadians(double angle);
 // Direction of the segment in degrees, 0 to 360; -1 for a point.
 float SegmentAngle(double X1, double Y1, double X2, double Y2);
 
+// True for an entity of its own plane (arc, circle, solid, trace, flat polyline) seen from below
+// (extrusion along -Z): its X values stand mirrored across the Y axis. Inserts mirror their blocks.
+bool PlanixOcsMirrored(const PlanixEntity &e);
+
 // The "%%" and "\U+" codes of a text turned into characters. The text arrives decoded: nothing
 // else is touched.
 QString ConvertSpecialTextCodes(const QString &text);
@@ -138,6 +142,9 @@ public:
     double ArcStep;
     // Blocks nested deeper than this are not painted (nor picked).
     int MaxBlockDepth = 32;
+    // Cells of one insertion's array painted at most, and the largest text height in pixels drawn.
+    long MaxInsertCells = 100000;
+    int MaxTextPixels = 20000;
 
     // --- pictures of IMAGE entities: a bare file name, looked up in these folders (the drawing's
     // own folder first, which the painter adds itself), then asked of the project.

@@ -187,9 +187,14 @@ float DegreesToRadians(double angle)
     const double pi = 4.0 * std::atan(1.0);
     float r = float(pi * angle / 180.0);
     const double twoPi = 2 * pi;
-    if (r > twoPi)
+    if (r > twoPi) {
+        if (!std::isfinite(r))
+            return 0;
+        if (r > 1e6)
+            r = float(std::fmod(double(r), twoPi));   // the same turns, taken off at once
         while (r >= twoPi)
             r = float(r - twoPi);
+    }
     return r;
 }
 

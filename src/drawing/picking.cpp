@@ -32,6 +32,9 @@ bool pointInQuad(const float q[8], double X, double Y, double tol)
 bool PlanixPainter::hit(const PlanixEntity &e, double X, double Y, double tol, bool inBlock)
 {
     const QString &type = e.EntityType();
+    // An entity of a mirrored plane is tested in that plane.
+    if (PlanixOcsMirrored(e))
+        X = -X;
     if (type == QLatin1String("LINE"))
         return dist(X, Y, e.X0(), e.Y0()) + dist(X, Y, e.X1(), e.Y1()) < dist(e.X0(), e.Y0(), e.X1(), e.Y1()) + tol;
     if (type == QLatin1String("CIRCLE") || type == QLatin1String("ARC")) {

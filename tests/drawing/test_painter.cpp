@@ -5,7 +5,10 @@
 
 #include "drawing/painter.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -273,4 +276,127 @@ TEST(PainterScroll, BarsFollowTheWindowAndValuesStayInRange)
     c.NormalizeWindow();
     EXPECT_FLOAT_EQ(d->MinX, 2);
     EXPECT_FLOAT_EQ(d->MaxX, 5);
+}
+
+TEST(PainterPictures, BitmapFileClipboardAndBackgroundPicture)
+{
+    auto d = NewPlan();
+    Line(*d, 0, 0, 10, 10);
+    QTemporaryDir dir;
+    PlanixCanvas c(*d);
+    Events ev(*d);
+    c.Resize(100, 100);
+    d->MinX = 0, d->MinY = 0, d->MaxX = 200, d->MaxY = 200;
+    // The background picture in user units: from X 10, 50 units wide at scale 2, so 100 units.
+    QImage pic(5, 5, QImage::Format_RGB32);
+    pic.fill(Qt::green);
+    c.Picture = pic;
+    c.PictureScaleMode = 0;
+    c.PictureBaseX = 10, c.PictureBaseY = 0, c.PictureWidth = 50, c.PictureHeight = 20, c.PictureScaleX = 2;
+    c.Regen();
+    const QRect green = [&] {
+        QRect r;
+        const QImage &img = c.Image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if ((img.pixel(x, y) & 0xFFFFFF) == 0x00FF00)
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    }();
+    EXPECT_NEAR(green.left(), c.view().WorldToDeviceX(10), 1);
+    EXPECT_NEAR(green.right() + 1, c.view().WorldToDeviceX(110), 1);
+    // Names of bitmap files.
+    for (auto [given, written] : {std::pair{"pianta", "pianta.bmp"}, std::pair{"PIANTA.BMP", "PIANTA.BMP"},
+                                  std::pair{"pianta.jpg", "pianta.jpg.bmp"}}) {
+        ASSERT_TRUE(c.SaveBMP(dir.filePath(QString::fromLatin1(given))));
+        const QImage back(dir.filePath(QString::fromLatin1(written)));
+        EXPECT_EQ(back.size(), c.Image().size()) << written;
+    }
+    EXPECT_FALSE(c.SaveBMP(dir.filePath(QStringLiteral("manca/pianta"))));
+    EXPECT_EQ(ev.count(124), 1);
+    ASSERT_TRUE(c.Copy());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), c.Image().size());
+}
+
+TEST(PainterPicking, EntitiesOfAMirroredPlaneAreDrawnAndPickedWhereTheyStand)
+{
+    // An arc of 0 to 90 degrees in a plane seen from below: centre at X 50 in the world, spanning
+    // 90 to 180 degrees there.
+    auto d = NewPlan();
+    Add(*d, "ARC", [](PlanixEntity &e) {
+        e.setX0(-50), e.setY0(50), e.setg40(10), e.setg50(0), e.setg51(90), e.setExtrusionZ(-1);
+    });
+    PlanixEntity &pl = Add(*d, "LWPOLYLINE", [](PlanixEntity &e) { e.setExtrusionZ(-1); });
+    for (double x : {-10.0, -30.0}) {
+        auto v = d->make<PlanixVertex>();
+        v->setX0(x), v->setY0(20);
+        pl.Vertexes.Add(v);
+    }
+    d->MinX = 0, d->MinY = 0, d->MaxX = 100, d->MaxY = 100;
+    PlanixPainter p(*d);
+    EXPECT_EQ(p.GetEntity(40, 50), 1);
+    EXPECT_EQ(p.GetEntity(50, 60), 1);
+    EXPECT_EQ(p.GetEntity(60, 50), 0);
+    EXPECT_EQ(p.GetEntity(20, 20), 2);
+    const QImage img = Render(*d, 0, 0, 100, 100, 200, 200);
+    EXPECT_GT(Ink(img, QRect(76, 96, 8, 8)), 0);    // (40, 50)
+    EXPECT_EQ(Ink(img, QRect(116, 96, 8, 8)), 0);   // (60, 50)
+    EXPECT_GT(Ink(img, QRect(36, 156, 8, 8)), 0);   // (20, 20)
+    float x0, x1, y0, y1;
+    PlanixCanvas c(*d);
+    ASSERT_TRUE(c.CalculateExtents(x0, x1, y0, y1));
+    EXPECT_NEAR(x0, 10, 0.01);
+    EXPECT_NEAR(x1, 50, 0.01);
+}
+
+TEST(PainterPipeline, ImmediateDrawingsLastUntilTheNextRepaint)
+{
+    auto d = NewPlan();
+    PlanixCanvas c(*d);
+    c.Resize(100, 100);
+    c.setForeColor(0x0000FF);   // red
+    d->MinX = 0, d->MinY = 0, d->MaxX = 10, d->MaxY = 10;
+    c.Refresh();
+    c.DrawLine(1, 1, 9, 9);
+    c.DrawCircle(5, 5, 2, 0xFF0000);
+    EXPECT_GT(CountColour(c.Image(), 0xFF0000), 50);
+    EXPECT_GT(CountColour(c.Image(), 0x0000FF), 50);
+    c.Refresh();
+    EXPECT_EQ(Ink(c.Image()), 0);
+    c.setForeColor(0);
+}
+
+TEST(PainterRobustness, OddValuesNeitherCrashNorHang)
+{
+    auto d = NewPlan();
+    d->AddBlock(QStringLiteral("B"));
+    Line(*d, 0, 0, 1, 1);
+    AddToBlock(*d, QStringLiteral("B"), "LINE", [](PlanixEntity &e) { e.setX1(1); });
+    const double odd[] = {0, -1, 1e300, -1e300, std::nan(""), std::numeric_limits<double>::infinity(), 1e-300};
+    const char *types[] = {"LINE", "CIRCLE", "ARC", "ELLIPSE", "TEXT", "MTEXT", "SOLID", "RAY", "XLINE", "SPLINE",
+                           "INSERT", "POLYLINE", "LWPOLYLINE", "3DFACE", "OLE2FRAME", "POINT"};
+    int k = 0;
+    for (const char *t : types)
+        for (double v : odd)
+            Add(*d, t, [&](PlanixEntity &e) {
+                e.setX0(v), e.setY0(odd[(k + 1) % 7]), e.setX1(odd[(k + 2) % 7]), e.setY1(v), e.setg40(v), e.setg41(v),
+                    e.setg42(odd[(k + 3) % 7]), e.setg50(v), e.setg51(odd[(k + 4) % 7]);
+                e.setText(QStringLiteral("%%%\\U+\\fA|c9999999;\\H"));
+                e.setBlockName(QStringLiteral("B"));
+                e.setg70(int16_t(k % 2 ? 32767 : -5)), e.setg71(int16_t(32767));
+                auto p = d->make<PlanixVertex>();
+                p->setX0(v), p->setY0(v), p->setg42(float(v));
+                e.Vertexes.Add(p);
+                ++k;
+            });
+    QElapsedTimer timer;
+    timer.start();
+    const QImage img = Render(*d, 0, 0, 10, 10);
+    PlanixPainter p(*d);
+    p.GetEntity(0.5f, 0.5f);
+    PlanixCanvas c(*d);
+    float x0, x1, y0, y1;
+    c.CalculateExtents(x0, x1, y0, y1);
+    EXPECT_LT(timer.elapsed(), 60000);
+    EXPECT_GT(Ink(img), 0);
 }

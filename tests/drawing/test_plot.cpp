@@ -2,6 +2,7 @@
 #include "dxf_support.h"
 #include "render_support.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QProcess>
@@ -119,4 +120,54 @@ TEST(PainterPlot, PreviewSheetAndRenderings)
     Events ev(*d);
     EXPECT_FALSE(c.PlotOn(PlanixPlotPage{}));
     EXPECT_EQ(ev.count(889), 1);
+}
+
+TEST(PainterPlot, PenAssignmentsTurnedPageAndFailures)
+{
+    auto d = framePlan();
+    d->Entities.Item(5)->setColor(5);
+    QTemporaryDir dir;
+    const QString pens = dir.filePath(QStringLiteral("penne.txt"));
+    {
+        QFile f(pens);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("005 2 0030\n007 0 0045\nxyz\n");
+    }
+    PlanixCanvas c(*d);
+    d->MinX = 0, d->MinY = 0, d->MaxX = 100, d->MaxY = 75;
+    c.Resize(400, 300);
+    c.Regen();
+    QImage sheet(210, 297, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    c.PlotRendering = 1;
+    ASSERT_TRUE(c.PlotPreviewOn(sheet, a4Page(nullptr, 96), sheet.width(), sheet.height()));
+    const int thin = CountColour(sheet, 0x000000);
+    c.PlotRendering = 3;
+    c.PenAssignmentsFileName = pens;
+    sheet.fill(Qt::white);
+    ASSERT_TRUE(c.PlotPreviewOn(sheet, a4Page(nullptr, 96), sheet.width(), sheet.height()));
+    // Every entity is black; the frame (colour 7) has a pen of 45 twips, three pixels.
+    EXPECT_EQ(CountColour(sheet, 0xFF0000), 0);
+    EXPECT_GT(CountColour(sheet, 0x000000), thin * 3 / 2);   // the frame lies half off the sheet's edges
+    // Turned by 180 degrees: the drawing's lower-left corner at the page's upper right, texts turned.
+    c.PlotRendering = 2;
+    c.PlotRotation = 2;
+    sheet.fill(Qt::white);
+    ASSERT_TRUE(c.PlotPreviewOn(sheet, a4Page(nullptr, 96), sheet.width(), sheet.height()));
+    EXPECT_FLOAT_EQ(c.painter().PlotTextRotation, 180);
+    EXPECT_NEAR(InkBox(sheet).top(), 0, 2);
+    // A page that cannot be begun is reported, not "Ok".
+    Events ev(*d);
+    QPdfWriter bad(dir.filePath(QStringLiteral("manca/pianta.pdf")));
+    EXPECT_FALSE(c.PlotOn(a4Page(&bad, 300)));
+    EXPECT_EQ(ev.count(890), 1);
+    EXPECT_EQ(ev.count(0), 0);
+    // Nothing to plot in the extents mode of an empty drawing: no "Ok".
+    auto empty = NewPlan();
+    PlanixCanvas e(*empty);
+    Events ev2(*empty);
+    e.PlotMode = 3;
+    QImage s2(50, 70, QImage::Format_RGB32);
+    EXPECT_FALSE(e.PlotPreviewOn(s2, a4Page(nullptr, 96), 50, 70));
+    EXPECT_EQ(ev2.count(0), 0);
 }

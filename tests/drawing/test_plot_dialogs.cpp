@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -102,4 +105,22 @@ TEST(PaletteDialog, HitTestSquaresAndResult)
     EXPECT_EQ(cancelled.SelectedColor(), -1);
     if (qEnvironmentVariableIsSet("DERUVOD_SCREENSHOTS"))
         dlg.grab().save(QStringLiteral("/tmp/frm_palette.png"));
+}
+
+TEST(PlotPrinter, APageThroughQPrinterToPdf)
+{
+    auto d = NewPlan();
+    Line(*d, 0, 0, 100, 75);
+    PlanixCanvas c(*d);
+    c.Resize(300, 200);
+    d->MinX = 0, d->MinY = 0, d->MaxX = 100, d->MaxY = 75;
+    c.Regen();
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("pianta.pdf")));
+    c.PlotRotation = 1;   // a landscape page
+    ASSERT_TRUE(PlotOnPrinter(c, printer, 9));
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("pianta.pdf"))).size(), 500);
 }
