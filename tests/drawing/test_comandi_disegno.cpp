@@ -501,3 +501,37 @@ TEST(FormatoCoordinate, FollowsUnitsAndPrecision)
     EXPECT_EQ(formatta_frac(2.75f), "2");
     EXPECT_EQ(formatta_frac(-2.75f), "-3");
 }
+
+TEST_F(ProvaComandi, RegenerationOfTheCommandShowsItsProgress)
+{
+    for (int i = 0; i < 3; ++i)
+        Linea(disegno(), "0", 0, i, 1, i);
+    piano().Regen();
+    EXPECT_FALSE(registro->scritture[0].contains("Rigenerazione disegno in corso..."));
+    Esegui("mnuDisegnoRigenera");
+    EXPECT_TRUE(registro->scritture[0].contains("Rigenerazione disegno in corso..."));
+    EXPECT_EQ(registro->TestoPannello(1), "");
+    EXPECT_FALSE(RigenerazioneInCorso);
+    EXPECT_EQ(registro->clessidra, 0);
+    EXPECT_GT(registro->clessidraMassima, 0);
+}
+
+TEST_F(ProvaComandi, EveryItemOfTheDrawingMenuRunsItsCommand)
+{
+    c->DialogoPiani = [] {};
+    int plot = 0;
+    c->DialogoPlot = [&] { ++plot; };
+    Linea(disegno(), "0", 0, 0, 1, 1);
+    std::function<void(QMenu *)> percorri = [&](QMenu *m) {
+        for (QAction *a : m->actions()) {
+            if (a->menu())
+                percorri(a->menu());
+            else if (!a->isSeparator())
+                a->trigger();
+        }
+    };
+    percorri(f->findChild<QMenu *>("mnuDisegno"));
+    for (const QString &t : registro->testiBox())
+        EXPECT_FALSE(t.contains("non è ancora disponibile in questa versione del programma")) << t.toStdString();
+    EXPECT_EQ(plot, 1);
+}
