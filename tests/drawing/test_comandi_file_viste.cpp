@@ -4,6 +4,7 @@
 #include "common/locale_prova.h"
 #include "drawing/commands/ui/dialoghi_disegno.h"
 #include "drawing/dxf_writer.h"
+#include "drawing/ui/disegni_progetto.h"
 #include "model/input.h"
 #include "platform/impostazioni.h"
 #include "platform/ui/flex_grid.h"
@@ -536,4 +537,17 @@ TEST_F(ProvaComandi, DialogsAsTheUserSeesThem)
     QCoreApplication::processEvents();
     EXPECT_TRUE(coordinate.grab().save(QStringLiteral("coordinate.png")));
     EXPECT_EQ(coordinate.Text1->text(), "3.500");
+}
+
+TEST_F(ProvaComandi, AnImportedPlanIsSavedWithTheProject)
+{
+    ProgettoModificato = false;
+    ASSERT_NE(f->Disegni(), nullptr);
+    EXPECT_EQ(f->Disegni()->Piano().numeroEntita, 0);
+    scelte = {{Pianta, 1}};
+    Esegui("mnuDisImportaDXF");
+    const PianoFile p = f->Disegni()->Piano();
+    EXPECT_EQ(p.numeroEntita, 6);
+    EXPECT_TRUE(p.dxf.contains("STRUTTUR"));
+    EXPECT_TRUE(ProgettoModificato);
 }

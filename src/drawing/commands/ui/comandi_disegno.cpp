@@ -5,6 +5,7 @@
 #include "drawing/commands/ui/dialoghi_disegno.h"
 #include "drawing/dxf_writer.h"
 #include "drawing/planix_class.h"
+#include "drawing/ui/disegni_progetto.h"
 #include "drawing/ui/planix.h"
 #include "drawing/ui/plot_preview.h"
 #include "model/immagini.h"
@@ -789,6 +790,7 @@ void ComandiDisegno::ImportaDXF()
         messaggi().ScriviPannello(1, QString());
         ricordaCartella(s.percorso, imp.OpenDXFDir, "OpenDXFDir");
         piano_.ZoomExtents();
+        PianoImportato();
     }
     if (clessidraImport_) {
         clessidraImport_ = false;
@@ -847,6 +849,15 @@ void ComandiDisegno::ImportaImmagine()
     piano_.ZoomExtents();
     AggiungiLayer(d);
     messaggi().ScriviPannello(1, QString());
+    PianoImportato();
+}
+
+void ComandiDisegno::PianoImportato()
+{
+    // The imported plan is the project's now: a save writes it, and closing asks first.
+    if (DisegniProgetto *d = main_.Disegni(); d && &d->Piano1() == &piano_)
+        d->AdottaPiano();
+    SegnalaProgettoModificato();
 }
 
 void ComandiDisegno::EsportaDXF()

@@ -119,6 +119,7 @@ private:
     bool serve(bool presente);
     void ricordaCartella(const QString &percorso, QString &cartella, const char *chiave);
     void entraCartella(const QString &cartella);
+    void PianoImportato();
 
     frmMain &main_;
     Planix &piano_;
