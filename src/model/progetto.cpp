@@ -58,4 +58,11 @@ void ScollegaElementiDalDisegno(Progetto &p)
         s.NumeroEntita = s.handleDXF = 0;
     for (PonteTermico &t : p.PontiTermici)
         t.NumeroEntita = t.handleDXF = 0;
+    // The zones' outlines went with the drawing as well.
+    for (ZonaTermica &z : p.ZoneTermiche)
+        z.numeroEnt = 0;
+    for (ZonaATemperaturaCostante &z : p.ZoneATemperaturaCostante)
+        z.numeroEnt = 0;
+    for (ZonaNonRiscaldata &z : p.ZoneNonRiscaldate)
+        z.numeroEnt = 0;
 }

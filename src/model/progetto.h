@@ -122,8 +122,8 @@ inline bool SlotUsato(const QString &usato) { return usato == QLatin1String("S")
 int ContaZoneTermiche();
 int ContaZoneTermiche(const Progetto &p);
 
-// The plan is gone: no placed structure or bridge names a drawing entity any more (neither by
-// number nor by handle), so that the entities of a new drawing, which reuse the numbers, are not
+// The plan is gone: no placed structure, bridge or zone names a drawing entity any more (neither
+// by number nor by handle), so that the entities of a new drawing, which reuse the numbers, are not
 // taken for theirs.
 void ScollegaElementiDalDisegno(Progetto &p);
 

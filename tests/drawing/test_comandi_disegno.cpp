@@ -355,6 +355,8 @@ TEST_F(ProvaComandi, DeletingTheDrawingClearsEveryLinkAndNewEntitiesAreNotTakenF
     CollegaEntita(d, 4, PontiTermici[1].handleDXF, PontiTermici[1].NumeroEntita);
     EXPECT_EQ(StrutturaDellEntita(d, 2), 2);
     EXPECT_EQ(PonteDellEntita(d, 4), 1);
+    ZoneTermiche[1].numeroEnt = 4;
+    ZoneNonRiscaldate[2].numeroEnt = 3;
 
     registro->risposte = {Risposta::No};
     Esegui("mnuEditEliminaDrawing");
@@ -371,6 +373,8 @@ TEST_F(ProvaComandi, DeletingTheDrawingClearsEveryLinkAndNewEntitiesAreNotTakenF
         EXPECT_EQ(PontiTermici[std::size_t(i)].NumeroEntita, 0);
         EXPECT_EQ(PontiTermici[std::size_t(i)].handleDXF, 0);
     }
+    EXPECT_EQ(ZoneTermiche[1].numeroEnt, 0);
+    EXPECT_EQ(ZoneNonRiscaldate[2].numeroEnt, 0);
     EXPECT_EQ(StruttureEdilizie[2].usato, "S");   // the structures themselves stay
     for (const char *l : {"STRUTTUR", "PAVIMENT", "SOLAIO", "ZONE", "VOLUME", "ZTCOST", "ZNR", "NORD", "LOCALI", "PONTI"})
         EXPECT_TRUE(d.LayerExists(QString::fromLatin1(l))) << l;
