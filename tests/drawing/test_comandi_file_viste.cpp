@@ -186,6 +186,13 @@ TEST_F(ProvaComandi, DxfExportInEveryVersionReadsBackEqual)
     }
     EXPECT_EQ(Impostazioni.SaveDXFDir, cartella.path());
     EXPECT_TRUE(registro->testiBox().isEmpty());
+
+    // An export of a changed plan leaves it changed: the project still has to be saved.
+    disegno().AddLayer("NUOVO");
+    ASSERT_EQ(piano().FileStatus(), 2);
+    scelte = {{Percorso("dopo.dxf"), 4}};
+    Esegui("mnuDisEsportaDXF");
+    EXPECT_EQ(piano().FileStatus(), 2);
 }
 
 TEST_F(ProvaComandi, VersionEntriesAndFolderMemory)

@@ -872,7 +872,11 @@ void ComandiDisegno::EsportaDXF()
     if (s.percorso.isEmpty())
         return;
     const int voce = std::clamp(s.filtro, 1, 9);
+    const int stato = piano_.FileStatus();
     const bool scritto = WriteDXF(piano_.drawing(), s.percorso, false, 12, VersioniEsportazione[voce - 1].versione);
+    // A copy written elsewhere is no save of the project's plan: changes still wait for the save.
+    if (stato == 2)
+        piano_.setFileStatus(2);
     if (!scritto)
         messaggi().Mostra(QStringLiteral("Attenzione! Errore nella scrittura del file DXF ") + s.percorso +
                               QStringLiteral(".\r\nIl file non è stato esportato."),
