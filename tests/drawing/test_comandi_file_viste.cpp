@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 
 namespace {
@@ -544,6 +545,13 @@ TEST_F(ProvaComandi, DialogsAsTheUserSeesThem)
     QCoreApplication::processEvents();
     EXPECT_TRUE(coordinate.grab().save(QStringLiteral("coordinate.png")));
     EXPECT_EQ(coordinate.Text1->text(), "3.500");
+    coordinate.hide();
+
+    QMenu *menu = f->findChild<QMenu *>("mnuDisegno");
+    menu->popup(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(menu->grab().save(QStringLiteral("menu_disegno.png")));
+    menu->hide();
 }
 
 TEST_F(ProvaComandi, AnImportedPlanIsSavedWithTheProject)
