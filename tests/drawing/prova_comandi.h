@@ -44,6 +44,7 @@ protected:
     void SetUp() override
     {
         ProvaFinestra::SetUp();
+        cartellaCorrente = QDir::currentPath();
         SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
         AzzeraStatoComandoDisegno();
         AltezzaCorrente = QuotaVetrata = 0;
@@ -92,6 +93,7 @@ protected:
     void TearDown() override
     {
         InstallaFinestraPiano(nullptr);
+        QDir::setCurrent(cartellaCorrente);   // the file commands move into their folders
         ProvaFinestra::TearDown();
     }
 
@@ -110,6 +112,7 @@ protected:
         QString nome;
         int filtro;
     };
+    QString cartellaCorrente;
     ComandiDisegno *c = nullptr;
     FinestraPianoRegistrata finestra;
     std::deque<QString> valori;                                        // answers of the input box

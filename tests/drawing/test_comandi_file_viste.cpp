@@ -45,6 +45,9 @@ QString LettoDaEzdxf(const QString &file)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed() + QString::fromUtf8(p.readAllStandardError()).trimmed();
 }
 
+// A picture to look at, in the build folder (the import commands move the current folder).
+QString Nella(const char *nome) { return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(nome); }
+
 void Digita(QLineEdit *box, const QString &testo)
 {
     for (const QChar ch : testo) {
@@ -525,7 +528,7 @@ TEST_F(ProvaComandi, StructureNumbersArePaintedAfterEveryRegeneration)
     const int con = rossi();
     Impostazioni.OptAddNumStru = 0;
     EXPECT_GT(con, senza + 5);
-    piano().SurfaceImage().save(QStringLiteral("numeri_strutture.png"));
+    piano().SurfaceImage().save(Nella("numeri_strutture.png"));
 }
 
 TEST_F(ProvaComandi, DialogsAsTheUserSeesThem)
@@ -535,7 +538,7 @@ TEST_F(ProvaComandi, DialogsAsTheUserSeesThem)
     LayerSelection piani(piano());
     piani.show();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(piani.grab().save(QStringLiteral("piani_del_disegno.png")));
+    EXPECT_TRUE(piani.grab().save(Nella("piani_del_disegno.png")));
     EXPECT_EQ(piani.Grid2->TextMatrix(0, 5), "Corr.");
     EsitoDialogo.clear();
     PuntoDigitatoX = 3.5f;
@@ -543,14 +546,14 @@ TEST_F(ProvaComandi, DialogsAsTheUserSeesThem)
     coordinate.Label1->setText(QStringLiteral("Inserire le coordinate del primo punto"));
     coordinate.show();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(coordinate.grab().save(QStringLiteral("coordinate.png")));
+    EXPECT_TRUE(coordinate.grab().save(Nella("coordinate.png")));
     EXPECT_EQ(coordinate.Text1->text(), "3.500");
     coordinate.hide();
 
     QMenu *menu = f->findChild<QMenu *>("mnuDisegno");
     menu->popup(QPoint(0, 0));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(menu->grab().save(QStringLiteral("menu_disegno.png")));
+    EXPECT_TRUE(menu->grab().save(Nella("menu_disegno.png")));
     menu->hide();
 }
 
