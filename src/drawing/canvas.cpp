@@ -47,11 +47,14 @@ double pixelsInMode(double px, int mode, double dpi)
 
 }   // namespace
 
-PlanixCanvas::PlanixCanvas(PlanixDrawing &d, QObject *parent) : QObject(parent), d_(d), painter_(d)
+PlanixCanvas::PlanixCanvas(PlanixDrawing &d, QObject *parent, bool attach)
+    : QObject(parent), d_(d), painter_(d), attached_(attach)
 {
     foreColor_ = 0;
-    PlanixColors::BuildACIPalette(foreColor_);
-    d_.setSurface(this);
+    if (attached_) {
+        PlanixColors::SetForeColor(foreColor_);
+        d_.setSurface(this);
+    }
     Resize(640, 480);
     ResetZoomHistory();
 }
@@ -59,7 +62,8 @@ PlanixCanvas::PlanixCanvas(PlanixDrawing &d, QObject *parent) : QObject(parent),
 PlanixCanvas::~PlanixCanvas()
 {
     endLive();
-    d_.setSurface(nullptr);
+    if (attached_ && d_.surface() == this)
+        d_.setSurface(nullptr);
 }
 
 void PlanixCanvas::setForeColor(int32_t c)
@@ -623,19 +627,19 @@ void PlanixCanvas::updateScrollBars()
         hScroll_.Visible = extW > std::abs(view_.ScaleWidth);
         const double ww = std::abs(d_.MaxX - d_.MinX), wh = std::abs(d_.MaxY - d_.MinY);
         float rx = ww == 0 ? 0 : float(extW / ww), ry = wh == 0 ? 0 : float(extH / wh);
-        rx = rx > 32767 ? 32767 : rx == 0 ? 1 : rx;
-        ry = ry > 32767 ? 32767 : ry == 0 ? 1 : ry;
+        rx = rx > 32767 ? 32767 : (rx == 0 || !std::isfinite(rx)) ? 1 : rx;
+        ry = ry > 32767 ? 32767 : (ry == 0 || !std::isfinite(ry)) ? 1 : ry;
         vScroll_.Min = int(std::nearbyint(ry));
         vScroll_.Max = 0;
         vScroll_.SmallChange = 1;
         vScroll_.LargeChange = int(std::floor(ry / 5)) + 1;
-        if (d_.EXTMINy <= d_.MaxY && d_.MaxY <= d_.EXTMAXy)
+        if (d_.EXTMINy <= d_.MaxY && d_.MaxY <= d_.EXTMAXy && std::isfinite(extH))
             vScroll_.Value = int(std::floor((d_.MaxY - d_.EXTMINy) * ry / extH + 0.5));
         hScroll_.Min = 0;
         hScroll_.Max = int(std::nearbyint(rx));
         hScroll_.SmallChange = 1;
         hScroll_.LargeChange = int(std::floor(rx / 5)) + 1;
-        if (d_.EXTMINx <= d_.MinX && d_.MinX <= d_.EXTMAXx)
+        if (d_.EXTMINx <= d_.MinX && d_.MinX <= d_.EXTMAXx && std::isfinite(extW))
             hScroll_.Value = int(std::floor((d_.MinX - d_.EXTMINx) * rx / extW + 0.5));
         // A value one step beyond the bar's end (an edge exactly at the far end of the extents) is
         // held at the end.

@@ -39,7 +39,9 @@ struct PlanixPlotPage {
 class PlanixCanvas : public QObject, public PlanixSurface {
     Q_OBJECT
 public:
-    explicit PlanixCanvas(PlanixDrawing &d, QObject *parent = nullptr);
+    // `attach`: the drawing paints its reads on this surface (the control's own); a surface made
+    // only to draw the plan somewhere else (a report, a picture) leaves the drawing's alone.
+    explicit PlanixCanvas(PlanixDrawing &d, QObject *parent = nullptr, bool attach = true);
     ~PlanixCanvas() override;
 
     PlanixDrawing &drawing() const { return d_; }
@@ -79,7 +81,7 @@ public:
     float PlotOriginX = 0, PlotOriginY = 0, PlotAspectRatio = 1;
     int16_t PlotPenWidth() const { return plotPenWidth_; }
     void setPlotPenWidth(int v) { plotPenWidth_ = int16_t(v > 0 ? v : 1); }
-    QString PlotDocumentName = QStringLiteral("Planix");
+    QString PlotDocumentName = QStringLiteral("Morvek Planix ActiveX Control");
 
     // --- the render pipeline
     // The reader's set-up: the scroll bars it moves do not repaint meanwhile.
@@ -190,6 +192,7 @@ private:
     int32_t foreColor_ = 0;
     int16_t plotPenWidth_ = 1;
     bool redrawing_ = false;
+    bool attached_ = true;
     bool regenStatusBusy_ = false, plotStatusBusy_ = false;
     float plotOffsetX_ = 0, plotOffsetY_ = 0;
     PlanixScrollBar hScroll_, vScroll_;

@@ -496,7 +496,11 @@ void PlanixPainter::paintInsert(PlanixTarget &t, PlanixEntity &e, const PlanixPl
     if (!InBlock)
         InsertLayerName = e.LayerName();
     // The ACI colour the insertion itself resolves to, for the entities drawn by block.
-    const int insertAci = e.Color() >= 1 && e.Color() <= 255 ? int(e.Color()) : int(LayerOf(e.LayerName()).Color());
+    const int insertAci = e.Color() >= 1 && e.Color() <= 255 ? int(e.Color())
+                          : e.Color() == 0 && InBlock       ? blockAci_
+                                                            : int(LayerOf(e.LayerName()).Color());
+    const int outerAci = blockAci_;
+    blockAci_ = insertAci;
 
     blockStack_.push_back(name);
     const QString insertLayer = e.LayerName();
@@ -515,7 +519,11 @@ void PlanixPainter::paintInsert(PlanixTarget &t, PlanixEntity &e, const PlanixPl
                 int32_t colour;
                 bool byBlockColour = false;
                 const bool onZero = E->LayerName() == QLatin1String("0");
-                if (onZero && InBlock) {
+                if (E->Color() == 0) {
+                    // By block: the insertion's own colour, on every target and at every depth.
+                    aci = insertAci;
+                    byBlockColour = true;
+                } else if (onZero && InBlock) {
                     const QString &ln = insertLayer != QLatin1String("0") ? insertLayer : InsertLayerName;
                     aci = LayerOf(ln).Color();
                 } else if (onZero && E->Color() < 1) {
@@ -524,10 +532,6 @@ void PlanixPainter::paintInsert(PlanixTarget &t, PlanixEntity &e, const PlanixPl
                     aci = E->Color() == 256 ? int(el.Color()) : int(E->Color());
                 } else if (E->Color() < 0 || E->Color() == 256) {
                     aci = el.Color();
-                } else if (E->Color() == 0) {
-                    // By block: the insertion's own colour, on every target.
-                    aci = insertAci;
-                    byBlockColour = true;
                 } else {
                     aci = E->Color();
                 }
@@ -561,6 +565,7 @@ void PlanixPainter::paintInsert(PlanixTarget &t, PlanixEntity &e, const PlanixPl
         }
     }
     blockStack_.pop_back();
+    blockAci_ = outerAci;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1079,13 +1084,18 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
     }
     auto arcTo = [&](QPainterPath &pp, double cx, double cy, double rx, double ry, double rot, double a0, double a1,
                      bool ccw, bool first) {
+        if (!std::isfinite(a0) || !std::isfinite(a1))
+            a0 = 0, a1 = 2 * Pi;
+        a0 = std::fmod(a0, 2 * Pi), a1 = std::fmod(a1, 2 * Pi);
         if (!ccw) {
             a0 = -a0, a1 = -a1;
             std::swap(a0, a1);
         }
-        while (a1 < a0)
+        if (a1 < a0)
             a1 += 2 * Pi;
-        const int steps = std::max(8, int((a1 - a0) / (2 * Pi) * 128));
+        if (a1 <= a0)
+            a1 = a0 + 2 * Pi;
+        const int steps = std::clamp(int((a1 - a0) / (2 * Pi) * 128), 8, 128);
         const double c = std::cos(rot), s = std::sin(rot);
         for (int k = 0; k <= steps; ++k) {
             double a = a0 + (a1 - a0) * k / steps;
@@ -1143,7 +1153,7 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
                 if (last && !closed && vs.size() > 1)
                     break;
                 const V &a = vs[k], &c = vs[last ? 0 : k + 1];
-                if (a.b == 0) {
+                if (a.b == 0 || !std::isfinite(a.b)) {
                     sub.lineTo(c.x, c.y);
                 } else {
                     const double th = 4 * std::atan(a.b);
@@ -1156,7 +1166,7 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
                     const double ux = -(c.y - a.y) / chord, uy = (c.x - a.x) / chord;
                     const double cx = mx + ux * h, cy = my + uy * h;
                     const double s0 = std::atan2(a.y - cy, a.x - cx);
-                    const int steps = std::max(4, int(std::abs(th) / (2 * Pi) * 128));
+                    const int steps = std::clamp(int(std::abs(th) / (2 * Pi) * 128), 4, 128);
                     for (int k2 = 1; k2 <= steps; ++k2) {
                         const double ang = s0 + th * k2 / steps;
                         sub.lineTo(cx + std::abs(r) * std::cos(ang), cy + std::abs(r) * std::sin(ang));
@@ -1190,8 +1200,6 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
                             ctrl.emplace_back(num(tags[i]), 0);
                         else if (c == 20 && !ctrl.empty())
                             ctrl.back().setY(num(tags[i]));
-                        else if (c == 95 || c == 96 || c == 97)
-                            ;
                     } else {
                         f[c] = num(tags[i]);
                     }
@@ -1241,9 +1249,8 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
                 else if (c == 44) l.by = num(tags[i]);
                 else if (c == 45) l.ox = num(tags[i]);
                 else if (c == 46) l.oy = num(tags[i]);
-                else if (c == 79) ;
                 else if (c == 49) l.dashes.push_back(num(tags[i]));
-                else break;
+                else if (c != 79) break;   // 79 counts the dashes that follow
             }
             pattern.push_back(l);
             --i;
@@ -1272,7 +1279,7 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
         return;
     }
     // Each pattern line is cut to the boundary (even-odd) here, so that every target, a metafile
-    // too, gets only the pieces inside.
+    // too, gets only the segments inside.
     const QList<QPolygonF> rings = path.toSubpathPolygons();
     const QRectF box = path.boundingRect();
     const double diag = std::hypot(box.width(), box.height());
@@ -1296,7 +1303,11 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
             }
         std::sort(cuts.begin(), cuts.end());
     };
+    // However fine the pattern, one hatch draws at most this many segments.
+    long budget = 2000000;
     auto segment = [&](double ox, double oy, double ux, double uy, double s0, double s1) {
+        if (--budget < 0)
+            return;
         const QPointF q0 = toDevice.map(QPointF(ox + s0 * ux, oy + s0 * uy));
         if (s1 <= s0)
             p.drawPoint(q0);
@@ -1318,8 +1329,10 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
         const double nx = -uy, ny = ux;
         const double dist = ((centre.x() - l.bx) * nx + (centre.y() - l.by) * ny);
         const double stepN = l.ox * nx + l.oy * ny;
+        if (!std::isfinite(dist / stepN) || !std::isfinite(diag / spacing) || std::abs(dist / stepN) > 1e9)
+            continue;
         const long k0 = std::lround(dist / stepN);
-        const long half = long(diag / spacing / 2) + 2;
+        const long half = long(std::min(diag / spacing / 2, 1e6)) + 2;
         double total = 0;
         for (double d : l.dashes)
             total += std::abs(d);
@@ -1333,7 +1346,7 @@ void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPla
                     continue;
                 }
                 double s = std::floor(from / total) * total;
-                for (int guard = 0; s < to && guard < 20000;) {
+                for (int guard = 0; s < to && guard < 20000 && budget > 0;) {
                     for (double d : l.dashes) {
                         const double len = std::abs(d);
                         if (d >= 0) {

@@ -201,6 +201,7 @@ private:
 
     PlanixDrawing &d_;
     std::vector<QString> blockStack_;
+    int blockAci_ = 7;   // the ACI colour of the insertion being painted
     std::unique_ptr<PlanixLayer> defaultLayer_;
     mutable std::shared_ptr<PlanixLayer> lastLayer_;
     mutable QString lastLayerName_;

@@ -120,6 +120,7 @@ public:
     bool RegenAfterRead = false;
     // Not owned; nullptr paints nothing.
     void setSurface(PlanixSurface *s) { surface_ = s; }
+    PlanixSurface *surface() const { return surface_; }
 
     // --- records of this drawing (each marks this drawing changed)
     template <class T>

@@ -389,6 +389,13 @@ TEST(PainterRobustness, OddValuesNeitherCrashNorHang)
                 e.Vertexes.Add(p);
                 ++k;
             });
+    // Hatches whose numbers are out of all measure.
+    for (const char *v : {"1e300", "-1e300", "nan", "inf", "0"})
+        Add(*d, "HATCH", {}).RawTags = {{70, "0"}, {91, "999999"}, {92, "1"}, {93, v}, {72, "2"}, {10, v}, {20, "0"},
+                                        {40, v}, {50, v}, {51, "1e300"}, {73, "0"}, {72, "3"}, {11, v}, {40, v},
+                                        {92, "2"}, {72, "1"}, {93, "3"}, {10, v}, {20, v}, {42, v}, {10, "1"},
+                                        {20, "1"}, {10, "2"}, {20, "0"}, {78, "1"}, {53, v}, {43, v}, {44, "0"},
+                                        {45, v}, {46, "1e-300"}, {79, "2"}, {49, v}, {49, "-1e300"}};
     QElapsedTimer timer;
     timer.start();
     const QImage img = Render(*d, 0, 0, 10, 10);
@@ -399,4 +406,15 @@ TEST(PainterRobustness, OddValuesNeitherCrashNorHang)
     c.CalculateExtents(x0, x1, y0, y1);
     EXPECT_LT(timer.elapsed(), 60000);
     EXPECT_GT(Ink(img), 0);
+}
+
+TEST(PainterPipeline, ASurfaceMadeForAPictureLeavesTheDrawingsOwnAlone)
+{
+    auto d = NewPlan();
+    PlanixCanvas own(*d);
+    {
+        PlanixCanvas picture(*d, nullptr, false);
+        EXPECT_EQ(d->surface(), &own);
+    }
+    EXPECT_EQ(d->surface(), &own);
 }

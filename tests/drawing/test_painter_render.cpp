@@ -340,3 +340,81 @@ TEST(PainterRender, TheSameOnTheSurfaceWhileReadingAfterRegenAndInTheMetafileRec
     EXPECT_LE(std::abs(Ink(played) - Ink(regenerated)), Ink(regenerated) / 50);
     EXPECT_EQ(InkBox(played), InkBox(regenerated));
 }
+
+TEST(PainterRender, AttributesFramesWrappedAndQuickTexts)
+{
+    auto d = NewPlan();
+    d->ATTMODE = 1;
+    Add(*d, "ATTDEF", [](PlanixEntity &e) { e.setTagString(QStringLiteral("SIGLA")), e.setX0(5), e.setY0(60), e.setg40(4); });
+    Add(*d, "ATTRIB", [](PlanixEntity &e) { e.setText(QStringLiteral("F1")), e.setX0(5), e.setY0(50), e.setg40(4); });
+    Add(*d, "ATTRIB", [](PlanixEntity &e) {
+        e.setText(QStringLiteral("NASCOSTO")), e.setX0(5), e.setY0(40), e.setg40(4), e.setg70(1);
+    });
+    Add(*d, "OLE2FRAME", [](PlanixEntity &e) { e.setX0(55), e.setY0(45), e.setX1(95), e.setY1(65); });
+    // An MTEXT word-wrapped into a box 30 units wide, with a paragraph break.
+    Add(*d, "MTEXT", [](PlanixEntity &e) {
+        e.setText(QStringLiteral("Parete esterna in laterizio\\Pda 30 cm")), e.setX0(5), e.setY0(30), e.setg40(3);
+        e.setg41(30), e.setg71(1);
+    });
+    const QImage img = Render(*d, 0, 0, 100, 75, 320, 240);
+    ExpectLikeReference(img, QStringLiteral("texts_frames"), 0.01);
+    // The hidden attribute leaves its band empty.
+    PlanixCanvas c(*d, nullptr, false);
+    c.Resize(320, 240);
+    d->MinX = 0, d->MinY = 0, d->MaxX = 100, d->MaxY = 75;
+    c.SetupViewChecked();
+    const int top = int(c.view().WorldToDeviceY(44)), bottom = int(c.view().WorldToDeviceY(39));
+    EXPECT_EQ(Ink(img, QRect(0, top, 150, bottom - top)), 0);
+    // Quick text: dotted boxes instead of the texts.
+    d->QTEXTMODE = 1;
+    const QImage quick = Render(*d, 0, 0, 100, 75, 320, 240);
+    EXPECT_LT(Ink(quick), Ink(img));
+    EXPECT_GT(Ink(quick), 100);
+}
+
+TEST(PainterRender, DashedHatchPattern)
+{
+    // One family of horizontal lines 2 apart, dashes of 1 with gaps of 1, in a 20 by 20 square.
+    auto d = NewPlan();
+    Add(*d, "HATCH", {}).RawTags = {{70, "0"}, {91, "1"}, {92, "2"}, {72, "0"}, {73, "1"}, {93, "4"}, {10, "0"},
+                                    {20, "0"}, {10, "20"}, {20, "0"}, {10, "20"}, {20, "20"}, {10, "0"}, {20, "20"},
+                                    {97, "0"}, {75, "0"}, {76, "1"}, {78, "1"}, {53, "0"}, {43, "0"}, {44, "0.5"},
+                                    {45, "0"}, {46, "2"}, {79, "2"}, {49, "1"}, {49, "-1"}, {98, "0"}};
+    const QImage img = Render(*d, 0, 0, 20, 20, 200, 200);
+    // Along a line of the pattern, ink and gaps alternate every 10 pixels.
+    PlanixCanvas c(*d, nullptr, false);
+    c.Resize(200, 200);
+    d->MinX = 0, d->MinY = 0, d->MaxX = 20, d->MaxY = 20;
+    c.SetupViewChecked();
+    const int y = int(std::nearbyint(c.view().WorldToDeviceY(10.5)));
+    int changes = 0;
+    bool last = false;
+    for (int x = 5; x < 195; ++x) {
+        const bool ink = Ink(img, QRect(x, y - 1, 1, 3)) > 0;
+        changes += ink != last;
+        last = ink;
+    }
+    EXPECT_GE(changes, 16);   // a dash and a gap every 20 pixels
+    EXPECT_EQ(Ink(img, QRect(0, y + 3, 200, 3)), 0);   // between two lines of the pattern
+}
+
+TEST(PainterRender, ByBlockFollowsTheInsertionAtEveryDepth)
+{
+    auto d = NewPlan();
+    d->AddLayer(QStringLiteral("BLU"), 5);
+    d->AddLayer(QStringLiteral("X"), 1);
+    d->AddBlock(QStringLiteral("A"));
+    d->AddBlock(QStringLiteral("B"));
+    AddToBlock(*d, QStringLiteral("B"), "LINE", [](PlanixEntity &e) { e.setX1(40); }, QStringLiteral("0"), 0);
+    AddToBlock(*d, QStringLiteral("B"), "LINE", [](PlanixEntity &e) { e.setY0(10), e.setX1(40), e.setY1(10); },
+               QStringLiteral("BLU"), 0);
+    // A holds B by block, on a red layer; A is inserted in green.
+    AddToBlock(*d, QStringLiteral("A"), "INSERT", [](PlanixEntity &e) { e.setBlockName(QStringLiteral("B")); },
+               QStringLiteral("X"), 0);
+    Add(*d, "INSERT", [](PlanixEntity &e) { e.setBlockName(QStringLiteral("A")), e.setX0(10), e.setY0(20); },
+        QStringLiteral("0"), 3);
+    const QImage img = Render(*d, 0, 0, 100, 75);
+    EXPECT_GT(CountColour(img, 0x00FF00), 140);   // both lines green
+    EXPECT_EQ(CountColour(img, 0x0000FF), 0);
+    EXPECT_EQ(CountColour(img, 0xFF0000), 0);
+}

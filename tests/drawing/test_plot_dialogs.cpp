@@ -1,6 +1,7 @@
 // The plot preview control, the plot dialog and the palette dialog.
 #include "render_support.h"
 
+#include "drawing/shared_routines.h"
 #include "drawing/ui/plot_preview.h"
 #include "shell/impostazioni_programma.h"
 
@@ -43,6 +44,16 @@ TEST(PlotSheet, KeepsThePageProportionsWithItsShadow)
     EXPECT_NEAR(plot.Sheet().left(), 0, 1e-6);
     EXPECT_NEAR(plot.Sheet().width(), plot.width() * 15.0 - 50, 1e-6);
     EXPECT_NEAR(plot.Shadow().top(), plot.Sheet().top() + 25, 1e-6);
+    // The drawing members in the sheet's scale: relative points, plain black lines.
+    plot.Cls();
+    plot.ScaleLeft = 0, plot.ScaleTop = 0, plot.ScaleWidth = 20, plot.ScaleHeight = 20;
+    plot.PSet_(1, 1, 0x0000FF);
+    plot.PSet_(1, 1, 0x0000FF);
+    EXPECT_EQ(plot.Point(2, 2), 0x0000FF);
+    EXPECT_EQ(plot.Point(1, 1), 0x0000FF);
+    plot.Line(7, 0, 10, 20, 10, 0x00FF00);
+    EXPECT_EQ(plot.Point(10, 10), 0);
+    EXPECT_EQ(plot.Version(), ComponiVersione());
 }
 
 TEST(PlotDialog, ModeCaptionsApplyAndPreview)

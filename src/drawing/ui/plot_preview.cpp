@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -148,6 +149,110 @@ bool DXFPlot::PlotPreview(PlanixCanvas &c)
     const bool ok = c.PlotPreviewOn(image_, page, image_.width(), image_.height());
     update();
     return ok;
+}
+
+QPointF DXFPlot::toPixels(float x, float y) const
+{
+    const double sx = ScaleWidth != 0 ? image_.width() / double(ScaleWidth) : 1;
+    const double sy = ScaleHeight != 0 ? image_.height() / double(ScaleHeight) : 1;
+    return {(x - ScaleLeft) * sx, (y - ScaleTop) * sy};
+}
+
+namespace {
+
+// Pixels per unit of a scale mode on an axis whose user scale gives `userPerPixel`.
+double pixelsPerUnit(int mode, double pixelsPerUser)
+{
+    switch (mode) {
+    case 0: return pixelsPerUser;
+    case 1: return 96.0 / 1440;
+    case 2: return 96.0 / 72;
+    case 5: return 96.0;
+    case 6: return 96.0 / 25.4;
+    case 7: return 96.0 / 2.54;
+    case 8: return 96.0 / 2540;
+    default: return 1;
+    }
+}
+
+}   // namespace
+
+float DXFPlot::ScaleX(float Width, int FromScale, int ToScale) const
+{
+    const double pu = ScaleWidth != 0 ? image_.width() / double(ScaleWidth) : 1;
+    return float(Width * pixelsPerUnit(FromScale, pu) / pixelsPerUnit(ToScale, pu));
+}
+
+float DXFPlot::ScaleY(float Height, int FromScale, int ToScale) const
+{
+    const double pu = ScaleHeight != 0 ? image_.height() / double(ScaleHeight) : 1;
+    return float(Height * pixelsPerUnit(FromScale, pu) / pixelsPerUnit(ToScale, pu));
+}
+
+void DXFPlot::PSet_(float X, float Y, int32_t Color)
+{
+    currentX_ += X;
+    currentY_ += Y;
+    QPainter p(&image_);
+    p.setPen(ColoreOLE(uint32_t(Color)));
+    p.drawPoint(toPixels(currentX_, currentY_));
+    update();
+}
+
+void DXFPlot::Line(int, float X1, float Y1, float X2, float Y2, int32_t)
+{
+    QPainter p(&image_);
+    p.setPen(Qt::black);
+    p.drawLine(toPixels(X1, Y1), toPixels(X2, Y2));
+    currentX_ = X2, currentY_ = Y2;
+    update();
+}
+
+void DXFPlot::Circle_(float X, float Y, float Radius, int32_t Color, float StartPos, float EndPos, float Aspect)
+{
+    QPainter p(&image_);
+    p.setPen(ColoreOLE(uint32_t(Color)));
+    const QPointF c = toPixels(X, Y);
+    const double rx = std::abs(ScaleX(Radius, 0, 3)), ry = rx * (Aspect != 0 ? Aspect : 1);
+    const QRectF r(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+    if (StartPos == 0 && EndPos == 0) {
+        p.drawEllipse(r);
+    } else {
+        double span = std::abs(EndPos) - std::abs(StartPos);
+        if (span <= 0)
+            span += 2 * M_PI;
+        p.drawArc(r, int(std::lround(std::abs(StartPos) * 180 / M_PI * 16)), int(std::lround(span * 180 / M_PI * 16)));
+    }
+    update();
+}
+
+int32_t DXFPlot::Point(float X, float Y) const
+{
+    const QPoint q = toPixels(X, Y).toPoint();
+    if (!image_.rect().contains(q))
+        return -1;
+    return int32_t(ValoreOLE(QColor(image_.pixel(q))));
+}
+
+float DXFPlot::TextWidth(const QString &str) const
+{
+    return ScaleX(float(QFontMetricsF(font()).horizontalAdvance(str)), 3, 0);
+}
+
+float DXFPlot::TextHeight(const QString &str) const
+{
+    return ScaleY(float(QFontMetricsF(font()).height() * std::max<qsizetype>(1, str.count(QLatin1Char('\n')) + 1)), 3, 0);
+}
+
+void DXFPlot::PaintPicture(const QImage &Picture, float X1, float Y1, float Width1, float Height1)
+{
+    QPainter p(&image_);
+    const QPointF a = toPixels(X1, Y1);
+    if (Width1 < 0 || Height1 < 0)
+        p.drawImage(a, Picture);
+    else
+        p.drawImage(QRectF(a, toPixels(X1 + Width1, Y1 + Height1)).normalized(), Picture);
+    update();
 }
 
 void DXFPlot::resizeEvent(QResizeEvent *) { LayoutPaper(); }

@@ -56,6 +56,25 @@ public:
     // Draws the plot page of `c` on the sheet.
     bool PlotPreview(PlanixCanvas &c);
 
+    // The sheet's drawing members, in its user scale (default 0, 0, 2 by 2).
+    float ScaleLeft = 0, ScaleTop = 0, ScaleWidth = 2, ScaleHeight = 2;
+    int32_t FillColor = 0;
+    int FillStyle = 1, DrawWidth = 1, DrawStyle = 0;
+    QString ToolTipText;
+    void About() {}
+    // Lengths of the sheet converted between scale modes (0 user, 1 twips, 3 pixels ...).
+    float ScaleX(float Width, int FromScale = 0, int ToScale = 3) const;
+    float ScaleY(float Height, int FromScale = 0, int ToScale = 3) const;
+    // A point at (X, Y) from the current drawing position, which moves there.
+    void PSet_(float X, float Y, int32_t Color);
+    // A plain black line: the flags and the colour have no effect.
+    void Line(int Flags, float X1, float Y1, float X2, float Y2, int32_t Color);
+    void Circle_(float X, float Y, float Radius, int32_t Color, float StartPos = 0, float EndPos = 0, float Aspect = 1);
+    int32_t Point(float X, float Y) const;
+    float TextWidth(const QString &str) const;
+    float TextHeight(const QString &str) const;
+    void PaintPicture(const QImage &Picture, float X1, float Y1, float Width1 = -1, float Height1 = -1);
+
 protected:
     void resizeEvent(QResizeEvent *) override;
     void paintEvent(QPaintEvent *) override;
@@ -64,6 +83,8 @@ private:
     double pageW_ = 11906, pageH_ = 16838;
     QRectF sheet_, shadow_;   // twips
     QImage image_;
+    QPointF toPixels(float x, float y) const;
+    float currentX_ = 0, currentY_ = 0;
 };
 
 // The plot dialog of the project window's plan.
