@@ -51,3 +51,18 @@ int ContaZoneTermiche() { return ContaZoneTermiche(ProgettoAperto()); }
 CopiaProgetto::CopiaProgetto() : copia_(std::make_unique<Progetto>(ProgettoAperto())) {}
 
 CopiaProgetto::~CopiaProgetto() { SostituisciProgettoAperto(std::move(*copia_)); }
+
+void ScollegaElementiDalDisegno(Progetto &p)
+{
+    for (StrutturaEdilizia &s : p.StruttureEdilizie)
+        s.NumeroEntita = s.handleDXF = 0;
+    for (PonteTermico &t : p.PontiTermici)
+        t.NumeroEntita = t.handleDXF = 0;
+    // The zones' outlines went with the drawing as well.
+    for (ZonaTermica &z : p.ZoneTermiche)
+        z.numeroEnt = 0;
+    for (ZonaATemperaturaCostante &z : p.ZoneATemperaturaCostante)
+        z.numeroEnt = 0;
+    for (ZonaNonRiscaldata &z : p.ZoneNonRiscaldate)
+        z.numeroEnt = 0;
+}

@@ -122,6 +122,11 @@ inline bool SlotUsato(const QString &usato) { return usato == QLatin1String("S")
 int ContaZoneTermiche();
 int ContaZoneTermiche(const Progetto &p);
 
+// The plan is gone: no placed structure, bridge or zone names a drawing entity any more (neither
+// by number nor by handle), so that the entities of a new drawing, which reuse the numbers, are not
+// taken for theirs.
+void ScollegaElementiDalDisegno(Progetto &p);
+
 // Restores the open project from `copia` when it goes out of scope, on every exit path. A calculation
 // that changes the project for a reference run takes one of these first.
 class CopiaProgetto {

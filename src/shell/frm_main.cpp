@@ -1,5 +1,6 @@
 #include "shell/frm_main.h"
 
+#include "drawing/commands/ui/comandi_disegno.h"
 #include "drawing/ui/disegni_progetto.h"
 
 #include "archive_db/base_dati.h"
@@ -155,7 +156,13 @@ public:
             p->ImpostaTitoloFinestraProgetto(t);
     }
     void RimuoviImmagineFinestraProgetto() override { if (auto *p = progetto()) p->RimuoviImmagineFinestraProgetto(); }
-    void NuovoDisegnoProgetto() override { if (auto *p = progetto()) p->NuovoDisegnoProgetto(); }
+    void NuovoDisegnoProgetto() override
+    {
+        if (auto *p = progetto())
+            p->NuovoDisegnoProgetto();
+        else if (ComandiDisegno *c = f_->ComandiPiano())
+            c->NuovoDisegno();
+    }
     void AggiornaPaginaImpianto(PaginaImpianto pg) override { if (auto *p = progetto()) p->AggiornaPaginaImpianto(pg); }
 
 private:
@@ -277,6 +284,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
     ambiente_ = std::make_unique<AmbienteScritturaMain>(this);
     InstallaAmbienteScrittura(ambiente_.get());
     disegni_ = std::make_unique<DisegniProgetto>();
+    comandiDisegno_ = std::make_unique<ComandiDisegno>(*this, disegni_->Piano1());
 
     auto dialogo = [this](bool salva) {
         return [this, salva](const QString &titolo, const QStringList &filtri, const QString &cartella,
@@ -452,28 +460,108 @@ void frmMain::CostruisciMenu()
     NuovaVoce(vista, QStringLiteral("mnuViewStatusBar"), QStringLiteral("Status &bar"))->setCheckable(true);
 
     QMenu *disegno = NuovoMenu(nullptr, QStringLiteral("mnuDisegno"), QStringLiteral("&Disegno"));
-    NuovaVoce(disegno, QStringLiteral("mnuDisImportaDXF"), QStringLiteral("Importa disegno &DXF..."));
-    NuovaVoce(disegno, QStringLiteral("mnuDisEsportaDXF"), QStringLiteral("&Esporta disegno DXF..."));
+    auto voci = [this](QMenu *m, std::initializer_list<std::pair<const char *, const char *>> elenco, bool spunta = false) {
+        for (const auto &[nome, testo] : elenco) {
+            QString t = QString::fromUtf8(testo), scorciatoia;
+            if (const qsizetype tab = t.indexOf(QLatin1Char('\t')); tab >= 0) {
+                scorciatoia = t.mid(tab + 1);
+                t.truncate(tab);
+            }
+            QAction *a = NuovaVoce(m, QString::fromLatin1(nome), t, scorciatoia);
+            a->setCheckable(spunta);
+        }
+    };
+    QMenu *inserisci = NuovoMenu(disegno, QStringLiteral("mnuEditDisegnoInseriscimenu"), QStringLiteral("&Inserisci"));
+    const char *const vociInserisci[] = {"Struttura disperdente opaca &verticale\tCtrl+F2",
+                                         "Struttura disperdente vet&rata verticale\tCtrl+F6",
+                                         "Struttura disperdente &orizzontale",
+                                         "Struttura disperdente a contatto con il &terreno",
+                                         "&Ponte termico",
+                                         "-",
+                                         "&Locale",
+                                         "&Zona termica",
+                                         "Zona &non riscaldata",
+                                         "Zona a temperatura &costante",
+                                         "-",
+                                         "Vo&lume",
+                                         "Superficie &utile"};
+    for (int i = 0; i < 13; ++i) {
+        const QString nome = QStringLiteral("mnuEditDisegnoInserisci%1").arg(i);
+        if (QLatin1String(vociInserisci[i]) == QLatin1String("-"))
+            separatore(inserisci, nome);
+        else
+            voci(inserisci, {{nome.toLatin1().constData(), vociInserisci[i]}});
+    }
     disegno->addSeparator();
-    NuovaVoce(disegno, QStringLiteral("mnuViewPan"), QStringLiteral("&Pan"));
+    QMenu *planimetria =
+        NuovoMenu(disegno, QStringLiteral("mnuDisPlanimetria"), QStringLiteral("&Planimetria/Elaborato grafico"));
+    QMenu *importa = NuovoMenu(planimetria, QStringLiteral("mnuDisImporta"), QStringLiteral("&Importa"));
+    voci(importa, {{"mnuDisImportaDXF", "File &DXF..."}, {"mnuDisImportaImmagine", "File &immagine..."}});
+    QMenu *esporta = NuovoMenu(planimetria, QStringLiteral("mnuDisExportDXF"), QStringLiteral("&Esporta"));
+    voci(esporta, {{"mnuDisEsportaDXF", "File &DXF..."}, {"mnuDisEsportaImmagine", "File &immagine..."}});
+    disegno->addSeparator();
+    voci(disegno, {{"mnuEditDisegnoOrigine", "Riposiziona &origine"}});
+    QMenu *scala = NuovoMenu(disegno, QStringLiteral("mnuEditDisegnoScala"), QStringLiteral("Ridefinisci &scala"));
+    voci(scala, {{"mnuEditDisegnoScalaFattore", "Nuovo fattore di scala..."}, {"mnuEditDisegnoScalaPunti", "&Due punti"}});
+    voci(disegno, {{"mnuEditDisegnoDefinisciNordSud", "Definisci direzione &Nord-Sud"},
+                   {"mnuEditDisegnoDefinisciLimiti", "Definisci &limiti"}});
+    disegno->addSeparator();
+    voci(disegno, {{"mnuDisegnoPiani", "&Piani..."}});
+    QMenu *viste = NuovoMenu(disegno, QStringLiteral("mnuEditViste"), QStringLiteral("&Viste"));
+    voci(viste,
+         {{"mnuEvidenzia", "&Altre parti del disegno"},
+          {"mnuEditStrutture", "&Strutture disperdenti verticali"},
+          {"mnuEditTerreno", "Strutture disperdenti a contatto con il &terreno"},
+          {"mnuEditSolaio", "Strutture disperdenti &orizzontali"},
+          {"mnuEditLocali", "&Locali"},
+          {"mnuEditZoneTermiche", "&Zone termiche"},
+          {"mnuEditNonRiscaldate", "Zone &non riscaldate"},
+          {"mnuEditZoneCost", "Zone a temperatura &costante"},
+          {"mnuEditVolume", "&Volume"}},
+         true);
+    separatore(viste, QStringLiteral("mnuEditVisteSep"));
+    voci(viste, {{"mnuEditDeselezionaTutto", "&Deseleziona tutto"}});
+    for (const char *n : {"mnuEvidenzia", "mnuEditStrutture", "mnuEditTerreno", "mnuEditSolaio", "mnuEditLocali",
+                          "mnuEditZoneTermiche", "mnuEditNonRiscaldate", "mnuEditZoneCost", "mnuEditVolume"})
+        voci_.value(QString::fromLatin1(n))->setChecked(true);
+    voci(disegno,
+         {{"mnuShowGrid", "Mostra &griglia"},
+          {"mnuShowAxes", "Mostra &assi"},
+          {"mnuShowBasePoint", "Mostra &origine"},
+          {"mnuShowLimits", "Mostra &limiti"}},
+         true);
+    disegno->addSeparator();
+    voci(disegno, {{"mnuViewPan", "&Pan"}});
     QMenu *zoom = NuovoMenu(disegno, QStringLiteral("mnuViewZoom"), QStringLiteral("&Zoom"));
-    NuovaVoce(zoom, QStringLiteral("mnuViewZoomPrevious"), QStringLiteral("&Precedente"));
-    NuovaVoce(zoom, QStringLiteral("mnuViewZoomWindow"), QStringLiteral("&Finestra"));
-    NuovaVoce(zoom, QStringLiteral("mnuViewZoomLimits"), QStringLiteral("&Limiti"));
-    NuovaVoce(zoom, QStringLiteral("mnuViewZoomExtents"), QStringLiteral("&Estensione"));
-    NuovaVoce(zoom, QStringLiteral("mnuViewZoomIn"), QStringLiteral("&Avanti"));
-    NuovaVoce(zoom, QStringLiteral("mnuViewZoomOut"), QStringLiteral("&Indietro"));
+    voci(zoom, {{"mnuViewZoomPrevious", "&Precedente"},
+                {"mnuViewZoomWindow", "&Finestra"},
+                {"mnuViewZoomLimits", "&Limiti"},
+                {"mnuViewZoomExtents", "&Estensione"},
+                {"mnuViewZoomIn", "&Avanti"},
+                {"mnuViewZoomOut", "&Indietro"}});
+    voci(disegno, {{"mnuDisegnoRidisegna", "Ridisegna\tF5"}, {"mnuDisegnoRigenera", "Rigenera disegno\tF6"}});
     disegno->addSeparator();
-    for (const auto &[nome, testo] : {std::pair{"mnuShowGrid", "Mostra &griglia"}, std::pair{"mnuShowAxes", "Mostra &assi"},
-                                      std::pair{"mnuShowBasePoint", "Mostra &origine"},
-                                      std::pair{"mnuShowLimits", "Mostra &limiti"}})
-        NuovaVoce(disegno, QString::fromLatin1(nome), QString::fromUtf8(testo))->setCheckable(true);
+    QMenu *informazioni =
+        NuovoMenu(disegno, QStringLiteral("mnuDisegnoInformazioni"), QStringLiteral("&Informazioni"));
+    voci(informazioni, {{"mnuDisegnoInformazioniDistanza", "Distanza"}, {"mnuDisegnoInformazioniArea", "Area"}});
     QMenu *snap = NuovoMenu(disegno, QStringLiteral("mnuDisegnoSnap"), QStringLiteral("&Snap"));
-    for (const auto &[nome, testo] :
-         {std::pair{"mnuDisegnoSnapNessuno", "Nessuno"}, std::pair{"mnuDisegnoSnapMedio", "Punto medio"},
-          std::pair{"mnuDisegnoSnapInter", "Intersezione"}, std::pair{"mnuDisegnoSnapCentro", "Centro (arco o circonferenza)"},
-          std::pair{"mnuDisegnoSnapPerp", "Perpendicolare"}, std::pair{"mnuDisegnoSnapFine", "Punto finale"}})
-        NuovaVoce(snap, QString::fromLatin1(nome), QString::fromUtf8(testo))->setCheckable(true);
+    voci(snap,
+         {{"mnuDisegnoSnapNessuno", "Nessuno"},
+          {"mnuDisegnoSnapMedio", "Punto medio\tShift+F1"},
+          {"mnuDisegnoSnapInter", "Intersezione\tShift+F2"},
+          {"mnuDisegnoSnapCentro", "Centro (arco o circonferenza)\tShift+F3"},
+          {"mnuDisegnoSnapPerp", "Perpendicolare"},
+          {"mnuDisegnoSnapFine", "Punto finale\tShift+F4"}},
+         true);
+    voci_.value(QStringLiteral("mnuDisegnoSnapNessuno"))->setChecked(true);
+    voci(disegno, {{"mnuDisegnoInputManuale", "Input manuale"}}, true);
+    disegno->addSeparator();
+    QMenu *elimina = NuovoMenu(disegno, QStringLiteral("mnuEditElimina"), QStringLiteral("&Elimina"));
+    voci(elimina, {{"mnuEditEliminaDrawing", "&Disegno"},
+                   {"mnuEditEliminaEntita", "Entità &geometrica\tCtrl+F3"},
+                   {"mnuEditEliminaOOPS", "&Ultima entità geometrica"}});
+    disegno->addSeparator();
+    voci(disegno, {{"mnuDisegnoPlot", "&Plot..."}});
 
     QMenu *archivi = NuovoMenu(nullptr, QStringLiteral("mnuArchivi"), QStringLiteral("&Archivi"));
     const std::pair<const char *, const char *> voceArchivi[] = {{"&Materiali", "Ctrl+M"},
@@ -1031,6 +1119,8 @@ int frmMain::CaricaProgetto(const QString &percorso)
                     voci_.value(QString::fromLatin1(voce))->setChecked(*v);
             if (s.CaricaPianoProgetto)
                 s.CaricaPianoProgetto(piano);
+            if (comandiDisegno_)
+                comandiDisegno_->ControllaLayers();
         }
         SenzaDisegno = false;
         if (s.RipristinaLayoutFinestraProgetto)

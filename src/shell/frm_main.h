@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class ComandiDisegno;
 class DisegniProgetto;
 class FinestraFiglia;
 class ProtocolloCaselle;
@@ -37,6 +38,8 @@ public:
 
     QMdiArea *mdiArea() const { return mdi_; }
     DisegniProgetto *Disegni() const { return disegni_.get(); }
+    // The Disegno menu's commands on the project's plan.
+    ComandiDisegno *ComandiPiano() const { return comandiDisegno_.get(); }
     QLabel *pannelloStato(int pannello) const { return pannelli_.at(std::size_t(pannello - 1)); }
     QToolBar *tbToolBar() const { return toolbar_; }
     // Menu items by name ("menu_salva", "mnuFileMRU3", "mnuDisegno" for a whole menu); toolbar buttons
@@ -169,6 +172,7 @@ private:
     std::unique_ptr<FinestreMain> finestre_;
     std::unique_ptr<AmbienteScritturaMain> ambiente_;
     std::unique_ptr<DisegniProgetto> disegni_;   // the project's plan and the report's copy
+    std::unique_ptr<ComandiDisegno> comandiDisegno_;
     DialogoFile apri_, salva_;
     std::unique_ptr<ProtocolloCaselle> protocollo_;
     DialogoPagina dialogoPagina_;

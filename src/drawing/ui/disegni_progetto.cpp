@@ -91,6 +91,12 @@ bool DisegniProgetto::CaricaPiano(const PianoProgetto &piano)
     return true;
 }
 
+void DisegniProgetto::AdottaPiano()
+{
+    testoCaricato_ = ProgettoAperto().PianoDisegno.FileDXF;
+    caricato_ = true;
+}
+
 bool DisegniProgetto::DisegnoModificato() const { return caricato_ && piano_->FileStatus() == 2; }
 
 void DisegniProgetto::AzzeraStatoDisegno() { piano_->drawing().setFileStatus(1); }

@@ -26,6 +26,9 @@ public:
     // "NORD". False (with the message of the reader) when the text is no drawing.
     bool CaricaPiano(const PianoProgetto &piano);
     bool DisegnoModificato() const;
+    // The control's drawing has become the open project's plan (a DXF file or a picture imported
+    // into it): the next save writes it.
+    void AdottaPiano();
     void AzzeraStatoDisegno();
 
     // The plan as the project file carries it: the control's drawing written as DXF (through a

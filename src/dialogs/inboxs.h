@@ -1,0 +1,42 @@
+// The program's general modal input box: a prompt, one text box and Ok/Annulla. It answers through
+// EsitoDialogo: the trimmed text after Ok, empty after Annulla. Without its exact-match check box
+// the text takes at most 15 characters and only the keys of numeric fields.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class inboxs : public QDialog {
+    Q_OBJECT
+public:
+    explicit inboxs(QWidget *parent = nullptr);
+
+    QLabel *Label1 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QCheckBox *Check1 = nullptr;
+    // Picture 1 stands beside numeric prompts.
+    std::array<QLabel *, 2> Image1{};
+    std::array<QPushButton *, 2> Command1{};
+    // Negative numbers may be typed.
+    bool AmmettiNegativi = false;
+
+    // Takes EsitoDialogo as the text and empties it (the box's load).
+    void Carica();
+    void Ok();
+    void Annulla();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+};
+
+// The box of a numeric prompt: the prompt, the initial text and picture 1, shown modally; with
+// `selezionaTutto` the whole text is selected so that typing replaces it. Leaves the answer in
+// EsitoDialogo and returns it.
+QString MostraInboxsNumerico(const QString &etichetta, const QString &testo, bool selezionaTutto,
+                             QWidget *parent = nullptr);
