@@ -229,6 +229,7 @@ TEST_F(ProvaComandi, PictureExportRemembersItsType)
     disegno().AddEntity("0");
     disegno().Entity->setEntityType("LINE");
     disegno().Entity->setX1(5);
+    disegno().Entity->setY1(3);
     piano().ZoomExtents();
     const QString bmp = Percorso("vista.bmp");
     scelte = {{bmp, 1}};
@@ -241,13 +242,13 @@ TEST_F(ProvaComandi, PictureExportRemembersItsType)
     EXPECT_EQ(Impostazioni.SaveImageExt, "bmp");
     EXPECT_EQ(LeggiImpostazione("Settings", "SaveImageDir"), cartella.path());
 
-    // A metafile that is not written is reported; the next export proposes the metafile entry.
+    // The metafile entry writes a placeable metafile; the next export proposes the metafile entry.
     scelte = {{Percorso("vista.wmf"), 2}};
     Esegui("mnuDisEsportaImmagine");
     EXPECT_EQ(Impostazioni.SaveImageExt, "wmf");
-    if (!QFile::exists(Percorso("vista.wmf"))) {
-        EXPECT_TRUE(registro->testiBox().last().startsWith("Attenzione! Errore nel salvataggio dell'immagine"));
-    }
+    QFile wmf(Percorso("vista.wmf"));
+    ASSERT_TRUE(wmf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(wmf.read(4) == QByteArray::fromHex("d7cdc69a"));  // placeable metafile key
     Esegui("mnuDisEsportaImmagine");
     EXPECT_EQ(file.back().filtro, 2);
 }
