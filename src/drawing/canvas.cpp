@@ -21,14 +21,7 @@ namespace {
 
 const double Pi = 4.0 * std::atan(1.0);
 
-inline int rnd(double v)
-{
-    if (!(v > -1e9))
-        return -1000000000;
-    if (v > 1e9)
-        return 1000000000;
-    return int(std::nearbyint(v));
-}
+inline int rnd(double v) { return PlanixRound(v); }
 
 // A length in pixels (at `dpi`) in the platform's scale-mode units.
 double pixelsInMode(double px, int mode, double dpi)
@@ -234,16 +227,21 @@ void PlanixCanvas::Regen()
     if (!d_.ReadInProgress()) {
         regenerate();
         raiseOk();
-        if (d_.ShowAxes)
-            DrawAxes();
-        if (d_.ShowBasePoint)
-            DrawBasePoint();
-        if (d_.ShowLimits)
-            DrawLimits();
+        drawOverlays();
     }
     redrawing_ = false;
     emit Changed();
     emit RegenEnded();
+}
+
+void PlanixCanvas::drawOverlays()
+{
+    if (d_.ShowAxes)
+        DrawAxes();
+    if (d_.ShowBasePoint)
+        DrawBasePoint();
+    if (d_.ShowLimits)
+        DrawLimits();
 }
 
 void PlanixCanvas::regenerate()
@@ -264,21 +262,20 @@ void PlanixCanvas::regenerate()
     PlanixTarget t = surfaceTarget(p);
     const PlanixPlacement pl = placement();
     for (const auto &e : d_.Entities) {
-        if (painter_.FindLayer(e->LayerName())) {
-            e->vis = false;
-            const PlanixLayer &l = painter_.LayerOf(e->LayerName());
-            if (painter_.LayerShown(l)) {
-                const int pen = painter_.PenStyleOf(*e);
-                int32_t colour = painter_.ColorOf(*e);
-                if (e->Space() == 0) {
-                    painter_.PaintEntity(t, *e, pl, colour, pen, false, 0);
-                    e->vis = true;
-                    e->Col = colour;
-                    e->tipol = pen;
-                }
-            }
-        } else {
+        // An entity on a layer the drawing lacks is reported and drawn with the look of layer "0".
+        if (!painter_.FindLayer(e->LayerName()))
             raiseError(PlanixDrawing::ErrLayerNotFound, QStringLiteral("Layer not found"));
+        e->vis = false;
+        const PlanixLayer &l = painter_.LayerOf(e->LayerName());
+        if (painter_.LayerShown(l)) {
+            const int pen = painter_.PenStyleOf(*e);
+            int32_t colour = painter_.ColorOf(*e);
+            if (e->Space() == 0) {
+                painter_.PaintEntity(t, *e, pl, colour, pen, false, 0);
+                e->vis = true;
+                e->Col = colour;
+                e->tipol = pen;
+            }
         }
         ++done;
         if (!regenStatusBusy_) {
@@ -294,12 +291,7 @@ void PlanixCanvas::Refresh()
 {
     redrawing_ = true;
     redraw();
-    if (d_.ShowAxes)
-        DrawAxes();
-    if (d_.ShowBasePoint)
-        DrawBasePoint();
-    if (d_.ShowLimits)
-        DrawLimits();
+    drawOverlays();
     redrawing_ = false;
     emit Changed();
     emit RefreshEnded();

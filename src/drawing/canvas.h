@@ -170,6 +170,7 @@ signals:
 private:
     bool setupView(bool clear, QPainter *metafile);
     void regenerate();
+    void drawOverlays();  // axes, base point and limits, as the drawing asks
     void redraw();
     void updateScrollBars();
     void raiseError(int16_t code, const QString &text);

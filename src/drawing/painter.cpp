@@ -24,15 +24,7 @@ namespace {
 
 const double Pi = 4.0 * std::atan(1.0);
 
-inline int rnd(double v)
-{
-    // Device units are whole: nearest, halves to even; far values are held inside the int range.
-    if (!(v > -1e9))
-        return -1000000000;
-    if (v > 1e9)
-        return 1000000000;
-    return int(std::nearbyint(v));
-}
+inline int rnd(double v) { return PlanixRound(v); }
 
 Qt::PenStyle qtPenStyle(int s)
 {

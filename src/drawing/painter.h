@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,6 +47,16 @@ int GetLineTypePenStyle(const PlanixDrawing &d, const QString &LineTypeName);
 
 // ---------------------------------------------------------------------------------------------
 // Small geometry shared by the painters, the picking and the control.
+
+// Device units are whole: nearest, halves to even; far values are held inside the int range.
+inline int PlanixRound(double v)
+{
+    if (!(v > -1e9))
+        return -1000000000;
+    if (v > 1e9)
+        return 1000000000;
+    return int(std::nearbyint(v));
+}
 
 struct DoublePoint {
     double X = 0, Y = 0, Z = 0;

@@ -91,6 +91,7 @@ TEST(PainterPipeline, RegenEventsCacheAndMissingLayer)
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(d->Entities.Item(1)->vis);
     EXPECT_FALSE(d->Entities.Item(2)->vis);
+    EXPECT_TRUE(d->Entities.Item(3)->vis);  // its layer is missing: drawn as on layer "0"
     // Switched on, the layer shows only after the next regeneration.
     d->FindLayer(QStringLiteral("SPENTO"))->setLayerOn(true);
     c.Refresh();
