@@ -18,7 +18,11 @@ src, out, w, h, x0, x1, y0, y1 = sys.argv[1:9]
 doc = ezdxf.readfile(src)
 fig = plt.figure(figsize=(int(w) / 100, int(h) / 100), dpi=100)
 ax = fig.add_axes([0, 0, 1, 1])
-Frontend(RenderContext(doc), MatplotlibBackend(ax)).draw_layout(doc.modelspace(), finalize=False)
+ctx = RenderContext(doc)
+msp = doc.modelspace()
+ctx.set_current_layout(msp)
+ctx.current_layout_properties.set_colors("#ffffff")  # a white sheet: colour 7 inks black, as on our screen
+Frontend(ctx, MatplotlibBackend(ax)).draw_entities(msp)
 ax.set_xlim(float(x0), float(x1))
 ax.set_ylim(float(y0), float(y1))
 ax.set_axis_off()
