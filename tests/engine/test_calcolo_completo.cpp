@@ -218,8 +218,9 @@ TEST_P(CalcoloCompleto, EnergyChainHolds)
         if (!pdc) {
             // Combustion: fuel = generator output / generation efficiency, split between heating and
             // hot water.
-            if (rendimento_generazione_mese[m] > 0)
+            if (rendimento_generazione_mese[m] > 0) {
                 EXPECT_TRUE(Vicini(Qgn_in_HW[m] * rendimento_generazione_mese[m], Q_gn_out[m]));
+            }
             EXPECT_TRUE(Vicini(energia_fossile_nearby[m].H + energia_fossile_nearby[m].W, Qgn_in_HW[m]));
         }
         for (Campo k : Servizi) {
