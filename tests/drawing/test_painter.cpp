@@ -207,8 +207,9 @@ TEST(PainterPicking, InsertsScaledTurnedRepeatedAndNested)
     };
     for (const auto &c : cases) {
         EXPECT_EQ(p.GetEntity(c.x, c.y), c.entity) << c.x << "," << c.y;
-        if (c.entity)
+        if (c.entity) {
             EXPECT_EQ(p.BlockEntityNumber, c.blockEntity) << c.x << "," << c.y;
+        }
     }
     // What is picked is what is drawn: the turned insert's line is inked where it is picked.
     const QImage img = Render(*d, 150, -50, 250, 50, 200, 200);

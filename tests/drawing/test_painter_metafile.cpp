@@ -80,8 +80,9 @@ TEST(PainterMetafile, HeaderChecksumRecordsAndByBlockColour)
             r.params.push_back(word(b, at + qsizetype(k) * 2));
         records.push_back(r);
         at += qsizetype(size) * 2;
-        if (r.function == 0)
+        if (r.function == 0) {
             EXPECT_EQ(at, b.size());
+        }
     }
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.back().function, 0);
@@ -91,8 +92,9 @@ TEST(PainterMetafile, HeaderChecksumRecordsAndByBlockColour)
     std::map<uint16_t, int> count;
     for (const Record &r : records) {
         ++count[r.function];
-        if (r.function == 0x012D || r.function == 0x01F0)
+        if (r.function == 0x012D || r.function == 0x01F0) {
             EXPECT_LT(r.params.at(0), objects);
+        }
         if (r.function == 0x02FA && r.params.at(0) != 5)
             penColours.insert(r.params.at(3) | (uint32_t(r.params.at(4)) << 16));
     }
