@@ -216,6 +216,43 @@ TEST_F(BilancioVettori, ExportedElectricityDoesNotLowerTheNonRenewablePrimaryEne
     EXPECT_EQ(ElencoAvvisiFabbisogno.Conteggio(), 0);
 }
 
+TEST_F(BilancioVettori, CoolingCoveredExactlyOnSiteAndTheYearShareOfPV)
+{
+    // January: 100 MJ of heating auxiliaries, no PV. July: chillers take 100 MJ and the PV gives
+    // exactly 100. The year's need is half heating, half cooling.
+    DatiProgetto.fp_n_ren_foto = 0.2f;
+    Ene_ele_tot_aux_risc[1] = 100;
+    Stato().freddo_pdc.Qe_l[7] = 100;
+    Stato().freddo_pdc.Ene_ele_raff_zone[7] = 100;
+    Fotovoltaico(7, 100);
+    Calcola();
+
+    // Need equal to production: nothing from the grid, nothing exported, and the whole month counted
+    // as not covered for the cooling efficiency.
+    Vicino(100, energia_elettrica_utilizzata[7].C, "used C");
+    EXPECT_EQ(energia_elettrica_da_integrare[7].C, 0);
+    EXPECT_EQ(energia_elettrica_exported[7], ValoriServizi{});
+    Vicino(100, fabbisogno_elettrico_C_scoperto[7].C, "C not covered");
+    Vicino(100, fabbisogno_elettrico_C_scoperto[0].C, "C not covered, year");
+    Vicino(100, energia_elettrica_nearby_C[0].C, "C not covered, delivered side");
+    Vicino(0.2f * 100, energia_primaria_nren[7].C, "nren C: the PV alone");
+    Vicino(0.2f * 100 + fNrenEle * 100, energia_primaria_nren_C[7].C, "nren C with the uncovered month");
+    Vicino(0.2f * 100 + fNrenEle * 100, energia_primaria_nren_C[0].C, "nren C with it, year");
+
+    // PV to the auxiliaries: the year's share of the year's production (0.5 x 100 each), not the sum
+    // of the months (0 for heating, 100 for cooling); the year's surplus of cooling goes negative.
+    Vicino(100, fv_ausiliari_C[7], "PV to the chillers in July");
+    Vicino(0, fv_ausiliari_H[7], "no PV to heating in July");
+    Vicino(0.5f * 100, fv_ausiliari_H[0], "PV to heating, year");
+    Vicino(0.5f * 100, fv_ausiliari_C[0], "PV to cooling, year");
+    Vicino(100, fv_utilizzata_C[0], "PV used by cooling, year");
+    Vicino(0.5f * 100 - 100, fv_eccedente_C[0], "cooling surplus, year, not clamped");
+    Vicino(0.5f * 100, fv_eccedente_H[0], "heating surplus, year");
+    Vicino(100 - 100, fv_eccedente[0], "plant surplus, year");
+    Vicino(0.5f * 100, energia_elettrica_onsite[0].H, "on site H, year share");
+    Vicino(100, energia_elettrica_onsite[0].Totale, "on site, year: sum of the months");
+}
+
 TEST_F(BilancioVettori, NegativeRenewablePrimaryEnergyIsClampedWithOneWarning)
 {
     // More exported than delivered in two months: both clamp, one warning; none in a reference run.
