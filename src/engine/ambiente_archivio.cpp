@@ -97,10 +97,11 @@ ImpostazioniCalcolo AmbienteCalcoloArchivio::Impostazioni()
     s.TipoTarga = LeggiImpostazione(QStringLiteral("TipoTarga"), QStringLiteral("TipoTarga"), QStringLiteral("0")).toInt();
     s.ModalitaDebug = ModalitaDebug;
     for (int z = 1; z <= 6; ++z) {
-        s.TrasmTermStruVertOpache[z] = TrasmTermStruVertOpache[z - 1];
-        s.TrasmTermStruOrizOpache[z] = TrasmTermStruOrizOpache[z - 1];
-        s.TrasmTermStruOrizOpache2[z] = TrasmTermStruOrizOpache2[z - 1];
-        s.TrasmTermChiusure[z] = TrasmTermChiusure[z - 1];
+        // Both sides keep zones A..F in entries 1..6.
+        s.TrasmTermStruVertOpache[z] = TrasmTermStruVertOpache[z];
+        s.TrasmTermStruOrizOpache[z] = TrasmTermStruOrizOpache[z];
+        s.TrasmTermStruOrizOpache2[z] = TrasmTermStruOrizOpache2[z];
+        s.TrasmTermChiusure[z] = TrasmTermChiusure[z];
     }
     for (int i = 0; i < 8; ++i) {
         const QString chiave = QStringLiteral("TabellaPrestazioneEnergetica1%1").arg(i, 2, 10, QLatin1Char('0'));

@@ -91,9 +91,9 @@ void CalcolaAreaSolareEstiva()
             const float F = FattoreSchermatureMobiliLuglio;
             if (F > 0)
                 A_sol_est += rapporto * s.aree_equivalenti_Mese[7] / F * x;
-        } else {
-            // Only structures with a computed periodic transmittance qualify; the orientation does not
-            // make one up.
+        } else if (TipoDiStruttura(s) == QLatin1String("O")) {
+            // Only opaque structures with a computed periodic transmittance qualify; the orientation does
+            // not make one up, and a glazed kind keeps no value of its own.
             const float y = s.trasmittanza_periodica;
             if (y != 0 && (Yie_applicabile == 0 || y < Yie)) {
                 Yie = y;

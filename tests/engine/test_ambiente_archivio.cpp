@@ -5,6 +5,7 @@
 #include "archive_db/base_dati.h"
 #include "archive_db/origine_dati.h"
 #include "common/registro_messaggi.h"
+#include "model/calcoli.h"
 #include "platform/impostazioni.h"
 
 #include <QLocale>
@@ -67,6 +68,24 @@ TEST(AmbienteArchivio, SettingsOfTheCalculation)
     EXPECT_EQ(s.u_misura, "MJ");
     EXPECT_EQ(s.TipoTarga, 2);
     EXPECT_FLOAT_EQ(s.TabellaPrestazioneEnergetica1[3], 55.5f);
+
+    // The limits of dates up to 2014, zone by zone: A in entry 1 and F in entry 6 on both sides.
+    const auto tabelle = std::array{&TrasmTermStruVertOpache, &TrasmTermStruOrizOpache, &TrasmTermStruOrizOpache2,
+                                    &TrasmTermChiusure};
+    const auto salvate = std::array{*tabelle[0], *tabelle[1], *tabelle[2], *tabelle[3]};
+    *tabelle[0] = {0, 0.62f, 0.48f, 0.40f, 0.36f, 0.34f, 0.33f};
+    *tabelle[1] = {0, 0.38f, 0.38f, 0.38f, 0.32f, 0.30f, 0.29f};
+    *tabelle[2] = {0, 0.65f, 0.49f, 0.42f, 0.36f, 0.33f, 0.32f};
+    *tabelle[3] = {0, 4.6f, 3.0f, 2.6f, 2.4f, 2.2f, 2.0f};
+    s = a.Impostazioni();
+    for (std::size_t z = 1; z <= 6; ++z) {
+        EXPECT_FLOAT_EQ(s.TrasmTermStruVertOpache[z], (*tabelle[0])[z]) << z;
+        EXPECT_FLOAT_EQ(s.TrasmTermStruOrizOpache[z], (*tabelle[1])[z]) << z;
+        EXPECT_FLOAT_EQ(s.TrasmTermStruOrizOpache2[z], (*tabelle[2])[z]) << z;
+        EXPECT_FLOAT_EQ(s.TrasmTermChiusure[z], (*tabelle[3])[z]) << z;
+    }
+    for (std::size_t t = 0; t < tabelle.size(); ++t)
+        *tabelle[t] = salvate[t];
 
     // One date that does not read puts all twelve back to their defaults.
     ScriviImpostazione("Periodi", "Periodi35", "mai");

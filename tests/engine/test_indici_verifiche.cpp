@@ -118,6 +118,8 @@ TEST(AreaSolareEstiva, YieIsTheSmallestComputedValueAlsoWhenEveryStructureFacesN
     p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 20, "N ")).trasmittanza_periodica = 0.21f;
     p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 20, "N ")).trasmittanza_periodica = 0.09f;
     p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 20, "N ")).trasmittanza_periodica = 0;
+    // A window of the second glazed kind with a value left over from when it was a wall does not count.
+    p.struttura(p.Struttura(z, AdiacenzaEsterno, p.Tipo("S", 1.4f), 2, "N ")).trasmittanza_periodica = 0.05f;
     AzzeraRisultati();
     ElencoNote.Azzera();
 
