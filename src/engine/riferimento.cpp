@@ -240,17 +240,17 @@ void ApplicaValoriRiferimento(int usa_valori_2015)
     }
     RicalcolaGrandezzeSolariStrutture();
 
-    // Thermal bridges: none in the reference building. The snapshot keeps their types as they are now.
+    // Thermal bridges: none in the reference building. The snapshot gets the bridge types it does not
+    // hold yet as they are now; a type it already holds keeps the value saved with it, since a second
+    // run on a project left in its reference form would otherwise save the zeroed bridges over it.
     InstantaneaProgetto &salvato = StatoProgettoSalvato();
     for (int p = 1; p <= MaxPontiTermiciTipo; ++p) {
         PonteTermicoTipo &t = PontiTermiciTipo[std::size_t(p)];
         if (!SlotUsato(t.usato))
             continue;
-        if (salvato.presente) {
+        if (salvato.presente)
             while (int(salvato.tipiPonte.size()) < p)
                 salvato.tipiPonte.push_back(PontiTermiciTipo[salvato.tipiPonte.size() + 1]);
-            salvato.tipiPonte[std::size_t(p - 1)] = t;
-        }
         t.trasm_lin = 0;
     }
 

@@ -280,6 +280,26 @@ TEST(CorseRiferimento, EverySlotARunChangesComesBack)
     EXPECT_TRUE(StruttureEdilizie == prima->StruttureEdilizie);
 }
 
+// A caller that takes the snapshot itself and runs both reference runs on the project left in its
+// reference form gets the project back with its bridges, not with the zeroed ones of the first run.
+TEST(CorseRiferimento, RunsWithoutTheirOwnSnapshotLeaveTheCallersSnapshotWhole)
+{
+    AmbienteProva ambiente;
+    ProgettoRiferimento p;
+    const int secondo = p.c.TipoPonte(0.35f);
+    p.c.DerivaAreeSolari();
+    const auto prima = std::make_unique<Progetto>(ProgettoAperto());
+    SalvaStatoProgetto();
+    CalcolaValoriLimiteRiferimento(2026, 0, 0);
+    CalcolaIndiceRiferimentoClasse(0, 0);
+    EXPECT_FLOAT_EQ(PontiTermiciTipo[1].trasm_lin, 0);
+    RipristinaStatoProgetto();
+    EXPECT_FLOAT_EQ(PontiTermiciTipo[1].trasm_lin, 0.2f);
+    EXPECT_FLOAT_EQ(PontiTermiciTipo[std::size_t(secondo)].trasm_lin, 0.35f);
+    EXPECT_TRUE(PontiTermiciTipo == prima->PontiTermiciTipo);
+    EXPECT_TRUE(ProgettoAperto() == *prima);
+}
+
 TEST(CorseRiferimento, ResultsOfTheLimitAndClassRuns)
 {
     AmbienteProva ambiente;
