@@ -189,6 +189,9 @@ void CalcolaIndiciLegge()
 
 void ImpostaSoglieClassiLegge()
 {
+    // Every calculation starts the heating thresholds from the user's settings, so that a degree-day
+    // value outside the regional ranges classifies by those and not by whatever project came before.
+    SoglieClassiRiscaldamento = ImpostazioniInUso().TabellaPrestazioneEnergetica1;
     SoglieClassiACS = {9, 9, 12, 18, 21, 24, 30, 30};
     const auto nazionale = [] {
         constexpr float fattori[8] = {0.25f, 0.5f, 0.75f, 1, 1.25f, 1.75f, 2.5f, 2.5f};

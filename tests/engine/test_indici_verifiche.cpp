@@ -250,8 +250,12 @@ TEST(IndiciLegge, ClassThresholdsByScheme)
     soglie(1, 3000);
     EXPECT_EQ(SoglieClassiRiscaldamento, (SoglieClassi{14, 29, 58, 87, 116, 145, 175, 175}));
     EXPECT_EQ(SoglieClassiGlobali, (SoglieClassi{23, 38, 70, 105, 137, 169, 205, 205}));
-    soglie(1, 3000.5f);   // between two ranges: the thresholds stay as they were
-    EXPECT_EQ(SoglieClassiRiscaldamento, (SoglieClassi{14, 29, 58, 87, 116, 145, 175, 175}));
+    // Between two ranges: the thresholds are the settings' values, whatever the previous project had.
+    ambiente.impostazioni.TabellaPrestazioneEnergetica1 = {10, 20, 30, 40, 50, 60, 70, 70};
+    soglie(1, 3000.5f);
+    EXPECT_EQ(SoglieClassiRiscaldamento, (SoglieClassi{10, 20, 30, 40, 50, 60, 70, 70}));
+    EXPECT_EQ(SoglieClassiGlobali, (SoglieClassi{19, 29, 42, 58, 71, 84, 100, 100}));
+    ambiente.impostazioni.TabellaPrestazioneEnergetica1 = {};
     soglie(1, 3001);
     EXPECT_EQ(SoglieClassiRiscaldamento, (SoglieClassi{20, 39, 78, 118, 157, 197, 236, 236}));
     soglie(1, 9999);
