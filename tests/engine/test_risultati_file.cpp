@@ -278,3 +278,44 @@ TEST_F(RisultatiFile, MetodoDiGenerazioneSconosciutoLasciaVuotiISuoiMesi)
     EXPECT_EQ(T(rendimenti.child("RendimentoDiDistribuzione").first_child().child("rendimento_distribuzioneMese01")),
               N(rendimento_distribuzioneMese[1][1]));
 }
+
+TEST_F(RisultatiFile, ZoneNonContigueNumerateInDueModi)
+{
+    // Zones in slots 2 and 5 only: the efficiency groups number a zone by its slot, the coefficients
+    // section by its position among the zones written; the cooling days are slot 1's all the same.
+    AzzeraRisultati();
+    AzzeraGrandezzeTraPassi();
+    ZoneTermiche[2].usato = QStringLiteral("S");
+    ZoneTermiche[2].volume = 120;
+    ZoneTermiche[5].usato = QStringLiteral("S");
+    ZoneTermiche[5].volume = 75.5f;
+    ZoneTermiche[3].usato = QStringLiteral("s");
+    H_D_tot[5] = -0.25f;
+    rendimento_emissioneMese[1][5] = 0.5f;
+    GGme_raffrescamento[7][1] = 31;
+    energia_elettrica_nearby[0].Totale = 1000;
+
+    pugi::xml_document d;
+    pugi::xml_node radice = d.append_child("ProgettoDeruvod");
+    ScriviSezioniRisultati(radice);
+
+    QStringList slot;
+    for (pugi::xml_node z : radice.child("DatiCalcolati").child("RendimentiTermici").child("RendimentoDiEmissione").children("Zona"))
+        slot << T(z.child("Numero")) + "=" + T(z.child("rendimento_emissioneMese01"));
+    EXPECT_EQ(slot, (QStringList{"2=0", "5=.5"}));
+    EXPECT_EQ(T(radice.child("DatiCalcolati").child("VerificheDiLegge").child("ValoriCalcolati").child("Energia_elettrica_da_rete")),
+              "277.777777777778");
+
+    const pugi::xml_node d11300 = radice.child("DatiCalcolati11300");
+    QStringList zone;
+    for (pugi::xml_node z : d11300.children("ZonaTermica"))
+        zone << T(z.child("Numero")) + ":" + T(z.child("volume")) + ":" + T(z.child("H_D_tot"));
+    EXPECT_EQ(zone, (QStringList{"1:120:0", "2:75.5:-.25"}));
+    EXPECT_EQ(T(d11300.child("GGme_raffrescamento07")), "31");
+
+    // The balance by zone runs over the building and the two zones.
+    const pugi::xml_node epi = radice.child("DatiCalcolati11300_2015").child("EPI_nren");
+    EXPECT_EQ(Figli(epi).size(), 7 * 3);
+    AzzeraRisultati();
+    AzzeraGrandezzeTraPassi();
+}
