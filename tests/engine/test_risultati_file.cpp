@@ -279,10 +279,11 @@ TEST_F(RisultatiFile, MetodoDiGenerazioneSconosciutoLasciaVuotiISuoiMesi)
               N(rendimento_distribuzioneMese[1][1]));
 }
 
-TEST_F(RisultatiFile, ZoneNonContigueNumerateInDueModi)
+TEST_F(RisultatiFile, ZoneNonContigueEValoriPerServizio)
 {
     // Zones in slots 2 and 5 only: the efficiency groups number a zone by its slot, the coefficients
     // section by its position among the zones written; the cooling days are slot 1's all the same.
+    // The services: each element its own service's value, hot water before cooling in the balance.
     AzzeraRisultati();
     AzzeraGrandezzeTraPassi();
     ZoneTermiche[2].usato = QStringLiteral("S");
@@ -294,6 +295,10 @@ TEST_F(RisultatiFile, ZoneNonContigueNumerateInDueModi)
     rendimento_emissioneMese[1][5] = 0.5f;
     GGme_raffrescamento[7][1] = 31;
     energia_elettrica_nearby[0].Totale = 1000;
+    // Each service its own value, so that a field read for another service shows.
+    EPI_ren[0] = {1, 2, 3, 4, 5, 6, 7};
+    EPI_nren[0] = {10, 20, 30, 40, 50, 60, 70};
+    energia_primaria_nren[3] = {.1f, .2f, .3f, .4f, .5f, .6f, .7f};
 
     pugi::xml_document d;
     pugi::xml_node radice = d.append_child("ProgettoDeruvod");
@@ -305,6 +310,13 @@ TEST_F(RisultatiFile, ZoneNonContigueNumerateInDueModi)
     EXPECT_EQ(slot, (QStringList{"2=0", "5=.5"}));
     EXPECT_EQ(T(radice.child("DatiCalcolati").child("VerificheDiLegge").child("ValoriCalcolati").child("Energia_elettrica_da_rete")),
               "277.777777777778");
+    QStringList indici;
+    for (pugi::xml_node e : radice.child("DatiCalcolati").child("VerificheDiLegge").child("ValoriCalcolati").children())
+        if (QByteArray(e.name()).startsWith("myEpi_"))
+            indici << QString::fromUtf8(e.name()).mid(6) + "=" + T(e);
+    EXPECT_EQ(indici, (QStringList{"ren_H=1", "nren_H=10", "ren_C=2", "nren_C=20", "ren_W=3", "nren_W=30", "ren_L=5",
+                                   "nren_L=50", "ren_V=4", "nren_V=40", "ren_T=6", "nren_T=60", "ren_TOTALE=7",
+                                   "nren_TOTALE=70"}));
 
     const pugi::xml_node d11300 = radice.child("DatiCalcolati11300");
     QStringList zone;
@@ -316,6 +328,16 @@ TEST_F(RisultatiFile, ZoneNonContigueNumerateInDueModi)
     // The balance by zone runs over the building and the two zones.
     const pugi::xml_node epi = radice.child("DatiCalcolati11300_2015").child("EPI_nren");
     EXPECT_EQ(Figli(epi).size(), 7 * 3);
+    QStringList edificio;
+    for (pugi::xml_node e : epi.children())
+        if (QByteArray(e.attribute("zona").value()) == "0")
+            edificio << QString::fromUtf8(e.name()) + "=" + T(e);
+    EXPECT_EQ(edificio, (QStringList{"H=10", "W=30", "C=20", "V=40", "L=50", "T=60", "Totale=70"}));
+    QStringList marzo;
+    for (pugi::xml_node e : radice.child("DatiCalcolati11300_2015").child("energia_primaria_nren").children())
+        if (QByteArray(e.attribute("mese").value()) == "3")
+            marzo << QString::fromUtf8(e.name()) + "=" + T(e);
+    EXPECT_EQ(marzo, (QStringList{"H=.1", "W=.3", "C=.2", "V=.4", "L=.5", "T=.6", "Totale=.7"}));
     AzzeraRisultati();
     AzzeraGrandezzeTraPassi();
 }
