@@ -57,7 +57,8 @@ struct Campo {
     Forma forma;
     void *(*accesso)(void *record);       // address of the member (of its first element for arrays)
     Vuoto vuoto;
-    int lunghezza = 0;                    // characters of a TestoFisso
+    int lunghezza = 0;                    // characters of a TestoFisso; decimals of a fixed-point Double
+                                          // (an amount of money), 0 for a plain Double
     int conteggio = 0;                    // 0 for a scalar; n for an array member written element by element
     int primo = 0;                        // index of the first element written (arrays)
     const char *formatoIndice = nullptr;  // suffix of each element name, printf style ("%02d")

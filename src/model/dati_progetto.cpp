@@ -23,6 +23,13 @@ using TR = DatiTrasporto;
 
 QByteArray Numero(int n) { return QByteArray::number(n); }
 
+// An amount of money: fixed point with four decimals.
+Campo Importo(Campo c)
+{
+    c.lunghezza = 4;
+    return c;
+}
+
 // --- Records used in several places --------------------------------------------------------------
 
 TabellaCampi CreaCampiRaffrescamento11300()
@@ -273,11 +280,11 @@ TabellaCampi CreaCampiApe()
                  campoVettore<&AP::InterventoCO2_, float>("datiApe_InterventoCO2_", i, 1, "%d", 0),
                  campoVettore<&AP::Interventoetag_, float>("datiApe_Interventoetag_", i, 1, "%d", 0),
                  campoVettore<&AP::Tipo_intervento, int>("datiApe_Tipo_intervento", i, 1, "%d", 0),
-                 campoVettore<&AP::Costo_investimento, double>("datiApe_Costo_investimento", i, 1, "%d", 0),
-                 campoVettore<&AP::Extra_costo_manutenzione, double>("datiApe_Extra_costo_manutenzione", i, 1, "%d", 0),
-                 campoVettore<&AP::Costo_energia_prima, double>("datiApe_Costo_energia_prima", i, 1, "%d", 0),
-                 campoVettore<&AP::Costo_energia_dopo, double>("datiApe_Costo_energia_dopo", i, 1, "%d", 0),
-                 campoVettore<&AP::risparmio_costo_combustibile_annuo, double>("datiApe_risparmio_costo_combustibile_annuo", i, 1, "%d", 0),
+                 Importo(campoVettore<&AP::Costo_investimento, double>("datiApe_Costo_investimento", i, 1, "%d", 0)),
+                 Importo(campoVettore<&AP::Extra_costo_manutenzione, double>("datiApe_Extra_costo_manutenzione", i, 1, "%d", 0)),
+                 Importo(campoVettore<&AP::Costo_energia_prima, double>("datiApe_Costo_energia_prima", i, 1, "%d", 0)),
+                 Importo(campoVettore<&AP::Costo_energia_dopo, double>("datiApe_Costo_energia_dopo", i, 1, "%d", 0)),
+                 Importo(campoVettore<&AP::risparmio_costo_combustibile_annuo, double>("datiApe_risparmio_costo_combustibile_annuo", i, 1, "%d", 0)),
                  campoVettore<&AP::NuovoID_generatore, int>("datiApe_NuovoID_generatore", i, 1, "%d", 0, Forma::Long),
                  campoVettore<&AP::RistrutturazioneImportante, int>("datiApe_RistrutturazioneImportante", i, 1, "%d", 0),
                  campoVettore<&AP::codiciREN, int>("datiApe_codiciREN", i, 1, "%d", 0),

@@ -473,7 +473,8 @@ double NumeroIniziale(QStringView testo)
     }
     if (cifre == 0)
         return 0;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+    // The exponent may be introduced by D as well as E, as older programs wrote doubles.
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         std::size_t j = i + 1;
         std::string esp = "e";
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) {

@@ -173,17 +173,18 @@ int LeggiUnitaApeConvenzionale(const QByteArray &contenuto, UnitaImmobiliareApeC
     const pugi::xml_node radice = doc.find_node([](const pugi::xml_node &n) {
         return n.type() == pugi::node_element && std::strcmp(n.name(), "ProgettoDeruvod") == 0;
     });
-    const pugi::xml_node id = radice.child("IdentificativoXML");
-    if (!radice || !id || std::strcmp(id.child_value(), IdentificativoProgetto) != 0)
-        return 10;
+    // The version first: files of older versions are told apart from files of other programs.
     const Documento d(radice);
-    const auto major = d.Numero("VersioneMajor");
+    const auto major = radice ? d.Numero("VersioneMajor") : std::nullopt;
     if (!major || *major < 10) {
         messaggi().Mostra(QStringLiteral("Attenzione! E' possibile importare solamente file di progetto salvati con "
                                          "Deruvod Daruvorezuzi versione 10 o superiore."),
                           Pulsanti::Ok, Icona::Avviso, QString());
         return -10;
     }
+    const pugi::xml_node id = radice.child("IdentificativoXML");
+    if (!id || std::strcmp(id.child_value(), IdentificativoProgetto) != 0)
+        return 10;
 
     // Everything goes into copies, handed over only once the whole unit is read.
     UnitaImmobiliareApeConvenzionale u = riga;

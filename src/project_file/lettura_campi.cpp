@@ -161,7 +161,7 @@ bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *des
         return true;
     }
     case Forma::Double: {
-        const auto v = DoppioDaNumero(numero());
+        const auto v = lunghezza > 0 ? ImportoDaNumero(numero(), lunghezza) : DoppioDaNumero(numero());
         if (!v)
             return fuori();
         *static_cast<double *>(destinazione) = *v;

@@ -14,7 +14,7 @@ NumeroLetto LeggiNumeroIniziale(QStringView testo)
 {
     // The value is the shared lenient reading; whether the text held only the number is checked on the
     // text without its blanks, which that reading ignores anywhere.
-    static const QRegularExpression soloNumero(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([Ee][+-]?\\d+)?$"));
+    static const QRegularExpression soloNumero(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([EeDd][+-]?\\d+)?$"));
     QString compatto;
     compatto.reserve(testo.size());
     for (QChar c : testo)
@@ -47,6 +47,16 @@ std::optional<double> DoppioDaNumero(double valore)
     if (!std::isfinite(valore))
         return std::nullopt;
     return valore;
+}
+
+std::optional<double> ImportoDaNumero(double valore, int decimali)
+{
+    // A fixed-point amount: a count of 10^-decimali units in 64 bits.
+    const double scala = std::pow(10.0, decimali);
+    const double unita = std::nearbyint(valore * scala);   // the default mode rounds halves to even
+    if (!std::isfinite(unita) || std::fabs(unita) > 9223372036854775807.0)
+        return std::nullopt;
+    return unita / scala;
 }
 
 std::optional<int> VeritaDaTesto(QStringView testo) { return ::ValoreVerita(testo.trimmed()); }

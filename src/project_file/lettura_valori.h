@@ -30,6 +30,8 @@ std::optional<float> SingoloDaNumero(double valore);
 std::optional<double> DoppioDaNumero(double valore);
 
 // ValoreVerita of the shared module on the trimmed text: "True"/"False" in any case or a number.
+// An amount with `decimali` fixed decimals, rounded half to even; none outside the 64-bit count.
+std::optional<double> ImportoDaNumero(double valore, int decimali);
 std::optional<int> VeritaDaTesto(QStringView testo);
 
 // The whole text as a number written in the user's locale (blanks around it allowed), rounded like

@@ -6,9 +6,33 @@
 #include <QLocale>
 #include <QTime>
 
+#include <cmath>
+
 QString TestoNumeroFile(int v) { return TestoNumero(v); }
 QString TestoNumeroFile(float v) { return TestoNumero(v); }
 QString TestoNumeroFile(double v) { return TestoNumero(v); }
+QString TestoImportoFile(double v, int decimali)
+{
+    const double scala = std::pow(10.0, decimali);
+    const double unita = std::nearbyint(v * scala);
+    if (!std::isfinite(unita))
+        return TestoNumeroFile(v);
+    QString t = QString::number(unita / scala, 'f', decimali);
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    if (t == QLatin1String("-0"))
+        t = QStringLiteral("0");
+    if (t.startsWith(QLatin1String("0.")))
+        t.remove(0, 1);
+    else if (t.startsWith(QLatin1String("-0.")))
+        t.remove(1, 1);
+    return t;
+}
+
 QString TestoBooleanoFile(int v) { return TestoBooleano(v != 0); }
 QString TestoConteggioFile(long long v) { return TestoConteggio(v); }
 

@@ -11,6 +11,8 @@ class QTime;
 QString TestoNumeroFile(int v);
 QString TestoNumeroFile(float v);
 QString TestoNumeroFile(double v);
+// An amount in fixed point with at most `decimali` decimals: no trailing zeros, no 0 before the point.
+QString TestoImportoFile(double v, int decimali);
 QString TestoBooleanoFile(int v);
 QString TestoConteggioFile(long long v);
 // The number text of an Integer before trimming: a blank in place of the sign of a value >= 0 (" 3").

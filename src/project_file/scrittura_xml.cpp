@@ -33,7 +33,10 @@ QString TestoCampo(const Campo &c, const void *record, int indice)
     case Forma::Integer: case Forma::Long: return TestoNumeroFile(c.rif<int>(record, indice));
     case Forma::Booleano: return TestoBooleanoFile(c.rif<int>(record, indice));
     case Forma::Single: return TestoNumeroFile(c.rif<float>(record, indice));
-    case Forma::Double: return TestoNumeroFile(c.rif<double>(record, indice));
+    case Forma::Double:
+        if (c.lunghezza > 0)
+            return TestoImportoFile(c.rif<double>(record, indice), c.lunghezza);
+        return TestoNumeroFile(c.rif<double>(record, indice));
     case Forma::Testo: case Forma::TestoFisso: return TestoTagliato(c.rif<QString>(record, indice));
     case Forma::Data: return TestoDataFile(c.rif<QDateTime>(record, indice).date());
     case Forma::Immagine: case Forma::Record: break;

@@ -153,6 +153,10 @@ TEST(LetturaApeConvenzionale, FileRifiutatiNonToccanoLaRiga)
     EXPECT_TRUE(registro.box[0].testo.contains("versione 10 o superiore"));
     EXPECT_EQ(registro.box[0].icona, Icona::Avviso);
     EXPECT_EQ(LeggiUnitaApeConvenzionale(Unita("<volume>300</volume>", "10", "morvek-deruvod"), riga, c), 10);
+    // An older file without the identifier still gets the version message.
+    EXPECT_EQ(LeggiUnitaApeConvenzionale("<!-- --><ProgettoDeruvod><VersioneMajor>9</VersioneMajor><volume>3</volume>"
+                                         "</ProgettoDeruvod>", riga, c), -10);
+    EXPECT_EQ(registro.box.size(), 2u);
     EXPECT_EQ(LeggiUnitaApeConvenzionale("<!-- --><ProgettoDeruvod><volume>3", riga, c), 10);
     EXPECT_EQ(riga, prima);
     EXPECT_EQ(c.descrizione, "prima");

@@ -25,7 +25,8 @@ TEST(LetturaValori, NumeroInizialeComeLoScriveIlProgramma)
         {" 1.95 ", 1.95, true},    {"1,95", 1, false},       {"12,5", 12, false},    {"3 piani", 3, false},
         {"abc", 0, false},         {"", 0, true},            {"   ", 0, true},        {"1 2\t3", 123, true},
         {"1e", 1, false},          {"+7", 7, true},          {"5.", 5, true},        {".", 0, false},
-        {"True", 0, false},        {"02", 2, true},
+        {"True", 0, false},        {"02", 2, true},          {"1D2", 100, true},     {"2.5d-1", .25, true},
+        {"1D", 1, false},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.testo);
