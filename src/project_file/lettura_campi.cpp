@@ -100,7 +100,10 @@ std::optional<QDateTime> DataOra(const QString &t)
     if (s.isEmpty())
         return std::nullopt;
     // The program writes dates as day/month/year; a time may follow in other files.
-    const QDate soloData = QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
+    // Day first also without leading zeros, before any locale form could take "5/3/2024" as 3 May.
+    QDate soloData = QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
+    if (!soloData.isValid())
+        soloData = QDate::fromString(s, QStringLiteral("d/M/yyyy"));
     if (soloData.isValid())
         return QDateTime(soloData, QTime(0, 0));
     QDateTime d = QDateTime::fromString(s, Qt::ISODate);

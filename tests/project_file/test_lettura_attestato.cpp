@@ -162,6 +162,15 @@ TEST_F(LetturaAttestato, DataZeroDeiFileVecchiNonImpostata)
     EXPECT_TRUE(l.r.rapporto.Vuoto()) << l.r.rapporto.Testo().toStdString();
 }
 
+TEST_F(LetturaAttestato, DataScrittaAManoGiornoPrimaAncheConLocaleUSA)
+{
+    const QLocale prima;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const Letto l = Leggi(Documento("<datiApe_DataSopralluogo1>5/3/2024</datiApe_DataSopralluogo1>"));
+    QLocale::setDefault(prima);
+    EXPECT_EQ(l.p->DatiProgetto.datiApe.DataSopralluogo[1].date(), QDate(2024, 3, 5));
+}
+
 TEST_F(LetturaAttestato, UnitaDelCertificatoConvenzionale)
 {
     UnitaImmobiliareApeConvenzionale &u = RigheApeConvenzionale[59];
