@@ -286,28 +286,11 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
     disegni_ = std::make_unique<DisegniProgetto>();
     comandiDisegno_ = std::make_unique<ComandiDisegno>(*this, disegni_->Piano1());
 
+    // The default extension is that of the first filter ("osv" for projects, "xml" for archives).
     auto dialogo = [this](bool salva) {
         return [this, salva](const QString &titolo, const QStringList &filtri, const QString &cartella,
                              const QString &nome) {
-            QFileDialog d(this, titolo, cartella);
-            d.setNameFilters(filtri);
-            // The default extension is that of the first filter ("osv" for projects, "xml" for archives).
-            const QString primo = filtri.value(0);
-            const qsizetype punto = primo.indexOf(QLatin1String("(*."));
-            d.setDefaultSuffix(punto < 0 ? QStringLiteral("osv")
-                                         : primo.mid(punto + 3).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0));
-            d.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-            d.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-            if (!nome.isEmpty())
-                d.selectFile(nome);
-            SceltaFile s;
-            if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
-                s.percorso = d.selectedFiles().first();
-                s.filtro = int(filtri.indexOf(d.selectedNameFilter())) + 1;
-                if (s.filtro < 1)
-                    s.filtro = 1;
-            }
-            return s;
+            return MostraDialogoFile(this, salva, titolo, filtri, cartella, nome, 0, true);
         };
     };
     apri_ = dialogo(false);

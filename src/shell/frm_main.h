@@ -3,6 +3,8 @@
 // recent-projects list and the enabled states of menus and buttons.
 #pragma once
 
+#include "platform/ui/dialogo_file.h"
+
 #include "shell/variabili_avvio.h"
 
 #include <QHash>
@@ -48,10 +50,7 @@ public:
     QAction *Pulsante(const QString &chiave) const { return pulsanti_.value(chiave); }
 
     // The file dialogs of the project commands; tests replace them. An empty path is a cancel.
-    struct SceltaFile {
-        QString percorso;
-        int filtro = 1;   // 1-based index of the filter chosen
-    };
+    using SceltaFile = ::SceltaFile;
     using DialogoFile = std::function<SceltaFile(const QString &titolo, const QStringList &filtri,
                                                  const QString &cartella, const QString &nome)>;
     void ImpostaDialoghi(DialogoFile apri, DialogoFile salva);

@@ -25,7 +25,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
@@ -110,20 +109,7 @@ ComandiDisegno::ComandiDisegno(frmMain &main, Planix &piano) : main_(main), pian
     auto dialogo = [this](bool salva) {
         return [this, salva](const QString &titolo, const QStringList &filtri, const QString &cartella,
                              const QString &nome, int filtro) {
-            QFileDialog d(&main_, titolo, cartella);
-            d.setNameFilters(filtri);
-            if (filtro >= 1 && filtro <= filtri.size())
-                d.selectNameFilter(filtri.at(filtro - 1));
-            d.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-            d.setFileMode(salva ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-            if (!nome.isEmpty())
-                d.selectFile(nome);
-            SceltaFile s;
-            if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
-                s.percorso = d.selectedFiles().first();
-                s.filtro = std::max(1, int(filtri.indexOf(d.selectedNameFilter())) + 1);
-            }
-            return s;
+            return MostraDialogoFile(&main_, salva, titolo, filtri, cartella, nome, filtro, false);
         };
     };
     DialogoApri = dialogo(false);

@@ -4,6 +4,8 @@
 // registered by name in the main window's command table; the dialogs can be replaced by tests.
 #pragma once
 
+#include "platform/ui/dialogo_file.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -51,10 +53,7 @@ public:
     std::function<void()> DialogoPlot;
     // File dialogs: title, filters, initial folder, proposed name, the 1-based filter to preselect (0
     // leaves it); the chosen path (empty for a cancel) and the 1-based filter chosen.
-    struct SceltaFile {
-        QString percorso;
-        int filtro = 1;
-    };
+    using SceltaFile = ::SceltaFile;
     using DialogoFile = std::function<SceltaFile(const QString &titolo, const QStringList &filtri,
                                                  const QString &cartella, const QString &nome, int filtro)>;
     DialogoFile DialogoApri, DialogoSalva;
