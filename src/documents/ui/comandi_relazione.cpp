@@ -41,6 +41,16 @@ namespace {
 
 QString Titolo() { return QString::fromUtf8(TitoloApplicazione); }
 
+// The Ok and Annulla buttons closing a small dialog, as the last row of its form.
+void AggiungiOkAnnulla(QDialog &d, QFormLayout &form)
+{
+    auto *bottoni = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    bottoni->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
+    form.addRow(bottoni);
+    QObject::connect(bottoni, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(bottoni, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+}
+
 // Qt's filter form of a "Descrizione|*.a;*.b|..." list.
 QString FiltroQt(const QString &filtri)
 {
@@ -594,11 +604,7 @@ void frmRelazioneCalcolo::Paragrafo()
     form->addRow(QStringLiteral("Interlinea"), interlinea);
     form->addRow(QStringLiteral("Spazio prima"), prima);
     form->addRow(QStringLiteral("Spazio dopo"), dopo);
-    auto *bottoni = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    bottoni->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
-    form->addRow(bottoni);
-    connect(bottoni, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(bottoni, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    AggiungiOkAnnulla(d, *form);
     if (Esegui(&d) != QDialog::Accepted)
         return;
     SulControllo([&] {
@@ -708,11 +714,7 @@ void frmRelazioneCalcolo::ProprietaTabella()
     form->addRow(QStringLiteral("Larghezza della colonna"), larghezza);
     form->addRow(QStringLiteral("Sfondo"), sfondo);
     form->addRow(tutta);
-    auto *bottoni = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    bottoni->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
-    form->addRow(bottoni);
-    connect(bottoni, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(bottoni, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    AggiungiOkAnnulla(d, *form);
     if (Esegui(&d) != QDialog::Accepted)
         return;
     const int riga = tutta->isChecked() ? 0 : r, colonna = tutta->isChecked() ? 0 : k;
@@ -745,11 +747,7 @@ void frmRelazioneCalcolo::AttributiElenco()
     auto *form = new QFormLayout(&d);
     form->addRow(QStringLiteral("Tipo"), tipo);
     form->addRow(QStringLiteral("Numerazione"), stile);
-    auto *bottoni = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    bottoni->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
-    form->addRow(bottoni);
-    connect(bottoni, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(bottoni, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    AggiungiOkAnnulla(d, *form);
     if (Esegui(&d) != QDialog::Accepted)
         return;
     SulControllo([&] {
