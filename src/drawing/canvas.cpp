@@ -940,15 +940,9 @@ void PlanixCanvas::plotEntities(PlanixTarget &t, bool preview, const PlanixPlotP
     }
 }
 
-bool PlanixCanvas::PlotOn(const PlanixPlotPage &page)
+// The margins of the page in drawing units, for the modes that place the drawing by its margins.
+void PlanixCanvas::setPlotOffsets()
 {
-    endLive();
-    if (!page.device) {
-        raiseError(889, QStringLiteral("No printer present"));
-        return false;
-    }
-    readPenAssignments();
-    plotOffsetX_ = plotOffsetY_ = 0;
     if (PlotScale == 0)
         PlotScale = 1;
     if (PlotMode >= 0 && PlotMode <= 2) {
@@ -959,6 +953,18 @@ bool PlanixCanvas::PlotOn(const PlanixPlotPage &page)
         if (ScaleY != 0)
             plotOffsetY_ /= ScaleY;
     }
+}
+
+bool PlanixCanvas::PlotOn(const PlanixPlotPage &page)
+{
+    endLive();
+    if (!page.device) {
+        raiseError(889, QStringLiteral("No printer present"));
+        return false;
+    }
+    readPenAssignments();
+    plotOffsetX_ = plotOffsetY_ = 0;
+    setPlotOffsets();
     QPainter p;
     if (!p.begin(page.device)) {
         raiseError(890, QStringLiteral("Stampa non riuscita: il documento non si apre sulla stampante"));
@@ -1003,16 +1009,7 @@ bool PlanixCanvas::PlotPreviewOn(QPaintDevice &sheet, const PlanixPlotPage &prin
     readPenAssignments();
     plotOffsetX_ = plotOffsetY_ = 0;
     painter_.PreviewTarget = true;
-    if (PlotScale == 0)
-        PlotScale = 1;
-    if (PlotMode >= 0 && PlotMode <= 2) {
-        plotOffsetX_ = PlotMarginLeft / PlotScale;
-        plotOffsetY_ = PlotMarginTop / PlotScale;
-        if (ScaleX != 0)
-            plotOffsetX_ /= ScaleX;
-        if (ScaleY != 0)
-            plotOffsetY_ /= ScaleY;
-    }
+    setPlotOffsets();
     QPainter p;
     bool prepared = false;
     if (p.begin(&sheet)) {

@@ -171,6 +171,7 @@ private:
     bool setupView(bool clear, QPainter *metafile);
     void regenerate();
     void drawOverlays();  // axes, base point and limits, as the drawing asks
+    void setPlotOffsets();
     void redraw();
     void updateScrollBars();
     void raiseError(int16_t code, const QString &text);
