@@ -1,6 +1,8 @@
 // A 200-page document: each page a title, a two-column table of 10 rows, a 6-column table of 25 rows
-// and a picture, ended by a page break. Built through the document tables, written as rich text and
-// laid out page by page.
+// and a picture, ended by a page break. Built through the document tables, written as rich text,
+// laid out page by page and read back; the same content built on a plain QTextDocument as the
+// yardstick of the build; one table of 8,000 rows (an archive list). Every figure is cold: one
+// iteration on a fresh control.
 #include "documents/documento.h"
 #include "documents/immagini_documento.h"
 #include "documents/tabelle.h"
@@ -10,6 +12,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -70,7 +76,83 @@ void CostruisciDocumento(benchmark::State &stato)
     }
     InstallaAmbienteDocumenti(nullptr);
 }
-BENCHMARK(CostruisciDocumento)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(CostruisciDocumento)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same content straight on a QTextDocument: one change group, cells shaded and filled by cursor.
+void CostruisciQTextDocument(benchmark::State &stato)
+{
+    const QImage figura = Figura();
+    for (auto _ : stato) {
+        QTextDocument doc;
+        doc.setUndoRedoEnabled(false);
+        QTextCursor c(&doc);
+        c.beginEditBlock();
+        QTextCharFormat titolo, normale, grassetto;
+        titolo.setFontPointSize(12);
+        titolo.setFontWeight(QFont::Bold);
+        normale.setFontPointSize(9);
+        grassetto = normale;
+        grassetto.setFontWeight(QFont::Bold);
+        auto tabella = [&](int righe, int colonne, auto testo) {
+            QTextTable *t = c.insertTable(righe, colonne);
+            for (int r = 0; r < righe; ++r)
+                for (int k = 0; k < colonne; ++k) {
+                    QTextTableCell cella = t->cellAt(r, k);
+                    QTextTableCellFormat f = cella.format().toTableCellFormat();
+                    f.setBackground(r % 2 ? QColor(238, 238, 238) : Qt::white);
+                    cella.setFormat(f);
+                    QTextCursor k2 = cella.firstCursorPosition();
+                    k2.insertText(testo(r, k), k == 1 ? grassetto : normale);
+                }
+            c.movePosition(QTextCursor::End);
+        };
+        for (int p = 1; p <= 200; ++p) {
+            c.insertText(QStringLiteral("Capitolo %1").arg(p), titolo);
+            c.insertBlock();
+            tabella(10, 2, [&](int r, int k) {
+                return k == 0 ? QStringLiteral("Voce %1").arg(r) : QStringLiteral("Valore %1.%2").arg(p).arg(r);
+            });
+            c.insertBlock();
+            tabella(25, 6, [](int r, int k) { return QStringLiteral("%1,%2").arg(r).arg(k + 1); });
+            const QString nome = QStringLiteral("immagine:%1").arg(p);
+            doc.addResource(QTextDocument::ImageResource, QUrl(nome), figura);
+            QTextImageFormat f;
+            f.setName(nome);
+            f.setWidth(figura.width() * 0.66);
+            f.setHeight(figura.height() * 0.66);
+            c.insertImage(f);
+            QTextBlockFormat interruzione;
+            interruzione.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            c.insertBlock(interruzione);
+        }
+        c.endEditBlock();
+        benchmark::DoNotOptimize(doc.characterCount());
+    }
+}
+BENCHMARK(CostruisciQTextDocument)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// An archive list of 8,000 records: one 6-column table, a row per record.
+void TabellaOttomilaRighe(benchmark::State &stato)
+{
+    AmbienteBanco a;
+    InstallaAmbienteDocumenti(&a);
+    for (auto _ : stato) {
+        ControlloTesto ctl;
+        IniziaDocumento(ctl);
+        ctl.SetDimensioneFont(8);
+        IniziaTabellaColonne(ctl, 6);
+        for (int r = 0; r <= 8000; ++r) {
+            for (int c = 1; c <= 6; ++c)
+                DatiDocumento.CelleRiga[c] = r == 0 ? QStringLiteral("Colonna %1").arg(c) : QStringLiteral("%1,%2").arg(r).arg(c);
+            ScriviRigaTabella(ctl, 6, r == 0, false);
+        }
+        ChiudiTabellaColonne(ctl, 6);
+        ConcludiDocumento(ctl);
+        stato.counters["righe"] = ctl.NumeroRigheTabella(11);
+    }
+    InstallaAmbienteDocumenti(nullptr);
+}
+BENCHMARK(TabellaOttomilaRighe)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void ScriviRichText(benchmark::State &stato)
 {
@@ -85,7 +167,52 @@ void ScriviRichText(benchmark::State &stato)
     stato.counters["MB"] = double(QFileInfo(f).size()) / (1024.0 * 1024.0);
     InstallaAmbienteDocumenti(nullptr);
 }
-BENCHMARK(ScriviRichText)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ScriviRichText)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The 200-page document read back from its rich text into a fresh control.
+void LeggiRichText(benchmark::State &stato)
+{
+    AmbienteBanco a;
+    InstallaAmbienteDocumenti(&a);
+    QByteArray rtf;
+    {
+        ControlloTesto ctl;
+        Costruisci(ctl, 200);
+        rtf = ctl.Rtf();
+    }
+    int pagine = 0;
+    for (auto _ : stato) {
+        ControlloTesto letto;
+        if (!letto.CaricaRtf(rtf, false))
+            stato.SkipWithError("rich text not read");
+        stato.PauseTiming();
+        pagine = letto.CurrentPages();
+        stato.ResumeTiming();
+    }
+    stato.counters["MB"] = double(rtf.size()) / (1024.0 * 1024.0);
+    stato.counters["pagine"] = pagine;
+    InstallaAmbienteDocumenti(nullptr);
+}
+BENCHMARK(LeggiRichText)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One table of 8,000 rows of 6 cells read from rich text.
+void LeggiTabellaOttomilaRighe(benchmark::State &stato)
+{
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\n";
+    for (int r = 0; r < 8000; ++r) {
+        rtf += "\\trowd\\trgaph0\\cellx1500\\cellx3000\\cellx4500\\cellx6000\\cellx7500\\cellx9000\n";
+        for (int c = 1; c <= 6; ++c)
+            rtf += "\\pard\\plain\\intbl{\\f0\\fs16 " + QByteArray::number(r) + "," + QByteArray::number(c) + "}{\\cell}\n";
+        rtf += "\\row\n";
+    }
+    rtf += "}";
+    for (auto _ : stato) {
+        ControlloTesto letto;
+        if (!letto.CaricaRtf(rtf, false))
+            stato.SkipWithError("rich text not read");
+    }
+}
+BENCHMARK(LeggiTabellaOttomilaRighe)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void Impagina(benchmark::State &stato)
 {
@@ -101,7 +228,7 @@ void Impagina(benchmark::State &stato)
     stato.counters["pagine"] = pagine;
     InstallaAmbienteDocumenti(nullptr);
 }
-BENCHMARK(Impagina)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Impagina)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void ScriviPdf(benchmark::State &stato)
 {

@@ -51,9 +51,24 @@ QTextBlockFormat SenzaInterruzione(QTextBlockFormat f)
     return f;
 }
 
+QTextCharFormat FormatoTesto(QTextCharFormat f)
+{
+    // Right behind a field Qt gives the field's format: text written there is no part of it.
+    f.clearProperty(PropCampoId);
+    f.clearProperty(PropCampoTipo);
+    if (!f.isImageFormat())
+        return f;
+    // Right behind a picture Qt gives the picture's format; text written there is text.
+    for (const int p : {int(QTextFormat::ImageName), int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight),
+                        int(QTextFormat::ImageQuality), PropScalaX, PropScalaY})
+        f.clearProperty(p);
+    f.clearProperty(QTextFormat::ObjectType);
+    return f;
+}
+
 void InserisciSuCursore(QTextCursor &c, const QString &testo)
 {
-    const QTextCharFormat cf = c.charFormat();
+    const QTextCharFormat cf = FormatoTesto(c.charFormat());
     if (c.hasSelection())
         c.removeSelectedText();
     QString pezzo;
@@ -153,6 +168,7 @@ void ControlloTesto::ApriModificaUnica()
 {
     if (modificaUnica_)
         return;
+    ultimoAvanzamento_ = -1;
     parti[0]->gruppo = QTextCursor(&parti[0]->doc);
     parti[0]->gruppo.beginEditBlock();
     modificaUnica_ = true;
@@ -160,6 +176,7 @@ void ControlloTesto::ApriModificaUnica()
 
 void ControlloTesto::ChiudiModificaUnica() const
 {
+    TogliRiserva();
     if (!modificaUnica_)
         return;
     modificaUnica_ = false;
@@ -178,6 +195,8 @@ void ControlloTesto::Cancella()
         p->gruppo = QTextCursor(&p->doc);
     }
     tabelle_.clear();
+    tabellaRiserva_ = nullptr;
+    riserva_ = 0;
     png_.clear();
     ultimoCampo_ = 0;
 }
@@ -191,6 +210,7 @@ void ControlloTesto::ImpostaPartiIntestazione(int parti)
 
 void ControlloTesto::ImpostaDestinazioneModifica(int parte)
 {
+    TogliRiserva();
     switch (parte) {
     case 0:
     case 16: destinazione_ = Corpo; break;
@@ -228,7 +248,25 @@ void ControlloTesto::ImpostaMargine(int i, int twips)
 
 // ---- Text ----
 
-void ControlloTesto::InserisciTesto(const QString &testo) { InserisciSuCursore(Cursore(), testo); }
+void ControlloTesto::InserisciTesto(const QString &testo)
+{
+    TogliRiserva();
+    InserisciSuCursore(Cursore(), testo);
+    Avanzamento();
+}
+
+// Outside a change group Qt's own change signal serves; inside one nothing reaches the window until
+// the group closes, so the control tells it every so often how far the caret has got.
+void ControlloTesto::Avanzamento()
+{
+    if (!modificaUnica_ || destinazione_ != Corpo)
+        return;
+    const int p = Cursore().position();
+    if (ultimoAvanzamento_ >= 0 && std::abs(p - ultimoAvanzamento_) < 128)
+        return;
+    ultimoAvanzamento_ = p;
+    emit cambiato();
+}
 
 int ControlloTesto::Lunghezza() const { return Corrente().doc.characterCount() - 1; }
 int ControlloTesto::SelStart() const { return Cursore().selectionStart(); }
@@ -255,7 +293,11 @@ QString ControlloTesto::TestoSelezionato() const
     return t;
 }
 
-QString ControlloTesto::Testo() const { return Corrente().doc.toPlainText(); }
+QString ControlloTesto::Testo() const
+{
+    TogliRiserva();
+    return Corrente().doc.toPlainText();
+}
 
 namespace {
 
@@ -538,14 +580,15 @@ QTextCursor CursoreCampo(QTextDocument &doc, int id)
 
 void ControlloTesto::FieldInsert(const QString &testo)
 {
+    TogliRiserva();
     QTextCursor &c = Cursore();
-    QTextCharFormat f = c.charFormat();
+    QTextCharFormat f = FormatoTesto(c.charFormat());
     const int id = prossimoCampo_++;
     f.setProperty(PropCampoId, id);
     f.setProperty(PropCampoTipo, int(CampoTesto));
     if (c.hasSelection())
         c.removeSelectedText();
-    const QTextCharFormat prima = c.charFormat();
+    const QTextCharFormat prima = FormatoTesto(c.charFormat());
     // An empty field still stands in the text as one character.
     c.insertText(testo.isEmpty() ? QString(QChar(0x200B)) : testo, f);
     c.setCharFormat(prima);
@@ -640,13 +683,26 @@ QTextTable *Richiedi(QTextTable *t)
 }
 } // namespace
 
-int ControlloTesto::NumeroRigheTabella(int id) const { return Richiedi(TrovaTabella(id))->rows(); }
+int ControlloTesto::NumeroRigheTabella(int id) const { return RigheTabella(Richiedi(TrovaTabella(id))); }
+
+int ControlloTesto::RigheTabella(const QTextTable *t) const
+{
+    return t->rows() - (t == tabellaRiserva_ ? riserva_ : 0);
+}
+
+void ControlloTesto::TogliRiserva() const
+{
+    if (tabellaRiserva_ && riserva_ > 0 && tabellaRiserva_->rows() > riserva_)
+        tabellaRiserva_->removeRows(tabellaRiserva_->rows() - riserva_, riserva_);
+    tabellaRiserva_ = nullptr;
+    riserva_ = 0;
+}
 int ControlloTesto::NumeroColonneTabella(int id) const { return Richiedi(TrovaTabella(id))->columns(); }
 
 QTextTableCell ControlloTesto::CellaValida(int id, int riga, int colonna) const
 {
     QTextTable *t = Richiedi(TrovaTabella(id));
-    if (riga < 1 || riga > t->rows() || colonna < 1 || colonna > t->columns())
+    if (riga < 1 || riga > RigheTabella(t) || colonna < 1 || colonna > t->columns())
         Errore(ErroreTabella, "Cella inesistente");
     return t->cellAt(riga - 1, colonna - 1);
 }
@@ -692,6 +748,7 @@ void ControlloTesto::TableInsert(int righe, int colonne, int posizione, int id)
 {
     if (righe < 1 || righe > 32767 || colonne < 1 || colonne > 255)
         Errore(ErroreArgomento, "Numero di righe o di colonne non valido");
+    TogliRiserva();
     QTextCursor &c = Cursore();
     if (posizione >= 0)
         c.setPosition(Limita(posizione, 0, Lunghezza()));
@@ -755,11 +812,16 @@ void ControlloTesto::SetTestoCella(int id, int riga, int colonna, const QString 
     QTextCursor primo = c;
     if (cella.lastPosition() > cella.firstPosition())
         primo.setPosition(cella.firstPosition() + 1);
-    const QTextCharFormat cf = primo.charFormat();
+    QTextCharFormat cf = primo.charFormat();
+    // An empty cell gives its own format, shade included: the shade belongs to the cell, not to
+    // its letters (a word processor would paint them apart and keep it after a recolour).
+    if (cella.lastPosition() == cella.firstPosition())
+        cf.clearProperty(QTextFormat::BackgroundBrush);
     c.setPosition(cella.lastPosition(), QTextCursor::KeepAnchor);
     c.removeSelectedText();
     c.setCharFormat(cf);
     InserisciSuCursore(c, testo);
+    Avanzamento();
 }
 
 int ControlloTesto::InizioCella(int id, int riga, int colonna) const
@@ -769,8 +831,10 @@ int ControlloTesto::InizioCella(int id, int riga, int colonna) const
 
 void ControlloTesto::ApplicaCella(int id, int riga, int colonna, const std::function<void(QTextTable *, int, int)> &f)
 {
+    if (riga == 0)
+        TogliRiserva(); // the whole table: its last rows are the rows written
     QTextTable *t = Richiedi(TrovaTabella(id));
-    if (riga < 0 || riga > t->rows() || colonna < 0 || colonna > t->columns())
+    if (riga < 0 || riga > RigheTabella(t) || colonna < 0 || colonna > t->columns())
         Errore(ErroreTabella, "Cella inesistente");
     const int r0 = riga == 0 ? 0 : riga - 1, r1 = riga == 0 ? t->rows() : riga;
     const int c0 = colonna == 0 ? 0 : colonna - 1, c1 = colonna == 0 ? t->columns() : colonna;
@@ -885,6 +949,7 @@ int LeggiAttributo(const QTextTableCellFormat &f, int attributo)
 
 void ControlloTesto::UnisciCelle(int id, int riga, int colonna, int righe, int colonne)
 {
+    TogliRiserva();
     QTextTable *t = Richiedi(TrovaTabella(id));
     if (riga < 1 || colonna < 1 || righe < 1 || colonne < 1 || riga + righe - 1 > t->rows() ||
         colonna + colonne - 1 > t->columns())
@@ -906,11 +971,40 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
     QTextTable *t = TabellaA(c.document(), c.position());
     if (!t)
         return;
+    if (t != tabellaRiserva_)
+        TogliRiserva(); // one table at a time keeps spare rows
     const QTextTableCell cella = t->cellAt(c.position());
     if (!cella.isValid())
         return;
+    const int logiche = RigheTabella(t);
+    if (cella.row() >= logiche) {
+        // The caret among the spare rows: they go, and the caret is after the table.
+        TogliRiserva();
+        return;
+    }
     const int riga = dove == 1 ? cella.row() : cella.row() + cella.rowSpan();
     const int modello = cella.row();
+    if (modificaUnica_ && riga >= logiche && c.document() == &parti[0]->doc) {
+        if (riserva_ < conteggio) {
+            const int nuove = conteggio - riserva_ + std::clamp(logiche, 16, 4096);
+            t->appendRows(nuove);
+            tabellaRiserva_ = t;
+            riserva_ += nuove;
+        }
+        riserva_ -= conteggio;
+        // The rows taken look as rows appended now would: the cells of the row above.
+        for (int r = riga; r < riga + conteggio; ++r)
+            for (int k = 0; k < t->columns(); ++k) {
+                QTextTableCell nuova = t->cellAt(r, k);
+                QTextTableCellFormat f = t->cellAt(riga - 1, k).format().toTableCellFormat();
+                f.setTableCellRowSpan(1);
+                f.setTableCellColumnSpan(1);
+                nuova.setFormat(f);
+                CopiaCarattere(nuova, t->cellAt(modello, k).format());
+            }
+        Avanzamento();
+        return;
+    }
     if (riga >= t->rows())
         t->appendRows(conteggio);
     else
@@ -924,6 +1018,7 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
 
 void ControlloTesto::EliminaRighe()
 {
+    TogliRiserva();
     QTextCursor &c = Cursore();
     // The raw ends of the selection: Qt widens a selection across cells to the whole table.
     const int da = std::min(c.anchor(), c.position()), a = std::max(c.anchor(), c.position());
@@ -967,15 +1062,24 @@ bool ControlloTesto::ObjectInsertAsChar(const QImage &immagine, int posizione, i
     QTextCursor &c = Cursore();
     if (posizione >= 0)
         c.setPosition(Limita(posizione, 0, Lunghezza()));
+    if (tabellaRiserva_ && TabellaA(c.document(), c.position()) != tabellaRiserva_)
+        TogliRiserva();
     const QString nome = NuovoNomeImmagine();
     c.document()->addResource(QTextDocument::ImageResource, QUrl(nome), immagine);
+    // The picture carries the run's character format, which the text after it goes on with.
+    const QTextCharFormat prima = FormatoTesto(c.charFormat());
     QTextImageFormat f;
+    f.merge(prima);
+    f.setObjectType(QTextFormat::ImageObject);
     f.setName(nome);
     f.setWidth(immagine.width() * scalaX / 100.0);
     f.setHeight(immagine.height() * scalaY / 100.0);
     f.setProperty(PropScalaX, scalaX);
     f.setProperty(PropScalaY, scalaY);
     c.insertImage(f);
+    // The text after the picture keeps the format in force before it.
+    c.setCharFormat(prima);
+    Avanzamento();
     return true;
 }
 
@@ -1008,8 +1112,16 @@ void ControlloTesto::AbilitaAnnulla(bool v)
 }
 bool ControlloTesto::PuoAnnullare() const { return Corrente().doc.isUndoAvailable(); }
 bool ControlloTesto::PuoRipetere() const { return Corrente().doc.isRedoAvailable(); }
-void ControlloTesto::Annulla() { Corrente().doc.undo(&Corrente().cur); }
-void ControlloTesto::Ripeti() { Corrente().doc.redo(&Corrente().cur); }
+void ControlloTesto::Annulla()
+{
+    TogliRiserva();
+    Corrente().doc.undo(&Corrente().cur);
+}
+void ControlloTesto::Ripeti()
+{
+    TogliRiserva();
+    Corrente().doc.redo(&Corrente().cur);
+}
 
 // ---- Saving and loading ----
 
@@ -1054,7 +1166,11 @@ bool ControlloTesto::Load(const QString &percorso, FormatoDocumento formato, boo
     return true;
 }
 
-bool ControlloTesto::CaricaRtf(const QByteArray &rtf, bool inserisci) { return LeggiRtf(*this, rtf, inserisci); }
+bool ControlloTesto::CaricaRtf(const QByteArray &rtf, bool inserisci)
+{
+    TogliRiserva();
+    return LeggiRtf(*this, rtf, inserisci);
+}
 
 int ControlloTesto::CurrentPages() const
 {

@@ -170,6 +170,9 @@ public:
     // Joins the rectangle of cells into one (its text is that of the first cell).
     void UnisciCelle(int id, int riga, int colonna, int righe, int colonne);
     // Rows inserted above (1) or below (2) the caret's row; nothing when the caret is outside a table.
+    // While a whole document is built, rows added below a table's last row come from a stock of empty
+    // rows kept under it and given back when the group closes (or anything else is done): Qt rescans
+    // a whole table after each insertion of rows, which made long tables quadratic.
     void InserisciRighe(int dove, int conteggio);
     // Removes the rows the caret or the selection touches (all of them: the table goes); nothing when
     // the caret is outside a table. The caret stays where the rows were, after the table when they
@@ -233,6 +236,7 @@ public:
     // tables once, not after every row. Saving, pages and Cancella close the group first.
     void ApriModificaUnica();
     void ChiudiModificaUnica() const;
+    bool ModificaUnicaAperta() const { return modificaUnica_; }
 
     // ---- Undo (off while documents are built; the window turns it on) ----
     void AbilitaAnnulla(bool v);
@@ -276,6 +280,8 @@ public:
     QByteArray Png(const QImage &immagine) const;
 
 signals:
+    // The body changed; while a whole document is built (one change group), sent as the caret moves
+    // on, so the window can show how far the document has got.
     void cambiato();
 
 private:
@@ -292,6 +298,10 @@ private:
     QTextTableCell CellaValida(int id, int riga, int colonna) const;
     void ApplicaCella(int id, int riga, int colonna, const std::function<void(QTextTable *, int, int)> &f);
     void AggiornaLarghezze(QTextTable *t) const;
+    void Avanzamento();
+    // Rows of the table without the stock of spare rows.
+    int RigheTabella(const QTextTable *t) const;
+    void TogliRiserva() const;
     QString NuovoNomeImmagine();
     static void CopiaCarattere(QTextTableCell cella, const QTextCharFormat &da);
 
@@ -311,5 +321,8 @@ private:
     std::map<int, Tabella> tabelle_;
     mutable QPointer<QTextTable> ultimaTabella_;
     mutable bool modificaUnica_ = false;
+    int ultimoAvanzamento_ = -1;
+    mutable QPointer<QTextTable> tabellaRiserva_;
+    mutable int riserva_ = 0;
     mutable QHash<qint64, QByteArray> png_;
 };

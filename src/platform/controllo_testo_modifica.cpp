@@ -123,6 +123,7 @@ void ControlloTesto::InserisciColonna(int dove)
 {
     if (dove != 1 && dove != 2)
         Errore(ErroreArgomento, "Inserimento di colonne non valido");
+    TogliRiserva();
     QTextCursor &c = Cursore();
     QTextTable *t = TabellaA(c.document(), c.position());
     if (!t || t->columns() >= 255)
@@ -158,6 +159,7 @@ void ControlloTesto::InserisciColonna(int dove)
 
 void ControlloTesto::EliminaColonna()
 {
+    TogliRiserva();
     QTextCursor &c = Cursore();
     QTextTable *t = TabellaA(c.document(), c.position());
     if (!t)
