@@ -78,7 +78,9 @@ void CostruisciDocumento(benchmark::State &stato)
 }
 BENCHMARK(CostruisciDocumento)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The same content straight on a QTextDocument: one change group, cells shaded and filled by cursor.
+// The same content straight on a QTextDocument, with the same formats: each cell shaded, with its
+// distances and vertical alignment, its text in its size, colour and weight, its paragraph aligned
+// and spaced; columns of fixed widths; one change group.
 void CostruisciQTextDocument(benchmark::State &stato)
 {
     const QImage figura = Figura();
@@ -87,33 +89,56 @@ void CostruisciQTextDocument(benchmark::State &stato)
         doc.setUndoRedoEnabled(false);
         QTextCursor c(&doc);
         c.beginEditBlock();
-        QTextCharFormat titolo, normale, grassetto;
+        QTextCharFormat titolo;
         titolo.setFontPointSize(12);
         titolo.setFontWeight(QFont::Bold);
-        normale.setFontPointSize(9);
-        grassetto = normale;
-        grassetto.setFontWeight(QFont::Bold);
-        auto tabella = [&](int righe, int colonne, auto testo) {
-            QTextTable *t = c.insertTable(righe, colonne);
-            for (int r = 0; r < righe; ++r)
+        auto tabella = [&](int righe, const QList<int> &larghezze, auto testo) {
+            const int colonne = int(larghezze.size());
+            QTextTableFormat tf;
+            tf.setCellSpacing(0);
+            tf.setCellPadding(0);
+            tf.setBorder(0);
+            QList<QTextLength> l;
+            for (const int w : larghezze)
+                l.append(QTextLength(QTextLength::FixedLength, w / 15.0));
+            tf.setColumnWidthConstraints(l);
+            QTextTable *t = c.insertTable(2, colonne, tf);
+            for (int r = 0; r < righe; ++r) {
+                if (r + 2 > t->rows())
+                    t->appendRows(1);
                 for (int k = 0; k < colonne; ++k) {
                     QTextTableCell cella = t->cellAt(r, k);
                     QTextTableCellFormat f = cella.format().toTableCellFormat();
                     f.setBackground(r % 2 ? QColor(238, 238, 238) : Qt::white);
+                    f.setTopPadding(0);
+                    f.setBottomPadding(0);
+                    f.setRightPadding(113 / 15.0);
+                    f.setVerticalAlignment(QTextCharFormat::AlignTop);
                     cella.setFormat(f);
                     QTextCursor k2 = cella.firstCursorPosition();
-                    k2.insertText(testo(r, k), k == 1 ? grassetto : normale);
+                    QTextBlockFormat bf;
+                    bf.setAlignment(k == 0 ? Qt::AlignRight : Qt::AlignLeft);
+                    bf.setLineHeight(90, QTextBlockFormat::ProportionalHeight);
+                    k2.setBlockFormat(bf);
+                    QTextCharFormat cf;
+                    cf.setFontFamilies({QStringLiteral("Arial")});
+                    cf.setFontPointSize(k == 0 ? 10 : 9);
+                    cf.setForeground(Qt::black);
+                    cf.setFontWeight(k == 1 ? QFont::Bold : QFont::Normal);
+                    k2.insertText(testo(r, k), cf);
                 }
+            }
+            t->removeRows(righe, t->rows() - righe);
             c.movePosition(QTextCursor::End);
         };
         for (int p = 1; p <= 200; ++p) {
             c.insertText(QStringLiteral("Capitolo %1").arg(p), titolo);
             c.insertBlock();
-            tabella(10, 2, [&](int r, int k) {
+            tabella(10, {3500, 7272}, [&](int r, int k) {
                 return k == 0 ? QStringLiteral("Voce %1").arg(r) : QStringLiteral("Valore %1.%2").arg(p).arg(r);
             });
             c.insertBlock();
-            tabella(25, 6, [](int r, int k) { return QStringLiteral("%1,%2").arg(r).arg(k + 1); });
+            tabella(25, {1795, 1795, 1795, 1795, 1795, 1797}, [](int r, int k) { return QStringLiteral("%1,%2").arg(r).arg(k + 1); });
             const QString nome = QStringLiteral("immagine:%1").arg(p);
             doc.addResource(QTextDocument::ImageResource, QUrl(nome), figura);
             QTextImageFormat f;

@@ -71,35 +71,32 @@ void InserisciSuCursore(QTextCursor &c, const QString &testo)
     const QTextCharFormat cf = FormatoTesto(c.charFormat());
     if (c.hasSelection())
         c.removeSelectedText();
-    QString pezzo;
-    auto scarica = [&] {
-        if (!pezzo.isEmpty()) {
-            c.insertText(pezzo, cf);
-            pezzo.clear();
-        }
+    // Runs of plain characters go in whole.
+    qsizetype inizio = 0;
+    auto scarica = [&](qsizetype fine) {
+        if (fine > inizio)
+            c.insertText(testo.mid(inizio, fine - inizio), cf);
     };
     for (qsizetype i = 0; i < testo.size(); ++i) {
-        const QChar ch = testo.at(i);
-        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
-            scarica();
-            if (ch == QLatin1Char('\r') && i + 1 < testo.size() && testo.at(i + 1) == QLatin1Char('\n'))
+        const char16_t u = testo.at(i).unicode();
+        if ((u >= 32 && u != QChar::ParagraphSeparator && u != QChar::LineSeparator) || u == u'\t')
+            continue;
+        scarica(i);
+        if (u == u'\r' || u == u'\n') {
+            if (u == u'\r' && i + 1 < testo.size() && testo.at(i + 1) == QLatin1Char('\n'))
                 ++i;
             c.insertBlock(SenzaInterruzione(c.blockFormat()), cf);
-        } else if (ch == QLatin1Char('\f')) {
-            scarica();
+        } else if (u == u'\f') {
             QTextBlockFormat bf = c.blockFormat();
             bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             c.insertBlock(bf, cf);
-        } else if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator) {
-            scarica();
+        } else if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator) {
             c.insertBlock(SenzaInterruzione(c.blockFormat()), cf);
-        } else if (ch.unicode() < 32 && ch != QLatin1Char('\t')) {
-            // other control characters carry nothing a document keeps
-        } else {
-            pezzo += ch;
         }
+        // other control characters carry nothing a document keeps
+        inizio = i + 1;
     }
-    scarica();
+    scarica(testo.size());
     c.setCharFormat(cf);
 }
 
@@ -177,6 +174,7 @@ void ControlloTesto::ApriModificaUnica()
 void ControlloTesto::ChiudiModificaUnica() const
 {
     TogliRiserva();
+    ApplicaAttributiSospesi();
     if (!modificaUnica_)
         return;
     modificaUnica_ = false;
@@ -185,6 +183,10 @@ void ControlloTesto::ChiudiModificaUnica() const
 
 void ControlloTesto::Cancella()
 {
+    // What waits for the tables that go with the document is not applied.
+    attributiSospesi_.clear();
+    tabellaRiserva_ = nullptr;
+    riserva_ = 0;
     ChiudiModificaUnica();
     for (auto &p : parti) {
         p->doc.clear();
@@ -834,6 +836,7 @@ void ControlloTesto::ApplicaCella(int id, int riga, int colonna, const std::func
     if (riga == 0)
         TogliRiserva(); // the whole table: its last rows are the rows written
     QTextTable *t = Richiedi(TrovaTabella(id));
+    ApplicaAttributiSospesi(t);
     if (riga < 0 || riga > RigheTabella(t) || colonna < 0 || colonna > t->columns())
         Errore(ErroreTabella, "Cella inesistente");
     const int r0 = riga == 0 ? 0 : riga - 1, r1 = riga == 0 ? t->rows() : riga;
@@ -863,6 +866,17 @@ void ControlloTesto::SetAttributoCella(int id, int riga, int colonna, int attrib
         return;
     }
     const int v = attributo == Sfondo ? valore : Limita(valore, 0, 31680);
+    if (riga == 0 && colonna == 0 && modificaUnica_) {
+        // The closers set several attributes of the whole table one after the other: one pass
+        // over its cells gives them all.
+        TogliRiserva();
+        auto it = std::find_if(attributiSospesi_.begin(), attributiSospesi_.end(),
+                               [&](const AttributiTabella &a) { return a.tabella == t; });
+        if (it == attributiSospesi_.end())
+            it = attributiSospesi_.insert(attributiSospesi_.end(), AttributiTabella{t, {}});
+        it->valori.emplace_back(attributo, v);
+        return;
+    }
     ApplicaCella(id, riga, colonna, [&](QTextTable *tab, int r, int c) {
         QTextTableCell cella = tab->cellAt(r, c);
         if (cella.row() != r || cella.column() != c)
@@ -873,8 +887,48 @@ void ControlloTesto::SetAttributoCella(int id, int riga, int colonna, int attrib
     });
 }
 
+void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t) const
+{
+    for (auto it = attributiSospesi_.begin(); it != attributiSospesi_.end();) {
+        if (t && it->tabella != t) {
+            ++it;
+            continue;
+        }
+        const AttributiTabella a = std::move(*it);
+        it = attributiSospesi_.erase(it);
+        QTextTable *tab = a.tabella;
+        if (!tab || tab->firstPosition() <= 0)
+            continue;
+        // A value set again later replaces the earlier one, unless the frame lines of all sides and
+        // of one side were set in between.
+        std::vector<std::pair<int, int>> valori;
+        auto lati = [](int x, int y) { return (x == BordoTutti && y >= BordoSinistro && y <= BordoSotto) || (y == BordoTutti && x >= BordoSinistro && x <= BordoSotto); };
+        for (std::size_t i = 0; i < a.valori.size(); ++i) {
+            bool sostituito = false;
+            for (std::size_t j = i + 1; j < a.valori.size() && !sostituito; ++j) {
+                if (lati(a.valori[i].first, a.valori[j].first))
+                    break;
+                sostituito = a.valori[j].first == a.valori[i].first;
+            }
+            if (!sostituito)
+                valori.push_back(a.valori[i]);
+        }
+        for (int r = 0; r < tab->rows(); ++r)
+            for (int c = 0; c < tab->columns(); ++c) {
+                QTextTableCell cella = tab->cellAt(r, c);
+                if (cella.row() != r || cella.column() != c)
+                    continue; // the rest of a joined cell follows its first
+                QTextTableCellFormat f = cella.format().toTableCellFormat();
+                for (const auto &[attributo, valore] : valori)
+                    ImpostaAttributo(f, attributo, valore);
+                cella.setFormat(f);
+            }
+    }
+}
+
 int ControlloTesto::AttributoCella(int id, int riga, int colonna, int attributo) const
 {
+    ApplicaAttributiSospesi(TrovaTabella(id));
     const QTextTableCell cella = CellaValida(id, riga, colonna);
     if (attributo == LarghezzaColonna) {
         const QVariantList l = TrovaTabella(id)->format().property(PropLarghezzeTwips).toList();
@@ -950,6 +1004,7 @@ int LeggiAttributo(const QTextTableCellFormat &f, int attributo)
 void ControlloTesto::UnisciCelle(int id, int riga, int colonna, int righe, int colonne)
 {
     TogliRiserva();
+    ApplicaAttributiSospesi();
     QTextTable *t = Richiedi(TrovaTabella(id));
     if (riga < 1 || colonna < 1 || righe < 1 || colonne < 1 || riga + righe - 1 > t->rows() ||
         colonna + colonne - 1 > t->columns())
@@ -973,6 +1028,7 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
         return;
     if (t != tabellaRiserva_)
         TogliRiserva(); // one table at a time keeps spare rows
+    ApplicaAttributiSospesi(t);
     const QTextTableCell cella = t->cellAt(c.position());
     if (!cella.isValid())
         return;
@@ -984,9 +1040,10 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
     }
     const int riga = dove == 1 ? cella.row() : cella.row() + cella.rowSpan();
     const int modello = cella.row();
-    if (modificaUnica_ && riga >= logiche && c.document() == &parti[0]->doc) {
+    // A short table costs little row by row; a long one takes its rows from the stock.
+    if (modificaUnica_ && riga >= logiche && (riserva_ > 0 || logiche >= 64) && c.document() == &parti[0]->doc) {
         if (riserva_ < conteggio) {
-            const int nuove = conteggio - riserva_ + std::clamp(logiche, 16, 4096);
+            const int nuove = conteggio - riserva_ + std::clamp(logiche / 2, 32, 256);
             t->appendRows(nuove);
             tabellaRiserva_ = t;
             riserva_ += nuove;

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 class QImage;
 class QTextDocument;
@@ -164,7 +165,8 @@ public:
     void SetTestoCella(int id, int riga, int colonna, const QString &testo);
     // 1-based position of the cell's first character: the cell begins at offset start - 1.
     int InizioCella(int id, int riga, int colonna) const;
-    // Row 0 means every row, column 0 every column.
+    // Row 0 means every row, column 0 every column. While a whole document is built, attributes of a
+    // whole table are gathered and given to its cells in one pass when the table is next looked at.
     void SetAttributoCella(int id, int riga, int colonna, int attributo, int valore);
     int AttributoCella(int id, int riga, int colonna, int attributo) const;
     // Joins the rectangle of cells into one (its text is that of the first cell).
@@ -302,6 +304,8 @@ private:
     // Rows of the table without the stock of spare rows.
     int RigheTabella(const QTextTable *t) const;
     void TogliRiserva() const;
+    // Gives the gathered whole-table attributes to the cells (of `t`, or of every table).
+    void ApplicaAttributiSospesi(const QTextTable *t = nullptr) const;
     QString NuovoNomeImmagine();
     static void CopiaCarattere(QTextTableCell cella, const QTextCharFormat &da);
 
@@ -324,5 +328,10 @@ private:
     int ultimoAvanzamento_ = -1;
     mutable QPointer<QTextTable> tabellaRiserva_;
     mutable int riserva_ = 0;
+    struct AttributiTabella {
+        QPointer<QTextTable> tabella;
+        std::vector<std::pair<int, int>> valori; // attribute, value, in the order set
+    };
+    mutable std::vector<AttributiTabella> attributiSospesi_;
     mutable QHash<qint64, QByteArray> png_;
 };

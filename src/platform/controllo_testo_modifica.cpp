@@ -124,6 +124,7 @@ void ControlloTesto::InserisciColonna(int dove)
     if (dove != 1 && dove != 2)
         Errore(ErroreArgomento, "Inserimento di colonne non valido");
     TogliRiserva();
+    ApplicaAttributiSospesi();
     QTextCursor &c = Cursore();
     QTextTable *t = TabellaA(c.document(), c.position());
     if (!t || t->columns() >= 255)
@@ -160,6 +161,7 @@ void ControlloTesto::InserisciColonna(int dove)
 void ControlloTesto::EliminaColonna()
 {
     TogliRiserva();
+    ApplicaAttributiSospesi();
     QTextCursor &c = Cursore();
     QTextTable *t = TabellaA(c.document(), c.position());
     if (!t)
