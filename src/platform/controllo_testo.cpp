@@ -15,6 +15,9 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
+#include <iterator>
+
 ErroreControllo::ErroreControllo(int n, const QString &testo) : std::runtime_error(testo.toStdString()), numero(n) {}
 
 namespace controllo_interno {
@@ -866,15 +869,16 @@ void ControlloTesto::SetAttributoCella(int id, int riga, int colonna, int attrib
         return;
     }
     const int v = attributo == Sfondo ? valore : Limita(valore, 0, 31680);
-    if (riga == 0 && colonna == 0 && modificaUnica_) {
-        // The closers set several attributes of the whole table one after the other: one pass
-        // over its cells gives them all.
-        TogliRiserva();
+    if (colonna == 0 && modificaUnica_ && riga >= 0 && riga <= RigheTabella(t)) {
+        // The row writers shade each row and the closers set several attributes of the whole
+        // table one after the other: one pass over the cells gives them all.
+        if (riga == 0)
+            TogliRiserva();
         auto it = std::find_if(attributiSospesi_.begin(), attributiSospesi_.end(),
                                [&](const AttributiTabella &a) { return a.tabella == t; });
         if (it == attributiSospesi_.end())
             it = attributiSospesi_.insert(attributiSospesi_.end(), AttributiTabella{t, {}});
-        it->valori.emplace_back(attributo, v);
+        it->valori.push_back({riga, attributo, v});
         return;
     }
     ApplicaCella(id, riga, colonna, [&](QTextTable *tab, int r, int c) {
@@ -887,42 +891,74 @@ void ControlloTesto::SetAttributoCella(int id, int riga, int colonna, int attrib
     });
 }
 
-void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t) const
+void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) const
 {
     for (auto it = attributiSospesi_.begin(); it != attributiSospesi_.end();) {
         if (t && it->tabella != t) {
             ++it;
             continue;
         }
-        const AttributiTabella a = std::move(*it);
-        it = attributiSospesi_.erase(it);
-        QTextTable *tab = a.tabella;
-        if (!tab || tab->firstPosition() <= 0)
+        QTextTable *tab = it->tabella;
+        if (!tab || tab->firstPosition() <= 0) {
+            it = attributiSospesi_.erase(it);
+            continue;
+        }
+        std::vector<AttributoSospeso> voci;
+        const bool tutta = std::any_of(it->valori.begin(), it->valori.end(), [](const AttributoSospeso &a) { return a.riga == 0; });
+        if (soloRiga > 0 && !tutta) {
+            // Only the row asked for: the others keep waiting.
+            std::vector<AttributoSospeso> resto;
+            for (const AttributoSospeso &a : it->valori)
+                (a.riga == soloRiga ? voci : resto).push_back(a);
+            it->valori = std::move(resto);
+            ++it;
+        } else {
+            voci = std::move(it->valori);
+            it = attributiSospesi_.erase(it);
+        }
+        if (voci.empty())
             continue;
         // A value set again later replaces the earlier one, unless the frame lines of all sides and
-        // of one side were set in between.
-        std::vector<std::pair<int, int>> valori;
-        auto lati = [](int x, int y) { return (x == BordoTutti && y >= BordoSinistro && y <= BordoSotto) || (y == BordoTutti && x >= BordoSinistro && x <= BordoSotto); };
-        for (std::size_t i = 0; i < a.valori.size(); ++i) {
+        // of one side were set in between; then each cell takes its table's and its row's values in
+        // the order they were set.
+        auto lati = [](int x, int y) {
+            return (x == BordoTutti && y >= BordoSinistro && y <= BordoSotto) ||
+                   (y == BordoTutti && x >= BordoSinistro && x <= BordoSotto);
+        };
+        std::vector<std::size_t> tutte;
+        std::vector<std::vector<std::size_t>> righe(std::size_t(tab->rows()));
+        for (std::size_t i = 0; i < voci.size(); ++i) {
             bool sostituito = false;
-            for (std::size_t j = i + 1; j < a.valori.size() && !sostituito; ++j) {
-                if (lati(a.valori[i].first, a.valori[j].first))
+            for (std::size_t j = i + 1; j < voci.size() && !sostituito; ++j) {
+                if (voci[j].riga != voci[i].riga && voci[j].riga != 0)
+                    continue;
+                if (lati(voci[i].attributo, voci[j].attributo))
                     break;
-                sostituito = a.valori[j].first == a.valori[i].first;
+                sostituito = voci[j].attributo == voci[i].attributo && voci[j].riga == voci[i].riga;
             }
-            if (!sostituito)
-                valori.push_back(a.valori[i]);
+            if (sostituito)
+                continue;
+            if (voci[i].riga == 0)
+                tutte.push_back(i);
+            else if (voci[i].riga <= tab->rows())
+                righe[std::size_t(voci[i].riga - 1)].push_back(i);
         }
-        for (int r = 0; r < tab->rows(); ++r)
+        for (int r = 0; r < tab->rows(); ++r) {
+            const std::vector<std::size_t> &proprie = righe[std::size_t(r)];
+            if (proprie.empty() && tutte.empty())
+                continue;
+            std::vector<std::size_t> ordine;
+            std::merge(tutte.begin(), tutte.end(), proprie.begin(), proprie.end(), std::back_inserter(ordine));
             for (int c = 0; c < tab->columns(); ++c) {
                 QTextTableCell cella = tab->cellAt(r, c);
                 if (cella.row() != r || cella.column() != c)
                     continue; // the rest of a joined cell follows its first
                 QTextTableCellFormat f = cella.format().toTableCellFormat();
-                for (const auto &[attributo, valore] : valori)
-                    ImpostaAttributo(f, attributo, valore);
+                for (const std::size_t i : ordine)
+                    ImpostaAttributo(f, voci[i].attributo, voci[i].valore);
                 cella.setFormat(f);
             }
+        }
     }
 }
 
@@ -1028,7 +1064,6 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
         return;
     if (t != tabellaRiserva_)
         TogliRiserva(); // one table at a time keeps spare rows
-    ApplicaAttributiSospesi(t);
     const QTextTableCell cella = t->cellAt(c.position());
     if (!cella.isValid())
         return;
@@ -1049,6 +1084,10 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
             riserva_ += nuove;
         }
         riserva_ -= conteggio;
+        // The rows copied from first take what waits for them.
+        ApplicaAttributiSospesi(t, riga);
+        if (modello + 1 != riga)
+            ApplicaAttributiSospesi(t, modello + 1);
         // The rows taken look as rows appended now would: the cells of the row above.
         for (int r = riga; r < riga + conteggio; ++r)
             for (int k = 0; k < t->columns(); ++k) {
@@ -1062,10 +1101,16 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
         Avanzamento();
         return;
     }
-    if (riga >= t->rows())
+    if (riga >= t->rows()) {
+        // Rows added at the end move none: only the rows copied from take what waits for them.
+        ApplicaAttributiSospesi(t, riga);
+        if (modello + 1 != riga)
+            ApplicaAttributiSospesi(t, modello + 1);
         t->appendRows(conteggio);
-    else
+    } else {
+        ApplicaAttributiSospesi(t); // rows move: what waits for them is given first
         t->insertRows(riga, conteggio);
+    }
     // New cells take the character format of the caret's row.
     const int sorgente = dove == 1 ? modello + conteggio : modello;
     for (int r = riga; r < riga + conteggio; ++r)
@@ -1076,6 +1121,7 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
 void ControlloTesto::EliminaRighe()
 {
     TogliRiserva();
+    ApplicaAttributiSospesi(); // rows move: what waits for them is given first
     QTextCursor &c = Cursore();
     // The raw ends of the selection: Qt widens a selection across cells to the whole table.
     const int da = std::min(c.anchor(), c.position()), a = std::max(c.anchor(), c.position());

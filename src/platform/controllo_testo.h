@@ -304,8 +304,9 @@ private:
     // Rows of the table without the stock of spare rows.
     int RigheTabella(const QTextTable *t) const;
     void TogliRiserva() const;
-    // Gives the gathered whole-table attributes to the cells (of `t`, or of every table).
-    void ApplicaAttributiSospesi(const QTextTable *t = nullptr) const;
+    // Gives the gathered attributes to the cells (of `t`, or of every table); with `soloRiga` (from 1)
+    // only that row's own, when nothing of the whole table waits.
+    void ApplicaAttributiSospesi(const QTextTable *t = nullptr, int soloRiga = 0) const;
     QString NuovoNomeImmagine();
     static void CopiaCarattere(QTextTableCell cella, const QTextCharFormat &da);
 
@@ -328,9 +329,13 @@ private:
     int ultimoAvanzamento_ = -1;
     mutable QPointer<QTextTable> tabellaRiserva_;
     mutable int riserva_ = 0;
+    struct AttributoSospeso {
+        int riga; // from 1, 0 the whole table
+        int attributo, valore;
+    };
     struct AttributiTabella {
         QPointer<QTextTable> tabella;
-        std::vector<std::pair<int, int>> valori; // attribute, value, in the order set
+        std::vector<AttributoSospeso> valori; // in the order set
     };
     mutable std::vector<AttributiTabella> attributiSospesi_;
     mutable QHash<qint64, QByteArray> png_;
