@@ -1,4 +1,4 @@
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 
 #include "archive_db/origine_dati.h"
 #include "model/calcoli.h"

@@ -13,7 +13,7 @@
 #include "platform/impostazioni.h"
 #include "shell/caselle_testo.h"
 #include "shell/finestra_figlia.h"
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "shell/sottosistemi.h"
 #include "shell/variabili_avvio.h"
 

@@ -23,7 +23,7 @@
 #include "shell/caselle_testo.h"
 #include "shell/decorazione_menu.h"
 #include "shell/finestra_figlia.h"
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "shell/messaggi_qt.h"
 #include "shell/sottosistemi.h"
 

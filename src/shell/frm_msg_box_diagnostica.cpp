@@ -3,7 +3,7 @@
 #include "model/messaggi.h"
 #include "platform/richieste_web.h"
 #include "shell/frm_msg_box.h"
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "shell/variabili_avvio.h"
 
 #include <QClipboard>

@@ -10,7 +10,7 @@
 #include "platform/richieste_web.h"
 #include "platform/testo_1252.h"
 #include "project_file/scrittura.h"
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "shell/variabili_avvio.h"
 
 #include <QCoreApplication>

@@ -19,7 +19,7 @@
 #include "platform/impaginazione.h"
 #include "platform/impostazioni.h"
 #include "shell/frm_msg_box.h"
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "shell/variabili_avvio.h"
 
 #include <QAction>

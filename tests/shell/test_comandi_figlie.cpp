@@ -8,7 +8,7 @@
 #include "platform/connessione_sql.h"
 #include "shell/finestra_figlia.h"
 #include "shell/frm_msg_box.h"
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "shell/sottosistemi.h"
 #include "shell/variabili_avvio.h"
 

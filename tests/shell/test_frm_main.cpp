@@ -6,7 +6,7 @@
 #include "model/input.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "shell/sottosistemi.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "common/locale_prova.h"
 #include "model/calcoli.h"
 #include "model/valori.h"
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 
 #include <QFileInfo>
 

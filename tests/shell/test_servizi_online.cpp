@@ -14,7 +14,7 @@
 #include "shell/frm_agg.h"
 #include "shell/frm_msg_box.h"
 #include "shell/frm_msg_box_diagnostica.h"
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "shell/servizi_online.h"
 
 #include <QCheckBox>

@@ -18,7 +18,7 @@
 #include "platform/percorsi.h"
 #include "shell/frm_main.h"
 #include "shell/frm_msg_box.h"
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "shell/sottosistemi.h"
 #include "shell/variabili_avvio.h"
 
