@@ -5,6 +5,7 @@
 #include "model/valori.h"
 #include "platform/impostazioni.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QLocale>
