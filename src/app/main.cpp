@@ -1,4 +1,4 @@
-#include "documents/ui/frm_relazione_calcolo.h"
+#include "app/composizione.h"
 #include "shell/frm_main.h"
 
 #include <QApplication>
@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Morvek"));
     QCoreApplication::setApplicationName(QString::fromUtf8(TitoloApplicazione));
 
-    RegistraFinestraRelazione();
+    ComponiProgramma();
     frmMain finestra;
     if (!finestra.Avvia(QCoreApplication::arguments().mid(1)))
         return 1;

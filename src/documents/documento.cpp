@@ -5,7 +5,7 @@
 #include "model/messaggi.h"
 #include "model/orologio.h"
 #include "model/stato_progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "platform/controllo_testo.h"
 #include "platform/impostazioni.h"
 

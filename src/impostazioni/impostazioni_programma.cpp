@@ -2,7 +2,7 @@
 
 #include "archive_db/origine_dati.h"
 #include "model/calcoli.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "platform/impostazioni.h"
 
 #include <QCoreApplication>

@@ -21,8 +21,6 @@
 
 bool EsportazioneVersionePrecedente = false;
 
-VersioneProgramma VersioneCorrente() { return {10, 0, 0}; }
-
 namespace {
 
 AmbienteScrittura ambientePredefinito;

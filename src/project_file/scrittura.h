@@ -7,6 +7,8 @@
 
 #include "model/orologio.h"
 
+#include "model/versione.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -20,13 +22,6 @@ namespace pugi {
 class xml_node;
 }
 
-struct VersioneProgramma {
-    int major;
-    int minor;
-    int revisione;
-};
-// The program's own version, written in the comment and the header of every project file.
-VersioneProgramma VersioneCorrente();
 
 // Position and size of the project window (twips) and its tree, kept in the file's header.
 struct GeometriaFinestraProgetto {

@@ -1,4 +1,4 @@
-#include "shell/frm_msg_box.h"
+#include "servizi_finestre/frm_msg_box.h"
 
 #include "platform/impostazioni.h"
 #include "impostazioni/impostazioni_programma.h"

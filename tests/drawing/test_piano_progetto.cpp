@@ -7,7 +7,7 @@
 #include "model/progetto.h"
 #include "project_file/lettura.h"
 #include "project_file/scrittura.h"
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QImage>
 

@@ -7,7 +7,7 @@
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 #include "impostazioni/impostazioni_programma.h"
-#include "shell/sottosistemi.h"
+#include "servizi_finestre/sottosistemi.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -5,8 +5,8 @@
 #include "drawing/ui/planix.h"
 #include "model/piano_progetto.h"
 #include "model/progetto.h"
-#include "shell/sottosistemi.h"
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/sottosistemi.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QFile>
 #include <QTemporaryDir>
