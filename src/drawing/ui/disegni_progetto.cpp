@@ -8,29 +8,25 @@
 #include "servizi_finestre/sottosistemi.h"
 #include "servizi_finestre/variabili_avvio.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <QBuffer>
 
 #include <stdexcept>
 
 namespace {
 
-// The plan written as DXF in a private folder and read back as bytes; an exception on failure.
+// The plan written as DXF into memory; an exception on failure.
 QByteArray dxfDelDisegno(PlanixDrawing &d, int16_t versione)
 {
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        throw std::runtime_error("Impossibile creare la cartella temporanea del disegno.");
-    const QString file = dir.filePath(QStringLiteral("piano.dxf"));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     const int stato = d.FileStatus();
-    const bool scritto = WriteDXF(d, file, false, 6, versione);
+    const bool scritto = WriteDXF(d, buffer, false, 6, versione);
     // Writing for the project file is no save of the drawing: it still counts as changed.
     if (stato == 2)
         d.setFileStatus(2);
-    QFile f(file);
-    if (!scritto || !f.open(QIODevice::ReadOnly))
+    if (!scritto)
         throw std::runtime_error("Impossibile scrivere il disegno del progetto.");
-    return f.readAll();
+    return buffer.data();
 }
 
 int16_t versioneDi(const PlanixDrawing &d)
