@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -118,8 +119,9 @@ public:
     virtual void ScriviDatiApe(pugi::xml_node &radice);
     virtual void ScriviDatiMiglioramenti(pugi::xml_node &radice);
 
-    // Drawing control and the drawing menu. The default hands the plan the project holds as it was read,
-    // so a project saved before the drawing control exists keeps its plan.
+    // Drawing control and the drawing menu. The default asks the plan's provider, or without one hands
+    // the plan the project holds as it was read, so a project saved before the drawing control exists
+    // keeps its plan.
     virtual PianoFile Piano();
 
     virtual OpzioniFile Opzioni() { return {}; }
@@ -129,6 +131,15 @@ public:
     virtual void AggiungiFileRecente(const QString & /*percorso*/) {}
     virtual void SalvaUltimoComune();
 };
+
+// The plan as the project holds it since it was read: its DXF text, pictures and switches.
+PianoFile PianoDelProgetto();
+// The plan's provider: the one function that gives the writer the plan as the drawing control holds
+// it (DXF text, pictures, switches); the drawing installs it, and an empty function takes it away.
+// Without one the writer writes the plan the project holds (PianoDelProgetto).
+using FornitorePiano = std::function<PianoFile()>;
+void InstallaFornitorePiano(FornitorePiano fornitore);
+bool FornitorePianoInstallato();
 
 AmbienteScrittura &ambienteScrittura();
 // Installs `a` (not owned); nullptr puts back the default.

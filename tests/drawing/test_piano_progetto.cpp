@@ -48,18 +48,13 @@ QStringList modello(const PlanixDrawing &d)
     return out;
 }
 
-struct AmbienteInstallato {
-    explicit AmbienteInstallato(AmbienteScrittura *a) { InstallaAmbienteScrittura(a); }
-    ~AmbienteInstallato() { InstallaAmbienteScrittura(nullptr); }
-};
-
 }   // namespace
 
 TEST(PianoProgettoDisegno, PlanSurvivesSaveAndLoadThroughTheControl)
 {
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
     DisegniProgetto disegni;
-    AmbienteInstallato ambiente(&disegni);
+    // The writer asks the plan of the drawing through its provider, which the drawings install.
     PianoProgetto &piano = ProgettoAperto().PianoDisegno;
     piano.FileDXF = testoPiano();
     piano.ShowAxes = true;

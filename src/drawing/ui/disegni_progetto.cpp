@@ -57,15 +57,15 @@ DisegniProgetto::DisegniProgetto() : piano_(std::make_unique<Planix>()), relazio
         s.DisegnoProgettoModificato = [this] { return DisegnoModificato(); };
     if ((azzera_ = !s.AzzeraStatoDisegnoProgetto))
         s.AzzeraStatoDisegnoProgetto = [this] { AzzeraStatoDisegno(); };
-    if (!s.scritturaProgetto)
-        s.scritturaProgetto = this;
+    if ((fornitore_ = !FornitorePianoInstallato()))
+        InstallaFornitorePiano([this] { return Piano(); });
 }
 
 DisegniProgetto::~DisegniProgetto()
 {
     Sottosistemi &s = sottosistemi();
-    if (s.scritturaProgetto == this)
-        s.scritturaProgetto = nullptr;
+    if (fornitore_)
+        InstallaFornitorePiano({});
     // Entries that call into this object go with it.
     if (carica_)
         s.CaricaPianoProgetto = nullptr;
@@ -102,7 +102,7 @@ PianoFile DisegniProgetto::Piano()
     PianoProgetto &progetto = ProgettoAperto().PianoDisegno;
     // Only the plan of this project: a project read without a plan leaves the control as it was.
     if (!caricato_ || progetto.FileDXF != testoCaricato_)
-        return AmbienteScrittura::Piano();
+        return PianoDelProgetto();
     PlanixDrawing &d = piano_->drawing();
     PianoFile f;
     f.numeroEntita = d.Entities.Count();
