@@ -102,15 +102,14 @@ void CalcolaServizi()
     CalcolaEnergiaLatenteVentilazione();
 
     AzzeraRisultatiIlluminazione();
-    const bool A = IlluminazioneZoneAutonome();
-    bool B = VerificaIlluminazioneAutonoma() && !A && IlluminazioneZoneTermiche();
-    if (d.numero_zone_illuminazione < 1)
-        CalcolaIlluminazioneZoneTermiche();
-    else if (A)
+    // Either step computes the exterior lighting too, so one of them runs in every pass: the
+    // autonomous zones when one has a plant, otherwise the thermal zones' plants.
+    const bool A = d.numero_zone_illuminazione >= 1 && IlluminazioneZoneAutonome();
+    if (A)
         CalcolaIlluminazioneZoneAutonome();
-    else if (B)
+    else
         CalcolaIlluminazioneZoneTermiche();
-    B = B || IlluminazioneZoneTermiche();
+    const bool B = IlluminazioneZoneTermiche();
 
     if (d.TipoCombustibile == 0 && d.acqua_calda_tipo_apparecchio == 12)
         ElencoNote.Aggiungi(QStringLiteral("Attenzione! Non possono essere indicati un impianto di riscaldamento a gas "
