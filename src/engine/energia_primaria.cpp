@@ -111,6 +111,9 @@ void CalcolaFabbisognoElettrico()
     for (int m = 1; m <= MesiAnno; ++m) {
         ValoriServizi &e = fabbisogno_elettrico_totale[m];
         e.H = Ene_ele_tot_aux_risc[m] + (PompaCalore() ? E_PDC_ingresso[m] : 0.0f);
+        // A heat pump alone: the heat it leaves to the back-up is made by an electric resistance.
+        if (Tipog("P"))
+            e.H += std::max(Q_PDC_integrazione[m], 0.0f);
         e.C = Qe_l[m] + fabbisogno_elettrico_ausiliari[m].C;
         e.W = Ene_ele_tot_aux_acs[m];
         if (d.acqua_calda_tipo_apparecchio == 11 && d.dati11300_ACS.ComboTipologiaAzionamento < 2)

@@ -96,6 +96,12 @@ void CalcolaServizi()
     if ((d.tipog == QLatin1String("P") || d.tipog == QLatin1String("T")) && d.dati11300.ComboTipologiaSistema >= 0) {
         CalcolaPDCBin();
         CorreggiPrestazioniPDC();
+        float integrazione = 0;
+        for (int m = 1; m <= MesiAnno; ++m)
+            integrazione += std::max(Q_PDC_integrazione[m], 0.0f);
+        if (d.tipog == QLatin1String("P") && integrazione > 0 && CalcoloRiferimentoInCorso == 0)
+            ElencoNote.Aggiungi(QStringLiteral("La quota di calore non coperta dalla pompa di calore è fornita da una "
+                                               "resistenza elettrica con rendimento 1"));
     }
     CalcolaPerditeGeneratore();
     CalcolaEntalpiaAriaEsterna();

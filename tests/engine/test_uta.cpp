@@ -2,6 +2,7 @@
 #include "ambiente_prova.h"
 #include "costruttore_progetto.h"
 
+#include "engine/freddo_pdc.h"
 #include "engine/passi_calcolo.h"
 #include "engine/stato_servizi.h"
 
@@ -53,11 +54,13 @@ TEST(UTA, FanEnergiesWithoutUnitAndNothingElse)
     ZonaTermica &z = p.zona(p.Zona(100, 300));
     Ventilazione(z, 0.05f, 11, 1, 1, 1, 1);
     NuovaCondotta(1, 10, 0.4f, 0.3f, 1, 1, 0, "001").fine = 1;
+    fabbisogno_UTA_riscaldamento[1] = 99;   // an earlier project's coil
     CalcolaVentilazioneUTA();
     for (int k = 1; k <= 12; ++k) {
         EXPECT_NEAR(EnergiaVentilatoreRipresa[k], 80 * 400 / 100.0 / 1000 * Giorni[k] * 24 * 3.6, 1e-3);
         EXPECT_NEAR(EnergiaVentilatoreMandata[k], 60 * 500 / 100.0 / 1000 * Giorni[k] * 24 * 3.6, 1e-3);
         EXPECT_EQ(EnergiaVentilazioneUTA[k], 0);
+        EXPECT_EQ(fabbisogno_UTA_riscaldamento[k], 0);
         EXPECT_EQ(TemperaturaFineCondotta[k][1], 0);
     }
     EXPECT_GT(PortataUTATotale, 0);   // the zone step runs
@@ -153,7 +156,10 @@ TEST_F(UTAConCondotte, DuctTemperaturesDiametersAndRecovery)
         EXPECT_NEAR(TemperaturaUscitaRecuperatore[k], te + (fine1 - te) * 0.6, 1e-3);
         const double energia = (20 - TemperaturaUscitaRecuperatore[k]) * PortataUTATotale * 1200 * GGme[k] * 24 / 3600 / 1000 * 3.6;
         EXPECT_NEAR(EnergiaVentilazioneUTA[k], energia, std::abs(energia) * 1e-5 + 1e-4);
+        // The coil heats the handled air; the heating generator supplies it.
+        EXPECT_NEAR(fabbisogno_UTA_riscaldamento[k], std::max(energia, 0.0), std::abs(energia) * 1e-5 + 1e-4);
     }
+    EXPECT_GT(fabbisogno_UTA_riscaldamento[1], 0);
     EXPECT_EQ(EnergiaVentilazioneUTA[7], 0);   // no heating days
     EXPECT_EQ(ElencoNote.Conteggio(), 0);
 }
