@@ -5,9 +5,11 @@
 #include "engine/freddo_pdc.h"
 #include "engine/passi_calcolo.h"
 #include "engine/stato_servizi.h"
+#include "model/valori_predefiniti.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -197,6 +199,40 @@ TEST_F(UTAConCondotte, ConnectionPumpsFollowTheHeatPumpFactors)
     }
     EXPECT_NEAR(TotaleEnergiaPompaCollegamentoCombustione, totale, 1e-3);
     EXPECT_EQ(EnergiaPompaCollegamentoPDC[6], 0);
+}
+
+} // namespace
+
+namespace {
+
+// The unit's coil is heated by the heating heat pump: the services pass hands the coil's heat to the
+// bins with the space heating.
+TEST_F(UTAConCondotte, HeatPumpCarriesTheCoil)
+{
+    NuovaCondotta(1, 20, 1.0f, 0.25f, 1, 1, 0, "001002").fine = 1;
+    NuovaCondotta(3, 15, 0.4f, 0.3f, 0, 1001, 2, "002");
+    TipoDatiProgetto &d = p.dati();
+    d.tipog = QStringLiteral("P");
+    d.resa = 8;
+    d.dati11300.ComboTipologiaSistema = 2;
+    CaricaGrigliaPDCPredefinita(8);
+    DatiPompaCalore &g = d.dati11300.pompa_calore;
+    g.TempProgettoMandata = 45;
+    g.TlimSorgFredda = -10;
+    g.TlimPozzoCaldo = 35;
+    g.CaricoMinimoDiModulazione = 0.5f;
+    g.FattoreCc = 0.9f;
+    for (int m = 1; m <= 12; ++m) {
+        d.DatiClimatici.irraggiamenti[std::size_t(m)][1] = 2;
+        d.DatiClimatici.irraggiamenti[std::size_t(m)][2] = 2;
+    }
+    Qgn_out_Mese = {};
+    Qgn_out_Mese[1] = 3000;
+    CalcolaServizi();
+    ASSERT_GT(EnergiaVentilazioneUTA[1], 100);
+    EXPECT_NEAR(Q_PDC_soddisfatto[1] + Q_PDC_integrazione[1], 3000 + EnergiaVentilazioneUTA[1], 0.05);
+    EXPECT_GT(Q_PDC_soddisfatto[1], 0);
+    EXPECT_GT(E_PDC_ingresso[1], 0);
 }
 
 } // namespace
