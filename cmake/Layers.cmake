@@ -70,4 +70,10 @@ function(deruvod_add_floor_check)
   add_test(NAME floors
            COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/src "-DFLOORS=${floors}"
                    -P ${CMAKE_SOURCE_DIR}/cmake/CheckFloors.cmake)
+  # The check itself, on a small tree that breaks both rules: it must name each fault.
+  add_test(NAME floors_check_reports_faults
+           COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/tests/fixtures/floors/src "-DFLOORS=${floors}"
+                   -P ${CMAKE_SOURCE_DIR}/cmake/CheckFloors.cmake)
+  set_tests_properties(floors_check_reports_faults PROPERTIES PASS_REGULAR_EXPRESSION
+    "model/sotto.cpp: includes engine/sopra.h, which stands on a higher floor.*nuova/senza_piano.h: its folder stands on no floor.*2 faults against the floors")
 endfunction()
