@@ -411,6 +411,25 @@ TEST_F(ServiziOnline, LaFinestraDiScaricamentoMostraLAvanzamento)
     EXPECT_TRUE(finestra.grab().save(QCoreApplication::applicationDirPath() + "/frm_agg.png"));
 }
 
+TEST_F(ServiziOnline, LoScaricamentoDellAggiornamentoSiAnnulla)
+{
+    // A slow download: the window is modal while it runs, and its Annulla stops it, leaving nothing.
+    ServerHttpProva::Risposta lento{200, QByteArray(5000, 'p'), {}, -1};
+    lento.goccia = 20;
+    server.Imposta(PercorsoSetup, lento);
+    frmAgg finestra(f.get());
+    QTimer::singleShot(300, finestra.Command1, &QPushButton::click);
+    QElapsedTimer tempo;
+    tempo.start();
+    QString errore;
+    EXPECT_FALSE(finestra.Scarica(temp.filePath("setup"), &errore));
+    EXPECT_LT(tempo.elapsed(), 3000);
+    EXPECT_TRUE(errore.contains("annullato")) << errore.toStdString();
+    EXPECT_EQ(finestra.windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(finestra.Command1->text(), "Annulla");
+    EXPECT_FALSE(QFile::exists(temp.filePath("setup")));
+}
+
 TEST_F(ServiziOnline, UnProgettoCambiatoSiSalvaPrimaOAnnullaLAggiornamento)
 {
     Versione("<versione>10.00.0001</versione>");
