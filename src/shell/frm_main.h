@@ -169,8 +169,9 @@ private:
     void ScriviFileRecente(int n);
     void ApplicaGeometria();
     void Chiusura();
-    // What follows the server's reply to an update check.
+    // What follows the server's reply to an update check; the silent one waits for a free moment.
     void EsitoControlloAggiornamenti(bool interattivo, const QString &risposta);
+    void EsitoControlloSilenzioso(const QString &risposta);
     // A close by the system (SIGTERM) asks nothing: a changed project goes to the recovery copy,
     // the settings are written and the program ends.
     void InstallaChiusuraDiSistema();

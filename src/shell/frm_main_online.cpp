@@ -19,6 +19,7 @@
 #include "shell/messaggi_qt.h"
 #include "shell/servizi_online.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -27,6 +28,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -120,11 +122,7 @@ void frmMain::ControllaAggiornamenti(int modo)
                                                  {QStringLiteral("vc"), FormaRichiestaVersione(installata)}});
     if (!interattivo) {
         // The silent check does not hold the user: the reply is taken when it comes, or not at all.
-        ScaricaTestoUrlAsincrono(indirizzo, this, [this](const QString &risposta) {
-            if (!chiusa_)
-                EsitoControlloAggiornamenti(false, risposta);
-            emit ControlloAggiornamentiConcluso();
-        });
+        ScaricaTestoUrlAsincrono(indirizzo, this, [this](const QString &risposta) { EsitoControlloSilenzioso(risposta); });
         return;
     }
     QString risposta;
@@ -133,6 +131,19 @@ void frmMain::ControllaAggiornamenti(int modo)
         risposta = ScaricaTestoUrl(indirizzo);
     }
     EsitoControlloAggiornamenti(true, risposta);
+}
+
+void frmMain::EsitoControlloSilenzioso(const QString &risposta)
+{
+    // The reply waits while a restore holds the archive or a dialog is open: an offer over either
+    // would take input that must not reach them.
+    if (!chiusa_ && (ripristinoInCorso_ || QApplication::activeModalWidget())) {
+        QTimer::singleShot(500, this, [this, risposta] { EsitoControlloSilenzioso(risposta); });
+        return;
+    }
+    if (!chiusa_)
+        EsitoControlloAggiornamenti(false, risposta);
+    emit ControlloAggiornamentiConcluso();
 }
 
 void frmMain::EsitoControlloAggiornamenti(bool interattivo, const QString &risposta)

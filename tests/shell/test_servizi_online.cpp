@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -409,6 +410,24 @@ TEST_F(ServiziOnline, LaFinestraDiScaricamentoMostraLAvanzamento)
     EXPECT_EQ(finestra.ProgressBar1->value(), 37);
     finestra.ProgressBar1->show();
     EXPECT_TRUE(finestra.grab().save(QCoreApplication::applicationDirPath() + "/frm_agg.png"));
+}
+
+TEST_F(ServiziOnline, LOffertaSilenziosaAttendeCheIlDialogoApertoSiChiuda)
+{
+    // The reply of the silent check comes while the user is in a dialog: the offer waits for it.
+    Versione("<versione>10.00.0001</versione>");
+    accetta = false;
+    QDialog dialogo(f.get());
+    qsizetype durante = -1;
+    QTimer::singleShot(0, f.get(), [this] { f->ControllaAggiornamenti(0); });
+    QTimer::singleShot(1000, &dialogo, [&] {
+        durante = offerte.size();
+        dialogo.accept();
+    });
+    dialogo.exec();
+    EXPECT_EQ(durante, 0);
+    EXPECT_TRUE(AttendiControllo(*f, [] {}, 3000));
+    EXPECT_EQ(offerte.size(), 1);
 }
 
 TEST_F(ServiziOnline, LoScaricamentoDellAggiornamentoSiAnnulla)
