@@ -4,6 +4,7 @@
 #include "shell/servizi_online.h"
 #include "shell/variabili_avvio.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -26,6 +27,12 @@ frmAgg::frmAgg(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowTitleHint
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(308, 88, 100, 30);
     connect(Command1, &QPushButton::clicked, this, [this] { annullato_ = true; });
+}
+
+void frmAgg::closeEvent(QCloseEvent *evento)
+{
+    annullato_ = true;
+    evento->ignore();
 }
 
 void frmAgg::DownloadProgress(const QString &intPercent)

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QCloseEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -24,6 +25,10 @@ public:
     // Shows the window centred and downloads the setup into `percorso` (an earlier file there is
     // removed first), checking its signature; hides the bar when done. False with the reason.
     bool Scarica(const QString &percorso, QString *errore);
+
+protected:
+    // Closing the window stops the download, as Annulla does.
+    void closeEvent(QCloseEvent *evento) override;
 
 private:
     bool annullato_ = false;

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -353,10 +354,30 @@ void frmMain::EseguiRipristino(const QString &tag)
     QString errore;
     bool pronto = false;
     {
+        // The download can be stopped: a modal window shows its progress and its Annulla, and no
+        // other command is reached meanwhile.
+        QProgressDialog progresso(QStringLiteral("Scaricamento del pacchetto di ripristino in corso..."),
+                                  QStringLiteral("Annulla"), 0, 100, this);
+        progresso.setObjectName(QStringLiteral("ProgressoRipristino"));
+        progresso.setWindowTitle(Titolo() + QStringLiteral(" - Ripristino archivi"));
+        progresso.setWindowModality(Qt::ApplicationModal);
+        progresso.setMinimumDuration(0);
+        progresso.setAutoClose(false);
+        progresso.setAutoReset(false);
+        bool annullato = false;
+        // Annulla, Escape and the window's close all stop it.
+        connect(&progresso, &QProgressDialog::canceled, this, [&annullato] { annullato = true; });
+        connect(&progresso, &QDialog::rejected, this, [&annullato] { annullato = true; });
+        progresso.show();
+        ripristinoInCorso_ = true;
+        pronto = ScaricaFileVerificato(QString::fromLatin1(PercorsoPacchettoRipristino), pacchetto,
+                                       [&progresso](int percento) { progresso.setValue(percento); }, &errore, &annullato);
+        ripristinoInCorso_ = false;
+    }
+    if (pronto) {
         SenzaComandi senzaComandi(this, messaggi_.get(), ripristinoInCorso_);
         ClessidraAttiva clessidra;
-        pronto = ScaricaFileVerificato(QString::fromLatin1(PercorsoPacchettoRipristino), pacchetto, avanzamento, &errore) &&
-                 EstraiVoceUnicaZip(pacchetto, QString::fromLatin1(NomeArchivioRipristino), dir.path(), &errore,
+        pronto = EstraiVoceUnicaZip(pacchetto, QString::fromLatin1(NomeArchivioRipristino), dir.path(), &errore,
                                     MassimoVoceZip, avanzamento);
         CancellaAvanzamento();
     }

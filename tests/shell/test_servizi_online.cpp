@@ -29,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -663,6 +664,35 @@ TEST_F(RipristinoOnline, NessunComandoDuranteIlRipristino)
     EXPECT_TRUE(f->isEnabled());
     EXPECT_EQ(registro->testiBox().value(1), "Ripristino dati effettuato");
     EXPECT_EQ(Materiali(), (QStringList{"12|Laterizio forato", "30|Malta di calce"}));
+}
+
+TEST_F(RipristinoOnline, LoScaricamentoDelPacchettoSiAnnulla)
+{
+    // A slow package: its progress window stops it at Annulla, and the archive stays as it was.
+    ServerHttpProva::Risposta lento{200, Zip(lavoro.path(), {{"DeruvodArchiviDati8Restore.db", db}}), {}, -1};
+    lento.goccia = 5;
+    server.Imposta(PercorsoPacchettoRipristino, lento);
+    bool visto = false;
+    QTimer::singleShot(400, f.get(), [this, &visto] {
+        auto *progresso = f->findChild<QProgressDialog *>("ProgressoRipristino");
+        ASSERT_NE(progresso, nullptr);
+        visto = progresso->isVisible() && progresso->windowModality() == Qt::ApplicationModal;
+        auto *annulla = progresso->findChild<QPushButton *>();
+        ASSERT_NE(annulla, nullptr);
+        EXPECT_EQ(annulla->text(), "Annulla");
+        annulla->click();
+    });
+    registro->risposte = {Risposta::Si};
+    QElapsedTimer tempo;
+    tempo.start();
+    Esegui("mnuOpzioniArchiviRipristinoMateriali");
+    EXPECT_LT(tempo.elapsed(), 5000);
+    EXPECT_TRUE(visto);
+    ASSERT_EQ(registro->box.size(), 2u);
+    EXPECT_TRUE(registro->box[1].testo.startsWith("Ripristino dati NON effettuato")) << registro->box[1].testo.toStdString();
+    EXPECT_TRUE(registro->box[1].testo.contains("annullato"));
+    EXPECT_EQ(Materiali(), prima);
+    EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
 }
 
 TEST_F(RipristinoOnline, UnPacchettoRifiutatoLasciaLArchivioComEra)
