@@ -117,9 +117,14 @@ void CalcolaRaffrescamento()
         }
     }
 
-    for (int m = 1; m <= MesiAnno; ++m)
-        if (GGme_raffrescamento[m][1] > 0)
+    // The months in which any zone in use has cooling days.
+    for (int m = 1; m <= MesiAnno; ++m) {
+        bool raffrescato = false;
+        for (int z = 1; z <= MaxZoneCalcolo && !raffrescato; ++z)
+            raffrescato = ZonaInUso(z) && GGme_raffrescamento[m][z] > 0;
+        if (raffrescato)
             Q_C_edificio_totale += f.Q_C_edificio_mese[m];
+    }
     if (VerificaImpiantoRaffrescamento() && Q_C_edificio_totale == 0)
         ElencoNote.Aggiungi(QStringLiteral("Fabbisogno energetico per il raffrescamento nullo. Controllare le esposizioni delle "
                                            "superfici disperdenti e/o le loro aree equivalenti."));

@@ -16,6 +16,7 @@
 #include "model/valori.h"
 
 #include <QDate>
+#include <QLocale>
 
 #include <algorithm>
 #include <optional>
@@ -65,6 +66,16 @@ void CalcolaIndiciPrestazione()
     eta_2105_W = std::clamp(rapporto(Qh_W_tot, energia_primaria_nren[0].W), 0.0f, 1.0f);
 }
 
+namespace {
+
+bool EspostaANord(const QString &esposizione)
+{
+    const QString e = esposizione.trimmed();
+    return e == QLatin1String("N") || e == QLatin1String("NE") || e == QLatin1String("NO");
+}
+
+} // namespace
+
 void CalcolaAreaSolareEstiva()
 {
     TracciaPasso("CalcolaAreaSolareEstiva");
@@ -83,7 +94,8 @@ void CalcolaAreaSolareEstiva()
         if (!Usato(s.usato))
             continue;
         if (TipoDiStruttura(s) == QLatin1String("V")) {
-            const float x = s.g * s.Fc;
+            // The July equivalent area holds g already; Fc takes the place of the shading it held.
+            const float x = s.Fc;
             CalcolaAreaSolareVetrata(i);
             if (!luglioRoma)
                 luglioRoma = ambienteCalcolo().IrradiazioneLuglioRoma();
@@ -91,11 +103,11 @@ void CalcolaAreaSolareEstiva()
             const float F = FattoreSchermatureMobiliLuglio;
             if (F > 0)
                 A_sol_est += rapporto * s.aree_equivalenti_Mese[7] / F * x;
-        } else if (TipoDiStruttura(s) == QLatin1String("O")) {
-            // Only opaque structures with a computed periodic transmittance qualify; the orientation does
-            // not make one up, and a glazed kind keeps no value of its own.
+        } else if (TipoDiStruttura(s) == QLatin1String("O") && !EspostaANord(s.esposizione)) {
+            // The check applies to each opaque structure not facing N, NE or NW that has a value: the
+            // largest is reported, so that one failing structure fails the building.
             const float y = s.trasmittanza_periodica;
-            if (y != 0 && (Yie_applicabile == 0 || y < Yie)) {
+            if (y != 0 && (Yie_applicabile == 0 || y > Yie)) {
                 Yie = y;
                 Yie_applicabile = -1;
             }
@@ -103,7 +115,8 @@ void CalcolaAreaSolareEstiva()
     }
     if (Yie_applicabile == 0)
         ElencoNote.Aggiungi(QStringLiteral(
-            "La trasmittanza termica periodica Yie non è applicabile: nessuna struttura opaca in uso ne ha un valore"));
+            "La trasmittanza termica periodica Yie non è applicabile: nessuna struttura opaca in uso non esposta a N, "
+            "NE o NO ne ha un valore"));
     if (DatiProgetto.area_pavi > 0)
         prestazione_estiva = A_sol_est / DatiProgetto.area_pavi;
 }
@@ -375,7 +388,9 @@ void CalcolaObblighiRinnovabili()
     rinno_perc_acs = 0;
     rinno_perc_tot = 0;
     rinno_P_installata_lim = 0;
-    const QDate richiesta = QDate::fromString(d.DataRichiestaTitolo.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    // As typed and kept by the project file ("1/1/2014" as well as "01/01/2014"), always day first.
+    const QDate richiesta =
+        DataDaTesto(d.DataRichiestaTitolo, QLocale(QLocale::Italian, QLocale::Italy)).value_or(QDate());
     const QuoteRinnovabiliRichieste q = QuoteRinnovabiliPerData(richiesta, d.datiApe.quasi_zero == 1);
     rinno_perc_acs_lim = q.acs;
     rinno_perc_tot_lim = q.totale;
@@ -609,7 +624,7 @@ void VerificaImpianti()
     const QString tipog = Generazione();
     const bool combustione = tipog == QLatin1String("C") || tipog == QLatin1String("T");
     if (QualcheZona([](int z) { return QualcheMese([z](int m) { return rendimento_emissioneMese[m][z] == 0; }); }))
-        Nota(QStringLiteral("Il rendimento di emissione non può essere nullo"));
+        Nota(QStringLiteral("Il rendimento di emissione non può essere nullo"), true);
     if (ScambiatoreNonCongruente != 0)
         Nota(QStringLiteral("La potenza termica dello scambiatore di calore del circuito generatore - pompa di "
                             "collegamento - accumulo non è congruente"));
@@ -694,6 +709,12 @@ void VerificaDatiCalcolo()
     VerificaPompaCalore();
     VerificaDatiEdificio();
     VerificaDatiClimatici();
+    if (IndiceZonaClimatica(DatiProgetto.DatiClimatici.zona_climatica) < 0)
+        Nota(QStringLiteral("La zona climatica dei dati climatici non è definita o non è valida: l'edificio di "
+                            "riferimento e la classe energetica non possono essere calcolati"),
+             true);
+    if (!DatiTorinoMancanti.isEmpty())
+        Nota(QStringLiteral("Classificazione Piemonte: nei dati climatici di TORINO ") + DatiTorinoMancanti, true);
     VerificaStrutture();
     VerificaImpianti();
     VerificaRinnovabiliEServizi();

@@ -65,9 +65,9 @@ Matrice Superficie(double R)
 // The developer file of the step: every matrix of every structure computed from its layers.
 class FileCapacita {
 public:
-    FileCapacita()
+    explicit FileCapacita(bool scrivi = true)
     {
-        if (ImpostazioniInUso().ModalitaDebug == 0)
+        if (!scrivi || ImpostazioniInUso().ModalitaDebug == 0)
             return;
         const QString cartella = ambienteCalcolo().CartellaSviluppatore();
         if (cartella.isEmpty())
@@ -220,6 +220,17 @@ float ProprietaStruttura(int s, StrutturaEdilizia &st, const StrutturaEdiliziaTi
 }
 
 } // namespace
+
+float CapacitaInternaStrati(const StrutturaEdiliziaTipo &t)
+{
+    const std::vector<const Strato *> strati = StratiInUso(t);
+    if (strati.empty())
+        return t.Ci > 0 ? t.Ci : 0.0f;
+    StrutturaEdilizia st;
+    st.adiacenza = AdiacenzaEsterno;
+    FileCapacita nessuno(false);
+    return ProprietaStruttura(0, st, t, strati, nessuno);
+}
 
 void CalcolaProprietaDinamiche()
 {

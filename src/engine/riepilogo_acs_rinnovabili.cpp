@@ -46,7 +46,9 @@ void CalcolaRiepilogoRiscaldamento()
     TracciaPasso("CalcolaRiepilogoRiscaldamento");
     const TipoDatiProgetto &d = DatiProgetto;
     for (int m = 1; m <= MesiAnno; ++m) {
-        const float te = d.DatiClimatici.temperature_esterne[m];
+        // The outdoor temperature of the heating days, as the balance takes it: the effective one of a
+        // month partly in the season.
+        const float te = GGme[m] > 0 ? temperature_esterne_effettive_mese[m] : d.DatiClimatici.temperature_esterne[m];
         const float G = float(GGme[m]);
         for (int z = 1; z <= MaxZoneCalcolo; ++z) {
             if (!ZonaUsata(z))
@@ -333,7 +335,8 @@ void CalcolaACSRinnovabili()
     Qv_Totale = Qg_Totale = Qa_Totale = Qt_Totale = Qu_Totale = Ql_Totale = Qi_Totale = Qs_Totale = Qut_Totale = 0;
     Q_l_e_anno = 0;
     Q_l_e_zona = Q_l_rg_zona = Q_l_d_zona = Q_d_out_zona = Q_d_in_zona = MesiZone{};
-    Q_r_zona_raffrescamento = Q_r_znr_raffrescamento = Q_sol_op_mese = MesiZone{};
+    // Q_sol_op_mese keeps the solar gains' values until step 12: the cooling need subtracts them first.
+    Q_r_zona_raffrescamento = Q_r_znr_raffrescamento = MesiZone{};
     Q_r_zona_edificio = Q_r_znr_edificio = Qh_tr_edificio = SerieMesi{};
     Q_sol_w_risc_anno = Q_sol_op_risc_anno = 0;
 

@@ -212,6 +212,16 @@ void ApplicaValoriRiferimento(int usa_valori_2015)
     const float pavimenti = (v2015 ? U_rif_pavimenti_2015 : U_rif_pavimenti_2019)[std::size_t(z)];
     const float finestre = (v2015 ? U_rif_chiusure_trasparenti_2015 : U_rif_chiusure_trasparenti_2019)[std::size_t(z)];
 
+    // Heat capacity is no reference value: each opaque type keeps the Ci of its layers as given, so the
+    // reference zone has the project's Cm once the layers are gone.
+    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        if (!SlotUsato(st.usato) || TipoDi(st) == nullptr)
+            continue;
+        StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(st.struttura_tipo)];
+        if (t.tipos.trimmed() == QLatin1String("O"))
+            t.Ci = CapacitaInternaStrati(t);
+    }
     // Envelope: the values go to the types, so a shared type ends with the last structure's value;
     // the layers go, so that nothing recomputes the value from them.
     for (int s = 1; s <= MaxStruttureEdilizie; ++s) {

@@ -123,7 +123,9 @@ void CalcolaApportiInterni()
         }
         for (int m = 1; m <= MesiAnno; ++m) {
             Qh_int_mese_intero[m][z] = phi * 24 * float(GGme_acs[m]) * 0.0036f;
-            Qh_int_mese[m][z] = GGme[m] > 0 ? phi * 24 * float(GGme[m]) * 0.0036f : 0.0f;
+            // Over the zone's heating days, as its losses (the first run's season in the repeat).
+            const float D = GGme_zona[m][z];
+            Qh_int_mese[m][z] = D > 0 ? phi * 24 * D * 0.0036f : 0.0f;
         }
     }
 }

@@ -46,8 +46,8 @@ QStringList Passate(const Corsa &c)
             t << pv;
         t << "CalcolaACSRinnovabili" << "CalcolaBilancioRaffrescamento" << "CalcolaServizi";
     }
-    if (!c.piemonte)
-        t << "CalcolaIndiciLegge";
+    // The legal checks are the site's under every scheme; the Turin pass adds only its class indices.
+    t << "CalcolaIndiciLegge";
     return t;
 }
 
@@ -100,7 +100,7 @@ TEST(Driver, LombardiaTablesForARegionWithBlanksAndCapitals)
               QStringList{"CaricaParametriRiferimentoLombardia"});
 }
 
-TEST(Driver, PiemonteAddsATurinPassWithTheLegalChecksAndPutsTheClimateBack)
+TEST(Driver, PiemonteAddsATurinPassForItsClassIndicesAndPutsTheClimateBack)
 {
     AmbienteProva ambiente;
     ambiente.impostazioni.TipoTarga = 2;
@@ -150,6 +150,10 @@ TEST(Driver, ReferenceRunsPutTheProjectBackAlsoWhenARunFails)
     };
     EseguiCalcolo();
     EXPECT_FLOAT_EQ(uRealeVista, 0.30f);
+    // Written into the project by design: the index of similar new buildings and the solar share.
+    ASSERT_GT(DatiProgetto.datiApe.EPgl_nren_simili_nuovi, 0);
+    prima->DatiProgetto.datiApe.EPgl_nren_simili_nuovi = DatiProgetto.datiApe.EPgl_nren_simili_nuovi;
+    prima->DatiProgetto.Percentuale_acs_rinnovabile = DatiProgetto.Percentuale_acs_rinnovabile;
     EXPECT_TRUE(ProgettoAperto() == *prima);
 
     // A failure inside a reference run: the project, the flag and the hourglass are put back.
@@ -383,9 +387,21 @@ TEST(Driver, CarriedQuantitiesStartFromZeroInEveryRun)
     energia_fossile_nearby[0].Totale = 900;
     BtrU[3] = 0.7f;
     B_trl_z[1][3] = 0.2f;
+    // Seen as the first heating pass starts (the house's plant fills them again by the end).
+    bool primo = true, azzerate = false;
+    ambiente.alPasso = [&](const QString &passo) {
+        if (passo == "CalcolaFabbisognoRiscaldamento" && primo) {
+            primo = false;
+            azzerate = Stato().tra_passi == GrandezzeTraPassi{} && energia_fossile_nearby[0].Totale == 0 &&
+                       BtrU[3] == 0 && B_trl_z[1][3] == 0;
+        }
+    };
     CalcolaEdificio();
-    EXPECT_TRUE(Stato().tra_passi == GrandezzeTraPassi{});
-    EXPECT_EQ(energia_fossile_nearby[0].Totale, 0);
+    EXPECT_TRUE(azzerate);
+    // The house has a plant, hot water and sun.
+    EXPECT_GT(energia_fossile_nearby[0].Totale, 0);
+    EXPECT_GT(Qh_W_tot, 0);
+    EXPECT_GT(EPI_nren[0].Totale, 0);
     EXPECT_EQ(GGme_acs[2], 28);
 }
 

@@ -36,6 +36,36 @@ TEST(ClassiEnergetiche, BandsHaveInclusiveUpperBounds)
     }
 }
 
+// The certificate shows the index and the reference with two decimals: an index on a bound shown so
+// is in the band below it, whatever single precision makes of the product.
+TEST(ClassiEnergetiche, BoundsCompareAtTheTwoDecimalsOfTheCertificate)
+{
+    ImpostaScalaClassi();
+    EXPECT_EQ(DeterminaClasseEnergetica(15.30f, 10.20f), "C");
+    EXPECT_EQ(DeterminaClasseEnergetica(15.31f, 10.20f), "D");
+    EXPECT_EQ(DeterminaClasseEnergetica(260, 100), "E");
+    const char *nomi[] = {"A4", "A3", "A2", "A1", "B", "C", "D", "E", "F", "G"};
+    const long long fattori[] = {40, 60, 80, 100, 120, 150, 200, 260, 350};   // hundredths
+    int errori = 0;
+    // From 0.10 up, two bounds are always at least two cents apart.
+    for (long long rif = 10; rif <= 20000 && errori < 10; ++rif) {
+        for (int i = 0; i < 9; ++i) {
+            const long long prodotto = fattori[i] * rif;   // ten-thousandths
+            if (prodotto % 100 == 50)
+                continue;   // half a cent: no two-decimal index lies on it
+            const long long bordo = (prodotto + 50) / 100;
+            const float r = float(rif) / 100;
+            const QString su = DeterminaClasseEnergetica(float(bordo) / 100, r);
+            const QString sopra = DeterminaClasseEnergetica(float(bordo + 1) / 100, r);
+            if (su != nomi[i] || sopra != nomi[i + 1]) {
+                ++errori;
+                ADD_FAILURE() << "reference " << r << ", bound " << bordo << " cents: " << su.toStdString() << " "
+                              << sopra.toStdString();
+            }
+        }
+    }
+}
+
 TEST(ClassiEnergetiche, ScaleAndColours)
 {
     ImpostaScalaClassi();
@@ -327,12 +357,14 @@ TEST(CorseRiferimento, ResultsOfTheLimitAndClassRuns)
     EXPECT_FLOAT_EQ(EP_W_nd_rif, 2.0f);
     EXPECT_FLOAT_EQ(eta_H_rif, 0.7f);
 
-    // A zone letter without reference values skips the runs and keeps the earlier results.
+    // A zone letter without reference values skips the runs and leaves no reference of the run before.
     DatiProgetto.DatiClimatici.zona_climatica = "G";
     corse = 0;
     EseguiCalcolo();
     EXPECT_EQ(corse, 1);
-    EXPECT_FLOAT_EQ(Ep_gl_nren_edi_rif2019_2021, 44);
+    EXPECT_FLOAT_EQ(Ep_gl_nren_edi_rif2019_2021, 0);
+    EXPECT_EQ(EP_nren_rif, ValoriServizi{});
+    EXPECT_EQ(CalcoloNonValido, -1);
 }
 
 } // namespace
