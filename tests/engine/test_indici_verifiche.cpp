@@ -436,12 +436,18 @@ TEST(IndiciPrestazione, AFullCalculationLeavesIndicesThatAgreeWithItsBalances)
     EXPECT_NEAR(EPiInv, EP_H_nd, 1e-3f);
     EXPECT_FLOAT_EQ(ssuv, 330.0f / 340);
     EXPECT_FLOAT_EQ(H_primo_T_lim, 0.50f);
+    // Every structure of the house counts for H'T: its numerator is the zone's transmission
+    // coefficient of the balance, and by hand walls 0.30 x 93, roof 0.25 x 100, floor on the ground
+    // 0.28 x 100 and bridges 0.08 x 45.4 add 84.532 W/K to the two windows' 9 m².
     float area = 0;
     for (int i = 1; i <= 8; ++i)
         area += StruttureEdilizie[std::size_t(i)].superficie;
-    EXPECT_NEAR(H_primo_T, H_u_tot[1] / area, 1e-6f);
-    EXPECT_GT(H_primo_T, 0.2f);
-    EXPECT_LT(H_primo_T, 1.0f);
+    ASSERT_FLOAT_EQ(area, 302);
+    EXPECT_NEAR(H_primo_T, H_tr_adj_tot[1] / area, 1e-5f);
+    const double opachi = 0.30 * 93 + 0.25 * 100 + 0.28 * 100 + 0.08 * 45.4;
+    const double finestre = H_primo_T * 302.0 - opachi;
+    EXPECT_GT(finestre, 9 / (1 / 1.6 + 0.2) - 1e-3);
+    EXPECT_LT(finestre, 9 * 1.6 + 1e-3);
 }
 
 // ---- Renewable obligations -----------------------------------------------------------------------
