@@ -1,15 +1,20 @@
 // The whole calculation (four reference-building runs and the real building, three passes each) on
 // the one-zone house of the engine tests and on a large block of flats: 100 zones (ten floors of ten
 // flats), 200 structure types, 2,000 placed structures with their bridges, unheated stairwells, a
-// constant-temperature shop, and every service switched on.
+// constant-temperature shop, and every service switched on. Each project is calculated as a user's
+// is: saved to a project file and read back, so that its blank slots hold the reader's blank records.
 #include "engine/ambiente_prova.h"
 #include "engine/costruttore_progetto.h"
 
 #include "engine/calcolo.h"
+#include "project_file/lettura.h"
+#include "project_file/scrittura.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -107,11 +112,26 @@ void Condominio()
         c.Struttura(z, AdiacenzaInterno, tipo(2, z), 8.0f, "E ");
 }
 
+// The open project through its own project file, as a user opens it.
+void ComeDaFile()
+{
+    QString errore;
+    const QByteArray file = CostruisciFileProgetto(false, &errore);
+    if (file.isEmpty())
+        qFatal("project not written: %s", qPrintable(errore));
+    const std::unique_ptr<Progetto> letto = NuovaIstanzaProgetto();
+    const RisultatoLettura r = LeggiDocumentoProgetto(file, *letto, false);
+    if (!r.Letto())
+        qFatal("project not read: %s", qPrintable(r.messaggio));
+    SostituisciProgettoAperto(std::move(*letto));
+}
+
 void BM_CalcoloCasa(benchmark::State &stato)
 {
     AmbienteProva ambiente;
     ambiente.traccia.reserve(4096);
     CostruttoreProgetto::Casa();
+    ComeDaFile();
     for (auto _ : stato) {
         ambiente.traccia.clear();
         EseguiCalcolo();
@@ -123,6 +143,7 @@ void BM_CalcoloCondominio(benchmark::State &stato)
 {
     AmbienteProva ambiente;
     Condominio();
+    ComeDaFile();
     for (auto _ : stato) {
         ambiente.traccia.clear();
         EseguiCalcolo();

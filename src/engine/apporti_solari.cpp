@@ -4,6 +4,7 @@
 #include "engine/passi_calcolo.h"
 
 #include "engine/ambiente_calcolo.h"
+#include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
@@ -31,12 +32,12 @@ bool Opaco(const StrutturaEdiliziaTipo &t)
 
 bool ZonaUsata(int z)
 {
-    return z >= 1 && z <= MaxZoneTermiche && SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+    return z >= 1 && z <= MaxZoneTermiche && ZonaTermicaInUso(z);
 }
 
 bool ZonaNRUsata(int j)
 {
-    return j >= 1 && j <= MaxZoneNonRiscaldate && SlotUsato(ZoneNonRiscaldate[std::size_t(j)].usato);
+    return j >= 1 && j <= MaxZoneNonRiscaldate && ZonaNonRiscaldataInUso(j);
 }
 
 // Column of the climate record's irradiation for an orientation; 0 for one without orientation ("NS"),
@@ -111,12 +112,8 @@ template <std::size_t N> float Curva(const Punto (&p)[N], float a)
 
 std::vector<int> ZoneNonRiscaldateUsate()
 {
-    std::vector<int> usate;
-    for (int j = 1; j <= MaxZoneNonRiscaldate; ++j) {
-        if (ZonaNRUsata(j))
-            usate.push_back(j);
-    }
-    return usate;
+    const RaccoltaSlotInUso raccolta;
+    return SlotUsatiCalcolo().zoneNonRiscaldate;
 }
 
 float FattoreSchermaturaCielo(const float &angolo)
@@ -144,9 +141,10 @@ void CalcolaRadiazioneVersoCielo()
     for (int m = 1; m <= MesiAnno; ++m)
         theta_sky[std::size_t(m)] = 18 - 51.6f * std::exp(-DatiProgetto.DatiClimatici.pressioni[m] / 1000);
 
-    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+    const RaccoltaSlotInUso raccolta;
+    for (const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        if (!SlotUsato(st.usato) || st.adiacenza != AdiacenzaEsterno)
+        if (st.adiacenza != AdiacenzaEsterno)
             continue;
         const int j = st.zona_termica - BaseCodiceZonaNonRiscaldata;
         const bool termica = ZonaUsata(st.zona_termica);
@@ -189,9 +187,10 @@ void CalcolaApportiSolari()
     const IrraggiamentiMensili &irr = DatiProgetto.DatiClimatici.irraggiamenti;
     // Glazed and opaque gains of each thermal zone, W.
     std::array<std::array<float, 101>, 13> vetrati{}, opachi{};
-    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+    const RaccoltaSlotInUso raccolta;
+    for (const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        if (!SlotUsato(st.usato) || st.adiacenza != AdiacenzaEsterno)
+        if (st.adiacenza != AdiacenzaEsterno)
             continue;
         const int z = st.zona_termica;
         const int j = z - BaseCodiceZonaNonRiscaldata;
@@ -200,9 +199,10 @@ void CalcolaApportiSolari()
             continue;   // constant-temperature zones and zones not in use get nothing
         const StrutturaEdiliziaTipo *t = TipoDi(st);
         const int colonna = ColonnaIrraggiamento(st.esposizione);
+        const bool vetrato = t && Vetrato(*t), opaco = t && Opaco(*t), orizzontale = Orizzontale(st);
         for (int m = 1; m <= MesiAnno; ++m) {
             float I = 0;
-            if (Orizzontale(st))
+            if (orizzontale)
                 I = irr[std::size_t(m)][1] + irr[std::size_t(m)][2];
             else if (colonna > 0)
                 I = irr[std::size_t(m)][std::size_t(colonna)];
@@ -210,9 +210,9 @@ void CalcolaApportiSolari()
             f.Q_sol_struttura[std::size_t(s)][std::size_t(m)] = Q;
             if (!termica) {
                 f.Q_sol_znr[std::size_t(m)][std::size_t(j)] += Q;
-            } else if (t && Vetrato(*t)) {
+            } else if (vetrato) {
                 vetrati[std::size_t(m)][std::size_t(z)] += Q;
-            } else if (t && Opaco(*t)) {
+            } else if (opaco) {
                 opachi[std::size_t(m)][std::size_t(z)] += Q;
             }
         }

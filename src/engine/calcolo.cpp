@@ -4,6 +4,7 @@
 #include "engine/parametri_riferimento.h"
 #include "engine/passi_calcolo.h"
 #include "engine/riferimento.h"
+#include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
 
@@ -179,6 +180,8 @@ void EseguiCalcolo()
 {
     TracciaPasso("EseguiCalcolo");
     const SessioneCalcolo sessione;
+    // The reference runs change values of the project, never which slots are in use.
+    const RaccoltaSlotInUso raccolta;
     AmbienteCalcolo &ambiente = ambienteCalcolo();
 
     CalcoloNonValido = 0;
@@ -193,8 +196,12 @@ void EseguiCalcolo()
         CaricaParametriRiferimentoNazionali();
     IstanteInizioCalcolo = ambiente.Istante();
     ImpostaScalaClassi();
+    // The solar quantities of the structures from their current data, once: each reference run saves
+    // them with the project and puts them back as they were.
     if (IndiceZonaClimatica(DatiProgetto.DatiClimatici.zona_climatica) < 0)
         AzzeraRiferimento();
+    else
+        RicalcolaGrandezzeSolariStrutture();
     CalcolaRiferimentoSimiliNuovi();
     const int anno = DataCalcoloInUso().year();
     CalcolaValoriLimiteRiferimento(anno, -1, 0);
@@ -230,6 +237,7 @@ void CalcolaEdificio()
 {
     TracciaPasso("CalcolaEdificio");
     const SessioneCalcolo sessione;
+    const RaccoltaSlotInUso raccolta;
     AmbienteCalcolo &ambiente = ambienteCalcolo();
 
     AzzeraRisultati();

@@ -5,11 +5,12 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/freddo_pdc_sviluppatore.h"
 #include "engine/correzione_eer.h"
+#include "engine/slot_in_uso.h"
 #include "model/progetto.h"
 
 namespace {
 
-bool ZonaInUso(int z) { return SlotUsato(ZoneTermiche[std::size_t(z)].usato); }
+bool ZonaInUso(int z) { return ZonaTermicaInUso(z); }
 
 DatiInstallazioneEER InstallazioneEER(const RaffrescamentoZona &r)
 {

@@ -9,6 +9,7 @@
 #include "engine/indici_verifiche.h"
 #include "engine/parametri_riferimento.h"
 #include "engine/riferimento.h"
+#include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/aree_solari.h"
 #include "model/calcoli.h"
@@ -89,10 +90,8 @@ void CalcolaAreaSolareEstiva()
     const float luglioSito = clima.irraggiamenti[7][2] + clima.irraggiamenti[7][1];
     // The same archive row serves every window of the calculation.
     std::optional<float> luglioRoma;
-    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+    for (const RaccoltaSlotInUso raccolta; const int i : SlotUsatiCalcolo().strutture) {
         StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
-        if (!Usato(s.usato))
-            continue;
         if (TipoDiStruttura(s) == QLatin1String("V")) {
             // The July equivalent area holds g already; Fc takes the place of the shading it held.
             const float x = s.Fc;
@@ -149,7 +148,7 @@ void CalcolaCoefficienteScambioGlobale()
     H_u_tot = {};
     float somma = 0;
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
-        if (!Usato(ZoneTermiche[std::size_t(z)].usato))
+        if (!ZonaTermicaInUso(z))
             continue;
         for (int k = 1; k <= ComponentiTrasmissione; ++k) {
             H_tr_adj[z][k] = H_D_primo_T[z][k] + H_g_primo_T[z][k] + H_a_primo_T[z][k];
@@ -158,9 +157,9 @@ void CalcolaCoefficienteScambioGlobale()
         somma += H_u_tot[z];
     }
     float A = 0;
-    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+    for (const RaccoltaSlotInUso raccolta; const int i : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
-        if (Usato(s.usato) && s.contribuisceH_primo_T == 1)
+        if (s.contribuisceH_primo_T == 1)
             A += s.superficie;
     }
     if (A > 0)
@@ -318,19 +317,17 @@ void VerificaTrasmittanzeStrutture()
 
     // Linear transmittance times length of the bridges, by the structure that carries them.
     PerStruttura ponti{};
-    for (int p = 1; p <= MaxPontiTermici; ++p) {
+    for (const RaccoltaSlotInUso raccolta; const int p : SlotUsatiCalcolo().ponti) {
         const PonteTermico &pt = PontiTermici[std::size_t(p)];
-        if (!Usato(pt.usato) || pt.struttura_edilizia < 1 || pt.struttura_edilizia > MaxStruttureEdilizie)
+        if (pt.struttura_edilizia < 1 || pt.struttura_edilizia > MaxStruttureEdilizie)
             continue;
         if (pt.ponte_tipo < 1 || pt.ponte_tipo > MaxPontiTermiciTipo)
             continue;
         ponti[std::size_t(pt.struttura_edilizia)] += PontiTermiciTipo[std::size_t(pt.ponte_tipo)].trasm_lin * pt.lunghezza;
     }
 
-    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+    for (const RaccoltaSlotInUso raccolta; const int i : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
-        if (!Usato(s.usato))
-            continue;
         const StrutturaEdiliziaTipo *t = TipoStruttura(s);
         const float U = t ? t->trasmittanza : 0.0f;
         if (s.adiacenza == AdiacenzaTerreno)
@@ -472,7 +469,7 @@ template <class Condizione> bool OgniMese(Condizione c)
 template <class Condizione> bool QualcheZona(Condizione c)
 {
     for (int z = 1; z <= MaxZoneTermiche; ++z)
-        if (Usato(ZoneTermiche[std::size_t(z)].usato) && c(z))
+        if (ZonaTermicaInUso(z) && c(z))
             return true;
     return false;
 }
@@ -532,7 +529,7 @@ void VerificaDatiEdificio()
                             "APE->Raccomandazioni"));
     float somma = 0;
     for (int z = 1; z <= MaxZoneTermiche; ++z)
-        if (Usato(ZoneTermiche[std::size_t(z)].usato))
+        if (ZonaTermicaInUso(z))
             somma += ZoneTermiche[std::size_t(z)].superfice_utile;
     if (Arrotondato(d.area_pavi) != Arrotondato(somma))
         Nota(QStringLiteral("La superficie utile totale di pavimento dell'edificio è diversa dalla somma delle "
@@ -592,10 +589,8 @@ void VerificaStrutture()
                  QStringLiteral(" è probabilmente troppo elevata"));
     }
     int inUso = 0, senzaZona = 0, nulle = 0, senzaArea = 0;
-    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+    for (const RaccoltaSlotInUso raccolta; const int i : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
-        if (!Usato(s.usato))
-            continue;
         ++inUso;
         if (s.zona_termica == 0)
             ++senzaZona;

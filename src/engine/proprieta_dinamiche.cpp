@@ -6,6 +6,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
+#include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
 
@@ -240,9 +241,9 @@ void CalcolaProprietaDinamiche()
     FileCapacita dbg;
     // The structures of each zone, in slot order.
     std::vector<std::vector<int>> struttureZona(MaxZoneTermiche + 1);
-    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+    for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        if (st.zona_termica >= 1 && st.zona_termica <= MaxZoneTermiche && SlotUsato(st.usato))
+        if (st.zona_termica >= 1 && st.zona_termica <= MaxZoneTermiche)
             struttureZona[std::size_t(st.zona_termica)].push_back(s);
     }
     for (int z = 1; z <= MaxZoneTermiche; ++z) {

@@ -6,6 +6,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/moduli_acs_rinnovabili.h"
+#include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
@@ -211,7 +212,7 @@ void CalcolaRadiazioneGiorniRaffrescamento()
 {
     std::vector<int> zoneNR;
     for (int n = 1; n <= MaxZoneNRCalcolo; ++n)
-        if (SlotUsato(ZoneNonRiscaldate[std::size_t(n)].usato))
+        if (ZonaNonRiscaldataInUso(n))
             zoneNR.push_back(n);
     for (int z = 1; z <= MaxZoneCalcolo; ++z) {
         if (!ZonaUsata(z))
@@ -251,10 +252,10 @@ void CalcolaApportiSolariOpachi()
 {
     // Solar power on the opaque structures of each zone that face outside or another zone.
     MesiZone R{};
-    for (int s = 1; s <= MaxStruttureCalcolo; ++s) {
+    for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
         const int z = st.zona_termica;
-        if (!SlotUsato(st.usato) || z < 1 || z > MaxZoneCalcolo || st.adiacenza >= 3000 || st.struttura_tipo < 1
+        if (z < 1 || z > MaxZoneCalcolo || st.adiacenza >= 3000 || st.struttura_tipo < 1
             || st.struttura_tipo > MaxStruttureEdilizieTipo
             || StruttureEdilizieTipo[std::size_t(st.struttura_tipo)].tipos.trimmed() != QLatin1String("O"))
             continue;
@@ -326,7 +327,7 @@ void CalcolaACSRinnovabili()
 {
     TracciaPasso("CalcolaACSRinnovabili");
     for (int z = 1; z <= MaxZoneCalcolo; ++z)
-        zoneUsate[std::size_t(z)] = SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+        zoneUsate[std::size_t(z)] = ZonaTermicaInUso(z);
     // Every sum of the pass starts from zero, so the last pass's values are the pass's own.
     for (SerieMesi *s : {&Qv_Mese, &Qg_Mese, &Qa_Mese, &Qt_Mese, &Qu_Mese, &Ql_Mese, &Qi_Mese, &Qs_Mese, &Qut_Mese,
                          &Q_ls_H_edificio, &COPMese, &Q_l_e_mese, &Q_l_rg_mese, &Q_l_d_mese, &Qd_rh_netto,

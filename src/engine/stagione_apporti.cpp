@@ -4,6 +4,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
+#include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 bool ZonaUsata(int z)
 {
-    return SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+    return ZonaTermicaInUso(z);
 }
 
 // Mean internal heat flow per floor area of the categories other than dwellings, W/m².
