@@ -2,19 +2,15 @@
 // the one-zone house of the engine tests and on a large block of flats: 100 zones (ten floors of ten
 // flats), 200 structure types, 2,000 placed structures with their bridges, unheated stairwells, a
 // constant-temperature shop, and every service switched on. Each project is calculated as a user's
-// is: saved to a project file and read back, so that its blank slots hold the reader's blank records.
+// is: its blank slots hold the blank records of a project made by New.
 #include "engine/ambiente_prova.h"
 #include "engine/costruttore_progetto.h"
 
 #include "engine/calcolo.h"
-#include "project_file/lettura.h"
-#include "project_file/scrittura.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -112,18 +108,23 @@ void Condominio()
         c.Struttura(z, AdiacenzaInterno, tipo(2, z), 8.0f, "E ");
 }
 
-// The open project through its own project file, as a user opens it.
-void ComeDaFile()
+// Every slot not in use holds the blank record of a project made by New (flag "N"), as in a user's
+// project, instead of the builder's empty one.
+void ComeNuovo()
 {
-    QString errore;
-    const QByteArray file = CostruisciFileProgetto(false, &errore);
-    if (file.isEmpty())
-        qFatal("project not written: %s", qPrintable(errore));
-    const std::unique_ptr<Progetto> letto = NuovaIstanzaProgetto();
-    const RisultatoLettura r = LeggiDocumentoProgetto(file, *letto, false);
-    if (!r.Letto())
-        qFatal("project not read: %s", qPrintable(r.messaggio));
-    SostituisciProgettoAperto(std::move(*letto));
+    const auto segna = [](auto &tabella) {
+        for (std::size_t n = 1; n < tabella.size(); ++n)
+            if (!SlotUsato(tabella[n].usato))
+                tabella[n].usato = QStringLiteral("N");
+    };
+    segna(ZoneTermiche);
+    segna(ZoneNonRiscaldate);
+    segna(ZoneATemperaturaCostante);
+    segna(StruttureEdilizie);
+    segna(PontiTermici);
+    segna(StruttureEdilizieTipo);
+    segna(PontiTermiciTipo);
+    segna(ZoneIlluminazione);
 }
 
 void BM_CalcoloCasa(benchmark::State &stato)
@@ -131,7 +132,7 @@ void BM_CalcoloCasa(benchmark::State &stato)
     AmbienteProva ambiente;
     ambiente.traccia.reserve(4096);
     CostruttoreProgetto::Casa();
-    ComeDaFile();
+    ComeNuovo();
     for (auto _ : stato) {
         ambiente.traccia.clear();
         EseguiCalcolo();
@@ -143,7 +144,7 @@ void BM_CalcoloCondominio(benchmark::State &stato)
 {
     AmbienteProva ambiente;
     Condominio();
-    ComeDaFile();
+    ComeNuovo();
     for (auto _ : stato) {
         ambiente.traccia.clear();
         EseguiCalcolo();

@@ -376,6 +376,42 @@ TEST(Driver, RunsDoNotDependOnWhatRanBefore)
     EXPECT_NEAR(H_D[1][ComponenteOpaco], 0.30 * 93 + 0.25 * 100, 1e-4);
 }
 
+// A project made by New or read from its file holds the flag "N" in every slot not in use, the
+// builder's an empty one: the calculation walks the slots in use alike.
+TEST(Driver, TheFlagOfTheSlotsNotInUseDoesNotMatter)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto c = CostruttoreProgetto::Casa();
+    const int z = c.Zona(40, 110, 20, 0.5f, 4);   // zones in slots 1 and 4
+    c.zona(z).tipo_rendimento_emissione = 1;
+    c.zona(z).rendimento_emissione = 0.9f;
+    c.Struttura(z, AdiacenzaEsterno, 1, 30, "S ");
+    c.Struttura(z, AdiacenzaEsterno, 2, 4, "S ");
+    c.dati().area_pavi = 140;
+    c.DerivaAreeSolari();
+    EseguiCalcolo();
+    auto primo = Risultati();
+    ASSERT_GT(EPI_nren[0].Totale, 0);
+
+    const auto segna = [](auto &tabella) {
+        for (std::size_t n = 1; n < tabella.size(); ++n)
+            if (!SlotUsato(tabella[n].usato))
+                tabella[n].usato = QStringLiteral("N");
+    };
+    segna(ZoneTermiche);
+    segna(ZoneNonRiscaldate);
+    segna(ZoneATemperaturaCostante);
+    segna(StruttureEdilizie);
+    segna(PontiTermici);
+    segna(StruttureEdilizieTipo);
+    segna(PontiTermiciTipo);
+    EseguiCalcolo();
+    auto secondo = Risultati();
+    secondo->IstanteInizioCalcolo = primo->IstanteInizioCalcolo;
+    secondo->IstanteFineCalcolo = primo->IstanteFineCalcolo;
+    EXPECT_TRUE(*secondo == *primo);
+}
+
 TEST(Driver, CarriedQuantitiesStartFromZeroInEveryRun)
 {
     AmbienteProva ambiente;

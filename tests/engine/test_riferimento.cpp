@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -261,7 +262,7 @@ TEST(ValoriRiferimento, PlantHotWaterAuxiliariesAndLighting)
     EXPECT_FLOAT_EQ(DatiProgetto.etad_11300_2, 0.81f);
 }
 
-TEST(CorseRiferimento, RestoreRecomputesTheSolarQuantitiesOfTheStructures)
+TEST(CorseRiferimento, RestorePutsTheSolarQuantitiesBackAndTheCalculationRefreshesStaleOnes)
 {
     AmbienteProva ambiente;
     InizializzaTabelleOmbreggiamento1();
@@ -280,11 +281,19 @@ TEST(CorseRiferimento, RestoreRecomputesTheSolarQuantitiesOfTheStructures)
     EXPECT_LT(so.areaeq, areaReale);   // g 0.35 in the reference building
     RipristinaStatoProgetto();
     EXPECT_TRUE(ProgettoAperto() == *prima);
-    // A stale area in the project is replaced by the one its data give.
+    // A stale area in the project is replaced by the one its data give, once for the whole
+    // calculation, before the reference runs save the project.
     so.areaeq = 99;
-    SalvaStatoProgetto();
-    RipristinaStatoProgetto();
+    std::vector<float> viste;
+    ambiente.alPasso = [&](const QString &passo) {
+        if (passo == "CalcolaEdificio")
+            viste.push_back(so.areaeq);
+    };
+    EseguiCalcolo();
     EXPECT_FLOAT_EQ(so.areaeq, areaReale);
+    ASSERT_EQ(viste.size(), 5u);
+    EXPECT_LT(viste[0], areaReale);
+    EXPECT_FLOAT_EQ(viste[4], areaReale);
 }
 
 TEST(CorseRiferimento, EverySlotARunChangesComesBack)
