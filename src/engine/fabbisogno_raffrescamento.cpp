@@ -286,6 +286,37 @@ void CalcolaBilancioRaffrescamento()
     CalcolaStagioniZona();
 }
 
+void CalcolaDateStagioneRaffrescamento(const std::array<float, 13> &giorni)
+{
+    // The days are those of a year of 365, as the monthly calendar counts them. The season's first
+    // month holds its days at its end and its last month at its start; a season inside one month
+    // lies at the month's end before August and at its start from August on, so it never ends
+    // before it begins.
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    f.primo_giorno_raffrescamento = {};
+    f.ultimo_giorno_raffrescamento = {};
+    int primo = 0, ultimo = 0;
+    for (int m = 1; m <= MesiAnno; ++m)
+        if (giorni[std::size_t(m)] > 0) {
+            primo = primo == 0 ? m : primo;
+            ultimo = m;
+        }
+    if (primo == 0)
+        return;
+    const auto giorni_mese = [](int m) { return QDate(2009, m, 1).daysInMonth(); };
+    const auto n = [&](int m) { return std::clamp(int(giorni[std::size_t(m)]), 1, giorni_mese(m)); };
+    if (primo == ultimo && primo < 8) {
+        f.primo_giorno_raffrescamento = QDate(2009, primo, giorni_mese(primo) - n(primo) + 1);
+        f.ultimo_giorno_raffrescamento = QDate(2009, primo, giorni_mese(primo));
+    } else if (primo == ultimo) {
+        f.primo_giorno_raffrescamento = QDate(2009, primo, 1);
+        f.ultimo_giorno_raffrescamento = QDate(2009, primo, n(primo));
+    } else {
+        f.primo_giorno_raffrescamento = QDate(2009, primo, giorni_mese(primo) - n(primo) + 1);
+        f.ultimo_giorno_raffrescamento = QDate(2009, ultimo, n(ultimo));
+    }
+}
+
 void CalcolaStagioniZona()
 {
     TracciaPasso("CalcolaStagioniZona");
@@ -369,16 +400,7 @@ void CalcolaStagioniZona()
         f.GG_raffrescamento_edificio[m] = std::max(maxC - maxH, 0.0f);
         massimo_C[std::size_t(m)] = std::max(maxC, 0.0f);
     }
-    // The days are those of a year of 365, as the monthly calendar counts them.
-    f.primo_giorno_raffrescamento = {};
-    f.ultimo_giorno_raffrescamento = {};
-    for (int m = 1; m <= MesiAnno; ++m)
-        if (massimo_C[std::size_t(m)] > 0) {
-            const int giorni = GGme_acs[m];
-            if (!f.primo_giorno_raffrescamento.isValid())
-                f.primo_giorno_raffrescamento = QDate(2009, m, giorni - int(massimo_C[std::size_t(m)]) + 1);
-            f.ultimo_giorno_raffrescamento = QDate(2009, m, int(massimo_C[std::size_t(m)]));
-        }
+    CalcolaDateStagioneRaffrescamento(massimo_C);
 
     if (VentilazioneMeccanicaPresente != 0) {
         StagioneRiscaldamento &st = Stato().stagione;

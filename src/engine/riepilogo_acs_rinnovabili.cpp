@@ -371,6 +371,8 @@ void CalcolaACSRinnovabili()
         CalcolaSolareTermico();
         CalcolaPerditeAccumuloSolare();
     } else {
+        // No plant, no solar share: an earlier plant's must not stay in the project and its files.
+        DatiProgetto.Percentuale_acs_rinnovabile = 0;
         for (int m = 1; m <= MesiAnno; ++m) {
             QW_integrazione[m] = QW_gn_out[m];
             QW_integrazione_tot += QW_gn_out[m];

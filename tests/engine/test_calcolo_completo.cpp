@@ -8,6 +8,7 @@
 #include "engine/calcolo.h"
 #include "engine/indici_verifiche.h"
 #include "engine/classi_energetiche.h"
+#include "engine/freddo_pdc.h"
 #include "engine/passi_calcolo.h"
 #include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -257,7 +259,12 @@ TEST_P(CalcoloCompleto, EnergyChainHolds)
         EXPECT_LT(elettricita, Qgn_out_tot);   // a COP above 1
         EXPECT_GT(E_el_pv_out_tot, 0);
         EXPECT_GT(Q_sol_out_tot, 0);
-        EXPECT_NEAR(energia_termica_onsite[0].W, Q_sol_out_tot, 1e-2);
+        // The solar heat used: what exceeds a month's need is not delivered.
+        EXPECT_NEAR(energia_termica_onsite[0].W, Q_sol_out_tot - QW_eccesso_solare_tot, 1e-2);
+        // Covered and back-up heat make up the load, hot water included.
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_TRUE(Vicini(Q_PDC_soddisfatto[m] + Q_PDC_integrazione[m], std::max(Qgn_out_Mese[m] + QW_integrazione[m], 0.0f)))
+                << m;
     } else {
         EXPECT_GT(energia_fossile_nearby[0].H, Q_primo_H_tot);
         EXPECT_GT(energia_fossile_nearby[0].W, Qh_W_tot);
@@ -763,6 +770,90 @@ TEST(CalcoloCompletoRipetizione, GainsOverTheZoneHeatingDaysOfTheRepeat)
         }
     }
     EXPECT_TRUE(diversi) << "no zone season differs from the conventional one";
+}
+
+// The heat-pump house without PV and sun, with or without hot water, and with the grid's capacities
+// scaled. What the heat pump covers and what it leaves to the back-up add up to the heat the generator
+// must deliver, and every part of it reaches an energy carrier: for "P" the back-up is an electric
+// resistance (efficiency 1), for "T" the combustion generator.
+struct EsitoPompaCalore {
+    double elettricita = 0, fossile = 0, ep_nren = 0;
+};
+
+EsitoPompaCalore CalcolaCasaPompaCalore(AmbienteProva &a, const char *tipog, bool acqua_calda, float scala)
+{
+    InizializzaTabelleOmbreggiamento1();
+    InizializzaTabelleOmbreggiamento2();
+    InizializzaTabelleOmbreggiamento3();
+    CasaPompaCalore(a);
+    TipoDatiProgetto &d = DatiProgetto;
+    d.tipog = QString::fromLatin1(tipog);
+    d.rinnovabili_fotovoltaico = 0;
+    d.rinnovabili_solare_termico = 0;
+    d.acqua_calda = acqua_calda ? 1 : 0;
+    for (auto &riga : d.dati11300.pompa_calore.potenze_termiche_)
+        for (float &p : riga)
+            p *= scala;
+    CostruttoreProgetto::DerivaAreeSolariProgetto();
+    EseguiCalcolo();
+
+    EsitoPompaCalore e;
+    double acs = 0;
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(testing::Message() << tipog << (acqua_calda ? " with" : " without") << " hot water, x" << scala
+                                        << ", month " << m);
+        const double carico = std::max(Qgn_out_Mese[m] + QW_integrazione[m], 0.0f);
+        acs += QW_integrazione[m];
+        EXPECT_TRUE(Vicini(Q_PDC_soddisfatto[m] + Q_PDC_integrazione[m], carico)) << Q_PDC_soddisfatto[m] << " + "
+                                                                                     << Q_PDC_integrazione[m] << " vs " << carico;
+        EXPECT_GE(Q_PDC_integrazione[m], -1e-3f);
+        const double resistenza = d.tipog == "P" ? Q_PDC_integrazione[m] : 0.0;
+        const double h = double(Ene_ele_tot_aux_risc[m]) + E_PDC_ingresso[m] + resistenza;
+        if (Qd_outHW[m] != 0) {
+            EXPECT_TRUE(Vicini(fabbisogno_elettrico_totale[m].H + fabbisogno_elettrico_totale[m].W, h))
+                << fabbisogno_elettrico_totale[m].H << " + " << fabbisogno_elettrico_totale[m].W << " vs " << h;
+        }
+        if (d.tipog == "T") {
+            EXPECT_TRUE(Vicini(Q_gn_out[m], Q_PDC_integrazione[m]));
+            if (rendimento_generazione_mese[m] > 0) {
+                EXPECT_TRUE(Vicini(energia_fossile_nearby[m].H + energia_fossile_nearby[m].W,
+                                   Q_PDC_integrazione[m] / rendimento_generazione_mese[m]));
+            }
+        } else {
+            EXPECT_EQ(energia_fossile_nearby[m].H + energia_fossile_nearby[m].W, 0);
+        }
+    }
+    if (acqua_calda) {
+        EXPECT_GT(acs, 1000);
+    } else {
+        EXPECT_EQ(acs, 0);
+    }
+    e.elettricita = fabbisogno_elettrico_totale[0].H + fabbisogno_elettrico_totale[0].W;
+    e.fossile = energia_fossile_nearby[0].H + energia_fossile_nearby[0].W;
+    e.ep_nren = energia_primaria_nren[0].H + energia_primaria_nren[0].W;
+    return e;
+}
+
+TEST(CalcoloCompletoPompaCalore, HotWaterAndBackUpReachACarrier)
+{
+    AmbienteProva ambiente;
+    for (const char *tipog : {"P", "T"}) {
+        const EsitoPompaCalore senza = CalcolaCasaPompaCalore(ambiente, tipog, false, 1);
+        const EsitoPompaCalore con = CalcolaCasaPompaCalore(ambiente, tipog, true, 1);
+        // Hot water costs energy.
+        EXPECT_GT(con.elettricita + con.fossile, senza.elettricita + senza.fossile + 300) << tipog;
+        EXPECT_GT(con.ep_nren, senza.ep_nren + 300) << tipog;
+        // A smaller heat pump leaves more to the back-up and never lowers the primary energy.
+        const EsitoPompaCalore piccola = CalcolaCasaPompaCalore(ambiente, tipog, true, 0.15f);
+        EXPECT_GT(piccola.ep_nren, con.ep_nren) << tipog;
+    }
+    // The resistance is named to the user.
+    CalcolaCasaPompaCalore(ambiente, "P", true, 1);
+    const auto &note = ElencoNote.Testi();
+    EXPECT_NE(std::find(note.begin(), note.end(), QStringLiteral(
+                            "La quota di calore non coperta dalla pompa di calore è fornita da una resistenza "
+                            "elettrica con rendimento 1")),
+              note.end());
 }
 
 } // namespace
