@@ -22,12 +22,12 @@ const StrutturaEdiliziaTipo *TipoDi(const StrutturaEdilizia &s)
 
 bool Vetrato(const StrutturaEdiliziaTipo &t)
 {
-    return t.tipos.trimmed() == QLatin1String("V");
+    return GenereTipo(t) == 'V';
 }
 
 bool Opaco(const StrutturaEdiliziaTipo &t)
 {
-    return t.tipos.trimmed() == QLatin1String("O");
+    return GenereTipo(t) == 'O';
 }
 
 bool ZonaUsata(int z)

@@ -30,7 +30,7 @@ PerZona AreeVetrate()
             continue;
         if (st.struttura_tipo < 1 || st.struttura_tipo > MaxStruttureEdilizieTipo)
             continue;
-        if (StruttureEdilizieTipo[std::size_t(st.struttura_tipo)].tipos.trimmed() == QLatin1String("V"))
+        if (GenereTipo(StruttureEdilizieTipo[std::size_t(st.struttura_tipo)]) == 'V')
             aree[std::size_t(st.zona_termica)] += st.superficie;
     }
     return aree;

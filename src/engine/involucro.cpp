@@ -35,7 +35,7 @@ const StrutturaEdiliziaTipo *TipoDi(const StrutturaEdilizia &s)
 
 bool Trasparente(const StrutturaEdiliziaTipo &t)
 {
-    return t.tipos.trimmed() == QLatin1String("V");
+    return GenereTipo(t) == 'V';
 }
 
 // U of a glazed type with its shutter: open 0.4 of the time, closed 0.6; an opaque type's own U.
@@ -294,7 +294,7 @@ void CalcolaCoefficienteH_g()
         if (i < 1 || i > MaxZoneCalcolo || st.adiacenza != AdiacenzaTerreno)
             continue;
         const StrutturaEdiliziaTipo *t = TipoDi(st);
-        if (!t || t->tipos.trimmed() != QLatin1String("O"))
+        if (!t || GenereTipo(*t) != 'O')
             continue;
         const float Ug = st.trasm_pavi;
         const float A = st.superficie;

@@ -257,7 +257,7 @@ void CalcolaApportiSolariOpachi()
         const int z = st.zona_termica;
         if (z < 1 || z > MaxZoneCalcolo || st.adiacenza >= 3000 || st.struttura_tipo < 1
             || st.struttura_tipo > MaxStruttureEdilizieTipo
-            || StruttureEdilizieTipo[std::size_t(st.struttura_tipo)].tipos.trimmed() != QLatin1String("O"))
+            || GenereTipo(StruttureEdilizieTipo[std::size_t(st.struttura_tipo)]) != 'O')
             continue;
         for (int m = 1; m <= MesiAnno; ++m)
             R[m][z] += Q_sol_struttura[s][m];

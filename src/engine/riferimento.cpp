@@ -222,7 +222,7 @@ void ApplicaValoriRiferimento(int usa_valori_2015)
         if (TipoDi(st) == nullptr)
             continue;
         StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(st.struttura_tipo)];
-        if (t.tipos.trimmed() == QLatin1String("O"))
+        if (GenereTipo(t) == 'O')
             t.Ci = CapacitaInternaStrati(t);
     }
     // Envelope: the values go to the types, so a shared type ends with the last structure's value;

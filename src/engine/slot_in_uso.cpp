@@ -12,6 +12,12 @@ static_assert(MaxZoneTermiche == 100 && MaxZoneNonRiscaldate == 100 && MaxStrutt
 int livello = 0;
 std::unique_ptr<SlotInUso> raccolta;
 
+char Genere(const QString &tipos)
+{
+    const QString t = tipos.trimmed();
+    return t.size() == 1 ? t.front().toLatin1() : '\0';
+}
+
 void Raccogli(SlotInUso &r)
 {
     const auto tabella = [](const auto &t, std::vector<int> &lista, auto &flag) {
@@ -28,6 +34,8 @@ void Raccogli(SlotInUso &r)
     tabella(StruttureEdilizieTipo, r.tipi, r.tipo);
     tabella(StruttureEdilizie, r.strutture, r.struttura);
     tabella(PontiTermici, r.ponti, r.ponte);
+    for (std::size_t n = 1; n < StruttureEdilizieTipo.size(); ++n)
+        r.genere[n] = Genere(StruttureEdilizieTipo[n].tipos);
 }
 
 } // namespace
@@ -75,4 +83,12 @@ bool StrutturaInUso(int s)
     if (s < 1 || s > MaxStruttureEdilizie)
         return false;
     return livello > 0 ? raccolta->struttura[std::size_t(s)] : SlotUsato(StruttureEdilizie[std::size_t(s)].usato);
+}
+
+char GenereTipo(const StrutturaEdiliziaTipo &t)
+{
+    const std::ptrdiff_t n = &t - StruttureEdilizieTipo.data();
+    if (livello > 0 && n >= 1 && n <= MaxStruttureEdilizieTipo)
+        return raccolta->genere[std::size_t(n)];
+    return Genere(t.tipos);
 }

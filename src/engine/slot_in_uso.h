@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+struct StrutturaEdiliziaTipo;
+
 struct SlotInUso {
     // Slots in use, in slot order.
     std::vector<int> zone, zoneNonRiscaldate, strutture, ponti, tipi;
@@ -14,6 +16,8 @@ struct SlotInUso {
     std::array<bool, 101> zona{}, zonaNonRiscaldata{};
     std::array<bool, 201> tipo{};
     std::array<bool, 2001> struttura{}, ponte{};
+    // Kind of every structure type slot, in use or not (see GenereTipo).
+    std::array<char, 201> genere{};
 };
 
 // The gathering of the holder that lives, or a fresh one (taken anew at each call while none lives:
@@ -34,3 +38,6 @@ public:
 bool ZonaTermicaInUso(int z);
 bool ZonaNonRiscaldataInUso(int n);
 bool StrutturaInUso(int s);
+// The kind of a structure type: its `tipos` without blanks when it is one letter ('O', 'V', 'S'),
+// else 0. A type of the open project's table is answered from the gathering in force.
+char GenereTipo(const StrutturaEdiliziaTipo &t);
