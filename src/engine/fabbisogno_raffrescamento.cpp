@@ -5,6 +5,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/freddo_pdc_sviluppatore.h"
 #include "engine/passi_calcolo.h"
+#include "engine/slot_in_uso.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-bool ZonaInUso(int z) { return SlotUsato(ZoneTermiche[std::size_t(z)].usato); }
+bool ZonaInUso(int z) { return ZonaTermicaInUso(z); }
 
 float Giorni(int m) { return float(GGme_acs[m]); }
 
@@ -23,13 +24,13 @@ float TemperaturaEsterna(int m) { return DatiProgetto.DatiClimatici.temperature_
 PerZona AreeVetrate()
 {
     PerZona aree{};
-    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+    for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        if (st.adiacenza != 1 || st.zona_termica < 1 || st.zona_termica > MaxZoneCalcolo || !SlotUsato(st.usato))
+        if (st.adiacenza != 1 || st.zona_termica < 1 || st.zona_termica > MaxZoneCalcolo)
             continue;
         if (st.struttura_tipo < 1 || st.struttura_tipo > MaxStruttureEdilizieTipo)
             continue;
-        if (StruttureEdilizieTipo[std::size_t(st.struttura_tipo)].tipos.trimmed() == QLatin1String("V"))
+        if (GenereTipo(StruttureEdilizieTipo[std::size_t(st.struttura_tipo)]) == 'V')
             aree[std::size_t(st.zona_termica)] += st.superficie;
     }
     return aree;

@@ -280,8 +280,29 @@ TEST_F(PompaCalore, HotWaterSingleRowAndSolarAboveTheNeed)
     // January: what the sun leaves is shared between the heat pump and another generator.
     EXPECT_NEAR(Q_PDC_ACS_soddisfatto[1] + Q_PDC_ACS_integrazione[1], 800, 0.05f);
     EXPECT_GT(E_PDC_ACS_ingresso[1], 0);
-    // Bins warmer than the last declared source take its capacity.
-    EXPECT_FLOAT_EQ(r.potenza_PDC_bin[35 + 5][1] == 0 ? 6.28f : r.potenza_PDC_bin[35 + 5][1], 6.28f);
+    // Bins between the declared sources of 20 and 35 °C take the capacity interpolated between them;
+    // once 35 °C is no longer declared, bins above 20 °C take the largest capacity, 7.82 kW.
+    int bin = 0;
+    for (int m = 1; m <= 12; ++m)
+        for (int b = 20 + 5; b <= 35 + 5; ++b)
+            if (r.ore_bin[b][m] > 0) {
+                ++bin;
+                const double tb = b - 5;
+                EXPECT_NEAR(r.potenza_PDC_bin[b][m], 7.82 + (6.28 - 7.82) * (tb - 20) / 15, 1e-4) << tb << " " << m;
+            }
+    ASSERT_GT(bin, 0);
+    g.potenze_termiche_[1][4] = 0;
+    g.COP_[1][4] = 0;
+    g.temperatureSorgenteFredda[4] = 0;
+    CalcolaPDCBinACS();
+    bin = 0;
+    for (int m = 1; m <= 12; ++m)
+        for (int b = 21 + 5; b <= 35 + 5; ++b)
+            if (r.ore_bin[b][m] > 0) {
+                ++bin;
+                EXPECT_FLOAT_EQ(r.potenza_PDC_bin[b][m], 7.82f) << b - 5 << " " << m;
+            }
+    EXPECT_GT(bin, 0);
 }
 
 TEST_F(PompaCalore, CoolingModeOverwritesTheBuildingCoolingChain)
