@@ -1849,6 +1849,33 @@ bool writeThrough(PlanixDrawing &d, const QString &path, const std::function<voi
 
 }   // namespace
 
+namespace {
+
+// The sections of a whole drawing (or of its entities and objects) into `out`.
+void writeDrawing(PlanixDrawing &d, QIODevice &out, bool OnlyEntities, int16_t Precision, int16_t DXFVersion,
+                  const DxfWriteStatus &status)
+{
+    DxfWriter w(d, DXFVersion, Precision, out);
+    w.prepare(OnlyEntities);
+    if (!OnlyEntities) {
+        w.header();
+        if (DXFVersion > 12)
+            w.classes();
+        w.tables();
+        w.blocks();
+    }
+    w.entitiesSection(OnlyEntities, status);
+    if (DXFVersion > 12) {
+        w.objects();
+        if (!OnlyEntities)
+            w.extraSections();
+    }
+    w.eof();
+    w.flush();
+}
+
+}   // namespace
+
 bool WriteDXF(PlanixDrawing &d, const QString &DXFFileName, bool OnlyEntities, int16_t Precision, int16_t DXFVersion,
               const DxfWriteStatus &status)
 {
@@ -1857,26 +1884,23 @@ bool WriteDXF(PlanixDrawing &d, const QString &DXFFileName, bool OnlyEntities, i
         return false;
     }
     const bool ok = writeThrough(d, DXFFileName, [&](QIODevice &out) {
-        DxfWriter w(d, DXFVersion, Precision, out);
-        w.prepare(OnlyEntities);
-        if (!OnlyEntities) {
-            w.header();
-            if (DXFVersion > 12)
-                w.classes();
-            w.tables();
-            w.blocks();
-        }
-        w.entitiesSection(OnlyEntities, status);
-        if (DXFVersion > 12) {
-            w.objects();
-            if (!OnlyEntities)
-                w.extraSections();
-        }
-        w.eof();
-        w.flush();
+        writeDrawing(d, out, OnlyEntities, Precision, DXFVersion, status);
     });
     if (!ok)
         return false;
+    d.RaiseError(PlanixDrawing::ErrOk, QStringLiteral("Ok"));
+    d.setFileStatus(1);
+    return true;
+}
+
+bool WriteDXF(PlanixDrawing &d, QIODevice &out, bool OnlyEntities, int16_t Precision, int16_t DXFVersion,
+              const DxfWriteStatus &status)
+{
+    if (!out.isWritable()) {
+        d.RaiseError(PlanixDrawing::ErrSpecifyFileName, QStringLiteral("Specify file name"));
+        return false;
+    }
+    writeDrawing(d, out, OnlyEntities, Precision, DXFVersion, status);
     d.RaiseError(PlanixDrawing::ErrOk, QStringLiteral("Ok"));
     d.setFileStatus(1);
     return true;

@@ -7,12 +7,18 @@
 #include "model/immagini.h"
 #include "model/input.h"
 #include "model/progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "model/valori_predefiniti.h"
 
 #include <QSettings>
 
 #include <cmath>
+
+float LatitudineDecimale(float gradiPrimi)
+{
+    const double gradi = std::floor(double(gradiPrimi));
+    return float(gradi + (double(gradiPrimi) - gradi) / 60.0 * 100.0);
+}
 
 namespace {
 

@@ -21,12 +21,11 @@
 
 bool EsportazioneVersionePrecedente = false;
 
-VersioneProgramma VersioneCorrente() { return {10, 0, 0}; }
-
 namespace {
 
 AmbienteScrittura ambientePredefinito;
 AmbienteScrittura *ambienteInstallato = nullptr;
+FornitorePiano fornitorePiano;
 
 const QString TitoloSalvataggio = QStringLiteral("Salva progetto");
 
@@ -87,15 +86,30 @@ QString TestoCommento(const QDateTime &adesso)
         .arg(TestoDataFile(adesso.date()), TestoOraBreveFile(adesso.time()));
 }
 
-// The results: a failed calculation leaves the file without them rather than stopping the save.
-void ScriviRisultati(pugi::xml_node radice)
+// The calculation runs before any section is written: it stores some project fields of its own
+// (the renewable share of hot water, the corrected EER values, the indices of similar buildings), and
+// a file written before them would differ from the next save of the same project.
+enum class EsitoCalcolo { NonRichiesto, Riuscito, NonRiuscito };
+
+EsitoCalcolo CalcolaPrimaDiScrivere()
 {
     if (!finestre().ComandoAbilitato(Comando::menu_fabbisogno))
+        return EsitoCalcolo::NonRichiesto;
+    try {
+        return ambienteScrittura().EseguiCalcolo() ? EsitoCalcolo::Riuscito : EsitoCalcolo::NonRiuscito;
+    } catch (const std::exception &) {
+        return EsitoCalcolo::NonRiuscito;
+    }
+}
+
+// The results: a failed calculation leaves the file without them rather than stopping the save.
+void ScriviRisultati(pugi::xml_node radice, EsitoCalcolo esito)
+{
+    if (esito == EsitoCalcolo::NonRichiesto)
         return;
     const pugi::xml_node ultimo = radice.last_child();
-    bool riuscito = false;
+    bool riuscito = esito == EsitoCalcolo::Riuscito;
     try {
-        riuscito = ambienteScrittura().EseguiCalcolo();
         if (riuscito)
             ambienteScrittura().ScriviDatiCalcolati(radice);
     } catch (const std::exception &) {
@@ -118,6 +132,7 @@ bool CostruisciDocumento(pugi::xml_document &doc, bool conGrafici, QString &erro
         errore = lacuna;
         return false;
     }
+    const EsitoCalcolo calcolo = CalcolaPrimaDiScrivere();
     const QByteArray commento = TestoCommento(ambienteScrittura().Adesso()).toUtf8();
     doc.append_child(pugi::node_comment).set_value(commento.constData());
     pugi::xml_node radice = doc.append_child("ProgettoDeruvod");
@@ -134,7 +149,7 @@ bool CostruisciDocumento(pugi::xml_document &doc, bool conGrafici, QString &erro
     ScriviZoneTermiche(radice);
     ScriviLibreriaEStrutture(radice);
     ScriviOpzioni(radice);
-    ScriviRisultati(radice);
+    ScriviRisultati(radice, calcolo);
     Avanzamento(50);
     ScriviPiano(radice);
     Avanzamento(75);
@@ -167,6 +182,15 @@ void AmbienteScrittura::ScriviDatiApe(pugi::xml_node &radice) { ScriviRunDatiPro
 void AmbienteScrittura::ScriviDatiMiglioramenti(pugi::xml_node &radice) { ScriviRunDatiProgetto(radice, 8); }
 
 PianoFile AmbienteScrittura::Piano()
+{
+    return fornitorePiano ? fornitorePiano() : PianoDelProgetto();
+}
+
+void InstallaFornitorePiano(FornitorePiano fornitore) { fornitorePiano = std::move(fornitore); }
+
+bool FornitorePianoInstallato() { return bool(fornitorePiano); }
+
+PianoFile PianoDelProgetto()
 {
     const PianoProgetto &piano = ProgettoAperto().PianoDisegno;
     PianoFile f;

@@ -37,7 +37,12 @@ QString TestoCampo(const Campo &c, const void *record, int indice)
         if (c.lunghezza > 0)
             return TestoImportoFile(c.rif<double>(record, indice), c.lunghezza);
         return TestoNumeroFile(c.rif<double>(record, indice));
-    case Forma::Testo: case Forma::TestoFisso: return TestoTagliato(c.rif<QString>(record, indice));
+    case Forma::Testo: return TestoTagliato(c.rif<QString>(record, indice));
+    // Cut to its length as the reader cuts it, so that a reopened project writes the same text.
+    case Forma::TestoFisso: {
+        const QString t = TestoTagliato(c.rif<QString>(record, indice));
+        return c.lunghezza > 0 && t.size() > c.lunghezza ? TestoTagliato(t.left(c.lunghezza)) : t;
+    }
     case Forma::Data: return TestoDataFile(c.rif<QDateTime>(record, indice).date());
     case Forma::Immagine: case Forma::Record: break;
     }
@@ -107,24 +112,6 @@ const Campo *CercaCampo(const TabellaCampi &tabella, const char *elemento)
         if (std::strcmp(c.elemento, elemento) == 0)
             return &c;
     return nullptr;
-}
-
-pugi::xml_node AggiungiBinario(pugi::xml_node padre, const char *nome, const QByteArray &byte)
-{
-    pugi::xml_node e = padre.append_child(nome);
-    e.append_attribute("xmlns:dt").set_value("urn:schemas-microsoft-com:datatypes");
-    e.append_attribute("dt:dt").set_value("bin.base64");
-    // The file has always carried one 0 byte after the picture's own bytes.
-    QByteArray conZero = byte;
-    conZero.append('\0');
-    const QByteArray b64 = conZero.toBase64();
-    e.append_child(pugi::node_pcdata).set_value(b64.constData());
-    return e;
-}
-
-pugi::xml_node AggiungiImmagine(pugi::xml_node padre, const char *nome, const QByteArray &immagine)
-{
-    return AggiungiBinario(padre, nome, ImmagineValida(immagine) ? immagine : QByteArray());
 }
 
 pugi::xml_node ScriviLista(pugi::xml_node padre, const char *contenitore, const char *record, int n,
