@@ -1,4 +1,5 @@
 #include "drawing/dxf_reader.h"
+#include "drawing/entity_layout.h"
 
 #include "drawing/record_fields.h"
 
@@ -310,7 +311,9 @@ void DxfReader::scanSections(bool version, F &&section)
         if (t.code == 9 && is(t.value, "$ACADVER")) {
             Tag v;
             if (next(v)) {
-                const int n = DxfVersionNumberOf(v.value);
+                int n = DxfVersionNumberOf(v.value);
+                if (!n && DxfTrim(v.value) > "AC1021" && DxfTrim(v.value).substr(0, 2) == "AC")
+                    n = 2007;
                 if (version && n)
                     d_.DXFVersionNumber = int16_t(n);
                 if (DxfTrim(v.value) >= "AC1021")
@@ -499,6 +502,14 @@ void DxfReader::headerVariable(const QString &name, const std::vector<Tag> &tags
         const int n = DxfVersionNumberOf(v.value);
         if (n)
             d_.DXFVersionNumber = int16_t(n);
+        if (!n && DxfTrim(v.value) > "AC1021" && DxfTrim(v.value).substr(0, 2) == "AC") {
+            // A later version is read as the latest this reader knows; what it does not know stays raw.
+            d_.ReadNote = QStringLiteral("Il file è della versione %1, più recente di AC1021: è letto come AC1021 e "
+                                         "quello che questa versione non conosce è conservato com'era.")
+                              .arg(h.ACADVersion);
+            h.ACADVersion = QStringLiteral("AC1021");
+            d_.DXFVersionNumber = 2007;
+        }
         if (DxfTrim(v.value) >= "AC1021")
             dec_.setUtf8(true);
     } else if (name == QLatin1String("DWGCODEPAGE")) {
@@ -795,7 +806,11 @@ void DxfReader::tableEntry(const QString &type, const std::vector<Tag> &tags)
         auto s = d_.make<PlanixStyle>();
         d_.Style = s;
         fill(*s, none);
-        if (!s->FontFileName().isEmpty() && !d_.StyleExists(s->StyleName()))
+        // A TrueType style names no font file (its font is in its extended data): every entry is
+        // kept, a shape file's entry (no name) too.
+        if (s->StyleName().isEmpty())
+            d_.Styles.Add(s);
+        else if (!d_.StyleExists(s->StyleName()))
             d_.Styles.Add(s, s->StyleName());
     } else if (type == QLatin1String("UCS")) {
         auto u = d_.make<PlanixUCS>();
@@ -974,10 +989,39 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
     std::vector<double> knots;
     std::bitset<1072> seen;
     int known = 0;
+    // The pair a kept pair followed, and how often each group was held so far.
+    int anchor = -1, anchorOccurrence = 0, lastMarker = -1;
+    std::vector<std::pair<int, int>> held;
+    auto occurrence = [&held](int code) {
+        for (auto &h : held)
+            if (h.first == code)
+                return ++h.second;
+        held.emplace_back(code, 1);
+        return 1;
+    };
+    bool embedded = false;
 
     for (const Tag &g : tags) {
         const int c = g.code;
         bool consumed = true;
+        // The layout's markers are the writer's to write; the pair after one stands beside it.
+        if (c == 100 && !keepRaw && !embedded) {
+            const DxfEntityLayout *layout = DxfLayoutOf(type, e->g70());
+            const int at = layout ? layout->markerIndex(DxfTrim(g.value), lastMarker + 1) : -1;
+            if (at >= 0) {
+                lastMarker = at;
+                anchor = 100;
+                anchorOccurrence = at;
+                continue;
+            }
+        }
+        // What follows an embedded object (MTEXT of recent files) is that object's, kept as it stands.
+        if (c == 101)
+            embedded = true;
+        if (embedded && c < 1000) {
+            e->ExtraTags.push_back({known, raw(g, dec_), anchor, anchorOccurrence});
+            continue;
+        }
         bool collection = false;
         if (lw && (c == 10 || c == 20 || c == 30 || c == 40 || c == 41 || c == 42 || c == 91)) {
             collection = true;
@@ -1102,10 +1146,12 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
             consumed = store(*e, g);
         }
         if (!consumed) {
-            e->ExtraTags.push_back({known, raw(g, dec_)});
+            e->ExtraTags.push_back({known, raw(g, dec_), anchor, anchorOccurrence});
             continue;
         }
         ++known;
+        anchor = c;
+        anchorOccurrence = occurrence(c);
         if (!collection && c >= 0 && c < 1072) {
             if (seen.test(size_t(c)))
                 keepRaw = true;   // a group the record holds once, given twice

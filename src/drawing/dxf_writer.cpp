@@ -1,9 +1,12 @@
 #include "drawing/dxf_writer.h"
+#include "drawing/dxf_lines.h"
+#include "drawing/entity_layout.h"
 
 #include "drawing/planix_drawing.h"
 #include "drawing/record_fields.h"
 #include "drawing/shared_routines.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -11,10 +14,12 @@
 
 #include <QSaveFile>
 #include <QSet>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -59,7 +64,27 @@ QString spaceName(const QString &name, int v)
     return name;
 }
 
+bool writesUtf8(const PlanixDrawing &d, int v) { return versionText(v, d.ACADVersion) >= QLatin1String("AC1021"); }
+
+// The $DWGCODEPAGE a write names.
+QString headerCodePage(const PlanixDrawing &d, int v)
+{
+    QString cp = d.DWGCODEPAGE;
+    if (v == 11 || v == 12)
+        cp = QStringLiteral("iso8859-1");
+    else if (v == 14 || v == 2000 || v == 2004 || v == 2007)
+        cp = QStringLiteral("ANSI_1252");
+    if (writesUtf8(d, v) && v != 2007 && cp.isEmpty())
+        cp = QStringLiteral("ANSI_1252");
+    return cp;
+}
+
 }   // namespace
+
+QString DxfCodePageWritten(const PlanixDrawing &d, int16_t DXFVersion)
+{
+    return writesUtf8(d, DXFVersion) ? QStringLiteral("UTF-8") : headerCodePage(d, DXFVersion);
+}
 
 QString DxfIntText(int64_t v)
 {
@@ -104,14 +129,20 @@ class DxfWriter {
 public:
     DxfWriter(PlanixDrawing &d, int v, int precision, QIODevice &out) : d_(d), v_(v), prec_(precision), out_(out)
     {
-        const QString version = versionText(v, d.ACADVersion);
-        utf8_ = version >= QLatin1String("AC1021");
+        utf8_ = writesUtf8(d, v);
         buf_.reserve(1 << 16);
+        codePage_ = headerCodePage(d, v);
+        // Texts are encoded in the code page the header names.
+        const QString codec = utf8_ ? QString() : DxfCodecName(codePage_);
+        if (!codec.isEmpty())
+            encoder_.emplace(codec.toLatin1().constData());
     }
 
     // --- lines and values
     void pair(int code, const QString &value)
     {
+        if (dry_)
+            return;
         char c[8];
         const int n = std::snprintf(c, sizeof c, "%3d\r\n", code);
         buf_.append(c, n);
@@ -157,15 +188,24 @@ public:
     void extraSections();
     void blockFile(const QString &name, const DxfWriteStatus &status);
     void eof() { pair(0, QStringLiteral("EOF")); }
+    // A run that writes nothing and only counts the handles the write gives.
+    void setDry() { dry_ = true; }
+    uint64_t nextHandle() const { return next_; }
+    // Characters of a release 12 file written as their nearest letter or "?".
+    int replaced() const { return replaced_; }
+    void setHandSeed(uint64_t seed) { handSeed_ = QString::number(seed, 16).toUpper(); }
 
 private:
     class Rec;
+    class EntityOut;
     void encode(const QString &s);
+    void unencodable(char16_t c);
     bool keepExtra(int code) const { return v_ >= 13 || code < 100 || code >= 1000 || (code >= 210 && code <= 230); }
-    void writeTags(const DxfTags &tags)
+    // A release 12 file is written with $HANDLING 0: a raw record's handle is left out.
+    void writeTags(const DxfTags &tags, bool noHandle = false)
     {
         for (const DxfTag &t : tags)
-            if (keepExtra(t.code))
+            if (keepExtra(t.code) && !(noHandle && t.code == 5))
                 pair(t.code, t.value);
     }
     static bool hasCode(const DxfExtraTags &x, int code)
@@ -183,6 +223,17 @@ private:
     void entity(const PlanixEntity &e, const PlanixCollection<PlanixEntity> *list, int position,
                 const PlanixEntity *owner);
     void vertices(const PlanixEntity &e, bool lw, bool threeD);
+    void closeAttributes(const PlanixEntity &e, const PlanixCollection<PlanixEntity> *list, int position,
+                         const PlanixEntity *owner);
+    static bool announcesAttributes(const PlanixEntity &e);
+    // The extended data that makes a release 12 viewport one.
+    void mviewData()
+    {
+        pair(1001, QStringLiteral("ACAD"));
+        pair(1000, QStringLiteral("MVIEW"));
+        pair(1002, QStringLiteral("{"));
+        pair(1002, QStringLiteral("}"));
+    }
     void seqEnd(const QString &handle, const DxfTags &tags, const QString &layer);
     void mtextAsText(const PlanixEntity &e);
     void ellipseAsPolyline(const PlanixEntity &e);
@@ -197,6 +248,10 @@ private:
     QByteArray buf_;
     bool utf8_ = false;
     uint64_t next_ = 1;
+    bool dry_ = false;
+    int replaced_ = 0;
+    QString codePage_;
+    std::optional<QStringEncoder> encoder_;
     QString handSeed_;
     // What the model lacks for a version 13 file, written without adding it to the model.
     bool addModel_ = false, addPaper_ = false, addLayer0_ = false;
@@ -210,23 +265,53 @@ void DxfWriter::encode(const QString &s)
         buf_ += s.toUtf8();
         return;
     }
-    for (const QChar ch : s) {
-        const char16_t c = ch.unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c < 0x80) {
             buf_ += char(c);
             continue;
         }
-        int hi = -1;
-        for (int i = 0; i < 32; ++i)
-            if (Cp1252High[i] == c && !(c >= 0x80 && c <= 0x9F)) {
-                hi = i;
-                break;
+        if (encoder_) {
+            const QByteArray b = encoder_->encode(QStringView(s).mid(i, 1));
+            if (!encoder_->hasError() && !b.isEmpty() && b != "?") {
+                buf_ += b;
+                continue;
             }
-        if (hi >= 0)
-            buf_ += char(0x80 + hi);
-        else
-            buf_ += QStringLiteral("\\U+%1").arg(int(c), 4, 16, QLatin1Char('0')).toUpper().toLatin1();
+            encoder_.emplace(encoder_->name());
+        } else {
+            if (c >= 0xA0 && c <= 0xFF) {
+                buf_ += char(c);
+                continue;
+            }
+            int hi = -1;
+            for (int k = 0; k < 32; ++k)
+                if (Cp1252High[k] == c && !(c >= 0x80 && c <= 0x9F)) {
+                    hi = k;
+                    break;
+                }
+            if (hi >= 0) {
+                buf_ += char(0x80 + hi);
+                continue;
+            }
+        }
+        unencodable(c);
     }
+}
+
+// A character the file's code page lacks: from version 13 its \U+ escape; a release 12 reader knows
+// none, so it gets the letter without its accent where there is one, else "?", and is counted.
+void DxfWriter::unencodable(char16_t c)
+{
+    if (v_ > 12) {
+        buf_ += QStringLiteral("\\U+%1").arg(int(c), 4, 16, QLatin1Char('0')).toUpper().toLatin1();
+        return;
+    }
+    ++replaced_;
+    const QString base = QString(QChar(c)).normalized(QString::NormalizationForm_D);
+    if (!base.isEmpty() && base[0].unicode() < 0x80 && base[0].unicode() >= 0x20)
+        buf_ += char(base[0].unicode());
+    else
+        buf_ += '?';
 }
 
 // One record's pairs: each pair the model holds is counted, and the pairs it does not hold go back
@@ -276,6 +361,143 @@ private:
     int known_ = 0;
     std::bitset<1072> seen_;
 };
+
+// One entity's pairs in the order of its kind's layout: the modelled pairs and the kept pairs
+// whose group the layout declares go to their place, the layout's markers are written from version
+// 13, and every other kept pair goes back after the pair it followed in the file. Extended data
+// stays last.
+class DxfWriter::EntityOut {
+public:
+    EntityOut(DxfWriter &w, const DxfEntityLayout *layout, const DxfExtraTags &extras)
+        : w_(w), l_(layout), x_(extras)
+    {
+        out_.reserve(24);
+    }
+    void k(int code, const QString &value)
+    {
+        int rank = listRank_ >= 0 ? listRank_ : (l_ ? l_->rank(code) : -1);
+        out_.push_back({code, value, rank < 0 ? Unranked : rank, int(out_.size()), -1});
+        if (code >= 0 && code < 1072)
+            seen_.set(size_t(code));
+    }
+    void fixed(int code, const QString &value) { k(code, value); }
+    // The pairs up to endList() are one collection: they keep their order at the place of `code`.
+    void list(int code)
+    {
+        const int r = l_ ? l_->rank(code) : -1;
+        listRank_ = r < 0 ? Unranked : r;
+    }
+    void endList() { listRank_ = -1; }
+    bool seen(int code) const { return seen_.test(size_t(code)); }
+    void end();
+
+private:
+    static constexpr int Unranked = 1 << 20;
+    struct Out {
+        int code;
+        QString value;
+        int rank;
+        int seq;
+        int extra;   // index of the kept pair, -1 for a modelled one
+    };
+    DxfWriter &w_;
+    const DxfEntityLayout *l_;
+    const DxfExtraTags &x_;
+    std::vector<Out> out_;
+    int listRank_ = -1;
+    std::bitset<1072> seen_;
+};
+
+void DxfWriter::EntityOut::end()
+{
+    // Extended data (from the first group 1000 or above) is written last, as it stood.
+    size_t tail = x_.size();
+    for (size_t i = 0; i < x_.size(); ++i)
+        if (x_[i].tag.code >= 1000) {
+            tail = i;
+            break;
+        }
+    std::vector<int> anchored;
+    bool group102 = false, embedded = false;
+    for (size_t i = 0; i < tail; ++i) {
+        const DxfTag &t = x_[i].tag;
+        if (t.code == 101)
+            embedded = true;
+        const bool chained = embedded || group102 || t.code == 102;
+        if (t.code == 102)
+            group102 = t.value.startsWith(u'{');
+        const int r = l_ ? l_->rank(t.code) : -1;
+        if (!chained && r >= 0)
+            out_.push_back({t.code, t.value, r, 1000000 + int(i), int(i)});
+        else
+            anchored.push_back(int(i));
+    }
+    std::stable_sort(out_.begin(), out_.end(), [](const Out &a, const Out &b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.seq < b.seq;
+    });
+    std::vector<char> done(x_.size(), 0);
+    auto emitExtra = [&](int i) {
+        done[size_t(i)] = 1;
+        const DxfTag &t = x_[size_t(i)].tag;
+        if (w_.keepExtra(t.code))
+            w_.pair(t.code, t.value);
+    };
+    // The kept pairs after (code, occurrence); with `before`, also those whose pair is missing
+    // and would stand before that place of the layout.
+    auto flush = [&](int code, int occurrence, int before) {
+        for (int i : anchored) {
+            if (done[size_t(i)])
+                continue;
+            const DxfExtraTag &x = x_[size_t(i)];
+            bool due = x.after == code && x.afterOccurrence == occurrence;
+            if (!due && before >= 0 && l_ && x.after != 100 && x.after >= 0) {
+                const int r = l_->rank(x.after);
+                due = r >= 0 && r < before;
+            }
+            if (due)
+                emitExtra(i);
+        }
+    };
+    flush(-1, 0, -1);
+    size_t mi = 0;
+    auto markersBefore = [&](size_t limit) {
+        if (!l_)
+            return;
+        const auto &items = l_->items();
+        for (; mi < items.size() && mi < limit; ++mi) {
+            if (!items[mi].marker)
+                continue;
+            if (w_.v_ >= 13)
+                w_.pair(100, QLatin1String(items[mi].marker));
+            flush(100, int(mi), -1);
+        }
+    };
+    std::vector<std::pair<int, int>> held;
+    for (const Out &o : out_) {
+        markersBefore(size_t(o.rank));
+        if (o.rank != Unranked)
+            flush(-2, 0, o.rank);
+        if (o.extra >= 0) {
+            emitExtra(o.extra);
+            continue;
+        }
+        w_.pair(o.code, o.value);
+        int n = 0;
+        for (auto &h : held)
+            if (h.first == o.code)
+                n = ++h.second;
+        if (n == 0)
+            held.emplace_back(o.code, n = 1);
+        flush(o.code, n, -1);
+    }
+    markersBefore(size_t(Unranked));
+    for (int i : anchored)
+        if (!done[size_t(i)])
+            emitExtra(i);
+    for (size_t i = tail; i < x_.size(); ++i)
+        if (w_.keepExtra(x_[i].tag.code))
+            w_.pair(x_[i].tag.code, x_[i].tag.value);
+}
 
 // --- handles ---------------------------------------------------------------------------------------
 
@@ -436,13 +658,7 @@ void DxfWriter::header()
             pair(30, realF(z));
     };
     const bool o10 = v > 10;
-    QString codePage = d.DWGCODEPAGE;
-    if (v == 11 || v == 12)
-        codePage = QStringLiteral("iso8859-1");
-    else if (v == 14 || v == 2000 || v == 2004 || v == 2007)
-        codePage = QStringLiteral("ANSI_1252");
-    if (utf8_ && v != 2007 && codePage.isEmpty())
-        codePage = QStringLiteral("ANSI_1252");
+    const QString codePage = codePage_;
 
     text("ACADVER", versionText(v, d.ACADVersion));
     point("INSBASE", d.INSBASEx, d.INSBASEy, d.INSBASEz, o10);
@@ -799,7 +1015,14 @@ void DxfWriter::tables()
         });
 
     // LTYPE, with the standard line types a version 13 file needs and the model lacks.
-    tableHead("LTYPE", d_.LineTypeTableHandle, d_.LineTypes.Count() + int(addLineTypes_.size()));
+    // A release 12 file holds no BYBLOCK and BYLAYER entries: the head counts what is written.
+    const auto byName = [](const PlanixLineType &lt) {
+        return lt.LineTypeName() == QLatin1String("BYBLOCK") || lt.LineTypeName() == QLatin1String("BYLAYER");
+    };
+    int lineTypes = int(addLineTypes_.size());
+    for (const auto &lt : d_.LineTypes)
+        lineTypes += !(v <= 12 && byName(*lt));
+    tableHead("LTYPE", d_.LineTypeTableHandle, lineTypes);
     for (const QString &n : addLineTypes_) {
         pair(0, QStringLiteral("LTYPE"));
         pair(5, take());
@@ -813,7 +1036,7 @@ void DxfWriter::tables()
         pair(40, real(0));
     }
     for (const auto &lt : d_.LineTypes) {
-        if (v <= 12 && (lt->LineTypeName() == QLatin1String("BYBLOCK") || lt->LineTypeName() == QLatin1String("BYLAYER")))
+        if (v <= 12 && byName(*lt))
             continue;
         pair(0, QStringLiteral("LTYPE"));
         Rec r(*this, &lt->ExtraTags);
@@ -1104,38 +1327,6 @@ void DxfWriter::blocks()
 
 namespace {
 
-QString subclassMarker(const QString &type, bool threeD)
-{
-    static const QHash<QString, QString> m = {
-        {QStringLiteral("3DFACE"), QStringLiteral("AcDbFace")},
-        {QStringLiteral("3DSOLID"), QStringLiteral("AcDbModelerGeometry")},
-        {QStringLiteral("BODY"), QStringLiteral("AcDbModelerGeometry")},
-        {QStringLiteral("REGION"), QStringLiteral("AcDbModelerGeometry")},
-        {QStringLiteral("ARC"), QStringLiteral("AcDbCircle")},
-        {QStringLiteral("ATTRIB"), QStringLiteral("AcDbText")},
-        {QStringLiteral("TEXT"), QStringLiteral("AcDbText")},
-        {QStringLiteral("DIMENSION"), QStringLiteral("AcDbDimension")},
-        {QStringLiteral("IMAGE"), QStringLiteral("AcDbRasterImage")},
-        {QStringLiteral("INSERT"), QStringLiteral("AcDbBlockReference")},
-        {QStringLiteral("SHAPE"), QStringLiteral("AcDbShape")},
-        {QStringLiteral("TOLERANCE"), QStringLiteral("AcDbFcf")},
-        {QStringLiteral("LWPOLYLINE"), QStringLiteral("AcDbPolyline")},
-        {QStringLiteral("SOLID"), QStringLiteral("AcDbTrace")},
-        {QStringLiteral("OLE2FRAME"), QStringLiteral("AcDbOle2Frame")},
-        {QStringLiteral("OLEFRAME"), QStringLiteral("AcDbOleFrame")},
-        {QStringLiteral("MTEXT"), QStringLiteral("AcDbMText")},
-        {QStringLiteral("XLINE"), QStringLiteral("AcDbXline")},
-        {QStringLiteral("3DLINE"), QStringLiteral("AcDbLine")}};
-    if (type == QLatin1String("POLYLINE"))
-        return threeD ? QStringLiteral("AcDb3dPolyline") : QStringLiteral("AcDb2dPolyline");
-    const auto it = m.constFind(type);
-    if (it != m.cend())
-        return *it;
-    if (type.isEmpty())
-        return QStringLiteral("AcDb");
-    return QStringLiteral("AcDb") + type.left(1).toUpper() + type.mid(1).toLower();
-}
-
 bool any(double a, double b, double c) { return a != 0 || b != 0 || c != 0; }
 
 // Entity types of a release 12 file.
@@ -1146,7 +1337,7 @@ bool oldType(const QString &t)
         QStringLiteral("TRACE"),  QStringLiteral("SOLID"),   QStringLiteral("TEXT"),     QStringLiteral("SHAPE"),
         QStringLiteral("INSERT"), QStringLiteral("ATTDEF"),  QStringLiteral("ATTRIB"),   QStringLiteral("POLYLINE"),
         QStringLiteral("VERTEX"), QStringLiteral("SEQEND"),  QStringLiteral("3DFACE"),   QStringLiteral("VIEWPORT"),
-        QStringLiteral("DIMENSION"), QStringLiteral("3DLINE"), QStringLiteral("IMAGE"), QStringLiteral("OLEFRAME")};
+        QStringLiteral("DIMENSION"), QStringLiteral("3DLINE")};
     return s.contains(t);
 }
 
@@ -1341,16 +1532,21 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
         if (v <= 12 && !oldType(type))
             return;
         pair(0, type);
-        writeTags(e.RawTags);
+        writeTags(e.RawTags, v <= 12);
+        if (isType(type, "VIEWPORT") && v <= 12 &&
+            std::none_of(e.RawTags.begin(), e.RawTags.end(), [](const DxfTag &t) { return t.code == 1001; }))
+            mviewData();
         if (isType(type, "POLYLINE"))
             vertices(e, false, (e.g70() & 8) != 0);
+        closeAttributes(e, list, position, owner);
         return;
     }
     if (v == 13 && (isType(type, "IMAGE") || isType(type, "OLE2FRAME")))
         return;
     if (v <= 12) {
-        if (isType(type, "3DSOLID") || isType(type, "REGION") || isType(type, "BODY") || isType(type, "TOLERANCE") ||
-            isType(type, "OLE2FRAME"))
+        // No kind of a later release in a release 12 file: the four that have an older form take it.
+        if (!oldType(type) && !isType(type, "SPLINE") && !isType(type, "ELLIPSE") && !isType(type, "MTEXT") &&
+            !isType(type, "LWPOLYLINE"))
             return;
         if (isType(type, "SPLINE"))
             return splineAsPolyline(e);
@@ -1374,12 +1570,10 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
     const bool textLike = text || attrib || attdef || mtext;
 
     pair(0, converted ? QStringLiteral("POLYLINE") : type);
-    Rec r(*this, &e.ExtraTags);
-    r.markersFromFile_ = hasMarkers(e.ExtraTags);
-    if (v >= 13) {
+    EntityOut r(*this, DxfLayoutOf(converted ? QStringLiteral("POLYLINE") : type, converted ? 0 : e.g70()),
+                e.ExtraTags);
+    if (v >= 13)
         r.k(5, e.Handle());
-        r.fixed(100, QStringLiteral("AcDbEntity"));
-    }
     r.k(8, e.LayerName());
     if (!e.LineType().isEmpty())
         r.k(6, e.LineType());
@@ -1391,12 +1585,6 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
         r.k(39, real(e.Thickness()));
     if (e.Space() != 0)
         r.k(67, num(e.Space()));
-    if (v >= 13) {
-        if (attdef)
-            r.fixed(100, QStringLiteral("AcDbText"));
-        else
-            r.fixed(100, subclassMarker(type, threeD));
-    }
     if (lw && v >= 14 && e.Vertexes.Count() != 0)
         r.k(90, num(e.Vertexes.Count()));
     if (insert && following() == QLatin1String("ATTRIB") && !hasCode(e.ExtraTags, 66))
@@ -1463,30 +1651,33 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
         r.k(3, e.PromptString());
     if (!e.TextStyle().isEmpty())
         r.k(7, e.TextStyle());
+    r.list(1);
     for (const auto &p : e.ProprietaryDatas) {
         if (!p->ProprietaryDataString().trimmed().isEmpty())
             r.k(1, p->ProprietaryDataString());
         if (!p->AdditionalLine().trimmed().isEmpty())
             r.k(3, p->AdditionalLine());
     }
+    r.endList();
     // Every OLE data line, the first included.
+    r.list(310);
     for (const auto &b : e.BinaryDatas)
         if (!b->BinaryDataLine().trimmed().isEmpty())
             r.k(310, b->BinaryDataLine());
+    r.endList();
 
     // The numbers the model holds, group by group; a group a record does not carry is zero.
     if (textLike || isType(type, "CIRCLE") || isType(type, "ARC") || shape || isType(type, "VIEWPORT") ||
         isType(type, "ELLIPSE"))
         r.k(40, real(e.g40()));
     if (isType(type, "ARC")) {
-        if (v >= 13)
-            r.fixed(100, QStringLiteral("AcDbArc"));
         r.k(50, real(e.g50()));
         r.k(51, real(e.g51()));
     }
     if (poly || lw || spline || attrib)
         r.k(70, num(e.g70()));
     if (lw && v >= 14) {
+        r.list(10);
         for (const auto &vx : e.Vertexes) {
             r.k(10, real(vx->X0()));
             r.k(20, real(vx->Y0()));
@@ -1499,20 +1690,25 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
             if (vx->g42() != 0)
                 r.k(42, realF(vx->g42()));
         }
+        r.endList();
     }
     if (spline && v >= 13) {
+        r.list(40);
         for (const auto &kn : e.Knots)
             r.k(40, real(kn->KnotValue()));
+        r.list(10);
         for (const auto &p : e.ControlPoints) {
             r.k(10, realF(p->X()));
             r.k(20, realF(p->Y()));
             r.k(30, realF(p->z()));
         }
+        r.list(11);
         for (const auto &p : e.FitPoints) {
             r.k(11, realF(p->X()));
             r.k(21, realF(p->Y()));
             r.k(31, realF(p->z()));
         }
+        r.endList();
     }
     // The rest of the entity's fields that hold a value, through the field table.
     const bool collectionCodes = lw || spline;
@@ -1523,7 +1719,7 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
         if (collectionCodes && (c == 10 || c == 20 || c == 30 || c == 11 || c == 21 || c == 31 || c == 40 ||
                                 c == 41 || c == 42))
             continue;
-        if (converted && (c == 42 || c == 43))
+        if (converted && (c == 42 || c == 43 || c == 90))
             continue;
         if ((c == 210 || c == 220 || c == 230))
             continue;
@@ -1543,38 +1739,60 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
         r.k(220, realF(e.ExtrusionY()));
         r.k(230, realF(e.ExtrusionZ()));
     }
-    if (isType(type, "VIEWPORT") && v <= 12 && e.ExtraTags.empty()) {
-        r.fixed(1001, QStringLiteral("ACAD"));
-        r.fixed(1000, QStringLiteral("MVIEW"));
-        r.fixed(1002, QStringLiteral("{"));
-        r.fixed(1002, QStringLiteral("}"));
-    }
-    if (attdef && v >= 13)
-        r.fixed(100, QStringLiteral("AcDbAttributeDefinition"));
+    // A release 12 viewport is known by its extended data; one read from a later file has none.
     r.end();
+    if (isType(type, "VIEWPORT") && v <= 12 && !hasCode(e.ExtraTags, 1001))
+        mviewData();
 
-    if (attrib && (list || owner)) {
-        const QString n = following();
-        if (n != QLatin1String("ATTRIB") && n != QLatin1String("SEQEND")) {
-            // The insert the attributes belong to holds the SEQEND's handle.
-            const PlanixEntity *ins = owner;
-            if (!ins && list) {
-                for (int i = position - 1; i >= 1; --i) {
-                    const auto &c = list->Item(i);
-                    if (!isType(c->EntityType(), "ATTRIB")) {
-                        if (isType(c->EntityType(), "INSERT"))
-                            ins = c.get();
-                        break;
-                    }
-                }
-            }
-            seqEnd(ins ? ins->SeqEndHandle() : QString(), ins ? ins->SeqEndTags : DxfTags{}, {});
-        }
-    }
+    closeAttributes(e, list, position, owner);
     if (poly)
         vertices(e, false, threeD);
     else if (converted)
         vertices(e, true, false);
+}
+
+// A SEQEND closes every attribute sequence: after an insert's last ATTRIB, and after an insert
+// that announces attributes (66 = 1) and has none.
+void DxfWriter::closeAttributes(const PlanixEntity &e, const PlanixCollection<PlanixEntity> *list, int position,
+                                const PlanixEntity *owner)
+{
+    const QString &type = e.EntityType();
+    const bool attrib = isType(type, "ATTRIB"), insert = isType(type, "INSERT");
+    if (!(attrib || insert) || !(list || owner))
+        return;
+    const QString n = (list && position < list->Count()) ? list->Item(position + 1)->EntityType() : QString();
+    if (n == QLatin1String("ATTRIB") || n == QLatin1String("SEQEND"))
+        return;
+    if (insert) {
+        if (announcesAttributes(e))
+            seqEnd(e.SeqEndHandle(), e.SeqEndTags, {});
+        return;
+    }
+    // The insert the attributes belong to holds the SEQEND's handle.
+    const PlanixEntity *ins = owner;
+    if (!ins && list) {
+        for (int i = position - 1; i >= 1; --i) {
+            const auto &c = list->Item(i);
+            if (!isType(c->EntityType(), "ATTRIB")) {
+                if (isType(c->EntityType(), "INSERT"))
+                    ins = c.get();
+                break;
+            }
+        }
+    }
+    seqEnd(ins ? ins->SeqEndHandle() : QString(), ins ? ins->SeqEndTags : DxfTags{}, {});
+}
+
+bool DxfWriter::announcesAttributes(const PlanixEntity &e)
+{
+    const auto says = [](int code, const QString &value) { return code == 66 && value.trimmed().toInt() == 1; };
+    for (const DxfTag &t : e.RawTags)
+        if (says(t.code, t.value))
+            return true;
+    for (const auto &x : e.ExtraTags)
+        if (says(x.tag.code, x.tag.value))
+            return true;
+    return false;
 }
 
 void DxfWriter::entitiesSection(bool onlyEntities, const DxfWriteStatus &status)
@@ -1856,9 +2074,10 @@ bool WriteDXF(PlanixDrawing &d, const QString &DXFFileName, bool OnlyEntities, i
         d.RaiseError(PlanixDrawing::ErrSpecifyFileName, QStringLiteral("Specify file name"));
         return false;
     }
-    const bool ok = writeThrough(d, DXFFileName, [&](QIODevice &out) {
-        DxfWriter w(d, DXFVersion, Precision, out);
+    auto run = [&](DxfWriter &w, const DxfWriteStatus &st, uint64_t seed) {
         w.prepare(OnlyEntities);
+        if (seed)
+            w.setHandSeed(seed);
         if (!OnlyEntities) {
             w.header();
             if (DXFVersion > 12)
@@ -1866,7 +2085,7 @@ bool WriteDXF(PlanixDrawing &d, const QString &DXFFileName, bool OnlyEntities, i
             w.tables();
             w.blocks();
         }
-        w.entitiesSection(OnlyEntities, status);
+        w.entitiesSection(OnlyEntities, st);
         if (DXFVersion > 12) {
             w.objects();
             if (!OnlyEntities)
@@ -1874,7 +2093,31 @@ bool WriteDXF(PlanixDrawing &d, const QString &DXFFileName, bool OnlyEntities, i
         }
         w.eof();
         w.flush();
+    };
+    // $HANDSEED names the handle after the last one the write gives, so that the next write of the
+    // file read back gives the same: a first run counts them.
+    uint64_t seed = 0;
+    {
+        QBuffer none;
+        DxfWriter dry(d, DXFVersion, Precision, none);
+        dry.setDry();
+        try {
+            run(dry, {}, 0);
+            seed = dry.nextHandle();
+        } catch (const std::exception &) {
+            seed = 0;   // the real run reports the failure
+        }
+    }
+    int replaced = 0;
+    const bool ok = writeThrough(d, DXFFileName, [&](QIODevice &out) {
+        DxfWriter w(d, DXFVersion, Precision, out);
+        run(w, status, seed);
+        replaced = w.replaced();
     });
+    d.WriteNote = replaced == 0 ? QString()
+                                : QStringLiteral("%1 caratteri senza codice nella versione del file sono stati scritti "
+                                                 "come la lettera più vicina o \"?\".")
+                                      .arg(replaced);
     if (!ok)
         return false;
     d.RaiseError(PlanixDrawing::ErrOk, QStringLiteral("Ok"));

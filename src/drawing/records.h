@@ -26,6 +26,10 @@ using DxfTags = std::vector<DxfTag>;
 struct DxfExtraTag {
     int position = 0;
     DxfTag tag;
+    // Of an entity: the pair it followed in the file, a group code and its occurrence (1 for the
+    // first), or 100 and the item of the kind's layout for a marker; -1 at the record's start.
+    int after = -1;
+    int afterOccurrence = 0;
 };
 using DxfExtraTags = std::vector<DxfExtraTag>;
 

@@ -777,6 +777,8 @@ void ComandiDisegno::ImportaDXF()
         ricordaCartella(s.percorso, imp.OpenDXFDir, "OpenDXFDir");
         piano_.ZoomExtents();
         PianoImportato();
+        if (!piano_.drawing().ReadNote.isEmpty())
+            messaggi().Mostra(piano_.drawing().ReadNote, Pulsanti::Ok, Icona::Informazione, Titolo());
     }
     if (clessidraImport_) {
         clessidraImport_ = false;
@@ -867,6 +869,9 @@ void ComandiDisegno::EsportaDXF()
         messaggi().Mostra(QStringLiteral("Attenzione! Errore nella scrittura del file DXF ") + s.percorso +
                               QStringLiteral(".\r\nIl file non è stato esportato."),
                           Pulsanti::Ok, Icona::Critico, Titolo());
+    else if (!piano_.drawing().WriteNote.isEmpty())
+        messaggi().Mostra(QStringLiteral("File DXF esportato: ") + piano_.drawing().WriteNote, Pulsanti::Ok,
+                          Icona::Informazione, Titolo());
     ricordaCartella(s.percorso, imp.SaveDXFDir, "SaveDXFDir");
 }
 

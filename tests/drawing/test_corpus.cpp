@@ -1,0 +1,90 @@
+// Public DXF files of other projects (tests/fixtures/dxf_corpus, sources in its README) read, written
+// in their own version, in R12, R2000 and R2007, and given to Debian's python3-ezdxf: every written
+// file must be read by ezdxf with nothing lost, and the first write must equal the second.
+#include "drawing/dxf_support.h"
+#include "drawing/dxf_writer.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *const Python = "/usr/bin/python3";
+
+bool ezdxfPresent()
+{
+    QProcess p;
+    p.start(QLatin1String(Python), {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QFileInfoList corpus()
+{
+    return QDir(QStringLiteral(DERUVOD_FIXTURES "/dxf_corpus"))
+        .entryInfoList({QStringLiteral("*.dxf")}, QDir::Files, QDir::Name);
+}
+
+}   // namespace
+
+TEST(DxfCorpus, EveryFileWrittenInEachVersionIsReadByEzdxfWithNothingLostAndWritesAgainTheSame)
+{
+    if (!ezdxfPresent())
+        GTEST_SKIP() << "python3-ezdxf non installato: confronto del corpus con ezdxf saltato";
+    const QFileInfoList files = corpus();
+    ASSERT_GE(files.size(), 20);
+    QTemporaryDir dir;
+    QByteArray plan;
+    for (const QFileInfo &f : files) {
+        PlanixDrawing d;
+        Events ev(d);
+        d.ReadDXF(f.filePath());
+        EXPECT_EQ(ev.failures(), 0) << f.fileName().toStdString();
+        const int own = d.DXFVersionNumber;
+        EXPECT_NE(own, 0) << f.fileName().toStdString();
+        for (const int version : {own, 12, 2000, 2007}) {
+            const QString first = dir.filePath(f.baseName() + QStringLiteral(".v%1.dxf").arg(version));
+            ASSERT_TRUE(WriteDXF(d, first, false, 12, int16_t(version))) << f.fileName().toStdString();
+            PlanixDrawing again;
+            again.ReadDXF(first);
+            const QString second = dir.filePath(f.baseName() + QStringLiteral(".v%1.again.dxf").arg(version));
+            ASSERT_TRUE(WriteDXF(again, second, false, 12, int16_t(version)));
+            EXPECT_TRUE(fileBytes(first) == fileBytes(second))
+                << f.fileName().toStdString() << " version " << version << ": the second write differs";
+            plan += (f.filePath() + u'\t' + first + u'\t' +
+                     (version <= 12 ? QStringLiteral("R12") : QStringLiteral("NEW")) + u'\n')
+                        .toUtf8();
+        }
+    }
+    QFile pf(dir.filePath(QStringLiteral("plan.txt")));
+    ASSERT_TRUE(pf.open(QIODevice::WriteOnly));
+    pf.write(plan);
+    pf.close();
+    const QString out = dir.filePath(QStringLiteral("judge.json"));
+    QProcess p;
+    p.start(QLatin1String(Python),
+            {QStringLiteral(DERUVOD_FIXTURES "/drawing/ezdxf_judge.py"), pf.fileName(), out});
+    ASSERT_TRUE(p.waitForFinished(600000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QJsonObject verdict = QJsonDocument::fromJson(fileBytes(out)).object();
+    int judged = 0;
+    for (auto it = verdict.begin(); it != verdict.end(); ++it) {
+        if (it.key().startsWith(QLatin1String("bbox:")) || it.key().startsWith(QLatin1String("unread:")))
+            continue;
+        ++judged;
+        const QJsonArray lost = it.value().toArray();
+        for (const QJsonValue &l : lost)
+            ADD_FAILURE() << QFileInfo(it.key()).fileName().toStdString() << ": " << l.toString().toStdString();
+    }
+    EXPECT_EQ(judged, 4 * files.size());
+}
