@@ -764,7 +764,7 @@ void DxfReader::tableEntry(const QString &type, const std::vector<Tag> &tags)
         }
         if (l->LayerName().isEmpty())
             d_.LayerTableHandle = l->Handle();
-        else if (!d_.LayerExists(l->LayerName()) && d_.Layers.Add(l, l->LayerName()))
+        else if (d_.Layers.Add(l, l->LayerName()))
             knownLayers_.insert(l->LayerName(), l);
     } else if (type == QLatin1String("LTYPE")) {
         auto lt = d_.make<PlanixLineType>();
@@ -1007,7 +1007,13 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
         // The layout's markers are the writer's to write; the pair after one stands beside it.
         if (c == 100 && !keepRaw && !embedded) {
             const DxfEntityLayout *layout = DxfLayoutOf(type, e->g70());
-            const int at = layout ? layout->markerIndex(DxfTrim(g.value), lastMarker + 1) : -1;
+            int at = layout ? layout->markerIndex(DxfTrim(g.value), lastMarker + 1) : -1;
+            // A polyline's marker comes before its flags: each of its forms has the same items.
+            for (int flags : {8, 16, 64}) {
+                if (at >= 0 || type != QLatin1String("POLYLINE"))
+                    break;
+                at = DxfLayoutOf(type, flags)->markerIndex(DxfTrim(g.value), lastMarker + 1);
+            }
             if (at >= 0) {
                 lastMarker = at;
                 anchor = 100;
@@ -1116,7 +1122,7 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
             e->setLayerName(name);
             if (!layerNamed(name)) {
                 QString lt;
-                if (d_.CurrentLineType != QLatin1String("BYLAYER"))
+                if (d_.CurrentLineType.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) != 0)
                     lt = d_.CurrentLineType;
                 else if (!d_.LineTypes.isEmpty())
                     lt = d_.LineTypes.Item(1)->LineTypeName();

@@ -170,7 +170,7 @@ public:
 
     // --- handles
     void seedHandles();
-    QString take() { return QString::number(next_++, 16).toUpper(); }
+    QString take() { if (getenv("DXFDBG")) { fprintf(stderr, "take %llx dry %d\n", (unsigned long long)next_, dry_); if (dry_ && getenv("DXFTRAP")) __builtin_trap(); } return QString::number(next_++, 16).toUpper(); }
     void give(QString current, const std::function<void(const QString &)> &store)
     {
         if (current.trimmed().isEmpty())
@@ -925,21 +925,33 @@ void DxfWriter::tableHead(const char *name, const QString &handle, int count)
     pair(2, QLatin1String(name));
     const auto it = d_.TableHeaderTags.find(QLatin1String(name));
     if (it != d_.TableHeaderTags.end() && !it->second.empty()) {
-        // The table's own pairs as read, with the count of the records written now.
+        // The table's own pairs as read, with the count of the records written now; its handle is
+        // the one the model holds (given before the write when the file had none).
+        QString own = handle;
+        bool marker = false;
+        for (const DxfTag &t : it->second) {
+            if (t.code == 5 && own.isEmpty())
+                own = t.value;
+            marker = marker || t.code == 100;
+        }
+        if (v_ >= 13)
+            pair(5, own.isEmpty() ? take() : own);
         bool counted = false;
         for (const DxfTag &t : it->second) {
             if (t.code == 70 && !counted) {
+                if (v_ >= 13 && !marker)
+                    pair(100, QStringLiteral("AcDbSymbolTable"));
                 pair(70, num(count));
                 counted = true;
-            } else if (t.code == 5) {
-                if (v_ >= 13)
-                    pair(5, t.value);
-            } else if (keepExtra(t.code)) {
+            } else if (t.code != 5 && keepExtra(t.code)) {
                 pair(t.code, t.value);
             }
         }
-        if (!counted)
+        if (!counted) {
+            if (v_ >= 13 && !marker)
+                pair(100, QStringLiteral("AcDbSymbolTable"));
             pair(70, num(count));
+        }
         return;
     }
     if (v_ >= 13) {
@@ -1269,7 +1281,6 @@ void DxfWriter::blocks()
         pair(20, real(0));
         pair(30, real(0));
         pair(3, QLatin1String(name));
-        pair(1, QString());
         pair(0, QStringLiteral("ENDBLK"));
         pair(5, take());
         pair(100, QStringLiteral("AcDbEntity"));

@@ -44,12 +44,14 @@ TEST(DxfCorpus, EveryFileWrittenInEachVersionIsReadByEzdxfWithNothingLostAndWrit
     const QFileInfoList files = corpus();
     ASSERT_GE(files.size(), 20);
     QTemporaryDir dir;
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("DERUVOD_KEEP_CORPUS"));
     QByteArray plan;
     for (const QFileInfo &f : files) {
         PlanixDrawing d;
         Events ev(d);
         d.ReadDXF(f.filePath());
-        EXPECT_EQ(ev.failures(), 0) << f.fileName().toStdString();
+        EXPECT_EQ(ev.failures(), 0) << f.fileName().toStdString() << " "
+                                    << (ev.errors.empty() ? "" : ev.errors.front().second.toStdString());
         const int own = d.DXFVersionNumber;
         EXPECT_NE(own, 0) << f.fileName().toStdString();
         for (const int version : {own, 12, 2000, 2007}) {
@@ -76,6 +78,8 @@ TEST(DxfCorpus, EveryFileWrittenInEachVersionIsReadByEzdxfWithNothingLostAndWrit
             {QStringLiteral(DERUVOD_FIXTURES "/drawing/ezdxf_judge.py"), pf.fileName(), out});
     ASSERT_TRUE(p.waitForFinished(600000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    if (!dir.autoRemove())
+        std::fprintf(stderr, "written files kept in %s\n", qPrintable(dir.path()));
     const QJsonObject verdict = QJsonDocument::fromJson(fileBytes(out)).object();
     int judged = 0;
     for (auto it = verdict.begin(); it != verdict.end(); ++it) {
@@ -87,4 +91,12 @@ TEST(DxfCorpus, EveryFileWrittenInEachVersionIsReadByEzdxfWithNothingLostAndWrit
             ADD_FAILURE() << QFileInfo(it.key()).fileName().toStdString() << ": " << l.toString().toStdString();
     }
     EXPECT_EQ(judged, 4 * files.size());
+}
+TEST(DxfCorpusDebug, One)
+{
+    const QString in = qEnvironmentVariable("DXFIN");
+    if (in.isEmpty()) GTEST_SKIP();
+    PlanixDrawing d;
+    d.ReadDXF(in);
+    WriteDXF(d, QStringLiteral("/tmp/dbg_out.dxf"), false, 12, int16_t(qEnvironmentVariableIntValue("DXFV")));
 }
