@@ -226,12 +226,38 @@ private:
     void closeAttributes(const PlanixEntity &e, const PlanixCollection<PlanixEntity> *list, int position,
                          const PlanixEntity *owner);
     static bool announcesAttributes(const PlanixEntity &e);
-    // The extended data that makes a release 12 viewport one.
-    void mviewData()
+    // The extended data that makes a release 12 viewport one, from the viewport's later groups.
+    void mviewData(const DxfTags &tags = {})
     {
+        const auto value = [&tags](int code, double otherwise) {
+            for (const DxfTag &t : tags)
+                if (t.code == code)
+                    return t.value.trimmed().toDouble();
+            return otherwise;
+        };
+        const int status = int(value(90, 0));
+        const auto flag = [status](int bit) { return (status & bit) ? 1 : 0; };
         pair(1001, QStringLiteral("ACAD"));
         pair(1000, QStringLiteral("MVIEW"));
         pair(1002, QStringLiteral("{"));
+        pair(1070, num(16));
+        for (const int base : {17, 16}) {
+            pair(1010, real(value(base, 0)));
+            pair(1020, real(value(base + 10, 0)));
+            pair(1030, real(value(base + 20, base == 16 ? 1 : 0)));
+        }
+        for (const double x : {value(51, 0), value(45, 1), value(12, 0), value(22, 0), value(42, 50), value(43, 0),
+                               value(44, 0)})
+            pair(1040, real(x));
+        for (const int x : {int(value(281, 0)), int(value(72, 1000)), flag(0x80), int(value(74, 3)), flag(0x100),
+                            flag(0x200), flag(0x400), 0})
+            pair(1070, num(x));
+        for (const double x : {value(50, 0), value(13, 0), value(23, 0), value(14, 10), value(24, 10), value(15, 10),
+                               value(25, 10)})
+            pair(1040, real(x));
+        pair(1070, num(flag(0x800)));
+        pair(1002, QStringLiteral("{"));
+        pair(1002, QStringLiteral("}"));
         pair(1002, QStringLiteral("}"));
     }
     void seqEnd(const QString &handle, const DxfTags &tags, const QString &layer);
@@ -1546,7 +1572,7 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
         writeTags(e.RawTags, v <= 12);
         if (isType(type, "VIEWPORT") && v <= 12 &&
             std::none_of(e.RawTags.begin(), e.RawTags.end(), [](const DxfTag &t) { return t.code == 1001; }))
-            mviewData();
+            mviewData(e.RawTags);
         if (isType(type, "POLYLINE"))
             vertices(e, false, (e.g70() & 8) != 0);
         closeAttributes(e, list, position, owner);
