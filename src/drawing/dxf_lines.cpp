@@ -249,7 +249,8 @@ QString DxfTextDecoder::decode(std::string_view bytes) const
             *out++ = (c >= 0x80 && c <= 0x9F) ? QChar(Cp1252High[c - 0x80]) : QChar(c);
         }
     }
-    if (!utf8_ && s.contains(QLatin1String("\\U+"), Qt::CaseInsensitive))
+    // A \\U+ escape stands for its character in every version, UTF-8 files included.
+    if (s.contains(QLatin1String("\\U+"), Qt::CaseInsensitive))
         s = unescapeUnicode(std::move(s));
     return s;
 }

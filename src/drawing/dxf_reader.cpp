@@ -32,6 +32,14 @@ bool groupCode(std::string_view line, int &code)
     return true;
 }
 
+// AC1022 and later ("AC10" and two digits).
+bool laterVersion(std::string_view v)
+{
+    v = DxfTrim(v);
+    return v.size() == 6 && v.substr(0, 4) == "AC10" && std::isdigit(uchar(v[4])) && std::isdigit(uchar(v[5])) &&
+           v > "AC1021";
+}
+
 const QSet<QString> &knownEntityTypes()
 {
     static const QSet<QString> s = {
@@ -312,7 +320,7 @@ void DxfReader::scanSections(bool version, F &&section)
             Tag v;
             if (next(v)) {
                 int n = DxfVersionNumberOf(v.value);
-                if (!n && DxfTrim(v.value) > "AC1021" && DxfTrim(v.value).substr(0, 2) == "AC")
+                if (!n && laterVersion(v.value))
                     n = 2007;
                 if (version && n)
                     d_.DXFVersionNumber = int16_t(n);
@@ -502,12 +510,11 @@ void DxfReader::headerVariable(const QString &name, const std::vector<Tag> &tags
         const int n = DxfVersionNumberOf(v.value);
         if (n)
             d_.DXFVersionNumber = int16_t(n);
-        if (!n && DxfTrim(v.value) > "AC1021" && DxfTrim(v.value).substr(0, 2) == "AC") {
+        if (!n && laterVersion(v.value)) {
             // A later version is read as the latest this reader knows; what it does not know stays raw.
             d_.ReadNote = QStringLiteral("Il file è della versione %1, più recente di AC1021: è letto come AC1021 e "
                                          "quello che questa versione non conosce è conservato com'era.")
                               .arg(h.ACADVersion);
-            h.ACADVersion = QStringLiteral("AC1021");
             d_.DXFVersionNumber = 2007;
         }
         if (DxfTrim(v.value) >= "AC1021")

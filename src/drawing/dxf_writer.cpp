@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -163,14 +164,16 @@ public:
     // Single-precision values through their own shortest digits.
     QString realF(float x) const
     {
-        const QString s = QString::number(x, 'g', QLocale::FloatingPointShortest);
-        return DxfRealText(s.toDouble(), prec_);
+        // The float's own shortest digits (0.3, not the 0.30000001192 of its double).
+        char b[32];
+        const auto r = std::to_chars(b, b + sizeof b, x);
+        return DxfRealText(std::strtod(std::string(b, r.ptr).c_str(), nullptr), prec_);
     }
     static QString num(int64_t x) { return DxfIntText(x); }
 
     // --- handles
     void seedHandles();
-    QString take() { if (getenv("DXFDBG")) { fprintf(stderr, "take %llx dry %d\n", (unsigned long long)next_, dry_); if (dry_ && getenv("DXFTRAP")) __builtin_trap(); } return QString::number(next_++, 16).toUpper(); }
+    QString take() { return QString::number(next_++, 16).toUpper(); }
     void give(QString current, const std::function<void(const QString &)> &store)
     {
         if (current.trimmed().isEmpty())

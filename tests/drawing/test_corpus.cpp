@@ -35,18 +35,12 @@ QFileInfoList corpus()
         .entryInfoList({QStringLiteral("*.dxf")}, QDir::Files, QDir::Name);
 }
 
-}   // namespace
-
-TEST(DxfCorpus, EveryFileWrittenInEachVersionIsReadByEzdxfWithNothingLostAndWritesAgainTheSame)
+// Writes every corpus file in its own version, R12, R2000 and R2007, reads each back and writes it
+// again; returns the lines of the judge's plan (original, first write, target).
+QByteArray writeCorpus(QTemporaryDir &dir, bool checkSecond)
 {
-    if (!ezdxfPresent())
-        GTEST_SKIP() << "python3-ezdxf non installato: confronto del corpus con ezdxf saltato";
-    const QFileInfoList files = corpus();
-    ASSERT_GE(files.size(), 20);
-    QTemporaryDir dir;
-    dir.setAutoRemove(qEnvironmentVariableIsEmpty("DERUVOD_KEEP_CORPUS"));
     QByteArray plan;
-    for (const QFileInfo &f : files) {
+    for (const QFileInfo &f : corpus()) {
         PlanixDrawing d;
         Events ev(d);
         d.ReadDXF(f.filePath());
@@ -56,18 +50,39 @@ TEST(DxfCorpus, EveryFileWrittenInEachVersionIsReadByEzdxfWithNothingLostAndWrit
         EXPECT_NE(own, 0) << f.fileName().toStdString();
         for (const int version : {own, 12, 2000, 2007}) {
             const QString first = dir.filePath(f.baseName() + QStringLiteral(".v%1.dxf").arg(version));
-            ASSERT_TRUE(WriteDXF(d, first, false, 12, int16_t(version))) << f.fileName().toStdString();
-            PlanixDrawing again;
-            again.ReadDXF(first);
-            const QString second = dir.filePath(f.baseName() + QStringLiteral(".v%1.again.dxf").arg(version));
-            ASSERT_TRUE(WriteDXF(again, second, false, 12, int16_t(version)));
-            EXPECT_TRUE(fileBytes(first) == fileBytes(second))
-                << f.fileName().toStdString() << " version " << version << ": the second write differs";
+            EXPECT_TRUE(WriteDXF(d, first, false, 12, int16_t(version))) << f.fileName().toStdString();
+            if (checkSecond) {
+                PlanixDrawing again;
+                again.ReadDXF(first);
+                const QString second = dir.filePath(f.baseName() + QStringLiteral(".v%1.again.dxf").arg(version));
+                EXPECT_TRUE(WriteDXF(again, second, false, 12, int16_t(version)));
+                EXPECT_TRUE(fileBytes(first) == fileBytes(second))
+                    << f.fileName().toStdString() << " version " << version << ": the second write differs";
+            }
             plan += (f.filePath() + u'\t' + first + u'\t' +
                      (version <= 12 ? QStringLiteral("R12") : QStringLiteral("NEW")) + u'\n')
                         .toUtf8();
         }
     }
+    return plan;
+}
+
+}   // namespace
+
+TEST(DxfCorpus, EveryFileReadsAndItsFirstWriteEqualsTheSecondInEachVersion)
+{
+    ASSERT_GE(corpus().size(), 20);
+    QTemporaryDir dir;
+    writeCorpus(dir, true);
+}
+
+TEST(DxfCorpus, EzdxfReadsEveryWriteWithNothingLost)
+{
+    if (!ezdxfPresent())
+        GTEST_SKIP() << "python3-ezdxf non installato: confronto del corpus con ezdxf saltato";
+    QTemporaryDir dir;
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("DERUVOD_KEEP_CORPUS"));
+    const QByteArray plan = writeCorpus(dir, false);
     QFile pf(dir.filePath(QStringLiteral("plan.txt")));
     ASSERT_TRUE(pf.open(QIODevice::WriteOnly));
     pf.write(plan);
@@ -86,17 +101,8 @@ TEST(DxfCorpus, EveryFileWrittenInEachVersionIsReadByEzdxfWithNothingLostAndWrit
         if (it.key().startsWith(QLatin1String("bbox:")) || it.key().startsWith(QLatin1String("unread:")))
             continue;
         ++judged;
-        const QJsonArray lost = it.value().toArray();
-        for (const QJsonValue &l : lost)
+        for (const QJsonValue &l : it.value().toArray())
             ADD_FAILURE() << QFileInfo(it.key()).fileName().toStdString() << ": " << l.toString().toStdString();
     }
-    EXPECT_EQ(judged, 4 * files.size());
-}
-TEST(DxfCorpusDebug, One)
-{
-    const QString in = qEnvironmentVariable("DXFIN");
-    if (in.isEmpty()) GTEST_SKIP();
-    PlanixDrawing d;
-    d.ReadDXF(in);
-    WriteDXF(d, QStringLiteral("/tmp/dbg_out.dxf"), false, 12, int16_t(qEnvironmentVariableIntValue("DXFV")));
+    EXPECT_EQ(judged, 4 * corpus().size());
 }
