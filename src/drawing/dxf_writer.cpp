@@ -209,7 +209,21 @@ private:
     {
         for (const DxfTag &t : tags)
             if (keepExtra(t.code) && !(noHandle && t.code == 5))
-                pair(t.code, t.value);
+                pair(t.code, noHandle ? intText(t) : t.value);
+    }
+    // An integer group in the writer's own form, as a modelled one is written, so that a record
+    // kept raw and written to release 12, and the same record modelled after reading that file
+    // back, write alike.
+    static QString intText(const DxfTag &t)
+    {
+        const int c = t.code;
+        const bool integer = (c >= 60 && c <= 79) || (c >= 90 && c <= 99) || (c >= 170 && c <= 179) ||
+                             (c >= 270 && c <= 289) || (c >= 370 && c <= 389) || (c >= 400 && c <= 409);
+        if (!integer)
+            return t.value;
+        bool ok = false;
+        const qlonglong n = t.value.trimmed().toLongLong(&ok);
+        return ok ? DxfIntText(n) : t.value;
     }
     static bool hasCode(const DxfExtraTags &x, int code)
     {
@@ -229,6 +243,7 @@ private:
     void closeAttributes(const PlanixEntity &e, const PlanixCollection<PlanixEntity> *list, int position,
                          const PlanixEntity *owner);
     static bool announcesAttributes(const PlanixEntity &e);
+    bool handleInUse(const QString &handle) const;
     // The extended data that makes a release 12 viewport one, from the viewport's later groups.
     void mviewData(const DxfTags &tags = {})
     {
@@ -561,6 +576,26 @@ void DxfWriter::seedHandles()
     next_ = h + 1;
 }
 
+// True when a record of the model holds `handle` (its own, not a reference).
+bool DxfWriter::handleInUse(const QString &handle) const
+{
+    const uint64_t h = DxfHandleValue(handle);
+    auto same = [h](const QString &x) { return DxfHandleValue(x) == h; };
+    for (const auto &o : d_.Objects)
+        if (same(o->Handle()))
+            return true;
+    for (const auto &r : d_.BlockRecords)
+        if (same(r->Handle()))
+            return true;
+    for (const auto &b : d_.Blocks)
+        if (same(b->Handle()) || same(b->EndBlockHandle()))
+            return true;
+    for (const auto &e : d_.Entities)
+        if (same(e->Handle()))
+            return true;
+    return false;
+}
+
 // Gives every record that is written with a handle one of its own, before the header is written,
 // so that $HANDSEED can name the next free handle.
 void DxfWriter::prepare(bool onlyEntities)
@@ -596,6 +631,34 @@ void DxfWriter::prepare(bool onlyEntities)
             for (const auto &r : c)
                 give(r->Handle(), [&](const QString &s) { r->setHandle(s); });
         };
+        // A block record without a handle whose layout names the handle it should have (files of
+        // release 12 that carry objects): it takes that handle, so that the layout finds it.
+        for (const auto &br : d_.BlockRecords) {
+            if (!br->Handle().trimmed().isEmpty())
+                continue;
+            QString layout;
+            for (const auto &x : br->ExtraTags)
+                if (x.tag.code == 340)
+                    layout = x.tag.value.trimmed();
+            if (layout.isEmpty())
+                continue;
+            for (const auto &o : d_.Objects) {
+                if (o->Handle().compare(layout, Qt::CaseInsensitive) != 0 ||
+                    o->ObjectType().compare(QLatin1String("LAYOUT"), Qt::CaseInsensitive) != 0)
+                    continue;
+                bool inLayout = false;
+                QString owner;
+                for (const DxfTag &t : o->RawTags) {
+                    if (t.code == 100)
+                        inLayout = t.value.trimmed() == QLatin1String("AcDbLayout");
+                    else if (inLayout && t.code == 330)
+                        owner = t.value.trimmed();
+                }
+                const uint64_t h = DxfHandleValue(owner);
+                if (h != 0 && h < next_ && !handleInUse(owner))
+                    br->setHandle(owner);
+            }
+        }
         records(d_.ViewPorts);
         records(d_.LineTypes);
         records(d_.Layers);
@@ -1639,6 +1702,12 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
         r.k(2, e.BlockName());
 
     const bool z = v >= 11;
+    // A light polyline turned POLYLINE has the POLYLINE's point, as its read-back writes it.
+    if (converted && v >= 11) {
+        r.k(10, real(0));
+        r.k(20, real(0));
+        r.k(30, real(e.Z0()));
+    }
     if (!spline && !lw && !pd && !isType(type, "SEQEND") && !(poly && v < 11)) {
         r.k(10, real(e.X0()));
         r.k(20, real(e.Y0()));
@@ -1714,7 +1783,7 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
         r.k(50, real(e.g50()));
         r.k(51, real(e.g51()));
     }
-    if (poly || lw || spline || attrib)
+    if (poly || lw || spline || attrib || attdef)
         r.k(70, num(e.g70()));
     if (lw && v >= 14) {
         r.list(10);

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,10 @@ TEST(DxfCorpus, EveryFileReadsAndItsFirstWriteEqualsTheSecondInEachVersion)
 {
     ASSERT_GE(corpus().size(), 20);
     QTemporaryDir dir;
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("DERUVOD_KEEP_CORPUS"));
     writeCorpus(dir, true);
+    if (!dir.autoRemove())
+        std::fprintf(stderr, "written files kept in %s\n", qPrintable(dir.path()));
 }
 
 TEST(DxfCorpus, EzdxfReadsEveryWriteWithNothingLost)
@@ -104,5 +108,10 @@ TEST(DxfCorpus, EzdxfReadsEveryWriteWithNothingLost)
         for (const QJsonValue &l : it.value().toArray())
             ADD_FAILURE() << QFileInfo(it.key()).fileName().toStdString() << ": " << l.toString().toStdString();
     }
-    EXPECT_EQ(judged, 4 * corpus().size());
+    // A file of version 2000 or 2007 has its own version written once.
+    QSet<QByteArray> written;
+    for (const QByteArray &line : plan.split('\n'))
+        if (!line.isEmpty())
+            written.insert(line.split('\t').value(1));
+    EXPECT_EQ(judged, written.size());
 }
