@@ -386,7 +386,9 @@ void PlanixDisplay::AccumulateEntityExtents(const PlanixEntity &e, float &tx, fl
             float ctx = insert ? float(e.X0() - block->X0()) : 0;
             float cty = insert ? float(e.Y0() - block->Y0()) : 0;
             float cr = insert ? float(e.g50()) : 0;
-            float csx = float(e.g41()), csy = float(e.g42());
+            // A dimension's block is drawn as it stands: its groups 41 and 42 are the text's line
+            // spacing and the measured value, no scale.
+            float csx = insert ? float(e.g41()) : 1, csy = insert ? float(e.g42()) : 1;
             double cbx = insert ? e.X0() : 0, cby = insert ? e.Y0() : 0;
             AccumulateEntityExtents(*child, ctx, cty, cr, csx, csy, cbx, cby);
         }

@@ -3,6 +3,7 @@
 // file must be read by ezdxf with nothing lost, and the first write must equal the second.
 #include "drawing/dxf_support.h"
 #include "drawing/dxf_writer.h"
+#include "drawing/planix_display.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -108,6 +109,27 @@ TEST(DxfCorpus, EzdxfReadsEveryWriteWithNothingLost)
         for (const QJsonValue &l : it.value().toArray())
             ADD_FAILURE() << QFileInfo(it.key()).fileName().toStdString() << ": " << l.toString().toStdString();
     }
+    // Zoom to extents after the read must not give a window that leaves the drawing a speck (a
+    // dimension's block scaled by its text spacing and measurement made it hundreds of times too
+    // large): at most three times ezdxf's box each way.
+    int boxes = 0;
+    for (auto it = verdict.begin(); it != verdict.end(); ++it) {
+        if (!it.key().startsWith(QLatin1String("bbox:")) || !it.value().isArray())
+            continue;
+        const QJsonArray b = it.value().toArray();
+        const double w = b[2].toDouble() - b[0].toDouble(), h = b[3].toDouble() - b[1].toDouble();
+        if (w <= 0 || h <= 0)
+            continue;
+        ++boxes;
+        PlanixDrawing d;
+        PlanixDisplay v(d);
+        d.ReadDXF(it.key().mid(5));
+        v.ZoomExtents();
+        const std::string name = QFileInfo(it.key().mid(5)).fileName().toStdString();
+        EXPECT_LT(v.MaxX() - v.MinX(), 3 * w) << name;
+        EXPECT_LT(v.MaxY() - v.MinY(), 3 * h) << name;
+    }
+    EXPECT_GE(boxes, 10);
     // A file of version 2000 or 2007 has its own version written once.
     QSet<QByteArray> written;
     for (const QByteArray &line : plan.split('\n'))
