@@ -52,7 +52,9 @@ TEST(PainterText, SpecialCodesAndMTextStripping)
                  {u"%%065", u"A"},        {u"x%%031y", u"xy"},        {u"\\U+2205", u"\u00D8"},
                  {u"\\U+00E9", u"\u00E9"}, {u"\\U+00B0\\U+00B1", u"\u00B0\u00B1"}, {u"\\u+00E9", u"\\u+00E9"},
                  // The text arrives decoded: characters beyond one byte are left as they are.
-                 {u"Perch\u00E9 \u20AC", u"Perch\u00E9 \u20AC"}};
+                 {u"Perch\u00E9 \u20AC", u"Perch\u00E9 \u20AC"},
+                 // Underline, overline and strike-through are three-character switches.
+                 {u"%%uGREAT ROOM", u"GREAT ROOM"}, {u"%%oA%%o %%kB%%K", u"A B"}};
     for (const auto &c : codes)
         EXPECT_EQ(ConvertSpecialTextCodes(QString::fromUtf16(c.in)), QString::fromUtf16(c.out))
             << QString::fromUtf16(c.in).toStdString();
@@ -60,6 +62,9 @@ TEST(PainterText, SpecialCodesAndMTextStripping)
     EXPECT_EQ(StripMTextCodes(QStringLiteral("\\A1;a\\\\b\\Lc")), QStringLiteral("a\\bc"));
     EXPECT_EQ(StripMTextCodes(QStringLiteral("\\fArial;x")), QStringLiteral("\\fArial;x"));
     EXPECT_EQ(StripMTextCodes(QStringLiteral("ab\\H3")), QStringLiteral("ab"));   // a code without its end stops
+    // Inline codes after the start are left out as ezdxf's plain text leaves them; a stack reads a/b.
+    EXPECT_EQ(StripMTextCodes(QStringLiteral("Cucina\\P{\\fArial|b1;12,5} m\\S2^;\\C1;\\oA\\O\\~B")),
+              QStringLiteral("Cucina\r12,5 m2/A B"));
     EXPECT_FLOAT_EQ(SegmentAngle(0, 0, -1, 1), 135);
     EXPECT_FLOAT_EQ(SegmentAngle(0, 0, 0, -5), 270);
     EXPECT_FLOAT_EQ(SegmentAngle(2, 3, 2, 3), -1);
