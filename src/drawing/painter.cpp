@@ -226,6 +226,8 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
     const PlanixLayer &layer = LayerOf(e.LayerName());
     if (e.Visibility() == 1 || !LayerShown(layer))
         return;
+    if (PrimitivesPainted++ >= PrimitiveBudget)
+        return;
     QPainter &p = *t.painter;
     const PlanixViewTransform &v = t.view;
 

@@ -425,3 +425,40 @@ TEST(PainterPipeline, ASurfaceMadeForAPictureLeavesTheDrawingsOwnAlone)
     }
     EXPECT_EQ(d->surface(), &own);
 }
+
+TEST(PainterBudget, NestedBlocksThatMultiplyStopAtTheBudgetWithThePictureSoFar)
+{
+    // Eight blocks, each inserting the next ten times: 10^8 lines to paint.
+    QByteArray blocks;
+    for (int b = 1; b <= 8; ++b) {
+        const QByteArray name = "B" + QByteArray::number(b);
+        blocks += "  0\r\nBLOCK\r\n  8\r\n0\r\n  2\r\n" + name + "\r\n 70\r\n0\r\n 10\r\n0\r\n 20\r\n0\r\n";
+        if (b == 8) {
+            blocks += "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n1\r\n 21\r\n1\r\n";
+        } else {
+            for (int i = 0; i < 10; ++i)
+                blocks += "  0\r\nINSERT\r\n  8\r\n0\r\n  2\r\nB" + QByteArray::number(b + 1) + "\r\n 10\r\n" +
+                          QByteArray::number(i) + "\r\n 20\r\n0\r\n";
+        }
+        blocks += "  0\r\nENDBLK\r\n";
+    }
+    auto d = std::make_unique<PlanixDrawing>();
+    d->ReadDXFData(Section("BLOCKS", blocks) +
+                   Section("ENTITIES", Dxf({{0, "INSERT"}, {8, "0"}, {2, "B1"}, {10, "0"}, {20, "0"}})) + Eof());
+    ASSERT_LT(blocks.size(), 8000);
+    PlanixCanvas c(*d);
+    c.Resize(200, 200);
+    d->MinX = 0, d->MinY = 0, d->MaxX = 20, d->MaxY = 2;
+    c.painter().PrimitiveBudget = 20000;
+    QElapsedTimer timer;
+    timer.start();
+    c.Regen();
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_FALSE(c.RegenNote.isEmpty());
+    EXPECT_GT(Ink(c.Image()), 0) << "the picture so far is shown";
+    // A drawing within the budget says nothing.
+    c.painter().PrimitiveBudget = 1000000000;
+    d->Blocks.Item(QStringLiteral("B1"))->Entities.Clear();
+    c.Regen();
+    EXPECT_TRUE(c.RegenNote.isEmpty());
+}

@@ -118,14 +118,14 @@ ComandiDisegno::ComandiDisegno(frmMain &main, Planix &piano) : main_(main), pian
     // The plan's repaints carry the structure numbers; the regeneration of the command shows progress.
     connect(&piano_, &Planix::RefreshEnded, this, &ComandiDisegno::DisegnaEtichetteStrutture);
     connect(&piano_, &Planix::RegenEnded, this, &ComandiDisegno::DisegnaEtichetteStrutture);
-    connect(&piano_, &Planix::RegenStatus, this, [](int32_t &totale, int32_t &fatti) {
+    connect(&piano_, &Planix::RegenStatus, this, [this](int32_t &totale, int32_t &fatti) {
         if (!RigenerazioneInCorso)
             return;
         if (fatti == 0)
             messaggi().ScriviPannello(1, QStringLiteral("Rigenerazione disegno in corso..."));
         MostraAvanzamento(totale > 0 ? float(fatti) / float(totale) * 100.0f : 100.0f);
         if (fatti >= totale) {
-            messaggi().ScriviPannello(1, QString());
+            messaggi().ScriviPannello(1, piano_.canvas().RegenNote);
             CancellaAvanzamento();
         }
     });
