@@ -1188,17 +1188,17 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
     } else if (spline) {
         for (const Slot &s : vertices) {
             auto p = d_.make<PlanixControlPoint>();
-            p->setX(float(s.x));
-            p->setY(float(s.y));
-            p->setz(float(s.z));
+            p->setX(s.x);
+            p->setY(s.y);
+            p->setz(s.z);
             e->ControlPoint = p;
             e->ControlPoints.Add(p);
         }
         for (const Slot &s : fitPoints) {
             auto p = d_.make<PlanixFitPoint>();
-            p->setX(float(s.x));
-            p->setY(float(s.y));
-            p->setz(float(s.z));
+            p->setX(s.x);
+            p->setY(s.y);
+            p->setz(s.z);
             e->FitPoint = p;
             e->FitPoints.Add(p);
         }

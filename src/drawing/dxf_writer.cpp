@@ -244,6 +244,8 @@ private:
                          const PlanixEntity *owner);
     static bool announcesAttributes(const PlanixEntity &e);
     bool handleInUse(const QString &handle) const;
+    std::shared_ptr<PlanixEntity> placedCopy(const PlanixEntity &e, const PlanixBlock &b, const PlanixEntity &insert);
+    std::unique_ptr<PlanixDrawing> scratch_;
     // The extended data that makes a release 12 viewport one, from the viewport's later groups.
     void mviewData(const DxfTags &tags = {})
     {
@@ -1401,9 +1403,9 @@ void DxfWriter::blocks()
             if (!b->Xref().isEmpty() && v_ > 10)
                 r.k(1, b->Xref());
             r.k(70, num(b->Flag()));
-            r.k(10, realF(b->X0()));
-            r.k(20, realF(b->Y0()));
-            r.k(30, realF(b->Z0()));
+            r.k(10, real(b->X0()));
+            r.k(20, real(b->Y0()));
+            r.k(30, real(b->Z0()));
             if (v_ > 10 && !hasCode(b->ExtraTags, 3))
                 r.fixed(3, name);
         }
@@ -1807,15 +1809,15 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
             r.k(40, real(kn->KnotValue()));
         r.list(10);
         for (const auto &p : e.ControlPoints) {
-            r.k(10, realF(p->X()));
-            r.k(20, realF(p->Y()));
-            r.k(30, realF(p->z()));
+            r.k(10, real(p->X()));
+            r.k(20, real(p->Y()));
+            r.k(30, real(p->z()));
         }
         r.list(11);
         for (const auto &p : e.FitPoints) {
-            r.k(11, realF(p->X()));
-            r.k(21, realF(p->Y()));
-            r.k(31, realF(p->z()));
+            r.k(11, real(p->X()));
+            r.k(21, real(p->Y()));
+            r.k(31, real(p->z()));
         }
         r.endList();
     }
@@ -1991,106 +1993,25 @@ void DxfWriter::extraSections()
     }
 }
 
-namespace {
 
-// A copy of an entity of a block carried through the transform of the insert that draws it.
-std::shared_ptr<PlanixEntity> placed(const PlanixEntity &e, const PlanixBlock &b, const PlanixEntity &ins, double pi)
+// A block's entity placed by an insert through the one transform that explode uses (mirroring,
+// Z, angles, bulges), made in a drawing of its own so that the model stays as it is.
+std::shared_ptr<PlanixEntity> DxfWriter::placedCopy(const PlanixEntity &e, const PlanixBlock &b,
+                                                   const PlanixEntity &insert)
 {
-    auto n = std::make_shared<PlanixEntity>();
-    for (const DxfField<PlanixEntity> &f : DxfFields<PlanixEntity>())
-        f.store(*n, f.load(e));
-    n->setEntityType(e.EntityType());
-    n->setLayerName(e.LayerName());
-    n->setText(e.Text());
-    n->setAdditionalText(e.AdditionalText());
-    n->setBlockName(e.BlockName());
-    n->setTagString(e.TagString());
-    n->setPromptString(e.PromptString());
-    n->setDimensionStyle(e.DimensionStyle());
+    if (!scratch_) {
+        scratch_ = std::make_unique<PlanixDrawing>();
+        scratch_->NewDrawing();
+    }
+    auto n = scratch_->copyForExplosion(e, b, insert);
+    scratch_->Entities.Clear();
+    if (!n)
+        return nullptr;
     n->setHandle({});
-    n->ExtraTags = e.ExtraTags;
     for (auto it = n->ExtraTags.begin(); it != n->ExtraTags.end();)
         it = (it->tag.code == 330 || it->tag.code == 5) ? n->ExtraTags.erase(it) : it + 1;
-    const double sx = ins.g41() != 0 ? ins.g41() : 1, sy = ins.g42() != 0 ? ins.g42() : 1;
-    const double a = ins.g50() * pi / 180, c = std::cos(a), s = std::sin(a);
-    auto pt = [&](double x, double y, double &ox, double &oy) {
-        const double u = (x - b.X0()) * sx, w = (y - b.Y0()) * sy;
-        ox = ins.X0() + c * u - s * w;
-        oy = ins.Y0() + s * u + c * w;
-    };
-    double x, y;
-    const QString &t = e.EntityType();
-    pt(e.X0(), e.Y0(), x, y);
-    n->setX0(x);
-    n->setY0(y);
-    const bool vector1 = t == QLatin1String("ELLIPSE") || t == QLatin1String("MTEXT");
-    if (!vector1) {
-        pt(e.X1(), e.Y1(), x, y);
-        n->setX1(x);
-        n->setY1(y);
-    } else {
-        n->setX1((e.X1() * sx) * c - (e.Y1() * sy) * s);
-        n->setY1((e.X1() * sx) * s + (e.Y1() * sy) * c);
-    }
-    pt(e.X2(), e.Y2(), x, y);
-    n->setX2(x);
-    n->setY2(y);
-    pt(e.X3(), e.Y3(), x, y);
-    n->setX3(x);
-    n->setY3(y);
-    pt(e.X4(), e.Y4(), x, y);
-    n->setX4(x);
-    n->setY4(y);
-    const double scale = std::sqrt(std::fabs(sx * sy));
-    if (t == QLatin1String("CIRCLE") || t == QLatin1String("ARC") || t == QLatin1String("TEXT") ||
-        t == QLatin1String("ATTRIB") || t == QLatin1String("ATTDEF") || t == QLatin1String("MTEXT"))
-        n->setg40(e.g40() * scale);
-    if (t == QLatin1String("ARC") || t == QLatin1String("TEXT") || t == QLatin1String("ATTRIB") ||
-        t == QLatin1String("ATTDEF") || t == QLatin1String("INSERT") || t == QLatin1String("SHAPE")) {
-        n->setg50(e.g50() + ins.g50());
-        if (t == QLatin1String("ARC"))
-            n->setg51(e.g51() + ins.g50());
-    }
-    if (t == QLatin1String("INSERT")) {
-        n->setg41((e.g41() != 0 ? e.g41() : 1) * sx);
-        n->setg42((e.g42() != 0 ? e.g42() : 1) * sy);
-    }
-    for (const auto &v : e.Vertexes) {
-        auto nv = std::make_shared<PlanixVertex>();
-        for (const DxfField<PlanixVertex> &f : DxfFields<PlanixVertex>())
-            f.store(*nv, f.load(*v));
-        nv->setHandle({});
-        pt(v->X0(), v->Y0(), x, y);
-        nv->setX0(x);
-        nv->setY0(y);
-        if (nv->g40() != -999999.0f)
-            nv->setg40(float(v->g40() * scale));
-        if (nv->g41() != -999999.0f)
-            nv->setg41(float(v->g41() * scale));
-        n->Vertexes.Add(nv);
-    }
-    for (const auto &p : e.ControlPoints) {
-        auto np = std::make_shared<PlanixControlPoint>();
-        pt(p->X(), p->Y(), x, y);
-        np->setX(float(x));
-        np->setY(float(y));
-        np->setz(p->z());
-        n->ControlPoints.Add(np);
-    }
-    for (const auto &p : e.FitPoints) {
-        auto np = std::make_shared<PlanixFitPoint>();
-        pt(p->X(), p->Y(), x, y);
-        np->setX(float(x));
-        np->setY(float(y));
-        np->setz(p->z());
-        n->FitPoints.Add(np);
-    }
-    for (const auto &k : e.Knots)
-        n->Knots.Add(k);
     return n;
 }
-
-}   // namespace
 
 // The entities of a block; an insert or dimension is replaced by the entities of its block,
 // placed through its transform (nested inserts compose).
@@ -2100,8 +2021,14 @@ void DxfWriter::blockEntities(const PlanixBlock &b, const PlanixEntity *insert, 
         throw WriteFailure(QStringLiteral("Il blocco %1 inserisce se stesso").arg(b.BlockName()).toStdString());
     open.insert(b.BlockName().toUpper());
     PlanixCollection<PlanixEntity> list;
-    for (const auto &e : b.Entities)
-        list.Add(insert ? placed(*e, b, *insert, d_.Pi) : e);
+    for (const auto &e : b.Entities) {
+        if (!insert) {
+            list.Add(e);
+            continue;
+        }
+        if (auto n = placedCopy(*e, b, *insert))
+            list.Add(n);
+    }
     for (int i = 1; i <= list.Count(); ++i) {
         const auto &e = list.Item(i);
         const bool nest = isType(e->EntityType(), "INSERT") || isType(e->EntityType(), "DIMENSION");

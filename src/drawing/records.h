@@ -403,17 +403,17 @@ public:
 class PlanixFitPoint : public PlanixRecord {
 public:
     using PlanixRecord::PlanixRecord;
-    PLANIX_PROP(float, X)
-    PLANIX_PROP(float, Y)
-    PLANIX_PROP(float, z)
+    PLANIX_PROP(double, X)
+    PLANIX_PROP(double, Y)
+    PLANIX_PROP(double, z)
 };
 
 class PlanixControlPoint : public PlanixRecord {
 public:
     using PlanixRecord::PlanixRecord;
-    PLANIX_PROP(float, X)
-    PLANIX_PROP(float, Y)
-    PLANIX_PROP(float, z)
+    PLANIX_PROP(double, X)
+    PLANIX_PROP(double, Y)
+    PLANIX_PROP(double, z)
 };
 
 class PlanixBinaryData : public PlanixRecord {
@@ -539,9 +539,9 @@ public:
     PLANIX_PROP(int16_t, Flag)
     PLANIX_TEXT(EndBlockHandle)
     PLANIX_TEXT(Handle)
-    PLANIX_PROP(float, X0)
-    PLANIX_PROP(float, Y0)
-    PLANIX_PROP(float, Z0)
+    PLANIX_PROP(double, X0)
+    PLANIX_PROP(double, Y0)
+    PLANIX_PROP(double, Z0)
     PLANIX_TEXT(Xref)
 public:
     // Pairs of the ENDBLK record other than its handle.

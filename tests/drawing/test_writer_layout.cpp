@@ -293,3 +293,48 @@ TEST(PlanTextEncoding, APlanComesBackFromItsProjectTextByteForByte)
         }
     }
 }
+
+TEST(DxfWriterLayout, BlockFilePlacesAMirroredNestedArcAsExplodeDoes)
+{
+    // INNER holds an arc from 0 to 90 degrees; OUTER inserts it mirrored (X scale -1).
+    PlanixDrawing d;
+    d.ReadDXFData(headerOf("AC1015") +
+                  Section("BLOCKS", Dxf({{0, "BLOCK"}, {8, "0"}, {2, "INNER"}, {70, "0"}, {10, "0"}, {20, "0"},
+                                         {0, "ARC"}, {8, "0"}, {10, "0"}, {20, "0"}, {40, "1"}, {50, "0"}, {51, "90"},
+                                         {0, "ENDBLK"}, {0, "BLOCK"}, {8, "0"}, {2, "OUTER"}, {70, "0"}, {10, "0"},
+                                         {20, "0"}, {0, "INSERT"}, {8, "0"}, {2, "INNER"}, {10, "5"}, {20, "0"},
+                                         {41, "-1"}, {42, "1"}, {0, "ENDBLK"}})) +
+                  Section("ENTITIES", Dxf({{0, "POINT"}, {8, "0"}, {10, "0"}, {20, "0"}})) + Eof());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("blocco.dxf"));
+    ASSERT_TRUE(WriteDXFBlock(d, QStringLiteral("OUTER"), path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const auto arc = entityPairs(f.readAll(), QStringLiteral("ARC"));
+    ASSERT_FALSE(arc.empty());
+    EXPECT_DOUBLE_EQ(arc[size_t(at(arc, 10))].second.toDouble(), 5);
+    EXPECT_DOUBLE_EQ(arc[size_t(at(arc, 50))].second.toDouble(), 90);
+    EXPECT_DOUBLE_EQ(arc[size_t(at(arc, 51))].second.toDouble(), 180);
+}
+
+TEST(DxfWriterLayout, GeoreferencedCoordinatesKeepTheirDigits)
+{
+    PlanixDrawing d;
+    d.ReadDXFData(headerOf("AC1015") +
+                  Section("BLOCKS", Dxf({{0, "BLOCK"}, {8, "0"}, {2, "UTM"}, {70, "0"}, {10, "1500000.123"},
+                                         {20, "5000000.456"}, {0, "ENDBLK"}})) +
+                  Section("ENTITIES", Dxf({{0, "SPLINE"}, {8, "0"}, {70, "8"}, {71, "3"}, {72, "8"}, {73, "4"},
+                                           {40, "0"}, {40, "0"}, {40, "0"}, {40, "0"}, {40, "1"}, {40, "1"},
+                                           {40, "1"}, {40, "1"}, {10, "1500000.123"}, {20, "5000000.456"},
+                                           {10, "1500001.123"}, {20, "5000001.456"}, {10, "1500002.123"},
+                                           {20, "5000000.456"}, {10, "1500003.123"}, {20, "5000001.456"},
+                                           {11, "1500000.123"}, {21, "5000000.456"}})) +
+                  Eof());
+    ASSERT_EQ(d.Entities.Count(), 1);
+    EXPECT_DOUBLE_EQ(d.Entities.Item(1)->ControlPoints.Item(1)->X(), 1500000.123);
+    EXPECT_DOUBLE_EQ(d.Entities.Item(1)->FitPoints.Item(1)->Y(), 5000000.456);
+    EXPECT_DOUBLE_EQ(d.FindBlock(QStringLiteral("UTM"))->X0(), 1500000.123);
+    const QByteArray file = written(d, 2000);
+    EXPECT_TRUE(file.contains("\r\n1500000.123\r\n"));
+    EXPECT_TRUE(file.contains("\r\n5000000.456\r\n"));
+}
