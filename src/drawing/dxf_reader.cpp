@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include <array>
 #include <bitset>
 #include <charconv>
 #include <cmath>
@@ -948,7 +949,7 @@ bool DxfReader::readEntities(bool blockMode)
             pushBack(t);
             return false;
         }
-        const QString typeName = trimmed(t.value).toUpper();
+        const QString typeName = shared(trimmed(t.value).toUpper());
         // An entity cut short by the end of the file is left out: its geometry is not whole.
         if (!readRecord(tags))
             return false;
@@ -998,12 +999,15 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
     int known = 0;
     // The pair a kept pair followed, and how often each group was held so far.
     int anchor = -1, anchorOccurrence = 0, lastMarker = -1;
-    std::vector<std::pair<int, int>> held;
-    auto occurrence = [&held](int code) {
-        for (auto &h : held)
-            if (h.first == code)
-                return ++h.second;
-        held.emplace_back(code, 1);
+    // On the stack: a read makes no allocation per entity for it.
+    std::array<std::pair<int16_t, int32_t>, 48> held;
+    size_t heldCount = 0;
+    auto occurrence = [&](int code) {
+        for (size_t i = 0; i < heldCount; ++i)
+            if (held[i].first == code)
+                return int(++held[i].second);
+        if (heldCount < held.size())
+            held[heldCount++] = {int16_t(code), 1};
         return 1;
     };
     bool embedded = false;
@@ -1125,7 +1129,7 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                 consumed = false;
             }
         } else if (c == 8) {
-            const QString name = trimmed(g.value).toUpper();
+            const QString name = shared(trimmed(g.value).toUpper());
             e->setLayerName(name);
             if (!layerNamed(name)) {
                 QString lt;
