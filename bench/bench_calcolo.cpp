@@ -1,7 +1,8 @@
 // The whole calculation (four reference-building runs and the real building, three passes each) on
 // the one-zone house of the engine tests and on a large block of flats: 100 zones (ten floors of ten
 // flats), 200 structure types, 2,000 placed structures with their bridges, unheated stairwells, a
-// constant-temperature shop, and every service switched on.
+// constant-temperature shop, and every service switched on. Each project is calculated as a user's
+// is: its blank slots hold the blank records of a project made by New.
 #include "engine/ambiente_prova.h"
 #include "engine/costruttore_progetto.h"
 
@@ -107,11 +108,31 @@ void Condominio()
         c.Struttura(z, AdiacenzaInterno, tipo(2, z), 8.0f, "E ");
 }
 
+// Every slot not in use holds the blank record of a project made by New (flag "N"), as in a user's
+// project, instead of the builder's empty one.
+void ComeNuovo()
+{
+    const auto segna = [](auto &tabella) {
+        for (std::size_t n = 1; n < tabella.size(); ++n)
+            if (!SlotUsato(tabella[n].usato))
+                tabella[n].usato = QStringLiteral("N");
+    };
+    segna(ZoneTermiche);
+    segna(ZoneNonRiscaldate);
+    segna(ZoneATemperaturaCostante);
+    segna(StruttureEdilizie);
+    segna(PontiTermici);
+    segna(StruttureEdilizieTipo);
+    segna(PontiTermiciTipo);
+    segna(ZoneIlluminazione);
+}
+
 void BM_CalcoloCasa(benchmark::State &stato)
 {
     AmbienteProva ambiente;
     ambiente.traccia.reserve(4096);
     CostruttoreProgetto::Casa();
+    ComeNuovo();
     for (auto _ : stato) {
         ambiente.traccia.clear();
         EseguiCalcolo();
@@ -123,6 +144,7 @@ void BM_CalcoloCondominio(benchmark::State &stato)
 {
     AmbienteProva ambiente;
     Condominio();
+    ComeNuovo();
     for (auto _ : stato) {
         ambiente.traccia.clear();
         EseguiCalcolo();

@@ -1,7 +1,9 @@
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "shell/frm_main.h"
+#include "shell/messaggi_qt.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
@@ -9,6 +11,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Morvek"));
     QCoreApplication::setApplicationName(QString::fromUtf8(TitoloApplicazione));
 
+    InstallaTraduzioneQt(QLocale());
     RegistraFinestraRelazione();
     frmMain finestra;
     if (!finestra.Avvia(QCoreApplication::arguments().mid(1)))

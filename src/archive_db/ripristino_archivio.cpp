@@ -90,8 +90,21 @@ struct Copia {
             QStringList scritte = nomi;
             QVariantList valori;
             valori.reserve(qsizetype(colonne.size()));
-            for (std::size_t i = 0; i < colonne.size(); ++i)
-                valori << ValoreArchivio(*colonne[i], righe.Valore(int(i)));
+            for (std::size_t i = 0; i < colonne.size(); ++i) {
+                const QVariant v = righe.Valore(int(i));
+                // A key that is no whole number would get a new one of the archive's numbering, and
+                // the rows that name it would lose it: the restore stops.
+                if (colonne[i]->nome == t.chiave) {
+                    bool ok = false;
+                    v.toLongLong(&ok);
+                    if (v.isNull() || !ok) {
+                        errore = QStringLiteral("il record della tabella %1 con chiave \"%2\" non ha una chiave numerica.")
+                                     .arg(t.nome, v.toString());
+                        return false;
+                    }
+                }
+                valori << ValoreArchivio(*colonne[i], v);
+            }
             if (const SchemaScrittura *s = archivio.Schema())
                 s->AggiungiDerivate(t.nome, scritte, valori);
             QStringList segnaposto;

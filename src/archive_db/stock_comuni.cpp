@@ -135,6 +135,21 @@ const std::map<QString, QString> &RiferimentiTemperatura()
     return r;
 }
 
+// The sub-zones of the design-temperature table that name their municipalities: one municipality, or
+// a province outside its capital (`comune` null). Their value is that of each of those municipalities
+// as the table lists it. The other sub-zones (Alta valle cuneese, Bassa Carnia, ...) name areas whose
+// municipalities the decree does not list.
+struct SottozonaComuni {
+    const char *provincia;
+    const char *localita;   // as the table names it
+    const char *comune;
+};
+constexpr SottozonaComuni SottozoneComuni[] = {
+    {"UD", "Tarvisio", "TARVISIO"},
+    {"CO", "Provincia di Como", nullptr},
+    {"PC", "Provincia di Piacenza", nullptr},
+};
+
 // The regions of the ISTAT list under the names of the archive's region table.
 std::optional<QString> RegioneArchivio(const QString &regioneIstat)
 {
@@ -435,7 +450,37 @@ bool Unione::Temperature()
         const ComuneStock &cap = esito_.comuni[std::size_t(capoluogoDi_.at(it->second))];
         riferimenti << QStringLiteral("%1: dal capoluogo elencato più vicino, %2 (%3)").arg(sigla, cap.comune, it->second);
     }
+    struct ValoreSottozona {
+        const SottozonaComuni *z;
+        double valore;
+        int comuni = 0;
+    };
+    std::vector<ValoreSottozona> sottozone;
+    for (const SottozonaComuni &z : SottozoneComuni) {
+        std::optional<double> valore;
+        for (const RigaCsv &r : *righe)
+            if (r.value(QStringLiteral("kind")) == QLatin1String("sottozona") &&
+                r.value(QStringLiteral("province")) == QLatin1String(z.provincia) &&
+                r.value(QStringLiteral("location")) == QString::fromUtf8(z.localita))
+                valore = Numero(r.value(QStringLiteral("design_temp_c")));
+        if (!valore)
+            return Fallisce(QStringLiteral("design-winter-temperatures.csv: nessun valore per la sottozona %1 (%2)")
+                                .arg(QString::fromUtf8(z.localita), QLatin1String(z.provincia)));
+        sottozone.push_back({&z, *valore});
+    }
+    auto sottozonaDi = [&sottozone](const ComuneStock &c) -> ValoreSottozona * {
+        for (ValoreSottozona &v : sottozone)
+            if (c.provincia == QLatin1String(v.z->provincia) &&
+                (v.z->comune ? c.comune == QLatin1String(v.z->comune) : !c.capoluogo))
+                return &v;
+        return nullptr;
+    };
     for (ComuneStock &c : esito_.comuni) {
+        if (ValoreSottozona *v = sottozonaDi(c)) {
+            c.temperaturaEsterna = v->valore;
+            ++v->comuni;
+            continue;
+        }
         const QString &rif = riferimento.at(c.provincia);
         const std::optional<double> valore = elencate.at(rif);
         const ComuneStock &cap = esito_.comuni[std::size_t(capoluogoDi_.at(rif))];
@@ -452,7 +497,18 @@ bool Unione::Temperature()
                                                                           : QStringLiteral("altitudine del riferimento sconosciuta"));
         }
     }
+    QStringList righeSottozone;
+    for (const ValoreSottozona &v : sottozone) {
+        if (v.comuni == 0)
+            return Fallisce(QStringLiteral("Nessun comune per la sottozona %1 (%2)")
+                                .arg(QString::fromUtf8(v.z->localita), QLatin1String(v.z->provincia)));
+        righeSottozone << QStringLiteral("%1 (%2): %3 a %4 comuni").arg(QString::fromUtf8(v.z->localita),
+                                                                        QLatin1String(v.z->provincia), Testo(v.valore)).arg(v.comuni);
+    }
     QStringList &r = esito_.rapporto;
+    r << QString() << QStringLiteral("== Temperatura esterna di progetto (DPR 1052/77): sottozone che nominano i loro comuni (%1)")
+                          .arg(righeSottozone.size())
+      << righeSottozone;
     r << QString() << QStringLiteral("== Temperatura esterna di progetto (DPR 1052/77): province senza capoluogo nella tabella (%1)")
                           .arg(riferimenti.size())
       << riferimenti;

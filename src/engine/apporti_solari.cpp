@@ -4,6 +4,7 @@
 #include "engine/passi_calcolo.h"
 
 #include "engine/ambiente_calcolo.h"
+#include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
@@ -21,22 +22,22 @@ const StrutturaEdiliziaTipo *TipoDi(const StrutturaEdilizia &s)
 
 bool Vetrato(const StrutturaEdiliziaTipo &t)
 {
-    return t.tipos.trimmed() == QLatin1String("V");
+    return GenereTipo(t) == 'V';
 }
 
 bool Opaco(const StrutturaEdiliziaTipo &t)
 {
-    return t.tipos.trimmed() == QLatin1String("O");
+    return GenereTipo(t) == 'O';
 }
 
 bool ZonaUsata(int z)
 {
-    return z >= 1 && z <= MaxZoneTermiche && SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+    return z >= 1 && z <= MaxZoneTermiche && ZonaTermicaInUso(z);
 }
 
 bool ZonaNRUsata(int j)
 {
-    return j >= 1 && j <= MaxZoneNonRiscaldate && SlotUsato(ZoneNonRiscaldate[std::size_t(j)].usato);
+    return j >= 1 && j <= MaxZoneNonRiscaldate && ZonaNonRiscaldataInUso(j);
 }
 
 // Column of the climate record's irradiation for an orientation; 0 for one without orientation ("NS"),
@@ -111,12 +112,8 @@ template <std::size_t N> float Curva(const Punto (&p)[N], float a)
 
 std::vector<int> ZoneNonRiscaldateUsate()
 {
-    std::vector<int> usate;
-    for (int j = 1; j <= MaxZoneNonRiscaldate; ++j) {
-        if (ZonaNRUsata(j))
-            usate.push_back(j);
-    }
-    return usate;
+    const RaccoltaSlotInUso raccolta;
+    return SlotUsatiCalcolo().zoneNonRiscaldate;
 }
 
 float FattoreSchermaturaCielo(const float &angolo)
@@ -144,9 +141,10 @@ void CalcolaRadiazioneVersoCielo()
     for (int m = 1; m <= MesiAnno; ++m)
         theta_sky[std::size_t(m)] = 18 - 51.6f * std::exp(-DatiProgetto.DatiClimatici.pressioni[m] / 1000);
 
-    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+    const RaccoltaSlotInUso raccolta;
+    for (const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        if (!SlotUsato(st.usato) || st.adiacenza != AdiacenzaEsterno)
+        if (st.adiacenza != AdiacenzaEsterno)
             continue;
         const int j = st.zona_termica - BaseCodiceZonaNonRiscaldata;
         const bool termica = ZonaUsata(st.zona_termica);
@@ -189,9 +187,10 @@ void CalcolaApportiSolari()
     const IrraggiamentiMensili &irr = DatiProgetto.DatiClimatici.irraggiamenti;
     // Glazed and opaque gains of each thermal zone, W.
     std::array<std::array<float, 101>, 13> vetrati{}, opachi{};
-    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+    const RaccoltaSlotInUso raccolta;
+    for (const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        if (!SlotUsato(st.usato) || st.adiacenza != AdiacenzaEsterno)
+        if (st.adiacenza != AdiacenzaEsterno)
             continue;
         const int z = st.zona_termica;
         const int j = z - BaseCodiceZonaNonRiscaldata;
@@ -200,9 +199,10 @@ void CalcolaApportiSolari()
             continue;   // constant-temperature zones and zones not in use get nothing
         const StrutturaEdiliziaTipo *t = TipoDi(st);
         const int colonna = ColonnaIrraggiamento(st.esposizione);
+        const bool vetrato = t && Vetrato(*t), opaco = t && Opaco(*t), orizzontale = Orizzontale(st);
         for (int m = 1; m <= MesiAnno; ++m) {
             float I = 0;
-            if (Orizzontale(st))
+            if (orizzontale)
                 I = irr[std::size_t(m)][1] + irr[std::size_t(m)][2];
             else if (colonna > 0)
                 I = irr[std::size_t(m)][std::size_t(colonna)];
@@ -210,9 +210,9 @@ void CalcolaApportiSolari()
             f.Q_sol_struttura[std::size_t(s)][std::size_t(m)] = Q;
             if (!termica) {
                 f.Q_sol_znr[std::size_t(m)][std::size_t(j)] += Q;
-            } else if (t && Vetrato(*t)) {
+            } else if (vetrato) {
                 vetrati[std::size_t(m)][std::size_t(z)] += Q;
-            } else if (t && Opaco(*t)) {
+            } else if (opaco) {
                 opachi[std::size_t(m)][std::size_t(z)] += Q;
             }
         }
@@ -225,7 +225,8 @@ void CalcolaApportiSolari()
         for (int m = 1; m <= MesiAnno; ++m) {
             const float Qw = vetrati[std::size_t(m)][std::size_t(z)];
             f.Q_sol_w_zona[std::size_t(m)][std::size_t(z)] = Qw;
-            f.Q_sol_w_risc[std::size_t(z)][std::size_t(m)] = Energia(Qw, float(GGme[m]));
+            // Over the zone's heating days, as its losses (the first run's season in the repeat).
+            f.Q_sol_w_risc[std::size_t(z)][std::size_t(m)] = Energia(Qw, GGme_zona[m][z]);
             f.Q_sol_w_mese[std::size_t(m)][std::size_t(z)] = Energia(Qw, float(GGme_acs[m]));
             for (const int j : nonRiscaldate) {
                 const float b = B_trl_z[std::size_t(z)][std::size_t(j)];

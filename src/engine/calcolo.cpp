@@ -1,12 +1,15 @@
 #include "engine/calcolo.h"
 
 #include "engine/ambiente_calcolo.h"
+#include "engine/parametri_riferimento.h"
 #include "engine/passi_calcolo.h"
 #include "engine/riferimento.h"
+#include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
 
 #include <QLocale>
+#include <QStringList>
 
 namespace {
 
@@ -99,17 +102,62 @@ void PassoFotovoltaico()
     }
 }
 
-// The legal checks run on the climate of Turin for the Piemonte classification.
-void PassoTorino()
+// What the TORINO row lacks for the Piemonte classification; empty when it is complete.
+QString MancanzeTorino(bool trovato, const TipoDatiClimatici &c)
+{
+    if (!trovato)
+        return QStringLiteral("il comune non è presente nell'archivio dei dati climatici");
+    QStringList mancanti;
+    if (IndiceZonaClimatica(c.zona_climatica) < 0)
+        mancanti << QStringLiteral("zona climatica");
+    const auto assente = [](auto valore) {
+        for (int m = 1; m <= MesiAnno; ++m)
+            if (valore(m) > 0)
+                return false;
+        return true;
+    };
+    if (assente([&](int m) { return c.temperature_esterne[std::size_t(m)]; }))
+        mancanti << QStringLiteral("temperature esterne mensili");
+    for (std::size_t k = 1; k <= 7; ++k)
+        if (assente([&](int m) { return c.irraggiamenti[std::size_t(m)][k]; })) {
+            mancanti << QStringLiteral("irradiazioni solari mensili");
+            break;
+        }
+    return mancanti.isEmpty() ? QString() : QStringLiteral("mancano ") + mancanti.join(QStringLiteral(", "));
+}
+
+// Heating indices of the earlier scheme by which the Piemonte classification rates the building on
+// Turin's climate. The hot-water index stays the site's: the single Turin pass has no hot-water primary
+// energy (it comes from the pass before), and hot water does not depend on Turin's climate.
+struct IndiciClasseTorino {
+    float EPi = 0, EPiInv = 0;
+};
+
+// The building on the climate of Turin for the Piemonte classification: only its class indices are
+// kept; the legal checks and their limits are the site's.
+IndiciClasseTorino PassoTorino()
 {
     const ClimaSalvato clima;
     TracciaPasso("LeggiDatiClimaticiComune(TORINO)");
-    ambienteCalcolo().LeggiDatiClimaticiComune(DatiProgetto.DatiClimatici, QStringLiteral("TORINO"));
+    const bool trovato =
+        ambienteCalcolo().LeggiDatiClimaticiComune(DatiProgetto.DatiClimatici, QStringLiteral("TORINO"));
+    DatiTorinoMancanti = MancanzeTorino(trovato, DatiProgetto.DatiClimatici);
     CalcolaFabbisognoRiscaldamento();
     PassoFotovoltaico();
     CalcolaACSRinnovabili();
     CalcolaServizi();
     CalcolaIndiciLegge();
+    return {EPi, EPiInv};
+}
+
+// No reference building without a climatic zone: nothing of an earlier project's stays.
+void AzzeraRiferimento()
+{
+    EPgl_nren_rif_simili_nuovi = 0;
+    Ep_gl_nren_edi_rif2019_2021 = 0;
+    EP_tot_rif = EP_nren_rif = ValoriServizi{};
+    EP_H_nd_rif = EP_C_nd_rif = EP_W_nd_rif = 0;
+    eta_H_rif = eta_C_rif = eta_W_rif = 0;
 }
 
 } // namespace
@@ -132,9 +180,14 @@ void EseguiCalcolo()
 {
     TracciaPasso("EseguiCalcolo");
     const SessioneCalcolo sessione;
+    // The reference runs change values of the project, never which slots are in use.
+    const RaccoltaSlotInUso raccolta;
     AmbienteCalcolo &ambiente = ambienteCalcolo();
 
     CalcoloNonValido = 0;
+    // The replaced generator's note belongs to the intervention runs that set it, never to a later project.
+    if (CalcoloInterventoRinnovabili == 0)
+        MessaggioGeneratoreSostitutivo.clear();
     TracciaPasso("LeggiRegioneProvincia");
     const QString regione = ambiente.LeggiRegioneProvincia(DatiProgetto.DatiClimatici.provincia);
     if (regione.trimmed().toLower() == QLatin1String("lombardia"))
@@ -143,6 +196,12 @@ void EseguiCalcolo()
         CaricaParametriRiferimentoNazionali();
     IstanteInizioCalcolo = ambiente.Istante();
     ImpostaScalaClassi();
+    // The solar quantities of the structures from their current data, once: each reference run saves
+    // them with the project and puts them back as they were.
+    if (IndiceZonaClimatica(DatiProgetto.DatiClimatici.zona_climatica) < 0)
+        AzzeraRiferimento();
+    else
+        RicalcolaGrandezzeSolariStrutture();
     CalcolaRiferimentoSimiliNuovi();
     const int anno = DataCalcoloInUso().year();
     CalcolaValoriLimiteRiferimento(anno, -1, 0);
@@ -178,6 +237,7 @@ void CalcolaEdificio()
 {
     TracciaPasso("CalcolaEdificio");
     const SessioneCalcolo sessione;
+    const RaccoltaSlotInUso raccolta;
     AmbienteCalcolo &ambiente = ambienteCalcolo();
 
     AzzeraRisultati();
@@ -195,8 +255,9 @@ void CalcolaEdificio()
     {
         const ClessidraCalcolo clessidra;
         for (;;) {
+            IndiciClasseTorino torino;
             if (impostazioni.TipoTarga == 2)
-                PassoTorino();
+                torino = PassoTorino();
             for (int passo = 1; passo <= 3; ++passo) {
                 CalcolaFabbisognoRiscaldamento();
                 if (passo == 1)
@@ -205,8 +266,12 @@ void CalcolaEdificio()
                 CalcolaBilancioRaffrescamento();
                 CalcolaServizi();
             }
-            if (impostazioni.TipoTarga != 2)
-                CalcolaIndiciLegge();
+            CalcolaIndiciLegge();
+            if (impostazioni.TipoTarga == 2) {
+                EPi = torino.EPi;
+                EPiInv = torino.EPiInv;
+                EPgl = Ep_acs + EPi;
+            }
             if (VentilazioneMeccanicaPresente != 0 && RipetizioneInCorso == 0) {
                 RipetizioneInCorso = 1;
                 TracciaPasso("Ripetizione");

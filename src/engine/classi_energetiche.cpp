@@ -5,6 +5,8 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/passi_calcolo.h"
 
+#include <cmath>
+
 namespace {
 
 // Class names and the upper bound of each band as a multiple of the reference index. G repeats the
@@ -31,10 +33,11 @@ void ImpostaScalaClassi()
 
 int IndiceClasseEnergetica(float EP, float EPref)
 {
-    // Each bound is formed in single precision, like the indices: in double precision 2.6f x 100 falls
-    // just below 260, and an index exactly on the bound of E would be rated F.
-    const float ep = EP;
-    auto limite = [&](int i) { return limiti_classi[std::size_t(i)] * EPref; };
+    // The index and each bound are compared as the certificate shows them, with two decimals: an index
+    // shown on a bound is in the band below it (2.6f x 100 in double precision falls just below 260).
+    const auto centesimi = [](double x) { return std::round(x * 100); };
+    const double ep = centesimi(EP);
+    auto limite = [&](int i) { return centesimi(double(limiti_classi[std::size_t(i)]) * EPref); };
     int k = NumeroClassiEnergetiche - 1;
     for (int i = 1; i < NumeroClassiEnergetiche; ++i) {
         if (limite(i - 1) < ep && ep <= limite(i)) {

@@ -30,6 +30,15 @@ void CalcolaPerditeRete(int m, int z)
     const int nZ = NumeroZoneUsate();
     const float theta_e = TemperaturaEsterna(m);
     const float theta_i = ZoneTermiche[std::size_t(z)].temperatura_interna;
+    // The run that counts a one-zone pipe: its zone's, or the first used zone's when its zone is not used.
+    const auto zona_conteggio = [](int zs) {
+        if (ZonaUsata(zs))
+            return zs;
+        for (int u = 1; u <= MaxZoneTermiche; ++u)
+            if (ZonaUsata(u))
+                return u;
+        return zs;
+    };
     // Carried from one pipe to the next where a pipe cannot set its own.
     float theta_a = 0;
     float theta_m = 0;
@@ -61,7 +70,8 @@ void CalcolaPerditeRete(int m, int z)
             const float b = tipo >= 0 && tipo < int(FattoreBLocaleNonRiscaldato.size())
                                 ? FattoreBLocaleNonRiscaldato[std::size_t(tipo)]
                                 : 1.0f;
-            theta_a = (theta_i - theta_e) * b;
+            // The room's temperature between the zone's and outdoors.
+            theta_a = theta_i - b * (theta_i - theta_e);
             break;
         }
         case 8:
@@ -116,7 +126,8 @@ void CalcolaPerditeRete(int m, int z)
             Qd_l_mese[m] += q / float(nZ);
             Qd_l_rb_mese[m] += q_rb / float(nZ);
             Qd_l_rh_mese[m] += q_rh / float(nZ);
-        } else {
+        } else if (z == zona_conteggio(zs)) {
+            // The network runs once per zone; a pipe of one zone counts its loss in one run only.
             Qd_l_tubo_zona(t, zs, m) = q;
             Qd_l_rb_tubo_zona(t, zs, m) = q_rb;
             Qd_l_rh_tubo_zona(t, zs, m) = q_rh;

@@ -15,6 +15,7 @@
 #include "model/progetto.h"
 #include "model/valori.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -110,6 +111,9 @@ void CalcolaFabbisognoElettrico()
     for (int m = 1; m <= MesiAnno; ++m) {
         ValoriServizi &e = fabbisogno_elettrico_totale[m];
         e.H = Ene_ele_tot_aux_risc[m] + (PompaCalore() ? E_PDC_ingresso[m] : 0.0f);
+        // A heat pump alone: the heat it leaves to the back-up is made by an electric resistance.
+        if (Tipog("P"))
+            e.H += std::max(Q_PDC_integrazione[m], 0.0f);
         e.C = Qe_l[m] + fabbisogno_elettrico_ausiliari[m].C;
         e.W = Ene_ele_tot_aux_acs[m];
         if (d.acqua_calda_tipo_apparecchio == 11 && d.dati11300_ACS.ComboTipologiaAzionamento < 2)
@@ -178,23 +182,31 @@ void CalcolaProduzioneInSitu()
     energia_termica_onsite = {};
     for (int m = 1; m <= MesiAnno; ++m) {
         ValoriServizi &t = energia_termica_onsite[m];
-        t.W = Q_sol_out[m];
+        // Solar heat above the month's hot-water need serves nothing: it is not delivered.
+        t.W = std::max(Q_sol_out[m] - QW_eccesso_solare[m], 0.0f);
         t.Totale = t.H + t.C + t.W + t.V + t.L;
     }
     AnnoSomma(energia_termica_onsite);
 
+    // PV used on site is renewable whatever service uses it: ventilation, lighting and lifts take their
+    // share of the month's production as the on-site balance does.
     energia_elettrica_onsite = {};
     for (int m = 1; m <= MesiAnno; ++m) {
         ValoriServizi &e = energia_elettrica_onsite[m];
+        const ValoriServizi &quota = ripartizione_fabbisogno_elettrico[m];
         e.H = fv_ausiliari_H[m];
         e.C = fv_ausiliari_C[m];
         e.W = fv_ausiliari_W[m];
-        e.Totale = e.H + e.C + e.W;
+        e.V = quota.V * E_el_pv_out[m];
+        e.L = quota.L * E_el_pv_out[m];
+        e.T = quota.T * E_el_pv_out[m];
+        e.Totale = SommaServizi(e);
     }
     AnnoSomma(energia_elettrica_onsite);
-    energia_elettrica_onsite[0].H = fv_ausiliari_H[0];
-    energia_elettrica_onsite[0].C = fv_ausiliari_C[0];
-    energia_elettrica_onsite[0].W = fv_ausiliari_W[0];
+    ValoriServizi &anno = energia_elettrica_onsite[0];
+    anno.H = fv_ausiliari_H[0];
+    anno.C = fv_ausiliari_C[0];
+    anno.W = fv_ausiliari_W[0];
 }
 
 // Seasonal efficiency of the hot-water generator by `acqua_calda_tipo_apparecchio`; the solar plant (9),

@@ -5,6 +5,7 @@
 #include "engine/passi_calcolo.h"
 
 #include "engine/ambiente_calcolo.h"
+#include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
@@ -14,7 +15,7 @@ namespace {
 
 bool ZonaUsata(int z)
 {
-    return SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+    return ZonaTermicaInUso(z);
 }
 
 // Standing water cools three times a day; what each zone gets back of it.

@@ -5,6 +5,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/freddo_pdc_sviluppatore.h"
 #include "engine/passi_calcolo.h"
+#include "engine/slot_in_uso.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-bool ZonaInUso(int z) { return SlotUsato(ZoneTermiche[std::size_t(z)].usato); }
+bool ZonaInUso(int z) { return ZonaTermicaInUso(z); }
 
 float Giorni(int m) { return float(GGme_acs[m]); }
 
@@ -23,13 +24,13 @@ float TemperaturaEsterna(int m) { return DatiProgetto.DatiClimatici.temperature_
 PerZona AreeVetrate()
 {
     PerZona aree{};
-    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+    for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        if (st.adiacenza != 1 || st.zona_termica < 1 || st.zona_termica > MaxZoneCalcolo || !SlotUsato(st.usato))
+        if (st.adiacenza != 1 || st.zona_termica < 1 || st.zona_termica > MaxZoneCalcolo)
             continue;
         if (st.struttura_tipo < 1 || st.struttura_tipo > MaxStruttureEdilizieTipo)
             continue;
-        if (StruttureEdilizieTipo[std::size_t(st.struttura_tipo)].tipos.trimmed() == QLatin1String("V"))
+        if (GenereTipo(StruttureEdilizieTipo[std::size_t(st.struttura_tipo)]) == 'V')
             aree[std::size_t(st.zona_termica)] += st.superficie;
     }
     return aree;
@@ -285,6 +286,37 @@ void CalcolaBilancioRaffrescamento()
     CalcolaStagioniZona();
 }
 
+void CalcolaDateStagioneRaffrescamento(const std::array<float, 13> &giorni)
+{
+    // The days are those of a year of 365, as the monthly calendar counts them. The season's first
+    // month holds its days at its end and its last month at its start; a season inside one month
+    // lies at the month's end before August and at its start from August on, so it never ends
+    // before it begins.
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    f.primo_giorno_raffrescamento = {};
+    f.ultimo_giorno_raffrescamento = {};
+    int primo = 0, ultimo = 0;
+    for (int m = 1; m <= MesiAnno; ++m)
+        if (giorni[std::size_t(m)] > 0) {
+            primo = primo == 0 ? m : primo;
+            ultimo = m;
+        }
+    if (primo == 0)
+        return;
+    const auto giorni_mese = [](int m) { return QDate(2009, m, 1).daysInMonth(); };
+    const auto n = [&](int m) { return std::clamp(int(giorni[std::size_t(m)]), 1, giorni_mese(m)); };
+    if (primo == ultimo && primo < 8) {
+        f.primo_giorno_raffrescamento = QDate(2009, primo, giorni_mese(primo) - n(primo) + 1);
+        f.ultimo_giorno_raffrescamento = QDate(2009, primo, giorni_mese(primo));
+    } else if (primo == ultimo) {
+        f.primo_giorno_raffrescamento = QDate(2009, primo, 1);
+        f.ultimo_giorno_raffrescamento = QDate(2009, primo, n(primo));
+    } else {
+        f.primo_giorno_raffrescamento = QDate(2009, primo, giorni_mese(primo) - n(primo) + 1);
+        f.ultimo_giorno_raffrescamento = QDate(2009, ultimo, n(ultimo));
+    }
+}
+
 void CalcolaStagioniZona()
 {
     TracciaPasso("CalcolaStagioniZona");
@@ -368,16 +400,7 @@ void CalcolaStagioniZona()
         f.GG_raffrescamento_edificio[m] = std::max(maxC - maxH, 0.0f);
         massimo_C[std::size_t(m)] = std::max(maxC, 0.0f);
     }
-    // The days are those of a year of 365, as the monthly calendar counts them.
-    f.primo_giorno_raffrescamento = {};
-    f.ultimo_giorno_raffrescamento = {};
-    for (int m = 1; m <= MesiAnno; ++m)
-        if (massimo_C[std::size_t(m)] > 0) {
-            const int giorni = GGme_acs[m];
-            if (!f.primo_giorno_raffrescamento.isValid())
-                f.primo_giorno_raffrescamento = QDate(2009, m, giorni - int(massimo_C[std::size_t(m)]) + 1);
-            f.ultimo_giorno_raffrescamento = QDate(2009, m, int(massimo_C[std::size_t(m)]));
-        }
+    CalcolaDateStagioneRaffrescamento(massimo_C);
 
     if (VentilazioneMeccanicaPresente != 0) {
         StagioneRiscaldamento &st = Stato().stagione;

@@ -6,6 +6,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
+#include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
@@ -16,7 +17,7 @@ namespace {
 
 bool ZonaUsata(int z)
 {
-    return SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+    return ZonaTermicaInUso(z);
 }
 
 // A dwelling without its own hot-water system is calculated with a standard one; the project keeps
@@ -81,9 +82,10 @@ void AzzeraCoefficientiZone()
     H_ve_adj = {};
     UA_struttura = {};
     std::array<bool, MaxZoneCalcolo + 1> proprietaria{};
-    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+    const RaccoltaSlotInUso raccolta;
+    for (const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        if (SlotUsato(st.usato) && st.zona_termica >= 1 && st.zona_termica <= MaxZoneCalcolo)
+        if (st.zona_termica >= 1 && st.zona_termica <= MaxZoneCalcolo)
             proprietaria[std::size_t(st.zona_termica)] = true;
     }
     for (int z = 1; z <= MaxZoneCalcolo; ++z) {
@@ -121,7 +123,7 @@ void AzzeraBilancio()
 
 bool ZonaNRUsata(int n)
 {
-    return SlotUsato(ZoneNonRiscaldate[std::size_t(n)].usato);
+    return ZonaNonRiscaldataInUso(n);
 }
 
 // Outdoor temperature of the heating days of month m: the effective one of a month partly inside the
@@ -183,10 +185,9 @@ void PerditeMensili()
 void RadiazioneCieloZone()
 {
     ZoneMesi R{};
-    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+    const RaccoltaSlotInUso raccolta;
+    for (const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        if (!SlotUsato(st.usato))
-            continue;
         const int z = st.zona_termica;
         const int n = z - BaseCodiceZonaNonRiscaldata;
         if (z >= 1 && z <= MaxZoneTermiche && ZonaUsata(z) && st.adiacenza < AdiacenzaTerreno) {
@@ -385,6 +386,7 @@ void CalcolaFabbisognoRiscaldamento()
     ImpostaEtichetteUTA();
     InizializzaLegendaAscensori();
 
+    const RaccoltaSlotInUso raccolta;
     const IndiceInvolucroCondiviso indice;
     CalcolaPeriodoRiscaldamento();
     CalcolaTemperatureEsterneEffettive();

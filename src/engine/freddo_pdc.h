@@ -12,6 +12,8 @@ void CalcolaTemperatureEsterneRaffrescamento();
 void CalcolaDispersioniRaffrescamento();
 // Final balance of the pass, then the zone seasons (CalcolaBilancioRaffrescamento is in passi_calcolo.h).
 void CalcolaStagioniZona();
+// First and last cooling day of the building from its cooling days of each month 1..12.
+void CalcolaDateStagioneRaffrescamento(const std::array<float, 13> &giorni);
 
 // Cooling generation of the zones' plants (services pass).
 void CalcolaRaffrescamento();

@@ -5,11 +5,12 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/freddo_pdc_sviluppatore.h"
 #include "engine/correzione_eer.h"
+#include "engine/slot_in_uso.h"
 #include "model/progetto.h"
 
 namespace {
 
-bool ZonaInUso(int z) { return SlotUsato(ZoneTermiche[std::size_t(z)].usato); }
+bool ZonaInUso(int z) { return ZonaTermicaInUso(z); }
 
 DatiInstallazioneEER InstallazioneEER(const RaffrescamentoZona &r)
 {
@@ -117,9 +118,14 @@ void CalcolaRaffrescamento()
         }
     }
 
-    for (int m = 1; m <= MesiAnno; ++m)
-        if (GGme_raffrescamento[m][1] > 0)
+    // The months in which any zone in use has cooling days.
+    for (int m = 1; m <= MesiAnno; ++m) {
+        bool raffrescato = false;
+        for (int z = 1; z <= MaxZoneCalcolo && !raffrescato; ++z)
+            raffrescato = ZonaInUso(z) && GGme_raffrescamento[m][z] > 0;
+        if (raffrescato)
             Q_C_edificio_totale += f.Q_C_edificio_mese[m];
+    }
     if (VerificaImpiantoRaffrescamento() && Q_C_edificio_totale == 0)
         ElencoNote.Aggiungi(QStringLiteral("Fabbisogno energetico per il raffrescamento nullo. Controllare le esposizioni delle "
                                            "superfici disperdenti e/o le loro aree equivalenti."));

@@ -199,7 +199,9 @@ void CalcolaIlluminazione(const std::vector<ZonaLuce> &zone, bool autonome)
             const float Fd = 1 - Fdc * Fds * Cds;
             const float tDn = ore.tD > 0 ? float(GGme_acs[n]) / 365 * ore.tD : 0.0f;
             const float tNn = ore.tN > 0 ? float(GGme_acs[n]) / 365 * ore.tN : 0.0f;
-            const float WL = float(((double(tDn) * Fo * Fd) + (double(tNn) * Fo)) * (double(z.Foc) * z.P) / 1000 * 3.6);
+            // The occupancy control acts through F_O; the lamp power enters once (no constant-
+            // illuminance factor: the method has no input for it).
+            const float WL = float(((double(tDn) * Fo * Fd) + (double(tNn) * Fo)) * double(z.P) / 1000 * 3.6);
             const float Wp = z.P > 0 ? float(GGme_acs[n] * (double(C) * z.area) / 365 * 3.6) : 0.0f;
             EnergiaIlluminazioneZone[n][i] = WL;
             EnergiaIlluminazioneInterna[n] += WL;

@@ -1,6 +1,7 @@
 // Helpers shared by the steps of the heating plant (emission, distribution, generation, chain).
 #pragma once
 
+#include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
 
@@ -13,7 +14,7 @@ namespace impianto {
 
 inline bool ZonaUsata(int z)
 {
-    return SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+    return ZonaTermicaInUso(z);
 }
 
 inline int NumeroZoneUsate()

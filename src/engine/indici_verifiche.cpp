@@ -9,6 +9,7 @@
 #include "engine/indici_verifiche.h"
 #include "engine/parametri_riferimento.h"
 #include "engine/riferimento.h"
+#include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/aree_solari.h"
 #include "model/calcoli.h"
@@ -16,6 +17,7 @@
 #include "model/valori.h"
 
 #include <QDate>
+#include <QLocale>
 
 #include <algorithm>
 #include <optional>
@@ -65,6 +67,16 @@ void CalcolaIndiciPrestazione()
     eta_2105_W = std::clamp(rapporto(Qh_W_tot, energia_primaria_nren[0].W), 0.0f, 1.0f);
 }
 
+namespace {
+
+bool EspostaANord(const QString &esposizione)
+{
+    const QString e = esposizione.trimmed();
+    return e == QLatin1String("N") || e == QLatin1String("NE") || e == QLatin1String("NO");
+}
+
+} // namespace
+
 void CalcolaAreaSolareEstiva()
 {
     TracciaPasso("CalcolaAreaSolareEstiva");
@@ -78,12 +90,11 @@ void CalcolaAreaSolareEstiva()
     const float luglioSito = clima.irraggiamenti[7][2] + clima.irraggiamenti[7][1];
     // The same archive row serves every window of the calculation.
     std::optional<float> luglioRoma;
-    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+    for (const RaccoltaSlotInUso raccolta; const int i : SlotUsatiCalcolo().strutture) {
         StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
-        if (!Usato(s.usato))
-            continue;
         if (TipoDiStruttura(s) == QLatin1String("V")) {
-            const float x = s.g * s.Fc;
+            // The July equivalent area holds g already; Fc takes the place of the shading it held.
+            const float x = s.Fc;
             CalcolaAreaSolareVetrata(i);
             if (!luglioRoma)
                 luglioRoma = ambienteCalcolo().IrradiazioneLuglioRoma();
@@ -91,11 +102,11 @@ void CalcolaAreaSolareEstiva()
             const float F = FattoreSchermatureMobiliLuglio;
             if (F > 0)
                 A_sol_est += rapporto * s.aree_equivalenti_Mese[7] / F * x;
-        } else if (TipoDiStruttura(s) == QLatin1String("O")) {
-            // Only opaque structures with a computed periodic transmittance qualify; the orientation does
-            // not make one up, and a glazed kind keeps no value of its own.
+        } else if (TipoDiStruttura(s) == QLatin1String("O") && !EspostaANord(s.esposizione)) {
+            // The check applies to each opaque structure not facing N, NE or NW that has a value: the
+            // largest is reported, so that one failing structure fails the building.
             const float y = s.trasmittanza_periodica;
-            if (y != 0 && (Yie_applicabile == 0 || y < Yie)) {
+            if (y != 0 && (Yie_applicabile == 0 || y > Yie)) {
                 Yie = y;
                 Yie_applicabile = -1;
             }
@@ -103,7 +114,8 @@ void CalcolaAreaSolareEstiva()
     }
     if (Yie_applicabile == 0)
         ElencoNote.Aggiungi(QStringLiteral(
-            "La trasmittanza termica periodica Yie non è applicabile: nessuna struttura opaca in uso ne ha un valore"));
+            "La trasmittanza termica periodica Yie non è applicabile: nessuna struttura opaca in uso non esposta a N, "
+            "NE o NO ne ha un valore"));
     if (DatiProgetto.area_pavi > 0)
         prestazione_estiva = A_sol_est / DatiProgetto.area_pavi;
 }
@@ -136,7 +148,7 @@ void CalcolaCoefficienteScambioGlobale()
     H_u_tot = {};
     float somma = 0;
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
-        if (!Usato(ZoneTermiche[std::size_t(z)].usato))
+        if (!ZonaTermicaInUso(z))
             continue;
         for (int k = 1; k <= ComponentiTrasmissione; ++k) {
             H_tr_adj[z][k] = H_D_primo_T[z][k] + H_g_primo_T[z][k] + H_a_primo_T[z][k];
@@ -145,9 +157,9 @@ void CalcolaCoefficienteScambioGlobale()
         somma += H_u_tot[z];
     }
     float A = 0;
-    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+    for (const RaccoltaSlotInUso raccolta; const int i : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
-        if (Usato(s.usato) && s.contribuisceH_primo_T == 1)
+        if (s.contribuisceH_primo_T == 1)
             A += s.superficie;
     }
     if (A > 0)
@@ -305,19 +317,17 @@ void VerificaTrasmittanzeStrutture()
 
     // Linear transmittance times length of the bridges, by the structure that carries them.
     PerStruttura ponti{};
-    for (int p = 1; p <= MaxPontiTermici; ++p) {
+    for (const RaccoltaSlotInUso raccolta; const int p : SlotUsatiCalcolo().ponti) {
         const PonteTermico &pt = PontiTermici[std::size_t(p)];
-        if (!Usato(pt.usato) || pt.struttura_edilizia < 1 || pt.struttura_edilizia > MaxStruttureEdilizie)
+        if (pt.struttura_edilizia < 1 || pt.struttura_edilizia > MaxStruttureEdilizie)
             continue;
         if (pt.ponte_tipo < 1 || pt.ponte_tipo > MaxPontiTermiciTipo)
             continue;
         ponti[std::size_t(pt.struttura_edilizia)] += PontiTermiciTipo[std::size_t(pt.ponte_tipo)].trasm_lin * pt.lunghezza;
     }
 
-    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+    for (const RaccoltaSlotInUso raccolta; const int i : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
-        if (!Usato(s.usato))
-            continue;
         const StrutturaEdiliziaTipo *t = TipoStruttura(s);
         const float U = t ? t->trasmittanza : 0.0f;
         if (s.adiacenza == AdiacenzaTerreno)
@@ -375,7 +385,9 @@ void CalcolaObblighiRinnovabili()
     rinno_perc_acs = 0;
     rinno_perc_tot = 0;
     rinno_P_installata_lim = 0;
-    const QDate richiesta = QDate::fromString(d.DataRichiestaTitolo.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    // As typed and kept by the project file ("1/1/2014" as well as "01/01/2014"), always day first.
+    const QDate richiesta =
+        DataDaTesto(d.DataRichiestaTitolo, QLocale(QLocale::Italian, QLocale::Italy)).value_or(QDate());
     const QuoteRinnovabiliRichieste q = QuoteRinnovabiliPerData(richiesta, d.datiApe.quasi_zero == 1);
     rinno_perc_acs_lim = q.acs;
     rinno_perc_tot_lim = q.totale;
@@ -457,7 +469,7 @@ template <class Condizione> bool OgniMese(Condizione c)
 template <class Condizione> bool QualcheZona(Condizione c)
 {
     for (int z = 1; z <= MaxZoneTermiche; ++z)
-        if (Usato(ZoneTermiche[std::size_t(z)].usato) && c(z))
+        if (ZonaTermicaInUso(z) && c(z))
             return true;
     return false;
 }
@@ -517,7 +529,7 @@ void VerificaDatiEdificio()
                             "APE->Raccomandazioni"));
     float somma = 0;
     for (int z = 1; z <= MaxZoneTermiche; ++z)
-        if (Usato(ZoneTermiche[std::size_t(z)].usato))
+        if (ZonaTermicaInUso(z))
             somma += ZoneTermiche[std::size_t(z)].superfice_utile;
     if (Arrotondato(d.area_pavi) != Arrotondato(somma))
         Nota(QStringLiteral("La superficie utile totale di pavimento dell'edificio è diversa dalla somma delle "
@@ -577,10 +589,8 @@ void VerificaStrutture()
                  QStringLiteral(" è probabilmente troppo elevata"));
     }
     int inUso = 0, senzaZona = 0, nulle = 0, senzaArea = 0;
-    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+    for (const RaccoltaSlotInUso raccolta; const int i : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
-        if (!Usato(s.usato))
-            continue;
         ++inUso;
         if (s.zona_termica == 0)
             ++senzaZona;
@@ -609,7 +619,7 @@ void VerificaImpianti()
     const QString tipog = Generazione();
     const bool combustione = tipog == QLatin1String("C") || tipog == QLatin1String("T");
     if (QualcheZona([](int z) { return QualcheMese([z](int m) { return rendimento_emissioneMese[m][z] == 0; }); }))
-        Nota(QStringLiteral("Il rendimento di emissione non può essere nullo"));
+        Nota(QStringLiteral("Il rendimento di emissione non può essere nullo"), true);
     if (ScambiatoreNonCongruente != 0)
         Nota(QStringLiteral("La potenza termica dello scambiatore di calore del circuito generatore - pompa di "
                             "collegamento - accumulo non è congruente"));
@@ -694,6 +704,12 @@ void VerificaDatiCalcolo()
     VerificaPompaCalore();
     VerificaDatiEdificio();
     VerificaDatiClimatici();
+    if (IndiceZonaClimatica(DatiProgetto.DatiClimatici.zona_climatica) < 0)
+        Nota(QStringLiteral("La zona climatica dei dati climatici non è definita o non è valida: l'edificio di "
+                            "riferimento e la classe energetica non possono essere calcolati"),
+             true);
+    if (!DatiTorinoMancanti.isEmpty())
+        Nota(QStringLiteral("Classificazione Piemonte: nei dati climatici di TORINO ") + DatiTorinoMancanti, true);
     VerificaStrutture();
     VerificaImpianti();
     VerificaRinnovabiliEServizi();

@@ -6,6 +6,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/fabbisogno.h"
+#include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
@@ -17,12 +18,12 @@ namespace {
 
 bool ZonaUsata(int z)
 {
-    return SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+    return ZonaTermicaInUso(z);
 }
 
 bool ZonaNRUsata(int j)
 {
-    return SlotUsato(ZoneNonRiscaldate[std::size_t(j)].usato);
+    return ZonaNonRiscaldataInUso(j);
 }
 
 const StrutturaEdiliziaTipo *TipoDi(const StrutturaEdilizia &s)
@@ -34,7 +35,7 @@ const StrutturaEdiliziaTipo *TipoDi(const StrutturaEdilizia &s)
 
 bool Trasparente(const StrutturaEdiliziaTipo &t)
 {
-    return t.tipos.trimmed() == QLatin1String("V");
+    return GenereTipo(t) == 'V';
 }
 
 // U of a glazed type with its shutter: open 0.4 of the time, closed 0.6; an opaque type's own U.
@@ -56,14 +57,13 @@ struct IndiceInvolucro {
 
     IndiceInvolucro()
     {
-        for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
-            if (SlotUsato(StruttureEdilizie[std::size_t(s)].usato))
-                strutture.push_back(s);
-        }
+        const RaccoltaSlotInUso raccolta;
+        const SlotInUso &u = SlotUsatiCalcolo();
+        strutture = u.strutture;
         std::vector<int> conta(MaxStruttureEdilizie + 2, 0);
-        for (int b = 1; b <= MaxPontiTermici; ++b) {
+        for (const int b : u.ponti) {
             const PonteTermico &p = PontiTermici[std::size_t(b)];
-            if (SlotUsato(p.usato) && p.struttura_edilizia >= 1 && p.struttura_edilizia <= MaxStruttureEdilizie)
+            if (p.struttura_edilizia >= 1 && p.struttura_edilizia <= MaxStruttureEdilizie)
                 ++conta[std::size_t(p.struttura_edilizia) + 1];
         }
         inizioPonti.assign(MaxStruttureEdilizie + 2, 0);
@@ -71,9 +71,9 @@ struct IndiceInvolucro {
             inizioPonti[std::size_t(s)] = inizioPonti[std::size_t(s) - 1] + conta[std::size_t(s)];
         ponti.resize(std::size_t(inizioPonti.back()));
         std::vector<int> pos(inizioPonti.begin(), inizioPonti.end());
-        for (int b = 1; b <= MaxPontiTermici; ++b) {
+        for (const int b : u.ponti) {
             const PonteTermico &p = PontiTermici[std::size_t(b)];
-            if (SlotUsato(p.usato) && p.struttura_edilizia >= 1 && p.struttura_edilizia <= MaxStruttureEdilizie)
+            if (p.struttura_edilizia >= 1 && p.struttura_edilizia <= MaxStruttureEdilizie)
                 ponti[std::size_t(pos[std::size_t(p.struttura_edilizia)]++)] = b;
         }
     }
@@ -294,7 +294,7 @@ void CalcolaCoefficienteH_g()
         if (i < 1 || i > MaxZoneCalcolo || st.adiacenza != AdiacenzaTerreno)
             continue;
         const StrutturaEdiliziaTipo *t = TipoDi(st);
-        if (!t || t->tipos.trimmed() != QLatin1String("O"))
+        if (!t || GenereTipo(*t) != 'O')
             continue;
         const float Ug = st.trasm_pavi;
         const float A = st.superficie;

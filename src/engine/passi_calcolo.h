@@ -2,6 +2,8 @@
 // reports its name to the environment's trace, so the order of a run can be seen and tested whole.
 #pragma once
 
+struct StrutturaEdiliziaTipo;
+
 // Heating season and internal gains.
 void CalcolaPeriodoRiscaldamento();
 void CalcolaApportiInterni();
@@ -33,6 +35,8 @@ private:
 void CalcolaRadiazioneVersoCielo();
 void CalcolaApportiSolari();
 void CalcolaProprietaDinamiche();
+// The internal areal heat capacity Ci of an opaque type, from its layers or as given with it.
+float CapacitaInternaStrati(const StrutturaEdiliziaTipo &t);
 
 // Hot water and renewables pass, hot-water need.
 void CalcolaACSRinnovabili();

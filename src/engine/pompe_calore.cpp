@@ -283,8 +283,18 @@ void CalcolaPDCBin()
     ImpostaTabellaCorrezioneTemperature();
     PreparaDatiRaffrescamentoPDC();
     FreddoPompeCalore &f = Stato().freddo_pdc;
+    const TipoDatiProgetto &d = DatiProgetto;
     for (int m = 1; m <= MesiAnno; ++m)
         Qgn_out_Mese[m] += f.fabbisogno_UTA_riscaldamento[m];
+    // The heat pump delivers what the heating generator must: space heating with the unit's coil, the
+    // hot water it makes, less what a biomass generator beside it covers. A month without heating days
+    // has no bins, so its hot water is the back-up's.
+    const bool biomassa = d.rinnovabili_biomasse != 0 && d.tipog.trimmed() != QLatin1String("B");
+    SerieMesi carico{};
+    for (int m = 1; m <= MesiAnno; ++m)
+        carico[m] = std::max(Qgn_out_Mese[m] + (d.ACSInRisc == 1 ? QW_integrazione[m] : 0.0f) -
+                                 (biomassa ? Q_gn_out_bio[m] : 0.0f),
+                             0.0f);
     f.pdc = {};
     f.Hmese = f.delta_sigma_max = f.sigma_mese = f.energia_ambiente_PDC = {};
     f.E_PDC_ingresso_totale = f.E_PDC_primaria_totale = 0;
@@ -292,21 +302,21 @@ void CalcolaPDCBin()
 
     CalcolaStatisticheTemperatura();
     ParametriBin p;
-    p.griglia = DatiProgetto.dati11300.pompa_calore;
-    p.tipo = DatiProgetto.dati11300.ComboTipologiaSistema;
+    p.griglia = d.dati11300.pompa_calore;
+    p.tipo = d.dati11300.ComboTipologiaSistema;
     p.theta_des = p.griglia.TempProgettoMandata;
     p.theta_i = ZoneTermiche[1].temperatura_interna;
     for (int m = 1; m <= MesiAnno; ++m) {
         p.giorni[m] = float(GGme[m]);
-        p.carico[m] = Qgn_out_Mese[m];
+        p.carico[m] = carico[m];
     }
     CalcolaBin(f.pdc, p, true);
 
     for (int m = 1; m <= MesiAnno; ++m) {
-        f.pdc.Q_integrazione[m] = Qgn_out_Mese[m] - f.pdc.Q_soddisfatto[m];
+        f.pdc.Q_integrazione[m] = carico[m] - f.pdc.Q_soddisfatto[m];
         f.E_PDC_primaria_totale += f.pdc.E_primaria[m];
-        if (Qgn_out_Mese[m] > 0) {
-            Fattore_rid_tempo_UTA_potenza_collegamento_combustione[m] = f.pdc.Q_soddisfatto[m] / Qgn_out_Mese[m];
+        if (carico[m] > 0) {
+            Fattore_rid_tempo_UTA_potenza_collegamento_combustione[m] = f.pdc.Q_soddisfatto[m] / carico[m];
             Fattore_rid_tempo_UTA_potenza_collegamento_PDC[m] = 1 - Fattore_rid_tempo_UTA_potenza_collegamento_combustione[m];
         }
         f.energia_ambiente_PDC[m] = f.pdc.Q_soddisfatto[m] - f.pdc.E_ingresso[m];

@@ -63,7 +63,7 @@ void CalcolaIrradiazioneFotovoltaico()
     float Rb = 0;
     IrradiazioneMese r;
     for (int m = 1; m <= MesiAnno; ++m) {
-        r = CalcolaIrradiazioneMese(m, clima.latitudine, d.rinnovabili_fv_inclinazione, d.rinnovabili_fv_azimut, rho,
+        r = CalcolaIrradiazioneMese(m, LatitudineDecimale(clima.latitudine), d.rinnovabili_fv_inclinazione, d.rinnovabili_fv_azimut, rho,
                                     clima.irraggiamenti[m][2], clima.irraggiamenti[m][1],
                                     VarianteIrradiazione::Fotovoltaico, Rb);
         Rb = r.Rb;

@@ -6,6 +6,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
+#include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
 
@@ -65,9 +66,9 @@ Matrice Superficie(double R)
 // The developer file of the step: every matrix of every structure computed from its layers.
 class FileCapacita {
 public:
-    FileCapacita()
+    explicit FileCapacita(bool scrivi = true)
     {
-        if (ImpostazioniInUso().ModalitaDebug == 0)
+        if (!scrivi || ImpostazioniInUso().ModalitaDebug == 0)
             return;
         const QString cartella = ambienteCalcolo().CartellaSviluppatore();
         if (cartella.isEmpty())
@@ -221,6 +222,17 @@ float ProprietaStruttura(int s, StrutturaEdilizia &st, const StrutturaEdiliziaTi
 
 } // namespace
 
+float CapacitaInternaStrati(const StrutturaEdiliziaTipo &t)
+{
+    const std::vector<const Strato *> strati = StratiInUso(t);
+    if (strati.empty())
+        return t.Ci > 0 ? t.Ci : 0.0f;
+    StrutturaEdilizia st;
+    st.adiacenza = AdiacenzaEsterno;
+    FileCapacita nessuno(false);
+    return ProprietaStruttura(0, st, t, strati, nessuno);
+}
+
 void CalcolaProprietaDinamiche()
 {
     TracciaPasso("CalcolaProprietaDinamiche");
@@ -229,9 +241,9 @@ void CalcolaProprietaDinamiche()
     FileCapacita dbg;
     // The structures of each zone, in slot order.
     std::vector<std::vector<int>> struttureZona(MaxZoneTermiche + 1);
-    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+    for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        if (st.zona_termica >= 1 && st.zona_termica <= MaxZoneTermiche && SlotUsato(st.usato))
+        if (st.zona_termica >= 1 && st.zona_termica <= MaxZoneTermiche)
             struttureZona[std::size_t(st.zona_termica)].push_back(s);
     }
     for (int z = 1; z <= MaxZoneTermiche; ++z) {

@@ -6,6 +6,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/moduli_acs_rinnovabili.h"
+#include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
@@ -46,7 +47,9 @@ void CalcolaRiepilogoRiscaldamento()
     TracciaPasso("CalcolaRiepilogoRiscaldamento");
     const TipoDatiProgetto &d = DatiProgetto;
     for (int m = 1; m <= MesiAnno; ++m) {
-        const float te = d.DatiClimatici.temperature_esterne[m];
+        // The outdoor temperature of the heating days, as the balance takes it: the effective one of a
+        // month partly in the season.
+        const float te = GGme[m] > 0 ? temperature_esterne_effettive_mese[m] : d.DatiClimatici.temperature_esterne[m];
         const float G = float(GGme[m]);
         for (int z = 1; z <= MaxZoneCalcolo; ++z) {
             if (!ZonaUsata(z))
@@ -209,7 +212,7 @@ void CalcolaRadiazioneGiorniRaffrescamento()
 {
     std::vector<int> zoneNR;
     for (int n = 1; n <= MaxZoneNRCalcolo; ++n)
-        if (SlotUsato(ZoneNonRiscaldate[std::size_t(n)].usato))
+        if (ZonaNonRiscaldataInUso(n))
             zoneNR.push_back(n);
     for (int z = 1; z <= MaxZoneCalcolo; ++z) {
         if (!ZonaUsata(z))
@@ -249,12 +252,12 @@ void CalcolaApportiSolariOpachi()
 {
     // Solar power on the opaque structures of each zone that face outside or another zone.
     MesiZone R{};
-    for (int s = 1; s <= MaxStruttureCalcolo; ++s) {
+    for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
         const int z = st.zona_termica;
-        if (!SlotUsato(st.usato) || z < 1 || z > MaxZoneCalcolo || st.adiacenza >= 3000 || st.struttura_tipo < 1
+        if (z < 1 || z > MaxZoneCalcolo || st.adiacenza >= 3000 || st.struttura_tipo < 1
             || st.struttura_tipo > MaxStruttureEdilizieTipo
-            || StruttureEdilizieTipo[std::size_t(st.struttura_tipo)].tipos.trimmed() != QLatin1String("O"))
+            || GenereTipo(StruttureEdilizieTipo[std::size_t(st.struttura_tipo)]) != 'O')
             continue;
         for (int m = 1; m <= MesiAnno; ++m)
             R[m][z] += Q_sol_struttura[s][m];
@@ -324,7 +327,7 @@ void CalcolaACSRinnovabili()
 {
     TracciaPasso("CalcolaACSRinnovabili");
     for (int z = 1; z <= MaxZoneCalcolo; ++z)
-        zoneUsate[std::size_t(z)] = SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+        zoneUsate[std::size_t(z)] = ZonaTermicaInUso(z);
     // Every sum of the pass starts from zero, so the last pass's values are the pass's own.
     for (SerieMesi *s : {&Qv_Mese, &Qg_Mese, &Qa_Mese, &Qt_Mese, &Qu_Mese, &Ql_Mese, &Qi_Mese, &Qs_Mese, &Qut_Mese,
                          &Q_ls_H_edificio, &COPMese, &Q_l_e_mese, &Q_l_rg_mese, &Q_l_d_mese, &Qd_rh_netto,
@@ -333,7 +336,8 @@ void CalcolaACSRinnovabili()
     Qv_Totale = Qg_Totale = Qa_Totale = Qt_Totale = Qu_Totale = Ql_Totale = Qi_Totale = Qs_Totale = Qut_Totale = 0;
     Q_l_e_anno = 0;
     Q_l_e_zona = Q_l_rg_zona = Q_l_d_zona = Q_d_out_zona = Q_d_in_zona = MesiZone{};
-    Q_r_zona_raffrescamento = Q_r_znr_raffrescamento = Q_sol_op_mese = MesiZone{};
+    // Q_sol_op_mese keeps the solar gains' values until step 12: the cooling need subtracts them first.
+    Q_r_zona_raffrescamento = Q_r_znr_raffrescamento = MesiZone{};
     Q_r_zona_edificio = Q_r_znr_edificio = Qh_tr_edificio = SerieMesi{};
     Q_sol_w_risc_anno = Q_sol_op_risc_anno = 0;
 
@@ -367,6 +371,8 @@ void CalcolaACSRinnovabili()
         CalcolaSolareTermico();
         CalcolaPerditeAccumuloSolare();
     } else {
+        // No plant, no solar share: an earlier plant's must not stay in the project and its files.
+        DatiProgetto.Percentuale_acs_rinnovabile = 0;
         for (int m = 1; m <= MesiAnno; ++m) {
             QW_integrazione[m] = QW_gn_out[m];
             QW_integrazione_tot += QW_gn_out[m];

@@ -7,10 +7,12 @@
 #include "engine/indici_verifiche.h"
 #include "engine/parametri_riferimento.h"
 #include "engine/passi_calcolo.h"
+#include "engine/slot_in_uso.h"
 #include "model/aree_solari.h"
 #include "model/progetto.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -41,9 +43,10 @@ template <class Tabella, class T> void Salva(const Tabella &tabella, int n, std:
     copia.assign(tabella.begin() + 1, tabella.begin() + 1 + n);
 }
 
-template <class Tabella, class T> void Ripristina(Tabella &tabella, const std::vector<T> &copia)
+// The copy goes back by moving: a snapshot is put back once.
+template <class Tabella, class T> void Ripristina(Tabella &tabella, std::vector<T> &copia)
 {
-    std::copy(copia.begin(), copia.end(), tabella.begin() + 1);
+    std::move(copia.begin(), copia.end(), tabella.begin() + 1);
 }
 
 template <class Tabella, class Condizione> int UltimoSlot(const Tabella &tabella, Condizione condizione)
@@ -146,10 +149,8 @@ void CopiaRendimentiRiferimento()
 // Derived solar quantities of every dispersing structure in use, from its current data and type.
 void RicalcolaGrandezzeSolariStrutture()
 {
-    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+    for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        if (!SlotUsato(st.usato))
-            continue;
         const StrutturaEdiliziaTipo *t = TipoDi(st);
         if (t == nullptr)
             continue;
@@ -164,10 +165,12 @@ void SalvaStatoProgetto()
 {
     InstantaneaProgetto &salvato = StatoProgettoSalvato();
     salvato.dati = DatiProgetto;
-    int ultimoTipo = UltimoSlot(StruttureEdilizieTipo, [](const StrutturaEdiliziaTipo &t) { return SlotUsato(t.usato); });
-    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+    const RaccoltaSlotInUso raccolta;
+    const SlotInUso &u = SlotUsatiCalcolo();
+    int ultimoTipo = u.tipi.empty() ? 0 : u.tipi.back();
+    for (const int s : u.strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        if (SlotUsato(st.usato) && st.struttura_tipo <= MaxStruttureEdilizieTipo)
+        if (st.struttura_tipo <= MaxStruttureEdilizieTipo)
             ultimoTipo = std::max(ultimoTipo, st.struttura_tipo);
     }
     Salva(StruttureEdilizieTipo, ultimoTipo, salvato.tipi);
@@ -181,23 +184,23 @@ void SalvaStatoProgetto()
               return SlotUsato(z.usato) || z.impianto_installato_illuminazione == 1;
           }),
           salvato.zoneIlluminazione);
-    Salva(StruttureEdilizie, UltimoSlot(StruttureEdilizie, [](const StrutturaEdilizia &s) { return SlotUsato(s.usato); }),
-          salvato.strutture);
+    Salva(StruttureEdilizie, u.strutture.empty() ? 0 : u.strutture.back(), salvato.strutture);
     salvato.presente = true;
 }
 
 void RipristinaStatoProgetto()
 {
-    const InstantaneaProgetto &salvato = StatoProgettoSalvato();
+    InstantaneaProgetto &salvato = StatoProgettoSalvato();
     if (!salvato.presente)
         return;
-    DatiProgetto = salvato.dati;
+    salvato.presente = false;
+    DatiProgetto = std::move(salvato.dati);
     Ripristina(StruttureEdilizieTipo, salvato.tipi);
     Ripristina(PontiTermiciTipo, salvato.tipiPonte);
     Ripristina(ZoneTermiche, salvato.zone);
     Ripristina(ZoneIlluminazione, salvato.zoneIlluminazione);
+    // The saved structures hold their solar quantities as the whole calculation made them at its start.
     Ripristina(StruttureEdilizie, salvato.strutture);
-    RicalcolaGrandezzeSolariStrutture();
 }
 
 void ApplicaValoriRiferimento(int usa_valori_2015)
@@ -212,11 +215,22 @@ void ApplicaValoriRiferimento(int usa_valori_2015)
     const float pavimenti = (v2015 ? U_rif_pavimenti_2015 : U_rif_pavimenti_2019)[std::size_t(z)];
     const float finestre = (v2015 ? U_rif_chiusure_trasparenti_2015 : U_rif_chiusure_trasparenti_2019)[std::size_t(z)];
 
+    // Heat capacity is no reference value: each opaque type keeps the Ci of its layers as given, so the
+    // reference zone has the project's Cm once the layers are gone.
+    for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        if (TipoDi(st) == nullptr)
+            continue;
+        StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(st.struttura_tipo)];
+        if (GenereTipo(t) == 'O')
+            t.Ci = CapacitaInternaStrati(t);
+    }
     // Envelope: the values go to the types, so a shared type ends with the last structure's value;
     // the layers go, so that nothing recomputes the value from them.
-    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+    std::array<bool, MaxStruttureEdilizieTipo + 1> senzaStrati{};
+    for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        if (!SlotUsato(st.usato) || TipoDi(st) == nullptr)
+        if (TipoDi(st) == nullptr)
             continue;
         StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(st.struttura_tipo)];
         if (t.tipos == QLatin1String("O")) {
@@ -230,12 +244,15 @@ void ApplicaValoriRiferimento(int usa_valori_2015)
         } else if (Trasparente(t.tipos)) {
             t.trasmittanza = finestre;
         }
-        t.Strati.fill(Strato{});
+        if (!senzaStrati[std::size_t(st.struttura_tipo)]) {
+            t.Strati.fill(Strato{});
+            senzaStrati[std::size_t(st.struttura_tipo)] = true;
+        }
     }
-    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+    for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
         StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
         const StrutturaEdiliziaTipo *t = TipoDi(st);
-        if (SlotUsato(st.usato) && t != nullptr && t->tipos == QLatin1String("V") && EspostaAlSole(st.esposizione))
+        if (t != nullptr && t->tipos == QLatin1String("V") && EspostaAlSole(st.esposizione))
             st.g = 0.35f;
     }
     RicalcolaGrandezzeSolariStrutture();

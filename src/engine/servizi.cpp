@@ -96,21 +96,26 @@ void CalcolaServizi()
     if ((d.tipog == QLatin1String("P") || d.tipog == QLatin1String("T")) && d.dati11300.ComboTipologiaSistema >= 0) {
         CalcolaPDCBin();
         CorreggiPrestazioniPDC();
+        float integrazione = 0;
+        for (int m = 1; m <= MesiAnno; ++m)
+            integrazione += std::max(Q_PDC_integrazione[m], 0.0f);
+        if (d.tipog == QLatin1String("P") && integrazione > 0 && CalcoloRiferimentoInCorso == 0)
+            ElencoNote.Aggiungi(QStringLiteral("La quota di calore non coperta dalla pompa di calore è fornita da una "
+                                               "resistenza elettrica con rendimento 1"));
     }
     CalcolaPerditeGeneratore();
     CalcolaEntalpiaAriaEsterna();
     CalcolaEnergiaLatenteVentilazione();
 
     AzzeraRisultatiIlluminazione();
-    const bool A = IlluminazioneZoneAutonome();
-    bool B = VerificaIlluminazioneAutonoma() && !A && IlluminazioneZoneTermiche();
-    if (d.numero_zone_illuminazione < 1)
-        CalcolaIlluminazioneZoneTermiche();
-    else if (A)
+    // Either step computes the exterior lighting too, so one of them runs in every pass: the
+    // autonomous zones when one has a plant, otherwise the thermal zones' plants.
+    const bool A = d.numero_zone_illuminazione >= 1 && IlluminazioneZoneAutonome();
+    if (A)
         CalcolaIlluminazioneZoneAutonome();
-    else if (B)
+    else
         CalcolaIlluminazioneZoneTermiche();
-    B = B || IlluminazioneZoneTermiche();
+    const bool B = IlluminazioneZoneTermiche();
 
     if (d.TipoCombustibile == 0 && d.acqua_calda_tipo_apparecchio == 12)
         ElencoNote.Aggiungi(QStringLiteral("Attenzione! Non possono essere indicati un impianto di riscaldamento a gas "

@@ -47,7 +47,7 @@ void CalcolaIrradiazioneCollettori()
     const float rho = AlbedoSuperficie(d.rinnovabili_st_tipo_superficie);
     float Rb = 0;
     for (int m = 1; m <= MesiAnno; ++m) {
-        const IrradiazioneMese r = CalcolaIrradiazioneMese(m, clima.latitudine, d.rinnovabili_st_inclinazione,
+        const IrradiazioneMese r = CalcolaIrradiazioneMese(m, LatitudineDecimale(clima.latitudine), d.rinnovabili_st_inclinazione,
                                                            d.rinnovabili_st_azimut, rho, clima.irraggiamenti[m][2],
                                                            clima.irraggiamenti[m][1], VarianteIrradiazione::Collettori, Rb);
         Rb = r.Rb;

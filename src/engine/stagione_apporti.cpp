@@ -4,6 +4,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
+#include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 bool ZonaUsata(int z)
 {
-    return SlotUsato(ZoneTermiche[std::size_t(z)].usato);
+    return ZonaTermicaInUso(z);
 }
 
 // Mean internal heat flow per floor area of the categories other than dwellings, W/m².
@@ -123,7 +124,9 @@ void CalcolaApportiInterni()
         }
         for (int m = 1; m <= MesiAnno; ++m) {
             Qh_int_mese_intero[m][z] = phi * 24 * float(GGme_acs[m]) * 0.0036f;
-            Qh_int_mese[m][z] = GGme[m] > 0 ? phi * 24 * float(GGme[m]) * 0.0036f : 0.0f;
+            // Over the zone's heating days, as its losses (the first run's season in the repeat).
+            const float D = GGme_zona[m][z];
+            Qh_int_mese[m][z] = D > 0 ? phi * 24 * D * 0.0036f : 0.0f;
         }
     }
 }

@@ -28,6 +28,10 @@ void AzzeraRisultati()
     s.fabbisogno = {};
     s.freddo_pdc = {};
     s.servizi.cogenerazione = {};
+    s.DatiTorinoMancanti.clear();
+    // Written only when the project has lifts or an air-handling unit: never carried to another project.
+    s.servizi.trasporto.eta_2105_T = 0;
+    s.servizi.uta.EfficienzaRecuperatore = 0;
     s.acs_rinnovabili = {};
     s.indici_prestazione = {};
     AzzeraRisultatiACS();
@@ -93,6 +97,7 @@ double &IstanteFineCalcolo = Stato().IstanteFineCalcolo;
 float &etasen = Stato().etasen;
 float &Ep_gl_nren_edi_rif2019_2021 = Stato().Ep_gl_nren_edi_rif2019_2021;
 ElencoMessaggi &ElencoNote = Stato().ElencoNote;
+QString &DatiTorinoMancanti = Stato().DatiTorinoMancanti;
 ElencoMessaggi &ElencoAvvisiFabbisogno = Stato().ElencoAvvisiFabbisogno;
 const SerieMesiInt &GGme_acs = Stato().GGme_acs;
 ZoneComponenti &H_D = Stato().involucro.H_D;

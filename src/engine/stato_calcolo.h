@@ -288,6 +288,9 @@ struct StatoCalcolo {
     float Ep_gl_nren_edi_rif2019_2021 = 0;
 
     ElencoMessaggi ElencoNote, ElencoAvvisiFabbisogno;
+    // What the TORINO row lacks for the Piemonte classification, found by the last building run's
+    // Turin pass; empty when it is complete or the scheme is another.
+    QString DatiTorinoMancanti;
 
     // Calendar days of each month (February 28), never cleared.
     SerieMesiInt GGme_acs{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -346,6 +349,7 @@ extern double &IstanteFineCalcolo;
 extern float &etasen;
 extern float &Ep_gl_nren_edi_rif2019_2021;
 extern ElencoMessaggi &ElencoNote;
+extern QString &DatiTorinoMancanti;
 extern ElencoMessaggi &ElencoAvvisiFabbisogno;
 extern const SerieMesiInt &GGme_acs;
 

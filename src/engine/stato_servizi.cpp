@@ -7,12 +7,6 @@ ModuliServizi &Servizi()
     return Stato().servizi;
 }
 
-float LatitudineDecimale(float gradiPrimi)
-{
-    const double gradi = std::floor(double(gradiPrimi));
-    return float(gradi + (double(gradiPrimi) - gradi) / 60.0 * 100.0);
-}
-
 // ---- Global names ---------------------------------------------------------------------------------
 namespace {
 RisultatiIlluminazione &il = Stato().servizi.illuminazione;

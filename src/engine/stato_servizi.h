@@ -57,9 +57,6 @@ extern std::array<QString, 4> &DescrizioniApporti, &SimboliApporti;
 // (The label routines ImpostaEtichetteIlluminazione, InizializzaLegendaAscensori, ImpostaEtichetteUTA
 // and InizializzaLegendeBilanci are declared with the steps in passi_calcolo.h.)
 
-// A latitude stored as degrees and minutes (45.28 is 45° 28') in decimal degrees (45.4667).
-float LatitudineDecimale(float gradiPrimi);
-
 // Lighting (EN 15193, monthly method).
 void AzzeraRisultatiIlluminazione();
 // Monthly daylight distribution factor at a latitude in decimal degrees, for month 1..12 and a

@@ -5,11 +5,13 @@
 #include "engine/passi_calcolo.h"
 
 #include "engine/ambiente_calcolo.h"
+#include "engine/freddo_pdc.h"
 #include "engine/stato_servizi.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
 #include "model/valori.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -53,6 +55,7 @@ void CalcolaVentilazioneSenzaUTA()
     u.EfficienzaRecuperatore = efficienza;
     u.DescrizioniVentilazione = descrizioni;
     u.SimboliVentilazione = simboli;
+    fabbisogno_UTA_riscaldamento = {};
 
     const TipoDatiProgetto &d = DatiProgetto;
     for (int k = 1; k <= MesiAnno; ++k) {
@@ -176,6 +179,8 @@ void CalcolaVentilazioneUTA()
         const int H = GGme[k];
         EnergiaVentilazioneUTA[k] = float((double(TemperaturaInternaZona(1)) - TemperaturaUscitaRecuperatore[k]) * PortataUTATotale
                                           * 1200 * H * 24 / 3600 / 1000 * 3.6);
+        // The coil heats the air from the recovery outlet to the room; the heating generator supplies it.
+        fabbisogno_UTA_riscaldamento[k] = std::max(EnergiaVentilazioneUTA[k], 0.0f);
         const int h = H * 24;
         EnergiaPompaCollegamentoCombustione[k] = float(h * double(d.UTA_potenza_collegamento_combustione) / 1000 * 3.6
                                                        * Fattore_rid_tempo_UTA_potenza_collegamento_combustione[k]);

@@ -127,7 +127,7 @@ void CalcolaFattoriOmbreggiamento(const int &slot)
     s.angoloOrizz = std::clamp(s.angoloOrizz, 0.0f, 90.0f);
     s.angoloVert = std::clamp(s.angoloVert, 0.0f, 90.0f);
     const int classe = ClasseOrientamento(s.esposizione);
-    const float phi = DatiProgetto.DatiClimatici.latitudine;
+    const float phi = LatitudineDecimale(DatiProgetto.DatiClimatici.latitudine);
     FattoriOmbreggiamentoMensili.fill(0);
     for (int m = 1; m <= 12; ++m) {
         const float orizzonte = FattoreOmbreggiamento(FamigliaOmbreggiamento::Ostruzioni, phi, classe, m, s.angolo);

@@ -14,6 +14,12 @@
 
 #include <cmath>
 
+float LatitudineDecimale(float gradiPrimi)
+{
+    const double gradi = std::floor(double(gradiPrimi));
+    return float(gradi + (double(gradiPrimi) - gradi) / 60.0 * 100.0);
+}
+
 namespace {
 
 ArchivioDatiClimatici *archivioInstallato = nullptr;

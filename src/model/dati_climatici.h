@@ -13,6 +13,10 @@ using SerieMensile = std::array<float, 13>;                          // months 1
 using IrraggiamentiMensili = std::array<std::array<float, 8>, 13>;   // [month 0..12][kind 0..7]
 using IrradianzaOraria = std::array<std::array<float, 11>, 16>;      // [hour index 0..15][kind 0..10]
 
+// A latitude stored as degrees and minutes (45.28 is 45° 28') in decimal degrees (45.4667): the one
+// conversion for every use of `latitudine` as an angle or a table key.
+float LatitudineDecimale(float gradiPrimi);
+
 struct TipoDatiClimatici {
     int ID = 0;                         // archive row the data came from; 0 = no row selected
     QString comune;
@@ -21,7 +25,7 @@ struct TipoDatiClimatici {
     float altezza_slm = 0;              // m above sea level
     float gradi_giorno = 0;
     float periodo_riscaldamento = 0;    // days
-    float latitudine = 0;
+    float latitudine = 0;               // degrees and minutes: 45.28 is 45° 28' (LatitudineDecimale)
     float longitudine = 0;
     QString zona_climatica = QStringLiteral(" ");    // "A" .. "F"
     float velocita_del_vento = 0;       // m/s

@@ -1,5 +1,7 @@
 #include "platform/archivio_zip.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 
@@ -28,7 +30,8 @@ bool NomePericoloso(const QString &nome)
 
 } // namespace
 
-bool EstraiVoceUnicaZip(const QString &percorsoZip, const QString &nomeAtteso, const QString &cartella, QString *errore)
+bool EstraiVoceUnicaZip(const QString &percorsoZip, const QString &nomeAtteso, const QString &cartella, QString *errore,
+                        qint64 massimo, const std::function<void(int)> &avanzamento)
 {
     auto fallisce = [errore](const QString &motivo) {
         if (errore)
@@ -53,6 +56,12 @@ bool EstraiVoceUnicaZip(const QString &percorsoZip, const QString &nomeAtteso, c
     if (nome.compare(nomeAtteso, Qt::CaseInsensitive) != 0)
         return fallisce(QStringLiteral("il pacchetto contiene il file \"%1\" invece di \"%2\".").arg(nome, nomeAtteso));
 
+    const auto troppoGrande = [&] {
+        return fallisce(QStringLiteral("il file \"%1\" del pacchetto supera i %2 MB ammessi.").arg(nome).arg(massimo / (1024 * 1024)));
+    };
+    if ((stato.valid & ZIP_STAT_SIZE) && stato.size > zip_uint64_t(massimo))
+        return troppoGrande();
+
     std::unique_ptr<zip_file_t, ChiudiVoce> voce(zip_fopen_index(z.get(), 0, 0));
     if (!voce)
         return fallisce(QStringLiteral("il file \"%1\" del pacchetto non può essere letto (%2).")
@@ -73,11 +82,18 @@ bool EstraiVoceUnicaZip(const QString &percorsoZip, const QString &nomeAtteso, c
         }
         if (n == 0)
             break;
+        // The size the archive declares may lie: what is read counts.
+        if (scritti + zip_uint64_t(n) > zip_uint64_t(massimo)) {
+            motivo = QStringLiteral("il file \"%1\" del pacchetto supera i %2 MB ammessi.").arg(nome).arg(massimo / (1024 * 1024));
+            break;
+        }
         if (uscita.write(blocco.constData(), n) != n) {
             motivo = QStringLiteral("il file \"%1\" non può essere scritto (%2).").arg(destinazione, uscita.errorString());
             break;
         }
         scritti += zip_uint64_t(n);
+        if (avanzamento && (stato.valid & ZIP_STAT_SIZE) && stato.size > 0)
+            avanzamento(int(std::min<zip_uint64_t>(100, scritti * 100 / stato.size)));
     }
     if (motivo.isEmpty() && (stato.valid & ZIP_STAT_SIZE) && scritti != stato.size)
         motivo = QStringLiteral("il file \"%1\" del pacchetto è incompleto.").arg(nome);

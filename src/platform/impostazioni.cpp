@@ -32,8 +32,11 @@ MappaSegreti LeggiFileSegreti()
     if (file.permissions() & ~(SoloProprietario | QFileDevice::ReadUser | QFileDevice::WriteUser))
         file.setPermissions(SoloProprietario);
     const QList<QByteArray> righe = file.readAll().split('\n');
-    for (const QByteArray &riga : righe) {
-        const QList<QByteArray> parti = riga.trimmed().split(' ');
+    for (QByteArray riga : righe) {
+        // No trimming: an empty secret is an empty third field, whose blank before it must stay.
+        if (riga.endsWith('\r'))
+            riga.chop(1);
+        const QList<QByteArray> parti = riga.split(' ');
         if (parti.size() != 3)
             continue;
         auto testo = [](const QByteArray &b) { return QString::fromUtf8(QByteArray::fromBase64(b)); };

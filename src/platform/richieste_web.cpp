@@ -3,6 +3,8 @@
 #include "platform/testo_1252.h"
 
 #include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -18,7 +20,9 @@
 
 namespace {
 
-constexpr int AttesaTestoMs = 15000;
+// A text request ends by this time whatever the server sends meanwhile (a byte every few seconds
+// would otherwise hold it for ever); a download has no overall limit, only the time without a byte.
+int attesaTestoMs = 10000;
 constexpr int AttesaFileMs = 60000;   // without any byte received
 constexpr qint64 Blocco = 1024;
 
@@ -66,26 +70,65 @@ std::unique_ptr<QNetworkAccessManager> Gestore(const QUrl &u)
     return g;
 }
 
-// Follows a redirection only to an allowed address.
+// Follows a redirection only to an allowed address on the server first asked (same scheme, host and
+// port): a reply of the configured server never sends the program, or a form it posted, elsewhere.
 void ControllaRedirezioni(QNetworkReply *r)
 {
-    QObject::connect(r, &QNetworkReply::redirected, r, [r](const QUrl &destinazione) {
-        if (IndirizzoConsentito(r->url().resolved(destinazione)))
+    const QUrl origine = r->request().url();
+    QObject::connect(r, &QNetworkReply::redirected, r, [r, origine](const QUrl &destinazione) {
+        const QUrl u = r->url().resolved(destinazione);
+        const int predefinita = origine.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80;
+        if (IndirizzoConsentito(u) && u.host().compare(origine.host(), Qt::CaseInsensitive) == 0 &&
+            u.scheme().compare(origine.scheme(), Qt::CaseInsensitive) == 0 &&
+            u.port(predefinita) == origine.port(predefinita))
             emit r->redirectAllowed();
         else
             r->abort();
     });
 }
 
+// The overall deadline and the size cap of a text request.
+void LimitaTesto(QNetworkReply *r)
+{
+    QTimer::singleShot(attesaTestoMs, r, [r] { r->abort(); });
+    QObject::connect(r, &QNetworkReply::downloadProgress, r, [r](qint64 ricevuti, qint64 totale) {
+        if (ricevuti > MassimoTestoRisposta || totale > MassimoTestoRisposta)
+            r->abort();
+    });
+}
+
 int Stato(const QNetworkReply *r) { return r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
 
-void Attendi(QNetworkReply *r)
+void Attendi(QNetworkReply *r, QEventLoop::ProcessEventsFlags flag = QEventLoop::ExcludeUserInputEvents)
 {
     if (r->isFinished())
         return;
     QEventLoop ciclo;
     QObject::connect(r, &QNetworkReply::finished, &ciclo, &QEventLoop::quit);
-    ciclo.exec(QEventLoop::ExcludeUserInputEvents);
+    ciclo.exec(flag);
+}
+
+QNetworkReply *AvviaTesto(QNetworkAccessManager &gestore, const QUrl &u, const QByteArray *corpo)
+{
+    QNetworkRequest richiesta = Richiesta(u, attesaTestoMs);
+    QNetworkReply *r = nullptr;
+    if (corpo) {
+        richiesta.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+        r = gestore.post(richiesta, *corpo);
+    } else {
+        r = gestore.get(richiesta);
+    }
+    ControllaRedirezioni(r);
+    LimitaTesto(r);
+    return r;
+}
+
+QString TestoFinito(QNetworkReply *r)
+{
+    const int stato = Stato(r);
+    if (r->error() != QNetworkReply::NoError || stato < 200 || stato > 299)
+        return {};
+    return TestoRisposta(r->readAll());
 }
 
 QString Testo(const QUrl &u, const QByteArray *corpo)
@@ -93,21 +136,9 @@ QString Testo(const QUrl &u, const QByteArray *corpo)
     if (!IndirizzoConsentito(u))
         return {};
     auto gestore = Gestore(u);
-    QNetworkRequest richiesta = Richiesta(u, AttesaTestoMs);
-    QNetworkReply *r = nullptr;
-    if (corpo) {
-        richiesta.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-        r = gestore->post(richiesta, *corpo);
-    } else {
-        r = gestore->get(richiesta);
-    }
-    std::unique_ptr<QNetworkReply> proprietario(r);
-    ControllaRedirezioni(r);
-    Attendi(r);
-    const int stato = Stato(r);
-    if (r->error() != QNetworkReply::NoError || stato < 200 || stato > 299)
-        return {};
-    return TestoRisposta(r->readAll());
+    std::unique_ptr<QNetworkReply> r(AvviaTesto(*gestore, u, corpo));
+    Attendi(r.get());
+    return TestoFinito(r.get());
 }
 
 } // namespace
@@ -126,8 +157,30 @@ QString ScaricaTestoUrl(const QString &indirizzo) { return Testo(QUrl(indirizzo)
 
 QString InviaModuloUrl(const QString &indirizzo, const QByteArray &corpo) { return Testo(QUrl(indirizzo), &corpo); }
 
+void ScaricaTestoUrlAsincrono(const QString &indirizzo, QObject *contesto, std::function<void(const QString &)> fatto)
+{
+    const QUrl u(indirizzo);
+    if (!IndirizzoConsentito(u)) {
+        QTimer::singleShot(0, contesto, [fatto = std::move(fatto)] { fatto(QString()); });
+        return;
+    }
+    QNetworkAccessManager *gestore = Gestore(u).release();
+    QNetworkReply *r = AvviaTesto(*gestore, u, nullptr);
+    QPointer<QObject> vivo(contesto);
+    QObject::connect(r, &QNetworkReply::finished, r, [r, gestore, vivo, fatto = std::move(fatto)] {
+        const QString testo = TestoFinito(r);
+        r->deleteLater();
+        gestore->deleteLater();
+        // The one who asked may be gone (the window closed meanwhile): nobody is told then.
+        if (vivo)
+            fatto(testo);
+    });
+}
+
+void ImpostaAttesaMassimaTesto(int millisecondi) { attesaTestoMs = millisecondi; }
+
 bool ScaricaFile(const QString &indirizzo, const QString &percorso, const std::function<void(int)> &avanzamento,
-                 QString *errore)
+                 QString *errore, const bool *annullato)
 {
     auto fallisce = [errore](const QString &motivo) {
         if (errore)
@@ -172,13 +225,29 @@ bool ScaricaFile(const QString &indirizzo, const QString &percorso, const std::f
         }
     };
     QObject::connect(r.get(), &QNetworkReply::readyRead, r.get(), leggi);
-    Attendi(r.get());
+    // A download the user can stop takes input meanwhile: the window that asks it is modal, so only
+    // its own button is reached.
+    bool interrotto = false;
+    QTimer controllo;
+    if (annullato) {
+        QObject::connect(&controllo, &QTimer::timeout, r.get(), [&] {
+            if (*annullato && !interrotto) {
+                interrotto = true;
+                r->abort();
+            }
+        });
+        controllo.start(50);
+    }
+    Attendi(r.get(), annullato ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    controllo.stop();
     const int stato = Stato(r.get());
     if (r->error() == QNetworkReply::NoError && stato >= 200 && stato <= 299)
         leggi();
 
     QString motivo;
-    if (scritturaFallita)
+    if (interrotto)
+        motivo = QStringLiteral("lo scaricamento è stato annullato.");
+    else if (scritturaFallita)
         motivo = QStringLiteral("il file \"%1\" non può essere scritto (%2).").arg(percorso, file.errorString());
     else if (r->error() != QNetworkReply::NoError && stato == 0)
         motivo = QStringLiteral("nessuna risposta dal server (%1).").arg(r->errorString());

@@ -1,8 +1,8 @@
 // Requests to web servers over Qt Network: a GET of a text, a POST of a form, and a ranged download
 // into a file. Only https addresses are contacted, plain http only on this machine's loopback
 // address (the tests' own server); a redirection is followed only to an address allowed by the
-// same rule. Each call waits for its reply in a local event loop that keeps the windows painting
-// but takes no user input, so no command can start while a request runs.
+// same rule, on the same host. Each blocking call waits for its reply in a local event loop that
+// keeps the windows painting but takes no user input, so no command can start while a request runs.
 #pragma once
 
 #include <QByteArray>
@@ -15,9 +15,20 @@ class QUrl;
 // https anywhere; http only to a loopback address written as such (127.0.0.1, ::1).
 bool IndirizzoConsentito(const QUrl &indirizzo);
 
+// The largest text reply taken; a longer one is cut off and counts as no reply.
+inline constexpr qint64 MassimoTestoRisposta = 4 * 1024 * 1024;
+
 // The body of a 2xx reply to a GET, as text (UTF-8, or Windows-1252 when it is no valid UTF-8);
-// empty for an address refused, no reply, a reply of another status, or a timeout.
+// empty for an address refused, no reply, a reply of another status, a reply larger than
+// MassimoTestoRisposta, or one not complete within the deadline (10 seconds).
 QString ScaricaTestoUrl(const QString &indirizzo);
+
+// The same without waiting: `fatto` receives the text later, from the event loop, unless `contesto`
+// is gone by then.
+void ScaricaTestoUrlAsincrono(const QString &indirizzo, QObject *contesto, std::function<void(const QString &)> fatto);
+
+// The deadline of text requests; tests shorten it.
+void ImpostaAttesaMassimaTesto(int millisecondi);
 
 // The same for a POST whose body is an already encoded form (application/x-www-form-urlencoded).
 QString InviaModuloUrl(const QString &indirizzo, const QByteArray &corpo);
@@ -26,6 +37,7 @@ QString InviaModuloUrl(const QString &indirizzo, const QByteArray &corpo);
 // replaced, written in chunks of at most 1024 bytes. When the reply gives its length, `avanzamento`
 // receives the whole percentage received after each chunk (halves rounded to even). False with
 // the reason in `errore` for an address refused, a network error, a reply other than 2xx, a short
-// body or a write error; no partial file is left behind then.
+// body, a write error or a cancel; no partial file is left behind then. With `annullato`, the wait
+// takes user input (the caller's window is modal) and `*annullato` becoming true stops the download.
 bool ScaricaFile(const QString &indirizzo, const QString &percorso, const std::function<void(int)> &avanzamento = {},
-                 QString *errore = nullptr);
+                 QString *errore = nullptr, const bool *annullato = nullptr);

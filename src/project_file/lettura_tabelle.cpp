@@ -75,11 +75,16 @@ void LeggiTipiStruttura(StatoLettura &s)
         s, "StruttureEdilizieTipo", "StrutturaEdiliziaTipo", s.p.StruttureEdilizieTipo, CampiStrutturaEdiliziaTipo,
         StrutturaEdiliziaVuota,
         [&s](StrutturaEdiliziaTipo &t, int slot, const pugi::xml_node &nodo, IndiceFigli &figli) {
-            // A resistance the file leaves at 0 follows from its conductance.
-            if (t.resistenza_termica_sup_interna == 0 && t.adduttanza_interna > 0)
-                t.resistenza_termica_sup_interna = 1.0f / t.adduttanza_interna;
-            if (t.resistenza_termica_sup_esterna == 0 && t.adduttanza_esterna > 0)
-                t.resistenza_termica_sup_esterna = 1.0f / t.adduttanza_esterna;
+            // Files older than the surface resistances carry only the conductances: the resistance
+            // follows from them. A resistance the file holds, 0 included, is the user's and stays.
+            const auto completa = [&](const char *resistenza, float &r, const char *adduttanza, float g) {
+                if (!nodo.child(resistenza) && nodo.child(adduttanza) && g > 0)
+                    r = 1.0f / g;
+            };
+            completa("resistenza_termica_sup_interna", t.resistenza_termica_sup_interna, "adduttanza_interna",
+                     t.adduttanza_interna);
+            completa("resistenza_termica_sup_esterna", t.resistenza_termica_sup_esterna, "adduttanza_esterna",
+                     t.adduttanza_esterna);
             figli.Trova("Strati");
             figli.Trova("Serramenti");
             figli.Trova("immagine");

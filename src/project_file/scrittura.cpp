@@ -87,15 +87,30 @@ QString TestoCommento(const QDateTime &adesso)
         .arg(TestoDataFile(adesso.date()), TestoOraBreveFile(adesso.time()));
 }
 
-// The results: a failed calculation leaves the file without them rather than stopping the save.
-void ScriviRisultati(pugi::xml_node radice)
+// The calculation runs before any section is written: it stores some project fields of its own
+// (the renewable share of hot water, the corrected EER values, the indices of similar buildings), and
+// a file written before them would differ from the next save of the same project.
+enum class EsitoCalcolo { NonRichiesto, Riuscito, NonRiuscito };
+
+EsitoCalcolo CalcolaPrimaDiScrivere()
 {
     if (!finestre().ComandoAbilitato(Comando::menu_fabbisogno))
+        return EsitoCalcolo::NonRichiesto;
+    try {
+        return ambienteScrittura().EseguiCalcolo() ? EsitoCalcolo::Riuscito : EsitoCalcolo::NonRiuscito;
+    } catch (const std::exception &) {
+        return EsitoCalcolo::NonRiuscito;
+    }
+}
+
+// The results: a failed calculation leaves the file without them rather than stopping the save.
+void ScriviRisultati(pugi::xml_node radice, EsitoCalcolo esito)
+{
+    if (esito == EsitoCalcolo::NonRichiesto)
         return;
     const pugi::xml_node ultimo = radice.last_child();
-    bool riuscito = false;
+    bool riuscito = esito == EsitoCalcolo::Riuscito;
     try {
-        riuscito = ambienteScrittura().EseguiCalcolo();
         if (riuscito)
             ambienteScrittura().ScriviDatiCalcolati(radice);
     } catch (const std::exception &) {
@@ -118,6 +133,7 @@ bool CostruisciDocumento(pugi::xml_document &doc, bool conGrafici, QString &erro
         errore = lacuna;
         return false;
     }
+    const EsitoCalcolo calcolo = CalcolaPrimaDiScrivere();
     const QByteArray commento = TestoCommento(ambienteScrittura().Adesso()).toUtf8();
     doc.append_child(pugi::node_comment).set_value(commento.constData());
     pugi::xml_node radice = doc.append_child("ProgettoDeruvod");
@@ -134,7 +150,7 @@ bool CostruisciDocumento(pugi::xml_document &doc, bool conGrafici, QString &erro
     ScriviZoneTermiche(radice);
     ScriviLibreriaEStrutture(radice);
     ScriviOpzioni(radice);
-    ScriviRisultati(radice);
+    ScriviRisultati(radice, calcolo);
     Avanzamento(50);
     ScriviPiano(radice);
     Avanzamento(75);

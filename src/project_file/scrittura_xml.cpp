@@ -37,7 +37,12 @@ QString TestoCampo(const Campo &c, const void *record, int indice)
         if (c.lunghezza > 0)
             return TestoImportoFile(c.rif<double>(record, indice), c.lunghezza);
         return TestoNumeroFile(c.rif<double>(record, indice));
-    case Forma::Testo: case Forma::TestoFisso: return TestoTagliato(c.rif<QString>(record, indice));
+    case Forma::Testo: return TestoTagliato(c.rif<QString>(record, indice));
+    // Cut to its length as the reader cuts it, so that a reopened project writes the same text.
+    case Forma::TestoFisso: {
+        const QString t = TestoTagliato(c.rif<QString>(record, indice));
+        return c.lunghezza > 0 && t.size() > c.lunghezza ? TestoTagliato(t.left(c.lunghezza)) : t;
+    }
     case Forma::Data: return TestoDataFile(c.rif<QDateTime>(record, indice).date());
     case Forma::Immagine: case Forma::Record: break;
     }

@@ -28,6 +28,10 @@
 #include "shell/sottosistemi.h"
 
 #include <QCloseEvent>
+#include <QSaveFile>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -44,6 +48,10 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -716,6 +724,9 @@ bool frmMain::Avvia(const QStringList &argomenti)
         pulsanti_.value(QString::fromLatin1(k))->setVisible(false);
     VersioneCENED = 1;
     SoftwareCertificatoCTI = false;
+    // Without a conformity certificate the program offers none to read.
+    voci_.value(QStringLiteral("mnuHelpGaranziaCTI"))->setVisible(SoftwareCertificatoCTI);
+    pulsanti_.value(QStringLiteral("cti"))->setVisible(SoftwareCertificatoCTI);
     ConfermaCampiInCorso = false;
     voci_.value(QStringLiteral("mnuEditFileXML"))->setVisible(false);
     SenzaDisegno = false;
@@ -776,16 +787,25 @@ bool frmMain::Avvia(const QStringList &argomenti)
     // The separators and the program's version come before any load, so that a project named on the
     // command line reads and migrates as one opened from the menu.
     RilevaSeparatori();
-    if (const auto progetto = ProgettoDaRigaDiComando(argomenti)) {
+    InstallaChiusuraDiSistema();
+    // The load puts the file in the recent list once it has been read: a path that failed does not go there.
+    const auto progetto = ProgettoDaRigaDiComando(argomenti);
+    if (progetto)
         CaricaProgetto(*progetto);
-        AggiungiFileRecente(*progetto);
-    }
+    else if (QFileInfo::exists(PercorsoCopiaRecupero()))
+        OffriCopiaRecupero();
 
     if (Impostazioni.OptAggDisp == 1) {
-        if (sottosistemi().ControllaAggiornamenti)
-            sottosistemi().ControllaAggiornamenti(0);
-        else
-            ControllaAggiornamenti(0);
+        // The silent check runs from the event loop once the window is shown: a slow server never
+        // holds the start, and an update accepted there ends the program like any other close.
+        QTimer::singleShot(0, this, [this] {
+            if (chiusa_)
+                return;
+            if (sottosistemi().ControllaAggiornamenti)
+                sottosistemi().ControllaAggiornamenti(0);
+            else
+                ControllaAggiornamenti(0);
+        });
     }
     return true;
 }
@@ -1150,7 +1170,8 @@ void frmMain::AggiornaVociRecenti()
     for (int n = 1; n <= 6; ++n) {
         QAction *a = voci_.value(QStringLiteral("mnuFileMRU%1").arg(n));
         const QString &percorso = FileRecenti[std::size_t(n)];
-        a->setText(QStringLiteral("&%1 ").arg(n) + percorso);
+        // An "&" of the path is a character of it, not the item's access key.
+        a->setText(QStringLiteral("&%1 ").arg(n) + QString(percorso).replace(QLatin1Char('&'), QStringLiteral("&&")));
         a->setVisible(!percorso.isEmpty());
         qualcuna = qualcuna || !percorso.isEmpty();
     }
@@ -1226,6 +1247,11 @@ void frmMain::closeEvent(QCloseEvent *evento)
         evento->accept();
         return;
     }
+    // The archive is in the middle of a restore: it closes when the restore is over.
+    if (ripristinoInCorso_) {
+        evento->ignore();
+        return;
+    }
     VerificaDisegnoModificato();
     if (ChiusuraPerAggiornamento)
         ProgettoModificato = false;
@@ -1278,4 +1304,143 @@ void frmMain::Chiusura()
     Impostazioni.ViewStatusBar = voci_.value(QStringLiteral("mnuViewStatusBar"))->isChecked() ? 1 : 0;
     SalvaImpostazioni();
     ChiudiBaseDati();
+}
+
+// ---- Close by the system and recovery copy ------------------------------------------------------
+
+namespace {
+
+int tuboSegnali[2] = {-1, -1};
+
+void SuTerminazione(int)
+{
+    const char c = 1;
+    // Only what is safe in a signal handler: the event loop does the rest.
+    [[maybe_unused]] const ssize_t n = ::write(tuboSegnali[1], &c, 1);
+}
+
+QString ChiaveOrigineRecupero() { return QStringLiteral("PercorsoCopiaRecupero"); }
+
+} // namespace
+
+QString frmMain::PercorsoCopiaRecupero()
+{
+    return QFileInfo(PercorsoFileSegreti()).absolutePath() + QStringLiteral("/CopiaDiRecupero.osv");
+}
+
+void frmMain::InstallaChiusuraDiSistema()
+{
+    if (tuboSegnali[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, tuboSegnali) != 0)
+        return;
+    auto *avviso = new QSocketNotifier(tuboSegnali[0], QSocketNotifier::Read, this);
+    connect(avviso, &QSocketNotifier::activated, this, [this] {
+        char c = 0;
+        [[maybe_unused]] const ssize_t n = ::read(tuboSegnali[0], &c, 1);
+        ChiusuraDiSistema();
+    });
+    struct sigaction azione {};
+    azione.sa_handler = SuTerminazione;
+    sigemptyset(&azione.sa_mask);
+    azione.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &azione, nullptr);
+    connect(this, &QObject::destroyed, [] { ::signal(SIGTERM, SIG_DFL); });
+
+    // The end of the desktop session asks first, as the window's close does; a session that allows
+    // no question gets the recovery copy instead.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &sessione) {
+        VerificaDisegnoModificato();
+        if (!ProgettoModificato || ChiusuraPerAggiornamento)
+            return;
+        if (!sessione.allowsInteraction()) {
+            ScriviCopiaRecupero();
+            return;
+        }
+        switch (DomandaSalvataggio()) {
+        case Risposta::Si:
+            if (!SalvaDopoSi())
+                sessione.cancel();
+            break;
+        case Risposta::No:
+            ProgettoModificato = false;
+            if (sottosistemi().AzzeraStatoDisegnoProgetto)
+                sottosistemi().AzzeraStatoDisegnoProgetto();
+            break;
+        default: sessione.cancel(); break;
+        }
+        sessione.release();
+    });
+}
+
+bool frmMain::ScriviCopiaRecupero()
+{
+    // No box may wait for an answer while the system is closing the program.
+    Messaggi *prima = &messaggi();
+    InstallaMessaggi(nullptr);
+    QString errore;
+    const QByteArray contenuto = CostruisciFileProgetto(false, &errore);
+    InstallaMessaggi(prima);
+    if (contenuto.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(PercorsoCopiaRecupero()).absolutePath());
+    QSaveFile copia(PercorsoCopiaRecupero());
+    if (!copia.open(QIODevice::WriteOnly) || copia.write(contenuto) != contenuto.size() || !copia.commit())
+        return false;
+    ScriviImpostazione(QStringLiteral("Settings"), ChiaveOrigineRecupero(), ProgettoSenzaNome ? QString() : PercorsoProgetto);
+    return true;
+}
+
+void frmMain::ChiusuraDiSistema()
+{
+    if (chiusa_)
+        return;
+    // A restore holds its transaction open: the program ends as soon as it is over.
+    if (ripristinoInCorso_) {
+        QTimer::singleShot(100, this, [this] { ChiusuraDiSistema(); });
+        return;
+    }
+    VerificaDisegnoModificato();
+    if (ProgettoModificato && !ChiusuraPerAggiornamento)
+        ScriviCopiaRecupero();
+    // Nothing is asked: what was changed is in the copy.
+    ProgettoModificato = false;
+    if (sottosistemi().AzzeraStatoDisegnoProgetto)
+        sottosistemi().AzzeraStatoDisegnoProgetto();
+    if (!close()) {
+        Chiusura();
+        hide();
+    }
+    QCoreApplication::quit();
+}
+
+void frmMain::OffriCopiaRecupero()
+{
+    const QString copia = PercorsoCopiaRecupero();
+    const QString origine = LeggiImpostazione(QStringLiteral("Settings"), ChiaveOrigineRecupero());
+    const QString nome = origine.isEmpty() ? QStringLiteral("(senza nome)") : QFileInfo(origine).fileName();
+    const Risposta r = messaggi().Mostra(
+        QStringLiteral("Il programma è stato chiuso dal sistema mentre il progetto \"") + nome +
+            QStringLiteral("\" aveva modifiche non salvate, conservate in una copia di recupero.\r\n\r\n"
+                           "Aprire la copia di recupero? Rispondendo No la copia viene eliminata."),
+        Pulsanti::SiNo, Icona::Domanda, Titolo());
+    if (r == Risposta::Si) {
+        const QStringList recentiPrima(FileRecenti.begin() + 1, FileRecenti.end());
+        CaricaProgetto(copia);
+        // The copy itself is no project of the user's: the project takes back its own file and title,
+        // still marked as changed, and the recent list stays as it was.
+        if (!ProgettoModificato && TitoloProgetto == QFileInfo(copia).fileName()) {
+            for (int n = 1; n <= 6; ++n)
+                if (FileRecenti[std::size_t(n)] != recentiPrima.value(n - 1)) {
+                    FileRecenti[std::size_t(n)] = recentiPrima.value(n - 1);
+                    ScriviFileRecente(n);
+                }
+            AggiornaVociRecenti();
+            PercorsoProgetto = origine;
+            ProgettoSenzaNome = origine.isEmpty();
+            TitoloProgetto = nome;
+            finestre().ImpostaTitoloFinestraProgetto(TitoloProgetto);
+            ProgettoModificato = true;
+        }
+    }
+    QFile::remove(copia);
+    RimuoviImpostazione(QStringLiteral("Settings"), ChiaveOrigineRecupero());
 }

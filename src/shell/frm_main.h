@@ -128,6 +128,14 @@ public:
     using AperturaDesktop = std::function<bool(const QUrl &)>;
     void ImpostaServiziDesktop(DialogoOfferta offerta, AperturaDesktop apertura);
 
+    // The copy of a changed project that a close by the system leaves beside the settings, offered
+    // at the next start.
+    static QString PercorsoCopiaRecupero();
+
+signals:
+    // The silent update check at start has ended (its reply, or its deadline, and what followed).
+    void ControlloAggiornamentiConcluso();
+
 protected:
     void closeEvent(QCloseEvent *evento) override;
     bool event(QEvent *evento) override;
@@ -161,6 +169,15 @@ private:
     void ScriviFileRecente(int n);
     void ApplicaGeometria();
     void Chiusura();
+    // What follows the server's reply to an update check; the silent one waits for a free moment.
+    void EsitoControlloAggiornamenti(bool interattivo, const QString &risposta);
+    void EsitoControlloSilenzioso(const QString &risposta);
+    // A close by the system (SIGTERM) asks nothing: a changed project goes to the recovery copy,
+    // the settings are written and the program ends.
+    void InstallaChiusuraDiSistema();
+    void ChiusuraDiSistema();
+    bool ScriviCopiaRecupero();
+    void OffriCopiaRecupero();
 
     QMdiArea *mdi_;
     QToolBar *toolbar_ = nullptr;
@@ -180,5 +197,6 @@ private:
     QString nomeEsportazione_;   // the export dialog proposes the name of its last use
     bool annullato_ = false;     // the last undo command was Annulla: a second one redoes
     bool chiusa_ = false;
+    bool ripristinoInCorso_ = false;   // an archive restore holds its transaction open
     QString ultimoAiuto_;   // the help text panel 1 shows, if any
 };

@@ -5,6 +5,7 @@
 
 #include "archive_db/base_dati.h"
 #include "archive_db/ripristino_archivio.h"
+#include "model/input.h"
 #include "model/messaggi.h"
 #include "model/stato_progetto.h"
 #include "platform/archivio_zip.h"
@@ -15,15 +16,20 @@
 #include "shell/frm_msg_box.h"
 #include "shell/frm_msg_box_diagnostica.h"
 #include "shell/impostazioni_programma.h"
+#include "shell/messaggi_qt.h"
 #include "shell/servizi_online.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -105,19 +111,47 @@ void frmMain::ControllaAggiornamenti(int modo)
     if (!ServizioConfigurato()) {
         if (interattivo)
             messaggi().Mostra(MessaggioServizioNonConfigurato(), Pulsanti::Ok, Icona::Informazione, titolo);
+        else
+            emit ControlloAggiornamentiConcluso();
         return;
     }
     const VersioneProgramma installata = VersioneCorrente();
-    const QString forma = FormaVisualizzataVersione(installata);
+    const QString indirizzo = IndirizzoServizio(QString::fromLatin1(PercorsoControlloVersione),
+                                                {{QStringLiteral("s"), Impostazioni.NumeroServizio},
+                                                 {QStringLiteral("os"), interattivo ? QStringLiteral("0") : QStringLiteral("1")},
+                                                 {QStringLiteral("IDp"), Impostazioni.CodiceProdotto},
+                                                 {QStringLiteral("vc"), FormaRichiestaVersione(installata)}});
+    if (!interattivo) {
+        // The silent check does not hold the user: the reply is taken when it comes, or not at all.
+        ScaricaTestoUrlAsincrono(indirizzo, this, [this](const QString &risposta) { EsitoControlloSilenzioso(risposta); });
+        return;
+    }
     QString risposta;
     {
         ClessidraAttiva clessidra;
-        risposta = ScaricaTestoUrl(IndirizzoServizio(QString::fromLatin1(PercorsoControlloVersione),
-                                                     {{QStringLiteral("s"), Impostazioni.NumeroServizio},
-                                                      {QStringLiteral("os"), interattivo ? QStringLiteral("0") : QStringLiteral("1")},
-                                                      {QStringLiteral("IDp"), Impostazioni.CodiceProdotto},
-                                                      {QStringLiteral("vc"), FormaRichiestaVersione(installata)}}));
+        risposta = ScaricaTestoUrl(indirizzo);
     }
+    EsitoControlloAggiornamenti(true, risposta);
+}
+
+void frmMain::EsitoControlloSilenzioso(const QString &risposta)
+{
+    // The reply waits while a restore holds the archive or a dialog is open: an offer over either
+    // would take input that must not reach them.
+    if (!chiusa_ && (ripristinoInCorso_ || QApplication::activeModalWidget())) {
+        QTimer::singleShot(500, this, [this, risposta] { EsitoControlloSilenzioso(risposta); });
+        return;
+    }
+    if (!chiusa_)
+        EsitoControlloAggiornamenti(false, risposta);
+    emit ControlloAggiornamentiConcluso();
+}
+
+void frmMain::EsitoControlloAggiornamenti(bool interattivo, const QString &risposta)
+{
+    const QString titolo = TitoloAggiornamenti();
+    const VersioneProgramma installata = VersioneCorrente();
+    const QString forma = FormaVisualizzataVersione(installata);
     InternetDisponibile = !risposta.isEmpty();
     const QString versione = EstraiValoreTag(risposta, QStringLiteral("versione"));
     const QString messaggio = EstraiValoreTag(risposta, QStringLiteral("msg")).trimmed();
@@ -215,8 +249,12 @@ void frmMain::ControllaAggiornamenti(int modo)
     }
     ChiusuraPerAggiornamento = true;
     // A child window that refuses to close keeps the program open, and its questions again.
-    if (!close())
+    if (!close()) {
         ChiusuraPerAggiornamento = false;
+        return;
+    }
+    // The program ends here, whatever else is still open.
+    QCoreApplication::quit();
 }
 
 bool frmMain::VerificaConnessioneInternet()
@@ -288,12 +326,60 @@ void frmMain::EseguiRipristino(const QString &tag)
     }
     const QDir dir(cartella->path());
     const QString pacchetto = dir.filePath(QString::fromLatin1(NomePacchettoRipristino));
+    // From the download to the end of the copy no command may run: the copy holds a transaction of
+    // the archive open while it yields to paint its progress.
+    struct SenzaComandi {
+        frmMain *f;
+        MessaggiQt *m;
+        bool &inCorso;
+        SenzaComandi(frmMain *finestra, MessaggiQt *messaggi, bool &flag) : f(finestra), m(messaggi), inCorso(flag)
+        {
+            inCorso = true;
+            f->setEnabled(false);
+            if (m)
+                m->SospendiInputUtente(true);
+        }
+        ~SenzaComandi()
+        {
+            if (m)
+                m->SospendiInputUtente(false);
+            f->setEnabled(true);
+            inCorso = false;
+        }
+    };
+    const auto avanzamento = [](int percento) {
+        MostraAvanzamento(float(percento));
+        messaggi().ElaboraEventi();
+    };
     QString errore;
     bool pronto = false;
     {
+        // The download can be stopped: a modal window shows its progress and its Annulla, and no
+        // other command is reached meanwhile.
+        QProgressDialog progresso(QStringLiteral("Scaricamento del pacchetto di ripristino in corso..."),
+                                  QStringLiteral("Annulla"), 0, 100, this);
+        progresso.setObjectName(QStringLiteral("ProgressoRipristino"));
+        progresso.setWindowTitle(Titolo() + QStringLiteral(" - Ripristino archivi"));
+        progresso.setWindowModality(Qt::ApplicationModal);
+        progresso.setMinimumDuration(0);
+        progresso.setAutoClose(false);
+        progresso.setAutoReset(false);
+        bool annullato = false;
+        // Annulla, Escape and the window's close all stop it.
+        connect(&progresso, &QProgressDialog::canceled, this, [&annullato] { annullato = true; });
+        connect(&progresso, &QDialog::rejected, this, [&annullato] { annullato = true; });
+        progresso.show();
+        ripristinoInCorso_ = true;
+        pronto = ScaricaFileVerificato(QString::fromLatin1(PercorsoPacchettoRipristino), pacchetto,
+                                       [&progresso](int percento) { progresso.setValue(percento); }, &errore, &annullato);
+        ripristinoInCorso_ = false;
+    }
+    if (pronto) {
+        SenzaComandi senzaComandi(this, messaggi_.get(), ripristinoInCorso_);
         ClessidraAttiva clessidra;
-        pronto = ScaricaFileVerificato(QString::fromLatin1(PercorsoPacchettoRipristino), pacchetto, {}, &errore) &&
-                 EstraiVoceUnicaZip(pacchetto, QString::fromLatin1(NomeArchivioRipristino), dir.path(), &errore);
+        pronto = EstraiVoceUnicaZip(pacchetto, QString::fromLatin1(NomeArchivioRipristino), dir.path(), &errore,
+                                    MassimoVoceZip, avanzamento);
+        CancellaAvanzamento();
     }
     if (!pronto) {
         nonEffettuato(errore);
@@ -305,6 +391,7 @@ void frmMain::EseguiRipristino(const QString &tag)
             tabelle << QString::fromLatin1(t);
     bool ripristinato = false;
     {
+        SenzaComandi senzaComandi(this, messaggi_.get(), ripristinoInCorso_);
         ClessidraAttiva clessidra;
         ripristinato = RipristinaTabelleArchivio(ConnessioneArchivio(), dir.filePath(QString::fromLatin1(NomeArchivioRipristino)),
                                                  tabelle, &errore);

@@ -4,6 +4,7 @@
 #include "platform/richieste_web.h"
 #include "shell/frm_msg_box.h"
 #include "shell/impostazioni_programma.h"
+#include "shell/servizi_online.h"
 #include "shell/variabili_avvio.h"
 
 #include <QClipboard>
@@ -54,6 +55,10 @@ frmMsgBoxDiagnostica::frmMsgBoxDiagnostica(QWidget *parent) : QDialog(parent)
     Command2 = Pulsante(this, "Command2", QStringLiteral("Copia i dati"), QRect(376, 386, 112, 30));
     Command1[0] = Pulsante(this, "Command1_0", QStringLiteral("Ok"), QRect(496, 386, 112, 30));
     Command1[0]->setDefault(true);
+    // Enter on opening is Ok: the other buttons never take Enter for themselves, and Ok has the focus.
+    Command2->setAutoDefault(false);
+    Command3->setAutoDefault(false);
+    Command1[0]->setFocus();
 
     Label2 = Etichetta(this, "Label2", QStringLiteral("Anomalia riscontrata"), QRect(12, 12, 596, 20));
     Text1_0 = new QPlainTextEdit(this);
@@ -136,9 +141,10 @@ void frmMsgBoxDiagnostica::Command4_Click()
         return;
     }
     const QString completo = RapportoDiagnosticoCompleto(fatti_, anomalia, email);
-    // The user sees exactly what leaves the computer.
+    // The user sees exactly what leaves the computer: the encoding carries Windows-1252 characters,
+    // any other arrives as "?", and is shown so.
     if (messaggi().Mostra(QStringLiteral("Verranno inviati al servizio di assistenza tecnica i dati seguenti:\r\n\r\n") +
-                              completo,
+                              TestoCodificabile(completo),
                           Pulsanti::OkAnnulla, Icona::Domanda, titoloInvio) != Risposta::Ok)
         return;
     QString risposta;

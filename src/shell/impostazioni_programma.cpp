@@ -83,6 +83,11 @@ void ScriviLocale(const QString &sezione, const QString &chiave, double valore)
 {
     Scrivi(sezione, chiave, TestoFormaLocale(valore));
 }
+// A single is written as its own shortest text (0.36, never the double's 0.360000014305115).
+void ScriviLocale(const QString &sezione, const QString &chiave, float valore)
+{
+    Scrivi(sezione, chiave, TestoGenerale(valore, QLocale().decimalPoint()));
+}
 void ScriviInvariante(const QString &sezione, const QString &chiave, float valore)
 {
     Scrivi(sezione, chiave, TestoFormaInvariante(valore));

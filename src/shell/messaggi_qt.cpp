@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 #include <vector>
 
@@ -29,6 +32,8 @@ Risposta MessaggiQt::Mostra(const QString &testo, Pulsanti pulsanti, Icona icona
                             int predefinito)
 {
     QMessageBox box(finestra_);
+    // Texts come from files and servers too: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(testo);
     box.setWindowTitle(titolo.isEmpty() ? QCoreApplication::applicationName() : titolo);
     switch (icona) {
@@ -123,4 +128,27 @@ void MessaggiQt::Clessidra(bool attiva)
     }
 }
 
-void MessaggiQt::ElaboraEventi() { QCoreApplication::processEvents(); }
+void MessaggiQt::ElaboraEventi()
+{
+    QCoreApplication::processEvents(inputSospeso_ > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+}
+
+void MessaggiQt::SospendiInputUtente(bool sospendi)
+{
+    if (sospendi)
+        ++inputSospeso_;
+    else if (inputSospeso_ > 0)
+        --inputSospeso_;
+}
+
+bool InstallaTraduzioneQt(const QLocale &locale)
+{
+    // One for the whole run, owned by the application.
+    auto *traduzione = new QTranslator(QCoreApplication::instance());
+    if (!traduzione->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traduzione;
+        return false;
+    }
+    return QCoreApplication::installTranslator(traduzione);
+}

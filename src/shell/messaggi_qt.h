@@ -9,6 +9,7 @@
 #include <array>
 
 class QLabel;
+class QLocale;
 class QStatusBar;
 class QTimer;
 class QWidget;
@@ -29,10 +30,18 @@ public:
     void Beep() override;
     void Clessidra(bool attiva) override;
     void ElaboraEventi() override;
+    // While suspended (calls nest), processing pending events takes no user input: work that holds
+    // a transaction open yields to paint, and no command can start inside it.
+    void SospendiInputUtente(bool sospendi);
 
 private:
     QPointer<QWidget> finestra_;
     std::array<QPointer<QLabel>, 3> pannelli_;
     QTimer *timer_;
     int clessidre_ = 0;
+    int inputSospeso_ = 0;
 };
+
+// Qt's own dialogs (files, printing, colours, fonts) and buttons speak the language of `locale`:
+// loads and installs Qt's translation for it. False when none is installed for that language.
+bool InstallaTraduzioneQt(const QLocale &locale);

@@ -146,7 +146,7 @@ QString FileChiavePubblica()
 }
 
 bool ScaricaFileVerificato(const QString &percorso, const QString &file, const std::function<void(int)> &avanzamento,
-                           QString *errore)
+                           QString *errore, const bool *annullato)
 {
     const QString indirizzo = IndirizzoServizio(percorso);
     const QString firma = file + QStringLiteral(".sig");
@@ -160,7 +160,7 @@ bool ScaricaFileVerificato(const QString &percorso, const QString &file, const s
     if (indirizzo.isEmpty())
         return fallisce(MessaggioServizioNonConfigurato());
     QString motivo;
-    if (!ScaricaFile(indirizzo, file, avanzamento, &motivo))
+    if (!ScaricaFile(indirizzo, file, avanzamento, &motivo, annullato))
         return fallisce(QStringLiteral("Lo scaricamento non è riuscito: ") + motivo);
     if (!ScaricaFile(IndirizzoServizio(percorso + QStringLiteral(".sig")), firma, {}, &motivo))
         return fallisce(QStringLiteral("La firma del file scaricato non è disponibile: ") + motivo);
@@ -178,6 +178,15 @@ QString CodificaEsadecimale(const QString &testo, qint16 offset)
         const auto somma = static_cast<quint16>(qint16((b < 0 ? '?' : b) + offset));
         r += QString::number(somma, 16).toUpper();
     }
+    return r;
+}
+
+QString TestoCodificabile(const QString &testo)
+{
+    QString r = testo;
+    for (QChar &c : r)
+        if (ByteCp1252(c.unicode()) < 0)
+            c = QLatin1Char('?');
     return r;
 }
 

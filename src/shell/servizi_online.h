@@ -56,13 +56,16 @@ std::unique_ptr<QTemporaryDir> CartellaPrivataScaricamenti();
 QString FileChiavePubblica();
 // Downloads `percorso` of the server into `file` and its detached signature (the same address and
 // path with ".sig"), and checks the signature. On any failure both files are removed and the reason
-// given. `avanzamento` receives the percentages of the file.
+// given. `avanzamento` receives the percentages of the file; `annullato`, when given, stops the
+// download once it becomes true (see ScaricaFile).
 bool ScaricaFileVerificato(const QString &percorso, const QString &file, const std::function<void(int)> &avanzamento,
-                           QString *errore);
+                           QString *errore, const bool *annullato = nullptr);
 
 // Every character's Windows-1252 code ('?' for a character outside it) plus `offset`, held as a
 // 16-bit integer, in upper-case hexadecimal without leading zeros, run together.
 QString CodificaEsadecimale(const QString &testo, qint16 offset);
+// The text as the encoding above carries it: '?' in place of every character outside Windows-1252.
+QString TestoCodificabile(const QString &testo);
 // The offset that the support service expects.
 inline constexpr qint16 OffsetCodificaAssistenza = 5;
 

@@ -100,6 +100,14 @@ TEST_F(ArchivioStock, ZonesDegreeDaysAndDesignTemperaturesAreTheDecreesValues)
         {"CORTINA D'AMPEZZO", "BL", "F", 4433, 200, 1211, -14},
         {"LIVIGNO", "SO", "F", 4648, 200, 1816, -17},
         {"LAMPEDUSA E LINOSA", "AG", "A", 568, 105, 16, 4},
+        // The table's sub-zones that name their municipalities give them their value as it stands:
+        // Tarvisio -15 (not Udine's -5 lowered for its 732 m), the provinces of Como and Piacenza -7
+        // outside their capitals, Cernobbio at Como's height and Bobbio 211 m above Piacenza alike.
+        {"TARVISIO", "UD", "F", 3959, 200, 732, -15},
+        {"CERNOBBIO", "CO", "E", 2228, 183, 201, -7},
+        {"COMO", "CO", "E", 2228, 183, 201, -5},
+        {"BOBBIO", "PC", "E", 2802, 183, 272, -7},
+        {"PIACENZA", "PC", "E", 2715, 183, 61, -5},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.comune);
@@ -134,10 +142,14 @@ TEST_F(ArchivioStock, WhatTheJoinCannotMatchStaysEmptyAndIsReported)
             EXPECT_EQ(v[i].isNull(), vuoto) << v[0].toString().toStdString() << " column " << i;
     }
     const QString rapporto = Rapporto();
-    EXPECT_TRUE(rapporto.contains(QStringLiteral("Comuni senza dati del DPR 412/93 (zona, gradi giorno e altitudine lasciati vuoti): 128")));
+    EXPECT_TRUE(rapporto.contains(QStringLiteral("Comuni senza dati del DPR 412/93 (zona, gradi giorno e altitudine lasciati vuoti): 124")));
     EXPECT_TRUE(rapporto.contains(QStringLiteral("037061 VALSAMOGGIA (BO): nessuna riga")));
     EXPECT_TRUE(rapporto.contains(QStringLiteral("FERENTINO (FR): righe con lo stesso nome e valori diversi")));
-    EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM \"DatiClimatici\" WHERE \"GradiGiorno\" IS NULL")).toInt(), 128);
+    EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM \"DatiClimatici\" WHERE \"GradiGiorno\" IS NULL")).toInt(), 124);
+    // The decree's misspellings of four municipalities are read under today's names.
+    for (const char *comune : {"GROTTAZZOLINA", "MAGLIANO DI TENNA", "MONTE URANO", "SAN GIOVANNI IN MARIGNANO"})
+        EXPECT_FALSE(Valore(QStringLiteral("SELECT \"GradiGiorno\" FROM \"DatiClimatici\" WHERE \"Comune\" = ?"),
+                            {QString::fromLatin1(comune)}).isNull()) << comune;
 }
 
 TEST(UnioneStock, NamesOfTheSourcesMeetOnOneKey)

@@ -161,6 +161,14 @@ TEST_P(Ripristino, UnErroreAMetaCopiaLasciaLArchivioComEra)
              f.Tabella("StruttureEdilizie");
              f.Riga("StruttureEdilizie", ColonneStruttura, {1, "Parete", "prima", "O"});
          }},
+        // A key that is no number would take a new number of the archive, and the layers that name
+        // it would hang from another structure.
+        {"chiave non numerica", [](FileRipristino &f) {
+             f.Tabella("StruttureEdilizie", true);
+             f.Tabella("Strati");
+             f.Riga("StruttureEdilizie", ColonneStruttura, {1, "Parete", "prima", "O"});
+             f.Riga("StruttureEdilizie", ColonneStruttura, {"dodici", "Parete", "seconda", "O"});
+         }},
         {"tabella senza la colonna chiave", [](FileRipristino &f) {
              EXPECT_TRUE(f.c.Esegui("CREATE TABLE \"StruttureEdilizie\" (\"Descrizione\" TEXT)"));
              f.Tabella("Strati");

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class RegistroMessaggi final : public Messaggi {
@@ -33,7 +34,14 @@ public:
     void RiavviaTimerMessaggio(int millisecondi) override;
     void Beep() override { ++beep; }
     void Clessidra(bool attiva) override;
-    void ElaboraEventi() override { ++eventiElaborati; }
+    void ElaboraEventi() override
+    {
+        ++eventiElaborati;
+        if (alElaborare)
+            alElaborare();
+    }
+    // Runs where the code under test yields to the event loop.
+    std::function<void()> alElaborare;
 
     // Scripted answers, used in order.
     std::deque<Risposta> risposte;

@@ -3,6 +3,9 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 ServerHttpProva::ServerHttpProva() : server_(new QTcpServer(this))
 {
@@ -60,6 +63,22 @@ void ServerHttpProva::Leggi(QTcpSocket *s)
     for (const auto &[nome, valore] : risposta.intestazioni)
         uscita += nome + ": " + valore + "\r\n";
     uscita += "\r\n" + risposta.corpo;
-    s->write(uscita);
-    s->disconnectFromHost();
+    if (risposta.muto)
+        return;
+    if (risposta.goccia <= 0) {
+        s->write(uscita);
+        s->disconnectFromHost();
+        return;
+    }
+    auto *timer = new QTimer(s);
+    auto inviati = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, s, [s, timer, uscita, inviati] {
+        if (*inviati >= uscita.size()) {
+            timer->stop();
+            s->disconnectFromHost();
+            return;
+        }
+        s->write(uscita.mid((*inviati)++, 1));
+    });
+    timer->start(risposta.goccia);
 }

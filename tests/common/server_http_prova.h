@@ -23,6 +23,10 @@ public:
         QList<QPair<QByteArray, QByteArray>> intestazioni;
         // A Content-Length larger than the body, then the connection closes: a cut download.
         qint64 lunghezzaDichiarata = -1;
+        // A slow server: with `goccia` above 0 the reply goes out one byte every `goccia` ms; with
+        // `muto` the request is read and never answered.
+        int goccia = 0;
+        bool muto = false;
     };
     struct Richiesta {
         QByteArray metodo;

@@ -2,6 +2,8 @@
 
 #include "model/dati_climatici.h"
 
+#include <cstdlib>
+
 namespace {
 
 const char *const Mesi[12] = {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"};
@@ -29,6 +31,12 @@ RigaArchivio RigaClimatica(const QString &comune, const QString &provincia, cons
         r["Pres_" + mmm] = 600 + 50 * m;
         r["Irr_dif_" + mmm] = 2.0 + 0.5 * m;
         r["Irr_dir_" + mmm] = 3.0 + 0.5 * m;
+        const double estate = 1 + double(6 - std::abs(m + 1 - 7)) / 6;
+        r["Irr_S_" + mmm] = 7 * estate;
+        r["Irr_SO-SE_" + mmm] = 6 * estate;
+        r["Irr_E-O_" + mmm] = 5 * estate;
+        r["Irr_NO-NE_" + mmm] = 3 * estate;
+        r["Irr_N_" + mmm] = 2 * estate;
     }
     return r;
 }

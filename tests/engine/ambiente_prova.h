@@ -70,7 +70,7 @@ private:
     ArchivioDatiClimatici *archivioPrima_ = nullptr;
 };
 
-// A climate archive row with every monthly column: temperatures `te` (January..December) and
-// irradiations that grow with the month.
+// A climate archive row with every monthly column: temperatures `te` (January..December), horizontal
+// irradiations that grow with the month and vertical ones that grow toward July.
 RigaArchivio RigaClimatica(const QString &comune, const QString &provincia, const QString &regione, bool capoluogo,
                            const QString &zona, const std::array<float, 12> &te);

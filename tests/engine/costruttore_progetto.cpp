@@ -1,6 +1,9 @@
 #include "costruttore_progetto.h"
 
 #include "model/aree_solari.h"
+#include "model/calcoli.h"
+#include "model/ombreggiamento.h"
+#include "model/valori_predefiniti.h"
 
 namespace {
 
@@ -67,7 +70,74 @@ CostruttoreProgetto CostruttoreProgetto::Casa()
     c.struttura(suolo).trasm_pavi = 0.28f;
     c.Ponte(nord, angolo, 5.4f);
     c.Ponte(suolo, angolo, 40.0f);
+    c.Impianto();
     return c;
+}
+
+CostruttoreProgetto &CostruttoreProgetto::Impianto()
+{
+    ImpostaValoriPredefiniti(QDate(2026, 6, 15));
+    const TipoDatiProgetto b = DatiProgetto;
+    TipoDatiProgetto &d = DatiProgetto;
+    d = DatiProgettoPredefiniti;
+    d.progetto = b.progetto;
+    d.categoria = b.categoria;
+    d.numero_appartamenti = b.numero_appartamenti;
+    d.metodo_pt = b.metodo_pt;
+    d.area_pavi = b.area_pavi;
+    d.volume = b.volume;
+    d.superficie = b.superficie;
+    d.DatiClimatici = b.DatiClimatici;
+
+    // Daily irradiation, MJ/m²: horizontal direct and diffuse, then S, SE-SW, E-W, NE-NW, N, growing
+    // toward summer.
+    IrraggiamentiMensili &irr = d.DatiClimatici.irraggiamenti;
+    for (std::size_t m = 1; m <= 12; ++m) {
+        const float estate = 1 + float(6 - std::abs(int(m) - 7)) / 6;
+        irr[m][1] = 6 * estate;
+        irr[m][2] = 3 * estate;
+        irr[m][3] = 7 * estate;
+        irr[m][4] = 6 * estate;
+        irr[m][5] = 5 * estate;
+        irr[m][6] = 3 * estate;
+        irr[m][7] = 2 * estate;
+    }
+    for (int t = 1; t <= MaxStruttureEdilizieTipo; ++t)
+        if (SlotUsato(StruttureEdilizieTipo[std::size_t(t)].usato))
+            StruttureEdilizieTipo[std::size_t(t)].adduttanza_esterna = 25;
+    for (int n = 1; n <= MaxStruttureEdilizie; ++n) {
+        StrutturaEdilizia &st = StruttureEdilizie[std::size_t(n)];
+        if (!SlotUsato(st.usato) || st.struttura_tipo < 1 || st.struttura_tipo > MaxStruttureEdilizieTipo)
+            continue;
+        if (StruttureEdilizieTipo[std::size_t(st.struttura_tipo)].tipos == "V") {
+            st.g = 0.6f;
+            st.Ft = 0.8f;
+            st.Fc = 0.7f;
+        } else {
+            st.colore = 0.6f;
+        }
+    }
+
+    d.tipog = "C";
+    d.TipoCombustibile = 0;
+    ImpostaDatiCombustibile(0);
+    d.combustibile = "Metano";
+    d.rend_generazione = 0.92f;
+    d.etad_11300_2 = 0.95f;
+    d.acqua_calda = 1;
+    d.ACSInRisc = 1;
+    d.Volume_acqua_calda = 150;
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        if (SlotUsato(ZoneTermiche[std::size_t(z)].usato)) {
+            ZoneTermiche[std::size_t(z)].tipo_rendimento_emissione = 1;
+            ZoneTermiche[std::size_t(z)].rendimento_emissione = 0.93f;
+        }
+
+    InizializzaTabelleOmbreggiamento1();
+    InizializzaTabelleOmbreggiamento2();
+    InizializzaTabelleOmbreggiamento3();
+    DerivaAreeSolariProgetto();
+    return *this;
 }
 
 int CostruttoreProgetto::Zona(float superfice_utile, float volume, float temperatura, float ricambi, int slot)

@@ -13,8 +13,14 @@ public:
     CostruttoreProgetto();
 
     // A detached house: one zone of 100 m² (270 m³, 20 °C, 0.5 air changes), walls, two windows with
-    // shutters, a roof and a floor on the ground, with two thermal bridges.
+    // shutters, a roof and a floor on the ground, with two thermal bridges; with a plant as a user's:
+    // see Impianto().
     static CostruttoreProgetto Casa();
+
+    // What a user's project holds beside the envelope: a new project's defaults (site and building
+    // kept), sun on the site and solar data on the structures in use with their solar areas, a gas
+    // boiler (0.92, distribution 0.95) that also makes the hot water, and emission 0.93 in every zone.
+    CostruttoreProgetto &Impianto();
 
     TipoDatiProgetto &dati() { return DatiProgetto; }
     ZonaTermica &zona(int n) { return ZoneTermiche[std::size_t(n)]; }

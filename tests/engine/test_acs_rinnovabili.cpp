@@ -129,7 +129,9 @@ TEST_F(PassoACS, WithoutSolarPlantTheGeneratorsGetTheWholeHotWater)
     QW_er_Mese[1] = 100;
     Qgn_out_Mese[1] = 2000;
     fab_ACS_out[1] = 500;
+    d.Percentuale_acs_rinnovabile = 67.7f;   // a solar plant since removed
     CalcolaACSRinnovabili();
+    EXPECT_EQ(d.Percentuale_acs_rinnovabile, 0);
     // Standing water of the pipes: 12 % of the need at the distribution, half of it recovered.
     EXPECT_NEAR(Q_l_W_ristagno_mese[1], 48, 1e-3);
     EXPECT_NEAR(Qlrh_W_Mese[1], 24, 1e-3);

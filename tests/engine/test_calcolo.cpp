@@ -46,8 +46,8 @@ QStringList Passate(const Corsa &c)
             t << pv;
         t << "CalcolaACSRinnovabili" << "CalcolaBilancioRaffrescamento" << "CalcolaServizi";
     }
-    if (!c.piemonte)
-        t << "CalcolaIndiciLegge";
+    // The legal checks are the site's under every scheme; the Turin pass adds only its class indices.
+    t << "CalcolaIndiciLegge";
     return t;
 }
 
@@ -100,7 +100,7 @@ TEST(Driver, LombardiaTablesForARegionWithBlanksAndCapitals)
               QStringList{"CaricaParametriRiferimentoLombardia"});
 }
 
-TEST(Driver, PiemonteAddsATurinPassWithTheLegalChecksAndPutsTheClimateBack)
+TEST(Driver, PiemonteAddsATurinPassForItsClassIndicesAndPutsTheClimateBack)
 {
     AmbienteProva ambiente;
     ambiente.impostazioni.TipoTarga = 2;
@@ -150,6 +150,10 @@ TEST(Driver, ReferenceRunsPutTheProjectBackAlsoWhenARunFails)
     };
     EseguiCalcolo();
     EXPECT_FLOAT_EQ(uRealeVista, 0.30f);
+    // Written into the project by design: the index of similar new buildings and the solar share.
+    ASSERT_GT(DatiProgetto.datiApe.EPgl_nren_simili_nuovi, 0);
+    prima->DatiProgetto.datiApe.EPgl_nren_simili_nuovi = DatiProgetto.datiApe.EPgl_nren_simili_nuovi;
+    prima->DatiProgetto.Percentuale_acs_rinnovabile = DatiProgetto.Percentuale_acs_rinnovabile;
     EXPECT_TRUE(ProgettoAperto() == *prima);
 
     // A failure inside a reference run: the project, the flag and the hourglass are put back.
@@ -372,6 +376,42 @@ TEST(Driver, RunsDoNotDependOnWhatRanBefore)
     EXPECT_NEAR(H_D[1][ComponenteOpaco], 0.30 * 93 + 0.25 * 100, 1e-4);
 }
 
+// A project made by New or read from its file holds the flag "N" in every slot not in use, the
+// builder's an empty one: the calculation walks the slots in use alike.
+TEST(Driver, TheFlagOfTheSlotsNotInUseDoesNotMatter)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto c = CostruttoreProgetto::Casa();
+    const int z = c.Zona(40, 110, 20, 0.5f, 4);   // zones in slots 1 and 4
+    c.zona(z).tipo_rendimento_emissione = 1;
+    c.zona(z).rendimento_emissione = 0.9f;
+    c.Struttura(z, AdiacenzaEsterno, 1, 30, "S ");
+    c.Struttura(z, AdiacenzaEsterno, 2, 4, "S ");
+    c.dati().area_pavi = 140;
+    c.DerivaAreeSolari();
+    EseguiCalcolo();
+    auto primo = Risultati();
+    ASSERT_GT(EPI_nren[0].Totale, 0);
+
+    const auto segna = [](auto &tabella) {
+        for (std::size_t n = 1; n < tabella.size(); ++n)
+            if (!SlotUsato(tabella[n].usato))
+                tabella[n].usato = QStringLiteral("N");
+    };
+    segna(ZoneTermiche);
+    segna(ZoneNonRiscaldate);
+    segna(ZoneATemperaturaCostante);
+    segna(StruttureEdilizie);
+    segna(PontiTermici);
+    segna(StruttureEdilizieTipo);
+    segna(PontiTermiciTipo);
+    EseguiCalcolo();
+    auto secondo = Risultati();
+    secondo->IstanteInizioCalcolo = primo->IstanteInizioCalcolo;
+    secondo->IstanteFineCalcolo = primo->IstanteFineCalcolo;
+    EXPECT_TRUE(*secondo == *primo);
+}
+
 TEST(Driver, CarriedQuantitiesStartFromZeroInEveryRun)
 {
     AmbienteProva ambiente;
@@ -383,9 +423,21 @@ TEST(Driver, CarriedQuantitiesStartFromZeroInEveryRun)
     energia_fossile_nearby[0].Totale = 900;
     BtrU[3] = 0.7f;
     B_trl_z[1][3] = 0.2f;
+    // Seen as the first heating pass starts (the house's plant fills them again by the end).
+    bool primo = true, azzerate = false;
+    ambiente.alPasso = [&](const QString &passo) {
+        if (passo == "CalcolaFabbisognoRiscaldamento" && primo) {
+            primo = false;
+            azzerate = Stato().tra_passi == GrandezzeTraPassi{} && energia_fossile_nearby[0].Totale == 0 &&
+                       BtrU[3] == 0 && B_trl_z[1][3] == 0;
+        }
+    };
     CalcolaEdificio();
-    EXPECT_TRUE(Stato().tra_passi == GrandezzeTraPassi{});
-    EXPECT_EQ(energia_fossile_nearby[0].Totale, 0);
+    EXPECT_TRUE(azzerate);
+    // The house has a plant, hot water and sun.
+    EXPECT_GT(energia_fossile_nearby[0].Totale, 0);
+    EXPECT_GT(Qh_W_tot, 0);
+    EXPECT_GT(EPI_nren[0].Totale, 0);
     EXPECT_EQ(GGme_acs[2], 28);
 }
 

@@ -8,17 +8,24 @@
 #include "engine/calcolo.h"
 #include "engine/indici_verifiche.h"
 #include "engine/classi_energetiche.h"
+#include "engine/freddo_pdc.h"
 #include "engine/passi_calcolo.h"
 #include "engine/riferimento.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_fabbisogno.h"
+#include "engine/stato_servizi.h"
 #include "model/calcoli.h"
 #include "model/ombreggiamento.h"
 #include "model/valori_predefiniti.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -252,7 +259,12 @@ TEST_P(CalcoloCompleto, EnergyChainHolds)
         EXPECT_LT(elettricita, Qgn_out_tot);   // a COP above 1
         EXPECT_GT(E_el_pv_out_tot, 0);
         EXPECT_GT(Q_sol_out_tot, 0);
-        EXPECT_NEAR(energia_termica_onsite[0].W, Q_sol_out_tot, 1e-2);
+        // The solar heat used: what exceeds a month's need is not delivered.
+        EXPECT_NEAR(energia_termica_onsite[0].W, Q_sol_out_tot - QW_eccesso_solare_tot, 1e-2);
+        // Covered and back-up heat make up the load, hot water included.
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_TRUE(Vicini(Q_PDC_soddisfatto[m] + Q_PDC_integrazione[m], std::max(Qgn_out_Mese[m] + QW_integrazione[m], 0.0f)))
+                << m;
     } else {
         EXPECT_GT(energia_fossile_nearby[0].H, Q_primo_H_tot);
         EXPECT_GT(energia_fossile_nearby[0].W, Qh_W_tot);
@@ -321,22 +333,18 @@ TEST_P(CalcoloCompleto, RealRunDoesNotDependOnTheReferenceRuns)
     EXPECT_TRUE(*solo == *dopo);
 }
 
-TEST_P(CalcoloCompleto, ClassBandsHoldAtTheirEdges)
+TEST_P(CalcoloCompleto, BuildingClassIsTheBandOfItsIndexOverTheReference)
 {
     EseguiCalcolo();
     const float rif = Ep_gl_nren_edi_rif2019_2021;
     ASSERT_GT(rif, 0);
+    const double rapporto = double(EPI_nren[0].Totale) / rif;
     const char *nomi[] = {"A4", "A3", "A2", "A1", "B", "C", "D", "E", "F", "G"};
-    const float limiti[] = {0.40f, 0.60f, 0.80f, 1.00f, 1.20f, 1.50f, 2.00f, 2.60f, 3.50f};
-    for (int i = 0; i < 9; ++i) {
-        SCOPED_TRACE(nomi[i]);
-        const float bordo = limiti[i] * rif;
-        EXPECT_EQ(DeterminaClasseEnergetica(bordo, rif), nomi[i]);
-        EXPECT_EQ(DeterminaClasseEnergetica(bordo + 0.01f, rif), nomi[i + 1]);
-    }
-    // The building's own class lies in its band.
-    const QString classe = DeterminaClasseEnergetica(EPI_nren[0].Totale, rif);
-    EXPECT_FALSE(classe.isEmpty());
+    const double limiti[] = {0.40, 0.60, 0.80, 1.00, 1.20, 1.50, 2.00, 2.60, 3.50, 1e30};
+    int k = 0;
+    while (rapporto > limiti[k])
+        ++k;
+    EXPECT_EQ(DeterminaClasseEnergetica(EPI_nren[0].Totale, rif), nomi[k]) << rapporto;
 }
 
 INSTANTIATE_TEST_SUITE_P(Progetti, CalcoloCompleto, testing::ValuesIn(Progetti),
@@ -391,6 +399,461 @@ TEST(CalcoloCompletoInterventi, BetterEnvelopeLowersTheReachableIndex)
     EXPECT_LE(tempo_ritorno_interventi, 20);
     prima->DatiProgetto.datiApe.EPgl_nren_simili_nuovi = DatiProgetto.datiApe.EPgl_nren_simili_nuovi;
     EXPECT_TRUE(ProgettoAperto() == *prima);
+}
+
+// ---- Whole calculations that once went wrong --------------------------------------------------------
+
+void Costruisci(AmbienteProva &a, void (*progetto)(AmbienteProva &))
+{
+    InizializzaTabelleOmbreggiamento1();
+    InizializzaTabelleOmbreggiamento2();
+    InizializzaTabelleOmbreggiamento3();
+    progetto(a);
+    CostruttoreProgetto::DerivaAreeSolariProgetto();
+}
+
+// The whole-month cooling transfer subtracts the opaque solar gains of the heating balance.
+TEST(CalcoloCompletoRaffrescamento, WholeMonthTransferLessTheOpaqueSolarGains)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, EdificioRaffrescato);
+    EseguiCalcolo();
+    const FreddoPompeCalore &f = Stato().freddo_pdc;
+    for (int z : {1, 2}) {
+        for (int m : {6, 7, 8}) {
+            SCOPED_TRACE(testing::Message() << "zone " << z << " month " << m);
+            ASSERT_GT(Q_sol_op_mese[m][z], 0);
+            const double atteso = double(f.Qc_ve_mese_intero[m][z]) + f.Qc_tr_mese_intero[m][z] +
+                                  Q_r_zona_convenzionale[m][z] + Q_r_znr_convenzionale[m][z] - Q_sol_op_mese[m][z];
+            EXPECT_NEAR(f.Q_ht_C_mese_intero[m][z], atteso, 1e-3 * std::abs(atteso));
+        }
+    }
+}
+
+// A calculation of a project with lifts, an air-handling unit with heat recovery and a recommended
+// generator leaves nothing behind in the next project's results.
+TEST(CalcoloCompletoProgetti, AProjectCalculatedBetweenLeavesNothingBehind)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, CasaCaldaia);
+    EseguiCalcolo();
+    const auto primo = Risultati();
+    ASSERT_GT(EPI_nren[0].Totale, 0);
+
+    Costruisci(ambiente, CasaCaldaia);
+    TipoDatiProgetto &d = DatiProgetto;
+    d.progetto = "Altro";
+    d.trasporto.impianto_installato = 1;
+    d.trasporto.portata = 480;
+    d.numero_piani = 4;
+    d.UTA = 1;
+    d.UTA_efficenza_nominale_recuperatore = 0.7f;
+    ambiente.generatori[5] = QVariantMap{{"ID_generatore", 5}, {"TipologiaGenerazione", QVariant()}, {"Tipo", 0},
+                                         {"PotenzaNom", 24.0}, {"TipoCombustibile", 0}};
+    d.datiApe.InterventoEpi = {0, 1, 0, 0, 0, 0, 0};
+    d.datiApe.NuovoID_generatore[1] = 5;
+    EseguiCalcolo();
+    ASSERT_FLOAT_EQ(EfficienzaRecuperatore, 0.56f);
+    ASSERT_GT(eta_2105_T, 0);
+    CalcolaClasseGeneratoreSostitutivo();
+    ASSERT_FALSE(MessaggioGeneratoreSostitutivo.isEmpty());
+
+    Costruisci(ambiente, CasaCaldaia);
+    EseguiCalcolo();
+    auto secondo = Risultati();
+    secondo->IstanteInizioCalcolo = primo->IstanteInizioCalcolo;
+    secondo->IstanteFineCalcolo = primo->IstanteFineCalcolo;
+    EXPECT_EQ(eta_2105_T, 0);
+    EXPECT_EQ(EfficienzaRecuperatore, 0);
+    EXPECT_TRUE(MessaggioGeneratoreSostitutivo.isEmpty());
+    // The intervention results are those of the last intervention calculation until the next one.
+    secondo->riferimento.prestazione_raggiungibile = primo->riferimento.prestazione_raggiungibile;
+    secondo->riferimento.tempo_ritorno_interventi = primo->riferimento.tempo_ritorno_interventi;
+    EXPECT_TRUE(*secondo == *primo);
+}
+
+// The replaced generator's note stands beside the intervention's results.
+TEST(CalcoloCompletoProgetti, ReplacedGeneratorNoteInTheInterventionRun)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, CasaCaldaia);
+    ambiente.generatori[5] = QVariantMap{{"ID_generatore", 5}, {"TipologiaGenerazione", QVariant()}, {"Tipo", 0}};
+    DatiProgetto.datiApe.InterventoEpi = {0, 1, 0, 0, 0, 0, 0};
+    DatiProgetto.datiApe.NuovoID_generatore[1] = 5;
+    CalcolaClasseGeneratoreSostitutivo();
+    bool trovata = false;
+    for (int i = 1; i <= ElencoNote.Conteggio(); ++i)
+        trovata = trovata || ElencoNote.Testo(i).startsWith("Occorre definire la tipologia di generazione");
+    EXPECT_TRUE(trovata);
+}
+
+// Layers of a heavy wall (0.3 m, 0.8 W/mK, 1800 kg/m³, 1 kJ/kgK) on every opaque type of the house.
+void StratiPesanti()
+{
+    for (int t = 1; t <= MaxStruttureEdilizieTipo; ++t) {
+        StrutturaEdiliziaTipo &tipo = StruttureEdilizieTipo[std::size_t(t)];
+        if (!SlotUsato(tipo.usato) || tipo.tipos != "O")
+            continue;
+        tipo.resistenza_termica_sup_interna = 0.13f;
+        tipo.resistenza_termica_sup_esterna = 0.04f;
+        Strato &s = tipo.Strati[1];
+        s.spessore = 0.3f;
+        s.materiale.usato = "S";
+        s.materiale.conducibilita = 0.8f;
+        s.materiale.densita = 1800;
+        s.materiale.capacita_termica = 1.0f;
+    }
+}
+
+// The reference building keeps the project's heat capacity, computed from the layers or typed.
+TEST(CalcoloCompletoRiferimento, HeatCapacityComputedOrTypedGivesTheSameReferenceAndClass)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, CasaCaldaia);
+    StratiPesanti();
+    ZoneTermiche[1].capacita_termica = -1000;
+    EseguiCalcolo();
+    const float Cm_calcolata = Cm[1];
+    ASSERT_GT(Cm_calcolata, 10000);
+    const float rif_calcolata = Ep_gl_nren_edi_rif2019_2021;
+    const QString classe_calcolata = DeterminaClasseEnergetica(EPI_nren[0].Totale, rif_calcolata);
+
+    ZoneTermiche[1].capacita_termica = Cm_calcolata / ZoneTermiche[1].superficie;
+    EseguiCalcolo();
+    EXPECT_NEAR(Cm[1], Cm_calcolata, 1e-3 * Cm_calcolata);
+    EXPECT_NEAR(Ep_gl_nren_edi_rif2019_2021, rif_calcolata, 1e-4 * rif_calcolata);
+    EXPECT_EQ(DeterminaClasseEnergetica(EPI_nren[0].Totale, Ep_gl_nren_edi_rif2019_2021), classe_calcolata);
+}
+
+// The building summary's losses are the balance's own: over the heating days, at their outdoor
+// temperature (the effective one of a month partly in the season).
+TEST(CalcoloCompletoRiepilogo, BuildingTransmissionSummaryIsTheBalancesOwn)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, CasaCaldaia);
+    EseguiCalcolo();
+    double anno = 0;
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(testing::Message() << "month " << m);
+        ASSERT_EQ(GGme_zona[m][1], GGme[m]);
+        EXPECT_NEAR(Ql_Mese[m], Q_tr_base_zona[m][1], 1e-4 * std::max(1.0f, Q_tr_base_zona[m][1]));
+        anno += Q_tr_base_zona[m][1];
+    }
+    ASSERT_GT(GGme[4], 0);
+    ASSERT_LT(GGme[4], 30);
+    EXPECT_NEAR(Ql_Totale, anno, 1e-4 * anno);
+}
+
+// ---- Piemonte scheme --------------------------------------------------------------------------------
+
+// The cooled building on a site of climatic zone F (TORINO's climate, 2 K colder): every value of the
+// legal checks by the national scheme and then by the Piemonte one.
+struct VerificheLegge {
+    float EPe, EPe_lim, EPiInv, Ep_acs, ssuv;
+    std::vector<float> limiti, con_ponti;
+    std::vector<int> verifiche;
+};
+
+VerificheLegge Verifiche()
+{
+    VerificheLegge v{EPe, EPe_lim, EPiInv, Ep_acs, ssuv, {}, {}, {}};
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i)
+        if (SlotUsato(StruttureEdilizie[std::size_t(i)].usato)) {
+            v.limiti.push_back(trasmittanza_limite[i]);
+            v.con_ponti.push_back(trasmittanza_con_ponti[i]);
+            v.verifiche.push_back(verifica_trasmittanza[i]);
+        }
+    return v;
+}
+
+// The cooled building with natural ventilation only: one run of passes.
+void EdificioRaffrescatoNaturale(AmbienteProva &a)
+{
+    EdificioRaffrescato(a);
+    ZoneTermiche[2].tipo_ventilazione = 0;
+}
+
+void SitoZonaF(AmbienteProva &a)
+{
+    EdificioRaffrescatoNaturale(a);
+    TipoDatiClimatici &c = DatiProgetto.DatiClimatici;
+    c.comune = "CUNEO";
+    c.provincia = "CN";
+    c.zona_climatica = "F";
+    c.gradi_giorno = 3012;
+    for (int m = 1; m <= 12; ++m)
+        c.temperature_esterne[std::size_t(m)] -= 2;
+}
+
+TEST(CalcoloCompletoPiemonte, SummerIndexChecksAndLimitsComeFromTheSiteClassIndicesFromTurin)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, SitoZonaF);
+    EseguiCalcolo();
+    const VerificheLegge nazionale = Verifiche();
+    ASSERT_GT(nazionale.EPe, 0);
+
+    // The same house on TORINO's own climate: the class indices the Piemonte scheme takes.
+    Costruisci(ambiente, EdificioRaffrescatoNaturale);
+    EseguiCalcolo();
+    const float EPiInv_torino = EPiInv;
+
+    Costruisci(ambiente, SitoZonaF);
+    ambiente.impostazioni.TipoTarga = 2;
+    EseguiCalcolo();
+    const VerificheLegge piemonte = Verifiche();
+    EXPECT_FLOAT_EQ(piemonte.EPe, nazionale.EPe);
+    EXPECT_FLOAT_EQ(piemonte.EPe_lim, nazionale.EPe_lim);
+    EXPECT_FLOAT_EQ(piemonte.ssuv, nazionale.ssuv);
+    EXPECT_EQ(piemonte.limiti, nazionale.limiti);
+    EXPECT_EQ(piemonte.con_ponti, nazionale.con_ponti);
+    EXPECT_EQ(piemonte.verifiche, nazionale.verifiche);
+    // Zone F's wall limit from 2019 on, not zone E's.
+    EXPECT_FLOAT_EQ(piemonte.limiti[0], 0.26f);
+    // The heating index of the class is Turin's; the hot-water one the site's own.
+    EXPECT_NEAR(EPiInv, EPiInv_torino, 1e-3 * EPiInv_torino);
+    EXPECT_LT(EPiInv, nazionale.EPiInv);
+    EXPECT_FLOAT_EQ(Ep_acs, nazionale.Ep_acs);
+    EXPECT_GT(Ep_acs, 0);
+    EXPECT_EQ(CalcoloNonValido, 0);
+}
+
+bool NotaCon(const QString &parte)
+{
+    for (const QString &t : ElencoNote.Testi())
+        if (t.contains(parte))
+            return true;
+    return false;
+}
+
+TEST(CalcoloCompletoPiemonte, MissingOrIncompleteTurinRowIsABlockingNote)
+{
+    AmbienteProva ambiente;
+    const auto torino = [&]() -> RigaArchivio & {
+        for (RigaArchivio &r : ambiente.righe)
+            if (r["Comune"].toString() == "TORINO")
+                return r;
+        throw std::runtime_error("no TORINO row");
+    };
+    ambiente.impostazioni.TipoTarga = 2;
+    const RigaArchivio completa = torino();
+
+    Costruisci(ambiente, CasaPiemonte);
+    EseguiCalcolo();
+    EXPECT_FALSE(NotaCon("TORINO"));
+    EXPECT_EQ(CalcoloNonValido, 0);
+
+    struct Caso {
+        const char *nome;
+        std::function<void(RigaArchivio &)> guasta;
+        const char *manca;
+    };
+    const Caso casi[] = {
+        {"no temperatures", [](RigaArchivio &r) { for (const char *m : {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"}) r.remove(QString("Te_") + m); }, "temperature"},
+        {"no irradiation", [](RigaArchivio &r) { for (const char *m : {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"}) r.remove(QString("Irr_N_") + m); }, "irradiazion"},
+        {"no climatic zone", [](RigaArchivio &r) { r["ZonaClimatica"] = "X"; }, "zona climatica"},
+    };
+    // The site's own climate comes from the complete row; the calculation then finds the row broken.
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        torino() = completa;
+        Costruisci(ambiente, CasaPiemonte);
+        c.guasta(torino());
+        EseguiCalcolo();
+        EXPECT_TRUE(NotaCon("TORINO"));
+        EXPECT_TRUE(NotaCon(c.manca));
+        EXPECT_EQ(CalcoloNonValido, -1);
+    }
+
+    torino() = completa;
+    Costruisci(ambiente, CasaPiemonte);
+    torino()["Comune"] = "TORINO VECCHIA";
+    EseguiCalcolo();
+    EXPECT_TRUE(NotaCon("TORINO"));
+    EXPECT_EQ(CalcoloNonValido, -1);
+}
+
+// ---- Blocking checks ---------------------------------------------------------------------------------
+
+TEST(CalcoloCompletoVerifiche, BlankOrInvalidClimaticZoneLeavesNoReferenceAndBlocks)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, CasaCaldaia);
+    EseguiCalcolo();
+    ASSERT_GT(Ep_gl_nren_edi_rif2019_2021, 0);
+    ASSERT_GT(DatiProgetto.datiApe.EPgl_nren_simili_nuovi, 0);
+    for (const char *zona : {" ", "", "X"}) {
+        SCOPED_TRACE(zona);
+        Costruisci(ambiente, CasaCaldaia);
+        DatiProgetto.DatiClimatici.zona_climatica = zona;
+        EseguiCalcolo();
+        EXPECT_EQ(Ep_gl_nren_edi_rif2019_2021, 0);
+        EXPECT_EQ(EPgl_nren_rif_simili_nuovi, 0);
+        EXPECT_EQ(DatiProgetto.datiApe.EPgl_nren_simili_nuovi, 0);
+        EXPECT_EQ(EP_nren_rif.Totale, 0);
+        EXPECT_TRUE(NotaCon("zona climatica"));
+        EXPECT_EQ(CalcoloNonValido, -1);
+    }
+}
+
+TEST(CalcoloCompletoVerifiche, ZeroEmissionEfficiencyBlocks)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, CasaCaldaia);
+    EseguiCalcolo();
+    EXPECT_FALSE(NotaCon("Il rendimento di emissione non può essere nullo"));
+    const int valido = CalcoloNonValido;
+
+    Costruisci(ambiente, CasaCaldaia);
+    ZoneTermiche[1].rendimento_emissione = 0;
+    EseguiCalcolo();
+    EXPECT_TRUE(NotaCon("Il rendimento di emissione non può essere nullo"));
+    EXPECT_EQ(valido, 0);
+    EXPECT_EQ(CalcoloNonValido, -1);
+}
+
+// ---- Zones that do not start at slot 1 -------------------------------------------------------------
+
+// The cooled house with its zones moved to slots 2 and 5: the same building, the same results.
+void InAltriSlot()
+{
+    for (int z : {5, 2}) {
+        const int da = z == 2 ? 1 : 2;
+        ZoneTermiche[std::size_t(z)] = ZoneTermiche[std::size_t(da)];
+        ZoneTermiche[std::size_t(da)] = ZonaTermica{};
+        ZoneTermiche[std::size_t(da)].usato = "N";
+        for (StrutturaEdilizia &s : StruttureEdilizie)
+            if (SlotUsato(s.usato) && s.zona_termica == da)
+                s.zona_termica = z;
+    }
+}
+
+TEST(CalcoloCompletoSlot, CooledZonesInSlotsTwoAndFiveGiveTheSameBuilding)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, EdificioRaffrescato);
+    EseguiCalcolo();
+    const float EPe_1 = EPe, QC_1 = Q_C_edificio_totale, EP_1 = EPI_nren[0].Totale, rif_1 = Ep_gl_nren_edi_rif2019_2021;
+    ASSERT_GT(EPe_1, 0);
+
+    Costruisci(ambiente, EdificioRaffrescato);
+    InAltriSlot();
+    EseguiCalcolo();
+    double QC = 0;
+    for (int m = 1; m <= 12; ++m)
+        QC += Stato().freddo_pdc.Q_C_edificio_mese[m];
+    EXPECT_NEAR(Q_C_edificio_totale, QC, 1e-3 * QC);
+    EXPECT_NEAR(Q_C_edificio_totale, QC_1, 1e-4 * QC_1);
+    EXPECT_NEAR(EPe, EPe_1, 1e-4 * EPe_1);
+    EXPECT_NEAR(EPI_nren[0].Totale, EP_1, 1e-4 * EP_1);
+    EXPECT_NEAR(Ep_gl_nren_edi_rif2019_2021, rif_1, 1e-4 * rif_1);
+}
+
+// ---- Repeat for mechanical ventilation ------------------------------------------------------------
+
+// The gains of the heating balance are counted over the zone's own heating days, as its losses are.
+TEST(CalcoloCompletoRipetizione, GainsOverTheZoneHeatingDaysOfTheRepeat)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, EdificioRaffrescato);
+    EseguiCalcolo();
+    ASSERT_EQ(RipetizioneInCorso, 1);
+    bool diversi = false;
+    for (int z : {1, 2}) {
+        for (int m = 1; m <= 12; ++m) {
+            SCOPED_TRACE(testing::Message() << "zone " << z << " month " << m);
+            const float D = GGme_zona[m][z];
+            diversi = diversi || D != float(GGme[m]);
+            const double quota = double(D) / GGme_acs[m];
+            EXPECT_NEAR(Qh_int_mese[m][z], Qh_int_mese_intero[m][z] * quota, 1e-4 * Qh_int_mese_intero[m][z]);
+            EXPECT_NEAR(Q_sol_w_risc[z][m], Q_sol_w_mese[m][z] * quota, 1e-4 * Q_sol_w_mese[m][z]);
+        }
+    }
+    EXPECT_TRUE(diversi) << "no zone season differs from the conventional one";
+}
+
+// The heat-pump house without PV and sun, with or without hot water, and with the grid's capacities
+// scaled. What the heat pump covers and what it leaves to the back-up add up to the heat the generator
+// must deliver, and every part of it reaches an energy carrier: for "P" the back-up is an electric
+// resistance (efficiency 1), for "T" the combustion generator.
+struct EsitoPompaCalore {
+    double elettricita = 0, fossile = 0, ep_nren = 0;
+};
+
+EsitoPompaCalore CalcolaCasaPompaCalore(AmbienteProva &a, const char *tipog, bool acqua_calda, float scala)
+{
+    InizializzaTabelleOmbreggiamento1();
+    InizializzaTabelleOmbreggiamento2();
+    InizializzaTabelleOmbreggiamento3();
+    CasaPompaCalore(a);
+    TipoDatiProgetto &d = DatiProgetto;
+    d.tipog = QString::fromLatin1(tipog);
+    d.rinnovabili_fotovoltaico = 0;
+    d.rinnovabili_solare_termico = 0;
+    d.acqua_calda = acqua_calda ? 1 : 0;
+    for (auto &riga : d.dati11300.pompa_calore.potenze_termiche_)
+        for (float &p : riga)
+            p *= scala;
+    CostruttoreProgetto::DerivaAreeSolariProgetto();
+    EseguiCalcolo();
+
+    EsitoPompaCalore e;
+    double acs = 0;
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(testing::Message() << tipog << (acqua_calda ? " with" : " without") << " hot water, x" << scala
+                                        << ", month " << m);
+        const double carico = std::max(Qgn_out_Mese[m] + QW_integrazione[m], 0.0f);
+        acs += QW_integrazione[m];
+        EXPECT_TRUE(Vicini(Q_PDC_soddisfatto[m] + Q_PDC_integrazione[m], carico)) << Q_PDC_soddisfatto[m] << " + "
+                                                                                     << Q_PDC_integrazione[m] << " vs " << carico;
+        EXPECT_GE(Q_PDC_integrazione[m], -1e-3f);
+        const double resistenza = d.tipog == "P" ? Q_PDC_integrazione[m] : 0.0;
+        const double h = double(Ene_ele_tot_aux_risc[m]) + E_PDC_ingresso[m] + resistenza;
+        if (Qd_outHW[m] != 0) {
+            EXPECT_TRUE(Vicini(fabbisogno_elettrico_totale[m].H + fabbisogno_elettrico_totale[m].W, h))
+                << fabbisogno_elettrico_totale[m].H << " + " << fabbisogno_elettrico_totale[m].W << " vs " << h;
+        }
+        if (d.tipog == "T") {
+            EXPECT_TRUE(Vicini(Q_gn_out[m], Q_PDC_integrazione[m]));
+            if (rendimento_generazione_mese[m] > 0) {
+                EXPECT_TRUE(Vicini(energia_fossile_nearby[m].H + energia_fossile_nearby[m].W,
+                                   Q_PDC_integrazione[m] / rendimento_generazione_mese[m]));
+            }
+        } else {
+            EXPECT_EQ(energia_fossile_nearby[m].H + energia_fossile_nearby[m].W, 0);
+        }
+    }
+    if (acqua_calda) {
+        EXPECT_GT(acs, 1000);
+    } else {
+        EXPECT_EQ(acs, 0);
+    }
+    e.elettricita = fabbisogno_elettrico_totale[0].H + fabbisogno_elettrico_totale[0].W;
+    e.fossile = energia_fossile_nearby[0].H + energia_fossile_nearby[0].W;
+    e.ep_nren = energia_primaria_nren[0].H + energia_primaria_nren[0].W;
+    return e;
+}
+
+TEST(CalcoloCompletoPompaCalore, HotWaterAndBackUpReachACarrier)
+{
+    AmbienteProva ambiente;
+    for (const char *tipog : {"P", "T"}) {
+        const EsitoPompaCalore senza = CalcolaCasaPompaCalore(ambiente, tipog, false, 1);
+        const EsitoPompaCalore con = CalcolaCasaPompaCalore(ambiente, tipog, true, 1);
+        // Hot water costs energy.
+        EXPECT_GT(con.elettricita + con.fossile, senza.elettricita + senza.fossile + 300) << tipog;
+        EXPECT_GT(con.ep_nren, senza.ep_nren + 300) << tipog;
+        // A smaller heat pump leaves more to the back-up and never lowers the primary energy.
+        const EsitoPompaCalore piccola = CalcolaCasaPompaCalore(ambiente, tipog, true, 0.15f);
+        EXPECT_GT(piccola.ep_nren, con.ep_nren) << tipog;
+    }
+    // The resistance is named to the user.
+    CalcolaCasaPompaCalore(ambiente, "P", true, 1);
+    const auto &note = ElencoNote.Testi();
+    EXPECT_NE(std::find(note.begin(), note.end(), QStringLiteral(
+                            "La quota di calore non coperta dalla pompa di calore è fornita da una resistenza "
+                            "elettrica con rendimento 1")),
+              note.end());
 }
 
 } // namespace

@@ -16,8 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
+
+using Campo = float ValoriServizi::*;
 
 // Factors of the national rules: grid electricity, natural gas, PV.
 constexpr float fRenEle = 0.47f, fNrenEle = 1.95f, fTotEle = 2.42f;
@@ -134,6 +137,62 @@ TEST_F(BilancioVettori, GridPlusPVUsedOnSite)
     Vicino(fNrenEle * 100, energia_primaria_nren[1].H, "nren H");
     Vicino(100 + fRenEle * 100, energia_primaria_ren[1].H, "ren H: PV plus the grid's renewable part");
     EXPECT_EQ(ElencoAvvisiFabbisogno.Conteggio(), 0);
+}
+
+// ISO/TR 52000-2 Annex J: 100 kWh of electricity, 50 of them from PV used on site, the rest from the
+// grid at 0.5 renewable and 2.0 non-renewable: 75 kWh renewable, 100 non-renewable, whatever the
+// service that uses the electricity.
+TEST_F(BilancioVettori, OnSitePVIsRenewableForEveryService)
+{
+    struct Caso {
+        const char *nome;
+        Campo k;
+        std::function<void()> fabbisogno;
+    };
+    const float kWh = 3.6f;
+    const Caso casi[] = {
+        {"heating", &ValoriServizi::H, [&] { Ene_ele_tot_aux_risc[1] = 100 * kWh; }},
+        {"lighting", &ValoriServizi::L, [&] { FabbisognoIlluminazione[1] = 100 * kWh; }},
+        {"lifts", &ValoriServizi::T, [&] { FabbisognoTrasporto[1] = 100 * kWh; }},
+        {"ventilation", &ValoriServizi::V, [&] {
+             DatiProgetto.UTA = 1;
+             EnergiaVentilatoreMandata[1] = 100 * kWh;
+         }},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AzzeraRisultati();
+        Servizi().illuminazione = {};
+        Servizi().trasporto = {};
+        Servizi().uta = {};
+        TipoDatiProgetto &d = DatiProgetto;
+        d.UTA = 0;
+        d.fp_ren_ele = 0.5f, d.fp_n_ren_ele = 2.0f, d.fp_tot_ele = 2.5f;
+        d.fp_ren_foto = 1, d.fp_n_ren_foto = 0, d.fp_tot_foto = 1;
+        c.fabbisogno();
+        Fotovoltaico(1, 50 * kWh);
+        Calcola();
+        Vicino(50 * kWh, energia_elettrica_nearby[1].*c.k, "grid");
+        Vicino(50 * kWh, energia_elettrica_onsite[1].*c.k, "PV on site");
+        Vicino(75 * kWh, energia_primaria_ren[1].*c.k, "renewable");
+        Vicino(100 * kWh, energia_primaria_nren[1].*c.k, "non-renewable");
+        Vicino(75.0f / 175, QR[1].*c.k, "renewable share");
+        Vicino(50 * kWh, energia_elettrica_onsite[0].*c.k, "PV on site, year");
+        EXPECT_EQ(energia_elettrica_exported[1], ValoriServizi{});
+    }
+}
+
+// Solar heat above the month's hot-water need serves nothing and is not credited.
+TEST_F(BilancioVettori, SolarHeatAboveTheNeedIsNotDelivered)
+{
+    Q_sol_out[6] = 600;
+    QW_eccesso_solare[6] = 100;   // the need was 500
+    Q_sol_out[1] = 200;           // January: all of it used
+    Calcola();
+    Vicino(500, energia_termica_onsite[6].W, "June");
+    Vicino(200, energia_termica_onsite[1].W, "January");
+    Vicino(700, energia_termica_onsite[0].W, "year");
+    Vicino(500, energia_primaria_ren[6].W, "renewable June");
 }
 
 TEST_F(BilancioVettori, GasBoilerWithPV)

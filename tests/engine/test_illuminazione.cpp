@@ -3,6 +3,7 @@
 #include "ambiente_prova.h"
 #include "costruttore_progetto.h"
 
+#include "engine/calcolo.h"
 #include "engine/passi_calcolo.h"
 #include "engine/stato_servizi.h"
 
@@ -59,6 +60,11 @@ TEST(Illuminazione, WorkedMonthOfAnOfficeZone)
     EXPECT_FLOAT_EQ(EnergiaIlluminazioneInterna[1], EnergiaIlluminazioneZone[1][1]);
     EXPECT_FLOAT_EQ(FabbisognoIlluminazione[1], EnergiaIlluminazioneInterna[1] + EnergiaParassitaInterna[1]);
     EXPECT_FLOAT_EQ(eta_2105_L, 1 / 2.42f);
+
+    // An occupancy control of 0.9 with F_A = 0 keeps F_O = 1: the same 728.9 MJ.
+    p.zona(1).Foc = 0.9f;
+    CalcolaIlluminazioneZoneTermiche();
+    EXPECT_NEAR(EnergiaIlluminazioneZone[1][1], WL, 0.01);
 }
 
 TEST(Illuminazione, DaylightDistributionFactorByLatitude)
@@ -111,7 +117,8 @@ TEST(Illuminazione, OccupancyFactorSeenThroughTheEnergy)
         ZonaLuce(p, 1, 1000, 100, 3, 0, 500, c.Foc, c.Fa);   // no daylight: F_D = 1
         CalcolaIlluminazioneZoneTermiche();
         const double ore = 31.0 / 365 * (2250 + 250);
-        EXPECT_NEAR(EnergiaIlluminazioneZone[1][1], ore * c.Fo * c.Foc * 1000 / 1000 * 3.6, 0.02);
+        // The occupancy control acts through F_O alone: the power enters once.
+        EXPECT_NEAR(EnergiaIlluminazioneZone[1][1], ore * c.Fo * 1000 / 1000 * 3.6, 0.02);
     }
 }
 
@@ -167,12 +174,17 @@ TEST(Illuminazione, ExteriorLightingIsComputedOnceWhateverTheZones)
         CalcolaIlluminazioneZoneTermiche();
         EXPECT_NEAR(EnergiaIlluminazioneEsterna[1], esterna(2100, 1), 1e-3);
     }
-    // A pass without interior lighting computes the exterior lighting alone.
+    // A services pass without interior lighting computes the exterior lighting alone, also beside a
+    // lighting zone without a plant.
     AmbienteProva ambiente;
     CostruttoreProgetto p;
+    p.Zona(100, 270);
     p.dati().ill_est_potenza = 1500;
-    AzzeraRisultatiIlluminazione();
-    CalcolaIlluminazioneEsterna();
+    p.dati().numero_zone_illuminazione = 1;
+    ZoneIlluminazione[1].usato = QStringLiteral("S");
+    ZoneIlluminazione[1].impianto_installato_illuminazione = 0;
+    AzzeraRisultati();
+    CalcolaServizi();
     for (int n = 1; n <= 12; ++n) {
         EXPECT_NEAR(EnergiaIlluminazioneEsterna[n], esterna(4200, n), 1e-3);
         EXPECT_EQ(FabbisognoIlluminazione[n], EnergiaIlluminazioneEsterna[n]);

@@ -210,9 +210,10 @@ TEST(Distribuzione, AmbientTemperatureAndRecoverableShareByPosition)
         {"outside the insulation", 2, 0, 4, 0.05f},
         {"uninsulated structure", 3, 0, 4, 0.5f},
         {"outdoors", 5, 0, 4, 0},
-        {"other unheated room, staircase", 6, 3, 0.8f * 16, 0},
-        {"other unheated room, kind 9", 6, 9, 0, 0},
-        {"other unheated room, unknown kind", 6, 20, 16, 0},
+        // The room between the zone and outdoors: theta_i - b (theta_i - theta_e).
+        {"other unheated room, staircase", 6, 3, 20 - 0.8f * 16, 0},
+        {"other unheated room, kind 9 (internal circulation)", 6, 9, 20, 0},
+        {"other unheated room, unknown kind", 6, 20, 4, 0},
         {"buried", 7, 0, 4, 0},
         {"boiler room", 8, 0, 9, 0},
         {"unheated zone 2", 10, 0, (4 * 30 + 20 * 10) / 40.0f, 0.6f},
@@ -240,6 +241,32 @@ TEST(Distribuzione, AmbientTemperatureAndRecoverableShareByPosition)
         EXPECT_NEAR(Qd_l_rb_tubo[1][1], c.k * q, 1e-3);
         EXPECT_EQ(T_mandata_tubo(1, im.z, 1), 0);   // no water flow given
         EXPECT_EQ(DT_tubo[1][1], 0);
+    }
+}
+
+// A pipe serving one zone loses its heat once a month however many zones the building has.
+TEST(Distribuzione, PipeOfOneZoneCountsOnceWhateverTheZones)
+{
+    const float q = (35 - 20) * 0.3f * 10 * 744 / 1000 * 3.6f;   // 120.53 MJ
+    for (int zone = 1; zone <= 3; ++zone) {
+        SCOPED_TRACE(testing::Message() << zone << " zones");
+        Impianto im;
+        for (int z = 2; z <= zone; ++z)
+            im.p.Zona(50, 135);
+        DatiProgetto.tipo_calcolo_etad = 2;
+        Tubazione &t = NuovoTubo(1, 0, 10, 0.3f);
+        t.temp_fluido_temperatura_mandata = 60;
+        t.temp_fluido_temperatura_ritorno = 40;
+        t.temp_fluido_potenza_nominale_terminali = 10;
+        t.temp_fluido_esponente_curva_caratteristica = 1;
+        t.temp_fluido_tipo_regolazione = 1;
+        Qd_out_Mese[1] = 5 * 3.6f * 744;   // theta_m = 35
+        CalcolaDistribuzione();
+        EXPECT_NEAR(Qd_l_mese[1], q, 1e-3);
+        EXPECT_NEAR(Qd_l_rb_mese[1], q, 1e-3);
+        EXPECT_NEAR(Qd_l_rh_mese[1], 0.95f * q, 1e-3);
+        EXPECT_NEAR(Qd_l_tubo[1][1], q, 1e-3);
+        EXPECT_NEAR(Qd_l_zona_mese[1][im.z], q, 1e-3);
     }
 }
 

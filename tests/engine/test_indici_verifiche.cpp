@@ -106,29 +106,57 @@ TEST(IndiciPrestazione, NeedsPerAreaAndEfficienciesWithTheHotWaterOneClamped)
 
 // ---- Summer solar area and Yie ----------------------------------------------------------------------
 
-const QString NotaYie =
-    QStringLiteral("La trasmittanza termica periodica Yie non è applicabile: nessuna struttura opaca in uso ne ha un valore");
+const QString NotaYie = QStringLiteral(
+    "La trasmittanza termica periodica Yie non è applicabile: nessuna struttura opaca in uso non esposta a N, NE o NO ne ha un valore");
 
-TEST(AreaSolareEstiva, YieIsTheSmallestComputedValueAlsoWhenEveryStructureFacesNorth)
+// The check applies to each opaque structure not facing N, NE or NW: the one reported is the largest
+// of those, so that a failing wall is not hidden behind a better one.
+TEST(AreaSolareEstiva, YieIsTheLargestOfTheStructuresItAppliesTo)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    const int z = p.Zona(100, 300);
+    const int muro = p.Tipo("O", 0.3f);
+    p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 20, "N ")).trasmittanza_periodica = 0.05f;
+    p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 20, "S ")).trasmittanza_periodica = 0.30f;
+    p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 20, "E ")).trasmittanza_periodica = 0.08f;
+    p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 20, "NE")).trasmittanza_periodica = 0.50f;
+    p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 20, "NO")).trasmittanza_periodica = 0.60f;
+    p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 20, "O ")).trasmittanza_periodica = 0;
+    // A window of the second glazed kind with a value left over from when it was a wall does not count.
+    p.struttura(p.Struttura(z, AdiacenzaEsterno, p.Tipo("S", 1.4f), 2, "S ")).trasmittanza_periodica = 0.70f;
+    AzzeraRisultati();
+    ElencoNote.Azzera();
+
+    CalcolaAreaSolareEstiva();
+
+    EXPECT_FLOAT_EQ(Yie, 0.30f);
+    EXPECT_EQ(Yie_applicabile, -1);
+    EXPECT_EQ(ElencoNote.Conteggio(), 0);
+    EXPECT_FLOAT_EQ(prestazione_estiva_lim, 0.03f);
+
+    // A roof counts whatever its orientation code.
+    p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 100, "OZ")).trasmittanza_periodica = 0.35f;
+    CalcolaAreaSolareEstiva();
+    EXPECT_FLOAT_EQ(Yie, 0.35f);
+}
+
+TEST(AreaSolareEstiva, YieIsNotApplicableWhenOnlyNorthFacingStructuresHaveAValue)
 {
     AmbienteProva ambiente;
     CostruttoreProgetto p;
     const int z = p.Zona(100, 300);
     const int muro = p.Tipo("O", 0.3f);
     p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 20, "N ")).trasmittanza_periodica = 0.21f;
-    p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 20, "N ")).trasmittanza_periodica = 0.09f;
-    p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 20, "N ")).trasmittanza_periodica = 0;
-    // A window of the second glazed kind with a value left over from when it was a wall does not count.
-    p.struttura(p.Struttura(z, AdiacenzaEsterno, p.Tipo("S", 1.4f), 2, "N ")).trasmittanza_periodica = 0.05f;
+    p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 20, "NE")).trasmittanza_periodica = 0.09f;
+    p.struttura(p.Struttura(z, AdiacenzaEsterno, muro, 20, "S ")).trasmittanza_periodica = 0;
     AzzeraRisultati();
     ElencoNote.Azzera();
-
     CalcolaAreaSolareEstiva();
-
-    EXPECT_FLOAT_EQ(Yie, 0.09f);
-    EXPECT_EQ(Yie_applicabile, -1);
-    EXPECT_EQ(ElencoNote.Conteggio(), 0);
-    EXPECT_FLOAT_EQ(prestazione_estiva_lim, 0.03f);
+    EXPECT_EQ(Yie_applicabile, 0);
+    EXPECT_FLOAT_EQ(Yie, 0);
+    ASSERT_EQ(ElencoNote.Conteggio(), 1);
+    EXPECT_EQ(ElencoNote.Testo(1), NotaYie);
 }
 
 TEST(AreaSolareEstiva, YieIsNotApplicableWhenNoStructureHasAValue)
@@ -184,13 +212,19 @@ TEST(AreaSolareEstiva, WindowAreaScaledByTheJulyIrradiationOfTheSiteAgainstRome)
     const float equivalente = StruttureEdilizie[1].aree_equivalenti_Mese[7];
     ASSERT_GT(equivalente, 0);
     EXPECT_FLOAT_EQ(FattoreSchermatureMobiliLuglio, 1);
-    EXPECT_FLOAT_EQ(pariRoma, equivalente * 0.6f);
+    // The July equivalent area holds the solar transmittance already: it counts once.
+    EXPECT_FLOAT_EQ(pariRoma, equivalente);
     EXPECT_FLOAT_EQ(prestazione_estiva, pariRoma / 80);
     EXPECT_NEAR(area(2 * roma), 2 * pariRoma, 1e-5f);
 
     // Without Rome's row the ratio is 1.
     ambiente.righe.erase(ambiente.righe.begin() + 1);
     EXPECT_FLOAT_EQ(area(3 * roma), pariRoma);
+
+    // 10 m² facing south, g 0.6, Fc 1, Ft 0.8, ratio 1.
+    w.superficie = 10;
+    CostruttoreProgetto::DerivaAreeSolariProgetto();
+    EXPECT_NEAR(area(roma), 3.677, 0.001);
 }
 
 // ---- Legal indices, class thresholds, structure limits --------------------------------------------
@@ -402,12 +436,18 @@ TEST(IndiciPrestazione, AFullCalculationLeavesIndicesThatAgreeWithItsBalances)
     EXPECT_NEAR(EPiInv, EP_H_nd, 1e-3f);
     EXPECT_FLOAT_EQ(ssuv, 330.0f / 340);
     EXPECT_FLOAT_EQ(H_primo_T_lim, 0.50f);
+    // Every structure of the house counts for H'T: its numerator is the zone's transmission
+    // coefficient of the balance, and by hand walls 0.30 x 93, roof 0.25 x 100, floor on the ground
+    // 0.28 x 100 and bridges 0.08 x 45.4 add 84.532 W/K to the two windows' 9 m².
     float area = 0;
     for (int i = 1; i <= 8; ++i)
         area += StruttureEdilizie[std::size_t(i)].superficie;
-    EXPECT_NEAR(H_primo_T, H_u_tot[1] / area, 1e-6f);
-    EXPECT_GT(H_primo_T, 0.2f);
-    EXPECT_LT(H_primo_T, 1.0f);
+    ASSERT_FLOAT_EQ(area, 302);
+    EXPECT_NEAR(H_primo_T, H_tr_adj_tot[1] / area, 1e-5f);
+    const double opachi = 0.30 * 93 + 0.25 * 100 + 0.28 * 100 + 0.08 * 45.4;
+    const double finestre = H_primo_T * 302.0 - opachi;
+    EXPECT_GT(finestre, 9 / (1 / 1.6 + 0.2) - 1e-3);
+    EXPECT_LT(finestre, 9 * 1.6 + 1e-3);
 }
 
 // ---- Renewable obligations -----------------------------------------------------------------------
@@ -426,6 +466,9 @@ TEST(ObblighiRinnovabili, RequiredSharesByPermitDate)
         {"01/01/2014", 0, 0.5f, 0.35f}, {"31/12/2016", 0, 0.5f, 0.35f}, {"01/01/2017", 0, 0.5f, 0.5f},
         {"12/06/2022", 0, 0.5f, 0.5f},  {"13/06/2022", 0, 0.6f, 0.6f},  {"01/01/2100", 0, 0.6f, 0.6f},
         {"", 0, 0.6f, 0.6f},            {"31/02/2015", 0, 0.6f, 0.6f},  {"15/03/2013", 1, 0.5f, 0.6f},
+        // As typed, without leading zeros: day first.
+        {"1/1/2014", 0, 0.5f, 0.35f},   {"31/5/2012", 0, 0.5f, 0.2f},   {"12/6/2022", 0, 0.5f, 0.5f},
+        {" 5/6/2013 ", 0, 0.5f, 0.2f},
     };
     for (const Caso &c : casi) {
         DatiProgetto.DataRichiestaTitolo = QString::fromLatin1(c.data);

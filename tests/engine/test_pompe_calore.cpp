@@ -151,6 +151,48 @@ TEST_F(PompaCalore, LargeCapacityCoversTheLoadInsideTheOperatingLimits)
     EXPECT_NEAR(Q_PDC_integrazione[1] / 3.6, sotto_limite, sotto_limite * 2e-4 + 1e-3);
 }
 
+// The heat pump heats what the generator delivers: space heating, hot water when it makes it, and the
+// air-handling unit's coil. January's load is spread over the bins; July has no heating days, so its
+// hot water is the back-up's.
+TEST_F(PompaCalore, LoadHoldsHotWaterAndTheAirHandlingUnit)
+{
+    GrigliaCostante(DatiProgetto.dati11300.pompa_calore, 50, 3.5f);
+    DatiProgetto.dati11300.pompa_calore.TlimSorgFredda = 0;
+    struct Caso {
+        int acs_in_risc;
+        float uta;
+        double carico_gennaio, carico_luglio;
+    } const casi[] = {
+        {0, 0, 3600, 0},
+        {1, 0, 3600 + 720, 400},
+        {0, 360, 3600 + 360, 0},
+        {1, 360, 3600 + 720 + 360, 400},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(testing::Message() << "ACSInRisc " << c.acs_in_risc << " unit " << c.uta);
+        DatiProgetto.ACSInRisc = c.acs_in_risc;
+        Qgn_out_Mese = {};
+        Qgn_out_Mese[1] = 3600;
+        QW_integrazione = {};
+        QW_integrazione[1] = 720;
+        QW_integrazione[7] = 400;
+        fabbisogno_UTA_riscaldamento = {};
+        fabbisogno_UTA_riscaldamento[1] = c.uta;
+        CalcolaPDCBin();
+        std::array<double, 30> ore{};
+        const std::array<double, 30> carico = CarichiGennaio(c.carico_gennaio, ore);
+        double sotto_limite = 0;
+        for (int b = 0; b < 5; ++b)
+            sotto_limite += carico[std::size_t(b)];
+        EXPECT_NEAR(Q_PDC_soddisfatto[1] + Q_PDC_integrazione[1], c.carico_gennaio, 0.05);
+        EXPECT_NEAR(Q_PDC_integrazione[1] / 3.6, sotto_limite, sotto_limite * 2e-4 + 1e-3);
+        EXPECT_NEAR(Q_PDC_integrazione[7], c.carico_luglio, 1e-3);
+        EXPECT_EQ(Q_PDC_soddisfatto[7], 0);
+        EXPECT_NEAR(Fattore_rid_tempo_UTA_potenza_collegamento_combustione[1],
+                    Q_PDC_soddisfatto[1] / c.carico_gennaio, 1e-5);
+    }
+}
+
 TEST_F(PompaCalore, CopRunsOnAcrossTheDesignFlowTemperature)
 {
     // An air-air machine delivering at 15 degC with the indoor air at 20: the bins 15..19 carry load.
@@ -238,8 +280,29 @@ TEST_F(PompaCalore, HotWaterSingleRowAndSolarAboveTheNeed)
     // January: what the sun leaves is shared between the heat pump and another generator.
     EXPECT_NEAR(Q_PDC_ACS_soddisfatto[1] + Q_PDC_ACS_integrazione[1], 800, 0.05f);
     EXPECT_GT(E_PDC_ACS_ingresso[1], 0);
-    // Bins warmer than the last declared source take its capacity.
-    EXPECT_FLOAT_EQ(r.potenza_PDC_bin[35 + 5][1] == 0 ? 6.28f : r.potenza_PDC_bin[35 + 5][1], 6.28f);
+    // Bins between the declared sources of 20 and 35 °C take the capacity interpolated between them;
+    // once 35 °C is no longer declared, bins above 20 °C take the largest capacity, 7.82 kW.
+    int bin = 0;
+    for (int m = 1; m <= 12; ++m)
+        for (int b = 20 + 5; b <= 35 + 5; ++b)
+            if (r.ore_bin[b][m] > 0) {
+                ++bin;
+                const double tb = b - 5;
+                EXPECT_NEAR(r.potenza_PDC_bin[b][m], 7.82 + (6.28 - 7.82) * (tb - 20) / 15, 1e-4) << tb << " " << m;
+            }
+    ASSERT_GT(bin, 0);
+    g.potenze_termiche_[1][4] = 0;
+    g.COP_[1][4] = 0;
+    g.temperatureSorgenteFredda[4] = 0;
+    CalcolaPDCBinACS();
+    bin = 0;
+    for (int m = 1; m <= 12; ++m)
+        for (int b = 21 + 5; b <= 35 + 5; ++b)
+            if (r.ore_bin[b][m] > 0) {
+                ++bin;
+                EXPECT_FLOAT_EQ(r.potenza_PDC_bin[b][m], 7.82f) << b - 5 << " " << m;
+            }
+    EXPECT_GT(bin, 0);
 }
 
 TEST_F(PompaCalore, CoolingModeOverwritesTheBuildingCoolingChain)

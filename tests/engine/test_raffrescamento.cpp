@@ -285,3 +285,34 @@ TEST_F(Raffrescamento, GenerationOfAZonePlant)
 }
 
 } // namespace
+
+namespace {
+
+// The season's dates hold its days and never end before they begin, also inside one month.
+TEST(DateStagioneRaffrescamento, FirstDayNeverAfterTheLast)
+{
+    struct Caso {
+        std::array<float, 13> giorni;
+        QDate primo, ultimo;
+    };
+    const Caso casi[] = {
+        {{0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0}, QDate(2009, 7, 22), QDate(2009, 7, 31)},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0}, QDate(2009, 9, 1), QDate(2009, 9, 10)},
+        {{0, 0, 0, 0, 0, 0, 0, 31, 0, 0, 0, 0, 0}, QDate(2009, 7, 1), QDate(2009, 7, 31)},
+        {{0, 0, 0, 0, 0, 0, 10, 31, 5, 0, 0, 0, 0}, QDate(2009, 6, 21), QDate(2009, 8, 5)},
+        {{}, QDate(), QDate()},
+    };
+    for (const Caso &c : casi) {
+        CalcolaDateStagioneRaffrescamento(c.giorni);
+        EXPECT_EQ(primo_giorno_raffrescamento, c.primo);
+        EXPECT_EQ(ultimo_giorno_raffrescamento, c.ultimo);
+        if (c.primo.isValid()) {
+            float giorni = 0;
+            for (float g : c.giorni)
+                giorni += g;
+            EXPECT_EQ(primo_giorno_raffrescamento.daysTo(ultimo_giorno_raffrescamento) + 1, int(giorni));
+        }
+    }
+}
+
+} // namespace

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,36 @@ TEST(ClassiEnergetiche, BandsHaveInclusiveUpperBounds)
     for (const Caso &c : casi) {
         SCOPED_TRACE(testing::Message() << c.ep << " / " << c.rif);
         EXPECT_EQ(DeterminaClasseEnergetica(c.ep, c.rif), QString::fromLatin1(c.classe));
+    }
+}
+
+// The certificate shows the index and the reference with two decimals: an index on a bound shown so
+// is in the band below it, whatever single precision makes of the product.
+TEST(ClassiEnergetiche, BoundsCompareAtTheTwoDecimalsOfTheCertificate)
+{
+    ImpostaScalaClassi();
+    EXPECT_EQ(DeterminaClasseEnergetica(15.30f, 10.20f), "C");
+    EXPECT_EQ(DeterminaClasseEnergetica(15.31f, 10.20f), "D");
+    EXPECT_EQ(DeterminaClasseEnergetica(260, 100), "E");
+    const char *nomi[] = {"A4", "A3", "A2", "A1", "B", "C", "D", "E", "F", "G"};
+    const long long fattori[] = {40, 60, 80, 100, 120, 150, 200, 260, 350};   // hundredths
+    int errori = 0;
+    // From 0.10 up, two bounds are always at least two cents apart.
+    for (long long rif = 10; rif <= 20000 && errori < 10; ++rif) {
+        for (int i = 0; i < 9; ++i) {
+            const long long prodotto = fattori[i] * rif;   // ten-thousandths
+            if (prodotto % 100 == 50)
+                continue;   // half a cent: no two-decimal index lies on it
+            const long long bordo = (prodotto + 50) / 100;
+            const float r = float(rif) / 100;
+            const QString su = DeterminaClasseEnergetica(float(bordo) / 100, r);
+            const QString sopra = DeterminaClasseEnergetica(float(bordo + 1) / 100, r);
+            if (su != nomi[i] || sopra != nomi[i + 1]) {
+                ++errori;
+                ADD_FAILURE() << "reference " << r << ", bound " << bordo << " cents: " << su.toStdString() << " "
+                              << sopra.toStdString();
+            }
+        }
     }
 }
 
@@ -231,7 +262,7 @@ TEST(ValoriRiferimento, PlantHotWaterAuxiliariesAndLighting)
     EXPECT_FLOAT_EQ(DatiProgetto.etad_11300_2, 0.81f);
 }
 
-TEST(CorseRiferimento, RestoreRecomputesTheSolarQuantitiesOfTheStructures)
+TEST(CorseRiferimento, RestorePutsTheSolarQuantitiesBackAndTheCalculationRefreshesStaleOnes)
 {
     AmbienteProva ambiente;
     InizializzaTabelleOmbreggiamento1();
@@ -250,11 +281,19 @@ TEST(CorseRiferimento, RestoreRecomputesTheSolarQuantitiesOfTheStructures)
     EXPECT_LT(so.areaeq, areaReale);   // g 0.35 in the reference building
     RipristinaStatoProgetto();
     EXPECT_TRUE(ProgettoAperto() == *prima);
-    // A stale area in the project is replaced by the one its data give.
+    // A stale area in the project is replaced by the one its data give, once for the whole
+    // calculation, before the reference runs save the project.
     so.areaeq = 99;
-    SalvaStatoProgetto();
-    RipristinaStatoProgetto();
+    std::vector<float> viste;
+    ambiente.alPasso = [&](const QString &passo) {
+        if (passo == "CalcolaEdificio")
+            viste.push_back(so.areaeq);
+    };
+    EseguiCalcolo();
     EXPECT_FLOAT_EQ(so.areaeq, areaReale);
+    ASSERT_EQ(viste.size(), 5u);
+    EXPECT_LT(viste[0], areaReale);
+    EXPECT_FLOAT_EQ(viste[4], areaReale);
 }
 
 TEST(CorseRiferimento, EverySlotARunChangesComesBack)
@@ -327,12 +366,14 @@ TEST(CorseRiferimento, ResultsOfTheLimitAndClassRuns)
     EXPECT_FLOAT_EQ(EP_W_nd_rif, 2.0f);
     EXPECT_FLOAT_EQ(eta_H_rif, 0.7f);
 
-    // A zone letter without reference values skips the runs and keeps the earlier results.
+    // A zone letter without reference values skips the runs and leaves no reference of the run before.
     DatiProgetto.DatiClimatici.zona_climatica = "G";
     corse = 0;
     EseguiCalcolo();
     EXPECT_EQ(corse, 1);
-    EXPECT_FLOAT_EQ(Ep_gl_nren_edi_rif2019_2021, 44);
+    EXPECT_FLOAT_EQ(Ep_gl_nren_edi_rif2019_2021, 0);
+    EXPECT_EQ(EP_nren_rif, ValoriServizi{});
+    EXPECT_EQ(CalcoloNonValido, -1);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "model/stato_progetto.h"
 #include "project_file/lettura.h"
 #include "project_file/lettura_ape_convenzionale.h"
+#include "project_file/lettura_sezioni.h"
 #include "project_file/scrittura.h"
 #include "project_file/scrittura_valori.h"
 
@@ -340,4 +341,61 @@ TEST_F(RisultatiFile, ZoneNonContigueEValoriPerServizio)
     EXPECT_EQ(marzo, (QStringList{"H=.1", "W=.3", "C=.2", "V=.4", "L=.5", "T=.6", "Totale=.7"}));
     AzzeraRisultati();
     AzzeraGrandezzeTraPassi();
+}
+
+// Empty when the two files are the same bytes; otherwise the text around the first difference.
+std::string PrimaDifferenza(const QByteArray &a, const QByteArray &b)
+{
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    if (i == a.size() && i == b.size())
+        return {};
+    const qsizetype da = std::max<qsizetype>(0, i - 80);
+    return "at byte " + std::to_string(i) + ":\n" + a.mid(da, 200).toStdString() + "\n---\n" + b.mid(da, 200).toStdString();
+}
+
+TEST_F(RisultatiFile, DueSalvataggiDelloStessoProgettoSonoUguali)
+{
+    // Saving an unchanged project twice gives the same bytes: what the calculation stores in the
+    // project is in the first file already. A text longer than its field is written as it is read
+    // back, and a surface resistance of 0 is kept, so a reopened project saves as it was read.
+    CasaTreZone();
+    // A project made by the program has the date it was created, as any file read back gives it.
+    ProgettoAperto().DataCreazioneProgetto = QDateTime(QDate(2024, 1, 10), QTime(9, 30));
+    DatiProgetto.datiApe.datiCENED.CAPProprietario = QStringLiteral("201001234");
+    int tetto = 0;
+    for (int t = 1; t <= 200 && !tetto; ++t)
+        if (StruttureEdilizieTipo[std::size_t(t)].usato == QLatin1String("S") &&
+            StruttureEdilizieTipo[std::size_t(t)].trasmittanza == 0.25f)
+            tetto = t;
+    ASSERT_GT(tetto, 0);
+    StruttureEdilizieTipo[std::size_t(tetto)].resistenza_termica_sup_esterna = 0;
+
+    Salva();
+    ASSERT_EQ(CalcoloNonValido, 0);
+    const QByteArray primo = file;
+    const float fabbisogno = Q_H_edificio_totale;
+    const float epglNren = EPI_nren[0].Totale;
+    ASSERT_GT(fabbisogno, 0.0f);
+    Salva();
+    EXPECT_EQ(PrimaDifferenza(file, primo), "");
+    EXPECT_TRUE(primo.contains("<datiApe_datiCENED_CAPProprietario>20100</datiApe_datiCENED_CAPProprietario>"));
+
+    auto riapri = [](const QByteArray &contenuto) {
+        auto letto = NuovaIstanzaProgetto();
+        PreparaProgettoDaLeggere(*letto);
+        const RisultatoLettura r = LeggiDocumentoProgetto(contenuto, *letto);
+        ASSERT_TRUE(r.Letto());
+        SostituisciProgettoAperto(std::move(*letto));
+    };
+    riapri(primo);
+    EXPECT_EQ(StruttureEdilizieTipo[std::size_t(tetto)].resistenza_termica_sup_esterna, 0.0f);
+    Salva();
+    EXPECT_EQ(N(Q_H_edificio_totale), N(fabbisogno));
+    EXPECT_EQ(N(EPI_nren[0].Totale), N(epglNren));
+    const QByteArray secondo = file;
+    riapri(secondo);
+    Salva();
+    EXPECT_EQ(PrimaDifferenza(file, secondo), "");
 }

@@ -86,8 +86,10 @@ TEST_F(PassoServizi, StepsChosenByThePlant)
         {"T", 2, 1, 1, 0, 1,
          {"CalcolaVentilazioneSenzaUTA", "CalcolaPDCBin", "CalcolaIlluminazioneZoneAutonome", "CalcolaFabbisognoAscensori",
           "CalcolaEnergiaPrimaria"}},
-        // Lighting zones defined, none with its own lighting: no lighting step.
-        {"C", 0, 1, 0, 1, 0, {"CalcolaVentilazioneSenzaUTA", "CalcolaEnergiaPrimaria"}},
+        // Lighting zones defined, none with its own lighting: the thermal zones' plants (and the
+        // exterior lighting with them).
+        {"C", 0, 1, 0, 1, 0, {"CalcolaVentilazioneSenzaUTA", "CalcolaIlluminazioneZoneTermiche", "CalcolaEnergiaPrimaria"}},
+        {"C", 0, 1, 0, 0, 0, {"CalcolaVentilazioneSenzaUTA", "CalcolaIlluminazioneZoneTermiche", "CalcolaEnergiaPrimaria"}},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.attesi.join(' ').toStdString());
@@ -101,6 +103,34 @@ TEST_F(PassoServizi, StepsChosenByThePlant)
         ambiente.traccia.clear();
         CalcolaServizi();
         EXPECT_EQ(ambiente.TracciaDi(passi), c.attesi);
+    }
+}
+
+// Exterior lighting is in every services pass, and a thermal zone's lighting plant counts beside a
+// lighting zone that has none.
+TEST_F(PassoServizi, ExteriorAndThermalZoneLightingBesideAnEmptyLightingZone)
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.categoria = QStringLiteral("E.2");
+    d.ill_est_potenza = 1000;
+    d.numero_zone_illuminazione = 1;
+    ZoneIlluminazione[1].usato = QStringLiteral("S");
+    ZoneIlluminazione[1].impianto_installato_illuminazione = 0;
+    const double esterna = 31.0 * 1000 / 365 * 3.6 * 4200 / 1000;   // 1,284.2 MJ in January
+    for (int impianto : {0, 1}) {
+        SCOPED_TRACE(impianto ? "thermal zone lit" : "no interior lighting");
+        ZonaTermica &z = ZoneTermiche[1];
+        z.impianto_installato_illuminazione = impianto;
+        z.potenza_elettrica_illuminazione = 1000;
+        z.lx_illuminazione = 500;
+        z.penetrazione_luce_illuminazione = 3;   // no daylight
+        z.Foc = 1;
+        CalcolaServizi();
+        EXPECT_NEAR(EnergiaIlluminazioneEsterna[1], esterna, 0.05);
+        const double interna = impianto ? 31.0 / 365 * (2250 + 250) * 1000 / 1000 * 3.6 : 0.0;
+        EXPECT_NEAR(EnergiaIlluminazioneInterna[1], interna, 0.05);
+        EXPECT_NEAR(FabbisognoIlluminazione[1], esterna + interna + EnergiaParassitaInterna[1], 0.05);
+        EXPECT_NEAR(fabbisogno_elettrico_totale[1].L, FabbisognoIlluminazione[1], 1e-3);
     }
 }
 

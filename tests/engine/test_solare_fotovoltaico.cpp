@@ -74,6 +74,41 @@ TEST_F(Fotovoltaico, IrradiationOfTheModulePlaneFromTheSiteRecord)
     EXPECT_GT(Irradiazione_media_mensile_giornaliera_H_fv[1], 5 * 31);
 }
 
+// The site's latitude is degrees and minutes (45.59 is 45° 59'): the irradiation routine takes it in
+// decimal degrees, for the PV modules and for the collectors alike.
+TEST_F(Fotovoltaico, LatitudeInDegreesAndMinutes)
+{
+    TipoDatiProgetto &d = c.dati();
+    d.DatiClimatici.latitudine = 45.59f;
+    const float phi = 45 + 59 / 60.0f;
+    for (int m = 1; m <= 12; ++m) {
+        d.DatiClimatici.irraggiamenti[m][1] = 2.5f + 0.3f * float(6 - std::abs(m - 6));
+        d.DatiClimatici.irraggiamenti[m][2] = 2;
+    }
+    d.rinnovabili_fv_inclinazione = 90;   // a facade
+    d.rinnovabili_fv_azimut = 0;
+    d.rinnovabili_fv_tipo_superficie = 0;
+    CalcolaIrradiazioneFotovoltaico();
+    d.rinnovabili_st_inclinazione = 60;
+    d.rinnovabili_st_azimut = 0;
+    d.rinnovabili_st_tipo_superficie = 0;
+    CalcolaIrradiazioneCollettori();
+    float Rb = 0;
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        const float dir = d.DatiClimatici.irraggiamenti[m][1];
+        const IrradiazioneMese fv = CalcolaIrradiazioneMese(m, phi, 90, 0, 0.75f, 2, dir, VarianteIrradiazione::Fotovoltaico);
+        EXPECT_FLOAT_EQ(Irradiazione_media_mensile_giornaliera_H_fv[m], fv.H * float(GGme_acs[m]));
+        const IrradiazioneMese st =
+            CalcolaIrradiazioneMese(m, phi, 60, 0, 0.75f, 2, dir, VarianteIrradiazione::Collettori, Rb);
+        Rb = st.Rb;
+        EXPECT_FLOAT_EQ(Irradiazione_media_mensile_giornaliera_H_st[m], st.risultato);
+    }
+    // Read as 45.59°, the facade would get a visibly different January.
+    const IrradiazioneMese errata = CalcolaIrradiazioneMese(1, 45.59f, 90, 0, 0.75f, 2, 2.8f, VarianteIrradiazione::Fotovoltaico);
+    EXPECT_GT(std::abs(Irradiazione_media_mensile_giornaliera_H_fv[1] - errata.H * 31), 1e-3f * errata.H * 31);
+}
+
 struct SolareTermico : ::testing::Test {
     AmbienteProva ambiente;
     CostruttoreProgetto c = CostruttoreProgetto::Casa();

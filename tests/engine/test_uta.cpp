@@ -2,11 +2,14 @@
 #include "ambiente_prova.h"
 #include "costruttore_progetto.h"
 
+#include "engine/freddo_pdc.h"
 #include "engine/passi_calcolo.h"
 #include "engine/stato_servizi.h"
+#include "model/valori_predefiniti.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -53,11 +56,13 @@ TEST(UTA, FanEnergiesWithoutUnitAndNothingElse)
     ZonaTermica &z = p.zona(p.Zona(100, 300));
     Ventilazione(z, 0.05f, 11, 1, 1, 1, 1);
     NuovaCondotta(1, 10, 0.4f, 0.3f, 1, 1, 0, "001").fine = 1;
+    fabbisogno_UTA_riscaldamento[1] = 99;   // an earlier project's coil
     CalcolaVentilazioneUTA();
     for (int k = 1; k <= 12; ++k) {
         EXPECT_NEAR(EnergiaVentilatoreRipresa[k], 80 * 400 / 100.0 / 1000 * Giorni[k] * 24 * 3.6, 1e-3);
         EXPECT_NEAR(EnergiaVentilatoreMandata[k], 60 * 500 / 100.0 / 1000 * Giorni[k] * 24 * 3.6, 1e-3);
         EXPECT_EQ(EnergiaVentilazioneUTA[k], 0);
+        EXPECT_EQ(fabbisogno_UTA_riscaldamento[k], 0);
         EXPECT_EQ(TemperaturaFineCondotta[k][1], 0);
     }
     EXPECT_GT(PortataUTATotale, 0);   // the zone step runs
@@ -153,7 +158,10 @@ TEST_F(UTAConCondotte, DuctTemperaturesDiametersAndRecovery)
         EXPECT_NEAR(TemperaturaUscitaRecuperatore[k], te + (fine1 - te) * 0.6, 1e-3);
         const double energia = (20 - TemperaturaUscitaRecuperatore[k]) * PortataUTATotale * 1200 * GGme[k] * 24 / 3600 / 1000 * 3.6;
         EXPECT_NEAR(EnergiaVentilazioneUTA[k], energia, std::abs(energia) * 1e-5 + 1e-4);
+        // The coil heats the handled air; the heating generator supplies it.
+        EXPECT_NEAR(fabbisogno_UTA_riscaldamento[k], std::max(energia, 0.0), std::abs(energia) * 1e-5 + 1e-4);
     }
+    EXPECT_GT(fabbisogno_UTA_riscaldamento[1], 0);
     EXPECT_EQ(EnergiaVentilazioneUTA[7], 0);   // no heating days
     EXPECT_EQ(ElencoNote.Conteggio(), 0);
 }
@@ -191,6 +199,40 @@ TEST_F(UTAConCondotte, ConnectionPumpsFollowTheHeatPumpFactors)
     }
     EXPECT_NEAR(TotaleEnergiaPompaCollegamentoCombustione, totale, 1e-3);
     EXPECT_EQ(EnergiaPompaCollegamentoPDC[6], 0);
+}
+
+} // namespace
+
+namespace {
+
+// The unit's coil is heated by the heating heat pump: the services pass hands the coil's heat to the
+// bins with the space heating.
+TEST_F(UTAConCondotte, HeatPumpCarriesTheCoil)
+{
+    NuovaCondotta(1, 20, 1.0f, 0.25f, 1, 1, 0, "001002").fine = 1;
+    NuovaCondotta(3, 15, 0.4f, 0.3f, 0, 1001, 2, "002");
+    TipoDatiProgetto &d = p.dati();
+    d.tipog = QStringLiteral("P");
+    d.resa = 8;
+    d.dati11300.ComboTipologiaSistema = 2;
+    CaricaGrigliaPDCPredefinita(8);
+    DatiPompaCalore &g = d.dati11300.pompa_calore;
+    g.TempProgettoMandata = 45;
+    g.TlimSorgFredda = -10;
+    g.TlimPozzoCaldo = 35;
+    g.CaricoMinimoDiModulazione = 0.5f;
+    g.FattoreCc = 0.9f;
+    for (int m = 1; m <= 12; ++m) {
+        d.DatiClimatici.irraggiamenti[std::size_t(m)][1] = 2;
+        d.DatiClimatici.irraggiamenti[std::size_t(m)][2] = 2;
+    }
+    Qgn_out_Mese = {};
+    Qgn_out_Mese[1] = 3000;
+    CalcolaServizi();
+    ASSERT_GT(EnergiaVentilazioneUTA[1], 100);
+    EXPECT_NEAR(Q_PDC_soddisfatto[1] + Q_PDC_integrazione[1], 3000 + EnergiaVentilazioneUTA[1], 0.05);
+    EXPECT_GT(Q_PDC_soddisfatto[1], 0);
+    EXPECT_GT(E_PDC_ingresso[1], 0);
 }
 
 } // namespace

@@ -243,7 +243,8 @@ const std::vector<Caso> &Casi()
          {"Sono presenti 1 strutture edilizie disperdenti senza indicazione dell'area equivalente"}},
         {"33 and 38", [](ProgettoPulito &c) { rendimento_emissioneMese[7][c.zona] = 0; },
          {"Il rendimento di emissione non può essere nullo",
-          "Il valore del rendimento di emissione è probabilmente non corretto"}},
+          "Il valore del rendimento di emissione è probabilmente non corretto"},
+         true},
         {"34", [](ProgettoPulito &) { ScambiatoreNonCongruente = -1; },
          {"La potenza termica dello scambiatore di calore del circuito generatore - pompa di collegamento - accumulo "
           "non è congruente"}},

@@ -225,3 +225,22 @@ TEST(AngoloDirezione, Quadrants)
     EXPECT_GE(quasi, 0.0f);
     EXPECT_LT(quasi, 360.0f);
 }
+
+// The climate record's latitude is degrees and minutes: 39.30 is 39.5°, three quarters of the way
+// from the 38° column to the 40° one.
+TEST_F(AreeSolari, ShadingLatitudeInDegreesAndMinutes)
+{
+    DatiProgetto.DatiClimatici.latitudine = 39.30f;
+    OmbreggiamentoOstruzioni[1][1][1][1] = 0.5f;
+    OmbreggiamentoOstruzioni[2][1][1][1] = 0.9f;
+    for (auto *t : {&OmbreggiamentoAggettiOrizzontali, &OmbreggiamentoAggettiVerticali}) {
+        (*t)[1][1][1][1] = 1;
+        (*t)[2][1][1][1] = 1;
+    }
+    StrutturaEdilizia &s = Parete("S ");
+    CalcolaFattoriOmbreggiamento(slot);
+    EXPECT_NEAR(FattoriOmbreggiamentoMensili[1], 0.5f + 0.4f * 0.75f, 1e-5f);
+    (void)s;
+    InizializzaTabelleOmbreggiamento1();
+    InizializzaTabelleOmbreggiamento2();
+}

@@ -51,6 +51,13 @@ TEST(Segreti, StannoInUnFileLeggibileSoloDalProprietario)
     QFile::setPermissions(PercorsoFileSegreti(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
     EXPECT_EQ(LeggiSegreto(QStringLiteral("ProvaSegreti"), QStringLiteral("Uno")), password);
     EXPECT_EQ(Modo(PercorsoFileSegreti()), 0600);
+
+    // An empty secret is a value of its own, not the default of an absent one, also after another
+    // secret rewrote the file.
+    ASSERT_TRUE(ScriviSegreto(QStringLiteral("ProvaSegreti"), QStringLiteral("Vuoto"), QString()));
+    ASSERT_TRUE(ScriviSegreto(QStringLiteral("ProvaSegreti"), QStringLiteral("Tre"), QStringLiteral("b")));
+    EXPECT_EQ(LeggiSegreto(QStringLiteral("ProvaSegreti"), QStringLiteral("Vuoto"), QStringLiteral("predefinito")), QString());
+    EXPECT_EQ(LeggiSegreto(QStringLiteral("ProvaSegreti"), QStringLiteral("Tre")), QStringLiteral("b"));
 }
 
 TEST(OrigineDati, PredefinitiESalvataggioConIPasswordAParte)

@@ -7,9 +7,13 @@
 #include "platform/firma_file.h"
 #include "platform/richieste_web.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -76,6 +80,60 @@ TEST(ScaricaTestoUrl, SoloUnaRisposta2xxDaIlTesto)
     EXPECT_EQ(server.richieste.size(), prima);
 }
 
+TEST(ScaricaTestoUrl, UnaRedirezioneVersoUnAltroServerNonSiSegue)
+{
+    // Another server on this machine (another port): a reply of the first must not send the
+    // program there, nor re-send a posted form to it.
+    ServerHttpProva server, altro;
+    altro.Imposta("/ok", 200, "<res>OK</res>");
+    for (const int stato : {302, 307}) {
+        SCOPED_TRACE(stato);
+        server.Imposta("/via", ServerHttpProva::Risposta{stato, {}, {{"Location", (altro.Base() + "/ok").toLatin1()}}, -1});
+        EXPECT_EQ(ScaricaTestoUrl(server.Base() + "/via"), QString());
+        EXPECT_EQ(InviaModuloUrl(server.Base() + "/via", "s1c=616263"), QString());
+    }
+    EXPECT_TRUE(altro.richieste.empty());
+}
+
+TEST(ScaricaTestoUrl, UnServerLentoOTroppoGrandeNonTrattieneLaRichiesta)
+{
+    // A server that never answers, one that sends a byte at a time, one whose reply is too big: each
+    // request ends by its deadline, or at the cap, with nothing.
+    ImpostaAttesaMassimaTesto(1500);
+    ServerHttpProva server;
+    ServerHttpProva::Risposta muto{200, "<versione>10.01.0024</versione>", {}, -1};
+    muto.muto = true;
+    server.Imposta("/muto", muto);
+    ServerHttpProva::Risposta goccia{200, QByteArray(400, 'x'), {}, -1};
+    goccia.goccia = 100;
+    server.Imposta("/goccia", goccia);
+    server.Imposta("/enorme", 200, QByteArray(MassimoTestoRisposta + 1, 'x'));
+    for (const char *percorso : {"/muto", "/goccia", "/enorme"}) {
+        SCOPED_TRACE(percorso);
+        QElapsedTimer tempo;
+        tempo.start();
+        EXPECT_EQ(ScaricaTestoUrl(server.Base() + percorso), QString());
+        EXPECT_LT(tempo.elapsed(), 4000);
+    }
+    // The same without waiting: the answer comes from the event loop, by the deadline.
+    QObject contesto;
+    bool arrivata = false;
+    QString testo = "non ancora";
+    QElapsedTimer tempo;
+    tempo.start();
+    ScaricaTestoUrlAsincrono(server.Base() + "/goccia", &contesto, [&](const QString &t) {
+        arrivata = true;
+        testo = t;
+    });
+    EXPECT_FALSE(arrivata);
+    while (!arrivata && tempo.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(arrivata);
+    EXPECT_EQ(testo, QString());
+    EXPECT_LT(tempo.elapsed(), 4000);
+    ImpostaAttesaMassimaTesto(10000);
+}
+
 TEST(ScaricaTestoUrl, UnaRispostaNonUtf8SiLeggeInWindows1252)
 {
     ServerHttpProva server;
@@ -118,6 +176,25 @@ TEST(ScaricaFile, ScaricamentoDaByteZeroConAvanzamento)
     EXPECT_TRUE(std::is_sorted(percentuali.begin(), percentuali.end()));
     EXPECT_EQ(percentuali.back(), 100);
     EXPECT_LE(percentuali.front(), 3);
+}
+
+TEST(ScaricaFile, UnoScaricamentoAnnullatoSiFermaSenzaLasciareFile)
+{
+    QTemporaryDir cartella;
+    ServerHttpProva server;
+    ServerHttpProva::Risposta lento{200, QByteArray(5000, 'x'), {}, -1};
+    lento.goccia = 20;
+    server.Imposta("/lento", lento);
+    const QString file = cartella.filePath("pacchetto");
+    bool annullato = false;
+    QTimer::singleShot(300, [&annullato] { annullato = true; });
+    QElapsedTimer tempo;
+    tempo.start();
+    QString errore;
+    EXPECT_FALSE(ScaricaFile(server.Base() + "/lento", file, {}, &errore, &annullato));
+    EXPECT_LT(tempo.elapsed(), 3000);
+    EXPECT_TRUE(errore.contains("annullato")) << errore.toStdString();
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 TEST(ScaricaFile, UnoScaricamentoFallitoNonLasciaFile)
@@ -244,6 +321,29 @@ TEST(EstraiVoceUnicaZip, SoloLaVoceAttesaEntraNellaCartella)
     Scrivi(cartella.filePath("finto.zip"), "non è uno zip");
     QString errore;
     EXPECT_FALSE(EstraiVoceUnicaZip(cartella.filePath("finto.zip"), QStringLiteral("Ripristino.db"), cartella.path(), &errore));
+}
+
+TEST(EstraiVoceUnicaZip, UnaVoceOltreIlLimiteNonSiScrive)
+{
+    // Zeros pack into a few kilobytes: the size unpacked is what counts, and the progress reaches 100.
+    const QByteArray zeri(3 * 1024 * 1024, '\0');
+    QTemporaryDir cartella;
+    const QString zip = cartella.filePath("pacchetto.zip");
+    CreaZip(zip, {{"Ripristino.db", zeri}});
+    ASSERT_LT(QFileInfo(zip).size(), 100 * 1024);
+    const QString estrazione = cartella.filePath("dentro");
+    ASSERT_TRUE(QDir().mkpath(estrazione));
+    QString errore;
+    EXPECT_FALSE(EstraiVoceUnicaZip(zip, QStringLiteral("Ripristino.db"), estrazione, &errore, 1024 * 1024));
+    EXPECT_TRUE(errore.contains("supera")) << errore.toStdString();
+    EXPECT_TRUE(QDir(estrazione).isEmpty());
+    std::vector<int> percentuali;
+    EXPECT_TRUE(EstraiVoceUnicaZip(zip, QStringLiteral("Ripristino.db"), estrazione, &errore, 4 * 1024 * 1024,
+                                   [&](int p) { percentuali.push_back(p); }));
+    EXPECT_EQ(QFileInfo(QDir(estrazione).filePath("Ripristino.db")).size(), zeri.size());
+    ASSERT_FALSE(percentuali.empty());
+    EXPECT_TRUE(std::is_sorted(percentuali.begin(), percentuali.end()));
+    EXPECT_EQ(percentuali.back(), 100);
 }
 
 TEST(VerificaFirmaFile, LaChiaveDistribuitaEUnaChiavePubblica)

@@ -162,6 +162,7 @@ TEST(LetturaConversioni, StruttureETipi)
 {
     const Letto l = Leggi(Documento(
         "<StruttureEdilizieTipo><StrutturaEdiliziaTipo><Numero>1</Numero><adduttanza_interna>8</adduttanza_interna>"
+        "<adduttanza_esterna>20</adduttanza_esterna>"
         "<resistenza_termica_sup_interna>0</resistenza_termica_sup_interna><nserr>0</nserr><tipos>  VO </tipos>"
         "<Strati><Strato><spessore>.1</spessore><descrizione>Mattone</descrizione><pattern>2</pattern>"
         "<customPattern>AA==</customPattern></Strato><Strato><posizione>7</posizione></Strato></Strati>"
@@ -174,7 +175,9 @@ TEST(LetturaConversioni, StruttureETipi)
         "<handleDXF>2147483648</handleDXF></PonteTermico></PontiTermici>"));
     ASSERT_TRUE(l.r.Letto());
     const StrutturaEdiliziaTipo &t = l.p->StruttureEdilizieTipo[1];
-    EXPECT_FLOAT_EQ(t.resistenza_termica_sup_interna, 0.125f);
+    // A resistance the file holds stays, 0 included; one the file lacks follows from its conductance.
+    EXPECT_EQ(t.resistenza_termica_sup_interna, 0.f);
+    EXPECT_FLOAT_EQ(t.resistenza_termica_sup_esterna, 0.05f);
     EXPECT_EQ(t.tipos, "V");
     EXPECT_EQ(t.Strati[1].materiale.usato, "S");
     EXPECT_EQ(t.Strati[1].materiale.descrizione, QString("Mattone").leftJustified(100));

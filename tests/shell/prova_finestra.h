@@ -24,6 +24,7 @@ inline void SvuotaImpostazioni()
     s.clear();
     s.sync();
     QFile::remove(PercorsoFileSegreti());
+    QFile::remove(frmMain::PercorsoCopiaRecupero());
 }
 
 class ProvaFinestra : public ::testing::Test {

@@ -7,19 +7,28 @@
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 #include "shell/impostazioni_programma.h"
+#include "shell/messaggi_qt.h"
 #include "shell/sottosistemi.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
+#include <QTranslator>
 #include <QToolBar>
 
+#include <csignal>
 #include <unistd.h>
 
 #include <algorithm>
@@ -79,6 +88,9 @@ TEST_F(ProvaFinestra, FirstStartCreatesTheArchiveAndShowsTheIdleWindow)
         EXPECT_FALSE(f->Voce(n)->isVisible()) << n;
     for (const char *k : {"Sepa1", "Print", "Preview"})
         EXPECT_FALSE(f->Pulsante(k)->isVisible()) << k;
+    // The program claims no conformity certificate, and offers none.
+    EXPECT_FALSE(f->Voce("mnuHelpGaranziaCTI")->isVisible());
+    EXPECT_FALSE(f->Pulsante("cti")->isVisible());
     EXPECT_TRUE(f->Voce("mnuViewToolbar")->isChecked());
     EXPECT_TRUE(f->tbToolBar()->isVisible());
     EXPECT_TRUE(f->statusBar()->isVisible());
@@ -326,6 +338,10 @@ TEST_F(ProvaFinestra, RecentListFillsPushesAndSwaps)
     // The same path in another case is another entry.
     f->AggiungiFileRecente(Percorso("g"));
     EXPECT_EQ(FileRecenti[1], Percorso("g"));
+    // An "&" of a path is shown as itself, not taken as the item's access key.
+    f->AggiungiFileRecente(Percorso("Rossi & Figli.osv"));
+    EXPECT_EQ(FileRecenti[1], Percorso("Rossi & Figli.osv"));
+    EXPECT_EQ(f->Voce("mnuFileMRU1")->text(), "&1 " + Percorso("Rossi && Figli.osv"));
 }
 
 TEST_F(ProvaFinestra, RecentEntryOfAMissingFileLeavesTheList)
@@ -378,6 +394,24 @@ TEST_F(ProvaFinestra, CommandLineProjectLoadsAtStart)
         EXPECT_EQ(TitoloProgetto, "riga.OSV");
         EXPECT_EQ(FileRecenti[1], Percorso("riga.OSV"));
         EXPECT_TRUE(f->Voce("menu_fabbisogno")->isEnabled());
+        ASSERT_TRUE(Chiudi());
+    }
+}
+
+TEST_F(ProvaFinestra, CommandLineProjectThatFailsToLoadStaysOutOfTheRecentList)
+{
+    QFile testo(Percorso("appunti.osv"));
+    ASSERT_TRUE(testo.open(QIODevice::WriteOnly));
+    testo.write("appunti, non un progetto\n");
+    testo.close();
+    for (const QString &file : {Percorso("manca.osv"), Percorso("appunti.osv")}) {
+        SCOPED_TRACE(file.toStdString());
+        Ricrea();
+        ASSERT_TRUE(f->Avvia({"\"" + file + "\""}));
+        EXPECT_FALSE(registro->box.empty());
+        for (int n = 1; n <= 6; ++n)
+            EXPECT_TRUE(FileRecenti[std::size_t(n)].isEmpty()) << n;
+        EXPECT_EQ(LeggiImpostazione("Settings", "Recent1"), QString());
         ASSERT_TRUE(Chiudi());
     }
 }
@@ -527,6 +561,9 @@ TEST_F(ProvaFinestra, UpdateCheckAtStartOnlyForSettingOne)
         SetUp();
         ScriviImpostazione("Settings", "OptAggDisp", valore);
         ASSERT_TRUE(Avvia());
+        // The check runs from the event loop, once the window is shown.
+        EXPECT_TRUE(controlli.empty() || controlli.size() == 1);
+        QCoreApplication::processEvents();
     }
     sottosistemi().ControllaAggiornamenti = nullptr;
     EXPECT_EQ(controlli, std::vector<int>{0});
@@ -579,4 +616,80 @@ TEST_F(ProvaFinestra, PlanGoesToTheDrawingControlUnlessOpenedWithoutIt)
     EXPECT_EQ(interventi, (std::vector<bool>{false, true, false, true}));
     sottosistemi().CaricaPianoProgetto = nullptr;
     sottosistemi().AbilitaInterventiMigliorativi = nullptr;
+}
+
+TEST(MessaggiQt, ABoxShowsItsTextAsPlainText)
+{
+    // A server's reply or a file's text can hold markup: a box shows it as the characters they are.
+    QWidget finestra;
+    MessaggiQt m(&finestra, {nullptr, nullptr, nullptr});
+    Qt::TextFormat formato = Qt::AutoText;
+    QString testo;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        formato = box->textFormat();
+        testo = box->text();
+        box->buttons().value(0)->click();
+    });
+    m.Mostra("<font color=red size=7><a href=\"https://x.example\">aggiorna</a></font>", Pulsanti::Ok, Icona::Avviso, "t", 0);
+    EXPECT_EQ(formato, Qt::PlainText);
+    EXPECT_EQ(testo, "<font color=red size=7><a href=\"https://x.example\">aggiorna</a></font>");
+}
+
+TEST(TraduzioneQt, QtsOwnDialogsSpeakItalian)
+{
+    // The file dialogs' and the message boxes' own texts come from Qt's translation.
+    ASSERT_TRUE(InstallaTraduzioneQt(QLocale(QLocale::Italian, QLocale::Italy)))
+        << "Qt's Italian translation (qt6-translations-l10n) is not installed";
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Apri");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annulla");
+    for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
+TEST_F(ProvaFinestra, SigtermKeepsAChangedProjectInARecoveryCopyOfferedAtTheNextStart)
+{
+    ASSERT_TRUE(Avvia());
+    Esegui("menu_nuovo");
+    Modifica(QStringLiteral("Chiuso dal sistema"));
+    ASSERT_TRUE(ProgettoModificato);
+    registro->box.clear();
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    QElapsedTimer tempo;
+    tempo.start();
+    while (f->isVisible() && tempo.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The system's close asks nothing, and loses nothing: the project is in the copy, the settings
+    // are written.
+    EXPECT_FALSE(f->isVisible());
+    chiusa = true;
+    TogliAvvisoRisultati(registro->box);
+    EXPECT_TRUE(registro->box.empty()) << registro->testiBox().join('|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(frmMain::PercorsoCopiaRecupero()));
+    EXPECT_FALSE(LeggiImpostazione("Settings", "MainWidth").isEmpty());
+
+    Ricrea();
+    registro->risposte = {Risposta::Si};
+    ASSERT_TRUE(Avvia());
+    ASSERT_FALSE(registro->box.empty());
+    EXPECT_TRUE(registro->box[0].testo.startsWith("Il programma è stato chiuso dal sistema mentre il progetto "
+                                                  "\"(senza nome)\" aveva modifiche non salvate"))
+        << registro->box[0].testo.toStdString();
+    EXPECT_EQ(DatiProgetto.progetto, "Chiuso dal sistema");
+    EXPECT_TRUE(ProgettoModificato);
+    EXPECT_TRUE(ProgettoSenzaNome);
+    EXPECT_EQ(TitoloProgetto, "(senza nome)");
+    EXPECT_FALSE(QFileInfo::exists(frmMain::PercorsoCopiaRecupero()));
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_TRUE(FileRecenti[std::size_t(n)].isEmpty()) << n;
+    ProgettoModificato = false;
+    ASSERT_TRUE(Chiudi());
+
+    // A third start has nothing to offer.
+    Ricrea();
+    ASSERT_TRUE(Avvia());
+    EXPECT_TRUE(registro->box.empty());
 }

@@ -41,7 +41,7 @@ ImpostazioniProgramma Valori()
     p.OptPlotScale = 2.5f, p.OptPlotMarginLeft = 1.25f, p.OptPlotMarginRight = 2, p.OptPlotMarginTop = 3.5f;
     p.OptPlotMarginBottom = 4, p.OptPlotMode = 1, p.OptPlotRotation = 90, p.OptPlotRendering = 0;
     p.OptShowPlotMargins = 1, p.TipoTarga = 3;
-    p.etasen = 0.4545f;
+    p.etasen = 0.36f;
     p.StampaProgettista = 1, p.StampaNumeriPagina = 0, p.StampaPaginaIniziale = 12, p.StampaData = 0;
     p.FattoreBMPRelazioni = 0.75f, p.StampaColore = 0;
     p.ti = 20.5f, p.te = -5.25f, p.um_int = 55, p.um_est = 85.5f, p.ti_sum = 26, p.te_sum = 32.5f;
@@ -139,6 +139,8 @@ TEST_F(ProvaImpostazioni, EveryKeyRoundTripsUnderBothLocalesAndAcrossThem)
                     (*tabelle[std::size_t(f)])[std::size_t(z)] = 0.25f * float(f + 1) + float(z);
             ASSERT_TRUE(SalvaImpostazioni());
             EXPECT_EQ(LeggiImpostazione("Settings", "MainLeft"), c.mainLeft);
+            // A single is written as its own shortest text, not with the digits of its double.
+            EXPECT_EQ(LeggiImpostazione("Parametri", "Parametri010"), QString(c.mainLeft).contains(',') ? "0,36" : "0.36");
         }
         // The invariant form has a point whatever the locale, and a blank before a value not negative.
         EXPECT_EQ(LeggiImpostazione("Variabili", "Variabili001"), " 20.5");

@@ -9,6 +9,8 @@
 #include "common/locale_prova.h"
 #include "common/server_http_prova.h"
 #include "common/stampa_qstring.h"
+#include "platform/richieste_web.h"
+#include "platform/testo_1252.h"
 #include "project_file/scrittura.h"
 #include "shell/finestra_figlia.h"
 #include "shell/frm_agg.h"
@@ -19,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +29,10 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -155,6 +161,20 @@ private:
     QStringList *registro_;
 };
 
+// Runs `avvia` and the event loop until the silent update check has ended, or `ms` have passed.
+bool AttendiControllo(frmMain &f, const std::function<void()> &avvia, int ms)
+{
+    bool concluso = false;
+    const auto c = QObject::connect(&f, &frmMain::ControlloAggiornamentiConcluso, [&concluso] { concluso = true; });
+    avvia();
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!concluso && tempo.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QObject::disconnect(c);
+    return concluso;
+}
+
 class ServiziOnline : public ProvaFinestra {
 protected:
     void SetUp() override
@@ -173,6 +193,8 @@ protected:
                 return true;
             });
         ASSERT_TRUE(Avvia());
+        // The silent check of the start runs, with no server configured yet.
+        QCoreApplication::processEvents();
         Impostazioni.IndirizzoServizioWeb = server.Base() + "/";
         Impostazioni.NumeroServizio = "4711";
         Impostazioni.CodiceProdotto = "RO10";
@@ -286,16 +308,18 @@ TEST_F(ServiziOnline, RichiestaDelControlloERisposte)
 
 TEST_F(ServiziOnline, ControlloSilenziosoAllAvvio)
 {
+    // The silent check does not wait for its reply: it ends from the event loop.
+    const auto controlla = [this] { EXPECT_TRUE(AttendiControllo(*f, [this] { f->ControllaAggiornamenti(0); }, 5000)); };
     // The server does not answer: nothing is shown and the services stay offline.
     server.Chiudi();
-    f->ControllaAggiornamenti(0);
+    controlla();
     EXPECT_TRUE(registro->box.empty());
     EXPECT_FALSE(InternetDisponibile);
 
     ServerHttpProva vivo;
     Impostazioni.IndirizzoServizioWeb = vivo.Base();
     vivo.Imposta("/checkverosv.aspx", 200, "<versione>10.00.0000</versione>");
-    f->ControllaAggiornamenti(0);
+    controlla();
     EXPECT_TRUE(registro->box.empty());
     EXPECT_TRUE(InternetDisponibile);
     ASSERT_EQ(vivo.richieste.size(), 1u);
@@ -308,7 +332,7 @@ TEST_F(ServiziOnline, ControlloSilenziosoAllAvvio)
         o.Check1->setChecked(true);
         o.Command1_Click(1);
     }, {});
-    f->ControllaAggiornamenti(0);
+    controlla();
     ASSERT_EQ(offerte.size(), 1);
     EXPECT_FALSE(offerte[0].contains("Attenzione!"));
     EXPECT_TRUE(offerte[0].endsWith("|con casella"));
@@ -389,6 +413,43 @@ TEST_F(ServiziOnline, LaFinestraDiScaricamentoMostraLAvanzamento)
     EXPECT_TRUE(finestra.grab().save(QCoreApplication::applicationDirPath() + "/frm_agg.png"));
 }
 
+TEST_F(ServiziOnline, LOffertaSilenziosaAttendeCheIlDialogoApertoSiChiuda)
+{
+    // The reply of the silent check comes while the user is in a dialog: the offer waits for it.
+    Versione("<versione>10.00.0001</versione>");
+    accetta = false;
+    QDialog dialogo(f.get());
+    qsizetype durante = -1;
+    QTimer::singleShot(0, f.get(), [this] { f->ControllaAggiornamenti(0); });
+    QTimer::singleShot(1000, &dialogo, [&] {
+        durante = offerte.size();
+        dialogo.accept();
+    });
+    dialogo.exec();
+    EXPECT_EQ(durante, 0);
+    EXPECT_TRUE(AttendiControllo(*f, [] {}, 3000));
+    EXPECT_EQ(offerte.size(), 1);
+}
+
+TEST_F(ServiziOnline, LoScaricamentoDellAggiornamentoSiAnnulla)
+{
+    // A slow download: the window is modal while it runs, and its Annulla stops it, leaving nothing.
+    ServerHttpProva::Risposta lento{200, QByteArray(5000, 'p'), {}, -1};
+    lento.goccia = 20;
+    server.Imposta(PercorsoSetup, lento);
+    frmAgg finestra(f.get());
+    QTimer::singleShot(300, finestra.Command1, &QPushButton::click);
+    QElapsedTimer tempo;
+    tempo.start();
+    QString errore;
+    EXPECT_FALSE(finestra.Scarica(temp.filePath("setup"), &errore));
+    EXPECT_LT(tempo.elapsed(), 3000);
+    EXPECT_TRUE(errore.contains("annullato")) << errore.toStdString();
+    EXPECT_EQ(finestra.windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(finestra.Command1->text(), "Annulla");
+    EXPECT_FALSE(QFile::exists(temp.filePath("setup")));
+}
+
 TEST_F(ServiziOnline, UnProgettoCambiatoSiSalvaPrimaOAnnullaLAggiornamento)
 {
     Versione("<versione>10.00.0001</versione>");
@@ -423,6 +484,91 @@ TEST_F(ServiziOnline, IlSitoSiApreSoloConIlServerRaggiungibile)
     Esegui("mnuHelpMorvek");
     EXPECT_EQ(registro->testiBox(), QStringList{"Connessione Internet non disponibile."});
     EXPECT_EQ(aperti.size(), 1);
+}
+
+// ---- The silent check at start, as the program runs it ------------------------------------------
+
+class AvvioConServizio : public ProvaFinestra {
+protected:
+    void SetUp() override
+    {
+        ProvaFinestra::SetUp();
+        ASSERT_TRUE(chiavi.Valide());
+        InternetDisponibile = false;
+        ScriviImpostazione("Settings", "IndirizzoServizioWeb", server.Base() + "/");
+        ScriviImpostazione("Settings", "NumeroServizio", "4711");
+        ScriviImpostazione("Settings", "CodiceProdotto", "RO10");
+        ScriviImpostazione("Settings", "ChiaveAggiornamenti", chiavi.FilePubblica());
+        ScriviImpostazione("Settings", "TempDir", temp.path());
+        ScriviImpostazione("Settings", "OptAggDisp", "1");
+    }
+    void TearDown() override
+    {
+        ImpostaAttesaMassimaTesto(10000);
+        InternetDisponibile = false;
+        ChiusuraPerAggiornamento = false;
+        ProvaFinestra::TearDown();
+    }
+    QTemporaryDir chiaviCartella, temp;
+    ChiaviProva chiavi{chiaviCartella.path()};
+    ServerHttpProva server;
+};
+
+TEST_F(AvvioConServizio, UnAggiornamentoAccettatoAllAvvioTerminaIlProgramma)
+{
+    server.Imposta("/checkverosv.aspx", 200, "<versione>10.00.0001</versione>");
+    const QByteArray setup(30000, 's');
+    server.Imposta(PercorsoSetup, 200, setup);
+    server.Imposta(QByteArray(PercorsoSetup) + ".sig", 200, chiavi.Firma(setup));
+    QList<QUrl> aperti;
+    f->ImpostaServiziDesktop([](frmMsgBox &offerta) { offerta.Command1_Click(0); },
+                             [&aperti](const QUrl &u) {
+                                 aperti << u;
+                                 return true;
+                             });
+    // As the program's main runs it: start-up, the window shown, the event loop until the program ends.
+    QTimer sicurezza;
+    sicurezza.setSingleShot(true);
+    QObject::connect(&sicurezza, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    sicurezza.start(20000);
+    ASSERT_TRUE(f->Avvia({}));
+    f->show();
+    const int esito = QCoreApplication::exec();
+    sicurezza.stop();
+    EXPECT_EQ(esito, 0) << "the program kept running after handing over the update";
+    ASSERT_EQ(aperti.size(), 1);
+    EXPECT_TRUE(ChiusuraPerAggiornamento);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(ConnessioneArchivio().Aperta());
+    chiusa = true;
+    QDir(QFileInfo(aperti[0].toLocalFile()).absolutePath()).removeRecursively();
+}
+
+TEST_F(AvvioConServizio, UnServerLentoNonTrattieneLaFinestraNeLUtente)
+{
+    // A server that never answers, and one that sends a byte every 100 ms: the window is up at
+    // once, and the check ends by its deadline without a word.
+    ImpostaAttesaMassimaTesto(1500);
+    ServerHttpProva::Risposta muto{200, "<versione>10.00.0001</versione>", {}, -1};
+    muto.muto = true;
+    ServerHttpProva::Risposta goccia{200, "<versione>10.00.0001</versione>" + QByteArray(200, ' '), {}, -1};
+    goccia.goccia = 100;
+    for (const ServerHttpProva::Risposta &r : {muto, goccia}) {
+        SCOPED_TRACE(r.muto ? "muto" : "a goccia");
+        Ricrea();
+        server.Imposta("/checkverosv.aspx", r);
+        QElapsedTimer tempo;
+        tempo.start();
+        ASSERT_TRUE(f->Avvia({}));
+        f->show();
+        EXPECT_LT(tempo.elapsed(), 1000);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(AttendiControllo(*f, [] {}, 6000));
+        EXPECT_LT(tempo.elapsed(), 4000);
+        EXPECT_TRUE(registro->box.empty());
+        EXPECT_FALSE(InternetDisponibile);
+        ASSERT_TRUE(Chiudi());
+    }
 }
 
 // ---- Archive restore ----------------------------------------------------------------------------
@@ -496,6 +642,56 @@ TEST_F(RipristinoOnline, UnPacchettoVerificatoSostituisceLArchivioEAggiornaLeFin
     EXPECT_EQ(Materiali(), (QStringList{"12|Laterizio forato", "30|Malta di calce"}));
     EXPECT_EQ(chiamate, (QStringList{"Edilizie RecADO", "Edilizie FormattaGriglia", "Edilizie AggiornaSchedeArchivio"}));
     EXPECT_EQ(Percorsi(), (QStringList{"/", "/download/DeruvodArchiviDati8Restore.zip", "/download/DeruvodArchiviDati8Restore.zip.sig"}));
+    EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+}
+
+TEST_F(RipristinoOnline, NessunComandoDuranteIlRipristino)
+{
+    // While the package is unpacked and copied the window takes no command: Exit among them would
+    // close the archive in the middle of the copy.
+    Pacchetto({{"DeruvodArchiviDati8Restore.db", db}});
+    int durante = 0;
+    registro->alElaborare = [this, &durante] {
+        ++durante;
+        EXPECT_FALSE(f->isEnabled());
+        EXPECT_FALSE(f->close());
+        EXPECT_TRUE(ConnessioneArchivio().Aperta());
+    };
+    registro->risposte = {Risposta::Si};
+    Esegui("mnuOpzioniArchiviRipristinoMateriali");
+    registro->alElaborare = nullptr;
+    EXPECT_GT(durante, 0);
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(registro->testiBox().value(1), "Ripristino dati effettuato");
+    EXPECT_EQ(Materiali(), (QStringList{"12|Laterizio forato", "30|Malta di calce"}));
+}
+
+TEST_F(RipristinoOnline, LoScaricamentoDelPacchettoSiAnnulla)
+{
+    // A slow package: its progress window stops it at Annulla, and the archive stays as it was.
+    ServerHttpProva::Risposta lento{200, Zip(lavoro.path(), {{"DeruvodArchiviDati8Restore.db", db}}), {}, -1};
+    lento.goccia = 5;
+    server.Imposta(PercorsoPacchettoRipristino, lento);
+    bool visto = false;
+    QTimer::singleShot(400, f.get(), [this, &visto] {
+        auto *progresso = f->findChild<QProgressDialog *>("ProgressoRipristino");
+        ASSERT_NE(progresso, nullptr);
+        visto = progresso->isVisible() && progresso->windowModality() == Qt::ApplicationModal;
+        auto *annulla = progresso->findChild<QPushButton *>();
+        ASSERT_NE(annulla, nullptr);
+        EXPECT_EQ(annulla->text(), "Annulla");
+        annulla->click();
+    });
+    registro->risposte = {Risposta::Si};
+    QElapsedTimer tempo;
+    tempo.start();
+    Esegui("mnuOpzioniArchiviRipristinoMateriali");
+    EXPECT_LT(tempo.elapsed(), 5000);
+    EXPECT_TRUE(visto);
+    ASSERT_EQ(registro->box.size(), 2u);
+    EXPECT_TRUE(registro->box[1].testo.startsWith("Ripristino dati NON effettuato")) << registro->box[1].testo.toStdString();
+    EXPECT_TRUE(registro->box[1].testo.contains("annullato"));
+    EXPECT_EQ(Materiali(), prima);
     EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
 }
 
@@ -578,10 +774,18 @@ TEST_F(ServiziOnline, IlRapportoInviatoELoStessoMostratoPrima)
 
     d.show();
     EXPECT_TRUE(d.grab().save(QCoreApplication::applicationDirPath() + "/frm_msg_box_diagnostica.png"));
+    // Enter on opening answers Ok, never the sending.
+    EXPECT_TRUE(d.Command1[0]->isDefault());
+    EXPECT_FALSE(d.Command2->autoDefault());
+    EXPECT_FALSE(d.Command3->autoDefault());
+    d.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.focusWidget(), d.Command1[0]);
     d.Command3_Click();
     EXPECT_TRUE(d.Label1->isHidden());
     EXPECT_FALSE(d.Command4->isHidden());
-    const QString anomalia = QString::fromUtf8("Classe <G> & indici errati: perché?");
+    // "→" has no Windows-1252 code: it travels as "?", and the user is shown so; "€" has one.
+    const QString anomalia = QString::fromUtf8("Classe <G> & indici errati: perché? 12 € → 15 €");
     d.Text1_0->setPlainText(anomalia);
     d.Text1_1->setText("tecnico@studio.it");
     EXPECT_TRUE(d.grab().save(QCoreApplication::applicationDirPath() + "/frm_msg_box_diagnostica_invio.png"));
@@ -611,10 +815,13 @@ TEST_F(ServiziOnline, IlRapportoInviatoELoStessoMostratoPrima)
     const QUrlQuery corpo(QString::fromLatin1(r.corpo));
     EXPECT_EQ(corpo.queryItemValue("s"), "4711");
     EXPECT_EQ(corpo.queryItemValue("s1c"), CodificaEsadecimale(completo, OffsetCodificaAssistenza));
+    for (const QChar c : completo)
+        EXPECT_GE(ByteCp1252(c.unicode()), 0) << int(c.unicode());
     pugi::xml_document doc;
     const QByteArray utf8 = completo.toUtf8();
     ASSERT_TRUE(doc.load_buffer(utf8.constData(), std::size_t(utf8.size())));
-    EXPECT_EQ(QString::fromUtf8(doc.child("diagnostica").child_value("anomalia")), anomalia);
+    EXPECT_EQ(QString::fromUtf8(doc.child("diagnostica").child_value("anomalia")),
+              QString::fromUtf8("Classe <G> & indici errati: perché? 12 € ? 15 €"));
 }
 
 TEST_F(ServiziOnline, UnaRispostaSenzaOKNonConfermaLInvio)
