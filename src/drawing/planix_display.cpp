@@ -394,7 +394,34 @@ void PlanixDisplay::AccumulateEntityExtents(const PlanixEntity &e, float &tx, fl
         }
         blockStack_.pop_back();
     } else if (type == QLatin1String("HATCH")) {
-        return;
+        // Kept as raw pairs: its boundary points (from group 91 to the seed points of group 98),
+        // an arc edge's centre widened by its radius. A plan of hatches alone is not left blank.
+        bool boundary = false;
+        int edge = 0;
+        double x = 0, cx = 0, cy = 0;
+        bool centre = false;
+        for (const DxfTag &t : e.RawTags) {
+            if (t.code == 91)
+                boundary = true;
+            else if (t.code == 98)
+                break;
+            if (!boundary)
+                continue;
+            if (t.code == 72)
+                edge = t.value.trimmed().toInt();
+            else if (t.code == 10)
+                x = t.value.trimmed().toDouble();
+            else if (t.code == 20) {
+                cx = x, cy = t.value.trimmed().toDouble();
+                addTransformed(cx, cy);
+                centre = true;
+            } else if (t.code == 40 && centre && edge == 2) {
+                const double r = std::fabs(t.value.trimmed().toDouble());
+                addTransformed(cx - r, cy - r);
+                addTransformed(cx + r, cy + r);
+                centre = false;
+            }
+        }
     } else {
         addTransformed(e.X0(), e.Y0());
     }

@@ -111,7 +111,7 @@ TEST(DxfCorpus, EzdxfReadsEveryWriteWithNothingLost)
     }
     // Zoom to extents after the read must not give a window that leaves the drawing a speck (a
     // dimension's block scaled by its text spacing and measurement made it hundreds of times too
-    // large): at most three times ezdxf's box each way.
+    // large), nor a point (a plan of hatches alone): at most three times ezdxf's box each way.
     int boxes = 0;
     for (auto it = verdict.begin(); it != verdict.end(); ++it) {
         if (!it.key().startsWith(QLatin1String("bbox:")) || !it.value().isArray())
@@ -128,6 +128,7 @@ TEST(DxfCorpus, EzdxfReadsEveryWriteWithNothingLost)
         const std::string name = QFileInfo(it.key().mid(5)).fileName().toStdString();
         EXPECT_LT(v.MaxX() - v.MinX(), 3 * w) << name;
         EXPECT_LT(v.MaxY() - v.MinY(), 3 * h) << name;
+        EXPECT_GT((v.MaxX() - v.MinX()) + (v.MaxY() - v.MinY()), 0) << name << ": the window is a point";
     }
     EXPECT_GE(boxes, 10);
     // A file of version 2000 or 2007 has its own version written once.
