@@ -43,3 +43,37 @@ function(deruvod_forbid_widgets target)
   endforeach()
   target_include_directories(${target} BEFORE PRIVATE ${guard})
 endfunction()
+
+# Floors of src/, lowest first; folders on one floor are separated by "|". A file may include headers
+# of its own floor and of the floors below it, never of a floor above. The windowed parts (ui/) of the
+# drawing and of the documents are windows and stand with them; the main window stands above every
+# other window, which reaches it only through the services floor. A folder missing here fails the
+# check, so that a new folder is given its floor.
+set(DERUVOD_FLOORS
+  "platform"
+  "model"
+  "archive_db"
+  "impostazioni"
+  "engine"
+  "project_file"
+  "drawing"
+  "documents"
+  "exports"
+  "servizi_finestre"
+  "editor|results|archives|dialogs|scenarios|tools|drawing/ui|drawing/commands/ui|documents/ui"
+  "shell"
+  "app")
+
+# The test that walks every include of src/ against the floors above.
+function(deruvod_add_floor_check)
+  string(JOIN "," floors ${DERUVOD_FLOORS})
+  add_test(NAME floors
+           COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/src "-DFLOORS=${floors}"
+                   -P ${CMAKE_SOURCE_DIR}/cmake/CheckFloors.cmake)
+  # The check itself, on a small tree that breaks both rules: it must name each fault.
+  add_test(NAME floors_check_reports_faults
+           COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/tests/fixtures/floors/src "-DFLOORS=${floors}"
+                   -P ${CMAKE_SOURCE_DIR}/cmake/CheckFloors.cmake)
+  set_tests_properties(floors_check_reports_faults PROPERTIES PASS_REGULAR_EXPRESSION
+    "model/sotto.cpp: includes engine/sopra.h, which stands on a higher floor.*nuova/senza_piano.h: its folder stands on no floor.*2 faults against the floors")
+endfunction()

@@ -1,4 +1,4 @@
-#include "documents/ui/frm_relazione_calcolo.h"
+#include "app/composizione.h"
 #include "shell/frm_main.h"
 #include "shell/messaggi_qt.h"
 
@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QString::fromUtf8(TitoloApplicazione));
 
     InstallaTraduzioneQt(QLocale());
-    RegistraFinestraRelazione();
+    ComponiProgramma();
     frmMain finestra;
     if (!finestra.Avvia(QCoreApplication::arguments().mid(1)))
         return 1;

@@ -4,10 +4,9 @@
 
 #include "archive_db/scambio_archivio.h"
 #include "model/messaggi.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "platform/percorsi.h"
-#include "project_file/lettura_immagini.h"
-#include "project_file/scrittura_xml.h"
+#include "model/immagini_xml.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -5,9 +5,9 @@
 #include "model/immagini.h"
 #include "model/input.h"
 #include "model/messaggi.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "platform/testo_xml.h"
-#include "project_file/lettura_immagini.h"
+#include "model/immagini_xml.h"
 
 #include <QDateTime>
 #include <QDir>

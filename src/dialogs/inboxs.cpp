@@ -2,8 +2,8 @@
 
 #include "model/input.h"
 #include "model/ui/centra_form.h"
-#include "shell/frm_msg_box.h"
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/frm_msg_box.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QApplication>
 #include <QCheckBox>

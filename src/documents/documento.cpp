@@ -1,10 +1,11 @@
 #include "documents/documento.h"
 
 #include "engine/stato_calcolo.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "model/messaggi.h"
 #include "model/orologio.h"
 #include "model/stato_progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "platform/controllo_testo.h"
 #include "platform/impostazioni.h"
 
@@ -21,42 +22,23 @@ AmbienteDocumenti ambientePredefinito;
 AmbienteDocumenti *ambienteInstallato = nullptr;
 bool clessidraDocumento = false;
 
-int Intero(const QString &testo, int predefinito)
-{
-    const std::optional<int> v = NumeroInteroLungo(testo.trimmed());
-    return testo.trimmed().isEmpty() || !v ? predefinito : *v;
-}
-
 } // namespace
 
 AmbienteDocumenti &ambienteDocumenti() { return ambienteInstallato ? *ambienteInstallato : ambientePredefinito; }
 void InstallaAmbienteDocumenti(AmbienteDocumenti *a) { ambienteInstallato = a; }
 
-QString AmbienteDocumenti::u_misura() const
-{
-    return LeggiImpostazione(QStringLiteral("Parametri"), QStringLiteral("u_misura"), QStringLiteral("kWh"));
-}
-
-QString AmbienteDocumenti::OptPrintFont() const
-{
-    return LeggiImpostazione(QStringLiteral("Settings"), QStringLiteral("OptPrintFont"), QStringLiteral("Arial"));
-}
-
-int AmbienteDocumenti::StampaData() const
-{
-    return Intero(LeggiImpostazione(QStringLiteral("Stampa"), QStringLiteral("StampaData")), 1);
-}
-
-int AmbienteDocumenti::StampaProgettista() const
-{
-    return Intero(LeggiImpostazione(QStringLiteral("Stampa"), QStringLiteral("StampaProgettista")), 0);
-}
+// The settings record of the run, read once at start-up and kept by the options dialog.
+QString AmbienteDocumenti::u_misura() const { return Impostazioni.u_misura; }
+bool AmbienteDocumenti::ModalitaDebug() const { return ::ModalitaDebug; }
+QString AmbienteDocumenti::OptPrintFont() const { return Impostazioni.OptPrintFont; }
+int AmbienteDocumenti::StampaData() const { return Impostazioni.StampaData; }
+int AmbienteDocumenti::StampaProgettista() const { return Impostazioni.StampaProgettista; }
+QString AmbienteDocumenti::ProgettistaIntestazione() const { return Impostazioni.ProgettistaIntestazione; }
+QString AmbienteDocumenti::SocietaIntestazione() const { return Impostazioni.SocietaIntestazione; }
 
 double AmbienteDocumenti::FattoreBMPRelazioni() const
 {
-    const QString t = LeggiImpostazione(QStringLiteral("Stampa"), QStringLiteral("FattoreBMPRelazioni")).trimmed();
-    const double v = t.isEmpty() ? 1.0 : NumeroIniziale(t);
-    return std::clamp(v, 0.5, 1.5);
+    return std::clamp(double(Impostazioni.FattoreBMPRelazioni), 0.5, 1.5);
 }
 
 int AmbienteDocumenti::GiorniRiscaldamentoMese(int mese) const

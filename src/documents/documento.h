@@ -10,21 +10,20 @@
 class ControlloTesto;
 
 // What the documents read from outside: the settings in force and, for the monthly tables, the
-// calculation. The defaults read the settings store with the program's defaults; the shell installs
-// one with the values it loaded at start-up (the designer's name and company among them) and the
-// engine the calculation's months.
+// calculation. The defaults answer from the program's settings record (the designer's name and
+// company among them) and its developer mode; tests install values of their own.
 class AmbienteDocumenti {
 public:
     virtual ~AmbienteDocumenti() = default;
 
-    virtual QString u_misura() const;               // "Parametri", default "kWh"
-    virtual bool ModalitaDebug() const { return false; } // the developer mode, off at start
-    virtual QString OptPrintFont() const;            // "Settings", default "Arial"
-    virtual int StampaData() const;                  // "Stampa", default 1
-    virtual int StampaProgettista() const;           // "Stampa", default 0
-    virtual QString ProgettistaIntestazione() const { return {}; }
-    virtual QString SocietaIntestazione() const { return {}; }
-    virtual double FattoreBMPRelazioni() const;      // "Stampa", default 1, kept in 0.5..1.5
+    virtual QString u_misura() const;                // "kWh" or "MJ"
+    virtual bool ModalitaDebug() const;              // the developer mode of the run
+    virtual QString OptPrintFont() const;
+    virtual int StampaData() const;
+    virtual int StampaProgettista() const;
+    virtual QString ProgettistaIntestazione() const;
+    virtual QString SocietaIntestazione() const;
+    virtual double FattoreBMPRelazioni() const;      // kept in 0.5..1.5
     virtual QDateTime Adesso() const;                // the program's clock
     // Heating days of month 1..12 of the last calculation (0 outside the season or the range).
     virtual int GiorniRiscaldamentoMese(int mese) const;

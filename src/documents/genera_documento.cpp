@@ -8,7 +8,7 @@
 #include "model/messaggi.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "platform/impostazioni.h"
 
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "documents/documento.h"
 #include "documents/tabelle.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "platform/controllo_testo.h"
 
 #include <QImageReader>

@@ -4,7 +4,7 @@
 #include "documents/documento.h"
 #include "documents/immagini_documento.h"
 #include "model/messaggi.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "platform/controllo_testo.h"
 
 namespace {

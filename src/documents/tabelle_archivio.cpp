@@ -3,7 +3,7 @@
 #include "documents/celle.h"
 #include "documents/documento.h"
 #include "model/messaggi.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "platform/controllo_testo.h"
 
 #include <vector>

@@ -2103,13 +2103,13 @@ bool writeThrough(PlanixDrawing &d, const QString &path, const std::function<voi
 
 }   // namespace
 
-bool WriteDXF(PlanixDrawing &d, const QString &DXFFileName, bool OnlyEntities, int16_t Precision, int16_t DXFVersion,
-              const DxfWriteStatus &status)
+namespace {
+
+// The sections of a whole drawing (or of its entities and objects) into `out`; the number of
+// characters written as their nearest letter or "?".
+int writeDrawing(PlanixDrawing &d, QIODevice &out, bool OnlyEntities, int16_t Precision, int16_t DXFVersion,
+                 const DxfWriteStatus &status)
 {
-    if (DXFFileName.isEmpty()) {
-        d.RaiseError(PlanixDrawing::ErrSpecifyFileName, QStringLiteral("Specify file name"));
-        return false;
-    }
     auto run = [&](DxfWriter &w, const DxfWriteStatus &st, uint64_t seed) {
         w.prepare(OnlyEntities);
         if (seed)
@@ -2144,18 +2144,48 @@ bool WriteDXF(PlanixDrawing &d, const QString &DXFFileName, bool OnlyEntities, i
             seed = 0;   // the real run reports the failure
         }
     }
+    DxfWriter w(d, DXFVersion, Precision, out);
+    run(w, status, seed);
+    return w.replaced();
+}
+
+QString replacedNote(int replaced)
+{
+    return replaced == 0 ? QString()
+                         : QStringLiteral("%1 caratteri senza codice nella versione del file sono stati scritti come "
+                                          "la lettera più vicina o \"?\".")
+                               .arg(replaced);
+}
+
+}   // namespace
+
+bool WriteDXF(PlanixDrawing &d, const QString &DXFFileName, bool OnlyEntities, int16_t Precision, int16_t DXFVersion,
+              const DxfWriteStatus &status)
+{
+    if (DXFFileName.isEmpty()) {
+        d.RaiseError(PlanixDrawing::ErrSpecifyFileName, QStringLiteral("Specify file name"));
+        return false;
+    }
     int replaced = 0;
     const bool ok = writeThrough(d, DXFFileName, [&](QIODevice &out) {
-        DxfWriter w(d, DXFVersion, Precision, out);
-        run(w, status, seed);
-        replaced = w.replaced();
+        replaced = writeDrawing(d, out, OnlyEntities, Precision, DXFVersion, status);
     });
-    d.WriteNote = replaced == 0 ? QString()
-                                : QStringLiteral("%1 caratteri senza codice nella versione del file sono stati scritti "
-                                                 "come la lettera più vicina o \"?\".")
-                                      .arg(replaced);
+    d.WriteNote = replacedNote(replaced);
     if (!ok)
         return false;
+    d.RaiseError(PlanixDrawing::ErrOk, QStringLiteral("Ok"));
+    d.setFileStatus(1);
+    return true;
+}
+
+bool WriteDXF(PlanixDrawing &d, QIODevice &out, bool OnlyEntities, int16_t Precision, int16_t DXFVersion,
+              const DxfWriteStatus &status)
+{
+    if (!out.isWritable()) {
+        d.RaiseError(PlanixDrawing::ErrSpecifyFileName, QStringLiteral("Specify file name"));
+        return false;
+    }
+    d.WriteNote = replacedNote(writeDrawing(d, out, OnlyEntities, Precision, DXFVersion, status));
     d.RaiseError(PlanixDrawing::ErrOk, QStringLiteral("Ok"));
     d.setFileStatus(1);
     return true;

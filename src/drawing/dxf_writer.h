@@ -10,6 +10,7 @@
 #include <functional>
 
 class PlanixDrawing;
+class QIODevice;
 
 // Progress of a write: the number of entities and those written so far.
 using DxfWriteStatus = std::function<void(int32_t total, int32_t processed)>;
@@ -19,6 +20,11 @@ using DxfWriteStatus = std::function<void(int32_t total, int32_t processed)>;
 // the Error event reports it and FileStatus is left as it was. Error 0 "Ok" and FileStatus 1 after
 // a write that went through. True when it went through.
 bool WriteDXF(PlanixDrawing &d, const QString &DXFFileName, bool OnlyEntities = false, int16_t Precision = 6,
+              int16_t DXFVersion = 14, const DxfWriteStatus &status = {});
+
+// The same text into a device open for writing (a buffer in memory, for the project file's plan).
+// Error 0 "Ok" and FileStatus 1 after the write; false when the device is not writable.
+bool WriteDXF(PlanixDrawing &d, QIODevice &out, bool OnlyEntities = false, int16_t Precision = 6,
               int16_t DXFVersion = 14, const DxfWriteStatus &status = {});
 
 // A file of one ENTITIES section holding the block's entities, the blocks it inserts drawn in

@@ -1,43 +1,20 @@
 #include "engine/ambiente_archivio.h"
 
 #include "archive_db/base_dati.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "model/calcoli.h"
 #include "model/clima.h"
 #include "model/dati_climatici.h"
 #include "model/messaggi.h"
 #include "model/stato_progetto.h"
-#include "platform/impostazioni.h"
 
 #include <QElapsedTimer>
-#include <QLocale>
 
 namespace {
 
 std::function<void()> confermaCampi;
 std::function<std::optional<QDate>()> dataRichiestaTitolo;
 QString cartellaSviluppatore;
-
-QDate LeggiData(const QString &testo)
-{
-    const QString t = testo.trimmed();
-    for (const char *formato : {"dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd"}) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(formato));
-        if (d.isValid())
-            return d;
-    }
-    return {};
-}
-
-// A number in the user's locale or with a point; `predefinito` when neither reads.
-float LeggiNumero(const QString &testo, float predefinito)
-{
-    bool ok = false;
-    const float v = QLocale().toFloat(testo.trimmed(), &ok);
-    if (ok)
-        return v;
-    const float c = QLocale::c().toFloat(testo.trimmed(), &ok);
-    return ok ? c : predefinito;
-}
 
 } // namespace
 
@@ -76,25 +53,22 @@ std::optional<QVariantMap> AmbienteCalcoloArchivio::RigaGeneratore(int idGenerat
     return riga;
 }
 
+// Built from the settings record of the run, which start-up read once and the options dialog keeps.
 ImpostazioniCalcolo AmbienteCalcoloArchivio::Impostazioni()
 {
+    const ImpostazioniProgramma &p = ::Impostazioni;
     ImpostazioniCalcolo s;
-    // Dates: all twelve from the store, or all twelve defaults when one of them does not read.
+    // The record falls back to the defaults itself when a stored date does not read.
     s.Periodi = PeriodiRiscaldamentoPredefiniti();
-    std::array<PeriodoRiscaldamentoZona, 7> letti{};
     bool validi = true;
-    for (int z = 1; z <= 6; ++z) {
-        const QString n = QString::number(z);
-        letti[z].inizio = LeggiData(LeggiImpostazione(QStringLiteral("Periodi"), QStringLiteral("Periodi2") + n));
-        letti[z].fine = LeggiData(LeggiImpostazione(QStringLiteral("Periodi"), QStringLiteral("Periodi3") + n));
-        validi = validi && letti[z].inizio.isValid() && letti[z].fine.isValid();
-    }
+    for (int z = 1; z <= 6; ++z)
+        validi = validi && p.Periodi[z].inizio.isValid() && p.Periodi[z].fine.isValid();
     if (validi)
-        s.Periodi = letti;
-    s.etasen = LeggiNumero(LeggiImpostazione(QStringLiteral("Parametri"), QStringLiteral("Parametri010")), 0.36f);
-    const QString u = LeggiImpostazione(QStringLiteral("Parametri"), QStringLiteral("u_misura"), QStringLiteral("kWh"));
-    s.u_misura = u.isEmpty() ? QStringLiteral("kWh") : u;
-    s.TipoTarga = LeggiImpostazione(QStringLiteral("TipoTarga"), QStringLiteral("TipoTarga"), QStringLiteral("0")).toInt();
+        for (int z = 1; z <= 6; ++z)
+            s.Periodi[z] = {p.Periodi[z].inizio, p.Periodi[z].fine};
+    s.etasen = p.etasen;
+    s.u_misura = p.u_misura.isEmpty() ? QStringLiteral("kWh") : p.u_misura;
+    s.TipoTarga = p.TipoTarga;
     s.ModalitaDebug = ModalitaDebug;
     for (int z = 1; z <= 6; ++z) {
         // Both sides keep zones A..F in entries 1..6.
@@ -103,12 +77,7 @@ ImpostazioniCalcolo AmbienteCalcoloArchivio::Impostazioni()
         s.TrasmTermStruOrizOpache2[z] = TrasmTermStruOrizOpache2[z];
         s.TrasmTermChiusure[z] = TrasmTermChiusure[z];
     }
-    for (int i = 0; i < 8; ++i) {
-        const QString chiave = QStringLiteral("TabellaPrestazioneEnergetica1%1").arg(i, 2, 10, QLatin1Char('0'));
-        bool ok = false;
-        const float v = LeggiImpostazione(QStringLiteral("EpiLim"), chiave).toFloat(&ok);
-        s.TabellaPrestazioneEnergetica1[std::size_t(i)] = ok ? v : 0.0f;
-    }
+    s.TabellaPrestazioneEnergetica1 = p.TabellaPrestazioneEnergetica1;
     return s;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 #include <algorithm>
 

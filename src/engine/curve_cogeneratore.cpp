@@ -3,7 +3,7 @@
 
 #include "engine/stato_servizi.h"
 #include "model/progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "engine/dati_rinnovabili.h"
 
 #include "model/progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 std::vector<ValoreControlloRinnovabili> ValoriControlliRinnovabili()
 {

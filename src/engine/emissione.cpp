@@ -5,7 +5,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "engine/impianto_comune.h"
 
 #include <array>

@@ -13,7 +13,7 @@
 #include "engine/stato_calcolo.h"
 #include "engine/stato_servizi.h"
 #include "model/progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,7 @@
 #include "engine/stato_calcolo.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
-#include "project_file/lettura.h"
+#include "model/stato_progetto.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/calcolo.h"
 #include "engine/freddo_pdc.h"
 #include "model/progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 #include "engine/impianto_comune.h"
 

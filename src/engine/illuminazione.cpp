@@ -8,7 +8,7 @@
 #include "engine/stato_servizi.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 
 #include <algorithm>

@@ -14,7 +14,7 @@
 #include "model/aree_solari.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 #include <QDate>
 #include <QLocale>

@@ -7,7 +7,7 @@
 #include "engine/calcolo.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 #include <QVariant>
 

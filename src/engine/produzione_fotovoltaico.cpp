@@ -7,7 +7,7 @@
 #include "engine/moduli_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/stato_calcolo.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 void CalcolaProporzioniGenerazione()
 {

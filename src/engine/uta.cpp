@@ -9,7 +9,7 @@
 #include "engine/stato_servizi.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "model/dati_progetto.h"
 #include "model/libreria.h"
 #include "model/progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "model/immagini.h"
 #include "model/input.h"
 #include "model/progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "model/valori_predefiniti.h"
 
 #include <QSettings>

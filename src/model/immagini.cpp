@@ -1,7 +1,7 @@
 #include "model/immagini.h"
 
 #include "model/messaggi.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 #include <QBuffer>
 #include <QFile>

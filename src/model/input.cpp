@@ -3,7 +3,7 @@
 #include "model/finestre.h"
 #include "model/messaggi.h"
 #include "model/stato_progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 #include <QLocale>
 

@@ -6,7 +6,7 @@
 #include "model/progetto.h"
 #include "model/record_archivio.h"
 #include "model/stato_progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "model/valori_predefiniti.h"
 
 #include <QStringList>

@@ -1,6 +1,10 @@
 #include "model/stato_progetto.h"
 
 QString TitoloProgetto;
+QString PercorsoProgetto;
+bool DisegnoPresente = false;
+float VersioneFile = 0;
+LineaNordSud DirezioneNord;
 bool ProgettoSenzaNome = true;
 bool ProgettoModificato = false;
 bool ModalitaDebug = false;

@@ -8,6 +8,18 @@
 
 // Title shown for the open project; "(senza nome)" until it has a file.
 extern QString TitoloProgetto;
+// Full path of the project file.
+extern QString PercorsoProgetto;
+// The project last loaded carries a plan.
+extern bool DisegnoPresente;
+// Version of the program that wrote the last project file read, 0 for a foreign file; the engine
+// keeps the hot-water volume rule of older files by it.
+extern float VersioneFile;
+// North-south line of the plan: X0, Y0, X1, Y1.
+struct LineaNordSud {
+    float X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+};
+extern LineaNordSud DirezioneNord;
 // The project has no file yet: Save acts as Save As.
 extern bool ProgettoSenzaNome;
 // Changed since the last load or save.

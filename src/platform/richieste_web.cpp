@@ -128,6 +128,11 @@ QString TestoFinito(QNetworkReply *r)
     const int stato = Stato(r);
     if (r->error() != QNetworkReply::NoError || stato < 200 || stato > 299)
         return {};
+    // A fast server can finish the whole reply before the progress signal that would abort it, so
+    // the cap is checked again on what arrived.
+    if (r->bytesAvailable() > MassimoTestoRisposta
+        || r->header(QNetworkRequest::ContentLengthHeader).toLongLong() > MassimoTestoRisposta)
+        return {};
     return TestoRisposta(r->readAll());
 }
 

@@ -7,7 +7,7 @@
 #include "model/orologio.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
-#include "project_file/lettura_immagini.h"
+#include "model/immagini_xml.h"
 #include "project_file/lettura_sezioni.h"
 #include "project_file/lettura_valori.h"
 #include "project_file/lettura_xml.h"
@@ -19,7 +19,6 @@
 
 #include <exception>
 
-float VersioneFile = 0;
 QString ProgrammaFile;
 double EPglNrenSalvato = 0;
 double EPglRenSalvato = 0;

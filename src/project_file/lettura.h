@@ -2,6 +2,7 @@
 // only when the reading succeeds. Everything dropped or changed on the way is in the load report.
 #pragma once
 
+#include "model/stato_progetto.h"
 #include "project_file/lettura_rapporto.h"
 
 #include <QByteArray>
@@ -53,7 +54,6 @@ struct RisultatoLettura {
 };
 
 // Globals other modules read after a load (the engine, the certificate windows, the shell).
-extern float VersioneFile;           // version of the program that wrote the last file read, 0 if foreign
 extern QString ProgrammaFile;        // `Programma` of the last file read, trimmed
 extern double EPglNrenSalvato;       // stored results of the last file read (0 when it had none)
 extern double EPglRenSalvato;

@@ -1,6 +1,6 @@
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "project_file/lettura_valori.h"
-#include "project_file/lettura_immagini.h"
+#include "model/immagini_xml.h"
 #include "project_file/lettura_xml.h"
 #include "project_file/scrittura.h"
 

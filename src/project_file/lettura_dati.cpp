@@ -2,7 +2,7 @@
 #include "model/dati_progetto.h"
 #include "model/orologio.h"
 #include "model/progetto.h"
-#include "project_file/lettura_immagini.h"
+#include "model/immagini_xml.h"
 #include "project_file/lettura_sezioni.h"
 #include "project_file/lettura_valori.h"
 

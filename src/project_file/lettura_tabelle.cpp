@@ -1,6 +1,6 @@
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
-#include "project_file/lettura_immagini.h"
+#include "model/immagini_xml.h"
 #include "project_file/lettura_sezioni.h"
 #include "project_file/lettura_valori.h"
 

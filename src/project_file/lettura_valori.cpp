@@ -1,7 +1,7 @@
 #include "project_file/lettura_valori.h"
 
 #include "model/campi.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -21,12 +21,11 @@
 
 bool EsportazioneVersionePrecedente = false;
 
-VersioneProgramma VersioneCorrente() { return {10, 0, 0}; }
-
 namespace {
 
 AmbienteScrittura ambientePredefinito;
 AmbienteScrittura *ambienteInstallato = nullptr;
+FornitorePiano fornitorePiano;
 
 const QString TitoloSalvataggio = QStringLiteral("Salva progetto");
 
@@ -183,6 +182,15 @@ void AmbienteScrittura::ScriviDatiApe(pugi::xml_node &radice) { ScriviRunDatiPro
 void AmbienteScrittura::ScriviDatiMiglioramenti(pugi::xml_node &radice) { ScriviRunDatiProgetto(radice, 8); }
 
 PianoFile AmbienteScrittura::Piano()
+{
+    return fornitorePiano ? fornitorePiano() : PianoDelProgetto();
+}
+
+void InstallaFornitorePiano(FornitorePiano fornitore) { fornitorePiano = std::move(fornitore); }
+
+bool FornitorePianoInstallato() { return bool(fornitorePiano); }
+
+PianoFile PianoDelProgetto()
 {
     const PianoProgetto &piano = ProgettoAperto().PianoDisegno;
     PianoFile f;

@@ -7,12 +7,15 @@
 
 #include "model/orologio.h"
 
+#include "model/versione.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,13 +23,6 @@ namespace pugi {
 class xml_node;
 }
 
-struct VersioneProgramma {
-    int major;
-    int minor;
-    int revisione;
-};
-// The program's own version, written in the comment and the header of every project file.
-VersioneProgramma VersioneCorrente();
 
 // Position and size of the project window (twips) and its tree, kept in the file's header.
 struct GeometriaFinestraProgetto {
@@ -123,8 +119,9 @@ public:
     virtual void ScriviDatiApe(pugi::xml_node &radice);
     virtual void ScriviDatiMiglioramenti(pugi::xml_node &radice);
 
-    // Drawing control and the drawing menu. The default hands the plan the project holds as it was read,
-    // so a project saved before the drawing control exists keeps its plan.
+    // Drawing control and the drawing menu. The default asks the plan's provider, or without one hands
+    // the plan the project holds as it was read, so a project saved before the drawing control exists
+    // keeps its plan.
     virtual PianoFile Piano();
 
     virtual OpzioniFile Opzioni() { return {}; }
@@ -134,6 +131,15 @@ public:
     virtual void AggiungiFileRecente(const QString & /*percorso*/) {}
     virtual void SalvaUltimoComune();
 };
+
+// The plan as the project holds it since it was read: its DXF text, pictures and switches.
+PianoFile PianoDelProgetto();
+// The plan's provider: the one function that gives the writer the plan as the drawing control holds
+// it (DXF text, pictures, switches); the drawing installs it, and an empty function takes it away.
+// Without one the writer writes the plan the project holds (PianoDelProgetto).
+using FornitorePiano = std::function<PianoFile()>;
+void InstallaFornitorePiano(FornitorePiano fornitore);
+bool FornitorePianoInstallato();
 
 AmbienteScrittura &ambienteScrittura();
 // Installs `a` (not owned); nullptr puts back the default.

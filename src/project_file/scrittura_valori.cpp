@@ -1,6 +1,6 @@
 #include "project_file/scrittura_valori.h"
 
-#include "model/valori.h"
+#include "platform/valori.h"
 
 #include <QDate>
 #include <QLocale>

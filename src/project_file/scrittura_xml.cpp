@@ -114,24 +114,6 @@ const Campo *CercaCampo(const TabellaCampi &tabella, const char *elemento)
     return nullptr;
 }
 
-pugi::xml_node AggiungiBinario(pugi::xml_node padre, const char *nome, const QByteArray &byte)
-{
-    pugi::xml_node e = padre.append_child(nome);
-    e.append_attribute("xmlns:dt").set_value("urn:schemas-microsoft-com:datatypes");
-    e.append_attribute("dt:dt").set_value("bin.base64");
-    // The file has always carried one 0 byte after the picture's own bytes.
-    QByteArray conZero = byte;
-    conZero.append('\0');
-    const QByteArray b64 = conZero.toBase64();
-    e.append_child(pugi::node_pcdata).set_value(b64.constData());
-    return e;
-}
-
-pugi::xml_node AggiungiImmagine(pugi::xml_node padre, const char *nome, const QByteArray &immagine)
-{
-    return AggiungiBinario(padre, nome, ImmagineValida(immagine) ? immagine : QByteArray());
-}
-
 pugi::xml_node ScriviLista(pugi::xml_node padre, const char *contenitore, const char *record, int n,
                            const std::function<const QString &(int)> &usato,
                            const std::function<void(pugi::xml_node, int)> &riempi)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/campi.h"
+#include "model/immagini_xml.h"
 #include "model/progetto.h"
 #include "project_file/scrittura_valori.h"
 
@@ -36,11 +37,6 @@ const Campo *CercaCampo(const TabellaCampi &tabella, const char *elemento);
 void ScriviCampi(pugi::xml_node padre, const TabellaCampi &tabella, const void *record,
                  std::initializer_list<const char *> esclusi = {});
 
-// Picture element: the held picture bytes, with one 0 byte after them, in base64 and typed bin.base64.
-// A picture that is absent or does not decode as an image gives the single 0 byte.
-pugi::xml_node AggiungiImmagine(pugi::xml_node padre, const char *nome, const QByteArray &immagine);
-// Base64 element of raw bytes (the 0 byte appended), without the image check.
-pugi::xml_node AggiungiBinario(pugi::xml_node padre, const char *nome, const QByteArray &byte);
 
 // A list section: container `contenitore`, one `record` element per slot 1..n whose flag is exactly "S",
 // each starting with `Numero` (the running count) and filled by `riempi(elemento, slot)`. The container

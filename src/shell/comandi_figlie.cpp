@@ -11,11 +11,11 @@
 #include "model/stato_progetto.h"
 #include "platform/connessione_sql.h"
 #include "platform/impostazioni.h"
-#include "shell/caselle_testo.h"
-#include "shell/finestra_figlia.h"
-#include "shell/impostazioni_programma.h"
-#include "shell/sottosistemi.h"
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/caselle_testo.h"
+#include "servizi_finestre/finestra_figlia.h"
+#include "impostazioni/impostazioni_programma.h"
+#include "servizi_finestre/sottosistemi.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QAction>
 #include <QApplication>

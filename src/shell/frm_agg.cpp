@@ -2,7 +2,7 @@
 
 #include "model/messaggi.h"
 #include "shell/servizi_online.h"
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QCloseEvent>
 #include <QFile>

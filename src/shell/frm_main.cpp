@@ -20,12 +20,12 @@
 #include "platform/percorsi.h"
 #include "project_file/lettura.h"
 #include "project_file/scrittura.h"
-#include "shell/caselle_testo.h"
-#include "shell/decorazione_menu.h"
-#include "shell/finestra_figlia.h"
-#include "shell/impostazioni_programma.h"
+#include "servizi_finestre/caselle_testo.h"
+#include "servizi_finestre/decorazione_menu.h"
+#include "servizi_finestre/finestra_figlia.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "shell/messaggi_qt.h"
-#include "shell/sottosistemi.h"
+#include "servizi_finestre/sottosistemi.h"
 
 #include <QCloseEvent>
 #include <QSaveFile>

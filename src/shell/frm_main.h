@@ -5,7 +5,8 @@
 
 #include "platform/ui/dialogo_file.h"
 
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/finestra_principale.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -28,7 +29,7 @@ class QUrl;
 class MessaggiQt;
 class frmMsgBox;
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public FinestraPrincipale {
     Q_OBJECT
 public:
     explicit frmMain(QWidget *parent = nullptr);
@@ -38,16 +39,20 @@ public:
     // `argomenti` are the command-line arguments after the program name.
     bool Avvia(const QStringList &argomenti);
 
-    QMdiArea *mdiArea() const { return mdi_; }
-    DisegniProgetto *Disegni() const { return disegni_.get(); }
+    QMdiArea *mdiArea() const override { return mdi_; }
+    DisegniProgetto *Disegni() const override { return disegni_.get(); }
+    QWidget *Finestra() override { return this; }
+    QMenuBar *BarraMenuPrincipale() override { return menuBar(); }
+    QStatusBar *BarraStatoPrincipale() override { return statusBar(); }
+    void EseguiComando(IdComando comando) override;
     // The Disegno menu's commands on the project's plan.
     ComandiDisegno *ComandiPiano() const { return comandiDisegno_.get(); }
     QLabel *pannelloStato(int pannello) const { return pannelli_.at(std::size_t(pannello - 1)); }
     QToolBar *tbToolBar() const { return toolbar_; }
     // Menu items by name ("menu_salva", "mnuFileMRU3", "mnuDisegno" for a whole menu); toolbar buttons
     // by key ("Save", "Sepa1"). Null for an unknown name.
-    QAction *Voce(const QString &nome) const { return voci_.value(nome); }
-    QAction *Pulsante(const QString &chiave) const { return pulsanti_.value(chiave); }
+    QAction *Voce(const QString &nome) const override { return voci_.value(nome); }
+    QAction *Pulsante(const QString &chiave) const override { return pulsanti_.value(chiave); }
 
     // The file dialogs of the project commands; tests replace them. An empty path is a cancel.
     using SceltaFile = ::SceltaFile;
@@ -61,7 +66,7 @@ public:
     void menu_salva_Click();
     void menu_salvan_Click();
     void mnuFileExit_Click();
-    void mnuFileMRU_Click(int indice);
+    void mnuFileMRU_Click(int indice) override;
 
     // Loads a project file as the open project. 0 when it was loaded or rejected with a message,
     // otherwise an error number; on any failure the open project, its path, its title and the recent
@@ -83,7 +88,7 @@ public:
     // Adds a child window (a widget implementing FinestraFiglia) to the frame and shows it.
     QMdiSubWindow *AggiungiFiglio(QWidget *finestra);
     // Opens the child window of a kind by the show-or-restore rule.
-    void MostraFinestraFiglia(const QString &tag, const QString &voce);
+    void MostraFinestraFiglia(const QString &tag, const QString &voce) override;
 
     // Edit menu, its Archivio and Strato submenus and the toolbar's Save, Print and Preview.
     void mnuEdit_Click();
@@ -108,7 +113,7 @@ public:
     using DialogoPagina = std::function<bool(QMarginsF &margini)>;
     void ImpostaDialogoPagina(DialogoPagina dialogo) { dialogoPagina_ = std::move(dialogo); }
     void menu_imposta_Click();
-    void AffiancaFinestre(bool orizzontale);
+    void AffiancaFinestre(bool orizzontale) override;
     void DisponiIcone();
     // Opens a help document of the program folder with the desktop's viewer.
     void ApriDocumentoGuida(const QString &nomeFile);

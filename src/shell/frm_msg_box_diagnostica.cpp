@@ -2,10 +2,10 @@
 
 #include "model/messaggi.h"
 #include "platform/richieste_web.h"
-#include "shell/frm_msg_box.h"
-#include "shell/impostazioni_programma.h"
+#include "servizi_finestre/frm_msg_box.h"
+#include "impostazioni/impostazioni_programma.h"
+#include "servizi_finestre/variabili_avvio.h"
 #include "shell/servizi_online.h"
-#include "shell/variabili_avvio.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

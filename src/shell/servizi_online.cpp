@@ -4,14 +4,14 @@
 #include "documents/documento.h"
 #include "model/input.h"
 #include "model/orologio.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "platform/firma_file.h"
 #include "platform/impostazioni.h"
 #include "platform/richieste_web.h"
 #include "platform/testo_1252.h"
 #include "project_file/scrittura.h"
-#include "shell/impostazioni_programma.h"
-#include "shell/variabili_avvio.h"
+#include "impostazioni/impostazioni_programma.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QCoreApplication>
 #include <QDir>

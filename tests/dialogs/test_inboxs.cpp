@@ -2,7 +2,7 @@
 #include "dialogs/inboxs.h"
 
 #include "model/input.h"
-#include "shell/frm_msg_box.h"
+#include "servizi_finestre/frm_msg_box.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -18,9 +18,9 @@
 #include "platform/controllo_testo.h"
 #include "platform/impaginazione.h"
 #include "platform/impostazioni.h"
-#include "shell/frm_msg_box.h"
-#include "shell/impostazioni_programma.h"
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/frm_msg_box.h"
+#include "impostazioni/impostazioni_programma.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QAction>
 #include <QApplication>

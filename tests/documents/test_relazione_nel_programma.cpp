@@ -1,10 +1,10 @@
 // The report window inside the main window: opened by the Calcolo menu, once, with the Print and
 // Preview buttons shown while it is active; closed with the project.
 #include "documents/ui/frm_relazione_calcolo.h"
-#include "shell/finestra_figlia.h"
+#include "servizi_finestre/finestra_figlia.h"
 #include "shell/prova_finestra.h"
-#include "shell/sottosistemi.h"
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/sottosistemi.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "drawing/commands/ui/comandi_disegno.h"
 #include "drawing/ui/planix.h"
 #include "model/progetto.h"
-#include "shell/frm_msg_box.h"
+#include "servizi_finestre/frm_msg_box.h"
 #include "shell/prova_finestra.h"
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QAction>
 

@@ -3,7 +3,7 @@
 
 #include "drawing/planix_class.h"
 #include "model/stato_progetto.h"
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 
 #include <QMenu>
 

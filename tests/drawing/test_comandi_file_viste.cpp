@@ -8,7 +8,7 @@
 #include "model/input.h"
 #include "platform/impostazioni.h"
 #include "platform/ui/flex_grid.h"
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "model/progetto.h"
 #include "project_file/lettura.h"
 #include "project_file/scrittura.h"
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QImage>
 
@@ -48,18 +48,13 @@ QStringList modello(const PlanixDrawing &d)
     return out;
 }
 
-struct AmbienteInstallato {
-    explicit AmbienteInstallato(AmbienteScrittura *a) { InstallaAmbienteScrittura(a); }
-    ~AmbienteInstallato() { InstallaAmbienteScrittura(nullptr); }
-};
-
 }   // namespace
 
 TEST(PianoProgettoDisegno, PlanSurvivesSaveAndLoadThroughTheControl)
 {
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
     DisegniProgetto disegni;
-    AmbienteInstallato ambiente(&disegni);
+    // The writer asks the plan of the drawing through its provider, which the drawings install.
     PianoProgetto &piano = ProgettoAperto().PianoDisegno;
     piano.FileDXF = testoPiano();
     piano.ShowAxes = true;

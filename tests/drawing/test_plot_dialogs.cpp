@@ -3,7 +3,7 @@
 
 #include "drawing/shared_routines.h"
 #include "drawing/ui/plot_preview.h"
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,6 +4,7 @@
 #include "drawing/dxf_writer.h"
 #include "drawing/record_fields.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -249,6 +250,28 @@ TEST(DxfWriter, TenCyclesLoseNothing)
     PlanixDrawing last;
     last.ReadDXF(path);
     EXPECT_EQ(dump(last, 2000).toStdString(), want.toStdString());
+}
+
+// The project file's plan is written into memory: the same text as the file, in every version.
+TEST(DxfWriter, ADeviceInMemoryGetsTheTextOfTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("piano.dxf"));
+    for (int16_t v : Versions) {
+        SCOPED_TRACE(v);
+        PlanixDrawing d;
+        d.ReadDXFData(SmallDrawing());
+        ASSERT_TRUE(WriteDXF(d, path, false, 6, v));
+        d.setFileStatus(2);
+        QBuffer memoria;
+        memoria.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(WriteDXF(d, memoria, false, 6, v));
+        EXPECT_EQ(d.FileStatus(), 1);
+        EXPECT_EQ(withoutDates(memoria.data()), withoutDates(readAll(path)));
+    }
+    PlanixDrawing d;
+    QBuffer chiuso;
+    EXPECT_FALSE(WriteDXF(d, chiuso)) << "a device not open for writing";
 }
 
 TEST(DxfWriter, NumbersAndIntegersTakeTheWriterForms)

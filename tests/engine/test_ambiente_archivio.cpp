@@ -4,7 +4,9 @@
 
 #include "archive_db/base_dati.h"
 #include "archive_db/origine_dati.h"
+#include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "model/calcoli.h"
 #include "platform/impostazioni.h"
 
@@ -13,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace {
 
@@ -43,27 +47,99 @@ TEST(AmbienteArchivio, QueriesOfTheCalculationOnAnArchiveFile)
     ChiudiBaseDati();
 }
 
-TEST(AmbienteArchivio, SettingsOfTheCalculation)
+// Season dates as the user sets them in the options dialog, written at exit and read at the next
+// start, under each locale (and with the locale changed between the runs).
+TEST(AmbienteArchivio, SeasonDatesSetByTheUserReachTheCalculationUnderEveryLocale)
+{
+    const char *locali[] = {"C", "en_US.UTF-8", "de_DE.UTF-8", "it_IT.UTF-8"};
+    ContestoImpostazioni contesto;
+    contesto.oggi = QDate(2025, 9, 1);
+    for (const char *scrittura : locali) {
+        for (const char *lettura : locali) {
+            SCOPED_TRACE(std::string(scrittura) + " -> " + lettura);
+            QSettings().clear();
+            {
+                LocaleProva locale(scrittura);
+                if (!locale.attivo()) {
+                    std::cout << "[  SKIPPED ] locale " << scrittura << " is not installed\n";
+                    continue;
+                }
+                LeggiImpostazioni(contesto);
+                Impostazioni.Periodi[5].inizio = QDate(2025, 10, 20);
+                Impostazioni.Periodi[5].fine = QDate(2026, 4, 10);
+                Impostazioni.Periodi[2].inizio = QDate(2025, 12, 3);
+                ASSERT_TRUE(SalvaImpostazioni());
+            }
+            LocaleProva locale(lettura);
+            if (!locale.attivo()) {
+                std::cout << "[  SKIPPED ] locale " << lettura << " is not installed\n";
+                continue;
+            }
+            Impostazioni = {};
+            LeggiImpostazioni(contesto);
+            const ImpostazioniCalcolo s = AmbienteCalcoloArchivio().Impostazioni();
+            EXPECT_EQ(s.Periodi[5].inizio, QDate(2025, 10, 20));
+            EXPECT_EQ(s.Periodi[5].fine, QDate(2026, 4, 10));
+            EXPECT_EQ(s.Periodi[2].inizio, QDate(2025, 12, 3));
+            EXPECT_EQ(s.Periodi[4].inizio, QDate(2025, 11, 1)) << "a date the user left keeps its default";
+        }
+    }
+    QSettings().clear();
+}
+
+// Settings written by an older run in the short date form of its locale still read at the next start.
+TEST(AmbienteArchivio, SeasonDatesInAnOldLocaleFormStillRead)
+{
+    struct Caso {
+        const char *locale;
+        const char *inizio, *fine;
+    };
+    ContestoImpostazioni contesto;
+    contesto.oggi = QDate(2025, 9, 1);
+    for (const Caso c : {Caso{"C", "20 Oct 2025", "10 Apr 2026"}, Caso{"en_US.UTF-8", "10/20/2025", "4/10/2026"},
+                         Caso{"de_DE.UTF-8", "20.10.2025", "10.04.2026"},
+                         Caso{"it_IT.UTF-8", "20/10/2025", "10/04/2026"}}) {
+        SCOPED_TRACE(c.locale);
+        LocaleProva locale(c.locale);
+        if (!locale.attivo()) {
+            std::cout << "[  SKIPPED ] locale " << c.locale << " is not installed\n";
+            continue;
+        }
+        QSettings().clear();
+        ScriviImpostazione("Periodi", "Periodi25", c.inizio);
+        ScriviImpostazione("Periodi", "Periodi35", c.fine);
+        LeggiImpostazioni(contesto);
+        const ImpostazioniCalcolo s = AmbienteCalcoloArchivio().Impostazioni();
+        EXPECT_EQ(s.Periodi[5].inizio, QDate(2025, 10, 20));
+        EXPECT_EQ(s.Periodi[5].fine, QDate(2026, 4, 10));
+    }
+    QSettings().clear();
+}
+
+// The rest of the snapshot comes from the record too, never from a second reading of the store.
+TEST(AmbienteArchivio, SettingsOfTheCalculationComeFromTheRecord)
 {
     QSettings().clear();
+    ContestoImpostazioni contesto;
+    contesto.oggi = QDate(2026, 3, 1);
+    LeggiImpostazioni(contesto);
     AmbienteCalcoloArchivio a;
     const ImpostazioniCalcolo predefinite = a.Impostazioni();
-    EXPECT_EQ(predefinite.Periodi, PeriodiRiscaldamentoPredefiniti());
+    for (int z = 1; z <= 6; ++z) {
+        EXPECT_EQ(predefinite.Periodi[z].inizio.month(), PeriodiRiscaldamentoPredefiniti()[z].inizio.month()) << z;
+        EXPECT_EQ(predefinite.Periodi[z].inizio.day(), PeriodiRiscaldamentoPredefiniti()[z].inizio.day()) << z;
+        EXPECT_EQ(predefinite.Periodi[z].fine.day(), PeriodiRiscaldamentoPredefiniti()[z].fine.day()) << z;
+    }
     EXPECT_FLOAT_EQ(predefinite.etasen, 0.36f);
     EXPECT_EQ(predefinite.u_misura, "kWh");
     EXPECT_EQ(predefinite.TipoTarga, 0);
 
-    for (int z = 1; z <= 6; ++z) {
-        ScriviImpostazione("Periodi", QString("Periodi2%1").arg(z), QString("0%1/11/2026").arg(z));
-        ScriviImpostazione("Periodi", QString("Periodi3%1").arg(z), QString("1%1/04/2027").arg(z));
-    }
-    ScriviImpostazione("Parametri", "Parametri010", QLocale().toString(0.41));
-    ScriviImpostazione("Parametri", "u_misura", "MJ");
-    ScriviImpostazione("TipoTarga", "TipoTarga", "2");
-    ScriviImpostazione("EpiLim", "TabellaPrestazioneEnergetica103", "55.5");
+    Impostazioni.etasen = 0.41f;
+    Impostazioni.u_misura = "MJ";
+    Impostazioni.TipoTarga = 2;
+    Impostazioni.TabellaPrestazioneEnergetica1[3] = 55.5f;
+    ScriviImpostazione("Parametri", "u_misura", "kWh");   // the store is not read again
     ImpostazioniCalcolo s = a.Impostazioni();
-    EXPECT_EQ(s.Periodi[3].inizio, QDate(2026, 11, 3));
-    EXPECT_EQ(s.Periodi[3].fine, QDate(2027, 4, 13));
     EXPECT_FLOAT_EQ(s.etasen, 0.41f);
     EXPECT_EQ(s.u_misura, "MJ");
     EXPECT_EQ(s.TipoTarga, 2);
@@ -86,10 +162,7 @@ TEST(AmbienteArchivio, SettingsOfTheCalculation)
     }
     for (std::size_t t = 0; t < tabelle.size(); ++t)
         *tabelle[t] = salvate[t];
-
-    // One date that does not read puts all twelve back to their defaults.
-    ScriviImpostazione("Periodi", "Periodi35", "mai");
-    EXPECT_EQ(a.Impostazioni().Periodi, PeriodiRiscaldamentoPredefiniti());
+    Impostazioni = ImpostazioniPredefinite(contesto);
     QSettings().clear();
 }
 

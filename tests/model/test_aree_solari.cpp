@@ -5,7 +5,7 @@
 #include "model/ombreggiamento.h"
 #include "model/progetto.h"
 #include "model/strutture.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 #include <gtest/gtest.h>
 

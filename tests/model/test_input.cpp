@@ -3,7 +3,7 @@
 #include "model/finestre.h"
 #include "model/stato_progetto.h"
 #include "model/ui/centra_form.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"

@@ -1,4 +1,4 @@
-#include "model/valori.h"
+#include "platform/valori.h"
 
 #include "common/locale_prova.h"
 #include "common/stampa_qstring.h"

@@ -1,5 +1,5 @@
 #include "model/campi.h"
-#include "project_file/lettura_immagini.h"
+#include "model/immagini_xml.h"
 #include "project_file/lettura_testo.h"
 #include "project_file/lettura_valori.h"
 

@@ -6,11 +6,11 @@
 #include "archive_db/base_dati.h"
 #include "model/stato_progetto.h"
 #include "platform/connessione_sql.h"
-#include "shell/finestra_figlia.h"
-#include "shell/frm_msg_box.h"
-#include "shell/impostazioni_programma.h"
-#include "shell/sottosistemi.h"
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/finestra_figlia.h"
+#include "servizi_finestre/frm_msg_box.h"
+#include "impostazioni/impostazioni_programma.h"
+#include "servizi_finestre/sottosistemi.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QApplication>
 #include <QCheckBox>

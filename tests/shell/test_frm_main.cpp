@@ -6,9 +6,9 @@
 #include "model/input.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
+#include "servizi_finestre/sottosistemi.h"
 #include "shell/messaggi_qt.h"
-#include "shell/sottosistemi.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "archive_db/origine_dati.h"
 #include "common/locale_prova.h"
 #include "model/calcoli.h"
-#include "model/valori.h"
-#include "shell/impostazioni_programma.h"
+#include "platform/valori.h"
+#include "impostazioni/impostazioni_programma.h"
 
 #include <QFileInfo>
 

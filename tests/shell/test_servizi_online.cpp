@@ -12,11 +12,11 @@
 #include "platform/richieste_web.h"
 #include "platform/testo_1252.h"
 #include "project_file/scrittura.h"
-#include "shell/finestra_figlia.h"
+#include "servizi_finestre/finestra_figlia.h"
 #include "shell/frm_agg.h"
-#include "shell/frm_msg_box.h"
+#include "servizi_finestre/frm_msg_box.h"
 #include "shell/frm_msg_box_diagnostica.h"
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "shell/servizi_online.h"
 
 #include <QCheckBox>

@@ -10,9 +10,9 @@
 #include "model/messaggi.h"
 #include "platform/controllo_testo.h"
 #include "platform/impostazioni.h"
-#include "shell/decorazione_menu.h"
-#include "shell/frm_main.h"
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/decorazione_menu.h"
+#include "servizi_finestre/finestra_principale.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -96,14 +96,14 @@ QAction *frmRelazioneCalcolo::NuovaVoce(QMenu *menu, const QString &nome, const 
 
 void frmRelazioneCalcolo::ComandoPrincipale(const QString &voce)
 {
-    if (frmMain *m = Principale())
+    if (FinestraPrincipale *m = Principale())
         if (QAction *a = m->Voce(voce))
             a->trigger();
 }
 
 void frmRelazioneCalcolo::MostraFiglia(const QString &tag, const QString &voce)
 {
-    if (frmMain *m = Principale())
+    if (FinestraPrincipale *m = Principale())
         m->MostraFinestraFiglia(tag, voce);
 }
 
@@ -112,22 +112,22 @@ void frmRelazioneCalcolo::CostruisciMenu()
     barraMenu_ = new QMenuBar(this);
     barraMenu_->setNativeMenuBar(false);
     const auto sep = [](QMenu *m) { m->addSeparator(); };
-    const auto principale = [this](void (frmMain::*f)()) {
-        return [this, f] {
-            if (frmMain *m = Principale())
-                (m->*f)();
+    const auto principale = [this](IdComando comando) {
+        return [this, comando] {
+            if (FinestraPrincipale *m = Principale())
+                m->EseguiComando(comando);
         };
     };
 
     QMenu *file = NuovoMenu(nullptr, QStringLiteral("mnuFile"), QStringLiteral("&File"));
     NuovaVoce(file, QStringLiteral("mnuFile_New"), QStringLiteral("&Nuovo progetto"), QStringLiteral("Ctrl+N"),
-              principale(&frmMain::menu_nuovo_Click), "doc9");
+              principale(IdComando::NuovoProgetto), "doc9");
     NuovaVoce(file, QStringLiteral("mnuFile_Open"), QStringLiteral("&Apri progetto..."), QStringLiteral("Ctrl+F12"),
-              principale(&frmMain::mnuFileOpen_Click), "open");
+              principale(IdComando::ApriProgetto), "open");
     NuovaVoce(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Salva progetto"), QStringLiteral("Shift+F12"),
-              principale(&frmMain::menu_salva_Click), "save");
+              principale(IdComando::SalvaProgetto), "save");
     NuovaVoce(file, QStringLiteral("mnuFile_SaveAs"), QStringLiteral("Sa&lva progetto con nome..."), {},
-              principale(&frmMain::menu_salvan_Click));
+              principale(IdComando::SalvaProgettoConNome));
     NuovaVoce(file, QStringLiteral("mnuFile_Export"), QStringLiteral("&Esporta..."), {}, [this] { EsportaDocumento(); },
               "export");
     sep(file);
@@ -136,18 +136,18 @@ void frmRelazioneCalcolo::CostruisciMenu()
     NuovaVoce(file, QStringLiteral("mnuFile_Print"), QStringLiteral("Stam&pa..."), QStringLiteral("Ctrl+Shift+F12"),
               [this] { mnuFile_Print_Click(); }, "print");
     NuovaVoce(file, QStringLiteral("mnuFileImpostaPagina"), QStringLiteral("&Imposta pagina..."), {},
-              principale(&frmMain::menu_imposta_Click));
+              principale(IdComando::ImpostaPagina));
     sep(file);
     for (int i = 1; i <= 6; ++i)
         NuovaVoce(file, QStringLiteral("mnuFileMRU%1").arg(i), QStringLiteral("Recent%1").arg(i), {}, [this, i] {
-            if (frmMain *m = Principale())
+            if (FinestraPrincipale *m = Principale())
                 m->mnuFileMRU_Click(i);
         })->setVisible(false);
     QAction *barra = file->addSeparator();
     barra->setObjectName(QStringLiteral("mnuFileBar5"));
     barra->setVisible(false);
     voci_.insert(QStringLiteral("mnuFileBar5"), barra);
-    NuovaVoce(file, QStringLiteral("mnuFile_Exit"), QStringLiteral("&Esci"), {}, principale(&frmMain::mnuFileExit_Click),
+    NuovaVoce(file, QStringLiteral("mnuFile_Exit"), QStringLiteral("&Esci"), {}, principale(IdComando::Esci),
               "exit");
 
     QMenu *modifica = NuovoMenu(nullptr, QStringLiteral("mnuEdit"), QStringLiteral("&Modifica"));
@@ -309,19 +309,19 @@ void frmRelazioneCalcolo::CostruisciMenu()
 
     QMenu *finestra = NuovoMenu(nullptr, QStringLiteral("mnuWindow"), QStringLiteral("Fi&nestra"));
     NuovaVoce(finestra, QStringLiteral("mnuWindowCascade"), QStringLiteral("Sovra&pponi"), {}, [this] {
-        if (frmMain *m = Principale())
+        if (FinestraPrincipale *m = Principale())
             m->mdiArea()->cascadeSubWindows();
     }, "wincascade");
     NuovaVoce(finestra, QStringLiteral("mnuWindowTileHorizontal"), QStringLiteral("Affianca &orizzontalmente"), {}, [this] {
-        if (frmMain *m = Principale())
+        if (FinestraPrincipale *m = Principale())
             m->AffiancaFinestre(true);
     }, "winhoriz");
     NuovaVoce(finestra, QStringLiteral("mnuWindowTileVertical"), QStringLiteral("Affianca &verticalmente"), {}, [this] {
-        if (frmMain *m = Principale())
+        if (FinestraPrincipale *m = Principale())
             m->AffiancaFinestre(false);
     }, "winvert");
     NuovaVoce(finestra, QStringLiteral("mnuWindowArrangeIcons"), QStringLiteral("&Disponi icone"), {},
-              principale(&frmMain::DisponiIcone), "winicons");
+              principale(IdComando::DisponiIcone), "winicons");
 
     QMenu *aiuto = NuovoMenu(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("A&iuto"));
     NuovaVoce(aiuto, QStringLiteral("mnuHelpMorvek"), QStringLiteral("Deruvod Daruvorezuzi sul &Web"), {},

@@ -2,11 +2,11 @@
 
 #include "model/messaggi.h"
 #include "model/ui/centra_form.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "platform/controllo_testo.h"
 #include "platform/impostazioni.h"
-#include "shell/frm_msg_box.h"
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/frm_msg_box.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -16,12 +16,12 @@
 #include "platform/impostazioni.h"
 #include "platform/percorsi.h"
 #include "platform/superficie_disegno.h"
-#include "shell/decorazione_menu.h"
-#include "shell/frm_main.h"
-#include "shell/frm_msg_box.h"
-#include "shell/impostazioni_programma.h"
-#include "shell/sottosistemi.h"
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/decorazione_menu.h"
+#include "servizi_finestre/finestra_principale.h"
+#include "servizi_finestre/frm_msg_box.h"
+#include "impostazioni/impostazioni_programma.h"
+#include "servizi_finestre/sottosistemi.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QAction>
 #include <QApplication>
@@ -162,13 +162,7 @@ std::array<SuperficieDisegno *, 4> frmRelazioneCalcolo::Superfici()
     return {picture_[0].get(), picture_[1].get(), picture_[2].get(), picture_[3].get()};
 }
 
-frmMain *frmRelazioneCalcolo::Principale() const
-{
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
-        if (auto *m = qobject_cast<frmMain *>(w))
-            return m;
-    return nullptr;
-}
+FinestraPrincipale *frmRelazioneCalcolo::Principale() const { return FinestraPrincipaleDi(parentWidget()); }
 
 QMdiSubWindow *frmRelazioneCalcolo::Sottofinestra() const { return qobject_cast<QMdiSubWindow *>(parentWidget()); }
 
@@ -195,7 +189,7 @@ void frmRelazioneCalcolo::ChiudiGrafici()
 {
     if (!FinestraGraficiAperta)
         return;
-    if (frmMain *m = Principale())
+    if (FinestraPrincipale *m = Principale())
         for (QMdiSubWindow *s : m->mdiArea()->subWindowList())
             if (auto *f = dynamic_cast<FinestraFiglia *>(s->widget()); f && f->Tag() == QLatin1String("Grafici"))
                 s->close();
@@ -203,7 +197,7 @@ void frmRelazioneCalcolo::ChiudiGrafici()
 
 void frmRelazioneCalcolo::PulsantiStampa(bool visibili)
 {
-    if (frmMain *m = Principale())
+    if (FinestraPrincipale *m = Principale())
         for (const char *k : {"Sepa1", "Print", "Preview"})
             if (QAction *a = m->Pulsante(QString::fromLatin1(k)))
                 a->setVisible(visibili);
@@ -212,10 +206,10 @@ void frmRelazioneCalcolo::PulsantiStampa(bool visibili)
 void frmRelazioneCalcolo::MenuNellaBarraPrincipale(bool propri)
 {
     if (propri) {
-        frmMain *m = Principale();
+        FinestraPrincipale *m = Principale();
         if (!m || barraPrincipale_)
             return;
-        barraPrincipale_ = m->menuBar();
+        barraPrincipale_ = m->BarraMenuPrincipale();
         menuPrincipali_ = barraPrincipale_->actions();
         for (QAction *a : menuPrincipali_)
             barraPrincipale_->removeAction(a);

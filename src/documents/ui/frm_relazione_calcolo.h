@@ -5,7 +5,7 @@
 #pragma once
 
 #include "documents/genera_documento.h"
-#include "shell/finestra_figlia.h"
+#include "servizi_finestre/finestra_figlia.h"
 
 #include <QHash>
 #include <QList>
@@ -31,7 +31,7 @@ class QToolBar;
 class RighelloTesto;
 class SuperficieDisegno;
 class VistaTesto;
-class frmMain;
+class FinestraPrincipale;
 
 class frmRelazioneCalcolo : public QWidget, public FinestraFiglia, public FinestraGenerazione {
     Q_OBJECT
@@ -101,7 +101,7 @@ private:
                        std::function<void()> comando, const char *icona = nullptr);
     void RiempiElenco();
     void AggiornaRecenti();
-    frmMain *Principale() const;
+    FinestraPrincipale *Principale() const;
     QMdiSubWindow *Sottofinestra() const;
     void PulsantiStampa(bool visibili);
     // While the window is active its menus stand in the main window's menu bar.

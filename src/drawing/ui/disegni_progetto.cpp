@@ -5,32 +5,28 @@
 #include "drawing/ui/planix.h"
 #include "model/piano_progetto.h"
 #include "model/progetto.h"
-#include "shell/sottosistemi.h"
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/sottosistemi.h"
+#include "servizi_finestre/variabili_avvio.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <QBuffer>
 
 #include <stdexcept>
 
 namespace {
 
-// The plan written as DXF in a private folder and read back as bytes; an exception on failure.
+// The plan written as DXF into memory; an exception on failure.
 QByteArray dxfDelDisegno(PlanixDrawing &d, int16_t versione)
 {
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        throw std::runtime_error("Impossibile creare la cartella temporanea del disegno.");
-    const QString file = dir.filePath(QStringLiteral("piano.dxf"));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     const int stato = d.FileStatus();
-    const bool scritto = WriteDXF(d, file, false, 6, versione);
+    const bool scritto = WriteDXF(d, buffer, false, 6, versione);
     // Writing for the project file is no save of the drawing: it still counts as changed.
     if (stato == 2)
         d.setFileStatus(2);
-    QFile f(file);
-    if (!scritto || !f.open(QIODevice::ReadOnly))
+    if (!scritto)
         throw std::runtime_error("Impossibile scrivere il disegno del progetto.");
-    return f.readAll();
+    return buffer.data();
 }
 
 int16_t versioneDi(const PlanixDrawing &d)
@@ -61,15 +57,15 @@ DisegniProgetto::DisegniProgetto() : piano_(std::make_unique<Planix>()), relazio
         s.DisegnoProgettoModificato = [this] { return DisegnoModificato(); };
     if ((azzera_ = !s.AzzeraStatoDisegnoProgetto))
         s.AzzeraStatoDisegnoProgetto = [this] { AzzeraStatoDisegno(); };
-    if (!s.scritturaProgetto)
-        s.scritturaProgetto = this;
+    if ((fornitore_ = !FornitorePianoInstallato()))
+        InstallaFornitorePiano([this] { return Piano(); });
 }
 
 DisegniProgetto::~DisegniProgetto()
 {
     Sottosistemi &s = sottosistemi();
-    if (s.scritturaProgetto == this)
-        s.scritturaProgetto = nullptr;
+    if (fornitore_)
+        InstallaFornitorePiano({});
     // Entries that call into this object go with it.
     if (carica_)
         s.CaricaPianoProgetto = nullptr;
@@ -106,7 +102,7 @@ PianoFile DisegniProgetto::Piano()
     PianoProgetto &progetto = ProgettoAperto().PianoDisegno;
     // Only the plan of this project: a project read without a plan leaves the control as it was.
     if (!caricato_ || progetto.FileDXF != testoCaricato_)
-        return AmbienteScrittura::Piano();
+        return PianoDelProgetto();
     PlanixDrawing &d = piano_->drawing();
     PianoFile f;
     f.numeroEntita = d.Entities.Count();

@@ -13,11 +13,11 @@
 class Planix;
 struct PianoProgetto;
 
-class DisegniProgetto : public AmbienteScrittura {
+class DisegniProgetto {
 public:
     // Fills the main window's drawing entries of the subsystems that are still empty.
     DisegniProgetto();
-    ~DisegniProgetto() override;
+    ~DisegniProgetto();
 
     Planix &Piano1() const { return *piano_; }
     Planix &PianoRelazione() const { return *relazione_; }
@@ -31,10 +31,10 @@ public:
     void AdottaPiano();
     void AzzeraStatoDisegno();
 
-    // The plan as the project file carries it: the control's drawing written as DXF (through a
-    // private temporary file), its pictures and switches. The project's own plan when the control
-    // holds another project's; an exception when the drawing cannot be written.
-    PianoFile Piano() override;
+    // The plan as the project file carries it: the control's drawing written as DXF (in memory), its
+    // pictures and switches. The project's own plan when the control holds another project's; an
+    // exception when the drawing cannot be written. The writer's plan provider while this exists.
+    PianoFile Piano();
 
     // The plan picture of the report: the plan copied into the hidden control through DXF, shown at
     // its limits on a surface of the size given.
@@ -44,5 +44,5 @@ private:
     std::unique_ptr<Planix> piano_, relazione_;
     QString testoCaricato_;
     bool caricato_ = false;
-    bool carica_ = false, modificato_ = false, azzera_ = false;
+    bool carica_ = false, modificato_ = false, azzera_ = false, fornitore_ = false;
 };

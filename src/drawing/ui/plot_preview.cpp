@@ -6,7 +6,7 @@
 #include "model/input.h"
 #include "model/ui/centra_form.h"
 #include "platform/colori_ole.h"
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "platform/ui/flex_grid.h"
 
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "platform/colori_ole.h"
 #include "platform/recordset.h"
 #include "platform/righe_recordset.h"

@@ -13,14 +13,14 @@
 #include "model/messaggi.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "platform/impostazioni.h"
 #include "platform/percorsi.h"
-#include "shell/frm_main.h"
-#include "shell/frm_msg_box.h"
-#include "shell/impostazioni_programma.h"
-#include "shell/sottosistemi.h"
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/finestra_principale.h"
+#include "servizi_finestre/frm_msg_box.h"
+#include "impostazioni/impostazioni_programma.h"
+#include "servizi_finestre/sottosistemi.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,25 +91,25 @@ QString CartellaDelFile(const QString &percorso, const QString &nomeFile)
 
 // ---- Construction ------------------------------------------------------------------------------------
 
-ComandiDisegno::ComandiDisegno(frmMain &main, Planix &piano) : main_(main), piano_(piano)
+ComandiDisegno::ComandiDisegno(FinestraPrincipale &main, Planix &piano) : main_(main), piano_(piano)
 {
     ChiediValore = [this](const QString &etichetta, const QString &testo, bool selezionaTutto) {
-        return MostraInboxsNumerico(etichetta, testo, selezionaTutto, &main_);
+        return MostraInboxsNumerico(etichetta, testo, selezionaTutto, main_.Finestra());
     };
-    ChiediCoordinate = [this](const QString &etichetta) { MostraInputCoords(piano_.drawing(), etichetta, &main_); };
+    ChiediCoordinate = [this](const QString &etichetta) { MostraInputCoords(piano_.drawing(), etichetta, main_.Finestra()); };
     DialogoPiani = [this] {
-        LayerSelection d(piano_, &main_);
+        LayerSelection d(piano_, main_.Finestra());
         d.exec();
     };
     DialogoPlot = [this] {
-        FrmPlot d(piano_.canvas(), &main_);
+        FrmPlot d(piano_.canvas(), main_.Finestra());
         d.DXFPlot1->PlotPreview(piano_.canvas());
         d.exec();
     };
     auto dialogo = [this](bool salva) {
         return [this, salva](const QString &titolo, const QStringList &filtri, const QString &cartella,
                              const QString &nome, int filtro) {
-            return MostraDialogoFile(&main_, salva, titolo, filtri, cartella, nome, filtro, false);
+            return MostraDialogoFile(main_.Finestra(), salva, titolo, filtri, cartella, nome, filtro, false);
         };
     };
     DialogoApri = dialogo(false);
@@ -132,7 +132,7 @@ ComandiDisegno::ComandiDisegno(frmMain &main, Planix &piano) : main_(main), pian
     // A file that the reader rejects: the import stops and the user is told.
     connect(&piano_, &Planix::Error, this, [this](int16_t &codice, QString &) {
         // Only a read of this command: the project loader reports its own plan.
-        if (codice != 999 || !importInCorso_ || main_.statusBar()->isHidden())
+        if (codice != 999 || !importInCorso_ || main_.BarraStatoPrincipale()->isHidden())
             return;
         if (clessidraImport_) {
             clessidraImport_ = false;
@@ -204,7 +204,8 @@ void ComandiDisegno::registra()
         {"mnuDisPlanimetria", &ComandiDisegno::mnuDisPlanimetria_Click},
         {"mnuEditElimina", &ComandiDisegno::mnuEditElimina_Click}};
     for (const auto &[nome, metodo] : apertura)
-        if (QMenu *m = main_.findChild<QMenu *>(QString::fromLatin1(nome)))
+        if (QAction *a = main_.Voce(QString::fromLatin1(nome)); a && a->menu())
+            if (QMenu *m = a->menu())
             connect(m, &QMenu::aboutToShow, this, metodo);
 }
 

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-class frmMain;
+class FinestraPrincipale;
 class Planix;
 class QAction;
 
@@ -35,7 +35,7 @@ void InstallaFinestraPiano(FinestraPianoProgetto *f);
 class ComandiDisegno : public QObject {
     Q_OBJECT
 public:
-    ComandiDisegno(frmMain &main, Planix &piano);
+    ComandiDisegno(FinestraPrincipale &main, Planix &piano);
     ~ComandiDisegno() override;
 
     Planix &Piano() const { return piano_; }
@@ -122,7 +122,7 @@ private:
     void entraCartella(const QString &cartella);
     void PianoImportato();
 
-    frmMain &main_;
+    FinestraPrincipale &main_;
     Planix &piano_;
     QStringList registrati_;
     bool clessidraImport_ = false;

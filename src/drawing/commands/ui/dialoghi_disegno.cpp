@@ -5,10 +5,10 @@
 #include "drawing/ui/planix.h"
 #include "model/input.h"
 #include "model/ui/centra_form.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "platform/ui/flex_grid.h"
-#include "shell/frm_msg_box.h"
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/frm_msg_box.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QApplication>
 #include <QComboBox>

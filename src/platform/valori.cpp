@@ -1,4 +1,4 @@
-#include "model/valori.h"
+#include "platform/valori.h"
 
 #include <QDate>
 #include <QDateTime>

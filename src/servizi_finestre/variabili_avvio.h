@@ -2,6 +2,8 @@
 // there, and the rule that takes a project path from the command line.
 #pragma once
 
+#include "model/stato_progetto.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -11,11 +13,10 @@
 
 extern const char *const TitoloApplicazione;
 
-// Project identity beside the model's TitoloProgetto, ProgettoSenzaNome and ProgettoModificato.
-extern QString PercorsoProgetto;       // full path of the project file
+// Project identity beside the model's TitoloProgetto, PercorsoProgetto, ProgettoSenzaNome and
+// ProgettoModificato.
 extern bool SalvataggioEseguito;       // set by Save As when it wrote the file; callers clear it first
 extern bool SenzaDisegno;              // the next load leaves out the project's plan
-extern bool DisegnoPresente;           // the project last loaded carries a plan
 
 extern bool ChiusuraPerAggiornamento;  // the update check closes the program without asking
 extern long long GraficoSelezionato;   // the chart last clicked in the charts window
@@ -34,12 +35,6 @@ extern bool LayoutIrraggiamentoMensile;      // layout switch of the monthly irr
 extern bool FinestraProgettoAperta, FinestraGraficiAperta, FinestraRisultatiAperta, FinestraRelazioneAperta;
 extern bool ArchivioMaterialiAperto, ArchivioStruttureAperto, ArchivioPontiTermiciAperto,
     ArchivioDatiClimaticiAperto, ArchivioGeneratoriAperto;
-
-// North-south line of the plan: X0, Y0, X1, Y1.
-struct LineaNordSud {
-    float X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
-};
-extern LineaNordSud DirezioneNord;
 
 extern std::array<QString, 13> NomiMesi;   // 1..12
 extern std::array<int, 13> GiorniMese;     // 1..12, February 28

@@ -1,10 +1,11 @@
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 
 #include "archive_db/origine_dati.h"
 #include "model/calcoli.h"
-#include "model/valori.h"
+#include "platform/valori.h"
 #include "platform/impostazioni.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QLocale>
@@ -12,7 +13,9 @@
 
 #include <cmath>
 
-ImpostazioniProgramma Impostazioni;
+// The defaults until start-up reads the store, so that a calculation or a document made before it (a
+// test, a tool) still sees the program's defaults.
+ImpostazioniProgramma Impostazioni = ImpostazioniPredefinite(ContestoImpostazioni{QString(), QDate::currentDate(), 0, 0});
 std::array<QString, 7> FileRecenti;
 ElencoRetini ImageListRetini = RetiniPredefiniti();
 
@@ -93,15 +96,19 @@ void ScriviInvariante(const QString &sezione, const QString &chiave, float valor
     Scrivi(sezione, chiave, TestoFormaInvariante(valore));
 }
 
-QString TestoData(const QDate &d) { return FormatoData(QDateTime(d, QTime(0, 0)), u"short date"); }
+// One fixed form that every locale reads back; the locale's short date of older runs (20.10.2025,
+// 10/20/2025, 20 Oct 2025) cannot be told apart once the locale has changed.
+QString TestoData(const QDate &d) { return d.toString(Qt::ISODate); }
 
-// In the locale's form; a date written under another locale (the user changed it between runs) is
-// still read when it is in the form of the C or the Italian locale.
+// In the fixed form, or as older runs wrote it: in the locale's form, or in the form of the C or the
+// Italian locale when the user changed the locale between runs.
 std::optional<QDate> LeggiData(const QString &sezione, const QString &chiave)
 {
     const QString t = Leggi(sezione, chiave, QString());
     if (t.isNull())
         return std::nullopt;
+    if (const QDate d = QDate::fromString(t.trimmed(), Qt::ISODate); d.isValid())
+        return d;
     for (const QLocale &l : {QLocale(), QLocale::c(), QLocale(QLocale::Italian, QLocale::Italy)})
         if (const auto d = DataDaTesto(t, l))
             return d;

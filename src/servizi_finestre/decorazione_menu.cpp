@@ -1,4 +1,4 @@
-#include "shell/decorazione_menu.h"
+#include "servizi_finestre/decorazione_menu.h"
 
 #include <QAction>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "shell/caselle_testo.h"
+#include "servizi_finestre/caselle_testo.h"
 
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

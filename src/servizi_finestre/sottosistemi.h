@@ -38,8 +38,8 @@ struct Sottosistemi {
     // The project window's share of the windows interface (text boxes, tree, captions, drawing).
     Finestre *finestraProgetto = nullptr;
 
-    // What the project file writer asks of the project window, the charts window, the calculation
-    // and the drawing control; the shell answers the settings and the recent list itself.
+    // What the project file writer asks of the project window, the charts window and the calculation;
+    // the shell answers the settings and the recent list itself, the drawing the plan (its provider).
     AmbienteScrittura *scritturaProgetto = nullptr;
 
     // The child windows that the Archivi and Calcolo menus open, by kind ("Materiali", "Edilizie",

@@ -1,4 +1,4 @@
-#include "shell/finestra_figlia.h"
+#include "servizi_finestre/finestra_figlia.h"
 
 namespace {
 const QString NonDisponibile = QStringLiteral("questa finestra non offre l'operazione.");

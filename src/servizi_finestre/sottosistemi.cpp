@@ -1,4 +1,4 @@
-#include "shell/sottosistemi.h"
+#include "servizi_finestre/sottosistemi.h"
 
 Sottosistemi &sottosistemi()
 {

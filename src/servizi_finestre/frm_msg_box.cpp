@@ -1,7 +1,7 @@
-#include "shell/frm_msg_box.h"
+#include "servizi_finestre/frm_msg_box.h"
 
 #include "platform/impostazioni.h"
-#include "shell/impostazioni_programma.h"
+#include "impostazioni/impostazioni_programma.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "shell/variabili_avvio.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include "model/calcoli.h"
 #include "model/stato_progetto.h"
@@ -6,10 +6,8 @@
 
 const char *const TitoloApplicazione = "Rododiz Ovuvidedivez 10";
 
-QString PercorsoProgetto;
 bool SalvataggioEseguito = false;
 bool SenzaDisegno = false;
-bool DisegnoPresente = false;
 bool ChiusuraPerAggiornamento = false;
 long long GraficoSelezionato = 0;
 int VersioneCENED = 1;
@@ -25,7 +23,6 @@ bool FinestraProgettoAperta = false, FinestraGraficiAperta = false, FinestraRisu
      FinestraRelazioneAperta = false;
 bool ArchivioMaterialiAperto = false, ArchivioStruttureAperto = false, ArchivioPontiTermiciAperto = false,
      ArchivioDatiClimaticiAperto = false, ArchivioGeneratoriAperto = false;
-LineaNordSud DirezioneNord;
 std::array<QString, 13> NomiMesi;
 std::array<int, 13> GiorniMese{};
 std::array<std::array<int, 10>, 6> TabellaClassiVento{};

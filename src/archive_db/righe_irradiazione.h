@@ -1,0 +1,31 @@
+// The irradiation columns of one climate-archive row: the horizontal values the vertical ones are
+// computed from, and the writing back of the vertical values. The formula lives in the engine.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class ConnessioneSQL;
+
+// Latitude and monthly diffuse and direct horizontal irradiation, months in entries 1..12.
+struct IrradiazioniOrizzontaliRiga {
+    float lat = 0;
+    std::array<float, 13> diffusa{}, diretta{};
+};
+
+// Nothing, with the reason in `errore`, when the query fails, the row is gone or a value is missing.
+std::optional<IrradiazioniOrizzontaliRiga> LeggiIrradiazioniOrizzontali(ConnessioneSQL &connessione, long id,
+                                                                        QString *errore);
+
+// The vertical irradiations of one orientation: column prefix ("Irr_S_", ...) and months 1..12.
+struct IrradiazioniVerticaliRiga {
+    const char *prefisso = nullptr;
+    std::array<float, 13> valori{};
+};
+
+// Writes the orientations in their order, in one transaction; false with the reason in `errore`.
+bool ScriviIrradiazioniVerticali(ConnessioneSQL &connessione, long id,
+                                 const std::vector<IrradiazioniVerticaliRiga> &orientamenti, QString *errore);

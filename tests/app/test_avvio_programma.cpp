@@ -1,0 +1,146 @@
+// The program as a user starts it, offscreen: wired by its composition root, a project named on the
+// command line, the report window opened from the menu, a document built there (the window's
+// dispatcher calculates first), and the close that writes the settings back.
+#include "app/composizione.h"
+#include "common/registro_messaggi.h"
+#include "common/stampa_qstring.h"
+#include "costruttore_progetto.h"
+#include "documents/documento.h"
+#include "documents/genera_documento.h"
+#include "documents/ui/frm_relazione_calcolo.h"
+#include "engine/calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "impostazioni/impostazioni_programma.h"
+#include "model/calcoli.h"
+#include "model/stato_progetto.h"
+#include "model/valori_predefiniti.h"
+#include "platform/controllo_testo.h"
+#include "platform/impostazioni.h"
+#include "platform/percorsi.h"
+#include "project_file/scrittura.h"
+#include "servizi_finestre/finestra_figlia.h"
+#include "servizi_finestre/sottosistemi.h"
+#include "shell/frm_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A detached house with a gas boiler that also makes the hot water.
+void CasaConCaldaia()
+{
+    CostruttoreProgetto::Casa();
+    // A new project's defaults under the builder's site and building.
+    ImpostaValoriPredefiniti(QDate(2026, 6, 15));
+    const TipoDatiProgetto b = DatiProgetto;
+    TipoDatiProgetto &d = DatiProgetto;
+    d = DatiProgettoPredefiniti;
+    d.progetto = b.progetto;
+    d.categoria = b.categoria;
+    d.numero_appartamenti = b.numero_appartamenti;
+    d.metodo_pt = b.metodo_pt;
+    d.area_pavi = b.area_pavi;
+    d.volume = b.volume;
+    d.superficie = b.superficie;
+    d.DatiClimatici = b.DatiClimatici;
+    d.progetto = QStringLiteral("Casa Rossi");
+    d.tipog = "C";
+    d.TipoCombustibile = 0;
+    ImpostaDatiCombustibile(0);
+    d.combustibile = "Metano";
+    d.rend_generazione = 0.92f;
+    d.etad_11300_2 = 0.95f;
+    d.acqua_calda = 1;
+    d.ACSInRisc = 1;
+    d.Volume_acqua_calda = 150;
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        if (SlotUsato(ZoneTermiche[std::size_t(z)].usato)) {
+            ZoneTermiche[std::size_t(z)].tipo_rendimento_emissione = 1;
+            ZoneTermiche[std::size_t(z)].rendimento_emissione = 0.93f;
+        }
+}
+
+TEST(AvvioProgramma, ApreUnProgettoCalcolaCostruisceUnDocumentoEdEsce)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    ImpostaCartellaAccantoProgramma(cartella.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, cartella.filePath("sistema"));
+    QSettings().clear();
+    // What the options dialog left at the end of the previous run.
+    ScriviImpostazione("Stampa", "StampaProgettista", "1");
+    ScriviImpostazione("Intestazione", "Name", "Mario Rossi");
+    ScriviImpostazione("Intestazione", "Company", "Studio Rossi");
+
+    CasaConCaldaia();
+    const QString percorso = cartella.filePath("casa.osv");
+    ASSERT_TRUE(ScriviFileProgetto(percorso, false));
+    CostruttoreProgetto vuoto;   // the program starts with nothing open
+
+    // The calculation report's own generator comes with a later part of the program; this one writes
+    // the frame of every document and the building's heating need that the dispatcher's calculation
+    // left.
+    QString indiceStampato;
+    RegistraGeneratore(QStringLiteral("GeneraRelazioneCalcolo"), [&](ContestoGeneratore &c) {
+        IniziaDocumento(c.ctl);
+        indiceStampato = QString::number(Q_H_edificio_totale, 'g', 9);
+        c.ctl.InserisciTesto(indiceStampato);
+        ConcludiDocumento(c.ctl);
+    });
+
+    ComponiProgramma();
+    auto f = std::make_unique<frmMain>();
+    RegistroMessaggi registro;
+    ASSERT_TRUE(f->Avvia({percorso}));
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    EXPECT_EQ(PercorsoProgetto, percorso);
+    EXPECT_EQ(TitoloProgetto, QStringLiteral("casa.osv"));
+    EXPECT_EQ(DatiProgetto.progetto, QStringLiteral("Casa Rossi"));
+
+    f->Voce(QStringLiteral("mnuRelazioni"))->trigger();
+    QApplication::processEvents();
+    auto *relazione = dynamic_cast<frmRelazioneCalcolo *>(f->FiglioAttivo());
+    ASSERT_NE(relazione, nullptr);
+    const int i = relazione->Combo1->findText(QStringLiteral("Relazione di calcolo"));
+    ASSERT_GE(i, 0);
+    relazione->Combo1->setCurrentIndex(i);
+    emit relazione->Combo1->activated(i);
+    QApplication::processEvents();
+
+    ControlloTesto &ctl = relazione->TXTextControl1();
+    ASSERT_FALSE(indiceStampato.isEmpty()) << registro.testiBox().join("\n").toStdString();
+    EXPECT_EQ(ctl.Documento(ControlloTesto::Intestazione)->toPlainText(),
+              QStringLiteral("Progettista: Mario Rossi Società: Studio Rossi - casa.osv\n"));
+    EXPECT_EQ(ctl.Documento(ControlloTesto::Corpo)->toPlainText().trimmed(), indiceStampato);
+    EXPECT_GT(indiceStampato.toDouble(), 0.0) << "a heated house needs energy";
+    // The document printed what a calculation of the loaded project gives.
+    EseguiCalcolo();
+    EXPECT_EQ(QString::number(Q_H_edificio_totale, 'g', 9), indiceStampato);
+
+    // Nothing changed the project: the close asks nothing and writes the settings back.
+    EXPECT_FALSE(ProgettoModificato);
+    EXPECT_TRUE(f->close());
+    QApplication::processEvents();
+    EXPECT_EQ(LeggiImpostazione("Settings", "Recent1"), percorso);
+    EXPECT_FALSE(LeggiImpostazione("Settings", "MainWidth").isEmpty());
+    EXPECT_EQ(LeggiImpostazione("Stampa", "StampaProgettista"), QStringLiteral("1"));
+
+    f.reset();
+    RegistraGeneratore(QStringLiteral("GeneraRelazioneCalcolo"), {});
+    sottosistemi().finestreFiglie.clear();
+    ImpostaCartellaAccantoProgramma(QString());
+    QSettings().clear();
+}
+
+} // namespace
