@@ -1,6 +1,8 @@
 // A 200-page document: each page a title, a two-column table of 10 rows, a 6-column table of 25 rows
-// and a picture, ended by a page break. Built through the document tables, written as rich text and
-// laid out page by page.
+// and a picture, ended by a page break. Built through the document tables, written as rich text,
+// laid out page by page and read back; the same content built on a plain QTextDocument as the
+// yardstick of the build; one table of 8,000 rows (an archive list). Every figure is cold: one
+// iteration on a fresh control.
 #include "documents/documento.h"
 #include "documents/immagini_documento.h"
 #include "documents/tabelle.h"
@@ -10,6 +12,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -70,7 +76,108 @@ void CostruisciDocumento(benchmark::State &stato)
     }
     InstallaAmbienteDocumenti(nullptr);
 }
-BENCHMARK(CostruisciDocumento)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(CostruisciDocumento)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same content straight on a QTextDocument, with the same formats: each cell shaded, with its
+// distances and vertical alignment, its text in its size, colour and weight, its paragraph aligned
+// and spaced; columns of fixed widths; one change group.
+void CostruisciQTextDocument(benchmark::State &stato)
+{
+    const QImage figura = Figura();
+    for (auto _ : stato) {
+        QTextDocument doc;
+        doc.setUndoRedoEnabled(false);
+        QTextCursor c(&doc);
+        c.beginEditBlock();
+        QTextCharFormat titolo;
+        titolo.setFontPointSize(12);
+        titolo.setFontWeight(QFont::Bold);
+        auto tabella = [&](int righe, const QList<int> &larghezze, auto testo) {
+            const int colonne = int(larghezze.size());
+            QTextTableFormat tf;
+            tf.setCellSpacing(0);
+            tf.setCellPadding(0);
+            tf.setBorder(0);
+            QList<QTextLength> l;
+            for (const int w : larghezze)
+                l.append(QTextLength(QTextLength::FixedLength, w / 15.0));
+            tf.setColumnWidthConstraints(l);
+            QTextTable *t = c.insertTable(2, colonne, tf);
+            for (int r = 0; r < righe; ++r) {
+                if (r + 2 > t->rows())
+                    t->appendRows(1);
+                for (int k = 0; k < colonne; ++k) {
+                    QTextTableCell cella = t->cellAt(r, k);
+                    QTextTableCellFormat f = cella.format().toTableCellFormat();
+                    f.setBackground(r % 2 ? QColor(238, 238, 238) : Qt::white);
+                    f.setTopPadding(0);
+                    f.setBottomPadding(0);
+                    f.setRightPadding(113 / 15.0);
+                    f.setVerticalAlignment(QTextCharFormat::AlignTop);
+                    cella.setFormat(f);
+                    QTextCursor k2 = cella.firstCursorPosition();
+                    QTextBlockFormat bf;
+                    bf.setAlignment(k == 0 ? Qt::AlignRight : Qt::AlignLeft);
+                    bf.setLineHeight(90, QTextBlockFormat::ProportionalHeight);
+                    k2.setBlockFormat(bf);
+                    QTextCharFormat cf;
+                    cf.setFontFamilies({QStringLiteral("Arial")});
+                    cf.setFontPointSize(k == 0 ? 10 : 9);
+                    cf.setForeground(Qt::black);
+                    cf.setFontWeight(k == 1 ? QFont::Bold : QFont::Normal);
+                    k2.insertText(testo(r, k), cf);
+                }
+            }
+            t->removeRows(righe, t->rows() - righe);
+            c.movePosition(QTextCursor::End);
+        };
+        for (int p = 1; p <= 200; ++p) {
+            c.insertText(QStringLiteral("Capitolo %1").arg(p), titolo);
+            c.insertBlock();
+            tabella(10, {3500, 7272}, [&](int r, int k) {
+                return k == 0 ? QStringLiteral("Voce %1").arg(r) : QStringLiteral("Valore %1.%2").arg(p).arg(r);
+            });
+            c.insertBlock();
+            tabella(25, {1795, 1795, 1795, 1795, 1795, 1797}, [](int r, int k) { return QStringLiteral("%1,%2").arg(r).arg(k + 1); });
+            const QString nome = QStringLiteral("immagine:%1").arg(p);
+            doc.addResource(QTextDocument::ImageResource, QUrl(nome), figura);
+            QTextImageFormat f;
+            f.setName(nome);
+            f.setWidth(figura.width() * 0.66);
+            f.setHeight(figura.height() * 0.66);
+            c.insertImage(f);
+            QTextBlockFormat interruzione;
+            interruzione.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            c.insertBlock(interruzione);
+        }
+        c.endEditBlock();
+        benchmark::DoNotOptimize(doc.characterCount());
+    }
+}
+BENCHMARK(CostruisciQTextDocument)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// An archive list of 8,000 records: one 6-column table, a row per record.
+void TabellaOttomilaRighe(benchmark::State &stato)
+{
+    AmbienteBanco a;
+    InstallaAmbienteDocumenti(&a);
+    for (auto _ : stato) {
+        ControlloTesto ctl;
+        IniziaDocumento(ctl);
+        ctl.SetDimensioneFont(8);
+        IniziaTabellaColonne(ctl, 6);
+        for (int r = 0; r <= 8000; ++r) {
+            for (int c = 1; c <= 6; ++c)
+                DatiDocumento.CelleRiga[c] = r == 0 ? QStringLiteral("Colonna %1").arg(c) : QStringLiteral("%1,%2").arg(r).arg(c);
+            ScriviRigaTabella(ctl, 6, r == 0, false);
+        }
+        ChiudiTabellaColonne(ctl, 6);
+        ConcludiDocumento(ctl);
+        stato.counters["righe"] = ctl.NumeroRigheTabella(11);
+    }
+    InstallaAmbienteDocumenti(nullptr);
+}
+BENCHMARK(TabellaOttomilaRighe)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void ScriviRichText(benchmark::State &stato)
 {
@@ -85,7 +192,52 @@ void ScriviRichText(benchmark::State &stato)
     stato.counters["MB"] = double(QFileInfo(f).size()) / (1024.0 * 1024.0);
     InstallaAmbienteDocumenti(nullptr);
 }
-BENCHMARK(ScriviRichText)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ScriviRichText)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The 200-page document read back from its rich text into a fresh control.
+void LeggiRichText(benchmark::State &stato)
+{
+    AmbienteBanco a;
+    InstallaAmbienteDocumenti(&a);
+    QByteArray rtf;
+    {
+        ControlloTesto ctl;
+        Costruisci(ctl, 200);
+        rtf = ctl.Rtf();
+    }
+    int pagine = 0;
+    for (auto _ : stato) {
+        ControlloTesto letto;
+        if (!letto.CaricaRtf(rtf, false))
+            stato.SkipWithError("rich text not read");
+        stato.PauseTiming();
+        pagine = letto.CurrentPages();
+        stato.ResumeTiming();
+    }
+    stato.counters["MB"] = double(rtf.size()) / (1024.0 * 1024.0);
+    stato.counters["pagine"] = pagine;
+    InstallaAmbienteDocumenti(nullptr);
+}
+BENCHMARK(LeggiRichText)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One table of 8,000 rows of 6 cells read from rich text.
+void LeggiTabellaOttomilaRighe(benchmark::State &stato)
+{
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\n";
+    for (int r = 0; r < 8000; ++r) {
+        rtf += "\\trowd\\trgaph0\\cellx1500\\cellx3000\\cellx4500\\cellx6000\\cellx7500\\cellx9000\n";
+        for (int c = 1; c <= 6; ++c)
+            rtf += "\\pard\\plain\\intbl{\\f0\\fs16 " + QByteArray::number(r) + "," + QByteArray::number(c) + "}{\\cell}\n";
+        rtf += "\\row\n";
+    }
+    rtf += "}";
+    for (auto _ : stato) {
+        ControlloTesto letto;
+        if (!letto.CaricaRtf(rtf, false))
+            stato.SkipWithError("rich text not read");
+    }
+}
+BENCHMARK(LeggiTabellaOttomilaRighe)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void Impagina(benchmark::State &stato)
 {
@@ -101,7 +253,7 @@ void Impagina(benchmark::State &stato)
     stato.counters["pagine"] = pagine;
     InstallaAmbienteDocumenti(nullptr);
 }
-BENCHMARK(Impagina)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Impagina)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void ScriviPdf(benchmark::State &stato)
 {

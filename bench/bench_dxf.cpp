@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -33,11 +34,45 @@ std::pair<double, double> ezdxfSeconds(const QString &file, const QString &out)
     return {f.value(0).toDouble(), f.value(1).toDouble()};
 }
 
+// Peak resident memory of this process so far, in MB (VmHWM of /proc/self/status).
+double peakMegabytes()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// A user's single read in a fresh process: the seconds and the peak memory, measured by a child
+// run of this program with --cold.
+std::pair<double, double> coldRead(const QString &self, const QString &file)
+{
+    QProcess p;
+    p.start(self, {QStringLiteral("--cold"), file});
+    if (!p.waitForFinished(30 * 60 * 1000) || p.exitCode() != 0)
+        return {-1, -1};
+    const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+    return {f.value(0).toDouble(), f.value(1).toDouble()};
+}
+
 }   // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "--cold") {
+        const double before = peakMegabytes();
+        PlanixDrawing d;
+        QElapsedTimer t;
+        t.start();
+        d.ReadDXF(QString::fromLocal8Bit(argv[2]));
+        const double s = double(t.nsecsElapsed()) / 1e9;
+        std::printf("%.3f %.1f %.1f\n", s, peakMegabytes(), before);
+        return 0;
+    }
     QTemporaryDir dir;
     QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (file.isEmpty()) {
@@ -51,6 +86,8 @@ int main(int argc, char **argv)
         }
     }
     const double mb = double(QFileInfo(file).size()) / 1048576.0;
+    // The cold read first, before this process has touched the file.
+    const auto [cold, peak] = coldRead(QCoreApplication::applicationFilePath(), file);
     double best = 1e9;
     int entities = 0;
     for (int run = 0; run < 3; ++run) {
@@ -75,8 +112,11 @@ int main(int argc, char **argv)
         bestWrite = std::min(bestWrite, double(t.nsecsElapsed()) / 1e9);
     }
     const auto [ez, ezWrite] = ezdxfSeconds(file, dir.filePath(QStringLiteral("ezdxf.dxf")));
-    std::printf("file %.1f MB, %d entities\nreader: best of 3 %.3f s\nezdxf:  %.3f s\nratio:  %.1f times faster\n", mb,
-                entities, best, ez, ez > 0 ? ez / best : 0.0);
+    std::printf("file %.1f MB, %d entities\nreader: cold %.3f s (a fresh process), best of 3 %.3f s\n"
+                "peak memory of the cold read: %.0f MB (%.1f times the file)\nezdxf:  %.3f s\n"
+                "ratio:  %.1f times faster cold, %.1f warm\n",
+                mb, entities, cold, best, peak, mb > 0 ? peak / mb : 0.0, ez, ez > 0 && cold > 0 ? ez / cold : 0.0,
+                ez > 0 ? ez / best : 0.0);
     std::printf("writer: best of 3 %.3f s (%.1f MB)\nezdxf:  %.3f s\nratio:  %.1f times faster\n", bestWrite,
                 double(QFileInfo(written).size()) / 1048576.0, ezWrite, ezWrite > 0 ? ezWrite / bestWrite : 0.0);
     return 0;

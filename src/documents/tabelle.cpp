@@ -26,6 +26,20 @@ void VerificaColonne(int n)
         throw ErroreControllo(ErroreArgomento, QStringLiteral("Numero di colonne non valido"));
 }
 
+// The Greek letter a Symbol-encoded Latin letter stands for: no Symbol font can be counted on, so the
+// text holds the letter itself and every output (pages, rtf, htm, txt) shows it.
+QChar LetteraSimbolo(QChar c)
+{
+    static const char16_t minuscole[] = u"αβχδεφγηιϕκλμνοπθρστυϖωξψζ";
+    static const char16_t maiuscole[] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";
+    const char16_t u = c.unicode();
+    if (u >= 'a' && u <= 'z')
+        return QChar(minuscole[u - 'a']);
+    if (u >= 'A' && u <= 'Z')
+        return QChar(maiuscole[u - 'A']);
+    return c;
+}
+
 struct Marcatura {
     int inizio, lunghezza;
     bool simbolo;
@@ -62,8 +76,11 @@ QString TogliMarcatura(const QString &grezzo, std::vector<Marcatura> &span)
                 apertoSim = int(r.size());
             i += sim.size();
         } else if (togliSim && resto.startsWith(fineSim)) {
-            if (apertoSim >= 0)
+            if (apertoSim >= 0) {
                 span.push_back({apertoSim, int(r.size()) - apertoSim, true});
+                for (qsizetype k = apertoSim; k < r.size(); ++k)
+                    r[k] = LetteraSimbolo(r.at(k));
+            }
             apertoSim = -1;
             i += fineSim.size();
         } else {
@@ -146,10 +163,10 @@ void RigaValori(C &ctl, std::span<const float> v, const QString &etichetta, bool
     QString testi[15];
     testi[1] = etichetta;
     for (int m = 1; m <= 12; ++m) {
-        testi[m + 1] = Formato(v[m] / divisore, formato);
+        testi[m + 1] = FormatoValore(v[m] / divisore, formato);
         somma += v[m];
     }
-    testi[14] = trattino ? QStringLiteral("-") : Formato(somma / divisore, formato);
+    testi[14] = trattino ? QStringLiteral("-") : FormatoValore(somma / divisore, formato);
     for (int c = 1; c <= 14; ++c) {
         ctl.SetTestoCella(id, n, c, testi[c]);
         SelezionaCella(ctl, n, c);
@@ -169,6 +186,25 @@ void RigaValori(C &ctl, std::span<const float> v, const QString &etichetta, bool
 }
 
 } // namespace
+
+namespace {
+// True for a value the pattern shows as zero: the decimals and the percent scale of its first section
+// decide.
+bool MostraZero(double valore, const QString &formato)
+{
+    const qsizetype fine = formato.indexOf(QLatin1Char(';'));
+    const QStringView prima = QStringView(formato).left(fine < 0 ? formato.size() : fine);
+    int decimali = 0;
+    if (const qsizetype punto = prima.indexOf(QLatin1Char('.')); punto >= 0)
+        for (qsizetype i = punto + 1; i < prima.size() && (prima.at(i) == QLatin1Char('0') || prima.at(i) == QLatin1Char('#')); ++i)
+            ++decimali;
+    const double scala = prima.contains(QLatin1Char('%')) ? 100.0 : 1.0;
+    return std::isfinite(valore) && std::abs(valore * scala) * std::pow(10.0, decimali) < 0.5;
+}
+} // namespace
+
+QString FormatoValore(double valore, const QString &formato) { return Formato(MostraZero(valore, formato) ? 0.0 : valore, formato); }
+QString FormatoValore(float valore, const QString &formato) { return Formato(MostraZero(valore, formato) ? 0.0f : valore, formato); }
 
 // ---- Two columns ----
 
@@ -413,7 +449,7 @@ void ScriviRigaValoriMensiliSemplice(ControlloTesto &ctl, std::span<const float>
         QString testo = etichetta;
         if (c > 1)
             testo = ambienteDocumenti().GiorniRiscaldamentoMese(c - 1) < 1 ? QStringLiteral("-")
-                                                                          : Formato(valori[c - 1], formato);
+                                                                          : FormatoValore(valori[c - 1], formato);
         ctl.SetTestoCella(id, n, c, testo);
         SelezionaCella(ctl, n, c);
         ctl.SetDimensioneFont(7);
@@ -457,8 +493,8 @@ void ScriviTabellaMensileRisultati(ControlloTesto &ctl, const std::array<Servizi
     for (int s = 0; s < 7; ++s) {
         DatiDocumento.CelleRiga[1] = QString::fromLatin1(servizi[s]);
         for (int m = 1; m <= 12; ++m)
-            DatiDocumento.CelleRiga[m + 1] = Formato(valori[m][s] / divisore, formato);
-        DatiDocumento.CelleRiga[14] = Formato(valori[0][s] / divisore, formato);
+            DatiDocumento.CelleRiga[m + 1] = FormatoValore(valori[m][s] / divisore, formato);
+        DatiDocumento.CelleRiga[14] = FormatoValore(valori[0][s] / divisore, formato);
         ScriviRigaMensile(ctl, true, false, s == 6);
     }
     ChiudiTabellaMensile(ctl, true);

@@ -65,5 +65,10 @@ void ScriviTabellaMensileRisultati(ControlloTesto &ctl, std::span<const V> valor
     ScriviTabellaMensileRisultati(ctl, t, titolo, percento);
 }
 
+// A value in a document's pattern; one that shows as zero at the pattern's decimals is shown by the
+// zero section, never as "-0.0".
+QString FormatoValore(double valore, const QString &formato);
+QString FormatoValore(float valore, const QString &formato);
+
 // The picture's own size in hundredths of a millimetre (pixels at 96 per inch).
 double CentesimiMillimetro(int pixel);

@@ -261,7 +261,22 @@ void PlanixCanvas::regenerate()
     QPainter p(&image_);
     PlanixTarget t = surfaceTarget(p);
     const PlanixPlacement pl = placement();
+    painter_.PrimitivesPainted = 0;
+    RegenNote.clear();
     for (const auto &e : d_.Entities) {
+        if (painter_.BudgetSpent()) {
+            RegenNote = QStringLiteral("Disegno interrotto: più di %1 elementi da disegnare; è mostrata la parte "
+                                       "disegnata.")
+                            .arg(painter_.PrimitiveBudget);
+            done = total;
+            if (!regenStatusBusy_) {
+                regenStatusBusy_ = true;
+                int32_t tt = total, dd = done;
+                emit RegenStatus(tt, dd);
+                regenStatusBusy_ = false;
+            }
+            break;
+        }
         // An entity on a layer the drawing lacks is reported and drawn with the look of layer "0".
         if (!painter_.FindLayer(e->LayerName()))
             raiseError(PlanixDrawing::ErrLayerNotFound, QStringLiteral("Layer not found"));
@@ -278,6 +293,11 @@ void PlanixCanvas::regenerate()
             }
         }
         ++done;
+        // Said before the last status, which the status panel shows.
+        if (painter_.PrimitivesPainted > painter_.PrimitiveBudget && RegenNote.isEmpty())
+            RegenNote = QStringLiteral("Disegno interrotto: più di %1 elementi da disegnare; è mostrata la parte "
+                                       "disegnata.")
+                            .arg(painter_.PrimitiveBudget);
         if (!regenStatusBusy_) {
             regenStatusBusy_ = true;
             int32_t tt = total, dd = done;

@@ -158,6 +158,9 @@ public:
     bool PlotPreviewOn(QPaintDevice &sheet, const PlanixPlotPage &printerPage, int widthPx, int heightPx);
     QString PenAssignmentsFileName;
 
+    // Why the last regeneration stopped before the end (too much to paint); empty when it did not.
+    QString RegenNote;
+
 signals:
     void RegenStatus(int32_t &TotalEntities, int32_t &ProcessedEntities);
     void PlotStatus(int32_t &TotalEntities, int32_t &ProcessedEntities);

@@ -204,21 +204,25 @@ int DxfVersionNumberOf(std::string_view acadver)
     return 0;
 }
 
+QString DxfCodecName(const QString &dwgCodePage)
+{
+    const QString cp = dwgCodePage.trimmed().toLower();
+    if (cp.isEmpty() || cp == QLatin1String("ansi_1252"))
+        return {};
+    QStringList names;
+    if (cp.startsWith(QLatin1String("ansi_")))
+        names << QStringLiteral("windows-") + cp.mid(5) << QStringLiteral("cp") + cp.mid(5);
+    else if (cp.startsWith(QLatin1String("dos")))
+        names << QStringLiteral("IBM") + cp.mid(3) << QStringLiteral("cp") + cp.mid(3);
+    for (const QString &name : names)
+        if (QStringDecoder(name.toLatin1().constData()).isValid())
+            return name;
+    return {};
+}
+
 void DxfTextDecoder::setCodePage(const QString &dwgCodePage)
 {
-    QString cp = dwgCodePage.trimmed().toLower();
-    codePage_.clear();
-    if (cp.isEmpty() || cp == QLatin1String("ansi_1252") || cp == QLatin1String("dos850"))
-        return;
-    if (cp.startsWith(QLatin1String("ansi_"))) {
-        const QString number = cp.mid(5);
-        for (const QString &name : {QStringLiteral("windows-") + number, QStringLiteral("cp") + number}) {
-            if (QStringDecoder(name.toLatin1().constData()).isValid()) {
-                codePage_ = name;
-                return;
-            }
-        }
-    }
+    codePage_ = DxfCodecName(dwgCodePage);
 }
 
 QString DxfTextDecoder::decode(std::string_view bytes) const
@@ -245,7 +249,8 @@ QString DxfTextDecoder::decode(std::string_view bytes) const
             *out++ = (c >= 0x80 && c <= 0x9F) ? QChar(Cp1252High[c - 0x80]) : QChar(c);
         }
     }
-    if (!utf8_ && s.contains(QLatin1String("\\U+"), Qt::CaseInsensitive))
+    // A \\U+ escape stands for its character in every version, UTF-8 files included.
+    if (s.contains(QLatin1String("\\U+"), Qt::CaseInsensitive))
         s = unescapeUnicode(std::move(s));
     return s;
 }

@@ -28,6 +28,10 @@ int DxfVersionNumberOf(std::string_view acadver);
 
 // Decodes the text values of one file: the code page of $DWGCODEPAGE up to AC1018, UTF-8 from
 // AC1021 on (and for a file that starts with a UTF-8 mark); \U+XXXX escapes become the character.
+// The text codec of a $DWGCODEPAGE value ("ANSI_1250", "dos850"); empty for Windows-1252 and for
+// a code page without a codec.
+QString DxfCodecName(const QString &dwgCodePage);
+
 class DxfTextDecoder {
 public:
     void setCodePage(const QString &dwgCodePage);

@@ -1,9 +1,11 @@
 #include "drawing/dxf_reader.h"
+#include "drawing/entity_layout.h"
 
 #include "drawing/record_fields.h"
 
 #include <QSet>
 
+#include <array>
 #include <bitset>
 #include <charconv>
 #include <cmath>
@@ -29,6 +31,14 @@ bool groupCode(std::string_view line, int &code)
         if (*p != ' ' && *p != '\t')
             return false;
     return true;
+}
+
+// AC1022 and later ("AC10" and two digits).
+bool laterVersion(std::string_view v)
+{
+    v = DxfTrim(v);
+    return v.size() == 6 && v.substr(0, 4) == "AC10" && std::isdigit(uchar(v[4])) && std::isdigit(uchar(v[5])) &&
+           v > "AC1021";
 }
 
 const QSet<QString> &knownEntityTypes()
@@ -310,7 +320,9 @@ void DxfReader::scanSections(bool version, F &&section)
         if (t.code == 9 && is(t.value, "$ACADVER")) {
             Tag v;
             if (next(v)) {
-                const int n = DxfVersionNumberOf(v.value);
+                int n = DxfVersionNumberOf(v.value);
+                if (!n && laterVersion(v.value))
+                    n = 2007;
                 if (version && n)
                     d_.DXFVersionNumber = int16_t(n);
                 if (DxfTrim(v.value) >= "AC1021")
@@ -499,6 +511,13 @@ void DxfReader::headerVariable(const QString &name, const std::vector<Tag> &tags
         const int n = DxfVersionNumberOf(v.value);
         if (n)
             d_.DXFVersionNumber = int16_t(n);
+        if (!n && laterVersion(v.value)) {
+            // A later version is read as the latest this reader knows; what it does not know stays raw.
+            d_.ReadNote = QStringLiteral("Il file è della versione %1, più recente di AC1021: è letto come AC1021 e "
+                                         "quello che questa versione non conosce è conservato com'era.")
+                              .arg(h.ACADVersion);
+            d_.DXFVersionNumber = 2007;
+        }
         if (DxfTrim(v.value) >= "AC1021")
             dec_.setUtf8(true);
     } else if (name == QLatin1String("DWGCODEPAGE")) {
@@ -753,7 +772,7 @@ void DxfReader::tableEntry(const QString &type, const std::vector<Tag> &tags)
         }
         if (l->LayerName().isEmpty())
             d_.LayerTableHandle = l->Handle();
-        else if (!d_.LayerExists(l->LayerName()) && d_.Layers.Add(l, l->LayerName()))
+        else if (d_.Layers.Add(l, l->LayerName()))
             knownLayers_.insert(l->LayerName(), l);
     } else if (type == QLatin1String("LTYPE")) {
         auto lt = d_.make<PlanixLineType>();
@@ -795,7 +814,11 @@ void DxfReader::tableEntry(const QString &type, const std::vector<Tag> &tags)
         auto s = d_.make<PlanixStyle>();
         d_.Style = s;
         fill(*s, none);
-        if (!s->FontFileName().isEmpty() && !d_.StyleExists(s->StyleName()))
+        // A TrueType style names no font file (its font is in its extended data): every entry is
+        // kept, a shape file's entry (no name) too.
+        if (s->StyleName().isEmpty())
+            d_.Styles.Add(s);
+        else if (!d_.StyleExists(s->StyleName()))
             d_.Styles.Add(s, s->StyleName());
     } else if (type == QLatin1String("UCS")) {
         auto u = d_.make<PlanixUCS>();
@@ -926,7 +949,7 @@ bool DxfReader::readEntities(bool blockMode)
             pushBack(t);
             return false;
         }
-        const QString typeName = trimmed(t.value).toUpper();
+        const QString typeName = shared(trimmed(t.value).toUpper());
         // An entity cut short by the end of the file is left out: its geometry is not whole.
         if (!readRecord(tags))
             return false;
@@ -974,10 +997,48 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
     std::vector<double> knots;
     std::bitset<1072> seen;
     int known = 0;
+    // The pair a kept pair followed, and how often each group was held so far.
+    int anchor = -1, anchorOccurrence = 0, lastMarker = -1;
+    // On the stack: a read makes no allocation per entity for it.
+    std::array<std::pair<int16_t, int32_t>, 48> held;
+    size_t heldCount = 0;
+    auto occurrence = [&](int code) {
+        for (size_t i = 0; i < heldCount; ++i)
+            if (held[i].first == code)
+                return int(++held[i].second);
+        if (heldCount < held.size())
+            held[heldCount++] = {int16_t(code), 1};
+        return 1;
+    };
+    bool embedded = false;
 
     for (const Tag &g : tags) {
         const int c = g.code;
         bool consumed = true;
+        // The layout's markers are the writer's to write; the pair after one stands beside it.
+        if (c == 100 && !keepRaw && !embedded) {
+            const DxfEntityLayout *layout = DxfLayoutOf(type, e->g70());
+            int at = layout ? layout->markerIndex(DxfTrim(g.value), lastMarker + 1) : -1;
+            // A polyline's marker comes before its flags: each of its forms has the same items.
+            for (int flags : {8, 16, 64}) {
+                if (at >= 0 || type != QLatin1String("POLYLINE"))
+                    break;
+                at = DxfLayoutOf(type, flags)->markerIndex(DxfTrim(g.value), lastMarker + 1);
+            }
+            if (at >= 0) {
+                lastMarker = at;
+                anchor = 100;
+                anchorOccurrence = at;
+                continue;
+            }
+        }
+        // What follows an embedded object (MTEXT of recent files) is that object's, kept as it stands.
+        if (c == 101)
+            embedded = true;
+        if (embedded && c < 1000) {
+            e->ExtraTags.push_back({known, raw(g, dec_), anchor, anchorOccurrence});
+            continue;
+        }
         bool collection = false;
         if (lw && (c == 10 || c == 20 || c == 30 || c == 40 || c == 41 || c == 42 || c == 91)) {
             collection = true;
@@ -1068,11 +1129,11 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                 consumed = false;
             }
         } else if (c == 8) {
-            const QString name = trimmed(g.value).toUpper();
+            const QString name = shared(trimmed(g.value).toUpper());
             e->setLayerName(name);
             if (!layerNamed(name)) {
                 QString lt;
-                if (d_.CurrentLineType != QLatin1String("BYLAYER"))
+                if (d_.CurrentLineType.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) != 0)
                     lt = d_.CurrentLineType;
                 else if (!d_.LineTypes.isEmpty())
                     lt = d_.LineTypes.Item(1)->LineTypeName();
@@ -1102,10 +1163,12 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
             consumed = store(*e, g);
         }
         if (!consumed) {
-            e->ExtraTags.push_back({known, raw(g, dec_)});
+            e->ExtraTags.push_back({known, raw(g, dec_), anchor, anchorOccurrence});
             continue;
         }
         ++known;
+        anchor = c;
+        anchorOccurrence = occurrence(c);
         if (!collection && c >= 0 && c < 1072) {
             if (seen.test(size_t(c)))
                 keepRaw = true;   // a group the record holds once, given twice
@@ -1129,17 +1192,17 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
     } else if (spline) {
         for (const Slot &s : vertices) {
             auto p = d_.make<PlanixControlPoint>();
-            p->setX(float(s.x));
-            p->setY(float(s.y));
-            p->setz(float(s.z));
+            p->setX(s.x);
+            p->setY(s.y);
+            p->setz(s.z);
             e->ControlPoint = p;
             e->ControlPoints.Add(p);
         }
         for (const Slot &s : fitPoints) {
             auto p = d_.make<PlanixFitPoint>();
-            p->setX(float(s.x));
-            p->setY(float(s.y));
-            p->setz(float(s.z));
+            p->setX(s.x);
+            p->setY(s.y);
+            p->setz(s.z);
             e->FitPoint = p;
             e->FitPoints.Add(p);
         }

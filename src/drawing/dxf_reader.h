@@ -90,6 +90,15 @@ private:
     int32_t lastProgress_ = -1;
     bool hasPeek_ = false;
     Tag peek_;
+    // One copy of each entity type and layer name, shared by the entities that name it.
+    QHash<QString, QString> names_;
+    const QString &shared(const QString &s)
+    {
+        auto it = names_.find(s);
+        if (it == names_.end())
+            it = names_.insert(s, s);
+        return *it;
+    }
     // Layers by exact name, so that each entity's layer is looked up once.
     QHash<QString, std::shared_ptr<PlanixLayer>> knownLayers_;
     std::shared_ptr<PlanixLayer> layerNamed(const QString &name);

@@ -1,9 +1,12 @@
 #include "drawing/dxf_writer.h"
+#include "drawing/dxf_lines.h"
+#include "drawing/entity_layout.h"
 
 #include "drawing/planix_drawing.h"
 #include "drawing/record_fields.h"
 #include "drawing/shared_routines.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -11,10 +14,13 @@
 
 #include <QSaveFile>
 #include <QSet>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <bitset>
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -59,7 +65,27 @@ QString spaceName(const QString &name, int v)
     return name;
 }
 
+bool writesUtf8(const PlanixDrawing &d, int v) { return versionText(v, d.ACADVersion) >= QLatin1String("AC1021"); }
+
+// The $DWGCODEPAGE a write names.
+QString headerCodePage(const PlanixDrawing &d, int v)
+{
+    QString cp = d.DWGCODEPAGE;
+    if (v == 11 || v == 12)
+        cp = QStringLiteral("iso8859-1");
+    else if (v == 14 || v == 2000 || v == 2004 || v == 2007)
+        cp = QStringLiteral("ANSI_1252");
+    if (writesUtf8(d, v) && v != 2007 && cp.isEmpty())
+        cp = QStringLiteral("ANSI_1252");
+    return cp;
+}
+
 }   // namespace
+
+QString DxfCodePageWritten(const PlanixDrawing &d, int16_t DXFVersion)
+{
+    return writesUtf8(d, DXFVersion) ? QStringLiteral("UTF-8") : headerCodePage(d, DXFVersion);
+}
 
 QString DxfIntText(int64_t v)
 {
@@ -104,14 +130,20 @@ class DxfWriter {
 public:
     DxfWriter(PlanixDrawing &d, int v, int precision, QIODevice &out) : d_(d), v_(v), prec_(precision), out_(out)
     {
-        const QString version = versionText(v, d.ACADVersion);
-        utf8_ = version >= QLatin1String("AC1021");
+        utf8_ = writesUtf8(d, v);
         buf_.reserve(1 << 16);
+        codePage_ = headerCodePage(d, v);
+        // Texts are encoded in the code page the header names.
+        const QString codec = utf8_ ? QString() : DxfCodecName(codePage_);
+        if (!codec.isEmpty())
+            encoder_.emplace(codec.toLatin1().constData());
     }
 
     // --- lines and values
     void pair(int code, const QString &value)
     {
+        if (dry_)
+            return;
         char c[8];
         const int n = std::snprintf(c, sizeof c, "%3d\r\n", code);
         buf_.append(c, n);
@@ -132,8 +164,10 @@ public:
     // Single-precision values through their own shortest digits.
     QString realF(float x) const
     {
-        const QString s = QString::number(x, 'g', QLocale::FloatingPointShortest);
-        return DxfRealText(s.toDouble(), prec_);
+        // The float's own shortest digits (0.3, not the 0.30000001192 of its double).
+        char b[32];
+        const auto r = std::to_chars(b, b + sizeof b, x);
+        return DxfRealText(std::strtod(std::string(b, r.ptr).c_str(), nullptr), prec_);
     }
     static QString num(int64_t x) { return DxfIntText(x); }
 
@@ -157,16 +191,39 @@ public:
     void extraSections();
     void blockFile(const QString &name, const DxfWriteStatus &status);
     void eof() { pair(0, QStringLiteral("EOF")); }
+    // A run that writes nothing and only counts the handles the write gives.
+    void setDry() { dry_ = true; }
+    uint64_t nextHandle() const { return next_; }
+    // Characters of a release 12 file written as their nearest letter or "?".
+    int replaced() const { return replaced_; }
+    void setHandSeed(uint64_t seed) { handSeed_ = QString::number(seed, 16).toUpper(); }
 
 private:
     class Rec;
+    class EntityOut;
     void encode(const QString &s);
+    void unencodable(char16_t c);
     bool keepExtra(int code) const { return v_ >= 13 || code < 100 || code >= 1000 || (code >= 210 && code <= 230); }
-    void writeTags(const DxfTags &tags)
+    // A release 12 file is written with $HANDLING 0: a raw record's handle is left out.
+    void writeTags(const DxfTags &tags, bool noHandle = false)
     {
         for (const DxfTag &t : tags)
-            if (keepExtra(t.code))
-                pair(t.code, t.value);
+            if (keepExtra(t.code) && !(noHandle && t.code == 5))
+                pair(t.code, noHandle ? intText(t) : t.value);
+    }
+    // An integer group in the writer's own form, as a modelled one is written, so that a record
+    // kept raw and written to release 12, and the same record modelled after reading that file
+    // back, write alike.
+    static QString intText(const DxfTag &t)
+    {
+        const int c = t.code;
+        const bool integer = (c >= 60 && c <= 79) || (c >= 90 && c <= 99) || (c >= 170 && c <= 179) ||
+                             (c >= 270 && c <= 289) || (c >= 370 && c <= 389) || (c >= 400 && c <= 409);
+        if (!integer)
+            return t.value;
+        bool ok = false;
+        const qlonglong n = t.value.trimmed().toLongLong(&ok);
+        return ok ? DxfIntText(n) : t.value;
     }
     static bool hasCode(const DxfExtraTags &x, int code)
     {
@@ -183,6 +240,46 @@ private:
     void entity(const PlanixEntity &e, const PlanixCollection<PlanixEntity> *list, int position,
                 const PlanixEntity *owner);
     void vertices(const PlanixEntity &e, bool lw, bool threeD);
+    void closeAttributes(const PlanixEntity &e, const PlanixCollection<PlanixEntity> *list, int position,
+                         const PlanixEntity *owner);
+    static bool announcesAttributes(const PlanixEntity &e);
+    bool handleInUse(const QString &handle) const;
+    std::shared_ptr<PlanixEntity> placedCopy(const PlanixEntity &e, const PlanixBlock &b, const PlanixEntity &insert);
+    std::unique_ptr<PlanixDrawing> scratch_;
+    // The extended data that makes a release 12 viewport one, from the viewport's later groups.
+    void mviewData(const DxfTags &tags = {})
+    {
+        const auto value = [&tags](int code, double otherwise) {
+            for (const DxfTag &t : tags)
+                if (t.code == code)
+                    return t.value.trimmed().toDouble();
+            return otherwise;
+        };
+        const int status = int(value(90, 0));
+        const auto flag = [status](int bit) { return (status & bit) ? 1 : 0; };
+        pair(1001, QStringLiteral("ACAD"));
+        pair(1000, QStringLiteral("MVIEW"));
+        pair(1002, QStringLiteral("{"));
+        pair(1070, num(16));
+        for (const int base : {17, 16}) {
+            pair(1010, real(value(base, 0)));
+            pair(1020, real(value(base + 10, 0)));
+            pair(1030, real(value(base + 20, base == 16 ? 1 : 0)));
+        }
+        for (const double x : {value(51, 0), value(45, 1), value(12, 0), value(22, 0), value(42, 50), value(43, 0),
+                               value(44, 0)})
+            pair(1040, real(x));
+        for (const int x : {int(value(281, 0)), int(value(72, 1000)), flag(0x80), int(value(74, 3)), flag(0x100),
+                            flag(0x200), flag(0x400), 0})
+            pair(1070, num(x));
+        for (const double x : {value(50, 0), value(13, 0), value(23, 0), value(14, 10), value(24, 10), value(15, 10),
+                               value(25, 10)})
+            pair(1040, real(x));
+        pair(1070, num(flag(0x800)));
+        pair(1002, QStringLiteral("{"));
+        pair(1002, QStringLiteral("}"));
+        pair(1002, QStringLiteral("}"));
+    }
     void seqEnd(const QString &handle, const DxfTags &tags, const QString &layer);
     void mtextAsText(const PlanixEntity &e);
     void ellipseAsPolyline(const PlanixEntity &e);
@@ -197,6 +294,10 @@ private:
     QByteArray buf_;
     bool utf8_ = false;
     uint64_t next_ = 1;
+    bool dry_ = false;
+    int replaced_ = 0;
+    QString codePage_;
+    std::optional<QStringEncoder> encoder_;
     QString handSeed_;
     // What the model lacks for a version 13 file, written without adding it to the model.
     bool addModel_ = false, addPaper_ = false, addLayer0_ = false;
@@ -210,23 +311,53 @@ void DxfWriter::encode(const QString &s)
         buf_ += s.toUtf8();
         return;
     }
-    for (const QChar ch : s) {
-        const char16_t c = ch.unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c < 0x80) {
             buf_ += char(c);
             continue;
         }
-        int hi = -1;
-        for (int i = 0; i < 32; ++i)
-            if (Cp1252High[i] == c && !(c >= 0x80 && c <= 0x9F)) {
-                hi = i;
-                break;
+        if (encoder_) {
+            const QByteArray b = encoder_->encode(QStringView(s).mid(i, 1));
+            if (!encoder_->hasError() && !b.isEmpty() && b != "?") {
+                buf_ += b;
+                continue;
             }
-        if (hi >= 0)
-            buf_ += char(0x80 + hi);
-        else
-            buf_ += QStringLiteral("\\U+%1").arg(int(c), 4, 16, QLatin1Char('0')).toUpper().toLatin1();
+            encoder_.emplace(encoder_->name());
+        } else {
+            if (c >= 0xA0 && c <= 0xFF) {
+                buf_ += char(c);
+                continue;
+            }
+            int hi = -1;
+            for (int k = 0; k < 32; ++k)
+                if (Cp1252High[k] == c && !(c >= 0x80 && c <= 0x9F)) {
+                    hi = k;
+                    break;
+                }
+            if (hi >= 0) {
+                buf_ += char(0x80 + hi);
+                continue;
+            }
+        }
+        unencodable(c);
     }
+}
+
+// A character the file's code page lacks: from version 13 its \U+ escape; a release 12 reader knows
+// none, so it gets the letter without its accent where there is one, else "?", and is counted.
+void DxfWriter::unencodable(char16_t c)
+{
+    if (v_ > 12) {
+        buf_ += QStringLiteral("\\U+%1").arg(int(c), 4, 16, QLatin1Char('0')).toUpper().toLatin1();
+        return;
+    }
+    ++replaced_;
+    const QString base = QString(QChar(c)).normalized(QString::NormalizationForm_D);
+    if (!base.isEmpty() && base[0].unicode() < 0x80 && base[0].unicode() >= 0x20)
+        buf_ += char(base[0].unicode());
+    else
+        buf_ += '?';
 }
 
 // One record's pairs: each pair the model holds is counted, and the pairs it does not hold go back
@@ -277,6 +408,143 @@ private:
     std::bitset<1072> seen_;
 };
 
+// One entity's pairs in the order of its kind's layout: the modelled pairs and the kept pairs
+// whose group the layout declares go to their place, the layout's markers are written from version
+// 13, and every other kept pair goes back after the pair it followed in the file. Extended data
+// stays last.
+class DxfWriter::EntityOut {
+public:
+    EntityOut(DxfWriter &w, const DxfEntityLayout *layout, const DxfExtraTags &extras)
+        : w_(w), l_(layout), x_(extras)
+    {
+        out_.reserve(24);
+    }
+    void k(int code, const QString &value)
+    {
+        int rank = listRank_ >= 0 ? listRank_ : (l_ ? l_->rank(code) : -1);
+        out_.push_back({code, value, rank < 0 ? Unranked : rank, int(out_.size()), -1});
+        if (code >= 0 && code < 1072)
+            seen_.set(size_t(code));
+    }
+    void fixed(int code, const QString &value) { k(code, value); }
+    // The pairs up to endList() are one collection: they keep their order at the place of `code`.
+    void list(int code)
+    {
+        const int r = l_ ? l_->rank(code) : -1;
+        listRank_ = r < 0 ? Unranked : r;
+    }
+    void endList() { listRank_ = -1; }
+    bool seen(int code) const { return seen_.test(size_t(code)); }
+    void end();
+
+private:
+    static constexpr int Unranked = 1 << 20;
+    struct Out {
+        int code;
+        QString value;
+        int rank;
+        int seq;
+        int extra;   // index of the kept pair, -1 for a modelled one
+    };
+    DxfWriter &w_;
+    const DxfEntityLayout *l_;
+    const DxfExtraTags &x_;
+    std::vector<Out> out_;
+    int listRank_ = -1;
+    std::bitset<1072> seen_;
+};
+
+void DxfWriter::EntityOut::end()
+{
+    // Extended data (from the first group 1000 or above) is written last, as it stood.
+    size_t tail = x_.size();
+    for (size_t i = 0; i < x_.size(); ++i)
+        if (x_[i].tag.code >= 1000) {
+            tail = i;
+            break;
+        }
+    std::vector<int> anchored;
+    bool group102 = false, embedded = false;
+    for (size_t i = 0; i < tail; ++i) {
+        const DxfTag &t = x_[i].tag;
+        if (t.code == 101)
+            embedded = true;
+        const bool chained = embedded || group102 || t.code == 102;
+        if (t.code == 102)
+            group102 = t.value.startsWith(u'{');
+        const int r = l_ ? l_->rank(t.code) : -1;
+        if (!chained && r >= 0)
+            out_.push_back({t.code, t.value, r, 1000000 + int(i), int(i)});
+        else
+            anchored.push_back(int(i));
+    }
+    std::stable_sort(out_.begin(), out_.end(), [](const Out &a, const Out &b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.seq < b.seq;
+    });
+    std::vector<char> done(x_.size(), 0);
+    auto emitExtra = [&](int i) {
+        done[size_t(i)] = 1;
+        const DxfTag &t = x_[size_t(i)].tag;
+        if (w_.keepExtra(t.code))
+            w_.pair(t.code, t.value);
+    };
+    // The kept pairs after (code, occurrence); with `before`, also those whose pair is missing
+    // and would stand before that place of the layout.
+    auto flush = [&](int code, int occurrence, int before) {
+        for (int i : anchored) {
+            if (done[size_t(i)])
+                continue;
+            const DxfExtraTag &x = x_[size_t(i)];
+            bool due = x.after == code && x.afterOccurrence == occurrence;
+            if (!due && before >= 0 && l_ && x.after != 100 && x.after >= 0) {
+                const int r = l_->rank(x.after);
+                due = r >= 0 && r < before;
+            }
+            if (due)
+                emitExtra(i);
+        }
+    };
+    flush(-1, 0, -1);
+    size_t mi = 0;
+    auto markersBefore = [&](size_t limit) {
+        if (!l_)
+            return;
+        const auto &items = l_->items();
+        for (; mi < items.size() && mi < limit; ++mi) {
+            if (!items[mi].marker)
+                continue;
+            if (w_.v_ >= 13)
+                w_.pair(100, QLatin1String(items[mi].marker));
+            flush(100, int(mi), -1);
+        }
+    };
+    std::vector<std::pair<int, int>> held;
+    for (const Out &o : out_) {
+        markersBefore(size_t(o.rank));
+        if (o.rank != Unranked)
+            flush(-2, 0, o.rank);
+        if (o.extra >= 0) {
+            emitExtra(o.extra);
+            continue;
+        }
+        w_.pair(o.code, o.value);
+        int n = 0;
+        for (auto &h : held)
+            if (h.first == o.code)
+                n = ++h.second;
+        if (n == 0)
+            held.emplace_back(o.code, n = 1);
+        flush(o.code, n, -1);
+    }
+    markersBefore(size_t(Unranked));
+    for (int i : anchored)
+        if (!done[size_t(i)])
+            emitExtra(i);
+    for (size_t i = tail; i < x_.size(); ++i)
+        if (w_.keepExtra(x_[i].tag.code))
+            w_.pair(x_[i].tag.code, x_[i].tag.value);
+}
+
 // --- handles ---------------------------------------------------------------------------------------
 
 void DxfWriter::seedHandles()
@@ -308,6 +576,26 @@ void DxfWriter::seedHandles()
     for (const auto &b : d_.Blocks)
         entities(b->Entities);
     next_ = h + 1;
+}
+
+// True when a record of the model holds `handle` (its own, not a reference).
+bool DxfWriter::handleInUse(const QString &handle) const
+{
+    const uint64_t h = DxfHandleValue(handle);
+    auto same = [h](const QString &x) { return DxfHandleValue(x) == h; };
+    for (const auto &o : d_.Objects)
+        if (same(o->Handle()))
+            return true;
+    for (const auto &r : d_.BlockRecords)
+        if (same(r->Handle()))
+            return true;
+    for (const auto &b : d_.Blocks)
+        if (same(b->Handle()) || same(b->EndBlockHandle()))
+            return true;
+    for (const auto &e : d_.Entities)
+        if (same(e->Handle()))
+            return true;
+    return false;
 }
 
 // Gives every record that is written with a handle one of its own, before the header is written,
@@ -345,6 +633,34 @@ void DxfWriter::prepare(bool onlyEntities)
             for (const auto &r : c)
                 give(r->Handle(), [&](const QString &s) { r->setHandle(s); });
         };
+        // A block record without a handle whose layout names the handle it should have (files of
+        // release 12 that carry objects): it takes that handle, so that the layout finds it.
+        for (const auto &br : d_.BlockRecords) {
+            if (!br->Handle().trimmed().isEmpty())
+                continue;
+            QString layout;
+            for (const auto &x : br->ExtraTags)
+                if (x.tag.code == 340)
+                    layout = x.tag.value.trimmed();
+            if (layout.isEmpty())
+                continue;
+            for (const auto &o : d_.Objects) {
+                if (o->Handle().compare(layout, Qt::CaseInsensitive) != 0 ||
+                    o->ObjectType().compare(QLatin1String("LAYOUT"), Qt::CaseInsensitive) != 0)
+                    continue;
+                bool inLayout = false;
+                QString owner;
+                for (const DxfTag &t : o->RawTags) {
+                    if (t.code == 100)
+                        inLayout = t.value.trimmed() == QLatin1String("AcDbLayout");
+                    else if (inLayout && t.code == 330)
+                        owner = t.value.trimmed();
+                }
+                const uint64_t h = DxfHandleValue(owner);
+                if (h != 0 && h < next_ && !handleInUse(owner))
+                    br->setHandle(owner);
+            }
+        }
         records(d_.ViewPorts);
         records(d_.LineTypes);
         records(d_.Layers);
@@ -436,13 +752,7 @@ void DxfWriter::header()
             pair(30, realF(z));
     };
     const bool o10 = v > 10;
-    QString codePage = d.DWGCODEPAGE;
-    if (v == 11 || v == 12)
-        codePage = QStringLiteral("iso8859-1");
-    else if (v == 14 || v == 2000 || v == 2004 || v == 2007)
-        codePage = QStringLiteral("ANSI_1252");
-    if (utf8_ && v != 2007 && codePage.isEmpty())
-        codePage = QStringLiteral("ANSI_1252");
+    const QString codePage = codePage_;
 
     text("ACADVER", versionText(v, d.ACADVersion));
     point("INSBASE", d.INSBASEx, d.INSBASEy, d.INSBASEz, o10);
@@ -709,21 +1019,33 @@ void DxfWriter::tableHead(const char *name, const QString &handle, int count)
     pair(2, QLatin1String(name));
     const auto it = d_.TableHeaderTags.find(QLatin1String(name));
     if (it != d_.TableHeaderTags.end() && !it->second.empty()) {
-        // The table's own pairs as read, with the count of the records written now.
+        // The table's own pairs as read, with the count of the records written now; its handle is
+        // the one the model holds (given before the write when the file had none).
+        QString own = handle;
+        bool marker = false;
+        for (const DxfTag &t : it->second) {
+            if (t.code == 5 && own.isEmpty())
+                own = t.value;
+            marker = marker || t.code == 100;
+        }
+        if (v_ >= 13)
+            pair(5, own.isEmpty() ? take() : own);
         bool counted = false;
         for (const DxfTag &t : it->second) {
             if (t.code == 70 && !counted) {
+                if (v_ >= 13 && !marker)
+                    pair(100, QStringLiteral("AcDbSymbolTable"));
                 pair(70, num(count));
                 counted = true;
-            } else if (t.code == 5) {
-                if (v_ >= 13)
-                    pair(5, t.value);
-            } else if (keepExtra(t.code)) {
+            } else if (t.code != 5 && keepExtra(t.code)) {
                 pair(t.code, t.value);
             }
         }
-        if (!counted)
+        if (!counted) {
+            if (v_ >= 13 && !marker)
+                pair(100, QStringLiteral("AcDbSymbolTable"));
             pair(70, num(count));
+        }
         return;
     }
     if (v_ >= 13) {
@@ -799,7 +1121,14 @@ void DxfWriter::tables()
         });
 
     // LTYPE, with the standard line types a version 13 file needs and the model lacks.
-    tableHead("LTYPE", d_.LineTypeTableHandle, d_.LineTypes.Count() + int(addLineTypes_.size()));
+    // A release 12 file holds no BYBLOCK and BYLAYER entries: the head counts what is written.
+    const auto byName = [](const PlanixLineType &lt) {
+        return lt.LineTypeName() == QLatin1String("BYBLOCK") || lt.LineTypeName() == QLatin1String("BYLAYER");
+    };
+    int lineTypes = int(addLineTypes_.size());
+    for (const auto &lt : d_.LineTypes)
+        lineTypes += !(v <= 12 && byName(*lt));
+    tableHead("LTYPE", d_.LineTypeTableHandle, lineTypes);
     for (const QString &n : addLineTypes_) {
         pair(0, QStringLiteral("LTYPE"));
         pair(5, take());
@@ -813,7 +1142,7 @@ void DxfWriter::tables()
         pair(40, real(0));
     }
     for (const auto &lt : d_.LineTypes) {
-        if (v <= 12 && (lt->LineTypeName() == QLatin1String("BYBLOCK") || lt->LineTypeName() == QLatin1String("BYLAYER")))
+        if (v <= 12 && byName(*lt))
             continue;
         pair(0, QStringLiteral("LTYPE"));
         Rec r(*this, &lt->ExtraTags);
@@ -1046,7 +1375,6 @@ void DxfWriter::blocks()
         pair(20, real(0));
         pair(30, real(0));
         pair(3, QLatin1String(name));
-        pair(1, QString());
         pair(0, QStringLiteral("ENDBLK"));
         pair(5, take());
         pair(100, QStringLiteral("AcDbEntity"));
@@ -1075,9 +1403,9 @@ void DxfWriter::blocks()
             if (!b->Xref().isEmpty() && v_ > 10)
                 r.k(1, b->Xref());
             r.k(70, num(b->Flag()));
-            r.k(10, realF(b->X0()));
-            r.k(20, realF(b->Y0()));
-            r.k(30, realF(b->Z0()));
+            r.k(10, real(b->X0()));
+            r.k(20, real(b->Y0()));
+            r.k(30, real(b->Z0()));
             if (v_ > 10 && !hasCode(b->ExtraTags, 3))
                 r.fixed(3, name);
         }
@@ -1104,38 +1432,6 @@ void DxfWriter::blocks()
 
 namespace {
 
-QString subclassMarker(const QString &type, bool threeD)
-{
-    static const QHash<QString, QString> m = {
-        {QStringLiteral("3DFACE"), QStringLiteral("AcDbFace")},
-        {QStringLiteral("3DSOLID"), QStringLiteral("AcDbModelerGeometry")},
-        {QStringLiteral("BODY"), QStringLiteral("AcDbModelerGeometry")},
-        {QStringLiteral("REGION"), QStringLiteral("AcDbModelerGeometry")},
-        {QStringLiteral("ARC"), QStringLiteral("AcDbCircle")},
-        {QStringLiteral("ATTRIB"), QStringLiteral("AcDbText")},
-        {QStringLiteral("TEXT"), QStringLiteral("AcDbText")},
-        {QStringLiteral("DIMENSION"), QStringLiteral("AcDbDimension")},
-        {QStringLiteral("IMAGE"), QStringLiteral("AcDbRasterImage")},
-        {QStringLiteral("INSERT"), QStringLiteral("AcDbBlockReference")},
-        {QStringLiteral("SHAPE"), QStringLiteral("AcDbShape")},
-        {QStringLiteral("TOLERANCE"), QStringLiteral("AcDbFcf")},
-        {QStringLiteral("LWPOLYLINE"), QStringLiteral("AcDbPolyline")},
-        {QStringLiteral("SOLID"), QStringLiteral("AcDbTrace")},
-        {QStringLiteral("OLE2FRAME"), QStringLiteral("AcDbOle2Frame")},
-        {QStringLiteral("OLEFRAME"), QStringLiteral("AcDbOleFrame")},
-        {QStringLiteral("MTEXT"), QStringLiteral("AcDbMText")},
-        {QStringLiteral("XLINE"), QStringLiteral("AcDbXline")},
-        {QStringLiteral("3DLINE"), QStringLiteral("AcDbLine")}};
-    if (type == QLatin1String("POLYLINE"))
-        return threeD ? QStringLiteral("AcDb3dPolyline") : QStringLiteral("AcDb2dPolyline");
-    const auto it = m.constFind(type);
-    if (it != m.cend())
-        return *it;
-    if (type.isEmpty())
-        return QStringLiteral("AcDb");
-    return QStringLiteral("AcDb") + type.left(1).toUpper() + type.mid(1).toLower();
-}
-
 bool any(double a, double b, double c) { return a != 0 || b != 0 || c != 0; }
 
 // Entity types of a release 12 file.
@@ -1146,7 +1442,7 @@ bool oldType(const QString &t)
         QStringLiteral("TRACE"),  QStringLiteral("SOLID"),   QStringLiteral("TEXT"),     QStringLiteral("SHAPE"),
         QStringLiteral("INSERT"), QStringLiteral("ATTDEF"),  QStringLiteral("ATTRIB"),   QStringLiteral("POLYLINE"),
         QStringLiteral("VERTEX"), QStringLiteral("SEQEND"),  QStringLiteral("3DFACE"),   QStringLiteral("VIEWPORT"),
-        QStringLiteral("DIMENSION"), QStringLiteral("3DLINE"), QStringLiteral("IMAGE"), QStringLiteral("OLEFRAME")};
+        QStringLiteral("DIMENSION"), QStringLiteral("3DLINE")};
     return s.contains(t);
 }
 
@@ -1341,16 +1637,21 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
         if (v <= 12 && !oldType(type))
             return;
         pair(0, type);
-        writeTags(e.RawTags);
+        writeTags(e.RawTags, v <= 12);
+        if (isType(type, "VIEWPORT") && v <= 12 &&
+            std::none_of(e.RawTags.begin(), e.RawTags.end(), [](const DxfTag &t) { return t.code == 1001; }))
+            mviewData(e.RawTags);
         if (isType(type, "POLYLINE"))
             vertices(e, false, (e.g70() & 8) != 0);
+        closeAttributes(e, list, position, owner);
         return;
     }
     if (v == 13 && (isType(type, "IMAGE") || isType(type, "OLE2FRAME")))
         return;
     if (v <= 12) {
-        if (isType(type, "3DSOLID") || isType(type, "REGION") || isType(type, "BODY") || isType(type, "TOLERANCE") ||
-            isType(type, "OLE2FRAME"))
+        // No kind of a later release in a release 12 file: the four that have an older form take it.
+        if (!oldType(type) && !isType(type, "SPLINE") && !isType(type, "ELLIPSE") && !isType(type, "MTEXT") &&
+            !isType(type, "LWPOLYLINE"))
             return;
         if (isType(type, "SPLINE"))
             return splineAsPolyline(e);
@@ -1374,12 +1675,10 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
     const bool textLike = text || attrib || attdef || mtext;
 
     pair(0, converted ? QStringLiteral("POLYLINE") : type);
-    Rec r(*this, &e.ExtraTags);
-    r.markersFromFile_ = hasMarkers(e.ExtraTags);
-    if (v >= 13) {
+    EntityOut r(*this, DxfLayoutOf(converted ? QStringLiteral("POLYLINE") : type, converted ? 0 : e.g70()),
+                e.ExtraTags);
+    if (v >= 13)
         r.k(5, e.Handle());
-        r.fixed(100, QStringLiteral("AcDbEntity"));
-    }
     r.k(8, e.LayerName());
     if (!e.LineType().isEmpty())
         r.k(6, e.LineType());
@@ -1391,12 +1690,6 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
         r.k(39, real(e.Thickness()));
     if (e.Space() != 0)
         r.k(67, num(e.Space()));
-    if (v >= 13) {
-        if (attdef)
-            r.fixed(100, QStringLiteral("AcDbText"));
-        else
-            r.fixed(100, subclassMarker(type, threeD));
-    }
     if (lw && v >= 14 && e.Vertexes.Count() != 0)
         r.k(90, num(e.Vertexes.Count()));
     if (insert && following() == QLatin1String("ATTRIB") && !hasCode(e.ExtraTags, 66))
@@ -1411,6 +1704,12 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
         r.k(2, e.BlockName());
 
     const bool z = v >= 11;
+    // A light polyline turned POLYLINE has the POLYLINE's point, as its read-back writes it.
+    if (converted && v >= 11) {
+        r.k(10, real(0));
+        r.k(20, real(0));
+        r.k(30, real(e.Z0()));
+    }
     if (!spline && !lw && !pd && !isType(type, "SEQEND") && !(poly && v < 11)) {
         r.k(10, real(e.X0()));
         r.k(20, real(e.Y0()));
@@ -1463,30 +1762,33 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
         r.k(3, e.PromptString());
     if (!e.TextStyle().isEmpty())
         r.k(7, e.TextStyle());
+    r.list(1);
     for (const auto &p : e.ProprietaryDatas) {
         if (!p->ProprietaryDataString().trimmed().isEmpty())
             r.k(1, p->ProprietaryDataString());
         if (!p->AdditionalLine().trimmed().isEmpty())
             r.k(3, p->AdditionalLine());
     }
+    r.endList();
     // Every OLE data line, the first included.
+    r.list(310);
     for (const auto &b : e.BinaryDatas)
         if (!b->BinaryDataLine().trimmed().isEmpty())
             r.k(310, b->BinaryDataLine());
+    r.endList();
 
     // The numbers the model holds, group by group; a group a record does not carry is zero.
     if (textLike || isType(type, "CIRCLE") || isType(type, "ARC") || shape || isType(type, "VIEWPORT") ||
         isType(type, "ELLIPSE"))
         r.k(40, real(e.g40()));
     if (isType(type, "ARC")) {
-        if (v >= 13)
-            r.fixed(100, QStringLiteral("AcDbArc"));
         r.k(50, real(e.g50()));
         r.k(51, real(e.g51()));
     }
-    if (poly || lw || spline || attrib)
+    if (poly || lw || spline || attrib || attdef)
         r.k(70, num(e.g70()));
     if (lw && v >= 14) {
+        r.list(10);
         for (const auto &vx : e.Vertexes) {
             r.k(10, real(vx->X0()));
             r.k(20, real(vx->Y0()));
@@ -1499,20 +1801,25 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
             if (vx->g42() != 0)
                 r.k(42, realF(vx->g42()));
         }
+        r.endList();
     }
     if (spline && v >= 13) {
+        r.list(40);
         for (const auto &kn : e.Knots)
             r.k(40, real(kn->KnotValue()));
+        r.list(10);
         for (const auto &p : e.ControlPoints) {
-            r.k(10, realF(p->X()));
-            r.k(20, realF(p->Y()));
-            r.k(30, realF(p->z()));
+            r.k(10, real(p->X()));
+            r.k(20, real(p->Y()));
+            r.k(30, real(p->z()));
         }
+        r.list(11);
         for (const auto &p : e.FitPoints) {
-            r.k(11, realF(p->X()));
-            r.k(21, realF(p->Y()));
-            r.k(31, realF(p->z()));
+            r.k(11, real(p->X()));
+            r.k(21, real(p->Y()));
+            r.k(31, real(p->z()));
         }
+        r.endList();
     }
     // The rest of the entity's fields that hold a value, through the field table.
     const bool collectionCodes = lw || spline;
@@ -1523,7 +1830,7 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
         if (collectionCodes && (c == 10 || c == 20 || c == 30 || c == 11 || c == 21 || c == 31 || c == 40 ||
                                 c == 41 || c == 42))
             continue;
-        if (converted && (c == 42 || c == 43))
+        if (converted && (c == 42 || c == 43 || c == 90))
             continue;
         if ((c == 210 || c == 220 || c == 230))
             continue;
@@ -1543,38 +1850,60 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
         r.k(220, realF(e.ExtrusionY()));
         r.k(230, realF(e.ExtrusionZ()));
     }
-    if (isType(type, "VIEWPORT") && v <= 12 && e.ExtraTags.empty()) {
-        r.fixed(1001, QStringLiteral("ACAD"));
-        r.fixed(1000, QStringLiteral("MVIEW"));
-        r.fixed(1002, QStringLiteral("{"));
-        r.fixed(1002, QStringLiteral("}"));
-    }
-    if (attdef && v >= 13)
-        r.fixed(100, QStringLiteral("AcDbAttributeDefinition"));
+    // A release 12 viewport is known by its extended data; one read from a later file has none.
     r.end();
+    if (isType(type, "VIEWPORT") && v <= 12 && !hasCode(e.ExtraTags, 1001))
+        mviewData();
 
-    if (attrib && (list || owner)) {
-        const QString n = following();
-        if (n != QLatin1String("ATTRIB") && n != QLatin1String("SEQEND")) {
-            // The insert the attributes belong to holds the SEQEND's handle.
-            const PlanixEntity *ins = owner;
-            if (!ins && list) {
-                for (int i = position - 1; i >= 1; --i) {
-                    const auto &c = list->Item(i);
-                    if (!isType(c->EntityType(), "ATTRIB")) {
-                        if (isType(c->EntityType(), "INSERT"))
-                            ins = c.get();
-                        break;
-                    }
-                }
-            }
-            seqEnd(ins ? ins->SeqEndHandle() : QString(), ins ? ins->SeqEndTags : DxfTags{}, {});
-        }
-    }
+    closeAttributes(e, list, position, owner);
     if (poly)
         vertices(e, false, threeD);
     else if (converted)
         vertices(e, true, false);
+}
+
+// A SEQEND closes every attribute sequence: after an insert's last ATTRIB, and after an insert
+// that announces attributes (66 = 1) and has none.
+void DxfWriter::closeAttributes(const PlanixEntity &e, const PlanixCollection<PlanixEntity> *list, int position,
+                                const PlanixEntity *owner)
+{
+    const QString &type = e.EntityType();
+    const bool attrib = isType(type, "ATTRIB"), insert = isType(type, "INSERT");
+    if (!(attrib || insert) || !(list || owner))
+        return;
+    const QString n = (list && position < list->Count()) ? list->Item(position + 1)->EntityType() : QString();
+    if (n == QLatin1String("ATTRIB") || n == QLatin1String("SEQEND"))
+        return;
+    if (insert) {
+        if (announcesAttributes(e))
+            seqEnd(e.SeqEndHandle(), e.SeqEndTags, {});
+        return;
+    }
+    // The insert the attributes belong to holds the SEQEND's handle.
+    const PlanixEntity *ins = owner;
+    if (!ins && list) {
+        for (int i = position - 1; i >= 1; --i) {
+            const auto &c = list->Item(i);
+            if (!isType(c->EntityType(), "ATTRIB")) {
+                if (isType(c->EntityType(), "INSERT"))
+                    ins = c.get();
+                break;
+            }
+        }
+    }
+    seqEnd(ins ? ins->SeqEndHandle() : QString(), ins ? ins->SeqEndTags : DxfTags{}, {});
+}
+
+bool DxfWriter::announcesAttributes(const PlanixEntity &e)
+{
+    const auto says = [](int code, const QString &value) { return code == 66 && value.trimmed().toInt() == 1; };
+    for (const DxfTag &t : e.RawTags)
+        if (says(t.code, t.value))
+            return true;
+    for (const auto &x : e.ExtraTags)
+        if (says(x.tag.code, x.tag.value))
+            return true;
+    return false;
 }
 
 void DxfWriter::entitiesSection(bool onlyEntities, const DxfWriteStatus &status)
@@ -1664,106 +1993,25 @@ void DxfWriter::extraSections()
     }
 }
 
-namespace {
 
-// A copy of an entity of a block carried through the transform of the insert that draws it.
-std::shared_ptr<PlanixEntity> placed(const PlanixEntity &e, const PlanixBlock &b, const PlanixEntity &ins, double pi)
+// A block's entity placed by an insert through the one transform that explode uses (mirroring,
+// Z, angles, bulges), made in a drawing of its own so that the model stays as it is.
+std::shared_ptr<PlanixEntity> DxfWriter::placedCopy(const PlanixEntity &e, const PlanixBlock &b,
+                                                   const PlanixEntity &insert)
 {
-    auto n = std::make_shared<PlanixEntity>();
-    for (const DxfField<PlanixEntity> &f : DxfFields<PlanixEntity>())
-        f.store(*n, f.load(e));
-    n->setEntityType(e.EntityType());
-    n->setLayerName(e.LayerName());
-    n->setText(e.Text());
-    n->setAdditionalText(e.AdditionalText());
-    n->setBlockName(e.BlockName());
-    n->setTagString(e.TagString());
-    n->setPromptString(e.PromptString());
-    n->setDimensionStyle(e.DimensionStyle());
+    if (!scratch_) {
+        scratch_ = std::make_unique<PlanixDrawing>();
+        scratch_->NewDrawing();
+    }
+    auto n = scratch_->copyForExplosion(e, b, insert);
+    scratch_->Entities.Clear();
+    if (!n)
+        return nullptr;
     n->setHandle({});
-    n->ExtraTags = e.ExtraTags;
     for (auto it = n->ExtraTags.begin(); it != n->ExtraTags.end();)
         it = (it->tag.code == 330 || it->tag.code == 5) ? n->ExtraTags.erase(it) : it + 1;
-    const double sx = ins.g41() != 0 ? ins.g41() : 1, sy = ins.g42() != 0 ? ins.g42() : 1;
-    const double a = ins.g50() * pi / 180, c = std::cos(a), s = std::sin(a);
-    auto pt = [&](double x, double y, double &ox, double &oy) {
-        const double u = (x - b.X0()) * sx, w = (y - b.Y0()) * sy;
-        ox = ins.X0() + c * u - s * w;
-        oy = ins.Y0() + s * u + c * w;
-    };
-    double x, y;
-    const QString &t = e.EntityType();
-    pt(e.X0(), e.Y0(), x, y);
-    n->setX0(x);
-    n->setY0(y);
-    const bool vector1 = t == QLatin1String("ELLIPSE") || t == QLatin1String("MTEXT");
-    if (!vector1) {
-        pt(e.X1(), e.Y1(), x, y);
-        n->setX1(x);
-        n->setY1(y);
-    } else {
-        n->setX1((e.X1() * sx) * c - (e.Y1() * sy) * s);
-        n->setY1((e.X1() * sx) * s + (e.Y1() * sy) * c);
-    }
-    pt(e.X2(), e.Y2(), x, y);
-    n->setX2(x);
-    n->setY2(y);
-    pt(e.X3(), e.Y3(), x, y);
-    n->setX3(x);
-    n->setY3(y);
-    pt(e.X4(), e.Y4(), x, y);
-    n->setX4(x);
-    n->setY4(y);
-    const double scale = std::sqrt(std::fabs(sx * sy));
-    if (t == QLatin1String("CIRCLE") || t == QLatin1String("ARC") || t == QLatin1String("TEXT") ||
-        t == QLatin1String("ATTRIB") || t == QLatin1String("ATTDEF") || t == QLatin1String("MTEXT"))
-        n->setg40(e.g40() * scale);
-    if (t == QLatin1String("ARC") || t == QLatin1String("TEXT") || t == QLatin1String("ATTRIB") ||
-        t == QLatin1String("ATTDEF") || t == QLatin1String("INSERT") || t == QLatin1String("SHAPE")) {
-        n->setg50(e.g50() + ins.g50());
-        if (t == QLatin1String("ARC"))
-            n->setg51(e.g51() + ins.g50());
-    }
-    if (t == QLatin1String("INSERT")) {
-        n->setg41((e.g41() != 0 ? e.g41() : 1) * sx);
-        n->setg42((e.g42() != 0 ? e.g42() : 1) * sy);
-    }
-    for (const auto &v : e.Vertexes) {
-        auto nv = std::make_shared<PlanixVertex>();
-        for (const DxfField<PlanixVertex> &f : DxfFields<PlanixVertex>())
-            f.store(*nv, f.load(*v));
-        nv->setHandle({});
-        pt(v->X0(), v->Y0(), x, y);
-        nv->setX0(x);
-        nv->setY0(y);
-        if (nv->g40() != -999999.0f)
-            nv->setg40(float(v->g40() * scale));
-        if (nv->g41() != -999999.0f)
-            nv->setg41(float(v->g41() * scale));
-        n->Vertexes.Add(nv);
-    }
-    for (const auto &p : e.ControlPoints) {
-        auto np = std::make_shared<PlanixControlPoint>();
-        pt(p->X(), p->Y(), x, y);
-        np->setX(float(x));
-        np->setY(float(y));
-        np->setz(p->z());
-        n->ControlPoints.Add(np);
-    }
-    for (const auto &p : e.FitPoints) {
-        auto np = std::make_shared<PlanixFitPoint>();
-        pt(p->X(), p->Y(), x, y);
-        np->setX(float(x));
-        np->setY(float(y));
-        np->setz(p->z());
-        n->FitPoints.Add(np);
-    }
-    for (const auto &k : e.Knots)
-        n->Knots.Add(k);
     return n;
 }
-
-}   // namespace
 
 // The entities of a block; an insert or dimension is replaced by the entities of its block,
 // placed through its transform (nested inserts compose).
@@ -1773,8 +2021,14 @@ void DxfWriter::blockEntities(const PlanixBlock &b, const PlanixEntity *insert, 
         throw WriteFailure(QStringLiteral("Il blocco %1 inserisce se stesso").arg(b.BlockName()).toStdString());
     open.insert(b.BlockName().toUpper());
     PlanixCollection<PlanixEntity> list;
-    for (const auto &e : b.Entities)
-        list.Add(insert ? placed(*e, b, *insert, d_.Pi) : e);
+    for (const auto &e : b.Entities) {
+        if (!insert) {
+            list.Add(e);
+            continue;
+        }
+        if (auto n = placedCopy(*e, b, *insert))
+            list.Add(n);
+    }
     for (int i = 1; i <= list.Count(); ++i) {
         const auto &e = list.Item(i);
         const bool nest = isType(e->EntityType(), "INSERT") || isType(e->EntityType(), "DIMENSION");
@@ -1851,27 +2105,56 @@ bool writeThrough(PlanixDrawing &d, const QString &path, const std::function<voi
 
 namespace {
 
-// The sections of a whole drawing (or of its entities and objects) into `out`.
-void writeDrawing(PlanixDrawing &d, QIODevice &out, bool OnlyEntities, int16_t Precision, int16_t DXFVersion,
-                  const DxfWriteStatus &status)
+// The sections of a whole drawing (or of its entities and objects) into `out`; the number of
+// characters written as their nearest letter or "?".
+int writeDrawing(PlanixDrawing &d, QIODevice &out, bool OnlyEntities, int16_t Precision, int16_t DXFVersion,
+                 const DxfWriteStatus &status)
 {
+    auto run = [&](DxfWriter &w, const DxfWriteStatus &st, uint64_t seed) {
+        w.prepare(OnlyEntities);
+        if (seed)
+            w.setHandSeed(seed);
+        if (!OnlyEntities) {
+            w.header();
+            if (DXFVersion > 12)
+                w.classes();
+            w.tables();
+            w.blocks();
+        }
+        w.entitiesSection(OnlyEntities, st);
+        if (DXFVersion > 12) {
+            w.objects();
+            if (!OnlyEntities)
+                w.extraSections();
+        }
+        w.eof();
+        w.flush();
+    };
+    // $HANDSEED names the handle after the last one the write gives, so that the next write of the
+    // file read back gives the same: a first run counts them.
+    uint64_t seed = 0;
+    {
+        QBuffer none;
+        DxfWriter dry(d, DXFVersion, Precision, none);
+        dry.setDry();
+        try {
+            run(dry, {}, 0);
+            seed = dry.nextHandle();
+        } catch (const std::exception &) {
+            seed = 0;   // the real run reports the failure
+        }
+    }
     DxfWriter w(d, DXFVersion, Precision, out);
-    w.prepare(OnlyEntities);
-    if (!OnlyEntities) {
-        w.header();
-        if (DXFVersion > 12)
-            w.classes();
-        w.tables();
-        w.blocks();
-    }
-    w.entitiesSection(OnlyEntities, status);
-    if (DXFVersion > 12) {
-        w.objects();
-        if (!OnlyEntities)
-            w.extraSections();
-    }
-    w.eof();
-    w.flush();
+    run(w, status, seed);
+    return w.replaced();
+}
+
+QString replacedNote(int replaced)
+{
+    return replaced == 0 ? QString()
+                         : QStringLiteral("%1 caratteri senza codice nella versione del file sono stati scritti come "
+                                          "la lettera più vicina o \"?\".")
+                               .arg(replaced);
 }
 
 }   // namespace
@@ -1883,9 +2166,11 @@ bool WriteDXF(PlanixDrawing &d, const QString &DXFFileName, bool OnlyEntities, i
         d.RaiseError(PlanixDrawing::ErrSpecifyFileName, QStringLiteral("Specify file name"));
         return false;
     }
+    int replaced = 0;
     const bool ok = writeThrough(d, DXFFileName, [&](QIODevice &out) {
-        writeDrawing(d, out, OnlyEntities, Precision, DXFVersion, status);
+        replaced = writeDrawing(d, out, OnlyEntities, Precision, DXFVersion, status);
     });
+    d.WriteNote = replacedNote(replaced);
     if (!ok)
         return false;
     d.RaiseError(PlanixDrawing::ErrOk, QStringLiteral("Ok"));
@@ -1900,7 +2185,7 @@ bool WriteDXF(PlanixDrawing &d, QIODevice &out, bool OnlyEntities, int16_t Preci
         d.RaiseError(PlanixDrawing::ErrSpecifyFileName, QStringLiteral("Specify file name"));
         return false;
     }
-    writeDrawing(d, out, OnlyEntities, Precision, DXFVersion, status);
+    d.WriteNote = replacedNote(writeDrawing(d, out, OnlyEntities, Precision, DXFVersion, status));
     d.RaiseError(PlanixDrawing::ErrOk, QStringLiteral("Ok"));
     d.setFileStatus(1);
     return true;

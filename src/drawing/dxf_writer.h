@@ -33,6 +33,9 @@ bool WriteDXF(PlanixDrawing &d, QIODevice &out, bool OnlyEntities = false, int16
 bool WriteDXFBlock(PlanixDrawing &d, const QString &BlockName, const QString &DXFFileName, int16_t Precision = 6,
                    int16_t DXFVersion = 14, const DxfWriteStatus &status = {});
 
+// The encoding of the texts of a write in `DXFVersion`: "UTF-8" from AC1021 on, else the
+// $DWGCODEPAGE its header names.
+QString DxfCodePageWritten(const PlanixDrawing &d, int16_t DXFVersion);
 // The real text of the writer for `Precision` decimals ("2.0", "0.18", "-1.235"); exact shortest
 // digits when they need no more decimals than asked.
 QString DxfRealText(double v, int precision);

@@ -406,18 +406,18 @@ std::shared_ptr<PlanixEntity> PlanixDrawing::copyForExplosion(const PlanixEntity
     for (const auto &p : e.ControlPoints) {
         auto np = make<PlanixControlPoint>();
         point(p->X(), p->Y(), x, y);
-        np->setX(float(x));
-        np->setY(float(y));
-        np->setz(float(z(p->z())));
+        np->setX(x);
+        np->setY(y);
+        np->setz(z(p->z()));
         n->ControlPoint = np;
         n->ControlPoints.Add(np);
     }
     for (const auto &p : e.FitPoints) {
         auto np = make<PlanixFitPoint>();
         point(p->X(), p->Y(), x, y);
-        np->setX(float(x));
-        np->setY(float(y));
-        np->setz(float(z(p->z())));
+        np->setX(x);
+        np->setY(y);
+        np->setz(z(p->z()));
         n->FitPoint = np;
         n->FitPoints.Add(np);
     }

@@ -226,6 +226,8 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
     const PlanixLayer &layer = LayerOf(e.LayerName());
     if (e.Visibility() == 1 || !LayerShown(layer))
         return;
+    if (PrimitivesPainted++ >= PrimitiveBudget)
+        return;
     QPainter &p = *t.painter;
     const PlanixViewTransform &v = t.view;
 
@@ -798,20 +800,25 @@ void PlanixPainter::PaintText(PlanixTarget &t, QString TextString, double X, dou
         // Word-wrapped into a box as wide as the text's reference width, from its top-left corner.
         const double boxWidth = std::abs(LastTextWidth * v.DeviceScaleX);
         const QString text = lines.join(QLatin1Char('\n'));
-        p.drawText(QRectF(0, 0, std::max(boxWidth, 1.0), 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+        // No clipping: a clip rectangle a million pixels tall costs far more than the text itself.
+        p.drawText(QRectF(0, 0, std::max(boxWidth, 1.0), 1e6), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                   text);
     } else {
-        const QString line = lines.join(QLatin1Char(' '));
-        const double width = fm.horizontalAdvance(line);
-        double dx = 0, dy = 0;
-        if (HAlign == 1 || HAlign == 3 || HAlign == 4)
-            dx = -width / 2;
-        else if (HAlign == 2)
-            dx = -width;
-        if (VAlign == 1)
-            dy = -fm.descent();
-        else if (VAlign == 3)
-            dy = fm.ascent();
-        p.drawText(QPointF(dx, dy), line);
+        // One line per paragraph (an MTEXT's \P), each a line spacing below the one before.
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString &line = lines[i];
+            const double width = fm.horizontalAdvance(line);
+            double dx = 0, dy = 0;
+            if (HAlign == 1 || HAlign == 3 || HAlign == 4)
+                dx = -width / 2;
+            else if (HAlign == 2)
+                dx = -width;
+            if (VAlign == 1)
+                dy = -fm.descent();
+            else if (VAlign == 3)
+                dy = fm.ascent();
+            p.drawText(QPointF(dx, dy + double(i) * fm.lineSpacing()), line);
+        }
     }
     p.restore();
 }

@@ -155,6 +155,11 @@ public:
     int MaxBlockDepth = 32;
     // Cells of one insertion's array painted at most, and the largest text height in pixels drawn.
     long MaxInsertCells = 100000;
+    // Entities painted at most in one regeneration, blocks' entities included (nested blocks that
+    // each insert the next many times multiply): beyond it painting stops with the picture so far.
+    long PrimitiveBudget = 1000000;
+    long PrimitivesPainted = 0;
+    bool BudgetSpent() const { return PrimitivesPainted >= PrimitiveBudget; }
     int MaxTextPixels = 20000;
 
     // --- pictures of IMAGE entities: a bare file name, looked up in these folders (the drawing's

@@ -237,6 +237,11 @@ QString ConvertSpecialTextCodes(const QString &T)
                 p += 3;
                 continue;
             }
+            // Underline, overline and strike-through switches: three characters, left out.
+            if (c == QLatin1Char('u') || c == QLatin1Char('o') || c == QLatin1Char('k')) {
+                p += 3;
+                continue;
+            }
             qsizetype blank = T.indexOf(QLatin1Char(' '), p + 2);
             const qsizetype k = (blank < 0 ? n : blank) - (p + 2);
             const qsizetype m = std::min<qsizetype>(k + 1, 3);
@@ -303,6 +308,37 @@ QString StripMTextCodes(const QString &T)
                 const qsizetype e = T.indexOf(QLatin1Char(';'), i);
                 if (e < 0)
                     break;   // no end to the code: the rest is dropped
+                i = e;
+                continue;
+            }
+            // Overline and strike-through switches; a non-breaking space.
+            if (d == QLatin1Char('O') || d == QLatin1Char('o') || d == QLatin1Char('K') || d == QLatin1Char('k')) {
+                ++i;
+                continue;
+            }
+            if (d == QLatin1Char('~')) {
+                R += QLatin1Char(' ');
+                ++i;
+                continue;
+            }
+            // A stacked fraction reads as its two parts with a slash.
+            if (d == QLatin1Char('S')) {
+                const qsizetype e = T.indexOf(QLatin1Char(';'), i);
+                if (e < 0)
+                    break;
+                QString parts = T.mid(i + 2, e - i - 2);
+                parts.replace(QLatin1Char('^'), QLatin1Char('/')).replace(QLatin1Char('#'), QLatin1Char('/'));
+                R += parts.trimmed();
+                i = e;
+                continue;
+            }
+            // Codes with a value up to ';' (font, colour, alignment, slant, tracking, width, ...);
+            // those that open the text are read by the painter, the others are left out.
+            static const QString valued = QStringLiteral("fFcCAQTWp");
+            if (valued.contains(d) && !R.isEmpty()) {
+                const qsizetype e = T.indexOf(QLatin1Char(';'), i);
+                if (e < 0)
+                    break;
                 i = e;
                 continue;
             }

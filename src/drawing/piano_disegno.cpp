@@ -21,6 +21,15 @@ QString codePageDelTesto(const QString &testo)
     return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 
+// True when the header's $ACADVER is AC1021 or later, whose texts are UTF-8 whatever the code page.
+bool testoUtf8(const QString &testo)
+{
+    static const QRegularExpression re(QStringLiteral("\\$ACADVER\\s*\\r?\\n\\s*1\\s*\\r?\\n\\s*(AC\\d{4})"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(testo.left(20000));
+    return m.hasMatch() && m.captured(1).toUpper() >= QLatin1String("AC1021");
+}
+
 QByteArray codiceU(char32_t u)
 {
     return "\\U+" + QByteArray::number(uint(u), 16).toUpper().rightJustified(4, '0');
@@ -33,7 +42,7 @@ QByteArray BytesDxfDaTesto(const QString &testo)
     const QString cp = codePageDelTesto(testo).toUpper();
     QByteArray out;
     out.reserve(testo.size());
-    if (cp == QLatin1String("UTF8") || cp == QLatin1String("UTF-8"))
+    if (cp == QLatin1String("UTF8") || cp == QLatin1String("UTF-8") || testoUtf8(testo))
         return testo.toUtf8();
     if (cp.startsWith(QLatin1String("ANSI_")) && cp != QLatin1String("ANSI_1252")) {
         QStringEncoder enc(("windows-" + cp.mid(5).toLatin1()).constData());

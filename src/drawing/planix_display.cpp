@@ -386,13 +386,42 @@ void PlanixDisplay::AccumulateEntityExtents(const PlanixEntity &e, float &tx, fl
             float ctx = insert ? float(e.X0() - block->X0()) : 0;
             float cty = insert ? float(e.Y0() - block->Y0()) : 0;
             float cr = insert ? float(e.g50()) : 0;
-            float csx = float(e.g41()), csy = float(e.g42());
+            // A dimension's block is drawn as it stands: its groups 41 and 42 are the text's line
+            // spacing and the measured value, no scale.
+            float csx = insert ? float(e.g41()) : 1, csy = insert ? float(e.g42()) : 1;
             double cbx = insert ? e.X0() : 0, cby = insert ? e.Y0() : 0;
             AccumulateEntityExtents(*child, ctx, cty, cr, csx, csy, cbx, cby);
         }
         blockStack_.pop_back();
     } else if (type == QLatin1String("HATCH")) {
-        return;
+        // Kept as raw pairs: its boundary points (from group 91 to the seed points of group 98),
+        // an arc edge's centre widened by its radius. A plan of hatches alone is not left blank.
+        bool boundary = false;
+        int edge = 0;
+        double x = 0, cx = 0, cy = 0;
+        bool centre = false;
+        for (const DxfTag &t : e.RawTags) {
+            if (t.code == 91)
+                boundary = true;
+            else if (t.code == 98)
+                break;
+            if (!boundary)
+                continue;
+            if (t.code == 72)
+                edge = t.value.trimmed().toInt();
+            else if (t.code == 10)
+                x = t.value.trimmed().toDouble();
+            else if (t.code == 20) {
+                cx = x, cy = t.value.trimmed().toDouble();
+                addTransformed(cx, cy);
+                centre = true;
+            } else if (t.code == 40 && centre && edge == 2) {
+                const double r = std::fabs(t.value.trimmed().toDouble());
+                addTransformed(cx - r, cy - r);
+                addTransformed(cx + r, cy + r);
+                centre = false;
+            }
+        }
     } else {
         addTransformed(e.X0(), e.Y0());
     }

@@ -310,9 +310,8 @@ void PlanixDrawing::AddLayer(const QString &LayerName, int16_t LayerColor, const
 {
     auto l = make<PlanixLayer>();
     Layer = l;
-    const QString upper = LayerName.toUpper();
-    if (anyNamedUpper(Layers, upper, [](const PlanixLayer &r) { return r.LayerName(); }) ||
-        Layers.ContainsKey(LayerName)) {
+    // Every layer is held under its name, looked up without regard to case in one hashed step.
+    if (Layers.ContainsKey(LayerName)) {
         RaiseError(ErrLayerExists, QStringLiteral("Layer already exists"));
         return;
     }
@@ -324,7 +323,7 @@ void PlanixDrawing::AddLayer(const QString &LayerName, int16_t LayerColor, const
         l->setLineType(CurrentLineType);
     } else {
         l->setLineType(LineType_);
-        if (!LineTypeExists(LineType_)) {
+        if (!LineTypes.ContainsKey(LineType_) && !LineTypeExists(LineType_.toUpper())) {
             const int before = LineTypes.Count();
             AddLineType(LineType_, 0);
             if (LineTypes.Count() > before) {
@@ -540,10 +539,9 @@ bool PlanixDrawing::BlockRecordExists(const QString &n) const
 
 std::shared_ptr<PlanixLayer> PlanixDrawing::FindLayer(const QString &name) const
 {
-    for (const auto &l : Layers)
-        if (l->LayerName() == name)
-            return l;
-    return nullptr;
+    // Layers are held under their names: one hashed look-up.
+    auto l = Layers.Item(name);
+    return l && l->LayerName() == name ? l : nullptr;
 }
 
 std::shared_ptr<PlanixBlock> PlanixDrawing::FindBlock(const QString &name) const

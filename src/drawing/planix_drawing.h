@@ -116,6 +116,12 @@ public:
     // Of plotting and picking: the pen assignments file and the block entity last picked.
     QString PenAssignmentsFileName;
     int32_t BlockEntityNumber = 0;
+    // What the last DXF write had to change to fit its version (characters a release 12 file has no
+    // code for); empty when nothing.
+    QString WriteNote;
+    // What the last read of a whole file has to say besides its errors (a version later than the
+    // reader knows); empty when nothing.
+    QString ReadNote;
     // Set by the painter when it draws an IMAGE during a read: the read regenerates once more.
     bool RegenAfterRead = false;
     // Not owned; nullptr paints nothing.

@@ -93,6 +93,7 @@ bool PlanixDrawing::readWhole(const char *data, qint64 size)
         return false;
     }
 
+    ReadNote.clear();
     // What a refused file must leave as it was.
     PlanixDatabase before = std::move(static_cast<PlanixDatabase &>(*this));
     const int statusBefore = state_->FileStatus;

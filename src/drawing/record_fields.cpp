@@ -155,8 +155,8 @@ const std::vector<DxfField<PlanixBlock>> &DxfFields<PlanixBlock>()
 {
     using R = PlanixBlock;
     static const std::vector<DxfField<R>> t = {F(1, Text, Xref),     F(2, Text, BlockName), F(8, Text, LayerName),
-                                               F(70, Round16, Flag), F(10, Float, X0),      F(20, Float, Y0),
-                                               F(30, Float, Z0),     F(5, Text, Handle)};
+                                               F(70, Round16, Flag), F(10, Double, X0),     F(20, Double, Y0),
+                                               F(30, Double, Z0),     F(5, Text, Handle)};
     return t;
 }
 

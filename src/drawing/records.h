@@ -26,6 +26,10 @@ using DxfTags = std::vector<DxfTag>;
 struct DxfExtraTag {
     int position = 0;
     DxfTag tag;
+    // Of an entity: the pair it followed in the file, a group code and its occurrence (1 for the
+    // first), or 100 and the item of the kind's layout for a marker; -1 at the record's start.
+    int after = -1;
+    int afterOccurrence = 0;
 };
 using DxfExtraTags = std::vector<DxfExtraTag>;
 
@@ -399,17 +403,17 @@ public:
 class PlanixFitPoint : public PlanixRecord {
 public:
     using PlanixRecord::PlanixRecord;
-    PLANIX_PROP(float, X)
-    PLANIX_PROP(float, Y)
-    PLANIX_PROP(float, z)
+    PLANIX_PROP(double, X)
+    PLANIX_PROP(double, Y)
+    PLANIX_PROP(double, z)
 };
 
 class PlanixControlPoint : public PlanixRecord {
 public:
     using PlanixRecord::PlanixRecord;
-    PLANIX_PROP(float, X)
-    PLANIX_PROP(float, Y)
-    PLANIX_PROP(float, z)
+    PLANIX_PROP(double, X)
+    PLANIX_PROP(double, Y)
+    PLANIX_PROP(double, z)
 };
 
 class PlanixBinaryData : public PlanixRecord {
@@ -535,9 +539,9 @@ public:
     PLANIX_PROP(int16_t, Flag)
     PLANIX_TEXT(EndBlockHandle)
     PLANIX_TEXT(Handle)
-    PLANIX_PROP(float, X0)
-    PLANIX_PROP(float, Y0)
-    PLANIX_PROP(float, Z0)
+    PLANIX_PROP(double, X0)
+    PLANIX_PROP(double, Y0)
+    PLANIX_PROP(double, Z0)
     PLANIX_TEXT(Xref)
 public:
     // Pairs of the ENDBLK record other than its handle.

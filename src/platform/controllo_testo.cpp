@@ -15,6 +15,9 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
+#include <iterator>
+
 ErroreControllo::ErroreControllo(int n, const QString &testo) : std::runtime_error(testo.toStdString()), numero(n) {}
 
 namespace controllo_interno {
@@ -51,40 +54,52 @@ QTextBlockFormat SenzaInterruzione(QTextBlockFormat f)
     return f;
 }
 
+QTextCharFormat FormatoTesto(QTextCharFormat f)
+{
+    // Right behind a field Qt gives the field's format: text written there is no part of it.
+    f.clearProperty(PropCampoId);
+    f.clearProperty(PropCampoTipo);
+    if (!f.isImageFormat())
+        return f;
+    // Right behind a picture Qt gives the picture's format; text written there is text.
+    for (const int p : {int(QTextFormat::ImageName), int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight),
+                        int(QTextFormat::ImageQuality), PropScalaX, PropScalaY})
+        f.clearProperty(p);
+    f.clearProperty(QTextFormat::ObjectType);
+    return f;
+}
+
 void InserisciSuCursore(QTextCursor &c, const QString &testo)
 {
-    const QTextCharFormat cf = c.charFormat();
+    const QTextCharFormat cf = FormatoTesto(c.charFormat());
     if (c.hasSelection())
         c.removeSelectedText();
-    QString pezzo;
-    auto scarica = [&] {
-        if (!pezzo.isEmpty()) {
-            c.insertText(pezzo, cf);
-            pezzo.clear();
-        }
+    // Runs of plain characters go in whole.
+    qsizetype inizio = 0;
+    auto scarica = [&](qsizetype fine) {
+        if (fine > inizio)
+            c.insertText(testo.mid(inizio, fine - inizio), cf);
     };
     for (qsizetype i = 0; i < testo.size(); ++i) {
-        const QChar ch = testo.at(i);
-        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
-            scarica();
-            if (ch == QLatin1Char('\r') && i + 1 < testo.size() && testo.at(i + 1) == QLatin1Char('\n'))
+        const char16_t u = testo.at(i).unicode();
+        if ((u >= 32 && u != QChar::ParagraphSeparator && u != QChar::LineSeparator) || u == u'\t')
+            continue;
+        scarica(i);
+        if (u == u'\r' || u == u'\n') {
+            if (u == u'\r' && i + 1 < testo.size() && testo.at(i + 1) == QLatin1Char('\n'))
                 ++i;
             c.insertBlock(SenzaInterruzione(c.blockFormat()), cf);
-        } else if (ch == QLatin1Char('\f')) {
-            scarica();
+        } else if (u == u'\f') {
             QTextBlockFormat bf = c.blockFormat();
             bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             c.insertBlock(bf, cf);
-        } else if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator) {
-            scarica();
+        } else if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator) {
             c.insertBlock(SenzaInterruzione(c.blockFormat()), cf);
-        } else if (ch.unicode() < 32 && ch != QLatin1Char('\t')) {
-            // other control characters carry nothing a document keeps
-        } else {
-            pezzo += ch;
         }
+        // other control characters carry nothing a document keeps
+        inizio = i + 1;
     }
-    scarica();
+    scarica(testo.size());
     c.setCharFormat(cf);
 }
 
@@ -153,6 +168,7 @@ void ControlloTesto::ApriModificaUnica()
 {
     if (modificaUnica_)
         return;
+    ultimoAvanzamento_ = -1;
     parti[0]->gruppo = QTextCursor(&parti[0]->doc);
     parti[0]->gruppo.beginEditBlock();
     modificaUnica_ = true;
@@ -160,6 +176,8 @@ void ControlloTesto::ApriModificaUnica()
 
 void ControlloTesto::ChiudiModificaUnica() const
 {
+    TogliRiserva();
+    ApplicaAttributiSospesi();
     if (!modificaUnica_)
         return;
     modificaUnica_ = false;
@@ -168,6 +186,10 @@ void ControlloTesto::ChiudiModificaUnica() const
 
 void ControlloTesto::Cancella()
 {
+    // What waits for the tables that go with the document is not applied.
+    attributiSospesi_.clear();
+    tabellaRiserva_ = nullptr;
+    riserva_ = 0;
     ChiudiModificaUnica();
     for (auto &p : parti) {
         p->doc.clear();
@@ -178,6 +200,8 @@ void ControlloTesto::Cancella()
         p->gruppo = QTextCursor(&p->doc);
     }
     tabelle_.clear();
+    tabellaRiserva_ = nullptr;
+    riserva_ = 0;
     png_.clear();
     ultimoCampo_ = 0;
 }
@@ -191,6 +215,7 @@ void ControlloTesto::ImpostaPartiIntestazione(int parti)
 
 void ControlloTesto::ImpostaDestinazioneModifica(int parte)
 {
+    TogliRiserva();
     switch (parte) {
     case 0:
     case 16: destinazione_ = Corpo; break;
@@ -228,7 +253,25 @@ void ControlloTesto::ImpostaMargine(int i, int twips)
 
 // ---- Text ----
 
-void ControlloTesto::InserisciTesto(const QString &testo) { InserisciSuCursore(Cursore(), testo); }
+void ControlloTesto::InserisciTesto(const QString &testo)
+{
+    TogliRiserva();
+    InserisciSuCursore(Cursore(), testo);
+    Avanzamento();
+}
+
+// Outside a change group Qt's own change signal serves; inside one nothing reaches the window until
+// the group closes, so the control tells it every so often how far the caret has got.
+void ControlloTesto::Avanzamento()
+{
+    if (!modificaUnica_ || destinazione_ != Corpo)
+        return;
+    const int p = Cursore().position();
+    if (ultimoAvanzamento_ >= 0 && std::abs(p - ultimoAvanzamento_) < 128)
+        return;
+    ultimoAvanzamento_ = p;
+    emit cambiato();
+}
 
 int ControlloTesto::Lunghezza() const { return Corrente().doc.characterCount() - 1; }
 int ControlloTesto::SelStart() const { return Cursore().selectionStart(); }
@@ -255,7 +298,11 @@ QString ControlloTesto::TestoSelezionato() const
     return t;
 }
 
-QString ControlloTesto::Testo() const { return Corrente().doc.toPlainText(); }
+QString ControlloTesto::Testo() const
+{
+    TogliRiserva();
+    return Corrente().doc.toPlainText();
+}
 
 namespace {
 
@@ -538,14 +585,15 @@ QTextCursor CursoreCampo(QTextDocument &doc, int id)
 
 void ControlloTesto::FieldInsert(const QString &testo)
 {
+    TogliRiserva();
     QTextCursor &c = Cursore();
-    QTextCharFormat f = c.charFormat();
+    QTextCharFormat f = FormatoTesto(c.charFormat());
     const int id = prossimoCampo_++;
     f.setProperty(PropCampoId, id);
     f.setProperty(PropCampoTipo, int(CampoTesto));
     if (c.hasSelection())
         c.removeSelectedText();
-    const QTextCharFormat prima = c.charFormat();
+    const QTextCharFormat prima = FormatoTesto(c.charFormat());
     // An empty field still stands in the text as one character.
     c.insertText(testo.isEmpty() ? QString(QChar(0x200B)) : testo, f);
     c.setCharFormat(prima);
@@ -640,13 +688,26 @@ QTextTable *Richiedi(QTextTable *t)
 }
 } // namespace
 
-int ControlloTesto::NumeroRigheTabella(int id) const { return Richiedi(TrovaTabella(id))->rows(); }
+int ControlloTesto::NumeroRigheTabella(int id) const { return RigheTabella(Richiedi(TrovaTabella(id))); }
+
+int ControlloTesto::RigheTabella(const QTextTable *t) const
+{
+    return t->rows() - (t == tabellaRiserva_ ? riserva_ : 0);
+}
+
+void ControlloTesto::TogliRiserva() const
+{
+    if (tabellaRiserva_ && riserva_ > 0 && tabellaRiserva_->rows() > riserva_)
+        tabellaRiserva_->removeRows(tabellaRiserva_->rows() - riserva_, riserva_);
+    tabellaRiserva_ = nullptr;
+    riserva_ = 0;
+}
 int ControlloTesto::NumeroColonneTabella(int id) const { return Richiedi(TrovaTabella(id))->columns(); }
 
 QTextTableCell ControlloTesto::CellaValida(int id, int riga, int colonna) const
 {
     QTextTable *t = Richiedi(TrovaTabella(id));
-    if (riga < 1 || riga > t->rows() || colonna < 1 || colonna > t->columns())
+    if (riga < 1 || riga > RigheTabella(t) || colonna < 1 || colonna > t->columns())
         Errore(ErroreTabella, "Cella inesistente");
     return t->cellAt(riga - 1, colonna - 1);
 }
@@ -692,6 +753,7 @@ void ControlloTesto::TableInsert(int righe, int colonne, int posizione, int id)
 {
     if (righe < 1 || righe > 32767 || colonne < 1 || colonne > 255)
         Errore(ErroreArgomento, "Numero di righe o di colonne non valido");
+    TogliRiserva();
     QTextCursor &c = Cursore();
     if (posizione >= 0)
         c.setPosition(Limita(posizione, 0, Lunghezza()));
@@ -755,11 +817,16 @@ void ControlloTesto::SetTestoCella(int id, int riga, int colonna, const QString 
     QTextCursor primo = c;
     if (cella.lastPosition() > cella.firstPosition())
         primo.setPosition(cella.firstPosition() + 1);
-    const QTextCharFormat cf = primo.charFormat();
+    QTextCharFormat cf = primo.charFormat();
+    // An empty cell gives its own format, shade included: the shade belongs to the cell, not to
+    // its letters (a word processor would paint them apart and keep it after a recolour).
+    if (cella.lastPosition() == cella.firstPosition())
+        cf.clearProperty(QTextFormat::BackgroundBrush);
     c.setPosition(cella.lastPosition(), QTextCursor::KeepAnchor);
     c.removeSelectedText();
     c.setCharFormat(cf);
     InserisciSuCursore(c, testo);
+    Avanzamento();
 }
 
 int ControlloTesto::InizioCella(int id, int riga, int colonna) const
@@ -769,8 +836,11 @@ int ControlloTesto::InizioCella(int id, int riga, int colonna) const
 
 void ControlloTesto::ApplicaCella(int id, int riga, int colonna, const std::function<void(QTextTable *, int, int)> &f)
 {
+    if (riga == 0)
+        TogliRiserva(); // the whole table: its last rows are the rows written
     QTextTable *t = Richiedi(TrovaTabella(id));
-    if (riga < 0 || riga > t->rows() || colonna < 0 || colonna > t->columns())
+    ApplicaAttributiSospesi(t);
+    if (riga < 0 || riga > RigheTabella(t) || colonna < 0 || colonna > t->columns())
         Errore(ErroreTabella, "Cella inesistente");
     const int r0 = riga == 0 ? 0 : riga - 1, r1 = riga == 0 ? t->rows() : riga;
     const int c0 = colonna == 0 ? 0 : colonna - 1, c1 = colonna == 0 ? t->columns() : colonna;
@@ -799,6 +869,18 @@ void ControlloTesto::SetAttributoCella(int id, int riga, int colonna, int attrib
         return;
     }
     const int v = attributo == Sfondo ? valore : Limita(valore, 0, 31680);
+    if (colonna == 0 && modificaUnica_ && riga >= 0 && riga <= RigheTabella(t)) {
+        // The row writers shade each row and the closers set several attributes of the whole
+        // table one after the other: one pass over the cells gives them all.
+        if (riga == 0)
+            TogliRiserva();
+        auto it = std::find_if(attributiSospesi_.begin(), attributiSospesi_.end(),
+                               [&](const AttributiTabella &a) { return a.tabella == t; });
+        if (it == attributiSospesi_.end())
+            it = attributiSospesi_.insert(attributiSospesi_.end(), AttributiTabella{t, {}});
+        it->valori.push_back({riga, attributo, v});
+        return;
+    }
     ApplicaCella(id, riga, colonna, [&](QTextTable *tab, int r, int c) {
         QTextTableCell cella = tab->cellAt(r, c);
         if (cella.row() != r || cella.column() != c)
@@ -809,8 +891,80 @@ void ControlloTesto::SetAttributoCella(int id, int riga, int colonna, int attrib
     });
 }
 
+void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) const
+{
+    for (auto it = attributiSospesi_.begin(); it != attributiSospesi_.end();) {
+        if (t && it->tabella != t) {
+            ++it;
+            continue;
+        }
+        QTextTable *tab = it->tabella;
+        if (!tab || tab->firstPosition() <= 0) {
+            it = attributiSospesi_.erase(it);
+            continue;
+        }
+        std::vector<AttributoSospeso> voci;
+        const bool tutta = std::any_of(it->valori.begin(), it->valori.end(), [](const AttributoSospeso &a) { return a.riga == 0; });
+        if (soloRiga > 0 && !tutta) {
+            // Only the row asked for: the others keep waiting.
+            std::vector<AttributoSospeso> resto;
+            for (const AttributoSospeso &a : it->valori)
+                (a.riga == soloRiga ? voci : resto).push_back(a);
+            it->valori = std::move(resto);
+            ++it;
+        } else {
+            voci = std::move(it->valori);
+            it = attributiSospesi_.erase(it);
+        }
+        if (voci.empty())
+            continue;
+        // A value set again later replaces the earlier one, unless the frame lines of all sides and
+        // of one side were set in between; then each cell takes its table's and its row's values in
+        // the order they were set.
+        auto lati = [](int x, int y) {
+            return (x == BordoTutti && y >= BordoSinistro && y <= BordoSotto) ||
+                   (y == BordoTutti && x >= BordoSinistro && x <= BordoSotto);
+        };
+        std::vector<std::size_t> tutte;
+        std::vector<std::vector<std::size_t>> righe(std::size_t(tab->rows()));
+        for (std::size_t i = 0; i < voci.size(); ++i) {
+            bool sostituito = false;
+            for (std::size_t j = i + 1; j < voci.size() && !sostituito; ++j) {
+                if (voci[j].riga != voci[i].riga && voci[j].riga != 0)
+                    continue;
+                if (lati(voci[i].attributo, voci[j].attributo))
+                    break;
+                sostituito = voci[j].attributo == voci[i].attributo && voci[j].riga == voci[i].riga;
+            }
+            if (sostituito)
+                continue;
+            if (voci[i].riga == 0)
+                tutte.push_back(i);
+            else if (voci[i].riga <= tab->rows())
+                righe[std::size_t(voci[i].riga - 1)].push_back(i);
+        }
+        for (int r = 0; r < tab->rows(); ++r) {
+            const std::vector<std::size_t> &proprie = righe[std::size_t(r)];
+            if (proprie.empty() && tutte.empty())
+                continue;
+            std::vector<std::size_t> ordine;
+            std::merge(tutte.begin(), tutte.end(), proprie.begin(), proprie.end(), std::back_inserter(ordine));
+            for (int c = 0; c < tab->columns(); ++c) {
+                QTextTableCell cella = tab->cellAt(r, c);
+                if (cella.row() != r || cella.column() != c)
+                    continue; // the rest of a joined cell follows its first
+                QTextTableCellFormat f = cella.format().toTableCellFormat();
+                for (const std::size_t i : ordine)
+                    ImpostaAttributo(f, voci[i].attributo, voci[i].valore);
+                cella.setFormat(f);
+            }
+        }
+    }
+}
+
 int ControlloTesto::AttributoCella(int id, int riga, int colonna, int attributo) const
 {
+    ApplicaAttributiSospesi(TrovaTabella(id));
     const QTextTableCell cella = CellaValida(id, riga, colonna);
     if (attributo == LarghezzaColonna) {
         const QVariantList l = TrovaTabella(id)->format().property(PropLarghezzeTwips).toList();
@@ -885,6 +1039,8 @@ int LeggiAttributo(const QTextTableCellFormat &f, int attributo)
 
 void ControlloTesto::UnisciCelle(int id, int riga, int colonna, int righe, int colonne)
 {
+    TogliRiserva();
+    ApplicaAttributiSospesi();
     QTextTable *t = Richiedi(TrovaTabella(id));
     if (riga < 1 || colonna < 1 || righe < 1 || colonne < 1 || riga + righe - 1 > t->rows() ||
         colonna + colonne - 1 > t->columns())
@@ -906,15 +1062,55 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
     QTextTable *t = TabellaA(c.document(), c.position());
     if (!t)
         return;
+    if (t != tabellaRiserva_)
+        TogliRiserva(); // one table at a time keeps spare rows
     const QTextTableCell cella = t->cellAt(c.position());
     if (!cella.isValid())
         return;
+    const int logiche = RigheTabella(t);
+    if (cella.row() >= logiche) {
+        // The caret among the spare rows: they go, and the caret is after the table.
+        TogliRiserva();
+        return;
+    }
     const int riga = dove == 1 ? cella.row() : cella.row() + cella.rowSpan();
     const int modello = cella.row();
-    if (riga >= t->rows())
+    // A short table costs little row by row; a long one takes its rows from the stock.
+    if (modificaUnica_ && riga >= logiche && (riserva_ > 0 || logiche >= 64) && c.document() == &parti[0]->doc) {
+        if (riserva_ < conteggio) {
+            const int nuove = conteggio - riserva_ + std::clamp(logiche / 2, 32, 256);
+            t->appendRows(nuove);
+            tabellaRiserva_ = t;
+            riserva_ += nuove;
+        }
+        riserva_ -= conteggio;
+        // The rows copied from first take what waits for them.
+        ApplicaAttributiSospesi(t, riga);
+        if (modello + 1 != riga)
+            ApplicaAttributiSospesi(t, modello + 1);
+        // The rows taken look as rows appended now would: the cells of the row above.
+        for (int r = riga; r < riga + conteggio; ++r)
+            for (int k = 0; k < t->columns(); ++k) {
+                QTextTableCell nuova = t->cellAt(r, k);
+                QTextTableCellFormat f = t->cellAt(riga - 1, k).format().toTableCellFormat();
+                f.setTableCellRowSpan(1);
+                f.setTableCellColumnSpan(1);
+                nuova.setFormat(f);
+                CopiaCarattere(nuova, t->cellAt(modello, k).format());
+            }
+        Avanzamento();
+        return;
+    }
+    if (riga >= t->rows()) {
+        // Rows added at the end move none: only the rows copied from take what waits for them.
+        ApplicaAttributiSospesi(t, riga);
+        if (modello + 1 != riga)
+            ApplicaAttributiSospesi(t, modello + 1);
         t->appendRows(conteggio);
-    else
+    } else {
+        ApplicaAttributiSospesi(t); // rows move: what waits for them is given first
         t->insertRows(riga, conteggio);
+    }
     // New cells take the character format of the caret's row.
     const int sorgente = dove == 1 ? modello + conteggio : modello;
     for (int r = riga; r < riga + conteggio; ++r)
@@ -924,6 +1120,8 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
 
 void ControlloTesto::EliminaRighe()
 {
+    TogliRiserva();
+    ApplicaAttributiSospesi(); // rows move: what waits for them is given first
     QTextCursor &c = Cursore();
     // The raw ends of the selection: Qt widens a selection across cells to the whole table.
     const int da = std::min(c.anchor(), c.position()), a = std::max(c.anchor(), c.position());
@@ -967,15 +1165,24 @@ bool ControlloTesto::ObjectInsertAsChar(const QImage &immagine, int posizione, i
     QTextCursor &c = Cursore();
     if (posizione >= 0)
         c.setPosition(Limita(posizione, 0, Lunghezza()));
+    if (tabellaRiserva_ && TabellaA(c.document(), c.position()) != tabellaRiserva_)
+        TogliRiserva();
     const QString nome = NuovoNomeImmagine();
     c.document()->addResource(QTextDocument::ImageResource, QUrl(nome), immagine);
+    // The picture carries the run's character format, which the text after it goes on with.
+    const QTextCharFormat prima = FormatoTesto(c.charFormat());
     QTextImageFormat f;
+    f.merge(prima);
+    f.setObjectType(QTextFormat::ImageObject);
     f.setName(nome);
     f.setWidth(immagine.width() * scalaX / 100.0);
     f.setHeight(immagine.height() * scalaY / 100.0);
     f.setProperty(PropScalaX, scalaX);
     f.setProperty(PropScalaY, scalaY);
     c.insertImage(f);
+    // The text after the picture keeps the format in force before it.
+    c.setCharFormat(prima);
+    Avanzamento();
     return true;
 }
 
@@ -1008,8 +1215,16 @@ void ControlloTesto::AbilitaAnnulla(bool v)
 }
 bool ControlloTesto::PuoAnnullare() const { return Corrente().doc.isUndoAvailable(); }
 bool ControlloTesto::PuoRipetere() const { return Corrente().doc.isRedoAvailable(); }
-void ControlloTesto::Annulla() { Corrente().doc.undo(&Corrente().cur); }
-void ControlloTesto::Ripeti() { Corrente().doc.redo(&Corrente().cur); }
+void ControlloTesto::Annulla()
+{
+    TogliRiserva();
+    Corrente().doc.undo(&Corrente().cur);
+}
+void ControlloTesto::Ripeti()
+{
+    TogliRiserva();
+    Corrente().doc.redo(&Corrente().cur);
+}
 
 // ---- Saving and loading ----
 
@@ -1054,7 +1269,11 @@ bool ControlloTesto::Load(const QString &percorso, FormatoDocumento formato, boo
     return true;
 }
 
-bool ControlloTesto::CaricaRtf(const QByteArray &rtf, bool inserisci) { return LeggiRtf(*this, rtf, inserisci); }
+bool ControlloTesto::CaricaRtf(const QByteArray &rtf, bool inserisci)
+{
+    TogliRiserva();
+    return LeggiRtf(*this, rtf, inserisci);
+}
 
 int ControlloTesto::CurrentPages() const
 {

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 class QImage;
 class QTextDocument;
@@ -164,12 +165,16 @@ public:
     void SetTestoCella(int id, int riga, int colonna, const QString &testo);
     // 1-based position of the cell's first character: the cell begins at offset start - 1.
     int InizioCella(int id, int riga, int colonna) const;
-    // Row 0 means every row, column 0 every column.
+    // Row 0 means every row, column 0 every column. While a whole document is built, attributes of a
+    // whole table are gathered and given to its cells in one pass when the table is next looked at.
     void SetAttributoCella(int id, int riga, int colonna, int attributo, int valore);
     int AttributoCella(int id, int riga, int colonna, int attributo) const;
     // Joins the rectangle of cells into one (its text is that of the first cell).
     void UnisciCelle(int id, int riga, int colonna, int righe, int colonne);
     // Rows inserted above (1) or below (2) the caret's row; nothing when the caret is outside a table.
+    // While a whole document is built, rows added below a table's last row come from a stock of empty
+    // rows kept under it and given back when the group closes (or anything else is done): Qt rescans
+    // a whole table after each insertion of rows, which made long tables quadratic.
     void InserisciRighe(int dove, int conteggio);
     // Removes the rows the caret or the selection touches (all of them: the table goes); nothing when
     // the caret is outside a table. The caret stays where the rows were, after the table when they
@@ -233,6 +238,7 @@ public:
     // tables once, not after every row. Saving, pages and Cancella close the group first.
     void ApriModificaUnica();
     void ChiudiModificaUnica() const;
+    bool ModificaUnicaAperta() const { return modificaUnica_; }
 
     // ---- Undo (off while documents are built; the window turns it on) ----
     void AbilitaAnnulla(bool v);
@@ -276,6 +282,8 @@ public:
     QByteArray Png(const QImage &immagine) const;
 
 signals:
+    // The body changed; while a whole document is built (one change group), sent as the caret moves
+    // on, so the window can show how far the document has got.
     void cambiato();
 
 private:
@@ -292,6 +300,13 @@ private:
     QTextTableCell CellaValida(int id, int riga, int colonna) const;
     void ApplicaCella(int id, int riga, int colonna, const std::function<void(QTextTable *, int, int)> &f);
     void AggiornaLarghezze(QTextTable *t) const;
+    void Avanzamento();
+    // Rows of the table without the stock of spare rows.
+    int RigheTabella(const QTextTable *t) const;
+    void TogliRiserva() const;
+    // Gives the gathered attributes to the cells (of `t`, or of every table); with `soloRiga` (from 1)
+    // only that row's own, when nothing of the whole table waits.
+    void ApplicaAttributiSospesi(const QTextTable *t = nullptr, int soloRiga = 0) const;
     QString NuovoNomeImmagine();
     static void CopiaCarattere(QTextTableCell cella, const QTextCharFormat &da);
 
@@ -311,5 +326,17 @@ private:
     std::map<int, Tabella> tabelle_;
     mutable QPointer<QTextTable> ultimaTabella_;
     mutable bool modificaUnica_ = false;
+    int ultimoAvanzamento_ = -1;
+    mutable QPointer<QTextTable> tabellaRiserva_;
+    mutable int riserva_ = 0;
+    struct AttributoSospeso {
+        int riga; // from 1, 0 the whole table
+        int attributo, valore;
+    };
+    struct AttributiTabella {
+        QPointer<QTextTable> tabella;
+        std::vector<AttributoSospeso> valori; // in the order set
+    };
+    mutable std::vector<AttributiTabella> attributiSospesi_;
     mutable QHash<qint64, QByteArray> png_;
 };

@@ -22,12 +22,16 @@ inline constexpr int PropLarghezzeTwips = QTextFormat::UserProperty + 5; // tabl
 inline constexpr int PropCornice = QTextFormat::UserProperty + 6;        // block: frame style, low byte
 inline constexpr int PropCorniceLarghezza = QTextFormat::UserProperty + 7; // block: frame line width, twips
 inline constexpr int PropCorniceDistanza = QTextFormat::UserProperty + 8;  // block: frame to text, twips
+inline constexpr int PropCorniceRiservata = QTextFormat::UserProperty + 9; // block: the margins hold the frame's room
 inline constexpr int PropAttributo = QTextFormat::UserProperty + 100;   // cell: + attribute number, its value
 
 QImage &DispositivoLayout();
 void PreparaDocumento(QTextDocument &doc, bool impagina);
 QColor ColoreDa(int colore);
 int ColoreNumero(const QColor &c);
+// The format without a picture's or a field's properties: what text written right behind a picture
+// or a field is written with.
+QTextCharFormat FormatoTesto(QTextCharFormat f);
 // Inserts text at the cursor as the control does ("\r\n" paragraphs, "\f" page breaks).
 void InserisciSuCursore(QTextCursor &c, const QString &testo);
 void ImpostaAttributo(QTextTableCellFormat &f, int attributo, int valore);

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include <QImage>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 
@@ -26,7 +28,7 @@ constexpr int ProfonditaMassima = 256;
 constexpr qsizetype ImmagineMassima = 64 * 1024 * 1024;
 constexpr int CelleMassime = 255;
 
-enum class Dest { Testo, Salta, Font, Colori, Immagine, CampoIstruzione, CampoRisultato };
+enum class Dest { Testo, Salta, Font, Colori, Immagine, CampoIstruzione, CampoRisultato, Elenchi, Sostituzioni };
 
 struct StatoCarattere {
     int font = -1;
@@ -34,6 +36,7 @@ struct StatoCarattere {
     bool grassetto = false, corsivo = false, sottolineato = false;
     int colore = 0, sfondo = 0;   // colour-table indexes, 0 = automatic
     int spostamento = 0;          // half-points, negative lowers
+    bool operator==(const StatoCarattere &) const = default;
 };
 
 struct StatoParagrafo {
@@ -43,6 +46,10 @@ struct StatoParagrafo {
     int prima = 0, dopo = 0;
     bool interruzione = false;
     bool inTabella = false;
+    int elenco = 0, livello = 0;  // \ls and \ilvl
+    int cornice = 0;              // frame style word, low byte
+    int corniceLarghezza = -1, corniceDistanza = -1;
+    int latoCornice = 0;          // the side the next border words are about
     QList<QTextOption::Tab> tab;
     QTextOption::TabType prossimoTipo = QTextOption::LeftTab;
 };
@@ -68,6 +75,7 @@ struct Paragrafo {
     QTextBlockFormat formato;
     QTextCharFormat segno;
     QList<Pezzo> pezzi;
+    int elenco = 0, livello = 0;
 };
 
 struct DefinizioneCella {
@@ -78,6 +86,24 @@ struct DefinizioneCella {
     bool unisciPrima = false, unisci = false, verticalePrima = false, verticale = false;
     int verticaleAllineamento = 0;
 };
+
+// A row read, kept until its table is complete: Qt rescans a table after each row inserted, so a
+// table goes into the document whole.
+struct RigaLetta {
+    QList<DefinizioneCella> definizioni;
+    QList<QList<Paragrafo>> celle;
+};
+
+// Control characters and Qt's own marks of blocks, frames and objects cannot stand in text read
+// from a file.
+bool CarattereAmmesso(char16_t u)
+{
+    if (u < 32)
+        return u == u'\t';
+    if (u == 0x7F || u == 0xFFFC || u == 0xFFFE || u == 0xFFFF || (u >= 0xFDD0 && u <= 0xFDEF))
+        return false;
+    return true;
+}
 
 class Lettore {
 public:
@@ -93,6 +119,13 @@ public:
         }
         ctl_.ImpostaDestinazioneModifica(0);
         parteIniziale_ = ControlloTesto::Corpo;
+        // One change group per part for the whole file: Qt rescans the frames of a document after
+        // every group, and a file has thousands of runs and rows.
+        QTextCursor gruppi[3] = {QTextCursor(ctl_.Documento(ControlloTesto::Corpo)),
+                                 QTextCursor(ctl_.Documento(ControlloTesto::Intestazione)),
+                                 QTextCursor(ctl_.Documento(ControlloTesto::PiePagina))};
+        for (QTextCursor &g : gruppi)
+            g.beginEditBlock();
         Usa(ControlloTesto::Corpo);
         pila_.push_back(Gruppo{});
         while (i_ < dati_.size()) {
@@ -127,6 +160,8 @@ public:
         Scarica(false);
         ChiudiTabella();
         Usa(ControlloTesto::Corpo);
+        for (QTextCursor &g : gruppi)
+            g.endEditBlock();
         ctl_.ImpostaDestinazioneModifica(0);
         if (!inserisci_)
             ctl_.SetSelStart(0);
@@ -156,6 +191,12 @@ private:
             return;
         Gruppo g = pila_.back();
         pila_.pop_back();
+        // A \list group ends: its levels are kept under its id.
+        if (g.dest == Dest::Elenchi && !pila_.empty() && pila_.back().dest == Dest::Elenchi && elencoLetto_.id != 0 &&
+            elenchi_.size() < 4096) {
+            elenchi_[elencoLetto_.id] = elencoLetto_.livelli;
+            elencoLetto_ = {};
+        }
         if (g.dest == Dest::Immagine && (pila_.empty() || pila_.back().dest != Dest::Immagine))
             FineImmagine(g);
         if (g.dest == Dest::CampoIstruzione && (pila_.empty() || pila_.back().dest != Dest::CampoIstruzione)) {
@@ -164,10 +205,8 @@ private:
             istruzione_.clear();
         }
         if (g.campo && campoPagina_) {
-            if (par_.pezzi.isEmpty() && !pila_.empty()) {
-                par_.formato = FormatoBlocco(pila_.back().p);
-                inTabella_ = pila_.back().p.inTabella;
-            }
+            if (par_.pezzi.isEmpty() && !pila_.empty())
+                IniziaParagrafo(pila_.back().p);
             Pezzo p;
             p.testo = QStringLiteral("1");
             p.formato = Formato(g.c);
@@ -186,6 +225,7 @@ private:
     void Usa(ControlloTesto::Parte parte)
     {
         parte_ = parte;
+        elenchiScritti_.clear();
         ctl_.ImpostaDestinazioneModifica(parte);
         cur_ = &ctl_.Cursore();
         vuoto_ = cur_->block().length() <= 1 && !cur_->currentTable();
@@ -262,21 +302,53 @@ private:
     void Parola(const QByteArray &w, int n, bool presente, bool asterisco)
     {
         Gruppo &g = G();
+        // Binary data of a destination other than a picture is skipped whole, never read as text or
+        // words, also in a group that is skipped.
+        if (w == "bin" && g.dest != Dest::Immagine) {
+            i_ += std::clamp<qsizetype>(n, 0, dati_.size() - i_);
+            return;
+        }
         if (g.dest == Dest::Salta)
             return;
         if (g.dest == Dest::Immagine) {
+            // Word processors put their own groups into a picture ({\*\picprop ...}, {\*\blipuid ...}):
+            // they are no picture data.
+            if (asterisco) {
+                g.dest = Dest::Salta;
+                return;
+            }
+            if (w == "bin") {
+                const qsizetype k = std::clamp<qsizetype>(n, 0, dati_.size() - i_);
+                if (immagine_.binario.size() + k <= ImmagineMassima)
+                    immagine_.binario += dati_.mid(i_, k);
+                i_ += k;
+                return;
+            }
             if (w == "picw") immagine_.picw = n;
             else if (w == "pich") immagine_.pich = n;
             else if (w == "picscalex") immagine_.sx = n;
             else if (w == "picscaley") immagine_.sy = n;
             else if (w == "picwgoal") immagine_.goalW = n;
             else if (w == "pichgoal") immagine_.goalH = n;
-            else if (w == "bin") i_ += std::max(0, n); // binary data is not ours: skipped
             return;
         }
         if (g.dest == Dest::Font) {
             if (w == "f")
                 fontCorrente_ = n;
+            return;
+        }
+        if (g.dest == Dest::Elenchi) {
+            if (w == "list") elencoLetto_ = {};
+            else if (w == "listid") elencoLetto_.id = n;
+            else if (w == "listlevel" && elencoLetto_.livelli.size() < 9) elencoLetto_.livelli.push_back(0);
+            else if ((w == "levelnfc" || w == "levelnfcn") && !elencoLetto_.livelli.empty()) elencoLetto_.livelli.back() = n;
+            else if (w == "leveltext" || w == "levelnumbers" || w == "listname") g.dest = Dest::Salta;
+            return;
+        }
+        if (g.dest == Dest::Sostituzioni) {
+            if (w == "listid") sostituzioneId_ = n;
+            else if (w == "ls" && sostituzioni_.size() < 4096) sostituzioni_[n] = sostituzioneId_;
+            else if (w == "lfolevel") g.dest = Dest::Salta;
             return;
         }
         if (g.dest == Dest::Colori) {
@@ -287,8 +359,11 @@ private:
         }
         // Destinations.
         if (w == "fonttbl") { g.dest = Dest::Font; return; }
-        if (w == "colortbl") { g.dest = Dest::Colori; colori_.clear(); coloreParziale_ = 0; return; }
+        if (w == "colortbl") { g.dest = Dest::Colori; colori_.clear(); coloreParziale_ = 0; formatoValido_ = false; return; }
         if (w == "pict") { g.dest = Dest::Immagine; immagine_ = {}; return; }
+        if (w == "listtable") { g.dest = Dest::Elenchi; elencoLetto_ = {}; return; }
+        if (w == "listoverridetable") { g.dest = Dest::Sostituzioni; return; }
+        if (w == "pntext" || w == "listtext") { g.dest = Dest::Salta; return; } // the list's own marker
         if (w == "field") { g.campo = true; return; }
         if (w == "fldinst") { g.dest = Dest::CampoIstruzione; return; }
         if (w == "fldrslt") {
@@ -311,8 +386,7 @@ private:
             return;
         }
         static const char *const salta[] = {"info", "stylesheet", "headerl", "headerf", "footerl", "footerf",
-                                            "footnote", "annotation", "object", "nonshppict", "listtable",
-                                            "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "themedata",
+                                            "footnote", "annotation", "object", "nonshppict", "rsidtbl", "generator", "xmlnstbl", "themedata",
                                             "colorschememapping", "latentstyles", "datastore", "pgdsctbl"};
         for (const char *s : salta)
             if (w == s) {
@@ -368,16 +442,32 @@ private:
                                               p.prossimoTipo == QTextOption::DelimiterTab ? QChar(u',') : QChar()));
             p.prossimoTipo = QTextOption::LeftTab;
         } else if (w == "pagebb") p.interruzione = true;
+        else if (w == "ls") p.elenco = std::max(n, 0);
+        else if (w == "ilvl") p.livello = std::clamp(n, 0, 8);
         else if (w == "intbl") p.inTabella = true;
         else if (w == "par") FineParagrafo();
         else if (w == "line") Carattere(0x2028);
         else if (w == "tab") Carattere(u'\t');
-        else if (w == "page") { FineParagrafo(); interruzioneSospesa_ = true; }
+        else if (w == "page") {
+            // A break after a paragraph's end belongs to what follows (a paragraph or a table).
+            if (!par_.pezzi.isEmpty())
+                FineParagrafo();
+            interruzioneSospesa_ = true;
+        }
         else if (w == "cell") FineCella();
         else if (w == "row") FineRiga();
         // Rows and cells.
         else if (w == "trowd") { definizioni_.clear(); cella_ = {}; }
         else if (w == "clcbpat") cella_.sfondo = n;
+        else if (w == "brdrt" || w == "brdrl" || w == "brdrb" || w == "brdrr" || w == "brdrbar") {
+            p.latoCornice = w == "brdrt" ? 4 : w == "brdrl" ? 1 : w == "brdrb" ? 8 : w == "brdrr" ? 2 : 16;
+            p.cornice |= p.latoCornice;
+            lato_ = -1;
+        } else if (p.latoCornice && lato_ < 0 && (w == "brdrs" || w == "brdrth" || w == "brdrdb")) {
+            p.cornice = (p.cornice & ~(32 | 64)) | (w == "brdrdb" ? 64 : 32);
+        } else if (p.latoCornice && lato_ < 0 && w == "brdrw") p.corniceLarghezza = std::clamp(n, 0, 1440);
+        else if (p.latoCornice && lato_ < 0 && w == "brsp") p.corniceDistanza = std::clamp(n, 0, 1440);
+        else if (p.latoCornice && lato_ < 0 && w == "brdrnone") p.cornice &= ~p.latoCornice;
         else if (w == "clbrdrl") lato_ = 0;
         else if (w == "clbrdrt") lato_ = 1;
         else if (w == "clbrdrr") lato_ = 2;
@@ -441,6 +531,7 @@ private:
             if (u == ';') {
                 if (fontCorrente_ >= 0 && fontCorrente_ < 4096)
                     font_[fontCorrente_] = nomeFont_.trimmed();
+                formatoValido_ = false;
                 nomeFont_.clear();
             } else {
                 nomeFont_ += QChar(u);
@@ -450,6 +541,7 @@ private:
             if (u == ';') {
                 if (colori_.size() < 4096)
                     colori_.append(coloreParziale_);
+                formatoValido_ = false;
                 coloreParziale_ = 0;
             }
             return;
@@ -460,11 +552,13 @@ private:
         case Dest::CampoIstruzione: istruzione_ += QChar(u); return;
         default: break;
         }
-        if (par_.pezzi.isEmpty()) {
-            par_.formato = FormatoBlocco(g.p);
-            inTabella_ = g.p.inTabella;
-        }
-        const QTextCharFormat f = Formato(g.c);
+        if (u == QChar::ParagraphSeparator)
+            u = QChar::LineSeparator;
+        if (!CarattereAmmesso(u))
+            return;
+        if (par_.pezzi.isEmpty())
+            IniziaParagrafo(g.p);
+        const QTextCharFormat &f = Formato(g.c);
         if (!par_.pezzi.isEmpty() && par_.pezzi.last().immagine.isNull() && !par_.pezzi.last().numeroPagina &&
             par_.pezzi.last().formato == f)
             par_.pezzi.last().testo += QChar(u);
@@ -478,8 +572,9 @@ private:
 
     void FineImmagine(const Gruppo &g)
     {
-        const QByteArray dati = QByteArray::fromHex(immagine_.hex);
+        const QByteArray dati = immagine_.binario.isEmpty() ? QByteArray::fromHex(immagine_.hex) : immagine_.binario;
         immagine_.hex.clear();
+        immagine_.binario.clear();
         QImage img = QImage::fromData(dati);
         if (img.isNull())
             return;
@@ -493,14 +588,37 @@ private:
             p.scalaX = std::clamp(int(std::lround(immagine_.goalW / 15.0 / img.width() * p.scalaX)), 1, 10000);
         if (immagine_.goalH > 0 && img.height() > 0)
             p.scalaY = std::clamp(int(std::lround(immagine_.goalH / 15.0 / img.height() * p.scalaY)), 1, 10000);
-        if (par_.pezzi.isEmpty() && !pila_.empty()) {
-            par_.formato = FormatoBlocco(pila_.back().p);
-            inTabella_ = pila_.back().p.inTabella;
-        }
+        if (par_.pezzi.isEmpty() && !pila_.empty())
+            IniziaParagrafo(pila_.back().p);
         par_.pezzi.append(p);
     }
 
-    QTextCharFormat Formato(const StatoCarattere &c) const
+    void IniziaParagrafo(const StatoParagrafo &p)
+    {
+        // A page break waiting when a table begins is the table's, not its cells'.
+        if (p.inTabella && interruzioneSospesa_) {
+            if (righe_.isEmpty() && celle_.isEmpty() && celle_corrente_.isEmpty())
+                interruzioneTabella_ = true;
+            interruzioneSospesa_ = false;
+        }
+        par_.formato = FormatoBlocco(p);
+        par_.elenco = p.elenco;
+        par_.livello = p.livello;
+        inTabella_ = p.inTabella;
+    }
+
+    // The same state gives the same format: runs are long, and a format is built once for each.
+    const QTextCharFormat &Formato(const StatoCarattere &c)
+    {
+        if (!(formatoValido_ && c == statoFormato_)) {
+            formatoUltimo_ = CreaFormato(c);
+            statoFormato_ = c;
+            formatoValido_ = true;
+        }
+        return formatoUltimo_;
+    }
+
+    QTextCharFormat CreaFormato(const StatoCarattere &c) const
     {
         QTextCharFormat f;
         const auto font = font_.find(c.font);
@@ -531,6 +649,13 @@ private:
         f.setTabPositions(p.tab);
         f.setPageBreakPolicy(p.interruzione || interruzioneSospesa_ ? QTextFormat::PageBreak_AlwaysBefore
                                                                     : QTextFormat::PageBreak_Auto);
+        if (p.cornice & 31) {
+            f.setProperty(PropCornice, p.cornice);
+            if (p.corniceLarghezza >= 0)
+                f.setProperty(PropCorniceLarghezza, p.corniceLarghezza);
+            if (p.corniceDistanza >= 0)
+                f.setProperty(PropCorniceDistanza, p.corniceDistanza);
+        }
         return f;
     }
 
@@ -539,10 +664,8 @@ private:
     {
         if (G().dest != Dest::Testo && G().dest != Dest::CampoRisultato)
             return;
-        if (par_.pezzi.isEmpty()) {
-            par_.formato = FormatoBlocco(G().p);
-            inTabella_ = G().p.inTabella;
-        }
+        if (par_.pezzi.isEmpty())
+            IniziaParagrafo(G().p);
         par_.segno = Formato(G().c);
         Scarica(true);
     }
@@ -574,6 +697,8 @@ private:
             segno.merge(p.segno);
             c.setBlockCharFormat(segno);
         }
+        if (p.elenco > 0)
+            NellElenco(c, p.elenco, p.livello);
         for (const Pezzo &k : p.pezzi) {
             if (!k.immagine.isNull()) {
                 ctl_.ObjectInsertAsChar(k.immagine, -1, k.scalaX, k.scalaY);
@@ -596,13 +721,40 @@ private:
         }
     }
 
+    // The paragraph joins the list of its \ls and level, made at its first paragraph.
+    void NellElenco(QTextCursor &c, int ls, int livello)
+    {
+        QPointer<QTextList> &l = elenchiScritti_[{ls, livello}];
+        if (l) {
+            l->add(c.block());
+            return;
+        }
+        int tipo = 0;
+        if (const auto s = sostituzioni_.find(ls); s != sostituzioni_.end())
+            if (const auto e = elenchi_.find(s->second); e != elenchi_.end() && livello < int(e->second.size()))
+                tipo = e->second.at(std::size_t(livello));
+        QTextListFormat f;
+        f.setIndent(livello + 1);
+        static const QTextListFormat::Style punti[] = {QTextListFormat::ListDisc, QTextListFormat::ListCircle,
+                                                       QTextListFormat::ListSquare};
+        switch (tipo) {
+        case 1: f.setStyle(QTextListFormat::ListUpperRoman); break;
+        case 2: f.setStyle(QTextListFormat::ListLowerRoman); break;
+        case 3: f.setStyle(QTextListFormat::ListUpperAlpha); break;
+        case 4: f.setStyle(QTextListFormat::ListLowerAlpha); break;
+        case 23: case 255: f.setStyle(punti[livello % 3]); break;
+        default: f.setStyle(QTextListFormat::ListDecimal); break;
+        }
+        l = c.createList(f);
+    }
+
     void FineCella()
     {
         if (G().dest == Dest::Salta)
             return;
         if (!par_.pezzi.isEmpty() || !inTabella_) {
             if (par_.pezzi.isEmpty())
-                par_.formato = FormatoBlocco(G().p);
+                IniziaParagrafo(G().p);
             par_.segno = Formato(G().c);
             celle_corrente_.append(par_);
             par_ = {};
@@ -624,104 +776,108 @@ private:
             celle_.clear();
             return;
         }
-        if (tabella_ && tabella_->columns() != colonne)
+        if (!righe_.isEmpty() && colonneTabella_ != colonne)
             ChiudiTabella();
-        int riga = 0;
-        if (!tabella_) {
-            if (QTextTable *dentro = ctl_.TabellaA(cur_->document(), cur_->position()))
-                cur_->setPosition(dentro->lastPosition() + 1);
-            QTextTableFormat f;
-            f.setBorder(0);
-            f.setBorderStyle(QTextFrameFormat::BorderStyle_None);
-            f.setCellSpacing(0);
-            f.setCellPadding(0);
-            f.setMargin(0);
-            f.setBorderCollapse(true);
-            f.setAlignment(Qt::AlignLeft);
-            // As the control does it: the table goes into an empty paragraph, which Qt keeps in
-            // front of it.
-            if (!vuoto_)
-                cur_->insertBlock(QTextBlockFormat(), cur_->charFormat());
-            tabella_ = cur_->insertTable(1, colonne, f);
-            ctl_.RegistraTabella(tabella_, parte_);
-            unioni_.clear();
-            verticali_.assign(colonne, -1);
-        } else {
-            tabella_->appendRows(1);
-            riga = tabella_->rows() - 1;
-        }
-        QVariantList larghezze;
-        int sinistra = 0;
-        for (int c = 0; c < colonne; ++c) {
-            const int destra = c < definizioni_.size() ? definizioni_.at(c).destra : sinistra + 1440;
-            larghezze.append(std::max(destra - sinistra, 0));
-            sinistra = destra;
-        }
-        QTextTableFormat tf = tabella_->format();
-        tf.setProperty(PropLarghezzeTwips, larghezze);
-        QList<QTextLength> l;
-        for (const QVariant &w : larghezze)
-            l.append(QTextLength(QTextLength::FixedLength, ControlloTesto::Unita(w.toInt())));
-        tf.setColumnWidthConstraints(l);
-        tabella_->setFormat(tf);
-
-        int inizioUnione = -1;
-        for (int c = 0; c < colonne; ++c) {
-            QTextTableCell cella = tabella_->cellAt(riga, c);
-            if (c < definizioni_.size()) {
-                const DefinizioneCella &d = definizioni_.at(c);
-                QTextTableCellFormat f = cella.format().toTableCellFormat();
-                if (d.sfondo > 0 && d.sfondo < colori_.size())
-                    ImpostaAttributo(f, ControlloTesto::Sfondo, colori_.at(d.sfondo));
-                for (int k = 0; k < 4; ++k) {
-                    ImpostaAttributo(f, ControlloTesto::BordoSinistro + k, d.bordi[k]);
-                    ImpostaAttributo(f, ControlloTesto::DistanzaSinistra + k, d.distanze[k]);
-                }
-                if (d.verticaleAllineamento)
-                    ImpostaAttributo(f, ControlloTesto::AllineamentoVerticale, d.verticaleAllineamento);
-                cella.setFormat(f);
-                if (d.unisci && inizioUnione >= 0) {
-                    unioni_.append({riga, inizioUnione, 1, c - inizioUnione + 1});
-                } else {
-                    inizioUnione = d.unisciPrima ? c : -1;
-                }
-                if (d.verticalePrima)
-                    verticali_[c] = riga;
-                else if (d.verticale && verticali_[c] >= 0)
-                    unioni_.append({verticali_[c], c, riga - verticali_[c] + 1, 1});
-                else
-                    verticali_[c] = -1;
-            }
-            if (c < celle_.size()) {
-                QTextCursor k = cella.firstCursorPosition();
-                bool pronto = true;
-                for (const Paragrafo &p : celle_.at(c)) {
-                    QTextCursor &caret = ctl_.Cursore();
-                    caret = k;
-                    Scrivi(caret, p, pronto);
-                    k = caret;
-                    pronto = false;
-                }
-            }
-        }
+        colonneTabella_ = colonne;
+        righe_.append({definizioni_, celle_});
         celle_.clear();
     }
 
+    // The rows read so far go into the document as one table.
     void ChiudiTabella()
     {
-        if (!tabella_)
+        if (righe_.isEmpty())
             return;
+        const int colonne = colonneTabella_;
+        const int righe = int(righe_.size());
+        if (QTextTable *dentro = ctl_.TabellaA(cur_->document(), cur_->position()))
+            cur_->setPosition(dentro->lastPosition() + 1);
+        QTextTableFormat f;
+        f.setBorder(0);
+        f.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+        f.setCellSpacing(0);
+        f.setCellPadding(0);
+        f.setMargin(0);
+        f.setBorderCollapse(true);
+        f.setAlignment(Qt::AlignLeft);
+        // The widths of the last row, as the table's.
+        const QList<DefinizioneCella> &ultime = righe_.last().definizioni;
+        QVariantList larghezze;
+        QList<QTextLength> l;
+        int sinistra = 0;
+        for (int c = 0; c < colonne; ++c) {
+            const int destra = c < ultime.size() ? ultime.at(c).destra : sinistra + 1440;
+            larghezze.append(std::max(destra - sinistra, 0));
+            l.append(QTextLength(QTextLength::FixedLength, ControlloTesto::Unita(std::max(destra - sinistra, 0))));
+            sinistra = destra;
+        }
+        f.setProperty(PropLarghezzeTwips, larghezze);
+        f.setColumnWidthConstraints(l);
+        // As the control does it: the table goes into an empty paragraph, which Qt keeps in front of it;
+        // a page break waiting for the table is that paragraph's.
+        QTextBlockFormat davanti;
+        if (interruzioneTabella_)
+            davanti.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        if (!vuoto_)
+            cur_->insertBlock(davanti, cur_->charFormat());
+        else if (interruzioneTabella_)
+            cur_->mergeBlockFormat(davanti);
+        interruzioneTabella_ = false;
+        QTextTable *tabella = cur_->insertTable(righe, colonne, f);
+        ctl_.RegistraTabella(tabella, parte_);
+
+        QList<std::array<int, 4>> unioni;
+        std::vector<int> verticali(colonne, -1);
+        for (int riga = 0; riga < righe; ++riga) {
+            const RigaLetta &letta = righe_.at(riga);
+            int inizioUnione = -1;
+            for (int c = 0; c < colonne; ++c) {
+                QTextTableCell cella = tabella->cellAt(riga, c);
+                if (c < letta.definizioni.size()) {
+                    const DefinizioneCella &d = letta.definizioni.at(c);
+                    QTextTableCellFormat cf = cella.format().toTableCellFormat();
+                    if (d.sfondo > 0 && d.sfondo < colori_.size())
+                        ImpostaAttributo(cf, ControlloTesto::Sfondo, colori_.at(d.sfondo));
+                    for (int k = 0; k < 4; ++k) {
+                        ImpostaAttributo(cf, ControlloTesto::BordoSinistro + k, d.bordi[k]);
+                        ImpostaAttributo(cf, ControlloTesto::DistanzaSinistra + k, d.distanze[k]);
+                    }
+                    if (d.verticaleAllineamento)
+                        ImpostaAttributo(cf, ControlloTesto::AllineamentoVerticale, d.verticaleAllineamento);
+                    cella.setFormat(cf);
+                    if (d.unisci && inizioUnione >= 0)
+                        unioni.append({riga, inizioUnione, 1, c - inizioUnione + 1});
+                    else
+                        inizioUnione = d.unisciPrima ? c : -1;
+                    if (d.verticalePrima)
+                        verticali[c] = riga;
+                    else if (d.verticale && verticali[c] >= 0)
+                        unioni.append({verticali[c], c, riga - verticali[c] + 1, 1});
+                    else
+                        verticali[c] = -1;
+                }
+                if (c < letta.celle.size()) {
+                    QTextCursor k = cella.firstCursorPosition();
+                    bool pronto = true;
+                    for (const Paragrafo &p : letta.celle.at(c)) {
+                        QTextCursor &caret = ctl_.Cursore();
+                        caret = k;
+                        Scrivi(caret, p, pronto);
+                        k = caret;
+                        pronto = false;
+                    }
+                }
+            }
+        }
         // Joins: a later span over the same cells replaces the shorter one.
-        std::sort(unioni_.begin(), unioni_.end(), [](const auto &a, const auto &b) {
+        std::sort(unioni.begin(), unioni.end(), [](const auto &a, const auto &b) {
             return a[0] != b[0] ? a[0] < b[0] : a[1] < b[1];
         });
-        for (const auto &u : unioni_) {
-            if (u[0] + u[2] <= tabella_->rows() && u[1] + u[3] <= tabella_->columns())
-                tabella_->mergeCells(u[0], u[1], u[2], u[3]);
-        }
-        unioni_.clear();
-        cur_->setPosition(tabella_->lastPosition() + 1);
-        tabella_ = nullptr;
+        for (const auto &u : unioni)
+            if (u[0] + u[2] <= tabella->rows() && u[1] + u[3] <= tabella->columns())
+                tabella->mergeCells(u[0], u[1], u[2], u[3]);
+        righe_.clear();
+        cur_->setPosition(tabella->lastPosition() + 1);
         vuoto_ = true;
     }
 
@@ -739,8 +895,19 @@ private:
     int coloreParziale_ = 0;
     struct {
         int picw = 0, pich = 0, sx = 100, sy = 100, goalW = 0, goalH = 0;
-        QByteArray hex;
+        QByteArray hex, binario;
     } immagine_;
+    StatoCarattere statoFormato_;
+    QTextCharFormat formatoUltimo_;
+    bool formatoValido_ = false;
+    struct {
+        int id = 0;
+        std::vector<int> livelli; // numbering kind of each level
+    } elencoLetto_;
+    std::map<int, std::vector<int>> elenchi_;   // \listid -> levels
+    std::map<int, int> sostituzioni_;           // \ls -> \listid
+    int sostituzioneId_ = 0;
+    std::map<std::pair<int, int>, QPointer<QTextList>> elenchiScritti_; // (\ls, \ilvl) of the part
     QString istruzione_;
     bool campoPagina_ = false;
 
@@ -748,6 +915,7 @@ private:
     QTextCursor *cur_ = nullptr;
     bool vuoto_ = true;
     bool interruzioneSospesa_ = false;
+    bool interruzioneTabella_ = false;
     Paragrafo par_;
     bool inTabella_ = false;
     QList<Paragrafo> celle_corrente_;
@@ -755,9 +923,8 @@ private:
     QList<DefinizioneCella> definizioni_;
     DefinizioneCella cella_;
     int lato_ = -1;
-    QTextTable *tabella_ = nullptr;
-    QList<std::array<int, 4>> unioni_;
-    std::vector<int> verticali_;
+    QList<RigaLetta> righe_;
+    int colonneTabella_ = 0;
 };
 
 } // namespace

@@ -123,6 +123,8 @@ void ControlloTesto::InserisciColonna(int dove)
 {
     if (dove != 1 && dove != 2)
         Errore(ErroreArgomento, "Inserimento di colonne non valido");
+    TogliRiserva();
+    ApplicaAttributiSospesi();
     QTextCursor &c = Cursore();
     QTextTable *t = TabellaA(c.document(), c.position());
     if (!t || t->columns() >= 255)
@@ -158,6 +160,8 @@ void ControlloTesto::InserisciColonna(int dove)
 
 void ControlloTesto::EliminaColonna()
 {
+    TogliRiserva();
+    ApplicaAttributiSospesi();
     QTextCursor &c = Cursore();
     QTextTable *t = TabellaA(c.document(), c.position());
     if (!t)

@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 
@@ -49,12 +50,13 @@ public:
             r += "\\red" + QByteArray::number(c & 255) + "\\green" + QByteArray::number((c >> 8) & 255) + "\\blue" +
                  QByteArray::number((c >> 16) & 255) + ";";
         r += "}\n";
+        r += TabellaElenchi();
         r += "\\paperw" + N(ctl_.pageWidth()) + "\\paperh" + N(ctl_.pageHeight()) + "\\margl" + N(ctl_.PageMarginL()) +
-             "\\margr" + N(ctl_.PageMarginR()) + "\\margt" + N(ctl_.PageMarginT()) + "\\margb" + N(ctl_.PageMarginB()) +
-             "\\headery" + N(ctl_.PageMarginT() / 2) + "\\footery" + N(ctl_.PageMarginB() / 2);
+             "\\margr" + N(ctl_.PageMarginR()) + "\\margt" + N(ctl_.PageMarginT()) + "\\margb" + N(ctl_.PageMarginB());
         if (ctl_.pageWidth() > ctl_.pageHeight())
             r += "\\landscape";
-        r += "\\sectd\n";
+        // \sectd resets the section's header and footer distances: they follow it.
+        r += "\\sectd\\headery" + N(ctl_.PageMarginT() / 2) + "\\footery" + N(ctl_.PageMarginB() / 2) + "\n";
         r += corpo;
         r += "}\n";
         return r;
@@ -72,6 +74,59 @@ private:
             i = font_.size() - 1;
         }
         return i;
+    }
+
+    // Lists: one rich-text list for each list of the document, its nine levels numbered alike (a
+    // paragraph's level is its own \ilvl).
+    static int Numerazione(QTextListFormat::Style s)
+    {
+        switch (s) {
+        case QTextListFormat::ListUpperRoman: return 1;
+        case QTextListFormat::ListLowerRoman: return 2;
+        case QTextListFormat::ListUpperAlpha: return 3;
+        case QTextListFormat::ListLowerAlpha: return 4;
+        case QTextListFormat::ListDisc:
+        case QTextListFormat::ListCircle:
+        case QTextListFormat::ListSquare: return 23;
+        default: return 0;
+        }
+    }
+
+    int Elenco(const QTextList *l)
+    {
+        int i = elenchi_.indexOf(l);
+        if (i < 0) {
+            elenchi_.append(l);
+            numerazioni_.append(Numerazione(l->format().style()));
+            i = int(elenchi_.size()) - 1;
+        }
+        return i + 1;
+    }
+
+    QByteArray TabellaElenchi() const
+    {
+        if (numerazioni_.isEmpty())
+            return {};
+        QByteArray r = "{\\*\\listtable";
+        for (int i = 0; i < numerazioni_.size(); ++i) {
+            const int nfc = numerazioni_.at(i);
+            r += "\n{\\list\\listtemplateid" + N(i + 1) + "\\listhybrid";
+            for (int livello = 0; livello < 9; ++livello) {
+                r += "{\\listlevel\\levelnfc" + N(nfc) + "\\levelnfcn" + N(nfc) +
+                     "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1";
+                if (nfc == 23)
+                    r += "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}";
+                else
+                    r += "{\\leveltext\\'02\\'0" + N(livello) + ".;}{\\levelnumbers\\'01;}";
+                r += "\\fi-360\\li" + N(600 * (livello + 1)) + "}";
+            }
+            r += "\\listid" + N(i + 1) + "}";
+        }
+        r += "}\n{\\*\\listoverridetable";
+        for (int i = 0; i < numerazioni_.size(); ++i)
+            r += "{\\listoverride\\listid" + N(i + 1) + "\\listoverridecount0\\ls" + N(i + 1) + "}";
+        r += "}\n";
+        return r;
     }
 
     int Colore(int c)
@@ -125,7 +180,8 @@ private:
             r += "\\ul";
         if (f.hasProperty(QTextFormat::ForegroundBrush))
             r += "\\cf" + N(Colore(ColoreNumero(f.foreground().color())));
-        if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+        if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush &&
+            ColoreNumero(f.background().color()) != sfondoCella_)
             r += "\\chcbpat" + N(Colore(ColoreNumero(f.background().color())));
         const double spostamento = f.baselineOffset() / 100.0 * punti * 2;
         if (std::lround(spostamento) < 0)
@@ -202,20 +258,58 @@ private:
         if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             r += "\\pagebb";
         r += BordiParagrafo(bf);
-        r += ' ';
         const QTextDocument &doc = *b.document();
+        QByteArray segnoElenco;
+        if (QTextList *l = b.textList()) {
+            const int livello = std::clamp(l->format().indent(), 1, 9);
+            r += "\\ls" + N(Elenco(l)) + "\\ilvl" + N(livello - 1) + "\\fi-360\\li" + N(600 * livello);
+            // The marker as text, for readers without lists.
+            const QString segno = Numerazione(l->format().style()) == 23 ? QString(QChar(0x2022)) : l->itemText(b);
+            segnoElenco = "{\\pntext" + Carattere(b.charFormat(), doc) + " " + Testo(segno) + "\\tab}";
+        }
+        r += ' ';
+        r += segnoElenco;
+        // Runs that write the same format are one run of the file.
+        QByteArray formatoAperto, testoAperto;
+        auto chiudi = [&] {
+            if (!formatoAperto.isEmpty())
+                r += "{" + formatoAperto + " " + testoAperto + "}";
+            formatoAperto.clear();
+            testoAperto.clear();
+        };
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
             const QTextCharFormat cf = fr.charFormat();
+            if (!cf.isImageFormat() && cf.intProperty(PropCampoTipo) != ControlloTesto::CampoNumeroPagina) {
+                const QByteArray formato = Carattere(cf, doc);
+                if (formato != formatoAperto) {
+                    chiudi();
+                    formatoAperto = formato;
+                }
+                testoAperto += Testo(fr.text());
+                continue;
+            }
+            chiudi();
             if (cf.isImageFormat()) {
-                for (int i = 0; i < fr.length(); ++i)
-                    r += "{" + Carattere(cf, doc) + Immagine(cf.toImageFormat(), doc) + "}";
-            } else if (cf.intProperty(PropCampoTipo) == ControlloTesto::CampoNumeroPagina) {
-                r += "{" + Carattere(cf, doc) + "{\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}}";
+                // One picture per object character; letters that took a picture's format stay text.
+                const QString t = fr.text();
+                const QTextCharFormat testoFormato = FormatoTesto(cf);
+                for (qsizetype i = 0; i < t.size(); ++i) {
+                    if (t.at(i) == QChar::ObjectReplacementCharacter) {
+                        r += "{" + Carattere(cf, doc) + Immagine(cf.toImageFormat(), doc) + "}";
+                    } else {
+                        qsizetype j = i;
+                        while (j < t.size() && t.at(j) != QChar::ObjectReplacementCharacter)
+                            ++j;
+                        r += "{" + Carattere(testoFormato, doc) + " " + Testo(t.mid(i, j - i)) + "}";
+                        i = j - 1;
+                    }
+                }
             } else {
-                r += "{" + Carattere(cf, doc) + " " + Testo(fr.text()) + "}";
+                r += "{" + Carattere(cf, doc) + "{\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}}";
             }
         }
+        chiudi();
         r += "{" + Carattere(b.charFormat(), doc) + (fineCella ? "\\cell}" : "\\par}") + "\n";
         return r;
     }
@@ -265,6 +359,9 @@ private:
                     r += "\\pard\\plain\\intbl{\\cell}\n";
                     continue;
                 }
+                // Letters that carry their cell's shade are shaded by the cell alone.
+                const QBrush sfondo = cella.format().background();
+                sfondoCella_ = sfondo.style() != Qt::NoBrush ? ColoreNumero(sfondo.color()) : -1;
                 QTextFrame::iterator it = cella.begin();
                 while (!it.atEnd()) {
                     const QTextBlock b = it.currentBlock();
@@ -272,6 +369,7 @@ private:
                     if (b.isValid())
                         r += Paragrafo(b, 1, it.atEnd());
                 }
+                sfondoCella_ = -1;
             }
             r += "\\row\n";
         }
@@ -292,8 +390,12 @@ private:
                 // the table stands where it was.
                 auto dopo = it;
                 ++dopo;
-                if (b.length() <= 1 && !dopo.atEnd() && dopo.currentFrame())
+                if (b.length() <= 1 && !dopo.atEnd() && dopo.currentFrame()) {
+                    // Its page break is the table's: a break outside any paragraph.
+                    if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                        r += "\\page\n";
                     continue;
+                }
                 r += Paragrafo(b, 0, false);
             }
         }
@@ -303,6 +405,9 @@ private:
     const ControlloTesto &ctl_;
     QStringList font_;
     QList<int> colori_;
+    QList<const QTextList *> elenchi_;
+    int sfondoCella_ = -1;
+    QList<int> numerazioni_;
 };
 
 // Text of a frame for the plain-text output: paragraphs end with CR LF, a row's cells are separated

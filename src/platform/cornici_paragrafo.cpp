@@ -19,12 +19,18 @@ void DisegnaCorniciParagrafi(QPainter &p, QTextDocument &doc, const QRectF &area
         if (!(stile & 15))
             continue;
         const double distanza = ControlloTesto::Unita(f.intProperty(PropCorniceDistanza)) * scala;
-        const QRectF r = layout->blockBoundingRect(b).adjusted(-distanza, -distanza, distanza, distanza);
-        if (!r.intersects(area))
-            continue;
         const double larghezza =
             ControlloTesto::Unita(f.hasProperty(PropCorniceLarghezza) ? std::max(f.intProperty(PropCorniceLarghezza), 1) : 20) *
             scala;
+        // A paragraph that keeps the frame's room in its margins has its lines on the outer edges of
+        // that room (the box Qt gives spans the side margins, not the ones above and below);
+        // otherwise they stand the distance away from its text.
+        const double fuori = distanza + larghezza / 2;
+        const QRectF r = f.boolProperty(PropCorniceRiservata)
+                             ? layout->blockBoundingRect(b).adjusted(larghezza / 2, -fuori, -larghezza / 2, fuori)
+                             : layout->blockBoundingRect(b).adjusted(-distanza, -distanza, distanza, distanza);
+        if (!r.intersects(area))
+            continue;
         const bool doppie = stile & 64;
         p.save();
         p.setPen(QPen(Qt::black, doppie ? larghezza / 3 : larghezza, Qt::SolidLine, Qt::FlatCap));

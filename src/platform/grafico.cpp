@@ -239,13 +239,23 @@ void Grafico::DisegnaTorta(QPainter &p, const QRectF &area) const
             p.drawPie(cerchio, int(std::lround(angolo * 16)), -int(std::lround(ampiezza * 16)));
             if (mostraValori_) {
                 const double medio = (angolo - ampiezza / 2) * M_PI / 180.0;
-                const QPointF centro(cerchio.center().x() + std::cos(medio) * lato * 0.32,
-                                     cerchio.center().y() - std::sin(medio) * lato * 0.32);
                 const QString testo = QLocale().toString(f.valore / totale * 100.0, 'f', 1) + QStringLiteral(" %");
+                const double larghezza = m.horizontalAdvance(testo);
+                // Inside the slice when the chord at the label's radius holds the text; a thin slice
+                // gets its percentage just outside the pie, beside the slice, in black.
+                const double raggioDentro = lato * 0.32;
+                const double corda = ampiezza >= 180 ? lato : 2 * raggioDentro * std::sin(ampiezza * M_PI / 360.0);
+                const bool dentro = larghezza + 4 <= corda;
+                const double raggio = dentro ? raggioDentro
+                                             : lato / 2 + 4 + std::abs(std::cos(medio)) * larghezza / 2
+                                                   + std::abs(std::sin(medio)) * m.height() / 2;
+                const QPointF centro(cerchio.center().x() + std::cos(medio) * raggio,
+                                     cerchio.center().y() - std::sin(medio) * raggio);
                 // Dark slices get light text, so the percentage stays readable.
                 const double luce = 0.299 * f.colore.red() + 0.587 * f.colore.green() + 0.114 * f.colore.blue();
-                p.setPen(luce < 110 ? Qt::white : Qt::black);
-                p.drawText(QRectF(centro.x() - 40, centro.y() - m.height() / 2, 80, m.height()), Qt::AlignCenter, testo);
+                p.setPen(dentro && luce < 110 ? Qt::white : Qt::black);
+                p.drawText(QRectF(centro.x() - larghezza / 2 - 2, centro.y() - m.height() / 2, larghezza + 4, m.height()),
+                           Qt::AlignCenter | Qt::TextDontClip, testo);
                 p.setPen(QPen(Qt::black, 1));
             }
             angolo -= ampiezza;

@@ -22,7 +22,9 @@ using namespace controllo_interno;
 namespace {
 
 // Qt lays out no line for an empty paragraph right after a table; word processors do, and so must
-// the pages. A zero-width character in the copy gives it its line.
+// the pages. A zero-width character in the copy gives it its line. The empty paragraph Qt keeps
+// between two tables is none of the document's (the rich text has the tables one under the other):
+// it keeps no line, so the two tables read as one.
 void RigheDopoTabelle(QTextDocument &doc)
 {
     QList<int> posizioni;
@@ -34,7 +36,10 @@ void RigheDopoTabelle(QTextDocument &doc)
                 continue;
             }
             const QTextBlock b = it.currentBlock();
-            if (dopoTabella && b.isValid() && b.length() <= 1)
+            auto dopo = it;
+            ++dopo;
+            const bool primaDiTabella = !dopo.atEnd() && qobject_cast<QTextTable *>(dopo.currentFrame());
+            if (dopoTabella && !primaDiTabella && b.isValid() && b.length() <= 1)
                 posizioni.prepend(b.position());
             dopoTabella = false;
         }
@@ -47,31 +52,83 @@ void RigheDopoTabelle(QTextDocument &doc)
     }
 }
 
+// A paragraph frame stands between its paragraph and the next ones: its distance and line width are
+// room the paragraph keeps on the framed sides, as word processors keep it.
+void SpazioCornici(QTextDocument &doc)
+{
+    QTextCursor c(&doc);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat f = b.blockFormat();
+        const int stile = f.intProperty(PropCornice);
+        if (!(stile & 15))
+            continue;
+        const int larghezza = f.hasProperty(PropCorniceLarghezza) ? f.intProperty(PropCorniceLarghezza) : 20;
+        const double spazio = ControlloTesto::Unita(f.intProperty(PropCorniceDistanza) + larghezza);
+        QTextBlockFormat g;
+        g.setProperty(PropCorniceRiservata, true);
+        if (stile & 1)
+            g.setLeftMargin(f.leftMargin() + spazio);
+        if (stile & 2)
+            g.setRightMargin(f.rightMargin() + spazio);
+        if (stile & 4)
+            g.setTopMargin(f.topMargin() + spazio);
+        if (stile & 8)
+            g.setBottomMargin(f.bottomMargin() + spazio);
+        c.setPosition(b.position());
+        c.mergeBlockFormat(g);
+    }
+}
+
+// Pages are laid out at 1440 dots per inch, so one layout unit is one twip: at the screen's 96 the
+// font's line heights are rounded to whole pixels, and a page held fewer lines than in a word
+// processor.
+QImage &DispositivoPagine()
+{
+    static QImage immagine = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(56693);
+        i.setDotsPerMeterY(56693);
+        return i;
+    }();
+    return immagine;
+}
+constexpr double UnitaPerPollice96 = 1440.0 / 96.0; // layout units of the pages per 1/96 inch
+
+void PreparaPagine(QTextDocument &doc)
+{
+    PreparaDocumento(doc, false);
+    doc.documentLayout()->setPaintDevice(&DispositivoPagine());
+}
+
 std::unique_ptr<QTextDocument> Copia(const QTextDocument &d, double larghezza)
 {
     std::unique_ptr<QTextDocument> c(d.clone());
     RigheDopoTabelle(*c);
-    PreparaDocumento(*c, true);
+    SpazioCornici(*c);
+    PreparaPagine(*c);
     c->setTextWidth(larghezza);
     return c;
 }
 
-// Writes the page number into the page-number fields of `doc`.
+// Writes the page number into the page-number fields of `doc`. The fields are found first and
+// replaced from the last: a replaced field keeps its format, so a walk that went on over the changed
+// text would meet it again.
 void NumeraPagina(QTextDocument &doc, int pagina)
 {
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    QList<std::pair<int, int>> campi;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
-            if (f.charFormat().intProperty(PropCampoTipo) != ControlloTesto::CampoNumeroPagina)
-                continue;
-            QTextCursor c(&doc);
-            c.setPosition(f.position());
-            c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
-            c.insertText(QString::number(pagina), f.charFormat());
-            it = b.begin(); // the fragments changed
-            if (it.atEnd())
-                break;
+            if (f.charFormat().intProperty(PropCampoTipo) == ControlloTesto::CampoNumeroPagina)
+                campi.append({f.position(), f.length()});
         }
+    for (auto it = campi.crbegin(); it != campi.crend(); ++it) {
+        QTextCursor c(&doc);
+        c.setPosition(it->first + 1);
+        const QTextCharFormat formato = c.charFormat();
+        c.setPosition(it->first);
+        c.setPosition(it->first + it->second, QTextCursor::KeepAnchor);
+        c.insertText(QString::number(pagina), formato);
     }
 }
 
@@ -80,7 +137,7 @@ void NumeraPagina(QTextDocument &doc, int pagina)
 Impaginazione::Impaginazione(const ControlloTesto &ctl)
     : larghezza_(ctl.pageWidth()), altezza_(ctl.pageHeight()), sinistro_(ctl.PageMarginL())
 {
-    const double testo = ControlloTesto::Unita(std::max(ctl.LarghezzaStampabile(), 144));
+    const double testo = std::max(ctl.LarghezzaStampabile(), 144); // twips, the layout's unit
     const int parti = ctl.PartiIntestazione();
     const QTextDocument *i = ctl.Documento(ControlloTesto::Intestazione);
     const QTextDocument *p = ctl.Documento(ControlloTesto::PiePagina);
@@ -90,18 +147,18 @@ Impaginazione::Impaginazione(const ControlloTesto &ctl)
     if ((parti & ControlloTesto::ParteIntestazione) && i->characterCount() > 1) {
         intestazione_ = Copia(*i, testo);
         altoIntestazione_ = ctl.PageMarginT() / 2;
-        alto = std::max(alto, altoIntestazione_ + ControlloTesto::Twips(intestazione_->size().height()));
+        alto = std::max(alto, altoIntestazione_ + intestazione_->size().height());
     }
     if ((parti & ControlloTesto::PartePiePagina) && p->characterCount() > 1) {
         piede_ = Copia(*p, testo);
-        const double h = ControlloTesto::Twips(piede_->size().height());
+        const double h = piede_->size().height();
         altoPiede_ = altezza_ - ctl.PageMarginB() / 2 - h;
         basso = std::max(basso, ctl.PageMarginB() / 2 + h);
     }
     altoCorpo_ = alto;
     altezzaCorpo_ = std::max(altezza_ - alto - basso, 720.0);
     corpo_ = Copia(*ctl.Documento(ControlloTesto::Corpo), testo);
-    corpo_->setPageSize(QSizeF(testo, ControlloTesto::Unita(altezzaCorpo_)));
+    corpo_->setPageSize(QSizeF(testo, altezzaCorpo_));
 }
 
 Impaginazione::~Impaginazione() = default;
@@ -116,13 +173,13 @@ void Impaginazione::DisegnaPagina(QPainter &p, int pagina, double dpi) const
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // One layout unit is 15 twips, 1/96 inch.
-    p.scale(dpi / 96.0, dpi / 96.0);
-    const double x = ControlloTesto::Unita(sinistro_);
-    const QRectF carta(-x, 0, ControlloTesto::Unita(larghezza_), ControlloTesto::Unita(altezza_));
+    // One layout unit is one twip.
+    p.scale(dpi / 1440.0, dpi / 1440.0);
+    const double x = sinistro_;
+    const QRectF carta(-x, 0, larghezza_, altezza_);
     auto disegna = [&](QTextDocument &d, double alto, const QRectF &ritaglio) {
         p.save();
-        p.translate(x, ControlloTesto::Unita(alto));
+        p.translate(x, alto);
         p.setClipRect(ritaglio.translated(0, 0));
         QAbstractTextDocumentLayout::PaintContext ctx;
         ctx.clip = ritaglio;
@@ -132,27 +189,27 @@ void Impaginazione::DisegnaPagina(QPainter &p, int pagina, double dpi) const
     };
     if (intestazione_) {
         std::unique_ptr<QTextDocument> h(intestazione_->clone());
-        PreparaDocumento(*h, true);
+        PreparaPagine(*h);
         h->setTextWidth(intestazione_->textWidth());
         NumeraPagina(*h, pagina);
         disegna(*h, altoIntestazione_, QRectF(carta.left(), 0, carta.width(), h->size().height()));
     }
     {
-        const double h = ControlloTesto::Unita(altezzaCorpo_);
+        const double h = altezzaCorpo_;
         p.save();
-        p.translate(x, ControlloTesto::Unita(altoCorpo_) - (pagina - 1) * h);
+        p.translate(x, altoCorpo_ - (pagina - 1) * h);
         const QRectF ritaglio(carta.left(), (pagina - 1) * h, carta.width(), h);
         p.setClipRect(ritaglio);
         QAbstractTextDocumentLayout::PaintContext ctx;
         ctx.clip = ritaglio;
         ctx.palette.setColor(QPalette::Text, Qt::black);
         corpo_->documentLayout()->draw(&p, ctx);
-        DisegnaCorniciParagrafi(p, *corpo_, ritaglio);
+        DisegnaCorniciParagrafi(p, *corpo_, ritaglio, UnitaPerPollice96);
         p.restore();
     }
     if (piede_) {
         std::unique_ptr<QTextDocument> f(piede_->clone());
-        PreparaDocumento(*f, true);
+        PreparaPagine(*f);
         f->setTextWidth(piede_->textWidth());
         NumeraPagina(*f, pagina);
         disegna(*f, altoPiede_, QRectF(carta.left(), 0, carta.width(), f->size().height()));

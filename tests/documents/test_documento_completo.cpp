@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -233,6 +234,227 @@ TEST(DocumentoCompleto, LibreOfficeLoLeggeComeIlNostroImpaginatore)
     Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                         QStringLiteral("1"), pdf, cartella + QStringLiteral("/completo_libreoffice")});
+}
+
+// The page footer as the certificates write it: a thin band, then "Pag. " and the page number in the
+// right-hand cell of a row.
+void PiePaginaCertificato(ControlloTesto &ctl)
+{
+    ctl.ImpostaDestinazioneModifica(ControlloTesto::PiePagina);
+    ctl.SetDimensioneFont(8);
+    ctl.TableInsert(1, 1, -1, 1);
+    ctl.SetAttributoCella(1, 0, 0, ControlloTesto::Sfondo, ColoreRGB(51, 102, 0));
+    ctl.SetAttributoCella(1, 0, 1, ControlloTesto::LarghezzaColonna, ctl.LarghezzaStampabile());
+    ctl.TableInsert(1, 2, -1, 2);
+    ctl.SetAttributoCella(2, 0, 1, ControlloTesto::LarghezzaColonna, ctl.LarghezzaStampabile() - 1000);
+    ctl.SetAttributoCella(2, 0, 2, ControlloTesto::LarghezzaColonna, 1000);
+    ctl.SetTestoCella(2, 1, 1, QStringLiteral("Documento di prova del piede"));
+    ctl.SetSelStart(ctl.InizioCella(2, 1, 2) - 1);
+    ctl.InserisciTesto(QStringLiteral("Pag. "));
+    ctl.FieldInsert(QString());
+    ctl.SetFieldType(ctl.FieldCurrent(), ControlloTesto::CampoNumeroPagina);
+    ctl.ImpostaDestinazioneModifica(ControlloTesto::Corpo);
+}
+
+// Five pages: a picture at the caret with text after it, shaded and joined cells, symbols, a list,
+// a monthly table, the climate tables, then text that flows over the last pages by itself.
+void ScriviDocumentoCinquePagine(ControlloTesto &ctl)
+{
+    TitoloProgetto = QStringLiteral("Villa Prova");
+    DatiDocumento.IdTabellaCorrente = 11;
+    ctl.Cancella();
+    ctl.SetPageMarginL(1134);
+    ctl.SetPageMarginR(1134);
+    ctl.SetPageMarginT(1134);
+    ctl.SetPageMarginB(1134);
+    ctl.ImpostaPartiIntestazione(ControlloTesto::ParteIntestazione | ControlloTesto::PartePiePagina);
+    ctl.ImpostaDestinazioneModifica(ControlloTesto::Intestazione);
+    ctl.SetDimensioneFont(8);
+    ctl.InserisciTesto(QStringLiteral("Intestazione della prova - Villa Prova"));
+    PiePaginaCertificato(ctl);
+    ctl.ApriModificaUnica();
+
+    ctl.SetNomeFont(QStringLiteral("Arial"));
+    ctl.SetDimensioneFont(16);
+    ctl.SetGrassetto(true);
+    ctl.SetAllineamento(2);
+    ctl.InserisciTesto(QStringLiteral("RELAZIONE IN CINQUE PAGINE\r\n"));
+    ctl.SetGrassetto(false);
+    ctl.SetDimensioneFont(10);
+    InserisciImmagineAdattata(ctl, Emblema(), 4000, 2000, 0);
+    ctl.InserisciTesto(QStringLiteral("\r\nTesto dopo l'emblema, scritto al cursore.\r\n"));
+    ctl.SetAllineamento(0);
+    IniziaTabellaDueColonne(ctl);
+    QString v1 = QStringLiteral("Comune di Prova"), v2 = QStringLiteral("1234,5 m³"), v3;
+    ScriviRigaDueColonne(ctl, QStringLiteral("Ubicazione"), v1);
+    ScriviRigaDueColonne(ctl, QStringLiteral("Volume lordo"), v2);
+    ScriviRigaDueColonne(ctl, QStringLiteral("Pianta"), v3, Emblema());
+    ChiudiTabellaDueColonne(ctl);
+    ctl.InserisciTesto(QStringLiteral("\r\nFine della pagina uno\f"));
+
+    ctl.SetDimensioneFont(9);
+    IniziaTabellaColonne(ctl, 4);
+    DatiDocumento.CelleRiga[1] = QStringLiteral("Struttura");
+    DatiDocumento.CelleRiga[2] = QStringLiteral("U [W/m<sub>2</sub>K]");
+    DatiDocumento.CelleRiga[3] = QStringLiteral("<symbol>l</symbol> [W/mK]");
+    DatiDocumento.CelleRiga[4] = QStringLiteral("<symbol>y</symbol> [W/mK]");
+    ScriviRigaTabella(ctl, 4, true, false);
+    for (int i = 1; i <= 8; ++i) {
+        DatiDocumento.CelleRiga[1] = QStringLiteral("Parete %1").arg(i);
+        DatiDocumento.CelleRiga[2] = QStringLiteral("0,%1").arg(20 + i);
+        DatiDocumento.CelleRiga[3] = QStringLiteral("0,04%1").arg(i);
+        DatiDocumento.CelleRiga[4] = QStringLiteral("0,1%1").arg(i);
+        ScriviRigaTabella(ctl, 4, false, i == 8);
+    }
+    const int idPareti = DatiDocumento.IdTabellaCorrente;
+    ChiudiTabellaColonne(ctl, 4);
+    ctl.UnisciCelle(idPareti, 9, 2, 1, 2);
+    ctl.InserisciTesto(QStringLiteral("\r\nPunti da verificare:\r\nprimo punto dell'elenco"));
+    ctl.SetTipoElenco(ControlloTesto::ElencoPuntato);
+    ctl.InserisciTesto(QStringLiteral("\r\nsecondo punto dell'elenco\r\nfuori dall'elenco"));
+    ctl.SetTipoElenco(ControlloTesto::NessunElenco);
+    ctl.InserisciTesto(QStringLiteral("\r\nprimo numerato"));
+    ctl.SetTipoElenco(ControlloTesto::ElencoNumerato);
+    ctl.InserisciTesto(QStringLiteral("\r\nsecondo numerato\r\nFine della pagina due"));
+    ctl.SetTipoElenco(ControlloTesto::NessunElenco);
+    ctl.InserisciTesto(QStringLiteral("\f"));
+
+    ctl.SetDimensioneFont(10);
+    ctl.InserisciTesto(QStringLiteral("Dati climatici del comune\r\n"));
+    IniziaTabellaCinqueColonne(ctl);
+    ScriviIntestazioneTabellaDatiClimatici(ctl);
+    ChiudiTabellaDatiClimatici(ctl);
+    IniziaTabellaUndiciColonne(ctl);
+    ScriviIntestazioneTabellaIrradiazioni(ctl);
+    for (int m = 1; m <= 12; ++m) {
+        std::array<QString, 11> t;
+        t[0] = IntestazioneMese(m);
+        for (int k = 1; k < 11; ++k)
+            t[k] = QStringLiteral("%1,%2").arg(m * k).arg(k);
+        ScriviRigaIrradiazioni(ctl, t);
+    }
+    ChiudiTabellaIrradiazioni(ctl);
+    ctl.InserisciTesto(QStringLiteral("\r\n"));
+    std::array<float, 13> q{};
+    for (int m = 1; m <= 12; ++m)
+        q[m] = float(m * 360);
+    IniziaTabellaMensileConLarghezza(ctl, 1400);
+    QString formato;
+    ScriviRigaValoriMensili(ctl, q, QStringLiteral("Qh,nd"), false, formato, false);
+    ChiudiTabellaStagione(ctl);
+    ctl.SetDimensioneFont(10);
+    ctl.InserisciTesto(QStringLiteral("\r\nFine della pagina tre\f"));
+
+    // Lines that flow over pages four and five by themselves.
+    ctl.SetDimensioneFont(10);
+    ctl.SetAllineamento(0);
+    for (int i = 1; i <= 110; ++i)
+        ctl.InserisciTesto(QStringLiteral("Riga %1 del testo che scorre da sola tra le pagine\r\n").arg(i));
+    ctl.InserisciTesto(QStringLiteral("Ultima riga del documento"));
+    ctl.ChiudiModificaUnica();
+}
+
+// The lines of each page of a PDF, as pdftotext reads them.
+QList<QStringList> RigheDellePagine(const QString &pdf, int pagine)
+{
+    QList<QStringList> r;
+    for (int pagina = 1; pagina <= pagine; ++pagina) {
+        const QString testo = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
+                                                                  QString::number(pagina), pdf, QStringLiteral("-")});
+        QStringList righe;
+        for (const QString &riga : testo.split(QLatin1Char('\n')))
+            if (!riga.trimmed().isEmpty() && !riga.trimmed().startsWith(QLatin1Char('\f')))
+                righe += riga.trimmed();
+        r += righe;
+    }
+    return r;
+}
+
+int ImmaginiDi(const QString &pdf)
+{
+    const QStringList righe = Esegui(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'));
+    int n = 0;
+    for (const QString &riga : righe)
+        if (riga.contains(QLatin1String(" image ")))
+            ++n;
+    return n;
+}
+
+TEST(DocumentoCompleto, CinquePagineComeLeStampaLibreOffice)
+{
+    AmbienteProva ambiente;
+    RegistroMessaggi registro;
+    ControlloTesto ctl;
+    ScriviDocumentoCinquePagine(ctl);
+    const QString cartella = CartellaUscite();
+    const QString rtf = cartella + QStringLiteral("/cinque.rtf"), doc = cartella + QStringLiteral("/cinque_word.doc");
+    ctl.save(rtf, FormatoDocumento::Rtf);
+    ctl.save(doc, FormatoDocumento::Word);
+    const QByteArray scritto = ctl.Rtf();
+    EXPECT_EQ(scritto.count("{\\pict"), 2) << "the emblem, the picture of the table and nothing more";
+
+    Impaginazione imp(ctl);
+    ASSERT_EQ(imp.Pagine(), 5);
+    const QString nostro = cartella + QStringLiteral("/cinque_impaginatore.pdf");
+    ASSERT_TRUE(imp.ScriviPdf(nostro, 300));
+
+    // Read back, the same document.
+    ControlloTesto letto;
+    ASSERT_TRUE(letto.Load(rtf, FormatoDocumento::Rtf, false));
+    EXPECT_EQ(letto.Testo(), ctl.Testo());
+    EXPECT_EQ(letto.Documento(ControlloTesto::PiePagina)->toPlainText(), ctl.Documento(ControlloTesto::PiePagina)->toPlainText());
+    EXPECT_EQ(letto.Rtf(), scritto);
+    {
+        QFile f(cartella + QStringLiteral("/cinque_riletto.rtf"));
+        f.open(QIODevice::WriteOnly);
+        f.write(letto.Rtf());
+    }
+    EXPECT_EQ(letto.CurrentPages(), 5);
+
+    const QString soffice = !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()
+                                ? QStringLiteral("soffice")
+                                : QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    for (const char *strumento : {"pdftotext", "pdfinfo", "pdfimages"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(strumento)).isEmpty())
+            GTEST_SKIP() << strumento << " (poppler-utils) not installed: the document is not checked by a second program";
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) not installed: the document is not checked by a second program";
+
+    QTemporaryDir profilo;
+    const QString uscita = Esegui(soffice, {QStringLiteral("-env:UserInstallation=") +
+                                                QUrl::fromLocalFile(profilo.path()).toString(QUrl::FullyEncoded),
+                                            QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                                            QStringLiteral("--outdir"), cartella, rtf, doc});
+    const QList<QStringList> nostre = RigheDellePagine(nostro, 5);
+    for (const QString &pdf : {cartella + QStringLiteral("/cinque.pdf"), cartella + QStringLiteral("/cinque_word.pdf")}) {
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << uscita.toStdString();
+        ASSERT_EQ(PagineDi(pdf), 5) << pdf.toStdString() << ": LibreOffice and our paginator agree on the pages";
+        EXPECT_EQ(ImmaginiDi(pdf), 2) << pdf.toStdString() << ": no picture repeated";
+        const QList<QStringList> loro = RigheDellePagine(pdf, 5);
+        const QString tutto = [&] {
+            QStringList t;
+            for (const QStringList &p : loro)
+                t += p;
+            return t.join(QLatin1Char('\n'));
+        }();
+        for (const char *t : {"RELAZIONE IN CINQUE PAGINE", "Testo dopo l'emblema, scritto al cursore.", "Comune di Prova",
+                              "1234,5 m³", "Fine della pagina uno", "λ [W/mK]", "ψ [W/mK]", "Parete 8",
+                              "primo punto dell'elenco", "secondo numerato", "Fine della pagina due", "Irradiazione",
+                              "Diffusa", "Dic", "Qh,nd", "Fine della pagina tre", "Riga 110 del testo",
+                              "Ultima riga del documento"})
+            EXPECT_TRUE(tutto.contains(QString::fromUtf8(t))) << pdf.toStdString() << ": " << t;
+        for (int pagina = 0; pagina < 5; ++pagina) {
+            const QStringList &l = loro.at(pagina);
+            const QString numero = QStringLiteral("Pag. %1").arg(pagina + 1);
+            EXPECT_TRUE(l.join(QLatin1Char(' ')).contains(QStringLiteral("Intestazione della prova - Villa Prova"))) << pagina + 1;
+            EXPECT_TRUE(l.join(QLatin1Char(' ')).contains(numero)) << pdf.toStdString() << " page " << pagina + 1;
+            EXPECT_TRUE(nostre.at(pagina).join(QLatin1Char(' ')).contains(numero)) << "ours, page " << pagina + 1;
+            // The first line of the body of each page, after the header line.
+            ASSERT_GE(l.size(), 2);
+            ASSERT_GE(nostre.at(pagina).size(), 2);
+            EXPECT_EQ(l.at(1), nostre.at(pagina).at(1)) << pdf.toStdString() << " page " << pagina + 1;
+        }
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "documents/documento.h"
 #include "documents/genera_documento.h"
 #include "documents/salvataggio_documento.h"
+#include "documents/tabelle.h"
 #include "documents/ui/dialoghi_relazione.h"
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "documents/ui/vista_testo.h"
@@ -582,6 +583,36 @@ TEST_F(ProvaRelazione, AvanzamentoDuranteLaCostruzione)
     EXPECT_TRUE(registro->scritture[2].contains(QString(81, QLatin1Char('|'))));
     EXPECT_TRUE(registro->scritture[2].contains(QString(324, QLatin1Char('|'))));
     EXPECT_EQ(registro->TestoPannello(3), QString());
+}
+
+// A generator's document is one change group from its beginning to its end; the progress still moves
+// while it is written, by text and by the rows of its tables.
+TEST_F(ProvaRelazione, AvanzamentoDentroUnDocumentoInCostruzione)
+{
+    std::vector<int> barre;
+    Registra(QStringLiteral("GeneraAQE"), [&](ContestoGeneratore &c) {
+        LunghezzaPrevistaDocumento = 9000;
+        IniziaDocumento(c.ctl);
+        auto ultime = [&] { return int(registro->TestoPannello(3).count(QLatin1Char('|'))); };
+        c.ctl.InserisciTesto(QString(4500, QLatin1Char('x')));
+        barre.push_back(ultime());
+        IniziaTabellaColonne(c.ctl, 3);
+        for (int r = 0; r < 300; ++r) {
+            for (int k = 1; k <= 3; ++k)
+                DatiDocumento.CelleRiga[k] = QString(10, QLatin1Char('a' + k));
+            ScriviRigaTabella(c.ctl, 3, false, false);
+        }
+        ChiudiTabellaColonne(c.ctl, 3);
+        barre.push_back(ultime());
+        c.ctl.InserisciTesto(QString(18000 - c.ctl.SelStart(), QLatin1Char('y')));
+        barre.push_back(ultime());
+        ConcludiDocumento(c.ctl);
+    });
+    ASSERT_TRUE(GeneraDocumento(*finestra, QStringLiteral("Attestato di Qualificazione Energetica AQE")));
+    ASSERT_EQ(barre.size(), 3u);
+    EXPECT_EQ(barre[0], 81) << "the caret at 4500 of 9000: 50 %";
+    EXPECT_GT(barre[1], 81 + 81 / 2) << "the table's 9900 characters moved it on";
+    EXPECT_EQ(barre[2], 324) << "at 18000: 200 %";
 }
 
 TEST_F(ProvaRelazione, PaginaWebSoloHttpEHttpsDalleImpostazioni)

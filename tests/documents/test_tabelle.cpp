@@ -10,7 +10,9 @@
 #include "engine/stato_calcolo.h"
 #include "model/stato_progetto.h"
 #include "platform/controllo_testo.h"
+#include "platform/impaginazione.h"
 
+#include <QImage>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -193,7 +195,7 @@ TEST_F(Documenti, ColonneIntestazioneRigheAlterneEMarcature)
     EXPECT_TRUE(ctl.Grassetto());
     EXPECT_EQ(ctl.DimensioneFont(), 9);
     EXPECT_EQ(ctl.TestoCella(11, 2, 1), QStringLiteral("U = m2 e x"));
-    EXPECT_EQ(ctl.TestoCella(11, 2, 2), QStringLiteral("l solo</sub>")) << "a closing tag alone stays";
+    EXPECT_EQ(ctl.TestoCella(11, 2, 2), QStringLiteral("λ solo</sub>")) << "a closing tag alone stays";
     const int inizio = ctl.InizioCella(11, 2, 1) - 1;
     auto formato = [&](int i) {
         ctl.SetSelStart(inizio + i);
@@ -210,6 +212,27 @@ TEST_F(Documenti, ColonneIntestazioneRigheAlterneEMarcature)
     EXPECT_TRUE(ctl.Rtf().contains("\\dn"));
 }
 
+// No Symbol font exists on most systems: the letters marked as symbols are written as the Greek
+// letters they stand for, so the pages, htm and txt show them.
+TEST_F(Documenti, LeLettereSimboloDiventanoGreche)
+{
+    IniziaDocumento(ctl);
+    IniziaTabellaColonne(ctl, 4);
+    DatiDocumento.CelleRiga[1] = QStringLiteral("<symbol>l</symbol> [W/mK]");
+    DatiDocumento.CelleRiga[2] = QStringLiteral("<symbol>y</symbol><sub>e</sub>");
+    DatiDocumento.CelleRiga[3] = QStringLiteral("<symbol>D</symbol>T <symbol>WabcMm</symbol>");
+    DatiDocumento.CelleRiga[4] = QStringLiteral("<symbol>1,5-</symbol>");
+    ScriviRigaTabella(ctl, 4, false, false);
+    ChiudiTabellaColonne(ctl, 4);
+    ConcludiDocumento(ctl);
+    EXPECT_EQ(ctl.TestoCella(11, 1, 1), QStringLiteral("λ [W/mK]"));
+    EXPECT_EQ(ctl.TestoCella(11, 1, 2), QStringLiteral("ψe"));
+    EXPECT_EQ(ctl.TestoCella(11, 1, 3), QStringLiteral("ΔT ΩαβχΜμ"));
+    EXPECT_EQ(ctl.TestoCella(11, 1, 4), QStringLiteral("1,5-")) << "only letters have a Greek counterpart";
+    EXPECT_TRUE(QString::fromUtf8(ctl.TestoSemplice()).contains(QStringLiteral("λ [W/mK]\tψe\tΔT ΩαβχΜμ")));
+    EXPECT_TRUE(QString::fromUtf8(ctl.Html()).contains(QStringLiteral("λ")));
+}
+
 TEST_F(Documenti, TabelleMensili)
 {
     IniziaDocumento(ctl);
@@ -218,6 +241,7 @@ TEST_F(Documenti, TabelleMensili)
     v[1] = 36;
     v[2] = -7.2f;
     v[3] = 0;
+    v[4] = -0.1f; // -0.03 kWh
     QString formato;
     ScriviRigaValoriMensili(ctl, v, QStringLiteral("Q"), false, formato, false);
     EXPECT_EQ(formato, FormatoEnergiaKWh) << "the empty format takes the document's";
@@ -233,6 +257,11 @@ TEST_F(Documenti, TabelleMensili)
     EXPECT_EQ(ctl.TestoCella(11, 2, 2), QStringLiteral("10.0"));
     EXPECT_EQ(ctl.TestoCella(11, 2, 3), QStringLiteral("-2.0")) << "a negative energy keeps its sign";
     EXPECT_EQ(ctl.TestoCella(11, 2, 4), QString()) << "a zero kWh month prints nothing";
+    EXPECT_EQ(ctl.TestoCella(11, 2, 5), QString()) << "a small negative energy showing as zero is no -0.0";
+    EXPECT_EQ(FormatoValore(-0.04, FormatoEnergiaMJ), QStringLiteral("-"));
+    EXPECT_EQ(FormatoValore(-0.6, FormatoEnergiaMJ), QStringLiteral("-1"));
+    EXPECT_EQ(FormatoValore(-0.0004f, QStringLiteral("###0.0%;-###0.0%;\\-")), QStringLiteral("-"));
+    EXPECT_EQ(FormatoValore(-0.0006f, QStringLiteral("###0.0%;-###0.0%;\\-")), QStringLiteral("-0.1%"));
     EXPECT_EQ(ctl.TestoCella(11, 2, 14), QStringLiteral("8.0"));
     EXPECT_EQ(ctl.TestoCella(11, 3, 2), QStringLiteral("36.00")) << "a given format divides by 1";
     EXPECT_EQ(ctl.TestoCella(11, 3, 14), QStringLiteral("-"));
@@ -375,6 +404,43 @@ TEST_F(Documenti, ImmaginiDallaMemoria)
     EXPECT_TRUE(rtf.contains("\\picscalex100\\picscaley100"));
     EXPECT_TRUE(rtf.contains("\\picscalex105\\picscaley52"));
     EXPECT_EQ(ctl.Lunghezza(), 2);
+}
+
+// The climate heading and the irradiance table stand one under the other and read as one table: no
+// empty line between them on the page.
+TEST_F(Documenti, IntestazioneClimaticaEIrradiazioniSonoUnaTabellaSullaCarta)
+{
+    IniziaDocumento(ctl);
+    ctl.InserisciTesto(QStringLiteral("Dati climatici\r\n"));
+    IniziaTabellaCinqueColonne(ctl);
+    ScriviIntestazioneTabellaDatiClimatici(ctl);
+    ChiudiTabellaDatiClimatici(ctl);
+    IniziaTabellaUndiciColonne(ctl);
+    ScriviIntestazioneTabellaIrradiazioni(ctl);
+    for (int m = 1; m <= 12; ++m) {
+        std::array<QString, 11> t;
+        t[0] = IntestazioneMese(m);
+        for (int k = 1; k < 11; ++k)
+            t[k] = QString::number(m * k);
+        ScriviRigaIrradiazioni(ctl, t);
+    }
+    ChiudiTabellaIrradiazioni(ctl);
+    ConcludiDocumento(ctl);
+    // Down the first column both heading rows are mid grey; a white line between them would be the
+    // empty paragraph Qt keeps between two tables.
+    const QImage pagina = Impaginazione(ctl).ImmaginePagina(1, 96);
+    const int x = 567 / 15 + 3;
+    const QRgb grigio = qRgb(221, 221, 221);
+    int y = 0;
+    while (y < pagina.height() && pagina.pixel(x, y) != grigio)
+        ++y;
+    ASSERT_LT(y, pagina.height()) << "the heading is shaded";
+    int bianche = 0, fine = y;
+    for (; fine < pagina.height() && bianche < 3; ++fine)
+        bianche = pagina.pixel(x, fine) == qRgb(255, 255, 255) ? bianche + 1 : 0;
+    const int altezzaGrigia = fine - 3 - y;
+    // The heading of the climate table is two lines of 10 pt at least, the irradiance heading one more.
+    EXPECT_GT(altezzaGrigia, 2 * 10 * 96 / 72) << "the grey run stops between the two tables";
 }
 
 } // namespace

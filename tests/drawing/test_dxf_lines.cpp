@@ -64,8 +64,14 @@ TEST(DxfLines, TextIsDecodedAsTheFileSays)
     EXPECT_EQ(d.decode("\xc4\xe0"), QString::fromUtf8("Да"));
     d.setUtf8(true);
     EXPECT_EQ(d.decode("perch\xc3\xa9"), QString::fromUtf8("perché"));
-    // Escapes are a trick of the older code-page files only.
-    EXPECT_EQ(d.decode("\\U+00E8"), QStringLiteral("\\U+00E8"));
+    // An escape means its character in a UTF-8 file too, so that a plan written to an older
+    // version and read back holds the same text.
+    EXPECT_EQ(d.decode("\\U+00E8"), QString::fromUtf8("è"));
+    d.setUtf8(false);
+    d.setCodePage(QStringLiteral("dos850"));
+    EXPECT_EQ(d.decode("Caff\x8a \x85 citt\x85"), QString::fromUtf8("Caffè à città"));
+    d.setCodePage(QStringLiteral("dos437"));
+    EXPECT_EQ(d.decode("Caff\x8a"), QString::fromUtf8("Caffè"));
 }
 
 TEST(SharedRoutines, NumberTextBinaryDigitsAndVersion)

@@ -52,7 +52,9 @@ TEST(PainterText, SpecialCodesAndMTextStripping)
                  {u"%%065", u"A"},        {u"x%%031y", u"xy"},        {u"\\U+2205", u"\u00D8"},
                  {u"\\U+00E9", u"\u00E9"}, {u"\\U+00B0\\U+00B1", u"\u00B0\u00B1"}, {u"\\u+00E9", u"\\u+00E9"},
                  // The text arrives decoded: characters beyond one byte are left as they are.
-                 {u"Perch\u00E9 \u20AC", u"Perch\u00E9 \u20AC"}};
+                 {u"Perch\u00E9 \u20AC", u"Perch\u00E9 \u20AC"},
+                 // Underline, overline and strike-through are three-character switches.
+                 {u"%%uGREAT ROOM", u"GREAT ROOM"}, {u"%%oA%%o %%kB%%K", u"A B"}};
     for (const auto &c : codes)
         EXPECT_EQ(ConvertSpecialTextCodes(QString::fromUtf16(c.in)), QString::fromUtf16(c.out))
             << QString::fromUtf16(c.in).toStdString();
@@ -60,6 +62,9 @@ TEST(PainterText, SpecialCodesAndMTextStripping)
     EXPECT_EQ(StripMTextCodes(QStringLiteral("\\A1;a\\\\b\\Lc")), QStringLiteral("a\\bc"));
     EXPECT_EQ(StripMTextCodes(QStringLiteral("\\fArial;x")), QStringLiteral("\\fArial;x"));
     EXPECT_EQ(StripMTextCodes(QStringLiteral("ab\\H3")), QStringLiteral("ab"));   // a code without its end stops
+    // Inline codes after the start are left out as ezdxf's plain text leaves them; a stack reads a/b.
+    EXPECT_EQ(StripMTextCodes(QStringLiteral("Cucina\\P{\\fArial|b1;12,5} m\\S2^;\\C1;\\oA\\O\\~B")),
+              QStringLiteral("Cucina\r12,5 m2/A B"));
     EXPECT_FLOAT_EQ(SegmentAngle(0, 0, -1, 1), 135);
     EXPECT_FLOAT_EQ(SegmentAngle(0, 0, 0, -5), 270);
     EXPECT_FLOAT_EQ(SegmentAngle(2, 3, 2, 3), -1);
@@ -419,4 +424,41 @@ TEST(PainterPipeline, ASurfaceMadeForAPictureLeavesTheDrawingsOwnAlone)
         EXPECT_EQ(d->surface(), &own);
     }
     EXPECT_EQ(d->surface(), &own);
+}
+
+TEST(PainterBudget, NestedBlocksThatMultiplyStopAtTheBudgetWithThePictureSoFar)
+{
+    // Eight blocks, each inserting the next ten times: 10^8 lines to paint.
+    QByteArray blocks;
+    for (int b = 1; b <= 8; ++b) {
+        const QByteArray name = "B" + QByteArray::number(b);
+        blocks += "  0\r\nBLOCK\r\n  8\r\n0\r\n  2\r\n" + name + "\r\n 70\r\n0\r\n 10\r\n0\r\n 20\r\n0\r\n";
+        if (b == 8) {
+            blocks += "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n1\r\n 21\r\n1\r\n";
+        } else {
+            for (int i = 0; i < 10; ++i)
+                blocks += "  0\r\nINSERT\r\n  8\r\n0\r\n  2\r\nB" + QByteArray::number(b + 1) + "\r\n 10\r\n" +
+                          QByteArray::number(i) + "\r\n 20\r\n0\r\n";
+        }
+        blocks += "  0\r\nENDBLK\r\n";
+    }
+    auto d = std::make_unique<PlanixDrawing>();
+    d->ReadDXFData(Section("BLOCKS", blocks) +
+                   Section("ENTITIES", Dxf({{0, "INSERT"}, {8, "0"}, {2, "B1"}, {10, "0"}, {20, "0"}})) + Eof());
+    ASSERT_LT(blocks.size(), 8000);
+    PlanixCanvas c(*d);
+    c.Resize(200, 200);
+    d->MinX = 0, d->MinY = 0, d->MaxX = 20, d->MaxY = 2;
+    c.painter().PrimitiveBudget = 20000;
+    QElapsedTimer timer;
+    timer.start();
+    c.Regen();
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_FALSE(c.RegenNote.isEmpty());
+    EXPECT_GT(Ink(c.Image()), 0) << "the picture so far is shown";
+    // A drawing within the budget says nothing.
+    c.painter().PrimitiveBudget = 1000000000;
+    d->Blocks.Item(QStringLiteral("B1"))->Entities.Clear();
+    c.Regen();
+    EXPECT_TRUE(c.RegenNote.isEmpty());
 }

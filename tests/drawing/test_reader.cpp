@@ -512,10 +512,13 @@ TEST(ReadDXF, StyleUcsAndViewTables)
                                {0, "TABLE"}, {2, "VIEW"}, {0, "VIEW"}, {2, "front"}, {40, "30"}, {41, "40"},
                                {12, "5"}, {71, "40000"}, {0, "ENDTAB"}})) +
             entities({{0, "POINT"}, {8, "0"}})));
-    ASSERT_EQ(d.Styles.Count(), 1) << "a style without font, and a second ARCH, are dropped";
-    EXPECT_EQ(d.Styles.Item(1)->StyleName(), QStringLiteral("ARCH"));
-    EXPECT_EQ(d.Styles.Item(1)->FontFileName(), QStringLiteral("arial.ttf"));
-    EXPECT_FLOAT_EQ(d.Styles.Item(1)->WidthFactor(), 0.8f);
+    // A style without a font file (a TrueType style keeps its font in its extended data) stays; a
+    // second ARCH is dropped.
+    ASSERT_EQ(d.Styles.Count(), 2);
+    EXPECT_EQ(d.Styles.Item(1)->StyleName(), QStringLiteral("NOFONT"));
+    EXPECT_EQ(d.Styles.Item(2)->StyleName(), QStringLiteral("ARCH"));
+    EXPECT_EQ(d.Styles.Item(2)->FontFileName(), QStringLiteral("arial.ttf"));
+    EXPECT_FLOAT_EQ(d.Styles.Item(2)->WidthFactor(), 0.8f);
     ASSERT_EQ(d.UCSs.Count(), 1);
     EXPECT_EQ(d.UCSs.Item(1)->UCSName(), QStringLiteral("NORTH"));
     EXPECT_EQ(d.UCSs.Item(1)->Y1(), 1.f);

@@ -3,6 +3,7 @@
 #include "platform/controllo_testo.h"
 #include "platform/impaginazione.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -187,6 +188,8 @@ TEST(ControlloTesto, IlRichTextScrittoSiRileggeUguale)
     const QByteArray rtf = c.Rtf();
     EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi"));
     EXPECT_TRUE(rtf.contains("\\paperw11906\\paperh16837\\margl850\\margr700\\margt900\\margb800"));
+    // The section's reset comes before the header and footer distances it would undo.
+    EXPECT_TRUE(rtf.contains("\\sectd\\headery450\\footery400"));
     EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst PAGE }"));
     EXPECT_TRUE(rtf.contains("\\clcbpat"));
     EXPECT_TRUE(rtf.contains("\\clmgf") && rtf.contains("\\clmrg") && rtf.contains("\\clvmgf") && rtf.contains("\\clvmrg"));
@@ -350,6 +353,238 @@ TEST(Impaginazione, PagineConIntestazioneEPiedeNumerati)
     const QString pdf = dir.filePath(QStringLiteral("d.pdf"));
     ASSERT_TRUE(lunga.ScriviPdf(pdf, 150));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+// A footer written as the certificate writes it: text, then the page-number field in the same
+// paragraph. Each page must look exactly like a page whose footer holds its number as plain text.
+TEST(Impaginazione, IlNumeroDiPaginaDopoIlTestoDelPiede)
+{
+    auto documento = [](ControlloTesto &c, int numeroScritto) {
+        c.ImpostaPartiIntestazione(ControlloTesto::PartePiePagina);
+        c.ImpostaDestinazioneModifica(ControlloTesto::PiePagina);
+        c.InserisciTesto(QStringLiteral("Pag. "));
+        if (numeroScritto > 0) {
+            c.InserisciTesto(QString::number(numeroScritto));
+        } else {
+            c.FieldInsert(QString());
+            c.SetFieldType(c.FieldCurrent(), ControlloTesto::CampoNumeroPagina);
+        }
+        c.InserisciTesto(QStringLiteral(" di prova"));
+        c.ImpostaDestinazioneModifica(ControlloTesto::Corpo);
+        c.InserisciTesto(QStringLiteral("prima\fseconda\fterza"));
+    };
+    ControlloTesto campo;
+    documento(campo, 0);
+    Impaginazione imp(campo);
+    ASSERT_EQ(imp.Pagine(), 3);
+    for (int pagina = 1; pagina <= 3; ++pagina) {
+        ControlloTesto scritto;
+        documento(scritto, pagina);
+        EXPECT_EQ(imp.ImmaginePagina(pagina, 60), Impaginazione(scritto).ImmaginePagina(pagina, 60)) << pagina;
+    }
+}
+
+// The certificate's emblem goes in at the caret: what follows keeps the format in force before the
+// picture and is saved once, with one copy of the picture.
+TEST(ControlloTesto, IlTestoDopoUnImmagineAlCursoreResta)
+{
+    ControlloTesto c;
+    c.SetDimensioneFont(14);
+    c.InserisciTesto(QStringLiteral("prima "));
+    ASSERT_TRUE(c.ObjectInsertAsChar(Quadretti(30, 20), -1, 100, 100));
+    c.InserisciTesto(QStringLiteral(" dopo l'emblema\r\naltra riga"));
+    c.SetSelStart(int(c.Testo().indexOf(QStringLiteral("dopo"))) + 1);
+    EXPECT_EQ(c.DimensioneFont(), 14);
+    // The caret moved right behind a picture writes text too.
+    c.SetSelStart(6 + 1);
+    c.InserisciTesto(QStringLiteral("X"));
+
+    const QByteArray rtf = c.Rtf();
+    EXPECT_EQ(rtf.count("{\\pict"), 1);
+    EXPECT_TRUE(rtf.contains("dopo l'emblema")) << rtf.right(300).constData();
+    EXPECT_TRUE(rtf.contains("altra riga"));
+    ControlloTesto l;
+    ASSERT_TRUE(l.CaricaRtf(rtf, false));
+    EXPECT_EQ(l.Testo(), c.Testo());
+    EXPECT_EQ(l.Rtf().count("{\\pict"), 1);
+    const QString html = QString::fromUtf8(c.Html());
+    EXPECT_EQ(html.count(QStringLiteral("<img ")), 1);
+    EXPECT_TRUE(html.contains(QStringLiteral("X dopo l")));
+    EXPECT_TRUE(QString::fromUtf8(c.TestoSemplice()).contains(QStringLiteral("prima X dopo l'emblema\r\naltra riga")));
+}
+
+} // namespace
+
+namespace {
+
+// Rich text as word processors write it: pictures with their own property groups, a picture both
+// as a shape and as a plain picture, binary picture data, binary data outside pictures, and control
+// characters that no document keeps.
+TEST(ControlloTesto, IlRichTextDeiProgrammiDiScrittura)
+{
+    QByteArray png;
+    {
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        Quadretti(8, 6).save(&b, "PNG");
+    }
+    const QByteArray hex = png.toHex();
+    const struct {
+        const char *nome;
+        QByteArray rtf;
+        int immagini;
+        QString testo;
+    } casi[] = {
+        {"proprieta dell'immagine",
+         "{\\rtf1 prima {\\pict{\\*\\picprop\\shplid1025{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn fBehindDocument}{\\sv 0}}}"
+         "\\picscalex100\\picscaley100\\picw212\\pich159\\picwgoal120\\pichgoal90\\pngblip\\bliptag-1{\\*\\blipuid abcdef0123}" +
+             hex + "} dopo\\par}",
+         1, QStringLiteral("prima \uFFFC dopo")},
+        {"forma e immagine semplice",
+         "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip " + hex + "}}{\\nonshppict{\\pict\\wmetafile8 0102}}b\\par}", 1,
+         QStringLiteral("a\uFFFCb")},
+        {"dati binari dell'immagine",
+         "{\\rtf1 x{\\pict\\pngblip\\bin" + QByteArray::number(png.size()) + " " + png + "}y\\par}", 1,
+         QStringLiteral("x\uFFFCy")},
+        {"dati binari fuori dalle immagini", QByteArray("{\\rtf1 uno {\\*\\dati\\bin4 }}{x}due \\bin3 {\\}tre\\par}"), 0,
+         QStringLiteral("uno due tre")},
+        {"caratteri di controllo",
+         QByteArray("{\\rtf1 a") + '\0' + "b\x01" "c\\'00d\\'0ae\\u0?f\\u65532?g\\u64976?h\\par}", 0,
+         QStringLiteral("abcdefgh")},
+    };
+    for (const auto &caso : casi) {
+        ControlloTesto c;
+        ASSERT_TRUE(c.CaricaRtf(caso.rtf, false)) << caso.nome;
+        EXPECT_EQ(c.Testo(), caso.testo) << caso.nome;
+        EXPECT_EQ(c.Rtf().count("{\\pict"), caso.immagini) << caso.nome;
+    }
+}
+
+// Bulleted and numbered lists go to rich text as lists with their marker and come back as lists
+// of the same kind, style and level.
+TEST(ControlloTesto, GliElenchiSiScrivonoESiRileggono)
+{
+    ControlloTesto c;
+    c.InserisciTesto(QStringLiteral("titolo\r\nprimo punto"));
+    c.SetTipoElenco(ControlloTesto::ElencoPuntato);
+    c.InserisciTesto(QStringLiteral("\r\nsecondo punto\r\nfuori"));
+    c.SetTipoElenco(ControlloTesto::NessunElenco);
+    c.InserisciTesto(QStringLiteral("\r\nnumero uno"));
+    c.SetStileNumerazione(5);
+    c.SetTipoElenco(ControlloTesto::ElencoNumerato);
+    c.InserisciTesto(QStringLiteral("\r\nnumero due"));
+    ASSERT_TRUE(c.CambiaLivelloElenco(1));
+    c.InserisciTesto(QStringLiteral("\r\nfine"));
+    c.SetTipoElenco(ControlloTesto::NessunElenco);
+
+    const QByteArray rtf = c.Rtf();
+    EXPECT_TRUE(rtf.contains("{\\*\\listtable"));
+    EXPECT_TRUE(rtf.contains("{\\*\\listoverridetable"));
+    EXPECT_TRUE(rtf.contains("\\ls1\\ilvl0"));
+    EXPECT_TRUE(rtf.contains("\\ilvl1"));
+    EXPECT_TRUE(rtf.contains("{\\pntext")) << "the marker as text for readers without lists";
+    ControlloTesto l;
+    ASSERT_TRUE(l.CaricaRtf(rtf, false));
+    EXPECT_EQ(l.Testo(), c.Testo());
+    const struct {
+        const char *paragrafo;
+        int tipo, livello;
+    } attesi[] = {{"titolo", 0, 0},       {"primo punto", 2, 1}, {"secondo punto", 2, 1}, {"fuori", 0, 0},
+                  {"numero uno", 4, 1}, {"numero due", 4, 2},  {"fine", 0, 0}};
+    for (const auto &a : attesi) {
+        for (ControlloTesto *d : {&c, &l}) {
+            d->SetSelStart(int(d->Testo().indexOf(QString::fromLatin1(a.paragrafo))) + 1);
+            EXPECT_EQ(d->TipoElenco(), a.tipo) << a.paragrafo << (d == &l ? " read back" : "");
+            EXPECT_EQ(d->LivelloElenco(), a.livello) << a.paragrafo << (d == &l ? " read back" : "");
+        }
+    }
+    // The lower-case letters of the numbered list: its marker text says so.
+    EXPECT_TRUE(rtf.contains("{\\pntext") && rtf.contains(" a.\\tab}"));
+    EXPECT_EQ(l.Rtf(), rtf) << "a second round gives the same rich text";
+}
+
+// A cell's shade belongs to the cell: its letters carry none, and a recoloured cell shows its new
+// colour only.
+TEST(ControlloTesto, LOmbraDellaCellaNonVaSulleLettere)
+{
+    ControlloTesto c;
+    c.TableInsert(2, 2, -1, 11);
+    c.SetAttributoCella(11, 1, 0, ControlloTesto::Sfondo, ColoreRGB(238, 238, 238));
+    c.SetTestoCella(11, 1, 1, QStringLiteral("ombreggiata"));
+    c.SetTestoCella(11, 1, 2, QStringLiteral("anche"));
+    c.SetTestoCella(11, 2, 1, QStringLiteral("bianca"));
+    const QByteArray rtf = c.Rtf();
+    EXPECT_TRUE(rtf.contains("\\clcbpat"));
+    EXPECT_FALSE(rtf.contains("\\chcbpat")) << rtf.constData();
+    c.SetSelStart(c.InizioCella(11, 1, 1));
+    EXPECT_EQ(c.TextBkColor(), -1);
+    ControlloTesto l;
+    ASSERT_TRUE(l.CaricaRtf(rtf, false));
+    const int id = l.TabelleDi(l.Documento(ControlloTesto::Corpo)).begin()->first;
+    EXPECT_EQ(l.AttributoCella(id, 1, 2, ControlloTesto::Sfondo), ColoreRGB(238, 238, 238));
+}
+
+// A paragraph frame comes back from rich text with its lines, width and distance, and the pages keep
+// its distance: nothing of it is drawn in the margin.
+TEST(ControlloTesto, LaCorniceDelParagrafoSiRileggeEOccupaIlSuoSpazio)
+{
+    ControlloTesto c;
+    c.SetPageMarginL(1440);
+    c.InserisciTesto(QStringLiteral("sopra\r\nriquadrato\r\nsotto"));
+    c.SetSelStart(8);
+    c.SetFrameStyle(1 | 2 | 4 | 8 | 64);
+    c.SetFrameLineWidth(40);
+    c.SetFrameDistance(240);
+    const QByteArray rtf = c.Rtf();
+    ControlloTesto l;
+    ASSERT_TRUE(l.CaricaRtf(rtf, false));
+    for (int p : {0, 8, 20}) {
+        c.SetSelStart(p);
+        l.SetSelStart(p);
+        EXPECT_EQ(l.FrameStyle(), c.FrameStyle()) << p;
+        EXPECT_EQ(l.FrameLineWidth(), c.FrameLineWidth()) << p;
+        EXPECT_EQ(l.FrameDistance(), c.FrameDistance()) << p;
+    }
+    EXPECT_EQ(l.Rtf(), rtf);
+    const QImage pagina = Impaginazione(l).ImmaginePagina(1, 96);
+    const int margine = 1440 / 15;
+    for (int y = 0; y < pagina.height(); ++y)
+        for (int x = 0; x < margine - 1; ++x)
+            ASSERT_GT(qGray(pagina.pixel(x, y)), 200) << "drawn in the left margin at " << x << "," << y;
+}
+
+// While a document is built, rows added below a table's last row come from spare rows kept under it:
+// what the table shows and saves is the same as row by row.
+TEST(ControlloTesto, LeRigheDiRiservaNonSiVedono)
+{
+    auto costruisci = [](ControlloTesto &c, bool gruppo) {
+        if (gruppo)
+            c.ApriModificaUnica();
+        c.InserisciTesto(QStringLiteral("prima\r\n"));
+        c.TableInsert(2, 3, -1, 11);
+        for (int r = 1; r <= 40; ++r) {
+            c.SetAttributoCella(11, r, 0, ControlloTesto::Sfondo, r % 2 ? ColoreRGB(238, 238, 238) : ColoreRGB(255, 255, 255));
+            for (int k = 1; k <= 3; ++k)
+                c.SetTestoCella(11, r, k, QStringLiteral("%1.%2").arg(r).arg(k));
+            c.SetSelStart(c.InizioCella(11, r, 3) + int(c.TestoCella(11, r, 3).size()));
+            EXPECT_EQ(c.RigaAlCursore(), r + 1);
+            c.InserisciRighe(2, 1);
+            EXPECT_EQ(c.NumeroRigheTabella(11), r + 2);
+        }
+        EXPECT_THROW(c.TestoCella(11, 43, 1), ErroreControllo);
+        c.SetSelStart(c.InizioCella(11, 41, 1) - 1);
+        c.EliminaRighe();
+        c.EliminaRighe();
+        c.InserisciTesto(QStringLiteral("dopo"));
+        c.ChiudiModificaUnica();
+    };
+    ControlloTesto riga, riserva;
+    costruisci(riga, false);
+    costruisci(riserva, true);
+    EXPECT_EQ(riserva.NumeroRigheTabella(11), 40);
+    EXPECT_TRUE(riserva.Testo().endsWith(QStringLiteral("40.3\ndopo")));
+    EXPECT_EQ(riserva.Rtf(), riga.Rtf());
+    EXPECT_EQ(riserva.Testo(), riga.Testo());
 }
 
 } // namespace

@@ -95,6 +95,46 @@ TEST(Grafico, IstogrammaETortaDiRiferimento)
     QLocale::setDefault(QLocale::system());
 }
 
+// Where the percentages land: on the slices of a wide pie; for a thin slice, whose label inside
+// would cover its neighbour, outside the pie and off the slice itself.
+TEST(Grafico, LaPercentualeDiUnaFettaSottileStaFuori)
+{
+    struct Caso {
+        double a, b;
+        bool fuori;
+    };
+    for (const Caso &c : {Caso{50, 50, false}, Caso{99, 1, true}}) {
+        SCOPED_TRACE(c.b);
+        QImage immagini[2];
+        for (int k = 0; k < 2; ++k) {
+            Grafico t(Grafico::Tipo::Torta);
+            t.SetMostraValori(k == 1);
+            t.AggiungiFetta(c.a, QColor(0, 0, 200), QString());
+            t.AggiungiFetta(c.b, QColor(0, 200, 0), QString());
+            immagini[k] = t.Immagine(300, 300);
+        }
+        const QColor sfondo = immagini[0].pixelColor(0, 0);
+        int cambiati = 0, suSfondo = 0, suFettaPiccola = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x)
+                if (immagini[0].pixel(x, y) != immagini[1].pixel(x, y)) {
+                    ++cambiati;
+                    if (immagini[0].pixelColor(x, y) == sfondo)
+                        ++suSfondo;
+                    if (immagini[0].pixelColor(x, y) == QColor(0, 200, 0))
+                        ++suFettaPiccola;
+                }
+        ASSERT_GT(cambiati, 20);
+        if (c.fuori) {
+            EXPECT_GT(suSfondo, 10);
+            EXPECT_EQ(suFettaPiccola, 0);
+        } else {
+            EXPECT_EQ(suSfondo, 0);
+            EXPECT_GT(suFettaPiccola, 10);
+        }
+    }
+}
+
 TEST(Grafico, ValoriTuttiNulli)
 {
     Grafico g;

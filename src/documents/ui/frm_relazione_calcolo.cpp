@@ -140,7 +140,9 @@ frmRelazioneCalcolo::frmRelazioneCalcolo(QWidget *parent) : QWidget(parent), ctl
     connect(ctl_.get(), &ControlloTesto::cambiato, this, [this] {
         if (LunghezzaPrevistaDocumento <= 0)
             return;
-        const int posizione = vista_->document() == ctl_->Documento(ControlloTesto::Corpo)
+        // While a document is built its body is not asked for (that would end the build's change
+        // group): the control's caret is where the text is written.
+        const int posizione = !ctl_->ModificaUnicaAperta() && vista_->document() == ctl_->Documento(ControlloTesto::Corpo)
                                   ? vista_->textCursor().selectionStart()
                                   : ctl_->SelStart();
         MostraAvanzamento(float(posizione) / float(LunghezzaPrevistaDocumento) * 100.0f);

@@ -106,8 +106,10 @@ PianoFile DisegniProgetto::Piano()
     PlanixDrawing &d = piano_->drawing();
     PianoFile f;
     f.numeroEntita = d.Entities.Count();
-    f.dxf = dxfDelDisegno(d, versioneDi(d));
-    f.codePage = d.DWGCODEPAGE;
+    const int16_t versione = versioneDi(d);
+    f.dxf = dxfDelDisegno(d, versione);
+    // The text is decoded as it was written: UTF-8 from AC1021 on, else the code page of its header.
+    f.codePage = DxfCodePageWritten(d, versione);
     f.mostraGriglia = piano_->ShowGrid;
     f.mostraAssi = d.ShowAxes;
     f.mostraOrigine = d.ShowBasePoint;

@@ -119,14 +119,14 @@ ComandiDisegno::ComandiDisegno(FinestraPrincipale &main, Planix &piano) : main_(
     // The plan's repaints carry the structure numbers; the regeneration of the command shows progress.
     connect(&piano_, &Planix::RefreshEnded, this, &ComandiDisegno::DisegnaEtichetteStrutture);
     connect(&piano_, &Planix::RegenEnded, this, &ComandiDisegno::DisegnaEtichetteStrutture);
-    connect(&piano_, &Planix::RegenStatus, this, [](int32_t &totale, int32_t &fatti) {
+    connect(&piano_, &Planix::RegenStatus, this, [this](int32_t &totale, int32_t &fatti) {
         if (!RigenerazioneInCorso)
             return;
         if (fatti == 0)
             messaggi().ScriviPannello(1, QStringLiteral("Rigenerazione disegno in corso..."));
         MostraAvanzamento(totale > 0 ? float(fatti) / float(totale) * 100.0f : 100.0f);
         if (fatti >= totale) {
-            messaggi().ScriviPannello(1, QString());
+            messaggi().ScriviPannello(1, piano_.canvas().RegenNote);
             CancellaAvanzamento();
         }
     });
@@ -774,6 +774,8 @@ void ComandiDisegno::ImportaDXF()
         ricordaCartella(s.percorso, imp.OpenDXFDir, "OpenDXFDir");
         piano_.ZoomExtents();
         PianoImportato();
+        if (!piano_.drawing().ReadNote.isEmpty())
+            messaggi().Mostra(piano_.drawing().ReadNote, Pulsanti::Ok, Icona::Informazione, Titolo());
     }
     if (clessidraImport_) {
         clessidraImport_ = false;
@@ -864,6 +866,9 @@ void ComandiDisegno::EsportaDXF()
         messaggi().Mostra(QStringLiteral("Attenzione! Errore nella scrittura del file DXF ") + s.percorso +
                               QStringLiteral(".\r\nIl file non è stato esportato."),
                           Pulsanti::Ok, Icona::Critico, Titolo());
+    else if (!piano_.drawing().WriteNote.isEmpty())
+        messaggi().Mostra(QStringLiteral("File DXF esportato: ") + piano_.drawing().WriteNote, Pulsanti::Ok,
+                          Icona::Informazione, Titolo());
     ricordaCartella(s.percorso, imp.SaveDXFDir, "SaveDXFDir");
 }
 
