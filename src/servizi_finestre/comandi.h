@@ -26,6 +26,15 @@ enum StatoVoce : unsigned {
     Nascosta = 4,     // hidden at start
 };
 
+// Which of the main window's enabled sets an item belongs to. Sempre: enabled from the start, or set
+// by its window's own rule as its menu opens.
+enum class Abilitazione : unsigned char {
+    Sempre,
+    Progetto,            // while a project is open
+    ProgettoStampante,   // while a project is open and a printer is installed
+    Salvataggio,         // the save commands: off at start and while no project is open, on once one is loaded
+};
+
 struct VoceComando {
     BarraMenu barra;
     TipoVoce tipo;
@@ -36,6 +45,7 @@ struct VoceComando {
     const char *icona;         // icon key (IconaMenu), "" for none
     const char *comando;       // the command id sent; nullptr: the item's own name
     unsigned stato;            // StatoVoce flags
+    Abilitazione abilitazione = Abilitazione::Sempre;
 
     QString Comando() const;
 };

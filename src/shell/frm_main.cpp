@@ -505,9 +505,7 @@ bool frmMain::Avvia(const QStringList &argomenti)
     inizializza_toolbar();
     DisabilitaMenuProgetto();
     InizializzaVariabili();
-    voci_.value(QStringLiteral("menu_salva"))->setEnabled(false);
-    voci_.value(QStringLiteral("menu_salvan"))->setEnabled(false);
-    voci_.value(QStringLiteral("mnuFileExportDeruvod"))->setEnabled(false);
+    AbilitaVoci(Abilitazione::Salvataggio, false);
 
     ImpostaSceltaArchivioAlternativo([this](const QString &) {
         return QFileDialog::getOpenFileName(this, QStringLiteral("Scegli un altro archivio"), CartellaAccantoProgramma(),
@@ -556,23 +554,28 @@ void frmMain::inizializza_toolbar()
 void frmMain::AbilitaMenuProgetto()
 {
     const bool stampanti = StampantiPresenti();
-    for (const char *n : {"menu_fabbisogno", "mnuFileExportRegioni", "mnuFileExportITACA", "menu_dispersioni", "mnuRelazioni"})
-        voci_.value(QString::fromLatin1(n))->setEnabled(true);
+    AbilitaVoci(Abilitazione::Progetto, true);
     for (const char *k : {"Save", "graph", "calc", "cert"})
         pulsanti_.value(QString::fromLatin1(k))->setEnabled(true);
     if (stampanti) {
-        voci_.value(QStringLiteral("mnuFilePreview"))->setEnabled(true);
-        voci_.value(QStringLiteral("mnuFilePrint"))->setEnabled(true);
+        AbilitaVoci(Abilitazione::ProgettoStampante, true);
         pulsanti_.value(QStringLiteral("Print"))->setEnabled(true);
         pulsanti_.value(QStringLiteral("Preview"))->setEnabled(true);
     }
 }
 
+void frmMain::AbilitaVoci(Abilitazione regola, bool abilitate)
+{
+    for (const VoceComando &v : TabellaComandi())
+        if (v.barra == BarraMenu::Principale && v.abilitazione == regola)
+            voci_.value(QString::fromLatin1(v.nome))->setEnabled(abilitate);
+}
+
 void frmMain::DisabilitaMenuProgetto()
 {
-    for (const char *n : {"menu_fabbisogno", "mnuFilePreview", "mnuFilePrint", "mnuFileExportRegioni",
-                          "mnuFileExportITACA", "menu_dispersioni", "mnuRelazioni", "menu_salva"})
-        voci_.value(QString::fromLatin1(n))->setEnabled(false);
+    AbilitaVoci(Abilitazione::Progetto, false);
+    AbilitaVoci(Abilitazione::ProgettoStampante, false);
+    voci_.value(QStringLiteral("menu_salva"))->setEnabled(false);
     for (const char *k : {"Save", "Print", "Preview", "graph", "calc", "cert"})
         pulsanti_.value(QString::fromLatin1(k))->setEnabled(false);
 }
@@ -610,8 +613,7 @@ void frmMain::AggiornaPulsantiAppunti()
             tag == QLatin1String("dispersioni") || tag == QLatin1String("TX"))
             w->close();
     }
-    for (const char *n : {"menu_salva", "menu_salvan", "mnuFileExportDeruvod"})
-        voci_.value(QString::fromLatin1(n))->setEnabled(false);
+    AbilitaVoci(Abilitazione::Salvataggio, false);
     DatiProgetto.volume = 0;
     DatiProgetto.superficie = 0;
     DatiProgetto.area_pavi = 0;
@@ -863,9 +865,7 @@ int frmMain::CaricaProgetto(const QString &percorso)
         if (s.RipristinaLayoutFinestraProgetto)
             s.RipristinaLayoutFinestraProgetto(r.finestra);
 
-        voci_.value(QStringLiteral("menu_salva"))->setEnabled(true);
-        voci_.value(QStringLiteral("menu_salvan"))->setEnabled(true);
-        voci_.value(QStringLiteral("mnuFileExportDeruvod"))->setEnabled(true);
+        AbilitaVoci(Abilitazione::Salvataggio, true);
         AbilitaMenuProgetto();
         ProgettoSenzaNome = false;
         TitoloProgetto = QFileInfo(percorso).fileName();

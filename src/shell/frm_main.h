@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+enum class Abilitazione : unsigned char;
 class ComandiDisegno;
 class DisegniProgetto;
 class FinestraFiglia;
@@ -155,6 +156,8 @@ private:
     void EseguiRipristino(const QString &tag);
     void CostruisciToolbar();
     void ImpostaBarraStato();
+    // Enables or disables the items of an enabled set of the command table.
+    void AbilitaVoci(Abilitazione regola, bool abilitate);
     // Registers with the router the commands the main window handles.
     void RegistraComandi();
     // Sends a command to the router; one that nothing handles is not available yet.
