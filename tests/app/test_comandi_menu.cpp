@@ -5,8 +5,10 @@
 #include "platform/percorsi.h"
 #include "servizi_finestre/comandi.h"
 #include "shell/frm_main.h"
+#include "servizi_finestre/finestra_figlia.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -76,6 +78,47 @@ TEST(ComandiMenu, OgniVoceEPulsanteHaChiLaGestisceOUnSottosistemaCheLaPortera)
     }
 
     relazione.reset();
+    f.reset();
+    ImpostaCartellaAccantoProgramma(QString());
+    QSettings().clear();
+}
+
+// The report window's project items run the main window's commands, and the main toolbar's Print
+// reaches the report window while it is the active child: both by id, through the router.
+TEST(ComandiMenu, LeVociDellaRelazioneELaStampaDellaToolbarPassanoPerIlRouter)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    ImpostaCartellaAccantoProgramma(cartella.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, cartella.filePath("sistema"));
+    QSettings().clear();
+    ComponiProgramma();
+    auto f = std::make_unique<frmMain>();
+    f->show();
+    QStringList eseguiti;
+    QObject spia;
+    instradatore().Registra(&spia, TipoPrincipale, "menu_nuovo", [&] { eseguiti << "nuovo"; });
+    instradatore().Registra(&spia, TipoPrincipale, "mnuFilePrint", [&] { eseguiti << "stampa principale"; });
+
+    auto *relazione = new frmRelazioneCalcolo;
+    f->AggiungiFiglio(relazione);
+    QApplication::processEvents();
+    ASSERT_EQ(f->FiglioAttivo(), relazione);
+    instradatore().Registra(&spia, "TX", "mnuFilePrint", [&] { eseguiti << "stampa relazione"; });
+
+    relazione->Voce("mnuFile_New")->trigger();
+    f->Pulsante("Print")->trigger();
+    relazione->Voce("mnuFile_Print")->trigger();
+    EXPECT_EQ(eseguiti, (QStringList{"nuovo", "stampa relazione", "stampa relazione"}));
+
+    // Without the report window the button goes to the main window's own print command.
+    eseguiti.clear();
+    relazione->parentWidget()->close();
+    QApplication::processEvents();
+    ASSERT_EQ(f->FiglioAttivo(), nullptr);
+    f->Pulsante("Print")->trigger();
+    EXPECT_EQ(eseguiti, QStringList{"stampa principale"});
+
     f.reset();
     ImpostaCartellaAccantoProgramma(QString());
     QSettings().clear();
