@@ -1,9 +1,29 @@
 #include "app/composizione.h"
 
 #include "documents/ui/frm_relazione_calcolo.h"
+#include "drawing/commands/ui/comandi_disegno.h"
+#include "drawing/ui/disegni_progetto.h"
+#include "model/finestre.h"
+#include "model/messaggi.h"
+#include "project_file/scrittura.h"
+#include "shell/frm_main.h"
 
-void ComponiProgramma()
+std::unique_ptr<frmMain> ComponiFinestraPrincipale()
+{
+    auto f = std::make_unique<frmMain>();
+    InstallaMessaggi(&f->MessaggiFinestra());
+    InstallaFinestre(&f->FinestreFinestra());
+    InstallaAmbienteScrittura(&f->AmbienteScritturaFinestra());
+    // The drawings fill the drawing entries of the subsystems and the writer's plan provider.
+    auto disegni = std::make_unique<DisegniProgetto>();
+    auto comandi = std::make_unique<ComandiDisegno>(*f, disegni->Piano1());
+    f->ImpostaDisegni(std::move(disegni), std::move(comandi));
+    return f;
+}
+
+std::unique_ptr<frmMain> ComponiProgramma()
 {
     // The child windows that the main window opens by kind.
     RegistraFinestraRelazione();
+    return ComponiFinestraPrincipale();
 }

@@ -1,5 +1,14 @@
 // The one place where the program's parts are wired together before the main window starts: the
-// program's main() calls it, and so does the start-up test, which takes the path a user takes.
+// program's main() calls it, and so do the tests that start the program or build its main window.
 #pragma once
 
-void ComponiProgramma();
+#include <memory>
+
+class frmMain;
+
+// The program-wide registrations (the child windows by kind), then the main window with its parts.
+std::unique_ptr<frmMain> ComponiProgramma();
+
+// The main window with its parts installed: its message box, its windows interface and its answers
+// to the project file writer as the program's, and the project's drawings with their commands.
+std::unique_ptr<frmMain> ComponiFinestraPrincipale();

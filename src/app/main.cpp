@@ -12,10 +12,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QString::fromUtf8(TitoloApplicazione));
 
     InstallaTraduzioneQt(QLocale());
-    ComponiProgramma();
-    frmMain finestra;
-    if (!finestra.Avvia(QCoreApplication::arguments().mid(1)))
+    const std::unique_ptr<frmMain> finestra = ComponiProgramma();
+    if (!finestra->Avvia(QCoreApplication::arguments().mid(1)))
         return 1;
-    finestra.show();
+    finestra->show();
     return app.exec();
 }

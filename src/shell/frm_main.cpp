@@ -243,13 +243,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
         [this] { annullato_ = false; });
 
     messaggi_ = std::make_unique<MessaggiQt>(this, pannelli_);
-    InstallaMessaggi(messaggi_.get());
     finestre_ = std::make_unique<FinestreMain>(this);
-    InstallaFinestre(finestre_.get());
     ambiente_ = std::make_unique<AmbienteScritturaMain>(this);
-    InstallaAmbienteScrittura(ambiente_.get());
-    disegni_ = std::make_unique<DisegniProgetto>();
-    comandiDisegno_ = std::make_unique<ComandiDisegno>(*this, disegni_->Piano1());
 
     // The default extension is that of the first filter ("osv" for projects, "xml" for archives).
     auto dialogo = [this](bool salva) {
@@ -272,6 +267,18 @@ frmMain::~frmMain()
         InstallaFinestre(nullptr);
     if (&ambienteScrittura() == ambiente_.get())
         InstallaAmbienteScrittura(nullptr);
+}
+
+Messaggi &frmMain::MessaggiFinestra() const { return *messaggi_; }
+Finestre &frmMain::FinestreFinestra() const { return *finestre_; }
+AmbienteScrittura &frmMain::AmbienteScritturaFinestra() const { return *ambiente_; }
+
+void frmMain::ImpostaDisegni(std::unique_ptr<DisegniProgetto> disegni, std::unique_ptr<ComandiDisegno> comandi)
+{
+    // The commands work on the drawings' plan: they go first.
+    comandiDisegno_.reset();
+    disegni_ = std::move(disegni);
+    comandiDisegno_ = std::move(comandi);
 }
 
 void frmMain::ImpostaDialoghi(DialogoFile apri, DialogoFile salva)

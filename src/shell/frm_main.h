@@ -27,6 +27,9 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 class QUrl;
+class AmbienteScrittura;
+class Finestre;
+class Messaggi;
 class MessaggiQt;
 class frmMsgBox;
 
@@ -35,6 +38,14 @@ class frmMain : public QMainWindow, public FinestraPrincipale {
 public:
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
+
+    // What the main window answers to the program's services (message box, windows, project file
+    // writer) and the drawings it hands its commands to: the composition root installs them. The
+    // window takes back its services as it goes.
+    Messaggi &MessaggiFinestra() const;
+    Finestre &FinestreFinestra() const;
+    AmbienteScrittura &AmbienteScritturaFinestra() const;
+    void ImpostaDisegni(std::unique_ptr<DisegniProgetto> disegni, std::unique_ptr<ComandiDisegno> comandi);
 
     // The start-up, in order. False when no archive could be opened: the program then ends.
     // `argomenti` are the command-line arguments after the program name.

@@ -98,8 +98,7 @@ TEST(AvvioProgramma, ApreUnProgettoCalcolaCostruisceUnDocumentoEdEsce)
         ConcludiDocumento(c.ctl);
     });
 
-    ComponiProgramma();
-    auto f = std::make_unique<frmMain>();
+    auto f = ComponiProgramma();
     RegistroMessaggi registro;
     ASSERT_TRUE(f->Avvia({percorso}));
     f->show();

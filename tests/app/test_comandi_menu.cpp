@@ -39,8 +39,7 @@ TEST(ComandiMenu, OgniVoceEPulsanteHaChiLaGestisceOUnSottosistemaCheLaPortera)
     ImpostaCartellaAccantoProgramma(cartella.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, cartella.filePath("sistema"));
     QSettings().clear();
-    ComponiProgramma();
-    auto f = std::make_unique<frmMain>();
+    auto f = ComponiProgramma();
     auto relazione = std::make_unique<frmRelazioneCalcolo>();
 
     QList<QAction *> voci;
@@ -92,8 +91,7 @@ TEST(ComandiMenu, LeVociDellaRelazioneELaStampaDellaToolbarPassanoPerIlRouter)
     ImpostaCartellaAccantoProgramma(cartella.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, cartella.filePath("sistema"));
     QSettings().clear();
-    ComponiProgramma();
-    auto f = std::make_unique<frmMain>();
+    auto f = ComponiProgramma();
     f->show();
     QStringList eseguiti;
     QObject spia;

@@ -2,6 +2,7 @@
 // scripted message boxes and file dialogs.
 #pragma once
 
+#include "app/composizione.h"
 #include "common/registro_messaggi.h"
 #include "model/stato_progetto.h"
 #include "platform/impostazioni.h"
@@ -46,7 +47,7 @@ protected:
         chiusa = false;
         registro.reset();
         f.reset();
-        f = std::make_unique<frmMain>();
+        f = ComponiFinestraPrincipale();
         registro = std::make_unique<RegistroMessaggi>();
         auto scelta = [](std::deque<frmMain::SceltaFile> &coda, QStringList &titoli) {
             return [&coda, &titoli](const QString &titolo, const QStringList &, const QString &, const QString &) {
