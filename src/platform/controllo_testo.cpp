@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <vector>
 
 ErroreControllo::ErroreControllo(int n, const QString &testo) : std::runtime_error(testo.toStdString()), numero(n) {}
 
@@ -789,14 +791,17 @@ void ControlloTesto::TableInsert(int righe, int colonne, int posizione, int id)
 
 void ControlloTesto::CopiaCarattere(QTextTableCell cella, const QTextCharFormat &da)
 {
-    QTextTableCellFormat f = cella.format().toTableCellFormat();
+    const QTextFormat prima = cella.format();
+    QTextTableCellFormat f = prima.toTableCellFormat();
     if (da.hasProperty(QTextFormat::FontFamilies))
         f.setFontFamilies(da.fontFamilies().toStringList());
     if (da.hasProperty(QTextFormat::FontPointSize))
         f.setFontPointSize(da.fontPointSize());
     f.setFontWeight(da.fontWeight());
     f.setFontItalic(da.fontItalic());
-    cella.setFormat(f);
+    // Giving a cell its format is a change of the document: none when nothing differs.
+    if (f != prima)
+        cella.setFormat(f);
 }
 
 QString ControlloTesto::TestoCella(int id, int riga, int colonna) const
@@ -812,17 +817,19 @@ QString ControlloTesto::TestoCella(int id, int riga, int colonna) const
 void ControlloTesto::SetTestoCella(int id, int riga, int colonna, const QString &testo)
 {
     const QTextTableCell cella = CellaValida(id, riga, colonna);
+    // Each end of a cell is a search of the document: taken once.
+    const int inizio = cella.firstPosition(), fine = cella.lastPosition();
     QTextCursor c = cella.firstCursorPosition();
     // The new text keeps the format of the cell's first character.
     QTextCursor primo = c;
-    if (cella.lastPosition() > cella.firstPosition())
-        primo.setPosition(cella.firstPosition() + 1);
+    if (fine > inizio)
+        primo.setPosition(inizio + 1);
     QTextCharFormat cf = primo.charFormat();
     // An empty cell gives its own format, shade included: the shade belongs to the cell, not to
     // its letters (a word processor would paint them apart and keep it after a recolour).
-    if (cella.lastPosition() == cella.firstPosition())
+    if (fine == inizio)
         cf.clearProperty(QTextFormat::BackgroundBrush);
-    c.setPosition(cella.lastPosition(), QTextCursor::KeepAnchor);
+    c.setPosition(fine, QTextCursor::KeepAnchor);
     c.removeSelectedText();
     c.setCharFormat(cf);
     InserisciSuCursore(c, testo);
@@ -943,20 +950,38 @@ void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) 
             else if (voci[i].riga <= tab->rows())
                 righe[std::size_t(voci[i].riga - 1)].push_back(i);
         }
-        for (int r = 0; r < tab->rows(); ++r) {
+        // The cells of a table have few distinct formats (a shade per row, a few columns): each new
+        // format is worked out once for each old one and each list of values.
+        std::map<std::vector<std::pair<int, int>>, std::vector<std::pair<QTextFormat, QTextTableCellFormat>>> fatti;
+        const int righeTabella = tab->rows(), colonne = tab->columns();
+        for (int r = 0; r < righeTabella; ++r) {
             const std::vector<std::size_t> &proprie = righe[std::size_t(r)];
             if (proprie.empty() && tutte.empty())
                 continue;
             std::vector<std::size_t> ordine;
             std::merge(tutte.begin(), tutte.end(), proprie.begin(), proprie.end(), std::back_inserter(ordine));
-            for (int c = 0; c < tab->columns(); ++c) {
+            std::vector<std::pair<int, int>> valori;
+            valori.reserve(ordine.size());
+            for (const std::size_t i : ordine)
+                valori.emplace_back(voci[i].attributo, voci[i].valore);
+            auto &noti = fatti[valori];
+            for (int c = 0; c < colonne; ++c) {
                 QTextTableCell cella = tab->cellAt(r, c);
-                if (cella.row() != r || cella.column() != c)
+                const QTextFormat prima = cella.format();
+                // A cell of one row and one column is the cell at (r, c); a joined one is checked.
+                const QTextTableCellFormat vecchio = prima.toTableCellFormat();
+                if ((vecchio.tableCellRowSpan() > 1 || vecchio.tableCellColumnSpan() > 1) &&
+                    (cella.row() != r || cella.column() != c))
                     continue; // the rest of a joined cell follows its first
-                QTextTableCellFormat f = cella.format().toTableCellFormat();
-                for (const std::size_t i : ordine)
-                    ImpostaAttributo(f, voci[i].attributo, voci[i].valore);
-                cella.setFormat(f);
+                auto it = std::find_if(noti.begin(), noti.end(), [&](const auto &n) { return n.first == prima; });
+                if (it == noti.end()) {
+                    QTextTableCellFormat f = vecchio;
+                    for (const auto &[attributo, valore] : valori)
+                        ImpostaAttributo(f, attributo, valore);
+                    it = noti.insert(noti.end(), {prima, f});
+                }
+                if (it->second != prima)
+                    cella.setFormat(it->second);
             }
         }
     }
@@ -1102,10 +1127,14 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
         return;
     }
     if (riga >= t->rows()) {
-        // Rows added at the end move none: only the rows copied from take what waits for them.
-        ApplicaAttributiSospesi(t, riga);
-        if (modello + 1 != riga)
-            ApplicaAttributiSospesi(t, modello + 1);
+        // Rows added at the end move none, and the new cells copy only the letters' format of the
+        // row above, which the waiting attributes leave alone: these wait for one pass at the end.
+        // What waits for the whole table is for the rows it has now.
+        const bool tutta = std::any_of(attributiSospesi_.begin(), attributiSospesi_.end(), [&](const AttributiTabella &a) {
+            return a.tabella == t && std::any_of(a.valori.begin(), a.valori.end(), [](const AttributoSospeso &v) { return v.riga == 0; });
+        });
+        if (tutta)
+            ApplicaAttributiSospesi(t);
         t->appendRows(conteggio);
     } else {
         ApplicaAttributiSospesi(t); // rows move: what waits for them is given first
@@ -1113,8 +1142,9 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
     }
     // New cells take the character format of the caret's row.
     const int sorgente = dove == 1 ? modello + conteggio : modello;
+    const int colonne = t->columns();
     for (int r = riga; r < riga + conteggio; ++r)
-        for (int k = 0; k < t->columns(); ++k)
+        for (int k = 0; k < colonne; ++k)
             CopiaCarattere(t->cellAt(r, k), t->cellAt(sorgente, k).format());
 }
 
