@@ -427,6 +427,19 @@ void ControlloTesto::SetForeColor(int colore)
     FormatoCaret(Cursore(), f);
 }
 
+void ControlloTesto::SetDimensioneColoreGrassetto(double punti, int colore, bool grassetto)
+{
+    const bool dimensione = punti >= 1 && punti <= 1638;
+    QTextCharFormat f;
+    if (dimensione)
+        f.setFontPointSize(punti);
+    f.setForeground(ColoreDa(colore));
+    f.setFontWeight(grassetto ? QFont::Bold : QFont::Normal);
+    FormatoCaret(Cursore(), f);
+    if (!dimensione)
+        Errore(ErroreArgomento, "Dimensione del carattere non valida");
+}
+
 int ControlloTesto::TextBkColor() const
 {
     int colore = -2;
@@ -498,6 +511,24 @@ void ControlloTesto::SetInterlinea(int percento)
     QTextBlockFormat f;
     f.setLineHeight(percento, QTextBlockFormat::ProportionalHeight);
     Cursore().mergeBlockFormat(f);
+}
+
+void ControlloTesto::SetInterlineaAllineamento(int percento, int allineamento)
+{
+    static const Qt::Alignment valori[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignJustify};
+    const bool interlinea = percento >= 10 && percento <= 1000;
+    const bool allineato = allineamento >= 0 && allineamento <= 3;
+    QTextBlockFormat f;
+    if (interlinea)
+        f.setLineHeight(percento, QTextBlockFormat::ProportionalHeight);
+    if (allineato)
+        f.setAlignment(valori[allineamento] | Qt::AlignAbsolute);
+    if (interlinea || allineato)
+        Cursore().mergeBlockFormat(f);
+    if (!interlinea)
+        Errore(ErroreArgomento, "Interlinea non valida");
+    if (!allineato)
+        Errore(ErroreArgomento, "Allineamento non valido");
 }
 
 int ControlloTesto::SpazioPrima() const { return int(std::lround(Twips(Cursore().blockFormat().topMargin()))); }

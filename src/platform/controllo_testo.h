@@ -120,6 +120,9 @@ public:
     void SetDimensioneFont(double punti);
     int ForeColor() const;              // -1 for a selection of several colours
     void SetForeColor(int colore);
+    // Size, colour and weight in one change, as the three setters one after the other: a size out of
+    // range is refused after the colour and the weight are set.
+    void SetDimensioneColoreGrassetto(double punti, int colore, bool grassetto);
     int TextBkColor() const;            // -1 for several or none
     void SetTextBkColor(int colore);
     // Baseline offset: negative lowers the text; -10 is the document code's subscript. One unit is
@@ -132,6 +135,9 @@ public:
     void SetAllineamento(int v);
     int Interlinea() const;              // percent
     void SetInterlinea(int percento);
+    // Line spacing and alignment in one change, as the two setters one after the other: a value out
+    // of range is refused after the other one is set.
+    void SetInterlineaAllineamento(int percento, int allineamento);
     int SpazioPrima() const;             // twips
     void SetSpazioPrima(int twips);
     int SpazioDopo() const;
