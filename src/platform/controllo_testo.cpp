@@ -872,6 +872,15 @@ int ControlloTesto::InizioCella(int id, int riga, int colonna) const
     return CellaValida(id, riga, colonna).firstPosition() + 1;
 }
 
+void ControlloTesto::SelezionaTestoCella(int id, int riga, int colonna)
+{
+    // The text of one cell has a character for each position: its length is the distance of the ends.
+    const QTextTableCell cella = CellaValida(id, riga, colonna);
+    const int inizio = cella.firstPosition();
+    SetSelStart(inizio);
+    SetSelLength(cella.lastPosition() - inizio);
+}
+
 void ControlloTesto::ApplicaCella(int id, int riga, int colonna, const std::function<void(QTextTable *, int, int)> &f)
 {
     if (riga == 0)

@@ -171,6 +171,8 @@ public:
     void SetTestoCella(int id, int riga, int colonna, const QString &testo);
     // 1-based position of the cell's first character: the cell begins at offset start - 1.
     int InizioCella(int id, int riga, int colonna) const;
+    // Selects the cell's whole text, as selecting from its start for the length of its text.
+    void SelezionaTestoCella(int id, int riga, int colonna);
     // Row 0 means every row, column 0 every column. While a whole document is built, attributes of a
     // whole table are gathered and given to its cells in one pass when the table is next looked at.
     void SetAttributoCella(int id, int riga, int colonna, int attributo, int valore);
