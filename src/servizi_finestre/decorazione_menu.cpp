@@ -102,105 +102,17 @@ const IconaChiave Icone[] = {
     {"cti", "emblem-default", QStyle::SP_DialogApplyButton},
 };
 
-// Menu item, its icon key and its help text (most items have none).
+// Menu item and its help text.
 struct Decorazione {
     const char *voce;
-    const char *icona;
     const char *aiuto;
 };
 const Decorazione Decorazioni[] = {
-    {"menu_nuovo", "doc9", "Crea un nuovo progetto"},
-    {"mnuFileOpen", "open", "Apre un progetto esistente su disco"},
-    {"mnuFilePrint", "print", nullptr},
-    {"mnuFilePreview", "print_preview", nullptr},
-    {"menu_salva", "save", nullptr},
-    {"mnuFileExportDeruvod", "sole", nullptr},
-    {"mnuFileExit", "exit", nullptr},
-    {"mnuFileExportRegioni", "export", nullptr},
-    {"mnuFileExportITACA", "itaca", nullptr},
-    {"mnuEditUndo", "undo", nullptr},
-    {"mnuEditRedo", "redo", nullptr},
-    {"mnuEditCut", "cut", nullptr},
-    {"mnuEditCopy", "copy", nullptr},
-    {"mnuEditPaste", "paste", nullptr},
-    {"mnuEditFileCut", "cut", nullptr},
-    {"mnuEditFileCopy", "copy", nullptr},
-    {"mnuEditFilePaste", "paste", nullptr},
-    {"mnuEditFileNew", "newrec", nullptr},
-    {"mnuEditFileDelete", "delrec", nullptr},
-    {"mnuEditFileFind", "find", nullptr},
-    {"mnuEditFileFilter", "filter", nullptr},
-    {"mnuEditFileFirst", "first", nullptr},
-    {"mnuEditFilePrev", "prev", nullptr},
-    {"mnuEditFileNext", "next", nullptr},
-    {"mnuEditFileLast", "last", nullptr},
-    {"mnuEditFileMem", "check", nullptr},
-    {"mnuEditFileCan", "cancel2", nullptr},
-    {"mnuEditFileRefresh", "refresh", nullptr},
-    {"mnuEditFileImportXML", "import", nullptr},
-    {"mnuEditFileXML", "export", nullptr},
-    {"mnuEditFileDeleteAll", "deleteall", nullptr},
-    {"mnuEditFileRestoreAll", "restore2", nullptr},
-    {"mnuStratoNew", "newrec", nullptr},
-    {"mnuStratoDelete", "delrec", nullptr},
-    {"mnuStratoFind", "muro", nullptr},
-    {"mnuStratoFirst", "first", nullptr},
-    {"mnuStratoPrev", "prev", nullptr},
-    {"mnuStratoNext", "next", nullptr},
-    {"mnuStratoLast", "last", nullptr},
-    {"mnuStratoUp", "up", nullptr},
-    {"mnuStratoDown", "down", nullptr},
-    {"mnuStratoMem", "check", nullptr},
-    {"mnuStratoCan", "cancel2", nullptr},
-    {"mnuStratoPaste", "pastewall", nullptr},
-    {"mnuStratoUpdateDB", "cassetti", nullptr},
-    {"mnuStratoDeleteAll", "deleteall", nullptr},
-    {"mnuWindowCascade", "wincascade", nullptr},
-    {"mnuWindowTileHorizontal", "winhoriz", nullptr},
-    {"mnuWindowTileVertical", "winvert", nullptr},
-    {"mnuWindowArrangeIcons", "winicons", nullptr},
-    {"mnuArchivDati0", "muro", nullptr},
-    {"mnuArchivDati1", "casetta", nullptr},
-    {"mnuArchivDati2", "ponte", nullptr},
-    {"mnuArchivDati3", "nuvola", nullptr},
-    {"mnuArchivDati4", "fiamma", nullptr},
-    {"menu_esercizio", "options", nullptr},
-    {"menu_fabbisogno", "calc", nullptr},
-    {"menu_dispersioni", "graph", nullptr},
-    {"mnuRelazioni", "docword", nullptr},
-    {"menu_calcoloIrr", "sole", nullptr},
-    {"mnuDisImportaDXF", "dxf", "Importa un disegno in formato DXF"},
-    {"mnuDisEsportaDXF", "dxf", nullptr},
-    {"mnuViewZoom", "zoom", nullptr},
-    {"mnuViewZoomPrevious", "zoomprevious", nullptr},
-    {"mnuViewZoomWindow", "zoomwindow", nullptr},
-    {"mnuViewZoomLimits", "zoomlimits", nullptr},
-    {"mnuViewZoomExtents", "zoomextents", nullptr},
-    {"mnuViewZoomIn", "zoomin", nullptr},
-    {"mnuViewZoomOut", "zoomout", nullptr},
-    {"mnuViewPan", "pan", nullptr},
-    {"mnuShowGrid", "grid", nullptr},
-    {"mnuHelpAbout", "info", nullptr},
-    {"mnuHelpContents", "help", nullptr},
-    {"mnuHelpMorvek", "web", nullptr},
-    {"mnuHelpAggiornamenti", "update", nullptr},
-    {"mnuHelpDiagnostica", "gear", nullptr},
-    {"mnuHelpManuale", "book", nullptr},
-    {"mnuHelpVerbale", "cert", nullptr},
-    {"mnuHelpGaranziaCTI", "cti", nullptr},
+    {"menu_nuovo", "Crea un nuovo progetto"},
+    {"mnuFileOpen", "Apre un progetto esistente su disco"},
+    {"mnuDisImportaDXF", "Importa un disegno in formato DXF"},
 };
 
-// Toolbar key and the icon key it shows.
-const std::pair<const char *, const char *> IconePulsanti[] = {
-    {"New", "doc9"},        {"Open", "open"},        {"Save", "save"},           {"Print", "print"},
-    {"Preview", "print_preview"}, {"Cut", "cut"},    {"Copy", "copy"},           {"Paste", "paste"},
-    {"Materiali", "muro"},  {"Strutture", "casetta"}, {"Ponti", "ponte"},        {"Dati", "nuvola"},
-    {"Generatori", "fiamma"}, {"Pan", "pan"},        {"Zprevious", "zoomprevious"}, {"Zwindow", "zoomwindow"},
-    {"Zlimits", "zoomlimits"}, {"Zextents", "zoomextents"}, {"Zin", "zoomin"}, {"Zout", "zoomout"},
-    {"calc", "calc"},       {"graph", "graph"},      {"cert", "docword"},        {"options", "options"},
-    {"manual", "book"},     {"verbale", "cert"},     {"cti", "cti"},             {"World", "web"},
-    {"diagnostica", "gear"}, {"updates", "update"},
-};
 
 // The desktop's theme, or the one the program ships with its dependencies when none is set.
 void ScegliTema()
@@ -240,18 +152,9 @@ QIcon IconaMenu(const QString &chiave, QStyle *stile)
     return {};
 }
 
-void DecoraMenuPrincipale(const QHash<QString, QAction *> &voci, const QHash<QString, QAction *> &pulsanti,
-                          QStyle *stile)
+void DecoraMenuPrincipale(const QHash<QString, QAction *> &voci)
 {
-    for (const Decorazione &d : Decorazioni) {
-        QAction *a = voci.value(QString::fromLatin1(d.voce));
-        if (!a)
-            continue;
-        a->setIcon(IconaMenu(QString::fromLatin1(d.icona), stile));
-        if (d.aiuto)
+    for (const Decorazione &d : Decorazioni)
+        if (QAction *a = voci.value(QString::fromLatin1(d.voce)))
             a->setStatusTip(QString::fromUtf8(d.aiuto));
-    }
-    for (const auto &[chiave, icona] : IconePulsanti)
-        if (QAction *a = pulsanti.value(QString::fromLatin1(chiave)))
-            a->setIcon(IconaMenu(QString::fromLatin1(icona), stile));
 }

@@ -8,10 +8,8 @@
 class QAction;
 class QStyle;
 
-// Gives each menu item its icon and, for a few, the help text shown in status panel 1; gives the
-// toolbar buttons their icons. Runs once, after the menus are built.
-void DecoraMenuPrincipale(const QHash<QString, QAction *> &voci, const QHash<QString, QAction *> &pulsanti,
-                          QStyle *stile);
+// Gives a few menu items the help text shown in status panel 1. Runs once, after the menus are built.
+void DecoraMenuPrincipale(const QHash<QString, QAction *> &voci);
 
 // The icon of an icon key of the menus ("doc9", "open", "save" ...): null when the key is unknown.
 class QIcon;

@@ -1,5 +1,6 @@
 // What the other windows ask of the program's main window: its menu items and toolbar buttons by
-// name, its frame of child windows, and the project commands it carries out, by id. The main window
+// name and its frame of child windows. Its commands are reached by id through the router
+// (servizi_finestre/comandi.h). The main window
 // is the one implementation; a window finds it among its parents, so no window includes the main
 // window or calls its members.
 #pragma once
@@ -12,17 +13,6 @@ class QMdiArea;
 class QMenuBar;
 class QStatusBar;
 class QWidget;
-
-// The main window's commands that other windows offer in their own menus.
-enum class IdComando {
-    NuovoProgetto,          // File > Nuovo progetto
-    ApriProgetto,           // File > Apri progetto...
-    SalvaProgetto,          // File > Salva progetto
-    SalvaProgettoConNome,   // File > Salva progetto con nome...
-    ImpostaPagina,          // File > Imposta pagina...
-    Esci,                   // File > Esci
-    DisponiIcone,           // Finestra > Disponi icone
-};
 
 class FinestraPrincipale {
 public:
@@ -40,13 +30,6 @@ public:
     virtual QStatusBar *BarraStatoPrincipale() = 0;
     // The project's plan and the report's copy.
     virtual DisegniProgetto *Disegni() const = 0;
-
-    virtual void EseguiComando(IdComando comando) = 0;
-    // File > recent project n (1..6).
-    virtual void mnuFileMRU_Click(int indice) = 0;
-    // Opens the child window of a kind by the show-or-restore rule.
-    virtual void MostraFinestraFiglia(const QString &tag, const QString &voce) = 0;
-    virtual void AffiancaFinestre(bool orizzontale) = 0;
 };
 
 // The main window that holds `finestra` among its parents; null when it stands alone.

@@ -1,7 +1,7 @@
 // What the main window calls in parts of the program that are built apart from it: the calculation
 // engine, the update check, the project window and its drawing control, the archive, results, charts
-// and report windows. Each part fills its entries when it is linked in. A command whose entry is empty
-// tells the user that it is not available; an empty start-up step is skipped.
+// and report windows. Each part fills its entries when it is linked in; an empty start-up step is
+// skipped. Menu commands go through the command router instead (comandi.h).
 #pragma once
 
 #include <QHash>
@@ -50,9 +50,6 @@ struct Sottosistemi {
     std::function<int()> IdAppuntiMateriale;
     // Puts the picture that the active child window shows (chart, diagram, plan) on the clipboard.
     std::function<void()> CopiaImmagineFinestra;
-
-    // Commands of menu items and toolbar buttons that other parts carry out, by item name or key.
-    QHash<QString, std::function<void()>> comandi;
 };
 
 Sottosistemi &sottosistemi();

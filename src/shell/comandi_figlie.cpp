@@ -172,7 +172,7 @@ void frmMain::MostraFinestraFiglia(const QString &tag, const QString &voce)
         const auto crea = sottosistemi().finestreFiglie.constFind(tag);
         QWidget *w = crea != sottosistemi().finestreFiglie.constEnd() && *crea ? (*crea)() : nullptr;
         if (!w) {
-            ComandoAltrui(QString(), voce);
+            ComandoAltrui(voce);
             return;
         }
         sotto = AggiungiFiglio(w);
@@ -444,7 +444,7 @@ void frmMain::mnuEditCopy_Click()
         appunti->clear();
         sottosistemi().CopiaImmagineFinestra();
     } else {
-        ComandoAltrui(QString(), QStringLiteral("Copia immagine"));
+        ComandoAltrui(QStringLiteral("Copia immagine"));
     }
     pulsanti_.value(QStringLiteral("Paste"))->setEnabled(AppuntiConTesto());
 }

@@ -21,6 +21,7 @@
 #include "project_file/lettura.h"
 #include "project_file/scrittura.h"
 #include "servizi_finestre/caselle_testo.h"
+#include "servizi_finestre/comandi.h"
 #include "servizi_finestre/decorazione_menu.h"
 #include "servizi_finestre/finestra_figlia.h"
 #include "impostazioni/impostazioni_programma.h"
@@ -68,51 +69,6 @@ Risposta DomandaSalvataggio()
 bool StampantiPresenti() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 // Toolbar buttons whose click is a menu command: key, tooltip, the menu item it runs.
-struct PulsanteToolbar {
-    const char *chiave;
-    const char *suggerimento;
-    const char *voce;   // nullptr: a separator; "" a command of the toolbar itself
-};
-const PulsanteToolbar PulsantiToolbar[] = {
-    {"New", "Crea un nuovo progetto", "menu_nuovo"},
-    {"Open", "Apri un progetto esistente", "mnuFileOpen"},
-    {"Save", "Salva il progetto corrente", ""},
-    {"Sepa1", nullptr, nullptr},
-    {"Print", "Stampa", "mnuFilePrint"},
-    {"Preview", "Anteprima di Stampa", "mnuFilePreview"},
-    {"Sepa2", nullptr, nullptr},
-    {"Cut", "Taglia", "mnuEditCut"},
-    {"Copy", "Copia", "mnuEditCopy"},
-    {"Paste", "Incolla", "mnuEditPaste"},
-    {"Sepa3", nullptr, nullptr},
-    {"Materiali", "Archivio materiali", "mnuArchivDati0"},
-    {"Strutture", "Archivio strutture edilizie", "mnuArchivDati1"},
-    {"Ponti", "Archivio ponti termici", "mnuArchivDati2"},
-    {"Dati", "Archivio dati climatici", "mnuArchivDati3"},
-    {"Generatori", "Archivio generatori di calore", "mnuArchivDati4"},
-    {"Sepa4", nullptr, nullptr},
-    {"Pan", "Sposta disegno", "mnuViewPan"},
-    {"Zprevious", "Zoom precedente", "mnuViewZoomPrevious"},
-    {"Zwindow", "Zoom finestra", "mnuViewZoomWindow"},
-    {"Zlimits", "Zoom limiti", "mnuViewZoomLimits"},
-    {"Zextents", "Zoom estensione", "mnuViewZoomExtents"},
-    {"Zin", "Zoom avanti", "mnuViewZoomIn"},
-    {"Zout", "Zoom indietro", "mnuViewZoomOut"},
-    {"Sepa5", nullptr, nullptr},
-    {"calc", "Fabbisogno energetico e verifiche di legge", "menu_fabbisogno"},
-    {"graph", "Grafici dispersioni e verifiche", "menu_dispersioni"},
-    {"cert", "Elaborati/Attestati", "mnuRelazioni"},
-    {"Sepa6", nullptr, nullptr},
-    {"options", "Opzioni del programma", "menu_esercizio"},
-    {"sepa77", nullptr, nullptr},
-    {"manual", "Manuale Utente", "mnuHelpManuale"},
-    {"verbale", "Verbale di Sopralluogo", "mnuHelpVerbale"},
-    {"cti", "Garanzia di Conformità", "mnuHelpGaranziaCTI"},
-    {"World", "Deruvod Daruvorezuzi sul Web", "mnuHelpMorvek"},
-    {"diagnostica", "Informazioni diagnostiche", "mnuHelpDiagnostica"},
-    {"updates", "Controllo aggiornamenti", "mnuHelpAggiornamenti"},
-    {"Sepa7", nullptr, nullptr},
-};
 
 const char *const PulsantiDisegno[] = {"Pan", "Zprevious", "Zwindow", "Zlimits", "Zextents", "Zin", "Zout"};
 
@@ -269,7 +225,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
     ImpostaBarraStato();
     CostruisciMenu();
     CostruisciToolbar();
-    DecoraMenuPrincipale(voci_, pulsanti_, style());
+    RegistraComandi();
+    DecoraMenuPrincipale(voci_);
     // The Edit menu and its Archivio and Strato submenus set their items as they open.
     connect(findChild<QMenu *>(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this, [this] { mnuEdit_Click(); });
     connect(findChild<QMenu *>(QStringLiteral("mnuEditFile")), &QMenu::aboutToShow, this, [this] { mnuEditFile_Click(); });
@@ -307,6 +264,8 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
 
 frmMain::~frmMain()
 {
+    instradatore().Rimuovi(this);
+    instradatore().ImpostaTipoAttivo({});
     if (&messaggi() == messaggi_.get())
         InstallaMessaggi(nullptr);
     if (&finestre() == finestre_.get())
@@ -340,275 +299,48 @@ void frmMain::ImpostaBarraStato()
         p->clear();
 }
 
-QMenu *frmMain::NuovoMenu(QMenu *padre, const QString &nome, const QString &testo)
-{
-    QMenu *m = padre ? padre->addMenu(testo) : menuBar()->addMenu(testo);
-    m->setObjectName(nome);
-    voci_.insert(nome, m->menuAction());
-    return m;
-}
-
-QAction *frmMain::NuovaVoce(QMenu *menu, const QString &nome, const QString &testo, const QString &scorciatoia)
-{
-    QAction *a = menu->addAction(testo);
-    a->setObjectName(nome);
-    if (!scorciatoia.isEmpty())
-        a->setShortcut(QKeySequence(scorciatoia));
-    voci_.insert(nome, a);
-    CollegaComando(a, nome);
-    return a;
-}
-
 void frmMain::CostruisciMenu()
 {
-    auto separatore = [this](QMenu *m, const QString &nome) {
-        QAction *s = m->addSeparator();
-        s->setObjectName(nome);
-        voci_.insert(nome, s);
-    };
-
-    QMenu *file = NuovoMenu(nullptr, QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    NuovaVoce(file, QStringLiteral("menu_nuovo"), QStringLiteral("&Nuovo progetto"), QStringLiteral("Ctrl+N"));
-    NuovaVoce(file, QStringLiteral("mnuFileOpen"), QStringLiteral("&Apri progetto..."), QStringLiteral("Ctrl+F12"));
-    NuovaVoce(file, QStringLiteral("menu_salva"), QStringLiteral("&Salva progetto"), QStringLiteral("Shift+F12"));
-    NuovaVoce(file, QStringLiteral("menu_salvan"), QStringLiteral("Salva progetto con n&ome..."));
-    NuovaVoce(file, QStringLiteral("mnuFileExportDeruvod"),
-              QStringLiteral("Salva progetto per la versione &precedente..."));
-    separatore(file, QStringLiteral("mnuFileBar2"));
-    NuovaVoce(file, QStringLiteral("mnuFileExportRegioni"), QStringLiteral("Esporta file per le &Regioni..."));
-    NuovaVoce(file, QStringLiteral("mnuFileExportITACA"), QStringLiteral("Esporta file per protocollo I&TACA..."));
-    separatore(file, QStringLiteral("mnuFileBar11"));
-    NuovaVoce(file, QStringLiteral("menu_imposta"), QStringLiteral("&Imposta pagina..."));
-    NuovaVoce(file, QStringLiteral("mnuFilePreview"), QStringLiteral("Antepri&ma di stampa"));
-    NuovaVoce(file, QStringLiteral("mnuFilePrint"), QStringLiteral("&Stampa..."), QStringLiteral("Ctrl+Shift+F12"));
-    separatore(file, QStringLiteral("mnuFileBar4"));
-    for (int n = 1; n <= 6; ++n) {
-        QAction *a = NuovaVoce(file, QStringLiteral("mnuFileMRU%1").arg(n), QString());
-        a->setVisible(false);
-    }
-    separatore(file, QStringLiteral("mnuFileBar5"));
-    voci_.value(QStringLiteral("mnuFileBar5"))->setVisible(false);
-    NuovaVoce(file, QStringLiteral("mnuFileExit"), QStringLiteral("Es&ci"));
-
-    QMenu *modifica = NuovoMenu(nullptr, QStringLiteral("mnuEdit"), QStringLiteral("&Modifica"));
-    NuovaVoce(modifica, QStringLiteral("mnuEditUndo"), QStringLiteral("&Annulla"), QStringLiteral("Ctrl+Z"));
-    NuovaVoce(modifica, QStringLiteral("mnuEditRedo"), QStringLiteral("&Ripeti"), QStringLiteral("Ctrl+Y"));
-    separatore(modifica, QStringLiteral("mnuEditBar0"));
-    NuovaVoce(modifica, QStringLiteral("mnuEditCut"), QStringLiteral("&Taglia"), QStringLiteral("Ctrl+X"));
-    NuovaVoce(modifica, QStringLiteral("mnuEditCopy"), QStringLiteral("&Copia"), QStringLiteral("Ctrl+C"));
-    NuovaVoce(modifica, QStringLiteral("mnuEditPaste"), QStringLiteral("&Incolla"), QStringLiteral("Ctrl+V"));
-    separatore(modifica, QStringLiteral("mnuEditSepFile"));
-    QMenu *archivio = NuovoMenu(modifica, QStringLiteral("mnuEditFile"), QStringLiteral("&Archivio"));
-    NuovaVoce(archivio, QStringLiteral("mnuEditFileFirst"), QStringLiteral("&Primo record"));
-    NuovaVoce(archivio, QStringLiteral("mnuEditFilePrev"), QStringLiteral("Record prece&dente"));
-    NuovaVoce(archivio, QStringLiteral("mnuEditFileNext"), QStringLiteral("Record &successivo"));
-    NuovaVoce(archivio, QStringLiteral("mnuEditFileLast"), QStringLiteral("&Ultimo record"));
-    archivio->addSeparator();
-    NuovaVoce(archivio, QStringLiteral("mnuEditFileNew"), QStringLiteral("&Nuovo record"));
-    NuovaVoce(archivio, QStringLiteral("mnuEditFileDelete"), QStringLiteral("Ca&ncella record"), QStringLiteral("Shift+Del"));
-    NuovaVoce(archivio, QStringLiteral("mnuEditFileFind"), QStringLiteral("T&rova record"), QStringLiteral("Ctrl+F"));
-    NuovaVoce(archivio, QStringLiteral("mnuEditFileFilter"), QStringLiteral("&Filtro in base a selezione"));
-    NuovaVoce(archivio, QStringLiteral("mnuEditFileMem"), QStringLiteral("Memorizza le variazioni effettuate"));
-    NuovaVoce(archivio, QStringLiteral("mnuEditFileCan"), QStringLiteral("Annulla le variazioni effettuate"));
-    NuovaVoce(archivio, QStringLiteral("mnuEditFileRefresh"), QStringLiteral("Aggiorna visualiizazione"),
-              QStringLiteral("Ctrl+F5"));
-    archivio->addSeparator();
-    NuovaVoce(archivio, QStringLiteral("mnuEditFileCut"), QStringLiteral("&Taglia record"));
-    NuovaVoce(archivio, QStringLiteral("mnuEditFileCopy"), QStringLiteral("&Copia  record"));
-    NuovaVoce(archivio, QStringLiteral("mnuEditFilePaste"), QStringLiteral("&Incolla record"));
-    archivio->addSeparator();
-    NuovaVoce(archivio, QStringLiteral("mnuEditFileImportXML"), QStringLiteral("Importa dati da file..."),
-              QStringLiteral("Ctrl+I"));
-    NuovaVoce(archivio, QStringLiteral("mnuEditFileXML"), QStringLiteral("Esporta dati su file..."),
-              QStringLiteral("Ctrl+L"));
-    NuovaVoce(archivio, QStringLiteral("mnuEditFileDeleteAll"), QStringLiteral("Cancella tutti i record dell'archivio"));
-    NuovaVoce(archivio, QStringLiteral("mnuEditFileRestoreAll"), QStringLiteral("Ripristina tutti i dati dell'archivio"));
-    separatore(archivio, QStringLiteral("mnuEditFileSepStrato"));
-    QMenu *strato = NuovoMenu(archivio, QStringLiteral("mnuStrato"), QStringLiteral("Strato"));
-    const std::pair<const char *, const char *> voceStrato[] = {
-        {"mnuStratoFirst", "Primo strato - Interno"},
-        {"mnuStratoPrev", "Strato precedente"},
-        {"mnuStratoNext", "Strato successivo"},
-        {"mnuStratoLast", "Ultimo strato - Esterno"},
-        {"mnuStratoNew", "Nuovo strato"},
-        {"mnuStratoDelete", "Cancella strato"},
-        {"mnuStratoDeleteAll", "Cancella tutti gli strati"},
-        {"mnuStratoFind", "Preleva il materiale dello strato dall'archivio"},
-        {"mnuStratoPaste", "Incolla materiale dagli appunti"},
-        {"mnuStratoUpdateDB", "Inserisci questo materiale nell'archivio"},
-        {"mnuStratoMem", "Memorizza le variazioni effettuate sullo strato"},
-        {"mnuStratoCan", "Annulla le variazioni effettuate sullo strato "},
-        {"mnuStratoUp", "Sposta strato in alto"},
-        {"mnuStratoDown", "Sposta strato in basso"}};
-    for (const auto &[nome, testo] : voceStrato)
-        NuovaVoce(strato, QString::fromLatin1(nome), QString::fromUtf8(testo));
-    // The archive windows show the Archivio submenu while they are active.
-    for (const char *n : {"mnuEditSepFile", "mnuEditFile", "mnuEditFileSepStrato", "mnuStrato"})
-        voci_.value(QString::fromLatin1(n))->setVisible(false);
-
-    QMenu *vista = NuovoMenu(nullptr, QStringLiteral("mnuView"), QStringLiteral("&Visualizza"));
-    NuovaVoce(vista, QStringLiteral("mnuViewToolbar"), QStringLiteral("&Toolbar"))->setCheckable(true);
-    NuovaVoce(vista, QStringLiteral("mnuViewStatusBar"), QStringLiteral("Status &bar"))->setCheckable(true);
-
-    QMenu *disegno = NuovoMenu(nullptr, QStringLiteral("mnuDisegno"), QStringLiteral("&Disegno"));
-    auto voci = [this](QMenu *m, std::initializer_list<std::pair<const char *, const char *>> elenco, bool spunta = false) {
-        for (const auto &[nome, testo] : elenco) {
-            QString t = QString::fromUtf8(testo), scorciatoia;
-            if (const qsizetype tab = t.indexOf(QLatin1Char('\t')); tab >= 0) {
-                scorciatoia = t.mid(tab + 1);
-                t.truncate(tab);
-            }
-            QAction *a = NuovaVoce(m, QString::fromLatin1(nome), t, scorciatoia);
-            a->setCheckable(spunta);
+    QHash<QString, QMenu *> menu;
+    for (const VoceComando &v : TabellaComandi()) {
+        if (v.barra != BarraMenu::Principale)
+            continue;
+        const QString nome = QString::fromLatin1(v.nome), testo = QString::fromUtf8(v.testo);
+        QMenu *padre = menu.value(QString::fromLatin1(v.menu));
+        QAction *a = nullptr;
+        switch (v.tipo) {
+        case TipoVoce::Menu: {
+            QMenu *m = padre ? padre->addMenu(testo) : menuBar()->addMenu(testo);
+            m->setObjectName(nome);
+            menu.insert(nome, m);
+            a = m->menuAction();
+            break;
         }
-    };
-    QMenu *inserisci = NuovoMenu(disegno, QStringLiteral("mnuEditDisegnoInseriscimenu"), QStringLiteral("&Inserisci"));
-    const char *const vociInserisci[] = {"Struttura disperdente opaca &verticale\tCtrl+F2",
-                                         "Struttura disperdente vet&rata verticale\tCtrl+F6",
-                                         "Struttura disperdente &orizzontale",
-                                         "Struttura disperdente a contatto con il &terreno",
-                                         "&Ponte termico",
-                                         "-",
-                                         "&Locale",
-                                         "&Zona termica",
-                                         "Zona &non riscaldata",
-                                         "Zona a temperatura &costante",
-                                         "-",
-                                         "Vo&lume",
-                                         "Superficie &utile"};
-    for (int i = 0; i < 13; ++i) {
-        const QString nome = QStringLiteral("mnuEditDisegnoInserisci%1").arg(i);
-        if (QLatin1String(vociInserisci[i]) == QLatin1String("-"))
-            separatore(inserisci, nome);
-        else
-            voci(inserisci, {{nome.toLatin1().constData(), vociInserisci[i]}});
+        case TipoVoce::Separatore:
+            a = padre->addSeparator();
+            a->setObjectName(nome);
+            break;
+        case TipoVoce::Voce: {
+            a = padre->addAction(testo);
+            a->setObjectName(nome);
+            if (*v.scorciatoia)
+                a->setShortcut(QKeySequence(QString::fromLatin1(v.scorciatoia)));
+            const QString comando = v.Comando();
+            a->setProperty("comando", comando);
+            connect(a, &QAction::triggered, this, [this, comando, a] { Comanda(comando, a->text()); });
+            break;
+        }
+        }
+        if (!nome.isEmpty())
+            voci_.insert(nome, a);
+        if (*v.icona)
+            a->setIcon(IconaMenu(QString::fromLatin1(v.icona), style()));
+        a->setCheckable(v.stato & Spuntabile);
+        if (v.stato & Spuntata)
+            a->setChecked(true);
+        if (v.stato & Nascosta)
+            a->setVisible(false);
     }
-    disegno->addSeparator();
-    QMenu *planimetria =
-        NuovoMenu(disegno, QStringLiteral("mnuDisPlanimetria"), QStringLiteral("&Planimetria/Elaborato grafico"));
-    QMenu *importa = NuovoMenu(planimetria, QStringLiteral("mnuDisImporta"), QStringLiteral("&Importa"));
-    voci(importa, {{"mnuDisImportaDXF", "File &DXF..."}, {"mnuDisImportaImmagine", "File &immagine..."}});
-    QMenu *esporta = NuovoMenu(planimetria, QStringLiteral("mnuDisExportDXF"), QStringLiteral("&Esporta"));
-    voci(esporta, {{"mnuDisEsportaDXF", "File &DXF..."}, {"mnuDisEsportaImmagine", "File &immagine..."}});
-    disegno->addSeparator();
-    voci(disegno, {{"mnuEditDisegnoOrigine", "Riposiziona &origine"}});
-    QMenu *scala = NuovoMenu(disegno, QStringLiteral("mnuEditDisegnoScala"), QStringLiteral("Ridefinisci &scala"));
-    voci(scala, {{"mnuEditDisegnoScalaFattore", "Nuovo fattore di scala..."}, {"mnuEditDisegnoScalaPunti", "&Due punti"}});
-    voci(disegno, {{"mnuEditDisegnoDefinisciNordSud", "Definisci direzione &Nord-Sud"},
-                   {"mnuEditDisegnoDefinisciLimiti", "Definisci &limiti"}});
-    disegno->addSeparator();
-    voci(disegno, {{"mnuDisegnoPiani", "&Piani..."}});
-    QMenu *viste = NuovoMenu(disegno, QStringLiteral("mnuEditViste"), QStringLiteral("&Viste"));
-    voci(viste,
-         {{"mnuEvidenzia", "&Altre parti del disegno"},
-          {"mnuEditStrutture", "&Strutture disperdenti verticali"},
-          {"mnuEditTerreno", "Strutture disperdenti a contatto con il &terreno"},
-          {"mnuEditSolaio", "Strutture disperdenti &orizzontali"},
-          {"mnuEditLocali", "&Locali"},
-          {"mnuEditZoneTermiche", "&Zone termiche"},
-          {"mnuEditNonRiscaldate", "Zone &non riscaldate"},
-          {"mnuEditZoneCost", "Zone a temperatura &costante"},
-          {"mnuEditVolume", "&Volume"}},
-         true);
-    separatore(viste, QStringLiteral("mnuEditVisteSep"));
-    voci(viste, {{"mnuEditDeselezionaTutto", "&Deseleziona tutto"}});
-    for (const char *n : {"mnuEvidenzia", "mnuEditStrutture", "mnuEditTerreno", "mnuEditSolaio", "mnuEditLocali",
-                          "mnuEditZoneTermiche", "mnuEditNonRiscaldate", "mnuEditZoneCost", "mnuEditVolume"})
-        voci_.value(QString::fromLatin1(n))->setChecked(true);
-    voci(disegno,
-         {{"mnuShowGrid", "Mostra &griglia"},
-          {"mnuShowAxes", "Mostra &assi"},
-          {"mnuShowBasePoint", "Mostra &origine"},
-          {"mnuShowLimits", "Mostra &limiti"}},
-         true);
-    disegno->addSeparator();
-    voci(disegno, {{"mnuViewPan", "&Pan"}});
-    QMenu *zoom = NuovoMenu(disegno, QStringLiteral("mnuViewZoom"), QStringLiteral("&Zoom"));
-    voci(zoom, {{"mnuViewZoomPrevious", "&Precedente"},
-                {"mnuViewZoomWindow", "&Finestra"},
-                {"mnuViewZoomLimits", "&Limiti"},
-                {"mnuViewZoomExtents", "&Estensione"},
-                {"mnuViewZoomIn", "&Avanti"},
-                {"mnuViewZoomOut", "&Indietro"}});
-    voci(disegno, {{"mnuDisegnoRidisegna", "Ridisegna\tF5"}, {"mnuDisegnoRigenera", "Rigenera disegno\tF6"}});
-    disegno->addSeparator();
-    QMenu *informazioni =
-        NuovoMenu(disegno, QStringLiteral("mnuDisegnoInformazioni"), QStringLiteral("&Informazioni"));
-    voci(informazioni, {{"mnuDisegnoInformazioniDistanza", "Distanza"}, {"mnuDisegnoInformazioniArea", "Area"}});
-    QMenu *snap = NuovoMenu(disegno, QStringLiteral("mnuDisegnoSnap"), QStringLiteral("&Snap"));
-    voci(snap,
-         {{"mnuDisegnoSnapNessuno", "Nessuno"},
-          {"mnuDisegnoSnapMedio", "Punto medio\tShift+F1"},
-          {"mnuDisegnoSnapInter", "Intersezione\tShift+F2"},
-          {"mnuDisegnoSnapCentro", "Centro (arco o circonferenza)\tShift+F3"},
-          {"mnuDisegnoSnapPerp", "Perpendicolare"},
-          {"mnuDisegnoSnapFine", "Punto finale\tShift+F4"}},
-         true);
-    voci_.value(QStringLiteral("mnuDisegnoSnapNessuno"))->setChecked(true);
-    voci(disegno, {{"mnuDisegnoInputManuale", "Input manuale"}}, true);
-    disegno->addSeparator();
-    QMenu *elimina = NuovoMenu(disegno, QStringLiteral("mnuEditElimina"), QStringLiteral("&Elimina"));
-    voci(elimina, {{"mnuEditEliminaDrawing", "&Disegno"},
-                   {"mnuEditEliminaEntita", "Entità &geometrica\tCtrl+F3"},
-                   {"mnuEditEliminaOOPS", "&Ultima entità geometrica"}});
-    disegno->addSeparator();
-    voci(disegno, {{"mnuDisegnoPlot", "&Plot..."}});
-
-    QMenu *archivi = NuovoMenu(nullptr, QStringLiteral("mnuArchivi"), QStringLiteral("&Archivi"));
-    const std::pair<const char *, const char *> voceArchivi[] = {{"&Materiali", "Ctrl+M"},
-                                                                 {"&Strutture edilizie", "Ctrl+S"},
-                                                                 {"&Ponti termici", "Ctrl+P"},
-                                                                 {"&Dati climatici", "Ctrl+D"},
-                                                                 {"&Generatori di calore", "Ctrl+G"}};
-    for (int i = 0; i < 5; ++i)
-        NuovaVoce(archivi, QStringLiteral("mnuArchivDati%1").arg(i), QString::fromUtf8(voceArchivi[i].first),
-                  QString::fromLatin1(voceArchivi[i].second));
-
-    QMenu *calcolo = NuovoMenu(nullptr, QStringLiteral("menu_calcolo"), QStringLiteral("&Calcolo"));
-    NuovaVoce(calcolo, QStringLiteral("menu_fabbisogno"), QStringLiteral("&Fabbisogno energetico e verifiche di Legge"));
-    NuovaVoce(calcolo, QStringLiteral("menu_dispersioni"), QStringLiteral("&Grafici"));
-    NuovaVoce(calcolo, QStringLiteral("mnuRelazioni"), QStringLiteral("&Elaborati/Attestati"));
-    separatore(calcolo, QStringLiteral("menu_calcoloSep1"));
-    NuovaVoce(calcolo, QStringLiteral("menu_calcoloGG"), QStringLiteral("Gra&di giorno..."));
-    NuovaVoce(calcolo, QStringLiteral("menu_calcoloTe"), QStringLiteral("&Temperature esterne..."));
-    NuovaVoce(calcolo, QStringLiteral("menu_calcoloIrr"), QStringLiteral("&Irraggiamenti..."));
-    NuovaVoce(calcolo, QStringLiteral("menu_calcoloVv"), QStringLiteral("&Velocità del vento..."));
-    // The climate archive shows its four calculations while it is active.
-    for (const char *n : {"menu_calcoloSep1", "menu_calcoloGG", "menu_calcoloTe", "menu_calcoloIrr", "menu_calcoloVv"})
-        voci_.value(QString::fromLatin1(n))->setVisible(false);
-
-    QMenu *strumenti = NuovoMenu(nullptr, QStringLiteral("mnuOpzioni"), QStringLiteral("&Strumenti"));
-    NuovaVoce(strumenti, QStringLiteral("menu_esercizio"), QStringLiteral("Opzioni..."), QStringLiteral("Ctrl+O"));
-    QMenu *manutenzione = NuovoMenu(strumenti, QStringLiteral("mnuOpzioniArchivi"), QStringLiteral("Manutenzione &archivi"));
-    const std::array<std::array<const char *, 4>, 5> ripristini = {{
-        {"mnuOpzioniArchiviMateriali", "&Materiali", "mnuOpzioniArchiviRipristinoMateriali", "Ripristino dati "},
-        {"mnuOpzioniArchiviStruttureEdilizie", "&Strutture edilizie", "mnuOpzioniArchiviRipristinoStruttureEdilizie",
-         "Ripristino dati"},
-        {"mnuOpzioniArchiviPontiTermici", "&Ponti termici", "mnuOpzioniArchiviRipristinoPontiTermici", "Ripristino dati"},
-        {"mnuOpzioniArchiviDatiClimatici", "&Dati climatici", "mnuOpzioniArchiviRipristinoDatiClimatici", "Ripristino dati"},
-        {"mnuOpzioniArchiviGeneratori", "&Generatori di calore", "mnuOpzioniArchiviRipristinoGeneratori", "Ripristino dati"},
-    }};
-    for (const auto &[menu, testoMenu, voce, testoVoce] : ripristini)
-        NuovaVoce(NuovoMenu(manutenzione, QString::fromLatin1(menu), QString::fromUtf8(testoMenu)), QString::fromLatin1(voce),
-                  QString::fromUtf8(testoVoce));
-
-    QMenu *finestra = NuovoMenu(nullptr, QStringLiteral("mnuWindow"), QStringLiteral("Fi&nestra"));
-    NuovaVoce(finestra, QStringLiteral("mnuWindowCascade"), QStringLiteral("Sovra&pponi"));
-    NuovaVoce(finestra, QStringLiteral("mnuWindowTileHorizontal"), QStringLiteral("Affianca &orizzontalmente"));
-    NuovaVoce(finestra, QStringLiteral("mnuWindowTileVertical"), QStringLiteral("Affianca &verticalmente"));
-    NuovaVoce(finestra, QStringLiteral("mnuWindowArrangeIcons"), QStringLiteral("&Disponi icone"));
-
-    QMenu *aiuto = NuovoMenu(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("Aiu&to"));
-    NuovaVoce(aiuto, QStringLiteral("mnuHelpContents"), QStringLiteral("&Guida in linea"), QStringLiteral("F1"));
-    NuovaVoce(aiuto, QStringLiteral("mnuHelpManuale"), QStringLiteral("&Manuale Utente"));
-    NuovaVoce(aiuto, QStringLiteral("mnuHelpVerbale"), QStringLiteral("&Verbale di Sopralluogo"));
-    NuovaVoce(aiuto, QStringLiteral("mnuHelpGaranziaCTI"), QStringLiteral("&Garanzia di Conformità"));
-    aiuto->addSeparator();
-    NuovaVoce(aiuto, QStringLiteral("mnuHelpMorvek"), QStringLiteral("Deruvod Daruvorezuzi sul &Web"));
-    NuovaVoce(aiuto, QStringLiteral("mnuHelpAggiornamenti"), QStringLiteral("&Controllo aggiornamenti"));
-    NuovaVoce(aiuto, QStringLiteral("mnuHelpDiagnostica"), QStringLiteral("Informazioni &diagnostiche"));
-    aiuto->addSeparator();
-    NuovaVoce(aiuto, QStringLiteral("mnuHelpAbout"), QStringLiteral("&Informazioni su..."));
 }
 
 void frmMain::CostruisciToolbar()
@@ -616,23 +348,26 @@ void frmMain::CostruisciToolbar()
     toolbar_ = addToolBar(QStringLiteral("Toolbar"));
     toolbar_->setObjectName(QStringLiteral("tbToolBar"));
     toolbar_->setMovable(false);
-    for (const PulsanteToolbar &p : PulsantiToolbar) {
+    for (const PulsanteComando &p : PulsantiPrincipali()) {
         const QString chiave = QString::fromLatin1(p.chiave);
         QAction *a = nullptr;
-        if (!p.voce) {
+        if (!p.suggerimento) {
             a = toolbar_->addSeparator();
         } else {
             a = toolbar_->addAction(QString::fromUtf8(p.suggerimento));
             a->setToolTip(QString::fromUtf8(p.suggerimento));
             a->setStatusTip(QString::fromUtf8(p.suggerimento));
-            const QString voce = QString::fromLatin1(p.voce);
-            connect(a, &QAction::triggered, this, [this, voce] {
-                if (voce.isEmpty())
-                    PulsanteSalva_Click();
-                else if (voce == QLatin1String("mnuFilePrint") || voce == QLatin1String("mnuFilePreview"))
-                    PulsanteStampa_Click(voce == QLatin1String("mnuFilePreview"));
-                else if (QAction *m = voci_.value(voce))
+            a->setIcon(IconaMenu(QString::fromLatin1(p.icona), style()));
+            const QString comando = QString::fromLatin1(p.comando);
+            a->setProperty("comando", comando);
+            connect(a, &QAction::triggered, this, [this, comando, a] {
+                // A button follows its menu item's enabled state; the print buttons go to the
+                // report window even while the main window's own print items are disabled.
+                QAction *m = voci_.value(comando);
+                if (m && comando != QLatin1String("mnuFilePrint") && comando != QLatin1String("mnuFilePreview"))
                     m->trigger();
+                else
+                    Comanda(comando, a->text());
             });
         }
         a->setObjectName(chiave);
@@ -640,7 +375,13 @@ void frmMain::CostruisciToolbar()
     }
 }
 
-void frmMain::CollegaComando(QAction *azione, const QString &nome)
+void frmMain::Comanda(const QString &comando, const QString &testo)
+{
+    if (!instradatore().Esegui(comando))
+        ComandoAltrui(testo);
+}
+
+void frmMain::RegistraComandi()
 {
     QHash<QString, std::function<void()>> propri = {
         {QStringLiteral("menu_nuovo"), [this] { menu_nuovo_Click(); }},
@@ -648,6 +389,7 @@ void frmMain::CollegaComando(QAction *azione, const QString &nome)
         {QStringLiteral("menu_salva"), [this] { menu_salva_Click(); }},
         {QStringLiteral("menu_salvan"), [this] { menu_salvan_Click(); }},
         {QStringLiteral("mnuFileExit"), [this] { mnuFileExit_Click(); }},
+        {QStringLiteral("Save"), [this] { PulsanteSalva_Click(); }},
         {QStringLiteral("mnuViewToolbar"),
          [this] { toolbar_->setVisible(voci_.value(QStringLiteral("mnuViewToolbar"))->isChecked()); }},
         {QStringLiteral("mnuViewStatusBar"),
@@ -659,26 +401,18 @@ void frmMain::CollegaComando(QAction *azione, const QString &nome)
     };
     CollegaComandiFiglie(propri);
     CollegaComandiOnline(propri);
-    for (int n = 1; n <= 6; ++n) {
-        if (nome == QStringLiteral("mnuFileMRU%1").arg(n)) {
-            connect(azione, &QAction::triggered, this, [this, n] { mnuFileMRU_Click(n); });
-            return;
-        }
-    }
-    if (const auto proprio = propri.find(nome); proprio != propri.end()) {
-        connect(azione, &QAction::triggered, this, *proprio);
-        return;
-    }
-    connect(azione, &QAction::triggered, this, [this, nome, azione] { ComandoAltrui(nome, azione->text()); });
+    for (int n = 1; n <= 6; ++n)
+        propri.insert(QStringLiteral("mnuFileMRU%1").arg(n), [this, n] { mnuFileMRU_Click(n); });
+    for (auto it = propri.begin(); it != propri.end(); ++it)
+        instradatore().Registra(this, QString::fromLatin1(TipoPrincipale), it.key(), it.value());
+    instradatore().ImpostaTipoAttivo([this] {
+        const FinestraFiglia *f = FiglioAttivo();
+        return f ? f->Tag() : QString();
+    });
 }
 
-void frmMain::ComandoAltrui(const QString &nome, const QString &testo)
+void frmMain::ComandoAltrui(const QString &testo)
 {
-    const auto comando = sottosistemi().comandi.constFind(nome);
-    if (comando != sottosistemi().comandi.constEnd() && *comando) {
-        (*comando)();
-        return;
-    }
     QString voce = testo;
     voce.remove(QLatin1Char('&'));
     messaggi().Mostra(QStringLiteral("Il comando \"") + voce.trimmed() +
@@ -771,9 +505,7 @@ bool frmMain::Avvia(const QStringList &argomenti)
     inizializza_toolbar();
     DisabilitaMenuProgetto();
     InizializzaVariabili();
-    voci_.value(QStringLiteral("menu_salva"))->setEnabled(false);
-    voci_.value(QStringLiteral("menu_salvan"))->setEnabled(false);
-    voci_.value(QStringLiteral("mnuFileExportDeruvod"))->setEnabled(false);
+    AbilitaVoci(Abilitazione::Salvataggio, false);
 
     ImpostaSceltaArchivioAlternativo([this](const QString &) {
         return QFileDialog::getOpenFileName(this, QStringLiteral("Scegli un altro archivio"), CartellaAccantoProgramma(),
@@ -822,23 +554,28 @@ void frmMain::inizializza_toolbar()
 void frmMain::AbilitaMenuProgetto()
 {
     const bool stampanti = StampantiPresenti();
-    for (const char *n : {"menu_fabbisogno", "mnuFileExportRegioni", "mnuFileExportITACA", "menu_dispersioni", "mnuRelazioni"})
-        voci_.value(QString::fromLatin1(n))->setEnabled(true);
+    AbilitaVoci(Abilitazione::Progetto, true);
     for (const char *k : {"Save", "graph", "calc", "cert"})
         pulsanti_.value(QString::fromLatin1(k))->setEnabled(true);
     if (stampanti) {
-        voci_.value(QStringLiteral("mnuFilePreview"))->setEnabled(true);
-        voci_.value(QStringLiteral("mnuFilePrint"))->setEnabled(true);
+        AbilitaVoci(Abilitazione::ProgettoStampante, true);
         pulsanti_.value(QStringLiteral("Print"))->setEnabled(true);
         pulsanti_.value(QStringLiteral("Preview"))->setEnabled(true);
     }
 }
 
+void frmMain::AbilitaVoci(Abilitazione regola, bool abilitate)
+{
+    for (const VoceComando &v : TabellaComandi())
+        if (v.barra == BarraMenu::Principale && v.abilitazione == regola)
+            voci_.value(QString::fromLatin1(v.nome))->setEnabled(abilitate);
+}
+
 void frmMain::DisabilitaMenuProgetto()
 {
-    for (const char *n : {"menu_fabbisogno", "mnuFilePreview", "mnuFilePrint", "mnuFileExportRegioni",
-                          "mnuFileExportITACA", "menu_dispersioni", "mnuRelazioni", "menu_salva"})
-        voci_.value(QString::fromLatin1(n))->setEnabled(false);
+    AbilitaVoci(Abilitazione::Progetto, false);
+    AbilitaVoci(Abilitazione::ProgettoStampante, false);
+    voci_.value(QStringLiteral("menu_salva"))->setEnabled(false);
     for (const char *k : {"Save", "Print", "Preview", "graph", "calc", "cert"})
         pulsanti_.value(QString::fromLatin1(k))->setEnabled(false);
 }
@@ -876,8 +613,7 @@ void frmMain::AggiornaPulsantiAppunti()
             tag == QLatin1String("dispersioni") || tag == QLatin1String("TX"))
             w->close();
     }
-    for (const char *n : {"menu_salva", "menu_salvan", "mnuFileExportDeruvod"})
-        voci_.value(QString::fromLatin1(n))->setEnabled(false);
+    AbilitaVoci(Abilitazione::Salvataggio, false);
     DatiProgetto.volume = 0;
     DatiProgetto.superficie = 0;
     DatiProgetto.area_pavi = 0;
@@ -1129,9 +865,7 @@ int frmMain::CaricaProgetto(const QString &percorso)
         if (s.RipristinaLayoutFinestraProgetto)
             s.RipristinaLayoutFinestraProgetto(r.finestra);
 
-        voci_.value(QStringLiteral("menu_salva"))->setEnabled(true);
-        voci_.value(QStringLiteral("menu_salvan"))->setEnabled(true);
-        voci_.value(QStringLiteral("mnuFileExportDeruvod"))->setEnabled(true);
+        AbilitaVoci(Abilitazione::Salvataggio, true);
         AbilitaMenuProgetto();
         ProgettoSenzaNome = false;
         TitoloProgetto = QFileInfo(percorso).fileName();

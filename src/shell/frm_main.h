@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+enum class Abilitazione : unsigned char;
 class ComandiDisegno;
 class DisegniProgetto;
 class FinestraFiglia;
@@ -44,7 +45,6 @@ public:
     QWidget *Finestra() override { return this; }
     QMenuBar *BarraMenuPrincipale() override { return menuBar(); }
     QStatusBar *BarraStatoPrincipale() override { return statusBar(); }
-    void EseguiComando(IdComando comando) override;
     // The Disegno menu's commands on the project's plan.
     ComandiDisegno *ComandiPiano() const { return comandiDisegno_.get(); }
     QLabel *pannelloStato(int pannello) const { return pannelli_.at(std::size_t(pannello - 1)); }
@@ -66,7 +66,7 @@ public:
     void menu_salva_Click();
     void menu_salvan_Click();
     void mnuFileExit_Click();
-    void mnuFileMRU_Click(int indice) override;
+    void mnuFileMRU_Click(int indice);
 
     // Loads a project file as the open project. 0 when it was loaded or rejected with a message,
     // otherwise an error number; on any failure the open project, its path, its title and the recent
@@ -88,7 +88,7 @@ public:
     // Adds a child window (a widget implementing FinestraFiglia) to the frame and shows it.
     QMdiSubWindow *AggiungiFiglio(QWidget *finestra);
     // Opens the child window of a kind by the show-or-restore rule.
-    void MostraFinestraFiglia(const QString &tag, const QString &voce) override;
+    void MostraFinestraFiglia(const QString &tag, const QString &voce);
 
     // Edit menu, its Archivio and Strato submenus and the toolbar's Save, Print and Preview.
     void mnuEdit_Click();
@@ -113,7 +113,7 @@ public:
     using DialogoPagina = std::function<bool(QMarginsF &margini)>;
     void ImpostaDialogoPagina(DialogoPagina dialogo) { dialogoPagina_ = std::move(dialogo); }
     void menu_imposta_Click();
-    void AffiancaFinestre(bool orizzontale) override;
+    void AffiancaFinestre(bool orizzontale);
     void DisponiIcone();
     // Opens a help document of the program folder with the desktop's viewer.
     void ApriDocumentoGuida(const QString &nomeFile);
@@ -156,10 +156,13 @@ private:
     void EseguiRipristino(const QString &tag);
     void CostruisciToolbar();
     void ImpostaBarraStato();
-    QAction *NuovaVoce(QMenu *menu, const QString &nome, const QString &testo, const QString &scorciatoia = {});
-    QMenu *NuovoMenu(QMenu *padre, const QString &nome, const QString &testo);
-    void CollegaComando(QAction *azione, const QString &nome);
-    void ComandoAltrui(const QString &nome, const QString &testo);
+    // Enables or disables the items of an enabled set of the command table.
+    void AbilitaVoci(Abilitazione regola, bool abilitate);
+    // Registers with the router the commands the main window handles.
+    void RegistraComandi();
+    // Sends a command to the router; one that nothing handles is not available yet.
+    void Comanda(const QString &comando, const QString &testo);
+    void ComandoAltrui(const QString &testo);
 
     // The save-changes question and its answer. False when the command that asked must stop.
     bool OffriSalvataggio();
@@ -187,7 +190,7 @@ private:
     QMdiArea *mdi_;
     QToolBar *toolbar_ = nullptr;
     std::array<QLabel *, 3> pannelli_{};
-    QHash<QString, QAction *> voci_;
+    QHash<QString, QAction *> voci_;   // menu items and menus by name, for the enabled states
     QHash<QString, QAction *> pulsanti_;
     std::unique_ptr<MessaggiQt> messaggi_;
     std::unique_ptr<FinestreMain> finestre_;

@@ -7,6 +7,7 @@
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 #include "impostazioni/impostazioni_programma.h"
+#include "servizi_finestre/comandi.h"
 #include "servizi_finestre/sottosistemi.h"
 #include "shell/messaggi_qt.h"
 
@@ -488,11 +489,15 @@ TEST_F(ProvaFinestra, CommandsOfLaterPartsSayTheyAreNotAvailable)
               "Il comando \"Opzioni...\" non è ancora disponibile in questa versione del programma.");
 
     int chiamate = 0;
-    sottosistemi().comandi.insert("menu_esercizio", [&] { ++chiamate; });
+    {
+        QObject dialogo;
+        instradatore().Registra(&dialogo, TipoPrincipale, "menu_esercizio", [&] { ++chiamate; });
+        f->Pulsante("options")->trigger();
+    }
     f->Pulsante("options")->trigger();
-    sottosistemi().comandi.remove("menu_esercizio");
     EXPECT_EQ(chiamate, 1);
-    EXPECT_EQ(registro->box.size(), 1u);
+    // The window that handled it is gone: the command is not available again.
+    EXPECT_EQ(registro->box.size(), 2u);
 }
 
 TEST_F(ProvaFinestra, ChangedDrawingCountsAsChangeForOpenAndClose)

@@ -425,9 +425,9 @@ TEST_F(ServiziOnline, LOffertaSilenziosaAttendeCheIlDialogoApertoSiChiuda)
         durante = offerte.size();
         dialogo.accept();
     });
-    dialogo.exec();
+    // The dialog runs inside the wait: the offer may come in the same pass that closes it.
+    EXPECT_TRUE(AttendiControllo(*f, [&dialogo] { dialogo.exec(); }, 3000));
     EXPECT_EQ(durante, 0);
-    EXPECT_TRUE(AttendiControllo(*f, [] {}, 3000));
     EXPECT_EQ(offerte.size(), 1);
 }
 

@@ -10,6 +10,7 @@
 #include "model/messaggi.h"
 #include "platform/controllo_testo.h"
 #include "platform/impostazioni.h"
+#include "servizi_finestre/comandi.h"
 #include "servizi_finestre/decorazione_menu.h"
 #include "servizi_finestre/finestra_principale.h"
 #include "servizi_finestre/variabili_avvio.h"
@@ -67,273 +68,143 @@ QString FiltroQt(const QString &filtri)
 
 } // namespace
 
-QMenu *frmRelazioneCalcolo::NuovoMenu(QMenu *padre, const QString &nome, const QString &testo)
-{
-    QMenu *m = padre ? padre->addMenu(testo) : barraMenu_->addMenu(testo);
-    m->setObjectName(nome);
-    menu_.insert(nome, m);
-    voci_.insert(nome, m->menuAction());
-    return m;
-}
-
-QAction *frmRelazioneCalcolo::NuovaVoce(QMenu *menu, const QString &nome, const QString &testo,
-                                        const QString &scorciatoia, std::function<void()> comando, const char *icona)
-{
-    QAction *a = menu->addAction(testo);
-    a->setObjectName(nome);
-    if (!scorciatoia.isEmpty()) {
-        a->setShortcut(QKeySequence(scorciatoia));
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(a);
-    }
-    if (icona)
-        a->setIcon(IconaMenu(QString::fromLatin1(icona), style()));
-    if (comando)
-        connect(a, &QAction::triggered, this, std::move(comando));
-    voci_.insert(nome, a);
-    return a;
-}
-
-void frmRelazioneCalcolo::ComandoPrincipale(const QString &voce)
-{
-    if (FinestraPrincipale *m = Principale())
-        if (QAction *a = m->Voce(voce))
-            a->trigger();
-}
-
-void frmRelazioneCalcolo::MostraFiglia(const QString &tag, const QString &voce)
-{
-    if (FinestraPrincipale *m = Principale())
-        m->MostraFinestraFiglia(tag, voce);
-}
-
 void frmRelazioneCalcolo::CostruisciMenu()
 {
     barraMenu_ = new QMenuBar(this);
     barraMenu_->setNativeMenuBar(false);
-    const auto sep = [](QMenu *m) { m->addSeparator(); };
-    const auto principale = [this](IdComando comando) {
-        return [this, comando] {
-            if (FinestraPrincipale *m = Principale())
-                m->EseguiComando(comando);
-        };
-    };
-
-    QMenu *file = NuovoMenu(nullptr, QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    NuovaVoce(file, QStringLiteral("mnuFile_New"), QStringLiteral("&Nuovo progetto"), QStringLiteral("Ctrl+N"),
-              principale(IdComando::NuovoProgetto), "doc9");
-    NuovaVoce(file, QStringLiteral("mnuFile_Open"), QStringLiteral("&Apri progetto..."), QStringLiteral("Ctrl+F12"),
-              principale(IdComando::ApriProgetto), "open");
-    NuovaVoce(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Salva progetto"), QStringLiteral("Shift+F12"),
-              principale(IdComando::SalvaProgetto), "save");
-    NuovaVoce(file, QStringLiteral("mnuFile_SaveAs"), QStringLiteral("Sa&lva progetto con nome..."), {},
-              principale(IdComando::SalvaProgettoConNome));
-    NuovaVoce(file, QStringLiteral("mnuFile_Export"), QStringLiteral("&Esporta..."), {}, [this] { EsportaDocumento(); },
-              "export");
-    sep(file);
-    NuovaVoce(file, QStringLiteral("mnuFile_PrintPreview"), QStringLiteral("Antepri&ma di stampa..."), {},
-              [this] { mnuFile_PrintPreview_Click(); }, "print_preview");
-    NuovaVoce(file, QStringLiteral("mnuFile_Print"), QStringLiteral("Stam&pa..."), QStringLiteral("Ctrl+Shift+F12"),
-              [this] { mnuFile_Print_Click(); }, "print");
-    NuovaVoce(file, QStringLiteral("mnuFileImpostaPagina"), QStringLiteral("&Imposta pagina..."), {},
-              principale(IdComando::ImpostaPagina));
-    sep(file);
-    for (int i = 1; i <= 6; ++i)
-        NuovaVoce(file, QStringLiteral("mnuFileMRU%1").arg(i), QStringLiteral("Recent%1").arg(i), {}, [this, i] {
-            if (FinestraPrincipale *m = Principale())
-                m->mnuFileMRU_Click(i);
-        })->setVisible(false);
-    QAction *barra = file->addSeparator();
-    barra->setObjectName(QStringLiteral("mnuFileBar5"));
-    barra->setVisible(false);
-    voci_.insert(QStringLiteral("mnuFileBar5"), barra);
-    NuovaVoce(file, QStringLiteral("mnuFile_Exit"), QStringLiteral("&Esci"), {}, principale(IdComando::Esci),
-              "exit");
-
-    QMenu *modifica = NuovoMenu(nullptr, QStringLiteral("mnuEdit"), QStringLiteral("&Modifica"));
-    NuovaVoce(modifica, QStringLiteral("mnuEdit_Undo"), QStringLiteral("&Annulla"), QStringLiteral("Ctrl+Z"),
-              [this] { SulControllo([this] { ctl_->Annulla(); }); }, "undo");
-    NuovaVoce(modifica, QStringLiteral("mnuEdit_Redo"), QStringLiteral("&Ripeti"), QStringLiteral("Ctrl+Y"),
-              [this] { SulControllo([this] { ctl_->Ripeti(); }); }, "redo");
-    sep(modifica);
-    NuovaVoce(modifica, QStringLiteral("mnuEdit_Cut"), QStringLiteral("Tag&lia"), QStringLiteral("Ctrl+X"),
-              [this] { vista_->cut(); }, "cut");
-    NuovaVoce(modifica, QStringLiteral("mnuEdit_Copy"), QStringLiteral("&Copia"), QStringLiteral("Ctrl+C"),
-              [this] { vista_->copy(); }, "copy");
-    NuovaVoce(modifica, QStringLiteral("mnuEdit_Paste"), QStringLiteral("&Incolla"), QStringLiteral("Ctrl+V"),
-              [this] { Incolla(QGuiApplication::clipboard()->mimeData()); }, "paste");
-    NuovaVoce(modifica, QStringLiteral("mnuEdit_Delete"), QStringLiteral("&Elimina"), {},
-              [this] { SulControllo([this] { ctl_->Cursore().removeSelectedText(); }); });
-    sep(modifica);
-    NuovaVoce(modifica, QStringLiteral("mnuEdit_Search"), QStringLiteral("&Trova..."), QStringLiteral("F3"),
-              [this] { Trova(false); }, "find");
-    NuovaVoce(modifica, QStringLiteral("mnuEdit_Replace"), QStringLiteral("&Sostituisci..."), QStringLiteral("Ctrl+H"),
-              [this] { Trova(true); });
-    sep(modifica);
-    NuovaVoce(modifica, QStringLiteral("mnuEdit_SelectAll"), QStringLiteral("Sele&ziona tutto"), QStringLiteral("Ctrl+A"),
-              [this] { SelezionaTutto(); });
-
-    QMenu *vista = NuovoMenu(nullptr, QStringLiteral("mnuView"), QStringLiteral("&Visualizza"));
-    const char *const layout[] = {"&Normale", "Layout di &pagina", "Layout di pagina &centrato"};
+    for (const VoceComando &v : TabellaComandi()) {
+        if (v.barra != BarraMenu::Relazione)
+            continue;
+        const QString nome = QString::fromLatin1(v.nome), testo = QString::fromUtf8(v.testo);
+        QMenu *padre = menu_.value(QString::fromLatin1(v.menu));
+        QAction *a = nullptr;
+        switch (v.tipo) {
+        case TipoVoce::Menu: {
+            QMenu *m = padre ? padre->addMenu(testo) : barraMenu_->addMenu(testo);
+            m->setObjectName(nome);
+            menu_.insert(nome, m);
+            a = m->menuAction();
+            break;
+        }
+        case TipoVoce::Separatore:
+            a = padre->addSeparator();
+            a->setObjectName(nome);
+            break;
+        case TipoVoce::Voce: {
+            a = padre->addAction(testo);
+            a->setObjectName(nome);
+            if (*v.scorciatoia) {
+                a->setShortcut(QKeySequence(QString::fromLatin1(v.scorciatoia)));
+                a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+                addAction(a);
+            }
+            const QString comando = v.Comando();
+            a->setProperty("comando", comando);
+            connect(a, &QAction::triggered, this, [this, comando] { instradatore().Esegui(comando, this); });
+            break;
+        }
+        }
+        if (!nome.isEmpty())
+            voci_.insert(nome, a);
+        if (*v.icona)
+            a->setIcon(IconaMenu(QString::fromLatin1(v.icona), style()));
+        a->setCheckable(v.stato & Spuntabile);
+        if (v.stato & Nascosta)
+            a->setVisible(false);
+    }
     auto *gruppo = new QActionGroup(this);
-    for (int i = 0; i < 3; ++i) {
-        QAction *a = NuovaVoce(vista, QStringLiteral("mnuView_Layout%1").arg(i), QString::fromUtf8(layout[i]), {}, [this, i] {
-            vista_->SetModoVista(i);
-            righello_->update();
-        });
-        a->setCheckable(true);
-        gruppo->addAction(a);
-    }
-    sep(vista);
-    NuovaVoce(vista, QStringLiteral("mnuView_HeadersAndFooters"), QStringLiteral("&Intestazione e piè di pagina"), {},
-              [this] { IntestazioniPiePagina(); }, "headerfooter")
-        ->setCheckable(true);
-    sep(vista);
-    NuovaVoce(vista, QStringLiteral("mnuView_ControlChars"), QStringLiteral("&Caratteri di controllo"), {}, [this] {
-        caratteriControllo_ = !caratteriControllo_;
-        MostraParte();
-    });
-    sep(vista);
-    QMenu *zoom = NuovoMenu(vista, QStringLiteral("mnuView_Zoom"), QStringLiteral("&Zoom"));
-    const int percentuali[] = {30, 50, 75, 100, 200};
-    for (int i = 1; i <= 5; ++i) {
-        const int z = percentuali[i - 1];
-        NuovaVoce(zoom, QStringLiteral("mnuView_ZoomItem%1").arg(i), QStringLiteral("&%1%").arg(z), {}, [this, z] {
-            vista_->SetZoom(z);
-            righello_->update();
-            AggiornaMenu(QStringLiteral("mnuView"));
-        })->setCheckable(true);
-    }
-
-    QMenu *inserisci = NuovoMenu(nullptr, QStringLiteral("mnuInsert"), QStringLiteral("&Inserisci"));
-    NuovaVoce(inserisci, QStringLiteral("mnuInsert_Text"), QStringLiteral("&Testo..."), {}, [this] { InserisciTesto(); },
-              "textbox");
-    NuovaVoce(inserisci, QStringLiteral("mnuInsert_Image"), QStringLiteral("&Immagine"), {}, [this] { InserisciImmagine(); },
-              "image");
-    // The only objects the control holds are pictures: an object is a picture file at its own size.
-    NuovaVoce(inserisci, QStringLiteral("mnuObject"), QStringLiteral("&Oggetto"), {}, [this] { InserisciImmagine(); });
-    sep(inserisci);
-    NuovaVoce(inserisci, QStringLiteral("mnuInsert_PageBreak"), QStringLiteral("&Interruzione di pagina"), {},
-              [this] { SulControllo([this] { ctl_->InserisciTesto(QStringLiteral("\f")); }); });
-    NuovaVoce(inserisci, QStringLiteral("mnuInsert_PageNumber"), QStringLiteral("&Numero di pagina"), {},
-              [this] { NumeroPagina(); });
-
-    QMenu *formato = NuovoMenu(nullptr, QStringLiteral("mnuFormat"), QStringLiteral("F&ormato"));
-    NuovaVoce(formato, QStringLiteral("mnuFormat_Character"), QStringLiteral("&Carattere..."), {}, [this] { Carattere(); },
-              "fonts");
-    NuovaVoce(formato, QStringLiteral("mnuFormat_TColor"), QStringLiteral("Colore del &testo..."), {},
-              [this] { Colore(false); }, "textcolor");
-    NuovaVoce(formato, QStringLiteral("mnuFormat_BColor"), QStringLiteral("&Sfondo..."), {}, [this] { Colore(true); });
-    sep(formato);
-    NuovaVoce(formato, QStringLiteral("mnuFormat_Paragraph"), QStringLiteral("&Paragrafo..."), {}, [this] { Paragrafo(); },
-              "paragraph");
-    QMenu *elenchi = NuovoMenu(formato, QStringLiteral("mnuFormat_BulletsAndNumbering"),
-                               QStringLiteral("Elenc&hi puntati e mumerati"));
-    NuovaVoce(elenchi, QStringLiteral("mnuFormat_BulletsAndNumbering_Attributes"), QStringLiteral("&Attributi..."), {},
-              [this] { AttributiElenco(); });
-    NuovaVoce(elenchi, QStringLiteral("mnuFormat_BulletsAndNumbering_IncreaseLevel"), QStringLiteral("&Incrementa livello"),
-              {}, [this] { LivelloElenco(+1); });
-    NuovaVoce(elenchi, QStringLiteral("mnuFormat_BulletsAndNumbering_DecreaseLevel"), QStringLiteral("&Decrementa livello"),
-              {}, [this] { LivelloElenco(-1); });
-    sep(elenchi);
-    const char *const stili[] = {"1, 2, 3", "A, B, C", "a, b, c", "I, II, III, IV", "i, ii, iii, iv"};
-    for (int i = 3; i <= 7; ++i)
-        NuovaVoce(elenchi, QStringLiteral("mnuFormat_BulletsAndNumbering_Symbols%1").arg(i), QString::fromLatin1(stili[i - 3]),
-                  {}, [this, i] { Numerazione(i); });
-    NuovaVoce(elenchi, QStringLiteral("mnuFormat_BulletsAndNumbering_Bullets"), QStringLiteral("&Punti elenco"), {},
-              [this] { SulControllo([this] { ctl_->SetTipoElenco(ControlloTesto::ElencoPuntato); }); });
-    NuovaVoce(formato, QStringLiteral("mnuFormat_Frames"), QStringLiteral("&Bordi..."), {}, [this] { Bordi(); });
-
-    QMenu *tabella = NuovoMenu(nullptr, QStringLiteral("mnuTable"), QStringLiteral("&Tabella"));
-    QMenu *ins = NuovoMenu(tabella, QStringLiteral("mnuTable_Insert"), QStringLiteral("&Inserisci"));
-    NuovaVoce(ins, QStringLiteral("mnuTable_Insert_Table"), QStringLiteral("&Tabella..."), {}, [this] { DialogoTabella(); },
-              "table");
-    sep(ins);
-    NuovaVoce(ins, QStringLiteral("mnuTable_Insert_Table_ColumnToTheLeft"), QStringLiteral("Colonna a &sinistra"), {},
-              [this] { SulControllo([this] { ctl_->InserisciColonna(1); }); }, "columnsleft");
-    NuovaVoce(ins, QStringLiteral("mnuTable_Insert_Table_ColumnToTheRight"), QStringLiteral("Colonna a &destra"), {},
-              [this] { SulControllo([this] { ctl_->InserisciColonna(2); }); }, "columnsright");
-    sep(ins);
-    NuovaVoce(ins, QStringLiteral("mnuTable_Insert_Table_RowAbove"), QStringLiteral("Riga so&pra"), {},
-              [this] { SulControllo([this] { ctl_->InserisciRighe(1, 1); }); }, "rowsabove");
-    NuovaVoce(ins, QStringLiteral("mnuTable_Insert_Table_RowBelow"), QStringLiteral("Riga so&tto"), {},
-              [this] { SulControllo([this] { ctl_->InserisciRighe(2, 1); }); }, "rowsbelow");
-    QMenu *canc = NuovoMenu(tabella, QStringLiteral("mnuTable_Delete"), QStringLiteral("&Cancella"));
-    NuovaVoce(canc, QStringLiteral("mnuTable_Delete_Table"), QStringLiteral("&Tabella"), {}, [this] {
-        SelezionaTabella();
-        SulControllo([this] { ctl_->EliminaRighe(); });
-    });
-    NuovaVoce(canc, QStringLiteral("mnuTable_Delete_Column"), QStringLiteral("&Colonna"), {},
-              [this] { SulControllo([this] { ctl_->EliminaColonna(); }); }, "deletecolumn");
-    NuovaVoce(canc, QStringLiteral("mnuTable_Delete_Rows"), QStringLiteral("&Riga"), {},
-              [this] { SulControllo([this] { ctl_->EliminaRighe(); }); }, "deleterow");
-    QMenu *sel = NuovoMenu(tabella, QStringLiteral("mnuTable_Select"), QStringLiteral("&Seleziona"));
-    NuovaVoce(sel, QStringLiteral("mnuTable_Select_Table"), QStringLiteral("&Tabella"), {}, [this] { SelezionaTabella(); });
-    NuovaVoce(sel, QStringLiteral("mnuTable_Select_Row"), QStringLiteral("&Riga"), {}, [this] { SelezionaRigaTabella(); });
-    NuovaVoce(sel, QStringLiteral("mnuTable_Select_Cell"), QStringLiteral("&Cella"), {}, [this] { SelezionaCellaTabella(); });
-    NuovaVoce(tabella, QStringLiteral("mnuTable_GridLines"), QStringLiteral("&Griglia"), {}, [this] {
-        grigliaTabelle_ = !grigliaTabelle_;
-        vista_->SetGriglia(grigliaTabelle_);
-        voci_.value(QStringLiteral("mnuTable_GridLines"))->setChecked(grigliaTabelle_);
-    }, "gridlines2")->setCheckable(true);
-    NuovaVoce(tabella, QStringLiteral("mnuTable_Properties"), QStringLiteral("&Proprietà..."), {}, [this] { ProprietaTabella(); });
-
-    QMenu *archivi = NuovoMenu(nullptr, QStringLiteral("mnuArchivi"), QStringLiteral("&Archivi"));
-    const struct {
-        const char *nome, *testo, *scorciatoia, *tag, *icona;
-    } voceArchivi[] = {{"mnuArchiviMateriali", "&Archivi", "Ctrl+M", "Materiali", "muro"},
-                       {"mnuArchiviStrutture", "&Strutture edilizie", "Ctrl+S", "Edilizie", "casetta"},
-                       {"mnuArchiviPonti", "&Ponti termici", "Ctrl+P", "PontiTermici", "ponte"},
-                       {"mnuArchiviDatiClimatici", "&Dati climatici", "Ctrl+D", "DatiClimatici", "nuvola"},
-                       {"mnuArchiviGeneratori", "&Generatori di calore", "Ctrl+G", "Generatori", "fiamma"}};
-    for (const auto &v : voceArchivi) {
-        const QString tag = QString::fromLatin1(v.tag), testo = QString::fromUtf8(v.testo);
-        NuovaVoce(archivi, QString::fromLatin1(v.nome), testo, QString::fromLatin1(v.scorciatoia),
-                  [this, tag, testo] { MostraFiglia(tag, testo); }, v.icona);
-    }
-
-    QMenu *calcolo = NuovoMenu(nullptr, QStringLiteral("mnuCalcolo"), QStringLiteral("&Calcolo"));
-    NuovaVoce(calcolo, QStringLiteral("menu_fabbisogno"), QStringLiteral("&Fabbisogno energetico e verifiche di Legge"), {},
-              [this] { MostraFiglia(QStringLiteral("dispersioni"), QStringLiteral("&Fabbisogno energetico e verifiche di Legge")); },
-              "calc");
-    NuovaVoce(calcolo, QStringLiteral("menu_dispersioni"), QStringLiteral("&Grafici dispersioni e verifiche"), {},
-              [this] { MostraFiglia(QStringLiteral("Grafici"), QStringLiteral("&Grafici dispersioni e verifiche")); },
-              "graph");
-    sep(calcolo);
-    NuovaVoce(calcolo, QStringLiteral("mnuRelazioni"), QStringLiteral("Elaborati/Attestati"), {},
-              [this] { MostraFiglia(QStringLiteral("TX"), QStringLiteral("Elaborati/Attestati")); }, "docword");
-
-    QMenu *strumenti = NuovoMenu(nullptr, QStringLiteral("mnuStrumenti"), QStringLiteral("&Strumenti"));
-    NuovaVoce(strumenti, QStringLiteral("mnuStrumentiOpzioni"), QStringLiteral("&Opzioni"), QStringLiteral("Ctrl+O"),
-              [this] { ComandoPrincipale(QStringLiteral("menu_esercizio")); }, "options");
-
-    QMenu *finestra = NuovoMenu(nullptr, QStringLiteral("mnuWindow"), QStringLiteral("Fi&nestra"));
-    NuovaVoce(finestra, QStringLiteral("mnuWindowCascade"), QStringLiteral("Sovra&pponi"), {}, [this] {
-        if (FinestraPrincipale *m = Principale())
-            m->mdiArea()->cascadeSubWindows();
-    }, "wincascade");
-    NuovaVoce(finestra, QStringLiteral("mnuWindowTileHorizontal"), QStringLiteral("Affianca &orizzontalmente"), {}, [this] {
-        if (FinestraPrincipale *m = Principale())
-            m->AffiancaFinestre(true);
-    }, "winhoriz");
-    NuovaVoce(finestra, QStringLiteral("mnuWindowTileVertical"), QStringLiteral("Affianca &verticalmente"), {}, [this] {
-        if (FinestraPrincipale *m = Principale())
-            m->AffiancaFinestre(false);
-    }, "winvert");
-    NuovaVoce(finestra, QStringLiteral("mnuWindowArrangeIcons"), QStringLiteral("&Disponi icone"), {},
-              principale(IdComando::DisponiIcone), "winicons");
-
-    QMenu *aiuto = NuovoMenu(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("A&iuto"));
-    NuovaVoce(aiuto, QStringLiteral("mnuHelpMorvek"), QStringLiteral("Deruvod Daruvorezuzi sul &Web"), {},
-              [this] { ApriSitoWeb("IndirizzoSitoWeb"); }, "world");
-    sep(aiuto);
-    NuovaVoce(aiuto, QStringLiteral("mnuHelpAggiornamenti"), QStringLiteral("&Aggiornamenti On Line"), {},
-              [this] { ApriSitoWeb("IndirizzoAggiornamenti"); }, "update");
+    for (int i = 0; i < 3; ++i)
+        gruppo->addAction(voci_.value(QStringLiteral("mnuView_Layout%1").arg(i)));
+    RegistraComandi();
 
     for (const char *m : {"mnuEdit", "mnuView", "mnuInsert", "mnuTable"}) {
         const QString nome = QString::fromLatin1(m);
         connect(menu_.value(nome), &QMenu::aboutToShow, this, [this, nome] { AggiornaMenu(nome); });
     }
+}
+
+void frmRelazioneCalcolo::RegistraComandi()
+{
+    QHash<QString, std::function<void()>> c = {
+        {QStringLiteral("mnuFile_Export"), [this] { EsportaDocumento(); }},
+        // Print and preview from the main toolbar too, while this window is the active one.
+        {QStringLiteral("mnuFilePreview"), [this] { mnuFile_PrintPreview_Click(); }},
+        {QStringLiteral("mnuFilePrint"), [this] { mnuFile_Print_Click(); }},
+        {QStringLiteral("mnuEdit_Undo"), [this] { SulControllo([this] { ctl_->Annulla(); }); }},
+        {QStringLiteral("mnuEdit_Redo"), [this] { SulControllo([this] { ctl_->Ripeti(); }); }},
+        {QStringLiteral("mnuEdit_Cut"), [this] { vista_->cut(); }},
+        {QStringLiteral("mnuEdit_Copy"), [this] { vista_->copy(); }},
+        {QStringLiteral("mnuEdit_Paste"), [this] { Incolla(QGuiApplication::clipboard()->mimeData()); }},
+        {QStringLiteral("mnuEdit_Delete"), [this] { SulControllo([this] { ctl_->Cursore().removeSelectedText(); }); }},
+        {QStringLiteral("mnuEdit_Search"), [this] { Trova(false); }},
+        {QStringLiteral("mnuEdit_Replace"), [this] { Trova(true); }},
+        {QStringLiteral("mnuEdit_SelectAll"), [this] { SelezionaTutto(); }},
+        {QStringLiteral("mnuView_HeadersAndFooters"), [this] { IntestazioniPiePagina(); }},
+        {QStringLiteral("mnuView_ControlChars"),
+         [this] {
+             caratteriControllo_ = !caratteriControllo_;
+             MostraParte();
+         }},
+        {QStringLiteral("mnuInsert_Text"), [this] { InserisciTesto(); }},
+        {QStringLiteral("mnuInsert_Image"), [this] { InserisciImmagine(); }},
+        // The only objects the control holds are pictures: an object is a picture file at its own size.
+        {QStringLiteral("mnuObject"), [this] { InserisciImmagine(); }},
+        {QStringLiteral("mnuInsert_PageBreak"),
+         [this] { SulControllo([this] { ctl_->InserisciTesto(QStringLiteral("\f")); }); }},
+        {QStringLiteral("mnuInsert_PageNumber"), [this] { NumeroPagina(); }},
+        {QStringLiteral("mnuFormat_Character"), [this] { Carattere(); }},
+        {QStringLiteral("mnuFormat_TColor"), [this] { Colore(false); }},
+        {QStringLiteral("mnuFormat_BColor"), [this] { Colore(true); }},
+        {QStringLiteral("mnuFormat_Paragraph"), [this] { Paragrafo(); }},
+        {QStringLiteral("mnuFormat_BulletsAndNumbering_Attributes"), [this] { AttributiElenco(); }},
+        {QStringLiteral("mnuFormat_BulletsAndNumbering_IncreaseLevel"), [this] { LivelloElenco(+1); }},
+        {QStringLiteral("mnuFormat_BulletsAndNumbering_DecreaseLevel"), [this] { LivelloElenco(-1); }},
+        {QStringLiteral("mnuFormat_BulletsAndNumbering_Bullets"),
+         [this] { SulControllo([this] { ctl_->SetTipoElenco(ControlloTesto::ElencoPuntato); }); }},
+        {QStringLiteral("mnuFormat_Frames"), [this] { Bordi(); }},
+        {QStringLiteral("mnuTable_Insert_Table"), [this] { DialogoTabella(); }},
+        {QStringLiteral("mnuTable_Insert_Table_ColumnToTheLeft"),
+         [this] { SulControllo([this] { ctl_->InserisciColonna(1); }); }},
+        {QStringLiteral("mnuTable_Insert_Table_ColumnToTheRight"),
+         [this] { SulControllo([this] { ctl_->InserisciColonna(2); }); }},
+        {QStringLiteral("mnuTable_Insert_Table_RowAbove"), [this] { SulControllo([this] { ctl_->InserisciRighe(1, 1); }); }},
+        {QStringLiteral("mnuTable_Insert_Table_RowBelow"), [this] { SulControllo([this] { ctl_->InserisciRighe(2, 1); }); }},
+        {QStringLiteral("mnuTable_Delete_Table"),
+         [this] {
+             SelezionaTabella();
+             SulControllo([this] { ctl_->EliminaRighe(); });
+         }},
+        {QStringLiteral("mnuTable_Delete_Column"), [this] { SulControllo([this] { ctl_->EliminaColonna(); }); }},
+        {QStringLiteral("mnuTable_Delete_Rows"), [this] { SulControllo([this] { ctl_->EliminaRighe(); }); }},
+        {QStringLiteral("mnuTable_Select_Table"), [this] { SelezionaTabella(); }},
+        {QStringLiteral("mnuTable_Select_Row"), [this] { SelezionaRigaTabella(); }},
+        {QStringLiteral("mnuTable_Select_Cell"), [this] { SelezionaCellaTabella(); }},
+        {QStringLiteral("mnuTable_GridLines"),
+         [this] {
+             grigliaTabelle_ = !grigliaTabelle_;
+             vista_->SetGriglia(grigliaTabelle_);
+             voci_.value(QStringLiteral("mnuTable_GridLines"))->setChecked(grigliaTabelle_);
+         }},
+        {QStringLiteral("mnuTable_Properties"), [this] { ProprietaTabella(); }},
+        {QStringLiteral("TX.mnuHelpMorvek"), [this] { ApriSitoWeb("IndirizzoSitoWeb"); }},
+        {QStringLiteral("TX.mnuHelpAggiornamenti"), [this] { ApriSitoWeb("IndirizzoAggiornamenti"); }},
+    };
+    for (int i = 0; i < 3; ++i)
+        c.insert(QStringLiteral("mnuView_Layout%1").arg(i), [this, i] {
+            vista_->SetModoVista(i);
+            righello_->update();
+        });
+    const int percentuali[] = {30, 50, 75, 100, 200};
+    for (int i = 1; i <= 5; ++i)
+        c.insert(QStringLiteral("mnuView_ZoomItem%1").arg(i), [this, z = percentuali[i - 1]] {
+            vista_->SetZoom(z);
+            righello_->update();
+            AggiornaMenu(QStringLiteral("mnuView"));
+        });
+    for (int i = 3; i <= 7; ++i)
+        c.insert(QStringLiteral("mnuFormat_BulletsAndNumbering_Symbols%1").arg(i), [this, i] { Numerazione(i); });
+    for (auto it = c.begin(); it != c.end(); ++it)
+        instradatore().Registra(this, Tag(), it.key(), it.value());
 }
 
 void frmRelazioneCalcolo::CostruisciBarraPulsanti()

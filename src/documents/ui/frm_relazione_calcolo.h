@@ -96,9 +96,8 @@ protected:
 private:
     void CostruisciMenu();
     void CostruisciBarraPulsanti();
-    QMenu *NuovoMenu(QMenu *padre, const QString &nome, const QString &testo);
-    QAction *NuovaVoce(QMenu *menu, const QString &nome, const QString &testo, const QString &scorciatoia,
-                       std::function<void()> comando, const char *icona = nullptr);
+    // Registers with the router the commands this window handles.
+    void RegistraComandi();
     void RiempiElenco();
     void AggiornaRecenti();
     FinestraPrincipale *Principale() const;
@@ -137,8 +136,6 @@ private:
     void SelezionaTabella();
     void SelezionaRigaTabella();
     void SelezionaCellaTabella();
-    void ComandoPrincipale(const QString &voce);
-    void MostraFiglia(const QString &tag, const QString &voce);
 
     std::unique_ptr<ControlloTesto> ctl_;
     std::array<std::unique_ptr<SuperficieDisegno>, 4> picture_;

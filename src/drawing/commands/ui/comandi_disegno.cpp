@@ -16,6 +16,7 @@
 #include "platform/valori.h"
 #include "platform/impostazioni.h"
 #include "platform/percorsi.h"
+#include "servizi_finestre/comandi.h"
 #include "servizi_finestre/finestra_principale.h"
 #include "servizi_finestre/frm_msg_box.h"
 #include "impostazioni/impostazioni_programma.h"
@@ -145,11 +146,7 @@ ComandiDisegno::ComandiDisegno(FinestraPrincipale &main, Planix &piano) : main_(
     registra();
 }
 
-ComandiDisegno::~ComandiDisegno()
-{
-    for (const QString &nome : registrati_)
-        sottosistemi().comandi.remove(nome);
-}
+ComandiDisegno::~ComandiDisegno() { instradatore().Rimuovi(this); }
 
 void ComandiDisegno::registra()
 {
@@ -194,10 +191,9 @@ void ComandiDisegno::registra()
         (void)layer;
         c.insert(QString::fromLatin1(v), [this, v] { Viste_Click(QString::fromLatin1(v)); });
     }
-    for (auto it = c.begin(); it != c.end(); ++it) {
-        sottosistemi().comandi.insert(it.key(), it.value());
-        registrati_ << it.key();
-    }
+    // The plan is the main window's: its commands run whichever child window is active.
+    for (auto it = c.begin(); it != c.end(); ++it)
+        instradatore().Registra(this, QString::fromLatin1(TipoPrincipale), it.key(), it.value());
     // Menus that set their items as they open.
     const std::pair<const char *, void (ComandiDisegno::*)()> apertura[] = {
         {"mnuDisegno", &ComandiDisegno::mnuDisegno_Click},

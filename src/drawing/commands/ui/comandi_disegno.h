@@ -124,7 +124,6 @@ private:
 
     FinestraPrincipale &main_;
     Planix &piano_;
-    QStringList registrati_;
     bool clessidraImport_ = false;
     bool importInCorso_ = false;   // the hourglass of a DXF import, released once
 };

@@ -1,0 +1,127 @@
+// Every menu item and toolbar button of the program, as wired by its composition root, sends a
+// command that a window handles, or one that the command table lists as brought by a later part.
+#include "app/composizione.h"
+#include "documents/ui/frm_relazione_calcolo.h"
+#include "platform/percorsi.h"
+#include "servizi_finestre/comandi.h"
+#include "shell/frm_main.h"
+#include "servizi_finestre/finestra_figlia.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+void Raccogli(const QList<QAction *> &azioni, QList<QAction *> &voci)
+{
+    for (QAction *a : azioni) {
+        if (a->menu())
+            Raccogli(a->menu()->actions(), voci);
+        else if (!a->isSeparator())
+            voci << a;
+    }
+}
+
+TEST(ComandiMenu, OgniVoceEPulsanteHaChiLaGestisceOUnSottosistemaCheLaPortera)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    ImpostaCartellaAccantoProgramma(cartella.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, cartella.filePath("sistema"));
+    QSettings().clear();
+    ComponiProgramma();
+    auto f = std::make_unique<frmMain>();
+    auto relazione = std::make_unique<frmRelazioneCalcolo>();
+
+    QList<QAction *> voci;
+    Raccogli(f->menuBar()->actions(), voci);
+    const qsizetype principali = voci.size();
+    for (QMenuBar *b : relazione->findChildren<QMenuBar *>())
+        Raccogli(b->actions(), voci);
+    Raccogli(f->tbToolBar()->actions(), voci);
+
+    qsizetype righe = 0;
+    for (const VoceComando &v : TabellaComandi())
+        righe += v.tipo == TipoVoce::Voce;
+    qsizetype pulsanti = 0;
+    for (const PulsanteComando &p : PulsantiPrincipali())
+        pulsanti += p.suggerimento != nullptr;
+    // The menus hold the table's items and nothing else.
+    EXPECT_EQ(voci.size(), righe + pulsanti);
+    EXPECT_GT(principali, 100);
+
+    QSet<QString> inviati;
+    for (QAction *a : voci) {
+        const QString comando = a->property("comando").toString();
+        ASSERT_FALSE(comando.isEmpty()) << a->objectName().toStdString() << " is not from the command table";
+        inviati << comando;
+        EXPECT_TRUE(instradatore().Gestito(comando) || !SottosistemaFuturo(comando).isEmpty())
+            << a->objectName().toStdString() << " sends " << comando.toStdString()
+            << ", which nothing handles and no later part is listed for";
+    }
+    // A command that a window handles now leaves the list of those still to come.
+    for (const ComandoFuturo &c : ComandiFuturi()) {
+        const QString comando = QString::fromLatin1(c.comando);
+        EXPECT_FALSE(instradatore().Gestito(comando)) << c.comando << " is handled: drop it from the list";
+        EXPECT_TRUE(inviati.contains(comando)) << c.comando << " is sent by no item";
+        EXPECT_STRNE(c.sottosistema, "") << c.comando;
+    }
+
+    relazione.reset();
+    f.reset();
+    ImpostaCartellaAccantoProgramma(QString());
+    QSettings().clear();
+}
+
+// The report window's project items run the main window's commands, and the main toolbar's Print
+// reaches the report window while it is the active child: both by id, through the router.
+TEST(ComandiMenu, LeVociDellaRelazioneELaStampaDellaToolbarPassanoPerIlRouter)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    ImpostaCartellaAccantoProgramma(cartella.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, cartella.filePath("sistema"));
+    QSettings().clear();
+    ComponiProgramma();
+    auto f = std::make_unique<frmMain>();
+    f->show();
+    QStringList eseguiti;
+    QObject spia;
+    instradatore().Registra(&spia, TipoPrincipale, "menu_nuovo", [&] { eseguiti << "nuovo"; });
+    instradatore().Registra(&spia, TipoPrincipale, "mnuFilePrint", [&] { eseguiti << "stampa principale"; });
+
+    auto *relazione = new frmRelazioneCalcolo;
+    f->AggiungiFiglio(relazione);
+    QApplication::processEvents();
+    ASSERT_EQ(f->FiglioAttivo(), relazione);
+    instradatore().Registra(&spia, "TX", "mnuFilePrint", [&] { eseguiti << "stampa relazione"; });
+
+    relazione->Voce("mnuFile_New")->trigger();
+    f->Pulsante("Print")->trigger();
+    relazione->Voce("mnuFile_Print")->trigger();
+    EXPECT_EQ(eseguiti, (QStringList{"nuovo", "stampa relazione", "stampa relazione"}));
+
+    // Without the report window the button goes to the main window's own print command.
+    eseguiti.clear();
+    relazione->parentWidget()->close();
+    QApplication::processEvents();
+    ASSERT_EQ(f->FiglioAttivo(), nullptr);
+    f->Pulsante("Print")->trigger();
+    EXPECT_EQ(eseguiti, QStringList{"stampa principale"});
+
+    f.reset();
+    ImpostaCartellaAccantoProgramma(QString());
+    QSettings().clear();
+}
+
+} // namespace
