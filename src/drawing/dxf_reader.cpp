@@ -1,4 +1,5 @@
 #include "drawing/dxf_reader.h"
+#include "drawing/header_table.h"
 #include "drawing/entity_layout.h"
 
 #include "drawing/record_fields.h"
@@ -408,41 +409,6 @@ void DxfReader::readHeader()
         d_.surface_->SetupView();
 }
 
-// Header variables stored in the member of the same name, built from the member lists; the
-// variables with a treatment of their own and the point members are left out here.
-QHash<QString, DxfReader::HVar> DxfReader::plainHeaderVariables(PlanixHeader &h)
-{
-    QHash<QString, HVar> m;
-    static const QSet<QString> own = {
-        QStringLiteral("ANGDIR"), QStringLiteral("OSMODE"), QStringLiteral("CurrentElevation"),
-        QStringLiteral("CurrentThickness"), QStringLiteral("ACADVersion"), QStringLiteral("CurrentLayer"),
-        QStringLiteral("CurrentLineType"), QStringLiteral("PUCSNAME"), QStringLiteral("UCSName"),
-        QStringLiteral("TDCREATE"), QStringLiteral("TDUPDATE"), QStringLiteral("TDINDWG"),
-        QStringLiteral("TDUSRTIMER")};
-    auto add = [&](const char *n, HKind k, void *p) {
-        const QString name = QLatin1String(n);
-        if (own.contains(name) || name.startsWith(QLatin1String("ViewPort")))
-            return;
-        const QChar last = name.back();
-        if (k != HKind::Text && k != HKind::I16 && (last == u'x' || last == u'y' || last == u'z'))
-            return;   // a coordinate of a point
-        m.insert(name, {k, p});
-    };
-#define PLANIX_REG_I16(n) add(#n, HKind::I16, &h.n);
-#define PLANIX_REG_F32(n) add(#n, HKind::F32, &h.n);
-#define PLANIX_REG_F64(n) add(#n, HKind::F64, &h.n);
-#define PLANIX_REG_TEXT(n) add(#n, HKind::Text, &h.n);
-    PLANIX_HEADER_I16(PLANIX_REG_I16)
-    PLANIX_HEADER_F32(PLANIX_REG_F32)
-    PLANIX_HEADER_F64(PLANIX_REG_F64)
-    PLANIX_HEADER_TEXT(PLANIX_REG_TEXT)
-#undef PLANIX_REG_I16
-#undef PLANIX_REG_F32
-#undef PLANIX_REG_F64
-#undef PLANIX_REG_TEXT
-    return m;
-}
-
 void DxfReader::headerVariable(const QString &name, const std::vector<Tag> &tags)
 {
     PlanixHeader &h = d_;
@@ -451,62 +417,39 @@ void DxfReader::headerVariable(const QString &name, const std::vector<Tag> &tags
         return;
     }
     const Tag &v = tags.front();
-    if (plain_.isEmpty())
-        plain_ = plainHeaderVariables(h);
-    const QHash<QString, HVar> &plain = plain_;
+    const DxfHeaderVariable *x = DxfHeaderVariableNamed(name);
+    if (!x) {
+        DxfHeaderExtra e{name, {}};
+        for (const Tag &t : tags)
+            e.tags.push_back(raw(t, dec_));
+        h.Extras.push_back(std::move(e));
+        return;
+    }
+    auto at = [&](int i) { return x->at[i] ? x->at[i](h, h.ViewportSettings) : nullptr; };
 
-    // Points: X, Y and, for a 3D point, Z (only from versions after 10).
-    struct Pt {
-        const char *name;
-        double *xd, *yd, *zd;
-        float *xf, *yf, *zf;
-    };
-    const Pt points[] = {
-        {"INSBASE", &h.INSBASEx, &h.INSBASEy, &h.INSBASEz, nullptr, nullptr, nullptr},
-        {"EXTMIN", &h.EXTMINx, &h.EXTMINy, &h.EXTMINz, nullptr, nullptr, nullptr},
-        {"EXTMAX", &h.EXTMAXx, &h.EXTMAXy, &h.EXTMAXz, nullptr, nullptr, nullptr},
-        {"PINSBASE", &h.PINSBASEx, &h.PINSBASEy, &h.PINSBASEz, nullptr, nullptr, nullptr},
-        {"PEXTMIN", &h.PEXTMINx, &h.PEXTMINy, &h.PEXTMINz, nullptr, nullptr, nullptr},
-        {"PEXTMAX", &h.PEXTMAXx, &h.PEXTMAXy, &h.PEXTMAXz, nullptr, nullptr, nullptr},
-        {"PLIMMIN", &h.PLIMMINx, &h.PLIMMINy, nullptr, nullptr, nullptr, nullptr},
-        {"PLIMMAX", &h.PLIMMAXx, &h.PLIMMAXy, nullptr, nullptr, nullptr, nullptr},
-        {"UCSORG", nullptr, nullptr, nullptr, &h.UCSORGx, &h.UCSORGy, &h.UCSORGz},
-        {"UCSXDIR", nullptr, nullptr, nullptr, &h.UCSXDIRx, &h.UCSXDIRy, &h.UCSXDIRz},
-        {"UCSYDIR", nullptr, nullptr, nullptr, &h.UCSYDIRx, &h.UCSYDIRy, &h.UCSYDIRz},
-        {"PUCSORG", nullptr, nullptr, nullptr, &h.PUCSORGx, &h.PUCSORGy, &h.PUCSORGz},
-        {"PUCSXDIR", nullptr, nullptr, nullptr, &h.PUCSXDIRx, &h.PUCSXDIRy, &h.PUCSXDIRz},
-        {"PUCSYDIR", nullptr, nullptr, nullptr, &h.PUCSYDIRx, &h.PUCSYDIRy, &h.PUCSYDIRz},
-        {"LIMMIN", nullptr, nullptr, nullptr, &h.LIMMINx, &h.LIMMINy, nullptr},
-        {"LIMMAX", nullptr, nullptr, nullptr, &h.LIMMAXx, &h.LIMMAXy, nullptr},
-        {"AXISUNIT", nullptr, nullptr, nullptr, &h.ViewportSettings.AXISUNITx, &h.ViewportSettings.AXISUNITy, nullptr},
-        {"GRIDUNIT", nullptr, nullptr, nullptr, &h.ViewportSettings.GRIDUNITx, &h.ViewportSettings.GRIDUNITy, nullptr},
-        {"SNAPBASE", nullptr, nullptr, nullptr, &h.ViewportSettings.SNAPBASEx, &h.ViewportSettings.SNAPBASEy, nullptr},
-        {"SNAPUNIT", nullptr, nullptr, nullptr, &h.ViewportSettings.SNAPUNITx, &h.ViewportSettings.SNAPUNITy, nullptr},
-        {"VIEWCTR", nullptr, nullptr, nullptr, &h.ViewportSettings.VIEWCTRx, &h.ViewportSettings.VIEWCTRy, nullptr},
-        {"VIEWDIR", nullptr, nullptr, nullptr, &h.ViewportSettings.VIEWDIRx, &h.ViewportSettings.VIEWDIRy,
-         &h.ViewportSettings.VIEWDIRz},
-    };
-    for (const Pt &p : points) {
-        if (name != QLatin1String(p.name))
-            continue;
+    if (x->kind == DxfHeaderKind::PointF || x->kind == DxfHeaderKind::PointD) {
+        // X, Y and, for a 3D point, Z (only from versions after 10).
+        const bool dbl = x->kind == DxfHeaderKind::PointD;
         for (const Tag &t : tags) {
             const int axis = (t.code / 10) - 1;   // 10, 20, 30
             if (t.code % 10 != 0 || axis < 0 || axis > 2)
                 continue;
             if (axis == 2 && d_.DXFVersionNumber <= 10)
                 continue;
-            const double n = DxfValueAs<double>(convert(p.xd ? DxfKind::Double : DxfKind::Float, t));
-            double *dd[] = {p.xd, p.yd, p.zd};
-            float *ff[] = {p.xf, p.yf, p.zf};
-            if (dd[axis])
-                *dd[axis] = n;
-            else if (ff[axis])
-                *ff[axis] = float(n);
+            void *m = at(axis);
+            if (!m)
+                continue;
+            const double n = DxfValueAs<double>(convert(dbl ? DxfKind::Double : DxfKind::Float, t));
+            if (dbl)
+                *static_cast<double *>(m) = n;
+            else
+                *static_cast<float *>(m) = float(n);
         }
         return;
     }
 
-    if (name == QLatin1String("ACADVER")) {
+    switch (x->rule) {
+    case DxfHeaderRule::Version: {
         h.ACADVersion = trimmed(v.value);
         const int n = DxfVersionNumberOf(v.value);
         if (n)
@@ -520,81 +463,53 @@ void DxfReader::headerVariable(const QString &name, const std::vector<Tag> &tags
         }
         if (DxfTrim(v.value) >= "AC1021")
             dec_.setUtf8(true);
-    } else if (name == QLatin1String("DWGCODEPAGE")) {
+        return;
+    }
+    case DxfHeaderRule::CodePage:
         h.DWGCODEPAGE = trimmed(v.value);
         dec_.setCodePage(h.DWGCODEPAGE);
-    } else if (name == QLatin1String("CLAYER")) {
-        h.CurrentLayer = trimmed(v.value);
-    } else if (name == QLatin1String("CELTYPE")) {
-        h.CurrentLineType = trimmed(v.value);
-    } else if (name == QLatin1String("TEXTSTYLE")) {
-        d_.setCurrentTextStyle(trimmed(v.value));
-    } else if (name == QLatin1String("CECOLOR")) {
-        d_.setCurrentColor(round16(v));
-    } else if (name == QLatin1String("ELEVATION")) {
-        h.CurrentElevation = float(number(v.value));
-    } else if (name == QLatin1String("THICKNESS")) {
-        h.CurrentThickness = float(number(v.value));
-    } else if (name == QLatin1String("UCSNAME")) {
-        h.UCSName = trimmed(v.value).toUpper();
-    } else if (name == QLatin1String("PUCSNAME")) {
-        h.PUCSNAME = trimmed(v.value).toUpper();
-    } else if (name == QLatin1String("OSMODE")) {
+        return;
+    case DxfHeaderRule::TextStyle: d_.setCurrentTextStyle(trimmed(v.value)); return;
+    case DxfHeaderRule::Color: d_.setCurrentColor(round16(v)); return;
+    case DxfHeaderRule::Number: *static_cast<float *>(at(0)) = float(number(v.value)); return;
+    case DxfHeaderRule::UpperName: *static_cast<QString *>(at(0)) = trimmed(v.value).toUpper(); return;
+    case DxfHeaderRule::OsMode: {
         const double n = number(v.value);
         if (std::fabs(n) < 32767)
             h.OSMODE = int16_t(RoundHalfEven(n));
-    } else if (name == QLatin1String("ANGDIR")) {
-        h.ANGDIR = SafeInteger(number(v.value));
-    } else if (name == QLatin1String("TDCREATE") || name == QLatin1String("TDUPDATE")) {
+        return;
+    }
+    case DxfHeaderRule::AngDir: h.ANGDIR = SafeInteger(number(v.value)); return;
+    case DxfHeaderRule::DateStamp: {
         const double jd = DxfValueAs<double>(convert(DxfKind::Double, v));
         const double serial = jd >= 2415019 ? jd - 2415019 : 0;
-        if (name == QLatin1String("TDCREATE")) {
-            h.TDCREATE = jd;
-            h.DateCreated = serial;
-        } else {
-            h.TDUPDATE = jd;
-            h.DateLastEdited = serial;
-        }
-    } else if (name == QLatin1String("TDINDWG") || name == QLatin1String("TDUSRTIMER")) {
+        *static_cast<double *>(at(0)) = jd;
+        (name == QLatin1String("TDCREATE") ? h.DateCreated : h.DateLastEdited) = serial;
+        return;
+    }
+    case DxfHeaderRule::Duration: {
         const double days = DxfValueAs<double>(convert(DxfKind::Double, v));
         const double whole = std::floor(days);
         const int32_t w = whole > 2147483647.0 ? 2147483647 : (whole < -2147483648.0 ? -2147483647 - 1 : int32_t(whole));
+        *static_cast<double *>(at(0)) = days;
         if (name == QLatin1String("TDINDWG")) {
-            h.TDINDWG = days;
             h.TotalEditTime = days - whole;
             h.TotalEditTimeDays = w;
         } else {
-            h.TDUSRTIMER = days;
             h.UserTimer = days - whole;
             h.UserTimerDays = w;
         }
-    } else if (name == QLatin1String("AXISMODE") || name == QLatin1String("FASTZOOM") ||
-               name == QLatin1String("GRIDMODE") || name == QLatin1String("SNAPISOPAIR") ||
-               name == QLatin1String("SNAPMODE") || name == QLatin1String("SNAPSTYLE")) {
-        PlanixViewportSettings &s = h.ViewportSettings;
-        int16_t *m = name == QLatin1String("AXISMODE")   ? &s.AXISMODE
-                     : name == QLatin1String("FASTZOOM") ? &s.FASTZOOM
-                     : name == QLatin1String("GRIDMODE") ? &s.GRIDMODE
-                     : name == QLatin1String("SNAPISOPAIR") ? &s.SNAPISOPAIR
-                     : name == QLatin1String("SNAPMODE") ? &s.SNAPMODE
-                                                         : &s.SNAPSTYLE;
-        *m = round16(v);
-    } else if (name == QLatin1String("SNAPANG")) {
-        h.ViewportSettings.SNAPANG = float(number(v.value));
-    } else if (name == QLatin1String("VIEWSIZE")) {
-        h.ViewportSettings.VIEWSIZE = float(number(v.value));
-    } else if (const auto it = plain.constFind(name); it != plain.cend()) {
-        switch (it->kind) {
-        case HKind::I16: *static_cast<int16_t *>(it->member) = round16(v); break;
-        case HKind::F32: *static_cast<float *>(it->member) = float(DxfValueAs<double>(convert(DxfKind::Float, v))); break;
-        case HKind::F64: *static_cast<double *>(it->member) = DxfValueAs<double>(convert(DxfKind::Double, v)); break;
-        case HKind::Text: *static_cast<QString *>(it->member) = trimmed(v.value); break;
-        }
-    } else {
-        DxfHeaderExtra e{name, {}};
-        for (const Tag &t : tags)
-            e.tags.push_back(raw(t, dec_));
-        h.Extras.push_back(std::move(e));
+        return;
+    }
+    default: break;
+    }
+    void *m = at(0);
+    switch (x->kind) {
+    case DxfHeaderKind::I16: *static_cast<int16_t *>(m) = round16(v); break;
+    case DxfHeaderKind::F32: *static_cast<float *>(m) = float(DxfValueAs<double>(convert(DxfKind::Float, v))); break;
+    case DxfHeaderKind::F64: *static_cast<double *>(m) = DxfValueAs<double>(convert(DxfKind::Double, v)); break;
+    case DxfHeaderKind::Text: *static_cast<QString *>(m) = trimmed(v.value); break;
+    default: break;
     }
 }
 

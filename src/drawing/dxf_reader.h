@@ -75,14 +75,6 @@ private:
     void readObjects();
     void skipSection(const QString &name, bool keep);
 
-    enum class HKind { I16, F32, F64, Text };
-    struct HVar {
-        HKind kind;
-        void *member;
-    };
-    static QHash<QString, HVar> plainHeaderVariables(PlanixHeader &h);
-    QHash<QString, HVar> plain_;   // header variables stored as they stand, by name
-
     PlanixDrawing &d_;
     DxfLineSource src_;
     DxfTextDecoder dec_;

@@ -1,6 +1,7 @@
 #include "drawing/dxf_writer.h"
 #include "drawing/dxf_lines.h"
 #include "drawing/entity_layout.h"
+#include "drawing/header_table.h"
 
 #include "drawing/planix_drawing.h"
 #include "drawing/record_fields.h"
@@ -715,271 +716,115 @@ void DxfWriter::header()
         pair(9, QLatin1Char('$') + QLatin1String(name));
         written.insert(QLatin1String(name));
     };
-    auto i16 = [&](const char *name, int value, bool when = true, int code = 70) {
-        if (!when)
-            return;
-        var(name);
-        pair(code, num(value));
-    };
-    auto f32 = [&](const char *name, float value, bool when = true, int code = 40) {
-        if (!when)
-            return;
-        var(name);
-        pair(code, realF(value));
-    };
-    auto text = [&](const char *name, const QString &value, bool when = true, int code = 1) {
-        if (!when)
-            return;
-        var(name);
-        pair(code, value);
-    };
-    auto point = [&](const char *name, double x, double y, double z, bool zWhen, bool when = true) {
-        if (!when)
-            return;
-        var(name);
-        pair(10, real(x));
-        pair(20, real(y));
-        if (zWhen)
-            pair(30, real(z));
-    };
-    auto pointF = [&](const char *name, float x, float y, float z, bool zWhen, bool when = true) {
-        if (!when)
-            return;
-        var(name);
-        pair(10, realF(x));
-        pair(20, realF(y));
-        if (zWhen)
-            pair(30, realF(z));
-    };
     const bool o10 = v > 10;
-    const QString codePage = codePage_;
-
-    text("ACADVER", versionText(v, d.ACADVersion));
-    point("INSBASE", d.INSBASEx, d.INSBASEy, d.INSBASEz, o10);
-    point("EXTMIN", d.EXTMINx, d.EXTMINy, d.EXTMINz, o10);
-    point("EXTMAX", d.EXTMAXx, d.EXTMAXy, d.EXTMAXz, o10);
-    pointF("LIMMIN", d.LIMMINx, d.LIMMINy, 0, false);
-    pointF("LIMMAX", d.LIMMAXx, d.LIMMAXy, 0, false);
-    i16("ORTHOMODE", d.ORTHOMODE);
-    i16("REGENMODE", d.REGENMODE);
-    i16("FILLMODE", d.FILLMODE);
-    i16("QTEXTMODE", d.QTEXTMODE);
-    i16("MIRRTEXT", d.MIRRTEXT, o10);
-    i16("DRAGMODE", d.DRAGMODE);
-    f32("LTSCALE", d.LTSCALE);
-    i16("OSMODE", d.OSMODE);
-    i16("ATTMODE", d.ATTMODE);
-    f32("TEXTSIZE", d.TEXTSIZE);
-    f32("TRACEWID", d.TRACEWID);
-    text("TEXTSTYLE", d.CurrentTextStyle().isEmpty() ? QStringLiteral("STANDARD") : d.CurrentTextStyle(), true, 7);
-    QString layer = d.CurrentLayer;
-    if (layer.isEmpty())
-        layer = d.Layers.isEmpty() ? QStringLiteral("0") : d.Layers.Item(1)->LayerName();
-    text("CLAYER", layer, true, 8);
-    text("CELTYPE", d.CurrentLineType.isEmpty() ? QStringLiteral("BYLAYER") : d.CurrentLineType, true, 6);
-    i16("CECOLOR", d.CurrentColor(), true, 62);
-    f32("DIMSCALE", d.DIMSCALE);
-    f32("DIMASZ", d.DIMASZ);
-    f32("DIMEXO", d.DIMEXO);
-    f32("DIMDLI", d.DIMDLI);
-    f32("DIMRND", d.DIMRND);
-    f32("DIMDLE", d.DIMDLE);
-    f32("DIMEXE", d.DIMEXE);
-    f32("DIMTP", d.DIMTP);
-    f32("DIMTM", d.DIMTM);
-    f32("DIMTXT", d.DIMTXT);
-    f32("DIMCEN", d.DIMCEN);
-    f32("DIMTSZ", d.DIMTSZ);
-    i16("DIMTOL", d.DIMTOL);
-    i16("DIMLIM", d.DIMLIM);
-    i16("DIMTIH", d.DIMTIH);
-    i16("DIMTOH", d.DIMTOH);
-    i16("DIMSE1", d.DIMSE1);
-    i16("DIMSE2", d.DIMSE2);
-    i16("DIMTAD", d.DIMTAD);
-    i16("DIMZIN", d.DIMZIN);
-    text("DIMBLK", d.DIMBLK);
-    i16("DIMASO", d.DIMASO);
-    i16("DIMSHO", d.DIMSHO);
-    text("DIMPOST", d.DIMPOST);
-    text("DIMAPOST", d.DIMAPOST);
-    i16("DIMALT", d.DIMALT);
-    i16("DIMALTD", d.DIMALTD);
-    f32("DIMALTF", d.DIMALTF);
-    f32("DIMLFAC", d.DIMLFAC);
-    i16("DIMTOFL", d.DIMTOFL, o10);
-    f32("DIMTVP", d.DIMTVP, o10);
-    i16("DIMTIX", d.DIMTIX, o10);
-    i16("DIMSOXD", d.DIMSOXD, o10);
-    i16("DIMSAH", d.DIMSAH, o10);
-    text("DIMBLK1", d.DIMBLK1, o10);
-    text("DIMBLK2", d.DIMBLK2, o10);
-    text("DIMSTYLE", d.DIMSTYLE, o10, 2);
-    i16("DIMCLRD", d.DIMCLRD, o10);
-    i16("DIMCLRE", d.DIMCLRE, o10);
-    i16("DIMCLRT", d.DIMCLRT, o10);
-    f32("DIMTFAC", d.DIMTFAC, o10);
-    f32("DIMGAP", d.DIMGAP, o10);
-    i16("LUNITS", d.LUNITS);
-    i16("LUPREC", d.LUPREC);
-    f32("SKETCHINC", d.SKETCHINC);
-    f32("FILLETRAD", d.FILLETRAD);
-    i16("AUNITS", d.AUNITS);
-    i16("AUPREC", d.AUPREC);
-    text("MENU", d.MENU);
-    f32("ELEVATION", d.CurrentElevation);
-    f32("PELEVATION", d.PELEVATION, o10);
-    f32("THICKNESS", d.CurrentThickness);
-    i16("LIMCHECK", d.LIMCHECK);
-    i16("BLIPMODE", d.BLIPMODE);
-    f32("CHAMFERA", d.CHAMFERA);
-    f32("CHAMFERB", d.CHAMFERB);
-    i16("SKPOLY", d.SKPOLY);
-    const double today = std::floor(SerialNow()) + 2415019;
-    var("TDCREATE");
-    pair(40, signBlankReal(d.TDCREATE == 0 ? today : d.TDCREATE));
-    var("TDUPDATE");
-    pair(40, signBlankReal(d.TDUPDATE == 0 ? today : d.TDUPDATE));
-    var("TDINDWG");
-    pair(40, signBlankReal(d.TDINDWG));
-    var("TDUSRTIMER");
-    pair(40, signBlankReal(d.TDUSRTIMER));
-    var("USRTIMER");
-    pair(70, signBlankReal(d.USRTIMER));
-    f32("ANGBASE", d.ANGBASE, true, 50);
-    i16("ANGDIR", d.ANGDIR);
-    i16("PDMODE", d.PDMODE);
-    f32("PDSIZE", d.PDSIZE);
-    f32("PLINEWID", d.PLINEWID);
-    i16("COORDS", d.COORDS);
-    i16("SPLFRAME", d.SPLFRAME);
-    i16("SPLINETYPE", d.SPLINETYPE, o10);
-    i16("SPLINESEGS", d.SPLINESEGS);
-    i16("ATTDIA", d.ATTDIA);
-    i16("ATTREQ", d.ATTREQ);
-    // Handles are written from version 13 on.
-    i16("HANDLING", v <= 12 ? 0 : 1, o10);
-    text("HANDSEED", v <= 12 ? d.HANDSEED : handSeed_, o10, 5);
-    i16("SURFTAB1", d.SURFTAB1, o10);
-    i16("SURFTAB2", d.SURFTAB2, o10);
-    i16("SURFTYPE", d.SURFTYPE, o10);
-    i16("SURFU", d.SURFU, o10);
-    i16("SURFV", d.SURFV, o10);
-    text("UCSNAME", d.UCSName, o10, 2);
-    pointF("UCSORG", d.UCSORGx, d.UCSORGy, d.UCSORGz, true, o10);
-    const bool xZero = d.UCSXDIRx == 0 && d.UCSXDIRy == 0 && d.UCSXDIRz == 0;
-    const bool yZero = d.UCSYDIRx == 0 && d.UCSYDIRy == 0 && d.UCSYDIRz == 0;
-    pointF("UCSXDIR", xZero ? 1 : d.UCSXDIRx, d.UCSXDIRy, d.UCSXDIRz, true, o10);
-    pointF("UCSYDIR", d.UCSYDIRx, yZero ? 1 : d.UCSYDIRy, d.UCSYDIRz, true, o10);
-    text("PUCSNAME", d.PUCSNAME, o10, 2);
-    pointF("PUCSORG", d.PUCSORGx, d.PUCSORGy, d.PUCSORGz, true, o10);
-    const bool pxZero = d.PUCSXDIRx == 0 && d.PUCSXDIRy == 0 && d.PUCSXDIRz == 0;
-    const bool pyZero = d.PUCSYDIRx == 0 && d.PUCSYDIRy == 0 && d.PUCSYDIRz == 0;
-    pointF("PUCSXDIR", pxZero ? 1 : d.PUCSXDIRx, d.PUCSXDIRy, d.PUCSXDIRz, true, o10);
-    pointF("PUCSYDIR", d.PUCSYDIRx, pyZero ? 1 : d.PUCSYDIRy, d.PUCSYDIRz, true, o10);
-    i16("USERI1", d.USERI1);
-    i16("USERI2", d.USERI2);
-    i16("USERI3", d.USERI3);
-    i16("USERI4", d.USERI4);
-    i16("USERI5", d.USERI5);
-    f32("USERR1", d.USERR1);
-    f32("USERR2", d.USERR2);
-    f32("USERR3", d.USERR3);
-    f32("USERR4", d.USERR4);
-    f32("USERR5", d.USERR5);
+    // The viewport settings of the oldest versions: the drawing's own when it is that old, else
+    // those of its active viewport.
+    std::optional<PlanixViewportSettings> old;
     if (v <= 10) {
-        const PlanixViewportSettings &s = d.ViewportSettings;
         const auto vp = d.ViewPorts.Item(1);
         if (d.DXFVersionNumber <= 10) {
-            i16("FASTZOOM", s.FASTZOOM);
-            i16("GRIDMODE", s.GRIDMODE);
-            pointF("GRIDUNIT", s.GRIDUNITx, s.GRIDUNITy, 0, false);
-            f32("SNAPANG", s.SNAPANG, true, 50);
-            pointF("SNAPBASE", s.SNAPBASEx, s.SNAPBASEy, 0, false);
-            i16("SNAPMODE", s.SNAPMODE);
-            i16("SNAPSTYLE", s.SNAPSTYLE);
-            pointF("SNAPUNIT", s.SNAPUNITx, s.SNAPUNITy, 0, false);
-            pointF("VIEWCTR", s.VIEWCTRx, s.VIEWCTRy, 0, false);
-            pointF("VIEWDIR", s.VIEWDIRx, s.VIEWDIRy, s.VIEWDIRz, true);
-            f32("VIEWSIZE", s.VIEWSIZE);
+            old = d.ViewportSettings;
         } else if (vp && vp->ViewPortName() == QLatin1String("*ACTIVE")) {
-            i16("FASTZOOM", vp->FastZoomSetting());
-            i16("GRIDMODE", vp->GridOnOff());
-            pointF("GRIDUNIT", vp->GridSpacingX(), vp->GridSpacingY(), 0, false);
-            f32("SNAPANG", vp->SnapRotationAngle(), true, 50);
-            pointF("SNAPBASE", vp->SnapBasePointX(), vp->SnapBasePointY(), 0, false);
-            i16("SNAPMODE", vp->SnapOnOff());
-            i16("SNAPSTYLE", vp->SNAPSTYLE());
-            pointF("SNAPUNIT", vp->SnapSpacingX(), vp->SnapSpacingY(), 0, false);
-            pointF("VIEWCTR", vp->Xc(), vp->Yc(), 0, false);
-            pointF("VIEWDIR", vp->ViewDirectionX(), vp->ViewDirectionY(), vp->ViewDirectionZ(), true);
-            f32("VIEWSIZE", vp->ViewHeight());
+            PlanixViewportSettings s;
+            s.FASTZOOM = vp->FastZoomSetting();
+            s.GRIDMODE = vp->GridOnOff();
+            s.GRIDUNITx = vp->GridSpacingX();
+            s.GRIDUNITy = vp->GridSpacingY();
+            s.SNAPANG = vp->SnapRotationAngle();
+            s.SNAPBASEx = vp->SnapBasePointX();
+            s.SNAPBASEy = vp->SnapBasePointY();
+            s.SNAPMODE = vp->SnapOnOff();
+            s.SNAPSTYLE = vp->SNAPSTYLE();
+            s.SNAPUNITx = vp->SnapSpacingX();
+            s.SNAPUNITy = vp->SnapSpacingY();
+            s.VIEWCTRx = vp->Xc();
+            s.VIEWCTRy = vp->Yc();
+            s.VIEWDIRx = vp->ViewDirectionX();
+            s.VIEWDIRy = vp->ViewDirectionY();
+            s.VIEWDIRz = vp->ViewDirectionZ();
+            s.VIEWSIZE = vp->ViewHeight();
+            old = s;
         }
     }
-    i16("WORLDVIEW", d.WORLDVIEW, o10);
-    i16("SHADEDGE", d.SHADEDGE, o10);
-    i16("SHADEDIF", d.SHADEDIF, o10);
-    i16("TILEMODE", d.TILEMODE, o10);
-    i16("MAXACTVP", d.MAXACTVP, o10);
-    point("PINSBASE", d.PINSBASEx, d.PINSBASEy, d.PINSBASEz, true, o10);
-    i16("PLIMCHECK", d.PLIMCHECK, o10);
-    point("PEXTMIN", d.PEXTMINx, d.PEXTMINy, d.PEXTMINz, true, o10);
-    point("PEXTMAX", d.PEXTMAXx, d.PEXTMAXy, d.PEXTMAXz, true, o10);
-    point("PLIMMIN", d.PLIMMINx, d.PLIMMINy, 0, false, o10);
-    point("PLIMMAX", d.PLIMMAXx, d.PLIMMAXy, 0, false, o10);
-    i16("UNITMODE", d.UNITMODE, o10);
-    i16("VISRETAIN", d.VISRETAIN, o10);
-    i16("PLINEGEN", d.PLINEGEN, o10);
-    i16("PSLTSCALE", d.PSLTSCALE, o10);
-    i16("TREEDEPTH", d.TREEDEPTH, o10);
-    text("DWGCODEPAGE", codePage, o10, 3);
-    text("LASTSAVEDBY", d.LASTSAVEDBY, v > 2000);
+    PlanixViewportSettings none;
+    PlanixHeader &h = const_cast<PlanixDrawing &>(d);
+    const double today = std::floor(SerialNow()) + 2415019;
 
-    // Variables the model holds beyond the table, from version 13 on, when they carry a value.
-    if (v >= 13) {
-        static const QHash<QString, int> codes = {
-            {QStringLiteral("CELWEIGHT"), 370}, {QStringLiteral("CEPSNTYPE"), 380}, {QStringLiteral("CSHADOW"), 280},
-            {QStringLiteral("DIMASSOC"), 280},  {QStringLiteral("CMLSTYLE"), 2},    {QStringLiteral("DIMTXSTY"), 7},
-            {QStringLiteral("CMLSCALE"), 40},   {QStringLiteral("DIMLDRBLK"), 1}};
-        auto codeOf = [](const QString &n, int fallback) { return codes.value(n, fallback); };
-        static const QSet<QString> skip = {QStringLiteral("ACADVersion"), QStringLiteral("CurrentLayer"),
-                                           QStringLiteral("CurrentLineType"), QStringLiteral("DWGCODEPAGE"),
-                                           QStringLiteral("LASTSAVEDBY"), QStringLiteral("HANDSEED"),
-                                           QStringLiteral("UCSName"), QStringLiteral("PUCSNAME"),
-                                           QStringLiteral("CurrentElevation"), QStringLiteral("CurrentThickness"),
-                                           QStringLiteral("HANDLING"), QStringLiteral("ACADMAINTVER"),
-                                           QStringLiteral("CMLSCALE")};
-        auto plainName = [&](const char *n) {
-            const QString s = QLatin1String(n);
-            return !skip.contains(s) && !written.contains(s) && !s.startsWith(QLatin1String("ViewPort"));
-        };
-        auto isPoint = [](const char *n) {
-            const QString s = QLatin1String(n);
-            const QChar last = s.back();
-            return last == u'x' || last == u'y' || last == u'z';
-        };
-#define W_I16(n)                                                                                   \
-    if (plainName(#n) && d.n != 0)                                                                 \
-        i16(#n, d.n, true, codeOf(QStringLiteral(#n), 70));
-#define W_F32(n)                                                                                   \
-    if (plainName(#n) && !isPoint(#n) && d.n != 0)                                                 \
-        f32(#n, d.n, true, codeOf(QStringLiteral(#n), 40));
-#define W_F64(n)                                                                                   \
-    if (plainName(#n) && !isPoint(#n) && d.n != 0) {                                               \
-        var(#n);                                                                                   \
-        pair(codeOf(QStringLiteral(#n), 40), real(d.n));                                           \
-    }
-#define W_TEXT(n)                                                                                  \
-    if (plainName(#n) && !d.n.isEmpty())                                                           \
-        text(#n, d.n, true, codeOf(QStringLiteral(#n), 1));
-        PLANIX_HEADER_I16(W_I16)
-        PLANIX_HEADER_F32(W_F32)
-        PLANIX_HEADER_F64(W_F64)
-        PLANIX_HEADER_TEXT(W_TEXT)
-#undef W_I16
-#undef W_F32
-#undef W_F64
-#undef W_TEXT
+    for (const DxfHeaderVariable &x : DxfHeaderVariables()) {
+        switch (x.when) {
+        case DxfHeaderWhen::Always: break;
+        case DxfHeaderWhen::After10: if (!o10) continue; break;
+        case DxfHeaderWhen::After2000: if (v <= 2000) continue; break;
+        case DxfHeaderWhen::OldViewport: if (!old) continue; break;
+        case DxfHeaderWhen::WhenSet: if (v < 13) continue; break;
+        case DxfHeaderWhen::Never: continue;
+        }
+        PlanixViewportSettings &s = old ? *old : none;
+        auto at = [&](int i) { return x.at[i] ? x.at[i](h, s) : nullptr; };
+        if (x.when == DxfHeaderWhen::WhenSet) {
+            const void *m = at(0);
+            const bool set = x.kind == DxfHeaderKind::I16    ? *static_cast<const int16_t *>(m) != 0
+                             : x.kind == DxfHeaderKind::F32  ? *static_cast<const float *>(m) != 0
+                             : x.kind == DxfHeaderKind::F64  ? *static_cast<const double *>(m) != 0
+                             : x.kind == DxfHeaderKind::Text ? !static_cast<const QString *>(m)->isEmpty()
+                                                             : false;
+            if (!set)
+                continue;
+        }
+        var(x.name);
+        if (x.kind == DxfHeaderKind::PointF || x.kind == DxfHeaderKind::PointD) {
+            const bool dbl = x.kind == DxfHeaderKind::PointD;
+            double c[3] = {0, 0, 0};
+            for (int i = 0; i < 3; ++i)
+                if (void *m = at(i))
+                    c[i] = dbl ? *static_cast<double *>(m) : double(*static_cast<float *>(m));
+            const bool zero = c[0] == 0 && c[1] == 0 && c[2] == 0;
+            if (zero && x.rule == DxfHeaderRule::UnitX)
+                c[0] = 1;
+            if (zero && x.rule == DxfHeaderRule::UnitY)
+                c[1] = 1;
+            const int n = x.at[2] && (o10 || x.zAlways) ? 3 : 2;
+            for (int i = 0; i < n; ++i)
+                pair(10 * (i + 1), dbl ? real(c[i]) : realF(float(c[i])));
+            continue;
+        }
+        switch (x.rule) {
+        case DxfHeaderRule::Version: pair(x.code, versionText(v, d.ACADVersion)); continue;
+        case DxfHeaderRule::CodePage: pair(x.code, codePage_); continue;
+        case DxfHeaderRule::TextStyle:
+            pair(x.code, d.CurrentTextStyle().isEmpty() ? QStringLiteral("STANDARD") : d.CurrentTextStyle());
+            continue;
+        case DxfHeaderRule::Layer: {
+            QString layer = d.CurrentLayer;
+            if (layer.isEmpty())
+                layer = d.Layers.isEmpty() ? QStringLiteral("0") : d.Layers.Item(1)->LayerName();
+            pair(x.code, layer);
+            continue;
+        }
+        case DxfHeaderRule::LineType:
+            pair(x.code, d.CurrentLineType.isEmpty() ? QStringLiteral("BYLAYER") : d.CurrentLineType);
+            continue;
+        case DxfHeaderRule::Color: pair(x.code, num(d.CurrentColor())); continue;
+        // Handles are written from version 13 on.
+        case DxfHeaderRule::Handling: pair(x.code, num(v <= 12 ? 0 : 1)); continue;
+        case DxfHeaderRule::HandSeed: pair(x.code, v <= 12 ? d.HANDSEED : handSeed_); continue;
+        case DxfHeaderRule::DateStamp: {
+            const double t = *static_cast<double *>(at(0));
+            pair(x.code, signBlankReal(t == 0 ? today : t));
+            continue;
+        }
+        case DxfHeaderRule::Duration:
+        case DxfHeaderRule::SignBlank: pair(x.code, signBlankReal(*static_cast<double *>(at(0)))); continue;
+        default: break;
+        }
+        const void *m = at(0);
+        switch (x.kind) {
+        case DxfHeaderKind::I16: pair(x.code, num(*static_cast<const int16_t *>(m))); break;
+        case DxfHeaderKind::F32: pair(x.code, realF(*static_cast<const float *>(m))); break;
+        case DxfHeaderKind::F64: pair(x.code, real(*static_cast<const double *>(m))); break;
+        case DxfHeaderKind::Text: pair(x.code, *static_cast<const QString *>(m)); break;
+        default: break;
+        }
     }
     // Variables of the file that the model does not hold, as they stood.
     for (const DxfHeaderExtra &x : d.Extras) {

@@ -1,6 +1,6 @@
 // Header variables of a drawing, one member per value, named after the DXF variable without "$"
 // (points split into members ending in x, y, z). Each list below declares its members once; the
-// header reader builds its table of variables from the same lists.
+// table of header variables (header_table.cpp) takes the members it does not name from the same lists.
 #pragma once
 
 #include "drawing/records.h"

@@ -6,6 +6,7 @@
 #include "engine/riferimento.h"
 #include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
+#include "model/aree_solari.h"
 #include "model/progetto.h"
 
 #include <QLocale>
@@ -182,6 +183,9 @@ void EseguiCalcolo()
     const SessioneCalcolo sessione;
     // The reference runs change values of the project, never which slots are in use.
     const RaccoltaSlotInUso raccolta;
+    // Each reference building makes the structures' solar areas again; their shading factors change
+    // only with the angles, exposure and site, which these runs leave as they are.
+    const MemoriaOmbreggiamento ombreggiamento;
     AmbienteCalcolo &ambiente = ambienteCalcolo();
 
     CalcoloNonValido = 0;

@@ -10,7 +10,10 @@
 
 #include <QString>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 std::array<float, 13> FattoriOmbreggiamentoMensili{};
 float FattoreSchermatureMobiliLuglio = 0;
@@ -116,7 +119,32 @@ void Chiudi(StrutturaEdilizia &s)
     }
 }
 
+// Shading factors of each structure slot within a calculation, with the inputs they were made from.
+struct VoceOmbreggiamento {
+    std::uint64_t generazione = 0;
+    std::array<std::uint32_t, 4> ingressi{};   // the three clamped angles and the latitude, as bits
+    int classe = 0;
+    std::array<float, 13> fattori{};
+};
+
+int livelloMemoria = 0;
+std::uint64_t generazioneMemoria = 0;
+
+std::vector<VoceOmbreggiamento> &Memoria()
+{
+    static std::vector<VoceOmbreggiamento> memoria(std::size_t(MaxStruttureEdilizie) + 1);
+    return memoria;
+}
+
 } // namespace
+
+MemoriaOmbreggiamento::MemoriaOmbreggiamento()
+{
+    ++livelloMemoria;
+    ++generazioneMemoria;
+}
+
+MemoriaOmbreggiamento::~MemoriaOmbreggiamento() { --livelloMemoria; }
 
 void CalcolaFattoriOmbreggiamento(const int &slot)
 {
@@ -128,6 +156,18 @@ void CalcolaFattoriOmbreggiamento(const int &slot)
     s.angoloVert = std::clamp(s.angoloVert, 0.0f, 90.0f);
     const int classe = ClasseOrientamento(s.esposizione);
     const float phi = LatitudineDecimale(DatiProgetto.DatiClimatici.latitudine);
+    VoceOmbreggiamento *voce = nullptr;
+    const std::array<std::uint32_t, 4> ingressi{std::bit_cast<std::uint32_t>(s.angolo),
+                                                 std::bit_cast<std::uint32_t>(s.angoloOrizz),
+                                                 std::bit_cast<std::uint32_t>(s.angoloVert),
+                                                 std::bit_cast<std::uint32_t>(phi)};
+    if (livelloMemoria > 0) {
+        voce = &Memoria()[std::size_t(slot)];
+        if (voce->generazione == generazioneMemoria && voce->classe == classe && voce->ingressi == ingressi) {
+            FattoriOmbreggiamentoMensili = voce->fattori;
+            return;
+        }
+    }
     FattoriOmbreggiamentoMensili.fill(0);
     for (int m = 1; m <= 12; ++m) {
         const float orizzonte = FattoreOmbreggiamento(FamigliaOmbreggiamento::Ostruzioni, phi, classe, m, s.angolo);
@@ -137,6 +177,8 @@ void CalcolaFattoriOmbreggiamento(const int &slot)
             FattoreOmbreggiamento(FamigliaOmbreggiamento::AggettiVerticali, phi, classe, m, s.angoloVert);
         FattoriOmbreggiamentoMensili[std::size_t(m)] = orizzonte * std::min(aggetto, aletta);
     }
+    if (voce != nullptr)
+        *voce = {generazioneMemoria, ingressi, classe, FattoriOmbreggiamentoMensili};
 }
 
 void CalcolaAreaSolareOpaca(const int &slot)

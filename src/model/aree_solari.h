@@ -13,6 +13,20 @@ extern float FattoreSchermatureMobiliLuglio;
 // fin 0..90, stored back) and fills FattoriOmbreggiamentoMensili: horizon factor × the smaller of the
 // overhang and fin factors, at the site latitude and the structure's orientation class.
 void CalcolaFattoriOmbreggiamento(const int &slot);
+// A calculation makes the structures' solar areas again for every reference building, although their
+// angles, exposures and site rarely change between those runs. Within this guard the shading factors
+// of each structure slot are kept and reused only for the same clamped angles, orientation class and
+// latitude (compared bit for bit), so a change in any of them is seen. Each guard starts empty, so a
+// calculation never sees what the one before left, nor tables loaded since; outside a guard nothing
+// is kept.
+class MemoriaOmbreggiamento {
+public:
+    MemoriaOmbreggiamento();
+    ~MemoriaOmbreggiamento();
+    MemoriaOmbreggiamento(const MemoriaOmbreggiamento &) = delete;
+    MemoriaOmbreggiamento &operator=(const MemoriaOmbreggiamento &) = delete;
+};
+
 // Opaque structure: Fer (0.9 when inclined, else 1) × area × absorption × U ÷ external surface
 // conductance × shading factor per month.
 void CalcolaAreaSolareOpaca(const int &slot);

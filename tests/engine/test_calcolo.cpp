@@ -442,3 +442,30 @@ TEST(Driver, CarriedQuantitiesStartFromZeroInEveryRun)
 }
 
 } // namespace
+
+// The shading of the structures changes between two calculations (horizon and overhangs entered, the
+// site's latitude corrected): the second calculation gives what the changed project gives alone.
+TEST(Driver, ShadingChangedBetweenCalculationsIsSeen)
+{
+    AmbienteProva ambiente;
+    const auto ombreggia = [] {
+        DatiProgetto.DatiClimatici.latitudine = 41.54f;
+        for (std::size_t n = 1; n < StruttureEdilizie.size(); ++n)
+            if (StrutturaEdilizia &s = StruttureEdilizie[n]; SlotUsato(s.usato)) {
+                s.angolo = 20;
+                s.angoloOrizz = 40;
+            }
+    };
+    CostruttoreProgetto::Casa();
+    EseguiCalcolo();
+    const auto senza = Risultati();
+    ombreggia();
+    EseguiCalcolo();
+    const auto dopo = Risultati();
+    EXPECT_FALSE(*dopo == *senza) << "the shading changes nothing: the test shows nothing";
+
+    CostruttoreProgetto::Casa();
+    ombreggia();
+    EseguiCalcolo();
+    EXPECT_TRUE(*Risultati() == *dopo) << "the shading of the calculation before was kept";
+}

@@ -244,3 +244,73 @@ TEST_F(AreeSolari, ShadingLatitudeInDegreesAndMinutes)
     InizializzaTabelleOmbreggiamento1();
     InizializzaTabelleOmbreggiamento2();
 }
+
+// Within a calculation the factors of a slot are reused only while its angles, exposure and the site
+// stay the same; a new calculation starts afresh, so tables loaded since the last one are used.
+TEST_F(AreeSolari, RememberedShadingFactorsFollowTheirInputs)
+{
+    const auto atteso = [](float phi, int classe, float h, float o, float v) {
+        std::array<float, 13> f{};
+        for (int m = 1; m <= 12; ++m)
+            f[std::size_t(m)] = FattoreOmbreggiamento(FamigliaOmbreggiamento::Ostruzioni, phi, classe, m, h) *
+                                std::min(FattoreOmbreggiamento(FamigliaOmbreggiamento::AggettiOrizzontali, phi,
+                                                               classe, m, o),
+                                         FattoreOmbreggiamento(FamigliaOmbreggiamento::AggettiVerticali, phi,
+                                                               classe, m, v));
+        return f;
+    };
+    StrutturaEdilizia &s = Parete("SE");
+    s.angolo = 25;
+    s.angoloOrizz = 35;
+    s.angoloVert = 50;
+    {
+        const MemoriaOmbreggiamento memoria;
+        CalcolaFattoriOmbreggiamento(slot);
+        EXPECT_EQ(FattoriOmbreggiamentoMensili, atteso(40, 1, 25, 35, 50));
+        CalcolaFattoriOmbreggiamento(slot);
+        EXPECT_EQ(FattoriOmbreggiamentoMensili, atteso(40, 1, 25, 35, 50));
+        s.angolo = 12;
+        CalcolaFattoriOmbreggiamento(slot);
+        EXPECT_EQ(FattoriOmbreggiamentoMensili, atteso(40, 1, 12, 35, 50)) << "horizon";
+        s.angoloOrizz = 55;
+        CalcolaFattoriOmbreggiamento(slot);
+        EXPECT_EQ(FattoriOmbreggiamentoMensili, atteso(40, 1, 12, 55, 50)) << "overhang";
+        s.angoloVert = 20;
+        CalcolaFattoriOmbreggiamento(slot);
+        EXPECT_EQ(FattoriOmbreggiamentoMensili, atteso(40, 1, 12, 55, 20)) << "fin";
+        s.esposizione = QStringLiteral("NE");
+        CalcolaFattoriOmbreggiamento(slot);
+        EXPECT_EQ(FattoriOmbreggiamentoMensili, atteso(40, 3, 12, 55, 20)) << "exposure";
+        DatiProgetto.DatiClimatici.latitudine = 45.30f;
+        CalcolaFattoriOmbreggiamento(slot);
+        EXPECT_EQ(FattoriOmbreggiamentoMensili, atteso(45.5f, 3, 12, 55, 20)) << "latitude";
+        // A remembered slot still has its angles clamped and stored back.
+        s.angolo = 200;
+        CalcolaFattoriOmbreggiamento(slot);
+        s.angolo = 200;
+        CalcolaFattoriOmbreggiamento(slot);
+        EXPECT_EQ(s.angolo, 180.0f);
+        EXPECT_EQ(FattoriOmbreggiamentoMensili, atteso(45.5f, 3, 180, 55, 20));
+        // Another slot with other angles has factors of its own.
+        StrutturaEdilizia &altra = StruttureEdilizie[2];
+        altra = s;
+        altra.angolo = 0;
+        CalcolaFattoriOmbreggiamento(2);
+        EXPECT_EQ(FattoriOmbreggiamentoMensili, atteso(45.5f, 3, 0, 55, 20));
+        CalcolaFattoriOmbreggiamento(slot);
+        EXPECT_EQ(FattoriOmbreggiamentoMensili, atteso(45.5f, 3, 180, 55, 20));
+        altra = StrutturaEdilizia{};
+    }
+    const auto prima = FattoriOmbreggiamentoMensili;
+    for (auto &latitudine : OmbreggiamentoOstruzioni)
+        for (auto &punto : latitudine)
+            for (auto &classe : punto)
+                for (float &v : classe)
+                    v *= 0.5f;
+    ASSERT_NE(atteso(45.5f, 3, 180, 55, 20), prima);
+    {
+        const MemoriaOmbreggiamento memoria;
+        CalcolaFattoriOmbreggiamento(slot);
+        EXPECT_EQ(FattoriOmbreggiamentoMensili, atteso(45.5f, 3, 180, 55, 20)) << "tables of the new calculation";
+    }
+}
