@@ -4,11 +4,7 @@
 
 void SelezionaCella(ControlloTesto &ctl, int riga, int colonna)
 {
-    const int id = DatiDocumento.IdTabellaCorrente;
-    const int inizio = ctl.InizioCella(id, riga, colonna) - 1;
-    const int lunghezza = int(ctl.TestoCella(id, riga, colonna).size());
-    ctl.SetSelStart(inizio);
-    ctl.SetSelLength(lunghezza);
+    ctl.SelezionaTestoCella(DatiDocumento.IdTabellaCorrente, riga, colonna);
 }
 
 void OltreCella(ControlloTesto &ctl) { ctl.SetSelStart(ctl.SelStart() + ctl.SelLength() + 1); }

@@ -235,29 +235,33 @@ void ScriviRigaDueColonne(ControlloTesto &ctl, const QString &etichetta, QString
     Salta([&] { ctl.SetTestoCella(id, n, 2, conImmagine ? QStringLiteral("  ") : valore); });
 
     Salta([&] { SelezionaCella(ctl, n, 1); });
-    Salta([&] { ctl.SetDimensioneFont(10); });
-    Salta([&] { ctl.SetInterlinea(95); });
-    Salta([&] { ctl.SetForeColor(0); });
-    Salta([&] { ctl.SetGrassetto(false); });
-    Salta([&] { ctl.SetAllineamento(1); });
+    Salta([&] { ctl.SetDimensioneColoreGrassetto(10, 0, false); });
+    Salta([&] { ctl.SetInterlineaAllineamento(95, 1); });
     Salta([&] { OltreCella(ctl); });
 
     Salta([&] { SelezionaCella(ctl, n, 2); });
-    Salta([&] { ctl.SetInterlinea(95); });
-    if (conImmagine) {
-        Salta([&] { ctl.SetInterlinea(100); });
-        Salta([&] {
-            ctl.SetSelStart(ctl.SelStart() + ctl.SelLength());
-            auto terzo = [](int pixel) { return int(ArrotondaInteroPari(CentesimiMillimetro(pixel) / 3)); };
-            int w = terzo(immagine.width()), h = terzo(immagine.height());
-            InserisciImmagineAdattata(ctl, immagine, w, h, ridotta);
-            if (!immagine2.isNull()) {
-                int w2 = terzo(immagine2.width()), h2 = terzo(immagine2.height());
-                InserisciImmagineAdattata(ctl, immagine2, w2, h2, 0);
-            }
-            SelezionaCella(ctl, n, 2);
-        });
+    if (!conImmagine) {
+        Salta([&] { ctl.SetDimensioneColoreGrassetto(10, 0, true); });
+        Salta([&] { ctl.SetInterlineaAllineamento(95, 0); });
+        Salta([&] { OltreCella(ctl); });
+        Salta([&] { ctl.InserisciRighe(2, 1); });
+        DopoRiga();
+        return;
     }
+    // A picture beside the label: the spacing set, the picture put after the text, the cell selected again.
+    Salta([&] { ctl.SetInterlinea(95); });
+    Salta([&] { ctl.SetInterlinea(100); });
+    Salta([&] {
+        ctl.SetSelStart(ctl.SelStart() + ctl.SelLength());
+        auto terzo = [](int pixel) { return int(ArrotondaInteroPari(CentesimiMillimetro(pixel) / 3)); };
+        int w = terzo(immagine.width()), h = terzo(immagine.height());
+        InserisciImmagineAdattata(ctl, immagine, w, h, ridotta);
+        if (!immagine2.isNull()) {
+            int w2 = terzo(immagine2.width()), h2 = terzo(immagine2.height());
+            InserisciImmagineAdattata(ctl, immagine2, w2, h2, 0);
+        }
+        SelezionaCella(ctl, n, 2);
+    });
     Salta([&] { ctl.SetDimensioneFont(10); });
     Salta([&] { ctl.SetForeColor(0); });
     Salta([&] { ctl.SetGrassetto(true); });
@@ -321,11 +325,10 @@ void ScriviRigaTabella(ControlloTesto &ctl, int celle, bool intestazione, bool g
             SelezionaCella(ctl, n, c);
             inizio = ctl.SelStart();
         });
-        Salta([&] { ctl.SetDimensioneFont(dimensione); });
-        Salta([&] { ctl.SetInterlinea(90); });
-        Salta([&] { ctl.SetForeColor(0); });
-        Salta([&] { ctl.SetGrassetto(grassetto); });
-        Salta([&] { ctl.SetAllineamento(intestazione ? 2 : DatiDocumento.AllineamentiColonne[c]); });
+        // One change for the letters and one for the paragraph: each change of the selection's
+        // formats is a pass over the document's pieces.
+        Salta([&] { ctl.SetDimensioneColoreGrassetto(dimensione, 0, grassetto); });
+        Salta([&] { ctl.SetInterlineaAllineamento(90, intestazione ? 2 : DatiDocumento.AllineamentiColonne[c]); });
         if (inizio < 0)
             continue;
         for (const Marcatura &m : span) {

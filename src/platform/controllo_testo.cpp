@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <vector>
 
 ErroreControllo::ErroreControllo(int n, const QString &testo) : std::runtime_error(testo.toStdString()), numero(n) {}
 
@@ -425,6 +427,19 @@ void ControlloTesto::SetForeColor(int colore)
     FormatoCaret(Cursore(), f);
 }
 
+void ControlloTesto::SetDimensioneColoreGrassetto(double punti, int colore, bool grassetto)
+{
+    const bool dimensione = punti >= 1 && punti <= 1638;
+    QTextCharFormat f;
+    if (dimensione)
+        f.setFontPointSize(punti);
+    f.setForeground(ColoreDa(colore));
+    f.setFontWeight(grassetto ? QFont::Bold : QFont::Normal);
+    FormatoCaret(Cursore(), f);
+    if (!dimensione)
+        Errore(ErroreArgomento, "Dimensione del carattere non valida");
+}
+
 int ControlloTesto::TextBkColor() const
 {
     int colore = -2;
@@ -496,6 +511,24 @@ void ControlloTesto::SetInterlinea(int percento)
     QTextBlockFormat f;
     f.setLineHeight(percento, QTextBlockFormat::ProportionalHeight);
     Cursore().mergeBlockFormat(f);
+}
+
+void ControlloTesto::SetInterlineaAllineamento(int percento, int allineamento)
+{
+    static const Qt::Alignment valori[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignJustify};
+    const bool interlinea = percento >= 10 && percento <= 1000;
+    const bool allineato = allineamento >= 0 && allineamento <= 3;
+    QTextBlockFormat f;
+    if (interlinea)
+        f.setLineHeight(percento, QTextBlockFormat::ProportionalHeight);
+    if (allineato)
+        f.setAlignment(valori[allineamento] | Qt::AlignAbsolute);
+    if (interlinea || allineato)
+        Cursore().mergeBlockFormat(f);
+    if (!interlinea)
+        Errore(ErroreArgomento, "Interlinea non valida");
+    if (!allineato)
+        Errore(ErroreArgomento, "Allineamento non valido");
 }
 
 int ControlloTesto::SpazioPrima() const { return int(std::lround(Twips(Cursore().blockFormat().topMargin()))); }
@@ -789,14 +822,17 @@ void ControlloTesto::TableInsert(int righe, int colonne, int posizione, int id)
 
 void ControlloTesto::CopiaCarattere(QTextTableCell cella, const QTextCharFormat &da)
 {
-    QTextTableCellFormat f = cella.format().toTableCellFormat();
+    const QTextFormat prima = cella.format();
+    QTextTableCellFormat f = prima.toTableCellFormat();
     if (da.hasProperty(QTextFormat::FontFamilies))
         f.setFontFamilies(da.fontFamilies().toStringList());
     if (da.hasProperty(QTextFormat::FontPointSize))
         f.setFontPointSize(da.fontPointSize());
     f.setFontWeight(da.fontWeight());
     f.setFontItalic(da.fontItalic());
-    cella.setFormat(f);
+    // Giving a cell its format is a change of the document: none when nothing differs.
+    if (f != prima)
+        cella.setFormat(f);
 }
 
 QString ControlloTesto::TestoCella(int id, int riga, int colonna) const
@@ -812,17 +848,19 @@ QString ControlloTesto::TestoCella(int id, int riga, int colonna) const
 void ControlloTesto::SetTestoCella(int id, int riga, int colonna, const QString &testo)
 {
     const QTextTableCell cella = CellaValida(id, riga, colonna);
+    // Each end of a cell is a search of the document: taken once.
+    const int inizio = cella.firstPosition(), fine = cella.lastPosition();
     QTextCursor c = cella.firstCursorPosition();
     // The new text keeps the format of the cell's first character.
     QTextCursor primo = c;
-    if (cella.lastPosition() > cella.firstPosition())
-        primo.setPosition(cella.firstPosition() + 1);
+    if (fine > inizio)
+        primo.setPosition(inizio + 1);
     QTextCharFormat cf = primo.charFormat();
     // An empty cell gives its own format, shade included: the shade belongs to the cell, not to
     // its letters (a word processor would paint them apart and keep it after a recolour).
-    if (cella.lastPosition() == cella.firstPosition())
+    if (fine == inizio)
         cf.clearProperty(QTextFormat::BackgroundBrush);
-    c.setPosition(cella.lastPosition(), QTextCursor::KeepAnchor);
+    c.setPosition(fine, QTextCursor::KeepAnchor);
     c.removeSelectedText();
     c.setCharFormat(cf);
     InserisciSuCursore(c, testo);
@@ -832,6 +870,15 @@ void ControlloTesto::SetTestoCella(int id, int riga, int colonna, const QString 
 int ControlloTesto::InizioCella(int id, int riga, int colonna) const
 {
     return CellaValida(id, riga, colonna).firstPosition() + 1;
+}
+
+void ControlloTesto::SelezionaTestoCella(int id, int riga, int colonna)
+{
+    // The text of one cell has a character for each position: its length is the distance of the ends.
+    const QTextTableCell cella = CellaValida(id, riga, colonna);
+    const int inizio = cella.firstPosition();
+    SetSelStart(inizio);
+    SetSelLength(cella.lastPosition() - inizio);
 }
 
 void ControlloTesto::ApplicaCella(int id, int riga, int colonna, const std::function<void(QTextTable *, int, int)> &f)
@@ -943,20 +990,38 @@ void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) 
             else if (voci[i].riga <= tab->rows())
                 righe[std::size_t(voci[i].riga - 1)].push_back(i);
         }
-        for (int r = 0; r < tab->rows(); ++r) {
+        // The cells of a table have few distinct formats (a shade per row, a few columns): each new
+        // format is worked out once for each old one and each list of values.
+        std::map<std::vector<std::pair<int, int>>, std::vector<std::pair<QTextFormat, QTextTableCellFormat>>> fatti;
+        const int righeTabella = tab->rows(), colonne = tab->columns();
+        for (int r = 0; r < righeTabella; ++r) {
             const std::vector<std::size_t> &proprie = righe[std::size_t(r)];
             if (proprie.empty() && tutte.empty())
                 continue;
             std::vector<std::size_t> ordine;
             std::merge(tutte.begin(), tutte.end(), proprie.begin(), proprie.end(), std::back_inserter(ordine));
-            for (int c = 0; c < tab->columns(); ++c) {
+            std::vector<std::pair<int, int>> valori;
+            valori.reserve(ordine.size());
+            for (const std::size_t i : ordine)
+                valori.emplace_back(voci[i].attributo, voci[i].valore);
+            auto &noti = fatti[valori];
+            for (int c = 0; c < colonne; ++c) {
                 QTextTableCell cella = tab->cellAt(r, c);
-                if (cella.row() != r || cella.column() != c)
+                const QTextFormat prima = cella.format();
+                // A cell of one row and one column is the cell at (r, c); a joined one is checked.
+                const QTextTableCellFormat vecchio = prima.toTableCellFormat();
+                if ((vecchio.tableCellRowSpan() > 1 || vecchio.tableCellColumnSpan() > 1) &&
+                    (cella.row() != r || cella.column() != c))
                     continue; // the rest of a joined cell follows its first
-                QTextTableCellFormat f = cella.format().toTableCellFormat();
-                for (const std::size_t i : ordine)
-                    ImpostaAttributo(f, voci[i].attributo, voci[i].valore);
-                cella.setFormat(f);
+                auto it = std::find_if(noti.begin(), noti.end(), [&](const auto &n) { return n.first == prima; });
+                if (it == noti.end()) {
+                    QTextTableCellFormat f = vecchio;
+                    for (const auto &[attributo, valore] : valori)
+                        ImpostaAttributo(f, attributo, valore);
+                    it = noti.insert(noti.end(), {prima, f});
+                }
+                if (it->second != prima)
+                    cella.setFormat(it->second);
             }
         }
     }
@@ -1102,10 +1167,14 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
         return;
     }
     if (riga >= t->rows()) {
-        // Rows added at the end move none: only the rows copied from take what waits for them.
-        ApplicaAttributiSospesi(t, riga);
-        if (modello + 1 != riga)
-            ApplicaAttributiSospesi(t, modello + 1);
+        // Rows added at the end move none, and the new cells copy only the letters' format of the
+        // row above, which the waiting attributes leave alone: these wait for one pass at the end.
+        // What waits for the whole table is for the rows it has now.
+        const bool tutta = std::any_of(attributiSospesi_.begin(), attributiSospesi_.end(), [&](const AttributiTabella &a) {
+            return a.tabella == t && std::any_of(a.valori.begin(), a.valori.end(), [](const AttributoSospeso &v) { return v.riga == 0; });
+        });
+        if (tutta)
+            ApplicaAttributiSospesi(t);
         t->appendRows(conteggio);
     } else {
         ApplicaAttributiSospesi(t); // rows move: what waits for them is given first
@@ -1113,8 +1182,9 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
     }
     // New cells take the character format of the caret's row.
     const int sorgente = dove == 1 ? modello + conteggio : modello;
+    const int colonne = t->columns();
     for (int r = riga; r < riga + conteggio; ++r)
-        for (int k = 0; k < t->columns(); ++k)
+        for (int k = 0; k < colonne; ++k)
             CopiaCarattere(t->cellAt(r, k), t->cellAt(sorgente, k).format());
 }
 

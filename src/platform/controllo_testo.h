@@ -120,6 +120,9 @@ public:
     void SetDimensioneFont(double punti);
     int ForeColor() const;              // -1 for a selection of several colours
     void SetForeColor(int colore);
+    // Size, colour and weight in one change, as the three setters one after the other: a size out of
+    // range is refused after the colour and the weight are set.
+    void SetDimensioneColoreGrassetto(double punti, int colore, bool grassetto);
     int TextBkColor() const;            // -1 for several or none
     void SetTextBkColor(int colore);
     // Baseline offset: negative lowers the text; -10 is the document code's subscript. One unit is
@@ -132,6 +135,9 @@ public:
     void SetAllineamento(int v);
     int Interlinea() const;              // percent
     void SetInterlinea(int percento);
+    // Line spacing and alignment in one change, as the two setters one after the other: a value out
+    // of range is refused after the other one is set.
+    void SetInterlineaAllineamento(int percento, int allineamento);
     int SpazioPrima() const;             // twips
     void SetSpazioPrima(int twips);
     int SpazioDopo() const;
@@ -165,6 +171,8 @@ public:
     void SetTestoCella(int id, int riga, int colonna, const QString &testo);
     // 1-based position of the cell's first character: the cell begins at offset start - 1.
     int InizioCella(int id, int riga, int colonna) const;
+    // Selects the cell's whole text, as selecting from its start for the length of its text.
+    void SelezionaTestoCella(int id, int riga, int colonna);
     // Row 0 means every row, column 0 every column. While a whole document is built, attributes of a
     // whole table are gathered and given to its cells in one pass when the table is next looked at.
     void SetAttributoCella(int id, int riga, int colonna, int attributo, int valore);

@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStringList>
 
@@ -157,4 +160,49 @@ void DecoraMenuPrincipale(const QHash<QString, QAction *> &voci)
     for (const Decorazione &d : Decorazioni)
         if (QAction *a = voci.value(QString::fromLatin1(d.voce)))
             a->setStatusTip(QString::fromUtf8(d.aiuto));
+}
+
+void CostruisciMenuDaTabella(QMenuBar *barra, BarraMenu quale, QStyle *stile, QHash<QString, QMenu *> &menu,
+                             QHash<QString, QAction *> &voci,
+                             const std::function<void(QAction *, const QString &comando)> &collega)
+{
+    for (const VoceComando &v : TabellaComandi()) {
+        if (v.barra != quale)
+            continue;
+        const QString nome = QString::fromLatin1(v.nome), testo = QString::fromUtf8(v.testo);
+        QMenu *padre = menu.value(QString::fromLatin1(v.menu));
+        QAction *a = nullptr;
+        switch (v.tipo) {
+        case TipoVoce::Menu: {
+            QMenu *m = padre ? padre->addMenu(testo) : barra->addMenu(testo);
+            m->setObjectName(nome);
+            menu.insert(nome, m);
+            a = m->menuAction();
+            break;
+        }
+        case TipoVoce::Separatore:
+            a = padre->addSeparator();
+            a->setObjectName(nome);
+            break;
+        case TipoVoce::Voce: {
+            a = padre->addAction(testo);
+            a->setObjectName(nome);
+            if (*v.scorciatoia)
+                a->setShortcut(QKeySequence(QString::fromLatin1(v.scorciatoia)));
+            const QString comando = v.Comando();
+            a->setProperty("comando", comando);
+            collega(a, comando);
+            break;
+        }
+        }
+        if (!nome.isEmpty())
+            voci.insert(nome, a);
+        if (*v.icona)
+            a->setIcon(IconaMenu(QString::fromLatin1(v.icona), stile));
+        a->setCheckable(v.stato & Spuntabile);
+        if (v.stato & Spuntata)
+            a->setChecked(true);
+        if (v.stato & Nascosta)
+            a->setVisible(false);
+    }
 }

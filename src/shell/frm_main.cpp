@@ -309,45 +309,9 @@ void frmMain::ImpostaBarraStato()
 void frmMain::CostruisciMenu()
 {
     QHash<QString, QMenu *> menu;
-    for (const VoceComando &v : TabellaComandi()) {
-        if (v.barra != BarraMenu::Principale)
-            continue;
-        const QString nome = QString::fromLatin1(v.nome), testo = QString::fromUtf8(v.testo);
-        QMenu *padre = menu.value(QString::fromLatin1(v.menu));
-        QAction *a = nullptr;
-        switch (v.tipo) {
-        case TipoVoce::Menu: {
-            QMenu *m = padre ? padre->addMenu(testo) : menuBar()->addMenu(testo);
-            m->setObjectName(nome);
-            menu.insert(nome, m);
-            a = m->menuAction();
-            break;
-        }
-        case TipoVoce::Separatore:
-            a = padre->addSeparator();
-            a->setObjectName(nome);
-            break;
-        case TipoVoce::Voce: {
-            a = padre->addAction(testo);
-            a->setObjectName(nome);
-            if (*v.scorciatoia)
-                a->setShortcut(QKeySequence(QString::fromLatin1(v.scorciatoia)));
-            const QString comando = v.Comando();
-            a->setProperty("comando", comando);
-            connect(a, &QAction::triggered, this, [this, comando, a] { Comanda(comando, a->text()); });
-            break;
-        }
-        }
-        if (!nome.isEmpty())
-            voci_.insert(nome, a);
-        if (*v.icona)
-            a->setIcon(IconaMenu(QString::fromLatin1(v.icona), style()));
-        a->setCheckable(v.stato & Spuntabile);
-        if (v.stato & Spuntata)
-            a->setChecked(true);
-        if (v.stato & Nascosta)
-            a->setVisible(false);
-    }
+    CostruisciMenuDaTabella(menuBar(), BarraMenu::Principale, style(), menu, voci_, [this](QAction *a, const QString &comando) {
+        connect(a, &QAction::triggered, this, [this, comando, a] { Comanda(comando, a->text()); });
+    });
 }
 
 void frmMain::CostruisciToolbar()

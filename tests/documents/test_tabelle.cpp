@@ -443,4 +443,29 @@ TEST_F(Documenti, IntestazioneClimaticaEIrradiazioniSonoUnaTabellaSullaCarta)
     EXPECT_GT(altezzaGrigia, 2 * 10 * 96 / 72) << "the grey run stops between the two tables";
 }
 
+// Row shades wait for the closing pass; a shade of the whole table set between rows is for the rows
+// the table has then, not for those added after it.
+TEST_F(Documenti, LaTintaDellaTabellaInteraVaSoloAlleRigheCheCiSono)
+{
+    IniziaDocumento(ctl);
+    ctl.SetDimensioneFont(9);
+    IniziaTabellaColonne(ctl, 3);
+    for (int c = 1; c <= 3; ++c)
+        DatiDocumento.CelleRiga[c] = QStringLiteral("v%1").arg(c);
+    ScriviRigaTabella(ctl, 3, false, false);
+    ScriviRigaTabella(ctl, 3, false, false);
+    const int rosso = ColoreRGB(200, 0, 0);
+    ctl.SetAttributoCella(Id(), 0, 0, C::Sfondo, rosso);
+    ScriviRigaTabella(ctl, 3, false, false);
+    ASSERT_EQ(ctl.NumeroRigheTabella(Id()), 4);
+    for (int c = 1; c <= 3; ++c) {
+        EXPECT_EQ(Sfondo(Id(), 1, c), rosso) << c;
+        EXPECT_EQ(Sfondo(Id(), 2, c), rosso) << c;
+        EXPECT_EQ(Sfondo(Id(), 3, c), Bianco) << c; // its own shade, set after the table's
+        EXPECT_EQ(Sfondo(Id(), 4, c), -1) << c;     // the row to write: no shade yet
+    }
+    ChiudiTabellaColonne(ctl, 3);
+    EXPECT_EQ(Sfondo(Id() - 1, 3, 2), Bianco);
+}
+
 } // namespace

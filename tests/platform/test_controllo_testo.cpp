@@ -588,3 +588,46 @@ TEST(ControlloTesto, LeRigheDiRiservaNonSiVedono)
 }
 
 } // namespace
+
+namespace {
+
+// The merged setters of the row writers leave the document as the single setters one after the other,
+// a value out of range included: refused, with the other values set.
+TEST(ControlloTesto, ICaratteriEIlParagrafoInUnaVoltaComeUnoAllaVolta)
+{
+    struct Caso {
+        double punti;
+        int colore;
+        bool grassetto;
+        int interlinea, allineamento;
+    };
+    const Caso casi[] = {{9, 0, true, 90, 1}, {0.5, 255, false, 5, 2}, {12, 0x00FF00, true, 120, 7}};
+    for (const Caso &k : casi) {
+        ControlloTesto uno, insieme;
+        for (ControlloTesto *c : {&uno, &insieme}) {
+            c->InserisciTesto(QStringLiteral("Prima riga\r\nseconda riga"));
+            c->SetSelStart(3);
+            c->SetSelLength(12);
+        }
+        auto errori = [](std::initializer_list<std::function<void()>> passi) {
+            int n = 0;
+            for (const auto &f : passi) {
+                try {
+                    f();
+                } catch (const ErroreControllo &) {
+                    ++n;
+                }
+            }
+            return n;
+        };
+        const int singoli = errori({[&] { uno.SetDimensioneFont(k.punti); }, [&] { uno.SetForeColor(k.colore); },
+                                    [&] { uno.SetGrassetto(k.grassetto); }, [&] { uno.SetInterlinea(k.interlinea); },
+                                    [&] { uno.SetAllineamento(k.allineamento); }});
+        const int uniti = errori({[&] { insieme.SetDimensioneColoreGrassetto(k.punti, k.colore, k.grassetto); },
+                                  [&] { insieme.SetInterlineaAllineamento(k.interlinea, k.allineamento); }});
+        EXPECT_EQ(uniti, singoli) << k.punti;
+        EXPECT_EQ(insieme.Rtf(), uno.Rtf()) << k.punti;
+    }
+}
+
+} // namespace

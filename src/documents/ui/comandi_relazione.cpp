@@ -72,46 +72,14 @@ void frmRelazioneCalcolo::CostruisciMenu()
 {
     barraMenu_ = new QMenuBar(this);
     barraMenu_->setNativeMenuBar(false);
-    for (const VoceComando &v : TabellaComandi()) {
-        if (v.barra != BarraMenu::Relazione)
-            continue;
-        const QString nome = QString::fromLatin1(v.nome), testo = QString::fromUtf8(v.testo);
-        QMenu *padre = menu_.value(QString::fromLatin1(v.menu));
-        QAction *a = nullptr;
-        switch (v.tipo) {
-        case TipoVoce::Menu: {
-            QMenu *m = padre ? padre->addMenu(testo) : barraMenu_->addMenu(testo);
-            m->setObjectName(nome);
-            menu_.insert(nome, m);
-            a = m->menuAction();
-            break;
+    CostruisciMenuDaTabella(barraMenu_, BarraMenu::Relazione, style(), menu_, voci_, [this](QAction *a, const QString &comando) {
+        // The report window's shortcuts work wherever the focus is inside it.
+        if (!a->shortcut().isEmpty()) {
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(a);
         }
-        case TipoVoce::Separatore:
-            a = padre->addSeparator();
-            a->setObjectName(nome);
-            break;
-        case TipoVoce::Voce: {
-            a = padre->addAction(testo);
-            a->setObjectName(nome);
-            if (*v.scorciatoia) {
-                a->setShortcut(QKeySequence(QString::fromLatin1(v.scorciatoia)));
-                a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-                addAction(a);
-            }
-            const QString comando = v.Comando();
-            a->setProperty("comando", comando);
-            connect(a, &QAction::triggered, this, [this, comando] { instradatore().Esegui(comando, this); });
-            break;
-        }
-        }
-        if (!nome.isEmpty())
-            voci_.insert(nome, a);
-        if (*v.icona)
-            a->setIcon(IconaMenu(QString::fromLatin1(v.icona), style()));
-        a->setCheckable(v.stato & Spuntabile);
-        if (v.stato & Nascosta)
-            a->setVisible(false);
-    }
+        connect(a, &QAction::triggered, this, [this, comando] { instradatore().Esegui(comando, this); });
+    });
     auto *gruppo = new QActionGroup(this);
     for (int i = 0; i < 3; ++i)
         gruppo->addAction(voci_.value(QStringLiteral("mnuView_Layout%1").arg(i)));
