@@ -36,38 +36,11 @@
 
 namespace {
 
-// A detached house with a gas boiler that also makes the hot water.
+// The engine tests' detached house: a gas boiler that also makes the hot water, sun on its windows.
 void CasaConCaldaia()
 {
     CostruttoreProgetto::Casa();
-    // A new project's defaults under the builder's site and building.
-    ImpostaValoriPredefiniti(QDate(2026, 6, 15));
-    const TipoDatiProgetto b = DatiProgetto;
-    TipoDatiProgetto &d = DatiProgetto;
-    d = DatiProgettoPredefiniti;
-    d.progetto = b.progetto;
-    d.categoria = b.categoria;
-    d.numero_appartamenti = b.numero_appartamenti;
-    d.metodo_pt = b.metodo_pt;
-    d.area_pavi = b.area_pavi;
-    d.volume = b.volume;
-    d.superficie = b.superficie;
-    d.DatiClimatici = b.DatiClimatici;
-    d.progetto = QStringLiteral("Casa Rossi");
-    d.tipog = "C";
-    d.TipoCombustibile = 0;
-    ImpostaDatiCombustibile(0);
-    d.combustibile = "Metano";
-    d.rend_generazione = 0.92f;
-    d.etad_11300_2 = 0.95f;
-    d.acqua_calda = 1;
-    d.ACSInRisc = 1;
-    d.Volume_acqua_calda = 150;
-    for (int z = 1; z <= MaxZoneTermiche; ++z)
-        if (SlotUsato(ZoneTermiche[std::size_t(z)].usato)) {
-            ZoneTermiche[std::size_t(z)].tipo_rendimento_emissione = 1;
-            ZoneTermiche[std::size_t(z)].rendimento_emissione = 0.93f;
-        }
+    DatiProgetto.progetto = QStringLiteral("Casa Rossi");
 }
 
 TEST(AvvioProgramma, ApreUnProgettoCalcolaCostruisceUnDocumentoEdEsce)
