@@ -74,6 +74,25 @@ CostruttoreProgetto CostruttoreProgetto::Casa()
     return c;
 }
 
+void CostruttoreProgetto::Caldaia()
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.tipog = "C";
+    d.TipoCombustibile = 0;
+    ImpostaDatiCombustibile(0);
+    d.combustibile = "Metano";
+    d.rend_generazione = 0.92f;
+    d.etad_11300_2 = 0.95f;
+    d.acqua_calda = 1;
+    d.ACSInRisc = 1;
+    d.Volume_acqua_calda = 150;
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        if (SlotUsato(ZoneTermiche[std::size_t(z)].usato)) {
+            ZoneTermiche[std::size_t(z)].tipo_rendimento_emissione = 1;
+            ZoneTermiche[std::size_t(z)].rendimento_emissione = 0.93f;
+        }
+}
+
 CostruttoreProgetto &CostruttoreProgetto::Impianto()
 {
     ImpostaValoriPredefiniti(QDate(2026, 6, 15));
@@ -118,20 +137,7 @@ CostruttoreProgetto &CostruttoreProgetto::Impianto()
         }
     }
 
-    d.tipog = "C";
-    d.TipoCombustibile = 0;
-    ImpostaDatiCombustibile(0);
-    d.combustibile = "Metano";
-    d.rend_generazione = 0.92f;
-    d.etad_11300_2 = 0.95f;
-    d.acqua_calda = 1;
-    d.ACSInRisc = 1;
-    d.Volume_acqua_calda = 150;
-    for (int z = 1; z <= MaxZoneTermiche; ++z)
-        if (SlotUsato(ZoneTermiche[std::size_t(z)].usato)) {
-            ZoneTermiche[std::size_t(z)].tipo_rendimento_emissione = 1;
-            ZoneTermiche[std::size_t(z)].rendimento_emissione = 0.93f;
-        }
+    Caldaia();
 
     InizializzaTabelleOmbreggiamento1();
     InizializzaTabelleOmbreggiamento2();

@@ -21,6 +21,8 @@ public:
     // kept), sun on the site and solar data on the structures in use with their solar areas, a gas
     // boiler (0.92, distribution 0.95) that also makes the hot water, and emission 0.93 in every zone.
     CostruttoreProgetto &Impianto();
+    // The plant of Impianto() alone: the gas boiler making the hot water, emission 0.93 in the zones in use.
+    static void Caldaia();
 
     TipoDatiProgetto &dati() { return DatiProgetto; }
     ZonaTermica &zona(int n) { return ZoneTermiche[std::size_t(n)]; }

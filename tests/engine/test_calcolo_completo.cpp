@@ -77,31 +77,12 @@ void ClimaTorino(AmbienteProva &a)
     }
 }
 
-void Caldaia()
-{
-    TipoDatiProgetto &d = DatiProgetto;
-    d.tipog = "C";
-    d.TipoCombustibile = 0;
-    ImpostaDatiCombustibile(0);
-    d.combustibile = "Metano";
-    d.rend_generazione = 0.92f;
-    d.etad_11300_2 = 0.95f;
-    d.acqua_calda = 1;
-    d.ACSInRisc = 1;
-    d.Volume_acqua_calda = 150;
-    for (int z = 1; z <= MaxZoneTermiche; ++z)
-        if (SlotUsato(ZoneTermiche[std::size_t(z)].usato)) {
-            ZoneTermiche[std::size_t(z)].tipo_rendimento_emissione = 1;
-            ZoneTermiche[std::size_t(z)].rendimento_emissione = 0.93f;
-        }
-}
-
 void CasaCaldaia(AmbienteProva &a)
 {
     CostruttoreProgetto::Casa();
     Predefiniti();
     ClimaTorino(a);
-    Caldaia();
+    CostruttoreProgetto::Caldaia();
 }
 
 void CasaPompaCalore(AmbienteProva &a)
@@ -143,7 +124,7 @@ void EdificioRaffrescato(AmbienteProva &a)
     c.dati().area_pavi = 180;
     Predefiniti();
     ClimaTorino(a);
-    Caldaia();
+    CostruttoreProgetto::Caldaia();
     for (int z : {1, z2}) {
         RaffrescamentoZona &r = c.zona(z).raffrescamento;
         r.impianto_installato = 1;
