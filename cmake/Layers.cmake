@@ -58,9 +58,9 @@ set(DERUVOD_FLOORS
   "project_file"
   "drawing"
   "documents"
-  "exports"
+  "exports|results"
   "servizi_finestre"
-  "editor|results|archives|dialogs|scenarios|tools|drawing/ui|drawing/commands/ui|documents/ui"
+  "editor|results/ui|archives|dialogs|scenarios|tools|drawing/ui|drawing/commands/ui|documents/ui"
   "shell"
   "app")
 

@@ -167,6 +167,7 @@ void CalcolaTeleriscaldamento()
     TracciaPasso("CalcolaTeleriscaldamento");
     const DatiTeleriscaldamento &tr = DatiProgetto.teleriscaldamento;
     Q_tele_l = {};
+    Stato().impianto.Q_tele_in = {};
     float theta_sub = 0;
     if (tr.tipo_rete == 0)
         theta_sub = 70;
@@ -181,6 +182,7 @@ void CalcolaTeleriscaldamento()
             perdita = (theta_sub - TemperaturaEsterna(m)) * tr.fattore_perdita_sottostazione / 1000;
         Q_tele_l[m] = perdita * 24 * float(GGme[m]) * 3.6f;
         Qgn_in_HW[m] = Q_tele_l[m] + Q_gn_out[m];
+        Stato().impianto.Q_tele_in[m] = Qgn_in_HW[m];
         Qgn_in_HW_tot += Qgn_in_HW[m];
     }
     const QString tipog = DatiProgetto.tipog.trimmed();

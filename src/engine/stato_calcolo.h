@@ -168,6 +168,8 @@ struct ImpiantoRiscaldamento {
 
     // Biomass generator and district-heating substation.
     SerieMesi Q_gn_out_bio{}, Q_bio_l{}, Q_bio_accumulo{}, Q_bio_aux{}, Q_bio_in{}, Q_tele_l{};
+    // What enters the substation and goes on to generation: its losses plus the heat delivered.
+    SerieMesi Q_tele_in{};
 
     // Energy chain of the plant.
     MesiZone Q_e_in{}, Q_d_in_catena{}, Q_aux_d{}, Q_aux_gn_zona{}, Q_gn_in_zona{}, Q_tot_zona{};

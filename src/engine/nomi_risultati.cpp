@@ -1,0 +1,75 @@
+#include "engine/nomi_risultati.h"
+
+// Every name is bound through Stato(), never through another global name, whose own binding may not
+// have run yet when this file is initialised.
+
+
+SerieMesi &QH_D_Mese = Stato().riepilogo.Qt_Mese;
+SerieMesi &Extraflusso_Mese = Stato().acs_rinnovabili.Q_r_zona_edificio;
+SerieMesi &Extraflusso_U_Mese = Stato().acs_rinnovabili.Q_r_znr_edificio;
+SerieMesi &Qsol_op_Mese = Stato().fabbisogno.Q_sol_op_risc_edificio;
+SerieMesi &Qsol_w_Mese = Stato().fabbisogno.Q_sol_w_risc_edificio;
+
+SerieMesi &QH_nd_Mese = Stato().riscaldamento.Q_H_edificio_tot_mese;
+SerieMesi &QH_l_e_Mese = Stato().acs_rinnovabili.Q_l_e_mese;
+SerieMesi &QH_l_rg_Mese = Stato().acs_rinnovabili.Q_l_rg_mese;
+SerieMesi &QH_l_d_Mese = Stato().acs_rinnovabili.Q_l_d_mese;
+SerieMesi &QH_d_out = Stato().acs_rinnovabili.Qgn_out_Mese_positivo;
+SerieMesi &QH_l_gn_Mese = Stato().impianto.Q_l_gn_mese;
+SerieMesi &QH_gn_in_Mese = Stato().impianto.Qgn_in_Mese;
+SerieMesi &QHW_gn_in_Mese = Stato().impianto.Qgn_in_HW;
+SerieMesi &EH_aux_Mese = Stato().acs_rinnovabili.Ene_ele_tot_aux_risc;
+SerieMesi &EH_ph_in_Mese = Stato().freddo_pdc.pdc.E_ingresso;
+
+SerieMesi &QC_nd_Mese = Stato().freddo_pdc.Q_C_edificio_mese;
+SerieMesi &QC_l_e_Mese = Stato().freddo_pdc.QC_l_e_k;
+SerieMesi &QC_l_rg_Mese = Stato().freddo_pdc.QC_l_rg_k;
+SerieMesi &QC_d_out_Mese = Stato().freddo_pdc.QC_r;
+SerieMesi &E_el_C = Stato().freddo_pdc.Qe_l;
+
+SerieMesi &QW_gn_out_Mese = Stato().tra_passi.QW_gn_out;
+SerieMesi &QW_l_gn_Mese = Stato().acs.QW_gn_Mese;
+SerieMesi &QW_eccesso_Mese = Stato().acs_rinnovabili.QW_eccesso_solare;
+float &QW_eccesso_tot = Stato().acs_rinnovabili.QW_eccesso_solare_tot;
+SerieMesi &QW_integrazione_Mese = Stato().tra_passi.QW_integrazione;
+SerieMesi &QW_gn_in_termica = Stato().tra_passi.fab_ACS_in;
+SerieMesi &IntegrazioneMeseACS = Stato().freddo_pdc.pdc_acs.Q_integrazione;
+
+MesiZone &RendimentoEmissioneZona = Stato().impianto.rendimento_emissioneMese;
+MesiZone &RendimentoRegolazioneZona = Stato().impianto.rendimento_regolazioneMese;
+SerieMesi &RendimentoDistribuzioneMese = Stato().acs_rinnovabili.rendimento_distribuzione_mese_riepilogo;
+SerieMesi &RendimentoGenerazioneMese = Stato().impianto.rendimento_generazione_mese;
+SerieMesi &COPMedioMese = Stato().freddo_pdc.pdc.COP_medio_mensile;
+
+ServiziMesi &energia_elettrica_ausiliari = Stato().energia_primaria.fabbisogno_elettrico_ausiliari;
+ServiziMesi &AusiliariPerServizio = Stato().energia_primaria.fabbisogno_elettrico_ausiliari;
+ServiziMesi &energia_elettrica_totale = Stato().energia_primaria.fabbisogno_elettrico_totale;
+ServiziMesi &ripartizione_energia_elettrica = Stato().tra_passi.ripartizione_fabbisogno_elettrico;
+ServiziMesi &producibilita_per_servizio = Stato().energia_primaria.produzione_in_situ_servizi;
+ServiziMesi &allocazione_termica_cogeneratore = Stato().servizi.cogenerazione.AllocazioneUsiTermiciCogeneratore;
+ServiziMesi &allocazione_elettrica_cogeneratore = Stato().servizi.cogenerazione.AllocazioneUsiElettriciCogeneratore;
+ServiziMesi &energia_biomasse_onsite = Stato().energia_primaria.energia_biomassa;
+
+SerieMesi &Qgn_out_biomasse = Stato().impianto.Q_gn_out_bio;
+SerieMesi &Ql_gn_biomasse = Stato().impianto.Q_bio_l;
+SerieMesi &Ql_gn_s_biomasse = Stato().impianto.Q_bio_accumulo;
+SerieMesi &Q_gn_in_biomasse = Stato().impianto.Q_bio_in;
+SerieMesi &Qgn_aux_el_biomasse = Stato().impianto.Q_bio_aux;
+SerieMesi &Qll_ss_env = Stato().impianto.Q_tele_l;
+SerieMesi &Qss_in = Stato().impianto.Q_tele_in;
+
+SerieMesi &QW_d_out_CG = Stato().servizi.cogenerazione.CogenerazioneFabbisognoACS;
+SerieMesi &Ql_CG_s = Stato().servizi.cogenerazione.CogenerazionePerditeAccumulo;
+SerieMesi &QCG_ter_out = Stato().servizi.cogenerazione.CogenerazioneFabbisognoTotale;
+SerieMesi &QCG_s_design = Stato().servizi.cogenerazione.CogenerazioneAccumuloRichiesto;
+SerieMesi &alpha_CG = Stato().servizi.cogenerazione.CogenerazioneRapportoAccumulo;
+SerieMesi &periodo_attivazione_CG = Stato().servizi.cogenerazione.CogenerazioneOre;
+SerieMesi &potenza_termica_picco_CG = Stato().servizi.cogenerazione.CogenerazionePotenzaMedia;
+SerieMesi &fattore_carico_CG = Stato().servizi.cogenerazione.CogenerazioneFattoreCarico;
+SerieMesi &ore_funzionamento_CG = Stato().servizi.cogenerazione.CogenerazioneOreEquivalenti;
+SerieMesi &energia_elettrica_CG = Stato().servizi.cogenerazione.CogenerazioneEnergiaElettrica;
+SerieMesi &energia_termica_uscita_CG = Stato().servizi.cogenerazione.CogenerazioneEnergiaTermica;
+SerieMesi &energia_termica_entrata_CG = Stato().servizi.cogenerazione.CogenerazioneEnergiaCombustibile;
+SerieMesi &energia_integrazione_CG = Stato().tra_passi.Q_H_residuo_cogenerazione;
+SerieMesi &energia_combustione_CG = Stato().servizi.cogenerazione.CogenerazioneEnergiaCombustibileNominale;
+SerieMesi &energia_ausiliari_CG = Stato().tra_passi.Qaux_d_coge;

@@ -1,0 +1,30 @@
+// The four projects of the whole-calculation tests, shared by every test that needs a realistic
+// calculated building: a boiler house, a heat pump with PV and solar thermal, a cooled building with
+// one mechanically ventilated zone, and a house in Piemonte. Each builds the open project.
+#pragma once
+
+#include "ambiente_prova.h"
+
+#include <array>
+#include <functional>
+
+// A new project's defaults under the builder's site and building.
+void Predefiniti();
+// Climate of TORINO from the archive with vertical irradiations that grow toward summer, and the solar
+// data of the structures in use.
+void ClimaTorino(AmbienteProva &a);
+
+void CasaCaldaia(AmbienteProva &a);
+void CasaPompaCalore(AmbienteProva &a);
+void EdificioRaffrescato(AmbienteProva &a);
+void CasaPiemonte(AmbienteProva &a);
+
+struct CasoProgetto {
+    const char *nome;
+    std::function<void(AmbienteProva &)> costruisci;
+};
+
+extern const std::array<CasoProgetto, 4> ProgettiProva;
+
+// The shading tables, the project, and the solar areas of its structures, as the window leaves them.
+void CostruisciProgettoProva(AmbienteProva &a, const std::function<void(AmbienteProva &)> &progetto);
