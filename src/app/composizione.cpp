@@ -6,6 +6,8 @@
 #include "model/finestre.h"
 #include "model/messaggi.h"
 #include "project_file/scrittura.h"
+#include "results/ui/frm_dispersioni.h"
+#include "servizi_finestre/comandi.h"
 #include "shell/frm_main.h"
 
 std::unique_ptr<frmMain> ComponiFinestraPrincipale()
@@ -18,6 +20,10 @@ std::unique_ptr<frmMain> ComponiFinestraPrincipale()
     auto disegni = std::make_unique<DisegniProgetto>();
     auto comandi = std::make_unique<ComandiDisegno>(*f, disegni->Piano1());
     f->ImpostaDisegni(std::move(disegni), std::move(comandi));
+    // The Edit menu's rule, which a child window asks for again when what it shows changes.
+    frmMain *principale = f.get();
+    instradatore().Registra(principale, QString::fromLatin1(TipoPrincipale), QStringLiteral("mnuEdit"),
+                            [principale] { principale->mnuEdit_Click(); });
     return f;
 }
 
@@ -25,5 +31,6 @@ std::unique_ptr<frmMain> ComponiProgramma()
 {
     // The child windows that the main window opens by kind.
     RegistraFinestraRelazione();
+    RegistraFinestraRisultati();
     return ComponiFinestraPrincipale();
 }

@@ -1,0 +1,220 @@
+// The results window in the program, offscreen: one calculation per activation, the captions that
+// follow the project, the Copy state on the class page only, the class picture's menu, the cooling
+// grid's press, the unit, and screenshots of two pages saved in the build folder.
+#include "common/registro_messaggi.h"
+#include "progetti_prova.h"
+
+#include "app/composizione.h"
+#include "impostazioni/impostazioni_programma.h"
+#include "model/progetto.h"
+#include "platform/ui/c1_tab.h"
+#include "platform/ui/flex_grid.h"
+#include "results/ui/frm_dispersioni.h"
+#include "servizi_finestre/variabili_avvio.h"
+#include "shell/frm_main.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStatusBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FinestraRisultati : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        CostruisciProgettoProva(ambiente, CasaPompaCalore);
+        Impostazioni.u_misura = QStringLiteral("kWh");
+        principale = ComponiProgramma();
+        InstallaMessaggi(&registro);
+        principale->resize(1600, 1000);
+        principale->show();
+        Apri();
+    }
+    void TearDown() override
+    {
+        principale.reset();
+        InstallaMessaggi(nullptr);
+    }
+    void Apri()
+    {
+        principale->MostraFinestraFiglia(QStringLiteral("dispersioni"),
+                                         QStringLiteral("&Fabbisogno energetico e verifiche di Legge"));
+        QApplication::processEvents();
+        w = nullptr;
+        for (QMdiSubWindow *s : principale->mdiArea()->subWindowList())
+            if (auto *d = qobject_cast<frmDispersioni *>(s->widget()))
+                w = d;
+        ASSERT_NE(w, nullptr);
+    }
+    int Calcoli() const { return int(ambiente.traccia.count(QStringLiteral("EseguiCalcolo"))); }
+    C1Tab *Schede(const char *n) const { return w->Schede(QString::fromLatin1(n)); }
+    FlexGrid *Griglia(const char *n) const { return w->Griglia(QString::fromLatin1(n)); }
+    // The page of a tab set that holds `figlio`.
+    static bool SullaPagina(C1Tab *t, int pagina, QWidget *figlio)
+    {
+        return t->Pagina(pagina) && t->Pagina(pagina)->isAncestorOf(figlio);
+    }
+    void Salva(const char *nome)
+    {
+        QApplication::processEvents();
+        const QString percorso = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(nome));
+        EXPECT_TRUE(w->grab().save(percorso)) << percorso.toStdString();
+    }
+
+    AmbienteProva ambiente;
+    RegistroMessaggi registro;
+    std::unique_ptr<frmMain> principale;
+    frmDispersioni *w = nullptr;
+};
+
+TEST_F(FinestraRisultati, OpensCalculatedOnceAndEachActivationRecalculates)
+{
+    EXPECT_TRUE(FinestraRisultatiAperta);
+    EXPECT_EQ(Calcoli(), 1);
+    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" - Fabbisogno energetico e verifiche di Legge")));
+    EXPECT_NE(Griglia("GridFabbisogno")->TextMatrix(1, 13), QString());
+    w->Attiva();
+    EXPECT_EQ(Calcoli(), 2);
+    // An activation asked while one runs (a message box during it) starts no second one.
+    ambiente.alPasso = [this](const QString &passo) {
+        if (passo == QLatin1String("EseguiCalcolo"))
+            w->Attiva();
+    };
+    w->Attiva();
+    ambiente.alPasso = nullptr;
+    EXPECT_EQ(Calcoli(), 3);
+    // A failure of the calculation is reported once, and the grids are still filled.
+    ambiente.alPasso = [](const QString &passo) {
+        if (passo == QLatin1String("CalcolaEdificio"))
+            throw std::runtime_error("archivio non disponibile");
+    };
+    const std::size_t prima = registro.box.size();
+    w->Attiva();
+    ambiente.alPasso = nullptr;
+    ASSERT_EQ(registro.box.size(), prima + 1);
+    EXPECT_TRUE(registro.box.back().testo.contains(QStringLiteral("archivio non disponibile")));
+    EXPECT_EQ(Griglia("GridFabbisogno")->Rows(), 15);
+    // Closing it clears its flag.
+    principale->mdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+    EXPECT_FALSE(FinestraRisultatiAperta);
+}
+
+TEST_F(FinestraRisultati, CaptionsFollowTheProjectAtEachActivation)
+{
+    EXPECT_EQ(Schede("vsIndexTab3")->Caption(), QStringLiteral("COP"));
+    EXPECT_TRUE(Schede("vsIndexTab1")->Caption().endsWith(QStringLiteral("|Dettaglio analitico|PDC")));
+    EXPECT_EQ(Schede("vsIndexTab2")->Caption(),
+              QStringLiteral("Fabbisogno energetico|Rendimenti|Verifiche|Note|Energie rinnovabili"));
+    EXPECT_EQ(Schede("C1Tab4")->Caption(), QStringLiteral("Solare Termico ACS|Fotovoltaico"));
+    EXPECT_TRUE(SullaPagina(Schede("C1Tab4"), 1, Griglia("VSFlexGridFotovoltaico")));
+    EXPECT_EQ(Griglia("Grid_rendimenti_emissione")->TextMatrix(1, 0), QStringLiteral("Globale"));
+
+    DatiProgetto.tipog = QStringLiteral("C");
+    DatiProgetto.rinnovabili_solare_termico = 0;
+    w->Attiva();
+    EXPECT_EQ(Schede("vsIndexTab3")->Caption(), QStringLiteral("emissione|regolazione|distribuzione|generazione"));
+    EXPECT_EQ(Schede("vsIndexTab1")->Caption().split(QLatin1Char('|')).size(), 7);
+    EXPECT_EQ(Schede("C1Tab4")->Caption(), QStringLiteral("Fotovoltaico"));
+    EXPECT_TRUE(SullaPagina(Schede("C1Tab4"), 0, Griglia("VSFlexGridFotovoltaico")));
+    EXPECT_EQ(Griglia("Grid_rendimenti_emissione")->TextMatrix(1, 0), QStringLiteral("Zona  1"));
+
+    DatiProgetto.rinnovabili_fotovoltaico = 0;
+    w->Attiva();
+    EXPECT_EQ(Schede("vsIndexTab2")->Caption(), QStringLiteral("Fabbisogno energetico|Rendimenti|Verifiche|Note"));
+}
+
+TEST_F(FinestraRisultati, UnitOfTheSettingsAndNotesWithTheirWarning)
+{
+    EXPECT_TRUE(Griglia("GridFabbisogno")->TextMatrix(1, 0).endsWith(QStringLiteral("[kWh]")));
+    Impostazioni.u_misura = QStringLiteral("MJ");
+    w->Attiva();
+    EXPECT_TRUE(Griglia("GridFabbisogno")->TextMatrix(1, 0).endsWith(QStringLiteral("[MJ]")));
+    EXPECT_TRUE(Griglia("gridBilancio")->TextMatrix(1, 0).endsWith(QStringLiteral("[MJ]")));
+    const QLabel *pannello = w->StatusBar1()->findChild<QLabel *>();
+    ASSERT_NE(pannello, nullptr);
+    if (ElencoNote.Conteggio() > 0) {
+        EXPECT_EQ(pannello->text(), QStringLiteral("Attenzione! Controllare la sezione 'Note'"));
+        EXPECT_EQ(Griglia("GridNote")->Rows(), ElencoNote.Conteggio());
+    } else {
+        EXPECT_EQ(pannello->text(), QString());
+        EXPECT_EQ(Griglia("GridNote")->TextMatrix(0, 0), QStringLiteral("Nessuna"));
+    }
+}
+
+TEST_F(FinestraRisultati, CopyOnlyOnTheClassPictureAndItsMenuCopiesIt)
+{
+    QAction *copia = principale->Pulsante(QStringLiteral("Copy"));
+    QAction *voce = principale->Voce(QStringLiteral("mnuEditCopy"));
+    C1Tab *t2 = Schede("vsIndexTab2");
+    C1Tab *t4 = Schede("vsIndexTab4");
+    EXPECT_FALSE(copia->isEnabled());
+    t2->SetCurrTab(2);
+    EXPECT_FALSE(copia->isEnabled());
+    t4->SetCurrTab(3);
+    EXPECT_TRUE(copia->isEnabled());
+    EXPECT_TRUE(voce->isEnabled());
+    EXPECT_EQ(w->PaginaSchede(QStringLiteral("vsIndexTab4")), 3);
+    t2->SetCurrTab(1);
+    EXPECT_FALSE(copia->isEnabled());
+    EXPECT_FALSE(voce->isEnabled());
+    t2->SetCurrTab(2);
+    EXPECT_TRUE(copia->isEnabled());
+    EXPECT_FALSE(w->LabelIndicazioneAPE()->text().isEmpty());
+    EXPECT_FALSE(w->ImmaginePrestazione().isNull());
+
+    QLabel *pic = w->findChild<QLabel *>(QStringLiteral("PicPrestazioneGlobale2015"));
+    ASSERT_NE(pic, nullptr);
+    int menu = 0;
+    w->mostraMenu = [&menu](QMenu &m) {
+        ++menu;
+        ASSERT_EQ(m.actions().size(), 1);
+        EXPECT_EQ(m.actions()[0]->text(), QStringLiteral("Copia immagine negli appunti"));
+        m.actions()[0]->trigger();
+    };
+    QGuiApplication::clipboard()->clear();
+    const auto Rilascia = [pic](Qt::MouseButton b) {
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(10, 10), pic->mapToGlobal(QPointF(10, 10)), b, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(pic, &e);
+    };
+    Rilascia(Qt::LeftButton);
+    EXPECT_EQ(menu, 0);
+    Rilascia(Qt::RightButton);
+    EXPECT_EQ(menu, 1);
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+    ASSERT_FALSE(registro.box.empty());
+    EXPECT_EQ(registro.box.back().testo, QStringLiteral("Diagramma copiato negli appunti"));
+    t4->SetCurrTab(3);
+    Salva("risultati_prestazione_energetica_globale.png");
+}
+
+TEST_F(FinestraRisultati, PressOnTheCoolingGridBeyondItsLabels)
+{
+    FlexGrid *g = Griglia("gridFabbisognoRaffrescamento");
+    emit g->MouseDown(1, 0, 1700, 100);
+    EXPECT_NE(registro.TestoPannello(1), QStringLiteral("Griglia non editabile"));
+    emit g->MouseDown(1, 0, 1701, 100);
+    EXPECT_EQ(registro.TestoPannello(1), QStringLiteral("Griglia non editabile"));
+}
+
+TEST_F(FinestraRisultati, ScreenshotOfTheEnergyNeed)
+{
+    Schede("vsIndexTab2")->SetCurrTab(0);
+    Schede("vsIndexTab1")->SetCurrTab(2);
+    Schede("vsIndexTab_fab")->SetCurrTab(0);
+    EXPECT_GT(Griglia("GridFabbisogno")->TextMatrix(1, 13).size(), 1);
+    Salva("risultati_fabbisogno_energetico.png");
+}
+
+} // namespace
