@@ -496,7 +496,7 @@ void RiempiZone(ContenutoGriglia &g, const DescrizioneGriglia &d, const UnitaRis
     g.ImpostaTesto(0, n + 1, d.intestazioneTotale);
     g.ImpostaGrassetto(0, n + 1, true);
     for (int r = 1; r < R; ++r) {
-        g.ImpostaTesto(r, 0, d.etichetteZone[std::size_t(r - 1)].arg(u.u_misura));
+        g.ImpostaTesto(r, 0, QString(d.etichetteZone[std::size_t(r - 1)]).replace(QStringLiteral("%1"), u.u_misura));
         if (R == 8 && r == 7)
             g.ImpostaGrassetto(r, 0, true);
     }
