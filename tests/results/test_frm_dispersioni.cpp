@@ -129,6 +129,10 @@ TEST_F(FinestraRisultati, CaptionsFollowTheProjectAtEachActivation)
     EXPECT_TRUE(SullaPagina(Schede("C1Tab4"), 0, Griglia("VSFlexGridFotovoltaico")));
     EXPECT_EQ(Griglia("Grid_rendimenti_emissione")->TextMatrix(1, 0), QStringLiteral("Zona  1"));
 
+    // A user on the renewables page stays there while the plant is there.
+    Schede("vsIndexTab2")->SetCurrTab(4);
+    w->Attiva();
+    EXPECT_EQ(Schede("vsIndexTab2")->CurrTab(), 4);
     DatiProgetto.rinnovabili_fotovoltaico = 0;
     w->Attiva();
     EXPECT_EQ(Schede("vsIndexTab2")->Caption(), QStringLiteral("Fabbisogno energetico|Rendimenti|Verifiche|Note"));

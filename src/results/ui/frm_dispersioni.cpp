@@ -327,7 +327,9 @@ void frmDispersioni::RiempiGriglieRisultati()
     const SchedeRisultati s = CalcolaSchede();
     const Riempitori &r = riempitori();
     schede_.value(QStringLiteral("TabEnergiaPrimaria"))->setVisible(true);
-    schede_.value(QStringLiteral("vsIndexTab2"))->SetCaption(QStringLiteral("Fabbisogno energetico|Rendimenti|Verifiche|Note"));
+    // The main captions at once, with "Energie rinnovabili" when a plant is there, so that a user on
+    // that page stays on it.
+    schede_.value(QStringLiteral("vsIndexTab2"))->SetCaption(s.principale);
     schede_.value(QStringLiteral("vsIndexTab3"))->SetCaption(s.rendimenti);
     Passo("la scala delle classi", [this] { mostra_disegni(); });
     for (const char *g : {"GridEnergiaTermicaDispersa", "GridApportiEnergetici", "GridACS", "gridIlluminazione",
@@ -370,7 +372,6 @@ void frmDispersioni::RiempiRinnovabili(const SchedeRisultati &s)
     t->SetCaption(s.rinnovabili);
     if (pagina == 0)
         return;
-    schede_.value(QStringLiteral("vsIndexTab2"))->SetCaption(s.principale);
     // Every plant's grid is filled, shown or not.
     for (const char *g : GriglieRinnovabili)
         Passo(g, [this, g] { Riempi(QString::fromLatin1(g)); });
