@@ -394,6 +394,66 @@ TEST_F(GriglieRampe, BalanceRowsOfTheHeatPumpAndOfTheBoilerMakingHotWater)
     EXPECT_EQ(Cella(g, 12, 2), hw + 2);
 }
 
+TEST_F(GriglieRampe, EveryBalanceRowAndBlockReadsItsOwnSeries)
+{
+    DatiProgetto.tipog = QStringLiteral("C");
+    DatiProgetto.rinnovabili_cogenerazione = 1;
+    DatiProgetto.rinnovabili_biomasse = 1;
+    // Single rows, by their labels.
+    const std::vector<std::pair<const char *, SerieMesi *>> singole = {
+        {"H ", &Qgn_out_Mese}, {"W ", &fab_ACS_out}, {"H+W ", &Qd_outHW}, {"C ", &QC_d_out_Mese},
+        {"H (termica)", &QHW_gn_in_Mese}, {"W (termica)", &QW_gn_in_termica}, {"C (elettrica)", &E_el_C},
+        {"Energia termica da solare termico", &Q_sol_out}, {"Energia elettrica da fotovoltaico", &E_el_pv_out},
+        {"Energia estratta da PDC", &energia_estratta_PDC}, {"Energia elettrica da cogenerazione", &energia_elettrica_CG},
+    };
+    std::map<const SerieMesi *, float> base;
+    for (const auto &[e, serie] : singole)
+        base[serie] = Rampa(*serie);
+    // Blocks, by their titles: field k of month m holds n * 10000 + k * 100 + m, the year n * 10000 + k * 100.
+    const std::vector<std::pair<const char *, ServiziMesi *>> blocchi = {
+        {"Fabb. di en. el. degli ausiliari", &energia_elettrica_ausiliari},
+        {"Fabb. di en. el. (ausiliari+gener.)", &energia_elettrica_totale},
+        {"Producibilità di impianti in situ per servizio", &producibilita_per_servizio},
+        {"En. el. immediatamente utilizzata", &energia_elettrica_utilizzata},
+        {"Energia el. in eccesso", &energia_elettrica_eccesso},
+        {"Energia el. da integrare con la rete", &energia_elettrica_da_integrare},
+        {"Alloc. per usi termici del cogener.", &allocazione_termica_cogeneratore},
+        {"Alloc. per usi elettrici del cogener.", &allocazione_elettrica_cogeneratore},
+        {"Nearby fossile", &energia_fossile_nearby},
+        {"Nearby elettrica", &energia_elettrica_nearby},
+        {"Energia fossile on site", &energia_termica_onsite},
+        {"Energia elettrica on site", &energia_elettrica_onsite},
+        {"Energia biomasse on site", &energia_biomasse_onsite},
+        {"Energia elettrica esportata", &energia_elettrica_exported},
+    };
+    using Campo = float ValoriServizi::*;
+    const Campo campi[] = {&ValoriServizi::H, &ValoriServizi::C, &ValoriServizi::W, &ValoriServizi::V,
+                           &ValoriServizi::L, &ValoriServizi::T, &ValoriServizi::Totale};
+    for (std::size_t n = 0; n < blocchi.size(); ++n)
+        for (int m = 0; m <= 12; ++m)
+            for (int k = 0; k < 7; ++k)
+                (*blocchi[n].second)[std::size_t(m)].*campi[k] = float((n + 1) * 10000 + std::size_t(k) * 100 + std::size_t(m));
+    const ContenutoGriglia g = RiempiGriglia(QStringLiteral("gridBilancio"), mj);
+    std::map<QString, int> righe;
+    for (int r = 1; r < g.Righe(); ++r)
+        righe.emplace(g.Testo(r, 0), r);
+    for (const auto &[e, serie] : singole) {
+        ASSERT_TRUE(righe.count(QString::fromUtf8(e))) << e;
+        RigaRampa(g, righe[QString::fromUtf8(e)], base[serie], e);
+    }
+    for (std::size_t n = 0; n < blocchi.size(); ++n) {
+        const QString titolo = QString::fromUtf8(blocchi[n].first) + QStringLiteral(" [MJ]");
+        ASSERT_TRUE(righe.count(titolo)) << blocchi[n].first;
+        const int t = righe[titolo];
+        for (int k = 0; k < 7; ++k) {
+            for (int m = 1; m <= 12; ++m)
+                EXPECT_EQ(Cella(g, t + 1 + k, m), double((n + 1) * 10000 + std::size_t(k) * 100 + std::size_t(m)))
+                    << blocchi[n].first << " row " << k << " month " << m;
+            EXPECT_EQ(Cella(g, t + 1 + k, 13), double((n + 1) * 10000 + std::size_t(k) * 100)) << blocchi[n].first;
+        }
+    }
+}
+
 TEST_F(GriglieRampe, CoolingTotalsAreTheWindowsOwnAndTheStoreKeepsItsSeasonTotal)
 {
     QC_nd_Mese[1] = 50;   // January, outside the cooling season

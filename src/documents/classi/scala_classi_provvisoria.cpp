@@ -49,7 +49,8 @@ void Disegna(SuperficieDisegno &s, bool conEdificio)
         const float larghezza = 2500 + float(i) * 450;
         s.BoxFill(sinistra, y, sinistra + larghezza, y + passo - 120, ColoreOLE(std::uint32_t(ColoriClassiPredefiniti[std::size_t(i)])));
         s.SetFontSize(12);
-        s.SetForeColor(Qt::white);
+        // Dark letters on the light bars (A1 to D), white on the others.
+        s.SetForeColor(i >= 3 && i <= 6 ? Qt::black : Qt::white);
         s.SetCurrentX(sinistra + 120);
         s.SetCurrentY(y + 120);
         s.Print(nomi_classi[std::size_t(i)]);
