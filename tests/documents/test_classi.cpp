@@ -1,0 +1,240 @@
+// The class pictures drawn offscreen from results set by hand: texts and places read back from the log
+// of the drawing, a few pixels probed, and each picture compared with its reference.
+#include "confronto_classi.h"
+
+#include "common/locale_prova.h"
+#include "documents/classi/area_disegno.h"
+#include "documents/classi/disegni_classi.h"
+#include "documents/classi/elementi_scala.h"
+#include "documents/classi/scala_classi.h"
+#include "documents/genera_documento.h"
+#include "engine/classi_energetiche.h"
+#include "engine/passi_calcolo.h"
+#include "engine/riferimento.h"
+#include "engine/stato_calcolo.h"
+#include "model/nuovo_progetto.h"
+#include "model/progetto.h"
+#include "platform/colori_ole.h"
+#include "platform/superficie_disegno.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+constexpr int Arancio = 0x0098CE;
+
+class Classi : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        NuovoProgetto();
+        DatiProgetto.categoria = QStringLiteral("E.1(1)");
+        VarianteAPE = 0;
+        CalcoloNonValido = 0;
+        for (auto &v : EPI_nren)
+            v = {};
+        for (auto &v : EPI_ren)
+            v = {};
+        Ep_gl_nren_edi_rif2019_2021 = 0;
+        rinno_perc_tot = rinno_perc_acs = 0;
+        rinno_perc_tot_lim = 0.5f;
+        rinno_perc_acs_lim = 0.6f;
+        EP_H_nd = EP_H_nd_rif = 0;
+        prestazione_estiva = prestazione_estiva_lim = Yie = 0;
+        Yie_applicabile = 0;
+    }
+    void TearDown() override { VarianteAPE = 0; }
+
+    // The pointer's tip, when one was drawn.
+    std::optional<float> Punta() const
+    {
+        for (const VoceDisegno *v : registro.Di(VoceDisegno::Poligono))
+            if (v->colore == ColoreOLE(Arancio) && v->vertici.size() == 7)
+                return float(v->punto.y());
+        return std::nullopt;
+    }
+    bool Scritto(const QString &t) const { return registro.Testo(t) != nullptr; }
+
+    LocaleProva locale{"it_IT.UTF-8"};
+    RegistroDisegno registro;
+    SuperficieDisegno s;
+};
+
+TEST_F(Classi, ScalaDellEdificioClassePuntatoreEAvviso)
+{
+    struct Caso {
+        float EP, R;
+        int nonValido;
+        const char *valore;   // nullptr: none written
+        const char *classe;   // nullptr: none written
+        bool avviso;
+        int punta;            // 0: no pointer
+    };
+    const Caso casi[] = {
+        {40, 100, 0, "40,0", "A4", false, 4281},
+        {50, 100, 0, "50,0", "A3", false, 4681},   // halfway through A3, halfway between the rows
+        {110, 100, 0, "110,0", "B", false, 7081},
+        {350, 100, 0, "350,0", "F", false, 10681},
+        {400, 100, 0, "400,0", "G", false, 11481},
+        {80, 0, 0, "80,0", "G", false, 0},
+        {0, 100, 0, "0,0", "A4", false, 0},
+        {-5, 100, 0, "-5,0", nullptr, true, 0},
+        {80, 100, -1, nullptr, nullptr, true, 0},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(testing::Message() << c.EP << " against " << c.R << " stopped " << c.nonValido);
+        EPI_nren[0].Totale = c.EP;
+        Ep_gl_nren_edi_rif2019_2021 = c.R;
+        CalcoloNonValido = c.nonValido;
+        registro.Svuota();
+        DisegnaScalaClassi(s);
+        const VoceDisegno *valore = nullptr;
+        const VoceDisegno *classe = nullptr;
+        for (const VoceDisegno *v : registro.Di(VoceDisegno::Testo)) {
+            if (v->punto == QPointF(7700, 9000))
+                valore = v;
+            if (v->punto == QPointF(8100, 5700))
+                classe = v;
+        }
+        ASSERT_EQ(valore != nullptr, c.valore != nullptr);
+        if (valore) {
+            EXPECT_EQ(valore->testo, QString::fromLatin1(c.valore));
+            EXPECT_EQ(valore->punti, 40);
+            EXPECT_FALSE(valore->grassetto);
+        }
+        ASSERT_EQ(classe != nullptr, c.classe != nullptr);
+        if (classe) {
+            EXPECT_EQ(classe->testo, QString::fromLatin1(c.classe));
+            EXPECT_TRUE(classe->grassetto);
+            EXPECT_EQ(classe->colore, ColoreOLE(ColoreTema));
+        }
+        const VoceDisegno *avviso = registro.Testo(AvvisoCalcolo);
+        EXPECT_EQ(avviso != nullptr, c.avviso);
+        if (avviso) {
+            EXPECT_EQ(avviso->punto, QPointF(400, 1500));
+            EXPECT_EQ(avviso->colore, QColor(255, 0, 0));
+        }
+        const std::optional<float> punta = Punta();
+        EXPECT_EQ(punta.value_or(0), float(c.punta));
+        if (c.punta) {   // the tip stands on the scale's guide lines in the panel's orange
+            EXPECT_EQ(s.Image().pixelColor(int(s.ScaleX(6480)), int(s.ScaleY(c.punta))), ColoreOLE(Arancio));
+        }
+    }
+}
+
+TEST_F(Classi, ScalaDellEdificioLimitiColoriESpunta)
+{
+    EPI_nren[0].Totale = 120;
+    Ep_gl_nren_edi_rif2019_2021 = 50;
+    DisegnaScalaClassi(s);
+    EXPECT_EQ(s.Image().size(), QSize(850, 844));   // 90 mm x 2.5 by 72 mm x 3.1
+    const char *limiti[] = {" 20,0", " 30,0", " 40,0", " 50,0", " 60,0", " 75,0", " 100,0", " 130,0", " 175,0"};
+    for (int i = 0; i < 9; ++i) {
+        const VoceDisegno *v = registro.Testo(QString::fromLatin1(limiti[i]));
+        ASSERT_NE(v, nullptr) << limiti[i];
+        EXPECT_EQ(v->punto, QPointF(1612, 4281 + 800 * i));
+        EXPECT_EQ(v->punti, 12);
+        EXPECT_TRUE(v->grassetto);
+    }
+    const VoceDisegno *g = registro.Testo(QStringLiteral("> 175,0"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->punto, QPointF(1500, 11481));
+    // Title, direction texts and class names are plain, whatever was drawn before.
+    for (const char *t : {"Prestazione energetica", "Più efficiente", "Meno efficiente", "A4", "G"}) {
+        const VoceDisegno *v = registro.Testo(QString::fromUtf8(t));
+        ASSERT_NE(v, nullptr) << t;
+        EXPECT_FALSE(v->grassetto) << t;
+    }
+    EXPECT_EQ(registro.Testo(QStringLiteral("Prestazione energetica"))->colore, ColoreOLE(ColoreTema));
+    // Each arrow in its class colour.
+    for (int i = 0; i < NumeroClassiEnergetiche; ++i)
+        EXPECT_EQ(s.Image().pixelColor(int(s.ScaleX(1800)), int(s.ScaleY(4000 + 800 * i + 280))),
+                  ColoreOLE(std::uint32_t(ColoriClassiPredefiniti[std::size_t(i)])))
+            << i;
+    EXPECT_TRUE(registro.Immagini().empty()) << "no tick for an undeclared building";
+    EXPECT_TRUE(UgualeAlRiferimentoClassi(s.Image(), QStringLiteral("scala_classi.png")));
+
+    // Declared nearly zero-energy, with both renewable shares at their minimum: the tick once, in the
+    // box, and the red cross.
+    DatiProgetto.datiApe.quasi_zero = 1;
+    rinno_perc_tot = rinno_perc_tot_lim;
+    rinno_perc_acs = rinno_perc_acs_lim;
+    registro.Svuota();
+    DisegnaScalaClassi(s);
+    const auto immagini = registro.Di(VoceDisegno::Immagine);
+    ASSERT_EQ(immagini.size(), 1u);
+    EXPECT_EQ(immagini[0]->testo, QStringLiteral("ok"));
+    EXPECT_EQ(immagini[0]->punto, QPointF(9700, 2600));
+    EXPECT_EQ(immagini[0]->dimensione, QSizeF(600, 600));
+    EXPECT_EQ(s.Image().pixelColor(int(s.ScaleX(9620)), int(s.ScaleY(2520))), QColor(255, 0, 0));
+}
+
+TEST_F(Classi, ScalaDiRiferimento)
+{
+    s.SetDimensioni(10772, 10772);
+    Ep_gl_nren_edi_rif2019_2021 = 50;
+    DisegnaScalaClassiRiferimento(s);
+    const char *limiti[] = {" 20,0", " 30,0", " 40,0", " 50,0", " 60,0", " 75,0", " 100,0", " 130,0", " 175,0"};
+    for (int i = 0; i < 9; ++i) {
+        const VoceDisegno *v = registro.Testo(QString::fromLatin1(limiti[i]));
+        ASSERT_NE(v, nullptr) << limiti[i];
+        EXPECT_EQ(v->punto, QPointF(7000, 131 + 800 * i));
+        EXPECT_EQ(v->punti, 22);
+        EXPECT_EQ(v->grassetto, i == 3) << "the A1 row, the reference index itself, is bold";
+        EXPECT_EQ(v->colore, ColoreOLE(0x7F7F7F));
+    }
+    int minoreUguale = 0, maggiore = 0;
+    for (const VoceDisegno *v : registro.Di(VoceDisegno::Testo)) {
+        minoreUguale += v->testo == QStringLiteral("≤");
+        if (v->testo == QStringLiteral(">")) {
+            ++maggiore;
+            EXPECT_EQ(v->punto, QPointF(6800, 131 + 800 * 9));
+        }
+    }
+    EXPECT_EQ(minoreUguale, 9);
+    EXPECT_EQ(maggiore, 1);
+    EXPECT_EQ(registro.Testi().back(), QStringLiteral(" 175,0")) << "F and G show the same bound";
+    EXPECT_TRUE(registro.Testo(QStringLiteral("A4"))->grassetto);
+    EXPECT_TRUE(UgualeAlRiferimentoClassi(s.Image(), QStringLiteral("scala_riferimento.png")));
+
+    Ep_gl_nren_edi_rif2019_2021 = 0;
+    registro.Svuota();
+    DisegnaScalaClassiRiferimento(s);
+    int zeri = 0;
+    for (const QString &t : registro.Testi())
+        zeri += t == QStringLiteral(" 0,0");
+    EXPECT_EQ(zeri, 10);
+}
+
+TEST_F(Classi, RiquadroDelCertificatoNelleVarianti)
+{
+    EPI_nren[0].Totale = 90;
+    Ep_gl_nren_edi_rif2019_2021 = 100;
+    DatiProgetto.area_pavi = 100;
+    DatiProgetto.datiApe.quasi_zero = 1;
+    DisegnaScalaClassiAPE(s);
+    EXPECT_TRUE(Scritto(QStringLiteral("Prestazione energetica")));
+    EXPECT_TRUE(Scritto(QStringLiteral("90,0")));
+    EXPECT_EQ(registro.Testo(QStringLiteral("A1"))->punto.y(), 4000 + 800 * 3);
+    // The texts before "CLASSE" are plain; the tick is painted once, in its box.
+    for (const char *t : {"Prestazione energetica", "EPgl,nren", "kWh/m² anno", "90,0", "Più efficiente"})
+        EXPECT_FALSE(registro.Testo(QString::fromUtf8(t))->grassetto) << t;
+    EXPECT_TRUE(registro.Testo(QStringLiteral("CLASSE"))->grassetto);
+    ASSERT_EQ(registro.Immagini(), std::vector<QString>{QStringLiteral("ok")});
+    EXPECT_EQ(registro.Di(VoceDisegno::Immagine)[0]->punto, QPointF(9700, 2600));
+    EXPECT_EQ(Punta().value_or(0), 6281.0f);   // 0.9 R: halfway between A2 and A1
+    EXPECT_EQ(s.Image().pixelColor(0, 0), QColor(Qt::white)) << "no second tick in the corner";
+    EXPECT_TRUE(UgualeAlRiferimentoClassi(s.Image(), QStringLiteral("riquadro_classe_ape.png")));
+
+    // A stopped calculation: the warning, no value, no class, no pointer.
+    CalcoloNonValido = -1;
+    registro.Svuota();
+    DisegnaScalaClassiAPE(s);
+    EXPECT_TRUE(Scritto(AvvisoCalcolo));
+    EXPECT_FALSE(Scritto(QStringLiteral("90,0")));
+    EXPECT_FALSE(Punta().has_value());
+}
+
+} // namespace
