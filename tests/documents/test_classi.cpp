@@ -237,4 +237,130 @@ TEST_F(Classi, RiquadroDelCertificatoNelleVarianti)
     EXPECT_FALSE(Punta().has_value());
 }
 
+TEST_F(Classi, FacceDellaQualita)
+{
+    const float L = 50;
+    struct Inverno {
+        float m, L;
+        const char *faccia;
+    };
+    const Inverno inverno[] = {
+        {0, L, ""},           {0.00005f, L, ""},      {0.0002f, L, "facciaCheRide"}, {L, L, "facciaCheRide"},
+        {50.001f, L, "facciaSeria"}, {85, L, "facciaSeria"}, {85.001f, L, "facciaTriste"}, {1e7f, L, "facciaTriste"},
+        {2e7f, L, ""},        {10, 0, "facciaTriste"},
+    };
+    for (const Inverno &c : inverno)
+        EXPECT_STREQ(FacciaInverno(c.m, c.L), c.faccia) << c.m << " against " << c.L;
+    struct Estate {
+        bool calcolata;
+        float prestazione, Yie;
+        const char *faccia;
+    };
+    const Estate estate[] = {
+        {true, 0.03f, 0.14f, "facciaCheRide"}, {true, 0.03f, 0.15f, "facciaSeria"}, {true, 0.04f, 0.10f, "facciaSeria"},
+        {true, 0.04f, 0.20f, "facciaTriste"},  {false, 0.01f, 0.01f, ""},
+    };
+    for (const Estate &c : estate)
+        EXPECT_STREQ(FacciaEstate(c.calcolata, c.prestazione, 0.03f, c.Yie), c.faccia) << c.prestazione << " " << c.Yie;
+
+    EP_H_nd = 60;
+    EP_H_nd_rif = L;
+    prestazione_estiva_lim = 0.03f;
+    prestazione_estiva = 0.02f;
+    Yie = 0.12f;
+    Yie_applicabile = -1;
+    DisegnaIndicatoriQualita(s);
+    EXPECT_EQ(registro.Immagini(), (std::vector<QString>{QStringLiteral("inverno"), QStringLiteral("estate"),
+                                                          QStringLiteral("facciaSeria"), QStringLiteral("facciaCheRide")}));
+    const auto immagini = registro.Di(VoceDisegno::Immagine);
+    EXPECT_EQ(immagini[2]->punto, QPointF(567, 3118));   // 10 mm, 55 mm
+    EXPECT_EQ(immagini[3]->punto, QPointF(2438, 3118));  // 43 mm
+    EXPECT_EQ(immagini[3]->dimensione, QSizeF(567, 567));
+    EXPECT_TRUE(UgualeAlRiferimentoClassi(s.Image(), QStringLiteral("indicatori_qualita.png")));
+
+    Yie_applicabile = 0;
+    registro.Svuota();
+    DisegnaIndicatoriQualita(s);
+    EXPECT_EQ(registro.Immagini().size(), 3u) << "no summer face without the periodic transmittance";
+}
+
+TEST_F(Classi, EdificiSimili)
+{
+    Ep_gl_nren_edi_rif2019_2021 = 50;
+    DatiProgetto.datiApe.EPgl_nren_simili_nuovi = 50;
+    DatiProgetto.datiApe.EPgl_nren_simili_esistenti = 0;
+    DisegnaRiquadroEdificiSimili(s);
+    const VoceDisegno *titolo = registro.Di(VoceDisegno::Testo).front();
+    EXPECT_TRUE(titolo->testo.contains(QStringLiteral("Gli immobili simili")));
+    EXPECT_EQ(titolo->colore, ColoreOLE(ColoreTema));
+    EXPECT_TRUE(titolo->grassetto) << "bold, as it stands in the certificate";
+    ASSERT_TRUE(Scritto(QStringLiteral("A1 50,0")));
+    EXPECT_EQ(registro.Testo(QStringLiteral("A1 50,0"))->punto, QPointF(567, 4535));
+    EXPECT_EQ(registro.Testo(QStringLiteral(" (Epgl,nren)"))->punto, QPointF(2268, 5102));
+    EXPECT_EQ(registro.Testo(QStringLiteral("-"))->punto, QPointF(567, 7937));
+    // The new buildings' arrow in the colour of A1, the existing ones' in amber.
+    const auto frecce = registro.Di(VoceDisegno::Poligono);
+    ASSERT_EQ(frecce.size(), 2u);
+    EXPECT_EQ(frecce[0]->colore, ColoreOLE(0x0DC097));
+    EXPECT_EQ(frecce[1]->colore, QColor(255, 192, 0));
+    EXPECT_EQ(s.DrawWidth(), 3);
+    EXPECT_TRUE(UgualeAlRiferimentoClassi(s.Image(), QStringLiteral("edifici_simili.png")));
+
+    VarianteAPE = 3;
+    registro.Svuota();
+    DisegnaRiquadroEdificiSimili(s);
+    int nonRichiesto = 0;
+    for (const QString &t : registro.Testi())
+        nonRichiesto += t == QStringLiteral("NON RICHIESTO");
+    EXPECT_EQ(nonRichiesto, 2);
+    EXPECT_EQ(registro.Di(VoceDisegno::Testo).front()->colore, QColor(128, 128, 128));
+    for (const VoceDisegno *f : registro.Di(VoceDisegno::Poligono))
+        EXPECT_EQ(f->colore, QColor(128, 128, 128));
+    EXPECT_FALSE(Scritto(QStringLiteral("A1 50,0")));
+}
+
+// Pixels that differ by more than a shade of text smoothing (the font rasterizer's cache may smooth
+// a glyph edge a level differently the first time it draws it).
+int PixelDiversi(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height() + 1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(q)) > 16 || std::abs(qGreen(p) - qGreen(q)) > 16 || std::abs(qBlue(p) - qBlue(q)) > 16;
+        }
+    return n;
+}
+
+TEST_F(Classi, DueCostruzioniDiSeguitoSonoUguali)
+{
+    EPI_nren[0].Totale = 70;
+    Ep_gl_nren_edi_rif2019_2021 = 60;
+    DatiProgetto.datiApe.EPgl_nren_simili_nuovi = 60;
+    DisegnaScalaClassiAPE(s);
+    const QImage ape = s.Image().copy();
+    DisegnaRiquadroEdificiSimili(s);
+    const QImage simili = s.Image().copy();
+    DisegnaScalaClassi(s);
+    const QImage scala = s.Image().copy();
+    // The same pictures after other drawings on the same surface, in another order, and after the
+    // surface was left bold, with thick lines and another back colour.
+    s.SetFontBold(true);
+    s.SetDrawWidth(7);
+    s.SetBackColor(Qt::yellow);
+    DisegnaScalaClassiRiferimento(s);
+    DisegnaScalaClassi(s);
+    EXPECT_EQ(PixelDiversi(s.Image(), scala), 0);
+    DisegnaRiquadroEdificiSimili(s);
+    EXPECT_EQ(PixelDiversi(s.Image(), simili), 0);
+    DisegnaScalaClassiAPE(s);
+    EXPECT_EQ(PixelDiversi(s.Image(), ape), 0);
+    // A drawing that relied on a bold surface would differ by far more than a shade.
+    s.SetFontBold(true);
+    s.Print(QStringLiteral("x"));
+    EXPECT_GT(PixelDiversi(s.Image(), ape), 0);
+}
+
 } // namespace
