@@ -237,6 +237,74 @@ TEST_F(Classi, RiquadroDelCertificatoNelleVarianti)
     EXPECT_FALSE(Punta().has_value());
 }
 
+TEST_F(Classi, RiquadroDelCertificatoConvenzionale)
+{
+    // A conventional certificate rates the floor-area means: a unit of 100 m² at 150 with reference
+    // 100 beside the project's 100 m² at 90 gives (90 x 100 + 150 x 100) / 200 = 120 against 100.
+    EPI_nren[0].Totale = 90;
+    Ep_gl_nren_edi_rif2019_2021 = 100;
+    DatiProgetto.area_pavi = 100;
+    VarianteAPE = 1;
+    RigheApeConvenzionale[0].datiApe_ApeConvenzionaleSuperficie = 100;
+    RigheApeConvenzionale[0].EdatiApe_ApeConvenzionaleEPgl_nren = 150;
+    RigheApeConvenzionale[0].EdatiApe_ApeConvenzionaleEPgl_nren_edi_rif = 100;
+    DisegnaScalaClassiAPE(s);
+    EXPECT_TRUE(Scritto(QStringLiteral("Prestazione energetica -  APE Convenzionale")));
+    EXPECT_TRUE(Scritto(QStringLiteral("120,0")));
+    const VoceDisegno *classe = nullptr;
+    for (const VoceDisegno *v : registro.Di(VoceDisegno::Testo))
+        if (v->punto == QPointF(8100, 5700))
+            classe = v;
+    ASSERT_NE(classe, nullptr);
+    EXPECT_EQ(classe->testo, QStringLiteral("B"));
+    EXPECT_EQ(Punta().value_or(0), 7481.0f);   // 1.2 R: on the B row
+    EXPECT_TRUE(UgualeAlRiferimentoClassi(s.Image(), QStringLiteral("riquadro_classe_convenzionale.png")));
+}
+
+TEST_F(Classi, MedieDelCertificatoConvenzionale)
+{
+    struct Unita {
+        float area, EP, rif;
+    };
+    struct Caso {
+        const char *nome;
+        float areaProgetto;
+        std::vector<Unita> unita;
+        float EP;
+        double rif;
+    };
+    // The project: EPgl,nren 80 against a reference of 50.
+    const Caso casi[] = {
+        {"no units", 100, {}, 80, 50},
+        {"a unit with a reference and no EPgl,nren", 100, {{100, 0, 50}}, 80, 50},
+        {"a unit with EPgl,nren and no reference", 100, {{100, 120, 0}}, 100, 50},
+        {"both, weighted by area", 100, {{50, 140, 20}, {50, 0, 80}}, 100, 50},
+        {"no area anywhere", 0, {}, 80, 50},
+        {"units only", 0, {{50, 60, 40}}, 60, 40},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        NuovoProgetto();
+        DatiProgetto.area_pavi = c.areaProgetto;
+        EPI_nren[0].Totale = 80;
+        Ep_gl_nren_edi_rif2019_2021 = 50;
+        for (std::size_t i = 0; i < c.unita.size(); ++i) {
+            RigheApeConvenzionale[i].datiApe_ApeConvenzionaleSuperficie = c.unita[i].area;
+            RigheApeConvenzionale[i].EdatiApe_ApeConvenzionaleEPgl_nren = c.unita[i].EP;
+            RigheApeConvenzionale[i].EdatiApe_ApeConvenzionaleEPgl_nren_edi_rif = c.unita[i].rif;
+        }
+        const MedieApeConvenzionale m = CalcolaMedieApeConvenzionale();
+        EXPECT_FLOAT_EQ(m.EPgl_nren, c.EP);
+        EXPECT_DOUBLE_EQ(m.EPgl_nren_rif, c.rif);
+        // The certificate rates what its table shows, and nothing else is changed by it.
+        VarianteAPE = 2;
+        EXPECT_FLOAT_EQ(IndiciClasseCertificato().EPgl_nren, c.EP);
+        EXPECT_FLOAT_EQ(Ep_gl_nren_edi_rif2019_2021, 50.0f);
+        VarianteAPE = 0;
+        EXPECT_FLOAT_EQ(IndiciClasseCertificato().EPgl_nren, 80.0f);
+    }
+}
+
 TEST_F(Classi, FacceDellaQualita)
 {
     const float L = 50;

@@ -4,12 +4,46 @@
 #include "documents/genera_documento.h"
 #include "engine/classi_energetiche.h"
 #include "engine/stato_calcolo.h"
+#include "model/progetto.h"
 #include "platform/superficie_disegno.h"
+
+MedieApeConvenzionale CalcolaMedieApeConvenzionale()
+{
+    const double area = DatiProgetto.area_pavi;
+    const double EP = EPglNrenOggetto();
+    const double R = Ep_gl_nren_edi_rif2019_2021;
+    double areaEP = area, sommaEP = EP * area;
+    double areaR = area, sommaR = R * area;
+    for (const UnitaImmobiliareApeConvenzionale &u : RigheApeConvenzionale) {
+        const double a = u.datiApe_ApeConvenzionaleSuperficie;
+        if (u.EdatiApe_ApeConvenzionaleEPgl_nren > 0) {
+            sommaEP += double(u.EdatiApe_ApeConvenzionaleEPgl_nren) * a;
+            areaEP += a;
+        }
+        // The reference mean is divided by the area of the units that carry a reference index.
+        if (u.EdatiApe_ApeConvenzionaleEPgl_nren_edi_rif > 0) {
+            sommaR += double(u.EdatiApe_ApeConvenzionaleEPgl_nren_edi_rif) * a;
+            areaR += a;
+        }
+    }
+    MedieApeConvenzionale m;
+    m.EPgl_nren = areaEP > 0 ? float(sommaEP / areaEP) : float(EP);
+    m.EPgl_nren_rif = areaR > 0 ? sommaR / areaR : R;
+    return m;
+}
+
+MedieApeConvenzionale IndiciClasseCertificato()
+{
+    if (VarianteAPE != 0)
+        return CalcolaMedieApeConvenzionale();
+    return {EPglNrenOggetto(), double(Ep_gl_nren_edi_rif2019_2021)};
+}
 
 void DisegnaScalaClassiAPE(SuperficieDisegno &s)
 {
-    const float EP = EPglNrenOggetto();
-    const double R = Ep_gl_nren_edi_rif2019_2021;
+    const MedieApeConvenzionale indici = IndiciClasseCertificato();
+    const float EP = indici.EPgl_nren;
+    const double R = indici.EPgl_nren_rif;
     const bool calcolato = CalcoloNonValido == 0;
     PreparaTabelleClassi();
 

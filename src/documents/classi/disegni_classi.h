@@ -18,6 +18,20 @@ void DisegnaRiquadroEdificiSimili(SuperficieDisegno &superficie);
 float EPglNrenOggetto();
 float EPglRenOggetto();
 
+// The building's EPgl,nren and the reference index of its class for a conventional certificate:
+// means weighted by floor area over the project and the units of the certificate. A unit enters the
+// first mean when its EPgl,nren is above 0 and the second when its reference index is above 0; with no
+// area in a mean it is the project's own value.
+struct MedieApeConvenzionale {
+    float EPgl_nren = 0;
+    double EPgl_nren_rif = 0;
+};
+MedieApeConvenzionale CalcolaMedieApeConvenzionale();
+
+// What the certificate's class box rates: the building's EPgl,nren and its reference index, the
+// conventional means when VarianteAPE is not 0.
+MedieApeConvenzionale IndiciClasseCertificato();
+
 // Where the pointer of a class scale points (twips on the scale of rows 4281 .. 11481) for the index
 // EP against the reference R; none when either is 0.
 std::optional<int> PosizionePuntatoreClassi(float EP, double R);
