@@ -1,6 +1,6 @@
-// The class pictures of the energy performance certificate, and the values they share with the
-// certificate's tables. Each drawer draws one whole picture on the surface from the last calculation
-// and the open project; the caller captures the surface's image.
+// The class pictures of the energy performance certificate and of the advertisement indicator, and the
+// values they share with the certificate's tables. Each drawer draws one whole picture on the surface
+// from the last calculation and the open project; the caller captures the surface's image.
 #pragma once
 
 #include <optional>
@@ -13,6 +13,8 @@ void DisegnaScalaClassiAPE(SuperficieDisegno &superficie);
 void DisegnaIndicatoriQualita(SuperficieDisegno &superficie);
 // The class and EPgl,nren that similar new and existing buildings would have.
 void DisegnaRiquadroEdificiSimili(SuperficieDisegno &superficie);
+// The page-sized picture of the advertisement indicator, on a surface the caller has sized.
+void DisegnaScalaClassiAnnunci(SuperficieDisegno &superficie);
 
 // EPgl,nren of the certified object: the building, or the certified unit's zone.
 float EPglNrenOggetto();
