@@ -16,6 +16,7 @@
 #include "model/progetto.h"
 #include "platform/colori_ole.h"
 #include "platform/superficie_disegno.h"
+#include "platform/valori.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,33 @@ TEST_F(Classi, ScalaDiRiferimento)
     for (const QString &t : registro.Testi())
         zeri += t == QStringLiteral(" 0,0");
     EXPECT_EQ(zeri, 10);
+}
+
+TEST_F(Classi, OggettoDelCertificato)
+{
+    // One unit certified: the index of its zone (slot 3 for the third zone), and of the building
+    // when no zone is chosen or the index lies outside the zones.
+    EPI_nren[0].Totale = 40;
+    EPI_nren[3].Totale = 110;
+    EPI_ren[3].Totale = 7;
+    Ep_gl_nren_edi_rif2019_2021 = 100;
+    DatiProgetto.datiApe.oggetto_attestato = 1;
+    struct Caso {
+        int zona;
+        float EP;
+    };
+    for (const Caso c : {Caso{2, 110}, Caso{-1, 40}, Caso{500, 40}}) {
+        DatiProgetto.datiApe.zona_termica_attestato = c.zona;
+        EXPECT_FLOAT_EQ(EPglNrenOggetto(), c.EP) << c.zona;
+        registro.Svuota();
+        DisegnaScalaClassi(s);
+        EXPECT_TRUE(Scritto(Formato(c.EP, u"########0.0"))) << c.zona;
+    }
+    DatiProgetto.datiApe.zona_termica_attestato = 2;
+    EXPECT_FLOAT_EQ(EPglRenOggetto(), 7.0f);
+    // A group of units is rated as the whole building.
+    DatiProgetto.datiApe.oggetto_attestato = 2;
+    EXPECT_FLOAT_EQ(EPglNrenOggetto(), 40.0f);
 }
 
 TEST_F(Classi, RiquadroDelCertificatoNelleVarianti)
