@@ -200,13 +200,18 @@ TEST_F(Indicatore, CalcoloFermatoNessunValoreNessunaClasse)
     DatiProgetto.area_pavi = 0;
     Genera();
     ASSERT_NE(CalcoloNonValido, 0);
-    EXPECT_NE(registro.Testo(QStringLiteral("Attenzione! Calcolo non effettuato.\r\nControllare la sezione note.")), nullptr);
+    const VoceDisegno *avviso = registro.Testo(QStringLiteral("Attenzione! Calcolo non effettuato."));
+    ASSERT_NE(avviso, nullptr);
+    EXPECT_EQ(avviso->colore, QColor(255, 0, 0));
+    EXPECT_NE(registro.Testo(QStringLiteral("Controllare la sezione note.")), nullptr);
+    EXPECT_NE(registro.Testo(QStringLiteral("EPgl,ren : ")), nullptr) << "no renewable figure either";
     for (const VoceDisegno *v : registro.Di(VoceDisegno::Testo)) {
         EXPECT_NE(v->punto, QPointF(7850, 9000)) << "no value";
         EXPECT_NE(v->punto, QPointF(8100, 5700)) << "no class";
     }
     for (const VoceDisegno *v : registro.Di(VoceDisegno::Poligono))
         EXPECT_NE(v->vertici.size(), 7u) << "no pointer";
+    finestra.superfici[0].Image().save(CartellaUscite() + QStringLiteral("/indicatore_annunci_calcolo_fermato.png"));
 }
 
 } // namespace

@@ -62,9 +62,10 @@ void DisegnaScalaClassiAnnunci(SuperficieDisegno &s)
         if (!classe.isEmpty())
             ScriviTesto(s, 8100, 5700, classe, 80, ColoreTema);
     } else {
-        // On two lines, between the heading and the nearly-zero-energy box.
-        ScriviTesto(s, 400, 2000, QStringLiteral("Attenzione! Calcolo non effettuato.\r\nControllare la sezione note."), 16,
-                    RossoAvviso);
+        // On two lines, between the heading and the nearly-zero-energy box, as the page has no room
+        // for it on one.
+        ScriviTesto(s, 400, 2050, QStringLiteral("Attenzione! Calcolo non effettuato."), 16, RossoAvviso);
+        ScriviTesto(s, 400, 2450, QStringLiteral("Controllare la sezione note."), 16, RossoAvviso);
     }
 
     RiquadroQuasiZero(s, false);
