@@ -1,4 +1,4 @@
-// The pieces the class scales share: the direction marks, the two columns of class arrows, the result
+// What the class scales share: the direction marks, the two columns of class arrows, the result
 // panel, the nearly-zero-energy box and the pointer. Private to the class pictures.
 #pragma once
 
