@@ -1,5 +1,6 @@
 #include "documents/genera_documento.h"
 
+#include "documents/classi/indicatore_annunci.h"
 #include "documents/documento.h"
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
@@ -60,9 +61,15 @@ const TipoDocumento Tipi[] = {
     {"APE edificio di riferimento", "GeneraAPE", P::Riferimento, false, -1, false},
 };
 
+// The generators of the core documents are there from the start; the others register themselves.
+QHash<QString, GeneratoreDocumento> GeneratoriIncorporati()
+{
+    return {{QStringLiteral("GeneraIndicatoreAnnunci"), GeneraIndicatoreAnnunci}};
+}
+
 QHash<QString, GeneratoreDocumento> &Registro()
 {
-    static QHash<QString, GeneratoreDocumento> r;
+    static QHash<QString, GeneratoreDocumento> r = GeneratoriIncorporati();
     return r;
 }
 

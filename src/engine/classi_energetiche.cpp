@@ -20,7 +20,9 @@ constexpr std::array<float, NumeroClassiEnergetiche> LimitiClassi = {0.40f, 0.60
 
 std::array<QString, NumeroClassiEnergetiche> nomi_classi{};
 std::array<float, NumeroClassiEnergetiche> limiti_classi{};
-std::array<int, NumeroClassiEnergetiche> colori_classi{};
+// The colours are there from the start: a class colour asked for before any class picture is drawn
+// is the class's own, never black.
+std::array<int, NumeroClassiEnergetiche> colori_classi = ColoriClassiPredefiniti;
 
 void ImpostaScalaClassi()
 {

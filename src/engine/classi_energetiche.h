@@ -11,7 +11,8 @@ inline constexpr int NumeroClassiEnergetiche = 10;
 // Filled by ImpostaScalaClassi (declared in passi_calcolo.h): index 0 "A4" .. 9 "G".
 extern std::array<QString, NumeroClassiEnergetiche> nomi_classi;
 extern std::array<float, NumeroClassiEnergetiche> limiti_classi;
-// Colours of the ten classes (0x00BBGGRR), filled by the class-scale drawings before they ask for one.
+// Colours of the ten classes (0x00BBGGRR): ColoriClassiPredefiniti from the start; the class-scale
+// drawings write them again before they draw.
 extern std::array<int, NumeroClassiEnergetiche> colori_classi;
 
 // The colours the class-scale drawings put into colori_classi.

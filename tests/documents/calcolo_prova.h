@@ -13,7 +13,7 @@ public:
     CalcoloProva(const CalcoloProva &) = delete;
     CalcoloProva &operator=(const CalcoloProva &) = delete;
 
-    QString LeggiRegioneProvincia(const QString &) override { return {}; }
+    QString LeggiRegioneProvincia(const QString &provincia) override { return provincia.trimmed().isEmpty() ? QString() : regione; }
     bool LeggiDatiClimaticiComune(TipoDatiClimatici &, const QString &) override { return false; }
     float IrradiazioneLuglioRoma() override { return 0; }
     int ContaGeneratori(int) override { return 0; }
@@ -36,5 +36,7 @@ public:
     int Conta(const QString &passo) const { return int(traccia.count(passo)); }
 
     QStringList traccia;
+    // The region of every province of the site.
+    QString regione;
     double istante = 0;
 };

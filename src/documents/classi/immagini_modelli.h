@@ -1,0 +1,17 @@
+// The stock pictures of the documents and of the class pictures, one store for the whole program:
+// drawn by code at their pixel sizes the first time they are asked for, then looked up by key by the
+// certificates, the class pictures, the results window and the report alike.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+class ListaImmagini;
+
+// The store, filled on first use.
+const ListaImmagini &ImmaginiModelli();
+// The picture of a key; a null image for an unknown key.
+QImage ImmagineModello(const QString &chiave);
+// Every key of the store, in the order they are drawn.
+QStringList ChiaviImmaginiModelli();
