@@ -263,6 +263,8 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
         {"TempDir", &ImpostazioniProgramma::TempDir}};
     for (const auto &[chiave, membro] : testi)
         p.*membro = Leggi(Settings, QString::fromLatin1(chiave), d.*membro);
+    p.SaveFolder = Leggi(Settings, QStringLiteral("SaveFolder"), d.SaveFolder);
+    p.noMsgReportGen = NumeroIniziale(Leggi(Settings, QStringLiteral("noMsgReportGen"), QString())) != 0 ? 1 : 0;
     p.ViewToolBar = LeggiIntero(Settings, QStringLiteral("ViewToolBar"), d.ViewToolBar);
     p.ViewStatusBar = LeggiIntero(Settings, QStringLiteral("ViewStatusBar"), d.ViewStatusBar);
 

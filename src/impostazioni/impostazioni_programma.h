@@ -40,6 +40,10 @@ struct ImpostazioniProgramma {
     // key file that downloaded packages are verified against (empty: the key shipped in the program's
     // "data" folder). With no address no online service is configured.
     QString IndirizzoServizioWeb, NumeroServizio, CodiceProdotto, ChiaveAggiornamenti;
+    // Written by their own commands, never at exit: the folder of the last document saved, and
+    // whether the long-generation notice of "Dettaglio analitico" is no longer shown.
+    QString SaveFolder;
+    int noMsgReportGen = 0;
 
     // Section "TipoTarga".
     int TipoTarga = 0;

@@ -165,6 +165,20 @@ TEST_F(ProvaImpostazioni, EveryKeyRoundTripsUnderBothLocalesAndAcrossThem)
     }
 }
 
+TEST_F(ProvaImpostazioni, KeysWrittenByTheirOwnCommandsAreReadAtStart)
+{
+    for (const auto &[testo, attesa] : {std::pair{"1", 1}, std::pair{"0", 0}, std::pair{"", 0}}) {
+        SCOPED_TRACE(testo);
+        SvuotaImpostazioni();
+        ScriviImpostazione("Settings", "SaveFolder", "/documenti/relazioni è");
+        ScriviImpostazione("Settings", "noMsgReportGen", testo);
+        Impostazioni = {};
+        LeggiImpostazioni(Contesto());
+        EXPECT_EQ(Impostazioni.SaveFolder, "/documenti/relazioni è");
+        EXPECT_EQ(Impostazioni.noMsgReportGen, attesa);
+    }
+}
+
 TEST_F(ProvaImpostazioni, FallbacksOfColourAndSeasonDates)
 {
     ScriviImpostazione("Stampa", "colore", "-1");
