@@ -172,10 +172,18 @@ TEST_F(ProvaImpostazioni, KeysWrittenByTheirOwnCommandsAreReadAtStart)
         SvuotaImpostazioni();
         ScriviImpostazione("Settings", "SaveFolder", "/documenti/relazioni è");
         ScriviImpostazione("Settings", "noMsgReportGen", testo);
+        ScriviImpostazione("Settings", "MarginLeft", "1417,5");
+        ScriviImpostazione("Settings", "MarginTop", "850.5");
+        ScriviImpostazione("Settings", "MarginBottom", "nessuno");
         Impostazioni = {};
         LeggiImpostazioni(Contesto());
         EXPECT_EQ(Impostazioni.SaveFolder, "/documenti/relazioni è");
         EXPECT_EQ(Impostazioni.noMsgReportGen, attesa);
+        // Margins in twips in either locale's form; one missing or no number is the default 1 cm.
+        EXPECT_DOUBLE_EQ(Impostazioni.MarginLeft, 1417.5);
+        EXPECT_DOUBLE_EQ(Impostazioni.MarginTop, 850.5);
+        EXPECT_DOUBLE_EQ(Impostazioni.MarginRight, 567);
+        EXPECT_DOUBLE_EQ(Impostazioni.MarginBottom, 567);
     }
 }
 
