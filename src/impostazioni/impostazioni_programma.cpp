@@ -269,6 +269,8 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
     p.MarginTop = LeggiLocale(Settings, QStringLiteral("MarginTop"), d.MarginTop);
     p.MarginRight = LeggiLocale(Settings, QStringLiteral("MarginRight"), d.MarginRight);
     p.MarginBottom = LeggiLocale(Settings, QStringLiteral("MarginBottom"), d.MarginBottom);
+    p.IndirizzoSitoWeb = Leggi(Settings, QStringLiteral("IndirizzoSitoWeb"), d.IndirizzoSitoWeb);
+    p.IndirizzoAggiornamenti = Leggi(Settings, QStringLiteral("IndirizzoAggiornamenti"), d.IndirizzoAggiornamenti);
     p.ViewToolBar = LeggiIntero(Settings, QStringLiteral("ViewToolBar"), d.ViewToolBar);
     p.ViewStatusBar = LeggiIntero(Settings, QStringLiteral("ViewStatusBar"), d.ViewStatusBar);
 

@@ -46,6 +46,8 @@ struct ImpostazioniProgramma {
     int noMsgReportGen = 0;
     // Page margins of documents in twips, as the page setup stored them.
     double MarginLeft = 567, MarginTop = 567, MarginRight = 567, MarginBottom = 567;
+    // The pages the report window's help menu opens (http or https), set outside the program.
+    QString IndirizzoSitoWeb, IndirizzoAggiornamenti;
 
     // Section "TipoTarga".
     int TipoTarga = 0;

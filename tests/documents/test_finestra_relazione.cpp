@@ -633,11 +633,12 @@ TEST_F(ProvaRelazione, PaginaWebSoloHttpEHttpsDalleImpostazioni)
     for (const auto &[indirizzo, aperto] : casi) {
         ricevitore.aperti.clear();
         registro->box.clear();
-        ScriviImpostazione(QStringLiteral("Settings"), QStringLiteral("IndirizzoSitoWeb"), QString::fromLatin1(indirizzo));
+        Impostazioni.IndirizzoSitoWeb = QString::fromLatin1(indirizzo);
         finestra->Voce(QStringLiteral("mnuHelpMorvek"))->trigger();
         EXPECT_EQ(ricevitore.aperti.size(), aperto ? 1 : 0) << indirizzo;
         EXPECT_EQ(registro->box.size(), aperto ? 0u : 1u) << indirizzo;
     }
+    Impostazioni.IndirizzoSitoWeb.clear();
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }

@@ -175,6 +175,7 @@ TEST_F(ProvaImpostazioni, KeysWrittenByTheirOwnCommandsAreReadAtStart)
         ScriviImpostazione("Settings", "MarginLeft", "1417,5");
         ScriviImpostazione("Settings", "MarginTop", "850.5");
         ScriviImpostazione("Settings", "MarginBottom", "nessuno");
+        ScriviImpostazione("Settings", "IndirizzoSitoWeb", "https://esempio.invalid/sito");
         Impostazioni = {};
         LeggiImpostazioni(Contesto());
         EXPECT_EQ(Impostazioni.SaveFolder, "/documenti/relazioni è");
@@ -184,6 +185,8 @@ TEST_F(ProvaImpostazioni, KeysWrittenByTheirOwnCommandsAreReadAtStart)
         EXPECT_DOUBLE_EQ(Impostazioni.MarginTop, 850.5);
         EXPECT_DOUBLE_EQ(Impostazioni.MarginRight, 567);
         EXPECT_DOUBLE_EQ(Impostazioni.MarginBottom, 567);
+        EXPECT_EQ(Impostazioni.IndirizzoSitoWeb, "https://esempio.invalid/sito");
+        EXPECT_EQ(Impostazioni.IndirizzoAggiornamenti, QString());
     }
 }
 
