@@ -127,8 +127,6 @@ const ArchivioFinestra *ArchivioDi(const FinestraFiglia *figlio)
 // The folder of a chosen file, without its trailing separator.
 QString CartellaDi(const QString &file) { return QFileInfo(file).absolutePath(); }
 
-const char *const PulsantiAppunti[] = {"Cut", "Copy", "Paste"};
-
 // Hundredths of a millimetre from twips and back (567 twips to the centimetre).
 int CentesimiDaTwips(double twips) { return int(std::lround(twips / 567.0 * 10.0 * 100.0)); }
 double TwipsDaCentesimi(double centesimi) { return centesimi * 567.0 / 1000.0; }
