@@ -1,4 +1,5 @@
 #include "app/composizione.h"
+#include "app/servizi_principale.h"
 
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "drawing/commands/ui/comandi_disegno.h"
@@ -13,13 +14,12 @@
 std::unique_ptr<frmMain> ComponiFinestraPrincipale()
 {
     auto f = std::make_unique<frmMain>();
-    InstallaMessaggi(&f->MessaggiFinestra());
-    InstallaFinestre(&f->FinestreFinestra());
-    InstallaAmbienteScrittura(&f->AmbienteScritturaFinestra());
-    // The drawings fill the drawing entries of the subsystems and the writer's plan provider.
+    f->Affida(ServiziFinestraPrincipale(*f));
     auto disegni = std::make_unique<DisegniProgetto>();
     auto comandi = std::make_unique<ComandiDisegno>(*f, disegni->Piano1());
     f->ImpostaDisegni(std::move(disegni), std::move(comandi));
+    // The drawings answer the plan's share of the subsystems and the writer's plan.
+    f->Affida(CollegamentiPiano(*f));
     // The Edit menu's rule, which a child window asks for again when what it shows changes.
     frmMain *principale = f.get();
     instradatore().Registra(principale, QString::fromLatin1(TipoPrincipale), QStringLiteral("mnuEdit"),
