@@ -40,6 +40,10 @@ struct ImpostazioniProgramma {
     // key file that downloaded packages are verified against (empty: the key shipped in the program's
     // "data" folder). With no address no online service is configured.
     QString IndirizzoServizioWeb, NumeroServizio, CodiceProdotto, ChiaveAggiornamenti;
+    // The certificate number of the software for the APE2015 files (empty: the program has none), and
+    // the namespace of the complete APE2015 document.
+    QString NumeroCertificatoSoftware;
+    QString NamespaceApeCompleto = QStringLiteral("http://www.csi.it/sicee/siceeweb/xml/xmlapecompleto2015/data");
 
     // Section "TipoTarga".
     int TipoTarga = 0;
