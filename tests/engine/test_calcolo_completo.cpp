@@ -4,6 +4,7 @@
 // does not depend on the reference runs before it, and the class bands hold at their edges.
 #include "ambiente_prova.h"
 #include "costruttore_progetto.h"
+#include "progetti_completi.h"
 
 #include "engine/calcolo.h"
 #include "engine/indici_verifiche.h"
@@ -29,124 +30,7 @@
 
 namespace {
 
-// A new project's defaults under the builder's site and building.
-void Predefiniti()
-{
-    ImpostaValoriPredefiniti(QDate(2026, 6, 15));
-    const TipoDatiProgetto b = DatiProgetto;
-    TipoDatiProgetto &d = DatiProgetto;
-    d = DatiProgettoPredefiniti;
-    d.progetto = b.progetto;
-    d.categoria = b.categoria;
-    d.numero_appartamenti = b.numero_appartamenti;
-    d.metodo_pt = b.metodo_pt;
-    d.area_pavi = b.area_pavi;
-    d.volume = b.volume;
-    d.superficie = b.superficie;
-}
-
-// Climate of TORINO from the archive, in zone E, with vertical irradiations S, SE-SO, E-O, NE-NO, N
-// (MJ/m² a day) that grow toward summer; and the solar data of the structures: absorption and external
-// conductance of the opaque ones, solar factor and frame factor of the glazed ones.
-void ClimaTorino(AmbienteProva &a)
-{
-    ASSERT_TRUE(a.LeggiDatiClimaticiComune(DatiProgetto.DatiClimatici, "TORINO"));
-    IrraggiamentiMensili &irr = DatiProgetto.DatiClimatici.irraggiamenti;
-    for (std::size_t m = 1; m <= 12; ++m) {
-        const float estate = 1 + float(6 - std::abs(int(m) - 7)) / 6;
-        irr[m][3] = 7 * estate;
-        irr[m][4] = 6 * estate;
-        irr[m][5] = 5 * estate;
-        irr[m][6] = 3 * estate;
-        irr[m][7] = 2 * estate;
-    }
-    for (int t = 1; t <= MaxStruttureEdilizieTipo; ++t)
-        if (SlotUsato(StruttureEdilizieTipo[std::size_t(t)].usato))
-            StruttureEdilizieTipo[std::size_t(t)].adduttanza_esterna = 25;
-    for (int n = 1; n <= MaxStruttureEdilizie; ++n) {
-        StrutturaEdilizia &st = StruttureEdilizie[std::size_t(n)];
-        if (!SlotUsato(st.usato))
-            continue;
-        if (StruttureEdilizieTipo[std::size_t(st.struttura_tipo)].tipos == "V") {
-            st.g = 0.6f;
-            st.Ft = 0.8f;
-            st.Fc = 0.7f;
-        } else {
-            st.colore = 0.6f;
-        }
-    }
-}
-
-void CasaCaldaia(AmbienteProva &a)
-{
-    CostruttoreProgetto::Casa();
-    Predefiniti();
-    ClimaTorino(a);
-    CostruttoreProgetto::Caldaia();
-}
-
-void CasaPompaCalore(AmbienteProva &a)
-{
-    CasaCaldaia(a);
-    TipoDatiProgetto &d = DatiProgetto;
-    d.tipog = "P";
-    d.resa = 8;
-    d.COP = 3.2f;
-    CaricaGrigliaPDCPredefinita(8);
-    d.rinnovabili_fotovoltaico = 1;
-    d.rinnovabili_fv_inclinazione = 30;
-    d.rinnovabili_fv_azimut = 0;
-    d.rinnovabili_fv_tipo_superficie = 0;
-    d.rinnovabili_fv_Kpv = 0.15f;
-    d.rinnovabili_fv_sup_tot = 20;
-    d.rinnovabili_fv_tipo_ventilazione = 1;
-    d.rinnovabili_solare_termico = 1;
-    d.rinnovabili_st_tipo_sistema = 0;
-    d.rinnovabili_st_tipo_collettore = 2;
-    d.rinnovabili_numero_pannelli = 2;
-    d.rinnovabili_st_sup_tot = 2;
-    d.rinnovabili_st_inclinazione = 45;
-    d.rinnovabili_st_V_nom = 300;
-    d.rinnovabili_st_f_aux = 0.4f;
-    d.rinnovabili_st_temp_accumulo_locali = 15;
-}
-
-void EdificioRaffrescato(AmbienteProva &a)
-{
-    CostruttoreProgetto c = CostruttoreProgetto::Casa();
-    const int z2 = c.Zona(80, 220, 20, 0.3f);
-    ZonaTermica &v = c.zona(z2);
-    v.tipo_ventilazione = 1;
-    v.ventilazione.ventilazione_meccanica_Qve_0 = 0.3f;
-    c.Struttura(z2, AdiacenzaEsterno, 1, 60, "SE");
-    c.Struttura(z2, AdiacenzaEsterno, 2, 10, "SE");
-    c.Struttura(z2, AdiacenzaEsterno, 3, 80, "OZ");
-    c.dati().area_pavi = 180;
-    Predefiniti();
-    ClimaTorino(a);
-    CostruttoreProgetto::Caldaia();
-    for (int z : {1, z2}) {
-        RaffrescamentoZona &r = c.zona(z).raffrescamento;
-        r.impianto_installato = 1;
-        r.temperatura_raffrescamento = 26;
-        r.ComboTipologiaTerminali = 0;
-        r.ComboTipologiaRegolazione = 0;
-        r.ComboTipologiaSistema = 0;
-        r.PotenzaMacchinaFrigorifera = 6;
-        r.EER1 = 3.0f;
-        r.EER2 = 3.3f;
-        r.EER3 = 3.5f;
-        r.EER4 = 3.2f;
-    }
-}
-
-void CasaPiemonte(AmbienteProva &a)
-{
-    CasaCaldaia(a);
-    DatiProgetto.DatiClimatici.comune = "ASTI";
-    DatiProgetto.DatiClimatici.provincia = "AT";
-    a.impostazioni.TipoTarga = 2;
-}
+using namespace progetti_completi;
 
 struct CasoProgetto {
     const char *nome;
