@@ -1,8 +1,8 @@
 #include "exports/esportazione.h"
 
-#include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
 #include "engine/stato_calcolo.h"
+#include "model/finestra_progetto.h"
 #include "model/input.h"
 #include "model/messaggi.h"
 #include "model/orologio.h"
@@ -32,7 +32,7 @@ EsportazioneInCorso::~EsportazioneInCorso()
 // The one place where an export commits what is still being typed in the project window.
 void ConfermaCampiEsportazione()
 {
-    ambienteCalcolo().ConfermaCampiProgetto();
+    finestraProgetto().ConfermaCampiProgetto();
 }
 
 namespace {

@@ -321,8 +321,10 @@ TEST(Cornice, PreparationCommitsCalculatesAndPutsEverythingBack)
     ambiente.traccia.clear();
     OpzioniEsportazione senza;
     senza.calcola = false;
+    const int conferme = ambiente.conferme;
     ASSERT_TRUE(EsportaXMLAPE2015(percorso, QStringLiteral("cti"), senza).scritto());
     EXPECT_FALSE(ambiente.traccia.contains(QStringLiteral("EseguiCalcolo")));
+    EXPECT_EQ(ambiente.conferme, conferme + 1);
 }
 
 TEST(Cornice, AFileThatCannotBeWrittenIsAFailureWithItsReason)
