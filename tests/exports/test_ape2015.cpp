@@ -638,7 +638,35 @@ TEST_F(SezioniAMano, RenewablesVentilationAndLifts)
         EXPECT_EQ(T(t, "impianto/annoInstallazione"), "1998");
         EXPECT_EQ(T(t, "impianto/potenzaNominale"), "4.5");
         EXPECT_EQ(T(t, "prestazione/epren"), "0.2");
+        EXPECT_EQ(T(ape, "datiGenerali/serviziEnergeticiPresenti/trasportoPersoneCose"), documento ? "true" : "0");
     }
+    EXPECT_EQ(T(Scrivi(false, "lazio"), "datiGenerali/serviziEnergeticiPresenti/trasportoPersoneCose"), "true");
+}
+
+TEST_F(SezioniAMano, NoPictureNoPhotoAndTheUnitsOwnAreas)
+{
+    DatiProgetto.immagine.clear();
+    EXPECT_FALSE(C(Scrivi(false), "datiGenerali/datiIdentificativi/fotoEdificio"));
+    EXPECT_FALSE(C(Scrivi(true), "datiGenerali/datiIdentificativi/fotoEdificio"));
+    DatiProgetto.immagine = QByteArray("not a picture");
+    EXPECT_FALSE(C(Scrivi(false), "datiGenerali/datiIdentificativi/fotoEdificio"));
+    EXPECT_TRUE(registro_.box.empty());
+
+    // A certificate of one unit takes the heated area and volume of its zone, slot position + 1.
+    CostruttoreProgetto c;
+    c.Zona(50, 150);
+    c.Zona(70, 200);
+    DatiProgetto.area_pavi = 120;
+    DatiProgetto.volume = 437.5f;
+    DatiProgetto.datiApe.oggetto_attestato = 1;
+    DatiProgetto.datiApe.zona_termica_attestato = 1;
+    const pugi::xml_node n = Scrivi(false);
+    EXPECT_EQ(T(n, "datiGenerali/datiIdentificativi/superficieUtileRiscaldata"), "70.0");
+    EXPECT_EQ(T(n, "datiGenerali/datiIdentificativi/volumeLordoRiscaldato"), "250.0");
+    EXPECT_EQ(T(n, "datiGenerali/datiIdentificativi/superficieUtileRaffrescata"), "0.0");
+    EXPECT_EQ(T(Scrivi(true), "datiGenerali/datiIdentificativi/superficieUtileRaffrescata"), "0");
+    DatiProgetto.datiApe.zona_termica_attestato = -1;
+    EXPECT_EQ(T(Scrivi(false), "datiGenerali/datiIdentificativi/superficieUtileRiscaldata"), "120.0");
 }
 
 } // namespace
