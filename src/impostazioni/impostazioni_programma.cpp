@@ -375,6 +375,8 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
     p.NumeroServizio = Leggi(Settings, QStringLiteral("NumeroServizio"), QString()).trimmed();
     p.CodiceProdotto = Leggi(Settings, QStringLiteral("CodiceProdotto"), QString()).trimmed();
     p.ChiaveAggiornamenti = Leggi(Settings, QStringLiteral("ChiaveAggiornamenti"), QString()).trimmed();
+    p.NumeroCertificatoSoftware = Leggi(Settings, QStringLiteral("NumeroCertificatoSoftware"), QString()).trimmed();
+    p.NamespaceApeCompleto = Leggi(Settings, QStringLiteral("NamespaceApeCompleto"), d.NamespaceApeCompleto).trimmed();
 
     Impostazioni = p;
 }
@@ -416,6 +418,8 @@ bool SalvaImpostazioni()
     Scrivi(Settings, QStringLiteral("NumeroServizio"), p.NumeroServizio);
     Scrivi(Settings, QStringLiteral("CodiceProdotto"), p.CodiceProdotto);
     Scrivi(Settings, QStringLiteral("ChiaveAggiornamenti"), p.ChiaveAggiornamenti);
+    Scrivi(Settings, QStringLiteral("NumeroCertificatoSoftware"), p.NumeroCertificatoSoftware);
+    Scrivi(Settings, QStringLiteral("NamespaceApeCompleto"), p.NamespaceApeCompleto);
 
     bool segretiScritti = SalvaImpostazioniOrigineDati(OrigineDati);
     ScriviIntero(SezioneTipoTarga, QStringLiteral("TipoTarga"), p.TipoTarga);

@@ -48,6 +48,10 @@ struct ImpostazioniProgramma {
     double MarginLeft = 567, MarginTop = 567, MarginRight = 567, MarginBottom = 567;
     // The pages the report window's help menu opens (http or https), set outside the program.
     QString IndirizzoSitoWeb, IndirizzoAggiornamenti;
+    // The certificate number of the software for the APE2015 files (empty: the program has none), and
+    // the namespace of the complete APE2015 document.
+    QString NumeroCertificatoSoftware;
+    QString NamespaceApeCompleto = QStringLiteral("http://www.csi.it/sicee/siceeweb/xml/xmlapecompleto2015/data");
 
     // Section "TipoTarga".
     int TipoTarga = 0;

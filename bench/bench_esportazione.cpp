@@ -1,0 +1,85 @@
+// The national APE2015 export of the large project of the project-file benchmarks (100 zones, 200
+// structure types, 2,000 placed structures and bridges), made calculable with the engine tests' site
+// and boiler: the preparation with the whole calculation, the certificate, the check against
+// APEx2015_v12 and the save.
+#include "engine/ambiente_prova.h"
+#include "engine/costruttore_progetto.h"
+#include "engine/progetti_prova.h"
+#include "exports/supporto_esportazioni.h"
+#include "progetto_grande.h"
+
+#include "engine/calcolo.h"
+#include "exports/ape2015/ape2015.h"
+#include "exports/controllo_schema.h"
+#include "impostazioni/impostazioni_programma.h"
+#include "model/ombreggiamento.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void ProgettoCalcolabile(AmbienteProva &ambiente)
+{
+    CostruttoreProgetto c;   // the engine tests' site
+    const TipoDatiProgetto sito = DatiProgetto;
+    bench::RiempiProgetto();
+    DatiProgetto = sito;
+    for (int i = 1; i <= MaxZoneTermiche; ++i)
+        c.Zona(80, 216, 20, 0.5f, i);
+    for (int t = 1; t <= MaxStruttureEdilizieTipo; ++t)
+        StruttureEdilizieTipo[std::size_t(t)].trasmittanza = 0.5f + 0.002f * float(t);
+    float superficie = 0;
+    const char *esposizioni[] = {"N ", "E ", "S ", "O "};
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+        StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
+        s.adiacenza = AdiacenzaEsterno;
+        s.esposizione = QString::fromLatin1(esposizioni[i % 4]);
+        s.contribuisceH_primo_T = 1;
+        superficie += s.superficie;
+    }
+    DatiProgetto.area_pavi = 80.0f * MaxZoneTermiche;
+    DatiProgetto.volume = 270.0f * MaxZoneTermiche;
+    DatiProgetto.superficie = superficie;
+    DatiProgetto.numero_appartamenti = 100;
+    Predefiniti();
+    ClimaTorino(ambiente);
+    CostruttoreProgetto::Caldaia();
+    InizializzaTabelleOmbreggiamento1();
+    InizializzaTabelleOmbreggiamento2();
+    InizializzaTabelleOmbreggiamento3();
+    CostruttoreProgetto::DerivaAreeSolariProgetto();
+    RiempiCertificato();
+}
+
+void BM_EsportazioneNazionale(benchmark::State &stato)
+{
+    AmbienteProva ambiente;
+    ImpostaCartellaSchemi(CartellaSchemiSorgente());
+    Impostazioni.NumeroCertificatoSoftware = QStringLiteral("1234");
+    ProgettoCalcolabile(ambiente);
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("ape2015.xml"));
+    for (auto _ : stato) {
+        ambiente.traccia.clear();
+        const EsitoEsportazione e = EsportaXMLAPE2015(percorso, QStringLiteral("cti"));
+        if (!e.scritto()) {
+            stato.SkipWithError(e.messaggio.toStdString().c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_EsportazioneNazionale)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,49 @@
+// The APE2015 energy performance certificate as XML: the national file (root `ape2015`) for the
+// national standard "cti" and the regions that take it, and the certificate sections that the
+// document writer (root `documento`) wraps with its calculation data.
+#pragma once
+
+#include "exports/esportazione.h"
+
+#include <QString>
+
+namespace pugi {
+class xml_document;
+class xml_node;
+}
+
+struct ProfiloRegione;
+
+// Which writer a certificate is written for.
+struct ScrittoreAPE2015 {
+    bool documento = false;      // the document writer; otherwise the national one
+    QString chiave;              // the national writer's region key
+};
+
+// Writes the national certificate for the region key (one of ChiaviRegioneAPE2015()) to `percorso`,
+// after the preparation of every export. The file is checked against APEx2015_v12 first (every key but
+// "trentino alto adige", whose variant no public schema covers and whose years are checked here); a
+// file that does not pass is not written and the message names the first fault and its field.
+EsitoEsportazione EsportaXMLAPE2015(const QString &percorso, const QString &chiaveRegione,
+                                    const OpzioniEsportazione &opzioni = {});
+
+// Appends `ape2015` with every section of the certificate, from the open project and the results in
+// memory, for the given writer; returns the element. `numeroCertificato` is the text of
+// datiExtra/numeroCertificatoSoftware.
+pugi::xml_node ScriviAPE2015(pugi::xml_node genitore, const ScrittoreAPE2015 &scrittore,
+                             const QString &numeroCertificato);
+
+// The national document in memory (declaration, comment, `ape2015`), with `numeroCertificato` in its
+// one element; refused when the key does not reach the national writer.
+bool CostruisciDocumentoAPE2015(pugi::xml_document &doc, const QString &chiaveRegione,
+                                const QString &numeroCertificato);
+
+// The message of a file that the schema or the years check refused: the element's path, the reason
+// and, where the element comes from one project field, that field's label on the project window.
+QString MessaggioElementoNonValido(const QString &percorso, const QString &motivo, const QString &schema,
+                                   const QString &tipoImpianto);
+// The label and the page of the field behind an element path ("" when it comes from no one field).
+QString CampoDiElemento(const QString &percorso, const QString &tipoImpianto);
+
+// The warning of a file written without the software's certificate number.
+extern const char AvvisoNumeroCertificatoSoftware[];

@@ -1,0 +1,208 @@
+// The national writer: the frame, the certificate, the check against the schema (or, for the variant no
+// schema covers, of its years) and the save.
+#include "exports/ape2015/ape2015.h"
+
+#include "exports/ape2015/profili_regione.h"
+#include "exports/controllo_schema.h"
+#include "impostazioni/impostazioni_programma.h"
+
+#include <pugixml.hpp>
+
+const char AvvisoNumeroCertificatoSoftware[] =
+    "Il file rispetta lo schema del formato nazionale tranne che per il numero di certificazione del software, "
+    "che il programma non possiede: il portale regionale potrebbe rifiutarlo per questo motivo.";
+
+namespace {
+
+// Stands in the one element the program cannot fill, so that the schema checks every other one.
+const char NumeroCertificatoProvvisorio[] = "1";
+
+struct CampoElemento {
+    const char *percorso;      // below ape2015, element names only
+    const char *tipoImpianto;  // the plant code of the enclosing impianto, "" for any
+    const char *etichetta;
+    const char *pagina;
+};
+
+const char PaginaCertificato[] = "della pagina del certificato";
+const char PaginaEdificio[] = "della pagina dei dati generali dell'edificio";
+const char PaginaClima[] = "della pagina dei dati climatici";
+const char PaginaRinnovabili[] = "della pagina delle energie rinnovabili";
+
+// One row per element that comes from one project field.
+constexpr CampoElemento Campi[] = {
+    {"datiAttestato/codiceISTATRegione", "", "Regione", PaginaClima},
+    {"datiAttestato/codiceIdentificativo", "", "Codice certificato", PaginaCertificato},
+    {"datiAttestato/dataScadenza", "", "o valido sino al", PaginaCertificato},
+    {"datiGenerali/numeroUnitaImmobiliari", "", "Num. unità immob.", PaginaEdificio},
+    {"datiGenerali/motivazione", "", "Ambito di intervento", "della pagina dei dati generali del progetto"},
+    {"datiGenerali/datiIdentificativi/codiceISTAT", "", "Codice ISTAT", PaginaClima},
+    {"datiGenerali/datiIdentificativi/zonaClimatica", "", "Zona climatica", PaginaClima},
+    {"datiGenerali/datiIdentificativi/annoCostruzione", "", "Anno costruzione", PaginaEdificio},
+    {"datiGenerali/datiIdentificativi/catasto/datiCatastali/codiceCatastale", "", "Codice catastale", PaginaClima},
+    {"datiGenerali/datiIdentificativi/catasto/datiCatastali/comuneCatastale", "", "Catasto del Comune di", PaginaEdificio},
+    {"datiGenerali/datiIdentificativi/catasto/datiCatastali/sezione", "", "Codice catastale/Sezione", PaginaEdificio},
+    {"datiGenerali/datiIdentificativi/catasto/datiCatastali/foglio", "", "Foglio", PaginaEdificio},
+    {"datiGenerali/datiIdentificativi/catasto/datiCatastali/particella", "", "Numero/Particella", PaginaEdificio},
+    {"datiGenerali/datiIdentificativi/catasto/datiCatastali/subalterni/subDA", "", "Subalterno", PaginaEdificio},
+    {"datiGenerali/datiIdentificativi/catasto/datiCatastali/subalterni/subA", "", "Subalterno", PaginaEdificio},
+    {"datiImpianti/climatizzazioneInvernale/impianto/annoInstallazione", "", "Anno di installazione",
+     "della pagina del riscaldamento"},
+    {"datiImpianti/climatizzazioneInvernale/impianto/codiceCatastoRegionaleImpiantiTermici", "", "Codice catasto",
+     "della pagina del riscaldamento"},
+    {"datiImpianti/climatizzazioneEstiva/impianto/annoInstallazione", "", "Anno di installazione",
+     "della pagina del raffrescamento"},
+    {"datiImpianti/produzioneACS/impianto/annoInstallazione", "", "Anno di installazione",
+     "della pagina dell'acqua calda sanitaria"},
+    {"datiImpianti/produzioneFontiRinnovabili/impianto/annoInstallazione", "16", "Anno di installazione (Solare termico)",
+     PaginaRinnovabili},
+    {"datiImpianti/produzioneFontiRinnovabili/impianto/annoInstallazione", "17", "Anno di installazione (Fotovoltaico)",
+     PaginaRinnovabili},
+    {"datiImpianti/produzioneFontiRinnovabili/impianto/annoInstallazione", "2", "Anno di installazione (Biomasse)",
+     PaginaRinnovabili},
+    {"datiImpianti/produzioneFontiRinnovabili/impianto/annoInstallazione", "18", "Anno di installazione (Cogenerazione)",
+     PaginaRinnovabili},
+    {"datiImpianti/produzioneFontiRinnovabili/impianto/annoInstallazione", "19",
+     "Anno di installazione (Teleriscaldamento)", PaginaRinnovabili},
+    {"datiImpianti/ventilazioneMeccanica/impianto/codiceCatastoRegionaleImpiantiTermici", "", "Codice catasto",
+     "della pagina della ventilazione"},
+    {"datiImpianti/illuminazione/impianto/annoInstallazione", "", "Anno di installazione",
+     "della pagina dell'illuminazione"},
+    {"datiImpianti/illuminazione/impianto/codiceCatastoRegionaleImpiantiTermici", "", "Codice catasto",
+     "della pagina dell'illuminazione"},
+    {"datiImpianti/trasportoPersoneCose/impianto/annoInstallazione", "", "Anno di installazione",
+     "della pagina del trasporto di persone o cose"},
+    {"datiImpianti/trasportoPersoneCose/impianto/codiceCatastoRegionaleImpiantiTermici", "", "Codice catasto",
+     "della pagina del trasporto di persone o cose"},
+    {"informazioniMiglioramento", "", "Note/Informazioni sul miglioramento della prestazione energetica",
+     PaginaCertificato},
+    {"soggettoCertificatore/nome", "", "Nome e cognome certificatore", PaginaCertificato},
+    {"soggettoCertificatore/cognome", "", "Nome e cognome certificatore", PaginaCertificato},
+    {"soggettoCertificatore/denominazione", "", "Nome e cognome certificatore", PaginaCertificato},
+    {"soggettoCertificatore/indirizzo", "", "Indirizzo", PaginaCertificato},
+    {"soggettoCertificatore/email", "", "E-mail", PaginaCertificato},
+    {"soggettoCertificatore/telefono", "", "Telefono", PaginaCertificato},
+    {"soggettoCertificatore/titolo", "", "Titolo", PaginaCertificato},
+    {"soggettoCertificatore/ordineIscrizione", "", "Ordine/Iscrizione", PaginaCertificato},
+    {"soggettoCertificatore/informazioniAggiuntive", "", "Informazioni aggiuntive", PaginaCertificato},
+    {"datiExtra/comune", "", "Comune", PaginaClima},
+    {"datiExtra/CAP", "", "CAP", PaginaClima},
+    {"datiExtra/gradiGiorno", "", "Gradi giorno", PaginaClima},
+    {"datiExtra/dataSopralluogo", "", "Data sopralluogo", PaginaCertificato},
+};
+
+// The path below the root element ("ape2015/x" and "documento/ape2015/x" both give "x").
+QString PercorsoRelativo(const QString &percorso)
+{
+    const int i = percorso.indexOf(QLatin1String("ape2015/"));
+    return i < 0 ? QString() : percorso.mid(i + 8);
+}
+
+// Years the variant without a schema checks itself, against the same range the schema sets.
+bool ControllaAnni(pugi::xml_node nodo, const QString &percorso, QString &errato, QString &tipo, QString &valore)
+{
+    for (pugi::xml_node c = nodo.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        const QString nome = QString::fromUtf8(c.name());
+        const QString qui = percorso + QLatin1Char('/') + nome;
+        if (nome == QLatin1String("annoCostruzione") || nome == QLatin1String("annoInstallazione")) {
+            bool ok = false;
+            const int anno = QString::fromUtf8(c.text().get()).trimmed().toInt(&ok);
+            if (!ok || anno < 1000 || anno > 2100) {
+                errato = qui;
+                valore = QString::fromUtf8(c.text().get());
+                tipo = QString::fromUtf8(nodo.child("tipoImpianto").text().get()).trimmed();
+                if (nome == QLatin1String("annoCostruzione"))
+                    tipo.clear();
+                return false;
+            }
+        }
+        if (!ControllaAnni(c, qui, errato, tipo, valore))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString CampoDiElemento(const QString &percorso, const QString &tipoImpianto)
+{
+    const QString relativo = PercorsoRelativo(percorso);
+    for (const CampoElemento &c : Campi) {
+        if (relativo != QLatin1String(c.percorso))
+            continue;
+        if (*c.tipoImpianto && tipoImpianto != QLatin1String(c.tipoImpianto))
+            continue;
+        return QStringLiteral("\"%1\" %2").arg(QString::fromUtf8(c.etichetta), QString::fromUtf8(c.pagina));
+    }
+    return {};
+}
+
+QString MessaggioElementoNonValido(const QString &percorso, const QString &motivo, const QString &schema,
+                                   const QString &tipoImpianto)
+{
+    QString m = QStringLiteral("Il file non è stato esportato: l'elemento %1 non è valido").arg(percorso);
+    if (!schema.isEmpty())
+        m += QStringLiteral(" per lo schema %1").arg(schema);
+    m += QStringLiteral(" (%1).").arg(motivo);
+    const QString campo = CampoDiElemento(percorso, tipoImpianto);
+    if (!campo.isEmpty())
+        m += QStringLiteral(" Controllare il campo %1.").arg(campo);
+    return m;
+}
+
+bool CostruisciDocumentoAPE2015(pugi::xml_document &doc, const QString &chiaveRegione, const QString &numeroCertificato)
+{
+    if (!ProfiloRegioneAPE2015(chiaveRegione))
+        return false;
+    doc.reset();
+    AggiungiIntestazioneXML(doc);
+    ScriviAPE2015(doc, ScrittoreAPE2015{false, chiaveRegione}, numeroCertificato);
+    return true;
+}
+
+EsitoEsportazione EsportaXMLAPE2015(const QString &percorso, const QString &chiaveRegione,
+                                    const OpzioniEsportazione &opzioni)
+{
+    const ProfiloRegione *profilo = ProfiloRegioneAPE2015(chiaveRegione);
+    if (!profilo)
+        return EsitoEsportazione::NonRiuscito(
+            QStringLiteral("Il file non è stato esportato: la regione \"%1\" non ha il formato nazionale APE2015.")
+                .arg(chiaveRegione));
+    EsportazioneInCorso inCorso;
+    if (EsitoEsportazione e = PreparaEsportazione(opzioni); !e.scritto())
+        return e;
+
+    const QString numero = Impostazioni.NumeroCertificatoSoftware.trimmed();
+    pugi::xml_document doc;
+    CostruisciDocumentoAPE2015(doc, chiaveRegione, numero.isEmpty() ? QString::fromLatin1(NumeroCertificatoProvvisorio) : numero);
+
+    QStringList avvisi;
+    if (profilo->schemaNazionale) {
+        const EsitoControlloSchema c = ControllaSchema(TestoDocumentoXML(doc), SchemaXML::APEx2015_v12);
+        if (c.stato == EsitoControlloSchema::Stato::SchemaNonDisponibile)
+            return EsitoEsportazione::NonRiuscito(
+                QStringLiteral("Il file non è stato esportato: %1.").arg(c.motivo));
+        if (!c.valido())
+            return EsitoEsportazione::Rifiutato(
+                MessaggioElementoNonValido(c.percorso, c.motivo, NomeSchema(SchemaXML::APEx2015_v12), c.tipoImpianto));
+    } else {
+        QString errato, tipo, valore;
+        if (!ControllaAnni(doc.document_element(), QStringLiteral("ape2015"), errato, tipo, valore)) {
+            const QString motivo = valore.trimmed().isEmpty() || valore.trimmed() == QLatin1String("0")
+                                       ? QStringLiteral("anno mancante")
+                                       : QStringLiteral("anno \"%1\" fuori dall'intervallo 1000-2100").arg(valore);
+            return EsitoEsportazione::Rifiutato(MessaggioElementoNonValido(errato, motivo, QString(), tipo));
+        }
+    }
+    if (numero.isEmpty()) {
+        doc.document_element().child("datiExtra").child("numeroCertificatoSoftware").remove_children();
+        if (profilo->schemaNazionale)
+            avvisi << QString::fromUtf8(AvvisoNumeroCertificatoSoftware);
+    }
+    EsitoEsportazione e = SalvaFileEsportazione(percorso, TestoDocumentoXML(doc));
+    if (e.scritto())
+        e.avvisi = avvisi;
+    return e;
+}

@@ -1,0 +1,804 @@
+// The sections of the APE2015 certificate in document order, for both writers: where they differ the
+// writer's flag decides, where the region key does the region's profile decides.
+#include "exports/ape2015/ape2015.h"
+
+#include "engine/classi_energetiche.h"
+#include "engine/indici_verifiche.h"
+#include "engine/riferimento.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_indici.h"
+#include "engine/stato_servizi.h"
+#include "exports/ape2015/foto_edificio.h"
+#include "exports/ape2015/profili_regione.h"
+#include "exports/codici_categoria.h"
+#include "exports/valori_xml.h"
+#include "model/calcoli.h"
+#include "model/orologio.h"
+#include "model/progetto.h"
+#include "platform/valori.h"
+
+#include <QLocale>
+
+#include <pugixml.hpp>
+
+#include <cmath>
+
+namespace {
+
+// The building's own values the calculation names otherwise: the class run's EPH,nd of the reference
+// building is the limit of the winter quality.
+float EP_H_nd_lim() { return EP_H_nd_rif; }
+
+class Scrittura {
+public:
+    Scrittura(const ScrittoreAPE2015 &s, const QString &numeroCertificato)
+        : documento_(s.documento), chiave_(s.chiave), numeroCertificato_(numeroCertificato),
+          d_(DatiProgetto), a_(DatiProgetto.datiApe)
+    {
+        if (documento_) {
+            profilo_ = ProfiloDocumentoAPE2015(d_.DatiClimatici.regione);
+        } else if (const ProfiloRegione *p = ProfiloRegioneAPE2015(chiave_)) {
+            profilo_ = *p;
+        }
+        ren_ = EPI_ren[0];
+        nren_ = EPI_nren[0];
+    }
+
+    pugi::xml_node Scrivi(pugi::xml_node genitore)
+    {
+        pugi::xml_node ape = genitore.append_child("ape2015");
+        pugi::xml_node info = ape.append_child("info");
+        Foglia(info, "copyright", QStringLiteral("FORMATO XML APE2015 STANDARD NAZIONALE"));
+        Foglia(info, "versione", QStringLiteral("12.00"));
+        DatiAttestato(ape);
+        DatiGenerali(ape);
+        PrestazioneGlobale(ape);
+        PrestazioneImpianti(ape);
+        Raccomandazioni(ape);
+        DatiEnergetici(ape);
+        DatiFabbricato(ape);
+        DatiImpianti(ape);
+        Certificatore(ape);
+        DatiExtra(ape);
+        return ape;
+    }
+
+private:
+    static pugi::xml_node Foglia(pugi::xml_node padre, const char *nome, const QString &testo)
+    {
+        pugi::xml_node n = padre.append_child(nome);
+        if (!testo.isEmpty())
+            n.text().set(testo.toUtf8().constData());
+        return n;
+    }
+    static QString Num(float v, int decimali) { return FormattaNumeroXML(v, decimali); }
+    static QString Intero(int v) { return QString::number(v); }
+    // A whole number of a double quotient, rounded as the fixed-decimal form rounds.
+    static QString NumeroIntero(double v) { return Formato(v, u"#########################0", SeparatoriInvarianti()); }
+    // The document writer's indices: rounded to one decimal, halves to even, then written.
+    QString Indice(float v, bool arrotondaSempre = false) const
+    {
+        return Num((documento_ || arrotondaSempre) ? ArrotondaPari(v, 1) : v, 1);
+    }
+    QString Efficienza(float v) const { return Num(v, documento_ ? 1 : 2); }
+    static QString Anno(int anno) { return QString::number(anno); }
+
+    // The building's EPgl,nren as the writer writes it: the total, or in the document writer the sum of
+    // the services each rounded half to even.
+    QString EpglNren() const
+    {
+        if (!documento_)
+            return Num(nren_.Totale, 1);
+        return Num(SommaArrotondata(nren_), 1);
+    }
+    static float SommaArrotondata(const ValoriServizi &v)
+    {
+        float s = 0;
+        for (float x : {v.H, v.C, v.W, v.V, v.L, v.T})
+            s += ArrotondaPari(x, 1);
+        return s;
+    }
+    QString ClasseEdificio() const { return DeterminaClasseEnergetica(nren_.Totale, Ep_gl_nren_edi_rif2019_2021); }
+
+    // ---- Certificate and general data ----
+
+    void DatiAttestato(pugi::xml_node ape)
+    {
+        pugi::xml_node n = ape.append_child("datiAttestato");
+        switch (profilo_.codiceRegione) {
+        case ProfiloRegione::CodiceRegione::Fisso: Foglia(n, "codiceISTATRegione", profilo_.codiceISTAT); break;
+        case ProfiloRegione::CodiceRegione::DalSito:
+            Foglia(n, "codiceISTATRegione", RicavaCodiceISTATRegione(d_.DatiClimatici.regione));
+            break;
+        case ProfiloRegione::CodiceRegione::Assente: break;
+        }
+        Foglia(n, "codiceIdentificativo", documento_ ? a_.codice_certificato : a_.codice_certificato.trimmed());
+        QString scadenza;
+        if (const QString t = a_.scadenza_validita.trimmed(); !t.isEmpty())
+            if (const auto data = DataDaTesto(t, QLocale()))
+                scadenza = TestoDataXML(*data);
+        Foglia(n, "dataScadenza", scadenza);
+    }
+
+    static QString Motivazione(int ambito)
+    {
+        switch (ambito) {
+        case 0: return QStringLiteral("0");
+        case 1: return QStringLiteral("1");
+        case 2: return QStringLiteral("2");
+        case 3:
+        case 4:
+        case 5:
+        case 6: return QStringLiteral("3");
+        // A generator replacement, with or without other work, is an energy requalification.
+        case 7:
+        case 9:
+        case 10:
+        case 11: return QStringLiteral("4");
+        case 8: return QStringLiteral("5");
+        default: return {};
+        }
+    }
+
+    void DatiGenerali(pugi::xml_node ape)
+    {
+        pugi::xml_node g = ape.append_child("datiGenerali");
+        Foglia(g, "destinazioneUso", VerificaCategoriaNonE1() ? QStringLiteral("1") : QStringLiteral("0"));
+        Foglia(g, "classificazioneDPR412", Intero(RicavaIndiceCategoriaDPR412()));
+        Foglia(g, "oggettoAttestato", Intero(a_.oggetto_attestato));
+        Foglia(g, "numeroUnitaImmobiliari", Intero(d_.numero_appartamenti));
+        Foglia(g, "motivazione", Motivazione(d_.ambito2015));
+        Foglia(g, "altraMotivazione", documento_ ? QStringLiteral("false") : QStringLiteral("0"));
+        DatiIdentificativi(g);
+        ServiziPresenti(g);
+    }
+
+    void DatiIdentificativi(pugi::xml_node g)
+    {
+        pugi::xml_node n = g.append_child("datiIdentificativi");
+        // No picture, or one too large, leaves the photo out (the schemas allow it).
+        if (const auto foto = FotoEdificioBase64(CodificaFotoJPEG(d_.immagine))) {
+            pugi::xml_node f = n.append_child("fotoEdificio");
+            Foglia(f, "immagine", QString::fromLatin1(*foto));
+            Foglia(f, "formatoImmagine", QStringLiteral("JPG"));
+        }
+        const TipoDatiClimatici &c = d_.DatiClimatici;
+        Foglia(n, "codiceISTAT", c.Istat.trimmed());
+        Foglia(n, "indirizzo", (d_.immobile_indirizzo + QLatin1Char(' ') + d_.immobile_civico).trimmed());
+        Foglia(n, "piano", d_.immobile_piano.trimmed());
+        Foglia(n, "interno", d_.immobile_interno.trimmed());
+        Foglia(n, "LatitudineGIS", Num(d_.latitudine_effettiva, 4));
+        Foglia(n, "LongitudineGIS", Num(d_.longitudine_effettiva, 4));
+        Foglia(n, "zonaClimatica", c.zona_climatica.trimmed());
+        // A missing year is the project's 0: the check refuses it and names the field.
+        Foglia(n, "annoCostruzione", Anno(d_.anno_costruzione));
+
+        float A = d_.area_pavi, V = d_.volume, Ac = 0, Vc = 0;
+        for (int z = 1; z <= MaxZoneTermiche; ++z) {
+            const ZonaTermica &zt = ZoneTermiche[std::size_t(z)];
+            if (SlotUsato(zt.usato) && zt.raffrescamento.impianto_installato == 1) {
+                Ac += zt.superfice_utile;
+                Vc += zt.volume_lordo;
+            }
+        }
+        if (d_.dati11300.pompa_calore.CheckPDC_raffrescamento == 1) {
+            Ac = A;
+            Vc = V;
+        }
+        if (a_.oggetto_attestato == 1 && a_.zona_termica_attestato >= 0 &&
+            a_.zona_termica_attestato + 1 <= MaxZoneTermiche) {
+            const ZonaTermica &zt = ZoneTermiche[std::size_t(a_.zona_termica_attestato + 1)];
+            A = zt.superfice_utile;
+            V = zt.volume_lordo;
+        }
+        const bool raffrescato = !documento_ || VerificaImpiantoRaffrescamento();
+        Foglia(n, "superficieUtileRiscaldata", Num(A, 1));
+        Foglia(n, "superficieUtileRaffrescata", raffrescato ? Num(Ac, 1) : QStringLiteral("0"));
+        Foglia(n, "volumeLordoRiscaldato", Num(V, 1));
+        Foglia(n, "volumeLordoRaffrescato", raffrescato ? Num(Vc, 1) : QStringLiteral("0"));
+        Catasto(n);
+    }
+
+    void Catasto(pugi::xml_node identificativi)
+    {
+        pugi::xml_node dc = identificativi.append_child("catasto").append_child("datiCatastali");
+        Foglia(dc, "codiceCatastale", d_.DatiClimatici.CodiceCatasto.trimmed());
+        Foglia(dc, "comuneCatastale", d_.immobile_comune_catasto.trimmed());
+        Foglia(dc, "tipoCatasto", QStringLiteral("0"));
+        QString sezione = d_.immobile_codice_catastale.trimmed();
+        if (profilo_.sezioneZero)
+            sezione = QStringLiteral("0");
+        else if (profilo_.sezioneCinqueCaratteri)
+            sezione = sezione.left(5);
+        Foglia(dc, "sezione", sezione);
+        Foglia(dc, "foglio", d_.immobile_foglio.trimmed());
+        Foglia(dc, "particella", d_.immobile_particella.trimmed());
+        pugi::xml_node sub = dc.append_child("subalterni");
+        if (documento_) {
+            for (const QString *s : {&d_.immobile_sub, &d_.immobile_sub2, &d_.immobile_sub3, &d_.immobile_sub4}) {
+                Foglia(sub, "subDA", s->trimmed());
+                Foglia(sub, "subA", s->trimmed());
+            }
+        } else {
+            QString da = d_.immobile_sub.trimmed(), al = d_.immobile_sub2.trimmed();
+            if (da.isEmpty())
+                da = al;
+            if (al.isEmpty())
+                al = da;
+            Foglia(sub, "subDA", da);
+            Foglia(sub, "subA", al);
+        }
+    }
+
+    void ServiziPresenti(pugi::xml_node g)
+    {
+        pugi::xml_node s = g.append_child("serviziEnergeticiPresenti");
+        const bool invernale = !(d_.tipog == QLatin1String("A") && d_.rinnovabili_cogenerazione == 0 &&
+                                 d_.rinnovabili_biomasse == 0 && d_.rinnovabili_teleriscaldamento == 0);
+        bool estiva = d_.dati11300.pompa_calore.CheckPDC_raffrescamento == 1;
+        for (int z = 1; z <= MaxZoneTermiche && !estiva; ++z) {
+            const ZonaTermica &zt = ZoneTermiche[std::size_t(z)];
+            estiva = SlotUsato(zt.usato) && zt.raffrescamento.PotenzaMacchinaFrigorifera > 0 &&
+                     (documento_ || zt.raffrescamento.impianto_installato != 0);
+        }
+        Foglia(s, "climatizzazioneInvernale", profilo_.SiNo(invernale));
+        Foglia(s, "climatizzazioneEstiva", profilo_.SiNo(estiva));
+        Foglia(s, "ventilazioneMeccanica", profilo_.SiNo(d_.UTA == 1));
+        Foglia(s, "produzioneAcquaCaldaSanitaria", profilo_.SiNo(d_.acqua_calda == 1));
+        Foglia(s, "illuminazione", profilo_.SiNo(VerificaIlluminazioneAutonoma()));
+        const bool trasporto = d_.trasporto.impianto_installato == 1;
+        Foglia(s, "trasportoPersoneCose",
+               (!documento_ && profilo_.siNoNumerici) ? QStringLiteral("0") : profilo_.SiNo(trasporto));
+    }
+
+    // ---- Performance ----
+
+    static void Classificazione(pugi::xml_node padre, const char *nome, const QString &classe, const QString &ep)
+    {
+        pugi::xml_node c = padre.append_child(nome);
+        Foglia(c, "classeEnergetica", classe);
+        Foglia(c, "epglnren", ep);
+    }
+
+    void PrestazioneGlobale(pugi::xml_node ape)
+    {
+        pugi::xml_node p = ape.append_child("prestazioneGlobale");
+        pugi::xml_node f = p.append_child("prestazioneEnergeticaFabbricato");
+        const double X = EP_H_nd, L = EP_H_nd_lim();
+        QString inverno = QStringLiteral("2");
+        if (X >= 0 && X <= L)
+            inverno = QStringLiteral("0");
+        else if (X >= L + 1e-8 && X <= 1.7 * L)
+            inverno = QStringLiteral("1");
+        Foglia(f, "inverno", inverno);
+        const int estate = (prestazione_estiva > prestazione_estiva_lim ? 1 : 0) + (Yie > 0.14f ? 1 : 0);
+        Foglia(f, "estate", Intero(estate));
+        pugi::xml_node g = p.append_child("prestazioneEnergeticaGlobale");
+        Foglia(g, "edificioEnergiaQuasiZero", profilo_.SiNo(a_.quasi_zero == 1));
+        Classificazione(g, "classificazione", ClasseEdificio(), EpglNren());
+        pugi::xml_node r = p.append_child("riferimenti");
+        Classificazione(r, "classificazioneNuovi",
+                        DeterminaClasseEnergetica(a_.EPgl_nren_simili_nuovi, Ep_gl_nren_edi_rif2019_2021),
+                        Num(a_.EPgl_nren_simili_nuovi, 1));
+        Classificazione(r, "classificazioneEsistenti",
+                        DeterminaClasseEnergetica(a_.EPgl_nren_simili_esistenti, Ep_gl_nren_edi_rif2019_2021),
+                        Num(a_.EPgl_nren_simili_esistenti, 1));
+    }
+
+    static void Consumo(pugi::xml_node padre, const QString &nome, const QString &consumo, const QString &um)
+    {
+        pugi::xml_node c = padre.append_child(nome.toUtf8().constData());
+        Foglia(c, "consumoAnnuo", consumo);
+        Foglia(c, "consumoAnnuoUM", um);
+    }
+
+    void PrestazioneImpianti(pugi::xml_node ape)
+    {
+        pugi::xml_node p = ape.append_child("prestazioneImpianti");
+        const QString rete = Num(energia_elettrica_nearby[0].Totale / 3.6f, 0);
+        Consumo(p, QStringLiteral("energiaElettricaRete"), rete, QStringLiteral("3"));
+        // The heating value of the fuel code, in local values: the project's typed PCI stays as it is.
+        float pci = 0, pcs = 0;
+        DatiCombustibile(d_.TipoCombustibile, pci, pcs);
+        float Q = 0;
+        if (pci > 0)
+            Q = energia_fossile_nearby[0].Totale / pci;
+        const int tc = d_.TipoCombustibile;
+        const QString kg = Num(kg_di_biomassa, 0);
+        const QString fv = NumeroIntero(double(E_el_pv_out_tot) / 3.6);
+        const QString st = NumeroIntero(double(Q_sol_out_tot) / 3.6);
+
+        if (documento_) {
+            if (Q > 0) {
+                const char *nome = nullptr;
+                const char *um = nullptr;
+                switch (tc) {
+                case 0: nome = "gasNaturale"; um = "0"; break;
+                case 1: nome = "gpl"; um = "1"; break;
+                case 3: nome = "carbone"; um = "2"; break;
+                case 2: nome = "gasolio"; um = "1"; break;
+                default: break;
+                }
+                if (nome)
+                    Consumo(p, QString::fromLatin1(nome), Num(Q, 0), QString::fromLatin1(um));
+            }
+            if (kg_di_biomassa > 0)
+                Consumo(p, QStringLiteral("biomasseSolide"), kg, QStringLiteral("2"));
+            if (d_.rinnovabili_fotovoltaico > 0)
+                Consumo(p, QStringLiteral("solareFotovoltaico"), fv, QStringLiteral("3"));
+            if (d_.rinnovabili_solare_termico > 0)
+                Consumo(p, QStringLiteral("solareTermico"), st, QStringLiteral("0"));
+            Foglia(p, "epglnren", Num(SommaArrotondata(nren_), 1));
+            Foglia(p, "epglren", Num(SommaArrotondata(ren_), 1));
+            Foglia(p, "emissioniCO2", Num(CO2_equivalenti, 1));
+            return;
+        }
+
+        const bool numeriche = profilo_.unita != UnitaConsumo::Testuali;
+        const bool basilicata = profilo_.unita == UnitaConsumo::NumericheBasilicata;
+        auto um = [&](const char *testuale, const char *numerica) {
+            return QString::fromLatin1(numeriche ? numerica : testuale);
+        };
+        const QString zero = QStringLiteral("0");
+        auto quantita = [&](int codice) { return tc == codice ? Num(Q, 0) : zero; };
+        Consumo(p, QStringLiteral("gasNaturale"), quantita(0), um("0", "4"));
+        Consumo(p, QStringLiteral("gpl"), quantita(1), um("1", "2"));
+        Consumo(p, QStringLiteral("carbone"), quantita(3), um("2", "2"));
+        Consumo(p, profilo_.nomeGasolio, quantita(2), um("1", "2"));
+        Consumo(p, QStringLiteral("biomasseSolide"), kg_di_biomassa != 0 ? kg : zero, um("2", "2"));
+        Consumo(p, QStringLiteral("biomasseLiquide"), zero, um("1", "2"));
+        Consumo(p, QStringLiteral("biomasseGassose"), zero, um("0", "4"));
+        Consumo(p, QStringLiteral("solareFotovoltaico"), d_.rinnovabili_fotovoltaico != 0 ? fv : zero, um("3", "3"));
+        Consumo(p, QStringLiteral("solareTermico"), d_.rinnovabili_solare_termico != 0 ? st : zero,
+                um("0", basilicata ? "0" : "4"));
+        Consumo(p, QStringLiteral("eolico"), zero, um("0", "4"));
+        Consumo(p, QStringLiteral("teleriscaldamento"), zero, um("0", basilicata ? "0" : "4"));
+        Consumo(p, QStringLiteral("teleraffrescamento"), zero, um("0", "4"));
+        Consumo(p, QStringLiteral("altro"), zero, um("0", "4"));
+        // The schemas allow an empty description of the other source.
+        p.last_child().append_child("descrizioneFonteEnergetica");
+        Foglia(p, "epglnren", Num(nren_.Totale, 1));
+        Foglia(p, "epglren", Num(ren_.Totale, 1));
+        Foglia(p, "emissioniCO2", Num(CO2_equivalenti, 1));
+    }
+
+    void Raccomandazioni(pugi::xml_node ape)
+    {
+        pugi::xml_node r = ape.append_child("raccomandazioni");
+        const ProfiloRegione &p = profilo_;
+        bool scritto = false;
+        for (int i = 1; i <= 6; ++i) {
+            if (a_.Intervento[std::size_t(i)].isEmpty())
+                continue;
+            // The REN code the project holds for the row, the row less one only when none was chosen.
+            const int codice = a_.codiciREN[std::size_t(i)] == -1 ? i - 1 : a_.codiciREN[std::size_t(i)];
+            pugi::xml_node n = r.append_child("interventoRaccomandato");
+            Foglia(n, "codice", Intero(codice));
+            Foglia(n, "tipoInterventoRaccomandato", a_.Intervento[std::size_t(i)].trimmed());
+            Foglia(n, "ristrutturazioneImportante", p.SiNo(a_.RistrutturazioneImportante[std::size_t(i)] == 1));
+            Foglia(n, "tempoRitornoInvestimento", TestoNumeroXML(a_.InterventoAnni[std::size_t(i)]));
+            const float ep = a_.InterventoEpi[std::size_t(i)];
+            Classificazione(n, "classificazioneRaggiungibile", DeterminaClasseEnergetica(ep, Ep_gl_nren_edi_rif2019_2021),
+                            Num(ep, 1));
+            scritto = true;
+        }
+        if (!scritto) {
+            // The schemas want one intervention: the placeholder describes the building as it is.
+            pugi::xml_node n = r.append_child("interventoRaccomandato");
+            Foglia(n, "codice", QStringLiteral("1"));
+            Foglia(n, "tipoInterventoRaccomandato", QStringLiteral("Non specificato"));
+            Foglia(n, "ristrutturazioneImportante", p.SiNo(false));
+            Foglia(n, "tempoRitornoInvestimento", QStringLiteral("0.0"));
+            Classificazione(n, "classificazioneRaggiungibile", ClasseEdificio(), EpglNren());
+            Classificazione(r, "classificazione", ClasseEdificio(), EpglNren());
+            return;
+        }
+        const float raggiungibile = d_.prestazione_energetica_raggiungibile;
+        Classificazione(r, "classificazione", DeterminaClasseEnergetica(raggiungibile, Ep_gl_nren_edi_rif2019_2021),
+                        Num(raggiungibile, 1));
+    }
+
+    void DatiEnergetici(pugi::xml_node ape)
+    {
+        pugi::xml_node n = ape.append_child("datiEnergetici");
+        const float X = energia_elettrica_exported[0].Totale;
+        QString esportata = QStringLiteral("0");
+        if (X >= 0)
+            esportata = documento_ ? Num(float(double(X) / 3.6), 1) : NumeroIntero(double(X) / 3.6);
+        Foglia(n, "energiaEsportata", esportata);
+        Foglia(n, "vettoreEnergetico", QStringLiteral("0"));
+    }
+
+    void DatiFabbricato(pugi::xml_node ape)
+    {
+        pugi::xml_node n = ape.append_child("datiFabbricato");
+        Foglia(n, "volumeRiscaldato", Num(d_.volume, 1));
+        Foglia(n, "superficieDisperdente", Num(d_.superficie, 1));
+        Foglia(n, "rapportoSV", Num(ssuv, 1));
+        Foglia(n, "ephnd", Num(EP_H_nd, 1));
+        Foglia(n, "rapportoAsolAsupUtile", Num(prestazione_estiva, documento_ ? 4 : 1));
+        Foglia(n, "yie", Num(Yie, 4));
+    }
+
+    // ---- Plants ----
+
+    static QString CodicePompaCalore(int sistema, const QString &altrimenti)
+    {
+        switch (sistema) {
+        case 0: return QStringLiteral("4");
+        case 1: return QStringLiteral("6");
+        case 2: return QStringLiteral("5");
+        case 3: return QStringLiteral("7");
+        default: return altrimenti;
+        }
+    }
+    // The carrier of a fuel code: butane as LPG, pellets as biomass, the other liquids as "other".
+    static QString VettoreCombustibile(int codice)
+    {
+        switch (codice) {
+        case 0: return QStringLiteral("1");
+        case 1: return QStringLiteral("2");
+        case 2: return QStringLiteral("4");
+        case 3: return QStringLiteral("3");
+        case 4: return QStringLiteral("5");
+        case 5: return QStringLiteral("2");
+        case 9: return QStringLiteral("5");
+        default: return QStringLiteral("13");
+        }
+    }
+    static QString VettoreAzionamento(int azionamento) { return azionamento == 0 ? QStringLiteral("0") : QStringLiteral("1"); }
+    static QString VettoreTeleriscaldamento(int combustibile)
+    {
+        switch (combustibile) {
+        case 0: return QStringLiteral("1");
+        case 1: return QStringLiteral("4");
+        case 2:
+        case 3: return QStringLiteral("5");
+        case 4: return QStringLiteral("3");
+        default: return {};
+        }
+    }
+
+    QString VettoreRiscaldamento() const
+    {
+        const QString &t = d_.tipog;
+        if (t == QLatin1String("B"))
+            return QStringLiteral("5");
+        if (t == QLatin1String("C"))
+            return VettoreCombustibile(d_.TipoCombustibile);
+        if (t == QLatin1String("P"))
+            return VettoreAzionamento(d_.dati11300.ComboTipologiaAzionamento);
+        if (t == QLatin1String("T"))
+            return documento_ ? VettoreAzionamento(d_.dati11300.ComboTipologiaAzionamento)
+                              : VettoreCombustibile(d_.TipoCombustibile);
+        if (t == QLatin1String("L"))
+            return QStringLiteral("11");
+        return {};
+    }
+
+    static pugi::xml_node Impianto(pugi::xml_node servizio, const QString &tipo, const QString *descrizione,
+                                   const QString &anno, const QString &catasto, const QString &vettore,
+                                   const QString &potenza)
+    {
+        pugi::xml_node i = servizio.append_child("impianto");
+        Foglia(i, "tipoImpianto", tipo);
+        if (descrizione)
+            Foglia(i, "descrizioneImpianto", *descrizione);
+        Foglia(i, "annoInstallazione", anno);
+        Foglia(i, "codiceCatastoRegionaleImpiantiTermici", catasto);
+        Foglia(i.append_child("vettoriEnergeticiUtilizzati"), "vettore", vettore);
+        Foglia(i, "potenzaNominale", potenza);
+        return i;
+    }
+
+    void Prestazione(pugi::xml_node servizio, float ren, float nren, bool arrotondaSempre = false) const
+    {
+        pugi::xml_node p = servizio.append_child("prestazione");
+        Foglia(p, "epren", Indice(ren, arrotondaSempre));
+        Foglia(p, "epnren", Indice(nren, arrotondaSempre));
+    }
+
+    void DatiImpianti(pugi::xml_node ape)
+    {
+        pugi::xml_node di = ape.append_child("datiImpianti");
+        Invernale(di);
+        Estiva(di);
+        AcquaCalda(di);
+        Rinnovabili(di);
+        AltriServizi(di);
+    }
+
+    void Invernale(pugi::xml_node di)
+    {
+        pugi::xml_node s = di.append_child("climatizzazioneInvernale");
+        const QString &t = d_.tipog;
+        const QString catasto = a_.codice_catasto_impianti.trimmed();
+        const QString anno = Anno(a_.anno_riscaldamento);
+        if (t == QLatin1String("A")) {
+            Foglia(s, "impiantoSimulato", QStringLiteral("SIMULATO IN QUANTO ASSENTE"));
+        } else {
+            const QString caldaia = d_.TipoCaldaia == 2 ? QStringLiteral("1") : QStringLiteral("0");
+            QString tipo = QStringLiteral("0");
+            if (documento_ && d_.DatiClimatici.regione.toLower() == QLatin1String("liguria")) {
+                if (t == QLatin1String("C"))
+                    tipo = QStringLiteral("1");
+                else if (t == QLatin1String("P"))
+                    tipo = QStringLiteral("4");
+            } else if (t == QLatin1String("P")) {
+                tipo = CodicePompaCalore(d_.dati11300.ComboTipologiaSistema, tipo);
+            } else if (t == QLatin1String("C")) {
+                tipo = caldaia;
+            } else if (t == QLatin1String("B") && !documento_) {
+                tipo = QStringLiteral("2");
+            }
+            float potenza = d_.potenza_utile;
+            if (t == QLatin1String("B"))
+                potenza = d_.biomasse.potenza_utile_nominale;
+            else if (t == QLatin1String("P") && !documento_)
+                potenza = d_.resa;
+            const QString descrizione = d_.descrizione_generatore.trimmed();
+            const QString vettore = VettoreRiscaldamento();
+            Impianto(s, tipo, documento_ ? &descrizione : nullptr, anno, catasto, vettore, Num(potenza, 1));
+            tipoRiscaldamento_ = tipo;
+            vettoreRiscaldamento_ = vettore;
+            if (t == QLatin1String("T") && !documento_)
+                Impianto(s, CodicePompaCalore(d_.dati11300.ComboTipologiaSistema, QStringLiteral("0")), nullptr, anno,
+                         catasto, VettoreAzionamento(d_.dati11300.ComboTipologiaAzionamento), Num(d_.resa, 1));
+        }
+        Foglia(s, "efficienza", Efficienza(eta_2105_H));
+        Prestazione(s, ren_.H, nren_.H);
+    }
+
+    void Estiva(pugi::xml_node di)
+    {
+        // Written only for a building with cooling (the schemas allow it to be left out).
+        if (!VerificaImpiantoRaffrescamento())
+            return;
+        int sistema = 0, azionamento = 0;
+        float potenza = 0;
+        if (d_.dati11300.pompa_calore.CheckPDC_raffrescamento == 1) {
+            sistema = d_.dati11300.ComboTipologiaSistema;
+            azionamento = d_.dati11300.ComboTipologiaAzionamento;
+            potenza = d_.resa;
+        } else {
+            for (int z = 1; z <= MaxZoneTermiche; ++z) {
+                const ZonaTermica &zt = ZoneTermiche[std::size_t(z)];
+                if (SlotUsato(zt.usato) && zt.raffrescamento.impianto_installato == 1) {
+                    sistema = zt.raffrescamento.ComboTipologiaSistema;
+                    azionamento = zt.raffrescamento.ComboTipologiaAzionamento;
+                    potenza = zt.raffrescamento.PotenzaMacchinaFrigorifera;
+                }
+            }
+        }
+        pugi::xml_node s = di.append_child("climatizzazioneEstiva");
+        Impianto(s, CodicePompaCalore(sistema, QStringLiteral("0")), nullptr, Anno(a_.anno_raffrescamento),
+                 a_.codice_catasto_impianti.trimmed(), VettoreAzionamento(azionamento), Num(potenza, 1));
+        Foglia(s, "efficienza", Efficienza(eta_2105_C));
+        Prestazione(s, ren_.C, nren_.C);
+    }
+
+    void AcquaCalda(pugi::xml_node di)
+    {
+        const int k = d_.acqua_calda_tipo_apparecchio;
+        const QString anno = Anno(a_.anno_acs);
+        if (documento_) {
+            if (d_.acqua_calda != 1)
+                return;
+            QString codice = QStringLiteral("32");
+            switch (k) {
+            case 3: case 4: case 5: case 7: case 8: codice = QStringLiteral("33"); break;
+            case 6: codice = QStringLiteral("36"); break;
+            case 9: codice = QStringLiteral("16"); break;
+            case 11: codice = QStringLiteral("35"); break;
+            default: break;
+            }
+            if (d_.ACSInRisc == 1)
+                codice = tipoRiscaldamento_;
+            QString vettore = vettoreRiscaldamento_;
+            if (k == 6)
+                vettore = QStringLiteral("0");
+            const bool pdc = codice == QLatin1String("35");
+            pugi::xml_node s = di.append_child("produzioneACS");
+            Impianto(s, codice, nullptr, anno, a_.codice_catasto_impianti.trimmed(), pdc ? QStringLiteral("0") : vettore,
+                     Num(ArrotondaPari(pdc ? d_.resaACS : d_.Potenza_acs, 1), 1));
+            Foglia(s, "efficienza", Efficienza(eta_2105_W));
+            Prestazione(s, ren_.W, nren_.W);
+            // The combined plant is already described under climatizzazioneInvernale.
+            return;
+        }
+        pugi::xml_node s = di.append_child("produzioneACS");
+        if (d_.acqua_calda == 1) {
+            QString tipo = QStringLiteral("0");
+            if (k == 6)
+                tipo = QStringLiteral("36");
+            else if (k == 11)
+                tipo = CodicePompaCalore(d_.dati11300_ACS.ComboTipologiaSistema, QString());
+            QString vettore = VettoreCombustibile(d_.TipoCombustibile);
+            if (k == 6 || k == 11)
+                vettore = QStringLiteral("0");
+            if (k == 12)
+                vettore = QStringLiteral("2");
+            if (d_.ACSInRisc == 1 && d_.tipog == QLatin1String("B"))
+                vettore = QStringLiteral("5");
+            Impianto(s, tipo, nullptr, anno, QString(), vettore, Num(k == 11 ? d_.resaACS : d_.Potenza_acs, 1));
+        } else {
+            Foglia(s, "impiantoSimulato", QStringLiteral("SIMULATO IN QUANTO ASSENTE"));
+        }
+        Foglia(s, "efficienza", Efficienza(eta_2105_W));
+        Prestazione(s, ren_.W, nren_.W);
+    }
+
+    void Rinnovabili(pugi::xml_node di)
+    {
+        struct Tipo {
+            int presente;
+            const char *codice;
+            const char *descrizione;
+            int anno;
+            QString vettore;
+            QString potenza;
+        };
+        const Tipo tipi[] = {
+            {d_.rinnovabili_solare_termico, "16", "Solare termico", a_.anno_installazione_solare_termico,
+             QStringLiteral("13"), QStringLiteral("0.0")},
+            {d_.rinnovabili_fotovoltaico, "17", "Fotovoltaico", a_.anno_installazione_fotovoltaico, QStringLiteral("13"),
+             Num(d_.rinnovabili_fv_Kpv * d_.rinnovabili_fv_sup_tot, 1)},
+            {d_.rinnovabili_biomasse, "2", "Caldaia a biomassa", a_.anno_installazione_biomasse, QStringLiteral("5"),
+             Num(d_.biomasse.potenza_utile_nominale, 1)},
+            {d_.rinnovabili_cogenerazione, "18", "Cogenerazione", a_.anno_installazione_cogenerazione,
+             QStringLiteral("13"), QStringLiteral("0.0")},
+            {d_.rinnovabili_teleriscaldamento, "19", "Teleriscaldamento", a_.anno_installazione_teleriscaldamento,
+             VettoreTeleriscaldamento(d_.teleriscaldamento.tipo_combustibile), QStringLiteral("0.0")},
+        };
+        pugi::xml_node s;
+        for (const Tipo &t : tipi) {
+            if (t.presente != 1)
+                continue;
+            if (!s)
+                s = di.append_child("produzioneFontiRinnovabili");
+            const QString descrizione = QString::fromUtf8(t.descrizione);
+            Impianto(s, QString::fromLatin1(t.codice), documento_ ? &descrizione : nullptr, Anno(t.anno),
+                     a_.codice_catasto_impianti.trimmed(), t.vettore, t.potenza);
+        }
+    }
+
+    void AltriServizi(pugi::xml_node di)
+    {
+        if (d_.UTA == 1) {
+            pugi::xml_node s = di.append_child("ventilazioneMeccanica");
+            // No field holds the year of the ventilation plant: the year of the export.
+            const float potenza = (d_.UTA_potenza_nominale_mandata + d_.UTA_potenza_nominale_ripresa) / 1000;
+            Impianto(s, QStringLiteral("21"), nullptr, Anno(DataOdierna().year()),
+                     (documento_ ? a_.codice_catasto_impianti : a_.codice_catasto_impiantiV).trimmed(),
+                     QStringLiteral("0"), Num(potenza, 1));
+            // The calculation gives ventilation no seasonal efficiency.
+            Foglia(s, "efficienza", Efficienza(0));
+            Prestazione(s, ren_.V, nren_.V);
+        }
+        if (VerificaIlluminazioneAutonoma()) {
+            pugi::xml_node s = di.append_child("illuminazione");
+            Impianto(s, documento_ ? QStringLiteral("22") : QStringLiteral("23"), nullptr, Anno(a_.anno_illuminazione),
+                     a_.codice_catasto_impiantiL.trimmed(), QStringLiteral("0"),
+                     Num(CalcolaPotenzaIlluminazione() / 1000, 1));
+            Foglia(s, "efficienza", Efficienza(eta_2105_L));
+            Prestazione(s, ren_.L, nren_.L);
+        }
+        if (d_.trasporto.impianto_installato == 1) {
+            pugi::xml_node s = di.append_child("trasportoPersoneCose");
+            Impianto(s, QStringLiteral("26"), nullptr, Anno(d_.trasporto.anno_installazione),
+                     a_.codice_catasto_impiantiT.trimmed(), QStringLiteral("0"), Num(d_.trasporto.potenza_nominale, 1));
+            Foglia(s, "efficienza", Efficienza(eta_2105_T));
+            Prestazione(s, ren_.T, nren_.T, true);
+        }
+    }
+
+    // ---- Certifier, software, extra data ----
+
+    QString TipoSoggetto() const
+    {
+        if (a_.Ente_pubblico == 1)
+            return QStringLiteral("0");
+        if (a_.Tecnico_abilitato == 1)
+            return QStringLiteral("1");
+        if (a_.Organismo_Societa == 1)
+            return QStringLiteral("2");
+        return QStringLiteral("1");
+    }
+
+    QString Trattino(const QString &v) const
+    {
+        const QString t = v.trimmed();
+        return (!documento_ && t.isEmpty()) ? QStringLiteral("-") : t;
+    }
+
+    void Certificatore(pugi::xml_node ape)
+    {
+        QString note = a_.Note.trimmed();
+        if (documento_)
+            note = note.left(255);
+        Foglia(ape, "informazioniMiglioramento", note);
+
+        pugi::xml_node s = ape.append_child("soggettoCertificatore");
+        Foglia(s, "tipoSoggettoCertificatore", TipoSoggetto());
+        const QString nomeCompleto = a_.Certificazione.trimmed();
+        if (documento_) {
+            Foglia(s, "nome", QString());
+            Foglia(s, "cognome", nomeCompleto);
+        } else {
+            QString nome = QStringLiteral("-"), cognome = QStringLiteral("-");
+            if (!nomeCompleto.isEmpty()) {
+                const QStringList parole = nomeCompleto.split(QLatin1Char(' '));
+                nome = parole.at(0);
+                if (parole.size() >= 2)
+                    cognome = parole.at(1);
+            }
+            if (nome.trimmed().isEmpty())
+                nome = QStringLiteral("-");
+            if (cognome.trimmed().isEmpty())
+                cognome = QStringLiteral("-");
+            Foglia(s, "nome", nome);
+            Foglia(s, "cognome", cognome);
+            if (profilo_.denominazione)
+                Foglia(s, "denominazione", nomeCompleto.isEmpty() ? QStringLiteral("-") : nomeCompleto);
+        }
+        Foglia(s, "indirizzo", Trattino(a_.Certificazione_Indirizzo));
+        Foglia(s, "email", Trattino(a_.Certificazione_Email));
+        Foglia(s, "telefono", Trattino(a_.Certificazione_Telefono));
+        Foglia(s, "titolo", Trattino(a_.Certificazione_Titolo));
+        Foglia(s, "ordineIscrizione", Trattino(a_.Certificazione_Ordine));
+        Foglia(s, "dichiarazioneIndipendenza", profilo_.dichiarazioneIndipendenza);
+        Foglia(s, "informazioniAggiuntive", a_.Informazioni_aggiuntive.trimmed());
+
+        Foglia(ape, "sopralluogoObbligatorio", QStringLiteral("true"));
+        pugi::xml_node sw = ape.append_child("softwareUtilizzato");
+        // The program holds no certificate of conformity of its results.
+        Foglia(sw, "requisitiRispondenzaRisultati", QStringLiteral("false"));
+        Foglia(sw, "calcoloSemplificato", profilo_.calcoloSemplificato);
+        Foglia(ape, "dataEmissione", TestoDataXML(DataOdierna()));
+    }
+
+    void DatiExtra(pugi::xml_node ape)
+    {
+        pugi::xml_node e = ape.append_child("datiExtra");
+        const TipoDatiClimatici &c = d_.DatiClimatici;
+        Foglia(e, "comune", c.comune);
+        Foglia(e, "CAP", c.CAP);
+        Foglia(e, "provincia", c.provincia);
+        Foglia(e, "regione", c.regione);
+        Foglia(e, "gradiGiorno", TestoNumeroXML(c.gradi_giorno));
+        Foglia(e, "dataSopralluogo", TestoDataXML(a_.DataSopralluogo[1].date()));
+        Foglia(e, "softwareUtilizzato", NomeSoftwareEsportazione());
+        Foglia(e, "numeroCertificatoSoftware", numeroCertificato_);
+        Foglia(e, "ephndLim", Num(EP_H_nd_lim(), 1));
+        // The reference building's EPgl,nren of the class scale, as the schema's annotation asks.
+        const QString riferimento = Num(Ep_gl_nren_edi_rif2019_2021, 1);
+        const VarianteDatiExtra v = profilo_.datiExtra;
+        Foglia(e, v == VarianteDatiExtra::Trentino ? "epglnrRif" : "EPglnrenRifStandard", riferimento);
+        Foglia(e, "idCatastale", QString());
+        Foglia(e, "proprietaEdificio", d_.EdificioPubblico == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+        if (v == VarianteDatiExtra::Trentino)
+            return;
+        if (v == VarianteDatiExtra::Regionale)
+            Foglia(e, "codiceEdificioScolastico", QString());
+        Foglia(e, "tipologiaEdilizia", QStringLiteral("9"));
+        Foglia(e, "tipologiaCostruttiva", QStringLiteral("14"));
+    }
+
+    bool documento_;
+    QString chiave_;
+    QString numeroCertificato_;
+    const TipoDatiProgetto &d_;
+    const DatiApe &a_;
+    ProfiloRegione profilo_;
+    ValoriServizi ren_, nren_;
+    // What the heating service hands to the document writer's hot water.
+    QString tipoRiscaldamento_, vettoreRiscaldamento_;
+};
+
+} // namespace
+
+pugi::xml_node ScriviAPE2015(pugi::xml_node genitore, const ScrittoreAPE2015 &scrittore, const QString &numeroCertificato)
+{
+    Scrittura s(scrittore, numeroCertificato);
+    return s.Scrivi(genitore);
+}

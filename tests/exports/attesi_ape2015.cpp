@@ -1,0 +1,505 @@
+#include "attesi_ape2015.h"
+
+#include "engine/classi_energetiche.h"
+#include "engine/riferimento.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_indici.h"
+#include "engine/stato_servizi.h"
+#include "model/orologio.h"
+#include "model/progetto.h"
+#include "model/versione.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QImage>
+
+#include <cmath>
+
+namespace {
+
+const std::vector<RegioneAttesa> Regioni = {
+    {"veneto", "05", true, true, 1, "olioCombustibile", false, "0", "0", false},
+    {"umbria", "10", true, true, 1, "olioCombustibile", true, "0", "0", false},
+    {"marche", "11", true, true, 1, "olioCombustibile", false, "0", "0", false},
+    {"basilicata", "17", true, true, 2, "olioCombustibile", false, "0", "0", false},
+    {"toscana", "09", false, false, 0, "olioCombustibile", false, "0", "false", false},
+    {"trentino alto adige", "", false, false, 0, "gasolioOlioCombustibile", false, "2", "false", true},
+    {"calabria", "18", true, true, 1, "olioCombustibile", true, "0", "0", false},
+    {"puglia", "16", true, false, 1, "olioCombustibile", true, "0", "0", false},
+    {"lazio", "12", false, false, 0, "olioCombustibile", false, "0", "false", false},
+    {"campania", "15", true, false, 1, "olioCombustibile", true, "0", "0", false},
+    {"sardegna", "20", true, false, 1, "olioCombustibile", true, "0", "0", false},
+    {"abruzzo", "13", true, true, 1, "olioCombustibile", true, "0", "0", false},
+    {"sicilia", "19", true, true, 1, "olioCombustibile", true, "0", "0", false},
+    {"cti", "sito", true, true, 1, "olioCombustibile", true, "0", "0", false},
+};
+
+QString S(const char *t) { return QString::fromUtf8(t); }
+
+class Attesi {
+public:
+    Attesi(const RegioneAttesa *r, const QString &numero) : r_(r), doc_(!r), numero_(numero) {}
+
+    Foglie f;
+
+    void A(const QString &percorso, const QString &valore) { f.emplace_back(QStringLiteral("ape2015/") + percorso, valore); }
+    QString SiNo(bool si) const
+    {
+        if (!doc_ && r_->numerici)
+            return si ? S("1") : S("0");
+        return si ? S("true") : S("false");
+    }
+    QString Anno(int a) const { return QString::number(a); }
+    QString Ind(float v) const { return doc_ ? FPari(v) : F(v, 1); }
+    QString Eff(float v) const { return F(v, doc_ ? 1 : 2); }
+    float SommaPari(const ValoriServizi &v) const
+    {
+        float s = 0;
+        for (float x : {v.H, v.C, v.W, v.V, v.L, v.T})
+            s += float(std::nearbyint(double(x) * 10) / 10);
+        return s;
+    }
+    QString EpglNren() const { return doc_ ? F(SommaPari(EPI_nren[0]), 1) : F(EPI_nren[0].Totale, 1); }
+    QString ClasseEdificio() const { return DeterminaClasseEnergetica(EPI_nren[0].Totale, Ep_gl_nren_edi_rif2019_2021); }
+
+    bool Raffrescato() const
+    {
+        if (DatiProgetto.dati11300.pompa_calore.CheckPDC_raffrescamento == 1)
+            return true;
+        for (int z = 1; z <= MaxZoneTermiche; ++z)
+            if (SlotUsato(ZoneTermiche[std::size_t(z)].usato) && ZoneTermiche[std::size_t(z)].raffrescamento.impianto_installato == 1)
+                return true;
+        return false;
+    }
+    bool Illuminazione() const
+    {
+        if (DatiProgetto.numero_zone_illuminazione == 0)
+            return false;
+        for (int z = 1; z <= MaxZoneIlluminazione; ++z)
+            if (SlotUsato(ZoneIlluminazione[std::size_t(z)].usato) &&
+                ZoneIlluminazione[std::size_t(z)].impianto_installato_illuminazione == 1)
+                return true;
+        return false;
+    }
+    float PotenzaIlluminazione() const
+    {
+        float w = 0;
+        for (int z = 1; z <= MaxZoneIlluminazione; ++z)
+            if (SlotUsato(ZoneIlluminazione[std::size_t(z)].usato))
+                w += ZoneIlluminazione[std::size_t(z)].potenza_elettrica_illuminazione;
+        return w;
+    }
+
+    void Impianto(const QString &s, const QString &tipo, const QString *descr, const QString &anno, const QString &cat,
+                  const QString &vettore, const QString &potenza)
+    {
+        A(s + "/impianto/tipoImpianto", tipo);
+        if (descr)
+            A(s + "/impianto/descrizioneImpianto", *descr);
+        A(s + "/impianto/annoInstallazione", anno);
+        A(s + "/impianto/codiceCatastoRegionaleImpiantiTermici", cat);
+        A(s + "/impianto/vettoriEnergeticiUtilizzati/vettore", vettore);
+        A(s + "/impianto/potenzaNominale", potenza);
+    }
+    void Prestazione(const QString &s, float ren, float nren, bool pari = false)
+    {
+        A(s + "/prestazione/epren", pari ? FPari(ren) : Ind(ren));
+        A(s + "/prestazione/epnren", pari ? FPari(nren) : Ind(nren));
+    }
+    static QString Pompa(int sistema, const QString &altrimenti)
+    {
+        const char *c[] = {"4", "6", "5", "7"};
+        return sistema >= 0 && sistema <= 3 ? S(c[sistema]) : altrimenti;
+    }
+    static QString Fuel(int c)
+    {
+        // methane 1, LPG 2, gas oil 4, coal 3, wood 5, butane 2, pellets 5, the other liquids 13
+        const char *v[] = {"1", "2", "4", "3", "5", "2", "13", "13", "13", "5"};
+        return c >= 0 && c <= 9 ? S(v[c]) : S("13");
+    }
+
+    void Costruisci()
+    {
+        const TipoDatiProgetto &d = DatiProgetto;
+        const DatiApe &a = d.datiApe;
+        const TipoDatiClimatici &c = d.DatiClimatici;
+        const ValoriServizi ren = EPI_ren[0], nren = EPI_nren[0];
+        const float rif = Ep_gl_nren_edi_rif2019_2021;
+
+        A("info/copyright", S("FORMATO XML APE2015 STANDARD NAZIONALE"));
+        A("info/versione", S("12.00"));
+        if (doc_ || QLatin1String(r_->istat) == QLatin1String("sito"))
+            A("datiAttestato/codiceISTATRegione", S("01"));   // the site is in Piemonte
+        else if (*r_->istat)
+            A("datiAttestato/codiceISTATRegione", S(r_->istat));
+        A("datiAttestato/codiceIdentificativo", doc_ ? a.codice_certificato : a.codice_certificato.trimmed());
+        A("datiAttestato/dataScadenza", S("2034-03-05"));
+
+        const QString g = S("datiGenerali/");
+        const QString cat = d.categoria.trimmed();
+        A(g + "destinazioneUso", cat.left(3) == QLatin1String("E.1") && cat != QLatin1String("E.1(1)") ? S("0") : S("1"));
+        A(g + "classificazioneDPR412", d.categoria == QLatin1String("E.1(2)") ? S("2") : S("1"));
+        A(g + "oggettoAttestato", QString::number(a.oggetto_attestato));
+        A(g + "numeroUnitaImmobiliari", QString::number(d.numero_appartamenti));
+        A(g + "motivazione", S("4"));   // ambito 9, a generator replacement
+        A(g + "altraMotivazione", doc_ ? S("false") : S("0"));
+        const QString id = g + "datiIdentificativi/";
+        {
+            QByteArray jpeg;
+            QBuffer b(&jpeg);
+            b.open(QIODevice::WriteOnly);
+            QImageWriter w(&b, "jpeg");
+            w.setQuality(80);
+            w.write(QImage::fromData(d.immagine));
+            A(id + "fotoEdificio/immagine", QString::fromLatin1(jpeg.toBase64()));
+            A(id + "fotoEdificio/formatoImmagine", S("JPG"));
+        }
+        A(id + "codiceISTAT", c.Istat.trimmed());
+        A(id + "indirizzo", (d.immobile_indirizzo + " " + d.immobile_civico).trimmed());
+        A(id + "piano", d.immobile_piano.trimmed());
+        A(id + "interno", d.immobile_interno.trimmed());
+        A(id + "LatitudineGIS", F(d.latitudine_effettiva, 4));
+        A(id + "LongitudineGIS", F(d.longitudine_effettiva, 4));
+        A(id + "zonaClimatica", c.zona_climatica.trimmed());
+        A(id + "annoCostruzione", Anno(d.anno_costruzione));
+        float Ac = 0, Vc = 0;
+        for (int z = 1; z <= MaxZoneTermiche; ++z) {
+            const ZonaTermica &zt = ZoneTermiche[std::size_t(z)];
+            if (SlotUsato(zt.usato) && zt.raffrescamento.impianto_installato == 1) {
+                Ac += zt.superfice_utile;
+                Vc += zt.volume_lordo;
+            }
+        }
+        if (d.dati11300.pompa_calore.CheckPDC_raffrescamento == 1) {
+            Ac = d.area_pavi;
+            Vc = d.volume;
+        }
+        const bool raff = Raffrescato();
+        A(id + "superficieUtileRiscaldata", F(d.area_pavi, 1));
+        A(id + "superficieUtileRaffrescata", doc_ && !raff ? S("0") : F(Ac, 1));
+        A(id + "volumeLordoRiscaldato", F(d.volume, 1));
+        A(id + "volumeLordoRaffrescato", doc_ && !raff ? S("0") : F(Vc, 1));
+        const QString dc = id + "catasto/datiCatastali/";
+        A(dc + "codiceCatastale", S("L219"));
+        A(dc + "comuneCatastale", S("Torino"));
+        A(dc + "tipoCatasto", S("0"));
+        A(dc + "sezione", doc_ ? S("AB123") : (r_->sezioneZero ? S("0") : S("AB1234X")));
+        A(dc + "foglio", S("42"));
+        A(dc + "particella", S("117"));
+        if (doc_) {
+            for (const char *s : {"3", "7", "9", "11"}) {
+                A(dc + "subalterni/subDA", S(s));
+                A(dc + "subalterni/subA", S(s));
+            }
+        } else {
+            A(dc + "subalterni/subDA", S("3"));
+            A(dc + "subalterni/subA", S("7"));
+        }
+        const QString se = g + "serviziEnergeticiPresenti/";
+        A(se + "climatizzazioneInvernale", SiNo(true));
+        bool estiva = d.dati11300.pompa_calore.CheckPDC_raffrescamento == 1;
+        for (int z = 1; z <= MaxZoneTermiche; ++z) {
+            const ZonaTermica &zt = ZoneTermiche[std::size_t(z)];
+            if (SlotUsato(zt.usato) && zt.raffrescamento.PotenzaMacchinaFrigorifera > 0 &&
+                (doc_ || zt.raffrescamento.impianto_installato != 0))
+                estiva = true;
+        }
+        A(se + "climatizzazioneEstiva", SiNo(estiva));
+        A(se + "ventilazioneMeccanica", SiNo(d.UTA == 1));
+        A(se + "produzioneAcquaCaldaSanitaria", SiNo(d.acqua_calda == 1));
+        A(se + "illuminazione", SiNo(Illuminazione()));
+        A(se + "trasportoPersoneCose", !doc_ && r_->numerici ? S("0") : SiNo(d.trasporto.impianto_installato == 1));
+
+        // ---- performance
+        const QString pg = S("prestazioneGlobale/");
+        const double X = EP_H_nd, L = EP_H_nd_rif;
+        A(pg + "prestazioneEnergeticaFabbricato/inverno",
+          X >= 0 && X <= L ? S("0") : (X >= L + 1e-8 && X <= 1.7 * L ? S("1") : S("2")));
+        A(pg + "prestazioneEnergeticaFabbricato/estate",
+          QString::number(int(prestazione_estiva > prestazione_estiva_lim) + int(Yie > 0.14f)));
+        A(pg + "prestazioneEnergeticaGlobale/edificioEnergiaQuasiZero", SiNo(false));
+        A(pg + "prestazioneEnergeticaGlobale/classificazione/classeEnergetica", ClasseEdificio());
+        A(pg + "prestazioneEnergeticaGlobale/classificazione/epglnren", EpglNren());
+        A(pg + "riferimenti/classificazioneNuovi/classeEnergetica", DeterminaClasseEnergetica(a.EPgl_nren_simili_nuovi, rif));
+        A(pg + "riferimenti/classificazioneNuovi/epglnren", F(a.EPgl_nren_simili_nuovi, 1));
+        A(pg + "riferimenti/classificazioneEsistenti/classeEnergetica", DeterminaClasseEnergetica(123.4f, rif));
+        A(pg + "riferimenti/classificazioneEsistenti/epglnren", S("123.4"));
+
+        const QString pi = S("prestazioneImpianti/");
+        auto consumo = [&](const QString &nome, const QString &v, const QString &um) {
+            A(pi + nome + "/consumoAnnuo", v);
+            A(pi + nome + "/consumoAnnuoUM", um);
+        };
+        // Heating values of the fuel codes, MJ per unit.
+        const float pciFuel[] = {34.32f, 49.4f, 41.0f, 31.4f, 15.9f, 46.1f, 42.0f, 27.1f, 45.4f, 15.9f, 0.0f, 9.84f};
+        const int tc = d.TipoCombustibile;
+        const float pci = tc >= 0 && tc <= 11 ? pciFuel[tc] : 0.0f;
+        const float Q = pci > 0 ? energia_fossile_nearby[0].Totale / pci : 0.0f;
+        const QString fv = F(float(double(E_el_pv_out_tot) / 3.6), 0);
+        const QString st = F(float(double(Q_sol_out_tot) / 3.6), 0);
+        consumo(S("energiaElettricaRete"), F(energia_elettrica_nearby[0].Totale / 3.6f, 0), S("3"));
+        if (doc_) {
+            const char *nomi[] = {"gasNaturale", "gpl", "gasolio", "carbone"};
+            const char *um[] = {"0", "1", "1", "2"};
+            if (Q > 0 && tc >= 0 && tc <= 3)
+                consumo(S(nomi[tc]), F(Q, 0), S(um[tc]));
+            if (kg_di_biomassa > 0)
+                consumo(S("biomasseSolide"), F(kg_di_biomassa, 0), S("2"));
+            if (d.rinnovabili_fotovoltaico > 0)
+                consumo(S("solareFotovoltaico"), fv, S("3"));
+            if (d.rinnovabili_solare_termico > 0)
+                consumo(S("solareTermico"), st, S("0"));
+            A(pi + "epglnren", F(SommaPari(nren), 1));
+            A(pi + "epglren", F(SommaPari(ren), 1));
+        } else {
+            const bool n = r_->unita != 0, bas = r_->unita == 2;
+            auto um = [&](const char *t, const char *num) { return S(n ? num : t); };
+            auto q = [&](int codice) { return tc == codice ? F(Q, 0) : S("0"); };
+            consumo(S("gasNaturale"), q(0), um("0", "4"));
+            consumo(S("gpl"), q(1), um("1", "2"));
+            consumo(S("carbone"), q(3), um("2", "2"));
+            consumo(S(r_->gasolio), q(2), um("1", "2"));
+            consumo(S("biomasseSolide"), kg_di_biomassa != 0 ? F(kg_di_biomassa, 0) : S("0"), um("2", "2"));
+            consumo(S("biomasseLiquide"), S("0"), um("1", "2"));
+            consumo(S("biomasseGassose"), S("0"), um("0", "4"));
+            consumo(S("solareFotovoltaico"), d.rinnovabili_fotovoltaico ? fv : S("0"), um("3", "3"));
+            consumo(S("solareTermico"), d.rinnovabili_solare_termico ? st : S("0"), um("0", bas ? "0" : "4"));
+            consumo(S("eolico"), S("0"), um("0", "4"));
+            consumo(S("teleriscaldamento"), S("0"), um("0", bas ? "0" : "4"));
+            consumo(S("teleraffrescamento"), S("0"), um("0", "4"));
+            consumo(S("altro"), S("0"), um("0", "4"));
+            A(pi + "altro/descrizioneFonteEnergetica", QString());
+            A(pi + "epglnren", F(nren.Totale, 1));
+            A(pi + "epglren", F(ren.Totale, 1));
+        }
+        A(pi + "emissioniCO2", F(CO2_equivalenti, 1));
+
+        // ---- recommendations: six rows, the third with REN code 5
+        const QString ra = S("raccomandazioni/");
+        for (int i = 1; i <= 6; ++i) {
+            const QString n = ra + "interventoRaccomandato/";
+            A(n + "codice", QString::number(i == 3 ? 5 : i - 1));
+            A(n + "tipoInterventoRaccomandato", a.Intervento[std::size_t(i)]);
+            A(n + "ristrutturazioneImportante", SiNo(i == 2));
+            A(n + "tempoRitornoInvestimento", QString::number(double(0.5f + float(i) * 1.25f)));
+            const float ep = 150.0f - 15.5f * float(i);
+            A(n + "classificazioneRaggiungibile/classeEnergetica", DeterminaClasseEnergetica(ep, rif));
+            A(n + "classificazioneRaggiungibile/epglnren", F(ep, 1));
+        }
+        A(ra + "classificazione/classeEnergetica", DeterminaClasseEnergetica(d.prestazione_energetica_raggiungibile, rif));
+        A(ra + "classificazione/epglnren", F(d.prestazione_energetica_raggiungibile, 1));
+
+        const float X2 = energia_elettrica_exported[0].Totale;
+        A("datiEnergetici/energiaEsportata",
+          X2 < 0 ? S("0") : (doc_ ? F(float(double(X2) / 3.6), 1) : F(float(double(X2) / 3.6), 0)));
+        A("datiEnergetici/vettoreEnergetico", S("0"));
+        A("datiFabbricato/volumeRiscaldato", F(d.volume, 1));
+        A("datiFabbricato/superficieDisperdente", F(d.superficie, 1));
+        A("datiFabbricato/rapportoSV", F(ssuv, 1));
+        A("datiFabbricato/ephnd", F(EP_H_nd, 1));
+        A("datiFabbricato/rapportoAsolAsupUtile", F(prestazione_estiva, doc_ ? 4 : 1));
+        A("datiFabbricato/yie", F(Yie, 4));
+
+        Impianti(d, a, ren, nren);
+
+        A("informazioniMiglioramento", a.Note.trimmed());
+        const QString sc = S("soggettoCertificatore/");
+        A(sc + "tipoSoggettoCertificatore", S("1"));   // "Tecnico abilitato"
+        A(sc + "nome", doc_ ? QString() : S("Mario"));
+        A(sc + "cognome", doc_ ? S("Mario Rossi") : S("Rossi"));
+        if (!doc_ && r_->denominazione)
+            A(sc + "denominazione", S("Mario Rossi"));
+        A(sc + "indirizzo", a.Certificazione_Indirizzo);
+        A(sc + "email", a.Certificazione_Email);
+        A(sc + "telefono", a.Certificazione_Telefono);
+        A(sc + "titolo", a.Certificazione_Titolo);
+        A(sc + "ordineIscrizione", a.Certificazione_Ordine);
+        A(sc + "dichiarazioneIndipendenza", doc_ ? S("2") : S(r_->dichiarazione));   // the site is in Piemonte
+        A(sc + "informazioniAggiuntive", a.Informazioni_aggiuntive);
+        A("sopralluogoObbligatorio", S("true"));
+        A("softwareUtilizzato/requisitiRispondenzaRisultati", S("false"));
+        A("softwareUtilizzato/calcoloSemplificato", doc_ ? S("false") : S(r_->semplificato));
+        A("dataEmissione", DataOdierna().toString(QStringLiteral("yyyy-MM-dd")));
+
+        const QString ex = S("datiExtra/");
+        A(ex + "comune", c.comune);
+        A(ex + "CAP", c.CAP);
+        A(ex + "provincia", c.provincia);
+        A(ex + "regione", c.regione);
+        A(ex + "gradiGiorno", QString::number(double(c.gradi_giorno)));
+        A(ex + "dataSopralluogo", S("2024-02-20"));
+        const VersioneProgramma v = VersioneCorrente();
+        A(ex + "softwareUtilizzato", QStringLiteral("Rododiz Ovuvidedivez %1.%2.%3")
+                                          .arg(v.major)
+                                          .arg(v.minor, 2, 10, QLatin1Char('0'))
+                                          .arg(v.revisione, 4, 10, QLatin1Char('0')));
+        A(ex + "numeroCertificatoSoftware", numero_);
+        A(ex + "ephndLim", F(EP_H_nd_rif, 1));
+        const bool trentino = !doc_ && r_->trentino;
+        A(ex + (trentino ? "epglnrRif" : "EPglnrenRifStandard"), F(Ep_gl_nren_edi_rif2019_2021, 1));
+        A(ex + "idCatastale", QString());
+        A(ex + "proprietaEdificio", S("1"));
+        if (trentino)
+            return;
+        if (!doc_)
+            A(ex + "codiceEdificioScolastico", QString());
+        A(ex + "tipologiaEdilizia", S("9"));
+        A(ex + "tipologiaCostruttiva", S("14"));
+    }
+
+    void Impianti(const TipoDatiProgetto &d, const DatiApe &a, const ValoriServizi &ren, const ValoriServizi &nren)
+    {
+        const QString di = S("datiImpianti/");
+        const QString catasto = a.codice_catasto_impianti.trimmed();
+        const QString &t = d.tipog;
+        QString tipoH, vettH;
+        {
+            const QString s = di + "climatizzazioneInvernale";
+            if (t == QLatin1String("A")) {
+                A(s + "/impiantoSimulato", S("SIMULATO IN QUANTO ASSENTE"));
+            } else {
+                QString tipo = S("0");
+                if (t == QLatin1String("P"))
+                    tipo = Pompa(d.dati11300.ComboTipologiaSistema, S("0"));
+                else if (t == QLatin1String("C"))
+                    tipo = d.TipoCaldaia == 2 ? S("1") : S("0");
+                else if (t == QLatin1String("B") && !doc_)
+                    tipo = S("2");
+                QString vett;
+                if (t == QLatin1String("C"))
+                    vett = Fuel(d.TipoCombustibile);
+                else if (t == QLatin1String("P"))
+                    vett = d.dati11300.ComboTipologiaAzionamento == 0 ? S("0") : S("1");
+                float pot = d.potenza_utile;
+                if (t == QLatin1String("P") && !doc_)
+                    pot = d.resa;
+                const QString descr = d.descrizione_generatore.trimmed();
+                Impianto(s, tipo, doc_ ? &descr : nullptr, Anno(a.anno_riscaldamento), catasto, vett, F(pot, 1));
+                tipoH = tipo;
+                vettH = vett;
+            }
+            A(s + "/efficienza", Eff(eta_2105_H));
+            Prestazione(s, ren.H, nren.H);
+        }
+        if (Raffrescato()) {
+            const QString s = di + "climatizzazioneEstiva";
+            int sistema = 0, az = 0;
+            float pot = 0;
+            if (d.dati11300.pompa_calore.CheckPDC_raffrescamento == 1) {
+                sistema = d.dati11300.ComboTipologiaSistema;
+                az = d.dati11300.ComboTipologiaAzionamento;
+                pot = d.resa;
+            } else {
+                for (int z = MaxZoneTermiche; z >= 1; --z) {
+                    const ZonaTermica &zt = ZoneTermiche[std::size_t(z)];
+                    if (SlotUsato(zt.usato) && zt.raffrescamento.impianto_installato == 1) {
+                        sistema = zt.raffrescamento.ComboTipologiaSistema;
+                        az = zt.raffrescamento.ComboTipologiaAzionamento;
+                        pot = zt.raffrescamento.PotenzaMacchinaFrigorifera;
+                        break;
+                    }
+                }
+            }
+            Impianto(s, Pompa(sistema, S("0")), nullptr, Anno(a.anno_raffrescamento), catasto, az == 0 ? S("0") : S("1"),
+                     F(pot, 1));
+            A(s + "/efficienza", Eff(eta_2105_C));
+            Prestazione(s, ren.C, nren.C);
+        }
+        const int k = d.acqua_calda_tipo_apparecchio;
+        if (doc_ && d.acqua_calda == 1) {
+            const QString s = di + "produzioneACS";
+            QString codice = S("32");
+            if (k == 3 || k == 4 || k == 5 || k == 7 || k == 8)
+                codice = S("33");
+            else if (k == 6)
+                codice = S("36");
+            else if (k == 9)
+                codice = S("16");
+            else if (k == 11)
+                codice = S("35");
+            if (d.ACSInRisc == 1)
+                codice = tipoH;
+            const bool pdc = codice == QLatin1String("35");
+            const QString vett = pdc || k == 6 ? S("0") : vettH;
+            Impianto(s, codice, nullptr, Anno(a.anno_acs), catasto, vett, FPari(pdc ? d.resaACS : d.Potenza_acs));
+            A(s + "/efficienza", Eff(eta_2105_W));
+            Prestazione(s, ren.W, nren.W);
+        } else if (!doc_) {
+            const QString s = di + "produzioneACS";
+            if (d.acqua_calda == 1) {
+                QString tipo = k == 6 ? S("36") : (k == 11 ? Pompa(d.dati11300_ACS.ComboTipologiaSistema, QString()) : S("0"));
+                QString vett = Fuel(d.TipoCombustibile);
+                if (k == 6 || k == 11)
+                    vett = S("0");
+                if (k == 12)
+                    vett = S("2");
+                if (d.ACSInRisc == 1 && t == QLatin1String("B"))
+                    vett = S("5");
+                Impianto(s, tipo, nullptr, Anno(a.anno_acs), QString(), vett, F(k == 11 ? d.resaACS : d.Potenza_acs, 1));
+            } else {
+                A(s + "/impiantoSimulato", S("SIMULATO IN QUANTO ASSENTE"));
+            }
+            A(s + "/efficienza", Eff(eta_2105_W));
+            Prestazione(s, ren.W, nren.W);
+        }
+        {
+            const QString s = di + "produzioneFontiRinnovabili";
+            if (d.rinnovabili_solare_termico == 1) {
+                const QString descr = S("Solare termico");
+                Impianto(s, S("16"), doc_ ? &descr : nullptr, Anno(a.anno_installazione_solare_termico), catasto, S("13"),
+                         S("0.0"));
+            }
+            if (d.rinnovabili_fotovoltaico == 1) {
+                const QString descr = S("Fotovoltaico");
+                Impianto(s, S("17"), doc_ ? &descr : nullptr, Anno(a.anno_installazione_fotovoltaico), catasto, S("13"),
+                         F(d.rinnovabili_fv_Kpv * d.rinnovabili_fv_sup_tot, 1));
+            }
+        }
+        if (d.UTA == 1) {
+            const QString s = di + "ventilazioneMeccanica";
+            Impianto(s, S("21"), nullptr, Anno(DataOdierna().year()),
+                     (doc_ ? a.codice_catasto_impianti : a.codice_catasto_impiantiV).trimmed(), S("0"),
+                     F((d.UTA_potenza_nominale_mandata + d.UTA_potenza_nominale_ripresa) / 1000, 1));
+            A(s + "/efficienza", Eff(0));
+            Prestazione(s, ren.V, nren.V);
+        }
+        if (Illuminazione()) {
+            const QString s = di + "illuminazione";
+            Impianto(s, doc_ ? S("22") : S("23"), nullptr, Anno(a.anno_illuminazione), a.codice_catasto_impiantiL, S("0"),
+                     F(PotenzaIlluminazione() / 1000, 1));
+            A(s + "/efficienza", Eff(eta_2105_L));
+            Prestazione(s, ren.L, nren.L);
+        }
+        if (d.trasporto.impianto_installato == 1) {
+            const QString s = di + "trasportoPersoneCose";
+            Impianto(s, S("26"), nullptr, Anno(d.trasporto.anno_installazione), a.codice_catasto_impiantiT, S("0"),
+                     F(d.trasporto.potenza_nominale, 1));
+            A(s + "/efficienza", Eff(eta_2105_T));
+            Prestazione(s, ren.T, nren.T, true);
+        }
+    }
+
+private:
+    const RegioneAttesa *r_;
+    bool doc_;
+    QString numero_;
+};
+
+} // namespace
+
+const std::vector<RegioneAttesa> &RegioniAttese() { return Regioni; }
+
+const RegioneAttesa &RegioneAttesaDi(const char *chiave)
+{
+    for (const RegioneAttesa &r : Regioni)
+        if (QLatin1String(r.chiave) == QLatin1String(chiave))
+            return r;
+    return Regioni.back();
+}
+
+Foglie AttesiAPE2015(const RegioneAttesa *regione, const QString &numeroCertificato)
+{
+    Attesi a(regione, numeroCertificato);
+    a.Costruisci();
+    return a.f;
+}

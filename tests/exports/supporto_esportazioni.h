@@ -1,0 +1,45 @@
+// What the export tests share: the certificate filler of a complete project, the leaves of a written
+// file in document order, a second number form written here, xmllint as a second opinion, and the
+// folder where the files written are kept to look at.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace pugi {
+class xml_node;
+}
+
+// Every certificate field of the open project with its own value: a two-word certifier, four
+// sub-units, six interventions (one REN code other than its row), an inspection, a picture, the
+// cadastral data, the plant codes and years.
+void RiempiCertificato();
+// The picture RiempiCertificato puts in the project (a PNG).
+QByteArray ImmagineProva();
+
+using Foglie = std::vector<std::pair<QString, QString>>;
+// Every leaf element below `radice` (its path from `radice` itself, names only) with its text.
+Foglie FoglieDi(const pugi::xml_node &radice);
+
+// The fixed-decimal form, rounded half away from zero on the float's shortest decimal text, written
+// independently of the code under test.
+QString F(float v, int decimali);
+// Rounded half to even at one decimal, then written with one decimal.
+QString FPari(float v);
+
+// The shipped schemas, from the sources.
+QString CartellaSchemiSorgente();
+// build/exports, created when missing.
+QString CartellaUscite();
+
+// xmllint's verdict on `file` against the schema; skipped (nullopt-like: false with `assente`) when
+// xmllint is not installed.
+struct EsitoXmllint {
+    bool assente = false;
+    bool valido = false;
+    QString uscita;
+};
+EsitoXmllint Xmllint(const QString &file, const QString &schema);
