@@ -3,6 +3,8 @@
 // and the project window implement; tests install a recorder. The default does nothing.
 #pragma once
 
+#include "model/finestra_progetto.h"
+
 class QString;
 
 // Commands of the main window whose enabled state or check mark the model sets.
@@ -27,27 +29,6 @@ enum class Comando {
 
 // The object name of the command's menu item, which is also its name in the enum.
 const char *NomeComando(Comando c);
-
-// Plant pages of the project window whose controls follow the page's "Impianto installato" check box.
-enum class PaginaImpianto {
-    SolareTermico,
-    Fotovoltaico,
-    Cogenerazione,
-    Biomasse,
-    Teleriscaldamento,
-    UTA,
-    ACS,
-};
-
-// Place and size of the project window and of its parts, in twips.
-struct DisposizioneFinestraProgetto {
-    int alto = 0;
-    int sinistra = 0;
-    int altezza = 11208;
-    int larghezza = 17598;
-    int larghezzaAlbero = 3255;      // the tree; the splitter stands at its right edge
-    int larghezzaDivisore = 60;      // the splitter; the page tab fills the rest of the window
-};
 
 class Finestre {
 public:

@@ -2,6 +2,7 @@
 // only when the reading succeeds. Everything dropped or changed on the way is in the load report.
 #pragma once
 
+#include "model/finestra_progetto.h"
 #include "model/stato_progetto.h"
 #include "project_file/lettura_rapporto.h"
 
@@ -13,14 +14,6 @@
 #include <optional>
 
 struct Progetto;
-
-// The project window's layout as the file saved it; each value only when the file carries it.
-struct LayoutFinestraLetta {
-    std::optional<float> Top, Left, Width, Height;
-    std::optional<float> LarghezzaAlbero;   // FormTreeViewWidth
-    std::optional<QString> Nodo;            // FormTreeViewNode
-    std::optional<int> WindowState;         // FormWindowState
-};
 
 // Position and size to give the project window, or none when it is minimised or maximised now
 // (`statoAttuale` not 0): the width and height are held within the main window's client area and the

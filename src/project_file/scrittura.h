@@ -5,6 +5,7 @@
 // list) are reached through `AmbienteScrittura`, which the shell installs and tests replace.
 #pragma once
 
+#include "model/finestra_progetto.h"
 #include "model/orologio.h"
 
 #include "model/versione.h"
@@ -23,17 +24,6 @@ namespace pugi {
 class xml_node;
 }
 
-
-// Position and size of the project window (twips) and its tree, kept in the file's header.
-struct GeometriaFinestraProgetto {
-    double top = 0;
-    double left = 0;
-    double height = 0;
-    double width = 0;
-    double larghezzaAlbero = 0;
-    int statoFinestra = 0;   // 0 normal, 1 minimised, 2 maximised
-    QString nodoCorrente;    // key of the tree node shown; blank means none
-};
 
 // One chart of the charts window, as drawn.
 struct GraficoFile {
