@@ -3,9 +3,11 @@
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "drawing/commands/ui/comandi_disegno.h"
 #include "drawing/ui/disegni_progetto.h"
+#include "editor/progetto.h"
 #include "model/finestre.h"
 #include "model/messaggi.h"
 #include "project_file/scrittura.h"
+#include "servizi_finestre/comandi.h"
 #include "shell/frm_main.h"
 
 std::unique_ptr<frmMain> ComponiFinestraPrincipale()
@@ -18,6 +20,12 @@ std::unique_ptr<frmMain> ComponiFinestraPrincipale()
     auto disegni = std::make_unique<DisegniProgetto>();
     auto comandi = std::make_unique<ComandiDisegno>(*f, disegni->Piano1());
     f->ImpostaDisegni(std::move(disegni), std::move(comandi));
+    // The drawing commands that the project window switches with its pages.
+    frmMain *m = f.get();
+    instradatore().Registra(m, QString::fromLatin1(TipoPrincipale), QStringLiteral("AttivaToolbarDisegno"),
+                            [m] { m->AttivaToolbarDisegno(); });
+    instradatore().Registra(m, QString::fromLatin1(TipoPrincipale), QStringLiteral("DisattivaToolbarDisegno"),
+                            [m] { m->DisattivaToolbarDisegno(); });
     return f;
 }
 
@@ -25,5 +33,6 @@ std::unique_ptr<frmMain> ComponiProgramma()
 {
     // The child windows that the main window opens by kind.
     RegistraFinestraRelazione();
+    RegistraFinestraProgetto();
     return ComponiFinestraPrincipale();
 }

@@ -355,6 +355,21 @@ bool ConfermaDataScelta(const LegameScelta &legame, const QString &ddMMyyyy, boo
     });
 }
 
+std::vector<CellaGriglia> CelleSlot(const TabellaGriglia &tabella, int slot)
+{
+    std::vector<CellaGriglia> celle;
+    const bool usato = tabella.usato && tabella.usato(slot);
+    for (const ColonnaGriglia &c : tabella.colonne) {
+        if (!usato && !c.sempre)
+            continue;
+        const QString testo = c.formattatore ? c.formattatore(slot) : QString();
+        if (testo.isNull())
+            continue;
+        celle.push_back({c.posizione, testo, c.stile, c.sfondo ? c.sfondo(slot) : NessunoSfondo});
+    }
+    return celle;
+}
+
 void EseguiPassiVisualizzazione(std::span<const PassoVisualizzazione> passi, void *finestra)
 {
     struct InCorso {

@@ -178,22 +178,37 @@ struct RegolaAbilitazione {
 enum class OrientamentoGriglia : unsigned char { RigaPerSlot, ColonnaPerSlot };
 enum class StileCella : unsigned char { Normale, Grassetto };
 
+// A column of a list (row per slot) or a property row of a sheet (column per slot).
 struct ColonnaGriglia {
+    int posizione;                     // the column (list) or row (sheet) it fills
     const char *intestazione;
     int larghezza = 0;                 // twips; 0 leaves the grid's
     AllineamentoLegame allineamento = AllineamentoLegame::Destra;
-    const char *elemento = nullptr;    // field of the slot's record, or nullptr with a formatter
+    // The cell's text for a slot; a null text writes nothing (the cell keeps what it had).
     QString (*formattatore)(int slot) = nullptr;
-    const char *modello = "";
     StileCella stile = StileCella::Normale;
+    unsigned (*sfondo)(int slot) = nullptr; // 0xRRGGBB of the cell, or NessunoSfondo
+    bool sempre = false;               // written for free slots too (the codes of the library lists)
 };
+inline constexpr unsigned NessunoSfondo = 0xFFFFFFFFu;
 
 struct TabellaGriglia {
     const char *griglia;               // control name, "VSFlexGrid1"
     OrientamentoGriglia orientamento;
     int slot;                          // slots 1..slot
-    std::span<const ColonnaGriglia> colonne;
+    bool (*usato)(int slot);
+    std::span<const ColonnaGriglia> colonne; // in the order the cells are written
 };
+
+// The cells of slot `slot`, in the table's order: (row or column, text) with the style, for the rows or
+// columns a used slot (or, for `sempre` entries, any slot) writes.
+struct CellaGriglia {
+    int posizione;
+    QString testo;
+    StileCella stile;
+    unsigned sfondo;
+};
+std::vector<CellaGriglia> CelleSlot(const TabellaGriglia &tabella, int slot);
 
 struct DescrizionePagina {
     const char *chiave;                // tree key of the page, "" when it has none
