@@ -392,6 +392,8 @@ void progetto::CreaListe()
         c->clear();
         for (const char *v : f.voci)
             c->addItem(QString::fromUtf8(v));
+        // No item is chosen until the project is shown.
+        c->setCurrentIndex(-1);
         if (f.suggerimento)
             c->setToolTip(QString::fromUtf8(f.suggerimento));
         form->addRow(QString::fromUtf8(f.etichetta), c);
