@@ -1,25 +1,22 @@
 #include "app/composizione.h"
+#include "app/servizi_principale.h"
 
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "drawing/commands/ui/comandi_disegno.h"
 #include "drawing/ui/disegni_progetto.h"
 #include "editor/progetto.h"
-#include "model/finestre.h"
-#include "model/messaggi.h"
-#include "project_file/scrittura.h"
 #include "servizi_finestre/comandi.h"
 #include "shell/frm_main.h"
 
 std::unique_ptr<frmMain> ComponiFinestraPrincipale()
 {
     auto f = std::make_unique<frmMain>();
-    InstallaMessaggi(&f->MessaggiFinestra());
-    InstallaFinestre(&f->FinestreFinestra());
-    InstallaAmbienteScrittura(&f->AmbienteScritturaFinestra());
-    // The drawings fill the drawing entries of the subsystems and the writer's plan provider.
+    f->Affida(ServiziFinestraPrincipale(*f));
     auto disegni = std::make_unique<DisegniProgetto>();
     auto comandi = std::make_unique<ComandiDisegno>(*f, disegni->Piano1());
     f->ImpostaDisegni(std::move(disegni), std::move(comandi));
+    // The drawings answer the plan's share of the subsystems and the writer's plan.
+    f->Affida(CollegamentiPiano(*f));
     // The drawing commands that the project window switches with its pages.
     frmMain *m = f.get();
     instradatore().Registra(m, QString::fromLatin1(TipoPrincipale), QStringLiteral("AttivaToolbarDisegno"),

@@ -10,5 +10,6 @@ class frmMain;
 std::unique_ptr<frmMain> ComponiProgramma();
 
 // The main window with its parts installed: its message box, its windows interface and its answers
-// to the project file writer as the program's, and the project's drawings with their commands.
+// to the project file writer as the program's, and the project's drawings with their commands as the
+// plan's share. Each part is taken back as the window goes.
 std::unique_ptr<frmMain> ComponiFinestraPrincipale();

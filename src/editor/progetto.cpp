@@ -9,6 +9,7 @@
 #include "model/albero_progetto.h"
 #include "model/dati_progetto.h"
 #include "model/finestre.h"
+#include "model/finestra_progetto.h"
 #include "model/input.h"
 #include "model/legami.h"
 #include "model/messaggi.h"
@@ -152,67 +153,20 @@ FiltroTasti Filtro(FiltroLegame f)
 // The window the porter made, while it lives.
 QPointer<progetto> finestraAperta;
 
-// What answers for the project window before it exists: asked for anything, it makes the window in the
-// main window's frame, which from then on answers itself.
-class Portiere final : public FinestraProgetto {
-public:
-    static progetto *Finestra()
-    {
-        if (!finestraAperta) {
-            auto *f = new progetto;
-            finestraAperta = f;
-            if (FinestraPrincipale *p = Principale(); p && p->mdiArea()) {
-                QMdiSubWindow *s = p->mdiArea()->addSubWindow(f);
-                s->setAttribute(Qt::WA_DeleteOnClose);
-                f->setAttribute(Qt::WA_DeleteOnClose);
-                // A window is made only for a project being created or opened.
-                s->show();
-            }
-        }
-        return finestraAperta;
+// Makes the window in the main window's frame, where it installs itself as the project window.
+void CreaFinestra()
+{
+    if (finestraAperta)
+        return;
+    auto *f = new progetto;
+    if (FinestraPrincipale *p = Principale(); p && p->mdiArea()) {
+        QMdiSubWindow *s = p->mdiArea()->addSubWindow(f);
+        s->setAttribute(Qt::WA_DeleteOnClose);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        // A window is made only for a project being created or opened.
+        s->show();
     }
-    void CaricaFormProgetto() override { Finestra(); }
-    void MostraFinestraProgetto() override { Finestra()->MostraFinestraProgetto(); }
-    void VisualizzaProgetto() override { Finestra()->VisualizzaProgetto(); }
-    void AttivaNodo(const QString &n) override { Finestra()->AttivaNodo(n); }
-    void DisponiFinestraProgetto(const DisposizioneFinestraProgetto &d) override { Finestra()->DisponiFinestraProgetto(d); }
-    void RipristinaLayoutFinestraProgetto(const LayoutFinestraLetta &l) override
-    {
-        Finestra()->RipristinaLayoutFinestraProgetto(l);
-    }
-    void ImpostaTitoloFinestraProgetto(const QString &t) override { Finestra()->ImpostaTitoloFinestraProgetto(t); }
-};
-Portiere portiere;
-
-// The main window still asks the project window through the windows interface of the model; these
-// answers pass it on to the one project window.
-class FinestreProgetto final : public Finestre {
-public:
-    void CaricaFormProgetto() override { finestraProgetto().CaricaFormProgetto(); }
-    void SvuotaCaselleTestoProgetto() override { finestraProgetto().SvuotaCaselleTestoProgetto(); }
-    void ImpostaSchedeGeneratore(const QString &s) override { finestraProgetto().ImpostaSchedeGeneratore(s); }
-    void DisponiFinestraProgetto(const DisposizioneFinestraProgetto &d) override
-    {
-        finestraProgetto().DisponiFinestraProgetto(d);
-    }
-    void AttivaNodo(const QString &n) override { finestraProgetto().AttivaNodo(n); }
-    void VisualizzaProgetto() override { finestraProgetto().VisualizzaProgetto(); }
-    void ImpostaTitoloFinestraProgetto(const QString &t) override { finestraProgetto().ImpostaTitoloFinestraProgetto(t); }
-    void RimuoviImmagineFinestraProgetto() override { finestraProgetto().RimuoviImmagineFinestraProgetto(); }
-    void NuovoDisegnoProgetto() override { finestraProgetto().NuovoDisegnoProgetto(); }
-    void AggiornaPaginaImpianto(PaginaImpianto p) override { finestraProgetto().AggiornaPaginaImpianto(p); }
-};
-FinestreProgetto finestreProgetto;
-
-// The project file writer asks the project window through the shell's share of its environment.
-class ScritturaProgetto final : public AmbienteScrittura {
-public:
-    void ConfermaCampiProgetto() override { finestraProgetto().ConfermaCampiProgetto(); }
-    std::optional<QString> TestoCasella(int indice) override { return finestraProgetto().TestoCasella(indice); }
-    std::optional<QDate> DataRichiestaTitolo() override { return finestraProgetto().DataRichiestaTitolo(); }
-    GeometriaFinestraProgetto GeometriaFinestra() override { return finestraProgetto().GeometriaFinestra(); }
-};
-ScritturaProgetto scritturaProgetto;
+}
 
 int SlotSelezionato(DoveCampo dove)
 {
@@ -227,20 +181,7 @@ int SlotSelezionato(DoveCampo dove)
 
 } // namespace
 
-void RegistraFinestraProgetto()
-{
-    InstallaFinestraProgetto(&portiere);
-    Sottosistemi &s = sottosistemi();
-    s.finestraProgetto = &finestreProgetto;
-    if (!s.scritturaProgetto)
-        s.scritturaProgetto = &scritturaProgetto;
-    s.MostraFinestraProgetto = [] { finestraProgetto().MostraFinestraProgetto(); };
-    s.AbilitaInterventiMigliorativi = [](bool a) { finestraProgetto().AbilitaInterventiMigliorativi(a); };
-    s.RipristinaLayoutFinestraProgetto = [](const LayoutFinestraLetta &l) {
-        finestraProgetto().RipristinaLayoutFinestraProgetto(l);
-    };
-    s.PaginaPianoVisibile = [] { return finestraProgetto().PaginaPianoVisibile(); };
-}
+void RegistraFinestraProgetto() { ImpostaCreatoreFinestraProgetto(&CreaFinestra); }
 
 // ---- Set-up ---------------------------------------------------------------------------------------
 
@@ -265,7 +206,8 @@ progetto::~progetto()
     qApp->removeEventFilter(this);
     if (finestraAperta == this)
         finestraAperta = nullptr;
-    InstallaFinestraProgetto(&portiere);
+    if (&finestraProgetto() == this)
+        InstallaFinestraProgetto(nullptr);
     FinestraProgettoAperta = false;
 }
 
@@ -866,6 +808,12 @@ void progetto::RipristinaLayoutFinestraProgetto(const LayoutFinestraLetta &l)
 }
 
 void progetto::ImpostaTitoloFinestraProgetto(const QString &titolo) { setWindowTitle(titolo); }
+
+void progetto::ImpostaSchedeGeneratore(const QString &schede)
+{
+    // The characteristics of the generator kind: the pages not named are hidden, not lost.
+    Schede(QStringLiteral("vsIndexTab10"))->SetCaption(schede);
+}
 
 int progetto::LarghezzaAlberoTwips() const { return larghezzaAlbero_; }
 

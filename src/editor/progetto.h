@@ -77,6 +77,7 @@ public:
     void DisponiFinestraProgetto(const DisposizioneFinestraProgetto &d) override;
     void RipristinaLayoutFinestraProgetto(const LayoutFinestraLetta &l) override;
     void ImpostaTitoloFinestraProgetto(const QString &titolo) override;
+    void ImpostaSchedeGeneratore(const QString &schede) override;
     bool PaginaPianoVisibile() override;
 
     // ---- Controls, by the names of the pages ----

@@ -12,8 +12,6 @@
 
 namespace {
 
-std::function<void()> confermaCampi;
-std::function<std::optional<QDate>()> dataRichiestaTitolo;
 QString cartellaSviluppatore;
 
 } // namespace
@@ -99,17 +97,6 @@ QString AmbienteCalcoloArchivio::CartellaSviluppatore()
     return cartellaSviluppatore;
 }
 
-void AmbienteCalcoloArchivio::ConfermaCampiProgetto()
-{
-    if (confermaCampi)
-        confermaCampi();
-}
-
-std::optional<QDate> AmbienteCalcoloArchivio::DataRichiestaTitolo()
-{
-    return dataRichiestaTitolo ? dataRichiestaTitolo() : std::nullopt;
-}
-
 void AmbienteCalcoloArchivio::Clessidra(bool attiva)
 {
     messaggi().Clessidra(attiva);
@@ -126,17 +113,7 @@ AmbienteCalcoloArchivio &AmbienteCalcoloArchivioAperto()
     return ambiente;
 }
 
-void ImpostaConfermaCampiProgetto(std::function<void()> conferma)
-{
-    confermaCampi = std::move(conferma);
-}
-
 void ImpostaCartellaSviluppatore(const QString &cartella)
 {
     cartellaSviluppatore = cartella;
-}
-
-void ImpostaDataRichiestaTitolo(std::function<std::optional<QDate>()> data)
-{
-    dataRichiestaTitolo = std::move(data);
 }

@@ -4,8 +4,6 @@
 
 #include "engine/ambiente_calcolo.h"
 
-#include <functional>
-
 class AmbienteCalcoloArchivio final : public AmbienteCalcolo {
 public:
     QString LeggiRegioneProvincia(const QString &provincia) override;
@@ -17,18 +15,11 @@ public:
     QDate DataCalcolo() override;
     double Istante() override;
     QString CartellaSviluppatore() override;
-    void ConfermaCampiProgetto() override;
-    std::optional<QDate> DataRichiestaTitolo() override;
     void Clessidra(bool attiva) override;
     void ScriviStato(const QString &testo) override;
 };
 
 AmbienteCalcoloArchivio &AmbienteCalcoloArchivioAperto();
 
-// The project window installs its commit of typed values here while it is open; without one there is
-// nothing being typed.
-void ImpostaConfermaCampiProgetto(std::function<void()> conferma);
-// Likewise the reading of its building-permit request date.
-void ImpostaDataRichiestaTitolo(std::function<std::optional<QDate>()> data);
 // The folder for developer files, chosen by the shell (never the program folder); empty for none.
 void ImpostaCartellaSviluppatore(const QString &cartella);

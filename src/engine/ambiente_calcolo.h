@@ -1,6 +1,7 @@
 // Everything the calculation needs from outside the project and the result store: the archive rows it
-// reads, a snapshot of the settings it reads, the date of the calculation, the project window's commit,
-// the hourglass and status bar, and the folder for developer files. The program installs the
+// reads, a snapshot of the settings it reads, the date of the calculation, the hourglass and status bar,
+// and the folder for developer files. The project window's commit is asked of the project window
+// (finestra_progetto.h). The program installs the
 // implementation over the archive and the settings store; tests install one over an in-memory archive.
 #pragma once
 
@@ -68,10 +69,6 @@ public:
     virtual QString CartellaSviluppatore() = 0;
 
     // ---- User interface ----
-    // Commits every box of the project window into the project, as leaving each box would.
-    virtual void ConfermaCampiProgetto() = 0;
-    // The date in the project window's field of the building-permit request; nothing without a window.
-    virtual std::optional<QDate> DataRichiestaTitolo() = 0;
     virtual void Clessidra(bool attiva) = 0;
     // Panel 1 of the main window's status bar.
     virtual void ScriviStato(const QString &testo) = 0;

@@ -7,6 +7,7 @@
 #include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/aree_solari.h"
+#include "model/finestra_progetto.h"
 #include "model/progetto.h"
 
 #include <QLocale>
@@ -242,7 +243,6 @@ void CalcolaEdificio()
     TracciaPasso("CalcolaEdificio");
     const SessioneCalcolo sessione;
     const RaccoltaSlotInUso raccolta;
-    AmbienteCalcolo &ambiente = ambienteCalcolo();
 
     AzzeraRisultati();
     RipetizioneInCorso = 0;
@@ -250,7 +250,7 @@ void CalcolaEdificio()
     etasen = DatiProgetto.fp_tot_ele > 0 ? 1.0f / DatiProgetto.fp_tot_ele : impostazioni.etasen;
     if (CalcoloRiferimentoInCorso == 0) {
         TracciaPasso("ConfermaCampiProgetto");
-        ambiente.ConfermaCampiProgetto();
+        finestraProgetto().ConfermaCampiProgetto();
     }
     // The reference building never carries the interventions' plants.
     if (CalcoloInterventoRinnovabili != 0 && CalcoloRiferimentoInCorso == 0)

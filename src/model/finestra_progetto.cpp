@@ -3,7 +3,30 @@
 namespace {
 FinestraProgetto predefinita;
 FinestraProgetto *installata = nullptr;
+std::function<void()> creatore;
+
+// The window, created first when none is installed; null when none could be.
+FinestraProgetto *creata()
+{
+    if (!installata && creatore)
+        creatore();
+    return installata;
+}
 } // namespace
+
+void FinestraProgetto::CaricaFormProgetto()
+{
+    if (this == &predefinita)
+        if (FinestraProgetto *f = creata())
+            f->CaricaFormProgetto();
+}
+
+void FinestraProgetto::MostraFinestraProgetto()
+{
+    if (this == &predefinita)
+        if (FinestraProgetto *f = creata())
+            f->MostraFinestraProgetto();
+}
 
 std::optional<QString> FinestraProgetto::TestoCasella(int) { return std::nullopt; }
 
@@ -14,3 +37,5 @@ FinestraProgetto &finestraProgetto() { return installata ? *installata : predefi
 void InstallaFinestraProgetto(FinestraProgetto *f) { installata = f; }
 
 bool FinestraProgettoInstallata() { return installata != nullptr; }
+
+void ImpostaCreatoreFinestraProgetto(std::function<void()> crea) { creatore = std::move(crea); }

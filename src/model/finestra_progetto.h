@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Plant pages of the project window whose controls follow the page's "Impianto installato" check box.
@@ -66,10 +67,11 @@ public:
     virtual void SvuotaCaselleTestoProgetto() {}
 
     // ---- The window ----
-    // Creates the window when none exists, without loading or showing it.
-    virtual void CaricaFormProgetto() {}
-    // Shows the window (creating it when needed) as a project loads.
-    virtual void MostraFinestraProgetto() {}
+    // Creates the window when none exists, without loading or showing it. The default creates it
+    // through the creator (ImpostaCreatoreFinestraProgetto), if any, and hands the call on.
+    virtual void CaricaFormProgetto();
+    // Shows the window (creating it when needed) as a project loads; the default likewise.
+    virtual void MostraFinestraProgetto();
     // Fills every control from the project.
     virtual void VisualizzaProgetto() {}
     // Enables or disables the button "Interventi migliorativi..." (off while a file loads).
@@ -106,3 +108,6 @@ FinestraProgetto &finestraProgetto();
 void InstallaFinestraProgetto(FinestraProgetto *f);
 // Whether a project window is installed (not the default).
 bool FinestraProgettoInstallata();
+// How the project window comes into being: `crea` builds it, and the window installs itself. The
+// composition root sets it; an empty function takes it away (no window is ever created then).
+void ImpostaCreatoreFinestraProgetto(std::function<void()> crea);

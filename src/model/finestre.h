@@ -1,9 +1,8 @@
-// How model code reaches the windows. The model never includes a window header: the steps of a model
-// routine that act on the main window or the project window go through this interface, which the shell
-// and the project window implement; tests install a recorder. The default does nothing.
+// How model code reaches the main window. The model never includes a window header: the steps of a
+// model routine that act on the main window's menus and buttons go through this interface, which the
+// shell implements; tests install a recorder. The default does nothing. The project window has its
+// own interface (finestra_progetto.h).
 #pragma once
-
-#include "model/finestra_progetto.h"
 
 class QString;
 
@@ -43,26 +42,6 @@ public:
     // windows, disables Save, Save As, the older-version export, the project menus, the drawing
     // toolbar and the Cut, Copy and Paste buttons.
     virtual void AggiornaPulsantiAppunti() {}
-
-    // Creates the project window when none exists, without loading or showing it.
-    virtual void CaricaFormProgetto() {}
-    // Empties every text box of the project window.
-    virtual void SvuotaCaselleTestoProgetto() {}
-    // Captions of the project window's generator tab, separated by "|".
-    virtual void ImpostaSchedeGeneratore(const QString &) {}
-    virtual void DisponiFinestraProgetto(const DisposizioneFinestraProgetto &) {}
-    // Shows the page of the project window's tree node with this key.
-    virtual void AttivaNodo(const QString &) {}
-    // Fills every control of the project window from the project.
-    virtual void VisualizzaProgetto() {}
-    virtual void ImpostaTitoloFinestraProgetto(const QString &) {}
-    // Removes the picture of the project window's header image.
-    virtual void RimuoviImmagineFinestraProgetto() {}
-    // Starts an empty drawing in the project window (settings, standard layers, zoom to the limits)
-    // and marks it new and unchanged.
-    virtual void NuovoDisegnoProgetto() {}
-    // Enables or disables the controls of a plant page from its check box.
-    virtual void AggiornaPaginaImpianto(PaginaImpianto) {}
 };
 
 // The installed implementation, or a do-nothing default.

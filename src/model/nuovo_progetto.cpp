@@ -1,5 +1,6 @@
 #include "model/nuovo_progetto.h"
 
+#include "model/finestra_progetto.h"
 #include "model/finestre.h"
 #include "model/input.h"
 #include "model/orologio.h"
@@ -463,6 +464,7 @@ void NuovoProgetto()
 {
     Progetto &p = ProgettoAperto();
     Finestre &f = finestre();
+    FinestraProgetto &fp = finestraProgetto();
 
     p.RigheApeConvenzionale = {};
     ZonaTermicaCopiata = 0;
@@ -481,17 +483,17 @@ void NuovoProgetto()
     f.AbilitaComando(Comando::menu_salva, false);
     f.AbilitaComando(Comando::menu_salvan, false);
     f.AbilitaComando(Comando::mnuFileExportDeruvod, false);
-    f.SvuotaCaselleTestoProgetto();
+    fp.SvuotaCaselleTestoProgetto();
 
     const QDateTime adesso = OraAttuale();
     p.DataCreazioneProgetto = adesso;
     p.TempoImpiegato = 0;
     InizioSessione = adesso;
 
-    f.ImpostaSchedeGeneratore(QStringLiteral("Generatore a combustione|Rendimento di generazione"));
-    f.DisponiFinestraProgetto(DisposizioneFinestraProgetto{});
+    fp.ImpostaSchedeGeneratore(QStringLiteral("Generatore a combustione|Rendimento di generazione"));
+    fp.DisponiFinestraProgetto(DisposizioneFinestraProgetto{});
     const QString nodoIniziale = QStringLiteral("Dati generali");
-    f.AttivaNodo(nodoIniziale);
+    fp.AttivaNodo(nodoIniziale);
     FormTreeViewNode = nodoIniziale;
 
     FabbisognoCombustibile = 0;
@@ -528,14 +530,15 @@ void NuovoProgetto()
     ProgettoModificato = false;
 
     // Filling the window runs its field handlers, which mark the project changed.
-    f.VisualizzaProgetto();
+    fp.VisualizzaProgetto();
     ProgettoModificato = false;
 
-    f.ImpostaTitoloFinestraProgetto(TitoloProgetto);
-    f.RimuoviImmagineFinestraProgetto();
-    // A new project starts with an empty plan; the drawing control starts a new drawing.
+    fp.ImpostaTitoloFinestraProgetto(TitoloProgetto);
+    fp.RimuoviImmagineFinestraProgetto();
+    // A new project starts with an empty plan; the plan's control starts a new drawing when the main
+    // window resets the project, and the project window shows it.
     p.PianoDisegno = PianoProgetto{};
-    f.NuovoDisegnoProgetto();
+    fp.NuovoDisegnoProgetto();
 
     Cancella(p.ImmaginiPontiTipo);
     Cancella(p.ImmaginiStruttureTipo);
@@ -559,7 +562,7 @@ void NuovoProgetto()
     for (PaginaImpianto pagina : {PaginaImpianto::SolareTermico, PaginaImpianto::Fotovoltaico,
                                   PaginaImpianto::Cogenerazione, PaginaImpianto::Biomasse,
                                   PaginaImpianto::Teleriscaldamento, PaginaImpianto::UTA, PaginaImpianto::ACS})
-        f.AggiornaPaginaImpianto(pagina);
+        fp.AggiornaPaginaImpianto(pagina);
     ProgettoModificato = false;
 }
 
@@ -580,7 +583,7 @@ QStringList RiempiElencoZone()
     return elenco;
 }
 
-void CaricaFormProgetto() { finestre().CaricaFormProgetto(); }
+void CaricaFormProgetto() { finestraProgetto().CaricaFormProgetto(); }
 
 void PreparaDatiStrutturaStampa(int n)
 {

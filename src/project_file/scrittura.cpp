@@ -1,6 +1,7 @@
 #include "project_file/scrittura.h"
 
 #include "model/clima.h"
+#include "model/finestra_progetto.h"
 #include "model/finestre.h"
 #include "model/input.h"
 #include "model/stato_progetto.h"
@@ -237,7 +238,7 @@ bool ScriviFileProgetto(const QString &percorso, bool conGrafici)
     QString errore;
     bool scritto = false;
     try {
-        ambienteScrittura().ConfermaCampiProgetto();
+        finestraProgetto().ConfermaCampiProgetto();
         pugi::xml_document doc;
         if (!CostruisciDocumento(doc, conGrafici, errore)) {
             messaggi().Mostra(QStringLiteral("Attenzione! Il progetto non è stato salvato.\n") + errore,

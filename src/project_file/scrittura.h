@@ -1,11 +1,11 @@
 // Saving the open project as a project file: one XML document, a leading comment and the root
 // `ProgettoDeruvod`. The writer only reads the project, except for the texts of the project window that
-// it commits first. The steps that belong to windows or to later subsystems (the project window, the
-// charts window, the calculation and its results, the drawing control, the settings, the recent-projects
-// list) are reached through `AmbienteScrittura`, which the shell installs and tests replace.
+// it commits first; it asks the project window through its interface (finestra_progetto.h). The steps
+// that belong to other windows or to later subsystems (the charts window, the calculation and its
+// results, the drawing control, the settings, the recent-projects list) are reached through
+// `AmbienteScrittura`, which the shell installs and tests replace.
 #pragma once
 
-#include "model/finestra_progetto.h"
 #include "model/orologio.h"
 
 #include "model/versione.h"
@@ -85,15 +85,6 @@ public:
     virtual ~AmbienteScrittura() = default;
 
     virtual QDateTime Adesso() const { return OraAttuale(); }
-
-    // Project window: commits every text box into the project, as leaving each box would.
-    virtual void ConfermaCampiProgetto() {}
-    // Text of the project window's box Text1(indice), untrimmed; nothing when no window shows it (the
-    // field then keeps its value).
-    virtual std::optional<QString> TestoCasella(int /*indice*/) { return std::nullopt; }
-    // Date of the picker "Data di richiesta del titolo edilizio".
-    virtual std::optional<QDate> DataRichiestaTitolo() { return std::nullopt; }
-    virtual GeometriaFinestraProgetto GeometriaFinestra() { return {}; }
 
     // Charts window: opens it when it is closed and hands its eight charts as drawn.
     virtual std::vector<GraficoFile> Grafici() { return {}; }

@@ -4,6 +4,7 @@
 
 #include "model/ape_convenzionale.h"
 #include "model/dati_progetto.h"
+#include "model/finestra_progetto.h"
 #include "model/immagini.h"
 #include "model/libreria.h"
 #include "model/progetto.h"
@@ -213,7 +214,7 @@ struct CasellaCampo {
 void PrendiCaselle(std::initializer_list<CasellaCampo> caselle)
 {
     for (const CasellaCampo &c : caselle)
-        if (std::optional<QString> t = ambienteScrittura().TestoCasella(c.indice))
+        if (std::optional<QString> t = finestraProgetto().TestoCasella(c.indice))
             DatiProgetto.*c.campo = *t;
 }
 
@@ -270,7 +271,7 @@ void ScriviIntestazioneProgetto(pugi::xml_node radice)
     AggiungiTesto(radice, "WinTempDir", TestoTagliato(QDir::toNativeSeparators(QDir::tempPath())));
     AggiungiTesto(radice, "AppPath", TestoTagliato(QCoreApplication::applicationDirPath()));
 
-    const GeometriaFinestraProgetto g = amb.GeometriaFinestra();
+    const GeometriaFinestraProgetto g = finestraProgetto().GeometriaFinestra();
     AggiungiTesto(radice, "FormTop", TestoIntero(g.top));
     AggiungiTesto(radice, "FormLeft", TestoIntero(g.left));
     AggiungiTesto(radice, "FormHeight", TestoIntero(g.height));
@@ -289,7 +290,7 @@ void ScriviDatiGenerali(pugi::xml_node radice)
                    {4, &TipoDatiProgetto::edificio}, {14, &TipoDatiProgetto::descrizione_generatore},
                    {30, &TipoDatiProgetto::marca_generatore}, {31, &TipoDatiProgetto::modello_generatore},
                    {29, &TipoDatiProgetto::combustibile}, {28, &TipoDatiProgetto::direttore}});
-    if (std::optional<QDate> data = ambienteScrittura().DataRichiestaTitolo())
+    if (std::optional<QDate> data = finestraProgetto().DataRichiestaTitolo())
         DatiProgetto.DataRichiestaTitolo = TestoDataFile(*data);
     ScriviRun(radice, 2);
     ScriviRun(radice, 3);

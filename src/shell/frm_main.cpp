@@ -8,6 +8,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/passi_calcolo.h"
 #include "model/calcoli.h"
+#include "model/finestra_progetto.h"
 #include "model/finestre.h"
 #include "model/input.h"
 #include "model/messaggi.h"
@@ -80,141 +81,6 @@ double TwipsPerPixel(const QWidget *w)
 
 } // namespace
 
-// ---- The windows interface of the model, over this window ----------------------------------------
-
-class frmMain::FinestreMain final : public Finestre {
-public:
-    explicit FinestreMain(frmMain *f) : f_(f) {}
-
-    void AbilitaComando(Comando c, bool abilitato) override
-    {
-        if (QAction *a = f_->Voce(QString::fromLatin1(NomeComando(c))))
-            a->setEnabled(abilitato);
-    }
-    bool ComandoAbilitato(Comando c) const override
-    {
-        const QAction *a = f_->Voce(QString::fromLatin1(NomeComando(c)));
-        return a && a->isEnabled();
-    }
-    void SpuntaComando(Comando c, bool spunta) override
-    {
-        if (QAction *a = f_->Voce(QString::fromLatin1(NomeComando(c))))
-            a->setChecked(spunta);
-    }
-    void AggiornaPulsantiAppunti() override { f_->AggiornaPulsantiAppunti(); }
-
-    // The project window's share goes to the project window once it exists.
-    void CaricaFormProgetto() override { if (auto *p = progetto()) p->CaricaFormProgetto(); }
-    void SvuotaCaselleTestoProgetto() override { if (auto *p = progetto()) p->SvuotaCaselleTestoProgetto(); }
-    void ImpostaSchedeGeneratore(const QString &s) override { if (auto *p = progetto()) p->ImpostaSchedeGeneratore(s); }
-    void DisponiFinestraProgetto(const DisposizioneFinestraProgetto &d) override
-    {
-        if (auto *p = progetto())
-            p->DisponiFinestraProgetto(d);
-    }
-    void AttivaNodo(const QString &n) override { if (auto *p = progetto()) p->AttivaNodo(n); }
-    void VisualizzaProgetto() override { if (auto *p = progetto()) p->VisualizzaProgetto(); }
-    void ImpostaTitoloFinestraProgetto(const QString &t) override
-    {
-        if (auto *p = progetto())
-            p->ImpostaTitoloFinestraProgetto(t);
-    }
-    void RimuoviImmagineFinestraProgetto() override { if (auto *p = progetto()) p->RimuoviImmagineFinestraProgetto(); }
-    void NuovoDisegnoProgetto() override
-    {
-        if (auto *p = progetto())
-            p->NuovoDisegnoProgetto();
-        else if (ComandiDisegno *c = f_->ComandiPiano())
-            c->NuovoDisegno();
-    }
-    void AggiornaPaginaImpianto(PaginaImpianto pg) override { if (auto *p = progetto()) p->AggiornaPaginaImpianto(pg); }
-
-private:
-    static Finestre *progetto() { return sottosistemi().finestraProgetto; }
-    frmMain *f_;
-};
-
-// ---- What the project file writer asks of the shell ------------------------------------------------
-
-class frmMain::AmbienteScritturaMain final : public AmbienteScrittura {
-public:
-    explicit AmbienteScritturaMain(frmMain *f) : f_(f) {}
-
-    void AggiungiFileRecente(const QString &percorso) override { f_->AggiungiFileRecente(percorso); }
-
-    // The windows and the calculation answer the rest once they exist.
-    void ConfermaCampiProgetto() override { if (auto *a = altri()) a->ConfermaCampiProgetto(); }
-    std::optional<QString> TestoCasella(int indice) override
-    {
-        return altri() ? altri()->TestoCasella(indice) : std::nullopt;
-    }
-    std::optional<QDate> DataRichiestaTitolo() override
-    {
-        return altri() ? altri()->DataRichiestaTitolo() : std::nullopt;
-    }
-    GeometriaFinestraProgetto GeometriaFinestra() override
-    {
-        return altri() ? altri()->GeometriaFinestra() : GeometriaFinestraProgetto{};
-    }
-    std::vector<GraficoFile> Grafici() override { return altri() ? altri()->Grafici() : std::vector<GraficoFile>{}; }
-    bool EseguiCalcolo() override { return altri() ? altri()->EseguiCalcolo() : AmbienteScrittura::EseguiCalcolo(); }
-    void ScriviDatiCalcolati(pugi::xml_node &radice) override
-    {
-        if (auto *a = altri())
-            a->ScriviDatiCalcolati(radice);
-        else
-            AmbienteScrittura::ScriviDatiCalcolati(radice);
-    }
-    void ScriviDatiApe(pugi::xml_node &radice) override
-    {
-        if (auto *a = altri())
-            a->ScriviDatiApe(radice);
-        else
-            AmbienteScrittura::ScriviDatiApe(radice);
-    }
-    void ScriviDatiMiglioramenti(pugi::xml_node &radice) override
-    {
-        if (auto *a = altri())
-            a->ScriviDatiMiglioramenti(radice);
-        else
-            AmbienteScrittura::ScriviDatiMiglioramenti(radice);
-    }
-    PianoFile Piano() override { return altri() ? altri()->Piano() : AmbienteScrittura::Piano(); }
-
-    OpzioniFile Opzioni() override
-    {
-        const ImpostazioniProgramma &i = Impostazioni;
-        OpzioniFile o;
-        o.nome_progettista = i.nome_progettista;
-        o.provincia_iscrizione = i.provincia_iscrizione;
-        o.numero_iscrizione = i.numero_iscrizione;
-        o.ordine = i.ordine;
-        o.ti = i.ti, o.te = i.te, o.ti_sum = i.ti_sum, o.te_sum = i.te_sum;
-        o.um_int = i.um_int, o.um_est = i.um_est, o.um_int_sum = i.um_int_sum, o.um_est_sum = i.um_est_sum;
-        o.etasen = i.etasen;
-        for (int z = 1; z <= 6; ++z) {
-            o.Periodi[std::size_t(z - 1)] = {i.Periodi[z].ore, i.Periodi[z].inizio, i.Periodi[z].fine};
-            o.TrasmTermStruVertOpache[std::size_t(z - 1)] = TrasmTermStruVertOpache[std::size_t(z)];
-            o.TrasmTermStruOrizOpache[std::size_t(z - 1)] = TrasmTermStruOrizOpache[std::size_t(z)];
-            o.TrasmTermStruOrizOpache2[std::size_t(z - 1)] = TrasmTermStruOrizOpache2[std::size_t(z)];
-            o.TrasmTermChiusure[std::size_t(z - 1)] = TrasmTermChiusure[std::size_t(z)];
-        }
-        o.StampaProgettista = i.StampaProgettista, o.StampaNumeriPagina = i.StampaNumeriPagina;
-        o.StampaData = i.StampaData, o.StampaPaginaIniziale = i.StampaPaginaIniziale;
-        o.FattoreBMPRelazioni = i.FattoreBMPRelazioni, o.StampaColore = i.StampaColore;
-        o.OptBackColor = i.OptBackColor, o.OptForeColor = i.OptForeColor;
-        o.OptGridColor = i.OptGridColor, o.OptAxesColor = i.OptAxesColor;
-        o.OptDrawFont = i.OptDrawFont, o.OptDrawFontSize = i.OptDrawFontSize, o.OptPrintFont = i.OptPrintFont;
-        o.OptAggDisp = i.OptAggDisp, o.OptAddNumStru = i.OptAddNumStru;
-        o.DatabaseName = OrigineDati.DatabaseName;
-        return o;
-    }
-
-private:
-    static AmbienteScrittura *altri() { return sottosistemi().scritturaProgetto; }
-    frmMain *f_;
-};
-
 // ---- Construction -------------------------------------------------------------------------------
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this))
@@ -242,10 +108,6 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
         },
         [this] { annullato_ = false; });
 
-    messaggi_ = std::make_unique<MessaggiQt>(this, pannelli_);
-    finestre_ = std::make_unique<FinestreMain>(this);
-    ambiente_ = std::make_unique<AmbienteScritturaMain>(this);
-
     // The default extension is that of the first filter ("osv" for projects, "xml" for archives).
     auto dialogo = [this](bool salva) {
         return [this, salva](const QString &titolo, const QStringList &filtri, const QString &cartella,
@@ -261,17 +123,11 @@ frmMain::~frmMain()
 {
     instradatore().Rimuovi(this);
     instradatore().ImpostaTipoAttivo({});
-    if (&messaggi() == messaggi_.get())
-        InstallaMessaggi(nullptr);
-    if (&finestre() == finestre_.get())
-        InstallaFinestre(nullptr);
-    if (&ambienteScrittura() == ambiente_.get())
-        InstallaAmbienteScrittura(nullptr);
+    while (!parti_.empty())
+        parti_.pop_back();
 }
 
-Messaggi &frmMain::MessaggiFinestra() const { return *messaggi_; }
-Finestre &frmMain::FinestreFinestra() const { return *finestre_; }
-AmbienteScrittura &frmMain::AmbienteScritturaFinestra() const { return *ambiente_; }
+void frmMain::Affida(std::unique_ptr<Parte> parte) { parti_.push_back(std::move(parte)); }
 
 void frmMain::ImpostaDisegni(std::unique_ptr<DisegniProgetto> disegni, std::unique_ptr<ComandiDisegno> comandi)
 {
@@ -594,7 +450,7 @@ void frmMain::AggiornaPulsantiAppunti()
     ProgettoModificato = false;
     for (const char *k : {"Cut", "Copy", "Paste"})
         pulsanti_.value(QString::fromLatin1(k))->setEnabled(false);
-    if (sottosistemi().PaginaPianoVisibile && sottosistemi().PaginaPianoVisibile())
+    if (finestraProgetto().PaginaPianoVisibile())
         AttivaToolbarDisegno();
 }
 
@@ -645,7 +501,12 @@ void frmMain::AzzeraProgetto(bool conMessaggio)
     }
     {
         ClessidraAttiva clessidra;
+        // A new project is shown in the project window, made now when none is open.
+        finestraProgetto().MostraFinestraProgetto();
         NuovoProgetto();
+        // The plan starts anew whether or not a project window shows it.
+        if (sottosistemi().NuovoPianoProgetto)
+            sottosistemi().NuovoPianoProgetto();
         AbilitaMenuProgetto();
     }
     if (conMessaggio)
@@ -739,7 +600,7 @@ void frmMain::SalvaProgettoConNome()
     voci_.value(QStringLiteral("menu_salva"))->setEnabled(true);
     SalvataggioEseguito = true;
     TitoloProgetto = QFileInfo(scelta.percorso).fileName();
-    finestre().ImpostaTitoloFinestraProgetto(TitoloProgetto);
+    finestraProgetto().ImpostaTitoloFinestraProgetto(TitoloProgetto);
     if (!scelta.percorso.trimmed().isEmpty()) {
         Impostazioni.SaveOsvDir = QFileInfo(scelta.percorso).absolutePath();
         ScriviImpostazione(QStringLiteral("Settings"), QStringLiteral("SaveOsvDir"), Impostazioni.SaveOsvDir);
@@ -756,10 +617,7 @@ int frmMain::CaricaProgetto(const QString &percorso)
     auto pulisci = [] { messaggi().ScriviPannello(1, QString()); };
     int esito = 0;
     Sottosistemi &s = sottosistemi();
-    auto interventi = [&s](bool abilita) {
-        if (s.AbilitaInterventiMigliorativi)
-            s.AbilitaInterventiMigliorativi(abilita);
-    };
+    auto interventi = [](bool abilita) { finestraProgetto().AbilitaInterventiMigliorativi(abilita); };
     struct Riabilita {
         std::function<void(bool)> f;
         ~Riabilita() { f(true); }
@@ -808,8 +666,7 @@ int frmMain::CaricaProgetto(const QString &percorso)
             return 75;
         }
 
-        if (s.MostraFinestraProgetto)
-            s.MostraFinestraProgetto();
+        finestraProgetto().MostraFinestraProgetto();
         // The selections and copies of the previous project name nothing in this one.
         ZonaTermicaCopiata = StrutturaDisperdenteCopiata = PonteDisperdenteCopiato = 0;
         ZonaTermicaCorrente = StrutturaDisperdenteCorrente = PonteDisperdenteCorrente = 1;
@@ -833,8 +690,7 @@ int frmMain::CaricaProgetto(const QString &percorso)
                 comandiDisegno_->ControllaLayers();
         }
         SenzaDisegno = false;
-        if (s.RipristinaLayoutFinestraProgetto)
-            s.RipristinaLayoutFinestraProgetto(r.finestra);
+        finestraProgetto().RipristinaLayoutFinestraProgetto(r.finestra);
 
         AbilitaVoci(Abilitazione::Salvataggio, true);
         AbilitaMenuProgetto();
@@ -844,8 +700,8 @@ int frmMain::CaricaProgetto(const QString &percorso)
         if (TitoloProgetto.right(3).toLower() == QLatin1String("tvr"))
             TitoloProgetto = TitoloProgetto.left(TitoloProgetto.size() - 3) + QStringLiteral("osv");
         setWindowTitle(t);
-        finestre().ImpostaTitoloFinestraProgetto(TitoloProgetto);
-        finestre().VisualizzaProgetto();
+        finestraProgetto().ImpostaTitoloFinestraProgetto(TitoloProgetto);
+        finestraProgetto().VisualizzaProgetto();
         ProgettoModificato = false;
         if (ProgrammaFile == QString::fromLatin1(NomeProgrammaGemello)) {
             messaggi().Mostra(QStringLiteral("ATTENZIONE! Il file proviene dal programma 'Impianti di riscaldamento'.\r\n\r\n"
@@ -855,10 +711,10 @@ int frmMain::CaricaProgetto(const QString &percorso)
     }
     pulisci();
     PercorsoProgetto = percorso;
-    finestre().AttivaNodo(FormTreeViewNode);
+    finestraProgetto().AttivaNodo(FormTreeViewNode);
     AggiungiFileRecente(percorso);
     // The hot-water page's controls follow its service and whether the heating generator makes it.
-    finestre().AggiornaPaginaImpianto(PaginaImpianto::ACS);
+    finestraProgetto().AggiornaPaginaImpianto(PaginaImpianto::ACS);
     return esito;
 }
 
@@ -1142,7 +998,7 @@ void frmMain::OffriCopiaRecupero()
             PercorsoProgetto = origine;
             ProgettoSenzaNome = origine.isEmpty();
             TitoloProgetto = nome;
-            finestre().ImpostaTitoloFinestraProgetto(TitoloProgetto);
+            finestraProgetto().ImpostaTitoloFinestraProgetto(TitoloProgetto);
             ProgettoModificato = true;
         }
     }

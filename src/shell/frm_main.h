@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 enum class Abilitazione : unsigned char;
 class ComandiDisegno;
@@ -27,10 +28,6 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 class QUrl;
-class AmbienteScrittura;
-class Finestre;
-class Messaggi;
-class MessaggiQt;
 class frmMsgBox;
 
 class frmMain : public QMainWindow, public FinestraPrincipale {
@@ -39,13 +36,15 @@ public:
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // What the main window answers to the program's services (message box, windows, project file
-    // writer) and the drawings it hands its commands to: the composition root installs them. The
-    // window takes back its services as it goes.
-    Messaggi &MessaggiFinestra() const;
-    Finestre &FinestreFinestra() const;
-    AmbienteScrittura &AmbienteScritturaFinestra() const;
+    // The drawings the window hands its commands to; the composition root builds them.
     void ImpostaDisegni(std::unique_ptr<DisegniProgetto> disegni, std::unique_ptr<ComandiDisegno> comandi);
+    // A part the composition root wires to this window (its services, the plan's share). The window
+    // destroys its parts first as it goes, last given first, so each takes its wiring back while
+    // what it points at still lives.
+    struct Parte {
+        virtual ~Parte() = default;
+    };
+    void Affida(std::unique_ptr<Parte> parte);
 
     // The start-up, in order. False when no archive could be opened: the program then ends.
     // `argomenti` are the command-line arguments after the program name.
@@ -157,9 +156,6 @@ protected:
     bool event(QEvent *evento) override;
 
 private:
-    class FinestreMain;
-    class AmbienteScritturaMain;
-
     void CostruisciMenu();
     void CollegaComandiFiglie(QHash<QString, std::function<void()>> &propri);
     void CollegaComandiOnline(QHash<QString, std::function<void()>> &propri);
@@ -203,9 +199,6 @@ private:
     std::array<QLabel *, 3> pannelli_{};
     QHash<QString, QAction *> voci_;   // menu items and menus by name, for the enabled states
     QHash<QString, QAction *> pulsanti_;
-    std::unique_ptr<MessaggiQt> messaggi_;
-    std::unique_ptr<FinestreMain> finestre_;
-    std::unique_ptr<AmbienteScritturaMain> ambiente_;
     std::unique_ptr<DisegniProgetto> disegni_;   // the project's plan and the report's copy
     std::unique_ptr<ComandiDisegno> comandiDisegno_;
     DialogoFile apri_, salva_;
@@ -216,6 +209,7 @@ private:
     QString nomeEsportazione_;   // the export dialog proposes the name of its last use
     bool annullato_ = false;     // the last undo command was Annulla: a second one redoes
     bool chiusa_ = false;
+    std::vector<std::unique_ptr<Parte>> parti_;
     bool ripristinoInCorso_ = false;   // an archive restore holds its transaction open
     QString ultimoAiuto_;   // the help text panel 1 shows, if any
 };

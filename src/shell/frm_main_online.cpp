@@ -375,7 +375,7 @@ void frmMain::EseguiRipristino(const QString &tag)
         ripristinoInCorso_ = false;
     }
     if (pronto) {
-        SenzaComandi senzaComandi(this, messaggi_.get(), ripristinoInCorso_);
+        SenzaComandi senzaComandi(this, dynamic_cast<MessaggiQt *>(&messaggi()), ripristinoInCorso_);
         ClessidraAttiva clessidra;
         pronto = EstraiVoceUnicaZip(pacchetto, QString::fromLatin1(NomeArchivioRipristino), dir.path(), &errore,
                                     MassimoVoceZip, avanzamento);
@@ -391,7 +391,7 @@ void frmMain::EseguiRipristino(const QString &tag)
             tabelle << QString::fromLatin1(t);
     bool ripristinato = false;
     {
-        SenzaComandi senzaComandi(this, messaggi_.get(), ripristinoInCorso_);
+        SenzaComandi senzaComandi(this, dynamic_cast<MessaggiQt *>(&messaggi()), ripristinoInCorso_);
         ClessidraAttiva clessidra;
         ripristinato = RipristinaTabelleArchivio(ConnessioneArchivio(), dir.filePath(QString::fromLatin1(NomeArchivioRipristino)),
                                                  tabelle, &errore);

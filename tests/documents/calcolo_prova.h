@@ -27,8 +27,6 @@ public:
     QDate DataCalcolo() override { return {2026, 6, 15}; }
     double Istante() override { return istante += 0.125; }
     QString CartellaSviluppatore() override { return {}; }
-    void ConfermaCampiProgetto() override {}
-    std::optional<QDate> DataRichiestaTitolo() override { return std::nullopt; }
     void Clessidra(bool) override {}
     void ScriviStato(const QString &) override {}
     void RegistraPasso(QAnyStringView passo) override { traccia << passo.toString(); }

@@ -54,7 +54,11 @@ TEST(PianoProgettoDisegno, PlanSurvivesSaveAndLoadThroughTheControl)
 {
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
     DisegniProgetto disegni;
-    // The writer asks the plan of the drawing through its provider, which the drawings install.
+    // The writer asks the plan of the drawing through its provider, as the composition root wires it.
+    InstallaFornitorePiano([&disegni] { return disegni.Piano(); });
+    struct Togli {
+        ~Togli() { InstallaFornitorePiano({}); }
+    } togli;
     PianoProgetto &piano = ProgettoAperto().PianoDisegno;
     piano.FileDXF = testoPiano();
     piano.ShowAxes = true;

@@ -73,6 +73,8 @@ TEST_F(NelProgramma, NewOpensTheWindowOnDatiGenerali)
     Attiva();
     EXPECT_GT(w->TreeView1->topLevelItemCount(), 0);
     EXPECT_EQ(w->TreeView1->currentItem()->data(0, Qt::UserRole).toString(), QStringLiteral("Dati generali"));
+    // A new project's generator offers the combustion pages.
+    EXPECT_EQ(w->Schede(QStringLiteral("vsIndexTab10"))->NumTabs(), 2);
     // A second New reuses the window.
     Esegui("menu_nuovo");
     EXPECT_EQ(f->mdiArea()->subWindowList().size(), 1);

@@ -53,11 +53,13 @@ AmbienteProva::AmbienteProva()
     impostazioni.etasen = 0.36f;
     archivioPrima_ = archivioDatiClimatici();
     InstallaArchivioDatiClimatici(this);
+    InstallaFinestraProgetto(this);
     InstallaAmbienteCalcolo(this);
 }
 
 AmbienteProva::~AmbienteProva()
 {
+    InstallaFinestraProgetto(nullptr);
     InstallaAmbienteCalcolo(nullptr);
     InstallaArchivioDatiClimatici(archivioPrima_);
 }

@@ -1,10 +1,12 @@
 // The calculation's environment in tests: an in-memory archive (a province capital of Lombardia, ROMA
 // and TORINO), settings held in the fixture, a fixed date, a clock that advances a fixed step at each
-// reading, and a trace of the steps the calculation reports. Installed for its lifetime.
+// reading, and a trace of the steps the calculation reports; it answers for the project window too.
+// Installed for its lifetime.
 #pragma once
 
 #include "engine/ambiente_calcolo.h"
 #include "model/clima.h"
+#include "model/finestra_progetto.h"
 
 #include <QStringList>
 
@@ -12,7 +14,7 @@
 #include <map>
 #include <vector>
 
-class AmbienteProva final : public AmbienteCalcolo, public ArchivioDatiClimatici {
+class AmbienteProva final : public AmbienteCalcolo, public ArchivioDatiClimatici, public FinestraProgetto {
 public:
     AmbienteProva();
     ~AmbienteProva() override;
@@ -29,8 +31,6 @@ public:
     QDate DataCalcolo() override { return data; }
     double Istante() override { return istante += passoOrologio; }
     QString CartellaSviluppatore() override { return cartella; }
-    void ConfermaCampiProgetto() override { ++conferme; }
-    std::optional<QDate> DataRichiestaTitolo() override { return richiestaTitolo; }
     void Clessidra(bool attiva) override { clessidra += attiva ? 1 : -1; massimaClessidra = std::max(massimaClessidra, clessidra); }
     void ScriviStato(const QString &testo) override { stato << testo; }
     void RegistraPasso(QAnyStringView passo) override
@@ -39,6 +39,10 @@ public:
         if (alPasso)
             alPasso(traccia.back());
     }
+
+    // FinestraProgetto: the project window's commit and permit date.
+    void ConfermaCampiProgetto() override { ++conferme; }
+    std::optional<QDate> DataRichiestaTitolo() override { return richiestaTitolo; }
 
     // ArchivioDatiClimatici, over the same rows.
     std::optional<std::vector<RigaArchivio>> RigheComune(const QString &comune) override;

@@ -1,6 +1,7 @@
 // A new project: every table free, the session reset, the window steps in order; the zone list and the
 // copies of project types into the archive records for the report.
 #include "model/dati_progetto.h"
+#include "model/finestra_progetto.h"
 #include "model/finestre.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
@@ -18,12 +19,20 @@
 
 namespace {
 
-// Records every window step in order. Like the real pages, filling the project window and refreshing a
+// Records every step of the main window and of the project window in order. Like the real pages, filling the project window and refreshing a
 // plant page mark the project changed.
-class RegistroFinestre final : public Finestre {
+class RegistroFinestre final : public Finestre, public FinestraProgetto {
 public:
-    RegistroFinestre() { InstallaFinestre(this); }
-    ~RegistroFinestre() override { InstallaFinestre(nullptr); }
+    RegistroFinestre()
+    {
+        InstallaFinestre(this);
+        InstallaFinestraProgetto(this);
+    }
+    ~RegistroFinestre() override
+    {
+        InstallaFinestraProgetto(nullptr);
+        InstallaFinestre(nullptr);
+    }
 
     void AbilitaComando(Comando c, bool a) override { chiamate << QString("Abilita %1 %2").arg(NomeComando(c)).arg(a); }
     void SpuntaComando(Comando c, bool s) override { chiamate << QString("Spunta %1 %2").arg(NomeComando(c)).arg(s); }

@@ -1,8 +1,9 @@
 // Test doubles for the project file writer: an environment on the tests' fixed clock that records what the
-// writer asks of it, and a main window whose calculation command can be switched.
+// writer asks of it and of the project window, and a main window whose calculation command can be switched.
 #pragma once
 
 #include "common/orologio_prova.h"
+#include "model/finestra_progetto.h"
 #include "model/finestre.h"
 #include "project_file/scrittura.h"
 
@@ -12,10 +13,20 @@
 
 #include <functional>
 
-class AmbienteProva : public AmbienteScrittura {
+// Answers both for the writer's environment and for the project window (typed boxes, permit date,
+// geometry, the commit), installed as both.
+class AmbienteProva : public AmbienteScrittura, public FinestraProgetto {
 public:
-    AmbienteProva() { InstallaAmbienteScrittura(this); }
-    ~AmbienteProva() override { InstallaAmbienteScrittura(nullptr); }
+    AmbienteProva()
+    {
+        InstallaAmbienteScrittura(this);
+        InstallaFinestraProgetto(this);
+    }
+    ~AmbienteProva() override
+    {
+        InstallaFinestraProgetto(nullptr);
+        InstallaAmbienteScrittura(nullptr);
+    }
 
     QDateTime Adesso() const override { return adesso; }
     void ConfermaCampiProgetto() override { ++conferme; }

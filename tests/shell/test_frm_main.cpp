@@ -2,12 +2,20 @@
 // save question, loading, the recent-projects list and the enabled sets of menus and toolbar.
 #include "prova_finestra.h"
 
+#include "drawing/dxf_support.h"
+#include "drawing/planix_drawing.h"
+#include "drawing/ui/disegni_progetto.h"
+#include "drawing/ui/planix.h"
+
 #include "archive_db/origine_dati.h"
+#include "model/finestra_progetto.h"
 #include "model/input.h"
+#include "model/piano_progetto.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "servizi_finestre/comandi.h"
+#include "project_file/scrittura.h"
 #include "servizi_finestre/sottosistemi.h"
 #include "shell/messaggi_qt.h"
 
@@ -500,6 +508,41 @@ TEST_F(ProvaFinestra, CommandsOfLaterPartsSayTheyAreNotAvailable)
     EXPECT_EQ(registro->box.size(), 2u);
 }
 
+TEST_F(ProvaFinestra, ThePlansShareIsWiredWhileTheWindowLives)
+{
+    ASSERT_TRUE(Avvia());
+    Sottosistemi &s = sottosistemi();
+    ASSERT_TRUE(s.CaricaPianoProgetto && s.DisegnoProgettoModificato && s.AzzeraStatoDisegnoProgetto &&
+                s.NuovoPianoProgetto);
+    EXPECT_TRUE(FornitorePianoInstallato());
+
+    // A loaded plan reaches the plan control, with its North line.
+    PianoProgetto piano;
+    piano.FileDXF = QString::fromLatin1(
+        Section("TABLES", Dxf({{0, "TABLE"}, {2, "LAYER"}, {0, "LAYER"}, {2, "NORD"}, {70, "0"}, {62, "1"},
+                               {6, "CONTINUOUS"}, {0, "ENDTAB"}})) +
+        Section("ENTITIES", Dxf({{0, "LINE"}, {8, "NORD"}, {10, "5"}, {20, "2"}, {11, "5"}, {21, "12"}})) + Eof());
+    s.CaricaPianoProgetto(piano);
+    const PlanixDrawing &d = f->Disegni()->Piano1().drawing();
+    ASSERT_EQ(d.Entities.Count(), 1);
+    EXPECT_EQ(DirezioneNord.Y1, 12);
+
+    // New empties the plan although no project window shows it: no entity, no North, unchanged.
+    ASSERT_FALSE(FinestraProgettoInstallata());
+    Esegui("menu_nuovo");
+    EXPECT_EQ(d.Entities.Count(), 0);
+    EXPECT_EQ(DirezioneNord.Y1, 0);
+    EXPECT_FALSE(s.DisegnoProgettoModificato());
+
+    // The entries go with the window, so nothing calls into its drawings once they are gone.
+    ProgettoModificato = false;
+    f->close();
+    f.reset();
+    EXPECT_FALSE(s.CaricaPianoProgetto || s.DisegnoProgettoModificato || s.AzzeraStatoDisegnoProgetto ||
+                 s.NuovoPianoProgetto);
+    EXPECT_FALSE(FornitorePianoInstallato());
+}
+
 TEST_F(ProvaFinestra, ChangedDrawingCountsAsChangeForOpenAndClose)
 {
     ASSERT_TRUE(Avvia());
@@ -592,9 +635,13 @@ TEST_F(ProvaFinestra, SiblingProgramFileTakesThisProgramsExtensionInItsTitle)
 TEST_F(ProvaFinestra, PlanGoesToTheDrawingControlUnlessOpenedWithoutIt)
 {
     std::vector<QString> piani;
-    std::vector<bool> interventi;
+    // The project window's button "Interventi migliorativi..." is off while a file loads.
+    struct Interventi : FinestraProgetto {
+        void AbilitaInterventiMigliorativi(bool a) override { stati.push_back(a); }
+        std::vector<bool> stati;
+    } progetto;
+    InstallaFinestraProgetto(&progetto);
     sottosistemi().CaricaPianoProgetto = [&](const PianoProgetto &p) { piani.push_back(p.FileDXF); };
-    sottosistemi().AbilitaInterventiMigliorativi = [&](bool a) { interventi.push_back(a); };
     ASSERT_TRUE(Avvia());
     Esegui("menu_nuovo");
     Modifica(QStringLiteral("Con pianta"));
@@ -618,9 +665,9 @@ TEST_F(ProvaFinestra, PlanGoesToTheDrawingControlUnlessOpenedWithoutIt)
     EXPECT_TRUE(piani[0].contains("ENTITIES"));
     EXPECT_TRUE(f->Voce("mnuShowGrid")->isChecked());
     EXPECT_FALSE(f->Voce("mnuShowAxes")->isChecked());
-    EXPECT_EQ(interventi, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(progetto.stati, (std::vector<bool>{false, true, false, true}));
     sottosistemi().CaricaPianoProgetto = nullptr;
-    sottosistemi().AbilitaInterventiMigliorativi = nullptr;
+    InstallaFinestraProgetto(nullptr);
 }
 
 TEST(MessaggiQt, ABoxShowsItsTextAsPlainText)

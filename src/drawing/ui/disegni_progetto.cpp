@@ -5,7 +5,6 @@
 #include "drawing/ui/planix.h"
 #include "model/piano_progetto.h"
 #include "model/progetto.h"
-#include "servizi_finestre/sottosistemi.h"
 #include "servizi_finestre/variabili_avvio.h"
 
 #include <QBuffer>
@@ -50,30 +49,9 @@ DisegniProgetto::DisegniProgetto() : piano_(std::make_unique<Planix>()), relazio
         p->resize(800, 600);
         p->drawing().NewDrawing();
     }
-    Sottosistemi &s = sottosistemi();
-    if ((carica_ = !s.CaricaPianoProgetto))
-        s.CaricaPianoProgetto = [this](const PianoProgetto &p) { CaricaPiano(p); };
-    if ((modificato_ = !s.DisegnoProgettoModificato))
-        s.DisegnoProgettoModificato = [this] { return DisegnoModificato(); };
-    if ((azzera_ = !s.AzzeraStatoDisegnoProgetto))
-        s.AzzeraStatoDisegnoProgetto = [this] { AzzeraStatoDisegno(); };
-    if ((fornitore_ = !FornitorePianoInstallato()))
-        InstallaFornitorePiano([this] { return Piano(); });
 }
 
-DisegniProgetto::~DisegniProgetto()
-{
-    Sottosistemi &s = sottosistemi();
-    if (fornitore_)
-        InstallaFornitorePiano({});
-    // Entries that call into this object go with it.
-    if (carica_)
-        s.CaricaPianoProgetto = nullptr;
-    if (modificato_)
-        s.DisegnoProgettoModificato = nullptr;
-    if (azzera_)
-        s.AzzeraStatoDisegnoProgetto = nullptr;
-}
+DisegniProgetto::~DisegniProgetto() = default;
 
 bool DisegniProgetto::CaricaPiano(const PianoProgetto &piano)
 {

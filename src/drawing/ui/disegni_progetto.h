@@ -15,7 +15,7 @@ struct PianoProgetto;
 
 class DisegniProgetto {
 public:
-    // Fills the main window's drawing entries of the subsystems that are still empty.
+    // The composition root wires them to the plan's share of the subsystems and the writer.
     DisegniProgetto();
     ~DisegniProgetto();
 
@@ -33,7 +33,7 @@ public:
 
     // The plan as the project file carries it: the control's drawing written as DXF (in memory), its
     // pictures and switches. The project's own plan when the control holds another project's; an
-    // exception when the drawing cannot be written. The writer's plan provider while this exists.
+    // exception when the drawing cannot be written. The writer's plan provider.
     PianoFile Piano();
 
     // The plan picture of the report: the plan copied into the hidden control through DXF, shown at
@@ -44,5 +44,4 @@ private:
     std::unique_ptr<Planix> piano_, relazione_;
     QString testoCaricato_;
     bool caricato_ = false;
-    bool carica_ = false, modificato_ = false, azzera_ = false, fornitore_ = false;
 };
