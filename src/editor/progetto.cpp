@@ -122,12 +122,18 @@ QIcon IconaNodo(const QString &chiave, QStyle *stile)
         {"vetrata", "image-x-generic", QStyle::SP_FileDialogContentsView},
         {"ponte_o", "insert-link", QStyle::SP_FileLinkIcon},
     };
+    // Looked up once per key: a rebuild adds thousands of nodes with a handful of icons.
+    static QHash<QString, QIcon> trovate;
+    if (const auto it = trovate.constFind(chiave); it != trovate.cend())
+        return *it;
+    QIcon icona = stile->standardIcon(QStyle::SP_FileIcon);
     for (const Voce &v : voci)
         if (chiave == QLatin1String(v.chiave)) {
             QIcon i = QIcon::fromTheme(QString::fromLatin1(v.tema));
-            return i.isNull() ? stile->standardIcon(v.riserva) : i;
+            icona = i.isNull() ? stile->standardIcon(v.riserva) : i;
         }
-    return stile->standardIcon(QStyle::SP_FileIcon);
+    trovate.insert(chiave, icona);
+    return icona;
 }
 
 Qt::Alignment Allineamento(AllineamentoLegame a)
@@ -469,16 +475,26 @@ bool progetto::PaginaPianoVisibile()
 
 void progetto::carica_albero()
 {
+    TreeView1->setUpdatesEnabled(false);
     TreeView1->clear();
     nodi_.clear();
+    // The nodes are built detached and handed to the tree at once, root and all.
+    QTreeWidgetItem *radice = nullptr;
     for (const NodoAlbero &n : NodiAlberoProgetto()) {
         QTreeWidgetItem *padre = nodi_.value(n.padre);
-        auto *item = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(TreeView1);
+        auto *item = new QTreeWidgetItem;
         item->setText(0, n.testo);
         item->setData(0, Qt::UserRole, n.chiave);
         item->setIcon(0, IconaNodo(n.icona, style()));
+        if (padre)
+            padre->addChild(item);
+        else if (!radice)
+            radice = item;
         nodi_.insert(n.chiave, item);
     }
+    if (radice)
+        TreeView1->addTopLevelItem(radice);
+    TreeView1->setUpdatesEnabled(true);
     if (!NodoCorrente.isEmpty())
         if (QTreeWidgetItem *n = nodi_.value(NodoCorrente)) {
             TreeView1->setCurrentItem(n);
