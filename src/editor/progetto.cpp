@@ -5,6 +5,7 @@
 #include "drawing/ui/planix.h"
 #include "editor/pagine/griglie.h"
 #include "editor/pagine/liste_fisse.h"
+#include "editor/pagine/pagine.h"
 #include "editor/pagine/schede.h"
 #include "model/albero_progetto.h"
 #include "model/dati_progetto.h"
@@ -250,6 +251,11 @@ void progetto::Imposta()
     setWindowTitle(QString());
     FinestraProgettoAperta = true;
     CreaGriglie();
+    // Every page's bound boxes, in the order of the page tables (the order of the commit too).
+    for (const DescrizionePagina &p : PagineProgetto())
+        if (!p.percorso.empty())
+            for (const Legame &l : p.caselle)
+                AggiungiCasella(l, Pagina(p.percorso.back().schede, p.percorso.back().pagina));
     FormattaGriglieProgetto();
     setWindowTitle(TitoloProgetto);
     NodoCorrente.clear();

@@ -1,6 +1,7 @@
 #include "drawing/commands/stato_comandi.h"
 #include "editor/pagine/griglie.h"
 #include "editor/pagine/liste_fisse.h"
+#include "editor/pagine/pagine.h"
 #include "editor/pagine/schede.h"
 #include "editor/progetto.h"
 #include "model/albero_progetto.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -176,6 +178,38 @@ TEST_F(Finestra, EveryTreeKeyShowsItsPage)
     w->AttivaNodo(QStringLiteral("Edificio"));
     EXPECT_EQ(Pag("vsIndexTab1"), 1);
     EXPECT_EQ(Pag("vsIndexTab2"), 1);
+}
+
+TEST_F(Finestra, ThePageTablesAgreeWithTheTabsAndTheTree)
+{
+    std::set<QString> pagine;
+    for (const DescrizionePagina &p : PagineProgetto()) {
+        const QString chiave = QString::fromUtf8(p.chiave);
+        pagine.insert(chiave);
+        // The way to the page ends on a tab that carries its key, or on the list of a library tab.
+        const PassoSchede &ultimo = p.percorso.back();
+        const QString chiaveTab = w->Schede(QString::fromLatin1(ultimo.schede))->TabKey(ultimo.pagina);
+        EXPECT_TRUE(chiaveTab == chiave || chiaveTab == chiave + QStringLiteral("Elenco")) << p.chiave;
+        // AttivaNodo takes the same way.
+        const DestinazioneNodo d = DestinazioneDiNodo(chiave);
+        ASSERT_TRUE(d.trovato) << p.chiave;
+        for (std::size_t i = 0; i < d.percorso.size(); ++i) {
+            EXPECT_STREQ(d.percorso[i].schede, p.percorso[i].schede) << p.chiave;
+            EXPECT_EQ(d.percorso[i].pagina, p.percorso[i].pagina) << p.chiave;
+        }
+        for (const Legame &l : p.caselle) {
+            EXPECT_TRUE(ElementoRisolto(l.dove, l.elemento)) << p.chiave << " " << l.indice;
+        }
+    }
+    RiempiCasaProva();
+    DatiProgetto.metodo_pt = 0;
+    std::set<QString> albero;
+    for (const NodoAlbero &n : NodiAlberoProgetto())
+        if (!n.chiave.startsWith(QLatin1String("EdificioDatiGeometriciLocale")) &&
+            !n.chiave.startsWith(QLatin1String("EdificioDatiGeometriciZona")))
+            albero.insert(n.chiave);
+    albero.erase(QStringLiteral("Root"));
+    EXPECT_EQ(albero, pagine);
 }
 
 TEST_F(Finestra, EdgeCasesOfTheKeys)
