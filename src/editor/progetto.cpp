@@ -7,6 +7,7 @@
 #include "editor/pagine/liste_fisse.h"
 #include "editor/pagine/pagine.h"
 #include "editor/pagine/schede.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "model/albero_progetto.h"
 #include "model/dati_progetto.h"
 #include "model/finestre.h"
@@ -357,8 +358,16 @@ void progetto::CreaListe()
         if (legame.elemento)
             connect(c, &QComboBox::activated, this, [legame](int i) { ConfermaScelta(legame, i, true); });
     }
-    if (QComboBox *c = liste_.value(QStringLiteral("Combo1m")))
+    if (QComboBox *c = liste_.value(QStringLiteral("Combo1m"))) {
+        // Positions 2 to 20 show the program's hatches 1 to 19 (the built-in ones before start-up reads them).
+        const ElencoRetini retini = ImageListRetini.Conta() > 0 ? ImageListRetini : RetiniPredefiniti();
+        for (int i = 2; i < c->count() && i - 1 <= retini.Conta(); ++i) {
+            const QImage immagine = QImage::fromData(retini.Immagine(i - 1).immagine);
+            if (!immagine.isNull())
+                c->setItemIcon(i, QIcon(QPixmap::fromImage(immagine)));
+        }
         c->setCurrentIndex(0);
+    }
 }
 
 void progetto::CreaGriglie()

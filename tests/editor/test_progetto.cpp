@@ -337,6 +337,10 @@ TEST_F(Finestra, FixedListsHoldTheirItemsExactly)
     EXPECT_EQ(voce("Combo16", 12), QStringLiteral("Generatore a GPL di tipo istantaneo tipo C senza pilota"));
     EXPECT_EQ(voce("Combo1m", 20), QStringLiteral("Vetro"));
     EXPECT_EQ(w->Lista(QStringLiteral("Combo1m"))->currentText(), QStringLiteral("Nessuno"));
+    EXPECT_TRUE(w->Lista(QStringLiteral("Combo1m"))->itemIcon(0).isNull());
+    EXPECT_FALSE(w->Lista(QStringLiteral("Combo1m"))->itemIcon(2).isNull());
+    EXPECT_FALSE(w->Lista(QStringLiteral("Combo1m"))->itemIcon(20).isNull());
+    EXPECT_EQ(w->Lista(QStringLiteral("ComboAmbito2015"))->currentIndex(), -1);
     const QStringList ascensori = Voci(w->Lista(QStringLiteral("ComboAscensore(1)")));
     ASSERT_EQ(ascensori.size(), 20);
     EXPECT_EQ(ascensori.front(), QStringLiteral("1"));
