@@ -33,6 +33,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -156,6 +157,42 @@ FiltroTasti Filtro(FiltroLegame f)
     case FiltroLegame::Nessuno: break;
     }
     return FiltroTasti::Nessuno;
+}
+
+// A picture box that redraws what it shows when it is resized.
+class CasellaImmagine final : public QFrame {
+public:
+    explicit CasellaImmagine(QWidget *padre) : QFrame(padre) { setFrameShape(QFrame::StyledPanel); }
+    std::function<void()> alRidimensionamento;
+
+protected:
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QFrame::resizeEvent(e);
+        if (alRidimensionamento)
+            alRidimensionamento();
+    }
+};
+
+// The picture of `immagine` fitted into `contenitore` by the smaller of the two ratios, at the top
+// left, centred on the axis it does not fill. Nothing to show leaves the image empty.
+void AdattaImmagine(QLabel *immagine, const QWidget *contenitore, const QImage &figura)
+{
+    if (figura.isNull() || figura.width() <= 0 || figura.height() <= 0) {
+        immagine->clear();
+        return;
+    }
+    const QRect interno = contenitore->contentsRect();
+    const double s = std::min(double(interno.height()) / figura.height(), double(interno.width()) / figura.width());
+    const int w = static_cast<int>(std::lround(figura.width() * s));
+    const int h = static_cast<int>(std::lround(figura.height() * s));
+    int x = interno.left(), y = interno.top();
+    if (w == interno.width())
+        y += (interno.height() - h) / 2;
+    if (h == interno.height())
+        x += (interno.width() - w) / 2;
+    immagine->setGeometry(x, y, w, h);
+    immagine->setPixmap(QPixmap::fromImage(figura).scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 // The window the porter made, while it lives.
@@ -406,6 +443,52 @@ void progetto::CreaGriglie()
                     sincronizza_albero(ChiaveElemento(prefisso, grid->Col()));
             });
     }
+    // The picture boxes that redraw on resize; what they draw comes with their pages.
+    const struct {
+        const char *nome;
+        const char *schede;
+        int pagina;
+        const char *immagine;
+    } caselle[] = {{"Picture2", "C1Tab2", 1, "Image2"},   {"Picture5", "C1Tab3", 1, "Image5"},
+                   {"Picture4", "vsIndexTab2", 0, "Image4"}, {"Picture6", "C1Tab2", 2, nullptr},
+                   {"PictureEER", "C1Tab6", 2, nullptr}};
+    for (const auto &c : caselle) {
+        QWidget *pagina = Pagina(c.schede, c.pagina);
+        auto *box = new CasellaImmagine(pagina);
+        box->setObjectName(QString::fromLatin1(c.nome));
+        box->setMinimumHeight(Px(2000));
+        static_cast<QVBoxLayout *>(pagina->layout())->addWidget(box, 1);
+        QLabel *img = nullptr;
+        if (c.immagine) {
+            img = new QLabel(box);
+            img->setObjectName(QString::fromLatin1(c.immagine));
+        }
+        const QString nome = box->objectName();
+        if (nome == QLatin1String("Picture2") || nome == QLatin1String("Picture5"))
+            box->alRidimensionamento = [this, box, img] {
+                const bool slot = StrutturaSelezionata >= 1 && StrutturaSelezionata <= MaxStruttureEdilizieTipo;
+                AdattaImmagine(img, box,
+                               slot ? QImage::fromData(ImmaginiStruttureTipo[static_cast<std::size_t>(StrutturaSelezionata)])
+                                    : QImage());
+            };
+        else if (nome == QLatin1String("Picture4"))
+            // The building picture is fitted again, not reloaded.
+            box->alRidimensionamento = [box, img] {
+                if (!img->pixmap().isNull())
+                    AdattaImmagine(img, box, img->pixmap().toImage());
+            };
+        else if (nome == QLatin1String("Picture6"))
+            box->alRidimensionamento = [] {
+                if (serviziPagineProgetto().DisegnaSezioneStruttura)
+                    serviziPagineProgetto().DisegnaSezioneStruttura();
+            };
+        else
+            box->alRidimensionamento = [] {
+                if (serviziPagineProgetto().TracciaGraficoEER)
+                    serviziPagineProgetto().TracciaGraficoEER();
+            };
+    }
+
     // The per-zone cooling buttons of the cooling page; element 0 is the template of their place.
     QWidget *raff = Pagina("C1TabImpianti", 1);
     auto *vp = raff->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly);

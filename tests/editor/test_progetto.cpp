@@ -20,6 +20,9 @@
 #include "editor/progetto_prova.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -522,6 +525,47 @@ TEST_F(Finestra, OnlyChangedEnabledBoxesAreCommitted)
     EXPECT_EQ(w->TestoCasella(61), std::optional<QString>(QStringLiteral("3")));
     EXPECT_EQ(w->TestoCasella(5), std::nullopt);
     EXPECT_FALSE(ConfermaCampiInCorso);
+}
+
+TEST_F(Finestra, PictureBoxesRedrawWhenResized)
+{
+    QImage figura(100, 50, QImage::Format_RGB32);
+    figura.fill(Qt::darkRed);
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    figura.save(&b, "PNG");
+    ImmaginiStruttureTipo[1] = png;
+    w->StrutturaSelezionata = 1;
+    w->resize(1200, 900);
+    w->show();
+    w->AttivaNodo(QStringLiteral("StruttureGeneraliStrutture"));
+    w->Schede(QStringLiteral("C1Tab1(0)"))->SetCurrTab(1);
+    w->Schede(QStringLiteral("C1Tab2"))->SetCurrTab(1);
+    QApplication::processEvents();
+    QWidget *box = w->findChild<QWidget *>(QStringLiteral("Picture2"));
+    ASSERT_NE(box, nullptr);
+    box->setMinimumHeight(0);
+    box->setFixedSize(402, 102);   // 400 x 100 inside the frame
+    QApplication::processEvents();
+    const QLabel *img = box->findChild<QLabel *>(QStringLiteral("Image2"));
+    const QRect dentro = box->contentsRect();
+    // The height limits: 200 x 100, centred across.
+    EXPECT_EQ(img->height(), dentro.height());
+    EXPECT_EQ(img->width(), 2 * dentro.height());
+    EXPECT_EQ(img->x(), dentro.left() + (dentro.width() - img->width()) / 2);
+    int grafici = 0;
+    serviziPagineProgetto().TracciaGraficoEER = [&] { ++grafici; };
+    w->AttivaNodo(QStringLiteral("ImpiantiH"));
+    w->Schede(QStringLiteral("vsIndexTab33"))->SetCurrTab(1);
+    w->Schede(QStringLiteral("vsIndexTab10"))->SetCurrTab(2);
+    w->Schede(QStringLiteral("C1Tab6"))->SetCurrTab(2);   // the switch to the chart draws it
+    EXPECT_GE(grafici, 1);
+    const int prima = grafici;
+    w->findChild<QWidget *>(QStringLiteral("PictureEER"))->setFixedSize(300, 200);
+    QApplication::processEvents();
+    EXPECT_GT(grafici, prima);
+    serviziPagineProgetto().TracciaGraficoEER = nullptr;
 }
 
 // ---- Esc ----
