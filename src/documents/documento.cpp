@@ -41,6 +41,12 @@ double AmbienteDocumenti::FattoreBMPRelazioni() const
     return std::clamp(double(Impostazioni.FattoreBMPRelazioni), 0.5, 1.5);
 }
 
+QMarginsF AmbienteDocumenti::MarginiPagina() const
+{
+    const ImpostazioniProgramma &i = Impostazioni;
+    return {i.MarginLeft, i.MarginTop, i.MarginRight, i.MarginBottom};
+}
+
 int AmbienteDocumenti::GiorniRiscaldamentoMese(int mese) const
 {
     return mese >= 1 && mese <= MesiAnno ? GGme[std::size_t(mese)] : 0;
@@ -73,18 +79,13 @@ void IniziaDocumento(ControlloTesto &ctl)
     ctl.Cancella();
     ctl.Aggiorna();
 
-    // A stored margin may carry decimals; a text that is no number counts as missing.
-    auto margine = [](const char *chiave) {
-        const QString t = LeggiImpostazione(QStringLiteral("Settings"), QString::fromLatin1(chiave)).trimmed();
-        const double v = NumeroIniziale(t);
-        if (t.isEmpty() || (v == 0 && !t.startsWith(QLatin1Char('0'))))
-            return 567;
-        return int(ArrotondaInteroPari(v));
-    };
-    ctl.SetPageMarginL(margine("MarginLeft"));
-    ctl.SetPageMarginR(margine("MarginRight"));
-    ctl.SetPageMarginT(margine("MarginTop"));
-    ctl.SetPageMarginB(margine("MarginBottom"));
+    // A stored margin may carry decimals.
+    const QMarginsF margini = a.MarginiPagina();
+    auto margine = [](double twips) { return int(ArrotondaInteroPari(twips)); };
+    ctl.SetPageMarginL(margine(margini.left()));
+    ctl.SetPageMarginR(margine(margini.right()));
+    ctl.SetPageMarginT(margine(margini.top()));
+    ctl.SetPageMarginB(margine(margini.bottom()));
 
     const QString font = a.OptPrintFont();
     ctl.SetNomeFont(font);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMarginsF>
 #include <QString>
 
 #include <array>
@@ -24,6 +25,8 @@ public:
     virtual QString ProgettistaIntestazione() const;
     virtual QString SocietaIntestazione() const;
     virtual double FattoreBMPRelazioni() const;      // kept in 0.5..1.5
+    // Page margins in twips (left, top, right, bottom), as the page setup stored them.
+    virtual QMarginsF MarginiPagina() const;
     virtual QDateTime Adesso() const;                // the program's clock
     // Heating days of month 1..12 of the last calculation (0 outside the season or the range).
     virtual int GiorniRiscaldamentoMese(int mese) const;

@@ -9,6 +9,7 @@
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 #include "platform/valori.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "platform/impostazioni.h"
 
 #include <QHash>
@@ -231,7 +232,7 @@ bool GeneraDocumento(FinestraGenerazione &finestra, const QString &tipo)
     std::optional<StatoGenerazione> stato(std::in_place, chiave);
 
     if (chiave == QLatin1String("Dettaglio analitico") &&
-        NumeroIniziale(LeggiImpostazione(QStringLiteral("Settings"), QStringLiteral("noMsgReportGen"))) == 0 &&
+        Impostazioni.noMsgReportGen == 0 &&
         !finestra.ConfermaGenerazioneLunga())
         return false;
 

@@ -263,6 +263,14 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
         {"TempDir", &ImpostazioniProgramma::TempDir}};
     for (const auto &[chiave, membro] : testi)
         p.*membro = Leggi(Settings, QString::fromLatin1(chiave), d.*membro);
+    p.SaveFolder = Leggi(Settings, QStringLiteral("SaveFolder"), d.SaveFolder);
+    p.noMsgReportGen = NumeroIniziale(Leggi(Settings, QStringLiteral("noMsgReportGen"), QString())) != 0 ? 1 : 0;
+    p.MarginLeft = LeggiLocale(Settings, QStringLiteral("MarginLeft"), d.MarginLeft);
+    p.MarginTop = LeggiLocale(Settings, QStringLiteral("MarginTop"), d.MarginTop);
+    p.MarginRight = LeggiLocale(Settings, QStringLiteral("MarginRight"), d.MarginRight);
+    p.MarginBottom = LeggiLocale(Settings, QStringLiteral("MarginBottom"), d.MarginBottom);
+    p.IndirizzoSitoWeb = Leggi(Settings, QStringLiteral("IndirizzoSitoWeb"), d.IndirizzoSitoWeb);
+    p.IndirizzoAggiornamenti = Leggi(Settings, QStringLiteral("IndirizzoAggiornamenti"), d.IndirizzoAggiornamenti);
     p.ViewToolBar = LeggiIntero(Settings, QStringLiteral("ViewToolBar"), d.ViewToolBar);
     p.ViewStatusBar = LeggiIntero(Settings, QStringLiteral("ViewStatusBar"), d.ViewStatusBar);
 

@@ -40,6 +40,14 @@ struct ImpostazioniProgramma {
     // key file that downloaded packages are verified against (empty: the key shipped in the program's
     // "data" folder). With no address no online service is configured.
     QString IndirizzoServizioWeb, NumeroServizio, CodiceProdotto, ChiaveAggiornamenti;
+    // Written by their own commands, never at exit: the folder of the last document saved, whether
+    // the long-generation notice of "Dettaglio analitico" is no longer shown, the page margins.
+    QString SaveFolder;
+    int noMsgReportGen = 0;
+    // Page margins of documents in twips, as the page setup stored them.
+    double MarginLeft = 567, MarginTop = 567, MarginRight = 567, MarginBottom = 567;
+    // The pages the report window's help menu opens (http or https), set outside the program.
+    QString IndirizzoSitoWeb, IndirizzoAggiornamenti;
 
     // Section "TipoTarga".
     int TipoTarga = 0;

@@ -33,6 +33,9 @@ enum class Abilitazione : unsigned char {
     Progetto,            // while a project is open
     ProgettoStampante,   // while a project is open and a printer is installed
     Salvataggio,         // the save commands: off at start and while no project is open, on once one is loaded
+    Salva,               // Save: as Salvataggio, and on once Save As wrote a file, off with the project menus
+    Disegno,             // the drawing toolbar: on while the project window shows its plan page
+    Appunti,             // Cut, Copy, Paste: off at start and for a new project; the focused box sets them
 };
 
 struct VoceComando {
@@ -50,12 +53,14 @@ struct VoceComando {
     QString Comando() const;
 };
 
-// A button of the main toolbar: its key, its tip and the command id it sends ("" for a separator).
+// A button of the main toolbar: its key, its tip, the command id it sends ("" for a separator), its
+// icon key and the enabled set it belongs to.
 struct PulsanteComando {
     const char *chiave;
     const char *suggerimento;
     const char *comando;
     const char *icona;
+    Abilitazione abilitazione = Abilitazione::Sempre;
 };
 
 // A command that no window of this build handles and that a later part of the program brings, with

@@ -127,13 +127,14 @@ const ArchivioFinestra *ArchivioDi(const FinestraFiglia *figlio)
 // The folder of a chosen file, without its trailing separator.
 QString CartellaDi(const QString &file) { return QFileInfo(file).absolutePath(); }
 
-const char *const PulsantiAppunti[] = {"Cut", "Copy", "Paste"};
-
 // Hundredths of a millimetre from twips and back (567 twips to the centimetre).
 int CentesimiDaTwips(double twips) { return int(std::lround(twips / 567.0 * 10.0 * 100.0)); }
 double TwipsDaCentesimi(double centesimi) { return centesimi * 567.0 / 1000.0; }
 
 const char *const ChiaviMargini[] = {"MarginLeft", "MarginTop", "MarginRight", "MarginBottom"};
+double ImpostazioniProgramma::*const MembriMargini[] = {&ImpostazioniProgramma::MarginLeft, &ImpostazioniProgramma::MarginTop,
+                                                        &ImpostazioniProgramma::MarginRight,
+                                                        &ImpostazioniProgramma::MarginBottom};
 
 } // namespace
 
@@ -579,8 +580,7 @@ void frmMain::menu_imposta_Click()
     const QString sezione = QStringLiteral("Settings");
     double centesimi[4];
     for (int i = 0; i < 4; ++i)
-        centesimi[i] = CentesimiDaTwips(
-            LeggiFormaLocale(LeggiImpostazione(sezione, QString::fromLatin1(ChiaviMargini[i]), QStringLiteral("567")), 567));
+        centesimi[i] = CentesimiDaTwips(Impostazioni.*MembriMargini[i]);
     QMarginsF margini(centesimi[0], centesimi[1], centesimi[2], centesimi[3]);
     if (!dialogoPagina_) {
         dialogoPagina_ = [this](QMarginsF &m) {
@@ -598,8 +598,10 @@ void frmMain::menu_imposta_Click()
     if (!dialogoPagina_(margini))
         return;
     const double scelti[4] = {margini.left(), margini.top(), margini.right(), margini.bottom()};
-    for (int i : {0, 2, 1, 3})
-        ScriviImpostazione(sezione, QString::fromLatin1(ChiaviMargini[i]), TestoFormaLocale(TwipsDaCentesimi(scelti[i])));
+    for (int i : {0, 2, 1, 3}) {
+        Impostazioni.*MembriMargini[i] = TwipsDaCentesimi(scelti[i]);
+        ScriviImpostazione(sezione, QString::fromLatin1(ChiaviMargini[i]), TestoFormaLocale(Impostazioni.*MembriMargini[i]));
+    }
 }
 
 void frmMain::AffiancaFinestre(bool orizzontale)

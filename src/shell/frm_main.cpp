@@ -69,10 +69,6 @@ Risposta DomandaSalvataggio()
 
 bool StampantiPresenti() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
-// Toolbar buttons whose click is a menu command: key, tooltip, the menu item it runs.
-
-const char *const PulsantiDisegno[] = {"Pan", "Zprevious", "Zwindow", "Zlimits", "Zextents", "Zin", "Zout"};
-
 double TwipsPerPixel(const QWidget *w)
 {
     const qreal dpi = w->screen() ? w->screen()->logicalDotsPerInchX() : 96.0;
@@ -373,44 +369,41 @@ bool frmMain::Avvia(const QStringList &argomenti)
 
 void frmMain::inizializza_toolbar()
 {
-    for (const char *k : {"Cut", "Copy", "Paste"})
-        pulsanti_.value(QString::fromLatin1(k))->setEnabled(false);
+    AbilitaVoci(Abilitazione::Appunti, false);
     DisattivaToolbarDisegno();
 }
 
 void frmMain::AbilitaMenuProgetto()
 {
-    const bool stampanti = StampantiPresenti();
     AbilitaVoci(Abilitazione::Progetto, true);
-    for (const char *k : {"Save", "graph", "calc", "cert"})
-        pulsanti_.value(QString::fromLatin1(k))->setEnabled(true);
-    if (stampanti) {
+    if (StampantiPresenti())
         AbilitaVoci(Abilitazione::ProgettoStampante, true);
-        pulsanti_.value(QStringLiteral("Print"))->setEnabled(true);
-        pulsanti_.value(QStringLiteral("Preview"))->setEnabled(true);
-    }
 }
 
 void frmMain::AbilitaVoci(Abilitazione regola, bool abilitate)
 {
+    // Save follows the save commands too; it alone also follows the project menus off and Save As.
+    auto inRegola = [regola](Abilitazione a) {
+        return a == regola || (regola == Abilitazione::Salvataggio && a == Abilitazione::Salva);
+    };
     for (const VoceComando &v : TabellaComandi())
-        if (v.barra == BarraMenu::Principale && v.abilitazione == regola)
+        if (v.barra == BarraMenu::Principale && inRegola(v.abilitazione))
             voci_.value(QString::fromLatin1(v.nome))->setEnabled(abilitate);
+    for (const PulsanteComando &p : PulsantiPrincipali())
+        if (p.suggerimento && inRegola(p.abilitazione))
+            pulsanti_.value(QString::fromLatin1(p.chiave))->setEnabled(abilitate);
 }
 
 void frmMain::DisabilitaMenuProgetto()
 {
     AbilitaVoci(Abilitazione::Progetto, false);
     AbilitaVoci(Abilitazione::ProgettoStampante, false);
-    voci_.value(QStringLiteral("menu_salva"))->setEnabled(false);
-    for (const char *k : {"Save", "Print", "Preview", "graph", "calc", "cert"})
-        pulsanti_.value(QString::fromLatin1(k))->setEnabled(false);
+    AbilitaVoci(Abilitazione::Salva, false);
 }
 
 void frmMain::AttivaToolbarDisegno()
 {
-    for (const char *k : PulsantiDisegno)
-        pulsanti_.value(QString::fromLatin1(k))->setEnabled(true);
+    AbilitaVoci(Abilitazione::Disegno, true);
     voci_.value(QStringLiteral("mnuDisegno"))->setVisible(true);
     pulsanti_.value(QStringLiteral("Copy"))->setEnabled(true);
     pulsanti_.value(QStringLiteral("Cut"))->setEnabled(false);
@@ -420,8 +413,7 @@ void frmMain::AttivaToolbarDisegno()
 
 void frmMain::DisattivaToolbarDisegno()
 {
-    for (const char *k : PulsantiDisegno)
-        pulsanti_.value(QString::fromLatin1(k))->setEnabled(false);
+    AbilitaVoci(Abilitazione::Disegno, false);
     pannelli_[1]->clear();
     voci_.value(QStringLiteral("mnuDisegno"))->setVisible(false);
     voci_.value(QStringLiteral("mnuDisegno"))->setEnabled(false);
@@ -448,8 +440,7 @@ void frmMain::AggiornaPulsantiAppunti()
     DisattivaToolbarDisegno();
     ProgettoSenzaNome = false;
     ProgettoModificato = false;
-    for (const char *k : {"Cut", "Copy", "Paste"})
-        pulsanti_.value(QString::fromLatin1(k))->setEnabled(false);
+    AbilitaVoci(Abilitazione::Appunti, false);
     if (finestraProgetto().PaginaPianoVisibile())
         AttivaToolbarDisegno();
 }
@@ -597,7 +588,7 @@ void frmMain::SalvaProgettoConNome()
     PercorsoProgetto = scelta.percorso;
     ProgettoModificato = false;
     ProgettoSenzaNome = false;
-    voci_.value(QStringLiteral("menu_salva"))->setEnabled(true);
+    AbilitaVoci(Abilitazione::Salva, true);
     SalvataggioEseguito = true;
     TitoloProgetto = QFileInfo(scelta.percorso).fileName();
     finestraProgetto().ImpostaTitoloFinestraProgetto(TitoloProgetto);

@@ -270,11 +270,9 @@ std::vector<FattoDiagnostico> RaccogliFattiDiagnostici()
     aggiungi("sd", "Separatore decimale: ", SeparatoreDecimale, SeparatoreDecimale + codice(SeparatoreDecimale));
     aggiungi("sc", "Simbolo raggruppamento migliaia: ", SeparatoreMigliaia, SeparatoreMigliaia + codice(SeparatoreMigliaia));
     QStringList margini;
-    for (const char *chiave : {"MarginLeft", "MarginTop", "MarginRight", "MarginBottom"}) {
-        const double twips = LeggiFormaLocale(
-            LeggiImpostazione(QStringLiteral("Settings"), QString::fromLatin1(chiave), QStringLiteral("567")), 567);
+    for (double twips : {Impostazioni.MarginLeft, Impostazioni.MarginTop, Impostazioni.MarginRight,
+                         Impostazioni.MarginBottom})
         margini << Formato(ConvertiTwipsInMillimetri(float(twips)), u"######0.0");
-    }
     aggiungi("as", "Area di stampa [mm]: ", margini.join(QLatin1Char(' ')));
     const QDateTime adesso = OraAttuale();
     aggiungi("dtime", "Formato data/ora: ",

@@ -8,6 +8,7 @@
 #include "impostazioni/impostazioni_programma.h"
 #include "model/stato_progetto.h"
 #include "platform/controllo_testo.h"
+#include "platform/impostazioni.h"
 #include "platform/percorsi.h"
 
 #include <QSettings>
@@ -88,6 +89,27 @@ TEST_F(AmbienteDocumentiProgramma, HeaderAndDeveloperFormatFollowTheSettingsUnde
         EXPECT_EQ(senza.Documento(C::Intestazione)->toPlainText().trimmed(), QString());
         ConcludiDocumento(senza);
     }
+}
+
+TEST_F(AmbienteDocumentiProgramma, PageMarginsComeFromTheSettingsRecordInEitherForm)
+{
+    // The page setup stores twips in the locale's form: a comma in Italian, a point in C.
+    QSettings().clear();
+    ScriviImpostazione(QStringLiteral("Settings"), QStringLiteral("MarginLeft"), QStringLiteral("1135,5"));
+    ScriviImpostazione(QStringLiteral("Settings"), QStringLiteral("MarginTop"), QStringLiteral("850.5"));
+    ScriviImpostazione(QStringLiteral("Settings"), QStringLiteral("MarginRight"), QStringLiteral("1417.25"));
+    LeggiImpostazioni(contesto);
+    // The store changes after the start: the record is what counts.
+    QSettings().clear();
+    TitoloProgetto = QStringLiteral("Casa");
+    ControlloTesto ctl;
+    IniziaDocumento(ctl);
+    // Rounded half to even: 1135.5 -> 1136, 850.5 -> 850; a missing margin is 1 cm (567 twips).
+    EXPECT_EQ(ctl.PageMarginL(), 1136);
+    EXPECT_EQ(ctl.PageMarginT(), 850);
+    EXPECT_EQ(ctl.PageMarginR(), 1417);
+    EXPECT_EQ(ctl.PageMarginB(), 567);
+    ConcludiDocumento(ctl);
 }
 
 } // namespace

@@ -74,6 +74,9 @@ protected:
     {
         ASSERT_TRUE(cartella.isValid());
         QSettings().clear();
+        // The keys the commands write, as an empty store gives them at start.
+        Impostazioni.SaveFolder.clear();
+        Impostazioni.noMsgReportGen = 0;
         NuovoProgetto();
         ModalitaDebug = false;
         VarianteAPE = 0;
@@ -318,6 +321,9 @@ TEST_F(ProvaRelazione, IlDettaglioAnaliticoChiedeConferma)
     spunta = true;
     risposta = 0;
     EXPECT_TRUE(GeneraDocumento(*finestra, QStringLiteral("Dettaglio analitico")));
+    EXPECT_EQ(LeggiImpostazione(QStringLiteral("Settings"), QStringLiteral("noMsgReportGen")), QStringLiteral("1"));
+    // The choice is the settings record's from now on, not a second reading of the store.
+    QSettings().clear();
     EXPECT_TRUE(GeneraDocumento(*finestra, QStringLiteral("Dettaglio analitico")));
     EXPECT_EQ(domande, 2);
     EXPECT_EQ(dettagli, 2);
@@ -409,7 +415,9 @@ TEST_F(ProvaRelazione, EsportaPropostoIlNomeEMemorizzaLaCartella)
     finestra->EsportaDocumento();
     EXPECT_TRUE(QFile::exists(Percorso(QStringLiteral("esportato.rtf"))));
     EXPECT_EQ(LeggiImpostazione(QStringLiteral("Settings"), QStringLiteral("SaveFolder")), cartella.path());
-    // The next export proposes the saved file's name, in the folder remembered.
+    EXPECT_EQ(Impostazioni.SaveFolder, cartella.path());
+    // The next export proposes the saved file's name, in the folder remembered by the settings record.
+    QSettings().clear();
     risposta.clear();
     finestra->EsportaDocumento();
     EXPECT_EQ(proposti, QStringList({QStringLiteral("Villa - APE : bis"), QStringLiteral("esportato.rtf")}));
@@ -625,11 +633,12 @@ TEST_F(ProvaRelazione, PaginaWebSoloHttpEHttpsDalleImpostazioni)
     for (const auto &[indirizzo, aperto] : casi) {
         ricevitore.aperti.clear();
         registro->box.clear();
-        ScriviImpostazione(QStringLiteral("Settings"), QStringLiteral("IndirizzoSitoWeb"), QString::fromLatin1(indirizzo));
+        Impostazioni.IndirizzoSitoWeb = QString::fromLatin1(indirizzo);
         finestra->Voce(QStringLiteral("mnuHelpMorvek"))->trigger();
         EXPECT_EQ(ricevitore.aperti.size(), aperto ? 1 : 0) << indirizzo;
         EXPECT_EQ(registro->box.size(), aperto ? 0u : 1u) << indirizzo;
     }
+    Impostazioni.IndirizzoSitoWeb.clear();
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }

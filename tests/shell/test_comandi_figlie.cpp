@@ -581,6 +581,9 @@ TEST_F(ProvaComandi, PageMarginsRoundTripInTwips)
     EXPECT_EQ(LeggiFormaLocale(LeggiImpostazione("Settings", "MarginLeft"), 0), 1417.5);
     EXPECT_EQ(LeggiFormaLocale(LeggiImpostazione("Settings", "MarginRight"), 0), 850.5);
     EXPECT_EQ(LeggiFormaLocale(LeggiImpostazione("Settings", "MarginBottom"), 0), 1134);
+    // The settings record holds them too: the documents and the next page setup read it.
+    EXPECT_DOUBLE_EQ(Impostazioni.MarginLeft, 1417.5);
+    EXPECT_DOUBLE_EQ(Impostazioni.MarginBottom, 1134);
     cambia = false;
     Esegui("menu_imposta");
     EXPECT_EQ(visti, QMarginsF(2500, 1000, 1500, 2000));

@@ -165,6 +165,31 @@ TEST_F(ProvaImpostazioni, EveryKeyRoundTripsUnderBothLocalesAndAcrossThem)
     }
 }
 
+TEST_F(ProvaImpostazioni, KeysWrittenByTheirOwnCommandsAreReadAtStart)
+{
+    for (const auto &[testo, attesa] : {std::pair{"1", 1}, std::pair{"0", 0}, std::pair{"", 0}}) {
+        SCOPED_TRACE(testo);
+        SvuotaImpostazioni();
+        ScriviImpostazione("Settings", "SaveFolder", "/documenti/relazioni è");
+        ScriviImpostazione("Settings", "noMsgReportGen", testo);
+        ScriviImpostazione("Settings", "MarginLeft", "1417,5");
+        ScriviImpostazione("Settings", "MarginTop", "850.5");
+        ScriviImpostazione("Settings", "MarginBottom", "nessuno");
+        ScriviImpostazione("Settings", "IndirizzoSitoWeb", "https://esempio.invalid/sito");
+        Impostazioni = {};
+        LeggiImpostazioni(Contesto());
+        EXPECT_EQ(Impostazioni.SaveFolder, "/documenti/relazioni è");
+        EXPECT_EQ(Impostazioni.noMsgReportGen, attesa);
+        // Margins in twips in either locale's form; one missing or no number is the default 1 cm.
+        EXPECT_DOUBLE_EQ(Impostazioni.MarginLeft, 1417.5);
+        EXPECT_DOUBLE_EQ(Impostazioni.MarginTop, 850.5);
+        EXPECT_DOUBLE_EQ(Impostazioni.MarginRight, 567);
+        EXPECT_DOUBLE_EQ(Impostazioni.MarginBottom, 567);
+        EXPECT_EQ(Impostazioni.IndirizzoSitoWeb, "https://esempio.invalid/sito");
+        EXPECT_EQ(Impostazioni.IndirizzoAggiornamenti, QString());
+    }
+}
+
 TEST_F(ProvaImpostazioni, FallbacksOfColourAndSeasonDates)
 {
     ScriviImpostazione("Stampa", "colore", "-1");

@@ -7,6 +7,7 @@
 #include "documents/immagini_documento.h"
 #include "documents/ui/dialoghi_relazione.h"
 #include "documents/ui/vista_testo.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "model/messaggi.h"
 #include "platform/controllo_testo.h"
 #include "platform/impostazioni.h"
@@ -154,8 +155,8 @@ void frmRelazioneCalcolo::RegistraComandi()
              voci_.value(QStringLiteral("mnuTable_GridLines"))->setChecked(grigliaTabelle_);
          }},
         {QStringLiteral("mnuTable_Properties"), [this] { ProprietaTabella(); }},
-        {QStringLiteral("TX.mnuHelpMorvek"), [this] { ApriSitoWeb("IndirizzoSitoWeb"); }},
-        {QStringLiteral("TX.mnuHelpAggiornamenti"), [this] { ApriSitoWeb("IndirizzoAggiornamenti"); }},
+        {QStringLiteral("TX.mnuHelpMorvek"), [this] { ApriSitoWeb(Impostazioni.IndirizzoSitoWeb, "IndirizzoSitoWeb"); }},
+        {QStringLiteral("TX.mnuHelpAggiornamenti"), [this] { ApriSitoWeb(Impostazioni.IndirizzoAggiornamenti, "IndirizzoAggiornamenti"); }},
     };
     for (int i = 0; i < 3; ++i)
         c.insert(QStringLiteral("mnuView_Layout%1").arg(i), [this, i] {
@@ -350,10 +351,9 @@ void frmRelazioneCalcolo::InserisciImmagine()
     SulControllo([&] { InserisciImmagineDaFile(*ctl_, percorso); });
 }
 
-void frmRelazioneCalcolo::ApriSitoWeb(const char *chiave)
+void frmRelazioneCalcolo::ApriSitoWeb(const QString &testo, const char *chiave)
 {
-    const QUrl indirizzo(LeggiImpostazione(QStringLiteral("Settings"), QString::fromLatin1(chiave)).trimmed(),
-                         QUrl::StrictMode);
+    const QUrl indirizzo(testo.trimmed(), QUrl::StrictMode);
     const QString schema = indirizzo.scheme().toLower();
     if (!indirizzo.isValid() || indirizzo.host().isEmpty() ||
         (schema != QLatin1String("http") && schema != QLatin1String("https"))) {

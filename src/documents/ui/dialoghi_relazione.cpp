@@ -4,6 +4,7 @@
 #include "model/ui/centra_form.h"
 #include "platform/valori.h"
 #include "platform/controllo_testo.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "platform/impostazioni.h"
 #include "servizi_finestre/frm_msg_box.h"
 #include "servizi_finestre/variabili_avvio.h"
@@ -300,8 +301,9 @@ frmMsgBoxCheck::frmMsgBoxCheck(QWidget *parent) : QDialog(parent)
 void frmMsgBoxCheck::Command1_Click(int indice)
 {
     if (indice == 0) {
+        Impostazioni.noMsgReportGen = Check1->isChecked() ? 1 : 0;
         ScriviImpostazione(QStringLiteral("Settings"), QStringLiteral("noMsgReportGen"),
-                           Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+                           QString::number(Impostazioni.noMsgReportGen));
         EsitoDialogo = QStringLiteral("ok");
         accept();
     } else {

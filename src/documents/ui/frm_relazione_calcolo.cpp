@@ -434,7 +434,7 @@ void frmRelazioneCalcolo::SaveFile(QString &filename)
 
 QString frmRelazioneCalcolo::GetSaveFileName(const QString &fn)
 {
-    QString cartella = LeggiImpostazione(QStringLiteral("Settings"), QStringLiteral("SaveFolder"));
+    QString cartella = Impostazioni.SaveFolder;
     if (!cartella.isEmpty() && !QDir(cartella).exists())
         cartella = CartellaAccantoProgramma();
     const QString filtro = QStringLiteral("Microsoft Word (*.doc);;Rich Text Format (*.rtf);;HTML (*.htm *.html);;"
@@ -452,7 +452,8 @@ QString frmRelazioneCalcolo::GetSaveFileName(const QString &fn)
         if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
             scelto = d.selectedFiles().constFirst();
     }
-    ScriviImpostazione(QStringLiteral("Settings"), QStringLiteral("SaveFolder"), GetPathFromFile(scelto));
+    Impostazioni.SaveFolder = GetPathFromFile(scelto);
+    ScriviImpostazione(QStringLiteral("Settings"), QStringLiteral("SaveFolder"), Impostazioni.SaveFolder);
     return scelto;
 }
 

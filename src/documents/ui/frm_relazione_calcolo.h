@@ -123,7 +123,8 @@ private:
     void InserisciImmagine();
     void SelezionaTutto();
     void Trova(bool sostituisci);
-    void ApriSitoWeb(const char *chiave);
+    // Opens an http or https address of the settings record; `chiave` names its setting in the message.
+    void ApriSitoWeb(const QString &indirizzo, const char *chiave);
     void Colore(bool sfondo);
     void Carattere();
     void Paragrafo();
