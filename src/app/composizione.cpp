@@ -4,6 +4,7 @@
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "drawing/commands/ui/comandi_disegno.h"
 #include "drawing/ui/disegni_progetto.h"
+#include "editor/progetto.h"
 #include "model/finestre.h"
 #include "model/messaggi.h"
 #include "project_file/scrittura.h"
@@ -20,10 +21,15 @@ std::unique_ptr<frmMain> ComponiFinestraPrincipale()
     f->ImpostaDisegni(std::move(disegni), std::move(comandi));
     // The drawings answer the plan's share of the subsystems and the writer's plan.
     f->Affida(CollegamentiPiano(*f));
+    // The drawing commands that the project window switches with its pages.
+    frmMain *m = f.get();
+    instradatore().Registra(m, QString::fromLatin1(TipoPrincipale), QStringLiteral("AttivaToolbarDisegno"),
+                            [m] { m->AttivaToolbarDisegno(); });
+    instradatore().Registra(m, QString::fromLatin1(TipoPrincipale), QStringLiteral("DisattivaToolbarDisegno"),
+                            [m] { m->DisattivaToolbarDisegno(); });
     // The Edit menu's rule, which a child window asks for again when what it shows changes.
-    frmMain *principale = f.get();
-    instradatore().Registra(principale, QString::fromLatin1(TipoPrincipale), QStringLiteral("mnuEdit"),
-                            [principale] { principale->mnuEdit_Click(); });
+    instradatore().Registra(m, QString::fromLatin1(TipoPrincipale), QStringLiteral("mnuEdit"),
+                            [m] { m->mnuEdit_Click(); });
     return f;
 }
 
@@ -32,5 +38,6 @@ std::unique_ptr<frmMain> ComponiProgramma()
     // The child windows that the main window opens by kind.
     RegistraFinestraRelazione();
     RegistraFinestraRisultati();
+    RegistraFinestraProgetto();
     return ComponiFinestraPrincipale();
 }

@@ -1,6 +1,7 @@
 #include "dialogs/inboxs.h"
 
 #include "model/input.h"
+#include "platform/ui/legatore.h"
 #include "model/ui/centra_form.h"
 #include "servizi_finestre/frm_msg_box.h"
 #include "servizi_finestre/variabili_avvio.h"
@@ -80,25 +81,10 @@ void inboxs::Annulla()
 
 bool inboxs::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == Text1 && e->type() == QEvent::KeyPress && !Check1->isVisible()) {
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->text().size() != 1)
-            return false;
-        const int originale = k->key() == Qt::Key_Backspace ? 8 : k->text().at(0).unicode();
-        if (originale < 32 && originale != 8 && originale != 3 && originale != 22 && originale != 24)
-            return false;
-        int codice = originale;
-        if (AmmettiNegativi)
-            FiltraTastoNumericoConSegno(codice);
-        else
-            FiltraTastoNumerico(codice);
-        if (codice == 0)
-            return true;
-        if (codice != originale) {
-            Text1->insert(QString(QChar(codice)));
-            return true;
-        }
-    }
+    if (o == Text1 && e->type() == QEvent::KeyPress && !Check1->isVisible())
+        return FiltraTastoCasella(Text1, static_cast<QKeyEvent *>(e),
+                                  AmmettiNegativi ? FiltroTasti::ConSegno : FiltroTasti::SenzaSegno,
+                                  SeparatoreDecimale.isEmpty() ? QLatin1Char('.') : SeparatoreDecimale.at(0));
     return QDialog::eventFilter(o, e);
 }
 

@@ -2,6 +2,9 @@
 
 #include "servizi_finestre/variabili_avvio.h"
 
+#include "model/input.h"
+#include "platform/ui/legatore.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -96,9 +99,31 @@ ProtocolloCaselle::ProtocolloCaselle(QWidget *area, AggiornaPulsanti pulsanti, s
     : area_(area), pulsanti_(std::move(pulsanti)), azzera_(std::move(azzera))
 {
     qApp->installEventFilter(this);
+    InstallaGanciCaselleLegate([p = pulsanti_](QWidget *w) {
+        const CasellaTesto c = CasellaTesto::Di(w);
+        p(c ? &c : nullptr);
+    });
 }
 
-ProtocolloCaselle::~ProtocolloCaselle() { qApp->removeEventFilter(this); }
+ProtocolloCaselle::~ProtocolloCaselle()
+{
+    qApp->removeEventFilter(this);
+    InstallaGanciCaselleLegate({});
+}
+
+void InstallaGanciCaselleLegate(std::function<void(QWidget *)> pulsanti)
+{
+    GanciCaselle g;
+    g.tastoPremuto = [] { SegnalaProgettoModificato(); };
+    g.annullaInizio = [](const QString &testo) { TestoAnnulla = testo; };
+    g.annullaFine = [] {
+        TestoAnnulla.clear();
+        TestoRipeti.clear();
+    };
+    g.pulsanti = std::move(pulsanti);
+    g.decimale = [] { return SeparatoreDecimale.isEmpty() ? QChar(u'.') : SeparatoreDecimale.at(0); };
+    InstallaGanciCaselle(std::move(g));
+}
 
 bool ProtocolloCaselle::eventFilter(QObject *oggetto, QEvent *evento)
 {
@@ -107,6 +132,9 @@ bool ProtocolloCaselle::eventFilter(QObject *oggetto, QEvent *evento)
         return false;
     auto *w = qobject_cast<QWidget *>(oggetto);
     if (!w || !area_->isAncestorOf(w))
+        return false;
+    // A bound box follows its binder.
+    if (w->property(Legatore::Proprieta()).toBool())
         return false;
     const CasellaTesto casella = CasellaTesto::Di(w);
     if (!casella)

@@ -50,3 +50,8 @@ private:
     AggiornaPulsanti pulsanti_;
     std::function<void()> azzera_;
 };
+
+// Gives the binder of the bound text boxes (platform/ui/legatore.h) what it asks of this floor: the
+// project-modified mark, the undo texts, the decimal separator and `pulsanti` for the clipboard
+// buttons (empty: the buttons are left alone). The text-box protocol installs it with its own buttons.
+void InstallaGanciCaselleLegate(std::function<void(QWidget *casella)> pulsanti);

@@ -492,6 +492,8 @@ void frmMain::AzzeraProgetto(bool conMessaggio)
     }
     {
         ClessidraAttiva clessidra;
+        // A new project is shown in the project window, made now when none is open.
+        finestraProgetto().MostraFinestraProgetto();
         NuovoProgetto();
         // The plan starts anew whether or not a project window shows it.
         if (sottosistemi().NuovoPianoProgetto)

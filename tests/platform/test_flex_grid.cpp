@@ -150,6 +150,9 @@ TEST(FlexGrid, FoglioDiDuemilaColonne)
     EXPECT_GE(g.LeftCol(), 1980);
     g.SetLeftCol(1);
     EXPECT_EQ(g.LeftCol(), 1);
+    // Any column becomes the first scrollable one shown (the sheets bring an element into view).
+    g.SetLeftCol(37);
+    EXPECT_EQ(g.LeftCol(), 37);
 
     // Shrinking keeps the cells that remain; growing gives empty ones.
     g.SetCols(11);

@@ -4,6 +4,7 @@
 #include "drawing/shared_routines.h"
 #include "drawing/ui/stampante.h"
 #include "model/input.h"
+#include "platform/ui/legatore.h"
 #include "model/ui/centra_form.h"
 #include "platform/colori_ole.h"
 #include "impostazioni/impostazioni_programma.h"
@@ -397,21 +398,9 @@ bool FrmPlot::eventFilter(QObject *o, QEvent *e)
     auto *box = qobject_cast<QLineEdit *>(o);
     if (box && e->type() == QEvent::FocusIn)
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    if (box && e->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->text().isEmpty() || k->text()[0].unicode() < 32 || k->matches(QKeySequence::Copy) ||
-            k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut))
-            return false;
-        int code = k->text()[0].unicode();
-        const int before = code;
-        FiltraTastoNumerico(code);
-        if (code == 0)
-            return true;
-        if (code != before) {
-            box->insert(QString(QChar(code)));
-            return true;
-        }
-    }
+    if (box && e->type() == QEvent::KeyPress)
+        return FiltraTastoCasella(box, static_cast<QKeyEvent *>(e), FiltroTasti::SenzaSegno,
+                                  SeparatoreDecimale.isEmpty() ? QLatin1Char('.') : SeparatoreDecimale.at(0));
     return QDialog::eventFilter(o, e);
 }
 

@@ -578,7 +578,12 @@ int FlexGrid::LeftCol() const
 void FlexGrid::SetLeftCol(int colonna)
 {
     const int c = colonna - d_->hc();
-    if (c >= 0 && c < modello_->columnCount())
+    if (c < 0 || c >= modello_->columnCount())
+        return;
+    // Scrolling by items counts columns, by pixels counts their widths.
+    if (horizontalScrollMode() == QAbstractItemView::ScrollPerItem)
+        horizontalScrollBar()->setValue(c);
+    else
         horizontalScrollBar()->setValue(columnViewportPosition(c) + horizontalOffset());
 }
 

@@ -4,6 +4,7 @@
 #include "drawing/planix_drawing.h"
 #include "drawing/ui/planix.h"
 #include "model/input.h"
+#include "platform/ui/legatore.h"
 #include "model/ui/centra_form.h"
 #include "platform/valori.h"
 #include "platform/ui/flex_grid.h"
@@ -120,20 +121,8 @@ bool frmInputCoords::eventFilter(QObject *o, QEvent *e)
         // Entering a box selects its text (after the click that placed the cursor).
         QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
     } else if (box && e->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->text().size() == 1) {
-            const int originale = k->key() == Qt::Key_Backspace ? 8 : k->text().at(0).unicode();
-            if (originale >= 32 || originale == 8 || originale == 3 || originale == 22 || originale == 24) {
-                int codice = originale;
-                FiltraTastoNumericoConSegno(codice);
-                if (codice == 0)
-                    return true;
-                if (codice != originale) {
-                    box->insert(QString(QChar(codice)));
-                    return true;
-                }
-            }
-        }
+        return FiltraTastoCasella(box, static_cast<QKeyEvent *>(e), FiltroTasti::ConSegno,
+                                  SeparatoreDecimale.isEmpty() ? QLatin1Char('.') : SeparatoreDecimale.at(0));
     }
     return QDialog::eventFilter(o, e);
 }

@@ -1,0 +1,137 @@
+// The project window: the tree of the project on the left, the splitter, and the nested tab pages of
+// every part of the project, built from the page tables of editor/pagine. It answers the rest of the
+// program as the one FinestraProgetto and the main window's commands as the child of kind "Progetto".
+#pragma once
+
+#include "model/finestra_progetto.h"
+#include "servizi_finestre/finestra_figlia.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class C1Tab;
+class FlexGrid;
+class Legatore;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+struct Legame;
+struct TabellaGriglia;
+
+// Operations of the pages that later parts of the window bring; each is called by name when present
+// and skipped while it is not.
+struct ServiziPagineProgetto {
+    std::function<void()> CreaCaselleZoneBiomasse;   // the biomass page's per-zone ticks
+    std::function<void()> TracciaGraficoEER;         // the heat pump's EER chart
+    std::function<void()> DisegnaSezioneStruttura;   // the section of the selected structure type
+    std::function<void(int zona)> RaffrescamentoZona; // click of a zone's cooling button
+};
+ServiziPagineProgetto &serviziPagineProgetto();
+
+class progetto : public QWidget, public FinestraFiglia, public FinestraProgetto {
+    Q_OBJECT
+public:
+    explicit progetto(QWidget *parent = nullptr);
+    ~progetto() override;
+
+    QString Tag() const override { return QStringLiteral("Progetto"); }
+    int PaginaSchede(const QString &schede) const override;
+    bool SchedeVisibili(const QString &schede) const override;
+
+    // ---- Public variables ----
+    QString NodoCorrente;
+    int StrutturaSelezionata = 0;
+    int PonteSelezionato = 0;
+
+    // ---- Tree and navigation ----
+    void carica_albero();
+    void AttivaNodo(const QString &chiave) override;
+    void sincronizza_albero(const QString &chiave);
+    void AggiornaEstensioniViewPort();
+    // Drawing commands and Edit submenus in line with the pages shown; all off.
+    void AllineaComandi();
+    void SpegniComandi();
+
+    // ---- Display and commit ----
+    void VisualizzaProgetto() override;
+    void FormattaGriglieProgetto();
+    void RiempiGrigliaStruttureDisperdenti();
+    void metodo_ponti_termici();
+    void ConfermaCampiProgetto() override;
+    std::optional<QString> TestoCasella(int indice) override;
+    void SvuotaCaselleTestoProgetto() override;
+
+    // ---- FinestraProgetto ----
+    void CaricaFormProgetto() override {}
+    void MostraFinestraProgetto() override;
+    GeometriaFinestraProgetto GeometriaFinestra() override;
+    void DisponiFinestraProgetto(const DisposizioneFinestraProgetto &d) override;
+    void RipristinaLayoutFinestraProgetto(const LayoutFinestraLetta &l) override;
+    void ImpostaTitoloFinestraProgetto(const QString &titolo) override;
+    void ImpostaSchedeGeneratore(const QString &schede) override;
+    bool PaginaPianoVisibile() override;
+
+    // ---- Controls, by the names of the pages ----
+    C1Tab *Schede(const QString &nome) const;
+    FlexGrid *Griglia(const QString &nome) const;
+    QComboBox *Lista(const QString &nome) const;
+    QWidget *Pagina(const char *schede, int pagina) const;
+    QTreeWidget *TreeView1 = nullptr;
+    QFrame *picVert = nullptr;
+    QPushButton *CommandRaffrescamentoZonaTermica(int i) const;
+    Legatore &legatore() const { return *legatore_; }
+    // A text box bound to `legame`, on `pagina` (the page tables' boxes, added by their pages).
+    QLineEdit *AggiungiCasella(const Legame &legame, QWidget *pagina);
+    QLineEdit *Casella(int famiglia, int indice) const;
+
+    // Width of the tree in twips, and the splitter rule for a mouse move over the bar (X in twips).
+    int LarghezzaAlberoTwips() const;
+    void TrascinaDivisore(int pulsante, int xTwips);
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void Imposta();
+    void CreaSchede();
+    void CreaListe();
+    void CreaGriglie();
+    void Disponi();
+    void Attivazione();
+    void Disattivazione();
+    void CambioPagina(const QString &nome);
+    void Esc();
+    void RiempiElenco(FlexGrid &g, const TabellaGriglia &t);
+    void MostraPulsantiRaffrescamento();
+    int Px(int twips) const;
+    int Twips(int px) const;
+
+    QHash<QString, C1Tab *> schede_;
+    QHash<QString, FlexGrid *> griglie_;
+    QHash<QString, QComboBox *> liste_;
+    QHash<QString, QTreeWidgetItem *> nodi_;
+    std::vector<QPointer<QPushButton>> raffrescamento_;
+    std::vector<std::pair<const Legame *, QPointer<QLineEdit>>> caselle_;
+    std::unique_ptr<Legatore> legatore_;
+    QPointer<QWidget> piano_;
+    int larghezzaAlbero_ = 3255;
+    bool attivandoNodo_ = false;
+    bool chiusuraConfermata_ = false;
+    bool attiva_ = false;
+};
+
+// Installs, once at start-up, the project window's share of the program: it creates the window in the
+// main window's frame when something first asks for it.
+void RegistraFinestraProgetto();

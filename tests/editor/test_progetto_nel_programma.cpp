@@ -1,0 +1,229 @@
+// The project window inside the main window, as the program wires it: opened by New, switching the
+// main window's page-dependent commands, closing with its save question, saving what a box shows.
+#include "editor/progetto.h"
+#include "model/dati_progetto.h"
+#include "model/legami.h"
+#include "model/stato_progetto.h"
+#include "platform/ui/c1_tab.h"
+#include "platform/ui/flex_grid.h"
+#include "servizi_finestre/variabili_avvio.h"
+
+#include "editor/progetto_prova.h"
+#include "shell/prova_finestra.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTreeWidget>
+
+namespace {
+
+class NelProgramma : public ProvaFinestra {
+protected:
+    void SetUp() override
+    {
+        ProvaFinestra::SetUp();
+        RegistraFinestraProgetto();
+        ASSERT_TRUE(Avvia());
+        f->resize(1400, 900);
+    }
+    void TearDown() override
+    {
+        ProgettoModificato = false;
+        if (QMdiArea *m = f ? f->mdiArea() : nullptr)
+            for (QMdiSubWindow *s : m->subWindowList())
+                delete s;
+        ProvaFinestra::TearDown();
+    }
+    progetto *Finestra() const { return dynamic_cast<progetto *>(&finestraProgetto()); }
+    bool Visibile(const char *voce) const
+    {
+        const QAction *a = f->Voce(QString::fromLatin1(voce));
+        return a && a->isVisible();
+    }
+    void Attiva()
+    {
+        QMdiSubWindow *s = f->mdiArea()->subWindowList().value(0);
+        ASSERT_NE(s, nullptr);
+        f->mdiArea()->setActiveSubWindow(nullptr);
+        f->mdiArea()->setActiveSubWindow(s);
+        QApplication::processEvents();
+    }
+    void Scatta(const char *nome)
+    {
+        QApplication::processEvents();
+        const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/") + QString::fromLatin1(nome);
+        EXPECT_TRUE(f->grab().save(file)) << file.toStdString();
+    }
+};
+
+TEST_F(NelProgramma, NewOpensTheWindowOnDatiGenerali)
+{
+    Esegui("menu_nuovo");
+    progetto *w = Finestra();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(f->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(w->Tag(), QStringLiteral("Progetto"));
+    EXPECT_EQ(w->NodoCorrente, QStringLiteral("Dati generali"));
+    EXPECT_EQ(w->PaginaSchede(QStringLiteral("vsIndexTab1")), 0);
+    EXPECT_TRUE(FinestraProgettoAperta);
+    Attiva();
+    EXPECT_GT(w->TreeView1->topLevelItemCount(), 0);
+    EXPECT_EQ(w->TreeView1->currentItem()->data(0, Qt::UserRole).toString(), QStringLiteral("Dati generali"));
+    // A new project's generator offers the combustion pages.
+    EXPECT_EQ(w->Schede(QStringLiteral("vsIndexTab10"))->NumTabs(), 2);
+    // A second New reuses the window.
+    Esegui("menu_nuovo");
+    EXPECT_EQ(f->mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(NelProgramma, CommandsFollowThePages)
+{
+    Esegui("menu_nuovo");
+    progetto *w = Finestra();
+    Attiva();
+    w->AttivaNodo(QStringLiteral("EdificioDatiGeometriciPlanimetria"));
+    EXPECT_TRUE(Visibile("mnuDisegno"));
+    EXPECT_TRUE(f->Pulsante(QStringLiteral("Zin"))->isEnabled());
+    EXPECT_TRUE(w->PaginaPianoVisibile());
+    // From the plan to the structures of the project: no drawing commands, the structure submenu.
+    w->Schede(QStringLiteral("vsIndexTab2"))->SetCurrTab(2);
+    w->Schede(QStringLiteral("vsIndexTab7"))->SetCurrTab(0);
+    EXPECT_FALSE(Visibile("mnuDisegno"));
+    // The Edit submenus themselves come with the project menus; their separator is here already.
+    EXPECT_TRUE(Visibile("mnuEditSepFile"));
+    w->Schede(QStringLiteral("vsIndexTab1"))->SetCurrTab(3);
+    EXPECT_FALSE(Visibile("mnuEditSepFile"));
+    w->AttivaNodo(QStringLiteral("ImpiantiL"));
+    w->Schede(QStringLiteral("vsIndexTab3"))->SetCurrTab(1);
+    w->Schede(QStringLiteral("vsIndexTab3"))->SetCurrTab(0);
+    w->Schede(QStringLiteral("vsIndexTab33"))->SetCurrTab(0);
+    EXPECT_TRUE(Visibile("mnuEditSepFile"));
+    // The geometric tabs back on the plan turn the drawing commands on again.
+    w->AttivaNodo(QStringLiteral("EdificioDatiGeometriciZone"));
+    EXPECT_FALSE(Visibile("mnuDisegno"));
+    w->Schede(QStringLiteral("vsIndexTab8"))->SetCurrTab(0);
+    EXPECT_TRUE(Visibile("mnuDisegno"));
+}
+
+TEST_F(NelProgramma, ClosingAsksAndKeepsTheWindowWhenNothingWasSaved)
+{
+    struct Caso {
+        const char *nome;
+        bool conFile;
+        Risposta risposta;
+        QString salvaCome;    // the Save As dialog's answer, "" cancelled
+        bool senzaCartella;   // the file's folder is gone: the save fails
+        bool chiusa;
+    };
+    const Caso casi[] = {
+        {"No", false, Risposta::No, {}, false, true},
+        {"Cancel", false, Risposta::Annulla, {}, false, false},
+        {"Yes, Save As cancelled", false, Risposta::Si, {}, false, false},
+        {"Yes, Save As", false, Risposta::Si, QStringLiteral("nuovo.osv"), false, true},
+        {"Yes, saved in place", true, Risposta::Si, {}, false, true},
+        {"Yes, the save fails", true, Risposta::Si, {}, true, false},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        Esegui("menu_nuovo");
+        progetto *w = Finestra();
+        ASSERT_NE(w, nullptr);
+        DatiProgetto.progetto = QStringLiteral("Villetta");
+        ProgettoModificato = true;
+        if (c.conFile) {
+            ProgettoSenzaNome = false;
+            PercorsoProgetto = c.senzaCartella ? Percorso(QStringLiteral("manca/villetta.osv"))
+                                               : Percorso(QStringLiteral("villetta.osv"));
+            TitoloProgetto = QStringLiteral("villetta.osv");
+        }
+        if (!c.salvaCome.isEmpty())
+            salva.push_back({Percorso(c.salvaCome), 1});
+        registro->box.clear();
+        registro->risposte = {c.risposta, Risposta::Ok, Risposta::Ok};
+        QMdiSubWindow *s = f->mdiArea()->subWindowList().value(0);
+        s->close();
+        QApplication::processEvents();
+        ASSERT_FALSE(registro->box.empty());
+        EXPECT_TRUE(registro->box[0].testo.endsWith(QStringLiteral("\" è cambiato.\r\n\r\nSalvare i cambiamenti?")));
+        EXPECT_EQ(registro->box[0].pulsanti, Pulsanti::SiNoAnnulla);
+        const bool aperta = !f->mdiArea()->subWindowList().isEmpty();
+        EXPECT_EQ(aperta, !c.chiusa);
+        EXPECT_EQ(FinestraProgettoAperta, !c.chiusa);
+        if (c.conFile && !c.senzaCartella) {
+            EXPECT_TRUE(QFile::exists(PercorsoProgetto));
+        }
+        if (c.risposta == Risposta::No) {
+            EXPECT_FALSE(ProgettoModificato);
+        }
+        if (!c.chiusa) {
+            EXPECT_FALSE(Visibile("mnuDisegno"));
+        }
+        ProgettoModificato = false;
+        for (QMdiSubWindow *x : f->mdiArea()->subWindowList())
+            delete x;
+        QFile::remove(Percorso(QStringLiteral("villetta.osv")));
+    }
+    // Nothing changed: no question.
+    Esegui("menu_nuovo");
+    registro->box.clear();
+    f->mdiArea()->subWindowList().value(0)->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(registro->box.empty());
+    EXPECT_TRUE(f->mdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(NelProgramma, TheFocusedBoxReachesTheSavedFile)
+{
+    Esegui("menu_nuovo");
+    progetto *w = Finestra();
+    static Legame descrizione;
+    descrizione.indice = 0;
+    descrizione.elemento = "progetto";
+    descrizione.tipo = TipoLegame::Testo;
+    descrizione.etichetta = "Descrizione del progetto";
+    QLineEdit *box = w->AggiungiCasella(descrizione, w->Pagina("vsIndexTab1", 0));
+    w->AttivaNodo(QStringLiteral("Dati generali"));
+    QApplication::processEvents();
+    box->setFocus();
+    // Typed, as a user would: every key marks the project modified and Save As comes on.
+    for (QChar ch : QStringLiteral("Casa Bianchi, via Roma 3")) {
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(box, &k);
+    }
+    EXPECT_TRUE(ProgettoModificato);
+    EXPECT_EQ(DatiProgetto.progetto, QString());
+    const QString percorso = Percorso(QStringLiteral("bianchi.osv"));
+    salva.push_back({percorso, 1});
+    Esegui("menu_salvan");
+    QFile file(percorso);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("<progetto>Casa Bianchi, via Roma 3</progetto>")));
+    EXPECT_EQ(DatiProgetto.progetto, QStringLiteral("Casa Bianchi, via Roma 3"));
+}
+
+TEST_F(NelProgramma, Screenshots)
+{
+    RiempiCasaProva();
+    Esegui("menu_nuovo");
+    RiempiCasaProva();
+    progetto *w = Finestra();
+    w->VisualizzaProgetto();
+    f->mdiArea()->subWindowList().value(0)->showMaximized();
+    Attiva();
+    w->AttivaNodo(QStringLiteral("Dati generali"));
+    Scatta("progetto_dati_generali.png");
+    w->AttivaNodo(QStringLiteral("EdificioDatiGeometriciZoneTermiche"));
+    Scatta("progetto_zone_termiche.png");
+    w->AttivaNodo(QStringLiteral("StruttureGeneraliStrutture"));
+    w->Schede(QStringLiteral("C1Tab1(0)"))->SetCurrTab(0);
+    Scatta("progetto_strutture_tipo.png");
+    w->AttivaNodo(QStringLiteral("EdificioDatiGeometriciStruttureDisperdentiStrutture"));
+    Scatta("progetto_strutture_disperdenti.png");
+    ProgettoModificato = false;
+}
+
+} // namespace
