@@ -882,7 +882,7 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                 if (g.code == 5)
                     lastInsert_->setSeqEndHandle(trimmed(g.value));
                 else
-                    lastInsert_->SeqEndTags.push_back(raw(g, dec_));
+                    lastInsert_->SeqEndTags().push_back(raw(g, dec_));
             }
         }
         lastInsert_.reset();
@@ -932,13 +932,13 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
         bool consumed = true;
         // The layout's markers are the writer's to write; the pair after one stands beside it.
         if (c == 100 && !keepRaw && !embedded) {
-            const DxfEntityLayout *layout = DxfLayoutOf(type, e->g70());
+            const DxfEntityLayout *layout = e->Kind().layout(e->g70());
             int at = layout ? layout->markerIndex(DxfTrim(g.value), lastMarker + 1) : -1;
             // A polyline's marker comes before its flags: each of its forms has the same items.
             for (int flags : {8, 16, 64}) {
                 if (at >= 0 || type != QLatin1String("POLYLINE"))
                     break;
-                at = DxfLayoutOf(type, flags)->markerIndex(DxfTrim(g.value), lastMarker + 1);
+                at = e->Kind().layout(flags)->markerIndex(DxfTrim(g.value), lastMarker + 1);
             }
             if (at >= 0) {
                 lastMarker = at;
@@ -1003,8 +1003,8 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                 if (!v.isEmpty()) {
                     auto p = d_.make<PlanixPD>();
                     p->setProprietaryDataString(v);
-                    e->ProprietaryData = p;
-                    e->ProprietaryDatas.Add(p);
+                    e->ProprietaryData() = p;
+                    e->ProprietaryDatas().Add(p);
                 } else {
                     consumed = false;   // an empty line is kept as it stood
                 }
@@ -1035,8 +1035,8 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                 if (!v.isEmpty()) {
                     auto p = d_.make<PlanixPD>();
                     p->setAdditionalLine(v);
-                    e->ProprietaryData = p;
-                    e->ProprietaryDatas.Add(p);
+                    e->ProprietaryData() = p;
+                    e->ProprietaryDatas().Add(p);
                 } else {
                     consumed = false;
                 }
@@ -1061,8 +1061,8 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                 if (!v.isEmpty()) {
                     auto b = d_.make<PlanixBinaryData>();
                     b->setBinaryDataLine(v);
-                    e->BinaryData = b;
-                    e->BinaryDatas.Add(b);
+                    e->BinaryData() = b;
+                    e->BinaryDatas().Add(b);
                 } else {
                     consumed = false;
                 }
@@ -1110,28 +1110,28 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
             p->setX(s.x);
             p->setY(s.y);
             p->setz(s.z);
-            e->ControlPoint = p;
-            e->ControlPoints.Add(p);
+            e->ControlPoint() = p;
+            e->ControlPoints().Add(p);
         }
         for (const Slot &s : fitPoints) {
             auto p = d_.make<PlanixFitPoint>();
             p->setX(s.x);
             p->setY(s.y);
             p->setz(s.z);
-            e->FitPoint = p;
-            e->FitPoints.Add(p);
+            e->FitPoint() = p;
+            e->FitPoints().Add(p);
         }
         for (double k : knots) {
             auto p = d_.make<PlanixKnot>();
             p->setKnotValue(k);
-            e->Knot = p;
-            e->Knots.Add(p);
+            e->Knot() = p;
+            e->Knots().Add(p);
         }
     }
     if (keepRaw) {
-        e->RawTags.reserve(tags.size());
+        e->RawTags().reserve(tags.size());
         for (const Tag &g : tags)
-            e->RawTags.push_back(raw(g, dec_));
+            e->RawTags().push_back(raw(g, dec_));
         e->ExtraTags.clear();
     }
 
@@ -1166,7 +1166,7 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                     if (g.code == 5)
                         e->setSeqEndHandle(trimmed(g.value));
                     else
-                        e->SeqEndTags.push_back(raw(g, dec_));
+                        e->SeqEndTags().push_back(raw(g, dec_));
                 }
                 closed = true;
                 break;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "drawing/collection.h"
+#include "drawing/entity_layout.h"
 
 #include <QString>
 
@@ -429,12 +430,40 @@ public:
     PLANIX_TEXT(AdditionalLine)
 };
 
-class PlanixEntity : public PlanixRecord {
+// The members of an entity that few kinds use, in a part of their own that an entity allocates
+// only when one of them is given a value other than its default: most records of a plan (lines,
+// circles, polylines, texts) never hold one.
+// An owned part that copies with its owner.
+template <class T>
+class PlanixPart {
 public:
-    using PlanixRecord::PlanixRecord;
+    PlanixPart() = default;
+    PlanixPart(const PlanixPart &o) : p_(o.p_ ? std::make_unique<T>(*o.p_) : nullptr) {}
+    PlanixPart &operator=(const PlanixPart &o)
+    {
+        if (this != &o)
+            p_ = o.p_ ? std::make_unique<T>(*o.p_) : nullptr;
+        return *this;
+    }
+    PlanixPart(PlanixPart &&) noexcept = default;
+    PlanixPart &operator=(PlanixPart &&) noexcept = default;
+    explicit operator bool() const { return bool(p_); }
+    T *operator->() const { return p_.get(); }
+    T &operator*() const { return *p_; }
+    T *get() const { return p_.get(); }
+    T &make()
+    {
+        if (!p_)
+            p_ = std::make_unique<T>();
+        return *p_;
+    }
+    void reset() { p_.reset(); }
 
-    std::shared_ptr<PlanixVertex> Vertex;
-    PlanixCollection<PlanixVertex> Vertexes;
+private:
+    std::unique_ptr<T> p_;
+};
+
+struct PlanixEntityLists {
     std::shared_ptr<PlanixControlPoint> ControlPoint;
     PlanixCollection<PlanixControlPoint> ControlPoints;
     std::shared_ptr<PlanixFitPoint> FitPoint;
@@ -445,15 +474,91 @@ public:
     PlanixCollection<PlanixPD> ProprietaryDatas;
     std::shared_ptr<PlanixBinaryData> BinaryData;
     PlanixCollection<PlanixBinaryData> BinaryDatas;
+};
+
+struct PlanixEntityRare {
+    double X2 = 0, Y2 = 0, Z2 = 0, X3 = 0, Y3 = 0, Z3 = 0, X4 = 0, Y4 = 0, Z4 = 0;
+    double g44 = 0, g45 = 0, Thickness = 0;
+    int32_t g91 = 0;
+    int16_t g280 = 0, g281 = 0, g282 = 0, g283 = 0;
+    QString g340, BlockName, TagString, PromptString, AdditionalText, SeqEndHandle, LineType, DimensionStyle,
+        TextStyle;
+    // The name of a kind without a descriptor of its own.
+    QString TypeName;
+    DxfTags RawTags;
+    DxfTags SeqEndTags;
+    PlanixPart<PlanixEntityLists> lists;
+};
+
+// A member of the rare part: reads its default while the part is absent.
+#define PLANIX_RARE_PROP(Type, Name)                                                               \
+public:                                                                                            \
+    Type Name() const { return rare_ ? rare_->Name : Type{}; }                                     \
+    void set##Name(Type v)                                                                         \
+    {                                                                                              \
+        if (rare_ || v != Type{})                                                                  \
+            rare().Name = v;                                                                       \
+        touch();                                                                                   \
+    }
+
+#define PLANIX_RARE_TEXT_IMPL(Name, Store)                                                         \
+public:                                                                                            \
+    const QString &Name() const { return rare_ ? rare_->Name : noText(); }                         \
+    void set##Name(const QString &v)                                                               \
+    {                                                                                              \
+        if (rare_ || !v.isEmpty())                                                                 \
+            rare().Name = Store;                                                                   \
+        touch();                                                                                   \
+    }
+
+#define PLANIX_RARE_TEXT(Name) PLANIX_RARE_TEXT_IMPL(Name, v)
+#define PLANIX_RARE_NAME(Name) PLANIX_RARE_TEXT_IMPL(Name, v.toUpper())
+
+// A collection of the lists part with its current item: the const forms read an empty one while
+// the part is absent, the others make it.
+#define PLANIX_RARE_LIST(Type, One, Many)                                                          \
+public:                                                                                            \
+    const std::shared_ptr<Type> &One() const { return lists_() ? lists_()->One : noItem<Type>(); }  \
+    std::shared_ptr<Type> &One() { return lists().One; }                                           \
+    const PlanixCollection<Type> &Many() const { return lists_() ? lists_()->Many : noItems<Type>(); } \
+    PlanixCollection<Type> &Many() { return lists().Many; }
+
+class PlanixEntity : public PlanixRecord {
+public:
+    explicit PlanixEntity(std::shared_ptr<DrawingState> state = {});
+
+    std::shared_ptr<PlanixVertex> Vertex;
+    PlanixCollection<PlanixVertex> Vertexes;
+    PLANIX_RARE_LIST(PlanixControlPoint, ControlPoint, ControlPoints)
+    PLANIX_RARE_LIST(PlanixFitPoint, FitPoint, FitPoints)
+    PLANIX_RARE_LIST(PlanixKnot, Knot, Knots)
+    PLANIX_RARE_LIST(PlanixPD, ProprietaryData, ProprietaryDatas)
+    PLANIX_RARE_LIST(PlanixBinaryData, BinaryData, BinaryDatas)
+public:
     // Render cache, written only by the painter.
     int32_t Col = 0;
     int32_t tipol = 0;
     bool vis = false;
 
     // The whole record as read, for an entity the model cannot hold whole (a type it does not
-    // model, or a group it holds once given more than once); empty otherwise. The fields above are
+    // model, or a group it holds once given more than once); empty otherwise. The fields are
     // filled all the same.
-    DxfTags RawTags;
+    const DxfTags &RawTags() const { return rare_ ? rare_->RawTags : noTags(); }
+    DxfTags &RawTags() { return rare().RawTags; }
+    // Pairs of the SEQEND that closes a POLYLINE or an INSERT's attributes, other than its handle.
+    const DxfTags &SeqEndTags() const { return rare_ ? rare_->SeqEndTags : noTags(); }
+    DxfTags &SeqEndTags() { return rare().SeqEndTags; }
+    // Drops the lists part, the vertices and the current vertex.
+    void ClearCollections();
+
+    // The kind's descriptor, set with the type: never null.
+    const PlanixEntityKind &Kind() const { return *kind_; }
+    const QString &EntityType() const
+    {
+        return kind_->known() ? kind_->name : (rare_ ? rare_->TypeName : noText());
+    }
+    // Upper-cased, as every name.
+    void setEntityType(const QString &v);
 
     PLANIX_PROP(double, X0)
     PLANIX_PROP(double, Y0)
@@ -461,23 +566,24 @@ public:
     PLANIX_PROP(double, X1)
     PLANIX_PROP(double, Y1)
     PLANIX_PROP(double, Z1)
-    PLANIX_PROP(double, X2)
-    PLANIX_PROP(double, Y2)
-    PLANIX_PROP(double, Z2)
-    PLANIX_PROP(double, X3)
-    PLANIX_PROP(double, Y3)
-    PLANIX_PROP(double, Z3)
-    PLANIX_PROP(double, X4)
-    PLANIX_PROP(double, Y4)
-    PLANIX_PROP(double, Z4)
+    PLANIX_RARE_PROP(double, X2)
+    PLANIX_RARE_PROP(double, Y2)
+    PLANIX_RARE_PROP(double, Z2)
+    PLANIX_RARE_PROP(double, X3)
+    PLANIX_RARE_PROP(double, Y3)
+    PLANIX_RARE_PROP(double, Z3)
+    PLANIX_RARE_PROP(double, X4)
+    PLANIX_RARE_PROP(double, Y4)
+    PLANIX_RARE_PROP(double, Z4)
     PLANIX_PROP(double, g40)
     PLANIX_PROP(double, g41)
     PLANIX_PROP(double, g42)
     PLANIX_PROP(double, g43)
-    PLANIX_PROP(double, g44)
-    PLANIX_PROP(double, g45)
+    PLANIX_RARE_PROP(double, g44)
+    PLANIX_RARE_PROP(double, g45)
     PLANIX_PROP(double, g50)
     PLANIX_PROP(double, g51)
+    PLANIX_PROP(double, Elev)
     PLANIX_PROP(int16_t, g68)
     PLANIX_PROP(int16_t, g69)
     PLANIX_PROP(int16_t, g70)
@@ -487,46 +593,63 @@ public:
     PLANIX_PROP(int16_t, g74)
     PLANIX_PROP(int16_t, g75)
     PLANIX_PROP(int16_t, g76)
-    PLANIX_PROP(int32_t, g90)
-    PLANIX_PROP(int32_t, g91)
-    PLANIX_PROP(int16_t, g280)
-    PLANIX_PROP(int16_t, g281)
-    PLANIX_PROP(int16_t, g282)
-    PLANIX_PROP(int16_t, g283)
-    PLANIX_TEXT(g340)
-    PLANIX_TEXT(Text)
-    PLANIX_NAME(BlockName)
-    PLANIX_NAME(TagString)
-    PLANIX_NAME(EntityType)
-    PLANIX_TEXT(PromptString)
-    PLANIX_TEXT(AdditionalText)
-    PLANIX_TEXT(Handle)
-    PLANIX_TEXT(SeqEndHandle)
-    PLANIX_NAME(LayerName)
-    PLANIX_PROP(int32_t, Color)
-    PLANIX_NAME(LineType)
-    PLANIX_PROP(double, Elev)
-    PLANIX_PROP(float, LineTypeScale)
     PLANIX_PROP(int16_t, Visibility)
     PLANIX_PROP(int16_t, Space)
-    PLANIX_TEXT(DimensionStyle)
-    PLANIX_TEXT(TextStyle)
+    PLANIX_PROP(int32_t, g90)
+    PLANIX_RARE_PROP(int32_t, g91)
+    PLANIX_RARE_PROP(int16_t, g280)
+    PLANIX_RARE_PROP(int16_t, g281)
+    PLANIX_RARE_PROP(int16_t, g282)
+    PLANIX_RARE_PROP(int16_t, g283)
+    PLANIX_PROP(int32_t, Color)
+    PLANIX_PROP(float, LineTypeScale)
     PLANIX_PROP(float, ExtrusionX)
     PLANIX_PROP(float, ExtrusionY)
     PLANIX_PROP(float, ExtrusionZ)
+    PLANIX_RARE_TEXT(g340)
+    PLANIX_TEXT(Text)
+    PLANIX_RARE_NAME(BlockName)
+    PLANIX_RARE_NAME(TagString)
+    PLANIX_RARE_TEXT(PromptString)
+    PLANIX_RARE_TEXT(AdditionalText)
+    PLANIX_TEXT(Handle)
+    PLANIX_RARE_TEXT(SeqEndHandle)
+    PLANIX_NAME(LayerName)
+    PLANIX_RARE_NAME(LineType)
+    PLANIX_RARE_TEXT(DimensionStyle)
+    PLANIX_RARE_TEXT(TextStyle)
 public:
     // Held in single precision.
-    double Thickness() const { return m_Thickness; }
+    double Thickness() const { return rare_ ? rare_->Thickness : 0.0; }
     void setThickness(double v)
     {
-        m_Thickness = double(float(v));
+        v = double(float(v));
+        if (rare_ || v != 0)
+            rare().Thickness = v;
         touch();
     }
-    // Pairs of the SEQEND that closes a POLYLINE or an INSERT's attributes, other than its handle.
-    DxfTags SeqEndTags;
 
 private:
-    double m_Thickness = 0;
+    PlanixEntityRare &rare() { return rare_.make(); }
+    const PlanixEntityLists *lists_() const { return rare_ ? rare_->lists.get() : nullptr; }
+    PlanixEntityLists &lists() { return rare().lists.make(); }
+    static const QString &noText();
+    static const DxfTags &noTags();
+    template <class T>
+    static const std::shared_ptr<T> &noItem()
+    {
+        static const std::shared_ptr<T> none;
+        return none;
+    }
+    template <class T>
+    static const PlanixCollection<T> &noItems()
+    {
+        static const PlanixCollection<T> none;
+        return none;
+    }
+
+    const PlanixEntityKind *kind_;
+    PlanixPart<PlanixEntityRare> rare_;
 };
 
 class PlanixBlock : public PlanixRecord {

@@ -331,8 +331,8 @@ TEST(DxfWriterLayout, GeoreferencedCoordinatesKeepTheirDigits)
                                            {11, "1500000.123"}, {21, "5000000.456"}})) +
                   Eof());
     ASSERT_EQ(d.Entities.Count(), 1);
-    EXPECT_DOUBLE_EQ(d.Entities.Item(1)->ControlPoints.Item(1)->X(), 1500000.123);
-    EXPECT_DOUBLE_EQ(d.Entities.Item(1)->FitPoints.Item(1)->Y(), 5000000.456);
+    EXPECT_DOUBLE_EQ(d.Entities.Item(1)->ControlPoints().Item(1)->X(), 1500000.123);
+    EXPECT_DOUBLE_EQ(d.Entities.Item(1)->FitPoints().Item(1)->Y(), 5000000.456);
     EXPECT_DOUBLE_EQ(d.FindBlock(QStringLiteral("UTM"))->X0(), 1500000.123);
     const QByteArray file = written(d, 2000);
     EXPECT_TRUE(file.contains("\r\n1500000.123\r\n"));

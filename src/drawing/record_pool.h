@@ -1,0 +1,47 @@
+// Storage for the many small records of a large drawing (entities, vertices): blocks of one size
+// carved from large slabs, so that a read of hundreds of thousands of records makes a few hundred
+// allocations instead of one each, with no per-record heap header. Freed blocks go back to their
+// size's free list for the next record; the slabs stay for the next drawing.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+
+void *PlanixPoolAllocate(std::size_t size);
+void PlanixPoolFree(void *p, std::size_t size);
+
+template <class T>
+struct PlanixPoolAllocator {
+    using value_type = T;
+    PlanixPoolAllocator() = default;
+    template <class U>
+    PlanixPoolAllocator(const PlanixPoolAllocator<U> &) noexcept
+    {
+    }
+    T *allocate(std::size_t n)
+    {
+        if (n == 1 && alignof(T) <= 16)
+            return static_cast<T *>(PlanixPoolAllocate(sizeof(T)));
+        return static_cast<T *>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T *p, std::size_t n) noexcept
+    {
+        if (n == 1 && alignof(T) <= 16)
+            PlanixPoolFree(p, sizeof(T));
+        else
+            ::operator delete(p);
+    }
+    template <class U>
+    bool operator==(const PlanixPoolAllocator<U> &) const noexcept
+    {
+        return true;
+    }
+};
+
+// A record shared from the pool, as make_shared would make it.
+template <class T, class... A>
+std::shared_ptr<T> PlanixPooled(A &&...a)
+{
+    return std::allocate_shared<T>(PlanixPoolAllocator<T>{}, std::forward<A>(a)...);
+}
