@@ -5,6 +5,11 @@
 #include <charconv>
 #include <cmath>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Code points of bytes 0x80..0x9F in Windows-1252; where the code page leaves a byte undefined the
@@ -253,4 +258,20 @@ QString DxfTextDecoder::decode(std::string_view bytes) const
     if (s.contains(QLatin1String("\\U+"), Qt::CaseInsensitive))
         s = unescapeUnicode(std::move(s));
     return s;
+}
+
+void DxfLineSource::releaseBehind()
+{
+#ifdef Q_OS_LINUX
+    static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    // The record being read stays: a margin behind the position.
+    const char *upto = p_ - (1 << 20);
+    const uintptr_t from = (uintptr_t(released_) + page - 1) & ~(page - 1);
+    const uintptr_t to = uintptr_t(upto) & ~(page - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_DONTNEED);
+    released_ = upto;
+#else
+    released_ = p_;
+#endif
 }

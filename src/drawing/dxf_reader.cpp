@@ -60,13 +60,15 @@ const QSet<QString> &knownEntityTypes()
 
 }   // namespace
 
-DxfReader::DxfReader(PlanixDrawing &d, const char *data, qint64 size) : d_(d), src_(data, size), size_(size)
+DxfReader::DxfReader(PlanixDrawing &d, const char *data, qint64 size, bool mapped)
+    : d_(d), src_(data, size), size_(size)
 {
     // A file that starts with a UTF-8 mark says how its text is written.
     if (size >= 3 && uchar(data[0]) == 0xEF && uchar(data[1]) == 0xBB && uchar(data[2]) == 0xBF) {
         src_ = DxfLineSource(data + 3, size - 3);
         dec_.setUtf8(true);
     }
+    src_.setReleaseBehind(mapped);
     for (const auto &l : d_.Layers)
         if (!knownLayers_.contains(l->LayerName()))
             knownLayers_.insert(l->LayerName(), l);
@@ -951,7 +953,7 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
         if (c == 101)
             embedded = true;
         if (embedded && c < 1000) {
-            e->ExtraTags.push_back({known, raw(g, dec_), anchor, anchorOccurrence});
+            e->ExtraTags.push_back({known, rawShared(g), anchor, anchorOccurrence});
             continue;
         }
         bool collection = false;
@@ -1078,7 +1080,7 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
             consumed = store(*e, g);
         }
         if (!consumed) {
-            e->ExtraTags.push_back({known, raw(g, dec_), anchor, anchorOccurrence});
+            e->ExtraTags.push_back({known, rawShared(g), anchor, anchorOccurrence});
             continue;
         }
         ++known;

@@ -222,7 +222,7 @@ private:
     void raiseReadStatus(int32_t total, int32_t processed);
     void raiseOk();
     // False when the data is no drawing (the drawing before it then stays as it was).
-    bool readWhole(const char *data, qint64 size);
+    bool readWhole(const char *data, qint64 size, bool mapped = false);
     void setStyleOnDefaults(PlanixStyle &s);
 
     std::shared_ptr<DrawingState> state_;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <utility>
 
 void *PlanixPoolAllocate(std::size_t size);
 void PlanixPoolFree(void *p, std::size_t size);
@@ -19,25 +20,36 @@ struct PlanixPoolAllocator {
     PlanixPoolAllocator(const PlanixPoolAllocator<U> &) noexcept
     {
     }
-    T *allocate(std::size_t n)
-    {
-        if (n == 1 && alignof(T) <= 16)
-            return static_cast<T *>(PlanixPoolAllocate(sizeof(T)));
-        return static_cast<T *>(::operator new(n * sizeof(T)));
-    }
-    void deallocate(T *p, std::size_t n) noexcept
-    {
-        if (n == 1 && alignof(T) <= 16)
-            PlanixPoolFree(p, sizeof(T));
-        else
-            ::operator delete(p);
-    }
+    static_assert(alignof(T) <= 16);
+    T *allocate(std::size_t n) { return static_cast<T *>(PlanixPoolAllocate(n * sizeof(T))); }
+    void deallocate(T *p, std::size_t n) noexcept { PlanixPoolFree(p, n * sizeof(T)); }
     template <class U>
     bool operator==(const PlanixPoolAllocator<U> &) const noexcept
     {
         return true;
     }
 };
+
+// An object of the pool, as make_unique would make it; given back with PlanixPoolDelete.
+template <class T, class... A>
+T *PlanixPoolNew(A &&...a)
+{
+    void *p = PlanixPoolAllocate(sizeof(T));
+    try {
+        return new (p) T(std::forward<A>(a)...);
+    } catch (...) {
+        PlanixPoolFree(p, sizeof(T));
+        throw;
+    }
+}
+template <class T>
+void PlanixPoolDelete(T *p) noexcept
+{
+    if (p) {
+        p->~T();
+        PlanixPoolFree(p, sizeof(T));
+    }
+}
 
 // A record shared from the pool, as make_shared would make it.
 template <class T, class... A>

@@ -6,6 +6,7 @@
 
 #include "drawing/collection.h"
 #include "drawing/entity_layout.h"
+#include "drawing/record_pool.h"
 
 #include <QString>
 
@@ -32,7 +33,8 @@ struct DxfExtraTag {
     int after = -1;
     int afterOccurrence = 0;
 };
-using DxfExtraTags = std::vector<DxfExtraTag>;
+// Nearly every record keeps a pair or two: from the pool, as the records themselves.
+using DxfExtraTags = std::vector<DxfExtraTag, PlanixPoolAllocator<DxfExtraTag>>;
 
 // The drawing state one drawing shares with its records (never module-wide: two drawings open at
 // once each report their own).
@@ -433,34 +435,43 @@ public:
 // The members of an entity that few kinds use, in a part of their own that an entity allocates
 // only when one of them is given a value other than its default: most records of a plan (lines,
 // circles, polylines, texts) never hold one.
-// An owned part that copies with its owner.
+// An owned part that copies with its owner, from the pool.
 template <class T>
 class PlanixPart {
 public:
     PlanixPart() = default;
-    PlanixPart(const PlanixPart &o) : p_(o.p_ ? std::make_unique<T>(*o.p_) : nullptr) {}
+    PlanixPart(const PlanixPart &o) : p_(o.p_ ? PlanixPoolNew<T>(*o.p_) : nullptr) {}
     PlanixPart &operator=(const PlanixPart &o)
     {
         if (this != &o)
-            p_ = o.p_ ? std::make_unique<T>(*o.p_) : nullptr;
+            reset(o.p_ ? PlanixPoolNew<T>(*o.p_) : nullptr);
         return *this;
     }
-    PlanixPart(PlanixPart &&) noexcept = default;
-    PlanixPart &operator=(PlanixPart &&) noexcept = default;
-    explicit operator bool() const { return bool(p_); }
-    T *operator->() const { return p_.get(); }
+    PlanixPart(PlanixPart &&o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    PlanixPart &operator=(PlanixPart &&o) noexcept
+    {
+        if (this != &o)
+            reset(std::exchange(o.p_, nullptr));
+        return *this;
+    }
+    ~PlanixPart() { PlanixPoolDelete(p_); }
+    explicit operator bool() const { return p_ != nullptr; }
+    T *operator->() const { return p_; }
     T &operator*() const { return *p_; }
-    T *get() const { return p_.get(); }
+    T *get() const { return p_; }
     T &make()
     {
         if (!p_)
-            p_ = std::make_unique<T>();
+            p_ = PlanixPoolNew<T>();
         return *p_;
     }
-    void reset() { p_.reset(); }
+    void reset(T *p = nullptr)
+    {
+        PlanixPoolDelete(std::exchange(p_, p));
+    }
 
 private:
-    std::unique_ptr<T> p_;
+    T *p_ = nullptr;
 };
 
 struct PlanixEntityLists {
