@@ -232,12 +232,13 @@ void DxfTextDecoder::setCodePage(const QString &dwgCodePage)
 
 QString DxfTextDecoder::decode(std::string_view bytes) const
 {
-    bool ascii = true;
-    for (char c : bytes)
-        if (uchar(c) >= 0x80) {
+    bool ascii = true, backslash = false;
+    for (char c : bytes) {
+        if (uchar(c) >= 0x80)
             ascii = false;
-            break;
-        }
+        else if (c == '\\')
+            backslash = true;
+    }
     QString s;
     if (ascii) {
         s = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
@@ -255,7 +256,7 @@ QString DxfTextDecoder::decode(std::string_view bytes) const
         }
     }
     // A \\U+ escape stands for its character in every version, UTF-8 files included.
-    if (s.contains(QLatin1String("\\U+"), Qt::CaseInsensitive))
+    if ((backslash || !ascii) && s.contains(QLatin1String("\\U+"), Qt::CaseInsensitive))
         s = unescapeUnicode(std::move(s));
     return s;
 }

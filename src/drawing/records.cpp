@@ -10,9 +10,9 @@ void PlanixEntity::setEntityType(const QString &v)
     const QString name = v.toUpper();
     kind_ = &PlanixEntityKindOf(name);
     if (!kind_->known())
-        rare().TypeName = name;
-    else if (rare_)
-        rare_->TypeName.clear();
+        more().TypeName = name;
+    else if (more_())
+        more().TypeName.clear();
     touch();
 }
 
@@ -20,8 +20,8 @@ void PlanixEntity::ClearCollections()
 {
     Vertex.reset();
     Vertexes.Clear();
-    if (rare_)
-        rare_->lists.reset();
+    if (more_())
+        more().lists.reset();
 }
 
 const QString &PlanixEntity::noText()

@@ -487,43 +487,58 @@ struct PlanixEntityLists {
     PlanixCollection<PlanixBinaryData> BinaryDatas;
 };
 
-struct PlanixEntityRare {
+// Members of the rarer kinds still (solids, faces, dimensions, images, kinds kept raw).
+struct PlanixEntityMore {
     double X2 = 0, Y2 = 0, Z2 = 0, X3 = 0, Y3 = 0, Z3 = 0, X4 = 0, Y4 = 0, Z4 = 0;
-    double g44 = 0, g45 = 0, Thickness = 0;
-    int32_t g91 = 0;
-    int16_t g280 = 0, g281 = 0, g282 = 0, g283 = 0;
-    QString g340, BlockName, TagString, PromptString, AdditionalText, SeqEndHandle, LineType, DimensionStyle,
-        TextStyle;
+    double g44 = 0, g45 = 0;
+    QString g340, PromptString, AdditionalText, DimensionStyle;
     // The name of a kind without a descriptor of its own.
     QString TypeName;
     DxfTags RawTags;
-    DxfTags SeqEndTags;
     PlanixPart<PlanixEntityLists> lists;
 };
 
-// A member of the rare part: reads its default while the part is absent.
-#define PLANIX_RARE_PROP(Type, Name)                                                               \
+// Members of the inserts, attributes and texts of a plan, beside their common ones.
+struct PlanixEntityRare {
+    QString BlockName, TagString, SeqEndHandle, LineType, TextStyle;
+    DxfTags SeqEndTags;
+    double Thickness = 0;
+    int32_t g91 = 0;
+    int16_t g280 = 0, g281 = 0, g282 = 0, g283 = 0;
+    PlanixPart<PlanixEntityMore> more;
+};
+
+// A member of one of the parts (`rare` or `more`): reads its default while the part is absent.
+#define PLANIX_PART_PROP(Type, Name, Part)                                                         \
 public:                                                                                            \
-    Type Name() const { return rare_ ? rare_->Name : Type{}; }                                     \
+    Type Name() const                                                                              \
+    {                                                                                              \
+        const auto *p = Part##_();                                                                 \
+        return p ? p->Name : Type{};                                                               \
+    }                                                                                              \
     void set##Name(Type v)                                                                         \
     {                                                                                              \
-        if (rare_ || v != Type{})                                                                  \
-            rare().Name = v;                                                                       \
+        if (Part##_() || v != Type{})                                                              \
+            Part().Name = v;                                                                       \
         touch();                                                                                   \
     }
 
-#define PLANIX_RARE_TEXT_IMPL(Name, Store)                                                         \
+#define PLANIX_PART_TEXT_IMPL(Name, Part, Store)                                                   \
 public:                                                                                            \
-    const QString &Name() const { return rare_ ? rare_->Name : noText(); }                         \
+    const QString &Name() const                                                                    \
+    {                                                                                              \
+        const auto *p = Part##_();                                                                 \
+        return p ? p->Name : noText();                                                             \
+    }                                                                                              \
     void set##Name(const QString &v)                                                               \
     {                                                                                              \
-        if (rare_ || !v.isEmpty())                                                                 \
-            rare().Name = Store;                                                                   \
+        if (Part##_() || !v.isEmpty())                                                             \
+            Part().Name = Store;                                                                   \
         touch();                                                                                   \
     }
 
-#define PLANIX_RARE_TEXT(Name) PLANIX_RARE_TEXT_IMPL(Name, v)
-#define PLANIX_RARE_NAME(Name) PLANIX_RARE_TEXT_IMPL(Name, v.toUpper())
+#define PLANIX_PART_TEXT(Name, Part) PLANIX_PART_TEXT_IMPL(Name, Part, v)
+#define PLANIX_PART_NAME(Name, Part) PLANIX_PART_TEXT_IMPL(Name, Part, v.toUpper())
 
 // A collection of the lists part with its current item: the const forms read an empty one while
 // the part is absent, the others make it.
@@ -554,10 +569,10 @@ public:
     // The whole record as read, for an entity the model cannot hold whole (a type it does not
     // model, or a group it holds once given more than once); empty otherwise. The fields are
     // filled all the same.
-    const DxfTags &RawTags() const { return rare_ ? rare_->RawTags : noTags(); }
-    DxfTags &RawTags() { return rare().RawTags; }
+    const DxfTags &RawTags() const { return more_() ? more_()->RawTags : noTags(); }
+    DxfTags &RawTags() { return more().RawTags; }
     // Pairs of the SEQEND that closes a POLYLINE or an INSERT's attributes, other than its handle.
-    const DxfTags &SeqEndTags() const { return rare_ ? rare_->SeqEndTags : noTags(); }
+    const DxfTags &SeqEndTags() const { return rare_() ? rare_()->SeqEndTags : noTags(); }
     DxfTags &SeqEndTags() { return rare().SeqEndTags; }
     // Drops the lists part, the vertices and the current vertex.
     void ClearCollections();
@@ -566,7 +581,7 @@ public:
     const PlanixEntityKind &Kind() const { return *kind_; }
     const QString &EntityType() const
     {
-        return kind_->known() ? kind_->name : (rare_ ? rare_->TypeName : noText());
+        return kind_->known() ? kind_->name : (more_() ? more_()->TypeName : noText());
     }
     // Upper-cased, as every name.
     void setEntityType(const QString &v);
@@ -577,21 +592,21 @@ public:
     PLANIX_PROP(double, X1)
     PLANIX_PROP(double, Y1)
     PLANIX_PROP(double, Z1)
-    PLANIX_RARE_PROP(double, X2)
-    PLANIX_RARE_PROP(double, Y2)
-    PLANIX_RARE_PROP(double, Z2)
-    PLANIX_RARE_PROP(double, X3)
-    PLANIX_RARE_PROP(double, Y3)
-    PLANIX_RARE_PROP(double, Z3)
-    PLANIX_RARE_PROP(double, X4)
-    PLANIX_RARE_PROP(double, Y4)
-    PLANIX_RARE_PROP(double, Z4)
+    PLANIX_PART_PROP(double, X2, more)
+    PLANIX_PART_PROP(double, Y2, more)
+    PLANIX_PART_PROP(double, Z2, more)
+    PLANIX_PART_PROP(double, X3, more)
+    PLANIX_PART_PROP(double, Y3, more)
+    PLANIX_PART_PROP(double, Z3, more)
+    PLANIX_PART_PROP(double, X4, more)
+    PLANIX_PART_PROP(double, Y4, more)
+    PLANIX_PART_PROP(double, Z4, more)
     PLANIX_PROP(double, g40)
     PLANIX_PROP(double, g41)
     PLANIX_PROP(double, g42)
     PLANIX_PROP(double, g43)
-    PLANIX_RARE_PROP(double, g44)
-    PLANIX_RARE_PROP(double, g45)
+    PLANIX_PART_PROP(double, g44, more)
+    PLANIX_PART_PROP(double, g45, more)
     PLANIX_PROP(double, g50)
     PLANIX_PROP(double, g51)
     PLANIX_PROP(double, Elev)
@@ -607,43 +622,46 @@ public:
     PLANIX_PROP(int16_t, Visibility)
     PLANIX_PROP(int16_t, Space)
     PLANIX_PROP(int32_t, g90)
-    PLANIX_RARE_PROP(int32_t, g91)
-    PLANIX_RARE_PROP(int16_t, g280)
-    PLANIX_RARE_PROP(int16_t, g281)
-    PLANIX_RARE_PROP(int16_t, g282)
-    PLANIX_RARE_PROP(int16_t, g283)
+    PLANIX_PART_PROP(int32_t, g91, rare)
+    PLANIX_PART_PROP(int16_t, g280, rare)
+    PLANIX_PART_PROP(int16_t, g281, rare)
+    PLANIX_PART_PROP(int16_t, g282, rare)
+    PLANIX_PART_PROP(int16_t, g283, rare)
     PLANIX_PROP(int32_t, Color)
     PLANIX_PROP(float, LineTypeScale)
     PLANIX_PROP(float, ExtrusionX)
     PLANIX_PROP(float, ExtrusionY)
     PLANIX_PROP(float, ExtrusionZ)
-    PLANIX_RARE_TEXT(g340)
+    PLANIX_PART_TEXT(g340, more)
     PLANIX_TEXT(Text)
-    PLANIX_RARE_NAME(BlockName)
-    PLANIX_RARE_NAME(TagString)
-    PLANIX_RARE_TEXT(PromptString)
-    PLANIX_RARE_TEXT(AdditionalText)
+    PLANIX_PART_NAME(BlockName, rare)
+    PLANIX_PART_NAME(TagString, rare)
+    PLANIX_PART_TEXT(PromptString, more)
+    PLANIX_PART_TEXT(AdditionalText, more)
     PLANIX_TEXT(Handle)
-    PLANIX_RARE_TEXT(SeqEndHandle)
+    PLANIX_PART_TEXT(SeqEndHandle, rare)
     PLANIX_NAME(LayerName)
-    PLANIX_RARE_NAME(LineType)
-    PLANIX_RARE_TEXT(DimensionStyle)
-    PLANIX_RARE_TEXT(TextStyle)
+    PLANIX_PART_NAME(LineType, rare)
+    PLANIX_PART_TEXT(DimensionStyle, more)
+    PLANIX_PART_TEXT(TextStyle, rare)
 public:
     // Held in single precision.
-    double Thickness() const { return rare_ ? rare_->Thickness : 0.0; }
+    double Thickness() const { return rare_() ? rare_()->Thickness : 0.0; }
     void setThickness(double v)
     {
         v = double(float(v));
-        if (rare_ || v != 0)
+        if (rare_() || v != 0)
             rare().Thickness = v;
         touch();
     }
 
 private:
-    PlanixEntityRare &rare() { return rare_.make(); }
-    const PlanixEntityLists *lists_() const { return rare_ ? rare_->lists.get() : nullptr; }
-    PlanixEntityLists &lists() { return rare().lists.make(); }
+    const PlanixEntityRare *rare_() const { return part_.get(); }
+    PlanixEntityRare &rare() { return part_.make(); }
+    const PlanixEntityMore *more_() const { return part_ ? part_->more.get() : nullptr; }
+    PlanixEntityMore &more() { return rare().more.make(); }
+    const PlanixEntityLists *lists_() const { return more_() ? more_()->lists.get() : nullptr; }
+    PlanixEntityLists &lists() { return more().lists.make(); }
     static const QString &noText();
     static const DxfTags &noTags();
     template <class T>
@@ -660,7 +678,7 @@ private:
     }
 
     const PlanixEntityKind *kind_;
-    PlanixPart<PlanixEntityRare> rare_;
+    PlanixPart<PlanixEntityRare> part_;
 };
 
 class PlanixBlock : public PlanixRecord {
