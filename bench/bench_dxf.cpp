@@ -1,6 +1,8 @@
 // Reading and writing a large DXF plan, beside Python's ezdxf reading and writing the same file in
 // the same run.
 //   bench_dxf [plan.dxf]   (without a file, bench/genera_pianta_dxf.py writes a 50 MB one first)
+//   bench_dxf --cold plan.dxf    one read in this process: seconds, peak MB, MB before the read
+//   bench_dxf --write plan.dxf   one read, then one write of version 2000: the write's seconds
 #include "drawing/dxf_writer.h"
 #include "drawing/planix_drawing.h"
 
@@ -71,6 +73,17 @@ int main(int argc, char **argv)
         d.ReadDXF(QString::fromLocal8Bit(argv[2]));
         const double s = double(t.nsecsElapsed()) / 1e9;
         std::printf("%.3f %.1f %.1f\n", s, peakMegabytes(), before);
+        return 0;
+    }
+    if (argc > 2 && QByteArray(argv[1]) == "--write") {
+        PlanixDrawing d;
+        d.ReadDXF(QString::fromLocal8Bit(argv[2]));
+        QTemporaryDir out;
+        QElapsedTimer t;
+        t.start();
+        if (!WriteDXF(d, out.filePath(QStringLiteral("scritta.dxf")), false, 6, 2000))
+            return 1;
+        std::printf("%.3f\n", double(t.nsecsElapsed()) / 1e9);
         return 0;
     }
     QTemporaryDir dir;

@@ -143,9 +143,23 @@ public:
     // --- lines and values
     void pair(int code, const QString &value)
     {
-        char c[8];
-        const int n = std::snprintf(c, sizeof c, "%3d\r\n", code);
-        buf_.append(c, n);
+        // The group code right-aligned in three places, as printf's "%3d" puts it.
+        char c[16];
+        char *e = c;
+        if (code >= 0 && code < 1000) {
+            *e++ = code >= 100 ? char('0' + code / 100) : ' ';
+            *e++ = code >= 10 ? char('0' + code / 10 % 10) : ' ';
+            *e++ = char('0' + code % 10);
+        } else {
+            char d[12];
+            char *de = std::to_chars(d, d + sizeof d, code).ptr;
+            for (qsizetype pad = 3 - (de - d); pad > 0; --pad)
+                *e++ = ' ';
+            e = std::copy(d, de, e);
+        }
+        *e++ = '\r';
+        *e++ = '\n';
+        buf_.append(c, e - c);
         encode(value);
         buf_.append("\r\n", 2);
         if (buf_.size() >= (1 << 16))
