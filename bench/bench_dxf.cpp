@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -99,8 +100,13 @@ int main(int argc, char **argv)
         }
     }
     const double mb = double(QFileInfo(file).size()) / 1048576.0;
-    // The cold read first, before this process has touched the file.
-    const auto [cold, peak] = coldRead(QCoreApplication::applicationFilePath(), file);
+    // The cold reads first, before this process has touched the file: the median of five fresh
+    // processes, as one alone swings with the load of the machine.
+    std::vector<std::pair<double, double>> colds;
+    for (int run = 0; run < 5; ++run)
+        colds.push_back(coldRead(QCoreApplication::applicationFilePath(), file));
+    std::sort(colds.begin(), colds.end());
+    const auto [cold, peak] = colds[2];
     double best = 1e9;
     int entities = 0;
     for (int run = 0; run < 3; ++run) {
@@ -125,7 +131,7 @@ int main(int argc, char **argv)
         bestWrite = std::min(bestWrite, double(t.nsecsElapsed()) / 1e9);
     }
     const auto [ez, ezWrite] = ezdxfSeconds(file, dir.filePath(QStringLiteral("ezdxf.dxf")));
-    std::printf("file %.1f MB, %d entities\nreader: cold %.3f s (a fresh process), best of 3 %.3f s\n"
+    std::printf("file %.1f MB, %d entities\nreader: cold %.3f s (median of 5 fresh processes), best of 3 %.3f s\n"
                 "peak memory of the cold read: %.0f MB (%.1f times the file)\nezdxf:  %.3f s\n"
                 "ratio:  %.1f times faster cold, %.1f warm\n",
                 mb, entities, cold, best, peak, mb > 0 ? peak / mb : 0.0, ez, ez > 0 && cold > 0 ? ez / cold : 0.0,
