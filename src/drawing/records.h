@@ -432,9 +432,6 @@ public:
     PLANIX_TEXT(AdditionalLine)
 };
 
-// The members of an entity that few kinds use, in a part of their own that an entity allocates
-// only when one of them is given a value other than its default: most records of a plan (lines,
-// circles, polylines, texts) never hold one.
 // An owned part that copies with its owner, from the pool.
 template <class T>
 class PlanixPart {
@@ -474,6 +471,9 @@ private:
     T *p_ = nullptr;
 };
 
+// The members of an entity that few kinds use, in a part of their own that an entity allocates
+// only when one of them is given a value other than its default: most records of a plan (lines,
+// circles, polylines, texts) never hold one.
 struct PlanixEntityLists {
     std::shared_ptr<PlanixControlPoint> ControlPoint;
     PlanixCollection<PlanixControlPoint> ControlPoints;
