@@ -1,6 +1,8 @@
 // Reading and writing a large DXF plan, beside Python's ezdxf reading and writing the same file in
 // the same run.
 //   bench_dxf [plan.dxf]   (without a file, bench/genera_pianta_dxf.py writes a 50 MB one first)
+//   bench_dxf --cold plan.dxf    one read in this process: seconds, peak MB, MB before the read
+//   bench_dxf --write plan.dxf   one read, then one write of version 2000: the write's seconds
 #include "drawing/dxf_writer.h"
 #include "drawing/planix_drawing.h"
 
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -73,6 +76,17 @@ int main(int argc, char **argv)
         std::printf("%.3f %.1f %.1f\n", s, peakMegabytes(), before);
         return 0;
     }
+    if (argc > 2 && QByteArray(argv[1]) == "--write") {
+        PlanixDrawing d;
+        d.ReadDXF(QString::fromLocal8Bit(argv[2]));
+        QTemporaryDir out;
+        QElapsedTimer t;
+        t.start();
+        if (!WriteDXF(d, out.filePath(QStringLiteral("scritta.dxf")), false, 6, 2000))
+            return 1;
+        std::printf("%.3f\n", double(t.nsecsElapsed()) / 1e9);
+        return 0;
+    }
     QTemporaryDir dir;
     QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (file.isEmpty()) {
@@ -86,8 +100,13 @@ int main(int argc, char **argv)
         }
     }
     const double mb = double(QFileInfo(file).size()) / 1048576.0;
-    // The cold read first, before this process has touched the file.
-    const auto [cold, peak] = coldRead(QCoreApplication::applicationFilePath(), file);
+    // The cold reads first, before this process has touched the file: the median of five fresh
+    // processes, as one alone swings with the load of the machine.
+    std::vector<std::pair<double, double>> colds;
+    for (int run = 0; run < 5; ++run)
+        colds.push_back(coldRead(QCoreApplication::applicationFilePath(), file));
+    std::sort(colds.begin(), colds.end());
+    const auto [cold, peak] = colds[2];
     double best = 1e9;
     int entities = 0;
     for (int run = 0; run < 3; ++run) {
@@ -112,7 +131,7 @@ int main(int argc, char **argv)
         bestWrite = std::min(bestWrite, double(t.nsecsElapsed()) / 1e9);
     }
     const auto [ez, ezWrite] = ezdxfSeconds(file, dir.filePath(QStringLiteral("ezdxf.dxf")));
-    std::printf("file %.1f MB, %d entities\nreader: cold %.3f s (a fresh process), best of 3 %.3f s\n"
+    std::printf("file %.1f MB, %d entities\nreader: cold %.3f s (median of 5 fresh processes), best of 3 %.3f s\n"
                 "peak memory of the cold read: %.0f MB (%.1f times the file)\nezdxf:  %.3f s\n"
                 "ratio:  %.1f times faster cold, %.1f warm\n",
                 mb, entities, cold, best, peak, mb > 0 ? peak / mb : 0.0, ez, ez > 0 && cold > 0 ? ez / cold : 0.0,

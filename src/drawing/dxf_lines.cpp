@@ -5,6 +5,11 @@
 #include <charconv>
 #include <cmath>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Code points of bytes 0x80..0x9F in Windows-1252; where the code page leaves a byte undefined the
@@ -227,12 +232,13 @@ void DxfTextDecoder::setCodePage(const QString &dwgCodePage)
 
 QString DxfTextDecoder::decode(std::string_view bytes) const
 {
-    bool ascii = true;
-    for (char c : bytes)
-        if (uchar(c) >= 0x80) {
+    bool ascii = true, backslash = false;
+    for (char c : bytes) {
+        if (uchar(c) >= 0x80)
             ascii = false;
-            break;
-        }
+        else if (c == '\\')
+            backslash = true;
+    }
     QString s;
     if (ascii) {
         s = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
@@ -250,7 +256,23 @@ QString DxfTextDecoder::decode(std::string_view bytes) const
         }
     }
     // A \\U+ escape stands for its character in every version, UTF-8 files included.
-    if (s.contains(QLatin1String("\\U+"), Qt::CaseInsensitive))
+    if ((backslash || !ascii) && s.contains(QLatin1String("\\U+"), Qt::CaseInsensitive))
         s = unescapeUnicode(std::move(s));
     return s;
+}
+
+void DxfLineSource::releaseBehind()
+{
+#ifdef Q_OS_LINUX
+    static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    // The record being read stays: a margin behind the position.
+    const char *upto = p_ - (1 << 20);
+    const uintptr_t from = (uintptr_t(released_) + page - 1) & ~(page - 1);
+    const uintptr_t to = uintptr_t(upto) & ~(page - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_DONTNEED);
+    released_ = upto;
+#else
+    released_ = p_;
+#endif
 }

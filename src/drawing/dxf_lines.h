@@ -67,14 +67,29 @@ public:
         }
         p_ = e;
         ++lineNumber_;
+        if (release_ && p_ - released_ >= ReleaseStep)
+            releaseBehind();
         return true;
     }
     qint64 position() const { return qint64(p_ - begin_); }
+    // For a mapped file only: the pages behind the reading position are given back to the system as
+    // the read moves on (read again, they come back from the file), so a large file does not stay
+    // resident whole beside the drawing made from it.
+    void setReleaseBehind(bool on)
+    {
+        release_ = on;
+        released_ = begin_;
+    }
     int lineNumber() const { return lineNumber_; }
 
 private:
+    static constexpr qint64 ReleaseStep = 4 << 20;
+    void releaseBehind();
+
     const char *p_;
     const char *begin_;
     const char *end_;
     int lineNumber_ = 0;
+    bool release_ = false;
+    const char *released_ = nullptr;
 };

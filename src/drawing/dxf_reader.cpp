@@ -60,13 +60,15 @@ const QSet<QString> &knownEntityTypes()
 
 }   // namespace
 
-DxfReader::DxfReader(PlanixDrawing &d, const char *data, qint64 size) : d_(d), src_(data, size), size_(size)
+DxfReader::DxfReader(PlanixDrawing &d, const char *data, qint64 size, bool mapped)
+    : d_(d), src_(data, size), size_(size)
 {
     // A file that starts with a UTF-8 mark says how its text is written.
     if (size >= 3 && uchar(data[0]) == 0xEF && uchar(data[1]) == 0xBB && uchar(data[2]) == 0xBF) {
         src_ = DxfLineSource(data + 3, size - 3);
         dec_.setUtf8(true);
     }
+    src_.setReleaseBehind(mapped);
     for (const auto &l : d_.Layers)
         if (!knownLayers_.contains(l->LayerName()))
             knownLayers_.insert(l->LayerName(), l);
@@ -882,7 +884,7 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                 if (g.code == 5)
                     lastInsert_->setSeqEndHandle(trimmed(g.value));
                 else
-                    lastInsert_->SeqEndTags.push_back(raw(g, dec_));
+                    lastInsert_->SeqEndTags().push_back(raw(g, dec_));
             }
         }
         lastInsert_.reset();
@@ -932,13 +934,13 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
         bool consumed = true;
         // The layout's markers are the writer's to write; the pair after one stands beside it.
         if (c == 100 && !keepRaw && !embedded) {
-            const DxfEntityLayout *layout = DxfLayoutOf(type, e->g70());
+            const DxfEntityLayout *layout = e->Kind().layout(e->g70());
             int at = layout ? layout->markerIndex(DxfTrim(g.value), lastMarker + 1) : -1;
             // A polyline's marker comes before its flags: each of its forms has the same items.
             for (int flags : {8, 16, 64}) {
                 if (at >= 0 || type != QLatin1String("POLYLINE"))
                     break;
-                at = DxfLayoutOf(type, flags)->markerIndex(DxfTrim(g.value), lastMarker + 1);
+                at = e->Kind().layout(flags)->markerIndex(DxfTrim(g.value), lastMarker + 1);
             }
             if (at >= 0) {
                 lastMarker = at;
@@ -951,7 +953,7 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
         if (c == 101)
             embedded = true;
         if (embedded && c < 1000) {
-            e->ExtraTags.push_back({known, raw(g, dec_), anchor, anchorOccurrence});
+            e->ExtraTags.push_back({known, rawShared(g), anchor, anchorOccurrence});
             continue;
         }
         bool collection = false;
@@ -1003,8 +1005,8 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                 if (!v.isEmpty()) {
                     auto p = d_.make<PlanixPD>();
                     p->setProprietaryDataString(v);
-                    e->ProprietaryData = p;
-                    e->ProprietaryDatas.Add(p);
+                    e->ProprietaryData() = p;
+                    e->ProprietaryDatas().Add(p);
                 } else {
                     consumed = false;   // an empty line is kept as it stood
                 }
@@ -1035,8 +1037,8 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                 if (!v.isEmpty()) {
                     auto p = d_.make<PlanixPD>();
                     p->setAdditionalLine(v);
-                    e->ProprietaryData = p;
-                    e->ProprietaryDatas.Add(p);
+                    e->ProprietaryData() = p;
+                    e->ProprietaryDatas().Add(p);
                 } else {
                     consumed = false;
                 }
@@ -1061,8 +1063,8 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                 if (!v.isEmpty()) {
                     auto b = d_.make<PlanixBinaryData>();
                     b->setBinaryDataLine(v);
-                    e->BinaryData = b;
-                    e->BinaryDatas.Add(b);
+                    e->BinaryData() = b;
+                    e->BinaryDatas().Add(b);
                 } else {
                     consumed = false;
                 }
@@ -1078,7 +1080,7 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
             consumed = store(*e, g);
         }
         if (!consumed) {
-            e->ExtraTags.push_back({known, raw(g, dec_), anchor, anchorOccurrence});
+            e->ExtraTags.push_back({known, rawShared(g), anchor, anchorOccurrence});
             continue;
         }
         ++known;
@@ -1110,28 +1112,28 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
             p->setX(s.x);
             p->setY(s.y);
             p->setz(s.z);
-            e->ControlPoint = p;
-            e->ControlPoints.Add(p);
+            e->ControlPoint() = p;
+            e->ControlPoints().Add(p);
         }
         for (const Slot &s : fitPoints) {
             auto p = d_.make<PlanixFitPoint>();
             p->setX(s.x);
             p->setY(s.y);
             p->setz(s.z);
-            e->FitPoint = p;
-            e->FitPoints.Add(p);
+            e->FitPoint() = p;
+            e->FitPoints().Add(p);
         }
         for (double k : knots) {
             auto p = d_.make<PlanixKnot>();
             p->setKnotValue(k);
-            e->Knot = p;
-            e->Knots.Add(p);
+            e->Knot() = p;
+            e->Knots().Add(p);
         }
     }
     if (keepRaw) {
-        e->RawTags.reserve(tags.size());
+        e->RawTags().reserve(tags.size());
         for (const Tag &g : tags)
-            e->RawTags.push_back(raw(g, dec_));
+            e->RawTags().push_back(raw(g, dec_));
         e->ExtraTags.clear();
     }
 
@@ -1166,7 +1168,7 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                     if (g.code == 5)
                         e->setSeqEndHandle(trimmed(g.value));
                     else
-                        e->SeqEndTags.push_back(raw(g, dec_));
+                        e->SeqEndTags().push_back(raw(g, dec_));
                 }
                 closed = true;
                 break;

@@ -11,7 +11,8 @@
 
 class DxfReader {
 public:
-    DxfReader(PlanixDrawing &d, const char *data, qint64 size);
+    // `mapped`: the data is a file mapped read-only, whose pages the read may give back behind it.
+    DxfReader(PlanixDrawing &d, const char *data, qint64 size, bool mapped = false);
 
     struct Tag {
         int code = 0;
@@ -82,7 +83,7 @@ private:
     int32_t lastProgress_ = -1;
     bool hasPeek_ = false;
     Tag peek_;
-    // One copy of each entity type and layer name, shared by the entities that name it.
+    // One copy of each entity type, layer name and owner, shared by the entities that name it.
     QHash<QString, QString> names_;
     const QString &shared(const QString &s)
     {
@@ -90,6 +91,14 @@ private:
         if (it == names_.end())
             it = names_.insert(s, s);
         return *it;
+    }
+    // A kept pair of an entity; owner handles (330), the same in every record of a block, are shared.
+    DxfTag rawShared(const Tag &t)
+    {
+        DxfTag r = raw(t, dec_);
+        if (t.code == 330)
+            r.value = shared(r.value);
+        return r;
     }
     // Layers by exact name, so that each entity's layer is looked up once.
     QHash<QString, std::shared_ptr<PlanixLayer>> knownLayers_;

@@ -129,7 +129,7 @@ QString signBlankReal(double v)
 
 class DxfWriter {
 public:
-    DxfWriter(PlanixDrawing &d, int v, int precision, QIODevice &out) : d_(d), v_(v), prec_(precision), out_(out)
+    DxfWriter(PlanixDrawing &d, int v, int precision, QIODevice &out) : d_(d), v_(v), prec_(precision), out_(&out)
     {
         utf8_ = writesUtf8(d, v);
         buf_.reserve(1 << 16);
@@ -143,11 +143,23 @@ public:
     // --- lines and values
     void pair(int code, const QString &value)
     {
-        if (dry_)
-            return;
-        char c[8];
-        const int n = std::snprintf(c, sizeof c, "%3d\r\n", code);
-        buf_.append(c, n);
+        // The group code right-aligned in three places, as printf's "%3d" puts it.
+        char c[16];
+        char *e = c;
+        if (code >= 0 && code < 1000) {
+            *e++ = code >= 100 ? char('0' + code / 100) : ' ';
+            *e++ = code >= 10 ? char('0' + code / 10 % 10) : ' ';
+            *e++ = char('0' + code % 10);
+        } else {
+            char d[12];
+            char *de = std::to_chars(d, d + sizeof d, code).ptr;
+            for (qsizetype pad = 3 - (de - d); pad > 0; --pad)
+                *e++ = ' ';
+            e = std::copy(d, de, e);
+        }
+        *e++ = '\r';
+        *e++ = '\n';
+        buf_.append(c, e - c);
         encode(value);
         buf_.append("\r\n", 2);
         if (buf_.size() >= (1 << 16))
@@ -157,8 +169,8 @@ public:
     {
         if (buf_.isEmpty())
             return;
-        if (out_.write(buf_) != buf_.size())
-            throw WriteFailure(out_.errorString().toStdString());
+        if (out_->write(buf_) != buf_.size())
+            throw WriteFailure(out_->errorString().toStdString());
         buf_.clear();
     }
     QString real(double x) const { return DxfRealText(x, prec_); }
@@ -192,8 +204,12 @@ public:
     void extraSections();
     void blockFile(const QString &name, const DxfWriteStatus &status);
     void eof() { pair(0, QStringLiteral("EOF")); }
-    // A run that writes nothing and only counts the handles the write gives.
-    void setDry() { dry_ = true; }
+    // What is written from here on goes to `out` (what is buffered is written first where it was going).
+    void setDevice(QIODevice &out)
+    {
+        flush();
+        out_ = &out;
+    }
     uint64_t nextHandle() const { return next_; }
     // Characters of a release 12 file written as their nearest letter or "?".
     int replaced() const { return replaced_; }
@@ -291,11 +307,10 @@ private:
     PlanixDrawing &d_;
     int v_;
     int prec_;
-    QIODevice &out_;
+    QIODevice *out_;
     QByteArray buf_;
     bool utf8_ = false;
     uint64_t next_ = 1;
-    bool dry_ = false;
     int replaced_ = 0;
     QString codePage_;
     std::optional<QStringEncoder> encoder_;
@@ -571,7 +586,7 @@ void DxfWriter::seedHandles()
         scan(tags);
     auto entities = [&](const PlanixCollection<PlanixEntity> &c) {
         for (const auto &e : c)
-            scan(e->RawTags);
+            scan(e->RawTags());
     };
     entities(d_.Entities);
     for (const auto &b : d_.Blocks)
@@ -608,7 +623,7 @@ void DxfWriter::prepare(bool onlyEntities)
     auto entityHandles = [&](const PlanixCollection<PlanixEntity> &list) {
         for (int i = 1; i <= list.Count(); ++i) {
             PlanixEntity &e = *list.Item(i);
-            if (e.RawTags.empty())
+            if (e.RawTags().empty())
                 give(e.Handle(), [&](const QString &s) { e.setHandle(s); });
             if (!h13)
                 continue;
@@ -1346,7 +1361,7 @@ void DxfWriter::vertices(const PlanixEntity &e, bool lw, bool threeD)
             if (flags[i] != 0)
                 r.k(70 + i, num(flags[i]));
     }
-    seqEnd(e.SeqEndHandle(), e.SeqEndTags, e.LayerName());
+    seqEnd(e.SeqEndHandle(), e.SeqEndTags(), e.LayerName());
 }
 
 void DxfWriter::polylineHead(const PlanixEntity &e, int flags)
@@ -1431,7 +1446,7 @@ void DxfWriter::ellipseAsPolyline(const PlanixEntity &e)
 void DxfWriter::splineAsPolyline(const PlanixEntity &e)
 {
     polylineHead(e, (e.g70() & 1) ? 1 : 0);
-    const int m = e.ControlPoints.Count();
+    const int m = e.ControlPoints().Count();
     const int k = std::max(2, e.g71() + 1);
     if (m >= 2) {
         BSplineUniforme b;
@@ -1447,12 +1462,12 @@ void DxfWriter::splineAsPolyline(const PlanixEntity &e)
             double x = 0, y = 0;
             for (int i = 0; i < m; ++i) {
                 const double n = b.CalcolaBaseBSpline(int16_t(i), int16_t(order), t);
-                x += n * e.ControlPoints.Item(i + 1)->X();
-                y += n * e.ControlPoints.Item(i + 1)->Y();
+                x += n * e.ControlPoints().Item(i + 1)->X();
+                y += n * e.ControlPoints().Item(i + 1)->Y();
             }
             if (s == steps) {
-                x = e.ControlPoints.Item(m)->X();
-                y = e.ControlPoints.Item(m)->Y();
+                x = e.ControlPoints().Item(m)->X();
+                y = e.ControlPoints().Item(m)->Y();
             }
             pair(0, QStringLiteral("VERTEX"));
             pair(8, e.LayerName());
@@ -1478,14 +1493,14 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
         return list->Item(position + 1)->EntityType();
     };
     // A type the model does not hold whole goes back as read.
-    if (!e.RawTags.empty()) {
+    if (!e.RawTags().empty()) {
         if (v <= 12 && !oldType(type))
             return;
         pair(0, type);
-        writeTags(e.RawTags, v <= 12);
+        writeTags(e.RawTags(), v <= 12);
         if (isType(type, "VIEWPORT") && v <= 12 &&
-            std::none_of(e.RawTags.begin(), e.RawTags.end(), [](const DxfTag &t) { return t.code == 1001; }))
-            mviewData(e.RawTags);
+            std::none_of(e.RawTags().begin(), e.RawTags().end(), [](const DxfTag &t) { return t.code == 1001; }))
+            mviewData(e.RawTags());
         if (isType(type, "POLYLINE"))
             vertices(e, false, (e.g70() & 8) != 0);
         closeAttributes(e, list, position, owner);
@@ -1608,7 +1623,7 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
     if (!e.TextStyle().isEmpty())
         r.k(7, e.TextStyle());
     r.list(1);
-    for (const auto &p : e.ProprietaryDatas) {
+    for (const auto &p : e.ProprietaryDatas()) {
         if (!p->ProprietaryDataString().trimmed().isEmpty())
             r.k(1, p->ProprietaryDataString());
         if (!p->AdditionalLine().trimmed().isEmpty())
@@ -1617,7 +1632,7 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
     r.endList();
     // Every OLE data line, the first included.
     r.list(310);
-    for (const auto &b : e.BinaryDatas)
+    for (const auto &b : e.BinaryDatas())
         if (!b->BinaryDataLine().trimmed().isEmpty())
             r.k(310, b->BinaryDataLine());
     r.endList();
@@ -1650,16 +1665,16 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
     }
     if (spline && v >= 13) {
         r.list(40);
-        for (const auto &kn : e.Knots)
+        for (const auto &kn : e.Knots())
             r.k(40, real(kn->KnotValue()));
         r.list(10);
-        for (const auto &p : e.ControlPoints) {
+        for (const auto &p : e.ControlPoints()) {
             r.k(10, real(p->X()));
             r.k(20, real(p->Y()));
             r.k(30, real(p->z()));
         }
         r.list(11);
-        for (const auto &p : e.FitPoints) {
+        for (const auto &p : e.FitPoints()) {
             r.k(11, real(p->X()));
             r.k(21, real(p->Y()));
             r.k(31, real(p->z()));
@@ -1721,7 +1736,7 @@ void DxfWriter::closeAttributes(const PlanixEntity &e, const PlanixCollection<Pl
         return;
     if (insert) {
         if (announcesAttributes(e))
-            seqEnd(e.SeqEndHandle(), e.SeqEndTags, {});
+            seqEnd(e.SeqEndHandle(), e.SeqEndTags(), {});
         return;
     }
     // The insert the attributes belong to holds the SEQEND's handle.
@@ -1736,13 +1751,13 @@ void DxfWriter::closeAttributes(const PlanixEntity &e, const PlanixCollection<Pl
             }
         }
     }
-    seqEnd(ins ? ins->SeqEndHandle() : QString(), ins ? ins->SeqEndTags : DxfTags{}, {});
+    seqEnd(ins ? ins->SeqEndHandle() : QString(), ins ? ins->SeqEndTags() : DxfTags{}, {});
 }
 
 bool DxfWriter::announcesAttributes(const PlanixEntity &e)
 {
     const auto says = [](int code, const QString &value) { return code == 66 && value.trimmed().toInt() == 1; };
-    for (const DxfTag &t : e.RawTags)
+    for (const DxfTag &t : e.RawTags())
         if (says(t.code, t.value))
             return true;
     for (const auto &x : e.ExtraTags)
@@ -1955,42 +1970,41 @@ namespace {
 int writeDrawing(PlanixDrawing &d, QIODevice &out, bool OnlyEntities, int16_t Precision, int16_t DXFVersion,
                  const DxfWriteStatus &status)
 {
-    auto run = [&](DxfWriter &w, const DxfWriteStatus &st, uint64_t seed) {
-        w.prepare(OnlyEntities);
-        if (seed)
-            w.setHandSeed(seed);
-        if (!OnlyEntities) {
-            w.header();
-            if (DXFVersion > 12)
-                w.classes();
-            w.tables();
-            w.blocks();
-        }
-        w.entitiesSection(OnlyEntities, st);
+    DxfWriter w(d, DXFVersion, Precision, out);
+    w.prepare(OnlyEntities);
+    if (OnlyEntities) {
+        w.entitiesSection(true, status);
+        if (DXFVersion > 12)
+            w.objects();
+        w.eof();
+        w.flush();
+        return w.replaced();
+    }
+    // $HANDSEED names the handle after the last one the write gives, so that the next write of the
+    // file read back gives the same: the sections after the header are written first, into memory.
+    QByteArray rest;
+    {
+        QBuffer body(&rest);
+        body.open(QIODevice::WriteOnly);
+        w.setDevice(body);
+        if (DXFVersion > 12)
+            w.classes();
+        w.tables();
+        w.blocks();
+        w.entitiesSection(false, status);
         if (DXFVersion > 12) {
             w.objects();
-            if (!OnlyEntities)
-                w.extraSections();
+            w.extraSections();
         }
         w.eof();
         w.flush();
-    };
-    // $HANDSEED names the handle after the last one the write gives, so that the next write of the
-    // file read back gives the same: a first run counts them.
-    uint64_t seed = 0;
-    {
-        QBuffer none;
-        DxfWriter dry(d, DXFVersion, Precision, none);
-        dry.setDry();
-        try {
-            run(dry, {}, 0);
-            seed = dry.nextHandle();
-        } catch (const std::exception &) {
-            seed = 0;   // the real run reports the failure
-        }
     }
-    DxfWriter w(d, DXFVersion, Precision, out);
-    run(w, status, seed);
+    w.setHandSeed(w.nextHandle());
+    w.setDevice(out);
+    w.header();
+    w.flush();
+    if (out.write(rest) != rest.size())
+        throw WriteFailure(out.errorString().toStdString());
     return w.replaced();
 }
 

@@ -229,13 +229,13 @@ void PlanixDrawing::TransformEntity(PlanixEntity &e, float bx, float by, float a
         e.setg42(sy);
     }
     if (type == QLatin1String("SPLINE")) {
-        for (const auto &p : e.FitPoints) {
+        for (const auto &p : e.FitPoints()) {
             float x = p->X(), y = p->Y();
             movePoint(x, y);
             p->setX(x);
             p->setY(y);
         }
-        for (const auto &p : e.ControlPoints) {
+        for (const auto &p : e.ControlPoints()) {
             float x = p->X(), y = p->Y();
             movePoint(x, y);
             p->setX(x);
@@ -291,18 +291,7 @@ std::shared_ptr<PlanixEntity> PlanixDrawing::copyForExplosion(const PlanixEntity
     // The copy keeps the collections it was appended with and starts from every member of e.
     {
         PlanixEntity copy = e;
-        copy.Vertexes.Clear();
-        copy.ControlPoints.Clear();
-        copy.FitPoints.Clear();
-        copy.Knots.Clear();
-        copy.ProprietaryDatas.Clear();
-        copy.BinaryDatas.Clear();
-        copy.Vertex.reset();
-        copy.ControlPoint.reset();
-        copy.FitPoint.reset();
-        copy.Knot.reset();
-        copy.ProprietaryData.reset();
-        copy.BinaryData.reset();
+        copy.ClearCollections();
         copy.vis = false;
         // Records keep the drawing they were made in; e belongs to this drawing.
         *n = copy;
@@ -403,31 +392,31 @@ std::shared_ptr<PlanixEntity> PlanixDrawing::copyForExplosion(const PlanixEntity
         nv->setColor(v->Color());
         nv->setHandle({});
     }
-    for (const auto &p : e.ControlPoints) {
+    for (const auto &p : e.ControlPoints()) {
         auto np = make<PlanixControlPoint>();
         point(p->X(), p->Y(), x, y);
         np->setX(x);
         np->setY(y);
         np->setz(z(p->z()));
-        n->ControlPoint = np;
-        n->ControlPoints.Add(np);
+        n->ControlPoint() = np;
+        n->ControlPoints().Add(np);
     }
-    for (const auto &p : e.FitPoints) {
+    for (const auto &p : e.FitPoints()) {
         auto np = make<PlanixFitPoint>();
         point(p->X(), p->Y(), x, y);
         np->setX(x);
         np->setY(y);
         np->setz(z(p->z()));
-        n->FitPoint = np;
-        n->FitPoints.Add(np);
+        n->FitPoint() = np;
+        n->FitPoints().Add(np);
     }
-    copyCollection(e.Knots, n->Knots, [this] { return make<PlanixKnot>(); });
-    copyCollection(e.ProprietaryDatas, n->ProprietaryDatas, [this] { return make<PlanixPD>(); });
-    copyCollection(e.BinaryDatas, n->BinaryDatas, [this] { return make<PlanixBinaryData>(); });
+    copyCollection(e.Knots(), n->Knots(), [this] { return make<PlanixKnot>(); });
+    copyCollection(e.ProprietaryDatas(), n->ProprietaryDatas(), [this] { return make<PlanixPD>(); });
+    copyCollection(e.BinaryDatas(), n->BinaryDatas(), [this] { return make<PlanixBinaryData>(); });
     // The copy is a new entity: the writer gives it a handle of its own.
     n->setHandle({});
     n->setSeqEndHandle({});
-    n->RawTags.clear();
+    n->RawTags().clear();
     return n;
 }
 

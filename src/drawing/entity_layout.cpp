@@ -129,22 +129,110 @@ QHash<QString, const DxfEntityLayout *> makeLayouts()
     return m;
 }
 
+const QHash<QString, const DxfEntityLayout *> &layouts()
+{
+    static const QHash<QString, const DxfEntityLayout *> m = makeLayouts();
+    return m;
+}
+
+QHash<QString, const PlanixEntityKind *> makeKinds()
+{
+    using K = PlanixKindId;
+    using D = PlanixDraw;
+    struct Row {
+        const char *name;
+        K id;
+        D draw;
+        bool ownPlane;
+    };
+    static const Row rows[] = {
+        {"", K::None, D::Nothing, false},
+        {"LINE", K::Line, D::Line, false},
+        {"3DLINE", K::Line3D, D::Line, false},
+        {"POINT", K::Point, D::Point, false},
+        {"CIRCLE", K::Circle, D::Curve, true},
+        {"ARC", K::Arc, D::Curve, true},
+        {"TRACE", K::Trace, D::Quad, true},
+        {"SOLID", K::Solid, D::Quad, true},
+        {"3DFACE", K::Face3D, D::Face, false},
+        {"TEXT", K::Text, D::Text, false},
+        {"ATTRIB", K::Attrib, D::Text, false},
+        {"ATTDEF", K::Attdef, D::Text, false},
+        {"MTEXT", K::MText, D::Text, false},
+        {"SHAPE", K::Shape, D::Nothing, false},
+        {"INSERT", K::Insert, D::Insert, false},
+        {"ELLIPSE", K::Ellipse, D::Ellipse, false},
+        {"RAY", K::Ray, D::Ray, false},
+        {"XLINE", K::Xline, D::Xline, false},
+        {"LWPOLYLINE", K::LwPolyline, D::Polyline, true},
+        {"SPLINE", K::Spline, D::Spline, false},
+        {"IMAGE", K::Image, D::Image, false},
+        {"TOLERANCE", K::Tolerance, D::Nothing, false},
+        {"BODY", K::Body, D::Nothing, false},
+        {"REGION", K::Region, D::Nothing, false},
+        {"3DSOLID", K::Solid3D, D::Nothing, false},
+        {"OLEFRAME", K::OleFrame, D::Nothing, false},
+        {"OLE2FRAME", K::Ole2Frame, D::Ole2Frame, false},
+        // Only the 2D form is in its own plane (see ownPlane's use).
+        {"POLYLINE", K::Polyline, D::Polyline, true},
+        {"DIMENSION", K::Dimension, D::Insert, false},
+        {"HATCH", K::Hatch, D::Hatch, false},
+        {"VIEWPORT", K::Viewport, D::Nothing, false},
+        {"VERTEX", K::Vertex, D::Nothing, false},
+    };
+    const auto &l = layouts();
+    QHash<QString, const PlanixEntityKind *> m;
+    for (const Row &r : rows) {
+        auto *k = new PlanixEntityKind;
+        k->id = r.id;
+        k->name = QLatin1String(r.name);
+        k->draw = r.draw;
+        k->ownPlane = r.ownPlane;
+        if (r.id == K::Dimension) {
+            for (int t = 0; t <= 6; ++t)
+                k->layouts[t] = l.value(QStringLiteral("DIMENSION/%1").arg(t));
+        } else if (r.id == K::Polyline) {
+            k->layouts[0] = l.value(QStringLiteral("POLYLINE"));
+            k->layouts[1] = l.value(QStringLiteral("POLYLINE/3D"));
+            k->layouts[2] = l.value(QStringLiteral("POLYLINE/MESH"));
+            k->layouts[3] = l.value(QStringLiteral("POLYLINE/FACES"));
+        } else {
+            k->layouts[0] = l.value(k->name);
+        }
+        m.insert(k->name, k);
+    }
+    return m;
+}
+
+const QHash<QString, const PlanixEntityKind *> &kinds()
+{
+    static const QHash<QString, const PlanixEntityKind *> m = makeKinds();
+    return m;
+}
+
 }   // namespace
+
+const DxfEntityLayout *PlanixEntityKind::layout(int g70) const
+{
+    if (id == PlanixKindId::Dimension) {
+        const int t = g70 & 7;
+        return layouts[t <= 6 ? t : 0];
+    }
+    if (id == PlanixKindId::Polyline)
+        return layouts[(g70 & 64) ? 3 : (g70 & 16) ? 2 : (g70 & 8) ? 1 : 0];
+    return layouts[0];
+}
+
+const PlanixEntityKind &PlanixEntityKindOf(const QString &name)
+{
+    static const PlanixEntityKind other;
+    const auto &k = kinds();
+    const auto it = k.constFind(name);
+    return it == k.cend() ? other : **it;
+}
 
 const DxfEntityLayout *DxfLayoutOf(const QString &type, int g70)
 {
-    static const QHash<QString, const DxfEntityLayout *> layouts = makeLayouts();
-    if (type == QLatin1String("DIMENSION")) {
-        const int t = g70 & 7;
-        return layouts.value(QStringLiteral("DIMENSION/%1").arg(t <= 6 ? t : 0));
-    }
-    if (type == QLatin1String("POLYLINE")) {
-        if (g70 & 64)
-            return layouts.value(QStringLiteral("POLYLINE/FACES"));
-        if (g70 & 16)
-            return layouts.value(QStringLiteral("POLYLINE/MESH"));
-        if (g70 & 8)
-            return layouts.value(QStringLiteral("POLYLINE/3D"));
-    }
-    return layouts.value(type);
+    const PlanixEntityKind &k = PlanixEntityKindOf(type);
+    return k.known() ? k.layout(g70) : layouts().value(type);
 }

@@ -30,6 +30,40 @@ private:
     std::array<int16_t, 1072> rank_;
 };
 
+// The kinds the program has a descriptor for; every other kind shares the descriptor `Other`.
+enum class PlanixKindId : uint8_t {
+    None,   // an entity given no type yet
+    Other,
+    Line, Line3D, Point, Circle, Arc, Trace, Solid, Face3D, Text, Attrib, Attdef, MText, Shape, Insert, Ellipse,
+    Ray, Xline, LwPolyline, Spline, Image, Tolerance, Body, Region, Solid3D, OleFrame, Ole2Frame, Polyline,
+    Dimension, Hatch, Viewport, Vertex
+};
+
+// How the painter draws a kind.
+enum class PlanixDraw : uint8_t {
+    Nothing, Curve, Ellipse, Line, Ole2Frame, Ray, Xline, Point, Quad, Face, Text, Insert, Polyline, Image, Spline,
+    Hatch
+};
+
+// The descriptor of an entity kind, shared by every entity of that kind (an entity holds a
+// pointer to it, set with its type).
+struct PlanixEntityKind {
+    PlanixKindId id = PlanixKindId::Other;
+    QString name;   // empty for `Other`: the entity keeps its own
+    PlanixDraw draw = PlanixDraw::Nothing;
+    // Drawn in its object's own plane: seen from below (extrusion along -Z) it is mirrored.
+    bool ownPlane = false;
+    // The layout of the kind's records; for DIMENSION and POLYLINE by group 70. nullptr for a kind
+    // the model keeps as raw pairs.
+    const DxfEntityLayout *layout(int g70) const;
+    bool known() const { return id != PlanixKindId::Other; }
+
+    const DxfEntityLayout *layouts[7] = {};
+};
+
+// The descriptor of an upper-cased kind name (`Other` when the program has none for it).
+const PlanixEntityKind &PlanixEntityKindOf(const QString &name);
+
 // The layout of an entity kind (DIMENSION by its type in group 70, POLYLINE by its flags);
 // nullptr for a kind the model keeps as raw pairs.
 const DxfEntityLayout *DxfLayoutOf(const QString &type, int g70);

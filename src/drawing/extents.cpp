@@ -138,9 +138,9 @@ void Walker::entity(const PlanixEntity &e, const Affine &placed, Box &box, int d
             if (!(v->g70() & 16) && !(e.g70() == 64 && (v->g70() & 128) && !(v->g70() & 64)))
                 pt(m, v->X0(), v->Y0(), box);
     } else if (t == QLatin1String("SPLINE")) {
-        for (const auto &c : e.ControlPoints)
+        for (const auto &c : e.ControlPoints())
             pt(m, c->X(), c->Y(), box);
-        for (const auto &f : e.FitPoints)
+        for (const auto &f : e.FitPoints())
             pt(m, f->X(), f->Y(), box);
     } else if (t == QLatin1String("IMAGE")) {
         const double ux = e.X3() * e.X1(), uy = e.Y3() * e.Y1(), vx = e.X3() * e.X2(), vy = e.Y3() * e.Y2();

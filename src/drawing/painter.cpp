@@ -165,11 +165,8 @@ bool PlanixOcsMirrored(const PlanixEntity &e)
 {
     if (!(e.ExtrusionZ() < 0))
         return false;
-    const QString &t = e.EntityType();
-    if (t == QLatin1String("ARC") || t == QLatin1String("CIRCLE") || t == QLatin1String("SOLID") ||
-        t == QLatin1String("TRACE") || t == QLatin1String("LWPOLYLINE"))
-        return true;
-    return t == QLatin1String("POLYLINE") && (e.g70() & (8 | 16 | 64)) == 0;
+    const PlanixEntityKind &k = e.Kind();
+    return k.ownPlane && (k.id != PlanixKindId::Polyline || (e.g70() & (8 | 16 | 64)) == 0);
 }
 
 PlanixPainter::PlanixPainter(PlanixDrawing &d) : ArcStep(2 * Pi / 1000), d_(d), defaultLayer_(new PlanixLayer)
@@ -222,7 +219,8 @@ int32_t PlanixPainter::ColorOf(const PlanixEntity &e) const
 void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPlacement &pl, int32_t &Color,
                                 int PenStyle, bool InBlock, int PenWidth)
 {
-    const QString &type = e.EntityType();
+    const PlanixEntityKind &kind = e.Kind();
+    const PlanixKindId id = kind.id;
     const PlanixLayer &layer = LayerOf(e.LayerName());
     if (e.Visibility() == 1 || !LayerShown(layer))
         return;
@@ -241,16 +239,15 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
 
     // Working points.
     double x[4] = {e.X0(), e.X1(), e.X2(), e.X3()}, y[4] = {e.Y0(), e.Y1(), e.Y2(), e.Y3()};
-    const bool ellipseLike = type == QLatin1String("ELLIPSE") || type == QLatin1String("RAY") ||
-                             type == QLatin1String("XLINE");
-    const bool image = type == QLatin1String("IMAGE");
-    if (type == QLatin1String("OLE2FRAME")) {
+    const bool ellipseLike = id == PlanixKindId::Ellipse || id == PlanixKindId::Ray || id == PlanixKindId::Xline;
+    const bool image = id == PlanixKindId::Image;
+    if (id == PlanixKindId::Ole2Frame) {
         x[0] = e.X1(), y[0] = e.Y1(), x[1] = e.X1(), y[1] = e.Y0(), x[2] = e.X0(), y[2] = e.Y1(), x[3] = e.X0(),
         y[3] = e.Y0();
     }
     // Seen from below (extrusion along -Z), an entity of the object's own plane is mirrored across
     // the Y axis: its X values change sign and its angles run the other way.
-    const bool mirrored = (type == QLatin1String("INSERT") && e.ExtrusionZ() < 0) || PlanixOcsMirrored(e);
+    const bool mirrored = (id == PlanixKindId::Insert && e.ExtrusionZ() < 0) || PlanixOcsMirrored(e);
     if (mirrored)
         for (double &xi : x)
             xi = -xi;
@@ -266,10 +263,10 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
         x[3] = x[0] + vx, y[3] = y[0] + vy;
     }
     double A1 = e.g50() + pl.Angle, A2 = e.g51() + pl.Angle;
-    if (mirrored && type == QLatin1String("ARC"))
+    if (mirrored && id == PlanixKindId::Arc)
         A1 = 180 - e.g51() + pl.Angle, A2 = 180 - e.g50() + pl.Angle;
     double H = float(e.g40());
-    if (type == QLatin1String("MTEXT")) {
+    if (id == PlanixKindId::MText) {
         A1 = 0;
         if (e.g50() != 0)
             A1 = e.g50() * 180 / Pi + pl.Angle;
@@ -348,10 +345,11 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
         p.drawPolyline(poly);
     };
 
-    if (type == QLatin1String("ARC") || type == QLatin1String("CIRCLE")) {
+    switch (kind.draw) {
+    case PlanixDraw::Curve: {
         const double r = e.g40();
         double S = 0, E = 2 * Pi;
-        if (type == QLatin1String("ARC")) {
+        if (id == PlanixKindId::Arc) {
             S = DegreesToRadians(A1 - pl.Angle);
             E = DegreesToRadians(A2 - pl.Angle);
             if (E == S)
@@ -367,7 +365,9 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
             if (pl.Angle != 0)
                 turn(cx, cy, pl.Angle, px, py);
         });
-    } else if (type == QLatin1String("ELLIPSE")) {
+        break;
+    }
+    case PlanixDraw::Ellipse: {
         double ax = std::abs(x[1]) < 1e-8 ? 0 : x[1], ay = std::abs(y[1]) < 1e-8 ? 0 : y[1];
         const double L = std::sqrt(ax * ax + ay * ay);
         double phi;
@@ -384,13 +384,17 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
                 if (phi != 0)
                     turn(cx, cy, phi, px, py);
             });
-    } else if (type == QLatin1String("LINE") || type == QLatin1String("3DLINE")) {
+        break;
+    }
+    case PlanixDraw::Line:
         p.drawLine(dev(x[0], y[0]), dev(x[1], y[1]));
-    } else if (type == QLatin1String("OLE2FRAME")) {
+        break;
+    case PlanixDraw::Ole2Frame:
         quad(0, 1, 3, 2);
         PaintText(t, QStringLiteral("OLE Object"), (x[0] + x[2]) / 2, (y[0] + y[1]) / 2, std::abs(y[1] - y[0]) / 2,
                   {}, pl.Angle, 1, 2, nullptr, nullptr, 0, 0, 0, 0, 0, penColor);
-    } else if (type == QLatin1String("RAY")) {
+        break;
+    case PlanixDraw::Ray: {
         const double dx = x[1], dy = y[1];
         QPointF end;
         if (dx != 0) {
@@ -401,7 +405,9 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
             end = QPointF(x[0], dy > 0 ? d_.MaxY : d_.MinY);
         }
         p.drawLine(dev(x[0], y[0]), dev(end.x(), end.y()));
-    } else if (type == QLatin1String("XLINE")) {
+        break;
+    }
+    case PlanixDraw::Xline: {
         const double dx = x[1], dy = y[1];
         if (std::abs(dx) > 1e-15) {
             const float m = float(dy / dx);
@@ -409,18 +415,23 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
         } else {
             p.drawLine(dev(x[0], d_.MinY), dev(x[0], d_.MaxY));
         }
-    } else if (type == QLatin1String("POINT")) {
+        break;
+    }
+    case PlanixDraw::Point: {
         QPen dot(PlanixColors::ToQColor(penColor));
         dot.setWidth(1);
         p.setPen(dot);
         p.drawPoint(dev(x[0], y[0]));
         p.setPen(pen);
-    } else if (type == QLatin1String("TRACE") || type == QLatin1String("SOLID")) {
+        break;
+    }
+    case PlanixDraw::Quad:
         if (d_.FILLMODE != 0)
             p.setBrush(PlanixColors::ToQColor(penColor));
         quad(0, 1, 3, 2);
         p.setBrush(Qt::NoBrush);
-    } else if (type == QLatin1String("3DFACE")) {
+        break;
+    case PlanixDraw::Face: {
         const int f = e.g70();
         if (f == 0) {
             quad(0, 1, 2, 3);
@@ -434,19 +445,28 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
             if (!(f & 8))
                 p.drawLine(dev(x[3], y[3]), dev(x[0], y[0]));
         }
-    } else if (type == QLatin1String("TEXT") || type == QLatin1String("ATTDEF") || type == QLatin1String("ATTRIB") ||
-               type == QLatin1String("MTEXT")) {
+        break;
+    }
+    case PlanixDraw::Text:
         paintTextEntity(t, e, Color, InBlock, x[0], y[0], x[1], y[1], A1, H);
-    } else if (type == QLatin1String("INSERT") || type == QLatin1String("DIMENSION")) {
+        break;
+    case PlanixDraw::Insert:
         paintInsert(t, e, pl, Color, x[0], y[0], x[2], y[2], A1, PenStyle, InBlock, PenWidth);
-    } else if (type == QLatin1String("POLYLINE") || type == QLatin1String("LWPOLYLINE")) {
+        break;
+    case PlanixDraw::Polyline:
         paintPolyline(t, e, pl, penColor, PenStyle);
-    } else if (image) {
+        break;
+    case PlanixDraw::Image:
         paintImage(t, e, x, y);
-    } else if (type == QLatin1String("SPLINE")) {
+        break;
+    case PlanixDraw::Spline:
         paintSpline(t, e, pl);
-    } else if (type == QLatin1String("HATCH")) {
+        break;
+    case PlanixDraw::Hatch:
         paintHatch(t, e, pl, penColor);
+        break;
+    case PlanixDraw::Nothing:
+        break;
     }
     if (screen)
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -473,7 +493,7 @@ void PlanixPainter::paintInsert(PlanixTarget &t, PlanixEntity &e, const PlanixPl
     if (int(blockStack_.size()) >= MaxBlockDepth || std::find(blockStack_.begin(), blockStack_.end(), name) != blockStack_.end())
         return;
 
-    const bool dimension = e.EntityType() == QLatin1String("DIMENSION");
+    const bool dimension = e.Kind().id == PlanixKindId::Dimension;
     int columns = 1, rows = 1;
     float sx = 1, sy = 1;
     if (!dimension) {
@@ -540,8 +560,7 @@ void PlanixPainter::paintInsert(PlanixTarget &t, PlanixEntity &e, const PlanixPl
                     }
                 }
                 PlanixPlacement q;
-                const bool poly = E->EntityType() == QLatin1String("POLYLINE") ||
-                                  E->EntityType() == QLatin1String("LWPOLYLINE");
+                const bool poly = E->Kind().draw == PlanixDraw::Polyline;
                 if (dimension) {
                     q.OffsetX = p3x - cs, q.OffsetY = p3y - rs, q.Angle = pl.Angle, q.PivotX = p3x, q.PivotY = p3y;
                 } else if (poly) {
@@ -607,12 +626,12 @@ QString PlanixPainter::GetTextFontName(const QString &StyleName)
 void PlanixPainter::paintTextEntity(PlanixTarget &t, PlanixEntity &e, int32_t &Color, bool InBlock, double p1x,
                                     double p1y, double p2x, double p2y, double a1, double h)
 {
-    const QString &type = e.EntityType();
-    if (type != QLatin1String("MTEXT")) {
+    const PlanixKindId id = e.Kind().id;
+    if (id != PlanixKindId::MText) {
         LastTextWidth = -1;
-        const bool attdef = type == QLatin1String("ATTDEF");
+        const bool attdef = id == PlanixKindId::Attdef;
         QString S = attdef ? e.TagString() : e.Text();
-        if ((attdef || type == QLatin1String("ATTRIB")) && d_.ATTMODE < 2 && ((e.g70() & 1) || d_.ATTMODE == 0))
+        if ((attdef || id == PlanixKindId::Attrib) && d_.ATTMODE < 2 && ((e.g70() & 1) || d_.ATTMODE == 0))
             S.clear();
         if (attdef && InBlock)
             S.clear();
@@ -833,7 +852,7 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
     const PlanixViewTransform &v = t.view;
     // One pen width for the whole polyline.
     double L;
-    if (e.EntityType() == QLatin1String("POLYLINE")) {
+    if (e.Kind().id == PlanixKindId::Polyline) {
         double sum = 0;
         for (const auto &vx : e.Vertexes)
             sum += vx->g40();
@@ -1024,17 +1043,17 @@ void PlanixPainter::paintSpline(PlanixTarget &t, PlanixEntity &e, const PlanixPl
 {
     const Placer place(pl);
     std::vector<QPointF> pts;
-    if (e.ControlPoints.Count() >= 2) {
+    if (e.ControlPoints().Count() >= 2) {
         std::vector<QPointF> ctrl;
-        for (const auto &c : e.ControlPoints)
+        for (const auto &c : e.ControlPoints())
             ctrl.emplace_back(c->X(), c->Y());
         std::vector<double> knots;
-        for (const auto &k : e.Knots)
+        for (const auto &k : e.Knots())
             knots.push_back(k->KnotValue());
         const int samples = std::clamp(int(ctrl.size()) * 16, 32, 4000);
         pts = bsplinePoints(ctrl, e.g71() > 0 ? e.g71() : 3, knots, (e.g70() & 1) != 0, samples);
     } else {
-        for (const auto &f : e.FitPoints)
+        for (const auto &f : e.FitPoints())
             pts.emplace_back(f->X(), f->Y());
     }
     if (pts.size() < 2)
@@ -1055,7 +1074,7 @@ void PlanixPainter::paintSpline(PlanixTarget &t, PlanixEntity &e, const PlanixPl
 
 void PlanixPainter::paintHatch(PlanixTarget &t, PlanixEntity &e, const PlanixPlacement &pl, int32_t Color)
 {
-    const DxfTags &tags = e.RawTags;
+    const DxfTags &tags = e.RawTags();
     if (tags.empty())
         return;
     const Placer place(pl);

@@ -1,5 +1,7 @@
 #include "drawing/piano_disegno.h"
 
+#include "drawing/dxf_lines.h"
+
 #include "drawing/planix_class.h"
 #include "drawing/planix_display.h"
 #include "model/piano_progetto.h"
@@ -44,8 +46,9 @@ QByteArray BytesDxfDaTesto(const QString &testo)
     out.reserve(testo.size());
     if (cp == QLatin1String("UTF8") || cp == QLatin1String("UTF-8") || testoUtf8(testo))
         return testo.toUtf8();
-    if (cp.startsWith(QLatin1String("ANSI_")) && cp != QLatin1String("ANSI_1252")) {
-        QStringEncoder enc(("windows-" + cp.mid(5).toLatin1()).constData());
+    // The code page the text was decoded with when the project was saved (Windows and DOS ones).
+    if (const QString codec = DxfCodecName(cp); !codec.isEmpty()) {
+        QStringEncoder enc(codec.toLatin1().constData());
         if (enc.isValid()) {
             const QByteArray b = enc(testo);
             if (!enc.hasError())

@@ -400,7 +400,7 @@ void PlanixDisplay::AccumulateEntityExtents(const PlanixEntity &e, float &tx, fl
         int edge = 0;
         double x = 0, cx = 0, cy = 0;
         bool centre = false;
-        for (const DxfTag &t : e.RawTags) {
+        for (const DxfTag &t : e.RawTags()) {
             if (t.code == 91)
                 boundary = true;
             else if (t.code == 98)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "drawing/header.h"
+#include "drawing/record_pool.h"
 #include "drawing/records.h"
 
 #include <QObject>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 // What the reader asks of the surface that shows the drawing (the control's painter and view).
 // A drawing without a surface paints nothing.
@@ -132,7 +134,11 @@ public:
     template <class T>
     std::shared_ptr<T> make() const
     {
-        return std::make_shared<T>(state_);
+        // Entities and vertices are most of a drawing's records: taken from the pool.
+        if constexpr (std::is_same_v<T, PlanixEntity> || std::is_same_v<T, PlanixVertex>)
+            return PlanixPooled<T>(state_);
+        else
+            return std::make_shared<T>(state_);
     }
 
     // --- header
@@ -216,7 +222,7 @@ private:
     void raiseReadStatus(int32_t total, int32_t processed);
     void raiseOk();
     // False when the data is no drawing (the drawing before it then stays as it was).
-    bool readWhole(const char *data, qint64 size);
+    bool readWhole(const char *data, qint64 size, bool mapped = false);
     void setStyleOnDefaults(PlanixStyle &s);
 
     std::shared_ptr<DrawingState> state_;

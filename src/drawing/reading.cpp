@@ -29,6 +29,7 @@ public:
         }
     }
     bool ok() const { return ok_; }
+    bool mapped() const { return copy_.isEmpty() && data_; }
     const char *data() const { return data_ ? data_ : ""; }
     qint64 size() const { return size_; }
 
@@ -72,7 +73,7 @@ void PlanixDrawing::ReadDXF(const QString &DXFFileName)
     }
     const QString previous = fileName_;
     fileName_ = name;
-    if (!readWhole(bytes.data(), bytes.size()))
+    if (!readWhole(bytes.data(), bytes.size(), bytes.mapped()))
         fileName_ = previous;
 }
 
@@ -85,7 +86,7 @@ void PlanixDrawing::ReadDXFData(const QByteArray &data, const QString &name)
         fileName_ = previous;
 }
 
-bool PlanixDrawing::readWhole(const char *data, qint64 size)
+bool PlanixDrawing::readWhole(const char *data, qint64 size, bool mapped)
 {
     const int32_t total = total32(size);
     if (isBinaryDxf(data, size)) {
@@ -116,7 +117,7 @@ bool PlanixDrawing::readWhole(const char *data, qint64 size)
     DimStyleTableHandle = before.DimStyleTableHandle;
     VPortTableHandle = before.VPortTableHandle;
 
-    DxfReader reader(*this, data, size);
+    DxfReader reader(*this, data, size, mapped);
     DxfReader::WholeResult r;
     {
         ReadingScope scope(*state_);

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "drawing/collection.h"
+#include "drawing/entity_layout.h"
+#include "drawing/record_pool.h"
 
 #include <QString>
 
@@ -31,7 +33,8 @@ struct DxfExtraTag {
     int after = -1;
     int afterOccurrence = 0;
 };
-using DxfExtraTags = std::vector<DxfExtraTag>;
+// Nearly every record keeps a pair or two: from the pool, as the records themselves.
+using DxfExtraTags = std::vector<DxfExtraTag, PlanixPoolAllocator<DxfExtraTag>>;
 
 // The drawing state one drawing shares with its records (never module-wide: two drawings open at
 // once each report their own).
@@ -429,12 +432,49 @@ public:
     PLANIX_TEXT(AdditionalLine)
 };
 
-class PlanixEntity : public PlanixRecord {
+// An owned part that copies with its owner, from the pool.
+template <class T>
+class PlanixPart {
 public:
-    using PlanixRecord::PlanixRecord;
+    PlanixPart() = default;
+    PlanixPart(const PlanixPart &o) : p_(o.p_ ? PlanixPoolNew<T>(*o.p_) : nullptr) {}
+    PlanixPart &operator=(const PlanixPart &o)
+    {
+        if (this != &o)
+            reset(o.p_ ? PlanixPoolNew<T>(*o.p_) : nullptr);
+        return *this;
+    }
+    PlanixPart(PlanixPart &&o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    PlanixPart &operator=(PlanixPart &&o) noexcept
+    {
+        if (this != &o)
+            reset(std::exchange(o.p_, nullptr));
+        return *this;
+    }
+    ~PlanixPart() { PlanixPoolDelete(p_); }
+    explicit operator bool() const { return p_ != nullptr; }
+    T *operator->() const { return p_; }
+    T &operator*() const { return *p_; }
+    T *get() const { return p_; }
+    T &make()
+    {
+        if (!p_)
+            p_ = PlanixPoolNew<T>();
+        return *p_;
+    }
+    void reset(T *p = nullptr)
+    {
+        PlanixPoolDelete(std::exchange(p_, p));
+    }
 
-    std::shared_ptr<PlanixVertex> Vertex;
-    PlanixCollection<PlanixVertex> Vertexes;
+private:
+    T *p_ = nullptr;
+};
+
+// The members of an entity that few kinds use, in a part of their own that an entity allocates
+// only when one of them is given a value other than its default: most records of a plan (lines,
+// circles, polylines, texts) never hold one.
+struct PlanixEntityLists {
     std::shared_ptr<PlanixControlPoint> ControlPoint;
     PlanixCollection<PlanixControlPoint> ControlPoints;
     std::shared_ptr<PlanixFitPoint> FitPoint;
@@ -445,15 +485,106 @@ public:
     PlanixCollection<PlanixPD> ProprietaryDatas;
     std::shared_ptr<PlanixBinaryData> BinaryData;
     PlanixCollection<PlanixBinaryData> BinaryDatas;
+};
+
+// Members of the rarer kinds still (solids, faces, dimensions, images, kinds kept raw).
+struct PlanixEntityMore {
+    double X2 = 0, Y2 = 0, Z2 = 0, X3 = 0, Y3 = 0, Z3 = 0, X4 = 0, Y4 = 0, Z4 = 0;
+    double g44 = 0, g45 = 0;
+    QString g340, PromptString, AdditionalText, DimensionStyle;
+    // The name of a kind without a descriptor of its own.
+    QString TypeName;
+    DxfTags RawTags;
+    PlanixPart<PlanixEntityLists> lists;
+};
+
+// Members of the inserts, attributes and texts of a plan, beside their common ones.
+struct PlanixEntityRare {
+    QString BlockName, TagString, SeqEndHandle, LineType, TextStyle;
+    DxfTags SeqEndTags;
+    double Thickness = 0;
+    int32_t g91 = 0;
+    int16_t g280 = 0, g281 = 0, g282 = 0, g283 = 0;
+    PlanixPart<PlanixEntityMore> more;
+};
+
+// A member of one of the parts (`rare` or `more`): reads its default while the part is absent.
+#define PLANIX_PART_PROP(Type, Name, Part)                                                         \
+public:                                                                                            \
+    Type Name() const                                                                              \
+    {                                                                                              \
+        const auto *p = Part##_();                                                                 \
+        return p ? p->Name : Type{};                                                               \
+    }                                                                                              \
+    void set##Name(Type v)                                                                         \
+    {                                                                                              \
+        if (Part##_() || v != Type{})                                                              \
+            Part().Name = v;                                                                       \
+        touch();                                                                                   \
+    }
+
+#define PLANIX_PART_TEXT_IMPL(Name, Part, Store)                                                   \
+public:                                                                                            \
+    const QString &Name() const                                                                    \
+    {                                                                                              \
+        const auto *p = Part##_();                                                                 \
+        return p ? p->Name : noText();                                                             \
+    }                                                                                              \
+    void set##Name(const QString &v)                                                               \
+    {                                                                                              \
+        if (Part##_() || !v.isEmpty())                                                             \
+            Part().Name = Store;                                                                   \
+        touch();                                                                                   \
+    }
+
+#define PLANIX_PART_TEXT(Name, Part) PLANIX_PART_TEXT_IMPL(Name, Part, v)
+#define PLANIX_PART_NAME(Name, Part) PLANIX_PART_TEXT_IMPL(Name, Part, v.toUpper())
+
+// A collection of the lists part with its current item: the const forms read an empty one while
+// the part is absent, the others make it.
+#define PLANIX_RARE_LIST(Type, One, Many)                                                          \
+public:                                                                                            \
+    const std::shared_ptr<Type> &One() const { return lists_() ? lists_()->One : noItem<Type>(); }  \
+    std::shared_ptr<Type> &One() { return lists().One; }                                           \
+    const PlanixCollection<Type> &Many() const { return lists_() ? lists_()->Many : noItems<Type>(); } \
+    PlanixCollection<Type> &Many() { return lists().Many; }
+
+class PlanixEntity : public PlanixRecord {
+public:
+    explicit PlanixEntity(std::shared_ptr<DrawingState> state = {});
+
+    std::shared_ptr<PlanixVertex> Vertex;
+    PlanixCollection<PlanixVertex> Vertexes;
+    PLANIX_RARE_LIST(PlanixControlPoint, ControlPoint, ControlPoints)
+    PLANIX_RARE_LIST(PlanixFitPoint, FitPoint, FitPoints)
+    PLANIX_RARE_LIST(PlanixKnot, Knot, Knots)
+    PLANIX_RARE_LIST(PlanixPD, ProprietaryData, ProprietaryDatas)
+    PLANIX_RARE_LIST(PlanixBinaryData, BinaryData, BinaryDatas)
+public:
     // Render cache, written only by the painter.
     int32_t Col = 0;
     int32_t tipol = 0;
     bool vis = false;
 
     // The whole record as read, for an entity the model cannot hold whole (a type it does not
-    // model, or a group it holds once given more than once); empty otherwise. The fields above are
+    // model, or a group it holds once given more than once); empty otherwise. The fields are
     // filled all the same.
-    DxfTags RawTags;
+    const DxfTags &RawTags() const { return more_() ? more_()->RawTags : noTags(); }
+    DxfTags &RawTags() { return more().RawTags; }
+    // Pairs of the SEQEND that closes a POLYLINE or an INSERT's attributes, other than its handle.
+    const DxfTags &SeqEndTags() const { return rare_() ? rare_()->SeqEndTags : noTags(); }
+    DxfTags &SeqEndTags() { return rare().SeqEndTags; }
+    // Drops the lists part, the vertices and the current vertex.
+    void ClearCollections();
+
+    // The kind's descriptor, set with the type: never null.
+    const PlanixEntityKind &Kind() const { return *kind_; }
+    const QString &EntityType() const
+    {
+        return kind_->known() ? kind_->name : (more_() ? more_()->TypeName : noText());
+    }
+    // Upper-cased, as every name.
+    void setEntityType(const QString &v);
 
     PLANIX_PROP(double, X0)
     PLANIX_PROP(double, Y0)
@@ -461,23 +592,24 @@ public:
     PLANIX_PROP(double, X1)
     PLANIX_PROP(double, Y1)
     PLANIX_PROP(double, Z1)
-    PLANIX_PROP(double, X2)
-    PLANIX_PROP(double, Y2)
-    PLANIX_PROP(double, Z2)
-    PLANIX_PROP(double, X3)
-    PLANIX_PROP(double, Y3)
-    PLANIX_PROP(double, Z3)
-    PLANIX_PROP(double, X4)
-    PLANIX_PROP(double, Y4)
-    PLANIX_PROP(double, Z4)
+    PLANIX_PART_PROP(double, X2, more)
+    PLANIX_PART_PROP(double, Y2, more)
+    PLANIX_PART_PROP(double, Z2, more)
+    PLANIX_PART_PROP(double, X3, more)
+    PLANIX_PART_PROP(double, Y3, more)
+    PLANIX_PART_PROP(double, Z3, more)
+    PLANIX_PART_PROP(double, X4, more)
+    PLANIX_PART_PROP(double, Y4, more)
+    PLANIX_PART_PROP(double, Z4, more)
     PLANIX_PROP(double, g40)
     PLANIX_PROP(double, g41)
     PLANIX_PROP(double, g42)
     PLANIX_PROP(double, g43)
-    PLANIX_PROP(double, g44)
-    PLANIX_PROP(double, g45)
+    PLANIX_PART_PROP(double, g44, more)
+    PLANIX_PART_PROP(double, g45, more)
     PLANIX_PROP(double, g50)
     PLANIX_PROP(double, g51)
+    PLANIX_PROP(double, Elev)
     PLANIX_PROP(int16_t, g68)
     PLANIX_PROP(int16_t, g69)
     PLANIX_PROP(int16_t, g70)
@@ -487,46 +619,66 @@ public:
     PLANIX_PROP(int16_t, g74)
     PLANIX_PROP(int16_t, g75)
     PLANIX_PROP(int16_t, g76)
-    PLANIX_PROP(int32_t, g90)
-    PLANIX_PROP(int32_t, g91)
-    PLANIX_PROP(int16_t, g280)
-    PLANIX_PROP(int16_t, g281)
-    PLANIX_PROP(int16_t, g282)
-    PLANIX_PROP(int16_t, g283)
-    PLANIX_TEXT(g340)
-    PLANIX_TEXT(Text)
-    PLANIX_NAME(BlockName)
-    PLANIX_NAME(TagString)
-    PLANIX_NAME(EntityType)
-    PLANIX_TEXT(PromptString)
-    PLANIX_TEXT(AdditionalText)
-    PLANIX_TEXT(Handle)
-    PLANIX_TEXT(SeqEndHandle)
-    PLANIX_NAME(LayerName)
-    PLANIX_PROP(int32_t, Color)
-    PLANIX_NAME(LineType)
-    PLANIX_PROP(double, Elev)
-    PLANIX_PROP(float, LineTypeScale)
     PLANIX_PROP(int16_t, Visibility)
     PLANIX_PROP(int16_t, Space)
-    PLANIX_TEXT(DimensionStyle)
-    PLANIX_TEXT(TextStyle)
+    PLANIX_PROP(int32_t, g90)
+    PLANIX_PART_PROP(int32_t, g91, rare)
+    PLANIX_PART_PROP(int16_t, g280, rare)
+    PLANIX_PART_PROP(int16_t, g281, rare)
+    PLANIX_PART_PROP(int16_t, g282, rare)
+    PLANIX_PART_PROP(int16_t, g283, rare)
+    PLANIX_PROP(int32_t, Color)
+    PLANIX_PROP(float, LineTypeScale)
     PLANIX_PROP(float, ExtrusionX)
     PLANIX_PROP(float, ExtrusionY)
     PLANIX_PROP(float, ExtrusionZ)
+    PLANIX_PART_TEXT(g340, more)
+    PLANIX_TEXT(Text)
+    PLANIX_PART_NAME(BlockName, rare)
+    PLANIX_PART_NAME(TagString, rare)
+    PLANIX_PART_TEXT(PromptString, more)
+    PLANIX_PART_TEXT(AdditionalText, more)
+    PLANIX_TEXT(Handle)
+    PLANIX_PART_TEXT(SeqEndHandle, rare)
+    PLANIX_NAME(LayerName)
+    PLANIX_PART_NAME(LineType, rare)
+    PLANIX_PART_TEXT(DimensionStyle, more)
+    PLANIX_PART_TEXT(TextStyle, rare)
 public:
     // Held in single precision.
-    double Thickness() const { return m_Thickness; }
+    double Thickness() const { return rare_() ? rare_()->Thickness : 0.0; }
     void setThickness(double v)
     {
-        m_Thickness = double(float(v));
+        v = double(float(v));
+        if (rare_() || v != 0)
+            rare().Thickness = v;
         touch();
     }
-    // Pairs of the SEQEND that closes a POLYLINE or an INSERT's attributes, other than its handle.
-    DxfTags SeqEndTags;
 
 private:
-    double m_Thickness = 0;
+    const PlanixEntityRare *rare_() const { return part_.get(); }
+    PlanixEntityRare &rare() { return part_.make(); }
+    const PlanixEntityMore *more_() const { return part_ ? part_->more.get() : nullptr; }
+    PlanixEntityMore &more() { return rare().more.make(); }
+    const PlanixEntityLists *lists_() const { return more_() ? more_()->lists.get() : nullptr; }
+    PlanixEntityLists &lists() { return more().lists.make(); }
+    static const QString &noText();
+    static const DxfTags &noTags();
+    template <class T>
+    static const std::shared_ptr<T> &noItem()
+    {
+        static const std::shared_ptr<T> none;
+        return none;
+    }
+    template <class T>
+    static const PlanixCollection<T> &noItems()
+    {
+        static const PlanixCollection<T> none;
+        return none;
+    }
+
+    const PlanixEntityKind *kind_;
+    PlanixPart<PlanixEntityRare> part_;
 };
 
 class PlanixBlock : public PlanixRecord {

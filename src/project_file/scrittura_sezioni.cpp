@@ -72,14 +72,18 @@ QString TestoDxf(const QByteArray &dxf, const QString &codePage)
         return DaCp1252(dxf);
     if (cp == QLatin1String("UTF8") || cp == QLatin1String("UTF-8"))
         return QString::fromUtf8(dxf);
-    if (cp.startsWith(QLatin1String("ANSI_"))) {
-        const QByteArray nome = "windows-" + cp.mid(5).toLatin1();
+    QList<QByteArray> nomi;
+    if (cp.startsWith(QLatin1String("ANSI_")))
+        nomi << "windows-" + cp.mid(5).toLatin1() << "cp" + cp.mid(5).toLatin1();
+    else if (cp.startsWith(QLatin1String("DOS")))   // "dos850", "dos437": the IBM code pages
+        nomi << "IBM" + cp.mid(3).toLatin1() << "cp" + cp.mid(3).toLatin1();
+    for (const QByteArray &nome : nomi) {
         QStringDecoder decodifica(nome.constData());
-        if (decodifica.isValid()) {
-            QString s = decodifica(dxf);
-            if (!decodifica.hasError())
-                return s;
-        }
+        if (!decodifica.isValid())
+            continue;
+        QString s = decodifica(dxf);
+        if (!decodifica.hasError())
+            return s;
     }
     return DaCp1252(dxf);
 }

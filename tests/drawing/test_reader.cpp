@@ -282,9 +282,9 @@ TEST(ReadDXF, EachEntityKindLandsInItsFields)
     EXPECT_EQ(e(5)->BlockName(), QStringLiteral("*D1"));
     EXPECT_EQ(e(5)->DimensionStyle(), QStringLiteral("std"));
     EXPECT_EQ(e(5)->X4(), 9);
-    ASSERT_EQ(e(6)->ProprietaryDatas.Count(), 2);
-    EXPECT_EQ(e(6)->ProprietaryDatas.Item(2)->AdditionalLine(), QStringLiteral("more"));
-    EXPECT_EQ(e(7)->BinaryDatas.Count(), 2);
+    ASSERT_EQ(e(6)->ProprietaryDatas().Count(), 2);
+    EXPECT_EQ(e(6)->ProprietaryDatas().Item(2)->AdditionalLine(), QStringLiteral("more"));
+    EXPECT_EQ(e(7)->BinaryDatas().Count(), 2);
     EXPECT_EQ(e(8)->g340(), QStringLiteral("1F"));
     EXPECT_EQ(e(8)->X3(), 640);
     EXPECT_EQ(e(9)->Color(), -1) << "a colour that is no number leaves the start value";
@@ -293,9 +293,9 @@ TEST(ReadDXF, EachEntityKindLandsInItsFields)
     const auto &hatch = *d.Entities.Item(11);
     EXPECT_EQ(hatch.EntityType(), QStringLiteral("HATCH"));
     EXPECT_EQ(hatch.LayerName(), QStringLiteral("0"));
-    ASSERT_EQ(hatch.RawTags.size(), 8u);
-    EXPECT_EQ(hatch.RawTags.back(), (DxfTag{1000, QStringLiteral("x")}));
-    EXPECT_TRUE(d.Entities.Item(3)->RawTags.empty());
+    ASSERT_EQ(hatch.RawTags().size(), 8u);
+    EXPECT_EQ(hatch.RawTags().back(), (DxfTag{1000, QStringLiteral("x")}));
+    EXPECT_TRUE(d.Entities.Item(3)->RawTags().empty());
 }
 
 TEST(ReadDXF, PolylinesKeepTheirVertices)
@@ -323,7 +323,7 @@ TEST(ReadDXF, PolylinesKeepTheirVertices)
     EXPECT_FLOAT_EQ(lw.Vertexes.Item(1)->g40(), 0.f);
     EXPECT_EQ(lw.X0(), 0);
     EXPECT_EQ(lw.Y0(), 5);
-    EXPECT_TRUE(lw.RawTags.empty());
+    EXPECT_TRUE(lw.RawTags().empty());
 }
 
 TEST(ReadDXF, SplineKeepsKnotsControlAndFitPoints)
@@ -337,13 +337,13 @@ TEST(ReadDXF, SplineKeepsKnotsControlAndFitPoints)
                                                  {11, "4"}, {21, "0"}})));
     ASSERT_EQ(d.Entities.Count(), 1);
     const auto &s = *d.Entities.Item(1);
-    EXPECT_EQ(s.Knots.Count(), 8);
-    EXPECT_EQ(s.Knots.Item(5)->KnotValue(), 1);
-    ASSERT_EQ(s.ControlPoints.Count(), 4);
-    EXPECT_EQ(s.ControlPoints.Item(2)->Y(), 2.f);
-    EXPECT_EQ(s.FitPoints.Count(), 2);
+    EXPECT_EQ(s.Knots().Count(), 8);
+    EXPECT_EQ(s.Knots().Item(5)->KnotValue(), 1);
+    ASSERT_EQ(s.ControlPoints().Count(), 4);
+    EXPECT_EQ(s.ControlPoints().Item(2)->Y(), 2.f);
+    EXPECT_EQ(s.FitPoints().Count(), 2);
     EXPECT_EQ(s.X0(), 4) << "the scalar fields hold the last point";
-    EXPECT_TRUE(s.RawTags.empty());
+    EXPECT_TRUE(s.RawTags().empty());
 }
 
 TEST(ReadDXF, LongMTextKeepsTheBlanksAtItsChunkEdges)

@@ -68,17 +68,17 @@ QString entityDump(const PlanixEntity &e, bool handles, int version)
         s += QStringLiteral(" seq=") + e.SeqEndHandle();
     for (const auto &v : e.Vertexes)
         s += QStringLiteral("\n  V ") + fields(*v, handles) + extras(v->ExtraTags, version);
-    for (const auto &p : e.ControlPoints)
+    for (const auto &p : e.ControlPoints())
         s += QStringLiteral(" C%1,%2,%3").arg(p->X()).arg(p->Y()).arg(p->z());
-    for (const auto &p : e.FitPoints)
+    for (const auto &p : e.FitPoints())
         s += QStringLiteral(" F%1,%2,%3").arg(p->X()).arg(p->Y()).arg(p->z());
-    for (const auto &k : e.Knots)
+    for (const auto &k : e.Knots())
         s += QStringLiteral(" K%1").arg(k->KnotValue(), 0, 'g', 17);
-    for (const auto &p : e.ProprietaryDatas)
+    for (const auto &p : e.ProprietaryDatas())
         s += QStringLiteral(" P") + p->ProprietaryDataString() + p->AdditionalLine();
-    for (const auto &b : e.BinaryDatas)
+    for (const auto &b : e.BinaryDatas())
         s += QStringLiteral(" B") + b->BinaryDataLine();
-    for (const DxfTag &t : e.RawTags)
+    for (const DxfTag &t : e.RawTags())
         s += QStringLiteral(" R%1:%2").arg(t.code).arg(t.value);
     return s;
 }

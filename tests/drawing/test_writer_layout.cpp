@@ -294,6 +294,22 @@ TEST(PlanTextEncoding, APlanComesBackFromItsProjectTextByteForByte)
     }
 }
 
+TEST(PlanTextEncoding, APlanInADosCodePageComesBackInIt)
+{
+    // Version 13 keeps the drawing's own code page; code page 850 writes "È" as 0xD4 and "À" as
+    // 0xB7. The project holds the letters themselves and gives the same bytes back.
+    PlanixDrawing d;
+    d.ReadDXFData(headerOf("AC1012", "dos850") +
+                  Section("ENTITIES", Dxf({{0, "POINT"}, {8, "0"}, {10, "0"}, {20, "0"}})) + Eof());
+    d.AddLayer(QString::fromUtf8("Caff\u00E8 \u00E0 citt\u00E0"), 7);
+    const QByteArray bytes = written(d, 13);
+    ASSERT_EQ(DxfCodePageWritten(d, 13).toLower(), QLatin1String("dos850"));
+    ASSERT_TRUE(bytes.contains("CAFF\xD4 \xB7 CITT\xB7"));
+    const QString text = QStringDecoder("IBM850")(bytes);
+    ASSERT_TRUE(text.contains(QString::fromUtf8("CAFF\u00C8 \u00C0 CITT\u00C0")));
+    EXPECT_TRUE(BytesDxfDaTesto(text) == bytes);
+}
+
 TEST(DxfWriterLayout, BlockFilePlacesAMirroredNestedArcAsExplodeDoes)
 {
     // INNER holds an arc from 0 to 90 degrees; OUTER inserts it mirrored (X scale -1).
@@ -331,8 +347,8 @@ TEST(DxfWriterLayout, GeoreferencedCoordinatesKeepTheirDigits)
                                            {11, "1500000.123"}, {21, "5000000.456"}})) +
                   Eof());
     ASSERT_EQ(d.Entities.Count(), 1);
-    EXPECT_DOUBLE_EQ(d.Entities.Item(1)->ControlPoints.Item(1)->X(), 1500000.123);
-    EXPECT_DOUBLE_EQ(d.Entities.Item(1)->FitPoints.Item(1)->Y(), 5000000.456);
+    EXPECT_DOUBLE_EQ(d.Entities.Item(1)->ControlPoints().Item(1)->X(), 1500000.123);
+    EXPECT_DOUBLE_EQ(d.Entities.Item(1)->FitPoints().Item(1)->Y(), 5000000.456);
     EXPECT_DOUBLE_EQ(d.FindBlock(QStringLiteral("UTM"))->X0(), 1500000.123);
     const QByteArray file = written(d, 2000);
     EXPECT_TRUE(file.contains("\r\n1500000.123\r\n"));

@@ -331,6 +331,11 @@ TEST_F(Scrittura, PlanOnlyWithEntitiesAndInItsOwnCodePage)
     ambiente.piano.codePage = QStringLiteral("ANSI_1250");
     radice = Costruisci();
     EXPECT_EQ(QString::fromUtf8(radice.child("FileDXF").text().get()), QString::fromUtf8("\u010C\u010D"));
+    // And in a DOS one: in code page 850, 0x8A is "è" and 0x85 "à".
+    ambiente.piano.dxf = QByteArray("Caff\x8A \x85 citt\x85");
+    ambiente.piano.codePage = QStringLiteral("dos850");
+    radice = Costruisci();
+    EXPECT_EQ(QString::fromUtf8(radice.child("FileDXF").text().get()), QString::fromUtf8("Caff\u00E8 \u00E0 citt\u00E0"));
 }
 
 TEST_F(Scrittura, OptionsAreWrittenInFamiliesOfSix)

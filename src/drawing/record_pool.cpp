@@ -1,0 +1,104 @@
+#include "drawing/record_pool.h"
+
+#include <QtGlobal>
+
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+constexpr std::size_t Granule = 16;
+constexpr std::size_t Largest = 2048;   // larger blocks come from the heap
+constexpr std::size_t Slab = std::size_t(2) << 20;
+
+struct FreeBlock {
+    FreeBlock *next;
+};
+
+struct Pool {
+    std::mutex lock;
+    FreeBlock *free[Largest / Granule + 1] = {};
+    char *slab = nullptr;
+    std::size_t left = 0;
+};
+
+// Never destroyed: records may outlive every static object at exit.
+Pool &pool()
+{
+    static Pool *p = new Pool;
+    return *p;
+}
+
+std::size_t rounded(std::size_t size) { return size == 0 ? Granule : (size + Granule - 1) / Granule * Granule; }
+
+// A slab on a boundary of its own size, so that the system can back it with one large page: a
+// read of a large drawing then takes one page fault where it took hundreds.
+char *newSlab()
+{
+#ifdef Q_OS_LINUX
+    void *m = mmap(nullptr, 2 * Slab, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m != MAP_FAILED) {
+        const auto a = reinterpret_cast<std::uintptr_t>(m);
+        const std::uintptr_t s = (a + Slab - 1) & ~std::uintptr_t(Slab - 1);
+        if (s > a)
+            munmap(m, s - a);
+        if (a + 2 * Slab > s + Slab)
+            munmap(reinterpret_cast<void *>(s + Slab), a + 2 * Slab - (s + Slab));
+        madvise(reinterpret_cast<void *>(s), Slab, MADV_HUGEPAGE);
+        return reinterpret_cast<char *>(s);
+    }
+#endif
+    return static_cast<char *>(std::aligned_alloc(Granule, Slab));
+}
+
+}   // namespace
+
+void *PlanixPoolAllocate(std::size_t size)
+{
+    const std::size_t s = rounded(size);
+    if (s > Largest)
+        return ::operator new(size);
+    Pool &p = pool();
+    std::lock_guard<std::mutex> g(p.lock);
+    FreeBlock *&head = p.free[s / Granule];
+    if (head) {
+        FreeBlock *b = head;
+        head = b->next;
+        return b;
+    }
+    if (p.left < s) {
+        // What is left of the old slab serves a smaller record later.
+        if (p.left >= Granule) {
+            auto *rest = reinterpret_cast<FreeBlock *>(p.slab);
+            rest->next = p.free[p.left / Granule];
+            p.free[p.left / Granule] = rest;
+        }
+        p.slab = newSlab();
+        if (!p.slab)
+            throw std::bad_alloc();
+        p.left = Slab;
+    }
+    void *b = p.slab;
+    p.slab += s;
+    p.left -= s;
+    return b;
+}
+
+void PlanixPoolFree(void *b, std::size_t size)
+{
+    const std::size_t s = rounded(size);
+    if (s > Largest) {
+        ::operator delete(b);
+        return;
+    }
+    Pool &p = pool();
+    std::lock_guard<std::mutex> g(p.lock);
+    auto *f = static_cast<FreeBlock *>(b);
+    f->next = p.free[s / Granule];
+    p.free[s / Granule] = f;
+}
