@@ -73,3 +73,15 @@ SerieMesi &energia_termica_entrata_CG = Stato().servizi.cogenerazione.Cogenerazi
 SerieMesi &energia_integrazione_CG = Stato().tra_passi.Q_H_residuo_cogenerazione;
 SerieMesi &energia_combustione_CG = Stato().servizi.cogenerazione.CogenerazioneEnergiaCombustibileNominale;
 SerieMesi &energia_ausiliari_CG = Stato().tra_passi.Qaux_d_coge;
+
+float &Asol_est = Stato().indici_prestazione.A_sol_est;
+int &YieCalcolato = Stato().indici_prestazione.Yie_applicabile;
+float &EP_H_nd_lim = Stato().riferimento.EP_H_nd_rif;
+float &EP_C_nd_lim = Stato().riferimento.EP_C_nd_rif;
+float &EP_W_nd_lim = Stato().riferimento.EP_W_nd_rif;
+ValoriServizi &EPI_nren_lim = Stato().riferimento.EP_nren_rif;
+ValoriServizi &EPI_tot_lim = Stato().riferimento.EP_tot_rif;
+float &eta_2105_H_lim = Stato().riferimento.eta_H_rif;
+float &eta_2105_C_lim = Stato().riferimento.eta_C_rif;
+float &eta_2105_W_lim = Stato().riferimento.eta_W_rif;
+float &COP_lim = Stato().acs_rinnovabili.COP_riferimento;

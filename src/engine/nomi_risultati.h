@@ -83,3 +83,16 @@ extern SerieMesi &energia_termica_entrata_CG;  // CogenerazioneEnergiaCombustibi
 extern SerieMesi &energia_integrazione_CG;     // CogenerazioneDeficit
 extern SerieMesi &energia_combustione_CG;      // CogenerazioneEnergiaCombustibileNominale
 extern SerieMesi &energia_ausiliari_CG;        // CogenerazioneEnergiaAusiliari
+
+// ---- Legal checks and the reference building ----------------------------------------------------
+extern float &Asol_est;                 // A_sol_est
+extern int &YieCalcolato;               // Yie_applicabile: nonzero when a structure gave Yie
+extern float &EP_H_nd_lim;              // EP_H_nd_rif
+extern float &EP_C_nd_lim;              // EP_C_nd_rif
+extern float &EP_W_nd_lim;              // EP_W_nd_rif
+extern ValoriServizi &EPI_nren_lim;     // EP_nren_rif
+extern ValoriServizi &EPI_tot_lim;      // EP_tot_rif
+extern float &eta_2105_H_lim;           // eta_H_rif
+extern float &eta_2105_C_lim;           // eta_C_rif
+extern float &eta_2105_W_lim;           // eta_W_rif
+extern float &COP_lim;                  // COP_riferimento: the minimum COP of a replaced heat pump
