@@ -270,4 +270,29 @@ TEST_F(FinestraRisultati, ComponentChecksAndHeatPumpBinsKeepTheirGrids)
     EXPECT_EQ(pdc->findChild<FlexGrid *>(QStringLiteral("GridPDC_13")), ingresso);
 }
 
+TEST_F(FinestraRisultati, ZoneTablesMadeWhenShownAndKept)
+{
+    Schede("vsIndexTab2")->SetCurrTab(0);
+    Schede("vsIndexTab1")->SetCurrTab(4);
+    C1Tab *t = Schede("C1TabScambiTermiciZoneTermiche");
+    const int zone = ContaZoneTermiche();
+    ASSERT_GE(zone, 1);
+    EXPECT_EQ(t->NumTabs(), zone);
+    EXPECT_EQ(t->TabCaption(0), QStringLiteral("Zona termica 1"));
+    EXPECT_EQ(Schede("C1TabScambiTermiciZoneTermicheRaff")->TabCaption(0), QStringLiteral("Zona termica 1"));
+    const auto Griglie = [t] { return int(t->findChildren<FlexGrid *>().size()); };
+    // Only the page shown has its grid.
+    EXPECT_EQ(Griglie(), 1);
+    auto *g = t->findChild<FlexGrid *>(QStringLiteral("GridScambiZone_1"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Rows(), 76);
+    EXPECT_EQ(g->TextMatrix(51, 0), QStringLiteral("Fabbisogno energetico"));
+    EXPECT_EQ(Schede("C1TabScambiTermiciZoneTermicheRaff")->findChild<FlexGrid *>(QStringLiteral("GridScambiZoneRaff_1"))->Rows(),
+              51);
+    w->Attiva();
+    EXPECT_EQ(Griglie(), 1);
+    EXPECT_EQ(t->findChild<FlexGrid *>(QStringLiteral("GridScambiZone_1")), g);
+    Salva("risultati_dettaglio_riscaldamento.png");
+}
+
 } // namespace

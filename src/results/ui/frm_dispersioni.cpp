@@ -14,6 +14,7 @@
 #include "results/pagine_risultati.h"
 #include "results/ui/pagina_verifiche.h"
 #include "results/ui/pagine_pdc.h"
+#include "results/ui/pagine_zone.h"
 #include "servizi_finestre/comandi.h"
 #include "servizi_finestre/finestra_principale.h"
 #include "servizi_finestre/sottosistemi.h"
@@ -49,6 +50,7 @@ frmDispersioni::Riempitori &frmDispersioni::riempitori()
         p.RiempiGrigliaParametriDinamici = &::RiempiGrigliaParametriDinamici;
         p.RiempiGrigliaGlSh = &::RiempiGrigliaGlSh;
         p.RiempiGriglieBinPDC = &::RiempiGriglieBinPDC;
+        p.RiempiDettaglioZone = &::RiempiDettaglioZone;
         p.RiempiGriglieBinPDCACS = &::RiempiGriglieBinPDCACS;
         return p;
     }();
