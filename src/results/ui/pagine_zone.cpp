@@ -30,22 +30,22 @@ PagineZone::PagineZone(frmDispersioni &finestra, C1Tab *schede, const QString &n
     connect(schede_, &C1Tab::Click, this, [this] { Mostra(schede_->CurrTab()); });
 }
 
-void PagineZone::Imposta(std::vector<ContenutoGriglia> contenuti, const QString &didascalie)
+void PagineZone::Imposta(int zone, Costruttore costruisci, const QString &didascalie)
 {
-    contenuti_ = std::move(contenuti);
-    mostrati_.assign(contenuti_.size(), false);
+    costruisci_ = std::move(costruisci);
+    mostrati_.assign(std::size_t(zone), false);
     schede_->SetCaption(didascalie);
     Mostra(schede_->CurrTab());
 }
 
 void PagineZone::Mostra(int pagina)
 {
-    if (pagina < 0 || pagina >= int(contenuti_.size()) || mostrati_[std::size_t(pagina)])
+    if (pagina < 0 || pagina >= int(mostrati_.size()) || mostrati_[std::size_t(pagina)])
         return;
     // Member i shows zone i.
     griglie_.Load(pagina + 1);
     if (FlexGrid *g = griglie_(pagina + 1)) {
-        finestra_.MostraContenuto(*g, contenuti_[std::size_t(pagina)]);
+        finestra_.MostraContenuto(*g, costruisci_(pagina + 1));
         mostrati_[std::size_t(pagina)] = true;
     }
 }
@@ -67,16 +67,10 @@ void RiempiDettaglioZone(frmDispersioni &finestra)
     const int n = ContaZoneTermiche();
     if (n < 1)
         return;
-    const UnitaRisultati &u = finestra.Unita();
-    std::vector<ContenutoGriglia> riscaldamento, raffrescamento;
-    riscaldamento.reserve(std::size_t(n));
-    raffrescamento.reserve(std::size_t(n));
-    for (int z = 1; z <= n; ++z) {
-        riscaldamento.push_back(GrigliaScambiZona(z, u));
-        raffrescamento.push_back(GrigliaScambiZonaRaff(z, u));
-    }
+    const UnitaRisultati u = finestra.Unita();
     const QString didascalie = DidascalieZoneTermiche(n);
-    Pagine(finestra, "C1TabScambiTermiciZoneTermiche", "GridScambiZone").Imposta(std::move(riscaldamento), didascalie);
+    Pagine(finestra, "C1TabScambiTermiciZoneTermiche", "GridScambiZone")
+        .Imposta(n, [u](int z) { return GrigliaScambiZona(z, u); }, didascalie);
     Pagine(finestra, "C1TabScambiTermiciZoneTermicheRaff", "GridScambiZoneRaff")
-        .Imposta(std::move(raffrescamento), didascalie);
+        .Imposta(n, [u](int z) { return GrigliaScambiZonaRaff(z, u); }, didascalie);
 }

@@ -1,5 +1,7 @@
-// The per-zone pages of the heat balances: every zone's table is built at each activation, its grid is
-// made when its page is first shown and kept while the window lives.
+// The per-zone pages of the heat balances: each activation makes every zone's table stale; a table is
+// built from the store when its page is shown, on a grid made when the page is first shown and kept
+// while the window lives. (Building the tables of 100 zones up front costs more than the activation's
+// whole budget.)
 #pragma once
 
 #include "platform/ui/array_controlli.h"
@@ -7,6 +9,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <vector>
 
 class C1Tab;
@@ -17,8 +20,10 @@ class PagineZone : public QObject {
 public:
     PagineZone(frmDispersioni &finestra, C1Tab *schede, const QString &nomeGriglia);
 
-    // New contents, one per zone, and the captions; the page shown gets its grid now.
-    void Imposta(std::vector<ContenutoGriglia> contenuti, const QString &didascalie);
+    using Costruttore = std::function<ContenutoGriglia(int zona)>;
+    // `zone` pages with their captions, whose tables `costruisci` builds; the page shown gets its
+    // table now.
+    void Imposta(int zone, Costruttore costruisci, const QString &didascalie);
     ArrayControlli<FlexGrid> &Griglie() { return griglie_; }
 
 private:
@@ -28,8 +33,8 @@ private:
     C1Tab *schede_;
     QString nome_;
     ArrayControlli<FlexGrid> griglie_;
-    std::vector<ContenutoGriglia> contenuti_;
-    std::vector<bool> mostrati_;   // whether the grid of a page shows the current content
+    Costruttore costruisci_;
+    std::vector<bool> mostrati_;   // whether the grid of a page shows the current results
 };
 
 // "Dettaglio riscaldamento" and "Dettaglio raffrescamento".
