@@ -141,3 +141,7 @@ MesiZone &Qc_nd_eff_mese = Stato().freddo_pdc.Q_C_impianto;
 SerieMesi &COPMedioMeseACS = Stato().freddo_pdc.pdc_acs.COP_medio_mensile;
 SerieMesi &EnergiaPrimariaPDCMese = Stato().freddo_pdc.pdc.E_primaria;
 SerieMesi &EnergiaPrimariaPDCMeseACS = Stato().freddo_pdc.pdc_acs.E_primaria;
+
+PerZonaNR &Btrx_ZNR = Stato().tra_passi.BtrU;
+MesiZone &Phi_sol_u = Stato().fabbisogno.Q_sol_znr_zona;
+MesiZone &Phi_sol_u_extra = Stato().fabbisogno.Phi_r_znr_zona;

@@ -156,3 +156,8 @@ extern MesiZone &Qc_nd_eff_mese;        // Q_C_impianto
 extern SerieMesi &COPMedioMeseACS;      // COP_medio_mensile
 extern SerieMesi &EnergiaPrimariaPDCMese;  // E_primaria
 extern SerieMesi &EnergiaPrimariaPDCMeseACS;  // E_primaria
+
+// ---- Analytic detail of the zones ---------------------------------------------------------------
+extern PerZonaNR &Btrx_ZNR;             // BtrU: the b factor of each unheated zone
+extern MesiZone &Phi_sol_u;             // Q_sol_znr_zona: solar flow from the unheated zones, W
+extern MesiZone &Phi_sol_u_extra;       // Phi_r_znr_zona: their extra flow to the sky, W

@@ -295,4 +295,22 @@ TEST_F(FinestraRisultati, ZoneTablesMadeWhenShownAndKept)
     Salva("risultati_dettaglio_riscaldamento.png");
 }
 
+TEST_F(FinestraRisultati, AnalyticDetailKeepsOneSetOfControls)
+{
+    Schede("vsIndexTab2")->SetCurrTab(0);
+    Schede("vsIndexTab1")->SetCurrTab(6);
+    C1Tab *t = Schede("C1Tab2DettaglioAnalitico");
+    EXPECT_EQ(t->TabCaption(0), QStringLiteral("Zona termica 1"));
+    const auto Griglie = [t] { return int(t->findChildren<FlexGrid *>().size()); };
+    EXPECT_EQ(Griglie(), 11);
+    auto *opachi = t->findChild<FlexGrid *>(QStringLiteral("GridDettaglioAnaliticoOpachi_1"));
+    ASSERT_NE(opachi, nullptr);
+    EXPECT_GT(opachi->Rows(), 2);
+    EXPECT_EQ(opachi->TextMatrix(opachi->Rows() - 1, 0), QStringLiteral("Totale"));
+    w->Attiva();
+    EXPECT_EQ(Griglie(), 11);
+    EXPECT_EQ(int(t->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Label"))).size()), 13);
+    Salva("risultati_dettaglio_analitico.png");
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include "results/ui/pagina_verifiche.h"
 #include "results/ui/pagine_pdc.h"
 #include "results/ui/pagine_zone.h"
+#include "results/ui/pagina_analitica.h"
 #include "servizi_finestre/comandi.h"
 #include "servizi_finestre/finestra_principale.h"
 #include "servizi_finestre/sottosistemi.h"
@@ -51,6 +52,7 @@ frmDispersioni::Riempitori &frmDispersioni::riempitori()
         p.RiempiGrigliaGlSh = &::RiempiGrigliaGlSh;
         p.RiempiGriglieBinPDC = &::RiempiGriglieBinPDC;
         p.RiempiDettaglioZone = &::RiempiDettaglioZone;
+        p.RiempiDettaglioAnalitico = &::RiempiDettaglioAnalitico;
         p.RiempiGriglieBinPDCACS = &::RiempiGriglieBinPDCACS;
         return p;
     }();
