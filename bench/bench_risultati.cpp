@@ -47,7 +47,7 @@ void BM_AttivazioneRisultati(benchmark::State &stato)
 }
 BENCHMARK(BM_AttivazioneRisultati)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
-// After one activation, every zone's heating and cooling page shown once: the grids made on first
+// After one activation, every zone's heating, cooling and analytic page shown once: the grids made on first
 // showing and filled from the contents the activation built.
 void BM_PagineZone(benchmark::State &stato)
 {
@@ -63,7 +63,8 @@ void BM_PagineZone(benchmark::State &stato)
         ambiente.traccia.clear();
         w->Attiva();
         stato.ResumeTiming();
-        for (const char *nome : {"C1TabScambiTermiciZoneTermiche", "C1TabScambiTermiciZoneTermicheRaff"}) {
+        for (const char *nome :
+             {"C1TabScambiTermiciZoneTermiche", "C1TabScambiTermiciZoneTermicheRaff", "C1Tab2DettaglioAnalitico"}) {
             C1Tab *t = w->Schede(QString::fromLatin1(nome));
             for (int i = 0; i < t->NumTabs(); ++i)
                 t->SetCurrTab(i);

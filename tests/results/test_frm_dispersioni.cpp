@@ -10,6 +10,7 @@
 #include "platform/ui/c1_tab.h"
 #include "platform/ui/flex_grid.h"
 #include "results/ui/frm_dispersioni.h"
+#include "results/griglie_analitiche.h"
 #include "results/ui/pagina_verifiche.h"
 #include "servizi_finestre/variabili_avvio.h"
 #include "shell/frm_main.h"
@@ -310,7 +311,11 @@ TEST_F(FinestraRisultati, AnalyticDetailKeepsOneSetOfControls)
     w->Attiva();
     EXPECT_EQ(Griglie(), 11);
     EXPECT_EQ(int(t->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Label"))).size()), 13);
+    // Narrowed, the description column keeps its least width.
     Salva("risultati_dettaglio_analitico.png");
+    w->parentWidget()->resize(500, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(opachi->ColWidth(2), LarghezzaMinimaDescrizione);
 }
 
 } // namespace

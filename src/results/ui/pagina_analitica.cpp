@@ -9,6 +9,7 @@
 #include "results/griglie_zone.h"
 #include "results/ui/frm_dispersioni.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -41,6 +42,17 @@ DettaglioAnalitico::DettaglioAnalitico(frmDispersioni &finestra, C1Tab *schede)
 {
     setObjectName(QStringLiteral("DettaglioAnalitico"));
     connect(schede_, &C1Tab::Click, this, [this] { Mostra(schede_->CurrTab()); });
+    finestra.installEventFilter(this);
+}
+
+bool DettaglioAnalitico::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::Resize && !mostrati_.empty()) {
+        mostrati_.assign(mostrati_.size(), false);
+        if (schede_->isVisible())
+            Mostra(schede_->CurrTab());
+    }
+    return QObject::eventFilter(o, e);
 }
 
 void DettaglioAnalitico::Imposta(int zone)

@@ -22,6 +22,10 @@ public:
     void Imposta(int zone);
     ArrayControlli<VSViewPort> VSViewPortDettaglioAnalitico;
 
+protected:
+    // A resize of the window lays the zone's page out again at the new width.
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
     void Mostra(int pagina);
 
