@@ -1,7 +1,7 @@
 // The results window on the block of flats of the calculation benchmark (100 zones, 2,000 structures),
 // offscreen at 1600 x 1000: an activation whole (the calculation, every grid filler, the first page
-// painted), the grid contents built alone from a calculated store, and the calculation alone measured
-// in the same moment.
+// painted), each zone page shown once after it, the grid contents built alone from a calculated store,
+// and the calculation alone measured in the same moment.
 #include "engine/ambiente_prova.h"
 #include "progetto_grande.h"
 
@@ -9,6 +9,7 @@
 #include "impostazioni/impostazioni_programma.h"
 #include "results/descrizioni_griglie.h"
 #include "results/pagine_risultati.h"
+#include "platform/ui/c1_tab.h"
 #include "results/ui/frm_dispersioni.h"
 
 #include <QApplication>
@@ -45,6 +46,35 @@ void BM_AttivazioneRisultati(benchmark::State &stato)
     }
 }
 BENCHMARK(BM_AttivazioneRisultati)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// After one activation, every zone's heating, cooling and analytic page shown once: the grids made on first
+// showing and filled from the contents the activation built.
+void BM_PagineZone(benchmark::State &stato)
+{
+    AmbienteProva ambiente;
+    ambiente.traccia.reserve(4096);
+    Progetto();
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        auto w = std::make_unique<frmDispersioni>();
+        w->resize(1600, 1000);
+        w->show();
+        QApplication::processEvents();
+        ambiente.traccia.clear();
+        w->Attiva();
+        stato.ResumeTiming();
+        for (const char *nome :
+             {"C1TabScambiTermiciZoneTermiche", "C1TabScambiTermiciZoneTermicheRaff", "C1Tab2DettaglioAnalitico"}) {
+            C1Tab *t = w->Schede(QString::fromLatin1(nome));
+            for (int i = 0; i < t->NumTabs(); ++i)
+                t->SetCurrTab(i);
+        }
+        stato.PauseTiming();
+        w.reset();
+        stato.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PagineZone)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 void BM_ContenutiRisultati(benchmark::State &stato)
 {

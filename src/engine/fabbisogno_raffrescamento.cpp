@@ -82,11 +82,21 @@ float TemperaturaInizioStagione(int m)
 }
 
 // Fraction of month m in the season for the monthly ratio r (months 0 and 13 wrap round) and the limit.
-float FrazioneStagione(const std::array<float, 14> &r, int m, float limite)
+struct RapportiMese {
+    float inizio, fine, minore, maggiore;
+};
+
+RapportiMese Rapporti(const std::array<float, 14> &r, int m)
 {
     const float s = (r[std::size_t(m - 1)] + r[std::size_t(m)]) / 2;
     const float e = (r[std::size_t(m)] + r[std::size_t(m + 1)]) / 2;
-    const float lo = std::min(s, e), hi = std::max(s, e), rm = r[std::size_t(m)];
+    return {s, e, std::min(s, e), std::max(s, e)};
+}
+
+float FrazioneStagione(const std::array<float, 14> &r, int m, float limite)
+{
+    const RapportiMese q = Rapporti(r, m);
+    const float lo = q.minore, hi = q.maggiore, rm = r[std::size_t(m)];
     float f = 0;
     if (limite > hi)
         f = 1;
@@ -327,6 +337,10 @@ void CalcolaStagioniZona()
     f.rapporto_C_mese = {};
     f.FH_zona = {};
     f.FC_zona = {};
+    for (MesiZone *serie : {&f.rapporto_H_inizio_mese, &f.rapporto_H_fine_mese, &f.rapporto_H_minore,
+                            &f.rapporto_H_maggiore, &f.rapporto_C_inizio_mese, &f.rapporto_C_fine_mese,
+                            &f.rapporto_C_minore, &f.rapporto_C_maggiore})
+        *serie = {};
     for (int z = 1; z <= MaxZoneCalcolo; ++z) {
         if (!ZonaInUso(z))
             continue;
@@ -357,6 +371,15 @@ void CalcolaStagioniZona()
         for (int m = 1; m <= MesiAnno; ++m) {
             f.FH_zona[m][z] = FrazioneStagione(rH, m, limite_H);
             f.FC_zona[m][z] = FrazioneStagione(rC, m, limite_C);
+            const RapportiMese h = Rapporti(rH, m), c = Rapporti(rC, m);
+            f.rapporto_H_inizio_mese[m][z] = h.inizio;
+            f.rapporto_H_fine_mese[m][z] = h.fine;
+            f.rapporto_H_minore[m][z] = h.minore;
+            f.rapporto_H_maggiore[m][z] = h.maggiore;
+            f.rapporto_C_inizio_mese[m][z] = c.inizio;
+            f.rapporto_C_fine_mese[m][z] = c.fine;
+            f.rapporto_C_minore[m][z] = c.minore;
+            f.rapporto_C_maggiore[m][z] = c.maggiore;
             f.giorni_riscaldamento_zona[m][z] = Giorni(m) * f.FH_zona[m][z];
             f.giorni_riscaldamento_zona_interi[m][z] = std::floor(f.giorni_riscaldamento_zona[m][z]);
             GGme_zona[m][z] = std::min(f.giorni_riscaldamento_zona_interi[m][z], float(GGme[m]));

@@ -83,3 +83,81 @@ extern SerieMesi &energia_termica_entrata_CG;  // CogenerazioneEnergiaCombustibi
 extern SerieMesi &energia_integrazione_CG;     // CogenerazioneDeficit
 extern SerieMesi &energia_combustione_CG;      // CogenerazioneEnergiaCombustibileNominale
 extern SerieMesi &energia_ausiliari_CG;        // CogenerazioneEnergiaAusiliari
+
+// ---- Legal checks and the reference building ----------------------------------------------------
+extern float &Asol_est;                 // A_sol_est
+extern int &YieCalcolato;               // Yie_applicabile: nonzero when a structure gave Yie
+extern float &EP_H_nd_lim;              // EP_H_nd_rif
+extern float &EP_C_nd_lim;              // EP_C_nd_rif
+extern float &EP_W_nd_lim;              // EP_W_nd_rif
+extern ValoriServizi &EPI_nren_lim;     // EP_nren_rif
+extern ValoriServizi &EPI_tot_lim;      // EP_tot_rif
+extern float &eta_2105_H_lim;           // eta_H_rif
+extern float &eta_2105_C_lim;           // eta_C_rif
+extern float &eta_2105_W_lim;           // eta_W_rif
+extern float &COP_lim;                  // COP_riferimento: the minimum COP of a replaced heat pump
+
+// ---- Zone heat balances: the activation period ------------------------------------------------------
+extern MesiZone &gamma_H_mese_intero;   // rapporto_H_mese: whole-month gains over losses
+extern MesiZone &gamma_H_inizio_mese;   // rapporto_H_inizio_mese
+extern MesiZone &gamma_H_fine_mese;     // rapporto_H_fine_mese
+extern MesiZone &gamma_H1_mese;         // rapporto_H_minore
+extern MesiZone &gamma_H2_mese;         // rapporto_H_maggiore
+extern MesiZone &f_H_mese;              // FH_zona
+extern MesiZone &GG_H_reali_mese;       // giorni_riscaldamento_zona
+extern MesiZone &GG_H_arrotondati_mese; // giorni_riscaldamento_zona_interi
+extern MesiZone &GG_H_calcolo_mese;     // GGme_zona
+extern MesiZone &inv_gamma_C_mese_intero;  // rapporto_C_mese: whole-month losses over gains
+extern MesiZone &inv_gamma_C_inizio_mese;  // rapporto_C_inizio_mese
+extern MesiZone &inv_gamma_C_fine_mese; // rapporto_C_fine_mese
+extern MesiZone &inv_gamma_C1_mese;     // rapporto_C_minore
+extern MesiZone &inv_gamma_C2_mese;     // rapporto_C_maggiore
+extern MesiZone &f_C_mese;              // FC_zona
+extern MesiZone &T_attivazione_mese;    // temperature_esterne_effettive_zona
+
+// ---- Zone heat balances: heating --------------------------------------------------------------------
+extern MesiZone &Qh_sol_w_mese_intero;  // Q_sol_w_mese: whole months
+extern MesiZone &Qh_sol_U_mese_intero;  // Q_sol_znr_mese
+extern MesiZone &Qh_gn_mese_intero;     // Q_gn_mese_intero
+extern MesiZone &Qh_sol_op_mese_intero; // Q_sol_op_mese
+extern MesiZone &Qh_trasm_mese_intero;  // Q_tr_base_convenzionale
+extern MesiZone &Qh_extra_mese_intero;  // Q_r_zona_convenzionale
+extern MesiZone &Qh_extra_U_mese_intero;  // Q_r_znr_convenzionale
+extern MesiZone &Qh_ve_mese_intero;     // Q_ve_convenzionale
+extern MesiZone &Qh_ht_mese_intero;     // Q_ls_convenzionale
+extern MesiZone &Qh_gn_mese;            // Q_gn_H: heating days
+extern MesiZone &Qh_sol_op_mese;        // Q_sol_op_risc
+extern MesiZone &Qh_trasm_mese;         // Q_tr_base_zona
+extern MesiZone &Qh_trasm_sol_op_mese;  // Q_tr_netto_zona
+extern MesiZone &Qh_extra_mese;         // Q_r_zona
+extern MesiZone &Qh_extra_U_mese;       // Q_r_znr
+extern MesiZone &Qh_ht_mese;            // Q_ls_H
+extern MesiZone &Qh_nd_eff_mese;        // Q_H_impianto_mese: the need the plant serves
+extern MesiZone &Qh_primo_mese;         // Q_H_netto_zona
+extern MesiZone &Qh_l_e_mese;           // Q_l_e_zona
+extern MesiZone &Qh_l_rg_mese;          // Q_l_rg_zona
+extern MesiZone &Qh_d_out_mese;         // Q_e_in: what leaves the distribution
+extern MesiZone &Qh_l_d_mese;           // Q_l_d_zona
+extern MesiZone &Qh_d_in_mese;          // Q_d_in_catena
+
+// ---- Zone heat balances: cooling --------------------------------------------------------------------
+extern MesiZone &Qc_sol_w_mese;         // Q_sol_w_raffrescamento
+extern MesiZone &Qc_sol_U_mese;         // Q_sol_znr_raff
+extern MesiZone &Qc_gn_mese;            // Q_gn_C
+extern MesiZone &Qc_sol_op_mese;        // Q_sol_op_raffrescamento
+extern MesiZone &Qc_trasm_sol_op_mese;  // Qc_tr_netto
+extern MesiZone &Qc_extra_mese;         // Q_r_zona_raffrescamento
+extern MesiZone &Qc_extra_U_mese;       // Q_r_znr_raffrescamento
+extern MesiZone &Qc_ht_mese;            // Q_ht_C
+extern MesiZone &eta_C_disp_mese;       // eta_C_bilancio
+extern MesiZone &Qc_nd_eff_mese;        // Q_C_impianto
+
+// ---- Heat-pump bins (bin 0 is -5 degC) --------------------------------------------------------------
+extern SerieMesi &COPMedioMeseACS;      // COP_medio_mensile
+extern SerieMesi &EnergiaPrimariaPDCMese;  // E_primaria
+extern SerieMesi &EnergiaPrimariaPDCMeseACS;  // E_primaria
+
+// ---- Analytic detail of the zones ---------------------------------------------------------------
+extern PerZonaNR &Btrx_ZNR;             // BtrU: the b factor of each unheated zone
+extern MesiZone &Phi_sol_u;             // Q_sol_znr_zona: solar flow from the unheated zones, W
+extern MesiZone &Phi_sol_u_extra;       // Phi_r_znr_zona: their extra flow to the sky, W

@@ -31,6 +31,11 @@ struct FreddoPompeCalore {
     MesiZone gamma_C_bilancio{}, eta_C_bilancio{}, Q_C_impianto{}, FC_zona{}, FH_zona{};
     MesiZone rapporto_H_mese{}, rapporto_C_mese{}, giorni_riscaldamento_zona{}, giorni_riscaldamento_zona_interi{};
     MesiZone temperature_esterne_effettive_zona{};
+    // The ratios at the start and at the end of each month (means with the month before and after)
+    // and their smaller and larger, from which the season fractions come; the cooling ones are
+    // losses over gains.
+    MesiZone rapporto_H_inizio_mese{}, rapporto_H_fine_mese{}, rapporto_H_minore{}, rapporto_H_maggiore{};
+    MesiZone rapporto_C_inizio_mese{}, rapporto_C_fine_mese{}, rapporto_C_minore{}, rapporto_C_maggiore{};
     PerZona a_C{};
     SerieMesi Q_C_edificio_mese{}, Q_C_edificio_mese_impianto{}, GG_raffrescamento_edificio{};
     // Filled by other steps for the cooling balance (the heating balance's quantities it reads live

@@ -10,6 +10,8 @@
 #include "platform/ui/c1_tab.h"
 #include "platform/ui/flex_grid.h"
 #include "results/ui/frm_dispersioni.h"
+#include "results/griglie_analitiche.h"
+#include "results/ui/pagina_verifiche.h"
 #include "servizi_finestre/variabili_avvio.h"
 #include "shell/frm_main.h"
 
@@ -22,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -219,6 +222,100 @@ TEST_F(FinestraRisultati, ScreenshotOfTheEnergyNeed)
     Schede("vsIndexTab_fab")->SetCurrTab(0);
     EXPECT_GT(Griglia("GridFabbisogno")->TextMatrix(1, 13).size(), 1);
     Salva("risultati_fabbisogno_energetico.png");
+}
+
+TEST_F(FinestraRisultati, ChecksWithTheClassScaleAndASecondActivationAddsNoRows)
+{
+    Schede("vsIndexTab2")->SetCurrTab(2);
+    Schede("vsIndexTab4")->SetCurrTab(2);
+    Schede("C1Tab1")->SetCurrTab(0);
+    QApplication::processEvents();
+    EXPECT_EQ(Griglia("GridValoriCalcolati")->Rows(), 51);
+    EXPECT_EQ(Griglia("GridLimitiLegge")->Rows(), 33);   // one of the two generator rows
+    EXPECT_EQ(Griglia("GridVerificheLegge")->Rows(), 20);   // the house's heat pump: the COP row
+    EXPECT_EQ(Griglia("GridVerificheLegge")->TextMatrix(19, 0), QStringLiteral("COP riferito alla temp. est. nominale"));
+    FrameVerifiche *f = w->FrameScala();
+    ASSERT_NE(f, nullptr);
+    const auto Barre = [f] { return int(f->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^ShapeClasse_"))).size()); };
+    EXPECT_EQ(Barre(), 10);
+    EXPECT_TRUE(f->LabelClasse(9)->isVisible());
+    EXPECT_EQ(f->LabelClasse(3)->text(), QStringLiteral("A1"));
+    EXPECT_TRUE(f->LabelLimite(3)->font().bold());
+    EXPECT_FALSE(f->LabelLimite(4)->font().bold());
+    EXPECT_EQ(f->LabelkW(9)->text(), QStringLiteral("[kWh/m² anno]"));
+    EXPECT_GT(f->ShapeClasse(9)->y(), f->ShapeClasse(0)->y());
+    EXPECT_GE(f->LabelScala()->y(), f->GridVerificheLegge()->height());
+    w->Attiva();
+    EXPECT_EQ(Barre(), 10);
+    EXPECT_EQ(f->LabelLimite.Count(), 10);
+    Salva("risultati_verifiche.png");
+}
+
+TEST_F(FinestraRisultati, ComponentChecksAndHeatPumpBinsKeepTheirGrids)
+{
+    EXPECT_EQ(Griglia("GridU")->TextMatrix(0, 10), QStringLiteral("Limite Ecobonus [W/m² K]"));
+    EXPECT_GT(Griglia("GridU")->Rows(), 1);
+    EXPECT_GT(Griglia("GridParametriDinamici")->Rows(), 1);
+    EXPECT_EQ(Griglia("GrigGLpiuSH")->Cols(), 9);
+    C1Tab *pdc = Schede("C1TabPDC");
+    EXPECT_EQ(pdc->NumTabs(), 11);
+    EXPECT_EQ(pdc->TabCaption(10), QStringLiteral("Fabb. di energia in ingresso [kWh]"));
+    const auto Griglie = [pdc] { return int(pdc->findChildren<FlexGrid *>().size()); };
+    EXPECT_EQ(Griglie(), 11);
+    auto *ingresso = pdc->findChild<FlexGrid *>(QStringLiteral("GridPDC_13"));
+    ASSERT_NE(ingresso, nullptr);
+    EXPECT_EQ(ingresso->Rows(), 34);
+    EXPECT_EQ(ingresso->TextMatrix(32, 0), QStringLiteral("Cop medio"));
+    w->Attiva();
+    EXPECT_EQ(Griglie(), 11);
+    EXPECT_EQ(pdc->findChild<FlexGrid *>(QStringLiteral("GridPDC_13")), ingresso);
+}
+
+TEST_F(FinestraRisultati, ZoneTablesMadeWhenShownAndKept)
+{
+    Schede("vsIndexTab2")->SetCurrTab(0);
+    Schede("vsIndexTab1")->SetCurrTab(4);
+    C1Tab *t = Schede("C1TabScambiTermiciZoneTermiche");
+    const int zone = ContaZoneTermiche();
+    ASSERT_GE(zone, 1);
+    EXPECT_EQ(t->NumTabs(), zone);
+    EXPECT_EQ(t->TabCaption(0), QStringLiteral("Zona termica 1"));
+    EXPECT_EQ(Schede("C1TabScambiTermiciZoneTermicheRaff")->TabCaption(0), QStringLiteral("Zona termica 1"));
+    const auto Griglie = [t] { return int(t->findChildren<FlexGrid *>().size()); };
+    // Only the page shown has its grid.
+    EXPECT_EQ(Griglie(), 1);
+    auto *g = t->findChild<FlexGrid *>(QStringLiteral("GridScambiZone_1"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Rows(), 76);
+    EXPECT_EQ(g->TextMatrix(51, 0), QStringLiteral("Fabbisogno energetico"));
+    EXPECT_EQ(Schede("C1TabScambiTermiciZoneTermicheRaff")->findChild<FlexGrid *>(QStringLiteral("GridScambiZoneRaff_1"))->Rows(),
+              51);
+    w->Attiva();
+    EXPECT_EQ(Griglie(), 1);
+    EXPECT_EQ(t->findChild<FlexGrid *>(QStringLiteral("GridScambiZone_1")), g);
+    Salva("risultati_dettaglio_riscaldamento.png");
+}
+
+TEST_F(FinestraRisultati, AnalyticDetailKeepsOneSetOfControls)
+{
+    Schede("vsIndexTab2")->SetCurrTab(0);
+    Schede("vsIndexTab1")->SetCurrTab(6);
+    C1Tab *t = Schede("C1Tab2DettaglioAnalitico");
+    EXPECT_EQ(t->TabCaption(0), QStringLiteral("Zona termica 1"));
+    const auto Griglie = [t] { return int(t->findChildren<FlexGrid *>().size()); };
+    EXPECT_EQ(Griglie(), 11);
+    auto *opachi = t->findChild<FlexGrid *>(QStringLiteral("GridDettaglioAnaliticoOpachi_1"));
+    ASSERT_NE(opachi, nullptr);
+    EXPECT_GT(opachi->Rows(), 2);
+    EXPECT_EQ(opachi->TextMatrix(opachi->Rows() - 1, 0), QStringLiteral("Totale"));
+    w->Attiva();
+    EXPECT_EQ(Griglie(), 11);
+    EXPECT_EQ(int(t->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Label"))).size()), 13);
+    // Narrowed, the description column keeps its least width.
+    Salva("risultati_dettaglio_analitico.png");
+    w->parentWidget()->resize(500, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(opachi->ColWidth(2), LarghezzaMinimaDescrizione);
 }
 
 } // namespace

@@ -12,6 +12,10 @@
 #include "platform/ui/flex_grid.h"
 #include "results/descrizioni_griglie.h"
 #include "results/pagine_risultati.h"
+#include "results/ui/pagina_verifiche.h"
+#include "results/ui/pagine_pdc.h"
+#include "results/ui/pagine_zone.h"
+#include "results/ui/pagina_analitica.h"
 #include "servizi_finestre/comandi.h"
 #include "servizi_finestre/finestra_principale.h"
 #include "servizi_finestre/sottosistemi.h"
@@ -40,7 +44,18 @@ QString Testo(const char *t) { return QString::fromUtf8(t); }
 
 frmDispersioni::Riempitori &frmDispersioni::riempitori()
 {
-    static Riempitori r;
+    static Riempitori r = [] {
+        Riempitori p;
+        p.RiempiGriglieVerifiche = &::RiempiGriglieVerifiche;
+        p.RiempiGrigliaTrasmittanze = &::RiempiGrigliaTrasmittanze;
+        p.RiempiGrigliaParametriDinamici = &::RiempiGrigliaParametriDinamici;
+        p.RiempiGrigliaGlSh = &::RiempiGrigliaGlSh;
+        p.RiempiGriglieBinPDC = &::RiempiGriglieBinPDC;
+        p.RiempiDettaglioZone = &::RiempiDettaglioZone;
+        p.RiempiDettaglioAnalitico = &::RiempiDettaglioAnalitico;
+        p.RiempiGriglieBinPDCACS = &::RiempiGriglieBinPDCACS;
+        return p;
+    }();
     return r;
 }
 
@@ -152,6 +167,17 @@ void frmDispersioni::Costruisci()
                 QStringLiteral("Generali|Strutture|Parametri dinamici strutture opache|Trasmissione solare strutture vetrate"),
                 {QStringLiteral("GridVerificheLegge"), QStringLiteral("GridU"), QStringLiteral("GridParametriDinamici"),
                  QStringLiteral("GrigGLpiuSH")});
+    {
+        // "Generali": the verdict grid with the class scale under it, scrolled when the page is small.
+        C1Tab *t = schede_.value(QStringLiteral("C1Tab1"));
+        auto *scorri = new QScrollArea(this);
+        scorri->setObjectName(QStringLiteral("Frame2"));
+        scorri->setFrameShape(QFrame::NoFrame);
+        frame2_ = new FrameVerifiche(griglie_.value(QStringLiteral("GridVerificheLegge")), scorri);
+        scorri->setWidget(frame2_);
+        scorri->setWidgetResizable(true);
+        Metti(t, 0, scorri);
+    }
 
     // The class picture with its caption.
     frame1_ = new QWidget(this);

@@ -16,6 +16,7 @@
 class C1Tab;
 class ContenutoGriglia;
 class FlexGrid;
+class FrameVerifiche;
 class QLabel;
 class QMdiSubWindow;
 class QStatusBar;
@@ -44,6 +45,8 @@ public:
     FlexGrid *Griglia(const QString &nome) const { return griglie_.value(nome); }
     C1Tab *Schede(const QString &nome) const { return schede_.value(nome); }
     QLabel *LabelIndicazioneAPE() const { return labelAPE_; }
+    // The frame of the verdict grid with the class scale under it.
+    FrameVerifiche *FrameScala() const { return frame2_; }
     const QImage &ImmaginePrestazione() const { return immagine_; }
     QStatusBar *StatusBar1() const { return statusBar_; }
     const UnitaRisultati &Unita() const { return unita_; }
@@ -53,7 +56,7 @@ public:
 
     // The fillers of the pages that other parts of the results window bring (legal checks, U values,
     // dynamic parameters, windows' solar transmittance, per-zone detail, analytic detail, heat-pump
-    // bins); an empty entry leaves its page empty.
+    // bins); an empty entry leaves its page empty. The pages built so far are there from the start.
     struct Riempitori {
         std::function<void(frmDispersioni &)> RiempiGriglieVerifiche, RiempiGrigliaTrasmittanze, RiempiGrigliaGlSh;
         std::function<void(frmDispersioni &)> RiempiDettaglioAnalitico, RiempiGrigliaParametriDinamici;
@@ -92,6 +95,7 @@ private:
     QLabel *labelAPE_ = nullptr;
     QLabel *picPrestazione_ = nullptr;
     QWidget *frame1_ = nullptr;
+    FrameVerifiche *frame2_ = nullptr;
     QStatusBar *statusBar_ = nullptr;
     QLabel *pannello_ = nullptr;
     std::unique_ptr<SuperficieDisegno> picTMP_;

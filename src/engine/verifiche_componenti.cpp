@@ -1,0 +1,176 @@
+#include "engine/verifiche_componenti.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "model/progetto.h"
+
+namespace {
+
+bool Usata(const StrutturaEdilizia &s) { return s.usato == QLatin1String("S"); }
+
+const StrutturaEdiliziaTipo *Tipo(const StrutturaEdilizia &s)
+{
+    if (s.struttura_tipo < 1 || s.struttura_tipo > MaxStruttureEdilizieTipo)
+        return nullptr;
+    return &StruttureEdilizieTipo[std::size_t(s.struttura_tipo)];
+}
+
+QString Tipos(const StrutturaEdilizia &s)
+{
+    const StrutturaEdiliziaTipo *t = Tipo(s);
+    return t ? t->tipos : QString();
+}
+
+} // namespace
+
+QString TestoEsito(EsitoVerifica e)
+{
+    switch (e) {
+    case EsitoVerifica::Si: return QStringLiteral("SI");
+    case EsitoVerifica::No: return QStringLiteral("NO");
+    case EsitoVerifica::NonRichiesta: break;
+    }
+    return QStringLiteral("Non richiesta");
+}
+
+std::vector<RigaTrasmittanza> VerificheTrasmittanze()
+{
+    std::vector<RigaTrasmittanza> righe;
+    const int ambito = DatiProgetto.ambito2015;
+    // New buildings and the like are checked on the building as a whole.
+    const bool nonRichiesta = ambito == 0 || ambito == 1 || ambito == 2 || ambito == 3 || ambito == 5;
+    const QString zonaClimatica = DatiProgetto.DatiClimatici.zona_climatica.trimmed();
+    const bool esenteInterna = DatiProgetto.categoria == QLatin1String("E.8") || zonaClimatica == QLatin1String("A") ||
+                               zonaClimatica == QLatin1String("B");
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+        const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
+        if (!Usata(s) || s.zona_termica >= 1000)
+            continue;
+        const std::size_t k = std::size_t(i);
+        RigaTrasmittanza r;
+        r.slot = i;
+        r.struttura_tipo = s.struttura_tipo;
+        r.zona = s.zona_termica;
+        r.superficie = s.superficie;
+        r.U = trasmittanza_con_ponti[k];
+        r.UVerificata = verifica_trasmittanza[k] != 0;
+        r.limiteEcobonus = trasmittanza_limite_ecobonus[k];
+        r.ecobonus = verifica_ecobonus[k] != 0;
+        QString orientamento = QStringLiteral("verticale");
+        if (s.esposizione == QLatin1String("OZ"))
+            orientamento = QStringLiteral("orizzontale");
+        else if (s.esposizione == QLatin1String("NS") && s.adiacenza == 3000)
+            orientamento = QStringLiteral("orizz. su terr.");
+        QString genere;
+        if (const StrutturaEdiliziaTipo *t = Tipo(s)) {
+            r.trasmittanza_tipo = t->trasmittanza;
+            if (t->tipos == QLatin1String("O")) {
+                genere = QStringLiteral("opaca");
+                r.opaca = true;
+                r.massa_frontale = t->massa_frontale;
+            } else if (t->tipos == QLatin1String("V") || t->tipos == QLatin1String("S")) {
+                genere = QStringLiteral("vetrata");
+                orientamento.clear();
+            }
+        }
+        r.tipo = genere + QLatin1Char(' ') + orientamento;
+        r.esito = r.UVerificata ? EsitoVerifica::Si : EsitoVerifica::No;
+        if (nonRichiesta)
+            r.esito = EsitoVerifica::NonRichiesta;
+        if (s.adiacenza == 4000) {
+            r.limite = LimiteUInterna;
+            if (esenteInterna)
+                r.esito = EsitoVerifica::NonRichiesta;
+        } else {
+            r.limite = trasmittanza_limite[k];
+        }
+        righe.push_back(r);
+    }
+    return righe;
+}
+
+QString ClasseQualitaSfasamento(float S)
+{
+    if (S > 12 && S <= 24)
+        return QStringLiteral("I");
+    if (S > 10 && S <= 12)
+        return QStringLiteral("II");
+    if (S > 8 && S <= 10)
+        return QStringLiteral("III");
+    if (S > 6 && S <= 8)
+        return QStringLiteral("IV");
+    if (S > 0 && S <= 6)
+        return QStringLiteral("V");
+    return {};
+}
+
+std::vector<RigaParametriDinamici> VerificheParametriDinamici()
+{
+    std::vector<RigaParametriDinamici> righe;
+    const int ambito = DatiProgetto.ambito2015;
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+        const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
+        if (!Usata(s) || Tipos(s) != QLatin1String("O") || s.adiacenza >= 1000 || s.zona_termica >= 1000)
+            continue;
+        RigaParametriDinamici r;
+        r.slot = i;
+        r.struttura_tipo = s.struttura_tipo;
+        r.zona = s.zona_termica;
+        r.superficie = s.superficie;
+        const bool orizzontale = s.esposizione == QLatin1String("OZ");
+        r.tipo = orizzontale ? QStringLiteral("orizzontale") : QStringLiteral("verticale ") + s.esposizione;
+        r.Yie = s.trasmittanza_periodica;
+        r.limite = orizzontale ? LimiteYieOrizzontale : LimiteYieVerticale;
+        r.esito = r.Yie < r.limite ? EsitoVerifica::Si : EsitoVerifica::No;
+        if (ambito == 1 || ambito == 2)
+            r.esito = EsitoVerifica::NonRichiesta;
+        const QString esposizione = QString(s.esposizione).remove(QLatin1Char(' '));
+        if (esposizione == QLatin1String("N") || esposizione == QLatin1String("NE") || esposizione == QLatin1String("NO")) {
+            r.limite = 0;
+            r.esito = EsitoVerifica::NonRichiesta;
+        }
+        r.fattore_attenuazione = s.fattore_attenuazione;
+        r.sfasamento = s.sfasamento;
+        r.classe = ClasseQualitaSfasamento(s.sfasamento);
+        righe.push_back(r);
+    }
+    return righe;
+}
+
+std::vector<RigaGglSh> VerificheGglSh(AmbienteCalcolo &ambiente)
+{
+    std::vector<RigaGglSh> righe;
+    const int ambito = DatiProgetto.ambito2015;
+    bool regioneLetta = false, esenteRegione = false;
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+        const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
+        if (Tipos(s) != QLatin1String("V") || !Usata(s) || s.zona_termica >= 1000)
+            continue;
+        const QString &e = s.esposizione;
+        if (e != QLatin1String("O ") && e != QLatin1String("E ") && e != QLatin1String("SE") &&
+            e != QLatin1String("SO") && e != QLatin1String("S "))
+            continue;
+        if (!regioneLetta) {
+            regioneLetta = true;
+            esenteRegione = ambiente.LeggiRegioneProvincia(DatiProgetto.DatiClimatici.provincia).trimmed().toLower() ==
+                                QLatin1String("lombardia") &&
+                            DatiProgetto.categoria == QLatin1String("E.8");
+        }
+        RigaGglSh r;
+        r.slot = i;
+        r.struttura_tipo = s.struttura_tipo;
+        r.zona = s.zona_termica;
+        r.superficie = s.superficie;
+        r.esposizione = e;
+        r.ggl_sh = s.Fc * s.g;
+        if (ambito == 6 || ambito == 7) {
+            r.esito = r.ggl_sh > LimiteGglSh ? EsitoVerifica::No : EsitoVerifica::Si;
+            r.valoreFuoriLimite = r.esito == EsitoVerifica::No;
+        }
+        if (esenteRegione)
+            r.esito = EsitoVerifica::NonRichiesta;
+        r.schermaturaMancante = s.Fc == 1;
+        righe.push_back(r);
+    }
+    return righe;
+}

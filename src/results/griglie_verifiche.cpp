@@ -1,0 +1,289 @@
+#include "results/griglie_verifiche.h"
+
+#include "engine/classi_energetiche.h"
+#include "engine/nomi_risultati.h"
+#include "engine/passi_calcolo.h"
+#include "engine/stato_servizi.h"
+#include "model/progetto.h"
+#include "platform/valori.h"
+
+#include <stdexcept>
+
+namespace {
+
+using Tipo = TipoRigaDueColonne;
+using Campo = float ValoriServizi::*;
+
+constexpr ColoreGriglia Faccia = ColoreFacciaPulsante, Chiaro = ColoreTestoEvidenziato;
+const char *const F2 = "########0.00";
+const char *const F3 = "########0.000";
+const char *const FQuota = "###0.00;###0.00;\\-";
+const char *const FPotenza = "###,###,###,###,##0.0;-###,###,###,###,##0.0;\\-";
+
+const char *const HT = "Coefficiente medio globale di scambio termico per trasmissione H'T [W/m² K]";
+const char *const AsolSuA = "Asol,est/Asup utile";
+const char *const CoperturaACS = "Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]";
+const char *const CoperturaTot = "Copertura risc.+ACS+raff. tramite impianti alim. da fonti rinnovabili [%]";
+const char *const Potenza = "Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]";
+const char *const Rend100 = "Rendimento termico utile al 100% della potenza utile nominale";
+const char *const COPNominale = "COP riferito alla temp. est. nominale";
+
+bool Tipog(const char *codice) { return DatiProgetto.tipog.trimmed() == QLatin1String(codice); }
+
+Etichetta Fissa(const char *testo)
+{
+    const QString t = QString::fromUtf8(testo);
+    return [t](const UnitaRisultati &) { return t; };
+}
+
+RigaDueColonne Titolo(const char *testo)
+{
+    RigaDueColonne r;
+    r.tipo = Tipo::Titolo;
+    r.etichetta = Fissa(testo);
+    r.sfondo = ColoreAreaLavoro;
+    return r;
+}
+
+RigaDueColonne Valore(const char *testo, std::function<float()> v, const char *formato, ColoreGriglia sfondo)
+{
+    RigaDueColonne r;
+    r.etichetta = Fissa(testo);
+    r.valore = std::move(v);
+    r.formato = QString::fromLatin1(formato);
+    r.sfondo = sfondo;
+    return r;
+}
+
+RigaDueColonne Energia(const char *testa, std::function<float()> v, ColoreGriglia sfondo)
+{
+    RigaDueColonne r;
+    const QString t = QString::fromUtf8(testa);
+    r.etichetta = [t](const UnitaRisultati &u) { return t + u.u_misura + QLatin1Char(']'); };
+    r.valore = std::move(v);
+    r.sfondo = sfondo;
+    return r;
+}
+
+// Upper limits are 1 (value <= limit), lower limits 0.
+RigaDueColonne Verdetto(const char *testo, std::function<float()> v, std::function<float()> limite, int senso,
+                        ColoreGriglia sfondo)
+{
+    RigaDueColonne r;
+    r.tipo = Tipo::Verdetto;
+    r.etichetta = Fissa(testo);
+    r.valore = std::move(v);
+    r.limite = std::move(limite);
+    r.senso = senso;
+    r.sfondo = sfondo;
+    return r;
+}
+
+// Year values of the building's indices and of the reference building's limits.
+std::function<float()> Nren(Campo c) { return [c] { return EPI_nren[0].*c; }; }
+std::function<float()> Tot(Campo c) { return [c] { return EPI_tot[0].*c; }; }
+std::function<float()> Ren(Campo c) { return [c] { return EPI_tot[0].*c - EPI_nren[0].*c; }; }
+std::function<float()> NrenLim(Campo c) { return [c] { return EPI_nren_lim.*c; }; }
+std::function<float()> TotLim(Campo c) { return [c] { return EPI_tot_lim.*c; }; }
+std::function<float()> Di(const float &v) { return [&v] { return v; }; }
+std::function<float()> Percento(const float &v) { return [&v] { return v * 100; }; }
+
+// The nren, ren and tot rows of a service.
+void TreIndici(std::vector<RigaDueColonne> &r, const char *nren, const char *ren, const char *tot, Campo c)
+{
+    r.push_back(Valore(nren, Nren(c), F2, Faccia));
+    r.push_back(Valore(ren, Ren(c), F2, Faccia));
+    r.push_back(Valore(tot, Tot(c), F2, Chiaro));
+}
+
+std::vector<RigaDueColonne> ValoriCalcolati()
+{
+    std::vector<RigaDueColonne> r;
+    r.push_back(Valore("Volume totale [m³]", [] { return DatiProgetto.volume; }, "##,###,##0.00", Faccia));
+    r.push_back(Valore("S/V [1/m]", Di(ssuv), "###,##0.0#", Chiaro));
+    r.push_back(Valore("Emissioni di CO2 [kg/m² anno]", Di(CO2_equivalenti), "################0.0", Faccia));
+    r.push_back(Energia("Fabbisogno di energia termica utile per la climatizzazione invernale [", Di(Qp_H_tot), Chiaro));
+    r.push_back(Energia("Fabbisogno di energia termica utile per la climatizzazione estiva [", Di(Q_C_edificio_totale),
+                        Faccia));
+    r.push_back(Energia("Fabbisogno di energia termica utile per la produzione di ACS [", Di(Qp_W_tot), Chiaro));
+    r.push_back(Valore("Asol,est", Di(Asol_est), "########0.00", Faccia));
+    RigaDueColonne yie = Valore("YIE", Di(Yie), F3, Chiaro);
+    yie.nonCalcolabile = [] { return !YieCalcolato; };
+    r.push_back(yie);
+    r.push_back(Titolo("Involucro edilizio"));
+    r.push_back(Valore(HT, Di(H_primo_T), F2, Faccia));
+    r.push_back(Valore(AsolSuA, Di(prestazione_estiva), F3, Chiaro));
+    r.push_back(Titolo("Riscaldamento"));
+    r.push_back(Valore("EPH,nd [kWh/m²]", Di(EP_H_nd), F2, Faccia));
+    r.push_back(Valore("EtaH", Di(eta_2105_H), F3, Chiaro));
+    TreIndici(r, "EPH (nren) [kWh/m²]", "EPH (ren) [kWh/m²]", "EPH (tot) [kWh/m²]", &ValoriServizi::H);
+    r.push_back(Titolo("Produzione acqua calda sanitaria"));
+    r.push_back(Valore("EPW,nd [kWh/m²]", Di(EP_W_nd), F2, Faccia));
+    r.push_back(Valore("EtaW", Di(eta_2105_W), F3, Chiaro));
+    TreIndici(r, "EPW (nren) [kWh/m²]", "EPW (ren) [kWh/m²]", "EPW (tot) [kWh/m²]", &ValoriServizi::W);
+    r.push_back(Titolo("Raffrescamento"));
+    r.push_back(Valore("EPC,nd [kWh/m²]", Di(EP_C_nd), F2, Faccia));
+    r.push_back(Valore("EtaC", Di(eta_2105_C), F3, Chiaro));
+    TreIndici(r, "EPC (nren) [kWh/m²]", "EPC (ren) [kWh/m²]", "EPC (tot) [kWh/m²]", &ValoriServizi::C);
+    r.push_back(Titolo("Ventilazione"));
+    TreIndici(r, "EPV (nren) [kWh/m²]", "EPV (ren) [kWh/m²]", "EPV (tot) [kWh/m²]", &ValoriServizi::V);
+    r.push_back(Titolo("Illuminazione"));
+    TreIndici(r, "EPL (nren) [kWh/m²]", "EPL (ren) [kWh/m²]", "EPL (tot) [kWh/m²]", &ValoriServizi::L);
+    r.push_back(Titolo("Trasporto di persone o cose"));
+    r.push_back(Valore("EtaT", Di(eta_2105_T), F3, Chiaro));
+    TreIndici(r, "EPT (nren) [kWh/m²]", "EPT (ren) [kWh/m²]", "EPT (tot) [kWh/m²]", &ValoriServizi::T);
+    r.push_back(Titolo("Risc. + raffr. + ACS + vent. + ill. + trasporto"));
+    TreIndici(r, "EPgl (nren) [kWh/m²]", "EPgl (ren) [kWh/m²]", "EPgl (tot) [kWh/m²]", &ValoriServizi::Totale);
+    r.push_back(Valore("EPgl (nren) (edificio di riferimento - Classe A1) [kWh/m²]", Di(Ep_gl_nren_edi_rif2019_2021),
+                       F2, Faccia));
+    r.push_back(Titolo("Fonti rinnovabili"));
+    r.push_back(Valore(CoperturaACS, Percento(rinno_perc_acs), FQuota, Faccia));
+    r.push_back(Valore(CoperturaTot, Percento(rinno_perc_tot), FQuota, Chiaro));
+    r.push_back(Valore(Potenza, Di(rinno_P_installata), FPotenza, Faccia));
+    return r;
+}
+
+std::vector<RigaDueColonne> LimitiLegge()
+{
+    std::vector<RigaDueColonne> r;
+    const auto Due = [&r](const char *nren, const char *tot, Campo c) {
+        r.push_back(Valore(nren, NrenLim(c), F2, Faccia));
+        r.push_back(Valore(tot, TotLim(c), F2, Chiaro));
+    };
+    r.push_back(Titolo("Involucro edilizio"));
+    r.push_back(Valore(HT, Di(H_primo_T_lim), F2, Faccia));
+    r.push_back(Valore(AsolSuA, Di(prestazione_estiva_lim), F3, Chiaro));
+    r.push_back(Titolo("Riscaldamento"));
+    r.push_back(Valore("EPH,nd [kWh/m²]", Di(EP_H_nd_lim), F2, Faccia));
+    r.push_back(Valore("EtaH", Di(eta_2105_H_lim), F3, Chiaro));
+    Due("EPH (nren) [kWh/m²]", "EPH (tot) [kWh/m²]", &ValoriServizi::H);
+    r.push_back(Titolo("Produzione acqua calda sanitaria"));
+    r.push_back(Valore("EPW,nd [kWh/m²]", Di(EP_W_nd_lim), F2, Faccia));
+    r.push_back(Valore("EtaW", Di(eta_2105_W_lim), F3, Chiaro));
+    Due("EPW (nren) [kWh/m²]", "EPW (tot) [kWh/m²]", &ValoriServizi::W);
+    r.push_back(Titolo("Raffrescamento"));
+    r.push_back(Valore("EPC,nd [kWh/m²]", Di(EP_C_nd_lim), F2, Faccia));
+    r.push_back(Valore("EtaC", Di(eta_2105_C_lim), F3, Chiaro));
+    Due("EPC (nren) [kWh/m²]", "EPC (tot) [kWh/m²]", &ValoriServizi::C);
+    r.push_back(Titolo("Ventilazione"));
+    Due("EPV (nren) [kWh/m²]", "EPV (tot) [kWh/m²]", &ValoriServizi::V);
+    r.push_back(Titolo("Illuminazione"));
+    Due("EPL (nren) [kWh/m²]", "EPL (tot) [kWh/m²]", &ValoriServizi::L);
+    r.push_back(Titolo("Riscaldamento + raffrescamento + ACS + ventilazione + illuminazione"));
+    Due("EPgl (nren) [kWh/m²]", "EPgl (tot) [kWh/m²]", &ValoriServizi::Totale);
+    r.push_back(Titolo("Fonti rinnovabili"));
+    r.push_back(Valore(CoperturaACS, Percento(rinno_perc_acs_lim), FQuota, Faccia));
+    r.push_back(Valore(CoperturaTot, Percento(rinno_perc_tot_lim), FQuota, Chiaro));
+    r.push_back(Valore(Potenza, Di(rinno_P_installata_lim), FPotenza, Faccia));
+    r.push_back(Titolo("Sostituzione generatore"));
+    RigaDueColonne rend = Valore(Rend100, Di(eta100), F3, Chiaro);
+    rend.mostra = [] { return Tipog("C"); };
+    r.push_back(rend);
+    RigaDueColonne cop = Valore(COPNominale, Di(COP_lim), F2, Chiaro);
+    cop.mostra = [] { return Tipog("P"); };
+    r.push_back(cop);
+    return r;
+}
+
+std::vector<RigaDueColonne> VerificheLegge()
+{
+    constexpr int Max = 1, Min = 0;
+    std::vector<RigaDueColonne> r;
+    r.push_back(Titolo("Involucro edilizio"));
+    r.push_back(Verdetto(HT, Di(H_primo_T), Di(H_primo_T_lim), Max, Faccia));
+    r.push_back(Verdetto(AsolSuA, Di(prestazione_estiva), Di(prestazione_estiva_lim), Max, Chiaro));
+    r.push_back(Titolo("Riscaldamento"));
+    r.push_back(Verdetto("EPH,nd", Di(EP_H_nd), Di(EP_H_nd_lim), Max, Faccia));
+    r.push_back(Verdetto("EtaH", Di(eta_2105_H), Di(eta_2105_H_lim), Min, Chiaro));
+    r.push_back(Titolo("Produzione acqua calda sanitaria"));
+    r.push_back(Verdetto("EtaW", Di(eta_2105_W), Di(eta_2105_W_lim), Min, Faccia));
+    r.push_back(Titolo("Raffrescamento"));
+    r.push_back(Verdetto("EPC,nd", Di(EP_C_nd), Di(EP_C_nd_lim), Max, Faccia));
+    r.push_back(Verdetto("EtaC", Di(eta_2105_C), Di(eta_2105_C_lim), Min, Chiaro));
+    r.push_back(Titolo("Riscaldamento + raffrescamento + ACS + ventilazione + illuminazione"));
+    r.push_back(Verdetto("EPgl (nren)", Nren(&ValoriServizi::Totale), NrenLim(&ValoriServizi::Totale), Max, Faccia));
+    r.push_back(Verdetto("EPgl (tot)", Tot(&ValoriServizi::Totale), TotLim(&ValoriServizi::Totale), Max, Chiaro));
+    r.push_back(Titolo("Fonti rinnovabili"));
+    // The shares are compared as the stored fractions.
+    r.push_back(Verdetto(CoperturaACS, Di(rinno_perc_acs), Di(rinno_perc_acs_lim), Min, Faccia));
+    r.push_back(Verdetto(CoperturaTot, Di(rinno_perc_tot), Di(rinno_perc_tot_lim), Min, Chiaro));
+    r.push_back(Verdetto(Potenza, Di(rinno_P_installata), Di(rinno_P_installata_lim), Min, Faccia));
+    r.push_back(Titolo("Sostituzione generatore"));
+    RigaDueColonne rend = Verdetto(Rend100, [] { return DatiProgetto.RendUtile100; }, Di(eta100), Min, Faccia);
+    rend.mostra = [] { return Tipog("C"); };
+    r.push_back(rend);
+    RigaDueColonne cop = Verdetto(COPNominale, [] { return DatiProgetto.COP; }, Di(COP_lim), Min, Faccia);
+    cop.mostra = [] { return Tipog("P"); };
+    r.push_back(cop);
+    return r;
+}
+
+} // namespace
+
+const std::vector<DescrizioneDueColonne> &GriglieVerifiche()
+{
+    static const std::vector<DescrizioneDueColonne> griglie = {
+        {QStringLiteral("GridValoriCalcolati"), ValoriCalcolati()},
+        {QStringLiteral("GridLimitiLegge"), LimitiLegge()},
+        {QStringLiteral("GridVerificheLegge"), VerificheLegge()},
+    };
+    return griglie;
+}
+
+ContenutoGriglia RiempiGrigliaDueColonne(const DescrizioneDueColonne &d, const UnitaRisultati &u)
+{
+    ContenutoGriglia g;
+    g.ImpostaColonne(2);
+    g.ImpostaRigheFisse(0);
+    g.ImpostaLarghezza(0, 6000);
+    g.ImpostaLarghezza(1, 2000);
+    // The append routines add after the current row; an empty grid has none yet.
+    g.ImpostaRiga(-1);
+    for (const RigaDueColonne &r : d.righe) {
+        if (r.mostra && !r.mostra())
+            continue;
+        const QString etichetta = r.etichetta(u);
+        switch (r.tipo) {
+        case Tipo::Titolo:
+            AggiungiRigaTesto(g, etichetta, QString(), r.sfondo, true);
+            break;
+        case Tipo::Valore: {
+            QString testo;
+            if (r.nonCalcolabile && r.nonCalcolabile())
+                testo = QStringLiteral("Non calcolabile");
+            else if (r.formato.isEmpty())
+                testo = Formato(r.valore() / u.DivisoreEnergia, u.FormatoEnergia);
+            else
+                testo = Formato(r.valore(), r.formato);
+            AggiungiRigaTesto(g, etichetta, testo, r.sfondo, false);
+            break;
+        }
+        case Tipo::Verdetto:
+            AggiungiRigaVerifica(g, etichetta, r.valore(), r.limite(), r.sfondo, r.senso, DatiProgetto.ambito2015);
+            break;
+        }
+    }
+    return g;
+}
+
+ContenutoGriglia RiempiGrigliaVerifiche(const QString &nome, const UnitaRisultati &u)
+{
+    for (const DescrizioneDueColonne &d : GriglieVerifiche())
+        if (d.nome == nome)
+            return RiempiGrigliaDueColonne(d, u);
+    throw std::out_of_range("griglia delle verifiche sconosciuta: " + nome.toStdString());
+}
+
+std::array<RigaScalaClassi, 10> ScalaClassiRiferimento()
+{
+    if (nomi_classi[0].isEmpty())
+        ImpostaScalaClassi();
+    std::array<RigaScalaClassi, 10> righe{};
+    for (int i = 0; i < NumeroClassiEnergetiche; ++i) {
+        const std::size_t k = std::size_t(i);
+        const float limite = Ep_gl_nren_edi_rif2019_2021 * limiti_classi[k];
+        righe[k] = {nomi_classi[k], ColoreGriglia(ColoriClassiPredefiniti[k]),
+                    Formato(limite, QStringLiteral("########0.0")), i == 3};
+    }
+    return righe;
+}

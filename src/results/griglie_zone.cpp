@@ -1,0 +1,268 @@
+#include "results/griglie_zone.h"
+
+#include "engine/nomi_risultati.h"
+#include "engine/stato_acs_rinnovabili.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_fabbisogno.h"
+#include "model/progetto.h"
+#include "platform/valori.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+const char *const F1 = "####0.00;####0.00;\\-";
+const char *const F2 = "###0.00;-###0.00;\\-";
+const char *const F3 = "###0.0;-###0.0;\\-";
+const char *const F4 = "###0;###0;\\-";
+
+using Valore = std::function<float(int m)>;
+
+enum class Tot {
+    Somma,      // the twelve undivided months summed, divided once, in the energy format
+    Anno,       // a yearly value of the store, divided, in the energy format
+    SommaF,     // the sum of the twelve shown values in the row's own format
+    Trattino,   // "-"
+    Nessuno,
+};
+
+struct Riga {
+    QString etichetta;   // "%1" stands for the unit
+    Valore valore;
+    bool energia = true;       // divided by the unit's divisor, in its energy format
+    QString formato;           // otherwise
+    Tot totale = Tot::Somma;
+    std::function<float()> anno;
+    bool grassetto = false;    // label and months
+    bool etichettaGrassetto = false;
+};
+
+struct Blocco {
+    QString titolo;    // empty: rows in place from row 1 on
+    int riga = -1;     // the title's row; -1 two rows below the last
+    std::vector<Riga> righe;
+};
+
+Valore Di(const MesiZone &s, int z) { return [&s, z](int m) { return s[std::size_t(m)][std::size_t(z)]; }; }
+// The glazing's solar gains of the heating days, kept [zone][month].
+Valore SolareVetri(int z) { return [z](int m) { return Q_sol_w_risc[std::size_t(z)][std::size_t(m)]; }; }
+Valore Nulla() { return [](int) { return 0.0f; }; }
+
+Riga E(const char *etichetta, Valore v, Tot t = Tot::Somma)
+{
+    Riga r;
+    r.etichetta = QString::fromUtf8(etichetta);
+    r.valore = std::move(v);
+    r.totale = t;
+    return r;
+}
+Riga N(const char *etichetta, Valore v, const char *formato, Tot t = Tot::Nessuno)
+{
+    Riga r = E(etichetta, std::move(v), t);
+    r.energia = false;
+    r.formato = QString::fromLatin1(formato);
+    return r;
+}
+Riga Anno(const char *etichetta, Valore v, const PerZona &anno, int z)
+{
+    Riga r = E(etichetta, std::move(v), Tot::Anno);
+    r.anno = [&anno, z] { return anno[std::size_t(z)]; };
+    return r;
+}
+Riga Grassetta(Riga r)
+{
+    r.grassetto = true;
+    return r;
+}
+
+// The mean irradiance of the day, W/m², of the month's mean daily irradiation in MJ/m².
+float Irradianza(float H) { return H / 24 * 1000 / 3.6f; }
+
+void Scrivi(ContenutoGriglia &g, int riga, const Riga &r, const UnitaRisultati &u)
+{
+    if (riga >= g.Righe())
+        g.ImpostaRighe(riga + 1);
+    g.ImpostaTesto(riga, 0, r.etichetta.contains(QLatin1String("%1")) ? r.etichetta.arg(u.u_misura) : r.etichetta);
+    g.ImpostaGrassetto(riga, 0, r.grassetto || r.etichettaGrassetto);
+    const float divisore = r.energia ? u.DivisoreEnergia : 1;
+    const QString formato = r.energia ? u.FormatoEnergia : r.formato;
+    float somma = 0, sommaMostrata = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const float v = r.valore(m);
+        g.ImpostaTesto(riga, m, Formato(v / divisore, formato));
+        g.ImpostaGrassetto(riga, m, r.grassetto);
+        somma += v;
+        sommaMostrata += v / divisore;
+    }
+    QString totale;
+    switch (r.totale) {
+    case Tot::Somma: totale = Formato(somma / divisore, u.FormatoEnergia); break;
+    case Tot::Anno: totale = Formato(r.anno() / u.DivisoreEnergia, u.FormatoEnergia); break;
+    case Tot::SommaF: totale = Formato(sommaMostrata, formato); break;
+    case Tot::Trattino: totale = QStringLiteral("-"); break;
+    case Tot::Nessuno: return;
+    }
+    g.ImpostaTesto(riga, 13, totale);
+    g.ImpostaGrassetto(riga, 13, true);
+}
+
+ContenutoGriglia Riempi(const std::vector<Blocco> &blocchi, const UnitaRisultati &u)
+{
+    ContenutoGriglia g;
+    ImpostaGrigliaMensile(g);
+    int ultima = 0;
+    for (const Blocco &b : blocchi) {
+        int riga = b.riga >= 0 ? b.riga : ultima + 2;
+        if (!b.titolo.isEmpty()) {
+            if (riga >= g.Righe())
+                g.ImpostaRighe(riga + 1);
+            g.ImpostaTesto(riga, 0, b.titolo);
+            g.ImpostaGrassetto(riga, 0, true);
+        } else {
+            riga = 0;
+        }
+        for (const Riga &r : b.righe)
+            Scrivi(g, ++riga, r, u);
+        ultima = riga;
+    }
+    g.ImpostaRighe(ultima + 1);
+    return g;
+}
+
+// Month m counts in the season when its value is above 0.
+Valore InStagione(std::function<bool(int)> stagione, Valore v)
+{
+    return [stagione = std::move(stagione), v = std::move(v)](int m) { return stagione(m) ? v(m) : 0.0f; };
+}
+
+std::vector<Riga> Clima(int z, const std::function<bool(int)> &stagione)
+{
+    const IrraggiamentiMensili &I = DatiProgetto.DatiClimatici.irraggiamenti;
+    const auto Tipo = [&I](int t) { return [&I, t](int m) { return Irradianza(I[std::size_t(m)][std::size_t(t)]); }; };
+    return {
+        N("T est. [°C]", InStagione(stagione, Di(T_attivazione_mese, z)), F3),
+        N("S [W/m²]", InStagione(stagione, Tipo(3)), F3),
+        N("SE/SO [W/m²]", InStagione(stagione, Tipo(4)), F3),
+        N("E/O [W/m²]", InStagione(stagione, Tipo(5)), F3),
+        N("NE/NO [W/m²]", InStagione(stagione, Tipo(6)), F3),
+        N("N [W/m²]", InStagione(stagione, Tipo(7)), F3),
+        // The two horizontal parts are added before the conversion.
+        N("Orizzontale [W/m²]",
+          InStagione(stagione, [&I](int m) { return Irradianza(I[std::size_t(m)][1] + I[std::size_t(m)][2]); }), F3),
+    };
+}
+
+Valore Limite(float a)
+{
+    const float limite = a != 0 ? (a + 1) / a : 0;
+    return [limite](int) { return limite; };
+}
+
+Valore Megasecondi(Valore giorni) { return [g = std::move(giorni)](int m) { return g(m) * 0.0864f; }; }
+
+} // namespace
+
+QString DidascalieZoneTermiche(int zone)
+{
+    QStringList d;
+    for (int i = 1; i <= zone; ++i)
+        d << QStringLiteral("Zona termica %1").arg(i);
+    return d.join(QLatin1Char('|'));
+}
+
+ContenutoGriglia GrigliaScambiZona(int z, const UnitaRisultati &u)
+{
+    const Valore giorni = [](int m) { return float(GGme[std::size_t(m)]); };
+    const Valore calendario = [](int m) { return float(GGme_acs[std::size_t(m)]); };
+    const auto riscaldato = [](int m) { return GGme[std::size_t(m)] > 0; };
+    Riga t = N("t [Ms]", Megasecondi(giorni), F1, Tot::SommaF);
+    Riga te = N("t est. [°C]", [](int m) { return temperature_esterne_effettive_mese[std::size_t(m)]; }, F3,
+                Tot::Trattino);
+    Riga nd = Anno("QH,nd [%1]", Di(Q_H_mese, z), Q_H_tot, z);
+    nd.etichettaGrassetto = true;
+    const std::vector<Blocco> blocchi = {
+        {QStringLiteral("Fabbisogni"), 1,
+         {t, te, Anno("QH,tr [%1]", Di(Qh_tr_mese, z), Qh_tr_tot, z), Anno("QH,ve [%1]", Di(Qh_ve_mese, z), Qh_ve_tot, z),
+          Anno("Qint [%1]", Di(Qh_int_mese, z), Qh_int_tot, z), Anno("Qsol,w [%1]", SolareVetri(z), Q_sol_w_risc_tot, z),
+          N("gamma H", Di(gamma_H_mese, z), F2, Tot::Trattino), N("eta H,gn", Di(eta_H_gn_mese, z), F1, Tot::Trattino),
+          nd}},
+        {QStringLiteral("Apporti"), 12,
+         {N("gg", calendario, F4, Tot::SommaF), N("h", [](int m) { return float(GGme_acs[std::size_t(m)] * 24); }, F4, Tot::SommaF),
+          E("Apporti int. [%1]", Di(Qh_int_mese_intero, z)),
+          // The engine forms no internal gains of the unheated zones.
+          E("Apporti int. da U [%1]", Nulla()), E("Apporti sol. da W [%1]", Di(Qh_sol_w_mese_intero, z)),
+          E("Apporti sol. da U [%1]", Di(Qh_sol_U_mese_intero, z)), E("Totale guadagni [%1]", Di(Qh_gn_mese_intero, z))}},
+        {QStringLiteral("Dispersioni"), 21,
+         {E("Qsol,op [%1]", Di(Qh_sol_op_mese_intero, z)), E("Trasmissioni [%1]", Di(Qh_trasm_mese_intero, z)),
+          E("Trasmissioni-Qsol,op [%1]",
+            [z](int m) {
+                return Qh_trasm_mese_intero[std::size_t(m)][std::size_t(z)] - Qh_sol_op_mese_intero[std::size_t(m)][std::size_t(z)];
+            }),
+          E("Extraflusso [%1]", Di(Qh_extra_mese_intero, z)), E("Extraflusso da U [%1]", Di(Qh_extra_U_mese_intero, z)),
+          E("Ventilazione [%1]", Di(Qh_ve_mese_intero, z)), E("Totale dispersioni [%1]", Di(Qh_ht_mese_intero, z))}},
+        {QStringLiteral("Calcolo periodo"), 30,
+         {N("Gamma H", Di(gamma_H_mese_intero, z), F2), N("Gamma H lim", Limite(a_H[std::size_t(z)]), F2),
+          N("Gamma H inizio mese", Di(gamma_H_inizio_mese, z), F2), N("Gamma H fine mese", Di(gamma_H_fine_mese, z), F2),
+          N("Gamma H1", Di(gamma_H1_mese, z), F2), N("Gamma H2", Di(gamma_H2_mese, z), F2),
+          N("f H", Di(f_H_mese, z), F2), N("GG H reali", Di(GG_H_reali_mese, z), F2),
+          N("GG arrotondati", Di(GG_H_arrotondati_mese, z), F2), N("GG di calcolo", Di(GG_H_calcolo_mese, z), F2)}},
+        {QStringLiteral("Dati climatici per i periodi di attivazione"), 42, Clima(z, riscaldato)},
+        {QStringLiteral("Fabbisogno energetico"), 51,
+         {N("gg", Di(GG_H_calcolo_mese, z), F4, Tot::Somma),
+          N("h", InStagione(riscaldato, [z](int m) { return GG_H_calcolo_mese[std::size_t(m)][std::size_t(z)] * 24; }), F4,
+            Tot::Somma),
+          E("App. int [%1]", Di(Qh_int_mese, z)), E("App. int da U [%1]", Nulla()),
+          E("App. sol da W [%1]", SolareVetri(z)),
+          E("App. sol da U", [z](int m) { return Q_sol_znr_risc[std::size_t(z)][std::size_t(m)]; }),
+          Grassetta(E("Totale guadagni [%1]", Di(Qh_gn_mese, z))), E("Qsol,op [%1]", Di(Qh_sol_op_mese, z)),
+          E("Trasmissioni [%1]", Di(Qh_trasm_mese, z)), E("Trasmissioni-Qsol,op [%1]", Di(Qh_trasm_sol_op_mese, z)),
+          E("Extraflusso [%1]", Di(Qh_extra_mese, z)), E("Extraflusso da U [%1]", Di(Qh_extra_U_mese, z)),
+          E("Ventilazione [%1]", Di(Qh_ve_mese, z)), Grassetta(E("Totale dispersioni [%1]", Di(Qh_ht_mese, z))),
+          N("Gamma H", Di(gamma_H_mese, z), F2), N("Fatt. util. apporti", Di(eta_H_gn_mese, z), F2),
+          E("Energ. term. ut. QH,nd [%1]", Di(Q_H_mese, z)),
+          Grassetta(E("Energ. term. ut. effettiva QH,nd eff [%1]", Di(Qh_nd_eff_mese, z))),
+          E("Q'H [%1]", Di(Qh_primo_mese, z)), E("QH,l,e [%1]", Di(Qh_l_e_mese, z)),
+          E("QH,l,rg [%1]", Di(Qh_l_rg_mese, z)), E("QH,d,out [%1]", Di(Qh_d_out_mese, z)),
+          E("QH,l,d [%1]", Di(Qh_l_d_mese, z)), E("QH,d,in [%1]", Di(Qh_d_in_mese, z))}},
+    };
+    return Riempi(blocchi, u);
+}
+
+ContenutoGriglia GrigliaScambiZonaRaff(int z, const UnitaRisultati &u)
+{
+    const Valore giorni = Di(GGme_raffrescamento, z);
+    const auto raffrescato = [z](int m) { return GGme_raffrescamento[std::size_t(m)][std::size_t(z)] > 0; };
+    Riga nd = Anno("QC,nd [%1]", Di(Q_C_mese, z), Q_C_tot, z);
+    nd.etichettaGrassetto = true;
+    const std::vector<Blocco> blocchi = {
+        {QString(), 0,
+         {N("t [Ms]", Megasecondi(giorni), F1, Tot::SommaF),
+          N("t est. [°C]", [](int m) { return temperature_esterne_effettive_rafrescamento[std::size_t(m)]; }, F3,
+            Tot::Trattino),
+          Anno("QC,tr [%1]", Di(Qc_tr_mese, z), Qc_tr_tot, z), Anno("QC,ve [%1]", Di(Qc_ve_mese, z), Qc_ve_tot, z),
+          Anno("Qint [%1]", Di(Qh_int_c_mese, z), Qh_int_c_tot, z), Anno("Qsol,w [%1]", Di(Qh_sol_c_mese, z), Qh_sol_c_tot, z),
+          N("gamma C", Di(gamma_C_mese, z), F2, Tot::Trattino), N("eta C,ls", Di(eta_C_ls_mese, z), F1, Tot::Trattino),
+          nd}},
+        {QStringLiteral("Calcolo periodo"), 11,
+         {N("1/Gamma C", Di(inv_gamma_C_mese_intero, z), F2), N("1/Gamma C lim", Limite(Stato().freddo_pdc.a_C[std::size_t(z)]), F2),
+          N("1/Gamma C inizio mese", Di(inv_gamma_C_inizio_mese, z), F2),
+          N("1/Gamma C fine mese", Di(inv_gamma_C_fine_mese, z), F2), N("1/Gamma C1", Di(inv_gamma_C1_mese, z), F2),
+          N("1/Gamma C2", Di(inv_gamma_C2_mese, z), F2), N("f C", Di(f_C_mese, z), F2),
+          N("GG C Reali", [z](int m) { return float(GGme_acs[std::size_t(m)]) * f_C_mese[std::size_t(m)][std::size_t(z)]; }, F2),
+          N("GG C arrotondati", giorni, F2), N("GG C di calcolo", giorni, F2)}},
+        {QStringLiteral("Dati climatici per i periodi di attivazione"), 23, Clima(z, raffrescato)},
+        {QStringLiteral("Fabbisogno energetico"), 32,
+         {N("gg", giorni, F4, Tot::Somma), N("h", [giorni](int m) { return giorni(m) * 24; }, F4, Tot::Somma),
+          E("App. int [%1]", Di(Qh_int_c_mese, z)), E("App. int da U [%1]", Nulla()),
+          E("App. sol da W [%1]", Di(Qc_sol_w_mese, z)), E("App. sol da U", Di(Qc_sol_U_mese, z)),
+          E("Totale guadagni [%1]", Di(Qc_gn_mese, z)), E("Qsol,op [%1]", Di(Qc_sol_op_mese, z)),
+          E("Trasmissioni [%1]", Di(Qc_tr_mese, z)), E("Trasmissioni-Qsol,op [%1]", Di(Qc_trasm_sol_op_mese, z)),
+          E("Extraflusso [%1]", Di(Qc_extra_mese, z)), E("Extraflusso da U [%1]", Di(Qc_extra_U_mese, z)),
+          E("Ventilazione [%1]", Di(Qc_ve_mese, z)), E("Totale dispersioni [%1]", Di(Qc_ht_mese, z)),
+          N("Gamma C", Di(gamma_C_mese, z), F2), N("Fatt. util. dispersioni", Di(eta_C_disp_mese, z), F2),
+          E("Energ. term. ut. QC,nd [%1]", Di(Q_C_mese, z)),
+          E("Energ. term. ut. effettiva QC,nd eff [%1]", Di(Qc_nd_eff_mese, z))}},
+    };
+    return Riempi(blocchi, u);
+}

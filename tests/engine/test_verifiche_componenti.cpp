@@ -1,0 +1,284 @@
+// The component checks over placed structures made for each case: which structures are listed, the
+// limits, the verdicts and their exemptions, the quality class of the time shift, and the region of
+// the province asked once per check.
+#include "ambiente_prova.h"
+
+#include "engine/stato_calcolo.h"
+#include "engine/verifiche_componenti.h"
+#include "model/progetto.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// An environment that only answers the region of a province, counting the questions.
+class AmbienteRegione final : public AmbienteCalcolo {
+public:
+    QString regione;
+    int letture = 0;
+    QString LeggiRegioneProvincia(const QString &) override { ++letture; return regione; }
+    bool LeggiDatiClimaticiComune(TipoDatiClimatici &, const QString &) override { return false; }
+    float IrradiazioneLuglioRoma() override { return 0; }
+    int ContaGeneratori(int) override { return 0; }
+    std::optional<QVariantMap> RigaGeneratore(int) override { return {}; }
+    ImpostazioniCalcolo Impostazioni() override { return {}; }
+    QDate DataCalcolo() override { return {}; }
+    double Istante() override { return 0; }
+    QString CartellaSviluppatore() override { return {}; }
+    void ConfermaCampiProgetto() override {}
+    std::optional<QDate> DataRichiestaTitolo() override { return {}; }
+    void Clessidra(bool) override {}
+    void ScriviStato(const QString &) override {}
+};
+
+constexpr int Opaca = 1, Vetrata = 2, Serramento = 3;
+
+class VerificheComponenti : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto vuoto = std::make_unique<StatoCalcolo>();
+        Stato() = *vuoto;
+        auto p = std::make_unique<Progetto>();
+        ProgettoAperto() = *p;
+        DatiProgetto.categoria = QStringLiteral("E.1 (1)");
+        DatiProgetto.DatiClimatici.zona_climatica = QStringLiteral("E");
+        DatiProgetto.DatiClimatici.provincia = QStringLiteral("MI");
+        Tipo(Opaca, "O", 0.3f, 250);
+        Tipo(Vetrata, "V", 1.4f, 0);
+        Tipo(Serramento, "S", 1.8f, 0);
+    }
+    static void Tipo(int slot, const char *tipos, float U, float massa)
+    {
+        StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(slot)];
+        t.usato = QStringLiteral("S");
+        t.tipos = QString::fromLatin1(tipos);
+        t.trasmittanza = U;
+        t.massa_frontale = massa;
+    }
+    static StrutturaEdilizia &Struttura(int slot, int tipo, const char *esposizione, int adiacenza = 1, int zona = 1)
+    {
+        StrutturaEdilizia &s = StruttureEdilizie[std::size_t(slot)];
+        s.usato = QStringLiteral("S");
+        s.zona_termica = zona;
+        s.struttura_tipo = tipo;
+        s.superficie = 12.5f;
+        s.esposizione = QString::fromLatin1(esposizione);
+        s.adiacenza = adiacenza;
+        return s;
+    }
+    AmbienteRegione ambiente;
+};
+
+// ---- Solar transmittance of the windows ----
+
+struct CasoGgl {
+    const char *nome;
+    float g, Fc;
+    const char *esposizione;
+    int ambito;
+    const char *regione, *categoria;
+    EsitoVerifica esito;
+    bool fuoriLimite, mancante;
+};
+
+class VerificheGgl : public VerificheComponenti, public testing::WithParamInterface<CasoGgl> {};
+
+TEST_P(VerificheGgl, VerdictAndNote)
+{
+    const CasoGgl &c = GetParam();
+    DatiProgetto.ambito2015 = c.ambito;
+    DatiProgetto.categoria = QString::fromLatin1(c.categoria);
+    ambiente.regione = QString::fromLatin1(c.regione);
+    StrutturaEdilizia &s = Struttura(5, Vetrata, c.esposizione);
+    s.g = c.g;
+    s.Fc = c.Fc;
+    const std::vector<RigaGglSh> r = VerificheGglSh(ambiente);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].slot, 5);
+    EXPECT_FLOAT_EQ(r[0].ggl_sh, c.g * c.Fc);
+    EXPECT_EQ(r[0].esito, c.esito);
+    EXPECT_EQ(r[0].valoreFuoriLimite, c.fuoriLimite);
+    EXPECT_EQ(r[0].schermaturaMancante, c.mancante);
+    EXPECT_EQ(ambiente.letture, 1);
+}
+
+using E = EsitoVerifica;
+INSTANTIATE_TEST_SUITE_P(
+    Casi, VerificheGgl,
+    testing::Values(CasoGgl{"AlLimite", 0.7f, 0.5f, "S ", 6, "Lazio", "E.1 (1)", E::Si, false, false},
+                    CasoGgl{"Oltre", 0.7f, 0.6f, "S ", 6, "Lazio", "E.1 (1)", E::No, true, false},
+                    CasoGgl{"Riqualificazione", 0.7f, 0.6f, "O ", 7, "Lazio", "E.1 (1)", E::No, true, false},
+                    CasoGgl{"NuovaCostruzione", 0.7f, 0.6f, "E ", 0, "Lazio", "E.1 (1)", E::NonRichiesta, false, false},
+                    CasoGgl{"SenzaSchermatura", 0.7f, 1.0f, "SE", 0, "Lazio", "E.1 (1)", E::NonRichiesta, false, true},
+                    CasoGgl{"Lombardia", 0.7f, 0.6f, "SO", 6, " LOMBARDIA ", "E.8", E::NonRichiesta, true, false},
+                    CasoGgl{"LombardiaAltraCategoria", 0.7f, 0.6f, "SO", 6, "Lombardia", "E.8 ", E::No, true, false}),
+    [](const testing::TestParamInfo<CasoGgl> &i) { return std::string(i.param.nome); });
+
+TEST_F(VerificheComponenti, WindowsNotListedAndRegionAskedOnce)
+{
+    int slot = 20;
+    for (const char *e : {"N ", "NE", "NO", "OZ"})
+        Struttura(slot++, Vetrata, e);
+    Struttura(100, Vetrata, "S ", 1, 1001);   // a constant-temperature zone
+    Struttura(101, Vetrata, "S ", 1, 2001);   // an unheated zone
+    Struttura(102, Opaca, "S ");
+    Struttura(103, Serramento, "S ");         // glazed of the other kind: not a window here
+    Struttura(104, Vetrata, "S ").usato = QStringLiteral("N");
+    EXPECT_TRUE(VerificheGglSh(ambiente).empty());
+    EXPECT_EQ(ambiente.letture, 0);
+    Struttura(7, Vetrata, "S ");
+    Struttura(3, Vetrata, "E ", 1, 12);
+    const std::vector<RigaGglSh> r = VerificheGglSh(ambiente);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].slot, 3);
+    EXPECT_EQ(r[0].zona, 12);
+    EXPECT_EQ(r[1].slot, 7);
+    EXPECT_EQ(ambiente.letture, 1);
+}
+
+// ---- Dynamic parameters ----
+
+struct CasoYie {
+    const char *esposizione;
+    float Yie;
+    int ambito;
+    float limite;
+    EsitoVerifica esito;
+    const char *tipo;
+};
+
+class VerificheYie : public VerificheComponenti, public testing::WithParamInterface<CasoYie> {};
+
+TEST_P(VerificheYie, LimitAndVerdict)
+{
+    const CasoYie &c = GetParam();
+    DatiProgetto.ambito2015 = c.ambito;
+    Struttura(9, Opaca, c.esposizione).trasmittanza_periodica = c.Yie;
+    const std::vector<RigaParametriDinamici> r = VerificheParametriDinamici();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_FLOAT_EQ(r[0].limite, c.limite);
+    EXPECT_EQ(r[0].esito, c.esito);
+    EXPECT_EQ(r[0].tipo, QString::fromLatin1(c.tipo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, VerificheYie,
+                         testing::Values(CasoYie{"S ", 0.119f, 0, 0.12f, E::Si, "verticale S "},
+                                         CasoYie{"S ", 0.12f, 0, 0.12f, E::No, "verticale S "},
+                                         CasoYie{"SE", 0.3f, 6, 0.12f, E::No, "verticale SE"},
+                                         CasoYie{"OZ", 0.15f, 0, 0.2f, E::Si, "orizzontale"},
+                                         CasoYie{"OZ", 0.2f, 0, 0.2f, E::No, "orizzontale"},
+                                         CasoYie{"N ", 0.01f, 0, 0, E::NonRichiesta, "verticale N "},
+                                         CasoYie{"NE", 0.5f, 0, 0, E::NonRichiesta, "verticale NE"},
+                                         CasoYie{"NO", 0.5f, 0, 0, E::NonRichiesta, "verticale NO"},
+                                         CasoYie{"S ", 0.5f, 1, 0.12f, E::NonRichiesta, "verticale S "},
+                                         CasoYie{"OZ", 0.5f, 2, 0.2f, E::NonRichiesta, "orizzontale"}));
+
+TEST_F(VerificheComponenti, DynamicParametersListOnlyOpaqueStructuresTowardsTheOutside)
+{
+    Struttura(2, Vetrata, "S ");
+    Struttura(3, Opaca, "S ", 1001);
+    Struttura(4, Opaca, "NS", 3000);
+    Struttura(5, Opaca, "S ", 4000);
+    Struttura(6, Opaca, "S ", 1, 2003);
+    Struttura(8, Opaca, "O ").sfasamento = 9.5f;
+    Struttura(11, Opaca, "E ", 999);
+    const std::vector<RigaParametriDinamici> r = VerificheParametriDinamici();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].slot, 8);
+    EXPECT_EQ(r[0].classe, QStringLiteral("III"));
+    EXPECT_EQ(r[1].slot, 11);
+}
+
+TEST(ClasseSfasamento, ContiguousBands)
+{
+    const std::pair<float, const char *> casi[] = {
+        {0, ""},       {0.5f, "V"},   {6, "V"},        {6.0005f, "IV"}, {8, "IV"},   {8.0005f, "III"},
+        {10, "III"},   {10.5f, "II"}, {12, "II"},      {12.0005f, "I"}, {12.001f, "I"}, {24, "I"},
+        {24.5f, ""},   {-1, ""},
+    };
+    for (const auto &[S, classe] : casi)
+        EXPECT_EQ(ClasseQualitaSfasamento(S), QString::fromLatin1(classe)) << S;
+}
+
+// ---- Transmittances ----
+
+TEST_F(VerificheComponenti, TransmittanceRowsByKindOrientationAndAdjacency)
+{
+    DatiProgetto.ambito2015 = 6;
+    Struttura(1, Opaca, "S ");
+    Struttura(2, Opaca, "OZ");
+    Struttura(3, Opaca, "NS", 3000);
+    Struttura(4, Opaca, "NS", 2001);
+    Struttura(5, Vetrata, "S ");
+    Struttura(6, Opaca, "S ", 4000);
+    Struttura(7, Opaca, "S ", 1, 1001);   // constant-temperature zone: not listed
+    Struttura(8, Opaca, "S ", 1, 2001);   // unheated zone: not listed
+    for (std::size_t k = 1; k <= 8; ++k) {
+        trasmittanza_con_ponti[k] = 0.2f + 0.01f * float(k);
+        trasmittanza_limite[k] = 0.26f;
+        trasmittanza_limite_ecobonus[k] = 0.3f;
+        verifica_trasmittanza[k] = k % 2;
+        verifica_ecobonus[k] = -1;
+    }
+    verifica_ecobonus[6] = 0;   // an internal structure never passes the Ecobonus check
+    const std::vector<RigaTrasmittanza> r = VerificheTrasmittanze();
+    ASSERT_EQ(r.size(), 6u);
+    const char *const tipi[] = {"opaca verticale", "opaca orizzontale", "opaca orizz. su terr.", "opaca verticale",
+                                "vetrata ", "opaca verticale"};
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        EXPECT_EQ(r[i].slot, int(i) + 1);
+        EXPECT_EQ(r[i].tipo, QString::fromLatin1(tipi[i])) << i;
+        EXPECT_EQ(r[i].esito, i % 2 == 0 ? E::Si : E::No) << i;
+        EXPECT_FLOAT_EQ(r[i].U, 0.21f + 0.01f * float(i));
+    }
+    EXPECT_TRUE(r[0].opaca);
+    EXPECT_FLOAT_EQ(r[0].massa_frontale, 250);
+    EXPECT_FALSE(r[4].opaca);
+    EXPECT_FLOAT_EQ(r[4].trasmittanza_tipo, 1.4f);
+    EXPECT_FLOAT_EQ(r[0].limite, 0.26f);
+    EXPECT_FLOAT_EQ(r[5].limite, LimiteUInterna);
+    EXPECT_FALSE(r[5].ecobonus);
+    EXPECT_TRUE(r[0].ecobonus);
+}
+
+struct CasoU {
+    int ambito;
+    const char *categoria, *zona;
+    EsitoVerifica esterna, interna;
+};
+
+class VerificheU : public VerificheComponenti, public testing::WithParamInterface<CasoU> {};
+
+TEST_P(VerificheU, NotRequiredByInterventionAndForInternalPartitions)
+{
+    const CasoU &c = GetParam();
+    DatiProgetto.ambito2015 = c.ambito;
+    DatiProgetto.categoria = QString::fromLatin1(c.categoria);
+    DatiProgetto.DatiClimatici.zona_climatica = QString::fromLatin1(c.zona);
+    Struttura(1, Opaca, "S ");
+    Struttura(2, Opaca, "S ", 4000);
+    verifica_trasmittanza[1] = 0;    // failing
+    verifica_trasmittanza[2] = -1;
+    const std::vector<RigaTrasmittanza> r = VerificheTrasmittanze();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].esito, c.esterna);
+    EXPECT_EQ(r[1].esito, c.interna);
+    EXPECT_FALSE(r[0].UVerificata);   // still marked when the check is not required
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, VerificheU,
+                         testing::Values(CasoU{0, "E.1 (1)", "E", E::NonRichiesta, E::NonRichiesta},
+                                         CasoU{1, "E.1 (1)", "E", E::NonRichiesta, E::NonRichiesta},
+                                         CasoU{2, "E.1 (1)", "E", E::NonRichiesta, E::NonRichiesta},
+                                         CasoU{3, "E.1 (1)", "E", E::NonRichiesta, E::NonRichiesta},
+                                         CasoU{5, "E.1 (1)", "E", E::NonRichiesta, E::NonRichiesta},
+                                         CasoU{6, "E.1 (1)", "E", E::No, E::Si},
+                                         CasoU{7, "E.1 (1)", "F", E::No, E::Si},
+                                         CasoU{6, "E.1 (1)", "A", E::No, E::NonRichiesta},
+                                         CasoU{7, "E.1 (1)", "B", E::No, E::NonRichiesta},
+                                         CasoU{6, "E.8", "E", E::No, E::NonRichiesta}));
+
+} // namespace

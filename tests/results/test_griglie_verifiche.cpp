@@ -1,0 +1,322 @@
+// The legal-check grids and the class scale built without a window, over a store whose every quantity
+// holds its own value: the Parts' row tables (labels, order, backgrounds, texts), the verdicts by the
+// kind of intervention and the generator code, equality in both senses, and the class bounds.
+#include "common/locale_prova.h"
+
+#include "engine/nomi_risultati.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_servizi.h"
+#include "model/progetto.h"
+#include "results/griglie_verifiche.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+constexpr ColoreGriglia F = ColoreFacciaPulsante, L = ColoreTestoEvidenziato, D = ColoreAreaLavoro;
+
+struct Attesa {
+    const char *etichetta;
+    ColoreGriglia sfondo;
+    const char *testo;   // the value, or the verdict under ambito2015 0
+};
+
+class GriglieVerifiche : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto vuoto = std::make_unique<StatoCalcolo>();
+        Stato() = *vuoto;
+        auto p = std::make_unique<Progetto>();
+        ProgettoAperto() = *p;
+        DatiProgetto.volume = 1234.5f;
+        DatiProgetto.tipog = QStringLiteral("C");
+        DatiProgetto.RendUtile100 = 0.92f;
+        DatiProgetto.COP = 3.2f;
+        DatiProgetto.ambito2015 = 0;
+        ssuv = 0.456f;
+        CO2_equivalenti = 12.34f;
+        Qp_H_tot = 36000;
+        Q_C_edificio_totale = 0;
+        Qp_W_tot = 3600;
+        Asol_est = 2.5f;
+        Yie = 0.1234f;
+        YieCalcolato = 1;
+        H_primo_T = 0.55f;
+        H_primo_T_lim = 0.6f;
+        prestazione_estiva = 0.031f;
+        prestazione_estiva_lim = 0.04f;
+        EP_H_nd = 45.67f;
+        EP_H_nd_lim = 50;
+        EP_W_nd = 12.5f;
+        EP_W_nd_lim = 13;
+        EP_C_nd = 8.25f;
+        EP_C_nd_lim = 8.25f;
+        eta_2105_H = 0.8f;
+        eta_2105_H_lim = 0.7f;
+        eta_2105_W = 0.6f;
+        eta_2105_W_lim = 0.5f;
+        eta_2105_C = 2.5f;
+        eta_2105_C_lim = 2.5f;
+        eta_2105_T = 0.9f;
+        EPI_nren[0] = {30, 4, 10, 1, 2, 0.5f, 47.5f};
+        EPI_tot[0] = {28, 6, 15, 1.5f, 2.25f, 0.75f, 53.5f};
+        EPI_nren_lim = {35, 5, 12, 1, 2, 0, 55};
+        EPI_tot_lim = {40, 7, 14, 2, 3, 0, 66};
+        Ep_gl_nren_edi_rif2019_2021 = 100;
+        rinno_perc_acs = 0.6f;
+        rinno_perc_acs_lim = 0.5f;
+        rinno_perc_tot = -0.1f;
+        rinno_perc_tot_lim = 0.5f;
+        rinno_P_installata = 0;
+        rinno_P_installata_lim = 1.5f;
+        eta100 = 0.9433f;
+        COP_lim = 3.5f;
+    }
+    static void Confronta(const ContenutoGriglia &g, const std::vector<Attesa> &attese)
+    {
+        ASSERT_EQ(g.Colonne(), 2);
+        EXPECT_EQ(g.RigheFisse(), 0);
+        EXPECT_EQ(g.Larghezza(0), 6000);
+        EXPECT_EQ(g.Larghezza(1), 2000);
+        ASSERT_EQ(g.Righe(), int(attese.size()));
+        for (int r = 0; r < g.Righe(); ++r) {
+            const Attesa &a = attese[std::size_t(r)];
+            SCOPED_TRACE(testing::Message() << "riga " << r + 1 << " " << a.etichetta);
+            EXPECT_EQ(g.Testo(r, 0), QString::fromUtf8(a.etichetta));
+            EXPECT_EQ(g.Testo(r, 1), QString::fromUtf8(a.testo));
+            EXPECT_EQ(g.Cella(r, 0).sfondo, a.sfondo);
+            EXPECT_EQ(g.Cella(r, 1).sfondo, a.sfondo);
+            const bool titolo = a.sfondo == D;
+            EXPECT_EQ(g.Cella(r, 0).grassetto, titolo);
+            EXPECT_EQ(g.Cella(r, 1).grassetto, titolo);
+        }
+    }
+    LocaleProva locale{"C"};
+    UnitaRisultati kwh = ScegliUnita(QStringLiteral("kWh"));
+};
+
+const char *const HT = "Coefficiente medio globale di scambio termico per trasmissione H'T [W/m² K]";
+const char *const ACS = "Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]";
+const char *const TOT = "Copertura risc.+ACS+raff. tramite impianti alim. da fonti rinnovabili [%]";
+const char *const POT = "Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]";
+const char *const REND = "Rendimento termico utile al 100% della potenza utile nominale";
+const char *const COP = "COP riferito alla temp. est. nominale";
+
+TEST_F(GriglieVerifiche, ComputedValuesFollowTheirTable)
+{
+    const std::vector<Attesa> attese = {
+        {"Volume totale [m³]", F, "1,234.50"},
+        {"S/V [1/m]", L, "0.46"},
+        {"Emissioni di CO2 [kg/m² anno]", F, "12.3"},
+        {"Fabbisogno di energia termica utile per la climatizzazione invernale [kWh]", L, "10,000.0"},
+        {"Fabbisogno di energia termica utile per la climatizzazione estiva [kWh]", F, "-"},
+        {"Fabbisogno di energia termica utile per la produzione di ACS [kWh]", L, "1,000.0"},
+        {"Asol,est", F, "2.50"},
+        {"YIE", L, "0.123"},
+        {"Involucro edilizio", D, ""},
+        {HT, F, "0.55"},
+        {"Asol,est/Asup utile", L, "0.031"},
+        {"Riscaldamento", D, ""},
+        {"EPH,nd [kWh/m²]", F, "45.67"},
+        {"EtaH", L, "0.800"},
+        {"EPH (nren) [kWh/m²]", F, "30.00"},
+        {"EPH (ren) [kWh/m²]", F, "-2.00"},
+        {"EPH (tot) [kWh/m²]", L, "28.00"},
+        {"Produzione acqua calda sanitaria", D, ""},
+        {"EPW,nd [kWh/m²]", F, "12.50"},
+        {"EtaW", L, "0.600"},
+        {"EPW (nren) [kWh/m²]", F, "10.00"},
+        {"EPW (ren) [kWh/m²]", F, "5.00"},
+        {"EPW (tot) [kWh/m²]", L, "15.00"},
+        {"Raffrescamento", D, ""},
+        {"EPC,nd [kWh/m²]", F, "8.25"},
+        {"EtaC", L, "2.500"},
+        {"EPC (nren) [kWh/m²]", F, "4.00"},
+        {"EPC (ren) [kWh/m²]", F, "2.00"},
+        {"EPC (tot) [kWh/m²]", L, "6.00"},
+        {"Ventilazione", D, ""},
+        {"EPV (nren) [kWh/m²]", F, "1.00"},
+        {"EPV (ren) [kWh/m²]", F, "0.50"},
+        {"EPV (tot) [kWh/m²]", L, "1.50"},
+        {"Illuminazione", D, ""},
+        {"EPL (nren) [kWh/m²]", F, "2.00"},
+        {"EPL (ren) [kWh/m²]", F, "0.25"},
+        {"EPL (tot) [kWh/m²]", L, "2.25"},
+        {"Trasporto di persone o cose", D, ""},
+        {"EtaT", L, "0.900"},
+        {"EPT (nren) [kWh/m²]", F, "0.50"},
+        {"EPT (ren) [kWh/m²]", F, "0.25"},
+        {"EPT (tot) [kWh/m²]", L, "0.75"},
+        {"Risc. + raffr. + ACS + vent. + ill. + trasporto", D, ""},
+        {"EPgl (nren) [kWh/m²]", F, "47.50"},
+        {"EPgl (ren) [kWh/m²]", F, "6.00"},
+        {"EPgl (tot) [kWh/m²]", L, "53.50"},
+        {"EPgl (nren) (edificio di riferimento - Classe A1) [kWh/m²]", F, "100.00"},
+        {"Fonti rinnovabili", D, ""},
+        {ACS, F, "60.00"},
+        {TOT, L, "10.00"},   // a negative share loses its sign
+        {POT, F, "-"},
+    };
+    Confronta(RiempiGrigliaVerifiche(QStringLiteral("GridValoriCalcolati"), kwh), attese);
+}
+
+TEST_F(GriglieVerifiche, MegajoulesItalianLocaleAndYieNotComputed)
+{
+    LocaleProva italiano{"it_IT.UTF-8"};
+    YieCalcolato = 0;
+    const ContenutoGriglia g = RiempiGrigliaVerifiche(QStringLiteral("GridValoriCalcolati"), ScegliUnita(QStringLiteral("MJ")));
+    EXPECT_EQ(g.Testo(0, 1), QStringLiteral("1.234,50"));
+    EXPECT_EQ(g.Testo(3, 0),
+              QStringLiteral("Fabbisogno di energia termica utile per la climatizzazione invernale [MJ]"));
+    EXPECT_EQ(g.Testo(3, 1), QStringLiteral("36.000"));
+    EXPECT_EQ(g.Testo(7, 1), QStringLiteral("Non calcolabile"));
+    EXPECT_EQ(g.Testo(15, 1), QStringLiteral("-2,00"));
+    EXPECT_EQ(g.Cella(1, 1).allineamento, AllineaDestraCentro);
+}
+
+TEST_F(GriglieVerifiche, LimitsFollowTheirTableByGeneratorCode)
+{
+    std::vector<Attesa> attese = {
+        {"Involucro edilizio", D, ""},
+        {HT, F, "0.60"},
+        {"Asol,est/Asup utile", L, "0.040"},
+        {"Riscaldamento", D, ""},
+        {"EPH,nd [kWh/m²]", F, "50.00"},
+        {"EtaH", L, "0.700"},
+        {"EPH (nren) [kWh/m²]", F, "35.00"},
+        {"EPH (tot) [kWh/m²]", L, "40.00"},
+        {"Produzione acqua calda sanitaria", D, ""},
+        {"EPW,nd [kWh/m²]", F, "13.00"},
+        {"EtaW", L, "0.500"},
+        {"EPW (nren) [kWh/m²]", F, "12.00"},
+        {"EPW (tot) [kWh/m²]", L, "14.00"},
+        {"Raffrescamento", D, ""},
+        {"EPC,nd [kWh/m²]", F, "8.25"},
+        {"EtaC", L, "2.500"},
+        {"EPC (nren) [kWh/m²]", F, "5.00"},
+        {"EPC (tot) [kWh/m²]", L, "7.00"},
+        {"Ventilazione", D, ""},
+        {"EPV (nren) [kWh/m²]", F, "1.00"},
+        {"EPV (tot) [kWh/m²]", L, "2.00"},
+        {"Illuminazione", D, ""},
+        {"EPL (nren) [kWh/m²]", F, "2.00"},
+        {"EPL (tot) [kWh/m²]", L, "3.00"},
+        {"Riscaldamento + raffrescamento + ACS + ventilazione + illuminazione", D, ""},
+        {"EPgl (nren) [kWh/m²]", F, "55.00"},
+        {"EPgl (tot) [kWh/m²]", L, "66.00"},
+        {"Fonti rinnovabili", D, ""},
+        {ACS, F, "50.00"},
+        {TOT, L, "50.00"},
+        {POT, F, "1.5"},
+        {"Sostituzione generatore", D, ""},
+    };
+    const QString nome = QStringLiteral("GridLimitiLegge");
+    DatiProgetto.tipog = QStringLiteral("T");
+    Confronta(RiempiGrigliaVerifiche(nome, kwh), attese);
+    attese.push_back({REND, L, "0.943"});
+    DatiProgetto.tipog = QStringLiteral("C");
+    Confronta(RiempiGrigliaVerifiche(nome, kwh), attese);
+    attese.back() = {COP, L, "3.50"};
+    DatiProgetto.tipog = QStringLiteral("P");
+    Confronta(RiempiGrigliaVerifiche(nome, kwh), attese);
+}
+
+// The verdict rows with what their comparison gives for the store of the fixture.
+const std::vector<Attesa> Verdetti = {
+    {"Involucro edilizio", D, ""},
+    {HT, F, "VERIFICA"},
+    {"Asol,est/Asup utile", L, "VERIFICA"},
+    {"Riscaldamento", D, ""},
+    {"EPH,nd", F, "VERIFICA"},
+    {"EtaH", L, "VERIFICA"},
+    {"Produzione acqua calda sanitaria", D, ""},
+    {"EtaW", F, "VERIFICA"},
+    {"Raffrescamento", D, ""},
+    {"EPC,nd", F, "VERIFICA"},   // equal to an upper limit
+    {"EtaC", L, "VERIFICA"},     // equal to a lower limit
+    {"Riscaldamento + raffrescamento + ACS + ventilazione + illuminazione", D, ""},
+    {"EPgl (nren)", F, "VERIFICA"},
+    {"EPgl (tot)", L, "VERIFICA"},
+    {"Fonti rinnovabili", D, ""},
+    {ACS, F, "VERIFICA"},
+    {TOT, L, "NON VERIFICA"},
+    {POT, F, "NON VERIFICA"},
+    {"Sostituzione generatore", D, ""},
+};
+
+struct CasoAmbito {
+    int ambito;
+    const char *tipog;
+    std::set<std::string> richieste;   // the rows whose check is made; "*" all
+};
+
+class AmbitiVerifiche : public GriglieVerifiche, public testing::WithParamInterface<CasoAmbito> {};
+
+TEST_P(AmbitiVerifiche, VerdictsByKindOfIntervention)
+{
+    const CasoAmbito &c = GetParam();
+    DatiProgetto.ambito2015 = c.ambito;
+    DatiProgetto.tipog = QString::fromLatin1(c.tipog);
+    std::vector<Attesa> attese = Verdetti;
+    if (DatiProgetto.tipog == QLatin1String("C"))
+        attese.push_back({REND, F, "NON VERIFICA"});   // 0.92 against 0.943
+    if (DatiProgetto.tipog == QLatin1String("P"))
+        attese.push_back({COP, F, "NON VERIFICA"});    // 3.2 against 3.5
+    for (Attesa &a : attese)
+        if (a.sfondo != D && !c.richieste.count("*") && !c.richieste.count(a.etichetta))
+            a.testo = "Verifica non richiesta";
+    const ContenutoGriglia g = RiempiGrigliaVerifiche(QStringLiteral("GridVerificheLegge"), kwh);
+    Confronta(g, attese);
+    for (int r = 0; r < g.Righe(); ++r) {
+        if (attese[std::size_t(r)].sfondo == D)
+            continue;
+        EXPECT_EQ(g.Cella(r, 1).coloreTesto, g.Testo(r, 1) == QLatin1String("NON VERIFICA") ? ColoreRosso : ColoreNero);
+        EXPECT_EQ(g.Cella(r, 1).allineamento, AllineaCentroCentro);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ambiti, AmbitiVerifiche,
+    testing::Values(CasoAmbito{0, "C", {"*"}}, CasoAmbito{1, "C", {}}, CasoAmbito{2, "P", {}}, CasoAmbito{4, "C", {}},
+                    CasoAmbito{6, "C", {HT}}, CasoAmbito{7, "C", {}}, CasoAmbito{8, "P", {}},
+                    CasoAmbito{10, "C", {REND, COP}}, CasoAmbito{11, "P", {"EtaH", "EtaC", REND, COP}},
+                    CasoAmbito{-1, "P", {"*"}}, CasoAmbito{12, "T", {"*"}}, CasoAmbito{3, "T", {"*"}}));
+
+TEST_F(GriglieVerifiche, BreakingALimitInEitherSense)
+{
+    EP_C_nd = 8.26f;        // above an upper limit
+    eta_2105_C = 2.49f;     // below a lower one
+    const ContenutoGriglia g = RiempiGrigliaVerifiche(QStringLiteral("GridVerificheLegge"), kwh);
+    EXPECT_EQ(g.Testo(9, 1), QStringLiteral("NON VERIFICA"));
+    EXPECT_EQ(g.Testo(10, 1), QStringLiteral("NON VERIFICA"));
+    EXPECT_EQ(g.Cella(9, 1).coloreTesto, ColoreRosso);
+}
+
+TEST_F(GriglieVerifiche, ClassBoundsFromTheReferenceIndex)
+{
+    for (const char *nome : {"C", "it_IT.UTF-8"}) {
+        LocaleProva l{nome};
+        const QChar sep = QString::fromLatin1(nome) == QLatin1String("C") ? QLatin1Char('.') : QLatin1Char(',');
+        Ep_gl_nren_edi_rif2019_2021 = 100;
+        const auto s = ScalaClassiRiferimento();
+        const char *const nomi[] = {"A4", "A3", "A2", "A1", "B", "C", "D", "E", "F", "G"};
+        const char *const limiti[] = {"40.0", "60.0", "80.0", "100.0", "120.0", "150.0", "200.0", "260.0", "350.0", "350.0"};
+        for (std::size_t i = 0; i < 10; ++i) {
+            EXPECT_EQ(s[i].classe, QLatin1String(nomi[i]));
+            EXPECT_EQ(s[i].limite, QString::fromLatin1(limiti[i]).replace(QLatin1Char('.'), sep)) << nome << i;
+            EXPECT_EQ(s[i].grassetto, i == 3);
+        }
+        EXPECT_EQ(s[0].colore, 0x247F31);    // RGB 49, 127, 36
+        EXPECT_EQ(s[9].colore, 0x1A00E2);    // RGB 226, 0, 26
+        Ep_gl_nren_edi_rif2019_2021 = 0;
+        for (const RigaScalaClassi &r : ScalaClassiRiferimento())
+            EXPECT_EQ(r.limite, QStringLiteral("0") + sep + QLatin1Char('0'));
+    }
+}
+
+} // namespace
