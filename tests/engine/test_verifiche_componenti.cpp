@@ -27,8 +27,6 @@ public:
     QDate DataCalcolo() override { return {}; }
     double Istante() override { return 0; }
     QString CartellaSviluppatore() override { return {}; }
-    void ConfermaCampiProgetto() override {}
-    std::optional<QDate> DataRichiestaTitolo() override { return {}; }
     void Clessidra(bool) override {}
     void ScriviStato(const QString &) override {}
 };
