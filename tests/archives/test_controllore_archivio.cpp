@@ -5,6 +5,7 @@
 
 #include "archive_db/base_dati.h"
 #include "archive_db/schema_archivio.h"
+#include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
 #include "dialogs/fornitore_dialoghi.h"
 #include "model/immagini.h"
@@ -365,8 +366,16 @@ TEST_F(Archivio, SwitchingTheOptionOverAnEmptyBoxStoresTheMinimum)
     EXPECT_DOUBLE_EQ(ScegliConduttanza(riga, false, ""), 0.0001);
     EXPECT_EQ(reg.TestoPannello(1), QString::fromUtf8("Conducibilità del recordcorrente troppo bassa"));
     EXPECT_DOUBLE_EQ(riga.value("conduttanza").toDouble(), 0);
-    EXPECT_DOUBLE_EQ(ScegliConduttanza(riga, true, "-2,5"), 2.5);
-    EXPECT_DOUBLE_EQ(riga.value("conducibilità").toDouble(), 0);
+    // The box's text is read with the locale's separator.
+    for (const char *nome : {"C", "it_IT.UTF-8"}) {
+        {
+            LocaleProva locale(nome);
+            RilevaSeparatori();
+            EXPECT_DOUBLE_EQ(ScegliConduttanza(riga, true, "-2" + SeparatoreDecimale + "5"), 2.5) << nome;
+            EXPECT_DOUBLE_EQ(riga.value("conducibilità").toDouble(), 0);
+        }
+        RilevaSeparatori();
+    }
 }
 
 TEST_F(Archivio, AHeadingSortOrdersNumbersAsNumbersWithNullFirst)
