@@ -2,3 +2,6 @@
 
 StrutturaEdiliziaArchivio StrutturaEdiliziaSelezionata;
 RecordPonteTermico PonteTermicoSelezionato;
+int IdMaterialeSelezionato = 0;
+MaterialeArchivio MaterialeSelezionato;
+MaterialeArchivio MaterialeAppunti;

@@ -84,3 +84,10 @@ struct RecordPonteTermico {
 
 extern StrutturaEdiliziaArchivio StrutturaEdiliziaSelezionata;
 extern RecordPonteTermico PonteTermicoSelezionato;
+
+// Published by the materials archive window: the key of the material it shows (0 when closed or
+// showing none), that material with its picture, and the program's material clipboard (full while its
+// ID_materiale is greater than 0).
+extern int IdMaterialeSelezionato;
+extern MaterialeArchivio MaterialeSelezionato;
+extern MaterialeArchivio MaterialeAppunti;

@@ -1,0 +1,696 @@
+#include "archives/controllore_archivio.h"
+
+#include "archive_db/scambio_archivio.h"
+#include "archive_db/schema_archivio.h"
+#include "dialogs/fornitore_dialoghi.h"
+#include "model/immagini.h"
+#include "model/input.h"
+#include "model/messaggi.h"
+#include "platform/connessione_sql.h"
+#include "servizi_finestre/variabili_avvio.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace {
+
+const QString Vuoto;
+
+QString S(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+bool Vero(const QVariant &v)
+{
+    if (v.isNull())
+        return false;
+    if (v.typeId() == QMetaType::QString)
+        return v.toString().trimmed() != QLatin1String("0") && !v.toString().trimmed().isEmpty();
+    return v.toDouble() != 0;
+}
+
+} // namespace
+
+std::optional<Predicato> PredicatoDaValori(const QVariantMap &valori)
+{
+    Predicato p;
+    p.colonna = valori.value(QStringLiteral("colonna")).toString();
+    const int c = valori.value(QStringLiteral("confronto")).toInt();
+    if (p.colonna.isEmpty() || c < 0 || c > 2)
+        return std::nullopt;
+    p.confronto = Confronto(c);
+    p.valore = valori.value(QStringLiteral("valore")).toString();
+    if (p.confronto != Confronto::Vero && p.valore.isEmpty())
+        return std::nullopt;
+    return p;
+}
+
+QVariantMap ValoriDaPredicato(const Predicato &p)
+{
+    return {{QStringLiteral("colonna"), p.colonna},
+            {QStringLiteral("confronto"), int(p.confronto)},
+            {QStringLiteral("valore"), p.valore}};
+}
+
+ControlloreArchivio::ControlloreArchivio(const DescrizioneArchivio &descrizione) : d_(descrizione) {}
+
+ControlloreArchivio::~ControlloreArchivio() = default;
+
+bool ControlloreArchivio::Apri(ConnessioneSQL &connessione)
+{
+    connessione_ = &connessione;
+    modificato_ = creazione_ = operazione_ = false;
+    filtro_.reset();
+    ricerca_.reset();
+    testoRicerca_.clear();
+    appuntiFinestra_.clear();
+    CorrispondenzaEsatta = false;
+    if (d_.appunti)
+        d_.appunti(nullptr);
+    if (d_.aperto)
+        *d_.aperto = true;
+    colonneTesto_.clear();
+    if (const TabellaArchivio *t = TabellaArchivioDaNome(S(d_.tabella)))
+        for (const char *c : d_.colonneElenco)
+            if (const ColonnaArchivio *col = t->colonna(S(c));
+                col && (col->tipo == TipoColonna::Testo || col->tipo == TipoColonna::Memo))
+                colonneTesto_ << S(c);
+    if (!CaricaElenco())
+        return false;
+    pos_ = 0;
+    LeggiRecordCorrente();
+    return true;
+}
+
+bool ControlloreArchivio::CaricaElenco()
+{
+    const TabellaArchivio *t = TabellaArchivioDaNome(S(d_.tabella));
+    if (!connessione_ || !t) {
+        errore_ = QStringLiteral("Tabella dell'archivio sconosciuta");
+        return false;
+    }
+    // Identifiers come from the archive's fixed tables only; the folded copy of a listed column is
+    // read where the schema keeps one.
+    QStringList colonne{IdentificatoreSQL(S(d_.chiave))};
+    for (const char *c : d_.colonneElenco)
+        colonne << IdentificatoreSQL(S(c));
+    std::vector<int> piegate;   // list column index -> query column of its folded copy, or -1
+    for (const char *c : d_.colonneElenco) {
+        int q = -1;
+        for (const ColonnaRicerca &r : ColonneRicerca())
+            if (r.tabella == S(d_.tabella) && r.origine == S(c)) {
+                q = int(colonne.size());
+                colonne << IdentificatoreSQL(r.colonna);
+            }
+        piegate.push_back(q);
+    }
+    QStringList ordine;
+    for (const char *c : d_.ordineApertura)
+        ordine << IdentificatoreSQL(S(c));
+    const QString sql = QStringLiteral("SELECT ") + colonne.join(QLatin1Char(',')) + QStringLiteral(" FROM ") +
+                        IdentificatoreSQL(S(d_.tabella)) + QStringLiteral(" WHERE ") +
+                        IdentificatoreSQL(QStringLiteral("nascondi")) + QStringLiteral("=? ORDER BY ") +
+                        ordine.join(QLatin1Char(','));
+    RisultatoSQL r = connessione_->Interroga(sql, {0});
+    if (!r.riuscito) {
+        errore_ = r.errore;
+        return false;
+    }
+    righe_.clear();
+    righe_.reserve(r.righe.size());
+    const std::size_t n = d_.colonneElenco.size();
+    for (auto &riga : r.righe) {
+        RigaElenco e;
+        e.chiave = riga[0];
+        e.valori.assign(riga.begin() + 1, riga.begin() + 1 + qsizetype(n));
+        e.piegati.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            if (piegate[i] >= 0 && !riga[piegate[i]].isNull())
+                e.piegati[i] = riga[piegate[i]].toString();
+        righe_.push_back(std::move(e));
+    }
+    RicalcolaVista();
+    errore_.clear();
+    return true;
+}
+
+int ControlloreArchivio::IndiceColonna(const QString &colonna) const
+{
+    for (std::size_t i = 0; i < d_.colonneElenco.size(); ++i)
+        if (S(d_.colonneElenco[i]).compare(colonna, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+QString ControlloreArchivio::Piegato(const RigaElenco &r, int colonna) const
+{
+    QString &p = r.piegati[std::size_t(colonna)];
+    if (p.isNull())
+        p = ::TestoRicerca(r.valori[std::size_t(colonna)].toString());
+    return p;
+}
+
+bool ControlloreArchivio::Soddisfa(const RigaElenco &r, const Predicato &p) const
+{
+    const int i = IndiceColonna(p.colonna);
+    if (i < 0)
+        return false;
+    switch (p.confronto) {
+    case Confronto::Vero: return Vero(r.valori[std::size_t(i)]);
+    case Confronto::Uguale: return Piegato(r, i) == ::TestoRicerca(p.valore);
+    case Confronto::Contiene: return Piegato(r, i).contains(::TestoRicerca(p.valore));
+    }
+    return false;
+}
+
+void ControlloreArchivio::RicalcolaVista()
+{
+    vista_.clear();
+    for (std::size_t i = 0; i < righe_.size(); ++i)
+        if (!filtro_ || Soddisfa(righe_[i], *filtro_))
+            vista_.push_back(int(i));
+}
+
+QString ControlloreArchivio::TitoloDomanda() const
+{
+    return S(TitoloApplicazione) + QStringLiteral(" - ") + S(d_.didascalia);
+}
+
+void ControlloreArchivio::DomandaMemorizza()
+{
+    if (righeVuote() || !modificato_)
+        return;
+    const Risposta r = messaggi().Mostra(
+        QStringLiteral("Attenzione! Sono state effettuate delle modifiche al record corrente. Si vogliono "
+                       "memorizzare le variazioni?"),
+        Pulsanti::SiNo, Icona::Avviso, TitoloDomanda());
+    if (r == Risposta::Si)
+        MemorizzaRecord();
+    modificato_ = false;
+}
+
+bool ControlloreArchivio::PuoChiudere()
+{
+    if (righeVuote() || !modificato_)
+        return true;
+    const Risposta r = messaggi().Mostra(
+        QStringLiteral("Attenzione! Sono state effettuate delle modifiche al record corrente. Si vogliono "
+                       "memorizzare le variazioni?"),
+        Pulsanti::SiNoAnnulla, Icona::Avviso, TitoloDomanda());
+    if (r == Risposta::Annulla)
+        return false;
+    if (r == Risposta::Si)
+        MemorizzaRecord();
+    modificato_ = false;
+    return true;
+}
+
+void ControlloreArchivio::Chiudi()
+{
+    modificato_ = false;
+    if (d_.pubblica)
+        d_.pubblica(nullptr);
+    if (d_.aperto)
+        *d_.aperto = false;
+    connessione_ = nullptr;
+    righe_.clear();
+    vista_.clear();
+    mostrato_.clear();
+}
+
+void ControlloreArchivio::Sposta(int nuova)
+{
+    DomandaMemorizza();
+    pos_ = std::clamp(nuova, 0, std::max(0, NumeroRecord() - 1));
+    LeggiRecordCorrente();
+}
+
+bool ControlloreArchivio::VaiAPosizione(int posizione)
+{
+    if (posizione < 1 || posizione > NumeroRecord())
+        return false;
+    if (posizione - 1 != pos_)
+        Sposta(posizione - 1);
+    return true;
+}
+
+std::optional<RigaArchivio> ControlloreArchivio::LeggiRiga(const QVariant &chiave) const
+{
+    if (!connessione_)
+        return std::nullopt;
+    const TabellaArchivio *t = TabellaArchivioDaNome(S(d_.tabella));
+    QStringList colonne;
+    for (const QString &c : t->nomiColonne())
+        colonne << IdentificatoreSQL(c);
+    const QString sql = QStringLiteral("SELECT ") + colonne.join(QLatin1Char(',')) + QStringLiteral(" FROM ") +
+                        IdentificatoreSQL(t->nome) + QStringLiteral(" WHERE ") + IdentificatoreSQL(t->chiave) +
+                        QStringLiteral("=?");
+    RisultatoSQL r = connessione_->Interroga(sql, {chiave});
+    if (!r.riuscito || r.righe.empty())
+        return std::nullopt;
+    RigaArchivio riga;
+    const QStringList nomi = t->nomiColonne();
+    for (int i = 0; i < nomi.size(); ++i)
+        riga.insert(nomi[i], r.righe[0][i]);
+    return riga;
+}
+
+void ControlloreArchivio::LeggiRecordCorrente()
+{
+    modificato_ = false;
+    if (righeVuote()) {
+        mostrato_.clear();
+        copiaMostrata_.clear();
+        return;
+    }
+    const std::optional<RigaArchivio> riga = LeggiRiga(righe_[std::size_t(vista_[std::size_t(pos_)])].chiave);
+    mostrato_ = riga.value_or(RigaArchivio{});
+    copiaMostrata_ = mostrato_;
+    if (d_.pubblica)
+        d_.pubblica(&mostrato_);
+}
+
+ControlloreArchivio::RigaElenco ControlloreArchivio::RigaDaArchivio(const RigaArchivio &riga) const
+{
+    RigaElenco e;
+    e.chiave = riga.value(S(d_.chiave));
+    for (const char *c : d_.colonneElenco)
+        e.valori.push_back(riga.value(S(c)));
+    e.piegati.resize(e.valori.size());
+    return e;
+}
+
+bool ControlloreArchivio::MemorizzaRecord()
+{
+    if (!connessione_ || righeVuote())
+        return false;
+    if (d_.primaDelSalvataggio)
+        d_.primaDelSalvataggio(mostrato_);
+    const TabellaArchivio *t = TabellaArchivioDaNome(S(d_.tabella));
+    QStringList colonne;
+    QVariantList valori;
+    for (const QString &c : t->nomiColonne()) {
+        if (c == t->chiave || !mostrato_.contains(c) ||
+            std::any_of(d_.nonScritte.begin(), d_.nonScritte.end(), [&](const char *n) { return S(n) == c; }))
+            continue;
+        colonne << c;
+        valori << mostrato_.value(c);
+    }
+    if (const SchemaScrittura *schema = connessione_->Schema())
+        schema->AggiungiDerivate(t->nome, colonne, valori);
+    QStringList assegnazioni;
+    for (const QString &c : colonne)
+        assegnazioni << IdentificatoreSQL(c) + QStringLiteral("=?");
+    RigaElenco &e = righe_[std::size_t(vista_[std::size_t(pos_)])];
+    valori << e.chiave;
+    const QString sql = QStringLiteral("UPDATE ") + IdentificatoreSQL(t->nome) + QStringLiteral(" SET ") +
+                        assegnazioni.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") +
+                        IdentificatoreSQL(t->chiave) + QStringLiteral("=?");
+    // A commit the database refuses leaves the row as it was, without a message.
+    const bool fatto = connessione_->Esegui(sql, valori);
+    if (fatto) {
+        const QVariant chiave = e.chiave;
+        e = RigaDaArchivio(mostrato_);
+        e.chiave = chiave;
+        copiaMostrata_ = mostrato_;
+        if (d_.pubblica)
+            d_.pubblica(&mostrato_);
+    }
+    return fatto;
+}
+
+std::optional<QVariant> ControlloreArchivio::InserisciRiga(RigaArchivio riga)
+{
+    const TabellaArchivio *t = TabellaArchivioDaNome(S(d_.tabella));
+    if (d_.primaDelSalvataggio)
+        d_.primaDelSalvataggio(riga);
+    QStringList colonne;
+    QVariantList valori;
+    for (const QString &c : t->nomiColonne()) {
+        if (c == t->chiave || !riga.contains(c))
+            continue;
+        colonne << c;
+        valori << riga.value(c);
+    }
+    const std::optional<qint64> id = connessione_->Inserisci(t->nome, colonne, valori, t->chiave);
+    if (!id) {
+        errore_ = connessione_->UltimoErrore();
+        return std::nullopt;
+    }
+    riga.insert(t->chiave, *id);
+    righe_.push_back(RigaDaArchivio(riga));
+    vista_.push_back(int(righe_.size()) - 1);
+    return QVariant(*id);
+}
+
+bool ControlloreArchivio::EliminaCorrente()
+{
+    const TabellaArchivio *t = TabellaArchivioDaNome(S(d_.tabella));
+    const int indice = vista_[std::size_t(pos_)];
+    const QString sql = QStringLiteral("DELETE FROM ") + IdentificatoreSQL(t->nome) + QStringLiteral(" WHERE ") +
+                        IdentificatoreSQL(t->chiave) + QStringLiteral("=?");
+    if (!connessione_->Esegui(sql, {righe_[std::size_t(indice)].chiave})) {
+        errore_ = connessione_->UltimoErrore();
+        return false;
+    }
+    righe_.erase(righe_.begin() + indice);
+    vista_.erase(vista_.begin() + pos_);
+    for (int &v : vista_)
+        if (v > indice)
+            --v;
+    return true;
+}
+
+void ControlloreArchivio::DopoEliminazione()
+{
+    // The removed row's edits went with it: nothing is asked for a row that no longer exists.
+    modificato_ = false;
+    pos_ = std::max(0, pos_ - 1);
+    LeggiRecordCorrente();
+}
+
+void ControlloreArchivio::Copia()
+{
+    appuntiFinestra_ = mostrato_;
+    if (d_.appunti)
+        d_.appunti(&appuntiFinestra_);
+    MostraMessaggioStato(QStringLiteral("Record copiato negli appunti"));
+}
+
+QString ControlloreArchivio::CriterioRicerca() const
+{
+    if (!ricerca_)
+        return {};
+    return S(d_.campoRicerca) + (ricerca_->confronto == Confronto::Uguale ? QStringLiteral(" = ")
+                                                                          : QStringLiteral(" contiene ")) +
+           QLatin1Char('"') + ricerca_->valore + QLatin1Char('"');
+}
+
+int ControlloreArchivio::CercaDa(int inizio) const
+{
+    if (!ricerca_)
+        return -1;
+    for (int i = std::max(0, inizio); i < NumeroRecord(); ++i)
+        if (Soddisfa(righe_[std::size_t(vista_[std::size_t(i)])], *ricerca_))
+            return i;
+    return -1;
+}
+
+void ControlloreArchivio::TrovaSuccessivo()
+{
+    if (!ricerca_ || righeVuote())
+        return;
+    const int trovato = CercaDa(pos_ + 1);
+    Sposta(trovato >= 0 ? trovato : 0);
+}
+
+void ControlloreArchivio::Ordina(const QString &colonna, bool discendente)
+{
+    const VoceOrdinamento *voce = nullptr;
+    for (const VoceOrdinamento &v : d_.ordinamenti)
+        if (S(v.colonna).compare(colonna, Qt::CaseInsensitive) == 0)
+            voce = &v;
+    if (!voce)
+        return;
+    DomandaMemorizza();
+    ClessidraAttiva clessidra;
+    std::vector<int> chiavi{IndiceColonna(S(voce->colonna))};
+    for (const char *c : voce->spareggio)
+        chiavi.push_back(IndiceColonna(S(c)));
+    const int indiceChiave = -2;   // the table's key among the tie-breaks
+    for (int &k : chiavi)
+        if (k < 0)
+            k = indiceChiave;
+    auto confronta = [&](const RigaElenco &a, const RigaElenco &b, int k) -> int {
+        const QVariant va = k == indiceChiave ? a.chiave : a.valori[std::size_t(k)];
+        const QVariant vb = k == indiceChiave ? b.chiave : b.valori[std::size_t(k)];
+        if (va.isNull() || vb.isNull())
+            return va.isNull() == vb.isNull() ? 0 : (va.isNull() ? -1 : 1);
+        if (k != indiceChiave && colonneTesto_.contains(S(d_.colonneElenco[std::size_t(k)]))) {
+            const QString pa = Piegato(a, k), pb = Piegato(b, k);
+            return pa < pb ? -1 : (pa > pb ? 1 : 0);
+        }
+        const double da = va.toDouble(), db = vb.toDouble();
+        return da < db ? -1 : (da > db ? 1 : 0);
+    };
+    std::stable_sort(righe_.begin(), righe_.end(), [&](const RigaElenco &a, const RigaElenco &b) {
+        for (std::size_t i = 0; i < chiavi.size(); ++i) {
+            int c = confronta(a, b, chiavi[i]);
+            if (i == 0 && discendente)
+                c = -c;
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    });
+    // A new order drops the filter, and the filter state goes off with it.
+    filtro_.reset();
+    RicalcolaVista();
+    pos_ = 0;
+    LeggiRecordCorrente();
+}
+
+bool ControlloreArchivio::RiaggiornaRecADO()
+{
+    const QVariant chiave = righeVuote() ? QVariant() : righe_[std::size_t(vista_[std::size_t(pos_)])].chiave;
+    if (!CaricaElenco())
+        return false;
+    pos_ = 0;
+    for (int i = 0; i < NumeroRecord(); ++i)
+        if (!chiave.isNull() && righe_[std::size_t(vista_[std::size_t(i)])].chiave == chiave)
+            pos_ = i;
+    LeggiRecordCorrente();
+    return true;
+}
+
+QString ControlloreArchivio::Contatore() const
+{
+    if (righeVuote())
+        return {};
+    return QStringLiteral("Record %1 di %2").arg(Posizione()).arg(NumeroRecord());
+}
+
+QString ControlloreArchivio::TitoliSchede() const
+{
+    return StatoSchedeArchivio(NumeroRecord()).titoli;
+}
+
+StatoFiltro ControlloreArchivio::Filtro() const
+{
+    if (filtro_)
+        return {true, QStringLiteral("filteroff"), QStringLiteral("Rimuovi filtro"),
+                QStringLiteral("Rimuovi filtro|#filteroff")};
+    return {false, QStringLiteral("filter"), QStringLiteral("Filtro in base a selezione"),
+            QStringLiteral("Filtro in base a selezione|#filter")};
+}
+
+void ControlloreArchivio::ImpostaValore(const QString &colonna, const QVariant &valore)
+{
+    if (righeVuote())
+        return;
+    mostrato_.insert(colonna, valore);
+    modificato_ = true;
+}
+
+std::vector<QVariant> ControlloreArchivio::ChiaviElenco() const
+{
+    std::vector<QVariant> chiavi;
+    for (int i : vista_)
+        chiavi.push_back(righe_[std::size_t(i)].chiave);
+    return chiavi;
+}
+
+QVariant ControlloreArchivio::ValoreElenco(int posizione, const QString &colonna) const
+{
+    const int c = IndiceColonna(colonna);
+    if (posizione < 1 || posizione > NumeroRecord() || c < 0)
+        return {};
+    return righe_[std::size_t(vista_[std::size_t(posizione - 1)])].valori[std::size_t(c)];
+}
+
+QString ControlloreArchivio::EsportaTabella(const QString &file) const
+{
+    return EsportaArchivioXML(file, S(d_.tabella), 0) ? QString()
+                                                     : QStringLiteral("Esportazione dell'archivio non riuscita");
+}
+
+QString ControlloreArchivio::EsportaRecordCorrente(const QString &file) const
+{
+    // An ID of 0 would write the whole table.
+    const int id = mostrato_.value(S(d_.chiave)).toInt();
+    if (righeVuote() || id < 1)
+        return QStringLiteral("Nessun record corrente da esportare");
+    return EsportaArchivioXML(file, S(d_.tabella), id) ? QString()
+                                                      : QStringLiteral("Esportazione del record non riuscita");
+}
+
+void ControlloreArchivio::Funzioni(const QString &comando)
+{
+    const QString titolo = S(d_.didascalia);
+    if (comando == QLatin1String("new")) {
+        if (filtro_) {
+            messaggi().Mostra(QStringLiteral("Per aggiungere un nuovo record rimuovere il filtro."), Pulsanti::Ok,
+                              Icona::Critico, titolo);
+            return;
+        }
+        DomandaMemorizza();
+        ClessidraAttiva clessidra;
+        creazione_ = true;
+        RigaArchivio riga;
+        if (d_.azzera)
+            d_.azzera(riga);
+        riga.insert(QStringLiteral("nascondi"), 0);
+        if (InserisciRiga(riga))
+            pos_ = NumeroRecord() - 1;
+        LeggiRecordCorrente();
+        creazione_ = false;
+        return;
+    }
+    if (comando == QLatin1String("paste")) {
+        if (appuntiFinestra_.isEmpty())
+            return;
+        if (messaggi().Mostra(QStringLiteral("Attenzione! Verrà aggiunto un nuovo record contenente i dati di quello "
+                                             "presente negli appunti. Si vuole procedere?"),
+                              Pulsanti::SiNo, Icona::Avviso, titolo) != Risposta::Si)
+            return;
+        DomandaMemorizza();
+        ClessidraAttiva clessidra;
+        operazione_ = true;
+        RigaArchivio riga = appuntiFinestra_;
+        riga.remove(S(d_.chiave));
+        riga.insert(QStringLiteral("nascondi"), 0);
+        if (InserisciRiga(riga))
+            pos_ = NumeroRecord() - 1;
+        operazione_ = false;
+        LeggiRecordCorrente();
+        return;
+    }
+    if (righeVuote())
+        return;
+    if (comando == QLatin1String("first")) {
+        Sposta(0);
+    } else if (comando == QLatin1String("last")) {
+        Sposta(NumeroRecord() - 1);
+    } else if (comando == QLatin1String("prev")) {
+        if (pos_ == 0)
+            MostraMessaggioStato(QStringLiteral("Primo record dell'archivio"));
+        else
+            Sposta(pos_ - 1);
+    } else if (comando == QLatin1String("next")) {
+        if (pos_ >= NumeroRecord() - 1)
+            MostraMessaggioStato(QStringLiteral("Ultimo record dell'archivio"));
+        else
+            Sposta(pos_ + 1);
+    } else if (comando == QLatin1String("delete")) {
+        const QString testo = QStringLiteral("Attenzione! Il record corrente: '") +
+                              mostrato_.value(S(d_.campoEliminazione)).toString().trimmed() +
+                              QStringLiteral("' \r\n\r\nverrà cancellato dall'archivio.\r\n\r\nSi vuole procedere?");
+        if (messaggi().Mostra(testo, Pulsanti::SiNo, Icona::Avviso, titolo, 1) != Risposta::Si)
+            return;
+        operazione_ = true;
+        const bool fatto = EliminaCorrente();
+        operazione_ = false;
+        if (fatto)
+            DopoEliminazione();
+    } else if (comando == QLatin1String("cut")) {
+        if (messaggi().Mostra(QStringLiteral("Attenzione! Il record corrente verrà cancellato dall'archivio e "
+                                             "inserito negli appunti. Si vuole procedere?"),
+                              Pulsanti::SiNo, Icona::Avviso, titolo) != Risposta::Si)
+            return;
+        ClessidraAttiva clessidra;
+        // The clipboard takes the row as edited, hidden columns and picture included.
+        Copia();
+        operazione_ = true;
+        const bool fatto = EliminaCorrente();
+        operazione_ = false;
+        if (fatto)
+            DopoEliminazione();
+    } else if (comando == QLatin1String("copy")) {
+        Copia();
+    } else if (comando == QLatin1String("save")) {
+        MemorizzaRecord();
+        modificato_ = false;
+    } else if (comando == QLatin1String("cancel")) {
+        mostrato_ = copiaMostrata_;
+        modificato_ = false;
+    } else if (comando == QLatin1String("filter")) {
+        if (filtro_) {
+            filtro_.reset();
+            const QVariant chiave = righe_[std::size_t(vista_[std::size_t(pos_)])].chiave;
+            RicalcolaVista();
+            for (int i = 0; i < NumeroRecord(); ++i)
+                if (righe_[std::size_t(vista_[std::size_t(i)])].chiave == chiave)
+                    pos_ = i;
+            return;
+        }
+        const RispostaDialogo r = fornitoreDialoghi().Mostra(S(d_.dialogoFiltro), {});
+        const std::optional<Predicato> p = r.confermata ? PredicatoDaValori(r.valori) : std::nullopt;
+        if (!p)
+            return;
+        DomandaMemorizza();
+        filtro_ = p;
+        RicalcolaVista();
+        if (righeVuote()) {
+            messaggi().Mostra(QStringLiteral("La selezione non restituisce alcun record"), Pulsanti::Ok,
+                              Icona::Avviso, titolo);
+            filtro_.reset();
+            RicalcolaVista();
+        }
+        pos_ = 0;
+        LeggiRecordCorrente();
+    } else if (comando == QLatin1String("find")) {
+        const QString etichetta =
+            S(d_.testoRicerca) + QStringLiteral("\r\n\r\nPer effettuare la ricerca esclusivamente per la parola "
+                                                "inserita basta spuntare la casella \"corrispondenza esatta\".");
+        const RispostaDialogo r = fornitoreDialoghi().Mostra(
+            QStringLiteral("inboxs"), {{QStringLiteral("etichetta"), etichetta},
+                                       {QStringLiteral("testo"), testoRicerca_},
+                                       {QStringLiteral("corrispondenzaEsatta"), CorrispondenzaEsatta},
+                                       {QStringLiteral("mostraCorrispondenza"), true},
+                                       {QStringLiteral("immagine"), 1},
+                                       {QStringLiteral("lunghezzaMassima"), 0}});
+        CorrispondenzaEsatta = r.valori.value(QStringLiteral("corrispondenzaEsatta"), CorrispondenzaEsatta).toBool();
+        const QString testo = r.confermata ? r.valori.value(QStringLiteral("testo")).toString().trimmed() : QString();
+        if (testo.isEmpty())
+            return;
+        testoRicerca_ = testo;
+        ricerca_ = Predicato{S(d_.campoRicerca), CorrispondenzaEsatta ? Confronto::Uguale : Confronto::Contiene, testo};
+        const int trovato = CercaDa(0);
+        if (trovato >= 0) {
+            Sposta(trovato);
+        } else {
+            Sposta(NumeroRecord() - 1);
+            MostraMessaggioStato(QStringLiteral("Ultimo record dell'archivio"));
+        }
+    } else if (d_.conImmagine && comando == QLatin1String("image")) {
+        const RispostaDialogo r = fornitoreDialoghi().Mostra(QStringLiteral("CaricaImmagineDaFile"),
+                                                             {{QStringLiteral("cartella"), cartellaImmagini_}});
+        if (!r.confermata)
+            return;
+        QString estensione;
+        const std::optional<QByteArray> immagine =
+            CaricaImmagineDaPercorso(r.valori.value(QStringLiteral("percorso")).toString(), cartellaImmagini_, estensione);
+        if (immagine)
+            ImpostaValore(QStringLiteral("immagine"), *immagine);
+    } else if (d_.conImmagine && comando == QLatin1String("imagedel")) {
+        if (messaggi().Mostra(QStringLiteral("Cancellare l'immagine?"), Pulsanti::SiNo, Icona::Avviso, titolo, 1) ==
+            Risposta::Si)
+            ImpostaValore(QStringLiteral("immagine"), QVariant(QMetaType(QMetaType::QByteArray)));
+    } else if (d_.conImmagine && comando == QLatin1String("imagecopy")) {
+        if (QClipboard *c = QGuiApplication::clipboard()) {
+            c->clear();
+            c->setImage(DecodificaImmagine(mostrato_.value(QStringLiteral("immagine")).toByteArray()));
+        }
+        MostraMessaggioStato(QStringLiteral("Immagine copiata negli appunti"));
+    } else if (d_.conImmagine && comando == QLatin1String("imagepaste")) {
+        QClipboard *c = QGuiApplication::clipboard();
+        const QImage immagine = c ? c->image() : QImage();
+        if (!immagine.isNull() && ConfermaImmagineGrande(immagine))
+            ImpostaValore(QStringLiteral("immagine"), CodificaImmagine(immagine));
+    }
+}

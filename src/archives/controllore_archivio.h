@@ -1,0 +1,174 @@
+// The archive windows' framework without widgets: one controller over an archive table, driven by the
+// command words of the record toolbar and of the Archivio menu. It holds the list rows (key and the
+// columns the window lists, sorts, filters and finds), the shown record read whole by its key, its copy
+// for "cancel", the window clipboard, the modified flag and the filter and find state. Questions go
+// through messaggi(), dialogs through fornitoreDialoghi(), so a test drives every command without a
+// window. Each archive describes itself with a DescrizioneArchivio (one file per archive).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+class ConnessioneSQL;
+
+// A whole row of an archive table, by column name as the schema spells it.
+using RigaArchivio = QVariantMap;
+
+// A filter or find condition, evaluated by the program on the list rows: a typed text never reaches
+// SQL. Texts compare through the search fold (letter case, accents, "'" for an accent).
+enum class Confronto { Contiene, Uguale, Vero };
+struct Predicato {
+    QString colonna;
+    Confronto confronto = Confronto::Contiene;
+    QString valore;
+};
+// A predicate as a dialog answers it ("colonna", "confronto" 0/1/2, "valore"); nullopt when incomplete.
+std::optional<Predicato> PredicatoDaValori(const QVariantMap &valori);
+QVariantMap ValoriDaPredicato(const Predicato &p);
+
+// A list column the user may sort by, with the keys that break ties.
+struct VoceOrdinamento {
+    const char *colonna;
+    std::span<const char *const> spareggio;
+};
+
+struct DescrizioneArchivio {
+    const char *didascalia;                    // window caption
+    const char *tag;                           // kind tag of the child window
+    const char *tabella;
+    const char *chiave;
+    std::span<const char *const> ordineApertura;
+    std::span<const char *const> colonneElenco; // besides the key
+    std::span<const VoceOrdinamento> ordinamenti;
+    const char *campoRicerca;                  // column the find searches
+    const char *testoRicerca;                  // first part of the search box's label
+    const char *dialogoFiltro;                 // the filter dialog's name in the provider
+    const char *campoEliminazione;             // column the delete question names
+    std::span<const char *const> nonScritte;   // columns a save never writes
+    bool conImmagine = false;                  // the column `immagine` holds the card picture
+    void (*azzera)(RigaArchivio &riga) = nullptr;           // a new row's values
+    void (*primaDelSalvataggio)(RigaArchivio &riga) = nullptr; // the archive's own rules on save
+    void (*pubblica)(const RigaArchivio *riga) = nullptr;   // the published record; nullptr clears it
+    void (*appunti)(const RigaArchivio *riga) = nullptr;    // the program-wide clipboard; nullptr empties
+    bool *aperto = nullptr;                    // the window-open flag
+};
+
+// How the filter state shows on the toolbar button and the menu item.
+struct StatoFiltro {
+    bool premuto;
+    QString immagine;
+    QString suggerimento;
+    QString voceMenu;
+};
+
+class ControlloreArchivio {
+public:
+    explicit ControlloreArchivio(const DescrizioneArchivio &descrizione);
+    ~ControlloreArchivio();
+
+    // The window's load: clears its state, the exact-match tick and the program-wide clipboard, sets
+    // the open flag and reads the list. False, with the reason in Errore(), when the query fails.
+    bool Apri(ConnessioneSQL &connessione);
+    // Asks the store question with Yes, No and Cancel when the shown record has edits; false on Cancel.
+    bool PuoChiudere();
+    // The window's unload: clears the modified flag, the published record and the open flag.
+    void Chiudi();
+
+    // One record command; an unknown word does nothing.
+    void Funzioni(const QString &comando);
+    // F3: the next row matching the last find, or row 1 when none follows.
+    void TrovaSuccessivo();
+    // The list's heading sort by a column; a column outside the archive's sort table does nothing.
+    void Ordina(const QString &colonna, bool discendente);
+    // A click on the list: the store question, then the row at `posizione` (1-based) is shown.
+    bool VaiAPosizione(int posizione);
+    // Reads the list again (refresh, import, delete-all, restore), keeping the current row by key.
+    bool RiaggiornaRecADO();
+
+    // ---- State -------------------------------------------------------------------------------------
+    const DescrizioneArchivio &Descrizione() const { return d_; }
+    int NumeroRecord() const { return int(vista_.size()); }
+    int Posizione() const { return righeVuote() ? 0 : pos_ + 1; }
+    // "Record n di m", empty with no rows.
+    QString Contatore() const;
+    // "Elenco" or "Elenco|Scheda".
+    QString TitoliSchede() const;
+    StatoFiltro Filtro() const;
+    bool FiltroAttivo() const { return filtro_.has_value(); }
+    bool CreazioneRecordInCorso() const { return creazione_; }
+    bool OperazioneRecordInCorso() const { return operazione_; }
+    bool RecordModificato() const { return modificato_; }
+    void SegnaRecordModificato() { if (!righeVuote()) modificato_ = true; }
+    bool IncollaAbilitato() const { return !appuntiFinestra_.isEmpty(); }
+    QString CriterioRicerca() const;
+    QString TestoRicerca() const { return testoRicerca_; }
+    QString Errore() const { return errore_; }
+
+    // The shown record, as edited; empty with no rows.
+    const RigaArchivio &Mostrato() const { return mostrato_; }
+    // A card edit of one column: stored in the shown record, the modified flag set.
+    void ImpostaValore(const QString &colonna, const QVariant &valore);
+    QVariant Valore(const QString &colonna) const { return mostrato_.value(colonna); }
+
+    // ---- What the report's archive sheets read -------------------------------------------------------
+    // The keys of the list rows in order under the filter; a row whole by its key.
+    std::vector<QVariant> ChiaviElenco() const;
+    std::optional<RigaArchivio> LeggiRiga(const QVariant &chiave) const;
+    // A list column of a list row (1-based position under the filter).
+    QVariant ValoreElenco(int posizione, const QString &colonna) const;
+
+    // The exports and imports of the window's table.
+    QString EsportaTabella(const QString &file) const;
+    QString EsportaRecordCorrente(const QString &file) const;
+
+private:
+    struct RigaElenco {
+        QVariant chiave;
+        std::vector<QVariant> valori;   // colonneElenco order
+        mutable std::vector<QString> piegati; // the fold of each text column, filled when needed
+    };
+
+    bool righeVuote() const { return vista_.empty(); }
+    bool CaricaElenco();
+    RigaElenco RigaDaArchivio(const RigaArchivio &riga) const;
+    int IndiceColonna(const QString &colonna) const;
+    QString Piegato(const RigaElenco &r, int colonna) const;
+    bool Soddisfa(const RigaElenco &r, const Predicato &p) const;
+    void RicalcolaVista();
+    // The store question before a move; the move always goes on.
+    void DomandaMemorizza();
+    // Moves to index `nuova` of the view after the store question.
+    void Sposta(int nuova);
+    void LeggiRecordCorrente();
+    bool MemorizzaRecord();
+    std::optional<QVariant> InserisciRiga(RigaArchivio riga);
+    bool EliminaCorrente();
+    void DopoEliminazione();
+    void Copia();
+    int CercaDa(int inizio) const;
+    QString TitoloDomanda() const;
+
+    const DescrizioneArchivio &d_;
+    ConnessioneSQL *connessione_ = nullptr;
+    QStringList colonneTesto_;               // which list columns are texts
+    std::vector<RigaElenco> righe_;
+    std::vector<int> vista_;                 // indices into righe_ under the filter
+    int pos_ = 0;                            // index into vista_
+    RigaArchivio mostrato_;
+    RigaArchivio copiaMostrata_;
+    RigaArchivio appuntiFinestra_;
+    bool modificato_ = false;
+    std::optional<Predicato> filtro_;
+    std::optional<Predicato> ricerca_;
+    QString testoRicerca_;
+    bool creazione_ = false;
+    bool operazione_ = false;
+    QString cartellaImmagini_;
+    QString errore_;
+};

@@ -1,0 +1,44 @@
+#include "dialogs/fornitore_dialoghi.h"
+
+#include <QHash>
+
+bool CorrispondenzaEsatta = false;
+
+namespace {
+
+class RegistroDialoghi final : public FornitoreDialoghi {
+public:
+    RispostaDialogo Mostra(const QString &nome, const QVariantMap &ingresso) override
+    {
+        const auto d = dialoghi.constFind(nome);
+        if (d == dialoghi.cend() || !*d)
+            return {};
+        return (*d)(ingresso);
+    }
+    QHash<QString, DialogoRegistrato> dialoghi;
+};
+
+RegistroDialoghi &registro()
+{
+    static RegistroDialoghi r;
+    return r;
+}
+
+FornitoreDialoghi *installato = nullptr;
+
+} // namespace
+
+FornitoreDialoghi &fornitoreDialoghi()
+{
+    return installato ? *installato : registro();
+}
+
+void InstallaFornitoreDialoghi(FornitoreDialoghi *f)
+{
+    installato = f;
+}
+
+void RegistraDialogo(const QString &nome, DialogoRegistrato dialogo)
+{
+    registro().dialoghi.insert(nome, std::move(dialogo));
+}

@@ -1,0 +1,408 @@
+// The archive framework driven without a window, on a materials archive made by the program's own
+// creation routine, with recorded messages and scripted dialogs.
+#include "archives/archivio_materiali.h"
+#include "archives/controllore_archivio.h"
+
+#include "archive_db/base_dati.h"
+#include "archive_db/schema_archivio.h"
+#include "common/locale_prova.h"
+#include "common/registro_messaggi.h"
+#include "dialogs/fornitore_dialoghi.h"
+#include "model/immagini.h"
+#include "model/input.h"
+#include "model/record_archivio.h"
+#include "platform/connessione_sql.h"
+#include "servizi_finestre/variabili_avvio.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+class DialoghiCopione final : public FornitoreDialoghi {
+public:
+    DialoghiCopione() { InstallaFornitoreDialoghi(this); }
+    ~DialoghiCopione() override { InstallaFornitoreDialoghi(nullptr); }
+    RispostaDialogo Mostra(const QString &nome, const QVariantMap &ingresso) override
+    {
+        chiamate.push_back({nome, ingresso});
+        if (risposte.empty())
+            return {};
+        RispostaDialogo r = risposte.front();
+        risposte.pop_front();
+        return r;
+    }
+    void Filtro(const QString &colonna, Confronto c, const QString &valore)
+    {
+        risposte.push_back({true, ValoriDaPredicato({colonna, c, valore})});
+    }
+    void Trova(const QString &testo, bool esatta = false)
+    {
+        risposte.push_back({true, {{"testo", testo}, {"corrispondenzaEsatta", esatta}}});
+    }
+    std::deque<RispostaDialogo> risposte;
+    std::vector<std::pair<QString, QVariantMap>> chiamate;
+};
+
+struct Materiale {
+    const char *tipologia;
+    const char *descrizione;
+    double densita, conducibilita, capacita;
+};
+
+// Realistic materials, in the list's opening order (type, then key).
+const Materiale Campione[] = {
+    {"Intonaci", "Intonaco di calce e gesso", 1400, 0.7, 1.0},
+    {"Isolanti", "Polistirene espanso Forlì", 30, 0.04, 1.45},
+    {"Isolanti", "Lana di roccia 100%", 100, 0.035, 1.03},
+    {"Isolanti", "Lana di roccia 100 kg", 100, 0.038, 1.03},
+    {"Laterizi", "Mattone pieno Sant'Angelo", 1800, 0.72, 0.84},
+};
+
+class Archivio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(cartella.isValid());
+        const QString file = cartella.filePath("archivio.mdb.sqlite");
+        QString errore;
+        ASSERT_TRUE(CreaArchivioVuoto(file, &errore)) << errore.toStdString();
+        ASSERT_TRUE(c.ApriSQLite(file));
+        c.ImpostaSchemaScrittura(SchemaScritturaArchivio({"Materiali.Descrizione_ricerca"}));
+        ASSERT_TRUE(c.Esegui("DELETE FROM \"Materiali\""));
+    }
+    void Riempi(std::span<const Materiale> materiali = Campione)
+    {
+        for (const Materiale &m : materiali)
+            ASSERT_TRUE(c.Inserisci("Materiali",
+                                    {"tipologia", "Descrizione", "densità", "conducibilità", "capacità_termica",
+                                     "resistenza_vapore", "pattern", "customPattern", "nascondi"},
+                                    {m.tipologia, QString::fromUtf8(m.descrizione), m.densita, m.conducibilita,
+                                     m.capacita, 10.0, 7, QByteArray("hatch"), 0},
+                                    "ID_materiale"));
+    }
+    QStringList Descrizioni()
+    {
+        QStringList d;
+        for (int i = 1; i <= k.NumeroRecord(); ++i)
+            d << k.ValoreElenco(i, "Descrizione").toString();
+        return d;
+    }
+    QVariant Colonna(const QVariant &id, const char *colonna)
+    {
+        return c.Valore(QStringLiteral("SELECT \"%1\" FROM \"Materiali\" WHERE \"ID_materiale\"=?").arg(colonna), {id});
+    }
+    int Righe() { return c.Valore("SELECT COUNT(*) FROM \"Materiali\"").toInt(); }
+
+    QTemporaryDir cartella;
+    ConnessioneSQL c;
+    RegistroMessaggi reg;
+    DialoghiCopione dialoghi;
+    ControlloreArchivio k{ArchivioMateriali()};
+};
+
+TEST_F(Archivio, AnEmptyTableShowsOnlyTheListAndOnlyNewAndPasteAct)
+{
+    ASSERT_TRUE(k.Apri(c));
+    EXPECT_EQ(k.TitoliSchede(), "Elenco");
+    EXPECT_EQ(k.Contatore(), "");
+    for (const char *w : {"first", "prev", "next", "last", "delete", "save", "cancel", "filter", "find", "copy", "cut",
+                          "image", "imagedel"})
+        k.Funzioni(w);
+    k.TrovaSuccessivo();
+    EXPECT_TRUE(reg.box.empty());
+    EXPECT_TRUE(dialoghi.chiamate.empty());
+    EXPECT_EQ(Righe(), 0);
+    k.Funzioni("paste");   // nothing on the clipboard yet
+    EXPECT_EQ(Righe(), 0);
+    k.Funzioni("new");
+    ASSERT_EQ(k.NumeroRecord(), 1);
+    EXPECT_EQ(k.TitoliSchede(), "Elenco|Scheda");
+    EXPECT_EQ(k.Contatore(), "Record 1 di 1");
+    EXPECT_EQ(k.Valore("Descrizione").toString(), "-");
+    EXPECT_EQ(k.Valore("tipologia").toString(), "-");
+    EXPECT_TRUE(k.Valore("conducibilità").isNull());
+    EXPECT_TRUE(k.Valore("immagine").isNull());
+    // The new row's key is the one its insertion gave, and it is what the window publishes.
+    const int id = c.Valore("SELECT MAX(\"ID_materiale\") FROM \"Materiali\"").toInt();
+    EXPECT_EQ(k.Valore("ID_materiale").toInt(), id);
+    EXPECT_EQ(IdMaterialeSelezionato, id);
+}
+
+TEST_F(Archivio, NavigationStopsAtBothEndsWithItsTexts)
+{
+    Riempi();
+    ASSERT_TRUE(k.Apri(c));
+    EXPECT_TRUE(ArchivioMaterialiAperto);
+    EXPECT_EQ(k.Contatore(), "Record 1 di 5");
+    k.Funzioni("prev");
+    EXPECT_EQ(k.Posizione(), 1);
+    EXPECT_EQ(reg.TestoPannello(1), "Primo record dell'archivio");
+    k.Funzioni("last");
+    k.Funzioni("next");
+    EXPECT_EQ(k.Posizione(), 5);
+    EXPECT_EQ(reg.TestoPannello(1), "Ultimo record dell'archivio");
+    EXPECT_EQ(k.Valore("Descrizione").toString(), QString::fromUtf8("Mattone pieno Sant'Angelo"));
+    k.Funzioni("prev");
+    EXPECT_EQ(k.Contatore(), "Record 4 di 5");
+    k.Chiudi();
+    EXPECT_FALSE(ArchivioMaterialiAperto);
+    EXPECT_EQ(IdMaterialeSelezionato, 0);
+}
+
+TEST_F(Archivio, NewIsRefusedUnderAFilterUntilTheFilterGoes)
+{
+    Riempi();
+    ASSERT_TRUE(k.Apri(c));
+    // Removed by the button (or the menu, which sends the same word), then by a sort.
+    for (int via = 0; via < 2; ++via) {
+        dialoghi.Filtro("tipologia", Confronto::Contiene, "isol");
+        k.Funzioni("filter");
+        ASSERT_TRUE(k.FiltroAttivo());
+        EXPECT_EQ(k.NumeroRecord(), 3);
+        EXPECT_EQ(k.Filtro().voceMenu, "Rimuovi filtro|#filteroff");
+        EXPECT_EQ(k.Filtro().immagine, "filteroff");
+        const int righe = Righe();
+        k.Funzioni("new");
+        EXPECT_EQ(Righe(), righe);
+        ASSERT_FALSE(reg.box.empty());
+        EXPECT_EQ(reg.box.back().testo, "Per aggiungere un nuovo record rimuovere il filtro.");
+        EXPECT_EQ(reg.box.back().icona, Icona::Critico);
+        if (via == 0)
+            k.Funzioni("filter");
+        else
+            k.Ordina("Descrizione", false);
+        EXPECT_FALSE(k.FiltroAttivo());
+        EXPECT_EQ(k.Filtro().suggerimento, "Filtro in base a selezione");
+        EXPECT_EQ(k.Filtro().voceMenu, "Filtro in base a selezione|#filter");
+        k.Funzioni("new");
+        EXPECT_EQ(Righe(), righe + 1);
+        EXPECT_EQ(k.Posizione(), k.NumeroRecord());
+    }
+}
+
+TEST_F(Archivio, AFilterMatchingNothingSaysSoAndGivesTheWholeListBack)
+{
+    Riempi();
+    ASSERT_TRUE(k.Apri(c));
+    dialoghi.Filtro("Descrizione", Confronto::Contiene, "cemento");
+    k.Funzioni("filter");
+    ASSERT_EQ(reg.box.size(), 1u);
+    EXPECT_EQ(reg.box[0].testo, "La selezione non restituisce alcun record");
+    EXPECT_FALSE(k.FiltroAttivo());
+    EXPECT_FALSE(k.Filtro().premuto);
+    EXPECT_EQ(k.NumeroRecord(), 5);
+    // A cancelled dialog leaves the state off too.
+    k.Funzioni("filter");
+    EXPECT_FALSE(k.FiltroAttivo());
+    EXPECT_EQ(dialoghi.chiamate.back().first, "frmFiltroMateriali");
+}
+
+TEST_F(Archivio, FindAndF3WrapToTheFirstRow)
+{
+    Riempi();
+    ASSERT_TRUE(k.Apri(c));
+    dialoghi.Trova("lana");
+    k.Funzioni("find");
+    EXPECT_EQ(k.Posizione(), 3);
+    EXPECT_EQ(dialoghi.chiamate[0].first, "inboxs");
+    EXPECT_TRUE(dialoghi.chiamate[0].second.value("etichetta").toString().startsWith("Per trovare i dati desiderati"));
+    k.TrovaSuccessivo();
+    EXPECT_EQ(k.Posizione(), 4);
+    k.TrovaSuccessivo();
+    EXPECT_EQ(k.Posizione(), 1);
+    // The last text is offered again; a find that meets nothing ends on the last row.
+    dialoghi.Trova("vetro");
+    k.Funzioni("find");
+    EXPECT_EQ(dialoghi.chiamate[1].second.value("testo").toString(), "lana");
+    EXPECT_EQ(k.Posizione(), 5);
+    EXPECT_EQ(reg.TestoPannello(1), "Ultimo record dell'archivio");
+}
+
+TEST_F(Archivio, PredicatesCompareThroughTheFoldAndTakeTypedCharactersAsThemselves)
+{
+    Riempi();
+    ASSERT_TRUE(k.Apri(c));
+    struct Caso {
+        Confronto confronto;
+        const char *testo;
+        QStringList attese;
+    } casi[] = {
+        {Confronto::Contiene, "forli", {QString::fromUtf8("Polistirene espanso Forlì")}},
+        {Confronto::Contiene, "FORLI'", {QString::fromUtf8("Polistirene espanso Forlì")}},
+        {Confronto::Contiene, "100%", {"Lana di roccia 100%"}},
+        {Confronto::Contiene, "100_", {}},
+        {Confronto::Contiene, "Sant'Angelo", {"Mattone pieno Sant'Angelo"}},
+        {Confronto::Contiene, "lana di roccia", {"Lana di roccia 100%", "Lana di roccia 100 kg"}},
+        {Confronto::Uguale, "lana di roccia", {}},
+        {Confronto::Uguale, "LANA DI ROCCIA 100 KG", {"Lana di roccia 100 kg"}},
+    };
+    for (const Caso &caso : casi) {
+        dialoghi.Filtro("Descrizione", caso.confronto, QString::fromUtf8(caso.testo));
+        k.Funzioni("filter");
+        const QStringList trovate = k.FiltroAttivo() ? Descrizioni() : QStringList();
+        EXPECT_EQ(trovate, caso.attese) << caso.testo;
+        if (k.FiltroAttivo())
+            k.Funzioni("filter");
+    }
+}
+
+TEST_F(Archivio, PasteTwiceAddsTwoEqualRowsWithTwoKeysAndKeepsHiddenColumns)
+{
+    Riempi();
+    ASSERT_TRUE(k.Apri(c));
+    const QVariant originale = k.Valore("ID_materiale");
+    reg.risposte = {Risposta::Si, Risposta::Si, Risposta::Si};
+    k.Funzioni("cut");
+    EXPECT_EQ(Righe(), 4);
+    EXPECT_TRUE(k.IncollaAbilitato());
+    EXPECT_EQ(reg.TestoPannello(1), "Record copiato negli appunti");
+    k.Funzioni("paste");
+    const QVariant primo = k.Valore("ID_materiale");
+    k.Funzioni("paste");
+    const QVariant secondo = k.Valore("ID_materiale");
+    EXPECT_EQ(Righe(), 6);
+    EXPECT_NE(primo, secondo);
+    EXPECT_NE(primo, originale);
+    for (const QVariant &id : {primo, secondo}) {
+        EXPECT_EQ(Colonna(id, "Descrizione").toString(), "Intonaco di calce e gesso");
+        EXPECT_EQ(Colonna(id, "pattern").toInt(), 7);
+        EXPECT_EQ(Colonna(id, "customPattern").toByteArray(), QByteArray("hatch"));
+    }
+    EXPECT_EQ(k.Posizione(), k.NumeroRecord());
+    EXPECT_EQ(IdMaterialeSelezionato, secondo.toInt());
+}
+
+TEST_F(Archivio, TheStoreQuestionComesBeforeEveryMoveAndAtClosing)
+{
+    Riempi();
+    ASSERT_TRUE(k.Apri(c));
+    const QVariant id1 = k.Valore("ID_materiale");
+    k.ImpostaValore("Descrizione", "Intonaco rifatto");
+    reg.risposte = {Risposta::Si};
+    ASSERT_TRUE(k.VaiAPosizione(2));
+    ASSERT_EQ(reg.box.size(), 1u);
+    EXPECT_EQ(reg.box[0].pulsanti, Pulsanti::SiNo);
+    EXPECT_EQ(reg.box[0].titolo, QString::fromUtf8(TitoloApplicazione) + " - Archivio materiali");
+    EXPECT_EQ(Colonna(id1, "Descrizione").toString(), "Intonaco rifatto");
+    EXPECT_FALSE(k.RecordModificato());
+
+    const QVariant id2 = k.Valore("ID_materiale");
+    k.ImpostaValore("Descrizione", "Perso");
+    reg.risposte = {Risposta::No};
+    k.Ordina("conducibilità", false);   // a sort moves the list too
+    EXPECT_EQ(reg.box.size(), 2u);
+    EXPECT_EQ(Colonna(id2, "Descrizione").toString(), QString::fromUtf8("Polistirene espanso Forlì"));
+
+    // Closing with edits: Cancel keeps the window, the record and its edits.
+    k.ImpostaValore("Descrizione", "Tenuto");
+    reg.risposte = {Risposta::Annulla};
+    EXPECT_FALSE(k.PuoChiudere());
+    EXPECT_EQ(reg.box.back().pulsanti, Pulsanti::SiNoAnnulla);
+    EXPECT_TRUE(k.RecordModificato());
+    EXPECT_EQ(k.Valore("Descrizione").toString(), "Tenuto");
+
+    // Deleting the edited row asks nothing more about its edits.
+    const std::size_t prima = reg.box.size();
+    reg.risposte = {Risposta::Si};
+    k.Funzioni("delete");
+    EXPECT_EQ(reg.box.size(), prima + 1);
+    EXPECT_TRUE(reg.box.back().testo.startsWith("Attenzione! Il record corrente: '"));
+    EXPECT_FALSE(k.RecordModificato());
+    EXPECT_TRUE(k.PuoChiudere());
+}
+
+TEST_F(Archivio, OpeningEmptiesTheMaterialClipboardAndCopyCarriesThePicture)
+{
+    Riempi();
+    MaterialeAppunti.ID_materiale = 99;
+    CorrispondenzaEsatta = true;
+    ASSERT_TRUE(k.Apri(c));
+    EXPECT_EQ(MaterialeAppunti.ID_materiale, 0);
+    EXPECT_FALSE(CorrispondenzaEsatta);
+    EXPECT_FALSE(k.IncollaAbilitato());
+    QImage img(4, 3, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const QByteArray png = CodificaImmagine(img);
+    k.ImpostaValore("immagine", png);
+    k.Funzioni("copy");
+    EXPECT_EQ(MaterialeAppunti.ID_materiale, k.Valore("ID_materiale").toInt());
+    EXPECT_EQ(MaterialeAppunti.immagine, png);
+    EXPECT_TRUE(k.IncollaAbilitato());
+    // "cancel" puts the shown picture back.
+    k.Funzioni("cancel");
+    EXPECT_TRUE(k.Valore("immagine").isNull());
+}
+
+TEST_F(Archivio, MaterialSaveRules)
+{
+    Riempi();
+    ASSERT_TRUE(k.Apri(c));
+    const QVariant id = k.Valore("ID_materiale");
+    k.ImpostaValore("conducibilità", 0.0345);
+    k.ImpostaValore("conduttanza", 0.0);
+    k.ImpostaValore("tipologia", "  ");
+    k.Funzioni("save");
+    EXPECT_DOUBLE_EQ(Colonna(id, "conducibilità").toDouble(), 0.0345);
+    EXPECT_TRUE(Colonna(id, "conduttanza").isNull());
+    EXPECT_EQ(Colonna(id, "tipologia").toString(), "-");
+    EXPECT_EQ(MaterialeSelezionato.ID_materiale, id.toInt());
+    EXPECT_FLOAT_EQ(MaterialeSelezionato.conducibilita, 0.0345f);
+    k.ImpostaValore("conducibilità", 0.0);
+    k.Funzioni("save");
+    EXPECT_TRUE(Colonna(id, "conducibilità").isNull());
+    EXPECT_FALSE(Colonna(id, "densità").isNull());
+}
+
+TEST_F(Archivio, SwitchingTheOptionOverAnEmptyBoxStoresTheMinimum)
+{
+    Riempi();
+    ASSERT_TRUE(k.Apri(c));
+    RigaArchivio riga = k.Mostrato();
+    EXPECT_DOUBLE_EQ(ScegliConduttanza(riga, false, ""), 0.0001);
+    EXPECT_EQ(reg.TestoPannello(1), QString::fromUtf8("Conducibilità del recordcorrente troppo bassa"));
+    EXPECT_DOUBLE_EQ(riga.value("conduttanza").toDouble(), 0);
+    // The box's text is read with the locale's separator.
+    for (const char *nome : {"C", "it_IT.UTF-8"}) {
+        {
+            LocaleProva locale(nome);
+            RilevaSeparatori();
+            EXPECT_DOUBLE_EQ(ScegliConduttanza(riga, true, "-2" + SeparatoreDecimale + "5"), 2.5) << nome;
+            EXPECT_DOUBLE_EQ(riga.value("conducibilità").toDouble(), 0);
+        }
+        RilevaSeparatori();
+    }
+}
+
+TEST_F(Archivio, AHeadingSortOrdersNumbersAsNumbersWithNullFirst)
+{
+    Riempi();
+    ASSERT_TRUE(c.Esegui("UPDATE \"Materiali\" SET \"conducibilità\"=NULL WHERE \"Descrizione\"=?",
+                         {"Lana di roccia 100 kg"}));
+    ASSERT_TRUE(k.Apri(c));
+    k.Ordina("conducibilità", false);
+    EXPECT_EQ(Descrizioni(), (QStringList{"Lana di roccia 100 kg", "Lana di roccia 100%",
+                                          QString::fromUtf8("Polistirene espanso Forlì"), "Intonaco di calce e gesso",
+                                          "Mattone pieno Sant'Angelo"}));
+    EXPECT_EQ(k.Posizione(), 1);
+    k.Ordina("Descrizione", true);
+    EXPECT_EQ(Descrizioni().first(), QString::fromUtf8("Polistirene espanso Forlì"));
+    EXPECT_EQ(Descrizioni().last(), "Intonaco di calce e gesso");
+    // A column outside the sort table leaves the list as it is.
+    const QStringList prima = Descrizioni();
+    k.Ordina("densità", false);
+    EXPECT_EQ(Descrizioni(), prima);
+    EXPECT_DOUBLE_EQ(k.ValoreElenco(1, "conducibilità").toDouble(), 0.04);   // Forlì stays a number
+}
+
+TEST_F(Archivio, ExportOfTheCurrentRecordNeedsARecord)
+{
+    ASSERT_TRUE(k.Apri(c));
+    EXPECT_FALSE(k.EsportaRecordCorrente(cartella.filePath("m.xml")).isEmpty());
+}
+
+} // namespace
