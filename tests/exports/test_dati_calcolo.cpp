@@ -140,6 +140,7 @@ void ConfrontaFoglie(const Foglie &scritte, const Foglie &attese)
 // after datiGenerali, so that everything before it passed.
 void PrimoDifettoDopoDatiGenerali(const QByteArray &testo, const QString &file)
 {
+    // xmllint reads the text the program checked (the namespace supplied where the file has none).
     const EsitoControlloSchema c = ControllaSchema(testo, SchemaXML::APE2015completo_v5);
     EXPECT_EQ(c.percorso.toStdString(), "documento/datiCalcolo") << c.motivo.toStdString();
     EXPECT_EQ(c.motivo.toStdString(), "manca un elemento richiesto");
@@ -213,10 +214,15 @@ TEST_P(DocumentoCompleto, RootsNamespaceAndCalculationLeavesFromTheProject)
         // Without a namespace the check supplies it in memory; the document itself stays as it is.
         const QByteArray testo = TestoPerSchemaCompleto(doc);
         EXPECT_FALSE(radice.attribute("xmlns") && !forma.namespaceAtteso);
-        QString nome = QStringLiteral("%1/completo_%2_%3_%4.xml")
-                           .arg(CartellaUscite(), QLatin1String(c.progetto->nome), QLatin1String(forma.nome),
-                                QString::fromLatin1(c.locale).left(1));
-        PrimoDifettoDopoDatiGenerali(testo, nome);
+        EXPECT_EQ(testo.contains("xmlns="), true);
+        const QString nome = QStringLiteral("%1/completo_%2_%3_%4")
+                                 .arg(CartellaUscite(), QLatin1String(c.progetto->nome), QLatin1String(forma.nome),
+                                      QString::fromLatin1(c.locale).left(1));
+        QFile scritto(nome + QStringLiteral(".xml"));
+        ASSERT_TRUE(scritto.open(QIODevice::WriteOnly));
+        scritto.write(TestoDocumentoXML(doc));
+        scritto.close();
+        PrimoDifettoDopoDatiGenerali(testo, nome + QStringLiteral("_controllato.xml"));
     }
     EXPECT_TRUE(registro.box.empty());
 }
