@@ -32,6 +32,9 @@ struct OpzioniEsportazione {
     // so an export calculates; only a caller without an open project passes false and writes the
     // results in memory.
     bool calcola = true;
+    // The national writer's extended version: `documento` wrapping the certificate and its calculation
+    // section, checked against the complete schema.
+    bool versioneEstesa = false;
 };
 
 // Holds the state of an export for its lifetime: silences the status messages, shows the hourglass

@@ -188,7 +188,7 @@ TEST_P(SezioniDocumento, EveryLeafFromItsField)
     EseguiCalcolo();
     RegistroMessaggi registro;
     pugi::xml_document doc;
-    ScriviAPE2015(doc, ScrittoreAPE2015{true, QString()}, QStringLiteral("4321"));
+    ScriviAPE2015(doc, ScrittoreAPE2015{true, QString(), QString()}, QStringLiteral("4321"));
     ConfrontaFoglie(FoglieDi(doc.document_element()), AttesiAPE2015(nullptr, QStringLiteral("4321")));
     doc.save_file((CartellaUscite() + QStringLiteral("/documento_%1.xml").arg(GetParam().nome)).toUtf8().constData());
 }
@@ -366,7 +366,7 @@ protected:
     pugi::xml_node Scrivi(bool documento, const char *chiave = "cti")
     {
         doc_.reset();
-        return ScriviAPE2015(doc_, ScrittoreAPE2015{documento, QString::fromLatin1(chiave)}, QStringLiteral("1"));
+        return ScriviAPE2015(doc_, ScrittoreAPE2015{documento, QString::fromLatin1(chiave), QString()}, QStringLiteral("1"));
     }
     static QString T(const pugi::xml_node &ape, const char *percorso)
     {

@@ -3,6 +3,7 @@
 // document writer (root `documento`) wraps with its calculation data.
 #pragma once
 
+#include "exports/controllo_schema.h"
 #include "exports/esportazione.h"
 
 #include <QString>
@@ -18,6 +19,8 @@ struct ProfiloRegione;
 struct ScrittoreAPE2015 {
     bool documento = false;      // the document writer; otherwise the national one
     QString chiave;              // the national writer's region key
+    // The document writer's region, as the climate archive spells it; empty for the site's `regione`.
+    QString regione;
 };
 
 // Writes the national certificate for the region key (one of ChiaviRegioneAPE2015()) to `percorso`,
@@ -35,8 +38,26 @@ pugi::xml_node ScriviAPE2015(pugi::xml_node genitore, const ScrittoreAPE2015 &sc
 
 // The national document in memory (declaration, comment, `ape2015`), with `numeroCertificato` in its
 // one element; refused when the key does not reach the national writer.
+// With `versioneEstesa` the root is `documento`, without attributes, holding `ape2015` and
+// `datiCalcolo`.
 bool CostruisciDocumentoAPE2015(pugi::xml_document &doc, const QString &chiaveRegione,
-                                const QString &numeroCertificato);
+                                const QString &numeroCertificato, bool versioneEstesa = false);
+
+// The document writer: `documento` holding the certificate and its calculation section, for the
+// regional systems of Piemonte, Valle d'Aosta, Liguria and Friuli Venezia Giulia. Its variant rules
+// read `regione` (as the climate archive spells it; empty for the site's `regione`). Checked against
+// the complete schema before it is written; refused with the first fault otherwise.
+EsitoEsportazione EsportaXMLAPE2015Documento(const QString &percorso, const OpzioniEsportazione &opzioni = {},
+                                             const QString &regione = QString());
+// The complete document in memory: declaration, comment and `documento`, with the namespace setting
+// unless the region's system takes the form without one.
+void CostruisciDocumentoAPE2015Completo(pugi::xml_document &doc, const QString &regione,
+                                        const QString &numeroCertificato);
+// The regions whose complete document carries no namespace (Liguria, Marche, Friuli Venezia Giulia).
+bool DocumentoSenzaNamespace(const QString &regione);
+// The document's text for the check against the complete schema: a root without a namespace gets the
+// namespace setting, in memory only.
+QByteArray TestoPerSchemaCompleto(const pugi::xml_document &doc);
 
 // The message of a file that the schema or the years check refused: the element's path, the reason
 // and, where the element comes from one project field, that field's label on the project window.
@@ -44,6 +65,10 @@ QString MessaggioElementoNonValido(const QString &percorso, const QString &motiv
                                    const QString &tipoImpianto);
 // The label and the page of the field behind an element path ("" when it comes from no one field).
 QString CampoDiElemento(const QString &percorso, const QString &tipoImpianto);
+
+// The check of a document's text against `schema` as an export's result: written (nothing to say),
+// refused with the first fault and its field, or failed when the schema cannot be read.
+EsitoEsportazione ControllaPrimaDiScrivere(const QByteArray &testo, SchemaXML schema);
 
 // The warning of a file written without the software's certificate number.
 extern const char AvvisoNumeroCertificatoSoftware[];

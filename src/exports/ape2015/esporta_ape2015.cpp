@@ -2,6 +2,7 @@
 // schema covers, of its years) and the save.
 #include "exports/ape2015/ape2015.h"
 
+#include "exports/ape2015/dati_calcolo.h"
 #include "exports/ape2015/profili_regione.h"
 #include "exports/controllo_schema.h"
 #include "impostazioni/impostazioni_programma.h"
@@ -126,6 +127,16 @@ bool ControllaAnni(pugi::xml_node nodo, const QString &percorso, QString &errato
 
 } // namespace
 
+EsitoEsportazione ControllaPrimaDiScrivere(const QByteArray &testo, SchemaXML schema)
+{
+    const EsitoControlloSchema c = ControllaSchema(testo, schema);
+    if (c.stato == EsitoControlloSchema::Stato::SchemaNonDisponibile)
+        return EsitoEsportazione::NonRiuscito(QStringLiteral("Il file non è stato esportato: %1.").arg(c.motivo));
+    if (!c.valido())
+        return EsitoEsportazione::Rifiutato(MessaggioElementoNonValido(c.percorso, c.motivo, NomeSchema(schema), c.tipoImpianto));
+    return {};
+}
+
 QString CampoDiElemento(const QString &percorso, const QString &tipoImpianto)
 {
     const QString relativo = PercorsoRelativo(percorso);
@@ -152,13 +163,20 @@ QString MessaggioElementoNonValido(const QString &percorso, const QString &motiv
     return m;
 }
 
-bool CostruisciDocumentoAPE2015(pugi::xml_document &doc, const QString &chiaveRegione, const QString &numeroCertificato)
+bool CostruisciDocumentoAPE2015(pugi::xml_document &doc, const QString &chiaveRegione, const QString &numeroCertificato,
+                                bool versioneEstesa)
 {
     if (!ProfiloRegioneAPE2015(chiaveRegione))
         return false;
     doc.reset();
     AggiungiIntestazioneXML(doc);
-    ScriviAPE2015(doc, ScrittoreAPE2015{false, chiaveRegione}, numeroCertificato);
+    if (!versioneEstesa) {
+        ScriviAPE2015(doc, ScrittoreAPE2015{false, chiaveRegione, QString()}, numeroCertificato);
+        return true;
+    }
+    pugi::xml_node radice = doc.append_child("documento");
+    ScriviAPE2015(radice, ScrittoreAPE2015{false, chiaveRegione, QString()}, numeroCertificato);
+    ScriviDatiCalcoloAPE2015(radice, chiaveRegione);
     return true;
 }
 
@@ -176,20 +194,20 @@ EsitoEsportazione EsportaXMLAPE2015(const QString &percorso, const QString &chia
 
     const QString numero = Impostazioni.NumeroCertificatoSoftware.trimmed();
     pugi::xml_document doc;
-    CostruisciDocumentoAPE2015(doc, chiaveRegione, numero.isEmpty() ? QString::fromLatin1(NumeroCertificatoProvvisorio) : numero);
+    CostruisciDocumentoAPE2015(doc, chiaveRegione, numero.isEmpty() ? QString::fromLatin1(NumeroCertificatoProvvisorio) : numero,
+                               opzioni.versioneEstesa);
+    pugi::xml_node ape = opzioni.versioneEstesa ? doc.document_element().child("ape2015") : doc.document_element();
 
     QStringList avvisi;
     if (profilo->schemaNazionale) {
-        const EsitoControlloSchema c = ControllaSchema(TestoDocumentoXML(doc), SchemaXML::APEx2015_v12);
-        if (c.stato == EsitoControlloSchema::Stato::SchemaNonDisponibile)
-            return EsitoEsportazione::NonRiuscito(
-                QStringLiteral("Il file non è stato esportato: %1.").arg(c.motivo));
-        if (!c.valido())
-            return EsitoEsportazione::Rifiutato(
-                MessaggioElementoNonValido(c.percorso, c.motivo, NomeSchema(SchemaXML::APEx2015_v12), c.tipoImpianto));
+        const SchemaXML schema = opzioni.versioneEstesa ? SchemaXML::APE2015completo_v5 : SchemaXML::APEx2015_v12;
+        if (EsitoEsportazione e = ControllaPrimaDiScrivere(
+                opzioni.versioneEstesa ? TestoPerSchemaCompleto(doc) : TestoDocumentoXML(doc), schema);
+            !e.scritto())
+            return e;
     } else {
         QString errato, tipo, valore;
-        if (!ControllaAnni(doc.document_element(), QStringLiteral("ape2015"), errato, tipo, valore)) {
+        if (!ControllaAnni(ape, QStringLiteral("ape2015"), errato, tipo, valore)) {
             const QString motivo = valore.trimmed().isEmpty() || valore.trimmed() == QLatin1String("0")
                                        ? QStringLiteral("anno mancante")
                                        : QStringLiteral("anno \"%1\" fuori dall'intervallo 1000-2100").arg(valore);
@@ -197,7 +215,7 @@ EsitoEsportazione EsportaXMLAPE2015(const QString &percorso, const QString &chia
         }
     }
     if (numero.isEmpty()) {
-        doc.document_element().child("datiExtra").child("numeroCertificatoSoftware").remove_children();
+        ape.child("datiExtra").child("numeroCertificatoSoftware").remove_children();
         if (profilo->schemaNazionale)
             avvisi << QString::fromUtf8(AvvisoNumeroCertificatoSoftware);
     }

@@ -36,7 +36,8 @@ public:
           d_(DatiProgetto), a_(DatiProgetto.datiApe)
     {
         if (documento_) {
-            profilo_ = ProfiloDocumentoAPE2015(d_.DatiClimatici.regione);
+            regione_ = s.regione.isEmpty() ? d_.DatiClimatici.regione : s.regione;
+            profilo_ = ProfiloDocumentoAPE2015(regione_);
         } else if (const ProfiloRegione *p = ProfiloRegioneAPE2015(chiave_)) {
             profilo_ = *p;
         }
@@ -519,7 +520,7 @@ private:
         } else {
             const QString caldaia = d_.TipoCaldaia == 2 ? QStringLiteral("1") : QStringLiteral("0");
             QString tipo = QStringLiteral("0");
-            if (documento_ && d_.DatiClimatici.regione.toLower() == QLatin1String("liguria")) {
+            if (documento_ && regione_.toLower() == QLatin1String("liguria")) {
                 if (t == QLatin1String("C"))
                     tipo = QStringLiteral("1");
                 else if (t == QLatin1String("P"))
@@ -786,6 +787,7 @@ private:
 
     bool documento_;
     QString chiave_;
+    QString regione_;   // the document writer's region
     QString numeroCertificato_;
     const TipoDatiProgetto &d_;
     const DatiApe &a_;
