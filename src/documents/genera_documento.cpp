@@ -2,6 +2,7 @@
 
 #include "documents/classi/indicatore_annunci.h"
 #include "documents/documento.h"
+#include "documents/relazione_calcolo/relazione_calcolo.h"
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
 #include "engine/passi_calcolo.h"
@@ -65,7 +66,8 @@ const TipoDocumento Tipi[] = {
 // The generators of the core documents are there from the start; the others register themselves.
 QHash<QString, GeneratoreDocumento> GeneratoriIncorporati()
 {
-    return {{QStringLiteral("GeneraIndicatoreAnnunci"), GeneraIndicatoreAnnunci}};
+    return {{QStringLiteral("GeneraIndicatoreAnnunci"), GeneraIndicatoreAnnunci},
+            {QStringLiteral("GeneraRelazioneCalcolo"), [](ContestoGeneratore &c) { GeneraRelazioneCalcolo(c); }}};
 }
 
 QHash<QString, GeneratoreDocumento> &Registro()

@@ -60,17 +60,6 @@ TEST(AvvioProgramma, ApreUnProgettoCalcolaCostruisceUnDocumentoEdEsce)
     ASSERT_TRUE(ScriviFileProgetto(percorso, false));
     CostruttoreProgetto vuoto;   // the program starts with nothing open
 
-    // The calculation report's own generator comes with a later part of the program; this one writes
-    // the frame of every document and the building's heating need that the dispatcher's calculation
-    // left.
-    QString indiceStampato;
-    RegistraGeneratore(QStringLiteral("GeneraRelazioneCalcolo"), [&](ContestoGeneratore &c) {
-        IniziaDocumento(c.ctl);
-        indiceStampato = QString::number(Q_H_edificio_totale, 'g', 9);
-        c.ctl.InserisciTesto(indiceStampato);
-        ConcludiDocumento(c.ctl);
-    });
-
     auto f = ComponiProgramma();
     RegistroMessaggi registro;
     ASSERT_TRUE(f->Avvia({percorso}));
@@ -90,15 +79,15 @@ TEST(AvvioProgramma, ApreUnProgettoCalcolaCostruisceUnDocumentoEdEsce)
     emit relazione->Combo1->activated(i);
     QApplication::processEvents();
 
+    // The calculation report of the loaded project, in the frame of every document.
     ControlloTesto &ctl = relazione->TXTextControl1();
-    ASSERT_FALSE(indiceStampato.isEmpty()) << registro.testiBox().join("\n").toStdString();
+    EXPECT_TRUE(registro.testiBox().isEmpty()) << registro.testiBox().join("\n").toStdString();
     EXPECT_EQ(ctl.Documento(ControlloTesto::Intestazione)->toPlainText(),
               QStringLiteral("Progettista: Mario Rossi Società: Studio Rossi - casa.osv\n"));
-    EXPECT_EQ(ctl.Documento(ControlloTesto::Corpo)->toPlainText().trimmed(), indiceStampato);
-    EXPECT_GT(indiceStampato.toDouble(), 0.0) << "a heated house needs energy";
-    // The document printed what a calculation of the loaded project gives.
-    EseguiCalcolo();
-    EXPECT_EQ(QString::number(Q_H_edificio_totale, 'g', 9), indiceStampato);
+    const QString corpo = ctl.Documento(ControlloTesto::Corpo)->toPlainText();
+    EXPECT_TRUE(corpo.contains(QStringLiteral("Legge 09/01/1991 n.10")));
+    EXPECT_TRUE(corpo.contains(QStringLiteral("Casa Rossi")));
+    EXPECT_TRUE(corpo.contains(QStringLiteral("Il progettista")));
 
     // Nothing changed the project: the close asks nothing and writes the settings back.
     EXPECT_FALSE(ProgettoModificato);
@@ -109,7 +98,6 @@ TEST(AvvioProgramma, ApreUnProgettoCalcolaCostruisceUnDocumentoEdEsce)
     EXPECT_EQ(LeggiImpostazione("Stampa", "StampaProgettista"), QStringLiteral("1"));
 
     f.reset();
-    RegistraGeneratore(QStringLiteral("GeneraRelazioneCalcolo"), {});
     sottosistemi().finestreFiglie.clear();
     ImpostaCartellaAccantoProgramma(QString());
     QSettings().clear();

@@ -1,0 +1,104 @@
+// The calculation report: its driver, a table of steps (a condition and a chapter each) that runs in
+// a fixed order, and the chapters. Every chapter takes the report's text control, writes at the
+// caret through the document operations and returns nothing. Chapters that later parts of the program
+// write are entries of the table that write nothing until those parts register them by name.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <span>
+
+class ControlloTesto;
+struct ContestoGeneratore;
+
+using CapitoloRelazione = std::function<void(ControlloTesto &)>;
+
+// When a step of the report runs.
+enum class CondizioneCapitolo {
+    Sempre,
+    SolareTermico,      // rinnovabili_solare_termico = 1
+    Fotovoltaico,       // rinnovabili_fotovoltaico = 1
+    Biomasse,           // rinnovabili_biomasse = 1
+    Teleriscaldamento,  // rinnovabili_teleriscaldamento = 1
+    Cogenerazione,      // rinnovabili_cogenerazione = 1
+    Planimetria,        // the project's drawing holds a plan
+    Illuminazione,      // VerificaIlluminazioneAutonoma
+    Interventi,         // a payback of the six interventions above 0
+    Certificato,        // a certificate of conformity is configured
+};
+
+struct PassoRelazione {
+    const char *nome;          // the chapter's name, the key of its registration
+    CondizioneCapitolo condizione;
+};
+
+// The report's steps in their order, from the title page to the certificate picture (the frame's
+// begin and end stand around them).
+std::span<const PassoRelazione> PassiRelazione();
+
+// Registers (or, with an empty function, takes back to its own) the chapter of that name: the parts
+// that write the energy need, lighting, efficiencies, checks, class scales and interventions fill their
+// steps so. Tests register recorders.
+void RegistraCapitoloRelazione(const QString &nome, CapitoloRelazione capitolo);
+// Whether a step has a chapter that writes.
+bool CapitoloRelazioneDisponibile(const QString &nome);
+
+// What decides the steps' conditions; the default reads the open project, its plan, the calculation
+// and the program's settings. Tests install their own.
+class CondizioniRelazione {
+public:
+    virtual ~CondizioniRelazione() = default;
+    virtual bool Vale(CondizioneCapitolo c) const;
+};
+CondizioniRelazione &condizioniRelazione();
+void InstallaCondizioniRelazione(CondizioniRelazione *c);
+
+// Whether the project's drawing holds a plan (the drawing control's FileStatus above 0). The drawing
+// installs its answer; without one the plan the open project carries decides.
+void InstallaStatoDisegnoRelazione(std::function<int()> fileStatus);
+bool PlanimetriaPresente();
+
+// The whole report into the control: the generator "GeneraRelazioneCalcolo".
+void GeneraRelazioneCalcolo(ControlloTesto &ctl);
+void GeneraRelazioneCalcolo(ContestoGeneratore &c);
+
+// Expected length of the report in characters, for the progress indicator.
+inline constexpr int LunghezzaRelazioneCalcolo = 80000;
+
+// ---- Chapters of this folder ----
+void ScriviFrontespizio(ControlloTesto &ctl);
+void ScriviIntroduzioneNormativa(ControlloTesto &ctl);
+void ScriviCapitoloDatiGenerali(ControlloTesto &ctl);
+// The texts of the general data: kind of intervention by code (empty for a code without one), the use
+// category by the value the project holds (exact), the cadastral sub-parts joined by "/".
+QString TestoAmbitoIntervento(int ambito);
+QString TestoCategoriaEdificio(const QString &categoria);
+QString TestoSubalterni(const QString &sub, const QString &sub2, const QString &sub3, const QString &sub4);
+void ScriviCapitoloZoneTermiche(ControlloTesto &ctl);
+// The structure and thermal-bridge types of the project, one sheet each; a type whose description or
+// category (typology) is "-" is skipped.
+void ScriviCapitoloStrutture(ControlloTesto &ctl);
+void ScriviCapitoloPontiTermici(ControlloTesto &ctl);
+// The plan picture's size in twips for drawing extents dx by dy: 12000 on the longer side.
+struct DimensioniTwips {
+    double larghezza = 0, altezza = 0;
+};
+DimensioniTwips DimensioniPlanimetria(float dx, float dy);
+// A picture of w x h fitted into the printable area W x H with its proportions; none when a side is 0.
+struct RiquadroImmagine {
+    int larghezza = 0, altezza = 0;
+};
+std::optional<RiquadroImmagine> RiquadroPlanimetria(int w, int h, int W, int H);
+void ScriviElencoNorme(ControlloTesto &ctl);   // the 16 technical standards
+void ScriviElencoLeggi(ControlloTesto &ctl);   // the 14 laws and decrees
+// The 16 and 14 texts of the two lists.
+std::span<const char *const> TestiElencoNorme();
+std::span<const char *const> TestiElencoLeggi();
+// The date of the signature table: "Data, " and, when `stampaData` is 1, the day, the month's name
+// and the year ("Data, 5 Marzo 2024").
+QString TestoDataFirma(int stampaData, const QDate &data);
+// The date the report prints: today's.
+QDate DataStampaRelazione();
