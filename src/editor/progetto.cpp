@@ -4,6 +4,7 @@
 #include "drawing/ui/disegni_progetto.h"
 #include "drawing/ui/planix.h"
 #include "editor/pagine/caselle.h"
+#include "engine/calcolo.h"
 #include "engine/riferimento.h"
 #include "editor/pagine/griglie.h"
 #include "editor/pagine/liste_fisse.h"
@@ -454,6 +455,11 @@ void progetto::CreaSpunte()
         connect(oggetto, &QComboBox::activated, this, [this] { MostraOggettoAttestato(); });
     if (QComboBox *categoria = liste_.value(QStringLiteral("Combo1")))
         connect(categoria, &QComboBox::activated, this, [this] { CategoriaCambiata(); });
+    auto *command6 = new QPushButton(QStringLiteral("Dati delle altre unità immobiliari..."), vp->Contenuto());
+    command6->setObjectName(QStringLiteral("Command6"));
+    command6->setEnabled(false);
+    form->addRow(QString(), command6);
+    connect(command6, &QPushButton::clicked, this, [this] { DatiAltreUnita(); });
     // The heading of the interventions' index column.
     auto *vr = Pagina("C1Tab5", 1)->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly);
     LabelAPE20 = new QLabel(vr->Contenuto());
@@ -487,6 +493,18 @@ void RiscriviNumeriInterventi(progetto &p)
 }
 
 } // namespace
+
+void progetto::DatiAltreUnita()
+{
+    if (!serviziPagineProgetto().ApeConvenzionale) {
+        messaggi().Mostra(QStringLiteral("I dati delle altre unità immobiliari non sono disponibili in questa versione."),
+                          Pulsanti::Ok, Icona::Informazione, QString());
+        return;
+    }
+    EseguiCalcolo();
+    if (serviziPagineProgetto().ApeConvenzionale())
+        SegnalaProgettoModificato();
+}
 
 void progetto::CalcolaIntervento(int k)
 {

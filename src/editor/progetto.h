@@ -39,6 +39,8 @@ struct ServiziPagineProgetto {
     // The recommendations window for intervention k (1..6), shown modally with the row's index and
     // payback, which it gives back computed; true when the user confirmed with "OK".
     std::function<bool(int k, float &epgl, float &anni)> RaccomandazioniIntervento;
+    // The conventional certificate's window of the other units, shown modally; true on "OK".
+    std::function<bool()> ApeConvenzionale;
 };
 ServiziPagineProgetto &serviziPagineProgetto();
 
@@ -113,6 +115,8 @@ public:
     // The row commands of the recommended interventions, k 1..6.
     void CalcolaIntervento(int k);
     void CancellaIntervento(int k);
+    // "Dati delle altre unità immobiliari...": the calculation brought up to date, then the window.
+    void DatiAltreUnita();
 
     // Width of the tree in twips, and the splitter rule for a mouse move over the bar (X in twips).
     int LarghezzaAlberoTwips() const;

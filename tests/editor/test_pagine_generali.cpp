@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -487,6 +488,39 @@ TEST_P(PagineGenerali, ClearingAnIntervention)
     registro.risposte.push_back(Risposta::No);
     w->CancellaIntervento(6);
     EXPECT_EQ(registro.box.back().testo, QStringLiteral("Si vuole cancellare l'intervento 6"));
+}
+
+TEST_P(PagineGenerali, TheOtherUnitsCommandFollowsTheConventionalTick)
+{
+    DatiProgetto.datiApe.ApeConvenzionale = 0;
+    w->VisualizzaProgetto();
+    auto *command6 = w->findChild<QPushButton *>(QStringLiteral("Command6"));
+    ASSERT_NE(command6, nullptr);
+    EXPECT_FALSE(command6->isEnabled());
+    w->Spunta(QStringLiteral("CheckAPE(0)"))->click();
+    EXPECT_EQ(DatiProgetto.datiApe.ApeConvenzionale, 1);
+    EXPECT_TRUE(command6->isEnabled());
+    // Without its window the command says so and runs nothing.
+    ProgettoModificato = false;
+    w->DatiAltreUnita();
+    ASSERT_EQ(registro.box.size(), 1u);
+    EXPECT_FALSE(ProgettoModificato);
+    // With a recording window: modified only on "OK".
+    bool ok = false;
+    int aperture = 0;
+    serviziPagineProgetto().ApeConvenzionale = [&] {
+        ++aperture;
+        return ok;
+    };
+    w->DatiAltreUnita();
+    EXPECT_EQ(aperture, 1);
+    EXPECT_FALSE(ProgettoModificato);
+    ok = true;
+    w->DatiAltreUnita();
+    EXPECT_TRUE(ProgettoModificato);
+    serviziPagineProgetto().ApeConvenzionale = nullptr;
+    w->Spunta(QStringLiteral("CheckAPE(0)"))->click();
+    EXPECT_FALSE(command6->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Locali, PagineGenerali, ::testing::Values("C", "it_IT.UTF-8"));
