@@ -3,6 +3,9 @@
 #include "drawing/commands/stato_comandi.h"
 #include "drawing/ui/disegni_progetto.h"
 #include "drawing/ui/planix.h"
+#include "editor/pagine/caselle.h"
+#include "engine/calcolo.h"
+#include "engine/riferimento.h"
 #include "editor/pagine/griglie.h"
 #include "editor/pagine/liste_fisse.h"
 #include "editor/pagine/pagine.h"
@@ -17,6 +20,7 @@
 #include "model/messaggi.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
+#include "model/zone.h"
 #include "platform/ui/c1_tab.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/legatore.h"
@@ -29,10 +33,12 @@
 #include "servizi_finestre/variabili_avvio.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -46,6 +52,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstring>
 
 ServiziPagineProgetto &serviziPagineProgetto()
 {
@@ -289,6 +296,7 @@ void progetto::Imposta()
     setWindowTitle(QString());
     FinestraProgettoAperta = true;
     CreaGriglie();
+    CreaSpunte();
     // Every page's bound boxes, in the order of the page tables (the order of the commit too).
     for (const DescrizionePagina &p : PagineProgetto())
         if (!p.percorso.empty())
@@ -405,6 +413,200 @@ void progetto::CreaListe()
         }
         c->setCurrentIndex(0);
     }
+}
+
+void progetto::CreaSpunte()
+{
+    const struct {
+        std::span<const SpuntaPagina> spunte;
+        const char *schede;
+        int pagina;
+    } gruppi[] = {{SpunteEdificioGenerali(), "vsIndexTab2", 0}, {SpunteCertificazione(), "C1Tab5", 0}};
+    for (const auto &g : gruppi) {
+        auto *vp = Pagina(g.schede, g.pagina)->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly);
+        auto *form = static_cast<QFormLayout *>(vp->Contenuto()->layout());
+        for (const SpuntaPagina &s : g.spunte) {
+            auto *c = new QCheckBox(QString::fromUtf8(s.didascalia), vp->Contenuto());
+            const QString nome = QString::fromLatin1(s.legame.controllo);
+            c->setObjectName(nome);
+            form->addRow(QString(), c);
+            spunte_.insert(nome, c);
+            const LegameScelta *l = &s.legame;
+            // Only a user's click stores and marks the project modified; the display's setting does not.
+            connect(c, &QCheckBox::clicked, this, [this, l](bool v) {
+                ConfermaScelta(*l, v ? 1 : 0, true);
+                if (std::strcmp(l->controllo, "CheckAPE(0)") == 0)
+                    AbilitaComandiApeConvenzionale();
+            });
+        }
+        vp->show();
+    }
+    // The zone of the certificate, beside its object.
+    auto *vp = Pagina("C1Tab5", 0)->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *form = static_cast<QFormLayout *>(vp->Contenuto()->layout());
+    ComboZonaTermicaAttestato = new QComboBox(vp->Contenuto());
+    ComboZonaTermicaAttestato->setObjectName(QStringLiteral("ComboZonaTermicaAttestato"));
+    form->addRow(QStringLiteral("Zona termica"), ComboZonaTermicaAttestato);
+    ComboZonaTermicaAttestato->hide();
+    form->labelForField(ComboZonaTermicaAttestato)->hide();
+    connect(ComboZonaTermicaAttestato, &QComboBox::activated, this,
+            [](int i) { ConfermaScelta(LegameZonaAttestato(), i, true); });
+    if (QComboBox *oggetto = liste_.value(QStringLiteral("ComboOggettoAttestato")))
+        connect(oggetto, &QComboBox::activated, this, [this] { MostraOggettoAttestato(); });
+    if (QComboBox *categoria = liste_.value(QStringLiteral("Combo1")))
+        connect(categoria, &QComboBox::activated, this, [this] { CategoriaCambiata(); });
+    auto *command6 = new QPushButton(QStringLiteral("Dati delle altre unità immobiliari..."), vp->Contenuto());
+    command6->setObjectName(QStringLiteral("Command6"));
+    command6->setEnabled(false);
+    form->addRow(QString(), command6);
+    connect(command6, &QPushButton::clicked, this, [this] { DatiAltreUnita(); });
+    // The heading of the interventions' index column.
+    auto *vr = Pagina("C1Tab5", 1)->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly);
+    LabelAPE20 = new QLabel(vr->Contenuto());
+    LabelAPE20->setObjectName(QStringLiteral("LabelAPE(20)"));
+    auto *formR = static_cast<QFormLayout *>(vr->Contenuto()->layout());
+    formR->addRow(LabelAPE20);
+    for (int k = 1; k <= 6; ++k) {
+        auto *calcola = new QPushButton(QStringLiteral("Calcola..."), vr->Contenuto());
+        calcola->setObjectName(QStringLiteral("CommandCalcolaClasse(%1)").arg(k - 1));
+        auto *cancella = new QPushButton(QStringLiteral("Cancella"), vr->Contenuto());
+        cancella->setObjectName(QStringLiteral("CommandCancellaClasse(%1)").arg(k - 1));
+        auto *riga = new QHBoxLayout;
+        riga->addWidget(calcola);
+        riga->addWidget(cancella);
+        riga->addStretch(1);
+        formR->addRow(QStringLiteral("Intervento %1: comandi").arg(k), riga);
+        connect(calcola, &QPushButton::clicked, this, [this, k] { CalcolaIntervento(k); });
+        connect(cancella, &QPushButton::clicked, this, [this, k] { CancellaIntervento(k); });
+    }
+    vr->show();
+}
+
+namespace {
+
+// The index and payback boxes of the six rows, and the reachable performance, from their fields.
+void RiscriviNumeriInterventi(progetto &p)
+{
+    for (const Legame &l : CaselleRaccomandazioni())
+        if (l.tipo != TipoLegame::Testo)
+            p.RiempiCaselle(std::span<const Legame>(&l, 1));
+}
+
+} // namespace
+
+void progetto::DatiAltreUnita()
+{
+    if (!serviziPagineProgetto().ApeConvenzionale) {
+        messaggi().Mostra(QStringLiteral("I dati delle altre unità immobiliari non sono disponibili in questa versione."),
+                          Pulsanti::Ok, Icona::Informazione, QString());
+        return;
+    }
+    EseguiCalcolo();
+    if (serviziPagineProgetto().ApeConvenzionale())
+        SegnalaProgettoModificato();
+}
+
+void progetto::CalcolaIntervento(int k)
+{
+    auto &ape = DatiProgetto.datiApe;
+    if (!serviziPagineProgetto().RaccomandazioniIntervento) {
+        messaggi().Mostra(QStringLiteral("Il calcolo degli interventi migliorativi non è disponibile in questa versione."),
+                          Pulsanti::Ok, Icona::Informazione, QString());
+        return;
+    }
+    float epgl = ape.InterventoEpi[static_cast<std::size_t>(k)];
+    float anni = ape.InterventoAnni[static_cast<std::size_t>(k)];
+    if (!serviziPagineProgetto().RaccomandazioniIntervento(k, epgl, anni))
+        return;
+    SegnalaProgettoModificato();
+    ape.InterventoEpi[static_cast<std::size_t>(k)] = epgl;
+    ape.InterventoAnni[static_cast<std::size_t>(k)] = anni;
+    {
+        ClessidraAttiva clessidra;
+        CalcolaClasseGeneratoreSostitutivo();
+    }
+    DatiProgetto.prestazione_energetica_raggiungibile = prestazione_raggiungibile;
+    DatiProgetto.prestazione_energetica_raggiungibile_anni = tempo_ritorno_interventi;
+    RiscriviNumeriInterventi(*this);
+}
+
+void progetto::CancellaIntervento(int k)
+{
+    if (messaggi().Mostra(QStringLiteral("Si vuole cancellare l'intervento ") + QString::number(k), Pulsanti::SiNo,
+                          Icona::Avviso, QString(), 1) != Risposta::Si)
+        return;
+    ClessidraAttiva clessidra;
+    auto &ape = DatiProgetto.datiApe;
+    const auto i = static_cast<std::size_t>(k);
+    ape.InterventoEpi[i] = 0;
+    ape.InterventoAnni[i] = 0;
+    ape.Matrice_sostituzioni[i].fill(0);
+    ape.NuovoID_generatore[i] = 0;
+    ape.Tipo_intervento[i] = 0;
+    ape.Costo_investimento[i] = 0;
+    ape.Extra_costo_manutenzione[i] = 0;
+    ape.Costo_energia_prima[i] = 0;
+    ape.Costo_energia_dopo[i] = 0;
+    ape.risparmio_costo_combustibile_annuo[i] = 0;
+    ape.RistrutturazioneImportante[i] = 0;
+    CalcolaClasseGeneratoreSostitutivo();
+    // The description goes with the box's next commit, as a typed change. Emptied after the
+    // calculation: that commits the boxes inside its own restore of the project, which would bring
+    // the description back and leave the box clean.
+    const int testo[] = {0, 17, 20, 23, 26, 29, 62};
+    if (QLineEdit *c = Casella(static_cast<int>(FamigliaCasella::TextAPE), testo[k]))
+        c->setText(QString());
+    bool anni = false;
+    for (int r = 1; r <= 6; ++r)
+        anni = anni || ape.InterventoAnni[static_cast<std::size_t>(r)] > 0;
+    DatiProgetto.prestazione_energetica_raggiungibile = anni ? prestazione_raggiungibile : 0;
+    DatiProgetto.prestazione_energetica_raggiungibile_anni = anni ? tempo_ritorno_interventi : 0;
+    RiscriviNumeriInterventi(*this);
+    SegnalaProgettoModificato();
+}
+
+QCheckBox *progetto::Spunta(const QString &nome) const { return spunte_.value(nome); }
+
+void progetto::AbilitaComandiApeConvenzionale()
+{
+    // The commands of the conventional certificate come with their windows; their enabling follows
+    // the tick even now.
+    const bool on = DatiProgetto.datiApe.ApeConvenzionale == 1;
+    for (const char *n : {"Command6", "Command7"})
+        if (auto *b = findChild<QPushButton *>(QString::fromLatin1(n)))
+            b->setEnabled(on);
+}
+
+void progetto::MostraOggettoAttestato()
+{
+    QComboBox *z = ComboZonaTermicaAttestato;
+    const bool unita = DatiProgetto.datiApe.oggetto_attestato == 1;
+    z->setVisible(unita);
+    if (auto *f = qobject_cast<QFormLayout *>(z->parentWidget()->layout()))
+        if (QWidget *e = f->labelForField(z))
+            e->setVisible(unita);
+    if (!unita)
+        return;
+    z->clear();
+    for (int n = 1; n <= MaxZoneTermiche; ++n) {
+        const ZonaTermica &zona = ZoneTermiche[static_cast<std::size_t>(n)];
+        if (zona.usato != QLatin1String("S"))
+            continue;
+        QString voce = QStringLiteral("Zona termica ") + QString::number(n);
+        if (!zona.Note.trimmed().isEmpty())
+            voce += QStringLiteral(" - ") + zona.Note.trimmed();
+        z->addItem(voce);
+    }
+    // A stored zone the list cannot take shows no selection and stays as stored.
+    const int p = DatiProgetto.datiApe.zona_termica_attestato;
+    z->setCurrentIndex(p >= 0 && p < z->count() ? p : -1);
+}
+
+void progetto::CategoriaCambiata()
+{
+    AggiornaUnitaIndicePrestazione();
+    if (LabelAPE20)
+        LabelAPE20->setText(QStringLiteral("EPgl,nren ") + UnitaIndicePrestazione);
 }
 
 void progetto::CreaGriglie()
@@ -680,6 +882,50 @@ void progetto::VisualizzaProgetto()
 {
     static const PassoVisualizzazione passi[] = {
         {1, "VisualizzazioneProgettoInCorso", nullptr},
+        {3, "testi generali e del committente",
+         [](void *f) { static_cast<progetto *>(f)->RiempiCaselle(CaselleDatiGenerali()); }},
+        {6, "pagine dell'attestato",
+         [](void *f) {
+             auto *p = static_cast<progetto *>(f);
+             for (auto righe : {CaselleApeImpiantoH(), CaselleApeImpiantoC(), CaselleApeImpiantoW(),
+                                CaselleApeImpiantoV(), CaselleApeImpiantoL(), CaselleApeImpiantoT(),
+                                CaselleRaccomandazioni(), CaselleCertificazione(), CaselleApeSolare(),
+                                CaselleApeFotovoltaico(), CaselleApeBiomasse(), CaselleApeTeleriscaldamento(),
+                                CaselleApeCogenerazione()})
+                 p->RiempiCaselle(righe);
+             if (QComboBox *c = p->Lista(QStringLiteral("ComboOggettoAttestato")))
+                 c->setCurrentIndex(PosizioneScelta(TrovaListaFissa("ComboOggettoAttestato")->legame));
+             p->MostraOggettoAttestato();
+             for (const SpuntaPagina &s : SpunteCertificazione())
+                 p->Spunta(QString::fromLatin1(s.legame.controllo))->setChecked(PosizioneScelta(s.legame) == 1);
+             p->AbilitaComandiApeConvenzionale();
+         }},
+        {7, "CheckEdificioPubblico",
+         [](void *f) {
+             auto *p = static_cast<progetto *>(f);
+             for (const SpuntaPagina &s : SpunteEdificioGenerali())
+                 p->Spunta(QString::fromLatin1(s.legame.controllo))->setChecked(PosizioneScelta(s.legame) == 1);
+         }},
+        {10, "dati dell'edificio e catastali",
+         [](void *f) { static_cast<progetto *>(f)->RiempiCaselle(CaselleEdificioGenerali()); }},
+        {13, "Combo1",
+         [](void *f) {
+             NormalizzaCategoria();
+             // An unknown code shows no selection and stays as stored.
+             if (QComboBox *c = static_cast<progetto *>(f)->Lista(QStringLiteral("Combo1")))
+                 c->setCurrentIndex(PosizioneScelta(TrovaListaFissa("Combo1")->legame));
+         }},
+        {14, "UnitaIndicePrestazione", [](void *) { AggiornaUnitaIndicePrestazione(); }},
+        {16, "ComboAmbito2015",
+         [](void *f) {
+             if (QComboBox *c = static_cast<progetto *>(f)->Lista(QStringLiteral("ComboAmbito2015")))
+                 c->setCurrentIndex(PosizioneScelta(TrovaListaFissa("ComboAmbito2015")->legame));
+             ApplicaAmbitoIntervento();
+         }},
+        {17, "LabelAPE(20)",
+         [](void *f) {
+             static_cast<progetto *>(f)->LabelAPE20->setText(QStringLiteral("EPgl,nren ") + UnitaIndicePrestazione);
+         }},
         {22, "metodo_ponti_termici", &Passo22},
         {28, "VSFlexGrid1 e VSFlexGrid2",
          [](void *f) {
@@ -808,9 +1054,11 @@ QLineEdit *progetto::AggiungiCasella(const Legame &legame, QWidget *pagina)
     auto *vp = pagina ? pagina->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     QWidget *dove = vp ? vp->Contenuto() : pagina;
     auto *c = new QLineEdit(dove);
-    c->setObjectName(QStringLiteral("Text1(%1)").arg(legame.indice));
+    const char *famiglia = legame.famiglia == FamigliaCasella::TextAPE ? "TextAPE" : "Text1";
+    c->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(famiglia)).arg(legame.indice));
     if (vp) {
-        static_cast<QFormLayout *>(vp->Contenuto()->layout())->addRow(QString::fromUtf8(legame.etichetta), c);
+        const char *didascalia = legame.didascalia ? legame.didascalia : legame.etichetta;
+        static_cast<QFormLayout *>(vp->Contenuto()->layout())->addRow(QString::fromUtf8(didascalia), c);
         vp->show();
     }
     ComportamentoCasella comp;
@@ -840,6 +1088,13 @@ QLineEdit *progetto::Casella(int famiglia, int indice) const
         if (c && static_cast<int>(l->famiglia) == famiglia && l->indice == indice)
             return c;
     return nullptr;
+}
+
+void progetto::RiempiCaselle(std::span<const Legame> righe)
+{
+    for (const auto &[l, c] : caselle_)
+        if (c && l >= righe.data() && l < righe.data() + righe.size())
+            legatore_->Riempi(c, ::TestoCasella(*l));
 }
 
 void progetto::ConfermaCampiProgetto()

@@ -12,9 +12,11 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class C1Tab;
+class QCheckBox;
 class FlexGrid;
 class Legatore;
 class QComboBox;
@@ -34,6 +36,11 @@ struct ServiziPagineProgetto {
     std::function<void()> TracciaGraficoEER;         // the heat pump's EER chart
     std::function<void()> DisegnaSezioneStruttura;   // the section of the selected structure type
     std::function<void(int zona)> RaffrescamentoZona; // click of a zone's cooling button
+    // The recommendations window for intervention k (1..6), shown modally with the row's index and
+    // payback, which it gives back computed; true when the user confirmed with "OK".
+    std::function<bool(int k, float &epgl, float &anni)> RaccomandazioniIntervento;
+    // The conventional certificate's window of the other units, shown modally; true on "OK".
+    std::function<bool()> ApeConvenzionale;
 };
 ServiziPagineProgetto &serviziPagineProgetto();
 
@@ -92,6 +99,24 @@ public:
     // A text box bound to `legame`, on `pagina` (the page tables' boxes, added by their pages).
     QLineEdit *AggiungiCasella(const Legame &legame, QWidget *pagina);
     QLineEdit *Casella(int famiglia, int indice) const;
+    // The display fills the boxes of these rows from their fields (dirty flags cleared).
+    void RiempiCaselle(std::span<const Legame> righe);
+    // Ticks of the building and certificate pages, by control name ("CheckAPE(0)").
+    QCheckBox *Spunta(const QString &nome) const;
+    QLabel *LabelAPE20 = nullptr;      // heading of the interventions' index column
+    QComboBox *ComboZonaTermicaAttestato = nullptr;
+    // The object of the certificate as the list shows it: the zone list shown and rebuilt for a unit
+    // ("Zona termica " n, " - " and the zone's note), the stored zone selected or none.
+    void MostraOggettoAttestato();
+    // The category list's click: the unit of the indices and the heading that shows it.
+    void CategoriaCambiata();
+    // Command6 and Command7 enabled exactly while the conventional-certificate tick is on.
+    void AbilitaComandiApeConvenzionale();
+    // The row commands of the recommended interventions, k 1..6.
+    void CalcolaIntervento(int k);
+    void CancellaIntervento(int k);
+    // "Dati delle altre unità immobiliari...": the calculation brought up to date, then the window.
+    void DatiAltreUnita();
 
     // Width of the tree in twips, and the splitter rule for a mouse move over the bar (X in twips).
     int LarghezzaAlberoTwips() const;
@@ -108,6 +133,7 @@ private:
     void CreaSchede();
     void CreaListe();
     void CreaGriglie();
+    void CreaSpunte();
     void Disponi();
     void Attivazione();
     void Disattivazione();
@@ -121,6 +147,7 @@ private:
     QHash<QString, C1Tab *> schede_;
     QHash<QString, FlexGrid *> griglie_;
     QHash<QString, QComboBox *> liste_;
+    QHash<QString, QCheckBox *> spunte_;
     QHash<QString, QTreeWidgetItem *> nodi_;
     std::vector<QPointer<QPushButton>> raffrescamento_;
     std::vector<std::pair<const Legame *, QPointer<QLineEdit>>> caselle_;

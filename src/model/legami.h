@@ -79,6 +79,7 @@ struct Legame {
     bool (*guardia)() = nullptr;       // committed only while true
     int lunghezzaMassima = 0;          // 0: no limit
     AllineamentoLegame allineamento = AllineamentoLegame::Sinistra;
+    const char *didascalia = nullptr; // caption beside the box on its page, when not the status label
 };
 
 // A bound field found in its record: its address and how it is held.

@@ -523,7 +523,7 @@ TEST_F(Finestra, OnlyChangedEnabledBoxesAreCommitted)
     w->ConfermaCampiProgetto();
     EXPECT_FLOAT_EQ(DatiProgetto.potenza_utile, 24);
     EXPECT_EQ(w->TestoCasella(61), std::optional<QString>(QStringLiteral("3")));
-    EXPECT_EQ(w->TestoCasella(5), std::nullopt);
+    EXPECT_EQ(w->TestoCasella(9999), std::nullopt);
     EXPECT_FALSE(ConfermaCampiInCorso);
 }
 

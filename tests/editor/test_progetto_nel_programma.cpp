@@ -180,12 +180,8 @@ TEST_F(NelProgramma, TheFocusedBoxReachesTheSavedFile)
 {
     Esegui("menu_nuovo");
     progetto *w = Finestra();
-    static Legame descrizione;
-    descrizione.indice = 0;
-    descrizione.elemento = "progetto";
-    descrizione.tipo = TipoLegame::Testo;
-    descrizione.etichetta = "Descrizione del progetto";
-    QLineEdit *box = w->AggiungiCasella(descrizione, w->Pagina("vsIndexTab1", 0));
+    QLineEdit *box = w->Casella(static_cast<int>(FamigliaCasella::Text1), 0);
+    ASSERT_NE(box, nullptr);
     w->AttivaNodo(QStringLiteral("Dati generali"));
     QApplication::processEvents();
     box->setFocus();
@@ -210,6 +206,18 @@ TEST_F(NelProgramma, Screenshots)
     RiempiCasaProva();
     Esegui("menu_nuovo");
     RiempiCasaProva();
+    DatiProgetto.committente = QStringLiteral("Mario Bianchi");
+    DatiProgetto.edificio = QStringLiteral("Villetta a schiera");
+    DatiProgetto.immobile_indirizzo = QStringLiteral("Via Roma");
+    DatiProgetto.immobile_civico = QStringLiteral("3");
+    DatiProgetto.anno_costruzione = 1975;
+    DatiProgetto.datiApe.codice_certificato = QStringLiteral("2024-0001");
+    DatiProgetto.datiApe.Certificazione = QStringLiteral("Ing. Anna Verdi");
+    DatiProgetto.datiApe.anni_validita = 10;
+    DatiProgetto.datiApe.Tecnico_abilitato = 1;
+    DatiProgetto.datiApe.Intervento[1] = QStringLiteral("Isolamento a cappotto");
+    DatiProgetto.datiApe.InterventoEpi[1] = 72.4f;
+    DatiProgetto.datiApe.InterventoAnni[1] = 8;
     progetto *w = Finestra();
     w->VisualizzaProgetto();
     f->mdiArea()->subWindowList().value(0)->showMaximized();
@@ -223,6 +231,12 @@ TEST_F(NelProgramma, Screenshots)
     Scatta("progetto_strutture_tipo.png");
     w->AttivaNodo(QStringLiteral("EdificioDatiGeometriciStruttureDisperdentiStrutture"));
     Scatta("progetto_strutture_disperdenti.png");
+    w->AttivaNodo(QStringLiteral("EdificioDati Generali"));
+    Scatta("progetto_edificio.png");
+    w->AttivaNodo(QStringLiteral("APECertificazione"));
+    Scatta("progetto_certificazione.png");
+    w->AttivaNodo(QStringLiteral("APERaccomandazioni"));
+    Scatta("progetto_raccomandazioni.png");
     ProgettoModificato = false;
 }
 

@@ -1,5 +1,7 @@
 #include "editor/pagine/liste_fisse.h"
 
+#include "editor/pagine/caselle.h"
+
 #include <cstring>
 
 namespace {
@@ -17,6 +19,12 @@ LegameScelta Posizione(const char *lista, const char *elemento, D dove = D::Dati
 LegameScelta Codice(const char *lista, const char *elemento, std::span<const char *const> codici)
 {
     return LegameScelta{lista, elemento, D::DatiProgetto, FormaScelta::Codice, codici};
+}
+
+LegameScelta ConSeguito(LegameScelta l, void (*seguito)())
+{
+    l.seguito = seguito;
+    return l;
 }
 
 // No field of its own here: the plant pages that own the list store it.
@@ -225,7 +233,7 @@ const std::vector<ListaFissa> Liste = {
      Posizione("ComboCogeTipoCurve", "cogenerazione_tipo_curve"),
      {"Standard (UNI TS 11300-4)", "Fornite dal costruttore"}},
     // Step 19.
-    {"ComboAmbito2015", "Ambito di intervento", DatiGenerali, Posizione("ComboAmbito2015", "ambito2015"),
+    {"ComboAmbito2015", "Ambito di intervento", DatiGenerali, ConSeguito(Posizione("ComboAmbito2015", "ambito2015"), &ApplicaAmbitoIntervento),
      {"Nuova costruzione", "Edificio esistente (passaggio proprietà)", "Edificio esistente (locazione)",
       "Demolizione e ricostruzione", "Ampliamento", "Ristrutturazione importante di \"I livello\"",
       "Ristrutturazione importante di \"II livello\"", "Riqualificazione energetica", "Altro",

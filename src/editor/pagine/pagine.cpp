@@ -1,5 +1,6 @@
 #include "editor/pagine/pagine.h"
 
+#include "editor/pagine/caselle.h"
 #include "editor/pagine/griglie.h"
 
 #include <cstring>
@@ -58,9 +59,9 @@ const TabellaGriglia *const GrigliePontiDisp[] = {&GrigliaPontiDisperdenti};
 // steps named are those of VisualizzaProgetto that fill the page (0: a step still to come with the
 // page's own part).
 const std::vector<DescrizionePagina> Pagine = {
-    {"Dati generali", DatiGenerali},
+    {"Dati generali", DatiGenerali, CaselleDatiGenerali(), {}, {}, {}, 3},
     {"Edificio", Edificio},
-    {"EdificioDati Generali", EdificioGenerali},
+    {"EdificioDati Generali", EdificioGenerali, CaselleEdificioGenerali(), {}, {}, {}, 10},
     {"EdificioLocalità", Localita},
     {"EdificioLocalitàGeografici", Geografici},
     {"EdificioLocalitàClimatici", Climatici},
@@ -79,21 +80,21 @@ const std::vector<DescrizionePagina> Pagine = {
     {"EdificioDatiGeometriciStruttureDisperdentiStrutture", StruttureDisp, {}, {}, GriglieStruttureDisp, {}, 31},
     {"EdificioDatiGeometriciStruttureDisperdentiPonti", PontiDisp, {}, {}, GrigliePontiDisp, {}, 31},
     {"Impianti", Impianti},
-    {"ImpiantiH", ImpiantiH},
-    {"ImpiantiC", ImpiantiC, {}, {}, {}, {}, 29},
-    {"ImpiantiW", ImpiantiW},
-    {"ImpiantiV", ImpiantiV},
-    {"ImpiantiL", ImpiantiL},
-    {"ImpiantiT", ImpiantiT},
+    {"ImpiantiH", ImpiantiH, CaselleApeImpiantoH(), {}, {}, {}, 6},
+    {"ImpiantiC", ImpiantiC, CaselleApeImpiantoC(), {}, {}, {}, 29},
+    {"ImpiantiW", ImpiantiW, CaselleApeImpiantoW(), {}, {}, {}, 6},
+    {"ImpiantiV", ImpiantiV, CaselleApeImpiantoV(), {}, {}, {}, 6},
+    {"ImpiantiL", ImpiantiL, CaselleApeImpiantoL(), {}, {}, {}, 6},
+    {"ImpiantiT", ImpiantiT, CaselleApeImpiantoT(), {}, {}, {}, 6},
     {"EnergieRinnovabili", Rinnovabili},
-    {"EnergieRinnovabiliSolare", Solare},
-    {"EnergieRinnovabiliFotovoltaico", Fotovoltaico},
-    {"EnergieRinnovabiliBiomasse", Biomasse},
-    {"EnergieRinnovabiliTeleriscaldamento", Teleriscaldamento},
-    {"EnergieRinnovabiliCogenerazione", Cogenerazione},
+    {"EnergieRinnovabiliSolare", Solare, CaselleApeSolare(), {}, {}, {}, 6},
+    {"EnergieRinnovabiliFotovoltaico", Fotovoltaico, CaselleApeFotovoltaico(), {}, {}, {}, 6},
+    {"EnergieRinnovabiliBiomasse", Biomasse, CaselleApeBiomasse(), {}, {}, {}, 6},
+    {"EnergieRinnovabiliTeleriscaldamento", Teleriscaldamento, CaselleApeTeleriscaldamento(), {}, {}, {}, 6},
+    {"EnergieRinnovabiliCogenerazione", Cogenerazione, CaselleApeCogenerazione(), {}, {}, {}, 6},
     {"DatiAPE", Ape},
-    {"APECertificazione", Certificazione},
-    {"APERaccomandazioni", Raccomandazioni},
+    {"APECertificazione", Certificazione, CaselleCertificazione(), {}, {}, {}, 6},
+    {"APERaccomandazioni", Raccomandazioni, CaselleRaccomandazioni(), {}, {}, {}, 6},
 };
 
 } // namespace

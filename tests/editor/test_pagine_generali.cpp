@@ -1,0 +1,526 @@
+// The bound boxes of the general, building and certificate pages, driven through the window's boxes.
+#include "editor/pagine/caselle.h"
+#include "editor/pagine/pagine.h"
+#include "editor/progetto.h"
+#include "engine/riferimento.h"
+#include "model/progetto.h"
+#include "model/input.h"
+#include "model/legami.h"
+#include "model/progetto.h"
+#include "model/stato_progetto.h"
+#include "platform/ui/legatore.h"
+
+#include "common/locale_prova.h"
+#include "common/orologio_prova.h"
+#include "common/registro_messaggi.h"
+#include "common/stampa_qstring.h"
+#include "editor/progetto_prova.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+class PagineGenerali : public ::testing::TestWithParam<const char *> {
+protected:
+    void SetUp() override
+    {
+        locale_ = std::make_unique<LocaleProva>(GetParam());
+        virgola_ = QString::fromLatin1(GetParam()) != QLatin1String("C");
+        SeparatoreDecimale = virgola_ ? QStringLiteral(",") : QStringLiteral(".");
+        SeparatoreMigliaia = virgola_ ? QStringLiteral(".") : QStringLiteral(",");
+        RiempiCasaProva();
+        w = std::make_unique<progetto>();
+        ProgettoModificato = false;
+    }
+    void TearDown() override
+    {
+        w.reset();
+        locale_.reset();
+    }
+    // A number written the Italian way, in the locale's own form.
+    QString L(const char *testo) const
+    {
+        QString t = QString::fromUtf8(testo);
+        return virgola_ ? t : t.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    QLineEdit *Box(FamigliaCasella f, int indice) const { return w->Casella(static_cast<int>(f), indice); }
+    // Types into the box as a user would and moves the focus away.
+    QString Scrivi(QLineEdit *c, const QString &testo)
+    {
+        c->setText(testo);
+        w->legatore().Conferma(c);
+        return c->text();
+    }
+    RegistroMessaggi registro;
+    std::unique_ptr<LocaleProva> locale_;
+    bool virgola_ = false;
+    std::unique_ptr<progetto> w;
+};
+
+double Valore(const char *elemento)
+{
+    if (std::string(elemento) == "anno_costruzione")
+        return DatiProgetto.anno_costruzione;
+    if (std::string(elemento) == "numero_piani")
+        return DatiProgetto.numero_piani;
+    if (std::string(elemento) == "volume")
+        return DatiProgetto.volume;
+    if (std::string(elemento) == "fp_ren_ele")
+        return DatiProgetto.fp_ren_ele;
+    if (std::string(elemento) == "prestazione_energetica_raggiungibile")
+        return DatiProgetto.prestazione_energetica_raggiungibile;
+    if (std::string(elemento) == "prestazione_energetica_raggiungibile_anni")
+        return DatiProgetto.prestazione_energetica_raggiungibile_anni;
+    if (std::string(elemento) == "datiApe_anno_riscaldamento")
+        return DatiProgetto.datiApe.anno_riscaldamento;
+    if (std::string(elemento) == "datiApe_anno_illuminazione")
+        return DatiProgetto.datiApe.anno_illuminazione;
+    if (std::string(elemento) == "datiApe_anno_installazione_solare_termico")
+        return DatiProgetto.datiApe.anno_installazione_solare_termico;
+    if (std::string(elemento) == "datiApe_anni_validita")
+        return DatiProgetto.datiApe.anni_validita;
+    if (std::string(elemento) == "datiApe_InterventoEpi3")
+        return DatiProgetto.datiApe.InterventoEpi[3];
+    ADD_FAILURE() << "no reader for " << elemento;
+    return -1;
+}
+
+} // namespace
+
+TEST(TabelleCaselle, EveryBoxNamesAFieldOnceInItsFamily)
+{
+    std::set<std::pair<int, int>> visti;
+    int caselle = 0;
+    for (const DescrizionePagina &p : PagineProgetto())
+        for (const Legame &l : p.caselle) {
+            SCOPED_TRACE(l.elemento);
+            EXPECT_TRUE(ElementoRisolto(l.dove, l.elemento));
+            EXPECT_TRUE(visti.insert({static_cast<int>(l.famiglia), l.indice}).second) << l.indice;
+            ++caselle;
+        }
+    // The certificate family: 0..10, 17..31, 35..46, 50, 58..62, 64..74 less box 0 (no field).
+    std::set<int> ape;
+    for (const auto &[f, i] : visti)
+        if (f == static_cast<int>(FamigliaCasella::TextAPE))
+            ape.insert(i);
+    std::set<int> attesi;
+    for (auto [a, b] : {std::pair{1, 10}, {17, 31}, {35, 46}, {50, 50}, {58, 62}, {64, 74}})
+        for (int i = a; i <= b; ++i)
+            attesi.insert(i);
+    EXPECT_EQ(ape, attesi);
+    EXPECT_GE(caselle, 34 + 54);
+}
+
+TEST_P(PagineGenerali, CommitCasesOfTheBoxes)
+{
+    using F = FamigliaCasella;
+    struct Caso {
+        F famiglia;
+        int box;
+        const char *elemento;
+        const char *testo;
+        double atteso;
+        const char *mostra;     // the box afterwards, Italian form
+        const char *messaggio;  // panel 1
+        int beep;
+    };
+    const Caso casi[] = {
+        {F::Text1, 134, "anno_costruzione", "", 1000, "1000", "Anno troppo basso", 2},
+        {F::Text1, 134, "anno_costruzione", "2099", 2099, "2099", "", 0},
+        {F::Text1, 134, "anno_costruzione", "2100", 2099, "2099", "Anno troppo elevato", 2},
+        {F::Text1, 7, "numero_piani", "2,9", 2, "2", "", 0},
+        {F::Text1, 7, "numero_piani", "150", 100, "100", "Numero dei piani dell'edificio troppo elevato", 0},
+        {F::Text1, 5, "volume", "0", 0, "0,0", "", 0},
+        {F::Text1, 5, "volume", "12,5", 12.5, "12,5", "", 0},
+        {F::Text1, 5, "volume", "12,25", 12.25, "12,25", "", 0},
+        {F::Text1, 52, "prestazione_energetica_raggiungibile", "0", 0, " ", "", 0},
+        {F::Text1, 132, "prestazione_energetica_raggiungibile_anni", "0", 0, " ", "", 0},
+        {F::Text1, 132, "prestazione_energetica_raggiungibile_anni", "31", 30, "30,0", "Anno troppo elevato", 2},
+        {F::Text1, 126, "fp_ren_ele", "3", 3, "3,00", "", 0},
+        {F::Text1, 126, "fp_ren_ele", "3,01", 3, "3,00", "Valore troppo elevato", 0},
+        {F::TextAPE, 44, "datiApe_anno_riscaldamento", "2100", 2099, "2099", "Anno troppo elevato", 2},
+        {F::TextAPE, 44, "datiApe_anno_riscaldamento", "0", 0, "", "", 0},
+        {F::TextAPE, 1, "datiApe_anno_installazione_solare_termico", "", 1900, "1900", "Anno troppo basso", 2},
+        {F::TextAPE, 1, "datiApe_anno_installazione_solare_termico", "2100", 2100, "2100", "", 0},
+        {F::TextAPE, 24, "datiApe_InterventoEpi3", "1000,04", 1000, "1000,0", "Epi troppo elevato", 2},
+        {F::TextAPE, 24, "datiApe_InterventoEpi3", "0", 0, " ", "", 0},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::string(c.elemento) + " <- '" + c.testo + "'");
+        QLineEdit *b = Box(c.famiglia, c.box);
+        ASSERT_NE(b, nullptr);
+        registro.beep = 0;
+        registro.ScriviPannello(1, QString());
+        EXPECT_EQ(Scrivi(b, L(c.testo)), L(c.mostra));
+        EXPECT_DOUBLE_EQ(Valore(c.elemento), c.atteso);
+        if (c.messaggio)
+            EXPECT_EQ(registro.TestoPannello(1), QString::fromUtf8(c.messaggio));
+        if (c.beep >= 0)
+            EXPECT_EQ(registro.beep, c.beep);
+    }
+}
+
+TEST_P(PagineGenerali, PlantYearsRoundHalfToEvenAndRefuseLetters)
+{
+    // Four characters fit the box, so the halves reach the binding only from its row.
+    const Legame *riscaldamento = nullptr;
+    for (const Legame &l : CaselleApeImpiantoH())
+        if (l.indice == 44)
+            riscaldamento = &l;
+    ASSERT_NE(riscaldamento, nullptr);
+    ConfermaCasella(*riscaldamento, L("2011,5"));
+    EXPECT_EQ(DatiProgetto.datiApe.anno_riscaldamento, 2012);
+    ConfermaCasella(*riscaldamento, L("2010,5"));
+    EXPECT_EQ(DatiProgetto.datiApe.anno_riscaldamento, 2010);
+    QLineEdit *b = Box(FamigliaCasella::TextAPE, 44);
+    EXPECT_EQ(b->maxLength(), 4);
+    EXPECT_EQ(Scrivi(b, L("2011,5")), QStringLiteral("2011"));
+    // Letters pass into box 74 (no key filter); the model refuses them and the field stays.
+    DatiProgetto.datiApe.anno_illuminazione = 2015;
+    EXPECT_EQ(Scrivi(Box(FamigliaCasella::TextAPE, 74), QStringLiteral("abc")), QStringLiteral("2015"));
+    EXPECT_EQ(DatiProgetto.datiApe.anno_illuminazione, 2015);
+}
+
+TEST_P(PagineGenerali, TextsAreStoredTrimmedAndTheBoxKeepsItsBlanks)
+{
+    QLineEdit *b = Box(FamigliaCasella::Text1, 1);
+    EXPECT_EQ(Scrivi(b, QStringLiteral("  Mario Rossi  ")), QStringLiteral("  Mario Rossi  "));
+    EXPECT_EQ(DatiProgetto.committente, QStringLiteral("Mario Rossi"));
+    QLineEdit *certificatore = Box(FamigliaCasella::TextAPE, 36);
+    Scrivi(certificatore, QStringLiteral(" Ing. Bianchi "));
+    EXPECT_EQ(DatiProgetto.datiApe.Certificazione, QStringLiteral("Ing. Bianchi"));
+    EXPECT_EQ(Box(FamigliaCasella::TextAPE, 38)->maxLength(), 20);
+    EXPECT_EQ(Box(FamigliaCasella::TextAPE, 71)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(Box(FamigliaCasella::TextAPE, 50)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
+TEST_P(PagineGenerali, TheValidityMovesTheExpiryOnlyWhenAUserChangesIt)
+{
+    struct Caso {
+        QDate oggi;
+        const char *validita;
+        int anni;
+        const char *scadenza;
+        const char *messaggio;
+    } const casi[] = {
+        {QDate(2024, 3, 5), "12", 10, "05/03/2034", "Valore troppo elevato"},
+        {QDate(2028, 2, 29), "3", 3, "28/02/2031", ""},
+        {QDate(2028, 2, 29), "4", 4, "29/02/2032", ""},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.validita);
+        OrologioProva orologio(QDateTime(c.oggi, QTime(9, 0)));
+        DatiProgetto.datiApe.scadenza_validita = QStringLiteral("01/01/2020");
+        registro.ScriviPannello(1, QString());
+        Scrivi(Box(FamigliaCasella::TextAPE, 50), QString::fromLatin1(c.validita));
+        EXPECT_EQ(DatiProgetto.datiApe.anni_validita, c.anni);
+        EXPECT_EQ(DatiProgetto.datiApe.scadenza_validita.toStdString(), c.scadenza);
+        EXPECT_EQ(registro.TestoPannello(1), QString::fromUtf8(c.messaggio));
+    }
+    // Validity 0 leaves the expiry.
+    Scrivi(Box(FamigliaCasella::TextAPE, 50), QStringLiteral("0"));
+    EXPECT_EQ(Box(FamigliaCasella::TextAPE, 50)->text(), QString());
+    EXPECT_EQ(DatiProgetto.datiApe.scadenza_validita, QStringLiteral("29/02/2032"));
+
+    // A date picked after the validity was typed survives the commit of every box at Save, and the
+    // display of the reopened project.
+    DatiProgetto.datiApe.anni_validita = 10;
+    DatiProgetto.datiApe.scadenza_validita = QStringLiteral("30/06/2031");
+    w->VisualizzaProgetto();
+    w->ConfermaCampiProgetto();
+    EXPECT_EQ(DatiProgetto.datiApe.scadenza_validita, QStringLiteral("30/06/2031"));
+    EXPECT_EQ(Box(FamigliaCasella::TextAPE, 50)->text(), QStringLiteral("10"));
+}
+
+TEST_P(PagineGenerali, TheDisplayShowsEveryFieldInItsDisplayPattern)
+{
+    struct Caso {
+        FamigliaCasella famiglia;
+        int box;
+        void (*imposta)();
+        const char *mostra;
+    } const casi[] = {
+        {FamigliaCasella::Text1, 6, [] { DatiProgetto.superficie = 250; }, "250,00"},
+        {FamigliaCasella::Text1, 6, [] { DatiProgetto.superficie = 250.25f; }, "250,25"},
+        {FamigliaCasella::Text1, 134, [] { DatiProgetto.anno_costruzione = 0; }, ""},
+        {FamigliaCasella::Text1, 134, [] { DatiProgetto.anno_costruzione = 1975; }, "1975"},
+        {FamigliaCasella::Text1, 5, [] { DatiProgetto.volume = 0; }, "0,0"},
+        {FamigliaCasella::Text1, 1, [] { DatiProgetto.committente = QStringLiteral("Rossi"); }, "Rossi"},
+        {FamigliaCasella::Text1, 310, [] { DatiProgetto.immobile_sub = QStringLiteral("7"); }, "7"},
+        {FamigliaCasella::TextAPE, 50, [] { DatiProgetto.datiApe.anni_validita = 0; }, ""},
+        {FamigliaCasella::TextAPE, 45, [] { DatiProgetto.datiApe.anno_acs = 2015; }, "2015"},
+        {FamigliaCasella::TextAPE, 2, [] { DatiProgetto.datiApe.anno_installazione_fotovoltaico = 0; }, " "},
+        {FamigliaCasella::TextAPE, 61, [] { DatiProgetto.datiApe.InterventoEpi[6] = 42.25f; }, "42,3"},
+        {FamigliaCasella::TextAPE, 62, [] { DatiProgetto.datiApe.Intervento[6] = QStringLiteral("Cappotto"); },
+         "Cappotto"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.mostra);
+        c.imposta();
+        w->VisualizzaProgetto();
+        EXPECT_EQ(Box(c.famiglia, c.box)->text(), L(c.mostra));
+        EXPECT_FALSE(w->legatore().Modificata(Box(c.famiglia, c.box)));
+    }
+}
+
+TEST_P(PagineGenerali, AProjectShownAfterAnotherKeepsNothingOfTheFirst)
+{
+    DatiProgetto.committente = QStringLiteral("Rossi");
+    DatiProgetto.datiApe.codice_certificato = QStringLiteral("ABC-1");
+    DatiProgetto.volume = 480;
+    w->VisualizzaProgetto();
+    EXPECT_EQ(Box(FamigliaCasella::TextAPE, 58)->text(), QStringLiteral("ABC-1"));
+    SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
+    w->VisualizzaProgetto();
+    EXPECT_EQ(Box(FamigliaCasella::Text1, 1)->text(), QString());
+    EXPECT_EQ(Box(FamigliaCasella::TextAPE, 58)->text(), QString());
+    EXPECT_EQ(Box(FamigliaCasella::Text1, 5)->text(), L("0,0"));
+    // A commit after the display stores nothing back: no box counts as typed in.
+    w->ConfermaCampiProgetto();
+    EXPECT_EQ(DatiProgetto.committente, QString());
+}
+
+TEST_P(PagineGenerali, TicksStoreAndMarkTheProjectModifiedOnlyForTheUser)
+{
+    DatiProgetto.datiApe.Tecnico_abilitato = 1;
+    DatiProgetto.EdificioPubblico = 0;
+    w->VisualizzaProgetto();
+    ProgettoModificato = false;
+    QCheckBox *tecnico = w->Spunta(QStringLiteral("CheckAPE(2)"));
+    EXPECT_TRUE(tecnico->isChecked());
+    EXPECT_FALSE(ProgettoModificato);
+    tecnico->click();
+    EXPECT_EQ(DatiProgetto.datiApe.Tecnico_abilitato, 0);
+    EXPECT_TRUE(ProgettoModificato);
+    w->Spunta(QStringLiteral("CheckEdificioPubblico"))->click();
+    EXPECT_EQ(DatiProgetto.EdificioPubblico, 1);
+    w->Spunta(QStringLiteral("CheckAPE(6)"))->click();
+    EXPECT_EQ(DatiProgetto.datiApe.quasi_zero, 1);
+}
+
+TEST_P(PagineGenerali, TheZoneListOfAUnitCertificate)
+{
+    ZoneTermiche[1].Note = QString();
+    ZoneTermiche[2].Note = QStringLiteral("  Mansarda ");
+    ZoneTermiche[3].Note = QStringLiteral("   ");
+    DatiProgetto.datiApe.oggetto_attestato = 0;
+    DatiProgetto.datiApe.zona_termica_attestato = 2;
+    w->VisualizzaProgetto();
+    QComboBox *oggetto = w->Lista(QStringLiteral("ComboOggettoAttestato"));
+    QComboBox *zone = w->ComboZonaTermicaAttestato;
+    EXPECT_TRUE(zone->isHidden());
+    oggetto->setCurrentIndex(1);
+    emit oggetto->activated(1);
+    EXPECT_EQ(DatiProgetto.datiApe.oggetto_attestato, 1);
+    EXPECT_FALSE(zone->isHidden());
+    ASSERT_EQ(zone->count(), 3);
+    EXPECT_EQ(zone->itemText(0), QStringLiteral("Zona termica 1"));
+    EXPECT_EQ(zone->itemText(1), QStringLiteral("Zona termica 2 - Mansarda"));
+    EXPECT_EQ(zone->itemText(2), QStringLiteral("Zona termica 3"));
+    EXPECT_EQ(zone->currentIndex(), 2);
+    emit zone->activated(0);
+    EXPECT_EQ(DatiProgetto.datiApe.zona_termica_attestato, 0);
+    // "Intero edificio" hides the list and keeps the zone.
+    oggetto->setCurrentIndex(0);
+    emit oggetto->activated(0);
+    EXPECT_TRUE(zone->isHidden());
+    EXPECT_EQ(DatiProgetto.datiApe.zona_termica_attestato, 0);
+
+    // The display: zone 7 of three shows none and stays stored.
+    DatiProgetto.datiApe.oggetto_attestato = 1;
+    DatiProgetto.datiApe.zona_termica_attestato = 7;
+    w->VisualizzaProgetto();
+    EXPECT_EQ(zone->currentIndex(), -1);
+    EXPECT_EQ(DatiProgetto.datiApe.zona_termica_attestato, 7);
+    // No zone in use: an empty list without selection.
+    for (int z = 1; z <= 3; ++z)
+        ZoneTermiche[static_cast<std::size_t>(z)].usato = QString();
+    w->VisualizzaProgetto();
+    EXPECT_EQ(zone->count(), 0);
+    EXPECT_EQ(zone->currentIndex(), -1);
+}
+
+TEST_P(PagineGenerali, TheScopeRuleTouchesOnlyStructuresInUse)
+{
+    StruttureEdilizie[1].contribuisceH_primo_T = 0;
+    StruttureEdilizie[2].contribuisceH_primo_T = 0;
+    StruttureEdilizie[40].usato = QString();
+    StruttureEdilizie[40].contribuisceH_primo_T = 0;
+    DatiProgetto.ambito2015 = 6;
+    w->VisualizzaProgetto();
+    EXPECT_EQ(StruttureEdilizie[1].contribuisceH_primo_T, 0);
+    QComboBox *ambito = w->Lista(QStringLiteral("ComboAmbito2015"));
+    EXPECT_EQ(ambito->currentIndex(), 6);
+    ProgettoModificato = false;
+    ambito->setCurrentIndex(7);
+    emit ambito->activated(7);
+    EXPECT_EQ(DatiProgetto.ambito2015, 7);
+    EXPECT_TRUE(ProgettoModificato);
+    EXPECT_EQ(StruttureEdilizie[1].contribuisceH_primo_T, 1);
+    EXPECT_EQ(StruttureEdilizie[2].contribuisceH_primo_T, 1);
+    EXPECT_EQ(StruttureEdilizie[40].contribuisceH_primo_T, 0);
+    // The display applies it too.
+    StruttureEdilizie[2].contribuisceH_primo_T = 0;
+    w->VisualizzaProgetto();
+    EXPECT_EQ(StruttureEdilizie[2].contribuisceH_primo_T, 1);
+}
+
+TEST_P(PagineGenerali, TheCategoryListAndTheUnitOfTheIndices)
+{
+    QComboBox *categoria = w->Lista(QStringLiteral("Combo1"));
+    DatiProgetto.categoria = QStringLiteral("E.1(1)");
+    w->VisualizzaProgetto();
+    EXPECT_EQ(DatiProgetto.categoria, QStringLiteral("E.1(1) esclusi collegi, case di pena, conventi e caserme"));
+    EXPECT_EQ(categoria->currentIndex(), 1);
+    EXPECT_EQ(w->LabelAPE20->text(), QStringLiteral("EPgl,nren [kWh/m² anno]"));
+    // An unknown code shows no selection and stays as stored, whatever was shown before.
+    DatiProgetto.categoria = QStringLiteral("E.2 ");
+    w->VisualizzaProgetto();
+    EXPECT_EQ(categoria->currentIndex(), -1);
+    EXPECT_EQ(DatiProgetto.categoria, QStringLiteral("E.2 "));
+    // A user's choice stores the code; every category's indices are per floor area.
+    w->LabelAPE20->clear();
+    categoria->setCurrentIndex(5);
+    emit categoria->activated(5);
+    EXPECT_EQ(DatiProgetto.categoria, QStringLiteral("E.3"));
+    EXPECT_EQ(w->LabelAPE20->text(), QStringLiteral("EPgl,nren [kWh/m² anno]"));
+}
+
+TEST_P(PagineGenerali, CalculatingAnInterventionThroughTheRecommendationsWindow)
+{
+    auto &ape = DatiProgetto.datiApe;
+    ape.InterventoEpi[3] = 90;
+    ape.InterventoAnni[3] = 4;
+    ape.InterventoEpi[1] = 80.25f;
+    DatiProgetto.prestazione_energetica_raggiungibile = 70;
+    w->VisualizzaProgetto();
+    ProgettoModificato = false;
+    struct Chiamata {
+        int k;
+        float epgl, anni;
+    };
+    std::vector<Chiamata> chiamate;
+    bool conferma = false;
+    serviziPagineProgetto().RaccomandazioniIntervento = [&](int k, float &epgl, float &anni) {
+        chiamate.push_back({k, epgl, anni});
+        epgl = 55.5f;
+        anni = 7;
+        return conferma;
+    };
+    // Cancelled: nothing of the page changes.
+    w->CalcolaIntervento(3);
+    ASSERT_EQ(chiamate.size(), 1u);
+    EXPECT_EQ(chiamate[0].k, 3);
+    EXPECT_FLOAT_EQ(chiamate[0].epgl, 90);
+    EXPECT_FLOAT_EQ(chiamate[0].anni, 4);
+    EXPECT_FLOAT_EQ(ape.InterventoEpi[3], 90);
+    EXPECT_FLOAT_EQ(DatiProgetto.prestazione_energetica_raggiungibile, 70);
+    EXPECT_FALSE(ProgettoModificato);
+    // "OK": the row takes the window's values and the reachable performance is the engine's.
+    conferma = true;
+    w->CalcolaIntervento(3);
+    EXPECT_FLOAT_EQ(ape.InterventoEpi[3], 55.5f);
+    EXPECT_FLOAT_EQ(ape.InterventoAnni[3], 7);
+    EXPECT_FLOAT_EQ(ape.InterventoEpi[1], 80.25f);
+    EXPECT_TRUE(ProgettoModificato);
+    EXPECT_EQ(Box(FamigliaCasella::TextAPE, 24)->text(), L("55,5"));
+    EXPECT_EQ(Box(FamigliaCasella::TextAPE, 25)->text(), L("7,0"));
+    EXPECT_FLOAT_EQ(DatiProgetto.prestazione_energetica_raggiungibile, prestazione_raggiungibile);
+    EXPECT_FLOAT_EQ(DatiProgetto.prestazione_energetica_raggiungibile_anni, tempo_ritorno_interventi);
+    serviziPagineProgetto().RaccomandazioniIntervento = nullptr;
+}
+
+TEST_P(PagineGenerali, ClearingAnIntervention)
+{
+    auto &ape = DatiProgetto.datiApe;
+    ape.Intervento[3] = QStringLiteral("Cappotto");
+    ape.InterventoEpi[3] = 60;
+    ape.InterventoAnni[3] = 9;
+    ape.codiciREN[3] = 2;
+    ape.Matrice_sostituzioni[3][5] = 7;
+    ape.Costo_investimento[3] = 12000;
+    ape.RistrutturazioneImportante[3] = 1;
+    DatiProgetto.prestazione_energetica_raggiungibile = 60;
+    DatiProgetto.prestazione_energetica_raggiungibile_anni = 9;
+    w->VisualizzaProgetto();
+    EXPECT_EQ(Box(FamigliaCasella::TextAPE, 23)->text(), QStringLiteral("Cappotto"));
+    ProgettoModificato = false;
+    // Answered No: nothing changes.
+    registro.risposte.push_back(Risposta::No);
+    w->CancellaIntervento(3);
+    ASSERT_EQ(registro.box.size(), 1u);
+    EXPECT_EQ(registro.box[0].testo, QStringLiteral("Si vuole cancellare l'intervento 3"));
+    EXPECT_EQ(registro.box[0].pulsanti, Pulsanti::SiNo);
+    EXPECT_EQ(registro.box[0].icona, Icona::Avviso);
+    EXPECT_FLOAT_EQ(ape.InterventoEpi[3], 60);
+    EXPECT_FALSE(ProgettoModificato);
+    // Yes on the only row with years: both reachable values 0, their boxes one blank.
+    registro.risposte.push_back(Risposta::Si);
+    w->CancellaIntervento(3);
+    EXPECT_FLOAT_EQ(ape.InterventoEpi[3], 0);
+    EXPECT_FLOAT_EQ(ape.InterventoAnni[3], 0);
+    EXPECT_EQ(ape.Matrice_sostituzioni[3][5], 0);
+    EXPECT_DOUBLE_EQ(ape.Costo_investimento[3], 0);
+    EXPECT_EQ(ape.RistrutturazioneImportante[3], 0);
+    EXPECT_EQ(ape.codiciREN[3], 2);
+    EXPECT_FLOAT_EQ(DatiProgetto.prestazione_energetica_raggiungibile, 0);
+    EXPECT_FLOAT_EQ(DatiProgetto.prestazione_energetica_raggiungibile_anni, 0);
+    EXPECT_EQ(Box(FamigliaCasella::Text1, 52)->text(), QStringLiteral(" "));
+    EXPECT_EQ(Box(FamigliaCasella::Text1, 132)->text(), QStringLiteral(" "));
+    EXPECT_EQ(Box(FamigliaCasella::TextAPE, 24)->text(), QStringLiteral(" "));
+    EXPECT_TRUE(ProgettoModificato);
+    EXPECT_GE(registro.clessidraMassima, 1);
+    EXPECT_EQ(registro.clessidra, 0);
+    // The description goes with the next commit of the boxes.
+    EXPECT_EQ(Box(FamigliaCasella::TextAPE, 23)->text(), QString());
+    EXPECT_EQ(ape.Intervento[3], QStringLiteral("Cappotto"));
+    w->ConfermaCampiProgetto();
+    EXPECT_EQ(ape.Intervento[3], QString());
+    // The question of row 6.
+    registro.risposte.push_back(Risposta::No);
+    w->CancellaIntervento(6);
+    EXPECT_EQ(registro.box.back().testo, QStringLiteral("Si vuole cancellare l'intervento 6"));
+}
+
+TEST_P(PagineGenerali, TheOtherUnitsCommandFollowsTheConventionalTick)
+{
+    DatiProgetto.datiApe.ApeConvenzionale = 0;
+    w->VisualizzaProgetto();
+    auto *command6 = w->findChild<QPushButton *>(QStringLiteral("Command6"));
+    ASSERT_NE(command6, nullptr);
+    EXPECT_FALSE(command6->isEnabled());
+    w->Spunta(QStringLiteral("CheckAPE(0)"))->click();
+    EXPECT_EQ(DatiProgetto.datiApe.ApeConvenzionale, 1);
+    EXPECT_TRUE(command6->isEnabled());
+    // Without its window the command says so and runs nothing.
+    ProgettoModificato = false;
+    w->DatiAltreUnita();
+    ASSERT_EQ(registro.box.size(), 1u);
+    EXPECT_FALSE(ProgettoModificato);
+    // With a recording window: modified only on "OK".
+    bool ok = false;
+    int aperture = 0;
+    serviziPagineProgetto().ApeConvenzionale = [&] {
+        ++aperture;
+        return ok;
+    };
+    w->DatiAltreUnita();
+    EXPECT_EQ(aperture, 1);
+    EXPECT_FALSE(ProgettoModificato);
+    ok = true;
+    w->DatiAltreUnita();
+    EXPECT_TRUE(ProgettoModificato);
+    serviziPagineProgetto().ApeConvenzionale = nullptr;
+    w->Spunta(QStringLiteral("CheckAPE(0)"))->click();
+    EXPECT_FALSE(command6->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locali, PagineGenerali, ::testing::Values("C", "it_IT.UTF-8"));
