@@ -351,6 +351,7 @@ TEST_P(Certificato, IdInOrdineIntestazioneELegenda)
     GeneraAPE(contesto);
     EXPECT_TRUE(DatiProgetto == prima) << "the project is untouched";
     ControlloTesto &ctl = finestra.ctl;
+    EXPECT_EQ(ctl.SelStart(), 0) << "the certificate opens at its start";
     EXPECT_EQ(ctl.PageMarginL(), 850);
     EXPECT_EQ(ctl.PageMarginB(), 850);
     EXPECT_EQ(ctl.PartiIntestazione(), C::ParteIntestazione | C::PartePiePagina);
@@ -365,7 +366,29 @@ TEST_P(Certificato, IdInOrdineIntestazioneELegenda)
     ASSERT_EQ(testata.size(), 1u);
     EXPECT_NEAR(testata[0].wTwips, 10375, 4);
     EXPECT_NEAR(testata[0].hTwips, 1134, 4);
-    EXPECT_NEAR(double(finestra.superfici[0].Image().height()) / finestra.superfici[0].Image().width(), 40.0 / 183, 0.01);
+
+    // The three class pictures in their cells, the 90 mm one whatever its column's width.
+    const int globale = corpo[4];   // after the footer: two title bars, then this table
+    ASSERT_EQ(ctl.NumeroColonneTabella(globale), 3);
+    EXPECT_TRUE(ctl.TestoCella(globale, 1, 1).startsWith(QStringLiteral("Prestazione energetica del fabbricato\n")));
+    EXPECT_TRUE(ctl.TestoCella(globale, 1, 3).startsWith(QStringLiteral("Riferimenti\n")));
+    EXPECT_EQ(ctl.AttributoCella(globale, 1, 1, C::LarghezzaColonna), 3402);
+    EXPECT_EQ(ctl.AttributoCella(globale, 1, 2, C::LarghezzaColonna), 10206 - 5102);
+    EXPECT_EQ(ctl.AttributoCella(globale, 1, 3, C::LarghezzaColonna), 1701);
+    EXPECT_EQ(ctl.AttributoCella(globale, 1, 2, C::BordoTutti), 5);
+    {
+        const std::vector<Immagine> classi = ImmaginiDi(ctl.Documento(C::Corpo));
+        ASSERT_GE(classi.size(), 3u);
+        const double box[3][2] = {{3402, 3798}, {5102, 4082}, {1531, 3969}};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(classi[size_t(i)].wTwips, box[i][0], 4) << i;
+            EXPECT_NEAR(classi[size_t(i)].hTwips, box[i][1], 4) << i;
+        }
+        ctl.SelezionaTestoCella(globale, 1, 3);
+        ctl.SetSelLength(int(QStringLiteral("Riferimenti").size()));
+        EXPECT_EQ(ctl.DimensioneFont(), 12);
+        EXPECT_EQ(ctl.ForeColor(), Verde);
+    }
 
     // Tick boxes and the two legend pictures in their boxes.
     const std::vector<Immagine> figure = ImmaginiDi(ctl.Documento(C::Corpo));
@@ -381,7 +404,6 @@ TEST_P(Certificato, IdInOrdineIntestazioneELegenda)
                           "quantità di energia necessaria", "utilizzata osserva"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(testo.contains(QStringLiteral("Riferimenti::")));
-    EXPECT_EQ(ctl.SelStart(), 0) << "the certificate opens at its start";
     EXPECT_TRUE(messaggi.testiBox().isEmpty()) << "nothing is missing";
 
     // Two builds with the same clock are the same document.
@@ -414,9 +436,27 @@ TEST_P(Certificato, VariantiSenzaLegendaESenzaTestata)
         EXPECT_EQ(VarianteAPE, 3);
         EXPECT_EQ(Id(C::Corpo), (std::vector<int>{12, 13}));
         EXPECT_EQ(finestra.ctl.PartiIntestazione(), 0);
+        EXPECT_TRUE(ImmaginiDi(finestra.ctl.Documento(C::Corpo)).empty());
         EXPECT_EQ(finestra.ctl.TestoCella(13, 1, 2), QStringLiteral("Utilizzabile solo ai fini delle detrazioni fiscali"));
     }
     EXPECT_FALSE(ElencoTipiDocumento({true, true}).contains(QStringLiteral("APE no Header no Pictures")));
+}
+
+TEST_P(Certificato, SenzaFigureNessunaTabellaDelleClassiNeLegenda)
+{
+    Genera(QStringLiteral("Attestato di Prestazione Energetica APE"));
+    const std::vector<int> con = Id(C::Corpo);
+    StatoCertificato s;
+    s.noPictures = true;
+    ScriviCertificatoAPE(finestra.ctl, finestra.superfici[0], s);
+    const std::vector<int> senza = Id(C::Corpo);
+    // The class table and the legend's title bar are gone; every other id moves down by one.
+    ASSERT_EQ(senza.size(), con.size() - 3);
+    EXPECT_EQ(senza.back(), con.back() - 3);
+    const QString testo = finestra.ctl.Documento(C::Corpo)->toPlainText();
+    EXPECT_FALSE(testo.contains(QStringLiteral("Prestazione energetica globale")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("LEGENDA")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("SOFTWARE UTILIZZATO")));
 }
 
 TEST_P(Certificato, DatiMancantiUnSoloMessaggioERispostaSoftwareNo)

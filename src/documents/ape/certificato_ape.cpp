@@ -1,6 +1,7 @@
 #include "documents/ape/certificato_ape.h"
 
 #include "documents/classi/area_disegno.h"
+#include "documents/classi/disegni_classi.h"
 #include "documents/classi/immagini_modelli.h"
 #include "documents/documento.h"
 #include "documents/genera_documento.h"
@@ -407,6 +408,60 @@ QString MancanzeCertificato()
            mancano.join(QLatin1Char('\n'));
 }
 
+void ScriviSezionePrestazioneGlobale(ControlloTesto &ctl, SuperficieDisegno &superficie, StatoCertificato &s)
+{
+    const int id = s.NuovaTabella(ctl, 1, 3);
+    struct Cella {
+        QString titolo;
+        int acapo;
+        void (*disegna)(SuperficieDisegno &);
+        float wMm, hMm;
+    };
+    const Cella celle[] = {
+        {QStringLiteral("Prestazione energetica del fabbricato"), 1, DisegnaIndicatoriQualita, 60, 67},
+        {QStringLiteral("Prestazione energetica globale"), 1, DisegnaScalaClassiAPE, 90, 72},
+        {QStringLiteral("Riferimenti"), 2, DisegnaRiquadroEdificiSimili, 27, 70},
+    };
+    int c = 0;
+    for (const Cella &k : celle) {
+        ++c;
+        ctl.SetTestoCella(id, 1, c, k.titolo + QStringLiteral("\r\n").repeated(k.acapo));
+        const int inizio = ctl.InizioCella(id, 1, c);
+        ctl.SetSelStart(inizio + int(k.titolo.size()));
+        k.disegna(superficie);
+        InserisciImmagineRiquadro(ctl, superficie.Image(), ConvertiMillimetriInTwips(k.wMm), ConvertiMillimetriInTwips(k.hMm));
+        auto formatta = [&](int lunghezza, double punti) {
+            ctl.SetSelStart(inizio - 1);
+            ctl.SetSelLength(lunghezza);
+            ctl.SetNomeFont(QStringLiteral("Arial"));
+            ctl.SetGrassetto(true);
+            ctl.SetForeColor(s.coloreIntestazioni);
+            ctl.SetDimensioneFont(punti);
+        };
+        if (c == 3) {
+            // The picture's lines small, the title as the others; then the whole cell again.
+            formatta(ctl.LunghezzaCella(id, 1, c), 7.5);
+            formatta(int(k.titolo.size()), 12);
+            ctl.SetSelStart(inizio - 1);
+            ctl.SetSelLength(ctl.LunghezzaCella(id, 1, c));
+        } else {
+            formatta(ctl.LunghezzaCella(id, 1, c), 12);
+        }
+        ctl.SetSelStart(ctl.SelStart() + ctl.SelLength() + 1);
+    }
+    const int d = ConvertiMillimetriInTwips(2);
+    Attributo(ctl, id, 0, 0, C::Sfondo, BiancoAPE);
+    for (int a : {C::DistanzaSopra, C::DistanzaSotto, C::DistanzaSinistra, C::DistanzaDestra})
+        Attributo(ctl, id, 0, 0, a, d);
+    Attributo(ctl, id, 0, 0, C::BordoTutti, 5);
+    Attributo(ctl, id, 0, 0, C::AllineamentoVerticale, 1);
+    Attributo(ctl, id, 0, 1, C::LarghezzaColonna, ConvertiMillimetriInTwips(60));
+    Attributo(ctl, id, 0, 2, C::LarghezzaColonna, Larghezza(ctl) - ConvertiMillimetriInTwips(90));
+    Attributo(ctl, id, 0, 3, C::LarghezzaColonna, ConvertiMillimetriInTwips(30));
+    DopoTabella(ctl, id);
+    ctl.InserisciTesto(QStringLiteral("\r\n"));
+}
+
 void ScriviLegendaAPE(ControlloTesto &ctl, StatoCertificato &s)
 {
     const QString acapo = QStringLiteral("\r\n");
@@ -544,6 +599,8 @@ void ScriviCertificatoAPE(ControlloTesto &ctl, SuperficieDisegno &superficie, St
 
     ScriviTitoloSezione(ctl, s, QStringLiteral("PRESTAZIONE ENERGETICA GLOBALE E DEL FABBRICATO"));
     introduzione(TestoPrestazioneGlobale, 2);
+    if (!s.noPictures)
+        ScriviSezionePrestazioneGlobale(ctl, superficie, s);
     ctl.InserisciTesto(QStringLiteral("\f"));
 
     ScriviTitoloSezione(ctl, s, QStringLiteral("PRESTAZIONE ENERGETICA DEGLI IMPIANTI E CONSUMI STIMATI"));

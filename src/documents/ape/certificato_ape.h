@@ -66,6 +66,10 @@ QString RispostaSopralluogo();
 // What the certificate lacks that the certifier must complete (empty when nothing).
 QString MancanzeCertificato();
 
+// The body of "PRESTAZIONE ENERGETICA GLOBALE E DEL FABBRICATO": the three class pictures in their
+// cells, drawn on `superficie`.
+void ScriviSezionePrestazioneGlobale(ControlloTesto &ctl, SuperficieDisegno &superficie, StatoCertificato &s);
+
 // The legend pages of the certificate.
 void ScriviLegendaAPE(ControlloTesto &ctl, StatoCertificato &s);
 
