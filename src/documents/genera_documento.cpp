@@ -1,5 +1,6 @@
 #include "documents/genera_documento.h"
 
+#include "documents/ape/certificato_ape.h"
 #include "documents/classi/indicatore_annunci.h"
 #include "documents/documento.h"
 #include "documents/relazione_calcolo/relazione_calcolo.h"
@@ -46,6 +47,7 @@ const TipoDocumento Tipi[] = {
     {"APE Convenzionale ANTE intervento", "GeneraAPE", P::Generatore, true, 2, false},
     {"APE Convenzionale POST intervento", "GeneraAPE", P::Generatore, true, 3, false},
     {"APE no Header", "GeneraAPE", P::Generatore, true, -1, true},
+    {"APE no Header no Pictures", "GeneraAPE", P::Generatore, true, -1, true, true},
     {"Attestato di Qualificazione Energetica AQE", "GeneraAQE", P::Generatore, true, -1, false},
     {"Relazione Tecnica Legge 10", "GeneraRelazioneTecnicaLegge10", P::Generatore, true, -1, false},
     {"Dettaglio analitico", "ScriviDettaglioAnalitico", P::Generatore, true, -1, false},
@@ -67,7 +69,8 @@ const TipoDocumento Tipi[] = {
 QHash<QString, GeneratoreDocumento> GeneratoriIncorporati()
 {
     return {{QStringLiteral("GeneraIndicatoreAnnunci"), GeneraIndicatoreAnnunci},
-            {QStringLiteral("GeneraRelazioneCalcolo"), [](ContestoGeneratore &c) { GeneraRelazioneCalcolo(c); }}};
+            {QStringLiteral("GeneraRelazioneCalcolo"), [](ContestoGeneratore &c) { GeneraRelazioneCalcolo(c); }},
+            {QStringLiteral("GeneraAPE"), GeneraAPE}};
 }
 
 QHash<QString, GeneratoreDocumento> &Registro()
@@ -96,7 +99,7 @@ public:
 
 void EseguiGeneratore(const TipoDocumento &t, const GeneratoreDocumento &g, FinestraGenerazione &finestra)
 {
-    ContestoGeneratore contesto{finestra.Controllo(), finestra.Superfici(), t.noHeader, false};
+    ContestoGeneratore contesto{finestra.Controllo(), finestra.Superfici(), t.noHeader, t.noPictures};
     switch (t.preparazione) {
     case P::Documento:
         IniziaDocumento(contesto.ctl);

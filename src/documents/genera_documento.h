@@ -50,6 +50,7 @@ struct TipoDocumento {
     bool ricalcola;          // EseguiCalcolo first
     int variante;            // VarianteAPE set first, -1 to keep it
     bool noHeader;
+    bool noPictures = false;
 };
 
 // Every document type, in no particular order.

@@ -170,7 +170,11 @@ TEST(ElencoDocumenti, OgniVoceHaIlSuoGeneratoreNellaTabella)
         ASSERT_NE(t, nullptr) << tipo.toStdString();
         EXPECT_STRNE(t->generatore, "");
     }
-    EXPECT_EQ(qsizetype(TipiDocumento().size()), l.size());
+    // Every type is listed but the certificate without header and pictures, reachable by its name alone.
+    EXPECT_EQ(qsizetype(TipiDocumento().size()), l.size() + 1);
+    EXPECT_FALSE(l.contains(QStringLiteral("APE no Header no Pictures")));
+    ASSERT_NE(CercaTipoDocumento(QStringLiteral("APE no Header no Pictures")), nullptr);
+    EXPECT_TRUE(CercaTipoDocumento(QStringLiteral("APE no Header no Pictures"))->noPictures);
 }
 
 TEST_F(ProvaRelazione, LaSceltaNellElencoCostruisceIlDocumentoECambiareFinestraNonRicostruisce)

@@ -1,0 +1,79 @@
+// The energy performance certificate (APE) of the 2015 national model in its four variants: the
+// driver, and the writers that the qualification certificate of the technical report shares with it.
+// Every writer writes at the caret of the control and takes its table ids from the one state.
+#pragma once
+
+#include "platform/controllo_testo.h"
+
+#include <QString>
+
+class QImage;
+class SuperficieDisegno;
+struct ContestoGeneratore;
+
+// Heading colour of the certificate: the title bars, the footer band, the legend headings.
+inline constexpr int ColoreIntestazioniAPE = ColoreRGB(51, 102, 0);
+inline constexpr int GrigioSezioneConvenzionale = ColoreRGB(128, 128, 128);
+
+// What every writer of one certificate shares.
+struct StatoCertificato {
+    int variante = 0;            // 0 the certificate, 1..3 the conventional ones
+    int contatoreTabelle = 11;   // id of the last table inserted
+    int coloreIntestazioni = ColoreIntestazioniAPE;
+    int rigaTabella = 2;         // the row the next row writer fills
+    bool noHeader = false;
+    bool noPictures = false;
+
+    bool Convenzionale() const { return variante != 0; }
+    // Raises the counter and inserts a table of that id at the caret.
+    int NuovaTabella(ControlloTesto &ctl, int righe, int colonne);
+};
+
+// The text formats a writer sets on a cell; what is not given keeps the caret's format.
+struct FormatoCella {
+    QString font = QStringLiteral("Arial");
+    int grassetto = -1;   // -1 kept, 0 no, 1 yes
+    int allineamento = -1;
+    int colore = -1;
+    double punti = 0;     // 0 kept
+};
+
+// Writes `testo` into the cell, selects it, formats it and puts the caret past the cell.
+void ScriviCella(ControlloTesto &ctl, int id, int riga, int colonna, const QString &testo, const FormatoCella &f);
+// A tick box: the cell's single blank replaced by "riquadroOK" or "riquadro" at its own size.
+void ScriviCasella(ControlloTesto &ctl, int id, int riga, int colonna, bool spuntata);
+// A picture stretched to exactly `w` x `h` twips, whatever the report's picture scale setting.
+void InserisciImmagineRiquadro(ControlloTesto &ctl, const QImage &immagine, int w, int h);
+
+// The page-header picture, on a surface the caller has sized to 183 x 40 mm.
+void ScriviIntestazioneAPE(SuperficieDisegno &superficie, const StatoCertificato &s);
+// One title bar: a thin band and the title, two tables.
+void ScriviTitoloSezione(ControlloTesto &ctl, StatoCertificato &s, const QString &titolo);
+// The page footer; the caller has made the footer the edit target.
+void ScriviPiePaginaAPE(ControlloTesto &ctl, StatoCertificato &s);
+// The notes box.
+void ScriviRiquadroNote(ControlloTesto &ctl, StatoCertificato &s);
+// A text in a framed box, bold.
+void ScriviRigaRiquadrata(ControlloTesto &ctl, StatoCertificato &s, const QString &testo);
+// The certifier's kind: three tick boxes with their labels.
+void ScriviTabellaTipoCertificatore(ControlloTesto &ctl, StatoCertificato &s);
+// The certifier table; `layoutAQE` for the qualification certificate.
+void ScriviSezioneSoggettoCertificatore(ControlloTesto &ctl, StatoCertificato &s, bool layoutAQE);
+// One question with its answer.
+void ScriviRigaDomandaRisposta(ControlloTesto &ctl, StatoCertificato &s, const QString &domanda, const QString &risposta);
+// The answer of the survey row: the first survey date, or a blank date for the certifier to fill in.
+QString RispostaSopralluogo();
+// What the certificate lacks that the certifier must complete (empty when nothing).
+QString MancanzeCertificato();
+
+// The body of "PRESTAZIONE ENERGETICA GLOBALE E DEL FABBRICATO": the three class pictures in their
+// cells, drawn on `superficie`.
+void ScriviSezionePrestazioneGlobale(ControlloTesto &ctl, SuperficieDisegno &superficie, StatoCertificato &s);
+
+// The legend pages of the certificate.
+void ScriviLegendaAPE(ControlloTesto &ctl, StatoCertificato &s);
+
+// The certificate, from the dispatcher's VarianteAPE and the context's flags, on its first surface.
+void GeneraAPE(ContestoGeneratore &contesto);
+// The certificate into a control for a given state (the caller's surface for the page header).
+void ScriviCertificatoAPE(ControlloTesto &ctl, SuperficieDisegno &superficie, StatoCertificato &s);

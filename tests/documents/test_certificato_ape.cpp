@@ -1,0 +1,528 @@
+// The energy performance certificate: its shared writers read back through a control without the
+// window, and the whole certificate of the calculated house built by the dispatcher, saved as rtf and
+// read again by LibreOffice.
+#include "ambiente_prova.h"
+#include "calcolo_prova.h"
+#include "costruttore_progetto.h"
+
+#include "common/locale_prova.h"
+#include "common/registro_messaggi.h"
+#include "documents/ape/certificato_ape.h"
+#include "documents/classi/immagini_modelli.h"
+#include "documents/genera_documento.h"
+#include "model/nuovo_progetto.h"
+#include "model/progetto.h"
+#include "platform/controllo_testo.h"
+#include "platform/impaginazione.h"
+#include "platform/superficie_disegno.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using C = ControlloTesto;
+constexpr int Verde = ColoreRGB(51, 102, 0);
+constexpr int Grigio = ColoreRGB(128, 128, 128);
+constexpr int Bianco_ = ColoreRGB(255, 255, 255);
+
+class FinestraProva final : public FinestraGenerazione {
+public:
+    ControlloTesto ctl;
+    std::array<SuperficieDisegno, 4> superfici;
+    ControlloTesto &Controllo() override { return ctl; }
+    std::array<SuperficieDisegno *, 4> Superfici() override
+    {
+        return {&superfici[0], &superfici[1], &superfici[2], &superfici[3]};
+    }
+    void ImpostaTitolo(const QString &) override {}
+    bool ConfermaGenerazioneLunga() override { return true; }
+};
+
+struct Immagine {
+    double wTwips, hTwips;
+    QImage immagine;
+};
+
+std::vector<Immagine> ImmaginiDi(const QTextDocument *doc)
+{
+    std::vector<Immagine> r;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                const QImage img = doc->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+                r.push_back({f.width() * 15, f.height() * 15, img});
+            }
+    return r;
+}
+
+// Every table's text, in reading order, cells joined by "|".
+QString TestoTabella(const ControlloTesto &ctl, int id)
+{
+    QStringList celle;
+    for (int r = 1; r <= ctl.NumeroRigheTabella(id); ++r)
+        for (int c = 1; c <= ctl.NumeroColonneTabella(id); ++c)
+            celle << ctl.TestoCella(id, r, c);
+    return celle.join(QLatin1Char('|'));
+}
+
+QString Esegui(const QString &programma, const QStringList &argomenti)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programma, argomenti);
+    if (!p.waitForFinished(180000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return QString::fromUtf8(p.readAll());
+}
+
+class Scrittori : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        NuovoProgetto();
+        ctl.SetPageMarginL(850);
+        ctl.SetPageMarginR(850);
+    }
+    int W() const { return ctl.LarghezzaStampabile(); }
+
+    AmbienteProva documenti;
+    ControlloTesto ctl;
+    StatoCertificato s;
+};
+
+TEST_F(Scrittori, BarraDelTitoloPerVariante)
+{
+    struct Caso {
+        int variante;
+        const char *titolo;
+        int sfondo;
+        const char *secondo;
+    } casi[] = {
+        {0, "DATI GENERALI", Verde, ""},
+        {1, "DATI GENERALI", Verde, "Utilizzabile solo ai fini delle detrazioni fiscali"},
+        {3, "DATI GENERALI", Verde, "Utilizzabile solo ai fini delle detrazioni fiscali"},
+        {0, "RACCOMANDAZIONI", Verde, ""},
+        {2, "RACCOMANDAZIONI", Grigio, ""},
+        {1, "INFORMAZIONI SUL MIGLIORAMENTO DELLA PRESTAZIONE ENERGETICA", Grigio, ""},
+        {1, "Raccomandazioni", Verde, ""},
+        {1, "RACCOMANDAZIONI ", Verde, ""},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(std::string(k.titolo) + " " + std::to_string(k.variante));
+        ctl.Cancella();
+        s = StatoCertificato{};
+        s.variante = k.variante;
+        ScriviTitoloSezione(ctl, s, QString::fromUtf8(k.titolo));
+        EXPECT_EQ(s.contatoreTabelle, 13);
+        EXPECT_EQ(s.coloreIntestazioni, Verde) << "the heading colour is put back";
+        ASSERT_TRUE(ctl.EsisteTabella(12));
+        EXPECT_EQ(ctl.AttributoCella(12, 1, 1, C::Sfondo), k.sfondo);
+        EXPECT_EQ(ctl.AttributoCella(12, 1, 1, C::DistanzaSopra), 0);
+        EXPECT_EQ(TestoTabella(ctl, 13), QString::fromUtf8(k.titolo) + QLatin1Char('|') + QString::fromUtf8(k.secondo));
+        EXPECT_EQ(ctl.AttributoCella(13, 1, 1, C::Sfondo), k.sfondo);
+        EXPECT_EQ(ctl.AttributoCella(13, 1, 2, C::Sfondo), Bianco_);
+        EXPECT_EQ(ctl.AttributoCella(13, 1, 1, C::DistanzaSopra), 57);
+        const int primo = int(QString::fromUtf8(k.titolo).size()) * 150;
+        EXPECT_EQ(ctl.AttributoCella(13, 1, 1, C::LarghezzaColonna), primo);
+        EXPECT_EQ(ctl.AttributoCella(13, 1, 2, C::LarghezzaColonna), 10206 - primo);
+        EXPECT_EQ(ctl.TabellaAlCursore(), 0) << "the caret is after the bar";
+    }
+    // A title too long for its bar still leaves the second column 10 mm.
+    ctl.Cancella();
+    s = StatoCertificato{};
+    ScriviTitoloSezione(ctl, s, QString(80, QLatin1Char('X')));
+    EXPECT_EQ(ctl.AttributoCella(13, 1, 2, C::LarghezzaColonna), 567);
+}
+
+TEST_F(Scrittori, RiquadroNoteERigaRiquadrata)
+{
+    struct Caso {
+        int variante;
+        const char *note;
+        QString atteso;
+    } casi[] = {
+        {0, "  Nota del certificatore.  ", QStringLiteral("Nota del certificatore.")},
+        {0, "   \t ", QString(7, QLatin1Char('\n'))},   // seven line breaks
+        {0, "", QString(7, QLatin1Char('\n'))},
+        {2, "Nota", QStringLiteral("NON RICHIESTE NELL'APE CONVENZIONALE")},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.note);
+        ctl.Cancella();
+        s = StatoCertificato{};
+        s.variante = k.variante;
+        DatiProgetto.datiApe.Note = QString::fromUtf8(k.note);
+        ScriviRiquadroNote(ctl, s);
+        EXPECT_EQ(s.contatoreTabelle, 12);
+        EXPECT_EQ(ctl.TestoCella(12, 1, 1).trimmed(), k.atteso.trimmed());
+        EXPECT_EQ(ctl.TestoCella(12, 1, 1).count(QLatin1Char('\n')), k.atteso.count(QLatin1Char('\n')));
+        EXPECT_EQ(ctl.AttributoCella(12, 1, 1, C::BordoTutti), 1);
+        EXPECT_EQ(ctl.AttributoCella(12, 1, 1, C::DistanzaSinistra), 113);
+        EXPECT_EQ(ctl.AttributoCella(12, 1, 1, C::LarghezzaColonna), W());
+    }
+    ctl.Cancella();
+    s = StatoCertificato{};
+    ScriviRigaRiquadrata(ctl, s, QStringLiteral("Dichiarazione"));
+    EXPECT_EQ(ctl.TestoCella(12, 1, 1), QStringLiteral("Dichiarazione"));
+    EXPECT_EQ(ctl.AttributoCella(12, 1, 1, C::BordoTutti), 5);
+    ctl.SelezionaTestoCella(12, 1, 1);
+    EXPECT_TRUE(ctl.Grassetto());
+    EXPECT_EQ(ctl.DimensioneFont(), 8);
+}
+
+TEST_F(Scrittori, PiePaginaDueTabelleELaNotaConvenzionale)
+{
+    for (int variante : {0, 1}) {
+        SCOPED_TRACE(variante);
+        ctl.Cancella();
+        s = StatoCertificato{};
+        s.variante = variante;
+        ctl.ImpostaPartiIntestazione(C::ParteIntestazione | C::PartePiePagina);
+        ctl.ImpostaDestinazioneModifica(C::PiePagina);
+        ScriviPiePaginaAPE(ctl, s);
+        EXPECT_EQ(s.contatoreTabelle, 13);
+        EXPECT_EQ(ctl.AttributoCella(12, 1, 1, C::Sfondo), Verde);
+        EXPECT_TRUE(ctl.TestoCella(13, 1, 2).startsWith(QStringLiteral("Pag. ")));
+        EXPECT_EQ(ctl.FieldType(ctl.FieldCurrent()), C::CampoNumeroPagina);
+        EXPECT_EQ(ctl.AttributoCella(13, 1, 2, C::Sfondo), Verde);
+        EXPECT_EQ(ctl.AttributoCella(13, 1, 1, C::LarghezzaColonna), W() - 1000);
+        EXPECT_EQ(ctl.AttributoCella(13, 1, 2, C::LarghezzaColonna), 1000);
+        EXPECT_EQ(ctl.TestoCella(13, 1, 1),
+                  variante ? QStringLiteral("APE Convenzionale - punto 12.2, allegato A del D.I. 6 agosto 2020") : QString());
+        ctl.ImpostaDestinazioneModifica(C::Corpo);
+    }
+}
+
+TEST_F(Scrittori, TipoDiCertificatoreCaselleSpuntate)
+{
+    struct Caso {
+        int ente, tecnico, organismo;
+        std::array<bool, 3> spunte;
+    } casi[] = {
+        {2, 2, 2, {true, false, false}},   // any value ticks the public body, only 1 the others
+        {0, 1, 1, {false, true, true}},
+        {0, 0, 0, {false, false, false}},
+    };
+    const QImage ok = ImmagineModello(QStringLiteral("riquadroOK"));
+    for (const Caso &k : casi) {
+        ctl.Cancella();
+        s = StatoCertificato{};
+        DatiProgetto.datiApe.Ente_pubblico = k.ente;
+        DatiProgetto.datiApe.Tecnico_abilitato = k.tecnico;
+        DatiProgetto.datiApe.Organismo_Societa = k.organismo;
+        ScriviTabellaTipoCertificatore(ctl, s);
+        const std::vector<Immagine> caselle = ImmaginiDi(ctl.Documento(C::Corpo));
+        ASSERT_EQ(caselle.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_NEAR(caselle[i].wTwips, 300, 1) << "a tick box at its own size";
+            EXPECT_NEAR(caselle[i].hTwips, 300, 1);
+            EXPECT_EQ(caselle[i].immagine == ok, k.spunte[i]) << i;
+        }
+        EXPECT_EQ(ctl.TestoCella(12, 1, 4), QStringLiteral("Tecnico abilitato"));
+        EXPECT_EQ(ctl.AttributoCella(12, 1, 1, C::LarghezzaColonna), 567);
+        EXPECT_EQ(ctl.AttributoCella(12, 1, 2, C::LarghezzaColonna), 2835);
+        EXPECT_EQ(ctl.AttributoCella(12, 1, 2, C::BordoSinistro), 0);
+        EXPECT_EQ(ctl.AttributoCella(12, 1, 3, C::BordoSinistro), 1);
+        EXPECT_EQ(ctl.AttributoCella(12, 1, 6, C::BordoDestro), 1);
+    }
+}
+
+TEST_F(Scrittori, SoggettoCertificatoreNeiDueLayout)
+{
+    auto &a = DatiProgetto.datiApe;
+    a.Certificazione = QStringLiteral("  Mario Rossi  ");
+    a.Certificazione_Email = QString();
+    a.Dichiarazione_indipendenza = QStringLiteral(" Indipendente\ndal committente ");
+    for (int variante : {0, 1}) {
+        ctl.Cancella();
+        s = StatoCertificato{};
+        s.variante = variante;
+        ScriviSezioneSoggettoCertificatore(ctl, s, false);
+        EXPECT_EQ(ctl.NumeroRigheTabella(12), 8);
+        EXPECT_EQ(ctl.TestoCella(12, 1, 2), QStringLiteral("Mario Rossi"));
+        EXPECT_EQ(ctl.TestoCella(12, 3, 2), QString());
+        EXPECT_EQ(ctl.TestoCella(12, 7, 1), QStringLiteral("Dichiarazione di indipendenza"));
+        EXPECT_EQ(ctl.TestoCella(12, 7, 2), variante ? QStringLiteral("NON RICHIESTA NELL'APE CONVENZIONALE")
+                                                     : QStringLiteral("Indipendente\ndal committente"));
+        EXPECT_EQ(ctl.AttributoCella(12, 1, 1, C::LarghezzaColonna), 3118);
+        EXPECT_EQ(ctl.AttributoCella(12, 1, 2, C::LarghezzaColonna), W() - 3118);
+    }
+    // The qualification certificate: a blank row seven lines high, whatever the variant.
+    ctl.Cancella();
+    s = StatoCertificato{};
+    s.variante = 2;
+    ScriviSezioneSoggettoCertificatore(ctl, s, true);
+    EXPECT_EQ(ctl.TestoCella(12, 7, 1), QString(6, QLatin1Char('\n')));
+    EXPECT_EQ(ctl.TestoCella(12, 7, 2), QString());
+}
+
+TEST_F(Scrittori, SopralluogoSenzaDataLasciaLoSpazioEUnSoloAvviso)
+{
+    auto &a = DatiProgetto.datiApe;
+    a.DataSopralluogo[1] = QDateTime(QDate(2026, 3, 4), QTime(0, 0));
+    a.DataSopralluogo[2] = QDateTime();
+    a.scadenza_validita = QStringLiteral("04/03/2036");
+    EXPECT_EQ(RispostaSopralluogo(), QStringLiteral("Si, in data 04/03/2026"));
+    EXPECT_TRUE(MancanzeCertificato().isEmpty());
+
+    for (const QDateTime &mai : {QDateTime(), QDateTime(QDate(1899, 12, 30), QTime(0, 0))}) {
+        a.DataSopralluogo[1] = mai;
+        EXPECT_EQ(RispostaSopralluogo(), QStringLiteral("Si, in data __/__/____"));
+    }
+    a.scadenza_validita = QStringLiteral("   ");
+    const QString m = MancanzeCertificato();
+    EXPECT_TRUE(m.contains(QStringLiteral("sopralluogo")));
+    EXPECT_TRUE(m.contains(QStringLiteral("scadenza")));
+}
+
+TEST_F(Scrittori, ImmagineRiempieIlSuoRiquadroQualunqueSiaLaScalaDelleRelazioni)
+{
+    for (double fattore : {0.5, 1.0, 1.5}) {
+        documenti.fattore = fattore;
+        ctl.Cancella();
+        const QImage img = ImmagineModello(QStringLiteral("tabellaFaccine"));
+        InserisciImmagineRiquadro(ctl, img, ConvertiMillimetriInTwips(126), ConvertiMillimetriInTwips(10));
+        const std::vector<Immagine> r = ImmaginiDi(ctl.Documento(C::Corpo));
+        ASSERT_EQ(r.size(), 1u);
+        // 126 x 10 mm, within a pixel's rounding of the percentage.
+        EXPECT_NEAR(r[0].wTwips, 7143, 4);
+        EXPECT_NEAR(r[0].hTwips, 567, 4);
+    }
+}
+
+// The whole certificate of the calculated house, as the user gets it from the report window.
+class Certificato : public ::testing::TestWithParam<const char *> {
+protected:
+    void SetUp() override
+    {
+        RegistraGeneratore(QStringLiteral("GeneraAPE"), GeneraAPE);
+        CostruttoreProgetto::Casa();
+        auto &a = DatiProgetto.datiApe;
+        a.codice_certificato = QStringLiteral(" 0370060001 ");
+        a.scadenza_validita = QStringLiteral("17/12/2036");
+        a.Certificazione = QStringLiteral("Ing. Giulia Bianchi");
+        a.Note = QStringLiteral("Edificio ispezionato in ogni sua parte.");
+        a.DataSopralluogo[1] = QDateTime(QDate(2026, 11, 30), QTime(0, 0));
+        a.Tecnico_abilitato = 1;
+        VarianteAPE = 0;
+    }
+    void TearDown() override { VarianteAPE = 0; }
+
+    void Genera(const QString &tipo)
+    {
+        messaggi.box.clear();
+        ASSERT_TRUE(GeneraDocumento(finestra, tipo)) << messaggi.testiBox().join("\n").toStdString();
+    }
+    // Table ids of the body and the footer.
+    std::vector<int> Id(C::Parte parte) const
+    {
+        std::vector<int> r;
+        for (const auto &[id, t] : finestra.ctl.TabelleDi(finestra.ctl.Documento(parte)))
+            r.push_back(id);
+        return r;
+    }
+
+    LocaleProva locale{GetParam()};
+    AmbienteProva documenti;
+    CalcoloProva calcolo;
+    RegistroMessaggi messaggi;
+    FinestraProva finestra;
+};
+
+TEST_P(Certificato, IdInOrdineIntestazioneELegenda)
+{
+    // The calculation settles the project's computed fields; the certificate itself changes nothing.
+    Genera(QStringLiteral("Attestato di Prestazione Energetica APE"));
+    const TipoDatiProgetto prima = DatiProgetto;
+    ContestoGeneratore contesto{finestra.ctl, finestra.Superfici()};
+    GeneraAPE(contesto);
+    EXPECT_TRUE(DatiProgetto == prima) << "the project is untouched";
+    ControlloTesto &ctl = finestra.ctl;
+    EXPECT_EQ(ctl.SelStart(), 0) << "the certificate opens at its start";
+    EXPECT_EQ(ctl.PageMarginL(), 850);
+    EXPECT_EQ(ctl.PageMarginB(), 850);
+    EXPECT_EQ(ctl.PartiIntestazione(), C::ParteIntestazione | C::PartePiePagina);
+    EXPECT_EQ(Id(C::PiePagina), (std::vector<int>{12, 13})) << "the footer is written first";
+    const std::vector<int> corpo = Id(C::Corpo);
+    ASSERT_FALSE(corpo.empty());
+    for (size_t i = 0; i < corpo.size(); ++i)
+        EXPECT_EQ(corpo[i], 14 + int(i)) << "one id a table, in the order of writing";
+
+    // The page header: the 183 x 40 mm drawing shown 183 x 20 mm.
+    const std::vector<Immagine> testata = ImmaginiDi(ctl.Documento(C::Intestazione));
+    ASSERT_EQ(testata.size(), 1u);
+    EXPECT_NEAR(testata[0].wTwips, 10375, 4);
+    EXPECT_NEAR(testata[0].hTwips, 1134, 4);
+
+    // The three class pictures in their cells, the 90 mm one whatever its column's width.
+    const int globale = corpo[4];   // after the footer: two title bars, then this table
+    ASSERT_EQ(ctl.NumeroColonneTabella(globale), 3);
+    EXPECT_TRUE(ctl.TestoCella(globale, 1, 1).startsWith(QStringLiteral("Prestazione energetica del fabbricato\n")));
+    EXPECT_TRUE(ctl.TestoCella(globale, 1, 3).startsWith(QStringLiteral("Riferimenti\n")));
+    EXPECT_EQ(ctl.AttributoCella(globale, 1, 1, C::LarghezzaColonna), 3402);
+    EXPECT_EQ(ctl.AttributoCella(globale, 1, 2, C::LarghezzaColonna), 10206 - 5102);
+    EXPECT_EQ(ctl.AttributoCella(globale, 1, 3, C::LarghezzaColonna), 1701);
+    EXPECT_EQ(ctl.AttributoCella(globale, 1, 2, C::BordoTutti), 5);
+    {
+        const std::vector<Immagine> classi = ImmaginiDi(ctl.Documento(C::Corpo));
+        ASSERT_GE(classi.size(), 3u);
+        const double box[3][2] = {{3402, 3798}, {5102, 4082}, {1531, 3969}};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(classi[size_t(i)].wTwips, box[i][0], 4) << i;
+            EXPECT_NEAR(classi[size_t(i)].hTwips, box[i][1], 4) << i;
+        }
+        ctl.SelezionaTestoCella(globale, 1, 3);
+        ctl.SetSelLength(int(QStringLiteral("Riferimenti").size()));
+        EXPECT_EQ(ctl.DimensioneFont(), 12);
+        EXPECT_EQ(ctl.ForeColor(), Verde);
+    }
+
+    // Tick boxes and the two legend pictures in their boxes.
+    const std::vector<Immagine> figure = ImmaginiDi(ctl.Documento(C::Corpo));
+    ASSERT_GE(figure.size(), 5u);
+    EXPECT_NEAR(figure[figure.size() - 2].wTwips, 7143, 4);
+    EXPECT_NEAR(figure[figure.size() - 2].hTwips, 567, 4);
+    EXPECT_NEAR(figure.back().wTwips, 7710, 4);
+    EXPECT_NEAR(figure.back().hTwips, 2551, 4);
+
+    const QString testo = ctl.Documento(C::Corpo)->toPlainText();
+    for (const char *t : {"DATI GENERALI", "SOGGETTO CERTIFICATORE", "LEGENDA E NOTE PER LA COMPILAZIONE",
+                          "Si, in data 30/11/2026", "Data di emissione 17/12/2026", "Riferimenti: raffronto",
+                          "quantità di energia necessaria", "utilizzata osserva"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(t))) << t;
+    EXPECT_FALSE(testo.contains(QStringLiteral("Riferimenti::")));
+    EXPECT_TRUE(messaggi.testiBox().isEmpty()) << "nothing is missing";
+
+    // Two builds with the same clock are the same document.
+    const QByteArray rtf = ctl.Rtf();
+    Genera(QStringLiteral("Attestato di Prestazione Energetica APE"));
+    EXPECT_EQ(ctl.Rtf(), rtf);
+}
+
+TEST_P(Certificato, VariantiSenzaLegendaESenzaTestata)
+{
+    DatiProgetto.datiApe.ApeConvenzionale = 1;
+    for (const char *tipo : {"APE Convenzionale", "APE Convenzionale ANTE intervento", "APE Convenzionale POST intervento"}) {
+        SCOPED_TRACE(tipo);
+        Genera(QString::fromUtf8(tipo));
+        ControlloTesto &ctl = finestra.ctl;
+        EXPECT_NE(VarianteAPE, 0);
+        const QString testo = ctl.Documento(C::Corpo)->toPlainText();
+        EXPECT_FALSE(testo.contains(QStringLiteral("LEGENDA")));
+        EXPECT_TRUE(testo.contains(QStringLiteral("NON RICHIESTE NELL'APE CONVENZIONALE")));
+        EXPECT_TRUE(testo.endsWith(QStringLiteral("___________________________")));
+        EXPECT_EQ(ctl.SelStart(), ctl.Lunghezza()) << "the caret after the signature line";
+        EXPECT_EQ(ctl.TestoCella(13, 1, 1), QStringLiteral("APE Convenzionale - punto 12.2, allegato A del D.I. 6 agosto 2020"));
+        EXPECT_EQ(ctl.TestoCella(15, 1, 2), QStringLiteral("Utilizzabile solo ai fini delle detrazioni fiscali"));
+    }
+
+    // No header: the first title bar alone, whatever the pictures flag says; the variant is kept.
+    for (const char *tipo : {"APE no Header", "APE no Header no Pictures"}) {
+        SCOPED_TRACE(tipo);
+        Genera(QString::fromUtf8(tipo));
+        EXPECT_EQ(VarianteAPE, 3);
+        EXPECT_EQ(Id(C::Corpo), (std::vector<int>{12, 13}));
+        EXPECT_EQ(finestra.ctl.PartiIntestazione(), 0);
+        EXPECT_TRUE(ImmaginiDi(finestra.ctl.Documento(C::Corpo)).empty());
+        EXPECT_EQ(finestra.ctl.TestoCella(13, 1, 2), QStringLiteral("Utilizzabile solo ai fini delle detrazioni fiscali"));
+    }
+    EXPECT_FALSE(ElencoTipiDocumento({true, true}).contains(QStringLiteral("APE no Header no Pictures")));
+}
+
+TEST_P(Certificato, SenzaFigureNessunaTabellaDelleClassiNeLegenda)
+{
+    Genera(QStringLiteral("Attestato di Prestazione Energetica APE"));
+    const std::vector<int> con = Id(C::Corpo);
+    StatoCertificato s;
+    s.noPictures = true;
+    ScriviCertificatoAPE(finestra.ctl, finestra.superfici[0], s);
+    const std::vector<int> senza = Id(C::Corpo);
+    // The class table and the legend's title bar are gone; every other id moves down by one.
+    ASSERT_EQ(senza.size(), con.size() - 3);
+    EXPECT_EQ(senza.back(), con.back() - 3);
+    const QString testo = finestra.ctl.Documento(C::Corpo)->toPlainText();
+    EXPECT_FALSE(testo.contains(QStringLiteral("Prestazione energetica globale")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("LEGENDA")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("SOFTWARE UTILIZZATO")));
+}
+
+TEST_P(Certificato, DatiMancantiUnSoloMessaggioERispostaSoftwareNo)
+{
+    DatiProgetto.datiApe.DataSopralluogo[1] = QDateTime();
+    DatiProgetto.datiApe.scadenza_validita.clear();
+    Genera(QStringLiteral("Attestato di Prestazione Energetica APE"));
+    ASSERT_EQ(messaggi.testiBox().size(), 1);
+    EXPECT_TRUE(messaggi.testiBox()[0].contains(QStringLiteral("sopralluogo")));
+    EXPECT_TRUE(messaggi.testiBox()[0].contains(QStringLiteral("scadenza")));
+    const QString testo = finestra.ctl.Documento(C::Corpo)->toPlainText();
+    EXPECT_TRUE(testo.contains(QStringLiteral("Si, in data __/__/____")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("1899")));
+    // Both software answers are No: the program holds no certificate of conformity.
+    EXPECT_FALSE(testo.contains(QStringLiteral("nazionale?\tSi")));
+}
+
+// Looked at as a person would: LibreOffice's reading of the saved certificate.
+TEST_P(Certificato, LibreOfficeLoLeggeComeIlNostroImpaginatore)
+{
+    if (QString::fromLatin1(GetParam()) != QLatin1String("C"))
+        GTEST_SKIP() << "read once, under the C locale";
+    const QString cartella = QCoreApplication::applicationDirPath() + QStringLiteral("/documenti_prova");
+    QDir().mkpath(cartella);
+    DatiProgetto.datiApe.ApeConvenzionale = 1;
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    for (const char *tipo : {"Attestato di Prestazione Energetica APE", "APE Convenzionale"}) {
+        SCOPED_TRACE(tipo);
+        Genera(QString::fromUtf8(tipo));
+        ControlloTesto &ctl = finestra.ctl;
+        const QString nome = VarianteAPE ? QStringLiteral("ape_convenzionale") : QStringLiteral("ape");
+        const Impaginazione imp(ctl);
+        for (int p = 1; p <= imp.Pagine(); ++p)
+            imp.ImmaginePagina(p, 60).save(cartella + QStringLiteral("/%1_pagina%2.png").arg(nome).arg(p));
+        const QString rtf = cartella + QLatin1Char('/') + nome + QStringLiteral(".rtf");
+        ctl.save(rtf, FormatoDocumento::Rtf);
+        if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            GTEST_SKIP() << "LibreOffice (soffice) or poppler-utils not installed: the certificate is not checked by a second program";
+        QTemporaryDir profilo;
+        Esegui(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo.path()).toString(QUrl::FullyEncoded),
+                         QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                         QStringLiteral("--outdir"), cartella, rtf});
+        const QString pdf = cartella + QLatin1Char('/') + nome + QStringLiteral(".pdf");
+        ASSERT_TRUE(QFileInfo::exists(pdf));
+        const QString letto = Esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        for (const char *t : {"DATI GENERALI", "PRESTAZIONE ENERGETICA DEGLI IMPIANTI E CONSUMI STIMATI",
+                              "SOGGETTO CERTIFICATORE", "Ing. Giulia Bianchi", "SOFTWARE UTILIZZATO", "Pag. 1", "Pag. 2"})
+            EXPECT_TRUE(letto.contains(QString::fromUtf8(t))) << t;
+        EXPECT_EQ(letto.contains(QStringLiteral("APE Convenzionale - punto 12.2")), VarianteAPE != 0);
+        const QString info = Esegui(QStringLiteral("pdfinfo"), {pdf});
+        const int i = info.indexOf(QStringLiteral("Pages:"));
+        ASSERT_GE(i, 0);
+        // LibreOffice drops the rtf writer's bare \page in front of a table (a page break that opens
+        // with a title bar), so its count is ours less the breaks until the layer writes them in a
+        // paragraph; the counts are recorded, not compared.
+        const int pagineLibreOffice = info.mid(i + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+        RecordProperty(nome.toStdString() + "_pagine", std::to_string(imp.Pagine()) + " / LibreOffice " +
+                                                        std::to_string(pagineLibreOffice));
+        EXPECT_GE(pagineLibreOffice, 2);
+        EXPECT_LE(pagineLibreOffice, imp.Pagine());
+        Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf,
+                                            cartella + QLatin1Char('/') + nome + QStringLiteral("_libreoffice")});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locale, Certificato, ::testing::Values("C", "it_IT.UTF-8"));
+
+} // namespace
