@@ -1,5 +1,6 @@
-// Comparison of a drawn picture with its reference under tests/fixtures/platform. With the variable
-// DERUVOD_RIGENERA_IMMAGINI=1 the reference is written instead (look at it before committing it).
+// Comparison of a drawn picture with its reference under a folder of tests/fixtures (platform unless
+// told). With the variable DERUVOD_RIGENERA_IMMAGINI=1 the reference is written instead (look at it
+// before committing it).
 #pragma once
 
 #include <QCoreApplication>
@@ -10,9 +11,11 @@
 
 #include <cstdlib>
 
-inline ::testing::AssertionResult UgualeAlRiferimento(const QImage &disegno, const QString &nome, double quotaAmmessa = 0.002)
+inline ::testing::AssertionResult UgualeAlRiferimentoIn(const char *cartella, const QImage &disegno, const QString &nome,
+                                                        double quotaAmmessa)
 {
-    const QString riferimento = QStringLiteral(DERUVOD_FIXTURES "/platform/") + nome;
+    const QString riferimento =
+        QStringLiteral(DERUVOD_FIXTURES "/") + QLatin1String(cartella) + QLatin1Char('/') + nome;
     // The drawing is kept beside the tests for a look, whatever the outcome.
     disegno.save(QCoreApplication::applicationDirPath() + QLatin1Char('/') + nome);
     if (qEnvironmentVariableIntValue("DERUVOD_RIGENERA_IMMAGINI") == 1) {
@@ -39,4 +42,9 @@ inline ::testing::AssertionResult UgualeAlRiferimento(const QImage &disegno, con
     if (quota > quotaAmmessa)
         return ::testing::AssertionFailure() << diversi << " pixels differ (" << quota * 100 << " %) from " << riferimento.toStdString();
     return ::testing::AssertionSuccess();
+}
+
+inline ::testing::AssertionResult UgualeAlRiferimento(const QImage &disegno, const QString &nome, double quotaAmmessa = 0.002)
+{
+    return UgualeAlRiferimentoIn("platform", disegno, nome, quotaAmmessa);
 }
