@@ -1,5 +1,7 @@
 #include "supporto_esportazioni.h"
 
+#include "progetti_prova.h"
+
 #include "model/progetto.h"
 
 #include <QBuffer>
@@ -169,4 +171,17 @@ EsitoXmllint Xmllint(const QString &file, const QString &schema)
     e.uscita = QString::fromUtf8(p.readAllStandardError() + p.readAllStandardOutput());
     e.valido = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     return e;
+}
+
+const ProgettoEsportato Progetti[4] = {
+    {"caldaia", CasaCaldaia},
+    {"pompa_calore", CasaPompaCalore},
+    {"raffrescato", EdificioRaffrescato},
+    {"piemonte", CasaPiemonte},
+};
+
+void Costruisci(AmbienteProva &a, void (*progetto)(AmbienteProva &))
+{
+    CostruisciProgettoProva(a, progetto);
+    RiempiCertificato();
 }

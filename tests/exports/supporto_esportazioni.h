@@ -9,9 +9,19 @@
 #include <utility>
 #include <vector>
 
+class AmbienteProva;
 namespace pugi {
 class xml_node;
 }
+
+// The four shared whole-calculation projects under the names their exported files carry.
+struct ProgettoEsportato {
+    const char *nome;
+    void (*costruisci)(AmbienteProva &);
+};
+extern const ProgettoEsportato Progetti[4];
+// The project built as the window leaves it (CostruisciProgettoProva), with its certificate filled.
+void Costruisci(AmbienteProva &a, void (*progetto)(AmbienteProva &));
 
 // Every certificate field of the open project with its own value: a two-word certifier, four
 // sub-units, six interventions (one REN code other than its row), an inspection, a picture, the

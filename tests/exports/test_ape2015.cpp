@@ -36,28 +36,6 @@
 
 namespace {
 
-
-struct Progetto {
-    const char *nome;
-    void (*costruisci)(AmbienteProva &);
-};
-const Progetto Progetti[] = {
-    {"caldaia", CasaCaldaia},
-    {"pompa_calore", CasaPompaCalore},
-    {"raffrescato", EdificioRaffrescato},
-    {"piemonte", CasaPiemonte},
-};
-
-void Costruisci(AmbienteProva &a, void (*progetto)(AmbienteProva &))
-{
-    InizializzaTabelleOmbreggiamento1();
-    InizializzaTabelleOmbreggiamento2();
-    InizializzaTabelleOmbreggiamento3();
-    progetto(a);
-    CostruttoreProgetto::DerivaAreeSolariProgetto();
-    RiempiCertificato();
-}
-
 // Points the program at the shipped schemas and sets the software's number, both put back after.
 class ImpostazioniProva {
 public:
@@ -101,7 +79,7 @@ void ConfrontaFoglie(const Foglie &scritte, const Foglie &attese)
 // ---- The complete projects, for every key ---------------------------------------------------------
 
 struct CasoFile {
-    const Progetto *progetto;
+    const ProgettoEsportato *progetto;
     const char *chiave;
     const char *locale;
 };
@@ -109,7 +87,7 @@ struct CasoFile {
 std::vector<CasoFile> CasiFile()
 {
     std::vector<CasoFile> v;
-    for (const Progetto &p : Progetti)
+    for (const ProgettoEsportato &p : Progetti)
         for (const char *k : {"cti", "lazio", "puglia", "basilicata", "trentino alto adige"})
             for (const char *l : {"C", "it_IT.UTF-8"})
                 v.push_back({&p, k, l});
@@ -179,7 +157,7 @@ TEST(ProfiliRegione, EveryKeyWritesItsVariant)
 }
 
 // The document writer's certificate sections, compared the same way.
-class SezioniDocumento : public testing::TestWithParam<Progetto> {};
+class SezioniDocumento : public testing::TestWithParam<ProgettoEsportato> {};
 
 TEST_P(SezioniDocumento, EveryLeafFromItsField)
 {
@@ -194,7 +172,7 @@ TEST_P(SezioniDocumento, EveryLeafFromItsField)
 }
 
 INSTANTIATE_TEST_SUITE_P(Progetti, SezioniDocumento, testing::ValuesIn(Progetti),
-                         [](const testing::TestParamInfo<Progetto> &i) { return std::string(i.param.nome); });
+                         [](const testing::TestParamInfo<ProgettoEsportato> &i) { return std::string(i.param.nome); });
 
 // ---- No software number, refusals, the project left as it was -------------------------------------
 
@@ -400,7 +378,7 @@ TEST_F(SezioniAMano, WinterAndSummerQualityCodes)
     }
 }
 
-TEST_F(SezioniAMano, GlobalIndexTotalOrRoundedServicesAndThePlaceholderIntervention)
+TEST_F(SezioniAMano, GlobalIndexTotalOrRoundedServicesAndTheInterventionOfABuildingWithout)
 {
     EPI_nren[0] = ValoriServizi{10.04f, 0, 5.04f, 0, 0, 0, 15.08f};
     Ep_gl_nren_edi_rif2019_2021 = 20;
@@ -409,7 +387,7 @@ TEST_F(SezioniAMano, GlobalIndexTotalOrRoundedServicesAndThePlaceholderIntervent
     const pugi::xml_node n = Scrivi(false);
     EXPECT_EQ(T(n, "prestazioneGlobale/prestazioneEnergeticaGlobale/classificazione/epglnren"), "15.1");
     EXPECT_EQ(T(n, "prestazioneGlobale/prestazioneEnergeticaGlobale/classificazione/classeEnergetica"), "A2");
-    // The placeholder and the reachable class describe the building as it is.
+    // The one intervention the schema wants and the reachable class describe the building as it is.
     EXPECT_EQ(T(n, "raccomandazioni/interventoRaccomandato/codice"), "1");
     EXPECT_EQ(T(n, "raccomandazioni/interventoRaccomandato/tipoInterventoRaccomandato"), "Non specificato");
     EXPECT_EQ(T(n, "raccomandazioni/interventoRaccomandato/ristrutturazioneImportante"), "0");

@@ -27,27 +27,6 @@
 
 namespace {
 
-struct Progetto {
-    const char *nome;
-    void (*costruisci)(AmbienteProva &);
-};
-const Progetto Progetti[] = {
-    {"caldaia", CasaCaldaia},
-    {"pompa_calore", CasaPompaCalore},
-    {"raffrescato", EdificioRaffrescato},
-    {"piemonte", CasaPiemonte},
-};
-
-void Costruisci(AmbienteProva &a, void (*progetto)(AmbienteProva &))
-{
-    InizializzaTabelleOmbreggiamento1();
-    InizializzaTabelleOmbreggiamento2();
-    InizializzaTabelleOmbreggiamento3();
-    progetto(a);
-    CostruttoreProgetto::DerivaAreeSolariProgetto();
-    RiempiCertificato();
-}
-
 class ImpostazioniProva {
 public:
     ImpostazioniProva() : prima_(Impostazioni)
@@ -159,14 +138,14 @@ void PrimoDifettoDopoDatiGenerali(const QByteArray &testo, const QString &file)
 }
 
 struct Caso {
-    const Progetto *progetto;
+    const ProgettoEsportato *progetto;
     const char *locale;
 };
 
 std::vector<Caso> Casi()
 {
     std::vector<Caso> v;
-    for (const Progetto &p : Progetti)
+    for (const ProgettoEsportato &p : Progetti)
         for (const char *l : {"C", "it_IT.UTF-8"})
             v.push_back({&p, l});
     return v;

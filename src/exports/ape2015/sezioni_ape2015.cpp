@@ -384,7 +384,8 @@ private:
             scritto = true;
         }
         if (!scritto) {
-            // The schemas want one intervention: the placeholder describes the building as it is.
+            // The schemas want at least one intervention: without any, the one written describes the
+            // building as it is.
             pugi::xml_node n = r.append_child("interventoRaccomandato");
             Foglia(n, "codice", QStringLiteral("1"));
             Foglia(n, "tipoInterventoRaccomandato", QStringLiteral("Non specificato"));
