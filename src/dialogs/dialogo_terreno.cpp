@@ -1,0 +1,313 @@
+#include "dialogs/dialogo_terreno.h"
+
+#include "model/dati_progetto.h"
+#include "model/libreria.h"
+#include "model/progetto.h"
+#include "model/strutture.h"
+#include "platform/valori.h"
+#include "servizi_finestre/frm_msg_box.h"
+
+namespace {
+
+using B = Bersaglio;
+
+// The numeric boxes: control, field, minimum, maximum, range label, gender, leave pattern, load pattern.
+const CampoDialogo CampiTerreno[] = {
+    {"lambda_ter", "lambda_ter", B::Struttura, -0.001, 20, "Conducibilità del terreno", 1, "#0.00", "#0.00"},
+    {"fv", "fv", B::Struttura, -0.001, 1, "Fattore di protezione dal vento", 0, "0.00"},
+    {"Rf", "Rf", B::Struttura, -0.001, 100000, "Resistenza termica dell'isolante interno", 1, "###0.000", "##0.000"},
+    {"superficie_lorda", "superficie_lorda", B::Struttura, 0, 1000000, "Superficie lorda del pavimento", 1, "####0.0#"},
+    {"Rsi", "Rsi", B::Struttura, -0.001, 100000, "Resistenza superficiale interna", 1, "###0.000", "##0.000"},
+    {"Rse", "Rse", B::Struttura, -0.001, 100000, "Resistenza superficiale esterna", 1, "###0.000", "##0.000"},
+    {"P", "p", B::Struttura, -0.001, 1000, "Perimetro disperdente", 0, "###0.00"},
+    {"w", "w", B::Struttura, -0.001, 2, "Spessore delle pareti perimetrali", 0, "0.00"},
+    {"z", "z", B::Struttura, -0.001, 100,
+     "Profondità del pavimento del piano interrato sotto il livello del terreno esterno", 1, "###0.0#", "##0.0#"},
+    {"volume_aria_piano_interrato", "volume_aria_piano_interrato", B::Struttura, -0.001, 100000,
+     "Volume d'aria del piano interrato", 0, "######0.0#"},
+    {"H", "H", B::Struttura, -0.001, 30, "Altezza della superficie superiore del pavimento sopra il terreno", 1,
+     "###0.00", "##0.00"},
+    {"Uw", "Uw", B::Struttura, -0.001, 100000, "Trasmittanza delle pareti dell'intercapedine sopra il terreno", 1,
+     "###0.000", "##0.000"},
+    {"Eps", "Eps", B::Struttura, -0.0001, 100000, "Area delle aperture di ventilazione per unità di perimetro", 1,
+     "###0.000", "##0.000"},
+    {"Rg", "Rg", B::Struttura, -0.001, 100000, "Resistenza termica di isolamenti sul fondo dell'intercapedine", 1,
+     "###0.000", "##0.000"},
+    {"Uf", "Uf", B::Struttura, -0.001, 100000, "Trasmittanza della parte sospesa del pavimento", 1, "###0.000",
+     "##0.000"},
+    {"D", "D", B::Struttura, -0.001, 1000, "Profondità dell'isolamento perimetrale", 1, "###0.0#", "##0.00"},
+    {"dn", "dn", B::Struttura, -0.001, 2, "Spessore dell'isolamento perimetrale", 0, "#0.00", "##0.00"},
+    {"Rn", "Rn", B::Struttura, -0.0001, 10000, "Resistenza dell'isolamento perimetrale", 1, "####0.000", "##0.000"},
+    // The result: typing it overrides the computed coefficient.
+    {"trasm_pavi", "trasm_pavi", B::Struttura, 0.0001, 1000, "Trasmittanza globale", 1, "##0.000", "##0.000",
+     ControlloCampo::Semplice, false, false, false},
+};
+
+const SceltaDialogo ScelteTerreno[] = {
+    {"Metodo", "terreno_metodo_calcolo", B::Struttura},
+    {"AmbienteConfinante", "terreno_ambiente_confinante", B::Struttura},
+    {"TipoPavimento", "collocazione", B::Struttura},
+    {"TipoIsolamento", "tipo_isolamento", B::Struttura},
+    {"TipoTerreno", "tipo_terreno", B::Struttura},
+    {"Localizzazione", "localizzazione", B::Struttura},
+    {"Falda", "falda", B::Struttura},
+};
+
+struct Didascalia {
+    const char *controllo;
+    const char *testo;
+};
+
+const Didascalia Didascalie[] = {
+    {"FrameMetodo", "Metodologia di calcolo"},
+    {"Etichetta_AmbienteConfinante", "Ambiente confinante"},
+    {"Etichetta_TipoPavimento", "Tipo pavimento"},
+    {"Etichetta_TipoIsolamento", "Tipo isolamento"},
+    {"Etichetta_TipoTerreno", "Tipo terreno"},
+    {"Etichetta_Localizzazione", "Localizzazione"},
+    {"Falda", "Distanza dalla falda freatica < 1 [m]"},
+    {"Etichetta_lambda_ter", "Cond. [W/m K]"},
+    {"Etichetta_fv", "fv"},
+    {"Etichetta_Rf", "Resistenza termica dell'isolamento interno [m² K/W]"},
+    {"Etichetta_superficie_lorda", "Superficie del pavimento (comprensiva di tramezzi escluso pareti perimetrali) [m²]"},
+    {"Etichetta_Rsi", "Resistenza superficiale interna [m² K/W]"},
+    {"Etichetta_Rse", "Resistenza superficiale esterna [m² K/W]"},
+    {"Etichetta_P", "Perimetro esposto del pavimento [m]"},
+    {"Etichetta_w", "Spessore delle pareti perimetrali [m]"},
+    {"Etichetta_z", "Profondità del pavimento del piano interrato sotto il livello del terreno esterno [m]"},
+    {"Etichetta_volume_aria_piano_interrato", "Volume d'aria del piano interrato [m³]"},
+    {"Etichetta_H", "Altezza della superficie superiore del pavimento sopra il terreno  [m]"},
+    {"Etichetta_Uw", "Trasmittanza delle pareti dell'intercapedine sopra il terreno [W/m² K]"},
+    {"Etichetta_Eps", "Area delle aperture di ventilazione per unità di perimetro [m²/m]"},
+    {"Etichetta_Rg", "Resistenza termica di isolamenti sul fondo dell'intercapedine  [m² K/W]"},
+    {"Etichetta_Uf", "Trasmittanza della parte sospesa del pavimento [W/m² K]"},
+    {"Etichetta_D", "Larghezza o profondità [m]"},
+    {"Etichetta_dn", "Spessore [m]"},
+    {"Etichetta_Rn", "Resistenza termica  [m² K/W]"},
+    {"Etichetta_trasm_pavi", "Coefficiente di trasmissione globale [W/m² K]"},
+    {"Etichetta_Trasmittanza", "Trasmittanza [W/m² K]"},
+    {"Etichetta_ResistenzaTermica", "Resistenza termica globale [m² K/W]"},
+};
+
+const char *const CaselleSchede[] = {
+    "TipoPavimento", "TipoIsolamento", "TipoTerreno", "Localizzazione", "Falda", "lambda_ter", "fv", "Rf",
+    "superficie_lorda", "Rsi", "Rse", "P", "w", "z", "volume_aria_piano_interrato", "H", "Uw", "Eps", "Rg", "Uf",
+    "D", "dn", "Rn", "Trasmittanza", "ResistenzaTermica"};
+
+// Fields disabled with their labels by the placement of the floor.
+const std::vector<const char *> DisabilitatiCollocazione[4] = {
+    {"z", "volume_aria_piano_interrato", "H", "Uw", "Eps", "Rg", "Uf", "Localizzazione", "fv"},
+    // The crawl-space insulation enters the suspended floor's equivalent thickness, so it is typed here.
+    {"z", "volume_aria_piano_interrato"},
+    {"Localizzazione", "fv", "H", "volume_aria_piano_interrato", "Eps", "Rg", "Uf"},
+    {"Eps", "Rg"},
+};
+
+QString Testo(const char *t) { return QString::fromUtf8(t); }
+
+} // namespace
+
+const std::vector<const char *> &ControlloreTerreno::CaselleTerreno()
+{
+    static const std::vector<const char *> v(std::begin(CaselleSchede), std::end(CaselleSchede));
+    return v;
+}
+
+DatiTerreno DatiTerrenoStruttura(const StrutturaEdilizia &s)
+{
+    DatiTerreno d;
+    d.metodo = s.terreno_metodo_calcolo;
+    d.ambiente = s.terreno_ambiente_confinante;
+    d.collocazione = s.collocazione;
+    d.isolamento = s.tipo_isolamento;
+    d.A = s.superficie_lorda;
+    d.P = s.p;
+    d.w = s.w;
+    d.lambda = s.lambda_ter;
+    d.D = s.D;
+    d.dn = s.dn;
+    d.Rn = s.Rn;
+    d.Rsi = s.Rsi;
+    d.Rse = s.Rse;
+    d.H = s.H;
+    d.Uw = s.Uw;
+    d.Eps = s.Eps;
+    d.fv = s.fv;
+    d.Rg = s.Rg;
+    d.Uf = s.Uf;
+    d.z = s.z;
+    d.V = s.volume_aria_piano_interrato;
+    d.S = s.superficie;
+    if (s.struttura_tipo >= 1 && s.struttura_tipo <= MaxStruttureEdilizieTipo) {
+        const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(s.struttura_tipo)];
+        d.Ut = t.trasmittanza;
+        d.Rt = t.resistenza_termica;
+    }
+    d.v = DatiProgetto.DatiClimatici.velocita_del_vento;
+    return d;
+}
+
+ControlloreTerreno::ControlloreTerreno() : campi_(std::begin(CampiTerreno), std::end(CampiTerreno))
+{
+    titolo_ = Testo(TitoloDialogoTerreno);
+    risultato_ = QStringLiteral("trasm_pavi");
+    focusConRisultato_ = true;
+    chiusura_ = ChiusuraDialogo::ComeAnnulla;
+}
+
+StrutturaEdilizia *ControlloreTerreno::Struttura()
+{
+    return slotStruttura >= 1 && slotStruttura <= MaxStruttureEdilizie ? &StruttureEdilizie[std::size_t(slotStruttura)]
+                                                                         : nullptr;
+}
+
+void ControlloreTerreno::AlCaricamento()
+{
+    ImpostaCampi(campi_);
+    StrutturaEdilizia *s = Struttura();
+    // The snapshot comes before anything is written.
+    FotografaCampi();
+    Fotografa(ScelteTerreno);
+    caricato_ = false;
+    for (const Didascalia &d : Didascalie)
+        Controllo(QString::fromLatin1(d.controllo)).testo = Testo(d.testo);
+    Controllo(QStringLiteral("Metodo")).elementi = {QStringLiteral("UNI/EN 13370 (analitica)"),
+                                                    QStringLiteral("UNI/TS 11300-1 (semplificata)")};
+    Controllo(QStringLiteral("AmbienteConfinante")).elementi = {
+        QStringLiteral("Pavimento controterra"), QStringLiteral("Parete controterra"),
+        QStringLiteral("Pavimento su vespaio aereato")};
+    Controllo(QStringLiteral("Schede")).elementi = {QStringLiteral("Dati generali"), QStringLiteral("Struttura edilizia"),
+                                                    QStringLiteral("Pavimento"), QStringLiteral("Isolamento perimetrale")};
+    Controllo(QStringLiteral("TipoPavimento")).elementi = {QStringLiteral("Controterra"), QStringLiteral("Su intercapedine"),
+                                                           QStringLiteral("Interrato riscaldato"),
+                                                           QStringLiteral("Interrato non riscaldato")};
+    Controllo(QStringLiteral("TipoIsolamento")).elementi = {QStringLiteral("Non isolato o unif. isolato"),
+                                                            QStringLiteral("Con isolamento perimetrale")};
+    Controllo(QStringLiteral("TipoTerreno")).elementi = {QStringLiteral("argilla o limo"), QStringLiteral("sabbia o ghiaia"),
+                                                         QStringLiteral("roccia omogenea"),
+                                                         QStringLiteral("non specificato")};
+    Controllo(QStringLiteral("Localizzazione")).elementi = {QStringLiteral("Centro città"), QStringLiteral("Periferia"),
+                                                            QStringLiteral("Rurale")};
+    Controllo(QStringLiteral("Trasmittanza")).calcolato = true;
+    Controllo(QStringLiteral("ResistenzaTermica")).calcolato = true;
+    EsitoDialogo.clear();
+    if (!s)
+        return;
+    // The lists show the stored choices; their defaults are written only when the user picks an item.
+    for (const SceltaDialogo &c : ScelteTerreno)
+        Controllo(QString::fromLatin1(c.controllo)).indice = int(Valore(c.bersaglio, c.elemento));
+
+    const StrutturaEdiliziaTipo *tipo = s->struttura_tipo >= 1 && s->struttura_tipo <= MaxStruttureEdilizieTipo
+                                            ? &StruttureEdilizieTipo[std::size_t(s->struttura_tipo)]
+                                            : nullptr;
+    if (s->superficie_lorda <= 0)
+        s->superficie_lorda = s->superficie;
+    for (CampoDialogo &c : campi_)
+        if (QLatin1String(c.casella) == QLatin1String("superficie_lorda")) {
+            c.minimo = s->superficie;
+            c.modello = s->superficie_lorda < 10000 ? "####0.0#" : "#####0";
+        }
+    ImpostaCampi(campi_);
+    if (tipo) {
+        if (s->Rsi < 0)
+            s->Rsi = tipo->resistenza_termica_sup_interna;
+        if (s->Rse < 0)
+            s->Rse = tipo->resistenza_termica_sup_esterna;
+        if (s->Rf < 0) {
+            // The resistance of the type's insulating layers.
+            float rf = 0;
+            for (int i = 1; i <= SlotStratiTipo; ++i) {
+                const Strato &st = tipo->Strati[std::size_t(i)];
+                const float l = st.materiale.conducibilita;
+                if (l > 0 && l < 0.1f)
+                    rf += st.spessore / l;
+            }
+            s->Rf = rf;
+        }
+        Controllo(QStringLiteral("Trasmittanza")).testo = Formato(tipo->trasmittanza, u"##0.000");
+        Controllo(QStringLiteral("ResistenzaTermica")).testo =
+            tipo->trasmittanza > 0 ? Formato(tipo->resistenza_termica, u"##0.000") : QString();
+    }
+    MostraCampi(true);
+    caricato_ = true;
+    Abilitazione();
+    Ricalcola();
+}
+
+void ControlloreTerreno::Abilitazione()
+{
+    StrutturaEdilizia *s = Struttura();
+    if (!s)
+        return;
+    const bool analitico = s->terreno_metodo_calcolo == 0;
+    const bool semplificato = s->terreno_metodo_calcolo == 1;
+    Controllo(QStringLiteral("Schede")).abilitato = analitico;
+    Controllo(QStringLiteral("Semplificato")).abilitato = semplificato;
+    Abilita({"AmbienteConfinante", "Etichetta_AmbienteConfinante"}, semplificato);
+    for (const char *c : CaselleSchede) {
+        Controllo(QString::fromLatin1(c)).abilitato = analitico;
+        Controllo(QStringLiteral("Etichetta_") + QString::fromLatin1(c)).abilitato = analitico;
+    }
+    Controllo(QStringLiteral("Etichetta_Uw")).testo =
+        QStringLiteral("Trasmittanza delle pareti dell'intercapedine sopra il terreno [W/m² K]");
+    if (s->collocazione >= 0 && s->collocazione <= 3) {
+        for (const char *c : DisabilitatiCollocazione[s->collocazione]) {
+            Controllo(QString::fromLatin1(c)).abilitato = false;
+            Controllo(QStringLiteral("Etichetta_") + QString::fromLatin1(c)).abilitato = false;
+        }
+        if (s->collocazione >= 2)
+            Controllo(QStringLiteral("Etichetta_Uw")).testo =
+                QStringLiteral("Trasmittanza delle pareti del piano interrato [W/m² K]");
+    }
+    if (s->tipo_isolamento == 0)
+        for (const char *c : {"D", "dn", "Rn"}) {
+            Controllo(QString::fromLatin1(c)).abilitato = false;
+            Controllo(QStringLiteral("Etichetta_") + QString::fromLatin1(c)).abilitato = false;
+        }
+}
+
+void ControlloreTerreno::AlClic(const QString &controllo, int indice)
+{
+    StrutturaEdilizia *s = Struttura();
+    if (!s)
+        return;
+    for (const SceltaDialogo &c : ScelteTerreno)
+        if (controllo == QLatin1String(c.controllo))
+            ScriviValore(c.bersaglio, c.elemento, indice);
+    if (controllo == QLatin1String("Falda"))
+        return;
+    if (controllo == QLatin1String("TipoTerreno") && indice >= 0 && indice < 3) {
+        s->lambda_ter = float(ConducibilitaTerreno[std::size_t(indice)]);
+        Controllo(QStringLiteral("lambda_ter")).testo = Formato(s->lambda_ter, u"##0.0");
+    }
+    if (controllo == QLatin1String("Localizzazione") && indice >= 0 && indice < 3) {
+        s->fv = float(FattoriProtezioneVento[std::size_t(indice)]);
+        Controllo(QStringLiteral("fv")).testo = Formato(s->fv, u"##0.00");
+    }
+    Abilitazione();
+    if (caricato_)
+        Ricalcola();
+}
+
+void ControlloreTerreno::DopoConferma(const CampoDialogo &c)
+{
+    // A typed conductivity is no longer the one of a soil type.
+    if (QLatin1String(c.casella) == QLatin1String("lambda_ter")) {
+        ScriviValore(Bersaglio::Struttura, "tipo_terreno", 3);
+        Controllo(QStringLiteral("TipoTerreno")).indice = 3;
+    }
+}
+
+void ControlloreTerreno::Ricalcola()
+{
+    StrutturaEdilizia *s = Struttura();
+    if (!s)
+        return;
+    s->trasm_pavi = float(CalcolaTrasmittanzaTerreno(DatiTerrenoStruttura(*s)));
+    Controllo(QStringLiteral("trasm_pavi")).testo = Formato(s->trasm_pavi, u"##0.000");
+}
+
+void ControlloreTerreno::Ok()
+{
+    Rispondi(QStringLiteral("terreno"));
+}
