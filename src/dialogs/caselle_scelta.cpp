@@ -309,3 +309,58 @@ void ControlloreTestoLibero::Annulla()
 {
     Rispondi(QString::fromLatin1(AnnullaTestoLibero));
 }
+
+// ---- General input box ------------------------------------------------------------------------------------
+
+ControlloreInboxs::ControlloreInboxs()
+{
+    titolo_ = QString::fromUtf8(TitoloApplicazione);
+    ok_ = NomePulsante(0);
+}
+
+void ControlloreInboxs::ImpostaModo(bool conSpunta, bool ammettiNegativi)
+{
+    Controllo(QStringLiteral("Check1")).visibile = conSpunta;
+    Controllo(QStringLiteral("Text1")).filtro = conSpunta ? 0 : ammettiNegativi ? 2 : 1;
+}
+
+void ControlloreInboxs::AlCaricamento()
+{
+    Controllo(NomePulsante(0)).testo = QStringLiteral("Ok");
+    Controllo(NomePulsante(1)).testo = QStringLiteral("Annulla");
+    Controllo(NomePulsante(0)).predefinito = true;
+    if (Controllo(QStringLiteral("Label1")).testo.isEmpty())
+        Controllo(QStringLiteral("Label1")).testo = QStringLiteral("Stringa da ricercare");
+    Controllo(QStringLiteral("Check1")).testo = QStringLiteral("Corrispondenza esatta");
+    Controllo(QStringLiteral("Check1")).indice = 0;
+    // The tick is hidden until the caller shows it.
+    ImpostaModo(false, false);
+    Controllo(QStringLiteral("Text1")).testo = EsitoDialogo;
+    EsitoDialogo.clear();
+}
+
+bool ControlloreInboxs::OkAbilitato()
+{
+    return !Testo(QStringLiteral("Text1")).trimmed().isEmpty();
+}
+
+void ControlloreInboxs::AlPulsante(const QString &controllo)
+{
+    CorrispondenzaEsatta = Controllo(QStringLiteral("Check1")).indice == 1;
+    if (controllo == NomePulsante(0))
+        Ok();
+    else if (controllo == NomePulsante(1))
+        Annulla();
+}
+
+void ControlloreInboxs::Ok()
+{
+    if (!OkAbilitato())
+        return;
+    Rispondi(Testo(QStringLiteral("Text1")).trimmed());
+}
+
+void ControlloreInboxs::Annulla()
+{
+    Rispondi(QString());
+}

@@ -86,6 +86,24 @@ protected:
     void Annulla() override;
 };
 
+// The general input box: a prompt, one text box, an optional "Corrispondenza esatta" tick and pictures.
+// It takes EsitoDialogo as its text and empties it; Ok (enabled while the trimmed text is not empty)
+// answers the trimmed text, Annulla the empty one; every button keeps the tick in CorrispondenzaEsatta.
+// Without its tick the box takes at most 15 characters and the keys of numeric fields.
+class ControlloreInboxs final : public ControlloreDialogo {
+public:
+    ControlloreInboxs();
+    // The keys and length of the box: the tick shown, negative numbers allowed.
+    void ImpostaModo(bool conSpunta, bool ammettiNegativi);
+
+protected:
+    void AlCaricamento() override;
+    void AlPulsante(const QString &controllo) override;
+    bool OkAbilitato() override;
+    void Ok() override;
+    void Annulla() override;
+};
+
 // The zone lists and the list dialog, reached through the dialog provider: "ricerca" with its title, its
 // rows (two texts each), their slots and its answer mode; the answer's "esito" (empty when cancelled) and
 // "indice" (the chosen row from 1).

@@ -8,7 +8,6 @@
 #include "model/progetto.h"
 #include "model/strutture.h"
 #include "model/zone.h"
-#include "platform/valori.h"
 #include "servizi_finestre/frm_msg_box.h"
 
 #include <QLocale>
@@ -30,16 +29,6 @@ CampoLegato CercaNellaTabella(const TabellaCampi &tabella, void *record, const Q
             trovato = {static_cast<char *>(c.accesso(r)) + c.passo * static_cast<std::size_t>(i), c.forma};
     });
     return trovato;
-}
-
-double Numero(const CampoLegato &c)
-{
-    switch (c.forma) {
-    case Forma::Single: return *static_cast<const float *>(c.indirizzo);
-    case Forma::Double: return *static_cast<const double *>(c.indirizzo);
-    case Forma::Integer: case Forma::Long: case Forma::Booleano: return *static_cast<const int *>(c.indirizzo);
-    default: return 0;
-    }
 }
 
 QVariant Variante(const CampoLegato &c)
@@ -124,33 +113,20 @@ bool ControlloreDialogo::Risolto(Bersaglio b, const char *elemento)
 double ControlloreDialogo::Valore(Bersaglio b, const char *elemento)
 {
     const CampoLegato c = Trova(Record(b), Tabella(b), b, elemento);
-    return c.indirizzo ? Numero(c) : 0;
+    return c.indirizzo ? ValoreCampoLegato(c) : 0;
 }
 
 void ControlloreDialogo::ScriviValore(Bersaglio b, const char *elemento, double v)
 {
     const CampoLegato c = Trova(Record(b), Tabella(b), b, elemento);
-    if (!c.indirizzo)
-        return;
-    if (c.forma == Forma::Integer || c.forma == Forma::Long || c.forma == Forma::Booleano)
-        *static_cast<int *>(c.indirizzo) = static_cast<int>(std::lround(v));
-    else
-        Scrivi(c, QVariant(v));
+    if (c.indirizzo)
+        ScriviCampoLegato(c, v);
 }
 
 QString ControlloreDialogo::TestoFormattato(Bersaglio b, const char *elemento, const char *modello)
 {
     const CampoLegato c = Trova(Record(b), Tabella(b), b, elemento);
-    if (!c.indirizzo)
-        return {};
-    const QString m = QString::fromUtf8(modello);
-    switch (c.forma) {
-    case Forma::Single: return Formato(*static_cast<const float *>(c.indirizzo), m);
-    case Forma::Double: return Formato(*static_cast<const double *>(c.indirizzo), m);
-    case Forma::Integer: case Forma::Long: case Forma::Booleano: return Formato(*static_cast<const int *>(c.indirizzo), m);
-    case Forma::Testo: case Forma::TestoFisso: return *static_cast<const QString *>(c.indirizzo);
-    default: return {};
-    }
+    return c.indirizzo ? TestoCampoLegato(c, modello) : QString();
 }
 
 const CampoDialogo *ControlloreDialogo::CampoDi(const QString &controllo) const
@@ -255,12 +231,13 @@ void ControlloreDialogo::Carica()
 
 void ControlloreDialogo::Entra(const QString &controllo)
 {
+    if (chiuso_)
+        return;
     AlEntrare(controllo);
-    if (focusConRisultato_ && CampoDi(controllo)) {
-        // Enter must not close the dialog while a number is being typed.
-        AggiornaOk();
+    // Enter must not close the dialog while a number is being typed.
+    if (focusConRisultato_ && CampoDi(controllo))
         controlli_[ok_].predefinito = false;
-    }
+    AggiornaOk();
 }
 
 void ControlloreDialogo::Cambia(const QString &controllo, const QString &testo)

@@ -1,91 +1,89 @@
 #include "dialogs/inboxs.h"
 
-#include "model/input.h"
-#include "platform/ui/legatore.h"
-#include "model/ui/centra_form.h"
+#include "dialogs/caselle_scelta.h"
 #include "servizi_finestre/frm_msg_box.h"
-#include "servizi_finestre/variabili_avvio.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 
-inboxs::inboxs(QWidget *parent) : QDialog(parent)
+namespace {
+
+ControlloreInboxs &Ctrl(FinestraDialogo &f)
+{
+    return static_cast<ControlloreInboxs &>(f.Controllore());
+}
+
+} // namespace
+
+inboxs::inboxs(QWidget *parent) : FinestraDialogo(std::make_unique<ControlloreInboxs>(), parent)
 {
     setObjectName(QStringLiteral("inboxs"));
-    setWindowTitle(QString::fromUtf8(TitoloApplicazione));
     auto *griglia = new QGridLayout(this);
     for (std::size_t i = 0; i < Image1.size(); ++i) {
-        Image1[i] = new QLabel(this);
-        Image1[i]->setObjectName(QStringLiteral("Image1_%1").arg(i));
-        Image1[i]->setPixmap(style()->standardIcon(i == 1 ? QStyle::SP_MessageBoxQuestion : QStyle::SP_FileDialogDetailedView)
-                                 .pixmap(32, 32));
+        Image1[i] = Immagine(QStringLiteral("Image1_%1").arg(i),
+                             i == 1 ? QStyle::SP_MessageBoxQuestion : QStyle::SP_FileDialogDetailedView);
         Image1[i]->hide();
         griglia->addWidget(Image1[i], 0, 0, 2, 1, Qt::AlignTop);
     }
-    Label1 = new QLabel(QStringLiteral("Stringa da ricercare"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
+    Label1 = Etichetta(QStringLiteral("Label1"));
+    Label1->setText(QStringLiteral("Stringa da ricercare"));
     griglia->addWidget(Label1, 0, 1);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = Casella(QStringLiteral("Text1"));
     Text1->setMaxLength(15);
-    Text1->installEventFilter(this);
     griglia->addWidget(Text1, 1, 1);
-    Check1 = new QCheckBox(QStringLiteral("Corrispondenza esatta"), this);
+    Check1 = Spunta(QStringLiteral("Check1"));
     Check1->hide();
     griglia->addWidget(Check1, 2, 1);
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
-    const char *testi[] = {"Ok", "Annulla"};
     for (std::size_t i = 0; i < Command1.size(); ++i) {
-        Command1[i] = new QPushButton(QString::fromLatin1(testi[i]), this);
+        Command1[i] = Pulsante(NomePulsante(int(i)));
         Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
         pulsanti->addWidget(Command1[i]);
     }
-    Command1[0]->setDefault(true);
     griglia->addLayout(pulsanti, 3, 0, 1, 2);
-    connect(Command1[0], &QPushButton::clicked, this, &inboxs::Ok);
-    connect(Command1[1], &QPushButton::clicked, this, &inboxs::Annulla);
-    connect(Text1, &QLineEdit::textChanged, this,
-            [this](const QString &t) { Command1[0]->setEnabled(!t.trimmed().isEmpty()); });
-    Command1[0]->setEnabled(false);
+    ImpostaAnnulla(NomePulsante(1));
+    // The callers set the text and the tick directly, not only through the keys.
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (Controllore().Testo(QStringLiteral("Text1")) != t) {
+            Controllore().Cambia(QStringLiteral("Text1"), t);
+            Sincronizza();
+        }
+    });
+    connect(Check1, &QCheckBox::toggled, this,
+            [this](bool si) { Controllore().Controllo(QStringLiteral("Check1")).indice = si ? 1 : 0; });
+}
+
+void inboxs::DalleCaselle()
+{
+    if (!windowTitle().isEmpty())
+        Controllore().ImpostaTitolo(windowTitle());
+    Controllore().Controllo(QStringLiteral("Label1")).testo = Label1->text();
+    Ctrl(*this).ImpostaModo(!Check1->isHidden(), AmmettiNegativi);
+    Controllore().Controllo(QStringLiteral("Check1")).indice = Check1->isChecked() ? 1 : 0;
+    for (std::size_t i = 0; i < Image1.size(); ++i)
+        Controllore().Controllo(QStringLiteral("Image1_%1").arg(i)).visibile = !Image1[i]->isHidden();
 }
 
 void inboxs::Carica()
 {
-    CentraForm(this);
-    Text1->setText(EsitoDialogo);
-    EsitoDialogo.clear();
+    Prepara();
 }
 
 void inboxs::Ok()
 {
-    if (Text1->text().trimmed().isEmpty())
-        return;
-    EsitoDialogo = Text1->text().trimmed();
-    accept();
+    Command1[0]->click();
 }
 
 void inboxs::Annulla()
 {
-    EsitoDialogo.clear();
-    reject();
-}
-
-bool inboxs::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == Text1 && e->type() == QEvent::KeyPress && !Check1->isVisible())
-        return FiltraTastoCasella(Text1, static_cast<QKeyEvent *>(e),
-                                  AmmettiNegativi ? FiltroTasti::ConSegno : FiltroTasti::SenzaSegno,
-                                  SeparatoreDecimale.isEmpty() ? QLatin1Char('.') : SeparatoreDecimale.at(0));
-    return QDialog::eventFilter(o, e);
+    Command1[1]->click();
 }
 
 QString MostraInboxsNumerico(const QString &etichetta, const QString &testo, bool selezionaTutto, QWidget *parent)

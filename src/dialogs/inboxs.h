@@ -1,9 +1,10 @@
-// The program's general modal input box: a prompt, one text box and Ok/Annulla. It answers through
-// EsitoDialogo: the trimmed text after Ok, empty after Annulla. Without its exact-match check box
-// the text takes at most 15 characters and only the keys of numeric fields.
+// The program's general modal input box: a prompt, one text box and Ok/Annulla, on the input-dialog
+// frame (ControlloreInboxs). It answers through EsitoDialogo: the trimmed text after Ok, empty after
+// Annulla. Without its exact-match check box the text takes at most 15 characters and only the keys of
+// numeric fields.
 #pragma once
 
-#include <QDialog>
+#include "dialogs/ui/finestra_dialogo.h"
 
 #include <array>
 
@@ -12,8 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class inboxs : public QDialog {
-    Q_OBJECT
+class inboxs : public FinestraDialogo {
 public:
     explicit inboxs(QWidget *parent = nullptr);
 
@@ -32,7 +32,7 @@ public:
     void Annulla();
 
 protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
+    void DalleCaselle() override;
 };
 
 // The box of a numeric prompt: the prompt, the initial text and picture 1, shown modally; with

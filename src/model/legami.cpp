@@ -117,7 +117,18 @@ void *RecordAttuale(DoveCampo dove)
     return nullptr;
 }
 
-double LeggiValore(const CampoLegato &c)
+bool DiTesto(Forma f) { return f == Forma::Testo || f == Forma::TestoFisso; }
+
+double LimiteIntero(int bit, bool massimo)
+{
+    if (bit == 16)
+        return massimo ? 32767.0 : -32768.0;
+    return massimo ? double(std::numeric_limits<int>::max()) : double(std::numeric_limits<int>::min());
+}
+
+} // namespace
+
+double ValoreCampoLegato(const CampoLegato &c)
 {
     switch (c.forma) {
     case Forma::Single: return *static_cast<const float *>(c.indirizzo);
@@ -127,7 +138,7 @@ double LeggiValore(const CampoLegato &c)
     }
 }
 
-void ScriviValore(const CampoLegato &c, double v)
+void ScriviCampoLegato(const CampoLegato &c, double v)
 {
     switch (c.forma) {
     case Forma::Single: *static_cast<float *>(c.indirizzo) = static_cast<float>(v); break;
@@ -139,10 +150,8 @@ void ScriviValore(const CampoLegato &c, double v)
     }
 }
 
-bool DiTesto(Forma f) { return f == Forma::Testo || f == Forma::TestoFisso; }
-
 // The field shown in a pattern: floats through their single-precision digits, integers as integers.
-QString TestoValore(const CampoLegato &c, const char *modello)
+QString TestoCampoLegato(const CampoLegato &c, const char *modello)
 {
     const QString m = QString::fromUtf8(modello);
     switch (c.forma) {
@@ -153,15 +162,6 @@ QString TestoValore(const CampoLegato &c, const char *modello)
     default: return {};
     }
 }
-
-double LimiteIntero(int bit, bool massimo)
-{
-    if (bit == 16)
-        return massimo ? 32767.0 : -32768.0;
-    return massimo ? double(std::numeric_limits<int>::max()) : double(std::numeric_limits<int>::min());
-}
-
-} // namespace
 
 void ImpostaSlotCorrentiLegami(SlotCorrentiLegami s) { slotCorrenti = s; }
 
@@ -225,7 +225,7 @@ EsitoConferma ConfermaCasellaEsito(const Legame &legameTabella, const QString &t
         const std::optional<double> letto = LeggiNumero(testo);
         if (!letto) {
             // The field keeps its value; the box shows it again.
-            esito.testo = TestoValore(campo, legame.modello);
+            esito.testo = TestoCampoLegato(campo, legame.modello);
             return esito;
         }
         double v = *letto;
@@ -249,9 +249,9 @@ EsitoConferma ConfermaCasellaEsito(const Legame &legameTabella, const QString &t
             // Held to what the field can store.
             v = std::clamp(v, LimiteIntero(legame.bit, false), LimiteIntero(legame.bit, true));
         }
-        ScriviValore(campo, v);
+        ScriviCampoLegato(campo, v);
         esito.memorizzato = true;
-        esito.testo = TestoValore(campo, legame.modello);
+        esito.testo = TestoCampoLegato(campo, legame.modello);
     }
     if (legame.seguito.azione)
         legame.seguito.azione();
@@ -266,7 +266,7 @@ QString TestoCasella(const Legame &legame)
     const CampoLegato campo = TrovaCampoLegato(legame.dove, legame.elemento);
     if (!campo.indirizzo)
         return {};
-    return TestoValore(campo, legame.modelloVisualizza ? legame.modelloVisualizza : legame.modello);
+    return TestoCampoLegato(campo, legame.modelloVisualizza ? legame.modelloVisualizza : legame.modello);
 }
 
 std::vector<QString> ConfermaCampi(std::span<const std::pair<const Legame *, QString>> caselle)
@@ -298,7 +298,7 @@ int PosizioneScelta(const LegameScelta &legame)
     }
     if (DiTesto(campo.forma))
         return -1;
-    return static_cast<int>(LeggiValore(campo));
+    return static_cast<int>(ValoreCampoLegato(campo));
 }
 
 QString TestoDataScelta(const LegameScelta &legame)
@@ -340,7 +340,7 @@ bool ConfermaScelta(const LegameScelta &legame, int valore, bool dallUtente)
         }
         if (DiTesto(campo.forma) || legame.forma == FormaScelta::Data)
             return false;
-        ScriviValore(campo, legame.forma == FormaScelta::Spunta ? (valore != 0 ? 1 : 0) : valore);
+        ScriviCampoLegato(campo, legame.forma == FormaScelta::Spunta ? (valore != 0 ? 1 : 0) : valore);
         return true;
     });
 }

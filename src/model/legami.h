@@ -88,6 +88,12 @@ struct CampoLegato {
     Forma forma{};
 };
 
+// A numeric field's value (0 for a text), its store (integers truncated) and its text in a pattern (texts
+// as stored).
+double ValoreCampoLegato(const CampoLegato &c);
+void ScriviCampoLegato(const CampoLegato &c, double v);
+QString TestoCampoLegato(const CampoLegato &c, const char *modello);
+
 // Slots of the records that are current on the window's cards (StrutturaSelezionata, PonteSelezionato,
 // the current pipe, ...); the project window installs them, 0 until it does.
 struct SlotCorrentiLegami {

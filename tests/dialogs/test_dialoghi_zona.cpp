@@ -4,6 +4,7 @@
 #include "dialogs/dialoghi_zona.h"
 
 #include "common/locale_prova.h"
+#include "dialogs/supporto_dialoghi.h"
 #include "common/registro_messaggi.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
@@ -159,12 +160,6 @@ protected:
         d->slotZona = Zona;
         d->Carica();
         return d;
-    }
-    static void Digita(ControlloreDialogo &d, const QString &casella, const QString &testo)
-    {
-        d.Entra(casella);
-        d.Cambia(casella, testo);
-        d.Esci(casella);
     }
     ZonaTermica &Z() { return ZoneTermiche[Zona]; }
 
@@ -432,7 +427,7 @@ TEST_F(DialoghiZona, EmissionEfficiency)
     d->Scegli(QStringLiteral("Combo2"), 1);
     EXPECT_FALSE(d->Controllo(QStringLiteral("Combo3")).abilitato);
     EXPECT_EQ(d->Controllo(QStringLiteral("Check1")).indice, 0);
-    Digita(*d, QStringLiteral("Text2"), QStringLiteral("1,5"));
+    DigitaNelDialogo(*d, QStringLiteral("Text2"), QStringLiteral("1,5"));
     EXPECT_FLOAT_EQ(z.fattore_correzione_pannelli_radianti, 1);
     EXPECT_EQ(d->Testo(QStringLiteral("Text2")), "1,000");
     d->Premi(QStringLiteral("Ok"));
@@ -461,15 +456,15 @@ TEST_F(DialoghiZona, EmissionEfficiency)
     d = Apri<ControlloreEmissione>(QString());
     d->Scegli(QStringLiteral("Option1"), 0);
     d->Scegli(QStringLiteral("Combo4"), 1);
-    Digita(*d, QStringLiteral("Text2"), QStringLiteral("0,5"));
-    Digita(*d, QStringLiteral("Text3"), QStringLiteral("100"));
-    Digita(*d, QStringLiteral("Text4"), QStringLiteral("20"));
+    DigitaNelDialogo(*d, QStringLiteral("Text2"), QStringLiteral("0,5"));
+    DigitaNelDialogo(*d, QStringLiteral("Text3"), QStringLiteral("100"));
+    DigitaNelDialogo(*d, QStringLiteral("Text4"), QStringLiteral("20"));
     d->Premi(QStringLiteral("Annulla"));
     EXPECT_TRUE(z == prima);
     EXPECT_FALSE(ProgettoModificato);
     // The close box acts as Annulla.
     d = Apri<ControlloreEmissione>(QStringLiteral("vecchia"));
-    Digita(*d, QStringLiteral("Text4"), QStringLiteral("20"));
+    DigitaNelDialogo(*d, QStringLiteral("Text4"), QStringLiteral("20"));
     d->ChiudiDaTitolo();
     EXPECT_TRUE(z == prima);
     EXPECT_EQ(EsitoDialogo, QString());

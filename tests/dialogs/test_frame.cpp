@@ -4,6 +4,7 @@
 #include "dialogs/dialogo_input.h"
 
 #include "common/locale_prova.h"
+#include "dialogs/supporto_dialoghi.h"
 #include "common/registro_messaggi.h"
 #include "model/input.h"
 #include "model/progetto.h"
@@ -68,13 +69,6 @@ protected:
     }
     void TearDown() override { ZoneTermiche[1] = zona_; }
 
-    // Types `testo` into a box and leaves it, as the window does.
-    static void Digita(ControlloreDialogo &d, const QString &casella, const QString &testo)
-    {
-        d.Entra(casella);
-        d.Cambia(casella, testo);
-        d.Esci(casella);
-    }
 
     RegistroMessaggi registro_;
     ZonaTermica zona_;
@@ -111,7 +105,7 @@ TEST_F(FrameDialogo, CommitsTypedValuesByTheRangeConvention)
         };
         for (const Caso &c : casi) {
             registro_.scritture[0].clear();
-            Digita(d, QString::fromLatin1(c.casella), c.testo);
+            DigitaNelDialogo(d, QString::fromLatin1(c.casella), c.testo);
             const CampoDialogo *campo = d.CampoDi(QString::fromLatin1(c.casella));
             ASSERT_NE(campo, nullptr);
             const ZonaTermica &z = ZoneTermiche[1];
@@ -148,13 +142,13 @@ TEST_F(FrameDialogo, OkFollowsTheResultAndTheFocus)
     DialogoProva d(ChiusuraDialogo::Semplice);
     d.Carica();
     EXPECT_TRUE(d.Controllo(QStringLiteral("Ok")).abilitato);
-    Digita(d, QStringLiteral("Volume"), QStringLiteral("0"));
+    DigitaNelDialogo(d, QStringLiteral("Volume"), QStringLiteral("0"));
     EXPECT_EQ(d.Testo(QStringLiteral("Risultato")), QString());
     EXPECT_FALSE(d.Controllo(QStringLiteral("Ok")).abilitato);
     // A disabled Ok does nothing.
     d.Premi(QStringLiteral("Ok"));
     EXPECT_FALSE(d.Chiuso());
-    Digita(d, QStringLiteral("Volume"), QStringLiteral("3"));
+    DigitaNelDialogo(d, QStringLiteral("Volume"), QStringLiteral("3"));
     EXPECT_TRUE(d.Controllo(QStringLiteral("Ok")).abilitato);
     EXPECT_TRUE(d.Controllo(QStringLiteral("Ok")).predefinito);
     d.Premi(QStringLiteral("Ok"));
@@ -169,9 +163,9 @@ TEST_F(FrameDialogo, AnnullaOfALiveEditPutsEveryFieldBack)
     const ZonaTermica prima = ZoneTermiche[1];
     DialogoProva d(ChiusuraDialogo::Semplice);
     d.Carica();
-    Digita(d, QStringLiteral("Volume"), QStringLiteral("99"));
-    Digita(d, QStringLiteral("Superficie"), QStringLiteral("1"));
-    Digita(d, QStringLiteral("Assoluto"), QStringLiteral("3"));
+    DigitaNelDialogo(d, QStringLiteral("Volume"), QStringLiteral("99"));
+    DigitaNelDialogo(d, QStringLiteral("Superficie"), QStringLiteral("1"));
+    DigitaNelDialogo(d, QStringLiteral("Assoluto"), QStringLiteral("3"));
     EXPECT_FLOAT_EQ(ZoneTermiche[1].volume, 99);
     d.Premi(QStringLiteral("Annulla"));
     EXPECT_TRUE(ZoneTermiche[1] == prima);
@@ -187,7 +181,7 @@ TEST_F(FrameDialogo, TheCloseBoxOfEachVariant)
         DialogoProva d(ChiusuraDialogo::Semplice);
         EsitoDialogo.clear();
         d.Carica();
-        Digita(d, QStringLiteral("Volume"), QStringLiteral("4"));
+        DigitaNelDialogo(d, QStringLiteral("Volume"), QStringLiteral("4"));
         d.ChiudiDaTitolo();
         EXPECT_TRUE(d.Chiuso());
         EXPECT_EQ(EsitoDialogo, QString());
@@ -196,7 +190,7 @@ TEST_F(FrameDialogo, TheCloseBoxOfEachVariant)
     {
         DialogoProva d(ChiusuraDialogo::ComeAnnulla);
         d.Carica();
-        Digita(d, QStringLiteral("Volume"), QStringLiteral("4"));
+        DigitaNelDialogo(d, QStringLiteral("Volume"), QStringLiteral("4"));
         d.ChiudiDaTitolo();
         EXPECT_TRUE(ZoneTermiche[1] == prima);
         EXPECT_EQ(EsitoDialogo, QString());
@@ -204,7 +198,7 @@ TEST_F(FrameDialogo, TheCloseBoxOfEachVariant)
     {
         DialogoProva d(ChiusuraDialogo::ComeOk);
         d.Carica();
-        Digita(d, QStringLiteral("Volume"), QStringLiteral("4"));
+        DigitaNelDialogo(d, QStringLiteral("Volume"), QStringLiteral("4"));
         d.ChiudiDaTitolo();
         EXPECT_FLOAT_EQ(ZoneTermiche[1].volume, 4);
         EXPECT_EQ(EsitoDialogo, Formato(8.0, u"###0.00"));

@@ -4,6 +4,7 @@
 #include "dialogs/dialogo_terreno.h"
 
 #include "common/locale_prova.h"
+#include "dialogs/supporto_dialoghi.h"
 #include "common/registro_messaggi.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
@@ -222,12 +223,6 @@ protected:
         d->Carica();
         return d;
     }
-    static void Digita(ControlloreDialogo &d, const QString &casella, const QString &testo)
-    {
-        d.Entra(casella);
-        d.Cambia(casella, testo);
-        d.Esci(casella);
-    }
     StrutturaEdilizia &S() { return StruttureEdilizie[Slot]; }
 
     RegistroMessaggi registro_;
@@ -271,8 +266,8 @@ TEST_F(DialogoTerreno, LoadFillsTheDefaultsComputesAndAnnullaPutsThemBack)
 TEST_F(DialogoTerreno, TypedConductivityAndWindFactorSurviveReopening)
 {
     auto d = Apri();
-    Digita(*d, QStringLiteral("lambda_ter"), QStringLiteral("1,8"));
-    Digita(*d, QStringLiteral("fv"), QStringLiteral("0,5"));
+    DigitaNelDialogo(*d, QStringLiteral("lambda_ter"), QStringLiteral("1,8"));
+    DigitaNelDialogo(*d, QStringLiteral("fv"), QStringLiteral("0,5"));
     EXPECT_EQ(S().tipo_terreno, 3);
     d->Premi(QStringLiteral("Ok"));
     EXPECT_EQ(EsitoDialogo, "terreno");
@@ -338,18 +333,18 @@ TEST_F(DialogoTerreno, EnablingByPlacementAndMethod)
 TEST_F(DialogoTerreno, RangeOfTheResultAndOfTheFloorArea)
 {
     auto d = Apri();
-    Digita(*d, QStringLiteral("trasm_pavi"), QStringLiteral("0"));
+    DigitaNelDialogo(*d, QStringLiteral("trasm_pavi"), QStringLiteral("0"));
     EXPECT_FLOAT_EQ(S().trasm_pavi, 0.0001f);
     EXPECT_EQ(registro_.scritture[0].last(), "Trasmittanza globale troppo bassa");
     EXPECT_EQ(d->Testo(QStringLiteral("trasm_pavi")), "0,000");
     // A typed result is kept, not recomputed.
-    Digita(*d, QStringLiteral("trasm_pavi"), QStringLiteral("0,25"));
+    DigitaNelDialogo(*d, QStringLiteral("trasm_pavi"), QStringLiteral("0,25"));
     EXPECT_FLOAT_EQ(S().trasm_pavi, 0.25f);
-    Digita(*d, QStringLiteral("superficie_lorda"), QStringLiteral("50"));
+    DigitaNelDialogo(*d, QStringLiteral("superficie_lorda"), QStringLiteral("50"));
     EXPECT_FLOAT_EQ(S().superficie_lorda, 80);
     EXPECT_EQ(registro_.scritture[0].last(), "Superficie lorda del pavimento troppo bassa");
     // Leaving another box recomputes over the typed result.
-    Digita(*d, QStringLiteral("P"), QStringLiteral("40"));
+    DigitaNelDialogo(*d, QStringLiteral("P"), QStringLiteral("40"));
     EXPECT_NEAR(S().trasm_pavi, Lastra(2.0, 80.0 / 20, 2.8), 1e-6);
     // The close box puts the snapshot back.
     d->ChiudiDaTitolo();

@@ -1,6 +1,7 @@
 #include "dialogs/ui/finestra_dialogo.h"
 
 #include "dialogs/dialogo_input.h"
+#include "model/input.h"
 #include "model/ui/centra_form.h"
 #include "platform/ui/legatore.h"
 
@@ -26,7 +27,18 @@ FinestraDialogo::FinestraDialogo(ControlloreDialogo &controllore, QWidget *paren
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
-FinestraDialogo::~FinestraDialogo() = default;
+FinestraDialogo::FinestraDialogo(std::unique_ptr<ControlloreDialogo> controllore, QWidget *parent)
+    : QDialog(parent ? parent : QApplication::activeWindow()), proprio_(std::move(controllore)), c_(*proprio_)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+FinestraDialogo::~FinestraDialogo()
+{
+    // The children go after the controller: nothing they send on their way may reach it.
+    for (auto it = nomi_.cbegin(); it != nomi_.cend(); ++it)
+        it.key()->removeEventFilter(this);
+}
 
 void FinestraDialogo::Registra(const QString &nome, QWidget *w)
 {
@@ -163,6 +175,7 @@ QBoxLayout *FinestraDialogo::PulsantiOkAnnulla()
 
 void FinestraDialogo::Sincronizza()
 {
+    DalleCaselle();
     sincronizzando_ = true;
     setWindowTitle(c_.Titolo());
     for (auto it = widget_.cbegin(); it != widget_.cend(); ++it) {
@@ -292,11 +305,14 @@ bool FinestraDialogo::eventFilter(QObject *o, QEvent *e)
     case QEvent::KeyPress: {
         if (!qobject_cast<QLineEdit *>(w))
             break;
+        DalleCaselle();
         const int filtro = c_.Controllo(nome).filtro;
         if (filtro == 0)
             break;
+        // The separator LeggiNumero reads.
         return FiltraTastoCasella(w, static_cast<QKeyEvent *>(e),
-                                  filtro == 2 ? FiltroTasti::ConSegno : FiltroTasti::SenzaSegno);
+                                  filtro == 2 ? FiltroTasti::ConSegno : FiltroTasti::SenzaSegno,
+                                  SeparatoreDecimale.isEmpty() ? QLatin1Char('.') : SeparatoreDecimale.at(0));
     }
     case QEvent::MouseButtonPress:
         if (qobject_cast<QLabel *>(w) && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPointer>
 
+#include <memory>
 #include <vector>
 
 class ControlloreDialogo;
@@ -27,6 +28,8 @@ class FinestraDialogo : public QDialog {
     Q_OBJECT
 public:
     explicit FinestraDialogo(ControlloreDialogo &controllore, QWidget *parent = nullptr);
+    // A window that owns its controller.
+    explicit FinestraDialogo(std::unique_ptr<ControlloreDialogo> controllore, QWidget *parent = nullptr);
     ~FinestraDialogo() override;
 
     ControlloreDialogo &Controllore() { return c_; }
@@ -61,6 +64,8 @@ public:
     void reject() override;
 
 protected:
+    // What the caller changed on the controls directly, told to the controller before it is asked.
+    virtual void DalleCaselle() {}
     bool eventFilter(QObject *o, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
@@ -68,6 +73,7 @@ private:
     void Registra(const QString &nome, QWidget *w);
     void DopoEvento();
 
+    std::unique_ptr<ControlloreDialogo> proprio_;
     ControlloreDialogo &c_;
     QHash<QString, QWidget *> widget_;
     QHash<QObject *, QString> nomi_;
