@@ -103,7 +103,7 @@ const std::vector<const char *> DisabilitatiCollocazione[4] = {
     {"Eps", "Rg"},
 };
 
-QString Testo(const char *t) { return QString::fromUtf8(t); }
+QString Utf8(const char *t) { return QString::fromUtf8(t); }
 
 } // namespace
 
@@ -149,7 +149,7 @@ DatiTerreno DatiTerrenoStruttura(const StrutturaEdilizia &s)
 
 ControlloreTerreno::ControlloreTerreno() : campi_(std::begin(CampiTerreno), std::end(CampiTerreno))
 {
-    titolo_ = Testo(TitoloDialogoTerreno);
+    titolo_ = Utf8(TitoloDialogoTerreno);
     risultato_ = QStringLiteral("trasm_pavi");
     focusConRisultato_ = true;
     chiusura_ = ChiusuraDialogo::ComeAnnulla;
@@ -170,7 +170,7 @@ void ControlloreTerreno::AlCaricamento()
     Fotografa(ScelteTerreno);
     caricato_ = false;
     for (const Didascalia &d : Didascalie)
-        Controllo(QString::fromLatin1(d.controllo)).testo = Testo(d.testo);
+        Controllo(QString::fromLatin1(d.controllo)).testo = Utf8(d.testo);
     Controllo(QStringLiteral("Metodo")).elementi = {QStringLiteral("UNI/EN 13370 (analitica)"),
                                                     QStringLiteral("UNI/TS 11300-1 (semplificata)")};
     Controllo(QStringLiteral("AmbienteConfinante")).elementi = {

@@ -1,5 +1,7 @@
 #include "dialogs/fornitore_dialoghi.h"
 
+#include "model/input.h"
+
 #include <QHash>
 
 bool CorrispondenzaEsatta = false;
@@ -11,8 +13,12 @@ public:
     RispostaDialogo Mostra(const QString &nome, const QVariantMap &ingresso) override
     {
         const auto d = dialoghi.constFind(nome);
-        if (d == dialoghi.cend() || !*d)
+        if (d == dialoghi.cend() || !*d) {
+            // A dialog not built yet says so and stores nothing.
+            MostraMessaggioStato(QStringLiteral("Finestra \"%1\" non ancora disponibile in questa versione del programma")
+                                     .arg(nome));
             return {};
+        }
         return (*d)(ingresso);
     }
     QHash<QString, DialogoRegistrato> dialoghi;

@@ -17,7 +17,8 @@ struct RispostaDialogo {
 class FornitoreDialoghi {
 public:
     virtual ~FornitoreDialoghi() = default;
-    // Shows the dialog `nome` modally with its in-values; an unknown name answers "cancelled".
+    // Shows the dialog `nome` modally with its in-values; an unknown name answers "cancelled" (the registry
+    // also says in the status bar that the dialog is not available).
     virtual RispostaDialogo Mostra(const QString &nome, const QVariantMap &ingresso) = 0;
 };
 

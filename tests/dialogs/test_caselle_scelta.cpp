@@ -273,3 +273,15 @@ TEST_F(CaselleScelta, TheTextBoxAnswersAnEmptyTextAndItsCancelWord)
     a.Premi(QStringLiteral("Annulla"));
     EXPECT_EQ(EsitoDialogo, "canccccella");
 }
+
+TEST(FornitoreDialoghiRegistro, ADialogNotBuiltSaysSoAndAnswersCancelled)
+{
+    RegistroMessaggi registro;
+    EsitoDialogo = QStringLiteral("x");
+    const RispostaDialogo r = fornitoreDialoghi().Mostra(QStringLiteral("frmInesistente"), {});
+    EXPECT_FALSE(r.confermata);
+    EXPECT_TRUE(r.valori.isEmpty());
+    ASSERT_FALSE(registro.scritture[0].isEmpty());
+    EXPECT_EQ(registro.scritture[0].last(),
+              "Finestra \"frmInesistente\" non ancora disponibile in questa versione del programma");
+}

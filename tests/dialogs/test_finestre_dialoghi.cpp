@@ -194,6 +194,7 @@ TEST_F(FinestreDialoghi, GroundWindowDrivenThroughItsBoxes)
 
 TEST_F(FinestreDialoghi, ScreenshotsOfEveryWindow)
 {
+    LocaleProva lp("it_IT.UTF-8");
     SeparatoreDecimale = QStringLiteral(",");
     SeparatoreMigliaia = QStringLiteral(".");
     {
@@ -255,7 +256,9 @@ TEST_F(FinestreDialoghi, CancelButtonsAndKeys)
 
 TEST_F(FinestreDialoghi, RegulationThroughTheProviderAsTheZoneSheetOpensIt)
 {
+    LocaleProva lp("it_IT.UTF-8");
     SeparatoreDecimale = QStringLiteral(",");
+    SeparatoreMigliaia = QStringLiteral(".");
     QuandoAperto([](QWidget *w) {
         EXPECT_EQ(w->objectName(), "regolazione");
         EXPECT_EQ(w->findChild<QGroupBox *>(QStringLiteral("Frame2"))->title(), "Zona termica n. 3");

@@ -366,3 +366,48 @@ TEST_F(DialogoTerreno, ResultAwareFocus)
     d->ClicEtichetta(QStringLiteral("Trasmittanza"));
     EXPECT_EQ(registro_.scritture[0].last(), "Campo non editabile");
 }
+
+TEST_F(DialogoTerreno, TheRangeTableRowByRow)
+{
+    struct Riga {
+        const char *casella, *etichetta;
+        double minimo, massimo;
+        int genere;
+        const char *modello;
+    };
+    const Riga righe[] = {
+        {"lambda_ter", "Conducibilità del terreno", -0.001, 20, 1, "#0.00"},
+        {"fv", "Fattore di protezione dal vento", -0.001, 1, 0, "0.00"},
+        {"Rf", "Resistenza termica dell'isolante interno", -0.001, 100000, 1, "###0.000"},
+        {"superficie_lorda", "Superficie lorda del pavimento", 80, 1000000, 1, "####0.0#"},
+        {"Rsi", "Resistenza superficiale interna", -0.001, 100000, 1, "###0.000"},
+        {"Rse", "Resistenza superficiale esterna", -0.001, 100000, 1, "###0.000"},
+        {"P", "Perimetro disperdente", -0.001, 1000, 0, "###0.00"},
+        {"w", "Spessore delle pareti perimetrali", -0.001, 2, 0, "0.00"},
+        {"z", "Profondità del pavimento del piano interrato sotto il livello del terreno esterno", -0.001, 100, 1, "###0.0#"},
+        {"volume_aria_piano_interrato", "Volume d'aria del piano interrato", -0.001, 100000, 0, "######0.0#"},
+        {"H", "Altezza della superficie superiore del pavimento sopra il terreno", -0.001, 30, 1, "###0.00"},
+        {"Uw", "Trasmittanza delle pareti dell'intercapedine sopra il terreno", -0.001, 100000, 1, "###0.000"},
+        {"Eps", "Area delle aperture di ventilazione per unità di perimetro", -0.0001, 100000, 1, "###0.000"},
+        {"Rg", "Resistenza termica di isolamenti sul fondo dell'intercapedine", -0.001, 100000, 1, "###0.000"},
+        {"Uf", "Trasmittanza della parte sospesa del pavimento", -0.001, 100000, 1, "###0.000"},
+        {"D", "Profondità dell'isolamento perimetrale", -0.001, 1000, 1, "###0.0#"},
+        {"dn", "Spessore dell'isolamento perimetrale", -0.001, 2, 0, "#0.00"},
+        {"Rn", "Resistenza dell'isolamento perimetrale", -0.0001, 10000, 1, "####0.000"},
+        {"trasm_pavi", "Trasmittanza globale", 0.0001, 1000, 1, "##0.000"},
+    };
+    auto d = Apri();
+    ASSERT_EQ(d->CampiNumerici().size(), std::size(righe));
+    for (const Riga &r : righe) {
+        const CampoDialogo *c = d->CampoDi(QString::fromLatin1(r.casella));
+        ASSERT_NE(c, nullptr) << r.casella;
+        EXPECT_STREQ(c->etichetta, r.etichetta);
+        EXPECT_DOUBLE_EQ(c->minimo, r.minimo) << r.casella;
+        EXPECT_DOUBLE_EQ(c->massimo, r.massimo) << r.casella;
+        EXPECT_EQ(c->genere, r.genere) << r.casella;
+        EXPECT_STREQ(c->modello, r.modello) << r.casella;
+        EXPECT_FALSE(c->assoluto);
+    }
+    EXPECT_EQ(d->Testo(QStringLiteral("Etichetta_superficie_lorda")),
+              "Superficie del pavimento (comprensiva di tramezzi escluso pareti perimetrali) [m²]");
+}

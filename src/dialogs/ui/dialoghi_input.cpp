@@ -359,7 +359,7 @@ std::unique_ptr<FinestraDialogo> CreaFinestraDialogo(const QString &nome, Contro
         return nullptr;
     auto f = std::make_unique<FinestraDialogo>(c, parent);
     f->setObjectName(nome);
-    d->componi(*f);
+    f->ImpostaComposizione(d->componi);
     return f;
 }
 

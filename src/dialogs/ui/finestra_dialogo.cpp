@@ -242,6 +242,10 @@ void FinestraDialogo::DopoEvento()
 void FinestraDialogo::Prepara()
 {
     c_.Carica();
+    if (componi_) {
+        componi_(*this);
+        componi_ = nullptr;
+    }
     Sincronizza();
     adjustSize();
     CentraForm(this);

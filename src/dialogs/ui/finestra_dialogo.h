@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,7 +53,10 @@ public:
     // The button that Esc presses.
     void ImpostaAnnulla(const QString &nome) { annulla_ = nome; }
 
-    // Loads the controller, shows its state, centres the window on the screen.
+    // The layout of the controls, built once the controller has loaded (the option buttons follow its
+    // items).
+    void ImpostaComposizione(std::function<void(FinestraDialogo &)> componi) { componi_ = std::move(componi); }
+    // Loads the controller, lays out the controls, shows its state, centres the window on the screen.
     void Prepara();
     // Prepara and the modal loop.
     int Esegui();
@@ -73,6 +77,7 @@ private:
     void Registra(const QString &nome, QWidget *w);
     void DopoEvento();
 
+    std::function<void(FinestraDialogo &)> componi_;
     std::unique_ptr<ControlloreDialogo> proprio_;
     ControlloreDialogo &c_;
     QHash<QString, QWidget *> widget_;
