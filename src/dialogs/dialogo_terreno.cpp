@@ -107,12 +107,6 @@ QString Utf8(const char *t) { return QString::fromUtf8(t); }
 
 } // namespace
 
-const std::vector<const char *> &ControlloreTerreno::CaselleTerreno()
-{
-    static const std::vector<const char *> v(std::begin(CaselleSchede), std::end(CaselleSchede));
-    return v;
-}
-
 DatiTerreno DatiTerrenoStruttura(const StrutturaEdilizia &s)
 {
     DatiTerreno d;

@@ -24,8 +24,6 @@ DatiTerreno DatiTerrenoStruttura(const StrutturaEdilizia &s);
 class ControlloreTerreno final : public ControlloreDialogo {
 public:
     ControlloreTerreno();
-    // Controls whose enabled state follows the method, the placement and the insulation.
-    static const std::vector<const char *> &CaselleTerreno();
 
 protected:
     void AlCaricamento() override;

@@ -101,7 +101,7 @@ void ComponiTerreno(FinestraDialogo &f)
     RigaCasella(f, gr, "trasm_pavi");
     v->addLayout(gr);
     v->addLayout(f.PulsantiOkAnnulla());
-    f.resize(640, 0);
+    f.setMinimumWidth(700);
 }
 
 void ComponiFattoreBtrx(FinestraDialogo &f)
@@ -118,7 +118,7 @@ void ComponiFattoreBtrx(FinestraDialogo &f)
         }
     }
     v->addLayout(f.PulsantiOkAnnulla());
-    f.resize(620, 0);
+    f.setMinimumWidth(640);
 }
 
 void ComponiCapacita(FinestraDialogo &f)
