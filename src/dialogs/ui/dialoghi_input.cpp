@@ -33,7 +33,9 @@ QString S(const char *t) { return QString::fromUtf8(t); }
 void Riga(FinestraDialogo &f, QGridLayout *g, const QString &nome, QWidget *controllo)
 {
     const int r = g->rowCount();
-    g->addWidget(f.Etichetta(QStringLiteral("Etichetta_") + nome), r, 0);
+    QLabel *etichetta = f.Etichetta(QStringLiteral("Etichetta_") + nome);
+    etichetta->setMinimumWidth(170);
+    g->addWidget(etichetta, r, 0);
     g->addWidget(controllo, r, 1);
 }
 
@@ -118,7 +120,7 @@ void ComponiFattoreBtrx(FinestraDialogo &f)
         }
     }
     v->addLayout(f.PulsantiOkAnnulla());
-    f.setMinimumWidth(640);
+    f.setMinimumWidth(720);
 }
 
 void ComponiCapacita(FinestraDialogo &f)
