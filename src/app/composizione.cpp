@@ -5,6 +5,7 @@
 #include "drawing/commands/ui/comandi_disegno.h"
 #include "drawing/ui/disegni_progetto.h"
 #include "editor/progetto.h"
+#include "exports/ui/frm_msg_box_cened.h"
 #include "model/finestre.h"
 #include "model/messaggi.h"
 #include "project_file/scrittura.h"
@@ -39,5 +40,6 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraFinestraRelazione();
     RegistraFinestraRisultati();
     RegistraFinestraProgetto();
+    RegistraDialogoCened();
     return ComponiFinestraPrincipale();
 }
