@@ -1,7 +1,7 @@
 // The CENED export dialog offscreen: the proposals for empty owner boxes, the fitted fixed-length
 // fields, the title list, Ok that stores and marks the project changed only after a real change, and
 // Annulla or closing that store nothing; a picture of the window in the build folder.
-#include "supporto_esportazioni.h"
+#include "exports/supporto_esportazioni.h"
 
 #include "common/stampa_qstring.h"
 #include "dialogs/fornitore_dialoghi.h"

@@ -2,7 +2,7 @@
 // their listed layers, give its published characteristics; the complete projects' files compared
 // attribute by attribute with tables written here from the project; the climate, registry, unit and
 // certificate edge cases on one project set by hand; and the archive packed beside each file.
-#include "supporto_esportazioni.h"
+#include "exports/supporto_esportazioni.h"
 
 #include "ambiente_prova.h"
 #include "costruttore_progetto.h"
