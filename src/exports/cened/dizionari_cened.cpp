@@ -166,11 +166,10 @@ namespace {
 // The text of a material's output half, which also tells two equal layers apart from different ones.
 QString ChiaveMateriale(const StratoCened &s)
 {
-    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
-        .arg(int(s.tipo))
-        .arg(s.descrizione)
-        .arg(FormattaNumeroXML(s.r, 6), FormattaNumeroXML(s.lambda, 6), FormattaNumeroXML(s.rho, 6),
-             FormattaNumeroXML(s.mu, 6), FormattaNumeroXML(s.cp, 6), FormattaNumeroXML(s.s, 1));
+    return QStringList{QString::number(int(s.tipo)), s.descrizione, FormattaNumeroXML(s.r, 6), FormattaNumeroXML(s.lambda, 6),
+                       FormattaNumeroXML(s.rho, 6), FormattaNumeroXML(s.mu, 6), FormattaNumeroXML(s.cp, 6),
+                       FormattaNumeroXML(s.s, 1)}
+        .join(QChar(0x1f));
 }
 
 // "ADD_" and the surface coefficient 1/R, to two decimals at most.

@@ -234,7 +234,7 @@ std::pair<double, double> ResistenzaSpessore(const StrutturaEdiliziaTipo &t)
     return {r, d};
 }
 
-void ControllaFile(const pugi::xml_document &doc, const QString &numeroSoftware)
+void ControllaFile(const pugi::xml_document &doc, const QString &numeroSoftware, bool capoluogo)
 {
     const TipoDatiProgetto &p = DatiProgetto;
     const TipoDatiClimatici &c = p.DatiClimatici;
@@ -273,7 +273,6 @@ void ControllaFile(const pugi::xml_document &doc, const QString &numeroSoftware)
     ConfrontaAttributi(clima.child("d:input"), {{"codiceIstat", c.Istat}}, "clima/input");
     const int k = c.periodo_riscaldamento > 0 ? c.zona_climatica.at(0).unicode() - 'A' + 1 : 1;
     const PeriodoRiscaldamentoZona &stagione = ImpostazioniInUso().Periodi[std::size_t(k)];
-    const bool capoluogo = c.comune.trimmed() == QLatin1String("MILANO") || c.comune.trimmed() == QLatin1String("TORINO");
     const auto due = [](double v) { return QStringLiteral("%1").arg(qint64(std::round(v)), 2, 10, QLatin1Char('0')); };
     ConfrontaAttributi(clima.child("d:output"),
                        {{"codiceIstatProvincia", prov.codice}, {"siglaProvincia", c.provincia}, {"capoluogo", Vero(capoluogo)},
@@ -298,7 +297,10 @@ void ControllaFile(const pugi::xml_document &doc, const QString &numeroSoftware)
         if (st.usato != QLatin1String("S"))
             continue;
         const QString tipos = StruttureEdilizieTipo[std::size_t(st.struttura_tipo)].tipos.trimmed();
-        (tipos == QLatin1String("O") ? opache : vetrate).insert(st.struttura_tipo);
+        if (tipos == QLatin1String("O"))
+            opache.insert(st.struttura_tipo);
+        else if (tipos == QLatin1String("V"))
+            vetrate.insert(st.struttura_tipo);
     }
     ASSERT_FALSE(opache.empty());
     std::map<std::string, pugi::xml_node> materiali;
@@ -573,7 +575,13 @@ TEST_P(FileCened2, EveryAttributeFromTheProjectAndTheArchiveHoldsTheFile)
         EXPECT_FALSE(testo.contains(campione)) << campione;
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_buffer(testo.constData(), std::size_t(testo.size())));
-    ControllaFile(doc, QStringLiteral("4321"));
+    // The site's municipality is a capital when the archive's row of its province says so.
+    bool capoluogo = false;
+    for (const RigaArchivio &r : ambiente.righe)
+        capoluogo = capoluogo || (r.value("Comune").toString() == DatiProgetto.DatiClimatici.comune.trimmed() &&
+                                  r.value("Provincia").toString() == DatiProgetto.DatiClimatici.provincia.trimmed() &&
+                                  r.value("Capoluogo").toInt() != 0);
+    ControllaFile(doc, QStringLiteral("4321"), capoluogo);
 
     // The archive of the same name beside it holds the file at its root.
     QString archivio = percorso.left(percorso.size() - 3) + QStringLiteral("zip");
@@ -773,7 +781,7 @@ TEST_F(SezioniCened, UnitsInspectionsAndZonesWithoutStructures)
     EXPECT_STREQ(e.last_child().name(), "d:impianti");
     EXPECT_EQ(Attr(e.child("d:subalterni").child("d:subalterno"), "eseguitoSopralluogo"), QStringLiteral("false"));
 
-    // Zones in slots 2 and 5, one with a glazed structure only; no zone gets the Part's fixed flow.
+    // Zones in slots 2 and 5, one with a glazed structure only: each gets its own air flow.
     for (int n : {2, 5}) {
         ZoneTermiche[std::size_t(n)].usato = QStringLiteral("S");
         ZoneTermiche[std::size_t(n)].tipo_intonaco = -1;

@@ -120,9 +120,13 @@ TEST_F(DialogoCened, OkStoresTrimmedAndFittedFieldsAndMarksOnlyARealChange)
     EXPECT_EQ(dopo.versione, 0);
     EXPECT_EQ(dopo.testi[CfCert], QStringLiteral("RSSMRA70A01     "));
     EXPECT_EQ(dopo.testi[CfProp], QStringLiteral("BNCNMR80A41F205X"));
-    // The same entries a second time change nothing.
+    // The same entries a second time change nothing (the site's proposals for the two boxes left
+    // empty above put aside).
     ProgettoModificato = false;
-    EXPECT_FALSE(ConfermaDialogoCened(dopo));
+    ValoriDialogoCened ancora = dopo;
+    ancora.testi[Comune].clear();
+    ancora.testi[Provincia].clear();
+    EXPECT_FALSE(ConfermaDialogoCened(ancora));
     EXPECT_FALSE(ProgettoModificato);
 }
 
