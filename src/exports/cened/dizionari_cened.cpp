@@ -9,7 +9,11 @@
 #include <cmath>
 #include <map>
 
-QString TestoDoppioCened(double valore)
+namespace {
+
+// The shortest text that reads back as the same value, with ".0" after a whole number.
+template <typename T>
+QString TestoBreve(T valore)
 {
     char testo[64];
     const auto fine = std::to_chars(testo, testo + sizeof testo, valore).ptr;
@@ -19,15 +23,10 @@ QString TestoDoppioCened(double valore)
     return t;
 }
 
-QString TestoDecimaleCened(float valore)
-{
-    char testo[64];
-    const auto fine = std::to_chars(testo, testo + sizeof testo, valore).ptr;
-    QString t = QString::fromLatin1(testo, int(fine - testo));
-    if (std::isfinite(valore) && !t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e')))
-        t += QStringLiteral(".0");
-    return t;
-}
+} // namespace
+
+QString TestoDoppioCened(double valore) { return TestoBreve(valore); }
+QString TestoDecimaleCened(float valore) { return TestoBreve(valore); }
 
 float FattoreResistenzaVapore(float permeabilita)
 {

@@ -173,17 +173,6 @@ namespace {
 
 using Attributi = std::vector<std::pair<const char *, QString>>;
 
-// The plain number form, written here: at most 7 significant digits, no zero before the point.
-QString Piano(float v)
-{
-    QString s = QString::number(double(v), 'g', 7);
-    if (s.startsWith(QLatin1String("0.")))
-        s.remove(0, 1);
-    else if (s.startsWith(QLatin1String("-0.")))
-        s.remove(1, 1);
-    return s;
-}
-
 QString Vero(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
 
 void ConfrontaAttributi(const pugi::xml_node &n, const Attributi &attesi, const QString &dove)
