@@ -173,6 +173,9 @@ namespace {
 
 using Attributi = std::vector<std::pair<const char *, QString>>;
 
+// A number of the file read as C reads it, whatever the locale.
+double Numero(const pugi::xml_attribute &a) { return QString::fromUtf8(a.value()).toDouble(); }
+
 QString Vero(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
 
 void ConfrontaAttributi(const pugi::xml_node &n, const Attributi &attesi, const QString &dove)
@@ -301,9 +304,9 @@ void ControllaFile(const pugi::xml_document &doc, const QString &numeroSoftware,
         scritte.insert(id);
         const auto [r, d] = ResistenzaSpessore(StruttureEdilizieTipo[std::size_t(id)]);
         const pugi::xml_node out = o.child("d:output");
-        Vicino(out.attribute("r").as_double(), r, "r");
-        Vicino(out.attribute("u").as_double(), 1 / r, "u");
-        Vicino(out.attribute("d").as_double(), d, "d");
+        Vicino(Numero(out.attribute("r")), r, "r");
+        Vicino(Numero(out.attribute("u")), 1 / r, "u");
+        Vicino(Numero(out.attribute("d")), d, "d");
         for (const pugi::xml_node &s : o.child("d:input").children("d:datiStrato")) {
             const auto m = materiali.find(s.attribute("rifMateriali").value());
             ASSERT_NE(m, materiali.end()) << "rifMateriali " << s.attribute("rifMateriali").value();
@@ -324,9 +327,10 @@ void ControllaFile(const pugi::xml_document &doc, const QString &numeroSoftware,
         finestre.insert(id);
         const Serramento &s = StruttureEdilizieTipo[std::size_t(id)].Serramenti[1];
         const double aw = double(s.area_vetro) + double(s.area_telaio);
-        Vicino(w.child("d:output").attribute("a_w").as_double(), aw, "a_w");
-        Vicino(w.child("d:output").attribute("u_w").as_double(),
-               (double(s.area_vetro) * s.trasmittanza_vetrata + double(s.area_telaio) * s.trasm_telaio) / aw, "u_w");
+        Vicino(Numero(w.child("d:output").attribute("a_w")), aw, "a_w");
+        Vicino(Numero(w.child("d:output").attribute("u_w")),
+               aw > 0 ? (double(s.area_vetro) * s.trasmittanza_vetrata + double(s.area_telaio) * s.trasm_telaio) / aw : 0.0,
+               "u_w");
         EXPECT_EQ(w.child("d:input").attribute("u_g_2").value(), F(s.trasmittanza_vetrata, 4).toStdString());
     }
     EXPECT_EQ(finestre, vetrate);
@@ -339,11 +343,11 @@ void ControllaFile(const pugi::xml_document &doc, const QString &numeroSoftware,
         portate.insert(id);
         const ZonaTermica &z = ZoneTermiche[std::size_t(id)];
         EXPECT_EQ(q.child("d:input").attribute("z").value(), Piano(c.altezza_slm).toStdString());
-        Vicino(q.child("d:output").attribute("v_a_0").as_double(), double(z.volume) * z.numero_ricambi_aria / 3600, "v_a_0");
+        Vicino(Numero(q.child("d:output").attribute("v_a_0")), double(z.volume) * z.numero_ricambi_aria / 3600, "v_a_0");
         int mese = 0;
         for (const pugi::xml_node &m : q.child("d:input").children("d:datiMensili")) {
             EXPECT_EQ(m.attribute("mese").as_int(), mese);
-            EXPECT_FLOAT_EQ(m.attribute("theta_e").as_float(), c.temperature_esterne[std::size_t(++mese)]);
+            EXPECT_FLOAT_EQ(float(Numero(m.attribute("theta_e"))), c.temperature_esterne[std::size_t(++mese)]);
         }
         EXPECT_EQ(mese, 12);
     }
