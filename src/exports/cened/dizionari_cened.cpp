@@ -131,8 +131,12 @@ OpacaCened DescriviOpacaCened(const StrutturaEdiliziaTipo &t, int slot, bool ori
     } else {
         o.l_1 = o.d;
     }
+    // A type given by its transmittance alone has no layers to add up: its own U stands.
+    const bool senzaStrati = o.strati.size() == 2;
+    if (senzaStrati && t.trasmittanza > 0)
+        o.r = 1 / double(t.trasmittanza);
     o.u = o.r > 0 ? 1 / o.r : 0.0;
-    o.r_primo = o.r - superfici - o.r_iso;
+    o.r_primo = senzaStrati ? 0.0 : o.r - superfici - o.r_iso;
     o.periodiche = ProprietaPeriodicheTipo(t);
     return o;
 }

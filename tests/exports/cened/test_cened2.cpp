@@ -215,14 +215,19 @@ ProvinciaAttesa ProvinciaDi(const QString &sigla)
 std::pair<double, double> ResistenzaSpessore(const StrutturaEdiliziaTipo &t)
 {
     double r = double(t.resistenza_termica_sup_interna) + double(t.resistenza_termica_sup_esterna), d = 0;
+    bool strati = false;
     for (int k = 1; k <= MaxStratiTipo; ++k) {
         const Strato &l = t.Strati[std::size_t(k)];
         if (l.materiale.usato != QLatin1String("S"))
             continue;
+        strati = true;
         d += double(l.spessore) * 1000;
         r += l.materiale.conducibilita > 0 ? double(l.spessore) / double(l.materiale.conducibilita)
                                            : (l.materiale.conduttanza > 0 ? 1 / double(l.materiale.conduttanza) : 0.0);
     }
+    // A type given by its U alone.
+    if (!strati && t.trasmittanza > 0)
+        r = 1 / double(t.trasmittanza);
     return {r, d};
 }
 
@@ -305,7 +310,7 @@ void ControllaFile(const pugi::xml_document &doc, const QString &numeroSoftware,
         const auto [r, d] = ResistenzaSpessore(StruttureEdilizieTipo[std::size_t(id)]);
         const pugi::xml_node out = o.child("d:output");
         Vicino(Numero(out.attribute("r")), r, "r");
-        Vicino(Numero(out.attribute("u")), 1 / r, "u");
+        Vicino(Numero(out.attribute("u")), r > 0 ? 1 / r : 0.0, "u");
         Vicino(Numero(out.attribute("d")), d, "d");
         for (const pugi::xml_node &s : o.child("d:input").children("d:datiStrato")) {
             const auto m = materiali.find(s.attribute("rifMateriali").value());
@@ -492,6 +497,19 @@ void RiempiCened()
     DatiProgetto.datiApe.Sopralluogo[1] = QStringLiteral(" Rilievo dell'involucro ");
     DatiProgetto.datiApe.Sopralluogo[3] = QStringLiteral("Verifica impianti");
     DatiProgetto.datiApe.Dichiarazione_indipendenza = QStringLiteral("Dichiaro   ");
+    // The first opaque type in use takes the layers of the regional program's roof; the others stay
+    // given by their U alone.
+    for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(st.struttura_tipo)];
+        if (st.usato == QLatin1String("S") && t.tipos.trimmed() == QLatin1String("O")) {
+            const QString descrizione = t.descrizione;
+            t = Campioni()[0].tipo;
+            t.descrizione = descrizione;
+            t.trasmittanza = 0.321f;
+            break;
+        }
+    }
 }
 
 // The house on the Lombardy site of the archive: MILANO with its row's data.
