@@ -10,9 +10,11 @@
 
 #include "engine/calcolo.h"
 #include "exports/ape2015/ape2015.h"
+#include "exports/cened/cened2.h"
 #include "exports/controllo_schema.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/ombreggiamento.h"
+#include "platform/archivio_zip.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -72,6 +74,24 @@ void BM_EsportazioneNazionale(benchmark::State &stato)
     }
 }
 BENCHMARK(BM_EsportazioneNazionale)->Unit(benchmark::kMillisecond);
+
+// The CENED+2 file of the same project with its calculation, then packed into its zip archive.
+void BM_EsportazioneCened2(benchmark::State &stato)
+{
+    AmbienteProva ambiente;
+    ProgettoCalcolabile(ambiente);
+    QTemporaryDir cartella;
+    for (auto _ : stato) {
+        QString percorso = cartella.filePath(QStringLiteral("cened2.xml"));
+        const EsitoEsportazione e = EsportaXMLCened2(percorso);
+        QString archivio = cartella.filePath(QStringLiteral("cened2.zip")), errore;
+        if (!e.scritto() || !GestisciArchivioZip(QStringLiteral("ZIPFILE"), percorso, archivio, &errore)) {
+            stato.SkipWithError((e.messaggio + errore).toStdString().c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_EsportazioneCened2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -60,7 +60,7 @@ set(DERUVOD_FLOORS
   "documents"
   "exports|results"
   "servizi_finestre"
-  "editor|results/ui|archives|dialogs|scenarios|tools|drawing/ui|drawing/commands/ui|documents/ui"
+  "editor|results/ui|archives|dialogs|scenarios|tools|drawing/ui|drawing/commands/ui|documents/ui|exports/ui"
   "shell"
   "app")
 

@@ -6,6 +6,7 @@
 #include "drawing/commands/ui/comandi_disegno.h"
 #include "drawing/ui/disegni_progetto.h"
 #include "editor/progetto.h"
+#include "exports/ui/frm_msg_box_cened.h"
 #include "model/finestre.h"
 #include "model/messaggi.h"
 #include "project_file/scrittura.h"
@@ -42,5 +43,6 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraFinestraProgetto();
     // The input dialogs that the sheets and the archive windows open by name.
     RegistraDialoghiInput();
+    RegistraDialogoCened();
     return ComponiFinestraPrincipale();
 }

@@ -3,6 +3,7 @@
 
 #include "engine/fabbisogno.h"
 #include "engine/passi_calcolo.h"
+#include "engine/proprieta_periodiche.h"
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
@@ -125,9 +126,9 @@ std::vector<const Strato *> StratiInUso(const StrutturaEdiliziaTipo &t)
     return strati;
 }
 
-// Computes and stores the five dynamic fields of structure `s`; returns its Ci.
-float ProprietaStruttura(int s, StrutturaEdilizia &st, const StrutturaEdiliziaTipo &t,
-                         const std::vector<const Strato *> &strati, FileCapacita &dbg)
+// The transfer matrix of the layers alone, inside to outside; layers without density, heat capacity or
+// conductivity carry no heat wave and are left out.
+Matrice MatriceStrati(int s, const std::vector<const Strato *> &strati, FileCapacita &dbg)
 {
     bool calcolato = false;
     Matrice P{};
@@ -162,7 +163,14 @@ float ProprietaStruttura(int s, StrutturaEdilizia &st, const StrutturaEdiliziaTi
             dbg.Riga(QString(), 2);
         }
     }
+    return P;
+}
 
+// Computes and stores the five dynamic fields of structure `s`; returns its Ci.
+float ProprietaStruttura(int s, StrutturaEdilizia &st, const StrutturaEdiliziaTipo &t,
+                         const std::vector<const Strato *> &strati, FileCapacita &dbg)
+{
+    const Matrice P = MatriceStrati(s, strati, dbg);
     const Matrice S1 = Superficie(t.resistenza_termica_sup_interna);
     const Matrice S2 = Superficie(t.resistenza_termica_sup_esterna);
     const Matrice PS1 = Prodotto(P, S1);
@@ -231,6 +239,29 @@ float CapacitaInternaStrati(const StrutturaEdiliziaTipo &t)
     st.adiacenza = AdiacenzaEsterno;
     FileCapacita nessuno(false);
     return ProprietaStruttura(0, st, t, strati, nessuno);
+}
+
+ProprietaPeriodicheStruttura ProprietaPeriodicheTipo(const StrutturaEdiliziaTipo &t)
+{
+    FileCapacita nessuno(false);
+    const Matrice P = MatriceStrati(0, StratiInUso(t), nessuno);
+    const Matrice Z = Prodotto(Superficie(t.resistenza_termica_sup_esterna),
+                               Prodotto(P, Superficie(t.resistenza_termica_sup_interna)));
+    ProprietaPeriodicheStruttura r;
+    if (ModuloComplesso(Z.z12) == 0)
+        return r;
+    constexpr double ore = 24 / (2 * Pi);
+    const Complesso Yie = -1.0 / Z.z12, Y11 = -Z.z11 / Z.z12, Y22 = -Z.z22 / Z.z12;
+    r.moduloYie = ModuloComplesso(Yie);
+    r.sfasamentoYie = std::arg(Yie) * ore;
+    r.moduloY11 = ModuloComplesso(Y11);
+    r.sfasamentoY11 = std::arg(Y11) * ore;
+    r.moduloY22 = ModuloComplesso(Y22);
+    r.sfasamentoY22 = std::arg(Y22) * ore;
+    constexpr double k = Periodo / (2 * Pi * 1000);
+    r.k1 = k * ModuloComplesso((Z.z11 - 1.0) / Z.z12);
+    r.k2 = k * ModuloComplesso((Z.z22 - 1.0) / Z.z12);
+    return r;
 }
 
 void CalcolaProprietaDinamiche()

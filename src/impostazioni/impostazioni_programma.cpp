@@ -377,6 +377,7 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
     p.ChiaveAggiornamenti = Leggi(Settings, QStringLiteral("ChiaveAggiornamenti"), QString()).trimmed();
     p.NumeroCertificatoSoftware = Leggi(Settings, QStringLiteral("NumeroCertificatoSoftware"), QString()).trimmed();
     p.NamespaceApeCompleto = Leggi(Settings, QStringLiteral("NamespaceApeCompleto"), d.NamespaceApeCompleto).trimmed();
+    p.HostNamespaceCened = Leggi(Settings, QStringLiteral("HostNamespaceCened"), d.HostNamespaceCened).trimmed();
 
     Impostazioni = p;
 }
@@ -420,6 +421,7 @@ bool SalvaImpostazioni()
     Scrivi(Settings, QStringLiteral("ChiaveAggiornamenti"), p.ChiaveAggiornamenti);
     Scrivi(Settings, QStringLiteral("NumeroCertificatoSoftware"), p.NumeroCertificatoSoftware);
     Scrivi(Settings, QStringLiteral("NamespaceApeCompleto"), p.NamespaceApeCompleto);
+    Scrivi(Settings, QStringLiteral("HostNamespaceCened"), p.HostNamespaceCened);
 
     bool segretiScritti = SalvaImpostazioniOrigineDati(OrigineDati);
     ScriviIntero(SezioneTipoTarga, QStringLiteral("TipoTarga"), p.TipoTarga);

@@ -52,6 +52,8 @@ struct ImpostazioniProgramma {
     // the namespace of the complete APE2015 document.
     QString NumeroCertificatoSoftware;
     QString NamespaceApeCompleto = QStringLiteral("http://www.csi.it/sicee/siceeweb/xml/xmlapecompleto2015/data");
+    // The host of the five namespaces of the Lombardy calculation file.
+    QString HostNamespaceCened = QStringLiteral("http://www.cened.it");
 
     // Section "TipoTarga".
     int TipoTarga = 0;

@@ -4,9 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <zip.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -26,6 +30,63 @@ bool NomePericoloso(const QString &nome)
         return true;
     const QStringList parti = QString(nome).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
     return parti.contains(QStringLiteral(".."));
+}
+
+
+// Writes entry `indice` (named `nome`) of `z` to `destinazione`, at most `massimo` bytes as read; a
+// failure removes the partial file.
+bool CopiaVoce(zip_t *z, zip_uint64_t indice, const QString &nome, const QString &destinazione, qint64 massimo,
+               const std::function<void(int)> &avanzamento, QString *errore)
+{
+    zip_stat_t stato;
+    zip_stat_init(&stato);
+    zip_stat_index(z, indice, 0, &stato);
+    std::unique_ptr<zip_file_t, ChiudiVoce> voce(zip_fopen_index(z, indice, 0));
+    if (!voce) {
+        *errore = QStringLiteral("il file \"%1\" del pacchetto non può essere letto (%2).").arg(nome, QString::fromUtf8(zip_strerror(z)));
+        return false;
+    }
+    QFile uscita(destinazione);
+    if (!uscita.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *errore = QStringLiteral("il file \"%1\" non può essere scritto (%2).").arg(destinazione, uscita.errorString());
+        return false;
+    }
+    QByteArray blocco(64 * 1024, Qt::Uninitialized);
+    zip_uint64_t scritti = 0;
+    QString motivo;
+    for (;;) {
+        const zip_int64_t n = zip_fread(voce.get(), blocco.data(), zip_uint64_t(blocco.size()));
+        if (n < 0) {
+            motivo = QStringLiteral("il file \"%1\" del pacchetto è danneggiato (%2).")
+                         .arg(nome, QString::fromUtf8(zip_file_strerror(voce.get())));
+            break;
+        }
+        if (n == 0)
+            break;
+        // The size the archive declares may lie: what is read counts.
+        if (scritti + zip_uint64_t(n) > zip_uint64_t(massimo)) {
+            motivo = QStringLiteral("il file \"%1\" del pacchetto supera i %2 MB ammessi.").arg(nome).arg(massimo / (1024 * 1024));
+            break;
+        }
+        if (uscita.write(blocco.constData(), n) != n) {
+            motivo = QStringLiteral("il file \"%1\" non può essere scritto (%2).").arg(destinazione, uscita.errorString());
+            break;
+        }
+        scritti += zip_uint64_t(n);
+        if (avanzamento && (stato.valid & ZIP_STAT_SIZE) && stato.size > 0)
+            avanzamento(int(std::min<zip_uint64_t>(100, scritti * 100 / stato.size)));
+    }
+    if (motivo.isEmpty() && (stato.valid & ZIP_STAT_SIZE) && scritti != stato.size)
+        motivo = QStringLiteral("il file \"%1\" del pacchetto è incompleto.").arg(nome);
+    if (motivo.isEmpty() && !uscita.flush())
+        motivo = QStringLiteral("il file \"%1\" non può essere scritto (%2).").arg(destinazione, uscita.errorString());
+    uscita.close();
+    if (!motivo.isEmpty()) {
+        QFile::remove(destinazione);
+        *errore = motivo;
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -62,47 +123,211 @@ bool EstraiVoceUnicaZip(const QString &percorsoZip, const QString &nomeAtteso, c
     if ((stato.valid & ZIP_STAT_SIZE) && stato.size > zip_uint64_t(massimo))
         return troppoGrande();
 
-    std::unique_ptr<zip_file_t, ChiudiVoce> voce(zip_fopen_index(z.get(), 0, 0));
-    if (!voce)
-        return fallisce(QStringLiteral("il file \"%1\" del pacchetto non può essere letto (%2).")
-                            .arg(nome, QString::fromUtf8(zip_strerror(z.get()))));
     const QString destinazione = QDir(cartella).filePath(nomeAtteso);
-    QFile uscita(destinazione);
-    if (!uscita.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fallisce(QStringLiteral("il file \"%1\" non può essere scritto (%2).").arg(destinazione, uscita.errorString()));
-    QByteArray blocco(64 * 1024, Qt::Uninitialized);
-    zip_uint64_t scritti = 0;
     QString motivo;
-    for (;;) {
-        const zip_int64_t n = zip_fread(voce.get(), blocco.data(), zip_uint64_t(blocco.size()));
-        if (n < 0) {
-            motivo = QStringLiteral("il file \"%1\" del pacchetto è danneggiato (%2).")
-                         .arg(nome, QString::fromUtf8(zip_file_strerror(voce.get())));
-            break;
-        }
-        if (n == 0)
-            break;
-        // The size the archive declares may lie: what is read counts.
-        if (scritti + zip_uint64_t(n) > zip_uint64_t(massimo)) {
-            motivo = QStringLiteral("il file \"%1\" del pacchetto supera i %2 MB ammessi.").arg(nome).arg(massimo / (1024 * 1024));
-            break;
-        }
-        if (uscita.write(blocco.constData(), n) != n) {
-            motivo = QStringLiteral("il file \"%1\" non può essere scritto (%2).").arg(destinazione, uscita.errorString());
-            break;
-        }
-        scritti += zip_uint64_t(n);
-        if (avanzamento && (stato.valid & ZIP_STAT_SIZE) && stato.size > 0)
-            avanzamento(int(std::min<zip_uint64_t>(100, scritti * 100 / stato.size)));
-    }
-    if (motivo.isEmpty() && (stato.valid & ZIP_STAT_SIZE) && scritti != stato.size)
-        motivo = QStringLiteral("il file \"%1\" del pacchetto è incompleto.").arg(nome);
-    if (motivo.isEmpty() && !uscita.flush())
-        motivo = QStringLiteral("il file \"%1\" non può essere scritto (%2).").arg(destinazione, uscita.errorString());
-    uscita.close();
-    if (!motivo.isEmpty()) {
-        QFile::remove(destinazione);
+    if (!CopiaVoce(z.get(), 0, nome, destinazione, massimo, avanzamento, &motivo))
         return fallisce(motivo);
+    return true;
+}
+
+// ---- Packing and unpacking -------------------------------------------------------------------------
+
+namespace {
+
+constexpr char ZipVuoto[22] = {'P', 'K', 5, 6};
+
+bool Errore(QString *errore, const QString &motivo)
+{
+    if (errore)
+        *errore = motivo;
+    return false;
+}
+
+// The extension rule of the archive's path.
+void EstensioneZip(QString &percorso)
+{
+    if (!percorso.right(4).toUpper().endsWith(QLatin1String(".ZIP")))
+        percorso += QStringLiteral(".ZIP");
+}
+
+// A name beside `percorso` in its folder that no file holds yet.
+QString NomeTemporaneo(const QString &percorso)
+{
+    const QFileInfo info(percorso);
+    for (int n = 0;; ++n) {
+        const QString candidato =
+            info.absoluteDir().filePath(QStringLiteral(".%1.%2.tmp").arg(info.fileName()).arg(n));
+        if (!QFileInfo::exists(candidato))
+            return candidato;
+    }
+}
+
+// Replaces `destinazione` with `temporaneo` in one rename; the temporary file goes on failure.
+bool SostituisciFile(const QString &temporaneo, const QString &destinazione, QString *errore)
+{
+    if (std::rename(QFile::encodeName(temporaneo).constData(), QFile::encodeName(destinazione).constData()) == 0)
+        return true;
+    const QString motivo = QString::fromLocal8Bit(std::strerror(errno));
+    QFile::remove(temporaneo);
+    return Errore(errore, QStringLiteral("il file \"%1\" non può essere scritto (%2).").arg(destinazione, motivo));
+}
+
+bool ScriviZipVuoto(const QString &percorso, QString *errore)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return Errore(errore, QStringLiteral("il file \"%1\" non può essere scritto (%2).").arg(percorso, f.errorString()));
+    if (f.write(ZipVuoto, sizeof ZipVuoto) != qint64(sizeof ZipVuoto) || !f.flush()) {
+        const QString motivo = f.errorString();
+        f.close();
+        QFile::remove(percorso);
+        return Errore(errore, QStringLiteral("il file \"%1\" non può essere scritto (%2).").arg(percorso, motivo));
     }
     return true;
+}
+
+// The items of `cartella` under `prefisso`, folders as their own entries; links are not followed.
+bool AggiungiCartella(zip_t *z, const QDir &cartella, const QString &prefisso, QString *errore)
+{
+    const QFileInfoList voci =
+        cartella.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo &v : voci) {
+        const QString nome = prefisso + v.fileName();
+        if (v.isDir()) {
+            if (zip_dir_add(z, (nome + QLatin1Char('/')).toUtf8().constData(), ZIP_FL_ENC_UTF_8) < 0)
+                return Errore(errore, QStringLiteral("la cartella \"%1\" non può essere aggiunta all'archivio (%2).")
+                                          .arg(nome, QString::fromUtf8(zip_strerror(z))));
+            if (!AggiungiCartella(z, QDir(v.filePath()), nome + QLatin1Char('/'), errore))
+                return false;
+            continue;
+        }
+        zip_source_t *sorgente = zip_source_file(z, QFile::encodeName(v.filePath()).constData(), 0, -1);
+        if (!sorgente || zip_file_add(z, nome.toUtf8().constData(), sorgente, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+            if (sorgente)
+                zip_source_free(sorgente);
+            return Errore(errore, QStringLiteral("il file \"%1\" non può essere aggiunto all'archivio (%2).")
+                                      .arg(v.filePath(), QString::fromUtf8(zip_strerror(z))));
+        }
+    }
+    return true;
+}
+
+// Builds the archive `destinazione` from `riempi` under a temporary name, then renames it into place.
+bool CreaArchivio(const QString &destinazione, const std::function<bool(zip_t *, QString *)> &riempi, QString *errore)
+{
+    if (!QFileInfo(destinazione).absoluteDir().exists())
+        return Errore(errore, QStringLiteral("la cartella dell'archivio \"%1\" non esiste.").arg(destinazione));
+    const QString temporaneo = NomeTemporaneo(destinazione);
+    int codice = 0;
+    zip_t *z = zip_open(QFile::encodeName(temporaneo).constData(), ZIP_CREATE | ZIP_EXCL, &codice);
+    if (!z) {
+        zip_error_t e;
+        zip_error_init_with_code(&e, codice);
+        const QString motivo = QString::fromUtf8(zip_error_strerror(&e));
+        zip_error_fini(&e);
+        return Errore(errore, QStringLiteral("l'archivio \"%1\" non può essere creato (%2).").arg(destinazione, motivo));
+    }
+    if (!riempi(z, errore)) {
+        zip_discard(z);
+        QFile::remove(temporaneo);
+        return false;
+    }
+    const bool vuoto = zip_get_num_entries(z, 0) == 0;
+    if (zip_close(z) != 0) {
+        const QString motivo = QString::fromUtf8(zip_strerror(z));
+        zip_discard(z);
+        QFile::remove(temporaneo);
+        return Errore(errore, QStringLiteral("l'archivio \"%1\" non può essere scritto (%2).").arg(destinazione, motivo));
+    }
+    // libzip writes no file for an archive without entries.
+    if (vuoto && !ScriviZipVuoto(temporaneo, errore))
+        return false;
+    return SostituisciFile(temporaneo, destinazione, errore);
+}
+
+bool EntrataLink(zip_t *z, zip_uint64_t i)
+{
+    zip_uint8_t sistema = 0;
+    zip_uint32_t attributi = 0;
+    if (zip_file_get_external_attributes(z, i, 0, &sistema, &attributi) != 0 || sistema != ZIP_OPSYS_UNIX)
+        return false;
+    return ((attributi >> 16) & 0170000) == 0120000;
+}
+
+bool Estrai(const QString &archivio, const QString &cartella, QString *errore)
+{
+    if (!QFileInfo(cartella).isDir())
+        return Errore(errore, QStringLiteral("la cartella \"%1\" non esiste.").arg(cartella));
+    int codice = 0;
+    std::unique_ptr<zip_t, ChiudiZip> z(zip_open(QFile::encodeName(archivio).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codice));
+    if (!z)
+        return Errore(errore, QStringLiteral("il file \"%1\" non è un archivio zip valido.").arg(archivio));
+    const zip_int64_t voci = zip_get_num_entries(z.get(), 0);
+    QStringList nomi;
+    for (zip_int64_t i = 0; i < voci; ++i) {
+        const char *grezzo = zip_get_name(z.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        const QString nome = grezzo ? QString::fromUtf8(grezzo) : QString();
+        const bool semplice = !nome.isEmpty() && nome != QLatin1String(".") && !NomePericoloso(nome) &&
+                              !nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')) &&
+                              !nome.contains(QLatin1Char(':'));
+        if (!semplice || EntrataLink(z.get(), zip_uint64_t(i)))
+            return Errore(errore, QStringLiteral("l'archivio \"%1\" contiene una voce non ammessa (\"%2\"): non è stato estratto nulla.")
+                                      .arg(archivio, nome));
+        nomi << nome;
+    }
+    const QDir destinazione(cartella);
+    for (zip_int64_t i = 0; i < voci; ++i) {
+        const QString finale = destinazione.filePath(nomi[int(i)]);
+        const QString temporaneo = NomeTemporaneo(finale);
+        QString motivo;
+        if (!CopiaVoce(z.get(), zip_uint64_t(i), nomi[int(i)], temporaneo, MassimoVoceZip, {}, &motivo))
+            return Errore(errore, motivo);
+        if (!SostituisciFile(temporaneo, finale, errore))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CreaZipVuoto(const QString &percorso, QString *errore)
+{
+    return ScriviZipVuoto(percorso, errore);
+}
+
+bool GestisciArchivioZip(const QString &comando, QString &origine, QString &destinazione, QString *errore)
+{
+    if (origine.isEmpty() || destinazione.isEmpty())
+        return Errore(errore, QStringLiteral("manca il percorso di origine o di destinazione."));
+    const QString parola = comando.toUpper();
+    if (parola == QLatin1String("ZIPFILE")) {
+        EstensioneZip(destinazione);
+        const QFileInfo file(origine);
+        if (!file.isFile())
+            return Errore(errore, QStringLiteral("il file \"%1\" non esiste.").arg(origine));
+        const QString sorgente = origine;
+        return CreaArchivio(destinazione, [&](zip_t *z, QString *e) {
+            zip_source_t *s = zip_source_file(z, QFile::encodeName(sorgente).constData(), 0, -1);
+            if (!s || zip_file_add(z, file.fileName().toUtf8().constData(), s, ZIP_FL_ENC_UTF_8) < 0) {
+                if (s)
+                    zip_source_free(s);
+                return Errore(e, QStringLiteral("il file \"%1\" non può essere aggiunto all'archivio (%2).")
+                                     .arg(sorgente, QString::fromUtf8(zip_strerror(z))));
+            }
+            return true;
+        }, errore);
+    }
+    if (parola == QLatin1String("ZIPFOLDER")) {
+        EstensioneZip(destinazione);
+        const QDir cartella(origine);
+        if (!QFileInfo(origine).isDir())
+            return Errore(errore, QStringLiteral("la cartella \"%1\" non esiste.").arg(origine));
+        return CreaArchivio(destinazione, [&](zip_t *z, QString *e) { return AggiungiCartella(z, cartella, QString(), e); },
+                            errore);
+    }
+    if (parola == QLatin1String("UNZIP")) {
+        EstensioneZip(origine);
+        return Estrai(origine, destinazione, errore);
+    }
+    return Errore(errore, QStringLiteral("comando di archivio sconosciuto: \"%1\".").arg(comando));
 }

@@ -138,6 +138,16 @@ QString F(float v, int decimali)
     return s;
 }
 
+QString Piano(float v)
+{
+    QString s = QString::number(double(v), 'g', 7);
+    if (s.startsWith(QLatin1String("0.")))
+        s.remove(0, 1);
+    else if (s.startsWith(QLatin1String("-0.")))
+        s.remove(1, 1);
+    return s;
+}
+
 QString FPari(float v)
 {
     const double x = double(v) * 10;

@@ -37,6 +37,9 @@ Foglie FoglieDi(const pugi::xml_node &radice);
 // The fixed-decimal form, rounded half away from zero on the float's shortest decimal text, written
 // independently of the code under test.
 QString F(float v, int decimali);
+// The plain number text, written apart from the code under test: the shortest decimal of the float,
+// without the leading zero of a fraction.
+QString Piano(float v);
 // Rounded half to even at one decimal, then written with one decimal.
 QString FPari(float v);
 

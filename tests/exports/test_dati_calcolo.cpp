@@ -44,18 +44,6 @@ private:
     ImpostazioniProgramma prima_;
 };
 
-// The plain number text, written apart from the code under test: the shortest decimal of the float,
-// without the leading zero of a fraction.
-QString Piano(float v)
-{
-    QString s = QString::number(double(v), 'g', 7);
-    if (s.startsWith(QLatin1String("0.")))
-        s.remove(0, 1);
-    else if (s.startsWith(QLatin1String("-0.")))
-        s.remove(1, 1);
-    return s;
-}
-
 // The leaves of datiCalcolo written so far, as the project's fields give them.
 Foglie AttesiDatiCalcolo(const QString &chiave)
 {
