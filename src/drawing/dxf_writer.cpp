@@ -609,7 +609,7 @@ bool DxfWriter::handleInUse(const QString &handle) const
         if (same(b->Handle()) || same(b->EndBlockHandle()))
             return true;
     for (const auto &e : d_.Entities)
-        if (same(e->Handle()))
+        if (e->HandleNumber() == h)
             return true;
     return false;
 }
@@ -1535,8 +1535,9 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
     const bool textLike = text || attrib || attdef || mtext;
 
     pair(0, converted ? QStringLiteral("POLYLINE") : type);
+    DxfExtraTags kept;
     EntityOut r(*this, DxfLayoutOf(converted ? QStringLiteral("POLYLINE") : type, converted ? 0 : e.g70()),
-                e.ExtraTags);
+                e.KeptPairs(kept));
     if (v >= 13)
         r.k(5, e.Handle());
     r.k(8, e.LayerName());
@@ -1868,6 +1869,7 @@ std::shared_ptr<PlanixEntity> DxfWriter::placedCopy(const PlanixEntity &e, const
     if (!n)
         return nullptr;
     n->setHandle({});
+    n->DropOwner();
     for (auto it = n->ExtraTags.begin(); it != n->ExtraTags.end();)
         it = (it->tag.code == 330 || it->tag.code == 5) ? n->ExtraTags.erase(it) : it + 1;
     return n;
