@@ -178,9 +178,13 @@ public:
     QString realF(float x) const
     {
         // The float's own shortest digits (0.3, not the 0.30000001192 of its double).
+        // Read back with from_chars: strtod follows the C locale, and under a comma locale
+        // "340.77" read as 340.
         char b[32];
         const auto r = std::to_chars(b, b + sizeof b, x);
-        return DxfRealText(std::strtod(std::string(b, r.ptr).c_str(), nullptr), prec_);
+        double v = 0;
+        std::from_chars(b, r.ptr, v);
+        return DxfRealText(v, prec_);
     }
     static QString num(int64_t x) { return DxfIntText(x); }
 
