@@ -884,7 +884,7 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                 if (g.code == 5)
                     lastInsert_->setSeqEndHandle(trimmed(g.value));
                 else
-                    lastInsert_->SeqEndTags().push_back(raw(g, dec_));
+                    lastInsert_->SeqEndTags().push_back(rawShared(g));
             }
         }
         lastInsert_.reset();
@@ -1014,10 +1014,11 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                 e->setText(text(g.value));
             }
         } else if (c == 2) {
+            // Block names and tags repeat from record to record: one copy of each.
             if (insertLike)
-                e->setBlockName(trimmed(g.value));
+                e->setBlockName(shared(trimmed(g.value).toUpper()));
             else if (attrib)
-                e->setTagString(trimmed(g.value));
+                e->setTagString(shared(trimmed(g.value).toUpper()));
             else if (type == QLatin1String("SHAPE"))
                 e->setText(trimmed(g.value));
             else
@@ -1076,11 +1077,15 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
             // A colour that is not a number leaves the colour as it was.
             if (!v.empty() && (std::isdigit(uchar(v.front())) || v.front() == '-' || v.front() == '+' || v.front() == '.'))
                 e->setColor(round32(g));
+        } else if (c == 5) {
+            if (!e->setHandleIfNumber(DxfTrim(g.value)))
+                consumed = store(*e, g);
         } else {
             consumed = store(*e, g);
         }
         if (!consumed) {
-            e->ExtraTags.push_back({known, rawShared(g), anchor, anchorOccurrence});
+            if (!(c == 330 && known == 1 && anchor == 5 && anchorOccurrence == 1 && e->setOwnerAfterHandle(g.value)))
+                e->ExtraTags.push_back({known, rawShared(g), anchor, anchorOccurrence});
             continue;
         }
         ++known;
@@ -1103,7 +1108,6 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
             v->setg40(s.start);
             v->setg41(s.end);
             v->setg42(s.bulge);
-            e->Vertex = v;
             e->Vertexes.Add(v);
         }
     } else if (spline) {
@@ -1135,6 +1139,7 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
         for (const Tag &g : tags)
             e->RawTags().push_back(raw(g, dec_));
         e->ExtraTags.clear();
+        e->DropOwner();
     }
 
     if (type == QLatin1String("POLYLINE")) {
@@ -1158,7 +1163,6 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                     else
                         v->ExtraTags.push_back({vk, raw(g, dec_)});
                 }
-                e->Vertex = v;
                 e->Vertexes.Add(v);
                 continue;
             }
@@ -1168,7 +1172,7 @@ void DxfReader::entity(const QString &type, std::vector<Tag> &tags, bool blockMo
                     if (g.code == 5)
                         e->setSeqEndHandle(trimmed(g.value));
                     else
-                        e->SeqEndTags().push_back(raw(g, dec_));
+                        e->SeqEndTags().push_back(rawShared(g));
                 }
                 closed = true;
                 break;

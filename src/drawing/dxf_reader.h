@@ -92,11 +92,12 @@ private:
             it = names_.insert(s, s);
         return *it;
     }
-    // A kept pair of an entity; owner handles (330), the same in every record of a block, are shared.
+    // A kept pair of an entity. Owner handles (330, the same in every record of a block), markers,
+    // layers and the short values of flags repeat from record to record: one copy of each.
     DxfTag rawShared(const Tag &t)
     {
         DxfTag r = raw(t, dec_);
-        if (t.code == 330)
+        if (t.code == 330 || t.code == 100 || t.code == 8 || (t.code < 1000 && t.value.size() <= 8))
             r.value = shared(r.value);
         return r;
     }

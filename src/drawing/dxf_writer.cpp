@@ -178,9 +178,13 @@ public:
     QString realF(float x) const
     {
         // The float's own shortest digits (0.3, not the 0.30000001192 of its double).
+        // Read back with from_chars: strtod follows the C locale, and under a comma locale
+        // "340.77" read as 340.
         char b[32];
         const auto r = std::to_chars(b, b + sizeof b, x);
-        return DxfRealText(std::strtod(std::string(b, r.ptr).c_str(), nullptr), prec_);
+        double v = 0;
+        std::from_chars(b, r.ptr, v);
+        return DxfRealText(v, prec_);
     }
     static QString num(int64_t x) { return DxfIntText(x); }
 
@@ -609,7 +613,7 @@ bool DxfWriter::handleInUse(const QString &handle) const
         if (same(b->Handle()) || same(b->EndBlockHandle()))
             return true;
     for (const auto &e : d_.Entities)
-        if (same(e->Handle()))
+        if (e->HandleNumber() == h)
             return true;
     return false;
 }
@@ -1535,8 +1539,9 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
     const bool textLike = text || attrib || attdef || mtext;
 
     pair(0, converted ? QStringLiteral("POLYLINE") : type);
+    DxfExtraTags kept;
     EntityOut r(*this, DxfLayoutOf(converted ? QStringLiteral("POLYLINE") : type, converted ? 0 : e.g70()),
-                e.ExtraTags);
+                e.KeptPairs(kept));
     if (v >= 13)
         r.k(5, e.Handle());
     r.k(8, e.LayerName());
@@ -1868,6 +1873,7 @@ std::shared_ptr<PlanixEntity> DxfWriter::placedCopy(const PlanixEntity &e, const
     if (!n)
         return nullptr;
     n->setHandle({});
+    n->DropOwner();
     for (auto it = n->ExtraTags.begin(); it != n->ExtraTags.end();)
         it = (it->tag.code == 330 || it->tag.code == 5) ? n->ExtraTags.erase(it) : it + 1;
     return n;

@@ -128,7 +128,6 @@ void PlanixDrawing::AddVertex(int32_t EntityNumber, const QString &BlockName)
     }
     auto v = make<PlanixVertex>();
     v->setLayerName(target->LayerName());
-    target->Vertex = v;
     target->Vertexes.Add(v);
     setFileStatus(2);
 }
@@ -372,7 +371,7 @@ std::shared_ptr<PlanixEntity> PlanixDrawing::copyForExplosion(const PlanixEntity
 
     for (const auto &v : e.Vertexes) {
         AddVertex(Entities.Count());
-        auto nv = n->Vertex;
+        auto nv = n->Vertex();
         if (!nv)
             continue;
         point(v->X0(), v->Y0(), x, y);

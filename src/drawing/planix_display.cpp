@@ -1,5 +1,7 @@
 #include "drawing/planix_display.h"
 
+#include "drawing/painter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -324,53 +326,60 @@ void PlanixDisplay::AccumulateEntityExtents(const PlanixEntity &e, float &tx, fl
     } else if (type == QLatin1String("TEXT")) {
         if (e.Text().trimmed().isEmpty())
             return;
-        float h = float(e.g40());
-        if (sy != 1)
-            h = std::fabs(h * sy);
+        // Its box in its own coordinates, then through the block placement.
+        const float h = float(e.g40());
         const float x0 = float(e.X0());
         float y0 = float(e.Y0());
         if (e.g73() == 2)
             y0 -= h / 2;
+        else if (e.g73() == 3)
+            y0 -= h;
         const double n = e.Text().size();
         const float w = LastFitTextWidth > 0 ? LastFitTextWidth : float(n * e.g40() * (IsNTPlatform ? 0.7 : 1));
         float left = x0, right = x0 + w;
         switch (e.g72()) {
-        case 1: case 3: case 4: left -= w / 2; right -= w / 2; break;
+        case 1: case 4: left -= w / 2; right -= w / 2; break;
         case 2: left = float(x0 - n * h); right = x0; break;
-        case 5: right = float(e.X1()); break;
+        // Aligned and fitted: between its two points.
+        case 3: case 5: right = float(e.X1()); break;
         default: break;
         }
         float xs[4] = {left, right, right, left}, ys[4] = {y0, y0, y0 + h, y0 + h};
-        const double ang = e.g50() + rotation;
+        const double ang = e.g50();
         for (int k = 0; k < 4; ++k) {
             if (ang != 0)
                 rotateAbout(xs[k], ys[k], x0, y0, ang * pi / 180);
-            addPoint(xs[k], ys[k]);
+            addTransformed(xs[k], ys[k]);
         }
     } else if (type == QLatin1String("MTEXT")) {
-        addTransformed(e.X0(), e.Y0());
-        const float x0 = float(e.X0()), y0 = float(e.Y0()), h = float(e.g40());
-        float xs[4] = {0, 0, 0, 0}, ys[4] = {0, 0, 0, 0};
-        if (e.g71() == 1) {
-            std::fill(xs, xs + 4, x0);
-            std::fill(ys, ys + 4, y0);
-        } else if (e.g71() == 5) {
-            const float half = float(e.Text().size() * h / 4);
-            xs[0] = xs[3] = x0 - half;
-            xs[1] = xs[2] = x0 + half;
-            ys[0] = ys[1] = y0 - h / 2;
-            ys[2] = ys[3] = y0 + h / 2;
+        // The box of its lines: a line per paragraph (\P), wrapped at the reference width (41)
+        // when there is one, each character a text height wide; the first line a height and a
+        // third tall (the descenders), each further one 5/3 of the height times the spacing
+        // factor (44) below it. Placed by the attachment point (71), turned by the direction
+        // (11, 21) or the rotation (50, radians), then through the block placement.
+        const double h = e.g40(), spacing = e.g44() > 0 ? e.g44() : 1;
+        const double width = e.g41() > 0 ? e.g41() : 0;
+        double longest = 0;
+        int lines = 0;
+        QString plain = StripMTextCodes(e.AdditionalText() + e.Text());
+        plain.replace(QChar(10), QChar(13));
+        for (const QString &line : plain.split(QChar(13))) {
+            // A caret and its letter are one control character.
+            const double w = double(line.size() - line.count(QLatin1Char('^'))) * h;
+            longest = std::max(longest, width > 0 ? std::min(w, width) : w);
+            lines += width > 0 && w > width ? int(std::ceil(w / width)) : 1;
         }
-        double ang = e.g50() != 0 ? e.g50() * 180 / pi : 0;
-        if (e.X1() != 0 && e.Y1() != 0)
-            ang = d_.VectorAngle(e.X1(), e.Y1());
-        else if (e.X1() == 0 && e.Y1() > 0)
-            ang = 90;
-        for (int k = 0; k < 4; ++k) {
-            if (ang != 0)
-                rotateAbout(xs[k], ys[k], x0, y0, ang * pi / 180);
-            addPoint(xs[k], ys[k]);
-        }
+        const double boxW = width > 0 ? width : longest;
+        const double boxH = lines > 0 ? h * 4 / 3 + (lines - 1) * h * 5 / 3 * spacing : 0;
+        const int at = e.g71() >= 1 && e.g71() <= 9 ? e.g71() - 1 : 0;
+        const double left = -boxW * (at % 3) / 2, top = boxH * (at / 3) / 2;
+        double ang = e.g50();
+        if (e.X1() != 0 || e.Y1() != 0)
+            ang = std::atan2(e.Y1(), e.X1());
+        const double c = std::cos(ang), sn = std::sin(ang);
+        const double xs[4] = {left, left + boxW, left + boxW, left}, ys[4] = {top, top, top - boxH, top - boxH};
+        for (int k = 0; k < 4; ++k)
+            addTransformed(e.X0() + c * xs[k] - sn * ys[k], e.Y0() + sn * xs[k] + c * ys[k]);
     } else if (type == QLatin1String("INSERT") || type == QLatin1String("DIMENSION")) {
         const QString name = e.BlockName().trimmed();
         if (name.isEmpty())
@@ -382,23 +391,46 @@ void PlanixDisplay::AccumulateEntityExtents(const PlanixEntity &e, float &tx, fl
             return;
         blockStack_.push_back(block.get());
         const bool insert = type == QLatin1String("INSERT");
-        for (const auto &child : block->Entities) {
-            float ctx = insert ? float(e.X0() - block->X0()) : 0;
-            float cty = insert ? float(e.Y0() - block->Y0()) : 0;
-            float cr = insert ? float(e.g50()) : 0;
-            // A dimension's block is drawn as it stands: its groups 41 and 42 are the text's line
-            // spacing and the measured value, no scale.
-            float csx = insert ? float(e.g41()) : 1, csy = insert ? float(e.g42()) : 1;
-            double cbx = insert ? e.X0() : 0, cby = insert ? e.Y0() : 0;
-            AccumulateEntityExtents(*child, ctx, cty, cr, csx, csy, cbx, cby);
+        // An insert of columns (70) by rows (71), spaced by 44 and 45 as the painter places its
+        // cells: the corner cells bound them all.
+        const int columns = insert && e.g70() > 1 ? e.g70() : 1, rows = insert && e.g71() > 1 ? e.g71() : 1;
+        for (int c = 0; c < columns; c += std::max(1, columns - 1)) {
+            for (int r = 0; r < rows; r += std::max(1, rows - 1)) {
+                // A dimension's block is drawn as it stands, in the placement of the dimension
+                // itself: its groups 41 and 42 are the text's line spacing and the measured
+                // value, no scale. An insert's placement follows the one it stands in (a block
+                // inserted inside a block): its point placed by it, scales multiplied and angles
+                // added.
+                float ptx = tx, pty = ty, pr = rotation, psx = sx, psy = sy;
+                double pbx = bx, pby = by;
+                if (insert) {
+                    const float ux = e.g41() == 0 ? 1 : float(e.g41()), uy = e.g42() == 0 ? 1 : float(e.g42());
+                    float wx, wy;
+                    transform(e.X0(), e.Y0(), wx, wy);
+                    ptx = float(wx - block->X0() + c * e.g44() / ux);
+                    pty = float(wy - block->Y0() + r * e.g45() / uy);
+                    pr = float(rotation + e.g50());
+                    psx = sx * ux;
+                    psy = sy * uy;
+                    pbx = wx;
+                    pby = wy;
+                }
+                for (const auto &child : block->Entities) {
+                    float ctx = ptx, cty = pty, cr = pr, csx = psx, csy = psy;
+                    double cbx = pbx, cby = pby;
+                    AccumulateEntityExtents(*child, ctx, cty, cr, csx, csy, cbx, cby);
+                }
+            }
         }
         blockStack_.pop_back();
     } else if (type == QLatin1String("HATCH")) {
         // Kept as raw pairs: its boundary points (from group 91 to the seed points of group 98),
         // an arc edge's centre widened by its radius. A plan of hatches alone is not left blank.
+        // An arc edge (72 = 2: centre, radius 40, angles 50 and 51, 73 counter-clockwise) bounds
+        // by its own points; a clockwise one stores its angles as 360 less the angle, swapped.
         bool boundary = false;
         int edge = 0;
-        double x = 0, cx = 0, cy = 0;
+        double x = 0, cx = 0, cy = 0, r = 0, a0 = 0, a1 = 360;
         bool centre = false;
         for (const DxfTag &t : e.RawTags()) {
             if (t.code == 91)
@@ -407,19 +439,37 @@ void PlanixDisplay::AccumulateEntityExtents(const PlanixEntity &e, float &tx, fl
                 break;
             if (!boundary)
                 continue;
-            if (t.code == 72)
+            const double n = t.value.trimmed().toDouble();
+            if (t.code == 72) {
                 edge = t.value.trimmed().toInt();
-            else if (t.code == 10)
-                x = t.value.trimmed().toDouble();
-            else if (t.code == 20) {
-                cx = x, cy = t.value.trimmed().toDouble();
-                addTransformed(cx, cy);
+            } else if (t.code == 10) {
+                x = n;
+            } else if (t.code == 20) {
+                cx = x, cy = n;
                 centre = true;
-            } else if (t.code == 40 && centre && edge == 2) {
-                const double r = std::fabs(t.value.trimmed().toDouble());
-                addTransformed(cx - r, cy - r);
-                addTransformed(cx + r, cy + r);
+                if (edge != 2)
+                    addTransformed(cx, cy);
+            } else if (edge == 2 && centre && t.code == 40) {
+                r = std::fabs(n);
+            } else if (edge == 2 && centre && t.code == 50) {
+                a0 = n;
+            } else if (edge == 2 && centre && t.code == 51) {
+                a1 = n;
+            } else if (edge == 2 && centre && t.code == 73) {
+                if (t.value.trimmed().toInt() == 0) {
+                    const double s0 = 360 - a1;
+                    a1 = 360 - a0;
+                    a0 = s0;
+                }
+                if (a1 < a0)
+                    a1 += 360;
+                const int steps = std::max(1, int(std::ceil((a1 - a0) / 10)));
+                for (int k = 0; k <= steps; ++k) {
+                    const double ang = (a0 + (a1 - a0) * k / steps) * pi / 180;
+                    addTransformed(cx + r * std::cos(ang), cy + r * std::sin(ang));
+                }
                 centre = false;
+                a0 = 0, a1 = 360;
             }
         }
     } else {

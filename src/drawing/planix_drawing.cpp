@@ -566,7 +566,7 @@ uint64_t PlanixDrawing::HighestHandle() const
     uint64_t h = DxfHandleValue(HANDSEED);
     auto see = [&h](const QString &s) { h = std::max(h, DxfHandleValue(s)); };
     auto entity = [&](const PlanixEntity &e) {
-        see(e.Handle());
+        h = std::max(h, e.HandleNumber());
         see(e.SeqEndHandle());
         for (const auto &v : e.Vertexes)
             see(v->Handle());

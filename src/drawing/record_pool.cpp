@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <algorithm>
+#include <iterator>
 #include <mutex>
+#include <vector>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -25,6 +28,10 @@ struct Pool {
     FreeBlock *free[Largest / Granule + 1] = {};
     char *slab = nullptr;
     std::size_t left = 0;
+    // Every slab made, in order, and the one being carved; the bytes given out and not back.
+    std::vector<char *> slabs;
+    std::size_t current = 0;
+    std::size_t live = 0;
 };
 
 // Never destroyed: records may outlive every static object at exit.
@@ -69,6 +76,7 @@ void *PlanixPoolAllocate(std::size_t size)
     if (head) {
         FreeBlock *b = head;
         head = b->next;
+        p.live += s;
         return b;
     }
     if (p.left < s) {
@@ -78,14 +86,21 @@ void *PlanixPoolAllocate(std::size_t size)
             rest->next = p.free[p.left / Granule];
             p.free[p.left / Granule] = rest;
         }
-        p.slab = newSlab();
-        if (!p.slab)
-            throw std::bad_alloc();
+        if (p.current + 1 < p.slabs.size()) {
+            p.slab = p.slabs[++p.current];
+        } else {
+            p.slab = newSlab();
+            if (!p.slab)
+                throw std::bad_alloc();
+            p.slabs.push_back(p.slab);
+            p.current = p.slabs.size() - 1;
+        }
         p.left = Slab;
     }
     void *b = p.slab;
     p.slab += s;
     p.left -= s;
+    p.live += s;
     return b;
 }
 
@@ -98,6 +113,17 @@ void PlanixPoolFree(void *b, std::size_t size)
     }
     Pool &p = pool();
     std::lock_guard<std::mutex> g(p.lock);
+    p.live -= s;
+    if (p.live == 0 && !p.slabs.empty()) {
+        // Nothing of the pool is in use (the last drawing closed): the next records are carved
+        // from the first slab again, in order, rather than from the free lists in reverse order
+        // of freeing, which scattered a new read's records over every slab.
+        std::fill(std::begin(p.free), std::end(p.free), nullptr);
+        p.current = 0;
+        p.slab = p.slabs.front();
+        p.left = Slab;
+        return;
+    }
     auto *f = static_cast<FreeBlock *>(b);
     f->next = p.free[s / Granule];
     p.free[s / Granule] = f;

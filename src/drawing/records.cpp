@@ -1,5 +1,45 @@
 #include "drawing/records.h"
 
+#include "drawing/planix_drawing.h"
+
+namespace {
+
+template <class Ch>
+uint64_t handleNumber(const Ch *s, std::size_t n)
+{
+    if (n == 0 || n > 15 || (n > 1 && s[0] == Ch('0')))
+        return 0;
+    uint64_t v = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = s[i];
+        if (c >= Ch('0') && c <= Ch('9'))
+            v = v << 4 | uint64_t(c - Ch('0'));
+        else if (c >= Ch('A') && c <= Ch('F'))
+            v = v << 4 | uint64_t(c - Ch('A') + 10);
+        else
+            return 0;
+    }
+    return v + 1;
+}
+
+}   // namespace
+
+uint64_t PlanixHandleNumber(QStringView text) { return handleNumber(text.utf16(), std::size_t(text.size())); }
+
+uint64_t PlanixHandleNumber(std::string_view text) { return handleNumber(text.data(), text.size()); }
+
+QString PlanixHandleText(uint64_t number)
+{
+    char16_t buf[16];
+    std::size_t n = 0;
+    uint64_t v = number - 1;
+    do {
+        buf[15 - n++] = u"0123456789ABCDEF"[v & 15];
+        v >>= 4;
+    } while (v);
+    return QString(reinterpret_cast<const QChar *>(buf + 16 - n), qsizetype(n));
+}
+
 PlanixEntity::PlanixEntity(std::shared_ptr<DrawingState> state)
     : PlanixRecord(std::move(state)), kind_(&PlanixEntityKindOf(QString()))
 {
@@ -16,9 +56,59 @@ void PlanixEntity::setEntityType(const QString &v)
     touch();
 }
 
+void PlanixEntity::setHandle(const QString &v)
+{
+    handle_ = PlanixHandleNumber(QStringView(v));
+    if (handle_) {
+        if (more_())
+            more().HandleText.clear();
+    } else if (more_() || !v.isEmpty()) {
+        more().HandleText = v;
+    }
+    touch();
+}
+
+uint64_t PlanixEntity::HandleNumber() const
+{
+    if (handle_)
+        return handle_ - 1;
+    return more_() ? DxfHandleValue(more_()->HandleText) : 0;
+}
+
+bool PlanixEntity::setOwnerAfterHandle(std::string_view value)
+{
+    if (owner_ || !ExtraTags.empty())
+        return false;
+    owner_ = PlanixHandleNumber(value);
+    return owner_ != 0;
+}
+
+bool PlanixEntity::setHandleIfNumber(std::string_view text)
+{
+    const uint64_t n = PlanixHandleNumber(text);
+    if (!n)
+        return false;
+    handle_ = n;
+    if (more_())
+        more().HandleText.clear();
+    touch();
+    return true;
+}
+
+const DxfExtraTags &PlanixEntity::KeptPairs(DxfExtraTags &scratch) const
+{
+    if (!owner_)
+        return ExtraTags;
+    scratch.clear();
+    scratch.reserve(ExtraTags.size() + 1);
+    // One modelled pair (the handle) before it, and it follows group 5's first occurrence.
+    scratch.push_back({1, {330, PlanixHandleText(owner_)}, 5, 1});
+    scratch.append(ExtraTags.begin(), ExtraTags.end());
+    return scratch;
+}
+
 void PlanixEntity::ClearCollections()
 {
-    Vertex.reset();
     Vertexes.Clear();
     if (more_())
         more().lists.reset();

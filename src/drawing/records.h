@@ -13,7 +13,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+// A handle's text as a number, so that a record holds it in 8 bytes and no text: the number plus one
+// when the text is the number's own upper-case hex form (at most 15 digits, no leading zero), as
+// nearly every file writes them; 0 otherwise.
+uint64_t PlanixHandleNumber(QStringView text);
+uint64_t PlanixHandleNumber(std::string_view text);
+// The text of a PlanixHandleNumber other than 0.
+QString PlanixHandleText(uint64_t number);
 
 // One group-code/value pair as it stood in the file, value untrimmed and decoded.
 struct DxfTag {
@@ -33,8 +43,83 @@ struct DxfExtraTag {
     int after = -1;
     int afterOccurrence = 0;
 };
-// Nearly every record keeps a pair or two: from the pool, as the records themselves.
-using DxfExtraTags = std::vector<DxfExtraTag, PlanixPoolAllocator<DxfExtraTag>>;
+// An owned part that copies with its owner, from the pool.
+template <class T>
+class PlanixPart {
+public:
+    PlanixPart() = default;
+    PlanixPart(const PlanixPart &o) : p_(o.p_ ? PlanixPoolNew<T>(*o.p_) : nullptr) {}
+    PlanixPart &operator=(const PlanixPart &o)
+    {
+        if (this != &o)
+            reset(o.p_ ? PlanixPoolNew<T>(*o.p_) : nullptr);
+        return *this;
+    }
+    PlanixPart(PlanixPart &&o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    PlanixPart &operator=(PlanixPart &&o) noexcept
+    {
+        if (this != &o)
+            reset(std::exchange(o.p_, nullptr));
+        return *this;
+    }
+    ~PlanixPart() { PlanixPoolDelete(p_); }
+    explicit operator bool() const { return p_ != nullptr; }
+    T *operator->() const { return p_; }
+    T &operator*() const { return *p_; }
+    T *get() const { return p_; }
+    T &make()
+    {
+        if (!p_)
+            p_ = PlanixPoolNew<T>();
+        return *p_;
+    }
+    void reset(T *p = nullptr)
+    {
+        PlanixPoolDelete(std::exchange(p_, p));
+    }
+
+private:
+    T *p_ = nullptr;
+};
+
+// The kept pairs of a record, as a vector of them, in one pointer: the list (from the pool, as the
+// records themselves) is made with its first pair, so that the many records that keep none (most
+// vertices, and entities whose only kept pair is their owner) hold 8 bytes for it.
+class DxfExtraTags {
+    using List = std::vector<DxfExtraTag, PlanixPoolAllocator<DxfExtraTag>>;
+
+public:
+    using value_type = DxfExtraTag;
+    using iterator = List::iterator;
+    using const_iterator = List::const_iterator;
+
+    bool empty() const { return !p_ || p_->empty(); }
+    std::size_t size() const { return p_ ? p_->size() : 0; }
+    const DxfExtraTag &operator[](std::size_t i) const { return (*p_)[i]; }
+    DxfExtraTag &operator[](std::size_t i) { return (*p_)[i]; }
+    const_iterator begin() const { return p_ ? const_iterator(p_->begin()) : const_iterator(); }
+    const_iterator end() const { return p_ ? const_iterator(p_->end()) : const_iterator(); }
+    iterator begin() { return p_ ? p_->begin() : iterator(); }
+    iterator end() { return p_ ? p_->end() : iterator(); }
+    void push_back(const DxfExtraTag &t) { p_.make().push_back(t); }
+    void push_back(DxfExtraTag &&t) { p_.make().push_back(std::move(t)); }
+    void reserve(std::size_t n)
+    {
+        if (n)
+            p_.make().reserve(n);
+    }
+    template <class It>
+    void append(It first, It last)
+    {
+        if (first != last)
+            p_.make().insert(p_->end(), first, last);
+    }
+    iterator erase(iterator it) { return p_->erase(it); }
+    void clear() { p_.reset(); }
+
+private:
+    PlanixPart<List> p_;
+};
 
 // The drawing state one drawing shares with its records (never module-wide: two drawings open at
 // once each report their own).
@@ -432,45 +517,6 @@ public:
     PLANIX_TEXT(AdditionalLine)
 };
 
-// An owned part that copies with its owner, from the pool.
-template <class T>
-class PlanixPart {
-public:
-    PlanixPart() = default;
-    PlanixPart(const PlanixPart &o) : p_(o.p_ ? PlanixPoolNew<T>(*o.p_) : nullptr) {}
-    PlanixPart &operator=(const PlanixPart &o)
-    {
-        if (this != &o)
-            reset(o.p_ ? PlanixPoolNew<T>(*o.p_) : nullptr);
-        return *this;
-    }
-    PlanixPart(PlanixPart &&o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
-    PlanixPart &operator=(PlanixPart &&o) noexcept
-    {
-        if (this != &o)
-            reset(std::exchange(o.p_, nullptr));
-        return *this;
-    }
-    ~PlanixPart() { PlanixPoolDelete(p_); }
-    explicit operator bool() const { return p_ != nullptr; }
-    T *operator->() const { return p_; }
-    T &operator*() const { return *p_; }
-    T *get() const { return p_; }
-    T &make()
-    {
-        if (!p_)
-            p_ = PlanixPoolNew<T>();
-        return *p_;
-    }
-    void reset(T *p = nullptr)
-    {
-        PlanixPoolDelete(std::exchange(p_, p));
-    }
-
-private:
-    T *p_ = nullptr;
-};
-
 // The members of an entity that few kinds use, in a part of their own that an entity allocates
 // only when one of them is given a value other than its default: most records of a plan (lines,
 // circles, polylines, texts) never hold one.
@@ -491,9 +537,12 @@ struct PlanixEntityLists {
 struct PlanixEntityMore {
     double X2 = 0, Y2 = 0, Z2 = 0, X3 = 0, Y3 = 0, Z3 = 0, X4 = 0, Y4 = 0, Z4 = 0;
     double g44 = 0, g45 = 0;
+    int32_t g91 = 0;
     QString g340, PromptString, AdditionalText, DimensionStyle;
     // The name of a kind without a descriptor of its own.
     QString TypeName;
+    // A handle whose text is not the upper-case hex form of its number.
+    QString HandleText;
     DxfTags RawTags;
     PlanixPart<PlanixEntityLists> lists;
 };
@@ -502,8 +551,9 @@ struct PlanixEntityMore {
 struct PlanixEntityRare {
     QString BlockName, TagString, SeqEndHandle, LineType, TextStyle;
     DxfTags SeqEndTags;
-    double Thickness = 0;
-    int32_t g91 = 0;
+    double Thickness = 0, Elev = 0;
+    // Given by few files: the default scale and extrusion are left out.
+    float LineTypeScale = 0, ExtrusionX = 0, ExtrusionY = 0, ExtrusionZ = 0;
     int16_t g280 = 0, g281 = 0, g282 = 0, g283 = 0;
     PlanixPart<PlanixEntityMore> more;
 };
@@ -553,18 +603,14 @@ class PlanixEntity : public PlanixRecord {
 public:
     explicit PlanixEntity(std::shared_ptr<DrawingState> state = {});
 
-    std::shared_ptr<PlanixVertex> Vertex;
     PlanixCollection<PlanixVertex> Vertexes;
+    // The current vertex: the last one added (null without vertices).
+    std::shared_ptr<PlanixVertex> Vertex() const { return Vertexes.isEmpty() ? nullptr : Vertexes.Last(); }
     PLANIX_RARE_LIST(PlanixControlPoint, ControlPoint, ControlPoints)
     PLANIX_RARE_LIST(PlanixFitPoint, FitPoint, FitPoints)
     PLANIX_RARE_LIST(PlanixKnot, Knot, Knots)
     PLANIX_RARE_LIST(PlanixPD, ProprietaryData, ProprietaryDatas)
     PLANIX_RARE_LIST(PlanixBinaryData, BinaryData, BinaryDatas)
-public:
-    // Render cache, written only by the painter.
-    int32_t Col = 0;
-    int32_t tipol = 0;
-    bool vis = false;
 
     // The whole record as read, for an entity the model cannot hold whole (a type it does not
     // model, or a group it holds once given more than once); empty otherwise. The fields are
@@ -609,7 +655,7 @@ public:
     PLANIX_PART_PROP(double, g45, more)
     PLANIX_PROP(double, g50)
     PLANIX_PROP(double, g51)
-    PLANIX_PROP(double, Elev)
+    PLANIX_PART_PROP(double, Elev, rare)
     PLANIX_PROP(int16_t, g68)
     PLANIX_PROP(int16_t, g69)
     PLANIX_PROP(int16_t, g70)
@@ -621,24 +667,45 @@ public:
     PLANIX_PROP(int16_t, g76)
     PLANIX_PROP(int16_t, Visibility)
     PLANIX_PROP(int16_t, Space)
+public:
+    // Render cache, written only by the painter (beside the short members: no padding).
+    bool vis = false;
+    int32_t Col = 0;
+    int32_t tipol = 0;
     PLANIX_PROP(int32_t, g90)
-    PLANIX_PART_PROP(int32_t, g91, rare)
+    PLANIX_PART_PROP(int32_t, g91, more)
     PLANIX_PART_PROP(int16_t, g280, rare)
     PLANIX_PART_PROP(int16_t, g281, rare)
     PLANIX_PART_PROP(int16_t, g282, rare)
     PLANIX_PART_PROP(int16_t, g283, rare)
     PLANIX_PROP(int32_t, Color)
-    PLANIX_PROP(float, LineTypeScale)
-    PLANIX_PROP(float, ExtrusionX)
-    PLANIX_PROP(float, ExtrusionY)
-    PLANIX_PROP(float, ExtrusionZ)
+    PLANIX_PART_PROP(float, LineTypeScale, rare)
+    PLANIX_PART_PROP(float, ExtrusionX, rare)
+    PLANIX_PART_PROP(float, ExtrusionY, rare)
+    PLANIX_PART_PROP(float, ExtrusionZ, rare)
     PLANIX_PART_TEXT(g340, more)
     PLANIX_TEXT(Text)
     PLANIX_PART_NAME(BlockName, rare)
     PLANIX_PART_NAME(TagString, rare)
     PLANIX_PART_TEXT(PromptString, more)
     PLANIX_PART_TEXT(AdditionalText, more)
-    PLANIX_TEXT(Handle)
+public:
+    QString Handle() const
+    {
+        return handle_ ? PlanixHandleText(handle_) : (more_() ? more_()->HandleText : QString());
+    }
+    void setHandle(const QString &v);
+    // setHandle of a text of that form, without making a text; false (nothing set) for another.
+    bool setHandleIfNumber(std::string_view text);
+    // The handle's number, 0 without one (as DxfHandleValue reads the text).
+    uint64_t HandleNumber() const;
+
+    // The owner (330) that followed the handle in the file, nearly every entity's only kept pair, is
+    // held as a number rather than in ExtraTags: false (and nothing held) for any other form.
+    bool setOwnerAfterHandle(std::string_view value);
+    void DropOwner() { owner_ = 0; }
+    // ExtraTags with that owner put back in front, as the file had them; `scratch` holds them.
+    const DxfExtraTags &KeptPairs(DxfExtraTags &scratch) const;
     PLANIX_PART_TEXT(SeqEndHandle, rare)
     PLANIX_NAME(LayerName)
     PLANIX_PART_NAME(LineType, rare)
@@ -679,6 +746,10 @@ private:
 
     const PlanixEntityKind *kind_;
     PlanixPart<PlanixEntityRare> part_;
+    // PlanixHandleNumber of the handle's text and of the owner's; 0 for none (or, for the handle,
+    // a text of another form, kept in the `more` part).
+    uint64_t handle_ = 0;
+    uint64_t owner_ = 0;
 };
 
 class PlanixBlock : public PlanixRecord {

@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QSet>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,9 +111,10 @@ TEST(DxfCorpus, EzdxfReadsEveryWriteWithNothingLost)
         for (const QJsonValue &l : it.value().toArray())
             ADD_FAILURE() << QFileInfo(it.key()).fileName().toStdString() << ": " << l.toString().toStdString();
     }
-    // Zoom to extents after the read must not give a window that leaves the drawing a speck (a
-    // dimension's block scaled by its text spacing and measurement made it hundreds of times too
-    // large), nor a point (a plan of hatches alone): at most three times ezdxf's box each way.
+    // Zoom to extents after the read holds the drawing as ezdxf bounds it: each side of the window
+    // within a tenth of the drawing's size of ezdxf's box (a dimension's block scaled by its text
+    // spacing and measurement made the window hundreds of times too large; a plan of hatches alone
+    // gave a point).
     int boxes = 0;
     for (auto it = verdict.begin(); it != verdict.end(); ++it) {
         if (!it.key().startsWith(QLatin1String("bbox:")) || !it.value().isArray())
@@ -126,9 +129,24 @@ TEST(DxfCorpus, EzdxfReadsEveryWriteWithNothingLost)
         d.ReadDXF(it.key().mid(5));
         v.ZoomExtents();
         const std::string name = QFileInfo(it.key().mid(5)).fileName().toStdString();
-        EXPECT_LT(v.MaxX() - v.MinX(), 3 * w) << name;
-        EXPECT_LT(v.MaxY() - v.MinY(), 3 * h) << name;
-        EXPECT_GT((v.MaxX() - v.MinX()) + (v.MaxY() - v.MinY()), 0) << name << ": the window is a point";
+        // These files stay within three times ezdxf's box only: texts are estimated at 0.7 of
+        // their height a character (ezdxf: 1), entities in a plane whose extrusion is not along Z
+        // are bounded in their own plane's coordinates as they are drawn, and MTEXT columns are
+        // bounded as one column.
+        static const QSet<QString> roughly = {QStringLiteral("ezdxf_Leica_Disto_S910.dxf"),
+                                              QStringLiteral("ezdxf_POLI-ALL210_12.dxf"),
+                                              QStringLiteral("ezdxf_mtext_columns_R2007.dxf"),
+                                              QStringLiteral("ezdxf_mtext_columns_R2018.dxf")};
+        if (roughly.contains(QString::fromStdString(name))) {
+            EXPECT_LT(v.MaxX() - v.MinX(), 3 * w) << name;
+            EXPECT_LT(v.MaxY() - v.MinY(), 3 * h) << name;
+            continue;
+        }
+        const double near = 0.1 * std::max(w, h);
+        EXPECT_NEAR(v.MinX(), b[0].toDouble(), near) << name;
+        EXPECT_NEAR(v.MinY(), b[1].toDouble(), near) << name;
+        EXPECT_NEAR(v.MaxX(), b[2].toDouble(), near) << name;
+        EXPECT_NEAR(v.MaxY(), b[3].toDouble(), near) << name;
     }
     EXPECT_GE(boxes, 10);
     // A file of version 2000 or 2007 has its own version written once.

@@ -92,3 +92,39 @@ TEST(EntityRecord, TheKindFollowsTheType)
     e.setEntityType(QStringLiteral("MLINE"));
     EXPECT_EQ(e.Kind().layout(0), nullptr);
 }
+
+// Handles are held as numbers when their text is the number's own upper-case hex form; any other
+// text comes back as it was given. The owner that followed the handle is put back in front of the
+// kept pairs, in its place.
+TEST(EntityRecord, HandlesAndOwnersComeBackAsTheyWereRead)
+{
+    const struct {
+        const char *text;
+        uint64_t number;
+    } handles[] = {{"1A", 0x1A}, {"0", 0}, {"00B2", 0xB2}, {"b2", 0xB2}, {"FFFFFFFFFFFFFFFF", ~uint64_t(0)}, {"", 0}};
+    for (const auto &h : handles) {
+        PlanixEntity e;
+        e.setHandle(QString::fromLatin1(h.text));
+        const PlanixEntity copy = e;
+        EXPECT_EQ(copy.Handle(), QString::fromLatin1(h.text));
+        EXPECT_EQ(copy.HandleNumber(), h.number) << h.text;
+    }
+
+    PlanixEntity e;
+    EXPECT_TRUE(e.setOwnerAfterHandle("1F"));
+    e.ExtraTags.push_back({3, {1001, QStringLiteral("APP")}, 8, 1});
+    DxfExtraTags scratch;
+    const PlanixEntity copy = e;
+    const DxfExtraTags &kept = copy.KeptPairs(scratch);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].tag, (DxfTag{330, QStringLiteral("1F")}));
+    EXPECT_EQ(kept[0].position, 1);
+    EXPECT_EQ(kept[0].after, 5);
+    EXPECT_EQ(kept[0].afterOccurrence, 1);
+    EXPECT_EQ(kept[1].tag.code, 1001);
+    // A second owner, or one of another form, stays a kept pair as it stood.
+    EXPECT_FALSE(e.setOwnerAfterHandle("20"));
+    PlanixEntity f;
+    EXPECT_FALSE(f.setOwnerAfterHandle(" 1F"));
+    EXPECT_TRUE(f.KeptPairs(scratch).empty());
+}

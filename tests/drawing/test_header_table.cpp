@@ -65,8 +65,9 @@ TEST(HeaderTable, EveryMemberOfTheHeaderComesBackFromAWrite)
     PlanixDrawing back;
     back.ReadDXF(file);
 #define SAME(m, kind)                                                                              \
-    if (!made.contains(QStringLiteral(#m)))                                                        \
-        EXPECT_EQ(text(&back.m, kind), text(&d.m, kind)) << #m;
+    if (!made.contains(QStringLiteral(#m))) {                                                      \
+        EXPECT_EQ(text(&back.m, kind), text(&d.m, kind)) << #m;                                    \
+    }
 #define SAME_I16(m) SAME(m, DxfHeaderKind::I16)
 #define SAME_F32(m) SAME(m, DxfHeaderKind::F32)
 #define SAME_F64(m) SAME(m, DxfHeaderKind::F64)

@@ -137,6 +137,52 @@ TEST(DrawingView, ExtentsOfEntityKinds)
              t.g.InsertBlock(t.v, QStringLiteral("B"), 10, 5, 0, 2, 3, 90);
          },
          10, 5, 10, 7, 1e-5f},
+        {"an insert inside a block is placed by the outer insert",
+         [](View &t) {
+             t.d.AddBlock(QStringLiteral("IN"));
+             t.d.AddBlockEntity(QStringLiteral("IN"));
+             t.d.Entity->setEntityType(QStringLiteral("LINE"));
+             t.d.Entity->setX1(1);
+             t.d.AddBlock(QStringLiteral("OUT"));
+             t.d.AddBlockEntity(QStringLiteral("OUT"));
+             t.d.Entity->setEntityType(QStringLiteral("INSERT"));
+             t.d.Entity->setBlockName(QStringLiteral("IN"));
+             t.d.Entity->setX0(10);
+             t.d.Entity->setg41(1), t.d.Entity->setg42(1);
+             t.g.InsertBlock(t.v, QStringLiteral("OUT"), 100, 100, 0, 2, 2, 0);
+         },
+         120, 100, 122, 100, 1e-4f},
+        {"an insert of 3 columns by 2 rows bounds its last cell",
+         [](View &t) {
+             t.d.AddBlock(QStringLiteral("P"));
+             t.d.AddBlockEntity(QStringLiteral("P"));
+             t.d.Entity->setEntityType(QStringLiteral("POINT"));
+             t.g.InsertBlock(t.v, QStringLiteral("P"), 0, 0, 0);
+             auto &e = *t.d.Entity;
+             e.setg70(3), e.setg71(2), e.setg44(10), e.setg45(5);
+         },
+         0, 0, 20, 5, 1e-4f},
+        // Four characters a height wide, a height and a third tall, from its bottom left corner.
+        {"mtext attached at its bottom left, away from the origin",
+         [](View &t) {
+             t.d.AddEntity();
+             auto &e = *t.d.Entity;
+             e.setEntityType(QStringLiteral("MTEXT"));
+             e.setX0(100), e.setY0(50), e.setg40(1), e.setg71(7), e.setText(QStringLiteral("ABCD"));
+         },
+         100, 50, 104, 50 + 4.f / 3, 1e-4f},
+        // Stored as 0 to 90 clockwise: the quarter from 270 to 360 degrees.
+        {"a clockwise arc edge of a hatch bounds its own quarter",
+         [](View &t) {
+             t.d.AddEntity();
+             auto &e = *t.d.Entity;
+             e.setEntityType(QStringLiteral("HATCH"));
+             for (const auto &[c, v] : std::initializer_list<std::pair<int, const char *>>{
+                      {91, "1"}, {92, "1"}, {93, "1"}, {72, "2"}, {10, "0"}, {20, "0"}, {40, "1"}, {50, "0"},
+                      {51, "90"}, {73, "0"}, {98, "0"}})
+                 e.RawTags().push_back({c, QString::fromLatin1(v)});
+         },
+         0, -1, 1, 0, 1e-4f},
         {"a block inserting itself is followed once",
          [](View &t) {
              t.d.AddBlock(QStringLiteral("SE"));

@@ -60,10 +60,11 @@ QString extras(const DxfExtraTags &x, int version)
 QString entityDump(const PlanixEntity &e, bool handles, int version)
 {
     const bool collection = e.EntityType() == QLatin1String("LWPOLYLINE") || e.EntityType() == QLatin1String("SPLINE");
+    DxfExtraTags kept;
     QString s = e.EntityType() + QLatin1Char(' ') + fields(e, handles, collection) + e.LayerName() + QLatin1Char('|') + e.Text() +
                 QLatin1Char('|') + e.AdditionalText() + QLatin1Char('|') + e.BlockName() + QLatin1Char('|') +
                 e.TagString() + QLatin1Char('|') + e.PromptString() + QLatin1Char('|') + e.DimensionStyle() +
-                extras(e.ExtraTags, version);
+                extras(e.KeptPairs(kept), version);
     if (handles)
         s += QStringLiteral(" seq=") + e.SeqEndHandle();
     for (const auto &v : e.Vertexes)

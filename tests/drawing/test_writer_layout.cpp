@@ -4,6 +4,7 @@
 #include "drawing/dxf_support.h"
 #include "drawing/dxf_writer.h"
 #include "drawing/piano_disegno.h"
+#include "common/locale_prova.h"
 
 #include <QElapsedTimer>
 #include <QStringDecoder>
@@ -223,6 +224,12 @@ TEST(DxfWriterLayout, TextsAreWrittenInTheHeadersCodePageAndFloatsInTheirOwnDigi
     EXPECT_TRUE(v13.contains("Camera \xe8 per\xf2")) << "ANSI_1250 bytes, as the header says";
     EXPECT_TRUE(v13.contains("\r\n0.3\r\n"));
     EXPECT_FALSE(v13.contains("0.300000"));
+    {
+        // The same digits under a locale whose decimal separator is a comma.
+        LocaleProva italiano("it_IT.UTF-8");
+        if (italiano.attivo())
+            EXPECT_EQ(written(d, 13), v13);
+    }
     PlanixDrawing back;
     back.ReadDXFData(v13);
     EXPECT_EQ(back.Entities.Item(1)->Text(), QString::fromUtf8("Camera č perň"));
