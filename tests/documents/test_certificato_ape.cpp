@@ -514,8 +514,15 @@ TEST_P(Certificato, LibreOfficeLoLeggeComeIlNostroImpaginatore)
         ASSERT_TRUE(QFileInfo::exists(pdf));
         const QString letto = Esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         for (const char *t : {"DATI GENERALI", "PRESTAZIONE ENERGETICA DEGLI IMPIANTI E CONSUMI STIMATI",
-                              "SOGGETTO CERTIFICATORE", "Ing. Giulia Bianchi", "SOFTWARE UTILIZZATO", "Pag. 1", "Pag. 2"})
+                              "SOGGETTO CERTIFICATORE", "Ing. Giulia Bianchi", "SOFTWARE UTILIZZATO", "Pag. 1", "Pag. 2",
+                              "Destinazione d'uso", "Servizi energetici presenti", "FONTI ENERGETICHE UTILIZZATE",
+                              "Energia esportata", "V - Volume riscaldato", "Climatizzazione invernale",
+                              "INTERVENTI RACCOMANDATI E RISULTATI CONSEGUIBILI"})
             EXPECT_TRUE(letto.contains(QString::fromUtf8(t))) << t;
+        // EPgl,nren as the class box rates it, in the carriers table's text (the class letter is drawn
+        // in the class picture, so no text reader finds it).
+        const QString ep = FormatoValore(IndiciClasseCertificato().EPgl_nren, QStringLiteral("###0.0;-###0.0;\\-"));
+        EXPECT_TRUE(letto.contains(ep)) << ep.toStdString();
         EXPECT_EQ(letto.contains(QStringLiteral("APE Convenzionale - punto 12.2")), VarianteAPE != 0);
         const QString info = Esegui(QStringLiteral("pdfinfo"), {pdf});
         const int i = info.indexOf(QStringLiteral("Pages:"));

@@ -307,6 +307,12 @@ void ScriviSezioneDatiGenerali(ControlloTesto &ctl, StatoCertificato &s)
 {
     TabellaUsoOggettoMotivazione(ctl, s);
     TabellaIdentificazione(ctl, s);
+    // The cadastral cells and the service names set no format of their own: they take the caret's,
+    // which the 3-point break after the first table would leave unreadable.
+    ctl.SetNomeFont(QStringLiteral("Arial"));
+    ctl.SetDimensioneFont(8);
+    ctl.SetGrassetto(false);
+    ctl.SetForeColor(Nero);
     TabelleCatasto(ctl, s);
     TabelleServizi(ctl, s);
 }
