@@ -1,5 +1,6 @@
 #include "documents/genera_documento.h"
 
+#include "documents/ape/certificato_ape.h"
 #include "documents/classi/indicatore_annunci.h"
 #include "documents/documento.h"
 #include "documents/relazione_calcolo/relazione_calcolo.h"
@@ -67,10 +68,9 @@ const TipoDocumento Tipi[] = {
 // The generators of the core documents are there from the start; the others register themselves.
 QHash<QString, GeneratoreDocumento> GeneratoriIncorporati()
 {
-    // The certificate (GeneraAPE) joins once its data sections are written: a certificate without its
-    // figures must not reach a certifier, so until then the report window says it is not available.
     return {{QStringLiteral("GeneraIndicatoreAnnunci"), GeneraIndicatoreAnnunci},
-            {QStringLiteral("GeneraRelazioneCalcolo"), [](ContestoGeneratore &c) { GeneraRelazioneCalcolo(c); }}};
+            {QStringLiteral("GeneraRelazioneCalcolo"), [](ContestoGeneratore &c) { GeneraRelazioneCalcolo(c); }},
+            {QStringLiteral("GeneraAPE"), GeneraAPE}};
 }
 
 QHash<QString, GeneratoreDocumento> &Registro()

@@ -4,14 +4,19 @@
 #include "ambiente_prova.h"
 #include "calcolo_prova.h"
 #include "costruttore_progetto.h"
+#include "progetti_motore.h"
 
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
 #include "documents/ape/certificato_ape.h"
+#include "documents/ape/figure_certificato.h"
+#include "documents/classi/disegni_classi.h"
 #include "documents/classi/immagini_modelli.h"
 #include "documents/genera_documento.h"
+#include "documents/tabelle.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
+#include "platform/valori.h"
 #include "platform/controllo_testo.h"
 #include "platform/impaginazione.h"
 #include "platform/superficie_disegno.h"
@@ -368,7 +373,8 @@ TEST_P(Certificato, IdInOrdineIntestazioneELegenda)
     EXPECT_NEAR(testata[0].hTwips, 1134, 4);
 
     // The three class pictures in their cells, the 90 mm one whatever its column's width.
-    const int globale = corpo[4];   // after the footer: two title bars, then this table
+    // After the footer: a title bar, the six tables of the general data, a title bar, then this table.
+    const int globale = corpo[10];
     ASSERT_EQ(ctl.NumeroColonneTabella(globale), 3);
     EXPECT_TRUE(ctl.TestoCella(globale, 1, 1).startsWith(QStringLiteral("Prestazione energetica del fabbricato\n")));
     EXPECT_TRUE(ctl.TestoCella(globale, 1, 3).startsWith(QStringLiteral("Riferimenti\n")));
@@ -377,7 +383,11 @@ TEST_P(Certificato, IdInOrdineIntestazioneELegenda)
     EXPECT_EQ(ctl.AttributoCella(globale, 1, 3, C::LarghezzaColonna), 1701);
     EXPECT_EQ(ctl.AttributoCella(globale, 1, 2, C::BordoTutti), 5);
     {
-        const std::vector<Immagine> classi = ImmaginiDi(ctl.Documento(C::Corpo));
+        // The pictures wider than the tick boxes and icons of the general data.
+        std::vector<Immagine> classi;
+        for (const Immagine &i : ImmaginiDi(ctl.Documento(C::Corpo)))
+            if (i.wTwips > 1000)
+                classi.push_back(i);
         ASSERT_GE(classi.size(), 3u);
         const double box[3][2] = {{3402, 3798}, {5102, 4082}, {1531, 3969}};
         for (int i = 0; i < 3; ++i) {
@@ -504,8 +514,15 @@ TEST_P(Certificato, LibreOfficeLoLeggeComeIlNostroImpaginatore)
         ASSERT_TRUE(QFileInfo::exists(pdf));
         const QString letto = Esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         for (const char *t : {"DATI GENERALI", "PRESTAZIONE ENERGETICA DEGLI IMPIANTI E CONSUMI STIMATI",
-                              "SOGGETTO CERTIFICATORE", "Ing. Giulia Bianchi", "SOFTWARE UTILIZZATO", "Pag. 1", "Pag. 2"})
+                              "SOGGETTO CERTIFICATORE", "Ing. Giulia Bianchi", "SOFTWARE UTILIZZATO", "Pag. 1", "Pag. 2",
+                              "Destinazione d'uso", "Servizi energetici presenti", "FONTI ENERGETICHE UTILIZZATE",
+                              "Energia esportata", "V - Volume riscaldato", "Climatizzazione invernale",
+                              "INTERVENTI RACCOMANDATI E RISULTATI CONSEGUIBILI"})
             EXPECT_TRUE(letto.contains(QString::fromUtf8(t))) << t;
+        // EPgl,nren as the class box rates it, in the carriers table's text (the class letter is drawn
+        // in the class picture, so no text reader finds it).
+        const QString ep = FormatoValore(IndiciClasseCertificato().EPgl_nren, QStringLiteral("###0.0;-###0.0;\\-"));
+        EXPECT_TRUE(letto.contains(ep)) << ep.toStdString();
         EXPECT_EQ(letto.contains(QStringLiteral("APE Convenzionale - punto 12.2")), VarianteAPE != 0);
         const QString info = Esegui(QStringLiteral("pdfinfo"), {pdf});
         const int i = info.indexOf(QStringLiteral("Pages:"));
@@ -524,5 +541,140 @@ TEST_P(Certificato, LibreOfficeLoLeggeComeIlNostroImpaginatore)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locale, Certificato, ::testing::Values("C", "it_IT.UTF-8"));
+
+// The whole certificate of each of the engine suite's four projects, in every variant, the
+// conventional ones with three units: two loaded from project files, one typed with its five values.
+class CertificatiCompleti : public ::testing::TestWithParam<const char *> {
+protected:
+    void SetUp() override { RegistraGeneratore(QStringLiteral("GeneraAPE"), GeneraAPE); }
+    void TearDown() override
+    {
+        VarianteAPE = 0;
+        RigheApeConvenzionale = {};
+    }
+    static void Unita()
+    {
+        UnitaImmobiliareApeConvenzionale &a = RigheApeConvenzionale[0];
+        a.datiApe_ApeConvenzionaleDescrizione = QStringLiteral("Appartamento 1");
+        a.datiApe_ApeConvenzionaleSuperficie = 80;
+        a.EdatiApe_ApeConvenzionaleEPgl_nren = 140;
+        a.EdatiApe_ApeConvenzionaleEPgl_ren = 12;
+        a.EdatiApe_ApeConvenzionaleEPgl_nren_edi_rif = 90;
+        a.datiApe_ApeConvenzionale_volume = 240;
+        a.datiApe_ApeConvenzionale_superficie_disperdente = 150;
+        a.datiApe_ApeConvenzionale_EPHnd = 95;
+        a.datiApe_ApeConvenzionale_co2 = 28;
+        a.datiApe_ApeConvenzionale_Energia_elettrica_da_rete = 900;
+        a.datiApe_ApeConvenzionale_consumo_combustibile = 700;
+        a.datiApe_ApeConvenzionale_tipog = QStringLiteral("C");
+        a.datiApe_ApeConvenzionale_descrizione_generatore = QStringLiteral("Caldaia a condensazione");
+        a.datiApe_ApeConvenzionale_potenza_utile = 24;
+        a.datiApe_ApeConvenzionale_myEpi_nren = {120, 0, 20, 0, 0, 0, 140};
+        UnitaImmobiliareApeConvenzionale &b = RigheApeConvenzionale[1] = a;
+        b.datiApe_ApeConvenzionaleDescrizione = QStringLiteral("Appartamento 2");
+        b.datiApe_ApeConvenzionale_descrizione_generatore_acs = QStringLiteral("Bollitore elettrico");
+        b.datiApe_ApeConvenzionale_combustibile_acs = QStringLiteral("Elettricità");
+        UnitaImmobiliareApeConvenzionale &c = RigheApeConvenzionale[2];
+        c.datiApe_ApeConvenzionaleDescrizione = QStringLiteral("Negozio");
+        c.datiApe_ApeConvenzionaleSuperficie = 60;
+        c.EdatiApe_ApeConvenzionaleEPgl_nren = 200;
+        c.EdatiApe_ApeConvenzionaleEPgl_ren = 5;
+        c.EdatiApe_ApeConvenzionaleEPgl_nren_edi_rif = 110;
+    }
+    std::vector<int> Id(C::Parte parte) const
+    {
+        std::vector<int> r;
+        for (const auto &[id, t] : finestra.ctl.TabelleDi(finestra.ctl.Documento(parte)))
+            r.push_back(id);
+        return r;
+    }
+    // The id of the first table whose cell (1, c) holds `testo`.
+    int Tabella(int colonna, const QString &testo) const
+    {
+        for (int id : Id(C::Corpo))
+            if (finestra.ctl.NumeroColonneTabella(id) >= colonna && finestra.ctl.TestoCella(id, 1, colonna).contains(testo))
+                return id;
+        return 0;
+    }
+
+    LocaleProva locale{GetParam()};
+    AmbienteProvaCalcolo calcolo;
+    AmbienteProva documenti;
+    RegistroMessaggi messaggi;
+    FinestraProva finestra;
+};
+
+TEST_P(CertificatiCompleti, QuattroProgettiInOgniVariante)
+{
+    const char *tipi[] = {"Attestato di Prestazione Energetica APE", "APE Convenzionale", "APE Convenzionale ANTE intervento",
+                          "APE Convenzionale POST intervento"};
+    for (const CasoProgetto &progetto : ProgettiProva) {
+        CostruisciProgettoProva(calcolo, progetto.costruisci);
+        DatiProgetto.datiApe.ApeConvenzionale = 1;
+        DatiProgetto.datiApe.DataSopralluogo[1] = QDateTime(QDate(2026, 11, 30), QTime(0, 0));
+        DatiProgetto.datiApe.scadenza_validita = QStringLiteral("17/12/2036");
+        Unita();
+        for (int v = 0; v < 4; ++v) {
+            SCOPED_TRACE(std::string(progetto.nome) + " / " + tipi[v]);
+            ASSERT_TRUE(GeneraDocumento(finestra, QString::fromUtf8(tipi[v]))) << messaggi.testiBox().join("\n").toStdString();
+            ASSERT_EQ(VarianteAPE, v);
+            ControlloTesto &ctl = finestra.ctl;
+            const std::vector<int> corpo = Id(C::Corpo);
+            ASSERT_FALSE(corpo.empty());
+            for (size_t i = 0; i < corpo.size(); ++i)
+                ASSERT_EQ(corpo[i], 14 + int(i)) << "one id a table, in the order of writing";
+            const QString testo = ctl.Documento(C::Corpo)->toPlainText();
+            EXPECT_EQ(testo.contains(QStringLiteral("LEGENDA")), v == 0);
+            EXPECT_EQ(ctl.SelStart(), v == 0 ? 0 : ctl.Lunghezza());
+
+            // The carriers table shows the class box's EPgl,nren, the units' sums in the variants.
+            const int vettori = Tabella(2, QStringLiteral("FONTI ENERGETICHE UTILIZZATE"));
+            ASSERT_NE(vettori, 0);
+            const float ep = IndiciClasseCertificato().EPgl_nren;
+            EXPECT_EQ(ctl.TestoCella(vettori, 6, 4), FormatoValore(ep, QStringLiteral("###0.0;-###0.0;\\-")));
+            const FigureVettori f = CalcolaFigureVettori(v);
+            EXPECT_EQ(ctl.TestoCella(vettori, 2, 3).isEmpty(), ArrotondaPari(f.E, 1) == 0);
+            if (v != 0) {
+                EXPECT_GE(f.E, 1800 - 1e-3) << "the two loaded units' grid electricity";
+            }
+
+            // The plant table: the building's rows, and in the variants the units' generators.
+            const int impianti = Tabella(2, QStringLiteral("Tipo di impianto"));
+            ASSERT_NE(impianti, 0);
+            const int R = DatiProgetto.rinnovabili_solare_termico + DatiProgetto.rinnovabili_fotovoltaico;
+            EXPECT_EQ(ctl.NumeroRigheTabella(impianti), (v ? 3 : 0) + (R > 0 ? R + 8 : 9));
+            const int dati = Tabella(3, QStringLiteral("Nuova costruzione"));
+            EXPECT_EQ(dati, 16) << "after the footer and the first title bar";
+            if (v != 0) {
+                EXPECT_TRUE(ctl.TestoCella(dati, 1, 3).contains(QStringLiteral("Ecobonus")));
+                EXPECT_TRUE(testo.contains(QStringLiteral("RACCOMANDAZIONI NON RICHIESTE")));
+            }
+        }
+    }
+}
+
+TEST_P(CertificatiCompleti, ProgettoIntattoEDueGenerazioniUguali)
+{
+    CostruisciProgettoProva(calcolo, ProgettiProva[1].costruisci);
+    DatiProgetto.datiApe.ApeConvenzionale = 1;
+    DatiProgetto.PCI = 35;
+    Unita();
+    for (const char *tipo : {"Attestato di Prestazione Energetica APE", "APE Convenzionale"}) {
+        SCOPED_TRACE(tipo);
+        ASSERT_TRUE(GeneraDocumento(finestra, QString::fromUtf8(tipo)));
+        // The calculation settles the project's computed fields; the certificate changes nothing.
+        const std::unique_ptr<Progetto> prima = NuovaIstanzaProgetto();
+        *prima = ProgettoAperto();
+        ContestoGeneratore contesto{finestra.ctl, finestra.Superfici()};
+        GeneraAPE(contesto);
+        EXPECT_TRUE(ProgettoAperto() == *prima) << "the project is the same, field by field";
+        EXPECT_FLOAT_EQ(DatiProgetto.PCI, 35);
+        const QByteArray rtf = finestra.ctl.Rtf();
+        GeneraAPE(contesto);
+        EXPECT_EQ(finestra.ctl.Rtf(), rtf) << "two builds with the same clock";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locale, CertificatiCompleti, ::testing::Values("C", "it_IT.UTF-8"));
 
 } // namespace

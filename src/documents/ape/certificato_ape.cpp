@@ -18,7 +18,7 @@ using C = ControlloTesto;
 constexpr int Nero = 0;
 constexpr int BiancoAPE = ColoreRGB(255, 255, 255);
 
-int Larghezza(const ControlloTesto &ctl) { return ctl.pageWidth() - ctl.PageMarginL() - ctl.PageMarginR(); }
+int Larghezza(const ControlloTesto &ctl) { return LarghezzaTestoAPE(ctl); }
 
 void Attributo(ControlloTesto &ctl, int id, int riga, int colonna, int attributo, int valore)
 {
@@ -127,6 +127,8 @@ const QString DomandaSemplificato = QStringLiteral(
     "calcolo semplificato?");
 
 } // namespace
+
+int LarghezzaTestoAPE(const ControlloTesto &ctl) { return ctl.pageWidth() - ctl.PageMarginL() - ctl.PageMarginR(); }
 
 int StatoCertificato::NuovaTabella(ControlloTesto &ctl, int righe, int colonne)
 {
@@ -589,6 +591,7 @@ void ScriviCertificatoAPE(ControlloTesto &ctl, SuperficieDisegno &superficie, St
     ScriviTitoloSezione(ctl, s, QStringLiteral("DATI GENERALI"));
     if (s.noHeader)
         return;
+    ScriviSezioneDatiGenerali(ctl, s);
 
     auto introduzione = [&](const QString &testo, int righe) {
         ctl.SetDimensioneFont(8);
@@ -605,14 +608,19 @@ void ScriviCertificatoAPE(ControlloTesto &ctl, SuperficieDisegno &superficie, St
 
     ScriviTitoloSezione(ctl, s, QStringLiteral("PRESTAZIONE ENERGETICA DEGLI IMPIANTI E CONSUMI STIMATI"));
     introduzione(TestoPrestazioneImpianti, 1);
+    ScriviSezionePrestazioneImpianti(ctl, s);
 
     ScriviTitoloSezione(ctl, s, QStringLiteral("RACCOMANDAZIONI"));
     introduzione(s.Convenzionale() ? TestoRaccomandazioniConvenzionale : TestoRaccomandazioni, 1);
+    ScriviTabellaRaccomandazioni(ctl, s);
     ctl.InserisciTesto(QStringLiteral("\f"));
 
     ScriviTitoloSezione(ctl, s, QStringLiteral("ALTRI DATI ENERGETICI GENERALI"));
+    ScriviRiquadroEnergiaEsportata(ctl, s);
     ScriviTitoloSezione(ctl, s, QStringLiteral("ALTRI DATI DI DETTAGLIO DEL FABBRICATO"));
+    ScriviSezioneDettaglioFabbricato(ctl, s);
     ScriviTitoloSezione(ctl, s, QStringLiteral("DATI DI DETTAGLIO DEGLI IMPIANTI"));
+    ScriviSezioneDettaglioImpianti(ctl, s);
     ctl.InserisciTesto(QStringLiteral("\f"));
 
     ScriviTitoloSezione(ctl, s, QStringLiteral("INFORMAZIONI SUL MIGLIORAMENTO DELLA PRESTAZIONE ENERGETICA"));

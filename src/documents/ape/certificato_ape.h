@@ -6,6 +6,7 @@
 #include "platform/controllo_testo.h"
 
 #include <QString>
+#include <QStringList>
 
 class QImage;
 class SuperficieDisegno;
@@ -38,6 +39,10 @@ struct FormatoCella {
     double punti = 0;     // 0 kept
 };
 
+// The printable width: the page width less the left and right margins, as the control holds them.
+int LarghezzaTestoAPE(const ControlloTesto &ctl);
+// Selects the cell's text, gives it the format and puts the caret past the cell.
+void FormattaCella(ControlloTesto &ctl, int id, int riga, int colonna, const FormatoCella &f);
 // Writes `testo` into the cell, selects it, formats it and puts the caret past the cell.
 void ScriviCella(ControlloTesto &ctl, int id, int riga, int colonna, const QString &testo, const FormatoCella &f);
 // A tick box: the cell's single blank replaced by "riquadroOK" or "riquadro" at its own size.
@@ -69,6 +74,31 @@ QString MancanzeCertificato();
 // The body of "PRESTAZIONE ENERGETICA GLOBALE E DEL FABBRICATO": the three class pictures in their
 // cells, drawn on `superficie`.
 void ScriviSezionePrestazioneGlobale(ControlloTesto &ctl, SuperficieDisegno &superficie, StatoCertificato &s);
+
+// "DATI GENERALI": use, object and reason, identification, cadastral data and the energy services.
+// Shared with the qualification certificate, which passes a state of variant 0.
+void ScriviSezioneDatiGenerali(ControlloTesto &ctl, StatoCertificato &s);
+// "PRESTAZIONE ENERGETICA DEGLI IMPIANTI E CONSUMI STIMATI": the carriers with their quantities and
+// the indices and emissions beside them.
+void ScriviSezionePrestazioneImpianti(ControlloTesto &ctl, StatoCertificato &s);
+// One carrier row of that table, row s.rigaTabella of table s.contatoreTabelle; then the next row.
+void ScriviRigaFonteEnergetica(ControlloTesto &ctl, StatoCertificato &s, const QString &vettore,
+                               const QString &quantita, const QString &indice, bool usato);
+// The recommendations: the heading and the table of the six interventions.
+void ScriviTabellaRaccomandazioni(ControlloTesto &ctl, StatoCertificato &s);
+// One intervention row (1..6) of that table, as `descrizione` says it (the stored one, or "-" in the
+// conventional certificates); then the next row.
+void ScriviRigaRaccomandazione(ControlloTesto &ctl, StatoCertificato &s, int intervento, const QString &descrizione);
+// "ALTRI DATI ENERGETICI GENERALI": the electricity exported, always in kWh.
+void ScriviRiquadroEnergiaEsportata(ControlloTesto &ctl, StatoCertificato &s);
+// "ALTRI DATI DI DETTAGLIO DEL FABBRICATO" of this certificate (the qualification certificate has a
+// building detail of its own).
+void ScriviSezioneDettaglioFabbricato(ControlloTesto &ctl, StatoCertificato &s);
+// "DATI DI DETTAGLIO DEGLI IMPIANTI": a row for every service. Shared with the qualification certificate.
+void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s);
+// One row of the plant table: the nine texts in column order; the efficiency (column 7) only in the
+// certificate proper. Then the next row.
+void ScriviRigaDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s, const QStringList &testi);
 
 // The legend pages of the certificate.
 void ScriviLegendaAPE(ControlloTesto &ctl, StatoCertificato &s);

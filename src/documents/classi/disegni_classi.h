@@ -16,6 +16,10 @@ void DisegnaRiquadroEdificiSimili(SuperficieDisegno &superficie);
 // The page-sized picture of the advertisement indicator, on a surface the caller has sized.
 void DisegnaScalaClassiAnnunci(SuperficieDisegno &superficie);
 
+// The element of the per-zone results that the certificate shows: the certified unit's zone slot
+// (datiApe_zona_termica_attestato + 1) for a unit certificate, else 0, the building; an index outside
+// the zones also takes the building.
+int ElementoOggettoCertificato();
 // EPgl,nren of the certified object: the building, or the certified unit's zone.
 float EPglNrenOggetto();
 float EPglRenOggetto();

@@ -38,9 +38,7 @@ std::optional<int> PosizionePuntatoreClassi(float EP, double R)
     return int(std::clamp(p, alto, basso));
 }
 
-namespace {
-
-int ElementoOggetto()
+int ElementoOggettoCertificato()
 {
     // A unit's zone index outside the table falls back to the whole building.
     if (DatiProgetto.datiApe.oggetto_attestato == 1) {
@@ -51,12 +49,14 @@ int ElementoOggetto()
     return 0;
 }
 
+namespace {
+
 bool CroceQuasiZero() { return rinno_perc_tot >= rinno_perc_tot_lim && rinno_perc_acs >= rinno_perc_acs_lim; }
 
 } // namespace
 
-float EPglNrenOggetto() { return EPI_nren[std::size_t(ElementoOggetto())].Totale; }
-float EPglRenOggetto() { return EPI_ren[std::size_t(ElementoOggetto())].Totale; }
+float EPglNrenOggetto() { return EPI_nren[std::size_t(ElementoOggettoCertificato())].Totale; }
+float EPglRenOggetto() { return EPI_ren[std::size_t(ElementoOggettoCertificato())].Totale; }
 
 void DisegnaScalaClassi(SuperficieDisegno &s)
 {

@@ -1,0 +1,163 @@
+#include "documents/ape/figure_certificato.h"
+
+#include "documents/classi/disegni_classi.h"
+#include "engine/nomi_risultati.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_indici.h"
+#include "model/ape_convenzionale.h"
+#include "model/calcoli.h"
+#include "model/progetto.h"
+
+namespace {
+
+using Unita = UnitaImmobiliareApeConvenzionale;
+
+// A mean weighted by floor area over the project (always, with area_pavi) and the units whose value
+// is above 0: a unit typed with its five values only carries no EPH,nd or CO2, and must not pull the
+// mean towards 0. Without area the weighted sum itself.
+double MediaPositivi(double progetto, float Unita::*campo)
+{
+    const double area = DatiProgetto.area_pavi;
+    double somma = progetto * area, pesi = area;
+    for (const Unita &u : RigheApeConvenzionale)
+        if (u.*campo > 0) {
+            somma += double(u.*campo) * u.datiApe_ApeConvenzionaleSuperficie;
+            pesi += u.datiApe_ApeConvenzionaleSuperficie;
+        }
+    return pesi > 0 ? somma / pesi : somma;
+}
+
+double Somma(float Unita::*campo)
+{
+    double s = 0;
+    for (const Unita &u : RigheApeConvenzionale)
+        s += u.*campo;
+    return s;
+}
+
+bool RiscaldamentoACombustione() { return DatiProgetto.tipog == QLatin1String("C") || DatiProgetto.tipog == QLatin1String("T"); }
+
+} // namespace
+
+float PCIRiscaldamento()
+{
+    if (DatiProgetto.PCI > 0)
+        return DatiProgetto.PCI;
+    float pci = 0, pcs = 0;
+    DatiCombustibile(DatiProgetto.TipoCombustibile, pci, pcs);
+    return pci;
+}
+
+FigureVettori CalcolaFigureVettori(int variante)
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    FigureVettori f;
+    f.EPnren = EPglNrenOggetto();
+    f.EPren = EPglRenOggetto();
+    f.E = double(energia_elettrica_nearby[0].Totale) / 3.6;
+    f.B = kg_di_biomassa;
+    f.PV = E_el_pv_out_tot;
+    f.ST = Q_sol_out_tot;
+    f.C = CO2_equivalenti;
+
+    // The fuel: one quantity for the heating fuel, except that an LPG water heater beside another
+    // heating fuel has its own row, its share of the fossil energy over LPG's heating value.
+    const double fossile = energia_fossile_nearby[0].Totale;
+    const float pci = PCIRiscaldamento();
+    const bool riscaldamentoGPL = RiscaldamentoACombustione() && d.TipoCombustibile == 1;
+    f.gplDaAcs = d.acqua_calda_tipo_apparecchio == 12 && !riscaldamentoGPL;
+    if (f.gplDaAcs) {
+        float pciGPL = 0, pcs = 0;
+        DatiCombustibile(1, pciGPL, pcs);
+        const double acs = energia_fossile_nearby[0].W;
+        f.Fgpl = acs / pciGPL;
+        f.Fgas = pci > 0 ? (fossile - acs) / pci : 0;
+    } else {
+        f.Fgas = pci > 0 ? fossile / pci : 0;
+        f.Fgpl = f.Fgas;
+    }
+
+    if (variante == 0)
+        return f;
+
+    // The class box's mean; the renewable index over the same area.
+    const double area = d.area_pavi;
+    double pesi = area, sommaRen = double(f.EPren) * area;
+    for (const Unita &u : RigheApeConvenzionale) {
+        if (u.EdatiApe_ApeConvenzionaleEPgl_nren > 0)
+            pesi += u.datiApe_ApeConvenzionaleSuperficie;
+        if (u.EdatiApe_ApeConvenzionaleEPgl_ren > 0)
+            sommaRen += double(u.EdatiApe_ApeConvenzionaleEPgl_ren) * u.datiApe_ApeConvenzionaleSuperficie;
+    }
+    f.EPnren = CalcolaMedieApeConvenzionale().EPgl_nren;
+    if (pesi > 0)
+        f.EPren = float(sommaRen / pesi);
+
+    f.E += Somma(&Unita::datiApe_ApeConvenzionale_Energia_elettrica_da_rete);
+    const double combustibile = Somma(&Unita::datiApe_ApeConvenzionale_consumo_combustibile);
+    f.Fgas += combustibile;
+    if (!f.gplDaAcs)
+        f.Fgpl = f.Fgas;
+    f.B += Somma(&Unita::datiApe_ApeConvenzionale_kg_di_biomassa);
+    f.PV += Somma(&Unita::datiApe_ApeConvenzionale_E_el_pv_out_tot);
+    f.ST += Somma(&Unita::datiApe_ApeConvenzionale_Q_sol_out_tot);
+    f.C = MediaPositivi(CO2_equivalenti, &Unita::datiApe_ApeConvenzionale_co2);
+    return f;
+}
+
+FigureFabbricato CalcolaFigureFabbricato(int variante)
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    FigureFabbricato f;
+    if (variante == 0) {
+        f.V = d.volume;
+        f.S = d.superficie;
+        f.SV = ssuv;
+        f.EPHnd = EP_H_nd;
+        f.Asol = prestazione_estiva;
+        f.YieCalcolato = YieCalcolato != 0;
+        f.Yie = Yie;
+        return f;
+    }
+    f.V = double(d.volume) + Somma(&Unita::datiApe_ApeConvenzionale_volume);
+    f.S = double(d.superficie) + Somma(&Unita::datiApe_ApeConvenzionale_superficie_disperdente);
+    f.SVCalcolato = f.V > 0;
+    f.SV = f.SVCalcolato ? f.S / f.V : 0;
+    f.EPHnd = MediaPositivi(EP_H_nd, &Unita::datiApe_ApeConvenzionale_EPHnd);
+    f.Asol = MediaPositivi(prestazione_estiva, &Unita::datiApe_ApeConvenzionale_Asol_su_Asup);
+    f.Yie = MediaPositivi(Yie, &Unita::datiApe_ApeConvenzionale_Yie);
+    return f;
+}
+
+SuperficiVolumi CalcolaSuperficiVolumi(int variante)
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    SuperficiVolumi s;
+    s.areaRiscaldata = d.area_pavi;
+    s.volumeRiscaldato = d.volume;
+    if (variante != 0)
+        for (const Unita &u : RigheApeConvenzionale) {
+            s.areaRiscaldata += u.datiApe_ApeConvenzionaleSuperficie;
+            s.areaRaffrescata += u.datiApe_ApeConvenzionaleSuperficie;
+            s.volumeRiscaldato += u.datiApe_ApeConvenzionale_volume;
+            s.volumeRaffrescato += u.datiApe_ApeConvenzionale_volume;
+        }
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        const ZonaTermica &zona = ZoneTermiche[std::size_t(z)];
+        if (SlotUsato(zona.usato) && zona.raffrescamento.impianto_installato == 1) {
+            s.areaRaffrescata += zona.superfice_utile;
+            s.volumeRaffrescato += zona.volume_lordo;
+        }
+    }
+    if (d.dati11300.pompa_calore.CheckPDC_raffrescamento == 1) {
+        s.areaRaffrescata = s.areaRiscaldata;
+        s.volumeRaffrescato = s.volumeRiscaldato;
+    }
+    // A unit certificate shows its zone's; a zone index outside the table keeps the building's.
+    const int k = d.datiApe.zona_termica_attestato + 1;
+    if (d.datiApe.oggetto_attestato == 1 && k >= 1 && k <= MaxZoneTermiche) {
+        s.areaRiscaldata = ZoneTermiche[std::size_t(k)].superfice_utile;
+        s.volumeRiscaldato = ZoneTermiche[std::size_t(k)].volume_lordo;
+    }
+    return s;
+}

@@ -1,0 +1,38 @@
+// The figures of the energy performance certificate, from the last calculation, the project and, for
+// the conventional certificates (variant 1..3), the building units of RigheApeConvenzionale: indices and
+// emissions become means weighted by floor area, in which the project counts with its own area_pavi;
+// quantities become sums.
+#pragma once
+
+// The energy carriers section.
+struct FigureVettori {
+    float EPnren = 0, EPren = 0;   // kWh/m² year, of the certified object
+    double E = 0;                  // grid electricity, kWh
+    double Fgas = 0;               // fuel of the heating generator (every fuel row but a split LPG row)
+    double Fgpl = 0;               // the LPG row's quantity
+    bool gplDaAcs = false;         // the LPG row is the LPG water heater's, the heating fuel is another
+    double B = 0;                  // solid biomass, kg
+    double PV = 0, ST = 0;         // photovoltaic and solar-thermal output, MJ
+    double C = 0;                  // CO2, kg/m² year
+};
+FigureVettori CalcolaFigureVettori(int variante);
+
+// The heating value the calculation used for the heating fuel: the project's PCI when above 0, else
+// the table's for TipoCombustibile. The project is not written.
+float PCIRiscaldamento();
+
+// The building detail section.
+struct FigureFabbricato {
+    double V = 0, S = 0;          // m³, m²
+    bool SVCalcolato = true;      // false when a conventional certificate has no volume
+    double SV = 0;
+    double EPHnd = 0, Asol = 0, Yie = 0;
+    bool YieCalcolato = true;
+};
+FigureFabbricato CalcolaFigureFabbricato(int variante);
+
+// The heated and cooled areas and volumes of the general data (cell 3 of the identification table).
+struct SuperficiVolumi {
+    float areaRiscaldata = 0, volumeRiscaldato = 0, areaRaffrescata = 0, volumeRaffrescato = 0;
+};
+SuperficiVolumi CalcolaSuperficiVolumi(int variante);
