@@ -1,4 +1,4 @@
-// The national APE2015 export of the large project of the project-file benchmarks (100 zones, 200
+// The national APE2015 export and the complete document of the large project of the project-file benchmarks (100 zones, 200
 // structure types, 2,000 placed structures and bridges), made calculable with the engine tests' site
 // and boiler: the preparation with the whole calculation, the certificate, the check against
 // APEx2015_v12 and the save.
@@ -72,6 +72,27 @@ void BM_EsportazioneNazionale(benchmark::State &stato)
     }
 }
 BENCHMARK(BM_EsportazioneNazionale)->Unit(benchmark::kMillisecond);
+
+// The complete document of a Piemonte site: the calculation, the certificate, the calculation section
+// with its 100 rooms and 2,000 surfaces, the check against APE2015completo and the save.
+void BM_DocumentoCompleto(benchmark::State &stato)
+{
+    AmbienteProva ambiente;
+    ImpostaCartellaSchemi(CartellaSchemiSorgente());
+    Impostazioni.NumeroCertificatoSoftware = QStringLiteral("1234");
+    ProgettoCalcolabile(ambiente);
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("documento.xml"));
+    for (auto _ : stato) {
+        ambiente.traccia.clear();
+        const EsitoEsportazione e = EsportaXMLAPE2015Documento(percorso, OpzioniEsportazione{false}, QStringLiteral("Piemonte"));
+        if (!e.scritto()) {
+            stato.SkipWithError(e.messaggio.toStdString().c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_DocumentoCompleto)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -279,15 +280,20 @@ void Risultati(const pugi::xml_node &calcolo)
         EXPECT_EQ(Testo(inv, "capacitaTermica"), F(Cm[z], 2));
         const std::vector<pugi::xml_node> mesi = Figli(inv.child("valoriMensili"), "mese");
         ASSERT_EQ(mesi.size(), 12u);
+        const std::vector<pugi::xml_node> emissione =
+            Figli(zona.first_element_by_path("risultati/emissione/valoriMensili"), "mese");
+        ASSERT_EQ(emissione.size(), 12u);
         for (int m = 1; m <= 12; ++m) {
+            EXPECT_EQ(Testo(emissione[std::size_t(m - 1)], "efficienza"), F(rendimento_emissioneMese[m][z], 4)) << m;
             const pugi::xml_node &x = mesi[std::size_t(m - 1)];
             EXPECT_EQ(Testo(x, "HTR"), F(H_tr_adj_tot[z], 4));
             EXPECT_EQ(Testo(x, "trasmissione"), F(Qh_tr_mese[m][z] / 3.6f, 2)) << m;
             EXPECT_EQ(Testo(x, "ventilazione"), F(Qh_ve_mese[m][z] / 3.6f, 2)) << m;
-            EXPECT_EQ(Testo(x, "apportiSolari"), F(Qh_sol_mese[m][z] / 3.6f, 2)) << m;
+            // The gains the balance counts: the glazing's over the heating days, not an unfilled series.
+            EXPECT_EQ(Testo(x, "apportiSolari"), F(Q_sol_w_risc[z][m] / 3.6f, 2)) << m;
+            EXPECT_EQ(Testo(x, "extraFlusso"), F(Q_r_zona[m][z] / 3.6f, 2)) << m;
             EXPECT_EQ(Testo(x, "apportiInterni"), F(Qh_int_mese[m][z] / 3.6f, 2)) << m;
             EXPECT_EQ(Testo(x, "fabbisogno"), F(Q_H_mese[m][z] / 3.6f, 2)) << m;
-            EXPECT_EQ(Testo(zona.first_element_by_path("risultati/emissione/valoriMensili"), "mese").isNull(), false);
         }
     }
     const pugi::xml_node riscaldamento = calcolo.first_element_by_path("impianti/impianto/servizio/riscaldamento");
@@ -667,8 +673,9 @@ TEST(AmbientiConfinanti, UnheatedAndConstantTemperatureSpacesAndTheSurfacesTowar
     EXPECT_EQ(Testo(versoScala, "PonteTermico/lunghezza"), "2.7000");
     // The cellar's own outside wall is no surface of the heated room.
     for (const auto &[percorso, valore] : FoglieDi(trasmissione))
-        if (percorso.endsWith(QLatin1String("superficieDisperdente")))
+        if (percorso.endsWith(QLatin1String("superficieDisperdente"))) {
             EXPECT_NE(valore, "40.0000") << percorso.toStdString();
+        }
 }
 
 // A bridge's category from its type's kind: the last keyword of the list found in it decides.
@@ -706,8 +713,36 @@ TEST(DocumentoScritto, TheCompleteDocumentIsWrittenAndValid)
     ASSERT_TRUE(e.scritto()) << e.messaggio.toStdString();
     ASSERT_TRUE(QFile::exists(percorso));
     const EsitoXmllint x = Xmllint(percorso, CartellaSchemiSorgente() + QStringLiteral("/APE2015completo-schema-v5.0.0.xsd"));
-    if (!x.assente)
+    if (!x.assente) {
         EXPECT_TRUE(x.valido) << x.uscita.toStdString();
+    }
+}
+
+// Every element a row of the table names, also those no test project makes, is an element of the
+// complete schema (the SACE key's own three apart), and every row says where its value comes from.
+TEST(TabellaFonti, EveryRowNamesElementsOfTheSchema)
+{
+    pugi::xml_document xsd;
+    ASSERT_TRUE(xsd.load_file((CartellaSchemiSorgente() + QStringLiteral("/APE2015completo-schema-v5.0.0.xsd")).toLocal8Bit().constData()));
+    std::set<std::string> nomi;
+    for (const pugi::xpath_node &n : xsd.select_nodes("//*[local-name()='element'][@name]"))
+        nomi.insert(n.node().attribute("name").value());
+    const std::set<std::string> sace = {"zoneLithing", "maggiorazioneConduttivitaTermicaPercentuale",
+                                        "maggiorazioneResistenzaTermicaPercentuale"};
+    for (const FonteDatoCalcolo &f : FontiDatiCalcolo()) {
+        EXPECT_GT(std::strlen(f.origine), 0u) << f.percorso;
+        for (QString parte : QString::fromLatin1(f.percorso).split(QLatin1Char('/'))) {
+            if (parte.contains(QLatin1Char('['))) {
+                const QString lista = parte.section(QLatin1Char('['), 1).chopped(1);
+                bool nota = false;
+                for (const CollezioneDatiCalcolo &c : CollezioniDatiCalcolo())
+                    nota = nota || lista == QLatin1String(c.nome);
+                EXPECT_TRUE(nota) << f.percorso;
+            }
+            parte = parte.section(QLatin1Char('['), 0, 0);
+            EXPECT_TRUE(nomi.count(parte.toStdString()) || sace.count(parte.toStdString())) << f.percorso;
+        }
+    }
 }
 
 } // namespace

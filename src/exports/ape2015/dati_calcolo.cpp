@@ -114,7 +114,7 @@ private:
 
 void ScriviFonti(pugi::xml_node padre, std::span<const FonteDatoCalcolo> fonti, const QString &chiave)
 {
-    const ContestoDatiCalcolo c{DatiProgetto, chiave};
+    const ContestoDatiCalcolo c{DatiProgetto, chiave, 0, {}};
     const std::vector<Riga> righe = Righe(fonti);
     Scrittore(c).Scrivi(padre, righe.data(), righe.data() + righe.size(), 0);
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -19,6 +20,9 @@ struct TipoDatiProgetto;
 struct ContestoDatiCalcolo {
     const TipoDatiProgetto &progetto;
     QString chiave;   // the region key: "emilia romagna" for the SACE file, "" for the document writer
+    // The monthly shading factors of the last structure asked, kept for this one writing.
+    mutable int strutturaOmbreggiata = 0;
+    mutable std::array<float, 13> ombreggiatura{};
 };
 
 // The element a repeated segment of a path stands for while its children are written: the slots of

@@ -42,11 +42,18 @@ Valore NonVuoto(const QString &t)
     return s.isEmpty() ? std::nullopt : Valore(s);
 }
 
-bool Orizzontale(const StrutturaEdilizia &s) { return s.esposizione == QLatin1String("OZ"); }
+// A structure without one of the eight orientations (horizontal "OZ", or a floor not exposed to the sun)
+// lies flat.
+bool Orizzontale(const StrutturaEdilizia &s)
+{
+    for (const char *e : {"N ", "NE", "E ", "SE", "S ", "SO", "O ", "NO"})
+        if (s.esposizione == QLatin1String(e))
+            return false;
+    return true;
+}
 
-// The schema's kinds: 0 wall, 1 floor, 2 ceiling; a horizontal structure is a ceiling toward the
-// outside or a neighbouring space and a floor toward what lies below (ground, internal), as the legal
-// checks read them.
+// The schema's kinds: 0 wall, 1 floor, 2 ceiling; a structure lying flat is a ceiling toward the
+// outside and a floor toward any other space, as the legal checks read them.
 QString TipoSuperficie(const StrutturaEdilizia &s)
 {
     if (s.adiacenza == AdiacenzaTerreno)
@@ -81,18 +88,15 @@ QString Colore(const StrutturaEdilizia &s)
     return s.colore <= 0.6f ? QStringLiteral("1") : QStringLiteral("2");
 }
 
-// The external shading factor of a month, as the solar areas were made with it; kept for the last
-// structure asked.
-float FattoreOmbreggiatura(int struttura, int mese)
+// The external shading factor of a month, as the solar areas were made with it.
+float FattoreOmbreggiatura(const C &c, int struttura, int mese)
 {
-    static int ultima = 0;
-    static std::array<float, 13> fattori{};
-    if (ultima != struttura) {
+    if (c.strutturaOmbreggiata != struttura) {
         CalcolaFattoriOmbreggiamento(struttura);
-        fattori = FattoriOmbreggiamentoMensili;
-        ultima = struttura;
+        c.ombreggiatura = FattoriOmbreggiamentoMensili;
+        c.strutturaOmbreggiata = struttura;
     }
-    return fattori[std::size_t(mese)];
+    return c.ombreggiatura[std::size_t(mese)];
 }
 
 // The glazed part: the placed window's glass fraction of the calculation (Ft).
@@ -154,21 +158,21 @@ float PortataZona(const ZonaTermica &z) { return z.numero_ricambi_aria * z.volum
 // The rows of an opaque surface toward the outside.
 #define OPACA_ESTERNA(p)                                                                                              \
     RIGA(p "descrizione", "Note, trimmed; left out when empty", NonVuoto(Struttura(i).Note)),                          \
-        RIGA(p "tipo", "0 wall, 1 floor, 2 ceiling from esposizione OZ and adiacenza", TipoSuperficie(Struttura(i))),  \
+        RIGA(p "tipo", "0 wall, 1 floor, 2 ceiling from esposizione and adiacenza", TipoSuperficie(Struttura(i))),  \
         RIGA(p "superficieDisperdente", "superficie, 4 decimals", D4(Struttura(i).superficie)),                        \
         RIGA(p "trasmittanza", "the type's trasmittanza, 4 decimals", D4(Tipo(i).trasmittanza)),                      \
         RIGA(p "fonteTrasmittanza", "format code 1 (design)", QStringLiteral("1")),                                   \
         RIGA(p "idComponenteStratigrafia", "struttura_tipo, when componenti lists its build-up",                       \
              StratigrafiaCompleta(Tipo(i)) ? Valore(Testo(Struttura(i).struttura_tipo)) : std::nullopt),  \
         RIGA(p "colore", "colore: <= .3 light 0, <= .6 medium 1, dark 2", Colore(Struttura(i))),                       \
-        RIGA(p "esposizione", "esposizione as degrees clockwise from south; left out for OZ",                          \
+        RIGA(p "esposizione", "esposizione as degrees clockwise from south; left out lying flat",                          \
              Esposizione(Struttura(i))),                                                                              \
-        RIGA(p "inclinazione", "0 for OZ, else 90", Inclinazione(Struttura(i))),                                     \
+        RIGA(p "inclinazione", "0 lying flat, else 90", Inclinazione(Struttura(i))),                                     \
         RIGA(p "fattoreOmbreggiaturaDiffusa", "1: the method shades the diffuse part with the whole factor",          \
              QStringLiteral("1")),                                                                                    \
         RIGA(p "capacitaTermica", "capacita_interna (kJ/m²K), 2 decimals", D2(Struttura(i).capacita_interna)),          \
         RIGA(p "fattoreOmbreggiatura/valore[mese]", "the month's external shading factor, 4 decimals",                \
-             D4(FattoreOmbreggiatura(i.struttura, i.mese))),                                                          \
+             D4(FattoreOmbreggiatura(c, i.struttura, i.mese))),                                                          \
         RIGA(p "extraFlusso/valore[mese]", "Phi_r_struttura[structure][month] (W), 2 decimals",                       \
              D2(Phi_r_struttura[std::size_t(i.struttura)][std::size_t(i.mese)])),                                    \
         RIGA(p "apportiSolari/valore[mese]", "Q_sol_struttura[structure][month] (W), 2 decimals",                     \
@@ -205,13 +209,13 @@ float PortataZona(const ZonaTermica &z) { return z.numero_ricambi_aria * z.volum
     RIGA(p "descrizione", "Note, trimmed; left out when empty", NonVuoto(Struttura(i).Note)),                          \
         RIGA(p "idAmbienteConfinante", "the neighbour: U n or T n",                                                   \
              (conAmbiente) ? Valore(IdAmbienteConfinante(Struttura(i))) : std::nullopt),                              \
-        RIGA(p "tipo", "0 wall, 1 floor, 2 ceiling from esposizione OZ and adiacenza", TipoSuperficie(Struttura(i))),  \
+        RIGA(p "tipo", "0 wall, 1 floor, 2 ceiling from esposizione and adiacenza", TipoSuperficie(Struttura(i))),  \
         RIGA(p "superficieDisperdente", "superficie, 4 decimals", D4(Struttura(i).superficie)),                        \
         RIGA(p "trasmittanza", "the type's trasmittanza, 4 decimals", D4(Tipo(i).trasmittanza)),                      \
         RIGA(p "fonteTrasmittanza", "format code 1 (design)", QStringLiteral("1")),                                   \
         RIGA(p "idComponenteStratigrafia", "struttura_tipo, when componenti lists its build-up",                       \
              StratigrafiaCompleta(Tipo(i)) ? Valore(Testo(Struttura(i).struttura_tipo)) : std::nullopt),  \
-        RIGA(p "inclinazione", "0 for OZ, else 90", Inclinazione(Struttura(i))),                                     \
+        RIGA(p "inclinazione", "0 lying flat, else 90", Inclinazione(Struttura(i))),                                     \
         RIGA(p "capacitaTermica", "capacita_interna (kJ/m²K), 2 decimals", D2(Struttura(i).capacita_interna))
 
 constexpr FonteDatoCalcolo Fonti[] = {
@@ -233,11 +237,11 @@ constexpr FonteDatoCalcolo Fonti[] = {
          NonVuoto(Struttura(i).Note)),
     VETRATA_MISURE(T "confineEsterno/superficieVetrata[vetrataEsterno]/"),
     RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/esposizione",
-         "esposizione as degrees clockwise from south; left out for OZ", Esposizione(Struttura(i))),
-    RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/inclinazione", "0 for OZ, else 90",
+         "esposizione as degrees clockwise from south; left out lying flat", Esposizione(Struttura(i))),
+    RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/inclinazione", "0 lying flat, else 90",
          Inclinazione(Struttura(i))),
     RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/fattoreOmbreggiatura/valore[mese]",
-         "the month's external shading factor, 4 decimals", D4(FattoreOmbreggiatura(i.struttura, i.mese))),
+         "the month's external shading factor, 4 decimals", D4(FattoreOmbreggiatura(c, i.struttura, i.mese))),
     RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/fattoreOmbreggiaturaDiffusa",
          "1: the method shades the diffuse part with the whole factor", QStringLiteral("1")),
     RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/schermatureMobili/valore[mese]",
@@ -263,7 +267,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(T "confineAmbienteNonClimatizzato/superficieVetrata[vetrataNC]/idAmbienteConfinante", "the neighbour: U n",
          IdAmbienteConfinante(Struttura(i))),
     VETRATA_MISURE(T "confineAmbienteNonClimatizzato/superficieVetrata[vetrataNC]/"),
-    RIGA(T "confineAmbienteNonClimatizzato/superficieVetrata[vetrataNC]/inclinazione", "0 for OZ, else 90",
+    RIGA(T "confineAmbienteNonClimatizzato/superficieVetrata[vetrataNC]/inclinazione", "0 lying flat, else 90",
          Inclinazione(Struttura(i))),
     RIGA(T "confineAmbienteNonClimatizzato/superficieVetrata[vetrataNC]/extraFlusso/valore[mese]",
          "Phi_r_struttura[structure][month] (W), 2 decimals",
@@ -279,7 +283,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(T "confineAmbienteClimatizzato/superficieVetrata[vetrataC]/idAmbienteConfinante", "the neighbour: T n",
          IdAmbienteConfinante(Struttura(i))),
     VETRATA_MISURE(T "confineAmbienteClimatizzato/superficieVetrata[vetrataC]/"),
-    RIGA(T "confineAmbienteClimatizzato/superficieVetrata[vetrataC]/inclinazione", "0 for OZ, else 90",
+    RIGA(T "confineAmbienteClimatizzato/superficieVetrata[vetrataC]/inclinazione", "0 lying flat, else 90",
          Inclinazione(Struttura(i))),
     PONTE(T "confineAmbienteClimatizzato/PonteTermico[ponteC]/", true),
 

@@ -6,6 +6,7 @@
 #include "engine/classi_energetiche.h"
 #include "engine/freddo_pdc.h"
 #include "engine/stato_calcolo.h"
+#include "engine/stato_fabbisogno.h"
 #include "engine/stato_indici.h"
 #include "engine/riferimento.h"
 #include "model/progetto.h"
@@ -119,10 +120,7 @@ float QeIn(int m) { return SommaZone([m](int z) { return IngressoEmissione(z, m)
 float QrIn(int m) { return SommaZone([m](int z) { return Q_e_in[m][z]; }); }
 float QdIn(int m) { return SommaZone([m](int z) { return Q_d_in_catena[m][z]; }); }
 float Qlr(int m) { return SommaZone([m](int z) { return Q_H_impianto_mese[m][z] - Q_H_netto_zona[m][z]; }); }
-float ExtraH(int m)
-{
-    return SommaZone([m](int z) { return Phi_r_zona[std::size_t(z)][std::size_t(m)] * GGme_zona[m][z] * 24 / 1000; });
-}
+float ExtraH(int m) { return SommaZone([m](int z) { return Q_r_zona[std::size_t(m)][std::size_t(z)] / 3.6f; }); }
 float ExtraC(int m)
 {
     return SommaRaffrescate(
@@ -179,14 +177,14 @@ ValoriServizi RinnovabileRiferimento()
 
 // One month's (or the year's, month 0) balances of the building.
 #define FABBISOGNI(p, m)                                                                                              \
-    RIGA(p "riscaldamento/involucro/extraFlusso", "sum over the zones of Phi_r_zona over their heating days, kWh",    \
+    RIGA(p "riscaldamento/involucro/extraFlusso", "sum of Q_r_zona, kWh",                                             \
          D2(MeseOAnno(m, ExtraH))),                                                                                   \
         RIGA(p "riscaldamento/involucro/trasmissione", "sum of Qh_tr_mese, kWh",                                      \
              KWh(MeseOAnno(m, [](int k) { return SommaZone([k](int z) { return Qh_tr_mese[k][z]; }); }))),             \
         RIGA(p "riscaldamento/involucro/ventilazione", "sum of Qh_ve_mese, kWh",                                      \
              KWh(MeseOAnno(m, [](int k) { return SommaZone([k](int z) { return Qh_ve_mese[k][z]; }); }))),             \
-        RIGA(p "riscaldamento/involucro/apportiSolari", "sum of Qh_sol_mese, kWh",                                    \
-             KWh(MeseOAnno(m, [](int k) { return SommaZone([k](int z) { return Qh_sol_mese[k][z]; }); }))),            \
+        RIGA(p "riscaldamento/involucro/apportiSolari", "sum of Q_sol_w_risc, kWh",                                   \
+             KWh(MeseOAnno(m, [](int k) { return SommaZone([k](int z) { return Q_sol_w_risc[std::size_t(z)][std::size_t(k)]; }); }))), \
         RIGA(p "riscaldamento/involucro/apportiInterni", "sum of Qh_int_mese, kWh",                                   \
              KWh(MeseOAnno(m, [](int k) { return SommaZone([k](int z) { return Qh_int_mese[k][z]; }); }))),            \
         RIGA(p "riscaldamento/involucro/apportiLatenti", "0: UNI/TS 11300 computes no latent loads", QStringLiteral("0")), \

@@ -5,6 +5,7 @@
 
 #include "engine/freddo_pdc.h"
 #include "engine/stato_calcolo.h"
+#include "engine/stato_fabbisogno.h"
 #include "exports/codici_categoria.h"
 #include "model/progetto.h"
 
@@ -24,7 +25,8 @@ QString Descrizione(const ZonaTermica &z, int n)
 // An energy of a mean power (W) over days, kWh.
 float EnergiaGiorni(float watt, float giorni) { return watt * giorni * 24 / 1000; }
 
-float ExtraFlussoH(int z, int m) { return EnergiaGiorni(Phi_r_zona[std::size_t(z)][std::size_t(m)], GGme_zona[m][z]); }
+// The heating balance's extra flow to the sky (MJ) in kWh.
+float ExtraFlussoH(int z, int m) { return Q_r_zona[std::size_t(m)][std::size_t(z)] / 3.6f; }
 float ExtraFlussoC(int z, int m)
 {
     return EnergiaGiorni(Phi_r_zona[std::size_t(z)][std::size_t(m)], GGme_raffrescamento[m][z]);
@@ -60,7 +62,8 @@ template <Serie Uscita, Serie Ingresso> QString EfficienzaAnno(int z)
 
 float QhTr(int z, int m) { return Qh_tr_mese[m][z]; }
 float QhVe(int z, int m) { return Qh_ve_mese[m][z]; }
-float QhSol(int z, int m) { return Qh_sol_mese[m][z]; }
+// The solar gains the heating balance counts: the glazing's over the heating days.
+float QhSol(int z, int m) { return Q_sol_w_risc[std::size_t(z)][std::size_t(m)]; }
 float QhInt(int z, int m) { return Qh_int_mese[m][z]; }
 float QH(int z, int m) { return Q_H_mese[m][z]; }
 float QcTr(int z, int m) { return Qc_tr_mese[m][z]; }
@@ -121,7 +124,7 @@ float ExtraNR(int j, int m) { return EnergiaGiorni(Phi_r_znr[std::size_t(j)][std
         RIGA(p "valoriMensili/mese[mese]/HTR", "H_tr_adj_tot[zone] (W/K), 4 decimals",                                 \
              D4(H_tr_adj_tot[std::size_t(i.zona)])),                                                                  \
         RIGA(p "valoriMensili/mese[mese]/HVE", "H_ve_adj[zone] (W/K), 4 decimals", D4(H_ve_adj[std::size_t(i.zona)])), \
-        RIGA(p "valoriMensili/mese[mese]/extraFlusso", "Phi_r_zona (W) over the month's days, kWh, 2 decimals",       \
+        RIGA(p "valoriMensili/mese[mese]/extraFlusso", #extra ", kWh, 2 decimals",                                    \
              D2(extra(i.zona, i.mese))),                                                                              \
         RIGA(p "valoriMensili/mese[mese]/trasmissione", #tr " (MJ) in kWh, 2 decimals", KWh(tr(i.zona, i.mese))),      \
         RIGA(p "valoriMensili/mese[mese]/ventilazione", #ve " (MJ) in kWh, 2 decimals", KWh(ve(i.zona, i.mese))),      \
