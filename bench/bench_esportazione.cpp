@@ -54,7 +54,8 @@ void ProgettoCalcolabile(AmbienteProva &ambiente)
     RiempiCertificato();
 }
 
-void BM_EsportazioneNazionale(benchmark::State &stato)
+// Each iteration one whole export through `esporta` into a private folder.
+void Misura(benchmark::State &stato, EsitoEsportazione (*esporta)(const QString &percorso))
 {
     AmbienteProva ambiente;
     ImpostaCartellaSchemi(CartellaSchemiSorgente());
@@ -64,12 +65,17 @@ void BM_EsportazioneNazionale(benchmark::State &stato)
     const QString percorso = cartella.filePath(QStringLiteral("ape2015.xml"));
     for (auto _ : stato) {
         ambiente.traccia.clear();
-        const EsitoEsportazione e = EsportaXMLAPE2015(percorso, QStringLiteral("cti"));
+        const EsitoEsportazione e = esporta(percorso);
         if (!e.scritto()) {
             stato.SkipWithError(e.messaggio.toStdString().c_str());
             break;
         }
     }
+}
+
+void BM_EsportazioneNazionale(benchmark::State &stato)
+{
+    Misura(stato, [](const QString &percorso) { return EsportaXMLAPE2015(percorso, QStringLiteral("cti")); });
 }
 BENCHMARK(BM_EsportazioneNazionale)->Unit(benchmark::kMillisecond);
 
@@ -77,20 +83,9 @@ BENCHMARK(BM_EsportazioneNazionale)->Unit(benchmark::kMillisecond);
 // with its 100 rooms and 2,000 surfaces, the check against APE2015completo and the save.
 void BM_DocumentoCompleto(benchmark::State &stato)
 {
-    AmbienteProva ambiente;
-    ImpostaCartellaSchemi(CartellaSchemiSorgente());
-    Impostazioni.NumeroCertificatoSoftware = QStringLiteral("1234");
-    ProgettoCalcolabile(ambiente);
-    QTemporaryDir cartella;
-    const QString percorso = cartella.filePath(QStringLiteral("documento.xml"));
-    for (auto _ : stato) {
-        ambiente.traccia.clear();
-        const EsitoEsportazione e = EsportaXMLAPE2015Documento(percorso, OpzioniEsportazione{false}, QStringLiteral("Piemonte"));
-        if (!e.scritto()) {
-            stato.SkipWithError(e.messaggio.toStdString().c_str());
-            break;
-        }
-    }
+    Misura(stato, [](const QString &percorso) {
+        return EsportaXMLAPE2015Documento(percorso, OpzioniEsportazione{false}, QStringLiteral("Piemonte"));
+    });
 }
 BENCHMARK(BM_DocumentoCompleto)->Unit(benchmark::kMillisecond);
 

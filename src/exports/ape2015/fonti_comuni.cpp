@@ -22,6 +22,14 @@ std::vector<int> ZoneInUso()
     return v;
 }
 
+float SuperficieUtileZone()
+{
+    float s = 0;
+    for (const int z : ZoneInUso())
+        s += ZoneTermiche[std::size_t(z)].superfice_utile;
+    return s;
+}
+
 std::vector<int> ZoneRaffrescate()
 {
     std::vector<int> v;

@@ -47,6 +47,9 @@ std::vector<int> ZoneRaffrescate();
 std::vector<int> ZoneNonRiscaldateInUso();
 std::vector<int> ZoneTemperaturaCostanteInUso();
 
+// The sum of the zones' net floor areas (superfice_utile).
+float SuperficieUtileZone();
+
 // The type of a placed structure, nullptr when its slot names none in use.
 const StrutturaEdiliziaTipo *TipoStruttura(const StrutturaEdilizia &s);
 bool Vetrata(const StrutturaEdilizia &s);

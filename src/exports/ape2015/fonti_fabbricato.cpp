@@ -20,14 +20,6 @@ const StrutturaEdilizia &Struttura(const I &i) { return StruttureEdilizie[std::s
 const StrutturaEdiliziaTipo &Tipo(const I &i) { return *TipoStruttura(Struttura(i)); }
 const PonteTermico &Ponte(const I &i) { return PontiTermici[std::size_t(i.ponte)]; }
 
-float SuperficieNetta()
-{
-    float s = 0;
-    for (const int z : ZoneInUso())
-        s += ZoneTermiche[std::size_t(z)].superfice_utile;
-    return s;
-}
-
 float VolumeNetto()
 {
     float v = 0;
@@ -155,6 +147,13 @@ float PortataZona(const ZonaTermica &z) { return z.numero_ricambi_aria * z.volum
 #define L "fabbricato/subEdificio/listaLocali/locale[zona]/"
 #define T L "trasmissione/"
 
+// The surface's monthly extra flow to the sky and solar gains of the calculation.
+#define FLUSSI(p)                                                                                                     \
+    RIGA(p "extraFlusso/valore[mese]", "Phi_r_struttura[structure][month] (W), 2 decimals",                           \
+         D2(Phi_r_struttura[std::size_t(i.struttura)][std::size_t(i.mese)])),                                        \
+        RIGA(p "apportiSolari/valore[mese]", "Q_sol_struttura[structure][month] (W), 2 decimals",                     \
+             D2(Q_sol_struttura[std::size_t(i.struttura)][std::size_t(i.mese)]))
+
 // The rows of an opaque surface toward the outside.
 #define OPACA_ESTERNA(p)                                                                                              \
     RIGA(p "descrizione", "Note, trimmed; left out when empty", NonVuoto(Struttura(i).Note)),                          \
@@ -173,10 +172,7 @@ float PortataZona(const ZonaTermica &z) { return z.numero_ricambi_aria * z.volum
         RIGA(p "capacitaTermica", "capacita_interna (kJ/m²K), 2 decimals", D2(Struttura(i).capacita_interna)),          \
         RIGA(p "fattoreOmbreggiatura/valore[mese]", "the month's external shading factor, 4 decimals",                \
              D4(FattoreOmbreggiatura(c, i.struttura, i.mese))),                                                          \
-        RIGA(p "extraFlusso/valore[mese]", "Phi_r_struttura[structure][month] (W), 2 decimals",                       \
-             D2(Phi_r_struttura[std::size_t(i.struttura)][std::size_t(i.mese)])),                                    \
-        RIGA(p "apportiSolari/valore[mese]", "Q_sol_struttura[structure][month] (W), 2 decimals",                     \
-             D2(Q_sol_struttura[std::size_t(i.struttura)][std::size_t(i.mese)]))
+        FLUSSI(p)
 
 // The leading rows of a glazed surface (up to its transmittances and source).
 #define VETRATA_MISURE(p)                                                                                             \
@@ -223,7 +219,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA("fabbricato/subEdificio/identificativo/descrizione", "edificio, trimmed", c.progetto.edificio.trimmed()),
     RIGA("fabbricato/subEdificio/classificazioneDPR412", "RicavaIndiceCategoriaDPR412(categoria)",
          Testo(RicavaIndiceCategoriaDPR412(c.progetto.categoria))),
-    RIGA("fabbricato/subEdificio/superficieNetta", "sum of the zones' superfice_utile, 2 decimals", D2(SuperficieNetta())),
+    RIGA("fabbricato/subEdificio/superficieNetta", "sum of the zones' superfice_utile, 2 decimals", D2(SuperficieUtileZone())),
     RIGA("fabbricato/subEdificio/volumeNetto", "sum of the zones' volume, 2 decimals", D2(VolumeNetto())),
     RIGA(L "identificativo/id", "the zone's slot", Testo(i.zona)),
     RIGA(L "identificativo/descrizione", "the zone's Note, trimmed, or Zona termica n",
@@ -247,21 +243,11 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/schermatureMobili/valore[mese]",
          "Fc of the placed window (1 when outside 0..1), 4 decimals",
          D4(Struttura(i).Fc > 0 && Struttura(i).Fc <= 1 ? Struttura(i).Fc : 1)),
-    RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/extraFlusso/valore[mese]",
-         "Phi_r_struttura[structure][month] (W), 2 decimals",
-         D2(Phi_r_struttura[std::size_t(i.struttura)][std::size_t(i.mese)])),
-    RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/apportiSolari/valore[mese]",
-         "Q_sol_struttura[structure][month] (W), 2 decimals",
-         D2(Q_sol_struttura[std::size_t(i.struttura)][std::size_t(i.mese)])),
+    FLUSSI(T "confineEsterno/superficieVetrata[vetrataEsterno]/"),
     PONTE(T "confineEsterno/PonteTermico[ponteEsterno]/", false),
 
     OPACA_CONFINANTE(T "confineAmbienteNonClimatizzato/superficieOpaca[opacaNC]/", true),
-    RIGA(T "confineAmbienteNonClimatizzato/superficieOpaca[opacaNC]/extraFlusso/valore[mese]",
-         "Phi_r_struttura[structure][month] (W), 2 decimals",
-         D2(Phi_r_struttura[std::size_t(i.struttura)][std::size_t(i.mese)])),
-    RIGA(T "confineAmbienteNonClimatizzato/superficieOpaca[opacaNC]/apportiSolari/valore[mese]",
-         "Q_sol_struttura[structure][month] (W), 2 decimals",
-         D2(Q_sol_struttura[std::size_t(i.struttura)][std::size_t(i.mese)])),
+    FLUSSI(T "confineAmbienteNonClimatizzato/superficieOpaca[opacaNC]/"),
     RIGA(T "confineAmbienteNonClimatizzato/superficieVetrata[vetrataNC]/descrizione",
          "Note, trimmed; left out when empty", NonVuoto(Struttura(i).Note)),
     RIGA(T "confineAmbienteNonClimatizzato/superficieVetrata[vetrataNC]/idAmbienteConfinante", "the neighbour: U n",
@@ -269,12 +255,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
     VETRATA_MISURE(T "confineAmbienteNonClimatizzato/superficieVetrata[vetrataNC]/"),
     RIGA(T "confineAmbienteNonClimatizzato/superficieVetrata[vetrataNC]/inclinazione", "0 lying flat, else 90",
          Inclinazione(Struttura(i))),
-    RIGA(T "confineAmbienteNonClimatizzato/superficieVetrata[vetrataNC]/extraFlusso/valore[mese]",
-         "Phi_r_struttura[structure][month] (W), 2 decimals",
-         D2(Phi_r_struttura[std::size_t(i.struttura)][std::size_t(i.mese)])),
-    RIGA(T "confineAmbienteNonClimatizzato/superficieVetrata[vetrataNC]/apportiSolari/valore[mese]",
-         "Q_sol_struttura[structure][month] (W), 2 decimals",
-         D2(Q_sol_struttura[std::size_t(i.struttura)][std::size_t(i.mese)])),
+    FLUSSI(T "confineAmbienteNonClimatizzato/superficieVetrata[vetrataNC]/"),
     PONTE(T "confineAmbienteNonClimatizzato/PonteTermico[ponteNC]/", true),
 
     OPACA_CONFINANTE(T "confineAmbienteClimatizzato/superficieOpaca[opacaC]/", true),
@@ -300,7 +281,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(L "zone/zoneH/idZonaH", "the zone's slot (its zonaH)", Testo(i.zona)),
     RIGA(L "zone/zoneC[seZonaRaffrescata]/idZonaC", "the zone's slot, when it is cooled (its zonaC)", Testo(i.zona)),
 
-    RIGA("fabbricato/superficieNetta", "sum of the zones' superfice_utile, 2 decimals", D2(SuperficieNetta())),
+    RIGA("fabbricato/superficieNetta", "sum of the zones' superfice_utile, 2 decimals", D2(SuperficieUtileZone())),
     RIGA("fabbricato/volumeNetto", "sum of the zones' volume, 2 decimals", D2(VolumeNetto())),
     RIGA("fabbricato/superficieLordaDisperdente", "superficie, 2 decimals", D2(c.progetto.superficie)),
     RIGA("fabbricato/volumeLordoClimatizzato", "volume, 2 decimals", D2(c.progetto.volume)),
@@ -331,6 +312,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
          c.progetto.UTA == 1 && EfficienzaRecuperatore > 0 ? Valore(D4(EfficienzaRecuperatore)) : std::nullopt),
 };
 
+#undef FLUSSI
 #undef OPACA_ESTERNA
 #undef VETRATA_MISURE
 #undef PONTE

@@ -62,14 +62,6 @@ std::optional<Periodo> PeriodoRaffrescamento()
 
 // ---- Building totals ----
 
-float AreaUtile()
-{
-    float a = 0;
-    for (const int z : ZoneInUso())
-        a += ZoneTermiche[std::size_t(z)].superfice_utile;
-    return a;
-}
-
 template <typename F> float SommaZone(F f)
 {
     float s = 0;
@@ -140,9 +132,9 @@ QString Combustibile(const C &c)
 
 #define P "risultatiCalcolo/periodo/"
 #define RIF_NEED(p)                                                                                                   \
-    RIGA(p "Qh", "EP_H_nd_rif (class run) x the zones' superfice_utile, kWh, 2 decimals", D2(EP_H_nd_rif * AreaUtile())), \
+    RIGA(p "Qh", "EP_H_nd_rif (class run) x the zones' superfice_utile, kWh, 2 decimals", D2(EP_H_nd_rif * SuperficieUtileZone())), \
         RIGA(p "Qc", "EP_C_nd_rif (class run) x the zones' superfice_utile, kWh, 2 decimals",                        \
-             D2(EP_C_nd_rif * AreaUtile())),                                                                          \
+             D2(EP_C_nd_rif * SuperficieUtileZone())),                                                                          \
         RIGA(p "EPhnd", "EP_H_nd_rif, 4 decimals", D4(EP_H_nd_rif)),                                                  \
         RIGA(p "EPcnd", "EP_C_nd_rif, 4 decimals", D4(EP_C_nd_rif))
 

@@ -118,6 +118,15 @@ float ExtraNR(int j, int m) { return EnergiaGiorni(Phi_r_znr[std::size_t(j)][std
 #define U "altriAmbientiConfinanti/ambientiNonClimatizzati[seNonRiscaldate]/ambiente[nonRiscaldata]/"
 #define A "altriAmbientiConfinanti/ambientiClimatizzati[seTemperaturaCostante]/ambiente[temperaturaCostante]/"
 
+// A zone's identity and size.
+#define TESTA_ZONA(p)                                                                                                 \
+    RIGA(p "identificativo/id", "the zone's slot", Testo(i.zona)),                                                    \
+        RIGA(p "identificativo/descrizione", "the zone's Note, trimmed, or Zona termica n", Descrizione(Zona(i), i.zona)), \
+        RIGA(p "superficieNetta", "superfice_utile, 2 decimals", D2(Zona(i).superfice_utile)),                        \
+        RIGA(p "volumeNetto", "volume, 2 decimals", D2(Zona(i).volume)),                                              \
+        RIGA(p "altezzaNettaMedia", "volume / superfice_utile, 2 decimals",                                           \
+             D2(Zona(i).superfice_utile > 0 ? Zona(i).volume / Zona(i).superfice_utile : 0))
+
 // The envelope balance of a zone, month by month then the year, from five series.
 #define INVOLUCRO(p, extra, tr, ve, sol, in, q)                                                                       \
     RIGA(p "capacitaTermica", "Cm[zone] (kJ/K), 2 decimals", D2(Cm[std::size_t(i.zona)])),                             \
@@ -163,22 +172,12 @@ float ExtraNR(int j, int m) { return EnergiaGiorni(Phi_r_znr[std::size_t(j)][std
              (EfficienzaAnno<uscita, ingresso>(i.zona)))
 
 constexpr FonteDatoCalcolo FontiZone[] = {
-    RIGA(H "identificativo/id", "the zone's slot", Testo(i.zona)),
-    RIGA(H "identificativo/descrizione", "the zone's Note, trimmed, or Zona termica n", Descrizione(Zona(i), i.zona)),
-    RIGA(H "superficieNetta", "superfice_utile, 2 decimals", D2(Zona(i).superfice_utile)),
-    RIGA(H "volumeNetto", "volume, 2 decimals", D2(Zona(i).volume)),
-    RIGA(H "altezzaNettaMedia", "volume / superfice_utile, 2 decimals",
-         D2(Zona(i).superfice_utile > 0 ? Zona(i).volume / Zona(i).superfice_utile : 0)),
+    TESTA_ZONA(H),
     INVOLUCRO(HI, ExtraFlussoH, QhTr, QhVe, QhSol, QhInt, QH),
     SOTTOSISTEMA(HE, UscitaEmissione, IngressoEmissione, rendimento_emissioneMese[i.mese][i.zona]),
     SOTTOSISTEMA(HR, IngressoEmissione, IngressoRegolazione, rendimento_regolazioneMese[i.mese][i.zona]),
 
-    RIGA(K "identificativo/id", "the zone's slot", Testo(i.zona)),
-    RIGA(K "identificativo/descrizione", "the zone's Note, trimmed, or Zona termica n", Descrizione(Zona(i), i.zona)),
-    RIGA(K "superficieNetta", "superfice_utile, 2 decimals", D2(Zona(i).superfice_utile)),
-    RIGA(K "volumeNetto", "volume, 2 decimals", D2(Zona(i).volume)),
-    RIGA(K "altezzaNettaMedia", "volume / superfice_utile, 2 decimals",
-         D2(Zona(i).superfice_utile > 0 ? Zona(i).volume / Zona(i).superfice_utile : 0)),
+    TESTA_ZONA(K),
     RIGA(K "emissione/tipoEmettitore",
          "ComboTipologiaTerminali: 0 -> 0, 1 -> 6, 2 -> 1, 3 -> 8, 4 -> 4, 5 -> 5 (none chosen: 0)",
          EmettitoreFreddo(Freddo(i).ComboTipologiaTerminali)),
@@ -233,6 +232,7 @@ constexpr FonteDatoCalcolo FontiZone[] = {
          D2(ZoneATemperaturaCostante[std::size_t(i.ambiente)].temperatura_interna)),
 };
 
+#undef TESTA_ZONA
 #undef INVOLUCRO
 #undef SOTTOSISTEMA
 #undef H
