@@ -3,6 +3,8 @@
 // list, with the rows below it, before the next rows.
 #include "exports/ape2015/dati_calcolo.h"
 
+#include "exports/ape2015/fonti_comuni.h"
+
 #include "model/progetto.h"
 
 #include <QByteArray>
@@ -116,7 +118,9 @@ void ScriviFonti(pugi::xml_node padre, std::span<const FonteDatoCalcolo> fonti, 
 {
     const ContestoDatiCalcolo c{DatiProgetto, chiave, 0, {}};
     const std::vector<Riga> righe = Righe(fonti);
+    fonti_calcolo::AzzeraIndiceStrutture();
     Scrittore(c).Scrivi(padre, righe.data(), righe.data() + righe.size(), 0);
+    fonti_calcolo::AzzeraIndiceStrutture();
 }
 
 } // namespace

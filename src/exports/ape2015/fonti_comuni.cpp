@@ -3,6 +3,7 @@
 
 #include "model/progetto.h"
 
+#include <algorithm>
 #include <array>
 
 namespace fonti_calcolo {
@@ -108,40 +109,54 @@ Confine ConfineStruttura(const StrutturaEdilizia &s)
     return Confine::Nessuno;
 }
 
+
 namespace {
 
-bool DellaZona(const StrutturaEdilizia &s, int zona, Confine confine)
+// The placed structures and bridges of each thermal zone by boundary and kind (0 opaque, 1 glazed,
+// 2 bridges), made in one pass over the tables and kept for one writing.
+using ListeZona = std::array<std::array<std::vector<int>, 3>, 6>;
+std::vector<ListeZona> &Indice()
 {
-    return SlotUsato(s.usato) && s.zona_termica == zona && ConfineStruttura(s) == confine;
+    static std::vector<ListeZona> indice;
+    return indice;
+}
+
+const ListeZona &ListeDellaZona(int zona)
+{
+    std::vector<ListeZona> &indice = Indice();
+    if (indice.empty()) {
+        indice.resize(MaxZoneTermiche + 1);
+        for (int n = 1; n <= MaxStruttureEdilizie; ++n) {
+            const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(n)];
+            if (!SlotUsato(s.usato) || s.zona_termica < 1 || s.zona_termica > MaxZoneTermiche)
+                continue;
+            const int k = Vetrata(s) ? 1 : Opaca(s) ? 0 : -1;
+            if (k >= 0)
+                indice[std::size_t(s.zona_termica)][std::size_t(ConfineStruttura(s))][std::size_t(k)].push_back(n);
+        }
+        for (int n = 1; n <= MaxPontiTermici; ++n) {
+            const PonteTermico &p = PontiTermici[std::size_t(n)];
+            if (!SlotUsato(p.usato) || p.struttura_edilizia < 1 || p.struttura_edilizia > MaxStruttureEdilizie ||
+                p.lunghezza <= 0)
+                continue;
+            const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(p.struttura_edilizia)];
+            if (SlotUsato(s.usato) && s.zona_termica >= 1 && s.zona_termica <= MaxZoneTermiche && (Opaca(s) || Vetrata(s)))
+                indice[std::size_t(s.zona_termica)][std::size_t(ConfineStruttura(s))][2].push_back(n);
+        }
+    }
+    return indice[std::size_t(std::clamp(zona, 0, MaxZoneTermiche))];
 }
 
 } // namespace
 
+void AzzeraIndiceStrutture() { Indice().clear(); }
+
 std::vector<int> StruttureZona(int zona, Confine confine, bool vetrate)
 {
-    std::vector<int> v;
-    for (int n = 1; n <= MaxStruttureEdilizie; ++n) {
-        const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(n)];
-        if (DellaZona(s, zona, confine) && (vetrate ? Vetrata(s) : Opaca(s)))
-            v.push_back(n);
-    }
-    return v;
+    return ListeDellaZona(zona)[std::size_t(confine)][vetrate ? 1 : 0];
 }
 
-std::vector<int> PontiZona(int zona, Confine confine)
-{
-    std::vector<int> v;
-    for (int n = 1; n <= MaxPontiTermici; ++n) {
-        const PonteTermico &p = PontiTermici[std::size_t(n)];
-        if (!SlotUsato(p.usato) || p.struttura_edilizia < 1 || p.struttura_edilizia > MaxStruttureEdilizie ||
-            p.lunghezza <= 0)
-            continue;
-        const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(p.struttura_edilizia)];
-        if (DellaZona(s, zona, confine) && (Opaca(s) || Vetrata(s)))
-            v.push_back(n);
-    }
-    return v;
-}
+std::vector<int> PontiZona(int zona, Confine confine) { return ListeDellaZona(zona)[std::size_t(confine)][2]; }
 
 QString IdAmbienteConfinante(const StrutturaEdilizia &s)
 {

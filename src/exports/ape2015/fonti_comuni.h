@@ -61,6 +61,8 @@ bool StratigrafiaCompleta(const StrutturaEdiliziaTipo &t);
 // Where a placed structure of a thermal zone stands in its room: one of the five boundaries.
 enum class Confine { Nessuno, Esterno, NonClimatizzato, Climatizzato, Terreno, Interno };
 Confine ConfineStruttura(const StrutturaEdilizia &s);
+// The lists below are made once for a writing: the writer forgets them before and after it.
+void AzzeraIndiceStrutture();
 // The placed structures of thermal zone `zona` under `confine`, opaque or glazed, in slot order.
 std::vector<int> StruttureZona(int zona, Confine confine, bool vetrate);
 // The placed bridges carried by a structure of thermal zone `zona` under `confine`, in slot order.
