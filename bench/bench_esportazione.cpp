@@ -1,4 +1,4 @@
-// The national APE2015 export of the large project of the project-file benchmarks (100 zones, 200
+// The national APE2015 export and the complete document of the large project of the project-file benchmarks (100 zones, 200
 // structure types, 2,000 placed structures and bridges), made calculable with the engine tests' site
 // and boiler: the preparation with the whole calculation, the certificate, the check against
 // APEx2015_v12 and the save.
@@ -56,7 +56,8 @@ void ProgettoCalcolabile(AmbienteProva &ambiente)
     RiempiCertificato();
 }
 
-void BM_EsportazioneNazionale(benchmark::State &stato)
+// Each iteration one whole export through `esporta` into a private folder.
+void Misura(benchmark::State &stato, EsitoEsportazione (*esporta)(const QString &percorso))
 {
     AmbienteProva ambiente;
     ImpostaCartellaSchemi(CartellaSchemiSorgente());
@@ -66,12 +67,17 @@ void BM_EsportazioneNazionale(benchmark::State &stato)
     const QString percorso = cartella.filePath(QStringLiteral("ape2015.xml"));
     for (auto _ : stato) {
         ambiente.traccia.clear();
-        const EsitoEsportazione e = EsportaXMLAPE2015(percorso, QStringLiteral("cti"));
+        const EsitoEsportazione e = esporta(percorso);
         if (!e.scritto()) {
             stato.SkipWithError(e.messaggio.toStdString().c_str());
             break;
         }
     }
+}
+
+void BM_EsportazioneNazionale(benchmark::State &stato)
+{
+    Misura(stato, [](const QString &percorso) { return EsportaXMLAPE2015(percorso, QStringLiteral("cti")); });
 }
 BENCHMARK(BM_EsportazioneNazionale)->Unit(benchmark::kMillisecond);
 
@@ -92,6 +98,16 @@ void BM_EsportazioneCened2(benchmark::State &stato)
     }
 }
 BENCHMARK(BM_EsportazioneCened2)->Unit(benchmark::kMillisecond);
+
+// The complete document of a Piemonte site: the calculation, the certificate, the calculation section
+// with its 100 rooms and 2,000 surfaces, the check against APE2015completo and the save.
+void BM_DocumentoCompleto(benchmark::State &stato)
+{
+    Misura(stato, [](const QString &percorso) {
+        return EsportaXMLAPE2015Documento(percorso, OpzioniEsportazione{false}, QStringLiteral("Piemonte"));
+    });
+}
+BENCHMARK(BM_DocumentoCompleto)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -437,8 +437,9 @@ TEST_F(SezioniAMano, FuelCarriersAndQuantities)
         const pugi::xml_node d = Scrivi(true);
         const int figli = int(std::distance(d.child("prestazioneImpianti").children().begin(), d.child("prestazioneImpianti").children().end()));
         EXPECT_EQ(figli, *c.documento ? 5 : 4);   // electricity, [fuel], the two indices and CO2
-        if (*c.documento)
+        if (*c.documento) {
             EXPECT_TRUE(C(d, (std::string("prestazioneImpianti/") + c.documento).c_str()));
+        }
     }
     DatiProgetto.TipoCombustibile = 0;
     EXPECT_EQ(T(Scrivi(false), "prestazioneImpianti/gasNaturale/consumoAnnuo"), "1000");

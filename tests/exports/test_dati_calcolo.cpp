@@ -10,6 +10,8 @@
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
 #include "engine/calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_fabbisogno.h"
 #include "exports/ape2015/ape2015.h"
 #include "exports/ape2015/dati_calcolo.h"
 #include "exports/controllo_schema.h"
@@ -22,8 +24,14 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cstring>
+#include <map>
+#include <set>
+
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+
+static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -103,15 +111,25 @@ void ConfrontaFoglie(const Foglie &scritte, const Foglie &attese)
     }
 }
 
-// The sections not yet written: the schema's first fault is the one required child datiCalcolo misses
-// after datiGenerali, so that everything before it passed.
-void PrimoDifettoDopoDatiGenerali(const QByteArray &testo, const QString &file)
+// The leaves below `prefissi` only.
+Foglie Sotto(const Foglie &f, std::initializer_list<const char *> prefissi)
 {
-    // xmllint reads the text the program checked (the namespace supplied where the file has none).
-    const EsitoControlloSchema c = ControllaSchema(testo, SchemaXML::APE2015completo_v5);
-    EXPECT_EQ(c.percorso.toStdString(), "documento/datiCalcolo") << c.motivo.toStdString();
-    EXPECT_EQ(c.motivo.toStdString(), "manca un elemento richiesto");
+    Foglie v;
+    for (const auto &x : f)
+        for (const char *p : prefissi)
+            if (x.first.startsWith(QLatin1String(p))) {
+                v.push_back(x);
+                break;
+            }
+    return v;
+}
 
+// The program and xmllint both find the text valid against the complete schema.
+void Valido(const QByteArray &testo, const QString &file)
+{
+    const EsitoControlloSchema c = ControllaSchema(testo, SchemaXML::APE2015completo_v5);
+    EXPECT_TRUE(c.valido()) << c.percorso.toStdString() << ": " << c.motivo.toStdString() << " '"
+                            << c.valore.toStdString() << "'";
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(testo);
@@ -119,10 +137,274 @@ void PrimoDifettoDopoDatiGenerali(const QByteArray &testo, const QString &file)
     const EsitoXmllint x = Xmllint(file, CartellaSchemiSorgente() + QStringLiteral("/APE2015completo-schema-v5.0.0.xsd"));
     if (x.assente)
         return;
-    const QStringList righe = x.uscita.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_FALSE(righe.isEmpty());
-    EXPECT_TRUE(righe.first().contains(QLatin1String("Element '{http://www.csi.it/sicee/siceeweb/xml/xmlapecompleto2015/data}datiCalcolo': Missing child element(s). Expected is ( {http://www.csi.it/sicee/siceeweb/xml/xmlapecompleto2015/data}fabbricato )")))
-        << x.uscita.toStdString();
+    EXPECT_TRUE(x.valido) << x.uscita.toStdString();
+}
+
+// ---- The sections after datiGenerali, against the project and the store ----
+
+QString Testo(const pugi::xml_node &n, const char *percorso) { return QString::fromUtf8(n.first_element_by_path(percorso).text().get()); }
+
+std::vector<pugi::xml_node> Figli(const pugi::xml_node &n, const char *nome)
+{
+    std::vector<pugi::xml_node> v;
+    for (pugi::xml_node c = n.child(nome); c; c = c.next_sibling(nome))
+        v.push_back(c);
+    return v;
+}
+
+// The ids every element kind defines in the file.
+std::set<QString> Id(const pugi::xml_node &calcolo, const char *percorsoLista, const char *elemento)
+{
+    std::set<QString> v;
+    for (const pugi::xml_node &e : Figli(calcolo.first_element_by_path(percorsoLista), elemento))
+        v.insert(Testo(e, "identificativo/id"));
+    return v;
+}
+
+// Every reference of the file names an element the file defines.
+void Riferimenti(const pugi::xml_node &calcolo)
+{
+    const std::set<QString> zoneH = Id(calcolo, "zone/zoneHeating", "zonaH");
+    const std::set<QString> zoneC = Id(calcolo, "zone/zoneCooling", "zonaC");
+    const std::set<QString> strati = Id(calcolo, "componenti/listaStratigrafie", "stratigrafia");
+    const std::set<QString> vetrate = Id(calcolo, "componenti/listaVetrate", "vetrata");
+    std::set<QString> ambienti = Id(calcolo, "altriAmbientiConfinanti/ambientiNonClimatizzati", "ambiente");
+    ambienti.merge(Id(calcolo, "altriAmbientiConfinanti/ambientiClimatizzati", "ambiente"));
+    const std::map<std::string, const std::set<QString> *> definiti = {
+        {"idZonaH", &zoneH}, {"idZonaC", &zoneC}, {"idComponenteStratigrafia", &strati},
+        {"idComponenteVetrata", &vetrate}, {"idAmbienteConfinante", &ambienti}};
+    int riferimenti = 0;
+    for (const auto &[percorso, valore] : FoglieDi(calcolo)) {
+        const QString nome = percorso.section(QLatin1Char('/'), -1);
+        if (nome == QLatin1String("idZona")) {
+            // A plant's zones: heating zones, or cooling zones for the cooling plant.
+            EXPECT_TRUE(zoneH.count(valore) || zoneC.count(valore)) << percorso.toStdString() << " " << valore.toStdString();
+            ++riferimenti;
+        } else if (const auto d = definiti.find(nome.toStdString()); d != definiti.end()) {
+            EXPECT_TRUE(d->second->count(valore)) << percorso.toStdString() << " " << valore.toStdString();
+            ++riferimenti;
+        }
+    }
+    EXPECT_GT(riferimenti, 0);
+}
+
+// The boundary of an adjacency code, written here from the codes' meaning.
+const char *ConfineAtteso(int adiacenza)
+{
+    if (adiacenza == 1)
+        return "confineEsterno";
+    if (adiacenza == 3000)
+        return "confineTerreno";
+    if (adiacenza == 4000)
+        return "confineInterno";
+    if (adiacenza > 2000 && adiacenza <= 2100)
+        return "confineAmbienteNonClimatizzato";
+    if (adiacenza > 1000 && adiacenza <= 1100)
+        return "confineAmbienteClimatizzato";
+    return nullptr;
+}
+
+// Each placed structure of a zone once, in its room, under its boundary, in slot order; each bridge
+// beside its structure; the summary's totals from the same surfaces.
+void Locali(const pugi::xml_node &calcolo)
+{
+    const std::vector<pugi::xml_node> locali =
+        Figli(calcolo.first_element_by_path("fabbricato/subEdificio/listaLocali"), "locale");
+    std::vector<int> zone;
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        if (SlotUsato(ZoneTermiche[z].usato))
+            zone.push_back(z);
+    ASSERT_EQ(locali.size(), zone.size());
+    float areaOpaca = 0, areaVetrata = 0, uaOpaca = 0;
+    for (std::size_t k = 0; k < zone.size(); ++k) {
+        const int z = zone[k];
+        const pugi::xml_node &l = locali[k];
+        EXPECT_EQ(Testo(l, "identificativo/id"), QString::number(z));
+        EXPECT_EQ(Testo(l, "superficieNetta"), F(ZoneTermiche[z].superfice_utile, 2));
+        EXPECT_EQ(Testo(l, "altezzaNettaMedia"), F(ZoneTermiche[z].volume / ZoneTermiche[z].superfice_utile, 2));
+        std::map<std::string, QStringList> attese, scritte;
+        for (int n = 1; n <= MaxStruttureEdilizie; ++n) {
+            const StrutturaEdilizia &s = StruttureEdilizie[n];
+            const char *confine = ConfineAtteso(s.adiacenza);
+            if (!SlotUsato(s.usato) || s.zona_termica != z || !confine)
+                continue;
+            const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[s.struttura_tipo];
+            const bool vetrata = t.tipos == QLatin1String("V");
+            attese[std::string(confine) + (vetrata ? "/superficieVetrata" : "/superficieOpaca")] << F(s.superficie, 4);
+            if (s.adiacenza != 4000) {
+                (vetrata ? areaVetrata : areaOpaca) += s.superficie;
+                if (!vetrata)
+                    uaOpaca += s.superficie * t.trasmittanza;
+            }
+            for (int p = 1; p <= MaxPontiTermici; ++p)
+                if (SlotUsato(PontiTermici[p].usato) && PontiTermici[p].struttura_edilizia == n)
+                    attese[std::string(confine) + "/PonteTermico"] << F(PontiTermici[p].lunghezza, 4);
+        }
+        for (const pugi::xml_node &confine : l.child("trasmissione").children())
+            for (const pugi::xml_node &e : confine.children()) {
+                const char *misura = std::string(e.name()) == "PonteTermico" ? "lunghezza" : "superficieDisperdente";
+                scritte[std::string(confine.name()) + "/" + e.name()] << QString::fromUtf8(e.child(misura).text().get());
+            }
+        // Bridges are listed after the surfaces; compare as sorted lists by kind.
+        for (auto *m : {&attese, &scritte})
+            for (auto &[chiave, lista] : *m)
+                lista.sort();
+        EXPECT_EQ(scritte, attese) << "zone " << z;
+    }
+    const pugi::xml_node sintesi = calcolo.first_element_by_path("fabbricato/altriDatiSintetici");
+    EXPECT_EQ(Testo(sintesi, "superficieOpacaTotale"), F(areaOpaca, 2));
+    EXPECT_EQ(Testo(sintesi, "superficieVetrataTotale"), F(areaVetrata, 2));
+    EXPECT_EQ(Testo(sintesi, "superficieOpacaTrasmittanzaMedia"), F(uaOpaca / areaOpaca, 4));
+}
+
+// The heating zones' monthly balance, the heating plant's needs and the building's indices.
+void Risultati(const pugi::xml_node &calcolo)
+{
+    const std::vector<pugi::xml_node> zone = Figli(calcolo.child("zone").child("zoneHeating"), "zonaH");
+    ASSERT_FALSE(zone.empty());
+    for (const pugi::xml_node &zona : zone) {
+        const int z = Testo(zona, "identificativo/id").toInt();
+        const pugi::xml_node inv = zona.first_element_by_path("risultati/involucro");
+        EXPECT_EQ(Testo(inv, "capacitaTermica"), F(Cm[z], 2));
+        const std::vector<pugi::xml_node> mesi = Figli(inv.child("valoriMensili"), "mese");
+        ASSERT_EQ(mesi.size(), 12u);
+        const std::vector<pugi::xml_node> emissione =
+            Figli(zona.first_element_by_path("risultati/emissione/valoriMensili"), "mese");
+        ASSERT_EQ(emissione.size(), 12u);
+        for (int m = 1; m <= 12; ++m) {
+            EXPECT_EQ(Testo(emissione[std::size_t(m - 1)], "efficienza"), F(rendimento_emissioneMese[m][z], 4)) << m;
+            const pugi::xml_node &x = mesi[std::size_t(m - 1)];
+            EXPECT_EQ(Testo(x, "HTR"), F(H_tr_adj_tot[z], 4));
+            EXPECT_EQ(Testo(x, "trasmissione"), F(Qh_tr_mese[m][z] / 3.6f, 2)) << m;
+            EXPECT_EQ(Testo(x, "ventilazione"), F(Qh_ve_mese[m][z] / 3.6f, 2)) << m;
+            // The gains the balance counts: the glazing's over the heating days, not an unfilled series.
+            EXPECT_EQ(Testo(x, "apportiSolari"), F(Q_sol_w_risc[z][m] / 3.6f, 2)) << m;
+            EXPECT_EQ(Testo(x, "extraFlusso"), F(Q_r_zona[m][z] / 3.6f, 2)) << m;
+            EXPECT_EQ(Testo(x, "apportiInterni"), F(Qh_int_mese[m][z] / 3.6f, 2)) << m;
+            EXPECT_EQ(Testo(x, "fabbisogno"), F(Q_H_mese[m][z] / 3.6f, 2)) << m;
+        }
+    }
+    const pugi::xml_node riscaldamento = calcolo.first_element_by_path("impianti/impianto/servizio/riscaldamento");
+    ASSERT_TRUE(riscaldamento);
+    const std::vector<pugi::xml_node> mesi = Figli(riscaldamento.first_element_by_path("fabbisogno/valoriMensili"), "valore");
+    ASSERT_EQ(mesi.size(), 12u);
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(QString::fromUtf8(mesi[std::size_t(m - 1)].text().get()), F(Q_H_edificio_tot_mese[m] / 3.6f, 2));
+    bool acs = false;
+    for (const pugi::xml_node &i : Figli(calcolo.child("impianti"), "impianto"))
+        acs = acs || i.first_element_by_path("servizio/acs");
+    EXPECT_EQ(acs, DatiProgetto.acqua_calda == 1);
+
+    const pugi::xml_node reale = calcolo.first_element_by_path("risultatiCalcolo/edificioReale");
+    EXPECT_EQ(Testo(reale, "indiciPrestazione/EP/EPnr/EPgl"), F(EPI_nren[0].Totale, 4));
+    EXPECT_EQ(Testo(reale, "indiciPrestazione/EP/EP/EPh"), F(EPI_tot[0].H, 4));
+    EXPECT_EQ(Testo(reale, "indiciPrestazione/EPhnd"), F(EP_H_nd, 4));
+    // The class the certificate section gives the same building.
+    EXPECT_EQ(Testo(reale, "indiciPrestazione/classe"),
+              Testo(calcolo.parent().child("ape2015"),
+                    "prestazioneGlobale/prestazioneEnergeticaGlobale/classificazione/classeEnergetica"));
+    // The heating season of the calculation's days: the first day after a month without heating and
+    // the last day before one.
+    int inizio = 0, fine = 0;
+    for (int m = 1; m <= 12; ++m) {
+        if (GGme[m] > 0 && GGme[m == 1 ? 12 : m - 1] == 0)
+            inizio = m;
+        if (GGme[m] > 0 && GGme[m == 12 ? 1 : m + 1] == 0)
+            fine = m;
+    }
+    ASSERT_TRUE(inizio && fine);
+    const int giorni[] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    EXPECT_EQ(Testo(calcolo, "risultatiCalcolo/periodo/periodoRiscaldamento/inizio"),
+              QStringLiteral("%1 %2").arg(giorni[inizio] - GGme[inizio] + 1, 2, 10, QLatin1Char('0')).arg(inizio, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(Testo(calcolo, "risultatiCalcolo/periodo/periodoRiscaldamento/fine"),
+              QStringLiteral("%1 %2").arg(GGme[fine], 2, 10, QLatin1Char('0')).arg(fine, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(bool(calcolo.first_element_by_path("risultatiCalcolo/periodo/periodoRaffrescamento")),
+              bool(calcolo.first_element_by_path("zone/zoneCooling/zonaC")));
+}
+
+// No value of the fixed samples the format's examples carry.
+void NessunCampione(const pugi::xml_node &calcolo)
+{
+    for (const auto &[percorso, valore] : FoglieDi(calcolo))
+        for (const char *campione : {"Sottotetto - U2", "Garage - U1", "Finestra 100x120", "Portafinestra 100x220",
+                                     "Generatore a biomasse", "222.58", "36.5152", "05 10", "22 04", "H_1 | ZN.01"})
+            EXPECT_NE(valore, QString::fromUtf8(campione)) << percorso.toStdString();
+}
+
+void ControllaSezioniCalcolo(const pugi::xml_node &calcolo)
+{
+    Riferimenti(calcolo);
+    Locali(calcolo);
+    Risultati(calcolo);
+    NessunCampione(calcolo);
+}
+
+// The house with neighbours: a floor over an unheated cellar (which has its own outside wall), a wall
+// toward a constant-temperature stairwell with a bridge along it, and a roof build-up of three layer
+// slots: a material by conductivity, an empty slot, a material by conductance.
+void CasaConConfinanti(AmbienteProva &a)
+{
+    CasaCaldaia(a);
+    auto libero = [](auto &tabella) {
+        for (std::size_t n = 1; n < tabella.size(); ++n)
+            if (!SlotUsato(tabella[n].usato))
+                return int(n);
+        return 0;
+    };
+    ZonaNonRiscaldata &cantina = ZoneNonRiscaldate[1];
+    cantina.usato = QStringLiteral("S");
+    cantina.volume = 90;
+    cantina.numero_ricambi_aria = 0.5f;
+    cantina.numero_ricambi_aria_zt = 0.1f;
+    cantina.zona_termica = 1;
+    cantina.Note = QStringLiteral("Cantina");
+    ZonaATemperaturaCostante &scala = ZoneATemperaturaCostante[1];
+    scala.usato = QStringLiteral("S");
+    scala.temperatura_interna = 16;
+    scala.volume = 40;
+    scala.zona_termica = 1;
+    scala.Note = QStringLiteral("Vano scala");
+    auto struttura = [&](int zona, int adiacenza, int tipo, float area, const char *esposizione) {
+        const int n = libero(StruttureEdilizie);
+        StrutturaEdilizia &s = StruttureEdilizie[std::size_t(n)];
+        s.usato = QStringLiteral("S");
+        s.zona_termica = zona;
+        s.adiacenza = adiacenza;
+        s.struttura_tipo = tipo;
+        s.superficie = area;
+        s.esposizione = QString::fromLatin1(esposizione);
+        s.colore = 0.6f;
+        s.contribuisceH_primo_T = 1;
+        return n;
+    };
+    // Casa's types: 1 wall, 2 window, 3 roof, 4 floor.
+    struttura(1, CodiceZonaNonRiscaldata(1), 4, 30, "OZ");
+    struttura(CodiceZonaNonRiscaldata(1), AdiacenzaEsterno, 1, 40, "N ");
+    const int versoScala = struttura(1, CodiceZonaTemperaturaCostante(1), 1, 12, "E ");
+    const int ponte = libero(PontiTermici);
+    PontiTermici[std::size_t(ponte)] = PonteTermico{};
+    PontiTermici[std::size_t(ponte)].usato = QStringLiteral("S");
+    PontiTermici[std::size_t(ponte)].struttura_edilizia = versoScala;
+    PontiTermici[std::size_t(ponte)].ponte_tipo = 1;
+    PontiTermici[std::size_t(ponte)].lunghezza = 2.7f;
+
+    StrutturaEdiliziaTipo &tetto = StruttureEdilizieTipo[3];
+    tetto.descrizione = QStringLiteral("Copertura in legno");
+    Strato &legno = tetto.Strati[1];
+    legno.spessore = 0.2f;
+    legno.materiale.usato = QStringLiteral("S");
+    legno.materiale.descrizione = QStringLiteral("Legno lamellare");
+    legno.materiale.conducibilita = 0.13f;
+    legno.materiale.capacita_termica = 1.6f;
+    legno.materiale.densita = 450;
+    legno.materiale.maggiorazione = 0.1f;
+    Strato &aria = tetto.Strati[3];
+    aria.spessore = 0.05f;
+    aria.materiale.usato = QStringLiteral("S");
+    aria.materiale.descrizione = QStringLiteral("Intercapedine d'aria");
+    aria.materiale.conduttanza = 4;
+    aria.materiale.capacita_termica = 1.0f;
+    aria.materiale.densita = 1.2f;
 }
 
 struct Caso {
@@ -130,12 +412,14 @@ struct Caso {
     const char *locale;
 };
 
+const ProgettoEsportato ConConfinanti{"confinanti", CasaConConfinanti};
+
 std::vector<Caso> Casi()
 {
     std::vector<Caso> v;
-    for (const ProgettoEsportato &p : Progetti)
+    for (const ProgettoEsportato *p : {&Progetti[0], &Progetti[1], &Progetti[2], &Progetti[3], &ConConfinanti})
         for (const char *l : {"C", "it_IT.UTF-8"})
-            v.push_back({&p, l});
+            v.push_back({p, l});
     return v;
 }
 
@@ -176,7 +460,9 @@ TEST_P(DocumentoCompleto, RootsNamespaceAndCalculationLeavesFromTheProject)
         const pugi::xml_node calcolo = radice.child("datiCalcolo");
         ASSERT_TRUE(calcolo);
         EXPECT_EQ(calcolo.previous_sibling(), radice.child("ape2015"));
-        ConfrontaFoglie(FoglieDi(calcolo), AttesiDatiCalcolo(forma.regione ? QString() : QStringLiteral("cti")));
+        ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/info/", "datiCalcolo/datiGenerali/"}),
+                        AttesiDatiCalcolo(forma.regione ? QString() : QStringLiteral("cti")));
+        ControllaSezioniCalcolo(calcolo);
 
         // Without a namespace the check supplies it in memory; the document itself stays as it is.
         const QByteArray testo = TestoPerSchemaCompleto(doc);
@@ -189,7 +475,7 @@ TEST_P(DocumentoCompleto, RootsNamespaceAndCalculationLeavesFromTheProject)
         ASSERT_TRUE(scritto.open(QIODevice::WriteOnly));
         scritto.write(TestoDocumentoXML(doc));
         scritto.close();
-        PrimoDifettoDopoDatiGenerali(testo, nome + QStringLiteral("_controllato.xml"));
+        Valido(testo, nome + QStringLiteral("_controllato.xml"));
     }
     EXPECT_TRUE(registro.box.empty());
 }
@@ -266,6 +552,185 @@ TEST(DocumentoRifiutato, AnInvalidDocumentIsRefusedAndNotWritten)
     EXPECT_TRUE(e.messaggio.startsWith(QString::fromUtf8("Il file non è stato esportato: l'elemento documento/ape2015/datiGenerali/datiIdentificativi/zonaClimatica non è valido per lo schema APE2015completo-schema-v5.0.0")))
         << e.messaggio.toStdString();
     EXPECT_FALSE(QFile::exists(percorso));
+}
+
+// The SACE key's build-ups: the layers' own values, the two increase percentages and the fixed-width
+// descriptions; the lighting list's name. The document writer's build-ups have neither percentage.
+TEST(ComponentiCalcolo, LayersByConductivityAndByConductanceAndTheSaceDifferences)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, CasaConConfinanti);
+    EseguiCalcolo();
+    struct Atteso {
+        const char *chiave;
+        bool sace;
+    };
+    for (const Atteso &a : {Atteso{"emilia romagna", true}, Atteso{"", false}}) {
+        SCOPED_TRACE(a.chiave);
+        pugi::xml_document doc;
+        ScriviDatiCalcoloAPE2015(doc, QString::fromLatin1(a.chiave));
+        const pugi::xml_node calcolo = doc.child("datiCalcolo");
+        EXPECT_EQ(bool(calcolo.first_element_by_path("zone/zoneLithing")), a.sace);
+        EXPECT_EQ(bool(calcolo.first_element_by_path("zone/zoneLighting")), !a.sace);
+        const std::vector<pugi::xml_node> stratigrafie =
+            Figli(calcolo.first_element_by_path("componenti/listaStratigrafie"), "stratigrafia");
+        // Only the roof has layers; the other opaque types are given by their U alone.
+        ASSERT_EQ(stratigrafie.size(), 1u);
+        const pugi::xml_node &t = stratigrafie[0];
+        EXPECT_EQ(Testo(t, "identificativo/id"), "3");
+        EXPECT_EQ(Testo(t, "identificativo/descrizione"), "Copertura in legno");
+        EXPECT_EQ(Testo(t, "conduttanza"), F(1 / (0.2f / 0.13f + 1 / 4.0f), 4));
+        const std::vector<pugi::xml_node> strati = Figli(t.child("listaStrati"), "strato");
+        ASSERT_EQ(strati.size(), 2u);   // the empty slot between them is skipped
+        const QString legno = a.sace ? QStringLiteral("Legno lamellare").leftJustified(100) : QStringLiteral("Legno lamellare");
+        struct Strato {
+            QString descrizione;
+            const char *spessore, *conduttivita, *calore, *densita;
+            QString resistenza;
+            const char *maggiorazione;
+        };
+        const Strato attesi[] = {
+            {legno, "0.2000", "0.1300", "1600", "450.0000", F(0.2f / 0.13f, 4), "10.00"},
+            {a.sace ? QStringLiteral("Intercapedine d'aria").leftJustified(100) : QStringLiteral("Intercapedine d'aria"),
+             "0.0500", "0.2000", "1000", "1.2000", QStringLiteral("0.2500"), "0.00"},
+        };
+        for (std::size_t k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k);
+            const pugi::xml_node &s = strati[k];
+            EXPECT_EQ(Testo(s, "descrizione"), attesi[k].descrizione);
+            EXPECT_EQ(Testo(s, "tipoStrato"), "0");
+            EXPECT_EQ(Testo(s, "spessore"), attesi[k].spessore);
+            EXPECT_EQ(Testo(s, "conduttivitaTermica"), attesi[k].conduttivita);
+            EXPECT_EQ(Testo(s, "caloreSpecifico"), attesi[k].calore);
+            EXPECT_EQ(Testo(s, "densita"), attesi[k].densita);
+            EXPECT_EQ(Testo(s, "resistenzaTermica"), attesi[k].resistenza);
+            if (a.sace) {
+                EXPECT_EQ(Testo(s, "maggiorazioneConduttivitaTermicaPercentuale"), attesi[k].maggiorazione);
+                EXPECT_EQ(Testo(s, "maggiorazioneResistenzaTermicaPercentuale"), "0.0000");
+            } else {
+                EXPECT_FALSE(s.child("maggiorazioneConduttivitaTermicaPercentuale"));
+                EXPECT_FALSE(s.child("maggiorazioneResistenzaTermicaPercentuale"));
+            }
+        }
+        // The roof names its build-up; the walls, whose type has no layers, name none.
+        for (const pugi::xml_node &o : Figli(calcolo.first_element_by_path(
+                 "fabbricato/subEdificio/listaLocali/locale/trasmissione/confineEsterno"), "superficieOpaca"))
+            EXPECT_EQ(Testo(o, "idComponenteStratigrafia"), Testo(o, "inclinazione") == "0" ? "3" : "");
+        // The glazing: the window type placed in the rooms, with its own frame and glass.
+        const std::vector<pugi::xml_node> vetrate = Figli(calcolo.first_element_by_path("componenti/listaVetrate"), "vetrata");
+        ASSERT_EQ(vetrate.size(), 1u);
+        EXPECT_EQ(Testo(vetrate[0], "identificativo/id"), "2");
+    }
+}
+
+// The neighbouring spaces: their ids, the room's surfaces toward them and the cellar's own values.
+TEST(AmbientiConfinanti, UnheatedAndConstantTemperatureSpacesAndTheSurfacesTowardThem)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, CasaConConfinanti);
+    EseguiCalcolo();
+    pugi::xml_document doc;
+    ScriviDatiCalcoloAPE2015(doc, QString());
+    const pugi::xml_node calcolo = doc.child("datiCalcolo");
+    const pugi::xml_node u = calcolo.first_element_by_path("altriAmbientiConfinanti/ambientiNonClimatizzati/ambiente");
+    ASSERT_TRUE(u);
+    EXPECT_EQ(Testo(u, "identificativo/id"), "U1");
+    EXPECT_EQ(Testo(u, "identificativo/descrizione"), "Cantina");
+    const float btr = std::clamp(BtrU[1], 0.0f, 1.0f);
+    EXPECT_EQ(Testo(u, "btr"), F(btr, 4));
+    EXPECT_EQ(Testo(u, "fonteBtr"), "1");
+    const std::vector<pugi::xml_node> mesi = Figli(u.child("valoriMensili"), "mese");
+    ASSERT_EQ(mesi.size(), 12u);
+    for (int m = 1; m <= 12; ++m) {
+        const float te = DatiProgetto.DatiClimatici.temperature_esterne[m];
+        const float ti = ZoneTermiche[1].temperatura_interna;
+        EXPECT_EQ(Testo(mesi[std::size_t(m - 1)], "temperatura"), F(ti - btr * (ti - te), 2)) << m;
+    }
+    const pugi::xml_node t = calcolo.first_element_by_path("altriAmbientiConfinanti/ambientiClimatizzati/ambiente");
+    EXPECT_EQ(Testo(t, "identificativo/id"), "T1");
+    EXPECT_EQ(Testo(t, "temperature/invernale"), "16.00");
+
+    const pugi::xml_node trasmissione = calcolo.first_element_by_path("fabbricato/subEdificio/listaLocali/locale/trasmissione");
+    const pugi::xml_node versoCantina = trasmissione.first_element_by_path("confineAmbienteNonClimatizzato/superficieOpaca");
+    EXPECT_EQ(Testo(versoCantina, "idAmbienteConfinante"), "U1");
+    EXPECT_EQ(Testo(versoCantina, "tipo"), "1");   // a horizontal structure over the cellar is a floor
+    EXPECT_EQ(Testo(versoCantina, "superficieDisperdente"), "30.0000");
+    const pugi::xml_node versoScala = trasmissione.child("confineAmbienteClimatizzato");
+    EXPECT_EQ(Testo(versoScala, "superficieOpaca/idAmbienteConfinante"), "T1");
+    EXPECT_EQ(Testo(versoScala, "PonteTermico/idAmbienteConfinante"), "T1");
+    EXPECT_EQ(Testo(versoScala, "PonteTermico/lunghezza"), "2.7000");
+    // The cellar's own outside wall is no surface of the heated room.
+    for (const auto &[percorso, valore] : FoglieDi(trasmissione))
+        if (percorso.endsWith(QLatin1String("superficieDisperdente"))) {
+            EXPECT_NE(valore, "40.0000") << percorso.toStdString();
+        }
+}
+
+// A bridge's category from its type's kind: the last keyword of the list found in it decides.
+TEST(PontiTermiciCalcolo, CategoryByTheLastKeywordFound)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, CasaCaldaia);
+    EseguiCalcolo();
+    struct CasoCategoria {
+        const char *tipologia;
+        const char *categoria;
+    };
+    for (const CasoCategoria &k : {CasoCategoria{"Angolo tra pareti", "2"}, {"BALCONE", "1"}, {"Pilastro d'angolo", "6"},
+                                   {"Serramento su balcone", "7"}, {"Copertura", "0"}, {"Pareti interne", "4"},
+                                   {"Solaio intermedio", "8"}}) {
+        PontiTermiciTipo[1].tipologia = QString::fromUtf8(k.tipologia);
+        pugi::xml_document doc;
+        ScriviDatiCalcoloAPE2015(doc, QString());
+        const pugi::xml_node p = doc.first_element_by_path(
+            "datiCalcolo/fabbricato/subEdificio/listaLocali/locale/trasmissione/confineEsterno/PonteTermico");
+        EXPECT_EQ(Testo(p, "categoria"), k.categoria) << k.tipologia;
+    }
+}
+
+// The writer saves a complete document that xmllint finds valid.
+TEST(DocumentoScritto, TheCompleteDocumentIsWrittenAndValid)
+{
+    AmbienteProva ambiente;
+    ImpostazioniProva impostazioni;
+    Costruisci(ambiente, EdificioRaffrescato);
+    RegistroMessaggi registro;
+    const QString percorso = CartellaUscite() + QStringLiteral("/documento_scritto.xml");
+    QFile::remove(percorso);
+    const EsitoEsportazione e = EsportaXMLAPE2015Documento(percorso, OpzioniEsportazione{false});
+    ASSERT_TRUE(e.scritto()) << e.messaggio.toStdString();
+    ASSERT_TRUE(QFile::exists(percorso));
+    const EsitoXmllint x = Xmllint(percorso, CartellaSchemiSorgente() + QStringLiteral("/APE2015completo-schema-v5.0.0.xsd"));
+    if (!x.assente) {
+        EXPECT_TRUE(x.valido) << x.uscita.toStdString();
+    }
+}
+
+// Every element a row of the table names, also those no test project makes, is an element of the
+// complete schema (the SACE key's own three apart), and every row says where its value comes from.
+TEST(TabellaFonti, EveryRowNamesElementsOfTheSchema)
+{
+    pugi::xml_document xsd;
+    ASSERT_TRUE(xsd.load_file((CartellaSchemiSorgente() + QStringLiteral("/APE2015completo-schema-v5.0.0.xsd")).toLocal8Bit().constData()));
+    std::set<std::string> nomi;
+    for (const pugi::xpath_node &n : xsd.select_nodes("//*[local-name()='element'][@name]"))
+        nomi.insert(n.node().attribute("name").value());
+    const std::set<std::string> sace = {"zoneLithing", "maggiorazioneConduttivitaTermicaPercentuale",
+                                        "maggiorazioneResistenzaTermicaPercentuale"};
+    for (const FonteDatoCalcolo &f : FontiDatiCalcolo()) {
+        EXPECT_GT(std::strlen(f.origine), 0u) << f.percorso;
+        for (QString parte : QString::fromLatin1(f.percorso).split(QLatin1Char('/'))) {
+            if (parte.contains(QLatin1Char('['))) {
+                const QString lista = parte.section(QLatin1Char('['), 1).chopped(1);
+                bool nota = false;
+                for (const CollezioneDatiCalcolo &c : CollezioniDatiCalcolo())
+                    nota = nota || lista == QLatin1String(c.nome);
+                EXPECT_TRUE(nota) << f.percorso;
+            }
+            parte = parte.section(QLatin1Char('['), 0, 0);
+            EXPECT_TRUE(nomi.count(parte.toStdString()) || sace.count(parte.toStdString())) << f.percorso;
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The table of sources of `datiCalcolo`: every leaf, in document order, with where its value comes
 // from. Quantities in the units and codes of the complete schema's annotations.
-#include "exports/ape2015/dati_calcolo.h"
+#include "exports/ape2015/fonti_comuni.h"
 
 #include "exports/valori_xml.h"
 #include "model/progetto.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-using Valore = std::optional<QString>;
+using namespace fonti_calcolo;
 
 bool EmiliaRomagna(const ContestoDatiCalcolo &c) { return c.chiave == QLatin1String("emilia romagna"); }
 
@@ -41,82 +41,82 @@ float Irradiazione(const ContestoDatiCalcolo &c, int mese, int tipo)
 }
 
 template <int Tipo>
-Valore IrradiazioneMese(const ContestoDatiCalcolo &c, int mese)
+Valore IrradiazioneMese(const C &c, const I &i)
 {
-    return TestoNumeroXML(Irradiazione(c, mese, Tipo));
+    return TestoNumeroXML(Irradiazione(c, i.mese, Tipo));
 }
 
 constexpr FonteDatoCalcolo Fonti[] = {
-    {"info/copyright", "format code", 1,
-     [](const ContestoDatiCalcolo &, int) -> Valore {
+    {"info/copyright", "format code",
+     [](const C &, const I &) -> Valore {
          return QStringLiteral("FORMATO XML APE2015 STANDARD NAZIONALE - COMPLETO");
      }},
-    {"info/versione", "format code: 3.00 for emilia romagna, else 5.00", 1,
-     [](const ContestoDatiCalcolo &c, int) -> Valore {
+    {"info/versione", "format code: 3.00 for emilia romagna, else 5.00",
+     [](const C &c, const I &) -> Valore {
          return EmiliaRomagna(c) ? QStringLiteral("3.00") : QStringLiteral("5.00");
      }},
-    {"info/dataVersione", "format code: 2016-01-27 for emilia romagna, else 2016-12-19", 1,
-     [](const ContestoDatiCalcolo &c, int) -> Valore {
+    {"info/dataVersione", "format code: 2016-01-27 for emilia romagna, else 2016-12-19",
+     [](const C &c, const I &) -> Valore {
          return EmiliaRomagna(c) ? QStringLiteral("2016-01-27") : QStringLiteral("2016-12-19");
      }},
-    {"datiGenerali/tipologiaIntervento", "ambito2015 by the schema's list", 1,
-     [](const ContestoDatiCalcolo &c, int) -> Valore { return TipologiaIntervento(c.progetto.ambito2015); }},
-    {"datiGenerali/proceduraCalcolo", "format code 0 (design or standard rating)", 1,
-     [](const ContestoDatiCalcolo &, int) -> Valore { return QStringLiteral("0"); }},
-    {"datiGenerali/metodoCalcolo", "format code 0 (design method)", 1,
-     [](const ContestoDatiCalcolo &, int) -> Valore { return QStringLiteral("0"); }},
-    {"datiGenerali/superficiCalcolo", "format code 0 (net surfaces)", 1,
-     [](const ContestoDatiCalcolo &, int) -> Valore { return QStringLiteral("0"); }},
-    {"datiGenerali/codiceISTAT", "DatiClimatici.Istat, trimmed", 1,
-     [](const ContestoDatiCalcolo &c, int) -> Valore { return Clima(c).Istat.trimmed(); }},
-    {"datiGenerali/regione", "DatiClimatici.regione", 1,
-     [](const ContestoDatiCalcolo &c, int) -> Valore { return Clima(c).regione; }},
-    {"datiGenerali/comune", "DatiClimatici.comune, upper case", 1,
-     [](const ContestoDatiCalcolo &c, int) -> Valore { return Clima(c).comune.toUpper(); }},
-    {"datiGenerali/indirizzo", "immobile_indirizzo, trimmed", 1,
-     [](const ContestoDatiCalcolo &c, int) -> Valore { return c.progetto.immobile_indirizzo.trimmed(); }},
-    {"datiGenerali/civico", "immobile_civico, trimmed", 1,
-     [](const ContestoDatiCalcolo &c, int) -> Valore { return c.progetto.immobile_civico.trimmed(); }},
-    {"datiGenerali/nPianiComplessivi", "numero_piani; left out when 0", 1,
-     [](const ContestoDatiCalcolo &c, int) -> Valore {
+    {"datiGenerali/tipologiaIntervento", "ambito2015 by the schema's list",
+     [](const C &c, const I &) -> Valore { return TipologiaIntervento(c.progetto.ambito2015); }},
+    {"datiGenerali/proceduraCalcolo", "format code 0 (design or standard rating)",
+     [](const C &, const I &) -> Valore { return QStringLiteral("0"); }},
+    {"datiGenerali/metodoCalcolo", "format code 0 (design method)",
+     [](const C &, const I &) -> Valore { return QStringLiteral("0"); }},
+    {"datiGenerali/superficiCalcolo", "format code 0 (net surfaces)",
+     [](const C &, const I &) -> Valore { return QStringLiteral("0"); }},
+    {"datiGenerali/codiceISTAT", "DatiClimatici.Istat, trimmed",
+     [](const C &c, const I &) -> Valore { return Clima(c).Istat.trimmed(); }},
+    {"datiGenerali/regione", "DatiClimatici.regione",
+     [](const C &c, const I &) -> Valore { return Clima(c).regione; }},
+    {"datiGenerali/comune", "DatiClimatici.comune, upper case",
+     [](const C &c, const I &) -> Valore { return Clima(c).comune.toUpper(); }},
+    {"datiGenerali/indirizzo", "immobile_indirizzo, trimmed",
+     [](const C &c, const I &) -> Valore { return c.progetto.immobile_indirizzo.trimmed(); }},
+    {"datiGenerali/civico", "immobile_civico, trimmed",
+     [](const C &c, const I &) -> Valore { return c.progetto.immobile_civico.trimmed(); }},
+    {"datiGenerali/nPianiComplessivi", "numero_piani; left out when 0",
+     [](const C &c, const I &) -> Valore {
          const int n = c.progetto.numero_piani;
          return n > 0 && n <= 255 ? Valore(QString::number(n)) : std::nullopt;
      }},
     // nPianiFTRisc and annoUltimaRistrutturazione: the project holds neither, so both are left out.
-    {"datiGenerali/dataTitoloAbilitativo", "DataRichiestaTitolo (dd/MM/yyyy) as yyyy-MM-dd; left out when none", 1,
-     [](const ContestoDatiCalcolo &c, int) -> Valore {
+    {"datiGenerali/dataTitoloAbilitativo", "DataRichiestaTitolo (dd/MM/yyyy) as yyyy-MM-dd; left out when none",
+     [](const C &c, const I &) -> Valore {
          const QDate d = QDate::fromString(c.progetto.DataRichiestaTitolo.trimmed(), QStringLiteral("dd/MM/yyyy"));
          return d.isValid() ? Valore(TestoDataXML(d)) : std::nullopt;
      }},
-    {"datiGenerali/gradiGiorno", "DatiClimatici.gradi_giorno", 1,
-     [](const ContestoDatiCalcolo &c, int) -> Valore { return TestoNumeroXML(Clima(c).gradi_giorno); }},
-    {"datiGenerali/zonaClimatica", "DatiClimatici.zona_climatica, trimmed", 1,
-     [](const ContestoDatiCalcolo &c, int) -> Valore { return Clima(c).zona_climatica.trimmed(); }},
-    {"datiGenerali/latitudineGIS", "latitudine_effettiva, 4 decimals", 1,
-     [](const ContestoDatiCalcolo &c, int) -> Valore { return FormattaNumeroXML(c.progetto.latitudine_effettiva, 4); }},
-    {"datiGenerali/longitudineGIS", "longitudine_effettiva, 4 decimals", 1,
-     [](const ContestoDatiCalcolo &c, int) -> Valore { return FormattaNumeroXML(c.progetto.longitudine_effettiva, 4); }},
-    {"datiGenerali/altitudine", "DatiClimatici.altezza_slm", 1,
-     [](const ContestoDatiCalcolo &c, int) -> Valore { return TestoNumeroXML(Clima(c).altezza_slm); }},
-    {"datiGenerali/temperatureMedieMensili/valore", "DatiClimatici.temperature_esterne[month]", 12,
-     [](const ContestoDatiCalcolo &c, int m) -> Valore {
-         return TestoNumeroXML(Clima(c).temperature_esterne[std::size_t(m)]);
+    {"datiGenerali/gradiGiorno", "DatiClimatici.gradi_giorno",
+     [](const C &c, const I &) -> Valore { return TestoNumeroXML(Clima(c).gradi_giorno); }},
+    {"datiGenerali/zonaClimatica", "DatiClimatici.zona_climatica, trimmed",
+     [](const C &c, const I &) -> Valore { return Clima(c).zona_climatica.trimmed(); }},
+    {"datiGenerali/latitudineGIS", "latitudine_effettiva, 4 decimals",
+     [](const C &c, const I &) -> Valore { return FormattaNumeroXML(c.progetto.latitudine_effettiva, 4); }},
+    {"datiGenerali/longitudineGIS", "longitudine_effettiva, 4 decimals",
+     [](const C &c, const I &) -> Valore { return FormattaNumeroXML(c.progetto.longitudine_effettiva, 4); }},
+    {"datiGenerali/altitudine", "DatiClimatici.altezza_slm",
+     [](const C &c, const I &) -> Valore { return TestoNumeroXML(Clima(c).altezza_slm); }},
+    {"datiGenerali/temperatureMedieMensili/valore[mese]", "DatiClimatici.temperature_esterne[month]",
+     [](const C &c, const I &i) -> Valore {
+         return TestoNumeroXML(Clima(c).temperature_esterne[std::size_t(i.mese)]);
      }},
     // The site holds one external humidity, not a monthly series.
-    {"datiGenerali/UmiditaRelativaMensile/valore", "DatiClimatici.UmRelEst, every month", 12,
-     [](const ContestoDatiCalcolo &c, int) -> Valore { return TestoNumeroXML(Clima(c).UmRelEst); }},
-    {"datiGenerali/Irradiazioni/nord/valore", "irraggiamenti[month][7]", 12, IrradiazioneMese<7>},
-    {"datiGenerali/Irradiazioni/nordEst/valore", "irraggiamenti[month][6]", 12, IrradiazioneMese<6>},
-    {"datiGenerali/Irradiazioni/Est/valore", "irraggiamenti[month][5]", 12, IrradiazioneMese<5>},
-    {"datiGenerali/Irradiazioni/SudEst/valore", "irraggiamenti[month][4]", 12, IrradiazioneMese<4>},
-    {"datiGenerali/Irradiazioni/SudOvest/valore", "irraggiamenti[month][4]", 12, IrradiazioneMese<4>},
-    {"datiGenerali/Irradiazioni/Ovest/valore", "irraggiamenti[month][5]", 12, IrradiazioneMese<5>},
-    {"datiGenerali/Irradiazioni/NordOvest/valore", "irraggiamenti[month][6]", 12, IrradiazioneMese<6>},
-    {"datiGenerali/Irradiazioni/orizzontale/valore", "irraggiamenti[month][1] + irraggiamenti[month][2]", 12,
+    {"datiGenerali/UmiditaRelativaMensile/valore[mese]", "DatiClimatici.UmRelEst, every month",
+     [](const C &c, const I &) -> Valore { return TestoNumeroXML(Clima(c).UmRelEst); }},
+    {"datiGenerali/Irradiazioni/nord/valore[mese]", "irraggiamenti[month][7]", IrradiazioneMese<7>},
+    {"datiGenerali/Irradiazioni/nordEst/valore[mese]", "irraggiamenti[month][6]", IrradiazioneMese<6>},
+    {"datiGenerali/Irradiazioni/Est/valore[mese]", "irraggiamenti[month][5]", IrradiazioneMese<5>},
+    {"datiGenerali/Irradiazioni/SudEst/valore[mese]", "irraggiamenti[month][4]", IrradiazioneMese<4>},
+    {"datiGenerali/Irradiazioni/SudOvest/valore[mese]", "irraggiamenti[month][4]", IrradiazioneMese<4>},
+    {"datiGenerali/Irradiazioni/Ovest/valore[mese]", "irraggiamenti[month][5]", IrradiazioneMese<5>},
+    {"datiGenerali/Irradiazioni/NordOvest/valore[mese]", "irraggiamenti[month][6]", IrradiazioneMese<6>},
+    {"datiGenerali/Irradiazioni/orizzontale/valore[mese]", "irraggiamenti[month][1] + irraggiamenti[month][2]",
      IrradiazioneMese<0>},
-    {"datiGenerali/Irradiazioni/Sud/valore", "irraggiamenti[month][3]", 12, IrradiazioneMese<3>},
+    {"datiGenerali/Irradiazioni/Sud/valore[mese]", "irraggiamenti[month][3]", IrradiazioneMese<3>},
 };
 
 } // namespace
 
-std::span<const FonteDatoCalcolo> FontiDatiCalcolo() { return Fonti; }
+std::span<const FonteDatoCalcolo> FontiDatiGeneraliCalcolo() { return Fonti; }

@@ -1,0 +1,301 @@
+// The project's lists that the repeated elements of `datiCalcolo` walk, and the dispersing totals.
+#include "exports/ape2015/fonti_comuni.h"
+
+#include "model/progetto.h"
+
+#include <algorithm>
+#include <array>
+
+namespace fonti_calcolo {
+
+int GiorniMese(int mese)
+{
+    static constexpr std::array<int, 13> giorni{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return mese >= 1 && mese <= 12 ? giorni[std::size_t(mese)] : 0;
+}
+
+std::vector<int> ZoneInUso()
+{
+    std::vector<int> v;
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        if (SlotUsato(ZoneTermiche[std::size_t(z)].usato))
+            v.push_back(z);
+    return v;
+}
+
+float SuperficieUtileZone()
+{
+    float s = 0;
+    for (const int z : ZoneInUso())
+        s += ZoneTermiche[std::size_t(z)].superfice_utile;
+    return s;
+}
+
+std::vector<int> ZoneRaffrescate()
+{
+    std::vector<int> v;
+    for (const int z : ZoneInUso()) {
+        const RaffrescamentoZona &r = ZoneTermiche[std::size_t(z)].raffrescamento;
+        if (r.impianto_installato == 1 && r.PotenzaMacchinaFrigorifera > 0)
+            v.push_back(z);
+    }
+    return v;
+}
+
+std::vector<int> ZoneNonRiscaldateInUso()
+{
+    std::vector<int> v;
+    for (int z = 1; z <= MaxZoneNonRiscaldate; ++z)
+        if (SlotUsato(ZoneNonRiscaldate[std::size_t(z)].usato))
+            v.push_back(z);
+    return v;
+}
+
+std::vector<int> ZoneTemperaturaCostanteInUso()
+{
+    std::vector<int> v;
+    for (int z = 1; z <= MaxZoneATemperaturaCostante; ++z)
+        if (SlotUsato(ZoneATemperaturaCostante[std::size_t(z)].usato))
+            v.push_back(z);
+    return v;
+}
+
+const StrutturaEdiliziaTipo *TipoStruttura(const StrutturaEdilizia &s)
+{
+    if (s.struttura_tipo < 1 || s.struttura_tipo > MaxStruttureEdilizieTipo)
+        return nullptr;
+    const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(s.struttura_tipo)];
+    return SlotUsato(t.usato) ? &t : nullptr;
+}
+
+bool Vetrata(const StrutturaEdilizia &s)
+{
+    const StrutturaEdiliziaTipo *t = TipoStruttura(s);
+    return t && t->tipos == QLatin1String("V");
+}
+
+bool Opaca(const StrutturaEdilizia &s)
+{
+    const StrutturaEdiliziaTipo *t = TipoStruttura(s);
+    return t && t->tipos == QLatin1String("O");
+}
+
+bool StratigrafiaCompleta(const StrutturaEdiliziaTipo &t)
+{
+    bool strati = false;
+    for (int k = 1; k <= MaxStratiTipo; ++k) {
+        const Strato &s = t.Strati[std::size_t(k)];
+        if (!(s.spessore > 0))
+            continue;
+        const MaterialeStrato &m = s.materiale;
+        if (!(m.conducibilita > 0 || m.conduttanza > 0) || !(m.capacita_termica > 0) || !(m.densita > 0))
+            return false;
+        strati = true;
+    }
+    return strati;
+}
+
+Confine ConfineStruttura(const StrutturaEdilizia &s)
+{
+    switch (DecodificaAdiacenza(s.adiacenza).tipo) {
+    case TipoCodiceZona::Esterno: return Confine::Esterno;
+    case TipoCodiceZona::NonRiscaldata: return Confine::NonClimatizzato;
+    case TipoCodiceZona::TemperaturaCostante: return Confine::Climatizzato;
+    case TipoCodiceZona::Terreno: return Confine::Terreno;
+    case TipoCodiceZona::Interno: return Confine::Interno;
+    case TipoCodiceZona::ZonaTermica:
+    case TipoCodiceZona::Nessuno: break;
+    }
+    return Confine::Nessuno;
+}
+
+
+namespace {
+
+// The placed structures and bridges of each thermal zone by boundary and kind (0 opaque, 1 glazed,
+// 2 bridges), made in one pass over the tables and kept for one writing.
+using ListeZona = std::array<std::array<std::vector<int>, 3>, 6>;
+std::vector<ListeZona> &Indice()
+{
+    static std::vector<ListeZona> indice;
+    return indice;
+}
+
+const ListeZona &ListeDellaZona(int zona)
+{
+    std::vector<ListeZona> &indice = Indice();
+    if (indice.empty()) {
+        indice.resize(MaxZoneTermiche + 1);
+        for (int n = 1; n <= MaxStruttureEdilizie; ++n) {
+            const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(n)];
+            if (!SlotUsato(s.usato) || s.zona_termica < 1 || s.zona_termica > MaxZoneTermiche)
+                continue;
+            const int k = Vetrata(s) ? 1 : Opaca(s) ? 0 : -1;
+            if (k >= 0)
+                indice[std::size_t(s.zona_termica)][std::size_t(ConfineStruttura(s))][std::size_t(k)].push_back(n);
+        }
+        for (int n = 1; n <= MaxPontiTermici; ++n) {
+            const PonteTermico &p = PontiTermici[std::size_t(n)];
+            if (!SlotUsato(p.usato) || p.struttura_edilizia < 1 || p.struttura_edilizia > MaxStruttureEdilizie ||
+                p.lunghezza <= 0)
+                continue;
+            const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(p.struttura_edilizia)];
+            if (SlotUsato(s.usato) && s.zona_termica >= 1 && s.zona_termica <= MaxZoneTermiche && (Opaca(s) || Vetrata(s)))
+                indice[std::size_t(s.zona_termica)][std::size_t(ConfineStruttura(s))][2].push_back(n);
+        }
+    }
+    return indice[std::size_t(std::clamp(zona, 0, MaxZoneTermiche))];
+}
+
+} // namespace
+
+void AzzeraIndiceStrutture() { Indice().clear(); }
+
+std::vector<int> StruttureZona(int zona, Confine confine, bool vetrate)
+{
+    return ListeDellaZona(zona)[std::size_t(confine)][vetrate ? 1 : 0];
+}
+
+std::vector<int> PontiZona(int zona, Confine confine) { return ListeDellaZona(zona)[std::size_t(confine)][2]; }
+
+QString IdAmbienteConfinante(const StrutturaEdilizia &s)
+{
+    const CodiceZona z = DecodificaAdiacenza(s.adiacenza);
+    if (z.tipo == TipoCodiceZona::NonRiscaldata)
+        return QStringLiteral("U%1").arg(z.numero);
+    if (z.tipo == TipoCodiceZona::TemperaturaCostante)
+        return QStringLiteral("T%1").arg(z.numero);
+    return {};
+}
+
+TotaliDisperdenti CalcolaTotaliDisperdenti()
+{
+    TotaliDisperdenti t;
+    float uaOpaca = 0, uaVetrata = 0;
+    for (const int z : ZoneInUso())
+        for (const Confine c : {Confine::Esterno, Confine::NonClimatizzato, Confine::Climatizzato, Confine::Terreno})
+            for (const bool vetrate : {false, true})
+                for (const int n : StruttureZona(z, c, vetrate)) {
+                    const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(n)];
+                    const float u = TipoStruttura(s)->trasmittanza;
+                    (vetrate ? t.areaVetrata : t.areaOpaca) += s.superficie;
+                    (vetrate ? uaVetrata : uaOpaca) += u * s.superficie;
+                }
+    t.mediaOpaca = t.areaOpaca > 0 ? uaOpaca / t.areaOpaca : 0;
+    t.mediaVetrata = t.areaVetrata > 0 ? uaVetrata / t.areaVetrata : 0;
+    return t;
+}
+
+} // namespace fonti_calcolo
+
+namespace {
+
+using namespace fonti_calcolo;
+
+std::vector<int> Mesi(const C &, const I &) { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; }
+std::vector<int> Zone(const C &, const I &) { return ZoneInUso(); }
+std::vector<int> Raffrescate(const C &, const I &) { return ZoneRaffrescate(); }
+std::vector<int> Uno(bool si) { return si ? std::vector<int>{1} : std::vector<int>{}; }
+
+template <Confine K, bool Vetrate> std::vector<int> Superfici(const C &, const I &i)
+{
+    return StruttureZona(i.zona, K, Vetrate);
+}
+template <Confine K> std::vector<int> Ponti(const C &, const I &i) { return PontiZona(i.zona, K); }
+
+std::vector<int> NonRiscaldate(const C &, const I &) { return ZoneNonRiscaldateInUso(); }
+std::vector<int> TemperaturaCostante(const C &, const I &) { return ZoneTemperaturaCostanteInUso(); }
+
+// The structure types placed in a thermal zone's room, opaque or glazed, in slot order.
+template <bool Vetrate> std::vector<int> TipiInUso(const C &, const I &)
+{
+    std::array<bool, MaxStruttureEdilizieTipo + 1> usati{};
+    for (const int z : ZoneInUso())
+        for (const Confine k : {Confine::Esterno, Confine::NonClimatizzato, Confine::Climatizzato, Confine::Terreno,
+                                Confine::Interno})
+            for (const int n : StruttureZona(z, k, Vetrate))
+                usati[std::size_t(StruttureEdilizie[std::size_t(n)].struttura_tipo)] = true;
+    std::vector<int> v;
+    for (int t = 1; t <= MaxStruttureEdilizieTipo; ++t)
+        if (usati[std::size_t(t)] && (Vetrate || StratigrafiaCompleta(StruttureEdilizieTipo[std::size_t(t)])))
+            v.push_back(t);
+    return v;
+}
+
+std::vector<int> Strati(const C &, const I &i)
+{
+    std::vector<int> v;
+    const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(i.tipo)];
+    for (int k = 1; k <= MaxStratiTipo; ++k)
+        if (t.Strati[std::size_t(k)].spessore > 0)
+            v.push_back(k);
+    return v;
+}
+
+std::vector<int> Impianti(const C &c, const I &)
+{
+    std::vector<int> v{ServizioRiscaldamento};
+    if (c.progetto.acqua_calda == 1)
+        v.push_back(ServizioAcs);
+    if (!ZoneRaffrescate().empty())
+        v.push_back(ServizioRaffrescamento);
+    if (c.progetto.UTA == 1)
+        v.push_back(ServizioVentilazione);
+    return v;
+}
+
+template <int Kind> std::vector<int> SeImpianto(const C &, const I &i) { return Uno(i.impianto == Kind); }
+std::vector<int> SeNonRiscaldate(const C &, const I &) { return Uno(!ZoneNonRiscaldateInUso().empty()); }
+std::vector<int> SeTemperaturaCostante(const C &, const I &) { return Uno(!ZoneTemperaturaCostanteInUso().empty()); }
+std::vector<int> SeRaffrescamento(const C &, const I &) { return Uno(!ZoneRaffrescate().empty()); }
+std::vector<int> SeAcs(const C &c, const I &) { return Uno(c.progetto.acqua_calda == 1); }
+std::vector<int> SeVentilazione(const C &c, const I &) { return Uno(c.progetto.UTA == 1); }
+std::vector<int> SeEmiliaRomagna(const C &c, const I &) { return Uno(c.chiave == QLatin1String("emilia romagna")); }
+std::vector<int> SeAltreRegioni(const C &c, const I &) { return Uno(c.chiave != QLatin1String("emilia romagna")); }
+std::vector<int> SeZonaRaffrescata(const C &, const I &i)
+{
+    for (const int z : ZoneRaffrescate())
+        if (z == i.zona)
+            return {1};
+    return {};
+}
+
+constexpr CollezioneDatiCalcolo Collezioni[] = {
+    {"mese", &I::mese, Mesi},
+    {"zona", &I::zona, Zone},
+    {"zonaRaffrescata", &I::zona, Raffrescate},
+    {"opacaEsterno", &I::struttura, Superfici<Confine::Esterno, false>},
+    {"vetrataEsterno", &I::struttura, Superfici<Confine::Esterno, true>},
+    {"ponteEsterno", &I::ponte, Ponti<Confine::Esterno>},
+    {"opacaNC", &I::struttura, Superfici<Confine::NonClimatizzato, false>},
+    {"vetrataNC", &I::struttura, Superfici<Confine::NonClimatizzato, true>},
+    {"ponteNC", &I::ponte, Ponti<Confine::NonClimatizzato>},
+    {"opacaC", &I::struttura, Superfici<Confine::Climatizzato, false>},
+    {"vetrataC", &I::struttura, Superfici<Confine::Climatizzato, true>},
+    {"ponteC", &I::ponte, Ponti<Confine::Climatizzato>},
+    {"opacaTerreno", &I::struttura, Superfici<Confine::Terreno, false>},
+    {"ponteTerreno", &I::ponte, Ponti<Confine::Terreno>},
+    {"opacaInterno", &I::struttura, Superfici<Confine::Interno, false>},
+    {"nonRiscaldata", &I::ambiente, NonRiscaldate},
+    {"temperaturaCostante", &I::ambiente, TemperaturaCostante},
+    {"stratigrafia", &I::tipo, TipiInUso<false>},
+    {"strato", &I::strato, Strati},
+    {"vetrata", &I::tipo, TipiInUso<true>},
+    {"impianto", &I::impianto, Impianti},
+    {"seRiscaldamento", &I::blocco, SeImpianto<ServizioRiscaldamento>},
+    {"seAcs", &I::blocco, SeImpianto<ServizioAcs>},
+    {"seRaffrescamento", &I::blocco, SeImpianto<ServizioRaffrescamento>},
+    {"seVentilazione", &I::blocco, SeImpianto<ServizioVentilazione>},
+    {"seNonRiscaldate", &I::blocco, SeNonRiscaldate},
+    {"seTemperaturaCostante", &I::blocco, SeTemperaturaCostante},
+    {"seEdificioRaffrescato", &I::blocco, SeRaffrescamento},
+    {"seEdificioAcs", &I::blocco, SeAcs},
+    {"seEdificioVentilato", &I::blocco, SeVentilazione},
+    {"seZonaRaffrescata", &I::blocco, SeZonaRaffrescata},
+    {"seEmiliaRomagna", &I::blocco, SeEmiliaRomagna},
+    {"seAltreRegioni", &I::blocco, SeAltreRegioni},
+};
+
+} // namespace
+
+std::span<const CollezioneDatiCalcolo> CollezioniDatiCalcolo() { return Collezioni; }

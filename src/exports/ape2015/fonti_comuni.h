@@ -1,0 +1,82 @@
+// What the tables of sources of `datiCalcolo` share: the row form, the number forms of the complete
+// schema's types and the project's lists the repeated elements walk.
+#pragma once
+
+#include "exports/ape2015/dati_calcolo.h"
+#include "exports/valori_xml.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+struct StrutturaEdilizia;
+struct StrutturaEdiliziaTipo;
+
+namespace fonti_calcolo {
+
+using Valore = std::optional<QString>;
+using C = ContestoDatiCalcolo;
+using I = IndiciDatiCalcolo;
+
+// A row whose value is an expression over the context `c` and the indices `i`.
+#define RIGA(percorso, origine, espressione)                                                                         \
+    FonteDatoCalcolo                                                                                                  \
+    {                                                                                                                 \
+        percorso, origine, [](const ContestoDatiCalcolo &c, const IndiciDatiCalcolo &i) -> std::optional<QString> {    \
+            (void)c;                                                                                                  \
+            (void)i;                                                                                                  \
+            return espressione;                                                                                       \
+        }                                                                                                             \
+    }
+
+// The fixed-decimal forms of the schema's decimal types.
+inline QString D2(float v) { return FormattaNumeroXML(v, 2); }
+inline QString D3(float v) { return FormattaNumeroXML(v, 3); }
+inline QString D4(float v) { return FormattaNumeroXML(v, 4); }
+// A store energy in MJ as kWh with two decimals.
+inline QString KWh(float mj) { return FormattaNumeroXML(mj / 3.6f, 2); }
+inline QString Testo(int n) { return QString::number(n); }
+
+// A month's days in the calculation's year-less calendar.
+int GiorniMese(int mese);
+
+// The thermal zones in use, the cooled ones, the unheated and constant-temperature zones in use.
+std::vector<int> ZoneInUso();
+std::vector<int> ZoneRaffrescate();
+std::vector<int> ZoneNonRiscaldateInUso();
+std::vector<int> ZoneTemperaturaCostanteInUso();
+
+// The sum of the zones' net floor areas (superfice_utile).
+float SuperficieUtileZone();
+
+// The type of a placed structure, nullptr when its slot names none in use.
+const StrutturaEdiliziaTipo *TipoStruttura(const StrutturaEdilizia &s);
+bool Vetrata(const StrutturaEdilizia &s);
+bool Opaca(const StrutturaEdilizia &s);
+// A build-up `componenti` lists: layers with thickness, each with its conductivity (or conductance),
+// specific heat and density.
+bool StratigrafiaCompleta(const StrutturaEdiliziaTipo &t);
+
+// Where a placed structure of a thermal zone stands in its room: one of the five boundaries.
+enum class Confine { Nessuno, Esterno, NonClimatizzato, Climatizzato, Terreno, Interno };
+Confine ConfineStruttura(const StrutturaEdilizia &s);
+// The lists below are made once for a writing: the writer forgets them before and after it.
+void AzzeraIndiceStrutture();
+// The placed structures of thermal zone `zona` under `confine`, opaque or glazed, in slot order.
+std::vector<int> StruttureZona(int zona, Confine confine, bool vetrate);
+// The placed bridges carried by a structure of thermal zone `zona` under `confine`, in slot order.
+std::vector<int> PontiZona(int zona, Confine confine);
+// The id of the neighbouring space of a placed structure: "U3" unheated zone 3, "T2" constant-temperature
+// zone 2.
+QString IdAmbienteConfinante(const StrutturaEdilizia &s);
+
+// The dispersing surfaces' totals: the structures of thermal zones whose boundary has a temperature
+// difference (all but the internal one); the means weighted by area.
+struct TotaliDisperdenti {
+    float areaOpaca = 0, areaVetrata = 0;
+    float mediaOpaca = 0, mediaVetrata = 0;
+};
+TotaliDisperdenti CalcolaTotaliDisperdenti();
+
+} // namespace fonti_calcolo

@@ -1,0 +1,325 @@
+// The table of sources of `fabbricato`: one sub-building with one room per thermal zone, each placed
+// structure of a zone in its room under the boundary its adjacency names, each bridge beside the
+// structure that carries it, then the building's totals and the dispersing surfaces' summary.
+#include "exports/ape2015/fonti_comuni.h"
+
+#include "engine/stato_calcolo.h"
+#include "engine/stato_servizi.h"
+#include "exports/codici_categoria.h"
+#include "model/aree_solari.h"
+#include "model/progetto.h"
+
+#include <array>
+
+namespace {
+
+using namespace fonti_calcolo;
+
+const ZonaTermica &Zona(const I &i) { return ZoneTermiche[std::size_t(i.zona)]; }
+const StrutturaEdilizia &Struttura(const I &i) { return StruttureEdilizie[std::size_t(i.struttura)]; }
+const StrutturaEdiliziaTipo &Tipo(const I &i) { return *TipoStruttura(Struttura(i)); }
+const PonteTermico &Ponte(const I &i) { return PontiTermici[std::size_t(i.ponte)]; }
+
+float VolumeNetto()
+{
+    float v = 0;
+    for (const int z : ZoneInUso())
+        v += ZoneTermiche[std::size_t(z)].volume;
+    return v;
+}
+
+Valore NonVuoto(const QString &t)
+{
+    const QString s = t.trimmed();
+    return s.isEmpty() ? std::nullopt : Valore(s);
+}
+
+// A structure without one of the eight orientations (horizontal "OZ", or a floor not exposed to the sun)
+// lies flat.
+bool Orizzontale(const StrutturaEdilizia &s)
+{
+    for (const char *e : {"N ", "NE", "E ", "SE", "S ", "SO", "O ", "NO"})
+        if (s.esposizione == QLatin1String(e))
+            return false;
+    return true;
+}
+
+// The schema's kinds: 0 wall, 1 floor, 2 ceiling; a structure lying flat is a ceiling toward the
+// outside and a floor toward any other space, as the legal checks read them.
+QString TipoSuperficie(const StrutturaEdilizia &s)
+{
+    if (s.adiacenza == AdiacenzaTerreno)
+        return Orizzontale(s) ? QStringLiteral("1") : QStringLiteral("0");
+    if (!Orizzontale(s))
+        return QStringLiteral("0");
+    return s.adiacenza <= BaseCodiceZonaTemperaturaCostante ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+// Degrees clockwise from south; none for a horizontal surface.
+Valore Esposizione(const StrutturaEdilizia &s)
+{
+    struct Voce {
+        const char *codice;
+        const char *gradi;
+    };
+    static constexpr Voce voci[] = {{"S ", "0"},   {"SO", "45"},  {"O ", "90"},  {"NO", "135"},
+                                    {"N ", "180"}, {"NE", "225"}, {"E ", "270"}, {"SE", "315"}};
+    for (const Voce &v : voci)
+        if (s.esposizione == QLatin1String(v.codice))
+            return QString::fromLatin1(v.gradi);
+    return std::nullopt;
+}
+
+QString Inclinazione(const StrutturaEdilizia &s) { return Orizzontale(s) ? QStringLiteral("0") : QStringLiteral("90"); }
+
+// The colour class of the solar absorption factor: light up to 0.3, medium up to 0.6, dark above.
+QString Colore(const StrutturaEdilizia &s)
+{
+    if (s.colore <= 0.3f)
+        return QStringLiteral("0");
+    return s.colore <= 0.6f ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+// The external shading factor of a month, as the solar areas were made with it.
+float FattoreOmbreggiatura(const C &c, int struttura, int mese)
+{
+    if (c.strutturaOmbreggiata != struttura) {
+        CalcolaFattoriOmbreggiamento(struttura);
+        c.ombreggiatura = FattoriOmbreggiamentoMensili;
+        c.strutturaOmbreggiata = struttura;
+    }
+    return c.ombreggiatura[std::size_t(mese)];
+}
+
+// The glazed part: the placed window's glass fraction of the calculation (Ft).
+float AreaVetro(const StrutturaEdilizia &s) { return s.superficie * std::clamp(s.Ft, 0.0f, 1.0f); }
+// The glass perimeter of the type's first window, times the windows of its size the area holds.
+float PerimetroVetro(const StrutturaEdilizia &s)
+{
+    const Serramento &f = TipoStruttura(s)->Serramenti[1];
+    const float area = f.area_vetro + f.area_telaio;
+    return area > 0 ? f.perimetro_vetro * s.superficie / area : 0;
+}
+// Uw with the additional resistance of the closure.
+float TrasmittanzaCorretta(const StrutturaEdiliziaTipo &t)
+{
+    return t.trasmittanza > 0 ? 1 / (1 / t.trasmittanza + std::max(0.0f, t.resistenza_tapparella)) : 0;
+}
+
+// The bridge's category from its type's kind, by keyword; the last keyword found decides.
+QString CategoriaPonte(const PonteTermico &p)
+{
+    QString categoria = QStringLiteral("8");
+    if (p.ponte_tipo < 1 || p.ponte_tipo > MaxPontiTermiciTipo)
+        return categoria;
+    const QString t = PontiTermiciTipo[std::size_t(p.ponte_tipo)].tipologia.toLower();
+    struct Voce {
+        const char *parola;
+        const char *codice;
+    };
+    static constexpr Voce voci[] = {{"angol", "2"},    {"balcon", "1"},   {"pilastr", "6"},
+                                    {"serramen", "7"}, {"copertur", "0"}, {"pareti interne", "4"}};
+    for (const Voce &v : voci)
+        if (t.contains(QLatin1String(v.parola)))
+            categoria = QString::fromLatin1(v.codice);
+    return categoria;
+}
+
+float PsiPonte(const PonteTermico &p)
+{
+    return p.ponte_tipo >= 1 && p.ponte_tipo <= MaxPontiTermiciTipo ? PontiTermiciTipo[std::size_t(p.ponte_tipo)].trasm_lin
+                                                                    : 0;
+}
+
+// The zone's mean internal gains over its heating days, W.
+float CaricoSensibile(int z)
+{
+    float energia = 0, giorni = 0;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        energia += Qh_int_mese[m][z];
+        giorni += GGme_zona[m][z];
+    }
+    return giorni > 0 ? energia * 1e6f / (giorni * 86400) : 0;
+}
+
+float PortataZona(const ZonaTermica &z) { return z.numero_ricambi_aria * z.volume; }
+
+#define L "fabbricato/subEdificio/listaLocali/locale[zona]/"
+#define T L "trasmissione/"
+
+// The surface's monthly extra flow to the sky and solar gains of the calculation.
+#define FLUSSI(p)                                                                                                     \
+    RIGA(p "extraFlusso/valore[mese]", "Phi_r_struttura[structure][month] (W), 2 decimals",                           \
+         D2(Phi_r_struttura[std::size_t(i.struttura)][std::size_t(i.mese)])),                                        \
+        RIGA(p "apportiSolari/valore[mese]", "Q_sol_struttura[structure][month] (W), 2 decimals",                     \
+             D2(Q_sol_struttura[std::size_t(i.struttura)][std::size_t(i.mese)]))
+
+// The rows of an opaque surface toward the outside.
+#define OPACA_ESTERNA(p)                                                                                              \
+    RIGA(p "descrizione", "Note, trimmed; left out when empty", NonVuoto(Struttura(i).Note)),                          \
+        RIGA(p "tipo", "0 wall, 1 floor, 2 ceiling from esposizione and adiacenza", TipoSuperficie(Struttura(i))),  \
+        RIGA(p "superficieDisperdente", "superficie, 4 decimals", D4(Struttura(i).superficie)),                        \
+        RIGA(p "trasmittanza", "the type's trasmittanza, 4 decimals", D4(Tipo(i).trasmittanza)),                      \
+        RIGA(p "fonteTrasmittanza", "format code 1 (design)", QStringLiteral("1")),                                   \
+        RIGA(p "idComponenteStratigrafia", "struttura_tipo, when componenti lists its build-up",                       \
+             StratigrafiaCompleta(Tipo(i)) ? Valore(Testo(Struttura(i).struttura_tipo)) : std::nullopt),  \
+        RIGA(p "colore", "colore: <= .3 light 0, <= .6 medium 1, dark 2", Colore(Struttura(i))),                       \
+        RIGA(p "esposizione", "esposizione as degrees clockwise from south; left out lying flat",                          \
+             Esposizione(Struttura(i))),                                                                              \
+        RIGA(p "inclinazione", "0 lying flat, else 90", Inclinazione(Struttura(i))),                                     \
+        RIGA(p "fattoreOmbreggiaturaDiffusa", "1: the method shades the diffuse part with the whole factor",          \
+             QStringLiteral("1")),                                                                                    \
+        RIGA(p "capacitaTermica", "capacita_interna (kJ/m²K), 2 decimals", D2(Struttura(i).capacita_interna)),          \
+        RIGA(p "fattoreOmbreggiatura/valore[mese]", "the month's external shading factor, 4 decimals",                \
+             D4(FattoreOmbreggiatura(c, i.struttura, i.mese))),                                                          \
+        FLUSSI(p)
+
+// The leading rows of a glazed surface (up to its transmittances and source).
+#define VETRATA_MISURE(p)                                                                                             \
+    RIGA(p "superficieDisperdente", "superficie, 4 decimals", D4(Struttura(i).superficie)),                            \
+        RIGA(p "areaVetro", "superficie x Ft, 4 decimals", D4(AreaVetro(Struttura(i)))),                              \
+        RIGA(p "perimetroVetro", "the type's first window's perimetro_vetro x superficie / its area, 4 decimals",      \
+             D4(PerimetroVetro(Struttura(i)))),                                                                       \
+        RIGA(p "areaTelaio", "superficie - areaVetro, 4 decimals",                                                    \
+             D4(Struttura(i).superficie - AreaVetro(Struttura(i)))),                                                  \
+        RIGA(p "trasmittanzaInfisso", "the type's trasmittanza, 4 decimals", D4(Tipo(i).trasmittanza)),              \
+        RIGA(p "trasmittanzaInfissoCorretta", "1 / (1 / trasmittanza + resistenza_tapparella), 4 decimals",           \
+             D4(TrasmittanzaCorretta(Tipo(i)))),                                                                      \
+        RIGA(p "fonteTrasmittanzaInfisso", "format code 1 (design)", QStringLiteral("1")),                            \
+        RIGA(p "idComponenteVetrata", "struttura_tipo (the glazing's id)", Testo(Struttura(i).struttura_tipo)),        \
+        RIGA(p "deltaR", "the type's resistenza_tapparella, 4 decimals",                                              \
+             D4(std::max(0.0f, Tipo(i).resistenza_tapparella)))
+
+#define PONTE(p, conAmbiente)                                                                                         \
+    RIGA(p "descrizione", "Note, trimmed; left out when empty", NonVuoto(Ponte(i).Note)),                              \
+        RIGA(p "idAmbienteConfinante", "the carrying structure's neighbour: U n or T n",                              \
+             (conAmbiente) ? Valore(IdAmbienteConfinante(StruttureEdilizie[std::size_t(Ponte(i).struttura_edilizia)])) \
+                           : std::nullopt),                                                                           \
+        RIGA(p "categoria", "the type's tipologia by keyword (angol 2, balcon 1, pilastr 6, serramen 7, copertur 0, " \
+                            "pareti interne 4, else 8)",                                                              \
+             CategoriaPonte(Ponte(i))),                                                                               \
+        RIGA(p "trasmittanzaLineare", "the type's trasm_lin, 4 decimals", D4(PsiPonte(Ponte(i)))),                   \
+        RIGA(p "lunghezza", "lunghezza, 4 decimals", D4(Ponte(i).lunghezza))
+
+#define OPACA_CONFINANTE(p, conAmbiente)                                                                              \
+    RIGA(p "descrizione", "Note, trimmed; left out when empty", NonVuoto(Struttura(i).Note)),                          \
+        RIGA(p "idAmbienteConfinante", "the neighbour: U n or T n",                                                   \
+             (conAmbiente) ? Valore(IdAmbienteConfinante(Struttura(i))) : std::nullopt),                              \
+        RIGA(p "tipo", "0 wall, 1 floor, 2 ceiling from esposizione and adiacenza", TipoSuperficie(Struttura(i))),  \
+        RIGA(p "superficieDisperdente", "superficie, 4 decimals", D4(Struttura(i).superficie)),                        \
+        RIGA(p "trasmittanza", "the type's trasmittanza, 4 decimals", D4(Tipo(i).trasmittanza)),                      \
+        RIGA(p "fonteTrasmittanza", "format code 1 (design)", QStringLiteral("1")),                                   \
+        RIGA(p "idComponenteStratigrafia", "struttura_tipo, when componenti lists its build-up",                       \
+             StratigrafiaCompleta(Tipo(i)) ? Valore(Testo(Struttura(i).struttura_tipo)) : std::nullopt),  \
+        RIGA(p "inclinazione", "0 lying flat, else 90", Inclinazione(Struttura(i))),                                     \
+        RIGA(p "capacitaTermica", "capacita_interna (kJ/m²K), 2 decimals", D2(Struttura(i).capacita_interna))
+
+constexpr FonteDatoCalcolo Fonti[] = {
+    RIGA("fabbricato/subEdificio/identificativo/id", "format code 1 (the one sub-building)", QStringLiteral("1")),
+    RIGA("fabbricato/subEdificio/identificativo/descrizione", "edificio, trimmed", c.progetto.edificio.trimmed()),
+    RIGA("fabbricato/subEdificio/classificazioneDPR412", "RicavaIndiceCategoriaDPR412(categoria)",
+         Testo(RicavaIndiceCategoriaDPR412(c.progetto.categoria))),
+    RIGA("fabbricato/subEdificio/superficieNetta", "sum of the zones' superfice_utile, 2 decimals", D2(SuperficieUtileZone())),
+    RIGA("fabbricato/subEdificio/volumeNetto", "sum of the zones' volume, 2 decimals", D2(VolumeNetto())),
+    RIGA(L "identificativo/id", "the zone's slot", Testo(i.zona)),
+    RIGA(L "identificativo/descrizione", "the zone's Note, trimmed, or Zona termica n",
+         Zona(i).Note.trimmed().isEmpty() ? QStringLiteral("Zona termica %1").arg(i.zona) : Zona(i).Note.trimmed()),
+    RIGA(L "superficieNetta", "superfice_utile, 2 decimals", D2(Zona(i).superfice_utile)),
+    RIGA(L "volumeNetto", "volume, 2 decimals", D2(Zona(i).volume)),
+    RIGA(L "altezzaNettaMedia", "volume / superfice_utile, 2 decimals",
+         D2(Zona(i).superfice_utile > 0 ? Zona(i).volume / Zona(i).superfice_utile : 0)),
+    OPACA_ESTERNA(T "confineEsterno/superficieOpaca[opacaEsterno]/"),
+    RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/descrizione", "Note, trimmed; left out when empty",
+         NonVuoto(Struttura(i).Note)),
+    VETRATA_MISURE(T "confineEsterno/superficieVetrata[vetrataEsterno]/"),
+    RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/esposizione",
+         "esposizione as degrees clockwise from south; left out lying flat", Esposizione(Struttura(i))),
+    RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/inclinazione", "0 lying flat, else 90",
+         Inclinazione(Struttura(i))),
+    RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/fattoreOmbreggiatura/valore[mese]",
+         "the month's external shading factor, 4 decimals", D4(FattoreOmbreggiatura(c, i.struttura, i.mese))),
+    RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/fattoreOmbreggiaturaDiffusa",
+         "1: the method shades the diffuse part with the whole factor", QStringLiteral("1")),
+    RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/schermatureMobili/valore[mese]",
+         "Fc of the placed window (1 when outside 0..1), 4 decimals",
+         D4(Struttura(i).Fc > 0 && Struttura(i).Fc <= 1 ? Struttura(i).Fc : 1)),
+    FLUSSI(T "confineEsterno/superficieVetrata[vetrataEsterno]/"),
+    PONTE(T "confineEsterno/PonteTermico[ponteEsterno]/", false),
+
+    OPACA_CONFINANTE(T "confineAmbienteNonClimatizzato/superficieOpaca[opacaNC]/", true),
+    FLUSSI(T "confineAmbienteNonClimatizzato/superficieOpaca[opacaNC]/"),
+    RIGA(T "confineAmbienteNonClimatizzato/superficieVetrata[vetrataNC]/descrizione",
+         "Note, trimmed; left out when empty", NonVuoto(Struttura(i).Note)),
+    RIGA(T "confineAmbienteNonClimatizzato/superficieVetrata[vetrataNC]/idAmbienteConfinante", "the neighbour: U n",
+         IdAmbienteConfinante(Struttura(i))),
+    VETRATA_MISURE(T "confineAmbienteNonClimatizzato/superficieVetrata[vetrataNC]/"),
+    RIGA(T "confineAmbienteNonClimatizzato/superficieVetrata[vetrataNC]/inclinazione", "0 lying flat, else 90",
+         Inclinazione(Struttura(i))),
+    FLUSSI(T "confineAmbienteNonClimatizzato/superficieVetrata[vetrataNC]/"),
+    PONTE(T "confineAmbienteNonClimatizzato/PonteTermico[ponteNC]/", true),
+
+    OPACA_CONFINANTE(T "confineAmbienteClimatizzato/superficieOpaca[opacaC]/", true),
+    RIGA(T "confineAmbienteClimatizzato/superficieVetrata[vetrataC]/descrizione", "Note, trimmed; left out when empty",
+         NonVuoto(Struttura(i).Note)),
+    RIGA(T "confineAmbienteClimatizzato/superficieVetrata[vetrataC]/idAmbienteConfinante", "the neighbour: T n",
+         IdAmbienteConfinante(Struttura(i))),
+    VETRATA_MISURE(T "confineAmbienteClimatizzato/superficieVetrata[vetrataC]/"),
+    RIGA(T "confineAmbienteClimatizzato/superficieVetrata[vetrataC]/inclinazione", "0 lying flat, else 90",
+         Inclinazione(Struttura(i))),
+    PONTE(T "confineAmbienteClimatizzato/PonteTermico[ponteC]/", true),
+
+    OPACA_CONFINANTE(T "confineTerreno/superficieOpaca[opacaTerreno]/", false),
+    PONTE(T "confineTerreno/PonteTermico[ponteTerreno]/", false),
+    OPACA_CONFINANTE(T "confineInterno/superficieOpaca[opacaInterno]/", false),
+
+    RIGA(L "ventilazione/ricambiAria", "numero_ricambi_aria, 4 decimals", D4(Zona(i).numero_ricambi_aria)),
+    RIGA(L "ventilazione/portataAria", "numero_ricambi_aria x volume (m³/h), 2 decimals", D2(PortataZona(Zona(i)))),
+    RIGA(L "apportiInterni/caricoSensibile", "sum of Qh_int_mese over the year / the zone's heating days (W), 2 decimals",
+         D2(CaricoSensibile(i.zona))),
+    RIGA(L "apportiInterni/caricoLatente", "0: UNI/TS 11300 computes no latent gains", QStringLiteral("0")),
+    RIGA(L "apportiInterni/produzioneVapore", "0: UNI/TS 11300 computes no vapour production", QStringLiteral("0")),
+    RIGA(L "zone/zoneH/idZonaH", "the zone's slot (its zonaH)", Testo(i.zona)),
+    RIGA(L "zone/zoneC[seZonaRaffrescata]/idZonaC", "the zone's slot, when it is cooled (its zonaC)", Testo(i.zona)),
+
+    RIGA("fabbricato/superficieNetta", "sum of the zones' superfice_utile, 2 decimals", D2(SuperficieUtileZone())),
+    RIGA("fabbricato/volumeNetto", "sum of the zones' volume, 2 decimals", D2(VolumeNetto())),
+    RIGA("fabbricato/superficieLordaDisperdente", "superficie, 2 decimals", D2(c.progetto.superficie)),
+    RIGA("fabbricato/volumeLordoClimatizzato", "volume, 2 decimals", D2(c.progetto.volume)),
+    RIGA("fabbricato/altriDatiSintetici/superficieOpacaTotale",
+         "sum of the opaque surfaces of the rooms but the internal ones, 2 decimals",
+         D2(CalcolaTotaliDisperdenti().areaOpaca)),
+    RIGA("fabbricato/altriDatiSintetici/superficieVetrataTotale",
+         "sum of the glazed surfaces of the rooms but the internal ones, 2 decimals",
+         D2(CalcolaTotaliDisperdenti().areaVetrata)),
+    RIGA("fabbricato/altriDatiSintetici/superficieOpacaTrasmittanzaMedia",
+         "the type's trasmittanza weighted by superficie over the same opaque surfaces, 4 decimals",
+         D4(CalcolaTotaliDisperdenti().mediaOpaca)),
+    RIGA("fabbricato/altriDatiSintetici/superficieVetrataTrasmittanzaMedia",
+         "the type's trasmittanza weighted by superficie over the same glazed surfaces, 4 decimals",
+         D4(CalcolaTotaliDisperdenti().mediaVetrata)),
+    RIGA("fabbricato/altriDatiSintetici/portataVentilazioneEffettivaTotale",
+         "sum of the zones' numero_ricambi_aria x volume (m³/h), 2 decimals",
+         [] {
+             float q = 0;
+             for (const int z : ZoneInUso())
+                 q += PortataZona(ZoneTermiche[std::size_t(z)]);
+             return D2(q);
+         }()),
+    RIGA("fabbricato/altriDatiSintetici/tipologiaVentilazione", "UTA 1 -> 1 mechanical, else 0 natural",
+         c.progetto.UTA == 1 ? QStringLiteral("1") : QStringLiteral("0")),
+    RIGA("fabbricato/altriDatiSintetici/efficienzaRecuperoMedia",
+         "EfficienzaRecuperatore with UTA 1 and a recovery unit; left out otherwise, 4 decimals",
+         c.progetto.UTA == 1 && EfficienzaRecuperatore > 0 ? Valore(D4(EfficienzaRecuperatore)) : std::nullopt),
+};
+
+#undef FLUSSI
+#undef OPACA_ESTERNA
+#undef VETRATA_MISURE
+#undef PONTE
+#undef OPACA_CONFINANTE
+#undef T
+#undef L
+
+} // namespace
+
+std::span<const FonteDatoCalcolo> FontiFabbricatoCalcolo() { return Fonti; }

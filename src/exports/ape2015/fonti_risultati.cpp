@@ -1,0 +1,316 @@
+// The table of sources of `risultatiCalcolo`: the periods the calculation used, the two reference
+// buildings as the reference runs left them, the real building's indices, efficiencies, renewable
+// shares and electricity balance, and its monthly and yearly balances.
+#include "exports/ape2015/fonti_comuni.h"
+
+#include "engine/classi_energetiche.h"
+#include "engine/freddo_pdc.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_fabbisogno.h"
+#include "engine/stato_indici.h"
+#include "engine/riferimento.h"
+#include "model/progetto.h"
+
+namespace {
+
+using namespace fonti_calcolo;
+
+// ---- Periods ----
+
+// The first and last day of a season from the days of each month it uses ("dd MM"); a season across
+// the new year starts after a month without days. nullopt for a season without days.
+struct Periodo {
+    QString inizio, fine;
+};
+template <typename Giorni> std::optional<Periodo> PeriodoDa(Giorni giorni)
+{
+    auto prec = [](int m) { return m == 1 ? 12 : m - 1; };
+    auto succ = [](int m) { return m == 12 ? 1 : m + 1; };
+    auto testo = [](int giorno, int mese) {
+        return QStringLiteral("%1 %2").arg(giorno, 2, 10, QLatin1Char('0')).arg(mese, 2, 10, QLatin1Char('0'));
+    };
+    int primo = 0, ultimo = 0;
+    for (int m = 1; m <= 12; ++m) {
+        if (giorni(m) > 0 && !(giorni(prec(m)) > 0) && !primo)
+            primo = m;
+        if (giorni(m) > 0 && !(giorni(succ(m)) > 0) && !ultimo)
+            ultimo = m;
+    }
+    if (!primo || !ultimo) {
+        for (int m = 1; m <= 12; ++m)
+            if (!(giorni(m) > 0))
+                return std::nullopt;
+        return Periodo{testo(1, 1), testo(31, 12)};
+    }
+    const int inizio = std::max(1, GiorniMese(primo) - int(giorni(primo) + 0.5f) + 1);
+    const int fine = std::clamp(int(giorni(ultimo) + 0.5f), 1, GiorniMese(ultimo));
+    return Periodo{testo(inizio, primo), testo(fine, ultimo)};
+}
+
+std::optional<Periodo> PeriodoRiscaldamento() { return PeriodoDa([](int m) { return float(GGme[m]); }); }
+std::optional<Periodo> PeriodoRaffrescamento()
+{
+    if (ZoneRaffrescate().empty())
+        return std::nullopt;
+    return PeriodoDa([](int m) {
+        float g = 0;
+        for (const int z : ZoneRaffrescate())
+            g = std::max(g, GGme_raffrescamento[m][z]);
+        return g;
+    });
+}
+
+// ---- Building totals ----
+
+template <typename F> float SommaZone(F f)
+{
+    float s = 0;
+    for (const int z : ZoneInUso())
+        s += f(z);
+    return s;
+}
+template <typename F> float SommaRaffrescate(F f)
+{
+    float s = 0;
+    for (const int z : ZoneRaffrescate())
+        s += f(z);
+    return s;
+}
+// A month's value, or the year's (month 0) as the sum of the months.
+template <typename F> float MeseOAnno(int mese, F f)
+{
+    if (mese > 0)
+        return f(mese);
+    float s = 0;
+    for (int m = 1; m <= MesiAnno; ++m)
+        s += f(m);
+    return s;
+}
+
+float Rapporto(float a, float b) { return b > 0 ? a / b : 0; }
+float Quota(float ren, float tot) { return tot > 0 ? 100 * ren / tot : 0; }
+
+const ValoriServizi &Totale() { return EPI_tot[0]; }
+const ValoriServizi &Rinnovabile() { return EPI_ren[0]; }
+const ValoriServizi &NonRinnovabile() { return EPI_nren[0]; }
+
+// CO2 by service: the building's emissions shared out as its non-renewable primary energy is.
+float CO2(float ValoriServizi::*s)
+{
+    return Rapporto(CO2_equivalenti * (NonRinnovabile().*s), NonRinnovabile().Totale);
+}
+
+// ---- Heating chain (MJ) ----
+
+float IngressoEmissione(int z, int m)
+{
+    const float e = rendimento_emissioneMese[m][z];
+    return e > 0 ? Q_H_netto_zona[m][z] / e : 0;
+}
+float QeOut(int m) { return Q_primo_H_Mese[m]; }
+float QeIn(int m) { return SommaZone([m](int z) { return IngressoEmissione(z, m); }); }
+float QrIn(int m) { return SommaZone([m](int z) { return Q_e_in[m][z]; }); }
+float QdIn(int m) { return SommaZone([m](int z) { return Q_d_in_catena[m][z]; }); }
+float Qlr(int m) { return SommaZone([m](int z) { return Q_H_impianto_mese[m][z] - Q_H_netto_zona[m][z]; }); }
+float ExtraH(int m) { return SommaZone([m](int z) { return Q_r_zona[std::size_t(m)][std::size_t(z)] / 3.6f; }); }
+float ExtraC(int m)
+{
+    return SommaRaffrescate(
+        [m](int z) { return Phi_r_zona[std::size_t(z)][std::size_t(m)] * GGme_raffrescamento[m][z] * 24 / 1000; });
+}
+
+// Hot-water volume from its need: rho c V (40 - 15) °C, 4.186 kJ/(kg K), m³.
+float VolumeAcs(int m) { return Qh_W_Mese[m] / (1000 * 4.186e-3f * 25); }
+
+QString Combustibile(const C &c)
+{
+    const QString t = c.progetto.combustibile.trimmed();
+    if (!t.isEmpty())
+        return t.left(150);
+    return c.progetto.tipog == QLatin1String("P") ? QStringLiteral("Energia elettrica") : QStringLiteral("Non indicato");
+}
+
+#define P "risultatiCalcolo/periodo/"
+#define RIF_NEED(p)                                                                                                   \
+    RIGA(p "Qh", "EP_H_nd_rif (class run) x the zones' superfice_utile, kWh, 2 decimals", D2(EP_H_nd_rif * SuperficieUtileZone())), \
+        RIGA(p "Qc", "EP_C_nd_rif (class run) x the zones' superfice_utile, kWh, 2 decimals",                        \
+             D2(EP_C_nd_rif * SuperficieUtileZone())),                                                                          \
+        RIGA(p "EPhnd", "EP_H_nd_rif, 4 decimals", D4(EP_H_nd_rif)),                                                  \
+        RIGA(p "EPcnd", "EP_C_nd_rif, 4 decimals", D4(EP_C_nd_rif))
+
+#define SERVIZI(p, sorgente, totale)                                                                                  \
+    RIGA(p "EPh", #sorgente ".H, 4 decimals", D4((sorgente).H)), RIGA(p "EPc", #sorgente ".C, 4 decimals", D4((sorgente).C)), \
+        RIGA(p "EPw", #sorgente ".W, 4 decimals", D4((sorgente).W)),                                                  \
+        RIGA(p "EPv", #sorgente ".V, 4 decimals", D4((sorgente).V)),                                                  \
+        RIGA(p "EPl", #sorgente ".L, 4 decimals", D4((sorgente).L)),                                                  \
+        RIGA(p "EPt", #sorgente ".T, 4 decimals", D4((sorgente).T)),                                                  \
+        RIGA(p "EPgl", #totale ", 4 decimals", D4(totale))
+
+// The reference building's renewable part: its total less its non-renewable part.
+ValoriServizi RinnovabileRiferimento()
+{
+    const ValoriServizi &t = EP_tot_rif, &n = EP_nren_rif;
+    return {t.H - n.H, t.C - n.C, t.W - n.W, t.V - n.V, t.L - n.L, t.T - n.T, t.Totale - n.Totale};
+}
+
+#define RIFERIMENTO(p, nrenGlobale)                                                                                   \
+    RIF_NEED(p), SERVIZI(p "EP/EP/", EP_tot_rif, EP_tot_rif.Totale),                                                   \
+        SERVIZI(p "EP/EPr/", RinnovabileRiferimento(), RinnovabileRiferimento().Totale),                             \
+        SERVIZI(p "EP/EPnr/", EP_nren_rif, nrenGlobale), RIGA(p "ETAh", "eta_H_rif, 4 decimals", D4(eta_H_rif)),       \
+        RIGA(p "ETAc", "eta_C_rif, 4 decimals", D4(eta_C_rif)), RIGA(p "ETAw", "eta_W_rif, 4 decimals", D4(eta_W_rif)), \
+        RIGA(p "emissioniCO2/CO2h", "0: the reference runs compute no emissions", QStringLiteral("0")),               \
+        RIGA(p "emissioniCO2/CO2c", "0: the reference runs compute no emissions", QStringLiteral("0")),               \
+        RIGA(p "emissioniCO2/CO2w", "0: the reference runs compute no emissions", QStringLiteral("0")),               \
+        RIGA(p "emissioniCO2/CO2v", "0: the reference runs compute no emissions", QStringLiteral("0")),               \
+        RIGA(p "emissioniCO2/CO2l", "0: the reference runs compute no emissions", QStringLiteral("0")),               \
+        RIGA(p "emissioniCO2/CO2t", "0: the reference runs compute no emissions", QStringLiteral("0"))
+
+#define R "risultatiCalcolo/edificioReale/"
+
+// One month's (or the year's, month 0) balances of the building.
+#define FABBISOGNI(p, m)                                                                                              \
+    RIGA(p "riscaldamento/involucro/extraFlusso", "sum of Q_r_zona, kWh",                                             \
+         D2(MeseOAnno(m, ExtraH))),                                                                                   \
+        RIGA(p "riscaldamento/involucro/trasmissione", "sum of Qh_tr_mese, kWh",                                      \
+             KWh(MeseOAnno(m, [](int k) { return SommaZone([k](int z) { return Qh_tr_mese[k][z]; }); }))),             \
+        RIGA(p "riscaldamento/involucro/ventilazione", "sum of Qh_ve_mese, kWh",                                      \
+             KWh(MeseOAnno(m, [](int k) { return SommaZone([k](int z) { return Qh_ve_mese[k][z]; }); }))),             \
+        RIGA(p "riscaldamento/involucro/apportiSolari", "sum of Q_sol_w_risc, kWh",                                   \
+             KWh(MeseOAnno(m, [](int k) { return SommaZone([k](int z) { return Q_sol_w_risc[std::size_t(z)][std::size_t(k)]; }); }))), \
+        RIGA(p "riscaldamento/involucro/apportiInterni", "sum of Qh_int_mese, kWh",                                   \
+             KWh(MeseOAnno(m, [](int k) { return SommaZone([k](int z) { return Qh_int_mese[k][z]; }); }))),            \
+        RIGA(p "riscaldamento/involucro/apportiLatenti", "0: UNI/TS 11300 computes no latent loads", QStringLiteral("0")), \
+        RIGA(p "riscaldamento/involucro/QHnd", "Q_H_edificio_tot_mese, kWh",                                           \
+             KWh(MeseOAnno(m, [](int k) { return Q_H_edificio_tot_mese[k]; }))),                                      \
+        RIGA(p "riscaldamento/involucro/Qlr", "sum of Q_H_impianto_mese - Q_H_netto_zona (hot-water losses recovered), kWh", \
+             KWh(MeseOAnno(m, Qlr))),                                                                                 \
+        RIGA(p "riscaldamento/involucro/QHimp", "Q_H_edificio_impianto_mese, kWh",                                     \
+             KWh(MeseOAnno(m, [](int k) { return Q_H_edificio_impianto_mese[k]; }))),                                 \
+        RIGA(p "riscaldamento/impianto/emissione/QeOut", "Q_primo_H_Mese, kWh", KWh(MeseOAnno(m, QeOut))),            \
+        RIGA(p "riscaldamento/impianto/emissione/Qle", "sum of Q_H_netto_zona / eta_e - Q_H_netto_zona, kWh",          \
+             KWh(MeseOAnno(m, QeIn) - MeseOAnno(m, QeOut))),                                                          \
+        RIGA(p "riscaldamento/impianto/emissione/ETAe", "QeOut / its input, 4 decimals",                              \
+             D4(Rapporto(MeseOAnno(m, QeOut), MeseOAnno(m, QeIn)))),                                                  \
+        RIGA(p "riscaldamento/impianto/regolazione/Qlr", "sum of Q_e_in - the emission's input, kWh",                 \
+             KWh(MeseOAnno(m, QrIn) - MeseOAnno(m, QeIn))),                                                           \
+        RIGA(p "riscaldamento/impianto/regolazione/ETAr", "the emission's input / Q_e_in, 4 decimals",                \
+             D4(Rapporto(MeseOAnno(m, QeIn), MeseOAnno(m, QrIn)))),                                                   \
+        RIGA(p "riscaldamento/impianto/distribuzione/QdOut", "sum of Q_e_in, kWh", KWh(MeseOAnno(m, QrIn))),          \
+        RIGA(p "riscaldamento/impianto/distribuzione/Qld", "sum of Q_d_in_catena - Q_e_in, kWh",                      \
+             KWh(MeseOAnno(m, QdIn) - MeseOAnno(m, QrIn))),                                                           \
+        RIGA(p "riscaldamento/impianto/distribuzione/ETAd", "Q_e_in / Q_d_in_catena, 4 decimals",                     \
+             D4(Rapporto(MeseOAnno(m, QrIn), MeseOAnno(m, QdIn)))),                                                   \
+        RIGA(p "riscaldamento/impianto/accumulo/Qla", "0: the heating plant has no storage in the calculation",       \
+             QStringLiteral("0")),                                                                                    \
+        RIGA(p "riscaldamento/impianto/generazione/QgOut", "Qgn_out_Mese, kWh",                                        \
+             KWh(MeseOAnno(m, [](int k) { return Qgn_out_Mese[k]; }))),                                               \
+        RIGA(p "riscaldamento/impianto/generazione/Qlg", "Q_l_gn_mese, kWh",                                           \
+             KWh(MeseOAnno(m, [](int k) { return Q_l_gn_mese[k]; }))),                                                \
+        RIGA(p "riscaldamento/impianto/generazione/ETAg", "Qgn_out / (Qgn_out + Q_l_gn), 4 decimals",                  \
+             D4(Rapporto(MeseOAnno(m, [](int k) { return Qgn_out_Mese[k]; }),                                         \
+                         MeseOAnno(m, [](int k) { return Qgn_out_Mese[k] + Q_l_gn_mese[k]; })))),                     \
+        RIGA(p "riscaldamento/impianto/generazione/Qintegrazione", "0: no electric back-up in the calculation",       \
+             QStringLiteral("0")),                                                                                    \
+        RIGA(p "riscaldamento/impianto/ausiliariElettrici/ausiliariEmissione", "0: no emitter auxiliaries are kept",  \
+             QStringLiteral("0")),                                                                                    \
+        RIGA(p "riscaldamento/impianto/ausiliariElettrici/ausiliariDistribuzione", "Qaux_d_Mese, kWh",                 \
+             KWh(MeseOAnno(m, [](int k) { return Qaux_d_Mese[k]; }))),                                                \
+        RIGA(p "riscaldamento/impianto/ausiliariElettrici/ausiliariGenerazione", "Q_gn_aux_mese, kWh",                 \
+             KWh(MeseOAnno(m, [](int k) { return Q_gn_aux_mese[k]; }))),                                              \
+        RIGA(p "riscaldamento/impianto/energiaPrimaria/QPnr", "energia_primaria_nren[month].H, kWh",                   \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].H; }))),                                    \
+        RIGA(p "riscaldamento/impianto/energiaPrimaria/QPr", "energia_primaria_ren[month].H, kWh",                     \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_ren[k].H; }))),                                     \
+        RIGA(p "riscaldamento/impianto/energiaPrimaria/QP", "energia_primaria_tot[month].H, kWh",                      \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].H; }))),                                     \
+        RIGA(p "riscaldamento/impianto/combustibile/tipoCombustibile", "combustibile, trimmed", Combustibile(c)),     \
+        RIGA(p "riscaldamento/impianto/combustibile/cmb", "Qgn_in_Mese, kWh, 3 decimals",                              \
+             D3(MeseOAnno(m, [](int k) { return Qgn_in_Mese[k]; }) / 3.6f)),                                          \
+        RIGA(p "riscaldamento/impianto/combustibile/unMisura", "format code kWh", QStringLiteral("kWh")),            \
+        RIGA(p "raffrescamento/involucro/extraFlusso", "sum over the cooled zones of Phi_r_zona over their days, kWh", \
+             D2(MeseOAnno(m, ExtraC))),                                                                               \
+        RIGA(p "raffrescamento/involucro/trasmissione", "sum of Qc_tr_mese, kWh",                                     \
+             KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return Qc_tr_mese[k][z]; }); }))),      \
+        RIGA(p "raffrescamento/involucro/ventilazione", "sum of Qc_ve_mese, kWh",                                     \
+             KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return Qc_ve_mese[k][z]; }); }))),      \
+        RIGA(p "raffrescamento/involucro/apportiSolari", "sum of Qh_sol_c_mese, kWh",                                 \
+             KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return Qh_sol_c_mese[k][z]; }); }))),   \
+        RIGA(p "raffrescamento/involucro/apportiInterni", "sum of Qh_int_c_mese, kWh",                                \
+             KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return Qh_int_c_mese[k][z]; }); }))),   \
+        RIGA(p "raffrescamento/involucro/apportiLatenti", "0: UNI/TS 11300 computes no latent loads", QStringLiteral("0")), \
+        RIGA(p "raffrescamento/involucro/QCnd", "sum of Q_C_mese, kWh",                                               \
+             KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return Q_C_mese[k][z]; }); }))),        \
+        RIGA(p "raffrescamento/involucro/QCimp", "sum of QC_r_zona, kWh",                                             \
+             KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return QC_r_zona[k][z]; }); }))),       \
+        RIGA(p "acs/consumi/VolAcs", "Qh_W_Mese / (rho c x 25 K), m³, 2 decimals", D2(MeseOAnno(m, VolumeAcs))),       \
+        RIGA(p "acs/consumi/Qw", "Qh_W_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return Qh_W_Mese[k]; })))
+
+constexpr FonteDatoCalcolo Fonti[] = {
+    RIGA(P "periodoRiscaldamento/inizio", "first day of the heating season from GGme, dd MM",
+         PeriodoRiscaldamento() ? Valore(PeriodoRiscaldamento()->inizio) : Valore(QStringLiteral("01 01"))),
+    RIGA(P "periodoRiscaldamento/fine", "last day of the heating season from GGme, dd MM",
+         PeriodoRiscaldamento() ? Valore(PeriodoRiscaldamento()->fine) : Valore(QStringLiteral("01 01"))),
+    RIGA(P "periodoRaffrescamento[seEdificioRaffrescato]/inizio",
+         "first day of the cooling season from the cooled zones' GGme_raffrescamento, dd MM",
+         PeriodoRaffrescamento() ? Valore(PeriodoRaffrescamento()->inizio) : std::nullopt),
+    RIGA(P "periodoRaffrescamento[seEdificioRaffrescato]/fine",
+         "last day of the cooling season from the cooled zones' GGme_raffrescamento, dd MM",
+         PeriodoRaffrescamento() ? Valore(PeriodoRaffrescamento()->fine) : std::nullopt),
+    RIFERIMENTO("risultatiCalcolo/edificioRiferimentoCL/", Ep_gl_nren_edi_rif2019_2021),
+    RIFERIMENTO("risultatiCalcolo/edificioRiferimentoRM/", EP_nren_rif.Totale),
+    RIGA(R "risultatiGenerali/Cm", "sum of Cm[zone], kJ/K, 2 decimals", D2(SommaZone([](int z) { return Cm[z]; }))),
+    RIGA(R "risultatiGenerali/ricambiAria", "sum of the zones' numero_ricambi_aria x volume, m³/h, 2 decimals",
+         D2(SommaZone([](int z) {
+             return ZoneTermiche[std::size_t(z)].numero_ricambi_aria * ZoneTermiche[std::size_t(z)].volume;
+         }))),
+    RIGA(R "risultatiGenerali/rapportoSV", "ssuv, 4 decimals", D4(ssuv)),
+    RIGA(R "indiciPrestazione/classe", "DeterminaClasseEnergetica(EPI_nren[0].Totale, Ep_gl_nren_edi_rif2019_2021)",
+         DeterminaClasseEnergetica(NonRinnovabile().Totale, Ep_gl_nren_edi_rif2019_2021)),
+    RIGA(R "indiciPrestazione/NZEB", "datiApe.quasi_zero 1 -> true",
+         c.progetto.datiApe.quasi_zero == 1 ? QStringLiteral("true") : QStringLiteral("false")),
+    RIGA(R "indiciPrestazione/EPhnd", "EP_H_nd, 4 decimals", D4(EP_H_nd)),
+    RIGA(R "indiciPrestazione/EPcnd", "EP_C_nd, 4 decimals", D4(EP_C_nd)),
+    SERVIZI(R "indiciPrestazione/EP/EP/", Totale(), Totale().Totale),
+    SERVIZI(R "indiciPrestazione/EP/EPr/", Rinnovabile(), Rinnovabile().Totale),
+    SERVIZI(R "indiciPrestazione/EP/EPnr/", NonRinnovabile(), NonRinnovabile().Totale),
+    RIGA(R "indiciPrestazione/ETAh", "eta_2105_H, 4 decimals", D4(eta_2105_H)),
+    RIGA(R "indiciPrestazione/ETAc", "eta_2105_C, 4 decimals", D4(eta_2105_C)),
+    RIGA(R "indiciPrestazione/ETAw", "eta_2105_W, 4 decimals", D4(eta_2105_W)),
+    RIGA(R "indiciPrestazione/HT", "H_primo_T, 2 decimals", D2(H_primo_T)),
+    RIGA(R "indiciPrestazione/Asol", "A_sol_est, 2 decimals", D2(A_sol_est)),
+    RIGA(R "emissioniCO2/CO2h", "CO2_equivalenti x EPI_nren.H / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::H))),
+    RIGA(R "emissioniCO2/CO2c", "CO2_equivalenti x EPI_nren.C / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::C))),
+    RIGA(R "emissioniCO2/CO2w", "CO2_equivalenti x EPI_nren.W / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::W))),
+    RIGA(R "emissioniCO2/CO2v", "CO2_equivalenti x EPI_nren.V / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::V))),
+    RIGA(R "emissioniCO2/CO2l", "CO2_equivalenti x EPI_nren.L / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::L))),
+    RIGA(R "emissioniCO2/CO2t", "CO2_equivalenti x EPI_nren.T / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::T))),
+    RIGA(R "percentualiFontiRinnovabili/riscaldamento", "100 x EPI_ren.H / EPI_tot.H, 2 decimals",
+         D2(Quota(Rinnovabile().H, Totale().H))),
+    RIGA(R "percentualiFontiRinnovabili/raffrescamento", "100 x EPI_ren.C / EPI_tot.C, 2 decimals",
+         D2(Quota(Rinnovabile().C, Totale().C))),
+    RIGA(R "percentualiFontiRinnovabili/acs", "100 x EPI_ren.W / EPI_tot.W, 2 decimals",
+         D2(Quota(Rinnovabile().W, Totale().W))),
+    RIGA(R "percentualiFontiRinnovabili/riscaldamentoACS", "100 x EPI_ren.(H + W) / EPI_tot.(H + W), 2 decimals",
+         D2(Quota(Rinnovabile().H + Rinnovabile().W, Totale().H + Totale().W))),
+    RIGA(R "percentualiFontiRinnovabili/riscaldamentoRaffrescamentoAcs",
+         "100 x EPI_ren.(H + C + W) / EPI_tot.(H + C + W), 2 decimals",
+         D2(Quota(Rinnovabile().H + Rinnovabile().C + Rinnovabile().W, Totale().H + Totale().C + Totale().W))),
+    RIGA(R "energiaElettrica/Qelrete", "energia_elettrica_nearby[0].Totale, kWh", KWh(energia_elettrica_nearby[0].Totale)),
+    RIGA(R "energiaElettrica/QelPL", "energia_elettrica_onsite[0].Totale, kWh", KWh(energia_elettrica_onsite[0].Totale)),
+    RIGA(R "energiaElettrica/Qrdel", "0: the calculation re-imports no exported electricity", QStringLiteral("0")),
+    RIGA(R "energiaElettrica/Qelexp", "energia_elettrica_exported[0].Totale, kWh",
+         KWh(energia_elettrica_exported[0].Totale)),
+    FABBISOGNI(R "fabbisogni/valoriMensili/mese[mese]/", i.mese),
+    FABBISOGNI(R "fabbisogni/valoriAnnuali/", 0),
+};
+
+#undef P
+#undef R
+#undef RIF_NEED
+#undef SERVIZI
+#undef RIFERIMENTO
+#undef FABBISOGNI
+
+} // namespace
+
+std::span<const FonteDatoCalcolo> FontiRisultatiCalcolo() { return Fonti; }
