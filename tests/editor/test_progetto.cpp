@@ -510,8 +510,8 @@ TEST_F(Finestra, OnlyChangedEnabledBoxesAreCommitted)
     DatiProgetto.acqua_calda_pompa_collegamento_watt = 1.5f;
     DatiProgetto.potenza_utile = 24;
     QWidget *pagina = w->Pagina("C1TabImpianti", 2);
-    QLineEdit *a = w->AggiungiCasella(pompa, pagina);
-    QLineEdit *b = w->AggiungiCasella(anno, pagina);
+    auto *a = qobject_cast<QLineEdit *>(w->AggiungiCasella(pompa, pagina));
+    auto *b = qobject_cast<QLineEdit *>(w->AggiungiCasella(anno, pagina));
     EXPECT_EQ(a->text(), QStringLiteral("2"));
     w->ConfermaCampiProgetto();
     EXPECT_FLOAT_EQ(DatiProgetto.acqua_calda_pompa_collegamento_watt, 1.5f);

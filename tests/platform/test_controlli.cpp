@@ -199,4 +199,26 @@ TEST(DTPicker, ValoreECambio)
     EXPECT_TRUE(d.displayFormat().contains(QLatin1String("yyyy")));
 }
 
+TEST(DTPicker, AnEmptyPickerShowsAndGivesNoDate)
+{
+    DTPicker d;
+    d.SetValue(QDate(2031, 6, 30));
+    int cambi = 0;
+    QObject::connect(&d, &DTPicker::Change, [&] { ++cambi; });
+    d.Svuota();
+    EXPECT_TRUE(d.Vuoto());
+    EXPECT_FALSE(d.Value().isValid());
+    EXPECT_EQ(d.text().trimmed(), QString());
+    EXPECT_EQ(cambi, 1);
+    // The first date a user may choose is a date, not the empty state.
+    d.SetValue(QDate(1753, 1, 1));
+    EXPECT_FALSE(d.Vuoto());
+    EXPECT_EQ(d.Value(), QDate(1753, 1, 1));
+    // A user stepping out of the empty state gets a date.
+    d.Svuota();
+    d.stepBy(1);
+    EXPECT_FALSE(d.Vuoto());
+    EXPECT_TRUE(d.Value().isValid());
+}
+
 } // namespace
