@@ -38,6 +38,7 @@
 #include "servizi_finestre/sottosistemi.h"
 #include "servizi_finestre/variabili_avvio.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -63,6 +64,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 ServiziPagineProgetto &serviziPagineProgetto()
 {
@@ -218,6 +220,26 @@ constexpr Colonna ColonnaCodice{120, 900}, ColonnaTesto{1080, 3600}, ColonnaSpun
 constexpr int AltezzaRiga = 315;
 constexpr int AltoRiga(int r) { return 300 + 480 * r; }
 
+int TwipsInPx(const QWidget *w, int twips)
+{
+    const qreal dpi = w->screen() ? w->screen()->logicalDotsPerInchX() : 96.0;
+    return static_cast<int>(std::lround(twips * (dpi > 0 ? dpi : 96.0) / 1440.0));
+}
+
+// Element r of a row control made as a copy of element 0: beside it, at the top of row r.
+template <class T> T *CopiaRiga(T *modello, int r)
+{
+    auto *c = new T(modello->parentWidget());
+    if constexpr (std::is_base_of_v<QAbstractButton, T>)
+        c->setText(modello->text());
+    QString nome = modello->objectName();
+    nome.replace(QStringLiteral("(0)"), QStringLiteral("(%1)").arg(r));
+    c->setObjectName(nome);
+    c->setGeometry(modello->x(), modello->y() + TwipsInPx(modello, AltoRiga(r) - AltoRiga(0)), modello->width(),
+                   modello->height());
+    return c;
+}
+
 // The window the porter made, while it lives.
 QPointer<progetto> finestraAperta;
 
@@ -256,38 +278,23 @@ void RegistraFinestraProgetto() { ImpostaCreatoreFinestraProgetto(&CreaFinestra)
 progetto::progetto(QWidget *parent)
     : QWidget(parent),
       ComboREN([this](int r) {
-          QComboBox *modello = ComboREN(0);
-          auto *c = new QComboBox(modello->parentWidget());
-          c->setObjectName(QStringLiteral("ComboREN(%1)").arg(r));
-          c->setGeometry(modello->x(), Px(AltoRiga(r)), modello->width(), modello->height());
+          QComboBox *c = CopiaRiga(ComboREN(0), r);
           connect(c, &QComboBox::activated, this, [r](int i) { ConfermaScelta(LegameCodiceREN(r + 1), i, true); });
           return c;
       }),
       CheckRistrutturazioneImportante([this](int r) {
-          QCheckBox *modello = CheckRistrutturazioneImportante(0);
-          auto *c = new QCheckBox(modello->parentWidget());
-          c->setObjectName(QStringLiteral("CheckRistrutturazioneImportante(%1)").arg(r));
-          c->setGeometry(modello->x(), ComboREN(r) ? ComboREN(r)->y() : Px(AltoRiga(r)), modello->width(),
-                         modello->height());
+          QCheckBox *c = CopiaRiga(CheckRistrutturazioneImportante(0), r);
           connect(c, &QCheckBox::clicked, this,
                   [r](bool v) { ConfermaScelta(LegameRistrutturazioneImportante(r + 1), v ? 1 : 0, true); });
           return c;
       }),
       CommandCalcolaClasse([this](int r) {
-          QPushButton *modello = CommandCalcolaClasse(0);
-          auto *b = new QPushButton(modello->text(), modello->parentWidget());
-          b->setObjectName(QStringLiteral("CommandCalcolaClasse(%1)").arg(r));
-          b->setGeometry(modello->x(), ComboREN(r) ? ComboREN(r)->y() : Px(AltoRiga(r)), modello->width(),
-                         modello->height());
+          QPushButton *b = CopiaRiga(CommandCalcolaClasse(0), r);
           connect(b, &QPushButton::clicked, this, [this, r] { CalcolaIntervento(r + 1); });
           return b;
       }),
       CommandCancellaClasse([this](int r) {
-          QPushButton *modello = CommandCancellaClasse(0);
-          auto *b = new QPushButton(modello->text(), modello->parentWidget());
-          b->setObjectName(QStringLiteral("CommandCancellaClasse(%1)").arg(r));
-          b->setGeometry(modello->x(), ComboREN(r) ? ComboREN(r)->y() : Px(AltoRiga(r)), modello->width(),
-                         modello->height());
+          QPushButton *b = CopiaRiga(CommandCancellaClasse(0), r);
           connect(b, &QPushButton::clicked, this, [this, r] { CancellaIntervento(r + 1); });
           return b;
       }),
@@ -320,11 +327,7 @@ progetto::~progetto()
     FinestraProgettoAperta = false;
 }
 
-int progetto::Px(int twips) const
-{
-    const qreal dpi = screen() ? screen()->logicalDotsPerInchX() : 96.0;
-    return static_cast<int>(std::lround(twips * (dpi > 0 ? dpi : 96.0) / 1440.0));
-}
+int progetto::Px(int twips) const { return TwipsInPx(this, twips); }
 
 int progetto::Twips(int px) const
 {

@@ -26,8 +26,8 @@
 #include "common/stampa_qstring.h"
 #include "editor/progetto_prova.h"
 
-#include <QBuffer>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -175,10 +175,12 @@ TEST_P(PagineGenerali, CommitCasesOfTheBoxes)
         registro.ScriviPannello(1, QString());
         EXPECT_EQ(Scrivi(b, L(c.testo)), L(c.mostra));
         EXPECT_DOUBLE_EQ(Valore(c.elemento), c.atteso);
-        if (c.messaggio)
+        if (c.messaggio) {
             EXPECT_EQ(registro.TestoPannello(1), QString::fromUtf8(c.messaggio));
-        if (c.beep >= 0)
+        }
+        if (c.beep >= 0) {
             EXPECT_EQ(registro.beep, c.beep);
+        }
     }
 }
 
@@ -664,16 +666,21 @@ TEST_P(PagineGenerali, ThePickersShowTheProjectsDates)
     EXPECT_EQ(DatiProgetto.DataRichiestaTitolo, QStringLiteral("09/03/2015"));
     EXPECT_TRUE(ProgettoModificato);
     // The validity typed in its box moves the picker with the expiry.
-    Scrivi(Box(FamigliaCasella::TextAPE, 50), QStringLiteral("10"));
-    EXPECT_EQ(ape.scadenza_validita, QStringLiteral("17/12/2036"));
-    EXPECT_EQ(w->DTPickerDataScadenzaAPE->Value(), QDate(2036, 12, 17));
+    Scrivi(Box(FamigliaCasella::TextAPE, 50), QStringLiteral("9"));
+    EXPECT_EQ(ape.scadenza_validita, QStringLiteral("17/12/2035"));
+    EXPECT_EQ(w->DTPickerDataScadenzaAPE->Value(), QDate(2035, 12, 17));
 }
 
 TEST_P(PagineGenerali, APickedExpirySurvivesSaveAndReopen)
 {
     OrologioProva orologio(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+    // A new project, which the writer takes as it is.
+    SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
+    NuovoProgetto();
+    DatiProgetto.datiApe.anni_validita = 0;
     w->VisualizzaProgetto();
     Scrivi(Box(FamigliaCasella::TextAPE, 50), QStringLiteral("10"));
+    ASSERT_EQ(DatiProgetto.datiApe.scadenza_validita, QStringLiteral("17/12/2036"));
     w->DTPickerDataScadenzaAPE->setDate(QDate(2031, 6, 30));
     w->DTPickerRichiestaTitolo->setDate(QDate(2013, 6, 5));
     w->ConfermaCampiProgetto();
@@ -801,11 +808,7 @@ TEST_P(PagineGenerali, TheBuildingPictureIsFittedAndGoesWithItsProject)
 {
     QImage figura(200, 100, QImage::Format_RGB32);
     figura.fill(Qt::darkGreen);
-    QByteArray png;
-    QBuffer b(&png);
-    b.open(QIODevice::WriteOnly);
-    figura.save(&b, "PNG");
-    DatiProgetto.immagine = png;
+    DatiProgetto.immagine = Png(figura);
     w->resize(1200, 900);
     w->show();
     w->AttivaNodo(QStringLiteral("EdificioDati Generali"));

@@ -20,7 +20,6 @@
 #include "editor/progetto_prova.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QComboBox>
@@ -531,11 +530,7 @@ TEST_F(Finestra, PictureBoxesRedrawWhenResized)
 {
     QImage figura(100, 50, QImage::Format_RGB32);
     figura.fill(Qt::darkRed);
-    QByteArray png;
-    QBuffer b(&png);
-    b.open(QIODevice::WriteOnly);
-    figura.save(&b, "PNG");
-    ImmaginiStruttureTipo[1] = png;
+    ImmaginiStruttureTipo[1] = Png(figura);
     w->StrutturaSelezionata = 1;
     w->resize(1200, 900);
     w->show();

@@ -12,7 +12,6 @@
 #include "shell/prova_finestra.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QPainter>
 #include <QFile>
 #include <QKeyEvent>
@@ -238,9 +237,7 @@ TEST_F(NelProgramma, Screenshots)
         p.setBrush(QColor(120, 40, 30));
         p.drawPolygon(QPolygon({QPoint(40, 90), QPoint(160, 20), QPoint(280, 90)}));
         p.end();
-        QBuffer b(&DatiProgetto.immagine);
-        b.open(QIODevice::WriteOnly);
-        casa.save(&b, "PNG");
+        DatiProgetto.immagine = Png(casa);
     }
     progetto *w = Finestra();
     w->VisualizzaProgetto();
