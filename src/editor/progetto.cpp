@@ -564,16 +564,23 @@ void progetto::CreaRigheInterventi()
     righeInterventi_->setObjectName(QStringLiteral("righeInterventi"));
     righeInterventi_->setMinimumSize(Px(ColonnaCancella.sinistra + ColonnaCancella.larghezza + 120),
                                      Px(AltoRiga(5) + AltezzaRiga + 120));
-    static_cast<QFormLayout *>(vr->Contenuto()->layout())->addRow(righeInterventi_);
-    const auto intestazione = [this](const QString &testo, const Colonna &c) {
-        auto *l = new QLabel(testo, righeInterventi_);
-        l->setGeometry(Px(c.sinistra), Px(20), Px(c.larghezza), Px(260));
+    // The headings stand above the rows, on two lines where they need them.
+    auto *intestazioni = new QWidget(vr->Contenuto());
+    intestazioni->setMinimumSize(righeInterventi_->minimumWidth(), Px(520));
+    auto *formR = static_cast<QFormLayout *>(vr->Contenuto()->layout());
+    formR->addRow(intestazioni);
+    formR->addRow(righeInterventi_);
+    const auto intestazione = [this, intestazioni](const QString &testo, const Colonna &c) {
+        auto *l = new QLabel(testo, intestazioni);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        l->setGeometry(Px(c.sinistra), 0, Px(c.larghezza), Px(520));
         return l;
     };
     intestazione(QStringLiteral("Codice"), ColonnaCodice);
     intestazione(QStringLiteral("Intervento"), ColonnaTesto);
-    intestazione(QStringLiteral("Ristr. imp."), {ColonnaSpunta.sinistra - 120, ColonnaSpunta.larghezza + 240});
-    LabelAPE20 = intestazione(QStringLiteral("EPi [kWh/m² anno]"), {ColonnaIndice.sinistra, ColonnaAnni.sinistra - ColonnaIndice.sinistra});
+    intestazione(QStringLiteral("Ristr. imp."), {ColonnaSpunta.sinistra, ColonnaIndice.sinistra - ColonnaSpunta.sinistra});
+    LabelAPE20 = intestazione(QStringLiteral("EPi [kWh/m² anno]"), ColonnaIndice);
     LabelAPE20->setObjectName(QStringLiteral("LabelAPE(20)"));
     intestazione(QStringLiteral("Anni"), ColonnaAnni);
 

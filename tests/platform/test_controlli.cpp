@@ -8,6 +8,7 @@
 #include "platform/ui/selettore_data.h"
 #include "platform/ui/vs_viewport.h"
 
+#include <QCalendarWidget>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
@@ -214,11 +215,11 @@ TEST(DTPicker, AnEmptyPickerShowsAndGivesNoDate)
     d.SetValue(QDate(1753, 1, 1));
     EXPECT_FALSE(d.Vuoto());
     EXPECT_EQ(d.Value(), QDate(1753, 1, 1));
-    // A user stepping out of the empty state gets a date.
+    // A date chosen in the calendar leaves the empty state.
     d.Svuota();
-    d.stepBy(1);
+    emit d.calendarWidget()->clicked(QDate(2030, 1, 2));
     EXPECT_FALSE(d.Vuoto());
-    EXPECT_TRUE(d.Value().isValid());
+    EXPECT_EQ(d.Value(), QDate(2030, 1, 2));
 }
 
 } // namespace
