@@ -277,27 +277,10 @@ void RegistraFinestraProgetto() { ImpostaCreatoreFinestraProgetto(&CreaFinestra)
 
 progetto::progetto(QWidget *parent)
     : QWidget(parent),
-      ComboREN([this](int r) {
-          QComboBox *c = CopiaRiga(ComboREN(0), r);
-          connect(c, &QComboBox::activated, this, [r](int i) { ConfermaScelta(LegameCodiceREN(r + 1), i, true); });
-          return c;
-      }),
-      CheckRistrutturazioneImportante([this](int r) {
-          QCheckBox *c = CopiaRiga(CheckRistrutturazioneImportante(0), r);
-          connect(c, &QCheckBox::clicked, this,
-                  [r](bool v) { ConfermaScelta(LegameRistrutturazioneImportante(r + 1), v ? 1 : 0, true); });
-          return c;
-      }),
-      CommandCalcolaClasse([this](int r) {
-          QPushButton *b = CopiaRiga(CommandCalcolaClasse(0), r);
-          connect(b, &QPushButton::clicked, this, [this, r] { CalcolaIntervento(r + 1); });
-          return b;
-      }),
-      CommandCancellaClasse([this](int r) {
-          QPushButton *b = CopiaRiga(CommandCancellaClasse(0), r);
-          connect(b, &QPushButton::clicked, this, [this, r] { CancellaIntervento(r + 1); });
-          return b;
-      }),
+      ComboREN([this](int r) { return CopiaRiga(ComboREN(0), r); }),
+      CheckRistrutturazioneImportante([this](int r) { return CopiaRiga(CheckRistrutturazioneImportante(0), r); }),
+      CommandCalcolaClasse([this](int r) { return CopiaRiga(CommandCalcolaClasse(0), r); }),
+      CommandCancellaClasse([this](int r) { return CopiaRiga(CommandCancellaClasse(0), r); }),
       legatore_(std::make_unique<Legatore>(this))
 {
     setObjectName(QStringLiteral("progetto"));
@@ -588,24 +571,20 @@ void progetto::CreaRigheInterventi()
     auto *codice = new QComboBox(righeInterventi_);
     codice->setObjectName(QStringLiteral("ComboREN(0)"));
     codice->setGeometry(Px(ColonnaCodice.sinistra), alto, Px(ColonnaCodice.larghezza), altezza);
-    connect(codice, &QComboBox::activated, this, [](int i) { ConfermaScelta(LegameCodiceREN(1), i, true); });
     ComboREN.Aggiungi(0, codice);
     auto *spunta = new QCheckBox(righeInterventi_);
     spunta->setObjectName(QStringLiteral("CheckRistrutturazioneImportante(0)"));
     spunta->setGeometry(Px(ColonnaSpunta.sinistra + 180), alto, Px(ColonnaSpunta.larghezza - 180), altezza);
-    connect(spunta, &QCheckBox::clicked, this,
-            [](bool v) { ConfermaScelta(LegameRistrutturazioneImportante(1), v ? 1 : 0, true); });
     CheckRistrutturazioneImportante.Aggiungi(0, spunta);
     auto *calcola = new QPushButton(QStringLiteral("Calcola..."), righeInterventi_);
     calcola->setObjectName(QStringLiteral("CommandCalcolaClasse(0)"));
     calcola->setGeometry(Px(ColonnaCalcola.sinistra), alto, Px(ColonnaCalcola.larghezza), altezza);
-    connect(calcola, &QPushButton::clicked, this, [this] { CalcolaIntervento(1); });
     CommandCalcolaClasse.Aggiungi(0, calcola);
     auto *cancella = new QPushButton(QStringLiteral("Cancella"), righeInterventi_);
     cancella->setObjectName(QStringLiteral("CommandCancellaClasse(0)"));
     cancella->setGeometry(Px(ColonnaCancella.sinistra), alto, Px(ColonnaCancella.larghezza), altezza);
-    connect(cancella, &QPushButton::clicked, this, [this] { CancellaIntervento(1); });
     CommandCancellaClasse.Aggiungi(0, cancella);
+    CollegaRigaIntervento(0);
     vr->show();
 }
 
@@ -613,12 +592,13 @@ void progetto::impostaProgettoInBaseAlleLineeGuida()
 {
     AggiornaUnitaIndicePrestazione();
     // Rows that exist already are not made again.
-    for (int r = 1; r <= 5; ++r) {
-        ComboREN.Load(r);
-        CheckRistrutturazioneImportante.Load(r);
-        CommandCalcolaClasse.Load(r);
-        CommandCancellaClasse.Load(r);
-    }
+    for (int r = 1; r <= 5; ++r)
+        if (ComboREN.Load(r)) {
+            CheckRistrutturazioneImportante.Load(r);
+            CommandCalcolaClasse.Load(r);
+            CommandCancellaClasse.Load(r);
+            CollegaRigaIntervento(r);
+        }
     for (int r = 0; r <= 5; ++r) {
         QComboBox *c = ComboREN(r);
         c->clear();
@@ -641,6 +621,16 @@ void progetto::impostaProgettoInBaseAlleLineeGuida()
             }
     FrameAQE2015->show();
     LabelAPE20->setText(QStringLiteral("EPgl,nren ") + UnitaIndicePrestazione);
+}
+
+void progetto::CollegaRigaIntervento(int r)
+{
+    const int k = r + 1;
+    connect(ComboREN(r), &QComboBox::activated, this, [k](int i) { ConfermaScelta(LegameCodiceREN(k), i, true); });
+    connect(CheckRistrutturazioneImportante(r), &QCheckBox::clicked, this,
+            [k](bool v) { ConfermaScelta(LegameRistrutturazioneImportante(k), v ? 1 : 0, true); });
+    connect(CommandCalcolaClasse(r), &QPushButton::clicked, this, [this, k] { CalcolaIntervento(k); });
+    connect(CommandCancellaClasse(r), &QPushButton::clicked, this, [this, k] { CancellaIntervento(k); });
 }
 
 void progetto::MostraCodiciInterventi()

@@ -179,6 +179,8 @@ private:
     void MostraImmagineEdificio();
     void MostraPiano();
     void MostraCodiciInterventi();
+    // The code list, tick and commands of row r + 1 reach their fields and commands.
+    void CollegaRigaIntervento(int r);
     void DataCambiata(DTPicker *selettore);
     void Disponi();
     void Attivazione();
