@@ -10,21 +10,27 @@
 #include "editor/pagine/liste_fisse.h"
 #include "editor/pagine/pagine.h"
 #include "editor/pagine/schede.h"
+#include "dialogs/fornitore_dialoghi.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/albero_progetto.h"
 #include "model/dati_progetto.h"
 #include "model/finestre.h"
 #include "model/finestra_progetto.h"
+#include "model/immagini.h"
 #include "model/input.h"
 #include "model/legami.h"
 #include "model/messaggi.h"
+#include "model/orologio.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 #include "model/zone.h"
 #include "platform/ui/c1_tab.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/percorsi.h"
 #include "platform/ui/legatore.h"
+#include "platform/ui/selettore_data.h"
 #include "platform/ui/vs_viewport.h"
+#include "platform/valori.h"
 #include "project_file/scrittura.h"
 #include "servizi_finestre/caselle_testo.h"
 #include "servizi_finestre/comandi.h"
@@ -32,10 +38,13 @@
 #include "servizi_finestre/sottosistemi.h"
 #include "servizi_finestre/variabili_avvio.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -45,7 +54,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QTreeWidget>
@@ -53,6 +64,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 ServiziPagineProgetto &serviziPagineProgetto()
 {
@@ -185,21 +197,47 @@ protected:
 // left, centred on the axis it does not fill. Nothing to show leaves the image empty.
 void AdattaImmagine(QLabel *immagine, const QWidget *contenitore, const QImage &figura)
 {
-    if (figura.isNull() || figura.width() <= 0 || figura.height() <= 0) {
+    const QRect interno = contenitore->contentsRect();
+    const std::optional<QRectF> r =
+        figura.isNull() ? std::nullopt
+                        : RettangoloAdattato(figura.width(), figura.height(), interno.width(), interno.height());
+    if (!r || r->width() < 1 || r->height() < 1) {
         immagine->clear();
         return;
     }
-    const QRect interno = contenitore->contentsRect();
-    const double s = std::min(double(interno.height()) / figura.height(), double(interno.width()) / figura.width());
-    const int w = static_cast<int>(std::lround(figura.width() * s));
-    const int h = static_cast<int>(std::lround(figura.height() * s));
-    int x = interno.left(), y = interno.top();
-    if (w == interno.width())
-        y += (interno.height() - h) / 2;
-    if (h == interno.height())
-        x += (interno.width() - w) / 2;
-    immagine->setGeometry(x, y, w, h);
-    immagine->setPixmap(QPixmap::fromImage(figura).scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QRect dove = r->toRect().translated(interno.topLeft());
+    immagine->setGeometry(dove);
+    immagine->setPixmap(
+        QPixmap::fromImage(figura).scaled(dove.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// Places of the interventions' row controls in twips: left and width; rows 480 apart from top 300.
+struct Colonna {
+    int sinistra, larghezza;
+};
+constexpr Colonna ColonnaCodice{120, 900}, ColonnaTesto{1080, 3600}, ColonnaSpunta{4740, 660},
+    ColonnaIndice{5460, 1845}, ColonnaAnni{7380, 1485}, ColonnaCalcola{8940, 1140}, ColonnaCancella{10140, 1140};
+constexpr int AltezzaRiga = 315;
+constexpr int AltoRiga(int r) { return 300 + 480 * r; }
+
+int TwipsInPx(const QWidget *w, int twips)
+{
+    const qreal dpi = w->screen() ? w->screen()->logicalDotsPerInchX() : 96.0;
+    return static_cast<int>(std::lround(twips * (dpi > 0 ? dpi : 96.0) / 1440.0));
+}
+
+// Element r of a row control made as a copy of element 0: beside it, at the top of row r.
+template <class T> T *CopiaRiga(T *modello, int r)
+{
+    auto *c = new T(modello->parentWidget());
+    if constexpr (std::is_base_of_v<QAbstractButton, T>)
+        c->setText(modello->text());
+    QString nome = modello->objectName();
+    nome.replace(QStringLiteral("(0)"), QStringLiteral("(%1)").arg(r));
+    c->setObjectName(nome);
+    c->setGeometry(modello->x(), modello->y() + TwipsInPx(modello, AltoRiga(r) - AltoRiga(0)), modello->width(),
+                   modello->height());
+    return c;
 }
 
 // The window the porter made, while it lives.
@@ -237,7 +275,13 @@ void RegistraFinestraProgetto() { ImpostaCreatoreFinestraProgetto(&CreaFinestra)
 
 // ---- Set-up ---------------------------------------------------------------------------------------
 
-progetto::progetto(QWidget *parent) : QWidget(parent), legatore_(std::make_unique<Legatore>(this))
+progetto::progetto(QWidget *parent)
+    : QWidget(parent),
+      ComboREN([this](int r) { return CopiaRiga(ComboREN(0), r); }),
+      CheckRistrutturazioneImportante([this](int r) { return CopiaRiga(CheckRistrutturazioneImportante(0), r); }),
+      CommandCalcolaClasse([this](int r) { return CopiaRiga(CommandCalcolaClasse(0), r); }),
+      CommandCancellaClasse([this](int r) { return CopiaRiga(CommandCancellaClasse(0), r); }),
+      legatore_(std::make_unique<Legatore>(this))
 {
     setObjectName(QStringLiteral("progetto"));
     finestraAperta = this;
@@ -247,6 +291,9 @@ progetto::progetto(QWidget *parent) : QWidget(parent), legatore_(std::make_uniqu
     // protocol (it installs the clipboard buttons too).
     if (!ganciCaselle().tastoPremuto)
         InstallaGanciCaselleLegate({});
+    apri_ = [this](const QString &titolo, const QStringList &filtri, const QString &cartella, const QString &nome) {
+        return MostraDialogoFile(this, false, titolo, filtri, cartella, nome, 1, true);
+    };
     Imposta();
 }
 
@@ -263,11 +310,7 @@ progetto::~progetto()
     FinestraProgettoAperta = false;
 }
 
-int progetto::Px(int twips) const
-{
-    const qreal dpi = screen() ? screen()->logicalDotsPerInchX() : 96.0;
-    return static_cast<int>(std::lround(twips * (dpi > 0 ? dpi : 96.0) / 1440.0));
-}
+int progetto::Px(int twips) const { return TwipsInPx(this, twips); }
 
 int progetto::Twips(int px) const
 {
@@ -297,11 +340,21 @@ void progetto::Imposta()
     FinestraProgettoAperta = true;
     CreaGriglie();
     CreaSpunte();
+    CreaSelettoriData();
     // Every page's bound boxes, in the order of the page tables (the order of the commit too).
     for (const DescrizionePagina &p : PagineProgetto())
         if (!p.percorso.empty())
             for (const Legame &l : p.caselle)
                 AggiungiCasella(l, Pagina(p.percorso.back().schede, p.percorso.back().pagina));
+    // Box 0 stands beside "Anno di installazione" on the ventilation page; the project holds no such
+    // year, so it takes nothing typed.
+    if (auto *vp = Pagina("C1TabImpianti", 3)->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly)) {
+        auto *anno = new QLineEdit(vp->Contenuto());
+        anno->setObjectName(QStringLiteral("TextAPE(%1)").arg(CasellaAnnoVentilazione));
+        anno->setEnabled(false);
+        static_cast<QFormLayout *>(vp->Contenuto()->layout())->addRow(QStringLiteral("Anno di installazione"), anno);
+        vp->show();
+    }
     FormattaGriglieProgetto();
     setWindowTitle(TitoloProgetto);
     NodoCorrente.clear();
@@ -455,31 +508,282 @@ void progetto::CreaSpunte()
         connect(oggetto, &QComboBox::activated, this, [this] { MostraOggettoAttestato(); });
     if (QComboBox *categoria = liste_.value(QStringLiteral("Combo1")))
         connect(categoria, &QComboBox::activated, this, [this] { CategoriaCambiata(); });
-    auto *command6 = new QPushButton(QStringLiteral("Dati delle altre unità immobiliari..."), vp->Contenuto());
-    command6->setObjectName(QStringLiteral("Command6"));
-    command6->setEnabled(false);
-    form->addRow(QString(), command6);
-    connect(command6, &QPushButton::clicked, this, [this] { DatiAltreUnita(); });
-    // The heading of the interventions' index column.
-    auto *vr = Pagina("C1Tab5", 1)->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly);
-    LabelAPE20 = new QLabel(vr->Contenuto());
-    LabelAPE20->setObjectName(QStringLiteral("LabelAPE(20)"));
-    auto *formR = static_cast<QFormLayout *>(vr->Contenuto()->layout());
-    formR->addRow(LabelAPE20);
-    for (int k = 1; k <= 6; ++k) {
-        auto *calcola = new QPushButton(QStringLiteral("Calcola..."), vr->Contenuto());
-        calcola->setObjectName(QStringLiteral("CommandCalcolaClasse(%1)").arg(k - 1));
-        auto *cancella = new QPushButton(QStringLiteral("Cancella"), vr->Contenuto());
-        cancella->setObjectName(QStringLiteral("CommandCancellaClasse(%1)").arg(k - 1));
-        auto *riga = new QHBoxLayout;
-        riga->addWidget(calcola);
-        riga->addWidget(cancella);
-        riga->addStretch(1);
-        formR->addRow(QStringLiteral("Intervento %1: comandi").arg(k), riga);
-        connect(calcola, &QPushButton::clicked, this, [this, k] { CalcolaIntervento(k); });
-        connect(cancella, &QPushButton::clicked, this, [this, k] { CancellaIntervento(k); });
+    const struct {
+        const char *nome;
+        const char *didascalia;
+        void (progetto::*comando)();
+    } comandi[] = {{"Command6", "Dati delle altre unità immobiliari...", &progetto::DatiAltreUnita},
+                   {"Command7", "Carica progetto post intervento...", &progetto::CaricaProgettoPostIntervento}};
+    for (const auto &c : comandi) {
+        auto *b = new QPushButton(QString::fromUtf8(c.didascalia), vp->Contenuto());
+        b->setObjectName(QString::fromLatin1(c.nome));
+        b->setEnabled(false);
+        form->addRow(QString(), b);
+        connect(b, &QPushButton::clicked, this, [this, f = c.comando] { (this->*f)(); });
     }
+    // The AQE data stand in their frame, shown once the page is laid out by the guidelines.
+    FrameAQE2015 = new QGroupBox(QStringLiteral("Dati per AQE"), vp->Contenuto());
+    FrameAQE2015->setObjectName(QStringLiteral("FrameAQE2015"));
+    new QFormLayout(FrameAQE2015);
+    form->addRow(FrameAQE2015);
+    FrameAQE2015->hide();
+
+    // "Interventi migliorativi..." beside the kind of intervention on the project's general page.
+    auto *vg = Pagina("vsIndexTab1", 0)->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *interventi = new QPushButton(QStringLiteral("Interventi migliorativi..."), vg->Contenuto());
+    interventi->setObjectName(QStringLiteral("CommandInterventiMigliorativi"));
+    static_cast<QFormLayout *>(vg->Contenuto()->layout())->addRow(QString(), interventi);
+    connect(interventi, &QPushButton::clicked, this, [this] { InterventiMigliorativi(); });
+    vg->show();
+
+    CreaRigheInterventi();
+}
+
+void progetto::CreaRigheInterventi()
+{
+    // The first row of the interventions and the headings; rows 2 to 6 follow from the guidelines.
+    auto *vr = Pagina("C1Tab5", 1)->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly);
+    righeInterventi_ = new QWidget(vr->Contenuto());
+    righeInterventi_->setObjectName(QStringLiteral("righeInterventi"));
+    righeInterventi_->setMinimumSize(Px(ColonnaCancella.sinistra + ColonnaCancella.larghezza + 120),
+                                     Px(AltoRiga(5) + AltezzaRiga + 120));
+    // The headings stand above the rows, on two lines where they need them.
+    auto *intestazioni = new QWidget(vr->Contenuto());
+    intestazioni->setMinimumSize(righeInterventi_->minimumWidth(), Px(520));
+    auto *formR = static_cast<QFormLayout *>(vr->Contenuto()->layout());
+    formR->addRow(intestazioni);
+    formR->addRow(righeInterventi_);
+    const auto intestazione = [this, intestazioni](const QString &testo, const Colonna &c) {
+        auto *l = new QLabel(testo, intestazioni);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        l->setGeometry(Px(c.sinistra), 0, Px(c.larghezza), Px(520));
+        return l;
+    };
+    intestazione(QStringLiteral("Codice"), ColonnaCodice);
+    intestazione(QStringLiteral("Intervento"), ColonnaTesto);
+    intestazione(QStringLiteral("Ristr. imp."), {ColonnaSpunta.sinistra, ColonnaIndice.sinistra - ColonnaSpunta.sinistra});
+    LabelAPE20 = intestazione(QStringLiteral("EPi [kWh/m² anno]"), ColonnaIndice);
+    LabelAPE20->setObjectName(QStringLiteral("LabelAPE(20)"));
+    intestazione(QStringLiteral("Anni"), ColonnaAnni);
+
+    const int alto = Px(AltoRiga(0)), altezza = Px(AltezzaRiga);
+    auto *codice = new QComboBox(righeInterventi_);
+    codice->setObjectName(QStringLiteral("ComboREN(0)"));
+    codice->setGeometry(Px(ColonnaCodice.sinistra), alto, Px(ColonnaCodice.larghezza), altezza);
+    ComboREN.Aggiungi(0, codice);
+    auto *spunta = new QCheckBox(righeInterventi_);
+    spunta->setObjectName(QStringLiteral("CheckRistrutturazioneImportante(0)"));
+    spunta->setGeometry(Px(ColonnaSpunta.sinistra + 180), alto, Px(ColonnaSpunta.larghezza - 180), altezza);
+    CheckRistrutturazioneImportante.Aggiungi(0, spunta);
+    auto *calcola = new QPushButton(QStringLiteral("Calcola..."), righeInterventi_);
+    calcola->setObjectName(QStringLiteral("CommandCalcolaClasse(0)"));
+    calcola->setGeometry(Px(ColonnaCalcola.sinistra), alto, Px(ColonnaCalcola.larghezza), altezza);
+    CommandCalcolaClasse.Aggiungi(0, calcola);
+    auto *cancella = new QPushButton(QStringLiteral("Cancella"), righeInterventi_);
+    cancella->setObjectName(QStringLiteral("CommandCancellaClasse(0)"));
+    cancella->setGeometry(Px(ColonnaCancella.sinistra), alto, Px(ColonnaCancella.larghezza), altezza);
+    CommandCancellaClasse.Aggiungi(0, cancella);
+    CollegaRigaIntervento(0);
     vr->show();
+}
+
+void progetto::impostaProgettoInBaseAlleLineeGuida()
+{
+    AggiornaUnitaIndicePrestazione();
+    // Rows that exist already are not made again.
+    for (int r = 1; r <= 5; ++r)
+        if (ComboREN.Load(r)) {
+            CheckRistrutturazioneImportante.Load(r);
+            CommandCalcolaClasse.Load(r);
+            CommandCancellaClasse.Load(r);
+            CollegaRigaIntervento(r);
+        }
+    for (int r = 0; r <= 5; ++r) {
+        QComboBox *c = ComboREN(r);
+        c->clear();
+        for (const char *v : {"REN1", "REN2", "REN3", "REN4", "REN5", "REN6"})
+            c->addItem(QString::fromLatin1(v));
+        c->show();
+        CheckRistrutturazioneImportante(r)->show();
+        CommandCalcolaClasse(r)->show();
+        CommandCancellaClasse(r)->show();
+    }
+    MostraCodiciInterventi();
+    // Every row's boxes under the columns of the first row, at the top of the row's code list.
+    const Colonna colonne[] = {ColonnaTesto, ColonnaIndice, ColonnaAnni};
+    for (int r = 0; r <= 5; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (QWidget *box = CasellaTesto(static_cast<int>(FamigliaCasella::TextAPE), CasellaIntervento(r + 1, c))) {
+                const Colonna &col = colonne[c];
+                box->setGeometry(Px(col.sinistra), ComboREN(r)->y(), Px(col.larghezza), ComboREN(r)->height());
+                box->show();
+            }
+    FrameAQE2015->show();
+    LabelAPE20->setText(QStringLiteral("EPgl,nren ") + UnitaIndicePrestazione);
+}
+
+void progetto::CollegaRigaIntervento(int r)
+{
+    const int k = r + 1;
+    connect(ComboREN(r), &QComboBox::activated, this, [k](int i) { ConfermaScelta(LegameCodiceREN(k), i, true); });
+    connect(CheckRistrutturazioneImportante(r), &QCheckBox::clicked, this,
+            [k](bool v) { ConfermaScelta(LegameRistrutturazioneImportante(k), v ? 1 : 0, true); });
+    connect(CommandCalcolaClasse(r), &QPushButton::clicked, this, [this, k] { CalcolaIntervento(k); });
+    connect(CommandCancellaClasse(r), &QPushButton::clicked, this, [this, k] { CancellaIntervento(k); });
+}
+
+void progetto::MostraCodiciInterventi()
+{
+    const auto &ape = DatiProgetto.datiApe;
+    for (int r = 0; r <= 5; ++r) {
+        // A code outside the list shows no selection and stays as stored.
+        const int codice = ape.codiciREN[static_cast<std::size_t>(r + 1)];
+        if (QComboBox *c = ComboREN(r))
+            c->setCurrentIndex(codice >= 0 && codice < c->count() ? codice : -1);
+        if (QCheckBox *t = CheckRistrutturazioneImportante(r))
+            t->setChecked(ape.RistrutturazioneImportante[static_cast<std::size_t>(r + 1)] == 1);
+    }
+}
+
+void progetto::CreaSelettoriData()
+{
+    const struct {
+        DTPicker **selettore;
+        const char *nome;
+        const char *didascalia;
+        const char *schede;
+        int pagina;
+    } selettori[] = {
+        {&DTPickerRichiestaTitolo, "DTPickerRichiestaTitolo", "Data di richiesta del titolo edilizio", "vsIndexTab1", 0},
+        {&DTPickerDataSopralluogo, "DTPickerDataSopralluogo", "Data sopralluogo", "C1Tab5", 0},
+        {&DTPickerDataScadenzaAPE, "DTPickerDataScadenzaAPE", "o valido sino al", "C1Tab5", 0},
+    };
+    for (const auto &s : selettori) {
+        auto *vp = Pagina(s.schede, s.pagina)->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly);
+        auto *d = new DTPicker(vp->Contenuto());
+        d->setObjectName(QString::fromLatin1(s.nome));
+        static_cast<QFormLayout *>(vp->Contenuto()->layout())->addRow(QString::fromUtf8(s.didascalia), d);
+        *s.selettore = d;
+        connect(d, &DTPicker::Change, this, [this, d] { DataCambiata(d); });
+        vp->show();
+    }
+    // Nothing shown until a project is.
+    DTPickerDataSopralluogo->Svuota();
+    DTPickerDataScadenzaAPE->Svuota();
+}
+
+void progetto::DataCambiata(DTPicker *selettore)
+{
+    // Only a user's choice stores and marks the project modified; the display's own setting does not.
+    if (VisualizzazioneProgettoInCorso || impostandoDate_)
+        return;
+    const QDate d = selettore->Value();
+    if (!d.isValid())
+        return;
+    const QString testo = FormatoData(QDateTime(d, QTime(0, 0)), u"dd/MM/yyyy");
+    if (selettore == DTPickerRichiestaTitolo) {
+        ConfermaDataScelta(LegameRichiestaTitolo(), testo, true);
+    } else if (selettore == DTPickerDataScadenzaAPE) {
+        // The validity in years stays as it is.
+        ConfermaDataScelta(LegameScadenzaValidita(), testo, true);
+    } else if (selettore == DTPickerDataSopralluogo) {
+        DatiProgetto.datiApe.DataSopralluogo[1] = QDateTime(d, QTime(0, 0));
+        SegnalaProgettoModificato();
+    }
+}
+
+namespace {
+
+// Dates of the project are written day first whatever the locale, and read back the same way.
+std::optional<QDate> DataProgetto(const QString &testo)
+{
+    return DataDaTesto(testo, QLocale(QLocale::Italian, QLocale::Italy));
+}
+
+} // namespace
+
+void progetto::MostraDataRichiestaTitolo()
+{
+    const QScopedValueRollback<bool> impostando(impostandoDate_, true);
+    const std::optional<QDate> d = DataProgetto(DatiProgetto.DataRichiestaTitolo);
+    DTPickerRichiestaTitolo->SetValue(d ? *d : QDate(DataOdierna().year(), 1, 1));
+}
+
+void progetto::MostraDateAttestato()
+{
+    const QScopedValueRollback<bool> impostando(impostandoDate_, true);
+    const QDateTime &sopralluogo = DatiProgetto.datiApe.DataSopralluogo[1];
+    // A survey never dated shows no date, not a day of 1899.
+    if (sopralluogo.isValid() && sopralluogo.date() > QDate(1899, 12, 30))
+        DTPickerDataSopralluogo->SetValue(sopralluogo.date());
+    else
+        DTPickerDataSopralluogo->Svuota();
+    // An expiry that is empty, or no date, shows none (and stays as stored).
+    const std::optional<QDate> scadenza = DatiProgetto.datiApe.scadenza_validita.trimmed().isEmpty()
+                                              ? std::nullopt
+                                              : DataProgetto(DatiProgetto.datiApe.scadenza_validita);
+    if (scadenza)
+        DTPickerDataScadenzaAPE->SetValue(*scadenza);
+    else
+        DTPickerDataScadenzaAPE->Svuota();
+}
+
+std::optional<QDate> progetto::DataRichiestaTitolo()
+{
+    const QDate d = DTPickerRichiestaTitolo->Value();
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+void progetto::AbilitaInterventiMigliorativi(bool abilita)
+{
+    if (auto *b = findChild<QPushButton *>(QStringLiteral("CommandInterventiMigliorativi")))
+        b->setEnabled(abilita);
+}
+
+void progetto::RimuoviImmagineFinestraProgetto()
+{
+    immagineEdificio_ = QImage();
+    if (Image4)
+        Image4->clear();
+}
+
+void progetto::MostraImmagineEdificio()
+{
+    Image4->clear();
+    immagineEdificio_ = DatiProgetto.immagine.isEmpty() ? QImage() : QImage::fromData(DatiProgetto.immagine);
+    if (!immagineEdificio_.isNull())
+        AdattaImmagine(Image4, Image4->parentWidget(), immagineEdificio_);
+}
+
+void progetto::MostraPiano()
+{
+    if (auto *p = qobject_cast<Planix *>(piano_.data())) {
+        p->ZoomExtents();
+        p->Refresh();
+    }
+}
+
+void progetto::CaricaProgettoPostIntervento()
+{
+    // The folder of the projects, or the program's own when it cannot be entered.
+    const QString cartella = !Impostazioni.OpenOsvDir.isEmpty() && QDir(Impostazioni.OpenOsvDir).exists()
+                                 ? Impostazioni.OpenOsvDir
+                                 : CartellaAccantoProgramma();
+    const QStringList filtri = {QStringLiteral("Progetti (*.osv)"), QStringLiteral("Tutti (*.*)")};
+    const SceltaFile scelta = apri_(QStringLiteral("Apri progetto"), filtri, cartella, QString());
+    if (scelta.percorso.isEmpty())
+        return;
+    // Nothing of the chosen file reaches this project, nor the next one opened.
+    messaggi().Mostra(QStringLiteral("Questa versione del programma non legge i progetti post intervento: il "
+                                     "file scelto non è stato caricato e il progetto non è cambiato."),
+                      Pulsanti::Ok, Icona::Informazione, QString());
+}
+
+void progetto::InterventiMigliorativi()
+{
+    // The generator replacement window; it answers nothing this page reads.
+    fornitoreDialoghi().Mostra(QStringLiteral("frmSostituzioneGeneratore"), {});
 }
 
 namespace {
@@ -553,9 +857,10 @@ void progetto::CancellaIntervento(int k)
     // The description goes with the box's next commit, as a typed change. Emptied after the
     // calculation: that commits the boxes inside its own restore of the project, which would bring
     // the description back and leave the box clean.
-    const int testo[] = {0, 17, 20, 23, 26, 29, 62};
-    if (QLineEdit *c = Casella(static_cast<int>(FamigliaCasella::TextAPE), testo[k]))
+    if (QLineEdit *c = Casella(static_cast<int>(FamigliaCasella::TextAPE), CasellaIntervento(k, 0)))
         c->setText(QString());
+    if (QCheckBox *t = CheckRistrutturazioneImportante(k - 1))
+        t->setChecked(false);
     bool anni = false;
     for (int r = 1; r <= 6; ++r)
         anni = anni || ape.InterventoAnni[static_cast<std::size_t>(r)] > 0;
@@ -664,6 +969,8 @@ void progetto::CreaGriglie()
         if (c.immagine) {
             img = new QLabel(box);
             img->setObjectName(QString::fromLatin1(c.immagine));
+            if (std::strcmp(c.immagine, "Image4") == 0)
+                Image4 = img;
         }
         const QString nome = box->objectName();
         if (nome == QLatin1String("Picture2") || nome == QLatin1String("Picture5"))
@@ -674,10 +981,10 @@ void progetto::CreaGriglie()
                                     : QImage());
             };
         else if (nome == QLatin1String("Picture4"))
-            // The building picture is fitted again, not reloaded.
-            box->alRidimensionamento = [box, img] {
-                if (!img->pixmap().isNull())
-                    AdattaImmagine(img, box, img->pixmap().toImage());
+            // The building picture is fitted again from the picture as shown, not reloaded.
+            box->alRidimensionamento = [this, box, img] {
+                if (!immagineEdificio_.isNull())
+                    AdattaImmagine(img, box, immagineEdificio_);
             };
         else if (nome == QLatin1String("Picture6"))
             box->alRidimensionamento = [] {
@@ -884,6 +1191,9 @@ void progetto::VisualizzaProgetto()
         {1, "VisualizzazioneProgettoInCorso", nullptr},
         {3, "testi generali e del committente",
          [](void *f) { static_cast<progetto *>(f)->RiempiCaselle(CaselleDatiGenerali()); }},
+        {4, "DTPickerRichiestaTitolo", [](void *f) { static_cast<progetto *>(f)->MostraDataRichiestaTitolo(); }},
+        {5, "impostaProgettoInBaseAlleLineeGuida",
+         [](void *f) { static_cast<progetto *>(f)->impostaProgettoInBaseAlleLineeGuida(); }},
         {6, "pagine dell'attestato",
          [](void *f) {
              auto *p = static_cast<progetto *>(f);
@@ -899,6 +1209,8 @@ void progetto::VisualizzaProgetto()
              for (const SpuntaPagina &s : SpunteCertificazione())
                  p->Spunta(QString::fromLatin1(s.legame.controllo))->setChecked(PosizioneScelta(s.legame) == 1);
              p->AbilitaComandiApeConvenzionale();
+             p->MostraCodiciInterventi();
+             p->MostraDateAttestato();
          }},
         {7, "CheckEdificioPubblico",
          [](void *f) {
@@ -908,6 +1220,7 @@ void progetto::VisualizzaProgetto()
          }},
         {10, "dati dell'edificio e catastali",
          [](void *f) { static_cast<progetto *>(f)->RiempiCaselle(CaselleEdificioGenerali()); }},
+        {11, "Image4", [](void *f) { static_cast<progetto *>(f)->MostraImmagineEdificio(); }},
         {13, "Combo1",
          [](void *f) {
              NormalizzaCategoria();
@@ -948,6 +1261,7 @@ void progetto::VisualizzaProgetto()
              p->MostraPulsantiRaffrescamento();
          }},
         {31, "RiempiGrigliaStruttureDisperdenti", &Passo31},
+        {35, "Planix1", [](void *f) { static_cast<progetto *>(f)->MostraPiano(); }},
         {37, "carica_albero", &Passo37},
         {38, "VisualizzazioneProgettoInCorso", nullptr},
     };
@@ -1049,17 +1363,46 @@ void progetto::metodo_ponti_termici()
 
 // ---- Typed fields ---------------------------------------------------------------------------------
 
-QLineEdit *progetto::AggiungiCasella(const Legame &legame, QWidget *pagina)
+QWidget *progetto::AggiungiCasella(const Legame &legame, QWidget *pagina)
 {
+    if (legame.famiglia == FamigliaCasella::TextAPE && righeInterventi_)
+        for (int k = 1; k <= 6; ++k)
+            for (int c = 0; c < 3; ++c)
+                if (CasellaIntervento(k, c) == legame.indice) {
+                    // Rows 2 to 6 show once the guidelines lay them out; the first row is in place.
+                    QWidget *box = AttaccaCasella(legame, righeInterventi_, nullptr);
+                    const Colonna &col = c == 0 ? ColonnaTesto : c == 1 ? ColonnaIndice : ColonnaAnni;
+                    box->setGeometry(Px(col.sinistra), Px(AltoRiga(k - 1)), Px(col.larghezza), Px(AltezzaRiga));
+                    box->setVisible(k == 1);
+                    return box;
+                }
+    // The AQE data stand in their frame.
+    if (legame.famiglia == FamigliaCasella::TextAPE && legame.indice >= 66 && legame.indice <= 73 && FrameAQE2015)
+        return AttaccaCasella(legame, FrameAQE2015, static_cast<QFormLayout *>(FrameAQE2015->layout()));
     auto *vp = pagina ? pagina->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    QWidget *dove = vp ? vp->Contenuto() : pagina;
-    auto *c = new QLineEdit(dove);
+    QWidget *c = AttaccaCasella(legame, vp ? vp->Contenuto() : pagina,
+                                vp ? static_cast<QFormLayout *>(vp->Contenuto()->layout()) : nullptr);
+    if (vp)
+        vp->show();
+    return c;
+}
+
+QWidget *progetto::AttaccaCasella(const Legame &legame, QWidget *dove, QFormLayout *form)
+{
+    QWidget *c = nullptr;
+    if (legame.multiriga) {
+        auto *m = new QPlainTextEdit(dove);
+        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m->setMinimumHeight(Px(900));
+        c = m;
+    } else {
+        c = new QLineEdit(dove);
+    }
     const char *famiglia = legame.famiglia == FamigliaCasella::TextAPE ? "TextAPE" : "Text1";
     c->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(famiglia)).arg(legame.indice));
-    if (vp) {
+    if (form) {
         const char *didascalia = legame.didascalia ? legame.didascalia : legame.etichetta;
-        static_cast<QFormLayout *>(vp->Contenuto()->layout())->addRow(QString::fromUtf8(didascalia), c);
-        vp->show();
+        form->addRow(QString::fromUtf8(didascalia), c);
     }
     ComportamentoCasella comp;
     comp.filtro = Filtro(legame.filtro);
@@ -1074,6 +1417,9 @@ QLineEdit *progetto::AggiungiCasella(const Legame &legame, QWidget *pagina)
         const EsitoConferma e = ConfermaCasellaEsito(*l, testo);
         if (e.ridisegno & RidisegnaStruttureDisperdenti)
             RiempiGrigliaStruttureDisperdenti();
+        // The validity moved the expiry: the picker shows it.
+        if (e.memorizzato && l->seguito.azione == &AggiornaScadenzaValidita)
+            MostraDateAttestato();
         return e.testo;
     };
     legatore_->Attacca(c, std::move(comp));
@@ -1083,6 +1429,11 @@ QLineEdit *progetto::AggiungiCasella(const Legame &legame, QWidget *pagina)
 }
 
 QLineEdit *progetto::Casella(int famiglia, int indice) const
+{
+    return qobject_cast<QLineEdit *>(CasellaTesto(famiglia, indice));
+}
+
+QWidget *progetto::CasellaTesto(int famiglia, int indice) const
 {
     for (const auto &[l, c] : caselle_)
         if (c && static_cast<int>(l->famiglia) == famiglia && l->indice == indice)
@@ -1102,11 +1453,11 @@ void progetto::ConfermaCampiProgetto()
     // Only boxes the user changed since they were filled, and never a disabled one: a stored value is
     // never read back from its rounded display text.
     std::vector<std::pair<const Legame *, QString>> coppie;
-    std::vector<QLineEdit *> quali;
+    std::vector<QWidget *> quali;
     for (const auto &[l, c] : caselle_) {
         if (!c || !c->isEnabled() || !legatore_->Modificata(c))
             continue;
-        coppie.emplace_back(l, c->text());
+        coppie.emplace_back(l, Legatore::Testo(c));
         quali.push_back(c);
     }
     if (coppie.empty())
@@ -1119,8 +1470,8 @@ void progetto::ConfermaCampiProgetto()
 
 std::optional<QString> progetto::TestoCasella(int indice)
 {
-    if (QLineEdit *c = Casella(static_cast<int>(FamigliaCasella::Text1), indice))
-        return c->text();
+    if (QWidget *c = CasellaTesto(static_cast<int>(FamigliaCasella::Text1), indice))
+        return Legatore::Testo(c);
     return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "model/finestra_progetto.h"
+#include "platform/ui/array_controlli.h"
+#include "platform/ui/dialogo_file.h"
 #include "servizi_finestre/finestra_figlia.h"
 
 #include <QHash>
@@ -16,7 +18,10 @@
 #include <vector>
 
 class C1Tab;
+class DTPicker;
 class QCheckBox;
+class QFormLayout;
+class QGroupBox;
 class FlexGrid;
 class Legatore;
 class QComboBox;
@@ -76,6 +81,9 @@ public:
     void ConfermaCampiProgetto() override;
     std::optional<QString> TestoCasella(int indice) override;
     void SvuotaCaselleTestoProgetto() override;
+    std::optional<QDate> DataRichiestaTitolo() override;
+    void AbilitaInterventiMigliorativi(bool abilita) override;
+    void RimuoviImmagineFinestraProgetto() override;
 
     // ---- FinestraProgetto ----
     void CaricaFormProgetto() override {}
@@ -96,15 +104,32 @@ public:
     QFrame *picVert = nullptr;
     QPushButton *CommandRaffrescamentoZonaTermica(int i) const;
     Legatore &legatore() const { return *legatore_; }
-    // A text box bound to `legame`, on `pagina` (the page tables' boxes, added by their pages).
-    QLineEdit *AggiungiCasella(const Legame &legame, QWidget *pagina);
+    // A text box bound to `legame`, on `pagina` (the page tables' boxes, added by their pages): a
+    // QLineEdit, or a QPlainTextEdit for a multi-line binding.
+    QWidget *AggiungiCasella(const Legame &legame, QWidget *pagina);
     QLineEdit *Casella(int famiglia, int indice) const;
+    // The box of either kind.
+    QWidget *CasellaTesto(int famiglia, int indice) const;
     // The display fills the boxes of these rows from their fields (dirty flags cleared).
     void RiempiCaselle(std::span<const Legame> righe);
     // Ticks of the building and certificate pages, by control name ("CheckAPE(0)").
     QCheckBox *Spunta(const QString &nome) const;
     QLabel *LabelAPE20 = nullptr;      // heading of the interventions' index column
     QComboBox *ComboZonaTermicaAttestato = nullptr;
+    DTPicker *DTPickerRichiestaTitolo = nullptr;
+    DTPicker *DTPickerDataScadenzaAPE = nullptr;
+    DTPicker *DTPickerDataSopralluogo = nullptr;
+    QGroupBox *FrameAQE2015 = nullptr;   // "Dati per AQE"
+    QLabel *Image4 = nullptr;            // the building's picture
+    // The row controls of the recommended interventions, element r for row r + 1; element 0 is made
+    // with the window, 1..5 by impostaProgettoInBaseAlleLineeGuida.
+    ArrayControlli<QComboBox> ComboREN;
+    ArrayControlli<QCheckBox> CheckRistrutturazioneImportante;
+    ArrayControlli<QPushButton> CommandCalcolaClasse;
+    ArrayControlli<QPushButton> CommandCancellaClasse;
+    // Lays out the recommendations page: rows 2 to 6 made (once), the code lists filled and set from
+    // the project, the frame "Dati per AQE" shown, the heading of the index column with its unit.
+    void impostaProgettoInBaseAlleLineeGuida();
     // The object of the certificate as the list shows it: the zone list shown and rebuilt for a unit
     // ("Zona termica " n, " - " and the zone's note), the stored zone selected or none.
     void MostraOggettoAttestato();
@@ -117,6 +142,20 @@ public:
     void CancellaIntervento(int k);
     // "Dati delle altre unità immobiliari...": the calculation brought up to date, then the window.
     void DatiAltreUnita();
+    // "Carica progetto post intervento...": the file chosen, then the answer that it is not read.
+    void CaricaProgettoPostIntervento();
+    // "Interventi migliorativi...": the generator replacement window.
+    void InterventiMigliorativi();
+    // The open-file dialog of Command7 (title, filters, folder, name); tests replace it.
+    using DialogoApri = std::function<SceltaFile(const QString &titolo, const QStringList &filtri,
+                                                 const QString &cartella, const QString &nome)>;
+    void ImpostaDialogoApri(DialogoApri apri) { apri_ = std::move(apri); }
+    // The permit-date picker from the project: the stored date, or 1 January of this year when the
+    // text is no date.
+    void MostraDataRichiestaTitolo();
+    // The certificate's pickers from the project: the survey date and the expiry, each showing no
+    // date when the project holds none.
+    void MostraDateAttestato();
 
     // Width of the tree in twips, and the splitter rule for a mouse move over the bar (X in twips).
     int LarghezzaAlberoTwips() const;
@@ -134,6 +173,15 @@ private:
     void CreaListe();
     void CreaGriglie();
     void CreaSpunte();
+    void CreaSelettoriData();
+    void CreaRigheInterventi();
+    QWidget *AttaccaCasella(const Legame &legame, QWidget *padre, QFormLayout *form);
+    void MostraImmagineEdificio();
+    void MostraPiano();
+    void MostraCodiciInterventi();
+    // The code list, tick and commands of row r + 1 reach their fields and commands.
+    void CollegaRigaIntervento(int r);
+    void DataCambiata(DTPicker *selettore);
     void Disponi();
     void Attivazione();
     void Disattivazione();
@@ -150,7 +198,11 @@ private:
     QHash<QString, QCheckBox *> spunte_;
     QHash<QString, QTreeWidgetItem *> nodi_;
     std::vector<QPointer<QPushButton>> raffrescamento_;
-    std::vector<std::pair<const Legame *, QPointer<QLineEdit>>> caselle_;
+    std::vector<std::pair<const Legame *, QPointer<QWidget>>> caselle_;
+    QWidget *righeInterventi_ = nullptr;  // the rows of the interventions, placed in twips
+    QImage immagineEdificio_;             // the building's picture as stored, refitted on resize
+    DialogoApri apri_;
+    bool impostandoDate_ = false;
     std::unique_ptr<Legatore> legatore_;
     QPointer<QWidget> piano_;
     int larghezzaAlbero_ = 3255;

@@ -80,6 +80,7 @@ struct Legame {
     int lunghezzaMassima = 0;          // 0: no limit
     AllineamentoLegame allineamento = AllineamentoLegame::Sinistra;
     const char *didascalia = nullptr; // caption beside the box on its page, when not the status label
+    bool multiriga = false;            // a multi-line box with a vertical scroll bar
 };
 
 // A bound field found in its record: its address and how it is held.

@@ -7,6 +7,19 @@
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
 
+#include <QBuffer>
+#include <QImage>
+
+// A picture as the project stores it: PNG bytes.
+inline QByteArray Png(const QImage &figura)
+{
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    figura.save(&b, "PNG");
+    return png;
+}
+
 inline void RiempiCasaProva()
 {
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));

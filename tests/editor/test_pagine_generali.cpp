@@ -8,7 +8,17 @@
 #include "model/legami.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
+#include "model/finestra_progetto.h"
+#include "model/immagini.h"
+#include "model/nuovo_progetto.h"
+#include "dialogs/fornitore_dialoghi.h"
+#include "impostazioni/impostazioni_programma.h"
+#include "platform/percorsi.h"
 #include "platform/ui/legatore.h"
+#include "platform/ui/selettore_data.h"
+#include "project_file/lettura.h"
+#include "project_file/scrittura.h"
+#include "servizi_finestre/variabili_avvio.h"
 
 #include "common/locale_prova.h"
 #include "common/orologio_prova.h"
@@ -17,6 +27,10 @@
 #include "editor/progetto_prova.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,10 +175,12 @@ TEST_P(PagineGenerali, CommitCasesOfTheBoxes)
         registro.ScriviPannello(1, QString());
         EXPECT_EQ(Scrivi(b, L(c.testo)), L(c.mostra));
         EXPECT_DOUBLE_EQ(Valore(c.elemento), c.atteso);
-        if (c.messaggio)
+        if (c.messaggio) {
             EXPECT_EQ(registro.TestoPannello(1), QString::fromUtf8(c.messaggio));
-        if (c.beep >= 0)
+        }
+        if (c.beep >= 0) {
             EXPECT_EQ(registro.beep, c.beep);
+        }
     }
 }
 
@@ -521,6 +537,293 @@ TEST_P(PagineGenerali, TheOtherUnitsCommandFollowsTheConventionalTick)
     serviziPagineProgetto().ApeConvenzionale = nullptr;
     w->Spunta(QStringLiteral("CheckAPE(0)"))->click();
     EXPECT_FALSE(command6->isEnabled());
+}
+
+TEST_P(PagineGenerali, TheGuidelinesLayOutSixRowsOnce)
+{
+    auto &ape = DatiProgetto.datiApe;
+    EXPECT_TRUE(w->FrameAQE2015->isHidden());
+    EXPECT_EQ(w->ComboREN.Count(), 1);
+    ape.codiciREN = {0, 0, 9, 4, -1, 5, 1};
+    ape.RistrutturazioneImportante[5] = 1;
+    w->impostaProgettoInBaseAlleLineeGuida();
+    w->impostaProgettoInBaseAlleLineeGuida();
+    EXPECT_EQ(w->ComboREN.Count(), 6);
+    EXPECT_EQ(w->CheckRistrutturazioneImportante.Count(), 6);
+    EXPECT_EQ(w->CommandCalcolaClasse.Count(), 6);
+    EXPECT_EQ(w->CommandCancellaClasse.Count(), 6);
+    const int passo = w->ComboREN(1)->y() - w->ComboREN(0)->y();
+    EXPECT_GT(passo, w->ComboREN(0)->height());
+    for (int r = 0; r <= 5; ++r) {
+        SCOPED_TRACE(r);
+        QComboBox *c = w->ComboREN(r);
+        ASSERT_EQ(c->count(), 6);
+        EXPECT_EQ(c->itemText(0), QStringLiteral("REN1"));
+        EXPECT_EQ(c->itemText(5), QStringLiteral("REN6"));
+        // Rows 480 twips apart, every control and box of a row at its code list's top.
+        EXPECT_NEAR(c->y() - w->ComboREN(0)->y(), r * passo, 1);
+        EXPECT_EQ(w->CheckRistrutturazioneImportante(r)->y(), c->y());
+        EXPECT_EQ(w->CommandCancellaClasse(r)->y(), c->y());
+        for (int col = 0; col < 3; ++col) {
+            QWidget *box = w->CasellaTesto(static_cast<int>(FamigliaCasella::TextAPE), CasellaIntervento(r + 1, col));
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->y(), c->y());
+            EXPECT_EQ(box->x(), w->CasellaTesto(static_cast<int>(FamigliaCasella::TextAPE), CasellaIntervento(1, col))->x());
+            EXPECT_FALSE(box->isHidden());
+        }
+    }
+    // Code 4 in row 3 shows "REN5"; a code outside the list shows none and stays as stored.
+    EXPECT_EQ(w->ComboREN(2)->currentText(), QStringLiteral("REN5"));
+    EXPECT_EQ(w->ComboREN(1)->currentIndex(), -1);
+    EXPECT_EQ(ape.codiciREN[2], 9);
+    EXPECT_EQ(w->ComboREN(3)->currentIndex(), -1);
+    EXPECT_TRUE(w->CheckRistrutturazioneImportante(4)->isChecked());
+    EXPECT_FALSE(w->FrameAQE2015->isHidden());
+    EXPECT_EQ(w->FrameAQE2015->title(), QStringLiteral("Dati per AQE"));
+    EXPECT_TRUE(w->FrameAQE2015->isAncestorOf(Box(FamigliaCasella::TextAPE, 70)));
+    EXPECT_EQ(w->LabelAPE20->text(), QStringLiteral("EPgl,nren [kWh/m² anno]"));
+    EXPECT_EQ(Box(FamigliaCasella::TextAPE, 62)->maxLength(), 200);
+    EXPECT_EQ(Box(FamigliaCasella::TextAPE, 61)->maxLength(), 10);
+
+    // A user's code and tick store and mark the project modified; the display's do neither.
+    ProgettoModificato = false;
+    w->VisualizzaProgetto();
+    EXPECT_FALSE(ProgettoModificato);
+    EXPECT_EQ(ape.codiciREN[2], 9);
+    w->ComboREN(1)->setCurrentIndex(3);
+    emit w->ComboREN(1)->activated(3);
+    EXPECT_EQ(ape.codiciREN[2], 3);
+    EXPECT_TRUE(ProgettoModificato);
+    ProgettoModificato = false;
+    w->CheckRistrutturazioneImportante(5)->click();
+    EXPECT_EQ(ape.RistrutturazioneImportante[6], 1);
+    EXPECT_TRUE(ProgettoModificato);
+    // The rows' commands reach their own row.
+    registro.risposte.push_back(Risposta::No);
+    w->CommandCancellaClasse(4)->click();
+    EXPECT_EQ(registro.box.back().testo, QStringLiteral("Si vuole cancellare l'intervento 5"));
+    // "Cancella" unticks its row.
+    registro.risposte.push_back(Risposta::Si);
+    w->CommandCancellaClasse(5)->click();
+    EXPECT_FALSE(w->CheckRistrutturazioneImportante(5)->isChecked());
+    EXPECT_EQ(ape.RistrutturazioneImportante[6], 0);
+}
+
+TEST_P(PagineGenerali, ThePickersShowTheProjectsDates)
+{
+    OrologioProva orologio(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+    struct Caso {
+        const char *richiesta;
+        QDate mostrata;
+    } const richieste[] = {
+        {"05/06/2013", QDate(2013, 6, 5)},
+        {"31/02/2020", QDate(2026, 1, 1)},
+        {"", QDate(2026, 1, 1)},
+        {"1/1/2014", QDate(2014, 1, 1)},
+    };
+    for (const Caso &c : richieste) {
+        SCOPED_TRACE(c.richiesta);
+        DatiProgetto.DataRichiestaTitolo = QString::fromLatin1(c.richiesta);
+        w->VisualizzaProgetto();
+        EXPECT_EQ(w->DTPickerRichiestaTitolo->Value(), c.mostrata);
+        // The writer asks the window for the date it saves.
+        EXPECT_EQ(finestraProgetto().DataRichiestaTitolo(), std::optional<QDate>(c.mostrata));
+        EXPECT_EQ(DatiProgetto.DataRichiestaTitolo, QString::fromLatin1(c.richiesta));
+    }
+    auto &ape = DatiProgetto.datiApe;
+    ape.scadenza_validita = QStringLiteral("30/06/2031");
+    ape.DataSopralluogo[1] = QDateTime(QDate(2026, 11, 3), QTime(0, 0));
+    w->VisualizzaProgetto();
+    EXPECT_EQ(w->DTPickerDataScadenzaAPE->Value(), QDate(2031, 6, 30));
+    EXPECT_EQ(w->DTPickerDataSopralluogo->Value(), QDate(2026, 11, 3));
+    // A project without them shows no date, not the previous project's.
+    ape.scadenza_validita.clear();
+    ape.DataSopralluogo[1] = QDateTime();
+    ProgettoModificato = false;
+    w->VisualizzaProgetto();
+    EXPECT_TRUE(w->DTPickerDataScadenzaAPE->Vuoto());
+    EXPECT_TRUE(w->DTPickerDataSopralluogo->Vuoto());
+    EXPECT_EQ(ape.scadenza_validita, QString());
+    EXPECT_FALSE(ProgettoModificato);
+    // An expiry that is no date shows none and stays as stored.
+    ape.scadenza_validita = QStringLiteral("mai");
+    w->VisualizzaProgetto();
+    EXPECT_TRUE(w->DTPickerDataScadenzaAPE->Vuoto());
+    EXPECT_EQ(ape.scadenza_validita, QStringLiteral("mai"));
+
+    // A user's date stores and marks the project modified; the validity in years stays.
+    ape.anni_validita = 7;
+    w->DTPickerDataScadenzaAPE->setDate(QDate(2032, 2, 29));
+    EXPECT_EQ(ape.scadenza_validita, QStringLiteral("29/02/2032"));
+    EXPECT_EQ(ape.anni_validita, 7);
+    EXPECT_TRUE(ProgettoModificato);
+    ProgettoModificato = false;
+    w->DTPickerDataSopralluogo->setDate(QDate(2026, 12, 1));
+    EXPECT_EQ(ape.DataSopralluogo[1].date(), QDate(2026, 12, 1));
+    EXPECT_TRUE(ProgettoModificato);
+    ProgettoModificato = false;
+    w->DTPickerRichiestaTitolo->setDate(QDate(2015, 3, 9));
+    EXPECT_EQ(DatiProgetto.DataRichiestaTitolo, QStringLiteral("09/03/2015"));
+    EXPECT_TRUE(ProgettoModificato);
+    // The validity typed in its box moves the picker with the expiry.
+    Scrivi(Box(FamigliaCasella::TextAPE, 50), QStringLiteral("9"));
+    EXPECT_EQ(ape.scadenza_validita, QStringLiteral("17/12/2035"));
+    EXPECT_EQ(w->DTPickerDataScadenzaAPE->Value(), QDate(2035, 12, 17));
+}
+
+TEST_P(PagineGenerali, APickedExpirySurvivesSaveAndReopen)
+{
+    OrologioProva orologio(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+    // A new project, which the writer takes as it is.
+    SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
+    NuovoProgetto();
+    DatiProgetto.datiApe.anni_validita = 0;
+    w->VisualizzaProgetto();
+    Scrivi(Box(FamigliaCasella::TextAPE, 50), QStringLiteral("10"));
+    ASSERT_EQ(DatiProgetto.datiApe.scadenza_validita, QStringLiteral("17/12/2036"));
+    w->DTPickerDataScadenzaAPE->setDate(QDate(2031, 6, 30));
+    w->DTPickerRichiestaTitolo->setDate(QDate(2013, 6, 5));
+    w->ConfermaCampiProgetto();
+    QString errore;
+    const QByteArray file = CostruisciFileProgetto(false, &errore);
+    ASSERT_FALSE(file.isEmpty()) << errore.toStdString();
+    std::unique_ptr<Progetto> letto = NuovaIstanzaProgetto();
+    ASSERT_TRUE(LeggiDocumentoProgetto(file, *letto, false).Letto());
+    SostituisciProgettoAperto(std::move(*letto));
+    EXPECT_EQ(DatiProgetto.datiApe.anni_validita, 10);
+    EXPECT_EQ(DatiProgetto.datiApe.scadenza_validita, QStringLiteral("30/06/2031"));
+    EXPECT_EQ(DatiProgetto.DataRichiestaTitolo, QStringLiteral("05/06/2013"));
+    w->VisualizzaProgetto();
+    w->ConfermaCampiProgetto();
+    EXPECT_EQ(DatiProgetto.datiApe.scadenza_validita, QStringLiteral("30/06/2031"));
+    EXPECT_EQ(w->DTPickerDataScadenzaAPE->Value(), QDate(2031, 6, 30));
+    EXPECT_EQ(w->DTPickerRichiestaTitolo->Value(), QDate(2013, 6, 5));
+}
+
+namespace {
+
+// A provider that records the dialogs asked for by name and cancels them.
+struct DialoghiRegistrati final : FornitoreDialoghi {
+    DialoghiRegistrati() { InstallaFornitoreDialoghi(this); }
+    ~DialoghiRegistrati() override { InstallaFornitoreDialoghi(nullptr); }
+    RispostaDialogo Mostra(const QString &nome, const QVariantMap &) override
+    {
+        nomi.push_back(nome);
+        return {};
+    }
+    std::vector<QString> nomi;
+};
+
+} // namespace
+
+TEST_P(PagineGenerali, ThePostInterventionCommandReadsNothingAndSetsNothing)
+{
+    DatiProgetto.datiApe.ApeConvenzionale = 1;
+    w->VisualizzaProgetto();
+    auto *command7 = w->findChild<QPushButton *>(QStringLiteral("Command7"));
+    ASSERT_NE(command7, nullptr);
+    EXPECT_TRUE(command7->isEnabled());
+    QTemporaryDir cartella;
+    Impostazioni.OpenOsvDir = cartella.path();
+    struct Chiamata {
+        QString titolo;
+        QStringList filtri;
+        QString cartella, nome;
+    };
+    std::vector<Chiamata> chiamate;
+    QString scelto;
+    w->ImpostaDialogoApri([&](const QString &t, const QStringList &f, const QString &c, const QString &n) {
+        chiamate.push_back({t, f, c, n});
+        return SceltaFile{scelto, 1};
+    });
+    // Cancelled: nothing at all.
+    ProgettoModificato = false;
+    command7->click();
+    ASSERT_EQ(chiamate.size(), 1u);
+    EXPECT_EQ(chiamate[0].titolo, QStringLiteral("Apri progetto"));
+    ASSERT_EQ(chiamate[0].filtri.size(), 2);
+    EXPECT_TRUE(chiamate[0].filtri[0].contains(QLatin1String("*.osv")));
+    EXPECT_EQ(chiamate[0].filtri[1], QStringLiteral("Tutti (*.*)"));
+    EXPECT_EQ(chiamate[0].cartella, cartella.path());
+    EXPECT_EQ(chiamate[0].nome, QString());
+    EXPECT_TRUE(registro.box.empty());
+    // A chosen file: the user is told it is not read; the project and the next load keep everything.
+    scelto = cartella.filePath(QStringLiteral("dopo.osv"));
+    SenzaDisegno = false;
+    command7->click();
+    ASSERT_EQ(registro.box.size(), 1u);
+    EXPECT_TRUE(registro.box[0].testo.contains(QLatin1String("non legge i progetti post intervento")));
+    EXPECT_FALSE(SenzaDisegno);
+    EXPECT_FALSE(ProgettoModificato);
+    // A folder that cannot be entered: the program's.
+    Impostazioni.OpenOsvDir = cartella.filePath(QStringLiteral("assente"));
+    scelto.clear();
+    command7->click();
+    EXPECT_EQ(chiamate.back().cartella, CartellaAccantoProgramma());
+    Impostazioni.OpenOsvDir.clear();
+}
+
+TEST_P(PagineGenerali, TheImprovementsButtonOpensItsWindowAndWaitsForALoad)
+{
+    DialoghiRegistrati dialoghi;
+    auto *interventi = w->findChild<QPushButton *>(QStringLiteral("CommandInterventiMigliorativi"));
+    ASSERT_NE(interventi, nullptr);
+    EXPECT_EQ(interventi->text(), QStringLiteral("Interventi migliorativi..."));
+    interventi->click();
+    EXPECT_EQ(dialoghi.nomi, std::vector<QString>{QStringLiteral("frmSostituzioneGeneratore")});
+    // The loader asks the installed window.
+    finestraProgetto().AbilitaInterventiMigliorativi(false);
+    EXPECT_FALSE(interventi->isEnabled());
+    finestraProgetto().AbilitaInterventiMigliorativi(true);
+    EXPECT_TRUE(interventi->isEnabled());
+}
+
+TEST_P(PagineGenerali, MultiLineBoxesAndTheVentilationYear)
+{
+    for (int i : {35, 42, 43}) {
+        SCOPED_TRACE(i);
+        auto *m = qobject_cast<QPlainTextEdit *>(w->CasellaTesto(static_cast<int>(FamigliaCasella::TextAPE), i));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+    auto *note = qobject_cast<QPlainTextEdit *>(w->CasellaTesto(static_cast<int>(FamigliaCasella::TextAPE), 35));
+    note->setPlainText(QStringLiteral("Prima riga\nSeconda riga"));
+    w->ConfermaCampiProgetto();
+    EXPECT_EQ(DatiProgetto.datiApe.Note, QStringLiteral("Prima riga\nSeconda riga"));
+    note->setPlainText(QString(300, QLatin1Char('x')));
+    EXPECT_EQ(note->toPlainText().size(), 255);
+    DatiProgetto.datiApe.Informazioni_aggiuntive = QStringLiteral("Una\nDue");
+    w->VisualizzaProgetto();
+    EXPECT_EQ(Legatore::Testo(w->CasellaTesto(static_cast<int>(FamigliaCasella::TextAPE), 43)),
+              QStringLiteral("Una\nDue"));
+    // Box 0 of the ventilation page takes nothing typed and is no bound box.
+    auto *anno = w->findChild<QLineEdit *>(QStringLiteral("TextAPE(0)"));
+    ASSERT_NE(anno, nullptr);
+    EXPECT_FALSE(anno->isEnabled());
+    EXPECT_EQ(w->CasellaTesto(static_cast<int>(FamigliaCasella::TextAPE), 0), nullptr);
+    EXPECT_TRUE(w->Pagina("C1TabImpianti", 3)->isAncestorOf(anno));
+}
+
+TEST_P(PagineGenerali, TheBuildingPictureIsFittedAndGoesWithItsProject)
+{
+    QImage figura(200, 100, QImage::Format_RGB32);
+    figura.fill(Qt::darkGreen);
+    DatiProgetto.immagine = Png(figura);
+    w->resize(1200, 900);
+    w->show();
+    w->AttivaNodo(QStringLiteral("EdificioDati Generali"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    w->VisualizzaProgetto();
+    QLabel *img = w->Image4;
+    const QRect interno = img->parentWidget()->contentsRect();
+    const std::optional<QRectF> atteso = RettangoloAdattato(200, 100, interno.width(), interno.height());
+    ASSERT_TRUE(atteso);
+    EXPECT_FALSE(img->pixmap().isNull());
+    EXPECT_EQ(img->geometry(), atteso->toRect().translated(interno.topLeft()));
+    // The next project has no picture: none is shown.
+    DatiProgetto.immagine.clear();
+    w->VisualizzaProgetto();
+    EXPECT_TRUE(img->pixmap().isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Locali, PagineGenerali, ::testing::Values("C", "it_IT.UTF-8"));

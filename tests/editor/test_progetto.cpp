@@ -20,7 +20,6 @@
 #include "editor/progetto_prova.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QComboBox>
@@ -510,8 +509,8 @@ TEST_F(Finestra, OnlyChangedEnabledBoxesAreCommitted)
     DatiProgetto.acqua_calda_pompa_collegamento_watt = 1.5f;
     DatiProgetto.potenza_utile = 24;
     QWidget *pagina = w->Pagina("C1TabImpianti", 2);
-    QLineEdit *a = w->AggiungiCasella(pompa, pagina);
-    QLineEdit *b = w->AggiungiCasella(anno, pagina);
+    auto *a = qobject_cast<QLineEdit *>(w->AggiungiCasella(pompa, pagina));
+    auto *b = qobject_cast<QLineEdit *>(w->AggiungiCasella(anno, pagina));
     EXPECT_EQ(a->text(), QStringLiteral("2"));
     w->ConfermaCampiProgetto();
     EXPECT_FLOAT_EQ(DatiProgetto.acqua_calda_pompa_collegamento_watt, 1.5f);
@@ -531,11 +530,7 @@ TEST_F(Finestra, PictureBoxesRedrawWhenResized)
 {
     QImage figura(100, 50, QImage::Format_RGB32);
     figura.fill(Qt::darkRed);
-    QByteArray png;
-    QBuffer b(&png);
-    b.open(QIODevice::WriteOnly);
-    figura.save(&b, "PNG");
-    ImmaginiStruttureTipo[1] = png;
+    ImmaginiStruttureTipo[1] = Png(figura);
     w->StrutturaSelezionata = 1;
     w->resize(1200, 900);
     w->show();

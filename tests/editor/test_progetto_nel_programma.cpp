@@ -12,6 +12,7 @@
 #include "shell/prova_finestra.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -218,6 +219,26 @@ TEST_F(NelProgramma, Screenshots)
     DatiProgetto.datiApe.Intervento[1] = QStringLiteral("Isolamento a cappotto");
     DatiProgetto.datiApe.InterventoEpi[1] = 72.4f;
     DatiProgetto.datiApe.InterventoAnni[1] = 8;
+    DatiProgetto.datiApe.codiciREN[1] = 0;
+    DatiProgetto.datiApe.Intervento[2] = QStringLiteral("Sostituzione serramenti");
+    DatiProgetto.datiApe.codiciREN[2] = 3;
+    DatiProgetto.datiApe.RistrutturazioneImportante[2] = 1;
+    DatiProgetto.datiApe.InterventoEpi[2] = 85.1f;
+    DatiProgetto.datiApe.InterventoAnni[2] = 12;
+    DatiProgetto.datiApe.scadenza_validita = QStringLiteral("05/03/2034");
+    DatiProgetto.datiApe.DataSopralluogo[1] = QDateTime(QDate(2024, 2, 20), QTime(0, 0));
+    DatiProgetto.datiApe.Note = QStringLiteral("Isolare le pareti esterne.\nSostituire i serramenti al piano terra.");
+    DatiProgetto.DataRichiestaTitolo = QStringLiteral("12/04/1974");
+    {
+        QImage casa(320, 200, QImage::Format_RGB32);
+        casa.fill(QColor(200, 220, 240));
+        QPainter p(&casa);
+        p.fillRect(60, 90, 200, 110, QColor(180, 90, 60));
+        p.setBrush(QColor(120, 40, 30));
+        p.drawPolygon(QPolygon({QPoint(40, 90), QPoint(160, 20), QPoint(280, 90)}));
+        p.end();
+        DatiProgetto.immagine = Png(casa);
+    }
     progetto *w = Finestra();
     w->VisualizzaProgetto();
     f->mdiArea()->subWindowList().value(0)->showMaximized();

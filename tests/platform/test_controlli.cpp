@@ -8,6 +8,7 @@
 #include "platform/ui/selettore_data.h"
 #include "platform/ui/vs_viewport.h"
 
+#include <QCalendarWidget>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
@@ -197,6 +198,28 @@ TEST(DTPicker, ValoreECambio)
     EXPECT_EQ(d.Value(), QDate(2027, 2, 28));
     EXPECT_EQ(cambi, 1);
     EXPECT_TRUE(d.displayFormat().contains(QLatin1String("yyyy")));
+}
+
+TEST(DTPicker, AnEmptyPickerShowsAndGivesNoDate)
+{
+    DTPicker d;
+    d.SetValue(QDate(2031, 6, 30));
+    int cambi = 0;
+    QObject::connect(&d, &DTPicker::Change, [&] { ++cambi; });
+    d.Svuota();
+    EXPECT_TRUE(d.Vuoto());
+    EXPECT_FALSE(d.Value().isValid());
+    EXPECT_EQ(d.text().trimmed(), QString());
+    EXPECT_EQ(cambi, 1);
+    // The first date a user may choose is a date, not the empty state.
+    d.SetValue(QDate(1753, 1, 1));
+    EXPECT_FALSE(d.Vuoto());
+    EXPECT_EQ(d.Value(), QDate(1753, 1, 1));
+    // A date chosen in the calendar leaves the empty state.
+    d.Svuota();
+    emit d.calendarWidget()->clicked(QDate(2030, 1, 2));
+    EXPECT_FALSE(d.Vuoto());
+    EXPECT_EQ(d.Value(), QDate(2030, 1, 2));
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "model/progetto.h"
 #include "platform/valori.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 using A = ArrotondamentoIntero;
@@ -100,6 +103,12 @@ constexpr Legame AnnoRinnovabile(int indice, const char *elemento)
     return NumeroApe(indice, elemento, "Anno di installazione", T::Intero, 1900, 2100, "Anno", Intero4, 4);
 }
 
+constexpr Legame Multiriga(Legame l)
+{
+    l.multiriga = true;
+    return l;
+}
+
 constexpr Legame CodiceCatasto(int indice, const char *elemento)
 {
     return TestoApe(indice, elemento, "Codice catasto", 20);
@@ -168,9 +177,9 @@ constexpr Legame Certificazione[] = {
     TestoApe(39, "datiApe_Certificazione_Email", "E-mail", 50),
     TestoApe(40, "datiApe_Certificazione_Titolo", "Titolo", 200),
     TestoApe(41, "datiApe_Certificazione_Ordine", "Ordine/Iscrizione", 200),
-    TestoApe(42, "datiApe_Dichiarazione_indipendenza", "Dichiarazione di indipendenza"),
-    TestoApe(43, "datiApe_Informazioni_aggiuntive", "Informazioni aggiuntive", 255),
-    TestoApe(35, "datiApe_Note", "Note/Informazioni sul miglioramento della prestazione energetica", 255),
+    Multiriga(TestoApe(42, "datiApe_Dichiarazione_indipendenza", "Dichiarazione di indipendenza")),
+    Multiriga(TestoApe(43, "datiApe_Informazioni_aggiuntive", "Informazioni aggiuntive", 255)),
+    Multiriga(TestoApe(35, "datiApe_Note", "Note/Informazioni sul miglioramento della prestazione energetica", 255)),
     TestoApe(66, "datiApe_tipologia_copertura_2015", "Tipologia coperture", 200),
     TestoApe(67, "datiApe_tipologia_struttura_2015", "Tipologia struttura", 200),
     TestoApe(68, "datiApetipologia_telaio_2015", "Tipologia telaio finestre", 200),
@@ -299,6 +308,59 @@ constexpr SpuntaPagina SpunteApe[] = {
 const LegameScelta &LegameZonaAttestato()
 {
     static const LegameScelta l{"ComboZonaTermicaAttestato", "datiApe_zona_termica_attestato"};
+    return l;
+}
+
+const LegameScelta &LegameCodiceREN(int k)
+{
+    static const char *const elementi[] = {"datiApe_codiciREN1", "datiApe_codiciREN2", "datiApe_codiciREN3",
+                                           "datiApe_codiciREN4", "datiApe_codiciREN5", "datiApe_codiciREN6"};
+    static const char *const controlli[] = {"ComboREN(0)", "ComboREN(1)", "ComboREN(2)",
+                                            "ComboREN(3)", "ComboREN(4)", "ComboREN(5)"};
+    static const auto legami = [] {
+        std::array<LegameScelta, 6> l{};
+        for (std::size_t i = 0; i < l.size(); ++i)
+            l[i] = LegameScelta{controlli[i], elementi[i]};
+        return l;
+    }();
+    return legami[static_cast<std::size_t>(std::clamp(k, 1, 6) - 1)];
+}
+
+const LegameScelta &LegameRistrutturazioneImportante(int k)
+{
+    static const char *const elementi[] = {
+        "datiApe_RistrutturazioneImportante1", "datiApe_RistrutturazioneImportante2",
+        "datiApe_RistrutturazioneImportante3", "datiApe_RistrutturazioneImportante4",
+        "datiApe_RistrutturazioneImportante5", "datiApe_RistrutturazioneImportante6"};
+    static const char *const controlli[] = {
+        "CheckRistrutturazioneImportante(0)", "CheckRistrutturazioneImportante(1)",
+        "CheckRistrutturazioneImportante(2)", "CheckRistrutturazioneImportante(3)",
+        "CheckRistrutturazioneImportante(4)", "CheckRistrutturazioneImportante(5)"};
+    static const auto legami = [] {
+        std::array<LegameScelta, 6> l{};
+        for (std::size_t i = 0; i < l.size(); ++i)
+            l[i] = LegameScelta{controlli[i], elementi[i], DoveCampo::DatiProgetto, FormaScelta::Spunta};
+        return l;
+    }();
+    return legami[static_cast<std::size_t>(std::clamp(k, 1, 6) - 1)];
+}
+
+int CasellaIntervento(int k, int colonna)
+{
+    return BoxIntervento[std::clamp(k, 1, 6) - 1][std::clamp(colonna, 0, 2)];
+}
+
+const LegameScelta &LegameRichiestaTitolo()
+{
+    static const LegameScelta l{"DTPickerRichiestaTitolo", "DataRichiestaTitolo", DoveCampo::DatiProgetto,
+                                FormaScelta::Data};
+    return l;
+}
+
+const LegameScelta &LegameScadenzaValidita()
+{
+    static const LegameScelta l{"DTPickerDataScadenzaAPE", "datiApe_scadenza_validita", DoveCampo::DatiProgetto,
+                                FormaScelta::Data};
     return l;
 }
 

@@ -40,6 +40,16 @@ std::span<const SpuntaPagina> SpunteCertificazione();   // CheckAPE(0), (2) .. (
 
 // The zone of the certificate (position in ComboZonaTermicaAttestato).
 const LegameScelta &LegameZonaAttestato();
+// The code list and the "Ristr. imp." tick of intervention k (1..6).
+const LegameScelta &LegameCodiceREN(int k);
+const LegameScelta &LegameRistrutturazioneImportante(int k);
+// The TextAPE box of intervention k (1..6) in column 0 (description), 1 (index) or 2 (payback years).
+int CasellaIntervento(int k, int colonna);
+// The date pickers that store a date text: the permit request and the certificate's expiry.
+const LegameScelta &LegameRichiestaTitolo();
+const LegameScelta &LegameScadenzaValidita();
+// The box that stands on the ventilation page beside "Anno di installazione" and edits nothing.
+constexpr int CasellaAnnoVentilazione = 0;
 
 // The follow-up of the kind of intervention: any kind but the second-level important renovation (6)
 // makes every placed structure in use count in H'T.

@@ -1,4 +1,5 @@
-// The date picker: a date typed or chosen from a calendar, shown in the locale's short form.
+// The date picker: a date typed or chosen from a calendar, shown in the locale's short form. It may also
+// show no date at all (a field that holds none), until a date is set or chosen.
 #pragma once
 
 #include <QDate>
@@ -9,10 +10,17 @@ class DTPicker : public QDateEdit {
 public:
     explicit DTPicker(QWidget *parent = nullptr);
 
-    QDate Value() const { return date(); }
-    // Setting the date from code raises Change too, as it always did.
+    // The date shown; an invalid date while the picker shows none.
+    QDate Value() const { return Vuoto() ? QDate() : date(); }
+    // Setting the date from code raises Change too, as it always did. An invalid date changes nothing.
     void SetValue(const QDate &data);
+    // Shows no date; raises Change when a date was shown.
+    void Svuota();
+    bool Vuoto() const { return date() == minimumDate(); }
 
 signals:
     void Change();
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 };
