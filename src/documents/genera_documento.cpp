@@ -70,7 +70,11 @@ QHash<QString, GeneratoreDocumento> GeneratoriIncorporati()
     // The certificate (GeneraAPE) joins once its data sections are written: a certificate without its
     // figures must not reach a certifier, so until then the report window says it is not available.
     return {{QStringLiteral("GeneraIndicatoreAnnunci"), GeneraIndicatoreAnnunci},
-            {QStringLiteral("GeneraRelazioneCalcolo"), [](ContestoGeneratore &c) { GeneraRelazioneCalcolo(c); }}};
+            {QStringLiteral("GeneraRelazioneCalcolo"), [](ContestoGeneratore &c) { GeneraRelazioneCalcolo(c); }},
+            {QStringLiteral("ScriviCapitoloBiomasse"), [](ContestoGeneratore &c) { ScriviCapitoloBiomasse(c.ctl); }},
+            {QStringLiteral("GeneraDocumentoPompaCalore"), [](ContestoGeneratore &c) { GeneraDocumentoPompaCalore(c.ctl); }},
+            {QStringLiteral("GeneraDocumentoPompaCaloreACS"),
+             [](ContestoGeneratore &c) { GeneraDocumentoPompaCaloreACS(c.ctl); }}};
 }
 
 QHash<QString, GeneratoreDocumento> &Registro()
