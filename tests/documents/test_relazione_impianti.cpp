@@ -17,11 +17,13 @@
 #include "project_file/scrittura.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -213,15 +215,6 @@ TEST(RelazioneImpianti, ImpiantoBiomasseDopoUnaRelazione)
     EXPECT_TRUE(testo.startsWith(QStringLiteral("ultima pagina della relazione\n\fBiomasse\n"))) << testo.left(60).toStdString();
 }
 
-// The tables of the chapter, by the first cell of their first row.
-QStringList PrimeCelle(const ControlloTesto &ctl, int da, int a)
-{
-    QStringList l;
-    for (int id = da; id < a; ++id)
-        l << ctl.TestoCella(id, 1, 1) + QLatin1Char('|') + ctl.TestoCella(id, 1, 2);
-    return l;
-}
-
 TEST(RelazioneImpianti, GeneratorePerTipo)
 {
     for (const char *tipo : {"B", "L", " "}) {
@@ -403,9 +396,11 @@ struct PompaCaloreCalcolata {
     AmbienteDocumentiProva documenti;
     ControlloTesto ctl;
     int id = 0;
-    PompaCaloreCalcolata()
+    explicit PompaCaloreCalcolata(const std::function<void()> &prima = {})
     {
         CostruisciProgettoProva(calcolo, CasaPompaCalore);
+        if (prima)
+            prima();
         EseguiCalcolo();
         IniziaDocumento(ctl);
         id = DatiDocumento.IdTabellaCorrente;
@@ -466,7 +461,8 @@ TEST(RelazioneImpianti, CalcoloBinPompaCalore)
     ASSERT_LT(mesi, 12);
     EXPECT_TRUE(testo.contains(QStringLiteral("Totale COP medio mensile: ") + QString::number(double(somma / float(mesi)), 'f', 2)));
     EXPECT_TRUE(testo.contains(QStringLiteral("Totale fabbisogno di energia primaria in ingresso alla PDC [MJ]: ") +
-                               QString::number(std::lround(double(SommaAnno(b.E_primaria)))) + QStringLiteral("\n")));
+                               QLocale(QLocale::English).toString(qlonglong(std::lround(double(SommaAnno(b.E_primaria))))) +
+                               QStringLiteral("\n")));
 }
 
 TEST(RelazioneImpianti, UnitaDelleEnergieDeiBin)
@@ -490,11 +486,20 @@ TEST(RelazioneImpianti, UnitaDelleEnergieDeiBin)
 
 TEST(RelazioneImpianti, AcquaCaldaConPompaDiCalore)
 {
-    PompaCaloreCalcolata p;
+    // The hot water made by a heat pump of its own, calculated so.
+    PompaCaloreCalcolata p([] {
+        TipoDatiProgetto &d = DatiProgetto;
+        d.acqua_calda = 1;
+        d.ACSInRisc = 0;
+        d.acqua_calda_tipo_apparecchio = 11;
+        d.resaACS = 3;
+        d.COPACS = 3;
+        d.dati11300_ACS.ComboTipologiaSistema = 2;
+        CaricaGrigliaPDCPredefinita(d.dati11300_ACS.pompa_calore, 3);
+    });
     LocaleProva numeri("C");
-    DatiProgetto.acqua_calda = 1;
+    ASSERT_GT(SommaAnno(Stato().freddo_pdc.pdc_acs.COP_medio_mensile), 0) << "a hot-water heat pump that runs";
     DatiProgetto.tipog = QStringLiteral("B");
-    DatiProgetto.acqua_calda_tipo_apparecchio = 11;
     DatiProgetto.acqua_calda_marca = QStringLiteral(" Marca ACS ");
     ScriviCapitoloGeneratore(p.ctl);
     // The hot-water table without the system row, then the heat pump's section and its bins: the hours
@@ -707,8 +712,9 @@ TEST(RelazioneImpianti, CapitoloPlanimetria)
     // No printable height: the heading alone.
     Documento senza;
     ProgettoAperto().PianoDisegno.FileDXF = QString::fromLatin1(PiantaDiProva().dxf);
-    senza.ctl.SetPageMarginT(senza.ctl.pageHeight() / 2);
-    senza.ctl.SetPageMarginB(senza.ctl.pageHeight() / 2);
+    senza.ctl.SetPageHeight(16000);
+    senza.ctl.SetPageMarginT(8000);
+    senza.ctl.SetPageMarginB(8000);
     ScriviPlanimetria(senza.ctl);
     EXPECT_EQ(Immagini(senza.ctl), 0);
     EXPECT_TRUE(senza.ctl.Testo().contains(QStringLiteral("Planimetria")));
