@@ -2,6 +2,7 @@
 // dispatcher: the chapters in the driver's order under both number locales, and the saved rich text
 // read back by LibreOffice.
 #include "ambiente_documenti_prova.h"
+#include "finestra_prova.h"
 #include "common/locale_prova.h"
 #include "progetti_prova.h"
 
@@ -21,19 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class FinestraProva final : public FinestraGenerazione {
-public:
-    ControlloTesto ctl;
-    std::array<SuperficieDisegno, 4> superfici;
-    ControlloTesto &Controllo() override { return ctl; }
-    std::array<SuperficieDisegno *, 4> Superfici() override
-    {
-        return {&superfici[0], &superfici[1], &superfici[2], &superfici[3]};
-    }
-    void ImpostaTitolo(const QString &) override {}
-    bool ConfermaGenerazioneLunga() override { return true; }
-};
 
 // The chapter titles each project's report must hold, in the driver's order.
 QStringList TitoliAttesi(const char *progetto)

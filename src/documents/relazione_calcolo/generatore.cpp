@@ -1,5 +1,6 @@
 // The generation chapter: the space-heating generator by its kind, then the hot-water production.
 #include "documents/relazione_calcolo/relazione_calcolo.h"
+#include "documents/relazione_calcolo/voci.h"
 
 #include "documents/tabelle.h"
 #include "engine/stato_calcolo.h"
@@ -10,11 +11,11 @@
 
 #include <vector>
 
+using namespace relazione;
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
-
-using Elenco = std::vector<const char *>;
 
 const Elenco Caldaie = {"Standard", "a bassa temperatura", "a condensazione"};
 const Elenco Combustibili = {"Metano", "GPL",    "Gasolio",        "Carbone",    "Legna secca", "Butano",
@@ -41,20 +42,6 @@ const Elenco Ubicazioni = {"All'interno dell'ambiente riscaldato", "All'esterno 
 
 // The hot-water heat pump among the appliances.
 constexpr int ApparecchioPompaCaloreACS = 11;
-
-QString Voce(const Elenco &elenco, int codice)
-{
-    if (codice < 0 || codice >= int(elenco.size()))
-        return {};
-    return QString::fromUtf8(elenco[size_t(codice)]);
-}
-
-QString F(double v, const char *formato) { return FormatoValore(v, QString::fromLatin1(formato)); }
-
-void Riga(ControlloTesto &ctl, const char *etichetta, QString valore, const QImage &immagine = QImage())
-{
-    ScriviRigaDueColonne(ctl, QString::fromUtf8(etichetta), valore, immagine);
-}
 
 void SezioneACS(ControlloTesto &ctl)
 {

@@ -50,14 +50,7 @@ QImage ImmaginePlanimetria(const PianoFile &piano, bool colore)
         return {};
     PlanixDrawing d;
     PlanixDisplay vista(d);
-    bool letto = true;
-    auto connessione = QObject::connect(&d, &PlanixDrawing::Error, [&letto](int16_t &codice, QString &) {
-        if (codice == PlanixDrawing::ErrNotDXF)
-            letto = false;
-    });
-    d.ReadDXFData(dati);
-    QObject::disconnect(connessione);
-    if (!letto)
+    if (!LeggiDatiDxf(d, dati))
         return {};
     // The pictures of the image entities come from the plan itself, never from a file left behind.
     RicostruisciFileImmagini(vista);

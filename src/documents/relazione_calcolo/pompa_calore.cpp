@@ -1,6 +1,7 @@
 // The heat pumps in the report: the space-heating and hot-water sections with the declared grids, and
 // the bin calculation of each as tables of bins by month.
 #include "documents/relazione_calcolo/relazione_calcolo.h"
+#include "documents/relazione_calcolo/voci.h"
 
 #include "documents/celle.h"
 #include "documents/documento.h"
@@ -17,21 +18,26 @@
 #include <functional>
 #include <vector>
 
+namespace relazione {
+
+// Fixed texts: the decimal comma of the fouling factors stays whatever the locale.
+const Elenco SistemiMacchina = {"Ad espansione diretta \"aria-aria\" (raffreddate ad aria)",
+                                "Ad espansione diretta \"acqua-aria\" (raffreddate ad acqua)",
+                                "Sistemi idronici \"aria-acqua\" (raffreddati ad aria)",
+                                "Sistemi idronici \"acqua-acqua\" (raffreddati ad acqua)"};
+const Elenco TipiMacchina = {"A compressione di vapore", "A motore endotermico"};
+const Elenco Azionamenti = {"Elettrico", "A gas"};
+const Elenco VelocitaVentilatore = {"Alta (nominale)", "Media", "Bassa"};
+const Elenco FattoriSporcamento = {"0,02202", "0,04403", "0,08806", "0,13209", "0,17612"};
+
+} // namespace relazione
+
+using namespace relazione;
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-using Elenco = std::vector<const char *>;
-
-const Elenco Sistemi = {"Ad espansione diretta \"aria-aria\" (raffreddate ad aria)",
-                        "Ad espansione diretta \"acqua-aria\" (raffreddate ad acqua)",
-                        "Sistemi idronici \"aria-acqua\" (raffreddati ad aria)",
-                        "Sistemi idronici \"acqua-acqua\" (raffreddati ad acqua)"};
-const Elenco Macchine = {"A compressione di vapore", "A motore endotermico"};
-const Elenco Azionamenti = {"Elettrico", "A gas"};
-const Elenco Ventilatori = {"Alta (nominale)", "Media", "Bassa"};
-// Fixed texts: the decimal comma stays whatever the locale.
-const Elenco Sporcamenti = {"0,02202", "0,04403", "0,08806", "0,13209", "0,17612"};
 const Elenco Modalita = {"Continua", "Intermittente"};
 const Elenco Velocita = {"Costante", "Non costante"};
 
@@ -40,20 +46,6 @@ constexpr int Sinistra = 0, Destra = 1, Centro = 2;
 // Width of a value column of the declared grids, and the least the first column keeps.
 constexpr int LarghezzaColonnaGriglia = 2000;
 constexpr int MinimaColonnaSorgente = 1500;
-
-QString Voce(const Elenco &elenco, int codice)
-{
-    if (codice < 0 || codice >= int(elenco.size()))
-        return {};
-    return QString::fromUtf8(elenco[size_t(codice)]);
-}
-
-QString F(double v, const char *formato) { return FormatoValore(v, QString::fromLatin1(formato)); }
-
-void Riga(ControlloTesto &ctl, const char *etichetta, QString valore)
-{
-    ScriviRigaDueColonne(ctl, QString::fromUtf8(etichetta), valore);
-}
 
 void Testo(ControlloTesto &ctl, const QString &t) { ctl.InserisciTesto(t); }
 
@@ -334,13 +326,13 @@ void ScriviSezionePompaCalore(ControlloTesto &ctl)
         default: break;
         }
     }
-    Riga(ctl, "Tipologia di sistema", Voce(Sistemi, sistema));
-    Riga(ctl, "Tipologia di macchina", Voce(Macchine, r.ComboTipologiaMacchina));
+    Riga(ctl, "Tipologia di sistema", Voce(SistemiMacchina, sistema));
+    Riga(ctl, "Tipologia di macchina", Voce(TipiMacchina, r.ComboTipologiaMacchina));
     Riga(ctl, "Tipologia di azionamento", Voce(Azionamenti, r.ComboTipologiaAzionamento));
     if (!raffresca || sistema < 2)
-        Riga(ctl, "Velocità del ventilatore", Voce(Ventilatori, r.ComboVelocitaVentilatore));
+        Riga(ctl, "Velocità del ventilatore", Voce(VelocitaVentilatore, r.ComboVelocitaVentilatore));
     if (p.CheckPDC_raffrescamento == 1 && sistema > 0)
-        Riga(ctl, "Fattore di sporcamento [m²K/kW]", Voce(Sporcamenti, r.ComboFattoreSporcamento));
+        Riga(ctl, "Fattore di sporcamento [m²K/kW]", Voce(FattoriSporcamento, r.ComboFattoreSporcamento));
     RigheTemperature(ctl, p);
     Riga(ctl, "Carico minimo di modulazione", F(p.CaricoMinimoDiModulazione, "######0.00"));
     Riga(ctl, "Fattore Cc.", F(p.FattoreCc, "######0.00"));
@@ -407,10 +399,10 @@ void ScriviSezionePompaCaloreACS(ControlloTesto &ctl)
     Riga(ctl, "Potenza nominale [kW]", F(d.resaACS, "###,###,##0.0##"));
     Riga(ctl, "Temperatura esterna nominale [°C]", F(d.TestNomACS, "###,###,##0.0"));
     Riga(ctl, "COP riferito alla temperatura esterna nominale", F(d.COPACS, "#0.0##"));
-    Riga(ctl, "Tipologia di sistema", Voce(Sistemi, r.ComboTipologiaSistema));
-    Riga(ctl, "Tipologia di macchina", Voce(Macchine, r.ComboTipologiaMacchina));
+    Riga(ctl, "Tipologia di sistema", Voce(SistemiMacchina, r.ComboTipologiaSistema));
+    Riga(ctl, "Tipologia di macchina", Voce(TipiMacchina, r.ComboTipologiaMacchina));
     Riga(ctl, "Tipologia di azionamento", Voce(Azionamenti, r.ComboTipologiaAzionamento));
-    Riga(ctl, "Velocità del ventilatore", Voce(Ventilatori, r.ComboVelocitaVentilatore));
+    Riga(ctl, "Velocità del ventilatore", Voce(VelocitaVentilatore, r.ComboVelocitaVentilatore));
     RigheTemperature(ctl, p);
     ChiudiTabellaDueColonne(ctl);
     Testo(ctl, CRLF + CRLF);

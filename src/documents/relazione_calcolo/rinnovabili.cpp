@@ -1,6 +1,7 @@
 // The chapters of the plants on renewable sources or fed from outside: each prints the plant's input
 // data in one two-column table and computes nothing.
 #include "documents/relazione_calcolo/relazione_calcolo.h"
+#include "documents/relazione_calcolo/voci.h"
 
 #include "documents/tabelle.h"
 #include "model/progetto.h"
@@ -8,9 +9,9 @@
 
 #include <vector>
 
-namespace {
+using namespace relazione;
 
-using Elenco = std::vector<const char *>;
+namespace {
 
 const Elenco Collettori = {"Collettori a tubi sottovuoto con assorbitore piano",
                            "Collettori a tubi sottovuoto con assorbitore circolare", "Collettori piani vetrati",
@@ -53,21 +54,6 @@ const Elenco Reti = {"ad acqua calda bassa temperatura", "ad acqua surriscaldata
 const Elenco FunzionamentiCoge = {"A carico nominale", "A carico variabile"};
 const Elenco TipiCoge = {"Motore a combustione interna", "Turbina a gas con compressore centrifugo", "Motore Stirling"};
 const Elenco Curve = {"Standard (UNI TS 11300-4)", "Fornite dal costruttore"};
-
-// A code outside its table prints nothing.
-QString Voce(const Elenco &elenco, int codice)
-{
-    if (codice < 0 || codice >= int(elenco.size()))
-        return {};
-    return QString::fromUtf8(elenco[size_t(codice)]);
-}
-
-QString F(double v, const char *formato) { return FormatoValore(v, QString::fromLatin1(formato)); }
-
-void Riga(ControlloTesto &ctl, const char *etichetta, QString valore)
-{
-    ScriviRigaDueColonne(ctl, QString::fromUtf8(etichetta), valore);
-}
 
 void Titolo(ControlloTesto &ctl, const char *titolo)
 {

@@ -1,6 +1,7 @@
 // The dispersing structures chapter: the placed structures, their equivalent solar areas, the ground
 // data, the placed thermal bridges and a legend of the symbols.
 #include "documents/relazione_calcolo/relazione_calcolo.h"
+#include "documents/relazione_calcolo/voci.h"
 
 #include "documents/celle.h"
 #include "documents/documento.h"
@@ -12,12 +13,12 @@
 #include <initializer_list>
 #include <vector>
 
+using relazione::F;
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 constexpr int Sinistra = 0, Destra = 1, Centro = 2;
-
-QString F(double v, const char *formato) { return FormatoValore(v, QString::fromLatin1(formato)); }
 
 bool Usata(const StrutturaEdilizia &s) { return s.usato == QLatin1String("S"); }
 
