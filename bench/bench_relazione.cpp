@@ -3,6 +3,11 @@
 // same document built in a text control without a window. The calculation before the document is
 // left out: the generator is chosen through the dispatcher with the project's recalculation, which
 // for an empty project takes well under a millisecond.
+// Then "Relazione di calcolo" of the block of flats (100 zones, 2,000 structures and bridges) through
+// the dispatcher, calculation included: into a control without a window and through the window.
+#include "engine/ambiente_prova.h"
+#include "progetto_grande.h"
+
 #include "documents/documento.h"
 #include "documents/genera_documento.h"
 #include "documents/ui/frm_relazione_calcolo.h"
@@ -54,6 +59,47 @@ void DocumentoSoloControllo(benchmark::State &stato)
     }
 }
 BENCHMARK(DocumentoSoloControllo)->Unit(benchmark::kMillisecond);
+
+class FinestraSenzaVista final : public FinestraGenerazione {
+public:
+    ControlloTesto ctl;
+    ControlloTesto &Controllo() override { return ctl; }
+    std::array<SuperficieDisegno *, 4> Superfici() override { return {}; }
+    void ImpostaTitolo(const QString &) override {}
+    bool ConfermaGenerazioneLunga() override { return true; }
+};
+
+void RelazioneCondominioSoloControllo(benchmark::State &stato)
+{
+    AmbienteProva ambiente;
+    bench::Condominio();
+    bench::ComeNuovo();
+    for (auto _ : stato) {
+        FinestraSenzaVista f;
+        if (!GeneraDocumento(f, QStringLiteral("Relazione di calcolo")))
+            stato.SkipWithError("the report did not complete");
+        stato.counters["caratteri"] = double(f.ctl.Testo().size());
+    }
+}
+BENCHMARK(RelazioneCondominioSoloControllo)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void RelazioneCondominioNellaFinestra(benchmark::State &stato)
+{
+    AmbienteProva ambiente;
+    bench::Condominio();
+    bench::ComeNuovo();
+    frmRelazioneCalcolo f;
+    f.resize(1000, 700);
+    f.show();
+    f.Attiva();
+    const int i = f.Combo1->findText(QStringLiteral("Relazione di calcolo"));
+    for (auto _ : stato) {
+        f.Combo1->setCurrentIndex(i);
+        f.Combo1_Click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(RelazioneCondominioNellaFinestra)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

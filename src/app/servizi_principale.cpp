@@ -2,7 +2,9 @@
 
 #include "archive_db/origine_dati.h"
 #include "drawing/commands/ui/comandi_disegno.h"
+#include "documents/relazione_calcolo/relazione_calcolo.h"
 #include "drawing/ui/disegni_progetto.h"
+#include "drawing/ui/planix.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/calcoli.h"
 #include "model/finestre.h"
@@ -148,6 +150,8 @@ public:
             s.DisegnoProgettoModificato = [d] { return d->DisegnoModificato(); };
             s.AzzeraStatoDisegnoProgetto = [d] { d->AzzeraStatoDisegno(); };
             InstallaFornitorePiano([d] { return d->Piano(); });
+            // The report's plan chapter runs when the project's drawing holds something.
+            InstallaStatoDisegnoRelazione([d] { return int(d->Piano1().FileStatus()); });
         }
         if (c)
             s.NuovoPianoProgetto = [c] { c->NuovoDisegno(); };
@@ -160,6 +164,7 @@ public:
         s.AzzeraStatoDisegnoProgetto = nullptr;
         s.NuovoPianoProgetto = nullptr;
         InstallaFornitorePiano({});
+        InstallaStatoDisegnoRelazione({});
     }
 };
 

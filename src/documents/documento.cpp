@@ -32,6 +32,7 @@ QString AmbienteDocumenti::u_misura() const { return Impostazioni.u_misura; }
 bool AmbienteDocumenti::ModalitaDebug() const { return ::ModalitaDebug; }
 QString AmbienteDocumenti::OptPrintFont() const { return Impostazioni.OptPrintFont; }
 int AmbienteDocumenti::StampaData() const { return Impostazioni.StampaData; }
+int AmbienteDocumenti::Colore() const { return Impostazioni.StampaColore; }
 int AmbienteDocumenti::StampaProgettista() const { return Impostazioni.StampaProgettista; }
 QString AmbienteDocumenti::ProgettistaIntestazione() const { return Impostazioni.ProgettistaIntestazione; }
 QString AmbienteDocumenti::SocietaIntestazione() const { return Impostazioni.SocietaIntestazione; }

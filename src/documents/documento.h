@@ -21,6 +21,7 @@ public:
     virtual bool ModalitaDebug() const;              // the developer mode of the run
     virtual QString OptPrintFont() const;
     virtual int StampaData() const;
+    virtual int Colore() const;                      // "colore": 0 prints in black
     virtual int StampaProgettista() const;
     virtual QString ProgettistaIntestazione() const;
     virtual QString SocietaIntestazione() const;

@@ -70,7 +70,11 @@ QHash<QString, GeneratoreDocumento> GeneratoriIncorporati()
 {
     return {{QStringLiteral("GeneraIndicatoreAnnunci"), GeneraIndicatoreAnnunci},
             {QStringLiteral("GeneraRelazioneCalcolo"), [](ContestoGeneratore &c) { GeneraRelazioneCalcolo(c); }},
-            {QStringLiteral("GeneraAPE"), GeneraAPE}};
+            {QStringLiteral("GeneraAPE"), GeneraAPE},
+            {QStringLiteral("ScriviCapitoloBiomasse"), [](ContestoGeneratore &c) { ScriviCapitoloBiomasse(c.ctl); }},
+            {QStringLiteral("GeneraDocumentoPompaCalore"), [](ContestoGeneratore &c) { GeneraDocumentoPompaCalore(c.ctl); }},
+            {QStringLiteral("GeneraDocumentoPompaCaloreACS"),
+             [](ContestoGeneratore &c) { GeneraDocumentoPompaCaloreACS(c.ctl); }}};
 }
 
 QHash<QString, GeneratoreDocumento> &Registro()

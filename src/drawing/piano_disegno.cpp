@@ -83,12 +83,8 @@ void RicostruisciFileImmagini(PlanixDisplay &vista)
     }
 }
 
-bool CaricaPianoDisegno(PlanixDisplay &vista, const PianoProgetto &piano)
+bool LeggiDatiDxf(PlanixDrawing &d, const QByteArray &dati)
 {
-    PlanixDrawing &d = vista.Drawing();
-    if (piano.FileDXF.trimmed().isEmpty())
-        return false;
-    const QByteArray dati = BytesDxfDaTesto(piano.FileDXF);
     // A refused text leaves the drawing as it was; the reader reports it through the Error event.
     bool letto = true;
     auto connessione = QObject::connect(&d, &PlanixDrawing::Error, [&letto](int16_t &codice, QString &) {
@@ -97,7 +93,15 @@ bool CaricaPianoDisegno(PlanixDisplay &vista, const PianoProgetto &piano)
     });
     d.ReadDXFData(dati);
     QObject::disconnect(connessione);
-    if (!letto)
+    return letto;
+}
+
+bool CaricaPianoDisegno(PlanixDisplay &vista, const PianoProgetto &piano)
+{
+    PlanixDrawing &d = vista.Drawing();
+    if (piano.FileDXF.trimmed().isEmpty())
+        return false;
+    if (!LeggiDatiDxf(d, BytesDxfDaTesto(piano.FileDXF)))
         return false;
 
     vista.ImmaginiDisegno.clear();

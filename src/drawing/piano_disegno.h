@@ -13,6 +13,9 @@ struct PianoProgetto;
 // another); a character the code page lacks is written as the \U+ code the reader turns back.
 QByteArray BytesDxfDaTesto(const QString &testo);
 
+// Reads DXF bytes into the drawing; false when they are no drawing (the drawing before it then stays).
+bool LeggiDatiDxf(PlanixDrawing &d, const QByteArray &dati);
+
 // Reads the plan into the view's drawing, with its pictures (kept in memory and in the private
 // picture folder under their handle; a handle that is not 1 to 16 hexadecimal digits is refused) and
 // its display switches; the drawing counts as unchanged afterwards. False when the text is no drawing

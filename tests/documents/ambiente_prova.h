@@ -1,31 +1,7 @@
-// Settings and calculation months of the document tests, installed for the fixture's lifetime.
+// The document tests' settings under the short name their tests use; a test that also needs the
+// engine tests' environment (AmbienteProva of tests/engine) includes ambiente_documenti_prova.h.
 #pragma once
 
-#include "documents/documento.h"
+#include "ambiente_documenti_prova.h"
 
-#include <array>
-
-class AmbienteProva final : public AmbienteDocumenti {
-public:
-    AmbienteProva() { InstallaAmbienteDocumenti(this); }
-    ~AmbienteProva() override { InstallaAmbienteDocumenti(nullptr); }
-
-    QString u_misura() const override { return unita; }
-    bool ModalitaDebug() const override { return debug; }
-    QString OptPrintFont() const override { return QStringLiteral("Arial"); }
-    int StampaData() const override { return stampaData; }
-    int StampaProgettista() const override { return stampaProgettista; }
-    QString ProgettistaIntestazione() const override { return progettista; }
-    QString SocietaIntestazione() const override { return societa; }
-    double FattoreBMPRelazioni() const override { return fattore; }
-    QDateTime Adesso() const override { return QDateTime(QDate(2026, 12, 17), QTime(10, 20, 30)); }
-    int GiorniRiscaldamentoMese(int mese) const override { return giorni.at(mese); }
-
-    QString unita = QStringLiteral("kWh");
-    bool debug = false;
-    int stampaData = 1, stampaProgettista = 0;
-    QString progettista, societa;
-    double fattore = 1;
-    // Heating season October to April.
-    std::array<int, 13> giorni{0, 31, 28, 31, 15, 0, 0, 0, 0, 0, 17, 30, 31};
-};
+using AmbienteProva = AmbienteDocumentiProva;

@@ -1,10 +1,10 @@
 // The energy performance certificate: its shared writers read back through a control without the
 // window, and the whole certificate of the calculated house built by the dispatcher, saved as rtf and
 // read again by LibreOffice.
-#include "ambiente_prova.h"
+#include "ambiente_documenti_prova.h"
 #include "calcolo_prova.h"
 #include "costruttore_progetto.h"
-#include "progetti_motore.h"
+#include "progetti_prova.h"
 
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
@@ -103,7 +103,7 @@ protected:
     }
     int W() const { return ctl.LarghezzaStampabile(); }
 
-    AmbienteProva documenti;
+    AmbienteDocumentiProva documenti;
     ControlloTesto ctl;
     StatoCertificato s;
 };
@@ -341,7 +341,7 @@ protected:
     }
 
     LocaleProva locale{GetParam()};
-    AmbienteProva documenti;
+    AmbienteDocumentiProva documenti;
     CalcoloProva calcolo;
     RegistroMessaggi messaggi;
     FinestraProva finestra;
@@ -598,8 +598,8 @@ protected:
     }
 
     LocaleProva locale{GetParam()};
-    AmbienteProvaCalcolo calcolo;
-    AmbienteProva documenti;
+    AmbienteProva calcolo;
+    AmbienteDocumentiProva documenti;
     RegistroMessaggi messaggi;
     FinestraProva finestra;
 };

@@ -1,6 +1,7 @@
 // The advertisement indicator built by the dispatcher into a control without the window, from a
 // calculated house.
 #include "ambiente_prova.h"
+#include "finestra_prova.h"
 #include "calcolo_prova.h"
 #include "confronto_classi.h"
 #include "costruttore_progetto.h"
@@ -33,19 +34,6 @@
 #include <cmath>
 
 namespace {
-
-class FinestraProva final : public FinestraGenerazione {
-public:
-    ControlloTesto ctl;
-    std::array<SuperficieDisegno, 4> superfici;
-    ControlloTesto &Controllo() override { return ctl; }
-    std::array<SuperficieDisegno *, 4> Superfici() override
-    {
-        return {&superfici[0], &superfici[1], &superfici[2], &superfici[3]};
-    }
-    void ImpostaTitolo(const QString &) override {}
-    bool ConfermaGenerazioneLunga() override { return true; }
-};
 
 struct Immagine {
     double w, h;

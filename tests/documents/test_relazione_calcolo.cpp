@@ -4,6 +4,7 @@
 #include "ambiente_prova.h"
 #include "common/locale_prova.h"
 #include "costruttore_progetto.h"
+#include "testo_pagine.h"
 
 #include "documents/documento.h"
 #include "documents/genera_documento.h"
@@ -25,24 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The body's text with "\f" where a page begins.
-QString TestoConPagine(const ControlloTesto &ctl)
-{
-    QString t;
-    const QTextDocument *doc = ctl.Documento(ControlloTesto::Corpo);
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        if (b != doc->begin())
-            t += QLatin1Char('\n');
-        const auto regola = b.blockFormat().pageBreakPolicy();
-        if (regola & QTextFormat::PageBreak_AlwaysBefore)
-            t += QLatin1Char('\f');
-        t += b.text();
-        if (regola & QTextFormat::PageBreak_AlwaysAfter)
-            t += QLatin1Char('\f');
-    }
-    return t;
-}
 
 // Without the empty paragraphs at its two ends.
 QString SenzaRigheVuoteAiLati(QString t)

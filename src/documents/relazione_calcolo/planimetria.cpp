@@ -1,10 +1,21 @@
 #include "documents/relazione_calcolo/relazione_calcolo.h"
 
+#include "documents/documento.h"
+#include "documents/immagini_documento.h"
 #include "documents/relazione_calcolo/schede.h"
+#include "drawing/canvas.h"
+#include "drawing/piano_disegno.h"
+#include "drawing/planix_class.h"
+#include "drawing/planix_display.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
+#include "project_file/scrittura.h"
+
+#include <QImage>
 
 #include <cmath>
+#include <map>
 
 DimensioniTwips DimensioniPlanimetria(float dx, float dy)
 {
@@ -30,6 +41,64 @@ std::optional<RiquadroImmagine> RiquadroPlanimetria(int w, int h, int W, int H)
     if (H < altezzaAPienaLarghezza)
         return RiquadroImmagine{int(std::lround(double(H) * w / h)), H};
     return RiquadroImmagine{W, int(std::lround(altezzaAPienaLarghezza))};
+}
+
+QImage ImmaginePlanimetria(const PianoFile &piano, bool colore)
+{
+    const QByteArray dati = piano.testo.isEmpty() ? piano.dxf : BytesDxfDaTesto(piano.testo);
+    if (dati.trimmed().isEmpty())
+        return {};
+    PlanixDrawing d;
+    PlanixDisplay vista(d);
+    if (!LeggiDatiDxf(d, dati))
+        return {};
+    // The pictures of the image entities come from the plan itself, never from a file left behind.
+    RicostruisciFileImmagini(vista);
+    std::map<QString, QByteArray> immagini;
+    for (const ImmagineDisegnoFile &i : piano.immagini)
+        immagini[NomeFileImmagineDisegno(i.handle).toLower()] = i.immagine;
+    if (!colore) {
+        // One drawing colour throughout; a layer switched off (a negative colour) stays off.
+        for (const auto &l : d.Layers)
+            l->setColor(int16_t(l->Color() < 0 ? -7 : 7));
+        for (const auto &e : d.Entities)
+            e->setColor(7);
+    }
+    vista.ZoomLimits();
+    const float dx = std::fabs(vista.MaxX() - vista.MinX()), dy = std::fabs(vista.MaxY() - vista.MinY());
+    const DimensioniTwips t = DimensioniPlanimetria(dx, dy);
+    // Twips to pixels of the surface (96 per inch).
+    const int w = int(std::lround(t.larghezza / 15)), h = int(std::lround(t.altezza / 15));
+    if (w <= 0 || h <= 0)
+        return {};
+    PlanixCanvas superficie(d, nullptr, false);
+    superficie.BackColor = 0xFFFFFF;
+    superficie.painter().ProjectPicture = [&immagini](const QString &nome) {
+        const auto it = immagini.find(nome.toLower());
+        return it == immagini.end() ? QByteArray() : it->second;
+    };
+    superficie.Resize(w, h);
+    superficie.Regen();
+    return superficie.Image().copy();
+}
+
+void ScriviPlanimetria(ControlloTesto &ctl)
+{
+    ctl.InserisciTesto(QStringLiteral("\f"));
+    ctl.SetDimensioneFont(12);
+    ctl.SetNomeFont(ambienteDocumenti().OptPrintFont());
+    ctl.SetAllineamento(0);
+    ctl.SetGrassetto(true);
+    ctl.InserisciTesto(QStringLiteral("Planimetria\r\n\r\n"));
+    ctl.SetDimensioneFont(10);
+    // Rendered in memory from the plan as the drawing holds it; no file is written.
+    const QImage immagine = ImmaginePlanimetria(ambienteScrittura().Piano(), ambienteDocumenti().Colore() != 0);
+    const int W = ctl.LarghezzaStampabile();
+    const int H = ctl.pageHeight() - ctl.PageMarginT() - ctl.PageMarginB();
+    const auto riquadro = RiquadroPlanimetria(immagine.width(), immagine.height(), W, H);
+    if (!riquadro)
+        return;
+    InserisciImmagineAdattata(ctl, immagine, riquadro->larghezza, riquadro->altezza, 0);
 }
 
 namespace {

@@ -7,6 +7,9 @@
 #include <QDate>
 #include <QString>
 
+class QImage;
+struct PianoFile;
+
 #include <functional>
 #include <optional>
 #include <span>
@@ -92,6 +95,34 @@ struct RiquadroImmagine {
     int larghezza = 0, altezza = 0;
 };
 std::optional<RiquadroImmagine> RiquadroPlanimetria(int w, int h, int W, int H);
+// The generation chapter and its generator sections; "acqua" and "aria" for the fluids "H" and "N".
+void ScriviCapitoloGeneratore(ControlloTesto &ctl);
+void ScriviSezioneGeneratoreAssente(ControlloTesto &ctl);
+void ScriviSezioneGeneratoreCombustione(ControlloTesto &ctl);
+QString TestoFluido(const QString &fluido);
+// The heat pumps: their sections and bin calculations, and the two stand-alone documents, which begin
+// and conclude themselves.
+void ScriviSezionePompaCalore(ControlloTesto &ctl);
+void ScriviSezionePompaCaloreACS(ControlloTesto &ctl);
+void ScriviCalcoloBinPompaCalore(ControlloTesto &ctl);
+void ScriviCalcoloBinPompaCaloreACS(ControlloTesto &ctl);
+void GeneraDocumentoPompaCalore(ControlloTesto &ctl);
+void GeneraDocumentoPompaCaloreACS(ControlloTesto &ctl);
+// The EER chart of the plant pages ("Valori di EER in funzione del fattore di carico"), drawn into a
+// picture; without it, or with a null picture, the section has no chart.
+void InstallaGraficoEER(std::function<QImage()> grafico);
+// The plants on renewable sources or fed from outside, one chapter each.
+void ScriviCapitoloSolareTermico(ControlloTesto &ctl);
+void ScriviCapitoloFotovoltaico(ControlloTesto &ctl);
+void ScriviCapitoloBiomasse(ControlloTesto &ctl);
+void ScriviCapitoloTeleriscaldamento(ControlloTesto &ctl);
+void ScriviCapitoloCogenerazione(ControlloTesto &ctl);
+// The plan chapter: the plan as the drawing holds it, rendered in memory; `colore` false draws it all
+// in colour 7. A null picture when the plan is no drawing or has no size.
+void ScriviPlanimetria(ControlloTesto &ctl);
+QImage ImmaginePlanimetria(const PianoFile &piano, bool colore);
+// The placed structures and thermal bridges.
+void ScriviCapitoloStruttureDisperdenti(ControlloTesto &ctl);
 void ScriviElencoNorme(ControlloTesto &ctl);   // the 16 technical standards
 void ScriviElencoLeggi(ControlloTesto &ctl);   // the 14 laws and decrees
 // The 16 and 14 texts of the two lists.

@@ -1,4 +1,5 @@
 #include "documents/relazione_calcolo/relazione_calcolo.h"
+#include "documents/relazione_calcolo/voci.h"
 
 #include "documents/tabelle.h"
 #include "model/progetto.h"
@@ -8,11 +9,11 @@
 #include <initializer_list>
 #include <vector>
 
+using namespace relazione;
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
-
-using Elenco = std::vector<const char *>;
 
 // The texts of the zone's list choices, by code; an empty text is a code without one.
 const Elenco Terminali = {"Ventilconvettori idronici", "Terminali ad esp. diretta, unità int. sistemi split, ecc.",
@@ -24,15 +25,6 @@ const Elenco Regolazioni = {"Regolazione centralizzata ON-OFF", "Regolazione cen
                             "Controllori zona - regolazione modulante banda 1°C", "Controllo sing. ambiente - regolazione ON-OFF",
                             "Controllo sing. ambiente - regolazione mod. banda 2°C",
                             "Controllo sing. ambiente - regolazione mod. banda 1°C"};
-const Elenco Sistemi = {"Ad espansione diretta \"aria-aria\" (raffreddate ad aria)",
-                        "Ad espansione diretta \"acqua-aria\" (raffreddate ad acqua)",
-                        "Sistemi idronici \"aria-acqua\" (raffreddati ad aria)",
-                        "Sistemi idronici \"acqua-acqua\" (raffreddati ad acqua)"};
-const Elenco Macchine = {"A compressione di vapore", "A motore endotermico"};
-const Elenco Azionamenti = {"Elettrico", "A gas"};
-const Elenco Ventilatori = {"Alta (nominale)", "Media", "Bassa"};
-// Fixed texts: the decimal comma stays whatever the locale.
-const Elenco Sporcamenti = {"0,02202", "0,04403", "0,08806", "0,13209", "0,17612"};
 const Elenco ControlliIlluminazione = {
     "Senza sensore di occ.: acc. e spegn. manuale - Foc=1",
     "Senza sens. di occ.: acc. e speg. manuale con spegn..o gener. autom. - Foc=0.95",
@@ -47,20 +39,6 @@ const Elenco TipologieIlluminazione = {
     "Locali tecnologici - Fa=0.98", "Fotocopie - Fa=0.5", "Sale conferenze - Fa=0.5", "", "Archivi - Fa=0.98"};
 const Elenco Penetrazioni = {"Debole", "Media", "Forte"};
 const Elenco ControlliLuce = {"Manuale", "Automatico"};
-
-QString Voce(const Elenco &elenco, int codice)
-{
-    if (codice < 0 || codice >= int(elenco.size()))
-        return {};
-    return QString::fromUtf8(elenco[size_t(codice)]);
-}
-
-void Riga(ControlloTesto &ctl, const char *etichetta, QString valore)
-{
-    ScriviRigaDueColonne(ctl, QString::fromUtf8(etichetta), valore);
-}
-
-QString F(double v, const char *formato) { return FormatoValore(v, QString::fromLatin1(formato)); }
 
 void Intestazione(ControlloTesto &ctl, const QString &titolo, int n)
 {
@@ -110,11 +88,11 @@ void TabellaZonaTermica(ControlloTesto &ctl, const ZonaTermica &z)
                  "Differenza di temperatura di riferimento fra acqua in ingresso ed in uscita all'evaporatore o al "
                  "condensatore [°C]",
                  F(r.differenza_temperatura_riferimento, "######0"));
-            Riga(ctl, "Tipologia di sistema", Voce(Sistemi, r.ComboTipologiaSistema));
-            Riga(ctl, "Tipologia di macchina", Voce(Macchine, r.ComboTipologiaMacchina));
+            Riga(ctl, "Tipologia di sistema", Voce(SistemiMacchina, r.ComboTipologiaSistema));
+            Riga(ctl, "Tipologia di macchina", Voce(TipiMacchina, r.ComboTipologiaMacchina));
             Riga(ctl, "Tipologia di azionamento", Voce(Azionamenti, r.ComboTipologiaAzionamento));
-            Riga(ctl, "Velocità del ventilatore", Voce(Ventilatori, r.ComboVelocitaVentilatore));
-            Riga(ctl, "Fattore di sporcamento [m²K/kW]", Voce(Sporcamenti, r.ComboFattoreSporcamento));
+            Riga(ctl, "Velocità del ventilatore", Voce(VelocitaVentilatore, r.ComboVelocitaVentilatore));
+            Riga(ctl, "Fattore di sporcamento [m²K/kW]", Voce(FattoriSporcamento, r.ComboFattoreSporcamento));
         }
     }
 
