@@ -1,6 +1,7 @@
 #include "app/composizione.h"
 #include "app/servizi_principale.h"
 
+#include "archives/ui/finestra_archivio.h"
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "drawing/commands/ui/comandi_disegno.h"
 #include "drawing/ui/disegni_progetto.h"
@@ -39,5 +40,6 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraFinestraRelazione();
     RegistraFinestraRisultati();
     RegistraFinestraProgetto();
+    RegistraFinestreArchivi();
     return ComponiFinestraPrincipale();
 }
