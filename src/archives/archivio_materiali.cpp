@@ -135,7 +135,7 @@ bool RigaQom(const RecordFissoArchivio &r, QStringList &colonne, QVariantList &v
         return false;
     // A material carries one of its two conducts; a 0 is none.
     for (qsizetype i = 0; i < colonne.size(); ++i)
-        if ((colonne[i] == QLatin1String("conducibilità") || colonne[i] == QLatin1String("conduttanza")) &&
+        if ((colonne[i] == QStringLiteral("conducibilità") || colonne[i] == QStringLiteral("conduttanza")) &&
             valori[i].toDouble() == 0)
             valori[i] = QVariant(QMetaType(QMetaType::Double));
     return true;

@@ -8,6 +8,7 @@
 
 #include "archives/archivio_vuoto.h"
 #include "archive_db/base_dati.h"
+#include "archive_db/scambio_archivio.h"
 #include "archive_db/schema_archivio.h"
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
@@ -530,7 +531,9 @@ TEST_F(Finestre, TheOldBridgesFileFillsTheTenColumnsInFileOrder)
     ASSERT_EQ(f->Controllore().NumeroRecord(), 1);
     EXPECT_EQ(Testo(f->Casella(2)), QLocale().toString(0.45, 'f', 3));
 
-    // The bridges' exchange file brings back type, description, psi and picture as new rows.
+    // The bridges' exchange file brings back type, description, psi and picture as new rows (the
+    // exchange files go through the program's archive connection).
+    ASSERT_TRUE(ConnessioneArchivio().ApriSQLite(cartella.filePath("archivio.mdb.sqlite")));
     const QString xml = cartella.filePath("ponti.xml");
     EXPECT_EQ(f->EsportaTabella(xml), "");
     reg.risposte = {Risposta::Si, Risposta::Si, Risposta::Si};
@@ -541,6 +544,7 @@ TEST_F(Finestre, TheOldBridgesFileFillsTheTenColumnsInFileOrder)
     EXPECT_EQ(dopo.righe[1][0].toString(), "Pilastro d'angolo");
     EXPECT_FLOAT_EQ(dopo.righe[1][1].toFloat(), 0.45f);
     EXPECT_NE(dopo.righe[1][2], dopo.righe[0][2]);
+    ConnessioneArchivio().Chiudi();
 }
 
 } // namespace

@@ -69,8 +69,9 @@ TEST_F(Scelte, TheFourArchivesShowTheirColumnsAndFormats)
         frmMultiRecord d({QString::fromUtf8(caso.archivio), {}, {}}, c);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Archivio ") + QString::fromUtf8(caso.archivio));
         EXPECT_EQ(Visibili(*d.VSFlexGrid1, 0), caso.intestazioni);
-        if (!caso.primaRiga.isEmpty())
+        if (!caso.primaRiga.isEmpty()) {
             EXPECT_EQ(Visibili(*d.VSFlexGrid1, 1), caso.primaRiga);
+        }
         if (QLatin1String(caso.archivio) == QLatin1String("Dati Climatici")) {
             const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
             QDir().mkpath(dir);

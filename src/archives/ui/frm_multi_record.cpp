@@ -70,8 +70,11 @@ frmMultiRecord::frmMultiRecord(const RicercaScelta &ricerca, ConnessioneSQL &con
 
 void frmMultiRecord::Leggi(const QString &campoOrdine, bool discendente)
 {
-    if (!a_)
+    // Another archive lists nothing.
+    if (!a_) {
+        VSFlexGrid1->SetCols(0);
         return;
+    }
     ClessidraAttiva clessidra;
     rs_.Close();
     rs_.Open(connessione_, SqlScelta(*a_, ricerca_.condizione, campoOrdine, discendente), ricerca_.valori);
