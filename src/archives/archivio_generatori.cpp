@@ -44,8 +44,13 @@ void PrimaDelSalvataggio(RigaArchivio &riga)
     TrattinoSeVuoto(riga, {"Marca", "Modello"});
 }
 
+// A missing code reads as the first entry of its list, a missing typology as "Tipologia non
+// schematizzata".
 void Letta(RigaArchivio &riga)
 {
+    for (const char *c : {"Tipo", "FluidoTermovettore", "TipoCombustione", "TipoPompaCalore", "TipoCombustibile"})
+        if (riga.value(S(c)).isNull())
+            riga.insert(S(c), 0);
     if (riga.value(QStringLiteral("TipologiaGenerazione")).isNull())
         riga.insert(QStringLiteral("TipologiaGenerazione"), 11);
 }

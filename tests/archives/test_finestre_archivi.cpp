@@ -378,6 +378,7 @@ TEST_F(Finestre, TheGeneratorCardFollowsItsKindAndASaveChecksWhatTheKindShows)
     // A NULL generation typology is the last entry, "Tipologia non schematizzata".
     EXPECT_EQ(f->Lista("TipologiaGenerazione")->currentIndex(), 11);
     EXPECT_EQ(f->Lista("TipoCombustione")->itemText(2), "A condensazione ");
+    EXPECT_EQ(f->Lista("FluidoTermovettore")->currentText(), "Acqua");
     auto *combustione = f->findChild<QGroupBox *>("FrameCombustione");
     auto *pompa = f->findChild<QGroupBox *>("FramePompa");
     f->C1Tab1->SetCurrTab(1);

@@ -100,9 +100,9 @@ std::pair<QString, QString> DidascaliaConIcona(const QString &voce)
 constexpr int AltezzaRiga = 315;      // twips of a one-line box
 constexpr int AltezzaMultiriga = 900;
 constexpr int SinistraEtichetta = 120;
-constexpr int SinistraCasella = 2500;
+constexpr int SinistraCasella = 3200;
 constexpr int LarghezzaCasella = 1900;
-constexpr int LarghezzaMultiriga = 4200;
+constexpr int LarghezzaMultiriga = 3900;
 constexpr int LatoImmagine = 2600;
 
 } // namespace

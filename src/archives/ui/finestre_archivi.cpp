@@ -118,7 +118,7 @@ protected:
             // The two frames take the same place; the kind shows one of them.
             combustione_ = new QGroupBox(contenuto);
             combustione_->setObjectName(QStringLiteral("FrameCombustione"));
-            combustione_->setGeometry(Px(60), Px(alto), Px(6600), Px(9 * 375 + 420));
+            combustione_->setGeometry(Px(60), Px(alto), Px(7100), Px(9 * 375 + 420));
             pompa_ = new QGroupBox(contenuto);
             pompa_->setObjectName(QStringLiteral("FramePompa"));
             pompa_->setGeometry(combustione_->geometry());
