@@ -94,11 +94,15 @@ void PrimaPittura(benchmark::State &stato, const char *tag)
         std::unique_ptr<FinestraArchivio> f(CreaFinestraArchivio(QString::fromLatin1(tag), c));
         f->show();
         f->VSFlexGrid1->repaint();
-        if (f->VSFlexGrid1->Rows() != Righe + 1)
-            stato.SkipWithError("the list is not whole");
         stato.PauseTiming();
+        // The new archive's own rows (the air gaps of the materials) come on top of the test rows.
+        const bool intera = f->VSFlexGrid1->Rows() >= Righe + 1;
         f.reset();
         stato.ResumeTiming();
+        if (!intera) {
+            stato.SkipWithError("the list is not whole");
+            break;
+        }
     }
 }
 void MaterialiPrimaPittura(benchmark::State &s) { PrimaPittura(s, "Materiali"); }
