@@ -1,6 +1,7 @@
 #include "app/composizione.h"
 #include "app/servizi_principale.h"
 
+#include "archives/ui/finestra_archivio.h"
 #include "dialogs/ui/dialoghi_input.h"
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "drawing/commands/ui/comandi_disegno.h"
@@ -44,5 +45,6 @@ std::unique_ptr<frmMain> ComponiProgramma()
     // The input dialogs that the sheets and the archive windows open by name.
     RegistraDialoghiInput();
     RegistraDialogoCened();
+    RegistraFinestreArchivi();
     return ComponiFinestraPrincipale();
 }

@@ -1,5 +1,7 @@
 #include "archives/archivio_materiali.h"
+#include "archives/scheda_archivio.h"
 
+#include "archive_db/record_fissi.h"
 #include "dialogs/fornitore_dialoghi.h"
 #include "model/input.h"
 #include "model/record_archivio.h"
@@ -39,14 +41,17 @@ void Azzera(RigaArchivio &riga)
 
 void PrimaDelSalvataggio(RigaArchivio &riga)
 {
-    for (const char *c : {"tipologia", "Descrizione"}) {
-        const QString t = riga.value(S(c)).toString().trimmed();
-        riga.insert(S(c), t.isEmpty() ? QStringLiteral("-") : t);
-    }
+    TrattinoSeVuoto(riga, {"tipologia", "Descrizione"});
     // A material carries one of the two conducts; the other is stored NULL.
     for (const char *c : {"conducibilità", "conduttanza"})
         if (riga.value(S(c)).toDouble() == 0)
             riga.insert(S(c), QVariant(QMetaType(QMetaType::Double)));
+}
+
+// The card's option: the conductivity while the material has one, the conductance otherwise.
+void Letta(RigaArchivio &riga)
+{
+    riga.insert(S(ColonnaUsaConduttanza), !(riga.value(QStringLiteral("conducibilità")).toDouble() > 0));
 }
 
 void Pubblica(const RigaArchivio *riga)
@@ -70,6 +75,80 @@ void Appunti(const RigaArchivio *riga)
 
 } // namespace
 
+namespace {
+
+using T = TipoLegame;
+using K = ControlloLegame;
+constexpr auto Positivo = FiltroLegame::SenzaSegno;
+const char *const PerDieci12 = "x 10^12";
+
+const ColonnaElenco ColonneMateriali[] = {
+    {"tipologia", 1700, 0, "", "Tipologia"},
+    {"Descrizione", 0, 5200, "", "Descrizione"},
+    {"conducibilità", 1000, 0, "###,###,##0.000", "C [W/m K]"},
+    {"conduttanza", 1000, 0, "###,###,###,##0.000", "C [W/m² K]"},
+    {"densità", 1100, 0, "###,###,###,##0.0", "Dens. [kg/m³]"},
+};
+
+const CasellaArchivio CaselleMateriali[] = {
+    {0, "tipologia", "Tipologia", T::Testo, K::Nessuno, 0, 0, "", 1, "", FiltroLegame::Nessuno, 50},
+    {1, "Descrizione", "Descrizione", T::Testo, K::Nessuno, 0, 0, "", 1, "", FiltroLegame::Nessuno, 0,
+     RegolaCasella::Nessuna, true},
+    {2, "densità", "Densità [kg/m³]", T::Numero, K::Semplice, 0.01, 20000, "Densità del materiale", 1, "######0.0",
+     Positivo, 10},
+    {3, "capacità_termica", "Cap.term. spec. [kJ/kg K]", T::Numero, K::Semplice, -0.001, 10000,
+     "Capacità termica specifica del materiale", 1, "0.00", Positivo, 10},
+    {4, "maggiorazione", "Maggior. m [%]", T::Numero, K::Semplice, -1, 100, "Maggiorazione percentuale del materiale", 1,
+     "0.00%", Positivo, 10, RegolaCasella::Percentuale},
+    {5, "resistenza_vapore", "Coeff.res. al vapore", T::Numero, K::Semplice, -1, 100000000,
+     "Resistenza al vapore del materiale", 1, "########0", Positivo, 10},
+    {6, "permeabilità1", "Perm. [kg/ms Pa] δa", T::Numero, K::Semplice, -0.001, 300,
+     "Permeabilità in campo asciutto del materiale", 1, "##0.000", Positivo, 10, RegolaCasella::Nessuna, false,
+     PerDieci12},
+    {7, "permeabilità2", "Perm. [kg/ms Pa] δu", T::Numero, K::Semplice, -0.001, 300,
+     "Permeabilità in campo umido del materiale", 1, "##0.000", Positivo, 10, RegolaCasella::Nessuna, false,
+     PerDieci12},
+    {8, "conducibilità", "", T::Numero, K::Semplice, -0.0001, 500, "", 1, "##0.000", Positivo, 10,
+     RegolaCasella::Conduttanza},
+};
+
+// The materials file of the program's versions 2 and 3: 158-byte records.
+using F = TipoCampoFisso;
+const CampoFisso CampiQom[] = {
+    {0, 1, F::Testo, nullptr},
+    {1, 100, F::Testo, "Descrizione"},
+    {101, 25, F::Testo, "tipologia"},
+    {126, 4, F::Reale, "densità"},
+    {130, 4, F::Reale, "permeabilità1"},
+    {134, 4, F::Reale, "permeabilità2"},
+    {138, 4, F::Reale, "conducibilità"},
+    {142, 4, F::Reale, "capacità_termica"},
+    {146, 4, F::Reale, "resistenza_vapore"},
+    {150, 4, F::Reale, "maggiorazione"},
+    {154, 4, F::Reale, "conduttanza"},
+};
+const TracciatoFisso Qom{158, CampiQom};
+
+bool RigaQom(const RecordFissoArchivio &r, QStringList &colonne, QVariantList &valori)
+{
+    if (!RigaDaRecordFisso(r, "Descrizione", colonne, valori))
+        return false;
+    // A material carries one of its two conducts; a 0 is none.
+    for (qsizetype i = 0; i < colonne.size(); ++i)
+        if ((colonne[i] == QStringLiteral("conducibilità") || colonne[i] == QStringLiteral("conduttanza")) &&
+            valori[i].toDouble() == 0)
+            valori[i] = QVariant(QMetaType(QMetaType::Double));
+    return true;
+}
+
+} // namespace
+
+const SchedaArchivio &SchedaMateriali()
+{
+    static const SchedaArchivio s{9360, 5055, ColonneMateriali, CaselleMateriali};
+    return s;
+}
+
 const DescrizioneArchivio &ArchivioMateriali()
 {
     static const DescrizioneArchivio d{
@@ -92,6 +171,10 @@ const DescrizioneArchivio &ArchivioMateriali()
         Pubblica,
         Appunti,
         &ArchivioMaterialiAperto,
+        Letta,
+        "qom",
+        &Qom,
+        RigaQom,
     };
     return d;
 }
@@ -126,5 +209,6 @@ double ScegliConduttanza(RigaArchivio &riga, bool conduttanza, const QString &te
                                          1);
     riga.insert(conduttanza ? QStringLiteral("conduttanza") : QStringLiteral("conducibilità"), v);
     riga.insert(conduttanza ? QStringLiteral("conducibilità") : QStringLiteral("conduttanza"), 0.0);
+    riga.insert(S(ColonnaUsaConduttanza), conduttanza);
     return v;
 }

@@ -4,8 +4,11 @@
 #include "archives/controllore_archivio.h"
 
 struct MaterialeArchivio;
+struct SchedaArchivio;
 
 const DescrizioneArchivio &ArchivioMateriali();
+// The window's size, list columns and card boxes.
+const SchedaArchivio &SchedaMateriali();
 
 // A row of `Materiali` as the project's material record, and back (the columns a save writes).
 MaterialeArchivio MaterialeDaRiga(const RigaArchivio &riga);

@@ -1,5 +1,6 @@
 #include "archives/controllore_archivio.h"
 
+#include "archive_db/record_fissi.h"
 #include "archive_db/scambio_archivio.h"
 #include "archive_db/schema_archivio.h"
 #include "dialogs/fornitore_dialoghi.h"
@@ -7,6 +8,7 @@
 #include "model/input.h"
 #include "model/messaggi.h"
 #include "platform/connessione_sql.h"
+#include "platform/valori.h"
 #include "servizi_finestre/variabili_avvio.h"
 
 #include <QClipboard>
@@ -55,6 +57,14 @@ QVariantMap ValoriDaPredicato(const Predicato &p)
     return {{QStringLiteral("colonna"), p.colonna},
             {QStringLiteral("confronto"), int(p.confronto)},
             {QStringLiteral("valore"), p.valore}};
+}
+
+void TrattinoSeVuoto(RigaArchivio &riga, std::initializer_list<const char *> colonne)
+{
+    for (const char *c : colonne) {
+        const QString t = riga.value(S(c)).toString().trimmed();
+        riga.insert(S(c), t.isEmpty() ? QStringLiteral("-") : t);
+    }
 }
 
 ControlloreArchivio::ControlloreArchivio(const DescrizioneArchivio &descrizione) : d_(descrizione) {}
@@ -266,13 +276,19 @@ void ControlloreArchivio::LeggiRecordCorrente()
     if (righeVuote()) {
         mostrato_.clear();
         copiaMostrata_.clear();
+        if (dopoLettura)
+            dopoLettura();
         return;
     }
     const std::optional<RigaArchivio> riga = LeggiRiga(righe_[std::size_t(vista_[std::size_t(pos_)])].chiave);
     mostrato_ = riga.value_or(RigaArchivio{});
+    if (d_.letta && !mostrato_.isEmpty())
+        d_.letta(mostrato_);
     copiaMostrata_ = mostrato_;
     if (d_.pubblica)
         d_.pubblica(&mostrato_);
+    if (dopoLettura)
+        dopoLettura();
 }
 
 ControlloreArchivio::RigaElenco ControlloreArchivio::RigaDaArchivio(const RigaArchivio &riga) const
@@ -289,6 +305,12 @@ bool ControlloreArchivio::MemorizzaRecord()
 {
     if (!connessione_ || righeVuote())
         return false;
+    if (primaDiMemorizzare && !creazione_) {
+        const bool silenzio = SilenziaMessaggiStato;
+        SilenziaMessaggiStato = true;
+        primaDiMemorizzare();
+        SilenziaMessaggiStato = silenzio;
+    }
     if (d_.primaDelSalvataggio)
         d_.primaDelSalvataggio(mostrato_);
     const TabellaArchivio *t = TabellaArchivioDaNome(S(d_.tabella));
@@ -497,6 +519,27 @@ void ControlloreArchivio::ImpostaValore(const QString &colonna, const QVariant &
     modificato_ = true;
 }
 
+QStringList ControlloreArchivio::Fields() const
+{
+    QStringList campi{S(d_.chiave)};
+    for (const char *c : d_.colonneElenco)
+        campi << S(c);
+    return campi;
+}
+
+bool ControlloreArchivio::LeggiRiga(int riga, QVariantList &valori)
+{
+    if (riga < 0 || riga >= NumeroRecord())
+        return false;
+    const RigaElenco &r = righe_[std::size_t(vista_[std::size_t(riga)])];
+    valori.clear();
+    valori.reserve(qsizetype(r.valori.size()) + 1);
+    valori << r.chiave;
+    for (const QVariant &v : r.valori)
+        valori << v;
+    return true;
+}
+
 std::vector<QVariant> ControlloreArchivio::ChiaviElenco() const
 {
     std::vector<QVariant> chiavi;
@@ -511,6 +554,32 @@ QVariant ControlloreArchivio::ValoreElenco(int posizione, const QString &colonna
     if (posizione < 1 || posizione > NumeroRecord() || c < 0)
         return {};
     return righe_[std::size_t(vista_[std::size_t(posizione - 1)])].valori[std::size_t(c)];
+}
+
+QString ControlloreArchivio::ImportaTabella(const QString &file)
+{
+    NumeroRecordImportati = 0;
+    QString errore;
+    {
+        ClessidraAttiva clessidra;
+        const QString estensione = file.right(3).toLower();
+        if (estensione == QLatin1String("xml")) {
+            // The exchange reader tells its own failures.
+            ImportaArchivioXML(file, S(d_.tabella));
+        } else if (connessione_ && d_.tracciatoVecchio && estensione == QLatin1String(d_.estensioneVecchia)) {
+            const LetturaFissa l = LeggiRecordFissi(file, *d_.tracciatoVecchio);
+            errore = l.errore;
+            if (errore.isEmpty()) {
+                int scritti = 0;
+                errore = ImportaRecordFissi(*connessione_, S(d_.tabella), S(d_.chiave), l.record, d_.rigaVecchia, scritti);
+                NumeroRecordImportati = scritti;
+            }
+        }
+    }
+    if (errore.isEmpty())
+        MostraMessaggioStato(QStringLiteral("Importazione dati terminata. Numero record importati: ") +
+                             Formato(NumeroRecordImportati, u"###,###,###,###,##0"));
+    return errore;
 }
 
 QString ControlloreArchivio::EsportaTabella(const QString &file) const
@@ -618,6 +687,8 @@ void ControlloreArchivio::Funzioni(const QString &comando)
     } else if (comando == QLatin1String("cancel")) {
         mostrato_ = copiaMostrata_;
         modificato_ = false;
+        if (dopoLettura)
+            dopoLettura();
     } else if (comando == QLatin1String("filter")) {
         if (filtro_) {
             filtro_.reset();

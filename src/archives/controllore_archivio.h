@@ -6,16 +6,24 @@
 // window. Each archive describes itself with a DescrizioneArchivio (one file per archive).
 #pragma once
 
+#include "platform/sorgente_griglia.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
 
 class ConnessioneSQL;
+struct TracciatoFisso;
+
+// The fields of one record of an old archive file by name (archive_db/record_fissi.h).
+using RecordFissoArchivio = std::vector<std::pair<QString, QVariant>>;
 
 // A whole row of an archive table, by column name as the schema spells it.
 using RigaArchivio = QVariantMap;
@@ -57,7 +65,16 @@ struct DescrizioneArchivio {
     void (*pubblica)(const RigaArchivio *riga) = nullptr;   // the published record; nullptr clears it
     void (*appunti)(const RigaArchivio *riga) = nullptr;    // the program-wide clipboard; nullptr empties
     bool *aperto = nullptr;                    // the window-open flag
+    void (*letta)(RigaArchivio &riga) = nullptr; // the archive's own fields of a row just read
+    // The old archive file of the window's kind: its ending ("qom"), its record layout, and a record
+    // turned into a row's columns and values (false: skipped).
+    const char *estensioneVecchia = nullptr;
+    const TracciatoFisso *tracciatoVecchio = nullptr;
+    bool (*rigaVecchia)(const RecordFissoArchivio &record, QStringList &colonne, QVariantList &valori) = nullptr;
 };
+
+// A text that is blank after trimming is stored as "-" (the descriptions and types of every archive).
+void TrattinoSeVuoto(RigaArchivio &riga, std::initializer_list<const char *> colonne);
 
 // How the filter state shows on the toolbar button and the menu item.
 struct StatoFiltro {
@@ -67,10 +84,25 @@ struct StatoFiltro {
     QString voceMenu;
 };
 
-class ControlloreArchivio {
+// The controller is also the source of the window's list grid: the key and the list columns of the
+// rows under the filter, in order; a row chosen in the grid is a list click (VaiAPosizione).
+class ControlloreArchivio : public SorgenteGriglia {
 public:
     explicit ControlloreArchivio(const DescrizioneArchivio &descrizione);
-    ~ControlloreArchivio();
+    ~ControlloreArchivio() override;
+
+    // The card's pending boxes, committed into the shown record before a save (not while "new" runs).
+    std::function<void()> primaDiMemorizzare;
+    // The shown record changed (a move, a read, "cancel"): the window fills its card again.
+    std::function<void()> dopoLettura;
+
+    // ---- The list grid's source ------------------------------------------------------------------
+    bool IsOpen() const override { return connessione_ != nullptr; }
+    QStringList Fields() const override;
+    int RecordCount() const override { return NumeroRecord(); }
+    int AbsolutePosition() const override { return Posizione(); }
+    bool SetAbsolutePosition(int posizione) override { return VaiAPosizione(posizione); }
+    bool LeggiRiga(int riga, QVariantList &valori) override;
 
     // The window's load: clears its state, the exact-match tick and the program-wide clipboard, sets
     // the open flag and reads the list. False, with the reason in Errore(), when the query fails.
@@ -115,6 +147,8 @@ public:
     // A card edit of one column: stored in the shown record, the modified flag set.
     void ImpostaValore(const QString &colonna, const QVariant &valore);
     QVariant Valore(const QString &colonna) const { return mostrato_.value(colonna); }
+    // The shown record as the card's boxes commit into it (the modified flag is the caller's).
+    RigaArchivio &Scheda() { return mostrato_; }
 
     // ---- What the report's archive sheets read -------------------------------------------------------
     // The keys of the list rows in order under the filter; a row whole by its key.
@@ -123,7 +157,10 @@ public:
     // A list column of a list row (1-based position under the filter).
     QVariant ValoreElenco(int posizione, const QString &colonna) const;
 
-    // The exports and imports of the window's table.
+    // The exports and imports of the window's table. The import takes an exchange file ("xml") or the
+    // old file of the window's kind, whole or not at all; it ends with the status text of the rows
+    // written and answers the reason of a refusal (empty when done).
+    QString ImportaTabella(const QString &file);
     QString EsportaTabella(const QString &file) const;
     QString EsportaRecordCorrente(const QString &file) const;
 

@@ -34,7 +34,7 @@ SceltaElenco MostraElenco(const QString &nome, const QVariantMap &ingresso)
     if (s.esito.isEmpty())
         return s;
     const int riga = r.valori.value(QStringLiteral("indice"), 0).toInt();
-    const QVariantList indici = ingresso.value(QStringLiteral("indici")).toList();
+    const QVariantList indici = ingresso.value(QStringLiteral("slot")).toList();
     s.slot = riga >= 1 && riga <= indici.size() ? indici.at(riga - 1).toInt() : riga;
     return s;
 }
@@ -230,8 +230,9 @@ void ControlloreCodici::AlPulsante(const QString &controllo)
 
 void ControlloreCodici::Lista()
 {
-    QVariantList righe;
-    QVariantList indici;
+    QStringList codici;
+    QStringList descrizioni;
+    QVariantList slot;
     QString titolo;
     QString modo;
     switch (TipoLista()) {
@@ -242,11 +243,11 @@ void ControlloreCodici::Lista()
             const ZonaTermica &z = ZoneTermiche[std::size_t(n)];
             if (z.usato != QLatin1String("S"))
                 continue;
-            righe << QVariant(QStringList{Formato(n, u"####0"),
-                                          QStringLiteral("Temperatura: ") + Formato(z.temperatura_interna, u"##0.0") +
-                                              QStringLiteral(" [°C] - Volume: ") + Formato(z.volume, u"###,###,##0.0") +
-                                              QStringLiteral(" [m³]")});
-            indici << n;
+            codici << Formato(n, u"####0");
+            descrizioni << QStringLiteral("Temperatura: ") + Formato(z.temperatura_interna, u"##0.0") +
+                               QStringLiteral(" [°C] - Volume: ") + Formato(z.volume, u"###,###,##0.0") +
+                               QStringLiteral(" [m³]");
+            slot << n;
         }
         break;
     case 2:
@@ -255,8 +256,9 @@ void ControlloreCodici::Lista()
         for (int n = 1; n <= MaxPontiTermiciTipo; ++n) {
             const PonteTermicoTipo &t = PontiTermiciTipo[std::size_t(n)];
             if (t.usato == QLatin1String("S")) {
-                righe << QVariant(QStringList{QStringLiteral("P") + Formato(n, u"####0"), t.descrizione.trimmed()});
-                indici << n;
+                codici << QStringLiteral("P") + Formato(n, u"####0");
+                descrizioni << t.descrizione.trimmed();
+                slot << n;
             }
         }
         break;
@@ -266,17 +268,19 @@ void ControlloreCodici::Lista()
         for (int n = 1; n <= MaxStruttureEdilizieTipo; ++n) {
             const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(n)];
             if (t.usato == QLatin1String("S")) {
-                righe << QVariant(QStringList{QStringLiteral("S") + Formato(n, u"####0"), t.descrizione.trimmed()});
-                indici << n;
+                codici << QStringLiteral("S") + Formato(n, u"####0");
+                descrizioni << t.descrizione.trimmed();
+                slot << n;
             }
         }
         break;
     default: break; // shown without filling
     }
     const QString prima = EsitoDialogo;
-    const SceltaElenco s = MostraElenco(QStringLiteral("ricerca"), {{QStringLiteral("titolo"), titolo},
-                                                                    {QStringLiteral("righe"), righe},
-                                                                    {QStringLiteral("indici"), indici},
+    const SceltaElenco s = MostraElenco(QStringLiteral("ricerca"), {{QStringLiteral("didascalia"), titolo},
+                                                                    {QStringLiteral("codici"), codici},
+                                                                    {QStringLiteral("descrizioni"), descrizioni},
+                                                                    {QStringLiteral("slot"), slot},
                                                                     {QStringLiteral("modo"), modo}});
     if (s.esito.isEmpty()) {
         EsitoDialogo = prima;

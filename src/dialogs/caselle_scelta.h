@@ -104,9 +104,9 @@ protected:
     void Annulla() override;
 };
 
-// The zone lists and the list dialog, reached through the dialog provider: "ricerca" with its title, its
-// rows (two texts each), their slots and its answer mode; the answer's "esito" (empty when cancelled) and
-// "indice" (the chosen row from 1).
+// The zone lists and the list dialog, reached through the dialog provider: "ricerca" with its caption
+// ("didascalia"), its rows ("codici" and "descrizioni"), their slots ("slot") and its answer mode
+// ("modo"); the answer's "esito" (empty when cancelled) and "indice" (the chosen row from 1).
 struct SceltaElenco {
     QString esito;
     int slot = 0;

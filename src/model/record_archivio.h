@@ -2,12 +2,18 @@
 // report's archive sheets print. The report also fills them from the project's own types to print those.
 #pragma once
 
+#include "model/dati_progetto.h"
 #include "model/libreria.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <QVariant>
+#include <QVariantMap>
+
 #include <array>
+#include <optional>
+#include <vector>
 
 // Material of a layer as the materials archive holds it.
 struct MaterialeArchivio {
@@ -84,6 +90,8 @@ struct RecordPonteTermico {
 
 extern StrutturaEdiliziaArchivio StrutturaEdiliziaSelezionata;
 extern RecordPonteTermico PonteTermicoSelezionato;
+// The program's thermal-bridge clipboard, full while its ID is greater than 0.
+extern RecordPonteTermico PonteTermicoAppunti;
 
 // Published by the materials archive window: the key of the material it shows (0 when closed or
 // showing none), that material with its picture, and the program's material clipboard (full while its
@@ -91,3 +99,24 @@ extern RecordPonteTermico PonteTermicoSelezionato;
 extern int IdMaterialeSelezionato;
 extern MaterialeArchivio MaterialeSelezionato;
 extern MaterialeArchivio MaterialeAppunti;
+
+// Published by the generator archive window: the generator it shows (id 0 when closed) and the
+// program's generator clipboard (full while its id is greater than 0), with their card pictures.
+extern GeneratoreArchivio GeneratoreSelezionato;
+extern GeneratoreArchivio GeneratoreAppunti;
+extern QByteArray ImmagineGeneratoreSelezionato;
+extern QByteArray ImmagineGeneratoreAppunti;
+
+// What the report's archive sheets read of an open archive window: its list rows in order under its
+// filter (the window's current row does not move), a row whole by its key, and the card's picture.
+class ElencoArchivioAperto {
+public:
+    virtual ~ElencoArchivioAperto() = default;
+    virtual std::vector<QVariant> ChiaviElenco() const = 0;
+    virtual std::optional<QVariantMap> RigaPerChiave(const QVariant &chiave) const = 0;
+    virtual QByteArray ImmagineScheda() const = 0;
+};
+// The open archive window of a kind ("Materiali", "PontiTermici", "Generatori", ...); nullptr while
+// none is open. A window registers itself while it is open (nullptr withdraws it).
+ElencoArchivioAperto *ArchivioAperto(const QString &tag);
+void RegistraArchivioAperto(const QString &tag, ElencoArchivioAperto *archivio);

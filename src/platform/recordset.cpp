@@ -1,6 +1,7 @@
 #include "platform/recordset.h"
 
 #include "platform/connessione_sql.h"
+#include "platform/righe_recordset.h"
 
 bool RecordSet::Open(ConnessioneSQL &connessione, const QString &sql, const QVariantList &parametri,
                      const QString &tabella, const QString &chiave)
@@ -227,3 +228,5 @@ bool RecordSet::Delete()
     righe_.erase(righe_.begin() + posizione_);
     return true;
 }
+
+bool RecordSet::LeggiRiga(int riga, QVariantList &valori) { return LeggiRigaRecordSet(*this, riga, valori); }

@@ -3,6 +3,8 @@
 // row (or of a new row after AddNew) are pending until Update.
 #pragma once
 
+#include "platform/sorgente_griglia.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -12,7 +14,7 @@
 
 class ConnessioneSQL;
 
-class RecordSet {
+class RecordSet : public SorgenteGriglia {
 public:
     RecordSet() = default;
 
@@ -23,20 +25,20 @@ public:
     // Runs the query again and moves to the first row.
     bool Requery();
     void Close();
-    bool IsOpen() const { return connessione_ != nullptr; }
+    bool IsOpen() const override { return connessione_ != nullptr; }
 
-    int RecordCount() const { return int(righe_.size()); }
+    int RecordCount() const override { return int(righe_.size()); }
     bool Bof() const { return posizione_ < 0 || righe_.empty(); }
     bool Eof() const { return posizione_ >= int(righe_.size()) || righe_.empty(); }
     // 1-based position of the current row; 0 before the first and after the last.
-    int AbsolutePosition() const { return Bof() || Eof() ? 0 : posizione_ + 1; }
-    bool SetAbsolutePosition(int posizione);
+    int AbsolutePosition() const override { return Bof() || Eof() ? 0 : posizione_ + 1; }
+    bool SetAbsolutePosition(int posizione) override;
     void MoveFirst();
     void MoveLast();
     void MoveNext();
     void MovePrevious();
 
-    QStringList Fields() const { return colonne_; }
+    QStringList Fields() const override { return colonne_; }
     // Value of a column of the current row (pending edits included), letter case of the name ignored;
     // a null QVariant when there is no current row or no such column.
     QVariant Value(const QString &colonna) const;
@@ -56,6 +58,9 @@ public:
     bool Delete();
 
     QString LastError() const { return errore_; }
+    // The grid's row read: the record set offers only its current row, so it visits the row and comes
+    // back (LeggiRigaRecordSet).
+    bool LeggiRiga(int riga, QVariantList &valori) override;
 
 private:
     int Indice(const QString &colonna) const;

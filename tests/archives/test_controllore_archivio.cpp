@@ -3,6 +3,7 @@
 #include "archives/archivio_materiali.h"
 #include "archives/controllore_archivio.h"
 
+#include "archives/archivio_vuoto.h"
 #include "archive_db/base_dati.h"
 #include "archive_db/schema_archivio.h"
 #include "common/locale_prova.h"
@@ -67,13 +68,7 @@ class Archivio : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(cartella.isValid());
-        const QString file = cartella.filePath("archivio.mdb.sqlite");
-        QString errore;
-        ASSERT_TRUE(CreaArchivioVuoto(file, &errore)) << errore.toStdString();
-        ASSERT_TRUE(c.ApriSQLite(file));
-        c.ImpostaSchemaScrittura(SchemaScritturaArchivio({"Materiali.Descrizione_ricerca"}));
-        ASSERT_TRUE(c.Esegui("DELETE FROM \"Materiali\""));
+        ApriArchivioProva(cartella, c);
     }
     void Riempi(std::span<const Materiale> materiali = Campione)
     {

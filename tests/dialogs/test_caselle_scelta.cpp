@@ -219,12 +219,11 @@ TEST_F(CaselleScelta, CodeBoxWithItsList)
     d.Premi(NomePulsante(4));
     ASSERT_EQ(fornitore_.chiamate.size(), 1u);
     const QVariantMap &in = fornitore_.chiamate[0].second;
-    EXPECT_EQ(in.value(QStringLiteral("titolo")).toString(), "Lista strutture edilizie di progetto");
+    EXPECT_EQ(in.value(QStringLiteral("didascalia")).toString(), "Lista strutture edilizie di progetto");
     EXPECT_EQ(in.value(QStringLiteral("modo")).toString(), "edilizie lt");
-    const QVariantList righe = in.value(QStringLiteral("righe")).toList();
-    ASSERT_EQ(righe.size(), 2);
-    EXPECT_EQ(righe[0].toStringList(), (QStringList{"S1", "Muro esterno"}));
-    EXPECT_EQ(righe[1].toStringList(), (QStringList{"S2", "Solaio"}));
+    EXPECT_EQ(in.value(QStringLiteral("codici")).toStringList(), (QStringList{"S1", "S2"}));
+    EXPECT_EQ(in.value(QStringLiteral("descrizioni")).toStringList(), (QStringList{"Muro esterno", "Solaio"}));
+    EXPECT_EQ(in.value(QStringLiteral("slot")).toList(), (QVariantList{1, 2}));
     EXPECT_FALSE(d.Chiuso());
     EXPECT_EQ(d.Testo(QStringLiteral("Text1")), "S2");
     // The focus refills the field from the code last taken from the list.

@@ -2,8 +2,7 @@
 
 #include "platform/valori.h"
 #include "platform/colori_ole.h"
-#include "platform/recordset.h"
-#include "platform/righe_recordset.h"
+#include "platform/sorgente_griglia.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
@@ -136,7 +135,7 @@ struct FlexGrid::Dati {
     QColor sfondoFisso = ColoreSistema(15);
     std::vector<Unione> unioni;
 
-    RecordSet *sorgente = nullptr;
+    SorgenteGriglia *sorgente = nullptr;
     int righeSorgente = 0;
     QStringList campi;
     mutable QHash<int, QVariantList> righeLette;
@@ -181,7 +180,7 @@ struct FlexGrid::Dati {
         auto trovato = righeLette.constFind(record);
         if (trovato == righeLette.constEnd()) {
             QVariantList valori;
-            if (!LeggiRigaRecordSet(*sorgente, record, valori))
+            if (!sorgente->LeggiRiga(record, valori))
                 return {};
             trovato = righeLette.insert(record, valori);
         }
@@ -1149,7 +1148,7 @@ void FlexGrid::RichiestaOrdinamento(int colonna)
 
 // ---- Binding ---------------------------------------------------------------------------------------
 
-void FlexGrid::SetDataSource(RecordSet *rs)
+void FlexGrid::SetDataSource(SorgenteGriglia *rs)
 {
     auto &d = *d_;
     if (d.editor)
@@ -1166,7 +1165,7 @@ void FlexGrid::SetDataSource(RecordSet *rs)
     DataRefresh();
 }
 
-RecordSet *FlexGrid::DataSource() const { return d_->sorgente; }
+SorgenteGriglia *FlexGrid::DataSource() const { return d_->sorgente; }
 
 void FlexGrid::DataRefresh()
 {

@@ -19,7 +19,7 @@
 
 #include <memory>
 
-class RecordSet;
+class SorgenteGriglia;
 class ModelloFlexGrid;
 class QLabel;
 
@@ -178,8 +178,8 @@ public:
     // follow the record set (setting them is ignored). A move of the grid's current row moves the
     // record set; the record set has no move event, so after moving it the window calls
     // AllineaAlDataSource, and after changing its rows DataRefresh.
-    void SetDataSource(RecordSet *rs);
-    RecordSet *DataSource() const;
+    void SetDataSource(SorgenteGriglia *rs);
+    SorgenteGriglia *DataSource() const;
     // Reads the record set again (after a requery, an update, an addition or a deletion) and follows
     // its current row. Column settings stay when the fields are the same.
     void DataRefresh();

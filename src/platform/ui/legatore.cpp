@@ -254,8 +254,15 @@ bool Legatore::eventFilter(QObject *oggetto, QEvent *evento)
     }
     case QEvent::KeyPress: {
         auto *k = static_cast<QKeyEvent *>(evento);
-        if (ganci.tastoPremuto && !k->text().isEmpty())
+        if (v->comportamento.tastoPremuto) {
+            const bool invio = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            const QChar decimale = ganci.decimale ? ganci.decimale() : QLocale().decimalPoint().at(0);
+            if (!k->text().isEmpty() && !invio &&
+                FiltraCarattere(k->text().at(0).unicode(), v->comportamento.filtro, decimale) != 0)
+                v->comportamento.tastoPremuto();
+        } else if (ganci.tastoPremuto && !k->text().isEmpty()) {
             ganci.tastoPremuto();
+        }
         return FiltraTastoCasella(casella, k, v->comportamento.filtro);
     }
     case QEvent::MouseButtonRelease:

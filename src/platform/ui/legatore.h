@@ -49,6 +49,9 @@ struct ComportamentoCasella {
     bool annulla = true;               // keeps the undo texts
     bool pulsanti = true;              // sets the clipboard buttons at focus in and mouse up
     bool spegniPulsanti = true;        // turns them off after the commit
+    // In place of the hook's mark of a typed key: a record card marks its own record. Enter and a key
+    // the filter drops mark nothing.
+    std::function<void()> tastoPremuto;
     // Commits the text shown; answers the text the box shows afterwards.
     std::function<QString(const QString &testo)> conferma;
 };

@@ -1,0 +1,118 @@
+#include "archive_db/record_fissi.h"
+
+#include "platform/connessione_sql.h"
+#include "platform/testo_1252.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+QVariant Campo(const char *p, const CampoFisso &c)
+{
+    switch (c.tipo) {
+    case TipoCampoFisso::Testo: {
+        QString t;
+        t.reserve(c.larghezza);
+        for (int i = 0; i < c.larghezza; ++i)
+            t += QChar(CarattereCp1252(static_cast<unsigned char>(p[c.posizione + i])));
+        return t.trimmed();
+    }
+    case TipoCampoFisso::Reale: {
+        const quint32 bit = qFromLittleEndian<quint32>(p + c.posizione);
+        float f;
+        std::memcpy(&f, &bit, sizeof f);
+        return double(f);
+    }
+    case TipoCampoFisso::Intero16: return int(qFromLittleEndian<qint16>(p + c.posizione));
+    }
+    return {};
+}
+
+} // namespace
+
+LetturaFissa LeggiRecordFissi(const QByteArray &dati, const TracciatoFisso &t)
+{
+    LetturaFissa l;
+    if (t.lunghezza <= 0 || dati.size() % t.lunghezza != 0) {
+        l.errore = QStringLiteral("Il file non è un archivio valido: la sua dimensione (%1 byte) non è un multiplo "
+                                  "della lunghezza dei record (%2 byte).")
+                       .arg(dati.size())
+                       .arg(t.lunghezza);
+        return l;
+    }
+    const int n = int(dati.size() / t.lunghezza);
+    l.record.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const char *p = dati.constData() + qsizetype(i) * t.lunghezza;
+        RecordFisso r;
+        for (const CampoFisso &c : t.campi)
+            if (c.nome)
+                r.emplace_back(QString::fromUtf8(c.nome), Campo(p, c));
+        l.record.push_back(std::move(r));
+    }
+    return l;
+}
+
+LetturaFissa LeggiRecordFissi(const QString &percorso, const TracciatoFisso &t)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) {
+        LetturaFissa l;
+        l.errore = QStringLiteral("Impossibile leggere il file %1: %2").arg(percorso, f.errorString());
+        return l;
+    }
+    return LeggiRecordFissi(f.readAll(), t);
+}
+
+QVariant CampoRecord(const RecordFisso &r, const char *nome)
+{
+    const QString n = QString::fromUtf8(nome);
+    for (const auto &[campo, valore] : r)
+        if (campo == n)
+            return valore;
+    return {};
+}
+
+bool RigaDaRecordFisso(const RecordFisso &r, const char *descrizione, QStringList &colonne, QVariantList &valori)
+{
+    if (CampoRecord(r, descrizione).toString().isEmpty())
+        return false;
+    for (const auto &[campo, valore] : r) {
+        colonne << campo;
+        valori << valore;
+    }
+    colonne << QStringLiteral("nascondi");
+    valori << 0;
+    return true;
+}
+
+QString ImportaRecordFissi(ConnessioneSQL &connessione, const QString &tabella, const QString &chiave,
+                           const std::vector<RecordFisso> &record,
+                           const std::function<bool(const RecordFisso &, QStringList &, QVariantList &)> &prepara,
+                           int &scritti)
+{
+    scritti = 0;
+    TransazioneSQL transazione(connessione);
+    if (!transazione.Iniziata())
+        return QStringLiteral("Impossibile iniziare l'importazione: ") + connessione.UltimoErrore();
+    int fatti = 0;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        QStringList colonne;
+        QVariantList valori;
+        if (!prepara(record[i], colonne, valori))
+            continue;
+        if (!connessione.Inserisci(tabella, colonne, valori, chiave))
+            return QStringLiteral("Importazione annullata: il record %1 non è stato accettato dall'archivio (%2). "
+                                  "Nessun record è stato importato.")
+                .arg(i + 1)
+                .arg(connessione.UltimoErrore());
+        ++fatti;
+    }
+    if (!transazione.Conferma())
+        return QStringLiteral("Importazione annullata: ") + connessione.UltimoErrore();
+    scritti = fatti;
+    return {};
+}

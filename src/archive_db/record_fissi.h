@@ -1,0 +1,59 @@
+// Old archive files: a sequence of fixed-length records without a header, each laid out as a table of
+// fields (offset, width, kind). Texts are Windows-1252, padded with blanks; numbers are little-endian
+// single-precision floats or 16-bit integers. One reader for every kind of old file, and one import that
+// writes a file's records into an archive table in one transaction.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+class ConnessioneSQL;
+
+enum class TipoCampoFisso : unsigned char { Testo, Reale, Intero16 };
+
+struct CampoFisso {
+    int posizione;
+    int larghezza;
+    TipoCampoFisso tipo;
+    const char *nome;       // the column it goes to; nullptr for a field that is not read
+};
+
+struct TracciatoFisso {
+    int lunghezza;          // bytes of one record
+    std::span<const CampoFisso> campi;
+};
+
+// The fields of one record by name: texts trimmed, numbers as double or int.
+using RecordFisso = std::vector<std::pair<QString, QVariant>>;
+
+struct LetturaFissa {
+    std::vector<RecordFisso> record;
+    QString errore;         // empty when the file was read
+};
+
+// Reads every record of `dati` or `percorso`. A size that is not a whole number of records is refused
+// with a message giving the size and the record length; a file that cannot be read, with its reason.
+LetturaFissa LeggiRecordFissi(const QByteArray &dati, const TracciatoFisso &tracciato);
+LetturaFissa LeggiRecordFissi(const QString &percorso, const TracciatoFisso &tracciato);
+
+// Writes the records into `tabella` in one transaction: `prepara` turns a record into the row's columns
+// and values, or answers false to skip it (a blank description). A row the database refuses rolls the
+// whole file back, and the answer names the record (from 1) and the reason. On success the answer is
+// empty and `scritti` holds the rows written.
+QString ImportaRecordFissi(ConnessioneSQL &connessione, const QString &tabella, const QString &chiave,
+                           const std::vector<RecordFisso> &record,
+                           const std::function<bool(const RecordFisso &, QStringList &, QVariantList &)> &prepara,
+                           int &scritti);
+
+// A record as a new row of its table: every field read, and `nascondi` 0 so that the row is listed.
+// False for a record whose field `descrizione` is blank (an empty slot of the old file).
+bool RigaDaRecordFisso(const RecordFisso &r, const char *descrizione, QStringList &colonne, QVariantList &valori);
+
+// The value of a field of a record by name; a null QVariant when it has none.
+QVariant CampoRecord(const RecordFisso &r, const char *nome);

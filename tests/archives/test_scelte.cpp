@@ -1,0 +1,145 @@
+// The two pickers: frmMultiRecord over the four archives it serves, with its heading sort and the
+// direction kept between uses, and ricerca's answers by mode.
+#include "archives/scelta_record.h"
+#include "archives/ui/frm_multi_record.h"
+
+#include "archive_db/base_dati.h"
+#include "common/locale_prova.h"
+#include "platform/connessione_sql.h"
+#include "platform/ui/flex_grid.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Scelte : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(cartella.isValid());
+        const QString file = cartella.filePath("archivio.db");
+        ASSERT_TRUE(CreaArchivioVuoto(file));
+        ASSERT_TRUE(c.ApriSQLite(file));
+        ASSERT_TRUE(c.Esegui("DELETE FROM \"DatiClimatici\""));
+        for (const auto &[comune, provincia] : std::vector<std::pair<const char *, const char *>>{
+                 {"Bologna", "BO"}, {"Argelato", "BO"}, {"Cesena", "FC"}, {"Forlì", "FC"}, {"Bagnacavallo", "RA"}})
+            ASSERT_TRUE(c.Inserisci("DatiClimatici", {"Comune", "Provincia", "regione", "nascondi"},
+                                    {QString::fromUtf8(comune), provincia, "Emilia-Romagna", 0}, "ID"));
+        ASSERT_TRUE(c.Inserisci("Generatori", {"Marca", "Modello", "PotenzaNom", "nascondi"}, {"Termica", "C 24", 24.0, 0},
+                                "ID_generatore"));
+        ASSERT_TRUE(c.Inserisci("PontiTermici", {"tipologia", "Descrizione", "trasm_lin", "nascondi"},
+                                {"Angoli", "Angolo", -0.125, 0}, "ID_ponte_termico"));
+        ASSERT_TRUE(c.Inserisci("StruttureEdilizie", {"tipologia", "descrizione", "trasmittanza", "nascondi"},
+                                {"Pareti", "Muro in laterizio", 0.28, 0}, "ID_struttura_edilizia"));
+    }
+    static QStringList Visibili(const FlexGrid &g, int riga)
+    {
+        QStringList t;
+        for (int col = 0; col < g.Cols(); ++col)
+            if (!g.ColHidden(col))
+                t << g.TextMatrix(riga, col);
+        return t;
+    }
+    QTemporaryDir cartella;
+    ConnessioneSQL c;
+};
+
+TEST_F(Scelte, TheFourArchivesShowTheirColumnsAndFormats)
+{
+    LocaleProva locale("C");
+    struct Caso {
+        const char *archivio;
+        QStringList intestazioni;
+        QStringList primaRiga;
+    };
+    const Caso casi[] = {
+        {"Dati Climatici", {"Comune", "Prov.", "Regione", "Alt. [m]", "Zona", "GG"}, {}},
+        {"Generatori di calore", {"Marca", "Modello", "Pot. utile nominale [kW]"}, {"Termica", "C 24", "24.0"}},
+        {"Ponti termici", {"Tipologia", "Descrizione", "Trasm. lineica [W/m K]"}, {"Angoli", "Angolo", "-0.125"}},
+        {"Strutture edilizie", {"Tipologia", "Descrizione", "Trasmittanza [W/m² K]"}, {"Pareti", "Muro in laterizio", "0.280"}},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.archivio);
+        frmMultiRecord d({QString::fromUtf8(caso.archivio), {}, {}}, c);
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Archivio ") + QString::fromUtf8(caso.archivio));
+        EXPECT_EQ(Visibili(*d.VSFlexGrid1, 0), caso.intestazioni);
+        if (!caso.primaRiga.isEmpty()) {
+            EXPECT_EQ(Visibili(*d.VSFlexGrid1, 1), caso.primaRiga);
+        }
+        if (QLatin1String(caso.archivio) == QLatin1String("Dati Climatici")) {
+            const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+            QDir().mkpath(dir);
+            d.show();
+            QApplication::processEvents();
+            d.grab().save(dir + QStringLiteral("/frmMultiRecord.png"));
+        }
+    }
+    frmMultiRecord ignoto({QStringLiteral("Materiali"), {}, {}}, c);
+    EXPECT_TRUE(Visibili(*ignoto.VSFlexGrid1, 0).isEmpty());
+}
+
+TEST_F(Scelte, AHeadingSortKeepsItsDirectionFromOneUseToTheNext)
+{
+    DirezioneDiscendenteScelta() = false;
+    const RicercaScelta r{QStringLiteral("Dati Climatici"), QStringLiteral("\"regione\" = ?"), {"Emilia-Romagna"}};
+    auto comuni = [](const frmMultiRecord &d) {
+        QStringList t;
+        const int col = d.VSFlexGrid1->ColIndex("Comune");
+        for (int riga = 1; riga < d.VSFlexGrid1->Rows(); ++riga)
+            t << d.VSFlexGrid1->TextMatrix(riga, col);
+        return t;
+    };
+    {
+        frmMultiRecord d(r, c);
+        EXPECT_EQ(comuni(d), QStringList({"Argelato", "Bagnacavallo", "Bologna", "Cesena", "Forlì"}));
+        // "Prov." orders by province, then municipality, then key.
+        d.Ordina(d.VSFlexGrid1->ColIndex("Provincia"));
+        EXPECT_EQ(comuni(d), QStringList({"Argelato", "Bologna", "Cesena", "Forlì", "Bagnacavallo"}));
+        // A column without an order term still flips the direction.
+        d.Ordina(d.VSFlexGrid1->ColIndex("ID"));
+    }
+    frmMultiRecord d(r, c);
+    d.Ordina(d.VSFlexGrid1->ColIndex("Comune"));
+    EXPECT_EQ(comuni(d), QStringList({"Argelato", "Bagnacavallo", "Bologna", "Cesena", "Forlì"}));
+    d.Ordina(d.VSFlexGrid1->ColIndex("Comune"));
+    EXPECT_EQ(comuni(d), QStringList({"Forlì", "Cesena", "Bologna", "Bagnacavallo", "Argelato"}));
+
+    // Enter at opening presses "Annulla", which holds the focus: the answer is 0.
+    EXPECT_EQ(d.focusWidget(), d.Annulla);
+    QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(d.Annulla, &invio);
+    EXPECT_EQ(d.IdRecordScelto(), 0);
+    // "Ok" without a click answers the current row.
+    d.Ok->click();
+    EXPECT_EQ(d.IdRecordScelto(), c.Valore("SELECT \"ID\" FROM \"DatiClimatici\" WHERE \"Comune\" = 'Forlì'").toInt());
+}
+
+TEST_F(Scelte, RicercaAnswersByTheModeOfEachCall)
+{
+    EXPECT_EQ(EsitoRicerca("edilizie lt", 5), "S5");
+    EXPECT_EQ(EsitoRicerca("ponti lt", 3), "P3");
+    EXPECT_EQ(EsitoRicerca("zonet", 5), "5");
+    EXPECT_EQ(EsitoRicerca("ponti l", 3), "OK");
+    EXPECT_EQ(EsitoRicerca("", 3), "OK");
+    EXPECT_EQ(NumeroCodiceRicerca("1"), 0);
+    EXPECT_EQ(NumeroCodiceRicerca("12"), 2);
+    EXPECT_EQ(NumeroCodiceRicerca("S123"), 123);
+
+    frmRicerca d("Lista strutture edilizie di progetto", {"S1", "S4", "S7", "S9", "S12"},
+                 {"Muro", "Tetto", "Solaio", "Finestra", "Porta"});
+    EXPECT_FALSE(d.Ok->isEnabled());
+    d.Clicca(4);
+    EXPECT_TRUE(d.Ok->isEnabled());
+    EXPECT_EQ(d.NumeroCodice(), 12);
+    d.Conferma();
+    EXPECT_TRUE(d.Scelto());
+    EXPECT_EQ(d.Indice(), 4);
+}
+
+} // namespace
