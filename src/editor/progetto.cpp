@@ -1180,7 +1180,7 @@ void progetto::RiempiElenco(FlexGrid &g, const TabellaGriglia &t)
     g.SetColAlignment(2, FlexGrid::flexAlignRightBottom);
     for (int i = 1; i <= t.slot; ++i) {
         g.SetRowHeight(i, 600);
-        for (const CellaGriglia &c : CelleSlot(t, i))
+        for (const CellaSlot &c : CelleSlot(t, i))
             g.SetTextMatrix(i, c.posizione, c.testo);
     }
 }
@@ -1286,7 +1286,7 @@ void progetto::MostraPulsantiRaffrescamento()
             if (!f.tabella->usato(i))
                 continue;
             FlexGrid *g = Griglia(QString::fromLatin1(f.griglia));
-            for (const CellaGriglia &c : CelleSlot(*f.tabella, i))
+            for (const CellaSlot &c : CelleSlot(*f.tabella, i))
                 g->SetTextMatrix(c.posizione, i, c.testo);
             if (f.tabella != &GrigliaZoneTermiche)
                 continue;
@@ -1340,7 +1340,7 @@ void progetto::RiempiGrigliaStruttureDisperdenti()
         FlexGrid *g = Griglia(QString::fromLatin1(t->griglia));
         g->SetRedraw(false);
         for (int s = 1; s <= t->slot; ++s)
-            for (const CellaGriglia &c : CelleSlot(*t, s)) {
+            for (const CellaSlot &c : CelleSlot(*t, s)) {
                 g->SetTextMatrix(c.posizione, s, c.testo);
                 if (c.stile == StileCella::Grassetto)
                     g->SetCellFontBold(c.posizione, s, true);

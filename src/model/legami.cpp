@@ -355,9 +355,9 @@ bool ConfermaDataScelta(const LegameScelta &legame, const QString &ddMMyyyy, boo
     });
 }
 
-std::vector<CellaGriglia> CelleSlot(const TabellaGriglia &tabella, int slot)
+std::vector<CellaSlot> CelleSlot(const TabellaGriglia &tabella, int slot)
 {
-    std::vector<CellaGriglia> celle;
+    std::vector<CellaSlot> celle;
     const bool usato = tabella.usato && tabella.usato(slot);
     for (const ColonnaGriglia &c : tabella.colonne) {
         if (!usato && !c.sempre)

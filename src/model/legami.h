@@ -210,13 +210,13 @@ struct TabellaGriglia {
 
 // The cells of slot `slot`, in the table's order: (row or column, text) with the style, for the rows or
 // columns a used slot (or, for `sempre` entries, any slot) writes.
-struct CellaGriglia {
+struct CellaSlot {
     int posizione;
     QString testo;
     StileCella stile;
     unsigned sfondo;
 };
-std::vector<CellaGriglia> CelleSlot(const TabellaGriglia &tabella, int slot);
+std::vector<CellaSlot> CelleSlot(const TabellaGriglia &tabella, int slot);
 
 struct DescrizionePagina {
     const char *chiave;                // tree key of the page, "" when it has none
