@@ -113,8 +113,9 @@ TEST_P(GriglieProgetti, ShapesAndLabelsOfEveryGrid)
     for (const DescrizioneGriglia &d : GriglieRisultati()) {
         const ContenutoGriglia g = RiempiGriglia(d, kwh);
         EXPECT_GE(g.Righe(), 2) << d.nome.toStdString();
-        if (d.disposizione != Disposizione::Zone)
+        if (d.disposizione != Disposizione::Zone) {
             EXPECT_EQ(g.Testo(0, 3), QStringLiteral("Marzo")) << d.nome.toStdString();
+        }
     }
     const ContenutoGriglia z = RiempiGriglia(QStringLiteral("GridRipartizioneIndiciTOTALE"), kwh);
     EXPECT_EQ(z.Testo(0, 1), QStringLiteral("Zona 1"));
@@ -156,8 +157,9 @@ TEST_P(GriglieProgetti, RelationsBetweenRowsHoldInTheTexts)
         for (int c = 1; c <= 13; ++c) {
             EXPECT_NEAR(Cella(tot, r, c), Cella(ren, r, c) + Cella(nren, r, c), 0.15) << r << " " << c;
             // The share in whole per cent of renewable over total.
-            if (Cella(tot, r, c) > 10)
+            if (Cella(tot, r, c) > 10) {
                 EXPECT_NEAR(Cella(qr, r, c), Cella(ren, r, c) / Cella(tot, r, c), 0.0051) << r << " " << c;
+            }
         }
 
     // The zones' shares of each service add up to the building's column; where a service is wholly
@@ -172,8 +174,9 @@ TEST_P(GriglieProgetti, RelationsBetweenRowsHoldInTheTexts)
             energie += Cella(zt, r, z);
         }
         EXPECT_NEAR(quote, Cella(perc, r, n + 1), 0.0001 * n + 1e-6) << r;
-        if (std::abs(Cella(perc, r, n + 1) - 1) < 1e-4)
+        if (std::abs(Cella(perc, r, n + 1) - 1) < 1e-4) {
             EXPECT_NEAR(energie, Cella(zt, r, n + 1), 0.05 * (n + 1)) << r;
+        }
     }
     // The building's column of the zone grids is the year of the grids by service.
     for (int r = 1; r <= 7; ++r)
