@@ -227,8 +227,9 @@ TEST(DxfWriterLayout, TextsAreWrittenInTheHeadersCodePageAndFloatsInTheirOwnDigi
     {
         // The same digits under a locale whose decimal separator is a comma.
         LocaleProva italiano("it_IT.UTF-8");
-        if (italiano.attivo())
+        if (italiano.attivo()) {
             EXPECT_EQ(written(d, 13), v13);
+        }
     }
     PlanixDrawing back;
     back.ReadDXFData(v13);
