@@ -104,7 +104,7 @@ BENCHMARK(BM_EsportazioneCened2)->Unit(benchmark::kMillisecond);
 void BM_DocumentoCompleto(benchmark::State &stato)
 {
     Misura(stato, [](const QString &percorso) {
-        return EsportaXMLAPE2015Documento(percorso, OpzioniEsportazione{false}, QStringLiteral("Piemonte"));
+        return EsportaXMLAPE2015Documento(percorso, OpzioniEsportazione{}, QStringLiteral("Piemonte"));
     });
 }
 BENCHMARK(BM_DocumentoCompleto)->Unit(benchmark::kMillisecond);
