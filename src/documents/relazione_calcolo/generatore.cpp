@@ -73,13 +73,16 @@ void SezioneACS(ControlloTesto &ctl)
 
 } // namespace
 
-QString TestoFluido(const QString &fluido)
+void ScriviRigheIdentitaGeneratore(ControlloTesto &ctl)
 {
-    if (fluido.trimmed() == QLatin1String("H"))
-        return QStringLiteral("acqua");
-    if (fluido.trimmed() == QLatin1String("N"))
-        return QStringLiteral("aria");
-    return {};
+    const TipoDatiProgetto &d = DatiProgetto;
+    const QString fluido = d.fluido.trimmed();
+    Riga(ctl, "Marca", d.marca_generatore.trimmed());
+    Riga(ctl, "Modello", d.modello_generatore.trimmed());
+    Riga(ctl, "Descrizione", d.descrizione_generatore.trimmed());
+    Riga(ctl, "Fluido temovettore", fluido == QLatin1String("H")   ? QStringLiteral("acqua")
+                                     : fluido == QLatin1String("N") ? QStringLiteral("aria")
+                                                                    : QString());
 }
 
 void ScriviSezioneGeneratoreAssente(ControlloTesto &ctl)
@@ -95,10 +98,7 @@ void ScriviSezioneGeneratoreCombustione(ControlloTesto &ctl)
     const bool acqua = d.fluido.trimmed() == QLatin1String("H");
     IniziaTabellaDueColonne(ctl);
     Riga(ctl, "Tipo generatore", QStringLiteral("a combustione"));
-    Riga(ctl, "Marca", d.marca_generatore.trimmed());
-    Riga(ctl, "Modello", d.modello_generatore.trimmed());
-    Riga(ctl, "Descrizione", d.descrizione_generatore.trimmed());
-    Riga(ctl, "Fluido temovettore", TestoFluido(d.fluido));
+    ScriviRigheIdentitaGeneratore(ctl);
     Riga(ctl, "Potenza termica al focolare [kW]", F(d.potenza_focolare, "###,###,##0.0##"));
     Riga(ctl, "Potenza elettrica degli ausiliari [kW]", F(d.potenza_ausiliari, "###,###,##0.0##"));
     Riga(ctl, "Potenza termica utile [kW]", F(d.potenza_utile, "###,###,##0.0##"));

@@ -288,10 +288,7 @@ void ScriviSezionePompaCalore(ControlloTesto &ctl)
     IniziaTabellaDueColonne(ctl);
     Riga(ctl, "Tipo generatore", QStringLiteral("pompa di calore"));
     // Make, model, description and fluid belong to the heat pump that this section describes.
-    Riga(ctl, "Marca", d.marca_generatore.trimmed());
-    Riga(ctl, "Modello", d.modello_generatore.trimmed());
-    Riga(ctl, "Descrizione", d.descrizione_generatore.trimmed());
-    Riga(ctl, "Fluido temovettore", TestoFluido(d.fluido));
+    ScriviRigheIdentitaGeneratore(ctl);
     Riga(ctl, "Potenza nominale [kW]", F(d.resa, "###,###,##0.0##"));
     Riga(ctl, "Temperatura esterna nominale [°C]", F(d.TestNom, "###,###,##0.0"));
     Riga(ctl, "COP riferito alla temperatura esterna nominale", F(d.COP, "#0.0##"));

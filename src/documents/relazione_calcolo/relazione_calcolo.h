@@ -95,11 +95,12 @@ struct RiquadroImmagine {
     int larghezza = 0, altezza = 0;
 };
 std::optional<RiquadroImmagine> RiquadroPlanimetria(int w, int h, int W, int H);
-// The generation chapter and its generator sections; "acqua" and "aria" for the fluids "H" and "N".
+// The generation chapter and its generator sections; the make, model, description and fluid rows
+// ("acqua" and "aria" for the fluids "H" and "N") that the combustion and heat-pump sections share.
 void ScriviCapitoloGeneratore(ControlloTesto &ctl);
 void ScriviSezioneGeneratoreAssente(ControlloTesto &ctl);
 void ScriviSezioneGeneratoreCombustione(ControlloTesto &ctl);
-QString TestoFluido(const QString &fluido);
+void ScriviRigheIdentitaGeneratore(ControlloTesto &ctl);
 // The heat pumps: their sections and bin calculations, and the two stand-alone documents, which begin
 // and conclude themselves.
 void ScriviSezionePompaCalore(ControlloTesto &ctl);
