@@ -109,7 +109,7 @@ const CasellaArchivio CaselleMateriali[] = {
      "Permeabilità in campo umido del materiale", 1, "##0.000", Positivo, 10, RegolaCasella::Nessuna, false,
      PerDieci12},
     {8, "conducibilità", "", T::Numero, K::Semplice, -0.0001, 500, "", 1, "##0.000", Positivo, 10,
-     RegolaCasella::Conduttanza},
+     RegolaCasella::Conduttanza, false, nullptr, {}, 0, nullptr, nullptr, nullptr, "###,##0.000"},
 };
 
 // The materials file of the program's versions 2 and 3: 158-byte records.

@@ -313,6 +313,8 @@ bool ControlloreArchivio::MemorizzaRecord()
     }
     if (d_.primaDelSalvataggio)
         d_.primaDelSalvataggio(mostrato_);
+    if (d_.regoleSalvataggio)
+        d_.regoleSalvataggio(*connessione_, mostrato_);
     const TabellaArchivio *t = TabellaArchivioDaNome(S(d_.tabella));
     QStringList colonne;
     QVariantList valori;

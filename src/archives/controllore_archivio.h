@@ -71,6 +71,8 @@ struct DescrizioneArchivio {
     const char *estensioneVecchia = nullptr;
     const TracciatoFisso *tracciatoVecchio = nullptr;
     bool (*rigaVecchia)(const RecordFissoArchivio &record, QStringList &colonne, QVariantList &valori) = nullptr;
+    // The archive's rules on save that read other rows (after primaDelSalvataggio; not for "new").
+    void (*regoleSalvataggio)(ConnessioneSQL &connessione, RigaArchivio &riga) = nullptr;
 };
 
 // A text that is blank after trimming is stored as "-" (the descriptions and types of every archive).
@@ -98,6 +100,8 @@ public:
 
     // ---- The list grid's source ------------------------------------------------------------------
     bool IsOpen() const override { return connessione_ != nullptr; }
+    // The connection of the window's load; nullptr while closed.
+    ConnessioneSQL *Connessione() const { return connessione_; }
     QStringList Fields() const override;
     int RecordCount() const override { return NumeroRecord(); }
     int AbsolutePosition() const override { return Posizione(); }

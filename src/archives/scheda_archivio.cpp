@@ -53,11 +53,22 @@ QString Testo(const CasellaArchivio &c, const RigaArchivio &riga, const char *mo
 
 QString TestoCasellaArchivio(const CasellaArchivio &c, const RigaArchivio &riga)
 {
+    if (c.testo)
+        return c.testo(c, riga);
     return Testo(c, riga, c.modelloVisualizza ? c.modelloVisualizza : c.modello);
+}
+
+QString TestoIngressoCasellaArchivio(const CasellaArchivio &c, const RigaArchivio &riga)
+{
+    if (!c.modelloIngresso)
+        return TestoCasellaArchivio(c, riga);
+    return Testo(c, riga, c.modelloIngresso);
 }
 
 QString ConfermaCasellaArchivio(const CasellaArchivio &c, RigaArchivio &riga, const QString &testo)
 {
+    if (c.conferma)
+        return c.conferma(c, riga, testo);
     const QString colonna = Colonna(c, riga);
     if (c.tipo == TipoLegame::Testo) {
         QString t = testo;

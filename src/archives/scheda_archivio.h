@@ -40,6 +40,10 @@ struct CasellaArchivio {
     // Whether a save checks the box for this record (nullptr: always).
     bool (*controllata)(const RigaArchivio &riga) = nullptr;
     const char *modelloVisualizza = nullptr; // the display's pattern, when not the commit's
+    const char *modelloIngresso = nullptr;   // the pattern the box shows while it has the focus
+    // A box with a display and commit of its own (both or neither).
+    QString (*testo)(const CasellaArchivio &casella, const RigaArchivio &riga) = nullptr;
+    QString (*conferma)(const CasellaArchivio &casella, RigaArchivio &riga, const QString &testo) = nullptr;
 };
 
 // A column of the list grid shown by FormattaGriglia: width in twips, or the tab's width less
@@ -63,8 +67,9 @@ struct SchedaArchivio {
 // Whether a save checks the box for the record.
 bool CasellaControllata(const CasellaArchivio &casella, const RigaArchivio &riga);
 
-// What the box shows for the record.
+// What the box shows for the record; while it has the focus, when it has a pattern for that.
 QString TestoCasellaArchivio(const CasellaArchivio &casella, const RigaArchivio &riga);
+QString TestoIngressoCasellaArchivio(const CasellaArchivio &casella, const RigaArchivio &riga);
 // Commits what the box shows into the record (texts as typed, numbers read, checked and clamped);
 // answers the text the box shows afterwards. A text that is not a number keeps the value.
 QString ConfermaCasellaArchivio(const CasellaArchivio &casella, RigaArchivio &riga, const QString &testo);

@@ -372,6 +372,8 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
     p.ChiaveGeocodifica = LeggiProtetto(Settings, QStringLiteral("ChiaveGeocodifica"), QString());
     p.ProduttoreSoftware = Leggi(Settings, QStringLiteral("ProduttoreSoftware"), QString());
     p.IndirizzoServizioWeb = Leggi(Settings, QStringLiteral("IndirizzoServizioWeb"), QString()).trimmed();
+    p.IndirizzoGeocodifica = Leggi(Settings, QStringLiteral("IndirizzoGeocodifica"), QString()).trimmed();
+    p.IndirizzoPaginaMappa = Leggi(Settings, QStringLiteral("IndirizzoPaginaMappa"), QString()).trimmed();
     p.NumeroServizio = Leggi(Settings, QStringLiteral("NumeroServizio"), QString()).trimmed();
     p.CodiceProdotto = Leggi(Settings, QStringLiteral("CodiceProdotto"), QString()).trimmed();
     p.ChiaveAggiornamenti = Leggi(Settings, QStringLiteral("ChiaveAggiornamenti"), QString()).trimmed();
@@ -416,6 +418,8 @@ bool SalvaImpostazioni()
     ScriviLocale(Settings, QStringLiteral("OptDrawFontSize"), p.OptDrawFontSize);
     Scrivi(Settings, QStringLiteral("TempDir"), p.TempDir);
     Scrivi(Settings, QStringLiteral("IndirizzoServizioWeb"), p.IndirizzoServizioWeb);
+    Scrivi(Settings, QStringLiteral("IndirizzoGeocodifica"), p.IndirizzoGeocodifica);
+    Scrivi(Settings, QStringLiteral("IndirizzoPaginaMappa"), p.IndirizzoPaginaMappa);
     Scrivi(Settings, QStringLiteral("NumeroServizio"), p.NumeroServizio);
     Scrivi(Settings, QStringLiteral("CodiceProdotto"), p.CodiceProdotto);
     Scrivi(Settings, QStringLiteral("ChiaveAggiornamenti"), p.ChiaveAggiornamenti);

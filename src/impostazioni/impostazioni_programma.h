@@ -35,6 +35,10 @@ struct ImpostazioniProgramma {
     float OptPlotMarginLeft = 0, OptPlotMarginRight = 0, OptPlotMarginTop = 0, OptPlotMarginBottom = 0;
     int OptPlotMode = 4, OptPlotRotation = 0, OptPlotRendering = 2, OptShowPlotMargins = 0;
     QString ChiaveGeocodifica;   // secret
+    // The geocoding service's XML endpoint (https); empty: no request.
+    QString IndirizzoGeocodifica;
+    // The map page of the climate archive (https), asked with "?lat=..&lng=.."; empty: no map tab.
+    QString IndirizzoPaginaMappa;
     QString ProduttoreSoftware;
     // The maker's web services: base address (https), service number, product code, and the public
     // key file that downloaded packages are verified against (empty: the key shipped in the program's

@@ -144,6 +144,12 @@ void SegnalaMancanti(const TipoDatiClimatici &r, const QStringList &mancanti)
 
 } // namespace
 
+void RiempiDatiClimaticiDaRiga(TipoDatiClimatici &record, const RigaArchivio &riga)
+{
+    QStringList mancanti;
+    RiempiDaRiga(record, riga, mancanti);
+}
+
 ArchivioDatiClimatici *archivioDatiClimatici() { return archivioInstallato; }
 
 void InstallaArchivioDatiClimatici(ArchivioDatiClimatici *archivio) { archivioInstallato = archivio; }

@@ -45,6 +45,11 @@ void InstallaArchivioDatiClimatici(ArchivioDatiClimatici *archivio);
 // record is left as it was, the status bar says so and the result is false.
 bool LeggiDatiClimaticiComune(TipoDatiClimatici &record, const QString &nome);
 
+// The model's one mapping of an archive row into a climate record, without messages: what
+// LeggiDatiClimaticiComune fills (a NULL province, region or climatic zone blank, a NULL wind zone
+// "1"); the other fields are left as they are.
+void RiempiDatiClimaticiDaRiga(TipoDatiClimatici &record, const RigaArchivio &riga);
+
 // Rebuilds DatiClimaticiPredefiniti from the municipality remembered at the last save (blank when
 // there is none, or its code matches no row or several), with the region and province pictures;
 // then copies lat and lng of the open project's climate record into its effective coordinates.

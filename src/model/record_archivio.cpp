@@ -5,6 +5,8 @@
 StrutturaEdiliziaArchivio StrutturaEdiliziaSelezionata;
 RecordPonteTermico PonteTermicoSelezionato;
 RecordPonteTermico PonteTermicoAppunti;
+TipoDatiClimatici DatiClimaticiSelezionati;
+TipoDatiClimatici DatiClimaticiAppunti;
 int IdMaterialeSelezionato = 0;
 MaterialeArchivio MaterialeSelezionato;
 MaterialeArchivio MaterialeAppunti;

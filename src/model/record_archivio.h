@@ -107,6 +107,11 @@ extern GeneratoreArchivio GeneratoreAppunti;
 extern QByteArray ImmagineGeneratoreSelezionato;
 extern QByteArray ImmagineGeneratoreAppunti;
 
+// Published by the climate archive window: the record it shows (ID 0 when closed) and the program's
+// climate clipboard (full while its ID is greater than 0).
+extern TipoDatiClimatici DatiClimaticiSelezionati;
+extern TipoDatiClimatici DatiClimaticiAppunti;
+
 // What the report's archive sheets read of an open archive window: its list rows in order under its
 // filter (the window's current row does not move), a row whole by its key, and the card's picture.
 class ElencoArchivioAperto {

@@ -202,6 +202,36 @@ TEST_F(Finestre, MaterialBoxesCheckTheirBoundsAndASaveKeepsWhatWasNotTyped)
     RilevaSeparatori();
 }
 
+TEST_F(Finestre, EnteringTheConductBoxShowsItsValueWithDigitGrouping)
+{
+    for (const char *nome : {"C", "it_IT.UTF-8"}) {
+        SCOPED_TRACE(nome);
+        LocaleProva locale(nome);
+        RilevaSeparatori();
+        const QString virgola = QLocale().decimalPoint();
+        const QString gruppo = QLocale().groupSeparator();
+        ASSERT_TRUE(c.Esegui("DELETE FROM \"Materiali\""));
+        // An old file's conductance above the card's bound, given by its conductance.
+        const QVariant id = Materiale("Lamiera", 7800, QVariant(), 1234.5678);
+        auto f = Apri("Materiali");
+        QWidget *box = f->Casella(8);
+        EXPECT_EQ(Testo(box), "1234" + virgola + "568");
+        QFocusEvent dentro(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &dentro);
+        EXPECT_EQ(Testo(box), "1" + gruppo + "234" + virgola + "568");
+        // Showing it is no edit: leaving commits nothing and the record stays unchanged.
+        QFocusEvent fuori(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &fuori);
+        EXPECT_FALSE(f->Controllore().RecordModificato());
+        EXPECT_DOUBLE_EQ(f->Controllore().Valore("conduttanza").toDouble(), 1234.5678);
+        // Typed over, the value commits as before, bounded.
+        Digita(box, "0" + virgola + "8");
+        EXPECT_DOUBLE_EQ(f->Controllore().Valore("conduttanza").toDouble(), 0.8);
+        EXPECT_EQ(Testo(box), "0" + virgola + "800");
+    }
+    RilevaSeparatori();
+}
+
 TEST_F(Finestre, TheStoreQuestionComesBeforeAListClickAndClosingCanBeCancelled)
 {
     const QVariant primo = Materiale("Sughero", 120, 0.045);

@@ -269,8 +269,14 @@ void FinestraArchivio::CostruisciScheda()
         comportamento.conferma = [this, p](const QString &testo) {
             if (k_.NumeroRecord() == 0)
                 return testo;
-            return ConfermaCasellaArchivio(*p, k_.Scheda(), testo);
+            const QString mostrato = ConfermaCasellaArchivio(*p, k_.Scheda(), testo);
+            DopoConferma(*p);
+            return mostrato;
         };
+        if (casella.modelloIngresso)
+            comportamento.testoIngresso = [this, p, w] {
+                return k_.NumeroRecord() == 0 ? Legatore::Testo(w) : TestoIngressoCasellaArchivio(*p, k_.Mostrato());
+            };
         legatore_->Attacca(w, std::move(comportamento));
         caselle_.push_back({&casella, w});
     }
@@ -576,8 +582,10 @@ void FinestraArchivio::closeEvent(QCloseEvent *evento)
         evento->ignore();
         return;
     }
-    if (attiva_)
+    if (attiva_) {
         MostraMenuPrincipale(false);
+        AttivazioneExtra(false);
+    }
     if (!FinestraProgettoAperta)
         if (FinestraPrincipale *p = FinestraPrincipaleDi(this))
             for (const char *chiave : {"Print", "Preview", "Cut", "Copy", "Paste"})
@@ -617,6 +625,7 @@ void FinestraArchivio::Attivata(QMdiSubWindow *finestra)
         return;
     attiva_ = questa;
     MostraMenuPrincipale(questa);
+    AttivazioneExtra(questa);
     if (questa)
         Aggiorna();
 }

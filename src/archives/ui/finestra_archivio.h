@@ -91,12 +91,16 @@ protected:
         (void)alto;
         return contenuto;
     }
+    // A box of the card committed into the record (other boxes may show what it changed).
+    virtual void DopoConferma(const CasellaArchivio &casella) { (void)casella; }
     // A list of the card was set by the user (after its column was stored).
     virtual void DopoScelta(const CasellaArchivio &casella) { (void)casella; }
     // The archive's own controls on the card, from `alto` (twips) down; answers the bottom edge.
     virtual int CostruisciExtra(QWidget *contenuto, int alto) { (void)contenuto; return alto; }
     // The archive's own controls filled from the shown record.
     virtual void MostraExtra() {}
+    // The window became the active child (true) or stopped being it: the archive's own menu items.
+    virtual void AttivazioneExtra(bool attiva) { (void)attiva; }
     // The picture shown when the record has none (the materials' hatch).
     virtual QImage ImmagineSostitutiva() const { return {}; }
     // The card's text boxes, committed when the user changed them since they were filled.

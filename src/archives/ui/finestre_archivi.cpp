@@ -7,6 +7,7 @@
 #include "archives/ui/finestra_archivio.h"
 #include "archives/scheda_archivio.h"
 #include "archives/ui/frm_multi_record.h"
+#include "archives/ui/finestra_dati_climatici.h"
 
 #include "archive_db/base_dati.h"
 #include "impostazioni/impostazioni_programma.h"
@@ -171,4 +172,5 @@ void RegistraFinestreArchivi()
     s.IdAppuntiMateriale = [] { return MaterialeAppunti.ID_materiale; };
     RegistraDialoghiFiltro();
     RegistraDialoghiScelta();
+    RegistraFinestraDatiClimatici();
 }

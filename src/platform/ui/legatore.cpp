@@ -226,6 +226,8 @@ bool Legatore::eventFilter(QObject *oggetto, QEvent *evento)
             return false;
         if (v->comportamento.annulla && ganci.annullaInizio)
             ganci.annullaInizio(Testo(casella));
+        if (v->comportamento.testoIngresso && !v->modificata)
+            Scrivi(*v, v->comportamento.testoIngresso());
         // After the box's own handling of the click that gave it the focus.
         QMetaObject::invokeMethod(
             this,

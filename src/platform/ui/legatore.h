@@ -54,6 +54,9 @@ struct ComportamentoCasella {
     std::function<void()> tastoPremuto;
     // Commits the text shown; answers the text the box shows afterwards.
     std::function<QString(const QString &testo)> conferma;
+    // The text a box shows while it holds the focus, written when it gets it (the value in another
+    // pattern); not a change of the user's. Empty function: the text stays.
+    std::function<QString()> testoIngresso;
 };
 
 class Legatore : public QObject {
