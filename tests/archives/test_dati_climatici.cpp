@@ -21,6 +21,7 @@
 #include "platform/ui/c1_tab.h"
 #include "platform/ui/controllo_grafico.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/vs_viewport.h"
 #include "servizi_finestre/variabili_avvio.h"
 
 #include <QApplication>
@@ -551,6 +552,8 @@ TEST_F(FinestraClima, TheCalculationsWorkFromReferenceRows)
     EXPECT_EQ(Colonna(id, "PeriodoRiscaldamento").toDouble(), 183);
 
     f->C1Tab1->SetCurrTab(1);
+    QApplication::processEvents();
+    f->VSViewPort1->ensureWidgetVisible(f->Grid1);
     QApplication::processEvents();
     Salva(*f, "archivio_dati_climatici_scheda.png");
     f->vsIndexTab1->SetCurrTab(1);

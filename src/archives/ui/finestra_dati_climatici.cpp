@@ -100,16 +100,18 @@ int FinestraDatiClimatici::CostruisciExtra(QWidget *contenuto, int alto)
                            {&Combo2, "Combo2", "Zona climatica"},
                            {&Combo3, "Combo3", "Zona di vento"},
                            {&Combo4, "Combo4", "Regione"}};
-    int y = alto;
+    // Beside the numeric boxes, right of the card's one-column layout.
+    int y = Casella(2) ? Casella(2)->y() * 15 : 495;
     for (const Lista &l : liste) {
         auto *e = new QLabel(S(l.didascalia), contenuto);
-        e->setGeometry(Px(120), Px(y), Px(3000), Px(315));
+        e->setGeometry(Px(5180), Px(y), Px(1400), Px(315));
         auto *c = new QComboBox(contenuto);
         c->setObjectName(S(l.nome));
-        c->setGeometry(Px(3200), Px(y), Px(l.lista == &Combo4 ? 3900 : 1900), Px(315));
+        c->setGeometry(Px(6580), Px(y), Px(1520), Px(315));
         *l.lista = c;
         y += 375;
     }
+    y = alto;
     for (const char *z : {"A", "B", "C", "D", "E", "F"})
         Combo2->addItem(S(z));
     for (const char *z : {"1", "2", "3", "4"})
@@ -142,7 +144,7 @@ int FinestraDatiClimatici::CostruisciExtra(QWidget *contenuto, int alto)
     vsIndexTab1 = new C1Tab(contenuto);
     vsIndexTab1->setObjectName(QStringLiteral("vsIndexTab1"));
     vsIndexTab1->SetCaption(QStringLiteral("Temperature, Irradiazioni e Press. parz.|Grafici|Mappa"));
-    vsIndexTab1->setGeometry(Px(120), Px(y + 120), Px(8360 - 480), Px(4200));
+    vsIndexTab1->setGeometry(Px(120), Px(y + 120), Px(8360 - 480), Px(4900));
 
     Grid1 = new FlexGrid(vsIndexTab1->Pagina(0));
     Grid1->setObjectName(QStringLiteral("Grid1"));
@@ -227,7 +229,7 @@ int FinestraDatiClimatici::CostruisciExtra(QWidget *contenuto, int alto)
         AggiornaPulsanteCopia();
     });
     connect(C1Tab1, &C1Tab::Click, this, [this] { AggiornaPulsanteCopia(); });
-    return y + 120 + 4200;
+    return y + 120 + 4900;
 }
 
 void FinestraDatiClimatici::MostraExtra()
