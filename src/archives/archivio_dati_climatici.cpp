@@ -562,7 +562,6 @@ TipoDatiClimatici DatiClimaticiDaRiga(const RigaArchivio &riga)
 
 void RegoleSalvataggioDatiClimatici(ConnessioneSQL &connessione, RigaArchivio &riga)
 {
-    PrimaDelSalvataggio(riga);
     // Coordinates: the geocoding service's when it answers within the card's ranges, else the card's
     // degrees and minutes in decimal degrees.
     if (riga.value(QStringLiteral("lat")).toDouble() == 0 && riga.value(QStringLiteral("lng")).toDouble() == 0) {

@@ -83,9 +83,10 @@ TipoDatiClimatici DatiClimaticiDaRiga(const RigaArchivio &riga);
 QString ColonnaIrradiazione(int tipo, int mese);
 QString ColonnaMensile(const char *prefisso, int mese);
 
-// The save's own rules on the row: a blank name stored "-", the region as shown, the GIS coordinates
-// (`lat`, `lng`) converted from the card's when both are 0, the capital's pressures when none is
-// above 0.
+// The save's rules that reach beyond the row (after a blank name became "-" and the region the form
+// the lists show): the GIS coordinates (`lat`, `lng`) when both are 0, from the geocoding service
+// when its address and the user's key are set and it answers inside the card's ranges, else the
+// card's degrees and minutes converted; the capital's pressures when none is above 0.
 void RegoleSalvataggioDatiClimatici(ConnessioneSQL &connessione, RigaArchivio &riga);
 
 // The filter dialog's answer: 0 region equals, 1 province equals, 2 the capitals, 3 the name contains

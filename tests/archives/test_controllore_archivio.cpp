@@ -4,6 +4,7 @@
 #include "archives/controllore_archivio.h"
 
 #include "archives/archivio_vuoto.h"
+#include "archives/dialoghi_copione.h"
 #include "archive_db/base_dati.h"
 #include "archive_db/schema_archivio.h"
 #include "common/locale_prova.h"
@@ -23,31 +24,6 @@
 #include <deque>
 
 namespace {
-
-class DialoghiCopione final : public FornitoreDialoghi {
-public:
-    DialoghiCopione() { InstallaFornitoreDialoghi(this); }
-    ~DialoghiCopione() override { InstallaFornitoreDialoghi(nullptr); }
-    RispostaDialogo Mostra(const QString &nome, const QVariantMap &ingresso) override
-    {
-        chiamate.push_back({nome, ingresso});
-        if (risposte.empty())
-            return {};
-        RispostaDialogo r = risposte.front();
-        risposte.pop_front();
-        return r;
-    }
-    void Filtro(const QString &colonna, Confronto c, const QString &valore)
-    {
-        risposte.push_back({true, ValoriDaPredicato({colonna, c, valore})});
-    }
-    void Trova(const QString &testo, bool esatta = false)
-    {
-        risposte.push_back({true, {{"testo", testo}, {"corrispondenzaEsatta", esatta}}});
-    }
-    std::deque<RispostaDialogo> risposte;
-    std::vector<std::pair<QString, QVariantMap>> chiamate;
-};
 
 struct Materiale {
     const char *tipologia;

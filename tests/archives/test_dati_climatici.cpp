@@ -6,6 +6,7 @@
 #include "archives/scheda_archivio.h"
 #include "archives/ui/finestra_dati_climatici.h"
 
+#include "archives/dialoghi_copione.h"
 #include "archive_db/schema_archivio.h"
 #include "archive_db/scambio_archivio.h"
 #include "common/locale_prova.h"
@@ -193,23 +194,6 @@ TEST(GraficiClimatici, TitlesSeriesAndZeroBars)
 
 // ---- The window on a copy of the stock archive ------------------------------------------------------
 
-class DialoghiCopione final : public FornitoreDialoghi {
-public:
-    DialoghiCopione() { InstallaFornitoreDialoghi(this); }
-    ~DialoghiCopione() override { InstallaFornitoreDialoghi(nullptr); }
-    RispostaDialogo Mostra(const QString &nome, const QVariantMap &ingresso) override
-    {
-        chiamate.push_back({nome, ingresso});
-        if (risposte.empty())
-            return {};
-        RispostaDialogo r = risposte.front();
-        risposte.pop_front();
-        return r;
-    }
-    std::deque<RispostaDialogo> risposte;
-    std::vector<std::pair<QString, QVariantMap>> chiamate;
-};
-
 class FinestraClima : public ::testing::Test {
 protected:
     void SetUp() override
@@ -273,7 +257,7 @@ protected:
     }
     void Trova(FinestraDatiClimatici &f, const QString &testo, bool esatta)
     {
-        dialoghi.risposte.push_back({true, {{"testo", testo}, {"corrispondenzaEsatta", esatta}}});
+        dialoghi.Trova(testo, esatta);
         f.Funzioni("find");
     }
     QString Mostrato(FinestraDatiClimatici &f) { return f.Controllore().Valore("Comune").toString(); }
