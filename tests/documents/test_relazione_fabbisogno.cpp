@@ -1,6 +1,7 @@
 // The report's energy-need, lighting and efficiency chapters on calculated projects, read back through
 // the control's tables and compared with the calculation's store.
 #include "ambiente_documenti_prova.h"
+#include "finestra_prova.h"
 #include "common/locale_prova.h"
 #include "costruttore_progetto.h"
 #include "progetti_prova.h"
@@ -42,6 +43,8 @@ struct Calcolato {
         IniziaDocumento(ctl);
         id = DatiDocumento.IdTabellaCorrente;
     }
+    // The document is concluded, so the next test finds no hourglass left on.
+    ~Calcolato() { ConcludiDocumento(ctl); }
     double divisore() const { return documenti.unita == QLatin1String("kWh") ? 3.6 : 1.0; }
     // The tables written since the document began whose first column holds `etichetta`.
     std::vector<int> Tabelle(const QString &etichetta) const
@@ -151,6 +154,25 @@ TEST(RelazioneFabbisogno, EdificioEZoneInMJEKWh)
         EXPECT_GT(bilancio, raffrescamento);
         EXPECT_GT(testo.indexOf(QStringLiteral("Energia primaria"), bilancio), bilancio);
     }
+}
+
+// "Fabbisogno energetico" on its own: the chapter alone in a document of its own, after the calculation.
+TEST(RelazioneFabbisogno, DocumentoFabbisognoDaSolo)
+{
+    LocaleProva numeri("C");
+    AmbienteProva calcolo;
+    AmbienteDocumentiProva documenti;
+    CostruisciProgettoProva(calcolo, ProgettiProva[1].costruisci);
+    FinestraProva finestra;
+    ASSERT_TRUE(GeneraDocumento(finestra, QStringLiteral("Fabbisogno energetico")));
+    EXPECT_EQ(calcolo.traccia.count(QStringLiteral("EseguiCalcolo")), 1);
+    const QString testo = TestoConPagine(finestra.ctl);
+    EXPECT_TRUE(testo.contains(QStringLiteral("\fFabbisogno energetico\n")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("Rendimenti termici")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("Dati generali")));
+    // The heat pump's solar and photovoltaic plants.
+    EXPECT_TRUE(testo.contains(QStringLiteral("\fEnergie rinnovabili\n\nImpianto solare termico\n\n")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("Impianto fotovoltaico\n\n")));
 }
 
 // Outside temperatures below zero and gains-to-losses ratios keep their sign.

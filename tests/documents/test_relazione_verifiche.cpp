@@ -43,6 +43,8 @@ struct Documento {
         IniziaDocumento(ctl);
         id = DatiDocumento.IdTabellaCorrente;
     }
+    // The document is concluded, so the next test finds no hourglass left on.
+    ~Documento() { ConcludiDocumento(ctl); }
     QStringList Colonna(int tabella, int colonna) const
     {
         QStringList t;
