@@ -74,7 +74,8 @@ QHash<QString, GeneratoreDocumento> GeneratoriIncorporati()
             {QStringLiteral("ScriviCapitoloBiomasse"), [](ContestoGeneratore &c) { ScriviCapitoloBiomasse(c.ctl); }},
             {QStringLiteral("GeneraDocumentoPompaCalore"), [](ContestoGeneratore &c) { GeneraDocumentoPompaCalore(c.ctl); }},
             {QStringLiteral("GeneraDocumentoPompaCaloreACS"),
-             [](ContestoGeneratore &c) { GeneraDocumentoPompaCaloreACS(c.ctl); }}};
+             [](ContestoGeneratore &c) { GeneraDocumentoPompaCaloreACS(c.ctl); }},
+            {QStringLiteral("GeneraDocumentoFabbisogno"), [](ContestoGeneratore &c) { GeneraDocumentoFabbisogno(c.ctl); }}};
 }
 
 QHash<QString, GeneratoreDocumento> &Registro()

@@ -115,7 +115,7 @@ TEST(RelazioneCalcolo, IPassiSeguonoLeCondizioni)
                                     "ScriviCapitoloStrutture", "ScriviCapitoloPontiTermici", "ScriviCapitoloZoneTermiche",
                                     "ScriviCapitoloStruttureDisperdenti", "ScriviCapitoloFabbisogno",
                                     "ScriviCapitoloIlluminazione", "ScriviCapitoloRendimenti", "ScriviCapitoloVerifiche",
-                                    "ScriviCapitoloScaleClassi", "ScriviCapitoloInterventiMigliorativi", "RitornoACapo"};
+                                    "ScriviCapitoloScalaClassi", "ScriviCapitoloInterventiMigliorativi", "RitornoACapo"};
         QStringList attesi;
         for (const QString &n : ordine)
             if (passi.scritti.contains(n))

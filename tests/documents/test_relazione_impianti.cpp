@@ -89,6 +89,8 @@ struct Documento {
         IniziaDocumento(ctl);
         id = DatiDocumento.IdTabellaCorrente;
     }
+    // The document is concluded, so the next test finds no hourglass left on.
+    ~Documento() { ConcludiDocumento(ctl); }
     int Tabelle() const { return DatiDocumento.IdTabellaCorrente - id; }
     LocaleProva numeri;
 };

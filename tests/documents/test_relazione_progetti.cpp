@@ -6,14 +6,20 @@
 #include "common/locale_prova.h"
 #include "progetti_prova.h"
 
+#include "documents/documento.h"
 #include "documents/genera_documento.h"
+#include "engine/nomi_risultati.h"
+#include "engine/stato_calcolo.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
+#include "platform/impaginazione.h"
 #include "platform/superficie_disegno.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,7 +43,14 @@ QStringList TitoliAttesi(const char *progetto)
     t << "Zona termica numero 1" << "Strutture disperdenti" << "Caratteristiche generali"
       << "Determinazione dell'area equivalente per gli apporti solari (strutture opache)"
       << "Determinazione della trasmittanza globale per le strutture adiacenti al terreno" << "Ponti termici"
-      << "Legenda";
+      << "Legenda" << "Fabbisogno energetico" << "Energia dispersa per trasmissione e ventilazione"
+      << "Fabbisogno energetico per l'acqua calda sanitaria W" << "Dettaglio riscaldamento" << "Dettaglio raffrescamento";
+    if (pdc)
+        t << "Energie rinnovabili" << "Impianto solare termico" << "Impianto fotovoltaico";
+    t << "Rendimenti termici" << "Rendimento di emissione" << "Verifiche ai sensi del" << "Valori calcolati"
+      << "Verifiche ai sensi del" << "Scala di classificazione della prestazione energetica"
+      << "Valore limite della trasmittanza termica U" << "Parametri dinamici delle strutture opache"
+      << "Trasmissione solare strutture vetrate";
     return t;
 }
 
@@ -51,6 +64,62 @@ void InOrdine(const QString &testo, const QStringList &titoli)
         if (i >= 0)
             da = i + t.size();
     }
+}
+
+// The first table after `da` holding a row labelled `etichetta`, and that row; {0, 0} when none.
+std::pair<int, int> Cerca(const ControlloTesto &ctl, const QString &etichetta, int da = 1)
+{
+    for (int id = da; id < DatiDocumento.IdTabellaCorrente; ++id)
+        for (int r = 1; ctl.EsisteTabella(id) && r <= ctl.NumeroRigheTabella(id); ++r)
+            if (ctl.TestoCella(id, r, 1) == etichetta)
+                return {id, r};
+    return {0, 0};
+}
+
+double Numero(const QString &t)
+{
+    const QLocale l;
+    return l.toDouble(QString(t).remove(l.groupSeparator()));
+}
+
+// The report's key numbers against the store: the building's and each zone's heating need, H'T and
+// EPgl,nren with their verdicts.
+void NumeriChiave(const ControlloTesto &ctl)
+{
+    const double d = 3.6;   // the documents' tests run in kWh
+    const auto [h, rh] = Cerca(ctl, QStringLiteral("QH,nd"));
+    ASSERT_GT(h, 0);
+    double anno = 0;
+    for (int m = 1; m <= 12; ++m)
+        anno += QH_nd_Mese[size_t(m)];
+    EXPECT_NEAR(Numero(ctl.TestoCella(h, rh, 14)), anno / d, 0.1);
+    int da = h + 1;
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (ZoneTermiche[size_t(z)].usato != QLatin1String("S"))
+            continue;
+        const auto [t, r] = Cerca(ctl, QStringLiteral("QH,nd [kWh]"), da);
+        ASSERT_GT(t, 0) << z;
+        double zona = 0;
+        for (int m = 1; m <= 12; ++m)
+            zona += Q_H_mese[size_t(m)][size_t(z)];
+        EXPECT_NEAR(Numero(ctl.TestoCella(t, r, 14)), zona / d, 0.1) << z;
+        da = t + 1;
+    }
+    const QString HT = QStringLiteral("Coefficiente medio globale di scambio termico per trasmissione H'T");
+    const auto [v, rv] = Cerca(ctl, HT + QStringLiteral(" [W/m² K]"));
+    ASSERT_GT(v, 0);
+    EXPECT_NEAR(Numero(ctl.TestoCella(v, rv, 2)), H_primo_T, 0.006);
+    EXPECT_NEAR(Numero(ctl.TestoCella(v, rv, 3)), H_primo_T_lim, 0.006);
+    const auto [g, rg] = Cerca(ctl, QStringLiteral("EP<sub>gl (nren)</sub> [kWh/m²]").remove(QStringLiteral("<sub>")).remove(QStringLiteral("</sub>")));
+    ASSERT_GT(g, 0);
+    EXPECT_NEAR(Numero(ctl.TestoCella(g, rg, 2)), EPI_nren[0].Totale, 0.006);
+    const auto [c, rc] = Cerca(ctl, HT, v + 1);
+    ASSERT_GT(c, 0);
+    const int ambito = DatiProgetto.ambito2015;
+    const QString atteso = ambito == 1 || ambito == 2 || ambito == 7 ? QStringLiteral("Verifica non richiesta")
+                           : H_primo_T <= H_primo_T_lim             ? QStringLiteral("VERIFICA")
+                                                                    : QStringLiteral("NON VERIFICA");
+    EXPECT_EQ(ctl.TestoCella(c, rc, 2), atteso);
 }
 
 QString Esegui(const QString &programma, const QStringList &argomenti)
@@ -70,6 +139,7 @@ TEST(RelazioneProgetti, QuattroProgettiNellOrdineEInLibreOffice)
     QTemporaryDir cartella;
     QStringList rtf;
     QList<QStringList> titoli;
+    QList<int> pagine;
     for (const CasoProgetto &progetto : ProgettiProva) {
         for (const char *locale : {"C", "it_IT.UTF-8"}) {
             SCOPED_TRACE(std::string(progetto.nome) + " " + locale);
@@ -83,12 +153,14 @@ TEST(RelazioneProgetti, QuattroProgettiNellOrdineEInLibreOffice)
             const QString testo = finestra.ctl.Testo();
             const QStringList attesi = TitoliAttesi(progetto.nome);
             InOrdine(testo, attesi);
+            NumeriChiave(finestra.ctl);
             // The project is the user's and the calculation ran: its figures are in the report.
             EXPECT_TRUE(testo.contains(DatiProgetto.progetto));
             const QString file = cartella.filePath(QStringLiteral("relazione_%1.rtf").arg(rtf.size() + 1));
             finestra.ctl.save(file, FormatoDocumento::Rtf);
             rtf << file;
             titoli << attesi;
+            pagine << Impaginazione(finestra.ctl).Pagine();
         }
     }
     const QString soffice = !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()
@@ -108,11 +180,34 @@ TEST(RelazioneProgetti, QuattroProgettiNellOrdineEInLibreOffice)
                             QStringLiteral(".pdf");
         SCOPED_TRACE(pdf.toStdString());
         ASSERT_TRUE(QFileInfo::exists(pdf)) << uscita.toStdString();
-        const QString testo = Esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
-        InOrdine(testo, titoli[i]);
-        if (i == 2)   // the heat pump under C, for a person to look at
-            Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf,
-                                                QCoreApplication::applicationDirPath() + QStringLiteral("/relazione_pdc")});
+        const QString grezzo = Esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        InOrdine(grezzo.simplified(), titoli[i]);
+        // pdftotext ends every page with a form feed.
+        const QStringList fogli = grezzo.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        // LibreOffice lays the title page's spacing out a little taller and runs it onto a second sheet;
+        // from the introduction on the pages are the same.
+        const bool frontespizioSuDue = fogli.size() > 2 && !fogli[1].contains(QStringLiteral("Relazione tecnica sul rispetto")) &&
+                                       fogli[2].contains(QStringLiteral("Relazione tecnica sul rispetto"));
+        EXPECT_EQ(int(grezzo.count(QLatin1Char('\f'))) - (frontespizioSuDue ? 1 : 0), pagine[i]);
+        if (i == 2 || i == 0) {
+            // The heat pump and the boiler house under C, for a person to look at: the first page and
+            // the page of the legal checks.
+            int verifiche = 1;
+            for (int f = 0; f < fogli.size(); ++f)
+                if (fogli[f].contains(QStringLiteral("Verifiche ai sensi del"))) {
+                    verifiche = f + 1;
+                    break;
+                }
+            const QString nome = QCoreApplication::applicationDirPath() + (i == 2 ? QStringLiteral("/relazione_pdc") : QStringLiteral("/relazione_caldaia"));
+            EXPECT_GT(verifiche, 1);
+            QFile::remove(nome + QStringLiteral(".pdf"));
+            QFile::copy(pdf, nome + QStringLiteral(".pdf"));
+            for (const auto &[f, coda] : {std::pair{1, "_prima"}, std::pair{verifiche, "_verifiche"}})
+                Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                                                    QStringLiteral("60"), QStringLiteral("-f"), QString::number(f),
+                                                    QStringLiteral("-l"), QString::number(f), pdf,
+                                                    nome + QString::fromLatin1(coda)});
+        }
     }
 }
 

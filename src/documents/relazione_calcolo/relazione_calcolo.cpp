@@ -36,7 +36,7 @@ const PassoRelazione Passi[] = {
     {"ScriviCapitoloIlluminazione", C::Illuminazione},
     {"ScriviCapitoloRendimenti", C::Sempre},
     {"ScriviCapitoloVerifiche", C::Sempre},
-    {"ScriviCapitoloScaleClassi", C::Sempre},
+    {"ScriviCapitoloScalaClassi", C::Sempre},
     {"ScriviCapitoloInterventiMigliorativi", C::Interventi},
     {"RitornoACapo", C::Sempre},
     {"InserisciCertificato", C::Certificato},
@@ -68,6 +68,12 @@ QHash<QString, CapitoloRelazione> CapitoliPropri()
         {QStringLiteral("ScriviCapitoloPontiTermici"), ScriviCapitoloPontiTermici},
         {QStringLiteral("ScriviCapitoloZoneTermiche"), ScriviCapitoloZoneTermiche},
         {QStringLiteral("ScriviCapitoloStruttureDisperdenti"), ScriviCapitoloStruttureDisperdenti},
+        {QStringLiteral("ScriviCapitoloFabbisogno"), ScriviCapitoloFabbisogno},
+        {QStringLiteral("ScriviCapitoloIlluminazione"), ScriviCapitoloIlluminazione},
+        {QStringLiteral("ScriviCapitoloRendimenti"), ScriviCapitoloRendimenti},
+        {QStringLiteral("ScriviCapitoloVerifiche"), ScriviCapitoloVerifiche},
+        {QStringLiteral("ScriviCapitoloScalaClassi"), ScriviCapitoloScalaClassi},
+        {QStringLiteral("ScriviCapitoloInterventiMigliorativi"), ScriviCapitoloInterventiMigliorativi},
         {QStringLiteral("InterruzionePagina"), InterruzionePagina},
         {QStringLiteral("RitornoACapo"), RitornoACapo},
     };
@@ -161,4 +167,12 @@ void GeneraRelazioneCalcolo(ControlloTesto &ctl)
     ConcludiDocumento(ctl);
 }
 
-void GeneraRelazioneCalcolo(ContestoGeneratore &c) { GeneraRelazioneCalcolo(c.ctl); }
+void GeneraRelazioneCalcolo(ContestoGeneratore &c)
+{
+    // The class scales are drawn on the window's surface while the report is built.
+    struct Superficie {
+        explicit Superficie(SuperficieDisegno *s) { InstallaSuperficieRelazione(s); }
+        ~Superficie() { InstallaSuperficieRelazione(nullptr); }
+    } superficie(c.Picture[0]);
+    GeneraRelazioneCalcolo(c.ctl);
+}

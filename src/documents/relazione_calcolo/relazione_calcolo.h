@@ -8,11 +8,13 @@
 #include <QString>
 
 class QImage;
+class SuperficieDisegno;
 struct PianoFile;
 
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 class ControlloTesto;
 struct ContestoGeneratore;
@@ -124,6 +126,55 @@ void ScriviPlanimetria(ControlloTesto &ctl);
 QImage ImmaginePlanimetria(const PianoFile &piano, bool colore);
 // The placed structures and thermal bridges.
 void ScriviCapitoloStruttureDisperdenti(ControlloTesto &ctl);
+// The energy-need chapter, with its service sections, their row writers and the closer of their
+// 14-column table, the renewable plants' monthly sections, and the stand-alone "Fabbisogno
+// energetico" document, which begins and concludes itself.
+void ScriviCapitoloFabbisogno(ControlloTesto &ctl);
+void ScriviSezioneFabbisognoACS(ControlloTesto &ctl);
+void ScriviSezioneFabbisognoVentilazione(ControlloTesto &ctl);
+void ScriviSezioneFabbisognoIlluminazione(ControlloTesto &ctl);
+void ScriviSezioneFabbisognoTrasporto(ControlloTesto &ctl);
+// A row of energies: divided by the document's divisor, the sum of the twelve months bold in the total.
+void ScriviRigaSerieMensile(ControlloTesto &ctl, std::span<const float> serie, const QString &etichetta, bool grassetto);
+// A row in the caller's pattern, never divided; the total cell holds `totale` (none: empty).
+void ScriviRigaSerieMensileFormato(ControlloTesto &ctl, std::span<const float> serie, const QString &etichetta,
+                                   const QString &formato, const std::optional<QString> &totale);
+// The undivided sum of months 1..12 in the document's energy format.
+QString TotaleEnergiaDocumento(std::span<const float> serie);
+void ChiudiTabellaMensileTotale(ControlloTesto &ctl);
+void ScriviCapitoloRinnovabili(ControlloTesto &ctl);
+void ScriviSezioneSolareTermico(ControlloTesto &ctl);
+void ScriviSezioneFotovoltaico(ControlloTesto &ctl);
+void ScriviSezioneBiomasse(ControlloTesto &ctl);
+void ScriviSezioneTeleriscaldamento(ControlloTesto &ctl);
+void ScriviSezioneCogeneratore(ControlloTesto &ctl);
+void GeneraDocumentoFabbisogno(ControlloTesto &ctl);
+// The lighting detail of the lighting zones with their own system.
+void ScriviCapitoloIlluminazione(ControlloTesto &ctl);
+// The monthly efficiencies; the generation heading by generation kind and method, and whether the
+// generation section is written at all.
+void ScriviCapitoloRendimenti(ControlloTesto &ctl);
+QString TitoloRendimentoGenerazione(const QString &tipog, int metodo, bool rinnovabili, bool *scrivi);
+// The legal checks with the reference building's class scale and the component checks.
+void ScriviCapitoloVerifiche(ControlloTesto &ctl);
+// `testo` at the caret as a subscript: baseline 10 lower and 2 points smaller, then both restored.
+void ScriviPedice(ControlloTesto &ctl, const QString &testo);
+void ScriviScalaClassiRiferimento(ControlloTesto &ctl);
+// The side of the reference scale's picture for a printable width, halves to even.
+int LatoScalaClassiRiferimento(int larghezzaStampabile);
+// The building's class scale on a page of its own, the full printable width and 90 % of it high.
+void ScriviCapitoloScalaClassi(ControlloTesto &ctl);
+int AltezzaScalaClassi(int larghezzaStampabile);
+// The drawing surface the class scales are drawn on: the report window's while it builds a report,
+// otherwise one of the report's own.
+SuperficieDisegno &SuperficieRelazione();
+void InstallaSuperficieRelazione(SuperficieDisegno *superficie);
+// The recommended interventions of the certificate that have a payback time.
+void ScriviCapitoloInterventiMigliorativi(ControlloTesto &ctl);
+// The present generator as the interventions describe it, and an archive generator by its key ("" for
+// none; a row that cannot be read says so in the status bar).
+QString DescrizioneGeneratoreProgetto();
+QString DescriviGeneratoreArchivio(int idGeneratore);
 void ScriviElencoNorme(ControlloTesto &ctl);   // the 16 technical standards
 void ScriviElencoLeggi(ControlloTesto &ctl);   // the 14 laws and decrees
 // The 16 and 14 texts of the two lists.

@@ -14,6 +14,8 @@
 #include <vector>
 
 using relazione::F;
+using relazione::IniziaTabella;
+using relazione::RigaDati;
 
 namespace {
 
@@ -65,30 +67,6 @@ QString TestoAdiacenzaRelazione(int codice)
     if (codice >= 1001 && codice <= 2999)
         return TestoZonaProprietaria(codice);
     return {};
-}
-
-// A table begun with its column count, given its widths and alignments, with its header row.
-void IniziaTabella(ControlloTesto &ctl, std::initializer_list<int> larghezze, std::initializer_list<int> allineamenti,
-                   const QStringList &intestazioni)
-{
-    const int n = int(larghezze.size());
-    IniziaTabellaColonne(ctl, n);
-    int c = 1;
-    for (int w : larghezze)
-        DatiDocumento.LarghezzeColonne[size_t(c++)] = w;
-    c = 1;
-    for (int a : allineamenti)
-        DatiDocumento.AllineamentiColonne[size_t(c++)] = a;
-    for (c = 1; c <= n; ++c)
-        DatiDocumento.CelleRiga[size_t(c)] = intestazioni.value(c - 1);
-    ScriviRigaTabella(ctl, n, true, false);
-}
-
-void RigaDati(ControlloTesto &ctl, const QStringList &celle)
-{
-    for (int c = 1; c <= int(celle.size()); ++c)
-        DatiDocumento.CelleRiga[size_t(c)] = celle[c - 1];
-    ScriviRigaTabella(ctl, int(celle.size()), false, false);
 }
 
 QStringList IntestazioniMesi()

@@ -1,0 +1,523 @@
+// The energy-need chapter: the building's monthly exchanges, gains and heating chain, the sections of
+// the other services, the legends, the heating and cooling balance of every zone, the renewable plants
+// and, through the sheets, the energy balance and the primary energy. It reads the last calculation
+// under the names the results window reads, so both show one series under one symbol.
+#include "documents/relazione_calcolo/relazione_calcolo.h"
+#include "documents/relazione_calcolo/schede.h"
+#include "documents/relazione_calcolo/voci.h"
+
+#include "documents/celle.h"
+#include "documents/documento.h"
+#include "documents/tabelle.h"
+#include "engine/indici_verifiche.h"
+#include "engine/nomi_risultati.h"
+#include "engine/stato_acs_rinnovabili.h"
+#include "engine/stato_fabbisogno.h"
+#include "engine/stato_servizi.h"
+#include "model/progetto.h"
+#include "platform/controllo_testo.h"
+
+#include <span>
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+using Mesi = std::array<float, 13>;
+
+const char *const FormatoTempo = "####0.00;####0.00;\\-";
+// Outside temperatures and gains-to-losses ratios keep their sign, as in the results window.
+const char *const FormatoTemperatura = "####0.0;-####0.0;\\-";
+const char *const FormatoGamma = "####0.00;-####0.00;\\-";
+const char *const FormatoFattore = "####0.00;####0.00;\\-";
+
+QString U(const char *testo)
+{
+    return QString::fromUtf8(testo) + ambienteDocumenti().u_misura() + QLatin1Char(']');
+}
+
+// A bold 10-point title followed by the energy unit and a line break.
+void TitoloTabella(ControlloTesto &ctl, const char *testo)
+{
+    ctl.SetGrassetto(true);
+    ctl.SetDimensioneFont(10);
+    ctl.InserisciTesto(QString::fromUtf8(testo) + DatiDocumento.EtichettaEnergiaDocumento + CRLF);
+    ctl.SetGrassetto(false);
+}
+
+void Intestazione(ControlloTesto &ctl, const char *testo) { relazione::IntestazioneCapitolo(ctl, QString::fromUtf8(testo)); }
+
+// A row in the energy format (empty pattern) or in a pattern of its own; a total or "-".
+void Riga(ControlloTesto &ctl, std::span<const float> v, const QString &etichetta, bool grassetto = false,
+          const char *formato = "", bool trattino = false)
+{
+    QString f = QString::fromLatin1(formato);
+    ScriviRigaValoriMensili(ctl, v, etichetta, grassetto, f, trattino);
+}
+
+void Riga(ControlloTesto &ctl, std::span<const float> v, const char *etichetta, bool grassetto = false)
+{
+    Riga(ctl, v, QString::fromUtf8(etichetta), grassetto);
+}
+
+void ApriTabella(ControlloTesto &ctl) { IniziaTabellaMensileConLarghezza(ctl, 1000); }
+
+void ChiudiTabella(ControlloTesto &ctl)
+{
+    ChiudiTabellaStagione(ctl);
+    ctl.InserisciTesto(CRLF);
+}
+
+Mesi Colonna(const MesiZone &s, int z)
+{
+    Mesi v{};
+    for (int m = 1; m <= 12; ++m)
+        v[size_t(m)] = s[size_t(m)][size_t(z)];
+    return v;
+}
+
+Mesi Righe(const ZoneMesi &s, int z)
+{
+    Mesi v{};
+    for (int m = 1; m <= 12; ++m)
+        v[size_t(m)] = s[size_t(z)][size_t(m)];
+    return v;
+}
+
+template <class G> Mesi Megasecondi(G giorni)
+{
+    Mesi v{};
+    for (int m = 1; m <= 12; ++m)
+        v[size_t(m)] = float(giorni(m)) * 0.0864f;
+    return v;
+}
+
+// Legend lines: the symbol bold, two tabs, the description and a line break.
+void VoceLegenda(ControlloTesto &ctl, const QString &simbolo, const QString &descrizione)
+{
+    ctl.SetGrassetto(true);
+    ctl.InserisciTesto(simbolo + QStringLiteral("\t\t"));
+    ctl.SetGrassetto(false);
+    ctl.InserisciTesto(descrizione + CRLF);
+}
+
+struct Voce {
+    const char *simbolo, *descrizione;
+};
+
+void ApriLegenda(ControlloTesto &ctl)
+{
+    ctl.SetAllineamento(0);
+    ctl.SetInterlinea(100);
+    ctl.SetDimensioneFont(8);
+    ctl.InserisciTesto(CRLF + QStringLiteral("Legenda") + CRLF);
+}
+
+void Legenda(ControlloTesto &ctl, std::span<const Voce> voci, bool tabulazione = false)
+{
+    ApriLegenda(ctl);
+    if (tabulazione) {
+        ctl.SetNumeroTabulazione(1);
+        ctl.SetPosizioneTabulazione(ConvertiMillimetriInTwips(20));
+    }
+    for (const Voce &v : voci)
+        VoceLegenda(ctl, QString::fromUtf8(v.simbolo), QString::fromUtf8(v.descrizione));
+}
+
+// A legend table of the calculation: entries from `primo` to its last.
+template <size_t N>
+void GruppoLegenda(ControlloTesto &ctl, const char *titolo, const std::array<QString, N> &simboli,
+                   const std::array<QString, N> &descrizioni, size_t primo)
+{
+    ctl.InserisciTesto(CRLF + QString::fromUtf8(titolo) + CRLF);
+    for (size_t i = primo; i < N; ++i)
+        VoceLegenda(ctl, simboli[i], descrizioni[i]);
+}
+
+const Voce LegendaEdificio[] = {
+    {"QH,D", "Energia termica scambiata per trasmissione con l'ambiente esterno"},
+    {"QH,v", "Energia termica scambiata per ventilazione"},
+    {"QH,g", "Energia termica scambiata per trasmissione con il terreno"},
+    {"QH,u", "Energia termica scambiata per trasmissione con ambienti adiacenti non riscaldati"},
+    {"QH,a", "Energia termica scambiata per trasmissione e ventilazione con zone a temperatura costante"},
+    {"Trasm.", "Energia termica totale scambiata per trasmissione e ventilazione"},
+    {"Extraflusso", "Extra flusso termico dovuto alla radiazione infrarossa verso la volta celeste"},
+    {"Extrafl. da U", "Extra flusso termico dovuto alla radiazione infrarossa verso la volta celeste dai componenti "
+                      "edilizi degli ambienti non climatizzati"},
+    {"Qsol,op", "Apporti di energia termica dovuti alla radiazione solare incidente sui componenti opachi"},
+    {"QH,tr", "Energia termica totale scambiata per trasmissione e irraggiamento nel caso di riscaldamento"},
+    {"Qint", "Apporti energetici interni"},
+    {"Qsol,w", "Apporti di energia termica dovuti alla radiazione solare incidente sui componenti vetrati"},
+};
+
+const Voce LegendaRiscaldamento[] = {
+    {"t", "Tempo"},
+    {"t.est", "Temperature esterne effettive"},
+    {"QH,tr", "Energia termica totale scambiata per trasmissione "},
+    {"QH,ve", "Energia termica totale scambiata per ventilazione "},
+    {"Qint", "Apporti energetici interni"},
+    {"Qsol,w", "Apporti di energia termica dovuti alla radiazione solare incidente sui componenti vetrati"},
+    {"gamma H", "Rapporto apporti/dispersioni per il calcolo del fabbisogno di riscaldamento"},
+    {"eta H,gn", "Fattore di utilizzazione degli apporti termici per il calcolo del fabbisogno di riscaldamento"},
+    {"QH,nd", "Fabbisogno ideale per il riscaldamento"},
+};
+
+const Voce LegendaRaffrescamento[] = {
+    {"t", "Tempo"},
+    {"t.est", "Temperature esterne effettive"},
+    {"QC,tr", "Energia termica totale scambiata per trasmissione "},
+    {"QC,ve", "Energia termica totale scambiata per ventilazione "},
+    {"Qint", "Apporti energetici interni"},
+    {"Qsol,w", "Apporti di energia termica dovuti alla radiazione solare incidente sui componenti vetrati"},
+    {"gamma C", "Rapporto apporti/dispersioni per il calcolo del fabbisogno di raffrescamento"},
+    {"eta C,ls", "Fattore di utilizzazione dello scambio di energia termica per il calcolo del fabbisogno di "
+                 "raffrescamento"},
+    {"QC,nd", "Fabbisogno ideale per il raffrescamento"},
+};
+
+bool ZonaInUso(int z) { return ZoneTermiche[size_t(z)].usato == QLatin1String("S"); }
+
+void IntestazioneZona(ControlloTesto &ctl, int z)
+{
+    ctl.SetGrassetto(true);
+    ctl.SetDimensioneFont(10);
+    ctl.InserisciTesto(QStringLiteral("Zona termica ") + QString::number(z) + CRLF);
+    ctl.SetGrassetto(false);
+}
+
+// The total exchanged by transmission and radiation, as the results window forms it.
+Mesi TotaleTrasmissioneIrraggiamento()
+{
+    Mesi v{};
+    for (size_t m = 1; m <= 12; ++m)
+        v[m] = Ql_Mese[m] + Extraflusso_Mese[m] + Extraflusso_U_Mese[m] - Qsol_op_Mese[m];
+    return v;
+}
+
+void TabelleEdificio(ControlloTesto &ctl)
+{
+    TitoloTabella(ctl, "Energia dispersa per trasmissione e ventilazione ");
+    ApriTabella(ctl);
+    Mesi esterno{};
+    for (size_t m = 1; m <= 12; ++m)
+        esterno[m] = Qt_Mese[m] - Qu_Mese[m];
+    Riga(ctl, esterno, "QH,D");
+    Riga(ctl, Qv_Mese, "QH,v");
+    Riga(ctl, Qg_Mese, "QH,g");
+    Riga(ctl, Qu_Mese, "QH,u");
+    Riga(ctl, Qa_Mese, "QH,a");
+    Riga(ctl, Ql_Mese, "Trasm.", true);
+    Riga(ctl, Extraflusso_Mese, "Extraflusso");
+    Riga(ctl, Extraflusso_U_Mese, "Extrafl.da U");
+    Riga(ctl, Qsol_op_Mese, "Qsol,op");
+    Riga(ctl, TotaleTrasmissioneIrraggiamento(), "QH,tr", true);
+    ChiudiTabella(ctl);
+
+    TitoloTabella(ctl, "Apporti energetici ");
+    ApriTabella(ctl);
+    Riga(ctl, Qi_Mese, "Qint");
+    Riga(ctl, Qsol_op_Mese, "Qsol,op");
+    Riga(ctl, Qsol_w_Mese, "Qsol,w");
+    ChiudiTabella(ctl);
+
+    TitoloTabella(ctl, "Fabbisogno energetico per il riscaldamento H ");
+    ApriTabella(ctl);
+    const SerieMesi *catena[] = {&QH_nd_Mese,   &Qlrh_W_Mese,  &Q_primo_H_Mese, &QH_l_e_Mese,   &QH_l_rg_Mese,
+                                 &Qd_out_Mese,  &QH_l_d_Mese,  &QH_d_out,       &Q_gn_out,      &QH_l_gn_Mese,
+                                 &QH_gn_in_Mese, &QHW_gn_in_Mese, &EH_aux_Mese,  &EH_ph_in_Mese};
+    for (size_t i = 1; i < DescrizioniBilancioRiscaldamento.size(); ++i)
+        Riga(ctl, *catena[i - 1], SimboliBilancioRiscaldamento[i]);
+    ChiudiTabella(ctl);
+}
+
+void DettaglioRiscaldamento(ControlloTesto &ctl)
+{
+    Intestazione(ctl, "Fabbisogno energetico -  Dettaglio riscaldamento");
+    const Mesi tempo = Megasecondi([](int m) { return GGme[size_t(m)]; });
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (!ZonaInUso(z))
+            continue;
+        IntestazioneZona(ctl, z);
+        ApriTabella(ctl);
+        Riga(ctl, tempo, QStringLiteral("t [Ms]"), false, FormatoTempo);
+        Riga(ctl, temperature_esterne_effettive_mese, QStringLiteral("t est. [°C]"), false, FormatoTemperatura, true);
+        Riga(ctl, Colonna(Qh_tr_mese, z), U("QH,tr ["));
+        Riga(ctl, Colonna(Qh_ve_mese, z), U("QH,ve ["));
+        Riga(ctl, Colonna(Qh_int_mese, z), U("Qint ["));
+        // The glazing's gains of the heating days, which the results window's zone grid shows.
+        Riga(ctl, Righe(Q_sol_w_risc, z), U("Qsol,w ["));
+        Riga(ctl, Colonna(gamma_H_mese, z), QStringLiteral("gamma H"), false, FormatoGamma, true);
+        Riga(ctl, Colonna(eta_H_gn_mese, z), QStringLiteral("eta H,gn"), false, FormatoFattore, true);
+        Riga(ctl, Colonna(Q_H_mese, z), U("QH,nd ["), true);
+        ChiudiTabella(ctl);
+    }
+    Legenda(ctl, LegendaRiscaldamento);
+}
+
+void DettaglioRaffrescamento(ControlloTesto &ctl)
+{
+    Intestazione(ctl, "Fabbisogno energetico -  Dettaglio raffrescamento");
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (!ZonaInUso(z))
+            continue;
+        DatiDocumento.ZonaTabellaMesi = z;
+        IntestazioneZona(ctl, z);
+        IniziaTabellaMensileTotaleFabbisogno(ctl);
+        const auto R = [&ctl](std::span<const float> v, const QString &etichetta, bool grassetto = false,
+                              const char *formato = "", bool trattino = false) {
+            QString f = QString::fromLatin1(formato);
+            ScriviRigaValoriMensiliFabbisogno(ctl, v, etichetta, grassetto, f, trattino);
+        };
+        R(Megasecondi([z](int m) { return GGme_raffrescamento[size_t(m)][size_t(z)]; }), QStringLiteral("t [Ms]"), false,
+          FormatoTempo);
+        R(temperature_esterne_effettive_rafrescamento, QStringLiteral("t est. [°C]"), false, FormatoTemperatura, true);
+        R(Colonna(Qc_tr_mese, z), U("QC,tr ["));
+        R(Colonna(Qc_ve_mese, z), U("QC,ve ["));
+        R(Colonna(Qh_int_c_mese, z), U("Qint ["));
+        R(Colonna(Qh_sol_c_mese, z), U("Qsol,w ["));
+        R(Colonna(gamma_C_mese, z), QStringLiteral("gamma C"), false, FormatoGamma, true);
+        R(Colonna(eta_C_ls_mese, z), QStringLiteral("eta C,ls"), false, FormatoFattore, true);
+        R(Colonna(Q_C_mese, z), U("QC,nd ["), true);
+        ChiudiTabellaMesiNonNulli(ctl);
+        ctl.InserisciTesto(CRLF);
+    }
+    Legenda(ctl, LegendaRaffrescamento);
+}
+
+bool ImpiantiRinnovabili()
+{
+    const auto &d = DatiProgetto;
+    return d.rinnovabili_solare_termico == 1 || d.rinnovabili_fotovoltaico == 1 || d.rinnovabili_biomasse == 1 ||
+           d.rinnovabili_cogenerazione == 1 || d.rinnovabili_teleriscaldamento == 1;
+}
+
+// ---- Service sections ----
+
+// Alignment, spacing, the bold title with its line breaks, the monthly table opened.
+void ApriSezione(ControlloTesto &ctl, const QString &titolo)
+{
+    ctl.SetAllineamento(0);
+    ctl.SetInterlinea(100);
+    ctl.SetGrassetto(true);
+    ctl.SetDimensioneFont(10);
+    ctl.InserisciTesto(titolo);
+    ctl.SetGrassetto(false);
+    IniziaTabellaMensileTotale(ctl);
+}
+
+void ChiudiSezione(ControlloTesto &ctl)
+{
+    ChiudiTabellaMensileTotale(ctl);
+    ctl.InserisciTesto(CRLF);
+}
+
+QString TitoloServizio(const char *testo, int acapo)
+{
+    return QString::fromUtf8(testo) + DatiDocumento.EtichettaEnergiaDocumento + CRLF.repeated(acapo);
+}
+
+template <size_t N>
+void RigheLegenda(ControlloTesto &ctl, const std::array<QString, N> &simboli, size_t primo,
+                  std::span<const SerieMesi *const> serie)
+{
+    for (size_t i = primo; i < N && i - primo < serie.size(); ++i)
+        ScriviRigaSerieMensile(ctl, *serie[i - primo], simboli[i], false);
+}
+
+// A label with the energy unit between the brackets: "testo [" U coda.
+QString ConUnita(const char *testo, const char *coda = "]")
+{
+    return QString::fromUtf8(testo) + ambienteDocumenti().u_misura() + QString::fromUtf8(coda);
+}
+
+} // namespace
+
+void ScriviRigaSerieMensile(ControlloTesto &ctl, std::span<const float> serie, const QString &etichetta, bool grassetto)
+{
+    QString formato;
+    ScriviRigaValoriMensili(ctl, serie, etichetta, grassetto, formato, false);
+}
+
+void ScriviRigaSerieMensileFormato(ControlloTesto &ctl, std::span<const float> serie, const QString &etichetta,
+                                   const QString &formato, const std::optional<QString> &totale)
+{
+    QString f = formato;
+    ScriviRigaValoriMensili(ctl, serie, etichetta, false, f, false);
+    ctl.SetTestoCella(DatiDocumento.IdTabellaCorrente, DatiDocumento.RigaTabellaCorrente - 1, 14, totale.value_or(QString()));
+}
+
+QString TotaleEnergiaDocumento(std::span<const float> serie)
+{
+    float somma = 0;
+    for (int m = 1; m <= 12 && m < int(serie.size()); ++m)
+        somma += serie[size_t(m)];
+    return FormatoValore(somma, DatiDocumento.FormatoEnergiaDocumento);
+}
+
+void ChiudiTabellaMensileTotale(ControlloTesto &ctl) { ChiudiTabellaMensile(ctl, true); }
+
+void ScriviSezioneFabbisognoACS(ControlloTesto &ctl)
+{
+    ApriSezione(ctl, TitoloServizio("Fabbisogno energetico per l'acqua calda sanitaria W ", 1));
+    // The integration row is the generation chain's also with a hot-water heat pump.
+    const SerieMesi *serie[] = {&Qh_W_Mese,     &QW_recupero_docce, &QW_netto_recupero,    &QW_er_Mese, &QW_d_Mese,
+                                &Q_l_W_s,       &QW_gn_out_Mese,    &Q_sol_out,            &QW_integrazione_Mese,
+                                &QW_l_gn_Mese,  &QW_gn_in,          &Qlrh_W_Mese,          &Ene_ele_tot_aux_acs};
+    RigheLegenda(ctl, SimboliBilancioACS, 1, serie);
+    ChiudiSezione(ctl);
+}
+
+void ScriviSezioneFabbisognoVentilazione(ControlloTesto &ctl)
+{
+    ApriSezione(ctl, TitoloServizio("Fabbisogno energetico per la ventilazione V ", 2));
+    SerieMesi elettrica{};
+    for (size_t m = 1; m <= 12; ++m)
+        elettrica[m] = AusiliariPerServizio[m].V;
+    const SerieMesi *serie[] = {&EnergiaVentilatoreRipresa, &EnergiaVentilatoreMandata, &elettrica};
+    RigheLegenda(ctl, SimboliVentilazione, 1, serie);
+    ChiudiSezione(ctl);
+}
+
+void ScriviSezioneFabbisognoIlluminazione(ControlloTesto &ctl)
+{
+    ApriSezione(ctl, TitoloServizio("Fabbisogno energetico per l'illuminazione L ", 2));
+    SerieMesi interna{};
+    for (size_t m = 1; m <= 12; ++m)
+        interna[m] = EnergiaIlluminazioneInterna[m] + EnergiaParassitaInterna[m];
+    const SerieMesi *serie[] = {&EnergiaIlluminazioneInterna, &EnergiaParassitaInterna, &interna,
+                                &EnergiaIlluminazioneEsterna, &FabbisognoIlluminazione};
+    RigheLegenda(ctl, SimboliIlluminazione, 0, serie);
+    ChiudiSezione(ctl);
+}
+
+void ScriviSezioneFabbisognoTrasporto(ControlloTesto &ctl)
+{
+    ApriSezione(ctl, TitoloServizio("Fabbisogno energetico per il trasporto di persone o cose T ", 2));
+    const SerieMesi *serie[] = {&FabbisognoAscensori,   &FabbisognoPiattaforme,        &FabbisognoMontacarichi,
+                                &FabbisognoScaleMobili, &FabbisognoMarciapiediMobili, &FabbisognoTrasporto};
+    RigheLegenda(ctl, SimboliTrasporto, 0, serie);
+    ChiudiSezione(ctl);
+}
+
+// ---- Renewable plants ----
+
+void ScriviSezioneSolareTermico(ControlloTesto &ctl)
+{
+    ApriSezione(ctl, QStringLiteral("Impianto solare termico") + CRLF + CRLF);
+    ScriviRigaSerieMensile(ctl, Q_d_in, ConUnita("Fabb. in entrata alla distribuzione QW,d,in ["), false);
+    ScriviRigaSerieMensile(ctl, Q_l_W_s, ConUnita("Perdite del serbatoio di accumulo QW,l,s ["), false);
+    ScriviRigaSerieMensile(ctl, QW_gn_out_Mese, ConUnita("Fabbisogno applicato QW,gn,out ["), false);
+    ScriviRigaSerieMensile(ctl, Irradiazione_media_mensile_giornaliera_H_st,
+                           ConUnita("Energia irradiata sul piano dei pannelli [", "/m²]"), false);
+    ScriviRigaSerieMensile(ctl, Q_sol_out, ConUnita("Energia prodotta dell'impianto QW,sol,out ["), false);
+    // The yearly coverage, not the sum of twelve monthly shares.
+    const QString copertura = QStringLiteral("##0.0%");
+    ScriviRigaSerieMensileFormato(ctl, Q_sol_out_cope, QStringLiteral("Copertura del fabbisogno applicato [%]"), copertura,
+                                  FormatoValore(Q_sol_out_cope_tot, copertura));
+    ScriviRigaSerieMensile(ctl, QW_eccesso_Mese, ConUnita("Fabbisogno in eccesso ["), false);
+    ScriviRigaSerieMensile(ctl, QW_integrazione_Mese, ConUnita("Fabbisogno di integrazione ["), false);
+    ChiudiSezione(ctl);
+}
+
+void ScriviSezioneFotovoltaico(ControlloTesto &ctl)
+{
+    ApriSezione(ctl, QStringLiteral("Impianto fotovoltaico") + CRLF + CRLF);
+    ScriviRigaSerieMensile(ctl, Irradiazione_media_mensile_giornaliera_H_fv,
+                           ConUnita("Energia irradiata sul piano dei moduli [", "/m²]"), false);
+    ScriviRigaSerieMensile(ctl, E_el_pv_out, ConUnita("Producibilità di energia elettrica ["), false);
+    ChiudiSezione(ctl);
+}
+
+void ScriviSezioneBiomasse(ControlloTesto &ctl)
+{
+    ApriSezione(ctl, QStringLiteral("Impianto a biomasse") + CRLF + CRLF);
+    // The need the biomass generator covers, as the results window's biomass grid shows it.
+    ScriviRigaSerieMensile(ctl, Qgn_out_biomasse, ConUnita("Energia termica utile richiesta Qgn,out ["), false);
+    ScriviRigaSerieMensile(ctl, Ql_gn_biomasse, ConUnita("Perdite di generazione Ql,gn ["), false);
+    ScriviRigaSerieMensile(ctl, Ql_gn_s_biomasse, ConUnita("Perdite di accumulo Ql,gn,s ["), false);
+    ChiudiSezione(ctl);
+}
+
+void ScriviSezioneTeleriscaldamento(ControlloTesto &ctl)
+{
+    ApriSezione(ctl, QStringLiteral("Teleriscaldamento") + CRLF + CRLF);
+    ScriviRigaSerieMensile(ctl, Qss_in, ConUnita("Energia termica in entrata alla sottostazione Qss,in ["), false);
+    ScriviRigaSerieMensile(ctl, Qll_ss_env, ConUnita("Energia termica dispersa dalla sottostazione Qll,ss,env ["), false);
+    ChiudiSezione(ctl);
+}
+
+void ScriviSezioneCogeneratore(ControlloTesto &ctl)
+{
+    ApriSezione(ctl, QStringLiteral("Cogeneratore") + CRLF + CRLF);
+    const QString due = QStringLiteral("###,###,###,###,##0.00;###,###,###,###,##0.00;#\\-");
+    const QString ore = QStringLiteral("###0;###0;#\\-");
+    ScriviRigaSerieMensile(ctl, QH_d_out, ConUnita("QH,d,out ["), false);
+    ScriviRigaSerieMensile(ctl, QW_d_out_CG, ConUnita("QW,d,out ["), false);
+    ScriviRigaSerieMensile(ctl, Ql_CG_s, ConUnita("Ql,CG,s ["), false);
+    ScriviRigaSerieMensile(ctl, QCG_ter_out, ConUnita("QCG,ter,out ["), false);
+    ScriviRigaSerieMensile(ctl, QCG_s_design, ConUnita("QCG,s,design ["), false);
+    ScriviRigaSerieMensileFormato(ctl, alpha_CG, QStringLiteral("alpha"), due, std::nullopt);
+    ScriviRigaSerieMensileFormato(ctl, fattore_carico_CG, QStringLiteral("Fattore di carico"), due, std::nullopt);
+    ScriviRigaSerieMensileFormato(ctl, ore_funzionamento_CG, QStringLiteral("Ore di funzionamento effettive [h]"), ore,
+                                  TotaleEnergiaDocumento(ore_funzionamento_CG));
+    ScriviRigaSerieMensile(ctl, energia_elettrica_CG, ConUnita("Energia elettrica prodotta ["), false);
+    ScriviRigaSerieMensile(ctl, energia_termica_uscita_CG, ConUnita("Energia termica in uscita dal cogeneratore ["),
+                           false);
+    ScriviRigaSerieMensile(ctl, energia_integrazione_CG, ConUnita("Energia da integrare ["), false);
+    ScriviRigaSerieMensile(ctl, energia_combustione_CG, ConUnita("Fabbisogno di energia di combustione ["), false);
+    ScriviRigaSerieMensile(ctl, energia_ausiliari_CG, ConUnita("Fabbisogno di energia elettrica per ausiliari ["), false);
+    ChiudiSezione(ctl);
+}
+
+void ScriviCapitoloRinnovabili(ControlloTesto &ctl)
+{
+    const auto &d = DatiProgetto;
+    Intestazione(ctl, "Energie rinnovabili");
+    if (d.rinnovabili_solare_termico == 1)
+        ScriviSezioneSolareTermico(ctl);
+    if (d.rinnovabili_fotovoltaico == 1)
+        ScriviSezioneFotovoltaico(ctl);
+    if (d.rinnovabili_biomasse == 1)
+        ScriviSezioneBiomasse(ctl);
+    if (d.rinnovabili_teleriscaldamento == 1)
+        ScriviSezioneTeleriscaldamento(ctl);
+    if (d.rinnovabili_cogenerazione == 1)
+        ScriviSezioneCogeneratore(ctl);
+}
+
+void ScriviCapitoloFabbisogno(ControlloTesto &ctl)
+{
+    const auto &d = DatiProgetto;
+    // Each part on its own: a failing call of the control leaves that part out.
+    Salta([&] { Intestazione(ctl, "Fabbisogno energetico"); });
+    Salta([&] { TabelleEdificio(ctl); });
+    Salta([&] { ScriviSezioneFabbisognoACS(ctl); });
+    Salta([&] { ctl.InserisciTesto(QStringLiteral("\f")); });
+    if (d.UTA == 1)
+        Salta([&] { ScriviSezioneFabbisognoVentilazione(ctl); });
+    if (VerificaIlluminazioneAutonoma())
+        Salta([&] { ScriviSezioneFabbisognoIlluminazione(ctl); });
+    if (d.trasporto.impianto_installato == 1)
+        Salta([&] { ScriviSezioneFabbisognoTrasporto(ctl); });
+    Salta([&] {
+        Legenda(ctl, LegendaEdificio, true);
+        GruppoLegenda(ctl, "Riscaldamento", SimboliBilancioRiscaldamento, DescrizioniBilancioRiscaldamento, 1);
+        GruppoLegenda(ctl, "Acqua calda sanitaria", SimboliBilancioACS, DescrizioniBilancioACS, 1);
+        GruppoLegenda(ctl, "Ventilazione", SimboliVentilazione, DescrizioniVentilazione, 1);
+        GruppoLegenda(ctl, "Illuminazione", SimboliIlluminazione, DescrizioniIlluminazione, 0);
+        GruppoLegenda(ctl, "Trasporto di persone o cose", SimboliTrasporto, DescrizioniTrasporto, 0);
+    });
+    Salta([&] { DettaglioRiscaldamento(ctl); });
+    Salta([&] { DettaglioRaffrescamento(ctl); });
+    if (ImpiantiRinnovabili())
+        Salta([&] { ScriviCapitoloRinnovabili(ctl); });
+    Salta([&] { ScriviTabelleBilancioEnergetico(ctl); });
+    Salta([&] { ScriviTabelleEnergiaPrimaria(ctl); });
+}
+
+void GeneraDocumentoFabbisogno(ControlloTesto &ctl)
+{
+    LunghezzaPrevistaDocumento = LunghezzaRelazioneCalcolo;
+    IniziaDocumento(ctl);
+    ScriviCapitoloFabbisogno(ctl);
+    ConcludiDocumento(ctl);
+}

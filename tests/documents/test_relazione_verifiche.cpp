@@ -1,0 +1,428 @@
+// The report's legal checks, component checks, class scales and improvement interventions, read back
+// through the control's tables.
+#include "ambiente_documenti_prova.h"
+#include "common/locale_prova.h"
+#include "costruttore_progetto.h"
+#include "progetti_prova.h"
+#include "testo_pagine.h"
+
+#include "documents/documento.h"
+#include "documents/relazione_calcolo/relazione_calcolo.h"
+#include "engine/calcolo.h"
+#include "engine/nomi_risultati.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_indici.h"
+#include "engine/verifiche_componenti.h"
+#include "model/calcoli.h"
+#include "model/progetto.h"
+#include "platform/controllo_testo.h"
+#include "results/griglie_componenti.h"
+
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+struct Documento {
+    LocaleProva numeri;
+    AmbienteProva calcolo;
+    AmbienteDocumentiProva documenti;
+    ControlloTesto ctl;
+    int id = 0;
+    explicit Documento(bool calcola = true, const char *locale = "it_IT.UTF-8") : numeri(locale)
+    {
+        if (calcola) {
+            CostruisciProgettoProva(calcolo, ProgettiProva[0].costruisci);
+            EseguiCalcolo();
+        } else {
+            CostruttoreProgetto::Casa();
+        }
+        IniziaDocumento(ctl);
+        id = DatiDocumento.IdTabellaCorrente;
+    }
+    // The document is concluded, so the next test finds no hourglass left on.
+    ~Documento() { ConcludiDocumento(ctl); }
+    QStringList Colonna(int tabella, int colonna) const
+    {
+        QStringList t;
+        for (int r = 1; r <= ctl.NumeroRigheTabella(tabella); ++r)
+            t << ctl.TestoCella(tabella, r, colonna);
+        return t;
+    }
+    QString Cella(int tabella, const QString &etichetta, int colonna) const
+    {
+        for (int r = 1; r <= ctl.NumeroRigheTabella(tabella); ++r)
+            if (ctl.TestoCella(tabella, r, 1) == etichetta)
+                return ctl.TestoCella(tabella, r, colonna);
+        return QStringLiteral("<assente>");
+    }
+};
+
+int Immagini(const ControlloTesto &ctl)
+{
+    int n = 0;
+    const QTextDocument *doc = ctl.Documento(ControlloTesto::Corpo);
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            n += it.fragment().charFormat().isImageFormat() ? 1 : 0;
+    return n;
+}
+
+const QString DM = QStringLiteral("Verifiche ai sensi del D.M. del 26/06/2015");
+const QString DGR = QStringLiteral("Verifiche ai sensi del DGR 6480 del 30/07/2015");
+
+TEST(RelazioneVerifiche, IntestazionePerRegione)
+{
+    struct Caso {
+        const char *provincia;
+        const QString &intestazione;
+    };
+    for (const Caso &c : {Caso{"MI", DGR}, Caso{"BG", DGR}, Caso{"TO", DM}, Caso{"  ", DM}}) {
+        SCOPED_TRACE(c.provincia);
+        Documento d;
+        // Bergamo's capital with its region in capitals and blanks around it.
+        d.calcolo.righe.push_back(RigaClimatica("BERGAMO", "BG", "  LOMBARDIA ", true, "E", {}));
+        DatiProgetto.DatiClimatici.provincia = QString::fromLatin1(c.provincia);
+        ScriviCapitoloVerifiche(d.ctl);
+        const QString testo = TestoConPagine(d.ctl);
+        EXPECT_EQ(testo.count(c.intestazione), 2);
+        EXPECT_EQ(testo.count(c.intestazione == DM ? DGR : DM), 0);
+        EXPECT_TRUE(testo.startsWith(QStringLiteral("\f") + c.intestazione + QStringLiteral("\n")) ||
+                    testo.contains(QStringLiteral("\n\f") + c.intestazione + QStringLiteral("\n")));
+    }
+}
+
+// The verdict table by kind of intervention: equality passes both ways, the rest as given.
+TEST(RelazioneVerifiche, VerdettiPerAmbito)
+{
+    const QString HT = QStringLiteral("Coefficiente medio globale di scambio termico per trasmissione H'T");
+    const QString Gen = QStringLiteral("Rendimento termico utile al 100% della potenza utile nominale");
+    const QStringList altre = {"Asol,est/Asup utile", "EPH,nd", "EtaH", "EtaW", "EPC,nd", "EtaC", "EPgl,nd",
+                               "Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]",
+                               "Copertura risc.+ACS+raff. tramite impianti alimentati da fonti rinnovabili [%]",
+                               "Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]"};
+    struct Caso {
+        int ambito;
+        bool HT, altre, generatore;   // computed
+    };
+    const QString NR = QStringLiteral("Verifica non richiesta");
+    for (const Caso &c : {Caso{0, true, true, false}, Caso{6, true, false, false}, Caso{1, false, false, false},
+                          Caso{2, false, false, false}, Caso{7, false, false, false}, Caso{9, true, true, true},
+                          Caso{10, true, true, true}, Caso{11, true, true, true}}) {
+        SCOPED_TRACE(c.ambito);
+        Documento d;
+        DatiProgetto.ambito2015 = c.ambito;
+        DatiProgetto.tipog = QStringLiteral("C");
+        // Every value at its limit, but H'T above it and the hot water's efficiency below it.
+        H_primo_T = 0.6f, H_primo_T_lim = 0.5f;
+        prestazione_estiva = prestazione_estiva_lim = 0.03f;
+        EP_H_nd = EP_H_nd_lim = 50;
+        eta_2105_H = eta_2105_H_lim = 0.8f;
+        eta_2105_W = 0.5f, eta_2105_W_lim = 0.6f;
+        EP_C_nd = EP_C_nd_lim = 10;
+        eta_2105_C = eta_2105_C_lim = 2;
+        EPI_tot[0].Totale = EPI_tot_lim.Totale = 120;
+        rinno_perc_acs = rinno_perc_acs_lim = 0.5f;
+        rinno_perc_tot = rinno_perc_tot_lim = 0.5f;
+        rinno_P_installata = rinno_P_installata_lim = 2;
+        DatiProgetto.RendUtile100 = eta100 = 0.9f;
+        ScriviCapitoloVerifiche(d.ctl);
+        const int v = d.id + 1;
+        EXPECT_EQ(d.Cella(v, HT, 2), c.HT ? QStringLiteral("NON VERIFICA") : NR);
+        EXPECT_EQ(d.Cella(v, QStringLiteral("EtaW"), 2), c.altre ? QStringLiteral("NON VERIFICA") : NR);
+        for (const QString &r : altre) {
+            if (r != QLatin1String("EtaW")) {
+                EXPECT_EQ(d.Cella(v, r, 2), c.altre ? QStringLiteral("VERIFICA") : NR) << r.toStdString();
+            }
+        }
+        EXPECT_EQ(d.Cella(v, Gen, 2), c.generatore ? QStringLiteral("VERIFICA") : NR);
+        EXPECT_EQ(d.Cella(v, QStringLiteral("Riscaldamento"), 2), QString()) << "group rows hold no verdict";
+    }
+}
+
+TEST(RelazioneVerifiche, ValoriEGeneratorePerTipog)
+{
+    struct Caso {
+        const char *tipog;
+        const char *ultima;   // last row of both tables
+    };
+    for (const Caso &c : {Caso{"C", "Rendimento termico utile al 100% della potenza utile nominale"},
+                          Caso{"P", "COP riferito alla temp. est. nominale"}, Caso{"T", "Sostituzione generatore"},
+                          Caso{"A", "Sostituzione generatore"}}) {
+        SCOPED_TRACE(c.tipog);
+        Documento d;
+        DatiProgetto.tipog = QString::fromLatin1(c.tipog);
+        DatiProgetto.COP = 3.456f;
+        COP_lim = 3.1f;
+        rinno_perc_acs = 0;
+        rinno_perc_tot = 0.5f;
+        rinno_P_installata = rinno_P_installata_lim = 12345.6f;
+        ScriviCapitoloVerifiche(d.ctl);
+        for (int t : {d.id, d.id + 1})
+            EXPECT_EQ(d.Colonna(t, 1).last(), QString::fromUtf8(c.ultima));
+        const int v = d.id;
+        EXPECT_EQ(d.ctl.TestoCella(v, 1, 2), QStringLiteral("Valori calcolati"));
+        EXPECT_EQ(d.Cella(v, QStringLiteral("Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]"), 2),
+                  QStringLiteral("-"));
+        EXPECT_EQ(d.Cella(v, QStringLiteral("Copertura risc.+ACS+raff. tramite impianti alimentati da fonti rinnovabili [%]"), 2),
+                  QStringLiteral("50,00"));
+        const QString potenza = QStringLiteral("Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]");
+        EXPECT_EQ(d.Cella(v, potenza, 2), QStringLiteral("12345,60"));
+        EXPECT_EQ(d.Cella(v, potenza, 3), QStringLiteral("12.345,6"));
+        EXPECT_EQ(d.Cella(v, QStringLiteral("EtaT"), 3), QString()) << "no limit for the transport";
+        EXPECT_EQ(d.Cella(v, QStringLiteral("EPgl (nren) [kWh/m²]"), 2), QLocale().toString(EPI_nren[0].Totale, 'f', 2));
+        if (QByteArray(c.tipog) == "P") {
+            EXPECT_EQ(d.Cella(v, QString::fromUtf8(c.ultima), 2), QStringLiteral("3,46"));
+        }
+    }
+}
+
+TEST(RelazioneVerifiche, LegendaConPediciEScalaDiRiferimento)
+{
+    Documento d;
+    d.documenti.unita = QStringLiteral("MJ");
+    d.ctl.SetPageWidth(11906);
+    d.ctl.SetPageMarginL(567);
+    d.ctl.SetPageMarginR(567);
+    ScriviCapitoloVerifiche(d.ctl);
+    const QString testo = TestoConPagine(d.ctl);
+    EXPECT_TRUE(testo.contains(QStringLiteral("\nLegenda\nH'T\tCoefficiente medio globale")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("Asol,est/Asup utile\tArea solare equivalente estiva")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("EPgl (tot)\tIndice di prestazione energetica globale, in energia primaria totale")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("dell\u2019impianto di riscaldamento")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("in base all'edificio di riferimento [kWh/m² anno]\n")));
+    EXPECT_EQ(Immagini(d.ctl), 1) << "the reference building's scale";
+    // 11906 less two margins of 567: the canvas 10772 square, the picture 10772 / 1.5.
+    EXPECT_EQ(LatoScalaClassiRiferimento(10772), 7181);
+    EXPECT_EQ(LatoScalaClassiRiferimento(3), 2);
+    EXPECT_EQ(LatoScalaClassiRiferimento(9), 6);
+    EXPECT_EQ(AltezzaScalaClassi(10772), 9695);
+    // The subscript writer lowers and shrinks, then puts both back.
+    ControlloTesto ctl;
+    ctl.SetDimensioneFont(8);
+    ctl.SetGrassetto(true);
+    ScriviPedice(ctl, QStringLiteral("H,nd"));
+    EXPECT_EQ(ctl.DimensioneFont(), 8);
+    EXPECT_EQ(ctl.SpostamentoLineaBase(), 0);
+    ctl.SetSelStart(0);
+    ctl.SetSelLength(4);
+    EXPECT_EQ(ctl.DimensioneFont(), 6);
+    EXPECT_EQ(ctl.SpostamentoLineaBase(), -10);
+    EXPECT_TRUE(ctl.Grassetto());
+}
+
+constexpr int Opaca = 1, Vetrata = 2, Speciale = 3;
+
+// The component tables over one project holding every case.
+TEST(RelazioneVerifiche, ComponentiCasiInUnaTabella)
+{
+    Documento d(false);
+    auto tipo = [](int slot, const char *tipos, float U, float massa) {
+        StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[size_t(slot)];
+        t.usato = QStringLiteral("S");
+        t.tipos = QString::fromLatin1(tipos);
+        t.trasmittanza = U;
+        t.massa_frontale = massa;
+    };
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i)
+        StruttureEdilizie[size_t(i)].usato = QStringLiteral("N");
+    tipo(Opaca, "O", 0.3f, 250);
+    tipo(Vetrata, "V", 1.4f, 0);
+    tipo(Speciale, "S", 1.8f, 0);
+    struct Caso {
+        int slot, tipo, zona, adiacenza;
+        const char *esposizione;
+        float Yie, g, Fc;
+    };
+    const Caso casi[] = {
+        {1, Opaca, 1, 3000, "NS", 0, 0, 1},         // floor on the ground
+        {2, Opaca, 1, 4000, "S ", 0, 0, 1},         // internal partition
+        {3, Opaca, 1, 1, "N ", 0.3f, 0, 1},         // north wall
+        {4, Opaca, 1, 1, "OZ", 0.1f, 0, 1},         // roof
+        {5, Opaca, 1, 1, "SE", 0.12f, 0, 1},        // Yie at its limit
+        {6, Vetrata, 1, 1, "S ", 0, 0.5f, 0.7f},    // g gl+sh 0.35
+        {7, Vetrata, 1, 1, "O ", 0, 0.6f, 1},       // no shading
+        {8, Speciale, 1, 1, "S ", 0, 0.5f, 1},      // special
+        {9, Opaca, 1001, 1, "S ", 0, 0, 1},         // constant-temperature zone
+        {10, Vetrata, 1, 1, "N ", 0, 0.5f, 1},      // glazing facing north
+    };
+    for (const Caso &c : casi) {
+        StrutturaEdilizia &s = StruttureEdilizie[size_t(c.slot)];
+        s.usato = QStringLiteral("S");
+        s.struttura_tipo = c.tipo;
+        s.zona_termica = c.zona;
+        s.adiacenza = c.adiacenza;
+        s.esposizione = QString::fromLatin1(c.esposizione);
+        s.superficie = 1234.5f;
+        s.trasmittanza_periodica = c.Yie;
+        s.sfasamento = 9;
+        s.g = c.g;
+        s.Fc = c.Fc;
+        s.trasm_pavi = 0.456f;
+        trasmittanza_con_ponti[size_t(c.slot)] = 0.25f;
+        trasmittanza_limite[size_t(c.slot)] = 0.28f;
+        verifica_trasmittanza[size_t(c.slot)] = 1;
+        trasmittanza_limite_ecobonus[size_t(c.slot)] = 0.3f;
+        verifica_ecobonus[size_t(c.slot)] = c.adiacenza != 4000;
+    }
+    DatiProgetto.ambito2015 = 6;
+    DatiProgetto.categoria = QStringLiteral("E.8");
+    DatiProgetto.DatiClimatici.provincia = QStringLiteral("TO");
+    ScriviCapitoloVerifiche(d.ctl);
+    // Values, verdicts, then the three component tables.
+    const int u = d.id + 2, y = d.id + 3, v = d.id + 4;
+    EXPECT_EQ(d.Colonna(u, 1), (QStringList{"N.", " 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 10"}));
+    EXPECT_EQ(d.ctl.TestoCella(u, 2, 4), QStringLiteral("1.234,50"));
+    EXPECT_EQ(d.ctl.TestoCella(u, 2, 5), QStringLiteral("0,456")) << "the floor's ground transmittance under Km";
+    EXPECT_EQ(d.ctl.TestoCella(u, 2, 10), QString());
+    EXPECT_EQ(d.ctl.TestoCella(u, 3, 6), QStringLiteral("0,800"));
+    EXPECT_EQ(d.ctl.TestoCella(u, 3, 8), QStringLiteral("Non richiesta")) << "a partition in E.8";
+    EXPECT_EQ(d.ctl.TestoCella(u, 3, 12), QStringLiteral("NO"));
+    EXPECT_EQ(d.ctl.TestoCella(u, 4, 8), QStringLiteral("SI"));
+    EXPECT_EQ(d.ctl.TestoCella(u, 4, 9), QStringLiteral("250,00"));
+    EXPECT_EQ(d.ctl.TestoCella(u, 4, 10), QStringLiteral("0,300"));
+    EXPECT_EQ(d.ctl.TestoCella(u, 7, 7), QStringLiteral("vetrata"));
+    EXPECT_EQ(d.ctl.TestoCella(u, 7, 9), QString());
+    EXPECT_EQ(d.ctl.TestoCella(u, 9, 7), QStringLiteral("vetrata")) << "a special structure";
+    EXPECT_EQ(d.ctl.TestoCella(u, 2, 7), QStringLiteral("opaca"));
+
+    EXPECT_EQ(d.Colonna(y, 1), (QStringList{"N.", " 3", " 4", " 5"}));
+    EXPECT_EQ(d.ctl.TestoCella(y, 2, 5), QStringLiteral("verticale N "));
+    EXPECT_EQ(d.ctl.TestoCella(y, 2, 7), QStringLiteral("."));
+    EXPECT_EQ(d.ctl.TestoCella(y, 2, 8), QStringLiteral("Non richiesta"));
+    EXPECT_EQ(d.ctl.TestoCella(y, 3, 5), QStringLiteral("orizzontale"));
+    EXPECT_EQ(d.ctl.TestoCella(y, 3, 7), QStringLiteral("0,200"));
+    EXPECT_EQ(d.ctl.TestoCella(y, 3, 8), QStringLiteral("SI"));
+    EXPECT_EQ(d.ctl.TestoCella(y, 4, 8), QStringLiteral("NO")) << "Yie equal to its limit";
+    EXPECT_EQ(d.ctl.TestoCella(y, 4, 10), QStringLiteral("9,00"));
+    EXPECT_EQ(d.ctl.TestoCella(y, 4, 11), QStringLiteral("III"));
+
+    EXPECT_EQ(d.Colonna(v, 1), (QStringList{"N.", " 6", " 7"}));
+    EXPECT_EQ(d.ctl.TestoCella(v, 2, 6), QStringLiteral("0,35"));
+    EXPECT_EQ(d.ctl.TestoCella(v, 2, 8), QStringLiteral("SI")) << "g gl+sh at its limit";
+    EXPECT_EQ(d.ctl.TestoCella(v, 2, 9), QString());
+    EXPECT_EQ(d.ctl.TestoCella(v, 3, 6), QStringLiteral("0,60"));
+    EXPECT_EQ(d.ctl.TestoCella(v, 3, 8), QStringLiteral("NO"));
+    EXPECT_EQ(d.ctl.TestoCella(v, 3, 9), QStringLiteral("Schermatura mancante"));
+    const QString testo = TestoConPagine(d.ctl);
+    EXPECT_TRUE(testo.contains(QStringLiteral("\fValore limite della trasmittanza termica U\n")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("Km\t\tTrasmittanza media calcolata")));
+}
+
+// The report's component tables list the structures and verdicts of the results window's pages.
+TEST(RelazioneVerifiche, ComponentiComeNellaFinestraDeiRisultati)
+{
+    for (const CasoProgetto &p : ProgettiProva) {
+        SCOPED_TRACE(p.nome);
+        LocaleProva numeri("C");
+        AmbienteProva calcolo;
+        AmbienteDocumentiProva documenti;
+        CostruisciProgettoProva(calcolo, p.costruisci);
+        EseguiCalcolo();
+        ControlloTesto ctl;
+        IniziaDocumento(ctl);
+        const int id = DatiDocumento.IdTabellaCorrente;
+        ScriviCapitoloVerifiche(ctl);
+        const struct {
+            ContenutoGriglia griglia;
+            int tabella, verdetto, colonnaGriglia;
+        } pagine[] = {{GrigliaTrasmittanze(VerificheTrasmittanze()), id + 2, 8, 7},
+                      {GrigliaTrasmittanze(VerificheTrasmittanze()), id + 2, 12, 11},
+                      {GrigliaParametriDinamici(VerificheParametriDinamici()), id + 3, 8, 7},
+                      {GrigliaGglSh(VerificheGglSh(calcolo)), id + 4, 8, 7}};
+        for (const auto &pg : pagine) {
+            ASSERT_EQ(ctl.NumeroRigheTabella(pg.tabella), pg.griglia.Righe());
+            for (int r = 1; r < pg.griglia.Righe(); ++r) {
+                EXPECT_EQ(ctl.TestoCella(pg.tabella, r + 1, 1).trimmed(), pg.griglia.Testo(r, 0));
+                EXPECT_EQ(ctl.TestoCella(pg.tabella, r + 1, pg.verdetto), pg.griglia.Testo(r, pg.colonnaGriglia));
+            }
+        }
+        EXPECT_GT(ctl.NumeroRigheTabella(id + 2), 1) << "a project with structures";
+    }
+}
+
+TEST(RelazioneVerifiche, InterventiMigliorativi)
+{
+    Documento d(false);
+    auto &a = DatiProgetto.datiApe;
+    for (int i = 1; i <= NumeroInterventiApe; ++i)
+        a.InterventoAnni[size_t(i)] = 0;
+    for (int j = 1; j <= 3; ++j) {
+        StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[size_t(j)];
+        t.usato = QStringLiteral("S");
+        t.tipos = QString::fromLatin1(j == 1 ? "O" : j == 2 ? "V" : "S");
+        t.descrizione = QStringLiteral(" Tipo %1 ").arg(j);
+    }
+    StruttureEdilizieTipo[4] = StruttureEdilizieTipo[1];
+    StruttureEdilizieTipo[4].descrizione = QStringLiteral("Nuovo");
+    // Slot 2: structures replaced; slot 5: a new generator from the archive.
+    a.InterventoAnni[2] = 8.25f;
+    a.codiciREN[2] = 0;
+    a.Intervento[2] = QStringLiteral("Cappotto");
+    a.Tipo_intervento[2] = 1;
+    a.Matrice_sostituzioni[2] = {};
+    a.Matrice_sostituzioni[2][1] = 4;
+    a.Matrice_sostituzioni[2][2] = 4;
+    a.Matrice_sostituzioni[2][3] = 4;
+    a.Costo_investimento[2] = 12345.678;
+    a.InterventoCO2_[2] = 500;
+    a.InterventoAnni[5] = 3;
+    a.codiciREN[5] = 3;
+    a.Tipo_intervento[5] = 2;
+    a.NuovoID_generatore[5] = 7;
+    a.RistrutturazioneImportante[5] = 1;
+    d.calcolo.generatori[7] = QVariantMap{{"ID_generatore", 7}, {"Tipo", 0}, {"Marca", "Fiamma"}, {"Modello", QVariant()},
+                                          {"TipologiaGenerazione", 5}, {"TipoCombustione", 2}};
+    DatiProgetto.tipog = QStringLiteral("C");
+    DatiProgetto.marca_generatore = QStringLiteral("Vecchia");
+    DatiProgetto.modello_generatore = QStringLiteral("M1");
+    DatiProgetto.rend_generazione_tipo_generatore = 12;
+    DatiProgetto.TipoCaldaia = 0;
+    DatiProgetto.area_pavi = 100;
+    DatiProgetto.volume = 300;
+    ScriviCapitoloInterventiMigliorativi(d.ctl);
+    ASSERT_EQ(DatiDocumento.IdTabellaCorrente - d.id, 2);
+    const int s = d.id, g = d.id + 1;
+    QStringList etichette = d.Colonna(s, 1);
+    EXPECT_EQ(etichette.mid(0, 3), (QStringList{"Intervento REN1", "Struttura opaca", "Struttura vetrata"}));
+    EXPECT_EQ(d.ctl.TestoCella(s, 1, 2), QStringLiteral("Cappotto"));
+    EXPECT_EQ(d.ctl.TestoCella(s, 2, 2), QStringLiteral("'Tipo 1' sostutita da 'Nuovo'"));
+    EXPECT_EQ(d.Cella(s, QStringLiteral("Costo investimento [€]"), 2), QStringLiteral("12.345,68"));
+    EXPECT_EQ(d.Cella(s, QStringLiteral("Tempo di ritorno [anni]"), 2), QStringLiteral("8,3"));
+    EXPECT_EQ(d.Cella(s, QStringLiteral("Comporta una ristrutturazione importante"), 2), QStringLiteral("NO"));
+    const bool e1 = VerificaCategoriaE1Calcolo();
+    const QString specifica = e1 ? QStringLiteral("Emissioni CO2 equivalenti dopo l'intervento [kg/m² anno]")
+                                 : QStringLiteral("Emissioni CO2 equivalenti dopo l'intervento [kg/m³ anno]");
+    EXPECT_EQ(d.Cella(s, specifica, 2), e1 ? QStringLiteral("5,0") : QStringLiteral("1,7"));
+    EXPECT_EQ(d.ctl.TestoCella(g, 1, 1), QStringLiteral("Intervento REN4"));
+    EXPECT_EQ(d.ctl.TestoCella(g, 2, 1), QStringLiteral("Generatore di calore"));
+    EXPECT_EQ(d.ctl.TestoCella(g, 2, 2),
+              QStringLiteral("'Generatore a combustione Marca: Vecchia Modello: M1 Tipo generazione:  Tipo caldaia: Standard' "
+                             "sostituito da 'Generatore a combustione Marca: Fiamma Modello:  Tipo generazione: A gas a "
+                             "condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn < 12 °C Tipo caldaia: A condensazione '"));
+    EXPECT_EQ(d.Cella(g, QStringLiteral("Comporta una ristrutturazione importante"), 2), QStringLiteral("SI"));
+    EXPECT_TRUE(TestoConPagine(d.ctl).startsWith(QStringLiteral("\fInterventi migliorativi\n")) ||
+                TestoConPagine(d.ctl).contains(QStringLiteral("\n\fInterventi migliorativi\n")));
+
+    // No heat generator before, an unknown key, no floor area.
+    Documento e(false);
+    for (int i = 1; i <= NumeroInterventiApe; ++i)
+        DatiProgetto.datiApe.InterventoAnni[size_t(i)] = 0;
+    DatiProgetto.datiApe.InterventoAnni[1] = 1;
+    DatiProgetto.datiApe.Tipo_intervento[1] = 2;
+    DatiProgetto.datiApe.NuovoID_generatore[1] = 99;
+    DatiProgetto.tipog = QStringLiteral("A");
+    DatiProgetto.area_pavi = 0;
+    DatiProgetto.volume = 0;
+    ScriviCapitoloInterventiMigliorativi(e.ctl);
+    EXPECT_EQ(e.Cella(e.id, QStringLiteral("Generatore di calore"), 2), QStringLiteral("Installazione di generatore di calore: "));
+    EXPECT_EQ(e.Cella(e.id, specifica, 2), QStringLiteral("<assente>"));
+    EXPECT_EQ(e.Colonna(e.id, 1).last(), QStringLiteral("Rendimento globale medio stagionale dopo l'intervento"));
+    EXPECT_EQ(DescriviGeneratoreArchivio(99), QString());
+    EXPECT_TRUE(e.calcolo.stato.isEmpty()) << "a missing key is no read failure";
+}
+
+} // namespace
