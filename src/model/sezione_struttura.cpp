@@ -2,6 +2,7 @@
 
 #include "model/calcoli.h"
 #include "model/immagini.h"
+#include "model/libreria.h"
 #include "platform/valori.h"
 
 #include <QBuffer>
@@ -76,6 +77,27 @@ void Segmenti(const std::vector<const StratoProfilo *> &d, float S, const std::v
 }
 
 } // namespace
+
+std::vector<StratoProfilo> StratiProfiloTipo(const StrutturaEdiliziaTipo &tipo)
+{
+    std::vector<StratoProfilo> strati;
+    for (int i = 1; i <= SlotStratiTipo; ++i) {
+        const Strato &s = tipo.Strati[std::size_t(i)];
+        if (s.materiale.usato != QLatin1String("S"))
+            continue;
+        StratoProfilo p;
+        p.numero = i;
+        p.spessore = s.spessore;
+        p.conducibilita = s.materiale.conducibilita;
+        p.conduttanza = s.materiale.conduttanza;
+        p.permeabilita = s.materiale.permeabilita1;
+        p.densita = s.materiale.densita;
+        p.pattern = s.pattern;
+        p.customPattern = s.customPattern;
+        strati.push_back(std::move(p));
+    }
+    return strati;
+}
 
 float ResistenzaStrato(float spessore, float conducibilita, float conduttanza)
 {

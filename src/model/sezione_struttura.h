@@ -29,6 +29,10 @@ struct StratoProfilo {
     QByteArray customPattern;  // its own picture, the bytes of a picture file
 };
 
+struct StrutturaEdiliziaTipo;
+// The layer slots 1..20 of a project's structure type that hold a layer, numbered by their slot.
+std::vector<StratoProfilo> StratiProfiloTipo(const StrutturaEdiliziaTipo &tipo);
+
 // The resistance of one layer: s/λ when the conductivity is positive, else 1/C when the conductance
 // is, else 0.
 float ResistenzaStrato(float spessore, float conducibilita, float conduttanza);

@@ -8,6 +8,7 @@
 #include "archive_db/scambio_archivio.h"
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
+#include "common/stampa_qstring.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/calcoli.h"
 #include "model/input.h"
@@ -352,7 +353,7 @@ TEST_F(Strutture, WindowTransmittance)
     RicalcolaStruttura(c, s);
     EXPECT_FLOAT_EQ(s.trasmittanza, float((0.42 + 1.32 + 0.276) / 1.5));
     EXPECT_FLOAT_EQ(s.trasmittanza, 1.344f);
-    EXPECT_EQ(Formato(s.resistenza_termica, u"##0.000"), "0.744");
+    EXPECT_EQ(Formato(s.resistenza_termica, u"##0.000", SeparatoriInvarianti()), "0.744");
 
     // A double window: 1 / (1/Uw1 + 1/Uw2 + Rtt).
     s.nserr = 1;

@@ -1,6 +1,7 @@
 #include "model/sezione_struttura.h"
 
 #include "model/calcoli.h"
+#include "model/libreria.h"
 
 #include "common/stampa_qstring.h"
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-StratoProfilo Strato(int numero, float s, float lambda, float delta = 0, float conduttanza = 0, int pattern = 0)
+StratoProfilo Livello(int numero, float s, float lambda, float delta = 0, float conduttanza = 0, int pattern = 0)
 {
     StratoProfilo p;
     p.numero = numero;
@@ -29,7 +30,7 @@ StratoProfilo Strato(int numero, float s, float lambda, float delta = 0, float c
 // The wall of the worked examples: 0.25 m of λ 0.5 and δ 20, then 0.1 m of λ 0.04 and δ 150.
 const std::vector<StratoProfilo> &Parete()
 {
-    static const std::vector<StratoProfilo> p{Strato(1, 0.25f, 0.5f, 20), Strato(2, 0.1f, 0.04f, 150)};
+    static const std::vector<StratoProfilo> p{Livello(1, 0.25f, 0.5f, 20), Livello(2, 0.1f, 0.04f, 150)};
     return p;
 }
 
@@ -157,7 +158,7 @@ TEST_F(SezioneStruttura, GlaserPressuresOfTheWorkedExample)
 
 TEST_F(SezioneStruttura, SectionBoxesNumbersAndHatches)
 {
-    const std::vector<StratoProfilo> tre{Strato(1, 0.02f, 1), Strato(2, 0.30f, 1), Strato(3, 0.015f, 1)};
+    const std::vector<StratoProfilo> tre{Livello(1, 0.02f, 1), Livello(2, 0.30f, 1), Livello(3, 0.015f, 1)};
     const DisegnoStruttura d = DisegnoSezione(tre, 0.335f, {});
     const auto r = Riquadri(d);
     ASSERT_EQ(r.size(), 3u);
@@ -181,7 +182,7 @@ TEST_F(SezioneStruttura, SectionBoxesNumbersAndHatches)
     quadro.fill(Qt::red);
     std::vector<StratoProfilo> sette;
     for (int i = 1; i <= 7; ++i)
-        sette.push_back(Strato(i, 0.1f, 1, 0, 0, i == 6 ? 2 : 0));
+        sette.push_back(Livello(i, 0.1f, 1, 0, 0, i == 6 ? 2 : 0));
     const std::vector<QImage> retini{quadro};
     const auto rs = Riquadri(DisegnoSezione(sette, 0.7f, retini));
     ASSERT_EQ(rs.size(), 7u);
@@ -193,7 +194,7 @@ TEST_F(SezioneStruttura, SectionBoxesNumbersAndHatches)
     EXPECT_TRUE(rs[0].immagine.isNull());
 
     // A layer of no thickness gets no box; the next keeps its number and starts where the first ended.
-    const std::vector<StratoProfilo> buco{Strato(1, 0.1f, 1), Strato(2, 0, 1), Strato(3, 0.1f, 1)};
+    const std::vector<StratoProfilo> buco{Livello(1, 0.1f, 1), Livello(2, 0, 1), Livello(3, 0.1f, 1)};
     const DisegnoStruttura db = DisegnoSezione(buco, 0.2f, {});
     const auto rb = Riquadri(db);
     ASSERT_EQ(rb.size(), 2u);
@@ -202,7 +203,7 @@ TEST_F(SezioneStruttura, SectionBoxesNumbersAndHatches)
     EXPECT_EQ(rb[1].riempimento, Qt::VerPattern);
 
     // A code 1 layer without its own picture, and a code beyond the list, are outlined and empty.
-    const std::vector<StratoProfilo> senzaFigura{Strato(1, 0.1f, 1, 0, 0, 1), Strato(2, 0.1f, 1, 0, 0, 9)};
+    const std::vector<StratoProfilo> senzaFigura{Livello(1, 0.1f, 1, 0, 0, 1), Livello(2, 0.1f, 1, 0, 0, 9)};
     const auto vuoti = Riquadri(DisegnoSezione(senzaFigura, 0.2f, retini));
     for (const auto &v : vuoti) {
         EXPECT_TRUE(v.immagine.isNull());
@@ -237,19 +238,19 @@ TEST_F(SezioneStruttura, EdgeCasesOfTheProfiles)
     }
     // A layer by conductance drops by (ti - te) / C / R, rounded to three decimals.
     {
-        const std::vector<StratoProfilo> s{Strato(1, 0.05f, 0, 10, 5.88f)};
+        const std::vector<StratoProfilo> s{Livello(1, 0.05f, 0, 10, 5.88f)};
         const ProfiloTemperature p = CalcolaProfiloTemperature(Condizioni(1.0f, 0.05f), s);
         EXPECT_FLOAT_EQ(p.T[2], ArrotondaPariProva(p.T[1] - 25.0 / 5.88, 3));
     }
     // A layer with neither a conductivity nor a conductance adds no drop.
     {
-        const std::vector<StratoProfilo> s{Strato(1, 0.1f, 0, 10), Strato(2, 0.1f, 0.5f, 10)};
+        const std::vector<StratoProfilo> s{Livello(1, 0.1f, 0, 10), Livello(2, 0.1f, 0.5f, 10)};
         const ProfiloTemperature p = CalcolaProfiloTemperature(Condizioni(0.37f, 0.2f), s);
         EXPECT_FLOAT_EQ(p.T[2], ArrotondaPariProva(p.T[1], 3));
     }
     // One layer without permeability: the message once, only the blue line and its legend.
     {
-        const std::vector<StratoProfilo> s{Strato(1, 0.1f, 0.5f, 20), Strato(2, 0.1f, 0.5f, 0), Strato(3, 0.1f, 0.5f, 0)};
+        const std::vector<StratoProfilo> s{Livello(1, 0.1f, 0.5f, 20), Livello(2, 0.1f, 0.5f, 0), Livello(3, 0.1f, 0.5f, 0)};
         const DisegnoStruttura d = DisegnoGlaser(Condizioni(0.77f, 0.3f), s, "", {});
         EXPECT_EQ(Testi(d).count("Diagramma delle pressioni di vapore non visualizzabile"), 1);
         EXPECT_TRUE(DiColore(d, Verde).empty());
@@ -260,7 +261,7 @@ TEST_F(SezioneStruttura, EdgeCasesOfTheProfiles)
     {
         std::vector<StratoProfilo> s;
         for (int i = 1; i <= 12; ++i)
-            s.push_back(Strato(i, 0.02f * i, 0.3f + 0.1f * i, 5.0f * i));
+            s.push_back(Livello(i, 0.02f * i, 0.3f + 0.1f * i, 5.0f * i));
         CondizioniProfilo c = Condizioni();
         c.S = SommaStrati(s).spessore;
         c.R = ResistenzaTotale(s, c.Rsi, c.Rse);
@@ -272,7 +273,7 @@ TEST_F(SezioneStruttura, EdgeCasesOfTheProfiles)
     }
     // A layer of no thickness between others is left out of both profiles, as the section leaves it out.
     {
-        const std::vector<StratoProfilo> s{Strato(1, 0.25f, 0.5f, 20), Strato(2, 0, 1, 1), Strato(3, 0.1f, 0.04f, 150)};
+        const std::vector<StratoProfilo> s{Livello(1, 0.25f, 0.5f, 20), Livello(2, 0, 1, 1), Livello(3, 0.1f, 0.04f, 150)};
         const ProfiloGlaser g = CalcolaProfiloGlaser(Condizioni(), s);
         const ProfiloGlaser atteso = CalcolaProfiloGlaser(Condizioni(), Parete());
         EXPECT_EQ(g.temperature.T, atteso.temperature.T);
@@ -296,7 +297,7 @@ TEST_F(SezioneStruttura, EdgeCasesOfTheProfiles)
 TEST_F(SezioneStruttura, SumsOfTheLayers)
 {
     // 0.30 m of λ 0.9 and 0.05 m of λ 0.04 with Rsi 0.13 and Rse 0.04.
-    const std::vector<StratoProfilo> s{Strato(1, 0.30f, 0.9f), Strato(2, 0.05f, 0.04f)};
+    const std::vector<StratoProfilo> s{Livello(1, 0.30f, 0.9f), Livello(2, 0.05f, 0.04f)};
     const float R = ResistenzaTotale(s, 0.13f, 0.04f);
     float atteso = 0.30f / 0.9f;
     atteso += 0.05f / 0.04f;
@@ -310,19 +311,40 @@ TEST_F(SezioneStruttura, SumsOfTheLayers)
         StratoProfilo strato;
         float resistenza;
     } casi[] = {
-        {Strato(1, 0.1f, 0, 0, 2.5f), 0.4f},   // by conductance
-        {Strato(1, 0.1f, 0.5f, 0, 2.5f), 0.2f}, // conductivity first
-        {Strato(1, 0.1f, 0, 0, 0), 0},          // neither
+        {Livello(1, 0.1f, 0, 0, 2.5f), 0.4f},   // by conductance
+        {Livello(1, 0.1f, 0.5f, 0, 2.5f), 0.2f}, // conductivity first
+        {Livello(1, 0.1f, 0, 0, 0), 0},          // neither
     };
     for (const auto &c : casi)
         EXPECT_FLOAT_EQ(SommaStrati(std::span(&c.strato, 1)).resistenza, c.resistenza);
 
-    StratoProfilo conDensita = Strato(1, 0.2f, 1), senza = Strato(2, 0.1f, 1);
+    StratoProfilo conDensita = Livello(1, 0.2f, 1), senza = Livello(2, 0.1f, 1);
     conDensita.densita = 1800;
     const std::vector<StratoProfilo> m{conDensita, senza};
     const TotaliStrati t = SommaStrati(m);
     EXPECT_FLOAT_EQ(t.spessore, 0.3f);
     EXPECT_FLOAT_EQ(t.massa, 360);
+}
+
+TEST_F(SezioneStruttura, LayersOfAProjectStructureType)
+{
+    // The project's types carry the same layers: slots in use, numbered by slot, with their hatch.
+    StrutturaEdiliziaTipo t;
+    t.Strati[1].spessore = 0.25f;
+    t.Strati[1].materiale = {"S", "Mattone", "Laterizi", 1800, 20, 20, 0.5f, 0.84f, 10, 0, 0};
+    t.Strati[3].spessore = 0.1f;
+    t.Strati[3].materiale = {"S", "Isolante", "Isolanti", 30, 150, 150, 0.04f, 1.45f, 1, 0, 0};
+    t.Strati[3].pattern = 1;
+    t.Strati[3].customPattern = "png";
+    t.Strati[5].spessore = 0.1f;   // a slot not in use
+    const auto s = StratiProfiloTipo(t);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[1].numero, 3);
+    EXPECT_EQ(s[1].customPattern, QByteArray("png"));
+    const TotaliStrati tot = SommaStrati(s);
+    EXPECT_FLOAT_EQ(tot.massa, 1800 * 0.25f + 30 * 0.1f);
+    const ProfiloGlaser g = CalcolaProfiloGlaser(Condizioni(), s);
+    EXPECT_EQ(g.Ps, CalcolaProfiloGlaser(Condizioni(), Parete()).Ps);
 }
 
 namespace {
@@ -356,8 +378,8 @@ void ConfrontaConRiferimento(const QImage &immagine, const QString &nome)
 
 TEST_F(SezioneStruttura, PicturesMatchTheirReferences)
 {
-    const std::vector<StratoProfilo> tre{Strato(1, 0.02f, 0.7f, 18), Strato(2, 0.30f, 0.6f, 25),
-                                         Strato(3, 0.015f, 0.9f, 18)};
+    const std::vector<StratoProfilo> tre{Livello(1, 0.02f, 0.7f, 18), Livello(2, 0.30f, 0.6f, 25),
+                                         Livello(3, 0.015f, 0.9f, 18)};
     CondizioniProfilo c = Condizioni();
     c.S = 0.335f;
     c.R = ResistenzaTotale(tre, c.Rsi, c.Rse);
@@ -379,6 +401,6 @@ TEST_F(SezioneStruttura, PicturesMatchTheirReferences)
                             "glaser_tre_strati");
     std::vector<StratoProfilo> sette;
     for (int i = 1; i <= 7; ++i)
-        sette.push_back(Strato(i, 0.05f, 1));
+        sette.push_back(Livello(i, 0.05f, 1));
     ConfrontaConRiferimento(DipingiDisegno(DisegnoSezione(sette, 0.35f, {}), 600, 300), "sezione_sette_retini");
 }
