@@ -1,4 +1,5 @@
 #include "archives/archivio_strutture.h"
+#include "archives/archivio_materiali.h"
 #include "archives/scheda_archivio.h"
 
 #include "archive_db/record_fissi.h"
@@ -237,21 +238,12 @@ std::vector<CampoFisso> CampiQop()
         {101, 25, F::Testo, "tipologia"},
     };
     for (int k = 1; k <= NumeroStratiQop; ++k) {
+        // An entry: its thickness, then a record of the old materials file.
         const int o = 126 + 162 * k;
-        const struct {
-            int posizione, larghezza;
-            F tipo;
-            const char *colonna;
-        } strato[] = {
-            {0, 4, F::Reale, "Spessore"},          {5, 100, F::Testo, "Descrizione"},
-            {105, 25, F::Testo, "tipologia"},      {130, 4, F::Reale, "densità"},
-            {134, 4, F::Reale, "permeabilità1"},   {138, 4, F::Reale, "permeabilità2"},
-            {142, 4, F::Reale, "conducibilità"},   {146, 4, F::Reale, "capacità_termica"},
-            {150, 4, F::Reale, "resistenza_vapore"}, {154, 4, F::Reale, "maggiorazione"},
-            {158, 4, F::Reale, "conduttanza"},
-        };
-        for (const auto &f : strato)
-            c.push_back({o + f.posizione, f.larghezza, f.tipo, NomeStabile(NomeStrato(k, f.colonna))});
+        c.push_back({o, 4, F::Reale, NomeStabile(NomeStrato(k, "Spessore"))});
+        for (const CampoFisso &f : TracciatoQom().campi)
+            if (f.nome)
+                c.push_back({o + 4 + f.posizione, f.larghezza, f.tipo, NomeStabile(NomeStrato(k, f.nome))});
     }
     c.push_back({1908, 4, F::Reale, "hi"});
     c.push_back({1912, 4, F::Reale, "he"});
@@ -785,9 +777,11 @@ DiagrammiStruttura DisegnaDiagrammiStruttura(ConnessioneSQL &c, StrutturaEdilizi
     if (s.tipos == QLatin1String("V") || s.spessore_totale == 0)
         return d;
     const auto strati = StratiProfiloDaRighe(RigheStrati(c, s.ID_struttura_edilizia));
-    std::vector<QImage> retini;
-    for (int i = 1; i <= ImageListRetini.Conta(); ++i)
-        retini.push_back(QImage::fromData(ImageListRetini.Immagine(i).immagine));
+    // Only the hatches the layers use are decoded.
+    std::vector<QImage> retini(std::size_t(ImageListRetini.Conta()));
+    for (const StratoProfilo &l : strati)
+        if (l.pattern >= 2 && l.pattern - 1 <= ImageListRetini.Conta() && retini[std::size_t(l.pattern - 2)].isNull())
+            retini[std::size_t(l.pattern - 2)] = QImage::fromData(ImageListRetini.Immagine(l.pattern - 1).immagine);
     const CondizioniProfilo p = CondizioniStruttura(s);
     d.temperature = DisegnoPng(DisegnoTemperature(p, strati, TitoloDiagrammaTemperature(s.descrizione), retini),
                                larghezza, altezza);

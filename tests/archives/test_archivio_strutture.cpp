@@ -3,7 +3,7 @@
 // old ".qop" files, on an archive made by the program's own creation routine.
 #include "archives/archivio_strutture.h"
 
-#include "archives/archivio_vuoto.h"
+#include "archives/archivio_strutture_prova.h"
 #include "archives/controllore_archivio.h"
 #include "archive_db/scambio_archivio.h"
 #include "common/locale_prova.h"
@@ -32,14 +32,9 @@ class Strutture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ApriArchivioProva(cartella, c);
-        ASSERT_TRUE(c.Esegui("DELETE FROM \"Strati\""));
-        ASSERT_TRUE(c.Esegui("DELETE FROM \"StruttureEdilizie\""));
-        CaricaTabellaPressioneSaturazione();
-        Impostazioni.ti = 20;
-        Impostazioni.te = -5;
-        Impostazioni.um_int = 50;
-        Impostazioni.um_est = 90;
+        ApriArchivioStrutture(cartella, c);
+        if (HasFatalFailure())
+            return;
     }
 
     int NuovaStruttura(const QString &descrizione, const QString &tipos = "O", float Rsi = 0.13f, float Rse = 0.04f)

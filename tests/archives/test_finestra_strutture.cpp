@@ -2,7 +2,7 @@
 // the opaque card's layer table and diagrams, the glazed card's window grid and the kind's switch.
 #include "archives/ui/finestra_strutture.h"
 
-#include "archives/archivio_vuoto.h"
+#include "archives/archivio_strutture_prova.h"
 #include "common/registro_messaggi.h"
 #include "common/stampa_qstring.h"
 #include "impostazioni/impostazioni_programma.h"
@@ -31,12 +31,9 @@ class FinestraStruttureProva : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ApriArchivioProva(cartella, c);
-        ASSERT_TRUE(c.Esegui("DELETE FROM \"Strati\""));
-        ASSERT_TRUE(c.Esegui("DELETE FROM \"StruttureEdilizie\""));
-        CaricaTabellaPressioneSaturazione();
-        Impostazioni.ti = 20;
-        Impostazioni.te = -5;
+        ApriArchivioStrutture(cartella, c);
+        if (HasFatalFailure())
+            return;
         // A wall of two layers, its values as a recompute left them, and a single window.
         muro = Struttura({"Pareti", "Muro in laterizio", "O", 3.17, 0.3155, 0.35});
         for (const auto &[p, s, l, d] : {std::tuple{1, 0.25, 0.5, 1800.0}, std::tuple{2, 0.10, 0.04, 30.0}})
