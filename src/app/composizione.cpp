@@ -2,6 +2,7 @@
 #include "app/servizi_principale.h"
 
 #include "archives/ui/finestra_archivio.h"
+#include "archives/ui/finestra_strutture.h"
 #include "dialogs/ui/dialoghi_input.h"
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "drawing/commands/ui/comandi_disegno.h"
@@ -46,5 +47,6 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraDialoghiInput();
     RegistraDialogoCened();
     RegistraFinestreArchivi();
+    RegistraFinestraStrutture();
     return ComponiFinestraPrincipale();
 }

@@ -92,7 +92,7 @@ bool RigaDaRecordFisso(const RecordFisso &r, const char *descrizione, QStringLis
 QString ImportaRecordFissi(ConnessioneSQL &connessione, const QString &tabella, const QString &chiave,
                            const std::vector<RecordFisso> &record,
                            const std::function<bool(const RecordFisso &, QStringList &, QVariantList &)> &prepara,
-                           int &scritti)
+                           int &scritti, const std::function<QString(const RecordFisso &, qint64 chiave)> &figli)
 {
     scritti = 0;
     TransazioneSQL transazione(connessione);
@@ -104,11 +104,13 @@ QString ImportaRecordFissi(ConnessioneSQL &connessione, const QString &tabella, 
         QVariantList valori;
         if (!prepara(record[i], colonne, valori))
             continue;
-        if (!connessione.Inserisci(tabella, colonne, valori, chiave))
+        const auto k = connessione.Inserisci(tabella, colonne, valori, chiave);
+        const QString errore = !k ? connessione.UltimoErrore() : (figli ? figli(record[i], *k) : QString());
+        if (!k || !errore.isEmpty())
             return QStringLiteral("Importazione annullata: il record %1 non è stato accettato dall'archivio (%2). "
                                   "Nessun record è stato importato.")
                 .arg(i + 1)
-                .arg(connessione.UltimoErrore());
+                .arg(errore);
         ++fatti;
     }
     if (!transazione.Conferma())

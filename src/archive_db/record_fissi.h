@@ -45,11 +45,14 @@ LetturaFissa LeggiRecordFissi(const QString &percorso, const TracciatoFisso &tra
 // Writes the records into `tabella` in one transaction: `prepara` turns a record into the row's columns
 // and values, or answers false to skip it (a blank description). A row the database refuses rolls the
 // whole file back, and the answer names the record (from 1) and the reason. On success the answer is
-// empty and `scritti` holds the rows written.
+// empty and `scritti` holds the rows written. `figli`, when given, writes a row's dependent rows under
+// the key the row was given, answering the reason of a refusal (empty when done), which rolls the file
+// back likewise.
 QString ImportaRecordFissi(ConnessioneSQL &connessione, const QString &tabella, const QString &chiave,
                            const std::vector<RecordFisso> &record,
                            const std::function<bool(const RecordFisso &, QStringList &, QVariantList &)> &prepara,
-                           int &scritti);
+                           int &scritti,
+                           const std::function<QString(const RecordFisso &, qint64 chiave)> &figli = {});
 
 // A record as a new row of its table: every field read, and `nascondi` 0 so that the row is listed.
 // False for a record whose field `descrizione` is blank (an empty slot of the old file).

@@ -179,6 +179,11 @@ const DescrizioneArchivio &ArchivioMateriali()
     return d;
 }
 
+const TracciatoFisso &TracciatoQom()
+{
+    return Qom;
+}
+
 MaterialeArchivio MaterialeDaRiga(const RigaArchivio &riga)
 {
     auto f = [&](const char *c) { return riga.value(S(c)).toFloat(); };

@@ -5,10 +5,14 @@
 
 struct MaterialeArchivio;
 struct SchedaArchivio;
+struct TracciatoFisso;
 
 const DescrizioneArchivio &ArchivioMateriali();
 // The window's size, list columns and card boxes.
 const SchedaArchivio &SchedaMateriali();
+
+// The record of the old materials file (".qom"), which the old structure file embeds in its layers.
+const TracciatoFisso &TracciatoQom();
 
 // A row of `Materiali` as the project's material record, and back (the columns a save writes).
 MaterialeArchivio MaterialeDaRiga(const RigaArchivio &riga);

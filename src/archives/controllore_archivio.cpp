@@ -573,7 +573,11 @@ QString ControlloreArchivio::ImportaTabella(const QString &file)
             errore = l.errore;
             if (errore.isEmpty()) {
                 int scritti = 0;
-                errore = ImportaRecordFissi(*connessione_, S(d_.tabella), S(d_.chiave), l.record, d_.rigaVecchia, scritti);
+                std::function<QString(const RecordFisso &, qint64)> figli;
+                if (d_.figliVecchi)
+                    figli = [this](const RecordFisso &r, qint64 k) { return d_.figliVecchi(*connessione_, r, k); };
+                errore = ImportaRecordFissi(*connessione_, S(d_.tabella), S(d_.chiave), l.record, d_.rigaVecchia,
+                                            scritti, figli);
                 NumeroRecordImportati = scritti;
             }
         }

@@ -3,6 +3,7 @@
 #include "model/dati_progetto.h"
 #include "model/libreria.h"
 #include "model/progetto.h"
+#include "model/record_archivio.h"
 #include "platform/valori.h"
 
 #include <algorithm>
@@ -207,19 +208,34 @@ void CalcolaTrasmittanzaSerramento(int slot)
     CalcolaTrasmittanzaSerramento(StruttureEdilizieTipo[std::size_t(slot)]);
 }
 
+float TrasmittanzaSerramento(const std::array<Serramento, MaxSerramentiTipo + 1> &serramenti,
+                             const std::array<PannelloSerramento, MaxSerramentiTipo + 1> &pannelli, int nserr,
+                             float resistenzaInterspazio, float resistenzaTapparella, float trasmittanza)
+{
+    if (serramenti[1].area_vetro == 0)
+        return trasmittanza;
+    const float tapparella = resistenzaTapparella > 0 ? 1 / resistenzaTapparella : 0.0f;
+    if (nserr == 0) {
+        const float uw1 = TrasmittanzaFinestra(serramenti[1], pannelli[1]);
+        return uw1 > 0 ? uw1 : tapparella;
+    }
+    if (nserr == 1) {
+        const float uw1 = TrasmittanzaFinestra(serramenti[1], pannelli[1]);
+        const float uw2 = TrasmittanzaFinestra(serramenti[2], pannelli[2]);
+        const double resistenza = uw1 > 0 && uw2 > 0 ? 1.0 / uw2 + 1.0 / uw1 + resistenzaInterspazio : 0.0;
+        return resistenza > 0 ? static_cast<float>(1 / resistenza) : tapparella;
+    }
+    return 0;
+}
+
 void CalcolaTrasmittanzaSerramento(StrutturaEdiliziaTipo &t)
 {
-    if (t.Serramenti[1].area_vetro == 0)
-        return;
-    t.trasmittanza = 0;
-    const float tapparella = t.resistenza_tapparella > 0 ? 1 / t.resistenza_tapparella : 0.0f;
-    if (t.nserr == 0) {
-        const float uw1 = TrasmittanzaFinestra(t.Serramenti[1], t.Pannelli[1]);
-        t.trasmittanza = uw1 > 0 ? uw1 : tapparella;
-    } else if (t.nserr == 1) {
-        const float uw1 = TrasmittanzaFinestra(t.Serramenti[1], t.Pannelli[1]);
-        const float uw2 = TrasmittanzaFinestra(t.Serramenti[2], t.Pannelli[2]);
-        const double resistenza = uw1 > 0 && uw2 > 0 ? 1.0 / uw2 + 1.0 / uw1 + t.resistenza_interspazio : 0.0;
-        t.trasmittanza = resistenza > 0 ? static_cast<float>(1 / resistenza) : tapparella;
-    }
+    t.trasmittanza = TrasmittanzaSerramento(t.Serramenti, t.Pannelli, t.nserr, t.resistenza_interspazio,
+                                            t.resistenza_tapparella, t.trasmittanza);
+}
+
+void CalcolaTrasmittanzaSerramento(StrutturaEdiliziaArchivio &s)
+{
+    s.trasmittanza = TrasmittanzaSerramento(s.Serramenti, s.Pannelli, s.nserr, s.resistenza_interspazio,
+                                            s.resistenza_tapparella, s.trasmittanza);
 }

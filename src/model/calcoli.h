@@ -10,6 +10,9 @@
 #include <array>
 
 struct StrutturaEdiliziaTipo;
+struct StrutturaEdiliziaArchivio;
+struct Serramento;
+struct PannelloSerramento;
 
 // Pi in single precision, as the angle conversions of the program have always used it (4 × arctan 1).
 inline constexpr float PiGreco = 3.14159265358979323846f;
@@ -79,3 +82,10 @@ bool VerificaCategoriaNonE1();
 void CalcolaTrasmittanzaSerramento(int slot);
 // The same on a structure type of any project (a project being read, for example).
 void CalcolaTrasmittanzaSerramento(StrutturaEdiliziaTipo &tipo);
+// The same on a structure of the archive.
+void CalcolaTrasmittanzaSerramento(StrutturaEdiliziaArchivio &struttura);
+// The window data alone (slots 1 and 2 used): the transmittance they give, or `trasmittanza` unchanged
+// when window 1 has no glass area.
+float TrasmittanzaSerramento(const std::array<Serramento, 3> &serramenti,
+                             const std::array<PannelloSerramento, 3> &pannelli, int nserr,
+                             float resistenzaInterspazio, float resistenzaTapparella, float trasmittanza);

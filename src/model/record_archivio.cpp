@@ -3,6 +3,8 @@
 #include <QHash>
 
 StrutturaEdiliziaArchivio StrutturaEdiliziaSelezionata;
+StrutturaEdiliziaArchivio StrutturaEdiliziaAppunti;
+std::array<StratoArchivio, MaxStratiTipo + 1> StratiAppunti{};
 RecordPonteTermico PonteTermicoSelezionato;
 RecordPonteTermico PonteTermicoAppunti;
 TipoDatiClimatici DatiClimaticiSelezionati;

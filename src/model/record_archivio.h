@@ -89,6 +89,10 @@ struct RecordPonteTermico {
 };
 
 extern StrutturaEdiliziaArchivio StrutturaEdiliziaSelezionata;
+// The program's structure clipboard (full while its ID is greater than 0) and the layers of the
+// structure put there, slots 1..12: a slot with an ID_strato greater than 0 holds a layer.
+extern StrutturaEdiliziaArchivio StrutturaEdiliziaAppunti;
+extern std::array<StratoArchivio, MaxStratiTipo + 1> StratiAppunti;
 extern RecordPonteTermico PonteTermicoSelezionato;
 // The program's thermal-bridge clipboard, full while its ID is greater than 0.
 extern RecordPonteTermico PonteTermicoAppunti;
