@@ -102,6 +102,13 @@ QString NomeSoftwareEsportazione()
     return QStringLiteral("Rododiz Ovuvidedivez ") + TestoVersione();
 }
 
+QString TitoloProgrammaEsportazione()
+{
+    return QStringLiteral("Rododiz Ovuvidedivez %1").arg(VersioneCorrente().major);
+}
+
+QString TestoVersioneEsportazione() { return TestoVersione(); }
+
 void AggiungiIntestazioneXML(pugi::xml_document &doc)
 {
     pugi::xml_node dichiarazione = doc.prepend_child(pugi::node_declaration);

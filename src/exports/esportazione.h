@@ -72,3 +72,7 @@ EsitoEsportazione SalvaFileEsportazione(const QString &percorso, const QByteArra
 
 // The program's own title and version, as the exports name the software that made them.
 QString NomeSoftwareEsportazione();
+// The program's title ("Rododiz Ovuvidedivez 10") and its version text ("10.56.0000") apart, for the
+// files that name them in two places.
+QString TitoloProgrammaEsportazione();
+QString TestoVersioneEsportazione();
