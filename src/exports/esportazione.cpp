@@ -143,3 +143,15 @@ EsitoEsportazione SalvaFileEsportazione(const QString &percorso, const QByteArra
     MostraAvanzamento(100);
     return {};
 }
+
+EsitoEsportazione EsportaDocumentoXML(const QString &percorso, const OpzioniEsportazione &opzioni,
+                                      void (*costruisci)(pugi::xml_document &doc, int tipo), int tipo)
+{
+    EsportazioneInCorso inCorso;
+    EsitoEsportazione preparazione = PreparaEsportazione(opzioni);
+    if (!preparazione.scritto())
+        return preparazione;
+    pugi::xml_document doc;
+    costruisci(doc, tipo);
+    return SalvaFileEsportazione(percorso, TestoDocumentoXML(doc));
+}

@@ -6,6 +6,7 @@
 #include "documents/documento.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_fabbisogno.h"
+#include "exports/testo_xml.h"
 #include "exports/valori_xml.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/calcoli.h"
@@ -26,14 +27,7 @@ QString Tra(const QStringList &testi, int indice)
     return indice >= 0 && indice < testi.size() ? testi.at(indice) : QString();
 }
 
-// An element with its text (none for an empty text), appended to `padre`.
-pugi::xml_node Testo(pugi::xml_node padre, const char *nome, const QString &testo)
-{
-    pugi::xml_node n = padre.append_child(nome);
-    if (!testo.isEmpty())
-        n.text().set(testo.toUtf8().constData());
-    return n;
-}
+constexpr auto &Testo = ElementoTesto;
 
 void Vuoti(pugi::xml_node padre, std::initializer_list<const char *> nomi)
 {
@@ -264,13 +258,17 @@ private:
             if (st.zona_termica != zona)
                 continue;
             const QString k = TipoS(st.struttura_tipo);
-            if (k == QLatin1String("O")) {
-                pugi::xml_node e = elementi.append_child("elemento_opaco");
+            const auto elemento = [&](const char *nome) {
+                pugi::xml_node e = elementi.append_child(nome);
                 Testo(e, "numero", Intero(numero));
                 Testo(e, "quantita", QStringLiteral("1"));
                 Testo(e, "parete", Intero(st.struttura_tipo));
                 Testo(e, "superficie", Numero(st.superficie));
                 Testo(e, "esposizione", st.esposizione.trimmed());
+                return e;
+            };
+            if (k == QLatin1String("O")) {
+                pugi::xml_node e = elemento("elemento_opaco");
                 Testo(e, "inclinazione", Intero(st.inclinata));
                 Vuoti(e, {"ambiente_circostante", "zona_ambiente_circostante"});
                 pugi::xml_node ponti = e.append_child("ponti_termici");
@@ -291,12 +289,7 @@ private:
                 }
                 Ostruzioni(e);
             } else if (k == QLatin1String("V")) {
-                pugi::xml_node e = elementi.append_child("elemento_trasparente_singolo");
-                Testo(e, "numero", Intero(numero));
-                Testo(e, "quantita", QStringLiteral("1"));
-                Testo(e, "parete", Intero(st.struttura_tipo));
-                Testo(e, "superficie", Numero(st.superficie));
-                Testo(e, "esposizione", st.esposizione.trimmed());
+                pugi::xml_node e = elemento("elemento_trasparente_singolo");
                 Vuoti(e.append_child("schermi_solari"),
                       {"grado_trasparenza", "colore", "tipo_schermo", "trasm_solare", "rifl_solare",
                        "fattore_solare_scherm_diretto", "fattore_solare_scherm_diffuso"});
@@ -469,11 +462,5 @@ void CostruisciDocumentoCened1(pugi::xml_document &doc, const CapoluogoProvincia
 
 EsitoEsportazione EsportaXMLCened(const QString &percorso, const OpzioniEsportazione &opzioni)
 {
-    EsportazioneInCorso inCorso;
-    EsitoEsportazione preparazione = PreparaEsportazione(opzioni);
-    if (!preparazione.scritto())
-        return preparazione;
-    pugi::xml_document doc;
-    CostruisciDocumentoCened1(doc);
-    return SalvaFileEsportazione(percorso, TestoDocumentoXML(doc));
+    return EsportaDocumentoXML(percorso, opzioni, [](pugi::xml_document &doc, int) { CostruisciDocumentoCened1(doc); });
 }

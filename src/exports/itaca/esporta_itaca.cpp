@@ -6,6 +6,7 @@
 #include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_indici.h"
+#include "exports/testo_xml.h"
 #include "exports/valori_xml.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
@@ -14,13 +15,7 @@
 
 namespace {
 
-pugi::xml_node Testo(pugi::xml_node padre, const char *nome, const QString &testo)
-{
-    pugi::xml_node n = padre.append_child(nome);
-    if (!testo.isEmpty())
-        n.text().set(testo.toUtf8().constData());
-    return n;
-}
+constexpr auto &Testo = ElementoTesto;
 
 QString Numero(float v) { return TestoNumeroXML(v); }
 const QString Zero = QStringLiteral("0");
@@ -215,11 +210,5 @@ void CostruisciDocumentoItaca(pugi::xml_document &doc, int tipo)
 
 EsitoEsportazione EsportaXMLItaca(const QString &percorso, int tipo, const OpzioniEsportazione &opzioni)
 {
-    EsportazioneInCorso inCorso;
-    EsitoEsportazione preparazione = PreparaEsportazione(opzioni);
-    if (!preparazione.scritto())
-        return preparazione;
-    pugi::xml_document doc;
-    CostruisciDocumentoItaca(doc, tipo);
-    return SalvaFileEsportazione(percorso, TestoDocumentoXML(doc));
+    return EsportaDocumentoXML(percorso, opzioni, CostruisciDocumentoItaca, tipo);
 }
