@@ -14,6 +14,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <exception>
 
 EsportazioneInCorso::EsportazioneInCorso() : silenziaPrima_(SilenziaMessaggiStato)
@@ -85,7 +86,14 @@ QString TestoVersione()
 
 struct ScrittoreMemoria final : pugi::xml_writer {
     QByteArray dati;
-    void write(const void *data, size_t size) override { dati.append(static_cast<const char *>(data), qsizetype(size)); }
+    void write(const void *data, size_t size) override
+    {
+        // Grown by doubling: appended as it comes, a file of megabytes was copied again at each chunk.
+        const qsizetype n = qsizetype(size);
+        if (dati.capacity() - dati.size() < n)
+            dati.reserve(std::max(2 * dati.capacity(), dati.size() + n));
+        dati.append(static_cast<const char *>(data), n);
+    }
 };
 
 } // namespace
