@@ -10,8 +10,10 @@
 
 #include "engine/calcolo.h"
 #include "exports/ape2015/ape2015.h"
+#include "exports/cened/cened1.h"
 #include "exports/cened/cened2.h"
 #include "exports/controllo_schema.h"
+#include "exports/itaca/itaca.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/ombreggiamento.h"
 #include "platform/archivio_zip.h"
@@ -108,6 +110,19 @@ void BM_DocumentoCompleto(benchmark::State &stato)
     });
 }
 BENCHMARK(BM_DocumentoCompleto)->Unit(benchmark::kMillisecond);
+
+// The CENED+1 file and the national ITACA file of the same project, each with its calculation.
+void BM_EsportazioneCened1(benchmark::State &stato)
+{
+    Misura(stato, [](const QString &percorso) { return EsportaXMLCened(percorso); });
+}
+BENCHMARK(BM_EsportazioneCened1)->Unit(benchmark::kMillisecond);
+
+void BM_EsportazioneItaca(benchmark::State &stato)
+{
+    Misura(stato, [](const QString &percorso) { return EsportaXMLItaca(percorso, ItacaNuovaCostruzione); });
+}
+BENCHMARK(BM_EsportazioneItaca)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // and block insertions through their own placement, the way the painter places them.
 #include "drawing/extents.h"
 
+#include "drawing/painter.h"
 #include "drawing/planix_drawing.h"
 
 #include <algorithm>
@@ -134,9 +135,15 @@ void Walker::entity(const PlanixEntity &e, const Affine &placed, Box &box, int d
         pt(m, e.X0(), e.Y0(), box);
         pt(m, e.X0() + w * std::cos(a) - h * std::sin(a), e.Y0() + w * std::sin(a) + h * std::cos(a), box);
     } else if (t == QLatin1String("POLYLINE") || t == QLatin1String("LWPOLYLINE")) {
+        // Bulges are bounded by their vertices, as before; a tilted plane's points seen from above.
+        const PlanixOcsPlane plane = PlanixPolylinePlane(e);
         for (const auto &v : e.Vertexes)
-            if (!(v->g70() & 16) && !(e.g70() == 64 && (v->g70() & 128) && !(v->g70() & 64)))
-                pt(m, v->X0(), v->Y0(), box);
+            if (!(v->g70() & 16) && !(e.g70() == 64 && (v->g70() & 128) && !(v->g70() & 64))) {
+                double x = v->X0(), y = v->Y0();
+                if (plane.tilted)
+                    plane.ToWorld(x, y, x, y);
+                pt(plane.tilted ? placed : m, x, y, box);
+            }
     } else if (t == QLatin1String("SPLINE")) {
         for (const auto &c : e.ControlPoints())
             pt(m, c->X(), c->Y(), box);

@@ -169,6 +169,41 @@ bool PlanixOcsMirrored(const PlanixEntity &e)
     return k.ownPlane && (k.id != PlanixKindId::Polyline || (e.g70() & (8 | 16 | 64)) == 0);
 }
 
+PlanixOcsPlane PlanixPolylinePlane(const PlanixEntity &e)
+{
+    PlanixOcsPlane o;
+    const PlanixEntityKind &k = e.Kind();
+    if (k.id != PlanixKindId::Polyline && k.id != PlanixKindId::LwPolyline)
+        return o;
+    if (k.id == PlanixKindId::Polyline && (e.g70() & (8 | 16 | 64)) != 0)
+        return o;
+    double nx = e.ExtrusionX(), ny = e.ExtrusionY(), nz = e.ExtrusionZ();
+    const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (!(len > 0) || !std::isfinite(len))
+        return o;
+    nx /= len, ny /= len, nz /= len;
+    // The extrusion is held in single precision: a unit Z read back is off by 1e-7 at most.
+    if (std::abs(nx) < 1e-6 && std::abs(ny) < 1e-6)
+        return o;
+    o.tilted = true;
+    o.n[0] = nx, o.n[1] = ny, o.n[2] = nz;
+    // Ax = (Wy or Wz) x N, Ay = N x Ax, both made unit.
+    double ax[3];
+    if (std::abs(nx) < 1.0 / 64 && std::abs(ny) < 1.0 / 64)
+        ax[0] = nz, ax[1] = 0, ax[2] = -nx;   // Wy x N
+    else
+        ax[0] = -ny, ax[1] = nx, ax[2] = 0;   // Wz x N
+    const double al = std::sqrt(ax[0] * ax[0] + ax[1] * ax[1] + ax[2] * ax[2]);
+    for (double &c : ax)
+        c /= al;
+    double ay[3] = {ny * ax[2] - nz * ax[1], nz * ax[0] - nx * ax[2], nx * ax[1] - ny * ax[0]};
+    const double yl = std::sqrt(ay[0] * ay[0] + ay[1] * ay[1] + ay[2] * ay[2]);
+    for (int i = 0; i < 3; ++i)
+        o.ax[i] = ax[i], o.ay[i] = ay[i] / yl;
+    o.elevation = k.id == PlanixKindId::Polyline ? e.Z0() : e.Elev();
+    return o;
+}
+
 PlanixPainter::PlanixPainter(PlanixDrawing &d) : ArcStep(2 * Pi / 1000), d_(d), defaultLayer_(new PlanixLayer)
 {
     defaultLayer_->setLayerName(QStringLiteral("0"));
@@ -878,7 +913,9 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
     }
 
     // A flat polyline seen from below is mirrored across the Y axis.
-    const double mx = PlanixOcsMirrored(e) ? -1 : 1;
+    // One in a tilted plane is drawn as seen from above.
+    const PlanixOcsPlane plane = PlanixPolylinePlane(e);
+    const double mx = !plane.tilted && PlanixOcsMirrored(e) ? -1 : 1;
     std::vector<const PlanixVertex *> list;
     list.reserve(size_t(e.Vertexes.Count()));
     for (const auto &vx : e.Vertexes)
@@ -888,6 +925,8 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
     const double rc = pl.Angle != 0 ? std::cos(double(float(pl.Angle * Pi / 180))) : 1;
     const double rs = pl.Angle != 0 ? std::sin(double(float(pl.Angle * Pi / 180))) : 0;
     auto map = [&](double x, double y, double &ox, double &oy) {
+        if (plane.tilted)
+            plane.ToWorld(x, y, x, y);
         x = x * pl.FactorX + pl.OffsetX;
         y = y * pl.FactorY + pl.OffsetY;
         if (pl.Angle != 0) {
@@ -944,6 +983,11 @@ void PlanixPainter::paintPolyline(PlanixTarget &t, PlanixEntity &e, const Planix
         const double lo = std::min(f1, f2), hi = std::max(f1, f2);
         const double ac = std::cos(pl.Angle * Pi / 180), as = std::sin(pl.Angle * Pi / 180);
         auto at = [&](double a) {
+            if (plane.tilted) {
+                double px, py;
+                map(xc + r * std::cos(a), yc + r * std::sin(a), px, py);
+                return dev(px, py);
+            }
             double px = mx + r * std::cos(a) * pl.FactorX, py = my + r * std::sin(a) * pl.FactorY;
             if (pl.Angle != 0) {
                 const double dx = px - mx, dy = py - my;

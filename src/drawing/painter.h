@@ -75,6 +75,22 @@ float SegmentAngle(double X1, double Y1, double X2, double Y2);
 // (extrusion along -Z): its X values stand mirrored across the Y axis. Inserts mirror their blocks.
 bool PlanixOcsMirrored(const PlanixEntity &e);
 
+// A flat polyline whose extrusion is tilted off the Z axis lies in a plane of its own: its points
+// go to the drawing's coordinates by the DXF arbitrary axis algorithm and are seen from above
+// (the drawing's X and Y). Not `tilted` for an extrusion along +Z or -Z (see PlanixOcsMirrored).
+struct PlanixOcsPlane {
+    bool tilted = false;
+    double ax[3] = {1, 0, 0}, ay[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    double elevation = 0;
+    void ToWorld(double x, double y, double &wx, double &wy) const
+    {
+        const double X = ax[0] * x + ay[0] * y + n[0] * elevation;
+        wy = ax[1] * x + ay[1] * y + n[1] * elevation;
+        wx = X;
+    }
+};
+PlanixOcsPlane PlanixPolylinePlane(const PlanixEntity &e);
+
 // The "%%" and "\U+" codes of a text turned into characters. The text arrives decoded: nothing
 // else is touched.
 QString ConvertSpecialTextCodes(const QString &text);

@@ -32,8 +32,10 @@ bool pointInQuad(const float q[8], double X, double Y, double tol)
 bool PlanixPainter::hit(const PlanixEntity &e, double X, double Y, double tol, bool inBlock)
 {
     const QString &type = e.EntityType();
-    // An entity of a mirrored plane is tested in that plane.
-    if (PlanixOcsMirrored(e))
+    // An entity of a mirrored plane is tested in that plane; a polyline of a tilted plane where
+    // it is drawn, seen from above.
+    const PlanixOcsPlane plane = PlanixPolylinePlane(e);
+    if (PlanixOcsMirrored(e) && !plane.tilted)
         X = -X;
     if (type == QLatin1String("LINE"))
         return dist(X, Y, e.X0(), e.Y0()) + dist(X, Y, e.X1(), e.Y1()) < dist(e.X0(), e.Y0(), e.X1(), e.Y1()) + tol;
@@ -55,7 +57,10 @@ bool PlanixPainter::hit(const PlanixEntity &e, double X, double Y, double tol, b
         const int n = e.Vertexes.Count();
         for (int i = 2; i <= n; ++i) {
             const auto a = e.Vertexes.Item(i - 1), b = e.Vertexes.Item(i);
-            if (dist(X, Y, a->X0(), a->Y0()) + dist(X, Y, b->X0(), b->Y0()) < dist(a->X0(), a->Y0(), b->X0(), b->Y0()) + tol)
+            double ax = a->X0(), ay = a->Y0(), bx = b->X0(), by = b->Y0();
+            if (plane.tilted)
+                plane.ToWorld(ax, ay, ax, ay), plane.ToWorld(bx, by, bx, by);
+            if (dist(X, Y, ax, ay) + dist(X, Y, bx, by) < dist(ax, ay, bx, by) + tol)
                 return true;
         }
         return false;

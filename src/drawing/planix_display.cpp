@@ -32,6 +32,85 @@ void ratioPoint(float px, float py, float qx, float qy, float d, float &ox, floa
     oy = float((ld * qy + py) / (ld + 1));
 }
 
+// The frame of an MTEXT in columns, from its kept pairs: an R2018 record's embedded object (71 the
+// column type, 42 the total width, 43 the total height, 72 the count, 44 a column's width, 45 the
+// gutter) or an R2007 record's column extended data (1070 codes 75, 76, 48, 49 each before its
+// value), and the defined height (46, or 1070 46 before its 1040). Zero where the record says nothing.
+struct MTextColumns {
+    int type = 0, count = 0;
+    double totalWidth = 0, totalHeight = 0, width = 0, gutter = 0, definedHeight = 0;
+};
+
+MTextColumns mtextColumns(const PlanixEntity &e)
+{
+    MTextColumns m;
+    bool embedded = false;
+    int key = 0;       // the extended-data code whose value comes next
+    int heights = 0;   // the column heights still to come (1070 50, the count, then a 1040 each)
+    double tallest = 0;
+    for (const DxfExtraTag &t : e.ExtraTags) {
+        const int c = t.tag.code;
+        bool ok = false;
+        const double v = t.tag.value.trimmed().toDouble(&ok);
+        if (c == 1040 && key == 0 && heights > 0 && ok) {
+            --heights;
+            tallest = std::max(tallest, v);
+            continue;
+        }
+        if (c == 101) {
+            embedded = true;
+            continue;
+        }
+        if (c == 1070 && key == 0 && ok) {
+            key = int(v);
+            continue;
+        }
+        if ((c == 1070 || c == 1040) && key != 0 && ok) {
+            if (key == 75)
+                m.type = int(v);
+            else if (key == 76)
+                m.count = int(v);
+            else if (key == 48)
+                m.width = v;
+            else if (key == 49)
+                m.gutter = v;
+            else if (key == 46)
+                m.definedHeight = v;
+            else if (key == 50)
+                heights = int(v);
+            key = 0;
+            continue;
+        }
+        key = 0;
+        if (!ok)
+            continue;
+        if (!embedded && c == 46)
+            m.definedHeight = v;
+        else if (embedded && c == 71)
+            m.type = int(v);
+        else if (embedded && c == 42)
+            m.totalWidth = v;
+        else if (embedded && c == 43)
+            m.totalHeight = v;
+        else if (embedded && c == 72)
+            m.count = int(v);
+        else if (embedded && c == 44)
+            m.width = v;
+        else if (embedded && c == 45)
+            m.gutter = v;
+    }
+    if (m.type == 0) {
+        MTextColumns none;
+        none.definedHeight = m.definedHeight;
+        return none;
+    }
+    if (m.count > 0 && m.totalWidth <= 0 && m.width > 0)
+        m.totalWidth = m.count * m.width + (m.count - 1) * m.gutter;
+    if (m.totalHeight <= 0)
+        m.totalHeight = tallest > 0 ? tallest : m.definedHeight;
+    return m;
+}
+
 }   // namespace
 
 PlanixPaletteSettings &PlanixPalette()
@@ -321,8 +400,14 @@ void PlanixDisplay::AccumulateEntityExtents(const PlanixEntity &e, float &tx, fl
         }
     } else if (type == QLatin1String("POLYLINE") || type == QLatin1String("LWPOLYLINE") ||
                type == QLatin1String("SPLINE")) {
-        for (const auto &v : e.Vertexes)
-            addTransformed(v->X0(), v->Y0());
+        // A flat polyline in a tilted plane is bounded as it is drawn, seen from above.
+        const PlanixOcsPlane plane = PlanixPolylinePlane(e);
+        for (const auto &v : e.Vertexes) {
+            double x = v->X0(), y = v->Y0();
+            if (plane.tilted)
+                plane.ToWorld(x, y, x, y);
+            addTransformed(x, y);
+        }
     } else if (type == QLatin1String("TEXT")) {
         if (e.Text().trimmed().isEmpty())
             return;
@@ -369,8 +454,15 @@ void PlanixDisplay::AccumulateEntityExtents(const PlanixEntity &e, float &tx, fl
             longest = std::max(longest, width > 0 ? std::min(w, width) : w);
             lines += width > 0 && w > width ? int(std::ceil(w / width)) : 1;
         }
-        const double boxW = width > 0 ? width : longest;
-        const double boxH = lines > 0 ? h * 4 / 3 + (lines - 1) * h * 5 / 3 * spacing : 0;
+        double boxW = width > 0 ? width : longest;
+        double boxH = lines > 0 ? h * 4 / 3 + (lines - 1) * h * 5 / 3 * spacing : 0;
+        // Text in columns fills the frame the record gives; so does a column of its own (a linked
+        // column of an R2007 record) with a width and a defined height.
+        const MTextColumns columns = mtextColumns(e);
+        if (columns.totalWidth > 0 && columns.totalHeight > 0)
+            boxW = columns.totalWidth, boxH = columns.totalHeight;
+        else if (columns.type == 0 && width > 0 && columns.definedHeight > 0)
+            boxH = columns.definedHeight;
         const int at = e.g71() >= 1 && e.g71() <= 9 ? e.g71() - 1 : 0;
         const double left = -boxW * (at % 3) / 2, top = boxH * (at / 3) / 2;
         double ang = e.g50();

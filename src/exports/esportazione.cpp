@@ -14,6 +14,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <exception>
 
 EsportazioneInCorso::EsportazioneInCorso() : silenziaPrima_(SilenziaMessaggiStato)
@@ -85,7 +86,14 @@ QString TestoVersione()
 
 struct ScrittoreMemoria final : pugi::xml_writer {
     QByteArray dati;
-    void write(const void *data, size_t size) override { dati.append(static_cast<const char *>(data), qsizetype(size)); }
+    void write(const void *data, size_t size) override
+    {
+        // Grown by doubling: appended as it comes, a file of megabytes was copied again at each chunk.
+        const qsizetype n = qsizetype(size);
+        if (dati.capacity() - dati.size() < n)
+            dati.reserve(std::max(2 * dati.capacity(), dati.size() + n));
+        dati.append(static_cast<const char *>(data), n);
+    }
 };
 
 } // namespace
@@ -101,6 +109,13 @@ QString NomeSoftwareEsportazione()
 {
     return QStringLiteral("Rododiz Ovuvidedivez ") + TestoVersione();
 }
+
+QString TitoloProgrammaEsportazione()
+{
+    return QStringLiteral("Rododiz Ovuvidedivez %1").arg(VersioneCorrente().major);
+}
+
+QString TestoVersioneEsportazione() { return TestoVersione(); }
 
 void AggiungiIntestazioneXML(pugi::xml_document &doc)
 {
@@ -135,4 +150,16 @@ EsitoEsportazione SalvaFileEsportazione(const QString &percorso, const QByteArra
             QStringLiteral("Il file %1 non è stato scritto: %2").arg(percorso, errore));
     MostraAvanzamento(100);
     return {};
+}
+
+EsitoEsportazione EsportaDocumentoXML(const QString &percorso, const OpzioniEsportazione &opzioni,
+                                      void (*costruisci)(pugi::xml_document &doc, int tipo), int tipo)
+{
+    EsportazioneInCorso inCorso;
+    EsitoEsportazione preparazione = PreparaEsportazione(opzioni);
+    if (!preparazione.scritto())
+        return preparazione;
+    pugi::xml_document doc;
+    costruisci(doc, tipo);
+    return SalvaFileEsportazione(percorso, TestoDocumentoXML(doc));
 }

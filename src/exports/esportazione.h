@@ -66,9 +66,17 @@ void AggiungiIntestazioneXML(pugi::xml_document &doc);
 // The document as the bytes of its file: UTF-8, no indentation between elements.
 QByteArray TestoDocumentoXML(const pugi::xml_document &doc);
 
+// One whole export: the frame and preparation, `costruisci` fills the document, then the save.
+EsitoEsportazione EsportaDocumentoXML(const QString &percorso, const OpzioniEsportazione &opzioni,
+                                      void (*costruisci)(pugi::xml_document &doc, int tipo), int tipo = 0);
+
 // Writes `contenuto` to `percorso` whole, or leaves an existing file as it was: progress 75 % before
 // and 100 % after. Failed with the reason when the file cannot be written.
 EsitoEsportazione SalvaFileEsportazione(const QString &percorso, const QByteArray &contenuto);
 
 // The program's own title and version, as the exports name the software that made them.
 QString NomeSoftwareEsportazione();
+// The program's title ("Rododiz Ovuvidedivez 10") and its version text ("10.56.0000") apart, for the
+// files that name them in two places.
+QString TitoloProgrammaEsportazione();
+QString TestoVersioneEsportazione();

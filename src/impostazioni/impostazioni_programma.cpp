@@ -380,6 +380,7 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
     p.NumeroCertificatoSoftware = Leggi(Settings, QStringLiteral("NumeroCertificatoSoftware"), QString()).trimmed();
     p.NamespaceApeCompleto = Leggi(Settings, QStringLiteral("NamespaceApeCompleto"), d.NamespaceApeCompleto).trimmed();
     p.HostNamespaceCened = Leggi(Settings, QStringLiteral("HostNamespaceCened"), d.HostNamespaceCened).trimmed();
+    p.CodicePosizioneCened = Leggi(Settings, QStringLiteral("CodicePosizioneCened"), QString()).trimmed();
 
     Impostazioni = p;
 }
@@ -426,6 +427,7 @@ bool SalvaImpostazioni()
     Scrivi(Settings, QStringLiteral("NumeroCertificatoSoftware"), p.NumeroCertificatoSoftware);
     Scrivi(Settings, QStringLiteral("NamespaceApeCompleto"), p.NamespaceApeCompleto);
     Scrivi(Settings, QStringLiteral("HostNamespaceCened"), p.HostNamespaceCened);
+    Scrivi(Settings, QStringLiteral("CodicePosizioneCened"), p.CodicePosizioneCened);
 
     bool segretiScritti = SalvaImpostazioniOrigineDati(OrigineDati);
     ScriviIntero(SezioneTipoTarga, QStringLiteral("TipoTarga"), p.TipoTarga);

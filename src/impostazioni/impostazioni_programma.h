@@ -58,6 +58,8 @@ struct ImpostazioniProgramma {
     QString NamespaceApeCompleto = QStringLiteral("http://www.csi.it/sicee/siceeweb/xml/xmlapecompleto2015/data");
     // The host of the five namespaces of the Lombardy calculation file.
     QString HostNamespaceCened = QStringLiteral("http://www.cened.it");
+    // The code the regional system gives a software for the older Lombardy file (empty: none given).
+    QString CodicePosizioneCened;
 
     // Section "TipoTarga".
     int TipoTarga = 0;

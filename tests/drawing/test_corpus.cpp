@@ -13,6 +13,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -105,7 +107,8 @@ TEST(DxfCorpus, EzdxfReadsEveryWriteWithNothingLost)
     const QJsonObject verdict = QJsonDocument::fromJson(fileBytes(out)).object();
     int judged = 0;
     for (auto it = verdict.begin(); it != verdict.end(); ++it) {
-        if (it.key().startsWith(QLatin1String("bbox:")) || it.key().startsWith(QLatin1String("unread:")))
+        if (it.key().startsWith(QLatin1String("bbox:")) || it.key().startsWith(QLatin1String("fontbox:")) ||
+            it.key().startsWith(QLatin1String("unread:")))
             continue;
         ++judged;
         for (const QJsonValue &l : it.value().toArray())
@@ -115,6 +118,13 @@ TEST(DxfCorpus, EzdxfReadsEveryWriteWithNothingLost)
     // within a tenth of the drawing's size of ezdxf's box (a dimension's block scaled by its text
     // spacing and measurement made the window hundreds of times too large; a plan of hatches alone
     // gave a point).
+    // A file with texts is held to ezdxf's box with its texts measured in a real font as well:
+    // the fast box takes every character a text height wide, the zoom 0.7 of it, and a real font
+    // lies between.
+    auto side = [&](const QString &key, int k) {
+        const QJsonArray b = verdict.value(key).toArray();
+        return b.size() == 4 ? std::optional<double>(b[k].toDouble()) : std::nullopt;
+    };
     int boxes = 0;
     for (auto it = verdict.begin(); it != verdict.end(); ++it) {
         if (!it.key().startsWith(QLatin1String("bbox:")) || !it.value().isArray())
@@ -124,29 +134,21 @@ TEST(DxfCorpus, EzdxfReadsEveryWriteWithNothingLost)
         if (w <= 0 || h <= 0)
             continue;
         ++boxes;
+        const QString file = it.key().mid(5);
         PlanixDrawing d;
         PlanixDisplay v(d);
-        d.ReadDXF(it.key().mid(5));
+        d.ReadDXF(file);
         v.ZoomExtents();
-        const std::string name = QFileInfo(it.key().mid(5)).fileName().toStdString();
-        // These files stay within three times ezdxf's box only: texts are estimated at 0.7 of
-        // their height a character (ezdxf: 1), entities in a plane whose extrusion is not along Z
-        // are bounded in their own plane's coordinates as they are drawn, and MTEXT columns are
-        // bounded as one column.
-        static const QSet<QString> roughly = {QStringLiteral("ezdxf_Leica_Disto_S910.dxf"),
-                                              QStringLiteral("ezdxf_POLI-ALL210_12.dxf"),
-                                              QStringLiteral("ezdxf_mtext_columns_R2007.dxf"),
-                                              QStringLiteral("ezdxf_mtext_columns_R2018.dxf")};
-        if (roughly.contains(QString::fromStdString(name))) {
-            EXPECT_LT(v.MaxX() - v.MinX(), 3 * w) << name;
-            EXPECT_LT(v.MaxY() - v.MinY(), 3 * h) << name;
-            continue;
-        }
+        const std::string name = QFileInfo(file).fileName().toStdString();
         const double near = 0.1 * std::max(w, h);
-        EXPECT_NEAR(v.MinX(), b[0].toDouble(), near) << name;
-        EXPECT_NEAR(v.MinY(), b[1].toDouble(), near) << name;
-        EXPECT_NEAR(v.MaxX(), b[2].toDouble(), near) << name;
-        EXPECT_NEAR(v.MaxY(), b[3].toDouble(), near) << name;
+        const double ours[4] = {v.MinX(), v.MinY(), v.MaxX(), v.MaxY()};
+        for (int k = 0; k < 4; ++k) {
+            const std::optional<double> font = side(QStringLiteral("fontbox:") + file, k);
+            const bool held = std::abs(ours[k] - b[k].toDouble()) <= near ||
+                              (font && std::abs(ours[k] - *font) <= near);
+            EXPECT_TRUE(held) << name << " side " << k << ": " << ours[k] << " against ezdxf's " << b[k].toDouble()
+                              << (font ? " or, texts in a real font, " + std::to_string(*font) : std::string());
+        }
     }
     EXPECT_GE(boxes, 10);
     // A file of version 2000 or 2007 has its own version written once.

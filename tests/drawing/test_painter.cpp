@@ -4,6 +4,7 @@
 #include "render_support.h"
 
 #include "drawing/painter.h"
+#include "drawing/planix_display.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -354,6 +355,68 @@ TEST(PainterPicking, EntitiesOfAMirroredPlaneAreDrawnAndPickedWhereTheyStand)
     ASSERT_TRUE(c.CalculateExtents(x0, x1, y0, y1));
     EXPECT_NEAR(x0, 10, 0.01);
     EXPECT_NEAR(x1, 50, 0.01);
+}
+
+TEST(PainterPicking, APolylineOfATiltedPlaneIsDrawnBoundedAndPickedSeenFromAbove)
+{
+    // The arbitrary axis algorithm, points as ezdxf's OCS.to_wcs gives them.
+    struct Case {
+        double nx, ny, nz, x, y, elevation, wx, wy;
+    } const cases[] = {
+        {1, 0, 0, 10, 20, 40, 40, 10},
+        {0.6, 0, -0.8, 10, 20, 5, 19, 10},
+        {0.0207461631753607, 0.3239633267477399, 0.9458421430852181, -6.255607057780904, -5.555701658860182,
+         3.566423464054877, 6.65263233283105, 5.9996838273051605},
+    };
+    for (const Case &c : cases) {
+        auto d = NewPlan();
+        PlanixEntity &e = Add(*d, "POLYLINE", [&](PlanixEntity &p) {
+            p.setExtrusionX(float(c.nx)), p.setExtrusionY(float(c.ny)), p.setExtrusionZ(float(c.nz));
+            p.setZ0(c.elevation);
+        });
+        const PlanixOcsPlane plane = PlanixPolylinePlane(e);
+        ASSERT_TRUE(plane.tilted);
+        double wx, wy;
+        plane.ToWorld(c.x, c.y, wx, wy);
+        EXPECT_NEAR(wx, c.wx, 1e-5) << c.nx;
+        EXPECT_NEAR(wy, c.wy, 1e-5) << c.nx;
+    }
+    // Along Z, either way, and a 3D polyline (its points are the drawing's) are no tilted plane.
+    auto d = NewPlan();
+    for (auto [z, flags] : {std::pair{1.0f, 0}, std::pair{-1.0f, 0}, std::pair{0.0f, 0}})
+        EXPECT_FALSE(PlanixPolylinePlane(Add(*d, "LWPOLYLINE", [&](PlanixEntity &p) {
+                         p.setExtrusionZ(z), p.setg70(int16_t(flags));
+                     })).tilted);
+    EXPECT_FALSE(PlanixPolylinePlane(Add(*d, "POLYLINE", [](PlanixEntity &p) {
+                     p.setExtrusionX(1), p.setg70(8);
+                 })).tilted);
+
+    // A wall outline in the plane X = 40 (extrusion along X): seen from above it is the line from
+    // (40, 10) to (40, 30), not the outline at (10..30, 20).
+    d = NewPlan();
+    PlanixEntity &wall = Add(*d, "LWPOLYLINE", [](PlanixEntity &p) { p.setExtrusionX(1), p.setElev(40); });
+    for (double x : {10.0, 30.0}) {
+        auto v = d->make<PlanixVertex>();
+        v->setX0(x), v->setY0(20);
+        wall.Vertexes.Add(v);
+    }
+    Line(*d, 0, 0, 1, 1);
+    d->MinX = 0, d->MinY = 0, d->MaxX = 100, d->MaxY = 100;
+    PlanixPainter p(*d);
+    EXPECT_EQ(p.GetEntity(40, 20), 1);
+    EXPECT_EQ(p.GetEntity(20, 20), 0);
+    const QImage img = Render(*d, 0, 0, 100, 100, 200, 200);
+    EXPECT_GT(Ink(img, QRect(76, 136, 8, 8)), 0);   // (40, 30)
+    EXPECT_EQ(Ink(img, QRect(36, 156, 8, 8)), 0);   // (20, 20)
+    float x0, x1, y0, y1;
+    PlanixCanvas c(*d);
+    ASSERT_TRUE(c.CalculateExtents(x0, x1, y0, y1));
+    EXPECT_NEAR(x1, 40, 0.01);
+    EXPECT_NEAR(y1, 30, 0.01);
+    PlanixDisplay v(*d);
+    v.CalculateExtents(x0, x1, y0, y1);
+    EXPECT_NEAR(x1, 40, 0.01);
+    EXPECT_NEAR(y1, 30, 0.01);
 }
 
 TEST(PainterPipeline, ImmediateDrawingsLastUntilTheNextRepaint)

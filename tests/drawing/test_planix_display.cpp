@@ -319,3 +319,28 @@ TEST(DrawingView, ReadingAFileRestartsTheHistoryWithItsWindow)
     t.v.ZoomPrevious();
     t.expectWindow(2, 3, 12, 8, "nothing before the read");
 }
+
+TEST(DrawingView, ZoomExtentsOfTiltedPlanesTextsAndColumnsAsEzdxfBoundsThem)
+{
+    // ezdxf 0.18's boxes of these corpus files (bbox.extents; Leica's with its texts measured in a
+    // real font), so that the window is checked where ezdxf is not installed.
+    struct Caso {
+        const char *file;
+        double x0, y0, x1, y1;
+    } const casi[] = {
+        {"ezdxf_POLI-ALL210_12.dxf", -6.0, -11.0, 20.380849764582294, 13.0},
+        {"ezdxf_Leica_Disto_S910.dxf", -0.116359, -0.827625, 3.22605059882254, 0.19914799495374264},
+        {"ezdxf_mtext_columns_R2007.dxf", 0, -100, 196, 0},
+        {"ezdxf_mtext_columns_R2018.dxf", 0, -100, 196, 0},
+    };
+    for (const Caso &c : casi) {
+        View t;
+        t.d.ReadDXF(QStringLiteral(DERUVOD_FIXTURES "/dxf_corpus/") + QLatin1String(c.file));
+        t.v.ZoomExtents();
+        const double near = 0.1 * std::max(c.x1 - c.x0, c.y1 - c.y0);
+        EXPECT_NEAR(t.v.MinX(), c.x0, near) << c.file;
+        EXPECT_NEAR(t.v.MinY(), c.y0, near) << c.file;
+        EXPECT_NEAR(t.v.MaxX(), c.x1, near) << c.file;
+        EXPECT_NEAR(t.v.MaxY(), c.y1, near) << c.file;
+    }
+}

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -125,6 +126,30 @@ Foglie FoglieDi(const pugi::xml_node &radice)
     Foglie f;
     Raccogli(radice, QString::fromUtf8(radice.name()), f);
     return f;
+}
+
+std::vector<std::string> RigheFoglie(const Foglie &foglie)
+{
+    std::vector<std::string> v;
+    for (const auto &[percorso, testo] : foglie)
+        v.push_back((percorso + " = " + testo).toStdString());
+    return v;
+}
+
+QByteArray LeggiFile(const QString &percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void SvuotaTabelleProgetto()
+{
+    DatiProgetto = TipoDatiProgetto{};
+    ZoneTermiche.fill(ZonaTermica{});
+    StruttureEdilizie.fill(StrutturaEdilizia{});
+    StruttureEdilizieTipo.fill(StrutturaEdiliziaTipo{});
+    PontiTermici.fill(PonteTermico{});
+    PontiTermiciTipo.fill(PonteTermicoTipo{});
 }
 
 QString F(float v, int decimali)

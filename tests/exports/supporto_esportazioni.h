@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,13 @@ QByteArray ImmagineProva();
 using Foglie = std::vector<std::pair<QString, QString>>;
 // Every leaf element below `radice` (its path from `radice` itself, names only) with its text.
 Foglie FoglieDi(const pugi::xml_node &radice);
+
+// The leaves as "path = text" lines, for a comparison that shows every line that differs.
+std::vector<std::string> RigheFoglie(const Foglie &foglie);
+// The bytes of a written file (empty when it cannot be read).
+QByteArray LeggiFile(const QString &percorso);
+// The project's zones, structures, types, bridges and bridge types emptied, its data new.
+void SvuotaTabelleProgetto();
 
 // The fixed-decimal form, rounded half away from zero on the float's shortest decimal text, written
 // independently of the code under test.
