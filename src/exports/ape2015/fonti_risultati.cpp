@@ -5,6 +5,7 @@
 
 #include "engine/classi_energetiche.h"
 #include "engine/freddo_pdc.h"
+#include "engine/moduli_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_fabbisogno.h"
 #include "engine/stato_indici.h"
@@ -94,11 +95,6 @@ const ValoriServizi &Totale() { return EPI_tot[0]; }
 const ValoriServizi &Rinnovabile() { return EPI_ren[0]; }
 const ValoriServizi &NonRinnovabile() { return EPI_nren[0]; }
 
-// CO2 by service: the building's emissions shared out as its non-renewable primary energy is.
-float CO2(float ValoriServizi::*s)
-{
-    return Rapporto(CO2_equivalenti * (NonRinnovabile().*s), NonRinnovabile().Totale);
-}
 
 // ---- Heating chain (MJ) ----
 
@@ -166,6 +162,11 @@ ValoriServizi RinnovabileRiferimento()
         RIGA(p "emissioniCO2/CO2t", "0: the reference runs compute no emissions", QStringLiteral("0"))
 
 #define R "risultatiCalcolo/edificioReale/"
+// A service's emissions from its own fuel and grid electricity.
+#define CO2(nome, servizio)                                                                                           \
+    RIGA(R "emissioniCO2/CO2" #nome,                                                                                  \
+         "CO2Servizio(" #servizio "): its fuel x the fuel factor + its grid electricity x 0.46 (kg/m²), 3 decimals",  \
+         D3(CO2Servizio(&ValoriServizi::servizio)))
 
 // One month's (or the year's, month 0) balances of the building.
 #define FABBISOGNI(p, m)                                                                                              \
@@ -278,12 +279,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(R "indiciPrestazione/ETAw", "eta_2105_W, 4 decimals", D4(eta_2105_W)),
     RIGA(R "indiciPrestazione/HT", "H_primo_T, 2 decimals", D2(H_primo_T)),
     RIGA(R "indiciPrestazione/Asol", "A_sol_est, 2 decimals", D2(A_sol_est)),
-    RIGA(R "emissioniCO2/CO2h", "CO2_equivalenti x EPI_nren.H / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::H))),
-    RIGA(R "emissioniCO2/CO2c", "CO2_equivalenti x EPI_nren.C / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::C))),
-    RIGA(R "emissioniCO2/CO2w", "CO2_equivalenti x EPI_nren.W / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::W))),
-    RIGA(R "emissioniCO2/CO2v", "CO2_equivalenti x EPI_nren.V / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::V))),
-    RIGA(R "emissioniCO2/CO2l", "CO2_equivalenti x EPI_nren.L / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::L))),
-    RIGA(R "emissioniCO2/CO2t", "CO2_equivalenti x EPI_nren.T / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::T))),
+    CO2(h, H), CO2(c, C), CO2(w, W), CO2(v, V), CO2(l, L), CO2(t, T),
     RIGA(R "percentualiFontiRinnovabili/riscaldamento", "100 x EPI_ren.H / EPI_tot.H, 2 decimals",
          D2(Quota(Rinnovabile().H, Totale().H))),
     RIGA(R "percentualiFontiRinnovabili/raffrescamento", "100 x EPI_ren.C / EPI_tot.C, 2 decimals",
@@ -306,6 +302,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
 
 #undef P
 #undef R
+#undef CO2
 #undef RIF_NEED
 #undef SERVIZI
 #undef RIFERIMENTO
