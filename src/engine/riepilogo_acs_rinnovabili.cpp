@@ -336,6 +336,13 @@ float CO2Servizio(float ValoriServizi::*servizio)
     return r > 0 ? EmissioniAnno(servizio) / r : 0;
 }
 
+ValoriServizi CO2Servizi()
+{
+    using S = ValoriServizi;
+    return {CO2Servizio(&S::H), CO2Servizio(&S::C), CO2Servizio(&S::W), CO2Servizio(&S::V),
+            CO2Servizio(&S::L), CO2Servizio(&S::T), CO2Servizio(&S::Totale)};
+}
+
 void CalcolaACSRinnovabili()
 {
     TracciaPasso("CalcolaACSRinnovabili");

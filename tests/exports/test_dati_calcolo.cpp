@@ -10,6 +10,7 @@
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
 #include "engine/calcolo.h"
+#include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_fabbisogno.h"
 #include "engine/stato_servizi.h"
@@ -300,6 +301,21 @@ void Risultati(const pugi::xml_node &calcolo)
     EXPECT_EQ(Testo(reale, "indiciPrestazione/EP/EPnr/EPgl"), F(EPI_nren[0].Totale, 4));
     EXPECT_EQ(Testo(reale, "indiciPrestazione/EP/EP/EPh"), F(EPI_tot[0].H, 4));
     EXPECT_EQ(Testo(reale, "indiciPrestazione/EPhnd"), F(EP_H_nd, 4));
+    // Each reference building from its own run: the class run's indices, the limit run's, and their emissions.
+    const pugi::xml_node cl = calcolo.first_element_by_path("risultatiCalcolo/edificioRiferimentoCL");
+    const pugi::xml_node rm = calcolo.first_element_by_path("risultatiCalcolo/edificioRiferimentoRM");
+    EXPECT_EQ(Testo(cl, "EP/EP/EPh"), F(EP_tot_rif_classe.H, 4));
+    EXPECT_EQ(Testo(cl, "EP/EPnr/EPw"), F(EP_nren_rif_classe.W, 4));
+    EXPECT_EQ(Testo(cl, "EP/EPnr/EPgl"), F(Ep_gl_nren_edi_rif2019_2021, 4));
+    EXPECT_EQ(Testo(cl, "emissioniCO2/CO2h"), F(CO2_rif_classe.H, 3));
+    EXPECT_EQ(Testo(rm, "EP/EP/EPh"), F(EP_tot_rif.H, 4));
+    EXPECT_EQ(Testo(rm, "emissioniCO2/CO2h"), F(CO2_rif.H, 3));
+    EXPECT_GT(CO2_rif.H, 0);
+    // The real building's emissions by service add up to the building's.
+    double co2 = 0;
+    for (const char *k : {"CO2h", "CO2c", "CO2w", "CO2v", "CO2l", "CO2t"})
+        co2 += Testo(reale, (std::string("emissioniCO2/") + k).c_str()).toDouble();
+    EXPECT_NEAR(co2, CO2_equivalenti, 0.01);
     // The class the certificate section gives the same building.
     EXPECT_EQ(Testo(reale, "indiciPrestazione/classe"),
               Testo(calcolo.parent().child("ape2015"),

@@ -142,24 +142,22 @@ QString Combustibile(const C &c)
         RIGA(p "EPt", #sorgente ".T, 4 decimals", D4((sorgente).T)),                                                  \
         RIGA(p "EPgl", #totale ", 4 decimals", D4(totale))
 
-// The reference building's renewable part: its total less its non-renewable part.
-ValoriServizi RinnovabileRiferimento()
+// A reference building's renewable part: its total less its non-renewable part.
+ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
 {
-    const ValoriServizi &t = EP_tot_rif, &n = EP_nren_rif;
     return {t.H - n.H, t.C - n.C, t.W - n.W, t.V - n.V, t.L - n.L, t.T - n.T, t.Totale - n.Totale};
 }
 
-#define RIFERIMENTO(p, nrenGlobale)                                                                                   \
-    RIF_NEED(p), SERVIZI(p "EP/EP/", EP_tot_rif, EP_tot_rif.Totale),                                                   \
-        SERVIZI(p "EP/EPr/", RinnovabileRiferimento(), RinnovabileRiferimento().Totale),                             \
-        SERVIZI(p "EP/EPnr/", EP_nren_rif, nrenGlobale), RIGA(p "ETAh", "eta_H_rif, 4 decimals", D4(eta_H_rif)),       \
+#define CO2_RIF(p, co2, nome, servizio)                                                                               \
+    RIGA(p "emissioniCO2/CO2" #nome, #co2 "." #servizio ": the run's fuel and grid electricity (kg/m²), 3 decimals", \
+         D3((co2).servizio))
+#define RIFERIMENTO(p, tot, nren, nrenGlobale, co2)                                                                   \
+    RIF_NEED(p), SERVIZI(p "EP/EP/", tot, (tot).Totale),                                                              \
+        SERVIZI(p "EP/EPr/", Rinnovabile(tot, nren), Rinnovabile(tot, nren).Totale),                                  \
+        SERVIZI(p "EP/EPnr/", nren, nrenGlobale), RIGA(p "ETAh", "eta_H_rif, 4 decimals", D4(eta_H_rif)),             \
         RIGA(p "ETAc", "eta_C_rif, 4 decimals", D4(eta_C_rif)), RIGA(p "ETAw", "eta_W_rif, 4 decimals", D4(eta_W_rif)), \
-        RIGA(p "emissioniCO2/CO2h", "0: the reference runs compute no emissions", QStringLiteral("0")),               \
-        RIGA(p "emissioniCO2/CO2c", "0: the reference runs compute no emissions", QStringLiteral("0")),               \
-        RIGA(p "emissioniCO2/CO2w", "0: the reference runs compute no emissions", QStringLiteral("0")),               \
-        RIGA(p "emissioniCO2/CO2v", "0: the reference runs compute no emissions", QStringLiteral("0")),               \
-        RIGA(p "emissioniCO2/CO2l", "0: the reference runs compute no emissions", QStringLiteral("0")),               \
-        RIGA(p "emissioniCO2/CO2t", "0: the reference runs compute no emissions", QStringLiteral("0"))
+        CO2_RIF(p, co2, h, H), CO2_RIF(p, co2, c, C), CO2_RIF(p, co2, w, W), CO2_RIF(p, co2, v, V),                   \
+        CO2_RIF(p, co2, l, L), CO2_RIF(p, co2, t, T)
 
 #define R "risultatiCalcolo/edificioReale/"
 // A service's emissions from its own fuel and grid electricity.
@@ -257,8 +255,9 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(P "periodoRaffrescamento[seEdificioRaffrescato]/fine",
          "last day of the cooling season from the cooled zones' GGme_raffrescamento, dd MM",
          PeriodoRaffrescamento() ? Valore(PeriodoRaffrescamento()->fine) : std::nullopt),
-    RIFERIMENTO("risultatiCalcolo/edificioRiferimentoCL/", Ep_gl_nren_edi_rif2019_2021),
-    RIFERIMENTO("risultatiCalcolo/edificioRiferimentoRM/", EP_nren_rif.Totale),
+    RIFERIMENTO("risultatiCalcolo/edificioRiferimentoCL/", EP_tot_rif_classe, EP_nren_rif_classe,
+                Ep_gl_nren_edi_rif2019_2021, CO2_rif_classe),
+    RIFERIMENTO("risultatiCalcolo/edificioRiferimentoRM/", EP_tot_rif, EP_nren_rif, EP_nren_rif.Totale, CO2_rif),
     RIGA(R "risultatiGenerali/Cm", "sum of Cm[zone], kJ/K, 2 decimals", D2(SommaZone([](int z) { return Cm[z]; }))),
     RIGA(R "risultatiGenerali/ricambiAria", "sum of the zones' numero_ricambi_aria x volume, m³/h, 2 decimals",
          D2(SommaZone([](int z) {
@@ -306,6 +305,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
 #undef RIF_NEED
 #undef SERVIZI
 #undef RIFERIMENTO
+#undef CO2_RIF
 #undef FABBISOGNI
 
 } // namespace
