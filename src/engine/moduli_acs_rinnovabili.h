@@ -18,6 +18,13 @@ void CalcolaGenerazioneACS();
 void CalcolaProporzioniGenerazione();
 void CalcolaAusiliariElettrici();
 
+// The emissions of one service (ValoriServizi::H .. T, or Totale) from the last pass's delivered fuel and
+// grid electricity, kg CO2 a year per m² of floor (dwellings) or per m³ (other buildings), as
+// CO2_equivalenti gives them for the whole building; 0 without a floor area or volume.
+float CO2Servizio(float ValoriServizi::*servizio);
+// The same for every service and the total at once.
+ValoriServizi CO2Servizi();
+
 // Steps of other units that the pass calls: the cooling need of the zones and the hot-water heat pump
 // by bins (engine/freddo_pdc.h), the cogeneration unit.
 void CalcolaCogenerazione();

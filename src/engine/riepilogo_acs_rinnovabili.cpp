@@ -167,18 +167,25 @@ void CalcolaPerditeDistribuzione()
     }
 }
 
+// The year's emissions of a service (or of the total), kg: the fuel and the grid electricity it takes.
+float EmissioniAnno(float ValoriServizi::*servizio)
+{
+    return FattoreCO2(DatiProgetto.TipoCombustibile) * (energia_fossile_nearby[0].*servizio) / 3.6f
+        + (energia_elettrica_nearby[0].*servizio) / 3.6f * 0.46f;
+}
+
+// What the emissions are given per: the floor area of a dwelling, the volume of any other building.
+float RiferimentoCO2()
+{
+    return VerificaCategoriaE1Calcolo() ? DatiProgetto.area_pavi : DatiProgetto.volume;
+}
+
 void CalcolaCO2()
 {
     TracciaPasso("CalcolaCO2");
-    const TipoDatiProgetto &d = DatiProgetto;
-    CO2_equivalenti_totali = FattoreCO2(d.TipoCombustibile) * energia_fossile_nearby[0].Totale / 3.6f
-        + energia_elettrica_nearby[0].Totale / 3.6f * 0.46f;
-    if (VerificaCategoriaE1Calcolo()) {
-        if (d.area_pavi > 0)
-            CO2_equivalenti = CO2_equivalenti_totali / d.area_pavi;
-    } else if (d.volume > 0) {
-        CO2_equivalenti = CO2_equivalenti_totali / d.volume;
-    }
+    CO2_equivalenti_totali = EmissioniAnno(&ValoriServizi::Totale);
+    if (const float r = RiferimentoCO2(); r > 0)
+        CO2_equivalenti = CO2_equivalenti_totali / r;
 }
 
 void CalcolaRendimentiRiferimento()
@@ -322,6 +329,19 @@ void CalcolaPerditeRecuperateACS()
 }
 
 } // namespace
+
+float CO2Servizio(float ValoriServizi::*servizio)
+{
+    const float r = RiferimentoCO2();
+    return r > 0 ? EmissioniAnno(servizio) / r : 0;
+}
+
+ValoriServizi CO2Servizi()
+{
+    using S = ValoriServizi;
+    return {CO2Servizio(&S::H), CO2Servizio(&S::C), CO2Servizio(&S::W), CO2Servizio(&S::V),
+            CO2Servizio(&S::L), CO2Servizio(&S::T), CO2Servizio(&S::Totale)};
+}
 
 void CalcolaACSRinnovabili()
 {

@@ -5,6 +5,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
 #include "engine/indici_verifiche.h"
+#include "engine/moduli_acs_rinnovabili.h"
 #include "engine/parametri_riferimento.h"
 #include "engine/passi_calcolo.h"
 #include "engine/slot_in_uso.h"
@@ -380,16 +381,20 @@ void CalcolaValoriLimiteRiferimento(int anno, int con_stato, int usa_valori_2015
     EP_tot_rif = {};
     EPI_nren_edificio = {};
     const StatoDellaCorsa stato(con_stato);
+    ValoriServizi co2;
     {
         const CorsaRiferimento corsa;
         ApplicaValoriRiferimento(usa_valori_2015);
         CalcolaEdificio();
+        // With the reference building's own fuel and floor.
+        co2 = CO2Servizi();
     }
     EP_tot_rif = EPI_tot[0];
     if (con_stato == 0)
         return;
     EP_tot_rif = Positivi(EP_tot_rif);
     EP_nren_rif = Positivi(EPI_nren[0]);
+    CO2_rif = Positivi(co2);
     CopiaRendimentiRiferimento();
 }
 
@@ -405,8 +410,11 @@ void CalcolaIndiceRiferimentoClasse(int con_stato, int usa_valori_2015)
         const CorsaRiferimento corsa;
         ApplicaValoriRiferimento(usa_valori_2015);
         CalcolaEdificio();
+        CO2_rif_classe = Positivi(CO2Servizi());
     }
     Ep_gl_nren_edi_rif2019_2021 = Positivo(EPI_nren[std::size_t(ElementoCertificato())].Totale);
+    EP_tot_rif_classe = Positivi(EPI_tot[std::size_t(ElementoCertificato())]);
+    EP_nren_rif_classe = Positivi(EPI_nren[std::size_t(ElementoCertificato())]);
     // The needs per floor area that the run's indices step formed from its annual needs.
     if (DatiProgetto.area_pavi > 0) {
         EP_H_nd_rif = Positivo(EP_H_nd);

@@ -82,6 +82,11 @@ bool IlluminazioneZoneTermiche()
 
 } // namespace
 
+bool IlluminazioneAutonomaCalcolata()
+{
+    return DatiProgetto.numero_zone_illuminazione >= 1 && IlluminazioneZoneAutonome();
+}
+
 void CalcolaServizi()
 {
     TracciaPasso("CalcolaServizi");
@@ -110,7 +115,7 @@ void CalcolaServizi()
     AzzeraRisultatiIlluminazione();
     // Either step computes the exterior lighting too, so one of them runs in every pass: the
     // autonomous zones when one has a plant, otherwise the thermal zones' plants.
-    const bool A = d.numero_zone_illuminazione >= 1 && IlluminazioneZoneAutonome();
+    const bool A = IlluminazioneAutonomaCalcolata();
     if (A)
         CalcolaIlluminazioneZoneAutonome();
     else

@@ -62,6 +62,8 @@ void AzzeraRisultatiIlluminazione();
 // Monthly daylight distribution factor at a latitude in decimal degrees, for month 1..12 and a
 // penetration class, rounded to two decimals half to even.
 float CalcolaCoefficienteMensileLuceDiurna(float latitudine, int mese, int classe);
+// Whether the lighting step computes the autonomous lighting zones (otherwise the thermal zones' plants).
+bool IlluminazioneAutonomaCalcolata();
 void CalcolaIlluminazioneZoneTermiche();
 void CalcolaIlluminazioneZoneAutonome();
 // Exterior lighting, on its own (both computations run it), and the monthly lighting totals: for a

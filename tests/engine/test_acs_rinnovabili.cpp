@@ -43,6 +43,32 @@ TEST_F(PassoACS, CO2FuelAndReferenceEfficiency)
     EXPECT_NEAR(eta100, 0.952f, 1e-3f);
 }
 
+// Each service's emissions from its own fuel and grid electricity; together they make the building's.
+TEST_F(PassoACS, CO2ByServiceFromItsOwnFuelAndElectricity)
+{
+    TipoDatiProgetto &d = c.dati();
+    d.TipoCombustibile = 0;   // methane, 0.21 kg/kWh
+    d.tipog = "C";
+    d.potenza_utile = 20;
+    energia_fossile_nearby[0].H = 3600 * 10;
+    energia_fossile_nearby[0].W = 3600 * 2;
+    energia_fossile_nearby[0].Totale = 3600 * 12;
+    energia_elettrica_nearby[0].H = 360;
+    energia_elettrica_nearby[0].L = 720;
+    energia_elettrica_nearby[0].Totale = 1080;
+    CalcolaACSRinnovabili();
+    const float area = d.area_pavi;
+    ASSERT_GT(area, 0);
+    EXPECT_NEAR(CO2Servizio(&ValoriServizi::H), (0.21f * 10000 + 0.46f * 100) / area, 1e-4f);
+    EXPECT_NEAR(CO2Servizio(&ValoriServizi::W), 0.21f * 2000 / area, 1e-4f);
+    EXPECT_NEAR(CO2Servizio(&ValoriServizi::L), 0.46f * 200 / area, 1e-4f);
+    EXPECT_EQ(CO2Servizio(&ValoriServizi::C), 0);
+    EXPECT_FLOAT_EQ(CO2Servizio(&ValoriServizi::Totale), CO2_equivalenti);
+    // No floor area to divide by gives 0, not infinity.
+    d.area_pavi = 0;
+    EXPECT_EQ(CO2Servizio(&ValoriServizi::W), 0);
+}
+
 TEST_F(PassoACS, HeatPumpCOPAtTheMonthsTemperature)
 {
     TipoDatiProgetto &d = c.dati();

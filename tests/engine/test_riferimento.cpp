@@ -344,14 +344,19 @@ TEST(CorseRiferimento, ResultsOfTheLimitAndClassRuns)
     AmbienteProva ambiente;
     ProgettoRiferimento p;
     p.c.dati().area_pavi = 100;
+    p.c.dati().TipoCombustibile = 0;
     // Each building run ends with its indices in place; runs 3 and 4 are those with the 2019 tables.
     int corse = 0;
     ambiente.alPasso = [&](const QString &passo) {
         if (passo != "CalcolaAreaSolareEstiva")
             return;
         ++corse;
-        EPI_tot[0] = {10, 2, 3, 0, 0, 0, 15};
+        EPI_tot[0] = corse == 4 ? ValoriServizi{20, 4, 6, 0, 0, 0, 30} : ValoriServizi{10, 2, 3, 0, 0, 0, 15};
         EPI_nren[0] = {-4, 1, 2, 0, 0, 0, corse == 4 ? 44.0f : -1.0f};
+        // Methane for heating and grid electricity for lighting, twice as much in the class run.
+        const float k = corse == 4 ? 2.0f : 1.0f;
+        energia_fossile_nearby[0] = {360 * k, 0, 0, 0, 0, 0, 360 * k};   // 100 kWh
+        energia_elettrica_nearby[0] = {0, 0, 0, 0, 360 * k, 0, 360 * k};
         EP_H_nd = corse == 4 ? -3.0f : 7.0f;
         EP_W_nd = corse == 4 ? 2.0f : 9.0f;
         eta_2105_H = corse == 4 ? 0.7f : 0.1f;
@@ -365,6 +370,15 @@ TEST(CorseRiferimento, ResultsOfTheLimitAndClassRuns)
     EXPECT_FLOAT_EQ(EP_H_nd_rif, 0);   // negative, stored as 0
     EXPECT_FLOAT_EQ(EP_W_nd_rif, 2.0f);
     EXPECT_FLOAT_EQ(eta_H_rif, 0.7f);
+    // The class run keeps its own indices by service, and both runs their emissions by service
+    // (0.21 kg/kWh of methane, 0.46 kg/kWh of grid electricity, per 100 m²).
+    EXPECT_EQ(EP_tot_rif_classe, (ValoriServizi{20, 4, 6, 0, 0, 0, 30}));
+    EXPECT_EQ(EP_nren_rif_classe, (ValoriServizi{0, 1, 2, 0, 0, 0, 44}));
+    EXPECT_NEAR(CO2_rif.H, 0.21f, 1e-5f);
+    EXPECT_NEAR(CO2_rif.L, 0.46f, 1e-5f);
+    EXPECT_NEAR(CO2_rif.Totale, 0.21f + 0.46f, 1e-5f);
+    EXPECT_NEAR(CO2_rif_classe.H, 2 * 0.21f, 1e-5f);
+    EXPECT_NEAR(CO2_rif_classe.L, 2 * 0.46f, 1e-5f);
 
     // A zone letter without reference values skips the runs and leaves no reference of the run before.
     DatiProgetto.DatiClimatici.zona_climatica = "G";
@@ -373,6 +387,8 @@ TEST(CorseRiferimento, ResultsOfTheLimitAndClassRuns)
     EXPECT_EQ(corse, 1);
     EXPECT_FLOAT_EQ(Ep_gl_nren_edi_rif2019_2021, 0);
     EXPECT_EQ(EP_nren_rif, ValoriServizi{});
+    EXPECT_EQ(EP_nren_rif_classe, ValoriServizi{});
+    EXPECT_EQ(CO2_rif, ValoriServizi{});
     EXPECT_EQ(CalcoloNonValido, -1);
 }
 

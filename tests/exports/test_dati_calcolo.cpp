@@ -10,8 +10,10 @@
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
 #include "engine/calcolo.h"
+#include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_fabbisogno.h"
+#include "engine/stato_servizi.h"
 #include "exports/ape2015/ape2015.h"
 #include "exports/ape2015/dati_calcolo.h"
 #include "exports/controllo_schema.h"
@@ -299,6 +301,21 @@ void Risultati(const pugi::xml_node &calcolo)
     EXPECT_EQ(Testo(reale, "indiciPrestazione/EP/EPnr/EPgl"), F(EPI_nren[0].Totale, 4));
     EXPECT_EQ(Testo(reale, "indiciPrestazione/EP/EP/EPh"), F(EPI_tot[0].H, 4));
     EXPECT_EQ(Testo(reale, "indiciPrestazione/EPhnd"), F(EP_H_nd, 4));
+    // Each reference building from its own run: the class run's indices, the limit run's, and their emissions.
+    const pugi::xml_node cl = calcolo.first_element_by_path("risultatiCalcolo/edificioRiferimentoCL");
+    const pugi::xml_node rm = calcolo.first_element_by_path("risultatiCalcolo/edificioRiferimentoRM");
+    EXPECT_EQ(Testo(cl, "EP/EP/EPh"), F(EP_tot_rif_classe.H, 4));
+    EXPECT_EQ(Testo(cl, "EP/EPnr/EPw"), F(EP_nren_rif_classe.W, 4));
+    EXPECT_EQ(Testo(cl, "EP/EPnr/EPgl"), F(Ep_gl_nren_edi_rif2019_2021, 4));
+    EXPECT_EQ(Testo(cl, "emissioniCO2/CO2h"), F(CO2_rif_classe.H, 3));
+    EXPECT_EQ(Testo(rm, "EP/EP/EPh"), F(EP_tot_rif.H, 4));
+    EXPECT_EQ(Testo(rm, "emissioniCO2/CO2h"), F(CO2_rif.H, 3));
+    EXPECT_GT(CO2_rif.H, 0);
+    // The real building's emissions by service add up to the building's.
+    double co2 = 0;
+    for (const char *k : {"CO2h", "CO2c", "CO2w", "CO2v", "CO2l", "CO2t"})
+        co2 += Testo(reale, (std::string("emissioniCO2/") + k).c_str()).toDouble();
+    EXPECT_NEAR(co2, CO2_equivalenti, 0.01);
     // The class the certificate section gives the same building.
     EXPECT_EQ(Testo(reale, "indiciPrestazione/classe"),
               Testo(calcolo.parent().child("ape2015"),
@@ -407,17 +424,55 @@ void CasaConConfinanti(AmbienteProva &a)
     aria.materiale.densita = 1.2f;
 }
 
+// The house with its services described: floor panels with their powers, zone + climatic regulation,
+// a lighting plant, a frame kind and an air-handling unit with a mechanical flow.
+void CasaServiziDescritti(AmbienteProva &a)
+{
+    CasaCaldaia(a);
+    ZonaTermica &z = ZoneTermiche[1];
+    z.tipo_altezza_interna = 0;
+    z.tipo_terminale_erogazione = 5;   // "Pannelli annegati a pavimento"
+    z.potenza_totale_pannelli_radianti = 9.5f;
+    z.potenza_ausiliari_pannelli_radianti = 120;
+    SelezioniZonaTermica &r = SelezioniZoneTermiche[1];
+    r.RegolazioneTipo11300 = 3;   // "Zona + climatica"
+    r.RegolazioneCaratteristiche11300 = 4;
+    r.RegolazioneTipoTerminale11300 = 1;
+    z.impianto_installato_illuminazione = 1;
+    z.potenza_elettrica_illuminazione = 800;
+    z.lx_illuminazione = 300;
+    z.Foc = 1;
+    z.Fa = 0.2f;
+    StruttureEdilizieTipo[2].Serramenti[1].tipo_telaio = 5;   // metal with a thermal break
+    TipoDatiProgetto &d = DatiProgetto;
+    d.UTA = 1;
+    d.UTA_efficenza_nominale_recuperatore = 0.7f;
+    d.UTA_potenza_nominale_mandata = 150;
+    d.UTA_potenza_nominale_ripresa = 150;
+    d.UTA_percentuale_portata_nominale_mandata = 80;
+    d.UTA_percentuale_portata_nominale_ripresa = 80;
+    VentilazioneZona &v = z.ventilazione;
+    v.ventilazione_meccanica_ns = 0.04f;   // 4 people on 100 m²
+    v.ventilazione_meccanica_Qve_op = 11;  // l/s each
+    v.ventilazione_meccanica_FCve = 1;
+    v.ventilazione_meccanica_schermatura = 1;   // several facades, no shielding
+    v.ventilazione_meccanica_permeabilita = 1;  // medium
+    v.ventilazione_meccanica_tipo_costruzione = 0;
+}
+
 struct Caso {
     const ProgettoEsportato *progetto;
     const char *locale;
 };
 
 const ProgettoEsportato ConConfinanti{"confinanti", CasaConConfinanti};
+const ProgettoEsportato ServiziDescritti{"servizi", CasaServiziDescritti};
 
 std::vector<Caso> Casi()
 {
     std::vector<Caso> v;
-    for (const ProgettoEsportato *p : {&Progetti[0], &Progetti[1], &Progetti[2], &Progetti[3], &ConConfinanti})
+    for (const ProgettoEsportato *p :
+         {&Progetti[0], &Progetti[1], &Progetti[2], &Progetti[3], &ConConfinanti, &ServiziDescritti})
         for (const char *l : {"C", "it_IT.UTF-8"})
             v.push_back({p, l});
     return v;
@@ -664,6 +719,164 @@ TEST(AmbientiConfinanti, UnheatedAndConstantTemperatureSpacesAndTheSurfacesTowar
         if (percorso.endsWith(QLatin1String("superficieDisperdente"))) {
             EXPECT_NE(valore, "40.0000") << percorso.toStdString();
         }
+}
+
+// The zones of every service from the project's choices and the calculation: emitters, regulation,
+// ventilation and lighting of the described house, then the frame kind.
+TEST(ZoneServizi, EmittersRegulationVentilationAndLightingOfTheZone)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, CasaServiziDescritti);
+    EseguiCalcolo();
+    pugi::xml_document doc;
+    ScriviDatiCalcoloAPE2015(doc, QString());
+    const pugi::xml_node calcolo = doc.child("datiCalcolo");
+    const pugi::xml_node h = calcolo.first_element_by_path("zone/zoneHeating/zonaH");
+    EXPECT_EQ(Testo(h, "emissione/tipoEmettitore"), "7");   // floor panels in the schema's list
+    EXPECT_EQ(Testo(h, "emissione/potenzaTermica"), "9.50");
+    EXPECT_EQ(Testo(h, "emissione/potenzaElettrica"), "0.1200");   // 120 W
+    EXPECT_EQ(Testo(h, "regolazione/tipoRegolazione"), "4");
+    EXPECT_EQ(Testo(h, "regolazione/caratteristiche"), "4");
+
+    const pugi::xml_node v = calcolo.first_element_by_path("zone/zoneVentilation/zonaV");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(Testo(v, "identificativo/id"), "1");
+    EXPECT_EQ(Testo(v, "meccanica"), "true");
+    EXPECT_EQ(Testo(v, "portataAriaImmissione"), "158.40");   // 4 people x 11 l/s x 3.6
+    EXPECT_EQ(Testo(v, "facciateEsposte"), "1");
+    EXPECT_EQ(Testo(v, "permeabilitaInvolucro"), "1");
+    EXPECT_EQ(Testo(v, "n50"), "7.00");   // a single-family house of medium permeability
+    // The only zone takes the fans' whole energy: 2 x 0.8 x 150 W over the hot-water days.
+    double ore = 0;
+    for (int m = 1; m <= 12; ++m)
+        ore += GGme_acs[m] * 24.0;
+    EXPECT_EQ(Testo(v, "fabbisogno/valoreAnnuale"), F(float(2 * 0.8 * 0.15 * ore), 2));
+    EXPECT_EQ(Figli(v.child("temperaturaImmissione"), "valore").size(), 12u);
+
+    const pugi::xml_node l = calcolo.first_element_by_path("zone/zoneLighting/zonaL");
+    ASSERT_TRUE(l);
+    EXPECT_EQ(Testo(l, "identificativo/id"), "1");
+    EXPECT_EQ(Testo(l, "lux"), "300");
+    float luce = 0;
+    for (int m = 1; m <= 12; ++m)
+        luce += EnergiaIlluminazioneZone[m][1] + EnergiaParassitaZone[m][1];
+    EXPECT_GT(luce, 0);
+    EXPECT_EQ(Testo(l, "fabbisogno"), F(luce / 3.6f, 2));
+
+    EXPECT_EQ(Testo(calcolo, "componenti/listaVetrate/vetrata/telaio/tipoTelaio"), "3");
+
+    // The plants' auxiliaries: the emitters' 120 W through the heating days, the fans in the ventilation plant.
+    std::map<QString, pugi::xml_node> impianti;
+    for (const pugi::xml_node &i : Figli(calcolo.child("impianti"), "impianto"))
+        impianti[QString::fromUtf8(i.child("servizio").first_child().name())] = i;
+    ASSERT_TRUE(impianti.count("riscaldamento") && impianti.count("ventilazione") && impianti.count("acs"));
+    double giorni = 0;
+    for (int m = 1; m <= 12; ++m)
+        giorni += GGme[m];
+    const pugi::xml_node aux = impianti["riscaldamento"].child("ausiliariElettrici");
+    EXPECT_EQ(Figli(aux.child("valoriMensili"), "mese").size(), 12u);
+    EXPECT_EQ(Testo(aux, "valoriAnnuali/emissione"), F(float(giorni * 24 * 0.12), 2));
+    EXPECT_EQ(Testo(aux, "valoriAnnuali/uta"), "0.00");
+    EXPECT_EQ(Testo(impianti["ventilazione"], "ausiliariElettrici/valoriAnnuali/uta"), F(float(2 * 0.8 * 0.15 * ore), 2));
+    EXPECT_EQ(Testo(impianti["ventilazione"], "ausiliariElettrici/valoriAnnuali/emissione"), "0.00");
+}
+
+// The terminal's code by the room height's list, the regulation's codes, and what leaves either block out.
+TEST(ZoneServizi, EmitterAndRegulationCodesAndWhatLeavesThemOut)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, CasaServiziDescritti);
+    EseguiCalcolo();
+    auto zonaH = [](pugi::xml_document &doc) {
+        ScriviZoneDatiCalcolo(doc.append_child("datiCalcolo"), QString());
+        return doc.first_element_by_path("datiCalcolo/zone/zoneHeating/zonaH");
+    };
+    struct CasoEmettitore {
+        int altezza, terminale;
+        float potenza;
+        const char *tipog;
+        const char *codice;   // nullptr: no emissione
+    };
+    for (const CasoEmettitore &k : {CasoEmettitore{0, 0, 5, "C", "0"}, {0, 4, 5, "C", "11"}, {0, 8, 5, "C", "6"},
+                                    {0, 9, 5, "C", nullptr}, {1, 3, 5, "C", "11"}, {2, 6, 5, "C", "13"},
+                                    {3, 10, 5, "C", "8"}, {1, 11, 5, "C", nullptr}, {0, -1, 5, "C", nullptr},
+                                    {0, 2, 0, "C", nullptr}, {0, 2, 5, "A", nullptr}}) {
+        ZoneTermiche[1].tipo_altezza_interna = k.altezza;
+        ZoneTermiche[1].tipo_terminale_erogazione = k.terminale;
+        ZoneTermiche[1].potenza_totale_pannelli_radianti = k.potenza;
+        DatiProgetto.tipog = QString::fromLatin1(k.tipog);
+        pugi::xml_document doc;
+        const pugi::xml_node h = zonaH(doc);
+        SCOPED_TRACE(testing::Message() << k.altezza << " " << k.terminale << " " << k.potenza << " " << k.tipog);
+        if (k.codice) {
+            EXPECT_EQ(Testo(h, "emissione/tipoEmettitore"), k.codice);
+        } else {
+            EXPECT_FALSE(h.child("emissione"));
+        }
+    }
+    DatiProgetto.tipog = QStringLiteral("C");
+    struct CasoRegolazione {
+        int tipo, caratteristiche;
+        const char *codice, *caratteristica;   // nullptr: no regolazione
+    };
+    for (const CasoRegolazione &k : {CasoRegolazione{0, 3, "1", "0"}, {1, 0, "2", "0"}, {2, 2, "3", "2"},
+                                     {4, 1, "5", "1"}, {3, -1, "4", "0"}, {-1, 2, nullptr, nullptr}}) {
+        SelezioniZoneTermiche[1].RegolazioneTipo11300 = k.tipo;
+        SelezioniZoneTermiche[1].RegolazioneCaratteristiche11300 = k.caratteristiche;
+        pugi::xml_document doc;
+        const pugi::xml_node h = zonaH(doc);
+        SCOPED_TRACE(testing::Message() << k.tipo << " " << k.caratteristiche);
+        if (k.codice) {
+            EXPECT_EQ(Testo(h, "regolazione/tipoRegolazione"), k.codice);
+            EXPECT_EQ(Testo(h, "regolazione/caratteristiche"), k.caratteristica);
+        } else {
+            EXPECT_FALSE(h.child("regolazione"));
+        }
+    }
+}
+
+// Hot water is the building's: each zone takes its share of floor area, and the shares add up.
+TEST(ZoneServizi, HotWaterZonesShareTheBuildingsNeedByFloorArea)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, EdificioRaffrescato);
+    EseguiCalcolo();
+    pugi::xml_document doc;
+    ScriviZoneDatiCalcolo(doc.append_child("datiCalcolo"), QString());
+    const std::vector<pugi::xml_node> w = Figli(doc.first_element_by_path("datiCalcolo/zone/zoneWater"), "zonaW");
+    ASSERT_EQ(w.size(), 2u);
+    const float v = DatiProgetto.Volume_acqua_calda;
+    EXPECT_EQ(Testo(w[0], "fabbisognoGiornaliero"), F(v * 100 / 180, 2));   // zones of 100 and 80 m²
+    EXPECT_EQ(Testo(w[1], "fabbisognoGiornaliero"), F(v * 80 / 180, 2));
+    EXPECT_EQ(Testo(w[1], "temperaturaErogazione"), F(DatiProgetto.Progetto_TempErog, 2));
+    EXPECT_EQ(Testo(w[1], "temperaturaRete"), F(DatiProgetto.Progetto_TempRete, 2));
+    float anno = 0;
+    for (int m = 1; m <= 12; ++m)
+        anno += Qh_W_Mese[m];
+    ASSERT_GT(anno, 0);
+    EXPECT_NEAR(Testo(w[0], "fabbisogno/valoreAnnuale").toDouble() + Testo(w[1], "fabbisogno/valoreAnnuale").toDouble(),
+                anno / 3.6, 0.02);
+    // No hot water, no zones; the list stays.
+    DatiProgetto.acqua_calda = 0;
+    pugi::xml_document senza;
+    ScriviZoneDatiCalcolo(senza.append_child("datiCalcolo"), QString());
+    EXPECT_TRUE(senza.first_element_by_path("datiCalcolo/zone/zoneWater"));
+    EXPECT_FALSE(senza.first_element_by_path("datiCalcolo/zone/zoneWater/zonaW"));
+}
+
+// The frame calculator's kinds in the schema's list.
+TEST(ComponentiCalcolo, FrameKindsInTheSchemasList)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, CasaCaldaia);
+    EseguiCalcolo();
+    for (const auto &[tipo, codice] : std::vector<std::pair<int, const char *>>{
+             {-1, "4"}, {0, "0"}, {2, "0"}, {3, "1"}, {4, "1"}, {5, "3"}, {6, "2"}, {7, "4"}}) {
+        StruttureEdilizieTipo[2].Serramenti[1].tipo_telaio = tipo;
+        pugi::xml_document doc;
+        ScriviComponentiDatiCalcolo(doc.append_child("datiCalcolo"), QString());
+        EXPECT_EQ(Testo(doc, "datiCalcolo/componenti/listaVetrate/vetrata/telaio/tipoTelaio"), codice) << tipo;
+    }
 }
 
 // A bridge's category from its type's kind: the last keyword of the list found in it decides.

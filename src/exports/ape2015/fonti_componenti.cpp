@@ -54,6 +54,15 @@ QString TipoVetro(const Serramento &f)
     }
 }
 
+// The schema's frame kinds from the frame calculator's list: polyurethane with a metal core and the two
+// PVC profiles plastic 0, hard and soft wood 1, metal with a thermal break 3, without 2; none or another 4.
+QString TipoTelaio(const Serramento &f)
+{
+    static constexpr const char *codici[] = {"0", "0", "0", "1", "1", "3", "2"};
+    return f.tipo_telaio >= 0 && f.tipo_telaio < int(std::size(codici)) ? QString::fromLatin1(codici[f.tipo_telaio])
+                                                                        : QStringLiteral("4");
+}
+
 #define S "componenti/listaStratigrafie/stratigrafia[stratigrafia]/"
 #define L S "listaStrati/strato[strato]/"
 #define V "componenti/listaVetrate/vetrata[vetrata]/"
@@ -90,7 +99,8 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(V "vetro/trasmittanzaVetro", "first window's trasm_vetro, 4 decimals", D4(Finestra(i).trasm_vetro)),
     RIGA(V "telaio/descrizione", "Telaio of the type's description", QStringLiteral("Telaio %1").arg(
          Descrizione(Tipo(i).descrizione, QStringLiteral("Vetrata %1").arg(i.tipo)).value_or(QString()))),
-    RIGA(V "telaio/tipoTelaio", "4 (other): the project's frame kinds are not the schema's", QStringLiteral("4")),
+    RIGA(V "telaio/tipoTelaio", "first window's tipo_telaio: PUR and PVC 0, wood 1, metal with break 3, without 2, "
+                                "none 4", TipoTelaio(Finestra(i))),
     RIGA(V "telaio/trasmittanza", "first window's trasm_telaio, 4 decimals", D4(Finestra(i).trasm_telaio)),
 };
 

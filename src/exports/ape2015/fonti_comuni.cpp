@@ -1,6 +1,8 @@
 // The project's lists that the repeated elements of `datiCalcolo` walk, and the dispersing totals.
 #include "exports/ape2015/fonti_comuni.h"
 
+#include "engine/impianto_comune.h"
+#include "engine/stato_servizi.h"
 #include "model/progetto.h"
 
 #include <algorithm>
@@ -80,6 +82,20 @@ bool Opaca(const StrutturaEdilizia &s)
     return t && t->tipos == QLatin1String("O");
 }
 
+// The heating terminal of the emission dialog's lists as the schema's code; -1 when none is chosen.
+// Up to 4 m: radiators on an insulated outside wall 0, on an inside wall 1, fan coils 2, convectors 3,
+// air outlets 11, floor panels 7, ceiling panels 9, wall panels 10, infrared heaters 6. Higher rooms:
+// radiators 0 and 1, fan coils 2, air outlets 11, warm-air heater 12, water unit heaters 4, condensing
+// warm-air heater 13, radiant strips 5, infrared heaters 6, floor panels 7, insulated floor panels 8.
+int CodiceEmettitore(const ZonaTermica &z)
+{
+    static constexpr int finoA4[] = {0, 1, 2, 3, 11, 7, 9, 10, 6};
+    static constexpr int oltre4[] = {0, 1, 2, 11, 12, 4, 13, 5, 6, 7, 8};
+    const int t = z.tipo_terminale_erogazione;
+    if (z.tipo_altezza_interna <= 0)
+        return t >= 0 && t < int(std::size(finoA4)) ? finoA4[t] : -1;
+    return t >= 0 && t < int(std::size(oltre4)) ? oltre4[t] : -1;
+}
 bool StratigrafiaCompleta(const StrutturaEdiliziaTipo &t)
 {
     bool strati = false;
@@ -245,6 +261,12 @@ std::vector<int> Impianti(const C &c, const I &)
 }
 
 template <int Kind> std::vector<int> SeImpianto(const C &, const I &i) { return Uno(i.impianto == Kind); }
+// A plant's auxiliaries are written for heating (unless simulated), hot water and ventilation.
+std::vector<int> SeAusiliari(const C &, const I &i)
+{
+    return Uno(i.impianto == ServizioAcs || i.impianto == ServizioVentilazione ||
+               (i.impianto == ServizioRiscaldamento && !impianto::GeneratoreAssente()));
+}
 std::vector<int> SeNonRiscaldate(const C &, const I &) { return Uno(!ZoneNonRiscaldateInUso().empty()); }
 std::vector<int> SeTemperaturaCostante(const C &, const I &) { return Uno(!ZoneTemperaturaCostanteInUso().empty()); }
 std::vector<int> SeRaffrescamento(const C &, const I &) { return Uno(!ZoneRaffrescate().empty()); }
@@ -252,6 +274,40 @@ std::vector<int> SeAcs(const C &c, const I &) { return Uno(c.progetto.acqua_cald
 std::vector<int> SeVentilazione(const C &c, const I &) { return Uno(c.progetto.UTA == 1); }
 std::vector<int> SeEmiliaRomagna(const C &c, const I &) { return Uno(c.chiave == QLatin1String("emilia romagna")); }
 std::vector<int> SeAltreRegioni(const C &c, const I &) { return Uno(c.chiave != QLatin1String("emilia romagna")); }
+std::vector<int> ZoneAcs(const C &c, const I &) { return c.progetto.acqua_calda == 1 ? ZoneInUso() : std::vector<int>{}; }
+std::vector<int> ZoneVentilate(const C &c, const I &) { return c.progetto.UTA == 1 ? ZoneInUso() : std::vector<int>{}; }
+std::vector<int> ZoneLuce(const C &, const I &)
+{
+    std::vector<int> v;
+    if (!IlluminazioneAutonomaCalcolata())
+        for (const int z : ZoneInUso())
+            if (ZoneTermiche[std::size_t(z)].impianto_installato_illuminazione == 1)
+                v.push_back(z);
+    return v;
+}
+std::vector<int> ZoneLuceAutonome(const C &, const I &)
+{
+    std::vector<int> v;
+    if (IlluminazioneAutonomaCalcolata())
+        for (int z = 1; z <= MaxZoneIlluminazione; ++z)
+            if (SlotUsato(ZoneIlluminazione[std::size_t(z)].usato) &&
+                ZoneIlluminazione[std::size_t(z)].impianto_installato_illuminazione == 1)
+                v.push_back(z);
+    return v;
+}
+// The zone's emitters are described when a terminal and its power are given and the plant is real;
+// its regulation when a kind is chosen.
+std::vector<int> SeEmissione(const C &, const I &i)
+{
+    const ZonaTermica &z = ZoneTermiche[std::size_t(i.zona)];
+    // The schema wants a power above 0 in the two decimals it is written with.
+    return Uno(!impianto::GeneratoreAssente() && CodiceEmettitore(z) >= 0 && z.potenza_totale_pannelli_radianti >= 0.01f);
+}
+std::vector<int> SeRegolazione(const C &, const I &i)
+{
+    const int t = SelezioniZoneTermiche[std::size_t(i.zona)].RegolazioneTipo11300;
+    return Uno(!impianto::GeneratoreAssente() && t >= 0 && t <= 4);
+}
 std::vector<int> SeZonaRaffrescata(const C &, const I &i)
 {
     for (const int z : ZoneRaffrescate())
@@ -264,6 +320,12 @@ constexpr CollezioneDatiCalcolo Collezioni[] = {
     {"mese", &I::mese, Mesi},
     {"zona", &I::zona, Zone},
     {"zonaRaffrescata", &I::zona, Raffrescate},
+    {"zonaAcs", &I::zona, ZoneAcs},
+    {"zonaVentilata", &I::zona, ZoneVentilate},
+    {"zonaLuce", &I::zona, ZoneLuce},
+    {"zonaLuceAutonoma", &I::ambiente, ZoneLuceAutonome},
+    {"seEmissione", &I::blocco, SeEmissione},
+    {"seRegolazione", &I::blocco, SeRegolazione},
     {"opacaEsterno", &I::struttura, Superfici<Confine::Esterno, false>},
     {"vetrataEsterno", &I::struttura, Superfici<Confine::Esterno, true>},
     {"ponteEsterno", &I::ponte, Ponti<Confine::Esterno>},
@@ -286,6 +348,7 @@ constexpr CollezioneDatiCalcolo Collezioni[] = {
     {"seAcs", &I::blocco, SeImpianto<ServizioAcs>},
     {"seRaffrescamento", &I::blocco, SeImpianto<ServizioRaffrescamento>},
     {"seVentilazione", &I::blocco, SeImpianto<ServizioVentilazione>},
+    {"seAusiliari", &I::blocco, SeAusiliari},
     {"seNonRiscaldate", &I::blocco, SeNonRiscaldate},
     {"seTemperaturaCostante", &I::blocco, SeTemperaturaCostante},
     {"seEdificioRaffrescato", &I::blocco, SeRaffrescamento},

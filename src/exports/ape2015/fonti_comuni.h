@@ -11,6 +11,7 @@
 #include <vector>
 
 struct StrutturaEdilizia;
+struct ZonaTermica;
 struct StrutturaEdiliziaTipo;
 
 namespace fonti_calcolo {
@@ -46,6 +47,10 @@ std::vector<int> ZoneInUso();
 std::vector<int> ZoneRaffrescate();
 std::vector<int> ZoneNonRiscaldateInUso();
 std::vector<int> ZoneTemperaturaCostanteInUso();
+
+// The schema's code of a zone's heating terminal (tipo_terminale_erogazione in the list of its room
+// height); -1 when none is chosen.
+int CodiceEmettitore(const ZonaTermica &z);
 
 // The sum of the zones' net floor areas (superfice_utile).
 float SuperficieUtileZone();

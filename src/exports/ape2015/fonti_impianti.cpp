@@ -55,6 +55,47 @@ float AcsAnno()
     return q;
 }
 
+// The electricity of the plant's auxiliaries by where it is used (MJ), month 0 the year. Heating: the
+// generator's auxiliaries, the distribution pumps (the CHP unit's among them) and the emitters' own;
+// hot water: the solar circuit's and the storage link pump at generation, the recirculation pump at
+// distribution; ventilation: the unit's fans.
+enum UsoAusiliari { AuxGenerazione, AuxUTA, AuxDistribuzione, AuxEmissione };
+float AusiliariMese(int impianto, UsoAusiliari uso, int m)
+{
+    switch (impianto) {
+    case ServizioRiscaldamento:
+        return uso == AuxGenerazione ? Q_gn_aux_mese[m]
+               : uso == AuxDistribuzione ? Qaux_d_ele[m] + Qaux_d_coge[m]
+               : uso == AuxEmissione     ? Ene_ele_ausiliari_emisssione[m]
+                                         : 0;
+    case ServizioAcs:
+        return uso == AuxGenerazione ? Ene_ele_pompa_solare[m] + Ene_ele_pompa_collegamento[m]
+               : uso == AuxDistribuzione ? Ene_ele_pompa_ricircolo[m]
+                                         : 0;
+    case ServizioVentilazione: return uso == AuxUTA ? Ventilazione(m) : 0;
+    default: return 0;
+    }
+}
+float Ausiliari(int impianto, UsoAusiliari uso, int m)
+{
+    if (m > 0)
+        return AusiliariMese(impianto, uso, m);
+    float q = 0;
+    for (int k = 1; k <= MesiAnno; ++k)
+        q += AusiliariMese(impianto, uso, k);
+    return q;
+}
+
+#define AUSILIARI(p, m)                                                                                               \
+    RIGA(p "generazione", "heating Q_gn_aux_mese; hot water Ene_ele_pompa_solare + Ene_ele_pompa_collegamento (MJ) in kWh", \
+         KWh(Ausiliari(i.impianto, AuxGenerazione, m))),                                                             \
+        RIGA(p "uta", "ventilation EnergiaVentilatoreMandata + EnergiaVentilatoreRipresa (MJ) in kWh",              \
+             KWh(Ausiliari(i.impianto, AuxUTA, m))),                                                                  \
+        RIGA(p "distribuzione", "heating Qaux_d_ele + Qaux_d_coge; hot water Ene_ele_pompa_ricircolo (MJ) in kWh",   \
+             KWh(Ausiliari(i.impianto, AuxDistribuzione, m))),                                                        \
+        RIGA(p "emissione", "heating Ene_ele_ausiliari_emisssione (MJ) in kWh", KWh(Ausiliari(i.impianto, AuxEmissione, m)))
+
+#define X "impianti/impianto[impianto]/ausiliariElettrici[seAusiliari]/"
 #define S "impianti/impianto[impianto]/servizio/"
 
 constexpr FonteDatoCalcolo Fonti[] = {
@@ -82,9 +123,13 @@ constexpr FonteDatoCalcolo Fonti[] = {
          KWh(VentilazioneAnno())),
     RIGA(S "ventilazione[seVentilazione]/tipoFlusso", "1 double flow with a recovery unit (EfficienzaRecuperatore > 0), else 0",
          EfficienzaRecuperatore > 0 ? QStringLiteral("1") : QStringLiteral("0")),
+    AUSILIARI(X "valoriMensili/mese[mese]/", i.mese),
+    AUSILIARI(X "valoriAnnuali/", 0),
 };
 
 #undef S
+#undef X
+#undef AUSILIARI
 
 } // namespace
 

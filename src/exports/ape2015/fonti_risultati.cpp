@@ -5,6 +5,7 @@
 
 #include "engine/classi_energetiche.h"
 #include "engine/freddo_pdc.h"
+#include "engine/moduli_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_fabbisogno.h"
 #include "engine/stato_indici.h"
@@ -94,11 +95,6 @@ const ValoriServizi &Totale() { return EPI_tot[0]; }
 const ValoriServizi &Rinnovabile() { return EPI_ren[0]; }
 const ValoriServizi &NonRinnovabile() { return EPI_nren[0]; }
 
-// CO2 by service: the building's emissions shared out as its non-renewable primary energy is.
-float CO2(float ValoriServizi::*s)
-{
-    return Rapporto(CO2_equivalenti * (NonRinnovabile().*s), NonRinnovabile().Totale);
-}
 
 // ---- Heating chain (MJ) ----
 
@@ -146,26 +142,29 @@ QString Combustibile(const C &c)
         RIGA(p "EPt", #sorgente ".T, 4 decimals", D4((sorgente).T)),                                                  \
         RIGA(p "EPgl", #totale ", 4 decimals", D4(totale))
 
-// The reference building's renewable part: its total less its non-renewable part.
-ValoriServizi RinnovabileRiferimento()
+// A reference building's renewable part: its total less its non-renewable part.
+ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
 {
-    const ValoriServizi &t = EP_tot_rif, &n = EP_nren_rif;
     return {t.H - n.H, t.C - n.C, t.W - n.W, t.V - n.V, t.L - n.L, t.T - n.T, t.Totale - n.Totale};
 }
 
-#define RIFERIMENTO(p, nrenGlobale)                                                                                   \
-    RIF_NEED(p), SERVIZI(p "EP/EP/", EP_tot_rif, EP_tot_rif.Totale),                                                   \
-        SERVIZI(p "EP/EPr/", RinnovabileRiferimento(), RinnovabileRiferimento().Totale),                             \
-        SERVIZI(p "EP/EPnr/", EP_nren_rif, nrenGlobale), RIGA(p "ETAh", "eta_H_rif, 4 decimals", D4(eta_H_rif)),       \
+#define CO2_RIF(p, co2, nome, servizio)                                                                               \
+    RIGA(p "emissioniCO2/CO2" #nome, #co2 "." #servizio ": the run's fuel and grid electricity (kg/m²), 3 decimals", \
+         D3((co2).servizio))
+#define RIFERIMENTO(p, tot, nren, nrenGlobale, co2)                                                                   \
+    RIF_NEED(p), SERVIZI(p "EP/EP/", tot, (tot).Totale),                                                              \
+        SERVIZI(p "EP/EPr/", Rinnovabile(tot, nren), Rinnovabile(tot, nren).Totale),                                  \
+        SERVIZI(p "EP/EPnr/", nren, nrenGlobale), RIGA(p "ETAh", "eta_H_rif, 4 decimals", D4(eta_H_rif)),             \
         RIGA(p "ETAc", "eta_C_rif, 4 decimals", D4(eta_C_rif)), RIGA(p "ETAw", "eta_W_rif, 4 decimals", D4(eta_W_rif)), \
-        RIGA(p "emissioniCO2/CO2h", "0: the reference runs compute no emissions", QStringLiteral("0")),               \
-        RIGA(p "emissioniCO2/CO2c", "0: the reference runs compute no emissions", QStringLiteral("0")),               \
-        RIGA(p "emissioniCO2/CO2w", "0: the reference runs compute no emissions", QStringLiteral("0")),               \
-        RIGA(p "emissioniCO2/CO2v", "0: the reference runs compute no emissions", QStringLiteral("0")),               \
-        RIGA(p "emissioniCO2/CO2l", "0: the reference runs compute no emissions", QStringLiteral("0")),               \
-        RIGA(p "emissioniCO2/CO2t", "0: the reference runs compute no emissions", QStringLiteral("0"))
+        CO2_RIF(p, co2, h, H), CO2_RIF(p, co2, c, C), CO2_RIF(p, co2, w, W), CO2_RIF(p, co2, v, V),                   \
+        CO2_RIF(p, co2, l, L), CO2_RIF(p, co2, t, T)
 
 #define R "risultatiCalcolo/edificioReale/"
+// A service's emissions from its own fuel and grid electricity.
+#define CO2(nome, servizio)                                                                                           \
+    RIGA(R "emissioniCO2/CO2" #nome,                                                                                  \
+         "CO2Servizio(" #servizio "): its fuel x the fuel factor + its grid electricity x 0.46 (kg/m²), 3 decimals",  \
+         D3(CO2Servizio(&ValoriServizi::servizio)))
 
 // One month's (or the year's, month 0) balances of the building.
 #define FABBISOGNI(p, m)                                                                                              \
@@ -256,8 +255,9 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(P "periodoRaffrescamento[seEdificioRaffrescato]/fine",
          "last day of the cooling season from the cooled zones' GGme_raffrescamento, dd MM",
          PeriodoRaffrescamento() ? Valore(PeriodoRaffrescamento()->fine) : std::nullopt),
-    RIFERIMENTO("risultatiCalcolo/edificioRiferimentoCL/", Ep_gl_nren_edi_rif2019_2021),
-    RIFERIMENTO("risultatiCalcolo/edificioRiferimentoRM/", EP_nren_rif.Totale),
+    RIFERIMENTO("risultatiCalcolo/edificioRiferimentoCL/", EP_tot_rif_classe, EP_nren_rif_classe,
+                Ep_gl_nren_edi_rif2019_2021, CO2_rif_classe),
+    RIFERIMENTO("risultatiCalcolo/edificioRiferimentoRM/", EP_tot_rif, EP_nren_rif, EP_nren_rif.Totale, CO2_rif),
     RIGA(R "risultatiGenerali/Cm", "sum of Cm[zone], kJ/K, 2 decimals", D2(SommaZone([](int z) { return Cm[z]; }))),
     RIGA(R "risultatiGenerali/ricambiAria", "sum of the zones' numero_ricambi_aria x volume, m³/h, 2 decimals",
          D2(SommaZone([](int z) {
@@ -278,12 +278,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(R "indiciPrestazione/ETAw", "eta_2105_W, 4 decimals", D4(eta_2105_W)),
     RIGA(R "indiciPrestazione/HT", "H_primo_T, 2 decimals", D2(H_primo_T)),
     RIGA(R "indiciPrestazione/Asol", "A_sol_est, 2 decimals", D2(A_sol_est)),
-    RIGA(R "emissioniCO2/CO2h", "CO2_equivalenti x EPI_nren.H / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::H))),
-    RIGA(R "emissioniCO2/CO2c", "CO2_equivalenti x EPI_nren.C / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::C))),
-    RIGA(R "emissioniCO2/CO2w", "CO2_equivalenti x EPI_nren.W / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::W))),
-    RIGA(R "emissioniCO2/CO2v", "CO2_equivalenti x EPI_nren.V / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::V))),
-    RIGA(R "emissioniCO2/CO2l", "CO2_equivalenti x EPI_nren.L / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::L))),
-    RIGA(R "emissioniCO2/CO2t", "CO2_equivalenti x EPI_nren.T / EPI_nren.Totale, 3 decimals", D3(CO2(&ValoriServizi::T))),
+    CO2(h, H), CO2(c, C), CO2(w, W), CO2(v, V), CO2(l, L), CO2(t, T),
     RIGA(R "percentualiFontiRinnovabili/riscaldamento", "100 x EPI_ren.H / EPI_tot.H, 2 decimals",
          D2(Quota(Rinnovabile().H, Totale().H))),
     RIGA(R "percentualiFontiRinnovabili/raffrescamento", "100 x EPI_ren.C / EPI_tot.C, 2 decimals",
@@ -306,9 +301,11 @@ constexpr FonteDatoCalcolo Fonti[] = {
 
 #undef P
 #undef R
+#undef CO2
 #undef RIF_NEED
 #undef SERVIZI
 #undef RIFERIMENTO
+#undef CO2_RIF
 #undef FABBISOGNI
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "exports/ape2015/fonti_comuni.h"
 
 #include "engine/freddo_pdc.h"
+#include "engine/impianto_comune.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_fabbisogno.h"
+#include "engine/stato_servizi.h"
 #include "exports/codici_categoria.h"
 #include "model/progetto.h"
 
@@ -72,6 +74,27 @@ float QcSol(int z, int m) { return Qh_sol_c_mese[m][z]; }
 float QcInt(int z, int m) { return Qh_int_c_mese[m][z]; }
 float QC(int z, int m) { return Q_C_mese[m][z]; }
 
+const SelezioniZonaTermica &Scelte(const I &i) { return SelezioniZoneTermiche[std::size_t(i.zona)]; }
+
+// The daily hot-water volume and its need are the building's; a zone takes its share of floor area.
+float QuotaAcs(int z)
+{
+    const float totale = SuperficieUtileZone();
+    return totale > 0 ? ZoneTermiche[std::size_t(z)].superfice_utile / totale : 0;
+}
+float AcsZona(int z, int m) { return Qh_W_Mese[m] * QuotaAcs(z); }
+
+// The air-handling unit's fans serve the zones in proportion to the flow each takes.
+float QuotaUTA(int z) { return PortataUTATotale > 0 ? PortataUTAZona[std::size_t(z)] / PortataUTATotale : 0; }
+float VentilazioneZona(int z, int m)
+{
+    return (EnergiaVentilatoreMandata[m] + EnergiaVentilatoreRipresa[m]) * QuotaUTA(z);
+}
+
+// A lighting zone's need: the lamps' energy and the controls' parasitic energy (MJ).
+float LuceZona(int z, int m) { return EnergiaIlluminazioneZone[m][z] + EnergiaParassitaZone[m][z]; }
+const ZonaIlluminazione &LuceAutonoma(const I &i) { return ZoneIlluminazione[std::size_t(i.ambiente)]; }
+
 // The cooling terminals and regulation of the zone's lists as the schema's codes.
 QString EmettitoreFreddo(int combo)
 {
@@ -115,13 +138,17 @@ float ExtraNR(int j, int m) { return EnergiaGiorni(Phi_r_znr[std::size_t(j)][std
 #define KI K "risultati/involucro/"
 #define KE K "risultati/emissione/"
 #define KR K "risultati/regolazione/"
+#define W "zone/zoneWater/zonaW[zonaAcs]/"
+#define V "zone/zoneVentilation/zonaV[zonaVentilata]/"
 #define U "altriAmbientiConfinanti/ambientiNonClimatizzati[seNonRiscaldate]/ambiente[nonRiscaldata]/"
 #define A "altriAmbientiConfinanti/ambientiClimatizzati[seTemperaturaCostante]/ambiente[temperaturaCostante]/"
 
-// A zone's identity and size.
-#define TESTA_ZONA(p)                                                                                                 \
+// A zone's identity, then its size.
+#define IDENTITA_ZONA(p)                                                                                              \
     RIGA(p "identificativo/id", "the zone's slot", Testo(i.zona)),                                                    \
-        RIGA(p "identificativo/descrizione", "the zone's Note, trimmed, or Zona termica n", Descrizione(Zona(i), i.zona)), \
+        RIGA(p "identificativo/descrizione", "the zone's Note, trimmed, or Zona termica n", Descrizione(Zona(i), i.zona))
+#define TESTA_ZONA(p)                                                                                                 \
+    IDENTITA_ZONA(p),                                                                                                 \
         RIGA(p "superficieNetta", "superfice_utile, 2 decimals", D2(Zona(i).superfice_utile)),                        \
         RIGA(p "volumeNetto", "volume, 2 decimals", D2(Zona(i).volume)),                                              \
         RIGA(p "altezzaNettaMedia", "volume / superfice_utile, 2 decimals",                                           \
@@ -171,8 +198,43 @@ float ExtraNR(int j, int m) { return EnergiaGiorni(Phi_r_znr[std::size_t(j)][std
         RIGA(p "valoriAnnuali/efficienza", "output / input of the year, 4 decimals",                                  \
              (EfficienzaAnno<uscita, ingresso>(i.zona)))
 
+// The lighting zones the calculation computed: the thermal zones with a lighting plant, or the
+// autonomous lighting zones ("L" and their slot) when those are the ones computed.
+#define LUCE(p)                                                                                                       \
+    IDENTITA_ZONA(p "zonaL[zonaLuce]/"),                                                                              \
+        RIGA(p "zonaL[zonaLuce]/tipoLampada", "empty: the project holds no lamp kind", QString()),                   \
+        RIGA(p "zonaL[zonaLuce]/lux", "lx_illuminazione, whole lux", FormattaNumeroXML(std::max(Zona(i).lx_illuminazione, 0.0f), 0)), \
+        RIGA(p "zonaL[zonaLuce]/fabbisogno",                                                                          \
+             "sum of EnergiaIlluminazioneZone + EnergiaParassitaZone (MJ) in kWh, 2 decimals", KWh(Anno<LuceZona>(i.zona))), \
+        RIGA(p "zonaL[zonaLuceAutonoma]/identificativo/id", "L and the lighting zone's slot",                        \
+             QStringLiteral("L%1").arg(i.ambiente)),                                                                  \
+        RIGA(p "zonaL[zonaLuceAutonoma]/identificativo/descrizione", "descrizione, trimmed, or Zona di illuminazione n", \
+             LuceAutonoma(i).descrizione.trimmed().isEmpty() ? QStringLiteral("Zona di illuminazione %1").arg(i.ambiente) \
+                                                             : LuceAutonoma(i).descrizione.trimmed()),                \
+        RIGA(p "zonaL[zonaLuceAutonoma]/tipoLampada", "empty: the project holds no lamp kind", QString()),           \
+        RIGA(p "zonaL[zonaLuceAutonoma]/lux", "lx_illuminazione, whole lux",                                          \
+             FormattaNumeroXML(std::max(LuceAutonoma(i).lx_illuminazione, 0.0f), 0)),                                  \
+        RIGA(p "zonaL[zonaLuceAutonoma]/fabbisogno",                                                                  \
+             "sum of EnergiaIlluminazioneZone + EnergiaParassitaZone (MJ) in kWh, 2 decimals", KWh(Anno<LuceZona>(i.ambiente)))
+
 constexpr FonteDatoCalcolo FontiZone[] = {
     TESTA_ZONA(H),
+    RIGA(H "emissione[seEmissione]/tipoEmettitore",
+         "tipo_terminale_erogazione by tipo_altezza_interna's list (see CodiceEmettitore); the block left out when "
+         "no terminal or no power is given, or the plant is simulated",
+         Testo(CodiceEmettitore(Zona(i)))),
+    RIGA(H "emissione[seEmissione]/potenzaTermica", "potenza_totale_pannelli_radianti (kW), 2 decimals",
+         D2(Zona(i).potenza_totale_pannelli_radianti)),
+    RIGA(H "emissione[seEmissione]/potenzaElettrica", "potenza_ausiliari_pannelli_radianti (W) / 1000, kW, 4 decimals",
+         D4(Zona(i).potenza_ausiliari_pannelli_radianti / 1000)),
+    RIGA(H "regolazione[seRegolazione]/tipoRegolazione",
+         "RegolazioneTipo11300 + 1 (climatic 1, zone 2, room 3, zone + climatic 4, room + climatic 5); the block "
+         "left out when none is chosen or the plant is simulated",
+         Testo(Scelte(i).RegolazioneTipo11300 + 1)),
+    RIGA(H "regolazione[seRegolazione]/caratteristiche",
+         "RegolazioneCaratteristiche11300 (on-off 0, band 2 °C 1, 1 °C 2, 0.5 °C 3, PI/PID 4); 0 for climatic only "
+         "or none chosen",
+         Testo(Scelte(i).RegolazioneTipo11300 == 0 ? 0 : std::clamp(Scelte(i).RegolazioneCaratteristiche11300, 0, 4))),
     INVOLUCRO(HI, ExtraFlussoH, QhTr, QhVe, QhSol, QhInt, QH),
     SOTTOSISTEMA(HE, UscitaEmissione, IngressoEmissione, rendimento_emissioneMese[i.mese][i.zona]),
     SOTTOSISTEMA(HR, IngressoEmissione, IngressoRegolazione, rendimento_regolazioneMese[i.mese][i.zona]),
@@ -193,11 +255,36 @@ constexpr FonteDatoCalcolo FontiZone[] = {
     INVOLUCRO(KI, ExtraFlussoC, QcTr, QcVe, QcSol, QcInt, QC),
     SOTTOSISTEMA(KE, QC, IngressoEmissioneC, eta_e_C[std::size_t(i.zona)]),
     SOTTOSISTEMA(KR, IngressoEmissioneC, IngressoRegolazioneC, eta_rg_C[std::size_t(i.zona)]),
-    // Hot water, ventilation and lighting zones: the lists stand, the zones are not written yet.
-    RIGA("zone/zoneWater", "the list of hot-water zones", QString()),
-    RIGA("zone/zoneVentilation", "the list of ventilation zones", QString()),
-    RIGA("zone/zoneLighting[seAltreRegioni]", "the list of lighting zones", QString()),
-    RIGA("zone/zoneLithing[seEmiliaRomagna]", "the SACE file's name of the list of lighting zones", QString()),
+    IDENTITA_ZONA(W),
+    RIGA(W "fabbisognoGiornaliero", "Volume_acqua_calda (l/day) x the zone's share of superfice_utile, 2 decimals",
+         D2(c.progetto.Volume_acqua_calda * QuotaAcs(i.zona))),
+    RIGA(W "temperaturaErogazione", "Progetto_TempErog (°C), 2 decimals", D2(c.progetto.Progetto_TempErog)),
+    RIGA(W "temperaturaRete", "Progetto_TempRete (°C), 2 decimals", D2(c.progetto.Progetto_TempRete)),
+    RIGA(W "fabbisogno/valoriMensili/valore[mese]", "Qh_W_Mese[month] x the zone's share (MJ) in kWh, 2 decimals",
+         KWh(AcsZona(i.zona, i.mese))),
+    RIGA(W "fabbisogno/valoreAnnuale", "sum of the months (MJ) in kWh, 2 decimals", KWh(Anno<AcsZona>(i.zona))),
+    IDENTITA_ZONA(V),
+    RIGA(V "meccanica", "true when the zone takes a mechanical flow (PortataMeccanicaZona > 0)",
+         PortataMeccanicaZona[std::size_t(i.zona)] > 0 ? QStringLiteral("true") : QStringLiteral("false")),
+    RIGA(V "portataAriaImmissione", "PortataMeccanicaZona (m³/h), 2 decimals", D2(PortataMeccanicaZona[std::size_t(i.zona)])),
+    RIGA(V "temperaturaImmissione/valore[mese]",
+         "temperatura_interna: the unit's coil brings the air from the recovery outlet to the room, 2 decimals",
+         D2(Zona(i).temperatura_interna)),
+    RIGA(V "portataAriaEstrazione", "PortataMeccanicaZona (m³/h; the unit's flow is balanced), 2 decimals",
+         D2(PortataMeccanicaZona[std::size_t(i.zona)])),
+    RIGA(V "facciateEsposte",
+         "ventilazione_meccanica_schermatura: the one-facade rows (even) 0, the several-facade rows (odd) 1",
+         Testo(Zona(i).ventilazione.ventilazione_meccanica_schermatura % 2 == 1 ? 1 : 0)),
+    RIGA(V "permeabilitaInvolucro", "ventilazione_meccanica_permeabilita: low 0, medium 1, high 2",
+         Testo(std::clamp(Zona(i).ventilazione.ventilazione_meccanica_permeabilita, 0, 2))),
+    RIGA(V "n50", "RicambiN50Zona (1/h), 2 decimals", D2(RicambiN50Zona[std::size_t(i.zona)])),
+    RIGA(V "fabbisogno/valoriMensili/valore[mese]",
+         "the fans' EnergiaVentilatoreMandata + EnergiaVentilatoreRipresa x PortataUTAZona / PortataUTATotale (MJ) in "
+         "kWh, 2 decimals",
+         KWh(VentilazioneZona(i.zona, i.mese))),
+    RIGA(V "fabbisogno/valoreAnnuale", "sum of the months (MJ) in kWh, 2 decimals", KWh(Anno<VentilazioneZona>(i.zona))),
+    LUCE("zone/zoneLighting[seAltreRegioni]/"),
+    LUCE("zone/zoneLithing[seEmiliaRomagna]/"),
 
     RIGA(U "identificativo/id", "U and the unheated zone's slot", QStringLiteral("U%1").arg(i.ambiente)),
     RIGA(U "identificativo/descrizione", "Note, trimmed, or Zona non riscaldata n",
@@ -233,6 +320,8 @@ constexpr FonteDatoCalcolo FontiZone[] = {
 };
 
 #undef TESTA_ZONA
+#undef IDENTITA_ZONA
+#undef LUCE
 #undef INVOLUCRO
 #undef SOTTOSISTEMA
 #undef H
@@ -244,6 +333,8 @@ constexpr FonteDatoCalcolo FontiZone[] = {
 #undef KE
 #undef KR
 #undef U
+#undef W
+#undef V
 #undef A
 
 } // namespace
