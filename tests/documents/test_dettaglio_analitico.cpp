@@ -22,6 +22,13 @@
 
 #include "ambiente_prova.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -294,6 +301,78 @@ TEST(DettaglioAnaliticoFrame, NumeriDelloStore)
                   Formato(Q_H_tot[std::size_t(z)], u"###,###,###,###,##0;-###,###,###,###,##0;\\-"))
             << z;
     }
+}
+
+QString Esegui(const QString &programma, const QStringList &argomenti)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programma, argomenti);
+    if (!p.waitForFinished(300000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return QString::fromUtf8(p.readAll());
+}
+
+// The two documents saved as rich text and read back by LibreOffice and pdftotext.
+TEST(DettaglioAnaliticoFrame, LettiDaLibreOffice)
+{
+    AmbienteProva calcolo;
+    AmbienteDocumentiProva documenti;
+    Costruisci(2);
+    QTemporaryDir cartella;
+    const QString dettaglio = cartella.filePath(QStringLiteral("dettaglio.rtf"));
+    const QString bilancio = cartella.filePath(QStringLiteral("bilancio.rtf"));
+    FinestraProva finestra;
+    ASSERT_TRUE(GeneraDocumento(finestra, QStringLiteral("Dettaglio analitico")));
+    finestra.ctl.save(dettaglio, FormatoDocumento::Rtf);
+    ASSERT_TRUE(GeneraDocumento(finestra, QStringLiteral("Bilancio energetico")));
+    finestra.ctl.save(bilancio, FormatoDocumento::Rtf);
+    const QString soffice = !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()
+                                ? QStringLiteral("soffice")
+                                : QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) or pdftotext not installed: the documents are not read by a second program";
+    QTemporaryDir profilo;
+    const QString uscita = Esegui(soffice, {QStringLiteral("-env:UserInstallation=") +
+                                                QUrl::fromLocalFile(profilo.path()).toString(QUrl::FullyEncoded),
+                                            QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                                            QStringLiteral("--outdir"), cartella.path(), dettaglio, bilancio});
+    const QString pdfDettaglio = cartella.filePath(QStringLiteral("dettaglio.pdf"));
+    const QString pdfBilancio = cartella.filePath(QStringLiteral("bilancio.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(pdfDettaglio)) << uscita.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(pdfBilancio)) << uscita.toStdString();
+    // The second zone begins a page of its own; the headings stand in order.
+    const QStringList pagine = Esegui(QStringLiteral("pdftotext"), {pdfDettaglio, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    qsizetype zona1 = -1, zona2 = -1;
+    for (qsizetype p = 0; p < pagine.size(); ++p) {
+        if (zona1 < 0 && pagine[p].contains(QStringLiteral("Zona termica 1 - Soggiorno")))
+            zona1 = p;
+        if (zona2 < 0 && pagine[p].contains(QStringLiteral("Zona termica 2\n")))
+            zona2 = p;
+    }
+    ASSERT_GE(zona1, 0);
+    ASSERT_GT(zona2, zona1);
+    EXPECT_TRUE(pagine[zona2].trimmed().startsWith(QStringLiteral("Zona termica 2"))) << pagine[zona2].left(200).toStdString();
+    EXPECT_FALSE(pagine[zona2 - 1].contains(QStringLiteral("Zona termica 2\n")));
+    const QString testo = pagine.join(QString()).simplified();
+    qsizetype da = 0;
+    for (const char *t : {"Fabbisogno di riscaldamento e raffrescamento per le zone", "Trasmissione dei componenti trasparenti",
+                          "Parametri dinamici", "Calcolo periodo di raffrescamento - Zona termica 1",
+                          "Fabbisogno di raffrescamento ([kWh]", "Zona termica 2", "Trasmissione dei componenti opachi",
+                          "Fabbisogno di raffrescamento ([kWh]"}) {
+        const qsizetype i = testo.indexOf(QString::fromUtf8(t), da);
+        EXPECT_GE(i, 0) << t;
+        da = std::max(da, i);
+    }
+    const QString b = Esegui(QStringLiteral("pdftotext"), {pdfBilancio, QStringLiteral("-")});
+    EXPECT_TRUE(b.contains(QStringLiteral("BILANCIO FINALE DELL'EDIFICIO")));
+    EXPECT_TRUE(b.contains(QStringLiteral("Indici di prestazione energetica")));
+    // For a person to look at.
+    for (const QString &pdf : {pdfDettaglio, pdfBilancio})
+        Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                                            QCoreApplication::applicationDirPath() + QLatin1Char('/') + QFileInfo(pdf).completeBaseName()});
 }
 
 } // namespace
