@@ -5,6 +5,7 @@
 #include "documents/dettaglio_analitico/bilancio_energetico.h"
 #include "documents/documento.h"
 #include "documents/relazione_calcolo/relazione_calcolo.h"
+#include "documents/schede/scheda_struttura.h"
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
 #include "engine/passi_calcolo.h"
@@ -78,6 +79,7 @@ QHash<QString, GeneratoreDocumento> GeneratoriIncorporati()
              [](ContestoGeneratore &c) { GeneraDocumentoPompaCaloreACS(c.ctl); }}};
     // The analytic-detail, balance and distribution documents (and the report's balance tables).
     g.insert(GeneratoriDettaglioAnalitico());
+    g.insert(GeneratoriSchede());
     return g;
 }
 

@@ -441,8 +441,8 @@ void ScriviParametriDinamiciZona(ControlloTesto &ctl, int n)
         ApriTabella(ctl, {{"", 5000, 0}, {"", 2000, 1}}, false);
         const float aH = a_H[std::size_t(n)], aC = a_C[std::size_t(n)];
         const auto valore = [](double v) { return Formato(v, u"#########0.00"); };
-        Riga(ctl, {QStringLiteral("Capacità termica della zona Cm [KJ/K]"), valore(Cm[std::size_t(n)])});
-        Riga(ctl, {QStringLiteral("Costante di tempo della zona Tau [h]"), valore(tau_H[std::size_t(n)])});
+        Riga(ctl, {QStringLiteral("Capacità termica della zona Cm [KJ/K]"), valore(Cm_zona[std::size_t(n)])});
+        Riga(ctl, {QStringLiteral("Costante di tempo della zona Tau [h]"), valore(Tau_zona[std::size_t(n)])});
         Riga(ctl, {QStringLiteral("aH"), valore(aH)});
         Riga(ctl, {QStringLiteral("aC"), valore(aC)});
         if (aH != 0)
@@ -463,8 +463,8 @@ void ScriviParametriDinamiciZona(ControlloTesto &ctl, int n)
             ctl.SetGrassetto(false);
             ApriTabella(ctl, {{"", 5000, 0}, {"", 2000, 1}}, false);
             const std::size_t i = std::size_t(std::min(k, MaxZoneNRCalcolo));
-            Riga(ctl, {QStringLiteral("Hiu [W/K]"), Formato(Hiu[i], u"#########0.0")});
-            Riga(ctl, {QStringLiteral("Hue [W/K]"), Formato(H_ue[i], u"#########0.0")});
+            Riga(ctl, {QStringLiteral("Hiu [W/K]"), Formato(H_iu_znr[i], u"#########0.0")});
+            Riga(ctl, {QStringLiteral("Hue [W/K]"), Formato(H_ue_znr[i], u"#########0.0")});
             Riga(ctl, {QStringLiteral("Btr,x"), Formato(Btrx_ZNR[i], u"#########0.000")});
             Chiudi(ctl, 2);
         });
