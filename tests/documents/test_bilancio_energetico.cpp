@@ -48,6 +48,7 @@ void ProgettoVuoto(int zone)
 
 class TabelleEnergia : public ::testing::TestWithParam<const char *> {
 protected:
+    void TearDown() override { ConcludiDocumento(ctl); }
     LocaleProva locale{GetParam()};
     bool it = QByteArray(GetParam()).startsWith("it");
     AmbienteProva calcolo;
@@ -211,6 +212,7 @@ TEST(TabelleEnergiaRelazione, PuntiDiIngressoInstallati)
     ASSERT_TRUE(GeneratoreDisponibile(QStringLiteral("ScriviDettaglioAnalitico")));
     ASSERT_TRUE(GeneratoreDisponibile(QStringLiteral("ScriviBilancioEnergeticoEdificio")));
     ASSERT_TRUE(GeneratoreDisponibile(QStringLiteral("GeneraDocumentoDistribuzione")));
+    GeneratoriDettaglioAnalitico();   // a test before may have taken the entry points' writers away
     ProgettoVuoto(1);
     ControlloTesto ctl;
     IniziaDocumento(ctl);
@@ -220,6 +222,7 @@ TEST(TabelleEnergiaRelazione, PuntiDiIngressoInstallati)
     EXPECT_FALSE(testo.contains(QStringLiteral("non ancora disponibile")));
     EXPECT_TRUE(testo.contains(QStringLiteral("Fabbisogno energetico -  Bilancio energetico")));
     EXPECT_TRUE(testo.contains(QStringLiteral("Fabbisogno energetico -  Indici di prestazione energetica")));
+    ConcludiDocumento(ctl);
 }
 
 // The dispatcher's runs on a calculated house: the store's figures, and the reference building's

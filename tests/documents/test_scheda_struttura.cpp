@@ -28,6 +28,7 @@ QString N(const char *c, bool it)
 class SchedaStruttura : public ::testing::TestWithParam<const char *> {
 protected:
     void SetUp() override { IniziaDocumento(ctl); }
+    void TearDown() override { ConcludiDocumento(ctl); }
     void Scrivi(const StrutturaEdiliziaArchivio &r, IntestazioneSchedaStruttura t = IntestazioneSchedaStruttura::Archivio)
     {
         IniziaDocumento(ctl);
@@ -139,6 +140,7 @@ TEST(SchedaStrutturaIntestazioni, ProgettoArchivioLotto)
     scelta.ID_struttura_edilizia = 42;
     StrutturaEdiliziaSelezionata = scelta;
     ASSERT_TRUE(GeneratoreDisponibile(QStringLiteral("ScriviSchedaStruttura")));
+    GeneratoriSchede();   // a test before may have taken the entry point's writer away
     ControlloTesto ctl;
     IniziaDocumento(ctl);
     // The report's entry point prints the project's type and leaves the archive's record alone.
@@ -157,6 +159,7 @@ TEST(SchedaStrutturaIntestazioni, ProgettoArchivioLotto)
     EXPECT_GE(pagine.indexOf(QLatin1Char('\f')), 0);
     EXPECT_LT(pagine.indexOf(QLatin1Char('\f')), pagine.indexOf(QStringLiteral("Descrizione")));
     EXPECT_FALSE(ctl.Testo().contains(QStringLiteral("Scheda struttura edilizia")));
+    ConcludiDocumento(ctl);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "documents/documento.h"
 #include "documents/relazione_calcolo/schede.h"
+#include "documents/schede/scheda_dati_climatici.h"
+#include "documents/schede/schede_archivio.h"
+#include "model/dati_climatici.h"
 #include "documents/tabelle.h"
 #include "documents/tabelle_archivio.h"
 #include "model/nuovo_progetto.h"
@@ -211,5 +214,18 @@ void ScriviSchedaStrutturaArchivio(ControlloTesto &ctl, const ImmaginiSchedaStru
 QHash<QString, GeneratoreDocumento> GeneratoriSchede()
 {
     InstallaSchedaStruttura(ScriviSchedaStrutturaProgetto);
-    return {{QStringLiteral("ScriviSchedaStruttura"), [](ContestoGeneratore &c) { ScriviSchedaStrutturaProgetto(c.ctl, 0); }}};
+    InstallaSchedaPonteTermico(ScriviSchedaPonteTermicoProgetto);
+    // The report hands the project's record; its sheet is the one without the archive's charts.
+    InstallaSchedaDatiClimatici([](ControlloTesto &ctl, const TipoDatiClimatici &d) {
+        TipoDatiClimatici progetto = d;
+        progetto.ID = 0;
+        ScriviSchedaDatiClimaticiRecord(ctl, progetto, {});
+    });
+    // The archive sheets print the record the archive window publishes.
+    return {{QStringLiteral("ScriviSchedaStruttura"), [](ContestoGeneratore &c) { ScriviSchedaStrutturaProgetto(c.ctl, 0); }},
+            {QStringLiteral("ScriviSchedaMateriale"), [](ContestoGeneratore &c) { ScriviSchedaMateriale(c.ctl, MaterialeSelezionato); }},
+            {QStringLiteral("ScriviSchedaGeneratore"),
+             [](ContestoGeneratore &c) { ScriviSchedaGeneratore(c.ctl, GeneratoreSelezionato, ImmagineGeneratoreSelezionato); }},
+            {QStringLiteral("ScriviSchedaPonteTermico"),
+             [](ContestoGeneratore &c) { ScriviSchedaPonteTermicoRecord(c.ctl, PonteTermicoSelezionato, 0); }}};
 }
