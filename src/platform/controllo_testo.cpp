@@ -699,11 +699,17 @@ QTextTable *ControlloTesto::TabellaA(const QTextDocument *doc, int posizione) co
     };
     if (contiene(ultimaTabella_))
         return ultimaTabella_;
-    for (const auto &[id, tab] : tabelle_)
+    const auto ultima = ultimaNelDocumento_.find(doc);
+    const bool dopoTutte = ultima != ultimaNelDocumento_.end() && ultima->second && ultima->second->firstPosition() > 0 &&
+                           posizione > ultima->second->lastPosition();
+    for (const auto &[id, tab] : tabelle_) {
+        if (dopoTutte)
+            break;
         if (contiene(tab.tabella)) {
             ultimaTabella_ = tab.tabella;
             return ultimaTabella_;
         }
+    }
     // A table made outside the control (in the window).
     QTextCursor c(const_cast<QTextDocument *>(doc));
     c.setPosition(std::clamp(posizione, 0, doc->characterCount() - 1));
@@ -768,7 +774,15 @@ int ControlloTesto::RegistraTabella(QTextTable *t, Parte parte)
     if (!tabelle_.empty())
         id = std::max(tabelle_.rbegin()->first + 1, 1);
     tabelle_[id] = {t, parte};
+    SegnaUltimaTabella(t);
     return id;
+}
+
+void ControlloTesto::SegnaUltimaTabella(QTextTable *t) const
+{
+    QPointer<QTextTable> &u = ultimaNelDocumento_[t->document()];
+    if (!u || u->firstPosition() <= 0 || t->firstPosition() > u->lastPosition())
+        u = t;
 }
 
 void ControlloTesto::AggiornaLarghezze(QTextTable *t) const
@@ -815,6 +829,7 @@ void ControlloTesto::TableInsert(int righe, int colonne, int posizione, int id)
         for (int k = 0; k < colonne; ++k)
             CopiaCarattere(t->cellAt(r, k), carattere);
     tabelle_[id] = {t, destinazione_};
+    SegnaUltimaTabella(t);
     c.setPosition(t->lastPosition() + 1);
     // The size in force before the table stays in force after it.
     FormatoCaret(c, carattere);
