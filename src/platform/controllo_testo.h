@@ -333,10 +333,6 @@ private:
     bool annulla_ = false;
     std::map<int, Tabella> tabelle_;
     mutable QPointer<QTextTable> ultimaTabella_;
-    // The table standing last in each document, so a position after it is known to be in no table
-    // of ours without looking at every table.
-    mutable std::map<const QTextDocument *, QPointer<QTextTable>> ultimaNelDocumento_;
-    void SegnaUltimaTabella(QTextTable *t) const;
     mutable bool modificaUnica_ = false;
     int ultimoAvanzamento_ = -1;
     mutable QPointer<QTextTable> tabellaRiserva_;
