@@ -2,8 +2,10 @@
 
 #include "documents/ape/certificato_ape.h"
 #include "documents/classi/indicatore_annunci.h"
+#include "documents/dettaglio_analitico/bilancio_energetico.h"
 #include "documents/documento.h"
 #include "documents/relazione_calcolo/relazione_calcolo.h"
+#include "documents/schede/scheda_struttura.h"
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
 #include "engine/passi_calcolo.h"
@@ -68,7 +70,7 @@ const TipoDocumento Tipi[] = {
 // The generators of the core documents are there from the start; the others register themselves.
 QHash<QString, GeneratoreDocumento> GeneratoriIncorporati()
 {
-    return {{QStringLiteral("GeneraIndicatoreAnnunci"), GeneraIndicatoreAnnunci},
+    QHash<QString, GeneratoreDocumento> g{{QStringLiteral("GeneraIndicatoreAnnunci"), GeneraIndicatoreAnnunci},
             {QStringLiteral("GeneraRelazioneCalcolo"), [](ContestoGeneratore &c) { GeneraRelazioneCalcolo(c); }},
             {QStringLiteral("GeneraAPE"), GeneraAPE},
             {QStringLiteral("ScriviCapitoloBiomasse"), [](ContestoGeneratore &c) { ScriviCapitoloBiomasse(c.ctl); }},
@@ -76,6 +78,10 @@ QHash<QString, GeneratoreDocumento> GeneratoriIncorporati()
             {QStringLiteral("GeneraDocumentoPompaCaloreACS"),
              [](ContestoGeneratore &c) { GeneraDocumentoPompaCaloreACS(c.ctl); }},
             {QStringLiteral("GeneraDocumentoFabbisogno"), [](ContestoGeneratore &c) { GeneraDocumentoFabbisogno(c.ctl); }}};
+    // The analytic-detail, balance and distribution documents (and the report's balance tables).
+    g.insert(GeneratoriDettaglioAnalitico());
+    g.insert(GeneratoriSchede());
+    return g;
 }
 
 QHash<QString, GeneratoreDocumento> &Registro()

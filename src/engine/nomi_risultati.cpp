@@ -145,3 +145,7 @@ SerieMesi &EnergiaPrimariaPDCMeseACS = Stato().freddo_pdc.pdc_acs.E_primaria;
 PerZonaNR &Btrx_ZNR = Stato().tra_passi.BtrU;
 MesiZone &Phi_sol_u = Stato().fabbisogno.Q_sol_znr_zona;
 MesiZone &Phi_sol_u_extra = Stato().fabbisogno.Phi_r_znr_zona;
+PerZona &Cm_zona = Stato().fabbisogno.Cm;
+PerZona &Tau_zona = Stato().fabbisogno.tau_H;
+PerZonaNR &H_iu_znr = Stato().involucro.Hiu;
+PerZonaNR &H_ue_znr = Stato().involucro.H_ue;

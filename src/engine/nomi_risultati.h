@@ -161,3 +161,7 @@ extern SerieMesi &EnergiaPrimariaPDCMeseACS;  // E_primaria
 extern PerZonaNR &Btrx_ZNR;             // BtrU: the b factor of each unheated zone
 extern MesiZone &Phi_sol_u;             // Q_sol_znr_zona: solar flow from the unheated zones, W
 extern MesiZone &Phi_sol_u_extra;       // Phi_r_znr_zona: their extra flow to the sky, W
+extern PerZona &Cm_zona;                // Cm: heat capacity of the zone, kJ/K
+extern PerZona &Tau_zona;               // tau_H: time constant of the zone, h
+extern PerZonaNR &H_iu_znr;             // Hiu: from the conditioned space to the unheated zone, W/K
+extern PerZonaNR &H_ue_znr;             // H_ue: from the unheated zone to the outside, W/K

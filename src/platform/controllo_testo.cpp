@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <vector>
 
 ErroreControllo::ErroreControllo(int n, const QString &testo) : std::runtime_error(testo.toStdString()), numero(n) {}
@@ -154,7 +155,37 @@ ControlloTesto::ControlloTesto(QObject *parent) : QObject(parent)
     connect(&parti[0]->doc, &QTextDocument::contentsChanged, this, &ControlloTesto::cambiato);
 }
 
-ControlloTesto::~ControlloTesto() = default;
+namespace {
+// The table standing last in each document of each control, so a position after it is known to be in
+// no table of ours without looking at every table. Kept here, not in the class, and dropped with it.
+using UltimeTabelle = std::map<const QTextDocument *, QPointer<QTextTable>>;
+std::mutex mutexUltime;
+std::map<const ControlloTesto *, UltimeTabelle> ultimeTabelle;
+
+QPointer<QTextTable> UltimaNelDocumento(const ControlloTesto *ctl, const QTextDocument *doc)
+{
+    const std::lock_guard<std::mutex> blocco(mutexUltime);
+    const auto c = ultimeTabelle.find(ctl);
+    if (c == ultimeTabelle.end())
+        return {};
+    const auto d = c->second.find(doc);
+    return d == c->second.end() ? QPointer<QTextTable>() : d->second;
+}
+
+void SegnaUltimaTabella(const ControlloTesto *ctl, QTextTable *t)
+{
+    const std::lock_guard<std::mutex> blocco(mutexUltime);
+    QPointer<QTextTable> &u = ultimeTabelle[ctl][t->document()];
+    if (!u || u->firstPosition() <= 0 || t->firstPosition() > u->lastPosition())
+        u = t;
+}
+} // namespace
+
+ControlloTesto::~ControlloTesto()
+{
+    const std::lock_guard<std::mutex> blocco(mutexUltime);
+    ultimeTabelle.erase(this);
+}
 
 ControlloTesto::DatiParte &ControlloTesto::Corrente() { return *parti[IndiceParte(destinazione_)]; }
 const ControlloTesto::DatiParte &ControlloTesto::Corrente() const { return *parti[IndiceParte(destinazione_)]; }
@@ -699,11 +730,18 @@ QTextTable *ControlloTesto::TabellaA(const QTextDocument *doc, int posizione) co
     };
     if (contiene(ultimaTabella_))
         return ultimaTabella_;
-    for (const auto &[id, tab] : tabelle_)
-        if (contiene(tab.tabella)) {
-            ultimaTabella_ = tab.tabella;
-            return ultimaTabella_;
-        }
+    const QPointer<QTextTable> ultima = UltimaNelDocumento(this, doc);
+    if (contiene(ultima)) {
+        ultimaTabella_ = ultima;
+        return ultimaTabella_;
+    }
+    const bool dopoTutte = ultima && ultima->firstPosition() > 0 && posizione > ultima->lastPosition();
+    if (!dopoTutte)
+        for (const auto &[id, tab] : tabelle_)
+            if (contiene(tab.tabella)) {
+                ultimaTabella_ = tab.tabella;
+                return ultimaTabella_;
+            }
     // A table made outside the control (in the window).
     QTextCursor c(const_cast<QTextDocument *>(doc));
     c.setPosition(std::clamp(posizione, 0, doc->characterCount() - 1));
@@ -768,6 +806,7 @@ int ControlloTesto::RegistraTabella(QTextTable *t, Parte parte)
     if (!tabelle_.empty())
         id = std::max(tabelle_.rbegin()->first + 1, 1);
     tabelle_[id] = {t, parte};
+    SegnaUltimaTabella(this, t);
     return id;
 }
 
@@ -815,6 +854,7 @@ void ControlloTesto::TableInsert(int righe, int colonne, int posizione, int id)
         for (int k = 0; k < colonne; ++k)
             CopiaCarattere(t->cellAt(r, k), carattere);
     tabelle_[id] = {t, destinazione_};
+    SegnaUltimaTabella(this, t);
     c.setPosition(t->lastPosition() + 1);
     // The size in force before the table stays in force after it.
     FormatoCaret(c, carattere);

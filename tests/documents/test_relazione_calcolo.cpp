@@ -504,10 +504,14 @@ TEST(RelazioneCalcolo, SchedeDiStruttureEPontiTermici)
     PontiTermiciTipo[1].descrizione = PontiTermiciTipo[2].descrizione = QStringLiteral("Angolo");
     PontiTermiciTipo[1].tipologia = PontiTermiciTipo[2].tipologia = QStringLiteral("C");
     ControlloTesto ponti;
+    ASSERT_TRUE(GeneratoreDisponibile(QStringLiteral("ScriviSchedaPonteTermico")));
     IniziaDocumento(ponti);
     ScriviCapitoloPontiTermici(ponti);
-    const QString nd = TestoParteNonDisponibile(QStringLiteral("Scheda del ponte termico"));
-    EXPECT_EQ(SenzaRigheVuoteAiLati(TestoConPagine(ponti)), QStringLiteral("\f") + nd + QStringLiteral("\n\n\n") + nd);
+    // The bridge sheets of the two project types, the first on a new page.
+    const QString testo = SenzaRigheVuoteAiLati(TestoConPagine(ponti));
+    EXPECT_TRUE(testo.startsWith(QStringLiteral("\fPonte termico di progetto Codice P1\n"))) << testo.toStdString();
+    EXPECT_GT(testo.indexOf(QStringLiteral("Ponte termico di progetto Codice P2\n")), 0);
+    EXPECT_FALSE(testo.contains(TestoParteNonDisponibile(QStringLiteral("Scheda del ponte termico"))));
 }
 
 QString Esegui(const QString &programma, const QStringList &argomenti)

@@ -1,0 +1,325 @@
+#include "documents/dettaglio_analitico/bilancio_energetico.h"
+
+#include "documents/celle.h"
+#include "documents/dettaglio_analitico/dettaglio_analitico.h"
+#include "documents/dettaglio_analitico/distribuzione.h"
+#include "documents/dettaglio_analitico/unita_energia.h"
+#include "documents/documento.h"
+#include "documents/relazione_calcolo/schede.h"
+#include "documents/tabelle.h"
+#include "engine/nomi_risultati.h"
+#include "engine/stato_calcolo.h"
+#include "model/progetto.h"
+#include "platform/controllo_testo.h"
+
+#include <algorithm>
+#include <functional>
+#include <span>
+
+namespace {
+
+using C = ControlloTesto;
+using ValoreMese = std::function<float(int)>;
+
+const QString KWhInteri = QStringLiteral("###,###,###,###,##0;-###,###,###,###,##0;#\\-");
+const QString FormatoIndici = QStringLiteral("###0.0;-###0.0;\\-");
+const QString FormatoIndiciDebug = QStringLiteral("###0.00;-###0.00;\\-");
+
+ValoreMese Di(const SerieMesi &s) { return [&s](int m) { return s[std::size_t(m)]; }; }
+ValoreMese Zero() { return [](int) { return 0.0f; }; }
+
+bool PompaDiCalore()
+{
+    return DatiProgetto.tipog == QLatin1String("P") || DatiProgetto.tipog == QLatin1String("T");
+}
+
+// One row of a monthly balance table: the months divided and formatted, the total from the sum of
+// the undivided months.
+void RigaBilancio(C &ctl, const UnitaEnergia &u, const QString &etichetta, const ValoreMese &v)
+{
+    DatiDocumento.CelleRiga[1] = etichetta;
+    float somma = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const float x = v(m);
+        DatiDocumento.CelleRiga[m + 1] = FormatoValore(x / u.divisore, u.formato);
+        somma += x;
+    }
+    DatiDocumento.CelleRiga[14] = FormatoValore(somma / u.divisore, u.formato);
+    ScriviRigaMensile(ctl, true, false, false);
+}
+
+struct RigaTabella {
+    QString etichetta;
+    ValoreMese valore;
+};
+
+void TabellaBilancio(C &ctl, const UnitaEnergia &u, const QString &titolo, const std::vector<RigaTabella> &righe)
+{
+    IniziaTabellaMensile(ctl, titolo, QString(), true, -1);
+    for (const RigaTabella &r : righe)
+        RigaBilancio(ctl, u, r.etichetta, r.valore);
+    ChiudiTabellaMensile(ctl, true);
+    ctl.InserisciTesto(QStringLiteral("\r\n\r\n"));
+}
+
+std::vector<RigaTabella> RigheUscita()
+{
+    std::vector<RigaTabella> r;
+    if (PompaDiCalore()) {
+        r.push_back({QStringLiteral("H (caldaia)(termica)"), Di(Q_gn_out)});
+        r.push_back({QStringLiteral("H (PDC)(elettrica)"),
+                     [](int m) { return Qgn_out_Mese[std::size_t(m)] - Q_gn_out[std::size_t(m)]; }});
+    } else {
+        r.push_back({QStringLiteral("H (termica)"), Di(Qgn_out_Mese)});
+    }
+    r.push_back({QStringLiteral("W (termica)"), Di(fab_ACS_out)});
+    r.push_back({QStringLiteral("H+W (termica)"), Di(Qd_outHW)});
+    r.push_back({QStringLiteral("C (termica)"), Di(QC_d_out_Mese)});
+    return r;
+}
+
+// With the hot water made by the heating generator its input is only known as the sum.
+std::vector<RigaTabella> RigheIngresso()
+{
+    const bool insieme = DatiProgetto.ACSInRisc != 0;
+    std::vector<RigaTabella> r;
+    const ValoreMese H = insieme ? Zero() : Di(QHW_gn_in_Mese);
+    if (PompaDiCalore()) {
+        r.push_back({QStringLiteral("H (caldaia)(termica)"), H});
+        r.push_back({QStringLiteral("H (PDC)(elettrica)"), Di(EH_ph_in_Mese)});
+    } else {
+        r.push_back({QStringLiteral("H (termica)"), H});
+    }
+    r.push_back({QStringLiteral("W (termica)"), insieme ? Zero() : Di(QW_gn_in_termica)});
+    if (insieme)
+        r.push_back({QStringLiteral("H+W (termica)"), Di(QHW_gn_in_Mese)});
+    else
+        r.push_back({QStringLiteral("H+W (termica)"),
+                     [](int m) { return QHW_gn_in_Mese[std::size_t(m)] + QW_gn_in_termica[std::size_t(m)]; }});
+    r.push_back({QStringLiteral("C (elettrica)"), Di(E_el_C)});
+    return r;
+}
+
+void Risultati(C &ctl, const ServiziMesi &v, const QString &titolo, bool percento = false)
+{
+    ScriviTabellaMensileRisultati(ctl, std::span<const ValoriServizi>(v), titolo, percento);
+}
+
+// A table of the indices by zone: the label column, zones 1..N and the building.
+void TabellaIndici(C &ctl, const ServiziZone &v, int zone, const QString &formato)
+{
+    const int colonne = zone + 2;
+    IniziaTabellaColonne(ctl, colonne);
+    DatiDocumento.LarghezzeColonne[1] = 800;
+    const int w = int(std::lround(double(ctl.LarghezzaStampabile() - 800) / (zone + 1)));
+    for (int c = 2; c <= colonne; ++c) {
+        DatiDocumento.LarghezzeColonne[c] = w;
+        DatiDocumento.AllineamentiColonne[c] = 1;
+    }
+    DatiDocumento.AllineamentiColonne[1] = 0;
+    DatiDocumento.CelleRiga[1] = QString();
+    for (int k = 1; k <= zone; ++k)
+        DatiDocumento.CelleRiga[k + 1] = QStringLiteral("Zona ") + QString::number(k);
+    DatiDocumento.CelleRiga[colonne] = QStringLiteral("Totale");
+    ScriviRigaTabella(ctl, colonne, true, false);
+    static const char *const servizi[] = {"H", "C", "W", "V", "L", "T", "Totale"};
+    for (int s = 0; s < 7; ++s) {
+        auto campo = [s](const ValoriServizi &x) {
+            const float c[] = {x.H, x.C, x.W, x.V, x.L, x.T, x.Totale};
+            return c[s];
+        };
+        DatiDocumento.CelleRiga[1] = QString::fromLatin1(servizi[s]);
+        for (int k = 1; k <= zone; ++k)
+            DatiDocumento.CelleRiga[k + 1] = FormatoValore(campo(v[std::size_t(std::min(k, MaxZoneCalcolo))]), formato);
+        DatiDocumento.CelleRiga[colonne] = FormatoValore(campo(v[0]), formato);
+        ScriviRigaTabella(ctl, colonne, false, s == 6);
+    }
+    ChiudiTabellaColonne(ctl, colonne);
+}
+
+void Titolo16(C &ctl, const QString &testo, int allineamento)
+{
+    ctl.SetGrassetto(true);
+    ctl.SetAllineamento(allineamento);
+    ctl.SetDimensioneFont(16);
+    ctl.InserisciTesto(testo + QStringLiteral("\r\n\r\n"));
+}
+
+} // namespace
+
+UnitaEnergia UnitaEnergiaDocumento()
+{
+    const AmbienteDocumenti &a = ambienteDocumenti();
+    if (a.u_misura() == QLatin1String("kWh"))
+        return {QStringLiteral("[kWh]"), 3.6f, a.ModalitaDebug() ? FormatoEnergiaDebug : KWhInteri};
+    return {QStringLiteral("[MJ]"), 1, FormatoEnergiaMJ};
+}
+
+void ScriviLegendaServizi(ControlloTesto &ctl)
+{
+    ctl.InserisciTesto(QStringLiteral("\r\n\r\n"));
+    ctl.SetAllineamento(0);
+    ctl.SetInterlinea(100);
+    ctl.SetDimensioneFont(8);
+    ctl.SetGrassetto(false);
+    ctl.InserisciTesto(QStringLiteral("\r\nLegenda\r\n"));
+    ctl.SetNumeroTabulazione(1);
+    ctl.SetPosizioneTabulazione(ConvertiMillimetriInTwips(20));
+    ctl.SetDimensioneFont(8);
+    static const char *const voci[][2] = {{"H", "Riscaldamento"},
+                                          {"C", "Raffrescamento"},
+                                          {"W", "Acqua calda sanitaria"},
+                                          {"V", "Ventilazione"},
+                                          {"T", "Trasporto di persone o cose"},
+                                          {"L", "Illuminazione"}};
+    for (const auto &v : voci) {
+        ctl.SetGrassetto(true);
+        ctl.InserisciTesto(QString::fromLatin1(v[0]) + QLatin1Char('\t'));
+        ctl.SetGrassetto(false);
+        ctl.InserisciTesto(QString::fromLatin1(v[1]) + QStringLiteral("\r\n"));
+    }
+}
+
+void ScriviTabelleEnergiaPrimariaRelazione(ControlloTesto &ctl)
+{
+    ctl.SetAllineamento(0);
+    ctl.InserisciTesto(QStringLiteral("\f"));
+    Titolo16(ctl, QStringLiteral("Fabbisogno energetico - Energia primaria"), 0);
+    ctl.SetGrassetto(false);
+    Risultati(ctl, energia_primaria_ren, QStringLiteral("Rinnovabile"));
+    Risultati(ctl, energia_primaria_nren, QStringLiteral("Non rinnovabile"));
+    Risultati(ctl, energia_primaria_tot, QStringLiteral("Totale"));
+    Risultati(ctl, QR, QStringLiteral("Percentuale energia rinnovabile su totale"), true);
+    ScriviLegendaServizi(ctl);
+
+    ctl.InserisciTesto(QStringLiteral("\f"));
+    Titolo16(ctl, QStringLiteral("Fabbisogno energetico -  Indici di prestazione energetica"), 0);
+    ctl.SetGrassetto(false);
+    ctl.SetAllineamento(0);
+    ctl.SetDimensioneFont(10);
+    const int zone = std::max(ContaZoneTermiche(), 1);
+    const QString formato = ambienteDocumenti().ModalitaDebug() ? FormatoIndiciDebug : FormatoIndici;
+    const std::pair<const char *, const ServiziZone *> tabelle[] = {
+        {"Rinnovabile [kWh/m² anno]", &EPI_ren}, {"Non rinnovabile [kWh/m² anno]", &EPI_nren}, {"Totale [kWh/m² anno]", &EPI_tot}};
+    bool prima = true;
+    for (const auto &[didascalia, v] : tabelle) {
+        if (!prima)
+            ctl.InserisciTesto(QStringLiteral("\r\n\r\n"));
+        prima = false;
+        ctl.SetGrassetto(true);
+        ctl.SetDimensioneFont(10);
+        ctl.InserisciTesto(QString::fromUtf8(didascalia) + QStringLiteral("\r\n"));
+        ctl.SetDimensioneFont(8);
+        ctl.SetGrassetto(false);
+        TabellaIndici(ctl, *v, zone, formato);
+    }
+    ScriviLegendaServizi(ctl);
+}
+
+void ScriviTabelleBilancioComuni(ControlloTesto &ctl)
+{
+    const UnitaEnergia u = UnitaEnergiaDocumento();
+    const QString dove = QStringLiteral("  dove non diversamente indicato)");
+    Salta([&] { TabellaBilancio(ctl, u, QStringLiteral("Fabbisogno in uscita dai generatori (") + u.etichetta + dove, RigheUscita()); });
+    Salta([&] {
+        TabellaBilancio(ctl, u, QStringLiteral("Fabbisogno in ingresso ai generatori (") + u.etichetta + dove, RigheIngresso());
+    });
+    Salta([&] { Risultati(ctl, energia_elettrica_ausiliari, QStringLiteral("Fabbisogno di energia elettrica degli ausiliari")); });
+    Salta([&] {
+        Risultati(ctl, energia_elettrica_totale, QStringLiteral("Fabbisogno totale di energia elettrica (ausiliari+generatori)"));
+    });
+    Salta([&] {
+        Risultati(ctl, ripartizione_energia_elettrica,
+                  QStringLiteral("Fabbisogno totale di energia elettrica (ausiliari+generatori) ripartizione percentuale"), true);
+    });
+    Salta([&] {
+        TabellaBilancio(ctl, u, QStringLiteral("Producibilità di impianti in situ ") + u.etichetta,
+                        {{QStringLiteral("Ener. term. da solare term."), Di(Q_sol_out)},
+                         {QStringLiteral("Ener. elettrica. da fotovoltaico"), Di(E_el_pv_out)},
+                         {QStringLiteral("Ener. estratta da PDC"), Di(energia_estratta_PDC)},
+                         {QStringLiteral("Energia elettrica da cogenerazione"), Di(energia_elettrica_CG)}});
+    });
+    Salta([&] { Risultati(ctl, producibilita_per_servizio, QStringLiteral("Producibilità di impianti in situ divise per servizio")); });
+    Salta([&] { Risultati(ctl, energia_elettrica_utilizzata, QStringLiteral("Energia elettrica immediatamente utilizzata")); });
+    Salta([&] { Risultati(ctl, energia_elettrica_eccesso, QStringLiteral("Energia elettrica in eccesso")); });
+    Salta([&] { Risultati(ctl, energia_elettrica_da_integrare, QStringLiteral("Energia elettrica da integrare con la rete")); });
+}
+
+void ScriviTabelleBilancioEnergeticoRelazione(ControlloTesto &ctl)
+{
+    Salta([&] {
+        ctl.SetGrassetto(true);
+        ctl.SetAllineamento(0);
+        ctl.InserisciTesto(QStringLiteral("\f"));
+    });
+    Salta([&] {
+        Titolo16(ctl, QStringLiteral("Fabbisogno energetico -  Bilancio energetico"), 0);
+        ctl.SetGrassetto(false);
+        ctl.SetAllineamento(0);
+        ctl.SetDimensioneFont(10);
+    });
+    ScriviTabelleBilancioComuni(ctl);
+    if (DatiProgetto.rinnovabili_cogenerazione == 1) {
+        Salta([&] { Risultati(ctl, allocazione_termica_cogeneratore, QStringLiteral("Allocazione per usi termici del cogeneratore")); });
+        Salta([&] {
+            Risultati(ctl, allocazione_elettrica_cogeneratore, QStringLiteral("Allocazione per usi elettrici del cogeneratore"));
+        });
+    }
+    Salta([&] { Risultati(ctl, energia_fossile_nearby, QStringLiteral("Nearby fossile")); });
+    Salta([&] { Risultati(ctl, energia_elettrica_nearby, QStringLiteral("Nearby elettrica")); });
+}
+
+void ScriviBilancioEnergeticoEdificio(ControlloTesto &ctl)
+{
+    IniziaDocumento(ctl);
+    Salta([&] {
+        ctl.SetInterlinea(100);
+        Titolo16(ctl, QStringLiteral("BILANCIO ENERGETICO DELL'EDIFICIO"), 2);
+        ctl.SetGrassetto(false);
+        ctl.SetAllineamento(0);
+        ctl.SetDimensioneFont(10);
+    });
+    ScriviTabelleBilancioComuni(ctl);
+    Salta([&] {
+        ctl.InserisciTesto(QStringLiteral("\f"));
+        ctl.SetInterlinea(100);
+        Titolo16(ctl, QStringLiteral("BILANCIO FINALE DELL'EDIFICIO"), 2);
+        ctl.SetAllineamento(0);
+        ctl.SetDimensioneFont(12);
+        ctl.InserisciTesto(QStringLiteral("Bilancio finale dell'edificio\r\n\r\n"));
+    });
+    const QString termica = QStringLiteral("Energia termica da solare termico o altro");
+    const QString fotovoltaico = QStringLiteral("Energia elettrica da fotovoltaico");
+    const struct {
+        const char *gruppo;
+        QString titolo1;
+        const ServiziMesi *v1;
+        QString titolo2;
+        const ServiziMesi *v2;
+    } gruppi[] = {
+        {"Delivered", termica, &energia_primaria_nren_termica_onsite, fotovoltaico, &energia_primaria_nren_elettrica_onsite},
+        {"Nearby", QStringLiteral("Fossile"), &energia_primaria_nren_fossile_nearby, QStringLiteral("Energia elettrica da rete"),
+         &energia_primaria_nren_elettrica_nearby},
+        {"Exported", termica, &energia_primaria_nren_termica_exported, fotovoltaico, &energia_primaria_nren_elettrica_exported},
+    };
+    for (const auto &g : gruppi) {
+        Salta([&] {
+            ctl.SetDimensioneFont(10);
+            ctl.InserisciTesto(QString::fromLatin1(g.gruppo) + QStringLiteral("\r\n"));
+        });
+        Salta([&] { Risultati(ctl, *g.v1, g.titolo1); });
+        Salta([&] { Risultati(ctl, *g.v2, g.titolo2); });
+    }
+    Salta([&] { ScriviTabelleEnergiaPrimariaRelazione(ctl); });
+    ConcludiDocumento(ctl);
+}
+
+QHash<QString, GeneratoreDocumento> GeneratoriDettaglioAnalitico()
+{
+    InstallaTabelleBilancioEnergetico(ScriviTabelleBilancioEnergeticoRelazione);
+    InstallaTabelleEnergiaPrimaria(ScriviTabelleEnergiaPrimariaRelazione);
+    return {{QStringLiteral("ScriviDettaglioAnalitico"), [](ContestoGeneratore &c) { ScriviDettaglioAnalitico(c.ctl); }},
+            {QStringLiteral("ScriviBilancioEnergeticoEdificio"),
+             [](ContestoGeneratore &c) { ScriviBilancioEnergeticoEdificio(c.ctl); }},
+            {QStringLiteral("GeneraDocumentoDistribuzione"), [](ContestoGeneratore &c) { GeneraDocumentoDistribuzione(c.ctl); }}};
+}
