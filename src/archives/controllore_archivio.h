@@ -71,11 +71,11 @@ struct DescrizioneArchivio {
     const char *estensioneVecchia = nullptr;
     const TracciatoFisso *tracciatoVecchio = nullptr;
     bool (*rigaVecchia)(const RecordFissoArchivio &record, QStringList &colonne, QVariantList &valori) = nullptr;
-    // The archive's rules on save that read other rows (after primaDelSalvataggio; not for "new").
-    void (*regoleSalvataggio)(ConnessioneSQL &connessione, RigaArchivio &riga) = nullptr;
     // The rows of other tables that a record of the old file brings, under the key its row was given
     // (a structure's layers); the reason of a refusal, empty when done.
     QString (*figliVecchi)(ConnessioneSQL &connessione, const RecordFissoArchivio &record, qint64 chiave) = nullptr;
+    // The archive's rules on save that read other rows (after primaDelSalvataggio; not for "new").
+    void (*regoleSalvataggio)(ConnessioneSQL &connessione, RigaArchivio &riga) = nullptr;
 };
 
 // A text that is blank after trimming is stored as "-" (the descriptions and types of every archive).
