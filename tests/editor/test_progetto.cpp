@@ -188,10 +188,16 @@ TEST_F(Finestra, ThePageTablesAgreeWithTheTabsAndTheTree)
     for (const DescrizionePagina &p : PagineProgetto()) {
         const QString chiave = QString::fromUtf8(p.chiave);
         pagine.insert(chiave);
-        // The way to the page ends on a tab that carries its key, or on the list of a library tab.
+        // The way to the page ends on a tab that carries its key, on the list or card of a library tab,
+        // or on an inner tab without keys of a keyed page on the way.
         const PassoSchede &ultimo = p.percorso.back();
         const QString chiaveTab = w->Schede(QString::fromLatin1(ultimo.schede))->TabKey(ultimo.pagina);
-        EXPECT_TRUE(chiaveTab == chiave || chiaveTab == chiave + QStringLiteral("Elenco")) << p.chiave;
+        bool sulPercorso = false;
+        for (const PassoSchede &passo : p.percorso)
+            sulPercorso |= w->Schede(QString::fromLatin1(passo.schede))->TabKey(passo.pagina) == chiave;
+        EXPECT_TRUE(chiaveTab == chiave || chiaveTab == chiave + QStringLiteral("Elenco") ||
+                    chiaveTab == chiave + QStringLiteral("Scheda") || (chiaveTab.isEmpty() && sulPercorso))
+            << p.chiave;
         // AttivaNodo takes the same way.
         const DestinazioneNodo d = DestinazioneDiNodo(chiave);
         ASSERT_TRUE(d.trovato) << p.chiave;
