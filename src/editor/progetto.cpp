@@ -354,6 +354,8 @@ void progetto::Imposta()
         auto *anno = new QLineEdit(vp->Contenuto());
         anno->setObjectName(QStringLiteral("TextAPE(%1)").arg(CasellaAnnoVentilazione));
         anno->setEnabled(false);
+        // The page's installed-plant tick leaves it disabled too.
+        anno->setProperty("senzaCampo", true);
         static_cast<QFormLayout *>(vp->Contenuto()->layout())->addRow(QStringLiteral("Anno di installazione"), anno);
         vp->show();
     }
@@ -1300,14 +1302,14 @@ void progetto::VisualizzaProgetto()
              for (PaginaImpianto i : {PaginaImpianto::SolareTermico, PaginaImpianto::Fotovoltaico,
                                       PaginaImpianto::Cogenerazione, PaginaImpianto::Biomasse,
                                       PaginaImpianto::Teleriscaldamento, PaginaImpianto::UTA, PaginaImpianto::ACS})
-                 P(f)->ImpiantoInstallatoCambiato(i);
+                 P(f)->ImpiantoInstallatoCambiato(i, false);
          }},
         {25, "CommandCalcola(3)",
          [](void *f) { Abilita(P(f), "CommandCalcola(3)", DatiProgetto.acqua_calda_accumulo == 1); }},
         {26, "trasporto",
          [](void *f) {
              P(f)->MostraPassoImpianti(26);
-             P(f)->ImpiantoInstallatoCambiato(PaginaImpianto::Trasporto);
+             P(f)->ImpiantoInstallatoCambiato(PaginaImpianto::Trasporto, false);
          }},
         {28, "VSFlexGrid1 e VSFlexGrid2",
          [](void *f) {

@@ -99,8 +99,9 @@ public:
     void MostraPassoImpianti(int passo);
     // The correction checks, Combo10 and Text1(40) enabled as the precalculated typology allows.
     void CheckOpt(int tipologia);
-    // The handler of an "Impianto installato" tick: stores it and enables or disables its page.
-    void ImpiantoInstallatoCambiato(PaginaImpianto pagina);
+    // The handler of an "Impianto installato" tick: stores it and enables or disables its page; a
+    // user's click also marks the project modified (not the ventilation unit's).
+    void ImpiantoInstallatoCambiato(PaginaImpianto pagina, bool dallUtente);
     // The hot-water page's enabling, one rule for the display, the load and the user's changes.
     void AbilitaPaginaACS();
     // The biomass, district-heating and cogeneration data, then the cogeneration curves.

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <cstring>
 
@@ -53,7 +54,7 @@ void progetto::CreaControlliImpianti()
         for (const ImpiantoInstallato &i : ImpiantiInstallati())
             if (std::strcmp(i.spunta, s.legame.controllo) == 0) {
                 connect(c, &QCheckBox::clicked, this,
-                        [this, p = i.pagina] { ImpiantoInstallatoCambiato(static_cast<PaginaImpianto>(p)); });
+                        [this, p = i.pagina] { ImpiantoInstallatoCambiato(static_cast<PaginaImpianto>(p), true); });
                 installato = true;
             }
         if (installato)
@@ -190,7 +191,7 @@ void progetto::CheckOpt(int tipologia)
         AbilitaConEtichetta(Controllo(Nome(n)), true);
 }
 
-void progetto::ImpiantoInstallatoCambiato(PaginaImpianto pagina)
+void progetto::ImpiantoInstallatoCambiato(PaginaImpianto pagina, bool dallUtente)
 {
     const ImpiantoInstallato *i = ImpiantoDiPagina(static_cast<int>(pagina));
     if (!i)
@@ -208,9 +209,10 @@ void progetto::ImpiantoInstallatoCambiato(PaginaImpianto pagina)
                qobject_cast<QPushButton *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QComboBox *>(w);
     };
     for (QWidget *w : schede->findChildren<QWidget *>())
-        if (w != spunta && governati(w))
+        if (w != spunta && governati(w) && !w->property("senzaCampo").toBool())
             w->setEnabled(installato);
-    if (i->segnaModificato)
+    // Shown from the project, the tick changed nothing: only a user's click marks the project.
+    if (i->segnaModificato && dallUtente)
         SegnalaProgettoModificato();
     if (pagina == PaginaImpianto::ACS)
         AbilitaPaginaACS();
@@ -239,7 +241,7 @@ void progetto::AggiornaPaginaImpianto(PaginaImpianto pagina)
         const CampoLegato campo = TrovaCampoLegato(DoveCampo::DatiProgetto, i->elemento);
         spunta->setChecked(campo.indirizzo && ValoreCampoLegato(campo) == 1);
     }
-    ImpiantoInstallatoCambiato(pagina);
+    ImpiantoInstallatoCambiato(pagina, false);
 }
 
 void progetto::MostraDatiRinnovabili()

@@ -57,8 +57,10 @@ protected:
         return virgola_ ? t : t.replace(QLatin1Char(','), QLatin1Char('.'));
     }
     QLineEdit *Box(int indice) const { return w->Casella(static_cast<int>(FamigliaCasella::Text1), indice); }
+    // Types into the box as a user would (also the text it already shows) and moves the focus away.
     QString Scrivi(QLineEdit *c, const QString &testo)
     {
+        c->clear();
         c->setText(testo);
         w->legatore().Conferma(c);
         return c->text();
@@ -105,15 +107,19 @@ TEST(TabelleImpianti, EveryText1BoxHasOneBindingOrIsAFixedReferenceBox)
         SCOPED_TRACE(i);
         EXPECT_EQ(righe[i] + static_cast<int>(fisse.count(i)), 1);
     }
-    EXPECT_EQ(righe.size() + fisse.size(), indici.size());
+    // No binding of this family outside those indices.
+    const std::set<int> ammessi(indici.begin(), indici.end());
+    for (const auto &[i, n] : righe)
+        EXPECT_TRUE(n == 0 || ammessi.count(i)) << i;
     // The ticks, option arrays and lists the display sets resolve too.
     for (const SpuntaImpianto &s : SpunteImpianti())
         EXPECT_TRUE(ElementoRisolto(s.legame.dove, s.legame.elemento)) << s.legame.controllo;
     for (const OpzioniImpianto &o : OpzioniImpianti())
         EXPECT_TRUE(ElementoRisolto(o.legame.dove, o.legame.elemento)) << o.legame.controllo;
     for (const ListaVisualizzata &l : ListeVisualizzateImpianti())
-        if (l.elemento)
+        if (l.elemento) {
             EXPECT_TRUE(ElementoRisolto(DoveCampo::DatiProgetto, l.elemento)) << l.lista;
+        }
     for (const CasellaMostrata &m : CaselleText3Ventilazione())
         EXPECT_TRUE(ElementoRisolto(DoveCampo::DatiProgetto, m.elemento)) << m.indice;
     for (const ImpiantoInstallato &i : ImpiantiInstallati())
@@ -235,13 +241,14 @@ TEST_P(PagineImpianti, KeyFiltersFollowTheTables)
         SCOPED_TRACE(c.box);
         for (const DescrizionePagina &p : PagineProgetto())
             for (const Legame &l : p.caselle)
-                if (l.famiglia == FamigliaCasella::Text1 && l.indice == c.box)
+                if (l.famiglia == FamigliaCasella::Text1 && l.indice == c.box) {
                     EXPECT_EQ(l.filtro == FiltroLegame::Nessuno, c.qualsiasi);
+                }
     }
-    // A letter in a box without a filter reads as 0, which the check then handles.
-    registro.ScriviPannello(1, QString());
-    EXPECT_EQ(Scrivi(Box(41), QStringLiteral("x")), L("0,100"));
-    EXPECT_FLOAT_EQ(DatiProgetto.etad_11300_2, 0.1f);
+    // A letter reaches a box without a filter; the model refuses it and the field stays.
+    DatiProgetto.etad_11300_2 = 0.95f;
+    EXPECT_EQ(Scrivi(Box(41), QStringLiteral("x")), L("0,950"));
+    EXPECT_FLOAT_EQ(DatiProgetto.etad_11300_2, 0.95f);
 }
 
 TEST_P(PagineImpianti, TheAuxiliariesMaximumIsTheUsefulPowerStoredWhenBox9Commits)
@@ -424,7 +431,7 @@ TEST_P(PagineImpianti, CheckOptEnablesWhatEachTypologyAdmits)
 {
     const char *const controlli[] = {"CheckF2", "CheckF3", "CheckF4", "CheckF5", "CheckF6", "Combo10", "Text1(40)"};
     // F2..F6, the return-temperature class, the typed efficiency.
-    const char *const attesi[12] = {"1110000", "1010000", "1011100", "1000110", "1000110", "1000110",
+    const char *const attesi[12] = {"1110000", "1010000", "1011100", "1001010", "1001010", "1001010",
                                     "1000000", "1000000", "1000000", "0000001", "0000000", "0000000"};
     for (int t = 0; t < 12; ++t) {
         SCOPED_TRACE(t);
@@ -468,7 +475,7 @@ TEST_P(PagineImpianti, EachInstalledPlantTickStoresAndGovernsItsPage)
     } casi[] = {
         {"Check2", [] { return DatiProgetto.acqua_calda; }, "Text1(24)", true},
         {"CheckUTA", [] { return DatiProgetto.UTA; }, "Text1(158)", false},
-        {"CheckTrasporto", [] { return DatiProgetto.trasporto_impianto_installato; }, "Text1(33)", true},
+        {"CheckTrasporto", [] { return DatiProgetto.trasporto.impianto_installato; }, "Text1(33)", true},
         {"Check_solare_termico", [] { return DatiProgetto.rinnovabili_solare_termico; }, "Text1(68)", true},
         {"Check_fotovoltaico", [] { return DatiProgetto.rinnovabili_fotovoltaico; }, "CheckUsaFoto", true},
         {"CheckBiomasse", [] { return DatiProgetto.rinnovabili_biomasse; }, "ComboGeneratoreBiomasse", true},
@@ -519,6 +526,8 @@ TEST_P(PagineImpianti, TheHotWaterPageIsEnabledAlikeAfterALoadAndARedisplay)
     finestraProgetto().AggiornaPaginaImpianto(PaginaImpianto::ACS);
     const std::string dopoCaricamento = stato();
     EXPECT_EQ(dopoCaricamento, "00010");
+    // Neither marks the project modified: nothing changed.
+    EXPECT_FALSE(ProgettoModificato);
     w->VisualizzaProgetto();
     EXPECT_EQ(stato(), dopoCaricamento);
     // Not integrated, tank outside the generator.

@@ -500,7 +500,7 @@ TEST_F(Finestra, OnlyChangedEnabledBoxesAreCommitted)
     LocaleProva it("it_IT.UTF-8");
     SeparatoreDecimale = QStringLiteral(",");
     static Legame pompa;
-    pompa.indice = 61;
+    pompa.indice = 9061;
     pompa.elemento = "acqua_calda_pompa_collegamento_watt";
     pompa.minimo = -1;
     pompa.massimo = 10000;
@@ -510,7 +510,7 @@ TEST_F(Finestra, OnlyChangedEnabledBoxesAreCommitted)
     pompa.filtro = FiltroLegame::SenzaSegno;
     static Legame anno;
     anno = pompa;
-    anno.indice = 62;
+    anno.indice = 9062;
     anno.elemento = "potenza_utile";
     DatiProgetto.acqua_calda_pompa_collegamento_watt = 1.5f;
     DatiProgetto.potenza_utile = 24;
@@ -527,7 +527,7 @@ TEST_F(Finestra, OnlyChangedEnabledBoxesAreCommitted)
     b->setEnabled(false);
     w->ConfermaCampiProgetto();
     EXPECT_FLOAT_EQ(DatiProgetto.potenza_utile, 24);
-    EXPECT_EQ(w->TestoCasella(61), std::optional<QString>(QStringLiteral("3")));
+    EXPECT_EQ(w->TestoCasella(9061), std::optional<QString>(QStringLiteral("3")));
     EXPECT_EQ(w->TestoCasella(9999), std::nullopt);
     EXPECT_FALSE(ConfermaCampiInCorso);
 }
