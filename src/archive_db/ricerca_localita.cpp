@@ -21,6 +21,19 @@ QString SenzaJolly(const QString &testo)
 
 } // namespace
 
+std::vector<RigaArchivio> RigheArchivio(const RisultatoSQL &r)
+{
+    std::vector<RigaArchivio> righe;
+    righe.reserve(r.righe.size());
+    for (const QVariantList &riga : r.righe) {
+        RigaArchivio m;
+        for (int i = 0; i < r.colonne.size(); ++i)
+            m.insert(r.colonne[i], riga.value(i));
+        righe.push_back(std::move(m));
+    }
+    return righe;
+}
+
 std::optional<std::vector<RigaArchivio>> CercaComuniDatiClimatici(const QString &testo, bool esatta,
                                                                  const OrdineRicercaComuni &ordine)
 {
@@ -47,13 +60,5 @@ std::optional<std::vector<RigaArchivio>> CercaComuniDatiClimatici(const QString 
         parametri);
     if (!r.riuscito)
         return std::nullopt;
-    std::vector<RigaArchivio> righe;
-    righe.reserve(r.righe.size());
-    for (const QVariantList &riga : r.righe) {
-        RigaArchivio m;
-        for (int i = 0; i < r.colonne.size(); ++i)
-            m.insert(r.colonne[i], riga.value(i));
-        righe.push_back(std::move(m));
-    }
-    return righe;
+    return RigheArchivio(r);
 }

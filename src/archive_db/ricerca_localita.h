@@ -8,6 +8,11 @@
 #include <optional>
 #include <vector>
 
+struct RisultatoSQL;
+
+// The rows of a query on DatiClimatici as the model's records of rows (column name -> value).
+std::vector<RigaArchivio> RigheArchivio(const RisultatoSQL &r);
+
 struct OrdineRicercaComuni {
     QString colonna = QStringLiteral("Comune"); // a column of DatiClimatici; any other text: "Comune"
     bool discendente = false;

@@ -16,7 +16,7 @@
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
 #include "common/stampa_qstring.h"
-#include "editor/progetto_prova.h"
+#include "editor/pagine_prova.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,28 +34,8 @@
 
 namespace {
 
-class PagineImpianti : public ::testing::TestWithParam<const char *> {
+class PagineImpianti : public ProvaPagine {
 protected:
-    void SetUp() override
-    {
-        locale_ = std::make_unique<LocaleProva>(GetParam());
-        virgola_ = QString::fromLatin1(GetParam()) != QLatin1String("C");
-        SeparatoreDecimale = virgola_ ? QStringLiteral(",") : QStringLiteral(".");
-        SeparatoreMigliaia = virgola_ ? QStringLiteral(".") : QStringLiteral(",");
-        RiempiCasaProva();
-        w = std::make_unique<progetto>();
-        ProgettoModificato = false;
-    }
-    void TearDown() override
-    {
-        w.reset();
-        locale_.reset();
-    }
-    QString L(const char *testo) const
-    {
-        QString t = QString::fromUtf8(testo);
-        return virgola_ ? t : t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
     QLineEdit *Box(int indice) const { return w->Casella(static_cast<int>(FamigliaCasella::Text1), indice); }
     // Types into the box as a user would (also the text it already shows) and moves the focus away.
     QString Scrivi(QLineEdit *c, const QString &testo)
@@ -77,10 +57,6 @@ protected:
         EXPECT_NE(c, nullptr) << nome;
         return c;
     }
-    RegistroMessaggi registro;
-    std::unique_ptr<LocaleProva> locale_;
-    bool virgola_ = false;
-    std::unique_ptr<progetto> w;
 };
 
 } // namespace
@@ -376,6 +352,38 @@ TEST_P(PagineImpianti, TheDisplayShowsThePlantFieldsInTheirDisplayPatterns)
     w->ConfermaCampiProgetto();
     EXPECT_FLOAT_EQ(DatiProgetto.rinnovabili_st_f_aux, 0.25f);
     EXPECT_FLOAT_EQ(DatiProgetto.resa, 12.126f);
+}
+
+TEST_P(PagineImpianti, TheServedZoneAndTheVentilationUnitAreShown)
+{
+    // Zones 1 to 3 are in use in the test house.
+    QComboBox *zona = w->Lista(QStringLiteral("Combo9"));
+    ASSERT_NE(zona, nullptr);
+    const struct {
+        int servita;
+        int posizione;
+    } casi[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, -1}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.servita);
+        DatiProgetto.zona_termica_servita = c.servita;
+        w->VisualizzaProgetto();
+        EXPECT_EQ(zona->count(), 3);
+        EXPECT_EQ(zona->currentIndex(), c.posizione);
+    }
+    EXPECT_TRUE(zona->itemText(1).startsWith(QStringLiteral("2 - ")));
+    for (int z = 1; z <= 3; ++z)
+        ZoneTermiche[z].usato = QStringLiteral("N");
+    w->VisualizzaProgetto();
+    EXPECT_EQ(zona->count(), 0);
+    EXPECT_EQ(zona->currentIndex(), -1);
+
+    DatiProgetto.UTA_efficenza_nominale_recuperatore = 0.75f;
+    DatiProgetto.UTA_portata_nominale_ripresa = 1250.4f;
+    DatiProgetto.UTA_percentuale_portata_nominale_mandata = 80;
+    w->VisualizzaProgetto();
+    EXPECT_EQ(Di<QLineEdit>("Text3(17)")->text(), L("0,8"));
+    EXPECT_EQ(Di<QLineEdit>("Text3(12)")->text(), QStringLiteral("1250"));
+    EXPECT_EQ(Di<QLineEdit>("Text3(18)")->text(), QStringLiteral("80"));
 }
 
 TEST_P(PagineImpianti, TheDisplayNormalisesWhatOlderProjectsStored)
