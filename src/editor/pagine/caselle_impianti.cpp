@@ -380,11 +380,6 @@ const Legame PonteTipo[] = {
             nullptr, RidisegnaStruttureDisperdenti),
 };
 
-const std::span<const Legame> Tabelle[] = {
-    GeneratoreGenerali, Combustione, Rendimento, PompaCalore, EER, Distribuzione, ACS, Ventilazione, Illuminazione,
-    Trasporto, Solare, Fotovoltaico, Biomasse, Teleriscaldamento, Cogenerazione, StrutturaTipo, PonteTipo,
-};
-
 } // namespace
 
 std::span<const Legame> CaselleGeneratoreGenerali() { return GeneratoreGenerali; }
@@ -405,7 +400,6 @@ std::span<const Legame> CaselleCogenerazione() { return Cogenerazione; }
 std::span<const Legame> CaselleStrutturaTipo() { return StrutturaTipo; }
 std::span<const Legame> CasellePonteTipo() { return PonteTipo; }
 std::span<const CasellaFissa> CaselleFisseEER() { return FisseEER; }
-std::span<const std::span<const Legame>> TabelleCaselleImpianti() { return Tabelle; }
 
 bool PrestazioniPDCCaricate = false;
 

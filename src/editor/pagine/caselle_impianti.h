@@ -34,9 +34,6 @@ struct CasellaFissa {
 };
 std::span<const CasellaFissa> CaselleFisseEER();
 
-// Every table above, for the display and the checks that walk them.
-std::span<const std::span<const Legame>> TabelleCaselleImpianti();
-
 // ---- Follow-ups and guards -----------------------------------------------------------------------
 
 // Set by the nominal-power follow-up when the heat pump's default grid was loaded just now.
