@@ -1,6 +1,7 @@
 #include "archive_db/archivio_clima.h"
 
 #include "archive_db/base_dati.h"
+#include "archive_db/ricerca_localita.h"
 #include "archive_db/schema_archivio.h"
 
 namespace {
@@ -14,15 +15,7 @@ std::optional<std::vector<RigaArchivio>> Righe(const QString &condizione, const 
         parametri);
     if (!r.riuscito)
         return std::nullopt;
-    std::vector<RigaArchivio> righe;
-    righe.reserve(r.righe.size());
-    for (const QVariantList &riga : r.righe) {
-        RigaArchivio m;
-        for (int i = 0; i < r.colonne.size(); ++i)
-            m.insert(r.colonne[i], riga.value(i));
-        righe.push_back(std::move(m));
-    }
-    return righe;
+    return RigheArchivio(r);
 }
 
 QVariant Immagine(const QString &sql, const QString &valore)

@@ -4,6 +4,7 @@
 #include "drawing/ui/disegni_progetto.h"
 #include "drawing/ui/planix.h"
 #include "editor/pagine/caselle.h"
+#include "editor/pagine/caselle_impianti.h"
 #include "engine/calcolo.h"
 #include "engine/riferimento.h"
 #include "editor/pagine/griglie.h"
@@ -340,6 +341,7 @@ void progetto::Imposta()
     FinestraProgettoAperta = true;
     CreaGriglie();
     CreaSpunte();
+    CreaControlliImpianti();
     CreaSelettoriData();
     // Every page's bound boxes, in the order of the page tables (the order of the commit too).
     for (const DescrizionePagina &p : PagineProgetto())
@@ -352,6 +354,8 @@ void progetto::Imposta()
         auto *anno = new QLineEdit(vp->Contenuto());
         anno->setObjectName(QStringLiteral("TextAPE(%1)").arg(CasellaAnnoVentilazione));
         anno->setEnabled(false);
+        // The page's installed-plant tick leaves it disabled too.
+        anno->setProperty("senzaCampo", true);
         static_cast<QFormLayout *>(vp->Contenuto()->layout())->addRow(QStringLiteral("Anno di installazione"), anno);
         vp->show();
     }
@@ -1162,6 +1166,13 @@ namespace {
 void Passo22(void *f) { static_cast<progetto *>(f)->metodo_ponti_termici(); }
 void Passo31(void *f) { static_cast<progetto *>(f)->RiempiGrigliaStruttureDisperdenti(); }
 void Passo37(void *f) { static_cast<progetto *>(f)->carica_albero(); }
+template <int N> void PassoImpianti(void *f) { static_cast<progetto *>(f)->MostraPassoImpianti(N); }
+progetto *P(void *f) { return static_cast<progetto *>(f); }
+void Abilita(progetto *p, const char *nome, bool abilita)
+{
+    if (QWidget *w = p->Controllo(QString::fromLatin1(nome)))
+        w->setEnabled(abilita);
+}
 
 } // namespace
 
@@ -1189,9 +1200,16 @@ void progetto::VisualizzaProgetto()
 {
     static const PassoVisualizzazione passi[] = {
         {1, "VisualizzazioneProgettoInCorso", nullptr},
+        {2, "Combo16, Text1(26), Text1(57)",
+         [](void *f) {
+             for (const char *n : {"Combo16", "Text1(26)", "Text1(57)"})
+                 Abilita(P(f), n, false);
+         }},
         {3, "testi generali e del committente",
          [](void *f) { static_cast<progetto *>(f)->RiempiCaselle(CaselleDatiGenerali()); }},
+        {3, "numeri e testi del generatore", &PassoImpianti<3>},
         {4, "DTPickerRichiestaTitolo", [](void *f) { static_cast<progetto *>(f)->MostraDataRichiestaTitolo(); }},
+        {4, "rendimento di generazione", &PassoImpianti<4>},
         {5, "impostaProgettoInBaseAlleLineeGuida",
          [](void *f) { static_cast<progetto *>(f)->impostaProgettoInBaseAlleLineeGuida(); }},
         {6, "pagine dell'attestato",
@@ -1218,8 +1236,22 @@ void progetto::VisualizzaProgetto()
              for (const SpuntaPagina &s : SpunteEdificioGenerali())
                  p->Spunta(QString::fromLatin1(s.legame.controllo))->setChecked(PosizioneScelta(s.legame) == 1);
          }},
+        {7, "tipologia precalcolata e CheckOpt",
+         [](void *f) {
+             P(f)->MostraPassoImpianti(7);
+             P(f)->CheckOpt(DatiProgetto.rend_generazione_tipo_generatore);
+         }},
+        {8, "pompa di calore, acqua calda, generatore", &PassoImpianti<8>},
+        {9, "CheckACSinRisc",
+         [](void *f) {
+             P(f)->MostraPassoImpianti(9);
+             Abilita(P(f), "CheckACSinRisc", DatiProgetto.acqua_calda_tipo_apparecchio != 11);
+             for (const char *n : {"Combo16", "Text1(26)", "Text1(57)"})
+                 Abilita(P(f), n, DatiProgetto.ACSInRisc != 1);
+         }},
         {10, "dati dell'edificio e catastali",
          [](void *f) { static_cast<progetto *>(f)->RiempiCaselle(CaselleEdificioGenerali()); }},
+        {10, "distribuzione e ventilazione", &PassoImpianti<10>},
         {11, "Image4", [](void *f) { static_cast<progetto *>(f)->MostraImmagineEdificio(); }},
         {13, "Combo1",
          [](void *f) {
@@ -1229,6 +1261,11 @@ void progetto::VisualizzaProgetto()
                  c->setCurrentIndex(PosizioneScelta(TrovaListaFissa("Combo1")->legame));
          }},
         {14, "UnitaIndicePrestazione", [](void *) { AggiornaUnitaIndicePrestazione(); }},
+        {15, "ComboGeneratore(4)",
+         [](void *f) {
+             NormalizzaCombustibile();
+             P(f)->MostraPassoImpianti(15);
+         }},
         {16, "ComboAmbito2015",
          [](void *f) {
              if (QComboBox *c = static_cast<progetto *>(f)->Lista(QStringLiteral("ComboAmbito2015")))
@@ -1239,7 +1276,41 @@ void progetto::VisualizzaProgetto()
          [](void *f) {
              static_cast<progetto *>(f)->LabelAPE20->setText(QStringLiteral("EPgl,nren ") + UnitaIndicePrestazione);
          }},
+        {18, "metodi di distribuzione e di generazione",
+         [](void *f) {
+             NormalizzaMetodoDistribuzione();
+             P(f)->MostraPassoImpianti(18);
+         }},
+        {19, "solare, fotovoltaico, illuminazione esterna, fattori", &PassoImpianti<19>},
+        {20, "acqua calda",
+         [](void *f) {
+             AzzeraDatiACSPompaCalore();
+             P(f)->MostraPassoImpianti(20);
+         }},
+        {21, "solare termico", &PassoImpianti<21>},
         {22, "metodo_ponti_termici", &Passo22},
+        {23, "generatore",
+         [](void *f) {
+             Abilita(P(f), "CheckACSinRisc", true);
+             P(f)->MostraPassoImpianti(23);
+             if (DatiProgetto.tipog == QLatin1String("A"))
+                 Abilita(P(f), "CheckACSinRisc", false);
+         }},
+        {24, "impianti installati",
+         [](void *f) {
+             P(f)->MostraPassoImpianti(24);
+             for (PaginaImpianto i : {PaginaImpianto::SolareTermico, PaginaImpianto::Fotovoltaico,
+                                      PaginaImpianto::Cogenerazione, PaginaImpianto::Biomasse,
+                                      PaginaImpianto::Teleriscaldamento, PaginaImpianto::UTA, PaginaImpianto::ACS})
+                 P(f)->ImpiantoInstallatoCambiato(i, false);
+         }},
+        {25, "CommandCalcola(3)",
+         [](void *f) { Abilita(P(f), "CommandCalcola(3)", DatiProgetto.acqua_calda_accumulo == 1); }},
+        {26, "trasporto",
+         [](void *f) {
+             P(f)->MostraPassoImpianti(26);
+             P(f)->ImpiantoInstallatoCambiato(PaginaImpianto::Trasporto, false);
+         }},
         {28, "VSFlexGrid1 e VSFlexGrid2",
          [](void *f) {
              auto *p = static_cast<progetto *>(f);
@@ -1260,8 +1331,13 @@ void progetto::VisualizzaProgetto()
              }
              p->MostraPulsantiRaffrescamento();
          }},
+        {30, "ausiliari della distribuzione", &PassoImpianti<30>},
         {31, "RiempiGrigliaStruttureDisperdenti", &Passo31},
+        {32, "Combo9", [](void *f) { P(f)->MostraZonaServita(); }},
+        // One rule for the hot-water page, whatever the steps before left.
+        {33, "pagina dell'acqua calda", [](void *f) { P(f)->AbilitaPaginaACS(); }},
         {35, "Planix1", [](void *f) { static_cast<progetto *>(f)->MostraPiano(); }},
+        {36, "MostraDatiPDC e MostraDatiRinnovabili", [](void *f) { P(f)->MostraDatiRinnovabili(); }},
         {37, "carica_albero", &Passo37},
         {38, "VisualizzazioneProgettoInCorso", nullptr},
     };
@@ -1417,6 +1493,17 @@ QWidget *progetto::AttaccaCasella(const Legame &legame, QWidget *dove, QFormLayo
         const EsitoConferma e = ConfermaCasellaEsito(*l, testo);
         if (e.ridisegno & RidisegnaStruttureDisperdenti)
             RiempiGrigliaStruttureDisperdenti();
+        if (e.memorizzato && (e.ridisegno & RidisegnaStrutturaSelezionata) &&
+            serviziPagineProgetto().RicalcolaStrutturaSelezionata)
+            serviziPagineProgetto().RicalcolaStrutturaSelezionata();
+        // The heat pump's default grid was loaded: the page shows it and its chart again.
+        if (e.memorizzato && (e.ridisegno & RidisegnaPompaCalore) && PrestazioniPDCCaricate) {
+            PrestazioniPDCCaricate = false;
+            if (serviziPagineProgetto().MostraPrestazioniPDC)
+                serviziPagineProgetto().MostraPrestazioniPDC();
+            if (serviziPagineProgetto().TracciaGraficoEER)
+                serviziPagineProgetto().TracciaGraficoEER();
+        }
         // The validity moved the expiry: the picker shows it.
         if (e.memorizzato && l->seguito.azione == &AggiornaScadenzaValidita)
             MostraDateAttestato();

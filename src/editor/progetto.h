@@ -46,6 +46,12 @@ struct ServiziPagineProgetto {
     std::function<bool(int k, float &epgl, float &anni)> RaccomandazioniIntervento;
     // The conventional certificate's window of the other units, shown modally; true on "OK".
     std::function<bool()> ApeConvenzionale;
+    // The heat pump's performance grid shown again after its defaults were loaded.
+    std::function<void()> MostraPrestazioniPDC;
+    // The totals of the structure type on its card, after a surface resistance changed.
+    std::function<void()> RicalcolaStrutturaSelezionata;
+    // "Dati..." of the hot-water storage tank.
+    std::function<void()> DatiAccumuloACS;
 };
 ServiziPagineProgetto &serviziPagineProgetto();
 
@@ -84,6 +90,24 @@ public:
     std::optional<QDate> DataRichiestaTitolo() override;
     void AbilitaInterventiMigliorativi(bool abilita) override;
     void RimuoviImmagineFinestraProgetto() override;
+    void AggiornaPaginaImpianto(PaginaImpianto pagina) override;
+
+    // ---- Plant, renewable and library-card pages ----
+    // A control of the window by its name ("CheckF2", "Text1(40)", "Option1(3)").
+    QWidget *Controllo(const QString &nome) const;
+    // The controls of display step `passo` from the project: boxes, lists, ticks and options.
+    void MostraPassoImpianti(int passo);
+    // The correction checks, Combo10 and Text1(40) enabled as the precalculated typology allows.
+    void CheckOpt(int tipologia);
+    // The handler of an "Impianto installato" tick: stores it and enables or disables its page; a
+    // user's click also marks the project modified (not the ventilation unit's).
+    void ImpiantoInstallatoCambiato(PaginaImpianto pagina, bool dallUtente);
+    // The hot-water page's enabling, one rule for the display, the load and the user's changes.
+    void AbilitaPaginaACS();
+    // The biomass, district-heating and cogeneration data, then the cogeneration curves.
+    void MostraDatiRinnovabili();
+    // Combo9 from the thermal zones in use, on the served zone.
+    void MostraZonaServita();
 
     // ---- FinestraProgetto ----
     void CaricaFormProgetto() override {}
@@ -175,6 +199,8 @@ private:
     void CreaSpunte();
     void CreaSelettoriData();
     void CreaRigheInterventi();
+    void CreaControlliImpianti();
+    void AbilitaConEtichetta(QWidget *w, bool abilita);
     QWidget *AttaccaCasella(const Legame &legame, QWidget *padre, QFormLayout *form);
     void MostraImmagineEdificio();
     void MostraPiano();

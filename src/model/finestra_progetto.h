@@ -19,6 +19,7 @@ enum class PaginaImpianto {
     Teleriscaldamento,
     UTA,
     ACS,
+    Trasporto,
 };
 
 // Place and size of the project window and of its parts, in twips, as a new project lays it out.

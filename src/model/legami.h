@@ -81,6 +81,7 @@ struct Legame {
     AllineamentoLegame allineamento = AllineamentoLegame::Sinistra;
     const char *didascalia = nullptr; // caption beside the box on its page, when not the status label
     bool multiriga = false;            // a multi-line box with a vertical scroll bar
+    int passo = 0;                     // the display step that shows it; 0: its page's own step
 };
 
 // A bound field found in its record: its address and how it is held.

@@ -25,6 +25,7 @@
 #include "common/registro_messaggi.h"
 #include "common/stampa_qstring.h"
 #include "editor/progetto_prova.h"
+#include "editor/pagine_prova.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -42,29 +43,8 @@
 
 namespace {
 
-class PagineGenerali : public ::testing::TestWithParam<const char *> {
+class PagineGenerali : public ProvaPagine {
 protected:
-    void SetUp() override
-    {
-        locale_ = std::make_unique<LocaleProva>(GetParam());
-        virgola_ = QString::fromLatin1(GetParam()) != QLatin1String("C");
-        SeparatoreDecimale = virgola_ ? QStringLiteral(",") : QStringLiteral(".");
-        SeparatoreMigliaia = virgola_ ? QStringLiteral(".") : QStringLiteral(",");
-        RiempiCasaProva();
-        w = std::make_unique<progetto>();
-        ProgettoModificato = false;
-    }
-    void TearDown() override
-    {
-        w.reset();
-        locale_.reset();
-    }
-    // A number written the Italian way, in the locale's own form.
-    QString L(const char *testo) const
-    {
-        QString t = QString::fromUtf8(testo);
-        return virgola_ ? t : t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
     QLineEdit *Box(FamigliaCasella f, int indice) const { return w->Casella(static_cast<int>(f), indice); }
     // Types into the box as a user would and moves the focus away.
     QString Scrivi(QLineEdit *c, const QString &testo)
@@ -73,10 +53,6 @@ protected:
         w->legatore().Conferma(c);
         return c->text();
     }
-    RegistroMessaggi registro;
-    std::unique_ptr<LocaleProva> locale_;
-    bool virgola_ = false;
-    std::unique_ptr<progetto> w;
 };
 
 double Valore(const char *elemento)

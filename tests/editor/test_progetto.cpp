@@ -188,10 +188,16 @@ TEST_F(Finestra, ThePageTablesAgreeWithTheTabsAndTheTree)
     for (const DescrizionePagina &p : PagineProgetto()) {
         const QString chiave = QString::fromUtf8(p.chiave);
         pagine.insert(chiave);
-        // The way to the page ends on a tab that carries its key, or on the list of a library tab.
+        // The way to the page ends on a tab that carries its key, on the list or card of a library tab,
+        // or on an inner tab without keys of a keyed page on the way.
         const PassoSchede &ultimo = p.percorso.back();
         const QString chiaveTab = w->Schede(QString::fromLatin1(ultimo.schede))->TabKey(ultimo.pagina);
-        EXPECT_TRUE(chiaveTab == chiave || chiaveTab == chiave + QStringLiteral("Elenco")) << p.chiave;
+        bool sulPercorso = false;
+        for (const PassoSchede &passo : p.percorso)
+            sulPercorso |= w->Schede(QString::fromLatin1(passo.schede))->TabKey(passo.pagina) == chiave;
+        EXPECT_TRUE(chiaveTab == chiave || chiaveTab == chiave + QStringLiteral("Elenco") ||
+                    chiaveTab == chiave + QStringLiteral("Scheda") || (chiaveTab.isEmpty() && sulPercorso))
+            << p.chiave;
         // AttivaNodo takes the same way.
         const DestinazioneNodo d = DestinazioneDiNodo(chiave);
         ASSERT_TRUE(d.trovato) << p.chiave;
@@ -494,7 +500,7 @@ TEST_F(Finestra, OnlyChangedEnabledBoxesAreCommitted)
     LocaleProva it("it_IT.UTF-8");
     SeparatoreDecimale = QStringLiteral(",");
     static Legame pompa;
-    pompa.indice = 61;
+    pompa.indice = 9061;
     pompa.elemento = "acqua_calda_pompa_collegamento_watt";
     pompa.minimo = -1;
     pompa.massimo = 10000;
@@ -504,7 +510,7 @@ TEST_F(Finestra, OnlyChangedEnabledBoxesAreCommitted)
     pompa.filtro = FiltroLegame::SenzaSegno;
     static Legame anno;
     anno = pompa;
-    anno.indice = 62;
+    anno.indice = 9062;
     anno.elemento = "potenza_utile";
     DatiProgetto.acqua_calda_pompa_collegamento_watt = 1.5f;
     DatiProgetto.potenza_utile = 24;
@@ -521,7 +527,7 @@ TEST_F(Finestra, OnlyChangedEnabledBoxesAreCommitted)
     b->setEnabled(false);
     w->ConfermaCampiProgetto();
     EXPECT_FLOAT_EQ(DatiProgetto.potenza_utile, 24);
-    EXPECT_EQ(w->TestoCasella(61), std::optional<QString>(QStringLiteral("3")));
+    EXPECT_EQ(w->TestoCasella(9061), std::optional<QString>(QStringLiteral("3")));
     EXPECT_EQ(w->TestoCasella(9999), std::nullopt);
     EXPECT_FALSE(ConfermaCampiInCorso);
 }

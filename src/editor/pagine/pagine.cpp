@@ -1,6 +1,7 @@
 #include "editor/pagine/pagine.h"
 
 #include "editor/pagine/caselle.h"
+#include "editor/pagine/caselle_impianti.h"
 #include "editor/pagine/griglie.h"
 
 #include <cstring>
@@ -45,6 +46,19 @@ const P Biomasse[] = {{"vsIndexTab1", 3}, {"C1Tab4", 2}};
 const P Teleriscaldamento[] = {{"vsIndexTab1", 3}, {"C1Tab4", 3}};
 const P Cogenerazione[] = {{"vsIndexTab1", 3}, {"C1Tab4", 4}};
 const P Certificazione[] = {{"vsIndexTab1", 4}, {"C1Tab5", 0}};
+const P StruttureTipoScheda[] = {{"vsIndexTab1", 1}, {"vsIndexTab2", 2}, {"vsIndexTab7", 0}, {"C1Tab1(0)", 1}};
+const P PontiTipoScheda[] = {{"vsIndexTab1", 1}, {"vsIndexTab2", 2}, {"vsIndexTab7", 1}, {"C1Tab1(1)", 1}};
+// The tabs of the heating service, which carry no keys of their own: their pages go by "ImpiantiH".
+const P GeneratoreGenerali[] = {{"vsIndexTab1", 2}, {"C1TabImpianti", 0}, {"vsIndexTab3", 0}, {"vsIndexTab33", 0}};
+const P Combustione[] = {{"vsIndexTab1", 2}, {"C1TabImpianti", 0}, {"vsIndexTab3", 0}, {"vsIndexTab33", 1},
+                         {"vsIndexTab10", 0}};
+const P RendimentoGenerazione[] = {{"vsIndexTab1", 2}, {"C1TabImpianti", 0}, {"vsIndexTab3", 0}, {"vsIndexTab33", 1},
+                                   {"vsIndexTab10", 1}};
+const P PompaCalore[] = {{"vsIndexTab1", 2}, {"C1TabImpianti", 0}, {"vsIndexTab3", 0}, {"vsIndexTab33", 1},
+                         {"vsIndexTab10", 2}, {"C1Tab6", 0}};
+const P EERRiferimento[] = {{"vsIndexTab1", 2}, {"C1TabImpianti", 0}, {"vsIndexTab3", 0}, {"vsIndexTab33", 1},
+                            {"vsIndexTab10", 2}, {"C1Tab6", 1}};
+const P Distribuzione[] = {{"vsIndexTab1", 2}, {"C1TabImpianti", 0}, {"vsIndexTab3", 1}};
 const P Raccomandazioni[] = {{"vsIndexTab1", 4}, {"C1Tab5", 1}};
 
 const TabellaGriglia *const GriglieStruttureTipo[] = {&GrigliaStruttureTipo};
@@ -70,6 +84,8 @@ const std::vector<DescrizionePagina> Pagine = {
     {"StruttureGenerali", StruttureProgetto},
     {"StruttureGeneraliStrutture", StruttureTipo, {}, {}, GriglieStruttureTipo, {}, 28},
     {"StruttureGeneraliPonti", PontiTipo, {}, {}, GrigliePontiTipo, {}, 28},
+    {"StruttureGeneraliStrutture", StruttureTipoScheda, CaselleStrutturaTipo()},
+    {"StruttureGeneraliPonti", PontiTipoScheda, CasellePonteTipo()},
     {"EdificioDatiGeometrici", Geometrici},
     {"EdificioDatiGeometriciPlanimetria", Planimetria},
     {"EdificioDatiGeometriciZone", Zone},
@@ -81,17 +97,32 @@ const std::vector<DescrizionePagina> Pagine = {
     {"EdificioDatiGeometriciStruttureDisperdentiPonti", PontiDisp, {}, {}, GrigliePontiDisp, {}, 31},
     {"Impianti", Impianti},
     {"ImpiantiH", ImpiantiH, CaselleApeImpiantoH(), {}, {}, {}, 6},
+    {"ImpiantiH", GeneratoreGenerali, CaselleGeneratoreGenerali(), {}, {}, {}, 3},
+    {"ImpiantiH", Combustione, CaselleCombustione(), {}, {}, {}, 3},
+    {"ImpiantiH", RendimentoGenerazione, CaselleRendimentoGenerazione(), {}, {}, {}, 18},
+    {"ImpiantiH", PompaCalore, CasellePompaCalore(), {}, {}, {}, 3},
+    {"ImpiantiH", EERRiferimento, CaselleEERRiferimento(), {}, {}, {}, 36},
+    {"ImpiantiH", Distribuzione, CaselleDistribuzione(), {}, {}, {}, 10},
     {"ImpiantiC", ImpiantiC, CaselleApeImpiantoC(), {}, {}, {}, 29},
     {"ImpiantiW", ImpiantiW, CaselleApeImpiantoW(), {}, {}, {}, 6},
+    {"ImpiantiW", ImpiantiW, CaselleACS(), {}, {}, {}, 8},
     {"ImpiantiV", ImpiantiV, CaselleApeImpiantoV(), {}, {}, {}, 6},
+    {"ImpiantiV", ImpiantiV, CaselleVentilazione(), {}, {}, {}, 10},
     {"ImpiantiL", ImpiantiL, CaselleApeImpiantoL(), {}, {}, {}, 6},
+    {"ImpiantiL", ImpiantiL, CaselleIlluminazione(), {}, {}, {}, 19},
     {"ImpiantiT", ImpiantiT, CaselleApeImpiantoT(), {}, {}, {}, 6},
+    {"ImpiantiT", ImpiantiT, CaselleTrasporto(), {}, {}, {}, 26},
     {"EnergieRinnovabili", Rinnovabili},
     {"EnergieRinnovabiliSolare", Solare, CaselleApeSolare(), {}, {}, {}, 6},
+    {"EnergieRinnovabiliSolare", Solare, CaselleSolare(), {}, {}, {}, 19},
     {"EnergieRinnovabiliFotovoltaico", Fotovoltaico, CaselleApeFotovoltaico(), {}, {}, {}, 6},
+    {"EnergieRinnovabiliFotovoltaico", Fotovoltaico, CaselleFotovoltaico(), {}, {}, {}, 19},
     {"EnergieRinnovabiliBiomasse", Biomasse, CaselleApeBiomasse(), {}, {}, {}, 6},
+    {"EnergieRinnovabiliBiomasse", Biomasse, CaselleBiomasse(), {}, {}, {}, 36},
     {"EnergieRinnovabiliTeleriscaldamento", Teleriscaldamento, CaselleApeTeleriscaldamento(), {}, {}, {}, 6},
+    {"EnergieRinnovabiliTeleriscaldamento", Teleriscaldamento, CaselleTeleriscaldamento(), {}, {}, {}, 36},
     {"EnergieRinnovabiliCogenerazione", Cogenerazione, CaselleApeCogenerazione(), {}, {}, {}, 6},
+    {"EnergieRinnovabiliCogenerazione", Cogenerazione, CaselleCogenerazione(), {}, {}, {}, 36},
     {"DatiAPE", Ape},
     {"APECertificazione", Certificazione, CaselleCertificazione(), {}, {}, {}, 6},
     {"APERaccomandazioni", Raccomandazioni, CaselleRaccomandazioni(), {}, {}, {}, 6},
