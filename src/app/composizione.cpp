@@ -14,6 +14,7 @@
 #include "results/ui/frm_dispersioni.h"
 #include "servizi_finestre/comandi.h"
 #include "shell/frm_main.h"
+#include "tools/ui/registra_strumenti.h"
 
 std::unique_ptr<frmMain> ComponiFinestraPrincipale()
 {
@@ -46,5 +47,8 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraDialoghiInput();
     RegistraDialogoCened();
     RegistraFinestreArchivi();
-    return ComponiFinestraPrincipale();
+    auto principale = ComponiFinestraPrincipale();
+    // The options dialog, the developer folder and the calculation's monthly dump.
+    RegistraStrumenti(principale.get());
+    return principale;
 }

@@ -103,19 +103,44 @@ const IconaChiave Icone[] = {
     {"book", "help-browser", QStyle::SP_DialogHelpButton},
     {"cert", "emblem-documents", QStyle::SP_FileIcon},
     {"cti", "emblem-default", QStyle::SP_DialogApplyButton},
+    // The project's pop-ups and the drawing commands.
+    {"locali", "view-list-details", QStyle::SP_FileDialogListView},
+    {"imagedel", "edit-delete", QStyle::SP_TrashIcon},
+    {"zona", "view-grid", QStyle::SP_CustomBase},
+    {"newstru", "document-new", QStyle::SP_FileIcon},
+    {"compass", "go-up", QStyle::SP_ArrowUp},
+    {"origin", "go-home", QStyle::SP_DirHomeIcon},
+    {"plot", "document-print", QStyle::SP_CustomBase},
+    {"pasteimage", "edit-paste", QStyle::SP_CustomBase},
+    {"layer", "view-list-tree", QStyle::SP_FileDialogDetailedView},
+    {"freddo", "weather-snow", QStyle::SP_CustomBase},
+    {"pastenuvola", "edit-paste", QStyle::SP_CustomBase},
+    {"distance", "go-next", QStyle::SP_ArrowRight},
+    {"pasteponte", "edit-paste", QStyle::SP_CustomBase},
+    {"delete", "edit-delete", QStyle::SP_TrashIcon},
+    {"area", "zoom-fit-best", QStyle::SP_CustomBase},
+    {"calendario", "x-office-calendar", QStyle::SP_FileDialogDetailedView},
+    {"dis", "edit-clear", QStyle::SP_TrashIcon},
+    {"twopoints", "format-justify-fill", QStyle::SP_CustomBase},
+    {"wind", "weather-windy", QStyle::SP_CustomBase},
+    {"ent", "edit-cut", QStyle::SP_CustomBase},
+    {"scale", "zoom-original", QStyle::SP_CustomBase},
+    {"snap_centro", "zoom-original", QStyle::SP_CustomBase},
+    {"snap_inter", "list-add", QStyle::SP_CustomBase},
+    {"snap_fine", "go-last", QStyle::SP_MediaSkipForward},
+    {"volume", "view-fullscreen", QStyle::SP_CustomBase},
+    {"snap_perp", "go-down", QStyle::SP_ArrowDown},
+    {"snap_medio", "format-justify-center", QStyle::SP_CustomBase},
+    {"erase", "edit-delete", QStyle::SP_TrashIcon},
+    {"pastegener", "edit-paste", QStyle::SP_CustomBase},
+    {"dispup", "go-top", QStyle::SP_ArrowUp},
+    {"pastestruttura", "edit-paste", QStyle::SP_CustomBase},
+    {"lentina", "edit-find", QStyle::SP_FileDialogContentsView},
+    {"disp1", "format-justify-left", QStyle::SP_CustomBase},
+    {"newpt", "document-new", QStyle::SP_FileIcon},
+    {"dispvet", "view-restore", QStyle::SP_CustomBase},
+    {"temp", "weather-few-clouds", QStyle::SP_CustomBase},
 };
-
-// Menu item and its help text.
-struct Decorazione {
-    const char *voce;
-    const char *aiuto;
-};
-const Decorazione Decorazioni[] = {
-    {"menu_nuovo", "Crea un nuovo progetto"},
-    {"mnuFileOpen", "Apre un progetto esistente su disco"},
-    {"mnuDisImportaDXF", "Importa un disegno in formato DXF"},
-};
-
 
 // The desktop's theme, or the one the program ships with its dependencies when none is set.
 void ScegliTema()
@@ -157,9 +182,10 @@ QIcon IconaMenu(const QString &chiave, QStyle *stile)
 
 void DecoraMenuPrincipale(const QHash<QString, QAction *> &voci)
 {
-    for (const Decorazione &d : Decorazioni)
-        if (QAction *a = voci.value(QString::fromLatin1(d.voce)))
-            a->setStatusTip(QString::fromUtf8(d.aiuto));
+    for (const VoceComando &v : TabellaComandi())
+        if (v.barra == BarraMenu::Principale && *v.aiuto)
+            if (QAction *a = voci.value(QString::fromLatin1(v.nome)))
+                a->setStatusTip(QString::fromUtf8(v.aiuto));
 }
 
 void CostruisciMenuDaTabella(QMenuBar *barra, BarraMenu quale, QStyle *stile, QHash<QString, QMenu *> &menu,
