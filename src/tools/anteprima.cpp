@@ -97,20 +97,13 @@ DisposizioneAnteprima DisponiAnteprima(const MisureAnteprima &m, int livello, bo
     d.area.w = std::max(0, W - m.larghezzaBarraV);
     d.area.h = std::max(0, H - m.altezzaBarraH);
     const int cx = Tondo((d.area.w - d.pagina1.w) / 2.0), cy = Tondo((d.area.h - d.pagina1.h) / 2.0);
-    if (cx > 99) {
-        d.pagina1.x = cx;
-        d.orizzontale.abilitata = false;
-    } else {
-        d.orizzontale.abilitata = true;
-        d.pagina1.x = 100 - std::clamp(posizioneH, 0, d.orizzontale.massimo);
-    }
-    if (cy > 99) {
-        d.pagina1.y = cy;
-        d.verticale.abilitata = false;
-    } else {
-        d.verticale.abilitata = true;
-        d.pagina1.y = 100 - std::clamp(posizioneV, 0, d.verticale.massimo);
-    }
+    // Centred where it fits with room to spare, else placed by its scroll bar.
+    const auto Colloca = [](int &bordo, BarraScorrimento &b, int centro, int posizione) {
+        b.abilitata = centro <= 99;
+        bordo = b.abilitata ? 100 - std::clamp(posizione, 0, b.massimo) : centro;
+    };
+    Colloca(d.pagina1.x, d.orizzontale, cx, posizioneH);
+    Colloca(d.pagina1.y, d.verticale, cy, posizioneV);
     return d;
 }
 

@@ -107,6 +107,7 @@ protected:
         p.OptDrawFont = QStringLiteral("DejaVu Sans");
         p.OptAddNumStru = 1;
         p.OptAxesColor = 0x0000FF;
+        p.OptBackColor = int(0x80000005u);
         p.TipoTarga = 1;
         p.ProgettistaIntestazione = QStringLiteral("Studio Rossi");
         for (int z = 1; z <= 6; ++z)
@@ -243,6 +244,54 @@ TEST_P(ProvaOpzioni, EverySettingShownAndTakenBack)
     EXPECT_FALSE(file.contains(QStringLiteral("parola-riservata")));
     EXPECT_EQ(LeggiSegreto(QStringLiteral("OrigineDati"), QStringLiteral("PwdSQLServer")), QStringLiteral("parola-riservata"));
     TabellaEPiLimite = {};
+}
+
+TEST_P(ProvaOpzioni, TheChoosersChangeTheCopyAndACancelChangesNothing)
+{
+    Impostazioni.OptDrawFontSize = 10;
+    {
+        frmOptions f;
+        f.dialogoCarattere = [](const QFont &, const QString &titolo) {
+            EXPECT_EQ(titolo, QStringLiteral("Carattere predefinito per il disegno"));
+            return std::optional<QFont>(QFont(QStringLiteral("Courier"), 14));
+        };
+        f.Command3_Click();
+        EXPECT_EQ(f.Label3->text(), QStringLiteral("Courier"));
+        f.cmdCancel_Click();
+    }
+    EXPECT_EQ(Impostazioni.OptDrawFontSize, 10.f);
+    EXPECT_EQ(Impostazioni.OptDrawFont, QStringLiteral("DejaVu Sans"));
+
+    frmOptions f;
+    f.dialogoColore = [](const QColor &) { return std::optional<QColor>(); };
+    f.Command2_Click(0);
+    f.dialogoColore = [](const QColor &iniziale) {
+        EXPECT_EQ(iniziale, QColor(255, 0, 0));
+        return std::optional<QColor>(QColor(0, 255, 0));
+    };
+    f.Command2_Click(3);
+    f.dialogoCarattere = [](const QFont &iniziale, const QString &) {
+        EXPECT_EQ(iniziale.family(), QStringLiteral("Liberation Serif"));
+        return std::optional<QFont>(QFont(QStringLiteral("Courier"), 16));
+    };
+    f.Command4_Click();
+    f.dialogoCarattere = [](const QFont &, const QString &) { return std::optional<QFont>(QFont(QStringLiteral("Courier"), 14)); };
+    f.Command3_Click();
+    f.dialogoCartella = [](const QString &prompt) {
+        EXPECT_EQ(prompt, QStringLiteral("Cartella per i file temporanei"));
+        return QString();
+    };
+    f.Command7_Click();
+    EXPECT_EQ(f.Text1[10]->text(), QStringLiteral("/tmp/lavoro"));
+    f.dialogoCartella = [](const QString &) { return QStringLiteral("/srv/temporanei"); };
+    f.Command7_Click();
+    f.cmdOK_Click();
+    EXPECT_EQ(Impostazioni.OptBackColor, int(0x80000005u));   // still the system colour's reference
+    EXPECT_EQ(Impostazioni.OptAxesColor, 0x00FF00);
+    EXPECT_EQ(Impostazioni.OptPrintFont, QStringLiteral("Courier"));
+    EXPECT_EQ(Impostazioni.OptDrawFont, QStringLiteral("Courier"));
+    EXPECT_EQ(Impostazioni.OptDrawFontSize, 14.f);
+    EXPECT_EQ(Impostazioni.TempDir, QStringLiteral("/srv/temporanei"));
 }
 
 TEST_P(ProvaOpzioni, AnotherUnitIsLeftAsItIs)

@@ -5,6 +5,7 @@
 
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "platform/controllo_testo.h"
+#include "servizi_finestre/finestra_figlia.h"
 #include "platform/impaginazione.h"
 #include "tools/anteprima.h"
 #include "tools/ui/frm_print_preview.h"
@@ -236,6 +237,23 @@ TEST_F(ProvaAnteprima, PrintsPagesTwoToThreeTwiceThroughTheReportsRoutine)
             }
     EXPECT_EQ(ordine, (QStringList{"Foglio DUE", "Foglio TRE", "Foglio DUE", "Foglio TRE"})) << testo.toStdString();
     EXPECT_EQ(testo.count(QLatin1Char('\f')), 4);
+}
+
+TEST(AnteprimaRelazione, TheReportWindowsPreviewIsThisWindow)
+{
+    RegistroMessaggi registro;
+    InstallaAnteprimaStampa();
+    frmRelazioneCalcolo relazione;
+    relazione.TXTextControl1().InserisciTesto(QStringLiteral("Uno\fDue\fTre"));
+    QString etichetta;
+    relazione.mostraDialogo = [&](QWidget *w) {
+        auto *f = qobject_cast<frmPrintPreview *>(w);
+        ASSERT_NE(f, nullptr);
+        etichetta = f->lblPage->text();
+    };
+    static_cast<FinestraFiglia &>(relazione).mnuFile_PrintPreview_Click();
+    EXPECT_EQ(etichetta, QStringLiteral("Pagina 1 di 3"));
+    ImpostaAnteprimaStampa({});
 }
 
 TEST_F(ProvaAnteprima, Pictures)

@@ -571,7 +571,9 @@ void ImpostaAnteprimaStampa(AperturaAnteprima apertura) { Anteprima() = std::mov
 void frmRelazioneCalcolo::mnuFile_PrintPreview_Click()
 {
     if (Anteprima()) {
-        Anteprima()(this, *ctl_, [this] { StampaDocumento(); });
+        const std::unique_ptr<QWidget> d(Anteprima()(this, *ctl_, [this] { StampaDocumento(); }));
+        if (d)
+            Esegui(d.get());
         return;
     }
     const Impaginazione impaginazione(*ctl_);

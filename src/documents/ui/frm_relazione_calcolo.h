@@ -170,7 +170,7 @@ void RegistraFinestraRelazione();
 void StampaImpaginata(const ControlloTesto &ctl, QWidget *padre,
                       const std::function<bool(QPrinter &stampante, int pagine)> &dialogoStampa);
 
-// The preview the report window opens: over its control, with its print routine. Without one the
-// window shows Qt's preview.
-using AperturaAnteprima = std::function<void(QWidget *padre, const ControlloTesto &ctl, std::function<void()> stampa)>;
+// The preview the report window shows modally: a new dialog over its control, with its print
+// routine. Without one the window shows Qt's preview.
+using AperturaAnteprima = std::function<QWidget *(QWidget *padre, const ControlloTesto &ctl, std::function<void()> stampa)>;
 void ImpostaAnteprimaStampa(AperturaAnteprima apertura);

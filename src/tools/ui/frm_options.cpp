@@ -66,6 +66,19 @@ QString ChiediCella(const QString &prompt, const QString &testo)
     return r.confermata ? r.valori.value(QStringLiteral("testo")).toString() : QString();
 }
 
+// The frame "Carattere predefinito": the font's name and its chooser button.
+QGroupBox *RiquadroCarattere(QWidget *padre, QLabel *&nome, QPushButton *&scegli, const QString &oggetto)
+{
+    auto *g = new QGroupBox(QStringLiteral("Carattere predefinito"), padre);
+    auto *h = new QHBoxLayout(g);
+    nome = new QLabel(g);
+    nome->setObjectName(oggetto);
+    scegli = new QPushButton(QStringLiteral("Scegli..."), g);
+    h->addWidget(nome, 1);
+    h->addWidget(scegli);
+    return g;
+}
+
 FlexGrid *Griglia(QWidget *padre, const QString &nome, int righe, int colonne)
 {
     auto *g = new FlexGrid(padre);
@@ -246,14 +259,7 @@ void frmOptions::Costruisci()
         f->addRow(Check3D6, DTPicker1);
         Text2 = Casella(p, QStringLiteral("Text2"));
         f->addRow(QStringLiteral("Fattore di scala delle immagini nelle relazioni"), Text2);
-        auto *g = new QGroupBox(QStringLiteral("Carattere predefinito"), p);
-        auto *h = new QHBoxLayout(g);
-        Label4 = new QLabel(g);
-        Label4->setObjectName(QStringLiteral("Label4"));
-        Command4 = new QPushButton(QStringLiteral("Scegli..."), g);
-        h->addWidget(Label4, 1);
-        h->addWidget(Command4);
-        f->addRow(g);
+        f->addRow(RiquadroCarattere(p, Label4, Command4, QStringLiteral("Label4")));
         vsIndexTab1->addTab(p, QStringLiteral("Stampa"));
         connect(Command4, &QPushButton::clicked, this, &frmOptions::Command4_Click);
         connect(Text2, &QLineEdit::editingFinished, this, &frmOptions::Text2_LostFocus);
@@ -277,14 +283,7 @@ void frmOptions::Costruisci()
         Check1 = new QCheckBox(QStringLiteral("Inserisci i numeri delle strutture nel disegno"), p);
         Check1->setObjectName(QStringLiteral("Check1"));
         l->addWidget(Check1);
-        auto *g = new QGroupBox(QStringLiteral("Carattere predefinito"), p);
-        auto *h = new QHBoxLayout(g);
-        Label3 = new QLabel(g);
-        Label3->setObjectName(QStringLiteral("Label3"));
-        Command3 = new QPushButton(QStringLiteral("Scegli..."), g);
-        h->addWidget(Label3, 1);
-        h->addWidget(Command3);
-        l->addWidget(g);
+        l->addWidget(RiquadroCarattere(p, Label3, Command3, QStringLiteral("Label3")));
         auto *colori = new QGroupBox(QStringLiteral("Colori"), p);
         auto *c = new QFormLayout(colori);
         const char *nomi[] = {"Sfondo", "Linee", "Griglia", "Assi"};
@@ -387,6 +386,9 @@ void frmOptions::Costruisci()
     // Every field selects its text as it takes the focus.
     for (QLineEdit *e : findChildren<QLineEdit *>())
         e->installEventFilter(this);
+    // The boxes of the array that no page holds.
+    for (int i : {11, 16, 17, 18, 19})
+        Text1[std::size_t(i)]->hide();
     resize(620, 520);
 }
 
@@ -574,19 +576,20 @@ void frmOptions::Command2_Click(int i)
     MostraColore(i);
 }
 
+std::optional<QFont> frmOptions::ScegliCarattere(const QFont &iniziale)
+{
+    // Both choosers have always carried the drawing's title.
+    const QString titolo = QStringLiteral("Carattere predefinito per il disegno");
+    if (dialogoCarattere)
+        return dialogoCarattere(iniziale, titolo);
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, iniziale, this, titolo);
+    return ok ? std::optional<QFont>(f) : std::nullopt;
+}
+
 void frmOptions::Command3_Click()
 {
-    const QString titolo = QStringLiteral("Carattere predefinito per il disegno");
-    QFont iniziale(Label3->text(), int(copia_.impostazioni.OptDrawFontSize));
-    std::optional<QFont> f;
-    if (dialogoCarattere)
-        f = dialogoCarattere(iniziale, titolo);
-    else {
-        bool ok = false;
-        const QFont s = QFontDialog::getFont(&ok, iniziale, this, titolo);
-        if (ok)
-            f = s;
-    }
+    const auto f = ScegliCarattere(QFont(Label3->text(), int(copia_.impostazioni.OptDrawFontSize)));
     if (!f)
         return;
     Label3->setText(f->family());
@@ -595,18 +598,7 @@ void frmOptions::Command3_Click()
 
 void frmOptions::Command4_Click()
 {
-    const QString titolo = QStringLiteral("Carattere predefinito per il disegno");
-    const QFont iniziale(Label4->text());
-    std::optional<QFont> f;
-    if (dialogoCarattere)
-        f = dialogoCarattere(iniziale, titolo);
-    else {
-        bool ok = false;
-        const QFont s = QFontDialog::getFont(&ok, iniziale, this, titolo);
-        if (ok)
-            f = s;
-    }
-    if (f)
+    if (const auto f = ScegliCarattere(QFont(Label4->text())))
         Label4->setText(f->family());
 }
 

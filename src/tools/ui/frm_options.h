@@ -92,6 +92,7 @@ private:
     void RiempiGrigliaPeriodi();
     void RiempiGriglieLimiti();
     void MostraColore(int i);
+    std::optional<QFont> ScegliCarattere(const QFont &iniziale);
     void ClosedByKind(const QStringList &tipi);
     bool ChiudiFinestreDopoOK();
     bool ApplicaOrigine();

@@ -282,8 +282,9 @@ void frmPrintPreview::btnPrint_Click()
 
 void InstallaAnteprimaStampa()
 {
-    ImpostaAnteprimaStampa([](QWidget *padre, const ControlloTesto &ctl, std::function<void()> stampa) {
-        frmPrintPreview f(padre);
-        f.ShowPreview(ctl, std::move(stampa));
+    ImpostaAnteprimaStampa([](QWidget *padre, const ControlloTesto &ctl, std::function<void()> stampa) -> QWidget * {
+        auto *f = new frmPrintPreview(padre);
+        f->Prepara(ctl, std::move(stampa));
+        return f;
     });
 }
