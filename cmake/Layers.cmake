@@ -58,9 +58,9 @@ set(DERUVOD_FLOORS
   "project_file"
   "drawing"
   "documents"
-  "exports|results"
+  "exports|results|tools"
   "servizi_finestre"
-  "editor|results/ui|archives|dialogs|scenarios|tools|drawing/ui|drawing/commands/ui|documents/ui|exports/ui"
+  "editor|results/ui|archives|dialogs|scenarios|tools/ui|drawing/ui|drawing/commands/ui|documents/ui|exports/ui"
   "shell"
   "app")
 

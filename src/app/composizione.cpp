@@ -15,6 +15,7 @@
 #include "results/ui/frm_dispersioni.h"
 #include "servizi_finestre/comandi.h"
 #include "shell/frm_main.h"
+#include "tools/ui/registra_strumenti.h"
 
 std::unique_ptr<frmMain> ComponiFinestraPrincipale()
 {
@@ -48,5 +49,8 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraDialogoCened();
     RegistraFinestreArchivi();
     RegistraFinestraStrutture();
-    return ComponiFinestraPrincipale();
+    auto principale = ComponiFinestraPrincipale();
+    // The options dialog, the developer folder and the calculation's monthly dump.
+    RegistraStrumenti(principale.get());
+    return principale;
 }

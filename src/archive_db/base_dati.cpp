@@ -52,6 +52,29 @@ bool ApriFile(ConnessioneSQL &c, const QString &percorso, QString &errore)
     return true;
 }
 
+// Opens `c` on the source of kind `tipo`; false with the reason in `errore`.
+bool ApriOrigine(ConnessioneSQL &c, int tipo, const QString &percorso, const ImpostazioniOrigineDati &o, QString &errore)
+{
+    switch (tipo) {
+    case TipoDatiFile: return ApriFile(c, percorso, errore);
+    case TipoDatiODBC:
+        if (o.DNSString.trimmed().isEmpty()) {
+            errore = QStringLiteral("Nessuna sorgente dati ODBC è impostata.");
+            return false;
+        }
+        if (c.ApriODBC(o.DNSString))
+            return true;
+        errore = c.UltimoErrore();
+        return false;
+    case TipoDatiServer:
+        if (c.ApriPostgreSQL({o.ServerSQL, o.DataBaseSQL, o.UserSQLServer, o.PwdSQLServer}))
+            return true;
+        errore = c.UltimoErrore();
+        return false;
+    default: errore = QStringLiteral("Il tipo di archivio impostato (%1) non è valido.").arg(tipo); return false;
+    }
+}
+
 QString DescriviArchivio(int tipo, const QString &percorso, const ImpostazioniOrigineDati &o)
 {
     switch (tipo) {
@@ -80,6 +103,19 @@ void ImpostaSceltaArchivioAlternativo(SceltaArchivioAlternativo scelta) { Scelta
 
 QString PercorsoArchivioAperto() { return PercorsoAperto(); }
 
+std::optional<QString> ProvaOrigineDati(const ImpostazioniOrigineDati &o)
+{
+    ClessidraAttiva clessidra;
+    ConnessioneSQL prova;
+    const QString percorso = o.DatabaseName.trimmed().isEmpty() ? PercorsoArchivioPredefinito() : o.DatabaseName.trimmed();
+    QString errore;
+    if (ApriOrigine(prova, o.TipoDati, percorso, o, errore)) {
+        prova.Chiudi();
+        return std::nullopt;
+    }
+    return DescriviArchivio(o.TipoDati, percorso, o) + QStringLiteral("\r\n") + errore;
+}
+
 bool ApriBaseDati()
 {
     ClessidraAttiva clessidra;
@@ -93,22 +129,7 @@ bool ApriBaseDati()
 
     for (int tentativo = 1;; ++tentativo) {
         QString errore;
-        bool aperto = false;
-        switch (tipo) {
-        case TipoDatiFile: aperto = ApriFile(c, percorso, errore); break;
-        case TipoDatiODBC:
-            if (o.DNSString.trimmed().isEmpty())
-                errore = QStringLiteral("Nessuna sorgente dati ODBC è impostata.");
-            else if (!(aperto = c.ApriODBC(o.DNSString)))
-                errore = c.UltimoErrore();
-            break;
-        case TipoDatiServer:
-            if (!(aperto = c.ApriPostgreSQL({o.ServerSQL, o.DataBaseSQL, o.UserSQLServer, o.PwdSQLServer})))
-                errore = c.UltimoErrore();
-            break;
-        default: errore = QStringLiteral("Il tipo di archivio impostato (%1) non è valido.").arg(tipo); break;
-        }
-        if (aperto)
+        if (ApriOrigine(c, tipo, percorso, o, errore))
             break;
 
         const QString descrizione = DescriviArchivio(tipo, percorso, o);

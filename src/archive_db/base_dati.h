@@ -2,6 +2,7 @@
 // reads single values of the archive.
 #pragma once
 
+#include "archive_db/origine_dati.h"
 #include "platform/connessione_sql.h"
 
 #include <QString>
@@ -26,6 +27,10 @@ void ChiudiBaseDati();
 // is used.
 using SceltaArchivioAlternativo = std::function<QString(const QString &archivioFallito)>;
 void ImpostaSceltaArchivioAlternativo(SceltaArchivioAlternativo scelta);
+
+// Opens the source `o` on a connection of its own and closes it again: nothing when it opens, else
+// the source and the reason, for the user. The archive connection of the run is not touched.
+std::optional<QString> ProvaOrigineDati(const ImpostazioniOrigineDati &o);
 
 // Path of the archive file open now (empty in the ODBC and server modes).
 QString PercorsoArchivioAperto();

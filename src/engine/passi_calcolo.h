@@ -98,5 +98,6 @@ void ImpostaEtichetteIlluminazione();
 void ImpostaEtichetteUTA();
 void InizializzaLegendaAscensori();
 
-// Results dump of developer mode.
+// Results dump of developer mode: runs the writer installed by the tools, nothing when none is.
 void ScriviRisultatiDebug();
+void ImpostaScrittoreRisultatiDebug(void (*scrittore)());

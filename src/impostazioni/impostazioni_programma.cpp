@@ -270,6 +270,7 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
     p.MarginRight = LeggiLocale(Settings, QStringLiteral("MarginRight"), d.MarginRight);
     p.MarginBottom = LeggiLocale(Settings, QStringLiteral("MarginBottom"), d.MarginBottom);
     p.IndirizzoSitoWeb = Leggi(Settings, QStringLiteral("IndirizzoSitoWeb"), d.IndirizzoSitoWeb);
+    p.IndirizzoMappa = Leggi(Settings, QStringLiteral("IndirizzoMappa"), d.IndirizzoMappa);
     p.IndirizzoAggiornamenti = Leggi(Settings, QStringLiteral("IndirizzoAggiornamenti"), d.IndirizzoAggiornamenti);
     p.ViewToolBar = LeggiIntero(Settings, QStringLiteral("ViewToolBar"), d.ViewToolBar);
     p.ViewStatusBar = LeggiIntero(Settings, QStringLiteral("ViewStatusBar"), d.ViewStatusBar);
@@ -304,6 +305,9 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
     p.StampaData = LeggiIntero(Stampa, QStringLiteral("StampaData"), d.StampaData);
 
     p.etasen = float(LeggiLocale(Parametri, QStringLiteral("Parametri010"), d.etasen));
+    for (int n = 1; n <= 9; ++n)
+        p.CoefficientiParametri[std::size_t(n)] = float(LeggiLocale(
+            Parametri, QStringLiteral("Parametri%1").arg(n, 3, 10, QLatin1Char('0')), d.CoefficientiParametri[std::size_t(n)]));
 
     float *variabili[] = {&p.ti, &p.te, &p.um_int, &p.um_est, &p.ti_sum, &p.te_sum, &p.um_int_sum, &p.um_est_sum};
     const float *variabiliPredefinite[] = {&d.ti,     &d.te,     &d.um_int,     &d.um_est,
@@ -449,6 +453,9 @@ bool SalvaImpostazioni()
         Scrivi(Settings, QString::fromLatin1(chiave), p.*membro);
 
     ScriviLocale(Parametri, QStringLiteral("Parametri010"), p.etasen);
+    for (int n = 1; n <= 9; ++n)
+        ScriviLocale(Parametri, QStringLiteral("Parametri%1").arg(n, 3, 10, QLatin1Char('0')),
+                     p.CoefficientiParametri[std::size_t(n)]);
 
     CalcolaGiorniRiscaldamento(p);
     for (int z = 1; z <= 6; ++z)

@@ -52,6 +52,9 @@ struct ImpostazioniProgramma {
     double MarginLeft = 567, MarginTop = 567, MarginRight = 567, MarginBottom = 567;
     // The pages the report window's help menu opens (http or https), set outside the program.
     QString IndirizzoSitoWeb, IndirizzoAggiornamenti;
+    // The map tiles of the georeferencing page (https), set outside the program; empty: no map tiles.
+    // The geocoding endpoint is IndirizzoGeocodifica above.
+    QString IndirizzoMappa;
     // The certificate number of the software for the APE2015 files (empty: the program has none), and
     // the namespace of the complete APE2015 document.
     QString NumeroCertificatoSoftware;
@@ -68,6 +71,8 @@ struct ImpostazioniProgramma {
     // Section "Parametri".
     QString u_misura, u_misura_teldo;
     float etasen = 0.36f;
+    // "Parametri001".."Parametri009", entries 1..9: coefficients kept for the settings file.
+    std::array<float, 10> CoefficientiParametri{0, 1.2f, 1.2f, 1.15f, 1.1f, 1.0f, 1.05f, 1.1f, 1.15f, 1.0f};
     // Section "Stampa".
     int StampaProgettista = 0, StampaNumeriPagina = 1, StampaPaginaIniziale = 1, StampaData = 1;
     float FattoreBMPRelazioni = 1;

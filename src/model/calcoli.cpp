@@ -110,21 +110,23 @@ void DatiCombustibile(int codice, float &PCI, float &PCS)
 
 void InizializzaTabelleCoefficienti()
 {
-    struct Predefiniti {
-        TabellaTrasmittanzeLimite *tabella;
-        std::array<float, 6> valori;
+    InizializzaTabelleCoefficienti({&TrasmTermStruVertOpache, &TrasmTermStruOrizOpache, &TrasmTermStruOrizOpache2,
+                                    &TrasmTermChiusure, &TrasmTermVetri});
+}
+
+void InizializzaTabelleCoefficienti(const std::array<TabellaTrasmittanzeLimite *, 5> &tabelle)
+{
+    static const std::array<float, 6> predefiniti[5] = {
+        {0.62f, 0.48f, 0.40f, 0.36f, 0.34f, 0.33f},
+        {0.38f, 0.38f, 0.38f, 0.32f, 0.30f, 0.29f},
+        {0.65f, 0.49f, 0.42f, 0.36f, 0.33f, 0.32f},
+        {4.6f, 3.0f, 2.6f, 2.4f, 2.2f, 2.0f},
+        {3.7f, 2.7f, 2.1f, 1.9f, 1.7f, 1.3f},
     };
-    const Predefiniti predefiniti[] = {
-        {&TrasmTermStruVertOpache, {0.62f, 0.48f, 0.40f, 0.36f, 0.34f, 0.33f}},
-        {&TrasmTermStruOrizOpache, {0.38f, 0.38f, 0.38f, 0.32f, 0.30f, 0.29f}},
-        {&TrasmTermStruOrizOpache2, {0.65f, 0.49f, 0.42f, 0.36f, 0.33f, 0.32f}},
-        {&TrasmTermChiusure, {4.6f, 3.0f, 2.6f, 2.4f, 2.2f, 2.0f}},
-        {&TrasmTermVetri, {3.7f, 2.7f, 2.1f, 1.9f, 1.7f, 1.3f}},
-    };
-    for (const Predefiniti &p : predefiniti)
+    for (std::size_t t = 0; t < 5; ++t)
         for (std::size_t zona = 1; zona <= 6; ++zona)
-            if ((*p.tabella)[zona] == 0)
-                (*p.tabella)[zona] = p.valori[zona - 1];
+            if ((*tabelle[t])[zona] == 0)
+                (*tabelle[t])[zona] = predefiniti[t][zona - 1];
 }
 
 long long EsadecimaleInIntero(QStringView testo)

@@ -46,6 +46,8 @@ extern TabellaTrasmittanzeLimite TrasmTermChiusure;        // windows
 extern TabellaTrasmittanzeLimite TrasmTermVetri;           // glazing
 // Gives every entry that holds exactly 0 its default; other entries stay.
 void InizializzaTabelleCoefficienti();
+// The same over five tables of the caller's, in the order vertical, roofs, floors, windows, glazing.
+void InizializzaTabelleCoefficienti(const std::array<TabellaTrasmittanzeLimite *, 5> &tabelle);
 
 // Value of a hexadecimal handle of the drawing, digits 0-9 and A-F in either case (any other
 // character counts 0), in 64 bits: more than 16 digits keep the last 16.

@@ -8,6 +8,13 @@ LineaNordSud DirezioneNord;
 bool ProgettoSenzaNome = true;
 bool ProgettoModificato = false;
 bool ModalitaDebug = false;
+
+void DisattivaModalitaDebug() { ModalitaDebug = false; }
+
+bool OpzioneSviluppatore(QStringList &argomenti)
+{
+    return argomenti.removeAll(QStringLiteral("--sviluppatore")) > 0;
+}
 QString FormTreeViewNode;
 QDateTime InizioSessione;
 

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // Title shown for the open project; "(senza nome)" until it has a file.
 extern QString TitoloProgetto;
@@ -24,8 +25,11 @@ extern LineaNordSud DirezioneNord;
 extern bool ProgettoSenzaNome;
 // Changed since the last load or save.
 extern bool ProgettoModificato;
-// Developer mode of the options dialog: on for the rest of the session, never stored.
+// Developer mode: switched on for the session by the program's option "--sviluppatore", never stored.
 extern bool ModalitaDebug;
+void DisattivaModalitaDebug();
+// Takes the developer option out of the command line; true when it was there.
+bool OpzioneSviluppatore(QStringList &argomenti);
 // Key of the tree node that the project window opens.
 extern QString FormTreeViewNode;
 // When the current editing of the project began; a save adds the time since then to the working time.

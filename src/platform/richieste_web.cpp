@@ -271,3 +271,35 @@ bool ScaricaFile(const QString &indirizzo, const QString &percorso, const std::f
     }
     return true;
 }
+
+QString EstraiValoreTag(const QString &testo, const QString &tag)
+{
+    const QString nome = tag.trimmed();
+    if (testo.isEmpty() || nome.isEmpty())
+        return {};
+    // The opening tag may carry attributes; "<versioneNuova>" is no opening tag of "versione".
+    const QString apertura = QLatin1Char('<') + nome;
+    qsizetype inizio = -1;
+    for (qsizetype p = testo.indexOf(apertura); p >= 0; p = testo.indexOf(apertura, p + 1)) {
+        const qsizetype dopo = p + apertura.size();
+        if (dopo >= testo.size())
+            break;
+        const QChar c = testo.at(dopo);
+        if (c == QLatin1Char('>')) {
+            inizio = dopo + 1;
+            break;
+        }
+        if (c.isSpace()) {
+            const qsizetype fine = testo.indexOf(QLatin1Char('>'), dopo);
+            if (fine > 0 && testo.at(fine - 1) != QLatin1Char('/'))
+                inizio = fine + 1;
+            break;
+        }
+    }
+    if (inizio < 0)
+        return {};
+    const qsizetype q = testo.indexOf(QStringLiteral("</") + nome, inizio);
+    if (q < 0)
+        return {};
+    return testo.mid(inizio, q - inizio);
+}

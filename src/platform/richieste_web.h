@@ -41,3 +41,8 @@ QString InviaModuloUrl(const QString &indirizzo, const QByteArray &corpo);
 // takes user input (the caller's window is modal) and `*annullato` becoming true stops the download.
 bool ScaricaFile(const QString &indirizzo, const QString &percorso, const std::function<void(int)> &avanzamento = {},
                  QString *errore = nullptr, const bool *annullato = nullptr);
+
+// The text after the first opening tag "<" + tag + ">" (or "<" + tag, a blank, attributes and ">")
+// up to the next "</" + tag, case-sensitive; empty when either is missing or the text or the tag is
+// empty.
+QString EstraiValoreTag(const QString &testo, const QString &tag);

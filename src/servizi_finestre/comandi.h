@@ -49,6 +49,7 @@ struct VoceComando {
     const char *comando;       // the command id sent; nullptr: the item's own name
     unsigned stato;            // StatoVoce flags
     Abilitazione abilitazione = Abilitazione::Sempre;
+    const char *aiuto = "";    // help text shown as the status tip (UTF-8), "" for none
 
     QString Comando() const;
 };

@@ -27,7 +27,7 @@ const IconaChiave Icone[] = {
     {"export", "document-send", QStyle::SP_ArrowUp},
     {"import", "document-open", QStyle::SP_ArrowDown},
     {"itaca", "emblem-documents", QStyle::SP_FileIcon},
-    {"sole", "weather-clear", QStyle::SP_CustomBase},
+    {"sole", "weather-clear", QStyle::SP_DialogYesButton},
     {"undo", "edit-undo", QStyle::SP_ArrowBack},
     {"redo", "edit-redo", QStyle::SP_ArrowForward},
     {"cut", "edit-cut", QStyle::SP_CustomBase},
@@ -64,21 +64,21 @@ const IconaChiave Icone[] = {
     {"word", "x-office-document", QStyle::SP_FileIcon},
     {"ie", "text-html", QStyle::SP_FileIcon},
     {"txt", "text-x-generic", QStyle::SP_FileIcon},
-    {"headerfooter", "view-paged", QStyle::SP_CustomBase},
+    {"headerfooter", "view-paged", QStyle::SP_FileDialogInfoView},
     {"textbox", "insert-text", QStyle::SP_CustomBase},
     {"image", "insert-image", QStyle::SP_CustomBase},
     {"fonts", "preferences-desktop-font", QStyle::SP_CustomBase},
-    {"textcolor", "format-text-color", QStyle::SP_CustomBase},
+    {"textcolor", "format-text-color", QStyle::SP_DesktopIcon},
     {"paragraph", "format-justify-left", QStyle::SP_CustomBase},
     {"bullet", "format-list-unordered", QStyle::SP_CustomBase},
-    {"table", "insert-table", QStyle::SP_CustomBase},
-    {"columnsleft", "edit-table-insert-column-left", QStyle::SP_CustomBase},
-    {"columnsright", "edit-table-insert-column-right", QStyle::SP_CustomBase},
-    {"rowsabove", "edit-table-insert-row-above", QStyle::SP_CustomBase},
-    {"rowsbelow", "edit-table-insert-row-below", QStyle::SP_CustomBase},
-    {"deletecolumn", "edit-table-delete-column", QStyle::SP_CustomBase},
-    {"deleterow", "edit-table-delete-row", QStyle::SP_CustomBase},
-    {"gridlines2", "view-grid", QStyle::SP_CustomBase},
+    {"table", "insert-table", QStyle::SP_FileDialogDetailedView},
+    {"columnsleft", "edit-table-insert-column-left", QStyle::SP_ArrowLeft},
+    {"columnsright", "edit-table-insert-column-right", QStyle::SP_ArrowRight},
+    {"rowsabove", "edit-table-insert-row-above", QStyle::SP_ArrowUp},
+    {"rowsbelow", "edit-table-insert-row-below", QStyle::SP_ArrowDown},
+    {"deletecolumn", "edit-table-delete-column", QStyle::SP_TrashIcon},
+    {"deleterow", "edit-table-delete-row", QStyle::SP_TrashIcon},
+    {"gridlines2", "view-grid", QStyle::SP_FileDialogDetailedView},
     {"world", "applications-internet", QStyle::SP_DriveNetIcon},
     {"gear", "emblem-system", QStyle::SP_ComputerIcon},
     {"calc", "accessories-calculator", QStyle::SP_CustomBase},
@@ -103,19 +103,44 @@ const IconaChiave Icone[] = {
     {"book", "help-browser", QStyle::SP_DialogHelpButton},
     {"cert", "emblem-documents", QStyle::SP_FileIcon},
     {"cti", "emblem-default", QStyle::SP_DialogApplyButton},
+    // The project's pop-ups and the drawing commands.
+    {"locali", "view-list-details", QStyle::SP_FileDialogListView},
+    {"imagedel", "edit-delete", QStyle::SP_TrashIcon},
+    {"zona", "view-grid", QStyle::SP_DirOpenIcon},
+    {"newstru", "document-new", QStyle::SP_FileIcon},
+    {"compass", "go-up", QStyle::SP_ArrowUp},
+    {"origin", "go-home", QStyle::SP_DirHomeIcon},
+    {"plot", "document-print", QStyle::SP_CustomBase},
+    {"pasteimage", "edit-paste", QStyle::SP_CustomBase},
+    {"layer", "view-list-tree", QStyle::SP_FileDialogDetailedView},
+    {"freddo", "weather-snow", QStyle::SP_DirClosedIcon},
+    {"pastenuvola", "edit-paste", QStyle::SP_CustomBase},
+    {"distance", "go-next", QStyle::SP_ArrowRight},
+    {"pasteponte", "edit-paste", QStyle::SP_CustomBase},
+    {"delete", "edit-delete", QStyle::SP_TrashIcon},
+    {"area", "zoom-fit-best", QStyle::SP_CustomBase},
+    {"calendario", "x-office-calendar", QStyle::SP_FileDialogDetailedView},
+    {"dis", "edit-clear", QStyle::SP_TrashIcon},
+    {"twopoints", "format-justify-fill", QStyle::SP_CustomBase},
+    {"wind", "weather-windy", QStyle::SP_ArrowRight},
+    {"ent", "edit-cut", QStyle::SP_CustomBase},
+    {"scale", "zoom-original", QStyle::SP_CustomBase},
+    {"snap_centro", "zoom-original", QStyle::SP_CustomBase},
+    {"snap_inter", "list-add", QStyle::SP_CustomBase},
+    {"snap_fine", "go-last", QStyle::SP_MediaSkipForward},
+    {"volume", "view-fullscreen", QStyle::SP_CustomBase},
+    {"snap_perp", "go-down", QStyle::SP_ArrowDown},
+    {"snap_medio", "format-justify-center", QStyle::SP_CustomBase},
+    {"erase", "edit-delete", QStyle::SP_TrashIcon},
+    {"pastegener", "edit-paste", QStyle::SP_CustomBase},
+    {"dispup", "go-top", QStyle::SP_ArrowUp},
+    {"pastestruttura", "edit-paste", QStyle::SP_CustomBase},
+    {"lentina", "edit-find", QStyle::SP_FileDialogContentsView},
+    {"disp1", "format-justify-left", QStyle::SP_CustomBase},
+    {"newpt", "document-new", QStyle::SP_FileIcon},
+    {"dispvet", "view-restore", QStyle::SP_CustomBase},
+    {"temp", "weather-few-clouds", QStyle::SP_MessageBoxInformation},
 };
-
-// Menu item and its help text.
-struct Decorazione {
-    const char *voce;
-    const char *aiuto;
-};
-const Decorazione Decorazioni[] = {
-    {"menu_nuovo", "Crea un nuovo progetto"},
-    {"mnuFileOpen", "Apre un progetto esistente su disco"},
-    {"mnuDisImportaDXF", "Importa un disegno in formato DXF"},
-};
-
 
 // The desktop's theme, or the one the program ships with its dependencies when none is set.
 void ScegliTema()
@@ -147,7 +172,11 @@ QIcon IconaMenu(const QString &chiave, QStyle *stile)
     for (const IconaChiave &i : Icone) {
         if (chiave != QLatin1String(i.chiave))
             continue;
-        QIcon icona = QIcon::fromTheme(QString::fromLatin1(i.tema));
+        const QString tema = QString::fromLatin1(i.tema);
+        QIcon icona = QIcon::fromTheme(tema);
+        // Recent themes keep many names only in their symbolic form.
+        if (icona.isNull())
+            icona = QIcon::fromTheme(tema + QStringLiteral("-symbolic"));
         if (icona.isNull() && stile && i.riserva != QStyle::SP_CustomBase)
             icona = stile->standardIcon(i.riserva);
         return icona;
@@ -157,9 +186,10 @@ QIcon IconaMenu(const QString &chiave, QStyle *stile)
 
 void DecoraMenuPrincipale(const QHash<QString, QAction *> &voci)
 {
-    for (const Decorazione &d : Decorazioni)
-        if (QAction *a = voci.value(QString::fromLatin1(d.voce)))
-            a->setStatusTip(QString::fromUtf8(d.aiuto));
+    for (const VoceComando &v : TabellaComandi())
+        if (v.barra == BarraMenu::Principale && *v.aiuto)
+            if (QAction *a = voci.value(QString::fromLatin1(v.nome)))
+                a->setStatusTip(QString::fromUtf8(v.aiuto));
 }
 
 void CostruisciMenuDaTabella(QMenuBar *barra, BarraMenu quale, QStyle *stile, QHash<QString, QMenu *> &menu,

@@ -269,9 +269,15 @@ void frmMain::ApplicaGeometria()
                 std::max(150, int(i.MainHeight / tpp)));
 }
 
-bool frmMain::Avvia(const QStringList &argomenti)
+bool frmMain::Avvia(const QStringList &argomentiAvvio)
 {
-    ModalitaDebug = false;
+    DisattivaModalitaDebug();
+    QStringList argomenti = argomentiAvvio;
+    if (OpzioneSviluppatore(argomenti)) {
+        // The visible sign of developer mode: a dark green client area.
+        ModalitaDebug = true;
+        mdi_->setBackground(QColor(0, 0x40, 0));
+    }
     ChiusuraPerAggiornamento = false;
     GraficoSelezionato = 0;
     // Documents print from the report window, which shows its own Print and Preview buttons.

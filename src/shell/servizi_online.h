@@ -3,6 +3,8 @@
 // folder of downloads with their signature check, and the facts and texts of the diagnostic report.
 #pragma once
 
+#include "platform/richieste_web.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,11 +19,6 @@ class QTemporaryDir;
 
 // False at start; set by every update check to whether the server's reply was not empty.
 extern bool InternetDisponibile;
-
-// The text after the first opening tag "<" + tag + ">" (or "<" + tag, a blank, attributes and ">")
-// up to the next "</" + tag, case-sensitive; empty when either is missing or the text or the tag is
-// empty.
-QString EstraiValoreTag(const QString &testo, const QString &tag);
 
 // Display form "10.01.0023", comparison number 10010023 and the twelve digits of the query
 // "001000010023" of a version.

@@ -80,6 +80,30 @@ TEST(ScaricaTestoUrl, SoloUnaRisposta2xxDaIlTesto)
     EXPECT_EQ(server.richieste.size(), prima);
 }
 
+// Bodies around the reading buffer's sizes come back whole and in order; an empty or blank body as
+// it is; two calls in a row both reach the server (no cached answer).
+TEST(ScaricaTestoUrl, CorpiInteriVuotiEBianchiESempreDalServer)
+{
+    ServerHttpProva server;
+    QByteArray lungo, esatto;
+    for (int i = 0; i < 5000; ++i)
+        lungo.append(char('a' + i % 26));
+    for (int i = 0; i < 2048; ++i)
+        esatto.append(char('0' + i % 10));
+    server.Imposta("/lungo", 200, lungo);
+    server.Imposta("/esatto", 200, esatto);
+    server.Imposta("/vuoto", 200, QByteArray());
+    server.Imposta("/bianco", 200, "   \r\n\t  ");
+    EXPECT_EQ(ScaricaTestoUrl(server.Base() + "/lungo"), QString::fromLatin1(lungo));
+    EXPECT_EQ(ScaricaTestoUrl(server.Base() + "/esatto"), QString::fromLatin1(esatto));
+    EXPECT_EQ(ScaricaTestoUrl(server.Base() + "/vuoto"), QString());
+    EXPECT_EQ(ScaricaTestoUrl(server.Base() + "/bianco"), QStringLiteral("   \r\n\t  "));
+    const std::size_t prima = server.richieste.size();
+    EXPECT_EQ(ScaricaTestoUrl(server.Base() + "/esatto"), QString::fromLatin1(esatto));
+    EXPECT_EQ(ScaricaTestoUrl(server.Base() + "/esatto"), QString::fromLatin1(esatto));
+    EXPECT_EQ(server.richieste.size(), prima + 2);
+}
+
 TEST(ScaricaTestoUrl, UnaRedirezioneVersoUnAltroServerNonSiSegue)
 {
     // Another server on this machine (another port): a reply of the first must not send the

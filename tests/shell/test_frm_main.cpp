@@ -488,6 +488,24 @@ TEST_F(ProvaFinestra, EnableSetsOfMenusAndToolbar)
         EXPECT_FALSE(f->Pulsante(k)->isEnabled()) << k;
 }
 
+// Developer mode is off at every start and on for the run only with the program's option, which
+// turns the client area dark green and is not taken for a project to open.
+TEST_F(ProvaFinestra, TheDeveloperOptionTurnsDeveloperModeOnForTheRun)
+{
+    ModalitaDebug = true;
+    ASSERT_TRUE(Avvia());
+    EXPECT_FALSE(ModalitaDebug);
+    const QColor normale = f->mdiArea()->background().color();
+    Chiudi();
+    Ricrea();
+    ASSERT_TRUE(Avvia({QStringLiteral("--sviluppatore")}));
+    EXPECT_TRUE(ModalitaDebug);
+    EXPECT_EQ(f->mdiArea()->background().color(), QColor(0, 0x40, 0));
+    EXPECT_NE(normale, QColor(0, 0x40, 0));
+    EXPECT_TRUE(registro->box.empty());
+    ModalitaDebug = false;
+}
+
 TEST_F(ProvaFinestra, CommandsOfLaterPartsSayTheyAreNotAvailable)
 {
     ASSERT_TRUE(Avvia());

@@ -283,7 +283,22 @@ void frmRelazioneCalcolo::Combo1_Click()
         GeneraDocumento(*this, tipo);
         ctl_->AbilitaAnnulla(true);
         MostraParte();
+        SegnaDocumentoIntatto();
     }
+}
+
+bool frmRelazioneCalcolo::DocumentoModificato() const
+{
+    for (ControlloTesto::Parte parte : {ControlloTesto::Corpo, ControlloTesto::Intestazione, ControlloTesto::PiePagina})
+        if (ctl_->Documento(parte)->isModified())
+            return true;
+    return false;
+}
+
+void frmRelazioneCalcolo::SegnaDocumentoIntatto()
+{
+    for (ControlloTesto::Parte parte : {ControlloTesto::Corpo, ControlloTesto::Intestazione, ControlloTesto::PiePagina})
+        ctl_->Documento(parte)->setModified(false);
 }
 
 void frmRelazioneCalcolo::MostraParte()
@@ -427,8 +442,10 @@ void frmRelazioneCalcolo::SaveFile(QString &filename)
     }
     if (!errore.isEmpty())
         messaggi().Mostra(errore, Pulsanti::Ok, Icona::Critico, Titolo());
-    else
+    else {
         setWindowTitle(nome);
+        SegnaDocumentoIntatto();
+    }
     filename = nome;
 }
 
@@ -479,9 +496,10 @@ void PreparaStampante(QPrinter &s, const Impaginazione &pagine)
 }
 } // namespace
 
-void frmRelazioneCalcolo::StampaDocumento()
+void StampaImpaginata(const ControlloTesto &ctl, QWidget *padre,
+                      const std::function<bool(QPrinter &stampante, int pagine)> &dialogoStampa)
 {
-    const Impaginazione impaginazione(*ctl_);
+    const Impaginazione impaginazione(ctl);
     const int pagine = impaginazione.Pagine();
     QPrinter stampante(QPrinter::HighResolution);
     PreparaStampante(stampante, impaginazione);
@@ -491,7 +509,7 @@ void frmRelazioneCalcolo::StampaDocumento()
     if (dialogoStampa) {
         confermato = dialogoStampa(stampante, pagine);
     } else {
-        QPrintDialog d(&stampante, this);
+        QPrintDialog d(&stampante, padre);
         d.setOption(QAbstractPrintDialog::PrintSelection, false);
         // Printing to a file is how a PDF is made here, so the dialog keeps it.
         d.setOption(QAbstractPrintDialog::PrintToFile, true);
@@ -535,8 +553,29 @@ void frmRelazioneCalcolo::StampaDocumento()
                           Icona::Critico, Titolo());
 }
 
+void frmRelazioneCalcolo::StampaDocumento()
+{
+    StampaImpaginata(*ctl_, this, dialogoStampa);
+}
+
+namespace {
+AperturaAnteprima &Anteprima()
+{
+    static AperturaAnteprima apertura;
+    return apertura;
+}
+} // namespace
+
+void ImpostaAnteprimaStampa(AperturaAnteprima apertura) { Anteprima() = std::move(apertura); }
+
 void frmRelazioneCalcolo::mnuFile_PrintPreview_Click()
 {
+    if (Anteprima()) {
+        const std::unique_ptr<QWidget> d(Anteprima()(this, *ctl_, [this] { StampaDocumento(); }));
+        if (d)
+            Esegui(d.get());
+        return;
+    }
     const Impaginazione impaginazione(*ctl_);
     QPrinter stampante(QPrinter::HighResolution);
     PreparaStampante(stampante, impaginazione);

@@ -47,6 +47,9 @@ public:
 
     // The user chose a document type in the list.
     void Combo1_Click();
+    // The document was changed since it was built or saved.
+    bool DocumentoModificato() const;
+    void SegnaDocumentoIntatto();
 
     // Saving: the document under a full path in the format of its ending (the caption then shows the
     // path); the save dialog, which answers "" on a cancel.
@@ -160,3 +163,14 @@ private:
 // Puts the report window into the program: the child window of kind "TX" and the main window's
 // command that opens it.
 void RegistraFinestraRelazione();
+
+// Prints the pages of `ctl` through the printer dialog (`dialogoStampa` in its place when given):
+// the page range and the copies chosen, page by page; a printer that cannot be opened and a print
+// cut off are reported. The report window and its preview both print through it.
+void StampaImpaginata(const ControlloTesto &ctl, QWidget *padre,
+                      const std::function<bool(QPrinter &stampante, int pagine)> &dialogoStampa);
+
+// The preview the report window shows modally: a new dialog over its control, with its print
+// routine. Without one the window shows Qt's preview.
+using AperturaAnteprima = std::function<QWidget *(QWidget *padre, const ControlloTesto &ctl, std::function<void()> stampa)>;
+void ImpostaAnteprimaStampa(AperturaAnteprima apertura);
