@@ -9,14 +9,13 @@
 #include "model/input.h"
 #include "model/record_archivio.h"
 #include "platform/connessione_sql.h"
-#include "platform/richieste_web.h"
+#include "tools/georeferenziazione.h"
 #include "platform/valori.h"
 #include "servizi_finestre/variabili_avvio.h"
 #include "model/campi.h"
 
 #include <QUrl>
 
-#include <pugixml.hpp>
 
 #include <cmath>
 
@@ -249,29 +248,15 @@ QVariant Colonna(const RigaArchivio &riga, const char *nome)
 // Both coordinates from the geocoding service, inside the card's ranges; nullopt otherwise.
 std::optional<std::pair<double, double>> Geocodifica(const QString &comune)
 {
-    const QString indirizzo = Impostazioni.IndirizzoGeocodifica.trimmed();
     const QString chiave = Impostazioni.ChiaveGeocodifica;
-    if (indirizzo.isEmpty() || chiave.isEmpty())
+    if (Impostazioni.IndirizzoGeocodifica.trimmed().isEmpty() || chiave.isEmpty())
         return std::nullopt;
-    const QString url = indirizzo + QStringLiteral("?address=") +
-                        QString::fromLatin1(QUrl::toPercentEncoding(comune.trimmed())) +
-                        QStringLiteral("%20italy&sensor=false&key=") + QString::fromLatin1(QUrl::toPercentEncoding(chiave));
-    const QString risposta = ScaricaTestoUrl(url);
-    if (risposta.isEmpty())
+    const EsitoGeocodifica esito = GeocodificaIndirizzo(Impostazioni.IndirizzoGeocodifica, comune.trimmed(), chiave);
+    if (!esito.riuscita)
         return std::nullopt;
-    pugi::xml_document doc;
-    const QByteArray testo = risposta.toUtf8();
-    if (!doc.load_buffer(testo.constData(), std::size_t(testo.size())))
-        return std::nullopt;
-    const pugi::xpath_node lat = doc.select_node("//lat");
-    const pugi::xpath_node lng = doc.select_node("//lng");
-    if (!lat || !lng)
-        return std::nullopt;
-    bool ok1 = false, ok2 = false;
-    const double a = QString::fromUtf8(lat.node().child_value()).trimmed().toDouble(&ok1);
-    const double b = QString::fromUtf8(lng.node().child_value()).trimmed().toDouble(&ok2);
+    const double a = esito.latitudine, b = esito.longitudine;
     // The card's ranges: 35° 29' to 47° 05' N, 6° 32' to 18° 31' E.
-    if (!ok1 || !ok2 || a < GradiDecimali(35.29) || a > GradiDecimali(47.05) || b < GradiDecimali(6.32) ||
+    if (a < GradiDecimali(35.29) || a > GradiDecimali(47.05) || b < GradiDecimali(6.32) ||
         b > GradiDecimali(18.31))
         return std::nullopt;
     return std::pair{a, b};
