@@ -3,6 +3,7 @@
 
 #include "model/dati_progetto.h"
 #include "model/record_archivio.h"
+#include "model/voci_generazione.h"
 #include "servizi_finestre/variabili_avvio.h"
 
 namespace {
@@ -99,20 +100,6 @@ const char *const VociCaldaia[] = {"Standard", "A bassa temperatura", "A condens
 const char *const VociPompa[] = {"Elettrica", "A combustione"};
 const char *const VociCombustibile[] = {"Metano", "GPL",          "Gasolio",        "Carbone",    "Legna secca", "Butano",
                                         "Benzina", "Alcool etilico", "Trementina", "Pellet",      "Altro"};
-const char *const VociGenerazione[] = {
-    "Atmosferici tipo B antecedenti al 1996",
-    "Atmosferici tipo B - classe * (1 stella)",
-    "Atmosferici tipo B - classe ** (2 stelle)",
-    "A camera stagna tipo C per impianti autonomi *** (3 stelle)",
-    "A gas o gasolio, bruciatore ad aria soffiata o premiscelati, modulanti, classe ** (2 stelle)",
-    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn < 12 °C",
-    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn tra 12 e 24 °C",
-    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn > 24 °C",
-    "Ad aria calda a gas o gasolio con bruc. ad aria soff. o premiscelato, funz. on-off",
-    "Ad aria calda a gas o gasolio, bruc. ad aria soff. o prem., funz. bistadio o modulante",
-    "Ad aria calda a gas a condensazione regolazione modulante aria gas",
-    "Tipologia non schematizzata",
-};
 
 const ColonnaElenco Colonne[] = {
     {"Marca", 2000, 0, "", "Marca"},
@@ -140,7 +127,7 @@ const CasellaArchivio Caselle[] = {
      "Potenza degli ausiliari elettrici", 1, "##0.0##", P, 10, R, false, nullptr, {}, 0, MassimoAusiliari, nullptr,
      "########0.0##"},
     {106, "TipologiaGenerazione", "Tipologia generazione", T::Intero, K::Nessuno, 0, 0, "", 1, "", N, 0, R, false,
-     nullptr, VociGenerazione, CorniceCombustione},
+     nullptr, VociGenerazioneArchivio, CorniceCombustione},
     {105, "TipoCombustibile", "Combustibile", T::Intero, K::Nessuno, 0, 0, "", 1, "", N, 0, R, false, nullptr,
      VociCombustibile, CorniceCombustione},
     {103, "TipoCombustione", "Tipo caldaia", T::Intero, K::Nessuno, 0, 0, "", 1, "", N, 0, R, false, nullptr,

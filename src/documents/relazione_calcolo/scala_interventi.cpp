@@ -10,6 +10,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
+#include "model/voci_generazione.h"
 #include "platform/controllo_testo.h"
 #include "platform/superficie_disegno.h"
 
@@ -17,6 +18,7 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <iterator>
 
 using relazione::Elenco;
 using relazione::F;
@@ -45,20 +47,7 @@ const Elenco TipiGenerazioneProgetto = {
 };
 
 // The archive numbers the same kinds otherwise.
-const Elenco TipiGenerazioneArchivio = {
-    "Atmosferici tipo B antecedenti al 1996",
-    "Atmosferici tipo B - classe * (1 stella)",
-    "Atmosferici tipo B - classe ** (2 stelle)",
-    "A camera stagna tipo C per impianti autonomi *** (3 stelle)",
-    "A gas o gasolio, bruciatore ad aria soffiata o premiscelati, modulanti, classe ** (2 stelle)",
-    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn < 12 °C",
-    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn tra 12 e 24 °C",
-    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn > 24 °C",
-    "Ad aria calda a gas o gasolio con bruc. ad aria soff. o premiscelato, funz. on-off",
-    "Ad aria calda a gas o gasolio, bruc. ad aria soff. o prem., funz. bistadio o modulante",
-    "Ad aria calda a gas a condensazione regolazione modulante aria gas",
-    "Tipologia non schematizzata",
-};
+const Elenco TipiGenerazioneArchivio(std::begin(VociGenerazioneArchivio), std::end(VociGenerazioneArchivio));
 
 const Elenco TipiCaldaia = {"Standard", "A bassa temperatura", "A condensazione "};
 

@@ -1,0 +1,18 @@
+#pragma once
+
+// The generation kinds of a combustion generator as the generator archive numbers them
+// (`TipologiaGenerazione`): the archive card's list and the report's description of an archive row.
+inline constexpr const char *const VociGenerazioneArchivio[] = {
+    "Atmosferici tipo B antecedenti al 1996",
+    "Atmosferici tipo B - classe * (1 stella)",
+    "Atmosferici tipo B - classe ** (2 stelle)",
+    "A camera stagna tipo C per impianti autonomi *** (3 stelle)",
+    "A gas o gasolio, bruciatore ad aria soffiata o premiscelati, modulanti, classe ** (2 stelle)",
+    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn < 12 °C",
+    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn tra 12 e 24 °C",
+    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn > 24 °C",
+    "Ad aria calda a gas o gasolio con bruc. ad aria soff. o premiscelato, funz. on-off",
+    "Ad aria calda a gas o gasolio, bruc. ad aria soff. o prem., funz. bistadio o modulante",
+    "Ad aria calda a gas a condensazione regolazione modulante aria gas",
+    "Tipologia non schematizzata",
+};
