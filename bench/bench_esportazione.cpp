@@ -14,11 +14,15 @@
 #include "exports/cened/cened2.h"
 #include "exports/controllo_schema.h"
 #include "exports/itaca/itaca.h"
+#include "exports/sace/sace.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/ombreggiamento.h"
 #include "platform/archivio_zip.h"
+#include "platform/percorsi.h"
 
 #include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -123,6 +127,28 @@ void BM_EsportazioneItaca(benchmark::State &stato)
     Misura(stato, [](const QString &percorso) { return EsportaXMLItaca(percorso, ItacaNuovaCostruzione); });
 }
 BENCHMARK(BM_EsportazioneItaca)->Unit(benchmark::kMillisecond);
+
+// The Emilia-Romagna SACE file with its calculation and the "emilia romagna" calculation section, the
+// cadastral code read from a code table made beside the program.
+void BM_EsportazioneSACE(benchmark::State &stato)
+{
+    QTemporaryDir programma;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("codici_bench"));
+        db.setDatabaseName(programma.filePath(QStringLiteral("CodiciEmiliaRomagna.db")));
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("CREATE TABLE CodiciCatastali (ID INTEGER, Descrizione TEXT)"));
+        q.exec(QStringLiteral("INSERT INTO CodiciCatastali VALUES (4711, 'L219')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("codici_bench"));
+    ImpostaCartellaAccantoProgramma(programma.path());
+    Impostazioni.NamespaceSACE = QStringLiteral("urn:bench:sace");
+    Misura(stato, [](const QString &percorso) { return EsportaXMLSACE(percorso); });
+    ImpostaCartellaAccantoProgramma(QString());
+}
+BENCHMARK(BM_EsportazioneSACE)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "drawing/ui/disegni_progetto.h"
 #include "editor/progetto.h"
 #include "exports/ui/frm_msg_box_cened.h"
+#include "exports/ui/frm_xml_regioni.h"
 #include "model/finestre.h"
 #include "model/messaggi.h"
 #include "project_file/scrittura.h"
@@ -52,5 +53,7 @@ std::unique_ptr<frmMain> ComponiProgramma()
     auto principale = ComponiFinestraPrincipale();
     // The options dialog, the developer folder and the calculation's monthly dump.
     RegistraStrumenti(principale.get());
+    // The regional, ITACA and previous-version exports of the File menu.
+    RegistraComandiEsportazione(principale.get());
     return principale;
 }

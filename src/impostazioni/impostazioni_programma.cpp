@@ -385,6 +385,10 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
     p.NamespaceApeCompleto = Leggi(Settings, QStringLiteral("NamespaceApeCompleto"), d.NamespaceApeCompleto).trimmed();
     p.HostNamespaceCened = Leggi(Settings, QStringLiteral("HostNamespaceCened"), d.HostNamespaceCened).trimmed();
     p.CodicePosizioneCened = Leggi(Settings, QStringLiteral("CodicePosizioneCened"), QString()).trimmed();
+    p.IDSoftwareSACE = Leggi(Settings, QStringLiteral("IDSoftwareSACE"), QString());
+    p.DataValidazioneSoftwareSACE = Leggi(Settings, QStringLiteral("DataValidazioneSoftwareSACE"), QString());
+    p.ValidazioneSoftwareSACE = Leggi(Settings, QStringLiteral("ValidazioneSoftwareSACE"), QString());
+    p.NamespaceSACE = Leggi(Settings, QStringLiteral("NamespaceSACE"), QString()).trimmed();
 
     Impostazioni = p;
 }
@@ -432,6 +436,10 @@ bool SalvaImpostazioni()
     Scrivi(Settings, QStringLiteral("NamespaceApeCompleto"), p.NamespaceApeCompleto);
     Scrivi(Settings, QStringLiteral("HostNamespaceCened"), p.HostNamespaceCened);
     Scrivi(Settings, QStringLiteral("CodicePosizioneCened"), p.CodicePosizioneCened);
+    Scrivi(Settings, QStringLiteral("IDSoftwareSACE"), p.IDSoftwareSACE);
+    Scrivi(Settings, QStringLiteral("DataValidazioneSoftwareSACE"), p.DataValidazioneSoftwareSACE);
+    Scrivi(Settings, QStringLiteral("ValidazioneSoftwareSACE"), p.ValidazioneSoftwareSACE);
+    Scrivi(Settings, QStringLiteral("NamespaceSACE"), p.NamespaceSACE);
 
     bool segretiScritti = SalvaImpostazioniOrigineDati(OrigineDati);
     ScriviIntero(SezioneTipoTarga, QStringLiteral("TipoTarga"), p.TipoTarga);

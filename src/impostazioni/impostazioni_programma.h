@@ -63,6 +63,9 @@ struct ImpostazioniProgramma {
     QString HostNamespaceCened = QStringLiteral("http://www.cened.it");
     // The code the regional system gives a software for the older Lombardy file (empty: none given).
     QString CodicePosizioneCened;
+    // What the Emilia-Romagna system assigned to the software (empty until configured) and the default
+    // namespace of its certificate file, which has no public value: empty, and the export refuses then.
+    QString IDSoftwareSACE, DataValidazioneSoftwareSACE, ValidazioneSoftwareSACE, NamespaceSACE;
 
     // Section "TipoTarga".
     int TipoTarga = 0;

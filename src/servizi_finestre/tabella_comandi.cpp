@@ -362,9 +362,6 @@ const PulsanteComando Pulsanti[] = {
 
 // What the menus offer that this build does not do yet: the user is told it is not available.
 const ComandoFuturo Futuri[] = {
-    {"mnuFileExportDeruvod", "project file writer: the save for the previous program version"},
-    {"mnuFileExportRegioni", "regional exports: the region chooser and its export commands"},
-    {"mnuFileExportITACA", "CENED and ITACA exports: the ITACA protocol file"},
     {"mnuHelpAbout", "the about window"},
 };
 

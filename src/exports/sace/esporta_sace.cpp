@@ -1,0 +1,385 @@
+// The SACE certificate file: the frame, every element of `Certificato` in document order, the two
+// building-plant systems and the calculation section.
+#include "exports/sace/sace.h"
+
+#include "archive_db/base_dati.h"
+#include "engine/classi_energetiche.h"
+#include "engine/indici_verifiche.h"
+#include "engine/moduli_acs_rinnovabili.h"
+#include "engine/nomi_risultati.h"
+#include "engine/riferimento.h"
+#include "engine/stato_acs_rinnovabili.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_indici.h"
+#include "exports/ape2015/dati_calcolo.h"
+#include "exports/testo_xml.h"
+#include "exports/valori_xml.h"
+#include "impostazioni/impostazioni_programma.h"
+#include "model/calcoli.h"
+#include "model/orologio.h"
+#include "model/progetto.h"
+#include "platform/percorsi.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+
+constexpr auto &Testo = ElementoTesto;
+
+QString D2(float v) { return FormattaNumeroXML(v, 2); }
+QString D4(float v) { return FormattaNumeroXML(v, 4); }
+QString Intero(int v) { return QString::number(v); }
+QString Fisso(const char *t) { return QString::fromLatin1(t); }
+
+// The shortest decimal text of a single-precision value, with a point.
+QString NumeroGenerale(float v)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    return QString::fromLatin1(buf, int(r.ptr - buf));
+}
+
+struct CategoriaSACE {
+    const char *categoria;
+    const char *codice;
+};
+const CategoriaSACE CategorieSACE[] = {
+    {"E.1(1) collegi, case di pena, conventi e caserme", "19"},
+    {"E.1(1) esclusi collegi, case di pena, conventi e caserme", "18"},
+    {"E.1(2)", "25"}, {"E.1(3)", "26"}, {"E.2", "20"}, {"E.3", "21"}, {"E.4(1)", "27"}, {"E.4(2)", "28"},
+    {"E.4(3)", "9"}, {"E.5", "22"}, {"E.6(1)", "30"}, {"E.6(2)", "31"}, {"E.6(3)", "32"}, {"E.7", "23"},
+    {"E.8", "24"},
+};
+
+QString CodiceUnitaImmobiliare(const QString &categoria)
+{
+    for (const CategoriaSACE &c : CategorieSACE)
+        if (categoria == QString::fromUtf8(c.categoria))
+            return QString::fromLatin1(c.codice);
+    return {};
+}
+
+QString TipoAttestato(int oggetto)
+{
+    switch (oggetto) {
+    case 0: return QStringLiteral("2");
+    case 1: return QStringLiteral("1");
+    case 3: return QStringLiteral("3");
+    default: return {};
+    }
+}
+
+bool GeneratoreAssente(const TipoDatiProgetto &d)
+{
+    return d.tipog == QLatin1String("A") && d.rinnovabili_cogenerazione == 0 && d.rinnovabili_biomasse == 0 &&
+           d.rinnovabili_teleriscaldamento == 0;
+}
+
+QString CodiceGenerazione(const QString &tipog)
+{
+    if (tipog == QLatin1String("A") || tipog == QLatin1String("C"))
+        return QStringLiteral("19");
+    if (tipog == QLatin1String("P"))
+        return QStringLiteral("30");
+    if (tipog == QLatin1String("T"))
+        return QStringLiteral("22");
+    return {};
+}
+
+// Energy-source code of a combustion generator by fuel code, heating and hot-water columns.
+std::pair<QString, QString> FonteCombustione(int combustibile)
+{
+    switch (combustibile) {
+    case 0: return {QStringLiteral("3"), QStringLiteral("24")};
+    case 1: return {QStringLiteral("4"), QStringLiteral("25")};
+    case 2: return {QStringLiteral("6"), QStringLiteral("24")};
+    case 3: return {QStringLiteral("5"), QStringLiteral("24")};
+    case 4: return {QStringLiteral("7"), QStringLiteral("24")};
+    case 5: case 6: case 7: case 8: case 9: return {};
+    case 11: return {QStringLiteral("2"), QStringLiteral("23")};
+    default: return {QStringLiteral("1"), QStringLiteral("1")};
+    }
+}
+
+QString FonteEnergetica(const QString &tipog, int combustibile, bool acs)
+{
+    if (tipog == QLatin1String("A"))
+        return QStringLiteral("1");
+    if (tipog == QLatin1String("P"))
+        return acs ? QStringLiteral("23") : QStringLiteral("2");
+    if (tipog == QLatin1String("C")) {
+        const auto f = FonteCombustione(combustibile);
+        return acs ? f.second : f.first;
+    }
+    if (tipog == QLatin1String("T"))
+        return acs ? QString() : FonteCombustione(combustibile).first;
+    return {};
+}
+
+QString FattoreCO2(int combustibile)
+{
+    switch (combustibile) {
+    case 0: return QStringLiteral("0.1998");
+    case 1: return QStringLiteral("0.2254");
+    case 2: return QStringLiteral("0.2642");
+    case 3: return QStringLiteral("0.3402");
+    case 5: case 6: case 7: case 8: case 9: return {};
+    case 11: return QStringLiteral("0.4332");
+    default: return QStringLiteral("0.0000");
+    }
+}
+
+// One building-plant system: the heating one (1) or the hot-water one (2), each from its own service.
+void SistemaEdificioImpianto(pugi::xml_node certificato, bool acs)
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    const QString id = d.datiApe.codice_certificato.trimmed();
+    const QString sistema = acs ? QStringLiteral("2") : QStringLiteral("1");
+    float ValoriServizi::*servizio = acs ? &ValoriServizi::W : &ValoriServizi::H;
+    float utile = 0;
+    if (acs) {
+        for (int m = 1; m <= MesiAnno; ++m)
+            utile += QW_gn_out_Mese[std::size_t(m)];
+    } else {
+        utile = Qgn_out_tot;
+    }
+    const QString energiaUtile = D4(utile / 3.6f);
+    const float co2 = CO2Servizio(servizio);
+    // The fuel's heating value in local values: the project's own PCI and PCS stay as entered.
+    float pci = 0, pcs = 0;
+    DatiCombustibile(d.TipoCombustibile, pci, pcs);
+    const float quantita = pci > 0 ? energia_fossile_nearby[0].*servizio / pci : 0.0f;
+
+    pugi::xml_node s = certificato.append_child("SistemaEdificioImpianto");
+    Testo(s, "IDSistemaEdificioImpianto", sistema);
+    Testo(s, "IDCertificato", id);
+    Testo(s, "IDTipoServizio", acs ? Fisso("3") : Fisso("1"));
+    Testo(s, "DescrizioneImpianto", d.descrizione_generatore.trimmed());
+    Testo(s, "AnnoInstallazione", Intero(acs ? d.datiApe.anno_acs : d.datiApe.anno_riscaldamento));
+    Testo(s, "IDSistemaDiGenerazione", CodiceGenerazione(d.tipog));
+    Testo(s, "Potenza", D4(d.potenza_utile));
+    Testo(s, "EnergiaTermicaUtile", energiaUtile);
+    Testo(s, "SuperficieUtile", D4(d.area_pavi));
+    Testo(s, "SuperficieUtileMedia", D4(d.area_pavi));
+    Testo(s, "IndiceEmissioneCO2", D4(co2));
+    Testo(s, "EfficienzaMediaStagionale", D2(acs ? eta_2105_W : eta_2105_H));
+    if (!acs) {
+        Testo(s, "IndiceEpren", D4(EPI_ren[0].H));
+        Testo(s, "IndiceEpnren", D4(EPI_nren[0].H));
+    }
+    pugi::xml_node f = s.append_child("FontiEnergeticheUtilizzate");
+    Testo(f, "IDFontiEnergeticheUtilizzate", Fisso("449"));
+    Testo(f, "IDSistemaEdificioImpianto", sistema);
+    Testo(f, "IDTipoFonteEnergetica", FonteEnergetica(d.tipog, d.TipoCombustibile, acs));
+    Testo(f, "EnergiaTermicaUtile", energiaUtile);
+    Testo(f, "EnergiaPrimariaRen", D4(energia_primaria_ren[0].*servizio / 3.6f));
+    Testo(f, "EnergiaPrimariaRnen", D4(energia_primaria_nren[0].*servizio / 3.6f));
+    Testo(f, "EnergiaPrimariaTotale", D4(energia_primaria_tot[0].*servizio / 3.6f));
+    Testo(f, "FattoreConversioneEnergiaPrimariaRen", D2(d.fp_ren_fossile));
+    Testo(f, "FattoreConversioneEnergiaPrimariaRnen", D2(d.fp_n_ren_fossile));
+    Testo(f, "FattoreConversioneEnergiaPrimariaTotale", D2(d.fp_tot_fossile));
+    Testo(f, "FattoreConversioneVettore", Fisso("1.000000"));
+    Testo(f, "QuantitaAnnuaConsumata", D2(quantita));
+    Testo(f, "FattoreConversioneCO2", FattoreCO2(d.TipoCombustibile));
+    Testo(f, "EmissioniCO2", D2(co2));
+    Testo(f, "IDCertificato", id);
+}
+
+void Certificato(pugi::xml_node radice, int codiceCatastale)
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    const DatiApe &a = d.datiApe;
+    const QString id = a.codice_certificato.trimmed();
+    const float EPgl_nren = EPI_nren[0].Totale;
+    const bool raffrescamento = VerificaImpiantoRaffrescamento();
+    const float esportata = energia_elettrica_exported[0].Totale;
+
+    pugi::xml_node c = radice.append_child("Certificato");
+    Testo(c, "IDCertificato", id);
+    Testo(c, "IDSoggetto", a.codice_certificatore.trimmed());
+    Testo(c, "IDTipoRilascio", Fisso("4"));
+    Testo(c, "IDCodiceCatastale", Intero(codiceCatastale));
+    Testo(c, "IDTipologiaProduzioneACS", d.acqua_calda == 1 ? Fisso("1") : Fisso("4"));
+    Testo(c, "Indirizzo", d.immobile_indirizzo);
+    Testo(c, "NumeroCivico", d.immobile_civico);
+    Testo(c, "IDUnitaImmobiliare", CodiceUnitaImmobiliare(d.categoria));
+    Testo(c, "Piano", d.immobile_piano);
+    Testo(c, "Interno", d.immobile_interno);
+    Testo(c, "IDClasseEnergetica", Intero(CodiceClasseSACE(EPgl_nren)));
+    Testo(c, "DataRilascio", DataOraSACE(DataOdierna()));
+    Testo(c, "IDTipoMetodologiaCalcolo", Fisso("3"));
+    Testo(c, "IDSottoTipoMetodologiaCalcolo", Fisso("11"));
+    Testo(c, "DataValidazioneSoftware", Impostazioni.DataValidazioneSoftwareSACE);
+    Testo(c, "ValidazioneSoftware", Impostazioni.ValidazioneSoftwareSACE);
+    Testo(c, "Eptot", D2(EPgl_nren));
+    Testo(c, "Eptotlim", D2(Ep_gl_nren_edi_rif2019_2021));
+    Testo(c, "FabbisognoEnergiaInvernale", D2(EP_H_nd));
+    Testo(c, "VolumeRiscaldato", D2(d.volume));
+    Testo(c, "SuperficieUtile", D2(d.area_pavi));
+    Testo(c, "SuperficieDisperdente", D2(d.superficie));
+    Testo(c, "RapportoSv", D2(ssuv));
+    Testo(c, "fImpiantoTermicoClimatizzazioneInvernale", d.tipog == QLatin1String("A") ? Fisso("0") : Fisso("1"));
+    Testo(c, "fImpiantoTermicoClimatizzazioneEstiva", raffrescamento ? Fisso("1") : Fisso("0"));
+    Testo(c, "fImpiantoTermicoProduzioneAcs", Intero(d.acqua_calda));
+    Testo(c, "fImpiantoIlluminazioneArtificiale", VerificaIlluminazioneAutonoma() ? Fisso("1") : Fisso("0"));
+    Testo(c, "AnnoCostruzione", Intero(d.anno_costruzione));
+    Testo(c, "IDRifTipoAttestato", TipoAttestato(a.oggetto_attestato));
+    Testo(c, "IDTipoOrigineDati", Fisso("2"));
+    Testo(c, "IDSoftwareDiCalcolo", Impostazioni.IDSoftwareSACE);
+    Testo(c, "IDCaratteristicheEdilizie", Fisso("2"));
+    Testo(c, "IDDestinazioneUso", VerificaCategoriaNonE1() ? Fisso("2") : Fisso("1"));
+    Testo(c, "NumeroUnitaImmobiliari", Intero(d.numero_appartamenti));
+    Testo(c, "Cap", d.DatiClimatici.CAP.trimmed());
+    Testo(c, "SuperficieUtileRaffrescata", D2(raffrescamento ? d.area_pavi : 0.0f));
+    Testo(c, "VolumeLordoRaffrescato", D2(raffrescamento ? d.volume : 0.0f));
+    Testo(c, "fVentilazioneMeccanica", d.UTA == 1 ? Fisso("1") : Fisso("0"));
+    Testo(c, "fTrasportoPersoneCose", Fisso("0"));
+    Testo(c, "CoordinateEdificio_Lat", D4(d.latitudine_effettiva));
+    Testo(c, "CoordinateEdificio_Long", D4(d.longitudine_effettiva));
+    Testo(c, "EPHndlimite", D2(std::max(0.0f, EP_H_nd_rif)));
+    Testo(c, "YIE", D4(Yie));
+    Testo(c, "ASolest", D4(Asol_est));
+    Testo(c, "fEnergiaEdificioZero", Intero(a.quasi_zero));
+    Testo(c, "EnergiaEsportata", esportata < 0 ? Fisso("0") : D4(esportata / 3.6f));
+    Testo(c, "IDClasseEnergeticaY", Fisso("22"));
+    Testo(c, "IDClasseEnergeticaZ", Fisso("22"));
+    Testo(c, "MiglioramentoPrestazioneEnergetica", a.Note.trimmed());
+    Testo(c, "fSopralluogo", Fisso("1"));
+    Testo(c, "DataSopralluogo", DataOraSACE(a.DataSopralluogo[1].date()));
+    Testo(c, "fEdificioPrivoImpianto", GeneratoreAssente(d) ? Fisso("1") : Fisso("0"));
+    Testo(c, "IDClassePrestazionaleInvernale", Fisso("8"));
+    Testo(c, "IDClassePrestazionaleEstiva", Fisso("8"));
+    Testo(c, "fEdificioPrivoImpiantoAcs", d.acqua_calda == 1 ? Fisso("0") : Fisso("1"));
+    Testo(c, "SuperficieUtileCalpestabile", D2(d.area_pavi));
+    Testo(c, "SuperficieUtileClimatizzata", D2(d.area_pavi));
+    Testo(c, "RapportoAS", Fisso("0"));
+    Testo(c, "Eptotrinn", D4(EPI_ren[0].Totale));
+    Testo(c, "IndiceEmissioneCO2", D4(CO2_equivalenti));
+    Testo(c, "EptotNc", D4(Ep_gl_nren_edi_rif2019_2021));
+    // No definition of the regional mean index is given: the element stays empty.
+    Testo(c, "Epglnrenmed", QString());
+
+    pugi::xml_node catasto = c.append_child("DatoCatastale");
+    Testo(catasto, "IDDatiCatastali", Fisso("1"));
+    Testo(catasto, "IDCertificato", id);
+    Testo(catasto, "Foglio", d.immobile_foglio.trimmed());
+    Testo(catasto, "Mappatura", d.immobile_particella.trimmed());
+    Testo(catasto, "SubMappatura", d.immobile_sub.trimmed());
+
+    pugi::xml_node tecnico = c.append_child("TecnicoQualificato");
+    Testo(tecnico, "IDTecnicoQualificato", Fisso("1"));
+    Testo(tecnico, "IDCertificato", id);
+    Testo(tecnico, "IDSoggetto", Fisso("1"));
+
+    for (int i = 1; i <= NumeroInterventiApe; ++i) {
+        const std::size_t k = std::size_t(i);
+        if (!(a.InterventoAnni[k] > 0))
+            continue;
+        pugi::xml_node n = c.append_child("InterventoMigliorativo");
+        Testo(n, "IDInterventoMigliorativo", Intero(i));
+        Testo(n, "IDCertificato", id);
+        Testo(n, "IDTipoInterventoMigliorativo", Intero(i + 11));
+        Testo(n, "AnniStimaRitorno", FormattaNumeroXML(a.InterventoAnni[k], 1).replace(QLatin1Char('.'), QLatin1Char(',')));
+        Testo(n, "fRistrutturazioneImportante", Intero(a.RistrutturazioneImportante[k]));
+        Testo(n, "IndiceEpRaggiungibile", D4(a.InterventoEpi[k]));
+        Testo(n, "IDClasseEnergeticaRaggiungibile", Intero(CodiceClasseSACE(a.InterventoEpi[k])));
+        Testo(n, "DescrizioneInterventoMigliorativo", a.Intervento[k].trimmed());
+    }
+
+    pugi::xml_node totale = c.append_child("InterventoMigliorativoTotale");
+    Testo(totale, "IDCertificato", id);
+    Testo(totale, "IndiceEpRaggiungibileTotale", NumeroGenerale(d.prestazione_energetica_raggiungibile));
+    Testo(totale, "IDClasseEnergeticaRaggiungibileTotale", Intero(CodiceClasseSACE(d.prestazione_energetica_raggiungibile)));
+
+    SistemaEdificioImpianto(c, false);
+    SistemaEdificioImpianto(c, true);
+}
+
+} // namespace
+
+int CodiceClasseSACE(float EP)
+{
+    static const char *const classi[] = {"A4", "A3", "A2", "A1", "B", "C", "D", "E", "F", "G"};
+    const QString classe = DeterminaClasseEnergetica(EP, Ep_gl_nren_edi_rif2019_2021);
+    for (int i = 0; i < int(std::size(classi)); ++i)
+        if (classe == QLatin1String(classi[i]))
+            return 18 + i;
+    return 0;
+}
+
+QString DataOraSACE(const QDate &data)
+{
+    if (!data.isValid())
+        return {};
+    const int scarto = QDateTime(data, QTime(0, 0), Qt::LocalTime).offsetFromUtc();
+    const int minuti = std::abs(scarto) / 60;
+    return data.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00") +
+           QLatin1Char(scarto < 0 ? '-' : '+') + QStringLiteral("%1:%2").arg(minuti / 60, 2, 10, QLatin1Char('0')).arg(minuti % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString MessaggioNamespaceSACE()
+{
+    return QStringLiteral("Il file non è stato esportato: manca lo spazio dei nomi (namespace) del sistema SACE. "
+                          "Impostarlo nelle impostazioni del programma (NamespaceSACE) con l'indirizzo dichiarato "
+                          "dallo schema della Regione Emilia-Romagna.");
+}
+
+QString MessaggioTabellaCodiciSACE()
+{
+    return QStringLiteral("Il file non è stato esportato: manca la tabella dei codici dell'Emilia-Romagna (%1) accanto al programma")
+        .arg(QString::fromLatin1(NomeFileCodiciEmiliaRomagna));
+}
+
+QString MessaggioCodiceCatastaleSACE(const QString &codice)
+{
+    return QStringLiteral("Il file non è stato esportato: il codice catastale \"%1\" della località non ha un codice nella tabella "
+                          "dei codici dell'Emilia-Romagna (%2)")
+        .arg(codice, QString::fromLatin1(NomeFileCodiciEmiliaRomagna));
+}
+
+EsitoEsportazione CostruisciDocumentoSACE(pugi::xml_document &doc)
+{
+    doc.reset();
+    const QString spazio = Impostazioni.NamespaceSACE.trimmed();
+    if (spazio.isEmpty())
+        return EsitoEsportazione::Rifiutato(MessaggioNamespaceSACE());
+    if (!QFileInfo::exists(CartellaAccantoProgramma() + QLatin1Char('/') + QString::fromLatin1(NomeFileCodiciEmiliaRomagna)))
+        return EsitoEsportazione::Rifiutato(MessaggioTabellaCodiciSACE());
+    // The site code as the site checks read it: blanks around it are no part of the code.
+    const QString catasto = DatiProgetto.DatiClimatici.CodiceCatasto.trimmed();
+    const std::optional<int> codice =
+        LeggiCodiceEmiliaRomagna(QStringLiteral("SELECT ID FROM CodiciCatastali WHERE Descrizione = ?"), {catasto});
+    if (!codice)
+        return EsitoEsportazione::Rifiutato(MessaggioCodiceCatastaleSACE(catasto));
+
+    AggiungiIntestazioneXML(doc);
+    pugi::xml_node radice = doc.append_child("Cert2016");
+    radice.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
+    radice.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
+    radice.append_attribute("xmlns") = spazio.toUtf8().constData();
+    radice.append_attribute("xmlns:urn") = "schemas-microsoft-com:datatypes:dt";
+    Certificato(radice, *codice);
+    ScriviDatiCalcoloAPE2015(radice, QStringLiteral("emilia romagna"));
+    return {};
+}
+
+EsitoEsportazione EsportaXMLSACE(const QString &percorso, const OpzioniEsportazione &opzioni)
+{
+    // A refusal that needs no calculation comes before it.
+    if (Impostazioni.NamespaceSACE.trimmed().isEmpty())
+        return EsitoEsportazione::Rifiutato(MessaggioNamespaceSACE());
+    EsportazioneInCorso inCorso;
+    EsitoEsportazione preparazione = PreparaEsportazione(opzioni);
+    if (!preparazione.scritto())
+        return preparazione;
+    pugi::xml_document doc;
+    EsitoEsportazione e = CostruisciDocumentoSACE(doc);
+    if (!e.scritto())
+        return e;
+    return SalvaFileEsportazione(percorso, TestoDocumentoXML(doc));
+}

@@ -1,0 +1,530 @@
+// The SACE certificate file: the four complete projects compared element by element with a table
+// written here, with a code table made beside the program; the forms that differ from the rest (the
+// comma of the payback years, the date-time with its season's offset, the class identifiers); the two
+// building-plant systems from their own services; and the refusals that write nothing.
+#include "exports/supporto_esportazioni.h"
+
+#include "ambiente_prova.h"
+
+#include "common/locale_prova.h"
+#include "engine/classi_energetiche.h"
+#include "engine/indici_verifiche.h"
+#include "engine/moduli_acs_rinnovabili.h"
+#include "engine/nomi_risultati.h"
+#include "engine/riferimento.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_indici.h"
+#include "exports/sace/sace.h"
+#include "impostazioni/impostazioni_programma.h"
+#include "model/calcoli.h"
+#include "model/progetto.h"
+#include "platform/percorsi.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+// The regional code table beside the program, the namespace setting and the Italian time zone, for
+// the length of one test.
+class AmbienteSACE {
+public:
+    explicit AmbienteSACE(bool conTabella = true) : prima_(Impostazioni)
+    {
+        const char *tz = std::getenv("TZ");
+        tzPrima_ = tz ? QByteArray(tz) : QByteArray();
+        aveTz_ = tz != nullptr;
+        qputenv("TZ", "Europe/Rome");
+        tzset();
+        Impostazioni.NamespaceSACE = QStringLiteral("urn:prova:sace");
+        Impostazioni.IDSoftwareSACE = QStringLiteral("77");
+        Impostazioni.DataValidazioneSoftwareSACE = QStringLiteral("2016-05-10T00:00:00+02:00");
+        Impostazioni.ValidazioneSoftwareSACE = QStringLiteral("Protocollo n. 1234");
+        ImpostaCartellaAccantoProgramma(cartella_.path());
+        if (conTabella)
+            CreaTabella({{4711, "L219"}, {12, "A944"}, {QVariant(QString()), "X000"}});
+    }
+    ~AmbienteSACE()
+    {
+        ImpostaCartellaAccantoProgramma(QString());
+        Impostazioni = prima_;
+        if (aveTz_)
+            qputenv("TZ", tzPrima_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    void CreaTabella(const std::vector<std::pair<QVariant, const char *>> &righe)
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("codici_prova"));
+            db.setDatabaseName(cartella_.filePath(QStringLiteral("CodiciEmiliaRomagna.db")));
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE CodiciCatastali (ID, Descrizione TEXT)")));
+            for (const auto &[id, descrizione] : righe) {
+                q.prepare(QStringLiteral("INSERT INTO CodiciCatastali VALUES (?, ?)"));
+                q.addBindValue(id);
+                q.addBindValue(QString::fromLatin1(descrizione));
+                ASSERT_TRUE(q.exec());
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("codici_prova"));
+    }
+    QString Cartella() const { return cartella_.path(); }
+
+private:
+    ImpostazioniProgramma prima_;
+    QTemporaryDir cartella_;
+    QByteArray tzPrima_;
+    bool aveTz_ = false;
+};
+
+QString F2(float v) { return F(v, 2); }
+QString F4(float v) { return F(v, 4); }
+
+// The regional class identifiers, as the regional system numbers them.
+int IdClasse(const QString &classe)
+{
+    static const std::pair<const char *, int> ids[] = {{"A4", 18}, {"A3", 19}, {"A2", 20}, {"A1", 21}, {"B", 22},
+                                                       {"C", 23},  {"D", 24},  {"E", 25},  {"F", 26},  {"G", 27}};
+    for (const auto &[c, id] : ids)
+        if (classe == QLatin1String(c))
+            return id;
+    return 0;
+}
+QString Classe(float EP) { return QString::number(IdClasse(DeterminaClasseEnergetica(EP, Ep_gl_nren_edi_rif2019_2021))); }
+
+// One building-plant system from its service: heating (false) or hot water (true).
+void AtteseSistema(Foglie &f, bool acs)
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    const QString p = QStringLiteral("Certificato/SistemaEdificioImpianto/");
+    const QString id = d.datiApe.codice_certificato.trimmed();
+    auto a = [&](const QString &n, const QString &v) { f.emplace_back(p + n, v); };
+    float ValoriServizi::*s = acs ? &ValoriServizi::W : &ValoriServizi::H;
+    float utile = Qgn_out_tot;
+    if (acs) {
+        utile = 0;
+        for (int m = 1; m <= 12; ++m)
+            utile += QW_gn_out_Mese[std::size_t(m)];
+    }
+    // Methane's heating value is the one the fuel table gives for code 0 (MJ per m³).
+    float pci = 0, pcs = 0;
+    DatiCombustibile(d.TipoCombustibile, pci, pcs);
+    const float co2 = CO2Servizio(s);
+    const QString tipog = d.tipog;
+    const QString generazione = tipog == "A" || tipog == "C" ? "19" : tipog == "P" ? "30" : tipog == "T" ? "22" : "";
+    QString fonte;
+    if (tipog == "P")
+        fonte = acs ? "23" : "2";
+    else if (tipog == "C" && d.TipoCombustibile == 0)
+        fonte = acs ? "24" : "3";
+    a("IDSistemaEdificioImpianto", acs ? "2" : "1");
+    a("IDCertificato", id);
+    a("IDTipoServizio", acs ? "3" : "1");
+    a("DescrizioneImpianto", d.descrizione_generatore.trimmed());
+    a("AnnoInstallazione", QString::number(acs ? d.datiApe.anno_acs : d.datiApe.anno_riscaldamento));
+    a("IDSistemaDiGenerazione", generazione);
+    a("Potenza", F4(d.potenza_utile));
+    a("EnergiaTermicaUtile", F4(utile / 3.6f));
+    a("SuperficieUtile", F4(d.area_pavi));
+    a("SuperficieUtileMedia", F4(d.area_pavi));
+    a("IndiceEmissioneCO2", F4(co2));
+    a("EfficienzaMediaStagionale", F2(acs ? eta_2105_W : eta_2105_H));
+    if (!acs) {
+        a("IndiceEpren", F4(EPI_ren[0].H));
+        a("IndiceEpnren", F4(EPI_nren[0].H));
+    }
+    const QString g = QStringLiteral("FontiEnergeticheUtilizzate/");
+    a(g + "IDFontiEnergeticheUtilizzate", "449");
+    a(g + "IDSistemaEdificioImpianto", acs ? "2" : "1");
+    a(g + "IDTipoFonteEnergetica", fonte);
+    a(g + "EnergiaTermicaUtile", F4(utile / 3.6f));
+    a(g + "EnergiaPrimariaRen", F4(energia_primaria_ren[0].*s / 3.6f));
+    a(g + "EnergiaPrimariaRnen", F4(energia_primaria_nren[0].*s / 3.6f));
+    a(g + "EnergiaPrimariaTotale", F4(energia_primaria_tot[0].*s / 3.6f));
+    a(g + "FattoreConversioneEnergiaPrimariaRen", F2(d.fp_ren_fossile));
+    a(g + "FattoreConversioneEnergiaPrimariaRnen", F2(d.fp_n_ren_fossile));
+    a(g + "FattoreConversioneEnergiaPrimariaTotale", F2(d.fp_tot_fossile));
+    a(g + "FattoreConversioneVettore", "1.000000");
+    a(g + "QuantitaAnnuaConsumata", F2(pci > 0 ? energia_fossile_nearby[0].*s / pci : 0.0f));
+    a(g + "FattoreConversioneCO2", d.TipoCombustibile == 0 ? "0.1998" : d.TipoCombustibile == 10 ? "0.0000" : "?");
+    a(g + "EmissioniCO2", F2(co2));
+    a(g + "IDCertificato", id);
+}
+
+// Every leaf of `Certificato` for the open project and the results, in document order.
+Foglie AtteseCertificato(const QString &dataOggi)
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    const DatiApe &ape = d.datiApe;
+    const QString id = ape.codice_certificato.trimmed();
+    const bool freddo = VerificaImpiantoRaffrescamento();
+    Foglie f;
+    auto a = [&](const QString &n, const QString &v) { f.emplace_back(QStringLiteral("Certificato/") + n, v); };
+    a("IDCertificato", id);
+    a("IDSoggetto", ape.codice_certificatore.trimmed());
+    a("IDTipoRilascio", "4");
+    a("IDCodiceCatastale", "4711");
+    a("IDTipologiaProduzioneACS", d.acqua_calda == 1 ? "1" : "4");
+    a("Indirizzo", d.immobile_indirizzo);
+    a("NumeroCivico", d.immobile_civico);
+    a("IDUnitaImmobiliare", "19");   // "E.1(1) collegi, case di pena, conventi e caserme"
+    a("Piano", d.immobile_piano);
+    a("Interno", d.immobile_interno);
+    a("IDClasseEnergetica", Classe(EPI_nren[0].Totale));
+    a("DataRilascio", dataOggi);
+    a("IDTipoMetodologiaCalcolo", "3");
+    a("IDSottoTipoMetodologiaCalcolo", "11");
+    a("DataValidazioneSoftware", "2016-05-10T00:00:00+02:00");
+    a("ValidazioneSoftware", "Protocollo n. 1234");
+    a("Eptot", F2(EPI_nren[0].Totale));
+    a("Eptotlim", F2(Ep_gl_nren_edi_rif2019_2021));
+    a("FabbisognoEnergiaInvernale", F2(EP_H_nd));
+    a("VolumeRiscaldato", F2(d.volume));
+    a("SuperficieUtile", F2(d.area_pavi));
+    a("SuperficieDisperdente", F2(d.superficie));
+    a("RapportoSv", F2(ssuv));
+    a("fImpiantoTermicoClimatizzazioneInvernale", d.tipog == "A" ? "0" : "1");
+    a("fImpiantoTermicoClimatizzazioneEstiva", freddo ? "1" : "0");
+    a("fImpiantoTermicoProduzioneAcs", QString::number(d.acqua_calda));
+    a("fImpiantoIlluminazioneArtificiale", VerificaIlluminazioneAutonoma() ? "1" : "0");
+    a("AnnoCostruzione", "1975");
+    a("IDRifTipoAttestato", "2");
+    a("IDTipoOrigineDati", "2");
+    a("IDSoftwareDiCalcolo", "77");
+    a("IDCaratteristicheEdilizie", "2");
+    a("IDDestinazioneUso", "1");   // a residential category of the E.1 group
+    a("NumeroUnitaImmobiliari", "4");
+    a("Cap", "10121");
+    a("SuperficieUtileRaffrescata", freddo ? F2(d.area_pavi) : "0.00");
+    a("VolumeLordoRaffrescato", freddo ? F2(d.volume) : "0.00");
+    a("fVentilazioneMeccanica", d.UTA == 1 ? "1" : "0");
+    a("fTrasportoPersoneCose", "0");
+    a("CoordinateEdificio_Lat", "45.0703");
+    a("CoordinateEdificio_Long", "7.6869");
+    a("EPHndlimite", F2(std::max(0.0f, EP_H_nd_rif)));
+    a("YIE", F4(Yie));
+    a("ASolest", F4(Asol_est));
+    a("fEnergiaEdificioZero", "0");
+    const float esportata = energia_elettrica_exported[0].Totale;
+    a("EnergiaEsportata", esportata < 0 ? "0" : F4(esportata / 3.6f));
+    a("IDClasseEnergeticaY", "22");
+    a("IDClasseEnergeticaZ", "22");
+    a("MiglioramentoPrestazioneEnergetica", "Migliorare l'isolamento della copertura");
+    a("fSopralluogo", "1");
+    a("DataSopralluogo", "2024-02-20T00:00:00+01:00");
+    const bool senzaGeneratore = d.tipog == "A" && !d.rinnovabili_cogenerazione && !d.rinnovabili_biomasse &&
+                                 !d.rinnovabili_teleriscaldamento;
+    a("fEdificioPrivoImpianto", senzaGeneratore ? "1" : "0");
+    a("IDClassePrestazionaleInvernale", "8");
+    a("IDClassePrestazionaleEstiva", "8");
+    a("fEdificioPrivoImpiantoAcs", d.acqua_calda == 1 ? "0" : "1");
+    a("SuperficieUtileCalpestabile", F2(d.area_pavi));
+    a("SuperficieUtileClimatizzata", F2(d.area_pavi));
+    a("RapportoAS", "0");
+    a("Eptotrinn", F4(EPI_ren[0].Totale));
+    a("IndiceEmissioneCO2", F4(CO2_equivalenti));
+    a("EptotNc", F4(Ep_gl_nren_edi_rif2019_2021));
+    a("Epglnrenmed", "");
+    a("DatoCatastale/IDDatiCatastali", "1");
+    a("DatoCatastale/IDCertificato", id);
+    a("DatoCatastale/Foglio", "42");
+    a("DatoCatastale/Mappatura", "117");
+    a("DatoCatastale/SubMappatura", "3");
+    a("TecnicoQualificato/IDTecnicoQualificato", "1");
+    a("TecnicoQualificato/IDCertificato", id);
+    a("TecnicoQualificato/IDSoggetto", "1");
+    const char *descrizioni[] = {"Cappotto termico", "Sostituzione serramenti", "Caldaia a condensazione",
+                                 "Valvole termostatiche", "Solare termico", "Fotovoltaico sul tetto"};
+    // Payback 0.5 + 1.25 i years, index 150 - 15.5 i, intervention 2 a major renovation.
+    const char *anni[] = {"1,8", "3,0", "4,3", "5,5", "6,8", "8,0"};
+    for (int i = 1; i <= 6; ++i) {
+        const QString p = QStringLiteral("InterventoMigliorativo/");
+        a(p + "IDInterventoMigliorativo", QString::number(i));
+        a(p + "IDCertificato", id);
+        a(p + "IDTipoInterventoMigliorativo", QString::number(i + 11));
+        a(p + "AnniStimaRitorno", QString::fromLatin1(anni[i - 1]));
+        a(p + "fRistrutturazioneImportante", i == 2 ? "1" : "0");
+        a(p + "IndiceEpRaggiungibile", F4(150.0f - 15.5f * float(i)));
+        a(p + "IDClasseEnergeticaRaggiungibile", Classe(150.0f - 15.5f * float(i)));
+        a(p + "DescrizioneInterventoMigliorativo", QString::fromUtf8(descrizioni[i - 1]));
+    }
+    a("InterventoMigliorativoTotale/IDCertificato", id);
+    a("InterventoMigliorativoTotale/IndiceEpRaggiungibileTotale", "48.6");
+    a("InterventoMigliorativoTotale/IDClasseEnergeticaRaggiungibileTotale", Classe(48.6f));
+    AtteseSistema(f, false);
+    AtteseSistema(f, true);
+    return f;
+}
+
+struct CasoSACE {
+    const ProgettoEsportato *progetto;
+    const char *locale;
+};
+
+std::vector<CasoSACE> CasiSACE()
+{
+    std::vector<CasoSACE> v;
+    for (const ProgettoEsportato &p : Progetti)
+        for (const char *l : {"C", "it_IT.UTF-8"})
+            v.push_back({&p, l});
+    return v;
+}
+
+QStringList Figli(const pugi::xml_node &n)
+{
+    QStringList v;
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        v << QString::fromUtf8(c.name());
+    return v;
+}
+
+} // namespace
+
+class FileSACE : public testing::TestWithParam<CasoSACE> {};
+
+TEST_P(FileSACE, EveryElementOfTheCertificateFromItsFieldOrResult)
+{
+    const CasoSACE &c = GetParam();
+    LocaleProva locale(c.locale);
+    AmbienteSACE sace;
+    AmbienteProva ambiente;
+    Costruisci(ambiente, c.progetto->costruisci);
+    DatiProgetto.descrizione_generatore = QStringLiteral(" Generatore principale ");
+    DatiProgetto.datiApe.codice_certificatore = QStringLiteral(" 8842 ");
+    // A typed heating value that the export must leave alone.
+    DatiProgetto.PCI = 35.0f;
+    DatiProgetto.PCS = 39.5f;
+    const QString percorso = CartellaUscite() + QStringLiteral("/sace_%1_%2.xml")
+                                                    .arg(QString::fromLatin1(c.progetto->nome),
+                                                         QString::fromLatin1(c.locale).section(QLatin1Char('.'), 0, 0));
+    QFile::remove(percorso);
+    const EsitoEsportazione e = EsportaXMLSACE(percorso);
+    ASSERT_TRUE(e.scritto()) << e.messaggio.toStdString();
+    EXPECT_GT(ambiente.conferme, 0);
+    EXPECT_EQ(DatiProgetto.PCI, 35.0f);
+    EXPECT_EQ(DatiProgetto.PCS, 39.5f);
+
+    const QByteArray testo = LeggiFile(percorso);
+    EXPECT_TRUE(testo.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?><!--XML File generated by Deruvod Daruvorezuzi "));
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_buffer(testo.constData(), std::size_t(testo.size())));
+    const pugi::xml_node radice = doc.document_element();
+    EXPECT_STREQ(radice.name(), "Cert2016");
+    QStringList attributi;
+    for (pugi::xml_attribute at : radice.attributes())
+        attributi << QString::fromUtf8(at.name()) + QLatin1Char('=') + QString::fromUtf8(at.value());
+    EXPECT_EQ(attributi, QStringList({"xmlns:xsi=http://www.w3.org/2001/XMLSchema-instance", "xmlns:xsd=http://www.w3.org/2001/XMLSchema",
+                                      "xmlns=urn:prova:sace", "xmlns:urn=schemas-microsoft-com:datatypes:dt"}));
+    EXPECT_EQ(Figli(radice), QStringList({"Certificato", "datiCalcolo"}));
+    EXPECT_STREQ(radice.child("datiCalcolo").child("info").child_value("versione"), "3.00");
+    // The fixed clock's day, 5 March, is winter time in Italy.
+    const std::vector<std::string> scritte = RigheFoglie(FoglieDi(radice.child("Certificato")));
+    const std::vector<std::string> attese = RigheFoglie(AtteseCertificato("2024-03-05T00:00:00+01:00"));
+    EXPECT_EQ(scritte.size(), attese.size());
+    for (std::size_t i = 0; i < std::min(scritte.size(), attese.size()); ++i)
+        EXPECT_EQ(scritte[i], attese[i]) << i;
+
+    // The heating block and the hot-water block speak of their own service.
+    const pugi::xml_node riscaldamento = radice.child("Certificato").child("SistemaEdificioImpianto");
+    const pugi::xml_node acs = riscaldamento.next_sibling("SistemaEdificioImpianto");
+    ASSERT_TRUE(acs);
+    if (DatiProgetto.acqua_calda == 1 && energia_primaria_nren[0].W != energia_primaria_nren[0].H) {
+        EXPECT_STRNE(riscaldamento.child("FontiEnergeticheUtilizzate").child_value("EnergiaPrimariaRnen"),
+                     acs.child("FontiEnergeticheUtilizzate").child_value("EnergiaPrimariaRnen"));
+        EXPECT_STRNE(riscaldamento.child_value("EnergiaTermicaUtile"), acs.child_value("EnergiaTermicaUtile"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Progetti, FileSACE, testing::ValuesIn(CasiSACE()), [](const testing::TestParamInfo<CasoSACE> &i) {
+    QString n = QString::fromLatin1(i.param.progetto->nome) + QLatin1Char('_') + QString::fromLatin1(i.param.locale);
+    n.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
+    return n.toStdString();
+});
+
+TEST(DocumentoSACE, RefusalsWriteNothingAndSayWhy)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, Progetti[0].costruisci);
+    const QString percorso = CartellaUscite() + QStringLiteral("/sace_rifiutato.xml");
+    struct Caso {
+        const char *nome;
+        bool tabella;
+        const char *catasto;
+        const char *spazio;
+        QString messaggio;
+    } const casi[] = {
+        {"namespace", true, "L219", "", MessaggioNamespaceSACE()},
+        {"no table", false, "L219", "urn:prova:sace", QStringLiteral("Il file non è stato esportato: manca la tabella dei codici "
+                                                                     "dell'Emilia-Romagna (CodiciEmiliaRomagna.db) accanto al programma")},
+        {"unknown code", true, "Z999", "urn:prova:sace", MessaggioCodiceCatastaleSACE(QStringLiteral("Z999"))},
+        {"empty ID", true, "X000", "urn:prova:sace", MessaggioCodiceCatastaleSACE(QStringLiteral("X000"))},
+    };
+    for (const Caso &c : casi) {
+        AmbienteSACE sace(c.tabella);
+        Impostazioni.NamespaceSACE = QString::fromLatin1(c.spazio);
+        DatiProgetto.DatiClimatici.CodiceCatasto = QString::fromLatin1(c.catasto);
+        QFile::remove(percorso);
+        const EsitoEsportazione e = EsportaXMLSACE(percorso);
+        EXPECT_EQ(e.stato, EsitoEsportazione::Stato::Rifiutato) << c.nome;
+        EXPECT_EQ(e.messaggio, c.messaggio) << c.nome;
+        EXPECT_FALSE(QFile::exists(percorso)) << c.nome;
+    }
+    EXPECT_TRUE(MessaggioCodiceCatastaleSACE(QStringLiteral("Z999")).contains(QStringLiteral("\"Z999\"")));
+}
+
+TEST(DocumentoSACE, InterventionsPaybackWithACommaAndDatesWithTheirSeasonsOffset)
+{
+    AmbienteSACE sace;
+    AmbienteProva ambiente;
+    Costruisci(ambiente, Progetti[0].costruisci);
+    DatiApe &a = DatiProgetto.datiApe;
+    for (int i = 1; i <= 6; ++i)
+        a.InterventoAnni[std::size_t(i)] = 0;
+    a.InterventoAnni[1] = 7.5f;
+    a.InterventoAnni[3] = 12.25f;
+    a.DataSopralluogo[1] = QDateTime(QDate(2024, 7, 9), QTime(16, 0));
+    a.oggetto_attestato = 2;
+    DatiProgetto.categoria = QStringLiteral("E.2 ");
+    pugi::xml_document doc;
+    ASSERT_TRUE(CostruisciDocumentoSACE(doc).scritto());
+    const pugi::xml_node c = doc.document_element().child("Certificato");
+    QStringList id, tipi, anni;
+    for (pugi::xml_node n = c.child("InterventoMigliorativo"); n; n = n.next_sibling("InterventoMigliorativo")) {
+        id << QString::fromUtf8(n.child_value("IDInterventoMigliorativo"));
+        tipi << QString::fromUtf8(n.child_value("IDTipoInterventoMigliorativo"));
+        anni << QString::fromUtf8(n.child_value("AnniStimaRitorno"));
+    }
+    EXPECT_EQ(id, QStringList({"1", "3"}));
+    EXPECT_EQ(tipi, QStringList({"12", "14"}));
+    EXPECT_EQ(anni, QStringList({"7,5", "12,3"}));
+    EXPECT_TRUE(c.child("InterventoMigliorativoTotale"));
+    EXPECT_STREQ(c.child_value("DataSopralluogo"), "2024-07-09T00:00:00+02:00");
+    // A group of units and a category with a trailing blank leave their elements empty, written.
+    EXPECT_TRUE(c.child("IDRifTipoAttestato"));
+    EXPECT_STREQ(c.child_value("IDRifTipoAttestato"), "");
+    EXPECT_TRUE(c.child("IDUnitaImmobiliare"));
+    EXPECT_STREQ(c.child_value("IDUnitaImmobiliare"), "");
+
+    EXPECT_EQ(DataOraSACE(QDate(2025, 1, 15)), QStringLiteral("2025-01-15T00:00:00+01:00"));
+    EXPECT_EQ(DataOraSACE(QDate(2025, 7, 15)), QStringLiteral("2025-07-15T00:00:00+02:00"));
+    EXPECT_EQ(DataOraSACE(QDate()), QString());
+}
+
+TEST(DocumentoSACE, PlantFlagsFollowTheGeneratorAndTheHotWaterService)
+{
+    AmbienteSACE sace;
+    AmbienteProva ambiente;
+    Costruisci(ambiente, Progetti[0].costruisci);
+    struct Caso {
+        const char *tipog;
+        int teleriscaldamento, acqua;
+        const char *invernale, *privo, *privoAcs, *generazione;
+    } const casi[] = {
+        {"C", 0, 1, "1", "0", "0", "19"},
+        {"A", 0, 1, "0", "1", "0", "19"},
+        {"A", 1, 0, "0", "0", "1", "19"},   // district heating is a heat generator
+        {"L", 0, 1, "1", "0", "0", ""},
+    };
+    for (const Caso &k : casi) {
+        DatiProgetto.tipog = QString::fromLatin1(k.tipog);
+        DatiProgetto.rinnovabili_teleriscaldamento = k.teleriscaldamento;
+        DatiProgetto.acqua_calda = k.acqua;
+        pugi::xml_document doc;
+        ASSERT_TRUE(CostruisciDocumentoSACE(doc).scritto());
+        const pugi::xml_node c = doc.document_element().child("Certificato");
+        EXPECT_STREQ(c.child_value("fImpiantoTermicoClimatizzazioneInvernale"), k.invernale) << k.tipog;
+        EXPECT_STREQ(c.child_value("fEdificioPrivoImpianto"), k.privo) << k.tipog << k.teleriscaldamento;
+        EXPECT_STREQ(c.child_value("fEdificioPrivoImpiantoAcs"), k.privoAcs) << k.tipog;
+        EXPECT_STREQ(c.child("SistemaEdificioImpianto").child_value("IDSistemaDiGenerazione"), k.generazione) << k.tipog;
+    }
+}
+
+TEST(DocumentoSACE, EnergySourceAndCO2FactorByGenerationAndFuel)
+{
+    AmbienteSACE sace;
+    AmbienteProva ambiente;
+    Costruisci(ambiente, Progetti[0].costruisci);
+    struct Caso {
+        const char *tipog;
+        int combustibile;
+        const char *fonteH, *fonteW, *co2;
+    } const casi[] = {
+        {"C", 0, "3", "24", "0.1998"}, {"C", 1, "4", "25", "0.2254"}, {"C", 2, "6", "24", "0.2642"},
+        {"C", 3, "5", "24", "0.3402"}, {"C", 4, "7", "24", "0.0000"}, {"C", 7, "", "", ""},
+        {"C", 10, "1", "1", "0.0000"}, {"C", 11, "2", "23", "0.4332"}, {"T", 1, "4", "", "0.2254"},
+        {"P", 0, "2", "23", "0.1998"}, {"A", 2, "1", "1", "0.2642"},   {"B", 0, "", "", "0.1998"},
+    };
+    for (const Caso &k : casi) {
+        DatiProgetto.tipog = QString::fromLatin1(k.tipog);
+        DatiProgetto.TipoCombustibile = k.combustibile;
+        pugi::xml_document doc;
+        ASSERT_TRUE(CostruisciDocumentoSACE(doc).scritto());
+        const pugi::xml_node h = doc.document_element().child("Certificato").child("SistemaEdificioImpianto");
+        const pugi::xml_node w = h.next_sibling("SistemaEdificioImpianto");
+        const std::string caso = std::string(k.tipog) + " " + std::to_string(k.combustibile);
+        EXPECT_STREQ(h.child("FontiEnergeticheUtilizzate").child_value("IDTipoFonteEnergetica"), k.fonteH) << caso;
+        EXPECT_STREQ(w.child("FontiEnergeticheUtilizzate").child_value("IDTipoFonteEnergetica"), k.fonteW) << caso;
+        EXPECT_STREQ(h.child("FontiEnergeticheUtilizzate").child_value("FattoreConversioneCO2"), k.co2) << caso;
+        EXPECT_STREQ(w.child("FontiEnergeticheUtilizzate").child_value("FattoreConversioneCO2"), k.co2) << caso;
+        // Fuel 10 has no heating value: no quantity.
+        if (k.combustibile == 10) {
+            EXPECT_STREQ(h.child("FontiEnergeticheUtilizzate").child_value("QuantitaAnnuaConsumata"), "0.00");
+        }
+        // Only the heating block carries the service's indices.
+        EXPECT_TRUE(h.child("IndiceEpnren"));
+        EXPECT_FALSE(w.child("IndiceEpnren"));
+    }
+}
+
+TEST(CodiceClasseSACE, TheRegionalIdentifierOfEveryClass)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, Progetti[0].costruisci);
+    const float rif = Ep_gl_nren_edi_rif2019_2021;
+    Ep_gl_nren_edi_rif2019_2021 = 100;
+    const std::pair<const char *, int> attesi[] = {{"A4", 18}, {"A3", 19}, {"A2", 20}, {"A1", 21}, {"B", 22},
+                                                   {"C", 23},  {"D", 24},  {"E", 25},  {"F", 26},  {"G", 27}};
+    for (const auto &[classe, id] : attesi) {
+        float EP = -1;
+        for (float v = 1; v < 2000 && EP < 0; v += 0.5f)
+            if (DeterminaClasseEnergetica(v, 100) == QLatin1String(classe))
+                EP = v;
+        ASSERT_GE(EP, 0) << classe;
+        EXPECT_EQ(CodiceClasseSACE(EP), id) << classe;
+    }
+    Ep_gl_nren_edi_rif2019_2021 = 0;
+    EXPECT_EQ(DeterminaClasseEnergetica(0, 0), QString());
+    EXPECT_EQ(CodiceClasseSACE(0), 0);
+    Ep_gl_nren_edi_rif2019_2021 = rif;
+}
+
+TEST(DialogoSACE, ProposalFromTheClientAndOkThatStoresTrimmedTexts)
+{
+    struct Caso {
+        const char *committente, *cognome, *nome;
+    } const casi[] = {
+        {"Rossi Mario", "Rossi", ""},
+        {"Rossi Mario Luigi", "Rossi", "Mario"},
+        {"De Rossi Mario Luigi", "De Rossi", "Mario"},
+        {"Rossi", "", ""},
+        {"", "", ""},
+    };
+    for (const Caso &c : casi) {
+        const ValoriDialogoSACE v = PropostaProprietarioSACE(QString::fromUtf8(c.committente));
+        EXPECT_EQ(v.cognome, QString::fromUtf8(c.cognome)) << c.committente;
+        EXPECT_EQ(v.nome, QString::fromUtf8(c.nome)) << c.committente;
+    }
+}
