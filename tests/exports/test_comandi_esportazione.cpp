@@ -485,3 +485,19 @@ TEST_F(Comandi, CenedCommandEndToEndWithItsZip)
     EXPECT_STREQ(doc.document_element().name(), "dati");
     EXPECT_EQ(Box(), QStringList{Riuscito});
 }
+
+TEST(ControlliEsportazione, NumericTextInTheUsersLocale)
+{
+    struct Caso {
+        const char *locale, *testo;
+        bool numerico;
+    } const casi[] = {
+        {"C", "1.5", true},          {"C", " -1 ", true},         {"C", "", false}, {"C", "  ", false},
+        {"C", "12A", false},         {"it_IT.UTF-8", "1,5", true}, {"it_IT.UTF-8", "0", true},
+        {"it_IT.UTF-8", "3A", false},
+    };
+    for (const Caso &c : casi) {
+        LocaleProva locale(c.locale);
+        EXPECT_EQ(TestoNumerico(QString::fromUtf8(c.testo)), c.numerico) << c.locale << " '" << c.testo << "'";
+    }
+}

@@ -144,7 +144,8 @@ QString Argomento(const ComandoEsportazione &c)
     return c.argomento ? QString::fromUtf8(c.argomento) : RegioneEsportazione;
 }
 
-// Common save step: the file dialog, then the writer. The chosen path, empty for a cancel.
+// The common save step's dialog: the chosen path (with the extension added to a name typed without
+// one), empty for a cancel.
 QString ChiediFile(const QString &titolo, bool svuotaNome, const QStringList &filtri, const QString &cartella,
                    const QString &estensione)
 {
@@ -177,7 +178,8 @@ const QStringList FiltriXML{QStringLiteral("File XML (*.xml)"), QStringLiteral("
 // The CENED+2 file packed into the zip of the same name beside it; the message names the zip.
 EsitoEsportazione ImpacchettaCened2(const QString &percorso)
 {
-    QString zip = percorso.left(percorso.size() - 3) + QStringLiteral("zip");
+    const QFileInfo xml(percorso);
+    QString zip = xml.dir().filePath(xml.completeBaseName() + QStringLiteral(".zip"));
     QFile::remove(zip);
     QString origine = percorso, errore;
     {
@@ -190,6 +192,29 @@ EsitoEsportazione ImpacchettaCened2(const QString &percorso)
     messaggi().Mostra(QStringLiteral("E' stato creato il file '") + zip + QStringLiteral("' per poterlo importare nella procedura CENED+2"),
                       Pulsanti::Ok, Icona::Informazione, TitoloProgramma());
     return {};
+}
+
+const QString IntestazioneMotivi = QStringLiteral("Non è possibile esportate il file per i seguenti motivi:");
+
+// The region's checks before its command: true when the command may run. The SIPEE reasons are a
+// question (No by default); the others block.
+bool ControlliRegione(ControlloRegione controllo, const TipoDatiProgetto &d)
+{
+    if (controllo == C::Nessuno)
+        return true;
+    const QString m = controllo == C::SIPEE               ? MotiviSIPEE(d)
+                      : controllo == C::CodiciCertificato ? MotiviCodiciCertificato(d)
+                                                          : MotiviValleAosta(d);
+    if (m.isEmpty())
+        return true;
+    if (controllo == C::SIPEE)
+        return messaggi().Mostra(QStringLiteral("Non è possibile esportate il file per SIPEE per i seguenti motivi:") + A_capo + m +
+                                     A_capo + QStringLiteral("Si vuole esportare egualmente il file?"),
+                                 Pulsanti::SiNo, Icona::Critico, TitoloProgramma(), 1) == Risposta::Si;
+    MostraErrore((controllo == C::CodiciCertificato ? QStringLiteral("Il file non può essere esportati per i seguenti motivi: ")
+                                                    : IntestazioneMotivi) +
+                 A_capo + m);
+    return false;
 }
 
 } // namespace
@@ -333,40 +358,14 @@ void EsportaFileRegioni()
     const TipoDatiProgetto &d = DatiProgetto;
     const QString codici = MotiviCodiciLocalita(d);
     if (!codici.isEmpty()) {
-        MostraErrore(QStringLiteral("Non è possibile esportate il file per i seguenti motivi:") + A_capo + codici);
+        MostraErrore(IntestazioneMotivi + A_capo + codici);
         return;
     }
     const ComandoEsportazione *c = ComandoDiRegione(RegioneEsportazione);
     if (!c)
         return;
-    switch (c->controllo) {
-    case C::Nessuno: break;
-    case C::SIPEE: {
-        const QString m = MotiviSIPEE(d);
-        if (!m.isEmpty() &&
-            messaggi().Mostra(QStringLiteral("Non è possibile esportate il file per SIPEE per i seguenti motivi:") + A_capo + m + A_capo +
-                                  QStringLiteral("Si vuole esportare egualmente il file?"),
-                              Pulsanti::SiNo, Icona::Critico, TitoloProgramma(), 1) != Risposta::Si)
-            return;
-        break;
-    }
-    case C::CodiciCertificato: {
-        const QString m = MotiviCodiciCertificato(d);
-        if (!m.isEmpty()) {
-            MostraErrore(QStringLiteral("Il file non può essere esportati per i seguenti motivi: ") + A_capo + m);
-            return;
-        }
-        break;
-    }
-    case C::ValleAosta: {
-        const QString m = MotiviValleAosta(d);
-        if (!m.isEmpty()) {
-            MostraErrore(QStringLiteral("Non è possibile esportate il file per i seguenti motivi:") + A_capo + m);
-            return;
-        }
-        break;
-    }
-    }
+    if (!ControlliRegione(c->controllo, d))
+        return;
     EsportazioneRiuscita = EseguiComandoEsportazione(*c);
     if (EsportazioneRiuscita)
         messaggi().Mostra(QStringLiteral("File correttamente esportato"), Pulsanti::Ok, Icona::Informazione, TitoloProgramma());

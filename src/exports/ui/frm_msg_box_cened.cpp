@@ -2,6 +2,7 @@
 
 #include "dialogs/fornitore_dialoghi.h"
 #include "exports/cened/dialogo_cened.h"
+#include "exports/ui/pulsanti_dialogo.h"
 #include "model/ui/centra_form.h"
 #include "servizi_finestre/frm_msg_box.h"
 #include "servizi_finestre/variabili_avvio.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,13 +89,7 @@ frmMsgBoxCened::frmMsgBoxCened(QWidget *parent) : QDialog(parent)
 
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
-    for (int i = 0; i < 2; ++i) {
-        Command1[std::size_t(i)] = new QPushButton(i == 0 ? QStringLiteral("Ok") : QStringLiteral("Annulla"), this);
-        Command1[std::size_t(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        connect(Command1[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-        pulsanti->addWidget(Command1[std::size_t(i)]);
-    }
-    Command1[0]->setDefault(true);
+    Command1 = PulsantiOkAnnulla(this, pulsanti, [this](int i) { Command1_Click(i); });
     colonna->addLayout(pulsanti);
     setMinimumWidth(720);
 }
@@ -139,11 +133,7 @@ void frmMsgBoxCened::reject()
 
 bool frmMsgBoxCened::eventFilter(QObject *o, QEvent *e)
 {
-    // A box that gets the focus has its whole text selected, after the click that gave it.
-    if (e->type() == QEvent::FocusIn) {
-        if (auto *casella = qobject_cast<QLineEdit *>(o))
-            QTimer::singleShot(0, casella, &QLineEdit::selectAll);
-    }
+    SelezionaTestoAlFuoco(o, e);
     return QDialog::eventFilter(o, e);
 }
 

@@ -1,6 +1,7 @@
 #include "exports/ui/frm_msg_box_sace2016.h"
 
 #include "exports/sace/sace.h"
+#include "exports/ui/pulsanti_dialogo.h"
 #include "model/ui/centra_form.h"
 #include "servizi_finestre/frm_msg_box.h"
 #include "servizi_finestre/variabili_avvio.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 frmMsgBoxSACE2016::frmMsgBoxSACE2016(QWidget *parent) : QDialog(parent)
@@ -46,13 +46,7 @@ frmMsgBoxSACE2016::frmMsgBoxSACE2016(QWidget *parent) : QDialog(parent)
 
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
-    for (int i = 0; i < 2; ++i) {
-        Command1[std::size_t(i)] = new QPushButton(i == 0 ? QStringLiteral("Ok") : QStringLiteral("Annulla"), this);
-        Command1[std::size_t(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        connect(Command1[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-        pulsanti->addWidget(Command1[std::size_t(i)]);
-    }
-    Command1[0]->setDefault(true);
+    Command1 = PulsantiOkAnnulla(this, pulsanti, [this](int i) { Command1_Click(i); });
     colonna->addLayout(pulsanti);
     // Annulla first, then Ok, then the three boxes: the dialog opens on Annulla.
     setTabOrder(Command1[1], Command1[0]);
@@ -94,10 +88,6 @@ void frmMsgBoxSACE2016::reject()
 
 bool frmMsgBoxSACE2016::eventFilter(QObject *o, QEvent *e)
 {
-    // A box that gets the focus has its whole text selected, after the click that gave it.
-    if (e->type() == QEvent::FocusIn) {
-        if (auto *casella = qobject_cast<QLineEdit *>(o))
-            QTimer::singleShot(0, casella, &QLineEdit::selectAll);
-    }
+    SelezionaTestoAlFuoco(o, e);
     return QDialog::eventFilter(o, e);
 }

@@ -4,6 +4,7 @@
 #include "dialogs/fornitore_dialoghi.h"
 #include "exports/comandi/comandi_esportazione.h"
 #include "exports/ui/frm_msg_box_sace2016.h"
+#include "exports/ui/pulsanti_dialogo.h"
 #include "model/progetto.h"
 #include "model/ui/centra_form.h"
 #include "platform/ui/dialogo_file.h"
@@ -84,13 +85,7 @@ frmXMLRegioni::frmXMLRegioni(QWidget *parent) : QDialog(parent)
     auto *terza = new QVBoxLayout;
     terza->addWidget(Check1);
     auto *pulsanti = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        Command1[std::size_t(i)] = new QPushButton(i == 0 ? QStringLiteral("Ok") : QStringLiteral("Annulla"), this);
-        Command1[std::size_t(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        connect(Command1[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-        pulsanti->addWidget(Command1[std::size_t(i)]);
-    }
-    Command1[0]->setDefault(true);
+    Command1 = PulsantiOkAnnulla(this, pulsanti, [this](int i) { Command1_Click(i); });
     terza->addLayout(pulsanti);
     sotto->addLayout(terza, 1);
     colonna->addLayout(sotto);
