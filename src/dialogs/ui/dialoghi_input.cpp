@@ -1,6 +1,7 @@
 #include "dialogs/ui/dialoghi_input.h"
 
 #include "dialogs/caselle_scelta.h"
+#include "dialogs/dialoghi_serramenti.h"
 #include "dialogs/dialoghi_zona.h"
 #include "dialogs/dialogo_terreno.h"
 #include "dialogs/fornitore_dialoghi.h"
@@ -333,6 +334,12 @@ RispostaDialogo MostraInboxs(const QVariantMap &in)
         box.Text1->setMaxLength(l > 0 ? l : 32767);
     }
     box.AmmettiNegativi = in.value(QStringLiteral("ammettiNegativi")).toBool();
+    // A window's areas and perimeters: "Calcola..." and the value it takes from the window-areas dialog.
+    if (in.value(QStringLiteral("mostraCalcola")).toBool()) {
+        ValoreInfissoRichiesto = in.value(QStringLiteral("valoreInfissoRichiesto"), ValoreInfissoRichiesto).toInt();
+        box.Controllore().Controllo(NomePulsante(2)).visibile = true;
+        box.Sincronizza();
+    }
     box.Text1->selectAll();
     const bool ok = box.exec() == QDialog::Accepted;
     if (!ok)
