@@ -13,6 +13,7 @@
 #include "dialogs/ui/dialoghi_input.h"
 #include "dialogs/ui/finestra_dialogo.h"
 #include "model/input.h"
+#include "model/ombreggiamento.h"
 #include "model/libreria.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
@@ -55,6 +56,9 @@ protected:
         s.esposizione = QStringLiteral("SO");
         s.tipoAreaequivalente = 1;
         StrutturaDisperdenteCorrente = Slot;
+        InizializzaTabelleOmbreggiamento1();
+        InizializzaTabelleOmbreggiamento2();
+        InizializzaTabelleOmbreggiamento3();
         NomiMesi = {QString(), "gennaio", "febbraio", "marzo",     "aprile",  "maggio",  "giugno",
                     "luglio",  "agosto",  "settembre", "ottobre", "novembre", "dicembre"};
         SeparatoreDecimale = QStringLiteral(",");

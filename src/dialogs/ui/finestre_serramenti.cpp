@@ -34,6 +34,7 @@ QWidget *Controllo(FinestraDialogo &f, Tipo tipo, const QString &nome)
     case Tipo::Casella: {
         QLineEdit *e = f.Casella(nome);
         e->setAlignment(Qt::AlignRight);
+        e->setMinimumWidth(80);
         e->setMaximumWidth(110);
         return e;
     }
@@ -257,8 +258,11 @@ void ComponiApporti(FinestraDialogo &f)
     sinistra->addStretch();
     h->addLayout(sinistra);
     auto *mesi = new QGridLayout;
-    mesi->addWidget(f.Etichetta(QStringLiteral("Intestazione_Mese")), 0, 0);
-    mesi->addWidget(f.Etichetta(QStringLiteral("Intestazione_Area")), 0, 1);
+    for (const char *n : {"Intestazione_Mese", "Intestazione_Area"}) {
+        QLabel *intestazione = f.Etichetta(L(n));
+        intestazione->setWordWrap(false);
+        mesi->addWidget(intestazione, 0, mesi->count());
+    }
     for (int m = 1; m <= 12; ++m) {
         mesi->addWidget(f.Etichetta(QStringLiteral("Mese_%1").arg(m)), m, 0);
         QLabel *area = f.Etichetta(QStringLiteral("Area_%1").arg(m));
