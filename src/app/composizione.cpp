@@ -1,6 +1,5 @@
 #include "app/composizione.h"
 #include "app/servizi_principale.h"
-#include "app/dialogo_vetrata.h"
 
 #include "archives/ui/finestra_archivio.h"
 #include "archives/ui/finestra_strutture.h"
@@ -8,6 +7,7 @@
 #include "dialogs/ui/finestre_serramenti.h"
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "drawing/commands/ui/comandi_disegno.h"
+#include "drawing/commands/ui/dialogo_vetrata.h"
 #include "drawing/ui/disegni_progetto.h"
 #include "editor/progetto.h"
 #include "exports/ui/frm_msg_box_cened.h"
