@@ -354,6 +354,13 @@ void ControlloreInfisso::AlCaricamento()
     Ricalcola();
 }
 
+void ControlloreInfisso::AlEntrare(const QString &controllo)
+{
+    // The box shows its stored value again before the user types over it.
+    if (const CampoDialogo *c = CampoDi(controllo))
+        MostraCampo(*c);
+}
+
 void ControlloreInfisso::DopoConferma(const CampoDialogo &)
 {
     AggiornaMassimi();
@@ -815,6 +822,8 @@ ControlloreApporti::ControlloreApporti()
     titolo_ = QStringLiteral("Area equivalente ");
     risultato_ = QStringLiteral("Media");
     focusConRisultato_ = true;
+    // Closed from its title bar it answers nothing, so it leaves nothing either.
+    chiusura_ = ChiusuraDialogo::ComeAnnulla;
     ImpostaCampi(CampiApporti);
 }
 

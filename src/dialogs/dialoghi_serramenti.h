@@ -132,6 +132,7 @@ public:
 
 protected:
     void AlCaricamento() override;
+    void AlEntrare(const QString &controllo) override;
     void DopoConferma(const CampoDialogo &c) override;
     void Ricalcola() override;
     void Ok() override;

@@ -780,6 +780,13 @@ TEST_P(Serramenti, SolarGainAreaOfAnOpaqueStructure)
     EXPECT_TRUE(EsitoDialogo.isEmpty());
     EXPECT_EQ(s, prima);
     EXPECT_FALSE(ProgettoModificato);
+    // So does the close box, which answers nothing.
+    ApriCellaAreaEquivalente(Opaca, [&](ControlloreApporti &d) {
+        d.Scegli(QStringLiteral("Option1"), 0);
+        d.ChiudiDaTitolo();
+    });
+    EXPECT_TRUE(EsitoDialogo.isEmpty());
+    EXPECT_EQ(s, prima);
 
     // Not irradiated: twelve zeros and the answer 0.
     ApriCellaAreaEquivalente(Opaca, [&](ControlloreApporti &d) {

@@ -282,12 +282,6 @@ void ComponiTesto(FinestraDialogo &f)
     f.resize(480, 260);
 }
 
-struct VoceDialogo {
-    const char *nome;
-    std::function<std::unique_ptr<ControlloreDialogo>()> crea;
-    void (*componi)(FinestraDialogo &);
-};
-
 const std::vector<VoceDialogo> &Dialoghi()
 {
     static const std::vector<VoceDialogo> v = {
@@ -307,10 +301,7 @@ const std::vector<VoceDialogo> &Dialoghi()
 
 const VoceDialogo *Voce(const QString &nome)
 {
-    for (const VoceDialogo &d : Dialoghi())
-        if (nome == QLatin1String(d.nome))
-            return &d;
-    return nullptr;
+    return CercaVoceDialogo(Dialoghi(), nome);
 }
 
 // The archive windows' search and number box, with its own in-values and answer.
@@ -363,13 +354,7 @@ std::unique_ptr<ControlloreDialogo> CreaControlloreDialogo(const QString &nome)
 
 std::unique_ptr<FinestraDialogo> CreaFinestraDialogo(const QString &nome, ControlloreDialogo &c, QWidget *parent)
 {
-    const VoceDialogo *d = Voce(nome);
-    if (!d)
-        return nullptr;
-    auto f = std::make_unique<FinestraDialogo>(c, parent);
-    f->setObjectName(nome);
-    f->ImpostaComposizione(d->componi);
-    return f;
+    return CreaFinestraVoce(Voce(nome), c, parent);
 }
 
 void ApplicaIngresso(ControlloreDialogo &c, const QVariantMap &in)

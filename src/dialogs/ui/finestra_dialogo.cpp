@@ -341,3 +341,21 @@ bool FinestraDialogo::eventFilter(QObject *o, QEvent *e)
     }
     return QDialog::eventFilter(o, e);
 }
+
+const VoceDialogo *CercaVoceDialogo(const std::vector<VoceDialogo> &voci, const QString &nome)
+{
+    for (const VoceDialogo &d : voci)
+        if (nome == QLatin1String(d.nome))
+            return &d;
+    return nullptr;
+}
+
+std::unique_ptr<FinestraDialogo> CreaFinestraVoce(const VoceDialogo *voce, ControlloreDialogo &c, QWidget *parent)
+{
+    if (!voce)
+        return nullptr;
+    auto f = std::make_unique<FinestraDialogo>(c, parent);
+    f->setObjectName(QString::fromLatin1(voce->nome));
+    f->ImpostaComposizione(voce->componi);
+    return f;
+}

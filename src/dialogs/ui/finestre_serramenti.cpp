@@ -283,15 +283,9 @@ void ComponiChiusura(FinestraDialogo &f)
     v->addLayout(f.PulsantiOkAnnulla());
 }
 
-struct VoceSerramenti {
-    const char *nome;
-    std::function<std::unique_ptr<ControlloreDialogo>()> crea;
-    void (*componi)(FinestraDialogo &);
-};
-
-const std::vector<VoceSerramenti> &Dialoghi()
+const std::vector<VoceDialogo> &Dialoghi()
 {
-    static const std::vector<VoceSerramenti> v = {
+    static const std::vector<VoceDialogo> v = {
         {"angolo", [] { return std::make_unique<ControlloreAngolo>(DialoghiAngolo[0]); }, ComponiAngolo},
         {"frmAngoloOrizz", [] { return std::make_unique<ControlloreAngolo>(DialoghiAngolo[1]); }, ComponiAngolo},
         {"frmAngoloVert", [] { return std::make_unique<ControlloreAngolo>(DialoghiAngolo[2]); }, ComponiAngolo},
@@ -309,12 +303,9 @@ const std::vector<VoceSerramenti> &Dialoghi()
     return v;
 }
 
-const VoceSerramenti *Voce(const QString &nome)
+const VoceDialogo *Voce(const QString &nome)
 {
-    for (const VoceSerramenti &d : Dialoghi())
-        if (nome == QLatin1String(d.nome))
-            return &d;
-    return nullptr;
+    return CercaVoceDialogo(Dialoghi(), nome);
 }
 
 struct SceltaRicordata {
@@ -365,24 +356,18 @@ RispostaDialogo Mostra(const QString &nome, const QVariantMap &in)
 
 std::unique_ptr<ControlloreDialogo> CreaControlloreSerramenti(const QString &nome)
 {
-    const VoceSerramenti *d = Voce(nome);
+    const VoceDialogo *d = Voce(nome);
     return d ? d->crea() : nullptr;
 }
 
 std::unique_ptr<FinestraDialogo> CreaFinestraSerramenti(const QString &nome, ControlloreDialogo &c, QWidget *parent)
 {
-    const VoceSerramenti *d = Voce(nome);
-    if (!d)
-        return nullptr;
-    auto f = std::make_unique<FinestraDialogo>(c, parent);
-    f->setObjectName(nome);
-    f->ImpostaComposizione(d->componi);
-    return f;
+    return CreaFinestraVoce(Voce(nome), c, parent);
 }
 
 void RegistraDialoghiSerramenti()
 {
-    for (const VoceSerramenti &d : Dialoghi()) {
+    for (const VoceDialogo &d : Dialoghi()) {
         const QString nome = L(d.nome);
         RegistraDialogo(nome, [nome](const QVariantMap &in) { return Mostra(nome, in); });
     }
