@@ -1,7 +1,6 @@
 #include "dialogs/dialoghi_serramenti.h"
 
 #include "dialogs/fornitore_dialoghi.h"
-#include "documents/documento.h"
 #include "engine/passi_calcolo.h"
 #include "model/aree_solari.h"
 #include "model/campi.h"
@@ -856,7 +855,11 @@ void ControlloreApporti::AlCaricamento()
     Controllo(QStringLiteral("Intestazione_Mese")).testo = QStringLiteral("Mese");
     Controllo(QStringLiteral("Intestazione_Area")).testo = QStringLiteral("Area equivalente [m²]");
     for (int m = 1; m <= 12; ++m)
-        Controllo(QStringLiteral("Mese_%1").arg(m)).testo = CapitalizzaParole(NomiMesi[std::size_t(m)]);
+    {
+        // One word each: "Gennaio" ... "Dicembre".
+        const QString &nome = NomiMesi[std::size_t(m)];
+        Controllo(QStringLiteral("Mese_%1").arg(m)).testo = nome.left(1).toUpper() + nome.mid(1);
+    }
     if (!s) {
         Controllo(ok_).abilitato = false;
         return;

@@ -4,6 +4,7 @@
 
 #include "dialogs/fornitore_dialoghi.h"
 #include "drawing/prova_comandi.h"
+#include "model/input.h"
 #include "model/libreria.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
@@ -33,6 +34,9 @@ protected:
     {
         ProvaComandi::SetUp();
         InstallaDialogoVetrata(*c);
+        // The dialog answers what the user typed, with the separator of the locale.
+        SeparatoreDecimale = QStringLiteral(",");
+        SeparatoreMigliaia = QStringLiteral(".");
         DirezioneNord.X0 = 1;
         for (int t : {1, 2}) {
             StruttureEdilizieTipo[t].usato = QStringLiteral("S");
