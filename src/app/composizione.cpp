@@ -4,8 +4,10 @@
 #include "archives/ui/finestra_archivio.h"
 #include "archives/ui/finestra_strutture.h"
 #include "dialogs/ui/dialoghi_input.h"
+#include "dialogs/ui/finestre_serramenti.h"
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "drawing/commands/ui/comandi_disegno.h"
+#include "drawing/commands/ui/dialogo_vetrata.h"
 #include "drawing/ui/disegni_progetto.h"
 #include "editor/progetto.h"
 #include "exports/ui/frm_msg_box_cened.h"
@@ -24,6 +26,7 @@ std::unique_ptr<frmMain> ComponiFinestraPrincipale()
     f->Affida(ServiziFinestraPrincipale(*f));
     auto disegni = std::make_unique<DisegniProgetto>();
     auto comandi = std::make_unique<ComandiDisegno>(*f, disegni->Piano1());
+    InstallaDialogoVetrata(*comandi);
     f->ImpostaDisegni(std::move(disegni), std::move(comandi));
     // The drawings answer the plan's share of the subsystems and the writer's plan.
     f->Affida(CollegamentiPiano(*f));
@@ -47,6 +50,7 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraFinestraProgetto();
     // The input dialogs that the sheets and the archive windows open by name.
     RegistraDialoghiInput();
+    RegistraDialoghiSerramenti();
     RegistraDialogoCened();
     RegistraFinestreArchivi();
     RegistraFinestraStrutture();

@@ -1,4 +1,5 @@
 #include "dialogs/caselle_scelta.h"
+#include "dialogs/dialoghi_serramenti.h"
 
 #include "dialogs/fornitore_dialoghi.h"
 #include "model/input.h"
@@ -332,6 +333,8 @@ void ControlloreInboxs::AlCaricamento()
 {
     Controllo(NomePulsante(0)).testo = QStringLiteral("Ok");
     Controllo(NomePulsante(1)).testo = QStringLiteral("Annulla");
+    Controllo(NomePulsante(2)).testo = QStringLiteral("Calcola...");
+    Controllo(NomePulsante(2)).visibile = false;
     Controllo(NomePulsante(0)).predefinito = true;
     if (Controllo(QStringLiteral("Label1")).testo.isEmpty())
         Controllo(QStringLiteral("Label1")).testo = QStringLiteral("Stringa da ricercare");
@@ -355,6 +358,12 @@ void ControlloreInboxs::AlPulsante(const QString &controllo)
         Ok();
     else if (controllo == NomePulsante(1))
         Annulla();
+    else if (controllo == NomePulsante(2) && Controllo(QStringLiteral("Image1_1")).visibile) {
+        // The window's value from its sizes.
+        const RispostaDialogo r = fornitoreDialoghi().Mostra(QStringLiteral("infisso"), {});
+        if (r.confermata)
+            Controllo(QStringLiteral("Text1")).testo = Formato(ValoreInfissoScelto(), u"##########0.0##");
+    }
 }
 
 void ControlloreInboxs::Ok()

@@ -340,7 +340,10 @@ void ControlloreDialogo::ChiudiDaTitolo()
 double LeggiNumeroScambio(const QString &testo)
 {
     bool ok = false;
-    const double v = QLocale::c().toDouble(testo.trimmed(), &ok);
+    // "0,080" is no program-written number: the C locale would read its comma as grouping, 80.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    const double v = c.toDouble(testo.trimmed(), &ok);
     if (ok)
         return v;
     const bool silenzio = SilenziaMessaggiStato;

@@ -22,7 +22,9 @@ public:
     QCheckBox *Check1 = nullptr;
     // Picture 1 stands beside numeric prompts.
     std::array<QLabel *, 2> Image1{};
-    std::array<QPushButton *, 2> Command1{};
+    // Ok, Annulla and "Calcola..." (hidden unless the caller shows it; with picture 1 it computes the value
+    // in the window-areas dialog).
+    std::array<QPushButton *, 3> Command1{};
     // Negative numbers may be typed.
     bool AmmettiNegativi = false;
 

@@ -4,6 +4,7 @@
 
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
+#include "dialogs/supporto_finestre.h"
 #include "dialogs/caselle_scelta.h"
 #include "dialogs/dialoghi_zona.h"
 #include "dialogs/dialogo_input.h"
@@ -36,50 +37,6 @@
 #include <functional>
 
 namespace {
-
-template <class W> W *Trova(QWidget &f, const QString &nome)
-{
-    W *w = f.findChild<W *>(nome);
-    EXPECT_NE(w, nullptr) << nome.toStdString();
-    return w;
-}
-
-// Focus in, the keys of `testo`, focus out, as a user tabbing through the box.
-void Digita(QLineEdit *box, const QString &testo)
-{
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &in);
-    box->selectAll();
-    for (const QChar ch : testo) {
-        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(box, &k);
-    }
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &out);
-}
-
-void Scatta(QWidget &w, const QString &nome)
-{
-    w.show();
-    QApplication::processEvents();
-    const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/dialogo_") + nome + QStringLiteral(".png");
-    EXPECT_TRUE(w.grab().save(file)) << file.toStdString();
-}
-
-// Runs `azione` on the modal dialog as soon as it is shown.
-void QuandoAperto(std::function<void(QWidget *)> azione)
-{
-    auto *t = new QTimer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, azione] {
-        if (QWidget *w = QApplication::activeModalWidget()) {
-            t->stop();
-            t->deleteLater();
-            azione(w);
-        }
-    });
-    t->start();
-}
 
 class FinestreDialoghi : public ::testing::Test {
 protected:

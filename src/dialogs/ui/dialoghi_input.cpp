@@ -1,6 +1,7 @@
 #include "dialogs/ui/dialoghi_input.h"
 
 #include "dialogs/caselle_scelta.h"
+#include "dialogs/dialoghi_serramenti.h"
 #include "dialogs/dialoghi_zona.h"
 #include "dialogs/dialogo_terreno.h"
 #include "dialogs/fornitore_dialoghi.h"
@@ -281,12 +282,6 @@ void ComponiTesto(FinestraDialogo &f)
     f.resize(480, 260);
 }
 
-struct VoceDialogo {
-    const char *nome;
-    std::function<std::unique_ptr<ControlloreDialogo>()> crea;
-    void (*componi)(FinestraDialogo &);
-};
-
 const std::vector<VoceDialogo> &Dialoghi()
 {
     static const std::vector<VoceDialogo> v = {
@@ -306,10 +301,7 @@ const std::vector<VoceDialogo> &Dialoghi()
 
 const VoceDialogo *Voce(const QString &nome)
 {
-    for (const VoceDialogo &d : Dialoghi())
-        if (nome == QLatin1String(d.nome))
-            return &d;
-    return nullptr;
+    return CercaVoceDialogo(Dialoghi(), nome);
 }
 
 // The archive windows' search and number box, with its own in-values and answer.
@@ -333,6 +325,12 @@ RispostaDialogo MostraInboxs(const QVariantMap &in)
         box.Text1->setMaxLength(l > 0 ? l : 32767);
     }
     box.AmmettiNegativi = in.value(QStringLiteral("ammettiNegativi")).toBool();
+    // A window's areas and perimeters: "Calcola..." and the value it takes from the window-areas dialog.
+    if (in.value(QStringLiteral("mostraCalcola")).toBool()) {
+        ValoreInfissoRichiesto = in.value(QStringLiteral("valoreInfissoRichiesto"), ValoreInfissoRichiesto).toInt();
+        box.Controllore().Controllo(NomePulsante(2)).visibile = true;
+        box.Sincronizza();
+    }
     box.Text1->selectAll();
     const bool ok = box.exec() == QDialog::Accepted;
     if (!ok)
@@ -356,13 +354,7 @@ std::unique_ptr<ControlloreDialogo> CreaControlloreDialogo(const QString &nome)
 
 std::unique_ptr<FinestraDialogo> CreaFinestraDialogo(const QString &nome, ControlloreDialogo &c, QWidget *parent)
 {
-    const VoceDialogo *d = Voce(nome);
-    if (!d)
-        return nullptr;
-    auto f = std::make_unique<FinestraDialogo>(c, parent);
-    f->setObjectName(nome);
-    f->ImpostaComposizione(d->componi);
-    return f;
+    return CreaFinestraVoce(Voce(nome), c, parent);
 }
 
 void ApplicaIngresso(ControlloreDialogo &c, const QVariantMap &in)

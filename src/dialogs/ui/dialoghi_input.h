@@ -26,4 +26,6 @@ void ApplicaIngresso(ControlloreDialogo &c, const QVariantMap &ingresso);
 // Registers every dialog above, and "inboxs", with the dialog provider. The answer: `confermata` when
 // EsitoDialogo is not empty (for "inboxtext": not its cancel word), `valori` "esito" and the exchange
 // values ("sceltaFattoreBtrx", "sceltaTipoZona", "rendimentoRegolazione").
+// "inboxs" also takes "mostraCalcola" (its "Calcola..." button, acting with picture 1 shown) and
+// "valoreInfissoRichiesto" (which of the window-areas dialog's results it takes).
 void RegistraDialoghiInput();

@@ -173,6 +173,23 @@ QBoxLayout *FinestraDialogo::PulsantiOkAnnulla()
     return riga;
 }
 
+namespace {
+
+// A control the controller hid comes back when it shows it again; one the layout hid stays hidden.
+void MostraSeVisibile(QWidget *w, bool visibile)
+{
+    static const char *const nascosto = "nascostoDalControllore";
+    if (!visibile) {
+        w->hide();
+        w->setProperty(nascosto, true);
+    } else if (w->property(nascosto).toBool()) {
+        w->setProperty(nascosto, false);
+        w->show();
+    }
+}
+
+} // namespace
+
 void FinestraDialogo::Sincronizza()
 {
     DalleCaselle();
@@ -182,8 +199,7 @@ void FinestraDialogo::Sincronizza()
         const StatoControllo &s = c_.Controllo(it.key());
         QWidget *w = it.value();
         w->setEnabled(s.abilitato);
-        if (!s.visibile)
-            w->hide();
+        MostraSeVisibile(w, s.visibile);
         if (auto *e = qobject_cast<QLineEdit *>(w)) {
             if (e->text() != s.testo)
                 e->setText(s.testo);
@@ -222,8 +238,7 @@ void FinestraDialogo::Sincronizza()
             QRadioButton *r = it.value()[i];
             r->setChecked(s.indice == int(i));
             r->setEnabled(s.abilitato);
-            if (!s.visibile)
-                r->hide();
+            MostraSeVisibile(r, s.visibile);
         }
     }
     sincronizzando_ = false;
@@ -325,4 +340,22 @@ bool FinestraDialogo::eventFilter(QObject *o, QEvent *e)
     default: break;
     }
     return QDialog::eventFilter(o, e);
+}
+
+const VoceDialogo *CercaVoceDialogo(const std::vector<VoceDialogo> &voci, const QString &nome)
+{
+    for (const VoceDialogo &d : voci)
+        if (nome == QLatin1String(d.nome))
+            return &d;
+    return nullptr;
+}
+
+std::unique_ptr<FinestraDialogo> CreaFinestraVoce(const VoceDialogo *voce, ControlloreDialogo &c, QWidget *parent)
+{
+    if (!voce)
+        return nullptr;
+    auto f = std::make_unique<FinestraDialogo>(c, parent);
+    f->setObjectName(QString::fromLatin1(voce->nome));
+    f->ImpostaComposizione(voce->componi);
+    return f;
 }

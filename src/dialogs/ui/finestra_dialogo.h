@@ -86,3 +86,14 @@ private:
     QString annulla_ = QStringLiteral("Annulla");
     bool sincronizzando_ = false;
 };
+
+// One dialog of a table of dialogs: its name, its controller and the layout of its window.
+struct VoceDialogo {
+    const char *nome;
+    std::function<std::unique_ptr<ControlloreDialogo>()> crea;
+    void (*componi)(FinestraDialogo &);
+};
+// The entry `nome` of `voci`, or null.
+const VoceDialogo *CercaVoceDialogo(const std::vector<VoceDialogo> &voci, const QString &nome);
+// The window of an entry over its controller, laid out when it is prepared; null without an entry.
+std::unique_ptr<FinestraDialogo> CreaFinestraVoce(const VoceDialogo *voce, ControlloreDialogo &c, QWidget *parent);
