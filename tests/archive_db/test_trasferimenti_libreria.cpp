@@ -287,12 +287,13 @@ TEST_P(TrasferimentiLibreria, RegoleDeiValoriNulliEDelSecondoSerramento)
     EXPECT_FALSE(ProgettoModificato);
 }
 
-TEST_P(TrasferimentiLibreria, ArchivioInSolaLetturaNonRiceveNulla)
+// A read-only archive is a file opened so.
+class ArchivioSolaLettura : public TrasferimentiLibreria {};
+
+TEST_P(ArchivioSolaLettura, NonRiceveNullaELoDice)
 {
     ArchivioProva a(GetParam());
     RICHIEDI_ARCHIVIO(a);
-    if (GetParam() != Modo::File)
-        GTEST_SKIP() << "a read-only file is the File mode's";
     ASSERT_TRUE(a.Apri());
     ConnessioneSQL &c = ConnessioneArchivio();
     c.Chiudi();
@@ -351,6 +352,8 @@ TEST_P(TrasferimentiLibreria, StoreDelTipoEDelMateriale)
     EXPECT_EQ(c.Valore(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\"")).toInt(), materiali);
 }
 
+INSTANTIATE_TEST_SUITE_P(File, ArchivioSolaLettura, ::testing::Values(Modo::File),
+                         [](const auto &info) { return NomeModo(info.param); });
 INSTANTIATE_TEST_SUITE_P(Modi, TrasferimentiLibreria, ::testing::Values(Modo::File, Modo::ODBC, Modo::Server),
                          [](const auto &info) { return NomeModo(info.param); });
 

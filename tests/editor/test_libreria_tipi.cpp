@@ -3,6 +3,7 @@
 #include "archive_db/trasferimenti_libreria.h"
 #include "editor/libreria_tipi.h"
 #include "model/immagini.h"
+#include "model/input.h"
 #include "model/libreria_tipi.h"
 #include "model/record_archivio.h"
 #include "platform/ui/c1_tab.h"
@@ -122,18 +123,6 @@ TEST_P(LibreriaProgetto, PrelievoDallArchivioMostraStratiEScheda)
     EXPECT_FALSE(ImmaginiStruttureTipo[4].isEmpty());
     EXPECT_TRUE(ProgettoModificato);
 
-    // The layer menu's paste: the conductance option for a material known by its conductance.
-    MaterialeAppunti.ID_materiale = 3;
-    MaterialeAppunti.descrizione = QStringLiteral("Intercapedine");
-    MaterialeAppunti.conduttanza = 2.5f;
-    strato_corrente = 2;
-    registro.risposte = {Risposta::Si};
-    w->IncollaMateriale();
-    EXPECT_EQ(m.TextMatrix(2, 2), QStringLiteral("Intercapedine"));
-    EXPECT_EQ(m.TextMatrix(2, 3), QString());
-    EXPECT_EQ(m.TextMatrix(2, 4), L("2,500"));
-    EXPECT_EQ(m.TextMatrix(2, 1), L("0,250"));
-
     if (QString::fromLatin1(GetParam()) == QLatin1String("C")) {
         w->AttivaNodo(QStringLiteral("StruttureGeneraliStrutture"));
         const struct {
@@ -147,6 +136,20 @@ TEST_P(LibreriaProgetto, PrelievoDallArchivioMostraStratiEScheda)
             EXPECT_TRUE(w->grab().save(file)) << file.toStdString();
         }
     }
+
+    // The layer menu's paste: the conductance option for a material known by its conductance.
+    MaterialeAppunti.ID_materiale = 3;
+    MaterialeAppunti.descrizione = QStringLiteral("Intercapedine");
+    MaterialeAppunti.conduttanza = 2.5f;
+    strato_corrente = 2;
+    ProgettoModificato = false;
+    registro.risposte = {Risposta::Si};
+    w->IncollaMateriale();
+    EXPECT_EQ(m.TextMatrix(2, 2), QStringLiteral("Intercapedine"));
+    EXPECT_EQ(m.TextMatrix(2, 3), QString());
+    EXPECT_EQ(m.TextMatrix(2, 4), L("2,500"));
+    EXPECT_EQ(m.TextMatrix(2, 1), L("0,250"));
+    EXPECT_TRUE(ProgettoModificato);
 }
 
 TEST_P(LibreriaProgetto, IncollaPonteMostraLaSchedaConLaFigura)
@@ -164,6 +167,7 @@ TEST_P(LibreriaProgetto, IncollaPonteMostraLaSchedaConLaFigura)
     EXPECT_EQ(Casella(39), L("0,125"));
     w->AttivaNodo(QStringLiteral("StruttureGeneraliPonti"));
     w->Schede(QStringLiteral("C1Tab1(1)"))->SetCurrTab(1);
+    w->show();
     QApplication::processEvents();
     auto *img = w->findChild<QLabel *>(QStringLiteral("Image1"));
     ASSERT_TRUE(img);
