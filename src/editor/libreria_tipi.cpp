@@ -3,6 +3,7 @@
 #include "archive_db/trasferimenti_libreria.h"
 #include "editor/pagine/caselle_impianti.h"
 #include "editor/pagine/griglie.h"
+#include "editor/pagine/pagine.h"
 #include "editor/progetto.h"
 #include "model/immagini.h"
 #include "model/legami.h"
@@ -22,6 +23,8 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPointer>
+
+#include <vector>
 
 namespace libreria {
 
@@ -241,7 +244,13 @@ void IncollaMateriale(progetto &p)
 {
     if (MaterialeAppunti.ID_materiale <= 0)
         return;
-    if (!IncollaMaterialeStrato(p.StrutturaSelezionata, strato_corrente, MaterialeAppunti))
+    // The layer card's boxes, wherever the pages put them, check and store the pasted values.
+    std::vector<Legame> scheda;
+    for (const DescrizionePagina &pagina : PagineProgetto())
+        for (const Legame &l : pagina.caselle)
+            if (l.dove == DoveCampo::Strato)
+                scheda.push_back(l);
+    if (!IncollaMaterialeStrato(p.StrutturaSelezionata, strato_corrente, MaterialeAppunti, scheda))
         return;
     const ServiziPagineProgetto &s = serviziPagineProgetto();
     // The layer card shows the layer again when the editor has one; the list and totals in any case.

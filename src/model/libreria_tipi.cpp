@@ -1,6 +1,7 @@
 #include "model/libreria_tipi.h"
 
 #include "model/input.h"
+#include "model/legami.h"
 #include "model/messaggi.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
@@ -329,7 +330,7 @@ bool IncollaPonteTermico(int n)
 
 // ---- Layer material -------------------------------------------------------------------------------
 
-bool IncollaMaterialeStrato(int n, int strato, const MaterialeArchivio &a)
+bool IncollaMaterialeStrato(int n, int strato, const MaterialeArchivio &a, std::span<const Legame> scheda)
 {
     if (!SlotValido(n, MaxStruttureEdilizieTipo) || strato < 1 || strato > MaxStratiTipo)
         return false;
@@ -337,16 +338,37 @@ bool IncollaMaterialeStrato(int n, int strato, const MaterialeArchivio &a)
         return false;
     MaterialeStrato &m = StruttureEdilizieTipo[static_cast<std::size_t>(n)].Strati[static_cast<std::size_t>(strato)]
                              .materiale;
-    const QString usato = m.usato;
-    CopiaMateriale(m, a);
-    m.descrizione = m.descrizione.trimmed();
-    m.tipologia = m.tipologia.trimmed();
-    m.usato = usato;
+    m.tipologia = a.tipologia.trimmed().left(LunghezzaTipologiaMateriale);
+    m.descrizione = a.descrizione.trimmed().left(LunghezzaDescrizioneMateriale);
     // One of the two describes the layer: the conductivity when it is given, else the conductance.
-    if (a.conducibilita > 0)
-        m.conduttanza = 0;
-    else
-        m.conducibilita = 0;
+    const bool perConducibilita = a.conducibilita > 0;
+    using M = MaterialeStrato;
+    const struct {
+        const char *elemento;
+        float valore;
+        float M::*campo;
+    } valori[] = {
+        {perConducibilita ? "conducibilità" : "conduttanza", perConducibilita ? a.conducibilita : a.conduttanza,
+         perConducibilita ? &M::conducibilita : &M::conduttanza},
+        {"densità", a.densita, &M::densita},
+        {"capacità_termica", a.capacita_termica, &M::capacita_termica},
+        {"maggiorazione", a.maggiorazione, &M::maggiorazione},
+        {"resistenza_vapore", a.resistenza_vapore, &M::resistenza_vapore},
+        {"permeabilità1", a.permeabilita1, &M::permeabilita1},
+        {"permeabilità2", a.permeabilita2, &M::permeabilita2},
+    };
+    const bool schedaCorrente =
+        SlotCorrente(DoveCampo::StrutturaSelezionata) == n && SlotCorrente(DoveCampo::Strato) == strato;
+    for (const auto &v : valori) {
+        const Legame *legame = nullptr;
+        if (schedaCorrente)
+            for (const Legame &l : scheda)
+                if (l.dove == DoveCampo::Strato && l.elemento && qstrcmp(l.elemento, v.elemento) == 0)
+                    legame = &l;
+        if (!legame || !ConfermaValore(*legame, v.valore))
+            m.*v.campo = v.valore;
+    }
+    (perConducibilita ? m.conduttanza : m.conducibilita) = 0;
     SegnalaProgettoModificato();
     return true;
 }

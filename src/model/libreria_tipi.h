@@ -10,7 +10,9 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
+struct Legame;
 struct MaterialeArchivio;
 
 // The type on the structure card: its number of layers (layers 1..n are the used ones, counted when
@@ -56,9 +58,12 @@ bool IncollaPonteTermico(int n);
 
 // Layer `strato` of type n takes the material of the program's material clipboard, after the
 // question; the thickness, hatch, areal-mass flag and sort key stay. A positive conductivity is kept
-// with the conductance at 0, otherwise the conductance with the conductivity at 0. The project is
-// marked modified. True when the layer changed.
-bool IncollaMaterialeStrato(int n, int strato, const MaterialeArchivio &materiale);
+// with the conductance at 0, otherwise the conductance with the conductivity at 0. Each value goes
+// through the layer card's binding of its field when `scheda` has one and the layer is the card's
+// current one (checked and stored as a value, never read back from a rounded text), else as the
+// clipboard holds it. The project is marked modified. True when the layer changed.
+bool IncollaMaterialeStrato(int n, int strato, const MaterialeArchivio &materiale,
+                            std::span<const Legame> scheda = {});
 
 // Where a bridge picture w × h goes in a box W × H: centred in the square of side W (wider pictures)
 // or H (the others). nullopt for a picture without size.

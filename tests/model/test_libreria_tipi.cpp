@@ -1,4 +1,5 @@
 #include "model/input.h"
+#include "model/legami.h"
 #include "model/libreria_tipi.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
@@ -373,6 +374,43 @@ TEST_F(LibreriaTipi, IncollaMaterialeTieneLoSpessoreEIValori)
     EXPECT_TRUE(IncollaMaterialeStrato(1, 1, m));
     EXPECT_EQ(s.materiale.conducibilita, 0.04f);
     EXPECT_EQ(s.materiale.conduttanza, 0);
+}
+
+TEST_F(LibreriaTipi, IncollaMaterialeAttraversoLaSchedaDelloStrato)
+{
+    Tipo(2, "Muro");
+    Strato(2, 3, 0.25f, 1800, "Vecchio");
+    // The card shows layer 3 of type 2; its density box holds values up to 1000.
+    ImpostaSlotCorrentiLegami({[](DoveCampo dove) {
+        return dove == DoveCampo::StrutturaSelezionata ? 2 : dove == DoveCampo::Strato ? 3 : 0;
+    }});
+    Legame densita;
+    densita.elemento = "densità";
+    densita.dove = DoveCampo::Strato;
+    densita.controllo = ControlloLegame::Semplice;
+    densita.minimo = -0.001;
+    densita.massimo = 1000;
+    densita.etichetta = "Densità";
+    densita.genere = 1;
+    densita.modello = "######0.0";
+    Legame permeabilita = densita;
+    permeabilita.elemento = "permeabilità1";
+    permeabilita.massimo = 1000;
+    permeabilita.modello = "##0.000";
+    const Legame scheda[] = {densita, permeabilita};
+    MaterialeArchivio m;
+    m.densita = 1500;
+    m.permeabilita1 = 0.0004f;
+    m.conducibilita = 0.9f;
+    registro.risposte = {Risposta::Si};
+    EXPECT_TRUE(IncollaMaterialeStrato(2, 3, m, scheda));
+    ImpostaSlotCorrentiLegami({});
+    const ::Strato &s = StruttureEdilizieTipo[2].Strati[3];
+    EXPECT_EQ(s.materiale.densita, 1000);            // held to the box's range, with its message
+    EXPECT_TRUE(registro.scritture[0].contains(QStringLiteral("Densità troppo elevata")));
+    EXPECT_EQ(s.materiale.permeabilita1, 0.0004f);   // stored as a value, not as "0.000" read back
+    EXPECT_EQ(s.materiale.conducibilita, 0.9f);
+    EXPECT_EQ(s.spessore, 0.25f);
 }
 
 TEST(ImmaginePonte, CentrataNelQuadratoDelRiquadro)
