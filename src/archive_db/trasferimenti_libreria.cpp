@@ -447,16 +447,7 @@ bool InserisciMaterialeArchivio(int n, int strato)
     const MaterialeStrato &m =
         StruttureEdilizieTipo[static_cast<std::size_t>(n)].Strati[static_cast<std::size_t>(strato)].materiale;
     MaterialeArchivio a;
-    a.descrizione = m.descrizione;
-    a.tipologia = m.tipologia;
-    a.densita = m.densita;
-    a.permeabilita1 = m.permeabilita1;
-    a.permeabilita2 = m.permeabilita2;
-    a.conducibilita = m.conducibilita;
-    a.capacita_termica = m.capacita_termica;
-    a.resistenza_vapore = m.resistenza_vapore;
-    a.maggiorazione = m.maggiorazione;
-    a.conduttanza = m.conduttanza;
+    CopiaValoriMateriale(a, m);
     QString errore;
     if (!InserisciMaterialeInArchivio(ConnessioneArchivio(), a, &errore)) {
         Avvisa(QStringLiteral("Il materiale non è stato inserito in archivio.\r\n\r\n") + errore);

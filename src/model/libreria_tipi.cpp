@@ -29,22 +29,6 @@ bool Conferma(const QString &testo, Icona icona = Icona::Avviso)
 
 bool SlotValido(int n, int massimo) { return n >= 1 && n <= massimo; }
 
-// A layer of the program's clipboard (or of the archive) into a layer slot, as the slot's fixed
-// texts hold it.
-void CopiaMateriale(MaterialeStrato &m, const MaterialeArchivio &a)
-{
-    m.descrizione = a.descrizione.left(LunghezzaDescrizioneMateriale);
-    m.tipologia = a.tipologia.left(LunghezzaTipologiaMateriale);
-    m.densita = a.densita;
-    m.permeabilita1 = a.permeabilita1;
-    m.permeabilita2 = a.permeabilita2;
-    m.conducibilita = a.conducibilita;
-    m.capacita_termica = a.capacita_termica;
-    m.resistenza_vapore = a.resistenza_vapore;
-    m.maggiorazione = a.maggiorazione;
-    m.conduttanza = a.conduttanza;
-}
-
 } // namespace
 
 int ContaStratiUsati(const StrutturaEdiliziaTipo &tipo)
@@ -248,7 +232,7 @@ bool IncollaStrutturaEdilizia(int n)
             Strato &s = t.Strati[i];
             s.spessore = l.spessore;
             s.materiale.usato = QStringLiteral("S");
-            CopiaMateriale(s.materiale, l.materiale);
+            CopiaValoriMateriale(s.materiale, l.materiale);
             s.pattern = l.pattern;
             s.calcola_massa_superficiale = l.calcola_massa_superficiale;
         }
