@@ -3,6 +3,7 @@
 #include "drawing/commands/stato_comandi.h"
 #include "drawing/ui/disegni_progetto.h"
 #include "drawing/ui/planix.h"
+#include "editor/libreria_tipi.h"
 #include "editor/pagine/caselle.h"
 #include "editor/pagine/caselle_impianti.h"
 #include "engine/calcolo.h"
@@ -296,6 +297,7 @@ progetto::progetto(QWidget *parent)
         return MostraDialogoFile(this, false, titolo, filtri, cartella, nome, 1, true);
     };
     Imposta();
+    libreria::InstallaLibreriaTipi(*this);
 }
 
 progetto::~progetto()

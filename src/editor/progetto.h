@@ -52,6 +52,12 @@ struct ServiziPagineProgetto {
     std::function<void()> RicalcolaStrutturaSelezionata;
     // "Dati..." of the hot-water storage tank.
     std::function<void()> DatiAccumuloACS;
+    // The structure-type library and its editor; each page fills its own.
+    std::function<void()> MostraStrutturaEdiliziaTipo;      // the card of StrutturaSelezionata
+    std::function<void()> RiempiGrigliaStrati;              // GridMat1 from the shown type's layers
+    std::function<void()> AggiornaSchedaMateriale;          // the layer card's tabs
+    std::function<bool(int id)> PrelevaStrutturaEdiliziaArchivio; // archive structure id into the slot
+    std::function<bool(int id)> PrelevaPonteTermicoArchivio;      // archive bridge id into the slot
 };
 ServiziPagineProgetto &serviziPagineProgetto();
 
@@ -64,6 +70,9 @@ public:
     QString Tag() const override { return QStringLiteral("Progetto"); }
     int PaginaSchede(const QString &schede) const override;
     bool SchedeVisibili(const QString &schede) const override;
+    // The layer menu's entries on the selected layer of the shown structure type.
+    void IncollaMateriale() override;
+    void InserisciMaterialeArchivio() override;
 
     // ---- Public variables ----
     QString NodoCorrente;

@@ -204,6 +204,36 @@ Legame LegameEffettivo(const Legame &legame)
     return l;
 }
 
+namespace {
+
+// A number read for a binding: checked against its range, held to its storage width, stored.
+void MemorizzaNumero(const Legame &legame, const CampoLegato &campo, double v)
+{
+    const bool intero = legame.tipo == TipoLegame::Intero;
+    if (intero && legame.arrotonda == ArrotondamentoIntero::PrimaDelControllo)
+        v = std::floor(v);
+    const double massimo = legame.massimoDaDati ? legame.massimoDaDati() : legame.massimo;
+    const QString etichetta = QString::fromUtf8(legame.etichetta);
+    switch (legame.controllo) {
+    case ControlloLegame::Semplice:
+        v = ControllaIntervallo(v, legame.minimo, massimo, etichetta, legame.genere);
+        break;
+    case ControlloLegame::ConSegnale:
+        v = ControllaIntervalloConSegnale(v, legame.minimo, massimo, etichetta, legame.genere);
+        break;
+    case ControlloLegame::Nessuno: break;
+    }
+    if (intero) {
+        if (legame.arrotonda == ArrotondamentoIntero::DopoPari)
+            v = ArrotondaInteroPari(v);
+        // Held to what the field can store.
+        v = std::clamp(v, LimiteIntero(legame.bit, false), LimiteIntero(legame.bit, true));
+    }
+    ScriviCampoLegato(campo, v);
+}
+
+} // namespace
+
 EsitoConferma ConfermaCasellaEsito(const Legame &legameTabella, const QString &testo)
 {
     const Legame legame = LegameEffettivo(legameTabella);
@@ -228,28 +258,7 @@ EsitoConferma ConfermaCasellaEsito(const Legame &legameTabella, const QString &t
             esito.testo = TestoCampoLegato(campo, legame.modello);
             return esito;
         }
-        double v = *letto;
-        const bool intero = legame.tipo == TipoLegame::Intero;
-        if (intero && legame.arrotonda == ArrotondamentoIntero::PrimaDelControllo)
-            v = std::floor(v);
-        const double massimo = legame.massimoDaDati ? legame.massimoDaDati() : legame.massimo;
-        const QString etichetta = QString::fromUtf8(legame.etichetta);
-        switch (legame.controllo) {
-        case ControlloLegame::Semplice:
-            v = ControllaIntervallo(v, legame.minimo, massimo, etichetta, legame.genere);
-            break;
-        case ControlloLegame::ConSegnale:
-            v = ControllaIntervalloConSegnale(v, legame.minimo, massimo, etichetta, legame.genere);
-            break;
-        case ControlloLegame::Nessuno: break;
-        }
-        if (intero) {
-            if (legame.arrotonda == ArrotondamentoIntero::DopoPari)
-                v = ArrotondaInteroPari(v);
-            // Held to what the field can store.
-            v = std::clamp(v, LimiteIntero(legame.bit, false), LimiteIntero(legame.bit, true));
-        }
-        ScriviCampoLegato(campo, v);
+        MemorizzaNumero(legame, campo, *letto);
         esito.memorizzato = true;
         esito.testo = TestoCampoLegato(campo, legame.modello);
     }
@@ -260,6 +269,20 @@ EsitoConferma ConfermaCasellaEsito(const Legame &legameTabella, const QString &t
 }
 
 QString ConfermaCasella(const Legame &legame, const QString &testo) { return ConfermaCasellaEsito(legame, testo).testo; }
+
+bool ConfermaValore(const Legame &legameTabella, double valore)
+{
+    const Legame legame = LegameEffettivo(legameTabella);
+    if (legame.guardia && !legame.guardia())
+        return false;
+    const CampoLegato campo = TrovaCampoLegato(legame.dove, legame.elemento);
+    if (!campo.indirizzo || legame.tipo == TipoLegame::Testo || DiTesto(campo.forma))
+        return false;
+    MemorizzaNumero(legame, campo, valore);
+    if (legame.seguito.azione)
+        legame.seguito.azione();
+    return true;
+}
 
 QString TestoCasella(const Legame &legame)
 {

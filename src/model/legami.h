@@ -125,6 +125,10 @@ struct EsitoConferma {
 // current, leaves box and field as they are.
 EsitoConferma ConfermaCasellaEsito(const Legame &legame, const QString &testo);
 QString ConfermaCasella(const Legame &legame, const QString &testo);
+// Commits a value as the box would after reading it from its text: checked, held to its storage width,
+// stored, the follow-up run; no text is written. False, storing nothing, for a text binding, a false
+// guard or a record not current.
+bool ConfermaValore(const Legame &legame, double valore);
 // The field in its display pattern (texts as stored).
 QString TestoCasella(const Legame &legame);
 

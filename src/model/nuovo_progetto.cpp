@@ -621,16 +621,7 @@ void PreparaDatiStrutturaStampa(int n)
         d.calcola_massa_superficiale = s.calcola_massa_superficiale;
         d.posizione = s.posizione;
         d.materiale.usato = s.materiale.usato;
-        d.materiale.descrizione = s.materiale.descrizione;
-        d.materiale.tipologia = s.materiale.tipologia;
-        d.materiale.densita = s.materiale.densita;
-        d.materiale.permeabilita1 = s.materiale.permeabilita1;
-        d.materiale.permeabilita2 = s.materiale.permeabilita2;
-        d.materiale.conducibilita = s.materiale.conducibilita;
-        d.materiale.capacita_termica = s.materiale.capacita_termica;
-        d.materiale.resistenza_vapore = s.materiale.resistenza_vapore;
-        d.materiale.maggiorazione = s.materiale.maggiorazione;
-        d.materiale.conduttanza = s.materiale.conduttanza;
+        CopiaValoriMateriale(d.materiale, s.materiale);
     }
 }
 

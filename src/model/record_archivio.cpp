@@ -19,6 +19,36 @@ QByteArray ImmagineGeneratoreAppunti;
 
 namespace {
 
+template <class A, class B> void CopiaNumeriMateriale(A &a, const B &b)
+{
+    a.densita = b.densita;
+    a.permeabilita1 = b.permeabilita1;
+    a.permeabilita2 = b.permeabilita2;
+    a.conducibilita = b.conducibilita;
+    a.capacita_termica = b.capacita_termica;
+    a.resistenza_vapore = b.resistenza_vapore;
+    a.maggiorazione = b.maggiorazione;
+    a.conduttanza = b.conduttanza;
+}
+
+} // namespace
+
+void CopiaValoriMateriale(MaterialeArchivio &a, const MaterialeStrato &m)
+{
+    a.descrizione = m.descrizione;
+    a.tipologia = m.tipologia;
+    CopiaNumeriMateriale(a, m);
+}
+
+void CopiaValoriMateriale(MaterialeStrato &m, const MaterialeArchivio &a)
+{
+    m.descrizione = a.descrizione.left(LunghezzaDescrizioneMateriale);
+    m.tipologia = a.tipologia.left(LunghezzaTipologiaMateriale);
+    CopiaNumeriMateriale(m, a);
+}
+
+namespace {
+
 QHash<QString, ElencoArchivioAperto *> &ArchiviAperti()
 {
     static QHash<QString, ElencoArchivioAperto *> a;

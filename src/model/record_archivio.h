@@ -36,6 +36,12 @@ struct MaterialeArchivio {
     bool operator==(const MaterialeArchivio &) const = default;
 };
 
+// The values a layer's material and an archive material share, both ways: the texts and the eight
+// numbers (the flag, pattern and pictures stay as they are). Into a layer the texts are cut to the
+// layer's fixed lengths.
+void CopiaValoriMateriale(MaterialeArchivio &a, const MaterialeStrato &m);
+void CopiaValoriMateriale(MaterialeStrato &m, const MaterialeArchivio &a);
+
 struct StratoArchivio {
     int ID_strato = 0;
     float spessore = 0;

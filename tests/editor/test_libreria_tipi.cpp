@@ -1,0 +1,181 @@
+// The project window's library lists and cards as the pop-up menus' commands leave them.
+#include "archive_db/base_dati.h"
+#include "archive_db/trasferimenti_libreria.h"
+#include "editor/libreria_tipi.h"
+#include "model/immagini.h"
+#include "model/input.h"
+#include "model/libreria_tipi.h"
+#include "model/record_archivio.h"
+#include "platform/ui/c1_tab.h"
+#include "platform/ui/flex_grid.h"
+
+#include "editor/pagine_prova.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+class LibreriaProgetto : public ProvaPagine {
+protected:
+    void SetUp() override
+    {
+        ProvaPagine::SetUp();
+        w->resize(1400, 900);
+        w->VisualizzaProgetto();
+        ProgettoModificato = false;
+    }
+    void TearDown() override
+    {
+        ConnessioneArchivio().Chiudi();
+        MaterialeAppunti = {};
+        PonteTermicoAppunti = {};
+        StrutturaEdiliziaSelezionata = {};
+        ProvaPagine::TearDown();
+    }
+    FlexGrid &Griglia(const char *nome) const
+    {
+        auto *g = w->findChild<FlexGrid *>(QString::fromLatin1(nome));
+        EXPECT_TRUE(g) << nome;
+        return *g;
+    }
+    QString Casella(int indice) const
+    {
+        auto *b = w->Casella(0, indice);
+        return b ? b->text() : QStringLiteral("<none>");
+    }
+    // An archive file of the program's own making, open as the run's archive, holding one opaque
+    // structure with three layers.
+    qint64 ArchivioConStruttura()
+    {
+        const QString file = cartella_.filePath(QStringLiteral("archivio.db"));
+        QString errore;
+        EXPECT_TRUE(CreaArchivioVuoto(file, &errore)) << errore.toStdString();
+        EXPECT_TRUE(ConnessioneArchivio().ApriSQLite(file));
+        PreparaStrutturaEdiliziaVuota();
+        StrutturaEdiliziaTipo t = StrutturaEdiliziaVuota;
+        t.usato = QStringLiteral("S");
+        t.descrizione = QStringLiteral("Muro perimetrale a cappotto");
+        t.categoria = QStringLiteral("Pareti esterne");
+        t.tipos = QStringLiteral("O");
+        t.trasmittanza = 0.262f;
+        const struct {
+            float spessore, densita, conducibilita;
+            const char *nome;
+        } strati[] = {{0.015f, 1400, 0.7f, "Intonaco di calce"},
+                      {0.25f, 800, 0.25f, "Blocco in laterizio"},
+                      {0.10f, 30, 0.035f, "Pannello in EPS"}};
+        for (int i = 1; i <= 3; ++i) {
+            Strato &s = t.Strati[static_cast<std::size_t>(i)];
+            s.spessore = strati[i - 1].spessore;
+            s.materiale.usato = QStringLiteral("S");
+            s.materiale.densita = strati[i - 1].densita;
+            s.materiale.conducibilita = strati[i - 1].conducibilita;
+            s.materiale.descrizione = QString::fromUtf8(strati[i - 1].nome);
+            s.materiale.maggiorazione = 10;
+        }
+        QImage figura(60, 40, QImage::Format_RGB32);
+        figura.fill(Qt::darkCyan);
+        const auto id = InserisciStrutturaInArchivio(ConnessioneArchivio(), t, CodificaImmagine(figura, "PNG"), &errore);
+        EXPECT_TRUE(id) << errore.toStdString();
+        return id.value_or(0);
+    }
+    QTemporaryDir cartella_;
+};
+
+TEST_P(LibreriaProgetto, NuovaStrutturaMostraLaRigaELaScheda)
+{
+    // The test house has types 1..3: the first free slot is 4.
+    w->StrutturaSelezionata = 4;
+    libreria::NuovaStrutturaEdilizia(*w);
+    EXPECT_TRUE(registro.box.empty());
+    FlexGrid &g = Griglia("VSFlexGrid1");
+    EXPECT_EQ(g.TextMatrix(4, 1), QStringLiteral("Nuova struttura"));
+    EXPECT_EQ(g.TextMatrix(4, 2), L("0,000"));
+    EXPECT_EQ(Casella(43), QStringLiteral("Nuova struttura"));
+    EXPECT_EQ(Griglia("GridMat1").Rows(), 1);
+    EXPECT_EQ(w->Schede(QStringLiteral("C1Tab2m"))->NumTabs(), 1);
+    EXPECT_TRUE(ProgettoModificato);
+}
+
+TEST_P(LibreriaProgetto, PrelievoDallArchivioMostraStratiEScheda)
+{
+    StrutturaEdiliziaSelezionata.ID_struttura_edilizia = int(ArchivioConStruttura());
+    w->StrutturaSelezionata = 4;
+    libreria::PrelevaStrutturaEdiliziaArchivio(*w);
+    EXPECT_EQ(Griglia("VSFlexGrid1").TextMatrix(4, 1), QStringLiteral("Muro perimetrale a cappotto"));
+    EXPECT_EQ(Griglia("VSFlexGrid1").TextMatrix(4, 2), L("0,262"));
+    EXPECT_EQ(Casella(43), QStringLiteral("Muro perimetrale a cappotto"));
+    EXPECT_EQ(Casella(42), QStringLiteral("Pareti esterne"));
+    FlexGrid &m = Griglia("GridMat1");
+    ASSERT_EQ(m.Rows(), 4);
+    EXPECT_EQ(m.Cols(), 11);
+    EXPECT_EQ(m.TextMatrix(0, 10), QStringLiteral("Maggior. m [%]"));
+    EXPECT_EQ(m.TextMatrix(2, 2), QStringLiteral("Blocco in laterizio"));
+    EXPECT_EQ(m.TextMatrix(3, 1), L("0,100"));
+    EXPECT_EQ(m.TextMatrix(3, 4), QString());
+    EXPECT_EQ(m.TextMatrix(3, 10), L("10,00%"));
+    EXPECT_EQ(w->Schede(QStringLiteral("C1Tab2m"))->NumTabs(), 2);
+    EXPECT_FALSE(ImmaginiStruttureTipo[4].isEmpty());
+    EXPECT_TRUE(ProgettoModificato);
+
+    if (QString::fromLatin1(GetParam()) == QLatin1String("C")) {
+        w->AttivaNodo(QStringLiteral("StruttureGeneraliStrutture"));
+        const struct {
+            int pagina;
+            const char *file;
+        } scatti[] = {{0, "libreria_strutture_elenco.png"}, {1, "libreria_strutture_scheda.png"}};
+        for (const auto &s : scatti) {
+            w->Schede(QStringLiteral("C1Tab1(0)"))->SetCurrTab(s.pagina);
+            QApplication::processEvents();
+            const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(s.file);
+            EXPECT_TRUE(w->grab().save(file)) << file.toStdString();
+        }
+    }
+
+    // The layer menu's paste: the conductance option for a material known by its conductance.
+    MaterialeAppunti.ID_materiale = 3;
+    MaterialeAppunti.descrizione = QStringLiteral("Intercapedine");
+    MaterialeAppunti.conduttanza = 2.5f;
+    strato_corrente = 2;
+    ProgettoModificato = false;
+    registro.risposte = {Risposta::Si};
+    w->IncollaMateriale();
+    EXPECT_EQ(m.TextMatrix(2, 2), QStringLiteral("Intercapedine"));
+    EXPECT_EQ(m.TextMatrix(2, 3), QString());
+    EXPECT_EQ(m.TextMatrix(2, 4), L("2,500"));
+    EXPECT_EQ(m.TextMatrix(2, 1), L("0,250"));
+    EXPECT_TRUE(ProgettoModificato);
+}
+
+TEST_P(LibreriaProgetto, IncollaPonteMostraLaSchedaConLaFigura)
+{
+    QImage figura(400, 200, QImage::Format_RGB32);
+    figura.fill(Qt::darkRed);
+    PonteTermicoAppunti = {5, QStringLiteral("Pilastro d'angolo"), QStringLiteral("C"), 0.125f,
+                           CodificaImmagine(figura, "PNG")};
+    w->PonteSelezionato = 2;
+    libreria::IncollaPonteTermico(*w);
+    EXPECT_EQ(Griglia("VSFlexGrid2").TextMatrix(2, 1), QStringLiteral("Pilastro d'angolo"));
+    EXPECT_EQ(Griglia("VSFlexGrid2").TextMatrix(2, 2), L("0,125"));
+    EXPECT_EQ(Casella(37), QStringLiteral("C"));
+    EXPECT_EQ(Casella(38), QStringLiteral("Pilastro d'angolo"));
+    EXPECT_EQ(Casella(39), L("0,125"));
+    w->AttivaNodo(QStringLiteral("StruttureGeneraliPonti"));
+    w->Schede(QStringLiteral("C1Tab1(1)"))->SetCurrTab(1);
+    w->show();
+    QApplication::processEvents();
+    auto *img = w->findChild<QLabel *>(QStringLiteral("Image1"));
+    ASSERT_TRUE(img);
+    EXPECT_TRUE(img->isVisible());
+    // Twice as wide as high, as the picture.
+    EXPECT_NEAR(double(img->width()) / img->height(), 2.0, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locali, LibreriaProgetto, ::testing::Values("C", "it_IT.UTF-8"));
+
+} // namespace
