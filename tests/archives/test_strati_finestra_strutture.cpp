@@ -5,6 +5,7 @@
 
 #include "archives/archivio_strutture.h"
 #include "archives/archivio_strutture_prova.h"
+#include "archives/dialoghi_copione.h"
 #include "archives/scheda_archivio.h"
 #include "common/registro_messaggi.h"
 #include "common/stampa_qstring.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -109,6 +111,12 @@ protected:
         QApplication::sendEvent(w, &fuori);
     }
     static QString Testo(QWidget *w) { return Legatore::Testo(w); }
+    static void Salva(FinestraStrutture &f, const char *nome)
+    {
+        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(dir);
+        f.grab().save(dir + QLatin1Char('/') + QString::fromLatin1(nome));
+    }
     // The locale's decimal separator, as the boxes show it.
     static QString V() { return QLocale().decimalPoint(); }
     // The window opened on the wall, its card and layer card shown.
@@ -266,6 +274,7 @@ TEST_F(StratiFinestraProva, LayerCardBoxesAndStore)
     EXPECT_EQ(f->Image2->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
               DecodificaImmagine(ImageListRetini.Immagine(4).immagine).convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(f->Toolbar2->Enabled("image"));
+    Salva(*f, "strutture_scheda_strato.png");
     f->Combo1->setCurrentIndex(1);
     emit f->Combo1->activated(1);
     EXPECT_TRUE(f->Image2->pixmap().isNull());
@@ -477,4 +486,152 @@ TEST_F(StratiFinestraProva, ClipboardsCarryTheLayers)
     f->Funzioni("paste");
     EXPECT_NE(f->StrutturaCorrente().ID_struttura_edilizia, vetro);
     EXPECT_EQ(c.Valore("SELECT COUNT(*) FROM \"Strati\"").toInt(), righe);
+}
+
+namespace {
+
+// A glazed structure, single, sash 1 as in the worked example (U 1.344).
+class SerramentiFinestraProva : public StratiFinestraProva {
+protected:
+    void SetUp() override
+    {
+        StratiFinestraProva::SetUp();
+        if (HasFatalFailure())
+            return;
+        finestra = Struttura("Zeta finestra", "V");
+        ASSERT_TRUE(c.Esegui("UPDATE \"StruttureEdilizie\" SET \"nserr\"=0, \"area_vetro1\"=1.2, "
+                             "\"trasmittanza_vetrata1\"=1.1, \"area_telaio1\"=0.3, \"trasm_telaio1\"=1.4, "
+                             "\"perimetro_vetro1\"=4.6, \"trasm_lineica1\"=0.06, \"trasmittanza\"=1.344 "
+                             "WHERE \"ID_struttura_edilizia\"=?",
+                             {finestra}));
+    }
+    std::unique_ptr<FinestraStrutture> ApriFinestra()
+    {
+        auto f = Apri();
+        f->Funzioni("last");
+        EXPECT_EQ(f->StrutturaCorrente().ID_struttura_edilizia, finestra);
+        return f;
+    }
+    static RispostaDialogo Testo(const char *t, QVariantMap altri = {})
+    {
+        altri.insert("testo", QString::fromLatin1(t));
+        return {true, altri};
+    }
+    int finestra = 0;
+};
+
+} // namespace
+
+TEST_F(SerramentiFinestraProva, WindowGridEditedThroughItsDialogs)
+{
+    DialoghiCopione d;
+    auto f = ApriFinestra();
+    const auto sash = [&] { return f->StrutturaCorrente().Serramenti[1]; };
+    const auto U = [&] { return f->Controllore().Valore("trasmittanza").toDouble(); };
+
+    struct Caso {
+        int riga;
+        const char *dialogo, *risposta;
+        float Serramento::*campo;
+        double atteso;
+        const char *messaggio;
+    };
+    const Caso casi[] = {
+        {1, "inboxs", "1500", &Serramento::area_vetro, 1000, "Area del vetro troppo elevata"},
+        {1, "inboxs", "-2.5", &Serramento::area_vetro, 2.5, nullptr},
+        {2, "vetrate", "0", &Serramento::trasmittanza_vetrata, 0.0001, "Trasmittanza della parte vetrata troppo bassa"},
+        {5, "inboxs", "0", &Serramento::perimetro_vetro, 0, nullptr},
+        {6, "vetro_trasm_lin", "0.08", &Serramento::trasm_lineica, 0.08, nullptr},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.risposta);
+        reg.scritture[0].clear();
+        d.risposte = {Testo(k.risposta)};
+        f->Controllore().Funzioni("save");
+        ASSERT_FALSE(f->Controllore().RecordModificato());
+        f->VSFlexGrid3->cellPressed(k.riga - 1, 0);
+        ASSERT_FALSE(d.chiamate.empty());
+        EXPECT_EQ(d.chiamate.back().first, k.dialogo);
+        EXPECT_NEAR(sash().*k.campo, k.atteso, 1e-6);
+        if (k.messaggio) {
+            EXPECT_TRUE(reg.scritture[0].contains(QString::fromUtf8(k.messaggio)))
+                << reg.scritture[0].join("|").toStdString();
+        }
+        EXPECT_TRUE(f->Controllore().RecordModificato());
+    }
+    // U follows the sash: (Uf Af + Ug Ag + psi lg) / (Ag + Af), rounded to three decimals; R = 1/U.
+    const double atteso = std::round((1.4 * 0.3 + 0.0001 * 2.5 + 0) / (2.5 + 0.3) * 1000) / 1000;
+    EXPECT_NEAR(U(), atteso, 1e-6);
+    EXPECT_NEAR(f->Controllore().Valore("resistenza_termica").toDouble(), 1 / atteso, 1e-3);
+
+    // "Calcola...": the window-area calculator's five values reach the sash with the prompt's answer.
+    d.risposte = {Testo("1.1", {{"AreaVetroInfisso", 1.1}, {"AreaTelaioInfisso", 0.4}, {"PerimetroVetroInfisso", 4.2},
+                                {"AreaPannelloInfisso", 0.0}, {"PerimetroPannelloInfisso", 0.0}})};
+    f->VSFlexGrid3->cellPressed(0, 0);
+    EXPECT_EQ(d.chiamate.back().second.value("calcola").toString(), "infisso");
+    EXPECT_EQ(d.chiamate.back().second.value("TipoCalcoloInfisso").toInt(), 0);
+    EXPECT_FLOAT_EQ(sash().area_vetro, 1.1f);
+    EXPECT_FLOAT_EQ(sash().area_telaio, 0.4f);
+    EXPECT_FLOAT_EQ(sash().perimetro_vetro, 4.2f);
+    EXPECT_EQ(f->VSFlexGrid3->item(2, 0)->text(), Formato(0.4f, u"##0.00"));
+
+    // A dialog that does not answer (not registered, or cancelled) changes nothing; sash 2 is not in use.
+    f->Controllore().Funzioni("save");
+    const double U0 = U();
+    f->VSFlexGrid3->cellPressed(3, 0);
+    EXPECT_EQ(d.chiamate.back().first, "telai");
+    f->VSFlexGrid3->cellPressed(0, 1);
+    EXPECT_EQ(d.chiamate.back().first, "telai");
+    EXPECT_FALSE(f->Controllore().RecordModificato());
+    EXPECT_EQ(U(), U0);
+
+    // Every change of arrangement marks the structure; "Non indicato" makes the grid read-only.
+    struct Disposizione {
+        int indice;
+        int nserr;
+    };
+    for (const Disposizione &k : {Disposizione{1, 1}, Disposizione{0, 0}, Disposizione{2, 2}, Disposizione{0, 0}}) {
+        SCOPED_TRACE(k.indice);
+        f->Controllore().Funzioni("save");
+        f->Option2->button(k.indice)->click();
+        EXPECT_TRUE(f->Controllore().RecordModificato());
+        EXPECT_EQ(f->StrutturaCorrente().nserr, k.nserr);
+        EXPECT_EQ(f->TextF[0]->isEnabled(), k.nserr == 1);
+    }
+    f->Option2->button(2)->click();
+    const std::size_t chiamate = d.chiamate.size();
+    f->VSFlexGrid3->cellPressed(0, 0);
+    EXPECT_EQ(d.chiamate.size(), chiamate);
+    EXPECT_TRUE(reg.scritture[0].contains("Griglia non editabile"));
+}
+
+TEST_F(SerramentiFinestraProva, DoubleWindowAndTheTwoResistances)
+{
+    DialoghiCopione d;
+    auto f = ApriFinestra();
+    f->Option2->button(1)->click();
+    // Sash 2: Uw 2.0 from its glass alone; Rtt 0.17 chosen through "gas".
+    d.risposte = {Testo("1"), Testo("2"), Testo("0.17")};
+    f->VSFlexGrid3->cellPressed(0, 1);
+    f->VSFlexGrid3->cellPressed(1, 1);
+    ASSERT_EQ(d.chiamate.size(), 2u);
+    EXPECT_EQ(d.chiamate[1].first, "vetrate");
+    static_cast<QPushButton *>(f->Command1[0])->click();
+    EXPECT_EQ(d.chiamate.back().first, "gas");
+    EXPECT_NEAR(f->Controllore().Valore("trasmittanza").toDouble(), 1 / (1 / 1.344 + 1 / 2.0 + 0.17), 1e-4);
+    EXPECT_EQ(Legatore::Testo(f->TextF[0]), "0" + V() + "170");
+
+    // The closure's resistance as its dialog leaves it; it counts only when a sash has no areas.
+    d.risposte = {{true, {{"testo", "0,25"}, {"ResistenzaChiusuraScelta", 0.25}}}};
+    static_cast<QPushButton *>(f->Command1[1])->click();
+    EXPECT_FLOAT_EQ(f->StrutturaCorrente().resistenza_tapparella, 0.25f);
+    d.risposte = {Testo("0")};
+    f->VSFlexGrid3->cellPressed(0, 1);
+    EXPECT_NEAR(f->Controllore().Valore("trasmittanza").toDouble(), 4.0, 1e-6);
+    f->Funzioni("save");
+    EXPECT_NEAR(c.Valore("SELECT \"trasmittanza\" FROM \"StruttureEdilizie\" WHERE \"ID_struttura_edilizia\"=?",
+                         {finestra})
+                    .toDouble(),
+                4.0, 1e-6);
+    Salva(*f, "strutture_vetrata_griglia.png");
 }

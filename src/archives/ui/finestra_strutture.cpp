@@ -147,7 +147,7 @@ int FinestraStrutture::CostruisciExtra(QWidget *contenuto, int alto)
     connect(Option11, &QButtonGroup::idClicked, this, [this](int i) { SceltaTipo(i); });
     alto += 780;
 
-    const int larghezza = 7200, altezza = 4800;
+    const int larghezza = 7200, altezza = 6700;
     vsIndexTab1 = new QTabWidget(contenuto);
     vsIndexTab1->setObjectName(QStringLiteral("vsIndexTab1"));
     vsIndexTab1->setGeometry(Px(120), Px(alto), Px(larghezza), Px(altezza));
@@ -365,11 +365,11 @@ QWidget *FinestraStrutture::CostruisciSchedaStrato()
     auto *pagina = new QWidget;
     Frame6 = new QGroupBox(QStringLiteral("Strato: "), pagina);
     Frame6->setObjectName(QStringLiteral("Frame6"));
-    Frame6->setGeometry(Px(60), Px(60), Px(6900), Px(4200));
+    Frame6->setGeometry(Px(60), Px(60), Px(6900), Px(5200));
     Label4 = new QLabel(QStringLiteral("Strato "), Frame6);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setGeometry(Px(120), Px(240), Px(1800), Px(260));
-    const int sinistraCasella = 2300, larghezza = 1500, riga = 330;
+    const int sinistraCasella = 2700, larghezza = 1500, riga = 330;
     int alto = 560;
     for (const CasellaArchivio &casella : CaselleStrato()) {
         auto *w = new QLineEdit(Frame6);
@@ -391,7 +391,7 @@ QWidget *FinestraStrutture::CostruisciSchedaStrato()
             auto *e = new QLabel(S(casella.didascalia), Frame6);
             e->setObjectName(QStringLiteral("Label3(%1)").arg(casella.indice));
             e->setGeometry(Px(120), Px(alto), Px(sinistraCasella - 180), Px(280));
-            w->setGeometry(Px(sinistraCasella), Px(alto), Px(testo ? 4400 : larghezza), Px(280));
+            w->setGeometry(Px(sinistraCasella), Px(alto), Px(testo ? 4000 : larghezza), Px(280));
             alto += riga;
         }
         ComportamentoCasella comportamento;
@@ -436,10 +436,11 @@ QWidget *FinestraStrutture::CostruisciSchedaStrato()
     auto *Picture2 = new QFrame(Frame6);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setFrameShape(QFrame::Box);
-    Picture2->setGeometry(Px(4000), Px(alto - 600), Px(1500), Px(1500));
+    // The hatch preview beside the number boxes.
+    Picture2->setGeometry(Px(4700), Px(1900), Px(1700), Px(1700));
     Image2 = new QLabel(Picture2);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(Px(30), Px(30), Px(1440), Px(1440));
+    Image2->setGeometry(Px(30), Px(30), Px(1640), Px(1640));
     Image2->setScaledContents(true);
     return pagina;
 }
@@ -693,7 +694,8 @@ QWidget *FinestraStrutture::CostruisciSerramento()
     }
     connect(Option2, &QButtonGroup::idClicked, this, [this](int i) { SceltaDisposizione(i); });
     VSFlexGrid3->setParent(pagina);
-    VSFlexGrid3->setGeometry(Px(60), Px(720), Px(6900), Px(3400));
+    VSFlexGrid3->setGeometry(Px(60), Px(720), Px(6900), Px(3900));
+    VSFlexGrid3->verticalHeader()->setDefaultSectionSize(Px(330));
     VSFlexGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(VSFlexGrid3, &QTableWidget::cellPressed, this, [this](int riga, int colonna) {
         ModificaSerramento(riga + 1, colonna + 1);
@@ -704,13 +706,13 @@ QWidget *FinestraStrutture::CostruisciSerramento()
     } resistenze[] = {{0, "Resist. term. fra i telai [m² K/W]", "Resistenza termica fra i telai"},
                       {8, "Resistenza termica addizionale della chiusura [m² K/W]", "Resistenza termica della tapparella"}};
     for (int i = 0; i < 2; ++i) {
-        const int y = 4200 + 380 * i;
+        const int y = 4750 + 380 * i;
         auto *e = new QLabel(S(resistenze[i].testo), pagina);
         e->setObjectName(QStringLiteral("Label1(%1)").arg(resistenze[i].etichetta));
-        e->setGeometry(Px(120), Px(y), Px(4200), Px(300));
+        e->setGeometry(Px(120), Px(y), Px(4550), Px(300));
         auto *t = new QLineEdit(pagina);
         t->setObjectName(QStringLiteral("TextF(%1)").arg(i));
-        t->setGeometry(Px(4400), Px(y), Px(1100), Px(300));
+        t->setGeometry(Px(4700), Px(y), Px(950), Px(300));
         ComportamentoCasella comportamento;
         comportamento.filtro = FiltroTasti::SenzaSegno;
         comportamento.tastoPremuto = [this] { k_.SegnaRecordModificato(); };
@@ -729,7 +731,7 @@ QWidget *FinestraStrutture::CostruisciSerramento()
         TextF[std::size_t(i)] = t;
         auto *b = new QPushButton(QStringLiteral("Scegli..."), pagina);
         b->setObjectName(QStringLiteral("Command1(%1)").arg(4 + i));
-        b->setGeometry(Px(5600), Px(y), Px(1100), Px(300));
+        b->setGeometry(Px(5750), Px(y), Px(1000), Px(300));
         connect(b, &QPushButton::clicked, this, [this, i] {
             if (k_.NumeroRecord() == 0)
                 return;
