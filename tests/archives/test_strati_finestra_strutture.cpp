@@ -18,7 +18,11 @@
 #include "platform/ui/legatore.h"
 #include "platform/valori.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,7 +60,7 @@ protected:
         Strato(muro, 1, "Intonaco", 0.02, 0.7, 1400, 11);
         Strato(muro, 2, "Mattone", 0.25, 0.5, 1800, 12);
         Strato(muro, 3, "Polistirene", 0.10, 0.04, 30, 15);
-        ASSERT_TRUE(c.Esegui("UPDATE \"StruttureEdilizie\" SET \"trasmittanza\"=0.3, \"resistenza_termica\"=3.333 "
+        ASSERT_TRUE(c.Esegui("UPDATE \"StruttureEdilizie\" SET \"trasmittanza\"=0.3, \"resistenza_termica\"=3.333, \"spessore_totale\"=0.37 "
                              "WHERE \"ID_struttura_edilizia\"=?",
                              {muro}));
     }
@@ -634,4 +638,27 @@ TEST_F(SerramentiFinestraProva, DoubleWindowAndTheTwoResistances)
                     .toDouble(),
                 4.0, 1e-6);
     Salva(*f, "strutture_vetrata_griglia.png");
+}
+
+TEST_F(StratiFinestraProva, DiagramPagesCopyAndMenus)
+{
+    auto f = Apri();
+    ASSERT_FALSE(f->DiagrammaTemperature().isEmpty());
+    EXPECT_TRUE(f->DiagrammaMostrato().isNull()) << "Composizione";
+    f->vsIndexTab1->setCurrentIndex(2);
+    EXPECT_EQ(f->DiagrammaMostrato(), QImage::fromData(f->DiagrammaGlaser()));
+    f->vsIndexTab1->setCurrentIndex(1);
+    EXPECT_EQ(f->DiagrammaMostrato(), QImage::fromData(f->DiagrammaTemperature()));
+
+    QStringList voci;
+    f->mostraMenu = [&](QMenu &menu) {
+        for (QAction *a : menu.actions())
+            voci << a->text();
+        menu.actions().front()->trigger();
+    };
+    auto *diagramma = f->findChild<QLabel *>("Picture1(3)");
+    ASSERT_NE(diagramma, nullptr);
+    emit diagramma->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_EQ(voci, QStringList({"Copia immagine negli appunti", "Salva immagine"}));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QImage::fromData(f->DiagrammaTemperature()).size());
 }

@@ -33,7 +33,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -161,6 +164,9 @@ int FinestraStrutture::CostruisciExtra(QWidget *contenuto, int alto)
         l->setScaledContents(true);
         l->setStyleSheet(QStringLiteral("background: white"));
         diagrammiMostrati_[std::size_t(i)] = l;
+        l->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(l, &QWidget::customContextMenuRequested, this,
+                [this, i, l](const QPoint &p) { MenuDiagramma(i, l->mapToGlobal(p)); });
         vsIndexTab1->addTab(l, S(pagine[i]));
     }
 
@@ -576,6 +582,36 @@ void FinestraStrutture::MenuStrati(const QPoint &dove)
         a->menu()->exec(dove);
 }
 
+void FinestraStrutture::MenuDiagramma(int indice, const QPoint &dove)
+{
+    const QByteArray immagine = diagrammi_[std::size_t(indice)];
+    if (immagine.isEmpty())
+        return;
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Copia immagine negli appunti"), this, [immagine] {
+        if (QClipboard *c = QGuiApplication::clipboard())
+            c->setImage(QImage::fromData(immagine));
+    });
+    menu.addAction(QStringLiteral("Salva immagine"), this, [this, immagine] {
+        const RispostaDialogo d = fornitoreDialoghi().Mostra(QStringLiteral("SalvaImmagineSuFile"),
+                                                             {{QStringLiteral("cartella"), cartellaImmagini_}});
+        if (d.confermata)
+            SalvaImmagineSuFile(immagine, d.valori.value(QStringLiteral("percorso")).toString(), cartellaImmagini_);
+    });
+    if (mostraMenu)
+        mostraMenu(menu);
+    else
+        menu.exec(dove);
+}
+
+QImage FinestraStrutture::DiagrammaMostrato() const
+{
+    const int pagina = PaginaSchede(QStringLiteral("vsIndexTab1"));
+    if (pagina != 1 && pagina != 2)
+        return {};
+    return QImage::fromData(diagrammi_[std::size_t(pagina - 1)]);
+}
+
 void FinestraStrutture::ImmagineStrato(const QString &comando)
 {
     RigaArchivio &r = strati_.Corrente();
@@ -791,11 +827,36 @@ void FinestraStrutture::SceltaDisposizione(int indice)
     MostraScheda();
 }
 
+namespace {
+QPointer<FinestraStrutture> finestraAperta;
+}
+
 void RegistraFinestraStrutture()
 {
+    static bool copiaRegistrata = false;
+    if (!copiaRegistrata) {
+        copiaRegistrata = true;
+        // The main window's Copy takes the diagram shown while this window is the active child on it.
+        auto prima = sottosistemi().CopiaImmagineFinestra;
+        sottosistemi().CopiaImmagineFinestra = [prima] {
+            FinestraStrutture *f = finestraAperta;
+            auto *sub = f ? qobject_cast<QMdiSubWindow *>(f->parentWidget()) : nullptr;
+            if (sub && sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub) {
+                const QImage diagramma = f->DiagrammaMostrato();
+                if (!diagramma.isNull()) {
+                    if (QClipboard *c = QGuiApplication::clipboard())
+                        c->setImage(diagramma);
+                    return;
+                }
+            }
+            if (prima)
+                prima();
+        };
+    }
     sottosistemi().finestreFiglie.insert(QStringLiteral("Edilizie"), []() -> QWidget * {
         auto *f = new FinestraStrutture;
         f->ApriStrutture(ConnessioneArchivio());
+        finestraAperta = f;
         return f;
     });
 }

@@ -40,6 +40,8 @@ public:
     // The two diagrams last drawn (PNG), empty for a glazed structure.
     QByteArray DiagrammaTemperature() const { return diagrammi_[0]; }
     QByteArray DiagrammaGlaser() const { return diagrammi_[1]; }
+    // The diagram of the page shown ("Temperature" or "Glaser"), null on another page.
+    QImage DiagrammaMostrato() const;
 
     QButtonGroup *Option11 = nullptr;
     QTabWidget *vsIndexTab1 = nullptr;
@@ -91,6 +93,7 @@ private:
     void RiportaRicalcolo();
     void ImmagineStrato(const QString &comando);
     void MenuStrati(const QPoint &dove);
+    void MenuDiagramma(int indice, const QPoint &dove);
     void RiempiAppuntiStrati(const StrutturaEdiliziaArchivio &copiata, const std::vector<RigaArchivio> &righe);
 
     ControlloreStrati strati_;
