@@ -662,3 +662,37 @@ TEST_F(StratiFinestraProva, DiagramPagesCopyAndMenus)
     EXPECT_EQ(voci, QStringList({"Copia immagine negli appunti", "Salva immagine"}));
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QImage::fromData(f->DiagrammaTemperature()).size());
 }
+
+TEST_F(StratiFinestraProva, PictureCommandsOnTheLayerOrTheStructure)
+{
+    DialoghiCopione d;
+    QImage quadro(6, 6, QImage::Format_RGB32);
+    quadro.fill(Qt::blue);
+    const QString file = cartella.filePath("retino.bmp");
+    ASSERT_TRUE(quadro.save(file));
+    auto f = Apri();
+    f->C1Tab2->setCurrentIndex(1);
+
+    // The record toolbar's picture buttons act on the "Immagine" page only.
+    EXPECT_FALSE(f->Toolbar1->Enabled("image"));
+    f->vsIndexTab1->setCurrentIndex(3);
+    EXPECT_TRUE(f->Toolbar1->Enabled("image"));
+    f->vsIndexTab1->setCurrentIndex(0);
+
+    // The layer toolbar's "image" loads the layer's own hatch picture ("Utente"); a save stores it.
+    f->Combo1->setCurrentIndex(1);
+    emit f->Combo1->activated(1);
+    d.risposte = {{true, {{"percorso", file}}}};
+    f->Toolbar2->Azione("image")->trigger();
+    EXPECT_TRUE(f->Strati().Modificato());
+    EXPECT_FALSE(f->Image2->pixmap().isNull());
+    EXPECT_TRUE(f->Controllore().Valore("immagine").isNull()) << "the structure's picture is untouched";
+    f->Funzioni2("save");
+    EXPECT_EQ(DecodificaImmagine(Colonna(muro, 1, "customPattern").toByteArray()).pixel(0, 0), quadro.pixel(0, 0));
+
+    // The same word from the record toolbar takes the structure's picture.
+    d.risposte = {{true, {{"percorso", file}}}};
+    f->Funzioni("image");
+    EXPECT_FALSE(f->Controllore().Valore("immagine").isNull());
+    EXPECT_FALSE(f->findChild<QLabel *>("Picture3")->pixmap().isNull());
+}

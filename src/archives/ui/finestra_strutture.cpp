@@ -170,6 +170,21 @@ int FinestraStrutture::CostruisciExtra(QWidget *contenuto, int alto)
         vsIndexTab1->addTab(l, S(pagine[i]));
     }
 
+    // The structure's own picture, on the last page of either card.
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto *l = new QLabel;
+        l->setObjectName(i == 0 ? QStringLiteral("Picture3") : QStringLiteral("Picture3V"));
+        l->setAlignment(Qt::AlignCenter);
+        l->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(l, &QWidget::customContextMenuRequested, this, [this] {
+            immagineSuStruttura_ = true;
+            MenuImmagine();
+        });
+        immaginiStruttura_[i] = l;
+    }
+    vsIndexTab1->addTab(immaginiStruttura_[0], QStringLiteral("Immagine"));
+    connect(vsIndexTab1, &QTabWidget::currentChanged, this, [this] { AggiornaPulsantiSchedaStruttura(); });
+
     vsIndexTab1V = new QTabWidget(contenuto);
     vsIndexTab1V->setObjectName(QStringLiteral("vsIndexTab1V"));
     vsIndexTab1V->setGeometry(vsIndexTab1->geometry());
@@ -182,7 +197,9 @@ int FinestraStrutture::CostruisciExtra(QWidget *contenuto, int alto)
         VSFlexGrid3->setVerticalHeaderItem(r, new QTableWidgetItem(S(RigheSerramenti[r])));
     VSFlexGrid3->setColumnWidth(0, Px(720));
     VSFlexGrid3->setColumnWidth(1, Px(720));
-    vsIndexTab1V->addTab(CostruisciSerramento(), QStringLiteral("Serramento"));
+    vsIndexTab1V->addTab(CostruisciSerramento(), QStringLiteral("Componenti edilizi finestrati"));
+    vsIndexTab1V->addTab(immaginiStruttura_[1], QStringLiteral("Immagine"));
+    connect(vsIndexTab1V, &QTabWidget::currentChanged, this, [this] { AggiornaPulsantiSchedaStruttura(); });
     vsIndexTab1V->hide();
     return alto + altezza;
 }
@@ -215,6 +232,8 @@ void FinestraStrutture::MostraExtra()
     if (!salvataggioStratoInCorso_)
         strati_.Apri(connessione_, vetrata ? 0 : struttura_.ID_struttura_edilizia);
     AggiornaSchedeStrati();
+    MostraImmagineStruttura();
+    AggiornaPulsantiSchedaStruttura();
     // The "Strato" menu follows the kind shown.
     if (attiva_)
         AttivazioneExtra(true);
@@ -446,6 +465,17 @@ QWidget *FinestraStrutture::CostruisciSchedaStrato()
     Picture2->setGeometry(Px(4700), Px(1900), Px(1700), Px(1700));
     Image2 = new QLabel(Picture2);
     Image2->setObjectName(QStringLiteral("Image2"));
+    // The layer's own picture has the picture pop-up only while the hatch is "Utente".
+    for (QWidget *w : {static_cast<QWidget *>(Picture2), static_cast<QWidget *>(Image2)}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this, [this] {
+            if (Combo1->currentIndex() != 1 || strati_.NumeroStrati() == 0)
+                return;
+            immagineSuStruttura_ = false;
+            MenuImmagine();
+            immagineSuStruttura_ = true;
+        });
+    }
     Image2->setGeometry(Px(30), Px(30), Px(1640), Px(1640));
     Image2->setScaledContents(true);
     return pagina;
@@ -639,6 +669,10 @@ void FinestraStrutture::ImmagineStrato(const QString &comando)
         if (immagine.isNull() || !ConfermaImmagineGrande(immagine))
             return;
         r.insert(QStringLiteral("customPattern"), CodificaImmagine(immagine));
+    } else if (comando == QLatin1String("imagecopy")) {
+        if (QClipboard *c = QGuiApplication::clipboard())
+            c->setImage(DecodificaImmagine(r.value(QStringLiteral("customPattern")).toByteArray()));
+        return;
     } else {
         return;
     }
@@ -668,9 +702,17 @@ void FinestraStrutture::Funzioni2(const QString &comando)
 
 void FinestraStrutture::Funzioni(const QString &comando)
 {
+    EseguiFunzione(comando);
+    if (comando.startsWith(QLatin1String("image")))
+        MostraImmagineStruttura();
+    AggiornaPulsantiSchedaStruttura();
+}
+
+void FinestraStrutture::EseguiFunzione(const QString &comando)
+{
     const bool suStruttura = immagineSuStruttura_;
     immagineSuStruttura_ = true;
-    if (comando.startsWith(QLatin1String("image")) && comando != QLatin1String("imagecopy") && !suStruttura) {
+    if (comando.startsWith(QLatin1String("image")) && !suStruttura) {
         ImmagineStrato(comando);
         return;
     }
@@ -713,6 +755,37 @@ void FinestraStrutture::Funzioni(const QString &comando)
         return;
     }
     FinestraArchivio::Funzioni(comando);
+}
+
+void FinestraStrutture::MostraImmagineStruttura()
+{
+    const QImage immagine = DecodificaImmagine(k_.Valore(QStringLiteral("immagine")).toByteArray());
+    for (QLabel *l : immaginiStruttura_) {
+        if (immagine.isNull()) {
+            l->clear();
+            continue;
+        }
+        // Fitted into its page, never enlarged.
+        const QSize spazio = l->size().isEmpty() ? QSize(Px(6900), Px(5000)) : l->size();
+        l->setPixmap(QPixmap::fromImage(immagine.width() > spazio.width() || immagine.height() > spazio.height()
+                                            ? immagine.scaled(spazio, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                            : immagine));
+    }
+}
+
+bool FinestraStrutture::PulsantiImmagineAttivi(bool scheda) const
+{
+    // The picture buttons act while the picture page of the card shown is open.
+    const bool vetrata = struttura_.tipos == QLatin1String("V");
+    return scheda && k_.NumeroRecord() > 0 &&
+           (vetrata ? vsIndexTab1V->currentIndex() == 1 : vsIndexTab1->currentIndex() == 3);
+}
+
+void FinestraStrutture::AggiornaPulsantiSchedaStruttura()
+{
+    const bool attivi = PulsantiImmagineAttivi(C1Tab1->CurrTab() == 1);
+    Toolbar1->SetEnabled(QStringLiteral("image"), attivi);
+    Toolbar1->SetEnabled(QStringLiteral("imagedel"), attivi);
 }
 
 QWidget *FinestraStrutture::CostruisciSerramento()

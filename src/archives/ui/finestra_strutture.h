@@ -68,6 +68,7 @@ protected:
     void MostraExtra() override;
     void DopoConferma(const CasellaArchivio &casella) override;
     void AttivazioneExtra(bool attiva) override;
+    bool PulsantiImmagineAttivi(bool scheda) const override;
 
 private:
     void SceltaTipo(int indice);
@@ -94,6 +95,10 @@ private:
     void ImmagineStrato(const QString &comando);
     void MenuStrati(const QPoint &dove);
     void MenuDiagramma(int indice, const QPoint &dove);
+    // The structure's picture on the "Immagine" pages; the record toolbar's picture buttons by the page.
+    void MostraImmagineStruttura();
+    void EseguiFunzione(const QString &comando);
+    void AggiornaPulsantiSchedaStruttura();
     void RiempiAppuntiStrati(const StrutturaEdiliziaArchivio &copiata, const std::vector<RigaArchivio> &righe);
 
     ControlloreStrati strati_;
@@ -109,6 +114,7 @@ private:
     StrutturaEdiliziaArchivio struttura_;
     std::array<QByteArray, 2> diagrammi_;
     std::array<QLabel *, 2> diagrammiMostrati_{};
+    std::array<QLabel *, 2> immaginiStruttura_{};
     bool mostrando_ = false;
 };
 
