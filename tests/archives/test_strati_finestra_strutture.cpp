@@ -17,6 +17,7 @@
 #include "platform/ui/c1_tab.h"
 #include "platform/ui/legatore.h"
 #include "platform/valori.h"
+#include "servizi_finestre/finestra_principale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +34,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -695,4 +698,61 @@ TEST_F(StratiFinestraProva, PictureCommandsOnTheLayerOrTheStructure)
     f->Funzioni("image");
     EXPECT_FALSE(f->Controllore().Valore("immagine").isNull());
     EXPECT_FALSE(f->findChild<QLabel *>("Picture3")->pixmap().isNull());
+}
+
+namespace {
+
+// The least main window: its MDI frame and the "Strato" menu the structure window shows and pops up.
+class PrincipaleProva final : public QWidget, public FinestraPrincipale {
+public:
+    PrincipaleProva()
+    {
+        mdi = new QMdiArea(this);
+        mdi->resize(1100, 1000);
+        menuStrato.setTitle(QStringLiteral("Strato"));
+        menuStrato.addAction(QStringLiteral("Primo strato - Interno"));
+        strato = menuStrato.menuAction();
+    }
+    QWidget *Finestra() override { return this; }
+    QAction *Voce(const QString &nome) const override { return nome == QLatin1String("mnuStrato") ? strato : nullptr; }
+    QAction *Pulsante(const QString &) const override { return nullptr; }
+    QMdiArea *mdiArea() const override { return mdi; }
+    QMenuBar *BarraMenuPrincipale() override { return nullptr; }
+    QStatusBar *BarraStatoPrincipale() override { return nullptr; }
+    DisegniProgetto *Disegni() const override { return nullptr; }
+
+    QMdiArea *mdi = nullptr;
+    QMenu menuStrato;
+    QAction *strato = nullptr;
+};
+
+} // namespace
+
+TEST_F(StratiFinestraProva, StratoMenuFollowsTheKindShown)
+{
+    Struttura("Zeta vetro", "V");
+    PrincipaleProva principale;
+    principale.show();
+    auto *f = new FinestraStrutture;
+    ASSERT_TRUE(f->ApriStrutture(c));
+    QMdiSubWindow *sub = principale.mdi->addSubWindow(f);
+    sub->show();
+    principale.mdi->setActiveSubWindow(sub);
+    ASSERT_EQ(f->StrutturaCorrente().tipos, "O");
+    EXPECT_TRUE(principale.strato->isVisible());
+
+    // A right click on the layer table makes its row current and pops up the "Strato" menu.
+    f->C1Tab1->SetCurrTab(1);
+    QString menu;
+    f->mostraMenu = [&](QMenu &m) { menu = m.title(); };
+    const QRect riga = f->Grid1->visualItemRect(f->Grid1->item(1, 0));
+    emit f->Grid1->customContextMenuRequested(riga.center());
+    EXPECT_EQ(menu, "Strato");
+    EXPECT_EQ(f->Strati().Indice(), 1);
+
+    f->Funzioni("next");
+    ASSERT_EQ(f->StrutturaCorrente().tipos, "V");
+    EXPECT_FALSE(principale.strato->isVisible());
+    f->Funzioni("prev");
+    EXPECT_TRUE(principale.strato->isVisible());
 }
