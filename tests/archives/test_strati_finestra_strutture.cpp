@@ -5,6 +5,7 @@
 
 #include "archives/archivio_strutture.h"
 #include "archives/archivio_strutture_prova.h"
+#include "archives/casella_prova.h"
 #include "archives/dialoghi_copione.h"
 #include "archives/scheda_archivio.h"
 #include "common/registro_messaggi.h"
@@ -102,28 +103,9 @@ protected:
                             .arg(QString::fromUtf8(colonna)),
                         {struttura, posizione});
     }
-    static void Digita(QWidget *w, const QString &testo)
-    {
-        QFocusEvent dentro(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(w, &dentro);
-        if (auto *l = qobject_cast<QLineEdit *>(w))
-            l->selectAll();
-        else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
-            p->selectAll();
-        for (QChar ch : testo) {
-            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(w, &k);
-        }
-        QFocusEvent fuori(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(w, &fuori);
-    }
+    static void Digita(QWidget *w, const QString &testo) { DigitaCasella(w, testo); }
     static QString Testo(QWidget *w) { return Legatore::Testo(w); }
-    static void Salva(FinestraStrutture &f, const char *nome)
-    {
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-        QDir().mkpath(dir);
-        f.grab().save(dir + QLatin1Char('/') + QString::fromLatin1(nome));
-    }
+    static void Salva(FinestraStrutture &f, const char *nome) { SalvaSchermata(f, nome); }
     // The locale's decimal separator, as the boxes show it.
     static QString V() { return QLocale().decimalPoint(); }
     // The window opened on the wall, its card and layer card shown.
