@@ -321,17 +321,21 @@ TEST_F(StratiFinestraProva, LayerQuestionAndRecompute)
     f->Funzioni2("save");
     const double R2 = R - 0.10 / 0.04 + 0.2 / 0.04;
     EXPECT_NEAR(f->Controllore().Valore("resistenza_termica").toDouble(), R2, 2e-3);
-    Digita(f->Casella(2), "0,2");   // Rsi 0.2: its short form derives R from the old U
+    // Rsi 0.2 typed: the box's short form derives R from U; the save writes what the card shows.
+    Digita(f->Casella(2), "0" + V() + "2");
+    EXPECT_NEAR(f->Controllore().Valore("resistenza_termica").toDouble(),
+                1 / f->Controllore().Valore("trasmittanza").toDouble(), 1e-4);
     f->Funzioni("save");
-    const double R3 = R2 - 0.13 + 0.2;
-    EXPECT_NEAR(c.Valore("SELECT \"resistenza_termica\" FROM \"StruttureEdilizie\" WHERE \"ID_struttura_edilizia\"=?",
-                         {muro})
-                    .toDouble(),
-                R3, 2e-3);
-    EXPECT_NEAR(c.Valore("SELECT \"trasmittanza\" FROM \"StruttureEdilizie\" WHERE \"ID_struttura_edilizia\"=?",
-                         {muro})
-                    .toDouble(),
-                1 / R3, 2e-4);
+    const auto memorizzato = [&](const char *colonna) {
+        return c.Valore(QStringLiteral("SELECT \"%1\" FROM \"StruttureEdilizie\" WHERE \"ID_struttura_edilizia\"=?")
+                            .arg(QString::fromLatin1(colonna)),
+                        {muro})
+            .toDouble();
+    };
+    EXPECT_NEAR(memorizzato("resistenza_termica_sup_interna"), 0.2, 1e-6);
+    for (const char *colonna : {"resistenza_termica", "trasmittanza", "spessore_totale"})
+        EXPECT_NEAR(memorizzato(colonna), f->Controllore().Valore(colonna).toDouble(), 1e-6) << colonna;
+    EXPECT_NEAR(memorizzato("resistenza_termica"), R2, 2e-3);
     EXPECT_FALSE(f->Controllore().RecordModificato());
 
     // An unsaved layer edit is asked about when the window closes.

@@ -109,14 +109,14 @@ FinestraStrutture::FinestraStrutture() : FinestraArchivio(ArchivioStrutture(), S
     strati_.dopoLettura = [this] { MostraStrato(); };
     strati_.confermaScheda = [this] { ConfermaSchedaStrato(); };
     strati_.dopoMemorizzazione = [this] { DopoStratoMemorizzato(); };
-    // A save commits the layer card's pending edits first, then the structure is recomputed from its
-    // stored layers, so the row holds what the card shows.
+    // A save commits the card's pending boxes, then runs the recompute a save runs (R = 1/U) before the
+    // row is written, so the row holds what the card shows.
     k_.primaDiMemorizzare = [this] {
         ConfermaCaselle();
         if (!connessione_ || k_.NumeroRecord() == 0)
             return;
         struttura_ = StrutturaDaRiga(k_.Scheda(), struttura_);
-        RicalcolaStruttura(*connessione_, struttura_);
+        RicalcolaStruttura(*connessione_, struttura_, ModoRicalcolo::SoloDaU);
         RiportaRicalcolo();
     };
     // The layer's own question comes before the structure's.
@@ -217,6 +217,9 @@ void FinestraStrutture::MostraExtra()
         b->setChecked(true);
     vsIndexTab1->setVisible(!r.isEmpty() && !vetrata);
     vsIndexTab1V->setVisible(!r.isEmpty() && vetrata);
+    // After a stored layer the layer shown stays; any other display reads the layers again.
+    if (!salvataggioStratoInCorso_)
+        strati_.Apri(connessione_, vetrata || r.isEmpty() ? 0 : struttura_.ID_struttura_edilizia);
     MostraStrati();
     MostraSerramenti();
     diagrammi_ = {};
@@ -228,9 +231,6 @@ void FinestraStrutture::MostraExtra()
         diagrammiMostrati_[i]->setPixmap(QPixmap::fromImage(QImage::fromData(diagrammi_[i])));
     if (!r.isEmpty())
         StrutturaEdiliziaSelezionata = struttura_;
-    // After a stored layer the layer shown stays; any other display reads the layers again.
-    if (!salvataggioStratoInCorso_)
-        strati_.Apri(connessione_, vetrata ? 0 : struttura_.ID_struttura_edilizia);
     AggiornaSchedeStrati();
     MostraImmagineStruttura();
     AggiornaPulsantiSchedaStruttura();
@@ -242,9 +242,7 @@ void FinestraStrutture::MostraExtra()
 
 void FinestraStrutture::MostraStrati()
 {
-    const std::vector<RigaArchivio> righe = connessione_ && struttura_.ID_struttura_edilizia > 0
-                                                ? RigheStrati(*connessione_, struttura_.ID_struttura_edilizia)
-                                                : std::vector<RigaArchivio>{};
+    const std::vector<RigaArchivio> &righe = strati_.Righe();
     const bool prima = mostrandoStrato_;
     mostrandoStrato_ = true;
     Grid1->setRowCount(int(righe.size()));
@@ -364,8 +362,6 @@ QWidget *FinestraStrutture::CostruisciComposizione()
             return;
         ConfermaSchedaStrato();
         strati_.VaiA(riga);
-        // A No leaves the table on the row shown.
-        MostraStrati();
     });
     Grid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Grid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
