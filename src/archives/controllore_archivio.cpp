@@ -193,6 +193,8 @@ QString ControlloreArchivio::TitoloDomanda() const
 
 void ControlloreArchivio::DomandaMemorizza()
 {
+    if (!righeVuote() && primaDellaDomanda)
+        primaDellaDomanda();
     if (righeVuote() || !modificato_)
         return;
     const Risposta r = messaggi().Mostra(
@@ -206,6 +208,8 @@ void ControlloreArchivio::DomandaMemorizza()
 
 bool ControlloreArchivio::PuoChiudere()
 {
+    if (!righeVuote() && primaDellaDomanda)
+        primaDellaDomanda();
     if (righeVuote() || !modificato_)
         return true;
     const Risposta r = messaggi().Mostra(

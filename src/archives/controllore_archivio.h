@@ -100,6 +100,8 @@ public:
     std::function<void()> primaDiMemorizzare;
     // The shown record changed (a move, a read, "cancel"): the window fills its card again.
     std::function<void()> dopoLettura;
+    // Before the store question of a move or a close: the window's own pending edits asked about first.
+    std::function<void()> primaDellaDomanda;
 
     // ---- The list grid's source ------------------------------------------------------------------
     bool IsOpen() const override { return connessione_ != nullptr; }

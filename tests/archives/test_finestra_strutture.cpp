@@ -3,6 +3,7 @@
 #include "archives/ui/finestra_strutture.h"
 
 #include "archives/archivio_strutture_prova.h"
+#include "archives/casella_prova.h"
 #include "common/registro_messaggi.h"
 #include "common/stampa_qstring.h"
 #include "impostazioni/impostazioni_programma.h"
@@ -65,12 +66,7 @@ protected:
         EXPECT_TRUE(k.has_value());
         return k ? int(*k) : 0;
     }
-    static void Salva(FinestraStrutture &f, const char *nome)
-    {
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-        QDir().mkpath(dir);
-        f.grab().save(dir + QLatin1Char('/') + QString::fromLatin1(nome));
-    }
+    static void Salva(FinestraStrutture &f, const char *nome) { SalvaSchermata(f, nome); }
 
     QTemporaryDir cartella;
     ConnessioneSQL c;

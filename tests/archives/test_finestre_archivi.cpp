@@ -1,6 +1,7 @@
 // The materials and thermal-bridge windows offscreen on an archive made by the program's own creation
 // routine: the list, the card's boxes with their checks, the store question, closing; the bridges'
 // rules; and the old archive files, written byte by byte from their documented layouts.
+#include "archives/casella_prova.h"
 #include "archives/archivio_generatori.h"
 #include "archives/archivio_ponti_termici.h"
 #include "archives/scheda_archivio.h"
@@ -80,30 +81,10 @@ protected:
         return static_cast<QPlainTextEdit *>(w)->toPlainText();
     }
     // What a user does: select the box's text, type over it, leave the box.
-    static void Digita(QWidget *w, const QString &testo)
-    {
-        QFocusEvent dentro(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(w, &dentro);
-        if (auto *l = qobject_cast<QLineEdit *>(w))
-            l->selectAll();
-        else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
-            p->selectAll();
-        for (QChar ch : testo) {
-            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(w, &k);
-        }
-        if (auto *l = qobject_cast<QLineEdit *>(w); l && testo.isEmpty()) {
-            QKeyEvent k(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-            QApplication::sendEvent(w, &k);
-        }
-        QFocusEvent fuori(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(w, &fuori);
-    }
+    static void Digita(QWidget *w, const QString &testo) { DigitaCasella(w, testo); }
     static void Salva(const FinestraArchivio &f, const char *nome)
     {
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-        QDir().mkpath(dir);
-        const_cast<FinestraArchivio &>(f).grab().save(dir + QLatin1Char('/') + QString::fromLatin1(nome));
+        SalvaSchermata(const_cast<FinestraArchivio &>(f), nome);
     }
 
     QTemporaryDir cartella;

@@ -197,8 +197,8 @@ void FinestraArchivio::Costruisci()
     connect(C1Tab1, &C1Tab::Click, this, [this] {
         const bool scheda = C1Tab1->CurrTab() == 1;
         if (k_.Descrizione().conImmagine) {
-            Toolbar1->SetEnabled(QStringLiteral("image"), scheda);
-            Toolbar1->SetEnabled(QStringLiteral("imagedel"), scheda);
+            Toolbar1->SetEnabled(QStringLiteral("image"), PulsantiImmagineAttivi(scheda));
+            Toolbar1->SetEnabled(QStringLiteral("imagedel"), PulsantiImmagineAttivi(scheda));
         }
         if (!scheda)
             VSFlexGrid1->setFocus();

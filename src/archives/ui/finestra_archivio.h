@@ -101,6 +101,9 @@ protected:
     virtual void MostraExtra() {}
     // The window became the active child (true) or stopped being it: the archive's own menu items.
     virtual void AttivazioneExtra(bool attiva) { (void)attiva; }
+    // Whether the record toolbar's picture buttons act, the card being shown or not (a window whose
+    // picture has a page of its own narrows it).
+    virtual bool PulsantiImmagineAttivi(bool scheda) const { return scheda; }
     // The picture shown when the record has none (the materials' hatch).
     virtual QImage ImmagineSostitutiva() const { return {}; }
     // The card's text boxes, committed when the user changed them since they were filled.
@@ -109,6 +112,8 @@ protected:
     // The toolbar, the counter, the tabs and the list after a command.
     void Aggiorna();
     static int Px(int twips);
+    // The picture pop-up ("Carica immagine da file...", ...), its words passed to Funzioni.
+    void MenuImmagine();
 
     void closeEvent(QCloseEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
@@ -122,7 +127,6 @@ protected:
 private:
     void Costruisci();
     void CostruisciScheda();
-    void MenuImmagine();
     void MenuElenco();
     void Attivata(QMdiSubWindow *finestra);
     void MostraMenuPrincipale(bool visibile);
