@@ -1,5 +1,6 @@
 #include "archives/serramenti_struttura.h"
 
+#include "dialogs/dialoghi_serramenti.h"
 #include "dialogs/fornitore_dialoghi.h"
 #include "model/input.h"
 #include "model/record_archivio.h"
@@ -56,9 +57,6 @@ const RigaSerramento Righe[] = {
 };
 
 // The five values the window-area calculator exchanges with the prompt, by the names of its answer.
-const char *const ValoriInfisso[] = {"AreaVetroInfisso", "AreaTelaioInfisso", "PerimetroVetroInfisso",
-                                     "AreaPannelloInfisso", "PerimetroPannelloInfisso"};
-
 // A number as the prompt shows it: a point, a leading blank before a number that is not negative.
 QString TestoPiano(double v)
 {
@@ -114,13 +112,17 @@ bool ModificaCellaSerramento(StrutturaEdiliziaArchivio &s, int riga, int serrame
                              {QStringLiteral("testo"), TestoPiano(campo)},
                              {QStringLiteral("immagine"), r.immagine}};
         if (r.editore == Editore::RichiestaCalcolo) {
-            // The prompt's "Calcola..." opens the window-area calculator on the sash's five values.
-            ingresso.insert(QStringLiteral("calcola"), QStringLiteral("infisso"));
-            ingresso.insert(QStringLiteral("TipoCalcoloInfisso"), r.tipoCalcolo);
+            // The prompt's "Calcola..." opens the window-area calculator, which starts from and leaves
+            // the sash's five values in the shared window values; the prompt shows the one the row names.
+            ingresso.insert(QStringLiteral("mostraCalcola"), true);
+            ingresso.insert(QStringLiteral("valoreInfissoRichiesto"), r.tipoCalcolo);
         }
-        const float cinque[] = {v.area_vetro, v.area_telaio, v.perimetro_vetro, p.area_pannello, p.perimetro_pannello};
-        for (std::size_t i = 0; i < std::size(ValoriInfisso); ++i)
-            ingresso.insert(S(ValoriInfisso[i]), double(cinque[i]));
+        float *const campi[] = {&AreaVetroInfisso, &AreaTelaioInfisso, &PerimetroVetroInfisso, &AreaPannelloInfisso,
+                                &PerimetroPannelloInfisso};
+        float *const sash[] = {&v.area_vetro, &v.area_telaio, &v.perimetro_vetro, &p.area_pannello,
+                               &p.perimetro_pannello};
+        for (std::size_t i = 0; i < std::size(campi); ++i)
+            *campi[i] = *sash[i];
         const RispostaDialogo d = fornitoreDialoghi().Mostra(QStringLiteral("inboxs"), ingresso);
         if (!d.confermata)
             return false;
@@ -128,31 +130,27 @@ bool ModificaCellaSerramento(StrutturaEdiliziaArchivio &s, int riga, int serrame
         if (!valore)
             return false;
         // The calculator's values reach the sash too, when it was used.
-        if (r.editore == Editore::RichiestaCalcolo) {
-            float *campi[] = {&v.area_vetro, &v.area_telaio, &v.perimetro_vetro, &p.area_pannello,
-                              &p.perimetro_pannello};
-            for (std::size_t i = 0; i < std::size(ValoriInfisso); ++i)
-                if (const QVariant x = d.valori.value(S(ValoriInfisso[i])); x.isValid())
-                    *campi[i] = float(std::abs(x.toDouble()));
-        }
+        if (r.editore == Editore::RichiestaCalcolo)
+            for (std::size_t i = 0; i < std::size(campi); ++i)
+                *sash[i] = std::abs(*campi[i]);
         campo = float(*valore);
         return true;
     }
 
-    QVariantMap ingresso{{QStringLiteral("testo"), r.editore == Editore::TrasmLineare ? TestoPiano(campo)
+    QVariantMap ingresso{{QStringLiteral("esito"), r.editore == Editore::TrasmLineare ? TestoPiano(campo)
                                                                                       : Formato(campo, u"#0.000")}};
     if (r.editore == Editore::Vetrate) {
-        ingresso.insert(QStringLiteral("TipoVetrataScelto"), v.tipo_vetrata);
-        ingresso.insert(QStringLiteral("TipoEmissScelto"), v.tipo_emiss);
-        ingresso.insert(QStringLiteral("TipoDimensioniScelto"), v.tipo_dimensioni);
-        ingresso.insert(QStringLiteral("TipoGasScelto"), v.tipo_gas);
+        ingresso.insert(QStringLiteral("sceltaTipoVetrata"), v.tipo_vetrata);
+        ingresso.insert(QStringLiteral("sceltaTipoEmissivita"), v.tipo_emiss);
+        ingresso.insert(QStringLiteral("sceltaTipoDimensioni"), v.tipo_dimensioni);
+        ingresso.insert(QStringLiteral("sceltaTipoGas"), v.tipo_gas);
     } else if (r.editore == Editore::Telai) {
-        ingresso.insert(QStringLiteral("TipoTelaioScelto"), v.tipo_telaio);
+        ingresso.insert(QStringLiteral("sceltaTipoTelaio"), v.tipo_telaio);
     }
     const RispostaDialogo d = fornitoreDialoghi().Mostra(S(r.didascalia), ingresso);
     if (!d.confermata)
         return false;
-    const std::optional<double> valore = Risposta(r, d.valori.value(QStringLiteral("testo")));
+    const std::optional<double> valore = Risposta(r, d.valori.value(QStringLiteral("esito")));
     if (!valore)
         return false;
     campo = float(*valore);
@@ -161,12 +159,12 @@ bool ModificaCellaSerramento(StrutturaEdiliziaArchivio &s, int riga, int serrame
             dove = x.toInt();
     };
     if (r.editore == Editore::Vetrate) {
-        scelta("TipoVetrataScelto", v.tipo_vetrata);
-        scelta("TipoEmissScelto", v.tipo_emiss);
-        scelta("TipoDimensioniScelto", v.tipo_dimensioni);
-        scelta("TipoGasScelto", v.tipo_gas);
+        scelta("sceltaTipoVetrata", v.tipo_vetrata);
+        scelta("sceltaTipoEmissivita", v.tipo_emiss);
+        scelta("sceltaTipoDimensioni", v.tipo_dimensioni);
+        scelta("sceltaTipoGas", v.tipo_gas);
     } else if (r.editore == Editore::Telai) {
-        scelta("TipoTelaioScelto", v.tipo_telaio);
+        scelta("sceltaTipoTelaio", v.tipo_telaio);
     }
     return true;
 }
@@ -175,10 +173,10 @@ bool ScegliResistenzaInterspazio(StrutturaEdiliziaArchivio &s)
 {
     const RispostaDialogo d = fornitoreDialoghi().Mostra(
         QStringLiteral("gas"),
-        {{QStringLiteral("testo"), s.resistenza_interspazio != 0 ? Formato(s.resistenza_interspazio, u"#0.000") : QString()}});
+        {{QStringLiteral("esito"), s.resistenza_interspazio != 0 ? Formato(s.resistenza_interspazio, u"#0.000") : QString()}});
     if (!d.confermata)
         return false;
-    const std::optional<double> letto = Leggi(d.valori.value(QStringLiteral("testo")));
+    const std::optional<double> letto = Leggi(d.valori.value(QStringLiteral("esito")));
     if (!letto)
         return false;
     s.resistenza_interspazio =
@@ -190,15 +188,15 @@ bool ScegliResistenzaChiusura(StrutturaEdiliziaArchivio &s)
 {
     const RispostaDialogo d = fornitoreDialoghi().Mostra(
         QStringLiteral("tapparelle2"),
-        {{QStringLiteral("testo"), s.resistenza_tapparella != 0 ? Formato(s.resistenza_tapparella, u"#0.000") : QString()},
-         {QStringLiteral("ResistenzaChiusuraScelta"), double(s.resistenza_tapparella)}});
+        {{QStringLiteral("esito"), s.resistenza_tapparella != 0 ? Formato(s.resistenza_tapparella, u"#0.000") : QString()},
+         {QStringLiteral("valoreEsitoDialogo"), double(s.resistenza_tapparella)}});
     if (!d.confermata)
         return false;
     // The dialog's own value, without a range check.
-    const QVariant x = d.valori.value(QStringLiteral("ResistenzaChiusuraScelta"));
+    const QVariant x = d.valori.value(QStringLiteral("valoreEsitoDialogo"));
     if (x.isValid())
         s.resistenza_tapparella = x.toFloat();
-    else if (const std::optional<double> letto = Leggi(d.valori.value(QStringLiteral("testo"))))
+    else if (const std::optional<double> letto = Leggi(d.valori.value(QStringLiteral("esito"))))
         s.resistenza_tapparella = float(*letto);
     else
         return false;

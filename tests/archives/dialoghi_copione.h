@@ -6,6 +6,7 @@
 #include "dialogs/fornitore_dialoghi.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 class DialoghiCopione final : public FornitoreDialoghi {
@@ -15,6 +16,8 @@ public:
     RispostaDialogo Mostra(const QString &nome, const QVariantMap &ingresso) override
     {
         chiamate.push_back({nome, ingresso});
+        if (primaDiRispondere)
+            primaDiRispondere(nome, ingresso);
         if (risposte.empty())
             return {};
         RispostaDialogo r = risposte.front();
@@ -29,6 +32,8 @@ public:
     {
         risposte.push_back({true, {{"testo", testo}, {"corrispondenzaEsatta", esatta}}});
     }
+    // What a real dialog leaves behind besides its answer (shared values), run before answering.
+    std::function<void(const QString &, const QVariantMap &)> primaDiRispondere;
     std::deque<RispostaDialogo> risposte;
     std::vector<std::pair<QString, QVariantMap>> chiamate;
 };

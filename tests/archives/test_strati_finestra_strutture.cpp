@@ -8,6 +8,7 @@
 #include "archives/casella_prova.h"
 #include "archives/dialoghi_copione.h"
 #include "archives/scheda_archivio.h"
+#include "dialogs/dialoghi_serramenti.h"
 #include "common/registro_messaggi.h"
 #include "common/stampa_qstring.h"
 #include "model/immagini.h"
@@ -507,7 +508,9 @@ protected:
     }
     static RispostaDialogo Testo(const char *t, QVariantMap altri = {})
     {
+        // The entry box answers "testo", the window dialogs "esito".
         altri.insert("testo", QString::fromLatin1(t));
+        altri.insert("esito", QString::fromLatin1(t));
         return {true, altri};
     }
     int finestra = 0;
@@ -558,11 +561,22 @@ TEST_F(SerramentiFinestraProva, WindowGridEditedThroughItsDialogs)
     EXPECT_NEAR(f->Controllore().Valore("resistenza_termica").toDouble(), 1 / atteso, 1e-3);
 
     // "Calcola...": the window-area calculator's five values reach the sash with the prompt's answer.
-    d.risposte = {Testo("1.1", {{"AreaVetroInfisso", 1.1}, {"AreaTelaioInfisso", 0.4}, {"PerimetroVetroInfisso", 4.2},
-                                {"AreaPannelloInfisso", 0.0}, {"PerimetroPannelloInfisso", 0.0}})};
+    // The calculator starts from the sash's values in the shared window values and leaves its own there.
+    d.primaDiRispondere = [&](const QString &nome, const QVariantMap &) {
+        if (nome != "inboxs")
+            return;
+        EXPECT_FLOAT_EQ(AreaVetroInfisso, 2.5f);
+        AreaVetroInfisso = 1.1f;
+        AreaTelaioInfisso = 0.4f;
+        PerimetroVetroInfisso = 4.2f;
+        AreaPannelloInfisso = 0;
+        PerimetroPannelloInfisso = 0;
+    };
+    d.risposte = {Testo("1.1")};
     f->VSFlexGrid3->cellPressed(0, 0);
-    EXPECT_EQ(d.chiamate.back().second.value("calcola").toString(), "infisso");
-    EXPECT_EQ(d.chiamate.back().second.value("TipoCalcoloInfisso").toInt(), 0);
+    d.primaDiRispondere = nullptr;
+    EXPECT_TRUE(d.chiamate.back().second.value("mostraCalcola").toBool());
+    EXPECT_EQ(d.chiamate.back().second.value("valoreInfissoRichiesto").toInt(), 0);
     EXPECT_FLOAT_EQ(sash().area_vetro, 1.1f);
     EXPECT_FLOAT_EQ(sash().area_telaio, 0.4f);
     EXPECT_FLOAT_EQ(sash().perimetro_vetro, 4.2f);
@@ -615,7 +629,7 @@ TEST_F(SerramentiFinestraProva, DoubleWindowAndTheTwoResistances)
     EXPECT_EQ(Legatore::Testo(f->TextF[0]), "0" + V() + "170");
 
     // The closure's resistance as its dialog leaves it; it counts only when a sash has no areas.
-    d.risposte = {{true, {{"testo", "0,25"}, {"ResistenzaChiusuraScelta", 0.25}}}};
+    d.risposte = {{true, {{"esito", "0,25"}, {"valoreEsitoDialogo", 0.25}}}};
     static_cast<QPushButton *>(f->Command1[1])->click();
     EXPECT_FLOAT_EQ(f->StrutturaCorrente().resistenza_tapparella, 0.25f);
     d.risposte = {Testo("0")};
