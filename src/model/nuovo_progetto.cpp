@@ -349,8 +349,10 @@ void CompattaStruttureDisperdenti()
         if (k != i)
             p.StruttureEdilizie[k] = std::move(p.StruttureEdilizie[i]);
     }
+    // Freed slots hold the blank record, so a structure begun there is one begun in a fresh slot.
+    PreparaStrutturaDisperdenteVuota();
     for (int i = k + 1; i <= MaxStruttureEdilizie; ++i)
-        p.StruttureEdilizie[i] = StrutturaEdilizia{};
+        p.StruttureEdilizie[i] = StrutturaDisperdenteVuota;
 
     for (int j = 1; j <= MaxPontiTermici; ++j) {
         PonteTermico &b = p.PontiTermici[j];
@@ -375,8 +377,9 @@ void CompattaPontiDisperdenti()
         if (k != j)
             p.PontiTermici[k] = std::move(p.PontiTermici[j]);
     }
+    PreparaPonteDisperdenteVuoto();
     for (int j = k + 1; j <= MaxPontiTermici; ++j)
-        p.PontiTermici[j] = PonteTermico{};
+        p.PontiTermici[j] = PonteDisperdenteVuoto;
     if (PonteDisperdenteCopiato >= 1 && PonteDisperdenteCopiato <= MaxPontiTermici)
         PonteDisperdenteCopiato = nuovo[PonteDisperdenteCopiato];
 }

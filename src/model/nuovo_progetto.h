@@ -62,11 +62,11 @@ QStringList CompattaZoneConfinanti();
 // zone delete and the project file reader both clear references this way.
 void RimappaRiferimentiZoneTermiche(Progetto &p, const std::function<int(int)> &slot,
                                     const std::function<void(const QString &dove, int n)> &tolto);
-// Moves the placed structures in use to slots 1..k in their order and erases the other slots; every
+// Moves the placed structures in use to slots 1..k in their order and blanks the other slots; every
 // placed bridge follows its structure (a bridge whose structure is gone names none, 0), and so does a
 // copied structure waiting to be pasted.
 void CompattaStruttureDisperdenti();
-// Moves the placed bridges in use to slots 1..k in their order and erases the other slots.
+// Moves the placed bridges in use to slots 1..k in their order and blanks the other slots.
 void CompattaPontiDisperdenti();
 
 // Deletes a zone with everything that goes with it and leaves every table dense: blanks the zone (a
