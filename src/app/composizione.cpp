@@ -8,6 +8,7 @@
 #include "drawing/commands/ui/comandi_disegno.h"
 #include "drawing/ui/disegni_progetto.h"
 #include "editor/progetto.h"
+#include "editor/ui/fogli_progetto.h"
 #include "exports/ui/frm_msg_box_cened.h"
 #include "model/finestre.h"
 #include "model/messaggi.h"
@@ -52,5 +53,7 @@ std::unique_ptr<frmMain> ComponiProgramma()
     auto principale = ComponiFinestraPrincipale();
     // The options dialog, the developer folder and the calculation's monthly dump.
     RegistraStrumenti(principale.get());
+    // The zone and element sheets, their pick lists and the plan a deleted structure leaves.
+    RegistraFogliProgetto(principale->Disegni() ? &principale->Disegni()->Piano1() : nullptr);
     return principale;
 }

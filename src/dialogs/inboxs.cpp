@@ -40,6 +40,11 @@ inboxs::inboxs(QWidget *parent) : FinestraDialogo(std::make_unique<ControlloreIn
     Check1 = Spunta(QStringLiteral("Check1"));
     Check1->hide();
     griglia->addWidget(Check1, 2, 1);
+    CheckHT = Spunta(QStringLiteral("CheckHT"));
+    // The window shows the controller's caption for it.
+    Controllore().Controllo(QStringLiteral("CheckHT")).testo = QStringLiteral("La struttura è oggetto di verifica H'T");
+    CheckHT->hide();
+    griglia->addWidget(CheckHT, 3, 1);
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
     for (std::size_t i = 0; i < Command1.size(); ++i) {
@@ -67,6 +72,7 @@ void inboxs::DalleCaselle()
     Controllore().Controllo(QStringLiteral("Label1")).testo = Label1->text();
     Ctrl(*this).ImpostaModo(!Check1->isHidden(), AmmettiNegativi);
     Controllore().Controllo(QStringLiteral("Check1")).indice = Check1->isChecked() ? 1 : 0;
+    Controllore().Controllo(QStringLiteral("CheckHT")).indice = CheckHT->isChecked() ? 1 : 0;
     for (std::size_t i = 0; i < Image1.size(); ++i)
         Controllore().Controllo(QStringLiteral("Image1_%1").arg(i)).visibile = !Image1[i]->isHidden();
 }

@@ -332,6 +332,10 @@ RispostaDialogo MostraInboxs(const QVariantMap &in)
         const int l = in.value(QStringLiteral("lunghezzaMassima")).toInt();
         box.Text1->setMaxLength(l > 0 ? l : 32767);
     }
+    if (in.value(QStringLiteral("mostraCheckHT")).toBool()) {
+        box.CheckHT->show();
+        box.CheckHT->setChecked(in.value(QStringLiteral("checkHT")).toBool());
+    }
     box.AmmettiNegativi = in.value(QStringLiteral("ammettiNegativi")).toBool();
     box.Text1->selectAll();
     const bool ok = box.exec() == QDialog::Accepted;
@@ -343,6 +347,8 @@ RispostaDialogo MostraInboxs(const QVariantMap &in)
     r.valori = {{QStringLiteral("testo"), EsitoDialogo},
                 {QStringLiteral("esito"), EsitoDialogo},
                 {QStringLiteral("corrispondenzaEsatta"), box.Check1->isChecked()}};
+    if (!box.CheckHT->isHidden())
+        r.valori.insert(QStringLiteral("checkHT"), box.CheckHT->isChecked());
     return r;
 }
 
