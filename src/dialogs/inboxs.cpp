@@ -40,9 +40,9 @@ inboxs::inboxs(QWidget *parent) : FinestraDialogo(std::make_unique<ControlloreIn
     Check1 = Spunta(QStringLiteral("Check1"));
     Check1->hide();
     griglia->addWidget(Check1, 2, 1);
-    CheckHT = Spunta(QStringLiteral("CheckHT"));
-    // The window shows the controller's caption for it.
-    Controllore().Controllo(QStringLiteral("CheckHT")).testo = QStringLiteral("La struttura è oggetto di verifica H'T");
+    // A tick of the window alone: the box's rules do not read it, its caller does.
+    CheckHT = new QCheckBox(QStringLiteral("La struttura è oggetto di verifica H'T"), this);
+    CheckHT->setObjectName(QStringLiteral("CheckHT"));
     CheckHT->hide();
     griglia->addWidget(CheckHT, 3, 1);
     auto *pulsanti = new QHBoxLayout;
@@ -52,7 +52,7 @@ inboxs::inboxs(QWidget *parent) : FinestraDialogo(std::make_unique<ControlloreIn
         Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
         pulsanti->addWidget(Command1[i]);
     }
-    griglia->addLayout(pulsanti, 3, 0, 1, 2);
+    griglia->addLayout(pulsanti, 4, 0, 1, 2);
     ImpostaAnnulla(NomePulsante(1));
     // The callers set the text and the tick directly, not only through the keys.
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -72,7 +72,6 @@ void inboxs::DalleCaselle()
     Controllore().Controllo(QStringLiteral("Label1")).testo = Label1->text();
     Ctrl(*this).ImpostaModo(!Check1->isHidden(), AmmettiNegativi);
     Controllore().Controllo(QStringLiteral("Check1")).indice = Check1->isChecked() ? 1 : 0;
-    Controllore().Controllo(QStringLiteral("CheckHT")).indice = CheckHT->isChecked() ? 1 : 0;
     for (std::size_t i = 0; i < Image1.size(); ++i)
         Controllore().Controllo(QStringLiteral("Image1_%1").arg(i)).visibile = !Image1[i]->isHidden();
 }

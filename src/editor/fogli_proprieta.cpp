@@ -44,15 +44,6 @@ bool ChiediSiNo(const QString &testo, Icona icona = Icona::Avviso)
 }
 void Avviso(const QString &testo) { messaggi().Mostra(testo, Pulsanti::Ok, Icona::Avviso, Titolo()); }
 
-template <typename Tabella>
-int Ultimo(const Tabella &t, int massimo)
-{
-    for (int i = massimo; i >= 1; --i)
-        if (SlotUsato(t[i].usato))
-            return i;
-    return 0;
-}
-
 // The text a sheet shows in row `riga` of slot `slot`; empty for a free slot.
 QString TestoCella(const TabellaGriglia &t, int slot, int riga)
 {
@@ -351,7 +342,7 @@ void RigaZonaCostante(int n, int riga)
                     QStringLiteral("Per zona a temperatura costante si intende uno spazio esterno alla zona termica in esame ma "
                                    "confinante con esso, ad una temperatura che si mantiene costante nel tempo ed è DIVERSA "
                                    "da quella della zona termica confinante."),
-                {{QStringLiteral("Command1(2)"), Stato(n == Ultimo(ZoneATemperaturaCostante, MaxZoneATemperaturaCostante))},
+                {{QStringLiteral("Command1(2)"), Stato(n == UltimaZonaTemperaturaCostante())},
                  {QStringLiteral("Command1(3)"), Stato(false, false)},
                  {QStringLiteral("Command1(4)"), Stato(false, false)}},
                 {{QStringLiteral("ammettiNegativi"), true}}});
@@ -411,7 +402,7 @@ void RigaZonaNonRiscaldata(int n, int riga)
                 QStringLiteral("Numero della zona termica adiacente alla zona non riscaldata n. ") + N(n) + DueRighe() +
                     QStringLiteral("Per zona non riscaldata si intende uno spazio esterno alla zona termica in esame, confinante "
                                    "con esso ma NON RISCALDATO come un vano scala, un garage, etc."),
-                {{QStringLiteral("Command1(2)"), Stato(n == Ultimo(ZoneNonRiscaldate, MaxZoneNonRiscaldate))},
+                {{QStringLiteral("Command1(2)"), Stato(n == UltimaZonaNonRiscaldata())},
                  {QStringLiteral("Command1(3)"), Stato(false, false)},
                  {QStringLiteral("Image1(1)"), Stato(true, true)}},
                 {{QStringLiteral("ammettiNegativi"), false}}});
@@ -511,6 +502,51 @@ void ClicZone(const FoglioZone &f, int colonna, int riga, int pulsante, bool ter
 
 QString Numero12(int n) { return Formato(n, u"###########0"); }
 
+bool TipoStrutturaUsato(int c) { return SlotUsato(StruttureEdilizieTipo[c].usato); }
+bool TipoPonteUsato(int c) { return SlotUsato(PontiTermiciTipo[c].usato); }
+
+// The code row of an element sheet: the code box with its list of the project's types, "cancella" to
+// delete the element, else a type number with or without its letter.
+struct RigaCodiceElemento {
+    const TabellaGriglia &griglia;
+    const char *etichetta;
+    const char *immagine;      // the picture that makes "Lista..." list the right types
+    char lettera;
+    int massimo;               // types 1..massimo
+    int archivio;              // of SegnalaNumeroNonValido
+    bool (*tipoUsato)(int c);
+    void (*assegna)(int c);
+    void (*cancella)(int n);
+};
+
+void RigaCodice(const RigaCodiceElemento &r, int n, bool usato)
+{
+    Chiedi({QStringLiteral("inboxtcodici"), TestoCella(r.griglia, n, 1), QString::fromUtf8(r.etichetta) + Numero12(n),
+            {{QString::fromLatin1(r.immagine), Stato(true, true)},
+             {QStringLiteral("Command1(3)"), Stato(false)},
+             {QStringLiteral("Command1(2)"), Stato(usato)}},
+            {{QStringLiteral("struttura"), n}}});
+    if (EsitoDialogo.isEmpty())
+        return;
+    if (EsitoDialogo == QLatin1String("cancella")) {
+        r.cancella(n);
+        return;
+    }
+    QString t = EsitoDialogo;
+    if (t.startsWith(QLatin1Char(r.lettera), Qt::CaseInsensitive))
+        t = t.mid(1);
+    const std::optional<double> v = LeggiNumero(t);
+    if (!v)
+        return;
+    const int c = int(std::fabs(std::trunc(*v)));
+    if (c < 1 || c > r.massimo)
+        SegnalaNumeroNonValido(c, 0, r.archivio);
+    else if (!r.tipoUsato(c))
+        SegnalaNumeroNonValido(c, 1, r.archivio);
+    else
+        r.assegna(c);
+}
+
 bool TipoStrutturaInUso()
 {
     for (int i = 1; i <= MaxStruttureEdilizieTipo; ++i)
@@ -532,34 +568,12 @@ void RigaStruttura(int n, int riga)
     StrutturaEdilizia &s = StruttureEdilizie[n];
     const bool usata = SlotUsato(s.usato);
     switch (riga) {
-    case 1: {
-        Chiedi({QStringLiteral("inboxtcodici"), TestoCella(GrigliaStruttureDisperdenti, n, 1),
-                QStringLiteral("Codice della struttura edilizia di progetto della struttura disperdente n. ") + Numero12(n),
-                {{QStringLiteral("Image1(3)"), Stato(true, true)},
-                 {QStringLiteral("Command1(3)"), Stato(false)},
-                 {QStringLiteral("Command1(2)"), Stato(usata)}},
-                {{QStringLiteral("struttura"), n}}});
-        if (EsitoDialogo.isEmpty())
-            return;
-        if (EsitoDialogo == QLatin1String("cancella")) {
-            CancellaStrutturaDisperdente(n, false);
-            return;
-        }
-        QString t = EsitoDialogo;
-        if (t.startsWith(QLatin1Char('s'), Qt::CaseInsensitive))
-            t = t.mid(1);
-        const std::optional<double> v = LeggiNumero(t);
-        if (!v)
-            return;
-        const int c = int(std::fabs(std::trunc(*v)));
-        if (c < 1 || c > MaxStruttureEdilizieTipo)
-            SegnalaNumeroNonValido(c, 0, 2);
-        else if (!SlotUsato(StruttureEdilizieTipo[c].usato))
-            SegnalaNumeroNonValido(c, 1, 2);
-        else
-            InserisciStrutturaDisperdente(c);
+    case 1:
+        RigaCodice({GrigliaStruttureDisperdenti, "Codice della struttura edilizia di progetto della struttura disperdente n. ",
+                    "Image1(3)", 'S', MaxStruttureEdilizieTipo, 2, &TipoStrutturaUsato, &InserisciStrutturaDisperdente,
+                    [](int k) { CancellaStrutturaDisperdente(k, false); }},
+                   n, usata);
         return;
-    }
     case 2: {
         SceltaTipoZona = 0;
         const RispostaDialogo r = Chiedi({QStringLiteral("inboxzt"), QString(),
@@ -740,34 +754,12 @@ void RigaPonte(int n, int riga)
 {
     PonteTermico &b = PontiTermici[n];
     switch (riga) {
-    case 1: {
-        Chiedi({QStringLiteral("inboxtcodici"), TestoCella(GrigliaPontiDisperdenti, n, 1),
-                QStringLiteral("Codice del ponte termico di progetto del ponte termico disperdente n. ") + Numero12(n),
-                {{QStringLiteral("Image1(2)"), Stato(true, true)},
-                 {QStringLiteral("Command1(3)"), Stato(false)},
-                 {QStringLiteral("Command1(2)"), Stato(SlotUsato(b.usato))}},
-                {}});
-        if (EsitoDialogo.isEmpty())
-            return;
-        if (EsitoDialogo == QLatin1String("cancella")) {
-            CancellaPonteTermicoDisp(n, false);
-            return;
-        }
-        QString t = EsitoDialogo;
-        if (t.startsWith(QLatin1Char('p'), Qt::CaseInsensitive))
-            t = t.mid(1);
-        const std::optional<double> v = LeggiNumero(t);
-        if (!v)
-            return;
-        const int c = int(std::fabs(std::trunc(*v)));
-        if (c < 1 || c > MaxPontiTermiciTipo)
-            SegnalaNumeroNonValido(c, 0, 3);
-        else if (!SlotUsato(PontiTermiciTipo[c].usato))
-            SegnalaNumeroNonValido(c, 1, 3);
-        else
-            InserisciPonteDisperdente(c);
+    case 1:
+        RigaCodice({GrigliaPontiDisperdenti, "Codice del ponte termico di progetto del ponte termico disperdente n. ",
+                    "Image1(2)", 'P', MaxPontiTermiciTipo, 3, &TipoPonteUsato, &InserisciPonteDisperdente,
+                    [](int k) { CancellaPonteTermicoDisp(k, false); }},
+                   n, SlotUsato(b.usato));
         return;
-    }
     case 2: {
         if (UltimaStrutturaDisperdente() == 0) {
             MostraMessaggioStato(QStringLiteral("Occorre inserire almeno una struttura edilizia disperdente progetto"));
@@ -853,10 +845,6 @@ const FoglioZone FoglioNonRiscaldate{GrigliaZoneNonRiscaldate, PrefissoZonaNR, 6
                                      RigaZonaNonRiscaldata};
 
 } // namespace
-
-int UltimaZonaTermica() { return Ultimo(ZoneTermiche, MaxZoneTermiche); }
-int UltimaStrutturaDisperdente() { return Ultimo(StruttureEdilizie, MaxStruttureEdilizie); }
-int UltimoPonteDisperdente() { return Ultimo(PontiTermici, MaxPontiTermici); }
 
 void ClicFoglio(Foglio foglio, int colonna, int riga, int pulsante)
 {

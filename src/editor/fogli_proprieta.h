@@ -44,11 +44,6 @@ ServiziFogli &serviziFogli();
 // row 0 the heading.
 void ClicFoglio(Foglio foglio, int colonna, int riga, int pulsante = 1);
 
-// The highest slot in use of each table (0 none).
-int UltimaZonaTermica();
-int UltimaStrutturaDisperdente();
-int UltimoPonteDisperdente();
-
 // The operations of the zone pop-up, the element pop-ups and the key rows; each asks its questions.
 void CopiaZonaTermica();
 void IncollaZonaTermica();

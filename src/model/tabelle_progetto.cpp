@@ -27,6 +27,12 @@ void SpostaLegame(int &numero, int k)
 
 } // namespace
 
+int UltimaZonaTermica() { return UltimoUsato(ZoneTermiche, MaxZoneTermiche); }
+int UltimaZonaTemperaturaCostante() { return UltimoUsato(ZoneATemperaturaCostante, MaxZoneATemperaturaCostante); }
+int UltimaZonaNonRiscaldata() { return UltimoUsato(ZoneNonRiscaldate, MaxZoneNonRiscaldate); }
+int UltimaStrutturaDisperdente() { return UltimoUsato(StruttureEdilizie, MaxStruttureEdilizie); }
+int UltimoPonteDisperdente() { return UltimoUsato(PontiTermici, MaxPontiTermici); }
+
 std::optional<LegameEntita> EliminaStrutturaDisperdente(int n)
 {
     Progetto &p = ProgettoAperto();

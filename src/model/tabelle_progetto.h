@@ -12,6 +12,13 @@ struct LegameEntita {
     int handleDXF = 0;      // 0 none (older files)
 };
 
+// The highest slot in use of each table; 0 when none is.
+int UltimaZonaTermica();
+int UltimaZonaTemperaturaCostante();
+int UltimaZonaNonRiscaldata();
+int UltimaStrutturaDisperdente();
+int UltimoPonteDisperdente();
+
 // Deletes placed structure n with the bridges it carries and compacts both tables; the bridges of the
 // structures after n follow them. Returns the removed structure's entity link; nullopt (nothing
 // changed) when slot n is out of range or free.

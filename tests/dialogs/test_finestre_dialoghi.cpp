@@ -3,6 +3,7 @@
 #include "dialogs/ui/dialoghi_input.h"
 
 #include "common/locale_prova.h"
+#include "common/quando_aperto.h"
 #include "common/registro_messaggi.h"
 #include "dialogs/caselle_scelta.h"
 #include "dialogs/dialoghi_zona.h"
@@ -64,21 +65,6 @@ void Scatta(QWidget &w, const QString &nome)
     QApplication::processEvents();
     const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/dialogo_") + nome + QStringLiteral(".png");
     EXPECT_TRUE(w.grab().save(file)) << file.toStdString();
-}
-
-// Runs `azione` on the modal dialog as soon as it is shown.
-void QuandoAperto(std::function<void(QWidget *)> azione)
-{
-    auto *t = new QTimer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, azione] {
-        if (QWidget *w = QApplication::activeModalWidget()) {
-            t->stop();
-            t->deleteLater();
-            azione(w);
-        }
-    });
-    t->start();
 }
 
 class FinestreDialoghi : public ::testing::Test {

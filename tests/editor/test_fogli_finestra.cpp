@@ -10,6 +10,7 @@
 #include "model/stato_progetto.h"
 #include "platform/ui/flex_grid.h"
 
+#include "common/quando_aperto.h"
 #include "common/registro_messaggi.h"
 #include "common/stampa_qstring.h"
 
@@ -23,21 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs `azione` on the modal dialog as soon as it is shown.
-void QuandoAperto(std::function<void(QWidget *)> azione)
-{
-    auto *t = new QTimer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, azione] {
-        if (QWidget *w = QApplication::activeModalWidget()) {
-            t->stop();
-            t->deleteLater();
-            azione(w);
-        }
-    });
-    t->start();
-}
 
 // Types `testo` in the number box and presses Ok; `ht` unticks or ticks the H'T box when it is shown.
 void RispondiInboxs(const QString &testo, std::optional<bool> ht = {}, bool *htVisibile = nullptr, bool *htSpuntata = nullptr)

@@ -79,6 +79,7 @@ protected:
         }
     }
 
+    LocaleProva locale{"C"};   // the tests that need another locale set it themselves
     RegistroMessaggi registro;
     DialoghiFogli dialoghi;
     QStringList chiavi;
