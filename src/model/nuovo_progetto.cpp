@@ -103,10 +103,6 @@ void PreparaPonteTermicoVuoto()
 // ---------------------------------------------------------------------------------------------------
 // Deletes
 
-namespace {
-
-// Blanks placed structure i and every bridge placed on it. Flags are not tested: a matching record is
-// blanked whether or not it was in use.
 void EliminaStrutturaConPonti(Progetto &p, int i)
 {
     p.StruttureEdilizie[i] = StrutturaDisperdenteVuota;
@@ -114,6 +110,8 @@ void EliminaStrutturaConPonti(Progetto &p, int i)
         if (p.PontiTermici[j].struttura_edilizia == i)
             p.PontiTermici[j] = PonteDisperdenteVuoto;
 }
+
+namespace {
 
 // Blanks every placed structure owned by or facing the zone of this code, with its bridges.
 void EliminaStruttureCodice(Progetto &p, int codice)

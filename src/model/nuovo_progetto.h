@@ -37,6 +37,10 @@ void PreparaStratoVuoto();
 void PreparaStrutturaEdiliziaVuota();
 void PreparaPonteTermicoVuoto();
 
+// Blanks placed structure i and every bridge placed on it (with the blanks prepared). Flags are not
+// tested: a matching record is blanked whether or not it was in use. It leaves holes: callers compact.
+void EliminaStrutturaConPonti(Progetto &p, int i);
+
 // What goes with a deleted zone n. Each blanks every placed structure owned by the zone or facing it,
 // with the bridges placed on them; the one for a thermal zone also blanks the constant-temperature and
 // unheated zones that border it, with their structures. They leave holes in the tables: callers use

@@ -41,10 +41,7 @@ std::optional<LegameEntita> EliminaStrutturaDisperdente(int n)
     const LegameEntita legame{p.StruttureEdilizie[n].NumeroEntita, p.StruttureEdilizie[n].handleDXF};
     PreparaStrutturaDisperdenteVuota();
     PreparaPonteDisperdenteVuoto();
-    for (int j = 1; j <= MaxPontiTermici; ++j)
-        if (SlotUsato(p.PontiTermici[j].usato) && p.PontiTermici[j].struttura_edilizia == n)
-            p.PontiTermici[j] = PonteDisperdenteVuoto;
-    p.StruttureEdilizie[n] = StrutturaDisperdenteVuota;
+    EliminaStrutturaConPonti(p, n);
     // The structures first: the bridges follow them, then close up.
     CompattaStruttureDisperdenti();
     CompattaPontiDisperdenti();

@@ -6,16 +6,20 @@
 #include "editor/progetto.h"
 #include "editor/progetto_prova.h"
 #include "editor/ui/fogli_progetto.h"
+#include "model/input.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 #include "platform/ui/flex_grid.h"
 
+#include "common/locale_prova.h"
 #include "common/quando_aperto.h"
 #include "common/registro_messaggi.h"
 #include "common/stampa_qstring.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -110,6 +114,27 @@ TEST_F(FogliFinestra, TheSurfaceBoxCarriesTheHTTickInTheMajorRenovation)
     EXPECT_FALSE(visibile);
     EXPECT_EQ(StruttureEdilizie[2].contribuisceH_primo_T, 0);
     Scatta("EdificioDatiGeometriciLocaleStruttura000001", "foglio_strutture.png");
+}
+
+TEST_F(FogliFinestra, TheRegulationRowThroughTheRealDialog)
+{
+    LocaleProva c("C");
+    const QString decimale = SeparatoreDecimale;
+    SeparatoreDecimale = QStringLiteral(".");
+    QString cornice;
+    QuandoAperto([&cornice](QWidget *d) {
+        cornice = d->findChild<QGroupBox *>(QStringLiteral("Frame2"))->title();
+        emit d->findChild<QComboBox *>(QStringLiteral("Combo1"))->activated(2);
+        emit d->findChild<QComboBox *>(QStringLiteral("Combo2"))->activated(4);
+        emit d->findChild<QComboBox *>(QStringLiteral("Combo3"))->activated(0);
+        d->findChild<QPushButton *>(QStringLiteral("Ok"))->click();
+    });
+    Clic("VSGrid1(0)", 2, 9);
+    EXPECT_EQ(cornice, "Zona termica n. 2");
+    EXPECT_FLOAT_EQ(ZoneTermiche[2].etac, 0.995f);
+    EXPECT_EQ(SelezioniZoneTermiche[2].RegolazioneTipo11300, 2);
+    EXPECT_EQ(Cella("VSGrid1(0)", 9, 2), "0.995");
+    SeparatoreDecimale = decimale;
 }
 
 } // namespace
