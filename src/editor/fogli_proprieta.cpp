@@ -90,6 +90,24 @@ QVariantMap Stato(bool abilitato, bool visibile = true)
     return {{QStringLiteral("abilitato"), abilitato}, {QStringLiteral("visibile"), visibile}};
 }
 
+// The key row of a zone sheet: the code box with its "Cancella" enabled on the last zone alone and its
+// other buttons as given; "cancella" runs the zone's delete. Returns the number typed, nullopt when the
+// box was cancelled, the zone deleted or the text is no number.
+std::optional<double> ChiediChiave(const QString &esito, const QString &etichetta, bool ultima, QVariantMap controlli,
+                                   bool ammettiNegativi, const std::function<void()> &cancella)
+{
+    controlli.insert(QStringLiteral("Command1(2)"), Stato(ultima));
+    Chiedi({QStringLiteral("inboxtcodici"), esito, etichetta, controlli, {{QStringLiteral("ammettiNegativi"), ammettiNegativi}}});
+    if (EsitoDialogo == QLatin1String("cancella")) {
+        if (ultima)
+            cancella();
+        return std::nullopt;
+    }
+    if (EsitoDialogo.isEmpty())
+        return std::nullopt;
+    return LeggiNumero(EsitoDialogo);
+}
+
 // ---- Numeric rows --------------------------------------------------------------------------------
 
 struct RigaNumerica {
@@ -175,21 +193,12 @@ void TemperaturaZonaTermica(int n)
 {
     ZonaTermica &z = ZoneTermiche[n];
     const QString cella = TestoCella(GrigliaZoneTermiche, n, 1);
-    const int ultima = UltimaZonaTermica();
-    Chiedi({QStringLiteral("inboxtcodici"), cella.isEmpty() ? QString() : Generale(z.temperatura_interna),
-            QStringLiteral("Temperatura interna per il riscaldamento della zona termica n. ") + N(n) + QStringLiteral(" [°C]"),
-            {{QStringLiteral("Command1(2)"), Stato(n == ultima)},
-             {QStringLiteral("Command1(3)"), Stato(false, false)},
-             {QStringLiteral("Command1(4)"), Stato(false, false)}},
-            {{QStringLiteral("ammettiNegativi"), false}}});
-    if (EsitoDialogo == QLatin1String("cancella")) {
-        if (n == ultima)
-            CancellaZonaTermica();
-        return;
-    }
-    if (EsitoDialogo.isEmpty())
-        return;
-    const std::optional<double> t = LeggiNumero(EsitoDialogo);
+    const std::optional<double> t = ChiediChiave(
+        cella.isEmpty() ? QString() : Generale(z.temperatura_interna),
+        QStringLiteral("Temperatura interna per il riscaldamento della zona termica n. ") + N(n) + QStringLiteral(" [°C]"),
+        n == UltimaZonaTermica(),
+        {{QStringLiteral("Command1(3)"), Stato(false, false)}, {QStringLiteral("Command1(4)"), Stato(false, false)}}, false,
+        [] { CancellaZonaTermica(); });
     if (!t)
         return;
     if (*t < 10 || *t > 50) {
@@ -336,23 +345,16 @@ void RigaZonaCostante(int n, int riga)
     switch (riga) {
     case 1: {
         const QString cella = TestoCella(GrigliaZoneTempCostante, n, 1);
-        Chiedi({QStringLiteral("inboxtcodici"), cella.isEmpty() ? QString() : Generale(z.temperatura_interna),
-                QStringLiteral("Temperatura interna della zona a temperatura costante n. ") + N(n) + QStringLiteral(" [°C]") +
-                    DueRighe() +
-                    QStringLiteral("Per zona a temperatura costante si intende uno spazio esterno alla zona termica in esame ma "
-                                   "confinante con esso, ad una temperatura che si mantiene costante nel tempo ed è DIVERSA "
-                                   "da quella della zona termica confinante."),
-                {{QStringLiteral("Command1(2)"), Stato(n == UltimaZonaTemperaturaCostante())},
-                 {QStringLiteral("Command1(3)"), Stato(false, false)},
-                 {QStringLiteral("Command1(4)"), Stato(false, false)}},
-                {{QStringLiteral("ammettiNegativi"), true}}});
-        if (EsitoDialogo == QLatin1String("cancella")) {
-            CancellaZonaConfinante(true, n);
-            return;
-        }
-        if (EsitoDialogo.isEmpty())
-            return;
-        const std::optional<double> t = LeggiNumero(EsitoDialogo);
+        const std::optional<double> t = ChiediChiave(
+            cella.isEmpty() ? QString() : Generale(z.temperatura_interna),
+            QStringLiteral("Temperatura interna della zona a temperatura costante n. ") + N(n) + QStringLiteral(" [°C]") +
+                DueRighe() +
+                QStringLiteral("Per zona a temperatura costante si intende uno spazio esterno alla zona termica in esame ma "
+                               "confinante con esso, ad una temperatura che si mantiene costante nel tempo ed è DIVERSA "
+                               "da quella della zona termica confinante."),
+            n == UltimaZonaTemperaturaCostante(),
+            {{QStringLiteral("Command1(3)"), Stato(false, false)}, {QStringLiteral("Command1(4)"), Stato(false, false)}}, true,
+            [n] { CancellaZonaConfinante(true, n); });
         if (!t)
             return;
         if (*t < -10 || *t > 50) {
@@ -398,21 +400,14 @@ void RigaZonaNonRiscaldata(int n, int riga)
             return;
         }
         const QString cella = TestoCella(GrigliaZoneNonRiscaldate, n, 1);
-        Chiedi({QStringLiteral("inboxtcodici"), cella.isEmpty() ? QString() : N(z.zona_termica),
-                QStringLiteral("Numero della zona termica adiacente alla zona non riscaldata n. ") + N(n) + DueRighe() +
-                    QStringLiteral("Per zona non riscaldata si intende uno spazio esterno alla zona termica in esame, confinante "
-                                   "con esso ma NON RISCALDATO come un vano scala, un garage, etc."),
-                {{QStringLiteral("Command1(2)"), Stato(n == UltimaZonaNonRiscaldata())},
-                 {QStringLiteral("Command1(3)"), Stato(false, false)},
-                 {QStringLiteral("Image1(1)"), Stato(true, true)}},
-                {{QStringLiteral("ammettiNegativi"), false}}});
-        if (EsitoDialogo == QLatin1String("cancella")) {
-            CancellaZonaConfinante(false, n);
-            return;
-        }
-        if (EsitoDialogo.isEmpty())
-            return;
-        const std::optional<double> v = LeggiNumero(EsitoDialogo);
+        const std::optional<double> v = ChiediChiave(
+            cella.isEmpty() ? QString() : N(z.zona_termica),
+            QStringLiteral("Numero della zona termica adiacente alla zona non riscaldata n. ") + N(n) + DueRighe() +
+                QStringLiteral("Per zona non riscaldata si intende uno spazio esterno alla zona termica in esame, confinante "
+                               "con esso ma NON RISCALDATO come un vano scala, un garage, etc."),
+            n == UltimaZonaNonRiscaldata(),
+            {{QStringLiteral("Command1(3)"), Stato(false, false)}, {QStringLiteral("Image1(1)"), Stato(true, true)}}, false,
+            [n] { CancellaZonaConfinante(false, n); });
         if (!v)
             return;
         const int k = int(std::nearbyint(*v));   // a half goes to the even number
