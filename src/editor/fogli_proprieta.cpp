@@ -927,32 +927,34 @@ void InserisciPonteDisperdente(int codice)
 void CopiaStrutturaDisperdente() { StrutturaDisperdenteCopiata = StrutturaDisperdenteCorrente; }
 void CopiaPonteDisperdente() { PonteDisperdenteCopiato = PonteDisperdenteCorrente; }
 
-void IncollaEdificioStrutturaEdilizia()
+namespace {
+
+// A copied element over the current one, after the question; the window follows the tables.
+void IncollaElemento(const QString &domanda, EsitoIncolla (*incolla)(int da, int a), int da, int a)
 {
-    const int c = StrutturaDisperdenteCopiata;
-    if (!ChiediSiNo(QStringLiteral("I dati dell struttura edilizia selezionata verranno sostituiti/inseriti con i dati della "
-                                   "struttura edilizia  n. ") + N(c) + DueRighe() + QStringLiteral("Si vuole procedere?"),
-                    Icona::Informazione))
+    if (!ChiediSiNo(domanda + N(da) + DueRighe() + QStringLiteral("Si vuole procedere?"), Icona::Informazione))
         return;
-    if (IncollaStrutturaDisperdenteInSlot(c, StrutturaDisperdenteCorrente) != EsitoIncolla::Fatto)
+    if (incolla(da, a) != EsitoIncolla::Fatto)
         return;
     Servizio(serviziFogli().VisualizzaProgetto);
     Servizio(serviziFogli().Ridisegna);
     SegnalaProgettoModificato();
 }
 
+} // namespace
+
+void IncollaEdificioStrutturaEdilizia()
+{
+    IncollaElemento(QStringLiteral("I dati dell struttura edilizia selezionata verranno sostituiti/inseriti con i dati della "
+                                   "struttura edilizia  n. "),
+                    &IncollaStrutturaDisperdenteInSlot, StrutturaDisperdenteCopiata, StrutturaDisperdenteCorrente);
+}
+
 void IncollaEdificioPonteTermico()
 {
-    const int c = PonteDisperdenteCopiato;
-    if (!ChiediSiNo(QStringLiteral("I dati del ponte termico selezionato verranno sostituiti/inseriti con i dati del ponte "
-                                   "termico n. ") + N(c) + DueRighe() + QStringLiteral("Si vuole procedere?"),
-                    Icona::Informazione))
-        return;
-    if (IncollaPonteDisperdenteInSlot(c, PonteDisperdenteCorrente) != EsitoIncolla::Fatto)
-        return;
-    Servizio(serviziFogli().VisualizzaProgetto);
-    Servizio(serviziFogli().Ridisegna);
-    SegnalaProgettoModificato();
+    IncollaElemento(QStringLiteral("I dati del ponte termico selezionato verranno sostituiti/inseriti con i dati del ponte "
+                                   "termico n. "),
+                    &IncollaPonteDisperdenteInSlot, PonteDisperdenteCopiato, PonteDisperdenteCorrente);
 }
 
 void CancellaStrutturaDisperdente(int n, bool noMsg)

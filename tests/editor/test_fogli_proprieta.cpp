@@ -494,6 +494,27 @@ TEST_F(FogliProprieta, StructurePopUpAndDeleteWithItsEntity)
     EXPECT_EQ(registro.box.size(), 2u);
 }
 
+TEST_F(FogliProprieta, PastingAStructureAsksAndAppendsACopyWithoutThePlanLink)
+{
+    Tipi();
+    StruttureEdilizie[2].Note = QStringLiteral("parete nord");
+    StruttureEdilizie[2].NumeroEntita = 8;
+    StrutturaDisperdenteCorrente = 2;
+    CopiaStrutturaDisperdente();
+    StrutturaDisperdenteCorrente = 4;
+    registro.risposte = {Risposta::No};
+    IncollaEdificioStrutturaEdilizia();
+    EXPECT_EQ(registro.box.back().testo, "I dati dell struttura edilizia selezionata verranno sostituiti/inseriti con i dati "
+                                         "della struttura edilizia  n. 2\n\nSi vuole procedere?");
+    EXPECT_EQ(registro.box.back().icona, Icona::Informazione);
+    EXPECT_FALSE(SlotUsato(StruttureEdilizie[4].usato));
+    registro.risposte = {Risposta::Si};
+    IncollaEdificioStrutturaEdilizia();
+    EXPECT_EQ(StruttureEdilizie[4].Note, "parete nord");
+    EXPECT_EQ(StruttureEdilizie[4].NumeroEntita, 0);
+    EXPECT_TRUE(ProgettoModificato);
+}
+
 // ---- Bridges ----
 
 TEST_F(FogliProprieta, BridgeSheet)
