@@ -10,6 +10,7 @@
 #include "drawing/commands/ui/dialogo_vetrata.h"
 #include "drawing/ui/disegni_progetto.h"
 #include "editor/progetto.h"
+#include "editor/ui/fogli_progetto.h"
 #include "exports/ui/frm_msg_box_cened.h"
 #include "exports/ui/frm_xml_regioni.h"
 #include "model/finestre.h"
@@ -59,5 +60,7 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraStrumenti(principale.get());
     // The regional, ITACA and previous-version exports of the File menu.
     RegistraComandiEsportazione(principale.get());
+    // The zone and element sheets, their pick lists and the plan a deleted structure leaves.
+    RegistraFogliProgetto(principale->Disegni() ? &principale->Disegni()->Piano1() : nullptr);
     return principale;
 }

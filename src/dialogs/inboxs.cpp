@@ -40,6 +40,11 @@ inboxs::inboxs(QWidget *parent) : FinestraDialogo(std::make_unique<ControlloreIn
     Check1 = Spunta(QStringLiteral("Check1"));
     Check1->hide();
     griglia->addWidget(Check1, 2, 1);
+    // A tick of the window alone: the box's rules do not read it, its caller does.
+    CheckHT = new QCheckBox(QStringLiteral("La struttura è oggetto di verifica H'T"), this);
+    CheckHT->setObjectName(QStringLiteral("CheckHT"));
+    CheckHT->hide();
+    griglia->addWidget(CheckHT, 3, 1);
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
     for (std::size_t i = 0; i < Command1.size(); ++i) {
@@ -47,7 +52,7 @@ inboxs::inboxs(QWidget *parent) : FinestraDialogo(std::make_unique<ControlloreIn
         Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
         pulsanti->addWidget(Command1[i]);
     }
-    griglia->addLayout(pulsanti, 3, 0, 1, 2);
+    griglia->addLayout(pulsanti, 4, 0, 1, 2);
     ImpostaAnnulla(NomePulsante(1));
     // The callers set the text and the tick directly, not only through the keys.
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString &t) {

@@ -20,6 +20,8 @@ public:
     QLabel *Label1 = nullptr;
     QLineEdit *Text1 = nullptr;
     QCheckBox *Check1 = nullptr;
+    // Whether a placed structure counts in the H'T check; shown only where the caller asks.
+    QCheckBox *CheckHT = nullptr;
     // Picture 1 stands beside numeric prompts.
     std::array<QLabel *, 2> Image1{};
     // Ok, Annulla and "Calcola..." (hidden unless the caller shows it; with picture 1 it computes the value

@@ -950,11 +950,17 @@ void progetto::CreaGriglie()
                                : nome == QLatin1String("VSFlexGrid3(1)") ? PrefissoStruttura
                                : nome == QLatin1String("VSFlexGrid3(2)") ? PrefissoPonte
                                                                           : nullptr;
-        if (prefisso)
+        if (prefisso) {
             connect(grid, &FlexGrid::Click, this, [this, grid, prefisso] {
-                if (grid->Col() >= 1)
+                if (!serviziPagineProgetto().ClicFoglio && grid->Col() >= 1)
                     sincronizza_albero(ChiaveElemento(prefisso, grid->Col()));
             });
+            // Either button, on the cell under the pointer.
+            connect(grid, &FlexGrid::MouseUp, this, [this, grid, nome](int pulsante, int, float, float) {
+                if (serviziPagineProgetto().ClicFoglio && (pulsante == 1 || pulsante == 2))
+                    serviziPagineProgetto().ClicFoglio(*this, nome, grid->MouseCol(), grid->MouseRow(), pulsante);
+            });
+        }
     }
     // The picture boxes that redraw on resize; what they draw comes with their pages.
     const struct {

@@ -34,6 +34,8 @@ class QTreeWidgetItem;
 struct Legame;
 struct TabellaGriglia;
 
+class progetto;
+
 // Operations of the pages that later parts of the window bring; each is called by name when present
 // and skipped while it is not.
 struct ServiziPagineProgetto {
@@ -58,6 +60,9 @@ struct ServiziPagineProgetto {
     std::function<void()> AggiornaSchedaMateriale;          // the layer card's tabs
     std::function<bool(int id)> PrelevaStrutturaEdiliziaArchivio; // archive structure id into the slot
     std::function<bool(int id)> PrelevaPonteTermicoArchivio;      // archive bridge id into the slot
+    // A click on a zone or element sheet: the grid's name, the cell under the pointer and the button
+    // (1 left, 2 right). While unset a click only selects the element's node in the tree.
+    std::function<void(progetto &finestra, const QString &griglia, int colonna, int riga, int pulsante)> ClicFoglio;
 };
 ServiziPagineProgetto &serviziPagineProgetto();
 

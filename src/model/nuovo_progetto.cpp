@@ -103,10 +103,6 @@ void PreparaPonteTermicoVuoto()
 // ---------------------------------------------------------------------------------------------------
 // Deletes
 
-namespace {
-
-// Blanks placed structure i and every bridge placed on it. Flags are not tested: a matching record is
-// blanked whether or not it was in use.
 void EliminaStrutturaConPonti(Progetto &p, int i)
 {
     p.StruttureEdilizie[i] = StrutturaDisperdenteVuota;
@@ -114,6 +110,8 @@ void EliminaStrutturaConPonti(Progetto &p, int i)
         if (p.PontiTermici[j].struttura_edilizia == i)
             p.PontiTermici[j] = PonteDisperdenteVuoto;
 }
+
+namespace {
 
 // Blanks every placed structure owned by or facing the zone of this code, with its bridges.
 void EliminaStruttureCodice(Progetto &p, int codice)
@@ -349,8 +347,10 @@ void CompattaStruttureDisperdenti()
         if (k != i)
             p.StruttureEdilizie[k] = std::move(p.StruttureEdilizie[i]);
     }
+    // Freed slots hold the blank record, so a structure begun there is one begun in a fresh slot.
+    PreparaStrutturaDisperdenteVuota();
     for (int i = k + 1; i <= MaxStruttureEdilizie; ++i)
-        p.StruttureEdilizie[i] = StrutturaEdilizia{};
+        p.StruttureEdilizie[i] = StrutturaDisperdenteVuota;
 
     for (int j = 1; j <= MaxPontiTermici; ++j) {
         PonteTermico &b = p.PontiTermici[j];
@@ -375,8 +375,9 @@ void CompattaPontiDisperdenti()
         if (k != j)
             p.PontiTermici[k] = std::move(p.PontiTermici[j]);
     }
+    PreparaPonteDisperdenteVuoto();
     for (int j = k + 1; j <= MaxPontiTermici; ++j)
-        p.PontiTermici[j] = PonteTermico{};
+        p.PontiTermici[j] = PonteDisperdenteVuoto;
     if (PonteDisperdenteCopiato >= 1 && PonteDisperdenteCopiato <= MaxPontiTermici)
         PonteDisperdenteCopiato = nuovo[PonteDisperdenteCopiato];
 }

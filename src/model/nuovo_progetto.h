@@ -37,6 +37,10 @@ void PreparaStratoVuoto();
 void PreparaStrutturaEdiliziaVuota();
 void PreparaPonteTermicoVuoto();
 
+// Blanks placed structure i and every bridge placed on it (with the blanks prepared). Flags are not
+// tested: a matching record is blanked whether or not it was in use. It leaves holes: callers compact.
+void EliminaStrutturaConPonti(Progetto &p, int i);
+
 // What goes with a deleted zone n. Each blanks every placed structure owned by the zone or facing it,
 // with the bridges placed on them; the one for a thermal zone also blanks the constant-temperature and
 // unheated zones that border it, with their structures. They leave holes in the tables: callers use
@@ -62,11 +66,11 @@ QStringList CompattaZoneConfinanti();
 // zone delete and the project file reader both clear references this way.
 void RimappaRiferimentiZoneTermiche(Progetto &p, const std::function<int(int)> &slot,
                                     const std::function<void(const QString &dove, int n)> &tolto);
-// Moves the placed structures in use to slots 1..k in their order and erases the other slots; every
+// Moves the placed structures in use to slots 1..k in their order and blanks the other slots; every
 // placed bridge follows its structure (a bridge whose structure is gone names none, 0), and so does a
 // copied structure waiting to be pasted.
 void CompattaStruttureDisperdenti();
-// Moves the placed bridges in use to slots 1..k in their order and erases the other slots.
+// Moves the placed bridges in use to slots 1..k in their order and blanks the other slots.
 void CompattaPontiDisperdenti();
 
 // Deletes a zone with everything that goes with it and leaves every table dense: blanks the zone (a

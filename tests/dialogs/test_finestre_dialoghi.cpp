@@ -3,6 +3,7 @@
 #include "dialogs/ui/dialoghi_input.h"
 
 #include "common/locale_prova.h"
+#include "common/quando_aperto.h"
 #include "common/registro_messaggi.h"
 #include "dialogs/supporto_finestre.h"
 #include "dialogs/caselle_scelta.h"

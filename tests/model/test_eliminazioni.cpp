@@ -356,11 +356,11 @@ TEST(CompattaStrutture, BridgesFollowTheirStructureAndOrphansNameNone)
     CompattaPontiDisperdenti();
 
     EXPECT_EQ(Note(StruttureEdilizie), QStringList({"2", "5", "9"}));
-    EXPECT_EQ(StruttureEdilizie[4], StrutturaEdilizia{});   // erased
+    EXPECT_EQ(StruttureEdilizie[4], StrutturaDisperdenteVuota);   // the blank record
     EXPECT_EQ(Note(PontiTermici), QStringList({"su 9", "su 3, libera", "su 2"}));
     EXPECT_EQ(PontiTermici[1].struttura_edilizia, 3);
     EXPECT_EQ(PontiTermici[2].struttura_edilizia, 0);
     EXPECT_EQ(PontiTermici[3].struttura_edilizia, 1);
-    EXPECT_EQ(PontiTermici[4], PonteTermico{});
+    EXPECT_EQ(PontiTermici[4], PonteDisperdenteVuoto);
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
 }

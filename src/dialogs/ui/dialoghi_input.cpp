@@ -324,6 +324,10 @@ RispostaDialogo MostraInboxs(const QVariantMap &in)
         const int l = in.value(QStringLiteral("lunghezzaMassima")).toInt();
         box.Text1->setMaxLength(l > 0 ? l : 32767);
     }
+    if (in.value(QStringLiteral("mostraCheckHT")).toBool()) {
+        box.CheckHT->show();
+        box.CheckHT->setChecked(in.value(QStringLiteral("checkHT")).toBool());
+    }
     box.AmmettiNegativi = in.value(QStringLiteral("ammettiNegativi")).toBool();
     // A window's areas and perimeters: "Calcola..." and the value it takes from the window-areas dialog.
     if (in.value(QStringLiteral("mostraCalcola")).toBool()) {
@@ -341,6 +345,8 @@ RispostaDialogo MostraInboxs(const QVariantMap &in)
     r.valori = {{QStringLiteral("testo"), EsitoDialogo},
                 {QStringLiteral("esito"), EsitoDialogo},
                 {QStringLiteral("corrispondenzaEsatta"), box.Check1->isChecked()}};
+    if (!box.CheckHT->isHidden())
+        r.valori.insert(QStringLiteral("checkHT"), box.CheckHT->isChecked());
     return r;
 }
 

@@ -19,8 +19,8 @@ class QAction;
 // What the commands ask of the project window that hosts the plan: its mouse handler (which
 // completes every picking command), the delete of one entity with the element tied to it, and the
 // take-off of structures and zones after a DXF import. Elements are tied to their entities through
-// CollegaEntita and found through StrutturaDellEntita / PonteDellEntita (stato_comandi.h); after an
-// entity is removed, AggiornaNumeriEntita brings every element's number up to date.
+// CollegaEntita and found through StrutturaDellEntita / PonteDellEntita (stato_comandi.h); an entity
+// leaves the plan only through EliminaEntitaPiano (elimina_entita.h), which brings every link up to date.
 class FinestraPianoProgetto {
 public:
     virtual ~FinestraPianoProgetto() = default;
