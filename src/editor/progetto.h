@@ -52,6 +52,12 @@ struct ServiziPagineProgetto {
     std::function<void()> RicalcolaStrutturaSelezionata;
     // "Dati..." of the hot-water storage tank.
     std::function<void()> DatiAccumuloACS;
+    // The structure-type library and its editor; each page fills its own.
+    std::function<void()> MostraStrutturaEdiliziaTipo;      // the card of StrutturaSelezionata
+    std::function<void()> RiempiGrigliaStrati;              // GridMat1 from the shown type's layers
+    std::function<void()> AggiornaSchedaMateriale;          // the layer card's tabs
+    std::function<bool(int id)> PrelevaStrutturaEdiliziaArchivio; // archive structure id into the slot
+    std::function<bool(int id)> PrelevaPonteTermicoArchivio;      // archive bridge id into the slot
 };
 ServiziPagineProgetto &serviziPagineProgetto();
 
@@ -64,6 +70,8 @@ public:
     QString Tag() const override { return QStringLiteral("Progetto"); }
     int PaginaSchede(const QString &schede) const override;
     bool SchedeVisibili(const QString &schede) const override;
+    // The layer commands of the structure page ("first" ... "down").
+    void Funzioni2(const QString &comando) override;
 
     // ---- Public variables ----
     QString NodoCorrente;
@@ -83,6 +91,8 @@ public:
     void VisualizzaProgetto() override;
     void FormattaGriglieProgetto();
     void RiempiGrigliaStruttureDisperdenti();
+    // A library list (VSFlexGrid1, VSFlexGrid2) rebuilt from its table.
+    void RiempiElenco(FlexGrid &g, const TabellaGriglia &t);
     void metodo_ponti_termici();
     void ConfermaCampiProgetto() override;
     std::optional<QString> TestoCasella(int indice) override;
@@ -213,7 +223,6 @@ private:
     void Disattivazione();
     void CambioPagina(const QString &nome);
     void Esc();
-    void RiempiElenco(FlexGrid &g, const TabellaGriglia &t);
     void MostraPulsantiRaffrescamento();
     int Px(int twips) const;
     int Twips(int px) const;
