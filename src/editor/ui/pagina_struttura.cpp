@@ -102,6 +102,15 @@ PaginaStruttura::PaginaStruttura(progetto &finestra) : QObject(&finestra), w_(fi
     s.DisegnaSezioneStruttura = [this] { DisegnaSezioneStruttura(); };
 }
 
+PaginaStruttura::~PaginaStruttura()
+{
+    // The hooks outlive the window: none may call into a page that is gone.
+    ServiziPagineProgetto &s = serviziPagineProgetto();
+    s.MostraStrutturaEdiliziaTipo = nullptr;
+    s.RicalcolaStrutturaSelezionata = nullptr;
+    s.DisegnaSezioneStruttura = nullptr;
+}
+
 QLineEdit *PaginaStruttura::Casella(int indice) const
 {
     return w_.Casella(static_cast<int>(FamigliaCasella::Text1), indice);
@@ -289,9 +298,12 @@ void PaginaStruttura::CreaSerramenti()
         auto *hc = new QHBoxLayout(campo);
         hc->setContentsMargins(0, 0, 0, 0);
         if (b && scheda) {
-            scheda->takeRow(b);
-            if (QWidget *vecchia = scheda->labelForField(b))
-                delete vecchia;
+            const QFormLayout::TakeRowResult riga = scheda->takeRow(b);
+            if (riga.labelItem) {
+                delete riga.labelItem->widget();
+                delete riga.labelItem;
+            }
+            delete riga.fieldItem;
             b->setParent(campo);
             hc->addWidget(b, 1);
         }
@@ -518,11 +530,7 @@ void PaginaStruttura::MostraStrutturaEdiliziaTipo()
     if (Image6)
         Image6->clear();
     // The general fields.
-    std::vector<Legame> generali;
-    for (const Legame &l : CaselleStrutturaTipo())
-        if (l.indice != 50 && l.indice != 51)
-            generali.push_back(l);
-    w_.RiempiCaselle(generali);
+    w_.RiempiCaselle(CaselleStrutturaTipo());
     const bool opaca = t.tipos == QLatin1String("O");
     VisualizzazioneInCorso = true;
     Option11[opaca ? 0 : 1]->setChecked(true);
@@ -735,6 +743,16 @@ void PaginaStruttura::TastoDestroElenco(bool ponti)
         c->setEnabled(m.cancellaAbilitata);
     if (menu && menu->menu())
         mostraMenu(menu->menu());
+}
+
+void PaginaStruttura::RicercaStruttura()
+{
+    ::RicercaStruttura(serviziPagineProgetto().PrelevaStrutturaEdiliziaArchivio);
+}
+
+void PaginaStruttura::RicercaPonte()
+{
+    ::RicercaPonte(serviziPagineProgetto().PrelevaPonteTermicoArchivio);
 }
 
 void PaginaStruttura::CambioSchedaElenco(int i)

@@ -26,6 +26,7 @@ class PaginaStruttura final : public QObject, public PaginaStrutturaTipo {
     Q_OBJECT
 public:
     explicit PaginaStruttura(progetto &finestra);
+    ~PaginaStruttura() override;
 
     // ---- PaginaStrutturaTipo ----
     int StrutturaSelezionata() const override;
@@ -53,6 +54,9 @@ public:
     void CambioRigaStrutture();
     void CambioRigaPonti();
     void TastoDestroElenco(bool ponti);
+    // The pop-ups' archive searches, taking the record found into the selected slot.
+    void RicercaStruttura();
+    void RicercaPonte();
     // The tab switch of C1Tab1(i).
     void CambioSchedaElenco(int i);
 
