@@ -3,6 +3,7 @@
 #include "archive_db/base_dati.h"
 #include "archive_db/retini.h"
 #include "dialogs/fornitore_dialoghi.h"
+#include "editor/pagine/caselle_impianti.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/calcoli.h"
 #include "model/input.h"
@@ -30,73 +31,8 @@ StrutturaEdiliziaTipo *Tipo(int slot)
     return slot >= 1 && slot <= MaxStruttureEdilizieTipo ? &StruttureEdilizieTipo[std::size_t(slot)] : nullptr;
 }
 
-// ---- Bindings of the layer card and of the ventilation unit's boxes ----
-
-constexpr Legame Riga(int indice, const char *elemento, DoveCampo dove, TipoLegame tipo, double minimo, double massimo,
-                      const char *etichetta, int genere, const char *modello, const char *didascalia)
-{
-    Legame l{};
-    l.indice = indice;
-    l.elemento = elemento;
-    l.dove = dove;
-    l.tipo = tipo;
-    l.controllo = ControlloLegame::Semplice;
-    l.minimo = minimo;
-    l.massimo = massimo;
-    l.etichetta = etichetta;
-    l.genere = genere;
-    l.modello = modello;
-    l.filtro = FiltroLegame::SenzaSegno;
-    l.didascalia = didascalia;
-    return l;
-}
-
-constexpr Legame CampoStrato(int i, const char *e, double mi, double ma, const char *et, int g, const char *mod,
-                        const char *did)
-{
-    return Riga(i, e, DoveCampo::Strato, TipoLegame::Numero, mi, ma, et, g, mod, did);
-}
-constexpr Legame Testo3(int i, const char *e, const char *did)
-{
-    Legame l = Riga(i, e, DoveCampo::Strato, TipoLegame::Testo, 0, 0, "", 0, "", did);
-    l.taglia = false;
-    l.filtro = FiltroLegame::Nessuno;
-    return l;
-}
-constexpr Legame Uta(int i, const char *e, double ma, const char *mod, const char *did)
-{
-    return Riga(i, e, DoveCampo::DatiProgetto, TipoLegame::Numero, 0, ma, "Valore", 0, mod, did);
-}
-
-const Legame Text3[] = {
-    CampoStrato(0, "spessore", 0, 2, "Spessore dello strato", 0, "##0.000", "Spessore [m]"),
-    Testo3(1, "tipologia", "Tipologia"),
-    Testo3(2, "descrizione", "Descrizione"),
-    CampoStrato(3, "conducibilità", -0.0001, 500, "Conducibilità del materiale", 1, "##0.000", "Conducibilità [W/m K]"),
-    CampoStrato(4, "densità", -0.0001, 20000, "Densità del materiale", 1, "######0.0", "Densità [kg/m³]"),
-    CampoStrato(5, "capacità_termica", -0.0001, 10, "Capacità termica specifica del materiale", 1, "0.00",
-           "Cap.term. spec. [kJ/kg K]"),
-    // Typed as a percentage and shown divided by 100 in "0.00%" (see TestoMaggiorazione).
-    CampoStrato(6, "maggiorazione", -1, 100, "Maggiorazione percentuale del materiale", 1, "", "Maggior. m [%]"),
-    CampoStrato(7, "resistenza_vapore", -1, 100000000, "Resistenza al vapore del materiale", 1, "########0",
-           "Coeff.res. al vapore"),
-    CampoStrato(8, "permeabilità1", -0.0001, 300, "Permeabilità in campo asciutto del materiale", 1, "##0.000",
-           "Perm. [kg/ms Pa]"),
-    CampoStrato(9, "permeabilità2", -0.0001, 300, "Permeabilità in campo umido del materiale", 1, "##0.000",
-           "Perm. [kg/ms Pa]"),
-    Uta(10, "UTA_potenza_collegamento_combustione", 100000, "#########0", "Potenza elettrica totale [W]"),
-    Uta(11, "UTA_potenza_collegamento_PDC", 100000, "#########0", "Potenza elettrica totale [W]"),
-    Uta(12, "UTA_portata_nominale_ripresa", 100000, "#########0", "Portata d'aria nominale [m³/h]"),
-    Uta(13, "UTA_potenza_nominale_ripresa", 100000, "#########0", "Potenza elettrica nominale [W]"),
-    Uta(14, "UTA_portata_nominale_mandata", 100000, "#########0", "Portata d'aria nominale [m³/h]"),
-    Uta(15, "UTA_potenza_nominale_mandata", 100000, "#########0", "Potenza elettrica nominale [W]"),
-    Uta(16, "UTA_portata_nominale_recuperatore", 100000, "#########0", "Portata d'aria nominale [m³/h]"),
-    Uta(17, "UTA_efficenza_nominale_recuperatore", 1, "0.0", "Efficienza alla portata nominale"),
-    Uta(18, "UTA_percentuale_portata_nominale_mandata", 100, "#########0", "Percentuale portata effett. utilizzata [%]"),
-    Uta(19, "UTA_percentuale_portata_nominale_ripresa", 100, "#########0", "Percentuale portata effett. utilizzata [%]"),
-};
-const Legame Conduttanza =
-    CampoStrato(3, "conduttanza", -0.0001, 500, "Conduttanza del materiale", 1, "##0.000", "Conduttanza [W/m² K]");
+const Legame &Conduttanza = LegameConduttanzaText3();
+const std::span<const Legame> Text3 = CaselleText3();
 
 QString TestoMaggiorazione(float m) { return Formato(double(m) / 100.0, u"0.00%"); }
 
@@ -411,12 +347,12 @@ QString EtichettaText3(int indice)
 {
     if (indice == 3 && StatoEditorStrati().scheda.Option1m == 1)
         return S(Conduttanza.didascalia);
-    return indice >= 0 && indice < 10 ? S(Text3[indice].didascalia) : QString();
+    return indice >= 0 && indice < 10 ? S(Text3[std::size_t(indice)].didascalia) : QString();
 }
 
 QString Text3_LostFocus(int Index, const QString &testo)
 {
-    if (Index < 0 || Index >= int(std::size(Text3)))
+    if (Index < 0 || Index >= int(Text3.size()))
         return testo;
     if (Index == 1 || Index == 2) {
         messaggi().ScriviPannello(1, QString());
@@ -435,7 +371,7 @@ QString Text3_LostFocus(int Index, const QString &testo)
                 (conduttanza ? s->materiale.conducibilita : s->materiale.conduttanza) = 0;
         return e.testo;
     }
-    const EsitoConferma e = ConfermaCasellaEsito(Text3[Index], testo);
+    const EsitoConferma e = ConfermaCasellaEsito(Text3[std::size_t(Index)], testo);
     if (Index == 6 && e.memorizzato)
         if (const Strato *s = StratoCorrente())
             return TestoMaggiorazione(s->materiale.maggiorazione);

@@ -12,6 +12,7 @@
 #include "platform/valori.h"
 
 #include "editor/pagine_prova.h"
+#include "editor/struttura_tipo_prova.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -47,16 +48,9 @@ protected:
     PaginaStruttura *p = nullptr;
 };
 
-Strato Livello(float spessore, float lambda, const char *nome, int posizione, int retino = 0)
+Strato Denso(Strato s)
 {
-    Strato s;
-    s.spessore = spessore;
-    s.materiale.usato = QStringLiteral("S");
-    s.materiale.conducibilita = lambda;
     s.materiale.densita = 1200;
-    s.materiale.descrizione = QString::fromLatin1(nome);
-    s.posizione = posizione;
-    s.pattern = retino;
     return s;
 }
 
@@ -65,9 +59,9 @@ TEST_P(PaginaStrutturaProva, AnOpaqueTypeWithAGapInItsLayersIsShownWithAllOfThem
     StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[1];
     t.resistenza_termica_sup_interna = 0.13f;
     t.resistenza_termica_sup_esterna = 0.04f;
-    t.Strati[1] = Livello(0.20f, 0.50f, "Laterizio", 1, 11);
-    t.Strati[2] = Livello(0.10f, 0.04f, "Isolante", 2);
-    t.Strati[5] = Livello(0.015f, 0.70f, "Intonaco", 5, 10);
+    t.Strati[1] = Denso(StratoProva(0.20f, 0.50f, "Laterizio", 1, 11));
+    t.Strati[2] = Denso(StratoProva(0.10f, 0.04f, "Isolante", 2));
+    t.Strati[5] = Denso(StratoProva(0.015f, 0.70f, "Intonaco", 5, 10));
     int riempimenti = 0;
     serviziPagineProgetto().RiempiGrigliaStrati = [&] {
         ++riempimenti;
@@ -113,12 +107,7 @@ TEST_P(PaginaStrutturaProva, AGlazedTypeKeepsWhatItsEmptiedBoxesHide)
     t.Ci = 185.24f;
     t.Yie = 0.0421f;
     t.resistenza_interspazio = 0.2f;
-    t.Serramenti[1].area_vetro = 1.2f;
-    t.Serramenti[1].trasmittanza_vetrata = 1.1f;
-    t.Serramenti[1].area_telaio = 0.4f;
-    t.Serramenti[1].trasm_telaio = 1.8f;
-    t.Serramenti[1].perimetro_vetro = 4.4f;
-    t.Serramenti[1].trasm_lineica = 0.06f;
+    FinestraSingolaProva(t);
     w->VisualizzaProgetto();
     Scegli(2);
     EXPECT_TRUE(p->Option11[1]->isChecked());

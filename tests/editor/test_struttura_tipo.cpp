@@ -21,6 +21,7 @@
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
 #include "common/stampa_qstring.h"
+#include "editor/struttura_tipo_prova.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -69,17 +70,6 @@ public:
     QVariantMap materiale;
 };
 
-Strato StratoDi(float spessore, float lambda, const char *nome, int posizione)
-{
-    Strato s;
-    s.spessore = spessore;
-    s.materiale.usato = QStringLiteral("S");
-    s.materiale.conducibilita = lambda;
-    s.materiale.descrizione = QString::fromLatin1(nome);
-    s.posizione = posizione;
-    return s;
-}
-
 class StrutturaTipoProva : public ::testing::Test {
 protected:
     void SetUp() override
@@ -105,7 +95,7 @@ protected:
     void TreStrati()
     {
         for (int k = 1; k <= 3; ++k)
-            Tipo().Strati[std::size_t(k)] = StratoDi(0.1f * float(k), 0.5f, k == 1 ? "A" : k == 2 ? "B" : "C", k);
+            Tipo().Strati[std::size_t(k)] = StratoProva(0.1f * float(k), 0.5f, k == 1 ? "A" : k == 2 ? "B" : "C", k);
         StatoEditorStrati().numstrati_struttura_corrente = 3;
         StatoEditorStrati().strato_corrente = 1;
         MostraStratoCorrente(pagina);
@@ -124,8 +114,8 @@ TEST_F(StrutturaTipoProva, TheResistanceAndTransmittanceOfTwoLayersUnderBothLoca
     for (const char *loc : {"C", "it_IT.UTF-8"}) {
         LocaleProva l(loc);
         RilevaSeparatori();
-        Tipo().Strati[1] = StratoDi(0.20f, 0.50f, "Laterizio", 1);
-        Tipo().Strati[2] = StratoDi(0.10f, 0.04f, "Isolante", 2);
+        Tipo().Strati[1] = StratoProva(0.20f, 0.50f, "Laterizio", 1);
+        Tipo().Strati[2] = StratoProva(0.10f, 0.04f, "Isolante", 2);
         AggiornaTotaliOpaca(Tipo(), 2);
         EXPECT_NEAR(Tipo().resistenza_termica, 0.4 + 2.5 + 0.17, 1e-5);
         EXPECT_NEAR(Tipo().trasmittanza, 1 / 3.07, 1e-5);
@@ -140,10 +130,10 @@ TEST_F(StrutturaTipoProva, TheResistanceAndTransmittanceOfTwoLayersUnderBothLoca
 
 TEST_F(StrutturaTipoProva, ConductanceLayersZeroResistanceAndATypeWithoutLayers)
 {
-    Strato g = StratoDi(0.5f, 0, "Intercapedine", 1);
+    Strato g = StratoProva(0.5f, 0, "Intercapedine", 1);
     g.materiale.conduttanza = 10;
     Tipo().Strati[1] = g;
-    Tipo().Strati[2] = StratoDi(0.3f, 0, "Nulla", 2);
+    Tipo().Strati[2] = StratoProva(0.3f, 0, "Nulla", 2);
     EXPECT_NEAR(CalcolaResistenzaStrati(Tipo(), 2), 0.1 + 0.17, 1e-6);
 
     // Nothing at all: the message, and U is kept.
@@ -391,9 +381,9 @@ TEST_F(StrutturaTipoProva, HatchChoicesMarkModifiedOnlyWhenTheUserMakesThem)
 
 TEST_F(StrutturaTipoProva, UsedLayersMoveToTheFirstSlotsWithTheirResistance)
 {
-    Tipo().Strati[1] = StratoDi(0.20f, 0.50f, "A", 1);
-    Tipo().Strati[2] = StratoDi(0.10f, 0.04f, "B", 2);
-    Tipo().Strati[5] = StratoDi(0.05f, 0.025f, "E", 5);
+    Tipo().Strati[1] = StratoProva(0.20f, 0.50f, "A", 1);
+    Tipo().Strati[2] = StratoProva(0.10f, 0.04f, "B", 2);
+    Tipo().Strati[5] = StratoProva(0.05f, 0.025f, "E", 5);
     EXPECT_EQ(CompattaStrati(Tipo()), 3);
     EXPECT_EQ(Descr(3), "E");
     EXPECT_EQ(Tipo().Strati[3].posizione, 3);
@@ -405,10 +395,10 @@ TEST_F(StrutturaTipoProva, AZeroThicknessLayerInUseSurvivesTheProjectFile)
 {
     for (int k = 1; k < Slot; ++k)
         StruttureEdilizieTipo[std::size_t(k)].usato = QStringLiteral("S");
-    Strato g = StratoDi(0, 0, "Camera", 1);
+    Strato g = StratoProva(0, 0, "Camera", 1);
     g.materiale.conduttanza = 5;
     Tipo().Strati[1] = g;
-    Tipo().Strati[2] = StratoDi(0.2f, 0.5f, "Muro", 2);
+    Tipo().Strati[2] = StratoProva(0.2f, 0.5f, "Muro", 2);
     QString errore;
     const QByteArray doc = CostruisciFileProgetto(false, &errore);
     ASSERT_FALSE(doc.isEmpty()) << errore.toStdString();
@@ -439,9 +429,9 @@ TEST_F(StrutturaTipoProva, TheSectionOfTheTypesLayers)
     };
     // 0.1, 0.3 and 0 m, unhatched: two boxes 20 and 60 units wide from x 50 and 70, horizontal then
     // vertical lines; the third layer draws nothing.
-    Tipo().Strati[1] = StratoDi(0.1f, 1, "x", 1);
-    Tipo().Strati[2] = StratoDi(0.3f, 1, "x", 2);
-    Tipo().Strati[3] = StratoDi(0.0f, 1, "x", 3);
+    Tipo().Strati[1] = StratoProva(0.1f, 1, "x", 1);
+    Tipo().Strati[2] = StratoProva(0.3f, 1, "x", 2);
+    Tipo().Strati[3] = StratoProva(0.0f, 1, "x", 3);
     AggiornaTotaliOpaca(Tipo(), 3);
     const DisegnoStruttura tre = DisegnoSezioneTipo(Tipo(), 3, RetiniPredefiniti());
     const std::vector<E> r = riquadri(tre);
@@ -466,7 +456,7 @@ TEST_F(StrutturaTipoProva, TheSectionOfTheTypesLayers)
     // Seven unhatched layers: styles 2..7, then 2 again. A hatched layer takes its picture.
     SetUp();
     for (int k = 1; k <= 7; ++k)
-        Tipo().Strati[std::size_t(k)] = StratoDi(0.05f, 1, "x", k);
+        Tipo().Strati[std::size_t(k)] = StratoProva(0.05f, 1, "x", k);
     AggiornaTotaliOpaca(Tipo(), 7);
     std::vector<Qt::BrushStyle> stili;
     for (const E &e : riquadri(DisegnoSezioneTipo(Tipo(), 7, RetiniPredefiniti())))
@@ -519,12 +509,7 @@ TEST_F(StrutturaTipoProva, TheSingleAndTheDoubleWindow)
     StrutturaEdiliziaTipo &t = Tipo();
     t.tipos = QStringLiteral("V");
     t.nserr = 0;
-    t.Serramenti[1].area_vetro = 1.2f;
-    t.Serramenti[1].trasmittanza_vetrata = 1.1f;
-    t.Serramenti[1].area_telaio = 0.4f;
-    t.Serramenti[1].trasm_telaio = 1.8f;
-    t.Serramenti[1].perimetro_vetro = 4.4f;
-    t.Serramenti[1].trasm_lineica = 0.06f;
+    FinestraSingolaProva(t);
     AggiornaTrasmittanzaSerramento(Slot);
     EXPECT_NEAR(t.trasmittanza, 1.44, 1e-6);
     EXPECT_EQ(TestiTotaliStruttura(t).resistenza, "0.694");
