@@ -2,6 +2,7 @@
 
 #include "archive_db/base_dati.h"
 #include "archive_db/retini.h"
+#include "archive_db/ricerca_localita.h"
 #include "dialogs/fornitore_dialoghi.h"
 #include "editor/pagine/caselle_impianti.h"
 #include "impostazioni/impostazioni_programma.h"
@@ -174,10 +175,7 @@ std::optional<QVariantMap> PaginaStrutturaTipo::Materiale(int id)
         QStringLiteral("SELECT * FROM \"Materiali\" WHERE \"ID_materiale\" = ?"), {id});
     if (!r.riuscito || r.righe.empty())
         return std::nullopt;
-    QVariantMap m;
-    for (int i = 0; i < r.colonne.size(); ++i)
-        m.insert(r.colonne[i], r.righe.front().value(i));
-    return m;
+    return RigheArchivio(r).front();
 }
 
 // ---- Layer commands ----------------------------------------------------------------------------------

@@ -85,6 +85,30 @@ const char *const Legenda[][2] = {
     {"Parti in metallo", "#5078b4"},
 };
 
+// A row of option buttons named nome(0), nome(1), ...; a user's click passes its index on.
+template <std::size_t N>
+QWidget *RigaOpzioni(QWidget *padre, QObject *proprietario, const char *nome, const char *const (&testi)[N],
+                     std::array<QRadioButton *, N> &opzioni, std::function<void(int)> clic)
+{
+    auto *riga = new QWidget(padre);
+    auto *h = new QHBoxLayout(riga);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto *gruppo = new QButtonGroup(proprietario);
+    for (std::size_t i = 0; i < N; ++i) {
+        opzioni[i] = new QRadioButton(S(testi[i]), riga);
+        opzioni[i]->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(i));
+        gruppo->addButton(opzioni[i], int(i));
+        h->addWidget(opzioni[i]);
+        QObject::connect(opzioni[i], &QRadioButton::clicked, proprietario, [clic, i] { clic(int(i)); });
+    }
+    h->addStretch();
+    return riga;
+}
+
+const char *const TestiOption11[] = {"Opaca", "Vetrata"};
+const char *const TestiOption2[] = {"Singolo", "Doppio", "Non indicato"};
+const char *const TestiOption1m[] = {"Conducibilità [W/m K]", "Conduttanza [W/m² K]"};
+
 } // namespace
 
 PaginaStruttura::PaginaStruttura(progetto &finestra) : QObject(&finestra), w_(finestra)
@@ -128,20 +152,8 @@ void PaginaStruttura::CreaScheda()
     f.setBold(true);
     Label9->setFont(f);
     form->insertRow(0, Label9);
-    auto *riga = new QWidget(pagina);
-    auto *h = new QHBoxLayout(riga);
-    h->setContentsMargins(0, 0, 0, 0);
-    auto *gruppo = new QButtonGroup(this);
-    const char *testi[] = {"Opaca", "Vetrata"};
-    for (int i = 0; i < 2; ++i) {
-        Option11[std::size_t(i)] = new QRadioButton(S(testi[i]), riga);
-        Option11[std::size_t(i)]->setObjectName(QStringLiteral("Option11(%1)").arg(i));
-        gruppo->addButton(Option11[std::size_t(i)], i);
-        h->addWidget(Option11[std::size_t(i)]);
-        connect(Option11[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { Option11_Click(i); });
-    }
-    h->addStretch();
-    form->insertRow(1, riga);
+    form->insertRow(1, RigaOpzioni(pagina, this, "Option11", TestiOption11, Option11,
+                                   [this](int i) { Option11_Click(i); }));
 
     // The section drawing's box.
     if (auto *box = w_.findChild<QWidget *>(QStringLiteral("Picture6"))) {
@@ -219,23 +231,11 @@ void PaginaStruttura::CreaSchedaStrato()
                 return campo.indirizzo ? TestoCampoLegato(campo, "###,##0.000") : QString();
             };
         w_.legatore().Attacca(b, c);
-        if (i == 3) {
-            auto *riga = new QWidget(pagina);
-            auto *h = new QHBoxLayout(riga);
-            h->setContentsMargins(0, 0, 0, 0);
-            auto *gruppo = new QButtonGroup(this);
-            const char *testi[] = {"Conducibilità [W/m K]", "Conduttanza [W/m² K]"};
-            for (int k = 0; k < 2; ++k) {
-                Option1m[std::size_t(k)] = new QRadioButton(S(testi[k]), riga);
-                Option1m[std::size_t(k)]->setObjectName(QStringLiteral("Option1m(%1)").arg(k));
-                gruppo->addButton(Option1m[std::size_t(k)], k);
-                h->addWidget(Option1m[std::size_t(k)]);
-                connect(Option1m[std::size_t(k)], &QRadioButton::clicked, this, [k] {
-                    StatoEditorStrati().scheda.Option1m = k;
-                });
-            }
-            form->insertRow(dove++, riga);
-        }
+        if (i == 3)
+            form->insertRow(dove++, RigaOpzioni(pagina, this, "Option1m", TestiOption1m, Option1m, [this](int k) {
+                                StatoEditorStrati().scheda.Option1m = k;
+                                EtichettaConducibilita();
+                            }));
         form->insertRow(dove++, EtichettaText3(i), b);
     }
     Check1m = new QCheckBox(S("Contribuisce alla determinazione della massa frontale"), pagina);
@@ -271,20 +271,8 @@ void PaginaStruttura::CreaSerramenti()
 {
     QWidget *pagina = w_.Pagina("C1Tab3", 0);
     QFormLayout *form = FormDi(pagina);
-    auto *riga = new QWidget(pagina);
-    auto *h = new QHBoxLayout(riga);
-    h->setContentsMargins(0, 0, 0, 0);
-    auto *gruppo = new QButtonGroup(this);
-    const char *testi[] = {"Singolo", "Doppio", "Non indicato"};
-    for (int i = 0; i < 3; ++i) {
-        Option2[std::size_t(i)] = new QRadioButton(S(testi[i]), riga);
-        Option2[std::size_t(i)]->setObjectName(QStringLiteral("Option2(%1)").arg(i));
-        gruppo->addButton(Option2[std::size_t(i)], i);
-        h->addWidget(Option2[std::size_t(i)]);
-        connect(Option2[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
-    }
-    h->addStretch();
-    form->addRow(QStringLiteral("Serramento"), riga);
+    form->addRow(QStringLiteral("Serramento"),
+                 RigaOpzioni(pagina, this, "Option2", TestiOption2, Option2, [this](int i) { Option2_Click(i); }));
     // The two resistances stand in the window frame, each with its "Scegli...".
     QFormLayout *scheda = FormDi(w_.Pagina("C1Tab1(0)", 1));
     for (int k = 0; k < 2; ++k) {
@@ -425,9 +413,7 @@ void PaginaStruttura::SchedaCambiata()
     Label4m->setText(k.Label4m);
     for (int i = 0; i < 10; ++i)
         w_.legatore().Riempi(Text3[std::size_t(i)], k.Text3[std::size_t(i)]);
-    if (auto *f = qobject_cast<QFormLayout *>(Text3[3]->parentWidget()->layout()))
-        if (auto *e = qobject_cast<QLabel *>(f->labelForField(Text3[3])))
-            e->setText(EtichettaText3(3));
+    EtichettaConducibilita();
     Option1m[std::size_t(k.Option1m == 1)]->setChecked(true);
     Check1m->setChecked(k.Check1m);
     if (QComboBox *c = w_.Lista(QStringLiteral("Combo1m"))) {
@@ -435,6 +421,13 @@ void PaginaStruttura::SchedaCambiata()
         c->setCurrentIndex(k.Combo1m);
     }
     Anteprima();
+}
+
+void PaginaStruttura::EtichettaConducibilita()
+{
+    if (auto *f = qobject_cast<QFormLayout *>(Text3[3]->parentWidget()->layout()))
+        if (auto *e = qobject_cast<QLabel *>(f->labelForField(Text3[3])))
+            e->setText(EtichettaText3(3));
 }
 
 void PaginaStruttura::Anteprima()

@@ -90,6 +90,8 @@ private:
     void AbilitaInterspazio(bool abilita);
     void StatoTipo(bool opaca);
     void Anteprima();
+    // Box 3's caption after the conductivity/conductance option.
+    void EtichettaConducibilita();
     QLineEdit *Casella(int indice) const;
 
     progetto &w_;
