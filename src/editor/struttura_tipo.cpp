@@ -163,6 +163,9 @@ EditorStrati &StatoEditorStrati()
 int SlotStratoCorrente()
 {
     const EditorStrati &e = StatoEditorStrati();
+    // Another type selected since: its layers are not the card's.
+    if (e.struttura != SlotCorrente(DoveCampo::StrutturaSelezionata))
+        return 0;
     return e.strato_corrente >= 1 && e.strato_corrente <= e.numstrati_struttura_corrente &&
                    e.strato_corrente <= SlotStratiTipo
                ? e.strato_corrente
@@ -183,9 +186,10 @@ std::optional<QVariantMap> PaginaStrutturaTipo::Materiale(int id)
 void Funzioni2(const QString &key, PaginaStrutturaTipo &p)
 {
     StrutturaEdiliziaTipo *t = Tipo(p.StrutturaSelezionata());
-    if (!t)
-        return;
     EditorStrati &e = StatoEditorStrati();
+    // The commands act on the layers of the type shown, never on another one selected since.
+    if (!t || e.struttura != p.StrutturaSelezionata())
+        return;
     int &n = e.numstrati_struttura_corrente;
     const int c = e.strato_corrente;
     p.LasciaScheda();

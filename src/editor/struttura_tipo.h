@@ -33,6 +33,7 @@ struct SchedaStrato {
 
 // State of the layer editor over the shown type.
 struct EditorStrati {
+    int struttura = 0;                 // the type these layers belong to (the one last shown)
     int numstrati_struttura_corrente = 0;
     int strato_corrente = -1;          // 1..n; -1 when the list has no current row
     Strato StratoSalvato;              // the current layer as it was last shown ("cancel")
@@ -40,8 +41,8 @@ struct EditorStrati {
 };
 EditorStrati &StatoEditorStrati();
 
-// The slot the card's layer bindings write into: the current layer while it is one of 1..n, else 0
-// (a commit then writes nothing).
+// The slot the card's layer bindings write into: the current layer while it is one of 1..n of the type
+// shown, else 0 (a commit then writes nothing).
 int SlotStratoCorrente();
 
 // What the layer commands ask of the structure page.

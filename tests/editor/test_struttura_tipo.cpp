@@ -96,6 +96,7 @@ protected:
     {
         for (int k = 1; k <= 3; ++k)
             Tipo().Strati[std::size_t(k)] = StratoProva(0.1f * float(k), 0.5f, k == 1 ? "A" : k == 2 ? "B" : "C", k);
+        StatoEditorStrati().struttura = Slot;
         StatoEditorStrati().numstrati_struttura_corrente = 3;
         StatoEditorStrati().strato_corrente = 1;
         MostraStratoCorrente(pagina);
@@ -356,13 +357,19 @@ TEST_F(StrutturaTipoProva, TheCardCommitsThroughItsBindings)
     EXPECT_FLOAT_EQ(DatiProgetto.UTA_efficenza_nominale_recuperatore, 1);
     EXPECT_TRUE(reg.scritture[0].contains(QStringLiteral("Valore troppo elevato")));
 
-    // Without a current layer nothing is written anywhere.
+    // Without a current layer, or with the layers of another type, nothing is written anywhere.
     const StrutturaEdiliziaTipo prima = Tipo();
-    StatoEditorStrati().strato_corrente = -1;
-    Text3_LostFocus(0, QStringLiteral("1"));
-    Text3_LostFocus(2, QStringLiteral("Altro"));
-    ScegliRetino(4, true);
-    EXPECT_EQ(Tipo(), prima);
+    for (const auto &[struttura, corrente] : {std::pair{Slot, -1}, std::pair{Slot + 1, 1}}) {
+        StatoEditorStrati().struttura = struttura;
+        StatoEditorStrati().strato_corrente = corrente;
+        Text3_LostFocus(0, QStringLiteral("1"));
+        Text3_LostFocus(2, QStringLiteral("Altro"));
+        ScegliRetino(4, true);
+        EXPECT_EQ(Tipo(), prima);
+    }
+    StatoEditorStrati().strato_corrente = 1;
+    Funzioni2(QStringLiteral("new"), pagina);
+    EXPECT_EQ(StatoEditorStrati().numstrati_struttura_corrente, 3);
 }
 
 TEST_F(StrutturaTipoProva, HatchChoicesMarkModifiedOnlyWhenTheUserMakesThem)

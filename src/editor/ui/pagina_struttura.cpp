@@ -530,6 +530,11 @@ void PaginaStruttura::MostraStrutturaEdiliziaTipo()
     StatoTipo(opaca);
     VisualizzazioneInCorso = false;
     if (!opaca) {
+        // A glazed type shows no layers: the card writes nowhere.
+        EditorStrati &e = StatoEditorStrati();
+        e.struttura = 0;
+        e.numstrati_struttura_corrente = 0;
+        e.strato_corrente = -1;
         Rinfresca(w_.findChild<QWidget *>(QStringLiteral("Picture5")));
         RiempiSerramenti(t);
         for (int k = 0; k < 2; ++k)
@@ -548,6 +553,7 @@ void PaginaStruttura::MostraStrutturaEdiliziaTipo()
     Rinfresca(w_.findChild<QWidget *>(QStringLiteral("Picture2")));
     // Used layers move to slots 1..n, so none drops out of R and U.
     EditorStrati &e = StatoEditorStrati();
+    e.struttura = slot;
     e.numstrati_struttura_corrente = CompattaStrati(t);
     e.strato_corrente = e.numstrati_struttura_corrente > 0 ? 1 : -1;
     RiempiGrigliaStrati();
