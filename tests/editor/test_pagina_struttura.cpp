@@ -14,7 +14,10 @@
 #include "editor/pagine_prova.h"
 #include "editor/struttura_tipo_prova.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QToolBar>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,7 +94,24 @@ TEST_P(PaginaStrutturaProva, AnOpaqueTypeWithAGapInItsLayersIsShownWithAllOfThem
     w->Schede(QStringLiteral("C1Tab2m"))->SetCurrTab(1);
     Scatto(GetParam() == std::string("C") ? "pagina_struttura_strato.png" : "pagina_struttura_strato_it.png");
 
-    // A box of the card typed in reaches the layer with the toolbar's "save".
+    // "Utente" chosen with the card showing enables the picture buttons; the choice marks the project.
+    QComboBox *retino = w->Lista(QStringLiteral("Combo1m"));
+    const auto attivo = [&](const char *chiave) {
+        for (QAction *a : p->Toolbar2->actions())
+            if (a->objectName() == QLatin1String(chiave))
+                return a->isEnabled();
+        return false;
+    };
+    retino->setCurrentIndex(1);
+    emit retino->activated(1);
+    EXPECT_EQ(t.Strati[1].pattern, 1);
+    EXPECT_TRUE(ProgettoModificato);
+    EXPECT_TRUE(attivo("image") && attivo("imagedel"));
+    retino->setCurrentIndex(3);
+    emit retino->activated(3);
+    EXPECT_FALSE(attivo("image") || attivo("imagedel"));
+
+    // A box of the card typed in reaches the layer when it is left.
     p->Text3[4]->setFocus();
     p->Text3[4]->setText(L("900"));
     w->legatore().Conferma(p->Text3[4]);

@@ -255,6 +255,10 @@ void PaginaStruttura::CreaSchedaStrato()
             Anteprima();
         });
 
+    // "image" and "imagedel" follow the card tab too.
+    if (C1Tab *t = w_.Schede(QStringLiteral("C1Tab2m")))
+        connect(t, &C1Tab::Click, this, [this] { Anteprima(); });
+
     // The ventilation unit's boxes commit through the same routine.
     for (int i = 10; i <= 19; ++i)
         if (auto *b = w_.findChild<QLineEdit *>(QStringLiteral("Text3(%1)").arg(i))) {
