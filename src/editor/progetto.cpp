@@ -1,4 +1,6 @@
 #include "editor/progetto.h"
+#include "editor/struttura_tipo.h"
+#include "editor/ui/pagina_struttura.h"
 
 #include "drawing/commands/stato_comandi.h"
 #include "drawing/ui/disegni_progetto.h"
@@ -267,6 +269,7 @@ int SlotSelezionato(DoveCampo dove)
     switch (dove) {
     case DoveCampo::StrutturaSelezionata: return finestraAperta->StrutturaSelezionata;
     case DoveCampo::PonteSelezionato: return finestraAperta->PonteSelezionato;
+    case DoveCampo::Strato: return SlotStratoCorrente();
     default: return 0;
     }
 }
@@ -361,6 +364,7 @@ void progetto::Imposta()
         static_cast<QFormLayout *>(vp->Contenuto()->layout())->addRow(QStringLiteral("Anno di installazione"), anno);
         vp->show();
     }
+    InstallaPaginaStruttura(*this);
     FormattaGriglieProgetto();
     setWindowTitle(TitoloProgetto);
     NodoCorrente.clear();
@@ -1034,6 +1038,12 @@ int progetto::PaginaSchede(const QString &schede) const
     return t ? t->CurrTab() : -1;
 }
 
+void progetto::Funzioni2(const QString &comando)
+{
+    if (PaginaStruttura *s = PaginaStrutturaDi(*this))
+        ::Funzioni2(comando, *s);
+}
+
 bool progetto::SchedeVisibili(const QString &schede) const
 {
     const C1Tab *t = schede_.value(schede);
@@ -1547,6 +1557,8 @@ void progetto::ConfermaCampiProgetto()
 {
     // Only boxes the user changed since they were filled, and never a disabled one: a stored value is
     // never read back from its rounded display text.
+    if (PaginaStruttura *s = PaginaStrutturaDi(*this))
+        s->ConfermaScheda();
     std::vector<std::pair<const Legame *, QString>> coppie;
     std::vector<QWidget *> quali;
     for (const auto &[l, c] : caselle_) {

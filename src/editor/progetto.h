@@ -78,6 +78,8 @@ public:
     // The layer menu's entries on the selected layer of the shown structure type.
     void IncollaMateriale() override;
     void InserisciMaterialeArchivio() override;
+    // The layer commands of the structure page ("first" ... "down").
+    void Funzioni2(const QString &comando) override;
 
     // ---- Public variables ----
     QString NodoCorrente;
@@ -97,6 +99,8 @@ public:
     void VisualizzaProgetto() override;
     void FormattaGriglieProgetto();
     void RiempiGrigliaStruttureDisperdenti();
+    // A library list (VSFlexGrid1, VSFlexGrid2) rebuilt from its table.
+    void RiempiElenco(FlexGrid &g, const TabellaGriglia &t);
     void metodo_ponti_termici();
     void ConfermaCampiProgetto() override;
     std::optional<QString> TestoCasella(int indice) override;
@@ -227,7 +231,6 @@ private:
     void Disattivazione();
     void CambioPagina(const QString &nome);
     void Esc();
-    void RiempiElenco(FlexGrid &g, const TabellaGriglia &t);
     void MostraPulsantiRaffrescamento();
     int Px(int twips) const;
     int Twips(int px) const;

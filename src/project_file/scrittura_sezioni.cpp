@@ -120,7 +120,8 @@ void ScriviStrutturaTipo(pugi::xml_node e, const Progetto &p, int i)
     pugi::xml_node strati = e.append_child("Strati");
     for (int k = 1; k <= MaxStratiTipo; ++k) {
         const Strato &st = t.Strati[k];
-        if (st.spessore == 0)
+        // A layer in use is kept even without a thickness (a conductance layer needs none).
+        if (st.materiale.usato != QLatin1String("S") && st.spessore == 0)
             continue;
         pugi::xml_node s = strati.append_child("Strato");
         ScriviCampi(s, CampiStrato, &st);

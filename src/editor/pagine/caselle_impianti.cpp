@@ -380,6 +380,48 @@ const Legame PonteTipo[] = {
             nullptr, RidisegnaStruttureDisperdenti),
 };
 
+// The layer card's boxes Text3(0)..Text3(9) into the current layer and the ventilation unit's
+// Text3(10)..Text3(19) into DatiProgetto, by index. Box 3 is the conductivity; its conductance twin
+// follows the table. Box 6 shows its stored percentage divided by 100 in "0.00%" (not a pattern of its own).
+constexpr Legame Strato(Legame l) { return In(l, D::Strato); }
+// Texts are kept as typed, cut and padded to their length (TestoFisso).
+constexpr Legame TestoStrato(int indice, const char *elemento, const char *didascalia)
+{
+    return Testo(indice, elemento, didascalia, 0, D::Strato, false);
+}
+
+const Legame Text3[] = {
+    Strato(Numero(0, "spessore", "Spessore [m]", 0, 2, "Spessore dello strato", o, "##0.000", U, 0)),
+    TestoStrato(1, "tipologia", "Tipologia"),
+    TestoStrato(2, "descrizione", "Descrizione"),
+    Strato(Numero(3, "conducibilità", "Conducibilità [W/m K]", -0.0001, 500, "Conducibilità del materiale", a,
+                  "##0.000", U, 0)),
+    Strato(Numero(4, "densità", "Densità [kg/m³]", -0.0001, 20000, "Densità del materiale", a, "######0.0", U, 0)),
+    Strato(Numero(5, "capacità_termica", "Cap.term. spec. [kJ/kg K]", -0.0001, 10,
+                  "Capacità termica specifica del materiale", a, "0.00", U, 0)),
+    Strato(Numero(6, "maggiorazione", "Maggior. m [%]", -1, 100, "Maggiorazione percentuale del materiale", a, "", U, 0)),
+    Strato(Numero(7, "resistenza_vapore", "Coeff.res. al vapore", -1, 100000000, "Resistenza al vapore del materiale",
+                  a, "########0", U, 0)),
+    Strato(Numero(8, "permeabilità1", "Perm. [kg/ms Pa]", -0.0001, 300, "Permeabilità in campo asciutto del materiale",
+                  a, "##0.000", U, 0)),
+    Strato(Numero(9, "permeabilità2", "Perm. [kg/ms Pa]", -0.0001, 300, "Permeabilità in campo umido del materiale", a,
+                  "##0.000", U, 0)),
+    Valore(10, "UTA_potenza_collegamento_combustione", "Potenza elettrica totale [W]", 0, 100000, "#########0", U, 0),
+    Valore(11, "UTA_potenza_collegamento_PDC", "Potenza elettrica totale [W]", 0, 100000, "#########0", U, 0),
+    Valore(12, "UTA_portata_nominale_ripresa", "Portata d'aria nominale [m³/h]", 0, 100000, "#########0", U, 0),
+    Valore(13, "UTA_potenza_nominale_ripresa", "Potenza elettrica nominale [W]", 0, 100000, "#########0", U, 0),
+    Valore(14, "UTA_portata_nominale_mandata", "Portata d'aria nominale [m³/h]", 0, 100000, "#########0", U, 0),
+    Valore(15, "UTA_potenza_nominale_mandata", "Potenza elettrica nominale [W]", 0, 100000, "#########0", U, 0),
+    Valore(16, "UTA_portata_nominale_recuperatore", "Portata d'aria nominale [m³/h]", 0, 100000, "#########0", U, 0),
+    Valore(17, "UTA_efficenza_nominale_recuperatore", "Efficienza alla portata nominale", 0, 1, "0.0", U, 0),
+    Valore(18, "UTA_percentuale_portata_nominale_mandata", "Percentuale portata effett. utilizzata [%]", 0, 100,
+           "#########0", U, 0),
+    Valore(19, "UTA_percentuale_portata_nominale_ripresa", "Percentuale portata effett. utilizzata [%]", 0, 100,
+           "#########0", U, 0),
+};
+const Legame Conduttanza = Strato(Numero(3, "conduttanza", "Conduttanza [W/m² K]", -0.0001, 500,
+                                         "Conduttanza del materiale", a, "##0.000", U, 0));
+
 } // namespace
 
 std::span<const Legame> CaselleGeneratoreGenerali() { return GeneratoreGenerali; }
@@ -399,6 +441,8 @@ std::span<const Legame> CaselleTeleriscaldamento() { return Teleriscaldamento; }
 std::span<const Legame> CaselleCogenerazione() { return Cogenerazione; }
 std::span<const Legame> CaselleStrutturaTipo() { return StrutturaTipo; }
 std::span<const Legame> CasellePonteTipo() { return PonteTipo; }
+std::span<const Legame> CaselleText3() { return Text3; }
+const Legame &LegameConduttanzaText3() { return Conduttanza; }
 std::span<const CasellaFissa> CaselleFisseEER() { return FisseEER; }
 
 bool PrestazioniPDCCaricate = false;

@@ -26,6 +26,10 @@ std::span<const Legame> CaselleTeleriscaldamento();
 std::span<const Legame> CaselleCogenerazione();
 std::span<const Legame> CaselleStrutturaTipo();        // the structure type's card
 std::span<const Legame> CasellePonteTipo();            // the bridge type's card
+// Text3(0)..Text3(19) by index: the layer card and the ventilation unit's boxes; the conductance binding
+// that box 3 takes with the option "Conduttanza [W/m² K]".
+std::span<const Legame> CaselleText3();
+const Legame &LegameConduttanzaText3();
 
 // The boxes of the reference table's first two columns: fixed texts, no field.
 struct CasellaFissa {

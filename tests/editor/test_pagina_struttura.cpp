@@ -1,0 +1,170 @@
+// The structure page in the project window: a type shown from the list, its controls, the commit of
+// the sheet on the way back to the list, and screenshots of an opaque and a glazed type.
+#include "editor/struttura_tipo.h"
+#include "editor/ui/pagina_struttura.h"
+
+#include "model/input.h"
+#include "model/legami.h"
+#include "model/progetto.h"
+#include "platform/ui/c1_tab.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/legatore.h"
+#include "platform/valori.h"
+
+#include "editor/pagine_prova.h"
+#include "editor/struttura_tipo_prova.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QToolBar>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+class PaginaStrutturaProva : public ProvaPagine {
+protected:
+    void SetUp() override
+    {
+        ProvaPagine::SetUp();
+        p = PaginaStrutturaDi(*w);
+        ASSERT_NE(p, nullptr);
+    }
+    QLineEdit *Box(int i) const { return w->Casella(static_cast<int>(FamigliaCasella::Text1), i); }
+    // A row chosen on the structure list, as the user moves to it.
+    void Scegli(int riga)
+    {
+        w->AttivaNodo(QStringLiteral("StruttureGeneraliStrutture"));
+        w->Griglia(QStringLiteral("VSFlexGrid1"))->SetRow(riga);
+    }
+    void Scatto(const char *nome)
+    {
+        w->resize(1400, 900);
+        w->show();
+        QApplication::processEvents();
+        const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/") + QString::fromLatin1(nome);
+        EXPECT_TRUE(w->grab().save(file)) << file.toStdString();
+    }
+    PaginaStruttura *p = nullptr;
+};
+
+Strato Denso(Strato s)
+{
+    s.materiale.densita = 1200;
+    return s;
+}
+
+TEST_P(PaginaStrutturaProva, AnOpaqueTypeWithAGapInItsLayersIsShownWithAllOfThem)
+{
+    StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[1];
+    t.resistenza_termica_sup_interna = 0.13f;
+    t.resistenza_termica_sup_esterna = 0.04f;
+    t.Strati[1] = Denso(StratoProva(0.20f, 0.50f, "Laterizio", 1, 11));
+    t.Strati[2] = Denso(StratoProva(0.10f, 0.04f, "Isolante", 2));
+    t.Strati[5] = Denso(StratoProva(0.015f, 0.70f, "Intonaco", 5, 10));
+    int riempimenti = 0;
+    serviziPagineProgetto().RiempiGrigliaStrati = [&] {
+        ++riempimenti;
+        p->AggiornaTotaliStruttura();
+    };
+    w->VisualizzaProgetto();
+    Scegli(1);
+    serviziPagineProgetto().RiempiGrigliaStrati = nullptr;
+    EXPECT_EQ(p->Label9->text(), "Struttura edilizia di progetto codice S1");
+    EXPECT_TRUE(p->Option11[0]->isChecked());
+    EXPECT_EQ(w->Schede(QStringLiteral("C1Tab1(0)"))->Caption(), "Elenco|Scheda");
+    EXPECT_EQ(StatoEditorStrati().numstrati_struttura_corrente, 3);
+    EXPECT_EQ(StatoEditorStrati().strato_corrente, 1);
+    EXPECT_EQ(t.Strati[3].materiale.descrizione, "Intonaco");
+    EXPECT_GE(riempimenti, 1);
+    const double r = 0.4 + 2.5 + 0.015 / 0.7 + 0.17;
+    EXPECT_NEAR(t.resistenza_termica, r, 1e-5);
+    EXPECT_EQ(Box(49)->text(), Formato(float(r), u"##0.000"));
+    EXPECT_EQ(p->Label4m->text(), "Strato 1");
+    EXPECT_EQ(p->Text3[2]->text(), "Laterizio");
+    EXPECT_FALSE(SchemiStruttureTipo[1].isEmpty());
+    EXPECT_FALSE(ProgettoModificato);
+    w->Schede(QStringLiteral("C1Tab1(0)"))->SetCurrTab(1);
+    w->Schede(QStringLiteral("C1Tab2"))->SetCurrTab(2);
+    Scatto(GetParam() == std::string("C") ? "pagina_struttura_opaca.png" : "pagina_struttura_opaca_it.png");
+    w->Schede(QStringLiteral("C1Tab2"))->SetCurrTab(0);
+    w->Schede(QStringLiteral("C1Tab2m"))->SetCurrTab(1);
+    Scatto(GetParam() == std::string("C") ? "pagina_struttura_strato.png" : "pagina_struttura_strato_it.png");
+
+    // "Utente" chosen with the card showing enables the picture buttons; the choice marks the project.
+    QComboBox *retino = w->Lista(QStringLiteral("Combo1m"));
+    const auto attivo = [&](const char *chiave) {
+        for (QAction *a : p->Toolbar2->actions())
+            if (a->objectName() == QLatin1String(chiave))
+                return a->isEnabled();
+        return false;
+    };
+    retino->setCurrentIndex(1);
+    emit retino->activated(1);
+    EXPECT_EQ(t.Strati[1].pattern, 1);
+    EXPECT_TRUE(ProgettoModificato);
+    EXPECT_TRUE(attivo("image") && attivo("imagedel"));
+    retino->setCurrentIndex(3);
+    emit retino->activated(3);
+    EXPECT_FALSE(attivo("image") || attivo("imagedel"));
+
+    // A box of the card typed in reaches the layer when it is left.
+    p->Text3[4]->setFocus();
+    p->Text3[4]->setText(L("900"));
+    w->legatore().Conferma(p->Text3[4]);
+    EXPECT_FLOAT_EQ(t.Strati[1].materiale.densita, 900);
+}
+
+TEST_P(PaginaStrutturaProva, AGlazedTypeKeepsWhatItsEmptiedBoxesHide)
+{
+    StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[2];
+    t.nserr = 0;
+    t.spessore_totale = 0.07f;
+    t.massa_frontale = 25;
+    t.Ci = 185.24f;
+    t.Yie = 0.0421f;
+    t.resistenza_interspazio = 0.2f;
+    FinestraSingolaProva(t);
+    w->VisualizzaProgetto();
+    Scegli(2);
+    EXPECT_TRUE(p->Option11[1]->isChecked());
+    EXPECT_TRUE(p->Option2[0]->isChecked());
+    for (int i : {47, 48, 54, 55}) {
+        EXPECT_TRUE(Box(i)->text().isEmpty()) << i;
+        EXPECT_FALSE(Box(i)->isEnabled()) << i;
+    }
+    EXPECT_TRUE(Box(50)->text().isEmpty());
+    EXPECT_FALSE(Box(50)->isEnabled());
+    EXPECT_EQ(p->VSFlexGrid33->TextMatrix(1, 1), L("1,20"));
+    EXPECT_EQ(p->VSFlexGrid33->TextMatrix(5, 1), L("4,4"));
+    EXPECT_TRUE(p->VSFlexGrid33->TextMatrix(1, 2).isEmpty());
+    EXPECT_EQ(p->VSFlexGrid33->TextMatrix(2, 0), QString::fromUtf8("Trasm.vetro [W/m² K]"));
+    w->Schede(QStringLiteral("C1Tab1(0)"))->SetCurrTab(1);
+    Scatto(GetParam() == std::string("C") ? "pagina_struttura_vetrata.png" : "pagina_struttura_vetrata_it.png");
+
+    // Back to the list and saved: nothing the display emptied is read back.
+    w->Schede(QStringLiteral("C1Tab1(0)"))->SetCurrTab(0);
+    w->ConfermaCampiProgetto();
+    EXPECT_FLOAT_EQ(t.spessore_totale, 0.07f);
+    EXPECT_FLOAT_EQ(t.massa_frontale, 25);
+    EXPECT_FLOAT_EQ(t.Ci, 185.24f);
+    EXPECT_FLOAT_EQ(t.Yie, 0.0421f);
+    EXPECT_FLOAT_EQ(t.resistenza_interspazio, 0.2f);
+    EXPECT_EQ(w->Griglia(QStringLiteral("VSFlexGrid1"))->TextMatrix(2, 0), QStringLiteral("S") + Formato(2, u"###"));
+    EXPECT_FALSE(ProgettoModificato);
+
+    // "Doppio" shows the resistance between frames; the window data stay.
+    w->Schede(QStringLiteral("C1Tab1(0)"))->SetCurrTab(1);
+    p->Option2[1]->click();
+    EXPECT_EQ(t.nserr, 1);
+    EXPECT_EQ(Box(50)->text(), L("0,200"));
+    EXPECT_TRUE(Box(50)->isEnabled());
+    EXPECT_TRUE(ProgettoModificato);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locali, PaginaStrutturaProva, ::testing::Values("C", "it_IT.UTF-8"));
+
+} // namespace
