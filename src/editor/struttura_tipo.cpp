@@ -3,6 +3,7 @@
 #include "archive_db/base_dati.h"
 #include "archive_db/retini.h"
 #include "archive_db/ricerca_localita.h"
+#include "dialogs/dialoghi_serramenti.h"
 #include "dialogs/fornitore_dialoghi.h"
 #include "editor/pagine/caselle_impianti.h"
 #include "impostazioni/impostazioni_programma.h"
@@ -631,61 +632,54 @@ EsitoSerramento PremiGrigliaSerramenti(int slot, int riga, int j)
     PannelloSerramento &pa = t->Pannelli[std::size_t(j)];
     float &campo = ValoreSerramento(*t, riga, j);
     QVariantMap in;
-    in.insert(QStringLiteral("testo"), riga == 2 || riga == 4 ? Formato(campo, u"#0.000")
-                                                              : TestoGenerale(campo, SeparatoreDecimale));
+    // The entry box takes its text as "testo", the window dialogs as "esito".
+    in.insert(r.richiesta ? QStringLiteral("testo") : QStringLiteral("esito"),
+              riga == 2 || riga == 4 ? Formato(campo, u"#0.000") : TestoGenerale(campo, SeparatoreDecimale));
     if (r.richiesta) {
         in.insert(QStringLiteral("etichetta"), S(r.richiesta));
         in.insert(QStringLiteral("immagine"), r.immagine);
-        in.insert(QStringLiteral("calcola"), riga == 1 || riga == 3);
+        if (riga == 1 || riga == 3) {
+            in.insert(QStringLiteral("mostraCalcola"), true);
+            in.insert(QStringLiteral("valoreInfissoRichiesto"), r.modoCalcolo);
+        }
     }
-    if (r.cinqueValori) {
-        in.insert(QStringLiteral("AreaVetroInfisso"), s.area_vetro);
-        in.insert(QStringLiteral("AreaTelaioInfisso"), s.area_telaio);
-        in.insert(QStringLiteral("PerimetroVetroInfisso"), s.perimetro_vetro);
-        in.insert(QStringLiteral("AreaPannelloInfisso"), pa.area_pannello);
-        in.insert(QStringLiteral("PerimetroPannelloInfisso"), pa.perimetro_pannello);
-        if (r.modoCalcolo >= 0)
-            in.insert(QStringLiteral("ModoCalcoloInfisso"), r.modoCalcolo);
-    }
-    if (riga == 2) {
-        in.insert(QStringLiteral("TipoVetrataCorrente"), s.tipo_vetrata);
-        in.insert(QStringLiteral("TipoEmissivitaCorrente"), s.tipo_emiss);
-        in.insert(QStringLiteral("TipoDimensioniCorrente"), s.tipo_dimensioni);
-        in.insert(QStringLiteral("TipoGasCorrente"), s.tipo_gas);
-    }
-    if (riga == 4)
-        in.insert(QStringLiteral("TipoTelaioCorrente"), s.tipo_telaio);
+    // The window-area calculator starts from the window's five values in the shared window values and
+    // leaves its results there.
+    float *const condivisi[] = {&AreaVetroInfisso, &AreaTelaioInfisso, &PerimetroVetroInfisso, &AreaPannelloInfisso,
+                                &PerimetroPannelloInfisso};
+    float *const finestra[] = {&s.area_vetro, &s.area_telaio, &s.perimetro_vetro, &pa.area_pannello,
+                               &pa.perimetro_pannello};
+    if (r.cinqueValori)
+        for (std::size_t i = 0; i < std::size(condivisi); ++i)
+            *condivisi[i] = *finestra[i];
+    // The remembered choices of the glazing and frame dialogs are the window's own codes.
+    struct Codice {
+        const char *chiave;
+        int *campo;
+    };
+    const Codice codiciVetrata[] = {{"sceltaTipoVetrata", &s.tipo_vetrata},
+                                    {"sceltaTipoEmissivita", &s.tipo_emiss},
+                                    {"sceltaTipoDimensioni", &s.tipo_dimensioni},
+                                    {"sceltaTipoGas", &s.tipo_gas}};
+    const Codice codiciTelaio[] = {{"sceltaTipoTelaio", &s.tipo_telaio}};
+    const std::span<const Codice> codici = riga == 2   ? std::span<const Codice>(codiciVetrata)
+                                           : riga == 4 ? std::span<const Codice>(codiciTelaio)
+                                                       : std::span<const Codice>();
+    for (const Codice &c : codici)
+        in.insert(S(c.chiave), *c.campo);
     const RispostaDialogo d = fornitoreDialoghi().Mostra(S(r.dialogo), in);
     const QString esito = V(d.valori, "esito").isEmpty() ? V(d.valori, "testo") : V(d.valori, "esito");
     if (!d.confermata || esito.isEmpty())
         return {};
     const std::optional<double> letto = LeggiNumero(esito);
     const double v = ControllaIntervallo(std::fabs(letto.value_or(0)), r.minimo, r.massimo, S(r.nome), r.genere);
-    if (r.cinqueValori) {
-        // The calculator may have changed every dimension.
-        const auto prendi = [&](const char *k, float &dove) {
-            if (d.valori.contains(S(k)))
-                dove = d.valori.value(S(k)).toFloat();
-        };
-        prendi("AreaVetroInfisso", s.area_vetro);
-        prendi("AreaTelaioInfisso", s.area_telaio);
-        prendi("PerimetroVetroInfisso", s.perimetro_vetro);
-        prendi("AreaPannelloInfisso", pa.area_pannello);
-        prendi("PerimetroPannelloInfisso", pa.perimetro_pannello);
-    }
+    if (r.cinqueValori)
+        for (std::size_t i = 0; i < std::size(condivisi); ++i)
+            *finestra[i] = *condivisi[i];
     campo = float(v);
-    const auto codice = [&](const char *k, int &dove) {
-        if (d.valori.contains(S(k)))
-            dove = d.valori.value(S(k)).toInt();
-    };
-    if (riga == 2) {
-        codice("TipoVetrataCorrente", s.tipo_vetrata);
-        codice("TipoEmissivitaCorrente", s.tipo_emiss);
-        codice("TipoDimensioniCorrente", s.tipo_dimensioni);
-        codice("TipoGasCorrente", s.tipo_gas);
-    }
-    if (riga == 4)
-        codice("TipoTelaioCorrente", s.tipo_telaio);
+    for (const Codice &c : codici)
+        if (d.valori.contains(S(c.chiave)))
+            *c.campo = d.valori.value(S(c.chiave)).toInt();
     SegnalaProgettoModificato();
     AggiornaTrasmittanzaSerramento(slot);
     return {true, r.rigaCorrente};
@@ -699,14 +693,20 @@ bool ScegliResistenzaSerramento(int slot, int indice)
     float &r = indice == 0 ? t->resistenza_interspazio : t->resistenza_tapparella;
     const RispostaDialogo d = fornitoreDialoghi().Mostra(
         indice == 0 ? QStringLiteral("gas") : QStringLiteral("tapparelle2"),
-        {{QStringLiteral("testo"), r != 0 ? Formato(r, u"#0.000") : QString()}});
+        {{QStringLiteral("esito"), r != 0 ? Formato(r, u"#0.000") : QString()},
+         {QStringLiteral("valoreEsitoDialogo"), double(r)}});
     const QString esito = V(d.valori, "esito").isEmpty() ? V(d.valori, "testo") : V(d.valori, "esito");
     if (!d.confermata || esito.isEmpty())
         return false;
-    const std::optional<double> v = LeggiNumero(esito);
-    if (!v)
-        return false;
-    r = float(*v);
+    // The closure dialog leaves its value as a number; the gap dialog answers its label.
+    if (indice == 1 && d.valori.contains(QStringLiteral("valoreEsitoDialogo"))) {
+        r = d.valori.value(QStringLiteral("valoreEsitoDialogo")).toFloat();
+    } else {
+        const std::optional<double> v = LeggiNumero(esito);
+        if (!v)
+            return false;
+        r = float(*v);
+    }
     SegnalaProgettoModificato();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "archive_db/base_dati.h"
 #include "archive_db/retini.h"
 #include "archive_db/schema_archivio.h"
+#include "dialogs/dialoghi_serramenti.h"
 #include "dialogs/fornitore_dialoghi.h"
 #include "model/input.h"
 #include "model/legami.h"
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 
 namespace {
 
@@ -493,12 +495,16 @@ public:
     {
         chiesti << nome;
         ultimi = ingresso;
+        if (primaDiRispondere)
+            primaDiRispondere(nome);
         if (risposte.empty())
             return fornitoreRegistro.Mostra(nome, ingresso);
         RispostaDialogo r = risposte.front();
         risposte.pop_front();
         return r;
     }
+    // What a real dialog leaves besides its answer (the shared window values), run before answering.
+    std::function<void(const QString &)> primaDiRispondere;
     QStringList chiesti;
     QVariantMap ultimi;
     std::deque<RispostaDialogo> risposte;
@@ -507,7 +513,9 @@ public:
 
 RispostaDialogo Ok(const QString &testo, QVariantMap altri = {})
 {
+    // The entry box answers "testo", the window dialogs "esito".
     altri.insert(QStringLiteral("testo"), testo);
+    altri.insert(QStringLiteral("esito"), testo);
     return {true, altri};
 }
 
@@ -595,17 +603,24 @@ TEST_F(StrutturaTipoProva, TheWindowGridByCell)
         }
     }
     // The calculator of the glass area writes back every dimension.
-    d.risposte = {Ok(QStringLiteral("2"), {{"AreaTelaioInfisso", 0.5}, {"PerimetroVetroInfisso", 6.0}})};
+    d.primaDiRispondere = [&](const QString &) {
+        EXPECT_FLOAT_EQ(AreaVetroInfisso, t.Serramenti[1].area_vetro);
+        AreaTelaioInfisso = 0.5f;
+        PerimetroVetroInfisso = 6;
+    };
+    d.risposte = {Ok(QStringLiteral("2"))};
     PremiGrigliaSerramenti(Slot, 1, 1);
-    EXPECT_EQ(d.ultimi.value("ModoCalcoloInfisso").toInt(), 0);
+    d.primaDiRispondere = nullptr;
+    EXPECT_TRUE(d.ultimi.value("mostraCalcola").toBool());
+    EXPECT_EQ(d.ultimi.value("valoreInfissoRichiesto").toInt(), 0);
     EXPECT_FLOAT_EQ(t.Serramenti[1].area_vetro, 2);
     EXPECT_FLOAT_EQ(t.Serramenti[1].area_telaio, 0.5f);
     EXPECT_FLOAT_EQ(t.Serramenti[1].perimetro_vetro, 6);
     // The glazing codes go to and come back from "vetrate".
     t.Serramenti[1].tipo_gas = 2;
-    d.risposte = {Ok(QStringLiteral("1.1"), {{"TipoGasCorrente", 3}})};
+    d.risposte = {Ok(QStringLiteral("1.1"), {{"sceltaTipoGas", 3}})};
     PremiGrigliaSerramenti(Slot, 2, 1);
-    EXPECT_EQ(d.ultimi.value("TipoGasCorrente").toInt(), 2);
+    EXPECT_EQ(d.ultimi.value("sceltaTipoGas").toInt(), 2);
     EXPECT_EQ(t.Serramenti[1].tipo_gas, 3);
 
     // A cancelled dialog stores nothing; a dialog not registered says so and stores nothing.
