@@ -10,6 +10,7 @@
 #include "documents/ape/certificato_aqe.h"
 #include "documents/documento.h"
 #include "documents/genera_documento.h"
+#include "documents/legge10/generatori_legge10.h"
 #include "engine/calcolo.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_indici.h"
@@ -168,6 +169,10 @@ TEST_P(AQE, SoftwareSenzaCertificazione)
 TEST_P(AQE, DopoUnApeConvenzionaleNessunTestoConvenzionaleEDueGenerazioniUguali)
 {
     RegistraGeneratore(QStringLiteral("GeneraAPE"), GeneraAPE);
+    // Other tests replace the registered generators with their own.
+    const auto generatori = GeneratoriLegge10AQE();
+    for (auto g = generatori.begin(); g != generatori.end(); ++g)
+        RegistraGeneratore(g.key(), g.value());
     FinestraProva finestra;
     DatiProgetto.datiApe.codice_certificato = QStringLiteral("AB-0012");
     DatiProgetto.datiApe.scadenza_validita = QStringLiteral("31/12/2030");

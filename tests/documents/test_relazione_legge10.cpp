@@ -9,6 +9,7 @@
 #include "documents/ape/certificato_ape.h"
 #include "documents/documento.h"
 #include "documents/genera_documento.h"
+#include "documents/legge10/generatori_legge10.h"
 #include "documents/legge10/relazione_legge10.h"
 #include "engine/calcolo.h"
 #include "engine/nomi_risultati.h"
@@ -406,6 +407,12 @@ TEST_P(Relazione, ConsuntivoEnergiaNelleDueUnita)
         EXPECT_TRUE(t.contains(QStringLiteral("- energia rinnovabile (QPgl,ren): ") + c.rinnovabile)) << c.unita;
         EXPECT_TRUE(t.contains(QStringLiteral("- energia rinnovabile in situ: - [")));
     }
+    // A negative energy keeps its sign in megajoules as well.
+    documenti.unita = QStringLiteral("MJ");
+    documenti.debug = false;
+    E_el_pv_exp_tot = -3600;
+    EXPECT_TRUE(Sezione([](const StatoRelazione &r) { ScriviSezioneRisultati(r); })
+                    .contains(QStringLiteral("- energia esportata (Qexp): -3") + g + QStringLiteral("600 [MJ]")));
 }
 
 QString Esegui(const QString &programma, const QStringList &argomenti)
@@ -431,6 +438,10 @@ TEST_P(Relazione, LibreOfficeLeggeLaRelazioneEIlCertificato)
                                           QStringLiteral("E"), {}));
     RegistroMessaggi messaggi;
     FinestraProva finestra;
+    // Other tests replace the registered generators with their own.
+    const auto generatori = GeneratoriLegge10AQE();
+    for (auto g = generatori.begin(); g != generatori.end(); ++g)
+        RegistraGeneratore(g.key(), g.value());
     const QString cartella = QCoreApplication::applicationDirPath() + QStringLiteral("/documenti_prova");
     QDir().mkpath(cartella);
     struct Documento {
