@@ -4,6 +4,7 @@
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
 #include "finestra_prova.h"
+#include "processo_prova.h"
 #include "progetti_prova.h"
 
 #include "documents/ape/certificato_ape.h"
@@ -23,7 +24,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -415,18 +415,6 @@ TEST_P(Relazione, ConsuntivoEnergiaNelleDueUnita)
                     .contains(QStringLiteral("- energia esportata (Qexp): -3") + g + QStringLiteral("600 [MJ]")));
 }
 
-QString Esegui(const QString &programma, const QStringList &argomenti)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(programma, argomenti);
-    if (!p.waitForFinished(180000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return QString::fromUtf8(p.readAll());
-}
-
 // As a person reads them: the report and the certificate of the heat-pump house saved as rtf, read by
 // LibreOffice, the first pages rendered beside the build for a look.
 TEST_P(Relazione, LibreOfficeLeggeLaRelazioneEIlCertificato)
@@ -475,7 +463,7 @@ TEST_P(Relazione, LibreOfficeLeggeLaRelazioneEIlCertificato)
     if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "LibreOffice (soffice) or pdftotext not installed: the documents are not read by a second program";
     QTemporaryDir profilo;
-    const QString uscita = Esegui(soffice, QStringList{QStringLiteral("-env:UserInstallation=") +
+    const QString uscita = EseguiProgramma(soffice, QStringList{QStringLiteral("-env:UserInstallation=") +
                                                             QUrl::fromLocalFile(profilo.path()).toString(QUrl::FullyEncoded),
                                                         QStringLiteral("--headless"), QStringLiteral("--convert-to"),
                                                         QStringLiteral("pdf"), QStringLiteral("--outdir"), cartella} +
@@ -484,10 +472,10 @@ TEST_P(Relazione, LibreOfficeLeggeLaRelazioneEIlCertificato)
         const QString pdf = cartella + QLatin1Char('/') + QFileInfo(rtf[i]).completeBaseName() + QStringLiteral(".pdf");
         SCOPED_TRACE(pdf.toStdString());
         ASSERT_TRUE(QFileInfo::exists(pdf)) << uscita.toStdString();
-        const QString letto = Esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+        const QString letto = EseguiProgramma(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
         for (const QString &t : attesi[std::size_t(i)])
             EXPECT_TRUE(letto.contains(t.simplified())) << t.toStdString();
-        Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-l"),
+        EseguiProgramma(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-l"),
                                             QStringLiteral("3"), pdf, cartella + QLatin1Char('/') + QFileInfo(rtf[i]).completeBaseName()});
     }
 }

@@ -281,27 +281,8 @@ void ScriviSezioneDettaglioFabbricatoAQE(ControlloTesto &ctl, StatoCertificato &
 
 void ScriviCertificatoAQE(ControlloTesto &ctl, SuperficieDisegno &superficie, StatoCertificato &s)
 {
-    s.contatoreTabelle = 11;
-    LunghezzaPrevistaDocumento = 3250;
-    ctl.Cancella();
-    ctl.Aggiorna();
-    const int margine = Mm(15);
-    ctl.SetPageMarginL(margine);
-    ctl.SetPageMarginR(margine);
-    ctl.SetPageMarginT(margine);
-    ctl.SetPageMarginB(margine);
-    ctl.ImpostaPartiIntestazione(0);
-    ctl.ImpostaDestinazioneModifica(C::Corpo);
-    ctl.SetNomeFont(QStringLiteral("Arial"));
-    superficie.SetDimensioni(Mm(183), Mm(40));
-    DisegnaIntestazioneAQE(superficie, s);
-
-    ctl.ImpostaPartiIntestazione(C::ParteIntestazione | C::PartePiePagina);
-    ctl.ImpostaDestinazioneModifica(C::Intestazione);
-    InserisciImmagineRiquadro(ctl, superficie.Image(), Mm(183), Mm(20));
-    ctl.ImpostaDestinazioneModifica(C::PiePagina);
-    ScriviPiePaginaAPE(ctl, s);
-    ctl.ImpostaDestinazioneModifica(C::Corpo);
+    s.noHeader = false;
+    ApriCertificato(ctl, superficie, s, 3250, [&] { DisegnaIntestazioneAQE(superficie, s); });
 
     ScriviTitoloSezione(ctl, s, QStringLiteral("DATI GENERALI"));
     ScriviSezioneDatiGenerali(ctl, s);
