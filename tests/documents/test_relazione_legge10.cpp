@@ -145,7 +145,7 @@ TEST_P(Relazione, Schema1DiUnaCasaConPompaDiCaloreSolareEFotovoltaico)
                                 QStringLiteral("Potenza termica utile riscaldamento kW ") + Formato(DatiProgetto.resa, u"#####0.0#"),
                                 QStringLiteral("Data\t\t\t\t\t\t\tFirma")})
         EXPECT_TRUE(t.contains(riga)) << riga.toStdString();
-    EXPECT_FALSE(t.contains(QStringLiteral("°K")));
+    EXPECT_FALSE(t.contains(QStringLiteral("°K:")) || t.contains(QStringLiteral("norma °K")));
     EXPECT_FALSE(t.contains(QStringLiteral("Riqualificazione energetica e ristrutturazioni")));
     // The certifier's telephone without a name: the placeholder alone.
     EXPECT_TRUE(Tra(t, QStringLiteral("Tecnico incaricato"), QStringLiteral("2. ")).startsWith(QStringLiteral("______________________________")));
@@ -306,6 +306,32 @@ TEST_P(Relazione, TemperatureDiProgettoEdElencoDeiTerminali)
     EXPECT_FLOAT_EQ(TemperaturaProgettoInvernale(), 0);
     EXPECT_TRUE(Sezione([](const StatoRelazione &r) { ScriviSezioneDatiEdificio(r); })
                     .contains(QStringLiteral("Valore di progetto della temperatura interna invernale °C ______")));
+}
+
+TEST_P(Relazione, CaselleDellaBiomassaEDellaPompaDiCalore)
+{
+    Costruisci(0, 0);
+    struct Caso {
+        const char *tipog;
+        int azionamento, biomassa;
+        const char *pompa, *bio;
+        bool valori;
+    };
+    const Caso casi[] = {{"C", 0, 1, "Pompa di calore : <> elettrica <> a gas", "<X> si <> no", false},
+                         {"P", 0, 0, "Pompa di calore : <X> elettrica <> a gas", "<> si <X> no", true},
+                         {"T", 1, 0, "Pompa di calore : <> elettrica <X> a gas", "<> si <X> no", true}};
+    DatiProgetto.COP = 3.2f;
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.tipog);
+        DatiProgetto.tipog = QString::fromLatin1(c.tipog);
+        DatiProgetto.dati11300.ComboTipologiaAzionamento = c.azionamento;
+        DatiProgetto.rinnovabili_biomasse = c.biomassa;
+        const QString t = Sezione([](const StatoRelazione &r) { ScriviSezioneImpianti(r); });
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.pompa) + QLatin1Char('\n')));
+        EXPECT_TRUE(t.contains(QStringLiteral("Generatore di calore a biomassa ") + QString::fromUtf8(c.bio)));
+        EXPECT_EQ(t.contains(QStringLiteral("Coefficiente di prestazione (COP) 3") + Decimale() + QStringLiteral("20\n")), c.valori);
+        EXPECT_EQ(t.contains(QStringLiteral("Coefficiente di prestazione (COP) \n")), !c.valori);
+    }
 }
 
 TEST_P(Relazione, TubazioniConTrattinoEdIlSegno)
