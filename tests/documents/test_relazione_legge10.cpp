@@ -410,6 +410,17 @@ TEST_P(Relazione, VerdettiAllUguaglianzaEDaEntrambiILati)
     EXPECT_TRUE(t.contains(QStringLiteral("Verifica hC > hC,limite:NON VERIFICABILE\n")));
 }
 
+TEST_P(Relazione, PaginaStrettaLasciaAlTestoDueCentoTwip)
+{
+    Costruisci(0, 0);
+    ctl.SetPageWidth(ctl.PageMarginL() + ctl.PageMarginR() + 300);
+    Sezione([](const StatoRelazione &r) { ScriviSezioniConclusive(r); });
+    for (int id : {14, 15}) {
+        EXPECT_EQ(ctl.AttributoCella(id, 1, 1, C::LarghezzaColonna), 400) << id;
+        EXPECT_EQ(ctl.AttributoCella(id, 1, 2, C::LarghezzaColonna), 200) << id;
+    }
+}
+
 TEST_P(Relazione, ConsuntivoEnergiaNelleDueUnita)
 {
     Costruisci(0, 0);

@@ -25,7 +25,8 @@ void FormattaCella(ControlloTesto &ctl, int id, int riga, int colonna)
     ctl.SetSelStart(ctl.SelStart() + ctl.SelLength() + 1);
 }
 
-void Tabella(ControlloTesto &ctl, int id, const QStringList &lettere, const QStringList &testi, int larghezza)
+// The cells written, then formatted one by one: the caret ends after the table.
+void Tabella(ControlloTesto &ctl, int id, const QStringList &lettere, const QStringList &testi)
 {
     ctl.TableInsert(int(testi.size()), 2, -1, id);
     for (int r = 1; r <= testi.size(); ++r)
@@ -36,10 +37,12 @@ void Tabella(ControlloTesto &ctl, int id, const QStringList &lettere, const QStr
         FormattaCella(ctl, id, r, 1);
         FormattaCella(ctl, id, r, 2);
     }
-    if (larghezza < 0)
-        return;
-    // The look of the two-column tables, with a narrow first column; a page too narrow for it still
-    // leaves the text column 200 twips.
+}
+
+// The look of the two-column tables, with a narrow first column; a page too narrow for it still
+// leaves the text column 200 twips.
+void Larghezze(ControlloTesto &ctl, int id, int larghezza)
+{
     const int larghezze[3] = {0, 400, std::max(larghezza - 400, 200)};
     AttributiChiusura(ctl, id, 2, larghezze, false);
 }
@@ -76,10 +79,10 @@ void ScriviSezioniConclusive(const StatoRelazione &r)
     QStringList caselle;
     for (int i = 0; i < allegati.size(); ++i)
         caselle << QStringLiteral("[ ]");
-    Tabella(ctl, IdAllegati, caselle, allegati, -1);
+    Tabella(ctl, IdAllegati, caselle, allegati);
+    // Read once, after the first table's cells, for both tables.
     const int larghezza = ctl.pageWidth() - ctl.PageMarginL() - ctl.PageMarginR();
-    const int larghezze[3] = {0, 400, std::max(larghezza - 400, 200)};
-    AttributiChiusura(ctl, IdAllegati, 2, larghezze, false);
+    Larghezze(ctl, IdAllegati, larghezza);
     ctl.InserisciTesto(dueRighe + QStringLiteral("Altri eventuali allegati non obbligatori") + dueRighe);
 
     r.Titolo(QStringLiteral("9. DICHIARAZIONE DI RISPONDENZA"));
@@ -89,8 +92,8 @@ void ScriviSezioniConclusive(const StatoRelazione &r)
     Tabella(ctl, IdDichiarazione, {QStringLiteral("a)"), QStringLiteral("b)"), QStringLiteral("c)")},
             {r.Regionale(PassaggioRegionale::DichiarazioneA), b,
              QStringLiteral("i dati e le informazioni contenuti nella relazione tecnica sono conformi a quanto contenuto "
-                            "o desumibile dagli elaborati progettuali.")},
-            larghezza);
+                            "o desumibile dagli elaborati progettuali.")});
+    Larghezze(ctl, IdDichiarazione, larghezza);
     ctl.InserisciTesto(dueRighe + QStringLiteral("Data") + QString(7, QLatin1Char('\t')) + QStringLiteral("Firma") +
                        dueRighe + dueRighe);
     // The program holds no certificate of conformity: no plaque follows.
