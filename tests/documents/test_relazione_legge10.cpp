@@ -413,7 +413,10 @@ TEST_P(Relazione, VerdettiAllUguaglianzaEDaEntrambiILati)
 TEST_P(Relazione, PaginaStrettaLasciaAlTestoDueCentoTwip)
 {
     Costruisci(0, 0);
-    ctl.SetPageWidth(ctl.PageMarginL() + ctl.PageMarginR() + 300);
+    // The narrowest page the control takes, with margins that leave 300 twips.
+    ctl.SetPageWidth(1440);
+    ctl.SetPageMarginL(570);
+    ctl.SetPageMarginR(570);
     Sezione([](const StatoRelazione &r) { ScriviSezioniConclusive(r); });
     for (int id : {14, 15}) {
         EXPECT_EQ(ctl.AttributoCella(id, 1, 1, C::LarghezzaColonna), 400) << id;
