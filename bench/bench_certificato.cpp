@@ -1,6 +1,8 @@
 // The energy performance certificate of the block of flats (100 zones, 2,000 structures, every service)
 // as the report window builds it: through the dispatcher, calculation included, into a control without
-// the window; and the certificate alone on the calculated project.
+// the window; and the certificate alone on the calculated project. Then, the same way, the technical
+// report under Law 10/1991 (schema 1, every opaque wall in its envelope checks) and the qualification
+// certificate (AQE).
 #include "engine/ambiente_prova.h"
 #include "engine/costruttore_progetto.h"
 #include "progetto_grande.h"
@@ -8,6 +10,7 @@
 #include "documents/ape/certificato_ape.h"
 #include "documents/documento.h"
 #include "documents/genera_documento.h"
+#include "model/progetto.h"
 #include "platform/controllo_testo.h"
 #include "platform/superficie_disegno.h"
 
@@ -70,6 +73,32 @@ void BM_CertificatoSolo(benchmark::State &stato)
     InstallaAmbienteDocumenti(nullptr);
 }
 BENCHMARK(BM_CertificatoSolo)->Unit(benchmark::kMillisecond);
+
+void GeneraConCalcolo(benchmark::State &stato, const char *tipo)
+{
+    AmbienteProva calcolo;
+    AmbienteBanco documenti;
+    InstallaAmbienteDocumenti(&documenti);
+    Progetto();
+    DatiProgetto.ambito2015 = 0;
+    // The zones' capacity from their structures: the calculation gives every wall its Yie.
+    for (ZonaTermica &z : ZoneTermiche)
+        if (SlotUsato(z.usato))
+            z.capacita_termica = -1000;
+    for (auto _ : stato) {
+        FinestraBanco f;
+        if (!GeneraDocumento(f, QString::fromUtf8(tipo)))
+            stato.SkipWithError("the document was not built");
+        stato.counters["caratteri"] = f.ctl.Lunghezza();
+    }
+    InstallaAmbienteDocumenti(nullptr);
+}
+
+void BM_RelazioneLegge10ConCalcolo(benchmark::State &stato) { GeneraConCalcolo(stato, "Relazione Tecnica Legge 10"); }
+BENCHMARK(BM_RelazioneLegge10ConCalcolo)->Unit(benchmark::kMillisecond);
+
+void BM_AQEConCalcolo(benchmark::State &stato) { GeneraConCalcolo(stato, "Attestato di Qualificazione Energetica AQE"); }
+BENCHMARK(BM_AQEConCalcolo)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

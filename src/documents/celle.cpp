@@ -23,7 +23,11 @@ void EliminaRigheNonScritte(ControlloTesto &ctl)
 
 void AttributiChiusura(ControlloTesto &ctl, int colonne, const int *larghezze, bool salta)
 {
-    const int id = DatiDocumento.IdTabellaCorrente;
+    AttributiChiusura(ctl, DatiDocumento.IdTabellaCorrente, colonne, larghezze, salta);
+}
+
+void AttributiChiusura(ControlloTesto &ctl, int id, int colonne, const int *larghezze, bool salta)
+{
     auto passo = [&](auto f) {
         if (salta)
             Salta(f);

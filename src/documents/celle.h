@@ -22,3 +22,5 @@ void EliminaRigheNonScritte(ControlloTesto &ctl);
 // The four table-wide attributes, the column widths 1..n from `larghezze` (index from 1), the three
 // closing attributes.
 void AttributiChiusura(ControlloTesto &ctl, int colonne, const int *larghezze, bool salta);
+// The same for the table of that id.
+void AttributiChiusura(ControlloTesto &ctl, int id, int colonne, const int *larghezze, bool salta);

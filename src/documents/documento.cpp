@@ -177,3 +177,10 @@ QString IntestazioneMese(int mese)
         return {};
     return CapitalizzaParole(QString::fromLatin1(NomiMesiDocumento[mese - 1])).left(3);
 }
+
+QString NomeCombustibile(int codice)
+{
+    static const char *const nomi[] = {"Metano",  "GPL",            "Gasolio",    "Carbone", "Legna secca", "Butano",
+                                       "Benzina", "Alcool etilico", "Trementina", "Pellet",  "Altro"};
+    return codice >= 0 && codice <= 10 ? QString::fromLatin1(nomi[codice]) : QString();
+}

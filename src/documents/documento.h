@@ -78,6 +78,8 @@ QString CapitalizzaParole(const QString &testo);
 QString RicavaNomeMese(double giorno);
 // "Gen" .. "Dic" for month 1..12.
 QString IntestazioneMese(int mese);
+// The fuel of code 0 ("Metano") to 10 ("Altro"); empty for any other code.
+QString NomeCombustibile(int codice);
 
 // Colours of the document tables.
 inline constexpr int GrigioIntestazione = 0xD2D2D2;   // RGB(210,210,210)

@@ -1,6 +1,7 @@
 #include "documents/genera_documento.h"
 
 #include "documents/ape/certificato_ape.h"
+#include "documents/legge10/generatori_legge10.h"
 #include "documents/classi/indicatore_annunci.h"
 #include "documents/dettaglio_analitico/bilancio_energetico.h"
 #include "documents/documento.h"
@@ -81,6 +82,7 @@ QHash<QString, GeneratoreDocumento> GeneratoriIncorporati()
     // The analytic-detail, balance and distribution documents (and the report's balance tables).
     g.insert(GeneratoriDettaglioAnalitico());
     g.insert(GeneratoriSchede());
+    g.insert(GeneratoriLegge10AQE());
     return g;
 }
 

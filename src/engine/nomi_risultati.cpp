@@ -85,6 +85,13 @@ float &eta_2105_H_lim = Stato().riferimento.eta_H_rif;
 float &eta_2105_C_lim = Stato().riferimento.eta_C_rif;
 float &eta_2105_W_lim = Stato().riferimento.eta_W_rif;
 float &COP_lim = Stato().acs_rinnovabili.COP_riferimento;
+float &EP_C_tot = Stato().vettori.EPI_tot[0].C;
+float &EP_gl_tot = Stato().vettori.EPI_tot[0].Totale;
+float &EP_C_tot_lim = Stato().riferimento.EP_tot_rif.C;
+float &EP_gl_tot_lim = Stato().riferimento.EP_tot_rif.Totale;
+float &E_el_pv_insitu_tot = Stato().energia_primaria.fv_utilizzata[0];
+float &E_el_pv_exp_tot = Stato().energia_primaria.fv_eccedente[0];
+int &YieCalcolata = Stato().fabbisogno.CapacitaTermicaCalcolata;
 
 MesiZone &gamma_H_mese_intero = Stato().freddo_pdc.rapporto_H_mese;
 MesiZone &gamma_H_inizio_mese = Stato().freddo_pdc.rapporto_H_inizio_mese;

@@ -96,6 +96,15 @@ extern float &eta_2105_H_lim;           // eta_H_rif
 extern float &eta_2105_C_lim;           // eta_C_rif
 extern float &eta_2105_W_lim;           // eta_W_rif
 extern float &COP_lim;                  // COP_riferimento: the minimum COP of a replaced heat pump
+extern float &EP_C_tot;                 // EPI_tot[0].C: the cooling share of the year's total index
+extern float &EP_gl_tot;                // EPI_tot[0].Totale
+extern float &EP_C_tot_lim;             // EP_tot_rif.C (a negative value reads as 0 to the checks)
+extern float &EP_gl_tot_lim;            // EP_tot_rif.Totale
+extern float &E_el_pv_insitu_tot;       // fv_utilizzata[0]: PV electricity used in the building, MJ
+extern float &E_el_pv_exp_tot;          // fv_eccedente[0]: PV electricity exported, MJ
+// CapacitaTermicaCalcolata: nonzero when a zone in use takes its capacity from its structures, the
+// only case in which the placed structures get their Yie.
+extern int &YieCalcolata;
 
 // ---- Zone heat balances: the activation period ------------------------------------------------------
 extern MesiZone &gamma_H_mese_intero;   // rapporto_H_mese: whole-month gains over losses

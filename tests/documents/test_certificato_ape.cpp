@@ -2,6 +2,7 @@
 // window, and the whole certificate of the calculated house built by the dispatcher, saved as rtf and
 // read again by LibreOffice.
 #include "ambiente_documenti_prova.h"
+#include "processo_prova.h"
 #include "calcolo_prova.h"
 #include "costruttore_progetto.h"
 #include "progetti_prova.h"
@@ -81,17 +82,6 @@ QString TestoTabella(const ControlloTesto &ctl, int id)
     return celle.join(QLatin1Char('|'));
 }
 
-QString Esegui(const QString &programma, const QStringList &argomenti)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(programma, argomenti);
-    if (!p.waitForFinished(180000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return QString::fromUtf8(p.readAll());
-}
 
 class Scrittori : public ::testing::Test {
 protected:
@@ -507,12 +497,12 @@ TEST_P(Certificato, LibreOfficeLoLeggeComeIlNostroImpaginatore)
             QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             GTEST_SKIP() << "LibreOffice (soffice) or poppler-utils not installed: the certificate is not checked by a second program";
         QTemporaryDir profilo;
-        Esegui(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo.path()).toString(QUrl::FullyEncoded),
+        EseguiProgramma(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo.path()).toString(QUrl::FullyEncoded),
                          QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                          QStringLiteral("--outdir"), cartella, rtf});
         const QString pdf = cartella + QLatin1Char('/') + nome + QStringLiteral(".pdf");
         ASSERT_TRUE(QFileInfo::exists(pdf));
-        const QString letto = Esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        const QString letto = EseguiProgramma(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         for (const char *t : {"DATI GENERALI", "PRESTAZIONE ENERGETICA DEGLI IMPIANTI E CONSUMI STIMATI",
                               "SOGGETTO CERTIFICATORE", "Ing. Giulia Bianchi", "SOFTWARE UTILIZZATO", "Pag. 1", "Pag. 2",
                               "Destinazione d'uso", "Servizi energetici presenti", "FONTI ENERGETICHE UTILIZZATE",
@@ -524,7 +514,7 @@ TEST_P(Certificato, LibreOfficeLoLeggeComeIlNostroImpaginatore)
         const QString ep = FormatoValore(IndiciClasseCertificato().EPgl_nren, QStringLiteral("###0.0;-###0.0;\\-"));
         EXPECT_TRUE(letto.contains(ep)) << ep.toStdString();
         EXPECT_EQ(letto.contains(QStringLiteral("APE Convenzionale - punto 12.2")), VarianteAPE != 0);
-        const QString info = Esegui(QStringLiteral("pdfinfo"), {pdf});
+        const QString info = EseguiProgramma(QStringLiteral("pdfinfo"), {pdf});
         const int i = info.indexOf(QStringLiteral("Pages:"));
         ASSERT_GE(i, 0);
         // LibreOffice drops the rtf writer's bare \page in front of a table (a page break that opens
@@ -535,7 +525,7 @@ TEST_P(Certificato, LibreOfficeLoLeggeComeIlNostroImpaginatore)
                                                         std::to_string(pagineLibreOffice));
         EXPECT_GE(pagineLibreOffice, 2);
         EXPECT_LE(pagineLibreOffice, imp.Pagine());
-        Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf,
+        EseguiProgramma(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf,
                                             cartella + QLatin1Char('/') + nome + QStringLiteral("_libreoffice")});
     }
 }

@@ -262,9 +262,9 @@ TEST_F(ProvaRelazione, TipiSenzaCalcoloETipiSenzaGeneratore)
 
     // A generator of a later part of the program: said plainly, nothing calculated or changed.
     registro->box.clear();
-    EXPECT_FALSE(GeneraDocumento(*finestra, QStringLiteral("Relazione Tecnica Legge 10")));
+    EXPECT_FALSE(GeneraDocumento(*finestra, QStringLiteral("Diagrammi di glaser")));
     ASSERT_EQ(registro->box.size(), 1u);
-    EXPECT_EQ(registro->box[0].testo, QStringLiteral("Il documento \"Relazione Tecnica Legge 10\" non è ancora "
+    EXPECT_EQ(registro->box[0].testo, QStringLiteral("Il documento \"Diagrammi di glaser\" non è ancora "
                                                      "disponibile in questa versione del programma."));
     EXPECT_EQ(calcolo.Conta(QStringLiteral("EseguiCalcolo")), 0);
     EXPECT_TRUE(Corpo().contains(QStringLiteral("Biomasse")));

@@ -5,6 +5,7 @@
 #include "calcolo_prova.h"
 #include "confronto_classi.h"
 #include "costruttore_progetto.h"
+#include "processo_prova.h"
 
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
@@ -51,17 +52,6 @@ std::vector<Immagine> ImmaginiDi(const QTextDocument *doc)
     return r;
 }
 
-QString Esegui(const QString &programma, const QStringList &argomenti)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(programma, argomenti);
-    if (!p.waitForFinished(180000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return QString::fromUtf8(p.readAll());
-}
 
 QString CartellaUscite()
 {
@@ -142,14 +132,14 @@ TEST_F(Indicatore, PaginaStandardUnaImmagineDellAreaStampabileELaRigaDelProgramm
     if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "LibreOffice (soffice) or pdftotext not installed: the document is not checked by a second program";
     QTemporaryDir profilo;
-    Esegui(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo.path()).toString(QUrl::FullyEncoded),
+    EseguiProgramma(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo.path()).toString(QUrl::FullyEncoded),
                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                      QStringLiteral("--outdir"), cartella, rtf});
     const QString pdf = cartella + QStringLiteral("/indicatore_annunci.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf));
-    const QString letto = Esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QString letto = EseguiProgramma(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(letto.contains(QStringLiteral("Indicatore commerciale generato da: Rododiz Ovuvidedivez 10"))) << letto.toStdString();
-    Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+    EseguiProgramma(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
                                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
                                         cartella + QStringLiteral("/indicatore_annunci_libreoffice")});
 }

@@ -4,6 +4,7 @@
 #include "ambiente_prova.h"
 #include "common/locale_prova.h"
 #include "costruttore_progetto.h"
+#include "processo_prova.h"
 #include "testo_pagine.h"
 
 #include "documents/documento.h"
@@ -514,18 +515,6 @@ TEST(RelazioneCalcolo, SchedeDiStruttureEPontiTermici)
     EXPECT_FALSE(testo.contains(TestoParteNonDisponibile(QStringLiteral("Scheda del ponte termico"))));
 }
 
-QString Esegui(const QString &programma, const QStringList &argomenti)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(programma, argomenti);
-    if (!p.waitForFinished(180000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return QString::fromUtf8(p.readAll());
-}
-
 // The report of the heated house through the dispatcher's table, saved as rich text and read by
 // LibreOffice, under both number locales.
 TEST(RelazioneCalcolo, LaRelazioneDellaCasaInLibreOffice)
@@ -554,16 +543,16 @@ TEST(RelazioneCalcolo, LaRelazioneDellaCasaInLibreOffice)
         QTemporaryDir cartella, profilo;
         const QString rtf = cartella.filePath(QStringLiteral("relazione.rtf"));
         ctl.save(rtf, FormatoDocumento::Rtf);
-        const QString uscita = Esegui(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo.path()).toString(QUrl::FullyEncoded),
+        const QString uscita = EseguiProgramma(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo.path()).toString(QUrl::FullyEncoded),
                                                 QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                                                 QStringLiteral("--outdir"), cartella.path(), rtf});
         const QString pdf = cartella.filePath(QStringLiteral("relazione.pdf"));
         ASSERT_TRUE(QFileInfo::exists(pdf)) << uscita.toStdString();
-        const QString testo = Esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+        const QString testo = EseguiProgramma(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
         for (const char *t : {"Comune di Torino", "Legge 09/01/1991 n.10", "Relazione tecnica sul rispetto delle prescrizioni",
                               "Norma UNI EN ISO 14683", "Il progettista", "Data, 17 Dicembre 2026"})
             EXPECT_TRUE(testo.contains(QString::fromUtf8(t))) << t;
-        Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+        EseguiProgramma(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                             QStringLiteral("-l"), QStringLiteral("3"), pdf,
                                             QCoreApplication::applicationDirPath() + QStringLiteral("/relazione_calcolo")});
     }

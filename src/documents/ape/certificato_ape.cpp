@@ -560,12 +560,11 @@ void ScriviLegendaAPE(ControlloTesto &ctl, StatoCertificato &s)
     ctl.SetSelStart(0);
 }
 
-void ScriviCertificatoAPE(ControlloTesto &ctl, SuperficieDisegno &superficie, StatoCertificato &s)
+void ApriCertificato(ControlloTesto &ctl, SuperficieDisegno &superficie, StatoCertificato &s, int lunghezza,
+                     const std::function<void()> &intestazione)
 {
-    const QString acapo = QStringLiteral("\r\n");
-    s.coloreIntestazioni = ColoreIntestazioniAPE;
     s.contatoreTabelle = 11;
-    LunghezzaPrevistaDocumento = 10000;
+    LunghezzaPrevistaDocumento = lunghezza;
     ctl.Cancella();
     ctl.Aggiorna();
     const int margine = ConvertiMillimetriInTwips(15);
@@ -579,7 +578,7 @@ void ScriviCertificatoAPE(ControlloTesto &ctl, SuperficieDisegno &superficie, St
     superficie.SetDimensioni(ConvertiMillimetriInTwips(183), ConvertiMillimetriInTwips(40));
 
     if (!s.noHeader) {
-        ScriviIntestazioneAPE(superficie, s);
+        intestazione();
         ctl.ImpostaPartiIntestazione(C::ParteIntestazione | C::PartePiePagina);
         ctl.ImpostaDestinazioneModifica(C::Intestazione);
         InserisciImmagineRiquadro(ctl, superficie.Image(), ConvertiMillimetriInTwips(183), ConvertiMillimetriInTwips(20));
@@ -587,6 +586,13 @@ void ScriviCertificatoAPE(ControlloTesto &ctl, SuperficieDisegno &superficie, St
         ScriviPiePaginaAPE(ctl, s);
         ctl.ImpostaDestinazioneModifica(C::Corpo);
     }
+}
+
+void ScriviCertificatoAPE(ControlloTesto &ctl, SuperficieDisegno &superficie, StatoCertificato &s)
+{
+    const QString acapo = QStringLiteral("\r\n");
+    s.coloreIntestazioni = ColoreIntestazioniAPE;
+    ApriCertificato(ctl, superficie, s, 10000, [&] { ScriviIntestazioneAPE(superficie, s); });
 
     ScriviTitoloSezione(ctl, s, QStringLiteral("DATI GENERALI"));
     if (s.noHeader)

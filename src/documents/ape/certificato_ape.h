@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QImage;
 class SuperficieDisegno;
 struct ContestoGeneratore;
@@ -102,6 +104,12 @@ void ScriviRigaDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s, const
 
 // The legend pages of the certificate.
 void ScriviLegendaAPE(ControlloTesto &ctl, StatoCertificato &s);
+
+// The frame of a certificate document: table ids from 12, the expected length, 15 mm margins, Arial,
+// and (unless s.noHeader) the page header that `intestazione` draws on the 183 x 40 mm surface with the
+// page footer.
+void ApriCertificato(ControlloTesto &ctl, SuperficieDisegno &superficie, StatoCertificato &s, int lunghezza,
+                     const std::function<void()> &intestazione);
 
 // The certificate, from the dispatcher's VarianteAPE and the context's flags, on its first surface.
 void GeneraAPE(ContestoGeneratore &contesto);

@@ -39,13 +39,6 @@ QString EP(float v) { return FormatoValore(v, QStringLiteral("###0.0;-###0.0;\\-
 QString Anno(int anno) { return Formato(anno, u"####"); }
 
 // Codes of the plant texts.
-QString Combustibile(int codice)
-{
-    static const char *const nomi[] = {"Metano", "GPL", "Gasolio", "Carbone", "Legna secca", "Butano",
-                                       "Benzina", "Alcool etilico", "Trementina", "Pellet", "Altro"};
-    return codice >= 0 && codice <= 10 ? QString::fromLatin1(nomi[codice]) : QString();
-}
-
 QString TipoMacchina(int codice)
 {
     static const char *const tipi[] = {
@@ -234,7 +227,7 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
                                   "(DM 26.6.2015 - Par. 5.1 - Tab. 1)");
         } else if (t == QLatin1String("C")) {
             tipo = oppure("Generatore a combustione");
-            vettore = Combustibile(d.TipoCombustibile);
+            vettore = NomeCombustibile(d.TipoCombustibile);
             potenza = N(d.potenza_utile, "#####0.0");
         } else if (t == QLatin1String("B")) {
             tipo = oppure("Generatore a biomasse");
@@ -254,7 +247,7 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
             tipo = QStringLiteral("Pompa di calore - ") + TipoMacchina(d.dati11300.ComboTipologiaSistema) + QLatin1Char('/') + D;
             vettore = Azionamento(d.dati11300.ComboTipologiaAzionamento);
             if (d.TipoCombustibile >= 0 && d.TipoCombustibile <= 10)
-                vettore += QLatin1Char('/') + Combustibile(d.TipoCombustibile);
+                vettore += QLatin1Char('/') + NomeCombustibile(d.TipoCombustibile);
             potenza = N(d.resa, "#####0.0") + QLatin1Char('/') + N(d.potenza_utile, "#####0.0");
         } else {
             scrivi = false;
@@ -264,7 +257,7 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
     }
     const QString t = d.tipog;
     const QString vettoreRiscaldamento =
-        t == QLatin1String("C") ? Combustibile(d.TipoCombustibile)
+        t == QLatin1String("C") ? NomeCombustibile(d.TipoCombustibile)
         : t == QLatin1String("B") ? QStringLiteral("Biomasse")
         : t == QLatin1String("L") ? QStringLiteral("Teleriscaldamento")
                                   : QString();
@@ -274,7 +267,7 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
                 continue;
             QString vettore, potenza;
             if (u.datiApe_ApeConvenzionale_tipog == QLatin1String("C")) {
-                vettore = Combustibile(u.datiApe_ApeConvenzionale_TipoCombustibile);
+                vettore = NomeCombustibile(u.datiApe_ApeConvenzionale_TipoCombustibile);
                 potenza = N(u.datiApe_ApeConvenzionale_potenza_utile, "#####0.0");
             } else if (u.datiApe_ApeConvenzionale_tipog == QLatin1String("P")) {
                 vettore = QStringLiteral("Elettricità");

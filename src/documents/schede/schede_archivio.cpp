@@ -1,5 +1,6 @@
 #include "documents/schede/schede_archivio.h"
 
+#include "documents/documento.h"
 #include "documents/tabelle.h"
 #include "model/dati_progetto.h"
 #include "model/nuovo_progetto.h"
@@ -42,13 +43,6 @@ void DopoTitolo(C &ctl)
     ctl.SetDimensioneFont(10);
 }
 
-QString Combustibile(int codice)
-{
-    static const char *const nomi[] = {"Metano",     "GPL",        "Gasolio", "Carbone", "Legna secca", "Butano",
-                                       "Benzina",    "Alcool etilico", "Trementina", "Pellet", "Altro"};
-    return codice >= 0 && codice <= 10 ? QString::fromLatin1(nomi[codice]) : QString();
-}
-
 void RighePonte(C &ctl, const RecordPonteTermico &p)
 {
     Riga(ctl, "Tipologia", p.tipologia.trimmed());
@@ -85,7 +79,7 @@ void ScriviSchedaGeneratore(ControlloTesto &ctl, const GeneratoreArchivio &g, co
         Riga(ctl, "Perdite al camino con bruciatore spento [%]", F(g.pfbs, u"#0.0#"));
         Riga(ctl, "Perdite al camino con bruciatore funzionante [%]", F(g.pf, u"#0.0#"));
         Riga(ctl, "Temperatura fluido [°C]", F(g.TempFluido, u"#0.0"));
-        Riga(ctl, "Combustibile utilizzato", Combustibile(g.TipoCombustibile));
+        Riga(ctl, "Combustibile utilizzato", NomeCombustibile(g.TipoCombustibile));
     }
     if (const QImage i = Immagine(immagine); !i.isNull())
         Riga(ctl, "Immagine", QString(), i);

@@ -1,0 +1,381 @@
+// The report's frame and its sections 1 to 4: general information, typology, climate and the
+// building's technical data with the envelope checks.
+#include "documents/legge10/relazione_legge10.h"
+
+#include "documents/documento.h"
+#include "engine/ambiente_calcolo.h"
+#include "engine/nomi_risultati.h"
+#include "engine/stato_acs_rinnovabili.h"
+#include "engine/stato_calcolo.h"
+#include "impostazioni/impostazioni_programma.h"
+#include "model/progetto.h"
+#include "platform/controllo_testo.h"
+#include "platform/valori.h"
+#include "project_file/scrittura_valori.h"
+
+#include <initializer_list>
+
+namespace {
+
+const QString Segnaposto = QStringLiteral("______________________________");
+
+QString OSegnaposto(const QString &testo)
+{
+    const QString t = testo.trimmed();
+    return t.isEmpty() ? Segnaposto : t;
+}
+
+QString N(float v, const char *modello) { return Formato(v, QString::fromLatin1(modello)); }
+
+float MediaPositivi(float (*valore)(const ZonaTermica &))
+{
+    float somma = 0;
+    int conta = 0;
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        const ZonaTermica &zona = ZoneTermiche[std::size_t(z)];
+        if (!SlotUsato(zona.usato) || valore(zona) <= 0)
+            continue;
+        somma += valore(zona);
+        ++conta;
+    }
+    return conta ? somma / float(conta) : 0;
+}
+
+void SezioneInformazioniGenerali(const StatoRelazione &r)
+{
+    using F = StatoRelazione;
+    const TipoDatiProgetto &d = DatiProgetto;
+    r.Titolo(QStringLiteral("1. INFORMAZIONI GENERALI "));
+    r.Blocco(QStringLiteral("Comune di ") + d.DatiClimatici.comune.trimmed() + QStringLiteral(" Provincia ") +
+             d.DatiClimatici.provincia.trimmed());
+    r.Blocco(QStringLiteral("Progetto per la realizzazione di ") + d.progetto.trimmed());
+    r.Blocco(QStringLiteral("Edificio pubblico "), F::StessaRiga);
+    r.Blocco(d.EdificioPubblico == 1 ? QStringLiteral(" <X> sì <> no") : QStringLiteral("<> sì <X> no"));
+    r.Blocco(QStringLiteral("Sito in ") + d.immobile_comune_catasto.trimmed(), F::UnaRiga);
+    r.Blocco(QStringLiteral("Mappale: ") + d.immobile_codice_catastale.trimmed(), F::UnaRiga);
+    r.Blocco(QStringLiteral("Foglio: ") + d.immobile_foglio.trimmed(), F::UnaRiga);
+    r.Blocco(QStringLiteral("Particella: ") + d.immobile_particella.trimmed(), F::UnaRiga);
+    QString sub = d.immobile_sub.trimmed();
+    for (const QString *s : {&d.immobile_sub2, &d.immobile_sub3, &d.immobile_sub4})
+        if (!s->trimmed().isEmpty())
+            sub += QLatin1Char('/') + s->trimmed();
+    r.Blocco(QStringLiteral("Subalterni: ") + sub, F::UnaRiga);
+    r.Blocco(QStringLiteral("Richiesta Permesso di Costruire: n. ____ del _______________"), F::UnaRiga);
+    r.Blocco(QStringLiteral("Richiesta Permesso di Costruire / DIA  / SCIA / CIL o CIA n. ______ del _______________"),
+             F::UnaRiga);
+    r.Blocco(QStringLiteral("Variante Permesso di Costruire / DIA / SCIA / CIL o CIA n. ______ del _______________"));
+    r.Blocco(r.Regionale(PassaggioRegionale::Classificazione));
+    r.Blocco(d.categoria.trimmed());
+    r.Blocco(QStringLiteral("Numero delle unità immobiliari ") + TestoNumeroFile(d.numero_appartamenti));
+    r.Blocco(QStringLiteral("Committente(i) ") + d.committente.trimmed());
+    r.Blocco(QStringLiteral("Progettista(i) degli impianti di climatizzazione (invernale ed estiva - specificare se "
+                            "differenti), dell’isolamento termico e del sistema di ricambio dell’aria dell'edificio"));
+    r.Blocco(OSegnaposto(d.progettista));
+    r.Blocco(QStringLiteral("Direttore(i) dei lavori degli impianti di climatizzazione (invernale ed estiva - specificare "
+                            "se differenti), dell’isolamento termico e del sistema di ricambio dell’aria dell'edificio"));
+    r.Blocco(OSegnaposto(d.direttore));
+    r.Blocco(QStringLiteral("Progettista(i) dei sistemi di illuminazione dell'edificio ") + Segnaposto);
+    r.Blocco(QStringLiteral("Tecnico incaricato per la redazione dell’Attestato di Prestazione Energetica (APE)"));
+    const DatiApe &a = d.datiApe;
+    QString tecnico = a.Certificazione.trimmed();
+    if (tecnico.isEmpty()) {
+        tecnico = Segnaposto;
+    } else {
+        const std::pair<const char *, const QString *> altri[] = {
+            {" - ", &a.Certificazione_Indirizzo}, {" Telefono: ", &a.Certificazione_Telefono}, {" Email: ", &a.Certificazione_Email}};
+        for (const auto &[etichetta, valore] : altri)
+            if (!valore->trimmed().isEmpty())
+                tecnico += QLatin1String(etichetta) + valore->trimmed();
+    }
+    r.Blocco(tecnico);
+}
+
+void SezioniTipologiaClima(const StatoRelazione &r)
+{
+    const TipoDatiClimatici &c = DatiProgetto.DatiClimatici;
+    r.Titolo(QStringLiteral("2. FATTORI TIPOLOGICI DELL’EDIFICIO (O DEL COMPLESSO DI EDIFICI)"));
+    r.Blocco(QStringLiteral("Gli elementi tipologici da fornire, al solo scopo di supportare la presente relazione "
+                            "tecnica, sono costituiti dai primi tre allegati obbligatori di cui al punto 8 della presente "
+                            "relazione."));
+    r.Titolo(QStringLiteral("3. PARAMETRI CLIMATICI DELLA LOCALITA'"));
+    r.Blocco(QStringLiteral("Gradi giorno (della zona d'insediamento, determinati in base al DPR 412/93) GG: ") +
+             TestoNumeroFile(c.gradi_giorno));
+    // The temperatures are stored in degrees Celsius and written so.
+    r.Blocco(QStringLiteral("Temperatura minima di progetto (dell'aria esterna secondo norma UNI 5364 e successivi "
+                            "aggiornamenti) °C: ") + N(c.temprif, "#0.0"));
+    r.Blocco(QStringLiteral("Temperatura massima estiva di progetto dell'aria esterna secondo norma °C ") +
+             N(c.temperatura_max_estiva, "#0.0"));
+}
+
+bool Esposizione(const StrutturaEdilizia &s, std::initializer_list<const char *> e)
+{
+    for (const char *x : e)
+        if (s.esposizione == QLatin1String(x))
+            return true;
+    return false;
+}
+
+// An opaque structure of a heated zone; `orizzontale` true for the horizontal and inclined ones.
+bool Parete(int slot, bool orizzontale)
+{
+    const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(slot)];
+    if (!SlotUsato(s.usato) || s.zona_termica >= 1000 || s.struttura_tipo < 1 || s.struttura_tipo > MaxStruttureEdilizieTipo)
+        return false;
+    if (StruttureEdilizieTipo[std::size_t(s.struttura_tipo)].tipos != QLatin1String("O"))
+        return false;
+    const bool piana = s.esposizione == QLatin1String("OZ") || s.inclinata == 1;
+    if (orizzontale)
+        return piana;
+    return !piana && !Esposizione(s, {"N ", "NE", "NO"});
+}
+
+QString Segno(float v, float limite) { return v < limite ? QStringLiteral("<") : v > limite ? QStringLiteral(">") : QStringLiteral("="); }
+
+QString RigaYie(int slot, float yie, float limite, const char *testoLimite)
+{
+    return QStringLiteral("Valore del modulo della trasmittanza termica periodica YIE  parete ") + TestoNumeroFile(slot) +
+           QLatin1Char(' ') + N(yie, "###,##0.000;-###,##0.000;\\.") + QLatin1Char(' ') + Segno(yie, limite) +
+           QString::fromUtf8(testoLimite);
+}
+
+void VerificheParete(const StatoRelazione &r)
+{
+    r.Blocco(QStringLiteral("Tutte le pareti opache verticali ad eccezione di quelle comprese nel quadrante "
+                            "nord-ovest/nord/nord-est:"));
+    if (YieCalcolata == 0) {
+        r.Blocco(QStringLiteral("Verifica non effettuabile"));
+        return;
+    }
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+        if (!Parete(i, false))
+            continue;
+        const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
+        const float m = StruttureEdilizieTipo[std::size_t(s.struttura_tipo)].massa_frontale;
+        if (m > 0)
+            r.Blocco(QStringLiteral("Valore della massa superficiale parete ") + TestoNumeroFile(i) + QStringLiteral(" MS: ") +
+                     N(m, "###,###,##0.00") + QLatin1Char(' ') + Segno(m, 230) + QStringLiteral(" 230 kg/m²"));
+        if (s.trasmittanza_periodica > 0)
+            r.Blocco(RigaYie(i, s.trasmittanza_periodica, 0.10f, " 0,10 W/m2°K"));
+    }
+    r.Blocco(QStringLiteral("Tutte le pareti opache orizzontali ed inclinate:"));
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+        const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
+        if (Parete(i, true) && s.trasmittanza_periodica > 0)
+            r.Blocco(RigaYie(i, s.trasmittanza_periodica, 0.18f, " 0,18 W/m2°K"));
+    }
+}
+
+void ParteSchema1(const StatoRelazione &r)
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    const char *fissi[] = {
+        "Adozione di misuratori d’energia (Energy Meter) <> sì <> no",
+        "Se “sì” descrizione e caratteristiche principali",
+        "______________________________",
+        "Adozione di sistemi di contabilizzazione diretta del calore <> sì <> no",
+        "Adozione di sistemi di contabilizzazione diretta del freddo <> sì <> no",
+        "Adozione di sistemi di contabilizzazione diretta dell’A.C.S. <> sì <> no",
+        "Se “no” riportare le ragioni tecnico-economiche che hanno portato al non utilizzo e definire quale sistema di "
+        "contabilizzazione è stato utilizzato:",
+        "______________________________",
+    };
+    for (const char *t : fissi)
+        r.Blocco(QString::fromUtf8(t));
+    r.Blocco(r.Regionale(PassaggioRegionale::FontiRinnovabili));
+    r.Blocco(QStringLiteral("Produzione di energia termica"));
+    r.Blocco(QStringLiteral("Indicare la % di copertura tramite il ricorso ad energia prodotta da impianti alimentati da "
+                            "fonti rinnovabili, dei consumi previsti per:"));
+    r.Blocco(QStringLiteral("- acqua calda sanitaria (%): ") +
+             (d.rinnovabili_solare_termico == 1 ? N(Q_sol_out_cope_tot, "##0.0%") : QStringLiteral("_____")));
+    r.Blocco(QStringLiteral("- acqua calda sanitaria, climatizzazione invernale, climatizzazione estiva (%): _____"));
+    r.Blocco(QStringLiteral("Produzione di energia elettrica"));
+    r.Blocco(QStringLiteral("Indicare la potenza elettrica degli impianti fotovoltaici: __________"));
+    r.Blocco(QStringLiteral("- superficie in pianta dell'edificio a livello del terreno S (m²): __________"));
+    r.Blocco(QStringLiteral("- potenza elettrica P=(1/K)*S : __________"));
+    const bool fv = d.rinnovabili_fotovoltaico == 1;
+    const QString vuoto = QStringLiteral("__________");
+    r.Blocco(QStringLiteral("- superficie complessiva dei moduli S (m²): ") + (fv ? N(d.rinnovabili_fv_sup_tot, "#####0.00") : vuoto));
+    r.Blocco(QStringLiteral("- fattore di potenza di picco (kW/m²) : ") + (fv ? N(d.rinnovabili_fv_Kpv, "#####0.000") : vuoto));
+    r.Blocco(QStringLiteral("- potenza elettrica (kW) : ") +
+             (fv ? N(d.rinnovabili_fv_Kpv * d.rinnovabili_fv_sup_tot, "#####0.0") : vuoto));
+    const char *altri[] = {
+        "Descrizione e potenza degli impianti alimentati da fonti rinnovabili: ",
+        "______________________________",
+        "Adozione sistemi di regolazione automatica della temperatura ambiente singoli locali o nelle zone termiche "
+        "servite da impianti di climatizzazione invernale <> sì <> no",
+        "Adozione sistemi di compensazione climatica nella regolazione automatica della temperatura ambiente singoli "
+        "locali o nelle zone termiche servite da impianti di climatizzazione invernale <> sì <> no",
+        "Se “no” documentare le ragioni tecniche che hanno portato alla non utilizzazione:",
+        "______________________________",
+        "Valutazione sull’efficacia dei sistemi schermanti delle superfici vetrate sia esterni che interni presenti:",
+        "______________________________",
+    };
+    for (const char *t : altri)
+        r.Blocco(QString::fromUtf8(t));
+    r.Blocco(r.Regionale(PassaggioRegionale::PrimeVerificheInvolucro));
+    VerificheParete(r);
+    r.Blocco(r.Regionale(PassaggioRegionale::SecondeVerificheInvolucro));
+}
+
+void ParteSchema2(const StatoRelazione &r)
+{
+    const char *fissi[] = {
+        "Adozione di valvole termostatiche o altro sistema di termoregolazione per singolo ambiente o singola unità "
+        "immobiliare <> sì <> no",
+        "Se “sì” descrizione e caratteristiche principali",
+        "______________________________",
+        "Adozione sistemi di termoregolazione con compensazione climatica nella regolazione automatica della "
+        "temperatura ambiente dei singoli locali o delle zone termiche servite da impianti centralizzati di "
+        "climatizzazione invernale <> sì <> no",
+        "Se “no” documentare le ragioni tecniche che hanno portato alla non utilizzazione",
+    };
+    for (const char *t : fissi)
+        r.Blocco(QString::fromUtf8(t));
+}
+
+} // namespace
+
+int SchemaRelazione(int ambito2015)
+{
+    static constexpr int schemi[] = {1, 0, 0, 1, 1, 1, 2, 2, 0, 0, 2, 2};
+    return ambito2015 >= 0 && ambito2015 < 12 ? schemi[ambito2015] : 0;
+}
+
+void StatoRelazione::Blocco(const QString &testo, Fine fine, bool grassetto) const
+{
+    if (grassetto)
+        ctl.SetGrassetto(true);
+    ctl.InserisciTesto(testo);
+    if (grassetto)
+        ctl.SetGrassetto(false);
+    if (fine == DueRighe)
+        ctl.InserisciTesto(QStringLiteral("\r\n\r\n"));
+    else if (fine == UnaRiga)
+        ctl.InserisciTesto(QStringLiteral("\r\n"));
+}
+
+QString StatoRelazione::Verdetto(bool verifica) const
+{
+    if (calcoloNonValido)
+        return QStringLiteral("NON VERIFICABILE");
+    return verifica ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA");
+}
+
+float TemperaturaProgettoInvernale()
+{
+    return MediaPositivi([](const ZonaTermica &z) { return z.temperatura_interna; });
+}
+
+float TemperaturaProgettoEstiva()
+{
+    return MediaPositivi([](const ZonaTermica &z) { return z.raffrescamento.temperatura_raffrescamento; });
+}
+
+void ScriviSezioneDatiEdificio(const StatoRelazione &r)
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    r.Titolo(QStringLiteral("4. DATI TECNICI E COSTRUTTIVI DELL’EDIFICIO (O DEL COMPLESSO DI EDIFICI) E DELLE RELATIVE "
+                            "STRUTTURE"));
+    const QString volume = QStringLiteral("Volume delle parti di edificio climatizzate al lordo delle strutture che li "
+                                          "delimitano (V) m³ ") + N(d.volume, "###########0.0");
+    const QString superficie = QStringLiteral("Superficie disperdente che delimita il volume climatizzato (S) m² ") +
+                               N(d.superficie, "###########0.00");
+    const QString area = QStringLiteral("Superficie utile climatizzata dell’edificio m² ") + N(d.area_pavi, "###########0.0");
+    const QString contabilizzazione = QStringLiteral("Presenza sistema di contabilizzazione del calore <> sì <> no");
+    const QString metodo = QStringLiteral("specificare se con metodo diretto o indiretto ") + Segnaposto;
+    auto temperatura = [](const char *etichetta, float t) {
+        return QString::fromUtf8(etichetta) + (t > 0 ? N(t, "###########0.0") : QStringLiteral("______"));
+    };
+
+    r.Titolo(QStringLiteral("Climatizzazione invernale"));
+    r.Blocco(volume);
+    r.Blocco(superficie);
+    r.Blocco(QStringLiteral("Rapporto S/V 1/m ") + N(ssuv, "###########0.00"));
+    r.Blocco(area);
+    r.Blocco(temperatura("Valore di progetto della temperatura interna invernale °C ", TemperaturaProgettoInvernale()));
+    r.Blocco(QStringLiteral("Valore di progetto dell'umidità relativa interna invernale % ") +
+             N(Impostazioni.um_int, "###########0"));
+    r.Blocco(contabilizzazione);
+    r.Blocco(metodo);
+
+    r.Titolo(QStringLiteral("Climatizzazione estiva"));
+    r.Blocco(volume);
+    r.Blocco(superficie);
+    r.Blocco(area);
+    r.Blocco(temperatura("Valore di progetto della temperatura interna estiva °C ", TemperaturaProgettoEstiva()));
+    r.Blocco(QStringLiteral("Valore di progetto dell'umidità relativa interna estiva % ") +
+             N(Impostazioni.um_int_sum, "###########0"));
+    r.Blocco(contabilizzazione);
+    r.Blocco(metodo);
+
+    r.Titolo(QStringLiteral("Informazioni generali e prescrizioni"));
+    if (r.schema == 1) {
+        r.Blocco(QStringLiteral("Presenza di reti di teleriscaldamento/raffreddamento a meno di 1000 m <> sì <> no"));
+        r.Blocco(QStringLiteral("Se “sì” descrivere le opere edili ed impiantistiche previste necessarie al collegamento "
+                                "alle reti. Se non sono state predisposte opere inserire la motivazione: ") + Segnaposto);
+        r.Blocco(QStringLiteral("Livello di automazione per il controllo la regolazione e la gestione delle tecnologie "
+                                "dell’edificio e degli impianti termici (BACS), classe: ______ (min = classe B norma UNI "
+                                "EN 15232)"));
+    }
+    const char *fissi[] = {
+        "Adozione di materiali ad elevata riflettenza solare per le coperture <> sì <> no",
+        "Se “sì” descrizione e caratteristiche principali:",
+        "______________________________",
+        "Valore di riflettenza solare = ______ > 0.65 per coperture piane",
+        "Valore di riflettenza solare = ______ > 0.30 per coperture a falda",
+        "Se “no” riportare le ragioni tecnico-economiche che hanno portato al non utilizzo dei materiali riflettenti:",
+        "______________________________",
+        "Adozione di tecnologie di climatizzazione passiva per le coperture <> sì <> no",
+        "Se “no” riportare le ragioni tecnico-economiche che hanno portato al non utilizzo:",
+        "______________________________",
+    };
+    for (const char *t : fissi)
+        r.Blocco(QString::fromUtf8(t));
+    if (r.schema == 1)
+        ParteSchema1(r);
+    else
+        ParteSchema2(r);
+    r.Blocco(Segnaposto);
+}
+
+void GeneraRelazioneTecnicaLegge10(ControlloTesto &ctl)
+{
+    StatoRelazione r{ctl};
+    r.schema = SchemaRelazione(DatiProgetto.ambito2015);
+    r.regione = RegioneDaNome(ambienteCalcolo().LeggiRegioneProvincia(DatiProgetto.DatiClimatici.provincia));
+    r.calcoloNonValido = CalcoloNonValido != 0;
+
+    IniziaDocumento(ctl);
+    ctl.SetInterlinea(100);
+    ctl.SetNumeroTabulazione(1);
+    ctl.SetTipoTabulazione(0);
+    ctl.SetPosizioneTabulazione(ConvertiMillimetriInTwips(10));
+    ctl.SetDimensioneFont(14);
+    ctl.SetAllineamento(3);
+    ctl.SetGrassetto(true);
+    ctl.InserisciTesto(r.Regionale(PassaggioRegionale::Titolo) + QStringLiteral("\r\n\r\n\r\n"));
+    if (r.schema == 0) {
+        ctl.InserisciTesto(QStringLiteral("Relazione non necessaria per l'ambito di intervento selezionato \r\n\r\n"));
+        ctl.SetDimensioneFont(10);
+        ctl.SetGrassetto(false);
+        ConcludiDocumento(ctl);
+        return;
+    }
+    ctl.InserisciTesto((r.schema == 1 ? QStringLiteral("Nuove costruzioni, ristrutturazioni importanti di primo livello, "
+                                                       "edifici ad energia quasi zero")
+                                      : QStringLiteral("Riqualificazione energetica e ristrutturazioni importanti di "
+                                                       "secondo livello. Costruzioni esistenti con riqualificazione "
+                                                       "dell'involucro edilizio e di impianti termici")) +
+                       QStringLiteral("\r\n\r\n"));
+    ctl.SetDimensioneFont(10);
+    ctl.SetGrassetto(false);
+    r.Blocco(r.Regionale(r.schema == 1 ? PassaggioRegionale::DefinizioneSchema1 : PassaggioRegionale::DefinizioneSchema2));
+
+    SezioneInformazioniGenerali(r);
+    SezioniTipologiaClima(r);
+    ScriviSezioneDatiEdificio(r);
+    ScriviSezioneImpianti(r);
+    ScriviSezioneRisultati(r);
+    ScriviSezioniConclusive(r);
+    ConcludiDocumento(ctl);
+}

@@ -1,0 +1,64 @@
+// The technical report under Law 10/1991 in the model of the minimum-requirements decree: nine
+// sections, two schemas by the kind of intervention, the national, Lombardia or Emilia Romagna texts
+// by the region of the project's province. One pass at the caret, the calculation already run.
+#pragma once
+
+#include <QString>
+
+class ControlloTesto;
+
+// 0 no report, 1 new buildings and first-level renovations, 2 requalification and second-level ones.
+int SchemaRelazione(int ambito2015);
+
+enum class RegioneRelazione { Nazionale, Lombardia, EmiliaRomagna };
+// The region's name as the archive gives it, trimmed and compared without case.
+RegioneRelazione RegioneDaNome(const QString &nome);
+
+// The passages whose wording depends on the region, in document order.
+enum class PassaggioRegionale {
+    Titolo,
+    DefinizioneSchema1,
+    DefinizioneSchema2,
+    Classificazione,
+    FontiRinnovabili,
+    PrimeVerificheInvolucro,
+    SecondeVerificheInvolucro,
+    RequisitiQuasiZero,
+    RinnovabiliQuasiZero,
+    IntroduzioneIndici,
+    RiferimentoLimiti,
+    DichiarazioneApertura,
+    DichiarazioneA,
+    DichiarazioneB,
+};
+const QString &TestoRegionale(PassaggioRegionale passaggio, RegioneRelazione regione);
+
+// What the report shares between its sections while it is written.
+struct StatoRelazione {
+    ControlloTesto &ctl;
+    int schema = 0;
+    RegioneRelazione regione = RegioneRelazione::Nazionale;
+    // The calculation stopped at its checks: no verdict can be given.
+    bool calcoloNonValido = false;
+
+    enum Fine { DueRighe, UnaRiga, StessaRiga };
+    // The text, then its breaks; bold only over the text.
+    void Blocco(const QString &testo, Fine fine = DueRighe, bool grassetto = false) const;
+    void Titolo(const QString &testo) const { Blocco(testo, DueRighe, true); }
+    const QString &Regionale(PassaggioRegionale p) const { return TestoRegionale(p, regione); }
+    // "VERIFICA" / "NON VERIFICA", or "NON VERIFICABILE" after a stopped calculation.
+    QString Verdetto(bool verifica) const;
+};
+
+// The design temperatures of section 4: the mean over the zones in use of the positive values.
+float TemperaturaProgettoInvernale();
+float TemperaturaProgettoEstiva();
+// The emission terminals of the zones in use, each once, at most ten, joined by ", ".
+QString ElencoSistemiEmissione();
+
+void ScriviSezioneDatiEdificio(const StatoRelazione &r);    // 4
+void ScriviSezioneImpianti(const StatoRelazione &r);        // 5
+void ScriviSezioneRisultati(const StatoRelazione &r);       // 6
+void ScriviSezioniConclusive(const StatoRelazione &r);      // 7 to 9
+
+void GeneraRelazioneTecnicaLegge10(ControlloTesto &ctl);

@@ -1,0 +1,525 @@
+// The technical report under Law 10/1991 read back as the control's plain text: schemas, regions,
+// the building, plant and result sections of calculated projects, and the closing tables.
+#include "ambiente_documenti_prova.h"
+#include "common/locale_prova.h"
+#include "common/registro_messaggi.h"
+#include "finestra_prova.h"
+#include "processo_prova.h"
+#include "progetti_prova.h"
+
+#include "documents/ape/certificato_ape.h"
+#include "documents/documento.h"
+#include "documents/genera_documento.h"
+#include "documents/legge10/generatori_legge10.h"
+#include "documents/legge10/relazione_legge10.h"
+#include "engine/calcolo.h"
+#include "engine/nomi_risultati.h"
+#include "engine/stato_acs_rinnovabili.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_indici.h"
+#include "model/progetto.h"
+#include "platform/controllo_testo.h"
+#include "platform/valori.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using C = ControlloTesto;
+
+class Relazione : public ::testing::TestWithParam<const char *> {
+protected:
+    void Costruisci(int progetto = 1, int ambito = 0)
+    {
+        CostruisciProgettoProva(calcolo, ProgettiProva[std::size_t(progetto)].costruisci);
+        DatiProgetto.ambito2015 = ambito;
+        EseguiCalcolo();
+    }
+    QString Genera()
+    {
+        GeneraRelazioneTecnicaLegge10(ctl);
+        return ctl.Documento(C::Corpo)->toPlainText();
+    }
+    // One section written alone into an empty control.
+    template <class F> QString Sezione(F scrivi, int schema = 1)
+    {
+        ctl.Cancella();
+        StatoRelazione r{ctl};
+        r.schema = schema;
+        r.calcoloNonValido = CalcoloNonValido != 0;
+        scrivi(r);
+        return ctl.Documento(C::Corpo)->toPlainText();
+    }
+    // The paragraphs between the first that starts with `da` and the next that starts with `a`.
+    static QStringList Tra(const QString &testo, const QString &da, const QString &a)
+    {
+        QStringList r;
+        bool dentro = false;
+        for (const QString &p : testo.split(QLatin1Char('\n'))) {
+            if (dentro && p.startsWith(a))
+                break;
+            if (p.startsWith(da))
+                dentro = true;
+            else if (dentro && !p.isEmpty())
+                r << p;
+        }
+        return r;
+    }
+    QString Decimale() const { return QLocale().decimalPoint(); }
+
+    LocaleProva locale{GetParam()};
+    AmbienteProva calcolo;
+    AmbienteDocumentiProva documenti;
+    ControlloTesto ctl;
+};
+
+TEST(RelazioneLegge10, SchemaDalTipoDiIntervento)
+{
+    const int attesi[] = {1, 0, 0, 1, 1, 1, 2, 2, 0, 0, 2, 2};
+    for (int a = 0; a < 12; ++a)
+        EXPECT_EQ(SchemaRelazione(a), attesi[a]) << a;
+    EXPECT_EQ(SchemaRelazione(-1), 0);
+    EXPECT_EQ(SchemaRelazione(12), 0);
+}
+
+TEST(RelazioneLegge10, RegioneSenzaSpaziNeMaiuscole)
+{
+    using R = RegioneRelazione;
+    const std::pair<const char *, R> casi[] = {{"Lombardia", R::Lombardia},      {" LOMBARDIA ", R::Lombardia},
+                                                {"Emilia Romagna", R::EmiliaRomagna}, {"Emilia-Romagna", R::Nazionale},
+                                                {"", R::Nazionale},                  {"Piemonte", R::Nazionale}};
+    for (const auto &[nome, attesa] : casi)
+        EXPECT_EQ(RegioneDaNome(QString::fromUtf8(nome)), attesa) << nome;
+}
+
+TEST_P(Relazione, AmbitoSenzaRelazioneDaUnaSolaRiga)
+{
+    Costruisci(0, 9);
+    const QString t = Genera();
+    EXPECT_EQ(t.trimmed(), TestoRegionale(PassaggioRegionale::Titolo, RegioneRelazione::Nazionale) +
+                               QStringLiteral("\n\n\nRelazione non necessaria per l'ambito di intervento selezionato"));
+    EXPECT_EQ(ctl.SelStart(), 0);
+    // A failing lookup (no capital row for the province) gives the national title as well.
+    DatiProgetto.DatiClimatici.provincia = QStringLiteral("ZZ");
+    EXPECT_TRUE(Genera().startsWith(TestoRegionale(PassaggioRegionale::Titolo, RegioneRelazione::Nazionale)));
+}
+
+TEST_P(Relazione, Schema1DiUnaCasaConPompaDiCaloreSolareEFotovoltaico)
+{
+    Costruisci(1, 0);
+    DatiProgetto.EdificioPubblico = 1;
+    DatiProgetto.immobile_sub = QString();
+    DatiProgetto.immobile_sub2 = QStringLiteral("4");
+    DatiProgetto.immobile_sub4 = QStringLiteral("7");
+    DatiProgetto.datiApe.Certificazione = QString();
+    DatiProgetto.datiApe.Certificazione_Telefono = QStringLiteral("011 555");
+    DatiProgetto.RendUtile100 = 0.93f;
+    DatiProgetto.datiApe.quasi_zero = 0;
+    const QString t = Genera();
+    // Sections in order.
+    int da = 0;
+    for (const char *s : {"1. INFORMAZIONI GENERALI", "2. FATTORI", "3. PARAMETRI", "4. DATI TECNICI", "5. DATI RELATIVI",
+                          "6. PRINCIPALI RISULTATI DEI CALCOLI", "7. ELEMENTI", "8. DOCUMENTAZIONE", "9. DICHIARAZIONE"}) {
+        const int i = int(t.indexOf(QString::fromUtf8(s), da));
+        ASSERT_GT(i, da) << s;
+        da = i;
+    }
+    const QString d = Decimale();
+    for (const QString &riga : {QStringLiteral("Nuove costruzioni, ristrutturazioni importanti di primo livello, edifici ad energia quasi zero"),
+                                QStringLiteral("Edificio pubblico  <X> sì <> no"), QStringLiteral("Subalterni: /4/7"),
+                                TestoRegionale(PassaggioRegionale::DefinizioneSchema1, RegioneRelazione::Nazionale),
+                                // The temperatures are Celsius and say so.
+                                QStringLiteral("aggiornamenti) °C: ") + Formato(DatiProgetto.DatiClimatici.temprif, u"#0.0"),
+                                QStringLiteral("Valore di progetto % 93") + d + QStringLiteral("0"),
+                                QStringLiteral("Pompa di calore : <X> elettrica <> a gas"),
+                                QStringLiteral("Generatore di calore a biomassa <> si <X> no"),
+                                QStringLiteral("- acqua calda sanitaria (%): ") + Formato(Q_sol_out_cope_tot, u"##0.0%"),
+                                QStringLiteral("Potenza termica utile riscaldamento kW ") + Formato(DatiProgetto.resa, u"#####0.0#"),
+                                QStringLiteral("Data\t\t\t\t\t\t\tFirma")})
+        EXPECT_TRUE(t.contains(riga)) << riga.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("°K:")) || t.contains(QStringLiteral("norma °K")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Riqualificazione energetica e ristrutturazioni")));
+    // The certifier's telephone without a name: the placeholder alone.
+    EXPECT_TRUE(Tra(t, QStringLiteral("Tecnico incaricato"), QStringLiteral("2. ")).startsWith(QStringLiteral("______________________________")));
+    EXPECT_FALSE(t.contains(QStringLiteral("011 555")));
+    // The nearly-zero-energy statement only when the designer declared it.
+    EXPECT_FALSE(t.contains(QStringLiteral("edificio ad energia quasi zero” in quanto")));
+    DatiProgetto.datiApe.quasi_zero = 1;
+    EXPECT_TRUE(Genera().contains(QStringLiteral("edificio ad energia quasi zero” in quanto")));
+    // The H'T line and its verdict as the store holds them.
+    EXPECT_TRUE(t.contains(QStringLiteral("- H’T: ") + Formato(H_primo_T, u"########0.00")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Verifica HT < H’T,L: ") +
+                           (H_primo_T <= H_primo_T_lim ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA"))));
+    // The closing tables: seven attachments, the three declarations, ids 14 and 15.
+    ASSERT_EQ(ctl.NumeroRigheTabella(14), 7);
+    EXPECT_EQ(ctl.TestoCella(14, 7, 1), QStringLiteral("[ ]"));
+    EXPECT_TRUE(ctl.TestoCella(14, 7, 2).startsWith(QStringLiteral("Schede con indicazione")));
+    ASSERT_EQ(ctl.NumeroRigheTabella(15), 3);
+    EXPECT_EQ(ctl.TestoCella(15, 2, 1), QStringLiteral("b)"));
+    EXPECT_EQ(ctl.TestoCella(15, 2, 2), TestoRegionale(PassaggioRegionale::DichiarazioneB, RegioneRelazione::Nazionale));
+    EXPECT_EQ(ctl.AttributoCella(15, 1, 1, C::LarghezzaColonna), 400);
+    EXPECT_EQ(ctl.AttributoCella(15, 1, 2, C::LarghezzaColonna), ctl.LarghezzaStampabile() - 400);
+    EXPECT_EQ(ctl.SelStart(), 0);
+}
+
+TEST_P(Relazione, Schema2SenzaLeVerificheDelleNuoveCostruzioni)
+{
+    Costruisci(0, 7);
+    DatiProgetto.datiApe.quasi_zero = 1;
+    const QString t = Genera();
+    EXPECT_TRUE(t.contains(QStringLiteral("Riqualificazione energetica e ristrutturazioni importanti di secondo livello")));
+    const QStringList quattro = Tra(t, QStringLiteral("Informazioni generali e prescrizioni"), QStringLiteral("5. DATI"));
+    ASSERT_GE(quattro.size(), 15);
+    EXPECT_TRUE(quattro.at(0).startsWith(QStringLiteral("Adozione di materiali ad elevata riflettenza")));
+    EXPECT_TRUE(quattro.at(10).startsWith(QStringLiteral("Adozione di valvole termostatiche")));
+    EXPECT_TRUE(quattro.at(13).startsWith(QStringLiteral("Adozione sistemi di termoregolazione con compensazione")));
+    EXPECT_TRUE(quattro.at(13).endsWith(QStringLiteral("<> sì <> no")));
+    EXPECT_EQ(quattro.at(14), QStringLiteral("Se “no” documentare le ragioni tecniche che hanno portato alla non utilizzazione"));
+    for (const char *assente : {"Presenza di reti di teleriscaldamento", "Energy Meter", "Tutte le pareti opache",
+                                "in quanto sono contemporaneamente", "EPH,nd", "Asol,est", "EPgl,tot"})
+        EXPECT_FALSE(t.contains(QString::fromUtf8(assente))) << assente;
+    for (const char *presente : {"Specificare per ogni elemento edilizio: ", "Verifica HT < H’T,L: ", "Verifica hH > hH,limite:"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(presente))) << presente;
+    EXPECT_TRUE(ctl.TestoCella(15, 2, 2).isEmpty());
+}
+
+TEST_P(Relazione, LombardiaEdEmiliaRomagna)
+{
+    Costruisci(0, 5);
+    calcolo.righe.push_back(RigaClimatica(QStringLiteral("BERGAMO"), QStringLiteral("BG"), QStringLiteral("Lombardia"), true,
+                                          QStringLiteral("E"), {}));
+    calcolo.righe.push_back(RigaClimatica(QStringLiteral("BOLOGNA"), QStringLiteral("BO"), QStringLiteral("Emilia Romagna"),
+                                          true, QStringLiteral("E"), {}));
+    DatiProgetto.datiApe.quasi_zero = 1;
+    DatiProgetto.DatiClimatici.provincia = QStringLiteral("BG");
+    const QString l = Genera();
+    using P = PassaggioRegionale;
+    for (P p : {P::Titolo, P::DefinizioneSchema1, P::Classificazione, P::FontiRinnovabili, P::PrimeVerificheInvolucro,
+                P::SecondeVerificheInvolucro, P::RequisitiQuasiZero, P::IntroduzioneIndici, P::RiferimentoLimiti,
+                P::DichiarazioneApertura})
+        EXPECT_TRUE(l.contains(TestoRegionale(p, RegioneRelazione::Lombardia))) << int(p);
+    EXPECT_FALSE(l.contains(QStringLiteral("decreto legislativo 192/2005")));
+    EXPECT_EQ(ctl.TestoCella(15, 1, 2), TestoRegionale(P::DichiarazioneA, RegioneRelazione::Lombardia));
+    DatiProgetto.DatiClimatici.provincia = QStringLiteral("BO");
+    const QString e = Genera();
+    EXPECT_TRUE(e.startsWith(TestoRegionale(P::Titolo, RegioneRelazione::EmiliaRomagna)));
+    EXPECT_TRUE(e.contains(TestoRegionale(P::DichiarazioneApertura, RegioneRelazione::Nazionale)));
+    EXPECT_TRUE(e.contains(TestoRegionale(P::RiferimentoLimiti, RegioneRelazione::Nazionale)));
+}
+
+// The envelope checks: vertical opaque walls other than N, NE and NO against 230 kg/m² and 0.10; the
+// horizontal and inclined ones against 0.18; slot numbers as the project numbers them.
+TEST_P(Relazione, VerificheDellePareti)
+{
+    Costruisci(0, 0);
+    for (auto &s : StruttureEdilizie)
+        s.usato = QString();
+    StruttureEdilizieTipo[1].tipos = QStringLiteral("O");
+    StruttureEdilizieTipo[1].massa_frontale = 230;
+    StruttureEdilizieTipo[2].tipos = QStringLiteral("O");
+    StruttureEdilizieTipo[2].massa_frontale = 250;
+    StruttureEdilizieTipo[3].tipos = QStringLiteral("V");
+    struct Parete {
+        int slot, tipo, zona;
+        const char *esposizione;
+        int inclinata;
+        float yie;
+    };
+    const Parete pareti[] = {{3, 1, 1, "S ", 0, 0.10f}, {5, 2, 1, "NE", 0, 0.05f}, {6, 2, 2001, "S ", 0, 0.05f},
+                             {8, 3, 1, "S ", 0, 0.05f}, {17, 2, 1, "E ", 0, 0.12f}, {20, 2, 1, "OZ", 0, 0.18f},
+                             {21, 1, 1, "S ", 1, 0.20f}};
+    for (const Parete &p : pareti) {
+        StrutturaEdilizia &s = StruttureEdilizie[std::size_t(p.slot)];
+        s.usato = QStringLiteral("S");
+        s.struttura_tipo = p.tipo;
+        s.zona_termica = p.zona;
+        s.esposizione = QString::fromUtf8(p.esposizione);
+        s.inclinata = p.inclinata;
+        s.trasmittanza_periodica = p.yie;
+    }
+    YieCalcolata = 1;
+    const QString t = Sezione([](const StatoRelazione &r) { ScriviSezioneDatiEdificio(r); });
+    const QString d = Decimale();
+    const QStringList verticali{
+        QStringLiteral("Valore della massa superficiale parete 3 MS: 230") + d + QStringLiteral("00 = 230 kg/m²"),
+        QStringLiteral("Valore del modulo della trasmittanza termica periodica YIE  parete 3 0") + d + QStringLiteral("100 = 0,10 W/m2°K"),
+        QStringLiteral("Valore della massa superficiale parete 17 MS: 250") + d + QStringLiteral("00 > 230 kg/m²"),
+        QStringLiteral("Valore del modulo della trasmittanza termica periodica YIE  parete 17 0") + d + QStringLiteral("120 > 0,10 W/m2°K")};
+    EXPECT_EQ(Tra(t, QStringLiteral("Tutte le pareti opache verticali ad eccezione"), QStringLiteral("Tutte le pareti opache orizzontali")),
+              verticali);
+    const QStringList orizzontali{
+        QStringLiteral("Valore del modulo della trasmittanza termica periodica YIE  parete 20 0") + d + QStringLiteral("180 = 0,18 W/m2°K"),
+        QStringLiteral("Valore del modulo della trasmittanza termica periodica YIE  parete 21 0") + d + QStringLiteral("200 > 0,18 W/m2°K")};
+    EXPECT_EQ(Tra(t, QStringLiteral("Tutte le pareti opache orizzontali ed inclinate:"), QStringLiteral("Verifiche di")), orizzontali);
+
+    YieCalcolata = 0;
+    const QString senza = Sezione([](const StatoRelazione &r) { ScriviSezioneDatiEdificio(r); });
+    EXPECT_EQ(Tra(senza, QStringLiteral("Tutte le pareti opache verticali"), QStringLiteral("Verifiche di")),
+              QStringList{QStringLiteral("Verifica non effettuabile")});
+    EXPECT_FALSE(senza.contains(QStringLiteral("orizzontali ed inclinate")));
+}
+
+TEST_P(Relazione, TemperatureDiProgettoEdElencoDeiTerminali)
+{
+    Costruisci(0, 0);
+    for (auto &z : ZoneTermiche)
+        z.usato = QString();
+    struct Zona {
+        int slot;
+        float t;
+        int terminale, altezza;
+    };
+    const Zona zone[] = {{1, 20, 1, 0}, {2, 0, 5, 0}, {3, 20, 1, 0}, {4, 20, 2, 0}, {5, 20, 3, 1}, {6, 20, 3, 0}, {7, 20, 9, 0}};
+    for (const Zona &z : zone) {
+        ZonaTermica &zona = ZoneTermiche[std::size_t(z.slot)];
+        zona.usato = QStringLiteral("S");
+        zona.temperatura_interna = z.t;
+        zona.tipo_terminale_erogazione = z.terminale;
+        zona.tipo_altezza_interna = z.altezza;
+    }
+    EXPECT_FLOAT_EQ(TemperaturaProgettoInvernale(), 20);
+    EXPECT_EQ(ElencoSistemiEmissione(), QStringLiteral("Radiatori su parete interna, Ventilconvettori valori riferiti a t "
+                                                       "media acqua = 45 °C, Bocchette in sistemi ad aria calda, Termoconvettori"));
+    // Ten names at most: list B gives eleven.
+    for (int z = 1; z <= 11; ++z) {
+        ZonaTermica &zona = ZoneTermiche[std::size_t(z)];
+        zona.usato = QStringLiteral("S");
+        zona.temperatura_interna = 20;
+        zona.tipo_terminale_erogazione = z - 1;
+        zona.tipo_altezza_interna = 1;
+    }
+    const QString dieci = ElencoSistemiEmissione();
+    EXPECT_TRUE(dieci.startsWith(QStringLiteral("Radiatori su parete esterna isolata, Radiatori su parete interna, ")));
+    EXPECT_TRUE(dieci.endsWith(QStringLiteral(", Riscaldatori ad infrarossi, Pannelli a pavimento annegati")));
+    EXPECT_FALSE(dieci.contains(QStringLiteral("(isolati)")));
+    for (auto &z : ZoneTermiche)
+        z.usato = QString();
+    EXPECT_TRUE(ElencoSistemiEmissione().isEmpty());
+    EXPECT_FLOAT_EQ(TemperaturaProgettoInvernale(), 0);
+    EXPECT_TRUE(Sezione([](const StatoRelazione &r) { ScriviSezioneDatiEdificio(r); })
+                    .contains(QStringLiteral("Valore di progetto della temperatura interna invernale °C ______")));
+}
+
+TEST_P(Relazione, CaselleDellaBiomassaEDellaPompaDiCalore)
+{
+    Costruisci(0, 0);
+    struct Caso {
+        const char *tipog;
+        int azionamento, biomassa;
+        const char *pompa, *bio;
+        bool valori;
+    };
+    const Caso casi[] = {{"C", 0, 1, "Pompa di calore : <> elettrica <> a gas", "<X> si <> no", false},
+                         {"P", 0, 0, "Pompa di calore : <X> elettrica <> a gas", "<> si <X> no", true},
+                         {"T", 1, 0, "Pompa di calore : <> elettrica <X> a gas", "<> si <X> no", true}};
+    DatiProgetto.COP = 3.2f;
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.tipog);
+        DatiProgetto.tipog = QString::fromLatin1(c.tipog);
+        DatiProgetto.dati11300.ComboTipologiaAzionamento = c.azionamento;
+        DatiProgetto.rinnovabili_biomasse = c.biomassa;
+        const QString t = Sezione([](const StatoRelazione &r) { ScriviSezioneImpianti(r); });
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.pompa) + QLatin1Char('\n')));
+        EXPECT_TRUE(t.contains(QStringLiteral("Generatore di calore a biomassa ") + QString::fromUtf8(c.bio)));
+        EXPECT_EQ(t.contains(QStringLiteral("Coefficiente di prestazione (COP) 3") + Decimale() + QStringLiteral("20\n")), c.valori);
+        EXPECT_EQ(t.contains(QStringLiteral("Coefficiente di prestazione (COP) \n")), !c.valori);
+    }
+}
+
+TEST_P(Relazione, TubazioniConTrattinoEdIlSegno)
+{
+    Costruisci(0, 0);
+    for (auto &t : elementi_rete)
+        t.usato = QString();
+    Tubazione &t = elementi_rete[2];
+    t.usato = QStringLiteral("S");
+    t.descrizione = QStringLiteral("Montante ");
+    t.trasmittanza_lineica_tipo = 3;
+    t.lunghezza = 0;
+    t.trasmittanza_lineica_z = -1.5f;
+    t.trasmittanza_lineica_di = 0.02f;
+    const QString s = Sezione([](const StatoRelazione &r) { ScriviSezioneImpianti(r); });
+    const QStringList righe = Tra(s, QStringLiteral("(Tipologia, conduttività termica, spessore)"), QStringLiteral("i) Schemi"));
+    ASSERT_EQ(righe.size(), 15);
+    const QString d = Decimale();
+    EXPECT_EQ(righe.at(0), QStringLiteral("Tratto di tubazione: Montante "));
+    EXPECT_EQ(righe.at(1), QStringLiteral("Tipologia di tubazione: Isolata corrente in aria all'interno dell'edificio"));
+    EXPECT_EQ(righe.at(2), QStringLiteral("Lunghezza del tratto di tubazione [m]: -"));
+    EXPECT_EQ(righe.at(3), QStringLiteral("Diametro interno dell'i-esimo tratto di tubazione [m]: 0") + d + QStringLiteral("020"));
+    EXPECT_EQ(righe.at(11), QStringLiteral("Profondità dell'incasso (z) [m]: -1") + d + QStringLiteral("50"));
+    EXPECT_EQ(righe.at(13), QStringLiteral("Trasmittanza termica lineica del tratto [W/m K]: 0") + d + QStringLiteral("000"));
+}
+
+TEST_P(Relazione, VerdettiAllUguaglianzaEDaEntrambiILati)
+{
+    Costruisci(0, 0);
+    for (auto &s : StruttureEdilizie)
+        s.usato = QString();
+    StruttureEdilizieTipo[1].tipos = QStringLiteral("O");
+    StruttureEdilizieTipo[1].trasmittanza = 0.8f;
+    StruttureEdilizieTipo[2].tipos = QStringLiteral("O");
+    StruttureEdilizieTipo[2].trasmittanza = 0.81f;
+    StruttureEdilizieTipo[3].tipos = QStringLiteral("V");
+    StruttureEdilizieTipo[3].trasmittanza = 2;
+    const std::pair<int, int> divisori[] = {{4, 1}, {9, 2}, {10, 3}};
+    for (const auto &[slot, tipo] : divisori) {
+        StruttureEdilizie[std::size_t(slot)].usato = QStringLiteral("S");
+        StruttureEdilizie[std::size_t(slot)].adiacenza = 4000;
+        StruttureEdilizie[std::size_t(slot)].struttura_tipo = tipo;
+    }
+    struct Caso {
+        float valore, limite;
+        const char *indici, *efficienze;
+    };
+    const Caso casi[] = {{1, 1, "VERIFICA", "VERIFICA"}, {1.01f, 1, "NON VERIFICA", "VERIFICA"}, {0.99f, 1, "VERIFICA", "NON VERIFICA"}};
+    for (const Caso &c : casi) {
+        H_primo_T = EP_H_nd = EP_C_tot = EP_gl_tot = eta_2105_H = eta_2105_W = eta_2105_C = c.valore;
+        H_primo_T_lim = EP_H_nd_lim = EP_C_tot_lim = EP_gl_tot_lim = eta_2105_H_lim = eta_2105_W_lim = eta_2105_C_lim = c.limite;
+        prestazione_estiva = c.valore * 0.03f;
+        prestazione_estiva_lim = c.limite * 0.03f;
+        const QString t = Sezione([](const StatoRelazione &r) { ScriviSezioneRisultati(r); });
+        const QString i = QString::fromUtf8(c.indici), e = QString::fromUtf8(c.efficienze);
+        SCOPED_TRACE(c.valore);
+        EXPECT_TRUE(t.contains(QStringLiteral("Verifica HT < H’T,L: ") + i + QLatin1Char('\n')));
+        EXPECT_TRUE(t.contains(QStringLiteral("Verifica Asol,est/Asup utile < (Asol,est/Asup utile)limite: ") + i + QLatin1Char('\n')));
+        for (const char *s : {"H,nd < EPH,nd,limite:", "C,nd < EPC,nd,limite:", "gl,tot < EPgl,tot,limite:"})
+            EXPECT_TRUE(t.contains(QStringLiteral("Verifica EP") + QString::fromUtf8(s) + i + QLatin1Char('\n'))) << s;
+        for (const char *s : {"H > hH,limite:", "W > hW,limite:", "C > hC,limite:"})
+            EXPECT_TRUE(t.contains(QStringLiteral("Verifica h") + QString::fromUtf8(s) + e + QLatin1Char('\n'))) << s;
+        // The dividing elements: 0.8 passes, 0.81 does not, a glazed one has no line.
+        EXPECT_TRUE(t.contains(QStringLiteral("solai) parete 4 :0") + Decimale() + QStringLiteral("800 - Confronto con il valore limite pari a 0,8 W/m²K: VERIFICA")));
+        EXPECT_TRUE(t.contains(QStringLiteral("solai) parete 9 :0") + Decimale() + QStringLiteral("810 - Confronto con il valore limite pari a 0,8 W/m²K: NON VERIFICA")));
+        EXPECT_FALSE(t.contains(QStringLiteral("solai) parete 10 :")));
+    }
+    // A calculation stopped by its checks gives no verdict at all.
+    CalcoloNonValido = 1;
+    const QString t = Sezione([](const StatoRelazione &r) { ScriviSezioneRisultati(r); });
+    CalcoloNonValido = 0;
+    EXPECT_TRUE(t.contains(QStringLiteral("Attenzione! Calcolo non effettuato. Controllare la sezione note.")));
+    for (const char *v : {": VERIFICA", ":VERIFICA", "NON VERIFICA\n"})
+        EXPECT_FALSE(t.contains(QString::fromUtf8(v))) << v;
+    EXPECT_TRUE(t.contains(QStringLiteral("Verifica HT < H’T,L: NON VERIFICABILE\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Verifica hC > hC,limite:NON VERIFICABILE\n")));
+}
+
+TEST_P(Relazione, PaginaStrettaLasciaAlTestoDueCentoTwip)
+{
+    Costruisci(0, 0);
+    // The narrowest page the control takes, with margins that leave 300 twips.
+    ctl.SetPageWidth(1440);
+    ctl.SetPageMarginL(570);
+    ctl.SetPageMarginR(570);
+    Sezione([](const StatoRelazione &r) { ScriviSezioniConclusive(r); });
+    for (int id : {14, 15}) {
+        EXPECT_EQ(ctl.AttributoCella(id, 1, 1, C::LarghezzaColonna), 400) << id;
+        EXPECT_EQ(ctl.AttributoCella(id, 1, 2, C::LarghezzaColonna), 200) << id;
+    }
+}
+
+TEST_P(Relazione, ConsuntivoEnergiaNelleDueUnita)
+{
+    Costruisci(0, 0);
+    E_el_pv_exp_tot = 3600;
+    E_el_pv_insitu_tot = 0;
+    energia_primaria_ren[0].Totale = 3600000;
+    const QString g = QLocale().groupSeparator();
+    struct Caso {
+        const char *unita;
+        bool debug;
+        QString esportata, rinnovabile;
+    };
+    const Caso casi[] = {{"kWh", false, QStringLiteral("1") + g + QStringLiteral("000 [kWh]"), QStringLiteral("1") + g + QStringLiteral("000") + g + QStringLiteral("000 [kWh]")},
+                         {"MJ", false, QStringLiteral("3") + g + QStringLiteral("600 [MJ]"), QStringLiteral("3") + g + QStringLiteral("600") + g + QStringLiteral("000 [MJ]")},
+                         {"kWh", true, QStringLiteral("1000 [kWh]"), QStringLiteral("1000000 [kWh]")}};
+    for (const Caso &c : casi) {
+        documenti.unita = QString::fromLatin1(c.unita);
+        documenti.debug = c.debug;
+        const QString t = Sezione([](const StatoRelazione &r) { ScriviSezioneRisultati(r); });
+        EXPECT_TRUE(t.contains(QStringLiteral("- energia esportata (Qexp): ") + c.esportata)) << c.unita;
+        EXPECT_TRUE(t.contains(QStringLiteral("- energia rinnovabile (QPgl,ren): ") + c.rinnovabile)) << c.unita;
+        EXPECT_TRUE(t.contains(QStringLiteral("- energia rinnovabile in situ: - [")));
+    }
+    // A negative energy keeps its sign in megajoules as well.
+    documenti.unita = QStringLiteral("MJ");
+    documenti.debug = false;
+    E_el_pv_exp_tot = -3600;
+    EXPECT_TRUE(Sezione([](const StatoRelazione &r) { ScriviSezioneRisultati(r); })
+                    .contains(QStringLiteral("- energia esportata (Qexp): -3") + g + QStringLiteral("600 [MJ]")));
+}
+
+// As a person reads them: the report and the certificate of the heat-pump house saved as rtf, read by
+// LibreOffice, the first pages rendered beside the build for a look.
+TEST_P(Relazione, LibreOfficeLeggeLaRelazioneEIlCertificato)
+{
+    if (QString::fromLatin1(GetParam()) != QLatin1String("C"))
+        GTEST_SKIP() << "read once, under the C locale";
+    Costruisci(1, 0);
+    calcolo.righe.push_back(RigaClimatica(QStringLiteral("BERGAMO"), QStringLiteral("BG"), QStringLiteral("Lombardia"), true,
+                                          QStringLiteral("E"), {}));
+    RegistroMessaggi messaggi;
+    FinestraProva finestra;
+    // Other tests replace the registered generators with their own.
+    const auto generatori = GeneratoriLegge10AQE();
+    for (auto g = generatori.begin(); g != generatori.end(); ++g)
+        RegistraGeneratore(g.key(), g.value());
+    const QString cartella = QCoreApplication::applicationDirPath() + QStringLiteral("/documenti_prova");
+    QDir().mkpath(cartella);
+    struct Documento {
+        const char *tipo, *nome;
+        QString provincia;
+    };
+    const Documento documenti_[] = {{"Relazione Tecnica Legge 10", "legge10", DatiProgetto.DatiClimatici.provincia},
+                                    {"Relazione Tecnica Legge 10", "legge10_lombardia", QStringLiteral("BG")},
+                                    {"Attestato di Qualificazione Energetica AQE", "aqe", DatiProgetto.DatiClimatici.provincia}};
+    QStringList rtf;
+    std::vector<QStringList> attesi;
+    for (const Documento &d : documenti_) {
+        DatiProgetto.DatiClimatici.provincia = d.provincia;
+        ASSERT_TRUE(GeneraDocumento(finestra, QString::fromUtf8(d.tipo))) << messaggi.testiBox().join("\n").toStdString();
+        rtf << cartella + QLatin1Char('/') + QString::fromLatin1(d.nome) + QStringLiteral(".rtf");
+        finestra.ctl.save(rtf.back(), FormatoDocumento::Rtf);
+        if (QString::fromLatin1(d.nome) == QLatin1String("aqe"))
+            attesi.push_back({QStringLiteral("DATI ENERGETICI GENERALI"), QStringLiteral("EPgl,nren"),
+                              Formato(EPI_nren[0].Totale, u"###0.0;-###0.0;\\-"), QStringLiteral("SOFTWARE UTILIZZATO"),
+                              QStringLiteral("Pag. 1")});
+        else
+            attesi.push_back({TestoRegionale(PassaggioRegionale::Titolo, d.provincia == QLatin1String("BG")
+                                                                               ? RegioneRelazione::Lombardia
+                                                                               : RegioneRelazione::Nazionale)
+                                  .left(60),
+                              QStringLiteral("6. PRINCIPALI RISULTATI DEI CALCOLI"), Formato(H_primo_T, u"########0.00"),
+                              H_primo_T <= H_primo_T_lim ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA"),
+                              QStringLiteral("Report generato da")});
+    }
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) or pdftotext not installed: the documents are not read by a second program";
+    QTemporaryDir profilo;
+    const QString uscita = EseguiProgramma(soffice, QStringList{QStringLiteral("-env:UserInstallation=") +
+                                                            QUrl::fromLocalFile(profilo.path()).toString(QUrl::FullyEncoded),
+                                                        QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                                        QStringLiteral("pdf"), QStringLiteral("--outdir"), cartella} +
+                                                rtf);
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        const QString pdf = cartella + QLatin1Char('/') + QFileInfo(rtf[i]).completeBaseName() + QStringLiteral(".pdf");
+        SCOPED_TRACE(pdf.toStdString());
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << uscita.toStdString();
+        const QString letto = EseguiProgramma(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+        for (const QString &t : attesi[std::size_t(i)])
+            EXPECT_TRUE(letto.contains(t.simplified())) << t.toStdString();
+        EseguiProgramma(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-l"),
+                                            QStringLiteral("3"), pdf, cartella + QLatin1Char('/') + QFileInfo(rtf[i]).completeBaseName()});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locale, Relazione, ::testing::Values("C", "it_IT.UTF-8"));
+
+} // namespace
