@@ -719,11 +719,11 @@ void ClicStrutture(int colonna, int riga, int pulsante)
         const int c = StrutturaDisperdenteCopiata;
         Servizio(serviziFogli().MostraMenu,
                  MenuFoglio{QStringLiteral("mnuPopUpStrutturaEdificio"),
-                            {{QStringLiteral("mnuPopUpStrutturaInserisci"), true},
-                             {QStringLiteral("mnuPopUpStrutturaCopia"), usata},
-                             {QStringLiteral("mnuPopUpStrutturaIncolla"),
+                            {{QStringLiteral("mnuPopUpStrutturaEdificioInserisci"), true},
+                             {QStringLiteral("mnuPopUpStrutturaEdificioCopia"), usata},
+                             {QStringLiteral("mnuPopUpStrutturaEdificioIncolla"),
                               c > 0 && c <= MaxStruttureEdilizie && SlotUsato(StruttureEdilizie[c].usato)},
-                             {QStringLiteral("mnuPopUpStrutturaCancella"), usata}}});
+                             {QStringLiteral("mnuPopUpStrutturaEdificioCancella"), usata}}});
         return;
     }
     Servizio(serviziFogli().SincronizzaAlbero, ChiaveElemento(PrefissoStruttura, std::max(colonna, 0)));
@@ -813,10 +813,10 @@ void ClicPonti(int colonna, int riga, int pulsante)
         const int c = PonteDisperdenteCopiato;
         Servizio(serviziFogli().MostraMenu,
                  MenuFoglio{QStringLiteral("mnuPopUpPonteEdificio"),
-                            {{QStringLiteral("mnuPopUpPonteInserisci"), true},
-                             {QStringLiteral("mnuPopUpPonteCopia"), usato},
-                             {QStringLiteral("mnuPopUpPonteIncolla"), c > 0 && c <= MaxPontiTermici && SlotUsato(PontiTermici[c].usato)},
-                             {QStringLiteral("mnuPopUpPonteCancella"), usato}}});
+                            {{QStringLiteral("mnuPopUpPonteEdificioInserisci"), true},
+                             {QStringLiteral("mnuPopUpPonteEdificioCopia"), usato},
+                             {QStringLiteral("mnuPopUpPonteEdificioIncolla"), c > 0 && c <= MaxPontiTermici && SlotUsato(PontiTermici[c].usato)},
+                             {QStringLiteral("mnuPopUpPonteEdificioCancella"), usato}}});
         return;
     }
     MostraMessaggioStato(QString());
@@ -1003,15 +1003,15 @@ const VoceMenuFoglio VociMenuFogli[11] = {
     {"mnuPopUpZonaCopia", "Copia Zona", &CopiaZonaTermica},
     {"mnuPopUpZonaIncolla", "Incolla Zona", &IncollaZonaTermica},
     {"mnuPopUpZonaCancella", "Cancella Zona", &CancellaZonaTermica},
-    {"mnuPopUpStrutturaInserisci", "Inserisci struttura edilizia di progetto", &InserisciStrutturaDaElenco},
-    {"mnuPopUpStrutturaCopia", "Copia struttura edilizia", &CopiaStrutturaDisperdente},
-    {"mnuPopUpStrutturaIncolla", "Incolla struttura edilizia", &IncollaEdificioStrutturaEdilizia},
-    {"mnuPopUpStrutturaCancella", "Cancella struttura edilizia",
+    {"mnuPopUpStrutturaEdificioInserisci", "Inserisci struttura edilizia di progetto", &InserisciStrutturaDaElenco},
+    {"mnuPopUpStrutturaEdificioCopia", "Copia struttura edilizia", &CopiaStrutturaDisperdente},
+    {"mnuPopUpStrutturaEdificioIncolla", "Incolla struttura edilizia", &IncollaEdificioStrutturaEdilizia},
+    {"mnuPopUpStrutturaEdificioCancella", "Cancella struttura edilizia",
      [] { CancellaStrutturaDisperdente(StrutturaDisperdenteCorrente, false); }},
-    {"mnuPopUpPonteInserisci", "Inserisci ponte termico di progetto", &InserisciPonteDaElenco},
-    {"mnuPopUpPonteCopia", "Copia ponte termico", &CopiaPonteDisperdente},
-    {"mnuPopUpPonteIncolla", "Incolla ponte termico", &IncollaEdificioPonteTermico},
-    {"mnuPopUpPonteCancella", "Cancella ponte termico", &CancellaPonteDisperdente},
+    {"mnuPopUpPonteEdificioInserisci", "Inserisci ponte termico di progetto", &InserisciPonteDaElenco},
+    {"mnuPopUpPonteEdificioCopia", "Copia ponte termico", &CopiaPonteDisperdente},
+    {"mnuPopUpPonteEdificioIncolla", "Incolla ponte termico", &IncollaEdificioPonteTermico},
+    {"mnuPopUpPonteEdificioCancella", "Cancella ponte termico", &CancellaPonteDisperdente},
 };
 
 const VoceMenuFoglio *VoceMenuFoglioDi(const QString &id)

@@ -466,11 +466,11 @@ TEST_F(FogliProprieta, StructurePopUpAndDeleteWithItsEntity)
 {
     Tipi();
     ClicFoglio(Foglio::StruttureDisperdenti, 4, 1, 2);
-    EXPECT_EQ(Abilitate(), QStringList{"mnuPopUpStrutturaInserisci"});
+    EXPECT_EQ(Abilitate(), QStringList{"mnuPopUpStrutturaEdificioInserisci"});
     StrutturaDisperdenteCopiata = 2;
     ClicFoglio(Foglio::StruttureDisperdenti, 2, 3, 2);
-    EXPECT_EQ(Abilitate(), (QStringList{"mnuPopUpStrutturaInserisci", "mnuPopUpStrutturaCopia",
-                                        "mnuPopUpStrutturaIncolla", "mnuPopUpStrutturaCancella"}));
+    EXPECT_EQ(Abilitate(), (QStringList{"mnuPopUpStrutturaEdificioInserisci", "mnuPopUpStrutturaEdificioCopia",
+                                        "mnuPopUpStrutturaEdificioIncolla", "mnuPopUpStrutturaEdificioCancella"}));
     // A right click in the label column or the heading shows nothing.
     ClicFoglio(Foglio::StruttureDisperdenti, 0, 3, 2);
     ClicFoglio(Foglio::StruttureDisperdenti, 2, 0, 2);
@@ -551,11 +551,11 @@ TEST_F(FogliProprieta, BridgeSheet)
     EXPECT_EQ(PontiTermici[1].ponte_tipo, 1);
     // The first free column offers only the insert (and the paste after a copy).
     ClicFoglio(Foglio::PontiDisperdenti, 2, 1, 2);
-    EXPECT_EQ(Abilitate(), QStringList{"mnuPopUpPonteInserisci"});
+    EXPECT_EQ(Abilitate(), QStringList{"mnuPopUpPonteEdificioInserisci"});
     PonteDisperdenteCorrente = 1;
     CopiaPonteDisperdente();
     ClicFoglio(Foglio::PontiDisperdenti, 2, 1, 2);
-    EXPECT_EQ(Abilitate(), (QStringList{"mnuPopUpPonteInserisci", "mnuPopUpPonteIncolla"}));
+    EXPECT_EQ(Abilitate(), (QStringList{"mnuPopUpPonteEdificioInserisci", "mnuPopUpPonteEdificioIncolla"}));
     EXPECT_EQ(chiavi.back(), "EdificioDatiGeometriciLocaleStrutturaPonte000002");
 }
 
