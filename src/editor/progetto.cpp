@@ -1,4 +1,6 @@
 #include "editor/progetto.h"
+#include "editor/localita.h"
+#include "editor/menu_progetto.h"
 
 #include "drawing/commands/stato_comandi.h"
 #include "drawing/ui/disegni_progetto.h"
@@ -272,7 +274,12 @@ int SlotSelezionato(DoveCampo dove)
 
 } // namespace
 
-void RegistraFinestraProgetto() { ImpostaCreatoreFinestraProgetto(&CreaFinestra); }
+void RegistraFinestraProgetto()
+{
+    ImpostaCreatoreFinestraProgetto(&CreaFinestra);
+    RegistraComandiMenuProgetto();
+    RegistraMenuLocalita();
+}
 
 // ---- Set-up ---------------------------------------------------------------------------------------
 
@@ -296,6 +303,7 @@ progetto::progetto(QWidget *parent)
         return MostraDialogoFile(this, false, titolo, filtri, cartella, nome, 1, true);
     };
     Imposta();
+    CollegaMenuProgetto(*this);
 }
 
 progetto::~progetto()

@@ -87,6 +87,11 @@ const VoceInstradata Instradamento[] = {
     {"mnuStratoCan", Operazione::Funzioni2, "cancel"},
     {"mnuStratoUp", Operazione::Funzioni2, "up"},
     {"mnuStratoDown", Operazione::Funzioni2, "down"},
+    // The picture menu asks the active child, whichever window opened it.
+    {"mnuPopUpImageCar", Operazione::Funzioni, "image"},
+    {"mnuPopUpImageCan", Operazione::Funzioni, "imagedel"},
+    {"mnuPopUpImageCopy", Operazione::Funzioni, "imagecopy"},
+    {"mnuPopUpImagePaste", Operazione::Funzioni, "imagepaste"},
 };
 
 // The archive of each archive window kind.
