@@ -4,11 +4,13 @@
 #include "editor/localita.h"
 #include "editor/menu_progetto.h"
 #include "editor/progetto.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "model/dati_climatici.h"
 #include "model/input.h"
 #include "model/legami.h"
 #include "model/progetto.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/richieste_web.h"
 #include "platform/valori.h"
 #include "servizi_finestre/variabili_avvio.h"
 
@@ -18,6 +20,8 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -134,6 +138,17 @@ void ImpostaGriglia(FlexGrid &g)
 }
 
 } // namespace
+
+std::optional<QString> IndirizzoMappaCatastale(const QString &base, const QString &codice)
+{
+    const QString b = base.trimmed();
+    const QString c = codice.trimmed();
+    static const QRegularExpression forma(QStringLiteral("^[A-Za-z][0-9]{3}$"));
+    if (b.isEmpty() || !forma.match(c).hasMatch())
+        return std::nullopt;
+    return b + (b.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + QStringLiteral("maps/") +
+           QString::fromLatin1(QUrl::toPercentEncoding(c)) + QStringLiteral("_mapqo10.jpg");
+}
 
 QString TestoGradiPrimiLocalita(float valore) { return TestoGradiPrimi(double(valore)); }
 
@@ -252,13 +267,35 @@ void MostraPaginaLocalita(progetto &p, int passo)
         return;
     }
     if (passo == 12) {
-        // The stored map only: no map service is set, so nothing is requested.
-        if (QLabel *l = Figlio<QLabel>(p, QStringLiteral("ImageMap"))) {
-            l->clear();
-            const QImage im = QImage::fromData(d.mappa);
+        QLabel *l = Figlio<QLabel>(p, QStringLiteral("ImageMap"));
+        if (!l)
+            return;
+        auto mostra = [l](const QByteArray &dati) {
+            const QImage im = QImage::fromData(dati);
             if (!im.isNull())
                 l->setPixmap(QPixmap::fromImage(im.scaled(l->contentsRect().size(), Qt::KeepAspectRatio)));
+            return !im.isNull();
+        };
+        l->clear();
+        if (!d.mappa.isEmpty()) {
+            mostra(d.mappa);
+            return;
         }
+        // Asked once per address while the window lives, without holding the display: the map
+        // shows when it arrives; any failure leaves it empty.
+        const std::optional<QString> indirizzo = IndirizzoMappaCatastale(Impostazioni.IndirizzoMappeLocalita, d.CodiceCatasto);
+        if (!indirizzo || l->property("mappaRichiesta").toString() == *indirizzo)
+            return;
+        l->setProperty("mappaRichiesta", *indirizzo);
+        const QString codice = d.CodiceCatasto.trimmed();
+        ScaricaDatiUrlAsincrono(*indirizzo, l, [mostra, codice](const QByteArray &dati) {
+            TipoDatiClimatici &attuale = DatiProgetto.DatiClimatici;
+            // The project may have moved on while the map travelled.
+            if (attuale.CodiceCatasto.trimmed() != codice || !attuale.mappa.isEmpty())
+                return;
+            if (mostra(dati))
+                attuale.mappa = dati;
+        });
         return;
     }
     if (passo != 27)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class progetto;
 
 // Builds the controls on the four pages of vsIndexTab4, once, as the window is set up.
@@ -13,6 +15,11 @@ void CostruisciPaginaLocalita(progetto &finestra);
 // The display steps of the page: 8 (municipality and province), 11 (emblems), 12 (map), 27 (the other
 // values, the code boxes and the monthly grid).
 void MostraPaginaLocalita(progetto &finestra, int passo);
+
+// The address of the locality map of a cadastral code: the service's base address, "maps/", the code
+// and "_mapqo10.jpg"; nullopt without a base address or for a code that is not one letter and three
+// digits (blanks around it aside).
+std::optional<QString> IndirizzoMappaCatastale(const QString &base, const QString &codice);
 
 // "45° 27'" from 45.27: degrees, then the minutes in the first two decimals.
 QString TestoGradiPrimiLocalita(float valore);

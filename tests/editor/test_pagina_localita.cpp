@@ -9,6 +9,8 @@
 #include "platform/ui/flex_grid.h"
 
 #include "common/locale_prova.h"
+#include "common/server_http_prova.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "editor/progetto_prova.h"
 #include "shell/prova_finestra.h"
 
@@ -19,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -193,6 +196,73 @@ TEST_F(PaginaLocalita, RightClicksOpenTheirMenusAndALeftPressSaysTheValueIsNotEd
     Mouse(w->findChild<QWidget *>(QStringLiteral("Image6(2)")), QEvent::MouseButtonRelease, Qt::RightButton);
     EXPECT_EQ(mostrati, QStringList{QStringLiteral("mnuPopUpImage")});
     EXPECT_EQ(w->ImmagineAttiva, 2);
+}
+
+TEST(MappaLocalita, TheAddressNeedsTheSettingAndACadastralCode)
+{
+    const QString base = QStringLiteral("https://mappe.example/");
+    EXPECT_EQ(IndirizzoMappaCatastale(base, QStringLiteral(" F205 ")).value_or(QString()),
+              QStringLiteral("https://mappe.example/maps/F205_mapqo10.jpg"));
+    EXPECT_EQ(IndirizzoMappaCatastale(QStringLiteral("https://mappe.example"), QStringLiteral("f205")).value_or(QString()),
+              QStringLiteral("https://mappe.example/maps/f205_mapqo10.jpg"));
+    for (const char *codice : {"", "F2O5", "F20", "F2055", "../x", "F 205", "F205?x=1"})
+        EXPECT_FALSE(IndirizzoMappaCatastale(base, QString::fromLatin1(codice))) << codice;
+    EXPECT_FALSE(IndirizzoMappaCatastale(QString(), QStringLiteral("F205")));
+}
+
+TEST_F(PaginaLocalita, TheMapIsAskedOnlyWithTheSettingAndShownWhenItArrives)
+{
+    ServerHttpProva server;
+    QImage mappa(30, 20, QImage::Format_RGB32);
+    mappa.fill(Qt::green);
+    server.Imposta("/maps/F205_mapqo10.jpg", 200, Png(mappa));
+    auto *immagine = w->findChild<QLabel *>(QStringLiteral("ImageMap"));
+    auto pausa = [](int ms) {
+        QEventLoop ciclo;
+        QTimer::singleShot(ms, &ciclo, &QEventLoop::quit);
+        ciclo.exec();
+    };
+    auto attendi = [&] { pausa(300); };
+    TipoDatiClimatici &d = DatiProgetto.DatiClimatici;
+    ASSERT_TRUE(d.mappa.isEmpty()) << d.mappa.size();
+    d.CodiceCatasto = QStringLiteral(" F205 ");
+    // No service set: nothing is asked.
+    Impostazioni.IndirizzoMappeLocalita.clear();
+    MostraPaginaLocalita(*w, 12);
+    attendi();
+    EXPECT_TRUE(server.richieste.empty());
+    Impostazioni.IndirizzoMappeLocalita = server.Base();
+    // A code that is no cadastral code asks nothing either.
+    d.CodiceCatasto = QStringLiteral("F2O5");
+    MostraPaginaLocalita(*w, 12);
+    attendi();
+    EXPECT_TRUE(server.richieste.empty());
+
+    d.CodiceCatasto = QStringLiteral(" F205 ");
+    MostraPaginaLocalita(*w, 12);
+    for (int i = 0; i < 100 && d.mappa.isEmpty(); ++i)
+        pausa(50);
+    ASSERT_EQ(server.richieste.size(), 1u);
+    EXPECT_EQ(server.richieste[0].percorso, QByteArray("/maps/F205_mapqo10.jpg"));
+    EXPECT_FALSE(d.mappa.isEmpty());
+    EXPECT_FALSE(immagine->pixmap().isNull());
+    // A stored map is shown without asking again.
+    MostraPaginaLocalita(*w, 12);
+    attendi();
+    EXPECT_EQ(server.richieste.size(), 1u);
+    EXPECT_FALSE(immagine->pixmap().isNull());
+
+    // A failed download leaves the map empty and is not asked again while the window stays.
+    d.mappa.clear();
+    d.CodiceCatasto = QStringLiteral("A001");
+    MostraPaginaLocalita(*w, 12);
+    attendi();
+    MostraPaginaLocalita(*w, 12);
+    attendi();
+    EXPECT_EQ(server.richieste.size(), 2u);
+    EXPECT_TRUE(d.mappa.isEmpty());
+    EXPECT_TRUE(immagine->pixmap().isNull());
+    Impostazioni.IndirizzoMappeLocalita.clear();
 }
 
 } // namespace
