@@ -109,18 +109,11 @@ QString TestoRicercaDatiClimatici()
 void TrovaDatiClimatici()
 {
     EsitoDialogo.clear();
-    const RispostaDialogo r = fornitoreDialoghi().Mostra(QStringLiteral("inboxs"),
-                                                         {{QStringLiteral("titolo"), QStringLiteral("Ricerca dati climatici")},
-                                                          {QStringLiteral("etichetta"), TestoRicercaDatiClimatici()},
-                                                          {QStringLiteral("testo"), QString()},
-                                                          {QStringLiteral("mostraCorrispondenza"), true},
-                                                          {QStringLiteral("corrispondenzaEsatta"), false},
-                                                          {QStringLiteral("immagine"), 20},
-                                                          {QStringLiteral("lunghezzaMassima"), 0}});
-    const QString testo = r.confermata ? r.valori.value(QStringLiteral("testo")).toString().trimmed() : QString();
-    if (testo.isEmpty())
+    const std::optional<TestoCercato> cercato =
+        ChiediComuneDaCercare(QStringLiteral("Ricerca dati climatici"), TestoRicercaDatiClimatici());
+    if (!cercato)
         return;
-    const std::optional<qint64> id = RigaScelta(testo, r.valori.value(QStringLiteral("corrispondenzaEsatta")).toBool());
+    const std::optional<qint64> id = RigaScelta(cercato->testo, cercato->esatta);
     if (!id)
         return;
     if (!SostituzioneConsentita(QStringLiteral(
