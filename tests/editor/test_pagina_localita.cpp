@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -196,6 +197,30 @@ TEST_F(PaginaLocalita, RightClicksOpenTheirMenusAndALeftPressSaysTheValueIsNotEd
     Mouse(w->findChild<QWidget *>(QStringLiteral("Image6(2)")), QEvent::MouseButtonRelease, Qt::RightButton);
     EXPECT_EQ(mostrati, QStringList{QStringLiteral("mnuPopUpImage")});
     EXPECT_EQ(w->ImmagineAttiva, 2);
+}
+
+TEST_F(PaginaLocalita, ACodeBoxTakesTenCharactersMarksTheChangeAndStoresTheTrimmedText)
+{
+    w->AttivaNodo(QStringLiteral("EdificioLocalitàGeografici"));
+    QApplication::processEvents();
+    auto *box = w->findChild<QLineEdit *>(QStringLiteral("TextDatiClimatici(0)"));
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->clear();
+    ProgettoModificato = false;
+    bool primo = true;
+    for (QChar ch : QStringLiteral(" 00185 abcdefg")) {
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(box, &k);
+        if (primo) {
+            EXPECT_TRUE(ProgettoModificato);
+        }
+        primo = false;
+    }
+    EXPECT_EQ(box->text(), QStringLiteral(" 00185 abc"));
+    w->ConfermaCampiProgetto();
+    EXPECT_EQ(DatiProgetto.DatiClimatici.CAP, QStringLiteral("00185 abc"));
+    EXPECT_EQ(box->text(), QStringLiteral(" 00185 abc"));
 }
 
 TEST(MappaLocalita, TheAddressNeedsTheSettingAndACadastralCode)
