@@ -34,6 +34,31 @@ std::vector<RigaArchivio> RigheArchivio(const RisultatoSQL &r)
     return righe;
 }
 
+std::optional<RigaArchivio> RigaDatiClimaticiPerId(ConnessioneSQL &connessione, const QVariant &id)
+{
+    const QStringList colonne = TabellaArchivioDaNome(QStringLiteral("DatiClimatici"))->nomiColonne();
+    const RisultatoSQL r = connessione.Interroga(
+        QStringLiteral("SELECT %1 FROM \"DatiClimatici\" WHERE \"ID\" = ?").arg(ElencoIdentificatoriSQL(colonne)), {id});
+    if (!r.riuscito || r.righe.empty())
+        return std::nullopt;
+    return RigheArchivio(r).front();
+}
+
+CondizioneComuni CondizioneNomeComune(const QString &testo, bool esatta)
+{
+    if (esatta)
+        return {CondizioneRicercaUgualeSQL(QStringLiteral("Comune_ricerca")), ParametriRicercaUguale(testo.trimmed())};
+    return {QStringLiteral("\"Comune_ricerca\" LIKE ? ESCAPE '!'"),
+            {QStringLiteral("%") + SenzaJolly(TestoRicerca(testo.trimmed())) + QStringLiteral("%")}};
+}
+
+CondizioneComuni CondizioneComuniDatiClimatici(const QString &testo, bool esatta)
+{
+    CondizioneComuni c = CondizioneNomeComune(testo, esatta);
+    c.condizione = QStringLiteral("COALESCE(\"nascondi\", 0) = 0 AND (") + c.condizione + QLatin1Char(')');
+    return c;
+}
+
 std::optional<std::vector<RigaArchivio>> CercaComuniDatiClimatici(const QString &testo, bool esatta,
                                                                  const OrdineRicercaComuni &ordine)
 {
@@ -44,21 +69,29 @@ std::optional<std::vector<RigaArchivio>> CercaComuniDatiClimatici(const QString 
     for (const QString &c : colonne)
         if (c.compare(ordine.colonna, Qt::CaseInsensitive) == 0)
             perColonna = c;
-    QString condizione;
-    QVariantList parametri;
-    if (esatta) {
-        condizione = CondizioneRicercaUgualeSQL(QStringLiteral("Comune_ricerca"));
-        parametri = ParametriRicercaUguale(testo.trimmed());
-    } else {
-        condizione = QStringLiteral("\"Comune_ricerca\" LIKE ? ESCAPE '!'");
-        parametri = {QStringLiteral("%") + SenzaJolly(TestoRicerca(testo.trimmed())) + QStringLiteral("%")};
-    }
+    const CondizioneComuni c = CondizioneComuniDatiClimatici(testo, esatta);
     const RisultatoSQL r = ConnessioneArchivio().Interroga(
-        QStringLiteral("SELECT %1 FROM \"DatiClimatici\" WHERE COALESCE(\"nascondi\", 0) = 0 AND %2 ORDER BY %3 %4, \"ID\"")
-            .arg(ElencoIdentificatoriSQL(colonne), condizione, ElencoIdentificatoriSQL({perColonna}),
+        QStringLiteral("SELECT %1 FROM \"DatiClimatici\" WHERE %2 ORDER BY %3 %4, \"ID\"")
+            .arg(ElencoIdentificatoriSQL(colonne), c.condizione, ElencoIdentificatoriSQL({perColonna}),
                  ordine.discendente ? QStringLiteral("DESC") : QStringLiteral("ASC")),
-        parametri);
+        c.valori);
     if (!r.riuscito)
         return std::nullopt;
     return RigheArchivio(r);
+}
+
+std::optional<qint64> InserisciDatiClimaticiArchivio(const TipoDatiClimatici &record, QString *errore)
+{
+    ConnessioneSQL &c = ConnessioneArchivio();
+    const RigaArchivio riga = RigaArchivioDaDatiClimatici(record);
+    TransazioneSQL t(c);
+    std::optional<qint64> id;
+    if (t.Iniziata())
+        id = c.Inserisci(QStringLiteral("DatiClimatici"), riga.keys(), riga.values(), QStringLiteral("ID"));
+    if (!id || !t.Conferma()) {
+        if (errore)
+            *errore = c.UltimoErrore();
+        return std::nullopt;
+    }
+    return id;
 }

@@ -2,6 +2,7 @@
 #include "archives/scheda_archivio.h"
 
 #include "archive_db/record_fissi.h"
+#include "archive_db/ricerca_localita.h"
 #include "archive_db/schema_archivio.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/clima.h"
@@ -476,14 +477,8 @@ std::optional<double> VelocitaVentoDaRiferimento(double velocitaRif, int classe,
 
 RicercaLocalita CondizioneLocalita(const QString &testo, bool esatta)
 {
-    if (esatta)
-        return {CondizioneRicercaUgualeSQL(QStringLiteral("Comune_ricerca")), ParametriRicercaUguale(testo.trimmed())};
-    const QString piegato = TestoRicerca(testo.trimmed());
-    QString modello = piegato;
-    modello.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return {QStringLiteral("\"Comune_ricerca\" LIKE ? ESCAPE '\\'"), {QLatin1Char('%') + modello + QLatin1Char('%')}};
+    CondizioneComuni c = CondizioneNomeComune(testo, esatta);
+    return {std::move(c.condizione), std::move(c.valori)};
 }
 
 namespace {
@@ -514,10 +509,7 @@ std::vector<RigaArchivio> RigheLocalita(ConnessioneSQL &connessione, const Ricer
 
 std::optional<RigaArchivio> RigaDatiClimatici(ConnessioneSQL &connessione, const QVariant &id)
 {
-    std::vector<RigaArchivio> r = Righe(connessione, QStringLiteral("\"ID\" = ?"), {id});
-    if (r.empty())
-        return std::nullopt;
-    return r.front();
+    return RigaDatiClimaticiPerId(connessione, id);
 }
 
 QString ColonnaMensile(const char *prefisso, int mese)

@@ -48,3 +48,19 @@ void RegistraDialogo(const QString &nome, DialogoRegistrato dialogo)
 {
     registro().dialoghi.insert(nome, std::move(dialogo));
 }
+
+std::optional<TestoCercato> ChiediComuneDaCercare(const QString &titolo, const QString &etichetta)
+{
+    const RispostaDialogo r = fornitoreDialoghi().Mostra(QStringLiteral("inboxs"),
+                                                         {{QStringLiteral("titolo"), titolo},
+                                                          {QStringLiteral("etichetta"), etichetta},
+                                                          {QStringLiteral("testo"), QString()},
+                                                          {QStringLiteral("mostraCorrispondenza"), true},
+                                                          {QStringLiteral("corrispondenzaEsatta"), false},
+                                                          {QStringLiteral("immagine"), 20},
+                                                          {QStringLiteral("lunghezzaMassima"), 0}});
+    const QString testo = r.confermata ? r.valori.value(QStringLiteral("testo")).toString().trimmed() : QString();
+    if (testo.isEmpty())
+        return std::nullopt;
+    return TestoCercato{testo, r.valori.value(QStringLiteral("corrispondenzaEsatta")).toBool()};
+}

@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 struct RispostaDialogo {
     bool confermata = false;   // Ok (or the dialog's accepting button); false when cancelled
@@ -30,6 +31,15 @@ void InstallaFornitoreDialoghi(FornitoreDialoghi *f);
 using DialogoRegistrato = std::function<RispostaDialogo(const QVariantMap &ingresso)>;
 // Adds or replaces the real dialog of a name in the registry.
 void RegistraDialogo(const QString &nome, DialogoRegistrato dialogo);
+
+// The search box for a municipality: caption, prompt, an empty text, the "Corrispondenza esatta" tick
+// shown and clear, the search picture. The trimmed text typed and the tick; nullopt for Annulla or
+// a blank text.
+struct TestoCercato {
+    QString testo;
+    bool esatta = false;
+};
+std::optional<TestoCercato> ChiediComuneDaCercare(const QString &titolo, const QString &etichetta);
 
 // The state of the search box's "Corrispondenza esatta" tick, kept between searches; every archive
 // window clears it when it opens.

@@ -1,6 +1,9 @@
 #include "editor/progetto.h"
 #include "editor/struttura_tipo.h"
 #include "editor/ui/pagina_struttura.h"
+#include "editor/localita.h"
+#include "editor/menu_progetto.h"
+#include "editor/pagina_localita.h"
 
 #include "drawing/commands/stato_comandi.h"
 #include "drawing/ui/disegni_progetto.h"
@@ -276,7 +279,12 @@ int SlotSelezionato(DoveCampo dove)
 
 } // namespace
 
-void RegistraFinestraProgetto() { ImpostaCreatoreFinestraProgetto(&CreaFinestra); }
+void RegistraFinestraProgetto()
+{
+    ImpostaCreatoreFinestraProgetto(&CreaFinestra);
+    RegistraComandiMenuProgetto();
+    RegistraMenuLocalita();
+}
 
 // ---- Set-up ---------------------------------------------------------------------------------------
 
@@ -301,6 +309,8 @@ progetto::progetto(QWidget *parent)
     };
     Imposta();
     libreria::InstallaLibreriaTipi(*this);
+    CostruisciPaginaLocalita(*this);
+    CollegaMenuProgetto(*this);
 }
 
 progetto::~progetto()
@@ -1267,10 +1277,13 @@ void progetto::VisualizzaProgetto()
              for (const char *n : {"Combo16", "Text1(26)", "Text1(57)"})
                  Abilita(P(f), n, DatiProgetto.ACSInRisc != 1);
          }},
+        {8, "Label2(0), Label2(15)", [](void *f) { MostraPaginaLocalita(*P(f), 8); }},
         {10, "dati dell'edificio e catastali",
          [](void *f) { static_cast<progetto *>(f)->RiempiCaselle(CaselleEdificioGenerali()); }},
         {10, "distribuzione e ventilazione", &PassoImpianti<10>},
         {11, "Image4", [](void *f) { static_cast<progetto *>(f)->MostraImmagineEdificio(); }},
+        {11, "Image6", [](void *f) { MostraPaginaLocalita(*P(f), 11); }},
+        {12, "ImageMap", [](void *f) { MostraPaginaLocalita(*P(f), 12); }},
         {13, "Combo1",
          [](void *f) {
              NormalizzaCategoria();
@@ -1329,6 +1342,7 @@ void progetto::VisualizzaProgetto()
              P(f)->MostraPassoImpianti(26);
              P(f)->ImpiantoInstallatoCambiato(PaginaImpianto::Trasporto, false);
          }},
+        {27, "pagina della località e Grid1", [](void *f) { MostraPaginaLocalita(*P(f), 27); }},
         {28, "VSFlexGrid1 e VSFlexGrid2",
          [](void *f) {
              auto *p = static_cast<progetto *>(f);
@@ -1492,7 +1506,9 @@ QWidget *progetto::AttaccaCasella(const Legame &legame, QWidget *dove, QFormLayo
     } else {
         c = new QLineEdit(dove);
     }
-    const char *famiglia = legame.famiglia == FamigliaCasella::TextAPE ? "TextAPE" : "Text1";
+    const char *famiglia = legame.famiglia == FamigliaCasella::TextAPE             ? "TextAPE"
+                           : legame.famiglia == FamigliaCasella::TextDatiClimatici ? "TextDatiClimatici"
+                                                                                   : "Text1";
     c->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(famiglia)).arg(legame.indice));
     if (form) {
         const char *didascalia = legame.didascalia ? legame.didascalia : legame.etichetta;
@@ -1691,6 +1707,7 @@ void progetto::showEvent(QShowEvent *e)
 void progetto::Attivazione()
 {
     attiva_ = true;
+    ImmagineAttiva = -1;
     if (auto *s = qobject_cast<QMdiSubWindow *>(parentWidget()); s && !s->isMaximized() && !s->isMinimized())
         s->move(std::max(0, s->x()), std::max(0, s->y()));
     FinestraProgettoAperta = true;

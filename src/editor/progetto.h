@@ -85,6 +85,8 @@ public:
     QString NodoCorrente;
     int StrutturaSelezionata = 0;
     int PonteSelezionato = 0;
+    // The picture the picture commands act on: -1 none, 0..2 region, province, municipality, 10 building.
+    int ImmagineAttiva = -1;
 
     // ---- Tree and navigation ----
     void carica_albero();

@@ -39,6 +39,9 @@ struct ImpostazioniProgramma {
     QString IndirizzoGeocodifica;
     // The map page of the climate archive (https), asked with "?lat=..&lng=.."; empty: no map tab.
     QString IndirizzoPaginaMappa;
+    // The locality-map service of the project's locality page (https), asked for "maps/" + the
+    // cadastral code; empty: no map is requested.
+    QString IndirizzoMappeLocalita;
     QString ProduttoreSoftware;
     // The maker's web services: base address (https), service number, product code, and the public
     // key file that downloaded packages are verified against (empty: the key shipped in the program's

@@ -150,6 +150,54 @@ void RiempiDatiClimaticiDaRiga(TipoDatiClimatici &record, const RigaArchivio &ri
     RiempiDaRiga(record, riga, mancanti);
 }
 
+void RiempiDatiClimaticiDaRiga(TipoDatiClimatici &record, const RigaArchivio &riga, QStringList &mancanti)
+{
+    RiempiDaRiga(record, riga, mancanti);
+}
+
+void SegnalaDatiClimaticiMancanti(const TipoDatiClimatici &record, const QStringList &mancanti)
+{
+    SegnalaMancanti(record, mancanti);
+}
+
+RigaArchivio RigaArchivioDaDatiClimatici(const TipoDatiClimatici &r)
+{
+    RigaArchivio riga;
+    auto testo = [&](const char *colonna, const QString &valore) { riga.insert(QLatin1String(colonna), valore); };
+    auto numero = [&](const QString &colonna, float valore) { riga.insert(colonna, double(valore)); };
+    testo("Comune", r.comune);
+    testo("Provincia", r.provincia);
+    testo("regione", r.regione);
+    riga.insert(QStringLiteral("Capoluogo"), r.Capoluogo != 0);
+    testo("CodiceCatasto", r.CodiceCatasto);
+    testo("ZonaClimatica", r.zona_climatica);
+    const QString vento = r.zona_ventosa.trimmed();
+    riga.insert(QStringLiteral("ZonaVento"), vento.isEmpty() ? QVariant() : QVariant(NumeroIniziale(vento)));
+    numero(QStringLiteral("PeriodoRiscaldamento"), r.periodo_riscaldamento);
+    numero(QStringLiteral("GradiGiorno"), r.gradi_giorno);
+    numero(QStringLiteral("TemperaturaEsterna"), r.temprif);
+    numero(QStringLiteral("UmRelEst"), r.UmRelEst);
+    numero(QStringLiteral("VelocitaVento"), r.velocita_del_vento);
+    numero(QStringLiteral("Latitudine"), r.latitudine);
+    numero(QStringLiteral("Longitudine"), r.longitudine);
+    numero(QStringLiteral("TemperaturaMassimaEstiva"), r.temperatura_max_estiva);
+    numero(QStringLiteral("AmpiezzaMassimaEstiva"), r.ampiezza_max_estiva);
+    numero(QStringLiteral("Altitudine"), r.altezza_slm);
+    for (int m = 1; m <= 12; ++m) {
+        const QString mmm = QLatin1String(Mesi[m - 1]);
+        numero(QStringLiteral("Te_") + mmm, r.temperature_esterne[m]);
+        numero(QStringLiteral("Pres_") + mmm, r.pressioni[m]);
+        numero(QStringLiteral("Irr_dir_") + mmm, r.irraggiamenti[m][1]);
+        numero(QStringLiteral("Irr_dif_") + mmm, r.irraggiamenti[m][2]);
+        for (int k = 1; k <= 5; ++k)
+            numero(QLatin1String(PrefissiIrraggiamento[k - 1]) + mmm, r.irraggiamenti[m][k + 2]);
+    }
+    QVariant immagine;
+    if (SalvaImmagineInCampo(&r.immagine, immagine))
+        riga.insert(QStringLiteral("immagine"), immagine);
+    return riga;
+}
+
 ArchivioDatiClimatici *archivioDatiClimatici() { return archivioInstallato; }
 
 void InstallaArchivioDatiClimatici(ArchivioDatiClimatici *archivio) { archivioInstallato = archivio; }

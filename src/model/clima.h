@@ -49,6 +49,15 @@ bool LeggiDatiClimaticiComune(TipoDatiClimatici &record, const QString &nome);
 // LeggiDatiClimaticiComune fills (a NULL province, region or climatic zone blank, a NULL wind zone
 // "1"); the other fields are left as they are.
 void RiempiDatiClimaticiDaRiga(TipoDatiClimatici &record, const RigaArchivio &riga);
+// The same, collecting the names of the missing data, and the status-bar message that names them.
+void RiempiDatiClimaticiDaRiga(TipoDatiClimatici &record, const RigaArchivio &riga, QStringList &mancanti);
+void SegnalaDatiClimaticiMancanti(const TipoDatiClimatici &record, const QStringList &mancanti);
+
+// The other way: the columns of a new archive row from a site record, by name, as the project stores
+// its site into the archive: identity, codes, climate values, months 1..12 of the temperatures,
+// pressures and irradiation rows by meaning (row 1 Irr_dir_, row 2 Irr_dif_, 3..7 the orientations),
+// the picture when there is one. A blank wind zone is NULL, any other a number.
+RigaArchivio RigaArchivioDaDatiClimatici(const TipoDatiClimatici &record);
 
 // Rebuilds DatiClimaticiPredefiniti from the municipality remembered at the last save (blank when
 // there is none, or its code matches no row or several), with the region and province pictures;

@@ -123,7 +123,7 @@ QNetworkReply *AvviaTesto(QNetworkAccessManager &gestore, const QUrl &u, const Q
     return r;
 }
 
-QString TestoFinito(QNetworkReply *r)
+QByteArray DatiFiniti(QNetworkReply *r)
 {
     const int stato = Stato(r);
     if (r->error() != QNetworkReply::NoError || stato < 200 || stato > 299)
@@ -133,8 +133,10 @@ QString TestoFinito(QNetworkReply *r)
     if (r->bytesAvailable() > MassimoTestoRisposta
         || r->header(QNetworkRequest::ContentLengthHeader).toLongLong() > MassimoTestoRisposta)
         return {};
-    return TestoRisposta(r->readAll());
+    return r->readAll();
 }
+
+QString TestoFinito(QNetworkReply *r) { return TestoRisposta(DatiFiniti(r)); }
 
 QString Testo(const QUrl &u, const QByteArray *corpo)
 {
@@ -162,24 +164,30 @@ QString ScaricaTestoUrl(const QString &indirizzo) { return Testo(QUrl(indirizzo)
 
 QString InviaModuloUrl(const QString &indirizzo, const QByteArray &corpo) { return Testo(QUrl(indirizzo), &corpo); }
 
-void ScaricaTestoUrlAsincrono(const QString &indirizzo, QObject *contesto, std::function<void(const QString &)> fatto)
+void ScaricaDatiUrlAsincrono(const QString &indirizzo, QObject *contesto, std::function<void(const QByteArray &)> fatto)
 {
     const QUrl u(indirizzo);
     if (!IndirizzoConsentito(u)) {
-        QTimer::singleShot(0, contesto, [fatto = std::move(fatto)] { fatto(QString()); });
+        QTimer::singleShot(0, contesto, [fatto = std::move(fatto)] { fatto(QByteArray()); });
         return;
     }
     QNetworkAccessManager *gestore = Gestore(u).release();
     QNetworkReply *r = AvviaTesto(*gestore, u, nullptr);
     QPointer<QObject> vivo(contesto);
     QObject::connect(r, &QNetworkReply::finished, r, [r, gestore, vivo, fatto = std::move(fatto)] {
-        const QString testo = TestoFinito(r);
+        const QByteArray dati = DatiFiniti(r);
         r->deleteLater();
         gestore->deleteLater();
         // The one who asked may be gone (the window closed meanwhile): nobody is told then.
         if (vivo)
-            fatto(testo);
+            fatto(dati);
     });
+}
+
+void ScaricaTestoUrlAsincrono(const QString &indirizzo, QObject *contesto, std::function<void(const QString &)> fatto)
+{
+    ScaricaDatiUrlAsincrono(indirizzo, contesto,
+                            [fatto = std::move(fatto)](const QByteArray &dati) { fatto(TestoRisposta(dati)); });
 }
 
 void ImpostaAttesaMassimaTesto(int millisecondi) { attesaTestoMs = millisecondi; }

@@ -27,6 +27,10 @@ QString ScaricaTestoUrl(const QString &indirizzo);
 // is gone by then.
 void ScaricaTestoUrlAsincrono(const QString &indirizzo, QObject *contesto, std::function<void(const QString &)> fatto);
 
+// The body of a 2xx reply as bytes, without waiting, with the same rules and limit; empty for any
+// failure. `fatto` is not called when `contesto` is gone by then.
+void ScaricaDatiUrlAsincrono(const QString &indirizzo, QObject *contesto, std::function<void(const QByteArray &)> fatto);
+
 // The deadline of text requests; tests shorten it.
 void ImpostaAttesaMassimaTesto(int millisecondi);
 

@@ -76,6 +76,8 @@ std::span<const PulsanteComando> PulsantiPrincipali();
 std::span<const ComandoFuturo> ComandiFuturi();
 // The subsystem that will handle `comando`; "" when it is not a command still to come.
 QString SottosistemaFuturo(const QString &comando);
+// Tells the user that the item captioned `testo` (its & marks dropped) does nothing yet in this build.
+void AvvisaComandoNonDisponibile(const QString &testo);
 
 // Kinds of window for the router: the main window, and the child windows by their Tag ("TX",
 // "Progetto", "Materiali" ...).

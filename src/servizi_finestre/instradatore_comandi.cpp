@@ -1,5 +1,8 @@
 #include "servizi_finestre/comandi.h"
 
+#include "model/messaggi.h"
+#include "servizi_finestre/variabili_avvio.h"
+
 #include <QObject>
 
 QString VoceComando::Comando() const { return QString::fromLatin1(comando ? comando : nome); }
@@ -10,6 +13,15 @@ QString SottosistemaFuturo(const QString &comando)
         if (comando == QLatin1String(f.comando))
             return QString::fromUtf8(f.sottosistema);
     return {};
+}
+
+void AvvisaComandoNonDisponibile(const QString &testo)
+{
+    QString voce = testo;
+    voce.remove(QLatin1Char('&'));
+    messaggi().Mostra(QStringLiteral("Il comando \"") + voce.trimmed() +
+                          QStringLiteral("\" non è ancora disponibile in questa versione del programma."),
+                      Pulsanti::Ok, Icona::Informazione, QString::fromUtf8(TitoloApplicazione));
 }
 
 void InstradatoreComandi::Registra(QObject *finestra, const QString &tipo, const QString &comando,

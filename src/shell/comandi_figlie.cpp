@@ -87,6 +87,11 @@ const VoceInstradata Instradamento[] = {
     {"mnuStratoCan", Operazione::Funzioni2, "cancel"},
     {"mnuStratoUp", Operazione::Funzioni2, "up"},
     {"mnuStratoDown", Operazione::Funzioni2, "down"},
+    // The picture menu asks the active child, whichever window opened it.
+    {"mnuPopUpImageCar", Operazione::Funzioni, "image"},
+    {"mnuPopUpImageCan", Operazione::Funzioni, "imagedel"},
+    {"mnuPopUpImageCopy", Operazione::Funzioni, "imagecopy"},
+    {"mnuPopUpImagePaste", Operazione::Funzioni, "imagepaste"},
 };
 
 // The archive of each archive window kind.
@@ -190,6 +195,11 @@ void frmMain::MostraFinestraFiglia(const QString &tag, const QString &voce)
     sotto->widget()->setFocus();
 }
 
+void frmMain::MostraFinestraElaborati()
+{
+    MostraFinestraFiglia(QStringLiteral("TX"), voci_.value(QStringLiteral("mnuRelazioni"))->text());
+}
+
 void frmMain::CollegaComandiFiglie(QHash<QString, std::function<void()>> &propri)
 {
     for (const VoceInstradata &v : Instradamento) {
@@ -216,9 +226,7 @@ void frmMain::CollegaComandiFiglie(QHash<QString, std::function<void()>> &propri
     propri.insert(QStringLiteral("menu_fabbisogno"), [this] {
         MostraFinestraFiglia(QStringLiteral("dispersioni"), voci_.value(QStringLiteral("menu_fabbisogno"))->text());
     });
-    propri.insert(QStringLiteral("mnuRelazioni"), [this] {
-        MostraFinestraFiglia(QStringLiteral("TX"), voci_.value(QStringLiteral("mnuRelazioni"))->text());
-    });
+    propri.insert(QStringLiteral("mnuRelazioni"), [this] { MostraFinestraElaborati(); });
     propri.insert(QStringLiteral("menu_dispersioni"), [this] {
         MostraFinestraFiglia(QStringLiteral("Grafici"), voci_.value(QStringLiteral("menu_dispersioni"))->text());
     });

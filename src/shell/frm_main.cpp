@@ -234,14 +234,7 @@ void frmMain::RegistraComandi()
     });
 }
 
-void frmMain::ComandoAltrui(const QString &testo)
-{
-    QString voce = testo;
-    voce.remove(QLatin1Char('&'));
-    messaggi().Mostra(QStringLiteral("Il comando \"") + voce.trimmed() +
-                          QStringLiteral("\" non è ancora disponibile in questa versione del programma."),
-                      Pulsanti::Ok, Icona::Informazione, Titolo());
-}
+void frmMain::ComandoAltrui(const QString &testo) { AvvisaComandoNonDisponibile(testo); }
 
 bool frmMain::event(QEvent *evento)
 {

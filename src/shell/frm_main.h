@@ -99,6 +99,9 @@ public:
     QMdiSubWindow *AggiungiFiglio(QWidget *finestra);
     // Opens the child window of a kind by the show-or-restore rule.
     void MostraFinestraFiglia(const QString &tag, const QString &voce);
+    // The report window by that rule: made when missing, shown in front; only restored when
+    // minimised; left alone when maximised.
+    void MostraFinestraElaborati();
 
     // Edit menu, its Archivio and Strato submenus and the toolbar's Save, Print and Preview.
     void mnuEdit_Click();

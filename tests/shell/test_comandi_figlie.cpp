@@ -209,6 +209,39 @@ TEST_F(ProvaComandi, ArchivesOpenByTheShowOrRestoreRule)
     EXPECT_TRUE(registro->box.empty());
 }
 
+TEST_F(ProvaComandi, TheReportWindowIsMadeBroughtForwardOrOnlyRestored)
+{
+    int create = 0;
+    sottosistemi().finestreFiglie.insert(QStringLiteral("TX"), [this, &create] {
+        ++create;
+        return new FiglioRegistratore(QStringLiteral("TX"), &chiamate);
+    });
+    FiglioRegistratore *altra = Apri(QStringLiteral("Materiali"));
+    // Missing: made, in front.
+    f->MostraFinestraElaborati();
+    ASSERT_EQ(create, 1);
+    QMdiSubWindow *tx = f->mdiArea()->currentSubWindow();
+    ASSERT_TRUE(tx);
+    EXPECT_EQ(dynamic_cast<FinestraFiglia *>(tx->widget())->Tag(), QStringLiteral("TX"));
+    // Normal behind another: in front again, not made twice.
+    f->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(altra->parentWidget()));
+    f->MostraFinestraElaborati();
+    EXPECT_EQ(f->mdiArea()->currentSubWindow(), tx);
+    EXPECT_EQ(create, 1);
+    // Minimised: only restored.
+    tx->showMinimized();
+    f->MostraFinestraElaborati();
+    EXPECT_FALSE(tx->isMinimized());
+    EXPECT_FALSE(tx->isMaximized());
+    // Maximised: left as it is.
+    tx->showMaximized();
+    f->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(altra->parentWidget()));
+    f->MostraFinestraElaborati();
+    EXPECT_TRUE(tx->isMaximized());
+    EXPECT_EQ(create, 1);
+    EXPECT_TRUE(registro->box.empty());
+}
+
 TEST_F(ProvaComandi, ToolbarSaveDecidesByTheProjectsFlagNotItsCaption)
 {
     Esegui("menu_nuovo");

@@ -423,21 +423,13 @@ void FinestraDatiClimatici::CalcoloGradiGiorno()
     if (Controllore().NumeroRecord() == 0)
         return;
     ConfermaCaselle();
-    const RispostaDialogo r = fornitoreDialoghi().Mostra(
-        QStringLiteral("inboxs"),
-        {{QStringLiteral("titolo"), QStringLiteral("Calcolo dei gradi giorno.")},
-         {QStringLiteral("etichetta"),
-          QStringLiteral("Nome della località climatica più vicina in linea d'aria\r\n\r\nPer effettuare la ricerca "
-                         "esclusivamente per la parola inserita basta spuntare la casella \"corrispondenza esatta\".")},
-         {QStringLiteral("testo"), QString()},
-         {QStringLiteral("mostraCorrispondenza"), true},
-         {QStringLiteral("corrispondenzaEsatta"), false},
-         {QStringLiteral("immagine"), 20},
-         {QStringLiteral("lunghezzaMassima"), 0}});
-    const QString testo = r.confermata ? r.valori.value(QStringLiteral("testo")).toString().trimmed() : QString();
-    if (testo.isEmpty())
+    const std::optional<TestoCercato> cercato = ChiediComuneDaCercare(
+        QStringLiteral("Calcolo dei gradi giorno."),
+        QStringLiteral("Nome della località climatica più vicina in linea d'aria\r\n\r\nPer effettuare la ricerca "
+                       "esclusivamente per la parola inserita basta spuntare la casella \"corrispondenza esatta\"."));
+    if (!cercato)
         return;
-    const std::optional<RigaArchivio> rif = CercaRiferimento(testo, r.valori.value(QStringLiteral("corrispondenzaEsatta")).toBool());
+    const std::optional<RigaArchivio> rif = CercaRiferimento(cercato->testo, cercato->esatta);
     if (!rif || !ColonneRiferimento(*rif, {QStringLiteral("GradiGiorno"), QStringLiteral("PeriodoRiscaldamento"),
                                            QStringLiteral("Altitudine")}))
         return;

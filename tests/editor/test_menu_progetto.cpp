@@ -1,0 +1,136 @@
+// The project's pop-up menus inside the program: rows of the command table, shown in the Edit menu and
+// at the mouse, their opening rules on the main window's items, and their items by id.
+#include "editor/menu_progetto.h"
+
+#include "editor/progetto.h"
+#include "model/record_archivio.h"
+#include "model/stato_progetto.h"
+#include "platform/ui/c1_tab.h"
+
+#include "editor/progetto_prova.h"
+#include "shell/prova_finestra.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace {
+
+class MenuProgetto : public ProvaFinestra {
+protected:
+    void SetUp() override
+    {
+        ProvaFinestra::SetUp();
+        RegistraFinestraProgetto();
+        ASSERT_TRUE(Avvia());
+        Esegui("menu_nuovo");
+        w = dynamic_cast<progetto *>(&finestraProgetto());
+        ASSERT_NE(w, nullptr);
+        ImpostaMostraMenuProgetto([this](QMenu &m) {
+            mostrati << m.objectName();
+            for (QAction *a : m.actions())
+                abilitate.insert(a->objectName(), a->isEnabled());
+        });
+    }
+    void TearDown() override
+    {
+        ImpostaMostraMenuProgetto({});
+        DatiClimaticiAppunti = {};
+        ProgettoModificato = false;
+        if (QMdiArea *m = f ? f->mdiArea() : nullptr)
+            for (QMdiSubWindow *s : m->subWindowList())
+                delete s;
+        ProvaFinestra::TearDown();
+    }
+    progetto *w = nullptr;
+    QStringList mostrati;
+    QHash<QString, bool> abilitate;
+};
+
+TEST_F(MenuProgetto, TheFourProjectMenusAreEditSubmenusAndTheOthersHiddenMenus)
+{
+    QAction *edit = f->Voce(QStringLiteral("mnuEdit"));
+    ASSERT_TRUE(edit && edit->menu());
+    for (const char *nome : {"mnuPopUpStruttura", "mnuPopUpPonte", "mnuPopUpDatiCli", "mnuPopUpGeneratore"}) {
+        QAction *a = f->Voce(QString::fromLatin1(nome));
+        ASSERT_TRUE(a && a->menu()) << nome;
+        EXPECT_TRUE(edit->menu()->actions().contains(a)) << nome;
+        EXPECT_EQ(a->text(), QStringLiteral("Progetto"));
+    }
+    for (const char *nome : {"mnuPopUpStrutturaEdificio", "mnuPopUpPonteEdificio", "mnuPopUpZonaEdificio", "mnuPopUpImage"}) {
+        QAction *a = f->Voce(QString::fromLatin1(nome));
+        ASSERT_TRUE(a && a->menu()) << nome;
+        EXPECT_FALSE(a->isVisible()) << nome;
+    }
+    EXPECT_EQ(f->Voce(QStringLiteral("mnuPopUpImage"))->text(), QStringLiteral("PopUpImage"));
+    EXPECT_EQ(f->Voce(QStringLiteral("mnuPopUpDatiCliPreleva"))->text(), QStringLiteral("Preleva dati climatici dall'archivio "));
+    EXPECT_EQ(VociMenuProgetto().size(), 6 + 6 + 5 + 4 + 4 + 4 + 3);
+
+    // The climate submenu shows in the Edit menu while the locality page does.
+    w->AttivaNodo(QStringLiteral("EdificioLocalitàGeografici"));
+    EXPECT_TRUE(f->Voce(QStringLiteral("mnuPopUpDatiCli"))->isVisible());
+    EXPECT_FALSE(f->Voce(QStringLiteral("mnuPopUpStruttura"))->isVisible());
+}
+
+TEST_F(MenuProgetto, APopUpRunsItsOpeningRuleOnTheMainWindowsItems)
+{
+    DatiProgetto.DatiClimatici.comune.clear();
+    ApriMenuProgetto(*w, QStringLiteral("mnuPopUpDatiCli"));
+    ASSERT_EQ(mostrati, QStringList{QStringLiteral("mnuPopUpDatiCli")});
+    EXPECT_FALSE(abilitate.value(QStringLiteral("mnuPopUpDatiCliPaste")));
+    EXPECT_FALSE(abilitate.value(QStringLiteral("mnuPopUpDatiCliCancella")));
+    EXPECT_TRUE(abilitate.value(QStringLiteral("mnuPopUpDatiCliRicerca")));
+    // After the climate archive copied a record.
+    DatiClimaticiAppunti.ID = 3;
+    ApriMenuProgetto(*w, QStringLiteral("mnuPopUpDatiCli"));
+    EXPECT_TRUE(abilitate.value(QStringLiteral("mnuPopUpDatiCliPaste")));
+    // The same rule runs when the Edit submenu opens.
+    DatiClimaticiAppunti.ID = 0;
+    emit f->Voce(QStringLiteral("mnuPopUpDatiCli"))->menu()->aboutToShow();
+    EXPECT_FALSE(f->Voce(QStringLiteral("mnuPopUpDatiCliPaste"))->isEnabled());
+
+    // Text but no picture on the clipboard.
+    QGuiApplication::clipboard()->setText(QStringLiteral("testo"));
+    ApriMenuProgetto(*w, QStringLiteral("mnuPopUpImage"));
+    EXPECT_FALSE(abilitate.value(QStringLiteral("mnuPopUpImagePaste")));
+    QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
+    ApriMenuProgetto(*w, QStringLiteral("mnuPopUpImage"));
+    EXPECT_TRUE(abilitate.value(QStringLiteral("mnuPopUpImagePaste")));
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST_F(MenuProgetto, ItemsRunTheirRegisteredActionOrSayTheyAreNotAvailable)
+{
+    // Nobody filled this one yet.
+    RegistraAzioneMenuProgetto(QStringLiteral("mnuPopUpStrutturaNuova"), {});
+    registro->box.clear();
+    Esegui("mnuPopUpStrutturaNuova");
+    ASSERT_EQ(registro->box.size(), 1u);
+    EXPECT_EQ(registro->box[0].testo,
+              QStringLiteral("Il comando \"Nuova struttura edilizia\" non è ancora disponibile in questa versione del programma."));
+
+    // One line fills it, and the window it runs on is the project window.
+    progetto *ricevuta = nullptr;
+    RegistraAzioneMenuProgetto(QStringLiteral("mnuPopUpStrutturaNuova"), [&](progetto &p) { ricevuta = &p; });
+    Esegui("mnuPopUpStrutturaNuova");
+    EXPECT_EQ(ricevuta, w);
+    EXPECT_EQ(registro->box.size(), 1u);
+    RegistraAzioneMenuProgetto(QStringLiteral("mnuPopUpStrutturaNuova"), {});
+
+    // The copy items only note the element.
+    StrutturaDisperdenteCorrente = 7;
+    PonteDisperdenteCorrente = 4;
+    ZonaTermicaCorrente = 2;
+    Esegui("mnuPopUpStrutturaEdificioCopia");
+    Esegui("mnuPopUpPonteEdificioCopia");
+    Esegui("mnuPopUpZonaCopia");
+    EXPECT_EQ(StrutturaDisperdenteCopiata, 7);
+    EXPECT_EQ(PonteDisperdenteCopiato, 4);
+    EXPECT_EQ(ZonaTermicaCopiata, 2);
+    EXPECT_EQ(registro->box.size(), 1u);
+}
+
+} // namespace
