@@ -68,6 +68,14 @@ void AggiornaArchivioAperto(progetto &p, const QString &tag)
     }
 }
 
+// The list's card tab is offered while the selected slot holds a type, as a row change offers it, so a
+// type just made, pasted or taken can be seen.
+void OffriScheda(progetto &p, const char *schede, bool usato)
+{
+    if (C1Tab *t = p.Schede(QString::fromLatin1(schede)))
+        t->SetCaption(usato ? QStringLiteral("Elenco|Scheda") : QStringLiteral("Elenco"));
+}
+
 // The bridge picture in the square of the card's box.
 void MostraImmaginePonte(progetto &p, int n)
 {
@@ -334,6 +342,9 @@ void AggiornaSchedaMateriale(progetto &p)
 
 void MostraStrutturaSelezionata(progetto &p)
 {
+    OffriScheda(p, "C1Tab1(0)",
+                SlotStruttura(p.StrutturaSelezionata) &&
+                    StruttureEdilizieTipo[static_cast<std::size_t>(p.StrutturaSelezionata)].usato == QLatin1String("S"));
     const ServiziPagineProgetto &s = serviziPagineProgetto();
     if (s.MostraStrutturaEdiliziaTipo) {
         s.MostraStrutturaEdiliziaTipo();
@@ -351,6 +362,8 @@ void MostraStrutturaSelezionata(progetto &p)
 
 void MostraPonteSelezionato(progetto &p)
 {
+    OffriScheda(p, "C1Tab1(1)", SlotPonte(p.PonteSelezionato) &&
+                                      PontiTermiciTipo[static_cast<std::size_t>(p.PonteSelezionato)].usato == QLatin1String("S"));
     p.RiempiCaselle(CasellePonteTipo());
     MostraImmaginePonte(p, p.PonteSelezionato);
 }

@@ -1,6 +1,9 @@
 #include "editor/menu_progetto.h"
 
+#include "editor/fogli_proprieta.h"
+#include "editor/libreria_tipi.h"
 #include "editor/progetto.h"
+#include "editor/ui/pagina_struttura.h"
 #include "model/regole_menu_progetto.h"
 #include "model/messaggi.h"
 #include "model/stato_progetto.h"
@@ -75,14 +78,26 @@ QMenu *MenuPrincipale(const QWidget *w, const QString &menu)
     return a ? a->menu() : nullptr;
 }
 
-// The copy items only note the element; the paste operations read it.
-void RegistraCopie()
+// The items whose operations other parts of the window bring: the library of structure and bridge
+// types, its archive searches, and the zone and element sheets (the copy items only note the element,
+// the paste operations read it).
+void RegistraVociAltreParti()
 {
-    RegistraAzioneMenuProgetto(QStringLiteral("mnuPopUpZonaCopia"), [](progetto &) { ZonaTermicaCopiata = ZonaTermicaCorrente; });
-    RegistraAzioneMenuProgetto(QStringLiteral("mnuPopUpStrutturaEdificioCopia"),
-                               [](progetto &) { StrutturaDisperdenteCopiata = StrutturaDisperdenteCorrente; });
-    RegistraAzioneMenuProgetto(QStringLiteral("mnuPopUpPonteEdificioCopia"),
-                               [](progetto &) { PonteDisperdenteCopiato = PonteDisperdenteCorrente; });
+    for (const char *id : {"mnuPopUpStrutturaNuova", "mnuPopUpStrutturaPreleva", "mnuPopUpStrutturaPaste",
+                           "mnuPopUpStrutturaCancella", "mnuPopUpStrutturaUpdateDB", "mnuPopUpPonteNuovo",
+                           "mnuPopUpPontePreleva", "mnuPopUpPontePaste", "mnuPopUpPonteCancella",
+                           "mnuPopUpPonteUpdateDB"})
+        RegistraAzioneMenuProgetto(QString::fromLatin1(id), libreria::ComandoVoce(QString::fromLatin1(id)));
+    RegistraAzioneMenuProgetto(QStringLiteral("mnuPopUpStrutturaRicerca"), [](progetto &p) {
+        if (PaginaStruttura *s = PaginaStrutturaDi(p))
+            s->RicercaStruttura();
+    });
+    RegistraAzioneMenuProgetto(QStringLiteral("mnuPopUpPonteRicerca"), [](progetto &p) {
+        if (PaginaStruttura *s = PaginaStrutturaDi(p))
+            s->RicercaPonte();
+    });
+    for (const VoceMenuFoglio &v : VociMenuFogli)
+        RegistraAzioneMenuProgetto(QString::fromLatin1(v.id), [esegui = v.esegui](progetto &) { esegui(); });
 }
 
 } // namespace
@@ -108,7 +123,7 @@ QStringList VociMenuProgetto()
 
 void RegistraComandiMenuProgetto()
 {
-    RegistraCopie();
+    RegistraVociAltreParti();
     // The main window's kind: the items reach the project window whichever child is active.
     for (const QString &id : VociMenuProgetto())
         instradatore().Registra(nullptr, QString::fromLatin1(TipoPrincipale), id, [id] {

@@ -4,6 +4,8 @@
 // every rule here with a page of their own.
 #pragma once
 
+#include "model/libreria_tipi.h"
+
 #include "model/libreria.h"
 
 #include <QImage>
@@ -34,8 +36,10 @@ struct SchedaStrato {
 // State of the layer editor over the shown type.
 struct EditorStrati {
     int struttura = 0;                 // the type these layers belong to (the one last shown)
-    int numstrati_struttura_corrente = 0;
-    int strato_corrente = -1;          // 1..n; -1 when the list has no current row
+    // The layer count and the current layer (1..n; -1 when the list has no current row) are the
+    // library's own, so its layer list and this editor see one state.
+    int &numstrati_struttura_corrente = ::numstrati_struttura_corrente;
+    int &strato_corrente = ::strato_corrente;
     Strato StratoSalvato;              // the current layer as it was last shown ("cancel")
     SchedaStrato scheda;
 };

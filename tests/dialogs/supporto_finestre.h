@@ -2,6 +2,8 @@
 // photographing a window into the build folder, acting on a modal dialog once it is shown.
 #pragma once
 
+#include "common/quando_aperto.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -41,19 +43,4 @@ inline void Scatta(QWidget &w, const QString &nome)
     QApplication::processEvents();
     const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/dialogo_") + nome + QStringLiteral(".png");
     EXPECT_TRUE(w.grab().save(file)) << file.toStdString();
-}
-
-// Runs `azione` on the modal dialog as soon as it is shown.
-inline void QuandoAperto(std::function<void(QWidget *)> azione)
-{
-    auto *t = new QTimer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, azione] {
-        if (QWidget *w = QApplication::activeModalWidget()) {
-            t->stop();
-            t->deleteLater();
-            azione(w);
-        }
-    });
-    t->start();
 }

@@ -1,5 +1,6 @@
 // The project's pop-up menus inside the program: rows of the command table, shown in the Edit menu and
 // at the mouse, their opening rules on the main window's items, and their items by id.
+#include "editor/libreria_tipi.h"
 #include "editor/menu_progetto.h"
 
 #include "editor/progetto.h"
@@ -118,7 +119,8 @@ TEST_F(MenuProgetto, ItemsRunTheirRegisteredActionOrSayTheyAreNotAvailable)
     Esegui("mnuPopUpStrutturaNuova");
     EXPECT_EQ(ricevuta, w);
     EXPECT_EQ(registro->box.size(), 1u);
-    RegistraAzioneMenuProgetto(QStringLiteral("mnuPopUpStrutturaNuova"), {});
+    RegistraAzioneMenuProgetto(QStringLiteral("mnuPopUpStrutturaNuova"),
+                               libreria::ComandoVoce(QStringLiteral("mnuPopUpStrutturaNuova")));
 
     // The copy items only note the element.
     StrutturaDisperdenteCorrente = 7;
@@ -131,6 +133,12 @@ TEST_F(MenuProgetto, ItemsRunTheirRegisteredActionOrSayTheyAreNotAvailable)
     EXPECT_EQ(PonteDisperdenteCopiato, 4);
     EXPECT_EQ(ZonaTermicaCopiata, 2);
     EXPECT_EQ(registro->box.size(), 1u);
+
+    // The items of the library, its archive searches and the sheets are filled at start-up.
+    for (const char *id : {"mnuPopUpPonteUpdateDB", "mnuPopUpStrutturaRicerca", "mnuPopUpPonteRicerca",
+                           "mnuPopUpStrutturaEdificioInserisci", "mnuPopUpPonteEdificioCancella", "mnuPopUpZonaIncolla"})
+        EXPECT_TRUE(AzioneMenuProgettoRegistrata(QString::fromLatin1(id))) << id;
+    EXPECT_FALSE(AzioneMenuProgettoRegistrata(QStringLiteral("mnuPopUpGeneratoreRicerca")));
 }
 
 } // namespace

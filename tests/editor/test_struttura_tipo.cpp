@@ -83,7 +83,12 @@ protected:
         t.tipos = QStringLiteral("O");
         t.resistenza_termica_sup_interna = 0.13f;
         t.resistenza_termica_sup_esterna = 0.04f;
-        StatoEditorStrati() = EditorStrati{};
+        EditorStrati &e = StatoEditorStrati();
+        e.struttura = 0;
+        e.numstrati_struttura_corrente = 0;
+        e.strato_corrente = -1;
+        e.StratoSalvato = Strato{};
+        e.scheda = SchedaStrato{};
         ProgettoModificato = false;
     }
     void TearDown() override
