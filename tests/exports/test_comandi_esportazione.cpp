@@ -10,6 +10,7 @@
 #include "dialogs/fornitore_dialoghi.h"
 #include "exports/cened/dialogo_cened.h"
 #include "exports/comandi/comandi_esportazione.h"
+#include "exports/ui/frm_xml_regioni.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
@@ -55,6 +56,8 @@ class Comandi : public testing::Test {
 protected:
     void SetUp() override
     {
+        // The regional dialogs through the provider, as the program installs them.
+        InstallaDialoghiEsportazione();
         impostazioniPrima_ = Impostazioni;
         titoloPrima_ = TitoloProgetto;
         DatiProgetto = TipoDatiProgetto{};

@@ -3,7 +3,6 @@
 #include "exports/comandi/comandi_esportazione.h"
 
 #include "archive_db/base_dati.h"
-#include "dialogs/fornitore_dialoghi.h"
 #include "exports/ape2015/ape2015.h"
 #include "exports/cened/cened1.h"
 #include "exports/cened/cened2.h"
@@ -106,16 +105,22 @@ EsitoEsportazione ScrittoreReale(ScrittoreEsportazione s, const QString &percors
     return EsitoEsportazione::NonRiuscito(QStringLiteral("Formato di esportazione sconosciuto."));
 }
 
+DialoghiEsportazione &Dialoghi()
+{
+    static DialoghiEsportazione d;
+    return d;
+}
+
 AgganciEsportazione AgganciPredefiniti()
 {
     AgganciEsportazione a;
     a.scegliRegione = [] {
-        const RispostaDialogo r = fornitoreDialoghi().Mostra(QStringLiteral("frmXMLRegioni"), {});
-        AgganciEsportazione::Scelta s;
-        s.confermata = r.confermata;
-        s.regione = r.valori.value(QStringLiteral("RegioneEsportazione")).toString();
-        s.versioneEstesa = r.valori.value(QStringLiteral("VersioneEstesa5")).toBool();
-        return s;
+        const DialoghiEsportazione &d = Dialoghi();
+        return d.scegliRegione ? d.scegliRegione() : AgganciEsportazione::Scelta{};
+    };
+    a.conferma = [](const QString &nome) {
+        const DialoghiEsportazione &d = Dialoghi();
+        return d.conferma && d.conferma(nome);
     };
     a.scegliFile = [](const RichiestaFile &) { return QString(); };
     a.regioneProvincia = [](const QString &sigla) { return LeggiRegioneProvincia(sigla); };
@@ -321,12 +326,14 @@ QString CartellaFile(const QString &percorso) { return QDir::toNativeSeparators(
 AgganciEsportazione &agganciEsportazione() { return Agganci; }
 void RipristinaAgganciEsportazione() { Agganci = AgganciPredefiniti(); }
 
+void ImpostaDialoghiEsportazione(DialoghiEsportazione d) { Dialoghi() = std::move(d); }
+
 bool EseguiComandoEsportazione(const ComandoEsportazione &c)
 {
     const bool cened = c.scrittore == S::Cened;
     if (cened || c.scrittore == S::SACE) {
         const QString nome = cened ? QStringLiteral("frmMsgBoxCened") : QStringLiteral("frmMsgBoxSACE2016");
-        if (!fornitoreDialoghi().Mostra(nome, {}).confermata)
+        if (!Agganci.conferma || !Agganci.conferma(nome))
             return false;
     }
     const QString percorso = ChiediFile(QString::fromUtf8(c.titolo), cened, FiltriXML, Impostazioni.SaveXMLDir, QStringLiteral("xml"));

@@ -95,6 +95,8 @@ struct AgganciEsportazione {
     std::function<QString(const RichiestaFile &)> scegliFile;
     // The region of a province (the archive's by default).
     std::function<QString(const QString &sigla)> regioneProvincia;
+    // A regional dialog shown by name before its file dialog: true when the user confirmed it.
+    std::function<bool(const QString &nome)> conferma;
     // A writer with the chosen path, its argument (the region word, the ITACA kind as text) and the
     // options; the CENED one reads VersioneCened.
     std::function<EsitoEsportazione(ScrittoreEsportazione, const QString &percorso, const QString &argomento,
@@ -104,6 +106,16 @@ struct AgganciEsportazione {
 AgganciEsportazione &agganciEsportazione();
 // Puts back the defaults.
 void RipristinaAgganciEsportazione();
+
+// The dialogs the commands ask, which the windows' floor installs once (exports/ui): the region
+// chooser, and the confirmation of a regional dialog by name ("frmMsgBoxCened", "frmMsgBoxSACE2016").
+// The defaults of the hooks reach them; while none is installed the chooser and the dialogs answer as
+// cancelled.
+struct DialoghiEsportazione {
+    std::function<AgganciEsportazione::Scelta()> scegliRegione;
+    std::function<bool(const QString &nome)> conferma;
+};
+void ImpostaDialoghiEsportazione(DialoghiEsportazione d);
 
 // Click of "Esporta file per le Regioni...": the chooser, the checks, the region's command and the
 // message that says what happened.

@@ -135,6 +135,22 @@ void frmXMLRegioni::closeEvent(QCloseEvent *e)
     QDialog::done(QDialog::Rejected);
 }
 
+void InstallaDialoghiEsportazione()
+{
+    DialoghiEsportazione d;
+    d.scegliRegione = [] {
+        const RispostaDialogo r = fornitoreDialoghi().Mostra(QStringLiteral("frmXMLRegioni"), {});
+        AgganciEsportazione::Scelta s;
+        s.confermata = r.confermata;
+        s.regione = r.valori.value(QStringLiteral("RegioneEsportazione")).toString();
+        s.versioneEstesa = r.valori.value(QStringLiteral("VersioneEstesa5")).toBool();
+        return s;
+    };
+    d.conferma = [](const QString &nome) { return fornitoreDialoghi().Mostra(nome, {}).confermata; };
+    ImpostaDialoghiEsportazione(std::move(d));
+    RipristinaAgganciEsportazione();
+}
+
 void RegistraComandiEsportazione(QWidget *principale)
 {
     RegistraDialogo(QStringLiteral("frmXMLRegioni"), [](const QVariantMap &) {
@@ -155,6 +171,7 @@ void RegistraComandiEsportazione(QWidget *principale)
         r.confermata = EsitoDialogo == QLatin1String("ok");
         return r;
     });
+    InstallaDialoghiEsportazione();
     agganciEsportazione().scegliFile = [padre = QPointer<QWidget>(principale)](const RichiestaFile &r) {
         return MostraDialogoFile(padre, true, r.titolo, r.filtri, r.cartella, r.nome, 1, true).percorso;
     };

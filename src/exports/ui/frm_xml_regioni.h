@@ -41,3 +41,5 @@ private:
 // `principale`.
 class QWidget;
 void RegistraComandiEsportazione(QWidget *principale);
+// The region chooser and the regional dialogs reached through the dialog provider, for the commands.
+void InstallaDialoghiEsportazione();
