@@ -8,6 +8,7 @@
 #include "archive_db/schema_archivio.h"
 #include "dialogs/dialoghi_serramenti.h"
 #include "dialogs/fornitore_dialoghi.h"
+#include "dialogs/ui/finestre_serramenti.h"
 #include "model/input.h"
 #include "model/legami.h"
 #include "model/nuovo_progetto.h"
@@ -20,12 +21,16 @@
 #include "project_file/scrittura.h"
 
 #include "common/locale_prova.h"
+#include "common/quando_aperto.h"
 #include "common/registro_messaggi.h"
 #include "common/stampa_qstring.h"
 #include "editor/struttura_tipo_prova.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -549,6 +554,44 @@ TEST_F(StrutturaTipoProva, TheSingleAndTheDoubleWindow)
     t.trasmittanza = 0.9f;
     AggiornaTrasmittanzaSerramento(Slot);
     EXPECT_FLOAT_EQ(t.trasmittanza, 0.9f);
+}
+
+// The glazing row of the window grid through the real glazing dialog: the window's own codes are the
+// dialog's remembered choices, and what the user picks comes back into the window.
+TEST_F(StrutturaTipoProva, TheGlazingRowThroughTheRealDialog)
+{
+    LocaleProva l("it_IT.UTF-8");
+    RilevaSeparatori();
+    RegistraDialoghiSerramenti();
+    // The other tests of the grid count on these dialogs not being registered.
+    struct Togli {
+        ~Togli()
+        {
+            for (const char *n : {"angolo", "frmAngoloOrizz", "frmAngoloVert", "trasmsol", "tapparelle", "infisso",
+                                  "frmInputVetrata", "gas", "telai", "vetro_trasm_lin", "vetrate", "apporti",
+                                  "tapparelle2"})
+                RegistraDialogo(QString::fromLatin1(n), {});
+            SceltaTipoVetrata = SceltaTipoEmissivita = SceltaTipoDimensioni = SceltaTipoGas = SceltaTipoTelaio = -1;
+        }
+    } togli;
+    StrutturaEdiliziaTipo &t = Tipo();
+    t.tipos = QStringLiteral("V");
+    t.nserr = 0;
+    Serramento &w = t.Serramenti[1];
+    w.trasmittanza_vetrata = 0;
+    w.tipo_vetrata = 0, w.tipo_emiss = 1, w.tipo_dimensioni = 2, w.tipo_gas = 1;
+    QuandoAperto([](QWidget *d) {
+        // Ug 0 takes the table value of the window's choices: double glazing, 4-20-4, air.
+        auto *testo = d->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        ASSERT_TRUE(testo);
+        EXPECT_EQ(testo->text(), QStringLiteral("1,800"));
+        emit d->findChild<QComboBox *>(QStringLiteral("Combo4"))->activated(3);
+        d->findChild<QPushButton *>(QStringLiteral("Ok"))->click();
+    });
+    EXPECT_TRUE(PremiGrigliaSerramenti(Slot, 2, 1).memorizzato);
+    EXPECT_FLOAT_EQ(w.trasmittanza_vetrata, 2.4f);
+    EXPECT_EQ(w.tipo_gas, 3);
+    EXPECT_EQ(w.tipo_dimensioni, 2);
 }
 
 TEST_F(StrutturaTipoProva, TheWindowGridByCell)
