@@ -115,6 +115,34 @@ std::optional<QDate> LeggiData(const QString &sezione, const QString &chiave)
     return std::nullopt;
 }
 
+// The daily hours as the date value whose day count they are. Whole hours are a plain date, as they
+// always were; a fraction of an hour (24,4 typed in the periods grid) is the time of that day, so it is
+// read back whole at the next start instead of being cut to the hour.
+QString TestoOre(double ore)
+{
+    const double giorni = std::floor(ore);
+    const qint64 ms = qint64(std::llround((ore - giorni) * 86400000.0));
+    const QDate data = GiornoZero.addDays(qint64(giorni));
+    if (ms == 0)
+        return TestoData(data);
+    if (ms >= 86400000)
+        return TestoData(data.addDays(1));
+    return QDateTime(data, QTime::fromMSecsSinceStartOfDay(int(ms))).toString(Qt::ISODateWithMs);
+}
+
+std::optional<double> LeggiOre(const QString &chiave)
+{
+    const QString t = Leggi(Periodi, chiave, QString()).trimmed();
+    if (t.contains(QLatin1Char('T'))) {
+        const QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);
+        if (dt.isValid())
+            return double(GiornoZero.daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+    }
+    if (const auto d = LeggiData(Periodi, chiave))
+        return double(GiornoZero.daysTo(*d));
+    return std::nullopt;
+}
+
 // A secret of the secrets file; a value still written in the clear in the settings file (by hand, or
 // by an older copy of the program) is taken as it is and moves to the secrets file at the next save.
 QString LeggiProtetto(const QString &sezione, const QString &chiave, const QString &predefinito)
@@ -317,8 +345,8 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
                                         *variabiliPredefinite[i]);
 
     for (int z = 1; z <= 6; ++z) {
-        if (const auto ore = LeggiData(Periodi, QStringLiteral("Periodi1%1").arg(z)))
-            p.Periodi[z].ore = double(GiornoZero.daysTo(*ore));
+        if (const auto ore = LeggiOre(QStringLiteral("Periodi1%1").arg(z)))
+            p.Periodi[z].ore = *ore;
     }
     bool dateValide = true;
     for (int z = 1; z <= 6; ++z) {
@@ -469,7 +497,7 @@ bool SalvaImpostazioni()
 
     CalcolaGiorniRiscaldamento(p);
     for (int z = 1; z <= 6; ++z)
-        Scrivi(Periodi, QStringLiteral("Periodi1%1").arg(z), TestoData(GiornoZero.addDays(qint64(p.Periodi[z].ore))));
+        Scrivi(Periodi, QStringLiteral("Periodi1%1").arg(z), TestoOre(p.Periodi[z].ore));
     for (int z = 1; z <= 6; ++z)
         Scrivi(Periodi, QStringLiteral("Periodi2%1").arg(z), TestoData(p.Periodi[z].inizio));
     for (int z = 1; z <= 6; ++z)

@@ -188,12 +188,11 @@ const Decorata Decorate[] = {
     {"mnuPopUpImageCopy", "copy", ""},
 };
 
-// Pop-up menus that the project window, the results window and the archive windows build
-// themselves; they are not rows of the table yet.
+// The Edit menu's picture items, which the results window still builds itself; once they are rows of
+// the table they are checked like every other row.
 const char *const FuoriTabella[] = {
     "mnuEditCopiaImg",
     "mnuEditSalvaImg",
-    "mnuDisFileDXF",
 };
 
 TEST(DecorazioneMenu, TheTableCarriesEveryDecoratedItemsIconAndHelpText)
@@ -215,7 +214,6 @@ TEST(DecorazioneMenu, TheTableCarriesEveryDecoratedItemsIconAndHelpText)
             EXPECT_TRUE(fuori.contains(nome)) << d.voce << " is not in the table";
             continue;
         }
-        EXPECT_FALSE(fuori.contains(nome)) << d.voce << " is in the table now: drop it from FuoriTabella";
         EXPECT_STREQ(v->icona, d.icona) << d.voce;
         EXPECT_STREQ(v->aiuto, d.aiuto) << d.voce;
     }

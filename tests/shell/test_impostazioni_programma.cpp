@@ -48,6 +48,7 @@ ImpostazioniProgramma Valori()
     p.um_int_sum = 60, p.um_est_sum = 65;
     for (int z = 1; z <= 6; ++z)
         p.Periodi[z] = {double(z + 1), QDate(2026, 10, z), QDate(2027, 4, 10 + z)};
+    p.Periodi[2].ore = 24.4;   // typed "24,4" in the periods grid
     p.GiorniRiscaldamento = {0, 193, 193, 193, 193, 193, 193};
     for (int i = 0; i < 8; ++i) {
         p.TabellaPrestazioneEnergetica1[std::size_t(i)] = 10.5f * float(i + 1);
@@ -159,6 +160,10 @@ TEST_F(ProvaImpostazioni, EveryKeyRoundTripsUnderBothLocalesAndAcrossThem)
         EXPECT_FLOAT_EQ(Impostazioni.te, -5.25f);
         EXPECT_EQ(Impostazioni.Periodi[3].inizio, QDate(2026, 10, 3));
         EXPECT_EQ(Impostazioni.Periodi[3].ore, 4);
+        // Hours are date values: whole ones a plain date, a fraction the time of that day.
+        EXPECT_EQ(LeggiImpostazione("Periodi", "Periodi13"), "1900-01-03");
+        EXPECT_EQ(LeggiImpostazione("Periodi", "Periodi12"), "1900-01-23T09:36:00.000");
+        EXPECT_DOUBLE_EQ(Impostazioni.Periodi[2].ore, 24.4);
         EXPECT_TRUE(OrigineDati == origine);
         EXPECT_FLOAT_EQ(TrasmTermVetri[6], 7.25f);
         EXPECT_FLOAT_EQ(TrasmTermStruOrizOpache2[1], 1.75f);

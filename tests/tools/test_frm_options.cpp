@@ -9,6 +9,7 @@
 #include "dialogs/fornitore_dialoghi.h"
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "platform/controllo_testo.h"
+#include "servizi_finestre/finestra_figlia.h"
 #include "servizi_finestre/finestra_principale.h"
 #include "model/input.h"
 #include "model/stato_progetto.h"
@@ -19,6 +20,7 @@
 #include "tools/ui/frm_options.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -412,6 +414,40 @@ TEST_P(ProvaOpzioni, TheDevelopmentArchiveButtonOnlyInDeveloperMode)
     EXPECT_EQ(f.Text1[20]->text(), PercorsoArchivioPredefinito());
 }
 
+// A frame of child windows standing in for the main window.
+class Principale final : public QMainWindow, public FinestraPrincipale {
+public:
+    Principale() : mdi_(new QMdiArea(this)) { setCentralWidget(mdi_); }
+    QWidget *Finestra() override { return this; }
+    QAction *Voce(const QString &) const override { return nullptr; }
+    QAction *Pulsante(const QString &) const override { return nullptr; }
+    QMdiArea *mdiArea() const override { return mdi_; }
+    QMenuBar *BarraMenuPrincipale() override { return menuBar(); }
+    QStatusBar *BarraStatoPrincipale() override { return statusBar(); }
+    DisegniProgetto *Disegni() const override { return nullptr; }
+
+private:
+    QMdiArea *mdi_;
+};
+
+// A child window of a given kind that records its closing.
+class Figlia final : public QWidget, public FinestraFiglia {
+public:
+    explicit Figlia(QString tag) : tag_(std::move(tag)) {}
+    QString Tag() const override { return tag_; }
+    bool chiusa = false;
+
+protected:
+    void closeEvent(QCloseEvent *e) override
+    {
+        chiusa = true;
+        QWidget::closeEvent(e);
+    }
+
+private:
+    QString tag_;
+};
+
 TEST_P(ProvaOpzioni, ANewArchiveFileReopensTheArchiveOnIt)
 {
     ASSERT_TRUE(ApriBaseDati());
@@ -427,6 +463,32 @@ TEST_P(ProvaOpzioni, ANewArchiveFileReopensTheArchiveOnIt)
     EXPECT_EQ(OrigineDati.DatabaseName, nuovo);
     EXPECT_EQ(PercorsoArchivioAperto(), QFileInfo(nuovo).absoluteFilePath());
     EXPECT_TRUE(QFile::exists(nuovo));
+}
+
+TEST_P(ProvaOpzioni, ANewArchiveFileClosesTheArchiveWindowsOnly)
+{
+    ASSERT_TRUE(ApriBaseDati());
+    Principale m;
+    auto *materiali = new Figlia(QStringLiteral("Materiali"));
+    auto *progetto = new Figlia(QStringLiteral("Progetto"));
+    for (QWidget *w : {static_cast<QWidget *>(materiali), static_cast<QWidget *>(progetto)})
+        m.mdiArea()->addSubWindow(w)->setAttribute(Qt::WA_DeleteOnClose, false);
+    m.show();
+    {
+        // The same path with blanks around it is no change.
+        frmOptions f(&m);
+        f.Text1[20]->setText(QStringLiteral("  ") + OrigineDati.DatabaseName + QStringLiteral(" "));
+        f.cmdOK_Click();
+    }
+    EXPECT_FALSE(materiali->chiusa);
+    {
+        frmOptions f(&m);
+        f.Text1[20]->setText(cartella.filePath(QStringLiteral("nuovo.db")));
+        f.cmdOK_Click();
+    }
+    EXPECT_TRUE(materiali->chiusa);
+    EXPECT_FALSE(progetto->chiusa);
+    EXPECT_EQ(PercorsoArchivioAperto(), QFileInfo(cartella.filePath(QStringLiteral("nuovo.db"))).absoluteFilePath());
 }
 
 TEST_P(ProvaOpzioni, AServerThatCannotBeReachedLeavesTheArchiveAsItWas)
@@ -468,22 +530,6 @@ TEST_P(ProvaOpzioni, APasswordTypedReplacesTheStoredOneInTheSecretsFileOnly)
     frmOptions g;
     EXPECT_TRUE(g.Text1[12]->text().isEmpty());
 }
-
-// A frame of child windows standing in for the main window.
-class Principale final : public QMainWindow, public FinestraPrincipale {
-public:
-    Principale() : mdi_(new QMdiArea(this)) { setCentralWidget(mdi_); }
-    QWidget *Finestra() override { return this; }
-    QAction *Voce(const QString &) const override { return nullptr; }
-    QAction *Pulsante(const QString &) const override { return nullptr; }
-    QMdiArea *mdiArea() const override { return mdi_; }
-    QMenuBar *BarraMenuPrincipale() override { return menuBar(); }
-    QStatusBar *BarraStatoPrincipale() override { return statusBar(); }
-    DisegniProgetto *Disegni() const override { return nullptr; }
-
-private:
-    QMdiArea *mdi_;
-};
 
 TEST_P(ProvaOpzioni, OKAsksBeforeClosingAChangedReportDocument)
 {
