@@ -129,7 +129,7 @@ bool ScriviFileRisultatiDebug(const QString &cartella, const QString &u_misura)
     if (f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size() && ConfermaFile(f))
         return true;
     messaggi().Mostra(QStringLiteral("Errore nel salvataggio del file con i risultati in modalità debug. "
-                                     "Probabilmente è aperto in un altro programma. Chiudere e ripetere il calcolo."),
+                                     "Probabilmente è aperto in un altro programma. Chiuderlo e ripetere il calcolo."),
                       Pulsanti::Ok, Icona::Critico, QStringLiteral("Rododiz Ovuvidedivez 10"));
     return false;
 }

@@ -131,7 +131,7 @@ TEST_P(DumpSviluppatore, AFolderThatCannotBeWrittenGivesTheMessageAndTheSameResu
     ASSERT_EQ(registro.box.size(), 1u);
     EXPECT_EQ(registro.box[0].testo,
               QStringLiteral("Errore nel salvataggio del file con i risultati in modalità debug. Probabilmente è "
-                             "aperto in un altro programma. Chiudere e ripetere il calcolo."));
+                             "aperto in un altro programma. Chiuderlo e ripetere il calcolo."));
     EXPECT_EQ(registro.box[0].icona, Icona::Critico);
     EXPECT_EQ(QH_nd_Mese[1], prima);
 }
