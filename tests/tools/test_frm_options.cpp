@@ -2,11 +2,13 @@
 // by Annulla, the defaults, the hatch pictures, the periods through the input box, the archive page
 // with its password and a source that cannot be opened, and a picture of each page.
 #include "common/locale_prova.h"
+#include "common/quando_aperto.h"
 #include "common/registro_messaggi.h"
 
 #include "archive_db/base_dati.h"
 #include "archive_db/retini.h"
 #include "dialogs/fornitore_dialoghi.h"
+#include "engine/passi_calcolo.h"
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "platform/controllo_testo.h"
 #include "servizi_finestre/finestra_figlia.h"
@@ -18,7 +20,10 @@
 #include "platform/ui/flex_grid.h"
 #include "servizi_finestre/frm_msg_box.h"
 #include "tools/ui/frm_options.h"
+#include "tools/ui/registra_strumenti.h"
+#include "servizi_finestre/variabili_avvio.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -567,6 +572,30 @@ TEST_P(ProvaOpzioni, OKAsksBeforeClosingAChangedReportDocument)
     }
     EXPECT_EQ(registro.box.size(), 2u);
     EXPECT_FALSE(s->isVisible());
+}
+
+TEST_P(ProvaOpzioni, TheReportWindowsItemOpensTheDialogByItsCommand)
+{
+    Principale m;
+    RegistraStrumenti(&m);
+    auto *relazione = new frmRelazioneCalcolo;
+    m.mdiArea()->addSubWindow(relazione);
+    m.show();
+    QAction *voce = relazione->Voce(QStringLiteral("mnuStrumentiOpzioni"));
+    ASSERT_NE(voce, nullptr);
+    QString titolo;
+    QuandoAperto([&](QWidget *w) {
+        titolo = w->windowTitle();
+        if (auto *f = qobject_cast<frmOptions *>(w))
+            f->cmdCancel_Click();
+        else
+            w->close();
+    });
+    voce->trigger();
+    EXPECT_EQ(titolo, QString::fromUtf8(TitoloApplicazione) + QStringLiteral(" - Opzioni"));
+    EXPECT_EQ(EsitoDialogo, QString());
+    ImpostaAnteprimaStampa({});
+    ImpostaScrittoreRisultatiDebug(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locali, ProvaOpzioni, testing::Values("C", "it_IT.UTF-8"));
