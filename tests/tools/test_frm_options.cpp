@@ -441,10 +441,15 @@ public:
     explicit Figlia(QString tag) : tag_(std::move(tag)) {}
     QString Tag() const override { return tag_; }
     bool chiusa = false;
+    bool rifiuta = false;   // a record being edited that the user does not give up
 
 protected:
     void closeEvent(QCloseEvent *e) override
     {
+        if (rifiuta) {
+            e->ignore();
+            return;
+        }
         chiusa = true;
         QWidget::closeEvent(e);
     }
@@ -494,6 +499,25 @@ TEST_P(ProvaOpzioni, ANewArchiveFileClosesTheArchiveWindowsOnly)
     EXPECT_TRUE(materiali->chiusa);
     EXPECT_FALSE(progetto->chiusa);
     EXPECT_EQ(PercorsoArchivioAperto(), QFileInfo(cartella.filePath(QStringLiteral("nuovo.db"))).absoluteFilePath());
+    EXPECT_TRUE(registro.box.empty());
+
+    // An archive window that will not close keeps the archive it works on.
+    auto *edilizie = new Figlia(QStringLiteral("Edilizie"));
+    edilizie->rifiuta = true;
+    m.mdiArea()->addSubWindow(edilizie)->setAttribute(Qt::WA_DeleteOnClose, false);
+    edilizie->show();
+    const ImpostazioniOrigineDati origine = OrigineDati;
+    const QString aperto = PercorsoArchivioAperto();
+    {
+        frmOptions f(&m);
+        f.Text1[20]->setText(cartella.filePath(QStringLiteral("altro.db")));
+        f.cmdOK_Click();
+    }
+    ASSERT_EQ(registro.box.size(), 1u);
+    EXPECT_TRUE(registro.box[0].testo.startsWith(QStringLiteral("L'archivio non è stato cambiato")));
+    EXPECT_EQ(OrigineDati, origine);
+    EXPECT_EQ(PercorsoArchivioAperto(), aperto);
+    EXPECT_TRUE(ConnessioneArchivio().Aperta());
 }
 
 TEST_P(ProvaOpzioni, AServerThatCannotBeReachedLeavesTheArchiveAsItWas)

@@ -748,7 +748,15 @@ bool frmOptions::ApplicaOrigine()
         copia_.origine = OrigineDati;
         return false;
     }
-    ClosedByKind(TipiArchivi);
+    // An archive window that stays open (its record not given up) would be left over a closed
+    // connection: the archive is then not changed.
+    if (!ClosedByKind(TipiArchivi)) {
+        messaggi().Mostra(QStringLiteral("L'archivio non è stato cambiato perché una finestra degli archivi è rimasta "
+                                         "aperta.\r\n\r\nLe impostazioni dell'archivio restano quelle precedenti."),
+                          Pulsanti::Ok, Icona::Avviso, Titolo());
+        copia_.origine = OrigineDati;
+        return false;
+    }
     copia_.origine = nuova;
     OrigineDati = nuova;
     ChiudiBaseDati();
@@ -756,16 +764,18 @@ bool frmOptions::ApplicaOrigine()
     return true;
 }
 
-void frmOptions::ClosedByKind(const QStringList &tipi)
+bool frmOptions::ClosedByKind(const QStringList &tipi)
 {
     FinestraPrincipale *m = FinestraPrincipaleDi(this);
     if (!m)
         m = FinestraPrincipaleDi(parentWidget());
     if (!m || !m->mdiArea())
-        return;
+        return true;
+    bool tutte = true;
     for (QMdiSubWindow *s : m->mdiArea()->subWindowList())
         if (auto *f = dynamic_cast<FinestraFiglia *>(s->widget()); f && tipi.contains(f->Tag()))
-            s->close();
+            tutte = s->close() && tutte;
+    return tutte;
 }
 
 bool frmOptions::ChiudiFinestreDopoOK()

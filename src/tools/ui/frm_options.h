@@ -93,7 +93,8 @@ private:
     void RiempiGriglieLimiti();
     void MostraColore(int i);
     std::optional<QFont> ScegliCarattere(const QFont &iniziale);
-    void ClosedByKind(const QStringList &tipi);
+    // Closes the child windows of these kinds; false when one of them stays open.
+    bool ClosedByKind(const QStringList &tipi);
     bool ChiudiFinestreDopoOK();
     bool ApplicaOrigine();
 
