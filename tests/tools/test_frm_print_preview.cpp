@@ -202,6 +202,24 @@ TEST_F(ProvaAnteprima, ClicksOnThePages)
     EXPECT_EQ(f.Livello(), 1);
 }
 
+TEST_F(ProvaAnteprima, ComingBackToTheWindowShowsTheFittedView)
+{
+    f.show();
+    QCoreApplication::processEvents();
+    f.ImpostaLivelloZoom(2);
+    QWidget altra;
+    altra.show();
+    altra.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(f.isActiveWindow());
+    EXPECT_EQ(f.Livello(), 2);
+    f.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.isActiveWindow());
+    EXPECT_EQ(f.Livello(), 0);
+    EXPECT_TRUE(f.scrollH->isHidden());
+}
+
 TEST_F(ProvaAnteprima, PrintsPagesTwoToThreeTwiceThroughTheReportsRoutine)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));

@@ -145,6 +145,16 @@ void frmPrintPreview::showEvent(QShowEvent *e)
     ImpostaLivelloZoom(0);
 }
 
+void frmPrintPreview::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    // Coming back to the window (after the printer dialog, from another program) shows the fitted view.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
+        ImpostaLivelloZoom(1);
+        ImpostaLivelloZoom(0);
+    }
+}
+
 void frmPrintPreview::AggiornaComandi()
 {
     const int n = pagine_ ? pagine_->Pagine() : 0;
