@@ -515,10 +515,8 @@ void ControlloreLitriOra::AlCaricamento()
     Controllo(QStringLiteral("Combo1")).elementi = tenori;
     Controllo(QStringLiteral("Combo2")).elementi = tipologie;
     Fotografa(NumeriLitriOra);
-    // The lists are remembered choices, not put back by Annulla; the flag still follows them.
-    static const SceltaDialogo liste[] = {{"Combo2", "litriOra_tipologia_prevalente", B::DatiProgetto},
-                                          {"Combo1", "litriOra_tenore_vita", B::DatiProgetto}};
-    Fotografa(liste);
+    // The lists are remembered choices, not put back by Annulla.
+    liste_ = {DatiProgetto.litriOra_tipologia_prevalente, DatiProgetto.litriOra_tenore_vita};
     Seleziona(*this, QStringLiteral("Combo2"), DatiProgetto.litriOra_tipologia_prevalente);
     Seleziona(*this, QStringLiteral("Combo1"), DatiProgetto.litriOra_tenore_vita);
     // A quantity the user confirmed stays; 250 l is the usual value for one that was never given.
@@ -561,9 +559,22 @@ bool ControlloreLitriOra::OkAbilitato()
     return DatiProgetto.litriOra_consumo_massimo_orario != 0;
 }
 
+void ControlloreLitriOra::ListeCambiate()
+{
+    if (liste_ != std::array<int, 2>{DatiProgetto.litriOra_tipologia_prevalente, DatiProgetto.litriOra_tenore_vita})
+        SegnalaProgettoModificato();
+}
+
 void ControlloreLitriOra::Ok()
 {
+    ListeCambiate();
     Rispondi(QStringLiteral("ok"));
+}
+
+void ControlloreLitriOra::Annulla()
+{
+    ListeCambiate();
+    ControlloreDialogo::Annulla();
 }
 
 // ---- Shower drain heat recovery ------------------------------------------------------------------------------

@@ -155,6 +155,12 @@ protected:
     void Ricalcola() override;
     bool OkAbilitato() override;
     void Ok() override;
+    void Annulla() override;
+
+private:
+    // The remembered choices mark the project modified when they changed.
+    void ListeCambiate();
+    std::array<int, 2> liste_{};
 };
 
 // ---- Shower drain heat recovery (frmRecuperoDocce) ---------------------------------------------------------
