@@ -185,9 +185,15 @@ void ComponiPDCACS(FinestraDialogo &f)
     QGroupBox *cornice = f.Cornice(QStringLiteral("FramePrestazioni"));
     auto *t = new QGridLayout(cornice);
     t->setHorizontalSpacing(2);
-    t->addWidget(f.Etichetta(QStringLiteral("LabelP")), 0, 0, 1, 13);
-    t->addWidget(f.Etichetta(QStringLiteral("LabelPC")), 1, 1, 1, 12, Qt::AlignHCenter);
-    t->addWidget(f.Etichetta(QStringLiteral("LabelTsf")), 2, 0);
+    // One-line headings of the table.
+    auto intestazione = [&f](const char *nome) {
+        QLabel *l = f.Etichetta(S(nome));
+        l->setWordWrap(false);
+        return l;
+    };
+    t->addWidget(intestazione("LabelP"), 0, 0, 1, 13);
+    t->addWidget(intestazione("LabelPC"), 1, 1, 1, 12, Qt::AlignHCenter);
+    t->addWidget(intestazione("LabelTsf"), 2, 0);
     auto casella = [&f](const QString &nome) {
         QLineEdit *e = f.Casella(nome);
         e->setAlignment(Qt::AlignRight);
@@ -209,7 +215,7 @@ void ComponiPDCACS(FinestraDialogo &f)
             t->addWidget(casella(N("TextCOP", i)), 4 + s, 2 + 2 * k);
         }
     }
-    t->addWidget(f.Etichetta(QStringLiteral("LabelSF")), 12, 0, 1, 13);
+    t->addWidget(intestazione("LabelSF"), 12, 0, 1, 13);
     vp->addWidget(cornice);
     vp->addStretch();
     schede->addTab(prestazioni, titoli.value(1));
@@ -280,13 +286,17 @@ void ComponiIrradiazione(FinestraDialogo &f)
     QGroupBox *cornice = f.Cornice(QStringLiteral("Frame1"));
     auto *g = new QGridLayout(cornice);
     for (int i = 0; i < 2; ++i) {
-        g->addWidget(f.Etichetta(N("Label1", i)), i, 0);
+        QLabel *riga = f.Etichetta(N("Label1", i));
+        riga->setWordWrap(false);
+        g->addWidget(riga, i, 0);
         g->addWidget(f.Pulsante(N("Command2", i)), i, 1);
         QLabel *nome = Risultato(f, N("Label2", i));
         nome->setMinimumWidth(220);
         nome->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         g->addWidget(nome, i, 2);
-        g->addWidget(f.Etichetta(N("Label4", i)), i, 3);
+        QLabel *latitudine = f.Etichetta(N("Label4", i));
+        latitudine->setWordWrap(false);
+        g->addWidget(latitudine, i, 3);
         QLabel *lat = Risultato(f, N("Label3", i));
         lat->setMinimumWidth(80);
         g->addWidget(lat, i, 4);
@@ -303,12 +313,14 @@ void ComponiVelocitaVento(FinestraDialogo &f)
     QGroupBox *localita = f.Cornice(QStringLiteral("Frame1"));
     auto *g = new QGridLayout(localita);
     g->addWidget(f.Pulsante(QStringLiteral("Command2")), 0, 0);
-    g->addWidget(f.Etichetta(QStringLiteral("Etichetta_Label2")), 0, 1);
+    for (const char *n : {"Etichetta_Label2", "Etichetta_Label3"})
+        f.Etichetta(S(n))->setWordWrap(false);
+    g->addWidget(f.Widget(QStringLiteral("Etichetta_Label2")), 0, 1);
     QLabel *nome = Risultato(f, QStringLiteral("Label2"));
     nome->setMinimumWidth(220);
     nome->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     g->addWidget(nome, 0, 2);
-    g->addWidget(f.Etichetta(QStringLiteral("Etichetta_Label3")), 0, 3);
+    g->addWidget(f.Widget(QStringLiteral("Etichetta_Label3")), 0, 3);
     QLabel *velocita = Risultato(f, QStringLiteral("Label3"));
     velocita->setMinimumWidth(70);
     g->addWidget(velocita, 0, 4);
