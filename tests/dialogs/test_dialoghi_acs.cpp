@@ -831,3 +831,23 @@ TEST_F(DialoghiAcs, PeakPowerFactor)
         EXPECT_EQ(DatiProgetto.rinnovabili_fv_Kpv_scelta, 1) << chiusura;
     }
 }
+
+TEST_F(DialoghiAcs, NumbersUnderTheCLocale)
+{
+    LocaleProva c("C");
+    SeparatoreDecimale = QStringLiteral(".");
+    SeparatoreMigliaia = QStringLiteral(",");
+    DatiProgetto.acqua_calda_accumulo_S = 1234.5f;
+    auto d = Apri<ControlloreAccumulo>(TipoAccumulo::ACS);
+    EXPECT_EQ(d->Testo(QStringLiteral("Text1(0)")), "1,234.50");
+    DigitaNelDialogo(*d, QStringLiteral("Text1(0)"), QStringLiteral("3.2"));
+    EXPECT_EQ(d->Testo(QStringLiteral("Text1(0)")), "3.20");
+    d->Premi(QStringLiteral("Ok"));
+    EXPECT_FLOAT_EQ(DatiProgetto.acqua_calda_accumulo_S, 3.2f);
+    auto k = Apri<ControlloreFotovPicco>();
+    k->Scegli(QStringLiteral("Combo1"), 4);
+    k->Premi(QStringLiteral("Ok"));
+    EXPECT_EQ(EsitoDialogo, "0.105");
+    auto l = Apri<ControlloreLitriGiorno>();
+    EXPECT_EQ(l->Testo(QStringLiteral("csLabel1")), "214.7");
+}

@@ -8,10 +8,16 @@
 #include "archives/archivio_dati_climatici.h"
 #include "archives/dialoghi_copione.h"
 #include "common/locale_prova.h"
+#include "common/quando_aperto.h"
 #include "common/registro_messaggi.h"
 #include "dialogs/supporto_dialoghi.h"
+#include "dialogs/ui/finestre_acs.h"
 #include "model/input.h"
 #include "servizi_finestre/frm_msg_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -200,4 +206,34 @@ TEST_F(LocalitaRiferimentoArchivio, WindSpeedLocalityRegionAndBand)
     EXPECT_TRUE(a.Controllo(QStringLiteral("Ok")).abilitato);
     a.Premi(QStringLiteral("Annulla"));
     EXPECT_EQ(EsitoDialogo, "");
+}
+
+TEST_F(LocalitaRiferimentoArchivio, WindPickerThroughTheProviderAnswersWhatTheClimateArchiveReads)
+{
+    // The real windows through the registry; the search box answers as a user typing "ROMA", exact.
+    InstallaFornitoreDialoghi(nullptr);
+    RegistraDialoghiAcs();
+    RegistraDialogo(QStringLiteral("inboxs"), [](const QVariantMap &) {
+        return RispostaDialogo{true, {{"testo", "ROMA"}, {"corrispondenzaEsatta", true}}};
+    });
+    QuandoAperto([](QWidget *w) {
+        EXPECT_EQ(w->objectName(), "calcolo_velven");
+        w->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("Label3"))->text(), "3,46");
+        w->findChild<QRadioButton *>(QStringLiteral("Option1(2)"))->click();
+        EXPECT_FALSE(w->findChild<QPushButton *>(QStringLiteral("Ok"))->isEnabled());
+        w->findChild<QRadioButton *>(QStringLiteral("Option2(2)"))->click();
+        w->findChild<QPushButton *>(QStringLiteral("Ok"))->click();
+    });
+    const RispostaDialogo r = fornitoreDialoghi().Mostra(QStringLiteral("calcolo_velven"), {});
+    for (const char *n : {"calcolo_te", "frmInputCurveCoge", "frmAccumulatoreBio", "frmAccumulatore", "frmAccumulatoreCoge",
+                          "frmAuxDistrPDCACS", "litrigiorno", "litriora", "calcolo_irr", "calcolo_velven", "frmFotovPicco",
+                          "frmRecuperoDocce", "frmPDCACS", "inboxs"})
+        RegistraDialogo(QString::fromLatin1(n), {});
+    InstallaFornitoreDialoghi(&dialoghi);
+    ASSERT_TRUE(r.confermata);
+    EXPECT_EQ(r.valori.value(QStringLiteral("esito")).toString(), "SI");
+    EXPECT_EQ(r.valori.value(QStringLiteral("IdLocalitaRiferimento1")).toLongLong(), chiavi[0]);
+    EXPECT_EQ(r.valori.value(QStringLiteral("RegioneVentoLocalita")).toInt(), 3);
+    EXPECT_EQ(r.valori.value(QStringLiteral("UbicazioneLocalita")).toInt(), 3);
 }
