@@ -6,6 +6,7 @@
 #include "model/campi.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
+#include "model/messaggi.h"
 #include "model/progetto.h"
 #include "model/zone.h"
 #include "platform/valori.h"
@@ -744,8 +745,9 @@ struct GeneralePDC {
 const GeneralePDC GeneraliPDCACS[] = {
     {"Text1(11)", "resaACS", "Potenza nominale [kW]", -0.0001, 100000, "Potenza nominale della pompa di calore", 1,
      "########0.0##", "#####0.0#"},
+    // Checked with signals after it is read (DopoConferma).
     {"Text1(12)", "COPACS", "COP riferito alla temp. est. nominale", 1, 10, "COP riferito alla temperatura esterna nominale", 0,
-     "#0.00", "#0.00", ControlloCampo::ConSegnale},
+     "#0.00", "#0.00", ControlloCampo::Nessuno},
     {"Text1(23)", "TestNomACS", "Temperatura esterna nominale [°C]", -30, 40, "Temperatura esterna nominale", 1, "##0.0",
      "##0.0"},
     {"Text1(105)", "dati11300_4_ACS_TlimSorgFredda",
@@ -846,6 +848,15 @@ void ControllorePDCACS::MostraCella(const CampoDialogo &c)
 
 void ControllorePDCACS::DopoConferma(const CampoDialogo &c)
 {
+    // The signalling check of the COP leaves the panel as it is: the box empties it first, as every other
+    // box of the dialog does.
+    if (QLatin1String(c.casella) == QLatin1String("Text1(12)")) {
+        messaggi().ScriviPannello(1, QString());
+        ScriviValore(c.bersaglio, c.elemento,
+                     ControllaIntervalloConSegnale(Valore(c.bersaglio, c.elemento), 1, 10,
+                                                   QStringLiteral("COP riferito alla temperatura esterna nominale"), 0));
+        MostraCampo(c);
+    }
     MostraCella(c);
 }
 

@@ -663,6 +663,8 @@ TEST_F(DialoghiAcs, HotWaterHeatPumpBoxes)
         {"Text1(11)", "", [] { return DatiProgetto.resaACS; }, 0, "0,0", "", 0},
         {"Text1(11)", "-3", [] { return DatiProgetto.resaACS; }, -0.0001f, "0,0",
          "Potenza nominale della pompa di calore troppo bassa", 0},
+        {"Text1(23)", "50", [] { return DatiProgetto.TestNomACS; }, 40, "40,0", "Temperatura esterna nominale troppo elevata", 0},
+        // The COP's own check leaves no earlier message behind.
         {"Text1(12)", "1", [] { return DatiProgetto.COPACS; }, 1, "1,00", "", 0},
         {"Text1(12)", "0,5", [] { return DatiProgetto.COPACS; }, 1, "1,00",
          "COP riferito alla temperatura esterna nominale troppo basso", 2},
@@ -687,9 +689,7 @@ TEST_F(DialoghiAcs, HotWaterHeatPumpBoxes)
         DigitaNelDialogo(*d, QString::fromLatin1(c.casella), QString::fromUtf8(c.testo));
         EXPECT_FLOAT_EQ(c.campo(), c.valore) << c.casella << " " << c.testo;
         EXPECT_EQ(d->Testo(QString::fromLatin1(c.casella)), QString::fromUtf8(c.mostrato)) << c.casella << " " << c.testo;
-        if (*c.messaggio) {
-            EXPECT_EQ(Stato(), QString::fromUtf8(c.messaggio)) << c.casella << " " << c.testo;
-        }
+        EXPECT_EQ(Stato(), QString::fromUtf8(c.messaggio)) << c.casella << " " << c.testo;
         EXPECT_EQ(registro_.beep - beep, c.beep) << c.casella << " " << c.testo;
     }
     d->Scegli(QStringLiteral("ComboTipologiaAzionamento"), 1);

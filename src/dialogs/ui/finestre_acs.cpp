@@ -131,7 +131,9 @@ void ComponiLitriGiorno(FinestraDialogo &f)
     vc->addWidget(interna);
     v->addWidget(cornice);
     auto *r = new QGridLayout;
-    Riga(f, r, QStringLiteral("csLabel1"), Risultato(f, QStringLiteral("csLabel1")), 200);
+    QLabel *volume = Risultato(f, QStringLiteral("csLabel1"));
+    volume->setMaximumWidth(110);
+    Riga(f, r, QStringLiteral("csLabel1"), volume, 200);
     v->addLayout(r);
     v->addLayout(f.PulsantiOkAnnulla());
 }
@@ -145,7 +147,9 @@ void ComponiLitriOra(FinestraDialogo &f)
         RigaCasella(f, g, S(n), 420);
     RigaLista(f, g, QStringLiteral("Combo1"), 420);
     RigaCasella(f, g, QStringLiteral("Text4"), 420);
-    Riga(f, g, QStringLiteral("csLabel1"), Risultato(f, QStringLiteral("csLabel1")), 420);
+    QLabel *q = Risultato(f, QStringLiteral("csLabel1"));
+    q->setMaximumWidth(110);
+    Riga(f, g, QStringLiteral("csLabel1"), q, 420);
     v->addLayout(g);
     v->addLayout(f.PulsantiOkAnnulla());
 }
