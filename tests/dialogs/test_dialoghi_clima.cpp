@@ -15,7 +15,9 @@
 #include "model/input.h"
 #include "servizi_finestre/frm_msg_box.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -218,7 +220,12 @@ TEST_F(LocalitaRiferimentoArchivio, WindPickerThroughTheProviderAnswersWhatTheCl
     });
     QuandoAperto([](QWidget *w) {
         EXPECT_EQ(w->objectName(), "calcolo_velven");
-        w->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        // A double click on the name searches, as "Scegli..." does.
+        QLabel *nome = w->findChild<QLabel *>(QStringLiteral("Label2"));
+        QMouseEvent doppio(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(nome, &doppio);
+        EXPECT_EQ(nome->text(), "ROMA");
         EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("Label3"))->text(), "3,46");
         w->findChild<QRadioButton *>(QStringLiteral("Option1(2)"))->click();
         EXPECT_FALSE(w->findChild<QPushButton *>(QStringLiteral("Ok"))->isEnabled());
