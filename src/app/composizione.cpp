@@ -4,6 +4,7 @@
 #include "archives/ui/finestra_archivio.h"
 #include "archives/ui/finestra_strutture.h"
 #include "dialogs/ui/dialoghi_input.h"
+#include "dialogs/ui/finestre_acs.h"
 #include "dialogs/ui/finestre_serramenti.h"
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "drawing/commands/ui/comandi_disegno.h"
@@ -52,6 +53,7 @@ std::unique_ptr<frmMain> ComponiProgramma()
     // The input dialogs that the sheets and the archive windows open by name.
     RegistraDialoghiInput();
     RegistraDialoghiSerramenti();
+    RegistraDialoghiAcs();
     RegistraDialogoCened();
     RegistraFinestreArchivi();
     RegistraFinestraStrutture();
