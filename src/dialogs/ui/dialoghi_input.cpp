@@ -319,6 +319,9 @@ RispostaDialogo MostraInboxs(const QVariantMap &in)
     if (in.value(QStringLiteral("mostraCorrispondenza")).toBool()) {
         box.Check1->show();
         box.Check1->setChecked(in.value(QStringLiteral("corrispondenzaEsatta")).toBool());
+        // A caller's own caption of the check box (the plan take-off's height).
+        if (in.contains(QStringLiteral("didascaliaCorrispondenza")))
+            box.Check1->setText(in.value(QStringLiteral("didascaliaCorrispondenza")).toString());
     }
     if (in.contains(QStringLiteral("lunghezzaMassima"))) {
         const int l = in.value(QStringLiteral("lunghezzaMassima")).toInt();
