@@ -320,8 +320,11 @@ RispostaDialogo MostraInboxs(const QVariantMap &in)
         box.Check1->show();
         box.Check1->setChecked(in.value(QStringLiteral("corrispondenzaEsatta")).toBool());
         // A caller's own caption of the check box (the plan take-off's height).
-        if (in.contains(QStringLiteral("didascaliaCorrispondenza")))
-            box.Check1->setText(in.value(QStringLiteral("didascaliaCorrispondenza")).toString());
+        if (in.contains(QStringLiteral("didascaliaCorrispondenza"))) {
+            const QString didascalia = in.value(QStringLiteral("didascaliaCorrispondenza")).toString();
+            box.Controllore().Controllo(QStringLiteral("Check1")).testo = didascalia;
+            box.Check1->setText(didascalia);
+        }
     }
     if (in.contains(QStringLiteral("lunghezzaMassima"))) {
         const int l = in.value(QStringLiteral("lunghezzaMassima")).toInt();
