@@ -371,4 +371,27 @@ TEST_F(PresaPiano, WithoutVolumeTheUsefulAreaComesFromTheZones)
     EXPECT_EQ(e.vociViste.size(), 7u);
 }
 
+// A 101st zone outline is not taken, and the user is told once.
+TEST_F(PresaPiano, TheUserIsToldWhatWasLeftOut)
+{
+    PlanixDrawing d;
+    d.NewDrawing();
+    PlanixDisplay v(d);
+    PlanixClass g;
+    for (int i = 0; i < 101; ++i) {
+        const int32_t n = g.AddLWPolyLine(v, true, 0, {}, QStringLiteral("ZONE"));
+        for (const auto &[x, y] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}})
+            g.AddVertex(v, x + 2 * i, y, 0, n);
+    }
+    risposte = {{QStringLiteral("1"), false}, {QStringLiteral("3"), false}};
+    const auto e = TrovaStrutture(v, chiedi());
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->zoneTermiche.presi, 100);
+    EXPECT_EQ(ZoneTermiche[100].numeroEnt, 100);
+    ASSERT_EQ(registro.box.size(), 1u);
+    EXPECT_EQ(registro.box[0].icona, Icona::Avviso);
+    EXPECT_TRUE(registro.box[0].testo.endsWith(QStringLiteral("- 1 zona termica")));
+    EXPECT_EQ(registro.scritture[0].value(0), "Ricerca entità geometriche in corso...");
+}
+
 } // namespace

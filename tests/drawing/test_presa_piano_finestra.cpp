@@ -118,4 +118,32 @@ TEST_F(PresaPianoFinestra, AWallWritesItsColumn)
     EXPECT_EQ(g->CellBackColor(1, s), QColor(255, 0, 0));
 }
 
+// A new drawing brings the standard layers back and checks the view items of those that have one.
+TEST_F(PresaPianoFinestra, ANewDrawingChecksTheViewItemsOfItsLayers)
+{
+    for (const char *v : {"mnuEditStrutture", "mnuEditZoneTermiche", "mnuEditLocali", "mnuEvidenzia"})
+        voce(v)->setChecked(false);
+    registro->risposte = {Risposta::Si};
+    c->mnuEditEliminaDrawing_Click();
+    EXPECT_TRUE(disegno().LayerExists(QStringLiteral("PONTI")));
+    EXPECT_TRUE(voce("mnuEditStrutture")->isChecked());
+    EXPECT_TRUE(voce("mnuEditZoneTermiche")->isChecked());
+    EXPECT_FALSE(voce("mnuEditLocali")->isChecked());
+    EXPECT_FALSE(voce("mnuEvidenzia")->isChecked());
+}
+
+// Until the picking commands come, a typed point says so and the command ends.
+TEST_F(PresaPianoFinestra, PicksAreNotAvailableYet)
+{
+    StatoComandoDisegno.AttesaOrigine = -1;
+    int16_t b = 1, m = 0;
+    float x = 0, y = 0;
+    FinestraPiano()->Planix1_MouseUp(b, m, x, y);
+    EXPECT_FALSE(StatoComandoDisegno.Armato());
+    ASSERT_EQ(registro->box.size(), 1u);
+    EXPECT_TRUE(registro->box[0].testo.contains(QStringLiteral("non è ancora disponibile")));
+    FinestraPiano()->CancellaEntita(0);
+    EXPECT_EQ(registro->box.size(), 1u);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "dialogs/fornitore_dialoghi.h"
 #include "drawing/commands/presa_piano.h"
+#include "drawing/commands/stato_comandi.h"
 #include "drawing/commands/strutture_da_piano.h"
 #include "drawing/commands/ui/comandi_disegno.h"
 #include "drawing/commands/ui/dialogo_vetrata.h"
@@ -22,8 +23,14 @@
 
 namespace {
 
-const QString NonDisponibile =
-    QStringLiteral("Comando non ancora disponibile in questa versione del programma.");
+// The picks and the delete of an entity with its element are not there yet: the user is told, and
+// the command that waited for a pick ends.
+void NonDisponibile()
+{
+    messaggi().Mostra(QStringLiteral("Attenzione! Il comando sul disegno non è ancora disponibile in questa versione "
+                                     "del programma."),
+                      Pulsanti::Ok, Icona::Avviso, QString());
+}
 
 // The take-off's number box: "inboxs" with picture 1 and, for the height, its check box.
 std::pair<QString, bool> ChiediInboxs(const QString &etichetta, const QString &testo, const QString &casella)
@@ -50,9 +57,14 @@ public:
 
     void Planix1_MouseUp(int16_t &, int16_t &, float &, float &) override
     {
-        messaggi().ScriviPannello(1, NonDisponibile);
+        AzzeraStatoComandoDisegno();
+        NonDisponibile();
     }
-    void CancellaEntita(int32_t) override { messaggi().ScriviPannello(1, NonDisponibile); }
+    void CancellaEntita(int32_t NumEnt) override
+    {
+        if (NumEnt >= 1)
+            NonDisponibile();
+    }
     void TrovaStrutture() override
     {
         if (const auto esito = ::TrovaStrutture(comandi_.Piano(), &ChiediInboxs, Impostazioni.OptDrawFont.isEmpty()
