@@ -343,6 +343,15 @@ TEST_F(PresaPiano, ListsStopAtTheirCapacityAndTellHowManyWereLeft)
     EXPECT_EQ(pieno.pavimenti.esclusi, 3);
     EXPECT_EQ(pieno.solai.esclusi, 1);
     EXPECT_TRUE(registro.box.empty());   // no box per refused structure: one notice from the caller
+
+    // Without a thermal zone the other zones border none.
+    ProgettoConTipi();
+    CapacitaPresa senzaZone;
+    senzaZone.zoneTermiche = 0;
+    PresaDalPiano(m.v, {1.0, 2.7f, false}, senzaZone);
+    EXPECT_EQ(ZoneNonRiscaldate[1].usato, "S");
+    EXPECT_EQ(ZoneNonRiscaldate[1].zona_termica, 0);
+    EXPECT_EQ(ZoneATemperaturaCostante[1].zona_termica, 0);
 }
 
 TEST_F(PresaPiano, WithoutVolumeTheUsefulAreaComesFromTheZones)

@@ -16,7 +16,7 @@ float PuntoDigitatoX = 0, PuntoDigitatoY = 0;
 float AltezzaCorrente = 0;
 float QuotaVetrata = 0;
 QString QuotaVetrataTesto;
-int16_t StrutturaOspiteVetrata = 0;
+int16_t StrutturaOspiteVetrata = -1;
 QString FmtCoords;
 QString UltimoFileDXF;
 bool LetturaDXFFallita = false;

@@ -5,7 +5,6 @@
 #include "drawing/commands/stato_comandi.h"
 #include "drawing/commands/strutture_da_piano.h"
 #include "drawing/commands/ui/comandi_disegno.h"
-#include "drawing/commands/ui/dialogo_vetrata.h"
 #include "drawing/ui/planix.h"
 #include "editor/pagine/griglie.h"
 #include "editor/progetto.h"
@@ -108,6 +107,5 @@ void InstallaPianoProgetto(ComandiDisegno &comandi)
     InstallaFinestraPiano(piano.get());
     ServiziStrutturePiano &s = serviziStrutturePiano();
     s.ScriviColonnaStruttura = &ScriviColonnaStruttura;
-    s.RiduciStrutturaOspite = &RiduciStrutturaOspite;
     s.VisualizzaProgetto = [] { finestraProgetto().VisualizzaProgetto(); };
 }

@@ -1,6 +1,6 @@
 // The project window's side of the plan: the drawing commands' take-off after a DXF import through the
-// take-off's dialogs, and the sheet column, host subtraction and refill that the creation of
-// structures from the plan asks for.
+// take-off's dialogs, and the sheet column and refill that the creation of structures from the plan
+// asks for.
 #pragma once
 
 class ComandiDisegno;
