@@ -9,6 +9,7 @@
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "drawing/commands/ui/comandi_disegno.h"
 #include "drawing/commands/ui/dialogo_vetrata.h"
+#include "drawing/commands/ui/piano_progetto.h"
 #include "drawing/ui/disegni_progetto.h"
 #include "editor/progetto.h"
 #include "editor/ui/fogli_progetto.h"
@@ -29,6 +30,8 @@ std::unique_ptr<frmMain> ComponiFinestraPrincipale()
     auto disegni = std::make_unique<DisegniProgetto>();
     auto comandi = std::make_unique<ComandiDisegno>(*f, disegni->Piano1());
     InstallaDialogoVetrata(*comandi);
+    // The project window's take-off and the sheet column of the structures made from the plan.
+    InstallaPianoProgetto(*comandi);
     f->ImpostaDisegni(std::move(disegni), std::move(comandi));
     // The drawings answer the plan's share of the subsystems and the writer's plan.
     f->Affida(CollegamentiPiano(*f));

@@ -187,3 +187,21 @@ void EntitaRimossa(int k)
     for (int i = 1; i <= MaxZoneNonRiscaldate; ++i)
         SpostaLegame(p.ZoneNonRiscaldate[i].numeroEnt, k);
 }
+
+void SvuotaStruttureEZone()
+{
+    PreparaZonaTermicaVuota();
+    PreparaStrutturaDisperdenteVuota();
+    for (int i = 1; i <= MaxZoneTermiche; ++i) {
+        ZoneTermiche[std::size_t(i)] = ZonaTermicaVuota;
+        SelezioniZoneTermiche[std::size_t(i)] = SelezioniZonaTermicaVuota;
+    }
+    for (int i = 1; i <= MaxZoneATemperaturaCostante; ++i)
+        ZoneATemperaturaCostante[std::size_t(i)] = ZonaATemperaturaCostanteVuota;
+    for (int i = 1; i <= MaxZoneNonRiscaldate; ++i)
+        ZoneNonRiscaldate[std::size_t(i)] = ZonaNonRiscaldataVuota;
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i)
+        StruttureEdilizie[std::size_t(i)] = StrutturaDisperdenteVuota;
+    for (int i = 1; i <= MaxPontiTermici; ++i)
+        PontiTermici[std::size_t(i)].struttura_edilizia = 0;
+}

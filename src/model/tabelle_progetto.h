@@ -53,3 +53,8 @@ bool AssegnaTipoPonteDisperdente(int n, int codice);
 // Entity k has left the plan: in the five tables a link to k is cleared and a link to a later entity
 // moves down one number. Links by handle are resolved again by the plan afterwards.
 void EntitaRimossa(int k);
+
+// Every placed structure and every zone of the three kinds back to its blank record (a thermal zone with
+// its blank list choices); the placed bridges stay, detached from their structures (structure 0). The
+// plan take-off clears the project so before it creates its own elements.
+void SvuotaStruttureEZone();

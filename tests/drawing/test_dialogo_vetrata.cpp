@@ -3,6 +3,7 @@
 #include "drawing/commands/ui/dialogo_vetrata.h"
 
 #include "dialogs/fornitore_dialoghi.h"
+#include "drawing/commands/strutture_da_piano.h"
 #include "drawing/prova_comandi.h"
 #include "model/input.h"
 #include "model/libreria.h"
@@ -101,4 +102,19 @@ TEST_F(InserimentoVetrata, CancelledOrNoOpaqueStructure)
     EXPECT_FALSE(RiduciStrutturaOspite(4));
     EXPECT_FLOAT_EQ(StruttureEdilizie[3].superficie, 12.5f);
     EXPECT_TRUE(registro->box.empty());
+}
+
+// The glazed element made from the plan after the dialog: its area leaves the host chosen there.
+TEST_F(InserimentoVetrata, TheStructureFromThePlanLeavesItsHost)
+{
+    dialogo.risposta = {true, {{"esito", "2"}, {"larghezza", "1"}, {"strutturaOpaca", 3}}};
+    Esegui("mnuEditDisegnoInserisci1");
+    ASSERT_EQ(StrutturaOspiteVetrata, 3);
+    const int s = InserisciStrutturaDaSegmento(disegno(), 0, 0, 1.5f, 0, 2);
+    EXPECT_FLOAT_EQ(StruttureEdilizie[s].superficie, 3);
+    EXPECT_FLOAT_EQ(StruttureEdilizie[3].superficie, 9.5f);
+    EXPECT_EQ(StrutturaOspiteVetrata, -1);
+    // The next wall takes nothing from anyone.
+    InserisciStrutturaDaSegmento(disegno(), 0, 5, 4, 5, 1);
+    EXPECT_FLOAT_EQ(StruttureEdilizie[3].superficie, 9.5f);
 }

@@ -319,6 +319,12 @@ RispostaDialogo MostraInboxs(const QVariantMap &in)
     if (in.value(QStringLiteral("mostraCorrispondenza")).toBool()) {
         box.Check1->show();
         box.Check1->setChecked(in.value(QStringLiteral("corrispondenzaEsatta")).toBool());
+        // A caller's own caption of the check box (the plan take-off's height).
+        if (in.contains(QStringLiteral("didascaliaCorrispondenza"))) {
+            const QString didascalia = in.value(QStringLiteral("didascaliaCorrispondenza")).toString();
+            box.Controllore().Controllo(QStringLiteral("Check1")).testo = didascalia;
+            box.Check1->setText(didascalia);
+        }
     }
     if (in.contains(QStringLiteral("lunghezzaMassima"))) {
         const int l = in.value(QStringLiteral("lunghezzaMassima")).toInt();

@@ -27,5 +27,6 @@ void ApplicaIngresso(ControlloreDialogo &c, const QVariantMap &ingresso);
 // EsitoDialogo is not empty (for "inboxtext": not its cancel word), `valori` "esito" and the exchange
 // values ("sceltaFattoreBtrx", "sceltaTipoZona", "rendimentoRegolazione").
 // "inboxs" also takes "mostraCalcola" (its "Calcola..." button, acting with picture 1 shown) and
-// "valoreInfissoRichiesto" (which of the window-areas dialog's results it takes).
+// "valoreInfissoRichiesto" (which of the window-areas dialog's results it takes), and with
+// "mostraCorrispondenza" the caption "didascaliaCorrispondenza" of its check box.
 void RegistraDialoghiInput();

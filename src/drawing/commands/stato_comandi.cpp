@@ -16,7 +16,7 @@ float PuntoDigitatoX = 0, PuntoDigitatoY = 0;
 float AltezzaCorrente = 0;
 float QuotaVetrata = 0;
 QString QuotaVetrataTesto;
-int16_t StrutturaOspiteVetrata = 0;
+int16_t StrutturaOspiteVetrata = -1;
 QString FmtCoords;
 QString UltimoFileDXF;
 bool LetturaDXFFallita = false;
@@ -35,21 +35,32 @@ void ImpostaFormatoCoordinate(const PlanixDrawing &d)
 
 QString formatta_frac(float valore) { return QString::number(static_cast<long long>(std::floor(double(valore)))); }
 
-void AggiungiLayer(PlanixDrawing &d)
+std::vector<QString> AggiungiLayer(PlanixDrawing &d)
 {
-    // The colours the take-off layers are known by; the others take the default of AddLayer.
-    const std::pair<const char *, int16_t> layers[] = {{"STRUTTUR", 1}, {"PAVIMENT", 7}, {"SOLAIO", 7},
-                                                       {"ZONE", 4},     {"VOLUME", 7},   {"ZTCOST", 7},
-                                                       {"ZNR", 7},      {"NORD", 7},     {"LOCALI", 6},
-                                                       {"PONTI", 20}};
-    for (const auto &[nome, colore] : layers) {
-        const QString n = QString::fromLatin1(nome);
+    // The colours the take-off layers are known by (7 the default of AddLayer), and the view-menu item
+    // that governs each layer of its own; NORD, LOCALI and PONTI leave the checks alone.
+    struct Standard {
+        const char *nome;
+        int16_t colore;
+        const char *voce;
+    };
+    static const Standard layers[] = {
+        {"STRUTTUR", 1, "mnuEditStrutture"}, {"PAVIMENT", 7, "mnuEditTerreno"}, {"SOLAIO", 7, "mnuEditSolaio"},
+        {"ZONE", 4, "mnuEditZoneTermiche"},  {"VOLUME", 7, "mnuEditVolume"},    {"ZTCOST", 7, "mnuEditZoneCost"},
+        {"ZNR", 7, "mnuEditNonRiscaldate"},  {"NORD", 7, nullptr},             {"LOCALI", 6, nullptr},
+        {"PONTI", 20, nullptr}};
+    std::vector<QString> voci;
+    for (const Standard &l : layers) {
+        const QString n = QString::fromLatin1(l.nome);
         if (d.LayerExists(n))
             continue;
-        d.AddLayer(n, colore);
-        if (const auto l = d.FindLayer(n))
-            l->setLayerOn(true);
+        d.AddLayer(n, l.colore);
+        if (const auto nuovo = d.FindLayer(n))
+            nuovo->setLayerOn(true);
+        if (l.voce)
+            voci.push_back(QString::fromLatin1(l.voce));
     }
+    return voci;
 }
 
 // ---- Links -----------------------------------------------------------------------------------------

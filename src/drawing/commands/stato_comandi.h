@@ -75,8 +75,10 @@ void ImpostaFormatoCoordinate(const PlanixDrawing &d);
 // The greatest whole number not above the value, as text (2.75 gives "2", -2.75 "-3").
 QString formatta_frac(float valore);
 
-// The standard layers of the plan take-off, each added only when missing and switched on.
-void AggiungiLayer(PlanixDrawing &d);
+// The standard layers of the plan take-off, each added only when missing and switched on. Returns the
+// view-menu items ("mnuEditStrutture" ...) of the layers it created that have an item of their own,
+// which the caller checks; a layer that existed keeps its state and its item's check.
+std::vector<QString> AggiungiLayer(PlanixDrawing &d);
 
 // ---- Links between the project's placed structures and bridges and the plan's entities ----------
 //

@@ -542,7 +542,7 @@ void ComandiDisegno::mnuEditEliminaDrawing_Click()
         return;
     PreparaNuovoDisegno();
     piano_.setFileStatus(0);
-    AggiungiLayer(piano_.drawing());
+    AggiungiLayerPiano();
     // The new drawing reuses the entity numbers: no element may keep naming one.
     ScollegaElementiDalDisegno(ProgettoAperto());
     SegnalaProgettoModificato();
@@ -604,10 +604,19 @@ void ComandiDisegno::PreparaNuovoDisegno()
     DirezioneNord = LineaNordSud{};
 }
 
+void ComandiDisegno::AggiungiLayerPiano() { SpuntaViste(AggiungiLayer(piano_.drawing())); }
+
+void ComandiDisegno::SpuntaViste(const std::vector<QString> &voci)
+{
+    for (const QString &v : voci)
+        if (QAction *a = voce(v))
+            a->setChecked(true);
+}
+
 void ComandiDisegno::NuovoDisegno()
 {
     PreparaNuovoDisegno();
-    AggiungiLayer(piano_.drawing());
+    AggiungiLayerPiano();
     piano_.setFileStatus(0);
 }
 
@@ -832,7 +841,7 @@ void ComandiDisegno::ImportaImmagine()
     d.SetLimits(0, 0, fattore, fattore * rapporto);
     piano_.Regen();
     piano_.ZoomExtents();
-    AggiungiLayer(d);
+    AggiungiLayerPiano();
     messaggi().ScriviPannello(1, QString());
     PianoImportato();
 }

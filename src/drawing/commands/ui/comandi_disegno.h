@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class FinestraPrincipale;
 class Planix;
@@ -87,6 +88,9 @@ public:
 
     // ---- reset, format, labels
     void PreparaNuovoDisegno();
+    // The standard layers the plan lacks, with the view-menu checks of those created.
+    void AggiungiLayerPiano();
+    void SpuntaViste(const std::vector<QString> &voci);
     // The plan of a new project: reset, the standard layers, new and unchanged.
     void NuovoDisegno();
     void DisegnaEtichetteStrutture();

@@ -2,6 +2,7 @@
 
 #include "dialogs/fornitore_dialoghi.h"
 #include "drawing/commands/stato_comandi.h"
+#include "drawing/commands/strutture_da_piano.h"
 #include "drawing/commands/ui/comandi_disegno.h"
 #include "model/input.h"
 #include "model/messaggi.h"
@@ -20,6 +21,8 @@ void InstallaDialogoVetrata(ComandiDisegno &comandi)
         QuotaVetrataTesto = r.valori.value(QStringLiteral("larghezza"), QuotaVetrataTesto).toString();
         StrutturaOspiteVetrata = static_cast<int16_t>(r.valori.value(QStringLiteral("strutturaOpaca"), -1).toInt());
     };
+    // The structures made from the plan take the glazed area off the chosen host by this same rule.
+    serviziStrutturePiano().RiduciStrutturaOspite = &RiduciStrutturaOspite;
 }
 
 namespace {

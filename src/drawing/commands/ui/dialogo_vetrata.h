@@ -5,7 +5,9 @@
 class ComandiDisegno;
 
 // Installs ComandiDisegno::DialogoVetrata: EsitoDialogo (the height) and QuotaVetrataTesto (the width)
-// go in and come back, StrutturaOspiteVetrata takes the opaque structure chosen (-1 none).
+// go in and come back, StrutturaOspiteVetrata takes the opaque structure chosen (-1 none); and
+// RiduciStrutturaOspite below as the subtraction of the structures made from the plan
+// (serviziStrutturePiano).
 void InstallaDialogoVetrata(ComandiDisegno &comandi);
 
 // Subtracts the `superficie` of the glazed placed structure `slotVetrata` from that of

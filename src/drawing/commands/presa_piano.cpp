@@ -1,0 +1,359 @@
+#include "drawing/commands/presa_piano.h"
+
+#include "drawing/commands/poligoni.h"
+#include "drawing/commands/stato_comandi.h"
+#include "drawing/commands/strutture_da_piano.h"
+#include "drawing/planix_class.h"
+#include "drawing/planix_display.h"
+#include "drawing/planix_drawing.h"
+#include "model/input.h"
+#include "model/messaggi.h"
+#include "model/nuovo_progetto.h"
+#include "model/progetto.h"
+#include "model/stato_progetto.h"
+#include "model/tabelle_progetto.h"
+
+#include <cmath>
+
+namespace {
+
+const QString DueACapo = QStringLiteral("\r\n\r\n");
+
+struct Muro {
+    float X1, Y1, X2, Y2;   // as drawn
+    float altezza;          // m
+    int32_t numero;
+};
+
+struct Poligono {
+    double area = 0;        // m²
+    double perimetro = 0;   // m
+    float altezza = 0;      // m
+    int32_t numero = 0;
+};
+
+struct Ponte {
+    double lunghezza;       // m
+    int32_t numero;
+};
+
+// Appends while the list has room; otherwise counts the element as left out.
+template <typename T> void Aggiungi(std::vector<T> &lista, int capacita, ContoPresa &conto, T elemento)
+{
+    if (int(lista.size()) < capacita)
+        lista.push_back(std::move(elemento));
+    else
+        ++conto.esclusi;
+}
+
+bool Polilinea(const QString &tipo) { return tipo == QLatin1String("POLYLINE") || tipo == QLatin1String("LWPOLYLINE"); }
+
+// The placeholders of the created elements name only what is in use and of the right kind.
+int TipoOpacoSegnaposto()
+{
+    const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[1];
+    return SlotUsato(t.usato) && t.tipos != QLatin1String("V") ? 1 : 0;
+}
+
+QString Riga(int n, const char *singolare, const char *plurale)
+{
+    return QStringLiteral("- %1 %2\r\n").arg(n).arg(QString::fromUtf8(n == 1 ? singolare : plurale));
+}
+
+} // namespace
+
+QString EsitoPresa::MessaggioEsclusi() const
+{
+    struct Voce {
+        const ContoPresa &conto;
+        const char *singolare, *plurale;
+    };
+    const Voce voci[] = {
+        {zoneTermiche, "zona termica", "zone termiche"},
+        {zoneNonRiscaldate, "zona non riscaldata", "zone non riscaldate"},
+        {zoneTemperaturaCostante, "zona a temperatura costante", "zone a temperatura costante"},
+        {muri, "struttura disperdente verticale", "strutture disperdenti verticali"},
+        {pavimenti, "struttura disperdente a contatto con il terreno", "strutture disperdenti a contatto con il terreno"},
+        {solai, "struttura disperdente orizzontale", "strutture disperdenti orizzontali"},
+        {ponti, "ponte termico", "ponti termici"},
+        {volumi, "poligono del volume lordo", "poligoni del volume lordo"},
+    };
+    QString righe;
+    for (const Voce &v : voci)
+        if (v.conto.esclusi > 0)
+            righe += Riga(v.conto.esclusi, v.singolare, v.plurale);
+    if (righe.isEmpty())
+        return {};
+    return QStringLiteral("Attenzione! Alcuni elementi del disegno non sono stati importati perché il progetto non "
+                          "può contenerne altri:") +
+           DueACapo + righe.trimmed();
+}
+
+EsitoPresa PresaDalPiano(PlanixDisplay &piano, const OpzioniPresa &o, const CapacitaPresa &cap)
+{
+    PlanixDrawing &d = piano.Drawing();
+    const double s = o.scala;
+    const float H = o.altezza;
+    EsitoPresa esito;
+    // A glazed insert's host never applies to the take-off's walls.
+    StrutturaOspiteVetrata = -1;
+
+    std::vector<Muro> muri;
+    std::vector<int32_t> pavimenti, solai;
+    std::vector<Ponte> ponti;
+    std::vector<Poligono> zt, znr, ztc, volumi;
+    std::vector<VerticePoligono> vertici;
+    double nordLunghezza = 0;
+    LineaNordSud nord = DirezioneNord;
+
+    // The height of an element in metres and, when the plan is to carry it, its thickness as drawn.
+    const auto altezza = [&](const PlanixEntity &e) {
+        const double t = e.Thickness();
+        if (o.imponiAltezza || t == 0)
+            return H;
+        return float(t * s);
+    };
+
+    int32_t numero = 0;
+    for (const auto &ep : d.Entities) {
+        ++numero;
+        PlanixEntity &e = *ep;
+        const QString &tipo = e.EntityType();
+        const QString &layer = e.LayerName();
+        if (tipo == QLatin1String("LINE")) {
+            if (layer == QLatin1String("STRUTTUR")) {
+                if (int(muri.size()) >= cap.muri) {
+                    ++esito.muri.esclusi;
+                    continue;
+                }
+                const float h = altezza(e);
+                if (e.Thickness() == 0)
+                    e.setThickness(H / s);
+                muri.push_back({float(e.X0()), float(e.Y0()), float(e.X1()), float(e.Y1()), h, numero});
+            } else if (layer == QLatin1String("NORD")) {
+                const double l = PlanixClass::FindDistance(float(e.X0()), float(e.Y0()), float(e.X1()), float(e.Y1()));
+                if (l > nordLunghezza) {
+                    nordLunghezza = l;
+                    nord = {float(e.X0()), float(e.Y0()), float(e.X1()), float(e.Y1())};
+                    esito.nordTrovato = true;
+                }
+            } else if (layer == QLatin1String("PONTI")) {
+                Aggiungi(ponti, cap.ponti, esito.ponti,
+                         Ponte{PlanixClass::FindDistance(float(e.X0()), float(e.Y0()), float(e.X1()), float(e.Y1())) * s,
+                               numero});
+            }
+            continue;
+        }
+        if (!Polilinea(tipo))
+            continue;
+        const int n = e.Vertexes.Count();
+        if (n == 0)
+            continue;
+        vertici.clear();
+        for (const auto &v : e.Vertexes)
+            vertici.push_back({v->X0() * s, v->Y0() * s});
+        const auto zona = [&](std::vector<Poligono> &lista, int capacita, ContoPresa &conto, bool perimetro) {
+            if (int(lista.size()) >= capacita) {
+                ++conto.esclusi;
+                return;
+            }
+            const float h = altezza(e);
+            e.setThickness(h / s);
+            lista.push_back({std::fabs(double(CalcolaAreaPoligono(vertici))),
+                             perimetro ? double(CalcolaPerimetroPoligono(vertici)) : 0.0, h, numero});
+        };
+        if (layer == QLatin1String("PONTI")) {
+            // An open path counts its edges alone; a closed one its closing edge too.
+            const bool chiusa = (e.g70() & 1) != 0;
+            Aggiungi(ponti, cap.ponti, esito.ponti,
+                     Ponte{double(chiusa ? CalcolaPerimetroPoligono(vertici) : CalcolaLunghezzaPercorso(vertici)),
+                           numero});
+        } else if (layer == QLatin1String("PAVIMENT")) {
+            Aggiungi(pavimenti, cap.pavimenti, esito.pavimenti, numero);
+        } else if (layer == QLatin1String("SOLAIO")) {
+            Aggiungi(solai, cap.solai, esito.solai, numero);
+        } else if (layer == QLatin1String("ZONE")) {
+            zona(zt, cap.zoneTermiche, esito.zoneTermiche, true);
+        } else if (layer == QLatin1String("ZNR")) {
+            zona(znr, cap.zoneNonRiscaldate, esito.zoneNonRiscaldate, false);
+        } else if (layer == QLatin1String("ZTCOST")) {
+            zona(ztc, cap.zoneTemperaturaCostante, esito.zoneTemperaturaCostante, false);
+        } else if (layer == QLatin1String("VOLUME")) {
+            zona(volumi, cap.volumi, esito.volumi, false);
+        }
+    }
+    DirezioneNord = nord;
+
+    if (!muri.empty())
+        d.AddStyle(QStringLiteral("STRUTXT"), o.fontTesto);
+    piano.Regen();
+
+    // Zones first: the structures find their owners through the zones' outlines.
+    PreparaZonaTermicaVuota();
+    double areaZone = 0;
+    for (std::size_t k = 0; k < zt.size(); ++k) {
+        const Poligono &p = zt[k];
+        ZonaTermica &z = ZoneTermiche[k + 1];
+        z = ZonaTermicaVuota;
+        SelezioniZoneTermiche[k + 1] = SelezioniZonaTermicaVuota;
+        z.usato = QStringLiteral("S");
+        z.numeroEnt = p.numero;
+        z.temperatura_interna = 20;
+        z.volume = float(p.altezza * p.area);
+        z.numero_ricambi_aria = 0.5f;
+        z.superficie = float(p.perimetro * p.altezza + 2 * p.area);
+        z.volume_lordo = z.volume / 0.75f;
+        z.superfice_utile = float(p.area);
+        z.tipo_erogazione = 1;
+        z.tipo_terminale_erogazione = z.tipo_parete = z.temp_mandata_min_65 = z.tipo_altezza_interna = 0;
+        z.tipo_rendimento_emissione = z.tipo_capacita_termica = 0;
+        z.rendimento_emissione = 0;
+        z.fattore_correzione_pannelli_radianti = 1;
+        z.tipo_intonaco = z.tipo_isolamento = z.tipo_pareti_esterne = z.tipo_pavimentazione = -1;
+        z.occ = z.appele = z.appill = z.cuci = z.totapp = z.capacita_termica = 0;
+        z.nf = z.no = z.nx = z.tac = z.etav = z.nag = z.ndg = z.tla = 0;
+        z.tipof = QStringLiteral("C");
+        z.etae = z.etac = 1;
+        areaZone += p.area;
+    }
+    esito.zoneTermiche.presi = int(zt.size());
+    // The bordering thermal zone of the other kinds: zone 1 when there is one.
+    const int confinante = SlotUsato(ZoneTermiche[1].usato) ? 1 : 0;
+    for (std::size_t k = 0; k < znr.size(); ++k) {
+        ZonaNonRiscaldata &z = ZoneNonRiscaldate[k + 1];
+        z = ZonaNonRiscaldataVuota;
+        z.usato = QStringLiteral("S");
+        z.numeroEnt = znr[k].numero;
+        z.volume = float(znr[k].altezza * znr[k].area);
+        z.numero_ricambi_aria = 0.5f;
+        z.numero_ricambi_aria_zt = 0;
+        z.zona_termica = confinante;
+        z.tipo_calcolo = 0;
+        z.Btrx = 0;
+    }
+    esito.zoneNonRiscaldate.presi = int(znr.size());
+    for (std::size_t k = 0; k < ztc.size(); ++k) {
+        ZonaATemperaturaCostante &z = ZoneATemperaturaCostante[k + 1];
+        z = ZonaATemperaturaCostanteVuota;
+        z.usato = QStringLiteral("S");
+        z.numeroEnt = ztc[k].numero;
+        z.temperatura_interna = 18;
+        z.volume = float(ztc[k].altezza * ztc[k].area);
+        z.numero_ricambi_aria = 0.5f;
+        z.numero_ricambi_aria_zt = 0;
+        z.zona_termica = confinante;
+    }
+    esito.zoneTemperaturaCostante.presi = int(ztc.size());
+
+    // Walls, floors, ceilings and roofs, as long as the table has room.
+    const int tipo = TipoOpacoSegnaposto();
+    const auto collega = [&](int slot, int32_t entita) {
+        StrutturaEdilizia &r = StruttureEdilizie[std::size_t(slot)];
+        CollegaEntita(d, entita, r.handleDXF, r.NumeroEntita);
+    };
+    for (const Muro &m : muri) {
+        if (SlotStrutturaLibero() == 0) {
+            ++esito.muri.esclusi;
+            continue;
+        }
+        AltezzaCorrente = m.altezza;
+        if (const int slot = InserisciStrutturaDaSegmento(d, m.X1, m.Y1, m.X2, m.Y2, tipo, s)) {
+            collega(slot, m.numero);
+            ++esito.muri.presi;
+        }
+    }
+    const auto orizzontali = [&](const std::vector<int32_t> &lista, const QString &genere, ContoPresa &conto) {
+        for (const int32_t numeroPolilinea : lista) {
+            if (SlotStrutturaLibero() == 0) {
+                ++conto.esclusi;
+                continue;
+            }
+            if (const int slot = InserisciStrutturaDaPolilinea(piano, numeroPolilinea, genere, tipo, s)) {
+                collega(slot, numeroPolilinea);
+                ++conto.presi;
+            }
+        }
+    };
+    orizzontali(pavimenti, QStringLiteral("TE"), esito.pavimenti);
+    orizzontali(solai, QStringLiteral("OZ"), esito.solai);
+
+    // Bridges after the last one in use.
+    PreparaPonteDisperdenteVuoto();
+    const int strutturaPonte = SlotUsato(StruttureEdilizie[1].usato) ? 1 : 0;
+    const int tipoPonte = SlotUsato(PontiTermiciTipo[1].usato) ? 1 : 0;
+    int b = UltimoPonteDisperdente();
+    for (const Ponte &p : ponti) {
+        if (b >= MaxPontiTermici) {
+            ++esito.ponti.esclusi;
+            continue;
+        }
+        PonteTermico &r = PontiTermici[std::size_t(++b)];
+        r = PonteDisperdenteVuoto;
+        r.usato = QStringLiteral("S");
+        r.lunghezza = float(p.lunghezza);
+        r.struttura_edilizia = strutturaPonte;
+        r.ponte_tipo = tipoPonte;
+        CollegaEntita(d, p.numero, r.handleDXF, r.NumeroEntita);
+        ++esito.ponti.presi;
+    }
+
+    // The building's volume, or without one the useful area of the zones.
+    if (!volumi.empty()) {
+        double volume = 0;
+        for (const Poligono &v : volumi)
+            volume += double(v.altezza) * v.area;
+        DatiProgetto.volume = float(volume);
+    } else {
+        DatiProgetto.area_pavi = float(areaZone);
+    }
+    esito.volumi.presi = int(volumi.size());
+
+    esito.vociViste = AggiungiLayer(d);
+    SegnalaProgettoModificato();
+    if (serviziStrutturePiano().VisualizzaProgetto)
+        serviziStrutturePiano().VisualizzaProgetto();
+    return esito;
+}
+
+std::optional<EsitoPresa> TrovaStrutture(PlanixDisplay &piano, const ChiediPresa &chiedi, const QString &fontTesto)
+{
+    const QString scala = chiedi(QStringLiteral("Scala del disegno:") + DueACapo +
+                                     QStringLiteral("1 unità di misura uguale a [m]") + DueACapo +
+                                     QStringLiteral("(Selezionare annulla per importare solamente il disegno)"),
+                                 QStringLiteral("1"), QString())
+                              .first;
+    messaggi().ElaboraEventi();
+    if (scala.isEmpty())
+        return std::nullopt;
+    OpzioniPresa o;
+    o.fontTesto = fontTesto;
+    o.scala = std::fabs(LeggiNumero(scala.left(10)).value_or(0.0));
+    if (o.scala == 0)
+        o.scala = 1;
+    const auto [altezza, imponi] =
+        chiedi(QStringLiteral("Altezza delle strutture edilizie o delle zone rilevate dal disegno per le quali non è "
+                              "stata specificata nel programma CAD [m]"),
+               QString(), QStringLiteral("Imponi sempre altezza indicata"));
+    messaggi().ElaboraEventi();
+    o.altezza = altezza.isEmpty() ? 0.0f : float(std::fabs(LeggiNumero(altezza.left(10)).value_or(0.0)));
+    o.imponiAltezza = imponi;
+
+    if (UltimaStrutturaDisperdente() > 0 || UltimaZonaTermica() > 0 || UltimaZonaTemperaturaCostante() > 0 ||
+        UltimaZonaNonRiscaldata() > 0) {
+        const Risposta r =
+            messaggi().Mostra(QStringLiteral("Si vogliono cancellare le strutture disperdenti e/o le zone già definite?"),
+                              Pulsanti::SiNoAnnulla, Icona::Informazione, QString(), 1);
+        if (r != Risposta::Si)
+            return std::nullopt;
+        SvuotaStruttureEZone();
+    }
+
+    messaggi().Clessidra(true);
+    messaggi().ScriviPannello(1, QStringLiteral("Ricerca entità geometriche in corso..."));
+    EsitoPresa esito = PresaDalPiano(piano, o);
+    messaggi().Clessidra(false);
+    const QString esclusi = esito.MessaggioEsclusi();
+    if (!esclusi.isEmpty())
+        messaggi().Mostra(esclusi, Pulsanti::Ok, Icona::Avviso, QString());
+    return esito;
+}

@@ -1,0 +1,149 @@
+// The take-off as the user meets it: a DXF import in centimetres through the real number boxes, the
+// project window's sheets filled from the plan, and a picture of the structure sheet.
+#include "dialogs/inboxs.h"
+#include "dialogs/ui/dialoghi_input.h"
+#include "drawing/commands/strutture_da_piano.h"
+#include "drawing/commands/ui/piano_progetto.h"
+#include "drawing/prova_comandi.h"
+#include "editor/progetto.h"
+#include "model/input.h"
+#include "model/libreria.h"
+#include "platform/ui/flex_grid.h"
+
+#include "common/quando_aperto.h"
+#include "common/stampa_qstring.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Casella {
+    QString etichetta, casella;
+    bool immagine = false, casellaVisibile = false;
+};
+
+// Types `testo` in the number box (ticking its check box when asked), notes what it showed, presses Ok.
+void Rispondi(const QString &testo, Casella &vista, std::function<void()> poi = {}, bool spunta = false)
+{
+    QuandoAperto([testo, &vista, poi, spunta](QWidget *w) {
+        auto *box = dynamic_cast<inboxs *>(w);
+        ASSERT_TRUE(box);
+        vista = {box->Label1->text(), box->Check1->text(), !box->Image1[1]->isHidden(), !box->Check1->isHidden()};
+        if (spunta)
+            box->Check1->setChecked(true);
+        box->Text1->setText(testo);
+        if (poi)
+            poi();
+        box->Command1[0]->click();
+    });
+}
+
+class PresaPianoFinestra : public ProvaComandi {
+protected:
+    void SetUp() override
+    {
+        ProvaComandi::SetUp();
+        SeparatoreDecimale = QStringLiteral(",");
+        SeparatoreMigliaia = QStringLiteral(".");
+        StrutturaEdiliziaTipo &s = StruttureEdilizieTipo[1];
+        s.usato = QStringLiteral("S");
+        s.tipos = QStringLiteral("O");
+        s.descrizione = QStringLiteral("Muratura in laterizio");
+        s.trasmittanza = 0.8f;
+        PontiTermiciTipo[1].usato = QStringLiteral("S");
+        RegistraDialoghiInput();
+        w = std::make_unique<progetto>();
+        w->resize(1400, 900);
+        w->show();
+        w->VisualizzaProgetto();
+        InstallaPianoProgetto(*c);
+    }
+    void TearDown() override
+    {
+        w.reset();
+        SeparatoreDecimale = QStringLiteral(".");
+        SeparatoreMigliaia = QStringLiteral(",");
+        ProvaComandi::TearDown();
+    }
+    std::unique_ptr<progetto> w;
+};
+
+TEST_F(PresaPianoFinestra, ImportInCentimetresFillsTheSheets)
+{
+    scelte.push_back({QStringLiteral(DERUVOD_FIXTURES "/drawing/presa_piano_cm.dxf"), 1});
+    Casella scala, altezza;
+    Rispondi(QStringLiteral("0,01"), scala, [&] { Rispondi(QStringLiteral("2,7"), altezza); });
+    c->ImportaDXF();
+    EXPECT_TRUE(scala.etichetta.startsWith(QStringLiteral("Scala del disegno:")));
+    EXPECT_TRUE(scala.immagine);
+    EXPECT_FALSE(scala.casellaVisibile);
+    EXPECT_TRUE(altezza.etichetta.startsWith(QStringLiteral("Altezza delle strutture edilizie")));
+    EXPECT_TRUE(altezza.casellaVisibile);
+    EXPECT_EQ(altezza.casella, "Imponi sempre altezza indicata");
+
+    EXPECT_FLOAT_EQ(ZoneTermiche[1].volume, 300);
+    EXPECT_FLOAT_EQ(StruttureEdilizie[5].superficie, 17.73f);
+    EXPECT_FLOAT_EQ(PontiTermici[2].lunghezza, 7);
+    EXPECT_FLOAT_EQ(DatiProgetto.volume, 900);
+    // The window was refilled: the structure sheet shows the walls with their styled code cells.
+    FlexGrid *g = w->Griglia(QStringLiteral("VSFlexGrid3(1)"));
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->TextMatrix(1, 1).trimmed(), "S1");
+    EXPECT_EQ(g->TextMatrix(2, 6), "ZNR01");
+    EXPECT_EQ(g->TextMatrix(5, 1).trimmed(), "S");
+    EXPECT_EQ(g->TextMatrix(6, 7), "terreno");
+    EXPECT_TRUE(g->CellFontBold(1, 1));
+    w->AttivaNodo(QStringLiteral("EdificioDatiGeometriciLocaleStruttura000001"));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/presa_piano_strutture.png")));
+}
+
+// A wall created by the plan on an open window writes its own column at once, code cell styled.
+TEST_F(PresaPianoFinestra, AWallWritesItsColumn)
+{
+    DirezioneNord = {0, 0, 0, 10};
+    AltezzaCorrente = 3;
+    const int s = InserisciStrutturaDaSegmento(disegno(), 0, 0, 4, 0, 1);
+    FlexGrid *g = w->Griglia(QStringLiteral("VSFlexGrid3(1)"));
+    EXPECT_EQ(g->TextMatrix(1, s).trimmed(), "S1");
+    EXPECT_EQ(g->TextMatrix(3, s), QStringLiteral("12") + QLocale().decimalPoint() + QStringLiteral("00"));
+    EXPECT_EQ(g->TextMatrix(6, s), "esterno");
+    EXPECT_TRUE(g->CellFontBold(1, s));
+    EXPECT_EQ(g->CellBackColor(1, s), QColor(255, 0, 0));
+}
+
+// A new drawing brings the standard layers back and checks the view items of those that have one.
+TEST_F(PresaPianoFinestra, ANewDrawingChecksTheViewItemsOfItsLayers)
+{
+    for (const char *v : {"mnuEditStrutture", "mnuEditZoneTermiche", "mnuEditLocali", "mnuEvidenzia"})
+        voce(v)->setChecked(false);
+    registro->risposte = {Risposta::Si};
+    c->mnuEditEliminaDrawing_Click();
+    EXPECT_TRUE(disegno().LayerExists(QStringLiteral("PONTI")));
+    EXPECT_TRUE(voce("mnuEditStrutture")->isChecked());
+    EXPECT_TRUE(voce("mnuEditZoneTermiche")->isChecked());
+    EXPECT_FALSE(voce("mnuEditLocali")->isChecked());
+    EXPECT_FALSE(voce("mnuEvidenzia")->isChecked());
+}
+
+// Until the picking commands come, a typed point says so and the command ends.
+TEST_F(PresaPianoFinestra, PicksAreNotAvailableYet)
+{
+    StatoComandoDisegno.AttesaOrigine = -1;
+    int16_t b = 1, m = 0;
+    float x = 0, y = 0;
+    FinestraPiano()->Planix1_MouseUp(b, m, x, y);
+    EXPECT_FALSE(StatoComandoDisegno.Armato());
+    ASSERT_EQ(registro->box.size(), 1u);
+    EXPECT_TRUE(registro->box[0].testo.contains(QStringLiteral("non è ancora disponibile")));
+    FinestraPiano()->CancellaEntita(0);
+    EXPECT_EQ(registro->box.size(), 1u);
+}
+
+} // namespace
