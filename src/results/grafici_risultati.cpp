@@ -35,7 +35,13 @@ Grafico Torta(const QString &titolo)
 QString Percentuale(double quota) { return Formato(ArrotondaPari(quota * 100, 1), u"##0.0") + QLatin1Char('%'); }
 double Fetta(double quota) { return ArrotondaPari(quota * 100, 1); }
 
-QString Mese(const ContestoGrafici &c, int m) { return c.mesi[std::size_t(m)].left(3); }
+// The first three letters of the month's name; the Italian name when the context has none.
+QString Mese(const ContestoGrafici &c, int m)
+{
+    static const char *const nomi[13] = {"", "gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"};
+    const QString n = c.mesi[std::size_t(m)];
+    return n.isEmpty() ? QString::fromLatin1(nomi[m]) : n.left(3);
+}
 
 int ContaDiversiDaZero(std::initializer_list<float> valori)
 {

@@ -262,6 +262,7 @@ void frmBrowser2::PuntoMappa(double latitudine, double longitudine)
 {
     if (!std::isfinite(latitudine) || !std::isfinite(longitudine) || (latitudine == 0 && longitudine == 0))
         return;
+    emit PuntoScelto(latitudine, longitudine);
     TextLat->setText(TestoCoordinata(latitudine));
     TextLng->setText(TestoCoordinata(longitudine));
     CommandTovaCoordinate_Click();

@@ -51,6 +51,8 @@ public:
 
 signals:
     void MappaCaricata(bool riuscita);
+    // A point of the map reached the dialog.
+    void PuntoScelto(double latitudine, double longitudine);
 
 private:
     void Carica();
