@@ -203,7 +203,7 @@ TEST_F(FinestraGrafici, ALeftPressMarksOneCheckChartWhichPageFivesCopyTakes)
     QImage segnaposto(4, 4, QImage::Format_RGB32);
     segnaposto.fill(Qt::cyan);
     QGuiApplication::clipboard()->setImage(segnaposto);
-    EXPECT_FALSE(w->CopiaNegliAppunti());
+    principale->Voce(QStringLiteral("mnuEditCopy"))->trigger();
     EXPECT_EQ(Stato(), QStringLiteral("Nessun grafico selezionato"));
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(4, 4));
 }

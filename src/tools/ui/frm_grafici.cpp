@@ -24,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -249,10 +250,13 @@ void frmGrafici::showEvent(QShowEvent *e)
     if (collegata_ || !s || !s->mdiArea())
         return;
     collegata_ = true;
-    if (s->windowState() == Qt::WindowNoState && s->mdiArea()->viewport()) {
-        const QSize area = s->mdiArea()->viewport()->size();
-        s->resize(int(area.width() * 0.75), int(area.height() * 0.75));
-    }
+    // Three quarters of the main window's client area, once the frame has placed the window.
+    QTimer::singleShot(0, s, [s] {
+        if (s->windowState() == Qt::WindowNoState && s->mdiArea() && s->mdiArea()->viewport()) {
+            const QSize area = s->mdiArea()->viewport()->size();
+            s->resize(int(area.width() * 0.75), int(area.height() * 0.75));
+        }
+    });
     connect(s->mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *attiva) {
         if (attiva && attiva == Sottofinestra())
             Attiva();
@@ -331,8 +335,6 @@ void frmGrafici::mostra_grafici_2015(int)
 }
 
 // ---- Layout ----
-
-void frmGrafici::resizeEvent(QResizeEvent *e) { QWidget::resizeEvent(e); }
 
 bool frmGrafici::eventFilter(QObject *o, QEvent *e)
 {
