@@ -12,7 +12,9 @@
 #include "tools/georeferenziazione.h"
 #include "tools/ui/frm_browser2.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -221,6 +223,18 @@ TEST_F(DialogoMappa, TheCoordinatesButtonClampsAndOkAsksOutsideItaly)
     f.Annulla->click();
     EXPECT_EQ(EsitoDialogo, QString());
     EXPECT_FLOAT_EQ(DatiProgetto.latitudine_effettiva, 40.144f);
+}
+
+TEST_F(DialogoMappa, TheCoordinateBoxesTakeTheKeysOfSignedNumbers)
+{
+    LocaleProva it("it_IT.UTF-8");
+    frmBrowser2 d;
+    d.TextLat->clear();
+    for (const char *tasto : {"-", "4", "x", ".", "5", " ", "+"}) {
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(tasto));
+        QApplication::sendEvent(d.TextLat, &e);
+    }
+    EXPECT_EQ(d.TextLat->text(), QStringLiteral("-4,5+"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "dialogs/fornitore_dialoghi.h"
 #include "impostazioni/impostazioni_programma.h"
+#include "model/input.h"
 #include "model/messaggi.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
@@ -77,7 +78,7 @@ protected:
     }
 };
 
-// Coordinates take digits, the signs and the decimal separator (from "," or "."); other keys drop.
+// The coordinate boxes take the keys of signed numbers; "," and "." become the decimal separator.
 class FiltroCoordinate final : public QObject {
 public:
     using QObject::QObject;
@@ -94,11 +95,13 @@ protected:
         const QString t = k->text();
         if (t.size() != 1 || !t[0].isPrint() || (k->modifiers() & Qt::ControlModifier))
             return false;
-        const QChar c = t[0];
-        if (c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-'))
+        const int originale = t[0].unicode();
+        int codice = originale;
+        FiltraTastoNumericoConSegno(codice);
+        if (codice == originale)
             return false;
-        if (c == QLatin1Char(',') || c == QLatin1Char('.'))
-            casella->insert(QLocale().decimalPoint().left(1));
+        if (codice != 0)
+            casella->insert(QString(QChar(codice)));
         return true;
     }
 };
