@@ -7,6 +7,7 @@
 #include "progetti_prova.h"
 
 #include "app/composizione.h"
+#include "dialogs/fornitore_dialoghi.h"
 #include "engine/calcolo.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/progetto.h"
@@ -27,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 #include <pugixml.hpp>
 
@@ -169,6 +171,20 @@ TEST_F(FinestraGrafici, TheRightPressMenuCopiesThePressedChart)
     EXPECT_EQ(copiata.convertToFormat(QImage::Format_RGB32), pie->Picture().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(Stato(), QStringLiteral("Grafico copiato negli appunti"));
     EXPECT_EQ(GraficoSelezionato, static_cast<long long>(reinterpret_cast<quintptr>(pie)));
+
+    // "Salva immagine" writes the pressed chart's picture where the save dialog says.
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("torta.bmp"));
+    RegistraDialogo(QStringLiteral("SalvaImmagineSuFile"), [&percorso](const QVariantMap &) {
+        return RispostaDialogo{true, {{QStringLiteral("percorso"), percorso}}};
+    });
+    ControlloGrafico *barre = G("FWGraphBar3");
+    ControlloGrafico::MostraMenuCopia() = [](QMenu &m, const QPoint &) { m.actions()[1]->trigger(); };
+    Premi(barre, Qt::RightButton);
+    RegistraDialogo(QStringLiteral("SalvaImmagineSuFile"), {});
+    const QImage salvata(percorso);
+    ASSERT_FALSE(salvata.isNull());
+    EXPECT_EQ(salvata.size(), barre->Picture().size());
 }
 
 TEST_F(FinestraGrafici, ALeftPressMarksOneCheckChartWhichPageFivesCopyTakes)

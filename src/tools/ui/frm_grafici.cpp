@@ -10,6 +10,7 @@
 #include "platform/colori_ole.h"
 #include "platform/ui/c1_tab.h"
 #include "platform/ui/controllo_grafico.h"
+#include "platform/ui/dialogo_file.h"
 #include "project_file/scrittura.h"
 #include "results/grafici_risultati.h"
 #include "servizi_finestre/comandi.h"
@@ -18,6 +19,7 @@
 #include "servizi_finestre/variabili_avvio.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
@@ -414,6 +416,15 @@ void RegistraFinestraGrafici()
 {
     Sottosistemi &s = sottosistemi();
     s.finestreFiglie.insert(QStringLiteral("Grafici"), [] { return new frmGrafici; });
+    // The picture save dialog by name: the path of a bitmap, in the folder of the last picture saved.
+    RegistraDialogo(QStringLiteral("SalvaImmagineSuFile"), [](const QVariantMap &ingresso) {
+        const SceltaFile s = MostraDialogoFile(QApplication::activeWindow(), true, QStringLiteral("Salva immagine"),
+                                               {QStringLiteral("Bitmap di Windows (*.bmp)")},
+                                               ingresso.value(QStringLiteral("cartella")).toString(), QString(), 1, true);
+        if (s.percorso.isEmpty())
+            return RispostaDialogo{};
+        return RispostaDialogo{true, {{QStringLiteral("percorso"), s.percorso}}};
+    });
     static bool registrata = false;
     if (registrata)
         return;
