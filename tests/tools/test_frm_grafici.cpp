@@ -136,6 +136,16 @@ TEST_F(FinestraGrafici, EachActivationRecalculatesAndKeepsTheZoneCharts)
     ambiente.alPasso = nullptr;
     EXPECT_EQ(Calcoli(), 3);
 
+    // Another child window active: no Copy; back to the charts, another calculation.
+    QMdiSubWindow *altra = principale->mdiArea()->addSubWindow(new QWidget);
+    altra->show();
+    principale->mdiArea()->setActiveSubWindow(altra);
+    EXPECT_FALSE(principale->Pulsante(QStringLiteral("Copy"))->isEnabled());
+    principale->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
+    EXPECT_TRUE(principale->Pulsante(QStringLiteral("Copy"))->isEnabled());
+    EXPECT_EQ(Calcoli(), 4);
+    altra->close();
+
     // One zone fewer: its page is hidden, its chart kept until the window closes.
     ZoneTermiche[2].usato = QString();
     w->Attiva();

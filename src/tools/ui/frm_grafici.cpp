@@ -262,7 +262,11 @@ void frmGrafici::showEvent(QShowEvent *e)
     connect(s->mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *attiva) {
         if (attiva && attiva == Sottofinestra())
             Attiva();
-        else
+    });
+    // Deactivate: the frame deactivates this window before it activates the next, which may enable
+    // the button again for itself.
+    connect(s, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates prima, Qt::WindowStates ora) {
+        if ((prima & Qt::WindowActive) && !(ora & Qt::WindowActive))
             AbilitaCopia(false);
     });
     if (s->mdiArea()->activeSubWindow() == s)
