@@ -122,6 +122,9 @@ TEST_F(FinestraGrafici, EachActivationRecalculatesAndKeepsTheZoneCharts)
     ControlloGrafico *zona2 = G("FWGraphBar2(2)");
     EXPECT_EQ(zona2->Dati().Punti(), 3);
     EXPECT_TRUE(principale->Pulsante(QStringLiteral("Copy"))->isEnabled());
+    // Three quarters of the main window's client area.
+    const QSize area = principale->mdiArea()->viewport()->size();
+    EXPECT_EQ(w->parentWidget()->size(), QSize(int(area.width() * 0.75), int(area.height() * 0.75)));
 
     w->Attiva();
     EXPECT_EQ(Calcoli(), 2);

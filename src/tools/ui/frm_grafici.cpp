@@ -254,7 +254,8 @@ void frmGrafici::showEvent(QShowEvent *e)
     collegata_ = true;
     // Three quarters of the main window's client area, once the frame has placed the window.
     QTimer::singleShot(0, s, [s] {
-        if (s->windowState() == Qt::WindowNoState && s->mdiArea() && s->mdiArea()->viewport()) {
+        if (!(s->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) && s->mdiArea() &&
+            s->mdiArea()->viewport()) {
             const QSize area = s->mdiArea()->viewport()->size();
             s->resize(int(area.width() * 0.75), int(area.height() * 0.75));
         }
