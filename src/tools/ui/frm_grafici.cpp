@@ -63,7 +63,7 @@ void Riempi(QWidget *pagina, QWidget *contenuto)
 void Mostra(ControlloGrafico *g, const Grafico &modello)
 {
     g->Dati() = modello;
-    // An undrawable chart keeps only its title and is not drawn again.
+    // An undrawable chart holds only its title, which is what it shows.
     g->Draw();
 }
 
