@@ -22,6 +22,9 @@
 #include "servizi_finestre/comandi.h"
 #include "shell/frm_main.h"
 #include "tools/ui/registra_strumenti.h"
+// The charts window and the georeferencing map.
+#include "tools/ui/frm_browser2.h"
+#include "tools/ui/frm_grafici.h"
 
 std::unique_ptr<frmMain> ComponiFinestraPrincipale()
 {
@@ -67,5 +70,8 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraComandiEsportazione(principale.get());
     // The zone and element sheets, their pick lists and the plan a deleted structure leaves.
     RegistraFogliProgetto(principale->Disegni() ? &principale->Disegni()->Piano1() : nullptr);
+    // The charts window, its copy and the project file's charts; the georeferencing map dialog.
+    RegistraFinestraGrafici();
+    RegistraDialogoMappa();
     return principale;
 }

@@ -7,6 +7,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The map's web view shares its graphics context with the windows; set before the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Morvek"));
     QCoreApplication::setApplicationName(QString::fromUtf8(TitoloApplicazione));

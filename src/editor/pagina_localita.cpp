@@ -1,6 +1,7 @@
 #include "editor/pagina_localita.h"
 
 #include "archives/archivio_dati_climatici.h"
+#include "dialogs/fornitore_dialoghi.h"
 #include "editor/localita.h"
 #include "editor/menu_progetto.h"
 #include "editor/progetto.h"
@@ -8,6 +9,8 @@
 #include "model/dati_climatici.h"
 #include "model/input.h"
 #include "model/legami.h"
+#include "model/messaggi.h"
+#include "model/stato_progetto.h"
 #include "model/progetto.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/richieste_web.h"
@@ -227,6 +230,10 @@ void CostruisciPaginaLocalita(progetto &p)
         QObject::connect(cerca, &QPushButton::clicked, &p, [] { TrovaDatiClimatici(); });
         clic->Menu(cerca, clima);
         g->addWidget(cerca, righe[0]++, 0, 1, 2);
+        auto *georeferenzia = new QPushButton(QStringLiteral("Georeferenziazione..."), g->parentWidget());
+        georeferenzia->setObjectName(QStringLiteral("CommandGeoreferenziazione"));
+        QObject::connect(georeferenzia, &QPushButton::clicked, &p, [] { GeoreferenziaEdificio(); });
+        g->addWidget(georeferenzia, righe[0]++, 0, 1, 2);
         g->setRowStretch(righe[0], 1);
     }
     for (int pagina = 1; pagina < 3; ++pagina)
@@ -288,7 +295,10 @@ void MostraPaginaLocalita(progetto &p, int passo)
             return;
         l->setProperty("mappaRichiesta", *indirizzo);
         const QString codice = d.CodiceCatasto.trimmed();
-        ScaricaDatiUrlAsincrono(*indirizzo, l, [mostra, codice](const QByteArray &dati) {
+        // The hourglass over the map while it travels.
+        l->setCursor(Qt::WaitCursor);
+        ScaricaDatiUrlAsincrono(*indirizzo, l, [l, mostra, codice](const QByteArray &dati) {
+            l->unsetCursor();
             TipoDatiClimatici &attuale = DatiProgetto.DatiClimatici;
             // The project may have moved on while the map travelled.
             if (attuale.CodiceCatasto.trimmed() != codice || !attuale.mappa.isEmpty())
@@ -344,4 +354,30 @@ void MostraPaginaLocalita(progetto &p, int passo)
             g->SetTextMatrix(r, k + 1, Formato(d.irraggiamenti[m][k], u"#0.0"));
         g->SetTextMatrix(r, 9, Formato(d.pressioni[m], u"#######0"));
     }
+}
+
+bool GeoreferenziaEdificio()
+{
+    const QString titolo = QString::fromUtf8(TitoloApplicazione) + QStringLiteral(" - Georeferenziazione");
+    if (!ModalitaDebug) {
+        QString risposta;
+        QString base = Impostazioni.IndirizzoServizioWeb.trimmed();
+        while (base.endsWith(QLatin1Char('/')))
+            base.chop(1);
+        if (!base.isEmpty()) {
+            ClessidraAttiva clessidra;
+            risposta = ScaricaTestoUrl(base + QLatin1Char('/'));
+        }
+        if (risposta.trimmed().isEmpty()) {
+            messaggi().Mostra(QStringLiteral("Connessione Internet non disponibile.\r\n\r\nPer potere utilizzare questa "
+                                             "funzionalità occorre disporre della connessione Internet attiva"),
+                              Pulsanti::Ok, Icona::Avviso, titolo);
+            return false;
+        }
+    }
+    const RispostaDialogo r = fornitoreDialoghi().Mostra(QStringLiteral("frmBrowser2"), {});
+    if (!r.confermata)
+        return false;
+    SegnalaProgettoModificato();
+    return true;
 }

@@ -27,3 +27,8 @@ QString TestoGradiPrimiLocalita(float valore);
 // The menu a right-button release on the caption Label1(indice) opens: the climate menu, the generator
 // menu or none ("").
 QString MenuEtichettaProgetto(int indice);
+
+// The click of "Georeferenziazione...": outside developer mode the connection check against the
+// maker's service (no request and the warning when no service is set), then the map dialog
+// "frmBrowser2"; true when the dialog stored a position, which marks the project modified.
+bool GeoreferenziaEdificio();

@@ -156,3 +156,21 @@ PerZona &Cm_zona = Stato().fabbisogno.Cm;
 PerZona &Tau_zona = Stato().fabbisogno.tau_H;
 PerZonaNR &H_iu_znr = Stato().involucro.Hiu;
 PerZonaNR &H_ue_znr = Stato().involucro.H_ue;
+
+PerStruttura &HT_struttura = Stato().involucro.UA_struttura;
+ZoneStrutture &HT_struttura_zona = Stato().involucro.UA_zona_struttura;
+float &Q_gn_in_tot = Stato().impianto.Qgn_in_tot;
+SerieMesi &Qdisp_Mese = Stato().acs_rinnovabili.Q_ls_H_edificio;
+
+namespace {
+float SommaAnno(const SerieMesi &s)
+{
+    float t = 0;
+    for (int m = 1; m <= MesiAnno; ++m)
+        t += s[std::size_t(m)];
+    return t;
+}
+} // namespace
+
+float Qsol_op_Totale() { return SommaAnno(Qsol_op_Mese); }
+float Qsol_w_Totale() { return SommaAnno(Qsol_w_Mese); }

@@ -174,3 +174,12 @@ extern PerZona &Cm_zona;                // Cm: heat capacity of the zone, kJ/K
 extern PerZona &Tau_zona;               // tau_H: time constant of the zone, h
 extern PerZonaNR &H_iu_znr;             // Hiu: from the conditioned space to the unheated zone, W/K
 extern PerZonaNR &H_ue_znr;             // H_ue: from the unheated zone to the outside, W/K
+
+// ---- The charts window ----------------------------------------------------------------------------
+extern PerStruttura &HT_struttura;          // UA_struttura: U x A of each placed structure, W/K
+extern ZoneStrutture &HT_struttura_zona;    // UA_zona_struttura: the same under its zone, [zone][structure]
+extern float &Q_gn_in_tot;                  // Qgn_in_tot: energy entering the generators, MJ
+extern SerieMesi &Qdisp_Mese;               // Q_ls_H_edificio: the zones' monthly total losses, MJ
+// Opaque and glazed solar gains summed over the months of the heating days, MJ.
+float Qsol_op_Totale();
+float Qsol_w_Totale();

@@ -37,6 +37,26 @@ QString Grafico::NomeSerie(int serie) const
     return serie >= 1 && serie <= Serie() ? serie_[std::size_t(serie - 1)].nome : QString();
 }
 
+QColor Grafico::ColoreSerie(int serie) const
+{
+    return serie >= 1 && serie <= Serie() ? serie_[std::size_t(serie - 1)].colore : QColor();
+}
+
+double Grafico::ValoreFetta(int fetta) const
+{
+    return fetta >= 1 && fetta <= Fette() ? fette_[std::size_t(fetta - 1)].valore : 0;
+}
+
+QColor Grafico::ColoreFetta(int fetta) const
+{
+    return fetta >= 1 && fetta <= Fette() ? fette_[std::size_t(fetta - 1)].colore : QColor();
+}
+
+QString Grafico::EtichettaFetta(int fetta) const
+{
+    return fetta >= 1 && fetta <= Fette() ? fette_[std::size_t(fetta - 1)].etichetta : QString();
+}
+
 bool Grafico::SetValore(int serie, int punto, double valore)
 {
     if (serie < 1 || serie > Serie() || punto < 1 || punto > Punti() || !std::isfinite(valore))

@@ -38,6 +38,7 @@ public:
     int AggiungiSerie(const QString &nome, const QColor &colore);
     int Serie() const { return int(serie_.size()); }
     QString NomeSerie(int serie) const;
+    QColor ColoreSerie(int serie) const;
     // A value outside the points or series is ignored and reported false.
     bool SetValore(int serie, int punto, double valore);
     double Valore(int serie, int punto) const;
@@ -47,6 +48,10 @@ public:
     // Pie charts: slices in the order added; values at or below 0 take no room.
     void AggiungiFetta(double valore, const QColor &colore, const QString &etichetta);
     int Fette() const { return int(fette_.size()); }
+    // Slice `fetta` (from 1); 0, no colour and an empty label outside the slices.
+    double ValoreFetta(int fetta) const;
+    QColor ColoreFetta(int fetta) const;
+    QString EtichettaFetta(int fetta) const;
     // Percentages written on the slices.
     bool MostraValori() const { return mostraValori_; }
     void SetMostraValori(bool b) { mostraValori_ = b; }

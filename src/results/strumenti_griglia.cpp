@@ -143,10 +143,15 @@ bool VerificaRichiesta(int ambito2015, const QString &etichetta)
     }
 }
 
+bool LimiteRispettato(float valore, float limite, int senso)
+{
+    return senso == 1 ? valore <= limite : valore >= limite;
+}
+
 void AggiungiRigaVerifica(ContenutoGriglia &g, const QString &etichetta, float valore, float limite,
                           ColoreGriglia sfondo, int senso, int ambito2015)
 {
-    const bool fallita = senso == 1 ? valore > limite : valore < limite;
+    const bool fallita = !LimiteRispettato(valore, limite, senso);
     AggiungiRiga(g);
     const int r = g.Riga();
     CellaGriglia &a = g.Cella(r, 0);

@@ -51,6 +51,9 @@ void AggiungiRigaMensileColonna(ContenutoGriglia &g, const QString &etichetta, c
 // Whether the kind of intervention `ambito2015` asks for the check of the row labelled `etichetta`
 // (compared exactly).
 bool VerificaRichiesta(int ambito2015, const QString &etichetta);
+// The verdict of a legal check: `senso` 1 makes the limit an upper one (met at value <= limit), any
+// other a lower one (met at value >= limit).
+bool LimiteRispettato(float valore, float limite, int senso);
 // A legal-check row: the label, and the verdict "VERIFICA" (black) or "NON VERIFICA" (red), or
 // "Verifica non richiesta" (black) when the intervention does not ask for it; `senso` 1 makes the
 // limit an upper one, any other a lower one; equality passes.

@@ -450,7 +450,10 @@ void frmMain::mnuEditCopy_Click()
         if (!selezione.isEmpty())
             appunti->setText(selezione);
     } else if (sottosistemi().CopiaImmagineFinestra) {
-        appunti->clear();
+        // The charts window leaves the clipboard as it was when no chart is chosen.
+        const FinestraFiglia *f = FiglioAttivo();
+        if (!f || f->Tag() != QLatin1String("Grafici"))
+            appunti->clear();
         sottosistemi().CopiaImmagineFinestra();
     } else {
         ComandoAltrui(QStringLiteral("Copia immagine"));

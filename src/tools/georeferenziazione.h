@@ -27,3 +27,19 @@ bool PosizioneInItalia(double latitudine, double longitudine);
 // The coordinates button holds a typed position within 35.0 .. 47.5 N and 6.0 .. 19.0 E; each
 // answer tells whether that coordinate was moved.
 std::pair<bool, bool> LimitaCoordinate(double &latitudine, double &longitudine);
+
+// ---- The map page ----
+// A coordinate as the dialog shows it: "####0.0000" with the locale's decimal separator.
+QString TestoCoordinata(double valore);
+// A coordinate typed in a box: "," read as "."; empty or not a number reads as 0.
+double LeggiCoordinata(const QString &testo);
+// The program's own map page `pagina` (a local file) asked for a position: the query `lat` and `lng`
+// in four decimals with a decimal comma, and "db=1" in developer mode.
+QUrl IndirizzoPaginaMappa(const QString &pagina, double latitudine, double longitudine, bool sviluppatore);
+// Whether the map page may load `richiesta`: its own local files, and over https only the host of
+// the tile address `tessere` (a template such as "https://{s}.tiles.example/{z}/{x}/{y}.png").
+bool RichiestaMappaConsentita(const QUrl &richiesta, const QString &tessere);
+// The map page in the program's data folder ("data/mappa/mappa.html" beside the program, or beside
+// the folder of the tests); tests may point it elsewhere.
+QString PercorsoPaginaMappa();
+void ImpostaPercorsoPaginaMappa(const QString &percorso);

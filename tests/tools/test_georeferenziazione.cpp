@@ -1,6 +1,7 @@
 // Geocoding of the building's address against the tests' own server, and the bounds of a position.
 #include "common/server_http_prova.h"
 
+#include "common/locale_prova.h"
 #include "tools/georeferenziazione.h"
 
 #include <QUrlQuery>
@@ -92,6 +93,53 @@ TEST(Geocodifica, ItalysExtremesAndTheClampOfTypedCoordinates)
     LimitaCoordinate(lat, lng);
     EXPECT_EQ(lat, 35.0);
     EXPECT_EQ(lng, 6.0);
+}
+
+TEST(PaginaMappa, TheQueryCarriesDecimalCommasUnderEitherLocale)
+{
+    for (const char *locale : {"C", "it_IT.UTF-8"}) {
+        LocaleProva l(locale);
+        const QUrl u = IndirizzoPaginaMappa(QStringLiteral("/opt/programma/data/mappa/mappa.html"), 45.07031, -7.5, false);
+        EXPECT_TRUE(u.isLocalFile()) << locale;
+        EXPECT_EQ(u.toLocalFile(), QStringLiteral("/opt/programma/data/mappa/mappa.html"));
+        EXPECT_EQ(u.query(), QStringLiteral("lat=45,0703&lng=-7,5000")) << locale;
+        EXPECT_EQ(IndirizzoPaginaMappa(QStringLiteral("/p/mappa.html"), 0, 0, true).query(),
+                  QStringLiteral("lat=0,0000&lng=0,0000&db=1"));
+    }
+    LocaleProva it("it_IT.UTF-8");
+    EXPECT_EQ(TestoCoordinata(47.1), QStringLiteral("47,1000"));
+    EXPECT_EQ(LeggiCoordinata(QStringLiteral(" 40,5 ")), 40.5);
+    EXPECT_EQ(LeggiCoordinata(QStringLiteral("x")), 0);
+    EXPECT_EQ(LeggiCoordinata(QString()), 0);
+}
+
+// The page reaches its own files and, over https, only the tile host of the settings.
+TEST(PaginaMappa, OnlyItsOwnFilesAndTheTileHost)
+{
+    const QString tessere = QStringLiteral("https://{s}.tiles.example.org/{z}/{x}/{y}.png");
+    struct Caso {
+        const char *indirizzo;
+        bool consentita;
+    };
+    const Caso casi[] = {
+        {"file:///opt/programma/data/mappa/leaflet/leaflet.js", true},
+        {"qrc:///qtwebchannel/qwebchannel.js", true},
+        {"https://a.tiles.example.org/5/17/11.png", true},
+        {"https://tiles.example.org/5/17/11.png", false},
+        {"http://a.tiles.example.org/5/17/11.png", false},
+        {"https://a.tiles.example.org:8443/5/17/11.png", false},
+        {"https://a.tiles.example.org.evil.example/5/17/11.png", false},
+        {"https://geo.example/xml?address=x", false},
+        {"ftp://a.tiles.example.org/x", false},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(RichiestaMappaConsentita(QUrl(QString::fromLatin1(c.indirizzo)), tessere), c.consentita) << c.indirizzo;
+    // Without a tile service, or with a plain http one, nothing remote.
+    EXPECT_FALSE(RichiestaMappaConsentita(QUrl(QStringLiteral("https://a.tiles.example.org/1.png")), QString()));
+    EXPECT_FALSE(RichiestaMappaConsentita(QUrl(QStringLiteral("https://a.tiles.example.org/1.png")),
+                                          QStringLiteral("http://{s}.tiles.example.org/{z}/{x}/{y}.png")));
+    EXPECT_TRUE(RichiestaMappaConsentita(QUrl(QStringLiteral("https://tile.example/3/4/2.png")),
+                                         QStringLiteral("https://tile.example/{z}/{x}/{y}.png")));
 }
 
 } // namespace

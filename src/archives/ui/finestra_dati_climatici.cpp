@@ -56,23 +56,6 @@ QPointer<FinestraDatiClimatici> finestraAperta;
 
 const char *const Intestazioni[10] = {"", "Te", "Hbh", "Hdh", "Hs", "Hso/se", "He/o", "Hno/ne", "Hn", "Press."};
 
-// A chart whose right click offers "Copia" (the picture to the clipboard).
-class GraficoClima final : public ControlloGrafico {
-public:
-    using ControlloGrafico::ControlloGrafico;
-
-protected:
-    void contextMenuEvent(QContextMenuEvent *e) override
-    {
-        QMenu menu(this);
-        QAction *copia = menu.addAction(QStringLiteral("Copia"));
-        connect(copia, &QAction::triggered, this, [this] {
-            if (QClipboard *c = QGuiApplication::clipboard())
-                c->setImage(Picture());
-        });
-        menu.exec(e->globalPos());
-    }
-};
 
 QString TestoMese(int m)
 {
@@ -197,7 +180,7 @@ int FinestraDatiClimatici::CostruisciExtra(QWidget *contenuto, int alto)
     gr->setContentsMargins(0, 0, 0, 0);
     gr->addWidget(vsIndexTab2);
     for (int i = 0; i < 3; ++i) {
-        FWGraphBar[std::size_t(i)] = new GraficoClima(Grafico::Tipo::Barre, vsIndexTab2->Pagina(i));
+        FWGraphBar[std::size_t(i)] = new ControlloGrafico(Grafico::Tipo::Barre, vsIndexTab2->Pagina(i));
         FWGraphBar[std::size_t(i)]->setObjectName(QStringLiteral("FWGraphBar%1").arg(i + 1));
         auto *l = new QVBoxLayout(vsIndexTab2->Pagina(i));
         l->setContentsMargins(0, 0, 0, 0);

@@ -7,6 +7,10 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
+class QMenu;
+
 class ControlloGrafico : public QWidget {
     Q_OBJECT
 public:
@@ -23,13 +27,33 @@ public:
     // The chart as last drawn, at the control's size; a null image before the first Draw.
     QImage Picture() const { return disegnato_; }
 
+    // Whether the chart carries the look of the chart marked for copying.
+    bool Marcato() const { return marcato_; }
+    void SetMarcato(bool marcato);
+
+    // How the "Copia" pop-up of a right press is shown; tests replace it. By default at the pointer.
+    static std::function<void(QMenu &menu, const QPoint &dove)> &MostraMenuCopia();
+    // What "Salva immagine" does with the chart's picture; the windows' floor sets it (the save dialog).
+    static std::function<void(const QImage &immagine)> &SalvaImmagine();
+
+signals:
+    // A press of the left or the right button, before the right one's pop-up.
+    void Premuto(Qt::MouseButton pulsante);
+    // The pop-up's "Copia immagine negli appunti". When nothing is connected, the chart puts its
+    // picture on the clipboard itself.
+    void CopiaImmagineRichiesta();
+
 protected:
+    void mousePressEvent(QMouseEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:
     Grafico grafico_;
     Grafico mostrato_;
+    void MenuCopia(const QPoint &dove);
+
     bool disegnato_una_volta_ = false;
+    bool marcato_ = false;
     QImage disegnato_;
 };

@@ -1,0 +1,312 @@
+#include "tools/ui/frm_browser2.h"
+
+#include "dialogs/fornitore_dialoghi.h"
+#include "impostazioni/impostazioni_programma.h"
+#include "model/input.h"
+#include "model/messaggi.h"
+#include "model/progetto.h"
+#include "model/stato_progetto.h"
+#include "platform/colori_ole.h"
+#include "servizi_finestre/frm_msg_box.h"
+#include "servizi_finestre/variabili_avvio.h"
+#include "tools/georeferenziazione.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+
+// The one object the map page sees: the tile address, and the slot its click calls.
+class PonteMappa : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString tessere READ tessere CONSTANT)
+public:
+    PonteMappa(frmBrowser2 *dialogo, const QString &tessere) : QObject(dialogo), dialogo_(dialogo), tessere_(tessere) {}
+    QString tessere() const { return tessere_; }
+
+public slots:
+    void Punto(double latitudine, double longitudine) { dialogo_->PuntoMappa(latitudine, longitudine); }
+
+private:
+    frmBrowser2 *dialogo_;
+    QString tessere_;
+};
+
+namespace {
+
+QString Titolo() { return QString::fromUtf8(TitoloApplicazione) + QStringLiteral(" - Georeferenziazione"); }
+
+// The page reaches its own files and the tile host, nothing else.
+class FiltroMappa final : public QWebEngineUrlRequestInterceptor {
+public:
+    FiltroMappa(const QString &tessere, QObject *padre) : QWebEngineUrlRequestInterceptor(padre), tessere_(tessere) {}
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        if (!RichiestaMappaConsentita(info.requestUrl(), tessere_))
+            info.block(true);
+    }
+
+private:
+    QString tessere_;
+};
+
+// The page's script errors and boxes stay out of sight.
+class PaginaMappa final : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int, const QString &) override {}
+    void javaScriptAlert(const QUrl &, const QString &) override {}
+    bool javaScriptConfirm(const QUrl &, const QString &) override { return false; }
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
+    {
+        // Only the program's own page is ever shown.
+        return !isMainFrame || url.isLocalFile();
+    }
+};
+
+// The coordinate boxes take the keys of signed numbers; "," and "." become the decimal separator.
+class FiltroCoordinate final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *casella = qobject_cast<QLineEdit *>(o);
+        if (casella && e->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, casella, &QLineEdit::selectAll);
+        if (!casella || e->type() != QEvent::KeyPress)
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(e);
+        const QString t = k->text();
+        if (t.size() != 1 || !t[0].isPrint() || (k->modifiers() & Qt::ControlModifier))
+            return false;
+        const int originale = t[0].unicode();
+        int codice = originale;
+        FiltraTastoNumericoConSegno(codice);
+        if (codice == originale)
+            return false;
+        if (codice != 0)
+            casella->insert(QString(QChar(codice)));
+        return true;
+    }
+};
+
+class SelezionaTutto final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (auto *c = qobject_cast<QLineEdit *>(o); c && e->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, c, &QLineEdit::selectAll);
+        return false;
+    }
+};
+
+} // namespace
+
+frmBrowser2::frmBrowser2(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmBrowser2"));
+    setWindowTitle(QStringLiteral("Georeferenziazione immobile"));
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    resize(PixelDaTwips(12000, dpi), PixelDaTwips(9000, dpi));
+
+    auto *l = new QVBoxLayout(this);
+    auto *campi = new QGridLayout;
+    l->addLayout(campi);
+    TextIndirizzo = new QLineEdit(this);
+    TextIndirizzo->setObjectName(QStringLiteral("TextIndirizzo"));
+    TextLat = new QLineEdit(this);
+    TextLat->setObjectName(QStringLiteral("TextLat"));
+    TextLng = new QLineEdit(this);
+    TextLng->setObjectName(QStringLiteral("TextLng"));
+    CommandGeoreferenziazione = new QPushButton(QStringLiteral("Effettua georeferenziazione tramite indirizzo"), this);
+    CommandGeoreferenziazione->setObjectName(QStringLiteral("CommandGeoreferenziazione"));
+    CommandTovaCoordinate = new QPushButton(QStringLiteral("Effettua georeferenziazione tramite coordinate"), this);
+    CommandTovaCoordinate->setObjectName(QStringLiteral("CommandTovaCoordinate"));
+    campi->addWidget(new QLabel(QStringLiteral("Indirizzo"), this), 0, 0);
+    campi->addWidget(TextIndirizzo, 0, 1, 1, 3);
+    campi->addWidget(CommandGeoreferenziazione, 0, 4);
+    campi->addWidget(new QLabel(QStringLiteral("Latitudine"), this), 1, 0);
+    campi->addWidget(TextLat, 1, 1);
+    campi->addWidget(new QLabel(QStringLiteral("Longitudine"), this), 1, 2);
+    campi->addWidget(TextLng, 1, 3);
+    campi->addWidget(CommandTovaCoordinate, 1, 4);
+    auto *tutto = new SelezionaTutto(this);
+    TextIndirizzo->installEventFilter(tutto);
+    auto *filtro = new FiltroCoordinate(this);
+    TextLat->installEventFilter(filtro);
+    TextLng->installEventFilter(filtro);
+
+    // The web view on a profile of its own that keeps nothing on disk and filters every request.
+    auto *profilo = new QWebEngineProfile(this);
+    profilo->setUrlRequestInterceptor(new FiltroMappa(Impostazioni.IndirizzoMappa, profilo));
+    profilo->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    WebBrowser1 = new QWebEngineView(this);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setContextMenuPolicy(Qt::NoContextMenu);
+    auto *pagina = new PaginaMappa(profilo, WebBrowser1);
+    pagina->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    pagina->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    pagina->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    WebBrowser1->setPage(pagina);
+    canale_ = new QWebChannel(this);
+    ponte_ = new PonteMappa(this, Impostazioni.IndirizzoMappa);
+    canale_->registerObject(QStringLiteral("ponte"), ponte_);
+    pagina->setWebChannel(canale_);
+    l->addWidget(WebBrowser1, 1);
+    connect(WebBrowser1, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        esitoCaricamento_ = ok ? 1 : 0;
+        unsetCursor();
+        emit MappaCaricata(ok);
+    });
+
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    Ok = new QPushButton(QStringLiteral("Ok"), this);
+    Ok->setObjectName(QStringLiteral("Command1(2)"));
+    Ok->setDefault(true);
+    Annulla = new QPushButton(QStringLiteral("Annulla"), this);
+    Annulla->setObjectName(QStringLiteral("Command1(1)"));
+    pulsanti->addWidget(Ok);
+    pulsanti->addWidget(Annulla);
+    l->addLayout(pulsanti);
+
+    connect(CommandGeoreferenziazione, &QPushButton::clicked, this, [this] {
+        GeoreferenziaIndirizzo();
+        CaricaMappa();
+    });
+    connect(CommandTovaCoordinate, &QPushButton::clicked, this, &frmBrowser2::CommandTovaCoordinate_Click);
+    connect(Ok, &QPushButton::clicked, this, &frmBrowser2::Ok_Click);
+    connect(Annulla, &QPushButton::clicked, this, &frmBrowser2::Annulla_Click);
+
+    Carica();
+}
+
+frmBrowser2::~frmBrowser2()
+{
+    // The page goes before its profile.
+    delete WebBrowser1;
+}
+
+QWidget *frmBrowser2::Vista() const { return WebBrowser1; }
+
+void frmBrowser2::Carica()
+{
+    EsitoDialogo.clear();
+    const TipoDatiProgetto &d = DatiProgetto;
+    TextIndirizzo->setText((d.immobile_indirizzo + QLatin1Char(' ') + d.immobile_civico + QLatin1Char(' ') +
+                            d.DatiClimatici.comune).trimmed());
+    lat_ = d.latitudine_effettiva;
+    lng_ = d.longitudine_effettiva;
+    TextLat->setText(TestoCoordinata(lat_));
+    TextLng->setText(TestoCoordinata(lng_));
+    if (d.latitudine_effettiva == 0 && d.longitudine_effettiva == 0)
+        GeoreferenziaIndirizzo();
+    CaricaMappa();
+}
+
+bool frmBrowser2::GeoreferenziaIndirizzo()
+{
+    EsitoGeocodifica esito;
+    {
+        ClessidraAttiva clessidra;
+        esito = GeocodificaIndirizzo(Impostazioni.IndirizzoGeocodifica, TextIndirizzo->text(), Impostazioni.ChiaveGeocodifica);
+    }
+    if (!esito.riuscita) {
+        messaggi().Mostra(esito.messaggio, Pulsanti::Ok, Icona::Avviso, Titolo());
+        return false;
+    }
+    lat_ = esito.latitudine;
+    lng_ = esito.longitudine;
+    TextLat->setText(TestoCoordinata(lat_));
+    TextLng->setText(TestoCoordinata(lng_));
+    return true;
+}
+
+void frmBrowser2::CaricaMappa()
+{
+    pagina_ = IndirizzoPaginaMappa(PercorsoPaginaMappa(), lat_, lng_, ModalitaDebug);
+    esitoCaricamento_ = -1;
+    setCursor(Qt::WaitCursor);
+    WebBrowser1->load(pagina_);
+}
+
+void frmBrowser2::CommandTovaCoordinate_Click()
+{
+    lat_ = LeggiCoordinata(TextLat->text());
+    lng_ = LeggiCoordinata(TextLng->text());
+    const auto [latMossa, lngMossa] = LimitaCoordinate(lat_, lng_);
+    if (latMossa)
+        TextLat->setText(TestoCoordinata(lat_));
+    if (lngMossa)
+        TextLng->setText(TestoCoordinata(lng_));
+    CaricaMappa();
+}
+
+void frmBrowser2::PuntoMappa(double latitudine, double longitudine)
+{
+    if (!std::isfinite(latitudine) || !std::isfinite(longitudine) || (latitudine == 0 && longitudine == 0))
+        return;
+    emit PuntoScelto(latitudine, longitudine);
+    TextLat->setText(TestoCoordinata(latitudine));
+    TextLng->setText(TestoCoordinata(longitudine));
+    CommandTovaCoordinate_Click();
+}
+
+void frmBrowser2::Ok_Click()
+{
+    bool memorizza = PosizioneInItalia(lat_, lng_);
+    if (!memorizza)
+        memorizza = messaggi().Mostra(QStringLiteral("Attenzione! Le coordinate GIS selezionate sono esterne ai confini "
+                                                     "dell'Italia. Si vogliono utilizzare egualmente questi dati?"),
+                                      Pulsanti::SiNo, Icona::Avviso, QString::fromUtf8(TitoloApplicazione)) == Risposta::Si;
+    if (memorizza) {
+        EsitoDialogo = QStringLiteral("ok");
+        DatiProgetto.latitudine_effettiva = float(lat_);
+        DatiProgetto.longitudine_effettiva = float(lng_);
+    }
+    accept();
+}
+
+void frmBrowser2::Annulla_Click()
+{
+    EsitoDialogo.clear();
+    reject();
+}
+
+void frmBrowser2::EseguiScript(const QString &script, std::function<void(const QVariant &)> fatto)
+{
+    WebBrowser1->page()->runJavaScript(script, [fatto = std::move(fatto)](const QVariant &v) {
+        if (fatto)
+            fatto(v);
+    });
+}
+
+void RegistraDialogoMappa()
+{
+    RegistraDialogo(QStringLiteral("frmBrowser2"), [](const QVariantMap &) {
+        frmBrowser2 d(QApplication::activeWindow());
+        d.exec();
+        return RispostaDialogo{EsitoDialogo == QLatin1String("ok"), {}};
+    });
+}
+
+#include "frm_browser2.moc"

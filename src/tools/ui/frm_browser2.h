@@ -1,0 +1,70 @@
+// The georeferencing dialog: the building's position by its address (the geocoding service), by
+// typed coordinates or by a click on the program's own map page, shown in a web view. Only the
+// dialog's source file sees the web engine; this header keeps it out of the windows that include it.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QWebEngineView;
+class QWebChannel;
+class PonteMappa;
+
+class frmBrowser2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmBrowser2(QWidget *parent = nullptr);
+    ~frmBrowser2() override;
+
+    QLineEdit *TextIndirizzo = nullptr, *TextLat = nullptr, *TextLng = nullptr;
+    QPushButton *CommandGeoreferenziazione = nullptr, *CommandTovaCoordinate = nullptr;
+    QPushButton *Ok = nullptr, *Annulla = nullptr;
+
+    // The current position: what the map shows and Ok stores.
+    double Latitudine() const { return lat_; }
+    double Longitudine() const { return lng_; }
+
+    // The address to the geocoding service; on success the boxes and the position change.
+    bool GeoreferenziaIndirizzo();
+    // The map page at the current position.
+    void CaricaMappa();
+    // The coordinates button: the boxes read, clamped and the map reloaded.
+    void CommandTovaCoordinate_Click();
+    void Ok_Click();
+    void Annulla_Click();
+    // A point picked on the map (the page's channel object calls it): both boxes written and the
+    // coordinates button run.
+    void PuntoMappa(double latitudine, double longitudine);
+
+    // The page last asked, and whether its load finished well; -1 while loading.
+    QUrl PaginaRichiesta() const { return pagina_; }
+    int EsitoCaricamento() const { return esitoCaricamento_; }
+    // Runs a script in the page and hands its result to `fatto` (tests and the developer).
+    void EseguiScript(const QString &script, std::function<void(const QVariant &)> fatto);
+    QWidget *Vista() const;
+
+signals:
+    void MappaCaricata(bool riuscita);
+    // A point of the map reached the dialog.
+    void PuntoScelto(double latitudine, double longitudine);
+
+private:
+    void Carica();
+
+    QWebEngineView *WebBrowser1 = nullptr;
+    QWebChannel *canale_ = nullptr;
+    PonteMappa *ponte_ = nullptr;
+    double lat_ = 0, lng_ = 0;
+    QUrl pagina_;
+    int esitoCaricamento_ = -1;
+};
+
+// Registers the dialog "frmBrowser2" in the dialog registry: it opens on the open project and answers
+// confirmed when Ok stored a position.
+void RegistraDialogoMappa();

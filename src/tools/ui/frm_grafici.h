@@ -1,0 +1,81 @@
+// The charts window: the child window of kind "Grafici" that shows the results of the calculation as
+// bar and pie charts. It keeps no data: every activation recalculates the project and redraws every
+// chart from the models of results/grafici_risultati.h.
+#pragma once
+
+#include "servizi_finestre/finestra_figlia.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class C1Tab;
+class ControlloGrafico;
+class QMdiSubWindow;
+
+class frmGrafici : public QWidget, public FinestraFiglia {
+    Q_OBJECT
+public:
+    explicit frmGrafici(QWidget *parent = nullptr);
+    ~frmGrafici() override;
+
+    QString Tag() const override { return QStringLiteral("Grafici"); }
+    int PaginaSchede(const QString &schede) const override;
+    bool SchedeVisibili(const QString &schede) const override;
+
+    // The activation: the unit, the toolbar's Copy, the captions, the calculation, every chart. One
+    // asked while another runs (a message shown by the calculation) is ignored.
+    void Attiva();
+    int Attivazioni() const { return attivazioni_; }
+
+    // Draws every chart from the last calculation.
+    void MostraGrafici(int colore = 1);
+    void mostra_grafici_rinnovabili(int colore = 1);
+    void mostra_grafici_2015(int colore = 1);
+
+    // A chart by its control name ("FWGraphPie1", "FWGraphBarEtaC"); "FWGraphBar2(3)" is the chart of
+    // zone 3, "FWGraphBar2" its hidden template. Null for none.
+    ControlloGrafico *Grafico(const QString &nome) const;
+    C1Tab *Schede(const QString &nome) const;
+    // The zone charts created so far (element z is zone z; element 0 is the template).
+    int GraficiZonaCreati() const { return int(zone_.size()) - 1; }
+
+    // The chart that the copy and the picture save take: by the pages shown, and on the last page the
+    // one of the eight checks last pressed; null when none.
+    ControlloGrafico *GraficoCorrente() const;
+    // Puts the current chart's picture on the clipboard with "Grafico copiato negli appunti", or, with
+    // none, leaves the clipboard as it was and says "Nessun grafico selezionato".
+    bool CopiaNegliAppunti();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    ControlloGrafico *NuovoGrafico(const QString &nome, int tipo, QWidget *pagina);
+    void Installa(ControlloGrafico *g);
+    void Premuto(ControlloGrafico *g, Qt::MouseButton pulsante);
+    void DisponiVerifiche();
+    void AbilitaCopia(bool abilita);
+    QMdiSubWindow *Sottofinestra() const;
+
+    C1Tab *vsIndexTab1 = nullptr, *vsIndexTab2 = nullptr, *C1TabScambiTermiciZoneTermiche = nullptr;
+    C1Tab *C1Tab1 = nullptr, *C1TabRinnovabili = nullptr;
+    QWidget *Picture3 = nullptr;
+    ControlloGrafico *FWGraphPie1 = nullptr, *FWGraphBar1 = nullptr, *FWGraphBar3 = nullptr, *FWGraphPie2 = nullptr;
+    ControlloGrafico *FWGraphBar4 = nullptr, *FWGraphBar5 = nullptr, *FWGraphBar13 = nullptr;
+    ControlloGrafico *FWGraphBarSolareTermico = nullptr, *FWGraphBarFotovoltaico = nullptr;
+    std::array<ControlloGrafico *, 8> verifiche_{};
+    std::vector<ControlloGrafico *> zone_;   // FWGraphBar2: 0 the template, z the chart of zone z
+    QString u_misura_;
+    QString unitaIndici_;
+    bool inAttivazione_ = false;
+    bool collegata_ = false;
+    int attivazioni_ = 0;
+};
+
+// Puts the charts window into the program: the child window of kind "Grafici", the main window's
+// Copy while it is active, the charts the project file stores and the save of a chart's picture.
+void RegistraFinestraGrafici();
