@@ -5,6 +5,7 @@
 #include "archives/ui/finestra_strutture.h"
 #include "dialogs/ui/dialoghi_input.h"
 #include "dialogs/ui/finestre_serramenti.h"
+#include "dialogs/ui/finestre_impianti_zona.h"
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "drawing/commands/ui/comandi_disegno.h"
 #include "drawing/commands/ui/dialogo_vetrata.h"
@@ -52,6 +53,7 @@ std::unique_ptr<frmMain> ComponiProgramma()
     // The input dialogs that the sheets and the archive windows open by name.
     RegistraDialoghiInput();
     RegistraDialoghiSerramenti();
+    RegistraDialoghiImpiantiZona();
     RegistraDialogoCened();
     RegistraFinestreArchivi();
     RegistraFinestraStrutture();
