@@ -102,10 +102,10 @@ QString ClassePrincipale(const QString &categoria) { return categoria.left(3).tr
 
 } // namespace
 
-const std::array<ClasseUsiVentilazione, 15> UsiVentilazione{{
+const std::array<ClasseUsiVentilazione, 14> UsiVentilazione{{
     {"E.1(1)", UsiE11}, {"E.1(2)", UsiE12}, {"E.1(3)", UsiE13}, {"E.2", UsiE2},     {"E.3", UsiE3},
     {"E.4(1)", UsiE41}, {"E.4(2)", UsiE42}, {"E.4(3)", UsiE43}, {"E.5", UsiE5},     {"E.6(1)", UsiE61},
-    {"E.6(2)", UsiE62}, {"E.6(3)", UsiE63}, {"E.7", UsiE7},     {"E.8", UsiE8},     {"", {}},
+    {"E.6(2)", UsiE62}, {"E.6(3)", UsiE63}, {"E.7", UsiE7},     {"E.8", UsiE8},
 }};
 
 std::span<const UsoVentilazione> UsiDellaCategoria(const QString &categoria)

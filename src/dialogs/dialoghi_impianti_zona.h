@@ -27,8 +27,8 @@ struct ClasseUsiVentilazione {
     const char *classe;                     // "E.1(1)", "E.2", "E.4(3)", ...
     std::span<const UsoVentilazione> usi;   // in list order: the index is the stored value
 };
-// The fifteen classes of the building's use category with their uses.
-extern const std::array<ClasseUsiVentilazione, 15> UsiVentilazione;
+// The fourteen classes of the building's use category with their uses.
+extern const std::array<ClasseUsiVentilazione, 14> UsiVentilazione;
 // The uses of a category (the E.1 texts by their first six characters, E.4 and E.6 by the whole text,
 // the others by their first three); empty when it matches no class.
 std::span<const UsoVentilazione> UsiDellaCategoria(const QString &categoria);
