@@ -1181,4 +1181,5 @@ void ControlloreZoneIlluminazione::ClicGriglia(int riga)
     }
 }
 
-void ControlloreZoneIlluminazione::Ok() { Chiudi(); }
+// Ok and Annulla only close: the list gives no answer.
+void ControlloreZoneIlluminazione::Ok() { Rispondi(QString()); }

@@ -340,7 +340,8 @@ Tubazione *ControlloreTubazioni::Record()
 void ControlloreTubazioni::AlCaricamento()
 {
     Controllo(QStringLiteral("Etichetta_Combo1")).testo = QStringLiteral("Tipo tubazione");
-    Controllo(QStringLiteral("Label3(0)")).testo = QStringLiteral("Dq");
+    // "Dq" in the Symbol typeface: the Greek letters themselves.
+    Controllo(QStringLiteral("Label3(0)")).testo = T("Δθ");
     Controllo(QStringLiteral("Label3(1)")).testo = QStringLiteral("fa");
     for (const CasellaTubazione &c : CaselleTubazione) {
         Controllo(QStringLiteral("Etichetta_") + L(c.casella)).testo = T(c.etichetta);

@@ -337,10 +337,10 @@ QPixmap Sezione(int quale)
         const int x = quale == 3 ? 24 : quale == 4 ? 32 : 94;
         g.drawLine(72, 122, x, 122);
         g.drawLine(x, 122, x, 30);
-        radiatore(110, 34);
-        radiatore(110, 92);
         g.drawLine(x, 40, 110, 40);
         g.drawLine(x, 98, 110, 98);
+        radiatore(110, 34);
+        radiatore(110, 92);
         // The enlarged detail of the riser in its wall.
         g.setPen(Qt::black);
         g.drawEllipse(QPoint(x, 70), 10, 10);
