@@ -904,12 +904,14 @@ void ControlloreIlluminazione::AlClic(const QString &controllo, int indice)
     ZonaIlluminazione &z = Zona();
     const auto fattore = [this, indice](const auto &tabella, float &campo, const char *casella, int &stored) {
         stored = indice;
-        campo = 1;
         if (indice >= 0 && indice < int(tabella.size()) - 1) {
             campo = tabella[std::size_t(indice)].fattore;
             Controllo(L(casella)).testo = Formato(campo, u"######0.00");
             Controllo(L(casella)).abilitato = false;
         } else {
+            // "Altro": the factor is the one the box shows, so that no other value reaches the zone
+            // behind the user's back (a zone opened and closed keeps its own).
+            campo = float(std::clamp(LeggiNumero(Testo(L(casella))).value_or(1), 0.0, 1.0));
             Controllo(L(casella)).abilitato = true;
         }
     };

@@ -11,6 +11,7 @@
 #include "dialogs/supporto_finestre.h"
 #include "dialogs/ui/dialoghi_input.h"
 #include "dialogs/ui/finestra_dialogo.h"
+#include "editor/fogli_proprieta.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
 #include "model/nuovo_progetto.h"
@@ -275,4 +276,25 @@ TEST_F(FinestreImpianti, PipeWithTheInsulantPicker)
     campo = r.valori.value("esito").toString();
     EXPECT_EQ(campo, "0,176");
     EXPECT_FLOAT_EQ(t.trasmittanza_lineica_lambda1, 0.04f);
+}
+
+// The zones sheet's air-change cell opens the dialog and stores its answer.
+TEST_F(FinestreImpianti, AirChangesThroughTheZonesSheet)
+{
+    DatiProgetto.categoria = QStringLiteral("E.1(2)");
+    ZonaTermica &z = ZoneTermiche[Zona];
+    z.temperatura_interna = 20;
+    z.ventilazione.ventilazione_naturale_destinazione_uso = 0;
+    QuandoAperto([](QWidget *d) {
+        EXPECT_EQ(Trova<QGroupBox>(*d, QStringLiteral("Frame2"))->title(), "Zona termica n. 2");
+        EXPECT_EQ(Trova<QComboBox>(*d, QStringLiteral("Combo1(0)"))->currentText(), "Tutte le categorie");
+        Trova<QRadioButton>(*d, QStringLiteral("Option1(2)"))->click();
+        Digita(Trova<QLineEdit>(*d, QStringLiteral("Text2")), QStringLiteral("1,2"));
+        Trova<QPushButton>(*d, QStringLiteral("Ok"))->click();
+    });
+    ClicFoglio(Foglio::ZoneTermiche, Zona, 6);
+    EXPECT_FLOAT_EQ(z.numero_ricambi_aria, 1.2f);
+    EXPECT_EQ(z.tipo_ventilazione, 2);
+    EXPECT_EQ(z.ventilazione.ventilazione_naturale_destinazione_uso, 0);
+    EXPECT_TRUE(ProgettoModificato);
 }

@@ -804,7 +804,7 @@ TEST_F(Illuminazione, OtherControlSystemAndTheTypedFactor)
     d->Scegli("ComboSistemaControllo", 6);
     EXPECT_EQ(d->Testo("Text1(2)"), "0,90");
     EXPECT_TRUE(d->Controllo("Text1(2)").abilitato);
-    EXPECT_FLOAT_EQ(ZL().Foc, 1);   // until the field or Ok stores the shown value
+    EXPECT_FLOAT_EQ(ZL().Foc, 0.9f);   // the factor shown, not 1
     registro_.scritture[0].clear();
     DigitaNelDialogo(*d, "Text1(2)", "1,2");
     EXPECT_EQ(Messaggio(), "Valore troppo elevato");
@@ -821,6 +821,26 @@ TEST_F(Illuminazione, OtherControlSystemAndTheTypedFactor)
     EXPECT_FLOAT_EQ(ZL().lx_illuminazione, 500);
     EXPECT_EQ(ZL().descrizione, "Uffici piano terra");
     EXPECT_EQ(ZL().sistema_controllo_illuminazione, 6);
+}
+
+// A typed factor survives an opening that the user closes without confirming it.
+TEST_F(Illuminazione, OtherFactorsAreKeptByAnOpening)
+{
+    ZL().sistema_controllo_illuminazione = 6;
+    ZL().Foc = 0.7f;
+    ZL().tipologia_zona_illuminazione = 14;
+    ZL().Fa = 0.25f;
+    {
+        auto d = ApriIlluminazione();
+        EXPECT_EQ(d->Testo("Text1(2)"), "0,70");
+        d->ChiudiDaTitolo();
+    }
+    EXPECT_FLOAT_EQ(ZL().Foc, 0.7f);
+    EXPECT_FLOAT_EQ(ZL().Fa, 0.25f);
+    auto d = ApriIlluminazione();
+    d->Premi("Ok");   // unticked
+    EXPECT_FLOAT_EQ(ZL().Foc, 0.7f);
+    EXPECT_FLOAT_EQ(ZL().Fa, 0.25f);
 }
 
 TEST_F(Illuminazione, AnnullaPutsBackTheOpeningValuesAndTheArea)
