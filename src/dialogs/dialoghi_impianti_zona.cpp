@@ -1,6 +1,7 @@
 #include "dialogs/dialoghi_impianti_zona.h"
 
 #include "dialogs/fornitore_dialoghi.h"
+#include "dialogs/voci_dialoghi.h"
 #include "model/calcoli.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
@@ -14,36 +15,14 @@
 
 int ZonaIlluminazioneCorrente = 1;
 
+using namespace voci_dialoghi;
+
 namespace {
-
-QString T(const char *t) { return QString::fromUtf8(t); }
-QString L(const char *t) { return QString::fromLatin1(t); }
-
-template <std::size_t N> QStringList Voci(const std::array<const char *, N> &voci)
-{
-    QStringList l;
-    for (const char *v : voci)
-        l << T(v);
-    return l;
-}
-template <std::size_t N> QStringList Voci(const std::array<VoceFattore, N> &voci)
-{
-    QStringList l;
-    for (const VoceFattore &v : voci)
-        l << T(v.voce);
-    return l;
-}
 
 float Tre(double v) { return float(ArrotondaPari(v, 3)); }
 
 // The number of a box as the dialogs read it: a text that is no number reads 0.
 double Numero(const QString &t) { return LeggiNumero(t).value_or(0); }
-
-// The stored index shown in a list: none when it is no position of the list.
-int IndiceMostrato(int stored, int voci) { return stored >= 0 && stored < voci ? stored : -1; }
-// What Ok stores for a list: the item chosen, or the stored value when none is (a value from elsewhere
-// stays until the user picks).
-int IndiceScelto(int scelto, int stored) { return scelto >= 0 ? scelto : stored; }
 
 QString Cifre(int n) { return QString::number(n); }
 
@@ -850,8 +829,8 @@ void ControlloreIlluminazione::AlCaricamento()
     Controllo(QStringLiteral("Command2")).testo = QStringLiteral("Determina...");
     // 1.
     Controllo(QStringLiteral("Combo1")).elementi = ZoneTermicheInUso();
-    Controllo(QStringLiteral("ComboSistemaControllo")).elementi = Voci(SistemiControlloIlluminazione);
-    Controllo(QStringLiteral("ComboTipologiaZona")).elementi = Voci(TipologieZonaIlluminazione);
+    Controllo(QStringLiteral("ComboSistemaControllo")).elementi = VociDi(SistemiControlloIlluminazione);
+    Controllo(QStringLiteral("ComboTipologiaZona")).elementi = VociDi(TipologieZonaIlluminazione);
     Controllo(QStringLiteral("ComboPenetrazioneLuce")).elementi = Voci(PenetrazioniLuce);
     Controllo(QStringLiteral("ComboControlloLuce")).elementi = Voci(ControlliLuce);
     // 3.

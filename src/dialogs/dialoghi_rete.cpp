@@ -1,6 +1,7 @@
 #include "dialogs/dialoghi_rete.h"
 
 #include "dialogs/fornitore_dialoghi.h"
+#include "dialogs/voci_dialoghi.h"
 #include "model/calcoli.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
@@ -12,23 +13,7 @@
 #include <cmath>
 #include <span>
 
-namespace {
-
-QString T(const char *t) { return QString::fromUtf8(t); }
-QString L(const char *t) { return QString::fromLatin1(t); }
-
-template <std::size_t N> QStringList Voci(const std::array<const char *, N> &voci)
-{
-    QStringList l;
-    for (const char *v : voci)
-        l << T(v);
-    return l;
-}
-
-int IndiceMostrato(int stored, int voci) { return stored >= 0 && stored < voci ? stored : -1; }
-int IndiceScelto(int scelto, int stored) { return scelto >= 0 ? scelto : stored; }
-
-} // namespace
+using namespace voci_dialoghi;
 
 // ---- Distribution efficiency ----------------------------------------------------------------------
 

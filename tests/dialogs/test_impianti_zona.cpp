@@ -5,7 +5,7 @@
 
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
-#include "dialogs/fornitore_dialoghi.h"
+#include "dialogs/fornitore_scritto.h"
 #include "dialogs/supporto_dialoghi.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
@@ -21,29 +21,6 @@
 #include <functional>
 #include <map>
 
-namespace {
-
-class FornitoreScritto final : public FornitoreDialoghi {
-public:
-    FornitoreScritto() { InstallaFornitoreDialoghi(this); }
-    ~FornitoreScritto() override { InstallaFornitoreDialoghi(nullptr); }
-    RispostaDialogo Mostra(const QString &nome, const QVariantMap &ingresso) override
-    {
-        chiamate.push_back({nome, ingresso});
-        const auto r = risposte.find(nome);
-        return r != risposte.end() ? r->second(ingresso) : RispostaDialogo{};
-    }
-    std::map<QString, std::function<RispostaDialogo(const QVariantMap &)>> risposte;
-    std::vector<std::pair<QString, QVariantMap>> chiamate;
-};
-
-RispostaDialogo Risponde(const QString &esito)
-{
-    EsitoDialogo = esito;
-    return {!esito.isEmpty(), {{QStringLiteral("esito"), esito}}};
-}
-
-} // namespace
 
 // ---- Tables, against copies typed here ------------------------------------------------------------
 
@@ -890,14 +867,14 @@ TEST_F(Illuminazione, DaylightOfTheLightingZonesOwnThermalZone)
     ZL().impianto_installato_illuminazione = 1;
     ZonaTermicaCorrente = 4;
     auto d = ApriIlluminazione();
-    fornitore.risposte["frmIlluminazionePenetrazione"] = [](const QVariantMap &) { return Risponde("0"); };
+    fornitore.risposte["frmIlluminazionePenetrazione"] = [](const QVariantMap &) { return RispostaScritta("0"); };
     d->Scegli("ComboPenetrazioneLuce", 2);
     d->Premi("Command2");
     ASSERT_EQ(fornitore.chiamate.size(), 1u);
     EXPECT_EQ(fornitore.chiamate[0].second.value("zona").toInt(), 2);
     EXPECT_EQ(d->Controllo("ComboPenetrazioneLuce").indice, 0);
     EXPECT_EQ(ZL().penetrazione_luce_illuminazione, 0);
-    fornitore.risposte["frmIlluminazionePenetrazione"] = [](const QVariantMap &) { return Risponde(""); };
+    fornitore.risposte["frmIlluminazionePenetrazione"] = [](const QVariantMap &) { return RispostaScritta(""); };
     d->Scegli("ComboPenetrazioneLuce", 1);
     d->Premi("Command2");
     EXPECT_EQ(ZL().penetrazione_luce_illuminazione, 1);
@@ -1044,7 +1021,7 @@ TEST_F(Illuminazione, LightingZonesGrid)
         EXPECT_EQ(in.value("zonaIlluminazione").toInt(), 3);
         ZL(3).usato = QStringLiteral("S");
         ZL(3).superfice = 40;
-        return Risponde("ok");
+        return RispostaScritta("ok");
     };
     d->ClicGriglia(3);
     EXPECT_EQ(ZonaIlluminazioneCorrente, 3);
@@ -1055,7 +1032,7 @@ TEST_F(Illuminazione, LightingZonesGrid)
     fornitore.risposte["frmIlluminazione2"] = [this](const QVariantMap &) {
         ZL(1).usato = QStringLiteral("S");
         ZL(1).superfice = 9;
-        return Risponde("");
+        return RispostaScritta("");
     };
     d->ClicGriglia(1);
     EXPECT_TRUE(d->Griglia()[1][1].isEmpty());

@@ -4,7 +4,7 @@
 
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
-#include "dialogs/fornitore_dialoghi.h"
+#include "dialogs/fornitore_scritto.h"
 #include "dialogs/supporto_dialoghi.h"
 #include "model/calcoli.h"
 #include "model/dati_progetto.h"
@@ -133,20 +133,6 @@ protected:
     LocaleProva locale_{"it_IT.UTF-8"};
     TipoDatiProgetto dati_;
     Tubazione rete_, reteACS_;
-};
-
-class FornitoreIsolanti final : public FornitoreDialoghi {
-public:
-    FornitoreIsolanti() { InstallaFornitoreDialoghi(this); }
-    ~FornitoreIsolanti() override { InstallaFornitoreDialoghi(nullptr); }
-    RispostaDialogo Mostra(const QString &nome, const QVariantMap &) override
-    {
-        chiamate << nome;
-        EsitoDialogo = esito;
-        return {!esito.isEmpty(), {{QStringLiteral("esito"), esito}}};
-    }
-    QString esito;
-    QStringList chiamate;
 };
 
 } // namespace
@@ -363,12 +349,13 @@ TEST_F(Reti, PipeDialogEditsItsNetworksPipe)
     DigitaNelDialogo(*d, "Text1(0)", "0,02");
     DigitaNelDialogo(*d, "Text1(10)", "0,5");
     // The picker's conductivity goes into the layer's field as answered.
-    FornitoreIsolanti isolanti;
-    isolanti.esito = QStringLiteral("0,060");
+    FornitoreScritto isolanti;
+    isolanti.risposte["isolanti_cond"] = [](const QVariantMap &) { return RispostaScritta("0,060"); };
     d->Premi("Command3(1)");
-    EXPECT_EQ(isolanti.chiamate, QStringList{"isolanti_cond"});
+    ASSERT_EQ(isolanti.chiamate.size(), 1u);
+    EXPECT_EQ(isolanti.chiamate[0].first, "isolanti_cond");
     EXPECT_EQ(d->Testo("Text1(5)"), "0,060");
-    isolanti.esito.clear();
+    isolanti.risposte["isolanti_cond"] = [](const QVariantMap &) { return RispostaScritta(""); };
     d->Premi("Command3(2)");
     EXPECT_EQ(d->Testo("Text1(7)"), "0,000");
     DigitaNelDialogo(*d, "Text1(4)", "0,01");
