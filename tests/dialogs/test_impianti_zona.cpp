@@ -139,6 +139,47 @@ TEST(TabelleVentilazione, RoomTypesSensorsAndFCve)
     }
 }
 
+// The fixed lists of the two dialogs, item by item.
+TEST(TabelleVentilazione, FixedListsOfTheDialogs)
+{
+    const auto uguali = [](const auto &lista, std::initializer_list<const char *> attese, const char *nome) {
+        ASSERT_EQ(lista.size(), attese.size()) << nome;
+        std::size_t i = 0;
+        for (const char *a : attese)
+            EXPECT_STREQ(lista[i++], a) << nome << " " << i - 1;
+    };
+    uguali(VentilatoriVentilazione, {"In estrazione o premente senza trattamento aria",
+                                     "Premente con pre-riscaldamento o pre-raffreddamento"}, "Combo2");
+    uguali(CostruzioniVentilazione, {"Abitazioni unifamiliari", "Altre abitazioni o edifici"}, "Combo3");
+    uguali(PermeabilitaVentilazione, {"Bassa", "Media", "Alta"}, "Combo4");
+    uguali(SchermatureVentilazione, {"Nessuna: una facciata esposta", "Nessuna: più di una facciata esposta",
+                                     "Media: una facciata esposta", "Media: più di una facciata esposta",
+                                     "Forte: una apertura facciata", "Forte: più di una facciata esposta"}, "Combo5");
+    uguali(TerminaliRaffrescamento, {"Ventilconvettori idronici", "Terminali ad esp. diretta, unità int. sistemi split, ecc.",
+                                     "Armadi autonomi, ventilconvettori industriali, travi fredde",
+                                     "Bocchette in sist. ad aria can., anemostati, diff. a soff., ecc.",
+                                     "Pannelli isolati annegati a pavimento", "Pannelli isolati annegati a soffitto"},
+           "terminali");
+    uguali(RegolazioniRaffrescamento, {"Regolazione centralizzata ON-OFF", "Regolazione centralizzata modulante",
+                                       "Controllori zona - regolazione ON-OFF",
+                                       "Controllori zona - regolazione modulante banda 2°C",
+                                       "Controllori zona - regolazione modulante banda 1°C",
+                                       "Controllo sing. ambiente - regolazione ON-OFF",
+                                       "Controllo sing. ambiente - regolazione mod. banda 2°C",
+                                       "Controllo sing. ambiente - regolazione mod. banda 1°C"},
+           "regolazione");
+    uguali(SistemiRaffrescamento, {"Ad espansione diretta \"aria-aria\" (raffreddate ad aria)",
+                                   "Ad espansione diretta \"acqua-aria\" (raffreddate ad acqua)",
+                                   "Sistemi idronici \"aria-acqua\" (raffreddati ad aria)",
+                                   "Sistemi idronici \"acqua-acqua\" (raffreddati ad acqua)"},
+           "sistema");
+    uguali(MacchineRaffrescamento, {"A compressione di vapore", "A motore endotermico"}, "macchina");
+    uguali(AzionamentiRaffrescamento, {"Elettrico", "A gas"}, "azionamento");
+    uguali(VelocitaVentilatoreRaffrescamento, {"Alta (nominale)", "Media", "Bassa"}, "velocità");
+    uguali(SporcamentiRaffrescamento, {"0,02202", "0,04403", "0,08806", "0,13209", "0,17612"}, "sporcamento");
+    uguali(ControlliLuce, {"Manuale", "Automatico"}, "controllo luce");
+}
+
 // ---- The two calculations --------------------------------------------------------------------------
 
 TEST(CalcoloVentilazione, NaturalVentilation)
@@ -386,6 +427,26 @@ TEST_F(ImpiantiZona, OfficesUseTheReferenceConditions)
     EXPECT_EQ(r->Controllo("Combo1(1)").indice, 1);
     r->Premi("Ok");
     EXPECT_EQ(Z().ventilazione.ventilazione_meccanica_destinazione_uso, 1);
+}
+
+TEST_F(ImpiantiZona, ReferenceConditionsUnderTheCLocale)
+{
+    LocaleProva c("C");
+    SeparatoreDecimale = QStringLiteral(".");
+    SeparatoreMigliaia = QString();
+    DatiProgetto.categoria = QStringLiteral("E.2");
+    auto d = ApriVentilazione();
+    EXPECT_EQ(d->Testo("Text2"), "0.500");
+    DigitaNelDialogo(*d, "Text1(2)", "11");
+    DigitaNelDialogo(*d, "Text1(3)", "0.12");
+    d->Scegli("Combo1(1)", 1);
+    EXPECT_EQ(d->Testo("Text1(5)"), "280.37");
+    d->Premi("Ok");
+    EXPECT_EQ(EsitoDialogo, "0.935");
+    DopoVentilazione();
+    EXPECT_FLOAT_EQ(Z().numero_ricambi_aria, 0.935f);
+    SeparatoreDecimale = QStringLiteral(",");
+    SeparatoreMigliaia = QStringLiteral(".");
 }
 
 TEST_F(ImpiantiZona, MechanicalLayoutAndAnnulla)

@@ -23,11 +23,31 @@
 
 TEST(TabelleDistribuzione, ListsAndTablesRowByRow)
 {
-    EXPECT_STREQ(TipiImpiantoDistribuzione[0], "Imp. autonomi con gen. unifam. in edificio condom.: a piano intermedio");
-    EXPECT_STREQ(TipiImpiantoDistribuzione[11],
-                 "Distr. orizz. cantinato: Montanti non isol. correnti in traccia pareti interne. Isol. a cappotto");
-    EXPECT_STREQ(IsolamentiDistribuzione[4], "E. Isolamento scadente o inesistente");
-    EXPECT_STREQ(AltezzeEdificioDistribuzione[3], "4 piani e più");
+    const char *tipi[] = {
+        "Imp. autonomi con gen. unifam. in edificio condom.: a piano intermedio",
+        "Imp. autonomi con gen. unifam. in edificio condom.: a piano intermedio distr. monotubo",
+        "Imp. autonomi con gen. unifam. in edificio condom.: a piano intermedio distr. collettori",
+        "Imp. autonomi edif. singolo: tubazioni correnti nel cantinato in vista",
+        "Imp. autonomi edif. singolo: tubaz. incassate a pav. con distr. monotubo",
+        "Imp. autonomi edif. singolo: tubaz. incassate a pav. con distr. a collettori",
+        "Imp. unifam. a zone in edif. condom.: a piano intermedio",
+        "Imp. unifam. a zone in edif. condom.: a piano intermedio distr. monotubo",
+        "Imp. unifam. a zone in edif. condom.: a piano intermedio distr. collettori",
+        "Distr. orizz. cantinato: montanti non isol. correnti nell'interc. dei muri est.",
+        "Distr. orizz. cantinato: montanti non isol. correnti in traccia nel lato interno",
+        "Distr. orizz. cantinato: Montanti non isol. correnti in traccia pareti interne. Isol. a cappotto"};
+    for (std::size_t i = 0; i < 12; ++i)
+        EXPECT_STREQ(TipiImpiantoDistribuzione[i], tipi[i]) << i;
+    const char *isolamenti[] = {"A. Isolamento con spessori conformi alle prescrizioni del DPR 412/93",
+                                "B. Isolamento discreto, di spessore non necess. conforme alle prescr. del DPR 412/93",
+                                "C. Isolamento medio, con materiali vari",
+                                "D. Isolamento insufficiente, gravemente deteriorato o inesistente",
+                                "E. Isolamento scadente o inesistente"};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_STREQ(IsolamentiDistribuzione[i], isolamenti[i]) << i;
+    const char *altezze[] = {"1 piano", "2 piani", "3 piani", "4 piani e più"};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_STREQ(AltezzeEdificioDistribuzione[i], altezze[i]) << i;
     const char *coppie[] = {"80-60 [°C]", "70-55 [°C]", "55-45 [°C]", "35-30 [°C]"};
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_STREQ(TemperatureDistribuzione[i], coppie[i]);
