@@ -730,6 +730,25 @@ void ControlloreRaffrescamento::Ok()
     Rispondi(Formato(z.raffrescamento.temperatura_raffrescamento, u"###0.0"));
 }
 
+bool ApriRaffrescamentoZona(int n)
+{
+    if (n < 1 || n > MaxZoneTermiche)
+        return false;
+    ZonaTermicaCorrente = n;
+    ZonaTermica &z = ZoneTermiche[std::size_t(n)];
+    EsitoDialogo = Formato(z.raffrescamento.temperatura_raffrescamento, u"###0.0");
+    const RispostaDialogo r = fornitoreDialoghi().Mostra(QString::fromLatin1("frmRaffrescamento"),
+                                                        {{QStringLiteral("zona"), n}, {QStringLiteral("esito"), EsitoDialogo}});
+    // A dialog that is not there answers nothing: the temperature passed in is no answer.
+    EsitoDialogo = r.confermata ? r.valori.value(QStringLiteral("esito"), EsitoDialogo).toString() : QString();
+    if (EsitoDialogo.isEmpty())
+        return false;
+    if (const std::optional<double> t = LeggiNumero(EsitoDialogo))
+        z.raffrescamento.temperatura_raffrescamento = float(*t);
+    SegnalaProgettoModificato();
+    return true;
+}
+
 // ---- Lighting plant of a lighting zone ---------------------------------------------------------------
 
 const std::array<VoceFattore, 7> SistemiControlloIlluminazione{{

@@ -160,6 +160,10 @@ private:
     int zona_ = 0;
 };
 
+// What the cooling buttons of the zones do for zone n: the dialog opened through the provider with the
+// zone's cooling temperature, the temperature answered stored in the zone. True on Ok.
+bool ApriRaffrescamentoZona(int n);
+
 // ---- Lighting plant of a lighting zone ---------------------------------------------------------------
 
 inline constexpr const char *TitoloIlluminazione = "Impianto di illuminazione";

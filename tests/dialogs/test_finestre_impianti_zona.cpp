@@ -12,6 +12,7 @@
 #include "dialogs/ui/dialoghi_input.h"
 #include "dialogs/ui/finestra_dialogo.h"
 #include "editor/fogli_proprieta.h"
+#include "editor/progetto.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
 #include "model/nuovo_progetto.h"
@@ -67,6 +68,7 @@ protected:
     {
         for (const char *n : Nomi)
             RegistraDialogo(QString::fromLatin1(n), {});
+        serviziPagineProgetto().RaffrescamentoZona = nullptr;
         for (int n = 1; n <= Zona; ++n)
             ZoneTermiche[std::size_t(n)] = zone_[std::size_t(n)];
         for (int i = 1; i <= 2; ++i)
@@ -296,5 +298,22 @@ TEST_F(FinestreImpianti, AirChangesThroughTheZonesSheet)
     EXPECT_FLOAT_EQ(z.numero_ricambi_aria, 1.2f);
     EXPECT_EQ(z.tipo_ventilazione, 2);
     EXPECT_EQ(z.ventilazione.ventilazione_naturale_destinazione_uso, 0);
+    EXPECT_TRUE(ProgettoModificato);
+}
+
+// The project window's cooling button of a zone through the dialog itself.
+TEST_F(FinestreImpianti, CoolingButtonOfAZone)
+{
+    ASSERT_TRUE(serviziPagineProgetto().RaffrescamentoZona);
+    ZoneTermiche[Zona].raffrescamento.temperatura_raffrescamento = 26;
+    QuandoAperto([](QWidget *d) {
+        EXPECT_EQ(Trova<QGroupBox>(*d, QStringLiteral("Frame2"))->title(), "Zona termica n. 2");
+        Trova<QCheckBox>(*d, QStringLiteral("CheckImpianto"))->click();
+        Digita(Trova<QLineEdit>(*d, QStringLiteral("Text1(0)")), QStringLiteral("25,5"));
+        Trova<QPushButton>(*d, QStringLiteral("Ok"))->click();
+    });
+    serviziPagineProgetto().RaffrescamentoZona(Zona);
+    EXPECT_FLOAT_EQ(ZoneTermiche[Zona].raffrescamento.temperatura_raffrescamento, 25.5f);
+    EXPECT_EQ(ZoneTermiche[Zona].raffrescamento.impianto_installato, 1);
     EXPECT_TRUE(ProgettoModificato);
 }

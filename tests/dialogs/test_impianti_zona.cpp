@@ -720,6 +720,28 @@ TEST_F(ImpiantiZona, CoolingTakesZoneOnesData)
     EXPECT_EQ(EsitoDialogo, "24,0");
 }
 
+// The cooling buttons' opening: the temperature in, the answer stored; nothing without an answer.
+TEST_F(ImpiantiZona, CoolingButtonOpensTheZonesDialog)
+{
+    FornitoreScritto fornitore;
+    Z(3).raffrescamento.temperatura_raffrescamento = 26;
+    fornitore.risposte["frmRaffrescamento"] = [](const QVariantMap &in) {
+        EXPECT_EQ(in.value("zona").toInt(), 3);
+        EXPECT_EQ(in.value("esito").toString(), "26,0");
+        return RispostaScritta("24,5");
+    };
+    EXPECT_TRUE(ApriRaffrescamentoZona(3));
+    EXPECT_EQ(ZonaTermicaCorrente, 3);
+    EXPECT_FLOAT_EQ(Z(3).raffrescamento.temperatura_raffrescamento, 24.5f);
+    EXPECT_TRUE(ProgettoModificato);
+    ProgettoModificato = false;
+    fornitore.risposte.clear();
+    EXPECT_FALSE(ApriRaffrescamentoZona(3));
+    EXPECT_FLOAT_EQ(Z(3).raffrescamento.temperatura_raffrescamento, 24.5f);
+    EXPECT_FALSE(ProgettoModificato);
+    EXPECT_TRUE(EsitoDialogo.isEmpty());
+}
+
 // ---- Lighting zones ------------------------------------------------------------------------------------
 
 namespace {

@@ -21,5 +21,6 @@ std::unique_ptr<FinestraDialogo> CreaFinestraImpiantiZona(const QString &nome, C
 // Registers the nine dialogs with the provider. In-values: those of ApplicaIngresso ("zona" the thermal
 // zone, "esito", "titolo", "controlli"), "zonaIlluminazione" (the lighting zone's slot, the current one
 // when absent) and "tubazione" (the slot of the pipe in its network). The answer: `confermata` when
-// EsitoDialogo is not empty, `valori` "esito".
+// EsitoDialogo is not empty, `valori` "esito". It also gives the project window's zone cooling buttons
+// their dialog (ServiziPagineProgetto::RaffrescamentoZona).
 void RegistraDialoghiImpiantiZona();
