@@ -601,8 +601,9 @@ void ControlloreRaffrescamento::AlCaricamento()
     const char *const caselleFattori[] = {"Text1(7)", "Text1(10)", "Text1(13)", "Text1(16)"};
     for (int i = 0; i < 4; ++i)
         Controllo(L(caselleFattori[i])).testo = L(fattori[i]);
-    for (const CasellaRaffrescamento &c : CaselleRaffrescamento)
-        Controllo(L(c.casella)).filtro = 1;
+    // The key filter holds for every box of the array, the reference texts too.
+    for (int i = 0; i <= 19; ++i)
+        Controllo(QStringLiteral("Text1(%1)").arg(i)).filtro = 1;
 
     // 1. The heat pump cools: the plant is installed, and the dialog shows the three rows it needs.
     if (DatiProgetto.dati11300.pompa_calore.CheckPDC_raffrescamento == 1) {

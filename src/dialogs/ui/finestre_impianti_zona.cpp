@@ -82,9 +82,13 @@ QGridLayout *Righe(FinestraDialogo &f, std::initializer_list<Riga> righe, QGridL
         QLabel *didascalia =
             f.Etichetta(riga.etichetta ? L(riga.etichetta) : QStringLiteral("Etichetta_") + L(riga.nome));
         didascalia->setMinimumWidth(170);
-        didascalia->setMaximumWidth(380);
         g->addWidget(didascalia, r, colonna);
-        g->addWidget(Controllo(f, riga.tipo, L(riga.nome)), r++, colonna + 1);
+        g->setColumnStretch(colonna, 1);
+        QWidget *w = Controllo(f, riga.tipo, L(riga.nome));
+        if (riga.tipo == Tipo::Casella)
+            g->addWidget(w, r++, colonna + 1, Qt::AlignLeft | Qt::AlignVCenter);
+        else
+            g->addWidget(w, r++, colonna + 1);
     }
     return g;
 }
