@@ -752,7 +752,7 @@ bool ApriRaffrescamentoZona(int n)
 
 // ---- Lighting plant of a lighting zone ---------------------------------------------------------------
 
-const std::array<VoceFattore, 7> SistemiControlloIlluminazione{{
+const std::array<VoceFattoreIlluminazione, 7> SistemiControlloIlluminazione{{
     {"Senza sensore di occ.: acc. e spegn. manuale - Foc=1", 1},
     {"Senza sens. di occ.: acc. e speg. manuale con spegn..o gener. autom. - Foc=0.95", 0.95f},
     {"Con sensore di occ.: acc. autom. e spegn. in dimming - Foc=0.95", 0.95f},
@@ -761,7 +761,7 @@ const std::array<VoceFattore, 7> SistemiControlloIlluminazione{{
     {"Con sensore di occ.: acc. manuale e spegn. in autom. - Foc=0.8", 0.8f},
     {"Altro", -1},
 }};
-const std::array<VoceFattore, 15> TipologieZonaIlluminazione{{
+const std::array<VoceFattoreIlluminazione, 15> TipologieZonaIlluminazione{{
     {"Ufficio 1 persona - Fa=0.4", 0.4f},
     {"Ufficio 2-6 persone - Fa=0.3", 0.3f},
     {"Open space con densità > 6 persone/30 m² - Fa=0", 0},
@@ -1143,7 +1143,11 @@ void ControlloreLuceDiurna::Ok()
 
 // ---- Lighting zones list -----------------------------------------------------------------------------
 
-ControlloreZoneIlluminazione::ControlloreZoneIlluminazione() { titolo_ = T(TitoloZoneIlluminazione); }
+ControlloreZoneIlluminazione::ControlloreZoneIlluminazione()
+{
+    titolo_ = T(TitoloZoneIlluminazione);
+    chiusura_ = ChiusuraDialogo::ComeAnnulla;   // no answer, however it closes
+}
 
 void ControlloreZoneIlluminazione::AlCaricamento() { AggiornaGrigliaZoneIlluminazione(); }
 

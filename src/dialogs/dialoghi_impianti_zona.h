@@ -168,12 +168,12 @@ bool ApriRaffrescamentoZona(int n);
 
 inline constexpr const char *TitoloIlluminazione = "Impianto di illuminazione";
 
-struct VoceFattore {
+struct VoceFattoreIlluminazione {
     const char *voce;
     float fattore;   // below 0: "Altro", typed by the user
 };
-extern const std::array<VoceFattore, 7> SistemiControlloIlluminazione;   // Foc
-extern const std::array<VoceFattore, 15> TipologieZonaIlluminazione;     // Fa
+extern const std::array<VoceFattoreIlluminazione, 7> SistemiControlloIlluminazione;   // Foc
+extern const std::array<VoceFattoreIlluminazione, 15> TipologieZonaIlluminazione;     // Fa
 extern const std::array<const char *, 4> PenetrazioniLuce;
 extern const std::array<const char *, 2> ControlliLuce;
 

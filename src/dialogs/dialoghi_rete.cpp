@@ -39,7 +39,7 @@ const std::array<const char *, 5> IsolamentiDistribuzione{
 const std::array<const char *, 4> AltezzeEdificioDistribuzione{"1 piano", "2 piani", "3 piani", "4 piani e più"};
 const std::array<const char *, 4> TemperatureDistribuzione{"80-60 [°C]", "70-55 [°C]", "55-45 [°C]", "35-30 [°C]"};
 
-const std::array<std::array<DifferenzaTemperatura, 4>, 4> DifferenzeDistribuzione{{
+const std::array<std::array<DifferenzaTemperaturaDistribuzione, 4>, 4> DifferenzeDistribuzione{{
     {{{"50 [°C]", 1.00f}, {"45 [°C]", 0.94f}, {"", 1}, {"", 1}}},
     {{{"42,5 [°C]", 0.92f}, {"40 [°C]", 0.89f}, {"35 [°C]", 0.82f}, {"", 1}}},
     {{{"30 [°C]", 0.77f}, {"25 [°C]", 0.69f}, {"20 [°C]", 0.62f}, {"15 [°C]", 0.55f}}},
@@ -205,7 +205,7 @@ const std::array<const char *, 6> PoseTubazione{
     "Singola isolata, incassata nella muratura o nel terreno ",
     "Doppia isolata, incassata nella muratura o nel terreno "};
 
-const std::array<Isolante, 5> Isolanti{{
+const std::array<IsolanteTubo, 5> Isolanti{{
     {"Materiali espansi organici a cella chiusa", 0.040f},
     {"Lana di vetro, massa volumica 50 kg/m²", 0.045f},
     {"Lana di vetro, massa volumica 100 kg/m²", 0.042f},
@@ -450,7 +450,7 @@ void ControlloreIsolanti::AlCaricamento()
 {
     Controllo(QStringLiteral("Frame1")).testo = QStringLiteral("Materiale");
     QStringList voci;
-    for (const Isolante &i : Isolanti)
+    for (const IsolanteTubo &i : Isolanti)
         voci << T(i.voce);
     Controllo(QStringLiteral("Option1")).elementi = voci;
     Controllo(QStringLiteral("Option1")).indice = -1;

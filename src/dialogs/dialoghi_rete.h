@@ -18,12 +18,12 @@ extern const std::array<const char *, 5> IsolamentiDistribuzione;
 extern const std::array<const char *, 4> AltezzeEdificioDistribuzione;
 extern const std::array<const char *, 4> TemperatureDistribuzione;
 
-struct DifferenzaTemperatura {
+struct DifferenzaTemperaturaDistribuzione {
     const char *voce;
     float f;   // correction factor
 };
 // The design differences of each flow and return pair, with their correction factors.
-extern const std::array<std::array<DifferenzaTemperatura, 4>, 4> DifferenzeDistribuzione;
+extern const std::array<std::array<DifferenzaTemperaturaDistribuzione, 4>, 4> DifferenzeDistribuzione;
 // How many differences each pair has.
 extern const std::array<int, 4> NumeroDifferenzeDistribuzione;
 
@@ -64,11 +64,11 @@ inline constexpr const char *TitoloIsolanti = "Conduttività di alcuni materiali
 
 extern const std::array<const char *, 6> PoseTubazione;
 
-struct Isolante {
+struct IsolanteTubo {
     const char *voce;
     float lambda;   // [W/m K]
 };
-extern const std::array<Isolante, 5> Isolanti;
+extern const std::array<IsolanteTubo, 5> Isolanti;
 
 struct DatiTubazione {
     int tipo = 0;                          // laying kind 0..5
