@@ -317,3 +317,32 @@ TEST_F(FinestreImpianti, CoolingButtonOfAZone)
     EXPECT_EQ(ZoneTermiche[Zona].raffrescamento.impianto_installato, 1);
     EXPECT_TRUE(ProgettoModificato);
 }
+
+// The heating page's "Scegli..." beside the distribution efficiency, under the C locale: the answer
+// with a point, read back as the efficiency.
+TEST_F(FinestreImpianti, DistributionThroughTheProviderUnderC)
+{
+    LocaleProva c("C");
+    SeparatoreDecimale = QStringLiteral(".");
+    SeparatoreMigliaia = QString();
+    for (int *i : {&DatiProgetto.rend_distr_11300_2_prosp_21_1, &DatiProgetto.rend_distr_11300_2_prosp_21_2,
+                   &DatiProgetto.rend_distr_11300_2_prosp_21_3, &DatiProgetto.rend_distr_11300_2_prosp_21_4})
+        *i = -1;
+    QuandoAperto([](QWidget *d) {
+        QPushButton *ok = Trova<QPushButton>(*d, QStringLiteral("Ok"));
+        EXPECT_FALSE(ok->isEnabled());
+        emit Trova<QComboBox>(*d, QStringLiteral("Combo1"))->activated(4);
+        emit Trova<QComboBox>(*d, QStringLiteral("Combo2"))->activated(1);
+        emit Trova<QComboBox>(*d, QStringLiteral("Combo4"))->activated(2);
+        emit Trova<QComboBox>(*d, QStringLiteral("Combo5"))->activated(2);
+        EXPECT_EQ(Trova<QLabel>(*d, QStringLiteral("Label2"))->text(), "0.978");
+        EXPECT_TRUE(ok->isEnabled());
+        ok->click();
+    });
+    const RispostaDialogo r = fornitoreDialoghi().Mostra(QStringLiteral("frmDistribuzione"), {});
+    ASSERT_TRUE(r.confermata);
+    DatiProgetto.etad_11300_2 = float(LeggiNumero(r.valori.value("esito").toString()).value_or(0));
+    EXPECT_FLOAT_EQ(DatiProgetto.etad_11300_2, 0.978f);
+    EXPECT_EQ(DatiProgetto.rend_distr_11300_2_prosp_21_1, 4);
+    EXPECT_EQ(DatiProgetto.rend_distr_11300_2_prosp_21_4, 2);
+}
