@@ -6,6 +6,7 @@
 #include "dialogs/ui/dialoghi_input.h"
 #include "dialogs/ui/finestre_acs.h"
 #include "dialogs/ui/finestre_serramenti.h"
+#include "dialogs/ui/finestre_impianti_zona.h"
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "drawing/commands/ui/comandi_disegno.h"
 #include "drawing/commands/ui/dialogo_vetrata.h"
@@ -60,6 +61,7 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraDialoghiInput();
     RegistraDialoghiSerramenti();
     RegistraDialoghiAcs();
+    RegistraDialoghiImpiantiZona();
     RegistraDialogoCened();
     RegistraFinestreArchivi();
     RegistraFinestraStrutture();

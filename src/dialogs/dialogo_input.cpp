@@ -286,6 +286,7 @@ void ControlloreDialogo::Esci(const QString &controllo)
         Conferma(*c);
     if (focusConRisultato_ && CampoDi(controllo))
         controlli_[ok_].predefinito = true;
+    AlUscire(controllo);
     AggiornaOk();
 }
 

@@ -102,6 +102,8 @@ protected:
     virtual void AlCaricamento() = 0;
     virtual void AlCambio(const QString &) {}
     virtual void AlEntrare(const QString &) {}
+    // A box was left, after the handling of the field table (the boxes a dialog handles itself).
+    virtual void AlUscire(const QString &) {}
     // A list, option or tick chosen by the user; its index is in the control already.
     virtual void AlClic(const QString &, int) {}
     virtual void AlPulsante(const QString &) {}
