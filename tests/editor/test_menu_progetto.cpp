@@ -138,7 +138,9 @@ TEST_F(MenuProgetto, ItemsRunTheirRegisteredActionOrSayTheyAreNotAvailable)
     for (const char *id : {"mnuPopUpPonteUpdateDB", "mnuPopUpStrutturaRicerca", "mnuPopUpPonteRicerca",
                            "mnuPopUpStrutturaEdificioInserisci", "mnuPopUpPonteEdificioCancella", "mnuPopUpZonaIncolla"})
         EXPECT_TRUE(AzioneMenuProgettoRegistrata(QString::fromLatin1(id))) << id;
-    EXPECT_FALSE(AzioneMenuProgettoRegistrata(QStringLiteral("mnuPopUpGeneratoreRicerca")));
+    for (const char *id : {"mnuPopUpGeneratoreRicerca", "mnuPopUpGeneratorePreleva", "mnuPopUpGeneratorePaste",
+                           "mnuPopUpGeneratoreCancella"})
+        EXPECT_TRUE(AzioneMenuProgettoRegistrata(QString::fromLatin1(id))) << id;
 }
 
 } // namespace
