@@ -435,8 +435,10 @@ EffettiControlli RegolaImpiantoInstallato(PaginaImpianto pagina, bool installato
     for (const ControlloDiPagina &c : controlli) {
         if (!(p->tipi & Bit(c.tipo)) || c.nome == QLatin1String(p->spunta))
             continue;
+        // The members of a control array ("FramePomp(2)") match through the array's name.
+        const QString schiera = c.contenitore.section(QLatin1Char('('), 0, 0);
         for (const char *contenitore : p->contenitori)
-            if (c.contenitore == QLatin1String(contenitore))
+            if (c.contenitore == QLatin1String(contenitore) || schiera == QLatin1String(contenitore))
                 e.Abilita(c.nome, installato);
     }
     if (p->regola) {
