@@ -1,5 +1,6 @@
 // The project's pop-up menus inside the program: rows of the command table, shown in the Edit menu and
 // at the mouse, their opening rules on the main window's items, and their items by id.
+#include "editor/generatore_archivio.h"
 #include "editor/libreria_tipi.h"
 #include "editor/menu_progetto.h"
 
@@ -17,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace {
 
@@ -141,6 +143,29 @@ TEST_F(MenuProgetto, ItemsRunTheirRegisteredActionOrSayTheyAreNotAvailable)
     for (const char *id : {"mnuPopUpGeneratoreRicerca", "mnuPopUpGeneratorePreleva", "mnuPopUpGeneratorePaste",
                            "mnuPopUpGeneratoreCancella"})
         EXPECT_TRUE(AzioneMenuProgettoRegistrata(QString::fromLatin1(id))) << id;
+}
+
+TEST_F(MenuProgetto, TheGeneratorSearchButtonsRightButtonOpensTheGeneratorMenuWithItsRules)
+{
+    DatiProgetto.descrizione_generatore = QStringLiteral("  ");
+    GeneratoreAppunti = {};
+    GeneratoreAppunti.id = 4;
+    RicercaPerGeneratoreSostitutivo = true;
+    QWidget *b = w->ControlloImpianto(QStringLiteral("Command1"));
+    ASSERT_NE(b, nullptr);
+    QMouseEvent sinistro(QEvent::MouseButtonRelease, QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                         Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &sinistro);
+    EXPECT_TRUE(mostrati.isEmpty());
+    QMouseEvent destro(QEvent::MouseButtonRelease, QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &destro);
+    EXPECT_EQ(mostrati, QStringList{QStringLiteral("mnuPopUpGeneratore")});
+    EXPECT_FALSE(RicercaPerGeneratoreSostitutivo);
+    EXPECT_TRUE(abilitate.value(QStringLiteral("mnuPopUpGeneratorePaste")));
+    EXPECT_FALSE(abilitate.value(QStringLiteral("mnuPopUpGeneratorePreleva")));
+    EXPECT_FALSE(abilitate.value(QStringLiteral("mnuPopUpGeneratoreCancella")));
+    GeneratoreAppunti = {};
 }
 
 } // namespace
