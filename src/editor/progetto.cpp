@@ -371,6 +371,8 @@ void progetto::Imposta()
         if (!p.percorso.empty())
             for (const Legame &l : p.caselle)
                 AggiungiCasella(l, Pagina(p.percorso.back().schede, p.percorso.back().pagina));
+    // The plant pages' frames gather their boxes, once every box stands on its page.
+    CostruisciPagineImpianti();
     // Box 0 stands beside "Anno di installazione" on the ventilation page; the project holds no such
     // year, so it takes nothing typed.
     if (auto *vp = Pagina("C1TabImpianti", 3)->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly)) {

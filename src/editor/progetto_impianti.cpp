@@ -127,7 +127,6 @@ void progetto::CreaControlliImpianti()
         curve->setFixedSize(480, 360);
         form->addRow(curve);
     }
-    CostruisciPagineImpianti();
 }
 
 QWidget *progetto::Controllo(const QString &nome) const { return findChild<QWidget *>(nome); }

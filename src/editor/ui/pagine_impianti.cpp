@@ -243,6 +243,17 @@ void progetto::CostruisciPagineImpianti()
         cornice(QStringLiteral("Frame17"), QString(), l13,
                 {"Combo21", "Combo22", "Combo23", "Combo24", "Combo25", "Text1(17)", "Text1(19)"});
         f5->addRow(f13);
+        // The analytic method's captions.
+        const char *const didascalie[][2] = {{"Combo21", "Categorizzazione del generatore"},
+                                             {"Combo22", "Tipologia del generatore"},
+                                             {"Combo23", "Tipo di isolamento del mantello"},
+                                             {"Combo24", "Tipo circolazione"},
+                                             {"Combo25", "Tipo scarico"}};
+        for (const auto &d : didascalie)
+            if (QWidget *c = findChild<QWidget *>(QString::fromLatin1(d[0])))
+                if (QFormLayout *f = FormDi(c))
+                    if (auto *e = qobject_cast<QLabel *>(f->labelForField(c)))
+                        e->setText(QString::fromUtf8(d[1]));
     }
 
     // The archive search button of the generator's general data, and its right-button menu.
@@ -274,6 +285,25 @@ void progetto::CostruisciPagineImpianti()
             static_cast<QFormLayout *>(vp->Contenuto()->layout())->addRow(QString(), b);
         }
         connect(b, &QPushButton::clicked, this, [this, i = p.indice] { CommandCalcola(i); });
+    }
+    // Each "Calcola" under the box it fills.
+    const char *const accanto[][2] = {{"CommandCalcola(0)", "Text1(9)"}, {"CommandCalcola(1)", "Text1(25)"},
+                                      {"CommandCalcola(2)", "Text1(32)"}, {"CommandCalcola(4)", "Text1(78)"}};
+    for (const auto &a : accanto) {
+        QWidget *calcola = findChild<QWidget *>(QString::fromLatin1(a[0]));
+        QWidget *casella = findChild<QWidget *>(QString::fromLatin1(a[1]));
+        QFormLayout *f = FormDi(casella);
+        if (!calcola || !f || f != FormDi(calcola))
+            continue;
+        int r = -1;
+        QFormLayout::ItemRole ruolo{};
+        f->getWidgetPosition(calcola, &r, &ruolo);
+        const QFormLayout::TakeRowResult preso = f->takeRow(r);
+        delete preso.labelItem;
+        delete preso.fieldItem;
+        f->getWidgetPosition(casella, &r, &ruolo);
+        f->insertRow(r + 1, QString(), calcola);
+        calcola->show();
     }
     if (QWidget *pdc = findChild<QWidget *>(QStringLiteral("CommandCalcola(10)")))
         if (QFormLayout *f = FormDi(pdc))
