@@ -217,6 +217,9 @@ public:
     static void RegistraSeguitoImpianto(const QString &nome, SeguitoImpianto seguito);
     // A control by the name the rules use ("Frame2(0)", "Text1(26)", "CommandCalcola(7)").
     QWidget *ControlloImpianto(const QString &nome) const;
+    // The right-click menus of the generator captions, the distribution method and the building
+    // picture, "Carica immagine..." and the click on the cogeneration curves.
+    void CollegaMenuDestri();
 
     // Width of the tree in twips, and the splitter rule for a mouse move over the bar (X in twips).
     int LarghezzaAlberoTwips() const;

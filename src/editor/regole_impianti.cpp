@@ -11,6 +11,7 @@
 #include "platform/valori.h"
 #include "servizi_finestre/frm_msg_box.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -655,20 +656,22 @@ float TemperaturaMediaAnnua()
 EffettiControlli EseguiCommandCalcola(int indice)
 {
     E e;
-    // Values computed here are stored without marking, as the program always did; only a dialog's
-    // daily volume marks.
+    // A computed value changes the project as a typed one would: it marks it modified.
     switch (indice) {
     case 0:
         DatiProgetto.potenza_ausiliari = CalcolaPotenzaAusiliariGeneratore();
         e.Testo(N("Text1(9)"), Formato(DatiProgetto.potenza_ausiliari, u"#####0.0##"));
+        SegnalaProgettoModificato();
         break;
     case 1:
         DatiProgetto.Progetto_TempRete = TemperaturaMediaAnnua();
         e.Testo(N("Text1(25)"), Formato(DatiProgetto.Progetto_TempRete, u"##0.0"));
+        SegnalaProgettoModificato();
         break;
     case 4:
         DatiProgetto.rinnovabili_st_temp_accumulo_locali = TemperaturaMediaAnnua();
         e.Testo(N("Text1(78)"), Formato(DatiProgetto.rinnovabili_st_temp_accumulo_locali, u"##0.0"));
+        SegnalaProgettoModificato();
         break;
     case 2:
         if (ApriDialogo("litrigiorno") == QLatin1String("ok")) {
@@ -694,4 +697,57 @@ EffettiControlli EseguiCommandCalcola(int indice)
         break;
     }
     return e;
+}
+
+// ---- Right-click menus of the generator pages ----------------------------------------------------
+
+namespace {
+
+const EtichettaGeneratore Generatore[] = {
+    {4, "Rendimento termico utile al 100% della potenza utile nominale"},
+    {9, "Tipologia"},
+    {10, "Potenza al focolare [kW]"},
+    {11, "Potenza degli ausiliari elettrici [kW]"},
+    {12, "Potenza utile nominale [kW]"},
+    {13, "Potenza nominale [kW]"},
+    {14, "COP riferito alla temp. est. nominale"},
+    {15, "Pot. elettr. ausiliari a pieno carico [W]"},
+    {17, "Rendimento termico utile al 30% della potenza utile nominale"},
+    {18, "Descrizione"},
+    {30, "Fluido termovettore"},
+    {31, "Temperatura di erogazione [°C]"},
+    {32, "Pot. elettr. ausiliari a carico parz. [W]"},
+    {33, "Pot. elettr. ausiliari a carico nullo [W]"},
+    {34, "Categorizzazione del generatore"},
+    {36, "Esponente della curva caratteristica"},
+    {38, "Rendimento di combustione"},
+    {39, "Temperatura esterna nominale [°C]"},
+    {40, "Temperatura di ingresso [°C]"},
+    {41, "Temperatura di set point [°C]"},
+    {57, "Combustibile"},
+    {58, "Marca"},
+    {59, "Modello"},
+    {61, "Acqua calda richiesta [l/giorno]"},
+    {62, "Zona termica"},
+    {63, "Temperatura di mandata di progetto [°C]"},
+    {64, "Potere calorifico inferiore [MJ/m³ (kg)]"},
+    {65, "Potere calorifico superiore [MJ/m³ (kg)]"},
+    {66, "Tipo caldaia"},
+};
+const int Clima[] = {5, 20, 21, 23, 24, 25, 26, 27, 28, 29, 56};
+const int Nessuno[] = {6, 7, 8, 16, 19, 22, 35, 37, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 60};
+
+} // namespace
+
+std::span<const EtichettaGeneratore> EtichetteGeneratore() { return Generatore; }
+
+QString MenuEtichetta1(int indice)
+{
+    if (indice < 4 || indice > 66)
+        return {};
+    if (std::find(std::begin(Clima), std::end(Clima), indice) != std::end(Clima))
+        return QStringLiteral("mnuPopUpDatiCli");
+    if (std::find(std::begin(Nessuno), std::end(Nessuno), indice) != std::end(Nessuno))
+        return {};
+    return QStringLiteral("mnuPopUpGeneratore");
 }

@@ -128,3 +128,15 @@ float TemperaturaMediaAnnua();
 // A click on CommandCalcola(indice): the value computed and shown, or the dialog opened through the
 // provider; index 6 and unknown indexes do nothing.
 EffettiControlli EseguiCommandCalcola(int indice);
+
+// ---- Right-click menus of the generator pages ----------------------------------------------------
+
+// The captions Label1(i) of the generator pages whose right click opens the generator menu.
+struct EtichettaGeneratore {
+    int indice;
+    const char *testo;
+};
+std::span<const EtichettaGeneratore> EtichetteGeneratore();
+// The menu a right-button release on Label1(indice) opens: "mnuPopUpGeneratore", "mnuPopUpDatiCli" or
+// none (indexes below 4 or above 66, and the captions of plain fields).
+QString MenuEtichetta1(int indice);

@@ -2,6 +2,7 @@
 // at the mouse, their opening rules on the main window's items, and their items by id.
 #include "editor/generatore_archivio.h"
 #include "editor/libreria_tipi.h"
+#include "editor/regole_impianti.h"
 #include "editor/menu_progetto.h"
 
 #include "editor/progetto.h"
@@ -18,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QLabel>
 #include <QMouseEvent>
 
 namespace {
@@ -166,6 +168,33 @@ TEST_F(MenuProgetto, TheGeneratorSearchButtonsRightButtonOpensTheGeneratorMenuWi
     EXPECT_FALSE(abilitate.value(QStringLiteral("mnuPopUpGeneratorePreleva")));
     EXPECT_FALSE(abilitate.value(QStringLiteral("mnuPopUpGeneratoreCancella")));
     GeneratoreAppunti = {};
+}
+
+TEST_F(MenuProgetto, GeneratorCaptionsFramesAndTheBuildingPictureOpenTheirMenusOnTheRightButton)
+{
+    for (const auto &[i, menu] : std::vector<std::pair<int, const char *>>{
+             {3, ""}, {4, "mnuPopUpGeneratore"}, {5, "mnuPopUpDatiCli"}, {45, ""}, {46, ""}, {66, "mnuPopUpGeneratore"},
+             {67, ""}})
+        EXPECT_EQ(MenuEtichetta1(i), QString::fromLatin1(menu)) << i;
+    const auto rilascia = [](QWidget *b, Qt::MouseButton pulsante) {
+        ASSERT_NE(b, nullptr);
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)), pulsante, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(b, &e);
+    };
+    QWidget *potenza = w->ControlloImpianto(QStringLiteral("Label1(12)"));
+    rilascia(potenza, Qt::LeftButton);
+    EXPECT_TRUE(mostrati.isEmpty());
+    rilascia(potenza, Qt::RightButton);
+    rilascia(w->ControlloImpianto(QStringLiteral("Frame7")), Qt::RightButton);
+    EXPECT_EQ(mostrati, (QStringList{"mnuPopUpGeneratore", "mnuPopUpGeneratore"}));
+    mostrati.clear();
+    w->ImmagineAttiva = -1;
+    rilascia(w->ControlloImpianto(QStringLiteral("Picture4")), Qt::RightButton);
+    EXPECT_EQ(w->ImmagineAttiva, -1);
+    rilascia(w->Image4, Qt::RightButton);
+    EXPECT_EQ(w->ImmagineAttiva, 10);
+    EXPECT_EQ(mostrati, (QStringList{"mnuPopUpImage", "mnuPopUpImage"}));
 }
 
 } // namespace

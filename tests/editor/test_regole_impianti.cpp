@@ -396,7 +396,7 @@ TEST_F(RegoleImpianti, CalculationButtons)
     const EffettiControlli rete = EseguiCommandCalcola(1);
     EXPECT_FLOAT_EQ(DatiProgetto.Progetto_TempRete, 5.5f);
     EXPECT_EQ(rete.testi.at(QStringLiteral("Text1(25)")), QStringLiteral("5.5"));
-    EXPECT_FALSE(ProgettoModificato);
+    EXPECT_TRUE(ProgettoModificato);
     EseguiCommandCalcola(4);
     EXPECT_FLOAT_EQ(DatiProgetto.rinnovabili_st_temp_accumulo_locali, 5.5f);
 
@@ -410,6 +410,7 @@ TEST_F(RegoleImpianti, CalculationButtons)
 
     DialoghiCopione dialoghi;
     DatiProgetto.Volume_acqua_calda = 180;
+    ProgettoModificato = false;
     // Cancelled: nothing shown, nothing marked.
     const EffettiControlli annullato = EseguiCommandCalcola(2);
     EXPECT_TRUE(annullato.testi.empty());

@@ -29,6 +29,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <cstring>
+
 namespace {
 
 QHash<QString, progetto::SeguitoImpianto> &Seguiti()
@@ -152,6 +154,30 @@ private:
     progetto &f_;
 };
 
+// A right-button release over a control that names a menu opens it (a left or middle one does nothing);
+// the building picture first makes itself the picture the commands act on.
+class MenuDestro : public QObject {
+public:
+    MenuDestro(progetto &f, QObject *padre) : QObject(padre), f_(f) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent *>(e)->button() != Qt::RightButton)
+            return QObject::eventFilter(o, e);
+        const QString menu = o->property("menuDestro").toString();
+        if (menu.isEmpty())
+            return false;
+        if (const QVariant i = o->property("immagineAttiva"); i.isValid())
+            f_.ImmagineAttiva = i.toInt();
+        ApriMenuProgetto(f_, menu);
+        return true;
+    }
+
+private:
+    progetto &f_;
+};
+
 void DisegnaCurve(progetto &f)
 {
     if (auto *curve = qobject_cast<QLabel *>(f.ControlloImpianto(QStringLiteral("PictureReseCoge")))) {
@@ -160,6 +186,22 @@ void DisegnaCurve(progetto &f)
         curve->setPixmap(QPixmap::fromImage(immagine));
     }
 }
+
+class RidisegnaCurve : public QObject {
+public:
+    RidisegnaCurve(progetto &f, QObject *padre) : QObject(padre), f_(f) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
+            DisegnaCurve(f_);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    progetto &f_;
+};
 
 } // namespace
 
@@ -318,6 +360,63 @@ void progetto::CostruisciPagineImpianti()
             connect(t, &QCheckBox::clicked, this, [this, nome](bool v) { SceltaImpiantoCambiata(nome, v ? 1 : 0, true); });
     }
     RegistraSeguitoImpianto(QStringLiteral("DisegnaCurveCogeneratore"), [](progetto &f, int, bool) { DisegnaCurve(f); });
+    CollegaMenuDestri();
+}
+
+void progetto::CollegaMenuDestri()
+{
+    auto *filtro = new MenuDestro(*this, this);
+    const auto menu = [filtro](QWidget *w, const QString &nome) {
+        if (!w)
+            return;
+        w->setProperty("menuDestro", nome);
+        w->installEventFilter(filtro);
+    };
+    // The captions of the generator pages, Label1(i) by their text.
+    for (const char *contenitore : {"Frame1(3)", "Frame2(0)", "Frame5", "Frame2(1)", "VSViewPortACS"}) {
+        QWidget *c = findChild<QWidget *>(QString::fromLatin1(contenitore));
+        if (!c)
+            continue;
+        const bool acs = std::strcmp(contenitore, "VSViewPortACS") == 0;
+        for (QLabel *l : c->findChildren<QLabel *>())
+            for (const EtichettaGeneratore &g : EtichetteGeneratore()) {
+                // The hot-water page shares only its temperatures and daily volume with the group.
+                if (acs && g.indice != 31 && g.indice != 40 && g.indice != 61)
+                    continue;
+                if (l->text() != QString::fromUtf8(g.testo) || !l->objectName().isEmpty())
+                    continue;
+                l->setObjectName(QStringLiteral("Label1(%1)").arg(g.indice));
+                menu(l, MenuEtichetta1(g.indice));
+            }
+    }
+    // The distribution method's frame.
+    if (auto *metodo = findChild<QGroupBox *>(QStringLiteral("OptionDis_cornice"))) {
+        metodo->setObjectName(QStringLiteral("Frame7"));
+        metodo->setTitle(QStringLiteral("Metodo di calcolo"));
+        menu(metodo, QStringLiteral("mnuPopUpGeneratore"));
+    }
+    // The building picture and its frame.
+    const QString invito = QStringLiteral("Cliccare con il tasto destro del mouse per modificare e/o inserire l'immagine");
+    if (Image4) {
+        menu(Image4, QStringLiteral("mnuPopUpImage"));
+        Image4->setProperty("immagineAttiva", 10);
+        Image4->setToolTip(invito);
+    }
+    if (QWidget *cornice = findChild<QWidget *>(QStringLiteral("Picture4"))) {
+        menu(cornice, QStringLiteral("mnuPopUpImage"));
+        cornice->setToolTip(invito);
+    }
+    // "Carica immagine..." of the building page: the window's picture command.
+    if (QWidget *pagina = Pagina("vsIndexTab2", 0))
+        if (auto *vp = pagina->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly)) {
+            auto *carica = new QPushButton(QStringLiteral("Carica immagine..."), vp->Contenuto());
+            carica->setObjectName(QStringLiteral("Command4"));
+            static_cast<QFormLayout *>(vp->Contenuto()->layout())->addRow(QString(), carica);
+            connect(carica, &QPushButton::clicked, this, [this] { Funzioni(QStringLiteral("image")); });
+        }
+    // A click on the cogeneration curves draws them again.
+    if (QWidget *curve = findChild<QWidget *>(QStringLiteral("PictureReseCoge")))
+        curve->installEventFilter(new RidisegnaCurve(*this, curve));
 }
 
 void progetto::SceltaImpiantoCambiata(const QString &controllo, int valore, bool dallUtente)
