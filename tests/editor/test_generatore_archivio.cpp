@@ -270,3 +270,44 @@ TEST_F(GeneratoreArchivioProva, TakePasteAndRemove)
     EXPECT_FLOAT_EQ(DatiProgetto.Potenza_acs, 24);
     EXPECT_TRUE(ProgettoModificato);
 }
+
+namespace {
+
+// The same search on each archive engine: letter case never matters, hidden rows never show.
+class RicercaGeneratoriMotori : public ::testing::TestWithParam<Modo> {
+protected:
+    void SetUp() override
+    {
+        RICHIEDI_ARCHIVIO(archivio);
+        ASSERT_TRUE(archivio.Apri());
+        const char *const righe[][3] = {{"Termo Nord", "ABC", "0"}, {"Termo Nord", "abc 24", "0"},
+                                        {"FABBRICA abc", "Z", "0"}, {"Altra aBc", "ABC", "1"}};
+        for (const auto &r : righe)
+            ASSERT_TRUE(ConnessioneArchivio().Inserisci(
+                QStringLiteral("Generatori"), {QStringLiteral("Marca"), QStringLiteral("Modello"), QStringLiteral("nascondi")},
+                {QString::fromLatin1(r[0]), QString::fromLatin1(r[1]), QString::fromLatin1(r[2]).toInt()},
+                QStringLiteral("ID_generatore")));
+    }
+    void TearDown() override { ChiudiBaseDati(); }
+    QStringList Trovati(const char *testo, bool esatta)
+    {
+        QStringList m;
+        const auto righe = CercaGeneratori(QString::fromLatin1(testo), esatta);
+        EXPECT_TRUE(righe.has_value());
+        for (const RigaArchivio &r : righe.value_or(std::vector<RigaArchivio>{}))
+            m << r.value(QStringLiteral("Modello")).toString();
+        return m;
+    }
+    ArchivioProva archivio{GetParam()};
+};
+
+} // namespace
+
+TEST_P(RicercaGeneratoriMotori, LetterCaseNeverMatters)
+{
+    EXPECT_EQ(Trovati("aBc", false), (QStringList{"Z", "ABC", "abc 24"}));
+    EXPECT_EQ(Trovati("Abc", true), (QStringList{"Z", "ABC"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, RicercaGeneratoriMotori, ::testing::Values(Modo::File, Modo::ODBC, Modo::Server),
+                         [](const auto &info) { return NomeModo(info.param); });
