@@ -7,20 +7,6 @@
 
 namespace {
 
-// "!" escapes the wildcards, as in the locality search: a backslash would need doubling in some
-// engines' literals.
-QString SenzaJolly(const QString &testo)
-{
-    QString s;
-    s.reserve(testo.size());
-    for (QChar c : testo) {
-        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            s += QLatin1Char('!');
-        s += c;
-    }
-    return s;
-}
-
 QString Colonne()
 {
     return ElencoIdentificatoriSQL(TabellaArchivioDaNome(QStringLiteral("Generatori"))->nomiColonne());
@@ -31,7 +17,7 @@ QString Colonne()
 CondizioneGeneratori CondizioneRicercaGeneratori(const QString &testo, bool esatta)
 {
     // Both sides in lower case: LIKE alone ignores letter case on SQLite only.
-    const QString t = SenzaJolly(testo.trimmed().toLower());
+    const QString t = TestoSenzaJolly(testo.trimmed().toLower());
     const QString contiene = QStringLiteral("%") + t + QStringLiteral("%");
     return {QStringLiteral("COALESCE(\"nascondi\", 0) = 0 AND (LOWER(\"Modello\") LIKE ? ESCAPE '!' "
                            "OR LOWER(\"Marca\") LIKE ? ESCAPE '!')"),
