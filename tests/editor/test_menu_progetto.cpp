@@ -194,7 +194,10 @@ TEST_F(MenuProgetto, GeneratorCaptionsFramesAndTheBuildingPictureOpenTheirMenusO
     EXPECT_EQ(w->ImmagineAttiva, -1);
     rilascia(w->Image4, Qt::RightButton);
     EXPECT_EQ(w->ImmagineAttiva, 10);
-    EXPECT_EQ(mostrati, (QStringList{"mnuPopUpImage", "mnuPopUpImage"}));
+    // The structure type's picture, made with its page after the window.
+    rilascia(w->ControlloImpianto(QStringLiteral("Picture2")), Qt::RightButton);
+    EXPECT_EQ(w->ImmagineAttiva, 10);
+    EXPECT_EQ(mostrati, (QStringList{"mnuPopUpImage", "mnuPopUpImage", "mnuPopUpImage"}));
 }
 
 } // namespace

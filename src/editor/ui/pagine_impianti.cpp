@@ -14,6 +14,7 @@
 #include "platform/ui/legatore.h"
 #include "platform/ui/vs_viewport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -186,6 +187,53 @@ void DisegnaCurve(progetto &f)
         curve->setPixmap(QPixmap::fromImage(immagine));
     }
 }
+
+// The pictures of the window and the menu each opens on the right button; some are made with their
+// pages after the window, so they are recognised by name when the button is released.
+struct MenuImmagine {
+    const char *nome;
+    const char *menu;
+    int immagineAttiva;   // -2: left as it is
+};
+const MenuImmagine MenuImmagini[] = {
+    {"Image4", "mnuPopUpImage", 10},      {"Picture4", "mnuPopUpImage", -2}, {"Image1", "mnuPopUpImage", -2},
+    {"Picture1", "mnuPopUpImage", -2},    {"Image2", "mnuPopUpImage", -2},   {"Picture2", "mnuPopUpImage", -2},
+    {"Image5", "mnuPopUpImage", -2},      {"Picture5", "mnuPopUpImage", -2}, {"Image3", "mnuPopUpImage", -2},
+    {"Image2m", "mnuPopUpImage", -2},     {"PictureEER", "mnuEditCopia", -2},
+};
+
+class MenuDelleImmagini : public QObject {
+public:
+    explicit MenuDelleImmagini(progetto &f) : QObject(&f), f_(f) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent *>(e)->button() != Qt::RightButton)
+            return false;
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || !f_.isAncestorOf(w))
+            return false;
+        for (const MenuImmagine &m : MenuImmagini) {
+            if (w->objectName() != QLatin1String(m.nome))
+                continue;
+            // The layer's own picture only while its hatch list says "Utente".
+            if (std::strcmp(m.nome, "Image2m") == 0) {
+                QComboBox *retino = f_.Lista(QStringLiteral("Combo1m"));
+                if (!retino || retino->currentIndex() != 1)
+                    return false;
+            }
+            if (m.immagineAttiva != -2)
+                f_.ImmagineAttiva = m.immagineAttiva;
+            ApriMenuProgetto(f_, QString::fromLatin1(m.menu));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    progetto &f_;
+};
 
 class RidisegnaCurve : public QObject {
 public:
@@ -395,17 +443,12 @@ void progetto::CollegaMenuDestri()
         metodo->setTitle(QStringLiteral("Metodo di calcolo"));
         menu(metodo, QStringLiteral("mnuPopUpGeneratore"));
     }
-    // The building picture and its frame.
+    // The pictures, the building's with the invitation to the right click.
+    qApp->installEventFilter(new MenuDelleImmagini(*this));
     const QString invito = QStringLiteral("Cliccare con il tasto destro del mouse per modificare e/o inserire l'immagine");
-    if (Image4) {
-        menu(Image4, QStringLiteral("mnuPopUpImage"));
-        Image4->setProperty("immagineAttiva", 10);
-        Image4->setToolTip(invito);
-    }
-    if (QWidget *cornice = findChild<QWidget *>(QStringLiteral("Picture4"))) {
-        menu(cornice, QStringLiteral("mnuPopUpImage"));
-        cornice->setToolTip(invito);
-    }
+    for (const char *n : {"Image4", "Picture4"})
+        if (QWidget *i = findChild<QWidget *>(QString::fromLatin1(n)))
+            i->setToolTip(invito);
     // "Carica immagine..." of the building page: the window's picture command.
     if (QWidget *pagina = Pagina("vsIndexTab2", 0))
         if (auto *vp = pagina->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly)) {
