@@ -555,14 +555,8 @@ void progetto::ImpiantoInstallatoCambiato(PaginaImpianto pagina, bool dallUtente
         controlli.push_back({nome, NomeContenitore(w), t});
     }
     EffettiControlli e = RegolaImpiantoInstallato(pagina, spunta->isChecked(), controlli, dallUtente);
-    for (auto it = e.abilitati.begin(); it != e.abilitati.end();)
-        if (QWidget *w = perNome.value(it->first); w && it->first.startsWith(QLatin1Char('#'))) {
-            w->setEnabled(it->second);
-            it = e.abilitati.erase(it);
-        } else {
-            ++it;
-        }
-    // Named controls are switched themselves, their captions follow the captions' own entries.
+    // The walked controls are switched themselves (their captions are walked too); what the extra rule
+    // names beyond them goes through the rules' own lookup.
     for (auto it = e.abilitati.begin(); it != e.abilitati.end();) {
         if (QWidget *w = perNome.value(it->first)) {
             w->setEnabled(it->second);
