@@ -99,14 +99,22 @@ TEST_P(PaginaGeneratore, EachKindShowsItsTabsOnTheWindow)
         EXPECT_EQ(T("vsIndexTab3")->TabVisible(1), c.distribuzione);
         EXPECT_EQ(T("vsIndexTab33")->TabCaption(0), QString::fromLatin1(c.primaScheda));
         EXPECT_EQ(Di("Command1")->isEnabled(), c.indice != 2);
-        if (c.indice != 2)
+        if (c.indice != 2) {
             EXPECT_EQ(Di("Frame2(0)")->isEnabled(), c.indice == 0 || c.indice == 3);
+        }
         Scatto("ImpiantiH", {{"vsIndexTab3", 0}, {"vsIndexTab33", c.indice == 2 ? 0 : 1}}, c.file);
     }
     // The data of the kinds not chosen stay.
     EXPECT_FLOAT_EQ(DatiProgetto.resa, 9.5f);
     EXPECT_EQ(DatiProgetto.descrizione_generatore, QStringLiteral("Caldaia a condensazione"));
     EXPECT_FALSE(Di("Text1(14)")->isEnabled());
+    // Without the hot-water service its page stays off whatever the kind enables.
+    Di<QCheckBox>("Check2")->click();
+    ASSERT_EQ(DatiProgetto.acqua_calda, 0);
+    Scegli("ComboGeneratore(5)", 0);
+    EXPECT_FALSE(Di("Combo17")->isEnabled());
+    EXPECT_FALSE(Di("Text1(32)")->isEnabled());
+    EXPECT_TRUE(Di("Check2")->isEnabled());
 }
 
 TEST_P(PaginaGeneratore, TheMethodsShowTheirFramesAndTheServedZoneItsBoxes)

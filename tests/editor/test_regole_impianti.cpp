@@ -97,8 +97,9 @@ TEST_F(RegoleImpianti, EachGenerationKindGivesItsTabsFramesAndHotWaterControls)
             EXPECT_EQ(Schede(e, "vsIndexTab3"), QString::fromLatin1(c.riscaldamento));
             EXPECT_EQ(Schede(e, "vsIndexTab33"), QString::fromLatin1(c.generatore));
             EXPECT_EQ(Caratteristiche(e), QString::fromLatin1(c.caratteristiche));
-            if (c.indice == 0 || c.indice == 1 || c.indice == 3)
+            if (c.indice == 0 || c.indice == 1 || c.indice == 3) {
                 EXPECT_EQ(Attivo(e, "Frame2(0)"), c.combustioneAttiva);
+            }
             for (const char *n : {"Text1(14)", "Text1(30)", "Text1(31)", "ComboGeneratore(6)", "Command1"})
                 EXPECT_EQ(Attivo(e, n), c.descrizione) << n;
             // The appliance list stays off unless a combustion generator leaves the hot water apart.

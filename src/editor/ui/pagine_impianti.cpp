@@ -476,6 +476,9 @@ void progetto::SceltaImpiantoCambiata(const QString &controllo, int valore, bool
         ApplicaEffetti(e, dallUtente);
     else if (const auto it = Seguiti().constFind(seguito); it != Seguiti().cend())
         (*it)(*this, valore, dallUtente);
+    // The kind enables hot-water controls; with no hot-water service they stay off with their page.
+    if (seguito == QLatin1String("ComboGeneratore(5)") && DatiProgetto.acqua_calda != 1)
+        ImpiantoInstallatoCambiato(PaginaImpianto::ACS, false);
 }
 
 void progetto::ApplicaEffetti(const EffettiControlli &e, bool dallUtente)
