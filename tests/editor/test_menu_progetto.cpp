@@ -187,7 +187,8 @@ TEST_F(MenuProgetto, GeneratorCaptionsFramesAndTheBuildingPictureOpenTheirMenusO
     EXPECT_TRUE(mostrati.isEmpty());
     rilascia(potenza, Qt::RightButton);
     rilascia(w->ControlloImpianto(QStringLiteral("Frame7")), Qt::RightButton);
-    EXPECT_EQ(mostrati, (QStringList{"mnuPopUpGeneratore", "mnuPopUpGeneratore"}));
+    rilascia(w->ControlloImpianto(QStringLiteral("Frame6")), Qt::RightButton);
+    EXPECT_EQ(mostrati, (QStringList{"mnuPopUpGeneratore", "mnuPopUpGeneratore", "mnuPopUpGeneratore"}));
     mostrati.clear();
     w->ImmagineAttiva = -1;
     rilascia(w->ControlloImpianto(QStringLiteral("Picture4")), Qt::RightButton);

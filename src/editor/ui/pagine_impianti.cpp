@@ -346,6 +346,13 @@ void progetto::CostruisciPagineImpianti()
                         e->setText(QString::fromUtf8(d[1]));
     }
 
+    // The primary-energy factors of the general page in their frame.
+    if (QWidget *generale = Pagina("vsIndexTab1", 0))
+        if (auto *vp = generale->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly))
+            cornice(QStringLiteral("Frame6"), QStringLiteral("Coefficienti di conversione in energia primaria"),
+                    static_cast<QFormLayout *>(vp->Contenuto()->layout()),
+                    {"Text1(126)", "Text1(127)", "Text1(128)", "Text1(129)", "Text1(130)", "Text1(131)"});
+
     // The archive search button of the generator's general data, and its right-button menu.
     if (QFormLayout *f = form("Frame1(3)")) {
         auto *cerca = new QPushButton(QStringLiteral("Ricerca generatore di calore nell'archivio..."), f->parentWidget());
@@ -437,6 +444,7 @@ void progetto::CollegaMenuDestri()
                 menu(l, MenuEtichetta1(g.indice));
             }
     }
+    menu(findChild<QWidget *>(QStringLiteral("Frame6")), QStringLiteral("mnuPopUpGeneratore"));
     // The distribution method's frame.
     if (auto *metodo = findChild<QGroupBox *>(QStringLiteral("OptionDis_cornice"))) {
         metodo->setObjectName(QStringLiteral("Frame7"));
