@@ -227,7 +227,7 @@ TEST_P(PaginaGeneratore, TheSearchButtonSearchesForTheProject)
     ASSERT_EQ(dialoghi.chiamate.size(), 1u);
     EXPECT_EQ(dialoghi.chiamate[0].first, QStringLiteral("inboxs"));
     EXPECT_FALSE(RicercaPerGeneratoreSostitutivo);
-
+    Scatto("Dati generali", {}, "dati_generali_fattori.png");
 }
 
 TEST_P(PaginaGeneratore, TheCogenerationRuleCanEnableAControlOfItsDisabledPage)
