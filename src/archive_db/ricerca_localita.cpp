@@ -4,10 +4,8 @@
 #include "archive_db/schema_archivio.h"
 #include "platform/connessione_sql.h"
 
-namespace {
-
 // "!" escapes the wildcards: a backslash would need doubling in some engines' literals.
-QString SenzaJolly(const QString &testo)
+QString TestoSenzaJolly(const QString &testo)
 {
     QString s;
     s.reserve(testo.size());
@@ -18,8 +16,6 @@ QString SenzaJolly(const QString &testo)
     }
     return s;
 }
-
-} // namespace
 
 std::vector<RigaArchivio> RigheArchivio(const RisultatoSQL &r)
 {
@@ -49,7 +45,7 @@ CondizioneComuni CondizioneNomeComune(const QString &testo, bool esatta)
     if (esatta)
         return {CondizioneRicercaUgualeSQL(QStringLiteral("Comune_ricerca")), ParametriRicercaUguale(testo.trimmed())};
     return {QStringLiteral("\"Comune_ricerca\" LIKE ? ESCAPE '!'"),
-            {QStringLiteral("%") + SenzaJolly(TestoRicerca(testo.trimmed())) + QStringLiteral("%")}};
+            {QStringLiteral("%") + TestoSenzaJolly(TestoRicerca(testo.trimmed())) + QStringLiteral("%")}};
 }
 
 CondizioneComuni CondizioneComuniDatiClimatici(const QString &testo, bool esatta)

@@ -15,6 +15,9 @@ struct RisultatoSQL;
 // The rows of a query on DatiClimatici as the model's records of rows (column name -> value).
 std::vector<RigaArchivio> RigheArchivio(const RisultatoSQL &r);
 
+// The text with "%", "_" and the escape "!" itself escaped by "!", for a LIKE ... ESCAPE '!'.
+QString TestoSenzaJolly(const QString &testo);
+
 // A condition on the folded municipality name with its bound values: "%" and "_" in the text are plain
 // characters. The climate archive's reference search uses it as it stands (hidden rows included); the
 // project's search adds the hidden flag.

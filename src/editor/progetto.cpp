@@ -3,6 +3,8 @@
 #include "editor/ui/pagina_struttura.h"
 #include "editor/localita.h"
 #include "editor/menu_progetto.h"
+#include "editor/generatore_archivio.h"
+#include "editor/regole_impianti.h"
 #include "editor/pagina_localita.h"
 
 #include "drawing/commands/stato_comandi.h"
@@ -273,6 +275,11 @@ int SlotSelezionato(DoveCampo dove)
     case DoveCampo::StrutturaSelezionata: return finestraAperta->StrutturaSelezionata;
     case DoveCampo::PonteSelezionato: return finestraAperta->PonteSelezionato;
     case DoveCampo::Strato: return SlotStratoCorrente();
+    // The zone chosen in the generator page's zone list; none while nothing is chosen.
+    case DoveCampo::ZonaCombo9:
+        if (QComboBox *c = finestraAperta->Lista(QStringLiteral("Combo9")))
+            return c->currentIndex() + 1;
+        return 0;
     default: return 0;
     }
 }
@@ -284,6 +291,7 @@ void RegistraFinestraProgetto()
     ImpostaCreatoreFinestraProgetto(&CreaFinestra);
     RegistraComandiMenuProgetto();
     RegistraMenuLocalita();
+    RegistraMenuGeneratore();
 }
 
 // ---- Set-up ---------------------------------------------------------------------------------------
@@ -363,6 +371,8 @@ void progetto::Imposta()
         if (!p.percorso.empty())
             for (const Legame &l : p.caselle)
                 AggiungiCasella(l, Pagina(p.percorso.back().schede, p.percorso.back().pagina));
+    // The plant pages' frames gather their boxes, once every box stands on its page.
+    CostruisciPagineImpianti();
     // Box 0 stands beside "Anno di installazione" on the ventilation page; the project holds no such
     // year, so it takes nothing typed.
     if (auto *vp = Pagina("C1TabImpianti", 3)->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -473,7 +483,8 @@ void progetto::CreaListe()
         vp->show();
         liste_.insert(nome, c);
         const LegameScelta legame = f.legame;
-        if (legame.elemento)
+        // The plant pages' lists store through their own table (editor/regole_impianti).
+        if (legame.elemento && !SceltaImpiantoDi(nome))
             connect(c, &QComboBox::activated, this, [legame](int i) { ConfermaScelta(legame, i, true); });
     }
     if (QComboBox *c = liste_.value(QStringLiteral("Combo1m"))) {

@@ -31,6 +31,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+struct EffettiControlli;
 struct Legame;
 struct TabellaGriglia;
 
@@ -200,6 +201,25 @@ public:
     // The certificate's pickers from the project: the survey date and the expiry, each showing no
     // date when the project holds none.
     void MostraDateAttestato();
+
+    // ---- Plant pages: the rules of editor/regole_impianti applied by control name ----
+    // The frames, buttons and boxes the rules name, made once with the window.
+    void CostruisciPagineImpianti();
+    // Applies a rule's effects; a user's choice also rebuilds the tree when the rule asks.
+    void ApplicaEffetti(const EffettiControlli &e, bool dallUtente);
+    // A plant combo, check or option was set to `valore`: stored (a user's change, marking the
+    // project modified) and its follow-up run.
+    void SceltaImpiantoCambiata(const QString &controllo, int valore, bool dallUtente);
+    // The CommandCalcola(indice) buttons of the plant pages.
+    void CommandCalcola(int indice);
+    // Follow-ups by name that other pages bring ("ComboTipologiaSistema", ...); skipped while unset.
+    using SeguitoImpianto = std::function<void(progetto &finestra, int valore, bool dallUtente)>;
+    static void RegistraSeguitoImpianto(const QString &nome, SeguitoImpianto seguito);
+    // A control by the name the rules use ("Frame2(0)", "Text1(26)", "CommandCalcola(7)").
+    QWidget *ControlloImpianto(const QString &nome) const;
+    // The right-click menus of the generator captions, the distribution method and the building
+    // picture, "Carica immagine..." and the click on the cogeneration curves.
+    void CollegaMenuDestri();
 
     // Width of the tree in twips, and the splitter rule for a mouse move over the bar (X in twips).
     int LarghezzaAlberoTwips() const;

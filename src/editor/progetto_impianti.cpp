@@ -5,6 +5,7 @@
 
 #include "editor/pagine/caselle_impianti.h"
 #include "editor/pagine/liste_fisse.h"
+#include "editor/regole_impianti.h"
 #include "engine/stato_servizi.h"
 #include "model/input.h"
 #include "model/nuovo_progetto.h"
@@ -57,7 +58,8 @@ void progetto::CreaControlliImpianti()
                         [this, p = i.pagina] { ImpiantoInstallatoCambiato(static_cast<PaginaImpianto>(p), true); });
                 installato = true;
             }
-        if (installato)
+        // The plant pages' own store table connects its ticks.
+        if (installato || SceltaImpiantoDi(c->objectName()))
             continue;
         connect(c, &QCheckBox::clicked, this, [this, riga](bool v) {
             ConfermaScelta(riga->legame, v ? 1 : 0, true);
@@ -81,8 +83,7 @@ void progetto::CreaControlliImpianti()
             const OpzioniImpianto *riga = &o;
             connect(r, &QRadioButton::clicked, this, [this, riga, i] {
                 ConfermaScelta(riga->legame, i, true);
-                if (std::strcmp(riga->legame.controllo, "Option1") == 0)
-                    CheckOpt(i);
+                SceltaImpiantoCambiata(QString::fromLatin1(riga->legame.controllo), i, true);
             });
         }
         form->addRow(cornice);
@@ -117,14 +118,6 @@ void progetto::CreaControlliImpianti()
         auto *dati = new QPushButton(QStringLiteral("Dati..."), form->parentWidget());
         dati->setObjectName(QStringLiteral("CommandCalcola(3)"));
         form->addRow(QString(), dati);
-        connect(dati, &QPushButton::clicked, this, [] {
-            if (serviziPagineProgetto().DatiAccumuloACS)
-                serviziPagineProgetto().DatiAccumuloACS();
-        });
-        if (QComboBox *accumulo = Lista(QStringLiteral("Combo17")))
-            connect(accumulo, &QComboBox::activated, this, [dati] {
-                dati->setEnabled(StatoACS().installato && StatoACS().datiAccumulo);
-            });
     }
     // The cogeneration curves.
     if (QFormLayout *form = FormPagina(Pagina("C1Tab4", 4))) {
@@ -153,10 +146,13 @@ void progetto::MostraPassoImpianti(int passo)
     for (const auto &[l, c] : caselle_)
         if (c && l->passo == passo)
             legatore_->Riempi(c, ::TestoCasella(*l));
+    // Positioned from the project, a list's rule follows as a user's choice would, marking nothing.
     for (const ListaVisualizzata &l : ListeVisualizzateImpianti())
         if (l.passo == passo)
-            if (QComboBox *c = Lista(Nome(l.lista)))
+            if (QComboBox *c = Lista(Nome(l.lista))) {
                 c->setCurrentIndex(PosizioneListaVisualizzata(l));
+                SceltaImpiantoCambiata(c->objectName(), c->currentIndex(), false);
+            }
     for (const SpuntaImpianto &s : SpunteImpianti())
         if (s.passo == passo)
             if (auto *c = qobject_cast<QCheckBox *>(Controllo(Nome(s.legame.controllo))))
@@ -174,6 +170,7 @@ void progetto::MostraPassoImpianti(int passo)
                 r->setChecked(i == scelta);
                 r->setAutoExclusive(true);
             }
+        SceltaImpiantoCambiata(Nome(o.legame.controllo), scelta, false);
     }
     if (passo == 24)
         for (const CasellaMostrata &m : CaselleText3Ventilazione())
@@ -189,33 +186,6 @@ void progetto::CheckOpt(int tipologia)
         AbilitaConEtichetta(Controllo(Nome(n)), false);
     for (const char *n : AbilitatiCheckOpt(tipologia))
         AbilitaConEtichetta(Controllo(Nome(n)), true);
-}
-
-void progetto::ImpiantoInstallatoCambiato(PaginaImpianto pagina, bool dallUtente)
-{
-    const ImpiantoInstallato *i = ImpiantoDiPagina(static_cast<int>(pagina));
-    if (!i)
-        return;
-    auto *spunta = qobject_cast<QCheckBox *>(Controllo(Nome(i->spunta)));
-    QWidget *schede = Pagina(i->schede.schede, i->schede.pagina);
-    if (!spunta || !schede)
-        return;
-    const bool installato = spunta->isChecked();
-    const CampoLegato campo = TrovaCampoLegato(DoveCampo::DatiProgetto, i->elemento);
-    if (campo.indirizzo)
-        ScriviCampoLegato(campo, installato ? 1 : 0);
-    const auto governati = [](QWidget *w) {
-        return qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QLabel *>(w) ||
-               qobject_cast<QPushButton *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QComboBox *>(w);
-    };
-    for (QWidget *w : schede->findChildren<QWidget *>())
-        if (w != spunta && governati(w) && !w->property("senzaCampo").toBool())
-            w->setEnabled(installato);
-    // Shown from the project, the tick changed nothing: only a user's click marks the project.
-    if (i->segnaModificato && dallUtente)
-        SegnalaProgettoModificato();
-    if (pagina == PaginaImpianto::ACS)
-        AbilitaPaginaACS();
 }
 
 void progetto::AbilitaPaginaACS()
@@ -267,4 +237,5 @@ void progetto::MostraZonaServita()
     const int posizione = zona < 2 ? 0 : zona - 1;
     // A zone beyond the list shows none.
     c->setCurrentIndex(posizione < c->count() ? posizione : -1);
+    SceltaImpiantoCambiata(c->objectName(), c->currentIndex(), false);
 }

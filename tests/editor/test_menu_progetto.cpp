@@ -1,6 +1,8 @@
 // The project's pop-up menus inside the program: rows of the command table, shown in the Edit menu and
 // at the mouse, their opening rules on the main window's items, and their items by id.
+#include "editor/generatore_archivio.h"
 #include "editor/libreria_tipi.h"
+#include "editor/regole_impianti.h"
 #include "editor/menu_progetto.h"
 
 #include "editor/progetto.h"
@@ -17,6 +19,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QLabel>
+#include <QMouseEvent>
 
 namespace {
 
@@ -138,7 +142,63 @@ TEST_F(MenuProgetto, ItemsRunTheirRegisteredActionOrSayTheyAreNotAvailable)
     for (const char *id : {"mnuPopUpPonteUpdateDB", "mnuPopUpStrutturaRicerca", "mnuPopUpPonteRicerca",
                            "mnuPopUpStrutturaEdificioInserisci", "mnuPopUpPonteEdificioCancella", "mnuPopUpZonaIncolla"})
         EXPECT_TRUE(AzioneMenuProgettoRegistrata(QString::fromLatin1(id))) << id;
-    EXPECT_FALSE(AzioneMenuProgettoRegistrata(QStringLiteral("mnuPopUpGeneratoreRicerca")));
+    for (const char *id : {"mnuPopUpGeneratoreRicerca", "mnuPopUpGeneratorePreleva", "mnuPopUpGeneratorePaste",
+                           "mnuPopUpGeneratoreCancella"})
+        EXPECT_TRUE(AzioneMenuProgettoRegistrata(QString::fromLatin1(id))) << id;
+}
+
+TEST_F(MenuProgetto, TheGeneratorSearchButtonsRightButtonOpensTheGeneratorMenuWithItsRules)
+{
+    DatiProgetto.descrizione_generatore = QStringLiteral("  ");
+    GeneratoreAppunti = {};
+    GeneratoreAppunti.id = 4;
+    RicercaPerGeneratoreSostitutivo = true;
+    QWidget *b = w->ControlloImpianto(QStringLiteral("Command1"));
+    ASSERT_NE(b, nullptr);
+    QMouseEvent sinistro(QEvent::MouseButtonRelease, QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                         Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &sinistro);
+    EXPECT_TRUE(mostrati.isEmpty());
+    QMouseEvent destro(QEvent::MouseButtonRelease, QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &destro);
+    EXPECT_EQ(mostrati, QStringList{QStringLiteral("mnuPopUpGeneratore")});
+    EXPECT_FALSE(RicercaPerGeneratoreSostitutivo);
+    EXPECT_TRUE(abilitate.value(QStringLiteral("mnuPopUpGeneratorePaste")));
+    EXPECT_FALSE(abilitate.value(QStringLiteral("mnuPopUpGeneratorePreleva")));
+    EXPECT_FALSE(abilitate.value(QStringLiteral("mnuPopUpGeneratoreCancella")));
+    GeneratoreAppunti = {};
+}
+
+TEST_F(MenuProgetto, GeneratorCaptionsFramesAndTheBuildingPictureOpenTheirMenusOnTheRightButton)
+{
+    for (const auto &[i, menu] : std::vector<std::pair<int, const char *>>{
+             {3, ""}, {4, "mnuPopUpGeneratore"}, {5, "mnuPopUpDatiCli"}, {45, ""}, {46, ""}, {66, "mnuPopUpGeneratore"},
+             {67, ""}})
+        EXPECT_EQ(MenuEtichetta1(i), QString::fromLatin1(menu)) << i;
+    const auto rilascia = [](QWidget *b, Qt::MouseButton pulsante) {
+        ASSERT_NE(b, nullptr);
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)), pulsante, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(b, &e);
+    };
+    QWidget *potenza = w->ControlloImpianto(QStringLiteral("Label1(12)"));
+    rilascia(potenza, Qt::LeftButton);
+    EXPECT_TRUE(mostrati.isEmpty());
+    rilascia(potenza, Qt::RightButton);
+    rilascia(w->ControlloImpianto(QStringLiteral("Frame7")), Qt::RightButton);
+    rilascia(w->ControlloImpianto(QStringLiteral("Frame6")), Qt::RightButton);
+    EXPECT_EQ(mostrati, (QStringList{"mnuPopUpGeneratore", "mnuPopUpGeneratore", "mnuPopUpGeneratore"}));
+    mostrati.clear();
+    w->ImmagineAttiva = -1;
+    rilascia(w->ControlloImpianto(QStringLiteral("Picture4")), Qt::RightButton);
+    EXPECT_EQ(w->ImmagineAttiva, -1);
+    rilascia(w->Image4, Qt::RightButton);
+    EXPECT_EQ(w->ImmagineAttiva, 10);
+    // The structure type's picture, made with its page after the window.
+    rilascia(w->ControlloImpianto(QStringLiteral("Picture2")), Qt::RightButton);
+    EXPECT_EQ(w->ImmagineAttiva, 10);
+    EXPECT_EQ(mostrati, (QStringList{"mnuPopUpImage", "mnuPopUpImage", "mnuPopUpImage"}));
 }
 
 } // namespace

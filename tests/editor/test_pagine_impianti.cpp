@@ -482,7 +482,7 @@ TEST_P(PagineImpianti, EachInstalledPlantTickStoresAndGovernsItsPage)
         bool segna;
     } casi[] = {
         {"Check2", [] { return DatiProgetto.acqua_calda; }, "Text1(24)", true},
-        {"CheckUTA", [] { return DatiProgetto.UTA; }, "Text1(158)", false},
+        {"CheckUTA", [] { return DatiProgetto.UTA; }, "Text1(158)", true},
         {"CheckTrasporto", [] { return DatiProgetto.trasporto.impianto_installato; }, "Text1(33)", true},
         {"Check_solare_termico", [] { return DatiProgetto.rinnovabili_solare_termico; }, "Text1(68)", true},
         {"Check_fotovoltaico", [] { return DatiProgetto.rinnovabili_fotovoltaico; }, "CheckUsaFoto", true},

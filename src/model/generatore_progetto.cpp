@@ -1,0 +1,226 @@
+#include "model/generatore_progetto.h"
+
+#include "model/calcoli.h"
+#include "model/dati_progetto.h"
+#include "model/progetto.h"
+
+#include <QImage>
+
+#include <cmath>
+
+namespace {
+
+QVariant Colonna(const RigaArchivio &riga, const char *nome)
+{
+    // The archive's names, letter case ignored (each engine answers them its own way).
+    const QString n = QString::fromLatin1(nome);
+    for (auto it = riga.cbegin(); it != riga.cend(); ++it)
+        if (it.key().compare(n, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return {};
+}
+
+template <class T> void Se(const RigaArchivio &riga, const char *nome, T &campo)
+{
+    const QVariant v = Colonna(riga, nome);
+    if (v.isNull())
+        return;
+    if constexpr (std::is_same_v<T, QString>)
+        campo = v.toString();
+    else if constexpr (std::is_same_v<T, float>)
+        campo = v.toFloat();
+    else
+        campo = v.toInt();
+}
+
+} // namespace
+
+GeneratoreArchivio GeneratoreDaRigaRicerca(const RigaArchivio &riga)
+{
+    GeneratoreArchivio g;
+    Se(riga, "ID_generatore", g.id);
+    Se(riga, "PotenzaNom", g.PotenzaNom);
+    Se(riga, "TipoCombustione", g.TipoCombustione);
+    Se(riga, "TipoCombustibile", g.TipoCombustibile);
+    Se(riga, "TipologiaGenerazione", g.TipologiaGenerazione);
+    Se(riga, "FluidoTermovettore", g.FluidoTermovettore);
+    Se(riga, "TipoPompaCalore", g.TipoPompaCalore);
+    Se(riga, "Tipo", g.tipo);
+    Se(riga, "Rend30", g.Rend30);
+    Se(riga, "Rend100", g.Rend100);
+    g.modello = QStringLiteral("-");
+    Se(riga, "Modello", g.modello);
+    Se(riga, "Marca", g.marca);
+    Se(riga, "Combustibile", g.Combustibile);
+    Se(riga, "PotenzaAusiliariElettrici", g.PotenzaAusiliariElettrici);
+    Se(riga, "Pd", g.pd);
+    Se(riga, "Pf", g.pf);
+    Se(riga, "Pfbs", g.pfbs);
+    Se(riga, "COP", g.COP);
+    Se(riga, "TempFluido", g.TempFluido);
+    g.immagine = ImmagineGeneratoreLetta(Colonna(riga, "immagine"));
+    return g;
+}
+
+QByteArray ImmagineGeneratoreLetta(const QVariant &immagine)
+{
+    if (immagine.isNull())
+        return {};
+    // Decoded in memory: a picture that does not read is simply missing.
+    const QByteArray byte = immagine.toByteArray();
+    return QImage::fromData(byte).isNull() ? QByteArray() : byte;
+}
+
+float PotenzaFocolareDaNominale(float potenzaNominale)
+{
+    const double decimi = static_cast<double>(potenzaNominale) / 0.9 * 10.0;
+    return static_cast<float>(std::nearbyint(decimi) / 10.0);
+}
+
+int TipologiaGenerazioneDaArchivio(int t)
+{
+    if (t == 0)
+        return 10;
+    if (t == 1)
+        return 11;
+    if (t >= 2 && t <= 9)
+        return t - 2;
+    return 9;
+}
+
+void ScriviGeneratoreNelProgetto(const GeneratoreArchivio &g, const QByteArray &immagine)
+{
+    auto &d = DatiProgetto;
+    if (g.tipo == 0) {
+        d.descrizione_generatore = QStringLiteral("Generatore a combustione ");
+        d.tipog = QStringLiteral("C");
+    } else if (g.tipo == 1) {
+        d.descrizione_generatore = QStringLiteral("Pompa di calore ");
+        d.tipog = QStringLiteral("P");
+    } else {
+        d.descrizione_generatore.clear();
+    }
+    d.marca_generatore = g.marca;
+    d.modello_generatore = g.modello;
+    d.potenza_focolare = PotenzaFocolareDaNominale(g.PotenzaNom);
+    d.potenza_ausiliari = g.PotenzaAusiliariElettrici;
+    d.COP = g.COP;
+    d.resa = g.PotenzaNom;
+    d.potenza_utile = g.PotenzaNom;
+    d.RendUtile30 = g.Rend30;
+    d.RendUtile100 = g.Rend100;
+    d.pf = g.pf;
+    d.pd = g.pd;
+    d.pfbs = g.pfbs;
+    d.deltateta = g.TempFluido;
+    d.combustibile = g.Combustibile;
+    d.TipoCombustibile = g.TipoCombustibile;
+    ImpostaDatiCombustibile(g.TipoCombustibile);
+    d.fluido = g.FluidoTermovettore != 0 ? QStringLiteral("N") : QStringLiteral("H");
+    d.TipoCaldaia = g.TipoCombustione;
+    if (g.TipoPompaCalore == 0)
+        d.tipo_pompa = QStringLiteral("E");
+    else if (g.TipoPompaCalore == 1)
+        d.tipo_pompa = QStringLiteral("C");
+    d.rend_generazione_tipo_generatore = TipologiaGenerazioneDaArchivio(g.TipologiaGenerazione);
+    immagineGeneratore = immagine;
+}
+
+void AzzeraGeneratoreProgetto()
+{
+    auto &d = DatiProgetto;
+    // Generator.
+    d.descrizione_generatore.clear();
+    d.marca_generatore.clear();
+    d.modello_generatore.clear();
+    d.combustibile.clear();
+    d.tipog = QStringLiteral("C");
+    d.tipo_pompa = QStringLiteral("E");
+    d.fluido = QStringLiteral("H");
+    d.potenza_ausiliari = d.potenza_focolare = d.potenza_utile = d.resa = 0;
+    d.COP = 1;
+    d.etatu = 1;
+    d.deltateta = 50;
+    d.pf = 7.5f;
+    d.pd = 1.14f;
+    d.pfbs = 0.6f;
+    d.ta = 12;
+    d.TipoCombustibile = 0;
+    d.PCI = 31.65f;
+    d.PCS = 35.16f;
+    d.generatore_temperatura_mandata = 80;
+    d.generatore_temperatura_ritorno = 60;
+    d.generatore_teta_gn_w = 48;
+    d.RendUtile100 = d.RendUtile30 = d.RendComb = 0;
+    d.TestNom = 7;
+    d.Condensazione_c_max = 0;
+    d.Condensazione_c30 = 0.8f;
+    d.Condensazione_c50 = 0.1f;
+    d.Condensazione_temp_ritorno = 20;
+    // Generation method.
+    d.rend_generazione = 1;
+    d.etatu_depliant = 1;
+    d.tipo_calcolo_etatu = 0;
+    d.tipo_calcolo_rendimento_generazione = 0;
+    d.rend_generazione_tipo_generatore = 9;
+    d.rend_generazione_F1 = d.rend_generazione_F2 = d.rend_generazione_F3 = d.rend_generazione_F4 = 0;
+    d.rend_generazione_F5 = d.rend_generazione_F6 = d.rend_generazione_F7 = 0;
+    d.tipo_bruciatore = 0;
+    d.zona_termica_servita = 0;
+    d.ubicazione_generatore = 2;
+    d.potenza_aux_ele_pieno_carico = d.potenza_aux_ele_carico_intermedio = d.potenza_aux_ele_carico_nullo = 0;
+    theta_Pint = 0;
+    d.categorizzazione = d.tipo_pareti = d.tipo_mantello = d.tipo_circolazione = d.tipo_scarico = 0;
+    d.tempo_attivazione = 24;
+    d.tempo_attesa_bruciatore = 0;
+    // Distribution.
+    d.tipo_calcolo_etad = 0;
+    d.etad_11300_2 = 1;
+    d.rend_distr_11300_2_prosp_21_1 = d.rend_distr_11300_2_prosp_21_2 = -1;
+    d.rend_distr_11300_2_prosp_21_3 = d.rend_distr_11300_2_prosp_21_4 = -1;
+    d.potenza_elettrica_distribuzione = 0;
+    d.tipo_pompa_elettrica_distribuzione = 0;
+    d.ubicazione_serbatoio_accumulo = 0;
+    d.numero_tubazioni = 0;
+    d.numero_tubazioniACS = 0;
+    d.prestazione_energetica_raggiungibile = 0;
+    d.prestazione_energetica_raggiungibile_anni = 0;
+    // Hot water.
+    d.acqua_calda = 0;
+    d.ACSInRisc = 0;
+    d.Progetto_TempErog = 40;
+    d.Progetto_TempRete = 15;
+    d.Progetto_Portata = d.Progetto_Giornaliero = d.Volume_acqua_calda = 0;
+    d.Volume_acqua_calda_bagni = 0;
+    d.Volume_acqua_calda_sup_lorda = 0;
+    d.Volume_acqua_calda_tipo_edificio = 0;
+    d.Volume_acqua_calda_tipo_edificio_diverso = 0;
+    d.Volume_acqua_calda_presenze = 0;
+    d.Volume_acqua_calda_giorni_anno = 200;
+    d.Percentuale_acs_rinnovabile = 0;
+    d.litriOra_numero_allogi = 1;
+    d.litriOra_numero_vani = 3;
+    d.litriOra_numero_persone = 4;
+    d.litriOra_consumo_massimo_orario = 0;
+    d.litriOra_tipologia_prevalente = 1;
+    d.litriOra_tenore_vita = 2;
+    d.litriOra_quantita = 250;
+    d.litriOra_Tf = 15;
+    d.litriOra_Tm = 40;
+    d.litriOra_Tc = 60;
+    d.litriOra_dp = 2;
+    d.litriOra_Pr = 1;
+    d.acqua_calda_tipo_sistema = d.acqua_calda_tipo_apparecchio = 0;
+    d.acqua_calda_pompa_ricircolo_watt = 0;
+    d.acqua_calda_pompa_ricircolo_tipo = 0;
+    d.acqua_calda_pompa_collegamento_watt = d.acqua_calda_pompa_collegamento_termica = 0;
+    d.acqua_calda_accumulo = 0;
+    d.acqua_calda_accumulo_S = d.acqua_calda_accumulo_d = d.acqua_calda_accumulo_lambda = 0;
+    d.acqua_calda_accumulo_Kboll = 0;
+    d.acqua_calda_accumulo_theta_s = 60;
+    d.acqua_calda_accumulo_theta_a = 20;
+    d.acqua_calda_marca.clear();
+    d.acqua_calda_modello.clear();
+    d.acqua_calda_descrizione.clear();
+    immagineGeneratore.clear();
+}

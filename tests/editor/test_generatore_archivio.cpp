@@ -1,0 +1,313 @@
+// The project's heat generator and a small generator archive made by the archive's own routines: the
+// search with its exact option and chooser, the row read into a record, the copy into the project,
+// taking, pasting and removing.
+#include "editor/generatore_archivio.h"
+
+#include "archive_db/archivio_prova.h"
+#include "archive_db/base_dati.h"
+#include "archive_db/ricerca_generatori.h"
+#include "model/dati_progetto.h"
+#include "model/generatore_progetto.h"
+#include "model/nuovo_progetto.h"
+#include "model/progetto.h"
+#include "model/record_archivio.h"
+#include "model/stato_progetto.h"
+
+#include "archives/dialoghi_copione.h"
+#include "common/registro_messaggi.h"
+#include "editor/progetto_prova.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GeneratoreArchivioProva : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RICHIEDI_ARCHIVIO(archivio);
+        ASSERT_TRUE(archivio.Apri());
+        QImage figura(8, 6, QImage::Format_RGB32);
+        figura.fill(Qt::red);
+        png = Png(figura);
+        struct Riga {
+            QVariant marca, modello;
+            int nascosto, tipo, tipologia;
+            double potenza;
+            QVariant immagine;
+        };
+        const Riga righe[] = {
+            {QStringLiteral("Termo Nord"), QStringLiteral("ABC"), 0, 0, 2, 24, png},
+            {QStringLiteral("Termo Nord"), QStringLiteral("ABC 24"), 0, 0, 9, 24, {}},
+            {QStringLiteral("Fabbrica ABC"), QStringLiteral("Z 10"), 0, 1, 0, 10, {}},
+            {QStringLiteral("Nascosta ABC"), QStringLiteral("ABC"), 1, 0, 1, 30, {}},
+            {QStringLiteral("Calor d'Italia"), QVariant(QMetaType(QMetaType::QString)), 0, 0, 12, 18.5, {}},
+            {QStringLiteral("Sud"), QStringLiteral("K 50% eco"), 0, 0, 1, 50, {}},
+            {QStringLiteral("Sud"), QStringLiteral("K 500 eco"), 0, 0, 1, 50, {}},
+        };
+        for (const Riga &r : righe) {
+            const auto id = ConnessioneArchivio().Inserisci(
+                QStringLiteral("Generatori"),
+                {QStringLiteral("Marca"), QStringLiteral("Modello"), QStringLiteral("nascondi"), QStringLiteral("Tipo"),
+                 QStringLiteral("TipologiaGenerazione"), QStringLiteral("PotenzaNom"), QStringLiteral("Rend100"),
+                 QStringLiteral("Rend30"), QStringLiteral("TipoCombustione"), QStringLiteral("TipoCombustibile"),
+                 QStringLiteral("FluidoTermovettore"), QStringLiteral("TipoPompaCalore"), QStringLiteral("COP"),
+                 QStringLiteral("immagine")},
+                {r.marca, r.modello, r.nascosto, r.tipo, r.tipologia, r.potenza, 0.93, 1.01, 2, 1, 0, 1, 3.8,
+                 r.immagine},
+                QStringLiteral("ID_generatore"));
+            ASSERT_TRUE(id);
+            chiavi << *id;
+        }
+        RiempiCasaProva();
+        DatiProgetto.descrizione_generatore.clear();
+        RicercaPerGeneratoreSostitutivo = false;
+        IdGeneratoreSostitutivo = 0;
+        ProgettoModificato = false;
+    }
+    void TearDown() override
+    {
+        ProgettoModificato = false;
+        GeneratoreSelezionato = {};
+        GeneratoreAppunti = {};
+        RicercaPerGeneratoreSostitutivo = false;
+        ChiudiBaseDati();
+    }
+    QStringList Modelli(const char *testo, bool esatta)
+    {
+        QStringList m;
+        const auto righe = CercaGeneratori(QString::fromUtf8(testo), esatta);
+        EXPECT_TRUE(righe.has_value());
+        for (const RigaArchivio &r : righe.value_or(std::vector<RigaArchivio>{}))
+            m << r.value(QStringLiteral("Marca")).toString() + QLatin1Char('/') + r.value(QStringLiteral("Modello")).toString();
+        return m;
+    }
+
+    ArchivioProva archivio{Modo::File};
+    RegistroMessaggi registro;
+    DialoghiCopione dialoghi;
+    QList<qint64> chiavi;
+    QByteArray png;
+};
+
+} // namespace
+
+TEST_F(GeneratoreArchivioProva, TheSearchMatchesModelAndMakeAsTyped)
+{
+    // Containment on both, letter case ignored; hidden rows never.
+    EXPECT_EQ(Modelli("abc", false),
+              (QStringList{"Fabbrica ABC/Z 10", "Termo Nord/ABC", "Termo Nord/ABC 24"}));
+    // Exact: the model only when equal, the make still by containment.
+    EXPECT_EQ(Modelli("ABC", true), (QStringList{"Fabbrica ABC/Z 10", "Termo Nord/ABC"}));
+    // An apostrophe is plain text, and so are "%" and "_".
+    EXPECT_EQ(Modelli("d'ital", false), (QStringList{"Calor d'Italia/"}));
+    EXPECT_EQ(Modelli("50%", false), (QStringList{"Sud/K 50% eco"}));
+    EXPECT_EQ(Modelli("K 50_ eco", false), QStringList{});
+    // The chooser is given the same search as a description with its bound values.
+    const CondizioneGeneratori c = CondizioneRicercaGeneratori(QStringLiteral(" 50% "), false);
+    EXPECT_FALSE(c.condizione.contains(QStringLiteral("50")));
+    EXPECT_EQ(c.valori.front().toString(), QStringLiteral("%50!%%"));
+}
+
+TEST_F(GeneratoreArchivioProva, OneHitIsTakenWithoutTheChooserIntoTheProject)
+{
+    dialoghi.Trova("z 10");
+    RicercaGeneratore();
+    ASSERT_EQ(dialoghi.chiamate.size(), 1u);
+    EXPECT_EQ(dialoghi.chiamate.front().first, QStringLiteral("inboxs"));
+    EXPECT_EQ(dialoghi.chiamate.front().second.value(QStringLiteral("titolo")).toString(),
+              QStringLiteral("Ricerca generatore di calore"));
+    // No description: no question.
+    EXPECT_TRUE(registro.box.empty());
+    EXPECT_EQ(DatiProgetto.tipog, QStringLiteral("P"));
+    EXPECT_EQ(DatiProgetto.descrizione_generatore, QStringLiteral("Pompa di calore "));
+    EXPECT_EQ(DatiProgetto.marca_generatore, QStringLiteral("Fabbrica ABC"));
+    EXPECT_FLOAT_EQ(DatiProgetto.resa, 10);
+    EXPECT_FLOAT_EQ(DatiProgetto.COP, 3.8f);
+    EXPECT_EQ(DatiProgetto.tipo_pompa, QStringLiteral("C"));
+    EXPECT_EQ(DatiProgetto.fluido, QStringLiteral("H"));
+    EXPECT_EQ(DatiProgetto.TipoCaldaia, 2);
+    EXPECT_FLOAT_EQ(DatiProgetto.PCI, 49.4f);   // GPL
+    EXPECT_EQ(DatiProgetto.rend_generazione_tipo_generatore, 10);
+    EXPECT_TRUE(ProgettoModificato);
+}
+
+TEST_F(GeneratoreArchivioProva, SeveralHitsGoThroughTheChooserAndItsPickIsReadAgain)
+{
+    DatiProgetto.descrizione_generatore = QStringLiteral("Vecchia caldaia");
+    dialoghi.Trova("ABC", true);
+    dialoghi.risposte.push_back({true, {{QStringLiteral("IdRecordScelto"), chiavi[0]}}});
+    registro.risposte.push_back(Risposta::Si);
+    RicercaGeneratore();
+    ASSERT_EQ(dialoghi.chiamate.size(), 2u);
+    const QVariantMap &scelta = dialoghi.chiamate[1].second;
+    EXPECT_EQ(dialoghi.chiamate[1].first, QStringLiteral("frmMultiRecord"));
+    EXPECT_EQ(scelta.value(QStringLiteral("archivio")).toString(), QStringLiteral("Generatori di calore"));
+    EXPECT_EQ(scelta.value(QStringLiteral("valori")).toList().front().toString(), QStringLiteral("abc"));
+    ASSERT_EQ(registro.box.size(), 1u);
+    EXPECT_EQ(registro.box[0].testo,
+              QStringLiteral("Sostituire il generatore di calore del progetto con quello selezionato dall'archivio?"));
+    EXPECT_EQ(DatiProgetto.modello_generatore, QStringLiteral("ABC"));
+    EXPECT_EQ(DatiProgetto.tipog, QStringLiteral("C"));
+    // 24 / 0.9 = 26.666...
+    EXPECT_FLOAT_EQ(DatiProgetto.potenza_focolare, 26.7f);
+    EXPECT_EQ(DatiProgetto.rend_generazione_tipo_generatore, 0);
+    // The picture comes from the archive's bytes.
+    EXPECT_EQ(immagineGeneratore, png);
+
+    // A cancelled chooser, or a No, leaves the project as it is.
+    const auto prima = DatiProgetto;
+    dialoghi.Trova("ABC", true);
+    dialoghi.risposte.push_back({false, {{QStringLiteral("IdRecordScelto"), 0}}});
+    RicercaGeneratore();
+    dialoghi.Trova("z 10");
+    registro.risposte.push_back(Risposta::No);
+    RicercaGeneratore();
+    EXPECT_EQ(DatiProgetto, prima);
+}
+
+TEST_F(GeneratoreArchivioProva, NoHitAndTheReplacementSearch)
+{
+    dialoghi.Trova("inesistente");
+    RicercaGeneratore();
+    ASSERT_EQ(registro.box.size(), 1u);
+    EXPECT_EQ(registro.box[0].testo, QStringLiteral("Nessun generatore trovato"));
+
+    // For the energy-class window: the key only, no question and no field.
+    DatiProgetto.descrizione_generatore = QStringLiteral("Caldaia");
+    const auto prima = DatiProgetto;
+    RicercaPerGeneratoreSostitutivo = true;
+    dialoghi.Trova("z 10");
+    RicercaGeneratore();
+    EXPECT_EQ(IdGeneratoreSostitutivo, chiavi[2]);
+    EXPECT_EQ(DatiProgetto, prima);
+    EXPECT_EQ(registro.box.size(), 1u);
+}
+
+TEST_F(GeneratoreArchivioProva, ARowReadsIntoTheRecordAsTheArchiveHoldsIt)
+{
+    const GeneratoreArchivio nullo = GeneratoreDaRigaRicerca(RigaGeneratorePerId(chiavi[4]).value());
+    EXPECT_EQ(nullo.modello, QStringLiteral("-"));
+    EXPECT_FLOAT_EQ(nullo.pd, 0);
+    EXPECT_TRUE(nullo.immagine.isEmpty());
+    EXPECT_EQ(TipologiaGenerazioneDaArchivio(nullo.TipologiaGenerazione), 9);
+    // Typologies 0, 1, 2, 9 and 12 of the archive.
+    const std::pair<int, int> tipologie[] = {{0, 10}, {1, 11}, {2, 0}, {9, 7}, {12, 9}};
+    for (const auto &[a, t] : tipologie)
+        EXPECT_EQ(TipologiaGenerazioneDaArchivio(a), t) << a;
+    // Bytes that are no picture give none.
+    EXPECT_TRUE(ImmagineGeneratoreLetta(QByteArray("non un'immagine")).isEmpty());
+    EXPECT_EQ(ImmagineGeneratoreLetta(png), png);
+    EXPECT_FLOAT_EQ(PotenzaFocolareDaNominale(24), 26.7f);
+
+    // A kind that is neither empties the description and keeps the generation kind.
+    GeneratoreArchivio altro = nullo;
+    altro.tipo = 5;
+    DatiProgetto.tipog = QStringLiteral("T");
+    DatiProgetto.descrizione_generatore = QStringLiteral("x");
+    ScriviGeneratoreNelProgetto(altro, {});
+    EXPECT_TRUE(DatiProgetto.descrizione_generatore.isEmpty());
+    EXPECT_EQ(DatiProgetto.tipog, QStringLiteral("T"));
+}
+
+TEST_F(GeneratoreArchivioProva, TakePasteAndRemove)
+{
+    // The archive window closed: the two-part warning, nothing changed.
+    const auto prima = DatiProgetto;
+    PrelevaGeneratoreArchivio();
+    ASSERT_EQ(registro.box.size(), 1u);
+    EXPECT_TRUE(registro.box[0].testo.startsWith(QStringLiteral("La finestra 'Generatori di calore' è chiusa")));
+    EXPECT_TRUE(registro.box[0].testo.contains(QStringLiteral("\r\n\r\nAprire l'archivio generatori")));
+    EXPECT_EQ(DatiProgetto, prima);
+
+    GeneratoreSelezionato = GeneratoreDaRigaRicerca(RigaGeneratorePerId(chiavi[1]).value());
+    ImmagineGeneratoreSelezionato = png;
+    PrelevaGeneratoreArchivio();
+    EXPECT_EQ(DatiProgetto.modello_generatore, QStringLiteral("ABC 24"));
+    EXPECT_EQ(immagineGeneratore, png);
+    EXPECT_TRUE(ProgettoModificato);
+
+    GeneratoreAppunti = GeneratoreDaRigaRicerca(RigaGeneratorePerId(chiavi[2]).value());
+    registro.risposte.push_back(Risposta::Si);
+    IncollaGeneratore();
+    EXPECT_EQ(registro.box.back().testo,
+              QStringLiteral("Sostituire il generatore di calore del progetto con quello presente negli appunti?"));
+    EXPECT_EQ(DatiProgetto.modello_generatore, QStringLiteral("Z 10"));
+    EXPECT_TRUE(immagineGeneratore.isEmpty());
+
+    // Removing: both pipe lists emptied, the hot water off, what is not listed kept.
+    DatiProgetto.numero_tubazioni = 3;
+    DatiProgetto.numero_tubazioniACS = 2;
+    DatiProgetto.acqua_calda = 1;
+    DatiProgetto.ACSInRisc = 1;
+    DatiProgetto.Potenza_acs = 24;
+    DatiProgetto.Potenza_acs = 24;
+    theta_Pint = 5;
+    immagineGeneratore = png;
+    registro.risposte.push_back(Risposta::No);
+    CancellaGeneratore();
+    EXPECT_EQ(DatiProgetto.numero_tubazioni, 3);
+    registro.risposte.push_back(Risposta::Si);
+    ProgettoModificato = false;
+    CancellaGeneratore();
+    EXPECT_EQ(registro.box.back().testo, QStringLiteral("Cancellare il generatore dal progetto?"));
+    EXPECT_EQ(DatiProgetto.numero_tubazioni, 0);
+    EXPECT_EQ(DatiProgetto.numero_tubazioniACS, 0);
+    EXPECT_EQ(DatiProgetto.acqua_calda, 0);
+    EXPECT_EQ(DatiProgetto.ACSInRisc, 0);
+    EXPECT_TRUE(DatiProgetto.modello_generatore.isEmpty());
+    EXPECT_EQ(DatiProgetto.tipog, QStringLiteral("C"));
+    EXPECT_FLOAT_EQ(DatiProgetto.PCI, 31.65f);
+    EXPECT_FLOAT_EQ(DatiProgetto.etad_11300_2, 1);
+    EXPECT_EQ(DatiProgetto.rend_distr_11300_2_prosp_21_3, -1);
+    EXPECT_EQ(DatiProgetto.rend_generazione_tipo_generatore, 9);
+    EXPECT_FLOAT_EQ(DatiProgetto.litriOra_quantita, 250);
+    EXPECT_FLOAT_EQ(theta_Pint, 0);
+    EXPECT_TRUE(immagineGeneratore.isEmpty());
+    EXPECT_FLOAT_EQ(DatiProgetto.Potenza_acs, 24);
+    EXPECT_TRUE(ProgettoModificato);
+}
+
+namespace {
+
+// The same search on each archive engine: letter case never matters, hidden rows never show.
+class RicercaGeneratoriMotori : public ::testing::TestWithParam<Modo> {
+protected:
+    void SetUp() override
+    {
+        RICHIEDI_ARCHIVIO(archivio);
+        ASSERT_TRUE(archivio.Apri());
+        const char *const righe[][3] = {{"Termo Nord", "ABC", "0"}, {"Termo Nord", "abc 24", "0"},
+                                        {"FABBRICA abc", "Z", "0"}, {"Altra aBc", "ABC", "1"}};
+        for (const auto &r : righe)
+            ASSERT_TRUE(ConnessioneArchivio().Inserisci(
+                QStringLiteral("Generatori"), {QStringLiteral("Marca"), QStringLiteral("Modello"), QStringLiteral("nascondi")},
+                {QString::fromLatin1(r[0]), QString::fromLatin1(r[1]), QString::fromLatin1(r[2]).toInt()},
+                QStringLiteral("ID_generatore")));
+    }
+    void TearDown() override { ChiudiBaseDati(); }
+    QStringList Trovati(const char *testo, bool esatta)
+    {
+        QStringList m;
+        const auto righe = CercaGeneratori(QString::fromLatin1(testo), esatta);
+        EXPECT_TRUE(righe.has_value());
+        for (const RigaArchivio &r : righe.value_or(std::vector<RigaArchivio>{}))
+            m << r.value(QStringLiteral("Modello")).toString();
+        return m;
+    }
+    ArchivioProva archivio{GetParam()};
+};
+
+} // namespace
+
+TEST_P(RicercaGeneratoriMotori, LetterCaseNeverMatters)
+{
+    EXPECT_EQ(Trovati("aBc", false), (QStringList{"Z", "ABC", "abc 24"}));
+    EXPECT_EQ(Trovati("Abc", true), (QStringList{"Z", "ABC"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, RicercaGeneratoriMotori, ::testing::Values(Modo::File, Modo::ODBC, Modo::Server),
+                         [](const auto &info) { return NomeModo(info.param); });
