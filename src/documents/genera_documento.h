@@ -26,6 +26,9 @@ struct ContestoGeneratore {
     std::array<SuperficieDisegno *, 4> Picture{};
     bool noHeader = false;
     bool noPictures = false;
+    // The report window, for the generators that save files themselves (its caption shows the last
+    // one); nullptr when a generator runs without one.
+    class FinestraGenerazione *finestra = nullptr;
 };
 using GeneratoreDocumento = std::function<void(ContestoGeneratore &)>;
 

@@ -216,7 +216,8 @@ DisegnoStruttura DisegnoSezione(std::span<const StratoProfilo> strati, float S, 
         box.b = {x + w, 90};
         if (s.pattern == 0) {
             box.riempimento = StileRetino(stile);
-        } else if (s.pattern == 1) {
+        } else if (s.pattern < 2) {
+            // Its own picture (code 1, or a code below 0 from an old file).
             // Bytes that are not a picture leave the box outlined and empty.
             box.immagine = QImage::fromData(s.customPattern);
         } else if (s.pattern - 2 < int(retini.size())) {
