@@ -2,7 +2,6 @@
 
 #include "archive_db/retini.h"
 #include "documents/documento.h"
-#include "documents/immagini_documento.h"
 #include "documents/tabelle.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/progetto.h"
@@ -173,9 +172,12 @@ void GeneraDiagrammiGlaser(ControlloTesto &ctl)
         ctl.InserisciTesto(QStringLiteral("Diagramma di Glaser\r\n"));
         ctl.SetGrassetto(false);
 
-        // The chart at twice the screen's resolution of its box (a twip is 1/15 of a pixel at 96 dpi).
-        const QImage grafico = DipingiDisegno(DisegnoGlaserTipo(n, retini), std::max(2, W * 2 / 15), std::max(2, altezza * 2 / 15));
-        InserisciImmagineScalata(ctl, grafico, int(std::lround(W * 2540.0 / 1440.0)), int(std::lround(altezza * 2540.0 / 1440.0)));
+        // The chart drawn for its box of W x H / 2.3 twips at twice the screen's resolution (a pixel
+        // is 15 twips at 96 dpi) and shown at half its pixels, so it fills the box exactly; the
+        // scaled insertion of the document layer would make it wider than the printable width.
+        const QImage grafico =
+            DipingiDisegno(DisegnoGlaserTipo(n, retini), std::max(2, int(std::lround(W * 2 / 15.0))), std::max(2, int(std::lround(altezza * 2 / 15.0))));
+        ctl.ObjectInsertAsChar(grafico, -1, 50, 50);
 
         ctl.SetDimensioneFont(10);
         ctl.SetAllineamento(0);
