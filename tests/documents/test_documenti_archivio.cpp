@@ -119,6 +119,12 @@ protected:
 
 TEST_F(DocumentiArchivio, DalDispatcher)
 {
+    for (const char *nome : {"ScriviSchedaMateriale", "ScriviElencoMateriali", "ScriviSchedaStruttura", "ScriviElencoStrutture",
+                             "GeneraSchedeStrutture", "GeneraSchedePontiTermici", "ScriviSchedaDatiClimatici",
+                             "ScriviElencoDatiClimatici", "ScriviSchedaPonteTermico", "ScriviElencoPontiTermici",
+                             "ScriviSchedaGeneratore", "ScriviElencoGeneratori", "GeneraPaginaTest", "GeneraDiagrammiGlaser"})
+        EXPECT_TRUE(GeneratoreDisponibile(QString::fromLatin1(nome))) << nome;
+
     // Closed windows: nothing is written, nothing fails.
     ASSERT_TRUE(GeneraDocumento(finestra, QStringLiteral("Elenco materiali")));
     EXPECT_FALSE(finestra.ctl.Testo().contains(QStringLiteral("Elenco materiali")));
