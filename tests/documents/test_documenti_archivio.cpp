@@ -240,3 +240,64 @@ TEST_F(DocumentiArchivio, LettiDaLibreOffice)
 }
 
 } // namespace
+
+#include "archives/archivio_strutture_prova.h"
+#include "archives/ui/finestra_strutture.h"
+#include "documents/schede/elenchi_archivio.h"
+#include "documents/schede/schede_lotto.h"
+
+namespace {
+
+// The list and the batch over the real structure window: the window shows each row, the sheet prints
+// the record and both diagrams it publishes, and the window is back on the user's row afterwards.
+TEST(DocumentiFinestraStrutture, ElencoELottoSullaFinestra)
+{
+    AmbienteDocumentiProva documenti;
+    RegistroMessaggi registro;
+    const ImpostazioniProgramma salvate = Impostazioni;
+    QTemporaryDir cartella;
+    ConnessioneSQL c;
+    ApriArchivioStrutture(cartella, c);
+    for (int i = 1; i <= 3; ++i) {
+        const auto id = c.Inserisci(QStringLiteral("StruttureEdilizie"),
+                                    {"tipologia", "Descrizione", "tipos", "trasmittanza", "resistenza_termica", "spessore_totale",
+                                     "resistenza_termica_sup_interna", "resistenza_termica_sup_esterna", "nascondi"},
+                                    {"Pareti", QStringLiteral("Parete %1").arg(i), "O", 0.3 * i, 3.17, 0.35, 0.13, 0.04, 0},
+                                    QStringLiteral("ID_struttura_edilizia"));
+        ASSERT_TRUE(id);
+        int posizione = 0;
+        for (const auto &[s, l, d] : {std::tuple{0.25, 0.5, 20.0}, std::tuple{0.1, 0.04, 150.0}})
+            ASSERT_TRUE(c.Inserisci(QStringLiteral("Strati"),
+                                    {"ID_struttura_edilizia", "Posizione", "Spessore", "conducibilità", "permeabilità1", "Descrizione"},
+                                    {*id, ++posizione, s, l, d, QStringLiteral("Strato %1").arg(posizione)}, QStringLiteral("ID_strato")));
+    }
+    FinestraStrutture f;
+    ASSERT_TRUE(f.ApriStrutture(c));
+    ASSERT_TRUE(f.Controllore().VaiAPosizione(2));
+    const QVariant utente = f.ChiaveCorrente();
+    ControlloTesto ctl;
+
+    IniziaDocumento(ctl);
+    ScriviElencoStrutture(ctl, f);
+    const int id = TabellaDopo(ctl, QStringLiteral("Elenco strutture edilizie"));
+    ASSERT_EQ(ctl.NumeroRigheTabella(id), 5);
+    EXPECT_EQ(RigaTabella(ctl, id, 5), QStringList({"Pareti", "Parete 3", "0.900", "3.170"}));
+    EXPECT_EQ(f.Controllore().Posizione(), 2);
+
+    const QStringList salvati = GeneraSchedeStrutture(ctl, f, cartella.filePath(QStringLiteral("schede")));
+    ASSERT_EQ(salvati.size(), 1);
+    EXPECT_TRUE(salvati[0].endsWith(QStringLiteral("imgStrutture/filestru00001.doc")));
+    const QString testo = TestoConPagine(ctl);
+    EXPECT_EQ(testo.count(QLatin1Char('\f')), 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(testo.contains(QStringLiteral("Parete %1").arg(i)));
+    // Each sheet holds the temperature and the Glaser diagram the window drew for its row.
+    EXPECT_EQ(Immagini(ctl), 6);
+    EXPECT_EQ(f.ChiaveCorrente(), utente);
+    EXPECT_EQ(f.Controllore().Posizione(), 2);
+    EXPECT_EQ(StrutturaEdiliziaSelezionata.descrizione, QStringLiteral("Parete 2"));
+    EXPECT_TRUE(registro.box.empty()) << registro.testiBox().join(u'\n').toStdString();
+    Impostazioni = salvate;
+}
+
+} // namespace
