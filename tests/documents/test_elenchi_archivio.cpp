@@ -12,6 +12,7 @@
 #include "documents/documento.h"
 #include "documents/schede/elenchi_archivio.h"
 #include "documents/schede/schede_lotto.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "model/record_archivio.h"
 
 #include <QDir>
@@ -279,6 +280,35 @@ TEST_F(Lotti, CartellaCheNonSiPuoCreare)
     EXPECT_TRUE(GeneraSchedeStrutture(ctl, strutture, uscita.path()).isEmpty());
     ASSERT_EQ(registro.box.size(), 1u);
     EXPECT_TRUE(registro.box[0].testo.startsWith(QStringLiteral("Non è possibile salvare il file: ")));
+}
+
+} // namespace
+
+namespace {
+
+// The folder of the batches: asked once (the documents folder offered while none is remembered),
+// remembered afterwards; a cancel gives none.
+TEST(CartellaLotti, ChiestaUnaVoltaERicordata)
+{
+    const QString prima = Impostazioni.CartellaSchedeArchivio;
+    QTemporaryDir scelta;
+    int domande = 0;
+    QString proposta = QStringLiteral("<nessuna>");
+    InstallaSceltaCartellaLotto([&](const QString &p) {
+        ++domande;
+        proposta = p;
+        return domande == 1 ? QString() : scelta.path();
+    });
+    Impostazioni.CartellaSchedeArchivio.clear();
+    EXPECT_TRUE(CartellaSchedeLotto().isEmpty());
+    EXPECT_TRUE(Impostazioni.CartellaSchedeArchivio.isEmpty());
+    EXPECT_EQ(CartellaSchedeLotto(), scelta.path());
+    EXPECT_EQ(proposta, QString());
+    EXPECT_EQ(CartellaSchedeLotto(), scelta.path());
+    EXPECT_EQ(domande, 2);
+    EXPECT_EQ(Impostazioni.CartellaSchedeArchivio, scelta.path());
+    InstallaSceltaCartellaLotto({});
+    Impostazioni.CartellaSchedeArchivio = prima;
 }
 
 } // namespace
