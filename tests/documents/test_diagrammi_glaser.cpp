@@ -298,6 +298,14 @@ TEST(ProfiloGlaser, Disegni)
     for (std::size_t i = 0; i < 7; ++i)
         EXPECT_EQ(r[i]->riempimento, attesi[i]) << i;
     EXPECT_FALSE(r[5]->immagine.isNull());
+    // A code below 1 (an old file's) takes the layer's own picture, as code 1 does.
+    Strato &proprio = StruttureEdilizieTipo[std::size_t(sette)].Strati[2];
+    proprio.pattern = -1;
+    proprio.customPattern = ImageListRetini.Conta() > 0 ? ImageListRetini.Immagine(1).immagine : RetiniPredefiniti().Immagine(1).immagine;
+    const auto conProprio = Riquadri(DisegnoGlaserTipo(sette, RetiniPredefiniti()));
+    EXPECT_EQ(conProprio[1]->riempimento, Qt::NoBrush);
+    EXPECT_FALSE(conProprio[1]->immagine.isNull());
+    proprio.pattern = 0;
     EXPECT_TRUE(UgualeAlRiferimentoClassi(DipingiDisegno(d, 800, 400), QStringLiteral("glaser_retini.png")));
 }
 
