@@ -83,20 +83,24 @@ std::vector<StratoProfilo> StratiProfiloTipo(const StrutturaEdiliziaTipo &tipo)
     std::vector<StratoProfilo> strati;
     for (int i = 1; i <= SlotStratiTipo; ++i) {
         const Strato &s = tipo.Strati[std::size_t(i)];
-        if (s.materiale.usato != QLatin1String("S"))
-            continue;
-        StratoProfilo p;
-        p.numero = i;
-        p.spessore = s.spessore;
-        p.conducibilita = s.materiale.conducibilita;
-        p.conduttanza = s.materiale.conduttanza;
-        p.permeabilita = s.materiale.permeabilita1;
-        p.densita = s.materiale.densita;
-        p.pattern = s.pattern;
-        p.customPattern = s.customPattern;
-        strati.push_back(std::move(p));
+        if (s.materiale.usato == QLatin1String("S"))
+            strati.push_back(StratoProfiloSlot(s, i));
     }
     return strati;
+}
+
+StratoProfilo StratoProfiloSlot(const Strato &s, int slot)
+{
+    StratoProfilo p;
+    p.numero = slot;
+    p.spessore = s.spessore;
+    p.conducibilita = s.materiale.conducibilita;
+    p.conduttanza = s.materiale.conduttanza;
+    p.permeabilita = s.materiale.permeabilita1;
+    p.densita = s.materiale.densita;
+    p.pattern = s.pattern;
+    p.customPattern = s.customPattern;
+    return p;
 }
 
 float ResistenzaStrato(float spessore, float conducibilita, float conduttanza)

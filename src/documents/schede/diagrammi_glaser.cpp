@@ -103,18 +103,8 @@ std::vector<StratoProfilo> StratiGlaserTipo(const StrutturaEdiliziaTipo &tipo)
     std::vector<StratoProfilo> strati;
     for (int i = 1; i <= SlotStratiTipo; ++i) {
         const Strato &s = tipo.Strati[std::size_t(i)];
-        if (!(s.spessore > 0))
-            continue;
-        StratoProfilo p;
-        p.numero = i;
-        p.spessore = s.spessore;
-        p.conducibilita = s.materiale.conducibilita;
-        p.conduttanza = s.materiale.conduttanza;
-        p.permeabilita = s.materiale.permeabilita1;
-        p.densita = s.materiale.densita;
-        p.pattern = s.pattern;
-        p.customPattern = s.customPattern;
-        strati.push_back(std::move(p));
+        if (s.spessore > 0)
+            strati.push_back(StratoProfiloSlot(s, i));
     }
     return strati;
 }
