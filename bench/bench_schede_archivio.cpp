@@ -58,8 +58,8 @@ void ElencoDatiClimaticiRegione(benchmark::State &stato)
     }
     InstallaFornitoreDialoghi(nullptr);
     stato.counters["righe"] = double(righe);
-    if (righe < 1000)
-        stato.SkipWithError("the region's filter found too few rows");
+    if (righe < 1000 || ctl.NumeroRigheTabella(11) != int(righe) + 1)
+        stato.SkipWithError("the list does not hold the region's rows");
 }
 BENCHMARK(ElencoDatiClimaticiRegione)->Unit(benchmark::kMillisecond)->Iterations(3);
 
