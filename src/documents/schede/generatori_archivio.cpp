@@ -29,7 +29,7 @@ GeneratoreDocumento Elenco(const QString &tag, void (*scrivi)(ControlloTesto &, 
 
 using Lotto = QStringList (*)(ControlloTesto &, ElencoArchivioAperto &, const QString &, const FileSalvato &);
 
-GeneratoreDocumento Batch(const QString &tag, Lotto lotto)
+GeneratoreDocumento GeneratoreLotto(const QString &tag, Lotto lotto)
 {
     return [tag, lotto](ContestoGeneratore &c) {
         ElencoArchivioAperto *a = ArchivioAperto(tag);
@@ -68,8 +68,8 @@ QHash<QString, GeneratoreDocumento> GeneratoriArchivio()
         {QStringLiteral("ScriviElencoDatiClimatici"), Elenco(Clima, ScriviElencoDatiClimatici)},
         {QStringLiteral("ScriviElencoPontiTermici"), Elenco(Ponti, ScriviElencoPontiTermici)},
         {QStringLiteral("ScriviElencoGeneratori"), Elenco(Generatori, ScriviElencoGeneratori)},
-        {QStringLiteral("GeneraSchedeStrutture"), Batch(Strutture, GeneraSchedeStrutture)},
-        {QStringLiteral("GeneraSchedePontiTermici"), Batch(Ponti, GeneraSchedePontiTermici)},
+        {QStringLiteral("GeneraSchedeStrutture"), GeneratoreLotto(Strutture, GeneraSchedeStrutture)},
+        {QStringLiteral("GeneraSchedePontiTermici"), GeneratoreLotto(Ponti, GeneraSchedePontiTermici)},
         {QStringLiteral("ScriviSchedaDatiClimatici"), [](ContestoGeneratore &c) { SchedaDatiClimaticiArchivio(c.ctl); }},
         {QStringLiteral("GeneraDiagrammiGlaser"), [](ContestoGeneratore &c) { GeneraDiagrammiGlaser(c.ctl); }},
         {QStringLiteral("GeneraPaginaTest"), [](ContestoGeneratore &c) { GeneraPaginaTest(c.ctl); }},
