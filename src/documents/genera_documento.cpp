@@ -6,6 +6,7 @@
 #include "documents/dettaglio_analitico/bilancio_energetico.h"
 #include "documents/documento.h"
 #include "documents/relazione_calcolo/relazione_calcolo.h"
+#include "documents/schede/generatori_archivio.h"
 #include "documents/schede/scheda_struttura.h"
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
@@ -82,6 +83,7 @@ QHash<QString, GeneratoreDocumento> GeneratoriIncorporati()
     // The analytic-detail, balance and distribution documents (and the report's balance tables).
     g.insert(GeneratoriDettaglioAnalitico());
     g.insert(GeneratoriSchede());
+    g.insert(GeneratoriArchivio());
     g.insert(GeneratoriLegge10AQE());
     return g;
 }
@@ -112,7 +114,7 @@ public:
 
 void EseguiGeneratore(const TipoDocumento &t, const GeneratoreDocumento &g, FinestraGenerazione &finestra)
 {
-    ContestoGeneratore contesto{finestra.Controllo(), finestra.Superfici(), t.noHeader, t.noPictures};
+    ContestoGeneratore contesto{finestra.Controllo(), finestra.Superfici(), t.noHeader, t.noPictures, &finestra};
     switch (t.preparazione) {
     case P::Documento:
         IniziaDocumento(contesto.ctl);

@@ -12,6 +12,7 @@
 #include <span>
 
 class ControlloTesto;
+class FinestraGenerazione;
 class SuperficieDisegno;
 
 // Which certificate the certificate generator writes: 0 the ordinary one, 1 "APE Convenzionale",
@@ -26,6 +27,9 @@ struct ContestoGeneratore {
     std::array<SuperficieDisegno *, 4> Picture{};
     bool noHeader = false;
     bool noPictures = false;
+    // The report window, for the generators that save files themselves (its caption shows the last
+    // one); nullptr when a generator runs without one.
+    FinestraGenerazione *finestra = nullptr;
 };
 using GeneratoreDocumento = std::function<void(ContestoGeneratore &)>;
 

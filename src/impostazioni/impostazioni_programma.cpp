@@ -292,6 +292,7 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
     for (const auto &[chiave, membro] : testi)
         p.*membro = Leggi(Settings, QString::fromLatin1(chiave), d.*membro);
     p.SaveFolder = Leggi(Settings, QStringLiteral("SaveFolder"), d.SaveFolder);
+    p.CartellaSchedeArchivio = Leggi(Settings, QStringLiteral("CartellaSchedeArchivio"), d.CartellaSchedeArchivio);
     p.noMsgReportGen = NumeroIniziale(Leggi(Settings, QStringLiteral("noMsgReportGen"), QString())) != 0 ? 1 : 0;
     p.MarginLeft = LeggiLocale(Settings, QStringLiteral("MarginLeft"), d.MarginLeft);
     p.MarginTop = LeggiLocale(Settings, QStringLiteral("MarginTop"), d.MarginTop);

@@ -50,6 +50,8 @@ struct ImpostazioniProgramma {
     // Written by their own commands, never at exit: the folder of the last document saved, whether
     // the long-generation notice of "Dettaglio analitico" is no longer shown, the page margins.
     QString SaveFolder;
+    // The folder the batch files of archive sheets go into, chosen once (written when chosen).
+    QString CartellaSchedeArchivio;
     int noMsgReportGen = 0;
     // Page margins of documents in twips, as the page setup stored them.
     double MarginLeft = 567, MarginTop = 567, MarginRight = 567, MarginBottom = 567;

@@ -130,6 +130,18 @@ public:
     virtual std::vector<QVariant> ChiaviElenco() const = 0;
     virtual std::optional<QVariantMap> RigaPerChiave(const QVariant &chiave) const = 0;
     virtual QByteArray ImmagineScheda() const = 0;
+
+    // What the report's lists and batch sheets read besides; the defaults answer for a window that
+    // offers none of it (no filter, no row it can be moved to, no diagrams).
+    virtual bool FiltroApplicato() const { return false; }
+    // The key of the row the window shows; null with no rows.
+    virtual QVariant ChiaveCorrente() const { return {}; }
+    // Shows the row of that key as a move of the list does, so the window republishes its record and
+    // draws its diagrams; false when the key is not among the list rows.
+    virtual bool MostraChiave(const QVariant &) { return false; }
+    // The diagrams the window shows for its row, as picture files (a structure's temperature and
+    // Glaser diagrams, in that order); empty when none.
+    virtual std::vector<QByteArray> DiagrammiScheda() const { return {}; }
 };
 // The open archive window of a kind ("Materiali", "PontiTermici", "Generatori", ...); nullptr while
 // none is open. A window registers itself while it is open (nullptr withdraws it).

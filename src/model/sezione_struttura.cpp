@@ -83,20 +83,24 @@ std::vector<StratoProfilo> StratiProfiloTipo(const StrutturaEdiliziaTipo &tipo)
     std::vector<StratoProfilo> strati;
     for (int i = 1; i <= SlotStratiTipo; ++i) {
         const Strato &s = tipo.Strati[std::size_t(i)];
-        if (s.materiale.usato != QLatin1String("S"))
-            continue;
-        StratoProfilo p;
-        p.numero = i;
-        p.spessore = s.spessore;
-        p.conducibilita = s.materiale.conducibilita;
-        p.conduttanza = s.materiale.conduttanza;
-        p.permeabilita = s.materiale.permeabilita1;
-        p.densita = s.materiale.densita;
-        p.pattern = s.pattern;
-        p.customPattern = s.customPattern;
-        strati.push_back(std::move(p));
+        if (s.materiale.usato == QLatin1String("S"))
+            strati.push_back(StratoProfiloSlot(s, i));
     }
     return strati;
+}
+
+StratoProfilo StratoProfiloSlot(const Strato &s, int slot)
+{
+    StratoProfilo p;
+    p.numero = slot;
+    p.spessore = s.spessore;
+    p.conducibilita = s.materiale.conducibilita;
+    p.conduttanza = s.materiale.conduttanza;
+    p.permeabilita = s.materiale.permeabilita1;
+    p.densita = s.materiale.densita;
+    p.pattern = s.pattern;
+    p.customPattern = s.customPattern;
+    return p;
 }
 
 float ResistenzaStrato(float spessore, float conducibilita, float conduttanza)
@@ -216,7 +220,8 @@ DisegnoStruttura DisegnoSezione(std::span<const StratoProfilo> strati, float S, 
         box.b = {x + w, 90};
         if (s.pattern == 0) {
             box.riempimento = StileRetino(stile);
-        } else if (s.pattern == 1) {
+        } else if (s.pattern < 2) {
+            // Its own picture (code 1, or a code below 0 from an old file).
             // Bytes that are not a picture leave the box outlined and empty.
             box.immagine = QImage::fromData(s.customPattern);
         } else if (s.pattern - 2 < int(retini.size())) {

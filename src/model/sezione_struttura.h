@@ -30,8 +30,11 @@ struct StratoProfilo {
 };
 
 struct StrutturaEdiliziaTipo;
+struct Strato;
 // The layer slots 1..20 of a project's structure type that hold a layer, numbered by their slot.
 std::vector<StratoProfilo> StratiProfiloTipo(const StrutturaEdiliziaTipo &tipo);
+// One layer slot of a project's structure type as the profiles read it, numbered `slot`.
+StratoProfilo StratoProfiloSlot(const Strato &strato, int slot);
 
 // The resistance of one layer: s/λ when the conductivity is positive, else 1/C when the conductance
 // is, else 0.

@@ -17,6 +17,7 @@ public:
     {
         return {&superfici[0], &superfici[1], &superfici[2], &superfici[3]};
     }
-    void ImpostaTitolo(const QString &) override {}
+    void ImpostaTitolo(const QString &t) override { titolo = t; }
+    QString titolo;
     bool ConfermaGenerazioneLunga() override { return true; }
 };

@@ -8,6 +8,7 @@
 #include "common/registro_messaggi.h"
 #include "documents/documento.h"
 #include "documents/genera_documento.h"
+#include "documents/schede/generatori_archivio.h"
 #include "documents/salvataggio_documento.h"
 #include "documents/tabelle.h"
 #include "documents/ui/dialoghi_relazione.h"
@@ -260,9 +261,12 @@ TEST_F(ProvaRelazione, TipiSenzaCalcoloETipiSenzaGeneratore)
     EXPECT_TRUE(Corpo().startsWith(QStringLiteral("Relazione")));
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("(senza nome) -   Impianto biomasse "));
 
-    // A generator of a later part of the program: said plainly, nothing calculated or changed.
+    // A generator of a later part of the program (taken away here, put back after): said plainly,
+    // nothing calculated or changed.
     registro->box.clear();
+    RegistraGeneratore(QStringLiteral("GeneraDiagrammiGlaser"), {});
     EXPECT_FALSE(GeneraDocumento(*finestra, QStringLiteral("Diagrammi di glaser")));
+    RegistraGeneratore(QStringLiteral("GeneraDiagrammiGlaser"), GeneratoriArchivio().value(QStringLiteral("GeneraDiagrammiGlaser")));
     ASSERT_EQ(registro->box.size(), 1u);
     EXPECT_EQ(registro->box[0].testo, QStringLiteral("Il documento \"Diagrammi di glaser\" non è ancora "
                                                      "disponibile in questa versione del programma."));

@@ -187,10 +187,23 @@ TEST_P(SchedeArchivio, DatiClimatici)
     EXPECT_EQ(ctl.NumeroRigheTabella(14), 1);
     EXPECT_EQ(Immagini(ctl), 0);
     EXPECT_TRUE(pagine.endsWith(QStringLiteral("\n\n\n"))) << "three line breaks for the map";
-    d.mappa = Png();
+    QImage mappa(1000, 500, QImage::Format_RGB32);
+    mappa.fill(Qt::darkGreen);
+    QBuffer buffer(&d.mappa);
+    d.mappa.clear();
+    buffer.open(QIODevice::WriteOnly);
+    mappa.save(&buffer, "PNG");
     IniziaDocumento(ctl);
     ScriviSchedaDatiClimaticiRecord(ctl, d, g);
     EXPECT_EQ(Immagini(ctl), 1);
+    // The map stays within the printable width (a pixel is 15 twips).
+    for (QTextBlock b = ctl.Documento(ControlloTesto::Corpo)->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const double larghezza = it.fragment().charFormat().toImageFormat().width() * 15;
+                EXPECT_GT(larghezza, ctl.LarghezzaStampabile() / 2);
+                EXPECT_LT(larghezza, ctl.LarghezzaStampabile());
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locali, SchedeArchivio, ::testing::Values("C", "it_IT.UTF-8"));

@@ -463,6 +463,20 @@ QByteArray FinestraArchivio::ImmagineScheda() const
     return immagine_.isNull() ? QByteArray() : CodificaImmagine(immagine_.toImage());
 }
 
+QVariant FinestraArchivio::ChiaveCorrente() const
+{
+    return k_.Mostrato().value(QString::fromLatin1(k_.Descrizione().chiave));
+}
+
+bool FinestraArchivio::MostraChiave(const QVariant &chiave)
+{
+    const std::vector<QVariant> chiavi = k_.ChiaviElenco();
+    for (std::size_t i = 0; i < chiavi.size(); ++i)
+        if (chiavi[i].toString() == chiave.toString())
+            return k_.VaiAPosizione(int(i) + 1);
+    return false;
+}
+
 void FinestraArchivio::Aggiorna()
 {
     VSFlexGrid1->DataRefresh();

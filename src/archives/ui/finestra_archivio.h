@@ -71,6 +71,10 @@ public:
     std::vector<QVariant> ChiaviElenco() const override { return k_.ChiaviElenco(); }
     std::optional<QVariantMap> RigaPerChiave(const QVariant &chiave) const override { return k_.LeggiRiga(chiave); }
     QByteArray ImmagineScheda() const override;
+    // ... and what the report's lists and batch sheets read and move.
+    bool FiltroApplicato() const override { return k_.FiltroAttivo(); }
+    QVariant ChiaveCorrente() const override;
+    bool MostraChiave(const QVariant &chiave) override;
     // The menu that a right click opens, shown instead by a test (nullptr: QMenu at the mouse).
     std::function<void(QMenu &menu)> mostraMenu;
 

@@ -40,6 +40,7 @@ public:
     // The two diagrams last drawn (PNG), empty for a glazed structure.
     QByteArray DiagrammaTemperature() const { return diagrammi_[0]; }
     QByteArray DiagrammaGlaser() const { return diagrammi_[1]; }
+    std::vector<QByteArray> DiagrammiScheda() const override { return {diagrammi_[0], diagrammi_[1]}; }
     // The diagram of the page shown ("Temperature" or "Glaser"), null on another page.
     QImage DiagrammaMostrato() const;
 

@@ -102,8 +102,9 @@ void ScriviSchedaDatiClimaticiRecord(ControlloTesto &ctl, const TipoDatiClimatic
 
     if (!d.mappa.isEmpty()) {
         ctl.SetAllineamento(0);
-        // Two thirds of the printable width, in the hundredths of a millimetre the layer scales by.
-        const int w = int(std::lround(std::lround(ctl.LarghezzaStampabile() * 2.0 / 3.0) * 2540.0 / 1440.0));
+        // Two thirds of the printable width in twips, as the other scaled pictures of the documents
+        // give their boxes (in hundredths of a millimetre the map came out wider than the page).
+        const int w = int(std::lround(ctl.LarghezzaStampabile() * 2.0 / 3.0));
         const QImage mappa = QImage::fromData(d.mappa);
         if (mappa.width() > 0)
             InserisciImmagineScalata(ctl, mappa, w, int(std::lround(double(mappa.height()) * w / mappa.width())));

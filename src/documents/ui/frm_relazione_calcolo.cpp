@@ -5,6 +5,7 @@
 
 #include "documents/documento.h"
 #include "documents/salvataggio_documento.h"
+#include "documents/schede/schede_lotto.h"
 #include "documents/ui/dialoghi_relazione.h"
 #include "documents/ui/vista_testo.h"
 #include "model/input.h"
@@ -30,6 +31,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -630,4 +632,11 @@ void frmRelazioneCalcolo::AggiornaRecenti()
 void RegistraFinestraRelazione()
 {
     sottosistemi().finestreFiglie.insert(QStringLiteral("TX"), [] { return new frmRelazioneCalcolo; });
+    // The folder of the batch files of archive sheets, asked once; the documents folder offered first.
+    InstallaSceltaCartellaLotto([](const QString &proposta) {
+        const QString inizio =
+            proposta.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : proposta;
+        return QFileDialog::getExistingDirectory(QApplication::activeWindow(),
+                                                 QStringLiteral("Cartella delle schede degli archivi"), inizio);
+    });
 }
