@@ -454,6 +454,8 @@ TEST_F(FinestraClima, SaveTakesTheCapitalsPressuresAndConvertsTheCoordinates)
     const QVariant id = Comune("AAA Senza pressioni", "ZZ", 150, 2100, 45.28, 1);
     const QVariant uno = Comune("AAA Una pressione", "ZZ", 150, 2100, 45.28, 1);
     ASSERT_TRUE(c.Esegui("UPDATE \"DatiClimatici\" SET \"Pres_lug\"=1 WHERE \"ID\"=?", {uno}));
+    const QVariant copiata = Comune("AAA Zeta copiata", "ZZ", 150, 2100, 45.28, 1);
+    ASSERT_TRUE(c.Esegui("UPDATE \"DatiClimatici\" SET \"lat\"=0, \"lng\"=0 WHERE \"ID\"=?", {copiata}));
     auto f = Apri();
     ASSERT_EQ(Mostrato(*f), "AAA Capoluogo");
     f->Funzioni("next");
@@ -470,6 +472,19 @@ TEST_F(FinestraClima, SaveTakesTheCapitalsPressuresAndConvertsTheCoordinates)
     EXPECT_EQ(Colonna(uno, "Pres_gen").toDouble(), 0);
     EXPECT_EQ(Colonna(uno, "Pres_lug").toDouble(), 1);
 
+    // A record pasted is written as a save writes it: the capital's pressures and the coordinates.
+    f->Funzioni("next");
+    ASSERT_EQ(Mostrato(*f), "AAA Zeta copiata");
+    f->Funzioni("copy");
+    reg.risposte = {Risposta::Si};
+    f->Funzioni("paste");
+    const QVariant incollata =
+        c.Valore("SELECT MAX(\"ID\") FROM \"DatiClimatici\" WHERE \"Comune\"='AAA Zeta copiata'");
+    ASSERT_NE(incollata, copiata);
+    EXPECT_EQ(Colonna(incollata, "Pres_gen").toDouble(), 601);
+    EXPECT_EQ(Colonna(incollata, "Pres_dic").toDouble(), 612);
+    EXPECT_NEAR(Colonna(incollata, "lat").toDouble(), 45.4667, 1e-4);
+    EXPECT_EQ(Colonna(copiata, "Pres_gen").toDouble(), 0);   // the copied row stays as it was
     f->close();
     EXPECT_EQ(DatiClimaticiSelezionati.ID, 0);
 }
