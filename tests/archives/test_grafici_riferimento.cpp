@@ -4,23 +4,22 @@
 // the months "gen" to "dic" under twelve groups of bars, the temperatures' January bar below the zero
 // line and the July bar the highest, the seven irradiation series in their colours with the legend,
 // the pressures rising to their summer top. A drawing that moves a bar, a label or a colour fails here;
-// anti-aliased edges may differ by a few pixels. With DERUVOD_RIFERIMENTI set to a folder the test
-// writes the pictures there to be looked at and stored anew.
+// anti-aliased edges may differ by a few pixels. DERUVOD_RIGENERA_IMMAGINI=1 writes them anew (look
+// at them before committing).
 #include "model/dati_climatici.h"
 #include "model/grafici_dati_climatici.h"
+#include "platform/confronto_immagini.h"
 
-#include <QDir>
 #include <QImage>
 #include <QString>
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 
 namespace {
 
-// A municipality of the Po valley, its monthly values as the decree tables give them.
+// A Po-valley municipality with monthly values of the size its climate has (a January below zero).
 TipoDatiClimatici Pianura()
 {
     TipoDatiClimatici d;
@@ -45,22 +44,6 @@ TipoDatiClimatici Pianura()
     return d;
 }
 
-// Pixels whose channels differ by more than 64 from the reference, as a share of the picture.
-double ParteDiversa(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    if (x.size() != y.size())
-        return 1;
-    long diversi = 0;
-    for (int r = 0; r < x.height(); ++r)
-        for (int c = 0; c < x.width(); ++c) {
-            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
-            if (std::abs(qRed(p) - qRed(q)) > 64 || std::abs(qGreen(p) - qGreen(q)) > 64 || std::abs(qBlue(p) - qBlue(q)) > 64)
-                ++diversi;
-        }
-    return double(diversi) / (double(x.width()) * x.height());
-}
-
 long PixelDelColore(const QImage &im, QRgb colore)
 {
     const QImage x = im.convertToFormat(QImage::Format_RGB32);
@@ -71,23 +54,15 @@ long PixelDelColore(const QImage &im, QRgb colore)
     return n;
 }
 
-const char *const Nomi[3] = {"grafico_temperature.png", "grafico_irradiazioni.png", "grafico_pressioni.png"};
+const char *const Nomi[3] = {"grafico_clima_temperature.png", "grafico_clima_irradiazioni.png", "grafico_clima_pressioni.png"};
 
 } // namespace
 
 TEST(GraficiClimaticiRiferimento, TheThreeChartsMatchTheirReferences)
 {
     const std::array<QImage, 3> immagini = ImmaginiGraficiDatiClimatici(Pianura(), 480, 320);
-    if (const char *cartella = std::getenv("DERUVOD_RIFERIMENTI")) {
-        QDir().mkpath(QString::fromLocal8Bit(cartella));
-        for (int i = 0; i < 3; ++i)
-            immagini[std::size_t(i)].save(QString::fromLocal8Bit(cartella) + QLatin1Char('/') + QLatin1String(Nomi[i]));
-    }
-    for (int i = 0; i < 3; ++i) {
-        const QImage riferimento(QStringLiteral(DERUVOD_FIXTURES "/archives/") + QLatin1String(Nomi[i]));
-        ASSERT_FALSE(riferimento.isNull()) << Nomi[i];
-        EXPECT_LT(ParteDiversa(immagini[std::size_t(i)], riferimento), 0.003) << Nomi[i];
-    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(UgualeAlRiferimentoIn("archives", immagini[std::size_t(i)], QLatin1String(Nomi[i]), 0.002));
 }
 
 TEST(GraficiClimaticiRiferimento, ARecordOfZerosDrawsNoBars)
