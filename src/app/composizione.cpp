@@ -25,6 +25,7 @@
 #include "tools/ui/registra_strumenti.h"
 // The charts window and the georeferencing map.
 #include "tools/ui/frm_browser2.h"
+#include "tools/ui/vista_mappa.h"
 #include "tools/ui/frm_grafici.h"
 
 std::unique_ptr<frmMain> ComponiFinestraPrincipale()
@@ -75,5 +76,7 @@ std::unique_ptr<frmMain> ComponiProgramma()
     // The charts window, its copy and the project file's charts; the georeferencing map dialog.
     RegistraFinestraGrafici();
     RegistraDialogoMappa();
+    // The map view the climate archive's map tab shows.
+    RegistraVistaMappa();
     return principale;
 }

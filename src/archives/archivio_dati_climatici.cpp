@@ -573,15 +573,6 @@ std::optional<Predicato> FiltroDatiClimatici(int opzione, const QString &testo)
     }
 }
 
-QString IndirizzoMappaLocalita(const QString &pagina, double lat, double lng)
-{
-    const QString p = pagina.trimmed();
-    if (p.isEmpty() || QUrl(p).scheme() != QLatin1String("https"))
-        return {};
-    return p + QStringLiteral("?lat=") + QString::number(lat, 'f', 4) + QStringLiteral("&lng=") +
-           QString::number(lng, 'f', 4);
-}
-
 QString ColonnaCellaMensile(int colonna, int mese)
 {
     if (colonna == 1)

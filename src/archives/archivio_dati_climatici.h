@@ -93,10 +93,6 @@ void RegoleSalvataggioDatiClimatici(ConnessioneSQL &connessione, RigaArchivio &r
 // (the text trimmed); nullopt for an empty region, province or name.
 std::optional<Predicato> FiltroDatiClimatici(int opzione, const QString &testo);
 
-// The map page of the settings' address for decimal-degree coordinates, always with a point and four
-// decimals ("?lat=45.4642&lng=9.1900"); empty when the address is empty or not https.
-QString IndirizzoMappaLocalita(const QString &pagina, double lat, double lng);
-
 // ---- The monthly grid: columns 1 "Te", 2..8 the irradiation kinds 1..7, 9 "Press." ----------------
 // The row's column of a grid cell (month = row - 1).
 QString ColonnaCellaMensile(int colonna, int mese);

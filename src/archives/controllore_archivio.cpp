@@ -643,6 +643,11 @@ void ControlloreArchivio::Funzioni(const QString &comando)
         RigaArchivio riga = appuntiFinestra_;
         riga.remove(S(d_.chiave));
         riga.insert(QStringLiteral("nascondi"), 0);
+        // The pasted record is written as a save writes it, with the archive's rules.
+        if (d_.primaDelSalvataggio)
+            d_.primaDelSalvataggio(riga);
+        if (d_.regoleSalvataggio)
+            d_.regoleSalvataggio(*connessione_, riga);
         if (InserisciRiga(riga))
             pos_ = NumeroRecord() - 1;
         operazione_ = false;

@@ -74,7 +74,8 @@ struct DescrizioneArchivio {
     // The rows of other tables that a record of the old file brings, under the key its row was given
     // (a structure's layers); the reason of a refusal, empty when done.
     QString (*figliVecchi)(ConnessioneSQL &connessione, const RecordFissoArchivio &record, qint64 chiave) = nullptr;
-    // The archive's rules on save that read other rows (after primaDelSalvataggio; not for "new").
+    // The archive's rules on save and on paste that read other rows (after primaDelSalvataggio; not
+    // for "new").
     void (*regoleSalvataggio)(ConnessioneSQL &connessione, RigaArchivio &riga) = nullptr;
 };
 

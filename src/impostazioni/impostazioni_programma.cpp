@@ -406,7 +406,6 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
     p.ProduttoreSoftware = Leggi(Settings, QStringLiteral("ProduttoreSoftware"), QString());
     p.IndirizzoServizioWeb = Leggi(Settings, QStringLiteral("IndirizzoServizioWeb"), QString()).trimmed();
     p.IndirizzoGeocodifica = Leggi(Settings, QStringLiteral("IndirizzoGeocodifica"), QString()).trimmed();
-    p.IndirizzoPaginaMappa = Leggi(Settings, QStringLiteral("IndirizzoPaginaMappa"), QString()).trimmed();
     p.IndirizzoMappeLocalita = Leggi(Settings, QStringLiteral("IndirizzoMappeLocalita"), QString()).trimmed();
     p.NumeroServizio = Leggi(Settings, QStringLiteral("NumeroServizio"), QString()).trimmed();
     p.CodiceProdotto = Leggi(Settings, QStringLiteral("CodiceProdotto"), QString()).trimmed();
@@ -458,7 +457,6 @@ bool SalvaImpostazioni()
     Scrivi(Settings, QStringLiteral("TempDir"), p.TempDir);
     Scrivi(Settings, QStringLiteral("IndirizzoServizioWeb"), p.IndirizzoServizioWeb);
     Scrivi(Settings, QStringLiteral("IndirizzoGeocodifica"), p.IndirizzoGeocodifica);
-    Scrivi(Settings, QStringLiteral("IndirizzoPaginaMappa"), p.IndirizzoPaginaMappa);
     Scrivi(Settings, QStringLiteral("IndirizzoMappeLocalita"), p.IndirizzoMappeLocalita);
     Scrivi(Settings, QStringLiteral("NumeroServizio"), p.NumeroServizio);
     Scrivi(Settings, QStringLiteral("CodiceProdotto"), p.CodiceProdotto);

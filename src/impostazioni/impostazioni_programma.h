@@ -37,8 +37,6 @@ struct ImpostazioniProgramma {
     QString ChiaveGeocodifica;   // secret
     // The geocoding service's XML endpoint (https); empty: no request.
     QString IndirizzoGeocodifica;
-    // The map page of the climate archive (https), asked with "?lat=..&lng=.."; empty: no map tab.
-    QString IndirizzoPaginaMappa;
     // The locality-map service of the project's locality page (https), asked for "maps/" + the
     // cadastral code; empty: no map is requested.
     QString IndirizzoMappeLocalita;
@@ -57,7 +55,8 @@ struct ImpostazioniProgramma {
     double MarginLeft = 567, MarginTop = 567, MarginRight = 567, MarginBottom = 567;
     // The pages the report window's help menu opens (http or https), set outside the program.
     QString IndirizzoSitoWeb, IndirizzoAggiornamenti;
-    // The map tiles of the georeferencing page (https), set outside the program; empty: no map tiles.
+    // The map tiles of the program's map page (https), set outside the program; empty: no map tiles
+    // (and no map tab in the climate archive).
     // The geocoding endpoint is IndirizzoGeocodifica above.
     QString IndirizzoMappa;
     // The certificate number of the software for the APE2015 files (empty: the program has none), and

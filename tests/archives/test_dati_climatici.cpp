@@ -24,13 +24,18 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/vs_viewport.h"
 #include "servizi_finestre/variabili_avvio.h"
+#include "tools/georeferenziazione.h"
+#include "tools/ui/vista_mappa.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
@@ -127,18 +132,6 @@ TEST(CoordinateClimatiche, DegreesAndMinutesShownReadAndHeldTo59)
     EXPECT_NEAR(GradiDecimali(45.28), 45.4667, 1e-4);
 }
 
-TEST(CoordinateClimatiche, TheMapAddressAlwaysCarriesAPoint)
-{
-    for (const char *nome : {"C", "it_IT.UTF-8"}) {
-        LocaleProva locale(nome);
-        EXPECT_EQ(IndirizzoMappaLocalita("https://mappe.example/pagina", 45.4642, 9.19),
-                  "https://mappe.example/pagina?lat=45.4642&lng=9.1900")
-            << nome;
-    }
-    EXPECT_EQ(IndirizzoMappaLocalita("", 45.4642, 9.19), "");
-    EXPECT_EQ(IndirizzoMappaLocalita("http://mappe.example/pagina", 45.4642, 9.19), "");
-}
-
 TEST(CoordinateClimatiche, FilterAnswersAndGridValues)
 {
     const auto p = FiltroDatiClimatici(3, "  Sant'Agata ");
@@ -206,7 +199,7 @@ protected:
         c.ImpostaSchemaScrittura(SchemaScritturaArchivio({"DatiClimatici.Comune_ricerca"}));
         Impostazioni.IndirizzoGeocodifica.clear();
         Impostazioni.ChiaveGeocodifica.clear();
-        Impostazioni.IndirizzoPaginaMappa.clear();
+        Impostazioni.IndirizzoMappa.clear();
         for (int z = 1; z <= 6; ++z)
             Impostazioni.GiorniRiscaldamento[std::size_t(z)] = std::array{0, 105, 121, 137, 166, 183, 200}[std::size_t(z)];
     }
@@ -461,6 +454,8 @@ TEST_F(FinestraClima, SaveTakesTheCapitalsPressuresAndConvertsTheCoordinates)
     const QVariant id = Comune("AAA Senza pressioni", "ZZ", 150, 2100, 45.28, 1);
     const QVariant uno = Comune("AAA Una pressione", "ZZ", 150, 2100, 45.28, 1);
     ASSERT_TRUE(c.Esegui("UPDATE \"DatiClimatici\" SET \"Pres_lug\"=1 WHERE \"ID\"=?", {uno}));
+    const QVariant copiata = Comune("AAA Zeta copiata", "ZZ", 150, 2100, 45.28, 1);
+    ASSERT_TRUE(c.Esegui("UPDATE \"DatiClimatici\" SET \"lat\"=0, \"lng\"=0 WHERE \"ID\"=?", {copiata}));
     auto f = Apri();
     ASSERT_EQ(Mostrato(*f), "AAA Capoluogo");
     f->Funzioni("next");
@@ -476,6 +471,20 @@ TEST_F(FinestraClima, SaveTakesTheCapitalsPressuresAndConvertsTheCoordinates)
     f->Funzioni("save");
     EXPECT_EQ(Colonna(uno, "Pres_gen").toDouble(), 0);
     EXPECT_EQ(Colonna(uno, "Pres_lug").toDouble(), 1);
+
+    // A record pasted is written as a save writes it: the capital's pressures and the coordinates.
+    f->Funzioni("next");
+    ASSERT_EQ(Mostrato(*f), "AAA Zeta copiata");
+    f->Funzioni("copy");
+    reg.risposte = {Risposta::Si};
+    f->Funzioni("paste");
+    const QVariant incollata =
+        c.Valore("SELECT MAX(\"ID\") FROM \"DatiClimatici\" WHERE \"Comune\"='AAA Zeta copiata'");
+    ASSERT_NE(incollata, copiata);
+    EXPECT_EQ(Colonna(incollata, "Pres_gen").toDouble(), 601);
+    EXPECT_EQ(Colonna(incollata, "Pres_dic").toDouble(), 612);
+    EXPECT_NEAR(Colonna(incollata, "lat").toDouble(), 45.4667, 1e-4);
+    EXPECT_EQ(Colonna(copiata, "Pres_gen").toDouble(), 0);   // the copied row stays as it was
     f->close();
     EXPECT_EQ(DatiClimaticiSelezionati.ID, 0);
 }
@@ -546,23 +555,75 @@ TEST_F(FinestraClima, TheCalculationsWorkFromReferenceRows)
     Salva(*f, "archivio_dati_climatici_grafici.png");
 }
 
-TEST_F(FinestraClima, TheMapTabFollowsItsSetting)
+// The map tab: there only with a tile service; the program's map page at the record's position, the
+// same address under both locales; the coordinates where no map view is wired; the page arriving
+// offscreen (skipped with a message where the web view cannot start), and the time limit.
+TEST_F(FinestraClima, TheMapTabShowsTheProgramsMapPage)
 {
+    const auto creatore = CreatoreVistaMappa();
+    CreatoreVistaMappa() = nullptr;
     auto f = Apri();
     EXPECT_EQ(f->vsIndexTab1->Caption(), "Temperature, Irradiazioni e Press. parz.|Grafici");
-    Impostazioni.IndirizzoPaginaMappa = "https://mappe.example/pagina";
+    // Every request to the tiles is refused by the map's filter (a port other than 443).
+    Impostazioni.IndirizzoMappa = "https://127.0.0.1:1/{z}/{x}/{y}.png";
     Comune("AAA Mappa", "ZZ", 120, 2000, 45.28, 1);
     ASSERT_TRUE(c.Esegui("UPDATE \"DatiClimatici\" SET \"lat\"=45.4642, \"lng\"=9.19 WHERE \"Comune\"='AAA Mappa'"));
     f->RiaggiornaRecADO();
     Trova(*f, "AAA Mappa", true);
     EXPECT_EQ(f->vsIndexTab1->Caption(), "Temperature, Irradiazioni e Press. parz.|Grafici|Mappa");
-    EXPECT_EQ(f->IndirizzoMappa(), "https://mappe.example/pagina?lat=45.4642&lng=9.1900");
-    EXPECT_TRUE(f->findChild<QPushButton *>("ApriMappa")->isEnabled());
+    for (const char *nome : {"C", "it_IT.UTF-8"}) {
+        LocaleProva locale(nome);
+        const QUrl pagina(f->IndirizzoMappa());
+        EXPECT_TRUE(pagina.isLocalFile()) << nome;
+        EXPECT_EQ(pagina.toLocalFile(), PercorsoPaginaMappa()) << nome;
+        EXPECT_EQ(pagina.query(), "lat=45,4642&lng=9,1900") << nome;
+    }
+
+    // No map view wired: the coordinates.
     f->C1Tab1->SetCurrTab(1);
     f->vsIndexTab1->SetCurrTab(2);
     QApplication::processEvents();
-    Salva(*f, "archivio_dati_climatici_mappa.png");
-    Impostazioni.IndirizzoPaginaMappa.clear();
+    auto *testo = f->findChild<QLabel *>("TestoMappa");
+    ASSERT_TRUE(testo);
+    EXPECT_EQ(testo->text(), "Latitudine GIS: 45.4642\nLongitudine GIS: 9.1900");
+
+    // The program's map view.
+    ASSERT_TRUE(QFileInfo::exists(PercorsoPaginaMappa())) << PercorsoPaginaMappa().toStdString();
+    RegistraVistaMappa();
+    f->vsIndexTab1->SetCurrTab(0);
+    f->vsIndexTab1->SetCurrTab(2);
+    EXPECT_EQ(f->EsitoMappa(), -1);
+    EXPECT_EQ(testo->text(), "Caricamento della mappa in corso...");
+    QElapsedTimer t;
+    t.start();
+    while (f->EsitoMappa() < 0 && t.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const bool arrivata = f->EsitoMappa() == 1;
+    if (arrivata) {
+        EXPECT_TRUE(testo->isHidden());
+        // The page draws its map after it arrived.
+        t.restart();
+        while (t.elapsed() < 1500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        Salva(*f, "archivio_dati_climatici_mappa.png");
+    }
+
+    // A page that does not arrive in time: the tab says so and keeps the coordinates.
+    f->AttesaMappaMs = 0;
+    ASSERT_TRUE(c.Esegui("UPDATE \"DatiClimatici\" SET \"lat\"=41.9, \"lng\"=12.5 WHERE \"Comune\"='AAA Mappa'"));
+    f->RiaggiornaRecADO();
+    Trova(*f, "AAA Mappa", true);
+    f->vsIndexTab1->SetCurrTab(2);
+    t.restart();
+    while (f->EsitoMappa() < 0 && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(f->EsitoMappa(), 0);
+    EXPECT_EQ(testo->text(), "La mappa non è arrivata.\nLatitudine GIS: 41.9000\nLongitudine GIS: 12.5000");
+    f.reset();
+    CreatoreVistaMappa() = creatore;
+    Impostazioni.IndirizzoMappa.clear();
+    if (!arrivata)
+        GTEST_SKIP() << "the web view could not load the map page on this machine";
 }
 
 // ---- Geocoding against a local server ----------------------------------------------------------------

@@ -20,13 +20,14 @@
 #include "servizi_finestre/finestra_figlia.h"
 #include "servizi_finestre/sottosistemi.h"
 #include "servizi_finestre/variabili_avvio.h"
+#include "tools/georeferenziazione.h"
+#include "tools/ui/vista_mappa.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,6 +40,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -187,28 +189,27 @@ int FinestraDatiClimatici::CostruisciExtra(QWidget *contenuto, int alto)
         l->addWidget(FWGraphBar[std::size_t(i)]);
     }
 
-    // The map page: without a module for web pages, the coordinates and the page in the desktop browser.
+    // The map page: the program's map, made when the tab is first shown; without the map library only
+    // the coordinates.
     WebBrowser1 = new QWidget(vsIndexTab1->Pagina(2));
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     auto *mp = new QVBoxLayout(vsIndexTab1->Pagina(2));
+    mp->setContentsMargins(0, 0, 0, 0);
     mp->addWidget(WebBrowser1);
     auto *ml = new QVBoxLayout(WebBrowser1);
+    ml->setContentsMargins(0, 0, 0, 0);
     mappaTesto_ = new QLabel(WebBrowser1);
     mappaTesto_->setObjectName(QStringLiteral("TestoMappa"));
-    mappaApri_ = new QPushButton(QStringLiteral("Apri la mappa nel browser"), WebBrowser1);
-    mappaApri_->setObjectName(QStringLiteral("ApriMappa"));
     ml->addWidget(mappaTesto_);
-    ml->addWidget(mappaApri_);
-    ml->addStretch();
-    connect(mappaApri_, &QPushButton::clicked, this, [this] {
-        const QString a = IndirizzoMappa();
-        if (!a.isEmpty())
-            QDesktopServices::openUrl(QUrl(a));
-    });
+    attesaMappa_ = new QTimer(this);
+    attesaMappa_->setSingleShot(true);
+    connect(attesaMappa_, &QTimer::timeout, this, [this] { MappaArrivata(false); });
 
     connect(vsIndexTab1, &C1Tab::Click, this, [this] {
         if (vsIndexTab1->CurrTab() == 1)
             vediGraph();
+        if (vsIndexTab1->CurrTab() == 2)
+            MostraMappa();
         AggiornaPulsanteCopia();
     });
     connect(C1Tab1, &C1Tab::Click, this, [this] { AggiornaPulsanteCopia(); });
@@ -275,23 +276,66 @@ void FinestraDatiClimatici::DopoConferma(const CasellaArchivio &casella)
 
 void FinestraDatiClimatici::MostraMappa()
 {
-    const bool conMappa = !Impostazioni.IndirizzoPaginaMappa.trimmed().isEmpty();
+    // The tab is there while a map service gives the tiles, as the georeferencing map.
+    const bool conMappa = !Impostazioni.IndirizzoMappa.trimmed().isEmpty();
     const QString tre = QStringLiteral("Temperature, Irradiazioni e Press. parz.|Grafici|Mappa");
     const QString due = QStringLiteral("Temperature, Irradiazioni e Press. parz.|Grafici");
     if (vsIndexTab1->Caption() != (conMappa ? tre : due))
         vsIndexTab1->SetCaption(conMappa ? tre : due);
     const RigaArchivio &r = Controllore().Mostrato();
-    mappaTesto_->setText(QStringLiteral("Latitudine GIS: %1\nLongitudine GIS: %2")
-                             .arg(Formato(r.value(QStringLiteral("lat")).toDouble(), u"##0.0000"),
-                                  Formato(r.value(QStringLiteral("lng")).toDouble(), u"##0.0000")));
-    mappaApri_->setEnabled(!IndirizzoMappa().isEmpty());
+    coordinateMappa_ = QStringLiteral("Latitudine GIS: %1\nLongitudine GIS: %2")
+                           .arg(Formato(r.value(QStringLiteral("lat")).toDouble(), u"##0.0000"),
+                                Formato(r.value(QStringLiteral("lng")).toDouble(), u"##0.0000"));
+    if (!conMappa || vsIndexTab1->CurrTab() != 2 || r.isEmpty()) {
+        mappaTesto_->setText(coordinateMappa_);
+        return;
+    }
+    const QString pagina = IndirizzoMappa();
+    if (!vistaMappa_ && CreatoreVistaMappa()) {
+        vistaMappa_ = CreatoreVistaMappa()(WebBrowser1);
+        WebBrowser1->layout()->addWidget(vistaMappa_);
+    }
+    if (!vistaMappa_) {
+        mappaTesto_->setText(coordinateMappa_);
+        return;
+    }
+    if (pagina == paginaMappa_ && esitoMappa_ == 1)
+        return;
+    // The page loads while the window goes on; the time limit ends the wait.
+    paginaMappa_ = pagina;
+    esitoMappa_ = -1;
+    mappaTesto_->setText(QStringLiteral("Caricamento della mappa in corso..."));
+    mappaTesto_->show();
+    vistaMappa_->show();
+    const int richiesta = ++richiestaMappa_;
+    attesaMappa_->start(AttesaMappaMs);
+    vistaMappa_->Carica(QUrl(pagina), [this, richiesta](bool riuscita) {
+        if (richiesta == richiestaMappa_)
+            MappaArrivata(riuscita);
+    });
+}
+
+void FinestraDatiClimatici::MappaArrivata(bool riuscita)
+{
+    if (esitoMappa_ != -1)
+        return;
+    attesaMappa_->stop();
+    esitoMappa_ = riuscita ? 1 : 0;
+    if (riuscita) {
+        mappaTesto_->hide();
+        vistaMappa_->show();
+    } else {
+        vistaMappa_->hide();
+        mappaTesto_->setText(QStringLiteral("La mappa non è arrivata.\n") + coordinateMappa_);
+    }
 }
 
 QString FinestraDatiClimatici::IndirizzoMappa() const
 {
     const RigaArchivio &r = Controllore().Mostrato();
-    return IndirizzoMappaLocalita(Impostazioni.IndirizzoPaginaMappa, r.value(QStringLiteral("lat")).toDouble(),
-                                  r.value(QStringLiteral("lng")).toDouble());
+    return IndirizzoPaginaMappa(PercorsoPaginaMappa(), r.value(QStringLiteral("lat")).toDouble(),
+                                r.value(QStringLiteral("lng")).toDouble(), false)
+        .toString();
 }
 
 void FinestraDatiClimatici::vediGraph()

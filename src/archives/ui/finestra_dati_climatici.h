@@ -13,6 +13,8 @@ class ControlloGrafico;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
+class VistaPaginaMappa;
 
 class FinestraDatiClimatici final : public FinestraArchivio {
     Q_OBJECT
@@ -31,8 +33,12 @@ public:
     std::array<QImage, 3> ImmaginiGrafici() const;
     // A click or Enter on a value cell of the monthly grid: the prompt, then the value stored.
     void ModificaCella(int riga, int colonna);
-    // The address the map page shows for the record; empty without the setting.
+    // The program's map page at the record's position.
     QString IndirizzoMappa() const;
+    // How long the map tab waits for its page before it says the map did not arrive.
+    int AttesaMappaMs = 20000;
+    // Whether the map page asked last arrived: 1 yes, 0 no (failed or too late), -1 still loading.
+    int EsitoMappa() const { return esitoMappa_; }
 
     QComboBox *Combo1 = nullptr;   // provinces
     QComboBox *Combo2 = nullptr;   // climatic zones
@@ -59,8 +65,14 @@ private:
     void AggiornaPulsanteCopia();
     void MostraMappa();
 
+    void MappaArrivata(bool riuscita);
+
     QLabel *mappaTesto_ = nullptr;
-    QPushButton *mappaApri_ = nullptr;
+    VistaPaginaMappa *vistaMappa_ = nullptr;
+    QTimer *attesaMappa_ = nullptr;
+    QString coordinateMappa_, paginaMappa_;
+    int esitoMappa_ = -1;
+    int richiestaMappa_ = 0;
     bool mostrando_ = false;
     int cellaRiga_ = -1;
     int cellaColonna_ = -1;

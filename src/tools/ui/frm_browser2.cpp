@@ -10,6 +10,7 @@
 #include "servizi_finestre/frm_msg_box.h"
 #include "servizi_finestre/variabili_avvio.h"
 #include "tools/georeferenziazione.h"
+#include "tools/ui/vista_mappa.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -23,9 +24,6 @@
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 // The one object the map page sees: the tile address, and the slot its click calls.
@@ -47,36 +45,6 @@ private:
 namespace {
 
 QString Titolo() { return QString::fromUtf8(TitoloApplicazione) + QStringLiteral(" - Georeferenziazione"); }
-
-// The page reaches its own files and the tile host, nothing else.
-class FiltroMappa final : public QWebEngineUrlRequestInterceptor {
-public:
-    FiltroMappa(const QString &tessere, QObject *padre) : QWebEngineUrlRequestInterceptor(padre), tessere_(tessere) {}
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override
-    {
-        if (!RichiestaMappaConsentita(info.requestUrl(), tessere_))
-            info.block(true);
-    }
-
-private:
-    QString tessere_;
-};
-
-// The page's script errors and boxes stay out of sight.
-class PaginaMappa final : public QWebEnginePage {
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int, const QString &) override {}
-    void javaScriptAlert(const QUrl &, const QString &) override {}
-    bool javaScriptConfirm(const QUrl &, const QString &) override { return false; }
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
-    {
-        // Only the program's own page is ever shown.
-        return !isMainFrame || url.isLocalFile();
-    }
-};
 
 // The coordinate boxes take the keys of signed numbers; "," and "." become the decimal separator.
 class FiltroCoordinate final : public QObject {
@@ -156,21 +124,12 @@ frmBrowser2::frmBrowser2(QWidget *parent) : QDialog(parent)
     TextLng->installEventFilter(filtro);
 
     // The web view on a profile of its own that keeps nothing on disk and filters every request.
-    auto *profilo = new QWebEngineProfile(this);
-    profilo->setUrlRequestInterceptor(new FiltroMappa(Impostazioni.IndirizzoMappa, profilo));
-    profilo->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-    WebBrowser1 = new QWebEngineView(this);
+    WebBrowser1 = CreaVistaMappa(Impostazioni.IndirizzoMappa, this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setContextMenuPolicy(Qt::NoContextMenu);
-    auto *pagina = new PaginaMappa(profilo, WebBrowser1);
-    pagina->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-    pagina->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    pagina->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    WebBrowser1->setPage(pagina);
     canale_ = new QWebChannel(this);
     ponte_ = new PonteMappa(this, Impostazioni.IndirizzoMappa);
     canale_->registerObject(QStringLiteral("ponte"), ponte_);
-    pagina->setWebChannel(canale_);
+    WebBrowser1->page()->setWebChannel(canale_);
     l->addWidget(WebBrowser1, 1);
     connect(WebBrowser1, &QWebEngineView::loadFinished, this, [this](bool ok) {
         esitoCaricamento_ = ok ? 1 : 0;
