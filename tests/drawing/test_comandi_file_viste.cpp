@@ -448,6 +448,7 @@ TEST(TipoLinea, OkTakesTheSelectedEntry)
 TEST(Coordinate, ProposedInTheDrawingsUnits)
 {
     PlanixDrawing d;
+    d.LUPREC = 2;
     FmtCoords = QStringLiteral("###,###,###,###,##0.00");
     PuntoDigitatoX = 1234.5f;
     PuntoDigitatoY = -2.75f;
@@ -455,7 +456,7 @@ TEST(Coordinate, ProposedInTheDrawingsUnits)
         int unita;
         const char *x, *y;
     };
-    for (const Caso &k : {Caso{2, "1,234.50", "-2.75"}, Caso{5, "1234", "-3"}, Caso{4, "", ""}, Caso{0, "", ""}}) {
+    for (const Caso &k : {Caso{2, "1,234.50", "-2.75"}, Caso{5, "1234.50", "-2.75"}, Caso{4, "", ""}, Caso{0, "", ""}}) {
         d.LUNITS = int16_t(k.unita);
         EsitoDialogo.clear();
         frmInputCoords c(d);
