@@ -514,7 +514,11 @@ TEST(FormatoCoordinate, FollowsUnitsAndPrecision)
     EXPECT_EQ(formatta_frac(2.9f, 2), "2.90");
     EXPECT_EQ(formatta_frac(-0.1f, 2), "-0.10");
     EXPECT_EQ(formatta_frac(-2.75f, 0), "-3");
+    const QString decimale = std::exchange(SeparatoreDecimale, QStringLiteral("."));
+    const QString migliaia = std::exchange(SeparatoreMigliaia, QStringLiteral(","));
     EXPECT_FLOAT_EQ(float(LeggiNumero(formatta_frac(1234.5f, 2)).value_or(0)), 1234.5f);
+    SeparatoreDecimale = decimale;
+    SeparatoreMigliaia = migliaia;
 }
 
 TEST_F(ProvaComandi, RegenerationOfTheCommandShowsItsProgress)

@@ -2,7 +2,10 @@
 // project window's sheets filled from the plan, and a picture of the structure sheet.
 #include "dialogs/inboxs.h"
 #include "dialogs/ui/dialoghi_input.h"
+#include "dialogs/fornitore_dialoghi.h"
+#include "drawing/commands/stato_comandi.h"
 #include "drawing/commands/strutture_da_piano.h"
+#include "drawing/planix_class.h"
 #include "drawing/commands/ui/piano_progetto.h"
 #include "drawing/prova_comandi.h"
 #include "editor/progetto.h"
@@ -132,18 +135,51 @@ TEST_F(PresaPianoFinestra, ANewDrawingChecksTheViewItemsOfItsLayers)
     EXPECT_FALSE(voce("mnuEvidenzia")->isChecked());
 }
 
-// Until the picking commands come, a typed point says so and the command ends.
-TEST_F(PresaPianoFinestra, PicksAreNotAvailableYet)
+// A wall picked on the project window's plan: the menu asks its height, the first pick arrives as the
+// plan's MouseUp, the move shows the rubber band and the wall's measures, the second pick takes the
+// type from the project's list and the wall enters the sheet with its line.
+TEST_F(PresaPianoFinestra, AWallPickedOnThePlan)
 {
-    StatoComandoDisegno.AttesaOrigine = -1;
+    DirezioneNord = {0, 0, 0, 10};
+    Planix &p = piano();
+    PlanixClass().AddRectangle(p, 0, 0, 10, 8, 3, QString(), QStringLiteral("0"));
+    p.resize(700, 500);
+    p.show();
+    p.ZoomExtents();
+    p.Regen();
+    valori = {QStringLiteral("3")};
+    c->mnuEditDisegnoInserisci_Click(0);
+    EXPECT_EQ(StatoComandoDisegno.AttesaOpacaInizio, -1);
     int16_t b = 1, m = 0;
     float x = 0, y = 0;
-    FinestraPiano()->Planix1_MouseUp(b, m, x, y);
+    emit p.MouseUp(b, m, x, y);
+    EXPECT_EQ(StatoComandoDisegno.AttesaOpacaFine, -1);
+    x = 8;
+    y = 6;
+    emit p.MouseMove(b, m, x, y);
+    EXPECT_EQ(registro->TestoPannello(2),
+              QStringLiteral("x: 8.00  y: 6.00  dx: 8.00  dy: 6.00  dist: 10.00  area: 30.00"));
+    QApplication::processEvents();
+    // What the plan shows: the outline and the rubber band of the wall.
+    const QImage vista = p.SurfaceImage();
+    EXPECT_FALSE(vista.isNull());
+    EXPECT_TRUE(vista.save(QCoreApplication::applicationDirPath() + QStringLiteral("/presa_piano_muro.png")));
+
+    RegistraDialogo(QStringLiteral("ricerca"), [](const QVariantMap &) {
+        return RispostaDialogo{true, {{QStringLiteral("esito"), QStringLiteral("S1")}, {QStringLiteral("indice"), 1}}};
+    });
+    emit p.MouseUp(b, m, x, y);
+    RegistraDialogo(QStringLiteral("ricerca"), {});
     EXPECT_FALSE(StatoComandoDisegno.Armato());
-    ASSERT_EQ(registro->box.size(), 1u);
-    EXPECT_TRUE(registro->box[0].testo.contains(QStringLiteral("non è ancora disponibile")));
-    FinestraPiano()->CancellaEntita(0);
-    EXPECT_EQ(registro->box.size(), 1u);
+    ASSERT_TRUE(SlotUsato(StruttureEdilizie[1].usato));
+    EXPECT_FLOAT_EQ(StruttureEdilizie[1].superficie, 30);
+    EXPECT_EQ(EntitaCollegata(disegno(), StruttureEdilizie[1].handleDXF, StruttureEdilizie[1].NumeroEntita),
+              disegno().Entities.Count());
+    EXPECT_EQ(w->Griglia(QStringLiteral("VSFlexGrid3(1)"))->TextMatrix(1, 1).trimmed(), "S1");
+
+    // Deleting the last entity takes the wall with it.
+    FinestraPiano()->CancellaEntita(disegno().Entities.Count());
+    EXPECT_FALSE(SlotUsato(StruttureEdilizie[1].usato));
 }
 
 } // namespace
