@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QStatusBar>
 
 namespace {
 
@@ -104,6 +105,16 @@ TEST_F(ProvaComandi, DxfImportOfAFileThatIsNoDrawing)
     EXPECT_EQ(Impostazioni.OpenDXFDir, "/non/esiste");
     EXPECT_EQ(finestra.trovaStrutture, 0);
     EXPECT_EQ(registro->clessidra, 0);
+
+    // With the status bar hidden the import stops and tells the user all the same.
+    f->BarraStatoPrincipale()->hide();
+    LetturaDXFFallita = false;
+    scelte = {{falso, 1}};
+    Esegui("mnuDisImportaDXF");
+    EXPECT_TRUE(LetturaDXFFallita);
+    EXPECT_EQ(registro->testiBox().size(), 2);
+    EXPECT_EQ(finestra.trovaStrutture, 0);
+    f->BarraStatoPrincipale()->show();
 
     // Cancel: nothing changes.
     UltimoFileDXF = QStringLiteral("prima.dxf");

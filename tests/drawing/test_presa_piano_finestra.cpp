@@ -182,4 +182,31 @@ TEST_F(PresaPianoFinestra, AWallPickedOnThePlan)
     EXPECT_FALSE(SlotUsato(StruttureEdilizie[1].usato));
 }
 
+// A thermal zone outlined on the plan fills its column of the zone sheet at once.
+TEST_F(PresaPianoFinestra, AZonePickedOnThePlanFillsItsColumn)
+{
+    valori = {QStringLiteral("3")};
+    c->mnuEditDisegnoInserisci_Click(7);
+    ASSERT_EQ(StatoComandoDisegno.AttesaPoligono, -1);
+    Planix &p = piano();
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {10.0f, 0.0f}, {10.0f, 10.0f}, {0.0f, 10.0f}}) {
+        int16_t b = 1, m = 0;
+        emit p.MouseUp(b, m, x, y);
+    }
+    int16_t b = 2, m = 0;
+    float x = 0, y = 0;
+    emit p.MouseUp(b, m, x, y);
+    EXPECT_FALSE(StatoComandoDisegno.Armato());
+    ASSERT_TRUE(SlotUsato(ZoneTermiche[1].usato));
+    FlexGrid *g = w->Griglia(QStringLiteral("VSGrid1(0)"));
+    ASSERT_TRUE(g);
+    const QString v = QLocale().decimalPoint();
+    // The dispersing surface as the sheet itself writes it, with two decimals.
+    const QStringList attesi{"20" + v + "0", "300" + v + "0", "400" + v + "0", "100" + v + "0", "320" + v + "00",
+                             "0" + v + "300"};
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_EQ(g->TextMatrix(r, 1).trimmed(), attesi[r - 1]) << r;
+    EXPECT_TRUE(ProgettoModificato);
+}
+
 } // namespace
