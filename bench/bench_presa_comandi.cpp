@@ -8,6 +8,7 @@
 #include "drawing/commands/stato_comandi.h"
 #include "drawing/ui/planix.h"
 #include "model/progetto.h"
+#include "model/stato_progetto.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -114,9 +115,17 @@ int main(int argc, char **argv)
         aggancio.push_back(t.nsecsElapsed() / 1e6);
         spostati += x != px || y != py;
     }
+    std::vector<double> sotto;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer t;
+        t.start();
+        s.EntitaSotto(float((l->X0() + l->X1()) / 2), float((l->Y0() + l->Y1()) / 2));
+        sotto.push_back(t.nsecsElapsed() / 1e6);
+    }
     std::printf("mouse move with rubber band: median %.3f ms (max %.3f ms, %zu moves)\n", Mediana(mossa),
                 *std::max_element(mossa.begin(), mossa.end()), mossa.size());
     std::printf("intersection snap on line %d: median %.3f ms (%zu runs, %d moved)\n", scelta, Mediana(aggancio),
                 aggancio.size(), spostati);
+    std::printf("  of which the entity under the point: median %.3f ms\n", Mediana(sotto));
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "drawing/commands/poligoni.h"
 #include "drawing/commands/stato_comandi.h"
 #include "drawing/commands/strutture_da_piano.h"
+#include "drawing/entity_layout.h"
 #include "drawing/planix_class.h"
 #include "drawing/planix_display.h"
 #include "drawing/planix_drawing.h"
@@ -784,11 +785,12 @@ void ControlloPresa::AgganciaPunto(float &X, float &Y)
     case 2:
         if (tipo == QLatin1String("LINE")) {
             PlanixClass g;
-            for (int32_t k = 1; k <= d.Entities.Count(); ++k) {
-                if (k == n)
-                    continue;
-                const auto l = d.Entities.Item(k);
-                if (!l || l->EntityType() != QLatin1String("LINE"))
+            // Every line of the plan against the picked one, walked without touching the records' counts.
+            int32_t k = 0;
+            for (const auto &voce : d.Entities) {
+                ++k;
+                const PlanixEntity *l = voce.get();
+                if (k == n || !l || l->Kind().id != PlanixKindId::Line)
                     continue;
                 float xi, yi;
                 g.FindIntersection(float(l->X0()), float(l->Y0()), float(l->X1()), float(l->Y1()), float(e->X0()),
