@@ -194,10 +194,12 @@ TEST_F(ControlloPresaTest, TwoPointCommandsTypedInFullLeaveNoFlag)
         EXPECT_FALSE(StatoComandoDisegno.Armato());
         EXPECT_EQ(s.puntatore, 0);
         EXPECT_EQ(registro.TestoPannello(1), "");
-        if (k.inizio == &StatoComando::ComandoZoomFinestra)
+        if (k.inizio == &StatoComando::ComandoZoomFinestra) {
             EXPECT_LT(s.v.MaxX() - s.v.MinX(), larghezza);
-        if (k.inizio == &StatoComando::ComandoPan)
+        }
+        if (k.inizio == &StatoComando::ComandoPan) {
             EXPECT_FLOAT_EQ(std::abs(s.v.MinX() - x0), 20);
+        }
     }
     // The wall typed in full was drawn and linked.
     EXPECT_EQ(s.d.Entities.Count(), 1);
@@ -314,6 +316,13 @@ TEST_F(ControlloPresaTest, TypedPolygonOf500PointsRunsInOneLoop)
     ASSERT_EQ(s.d.Entities.Count(), 1);
     EXPECT_EQ(ultima()->Vertexes.Count(), 500);
     EXPECT_NEAR(ZoneTermiche[1].superfice_utile, 500 * 50 * std::sin(2 * pi / 500), 0.01);
+
+    // A room takes mouse picks even with typed input on.
+    etichette.clear();
+    poligono("LOCALI", Quadrato);
+    EXPECT_TRUE(etichette.isEmpty());
+    EXPECT_EQ(ultima()->LayerName(), "LOCALI");
+    EXPECT_EQ(ultima()->Vertexes.Count(), 4);
 }
 
 // ---- view and measuring --------------------------------------------------------------------------------

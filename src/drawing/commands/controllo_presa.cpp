@@ -127,7 +127,6 @@ std::optional<ControlloPresa::Evento> ControlloPresa::passo(Evento &e)
     UltimoX = e.x;
     UltimoY = e.y;
     const bool snap = ModoSnap != 0;
-    const bool manuale = s_.InputManuale();
     PlanixDisplay &v = s_.Vista();
     PlanixClass g;
 
@@ -234,7 +233,6 @@ std::optional<ControlloPresa::Evento> ControlloPresa::passo(Evento &e)
             s_.MenuDisegno(e.x, e.y);
         return std::nullopt;
     }
-    (void)manuale;
     return puntoPoligono(e, false);
 }
 
@@ -276,7 +274,8 @@ std::optional<ControlloPresa::Evento> ControlloPresa::puntoPoligono(Evento &e, b
             chiudiPoligono();
         return std::nullopt;
     }
-    const bool manuale = s_.InputManuale();
+    // A room has no typed form: its points are always picked.
+    const bool manuale = s_.InputManuale() && (area || LayerPoligono != QLatin1String("LOCALI"));
     if (!manuale && ModoSnap != 0)
         AgganciaPunto(e.x, e.y);
     ++NumeroPuntiPoligono;
