@@ -674,3 +674,23 @@ TEST_F(ControlloPresaTest, ShiftDoubleClickZooms)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AvanzamentoPiano, ShowsClearsAndSurvivesAnEmptyTotal)
+{
+    RegistroMessaggi r;
+    ControlloPresa::Avanzamento(QStringLiteral("Plottaggio in corso..."), 4, 0);
+    EXPECT_EQ(r.TestoPannello(1), "Plottaggio in corso...");
+    ControlloPresa::Avanzamento(QStringLiteral("Plottaggio in corso..."), 4, 2);
+    EXPECT_FALSE(r.TestoPannello(3).isEmpty());
+    ControlloPresa::Avanzamento(QStringLiteral("Plottaggio in corso..."), 4, 4);
+    EXPECT_EQ(r.TestoPannello(1), "");
+    EXPECT_EQ(r.TestoPannello(3), "");
+    // A total of 0: the text shown and cleared at once, no percentage.
+    ControlloPresa::Avanzamento(QStringLiteral("Caricamento di 'a.dxf'..."), 0, 0);
+    EXPECT_TRUE(r.scritture[0].contains("Caricamento di 'a.dxf'..."));
+    EXPECT_EQ(r.TestoPannello(1), "");
+}
+
+} // namespace
