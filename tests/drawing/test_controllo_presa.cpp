@@ -598,28 +598,47 @@ TEST_F(ControlloPresaTest, SnapModes)
     linea(24, -1, 26, 1);
     const int32_t verticale = linea(43, -10, 43, 10);
     const int32_t traversa = linea(40, 5, 50, 5);
+    // A block of a circle centred at (1, 1) and a line (0, 0)-(2, 0), inserted at (100, 50).
+    s.d.AddBlock(QStringLiteral("B"));
+    s.d.AddBlockEntity(QStringLiteral("B"));
+    s.d.Entity->setEntityType(QStringLiteral("CIRCLE"));
+    s.d.Entity->setX0(1);
+    s.d.Entity->setY0(1);
+    s.d.Entity->setg40(0.5);
+    s.d.AddBlockEntity(QStringLiteral("B"));
+    s.d.Entity->setEntityType(QStringLiteral("LINE"));
+    s.d.Entity->setX1(2);
+    g.InsertBlock(s.v, QStringLiteral("B"), 100, 50, 0);
+    const int32_t inserto = s.d.Entities.Count();
     const struct {
         int modo;
-        int32_t entita;
+        int32_t entita, nelBlocco;
         float larghezza;   // of the displayed window
         Punto preso, atteso;
     } casi[] = {
-        {1, obliqua, 100, {3, 1.5f}, {2, 1}},
-        {5, obliqua, 100, {3, 1.5f}, {4, 2}},
-        {5, obliqua, 100, {2, 1}, {0, 0}},
-        {5, arco, 100, {0.9f, 0.2f}, {1, 0}},
-        {3, arco, 100, {0.9f, 0.2f}, {0, 0}},
-        {2, orizzontale, 100, {25.2f, 0}, {25, 0}},
-        {2, orizzontale, 20, {28, 0}, {28, 0}},
+        {1, obliqua, 0, 100, {3, 1.5f}, {2, 1}},
+        {5, obliqua, 0, 100, {3, 1.5f}, {4, 2}},
+        {5, obliqua, 0, 100, {2, 1}, {0, 0}},
+        {5, arco, 0, 100, {0.9f, 0.2f}, {1, 0}},
+        {3, arco, 0, 100, {0.9f, 0.2f}, {0, 0}},
+        {2, orizzontale, 0, 100, {25.2f, 0}, {25, 0}},
+        {2, orizzontale, 0, 20, {28, 0}, {28, 0}},
         // A picked horizontal line caught on the vertical one that crosses it.
-        {2, traversa, 100, {43.5f, 5}, {43, 5}},
-        {4, obliqua, 100, {3, 1.5f}, {3, 1.5f}},
-        {1, 0, 100, {3, 1.5f}, {3, 1.5f}},
+        {2, traversa, 0, 100, {43.5f, 5}, {43, 5}},
+        {4, obliqua, 0, 100, {3, 1.5f}, {3, 1.5f}},
+        {1, 0, 0, 100, {3, 1.5f}, {3, 1.5f}},
+        // Inside the block: the centre, the middle and the nearer end, moved by the insertion point.
+        {3, inserto, 1, 100, {101.2f, 51}, {101, 51}},
+        {1, inserto, 2, 100, {100.2f, 50}, {101, 50}},
+        {5, inserto, 2, 100, {101.8f, 50}, {102, 50}},
+        {5, inserto, 2, 100, {101, 50}, {102, 50}},   // a tie takes the second end
+        {1, inserto, 1, 100, {101.2f, 51}, {101.2f, 51}},   // the circle has no middle
     };
     for (const auto &k : casi) {
         SCOPED_TRACE(testing::Message() << "mode " << k.modo << " entity " << k.entita);
         ModoSnap = k.modo;
         s.sotto = k.entita;
+        s.blocco = k.nelBlocco;
         s.v.setWindow(0, 0, k.larghezza, k.larghezza);
         float x = k.preso.first, y = k.preso.second;
         c.AgganciaPunto(x, y);
