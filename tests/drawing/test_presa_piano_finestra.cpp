@@ -143,9 +143,11 @@ TEST_F(PresaPianoFinestra, AWallPickedOnThePlan)
     DirezioneNord = {0, 0, 0, 10};
     Planix &p = piano();
     PlanixClass().AddRectangle(p, 0, 0, 10, 8, 3, QString(), QStringLiteral("0"));
-    p.resize(700, 500);
-    p.show();
+    w->AttivaNodo(QStringLiteral("EdificioDatiGeometriciPlanimetria"));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->PaginaPianoVisibile());
     p.ZoomExtents();
+    p.ZoomOut();
     p.Regen();
     valori = {QStringLiteral("3")};
     c->mnuEditDisegnoInserisci_Click(0);
@@ -164,6 +166,8 @@ TEST_F(PresaPianoFinestra, AWallPickedOnThePlan)
     const QImage vista = p.SurfaceImage();
     EXPECT_FALSE(vista.isNull());
     EXPECT_TRUE(vista.save(QCoreApplication::applicationDirPath() + QStringLiteral("/presa_piano_muro.png")));
+    // The plan page of the window as the user sees it: the plan as the widget paints it.
+    EXPECT_TRUE(w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/presa_piano_pagina.png")));
 
     RegistraDialogo(QStringLiteral("ricerca"), [](const QVariantMap &) {
         return RispostaDialogo{true, {{QStringLiteral("esito"), QStringLiteral("S1")}, {QStringLiteral("indice"), 1}}};
