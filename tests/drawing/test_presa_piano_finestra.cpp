@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -184,6 +185,14 @@ TEST_F(PresaPianoFinestra, AWallPickedOnThePlan)
     // Deleting the last entity takes the wall with it.
     FinestraPiano()->CancellaEntita(disegno().Entities.Count());
     EXPECT_FALSE(SlotUsato(StruttureEdilizie[1].usato));
+
+    // A right click without a command: the Disegno menu pops up.
+    QMenu *menu = voce("mnuDisegno")->menu();
+    ASSERT_TRUE(menu);
+    b = 2;
+    emit p.MouseUp(b, m, x, y);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
 }
 
 // A thermal zone outlined on the plan fills its column of the zone sheet at once.
