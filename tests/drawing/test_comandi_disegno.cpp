@@ -2,6 +2,7 @@
 #include "drawing/prova_comandi.h"
 
 #include "drawing/planix_class.h"
+#include "model/input.h"
 #include "model/stato_progetto.h"
 #include "impostazioni/impostazioni_programma.h"
 
@@ -147,13 +148,20 @@ TEST_F(ProvaComandi, ManualInputTypesTheFirstPointExceptForRooms)
     ASSERT_EQ(finestra.punti.size(), 1u);
     EXPECT_EQ(finestra.punti[0], (std::pair{1.5f, -2.0f}));
     EXPECT_EQ(finestra.statoAlPunto.AttesaPoligono, -1);
-    EXPECT_EQ(StatoComandoDisegno.AttesaPoligono, 0);   // cleared once the handler returned
+    // The polygon stays armed: only its finishing click or Esc ends it.
+    EXPECT_EQ(StatoComandoDisegno.AttesaPoligono, -1);
+    AzzeraStatoComandoDisegno();
 
-    // Annulla at the first point: nothing armed, nothing handed over.
+    // Annulla at the first point: nothing handed over, and mouse picks go on feeding the polygon.
     valori = {"3"};
     coordinate = {std::nullopt};
     Esegui("mnuEditDisegnoInserisci7");
     EXPECT_EQ(finestra.punti.size(), 1u);
+    EXPECT_EQ(StatoComandoDisegno.AttesaPoligono, -1);
+    AzzeraStatoComandoDisegno();
+    // A two-point command typed and cancelled leaves nothing armed.
+    coordinate = {std::nullopt};
+    Esegui("mnuViewPan");
     EXPECT_FALSE(StatoComandoDisegno.Armato());
 }
 
@@ -258,7 +266,7 @@ TEST_F(ProvaComandi, TypedOriginStartsFromTheBasePointAndDistanceIgnoresManualIn
     EXPECT_EQ(prompt.back(), "Inserire le coordinate del punto numero 1 dell'area.\r\n\r\nSelezionare 'Annulla' per terminare.");
     EXPECT_EQ(NumeroPuntiPoligono, 0);
     EXPECT_TRUE(PuntiPoligonoX.empty());
-    EXPECT_EQ(StatoComandoDisegno.AttesaArea, 0);
+    EXPECT_EQ(StatoComandoDisegno.AttesaArea, -1);
 }
 
 TEST_F(ProvaComandi, ScaleByFactorScalesAboutTheBasePoint)
@@ -502,8 +510,15 @@ TEST(FormatoCoordinate, FollowsUnitsAndPrecision)
         ImpostaFormatoCoordinate(d);
         EXPECT_EQ(FmtCoords, k.atteso) << k.unita << " " << k.decimali;
     }
-    EXPECT_EQ(formatta_frac(2.75f), "2");
-    EXPECT_EQ(formatta_frac(-2.75f), "-3");
+    // Fractional units keep the drawing's decimals: the text reads back as the same point.
+    EXPECT_EQ(formatta_frac(2.9f, 2), "2.90");
+    EXPECT_EQ(formatta_frac(-0.1f, 2), "-0.10");
+    EXPECT_EQ(formatta_frac(-2.75f, 0), "-3");
+    const QString decimale = std::exchange(SeparatoreDecimale, QStringLiteral("."));
+    const QString migliaia = std::exchange(SeparatoreMigliaia, QStringLiteral(","));
+    EXPECT_FLOAT_EQ(float(LeggiNumero(formatta_frac(1234.5f, 2)).value_or(0)), 1234.5f);
+    SeparatoreDecimale = decimale;
+    SeparatoreMigliaia = migliaia;
 }
 
 TEST_F(ProvaComandi, RegenerationOfTheCommandShowsItsProgress)

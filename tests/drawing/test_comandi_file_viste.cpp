@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QStatusBar>
 
 namespace {
 
@@ -104,6 +105,16 @@ TEST_F(ProvaComandi, DxfImportOfAFileThatIsNoDrawing)
     EXPECT_EQ(Impostazioni.OpenDXFDir, "/non/esiste");
     EXPECT_EQ(finestra.trovaStrutture, 0);
     EXPECT_EQ(registro->clessidra, 0);
+
+    // With the status bar hidden the import stops and tells the user all the same.
+    f->BarraStatoPrincipale()->hide();
+    LetturaDXFFallita = false;
+    scelte = {{falso, 1}};
+    Esegui("mnuDisImportaDXF");
+    EXPECT_TRUE(LetturaDXFFallita);
+    EXPECT_EQ(registro->testiBox().size(), 2);
+    EXPECT_EQ(finestra.trovaStrutture, 0);
+    f->BarraStatoPrincipale()->show();
 
     // Cancel: nothing changes.
     UltimoFileDXF = QStringLiteral("prima.dxf");
@@ -448,6 +459,7 @@ TEST(TipoLinea, OkTakesTheSelectedEntry)
 TEST(Coordinate, ProposedInTheDrawingsUnits)
 {
     PlanixDrawing d;
+    d.LUPREC = 2;
     FmtCoords = QStringLiteral("###,###,###,###,##0.00");
     PuntoDigitatoX = 1234.5f;
     PuntoDigitatoY = -2.75f;
@@ -455,7 +467,7 @@ TEST(Coordinate, ProposedInTheDrawingsUnits)
         int unita;
         const char *x, *y;
     };
-    for (const Caso &k : {Caso{2, "1,234.50", "-2.75"}, Caso{5, "1234", "-3"}, Caso{4, "", ""}, Caso{0, "", ""}}) {
+    for (const Caso &k : {Caso{2, "1,234.50", "-2.75"}, Caso{5, "1234.50", "-2.75"}, Caso{4, "", ""}, Caso{0, "", ""}}) {
         d.LUNITS = int16_t(k.unita);
         EsitoDialogo.clear();
         frmInputCoords c(d);

@@ -2,7 +2,10 @@
 // project window's sheets filled from the plan, and a picture of the structure sheet.
 #include "dialogs/inboxs.h"
 #include "dialogs/ui/dialoghi_input.h"
+#include "dialogs/fornitore_dialoghi.h"
+#include "drawing/commands/stato_comandi.h"
 #include "drawing/commands/strutture_da_piano.h"
+#include "drawing/planix_class.h"
 #include "drawing/commands/ui/piano_progetto.h"
 #include "drawing/prova_comandi.h"
 #include "editor/progetto.h"
@@ -17,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -132,18 +136,90 @@ TEST_F(PresaPianoFinestra, ANewDrawingChecksTheViewItemsOfItsLayers)
     EXPECT_FALSE(voce("mnuEvidenzia")->isChecked());
 }
 
-// Until the picking commands come, a typed point says so and the command ends.
-TEST_F(PresaPianoFinestra, PicksAreNotAvailableYet)
+// A wall picked on the project window's plan: the menu asks its height, the first pick arrives as the
+// plan's MouseUp, the move shows the rubber band and the wall's measures, the second pick takes the
+// type from the project's list and the wall enters the sheet with its line.
+TEST_F(PresaPianoFinestra, AWallPickedOnThePlan)
 {
-    StatoComandoDisegno.AttesaOrigine = -1;
+    DirezioneNord = {0, 0, 0, 10};
+    Planix &p = piano();
+    PlanixClass().AddRectangle(p, 0, 0, 10, 8, 3, QString(), QStringLiteral("0"));
+    w->AttivaNodo(QStringLiteral("EdificioDatiGeometriciPlanimetria"));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->PaginaPianoVisibile());
+    p.ZoomExtents();
+    p.ZoomOut();
+    p.Regen();
+    valori = {QStringLiteral("3")};
+    c->mnuEditDisegnoInserisci_Click(0);
+    EXPECT_EQ(StatoComandoDisegno.AttesaOpacaInizio, -1);
     int16_t b = 1, m = 0;
     float x = 0, y = 0;
-    FinestraPiano()->Planix1_MouseUp(b, m, x, y);
+    emit p.MouseUp(b, m, x, y);
+    EXPECT_EQ(StatoComandoDisegno.AttesaOpacaFine, -1);
+    x = 8;
+    y = 6;
+    emit p.MouseMove(b, m, x, y);
+    EXPECT_EQ(registro->TestoPannello(2),
+              QStringLiteral("x: 8.00  y: 6.00  dx: 8.00  dy: 6.00  dist: 10.00  area: 30.00"));
+    QApplication::processEvents();
+    // What the plan shows: the outline and the rubber band of the wall.
+    const QImage vista = p.SurfaceImage();
+    EXPECT_FALSE(vista.isNull());
+    EXPECT_TRUE(vista.save(QCoreApplication::applicationDirPath() + QStringLiteral("/presa_piano_muro.png")));
+    // The plan page of the window as the user sees it: the plan as the widget paints it.
+    EXPECT_TRUE(w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/presa_piano_pagina.png")));
+
+    RegistraDialogo(QStringLiteral("ricerca"), [](const QVariantMap &) {
+        return RispostaDialogo{true, {{QStringLiteral("esito"), QStringLiteral("S1")}, {QStringLiteral("indice"), 1}}};
+    });
+    emit p.MouseUp(b, m, x, y);
+    RegistraDialogo(QStringLiteral("ricerca"), {});
     EXPECT_FALSE(StatoComandoDisegno.Armato());
-    ASSERT_EQ(registro->box.size(), 1u);
-    EXPECT_TRUE(registro->box[0].testo.contains(QStringLiteral("non è ancora disponibile")));
-    FinestraPiano()->CancellaEntita(0);
-    EXPECT_EQ(registro->box.size(), 1u);
+    ASSERT_TRUE(SlotUsato(StruttureEdilizie[1].usato));
+    EXPECT_FLOAT_EQ(StruttureEdilizie[1].superficie, 30);
+    EXPECT_EQ(EntitaCollegata(disegno(), StruttureEdilizie[1].handleDXF, StruttureEdilizie[1].NumeroEntita),
+              disegno().Entities.Count());
+    EXPECT_EQ(w->Griglia(QStringLiteral("VSFlexGrid3(1)"))->TextMatrix(1, 1).trimmed(), "S1");
+
+    // Deleting the last entity takes the wall with it.
+    FinestraPiano()->CancellaEntita(disegno().Entities.Count());
+    EXPECT_FALSE(SlotUsato(StruttureEdilizie[1].usato));
+
+    // A right click without a command: the Disegno menu pops up.
+    QMenu *menu = voce("mnuDisegno")->menu();
+    ASSERT_TRUE(menu);
+    b = 2;
+    emit p.MouseUp(b, m, x, y);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+}
+
+// A thermal zone outlined on the plan fills its column of the zone sheet at once.
+TEST_F(PresaPianoFinestra, AZonePickedOnThePlanFillsItsColumn)
+{
+    valori = {QStringLiteral("3")};
+    c->mnuEditDisegnoInserisci_Click(7);
+    ASSERT_EQ(StatoComandoDisegno.AttesaPoligono, -1);
+    Planix &p = piano();
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {10.0f, 0.0f}, {10.0f, 10.0f}, {0.0f, 10.0f}}) {
+        int16_t b = 1, m = 0;
+        emit p.MouseUp(b, m, x, y);
+    }
+    int16_t b = 2, m = 0;
+    float x = 0, y = 0;
+    emit p.MouseUp(b, m, x, y);
+    EXPECT_FALSE(StatoComandoDisegno.Armato());
+    ASSERT_TRUE(SlotUsato(ZoneTermiche[1].usato));
+    FlexGrid *g = w->Griglia(QStringLiteral("VSGrid1(0)"));
+    ASSERT_TRUE(g);
+    const QString v = QLocale().decimalPoint();
+    // The dispersing surface as the sheet itself writes it, with two decimals.
+    const QStringList attesi{"20" + v + "0", "300" + v + "0", "400" + v + "0", "100" + v + "0", "320" + v + "00",
+                             "0" + v + "300"};
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_EQ(g->TextMatrix(r, 1).trimmed(), attesi[r - 1]) << r;
+    EXPECT_TRUE(ProgettoModificato);
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 
 #include "drawing/planix_drawing.h"
 #include "model/progetto.h"
+#include "platform/valori.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 StatoComando StatoComandoDisegno;
@@ -22,7 +24,12 @@ QString UltimoFileDXF;
 bool LetturaDXFFallita = false;
 QString TipoLineaScelto;
 
-void AzzeraStatoComandoDisegno() { StatoComandoDisegno = StatoComando{}; }
+void AzzeraStatoComandoDisegno()
+{
+    StatoComandoDisegno = StatoComando{};
+    // The host chosen for a glazed wall never applies to another structure.
+    StrutturaOspiteVetrata = -1;
+}
 
 void ImpostaFormatoCoordinate(const PlanixDrawing &d)
 {
@@ -33,7 +40,11 @@ void ImpostaFormatoCoordinate(const PlanixDrawing &d)
         FmtCoords = QStringLiteral("###,###,###,###,##0") + decimali;
 }
 
-QString formatta_frac(float valore) { return QString::number(static_cast<long long>(std::floor(double(valore)))); }
+QString formatta_frac(float valore, int decimali)
+{
+    const int n = std::clamp(decimali, 0, 8);
+    return Formato(valore, n > 0 ? QStringLiteral("0.") + QString(n, QLatin1Char('0')) : QStringLiteral("0"));
+}
 
 std::vector<QString> AggiungiLayer(PlanixDrawing &d)
 {

@@ -42,7 +42,7 @@ struct StatoComando {
 };
 
 extern StatoComando StatoComandoDisegno;
-// Every field back to 0 (the Esc key of the project window).
+// Every field back to 0 and no host for a glazed wall (the Esc key of the project window).
 void AzzeraStatoComandoDisegno();
 
 // Points of a two-point command and of a polygon (entries 1..NumeroPuntiPoligono at index i - 1).
@@ -72,8 +72,9 @@ extern QString TipoLineaScelto;
 // FmtCoords from the drawing's LUNITS and LUPREC: scientific "0.00E+00", decimal
 // "###,###,###,###,##0.00" (as many decimals as LUPREC); other units keep it.
 void ImpostaFormatoCoordinate(const PlanixDrawing &d);
-// The greatest whole number not above the value, as text (2.75 gives "2", -2.75 "-3").
-QString formatta_frac(float valore);
+// A value in fractional drawing units as text with `decimali` decimals (the drawing's LUPREC), so
+// that the text reads back as the same point.
+QString formatta_frac(float valore, int decimali);
 
 // The standard layers of the plan take-off, each added only when missing and switched on. Returns the
 // view-menu items ("mnuEditStrutture" ...) of the layers it created that have an item of their own,

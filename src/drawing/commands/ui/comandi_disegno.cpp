@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -133,7 +134,8 @@ ComandiDisegno::ComandiDisegno(FinestraPrincipale &main, Planix &piano) : main_(
     // A file that the reader rejects: the import stops and the user is told.
     connect(&piano_, &Planix::Error, this, [this](int16_t &codice, QString &) {
         // Only a read of this command: the project loader reports its own plan.
-        if (codice != 999 || !importInCorso_ || main_.BarraStatoPrincipale()->isHidden())
+        // Whether or not the status bar shows, an unreadable file stops the import and the user hears of it.
+        if (codice != 999 || !importInCorso_)
             return;
         if (clessidraImport_) {
             clessidraImport_ = false;
@@ -243,7 +245,19 @@ void ComandiDisegno::armaEPrendi(int16_t &campo, const QString &mouse, const QSt
     ChiediCoordinate(manuale);
     if (EsitoDialogo == QLatin1String("ok"))
         punto();
-    campo = 0;
+    else if (&campo == &StatoComandoDisegno.AttesaVetrataInizio)
+        StrutturaOspiteVetrata = -1;
+    // The area and the polygons go on taking mouse picks until a finishing click or Esc.
+    if (&campo != &StatoComandoDisegno.AttesaArea && &campo != &StatoComandoDisegno.AttesaPoligono)
+        campo = 0;
+}
+
+void ComandiDisegno::MostraMenuDisegno()
+{
+    if (QAction *a = voce(QStringLiteral("mnuDisegno")); a && a->menu()) {
+        mnuDisegno_Click();
+        a->menu()->popup(QCursor::pos());
+    }
 }
 
 // ---- Inserisci -----------------------------------------------------------------------------------

@@ -112,6 +112,8 @@ public:
     void mnuViewZoomWindow_Click();
 
     bool InputManuale() const;
+    // The Disegno menu as a pop-up at the pointer (a right click on the plan without a command).
+    void MostraMenuDisegno();
 
 private:
     QAction *voce(const QString &nome) const;

@@ -92,8 +92,8 @@ frmInputCoords::frmInputCoords(const PlanixDrawing &disegno, QWidget *parent) : 
         Text2->setText(Formato(PuntoDigitatoY, FmtCoords));
         break;
     case 5:
-        Text1->setText(formatta_frac(PuntoDigitatoX));
-        Text2->setText(formatta_frac(PuntoDigitatoY));
+        Text1->setText(formatta_frac(PuntoDigitatoX, disegno.LUPREC));
+        Text2->setText(formatta_frac(PuntoDigitatoY, disegno.LUPREC));
         break;
     default:
         break;

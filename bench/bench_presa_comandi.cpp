@@ -1,0 +1,131 @@
+// The picking controller on a large plan: one mouse move while a wall is drawn (the rubber band and
+// the status text, no regeneration) and one intersection snap on a line of the plan (the entity under
+// the point, then every line of the drawing tried against it). The 50 MB plan of
+// bench/genera_pianta_dxf.py (379,589 entities), painted offscreen at 1920 x 1080.
+//   bench_presa_comandi [plan.dxf]   (without a file the generator writes one first)
+#include "drawing/canvas.h"
+#include "drawing/commands/controllo_presa.h"
+#include "drawing/commands/stato_comandi.h"
+#include "drawing/ui/planix.h"
+#include "model/progetto.h"
+#include "model/stato_progetto.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct SuperficieBench : SuperficiePresa {
+    Planix &p;
+    explicit SuperficieBench(Planix &piano) : p(piano) {}
+    PlanixDisplay &Vista() override { return p; }
+    PlanixDrawing &Disegno() override { return p.drawing(); }
+    void ImpostaPuntatore(int32_t v) override { p.setMousePointer(v); }
+    void RubberBox(float a, float b, float c, float d) override { p.ShowRubberBox(a, b, c, d); }
+    void RubberLine(float a, float b, float c, float d) override { p.ShowRubberLine(a, b, c, d); }
+    void LineaSuperficie(float a, float b, float c, float d, int32_t k) override { p.DrawLine(a, b, c, d, k); }
+    int32_t EntitaSotto(float x, float y) override { return p.GetEntity(x, y); }
+    int32_t EntitaNelBlocco() override { return p.canvas().BlockEntityNumber(); }
+    void MenuDisegno(float, float) override {}
+    bool InputManuale() override { return false; }
+};
+
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("pianta.dxf"));
+    if (argc <= 1) {
+        QProcess g;
+        g.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(DERUVOD_BENCH_DIR "/genera_pianta_dxf.py"), file});
+        if (!g.waitForFinished(30 * 60 * 1000) || g.exitCode() != 0) {
+            std::fprintf(stderr, "the generator failed (python3-ezdxf?)\n");
+            return 1;
+        }
+    }
+    Planix p;
+    p.resize(1920, 1080);
+    p.show();
+    p.ReadDXF(file);
+    p.ZoomExtents();
+    p.Regen();
+    QApplication::processEvents();
+    PlanixDrawing &d = p.drawing();
+    std::printf("%d entities\n", d.Entities.Count());
+
+    SuperficieBench s(p);
+    ControlloPresa c(s, {});
+    ImpostaFormatoCoordinate(d);
+    AltezzaCorrente = 3;
+    StatoComandoDisegno.AttesaOpacaFine = -1;
+    const float x0 = p.MinX(), y0 = p.MinY(), w = p.MaxX() - p.MinX(), h = p.MaxY() - p.MinY();
+    PrimoPuntoX = x0 + w / 2;
+    PrimoPuntoY = y0 + h / 2;
+    std::vector<double> mossa;
+    for (int i = 0; i < 41; ++i) {
+        QElapsedTimer t;
+        t.start();
+        c.MouseMove(0, 0, x0 + w * (0.1f + 0.02f * float(i)), y0 + h * 0.3f);
+        mossa.push_back(t.nsecsElapsed() / 1e6);
+    }
+    AzzeraStatoComandoDisegno();
+
+    // A line of the plan picked at its middle (the one whose middle is nearest the view's centre).
+    int32_t scelta = 0;
+    double migliore = 1e300;
+    for (int32_t i = 1; i <= d.Entities.Count(); ++i) {
+        const auto e = d.Entities.Item(i);
+        if (e->EntityType() != QLatin1String("LINE"))
+            continue;
+        const double mx = (e->X0() + e->X1()) / 2 - PrimoPuntoX, my = (e->Y0() + e->Y1()) / 2 - PrimoPuntoY;
+        if (mx * mx + my * my < migliore) {
+            migliore = mx * mx + my * my;
+            scelta = i;
+        }
+    }
+    if (scelta == 0) {
+        std::fprintf(stderr, "no line in the plan\n");
+        return 1;
+    }
+    const auto l = d.Entities.Item(scelta);
+    ModoSnap = 2;
+    std::vector<double> aggancio;
+    int spostati = 0;
+    for (int i = 0; i < 7; ++i) {
+        float x = float((l->X0() + l->X1()) / 2), y = float((l->Y0() + l->Y1()) / 2);
+        const float px = x, py = y;
+        QElapsedTimer t;
+        t.start();
+        c.AgganciaPunto(x, y);
+        aggancio.push_back(t.nsecsElapsed() / 1e6);
+        spostati += x != px || y != py;
+    }
+    std::vector<double> sotto;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer t;
+        t.start();
+        s.EntitaSotto(float((l->X0() + l->X1()) / 2), float((l->Y0() + l->Y1()) / 2));
+        sotto.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("mouse move with rubber band: median %.3f ms (max %.3f ms, %zu moves)\n", Mediana(mossa),
+                *std::max_element(mossa.begin(), mossa.end()), mossa.size());
+    std::printf("intersection snap on line %d: median %.3f ms (%zu runs, %d moved)\n", scelta, Mediana(aggancio),
+                aggancio.size(), spostati);
+    std::printf("  of which the entity under the point: median %.3f ms\n", Mediana(sotto));
+    return 0;
+}
