@@ -293,6 +293,9 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
         p.*membro = Leggi(Settings, QString::fromLatin1(chiave), d.*membro);
     p.SaveFolder = Leggi(Settings, QStringLiteral("SaveFolder"), d.SaveFolder);
     p.noMsgReportGen = NumeroIniziale(Leggi(Settings, QStringLiteral("noMsgReportGen"), QString())) != 0 ? 1 : 0;
+    // The recommendations window's notice (written by the notice itself, never at exit).
+    p.noMsgRaccomandazioni =
+        NumeroIniziale(Leggi(Settings, QStringLiteral("noMsgRaccomandazioni"), QString())) != 0 ? 1 : 0;
     p.MarginLeft = LeggiLocale(Settings, QStringLiteral("MarginLeft"), d.MarginLeft);
     p.MarginTop = LeggiLocale(Settings, QStringLiteral("MarginTop"), d.MarginTop);
     p.MarginRight = LeggiLocale(Settings, QStringLiteral("MarginRight"), d.MarginRight);
