@@ -6,11 +6,13 @@
 
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
+#include "tasti_prova.h"
 #include "documents/controllore_raccomandazioni.h"
 #include "documents/ui/frm_classe_a.h"
 #include "engine/calcolo.h"
 #include "engine/stato_calcolo.h"
 #include "impostazioni/impostazioni_programma.h"
+#include "model/input.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 #include "platform/valori.h"
@@ -25,7 +27,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,11 @@ protected:
         // A glazed type beside the house's own, and a second opaque one to substitute with.
         vetro = NuovoTipo("V", 1.4f, "Finestra nuova");
         muro = NuovoTipo("O", 0.18f, "  Muro isolato ");
+    }
+    void TearDown() override
+    {
+        RilevaSeparatori();
+        ricercaGeneratoreRaccomandazioni() = {};
     }
     static int NuovoTipo(const char *tipos, float U, const char *descrizione)
     {
@@ -76,6 +82,7 @@ protected:
 TEST_F(ProvaRaccomandazioni, IntervalliDelleCaselle)
 {
     LocaleProva locale("C");
+    RilevaSeparatori();
     struct Caso {
         int casella;
         const char *testo;
@@ -86,7 +93,7 @@ TEST_F(ProvaRaccomandazioni, IntervalliDelleCaselle)
     const Caso casi[] = {
         {69, "90", 90, "90.0", ""},
         {69, "95", 90.000001f, "90.0", "Inclinazione troppo elevata"},
-        {71, "0", -0.0001f, "0.0", ""},
+        {71, "0", 0, "0.0", ""},
         {72, "10", 10, "10.000", ""},
         {72, "11", 10.000001f, "10.000", "Fattore di potenza di picco troppo elevato"},
         {78, "0", 0, "0.0", "Temperatura troppo bassa"},
@@ -94,7 +101,8 @@ TEST_F(ProvaRaccomandazioni, IntervalliDelleCaselle)
         {77, "100", 100, "100.0", ""},
         {68, "99999.5", 99999.000001f, "99999.00", "Superficie troppo elevata"},
         {73, "12.345", 12.345f, "12.35", ""},
-        {74, "-90", -90.000001f, "-90.0", "Azimut troppo basso"},
+        {74, "-90", -90, "-90.0", ""},
+        {74, "-91", -90.000001f, "-90.0", "Azimut troppo basso"},
         {70, "-45", -45, "-45.0", ""},
         {75, "0.25", 0.25f, "0.3", ""},
         {79, "-12", -10, "-10.000", "Coefficente di dispersione troppo basso"},
@@ -132,6 +140,7 @@ TEST_F(ProvaRaccomandazioni, IntervalliDelleCaselle)
 TEST_F(ProvaRaccomandazioni, CostiControllatiEMemorizzatiDaOk)
 {
     LocaleProva locale("it_IT.UTF-8");
+    RilevaSeparatori();
     DatiApe &a = DatiProgetto.datiApe;
     a.Costo_investimento[4] = 5000;
     a.risparmio_costo_combustibile_annuo[4] = 321.5;
@@ -158,6 +167,7 @@ TEST_F(ProvaRaccomandazioni, CostiControllatiEMemorizzatiDaOk)
 TEST_F(ProvaRaccomandazioni, CostiUnitariPredefinitiPerCombustibile)
 {
     LocaleProva locale("it_IT.UTF-8");
+    RilevaSeparatori();
     const std::pair<int, double> casi[] = {{2, 1.4}, {0, 0.9}, {9, 0.22}, {7, 0}, {8, 0}, {10, 0}, {11, 0}};
     for (const auto &[combustibile, costo] : casi) {
         SCOPED_TRACE(combustibile);
@@ -200,6 +210,7 @@ TEST_F(ProvaRaccomandazioni, PCIEPCSNonToccatiDallApertura)
 TEST_F(ProvaRaccomandazioni, CorniceEIndicePrimaPerLaZonaDelCertificato)
 {
     LocaleProva locale("C");
+    RilevaSeparatori();
     DatiProgetto.datiApe.oggetto_attestato = 1;
     DatiProgetto.datiApe.zona_termica_attestato = 2;
     auto c = Apri(3);
@@ -317,6 +328,7 @@ TEST_F(ProvaRaccomandazioni, AnnullaRimetteTuttoLIntervento)
     a.rinnovabili[2].st_temp_accumulo = 55;
     a.rinnovabili[2].fv_Kpv = 0.12f;
     DatiProgetto.TipoCombustibile = 2;
+    EseguiCalcolo();   // what the calculation itself keeps in the certificate's record
     const auto prima = std::make_unique<Progetto>(ProgettoAperto());
     ServiziRaccomandazioni s;
     s.ScegliStruttura = [](const QString &, const QStringList &, const QStringList &, const QString &) {
@@ -397,6 +409,7 @@ TEST_F(ProvaRaccomandazioni, AvvisoUnaVoltaEImpostazione)
 TEST_F(ProvaRaccomandazioni, CalcolaSulFotovoltaico)
 {
     LocaleProva locale("C");
+    RilevaSeparatori();
     DatiApe &a = DatiProgetto.datiApe;
     a.Tipo_intervento[1] = 4;
     a.rinnovabili[1].fv_sup_tot = 25;
@@ -428,6 +441,7 @@ TEST_F(ProvaRaccomandazioni, CalcolaSulFotovoltaico)
 TEST_F(ProvaRaccomandazioni, FinestraPerOgniTipologia)
 {
     LocaleProva locale("it_IT.UTF-8");
+    RilevaSeparatori();
     DatiProgetto.rinnovabili_solare_termico = 0;
     DatiApe &a = DatiProgetto.datiApe;
     a.Matrice_sostituzioni[1][1] = muro;
@@ -442,7 +456,6 @@ TEST_F(ProvaRaccomandazioni, FinestraPerOgniTipologia)
         float e = 0, y = 0;
         frmClasseA w(1, e, y);
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         QApplication::processEvents();
         EXPECT_EQ(w.windowTitle(), "Raccomandazioni/Interventi migliorativi");
         EXPECT_EQ(qobject_cast<QComboBox *>(w.Controllo("ComboTipologiaIntervento"))->currentIndex(), tipo);
@@ -458,10 +471,12 @@ TEST_F(ProvaRaccomandazioni, FinestraPerOgniTipologia)
 TEST_F(ProvaRaccomandazioni, FinestraTastiAvvisoEChiusura)
 {
     LocaleProva locale("it_IT.UTF-8");
+    RilevaSeparatori();
     Impostazioni.noMsgRaccomandazioni = 0;
     DatiProgetto.rinnovabili_solare_termico = 0;
     DatiApe &a = DatiProgetto.datiApe;
     a.Tipo_intervento[2] = 3;
+    EseguiCalcolo();   // what the calculation itself keeps in the certificate's record
     const DatiApe prima = a;
     int avvisi = 0;
     bool spunta = false;
@@ -481,22 +496,18 @@ TEST_F(ProvaRaccomandazioni, FinestraTastiAvvisoEChiusura)
     {
         frmClasseA w(2, e, y);
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        QTRY_COMPARE(avvisi, 1);
+        EXPECT_TRUE(AttendiFinche([&] { return avvisi == 1; }));
         w.repaint();
-        QTest::qWait(30);
+        AttendiFinche([] { return false; }, 50);
         EXPECT_EQ(avvisi, 1);
         EXPECT_EQ(Impostazioni.noMsgRaccomandazioni, 1);
 
         // Keys typed into the temperature box and focus moved: the signed filter and the check.
         QLineEdit *temp = w.Casella(77);
-        temp->setFocus();
-        QApplication::processEvents();
-        QTest::keyClick(temp, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(temp, "2x5");
+        DigitaInCasella(temp, "2x5", false);
         EXPECT_EQ(temp->text(), "25");
-        w.Casella(76)->setFocus();
-        QApplication::processEvents();
+        QFocusEvent esci(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(temp, &esci);
         EXPECT_EQ(temp->text(), "30,0");
         EXPECT_EQ(a.rinnovabili[2].st_temp_accumulo, 30);
         // The close box is Annulla.

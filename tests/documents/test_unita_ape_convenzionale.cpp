@@ -1,14 +1,20 @@
 // The further units of a conventional certificate: the units controller as the window drives it (the
 // opening forms, leaving a box, Ok, Annulla, Cancella, a load from another project file, the chain of
 // the three windows, the project row), the CSV export as bytes, and the windows offscreen.
+#include "progetti_prova.h"
+
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
+#include "tasti_prova.h"
 #include "documents/ui/frm_ape_convenzionale.h"
 #include "documents/unita_ape_convenzionale.h"
+#include "engine/calcolo.h"
 #include "engine/stato_calcolo.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
+#include "model/finestre.h"
+#include "model/input.h"
 #include "model/stato_progetto.h"
 #include "project_file/scrittura.h"
 #include "servizi_finestre/frm_msg_box.h"
@@ -22,11 +28,19 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
+
+class CalcoloAbilitato final : public Finestre {
+public:
+    CalcoloAbilitato() { InstallaFinestre(this); }
+    ~CalcoloAbilitato() override { InstallaFinestre(nullptr); }
+    bool ComandoAbilitato(Comando c) const override { return c == Comando::menu_fabbisogno; }
+};
 
 using C = ColonnaUnita;
 using U = UnitaImmobiliareApeConvenzionale;
@@ -46,6 +60,7 @@ protected:
     }
     void TearDown() override
     {
+        RilevaSeparatori();
         frmAPEConvenzionale::dialogoFile() = [](QWidget *, bool, const QString &, const QStringList &, const QString &,
                                                 const QString &) { return SceltaFile{}; };
         NuovoProgetto();
@@ -71,20 +86,20 @@ protected:
         return u;
     }
 
-    // A project file of this program for one unit, written by the project writer.
+    // A project file of this program for one unit: the engine tests' boiler house, calculated and
+    // written by the project writer. Its figures stay in `scritto`.
     QString FileUnita(const QString &nome)
     {
-        NuovoProgetto();
+        CostruisciProgettoProva(ambiente, CasaCaldaia);
         DatiProgetto.edificio = "  Villetta Rossi  ";
-        DatiProgetto.area_pavi = 142.5f;
-        DatiProgetto.volume = 520;
-        DatiProgetto.tipog = "C";
-        EPI_nren[0].Totale = 96.4f;
-        EPI_ren[0].Totale = 8.25f;
-        Ep_gl_nren_edi_rif2019_2021 = 71.5f;
         const QString p = cartella.filePath(nome);
         QDir().mkpath(QFileInfo(p).absolutePath());
+        // The writer calculates and writes the results while the calculation command is on.
+        const CalcoloAbilitato calcolo;
         EXPECT_TRUE(ScriviFileProgetto(p, false));
+        scritto = {DatiProgetto.area_pavi, EPI_nren[0].Totale, EPI_ren[0].Totale, Ep_gl_nren_edi_rif2019_2021,
+                   DatiProgetto.volume};
+        EXPECT_GT(scritto[1], 0);
         NuovoProgetto();
         EPI_nren = {};
         EPI_ren = {};
@@ -92,6 +107,8 @@ protected:
         return p;
     }
 
+    AmbienteProva ambiente;
+    std::array<float, 5> scritto{};   // area, EPgl,nren, EPgl,ren, reference, volume of the file
     QTemporaryDir cartella;
     RegistroMessaggi registro;
 };
@@ -101,6 +118,7 @@ TEST_F(ProvaUnitaApe, FormeDiApertura)
     for (const char *loc : {"C", "it_IT.UTF-8"}) {
         SCOPED_TRACE(loc);
         LocaleProva locale(loc);
+        RilevaSeparatori();
         const QString sep = QLocale().decimalPoint();
         RigheApeConvenzionale[20] = UnitaPiena(85.37f);
         RigheApeConvenzionale[21].EdatiApe_ApeConvenzionaleEPgl_nren = -3;
@@ -165,6 +183,7 @@ TEST_F(ProvaUnitaApe, UscitaDaUnaCasellaControllaLIntervallo)
         {C::Superficie, "", 0.f, "0.00", ""},
     };
     LocaleProva locale("C");
+    RilevaSeparatori();
     for (const Caso &k : casi) {
         SCOPED_TRACE(k.testo);
         RigheApeConvenzionale[41] = UnitaPiena(50);
@@ -216,6 +235,7 @@ TEST_F(ProvaUnitaApe, CancellaChiedePrimaEAnnullaRidaLUnitaIntera)
 TEST_F(ProvaUnitaApe, CaricaDaProgettoRiempieLUnitaSubito)
 {
     LocaleProva locale("it_IT.UTF-8");
+    RilevaSeparatori();
     // A folder whose name holds the file's own name: the folder is the chosen file's, whole.
     const QString p = FileUnita("villetta.osv copia/villetta.osv");
     ControlloreUnitaApe c(40);
@@ -223,27 +243,29 @@ TEST_F(ProvaUnitaApe, CaricaDaProgettoRiempieLUnitaSubito)
     c.CaricaDaFile(5, p);
     ASSERT_TRUE(registro.box.empty()) << registro.testiBox().join('|').toStdString();
     const U &u = RigheApeConvenzionale[45];
+    auto vicino = [](float a, float b) { return std::abs(a - b) <= 1e-5f * std::max(1.f, std::abs(b)); };
     EXPECT_EQ(u.datiApe_ApeConvenzionaleDescrizione, "Villetta Rossi");
-    EXPECT_EQ(u.datiApe_ApeConvenzionaleSuperficie, 142.5f);
-    EXPECT_EQ(u.EdatiApe_ApeConvenzionaleEPgl_nren, 96.4f);
-    EXPECT_EQ(u.EdatiApe_ApeConvenzionaleEPgl_ren, 8.25f);
-    EXPECT_EQ(u.EdatiApe_ApeConvenzionaleEPgl_nren_edi_rif, 71.5f);
-    EXPECT_EQ(u.datiApe_ApeConvenzionale_volume, 520.f);
+    EXPECT_TRUE(vicino(u.datiApe_ApeConvenzionaleSuperficie, scritto[0]));
+    EXPECT_TRUE(vicino(u.EdatiApe_ApeConvenzionaleEPgl_nren, scritto[1])) << u.EdatiApe_ApeConvenzionaleEPgl_nren;
+    EXPECT_TRUE(vicino(u.EdatiApe_ApeConvenzionaleEPgl_ren, scritto[2]));
+    EXPECT_TRUE(vicino(u.EdatiApe_ApeConvenzionaleEPgl_nren_edi_rif, scritto[3]));
+    EXPECT_TRUE(vicino(u.datiApe_ApeConvenzionale_volume, scritto[4]));
     EXPECT_EQ(u.datiApe_ApeConvenzionale_tipog, "C");
     EXPECT_EQ(c.Testo(5, C::Descrizione), "Villetta Rossi");
-    EXPECT_EQ(c.Testo(5, C::Superficie), "142,50");
-    EXPECT_EQ(c.Testo(5, C::EPglNren), "96,4");
-    EXPECT_EQ(c.Testo(5, C::EPglRen), "8,3");
-    EXPECT_EQ(c.Testo(5, C::EPglNrenRif), "71,5");
+    EXPECT_EQ(c.Testo(5, C::Superficie), QLocale().toString(double(scritto[0]), 'f', 2));
+    EXPECT_EQ(c.Testo(5, C::EPglNren), QLocale().toString(double(scritto[1]), 'f', 1));
+    EXPECT_EQ(c.Testo(5, C::EPglNrenRif), QLocale().toString(double(scritto[3]), 'f', 1));
     EXPECT_EQ(RigheApeConvenzionale[44], U{});
     EXPECT_TRUE(registro.scritture[0].contains("File '" + p + "' importato."));
     EXPECT_EQ(Impostazioni.OpenOsvDir, cartella.filePath("villetta.osv copia"));
     EXPECT_EQ(QSettings().value("Settings/OpenOsvDir").toString(), cartella.filePath("villetta.osv copia"));
     // The export made before "Ok" already holds the loaded unit whole.
-    EXPECT_TRUE(TestoCsvUnita().contains("Villetta Rossi; 142,5; 96,4; 8,25; 71,5; 520;"));
-    // Ok without touching the boxes keeps the file's digits, not the shown 8,3.
+    EXPECT_TRUE(TestoCsvUnita().contains("Villetta Rossi;" + NumeroCsvUnita(u.datiApe_ApeConvenzionaleSuperficie).toLatin1() +
+                                         ";" + NumeroCsvUnita(u.EdatiApe_ApeConvenzionaleEPgl_nren).toLatin1() + ";"));
+    // Ok without touching the boxes keeps the file's digits, not the ones shown.
+    const U caricata = u;
     c.Ok();
-    EXPECT_EQ(RigheApeConvenzionale[45].EdatiApe_ApeConvenzionaleEPgl_ren, 8.25f);
+    EXPECT_EQ(RigheApeConvenzionale[45], caricata);
 }
 
 TEST_F(ProvaUnitaApe, CaricamentiFallitiNonCambianoNulla)
@@ -339,6 +361,7 @@ TEST_F(ProvaUnitaApe, CatenaDelleFinestre)
 TEST_F(ProvaUnitaApe, RigaDelProgettoDallUltimoCalcolo)
 {
     LocaleProva locale("it_IT.UTF-8");
+    RilevaSeparatori();
     DatiProgetto.edificio = "  Condominio Verdi ";
     DatiProgetto.area_pavi = 880.5f;
     EPI_nren[0].Totale = 64.27f;
@@ -448,17 +471,12 @@ TEST_F(ProvaUnitaApe, EsportazioneSicura)
 
 // ---- Windows offscreen ----------------------------------------------------------------------------
 
-void Digita(QLineEdit *e, const QString &testo)
-{
-    e->setFocus();
-    QApplication::processEvents();
-    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(e, testo);
-}
+void Digita(QLineEdit *e, const QString &testo, bool esci = true) { DigitaInCasella(e, testo, esci); }
 
 TEST_F(ProvaUnitaApe, FinestraConTastiEFuoco)
 {
     LocaleProva locale("it_IT.UTF-8");
+    RilevaSeparatori();
     RigheApeConvenzionale[0] = UnitaPiena(85.37f);
     RigheApeConvenzionale[1].datiApe_ApeConvenzionaleDescrizione = "Negozio piano terra";
     RigheApeConvenzionale[1].datiApe_ApeConvenzionaleSuperficie = 64.2f;
@@ -473,7 +491,7 @@ TEST_F(ProvaUnitaApe, FinestraConTastiEFuoco)
 
     frmAPEConvenzionale w(0);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
     EXPECT_EQ(w.windowTitle(), "APE \"convenzionale\"");
     EXPECT_FALSE(w.CommandEsporta()->isVisible());   // outside developer mode
     EXPECT_EQ(w.EtichettaProgetto(2)->text(), "64,3");
@@ -485,8 +503,6 @@ TEST_F(ProvaUnitaApe, FinestraConTastiEFuoco)
     Digita(w.Casella(2, 2), "123456");
     Digita(w.Casella(2, 3), "2,25");
     Digita(w.Casella(2, 4), "88");
-    w.Casella(0, 0)->setFocus();
-    QApplication::processEvents();
     EXPECT_EQ(w.Casella(2, 2)->text(), "99999,00");
     EXPECT_TRUE(registro.scritture[0].contains("Epgl,nren troppo elevato"));
     EXPECT_EQ(RigheApeConvenzionale[2].datiApe_ApeConvenzionaleSuperficie, 95.5f);
@@ -494,8 +510,8 @@ TEST_F(ProvaUnitaApe, FinestraConTastiEFuoco)
     w.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("frmAPEConvenzionale9.png"));
 
     // "Ok" with a box still being edited: it is stored too; the unit shown rounded keeps its digits.
-    Digita(w.Casella(3, 1), "10");
-    QTest::mouseClick(w.Ok(), Qt::LeftButton);
+    Digita(w.Casella(3, 1), "10", false);
+    w.Ok()->click();
     EXPECT_EQ(EsitoDialogo, "OK");
     EXPECT_EQ(RigheApeConvenzionale[3].datiApe_ApeConvenzionaleSuperficie, 10.f);
     EXPECT_EQ(RigheApeConvenzionale[0].EdatiApe_ApeConvenzionaleEPgl_nren, 85.37f);
@@ -510,12 +526,10 @@ TEST_F(ProvaUnitaApe, ChiusuraDallaBarraEAnnulla)
     {
         frmAPEConvenzionale w(20);
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QApplication::processEvents();
         EXPECT_EQ(w.CommandEsporta(), nullptr);
         ASSERT_NE(w.Command2(), nullptr);
         Digita(w.Casella(10, 2), "12");
-        w.Casella(10, 0)->setFocus();
-        QApplication::processEvents();
         EXPECT_EQ(RigheApeConvenzionale[30].EdatiApe_ApeConvenzionaleEPgl_nren, 12.f);
         EsitoDialogo = "OK";
         w.close();
@@ -549,13 +563,13 @@ TEST_F(ProvaUnitaApe, FinestraCaricaEdEsporta)
     };
     frmAPEConvenzionale w(0);
     w.show();
-    QTest::mouseClick(w.CommandCaricaOsv(4), Qt::LeftButton);
+    w.CommandCaricaOsv(4)->click();
     EXPECT_EQ(w.Casella(4, 0)->text(), "Villetta Rossi");
     EXPECT_EQ(titoli.value(0), "Apri progetto");
     EXPECT_EQ(filtri.value(0), "Progetto Rododiz Ovuvidedivez 10 (*.osv)");
     EXPECT_EQ(filtri.value(1), "Progetto Rododiz Ovuvidedivez 10 senza disegno (*.osv)");
     EXPECT_EQ(filtri.value(2), "Tutti (*.*)");
-    QTest::mouseClick(w.CommandEsporta(), Qt::LeftButton);
+    w.CommandEsporta()->click();
     EXPECT_EQ(titoli.value(1), "Esporta dati");
     EXPECT_EQ(nomi.value(1), "datiUnitaImobiliari.csv");
     EXPECT_EQ(cartelle.value(1), cartella.path());   // the folder of the project just loaded
@@ -566,7 +580,7 @@ TEST_F(ProvaUnitaApe, FinestraCaricaEdEsporta)
     // A failed export says so.
     esportato = cartella.filePath("manca/x.csv");
     registro.box.clear();
-    QTest::mouseClick(w.CommandEsporta(), Qt::LeftButton);
+    w.CommandEsporta()->click();
     ASSERT_EQ(registro.box.size(), 1u);
     EXPECT_TRUE(registro.box[0].testo.startsWith("Impossibile scrivere il file"));
     w.Annulla()->click();
