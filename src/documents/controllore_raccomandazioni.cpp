@@ -9,6 +9,7 @@
 #include "model/messaggi.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
+#include "model/voci_generazione.h"
 #include "platform/impostazioni.h"
 #include "platform/valori.h"
 
@@ -120,20 +121,9 @@ float CostoPredefinito(int combustibile)
 
 double Valuta(double v) { return std::nearbyint(v * 10000.0) / 10000.0; }
 
-const char *const TestiTipologiaEsistente[] = {
-    "Atmosferici tipo B - classe ** (2 stelle)",
-    "A camera stagna tipo C per impianti autonomi *** (3 stelle)",
-    "A gas o gasolio, bruciatore ad aria soffiata o premiscelati, modulanti, classe ** (2 stelle)",
-    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn < 12 °C",
-    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn tra 12 e 24 °C",
-    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn > 24 °C",
-    "Ad aria calda a gas o gasolio con bruc. ad aria soff. o premiscelato, funz. on-off",
-    "Ad aria calda a gas o gasolio, bruc. ad aria soff. o prem., funz. bistadio o modulante",
-    "Ad aria calda a gas a condensazione regolazione modulante aria gas",
-    "Tipologia non schematizzata",
-    "Atmosferici tipo B antecedenti al 1996",
-    "Atmosferici tipo B - classe * (1 stella)",
-};
+// The project's generation kind in the archive's numbering: kinds 0..9 are the archive's 2..11,
+// kinds 10 and 11 its 0 and 1.
+int TipoArchivio(int r) { return r <= 9 ? r + 2 : r - 10; }
 
 // The labels of the new generator, in the order MostraGeneratoreIntervento fills them.
 const char *const EtichetteNuovoGeneratore[5] = {"Label3(5)", "Label3(6)", "Label3(9)", "Label3(7)", "Label3(8)"};
@@ -302,7 +292,7 @@ void ControlloreRaccomandazioni::MostraGeneratoreEsistente()
         Controllo("Label3(2)").testo = d.modello_generatore;
         const int r = d.rend_generazione_tipo_generatore;
         if (r >= 0 && r < 12)
-            Controllo("Label3(4)").testo = QString::fromUtf8(TestiTipologiaEsistente[r]);
+            Controllo("Label3(4)").testo = QString::fromUtf8(VociGenerazioneArchivio[TipoArchivio(r)]);
         static const char *const caldaie[] = {"Standard", "A bassa temperatura", "A condensazione "};
         if (d.TipoCaldaia >= 0 && d.TipoCaldaia < 3)
             Controllo("Label3(3)").testo = QString::fromLatin1(caldaie[d.TipoCaldaia]);

@@ -8,11 +8,13 @@
 #include "model/calcoli.h"
 #include "model/finestra_progetto.h"
 #include "model/progetto.h"
+#include "model/voci_generazione.h"
 #include "platform/valori.h"
 
 #include <QVariant>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -355,20 +357,6 @@ bool MostraGeneratoreIntervento(int k, int id, std::array<QString, 5> &etichette
     const std::optional<QVariantMap> riga = ambienteCalcolo().RigaGeneratore(id);
     if (!riga)
         return false;
-    static const char *const tipologie[] = {
-        "Atmosferici tipo B antecedenti al 1996",
-        "Atmosferici tipo B - classe * (1 stella)",
-        "Atmosferici tipo B - classe ** (2 stelle)",
-        "A camera stagna tipo C per impianti autonomi *** (3 stelle)",
-        "A gas o gasolio, bruciatore ad aria soffiata o premiscelati, modulanti, classe ** (2 stelle)",
-        "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn < 12 °C",
-        "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn tra 12 e 24 °C",
-        "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn > 24 °C",
-        "Ad aria calda a gas o gasolio con bruc. ad aria soff. o premiscelato, funz. on-off",
-        "Ad aria calda a gas o gasolio, bruc. ad aria soff. o prem., funz. bistadio o modulante",
-        "Ad aria calda a gas a condensazione regolazione modulante aria gas",
-        "Tipologia non schematizzata",
-    };
     static const char *const caldaie[] = {"Standard", "A bassa temperatura", "A condensazione "};
     static const char *const tipi[] = {"Generatore a combustione", "Pompa di calore"};
     auto codificata = [&](QString &etichetta, const char *colonna, const char *const *testi, int n) {
@@ -378,7 +366,7 @@ bool MostraGeneratoreIntervento(int k, int id, std::array<QString, 5> &etichette
         else if (*v >= 0 && *v < n)
             etichetta = QString::fromUtf8(testi[*v]);
     };
-    codificata(etichette[0], "TipologiaGenerazione", tipologie, 12);
+    codificata(etichette[0], "TipologiaGenerazione", VociGenerazioneArchivio, int(std::size(VociGenerazioneArchivio)));
     codificata(etichette[1], "TipoCombustione", caldaie, 3);
     codificata(etichette[2], "Tipo", tipi, 2);
     etichette[3] = Testo(*riga, "Modello", QString());

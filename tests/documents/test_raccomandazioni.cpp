@@ -232,6 +232,8 @@ TEST_F(ProvaRaccomandazioni, CambioDiTipologia)
     DatiApe &a = DatiProgetto.datiApe;
     a.Tipo_intervento[2] = 0;
     a.Matrice_sostituzioni[2][1] = muro;
+    DatiProgetto.rend_generazione_tipo_generatore = 10;
+    DatiProgetto.TipoCaldaia = 2;
     auto c = Apri(2);
     EXPECT_EQ(c->Testo("Label1(2)"), "Strutture opache");
     EXPECT_TRUE(c->Controllo("VSFlexGrid1").visibile);
@@ -259,6 +261,8 @@ TEST_F(ProvaRaccomandazioni, CambioDiTipologia)
     EXPECT_TRUE(c->Controllo("Command2").visibile);
     EXPECT_TRUE(c->Controllo("Label3(0)").visibile);
     EXPECT_EQ(c->Testo("Label3(0)"), "Generatore a combustione");
+    EXPECT_EQ(c->Testo("Label3(4)"), "Atmosferici tipo B antecedenti al 1996");
+    EXPECT_EQ(c->Testo("Label3(3)"), "A condensazione ");
 
     DatiProgetto.rinnovabili_solare_termico = 0;
     c->Scegli("ComboTipologiaIntervento", 3);
