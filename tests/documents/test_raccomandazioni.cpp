@@ -7,6 +7,7 @@
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
 #include "tasti_prova.h"
+#include "dialogs/fornitore_dialoghi.h"
 #include "documents/controllore_raccomandazioni.h"
 #include "documents/ui/frm_classe_a.h"
 #include "engine/calcolo.h"
@@ -24,6 +25,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -194,17 +197,16 @@ TEST_F(ProvaRaccomandazioni, PCIEPCSNonToccatiDallApertura)
         DatiProgetto.PCI = 1.25f;
         DatiProgetto.PCS = 2.5f;
         auto c = Apri(1);
-        // The calculation of the opening may set them; the window's own fuel look-ups never do.
-        const float pci = DatiProgetto.PCI, pcs = DatiProgetto.PCS;
-        EseguiCalcolo();
-        EXPECT_EQ(pci, DatiProgetto.PCI);
-        EXPECT_EQ(pcs, DatiProgetto.PCS);
+        EXPECT_EQ(DatiProgetto.PCI, 1.25f);
+        EXPECT_EQ(DatiProgetto.PCS, 2.5f);
     }
     DatiProgetto.tipog = "P";
     DatiProgetto.dati11300.ComboTipologiaAzionamento = 0;
     auto c = Apri(1);
     EXPECT_EQ(c->Testo("Label3(0)"), "Pompa di calore");
     EXPECT_EQ(c->Prima().PCI, PCICombustibile(11));
+    DatiProgetto.tipog = "A";
+    EXPECT_EQ(Apri(1)->Prima().PCI, PCICombustibile(0));
 }
 
 TEST_F(ProvaRaccomandazioni, CorniceEIndicePrimaPerLaZonaDelCertificato)
@@ -521,6 +523,77 @@ TEST_F(ProvaRaccomandazioni, FinestraTastiAvvisoEChiusura)
     t.stop();
     EXPECT_TRUE(a == prima);
     EXPECT_TRUE(spunta);
+}
+
+// The dialogs the window opens by name, answered from a script.
+class FornitoreCopione final : public FornitoreDialoghi {
+public:
+    FornitoreCopione() { InstallaFornitoreDialoghi(this); }
+    ~FornitoreCopione() override { InstallaFornitoreDialoghi(nullptr); }
+    RispostaDialogo Mostra(const QString &nome, const QVariantMap &ingresso) override
+    {
+        nomi << nome;
+        ingressi << ingresso;
+        return risposte.value(nome);
+    }
+    QStringList nomi;
+    QList<QVariantMap> ingressi;
+    QMap<QString, RispostaDialogo> risposte;
+};
+
+TEST_F(ProvaRaccomandazioni, FinestraConIDialoghiPerNomeEIlMenuDelGeneratore)
+{
+    LocaleProva locale("C");
+    RilevaSeparatori();
+    DatiApe &a = DatiProgetto.datiApe;
+    a.Tipo_intervento[1] = 0;
+    FornitoreCopione f;
+    f.risposte["ricerca"] = {true, {{"indice", 1}}};
+    f.risposte["frmFotovPicco"] = {true, {{"ValoreEsitoDialogo", 0.21}}};
+    float e = 0, y = 0;
+    frmClasseA w(1, e, y);
+    w.show();
+    QApplication::processEvents();
+    w.Griglia()->cellClicked(0, 0);
+    EXPECT_TRUE(w.Controllo("CommandSost")->isEnabled());
+    qobject_cast<QPushButton *>(w.Controllo("CommandSost"))->click();
+    ASSERT_EQ(f.nomi, QStringList{"ricerca"});
+    EXPECT_EQ(f.ingressi[0].value("didascalia").toString(), "Lista strutture edilizie di progetto");
+    const QStringList codici = f.ingressi[0].value("codici").toStringList();
+    ASSERT_FALSE(codici.isEmpty());
+    EXPECT_FALSE(codici.contains("S1"));
+    EXPECT_EQ(a.Matrice_sostituzioni[1][1], codici[0].mid(1).toInt());
+    EXPECT_EQ(w.Griglia()->item(0, 3)->text(), codici[0]);
+
+    qobject_cast<QComboBox *>(w.Controllo("ComboTipologiaIntervento"))->activated(4);
+    EXPECT_TRUE(w.Controllo("VSViewPortRinnoFV")->isVisible());
+    qobject_cast<QPushButton *>(w.Controllo("Command3(0)"))->click();
+    EXPECT_EQ(f.nomi.value(1), "frmFotovPicco");
+    EXPECT_FLOAT_EQ(a.rinnovabili[1].fv_Kpv, 0.21f);
+    EXPECT_EQ(w.Casella(72)->text(), "0.210");
+
+    // The right button on "Sostituito con...": the project window's generator commands, the search in
+    // the intervention's mode while the menu is open.
+    qobject_cast<QComboBox *>(w.Controllo("ComboTipologiaIntervento"))->activated(2);
+    std::vector<bool> modi;
+    ricercaGeneratoreRaccomandazioni().ModoIntervento = [&](bool m) { modi.push_back(m); };
+    QStringList voci;
+    QTimer::singleShot(20, [&] {
+        if (auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *x : m->actions())
+                voci << x->objectName();
+            m->close();
+        }
+    });
+    QWidget *b2 = w.Controllo("Command2");
+    QMouseEvent su(QEvent::MouseButtonRelease, QPointF(5, 5), b2->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b2, &su);
+    EXPECT_TRUE(voci.contains("mnuPopUpGeneratoreRicerca")) << voci.join(',').toStdString();
+    EXPECT_TRUE(voci.contains("mnuPopUpGeneratorePreleva"));
+    EXPECT_EQ(modi, (std::vector<bool>{true, false}));
+    qobject_cast<QPushButton *>(w.Controllo("Command1(1)"))->click();
+    EXPECT_EQ(a.Matrice_sostituzioni[1][1], 0);
 }
 
 } // namespace

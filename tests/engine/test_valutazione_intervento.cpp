@@ -9,6 +9,7 @@
 #include "engine/stato_acs_rinnovabili.h"
 #include "engine/valutazione_intervento.h"
 #include "model/calcoli.h"
+#include "platform/valori.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ struct Valutazione {
                 EPI_nren[0].Totale = energia_primaria_nren[0].Totale / 1e4f;
                 EPI_nren[3].Totale = EPI_nren[0].Totale / 2;
                 etag = 0.5f + StruttureEdilizieTipo[1].trasmittanza;
+                CO2_equivalenti_totali = 3 * EPI_nren[0].Totale;
             }
         };
     }
@@ -217,6 +219,32 @@ TEST(ValutazioneIntervento, SoloGliImpiantiDellIntervento)
     EXPECT_EQ(t.viste[0].rinnovabili_numero_pannelli, 3);
     EXPECT_FLOAT_EQ(t.viste[0].rinnovabili_st_azimut, -15);
     EXPECT_FLOAT_EQ(t.viste[0].rinnovabili_fv_sup_tot, progetto->DatiProgetto.rinnovabili_fv_sup_tot);
+}
+
+TEST(ValutazioneIntervento, Colori)
+{
+    // The wall as it is gives 30 and 90 kg: the figures before decide the colours.
+    struct Caso {
+        float ep, co2;
+        ColoreEsito coloreEp, coloreCO2;
+    };
+    const Caso casi[] = {
+        {40, 100, ColoreEsito::Blu, ColoreEsito::Blu},
+        {20, 80, ColoreEsito::Rosso, ColoreEsito::Rosso},
+        {30, 90, ColoreEsito::Nero, ColoreEsito::Nero},
+    };
+    Valutazione t;
+    t.ape().Tipo_intervento[1] = 9;   // a kind outside the list applies nothing
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.ep);
+        CostiIntervento costi{100, 0, 1, 1, 0};
+        const EsitoIntervento e = CalcolaIntervento(1, {c.ep, 3e5f, c.co2, 10}, costi, {});
+        EXPECT_FLOAT_EQ(e.EPglNrenDopo, 30);
+        EXPECT_EQ(e.coloreDopo, c.coloreEp);
+        EXPECT_EQ(e.coloreCO2, c.coloreCO2);
+        EXPECT_EQ(e.testoCO2Prima, Formato(c.co2, u"#############0.0"));
+        EXPECT_EQ(e.testoCO2Dopo, "90.0");
+    }
 }
 
 TEST(ValutazioneIntervento, ZonaDelCertificato)
