@@ -470,6 +470,16 @@ TEST_F(ProvaRaccomandazioni, FinestraPerOgniTipologia)
         EXPECT_EQ(w.Controllo("VSViewPortRinnoFV")->isVisible(), tipo == 4);
         EXPECT_EQ(w.Controllo("Command2")->isVisible(), tipo == 2);
         w.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("frmClasseA_%1.png").arg(tipo)));
+        if (tipo == 4) {
+            // "Calcola" on the photovoltaic plant: EPgl,nren after below before, in blue.
+            DigitaInCasella(w.Casella(0), "9000");
+            qobject_cast<QPushButton *>(w.Controllo("Command4"))->click();
+            auto *dopo = qobject_cast<QLabel *>(w.Controllo("LabelDopo"));
+            EXPECT_FALSE(dopo->text().isEmpty());
+            EXPECT_EQ(dopo->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            EXPECT_LT(e, w.Controllore().Prima().EPglNren);
+            w.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("frmClasseA_4_calcolato.png"));
+        }
         w.close();
     }
 }
