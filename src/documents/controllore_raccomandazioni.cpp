@@ -395,6 +395,9 @@ void ControlloreRaccomandazioni::MostraCaselle()
 
 void ControlloreRaccomandazioni::Cambia(const QString &casella, const QString &testo)
 {
+    // A box that loses the focus as the window closes stores nothing over Annulla's copy.
+    if (chiuso_)
+        return;
     Controllo(casella).testo = testo;
     modificate_[casella] = true;
 }
@@ -402,7 +405,7 @@ void ControlloreRaccomandazioni::Cambia(const QString &casella, const QString &t
 void ControlloreRaccomandazioni::Esci(const QString &casella)
 {
     const CasellaRacc *c = CercaCasella(casella);
-    if (!c)
+    if (!c || chiuso_)
         return;
     modificate_.erase(casella);
     const std::optional<double> letto = LeggiNumero(Controllo(casella).testo);

@@ -127,13 +127,16 @@ bool ControlloreUnitaApe::Modificata(int riga, ColonnaUnita c) const
 
 void ControlloreUnitaApe::Cambia(int riga, ColonnaUnita c, const QString &testo)
 {
+    // A box that loses the focus as the window closes stores nothing over Annulla's copy.
+    if (chiuso_)
+        return;
     testi_.at(std::size_t(riga))[std::size_t(c)] = testo;
     modificate_.at(std::size_t(riga))[std::size_t(c)] = true;
 }
 
 void ControlloreUnitaApe::Esci(int riga, ColonnaUnita c)
 {
-    if (!Modificata(riga, c))
+    if (chiuso_ || !Modificata(riga, c))
         return;
     U &u = Unita(riga);
     QString &testo = testi_.at(std::size_t(riga))[std::size_t(c)];

@@ -531,8 +531,12 @@ TEST_F(ProvaUnitaApe, ChiusuraDallaBarraEAnnulla)
         ASSERT_NE(w.Command2(), nullptr);
         Digita(w.Casella(10, 2), "12");
         EXPECT_EQ(RigheApeConvenzionale[30].EdatiApe_ApeConvenzionaleEPgl_nren, 12.f);
+        // A box still being edited as the window closes: its focus out comes after the copy is back.
+        Digita(w.Casella(11, 1), "77", false);
         EsitoDialogo = "OK";
         w.close();
+        QFocusEvent esci(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(w.Casella(11, 1), &esci);
         EXPECT_EQ(EsitoDialogo, "");
         EXPECT_EQ(RigheApeConvenzionale, prima);
     }
