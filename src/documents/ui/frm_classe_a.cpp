@@ -3,6 +3,7 @@
 #include "dialogs/fornitore_dialoghi.h"
 #include "documents/controllore_raccomandazioni.h"
 #include "editor/progetto.h"
+#include "model/regole_menu_progetto.h"
 #include "model/ui/centra_form.h"
 #include "platform/ui/legatore.h"
 #include "servizi_finestre/comandi.h"
@@ -464,6 +465,11 @@ void frmClasseA::MenuGeneratore()
             a->setEnabled(instradatore().Gestito(comando));
             connect(a, &QAction::triggered, this, [comando] { instradatore().Esegui(comando); });
         }
+    // The items' states as the project window's own pop-up opens them.
+    for (const StatoVoceMenu &v : AperturaMenuProgetto(QStringLiteral("mnuPopUpGeneratore"), {}).voci)
+        for (QAction *a : menu.actions())
+            if (a->objectName() == v.voce)
+                a->setEnabled(v.abilitata && a->isEnabled());
     menu.exec(QCursor::pos());
     if (r.ModoIntervento)
         r.ModoIntervento(false);
