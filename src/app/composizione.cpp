@@ -8,6 +8,8 @@
 #include "dialogs/ui/finestre_serramenti.h"
 #include "dialogs/ui/finestre_impianti_zona.h"
 #include "documents/ui/frm_relazione_calcolo.h"
+#include "documents/ui/frm_ape_convenzionale.h"
+#include "documents/ui/frm_classe_a.h"
 #include "drawing/commands/ui/comandi_disegno.h"
 #include "drawing/commands/ui/dialogo_vetrata.h"
 #include "drawing/commands/ui/piano_progetto.h"
@@ -66,6 +68,10 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraDialogoCened();
     RegistraFinestreArchivi();
     RegistraFinestraStrutture();
+    // The conventional certificate's other units, from the certificate page.
+    RegistraFinestreApeConvenzionale();
+    // The recommendations window of each intervention, from the certificate page.
+    RegistraFinestraRaccomandazioni();
     auto principale = ComponiFinestraPrincipale();
     // The options dialog, the developer folder and the calculation's monthly dump.
     RegistraStrumenti(principale.get());

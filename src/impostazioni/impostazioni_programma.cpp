@@ -294,6 +294,9 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
     p.SaveFolder = Leggi(Settings, QStringLiteral("SaveFolder"), d.SaveFolder);
     p.CartellaSchedeArchivio = Leggi(Settings, QStringLiteral("CartellaSchedeArchivio"), d.CartellaSchedeArchivio);
     p.noMsgReportGen = NumeroIniziale(Leggi(Settings, QStringLiteral("noMsgReportGen"), QString())) != 0 ? 1 : 0;
+    // The recommendations window's notice (written by the notice itself, never at exit).
+    p.noMsgRaccomandazioni =
+        NumeroIniziale(Leggi(Settings, QStringLiteral("noMsgRaccomandazioni"), QString())) != 0 ? 1 : 0;
     p.MarginLeft = LeggiLocale(Settings, QStringLiteral("MarginLeft"), d.MarginLeft);
     p.MarginTop = LeggiLocale(Settings, QStringLiteral("MarginTop"), d.MarginTop);
     p.MarginRight = LeggiLocale(Settings, QStringLiteral("MarginRight"), d.MarginRight);

@@ -51,6 +51,8 @@ struct ImpostazioniProgramma {
     // The folder the batch files of archive sheets go into, chosen once (written when chosen).
     QString CartellaSchedeArchivio;
     int noMsgReportGen = 0;
+    // The recommendations window's notice about "Calcola" is no longer shown.
+    int noMsgRaccomandazioni = 0;
     // Page margins of documents in twips, as the page setup stored them.
     double MarginLeft = 567, MarginTop = 567, MarginRight = 567, MarginBottom = 567;
     // The pages the report window's help menu opens (http or https), set outside the program.

@@ -1,0 +1,376 @@
+#include "engine/valutazione_intervento.h"
+
+#include "engine/ambiente_calcolo.h"
+#include "engine/calcolo.h"
+#include "engine/riferimento.h"
+#include "engine/stato_acs_rinnovabili.h"
+#include "engine/stato_calcolo.h"
+#include "model/calcoli.h"
+#include "model/finestra_progetto.h"
+#include "model/progetto.h"
+#include "model/voci_generazione.h"
+#include "platform/valori.h"
+
+#include <QVariant>
+
+#include <cmath>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+constexpr float TempoRitornoMassimo = 20;
+
+// The project comes back whole on every exit path, also after an error.
+class ProgettoRimesso {
+public:
+    ProgettoRimesso() : copia_(std::make_unique<Progetto>(ProgettoAperto())) {}
+    ~ProgettoRimesso() { ProgettoAperto() = *copia_; }
+    ProgettoRimesso(const ProgettoRimesso &) = delete;
+    ProgettoRimesso &operator=(const ProgettoRimesso &) = delete;
+    const Progetto &Copia() const { return *copia_; }
+
+private:
+    std::unique_ptr<Progetto> copia_;
+};
+
+// The project window answers as itself, but its boxes are not committed again: the window's opening
+// committed them before its own calculation, and a commit now would undo what the intervention set
+// (the generator's powers and efficiencies, a substituted type shown on its card).
+class FinestraSenzaConferma final : public FinestraProgetto {
+public:
+    explicit FinestraSenzaConferma(FinestraProgetto &f) : f_(f) {}
+    void ConfermaCampiProgetto() override {}
+    std::optional<QString> TestoCasella(int indice) override { return f_.TestoCasella(indice); }
+    std::optional<QDate> DataRichiestaTitolo() override { return f_.DataRichiestaTitolo(); }
+    void SvuotaCaselleTestoProgetto() override { f_.SvuotaCaselleTestoProgetto(); }
+    void CaricaFormProgetto() override { f_.CaricaFormProgetto(); }
+    void MostraFinestraProgetto() override { f_.MostraFinestraProgetto(); }
+    void VisualizzaProgetto() override { f_.VisualizzaProgetto(); }
+    void AbilitaInterventiMigliorativi(bool a) override { f_.AbilitaInterventiMigliorativi(a); }
+    GeometriaFinestraProgetto GeometriaFinestra() override { return f_.GeometriaFinestra(); }
+    void DisponiFinestraProgetto(const DisposizioneFinestraProgetto &d) override { f_.DisponiFinestraProgetto(d); }
+    void RipristinaLayoutFinestraProgetto(const LayoutFinestraLetta &l) override { f_.RipristinaLayoutFinestraProgetto(l); }
+    void AttivaNodo(const QString &n) override { f_.AttivaNodo(n); }
+    void ImpostaTitoloFinestraProgetto(const QString &t) override { f_.ImpostaTitoloFinestraProgetto(t); }
+    void ImpostaSchedeGeneratore(const QString &s) override { f_.ImpostaSchedeGeneratore(s); }
+    void RimuoviImmagineFinestraProgetto() override { f_.RimuoviImmagineFinestraProgetto(); }
+    bool PaginaPianoVisibile() override { return f_.PaginaPianoVisibile(); }
+    void NuovoDisegnoProgetto() override { f_.NuovoDisegnoProgetto(); }
+    void AggiornaPaginaImpianto(PaginaImpianto p) override { f_.AggiornaPaginaImpianto(p); }
+
+private:
+    FinestraProgetto &f_;
+};
+
+class CalcoloSenzaConferma {
+public:
+    CalcoloSenzaConferma() : installata_(FinestraProgettoInstallata()), prima_(finestraProgetto()), ponte_(prima_)
+    {
+        InstallaFinestraProgetto(&ponte_);
+    }
+    ~CalcoloSenzaConferma() { InstallaFinestraProgetto(installata_ ? &prima_ : nullptr); }
+    CalcoloSenzaConferma(const CalcoloSenzaConferma &) = delete;
+    CalcoloSenzaConferma &operator=(const CalcoloSenzaConferma &) = delete;
+
+private:
+    bool installata_;
+    FinestraProgetto &prima_;
+    FinestraSenzaConferma ponte_;
+};
+
+int ElementoCertificato()
+{
+    const DatiApe &ape = DatiProgetto.datiApe;
+    const int z = ape.zona_termica_attestato + 1;
+    return ape.oggetto_attestato == 1 && z >= 1 && z <= MaxZoneCalcolo ? z : 0;
+}
+
+// A column of the archive row by its name whatever its case; nothing when absent or empty.
+std::optional<QVariant> Colonna(const QVariantMap &riga, const char *nome)
+{
+    const QString n = QString::fromLatin1(nome);
+    for (auto it = riga.cbegin(); it != riga.cend(); ++it)
+        if (it.key().compare(n, Qt::CaseInsensitive) == 0) {
+            const QVariant &v = it.value();
+            if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
+                return std::nullopt;
+            return v;
+        }
+    return std::nullopt;
+}
+
+float Numero(const QVariantMap &r, const char *nome) { return Colonna(r, nome).value_or(QVariant(0)).toFloat(); }
+int Intero(const QVariantMap &r, const char *nome) { return Colonna(r, nome).value_or(QVariant(0)).toInt(); }
+QString Testo(const QVariantMap &r, const char *nome, const QString &vuoto)
+{
+    const auto v = Colonna(r, nome);
+    return v ? v->toString() : vuoto;
+}
+std::optional<int> InteroOpzionale(const QVariantMap &r, const char *nome)
+{
+    const auto v = Colonna(r, nome);
+    return v ? std::optional<int>(v->toInt()) : std::nullopt;
+}
+
+GeneratoreArchivio RecordDaArchivio(const QVariantMap &r, GeneratoreArchivio g)
+{
+    if (const auto id = InteroOpzionale(r, "ID_generatore"))
+        g.id = *id;
+    g.PotenzaNom = Numero(r, "PotenzaNom");
+    g.Rend100 = Numero(r, "Rend100");
+    g.Rend30 = Numero(r, "Rend30");
+    g.PotenzaAusiliariElettrici = Numero(r, "PotenzaAusiliariElettrici");
+    g.COP = Numero(r, "COP");
+    g.TempFluido = Numero(r, "TempFluido");
+    g.pd = Numero(r, "Pd");
+    g.pf = Numero(r, "Pf");
+    g.pfbs = Numero(r, "Pfbs");
+    g.tipo = Intero(r, "Tipo");
+    g.TipoCombustione = Intero(r, "TipoCombustione");
+    g.TipoCombustibile = Intero(r, "TipoCombustibile");
+    g.TipologiaGenerazione = Intero(r, "TipologiaGenerazione");
+    g.FluidoTermovettore = Intero(r, "FluidoTermovettore");
+    g.TipoPompaCalore = Intero(r, "TipoPompaCalore");
+    g.modello = Testo(r, "Modello", QStringLiteral("-"));
+    g.marca = Testo(r, "Marca", QString());
+    g.Combustibile = Testo(r, "Combustibile", QString());
+    return g;
+}
+
+// The project's main generator from the archive row, empty columns counting as 0.
+void GeneratorePrincipaleDaArchivio(const QVariantMap &r)
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.rend_generazione_tipo_generatore = TipoGenerazioneDaArchivio(InteroOpzionale(r, "TipologiaGenerazione"));
+    if (d.tipog.trimmed() == QLatin1String("A")) {
+        d.tipo_calcolo_etad = 0;
+        d.etad_11300_2 = 0.82f;
+    }
+    if (const auto tipo = InteroOpzionale(r, "Tipo")) {
+        if (*tipo == 0)
+            d.tipog = QStringLiteral("C");
+        else if (*tipo == 1)
+            d.tipog = QStringLiteral("P");
+    }
+    const float potenza = Numero(r, "PotenzaNom");
+    d.potenza_focolare = float(ArrotondaPari(double(potenza) / 0.9, 1));
+    d.potenza_ausiliari = Numero(r, "PotenzaAusiliariElettrici");
+    d.potenza_utile = potenza;
+    d.resa = potenza;
+    d.COP = Numero(r, "COP");
+    d.RendUtile100 = Numero(r, "Rend100");
+    d.RendUtile30 = Numero(r, "Rend30");
+    d.pf = Numero(r, "Pf");
+    d.pfbs = Numero(r, "Pfbs");
+    d.pd = Numero(r, "Pd");
+    d.deltateta = Numero(r, "TempFluido");
+    d.combustibile = Testo(r, "Combustibile", QString());
+    d.TipoCombustibile = Intero(r, "TipoCombustibile");
+    d.TipoCaldaia = Intero(r, "TipoCombustione");
+}
+
+void SolareTermico(const DatiRinnovabili &r)
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.rinnovabili_solare_termico = 1;
+    d.rinnovabili_st_inclinazione = r.st_inclinazione;
+    d.rinnovabili_st_azimut = r.st_azimut;
+    d.rinnovabili_st_tipo_sistema = r.st_tipo_sistema;
+    d.rinnovabili_st_tipo_collettore = r.st_tipo_collettore;
+    d.rinnovabili_st_sup_tot = r.st_sup_tot;
+    d.rinnovabili_st_V_nom = r.st_V_nom;
+    d.rinnovabili_st_f_aux = r.st_f_aux;
+    d.rinnovabili_st_potenza_elettrica_circolo = r.st_potenza_elettrica_circolo;
+    d.rinnovabili_st_tipo_superficie = r.st_tipo_superficie;
+    d.rinnovabili_st_temp_accumulo = r.st_temp_accumulo;
+    d.rinnovabili_st_temp_accumulo_locali = r.st_temp_accumulo_locali;
+    d.rinnovabili_st_coeff_accumulo = r.st_coeff_accumulo;
+    d.rinnovabili_numero_pannelli = r.numero_pannelli;
+}
+
+void Fotovoltaico(const DatiRinnovabili &r)
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.rinnovabili_fotovoltaico = 1;
+    d.rinnovabili_fv_inclinazione = r.fv_inclinazione;
+    d.rinnovabili_fv_azimut = r.fv_azimut;
+    d.rinnovabili_fv_tipo_superficie = r.fv_tipo_superficie;
+    d.rinnovabili_fv_Kpv = r.fv_Kpv;
+    d.rinnovabili_fv_tipo_ventilazione = r.fv_tipo_ventilazione;
+    d.rinnovabili_fv_sup_tot = r.fv_sup_tot;
+    d.usaFotovoltaico = r.usaFotovoltaico;
+}
+
+// The slot number after a code's first character ("S12" gives 12); 0 when no digits follow.
+int SlotDaCodice(const QString &codice)
+{
+    const QString t = codice.trimmed().mid(1);
+    int n = 0;
+    qsizetype i = 0;
+    while (i < t.size() && t[i].isDigit() && n < 100000)
+        n = n * 10 + t[i++].digitValue();
+    return n;
+}
+
+// Substitutions from the grid, each from the types as they were before the run: they never chain.
+bool SostituisciStrutture(const Progetto &copia, const std::vector<RigaSostituzione> &griglia)
+{
+    bool sostituito = false;
+    for (const RigaSostituzione &r : griglia) {
+        if (r.sostituto.trimmed().size() <= 1)
+            continue;
+        const int m = SlotDaCodice(r.sostituto);
+        const int n = SlotDaCodice(r.sostituita);
+        if (m <= 0 || m > MaxStruttureEdilizieTipo || n <= 0 || n > MaxStruttureEdilizieTipo)
+            continue;
+        StruttureEdilizieTipo[std::size_t(n)] = copia.StruttureEdilizieTipo[std::size_t(m)];
+        sostituito = true;
+    }
+    RicalcolaGrandezzeSolariStrutture();
+    return sostituito;
+}
+
+ColoreEsito Confronto(float dopo, float prima)
+{
+    return dopo < prima ? ColoreEsito::Blu : dopo > prima ? ColoreEsito::Rosso : ColoreEsito::Nero;
+}
+
+double Valuta(double v) { return std::nearbyint(v * 10000.0) / 10000.0; }
+
+} // namespace
+
+int TipoGenerazioneDaArchivio(std::optional<int> tipologia)
+{
+    if (!tipologia)
+        return 9;
+    if (*tipologia == 0)
+        return 10;
+    if (*tipologia == 1)
+        return 11;
+    if (*tipologia >= 2 && *tipologia <= 9)
+        return *tipologia - 2;
+    return 9;
+}
+
+float PCICombustibile(int codice)
+{
+    float pci = 0, pcs = 0;
+    DatiCombustibile(codice, pci, pcs);
+    return pci;
+}
+
+void TempoRitornoIntervento(float EPglPrima, float EPglDopo, float energiaPrima, float PCIPrima, float energiaDopo,
+                            float PCIDopo, CostiIntervento &costi, float &anni, QString &testo)
+{
+    const float qPrima = PCIPrima > 0 ? energiaPrima / PCIPrima : 0.f;
+    const float qDopo = PCIDopo > 0 ? energiaDopo / PCIDopo : 0.f;
+    const float costoPrima = float(costi.costoPrima * double(qPrima));
+    const float risparmio = float(double(costoPrima) - costi.costoDopo * double(qDopo));
+    costi.risparmio = Valuta(risparmio);
+    // The extra maintenance is a cost of the intervention: it lowers the saving.
+    const double netto = costi.risparmio - costi.manutenzione;
+    testo.clear();
+    anni = 0;
+    if (netto > 0) {
+        anni = float(costi.investimento / netto);
+        if (anni < 0)
+            anni = 0;
+        if (anni > TempoRitornoMassimo) {
+            testo = QStringLiteral("> 20");
+            anni = TempoRitornoMassimo;
+        } else {
+            testo = Formato(anni, QString::fromLatin1(ModelloRisultatoIntervento));
+        }
+    }
+    // No improvement, no payback.
+    if (EPglDopo >= EPglPrima) {
+        testo.clear();
+        anni = 0;
+    }
+}
+
+EsitoIntervento CalcolaIntervento(int k, const SituazionePrima &prima, CostiIntervento &costi,
+                                  const std::vector<RigaSostituzione> &griglia)
+{
+    EsitoIntervento e;
+    if (k < 1 || k > NumeroInterventiApe)
+        return e;
+    std::optional<GeneratoreArchivio> nuovo;
+    {
+        const ProgettoRimesso rimesso;
+        const int tipo = DatiProgetto.datiApe.Tipo_intervento[std::size_t(k)];
+        const DatiRinnovabili rinnovabili = DatiProgetto.datiApe.rinnovabili[std::size_t(k)];
+        if (tipo == 0 || tipo == 1) {
+            e.sostituzioni = SostituisciStrutture(rimesso.Copia(), griglia);
+        } else if (tipo == 2) {
+            const int id = DatiProgetto.datiApe.NuovoID_generatore[std::size_t(k)];
+            // The row by its key, through the archive's bound query.
+            if (const std::optional<QVariantMap> riga = id > 0 ? ambienteCalcolo().RigaGeneratore(id) : std::nullopt) {
+                nuovo = RecordDaArchivio(*riga, DatiProgetto.datiApe.GeneratoreNew_[std::size_t(k)]);
+                DatiProgetto.datiApe.GeneratoreNew_[std::size_t(k)] = *nuovo;
+                GeneratorePrincipaleDaArchivio(*riga);
+            }
+        } else if (tipo == 3) {
+            SolareTermico(rinnovabili);
+        } else if (tipo == 4) {
+            Fotovoltaico(rinnovabili);
+        }
+        // Only this intervention's plant: the other interventions' renewables stay out of the run.
+        CalcoloInterventoRinnovabili = 0;
+        {
+            const CalcoloSenzaConferma senzaConferma;
+            EseguiCalcolo();
+        }
+        e.EPglNrenDopo = EPI_nren[std::size_t(ElementoCertificato())].Totale;
+        e.EtagDopo = etag;
+        e.EnergiaPrimariaNrenDopo = energia_primaria_nren[0].Totale;
+        const TipoDatiProgetto &d = DatiProgetto;
+        const int combustibile = d.tipog.trimmed() == QLatin1String("P")
+                                     ? (d.dati11300.ComboTipologiaAzionamento != 0 ? 0 : 11)
+                                     : d.TipoCombustibile;
+        e.PCIDopo = PCICombustibile(combustibile);
+        e.CO2Dopo = CO2_equivalenti_totali;
+    }
+    // The three values the evaluation keeps in the project.
+    DatiApe &ape = DatiProgetto.datiApe;
+    if (nuovo)
+        ape.GeneratoreNew_[std::size_t(k)] = *nuovo;
+    ape.InterventoCO2_[std::size_t(k)] = e.CO2Dopo;
+    ape.Interventoetag_[std::size_t(k)] = e.EtagDopo;
+
+    const QString modello = QString::fromLatin1(ModelloRisultatoIntervento);
+    e.testoDopo = Formato(e.EPglNrenDopo, modello);
+    e.coloreDopo = Confronto(e.EPglNrenDopo, prima.EPglNren);
+    TempoRitornoIntervento(prima.EPglNren, e.EPglNrenDopo, prima.EnergiaPrimariaNren, prima.PCI,
+                           e.EnergiaPrimariaNrenDopo, e.PCIDopo, costi, e.anni, e.testoAnni);
+    e.testoCO2Prima = Formato(prima.CO2, modello);
+    e.testoCO2Dopo = Formato(e.CO2Dopo, modello);
+    e.coloreCO2 = Confronto(e.CO2Dopo, prima.CO2);
+    return e;
+}
+
+bool MostraGeneratoreIntervento(int k, int id, std::array<QString, 5> &etichette)
+{
+    if (k < 1 || k > NumeroInterventiApe || id <= 0)
+        return false;
+    const std::optional<QVariantMap> riga = ambienteCalcolo().RigaGeneratore(id);
+    if (!riga)
+        return false;
+    static const char *const caldaie[] = {"Standard", "A bassa temperatura", "A condensazione "};
+    static const char *const tipi[] = {"Generatore a combustione", "Pompa di calore"};
+    auto codificata = [&](QString &etichetta, const char *colonna, const char *const *testi, int n) {
+        const auto v = InteroOpzionale(*riga, colonna);
+        if (!v)
+            etichetta.clear();
+        else if (*v >= 0 && *v < n)
+            etichetta = QString::fromUtf8(testi[*v]);
+    };
+    codificata(etichette[0], "TipologiaGenerazione", VociGenerazioneArchivio, int(std::size(VociGenerazioneArchivio)));
+    codificata(etichette[1], "TipoCombustione", caldaie, 3);
+    codificata(etichette[2], "Tipo", tipi, 2);
+    etichette[3] = Testo(*riga, "Modello", QString());
+    etichette[4] = Testo(*riga, "Marca", QString());
+    DatiProgetto.datiApe.NuovoID_generatore[std::size_t(k)] = id;
+    return true;
+}

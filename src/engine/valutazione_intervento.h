@@ -1,0 +1,68 @@
+// One recommended intervention evaluated on its own: applied to the project in memory, calculated, and
+// the project put back, keeping only the intervention's figures after it (CO2, etag and, for a new
+// generator, the archive's record of it). The recommendations window shows what this gives.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// The window's working costs of the intervention (currency, four decimals).
+struct CostiIntervento {
+    double investimento = 0;
+    double manutenzione = 0;           // extra yearly maintenance
+    double costoPrima = 0;             // unit cost of the carrier before
+    double costoDopo = 0;              // unit cost of the carrier after
+    double risparmio = 0;              // yearly saving, set by the evaluation
+};
+
+// The building before the intervention, as the window's opening calculated it.
+struct SituazionePrima {
+    float EPglNren = 0;
+    float EnergiaPrimariaNren = 0;     // MJ per year
+    float CO2 = 0;                     // kg per year
+    float PCI = 0;                     // lower heating value of the carrier before
+};
+
+enum class ColoreEsito : unsigned char { Nero, Blu, Rosso };
+
+// A row of the substitution grid: the code of the replaced type (column 0) and of its substitute
+// (column 3), as the grid shows them ("S12").
+struct RigaSostituzione {
+    QString sostituita;
+    QString sostituto;
+};
+
+struct EsitoIntervento {
+    float EPglNrenDopo = 0, EnergiaPrimariaNrenDopo = 0, PCIDopo = 0, CO2Dopo = 0, EtagDopo = 0;
+    float anni = 0;                    // payback years (0..20)
+    QString testoDopo, testoAnni, testoCO2Prima, testoCO2Dopo;
+    ColoreEsito coloreDopo = ColoreEsito::Nero, coloreCO2 = ColoreEsito::Nero;
+    bool sostituzioni = false;         // a structure type was substituted ("Annulla sostituzioni")
+};
+
+// Evaluates intervention k (1..6) of its stored kind on the project in memory; `costi.risparmio` is
+// set. The project comes back as it was on every path but for InterventoCO2_(k), Interventoetag_(k) and,
+// for a new generator, GeneratoreNew_(k). The result store keeps the intervention's results.
+EsitoIntervento CalcolaIntervento(int k, const SituazionePrima &prima, CostiIntervento &costi,
+                                  const std::vector<RigaSostituzione> &griglia);
+
+// The payback, in its order: the yearly saving in currency into `costi.risparmio`, the extra
+// maintenance taken off, "> 20" above twenty years, nothing without a net saving or an improvement.
+void TempoRitornoIntervento(float EPglPrima, float EPglDopo, float energiaPrima, float PCIPrima, float energiaDopo,
+                            float PCIDopo, CostiIntervento &costi, float &anni, QString &testo);
+
+// The five labels of the new generator (Tipologia generazione, Tipo caldaia, Tipologia, Modello, Marca)
+// from the archive row of `id`; a coded value outside its table leaves its label as it was. False, with
+// nothing changed, when the archive has no such row. On success NuovoID_generatore(k) = id.
+bool MostraGeneratoreIntervento(int k, int id, std::array<QString, 5> &etichette);
+
+// Generation kind of the plant from the archive's TipologiaGenerazione (empty: 9).
+int TipoGenerazioneDaArchivio(std::optional<int> tipologia);
+
+// The lower heating value of a fuel code, the project's PCI and PCS untouched.
+float PCICombustibile(int codice);
+// The format of the window's results.
+inline constexpr const char *ModelloRisultatoIntervento = "#############0.0";

@@ -1,0 +1,356 @@
+// One recommended intervention evaluated on its own: what each kind applies to the project the
+// calculation sees, the project put back with only the three kept values, the payback and the colours.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+#include "progetti_prova.h"
+
+#include "engine/calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_acs_rinnovabili.h"
+#include "engine/valutazione_intervento.h"
+#include "model/calcoli.h"
+#include "platform/valori.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The house with better wall (slot 5) and window types in its library. The primary energy of each real
+// run is made proportional to the wall's U, so that what a run saw of the project shows in its results.
+struct Valutazione {
+    AmbienteProva ambiente;
+    CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+    int isolato = 0, isolato2 = 0;
+    int calcoli = 0;
+    std::vector<TipoDatiProgetto> viste;
+    std::vector<TabellaStruttureEdilizieTipo> tipi;
+    std::vector<int> interruttori;
+
+    Valutazione()
+    {
+        isolato = casa.Tipo("O", 0.15f);
+        isolato2 = casa.Tipo("O", 0.10f);
+        casa.dati().TipoCombustibile = 0;
+        ambiente.alPasso = [this](const QString &passo) {
+            if (passo == "EseguiCalcolo")
+                ++calcoli;
+            if (CalcoloRiferimentoInCorso != 0)
+                return;
+            if (passo == "ConfermaCampiProgetto") {
+                viste.push_back(DatiProgetto);
+                tipi.push_back(StruttureEdilizieTipo);
+                interruttori.push_back(CalcoloInterventoRinnovabili);
+            }
+            if (passo == "CalcolaAreaSolareEstiva") {
+                energia_primaria_nren[0].Totale = 1e6f * StruttureEdilizieTipo[1].trasmittanza;
+                EPI_nren[0].Totale = energia_primaria_nren[0].Totale / 1e4f;
+                EPI_nren[3].Totale = EPI_nren[0].Totale / 2;
+                etag = 0.5f + StruttureEdilizieTipo[1].trasmittanza;
+                CO2_equivalenti_totali = 3 * EPI_nren[0].Totale;
+            }
+        };
+    }
+    DatiApe &ape() { return DatiProgetto.datiApe; }
+    // The figures before, as the window's opening takes them.
+    SituazionePrima Prima()
+    {
+        EseguiCalcolo();
+        return {EPI_nren[0].Totale, energia_primaria_nren[0].Totale, CO2_equivalenti_totali, PCICombustibile(0)};
+    }
+};
+
+// The project after an evaluation equals the one before but for the values it keeps.
+void UgualeTranneValoriTenuti(const Progetto &prima, int k)
+{
+    auto atteso = std::make_unique<Progetto>(prima);
+    const DatiApe &ora = DatiProgetto.datiApe;
+    atteso->DatiProgetto.datiApe.InterventoCO2_[std::size_t(k)] = ora.InterventoCO2_[std::size_t(k)];
+    atteso->DatiProgetto.datiApe.Interventoetag_[std::size_t(k)] = ora.Interventoetag_[std::size_t(k)];
+    atteso->DatiProgetto.datiApe.GeneratoreNew_[std::size_t(k)] = ora.GeneratoreNew_[std::size_t(k)];
+    EXPECT_TRUE(ProgettoAperto() == *atteso);
+}
+
+TEST(ValutazioneIntervento, SostituzioniDallaGrigliaSenzaCatena)
+{
+    Valutazione t;
+    t.ape().Tipo_intervento[2] = 0;
+    const SituazionePrima prima = t.Prima();
+    const StrutturaEdiliziaTipo s2 = StruttureEdilizieTipo[std::size_t(t.isolato)];
+    const StrutturaEdiliziaTipo s3 = StruttureEdilizieTipo[std::size_t(t.isolato2)];
+    const auto progetto = std::make_unique<Progetto>(ProgettoAperto());
+    const int conferme = t.ambiente.conferme;
+    CostiIntervento costi{1000, 0, 1, 1, 0};
+    // S1 by the better wall, and that wall by a still better one: S1 gets the better wall as it was.
+    const std::vector<RigaSostituzione> griglia = {
+        {"S1", QStringLiteral("S%1").arg(t.isolato)},
+        {QStringLiteral("S%1").arg(t.isolato), QStringLiteral(" S%1 ").arg(t.isolato2)},
+        {"S3", "S"},   // one character: skipped
+        {"S4", "   "},
+    };
+    t.viste.clear();
+    t.tipi.clear();
+    const EsitoIntervento e = CalcolaIntervento(2, prima, costi, griglia);
+    ASSERT_EQ(t.tipi.size(), 1u);
+    EXPECT_EQ(t.tipi[0][1], s2);
+    EXPECT_EQ(t.tipi[0][std::size_t(t.isolato)], s3);
+    EXPECT_EQ(t.tipi[0][3], progetto->StruttureEdilizieTipo[3]);
+    EXPECT_TRUE(e.sostituzioni);
+    EXPECT_NEAR(e.EPglNrenDopo, 15, 1e-4);
+    EXPECT_EQ(e.coloreDopo, ColoreEsito::Blu);
+    EXPECT_EQ(e.testoDopo, "15.0");
+    EXPECT_FLOAT_EQ(e.EtagDopo, 0.65f);
+    // The project window's boxes were not committed over the intervention.
+    EXPECT_EQ(t.ambiente.conferme, conferme);
+    UgualeTranneValoriTenuti(*progetto, 2);
+    EXPECT_FLOAT_EQ(DatiProgetto.datiApe.Interventoetag_[2], 0.65f);
+
+    // Twice gives the same figures; an empty grid substitutes nothing.
+    CostiIntervento costi2{1000, 0, 1, 1, 0};
+    const EsitoIntervento e2 = CalcolaIntervento(2, prima, costi2, griglia);
+    EXPECT_EQ(e2.testoDopo, e.testoDopo);
+    EXPECT_EQ(e2.testoAnni, e.testoAnni);
+    EXPECT_EQ(costi2.risparmio, costi.risparmio);
+    EXPECT_FALSE(CalcolaIntervento(2, prima, costi2, {}).sostituzioni);
+}
+
+TEST(ValutazioneIntervento, GeneratoreDallArchivio)
+{
+    Valutazione t;
+    t.ambiente.generatori[7] = QVariantMap{
+        {"ID_generatore", 7}, {"TipologiaGenerazione", 4}, {"Tipo", 0}, {"PotenzaNom", 24.0},
+        {"PotenzaAusiliariElettrici", 0.1}, {"COP", QVariant()}, {"Rend100", 0.98}, {"Rend30", 1.05},
+        {"PF", 0.01}, {"pfbs", 0.005}, {"Pd", 0.002}, {"TempFluido", 20.0}, {"Modello", QVariant()},
+        {"Marca", "Termo"}, {"combustibile", "Gasolio"}, {"TipoCombustibile", 2}, {"TipoCombustione", 1}};
+    t.ape().Tipo_intervento[3] = 2;
+    t.ape().NuovoID_generatore[3] = 7;
+    DatiProgetto.tipog = "A";
+    const SituazionePrima prima = t.Prima();
+    const auto progetto = std::make_unique<Progetto>(ProgettoAperto());
+    CostiIntervento costi;
+    t.viste.clear();
+    CalcolaIntervento(3, prima, costi, {});
+    ASSERT_EQ(t.viste.size(), 1u);
+    const TipoDatiProgetto &g = t.viste[0];
+    EXPECT_EQ(g.tipog, "C");
+    EXPECT_EQ(g.tipo_calcolo_etad, 0);
+    EXPECT_FLOAT_EQ(g.etad_11300_2, 0.82f);
+    EXPECT_EQ(g.rend_generazione_tipo_generatore, 2);
+    EXPECT_FLOAT_EQ(g.potenza_utile, 24);
+    EXPECT_FLOAT_EQ(g.resa, 24);
+    EXPECT_FLOAT_EQ(g.potenza_focolare, 26.7f);
+    EXPECT_FLOAT_EQ(g.COP, 0);             // an empty column counts as 0
+    EXPECT_FLOAT_EQ(g.pf, 0.01f);          // columns matched whatever their case
+    EXPECT_FLOAT_EQ(g.pd, 0.002f);
+    EXPECT_FLOAT_EQ(g.deltateta, 20);
+    EXPECT_EQ(g.combustibile, "Gasolio");
+    EXPECT_EQ(g.TipoCombustibile, 2);
+    EXPECT_EQ(g.TipoCaldaia, 1);
+    // The project's generator is its own again; the intervention keeps the archive's record.
+    const GeneratoreArchivio &n = DatiProgetto.datiApe.GeneratoreNew_[3];
+    EXPECT_EQ(n.id, 7);
+    EXPECT_EQ(n.modello, "-");
+    EXPECT_EQ(n.marca, "Termo");
+    EXPECT_FLOAT_EQ(n.PotenzaNom, 24);
+    EXPECT_EQ(DatiProgetto.tipog, "A");
+    UgualeTranneValoriTenuti(*progetto, 3);
+
+    // A generator no longer in the archive, or none chosen: nothing applied, no payback.
+    for (int id : {99, 0}) {
+        SCOPED_TRACE(id);
+        t.ape().NuovoID_generatore[3] = id;
+        t.viste.clear();
+        CostiIntervento c{500, 0, 1, 1, 0};
+        const EsitoIntervento e = CalcolaIntervento(3, prima, c, {});
+        ASSERT_EQ(t.viste.size(), 1u);
+        EXPECT_EQ(t.viste[0].tipog, "A");
+        EXPECT_FLOAT_EQ(e.EPglNrenDopo, prima.EPglNren);
+        EXPECT_EQ(e.coloreDopo, ColoreEsito::Nero);
+        EXPECT_EQ(e.testoAnni, "");
+        EXPECT_EQ(e.anni, 0);
+    }
+}
+
+TEST(ValutazioneIntervento, TipologiaGenerazione)
+{
+    const std::pair<std::optional<int>, int> casi[] = {{0, 10}, {1, 11}, {2, 0}, {9, 7}, {10, 9}, {std::nullopt, 9}};
+    for (const auto &[da, a] : casi)
+        EXPECT_EQ(TipoGenerazioneDaArchivio(da), a) << da.value_or(-1);
+}
+
+TEST(ValutazioneIntervento, SoloGliImpiantiDellIntervento)
+{
+    Valutazione t;
+    DatiApe &a = t.ape();
+    // Interventions 2 and 5 are both photovoltaic plants; evaluating 2 shows its panels alone.
+    a.Tipo_intervento[2] = 4;
+    a.Tipo_intervento[5] = 4;
+    a.InterventoEpi = {0, 0, 20, 0, 0, 18, 0};
+    a.rinnovabili[2].fv_sup_tot = 12;
+    a.rinnovabili[2].fv_Kpv = 0.15f;
+    a.rinnovabili[2].usaFotovoltaico = 1;
+    a.rinnovabili[5].fv_sup_tot = 40;
+    a.rinnovabili[5].fv_Kpv = 0.2f;
+    a.Tipo_intervento[1] = 3;
+    a.rinnovabili[1].st_sup_tot = 2.5f;
+    a.rinnovabili[1].numero_pannelli = 3;
+    a.rinnovabili[1].st_azimut = -15;
+    const SituazionePrima prima = t.Prima();
+    const auto progetto = std::make_unique<Progetto>(ProgettoAperto());
+    CostiIntervento costi;
+    t.viste.clear();
+    t.interruttori.clear();
+    CalcolaIntervento(2, prima, costi, {});
+    ASSERT_EQ(t.viste.size(), 1u);
+    EXPECT_EQ(t.viste[0].rinnovabili_fotovoltaico, 1);
+    EXPECT_FLOAT_EQ(t.viste[0].rinnovabili_fv_sup_tot, 12);
+    EXPECT_FLOAT_EQ(t.viste[0].rinnovabili_fv_Kpv, 0.15f);
+    EXPECT_EQ(t.viste[0].usaFotovoltaico, 1);
+    EXPECT_EQ(t.viste[0].rinnovabili_solare_termico, progetto->DatiProgetto.rinnovabili_solare_termico);
+    EXPECT_EQ(t.interruttori, std::vector<int>{0});
+    UgualeTranneValoriTenuti(*progetto, 2);
+
+    t.viste.clear();
+    CalcolaIntervento(1, prima, costi, {});
+    ASSERT_EQ(t.viste.size(), 1u);
+    EXPECT_EQ(t.viste[0].rinnovabili_solare_termico, 1);
+    EXPECT_FLOAT_EQ(t.viste[0].rinnovabili_st_sup_tot, 2.5f);
+    EXPECT_EQ(t.viste[0].rinnovabili_numero_pannelli, 3);
+    EXPECT_FLOAT_EQ(t.viste[0].rinnovabili_st_azimut, -15);
+    EXPECT_FLOAT_EQ(t.viste[0].rinnovabili_fv_sup_tot, progetto->DatiProgetto.rinnovabili_fv_sup_tot);
+}
+
+TEST(ValutazioneIntervento, Colori)
+{
+    // The wall as it is gives 30 and 90 kg: the figures before decide the colours.
+    struct Caso {
+        float ep, co2;
+        ColoreEsito coloreEp, coloreCO2;
+    };
+    const Caso casi[] = {
+        {40, 100, ColoreEsito::Blu, ColoreEsito::Blu},
+        {20, 80, ColoreEsito::Rosso, ColoreEsito::Rosso},
+        {30, 90, ColoreEsito::Nero, ColoreEsito::Nero},
+    };
+    Valutazione t;
+    t.ape().Tipo_intervento[1] = 9;   // a kind outside the list applies nothing
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.ep);
+        CostiIntervento costi{100, 0, 1, 1, 0};
+        const EsitoIntervento e = CalcolaIntervento(1, {c.ep, 3e5f, c.co2, 10}, costi, {});
+        EXPECT_FLOAT_EQ(e.EPglNrenDopo, 30);
+        EXPECT_EQ(e.coloreDopo, c.coloreEp);
+        EXPECT_EQ(e.coloreCO2, c.coloreCO2);
+        EXPECT_EQ(e.testoCO2Prima, Formato(c.co2, u"#############0.0"));
+        EXPECT_EQ(e.testoCO2Dopo, "90.0");
+    }
+}
+
+TEST(ValutazioneIntervento, ZonaDelCertificato)
+{
+    Valutazione t;
+    t.ape().Tipo_intervento[1] = 0;
+    t.ape().oggetto_attestato = 1;
+    t.ape().zona_termica_attestato = 2;
+    CostiIntervento costi;
+    const EsitoIntervento e =
+        CalcolaIntervento(1, {}, costi, {{"S1", QStringLiteral("S%1").arg(t.isolato)}});
+    EXPECT_NEAR(e.EPglNrenDopo, 7.5, 1e-4);   // half of the building's 15, zone 3's
+}
+
+TEST(ValutazioneIntervento, TempoDiRitorno)
+{
+    struct Caso {
+        const char *nome;
+        double investimento, manutenzione, prezzoPrima, prezzoDopo;
+        float epDopo;
+        double risparmio;
+        float anni;
+        const char *testo;
+    };
+    // 1000 MJ before and 600 after at a heating value of 10: 100 and 60 units of fuel.
+    const Caso casi[] = {
+        {"oltre i venti anni", 1000, 0, 1, 1, 80, 40, 20, "> 20"},
+        {"sotto i venti anni", 400, 0, 1, 1, 80, 40, 10, "10.0"},
+        {"esattamente venti", 800, 0, 1, 1, 80, 40, 20, "20.0"},
+        {"la manutenzione riduce il risparmio", 300, 10, 1, 1, 80, 40, 10, "10.0"},
+        {"risparmio netto nullo", 300, 40, 1, 1, 80, 40, 0, ""},
+        {"risparmio negativo", 300, 0, 1, 2, 80, -20, 0, ""},
+        {"investimento nullo", 0, 0, 1, 1, 80, 40, 0, "0.0"},
+        {"investimento negativo", -100, 0, 1, 1, 80, 40, 0, "0.0"},
+        {"nessun miglioramento", 400, 0, 1, 1, 100, 40, 0, ""},
+        {"peggioramento", 400, 0, 1, 1, 120, 40, 0, ""},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        CostiIntervento costi{c.investimento, c.manutenzione, c.prezzoPrima, c.prezzoDopo, 0};
+        float anni = -1;
+        QString testo = "x";
+        TempoRitornoIntervento(100, c.epDopo, 1000, 10, 600, 10, costi, anni, testo);
+        EXPECT_NEAR(costi.risparmio, c.risparmio, 1e-9);
+        EXPECT_FLOAT_EQ(anni, c.anni);
+        EXPECT_EQ(testo, QString::fromLatin1(c.testo));
+    }
+    // A heating value of 0 gives no quantity of fuel and no division by zero.
+    CostiIntervento costi{100, 0, 1, 1, 0};
+    float anni = 0;
+    QString testo;
+    TempoRitornoIntervento(100, 80, 1000, 0, 600, 0, costi, anni, testo);
+    EXPECT_EQ(costi.risparmio, 0);
+    EXPECT_EQ(testo, "");
+}
+
+TEST(ValutazioneIntervento, MostraGeneratore)
+{
+    Valutazione t;
+    t.ambiente.generatori[5] = QVariantMap{{"ID_generatore", 5}, {"TipologiaGenerazione", 11}, {"TipoCombustione", 5},
+                                           {"Tipo", 1}, {"Modello", "HP 9"}, {"Marca", "Clima"}};
+    t.ambiente.generatori[6] = QVariantMap{{"ID_generatore", 6}, {"TipologiaGenerazione", 0},
+                                           {"TipoCombustione", QVariant()}, {"Tipo", 0}};
+    std::array<QString, 5> etichette{"prima", "Standard", "prima", "prima", "prima"};
+    ASSERT_TRUE(MostraGeneratoreIntervento(4, 5, etichette));
+    EXPECT_EQ(etichette[0], "Tipologia non schematizzata");
+    EXPECT_EQ(etichette[1], "Standard");   // 5 has no text: the caption stays
+    EXPECT_EQ(etichette[2], "Pompa di calore");
+    EXPECT_EQ(etichette[3], "HP 9");
+    EXPECT_EQ(etichette[4], "Clima");
+    EXPECT_EQ(DatiProgetto.datiApe.NuovoID_generatore[4], 5);
+    ASSERT_TRUE(MostraGeneratoreIntervento(4, 6, etichette));
+    EXPECT_EQ(etichette[0], "Atmosferici tipo B antecedenti al 1996");
+    EXPECT_EQ(etichette[1], "");
+    EXPECT_EQ(etichette[3], "");
+    // A generator not in the archive changes nothing.
+    const auto copia = etichette;
+    EXPECT_FALSE(MostraGeneratoreIntervento(4, 42, etichette));
+    EXPECT_EQ(etichette, copia);
+    EXPECT_EQ(DatiProgetto.datiApe.NuovoID_generatore[4], 6);
+}
+
+TEST(ValutazioneIntervento, CasaVeraDueVolteUguale)
+{
+    // The complete boiler house: a real calculation, evaluated twice, project back as it was.
+    AmbienteProva ambiente;
+    CostruisciProgettoProva(ambiente, CasaCaldaia);
+    DatiProgetto.datiApe.Tipo_intervento[1] = 4;
+    DatiProgetto.datiApe.rinnovabili[1].fv_sup_tot = 20;
+    DatiProgetto.datiApe.rinnovabili[1].fv_Kpv = 0.18f;
+    DatiProgetto.datiApe.rinnovabili[1].fv_inclinazione = 30;
+    EseguiCalcolo();
+    const SituazionePrima prima{EPI_nren[0].Totale, energia_primaria_nren[0].Totale, CO2_equivalenti_totali,
+                                PCICombustibile(DatiProgetto.TipoCombustibile)};
+    ASSERT_GT(prima.EPglNren, 0);
+    const auto progetto = std::make_unique<Progetto>(ProgettoAperto());
+    CostiIntervento c1{6000, 50, 0.9, 0.9, 0}, c2 = c1;
+    const EsitoIntervento e1 = CalcolaIntervento(1, prima, c1, {});
+    const EsitoIntervento e2 = CalcolaIntervento(1, prima, c2, {});
+    EXPECT_LT(e1.EPglNrenDopo, prima.EPglNren);
+    EXPECT_EQ(e1.coloreDopo, ColoreEsito::Blu);
+    EXPECT_EQ(e1.testoDopo, e2.testoDopo);
+    EXPECT_EQ(e1.testoCO2Dopo, e2.testoCO2Dopo);
+    EXPECT_EQ(c1.risparmio, c2.risparmio);
+    EXPECT_GT(c1.risparmio, 0);
+    UgualeTranneValoriTenuti(*progetto, 1);
+}
+
+} // namespace
