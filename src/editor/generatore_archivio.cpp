@@ -2,6 +2,7 @@
 
 #include "archive_db/ricerca_generatori.h"
 #include "dialogs/fornitore_dialoghi.h"
+#include "documents/controllore_raccomandazioni.h"
 #include "editor/menu_progetto.h"
 #include "model/dati_progetto.h"
 #include "model/finestra_progetto.h"
@@ -138,11 +139,20 @@ void CancellaGeneratore()
 
 void RegistraMenuGeneratore()
 {
-    RegistraAzioneMenuProgetto(QStringLiteral("mnuPopUpGeneratoreRicerca"), [](progetto &) {
-        RicercaPerGeneratoreSostitutivo = false;
-        RicercaGeneratore();
-    });
+    // The item searches in the mode its opener set: the generator page's button clears it, the
+    // recommendations window sets it while its pop-up is open (the key found is then only published).
+    RegistraAzioneMenuProgetto(QStringLiteral("mnuPopUpGeneratoreRicerca"), [](progetto &) { RicercaGeneratore(); });
     RegistraAzioneMenuProgetto(QStringLiteral("mnuPopUpGeneratorePreleva"), [](progetto &) { PrelevaGeneratoreArchivio(); });
+    // The recommendations window's "Sostituito con..." runs the same search in the mode that only
+    // publishes the chosen key; its generator pop-up keeps that mode while it is open.
+    ricercaGeneratoreRaccomandazioni().CercaGeneratore = [] {
+        RicercaPerGeneratoreSostitutivo = true;
+        IdGeneratoreSostitutivo = 0;
+        RicercaGeneratore();
+        RicercaPerGeneratoreSostitutivo = false;
+        return IdGeneratoreSostitutivo;
+    };
+    ricercaGeneratoreRaccomandazioni().ModoIntervento = [](bool attiva) { RicercaPerGeneratoreSostitutivo = attiva; };
     RegistraAzioneMenuProgetto(QStringLiteral("mnuPopUpGeneratorePaste"), [](progetto &) { IncollaGeneratore(); });
     RegistraAzioneMenuProgetto(QStringLiteral("mnuPopUpGeneratoreCancella"), [](progetto &) { CancellaGeneratore(); });
 }

@@ -2,6 +2,7 @@
 // search with its exact option and chooser, the row read into a record, the copy into the project,
 // taking, pasting and removing.
 #include "editor/generatore_archivio.h"
+#include "documents/controllore_raccomandazioni.h"
 
 #include "archive_db/archivio_prova.h"
 #include "archive_db/base_dati.h"
@@ -311,3 +312,31 @@ TEST_P(RicercaGeneratoriMotori, LetterCaseNeverMatters)
 
 INSTANTIATE_TEST_SUITE_P(Modi, RicercaGeneratoriMotori, ::testing::Values(Modo::File, Modo::ODBC, Modo::Server),
                          [](const auto &info) { return NomeModo(info.param); });
+
+TEST_F(GeneratoreArchivioProva, TheRecommendationsWindowSearchesForTheKeyOnly)
+{
+    // The start-up wiring of the generator items also gives the recommendations window its search.
+    RegistraMenuGeneratore();
+    const RicercaGeneratoreRaccomandazioni &r = ricercaGeneratoreRaccomandazioni();
+    ASSERT_TRUE(r.CercaGeneratore);
+    ASSERT_TRUE(r.ModoIntervento);
+    DatiProgetto.descrizione_generatore = QStringLiteral("Caldaia");
+    const auto prima = DatiProgetto;
+    IdGeneratoreSostitutivo = 99;
+    dialoghi.Trova("z 10");
+    EXPECT_EQ(r.CercaGeneratore(), chiavi[2]);
+    EXPECT_EQ(DatiProgetto, prima);
+    EXPECT_FALSE(RicercaPerGeneratoreSostitutivo);
+    // Nothing found: no key, not the one of an earlier search.
+    dialoghi.Trova("inesistente");
+    EXPECT_EQ(r.CercaGeneratore(), 0);
+
+    // While its pop-up is open the menu's search item keeps that mode.
+    r.ModoIntervento(true);
+    dialoghi.Trova("z 10");
+    RicercaGeneratore();
+    EXPECT_EQ(IdGeneratoreSostitutivo, chiavi[2]);
+    EXPECT_EQ(DatiProgetto, prima);
+    r.ModoIntervento(false);
+    EXPECT_FALSE(RicercaPerGeneratoreSostitutivo);
+}
