@@ -191,8 +191,6 @@ const Decorata Decorate[] = {
 // Pop-up menus that the project window, the results window and the archive windows build
 // themselves; they are not rows of the table yet.
 const char *const FuoriTabella[] = {
-    "mnuEditCopiaImg",
-    "mnuEditSalvaImg",
     "mnuDisFileDXF",
 };
 

@@ -56,14 +56,18 @@ QPointer<FinestraDatiClimatici> finestraAperta;
 
 const char *const Intestazioni[10] = {"", "Te", "Hbh", "Hdh", "Hs", "Hso/se", "He/o", "Hno/ne", "Hn", "Press."};
 
-// A chart whose right click offers "Copia" (the picture to the clipboard).
+// A chart whose right click offers the main window's "Copia" pop-up; without a main window, a "Copia"
+// of its own (the picture to the clipboard).
 class GraficoClima final : public ControlloGrafico {
 public:
     using ControlloGrafico::ControlloGrafico;
+    std::function<bool(const QPoint &dove)> menuPrincipale;
 
 protected:
     void contextMenuEvent(QContextMenuEvent *e) override
     {
+        if (menuPrincipale && menuPrincipale(e->globalPos()))
+            return;
         QMenu menu(this);
         QAction *copia = menu.addAction(QStringLiteral("Copia"));
         connect(copia, &QAction::triggered, this, [this] {
@@ -197,7 +201,9 @@ int FinestraDatiClimatici::CostruisciExtra(QWidget *contenuto, int alto)
     gr->setContentsMargins(0, 0, 0, 0);
     gr->addWidget(vsIndexTab2);
     for (int i = 0; i < 3; ++i) {
-        FWGraphBar[std::size_t(i)] = new GraficoClima(Grafico::Tipo::Barre, vsIndexTab2->Pagina(i));
+        auto *grafico = new GraficoClima(Grafico::Tipo::Barre, vsIndexTab2->Pagina(i));
+        grafico->menuPrincipale = [this](const QPoint &dove) { return MenuCopiaImmagine(dove); };
+        FWGraphBar[std::size_t(i)] = grafico;
         FWGraphBar[std::size_t(i)]->setObjectName(QStringLiteral("FWGraphBar%1").arg(i + 1));
         auto *l = new QVBoxLayout(vsIndexTab2->Pagina(i));
         l->setContentsMargins(0, 0, 0, 0);
@@ -323,6 +329,14 @@ void FinestraDatiClimatici::vediGraph()
 std::array<QImage, 3> FinestraDatiClimatici::ImmaginiGrafici() const
 {
     return {FWGraphBar[0]->Picture(), FWGraphBar[1]->Picture(), FWGraphBar[2]->Picture()};
+}
+
+QImage FinestraDatiClimatici::ImmagineControllo(const QString &controllo) const
+{
+    for (std::size_t i = 0; i < FWGraphBar.size(); ++i)
+        if (controllo == QStringLiteral("FWGraphBar%1").arg(i + 1))
+            return FWGraphBar[i]->Picture();
+    return {};
 }
 
 int FinestraDatiClimatici::PaginaSchede(const QString &schede) const
@@ -612,22 +626,4 @@ void RegistraFinestraDatiClimatici()
         const std::optional<Predicato> p = d.Risposta();
         return p ? RispostaDialogo{true, ValoriDaPredicato(*p)} : RispostaDialogo{};
     });
-    static bool copiaRegistrata = false;
-    if (copiaRegistrata)
-        return;
-    copiaRegistrata = true;
-    // The main window's Copy takes the chart shown while this window is the active child on its charts.
-    auto prima = s.CopiaImmagineFinestra;
-    s.CopiaImmagineFinestra = [prima] {
-        FinestraDatiClimatici *f = finestraAperta;
-        auto *sub = f ? qobject_cast<QMdiSubWindow *>(f->parentWidget()) : nullptr;
-        if (sub && sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub && f->PaginaSchede(QStringLiteral("vsIndexTab1")) == 1) {
-            const int i = std::clamp(f->vsIndexTab2->CurrTab(), 0, 2);
-            if (QClipboard *c = QGuiApplication::clipboard())
-                c->setImage(f->ImmaginiGrafici()[std::size_t(i)]);
-            return;
-        }
-        if (prima)
-            prima();
-    };
 }

@@ -613,6 +613,9 @@ void FinestraStrutture::MenuDiagramma(int indice, const QPoint &dove)
     const QByteArray immagine = diagrammi_[std::size_t(indice)];
     if (immagine.isEmpty())
         return;
+    // The main window carries out its "Copia" pop-up on the diagram shown, the one clicked.
+    if (MenuCopiaImmagine(dove))
+        return;
     QMenu menu(this);
     menu.addAction(QStringLiteral("Copia immagine negli appunti"), this, [immagine] {
         if (QClipboard *c = QGuiApplication::clipboard())
@@ -628,6 +631,21 @@ void FinestraStrutture::MenuDiagramma(int indice, const QPoint &dove)
         mostraMenu(menu);
     else
         menu.exec(dove);
+}
+
+QString FinestraStrutture::TitoloPaginaSchede(const QString &schede) const
+{
+    if (schede == QLatin1String("vsIndexTab1"))
+        return PaginaSchede(schede) >= 0 ? vsIndexTab1->tabText(vsIndexTab1->currentIndex()) : QString();
+    return FinestraArchivio::TitoloPaginaSchede(schede);
+}
+
+QImage FinestraStrutture::ImmagineControllo(const QString &controllo) const
+{
+    for (std::size_t i = 0; i < diagrammi_.size(); ++i)
+        if (controllo == QStringLiteral("Picture1(%1)").arg(i + 3))
+            return QImage::fromData(diagrammi_[i]);
+    return {};
 }
 
 QImage FinestraStrutture::DiagrammaMostrato() const
@@ -896,36 +914,11 @@ void FinestraStrutture::SceltaDisposizione(int indice)
     MostraScheda();
 }
 
-namespace {
-QPointer<FinestraStrutture> finestraAperta;
-}
-
 void RegistraFinestraStrutture()
 {
-    static bool copiaRegistrata = false;
-    if (!copiaRegistrata) {
-        copiaRegistrata = true;
-        // The main window's Copy takes the diagram shown while this window is the active child on it.
-        auto prima = sottosistemi().CopiaImmagineFinestra;
-        sottosistemi().CopiaImmagineFinestra = [prima] {
-            FinestraStrutture *f = finestraAperta;
-            auto *sub = f ? qobject_cast<QMdiSubWindow *>(f->parentWidget()) : nullptr;
-            if (sub && sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub) {
-                const QImage diagramma = f->DiagrammaMostrato();
-                if (!diagramma.isNull()) {
-                    if (QClipboard *c = QGuiApplication::clipboard())
-                        c->setImage(diagramma);
-                    return;
-                }
-            }
-            if (prima)
-                prima();
-        };
-    }
     sottosistemi().finestreFiglie.insert(QStringLiteral("Edilizie"), []() -> QWidget * {
         auto *f = new FinestraStrutture;
         f->ApriStrutture(ConnessioneArchivio());
-        finestraAperta = f;
         return f;
     });
 }

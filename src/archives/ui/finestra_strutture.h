@@ -24,6 +24,9 @@ public:
 
     int PaginaSchede(const QString &schede) const override;
     bool SchedeVisibili(const QString &schede) const override;
+    QString TitoloPaginaSchede(const QString &schede) const override;
+    // The window pictures: the temperature diagram "Picture1(3)" and the Glaser diagram "Picture1(4)".
+    QImage ImmagineControllo(const QString &controllo) const override;
     // The record commands with the structure's own steps (the layers travel with the clipboards, "save"
     // stores the layer and recomputes first, the picture commands act on the layer's own hatch when
     // they come from the layer toolbar).
