@@ -6,6 +6,8 @@
 #include "archives/strati_struttura.h"
 #include "archives/ui/finestra_archivio.h"
 
+#include <QSize>
+
 #include <array>
 
 class QButtonGroup;
@@ -72,6 +74,9 @@ protected:
     void DopoConferma(const CasellaArchivio &casella) override;
     void AttivazioneExtra(bool attiva) override;
     bool PulsantiImmagineAttivi(bool scheda) const override;
+    // The card follows the window's size, unless the window is narrower than the record counter needs.
+    void resizeEvent(QResizeEvent *evento) override;
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
     void SceltaTipo(int indice);
@@ -95,6 +100,8 @@ private:
     void DopoStratoMemorizzato();
     // The recompute's results into the shown record.
     void RiportaRicalcolo();
+    // Both diagrams drawn again from the stored layers at the size of their pages.
+    void DisegnaDiagrammi();
     void ImmagineStrato(const QString &comando);
     void MenuStrati(const QPoint &dove);
     void MenuDiagramma(int indice, const QPoint &dove);
@@ -117,6 +124,7 @@ private:
     StrutturaEdiliziaArchivio struttura_;
     std::array<QByteArray, 2> diagrammi_;
     std::array<QLabel *, 2> diagrammiMostrati_{};
+    QSize dimensioneDiagrammi_;
     std::array<QLabel *, 2> immaginiStruttura_{};
     bool mostrando_ = false;
 };
