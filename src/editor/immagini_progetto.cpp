@@ -6,6 +6,7 @@
 #include "dialogs/fornitore_dialoghi.h"
 #include "drawing/canvas.h"
 #include "drawing/ui/planix.h"
+#include "editor/menu_progetto.h"
 #include "editor/pagina_localita.h"
 #include "editor/progetto.h"
 #include "editor/struttura_tipo.h"
@@ -26,6 +27,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 namespace {
@@ -71,7 +73,31 @@ void Rinfresca(QWidget *w)
 
 QString Titolo() { return QString::fromUtf8(TitoloApplicazione); }
 
+class MenuGraficoEER final : public QObject {
+public:
+    explicit MenuGraficoEER(progetto &finestra) : QObject(&finestra), p_(finestra) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::RightButton) {
+            ApriMenuProgetto(p_, QStringLiteral("mnuEditCopia"));
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    progetto &p_;
+};
+
 } // namespace
+
+void CollegaImmaginiProgetto(progetto &finestra)
+{
+    if (QWidget *box = finestra.findChild<QWidget *>(QStringLiteral("PictureEER")))
+        box->installEventFilter(new MenuGraficoEER(finestra));
+}
 
 std::vector<SlotImmagine> SlotImmaginiAttivi(const QString &comando, const PagineImmagini &pagine)
 {

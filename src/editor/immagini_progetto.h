@@ -55,3 +55,8 @@ void ScriviImmagineClimaticaInArchivio(SlotImmagine slot, const QByteArray &imma
 // checks; the settings OpenImageDir and OpenImageExt follow the file. Empty for a cancel or a file that
 // was refused.
 QByteArray CaricaImmagineDaFile();
+
+class progetto;
+// The right click on the heat pump's chart (PictureEER) pops up the main window's "Copia" menu, whose
+// commands copy or save the chart; for as long as the window lives.
+void CollegaImmaginiProgetto(progetto &finestra);

@@ -5,7 +5,9 @@
 
 #include "archive_db/archivio_prova.h"
 #include "archive_db/base_dati.h"
+#include "editor/menu_progetto.h"
 #include "editor/progetto.h"
+#include "model/finestra_progetto.h"
 #include "editor/struttura_tipo.h"
 #include "editor/ui/pagina_struttura.h"
 #include "impostazioni/impostazioni_programma.h"
@@ -20,13 +22,19 @@
 #include "common/registro_messaggi.h"
 #include "editor/progetto_prova.h"
 #include "editor/struttura_tipo_prova.h"
+#include "shell/prova_finestra.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -400,6 +408,82 @@ TEST_F(ImmaginiProgetto, TheLayerToolbarLoadsAndDeletesTheCurrentLayersOwnHatch)
     cancella->trigger();
     EXPECT_TRUE(StruttureEdilizieTipo[1].Strati[1].customPattern.isEmpty());
     EXPECT_FALSE(Mostra(p->Image2m));
+}
+
+// ---- The heat pump's chart through the main window's "Copia" ------------------------------------
+
+class GraficoEERNelProgramma : public ProvaFinestra {
+protected:
+    void SetUp() override
+    {
+        ProvaFinestra::SetUp();
+        RegistraFinestraProgetto();
+        ASSERT_TRUE(Avvia());
+        f->resize(1400, 900);
+        Esegui("menu_nuovo");
+        w = dynamic_cast<progetto *>(&finestraProgetto());
+        ASSERT_NE(w, nullptr);
+        ImpostaMostraMenuProgetto([this](QMenu &m) { mostrati << m.objectName(); });
+        traccia = serviziPagineProgetto().TracciaGraficoEER;
+    }
+    void TearDown() override
+    {
+        serviziPagineProgetto().TracciaGraficoEER = traccia;
+        ImpostaMostraMenuProgetto({});
+        ProgettoModificato = false;
+        if (QMdiArea *m = f ? f->mdiArea() : nullptr)
+            for (QMdiSubWindow *s : m->subWindowList())
+                delete s;
+        ProvaFinestra::TearDown();
+    }
+    // A heat pump beside a combustion generator: the generator shows its three pages.
+    void PaginaEER()
+    {
+        w->ImpostaSchedeGeneratore(QStringLiteral("Generatore a combustione|Rendimento di generazione|Pompa di calore"));
+        for (const auto &[s, n] : {std::pair{"vsIndexTab1", 2}, {"C1TabImpianti", 0}, {"vsIndexTab3", 0},
+                                   {"vsIndexTab33", 1}, {"vsIndexTab10", 2}, {"C1Tab6", 2}})
+            w->Schede(QString::fromLatin1(s))->SetCurrTab(n);
+        QApplication::processEvents();
+    }
+    progetto *w = nullptr;
+    QStringList mostrati;
+    std::function<void()> traccia;
+};
+
+TEST_F(GraficoEERNelProgramma, TheChartIsCopiedAndSavedFromItsPopUp)
+{
+    QWidget *box = w->findChild<QWidget *>(QStringLiteral("PictureEER"));
+    ASSERT_NE(box, nullptr);
+    // The chart's painter draws into its box.
+    auto *disegno = new QLabel(box);
+    serviziPagineProgetto().TracciaGraficoEER = [disegno] {
+        disegno->setPixmap(QPixmap::fromImage(Tinta(Qt::darkBlue, 80, 50)));
+        disegno->resize(80, 50);
+    };
+    PaginaEER();
+    serviziPagineProgetto().TracciaGraficoEER();
+    QMouseEvent destro(QEvent::MouseButtonRelease, QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &destro);
+    EXPECT_EQ(mostrati, QStringList{QStringLiteral("mnuEditCopia")});
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
+    Esegui("mnuEditCopiaImg");
+    const QImage copiata = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copiata.isNull());
+    EXPECT_EQ(copiata.size(), box->size());
+    EXPECT_EQ(copiata.pixel(10, 10), QColor(Qt::darkBlue).rgb());
+    EXPECT_EQ(registro->TestoPannello(1), QStringLiteral("Grafico copiato negli appunti"));
+    salva.push_back({Percorso(QStringLiteral("eer.bmp")), 1});
+    Esegui("mnuEditSalvaImg");
+    EXPECT_EQ(QImage(Percorso(QStringLiteral("eer.bmp"))).size(), box->size());
+    EXPECT_EQ(registro->TestoPannello(1), QStringLiteral("Immagine salvata"));
+
+    // On another generator page the chart is not there to copy: the clipboard keeps what it had.
+    w->Schede(QStringLiteral("vsIndexTab10"))->SetCurrTab(0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
+    Esegui("mnuEditCopiaImg");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("prima"));
 }
 
 } // namespace
