@@ -201,6 +201,10 @@ public:
     // date when the project holds none.
     void MostraDateAttestato();
 
+    // Width of the tree in twips, and the splitter rule for a mouse move over the bar (X in twips).
+    int LarghezzaAlberoTwips() const;
+    void TrascinaDivisore(int pulsante, int xTwips);
+
     // ---- Pictures (editor/immagini_progetto.cpp) ----
     // "imagecopy", "imagepaste", "image", "imagedel" on the picture slots the pages shown select.
     void Funzioni(const QString &comando) override;
@@ -209,10 +213,6 @@ public:
     QImage ImmagineControllo(const QString &controllo) const override;
     // The form's holder of the stored section drawing of the opaque type shown; never on screen.
     QLabel *Image3 = nullptr;
-
-    // Width of the tree in twips, and the splitter rule for a mouse move over the bar (X in twips).
-    int LarghezzaAlberoTwips() const;
-    void TrascinaDivisore(int pulsante, int xTwips);
 
 protected:
     void resizeEvent(QResizeEvent *e) override;

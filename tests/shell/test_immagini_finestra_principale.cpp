@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QMenu>
 
 namespace {
@@ -55,12 +57,24 @@ TEST_F(ImmaginiPrincipale, ThePictureFileDialogsAnswerWithThePathChosen)
     QStringList filtri;
     QuandoAperto([&](QWidget *w) {
         auto *d = qobject_cast<QFileDialog *>(w);
-        ASSERT_NE(d, nullptr);
+        if (!d) {
+            ADD_FAILURE() << "no file dialog";
+            if (auto *altro = qobject_cast<QDialog *>(w))
+                altro->reject();
+            return;
+        }
         titolo = d->windowTitle();
         filtri = d->nameFilters();
         filtro = d->selectedNameFilter();
-        d->selectFile(file);
+        // Typed into the name box: selectFile leaves the box alone once it has the focus.
+        auto *nome = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (nome)
+            nome->setText(file);
+        else
+            d->selectFile(file);
         QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        // Never left open if the dialog refuses the name: the test then fails instead of waiting.
+        QTimer::singleShot(3000, d, [d] { d->reject(); });
     });
     r = fornitoreDialoghi().Mostra(QStringLiteral("CaricaImmagineDaFile"),
                                    {{QStringLiteral("cartella"), cartella.path()}, {QStringLiteral("estensione"), QStringLiteral("jpg")}});

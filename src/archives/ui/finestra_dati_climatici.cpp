@@ -56,27 +56,6 @@ QPointer<FinestraDatiClimatici> finestraAperta;
 
 const char *const Intestazioni[10] = {"", "Te", "Hbh", "Hdh", "Hs", "Hso/se", "He/o", "Hno/ne", "Hn", "Press."};
 
-// A chart whose right click offers the main window's "Copia" pop-up; without a main window, a "Copia"
-// of its own (the picture to the clipboard).
-class GraficoClima final : public ControlloGrafico {
-public:
-    using ControlloGrafico::ControlloGrafico;
-    std::function<bool(const QPoint &dove)> menuPrincipale;
-
-protected:
-    void contextMenuEvent(QContextMenuEvent *e) override
-    {
-        if (menuPrincipale && menuPrincipale(e->globalPos()))
-            return;
-        QMenu menu(this);
-        QAction *copia = menu.addAction(QStringLiteral("Copia"));
-        connect(copia, &QAction::triggered, this, [this] {
-            if (QClipboard *c = QGuiApplication::clipboard())
-                c->setImage(Picture());
-        });
-        menu.exec(e->globalPos());
-    }
-};
 
 QString TestoMese(int m)
 {
@@ -201,9 +180,7 @@ int FinestraDatiClimatici::CostruisciExtra(QWidget *contenuto, int alto)
     gr->setContentsMargins(0, 0, 0, 0);
     gr->addWidget(vsIndexTab2);
     for (int i = 0; i < 3; ++i) {
-        auto *grafico = new GraficoClima(Grafico::Tipo::Barre, vsIndexTab2->Pagina(i));
-        grafico->menuPrincipale = [this](const QPoint &dove) { return MenuCopiaImmagine(dove); };
-        FWGraphBar[std::size_t(i)] = grafico;
+        FWGraphBar[std::size_t(i)] = new ControlloGrafico(Grafico::Tipo::Barre, vsIndexTab2->Pagina(i));
         FWGraphBar[std::size_t(i)]->setObjectName(QStringLiteral("FWGraphBar%1").arg(i + 1));
         auto *l = new QVBoxLayout(vsIndexTab2->Pagina(i));
         l->setContentsMargins(0, 0, 0, 0);
