@@ -439,6 +439,11 @@ protected:
     // A heat pump beside a combustion generator: the generator shows its three pages.
     void PaginaEER()
     {
+        // Chosen as the user does, so that the generator's kind lays out its pages where it does so.
+        if (auto *tipo = w->findChild<QComboBox *>(QStringLiteral("ComboGeneratore(5)")); tipo && tipo->count() > 3) {
+            tipo->setCurrentIndex(3);
+            emit tipo->activated(3);
+        }
         w->ImpostaSchedeGeneratore(QStringLiteral("Generatore a combustione|Rendimento di generazione|Pompa di calore"));
         for (const auto &[s, n] : {std::pair{"vsIndexTab1", 2}, {"C1TabImpianti", 0}, {"vsIndexTab3", 0},
                                    {"vsIndexTab33", 1}, {"vsIndexTab10", 2}, {"C1Tab6", 2}})
