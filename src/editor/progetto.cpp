@@ -1,6 +1,7 @@
 #include "editor/progetto.h"
 #include "editor/struttura_tipo.h"
 #include "editor/ui/pagina_struttura.h"
+#include "editor/immagini_progetto.h"
 #include "editor/localita.h"
 #include "editor/menu_progetto.h"
 #include "editor/generatore_archivio.h"
@@ -319,6 +320,7 @@ progetto::progetto(QWidget *parent)
     libreria::InstallaLibreriaTipi(*this);
     CostruisciPaginaLocalita(*this);
     CollegaMenuProgetto(*this);
+    CollegaImmaginiProgetto(*this);
 }
 
 progetto::~progetto()

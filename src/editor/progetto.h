@@ -225,6 +225,15 @@ public:
     int LarghezzaAlberoTwips() const;
     void TrascinaDivisore(int pulsante, int xTwips);
 
+    // ---- Pictures (editor/immagini_progetto.cpp) ----
+    // "imagecopy", "imagepaste", "image", "imagedel" on the picture slots the pages shown select.
+    void Funzioni(const QString &comando) override;
+    // The window pictures of the Edit menu: the plan "Planix1" and the heat pump's chart "PictureEER".
+    QString TitoloPaginaSchede(const QString &schede) const override;
+    QImage ImmagineControllo(const QString &controllo) const override;
+    // The form's holder of the stored section drawing of the opaque type shown; never on screen.
+    QLabel *Image3 = nullptr;
+
 protected:
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;

@@ -1,5 +1,7 @@
 #include "servizi_finestre/finestra_figlia.h"
 
+#include <QImage>
+
 namespace {
 const QString NonDisponibile = QStringLiteral("questa finestra non offre l'operazione.");
 }
@@ -7,3 +9,6 @@ const QString NonDisponibile = QStringLiteral("questa finestra non offre l'opera
 QString FinestraFiglia::ImportaTabella(const QString &) { return NonDisponibile; }
 QString FinestraFiglia::EsportaTabella(const QString &) { return NonDisponibile; }
 QString FinestraFiglia::EsportaRecordCorrente(const QString &) { return NonDisponibile; }
+
+QString FinestraFiglia::TitoloPaginaSchede(const QString &) const { return {}; }
+QImage FinestraFiglia::ImmagineControllo(const QString &) const { return {}; }

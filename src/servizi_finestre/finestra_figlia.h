@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QImage;
+
 class FinestraFiglia {
 public:
     virtual ~FinestraFiglia() = default;
@@ -43,6 +45,16 @@ public:
     // "C1Tab1(0)", ...); -1 for a control the window does not have. Whether a tab control is visible.
     virtual int PaginaSchede(const QString &schede) const { (void)schede; return -1; }
     virtual bool SchedeVisibili(const QString &schede) const { (void)schede; return false; }
+    // The caption of the page a tab control shows; empty for a control the window does not have.
+    virtual QString TitoloPaginaSchede(const QString &schede) const;
+
+    // The window pictures that the Edit menu copies and saves (servizi_finestre/immagini_finestre.h):
+    // the picture a control of the window shows now, by the control's name ("FWGraphBar2(3)",
+    // "Picture1(4)", "PictureEER", "Planix1"); a null picture when the control shows none or the window
+    // has no such control. Each window answers for its own rows of the picture table.
+    virtual QImage ImmagineControllo(const QString &controllo) const;
+    // The chart the user last clicked in the window (its control name), empty before any click.
+    virtual QString ControlloSelezionato() const { return {}; }
 
     // The report window's printing.
     virtual void mnuFile_Print_Click() {}

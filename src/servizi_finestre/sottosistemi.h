@@ -41,7 +41,8 @@ struct Sottosistemi {
     QHash<QString, std::function<QWidget *()>> finestreFiglie;
     // The archive identifier of the material on the program's material clipboard, 0 when it is empty.
     std::function<int()> IdAppuntiMateriale;
-    // Puts the picture that the active child window shows (chart, diagram, plan) on the clipboard.
+    // A window outside the picture table (servizi_finestre/immagini_finestre.h) may still put the picture
+    // it shows on the clipboard here; called only when the table found nothing to copy.
     std::function<void()> CopiaImmagineFinestra;
 };
 

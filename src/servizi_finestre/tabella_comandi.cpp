@@ -249,6 +249,10 @@ const VoceComando Tabella[] = {
     {P, TipoVoce::Voce, "mnuPopUpImageCan", "mnuPopUpImage", "Cancella immagine", "", "imagedel", nullptr, 0},
     {P, TipoVoce::Voce, "mnuPopUpImageCopy", "mnuPopUpImage", "Copia immagine", "", "copy", nullptr, 0},
     {P, TipoVoce::Voce, "mnuPopUpImagePaste", "mnuPopUpImage", "Incolla immagine", "", "pasteimage", nullptr, 0},
+    // The window pictures: the Edit menu's hidden "Copia", shown only as a pop-up over a chart or a diagram.
+    {P, TipoVoce::Menu, "mnuEditCopia", "mnuEdit", "Copia", "", "", nullptr, Nascosta},
+    {P, TipoVoce::Voce, "mnuEditCopiaImg", "mnuEditCopia", "Copia immagine negli appunti", "", "copy", nullptr, 0},
+    {P, TipoVoce::Voce, "mnuEditSalvaImg", "mnuEditCopia", "Salva immagine", "", "bmp", nullptr, 0},
     {R, TipoVoce::Menu, "mnuFile", "", "&File", "", "", nullptr, 0},
     {R, TipoVoce::Voce, "mnuFile_New", "mnuFile", "&Nuovo progetto", "Ctrl+N", "doc9", "menu_nuovo", 0},
     {R, TipoVoce::Voce, "mnuFile_Open", "mnuFile", "&Apri progetto...", "Ctrl+F12", "open", "mnuFileOpen", 0},

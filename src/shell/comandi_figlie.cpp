@@ -249,6 +249,8 @@ void frmMain::CollegaComandiFiglie(QHash<QString, std::function<void()>> &propri
     propri.insert(QStringLiteral("mnuEditCut"), [this] { mnuEditCut_Click(); });
     propri.insert(QStringLiteral("mnuEditCopy"), [this] { mnuEditCopy_Click(); });
     propri.insert(QStringLiteral("mnuEditPaste"), [this] { mnuEditPaste_Click(); });
+    propri.insert(QStringLiteral("mnuEditCopiaImg"), [this] { mnuEditCopiaImg_Click(); });
+    propri.insert(QStringLiteral("mnuEditSalvaImg"), [this] { mnuEditSalvaImg_Click(); });
     propri.insert(QStringLiteral("mnuEditFileDeleteAll"), [this] { mnuEditFileDeleteAll_Click(); });
     propri.insert(QStringLiteral("mnuEditFileImportXML"), [this] { mnuEditFileImportXML_Click(); });
     propri.insert(QStringLiteral("mnuEditFileXML"), [this] { mnuEditFileXML_Click(); });
@@ -449,14 +451,8 @@ void frmMain::mnuEditCopy_Click()
         const QString selezione = casella.Selezione();
         if (!selezione.isEmpty())
             appunti->setText(selezione);
-    } else if (sottosistemi().CopiaImmagineFinestra) {
-        // The charts window leaves the clipboard as it was when no chart is chosen.
-        const FinestraFiglia *f = FiglioAttivo();
-        if (!f || f->Tag() != QLatin1String("Grafici"))
-            appunti->clear();
-        sottosistemi().CopiaImmagineFinestra();
     } else {
-        ComandoAltrui(QStringLiteral("Copia immagine"));
+        mnuEditCopiaImg_Click();
     }
     pulsanti_.value(QStringLiteral("Paste"))->setEnabled(AppuntiConTesto());
 }

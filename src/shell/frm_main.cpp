@@ -113,10 +113,12 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
     };
     apri_ = dialogo(false);
     salva_ = dialogo(true);
+    RegistraDialoghiImmagini(true);
 }
 
 frmMain::~frmMain()
 {
+    RegistraDialoghiImmagini(false);
     instradatore().Rimuovi(this);
     instradatore().ImpostaTipoAttivo({});
     while (!parti_.empty())

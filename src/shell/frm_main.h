@@ -17,6 +17,7 @@
 #include <vector>
 
 enum class Abilitazione : unsigned char;
+struct AmbienteImmagini;
 class ComandiDisegno;
 class DisegniProgetto;
 class FinestraFiglia;
@@ -114,6 +115,10 @@ public:
     void mnuEditPaste_Click();
     void PulsanteSalva_Click();
     void PulsanteStampa_Click(bool anteprima);
+    // The Edit menu's "Copia" submenu: the picture the active child window shows, put on the clipboard
+    // or saved to a bitmap file.
+    void mnuEditCopiaImg_Click();
+    void mnuEditSalvaImg_Click();
 
     // Archive maintenance on the active archive window.
     void mnuEditFileDeleteAll_Click();
@@ -173,6 +178,11 @@ private:
     // Sends a command to the router; one that nothing handles is not available yet.
     void Comanda(const QString &comando, const QString &testo);
     void ComandoAltrui(const QString &testo);
+    // The clipboard, menus, focused selection and save dialog the window-picture commands use.
+    AmbienteImmagini AmbienteImmaginiPrincipale();
+    // The picture file dialogs of the dialog registry ("CaricaImmagineDaFile", "SalvaImmagineSuFile"),
+    // registered while this window lives.
+    void RegistraDialoghiImmagini(bool registra);
 
     // The save-changes question and its answer. False when the command that asked must stop.
     bool OffriSalvataggio();

@@ -200,8 +200,7 @@ TEST_F(FinestraRisultati, CopyOnlyOnTheClassPictureAndItsMenuCopiesIt)
     Rilascia(Qt::RightButton);
     EXPECT_EQ(menu, 1);
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
-    ASSERT_FALSE(registro.box.empty());
-    EXPECT_EQ(registro.box.back().testo, QStringLiteral("Diagramma copiato negli appunti"));
+    EXPECT_EQ(registro.TestoPannello(1), QStringLiteral("Diagramma copiato negli appunti"));
     t4->SetCurrTab(3);
     Salva("risultati_prestazione_energetica_globale.png");
 }

@@ -318,6 +318,19 @@ bool FinestraArchivio::eventFilter(QObject *oggetto, QEvent *evento)
     return QWidget::eventFilter(oggetto, evento);
 }
 
+bool FinestraArchivio::MenuCopiaImmagine(const QPoint &dove)
+{
+    FinestraPrincipale *p = FinestraPrincipaleDi(this);
+    QAction *a = p ? p->Voce(QStringLiteral("mnuEditCopia")) : nullptr;
+    if (!a || !a->menu())
+        return false;
+    if (mostraMenu)
+        mostraMenu(*a->menu());
+    else
+        a->menu()->exec(dove);
+    return true;
+}
+
 void FinestraArchivio::MenuImmagine()
 {
     QMenu menu(this);

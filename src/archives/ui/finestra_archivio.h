@@ -118,6 +118,9 @@ protected:
     static int Px(int twips);
     // The picture pop-up ("Carica immagine da file...", ...), its words passed to Funzioni.
     void MenuImmagine();
+    // The main window's "Copia" pop-up (copy or save the picture shown) over a chart or a diagram; false
+    // when there is no main window to carry it out.
+    bool MenuCopiaImmagine(const QPoint &dove);
 
     void closeEvent(QCloseEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;

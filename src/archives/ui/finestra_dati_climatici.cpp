@@ -352,6 +352,14 @@ std::array<QImage, 3> FinestraDatiClimatici::ImmaginiGrafici() const
     return {FWGraphBar[0]->Picture(), FWGraphBar[1]->Picture(), FWGraphBar[2]->Picture()};
 }
 
+QImage FinestraDatiClimatici::ImmagineControllo(const QString &controllo) const
+{
+    for (std::size_t i = 0; i < FWGraphBar.size(); ++i)
+        if (controllo == QStringLiteral("FWGraphBar%1").arg(i + 1))
+            return FWGraphBar[i]->Picture();
+    return {};
+}
+
 int FinestraDatiClimatici::PaginaSchede(const QString &schede) const
 {
     if (schede == QLatin1String("vsIndexTab1"))
@@ -639,22 +647,4 @@ void RegistraFinestraDatiClimatici()
         const std::optional<Predicato> p = d.Risposta();
         return p ? RispostaDialogo{true, ValoriDaPredicato(*p)} : RispostaDialogo{};
     });
-    static bool copiaRegistrata = false;
-    if (copiaRegistrata)
-        return;
-    copiaRegistrata = true;
-    // The main window's Copy takes the chart shown while this window is the active child on its charts.
-    auto prima = s.CopiaImmagineFinestra;
-    s.CopiaImmagineFinestra = [prima] {
-        FinestraDatiClimatici *f = finestraAperta;
-        auto *sub = f ? qobject_cast<QMdiSubWindow *>(f->parentWidget()) : nullptr;
-        if (sub && sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub && f->PaginaSchede(QStringLiteral("vsIndexTab1")) == 1) {
-            const int i = std::clamp(f->vsIndexTab2->CurrTab(), 0, 2);
-            if (QClipboard *c = QGuiApplication::clipboard())
-                c->setImage(f->ImmaginiGrafici()[std::size_t(i)]);
-            return;
-        }
-        if (prima)
-            prima();
-    };
 }

@@ -31,6 +31,8 @@ public:
     // The three charts drawn from the record shown.
     void vediGraph();
     std::array<QImage, 3> ImmaginiGrafici() const;
+    // The window pictures: the charts "FWGraphBar1" to "FWGraphBar3".
+    QImage ImmagineControllo(const QString &controllo) const override;
     // A click or Enter on a value cell of the monthly grid: the prompt, then the value stored.
     void ModificaCella(int riga, int colonna);
     // The program's map page at the record's position.

@@ -17,7 +17,9 @@
 #include "platform/lista_immagini.h"
 #include "platform/ui/barra_strumenti.h"
 #include "platform/ui/c1_tab.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/legatore.h"
+#include "platform/ui/vs_viewport.h"
 #include "servizi_finestre/decorazione_menu.h"
 #include "servizi_finestre/finestra_principale.h"
 
@@ -39,6 +41,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -164,6 +167,8 @@ int FinestraStrutture::CostruisciExtra(QWidget *contenuto, int alto)
         l->setScaledContents(true);
         l->setStyleSheet(QStringLiteral("background: white"));
         diagrammiMostrati_[std::size_t(i)] = l;
+        // A new size draws both diagrams again, at that size.
+        l->installEventFilter(this);
         l->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(l, &QWidget::customContextMenuRequested, this,
                 [this, i, l](const QPoint &p) { MenuDiagramma(i, l->mapToGlobal(p)); });
@@ -222,13 +227,7 @@ void FinestraStrutture::MostraExtra()
         strati_.Apri(connessione_, vetrata || r.isEmpty() ? 0 : struttura_.ID_struttura_edilizia);
     MostraStrati();
     MostraSerramenti();
-    diagrammi_ = {};
-    if (connessione_ && !r.isEmpty()) {
-        const DiagrammiStruttura d = DisegnaDiagrammiStruttura(*connessione_, struttura_, 600, 300);
-        diagrammi_ = {d.temperature, d.glaser};
-    }
-    for (std::size_t i = 0; i < 2; ++i)
-        diagrammiMostrati_[i]->setPixmap(QPixmap::fromImage(QImage::fromData(diagrammi_[i])));
+    DisegnaDiagrammi();
     if (!r.isEmpty())
         StrutturaEdiliziaSelezionata = struttura_;
     AggiornaSchedeStrati();
@@ -613,6 +612,9 @@ void FinestraStrutture::MenuDiagramma(int indice, const QPoint &dove)
     const QByteArray immagine = diagrammi_[std::size_t(indice)];
     if (immagine.isEmpty())
         return;
+    // The main window carries out its "Copia" pop-up on the diagram shown, the one clicked.
+    if (MenuCopiaImmagine(dove))
+        return;
     QMenu menu(this);
     menu.addAction(QStringLiteral("Copia immagine negli appunti"), this, [immagine] {
         if (QClipboard *c = QGuiApplication::clipboard())
@@ -628,6 +630,72 @@ void FinestraStrutture::MenuDiagramma(int indice, const QPoint &dove)
         mostraMenu(menu);
     else
         menu.exec(dove);
+}
+
+void FinestraStrutture::DisegnaDiagrammi()
+{
+    diagrammi_ = {};
+    if (connessione_ && !Controllore().Mostrato().isEmpty()) {
+        // The size of the diagram page last laid out; 600 x 300 before the window has one.
+        QSize d = dimensioneDiagrammi_;
+        if (d.width() < 60 || d.height() < 40)
+            d = QSize(600, 300);
+        const DiagrammiStruttura disegni = DisegnaDiagrammiStruttura(*connessione_, struttura_, d.width(), d.height());
+        diagrammi_ = {disegni.temperature, disegni.glaser};
+    }
+    for (std::size_t i = 0; i < 2; ++i)
+        diagrammiMostrati_[i]->setPixmap(QPixmap::fromImage(QImage::fromData(diagrammi_[i])));
+}
+
+bool FinestraStrutture::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (evento->type() == QEvent::Resize && !mostrando_ &&
+        (oggetto == diagrammiMostrati_[0] || oggetto == diagrammiMostrati_[1])) {
+        const QSize d = static_cast<QResizeEvent *>(evento)->size();
+        if (d != dimensioneDiagrammi_) {
+            dimensioneDiagrammi_ = d;
+            DisegnaDiagrammi();
+        }
+    }
+    return FinestraArchivio::eventFilter(oggetto, evento);
+}
+
+void FinestraStrutture::resizeEvent(QResizeEvent *evento)
+{
+    // Lengths in twips. A window narrower than the counter keeps its column and card widths.
+    const double tpp = VSFlexGrid1->TwipsPerPixel();
+    const int larghezza = int(std::lround(C1Tab1->width() * tpp));
+    const int sinistraContatore = int(std::lround(Text2->mapTo(this, QPoint(0, 0)).x() * tpp));
+    if (larghezza - sinistraContatore - 60 <= 1000) {
+        QWidget::resizeEvent(evento);
+        return;
+    }
+    FinestraArchivio::resizeEvent(evento);
+    QRect g = vsIndexTab1->geometry();
+    g.setWidth(Px(larghezza - 300));
+    // The tabs reach down to the bottom of the card's visible area, so the diagrams show whole; the
+    // boxes above them take more than the 3400 twips an older card left for them.
+    const int altezza = VSViewPort1->viewport()->height() - g.top() - Px(120);
+    if (altezza > Px(3000))
+        g.setHeight(altezza);
+    vsIndexTab1->setGeometry(g);
+    vsIndexTab1V->setGeometry(g);
+    VSViewPort1->SetVirtualExtent();
+}
+
+QString FinestraStrutture::TitoloPaginaSchede(const QString &schede) const
+{
+    if (schede == QLatin1String("vsIndexTab1"))
+        return PaginaSchede(schede) >= 0 ? vsIndexTab1->tabText(vsIndexTab1->currentIndex()) : QString();
+    return FinestraArchivio::TitoloPaginaSchede(schede);
+}
+
+QImage FinestraStrutture::ImmagineControllo(const QString &controllo) const
+{
+    for (std::size_t i = 0; i < diagrammi_.size(); ++i)
+        if (controllo == QStringLiteral("Picture1(%1)").arg(i + 3))
+            return QImage::fromData(diagrammi_[i]);
+    return {};
 }
 
 QImage FinestraStrutture::DiagrammaMostrato() const
@@ -896,36 +964,11 @@ void FinestraStrutture::SceltaDisposizione(int indice)
     MostraScheda();
 }
 
-namespace {
-QPointer<FinestraStrutture> finestraAperta;
-}
-
 void RegistraFinestraStrutture()
 {
-    static bool copiaRegistrata = false;
-    if (!copiaRegistrata) {
-        copiaRegistrata = true;
-        // The main window's Copy takes the diagram shown while this window is the active child on it.
-        auto prima = sottosistemi().CopiaImmagineFinestra;
-        sottosistemi().CopiaImmagineFinestra = [prima] {
-            FinestraStrutture *f = finestraAperta;
-            auto *sub = f ? qobject_cast<QMdiSubWindow *>(f->parentWidget()) : nullptr;
-            if (sub && sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub) {
-                const QImage diagramma = f->DiagrammaMostrato();
-                if (!diagramma.isNull()) {
-                    if (QClipboard *c = QGuiApplication::clipboard())
-                        c->setImage(diagramma);
-                    return;
-                }
-            }
-            if (prima)
-                prima();
-        };
-    }
     sottosistemi().finestreFiglie.insert(QStringLiteral("Edilizie"), []() -> QWidget * {
         auto *f = new FinestraStrutture;
         f->ApriStrutture(ConnessioneArchivio());
-        finestraAperta = f;
         return f;
     });
 }

@@ -6,6 +6,8 @@
 #include "archives/strati_struttura.h"
 #include "archives/ui/finestra_archivio.h"
 
+#include <QSize>
+
 #include <array>
 
 class QButtonGroup;
@@ -24,6 +26,9 @@ public:
 
     int PaginaSchede(const QString &schede) const override;
     bool SchedeVisibili(const QString &schede) const override;
+    QString TitoloPaginaSchede(const QString &schede) const override;
+    // The window pictures: the temperature diagram "Picture1(3)" and the Glaser diagram "Picture1(4)".
+    QImage ImmagineControllo(const QString &controllo) const override;
     // The record commands with the structure's own steps (the layers travel with the clipboards, "save"
     // stores the layer and recomputes first, the picture commands act on the layer's own hatch when
     // they come from the layer toolbar).
@@ -70,6 +75,9 @@ protected:
     void DopoConferma(const CasellaArchivio &casella) override;
     void AttivazioneExtra(bool attiva) override;
     bool PulsantiImmagineAttivi(bool scheda) const override;
+    // The card follows the window's size, unless the window is narrower than the record counter needs.
+    void resizeEvent(QResizeEvent *evento) override;
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
     void SceltaTipo(int indice);
@@ -93,6 +101,8 @@ private:
     void DopoStratoMemorizzato();
     // The recompute's results into the shown record.
     void RiportaRicalcolo();
+    // Both diagrams drawn again from the stored layers at the size of their pages.
+    void DisegnaDiagrammi();
     void ImmagineStrato(const QString &comando);
     void MenuStrati(const QPoint &dove);
     void MenuDiagramma(int indice, const QPoint &dove);
@@ -115,6 +125,7 @@ private:
     StrutturaEdiliziaArchivio struttura_;
     std::array<QByteArray, 2> diagrammi_;
     std::array<QLabel *, 2> diagrammiMostrati_{};
+    QSize dimensioneDiagrammi_;
     std::array<QLabel *, 2> immaginiStruttura_{};
     bool mostrando_ = false;
 };

@@ -160,6 +160,12 @@ void PaginaStruttura::CreaScheda()
         Image6 = new QLabel(box);
         Image6->setObjectName(QStringLiteral("Image6"));
     }
+    // The form's holder of the stored section drawing, outside the tabs.
+    if (!w_.Image3) {
+        w_.Image3 = new QLabel(&w_);
+        w_.Image3->setObjectName(QStringLiteral("Image3"));
+        w_.Image3->hide();
+    }
 }
 
 void PaginaStruttura::CreaSchedaStrato()
@@ -526,6 +532,8 @@ void PaginaStruttura::MostraStrutturaEdiliziaTipo()
         g.SetTextMatrix(r.riga, 0, S(r.etichetta));
     if (Image6)
         Image6->clear();
+    if (w_.Image3)
+        w_.Image3->clear();
     // The general fields.
     w_.RiempiCaselle(CaselleStrutturaTipo());
     const bool opaca = t.tipos == QLatin1String("O");
@@ -555,6 +563,8 @@ void PaginaStruttura::MostraStrutturaEdiliziaTipo()
         return;
     }
     Rinfresca(w_.findChild<QWidget *>(QStringLiteral("Picture2")));
+    if (w_.Image3 && !SchemiStruttureTipo[std::size_t(slot)].isEmpty())
+        w_.Image3->setPixmap(QPixmap::fromImage(DecodificaImmagine(SchemiStruttureTipo[std::size_t(slot)])));
     // Used layers move to slots 1..n, so none drops out of R and U.
     EditorStrati &e = StatoEditorStrati();
     e.struttura = slot;
@@ -604,10 +614,15 @@ void PaginaStruttura::DisegnaSezioneStruttura()
                                                d.isValid() && d.width() > 1 ? d : QSize(600, 300));
     if (img.isNull()) {
         Image6->clear();
+        if (w_.Image3)
+            w_.Image3->clear();
         return;
     }
     Image6->setGeometry(box->contentsRect());
     Image6->setPixmap(QPixmap::fromImage(img));
+    // The form's holder follows what is stored.
+    if (w_.Image3)
+        w_.Image3->setPixmap(QPixmap::fromImage(img));
 }
 
 void PaginaStruttura::ConfermaScheda()
@@ -710,7 +725,14 @@ void PaginaStruttura::CambioRigaPonti()
     }
     t->SetCaption(QStringLiteral("Elenco|Scheda"));
     Label4->setText(TitoloPonteTipo(s));
-    const QImage figura = QImage::fromData(ImmaginiPontiTipo[std::size_t(s)]);
+    MostraImmaginePonte();
+    w_.RiempiCaselle(CasellePonteTipo());
+}
+
+void PaginaStruttura::MostraImmaginePonte()
+{
+    const int s = w_.PonteSelezionato;
+    const QImage figura = s >= 1 && s <= MaxPontiTermiciTipo ? QImage::fromData(ImmaginiPontiTipo[std::size_t(s)]) : QImage();
     if (figura.isNull())
         Image1->clear();
     else {
@@ -718,7 +740,6 @@ void PaginaStruttura::CambioRigaPonti()
         Image1->setGeometry(box->contentsRect());
         Image1->setPixmap(QPixmap::fromImage(figura).scaled(box->contentsRect().size(), Qt::KeepAspectRatio));
     }
-    w_.RiempiCaselle(CasellePonteTipo());
 }
 
 void PaginaStruttura::TastoDestroElenco(bool ponti)

@@ -42,6 +42,10 @@ public:
     // Totals of the shown type, its fields and its section.
     void AggiornaTotaliStruttura();
     void DisegnaSezioneStruttura();
+    // The bridge type's picture in Image1, and the layer's hatch preview in Image2m with the picture
+    // buttons of Toolbar2 (enabled on the card with "Utente" chosen).
+    void MostraImmaginePonte();
+    void Anteprima();
     // The layer card's boxes typed in, committed (the project window's commit-all).
     void ConfermaScheda();
     // Option11 and Option2 clicked by the user.
@@ -89,7 +93,6 @@ private:
     void ColonnaSerramento(const StrutturaEdiliziaTipo &t, int j);
     void AbilitaInterspazio(bool abilita);
     void StatoTipo(bool opaca);
-    void Anteprima();
     // Box 3's caption after the conductivity/conductance option.
     void EtichettaConducibilita();
     QLineEdit *Casella(int indice) const;

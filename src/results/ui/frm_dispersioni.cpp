@@ -21,7 +21,6 @@
 #include "servizi_finestre/sottosistemi.h"
 #include "servizi_finestre/variabili_avvio.h"
 
-#include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -35,8 +34,6 @@
 #include <exception>
 
 namespace {
-
-QPointer<frmDispersioni> finestraAperta;
 
 QString Testo(const char *t) { return QString::fromUtf8(t); }
 
@@ -68,7 +65,6 @@ frmDispersioni::frmDispersioni(QWidget *parent) : QWidget(parent), picTMP_(std::
     resize(PixelDaTwips(17200, dpi), PixelDaTwips(11850, dpi));
     picTMP_->SetDimensioni(10000, 10000);
     FinestraRisultatiAperta = true;
-    finestraAperta = this;
     schede_.value(QStringLiteral("C1Tab4"))->SetCaption(QStringLiteral("Solare Termico ACS|Fotovoltaico"));
     setWindowTitle(TitoloProgetto + QStringLiteral(" - ") + QStringLiteral("Fabbisogno energetico e verifiche di Legge"));
 }
@@ -475,17 +471,15 @@ void frmDispersioni::AbilitaCopiaRisultati()
     instradatore().Esegui(QStringLiteral("mnuEdit"), this);
 }
 
-bool frmDispersioni::CopiaDiagramma()
+QString frmDispersioni::TitoloPaginaSchede(const QString &schede) const
 {
-    const C1Tab *t = schede_.value(QStringLiteral("vsIndexTab2"));
-    if (t->TabCaption(t->CurrTab()) != QLatin1String("Verifiche"))
-        return false;
-    QClipboard *appunti = QGuiApplication::clipboard();
-    appunti->clear();
-    appunti->setImage(immagine_);
-    messaggi().Mostra(QStringLiteral("Diagramma copiato negli appunti"), Pulsanti::Ok, Icona::Informazione,
-                      Testo(TitoloApplicazione));
-    return true;
+    const C1Tab *t = schede_.value(schede);
+    return t ? t->TabCaption(t->CurrTab()) : QString();
+}
+
+QImage frmDispersioni::ImmagineControllo(const QString &controllo) const
+{
+    return controllo == QLatin1String("PicPrestazioneGlobale2015") ? immagine_ : QImage();
 }
 
 bool frmDispersioni::eventFilter(QObject *o, QEvent *e)
@@ -504,7 +498,7 @@ void frmDispersioni::MenuDiagramma(const QPoint &dove)
     menu.setObjectName(QStringLiteral("mnuEditCopia"));
     QAction *a = menu.addAction(QStringLiteral("Copia immagine negli appunti"));
     a->setObjectName(QStringLiteral("mnuEditCopiaImg"));
-    connect(a, &QAction::triggered, this, [this] { instradatore().Esegui(QStringLiteral("mnuEditCopy"), this); });
+    connect(a, &QAction::triggered, this, [this] { instradatore().Esegui(QStringLiteral("mnuEditCopiaImg"), this); });
     if (mostraMenu)
         mostraMenu(menu);
     else
@@ -516,21 +510,5 @@ void frmDispersioni::MenuDiagramma(const QPoint &dove)
 void RegistraFinestraRisultati()
 {
     sottosistemi().finestreFiglie.insert(QStringLiteral("dispersioni"), [] { return new frmDispersioni; });
-    static bool copiaRegistrata = false;
-    if (copiaRegistrata)
-        return;
-    copiaRegistrata = true;
-    // The main window's Copy puts the class picture on the clipboard while this window is the active
-    // child; any other window's picture is still copied by what was there before.
-    auto prima = sottosistemi().CopiaImmagineFinestra;
-    sottosistemi().CopiaImmagineFinestra = [prima] {
-        frmDispersioni *f = finestraAperta;
-        auto *s = f ? qobject_cast<QMdiSubWindow *>(f->parentWidget()) : nullptr;
-        if (s && s->mdiArea() && s->mdiArea()->currentSubWindow() == s) {
-            f->CopiaDiagramma();
-            return;
-        }
-        if (prima)
-            prima();
-    };
 }
+

@@ -66,8 +66,9 @@ public:
 
     // Shows a content on a grid: one pass with the painting held.
     void MostraContenuto(FlexGrid &griglia, const ContenutoGriglia &contenuto) const;
-    // Copies the class picture to the clipboard when the main tabs show "Verifiche"; true when it did.
-    bool CopiaDiagramma();
+    // The window pictures: the caption of a tab's page, and the class picture "PicPrestazioneGlobale2015".
+    QString TitoloPaginaSchede(const QString &schede) const override;
+    QImage ImmagineControllo(const QString &controllo) const override;
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -421,15 +421,7 @@ void RegistraFinestraGrafici()
 {
     Sottosistemi &s = sottosistemi();
     s.finestreFiglie.insert(QStringLiteral("Grafici"), [] { return new frmGrafici; });
-    // The picture save dialog by name: the path of a bitmap, in the folder of the last picture saved.
-    RegistraDialogo(QStringLiteral("SalvaImmagineSuFile"), [](const QVariantMap &ingresso) {
-        const SceltaFile s = MostraDialogoFile(QApplication::activeWindow(), true, QStringLiteral("Salva immagine"),
-                                               {QStringLiteral("Bitmap di Windows (*.bmp)")},
-                                               ingresso.value(QStringLiteral("cartella")).toString(), QString(), 1, true);
-        if (s.percorso.isEmpty())
-            return RispostaDialogo{};
-        return RispostaDialogo{true, {{QStringLiteral("percorso"), s.percorso}}};
-    });
+    // The picture save dialog "SalvaImmagineSuFile" is the main window's.
     static bool registrata = false;
     if (registrata)
         return;
