@@ -1,6 +1,7 @@
 // The complete APE2015 document and the national extended file: the roots and their namespace, the
 // calculation section's leaves against a table written here from the project's fields, and the check
 // by the program and by xmllint against the complete schema.
+#include "attesi_impianti.h"
 #include "supporto_esportazioni.h"
 
 #include "ambiente_prova.h"
@@ -21,6 +22,7 @@
 #include "impostazioni/impostazioni_programma.h"
 #include "model/ombreggiamento.h"
 #include "model/progetto.h"
+#include "model/valori_predefiniti.h"
 
 #include <QDate>
 #include <QFile>
@@ -517,6 +519,7 @@ TEST_P(DocumentoCompleto, RootsNamespaceAndCalculationLeavesFromTheProject)
         EXPECT_EQ(calcolo.previous_sibling(), radice.child("ape2015"));
         ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/info/", "datiCalcolo/datiGenerali/"}),
                         AttesiDatiCalcolo(forma.regione ? QString() : QStringLiteral("cti")));
+        ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/impianti/"}), AttesiImpianti());
         ControllaSezioniCalcolo(calcolo);
 
         // Without a namespace the check supplies it in memory; the document itself stays as it is.
@@ -947,3 +950,89 @@ TEST(TabellaFonti, EveryRowNamesElementsOfTheSchema)
 }
 
 } // namespace
+
+namespace {
+
+// The heating plant's generators by the project's kind: the element of each, in the schema's order, and
+// the whole plants section against the table written from the store; each document valid.
+struct CasoGeneratori {
+    const char *nome;
+    void (*modifica)(TipoDatiProgetto &);
+    std::vector<std::string> elementi;   // the choice element of each generator, in order
+    std::vector<std::string> combustibili;
+};
+
+void PompaGasConBiomassa(TipoDatiProgetto &d)
+{
+    d.tipog = QStringLiteral("T");
+    d.resa = 6;
+    d.COP = 1.4f;
+    d.dati11300.ComboTipologiaAzionamento = 1;   // gas-driven
+    d.dati11300.ComboTipologiaSistema = 3;       // water-water
+    d.dati11300.pompa_calore.TlimSorgFredda = -7;
+    d.dati11300.pompa_calore.TempProgettoMandata = 45;
+    CaricaGrigliaPDCPredefinita(6);
+    d.rinnovabili_biomasse = 1;
+    d.biomasse.potenza_utile_nominale = 12;
+    d.biomasse.rendimento_dichiarato = 0.85f;
+    d.biomasse.installazione_esterno = 1;
+    d.biomasse.potenza_ele_ausiliari_carico_pieno = 60;
+    d.biomasse.zone_servite = QStringLiteral("001");   // half the heat of zone 1
+}
+
+void Teleriscaldamento(TipoDatiProgetto &d)
+{
+    d.tipog = QStringLiteral("L");
+    d.rinnovabili_teleriscaldamento = 1;
+    d.teleriscaldamento.potenza_nominale_sottostazione = 25;
+    d.teleriscaldamento.fattore_perdita_sottostazione = 4.5f;
+    d.teleriscaldamento.ubicazione_sottostazione = 2;   // outside
+    d.teleriscaldamento.potenza_ausiliari_ele = 40;
+}
+
+void CaldaiaGasolioAnalitica(TipoDatiProgetto &d)
+{
+    d.TipoCombustibile = 2;   // gas oil
+    d.descrizione_generatore = QStringLiteral("Caldaia a gasolio");
+    d.tipo_calcolo_rendimento_generazione = 1;
+    d.ubicazione_generatore = 2;
+    d.potenza_ausiliari = 0.15f;
+}
+
+const CasoGeneratori CasiGeneratori[] = {
+    {"boiler_gas_oil", CaldaiaGasolioAnalitica, {"generatoreCombustione"}, {"14"}},
+    {"gas_heat_pump_biomass", PompaGasConBiomassa, {"pompaDiCalore", "generatoreCombustione", "generatoreCombustione"},
+     {"1", "1", "5"}},
+    {"district_heating", Teleriscaldamento, {"teleriscaldamento"}, {"11"}},
+};
+
+} // namespace
+
+TEST(ImpiantiCalcolo, GeneratorsByTheProjectsKindAgainstTheStore)
+{
+    for (const CasoGeneratori &caso : CasiGeneratori) {
+        SCOPED_TRACE(caso.nome);
+        AmbienteProva ambiente;
+        ImpostazioniProva impostazioni;
+        Costruisci(ambiente, CasaCaldaia);
+        caso.modifica(DatiProgetto);
+        EseguiCalcolo();
+        pugi::xml_document doc;
+        CostruisciDocumentoAPE2015Completo(doc, QStringLiteral("Piemonte"), QStringLiteral("4321"));
+        const pugi::xml_node calcolo = doc.document_element().child("datiCalcolo");
+        ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/impianti/"}), AttesiImpianti());
+        std::vector<std::string> elementi, combustibili;
+        for (const pugi::xml_node &g :
+             Figli(calcolo.first_element_by_path("impianti/impianto/generazione/listaGeneratori"), "generatore")) {
+            elementi.push_back(g.child("datiGeneratore").next_sibling().name());
+            combustibili.push_back(g.child("datiGeneratore").child("combustibile").text().get());
+            // A generator that works gives heat in the year.
+            EXPECT_GT(QString::fromUtf8(g.first_element_by_path("datiGeneratore/risultati/valoriAnnuali/fabbisogno").text().get()).toDouble(), 0)
+                << g.child("datiGeneratore").child("descrizione").text().get();
+        }
+        EXPECT_EQ(elementi, caso.elementi);
+        EXPECT_EQ(combustibili, caso.combustibili);
+        Valido(TestoPerSchemaCompleto(doc),
+               QStringLiteral("%1/impianti_%2_controllato.xml").arg(CartellaUscite(), QLatin1String(caso.nome)));
+    }
+}

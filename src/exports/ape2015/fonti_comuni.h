@@ -84,4 +84,22 @@ struct TotaliDisperdenti {
 };
 TotaliDisperdenti CalcolaTotaliDisperdenti();
 
+// The lists of a plant's parts (defined with the plants' rows): its generators, the optional blocks of
+// its generation, storage, air-handling unit, solar plant and distribution circuit, and the kind of
+// generator written.
+std::vector<int> GeneratoriImpianto(const C &c, const I &i);
+std::vector<int> SeGenerazione(const C &c, const I &i);
+std::vector<int> SeAccumuloSolare(const C &c, const I &i);
+std::vector<int> SeUTA(const C &c, const I &i);
+std::vector<int> SeSolareTermico(const C &c, const I &i);
+std::vector<int> SeCircuitoIdraulico(const C &c, const I &i);
+std::vector<int> SeCircuitoACS(const C &c, const I &i);
+std::vector<int> SeGeneratoreCombustione(const C &c, const I &i);
+std::vector<int> SeGeneratorePompaCalore(const C &c, const I &i);
+std::vector<int> SeGeneratoreTeleriscaldamento(const C &c, const I &i);
+std::vector<int> SeGeneratoreResistenza(const C &c, const I &i);
+
+// The schema's fuel code of the project's fuel list (TipoCombustibile 0..11).
+int CodiceCombustibile(int tipoCombustibile);
+
 } // namespace fonti_calcolo
