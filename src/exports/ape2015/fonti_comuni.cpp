@@ -3,10 +3,12 @@
 
 #include "engine/impianto_comune.h"
 #include "engine/stato_servizi.h"
+#include "model/calcoli.h"
 #include "model/progetto.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace fonti_calcolo {
 
@@ -202,6 +204,24 @@ TotaliDisperdenti CalcolaTotaliDisperdenti()
     return t;
 }
 
+bool SecondoInfisso(const StrutturaEdiliziaTipo &t) { return t.nserr == 1 && t.Serramenti[2].area_vetro > 0; }
+
+float TrasmittanzaSecondoInfisso(const StrutturaEdiliziaTipo &t)
+{
+    // The second window alone, as a single window.
+    return TrasmittanzaSerramento({Serramento{}, t.Serramenti[2], Serramento{}},
+                                  {PannelloSerramento{}, t.Pannelli[2], PannelloSerramento{}}, 0, 0, 0, 0);
+}
+
+QString IdSecondoInfisso(int tipo) { return QStringLiteral("%1-2").arg(tipo); }
+
+int OrientamentoCampo(float inclinazione, float azimut)
+{
+    if (std::abs(inclinazione) < 0.5f)
+        return 8;
+    return std::clamp(4 + int(std::lround(azimut / 45)), 2, 6);
+}
+
 } // namespace fonti_calcolo
 
 namespace {
@@ -236,6 +256,33 @@ template <bool Vetrate> std::vector<int> TipiInUso(const C &, const I &)
         if (usati[std::size_t(t)] && (Vetrate || StratigrafiaCompleta(StruttureEdilizieTipo[std::size_t(t)])))
             v.push_back(t);
     return v;
+}
+
+std::vector<int> SecondeVetrate(const C &c, const I &i)
+{
+    std::vector<int> v;
+    for (const int t : TipiInUso<true>(c, i))
+        if (SecondoInfisso(StruttureEdilizieTipo[std::size_t(t)]))
+            v.push_back(t);
+    return v;
+}
+std::vector<int> SeSecondoInfisso(const C &, const I &i)
+{
+    const StrutturaEdiliziaTipo *t = TipoStruttura(StruttureEdilizie[std::size_t(i.struttura)]);
+    return Uno(t && SecondoInfisso(*t));
+}
+std::vector<int> Ascensori(const C &c, const I &)
+{
+    std::vector<int> v;
+    if (c.progetto.trasporto.impianto_installato == 1)
+        for (int n = 1; n <= c.progetto.trasporto.numero_ascensori + 1; ++n)
+            v.push_back(n);
+    return v;
+}
+std::vector<int> SeTrasporto(const C &c, const I &) { return Uno(c.progetto.trasporto.impianto_installato == 1); }
+std::vector<int> SeFotovoltaico(const C &c, const I &)
+{
+    return Uno(c.progetto.rinnovabili_fotovoltaico == 1 && c.progetto.rinnovabili_fv_sup_tot > 0);
 }
 
 std::vector<int> Strati(const C &, const I &i)
@@ -343,6 +390,11 @@ constexpr CollezioneDatiCalcolo Collezioni[] = {
     {"stratigrafia", &I::tipo, TipiInUso<false>},
     {"strato", &I::strato, Strati},
     {"vetrata", &I::tipo, TipiInUso<true>},
+    {"secondaVetrata", &I::tipo, SecondeVetrate},
+    {"secondoInfisso", &I::blocco, SeSecondoInfisso},
+    {"seTrasporto", &I::blocco, SeTrasporto},
+    {"ascensore", &I::blocco, Ascensori},
+    {"seFotovoltaico", &I::blocco, SeFotovoltaico},
     {"impianto", &I::impianto, Impianti},
     {"seRiscaldamento", &I::blocco, SeImpianto<ServizioRiscaldamento>},
     {"seAcs", &I::blocco, SeImpianto<ServizioAcs>},

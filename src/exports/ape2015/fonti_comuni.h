@@ -99,6 +99,16 @@ std::vector<int> SeGeneratorePompaCalore(const C &c, const I &i);
 std::vector<int> SeGeneratoreTeleriscaldamento(const C &c, const I &i);
 std::vector<int> SeGeneratoreResistenza(const C &c, const I &i);
 
+// A glazed type's second window, when the type has two (nserr 1) and the second has glass; its own Uw
+// by the window calculation; its glazing's id in `componenti`.
+bool SecondoInfisso(const StrutturaEdiliziaTipo &t);
+float TrasmittanzaSecondoInfisso(const StrutturaEdiliziaTipo &t);
+QString IdSecondoInfisso(int tipo);
+
+// The schema's eight directions of a collector or module field (azimuth 0 south, negative toward east,
+// by 45 degrees, E 2 .. W 6); 8 lying flat.
+int OrientamentoCampo(float inclinazione, float azimut);
+
 // The schema's fuel code of the project's fuel list (TipoCombustibile 0..11).
 int CodiceCombustibile(int tipoCombustibile);
 

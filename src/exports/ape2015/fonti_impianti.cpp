@@ -294,14 +294,9 @@ float SommaMesi(const SerieMesi &s, int m)
     return q;
 }
 
-// The collectors' orientation by the eight directions of the schema's list (azimuth 0 south, negative
-// toward east); 8 for a flat field.
 int OrientamentoCollettori(const TipoDatiProgetto &d)
 {
-    if (std::abs(d.rinnovabili_st_inclinazione) < 0.5f)
-        return 8;
-    const int passi = int(std::lround(d.rinnovabili_st_azimut / 45));
-    return std::clamp(4 + passi, 2, 6);
+    return OrientamentoCampo(d.rinnovabili_st_inclinazione, d.rinnovabili_st_azimut);
 }
 int TipoCollettori(const TipoDatiProgetto &d)
 {
