@@ -1036,3 +1036,118 @@ TEST(ImpiantiCalcolo, GeneratorsByTheProjectsKindAgainstTheStore)
                QStringLiteral("%1/impianti_%2_controllato.xml").arg(CartellaUscite(), QLatin1String(caso.nome)));
     }
 }
+
+// The heat-pump house with a double window (type 2), a group of two lifts and its PV field: the second
+// window under each outside glazed surface with a glazing of its own, the lifts, and the PV field's
+// production and use by service, every leaf against the project and the store.
+TEST(FabbricatoCalcolo, SecondWindowLiftsAndThePvField)
+{
+    AmbienteProva ambiente;
+    ImpostazioniProva impostazioni;
+    Costruisci(ambiente, CasaPompaCalore);
+    StrutturaEdiliziaTipo &finestra = StruttureEdilizieTipo[2];
+    finestra.nserr = 1;
+    Serramento &prima = finestra.Serramenti[1];
+    prima.area_vetro = 1.2f;
+    prima.area_telaio = 0.3f;
+    prima.trasm_vetro = 2.8f;
+    Serramento &seconda = finestra.Serramenti[2];
+    seconda.area_vetro = 1.0f;
+    seconda.area_telaio = 0.5f;
+    seconda.perimetro_vetro = 4.2f;
+    seconda.trasm_lineica = 0.06f;
+    seconda.trasmittanza_vetrata = 1.1f;
+    seconda.trasm_vetro = 1.1f;
+    seconda.trasm_telaio = 1.4f;
+    seconda.tipo_vetrata = 0;   // double
+    seconda.tipo_emiss = 1;     // coated
+    seconda.tipo_telaio = 3;    // hard wood
+    DatiTrasporto &t = DatiProgetto.trasporto;
+    t.impianto_installato = 1;
+    t.numero_ascensori = 1;   // two lifts
+    t.tipo_ascensore = 2;     // hydraulic
+    t.portata = 630;
+    t.altezza_media_lorda = 9.5f;
+    t.potenza_nominale = 7.5f;
+    DatiProgetto.rinnovabili_fv_Kpv_scelta = 1;   // multicrystalline
+    EseguiCalcolo();
+    pugi::xml_document doc;
+    CostruisciDocumentoAPE2015Completo(doc, QStringLiteral("Piemonte"), QStringLiteral("4321"));
+    const pugi::xml_node calcolo = doc.document_element().child("datiCalcolo");
+
+    // The second window alone: (Uf Af + Ug Ag + perimeter psi) / (Af + Ag).
+    const float uw2 = (1.4f * 0.5f + 1.1f * 1.0f + 4.2f * 0.06f) / 1.5f;
+    int seconde = 0;
+    for (const pugi::xml_node &v : Figli(calcolo.first_element_by_path("fabbricato/subEdificio/listaLocali/locale/trasmissione/confineEsterno"),
+                                         "superficieVetrata")) {
+        const float area = Testo(v, "superficieDisperdente").toFloat();
+        Foglie attese = {{"secondoInfisso/superficieDisperdente", F(area, 4)},
+                         {"secondoInfisso/areaVetro", F(area * 1.0f / 1.5f, 4)},
+                         {"secondoInfisso/perimetroVetro", F(4.2f * area / 1.5f, 4)},
+                         {"secondoInfisso/areaTelaio", F(area - area * 1.0f / 1.5f, 4)},
+                         {"secondoInfisso/trasmittanzaInfisso", F(uw2, 3)},
+                         {"secondoInfisso/fonteTrasmittanzaInfisso", "1"},
+                         {"secondoInfisso/idComponenteVetrata", "2-2"}};
+        // The window calculation keeps Uw to three decimals.
+        attese[4].second = F(std::stof(F(uw2, 3).toStdString()), 4);
+        ConfrontaFoglie(Sotto(FoglieDi(v.child("secondoInfisso")), {"secondoInfisso/"}), attese);
+        ++seconde;
+    }
+    EXPECT_GT(seconde, 0);
+    const QString nome = StruttureEdilizieTipo[2].descrizione.trimmed().isEmpty()
+                             ? QStringLiteral("Vetrata 2")
+                             : StruttureEdilizieTipo[2].descrizione.trimmed();
+    pugi::xml_node vetrata2;
+    for (const pugi::xml_node &v : Figli(calcolo.first_element_by_path("componenti/listaVetrate"), "vetrata"))
+        if (Testo(v, "identificativo/id") == QLatin1String("2-2"))
+            vetrata2 = v;
+    ASSERT_TRUE(vetrata2);
+    ConfrontaFoglie(FoglieDi(vetrata2), {{"vetrata/identificativo/id", "2-2"},
+                                          {"vetrata/identificativo/descrizione", nome + " - secondo infisso"},
+                                          {"vetrata/vetro/descrizione", nome + " - secondo infisso"},
+                                          {"vetrata/vetro/tipoVetro", "2"},
+                                          {"vetrata/vetro/trasmittanzaDistanziatore", "0.0600"},
+                                          {"vetrata/vetro/trasmittanzaVetro", "1.1000"},
+                                          {"vetrata/telaio/descrizione", "Telaio " + nome + " - secondo infisso"},
+                                          {"vetrata/telaio/tipoTelaio", "1"},
+                                          {"vetrata/telaio/trasmittanza", "1.4000"}});
+
+    Foglie attese;
+    for (int n = 0; n < 2; ++n) {
+        attese.emplace_back("datiCalcolo/fabbricato/trasporto/impianto/tipologia", "2");
+        attese.emplace_back("datiCalcolo/fabbricato/trasporto/impianto/portata", "630");
+        attese.emplace_back("datiCalcolo/fabbricato/trasporto/impianto/dislivello", "9.50");
+    }
+    const QString pv = "datiCalcolo/fabbricato/fotovoltaico/";
+    attese.emplace_back(pv + "listaPannelli/pannelli/superficiePannelli", "20.00");
+    attese.emplace_back(pv + "listaPannelli/pannelli/inclinazionePannelli", "30.00");
+    attese.emplace_back(pv + "listaPannelli/pannelli/orientamentoPannelli", "4");   // south
+    attese.emplace_back(pv + "listaPannelli/pannelli/tipologia", "1");
+    std::array<float, 8> anno{};
+    double prodotta = 0;
+    for (int m = 1; m <= 13; ++m) {
+        std::array<float, 8> v{};
+        if (m <= 12) {
+            const ValoriServizi &e = energia_elettrica_onsite[m];
+            v = {E_el_pv_out[m], e.H, e.C, e.W, e.V, e.L, e.T, 0};
+            v[7] = std::max(v[0] - (v[1] + v[2] + v[3] + v[4] + v[5] + v[6]), 0.0f);
+            for (std::size_t k = 0; k < 8; ++k)
+                anno[k] += v[k];
+            prodotta += E_el_pv_out[m];
+        } else {
+            v = anno;
+        }
+        const QString p = pv + (m <= 12 ? "risultati/valoriMensili/mese/" : "risultati/valoriAnnuali/");
+        const char *nomi[] = {"energiaProdotta", "energiaUtileH", "energiaUtileC", "energiaUtileW",
+                              "energiaUtileV", "energiaUtileL", "energiaUtileT", "energiaEsportata"};
+        for (std::size_t k = 0; k < 8; ++k)
+            attese.emplace_back(p + nomi[k], F(v[k] / 3.6f, 2));
+    }
+    EXPECT_GT(prodotta, 0);
+    ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/fabbricato/trasporto/", "datiCalcolo/fabbricato/fotovoltaico/"}),
+                    attese);
+    // Lifts use electricity, so some of the field's production goes to them.
+    EXPECT_GT(anno[6], 0);
+    Riferimenti(calcolo);
+    Valido(TestoPerSchemaCompleto(doc), CartellaUscite() + QStringLiteral("/fabbricato_seconda_finestra_controllato.xml"));
+}
