@@ -1151,3 +1151,46 @@ TEST(FabbricatoCalcolo, SecondWindowLiftsAndThePvField)
     Riferimenti(calcolo);
     Valido(TestoPerSchemaCompleto(doc), CartellaUscite() + QStringLiteral("/fabbricato_seconda_finestra_controllato.xml"));
 }
+
+// An office with two lighting zones of its own, one with a plant: the calculation computes those zones,
+// so `zoneLighting` lists that one ("L1") with its own values and not the thermal zone that also has a
+// lighting plant.
+TEST(ZoneServizi, AutonomousLightingZonesReplaceTheThermalZonesLighting)
+{
+    AmbienteProva ambiente;
+    ImpostazioniProva impostazioni;
+    Costruisci(ambiente, CasaServiziDescritti);
+    DatiProgetto.categoria = QStringLiteral("E.2");
+    DatiProgetto.numero_zone_illuminazione = 2;
+    ZonaIlluminazione &uffici = ZoneIlluminazione[1];
+    uffici = ZonaIlluminazione{};
+    uffici.usato = QStringLiteral("S");
+    uffici.descrizione = QStringLiteral("Uffici al piano terra");
+    uffici.superfice = 60;
+    uffici.zona_termica = 0;
+    uffici.impianto_installato_illuminazione = 1;
+    uffici.potenza_elettrica_illuminazione = 600;
+    uffici.lx_illuminazione = 500;
+    uffici.Foc = 1;
+    uffici.Fa = 0.1f;
+    ZonaIlluminazione &archivio = ZoneIlluminazione[2];
+    archivio = uffici;
+    archivio.descrizione = QStringLiteral("Archivio");
+    archivio.impianto_installato_illuminazione = 0;
+    EseguiCalcolo();
+    ASSERT_TRUE(IlluminazioneAutonomaCalcolata());
+    pugi::xml_document doc;
+    CostruisciDocumentoAPE2015Completo(doc, QStringLiteral("Piemonte"), QStringLiteral("4321"));
+    const pugi::xml_node calcolo = doc.document_element().child("datiCalcolo");
+    float luce = 0;
+    for (int m = 1; m <= 12; ++m)
+        luce += EnergiaIlluminazioneZone[m][1] + EnergiaParassitaZone[m][1];
+    EXPECT_GT(luce, 0);
+    ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/zone/zoneLighting/"}),
+                    {{"datiCalcolo/zone/zoneLighting/zonaL/identificativo/id", "L1"},
+                     {"datiCalcolo/zone/zoneLighting/zonaL/identificativo/descrizione", "Uffici al piano terra"},
+                     {"datiCalcolo/zone/zoneLighting/zonaL/tipoLampada", ""},
+                     {"datiCalcolo/zone/zoneLighting/zonaL/lux", "500"},
+                     {"datiCalcolo/zone/zoneLighting/zonaL/fabbisogno", F(luce / 3.6f, 2)}});
+    Valido(TestoPerSchemaCompleto(doc), CartellaUscite() + QStringLiteral("/illuminazione_autonoma_controllato.xml"));
+}
