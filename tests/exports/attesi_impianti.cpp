@@ -169,6 +169,60 @@ void Generatori(Scrittura &s)
     }
 }
 
+// The hot-water plant's own heater, when the heating generator does not make the hot water.
+void GeneratoreAcs(Scrittura &s)
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    const int k = d.acqua_calda_tipo_apparecchio;
+    if (d.ACSInRisc == 1 || k == 9 || k == 10 || k < 0 || k > 12)
+        return;
+    const bool pdc = k == 11, bollitore = k == 6;
+    const int combustibili[] = {1, 2, 14, 3, 5, 2, 13, 13, 13, 5, 13, 0};
+    const QString p = QStringLiteral("generazione/listaGeneratori/generatore/");
+    const QString dg = p + QStringLiteral("datiGeneratore/");
+    const QString nome = pdc ? "Pompa di calore per acqua calda sanitaria"
+                         : bollitore ? "Bollitore elettrico ad accumulo"
+                                     : "Generatore per acqua calda sanitaria";
+    s.A(dg + "descrizione", d.acqua_calda_descrizione.trimmed().isEmpty() ? nome : d.acqua_calda_descrizione.trimmed());
+    s.A(dg + "potenzaNominale", F(pdc ? d.resaACS : d.Potenza_acs, 2));
+    s.A(dg + "combustibile", pdc ? (d.dati11300_ACS.ComboTipologiaAzionamento == 1 ? "1" : "0")
+                             : bollitore ? "0"
+                             : k == 12   ? "2"
+                                         : QString::number(combustibili[d.TipoCombustibile]));
+    s.A(dg + "ubicazione", d.ubicazione_serbatoio_accumulo == 1 ? "1" : "2");
+    s.A(dg + "fluidoTermovettore", "0");
+    const Serie fornita = pdc ? Serie([](int m) { return Q_PDC_ACS_soddisfatto[m]; }) : Serie([](int m) { return QW_integrazione[m]; });
+    const Serie ingresso = pdc ? Serie([](int m) { return E_PDC_ACS_ingresso[m]; }) : Serie([](int m) { return QW_gn_in[m]; });
+    const Serie perdite = pdc ? Zero : Serie([](int m) { return QW_gn_Mese[m]; });
+    const QString annua = Eta(Anno(fornita), Anno(ingresso));
+    if (pdc)
+        s.A(dg + "risultati/SPF", annua);
+    s.Sottosistema(dg + "risultati/", fornita, ingresso, perdite, Zero,
+                   [&](int m) { return pdc ? F(std::max(COP_medio_mensile_PDC_ACS[m], 0.0f), 4) : Eta(fornita(m), ingresso(m)); },
+                   annua);
+    if (pdc) {
+        const QString c = p + QStringLiteral("pompaDiCalore/");
+        const DatiImpianto11300 &h = d.dati11300_ACS;
+        if (d.COPACS > 0)
+            s.A(c + "copNominale", F(d.COPACS, 4));
+        s.A(c + "fonteEnergetica", h.ComboTipologiaSistema == 1 || h.ComboTipologiaSistema == 3 ? "1" : "0");
+        s.A(c + "tipologia", h.ComboTipologiaAzionamento == 1 ? (h.ComboTipologiaMacchina == 1 ? "2" : "3")
+                                                              : (h.pompa_calore.CaricoMinimoDiModulazione > 0 ? "1" : "0"));
+        s.A(c + "temperaturaCutOff", F(h.pompa_calore.TlimSorgFredda, 2));
+        for (int m = 1; m <= 12; ++m)
+            s.A(c + "temperaturePozzo/valore", F(h.pompa_calore.TempProgettoMandata, 2));
+        for (int m = 1; m <= 12; ++m)
+            s.A(c + "temperatureSorgente/valore", F(d.DatiClimatici.temperature_esterne[std::size_t(m)], 2));
+    } else if (bollitore) {
+        s.A(p + "bollitoreAdAccumulo/potenzaElettrica", F(d.Potenza_acs, 2));
+    } else {
+        const QString c = p + QStringLiteral("generatoreCombustione/");
+        s.A(c + "fonteRendimento", "1");
+        s.A(c + "rendimentoTermicoNominale", annua);
+        s.A(c + "potenzaAusiliariCaricoNominale", "0.00");
+    }
+}
+
 void Ausiliari(Scrittura &s, const Serie &generazione, const Serie &uta, const Serie &distribuzione, const Serie &emissione)
 {
     for (int m = 1; m <= 12; ++m) {
@@ -232,6 +286,7 @@ Foglie AttesiImpianti()
         for (const int z : zone)
             s.A("servizio/acs/listaZone/idZona", QString::number(z));
         s.Mensili("servizio/acs/fabbisogno/", [](int m) { return Qh_W_Mese[m]; });
+        GeneratoreAcs(s);
         const bool solare = d.rinnovabili_solare_termico == 1;
         if (solare && d.rinnovabili_st_V_nom > 0) {
             const QString a = "accumulo/serbatoio/";

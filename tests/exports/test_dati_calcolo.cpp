@@ -958,7 +958,7 @@ namespace {
 struct CasoGeneratori {
     const char *nome;
     void (*modifica)(TipoDatiProgetto &);
-    std::vector<std::string> elementi;   // the choice element of each generator, in order
+    std::vector<std::string> elementi;   // the choice element of each generator of every plant, in order
     std::vector<std::string> combustibili;
 };
 
@@ -999,8 +999,37 @@ void CaldaiaGasolioAnalitica(TipoDatiProgetto &d)
     d.potenza_ausiliari = 0.15f;
 }
 
+// Hot water from a heater of its own: an LPG instantaneous heater, an electric storage heater, a heat pump.
+void AcsGpl(TipoDatiProgetto &d)
+{
+    d.ACSInRisc = 0;
+    d.acqua_calda_tipo_apparecchio = 12;
+    d.Potenza_acs = 18;
+    d.acqua_calda_descrizione = QStringLiteral("Scaldabagno a GPL");
+}
+void AcsBollitore(TipoDatiProgetto &d)
+{
+    d.ACSInRisc = 0;
+    d.acqua_calda_tipo_apparecchio = 6;
+    d.Potenza_acs = 1.5f;
+    d.ubicazione_serbatoio_accumulo = 1;
+}
+void AcsPompaCalore(TipoDatiProgetto &d)
+{
+    d.ACSInRisc = 0;
+    d.acqua_calda_tipo_apparecchio = 11;
+    d.resaACS = 2;
+    d.COPACS = 2.8f;
+    d.dati11300_ACS.ComboTipologiaSistema = 2;
+    d.dati11300_ACS.pompa_calore.TempProgettoMandata = 55;
+    CaricaGrigliaPDCPredefinita(d.dati11300_ACS.pompa_calore, 2);
+}
+
 const CasoGeneratori CasiGeneratori[] = {
     {"boiler_gas_oil", CaldaiaGasolioAnalitica, {"generatoreCombustione"}, {"14"}},
+    {"hot_water_lpg", AcsGpl, {"generatoreCombustione", "generatoreCombustione"}, {"1", "2"}},
+    {"hot_water_electric", AcsBollitore, {"generatoreCombustione", "bollitoreAdAccumulo"}, {"1", "0"}},
+    {"hot_water_heat_pump", AcsPompaCalore, {"generatoreCombustione", "pompaDiCalore"}, {"1", "0"}},
     {"gas_heat_pump_biomass", PompaGasConBiomassa, {"pompaDiCalore", "generatoreCombustione", "generatoreCombustione"},
      {"1", "1", "5"}},
     {"district_heating", Teleriscaldamento, {"teleriscaldamento"}, {"11"}},
@@ -1022,8 +1051,11 @@ TEST(ImpiantiCalcolo, GeneratorsByTheProjectsKindAgainstTheStore)
         const pugi::xml_node calcolo = doc.document_element().child("datiCalcolo");
         ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/impianti/"}), AttesiImpianti());
         std::vector<std::string> elementi, combustibili;
-        for (const pugi::xml_node &g :
-             Figli(calcolo.first_element_by_path("impianti/impianto/generazione/listaGeneratori"), "generatore")) {
+        std::vector<pugi::xml_node> generatori;
+        for (const pugi::xml_node &i : Figli(calcolo.child("impianti"), "impianto"))
+            for (const pugi::xml_node &g : Figli(i.first_element_by_path("generazione/listaGeneratori"), "generatore"))
+                generatori.push_back(g);
+        for (const pugi::xml_node &g : generatori) {
             elementi.push_back(g.child("datiGeneratore").next_sibling().name());
             combustibili.push_back(g.child("datiGeneratore").child("combustibile").text().get());
             // A generator that works gives heat in the year.

@@ -42,9 +42,19 @@ struct IndiciDatiCalcolo {
 
 // The plants `impianti` describes, one `impianto` each.
 enum ImpiantoDatiCalcolo { ServizioRiscaldamento = 1, ServizioAcs, ServizioRaffrescamento, ServizioVentilazione };
-// The generators a plant's `generazione` lists: the main generator by its kind, the electric resistance
-// that covers what a heat pump alone leaves, and a biomass generator beside them.
-enum GeneratoreDatiCalcolo { GenCombustione = 1, GenPompaCalore, GenBiomassa, GenTeleriscaldamento, GenResistenza };
+// The generators a plant's `generazione` lists: the heating plant's main generator by its kind, the
+// electric resistance that covers what a heat pump alone leaves and a biomass generator beside them;
+// the hot-water plant's own heater (combustion, electric storage heater, heat pump).
+enum GeneratoreDatiCalcolo {
+    GenCombustione = 1,
+    GenPompaCalore,
+    GenBiomassa,
+    GenTeleriscaldamento,
+    GenResistenza,
+    GenAcsCombustione,
+    GenAcsBollitore,
+    GenAcsPompaCalore
+};
 
 // One leaf (or run of repeated leaves) of the section, in document order. A segment "name[list]"
 // repeats its element over the list's elements (see CollezioneDatiCalcolo); a list of at most one

@@ -407,6 +407,7 @@ constexpr CollezioneDatiCalcolo Collezioni[] = {
     {"sePompaCalore", &I::blocco, SeGeneratorePompaCalore},
     {"seTeleriscaldamento", &I::blocco, SeGeneratoreTeleriscaldamento},
     {"seResistenza", &I::blocco, SeGeneratoreResistenza},
+    {"seBollitore", &I::blocco, SeGeneratoreBollitore},
     {"seAccumuloSolare", &I::blocco, SeAccumuloSolare},
     {"seUTA", &I::blocco, SeUTA},
     {"seSolareTermico", &I::blocco, SeSolareTermico},

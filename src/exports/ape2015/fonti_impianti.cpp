@@ -41,12 +41,32 @@ int CodiceCombustibile(int tipoCombustibile)
     return tipoCombustibile >= 0 && tipoCombustibile < int(std::size(codici)) ? codici[tipoCombustibile] : 13;
 }
 
+// The hot-water plant's own heater by acqua_calda_tipo_apparecchio: the gas and direct-fired heaters,
+// the electric storage heater (6), the heat pump (11); none for the solar plant alone (9) and the
+// cogeneration unit (10), nor when the heating generator makes the hot water (its results hold it).
+int GeneratoreAcs(const TipoDatiProgetto &d)
+{
+    if (d.acqua_calda != 1 || d.ACSInRisc == 1)
+        return 0;
+    switch (d.acqua_calda_tipo_apparecchio) {
+    case 0: case 1: case 2: case 3: case 4: case 5: case 7: case 8: case 12: return GenAcsCombustione;
+    case 6: return GenAcsBollitore;
+    case 11: return GenAcsPompaCalore;
+    default: return 0;
+    }
+}
+
 // The heating plant's generators: the main one by its kind ("T" a heat pump with a combustion generator
-// beside it) and a biomass generator the renewables add. Hot water made by the heating generator is in
-// its results; no other plant lists a generator.
+// beside it) and a biomass generator the renewables add; the hot-water plant's own heater. Hot water
+// made by the heating generator is in the heating generator's results. No other plant lists one.
 std::vector<int> GeneratoriImpianto(const C &c, const I &i)
 {
     std::vector<int> v;
+    if (i.impianto == ServizioAcs) {
+        if (const int g = GeneratoreAcs(c.progetto))
+            v.push_back(g);
+        return v;
+    }
     if (i.impianto != ServizioRiscaldamento || impianto::GeneratoreAssente())
         return v;
     const QString t = c.progetto.tipog.trimmed();
@@ -73,9 +93,13 @@ std::vector<int> GeneratoriImpianto(const C &c, const I &i)
 std::vector<int> SeGenerazione(const C &c, const I &i) { return Uno(!GeneratoriImpianto(c, i).empty()); }
 std::vector<int> SeGeneratoreCombustione(const C &, const I &i)
 {
-    return Uno(i.generatore == GenCombustione || i.generatore == GenBiomassa);
+    return Uno(i.generatore == GenCombustione || i.generatore == GenBiomassa || i.generatore == GenAcsCombustione);
 }
-std::vector<int> SeGeneratorePompaCalore(const C &, const I &i) { return Uno(i.generatore == GenPompaCalore); }
+std::vector<int> SeGeneratorePompaCalore(const C &, const I &i)
+{
+    return Uno(i.generatore == GenPompaCalore || i.generatore == GenAcsPompaCalore);
+}
+std::vector<int> SeGeneratoreBollitore(const C &, const I &i) { return Uno(i.generatore == GenAcsBollitore); }
 std::vector<int> SeGeneratoreTeleriscaldamento(const C &, const I &i) { return Uno(i.generatore == GenTeleriscaldamento); }
 std::vector<int> SeGeneratoreResistenza(const C &, const I &i) { return Uno(i.generatore == GenResistenza); }
 // The solar plant's storage, the only hot-water store whose volume the project holds.
@@ -109,7 +133,13 @@ QString DescrizioneGeneratore(const C &c, int g)
                             (g == GenTeleriscaldamento && t == QLatin1String("L"));
     if (principale && !propria.isEmpty())
         return propria;
+    const QString acs = c.progetto.acqua_calda_descrizione.trimmed();
+    if (g >= GenAcsCombustione && !acs.isEmpty())
+        return acs;
     switch (g) {
+    case GenAcsCombustione: return QStringLiteral("Generatore per acqua calda sanitaria");
+    case GenAcsBollitore: return QStringLiteral("Bollitore elettrico ad accumulo");
+    case GenAcsPompaCalore: return QStringLiteral("Pompa di calore per acqua calda sanitaria");
     case GenCombustione: return QStringLiteral("Generatore a combustione");
     case GenPompaCalore: return QStringLiteral("Pompa di calore");
     case GenBiomassa: return QStringLiteral("Caldaia a biomassa");
@@ -126,6 +156,9 @@ float PotenzaGeneratore(const C &c, int g)
     case GenPompaCalore: return d.resa;
     case GenBiomassa: return d.biomasse.potenza_utile_nominale;
     case GenResistenza: return PotenzaResistenza();
+    case GenAcsCombustione:
+    case GenAcsBollitore: return d.Potenza_acs;
+    case GenAcsPompaCalore: return d.resaACS;
     default: return d.teleriscaldamento.potenza_nominale_sottostazione;
     }
 }
@@ -136,7 +169,12 @@ int CombustibileGeneratore(const C &c, int g)
     case GenCombustione: return CodiceCombustibile(c.progetto.TipoCombustibile);
     case GenPompaCalore: return c.progetto.dati11300.ComboTipologiaAzionamento == 1 ? 1 : 0;
     case GenBiomassa: return 5;
-    case GenResistenza: return 0;
+    case GenResistenza:
+    case GenAcsBollitore: return 0;
+    // The LPG instantaneous heater burns LPG whatever the project's fuel.
+    case GenAcsCombustione:
+        return c.progetto.acqua_calda_tipo_apparecchio == 12 ? 2 : CodiceCombustibile(c.progetto.TipoCombustibile);
+    case GenAcsPompaCalore: return c.progetto.dati11300_ACS.ComboTipologiaAzionamento == 1 ? 1 : 0;
     default: return 11;
     }
 }
@@ -153,6 +191,10 @@ int UbicazioneGeneratore(const C &c, int g)
         const int u = d.teleriscaldamento.ubicazione_sottostazione;
         return u >= 0 && u <= 2 ? codici[u] : 1;
     }
+    // The hot-water plant holds one place, its store's: inside the heated space, else the plant room.
+    case GenAcsCombustione:
+    case GenAcsBollitore:
+    case GenAcsPompaCalore: return d.ubicazione_serbatoio_accumulo == 1 ? 1 : 2;
     default: return std::clamp(d.ubicazione_generatore, 0, 2);
     }
 }
@@ -179,6 +221,13 @@ float GeneratoreMese(const C &c, int g, Grandezza q, int m)
     case GenResistenza:
         // Efficiency 1: what it gives is the electricity it takes, no loss, no auxiliaries.
         return q == Fornita || q == Ingresso ? IntegrazioneResistenza(m) : 0.0f;
+    // The hot-water heater: the heat left to it after the solar plant, its input and losses; its pumps
+    // are the plant's auxiliaries at generation.
+    case GenAcsCombustione:
+    case GenAcsBollitore:
+        return q == Fornita ? QW_integrazione[m] : q == Ingresso ? QW_gn_in[m] : q == Perdite ? QW_gn_Mese[m] : 0.0f;
+    case GenAcsPompaCalore:
+        return q == Fornita ? Q_PDC_ACS_soddisfatto[m] : q == Ingresso ? E_PDC_ACS_ingresso[m] : 0.0f;
     default:
         return q == Fornita ? Q_gn_out[m]
                : q == Ingresso ? Stato().impianto.Q_tele_in[m]
@@ -201,6 +250,8 @@ float EfficienzaGeneratore(const C &c, int g, int m)
 {
     if (g == GenPompaCalore && m > 0)
         return std::max(COP_medio_mensile_PDC[m], 0.0f);
+    if (g == GenAcsPompaCalore && m > 0)
+        return std::max(COP_medio_mensile_PDC_ACS[m], 0.0f);
     const float in = Generatore(c, g, Ingresso, m);
     return in > 0 ? std::max(Generatore(c, g, Fornita, m) / in, 0.0f) : 0.0f;
 }
@@ -220,6 +271,11 @@ int FontePompaCalore(const DatiImpianto11300 &d)
     const int s = d.ComboTipologiaSistema;
     return s == 1 || s == 3 ? 1 : 0;
 }
+
+// The heat pump's record of its service, and its declared COP.
+const DatiImpianto11300 &DatiPompa(const C &c, int g) { return g == GenAcsPompaCalore ? c.progetto.dati11300_ACS : c.progetto.dati11300; }
+float CopNominale(const C &c, int g) { return g == GenAcsPompaCalore ? c.progetto.COPACS : c.progetto.COP; }
+bool Pompa(int g) { return g == GenPompaCalore || g == GenAcsPompaCalore; }
 
 // ---- Distribution circuits ----
 
@@ -391,16 +447,16 @@ float Ausiliari(int impianto, UsoAusiliari uso, int m)
         RIGA(p "emissione", "heating Ene_ele_ausiliari_emisssione (MJ) in kWh", KWh(Ausiliari(i.impianto, AuxEmissione, m)))
 
 #define RISULTATI_GENERATORE(p, m)                                                                                   \
-    RIGA(p "fabbisogno", "the heat given: Q_gn_out (heat pump Q_PDC_soddisfatto, biomass Q_gn_out_bio, resistance max(Q_PDC_integrazione, 0)) (MJ) in kWh", \
+    RIGA(p "fabbisogno", "the heat given: Q_gn_out (heat pump Q_PDC_soddisfatto, biomass Q_gn_out_bio, resistance max(Q_PDC_integrazione, 0); hot-water heater QW_integrazione, its heat pump Q_PDC_ACS_soddisfatto) (MJ) in kWh", \
          KWh(Generatore(c, i.generatore, Fornita, m))),                                                              \
         RIGA(p "energiaInIngresso",                                                                                   \
-             "what enters: Qgn_in_HW (heat pump E_PDC_ingresso, biomass Q_bio_in, district Q_tele_in, resistance what it gives) (MJ) in kWh",  \
+             "what enters: Qgn_in_HW (heat pump E_PDC_ingresso, biomass Q_bio_in, district Q_tele_in, resistance what it gives; hot-water heater QW_gn_in, its heat pump E_PDC_ACS_ingresso) (MJ) in kWh",  \
              KWh(Generatore(c, i.generatore, Ingresso, m))),                                                          \
-        RIGA(p "perdite", "losses: Q_l_gn_mese (heat pump 0, biomass Q_bio_l + Q_bio_accumulo, district Q_tele_l) (MJ) in kWh", \
+        RIGA(p "perdite", "losses: Q_l_gn_mese (heat pumps 0, biomass Q_bio_l + Q_bio_accumulo, district Q_tele_l, hot-water heater QW_gn_Mese) (MJ) in kWh", \
              KWh(Generatore(c, i.generatore, Perdite, m))),                                                           \
-        RIGA(p "energiaElettrica", "auxiliaries: Q_gn_aux_mese (biomass Q_bio_aux; beside a boiler the heat pump 0) (MJ) in kWh", \
+        RIGA(p "energiaElettrica", "auxiliaries: Q_gn_aux_mese (biomass Q_bio_aux; beside a boiler the heat pump 0; hot-water heater 0, its pumps under ausiliariElettrici) (MJ) in kWh", \
              KWh(Generatore(c, i.generatore, Elettrica, m))),                                                         \
-        RIGA(p "efficienza", "given / entered (a heat pump's month COP_medio_mensile_PDC), 4 decimals",            \
+        RIGA(p "efficienza", "given / entered (a heat pump's month COP_medio_mensile_PDC, COP_medio_mensile_PDC_ACS), 4 decimals",            \
              D4(EfficienzaGeneratore(c, i.generatore, m)))
 
 #define RISULTATI_CIRCUITO(p, f, m)                                                                                  \
@@ -458,7 +514,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
          KWh(VentilazioneAnno())),
     RIGA(S "ventilazione[seVentilazione]/tipoFlusso", "1 double flow with a recovery unit (EfficienzaRecuperatore > 0), else 0",
          EfficienzaRecuperatore > 0 ? QStringLiteral("1") : QStringLiteral("0")),
-    // Generation of the heating plant.
+    // Generation: the heating plant's generators, the hot-water plant's own heater.
     RIGA(GD "descrizione", "descrizione_generatore of the main generator, else the generator's kind", DescrizioneGeneratore(c, i.generatore)),
     RIGA(GD "potenzaNominale", "potenza_utile / resa / biomasse potenza_utile_nominale / teleriscaldamento potenza_nominale_sottostazione / the resistance's largest month mean power (kW), 2 decimals",
          D2(PotenzaGeneratore(c, i.generatore))),
@@ -466,29 +522,36 @@ constexpr FonteDatoCalcolo Fonti[] = {
          Testo(CombustibileGeneratore(c, i.generatore))),
     RIGA(GD "ubicazione", "code: ubicazione_generatore; biomass installazione_esterno; district ubicazione_sottostazione",
          Testo(UbicazioneGeneratore(c, i.generatore))),
-    RIGA(GD "fluidoTermovettore", "code: fluido \"N\" air 1, else water 0", Testo(Idronico(c) ? 0 : 1)),
-    RIGA(GD "risultati/SPF", "heat pump only: the year's given / entered, 4 decimals",
-         i.generatore == GenPompaCalore ? Valore(D4(EfficienzaGeneratore(c, GenPompaCalore, 0))) : std::nullopt),
+    RIGA(GD "fluidoTermovettore", "code: fluido \"N\" air 1, else water 0; a hot-water heater water 0",
+         Testo(i.generatore >= GenAcsCombustione || Idronico(c) ? 0 : 1)),
+    RIGA(GD "risultati/SPF", "heat pumps only: the year's given / entered, 4 decimals",
+         Pompa(i.generatore) ? Valore(D4(EfficienzaGeneratore(c, i.generatore, 0))) : std::nullopt),
     RISULTATI_GENERATORE(GD "risultati/valoriMensili/mese[mese]/", i.mese),
     RISULTATI_GENERATORE(GD "risultati/valoriAnnuali/", 0),
-    RIGA(GC "fonteRendimento", "code: tipo_calcolo_rendimento_generazione 0 precalculated 1, else analytic 0; biomass precalculated 1",
-         Testo(i.generatore == GenBiomassa || c.progetto.tipo_calcolo_rendimento_generazione == 0 ? 1 : 0)),
-    RIGA(GC "rendimentoTermicoNominale", "RendUtile100 (biomass rendimento_dichiarato), 4 decimals",
-         D4(std::max(i.generatore == GenBiomassa ? c.progetto.biomasse.rendimento_dichiarato : c.progetto.RendUtile100, 0.0f))),
-    RIGA(GC "potenzaAusiliariCaricoNominale", "potenza_ausiliari (kW) x 1000 (biomass potenza_ele_ausiliari_carico_pieno, W), 2 decimals",
-         D2(i.generatore == GenBiomassa ? c.progetto.biomasse.potenza_ele_ausiliari_carico_pieno : c.progetto.potenza_ausiliari * 1000)),
-    RIGA(GP "copNominale", "COP, 4 decimals; left out when not given",
-         c.progetto.COP > 0 ? Valore(D4(c.progetto.COP)) : std::nullopt),
-    RIGA(GP "fonteEnergetica", "code: dati11300 ComboTipologiaSistema: DX air-air and air-water 0 air, DX water-air and water-water 1 water",
-         Testo(FontePompaCalore(c.progetto.dati11300))),
+    RIGA(GC "fonteRendimento", "code: tipo_calcolo_rendimento_generazione 0 precalculated 1, else analytic 0; biomass and hot-water heater precalculated 1",
+         Testo(i.generatore != GenCombustione || c.progetto.tipo_calcolo_rendimento_generazione == 0 ? 1 : 0)),
+    RIGA(GC "rendimentoTermicoNominale", "RendUtile100 (biomass rendimento_dichiarato; hot-water heater the year's given / entered, its kind's efficiency), 4 decimals",
+         D4(std::max(i.generatore == GenBiomassa     ? c.progetto.biomasse.rendimento_dichiarato
+                     : i.generatore == GenAcsCombustione ? EfficienzaGeneratore(c, GenAcsCombustione, 0)
+                                                         : c.progetto.RendUtile100,
+                     0.0f))),
+    RIGA(GC "potenzaAusiliariCaricoNominale", "potenza_ausiliari (kW) x 1000 (biomass potenza_ele_ausiliari_carico_pieno, W; hot-water heater 0: the calculation gives it none), 2 decimals",
+         D2(i.generatore == GenBiomassa         ? c.progetto.biomasse.potenza_ele_ausiliari_carico_pieno
+            : i.generatore == GenAcsCombustione ? 0.0f
+                                                : c.progetto.potenza_ausiliari * 1000)),
+    RIGA(GP "copNominale", "COP (hot water COPACS), 4 decimals; left out when not given",
+         CopNominale(c, i.generatore) > 0 ? Valore(D4(CopNominale(c, i.generatore))) : std::nullopt),
+    RIGA(GP "fonteEnergetica", "code: dati11300 (hot water dati11300_ACS) ComboTipologiaSistema: DX air-air and air-water 0 air, DX water-air and water-water 1 water",
+         Testo(FontePompaCalore(DatiPompa(c, i.generatore)))),
     RIGA(GP "tipologia", "code: electric 0 on/off, 1 modulating (CaricoMinimoDiModulazione > 0); gas 2 engine, 3 absorption",
-         Testo(TipologiaPompaCalore(c.progetto.dati11300))),
-    RIGA(GP "temperaturaCutOff", "dati11300 pompa_calore TlimSorgFredda (degC), 2 decimals",
-         D2(c.progetto.dati11300.pompa_calore.TlimSorgFredda)),
-    RIGA(GP "temperaturePozzo/valore[mese]", "dati11300 pompa_calore TempProgettoMandata (degC) every month, 2 decimals",
-         D2(c.progetto.dati11300.pompa_calore.TempProgettoMandata)),
+         Testo(TipologiaPompaCalore(DatiPompa(c, i.generatore)))),
+    RIGA(GP "temperaturaCutOff", "pompa_calore TlimSorgFredda of the service's record (degC), 2 decimals",
+         D2(DatiPompa(c, i.generatore).pompa_calore.TlimSorgFredda)),
+    RIGA(GP "temperaturePozzo/valore[mese]", "pompa_calore TempProgettoMandata of the service's record (degC) every month, 2 decimals",
+         D2(DatiPompa(c, i.generatore).pompa_calore.TempProgettoMandata)),
     RIGA(GP "temperatureSorgente/valore[mese]", "temperature_esterne[month], the source the calculation's bins take (degC), 2 decimals",
          D2(c.progetto.DatiClimatici.temperature_esterne[std::size_t(i.mese)])),
+    RIGA(G "bollitoreAdAccumulo[seBollitore]/potenzaElettrica", "Potenza_acs (kW), 2 decimals", D2(c.progetto.Potenza_acs)),
     RIGA(G "resistenzaElettrica[seResistenza]/potenzaElettrica", "the largest of max(Q_PDC_integrazione, 0) / the month's heating hours (kW), 2 decimals",
          D2(PotenzaResistenza())),
     RIGA(G "teleriscaldamento[seTeleriscaldamento]/fattoreDiPerdita", "teleriscaldamento fattore_perdita_sottostazione (W/K), 2 decimals",
