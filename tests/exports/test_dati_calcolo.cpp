@@ -1,6 +1,7 @@
 // The complete APE2015 document and the national extended file: the roots and their namespace, the
 // calculation section's leaves against a table written here from the project's fields, and the check
 // by the program and by xmllint against the complete schema.
+#include "attesi_componenti.h"
 #include "attesi_impianti.h"
 #include "supporto_esportazioni.h"
 
@@ -520,6 +521,7 @@ TEST_P(DocumentoCompleto, RootsNamespaceAndCalculationLeavesFromTheProject)
         ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/info/", "datiCalcolo/datiGenerali/"}),
                         AttesiDatiCalcolo(forma.regione ? QString() : QStringLiteral("cti")));
         ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/impianti/"}), AttesiImpianti());
+        ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/componenti/"}), AttesiComponenti());
         ControllaSezioniCalcolo(calcolo);
 
         // Without a namespace the check supplies it in memory; the document itself stays as it is.
@@ -1178,6 +1180,7 @@ TEST(FabbricatoCalcolo, SecondWindowLiftsAndThePvField)
     EXPECT_GT(prodotta, 0);
     ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/fabbricato/trasporto/", "datiCalcolo/fabbricato/fotovoltaico/"}),
                     attese);
+    ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/componenti/"}), AttesiComponenti());
     // Lifts use electricity, so some of the field's production goes to them.
     EXPECT_GT(anno[6], 0);
     Riferimenti(calcolo);
