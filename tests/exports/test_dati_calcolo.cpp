@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
@@ -1119,11 +1120,10 @@ TEST(FabbricatoCalcolo, SecondWindowLiftsAndThePvField)
                          {"secondoInfisso/areaVetro", F(area * 1.0f / 1.5f, 4)},
                          {"secondoInfisso/perimetroVetro", F(4.2f * area / 1.5f, 4)},
                          {"secondoInfisso/areaTelaio", F(area - area * 1.0f / 1.5f, 4)},
-                         {"secondoInfisso/trasmittanzaInfisso", F(uw2, 3)},
+                         // The window calculation keeps Uw to three decimals.
+                         {"secondoInfisso/trasmittanzaInfisso", F(std::round(uw2 * 1000) / 1000, 4)},
                          {"secondoInfisso/fonteTrasmittanzaInfisso", "1"},
                          {"secondoInfisso/idComponenteVetrata", "2-2"}};
-        // The window calculation keeps Uw to three decimals.
-        attese[4].second = F(std::stof(F(uw2, 3).toStdString()), 4);
         ConfrontaFoglie(Sotto(FoglieDi(v.child("secondoInfisso")), {"secondoInfisso/"}), attese);
         ++seconde;
     }
