@@ -253,6 +253,8 @@ Foglie AttesiImpianti()
     for (int m = 1; m <= 12; ++m)
         s.A("servizio/riscaldamento/fabbisogno/valoriMensili/valore", KWh(Q_H_edificio_tot_mese[m]));
     s.A("servizio/riscaldamento/fabbisogno/valoreAnnuale", KWh(Q_H_edificio_totale));
+    if (assente)
+        s.A("servizio/riscaldamento/impiantoSimulato", "SIMULATO IN QUANTO ASSENTE");
     Generatori(s);
     if (!assente && d.fluido.trimmed() != "N") {
         const QString c = "distribuzione/circuito/circuitoIdraulico/";

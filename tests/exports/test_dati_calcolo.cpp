@@ -1028,7 +1028,18 @@ void AcsPompaCalore(TipoDatiProgetto &d)
     CaricaGrigliaPDCPredefinita(d.dati11300_ACS.pompa_calore, 2);
 }
 
+// No heating generator: the heating plant is simulated and lists none, nor a network or auxiliaries; the
+// hot water comes from its own gas heater (the window leaves "integrated" unticked without a generator).
+void SenzaGeneratore(TipoDatiProgetto &d)
+{
+    d.tipog = QStringLiteral("A");
+    d.ACSInRisc = 0;
+    d.acqua_calda_tipo_apparecchio = 2;
+    d.Potenza_acs = 24;
+}
+
 const CasoGeneratori CasiGeneratori[] = {
+    {"no_generator", SenzaGeneratore, {"generatoreCombustione"}, {"1"}},
     {"boiler_gas_oil", CaldaiaGasolioAnalitica, {"generatoreCombustione"}, {"14"}},
     {"hot_water_lpg", AcsGpl, {"generatoreCombustione", "generatoreCombustione"}, {"1", "2"}},
     {"hot_water_electric", AcsBollitore, {"generatoreCombustione", "bollitoreAdAccumulo"}, {"1", "0"}},
@@ -1067,6 +1078,8 @@ TEST(ImpiantiCalcolo, GeneratorsByTheProjectsKindAgainstTheStore)
         }
         EXPECT_EQ(elementi, caso.elementi);
         EXPECT_EQ(combustibili, caso.combustibili);
+        EXPECT_EQ(bool(calcolo.first_element_by_path("impianti/impianto/servizio/riscaldamento/impiantoSimulato")),
+                  DatiProgetto.tipog == QLatin1String("A"));
         Valido(TestoPerSchemaCompleto(doc),
                QStringLiteral("%1/impianti_%2_controllato.xml").arg(CartellaUscite(), QLatin1String(caso.nome)));
     }

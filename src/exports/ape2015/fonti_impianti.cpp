@@ -496,6 +496,8 @@ constexpr FonteDatoCalcolo Fonti[] = {
          "Q_H_edificio_tot_mese[month] (MJ) in kWh, 2 decimals", KWh(Q_H_edificio_tot_mese[i.mese])),
     RIGA(S "riscaldamento[seRiscaldamento]/fabbisogno/valoreAnnuale", "Q_H_edificio_totale (MJ) in kWh, 2 decimals",
          KWh(Q_H_edificio_totale)),
+    RIGA(S "riscaldamento[seRiscaldamento]/impiantoSimulato", "the schema's fixed text when the project has no generator (tipog A)",
+         impianto::GeneratoreAssente() ? Valore(QStringLiteral("SIMULATO IN QUANTO ASSENTE")) : std::nullopt),
     RIGA(S "acs[seAcs]/listaZone/idZona[zona]", "the zones in use (their zonaH)", Testo(i.zona)),
     RIGA(S "acs[seAcs]/fabbisogno/valoriMensili/valore[mese]", "Qh_W_Mese[month] (MJ) in kWh, 2 decimals",
          KWh(Qh_W_Mese[i.mese])),
