@@ -63,6 +63,21 @@ std::vector<int> ZoneUsate()
     return v;
 }
 
+// A heat pump's own block from its service's record and declared COP.
+void PompaDiCalore(Scrittura &s, const QString &c, const DatiImpianto11300 &h, float cop)
+{
+    if (cop > 0)
+        s.A(c + "copNominale", F(cop, 4));
+    s.A(c + "fonteEnergetica", h.ComboTipologiaSistema == 1 || h.ComboTipologiaSistema == 3 ? "1" : "0");
+    s.A(c + "tipologia", h.ComboTipologiaAzionamento == 1 ? (h.ComboTipologiaMacchina == 1 ? "2" : "3")
+                                                          : (h.pompa_calore.CaricoMinimoDiModulazione > 0 ? "1" : "0"));
+    s.A(c + "temperaturaCutOff", F(h.pompa_calore.TlimSorgFredda, 2));
+    for (int m = 1; m <= 12; ++m)
+        s.A(c + "temperaturePozzo/valore", F(h.pompa_calore.TempProgettoMandata, 2));
+    for (int m = 1; m <= 12; ++m)
+        s.A(c + "temperatureSorgente/valore", F(DatiProgetto.DatiClimatici.temperature_esterne[std::size_t(m)], 2));
+}
+
 // The generators of the heating plant in the order the schema's list gets them.
 enum Kind { Caldaia, Pdc, Biomassa, Tele, Resistenza };
 
@@ -148,19 +163,7 @@ void Generatori(Scrittura &s)
             s.A(c + "potenzaAusiliariCaricoNominale",
                 F(k == Biomassa ? d.biomasse.potenza_ele_ausiliari_carico_pieno : d.potenza_ausiliari * 1000, 2));
         } else if (k == Pdc) {
-            const QString c = p + QStringLiteral("pompaDiCalore/");
-            if (d.COP > 0)
-                s.A(c + "copNominale", F(d.COP, 4));
-            const int sistema = d.dati11300.ComboTipologiaSistema;
-            s.A(c + "fonteEnergetica", sistema == 1 || sistema == 3 ? "1" : "0");
-            const DatiImpianto11300 &h = d.dati11300;
-            s.A(c + "tipologia", h.ComboTipologiaAzionamento == 1 ? (h.ComboTipologiaMacchina == 1 ? "2" : "3")
-                                                                  : (h.pompa_calore.CaricoMinimoDiModulazione > 0 ? "1" : "0"));
-            s.A(c + "temperaturaCutOff", F(h.pompa_calore.TlimSorgFredda, 2));
-            for (int m = 1; m <= 12; ++m)
-                s.A(c + "temperaturePozzo/valore", F(h.pompa_calore.TempProgettoMandata, 2));
-            for (int m = 1; m <= 12; ++m)
-                s.A(c + "temperatureSorgente/valore", F(d.DatiClimatici.temperature_esterne[std::size_t(m)], 2));
+            PompaDiCalore(s, p + QStringLiteral("pompaDiCalore/"), d.dati11300, d.COP);
         } else if (k == Resistenza) {
             s.A(p + "resistenzaElettrica/potenzaElettrica", F(potenza, 2));
         } else {
@@ -201,18 +204,7 @@ void GeneratoreAcs(Scrittura &s)
                    [&](int m) { return pdc ? F(std::max(COP_medio_mensile_PDC_ACS[m], 0.0f), 4) : Eta(fornita(m), ingresso(m)); },
                    annua);
     if (pdc) {
-        const QString c = p + QStringLiteral("pompaDiCalore/");
-        const DatiImpianto11300 &h = d.dati11300_ACS;
-        if (d.COPACS > 0)
-            s.A(c + "copNominale", F(d.COPACS, 4));
-        s.A(c + "fonteEnergetica", h.ComboTipologiaSistema == 1 || h.ComboTipologiaSistema == 3 ? "1" : "0");
-        s.A(c + "tipologia", h.ComboTipologiaAzionamento == 1 ? (h.ComboTipologiaMacchina == 1 ? "2" : "3")
-                                                              : (h.pompa_calore.CaricoMinimoDiModulazione > 0 ? "1" : "0"));
-        s.A(c + "temperaturaCutOff", F(h.pompa_calore.TlimSorgFredda, 2));
-        for (int m = 1; m <= 12; ++m)
-            s.A(c + "temperaturePozzo/valore", F(h.pompa_calore.TempProgettoMandata, 2));
-        for (int m = 1; m <= 12; ++m)
-            s.A(c + "temperatureSorgente/valore", F(d.DatiClimatici.temperature_esterne[std::size_t(m)], 2));
+        PompaDiCalore(s, p + QStringLiteral("pompaDiCalore/"), d.dati11300_ACS, d.COPACS);
     } else if (bollitore) {
         s.A(p + "bollitoreAdAccumulo/potenzaElettrica", F(d.Potenza_acs, 2));
     } else {

@@ -123,6 +123,17 @@ using namespace fonti_calcolo;
 
 // ---- Generators ----
 
+// A month (1..12) of `mese`, or the sum of the twelve for the year (0).
+template <class Mese> float MeseOAnno(Mese mese, int m)
+{
+    if (m > 0)
+        return mese(m);
+    float s = 0;
+    for (int k = 1; k <= MesiAnno; ++k)
+        s += mese(k);
+    return s;
+}
+
 QString DescrizioneGeneratore(const C &c, int g)
 {
     const QString t = c.progetto.tipog.trimmed();
@@ -237,12 +248,7 @@ float GeneratoreMese(const C &c, int g, Grandezza q, int m)
 }
 float Generatore(const C &c, int g, Grandezza q, int m)
 {
-    if (m > 0)
-        return GeneratoreMese(c, g, q, m);
-    float s = 0;
-    for (int k = 1; k <= MesiAnno; ++k)
-        s += GeneratoreMese(c, g, q, k);
-    return s;
+    return MeseOAnno([&](int k) { return GeneratoreMese(c, g, q, k); }, m);
 }
 // The month's efficiency: the heat given over what entered (a heat pump's mean COP of the month); the
 // year's the same ratio over the year.
@@ -288,42 +294,28 @@ float IngressoDistribuzioneMese(int m)
 }
 // The heating network's month or year (MJ): the heat it gives the emitters, what enters it, its losses,
 // its pumps' electricity.
-float Idraulico(Grandezza q, int m)
+float IdraulicoMese(Grandezza q, int k)
 {
-    auto mese = [q](int k) {
-        switch (q) {
-        case Fornita: return Qd_out_Mese[k];
-        case Ingresso: return IngressoDistribuzioneMese(k);
-        case Perdite: return IngressoDistribuzioneMese(k) - Qd_out_Mese[k];
-        default: return Qaux_d_Mese[k];
-        }
-    };
-    if (m > 0)
-        return mese(m);
-    float s = 0;
-    for (int k = 1; k <= MesiAnno; ++k)
-        s += mese(k);
-    return s;
+    switch (q) {
+    case Fornita: return Qd_out_Mese[k];
+    case Ingresso: return IngressoDistribuzioneMese(k);
+    case Perdite: return IngressoDistribuzioneMese(k) - Qd_out_Mese[k];
+    default: return Qaux_d_Mese[k];
+    }
 }
+float Idraulico(Grandezza q, int m) { return MeseOAnno([q](int k) { return IdraulicoMese(q, k); }, m); }
 // The hot-water network (MJ): the need it delivers, the need with the network's losses, the losses, the
 // recirculation pump's electricity.
-float Acs(Grandezza q, int m)
+float AcsMese(Grandezza q, int k)
 {
-    auto mese = [q](int k) {
-        switch (q) {
-        case Fornita: return Qh_W_Mese[k];
-        case Ingresso: return Qh_W_Mese[k] + QW_d_Mese[k];
-        case Perdite: return QW_d_Mese[k];
-        default: return Ene_ele_pompa_ricircolo[k];
-        }
-    };
-    if (m > 0)
-        return mese(m);
-    float s = 0;
-    for (int k = 1; k <= MesiAnno; ++k)
-        s += mese(k);
-    return s;
+    switch (q) {
+    case Fornita: return Qh_W_Mese[k];
+    case Ingresso: return Qh_W_Mese[k] + QW_d_Mese[k];
+    case Perdite: return QW_d_Mese[k];
+    default: return Ene_ele_pompa_ricircolo[k];
+    }
 }
+float Acs(Grandezza q, int m) { return MeseOAnno([q](int k) { return AcsMese(q, k); }, m); }
 // The network's mean water temperature in the month: the generator's the calculation found, else the
 // plant's design mean of flow and return (the heat pump's for a heat pump).
 float TemperaturaFluido(const C &c, int m)
@@ -342,12 +334,7 @@ float Rapporto(float fornita, float ingresso) { return ingresso > 0 ? std::max(f
 
 float SommaMesi(const SerieMesi &s, int m)
 {
-    if (m > 0)
-        return s[std::size_t(m)];
-    float q = 0;
-    for (int k = 1; k <= MesiAnno; ++k)
-        q += s[std::size_t(k)];
-    return q;
+    return MeseOAnno([&s](int k) { return s[std::size_t(k)]; }, m);
 }
 
 int OrientamentoCollettori(const TipoDatiProgetto &d)
