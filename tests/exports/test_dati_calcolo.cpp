@@ -2,6 +2,7 @@
 // calculation section's leaves against a table written here from the project's fields, and the check
 // by the program and by xmllint against the complete schema.
 #include "attesi_componenti.h"
+#include "attesi_confinanti.h"
 #include "attesi_impianti.h"
 #include "supporto_esportazioni.h"
 
@@ -523,6 +524,7 @@ TEST_P(DocumentoCompleto, RootsNamespaceAndCalculationLeavesFromTheProject)
                         AttesiDatiCalcolo(forma.regione ? QString() : QStringLiteral("cti")));
         ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/impianti/"}), AttesiImpianti());
         ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/componenti/"}), AttesiComponenti());
+        ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/altriAmbientiConfinanti"}), AttesiAmbientiConfinanti());
         ControllaSezioniCalcolo(calcolo);
 
         // Without a namespace the check supplies it in memory; the document itself stays as it is.
