@@ -4,6 +4,7 @@
 #include "attesi_componenti.h"
 #include "attesi_confinanti.h"
 #include "attesi_impianti.h"
+#include "attesi_zone_servizi.h"
 #include "supporto_esportazioni.h"
 
 #include "ambiente_prova.h"
@@ -525,6 +526,9 @@ TEST_P(DocumentoCompleto, RootsNamespaceAndCalculationLeavesFromTheProject)
         ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/impianti/"}), AttesiImpianti());
         ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/componenti/"}), AttesiComponenti());
         ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/altriAmbientiConfinanti"}), AttesiAmbientiConfinanti());
+        ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/zone/zoneWater", "datiCalcolo/zone/zoneVentilation",
+                                                  "datiCalcolo/zone/zoneLighting"}),
+                        AttesiZoneServizi());
         ControllaSezioniCalcolo(calcolo);
 
         // Without a namespace the check supplies it in memory; the document itself stays as it is.
@@ -1236,6 +1240,9 @@ TEST(ZoneServizi, AutonomousLightingZonesReplaceTheThermalZonesLighting)
     for (int m = 1; m <= 12; ++m)
         luce += EnergiaIlluminazioneZone[m][1] + EnergiaParassitaZone[m][1];
     EXPECT_GT(luce, 0);
+    // The table of the zones' services agrees with the leaves written out above.
+    ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/zone/zoneLighting"}),
+                    Sotto(AttesiZoneServizi(), {"datiCalcolo/zone/zoneLighting"}));
     ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/zone/zoneLighting/"}),
                     {{"datiCalcolo/zone/zoneLighting/zonaL/identificativo/id", "L1"},
                      {"datiCalcolo/zone/zoneLighting/zonaL/identificativo/descrizione", "Uffici al piano terra"},
