@@ -4,6 +4,7 @@
 #include "attesi_componenti.h"
 #include "attesi_confinanti.h"
 #include "attesi_impianti.h"
+#include "attesi_zone_climatizzate.h"
 #include "attesi_zone_servizi.h"
 #include "supporto_esportazioni.h"
 
@@ -529,6 +530,8 @@ TEST_P(DocumentoCompleto, RootsNamespaceAndCalculationLeavesFromTheProject)
         ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/zone/zoneWater", "datiCalcolo/zone/zoneVentilation",
                                                   "datiCalcolo/zone/zoneLighting"}),
                         AttesiZoneServizi());
+        ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/zone/zoneHeating", "datiCalcolo/zone/zoneCooling"}),
+                        AttesiZoneClimatizzate());
         ControllaSezioniCalcolo(calcolo);
 
         // Without a namespace the check supplies it in memory; the document itself stays as it is.
