@@ -39,6 +39,17 @@ inline QString D4(float v) { return FormattaNumeroXML(v, 4); }
 inline QString KWh(float mj) { return FormattaNumeroXML(mj / 3.6f, 2); }
 inline QString Testo(int n) { return QString::number(n); }
 
+// A month (1..12) of `mese`, or the sum of the twelve for the year (0), in month order.
+template <class Mese> float MeseOAnno(Mese mese, int m)
+{
+    if (m > 0)
+        return mese(m);
+    float s = 0;
+    for (int k = 1; k <= 12; ++k)
+        s += mese(k);
+    return s;
+}
+
 // A month's days in the calculation's year-less calendar.
 int GiorniMese(int mese);
 

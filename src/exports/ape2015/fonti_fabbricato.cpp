@@ -115,17 +115,7 @@ float PerimetroVetroSecondo(const StrutturaEdilizia &s)
     const float area = f.area_vetro + f.area_telaio;
     return area > 0 ? f.perimetro_vetro * s.superficie / area : 0;
 }
-// The PV modules' month (1..12) or year (0), MJ: produced, used by each service, exported (what the
-// site does not use).
-float SommaMesiPV(float (*f)(int), int m)
-{
-    if (m > 0)
-        return f(m);
-    float q = 0;
-    for (int k = 1; k <= MesiAnno; ++k)
-        q += f(k);
-    return q;
-}
+// The PV modules' month, MJ: produced, used by each service, exported (what the site does not use).
 float ProdottaPV(int m) { return std::max(E_el_pv_out[m], 0.0f); }
 // What the service (0 heating, 1 cooling, 2 hot water, 3 ventilation, 4 lighting, 5 transport) uses on site.
 float UsataPVMese(int servizio, int m)
@@ -136,12 +126,7 @@ float UsataPVMese(int servizio, int m)
 }
 float UsataPV(int servizio, int m)
 {
-    if (m > 0)
-        return UsataPVMese(servizio, m);
-    float q = 0;
-    for (int k = 1; k <= MesiAnno; ++k)
-        q += UsataPVMese(servizio, k);
-    return q;
+    return MeseOAnno([servizio](int k) { return UsataPVMese(servizio, k); }, m);
 }
 float EsportataPV(int m)
 {
@@ -268,14 +253,14 @@ float PortataZona(const ZonaTermica &z) { return z.numero_ricambi_aria * z.volum
 
 #define PV "fabbricato/fotovoltaico[seFotovoltaico]/"
 #define RISULTATI_PV(p, m)                                                                                            \
-    RIGA(p "energiaProdotta", "E_el_pv_out (MJ) in kWh", KWh(SommaMesiPV(ProdottaPV, m))),                            \
+    RIGA(p "energiaProdotta", "E_el_pv_out (MJ) in kWh", KWh(MeseOAnno(ProdottaPV, m))),                            \
         RIGA(p "energiaUtileH", "energia_elettrica_onsite H (MJ) in kWh", KWh(UsataPV(0, m))), \
         RIGA(p "energiaUtileC", "energia_elettrica_onsite C (MJ) in kWh", KWh(UsataPV(1, m))), \
         RIGA(p "energiaUtileW", "energia_elettrica_onsite W (MJ) in kWh", KWh(UsataPV(2, m))), \
         RIGA(p "energiaUtileV", "energia_elettrica_onsite V (MJ) in kWh", KWh(UsataPV(3, m))), \
         RIGA(p "energiaUtileL", "energia_elettrica_onsite L (MJ) in kWh", KWh(UsataPV(4, m))), \
         RIGA(p "energiaUtileT", "energia_elettrica_onsite T (MJ) in kWh", KWh(UsataPV(5, m))), \
-        RIGA(p "energiaEsportata", "E_el_pv_out less what the services use on site (MJ) in kWh", KWh(SommaMesiPV(EsportataPV, m)))
+        RIGA(p "energiaEsportata", "E_el_pv_out less what the services use on site (MJ) in kWh", KWh(MeseOAnno(EsportataPV, m)))
 
 constexpr FonteDatoCalcolo Fonti[] = {
     RIGA("fabbricato/subEdificio/identificativo/id", "format code 1 (the one sub-building)", QStringLiteral("1")),

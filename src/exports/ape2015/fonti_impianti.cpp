@@ -123,16 +123,6 @@ using namespace fonti_calcolo;
 
 // ---- Generators ----
 
-// A month (1..12) of `mese`, or the sum of the twelve for the year (0).
-template <class Mese> float MeseOAnno(Mese mese, int m)
-{
-    if (m > 0)
-        return mese(m);
-    float s = 0;
-    for (int k = 1; k <= MesiAnno; ++k)
-        s += mese(k);
-    return s;
-}
 
 QString DescrizioneGeneratore(const C &c, int g)
 {
