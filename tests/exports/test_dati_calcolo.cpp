@@ -3,6 +3,7 @@
 // by the program and by xmllint against the complete schema.
 #include "attesi_componenti.h"
 #include "attesi_confinanti.h"
+#include "attesi_fabbricato.h"
 #include "attesi_impianti.h"
 #include "attesi_zone_climatizzate.h"
 #include "attesi_zone_servizi.h"
@@ -525,6 +526,9 @@ TEST_P(DocumentoCompleto, RootsNamespaceAndCalculationLeavesFromTheProject)
         ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/info/", "datiCalcolo/datiGenerali/"}),
                         AttesiDatiCalcolo(forma.regione ? QString() : QStringLiteral("cti")));
         ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/impianti/"}), AttesiImpianti());
+        ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/fabbricato/subEdificio", "datiCalcolo/fabbricato/superficie",
+                                                  "datiCalcolo/fabbricato/volume", "datiCalcolo/fabbricato/altriDatiSintetici"}),
+                        AttesiFabbricato());
         ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/componenti/"}), AttesiComponenti());
         ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/altriAmbientiConfinanti"}), AttesiAmbientiConfinanti());
         ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/zone/zoneWater", "datiCalcolo/zone/zoneVentilation",
