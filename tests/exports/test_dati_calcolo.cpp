@@ -1209,6 +1209,29 @@ TEST(FabbricatoCalcolo, SecondWindowLiftsAndThePvField)
     ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/componenti/"}), AttesiComponenti());
     // Lifts use electricity, so some of the field's production goes to them.
     EXPECT_GT(anno[6], 0);
+    // The lifts' balance, month by month and for the year, after the hot water's.
+    Foglie trasporto;
+    std::array<float, 4> annoT{};
+    for (int m = 1; m <= 13; ++m) {
+        std::array<float, 4> v = annoT;
+        if (m <= 12) {
+            v = {FabbisognoTrasporto[m], energia_primaria_nren[m].T, energia_primaria_ren[m].T, energia_primaria_tot[m].T};
+            for (std::size_t k = 0; k < 4; ++k)
+                annoT[k] += v[k];
+        }
+        const QString p = QStringLiteral("datiCalcolo/risultatiCalcolo/edificioReale/fabbisogni/") +
+                          (m <= 12 ? "valoriMensili/mese/trasporto/" : "valoriAnnuali/trasporto/");
+        const char *nomi[] = {"Qel", "energiaPrimaria/QPnr", "energiaPrimaria/QPr", "energiaPrimaria/QP"};
+        for (std::size_t k = 0; k < 4; ++k)
+            trasporto.emplace_back(p + nomi[k], F(v[k] / 3.6f, 2));
+    }
+    EXPECT_GT(annoT[0], 0);
+    EXPECT_GT(annoT[1], 0);
+    ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/risultatiCalcolo/edificioReale/fabbisogni/valoriMensili/mese/trasporto/",
+                                              "datiCalcolo/risultatiCalcolo/edificioReale/fabbisogni/valoriAnnuali/trasporto/"}),
+                    trasporto);
+    for (const pugi::xml_node &mese : Figli(calcolo.first_element_by_path("risultatiCalcolo/edificioReale/fabbisogni/valoriMensili"), "mese"))
+        EXPECT_STREQ(mese.last_child().name(), "trasporto");
     Riferimenti(calcolo);
     Valido(TestoPerSchemaCompleto(doc), CartellaUscite() + QStringLiteral("/fabbricato_seconda_finestra_controllato.xml"));
 }

@@ -9,6 +9,7 @@
 #include "engine/stato_calcolo.h"
 #include "engine/stato_fabbisogno.h"
 #include "engine/stato_indici.h"
+#include "engine/stato_servizi.h"
 #include "engine/riferimento.h"
 #include "model/progetto.h"
 
@@ -242,7 +243,15 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
         RIGA(p "raffrescamento/involucro/QCimp", "sum of QC_r_zona, kWh",                                             \
              KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return QC_r_zona[k][z]; }); }))),       \
         RIGA(p "acs/consumi/VolAcs", "Qh_W_Mese / (rho c x 25 K), m³, 2 decimals", D2(MeseOAnno(m, VolumeAcs))),       \
-        RIGA(p "acs/consumi/Qw", "Qh_W_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return Qh_W_Mese[k]; })))
+        RIGA(p "acs/consumi/Qw", "Qh_W_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return Qh_W_Mese[k]; }))),            \
+        RIGA(p "trasporto[seTrasporto]/Qel", "FabbisognoTrasporto, kWh",                                              \
+             KWh(MeseOAnno(m, [](int k) { return FabbisognoTrasporto[k]; }))),                                        \
+        RIGA(p "trasporto[seTrasporto]/energiaPrimaria/QPnr", "energia_primaria_nren[month].T, kWh",                  \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].T; }))),                                    \
+        RIGA(p "trasporto[seTrasporto]/energiaPrimaria/QPr", "energia_primaria_ren[month].T, kWh",                    \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_ren[k].T; }))),                                     \
+        RIGA(p "trasporto[seTrasporto]/energiaPrimaria/QP", "energia_primaria_tot[month].T, kWh",                     \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].T; })))
 
 constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(P "periodoRiscaldamento/inizio", "first day of the heating season from GGme, dd MM",
