@@ -3,9 +3,11 @@
 #include "engine/freddo_pdc.h"
 #include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
+#include "engine/stato_fabbisogno.h"
 #include "engine/stato_servizi.h"
 #include "model/progetto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -316,12 +318,23 @@ Foglie AttesiImpianti()
         }
         const QString c = "distribuzione/circuito/circuitoACS/";
         const Serie uscita = [](int m) { return Qh_W_Mese[m]; };
-        const Serie ingresso = [](int m) { return Qh_W_Mese[m] + QW_d_Mese[m]; };
+        // The network's losses the generator meets: the standing water's and those of the plain pipes of the
+        // whole building.
+        const Serie perdite = [&d](int m) {
+            float l = Q_l_W_ristagno_mese[std::size_t(m)];
+            for (int t = 1; t <= std::min(d.numero_tubazioniACS, MaxTubazioniCalcolo); ++t) {
+                const Tubazione &tubo = elementi_reteACS[std::size_t(t)];
+                if (SlotUsato(tubo.usato) && tubo.tipo_tubo == 1 && tubo.temp_fluido_tipo_regolazione == 0)
+                    l += Q_l_W_tubo[std::size_t(m)][std::size_t(t)];
+            }
+            return l;
+        };
+        const Serie ingresso = [perdite](int m) { return Qh_W_Mese[m] + perdite(m); };
         s.A(c + "descrizione", "Rete di distribuzione dell'acqua calda sanitaria");
         s.A(c + "rendimento", Eta(Anno(uscita), Anno(ingresso)));
         s.A(c + "fonteRendimento", d.numero_tubazioniACS > 0 ? "0" : "1");
         s.A(c + "temperaturaMediaFluido", F(d.Progetto_TempErog, 2));
-        s.Sottosistema(c + "risultati/", uscita, ingresso, [](int m) { return QW_d_Mese[m]; },
+        s.Sottosistema(c + "risultati/", uscita, ingresso, perdite,
                        [](int m) { return Ene_ele_pompa_ricircolo[m]; }, [&](int m) { return Eta(uscita(m), ingresso(m)); },
                        Eta(Anno(uscita), Anno(ingresso)));
         Ausiliari(s, [](int m) { return Ene_ele_pompa_solare[m] + Ene_ele_pompa_collegamento[m]; }, Zero,

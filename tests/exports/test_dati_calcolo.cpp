@@ -17,6 +17,7 @@
 #include "common/registro_messaggi.h"
 #include "engine/calcolo.h"
 #include "engine/riferimento.h"
+#include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_fabbisogno.h"
 #include "engine/stato_servizi.h"
@@ -304,6 +305,41 @@ void Risultati(const pugi::xml_node &calcolo)
     for (const pugi::xml_node &i : Figli(calcolo.child("impianti"), "impianto"))
         acs = acs || i.first_element_by_path("servizio/acs");
     EXPECT_EQ(acs, DatiProgetto.acqua_calda == 1);
+    // The hot-water plant's balance: the need it delivers, the network's losses as the plant's network block
+    // gives them, the generator's share from the store, and primary energy that adds up.
+    const pugi::xml_node fabbisogni = calcolo.first_element_by_path("risultatiCalcolo/edificioReale/fabbisogni");
+    const std::vector<pugi::xml_node> mesiAcs = Figli(fabbisogni.child("valoriMensili"), "mese");
+    ASSERT_EQ(mesiAcs.size(), 12u);
+    EXPECT_EQ(bool(fabbisogni.first_element_by_path("valoriAnnuali/acs/impianto")), DatiProgetto.acqua_calda == 1);
+    if (DatiProgetto.acqua_calda == 1) {
+        pugi::xml_node rete;
+        for (const pugi::xml_node &i : Figli(calcolo.child("impianti"), "impianto"))
+            if (i.first_element_by_path("distribuzione/circuito/circuitoACS"))
+                rete = i.first_element_by_path("distribuzione/circuito/circuitoACS/risultati");
+        ASSERT_TRUE(rete);
+        const std::vector<pugi::xml_node> mesiRete = Figli(rete.child("valoriMensili"), "mese");
+        ASSERT_EQ(mesiRete.size(), 12u);
+        for (int m = 0; m <= 12; ++m) {
+            SCOPED_TRACE(m);
+            const pugi::xml_node x = m ? mesiAcs[std::size_t(m - 1)].child("acs") : fabbisogni.first_element_by_path("valoriAnnuali/acs");
+            const pugi::xml_node r = m ? mesiRete[std::size_t(m - 1)] : rete.child("valoriAnnuali");
+            const auto anno = [m](const SerieMesi &v) {
+                float t = 0;
+                for (int k = 1; k <= 12; ++k)
+                    t += v[std::size_t(k)];
+                return m ? v[std::size_t(m)] : t;
+            };
+            EXPECT_EQ(Testo(x, "impianto/QerOut"), Testo(x, "consumi/Qw"));
+            EXPECT_EQ(Testo(x, "impianto/distribuzione/Qld"), Testo(r, "perdite"));
+            EXPECT_EQ(Testo(x, "impianto/distribuzione/ETAd"), Testo(r, "efficienza"));
+            EXPECT_EQ(Testo(x, "impianto/generazione/QgOut"), F(anno(QW_integrazione) / 3.6f, 2));
+            EXPECT_EQ(Testo(x, "impianto/generazione/Qlg"), F(anno(QW_gn_Mese) / 3.6f, 2));
+            EXPECT_EQ(Testo(x, "impianto/combustibile/cmb"), F(anno(QW_gn_in) / 3.6f, 3));
+            EXPECT_NEAR(Testo(x, "impianto/energiaPrimaria/QP").toDouble(),
+                        Testo(x, "impianto/energiaPrimaria/QPnr").toDouble() + Testo(x, "impianto/energiaPrimaria/QPr").toDouble(), 0.011);
+        }
+        EXPECT_GT(Testo(fabbisogni, "valoriAnnuali/acs/impianto/energiaPrimaria/QP").toDouble(), 0);
+    }
 
     const pugi::xml_node reale = calcolo.first_element_by_path("risultatiCalcolo/edificioReale");
     EXPECT_EQ(Testo(reale, "indiciPrestazione/EP/EPnr/EPgl"), F(EPI_nren[0].Totale, 4));
@@ -976,6 +1012,9 @@ struct CasoGeneratori {
     void (*modifica)(TipoDatiProgetto &);
     std::vector<std::string> elementi;   // the choice element of each generator of every plant, in order
     std::vector<std::string> combustibili;
+    // The hot-water plant's fuel in the real building's needs; nullptr: the heating generator makes the hot
+    // water too, so the heating block's.
+    const char *combustibileAcs;
 };
 
 void PompaGasConBiomassa(TipoDatiProgetto &d)
@@ -1052,14 +1091,14 @@ void SenzaGeneratore(TipoDatiProgetto &d)
 }
 
 const CasoGeneratori CasiGeneratori[] = {
-    {"no_generator", SenzaGeneratore, {"generatoreCombustione"}, {"1"}},
-    {"boiler_gas_oil", CaldaiaGasolioAnalitica, {"generatoreCombustione"}, {"14"}},
-    {"hot_water_lpg", AcsGpl, {"generatoreCombustione", "generatoreCombustione"}, {"1", "2"}},
-    {"hot_water_electric", AcsBollitore, {"generatoreCombustione", "bollitoreAdAccumulo"}, {"1", "0"}},
-    {"hot_water_heat_pump", AcsPompaCalore, {"generatoreCombustione", "pompaDiCalore"}, {"1", "0"}},
+    {"no_generator", SenzaGeneratore, {"generatoreCombustione"}, {"1"}, "Metano"},
+    {"boiler_gas_oil", CaldaiaGasolioAnalitica, {"generatoreCombustione"}, {"14"}, nullptr},
+    {"hot_water_lpg", AcsGpl, {"generatoreCombustione", "generatoreCombustione"}, {"1", "2"}, "GPL"},
+    {"hot_water_electric", AcsBollitore, {"generatoreCombustione", "bollitoreAdAccumulo"}, {"1", "0"}, "Energia elettrica"},
+    {"hot_water_heat_pump", AcsPompaCalore, {"generatoreCombustione", "pompaDiCalore"}, {"1", "0"}, "Energia elettrica"},
     {"gas_heat_pump_biomass", PompaGasConBiomassa, {"pompaDiCalore", "generatoreCombustione", "generatoreCombustione"},
-     {"1", "1", "5"}},
-    {"district_heating", Teleriscaldamento, {"teleriscaldamento"}, {"11"}},
+     {"1", "1", "5"}, nullptr},
+    {"district_heating", Teleriscaldamento, {"teleriscaldamento"}, {"11"}, nullptr},
 };
 
 } // namespace
@@ -1091,6 +1130,9 @@ TEST(ImpiantiCalcolo, GeneratorsByTheProjectsKindAgainstTheStore)
         }
         EXPECT_EQ(elementi, caso.elementi);
         EXPECT_EQ(combustibili, caso.combustibili);
+        EXPECT_EQ(Testo(calcolo, "risultatiCalcolo/edificioReale/fabbisogni/valoriAnnuali/acs/impianto/combustibile/tipoCombustibile"),
+                  caso.combustibileAcs ? QString::fromUtf8(caso.combustibileAcs)
+                                       : Testo(calcolo, "risultatiCalcolo/edificioReale/fabbisogni/valoriAnnuali/riscaldamento/impianto/combustibile/tipoCombustibile"));
         EXPECT_EQ(bool(calcolo.first_element_by_path("impianti/impianto/servizio/riscaldamento/impiantoSimulato")),
                   DatiProgetto.tipog == QLatin1String("A"));
         Valido(TestoPerSchemaCompleto(doc),

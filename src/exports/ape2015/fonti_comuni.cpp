@@ -2,6 +2,8 @@
 #include "exports/ape2015/fonti_comuni.h"
 
 #include "engine/impianto_comune.h"
+#include "engine/stato_acs_rinnovabili.h"
+#include "engine/stato_calcolo.h"
 #include "engine/stato_servizi.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
@@ -16,6 +18,12 @@ int GiorniMese(int mese)
 {
     static constexpr std::array<int, 13> giorni{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return mese >= 1 && mese <= 12 ? giorni[std::size_t(mese)] : 0;
+}
+
+float PerditeReteAcs(int mese)
+{
+    const auto m = std::size_t(mese);
+    return std::max(0.0f, QW_gn_out[m] - QW_netto_recupero[m] - Q_l_W_s[m]);
 }
 
 std::vector<int> ZoneInUso()

@@ -53,6 +53,10 @@ template <class Mese> float MeseOAnno(Mese mese, int m)
 // A month's days in the calculation's year-less calendar.
 int GiorniMese(int mese);
 
+// The hot-water network's losses in a month (1..12) as its generator meets them (MJ): what the generator
+// is asked for less the need net of the showers' recovery and the solar storage's losses.
+float PerditeReteAcs(int mese);
+
 // The thermal zones in use, the cooled ones, the unheated and constant-temperature zones in use.
 std::vector<int> ZoneInUso();
 std::vector<int> ZoneRaffrescate();

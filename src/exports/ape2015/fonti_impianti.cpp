@@ -300,8 +300,8 @@ float AcsMese(Grandezza q, int k)
 {
     switch (q) {
     case Fornita: return Qh_W_Mese[k];
-    case Ingresso: return Qh_W_Mese[k] + QW_d_Mese[k];
-    case Perdite: return QW_d_Mese[k];
+    case Ingresso: return Qh_W_Mese[k] + PerditeReteAcs(k);
+    case Perdite: return PerditeReteAcs(k);
     default: return Ene_ele_pompa_ricircolo[k];
     }
 }

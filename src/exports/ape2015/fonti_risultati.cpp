@@ -3,11 +3,13 @@
 // shares and electricity balance, and its monthly and yearly balances.
 #include "exports/ape2015/fonti_comuni.h"
 
+#include "documents/documento.h"
 #include "engine/classi_energetiche.h"
 #include "engine/freddo_pdc.h"
 #include "engine/moduli_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_fabbisogno.h"
+#include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_indici.h"
 #include "engine/stato_servizi.h"
 #include "engine/riferimento.h"
@@ -127,6 +129,29 @@ QString Combustibile(const C &c)
     return c.progetto.tipog == QLatin1String("P") ? QStringLiteral("Energia elettrica") : QStringLiteral("Non indicato");
 }
 
+// The hot-water plant's fuel: the heating generator's when it makes the hot water too, else its heater's
+// by the project's fuel list.
+QString CombustibileAcs(const C &c)
+{
+    const int k = c.progetto.acqua_calda_tipo_apparecchio;
+    if (c.progetto.ACSInRisc == 1)
+        return Combustibile(c);
+    if (k == 6 || k == 11)
+        return QStringLiteral("Energia elettrica");
+    // Its own heater burns the project's fuel, the LPG heater LPG.
+    const QString t = NomeCombustibile(k == 12 ? 1 : c.progetto.TipoCombustibile);
+    return t.isEmpty() ? QStringLiteral("Non indicato") : t;
+}
+
+// ---- Hot-water chain (MJ) ----
+
+float AcsDOut(int m) { return Qh_W_Mese[m] + QW_er_Mese[m]; }
+// The heat pump's back-up heat; the other heaters have none.
+float AcsIntegrazione(const C &c, int m)
+{
+    return c.progetto.ACSInRisc != 1 && c.progetto.acqua_calda_tipo_apparecchio == 11 ? Q_PDC_ACS_integrazione[m] : 0.0f;
+}
+
 #define P "risultatiCalcolo/periodo/"
 #define RIF_NEED(p)                                                                                                   \
     RIGA(p "Qh", "EP_H_nd_rif (class run) x the zones' superfice_utile, kWh, 2 decimals", D2(EP_H_nd_rif * SuperficieUtileZone())), \
@@ -244,6 +269,35 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
              KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return QC_r_zona[k][z]; }); }))),       \
         RIGA(p "acs/consumi/VolAcs", "Qh_W_Mese / (rho c x 25 K), m³, 2 decimals", D2(MeseOAnno(m, VolumeAcs))),       \
         RIGA(p "acs/consumi/Qw", "Qh_W_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return Qh_W_Mese[k]; }))),            \
+        RIGA(p "acs/impianto[seEdificioAcs]/QerOut", "Qh_W_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return Qh_W_Mese[k]; }))),            \
+        RIGA(p "acs/impianto[seEdificioAcs]/Qler", "QW_er_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return QW_er_Mese[k]; }))),           \
+        RIGA(p "acs/impianto[seEdificioAcs]/distribuzione/QdOut", "Qh_W_Mese + QW_er_Mese, kWh", KWh(MeseOAnno(m, AcsDOut))),               \
+        RIGA(p "acs/impianto[seEdificioAcs]/distribuzione/Qld", "PerditeReteAcs, kWh", KWh(MeseOAnno(m, PerditeReteAcs))), \
+        RIGA(p "acs/impianto[seEdificioAcs]/distribuzione/ETAd", "QdOut / (QdOut + PerditeReteAcs), 4 decimals",                                 \
+             D4(Rapporto(MeseOAnno(m, AcsDOut), MeseOAnno(m, [](int k) { return AcsDOut(k) + PerditeReteAcs(k); })))),   \
+        RIGA(p "acs/impianto[seEdificioAcs]/accumulo/Qla", "QW_s_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return QW_s_Mese[k]; }))),      \
+        RIGA(p "acs/impianto[seEdificioAcs]/generazione/QgOut", "QW_integrazione (what the generator supplies), kWh",                       \
+             KWh(MeseOAnno(m, [](int k) { return QW_integrazione[k]; }))),                                         \
+        RIGA(p "acs/impianto[seEdificioAcs]/generazione/Qlg", "QW_gn_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return QW_gn_Mese[k]; }))), \
+        RIGA(p "acs/impianto[seEdificioAcs]/generazione/ETAg", "QW_integrazione / QW_gn_in, 4 decimals",                                    \
+             D4(Rapporto(MeseOAnno(m, [](int k) { return QW_integrazione[k]; }),                                   \
+                         MeseOAnno(m, [](int k) { return QW_gn_in[k]; })))),                                       \
+        RIGA(p "acs/impianto[seEdificioAcs]/generazione/Qintegrazione", "own heat pump: Q_PDC_ACS_integrazione, else 0, kWh",               \
+             KWh(MeseOAnno(m, [&c](int k) { return AcsIntegrazione(c, k); }))),                                    \
+        RIGA(p "acs/impianto[seEdificioAcs]/ausiliariElettrici/ausiliariDistribuzione", "Ene_ele_pompa_ricircolo, kWh",                     \
+             KWh(MeseOAnno(m, [](int k) { return Ene_ele_pompa_ricircolo[k]; }))),                                 \
+        RIGA(p "acs/impianto[seEdificioAcs]/ausiliariElettrici/ausiliariGenerazione", "Ene_ele_pompa_solare + Ene_ele_pompa_collegamento, kWh", \
+             KWh(MeseOAnno(m, [](int k) { return Ene_ele_pompa_solare[k] + Ene_ele_pompa_collegamento[k]; }))),   \
+        RIGA(p "acs/impianto[seEdificioAcs]/energiaPrimaria/QPnr", "energia_primaria_nren[month].W, kWh",                                  \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].W; }))),                                 \
+        RIGA(p "acs/impianto[seEdificioAcs]/energiaPrimaria/QPr", "energia_primaria_ren[month].W, kWh",                                    \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_ren[k].W; }))),                                  \
+        RIGA(p "acs/impianto[seEdificioAcs]/energiaPrimaria/QP", "energia_primaria_tot[month].W, kWh",                                     \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].W; }))),                                  \
+        RIGA(p "acs/impianto[seEdificioAcs]/combustibile/tipoCombustibile", "the heating fuel with ACSInRisc 1; electric heaters \"Energia elettrica\"; else the name of TipoCombustibile (LPG heater: GPL)", \
+             CombustibileAcs(c)),                                                                                     \
+        RIGA(p "acs/impianto[seEdificioAcs]/combustibile/cmb", "QW_gn_in, kWh, 3 decimals", D3(MeseOAnno(m, [](int k) { return QW_gn_in[k]; }) / 3.6f)), \
+        RIGA(p "acs/impianto[seEdificioAcs]/combustibile/unMisura", "format code kWh", QStringLiteral("kWh")),                              \
         RIGA(p "trasporto[seTrasporto]/Qel", "FabbisognoTrasporto, kWh",                                              \
              KWh(MeseOAnno(m, [](int k) { return FabbisognoTrasporto[k]; }))),                                        \
         RIGA(p "trasporto[seTrasporto]/energiaPrimaria/QPnr", "energia_primaria_nren[month].T, kWh",                  \
