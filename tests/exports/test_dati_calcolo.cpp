@@ -340,6 +340,27 @@ void Risultati(const pugi::xml_node &calcolo)
         }
         EXPECT_GT(Testo(fabbisogni, "valoriAnnuali/acs/impianto/energiaPrimaria/QP").toDouble(), 0);
     }
+    // Each service's yearly primary energy is its index over the net floor area; the blocks of the services
+    // without a plant are left out.
+    const pugi::xml_node annuali = fabbisogni.child("valoriAnnuali");
+    EXPECT_EQ(bool(annuali.child("ventilazione")), DatiProgetto.UTA == 1);
+    EXPECT_EQ(bool(annuali.child("illuminazione")), bool(calcolo.first_element_by_path("zone/zoneLighting").first_child()));
+    EXPECT_EQ(bool(annuali.child("trasporto")), DatiProgetto.trasporto.impianto_installato == 1);
+    const double area = Testo(calcolo, "fabbricato/superficieNetta").toDouble();
+    const pugi::xml_node ep = calcolo.first_element_by_path("risultatiCalcolo/edificioReale/indiciPrestazione/EP");
+    const std::pair<const char *, const char *> servizi[] = {{"riscaldamento/impianto", "EPh"}, {"acs/impianto", "EPw"},
+                                                             {"ventilazione", "EPv"}, {"illuminazione", "EPl"},
+                                                             {"trasporto", "EPt"}};
+    for (const auto &[percorso, indice] : servizi) {
+        const pugi::xml_node b = annuali.first_element_by_path(percorso);
+        if (!b)
+            continue;
+        SCOPED_TRACE(percorso);
+        const double tolleranza = 0.00005 * area + 0.006;
+        EXPECT_NEAR(Testo(b, "energiaPrimaria/QPnr").toDouble(), QString::fromUtf8(ep.child("EPnr").child(indice).text().get()).toDouble() * area, tolleranza);
+        EXPECT_NEAR(Testo(b, "energiaPrimaria/QPr").toDouble(), QString::fromUtf8(ep.child("EPr").child(indice).text().get()).toDouble() * area, tolleranza);
+        EXPECT_NEAR(Testo(b, "energiaPrimaria/QP").toDouble(), QString::fromUtf8(ep.child("EP").child(indice).text().get()).toDouble() * area, tolleranza);
+    }
 
     const pugi::xml_node reale = calcolo.first_element_by_path("risultatiCalcolo/edificioReale");
     EXPECT_EQ(Testo(reale, "indiciPrestazione/EP/EPnr/EPgl"), F(EPI_nren[0].Totale, 4));

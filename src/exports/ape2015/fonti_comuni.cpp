@@ -350,6 +350,8 @@ std::vector<int> ZoneLuceAutonome(const C &, const I &)
                 v.push_back(z);
     return v;
 }
+// The building's lighting, when some zone (thermal or of its own) has a lighting plant the calculation computed.
+std::vector<int> SeIlluminazione(const C &c, const I &i) { return Uno(!ZoneLuce(c, i).empty() || !ZoneLuceAutonome(c, i).empty()); }
 // The zone's emitters are described when a terminal and its power are given and the plant is real;
 // its regulation when a kind is chosen.
 std::vector<int> SeEmissione(const C &, const I &i)
@@ -426,6 +428,7 @@ constexpr CollezioneDatiCalcolo Collezioni[] = {
     {"seEdificioRaffrescato", &I::blocco, SeRaffrescamento},
     {"seEdificioAcs", &I::blocco, SeAcs},
     {"seEdificioVentilato", &I::blocco, SeVentilazione},
+    {"seEdificioIlluminato", &I::blocco, SeIlluminazione},
     {"seZonaRaffrescata", &I::blocco, SeZonaRaffrescata},
     {"seEmiliaRomagna", &I::blocco, SeEmiliaRomagna},
     {"seAltreRegioni", &I::blocco, SeAltreRegioni},

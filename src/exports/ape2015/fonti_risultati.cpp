@@ -10,6 +10,7 @@
 #include "engine/stato_calcolo.h"
 #include "engine/stato_fabbisogno.h"
 #include "engine/stato_acs_rinnovabili.h"
+#include "engine/stato_energia_primaria.h"
 #include "engine/stato_indici.h"
 #include "engine/stato_servizi.h"
 #include "engine/riferimento.h"
@@ -298,6 +299,22 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
              CombustibileAcs(c)),                                                                                     \
         RIGA(p "acs/impianto[seEdificioAcs]/combustibile/cmb", "QW_gn_in, kWh, 3 decimals", D3(MeseOAnno(m, [](int k) { return QW_gn_in[k]; }) / 3.6f)), \
         RIGA(p "acs/impianto[seEdificioAcs]/combustibile/unMisura", "format code kWh", QStringLiteral("kWh")),                              \
+        RIGA(p "ventilazione[seEdificioVentilato]/ausiliariElettrici", "fabbisogno_elettrico_totale[month].V, kWh",   \
+             KWh(MeseOAnno(m, [](int k) { return fabbisogno_elettrico_totale[k].V; }))),                               \
+        RIGA(p "ventilazione[seEdificioVentilato]/energiaPrimaria/QPnr", "energia_primaria_nren[month].V, kWh",       \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].V; }))),                                    \
+        RIGA(p "ventilazione[seEdificioVentilato]/energiaPrimaria/QPr", "energia_primaria_ren[month].V, kWh",         \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_ren[k].V; }))),                                     \
+        RIGA(p "ventilazione[seEdificioVentilato]/energiaPrimaria/QP", "energia_primaria_tot[month].V, kWh",          \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].V; }))),                                     \
+        RIGA(p "illuminazione[seEdificioIlluminato]/Qel", "FabbisognoIlluminazione, kWh",                             \
+             KWh(MeseOAnno(m, [](int k) { return FabbisognoIlluminazione[k]; }))),                                    \
+        RIGA(p "illuminazione[seEdificioIlluminato]/energiaPrimaria/QPnr", "energia_primaria_nren[month].L, kWh",     \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].L; }))),                                    \
+        RIGA(p "illuminazione[seEdificioIlluminato]/energiaPrimaria/QPr", "energia_primaria_ren[month].L, kWh",       \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_ren[k].L; }))),                                     \
+        RIGA(p "illuminazione[seEdificioIlluminato]/energiaPrimaria/QP", "energia_primaria_tot[month].L, kWh",        \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].L; }))),                                     \
         RIGA(p "trasporto[seTrasporto]/Qel", "FabbisognoTrasporto, kWh",                                              \
              KWh(MeseOAnno(m, [](int k) { return FabbisognoTrasporto[k]; }))),                                        \
         RIGA(p "trasporto[seTrasporto]/energiaPrimaria/QPnr", "energia_primaria_nren[month].T, kWh",                  \
