@@ -16,6 +16,7 @@
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
 #include "engine/calcolo.h"
+#include "engine/freddo_pdc.h"
 #include "engine/riferimento.h"
 #include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
@@ -340,6 +341,24 @@ void Risultati(const pugi::xml_node &calcolo)
         }
         EXPECT_GT(Testo(fabbisogni, "valoriAnnuali/acs/impianto/energiaPrimaria/QP").toDouble(), 0);
     }
+    // The cooling plant's balance: what its terminals give is the cooled zones' need, what its generation
+    // gives the need at the machines, and its fuel the machines' electricity.
+    const bool freddo = VerificaImpiantoRaffrescamento();
+    EXPECT_EQ(bool(fabbisogni.first_element_by_path("valoriAnnuali/raffrescamento/impianto")), freddo);
+    if (freddo) {
+        for (int m = 0; m <= 12; ++m) {
+            SCOPED_TRACE(m);
+            const pugi::xml_node x = m ? mesiAcs[std::size_t(m - 1)].child("raffrescamento")
+                                       : fabbisogni.first_element_by_path("valoriAnnuali/raffrescamento");
+            EXPECT_EQ(Testo(x, "impianto/emissione/QeOut"), Testo(x, "involucro/QCnd"));
+            EXPECT_EQ(Testo(x, "impianto/generazione/QgOut"), Testo(x, "involucro/QCimp"));
+            float e = 0;
+            for (int k = m ? m : 1; k <= (m ? m : 12); ++k)
+                e += Qe_l[std::size_t(k)];
+            EXPECT_EQ(Testo(x, "impianto/combustibile/cmb"), F(e / 3.6f, 3));
+        }
+        EXPECT_GT(Testo(fabbisogni, "valoriAnnuali/raffrescamento/impianto/generazione/ETAg").toDouble(), 1);
+    }
     // Each service's yearly primary energy is its index over the net floor area; the blocks of the services
     // without a plant are left out.
     const pugi::xml_node annuali = fabbisogni.child("valoriAnnuali");
@@ -348,7 +367,8 @@ void Risultati(const pugi::xml_node &calcolo)
     EXPECT_EQ(bool(annuali.child("trasporto")), DatiProgetto.trasporto.impianto_installato == 1);
     const double area = Testo(calcolo, "fabbricato/superficieNetta").toDouble();
     const pugi::xml_node ep = calcolo.first_element_by_path("risultatiCalcolo/edificioReale/indiciPrestazione/EP");
-    const std::pair<const char *, const char *> servizi[] = {{"riscaldamento/impianto", "EPh"}, {"acs/impianto", "EPw"},
+    const std::pair<const char *, const char *> servizi[] = {{"riscaldamento/impianto", "EPh"},
+                                                             {"raffrescamento/impianto", "EPc"}, {"acs/impianto", "EPw"},
                                                              {"ventilazione", "EPv"}, {"illuminazione", "EPl"},
                                                              {"trasporto", "EPt"}};
     for (const auto &[percorso, indice] : servizi) {

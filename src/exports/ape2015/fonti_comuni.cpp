@@ -1,6 +1,7 @@
 // The project's lists that the repeated elements of `datiCalcolo` walk, and the dispersing totals.
 #include "exports/ape2015/fonti_comuni.h"
 
+#include "engine/freddo_pdc.h"
 #include "engine/impianto_comune.h"
 #include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
@@ -325,6 +326,8 @@ std::vector<int> SeAusiliari(const C &, const I &i)
 std::vector<int> SeNonRiscaldate(const C &, const I &) { return Uno(!ZoneNonRiscaldateInUso().empty()); }
 std::vector<int> SeTemperaturaCostante(const C &, const I &) { return Uno(!ZoneTemperaturaCostanteInUso().empty()); }
 std::vector<int> SeRaffrescamento(const C &, const I &) { return Uno(!ZoneRaffrescate().empty()); }
+// A cooling plant: a cooled zone with its machine, or the heat pump in cooling mode.
+std::vector<int> SeImpiantoFreddo(const C &, const I &) { return Uno(VerificaImpiantoRaffrescamento()); }
 std::vector<int> SeAcs(const C &c, const I &) { return Uno(c.progetto.acqua_calda == 1); }
 std::vector<int> SeVentilazione(const C &c, const I &) { return Uno(c.progetto.UTA == 1); }
 std::vector<int> SeEmiliaRomagna(const C &c, const I &) { return Uno(c.chiave == QLatin1String("emilia romagna")); }
@@ -428,6 +431,7 @@ constexpr CollezioneDatiCalcolo Collezioni[] = {
     {"seEdificioRaffrescato", &I::blocco, SeRaffrescamento},
     {"seEdificioAcs", &I::blocco, SeAcs},
     {"seEdificioVentilato", &I::blocco, SeVentilazione},
+    {"seImpiantoFreddo", &I::blocco, SeImpiantoFreddo},
     {"seEdificioIlluminato", &I::blocco, SeIlluminazione},
     {"seZonaRaffrescata", &I::blocco, SeZonaRaffrescata},
     {"seEmiliaRomagna", &I::blocco, SeEmiliaRomagna},

@@ -144,6 +144,11 @@ QString CombustibileAcs(const C &c)
     return t.isEmpty() ? QStringLiteral("Non indicato") : t;
 }
 
+// ---- Cooling chain (MJ) ----
+
+// The cooled zones' need the plant meets: what the generation delivers less the emission and regulation losses.
+float FreddoNetto(int m) { return QC_r[m] - QC_l_e_k[m] - QC_l_rg_k[m]; }
+
 // ---- Hot-water chain (MJ) ----
 
 float AcsDOut(int m) { return Qh_W_Mese[m] + QW_er_Mese[m]; }
@@ -268,6 +273,37 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
              KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return Q_C_mese[k][z]; }); }))),        \
         RIGA(p "raffrescamento/involucro/QCimp", "sum of QC_r_zona, kWh",                                             \
              KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return QC_r_zona[k][z]; }); }))),       \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/QeOut", "QC_r - QC_l_e_k - QC_l_rg_k (the cooled zones' need), kWh",                    \
+             KWh(MeseOAnno(m, FreddoNetto))),                                                                          \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/Qle", "QC_l_e_k, kWh", KWh(MeseOAnno(m, [](int k) { return QC_l_e_k[k]; }))),           \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/ETAe", "QeOut / (QeOut + QC_l_e_k), 4 decimals",                                          \
+             D4(Rapporto(MeseOAnno(m, FreddoNetto), MeseOAnno(m, [](int k) { return FreddoNetto(k) + QC_l_e_k[k]; })))), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/regolazione/Qlr", "QC_l_rg_k, kWh", KWh(MeseOAnno(m, [](int k) { return QC_l_rg_k[k]; }))),       \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/regolazione/ETAr", "(QeOut + QC_l_e_k) / QC_r, 4 decimals",                                         \
+             D4(Rapporto(MeseOAnno(m, [](int k) { return QC_r[k] - QC_l_rg_k[k]; }), MeseOAnno(m, [](int k) { return QC_r[k]; })))), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/QdOut", "QC_r, kWh", KWh(MeseOAnno(m, [](int k) { return QC_r[k]; }))),             \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/Qld", "0: the cooling calculation has no distribution losses", QStringLiteral("0")),  \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/ETAd", "1 when the month asks for cooling, else 0",                                   \
+             D4(MeseOAnno(m, [](int k) { return QC_r[k]; }) > 0 ? 1.0f : 0.0f)),                                      \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/accumulo/Qla", "0: the cooling plant has no storage in the calculation", QStringLiteral("0")),      \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/QgOut", "QC_r, kWh", KWh(MeseOAnno(m, [](int k) { return QC_r[k]; }))),               \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/Qlg", "0: the machine's losses are in its EER", QStringLiteral("0")),                   \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/ETAg", "QC_r / Qe_l (the mean EER), 4 decimals",                                        \
+             D4(Rapporto(MeseOAnno(m, [](int k) { return QC_r[k]; }), MeseOAnno(m, [](int k) { return Qe_l[k]; })))), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/Qintegrazione", "0: no back-up in the calculation", QStringLiteral("0")),              \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/ausiliariElettrici/ausiliariEmissione", "0: no emitter auxiliaries are kept", QStringLiteral("0")), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/ausiliariElettrici/ausiliariDistribuzione", "fabbisogno_elettrico_ausiliari[month].C, kWh",        \
+             KWh(MeseOAnno(m, [](int k) { return fabbisogno_elettrico_ausiliari[k].C; }))),                           \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/ausiliariElettrici/ausiliariGenerazione", "0: the machine's own are in Qe_l", QStringLiteral("0")), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/energiaPrimaria/QPnr", "energia_primaria_nren[month].C, kWh",                                      \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].C; }))),                                    \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/energiaPrimaria/QPr", "energia_primaria_ren[month].C, kWh",                                        \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_ren[k].C; }))),                                     \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/energiaPrimaria/QP", "energia_primaria_tot[month].C, kWh",                                         \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].C; }))),                                     \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/combustibile/tipoCombustibile", "the machines run on electricity", QStringLiteral("Energia elettrica")), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/combustibile/cmb", "Qe_l, kWh, 3 decimals", D3(MeseOAnno(m, [](int k) { return Qe_l[k]; }) / 3.6f)), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/combustibile/unMisura", "format code kWh", QStringLiteral("kWh")),                                 \
         RIGA(p "acs/consumi/VolAcs", "Qh_W_Mese / (rho c x 25 K), m³, 2 decimals", D2(MeseOAnno(m, VolumeAcs))),       \
         RIGA(p "acs/consumi/Qw", "Qh_W_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return Qh_W_Mese[k]; }))),            \
         RIGA(p "acs/impianto[seEdificioAcs]/QerOut", "Qh_W_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return Qh_W_Mese[k]; }))),            \
