@@ -1171,6 +1171,19 @@ TEST(ImpiantiCalcolo, GeneratorsByTheProjectsKindAgainstTheStore)
         }
         EXPECT_EQ(elementi, caso.elementi);
         EXPECT_EQ(combustibili, caso.combustibili);
+        // A biomass boiler beside the generator adds its own fuel to the heating balance, with what it burns.
+        const std::vector<pugi::xml_node> fuel = Figli(
+            calcolo.first_element_by_path("risultatiCalcolo/edificioReale/fabbisogni/valoriAnnuali/riscaldamento/impianto"), "combustibile");
+        const bool biomassa = DatiProgetto.rinnovabili_biomasse != 0 && DatiProgetto.tipog != QLatin1String("B");
+        ASSERT_EQ(fuel.size(), biomassa ? 2u : 1u);
+        if (biomassa) {
+            float bio = 0;
+            for (int m = 1; m <= 12; ++m)
+                bio += Q_bio_in[std::size_t(m)];
+            EXPECT_GT(bio, 0);
+            EXPECT_EQ(Testo(fuel[1], "tipoCombustibile"), QStringLiteral("Biomassa solida"));
+            EXPECT_EQ(Testo(fuel[1], "cmb"), F(bio / 3.6f, 3));
+        }
         EXPECT_EQ(Testo(calcolo, "risultatiCalcolo/edificioReale/fabbisogni/valoriAnnuali/acs/impianto/combustibile/tipoCombustibile"),
                   caso.combustibileAcs ? QString::fromUtf8(caso.combustibileAcs)
                                        : Testo(calcolo, "risultatiCalcolo/edificioReale/fabbisogni/valoriAnnuali/riscaldamento/impianto/combustibile/tipoCombustibile"));

@@ -326,6 +326,11 @@ std::vector<int> SeAusiliari(const C &, const I &i)
 std::vector<int> SeNonRiscaldate(const C &, const I &) { return Uno(!ZoneNonRiscaldateInUso().empty()); }
 std::vector<int> SeTemperaturaCostante(const C &, const I &) { return Uno(!ZoneTemperaturaCostanteInUso().empty()); }
 std::vector<int> SeRaffrescamento(const C &, const I &) { return Uno(!ZoneRaffrescate().empty()); }
+// A biomass boiler beside a heating generator of another kind.
+std::vector<int> SeBiomassaIntegrativa(const C &c, const I &)
+{
+    return Uno(c.progetto.rinnovabili_biomasse != 0 && c.progetto.tipog.trimmed() != QLatin1String("B"));
+}
 // A cooling plant: a cooled zone with its machine, or the heat pump in cooling mode.
 std::vector<int> SeImpiantoFreddo(const C &, const I &) { return Uno(VerificaImpiantoRaffrescamento()); }
 std::vector<int> SeAcs(const C &c, const I &) { return Uno(c.progetto.acqua_calda == 1); }
@@ -432,6 +437,7 @@ constexpr CollezioneDatiCalcolo Collezioni[] = {
     {"seEdificioAcs", &I::blocco, SeAcs},
     {"seEdificioVentilato", &I::blocco, SeVentilazione},
     {"seImpiantoFreddo", &I::blocco, SeImpiantoFreddo},
+    {"seBiomassaIntegrativa", &I::blocco, SeBiomassaIntegrativa},
     {"seEdificioIlluminato", &I::blocco, SeIlluminazione},
     {"seZonaRaffrescata", &I::blocco, SeZonaRaffrescata},
     {"seEmiliaRomagna", &I::blocco, SeEmiliaRomagna},

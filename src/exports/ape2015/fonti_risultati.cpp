@@ -258,6 +258,11 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
         RIGA(p "riscaldamento/impianto/combustibile/cmb", "Qgn_in_Mese, kWh, 3 decimals",                              \
              D3(MeseOAnno(m, [](int k) { return Qgn_in_Mese[k]; }) / 3.6f)),                                          \
         RIGA(p "riscaldamento/impianto/combustibile/unMisura", "format code kWh", QStringLiteral("kWh")),            \
+        RIGA(p "riscaldamento/impianto/combustibile[seBiomassaIntegrativa]/tipoCombustibile", "the biomass boiler's fuel", \
+             QStringLiteral("Biomassa solida")),                                                                      \
+        RIGA(p "riscaldamento/impianto/combustibile[seBiomassaIntegrativa]/cmb", "Q_bio_in, kWh, 3 decimals",       \
+             D3(MeseOAnno(m, [](int k) { return Q_bio_in[k]; }) / 3.6f)),                                             \
+        RIGA(p "riscaldamento/impianto/combustibile[seBiomassaIntegrativa]/unMisura", "format code kWh", QStringLiteral("kWh")), \
         RIGA(p "raffrescamento/involucro/extraFlusso", "sum over the cooled zones of Phi_r_zona over their days, kWh", \
              D2(MeseOAnno(m, ExtraC))),                                                                               \
         RIGA(p "raffrescamento/involucro/trasmissione", "sum of Qc_tr_mese, kWh",                                     \
