@@ -318,8 +318,8 @@ Foglie AttesiImpianti()
         }
         const QString c = "distribuzione/circuito/circuitoACS/";
         const Serie uscita = [](int m) { return Qh_W_Mese[m]; };
-        // The network's losses the generator meets: the standing water's and those of the plain pipes of the
-        // whole building.
+        // The network's losses the generator meets: the standing water's and those of the pipes of kind 1 that
+        // serve the whole building.
         const Serie perdite = [&d](int m) {
             float l = Q_l_W_ristagno_mese[std::size_t(m)];
             for (int t = 1; t <= std::min(d.numero_tubazioniACS, MaxTubazioniCalcolo); ++t) {
