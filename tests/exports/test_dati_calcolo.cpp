@@ -269,6 +269,21 @@ void Locali(const pugi::xml_node &calcolo)
     EXPECT_EQ(Testo(sintesi, "superficieOpacaTrasmittanzaMedia"), F(uaOpaca / areaOpaca, 4));
 }
 
+// The building's seasonal performance factor only with a heat pump: with one, that generator's.
+void ControllaSPF(const pugi::xml_node &calcolo)
+{
+    const pugi::xml_node reale = calcolo.first_element_by_path("risultatiCalcolo/edificioReale");
+    std::vector<QString> spf;
+    for (const pugi::xml_node &i : Figli(calcolo.child("impianti"), "impianto"))
+        for (const pugi::xml_node &g : Figli(i.first_element_by_path("generazione/listaGeneratori"), "generatore"))
+            if (g.first_element_by_path("datiGeneratore/risultati/SPF"))
+                spf.push_back(Testo(g, "datiGeneratore/risultati/SPF"));
+    EXPECT_EQ(bool(reale.first_element_by_path("risultatiGenerali/SPF")), !spf.empty());
+    if (spf.size() == 1) {
+        EXPECT_EQ(Testo(reale, "risultatiGenerali/SPF"), QString::number(spf[0].toDouble(), 'f', 2));
+    }
+}
+
 // The heating zones' monthly balance, the heating plant's needs and the building's indices.
 void Risultati(const pugi::xml_node &calcolo)
 {
@@ -383,6 +398,7 @@ void Risultati(const pugi::xml_node &calcolo)
     }
 
     const pugi::xml_node reale = calcolo.first_element_by_path("risultatiCalcolo/edificioReale");
+    ControllaSPF(calcolo);
     EXPECT_EQ(Testo(reale, "indiciPrestazione/EP/EPnr/EPgl"), F(EPI_nren[0].Totale, 4));
     EXPECT_EQ(Testo(reale, "indiciPrestazione/EP/EP/EPh"), F(EPI_tot[0].H, 4));
     EXPECT_EQ(Testo(reale, "indiciPrestazione/EPhnd"), F(EP_H_nd, 4));
@@ -1171,6 +1187,7 @@ TEST(ImpiantiCalcolo, GeneratorsByTheProjectsKindAgainstTheStore)
         }
         EXPECT_EQ(elementi, caso.elementi);
         EXPECT_EQ(combustibili, caso.combustibili);
+        ControllaSPF(calcolo);
         // A biomass boiler beside the generator adds its own fuel to the heating balance, with what it burns.
         const std::vector<pugi::xml_node> fuel = Figli(
             calcolo.first_element_by_path("risultatiCalcolo/edificioReale/fabbisogni/valoriAnnuali/riscaldamento/impianto"), "combustibile");

@@ -144,6 +144,28 @@ QString CombustibileAcs(const C &c)
     return t.isEmpty() ? QStringLiteral("Non indicato") : t;
 }
 
+// The building's heat pumps over the year (heating, and the hot-water one of its own): the heat they give
+// over the energy they take; none, no value.
+std::optional<float> SPFEdificio(const C &c)
+{
+    const bool riscaldamento = c.progetto.tipog == QLatin1String("P") || c.progetto.tipog == QLatin1String("T");
+    const bool acs = c.progetto.acqua_calda == 1 && c.progetto.ACSInRisc != 1 && c.progetto.acqua_calda_tipo_apparecchio == 11;
+    if (!riscaldamento && !acs)
+        return std::nullopt;
+    float dato = 0, preso = 0;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        if (riscaldamento) {
+            dato += Q_PDC_soddisfatto[m];
+            preso += E_PDC_ingresso[m];
+        }
+        if (acs) {
+            dato += Q_PDC_ACS_soddisfatto[m];
+            preso += E_PDC_ACS_ingresso[m];
+        }
+    }
+    return Rapporto(dato, preso);
+}
+
 // ---- Cooling chain (MJ) ----
 
 // The cooled zones' need the plant meets: what the generation delivers less the emission and regulation losses.
@@ -379,6 +401,9 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIFERIMENTO("risultatiCalcolo/edificioRiferimentoCL/", EP_tot_rif_classe, EP_nren_rif_classe,
                 Ep_gl_nren_edi_rif2019_2021, CO2_rif_classe),
     RIFERIMENTO("risultatiCalcolo/edificioRiferimentoRM/", EP_tot_rif, EP_nren_rif, EP_nren_rif.Totale, CO2_rif),
+    RIGA(R "risultatiGenerali/SPF",
+         "heat pumps only: the year's Q_PDC_soddisfatto / E_PDC_ingresso, with the hot-water heat pump's, 2 decimals",
+         SPFEdificio(c) ? Valore(D2(*SPFEdificio(c))) : std::nullopt),
     RIGA(R "risultatiGenerali/Cm", "sum of Cm[zone], kJ/K, 2 decimals", D2(SommaZone([](int z) { return Cm[z]; }))),
     RIGA(R "risultatiGenerali/ricambiAria", "sum of the zones' numero_ricambi_aria x volume, m³/h, 2 decimals",
          D2(SommaZone([](int z) {
