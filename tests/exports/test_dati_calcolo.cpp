@@ -1,6 +1,12 @@
 // The complete APE2015 document and the national extended file: the roots and their namespace, the
 // calculation section's leaves against a table written here from the project's fields, and the check
 // by the program and by xmllint against the complete schema.
+#include "attesi_componenti.h"
+#include "attesi_confinanti.h"
+#include "attesi_fabbricato.h"
+#include "attesi_impianti.h"
+#include "attesi_zone_climatizzate.h"
+#include "attesi_zone_servizi.h"
 #include "supporto_esportazioni.h"
 
 #include "ambiente_prova.h"
@@ -10,7 +16,9 @@
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
 #include "engine/calcolo.h"
+#include "engine/freddo_pdc.h"
 #include "engine/riferimento.h"
+#include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_fabbisogno.h"
 #include "engine/stato_servizi.h"
@@ -21,11 +29,13 @@
 #include "impostazioni/impostazioni_programma.h"
 #include "model/ombreggiamento.h"
 #include "model/progetto.h"
+#include "model/valori_predefiniti.h"
 
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
@@ -259,6 +269,21 @@ void Locali(const pugi::xml_node &calcolo)
     EXPECT_EQ(Testo(sintesi, "superficieOpacaTrasmittanzaMedia"), F(uaOpaca / areaOpaca, 4));
 }
 
+// The building's seasonal performance factor only with a heat pump: with one, that generator's.
+void ControllaSPF(const pugi::xml_node &calcolo)
+{
+    const pugi::xml_node reale = calcolo.first_element_by_path("risultatiCalcolo/edificioReale");
+    std::vector<QString> spf;
+    for (const pugi::xml_node &i : Figli(calcolo.child("impianti"), "impianto"))
+        for (const pugi::xml_node &g : Figli(i.first_element_by_path("generazione/listaGeneratori"), "generatore"))
+            if (g.first_element_by_path("datiGeneratore/risultati/SPF"))
+                spf.push_back(Testo(g, "datiGeneratore/risultati/SPF"));
+    EXPECT_EQ(bool(reale.first_element_by_path("risultatiGenerali/SPF")), !spf.empty());
+    if (spf.size() == 1) {
+        EXPECT_EQ(Testo(reale, "risultatiGenerali/SPF"), QString::number(spf[0].toDouble(), 'f', 2));
+    }
+}
+
 // The heating zones' monthly balance, the heating plant's needs and the building's indices.
 void Risultati(const pugi::xml_node &calcolo)
 {
@@ -296,8 +321,84 @@ void Risultati(const pugi::xml_node &calcolo)
     for (const pugi::xml_node &i : Figli(calcolo.child("impianti"), "impianto"))
         acs = acs || i.first_element_by_path("servizio/acs");
     EXPECT_EQ(acs, DatiProgetto.acqua_calda == 1);
+    // The hot-water plant's balance: the need it delivers, the network's losses as the plant's network block
+    // gives them, the generator's share from the store, and primary energy that adds up.
+    const pugi::xml_node fabbisogni = calcolo.first_element_by_path("risultatiCalcolo/edificioReale/fabbisogni");
+    const std::vector<pugi::xml_node> mesiAcs = Figli(fabbisogni.child("valoriMensili"), "mese");
+    ASSERT_EQ(mesiAcs.size(), 12u);
+    EXPECT_EQ(bool(fabbisogni.first_element_by_path("valoriAnnuali/acs/impianto")), DatiProgetto.acqua_calda == 1);
+    if (DatiProgetto.acqua_calda == 1) {
+        pugi::xml_node rete;
+        for (const pugi::xml_node &i : Figli(calcolo.child("impianti"), "impianto"))
+            if (i.first_element_by_path("distribuzione/circuito/circuitoACS"))
+                rete = i.first_element_by_path("distribuzione/circuito/circuitoACS/risultati");
+        ASSERT_TRUE(rete);
+        const std::vector<pugi::xml_node> mesiRete = Figli(rete.child("valoriMensili"), "mese");
+        ASSERT_EQ(mesiRete.size(), 12u);
+        for (int m = 0; m <= 12; ++m) {
+            SCOPED_TRACE(m);
+            const pugi::xml_node x = m ? mesiAcs[std::size_t(m - 1)].child("acs") : fabbisogni.first_element_by_path("valoriAnnuali/acs");
+            const pugi::xml_node r = m ? mesiRete[std::size_t(m - 1)] : rete.child("valoriAnnuali");
+            const auto anno = [m](const SerieMesi &v) {
+                float t = 0;
+                for (int k = 1; k <= 12; ++k)
+                    t += v[std::size_t(k)];
+                return m ? v[std::size_t(m)] : t;
+            };
+            EXPECT_EQ(Testo(x, "impianto/QerOut"), Testo(x, "consumi/Qw"));
+            EXPECT_EQ(Testo(x, "impianto/distribuzione/Qld"), Testo(r, "perdite"));
+            EXPECT_EQ(Testo(x, "impianto/distribuzione/ETAd"), Testo(r, "efficienza"));
+            EXPECT_EQ(Testo(x, "impianto/generazione/QgOut"), F(anno(QW_integrazione) / 3.6f, 2));
+            EXPECT_EQ(Testo(x, "impianto/generazione/Qlg"), F(anno(QW_gn_Mese) / 3.6f, 2));
+            EXPECT_EQ(Testo(x, "impianto/combustibile/cmb"), F(anno(QW_gn_in) / 3.6f, 3));
+            EXPECT_NEAR(Testo(x, "impianto/energiaPrimaria/QP").toDouble(),
+                        Testo(x, "impianto/energiaPrimaria/QPnr").toDouble() + Testo(x, "impianto/energiaPrimaria/QPr").toDouble(), 0.011);
+        }
+        EXPECT_GT(Testo(fabbisogni, "valoriAnnuali/acs/impianto/energiaPrimaria/QP").toDouble(), 0);
+    }
+    // The cooling plant's balance: what its terminals give is the cooled zones' need, what its generation
+    // gives the need at the machines, and its fuel the machines' electricity.
+    const bool freddo = VerificaImpiantoRaffrescamento();
+    EXPECT_EQ(bool(fabbisogni.first_element_by_path("valoriAnnuali/raffrescamento/impianto")), freddo);
+    if (freddo) {
+        for (int m = 0; m <= 12; ++m) {
+            SCOPED_TRACE(m);
+            const pugi::xml_node x = m ? mesiAcs[std::size_t(m - 1)].child("raffrescamento")
+                                       : fabbisogni.first_element_by_path("valoriAnnuali/raffrescamento");
+            EXPECT_EQ(Testo(x, "impianto/emissione/QeOut"), Testo(x, "involucro/QCnd"));
+            EXPECT_EQ(Testo(x, "impianto/generazione/QgOut"), Testo(x, "involucro/QCimp"));
+            float e = 0;
+            for (int k = m ? m : 1; k <= (m ? m : 12); ++k)
+                e += Qe_l[std::size_t(k)];
+            EXPECT_EQ(Testo(x, "impianto/combustibile/cmb"), F(e / 3.6f, 3));
+        }
+        EXPECT_GT(Testo(fabbisogni, "valoriAnnuali/raffrescamento/impianto/generazione/ETAg").toDouble(), 1);
+    }
+    // Each service's yearly primary energy is its index over the net floor area; the blocks of the services
+    // without a plant are left out.
+    const pugi::xml_node annuali = fabbisogni.child("valoriAnnuali");
+    EXPECT_EQ(bool(annuali.child("ventilazione")), DatiProgetto.UTA == 1);
+    EXPECT_EQ(bool(annuali.child("illuminazione")), bool(calcolo.first_element_by_path("zone/zoneLighting").first_child()));
+    EXPECT_EQ(bool(annuali.child("trasporto")), DatiProgetto.trasporto.impianto_installato == 1);
+    const double area = Testo(calcolo, "fabbricato/superficieNetta").toDouble();
+    const pugi::xml_node ep = calcolo.first_element_by_path("risultatiCalcolo/edificioReale/indiciPrestazione/EP");
+    const std::pair<const char *, const char *> servizi[] = {{"riscaldamento/impianto", "EPh"},
+                                                             {"raffrescamento/impianto", "EPc"}, {"acs/impianto", "EPw"},
+                                                             {"ventilazione", "EPv"}, {"illuminazione", "EPl"},
+                                                             {"trasporto", "EPt"}};
+    for (const auto &[percorso, indice] : servizi) {
+        const pugi::xml_node b = annuali.first_element_by_path(percorso);
+        if (!b)
+            continue;
+        SCOPED_TRACE(percorso);
+        const double tolleranza = 0.00005 * area + 0.006;
+        EXPECT_NEAR(Testo(b, "energiaPrimaria/QPnr").toDouble(), QString::fromUtf8(ep.child("EPnr").child(indice).text().get()).toDouble() * area, tolleranza);
+        EXPECT_NEAR(Testo(b, "energiaPrimaria/QPr").toDouble(), QString::fromUtf8(ep.child("EPr").child(indice).text().get()).toDouble() * area, tolleranza);
+        EXPECT_NEAR(Testo(b, "energiaPrimaria/QP").toDouble(), QString::fromUtf8(ep.child("EP").child(indice).text().get()).toDouble() * area, tolleranza);
+    }
 
     const pugi::xml_node reale = calcolo.first_element_by_path("risultatiCalcolo/edificioReale");
+    ControllaSPF(calcolo);
     EXPECT_EQ(Testo(reale, "indiciPrestazione/EP/EPnr/EPgl"), F(EPI_nren[0].Totale, 4));
     EXPECT_EQ(Testo(reale, "indiciPrestazione/EP/EP/EPh"), F(EPI_tot[0].H, 4));
     EXPECT_EQ(Testo(reale, "indiciPrestazione/EPhnd"), F(EP_H_nd, 4));
@@ -517,6 +618,17 @@ TEST_P(DocumentoCompleto, RootsNamespaceAndCalculationLeavesFromTheProject)
         EXPECT_EQ(calcolo.previous_sibling(), radice.child("ape2015"));
         ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/info/", "datiCalcolo/datiGenerali/"}),
                         AttesiDatiCalcolo(forma.regione ? QString() : QStringLiteral("cti")));
+        ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/impianti/"}), AttesiImpianti());
+        ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/fabbricato/subEdificio", "datiCalcolo/fabbricato/superficie",
+                                                  "datiCalcolo/fabbricato/volume", "datiCalcolo/fabbricato/altriDatiSintetici"}),
+                        AttesiFabbricato());
+        ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/componenti/"}), AttesiComponenti());
+        ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/altriAmbientiConfinanti"}), AttesiAmbientiConfinanti());
+        ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/zone/zoneWater", "datiCalcolo/zone/zoneVentilation",
+                                                  "datiCalcolo/zone/zoneLighting"}),
+                        AttesiZoneServizi());
+        ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/zone/zoneHeating", "datiCalcolo/zone/zoneCooling"}),
+                        AttesiZoneClimatizzate());
         ControllaSezioniCalcolo(calcolo);
 
         // Without a namespace the check supplies it in memory; the document itself stays as it is.
@@ -947,3 +1059,338 @@ TEST(TabellaFonti, EveryRowNamesElementsOfTheSchema)
 }
 
 } // namespace
+
+namespace {
+
+// The heating plant's generators by the project's kind: the element of each, in the schema's order, and
+// the whole plants section against the table written from the store; each document valid.
+struct CasoGeneratori {
+    const char *nome;
+    void (*modifica)(TipoDatiProgetto &);
+    std::vector<std::string> elementi;   // the choice element of each generator of every plant, in order
+    std::vector<std::string> combustibili;
+    // The hot-water plant's fuel in the real building's needs; nullptr: the heating generator makes the hot
+    // water too, so the heating block's.
+    const char *combustibileAcs;
+};
+
+void PompaGasConBiomassa(TipoDatiProgetto &d)
+{
+    d.tipog = QStringLiteral("T");
+    d.resa = 6;
+    d.COP = 1.4f;
+    d.dati11300.ComboTipologiaAzionamento = 1;   // gas-driven
+    d.dati11300.ComboTipologiaSistema = 3;       // water-water
+    d.dati11300.pompa_calore.TlimSorgFredda = -7;
+    d.dati11300.pompa_calore.TempProgettoMandata = 45;
+    CaricaGrigliaPDCPredefinita(6);
+    d.rinnovabili_biomasse = 1;
+    d.biomasse.potenza_utile_nominale = 12;
+    d.biomasse.rendimento_dichiarato = 0.85f;
+    d.biomasse.installazione_esterno = 1;
+    d.biomasse.potenza_ele_ausiliari_carico_pieno = 60;
+    d.biomasse.zone_servite = QStringLiteral("001");   // half the heat of zone 1
+}
+
+void Teleriscaldamento(TipoDatiProgetto &d)
+{
+    d.tipog = QStringLiteral("L");
+    d.rinnovabili_teleriscaldamento = 1;
+    d.teleriscaldamento.potenza_nominale_sottostazione = 25;
+    d.teleriscaldamento.fattore_perdita_sottostazione = 4.5f;
+    d.teleriscaldamento.ubicazione_sottostazione = 2;   // outside
+    d.teleriscaldamento.potenza_ausiliari_ele = 40;
+}
+
+void CaldaiaGasolioAnalitica(TipoDatiProgetto &d)
+{
+    d.TipoCombustibile = 2;   // gas oil
+    d.descrizione_generatore = QStringLiteral("Caldaia a gasolio");
+    d.tipo_calcolo_rendimento_generazione = 1;
+    d.ubicazione_generatore = 2;
+    d.potenza_ausiliari = 0.15f;
+}
+
+// Hot water from a heater of its own: an LPG instantaneous heater, an electric storage heater, a heat pump.
+void AcsGpl(TipoDatiProgetto &d)
+{
+    d.ACSInRisc = 0;
+    d.acqua_calda_tipo_apparecchio = 12;
+    d.Potenza_acs = 18;
+    d.acqua_calda_descrizione = QStringLiteral("Scaldabagno a GPL");
+}
+void AcsBollitore(TipoDatiProgetto &d)
+{
+    d.ACSInRisc = 0;
+    d.acqua_calda_tipo_apparecchio = 6;
+    d.Potenza_acs = 1.5f;
+    d.ubicazione_serbatoio_accumulo = 1;
+}
+void AcsPompaCalore(TipoDatiProgetto &d)
+{
+    d.ACSInRisc = 0;
+    d.acqua_calda_tipo_apparecchio = 11;
+    d.resaACS = 2;
+    d.COPACS = 2.8f;
+    d.dati11300_ACS.ComboTipologiaSistema = 2;
+    d.dati11300_ACS.pompa_calore.TempProgettoMandata = 55;
+    CaricaGrigliaPDCPredefinita(d.dati11300_ACS.pompa_calore, 2);
+}
+
+// No heating generator: the heating plant is simulated and lists none, nor a network or auxiliaries; the
+// hot water comes from its own gas heater (the window leaves "integrated" unticked without a generator).
+void SenzaGeneratore(TipoDatiProgetto &d)
+{
+    d.tipog = QStringLiteral("A");
+    d.ACSInRisc = 0;
+    d.acqua_calda_tipo_apparecchio = 2;
+    d.Potenza_acs = 24;
+}
+
+const CasoGeneratori CasiGeneratori[] = {
+    {"no_generator", SenzaGeneratore, {"generatoreCombustione"}, {"1"}, "Metano"},
+    {"boiler_gas_oil", CaldaiaGasolioAnalitica, {"generatoreCombustione"}, {"14"}, nullptr},
+    {"hot_water_lpg", AcsGpl, {"generatoreCombustione", "generatoreCombustione"}, {"1", "2"}, "GPL"},
+    {"hot_water_electric", AcsBollitore, {"generatoreCombustione", "bollitoreAdAccumulo"}, {"1", "0"}, "Energia elettrica"},
+    {"hot_water_heat_pump", AcsPompaCalore, {"generatoreCombustione", "pompaDiCalore"}, {"1", "0"}, "Energia elettrica"},
+    {"gas_heat_pump_biomass", PompaGasConBiomassa, {"pompaDiCalore", "generatoreCombustione", "generatoreCombustione"},
+     {"1", "1", "5"}, nullptr},
+    {"district_heating", Teleriscaldamento, {"teleriscaldamento"}, {"11"}, nullptr},
+};
+
+} // namespace
+
+TEST(ImpiantiCalcolo, GeneratorsByTheProjectsKindAgainstTheStore)
+{
+    for (const CasoGeneratori &caso : CasiGeneratori) {
+        SCOPED_TRACE(caso.nome);
+        AmbienteProva ambiente;
+        ImpostazioniProva impostazioni;
+        Costruisci(ambiente, CasaCaldaia);
+        caso.modifica(DatiProgetto);
+        EseguiCalcolo();
+        pugi::xml_document doc;
+        CostruisciDocumentoAPE2015Completo(doc, QStringLiteral("Piemonte"), QStringLiteral("4321"));
+        const pugi::xml_node calcolo = doc.document_element().child("datiCalcolo");
+        ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/impianti/"}), AttesiImpianti());
+        std::vector<std::string> elementi, combustibili;
+        std::vector<pugi::xml_node> generatori;
+        for (const pugi::xml_node &i : Figli(calcolo.child("impianti"), "impianto"))
+            for (const pugi::xml_node &g : Figli(i.first_element_by_path("generazione/listaGeneratori"), "generatore"))
+                generatori.push_back(g);
+        for (const pugi::xml_node &g : generatori) {
+            elementi.push_back(g.child("datiGeneratore").next_sibling().name());
+            combustibili.push_back(g.child("datiGeneratore").child("combustibile").text().get());
+            // A generator that works gives heat in the year.
+            EXPECT_GT(QString::fromUtf8(g.first_element_by_path("datiGeneratore/risultati/valoriAnnuali/fabbisogno").text().get()).toDouble(), 0)
+                << g.child("datiGeneratore").child("descrizione").text().get();
+        }
+        EXPECT_EQ(elementi, caso.elementi);
+        EXPECT_EQ(combustibili, caso.combustibili);
+        ControllaSPF(calcolo);
+        // A biomass boiler beside the generator adds its own fuel to the heating balance, with what it burns.
+        const std::vector<pugi::xml_node> fuel = Figli(
+            calcolo.first_element_by_path("risultatiCalcolo/edificioReale/fabbisogni/valoriAnnuali/riscaldamento/impianto"), "combustibile");
+        const bool biomassa = DatiProgetto.rinnovabili_biomasse != 0 && DatiProgetto.tipog != QLatin1String("B");
+        ASSERT_EQ(fuel.size(), biomassa ? 2u : 1u);
+        if (biomassa) {
+            float bio = 0;
+            for (int m = 1; m <= 12; ++m)
+                bio += Q_bio_in[std::size_t(m)];
+            EXPECT_GT(bio, 0);
+            EXPECT_EQ(Testo(fuel[1], "tipoCombustibile"), QStringLiteral("Biomassa solida"));
+            EXPECT_EQ(Testo(fuel[1], "cmb"), F(bio / 3.6f, 3));
+        }
+        EXPECT_EQ(Testo(calcolo, "risultatiCalcolo/edificioReale/fabbisogni/valoriAnnuali/acs/impianto/combustibile/tipoCombustibile"),
+                  caso.combustibileAcs ? QString::fromUtf8(caso.combustibileAcs)
+                                       : Testo(calcolo, "risultatiCalcolo/edificioReale/fabbisogni/valoriAnnuali/riscaldamento/impianto/combustibile/tipoCombustibile"));
+        EXPECT_EQ(bool(calcolo.first_element_by_path("impianti/impianto/servizio/riscaldamento/impiantoSimulato")),
+                  DatiProgetto.tipog == QLatin1String("A"));
+        Valido(TestoPerSchemaCompleto(doc),
+               QStringLiteral("%1/impianti_%2_controllato.xml").arg(CartellaUscite(), QLatin1String(caso.nome)));
+    }
+}
+
+// The heat-pump house with a double window (type 2), a group of two lifts and its PV field: the second
+// window under each outside glazed surface with a glazing of its own, the lifts, and the PV field's
+// production and use by service, every leaf against the project and the store.
+TEST(FabbricatoCalcolo, SecondWindowLiftsAndThePvField)
+{
+    AmbienteProva ambiente;
+    ImpostazioniProva impostazioni;
+    Costruisci(ambiente, CasaPompaCalore);
+    StrutturaEdiliziaTipo &finestra = StruttureEdilizieTipo[2];
+    finestra.nserr = 1;
+    Serramento &prima = finestra.Serramenti[1];
+    prima.area_vetro = 1.2f;
+    prima.area_telaio = 0.3f;
+    prima.trasm_vetro = 2.8f;
+    Serramento &seconda = finestra.Serramenti[2];
+    seconda.area_vetro = 1.0f;
+    seconda.area_telaio = 0.5f;
+    seconda.perimetro_vetro = 4.2f;
+    seconda.trasm_lineica = 0.06f;
+    seconda.trasmittanza_vetrata = 1.1f;
+    seconda.trasm_vetro = 1.1f;
+    seconda.trasm_telaio = 1.4f;
+    seconda.tipo_vetrata = 0;   // double
+    seconda.tipo_emiss = 1;     // coated
+    seconda.tipo_telaio = 3;    // hard wood
+    DatiTrasporto &t = DatiProgetto.trasporto;
+    t.impianto_installato = 1;
+    t.numero_ascensori = 1;   // two lifts
+    t.tipo_ascensore = 2;     // hydraulic
+    t.portata = 630;
+    t.altezza_media_lorda = 9.5f;
+    t.potenza_nominale = 7.5f;
+    DatiProgetto.rinnovabili_fv_Kpv_scelta = 1;   // multicrystalline
+    EseguiCalcolo();
+    pugi::xml_document doc;
+    CostruisciDocumentoAPE2015Completo(doc, QStringLiteral("Piemonte"), QStringLiteral("4321"));
+    const pugi::xml_node calcolo = doc.document_element().child("datiCalcolo");
+
+    // The second window alone: (Uf Af + Ug Ag + perimeter psi) / (Af + Ag).
+    const float uw2 = (1.4f * 0.5f + 1.1f * 1.0f + 4.2f * 0.06f) / 1.5f;
+    int seconde = 0;
+    for (const pugi::xml_node &v : Figli(calcolo.first_element_by_path("fabbricato/subEdificio/listaLocali/locale/trasmissione/confineEsterno"),
+                                         "superficieVetrata")) {
+        const float area = Testo(v, "superficieDisperdente").toFloat();
+        Foglie attese = {{"secondoInfisso/superficieDisperdente", F(area, 4)},
+                         {"secondoInfisso/areaVetro", F(area * 1.0f / 1.5f, 4)},
+                         {"secondoInfisso/perimetroVetro", F(4.2f * area / 1.5f, 4)},
+                         {"secondoInfisso/areaTelaio", F(area - area * 1.0f / 1.5f, 4)},
+                         // The window calculation keeps Uw to three decimals.
+                         {"secondoInfisso/trasmittanzaInfisso", F(std::round(uw2 * 1000) / 1000, 4)},
+                         {"secondoInfisso/fonteTrasmittanzaInfisso", "1"},
+                         {"secondoInfisso/idComponenteVetrata", "2-2"}};
+        ConfrontaFoglie(Sotto(FoglieDi(v.child("secondoInfisso")), {"secondoInfisso/"}), attese);
+        ++seconde;
+    }
+    EXPECT_GT(seconde, 0);
+    const QString nome = StruttureEdilizieTipo[2].descrizione.trimmed().isEmpty()
+                             ? QStringLiteral("Vetrata 2")
+                             : StruttureEdilizieTipo[2].descrizione.trimmed();
+    pugi::xml_node vetrata2;
+    for (const pugi::xml_node &v : Figli(calcolo.first_element_by_path("componenti/listaVetrate"), "vetrata"))
+        if (Testo(v, "identificativo/id") == QLatin1String("2-2"))
+            vetrata2 = v;
+    ASSERT_TRUE(vetrata2);
+    ConfrontaFoglie(FoglieDi(vetrata2), {{"vetrata/identificativo/id", "2-2"},
+                                          {"vetrata/identificativo/descrizione", nome + " - secondo infisso"},
+                                          {"vetrata/vetro/descrizione", nome + " - secondo infisso"},
+                                          {"vetrata/vetro/tipoVetro", "2"},
+                                          {"vetrata/vetro/trasmittanzaDistanziatore", "0.0600"},
+                                          {"vetrata/vetro/trasmittanzaVetro", "1.1000"},
+                                          {"vetrata/telaio/descrizione", "Telaio " + nome + " - secondo infisso"},
+                                          {"vetrata/telaio/tipoTelaio", "1"},
+                                          {"vetrata/telaio/trasmittanza", "1.4000"}});
+
+    Foglie attese;
+    for (int n = 0; n < 2; ++n) {
+        attese.emplace_back("datiCalcolo/fabbricato/trasporto/impianto/tipologia", "2");
+        attese.emplace_back("datiCalcolo/fabbricato/trasporto/impianto/portata", "630");
+        attese.emplace_back("datiCalcolo/fabbricato/trasporto/impianto/dislivello", "9.50");
+    }
+    const QString pv = "datiCalcolo/fabbricato/fotovoltaico/";
+    attese.emplace_back(pv + "listaPannelli/pannelli/superficiePannelli", "20.00");
+    attese.emplace_back(pv + "listaPannelli/pannelli/inclinazionePannelli", "30.00");
+    attese.emplace_back(pv + "listaPannelli/pannelli/orientamentoPannelli", "4");   // south
+    attese.emplace_back(pv + "listaPannelli/pannelli/tipologia", "1");
+    std::array<float, 8> anno{};
+    double prodotta = 0;
+    for (int m = 1; m <= 13; ++m) {
+        std::array<float, 8> v{};
+        if (m <= 12) {
+            const ValoriServizi &e = energia_elettrica_onsite[m];
+            v = {E_el_pv_out[m], e.H, e.C, e.W, e.V, e.L, e.T, 0};
+            v[7] = std::max(v[0] - (v[1] + v[2] + v[3] + v[4] + v[5] + v[6]), 0.0f);
+            for (std::size_t k = 0; k < 8; ++k)
+                anno[k] += v[k];
+            prodotta += E_el_pv_out[m];
+        } else {
+            v = anno;
+        }
+        const QString p = pv + (m <= 12 ? "risultati/valoriMensili/mese/" : "risultati/valoriAnnuali/");
+        const char *nomi[] = {"energiaProdotta", "energiaUtileH", "energiaUtileC", "energiaUtileW",
+                              "energiaUtileV", "energiaUtileL", "energiaUtileT", "energiaEsportata"};
+        for (std::size_t k = 0; k < 8; ++k)
+            attese.emplace_back(p + nomi[k], F(v[k] / 3.6f, 2));
+    }
+    EXPECT_GT(prodotta, 0);
+    ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/fabbricato/trasporto/", "datiCalcolo/fabbricato/fotovoltaico/"}),
+                    attese);
+    ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/componenti/"}), AttesiComponenti());
+    // Lifts use electricity, so some of the field's production goes to them.
+    EXPECT_GT(anno[6], 0);
+    // The lifts' balance, month by month and for the year, after the hot water's.
+    Foglie trasporto;
+    std::array<float, 4> annoT{};
+    for (int m = 1; m <= 13; ++m) {
+        std::array<float, 4> v = annoT;
+        if (m <= 12) {
+            v = {FabbisognoTrasporto[m], energia_primaria_nren[m].T, energia_primaria_ren[m].T, energia_primaria_tot[m].T};
+            for (std::size_t k = 0; k < 4; ++k)
+                annoT[k] += v[k];
+        }
+        const QString p = QStringLiteral("datiCalcolo/risultatiCalcolo/edificioReale/fabbisogni/") +
+                          (m <= 12 ? "valoriMensili/mese/trasporto/" : "valoriAnnuali/trasporto/");
+        const char *nomi[] = {"Qel", "energiaPrimaria/QPnr", "energiaPrimaria/QPr", "energiaPrimaria/QP"};
+        for (std::size_t k = 0; k < 4; ++k)
+            trasporto.emplace_back(p + nomi[k], F(v[k] / 3.6f, 2));
+    }
+    EXPECT_GT(annoT[0], 0);
+    EXPECT_GT(annoT[1], 0);
+    ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/risultatiCalcolo/edificioReale/fabbisogni/valoriMensili/mese/trasporto/",
+                                              "datiCalcolo/risultatiCalcolo/edificioReale/fabbisogni/valoriAnnuali/trasporto/"}),
+                    trasporto);
+    for (const pugi::xml_node &mese : Figli(calcolo.first_element_by_path("risultatiCalcolo/edificioReale/fabbisogni/valoriMensili"), "mese"))
+        EXPECT_STREQ(mese.last_child().name(), "trasporto");
+    Riferimenti(calcolo);
+    Valido(TestoPerSchemaCompleto(doc), CartellaUscite() + QStringLiteral("/fabbricato_seconda_finestra_controllato.xml"));
+}
+
+// An office with two lighting zones of its own, one with a plant: the calculation computes those zones,
+// so `zoneLighting` lists that one ("L1") with its own values and not the thermal zone that also has a
+// lighting plant.
+TEST(ZoneServizi, AutonomousLightingZonesReplaceTheThermalZonesLighting)
+{
+    AmbienteProva ambiente;
+    ImpostazioniProva impostazioni;
+    Costruisci(ambiente, CasaServiziDescritti);
+    DatiProgetto.categoria = QStringLiteral("E.2");
+    DatiProgetto.numero_zone_illuminazione = 2;
+    ZonaIlluminazione &uffici = ZoneIlluminazione[1];
+    uffici = ZonaIlluminazione{};
+    uffici.usato = QStringLiteral("S");
+    uffici.descrizione = QStringLiteral("Uffici al piano terra");
+    uffici.superfice = 60;
+    uffici.zona_termica = 0;
+    uffici.impianto_installato_illuminazione = 1;
+    uffici.potenza_elettrica_illuminazione = 600;
+    uffici.lx_illuminazione = 500;
+    uffici.Foc = 1;
+    uffici.Fa = 0.1f;
+    ZonaIlluminazione &archivio = ZoneIlluminazione[2];
+    archivio = uffici;
+    archivio.descrizione = QStringLiteral("Archivio");
+    archivio.impianto_installato_illuminazione = 0;
+    EseguiCalcolo();
+    ASSERT_TRUE(IlluminazioneAutonomaCalcolata());
+    pugi::xml_document doc;
+    CostruisciDocumentoAPE2015Completo(doc, QStringLiteral("Piemonte"), QStringLiteral("4321"));
+    const pugi::xml_node calcolo = doc.document_element().child("datiCalcolo");
+    float luce = 0;
+    for (int m = 1; m <= 12; ++m)
+        luce += EnergiaIlluminazioneZone[m][1] + EnergiaParassitaZone[m][1];
+    EXPECT_GT(luce, 0);
+    // The table of the zones' services agrees with the leaves written out above.
+    ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/zone/zoneLighting"}),
+                    Sotto(AttesiZoneServizi(), {"datiCalcolo/zone/zoneLighting"}));
+    ConfrontaFoglie(Sotto(FoglieDi(calcolo), {"datiCalcolo/zone/zoneLighting/"}),
+                    {{"datiCalcolo/zone/zoneLighting/zonaL/identificativo/id", "L1"},
+                     {"datiCalcolo/zone/zoneLighting/zonaL/identificativo/descrizione", "Uffici al piano terra"},
+                     {"datiCalcolo/zone/zoneLighting/zonaL/tipoLampada", ""},
+                     {"datiCalcolo/zone/zoneLighting/zonaL/lux", "500"},
+                     {"datiCalcolo/zone/zoneLighting/zonaL/fabbisogno", F(luce / 3.6f, 2)}});
+    Valido(TestoPerSchemaCompleto(doc), CartellaUscite() + QStringLiteral("/illuminazione_autonoma_controllato.xml"));
+}

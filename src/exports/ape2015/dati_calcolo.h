@@ -35,12 +35,26 @@ struct IndiciDatiCalcolo {
     int tipo = 0;        // structure type slot
     int strato = 0;      // layer slot of a type
     int impianto = 0;    // plant kind, ImpiantoDatiCalcolo
+    int generatore = 0;  // generator kind, GeneratoreDatiCalcolo
     int mese = 0;        // 1..12
     int blocco = 0;      // 1 inside an optional block that is written
 };
 
 // The plants `impianti` describes, one `impianto` each.
 enum ImpiantoDatiCalcolo { ServizioRiscaldamento = 1, ServizioAcs, ServizioRaffrescamento, ServizioVentilazione };
+// The generators a plant's `generazione` lists: the heating plant's main generator by its kind, the
+// electric resistance that covers what a heat pump alone leaves and a biomass generator beside them;
+// the hot-water plant's own heater (combustion, electric storage heater, heat pump).
+enum GeneratoreDatiCalcolo {
+    GenCombustione = 1,
+    GenPompaCalore,
+    GenBiomassa,
+    GenTeleriscaldamento,
+    GenResistenza,
+    GenAcsCombustione,
+    GenAcsBollitore,
+    GenAcsPompaCalore
+};
 
 // One leaf (or run of repeated leaves) of the section, in document order. A segment "name[list]"
 // repeats its element over the list's elements (see CollezioneDatiCalcolo); a list of at most one

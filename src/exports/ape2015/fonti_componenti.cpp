@@ -14,6 +14,12 @@ const StrutturaEdiliziaTipo &Tipo(const I &i) { return StruttureEdilizieTipo[std
 const Strato &StratoDi(const I &i) { return Tipo(i).Strati[std::size_t(i.strato)]; }
 const MaterialeStrato &Materiale(const I &i) { return StratoDi(i).materiale; }
 const Serramento &Finestra(const I &i) { return Tipo(i).Serramenti[1]; }
+const Serramento &SecondaFinestra(const I &i) { return Tipo(i).Serramenti[2]; }
+QString NomeVetrata(const I &i)
+{
+    const QString t = Tipo(i).descrizione.trimmed();
+    return t.isEmpty() ? QStringLiteral("Vetrata %1").arg(i.tipo) : t;
+}
 
 Valore Descrizione(const QString &testo, const QString &altrimenti)
 {
@@ -66,6 +72,7 @@ QString TipoTelaio(const Serramento &f)
 #define S "componenti/listaStratigrafie/stratigrafia[stratigrafia]/"
 #define L S "listaStrati/strato[strato]/"
 #define V "componenti/listaVetrate/vetrata[vetrata]/"
+#define V2 "componenti/listaVetrate/vetrata[secondaVetrata]/"
 
 constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(S "identificativo/id", "the type's slot", Testo(i.tipo)),
@@ -102,11 +109,28 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(V "telaio/tipoTelaio", "first window's tipo_telaio: PUR and PVC 0, wood 1, metal with break 3, without 2, "
                                 "none 4", TipoTelaio(Finestra(i))),
     RIGA(V "telaio/trasmittanza", "first window's trasm_telaio, 4 decimals", D4(Finestra(i).trasm_telaio)),
+
+    // The second window of a double window, as a glazing of its own.
+    RIGA(V2 "identificativo/id", "the type's slot and -2", IdSecondoInfisso(i.tipo)),
+    RIGA(V2 "identificativo/descrizione", "descrizione, trimmed, or Vetrata n, and - secondo infisso",
+         NomeVetrata(i) + QStringLiteral(" - secondo infisso")),
+    RIGA(V2 "vetro/descrizione", "the same", NomeVetrata(i) + QStringLiteral(" - secondo infisso")),
+    RIGA(V2 "vetro/tipoVetro", "second window's tipo_vetrata and tipo_emiss, as the first's", TipoVetro(SecondaFinestra(i))),
+    RIGA(V2 "vetro/trasmittanzaDistanziatore", "second window's trasm_lineica; left out for single glass or none",
+         SecondaFinestra(i).trasm_lineica > 0 && SecondaFinestra(i).tipo_vetrata != 2
+             ? Valore(D4(SecondaFinestra(i).trasm_lineica))
+             : std::nullopt),
+    RIGA(V2 "vetro/trasmittanzaVetro", "second window's trasm_vetro, 4 decimals", D4(SecondaFinestra(i).trasm_vetro)),
+    RIGA(V2 "telaio/descrizione", "Telaio of the glazing's description",
+         QStringLiteral("Telaio %1 - secondo infisso").arg(NomeVetrata(i))),
+    RIGA(V2 "telaio/tipoTelaio", "second window's tipo_telaio, as the first's", TipoTelaio(SecondaFinestra(i))),
+    RIGA(V2 "telaio/trasmittanza", "second window's trasm_telaio, 4 decimals", D4(SecondaFinestra(i).trasm_telaio)),
 };
 
 #undef S
 #undef L
 #undef V
+#undef V2
 
 } // namespace
 

@@ -1,12 +1,17 @@
 // The project's lists that the repeated elements of `datiCalcolo` walk, and the dispersing totals.
 #include "exports/ape2015/fonti_comuni.h"
 
+#include "engine/freddo_pdc.h"
 #include "engine/impianto_comune.h"
+#include "engine/stato_acs_rinnovabili.h"
+#include "engine/stato_calcolo.h"
 #include "engine/stato_servizi.h"
+#include "model/calcoli.h"
 #include "model/progetto.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace fonti_calcolo {
 
@@ -14,6 +19,12 @@ int GiorniMese(int mese)
 {
     static constexpr std::array<int, 13> giorni{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return mese >= 1 && mese <= 12 ? giorni[std::size_t(mese)] : 0;
+}
+
+float PerditeReteAcs(int mese)
+{
+    const auto m = std::size_t(mese);
+    return std::max(0.0f, QW_gn_out[m] - QW_netto_recupero[m] - Q_l_W_s[m]);
 }
 
 std::vector<int> ZoneInUso()
@@ -202,6 +213,24 @@ TotaliDisperdenti CalcolaTotaliDisperdenti()
     return t;
 }
 
+bool SecondoInfisso(const StrutturaEdiliziaTipo &t) { return t.nserr == 1 && t.Serramenti[2].area_vetro > 0; }
+
+float TrasmittanzaSecondoInfisso(const StrutturaEdiliziaTipo &t)
+{
+    // The second window alone, as a single window.
+    return TrasmittanzaSerramento({Serramento{}, t.Serramenti[2], Serramento{}},
+                                  {PannelloSerramento{}, t.Pannelli[2], PannelloSerramento{}}, 0, 0, 0, 0);
+}
+
+QString IdSecondoInfisso(int tipo) { return QStringLiteral("%1-2").arg(tipo); }
+
+int OrientamentoCampo(float inclinazione, float azimut)
+{
+    if (std::abs(inclinazione) < 0.5f)
+        return 8;
+    return std::clamp(4 + int(std::lround(azimut / 45)), 2, 6);
+}
+
 } // namespace fonti_calcolo
 
 namespace {
@@ -238,6 +267,33 @@ template <bool Vetrate> std::vector<int> TipiInUso(const C &, const I &)
     return v;
 }
 
+std::vector<int> SecondeVetrate(const C &c, const I &i)
+{
+    std::vector<int> v;
+    for (const int t : TipiInUso<true>(c, i))
+        if (SecondoInfisso(StruttureEdilizieTipo[std::size_t(t)]))
+            v.push_back(t);
+    return v;
+}
+std::vector<int> SeSecondoInfisso(const C &, const I &i)
+{
+    const StrutturaEdiliziaTipo *t = TipoStruttura(StruttureEdilizie[std::size_t(i.struttura)]);
+    return Uno(t && SecondoInfisso(*t));
+}
+std::vector<int> Ascensori(const C &c, const I &)
+{
+    std::vector<int> v;
+    if (c.progetto.trasporto.impianto_installato == 1)
+        for (int n = 1; n <= c.progetto.trasporto.numero_ascensori + 1; ++n)
+            v.push_back(n);
+    return v;
+}
+std::vector<int> SeTrasporto(const C &c, const I &) { return Uno(c.progetto.trasporto.impianto_installato == 1); }
+std::vector<int> SeFotovoltaico(const C &c, const I &)
+{
+    return Uno(c.progetto.rinnovabili_fotovoltaico == 1 && c.progetto.rinnovabili_fv_sup_tot > 0);
+}
+
 std::vector<int> Strati(const C &, const I &i)
 {
     std::vector<int> v;
@@ -270,6 +326,13 @@ std::vector<int> SeAusiliari(const C &, const I &i)
 std::vector<int> SeNonRiscaldate(const C &, const I &) { return Uno(!ZoneNonRiscaldateInUso().empty()); }
 std::vector<int> SeTemperaturaCostante(const C &, const I &) { return Uno(!ZoneTemperaturaCostanteInUso().empty()); }
 std::vector<int> SeRaffrescamento(const C &, const I &) { return Uno(!ZoneRaffrescate().empty()); }
+// A biomass boiler beside a heating generator of another kind.
+std::vector<int> SeBiomassaIntegrativa(const C &c, const I &)
+{
+    return Uno(c.progetto.rinnovabili_biomasse != 0 && c.progetto.tipog.trimmed() != QLatin1String("B"));
+}
+// A cooling plant: a cooled zone with its machine, or the heat pump in cooling mode.
+std::vector<int> SeImpiantoFreddo(const C &, const I &) { return Uno(VerificaImpiantoRaffrescamento()); }
 std::vector<int> SeAcs(const C &c, const I &) { return Uno(c.progetto.acqua_calda == 1); }
 std::vector<int> SeVentilazione(const C &c, const I &) { return Uno(c.progetto.UTA == 1); }
 std::vector<int> SeEmiliaRomagna(const C &c, const I &) { return Uno(c.chiave == QLatin1String("emilia romagna")); }
@@ -295,6 +358,8 @@ std::vector<int> ZoneLuceAutonome(const C &, const I &)
                 v.push_back(z);
     return v;
 }
+// The building's lighting, when some zone (thermal or of its own) has a lighting plant the calculation computed.
+std::vector<int> SeIlluminazione(const C &c, const I &i) { return Uno(!ZoneLuce(c, i).empty() || !ZoneLuceAutonome(c, i).empty()); }
 // The zone's emitters are described when a terminal and its power are given and the plant is real;
 // its regulation when a kind is chosen.
 std::vector<int> SeEmissione(const C &, const I &i)
@@ -343,17 +408,37 @@ constexpr CollezioneDatiCalcolo Collezioni[] = {
     {"stratigrafia", &I::tipo, TipiInUso<false>},
     {"strato", &I::strato, Strati},
     {"vetrata", &I::tipo, TipiInUso<true>},
+    {"secondaVetrata", &I::tipo, SecondeVetrate},
+    {"secondoInfisso", &I::blocco, SeSecondoInfisso},
+    {"seTrasporto", &I::blocco, SeTrasporto},
+    {"ascensore", &I::blocco, Ascensori},
+    {"seFotovoltaico", &I::blocco, SeFotovoltaico},
     {"impianto", &I::impianto, Impianti},
     {"seRiscaldamento", &I::blocco, SeImpianto<ServizioRiscaldamento>},
     {"seAcs", &I::blocco, SeImpianto<ServizioAcs>},
     {"seRaffrescamento", &I::blocco, SeImpianto<ServizioRaffrescamento>},
     {"seVentilazione", &I::blocco, SeImpianto<ServizioVentilazione>},
     {"seAusiliari", &I::blocco, SeAusiliari},
+    {"generatore", &I::generatore, GeneratoriImpianto},
+    {"seGenerazione", &I::blocco, SeGenerazione},
+    {"seCombustione", &I::blocco, SeGeneratoreCombustione},
+    {"sePompaCalore", &I::blocco, SeGeneratorePompaCalore},
+    {"seTeleriscaldamento", &I::blocco, SeGeneratoreTeleriscaldamento},
+    {"seResistenza", &I::blocco, SeGeneratoreResistenza},
+    {"seBollitore", &I::blocco, SeGeneratoreBollitore},
+    {"seAccumuloSolare", &I::blocco, SeAccumuloSolare},
+    {"seUTA", &I::blocco, SeUTA},
+    {"seSolareTermico", &I::blocco, SeSolareTermico},
+    {"seCircuitoIdraulico", &I::blocco, SeCircuitoIdraulico},
+    {"seCircuitoACS", &I::blocco, SeCircuitoACS},
     {"seNonRiscaldate", &I::blocco, SeNonRiscaldate},
     {"seTemperaturaCostante", &I::blocco, SeTemperaturaCostante},
     {"seEdificioRaffrescato", &I::blocco, SeRaffrescamento},
     {"seEdificioAcs", &I::blocco, SeAcs},
     {"seEdificioVentilato", &I::blocco, SeVentilazione},
+    {"seImpiantoFreddo", &I::blocco, SeImpiantoFreddo},
+    {"seBiomassaIntegrativa", &I::blocco, SeBiomassaIntegrativa},
+    {"seEdificioIlluminato", &I::blocco, SeIlluminazione},
     {"seZonaRaffrescata", &I::blocco, SeZonaRaffrescata},
     {"seEmiliaRomagna", &I::blocco, SeEmiliaRomagna},
     {"seAltreRegioni", &I::blocco, SeAltreRegioni},

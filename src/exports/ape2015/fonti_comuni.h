@@ -39,8 +39,23 @@ inline QString D4(float v) { return FormattaNumeroXML(v, 4); }
 inline QString KWh(float mj) { return FormattaNumeroXML(mj / 3.6f, 2); }
 inline QString Testo(int n) { return QString::number(n); }
 
+// A month (1..12) of `mese`, or the sum of the twelve for the year (0), in month order.
+template <class Mese> float MeseOAnno(Mese mese, int m)
+{
+    if (m > 0)
+        return mese(m);
+    float s = 0;
+    for (int k = 1; k <= 12; ++k)
+        s += mese(k);
+    return s;
+}
+
 // A month's days in the calculation's year-less calendar.
 int GiorniMese(int mese);
+
+// The hot-water network's losses in a month (1..12) as its generator meets them (MJ): what the generator
+// is asked for less the need net of the showers' recovery and the solar storage's losses.
+float PerditeReteAcs(int mese);
 
 // The thermal zones in use, the cooled ones, the unheated and constant-temperature zones in use.
 std::vector<int> ZoneInUso();
@@ -83,5 +98,34 @@ struct TotaliDisperdenti {
     float mediaOpaca = 0, mediaVetrata = 0;
 };
 TotaliDisperdenti CalcolaTotaliDisperdenti();
+
+// The lists of a plant's parts (defined with the plants' rows): its generators, the optional blocks of
+// its generation, storage, air-handling unit, solar plant and distribution circuit, and the kind of
+// generator written.
+std::vector<int> GeneratoriImpianto(const C &c, const I &i);
+std::vector<int> SeGenerazione(const C &c, const I &i);
+std::vector<int> SeAccumuloSolare(const C &c, const I &i);
+std::vector<int> SeUTA(const C &c, const I &i);
+std::vector<int> SeSolareTermico(const C &c, const I &i);
+std::vector<int> SeCircuitoIdraulico(const C &c, const I &i);
+std::vector<int> SeCircuitoACS(const C &c, const I &i);
+std::vector<int> SeGeneratoreCombustione(const C &c, const I &i);
+std::vector<int> SeGeneratorePompaCalore(const C &c, const I &i);
+std::vector<int> SeGeneratoreTeleriscaldamento(const C &c, const I &i);
+std::vector<int> SeGeneratoreResistenza(const C &c, const I &i);
+std::vector<int> SeGeneratoreBollitore(const C &c, const I &i);
+
+// A glazed type's second window, when the type has two (nserr 1) and the second has glass; its own Uw
+// by the window calculation; its glazing's id in `componenti`.
+bool SecondoInfisso(const StrutturaEdiliziaTipo &t);
+float TrasmittanzaSecondoInfisso(const StrutturaEdiliziaTipo &t);
+QString IdSecondoInfisso(int tipo);
+
+// The schema's eight directions of a collector or module field (azimuth 0 south, negative toward east,
+// by 45 degrees, E 2 .. W 6); 8 lying flat.
+int OrientamentoCampo(float inclinazione, float azimut);
+
+// The schema's fuel code of the project's fuel list (TipoCombustibile 0..11).
+int CodiceCombustibile(int tipoCombustibile);
 
 } // namespace fonti_calcolo

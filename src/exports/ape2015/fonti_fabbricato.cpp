@@ -9,6 +9,7 @@
 #include "model/aree_solari.h"
 #include "model/progetto.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -100,6 +101,42 @@ float PerimetroVetro(const StrutturaEdilizia &s)
     const float area = f.area_vetro + f.area_telaio;
     return area > 0 ? f.perimetro_vetro * s.superficie / area : 0;
 }
+// The second window of a double window: its glass share of the opening (the structure's Ft when the
+// window gives no areas) and its glass perimeter over the opening.
+float AreaVetroSecondo(const StrutturaEdilizia &s)
+{
+    const Serramento &f = TipoStruttura(s)->Serramenti[2];
+    const float area = f.area_vetro + f.area_telaio;
+    return area > 0 ? s.superficie * f.area_vetro / area : AreaVetro(s);
+}
+float PerimetroVetroSecondo(const StrutturaEdilizia &s)
+{
+    const Serramento &f = TipoStruttura(s)->Serramenti[2];
+    const float area = f.area_vetro + f.area_telaio;
+    return area > 0 ? f.perimetro_vetro * s.superficie / area : 0;
+}
+// The PV modules' month, MJ: produced, used by each service, exported (what the site does not use).
+float ProdottaPV(int m) { return std::max(E_el_pv_out[m], 0.0f); }
+// What the service (0 heating, 1 cooling, 2 hot water, 3 ventilation, 4 lighting, 5 transport) uses on site.
+float UsataPVMese(int servizio, int m)
+{
+    const ValoriServizi &e = energia_elettrica_onsite[m];
+    const float v[] = {e.H, e.C, e.W, e.V, e.L, e.T};
+    return std::max(v[servizio], 0.0f);
+}
+float UsataPV(int servizio, int m)
+{
+    return MeseOAnno([servizio](int k) { return UsataPVMese(servizio, k); }, m);
+}
+float EsportataPV(int m)
+{
+    float usata = 0;
+    for (int servizio = 0; servizio < 6; ++servizio)
+        usata += UsataPVMese(servizio, m);
+    return std::max(ProdottaPV(m) - usata, 0.0f);
+}
+int TipologiaModuli(int scelta) { return scelta >= 0 && scelta <= 5 ? scelta : 6; }
+
 // Uw with the additional resistance of the closure.
 float TrasmittanzaCorretta(const StrutturaEdiliziaTipo &t)
 {
@@ -214,6 +251,17 @@ float PortataZona(const ZonaTermica &z) { return z.numero_ricambi_aria * z.volum
         RIGA(p "inclinazione", "0 lying flat, else 90", Inclinazione(Struttura(i))),                                     \
         RIGA(p "capacitaTermica", "capacita_interna (kJ/m²K), 2 decimals", D2(Struttura(i).capacita_interna))
 
+#define PV "fabbricato/fotovoltaico[seFotovoltaico]/"
+#define RISULTATI_PV(p, m)                                                                                            \
+    RIGA(p "energiaProdotta", "E_el_pv_out (MJ) in kWh", KWh(MeseOAnno(ProdottaPV, m))),                            \
+        RIGA(p "energiaUtileH", "energia_elettrica_onsite H (MJ) in kWh", KWh(UsataPV(0, m))), \
+        RIGA(p "energiaUtileC", "energia_elettrica_onsite C (MJ) in kWh", KWh(UsataPV(1, m))), \
+        RIGA(p "energiaUtileW", "energia_elettrica_onsite W (MJ) in kWh", KWh(UsataPV(2, m))), \
+        RIGA(p "energiaUtileV", "energia_elettrica_onsite V (MJ) in kWh", KWh(UsataPV(3, m))), \
+        RIGA(p "energiaUtileL", "energia_elettrica_onsite L (MJ) in kWh", KWh(UsataPV(4, m))), \
+        RIGA(p "energiaUtileT", "energia_elettrica_onsite T (MJ) in kWh", KWh(UsataPV(5, m))), \
+        RIGA(p "energiaEsportata", "E_el_pv_out less what the services use on site (MJ) in kWh", KWh(MeseOAnno(EsportataPV, m)))
+
 constexpr FonteDatoCalcolo Fonti[] = {
     RIGA("fabbricato/subEdificio/identificativo/id", "format code 1 (the one sub-building)", QStringLiteral("1")),
     RIGA("fabbricato/subEdificio/identificativo/descrizione", "edificio, trimmed", c.progetto.edificio.trimmed()),
@@ -243,6 +291,21 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/schermatureMobili/valore[mese]",
          "Fc of the placed window (1 when outside 0..1), 4 decimals",
          D4(Struttura(i).Fc > 0 && Struttura(i).Fc <= 1 ? Struttura(i).Fc : 1)),
+    RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/secondoInfisso[secondoInfisso]/superficieDisperdente",
+         "superficie (the same opening), 4 decimals", D4(Struttura(i).superficie)),
+    RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/secondoInfisso[secondoInfisso]/areaVetro",
+         "superficie x the second window's area_vetro / (area_vetro + area_telaio), 4 decimals",
+         D4(AreaVetroSecondo(Struttura(i)))),
+    RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/secondoInfisso[secondoInfisso]/perimetroVetro",
+         "the second window's perimetro_vetro x superficie / its area, 4 decimals", D4(PerimetroVetroSecondo(Struttura(i)))),
+    RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/secondoInfisso[secondoInfisso]/areaTelaio",
+         "superficie - its areaVetro, 4 decimals", D4(Struttura(i).superficie - AreaVetroSecondo(Struttura(i)))),
+    RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/secondoInfisso[secondoInfisso]/trasmittanzaInfisso",
+         "the second window's own Uw by the window calculation, 4 decimals", D4(TrasmittanzaSecondoInfisso(Tipo(i)))),
+    RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/secondoInfisso[secondoInfisso]/fonteTrasmittanzaInfisso",
+         "format code 1 (design)", QStringLiteral("1")),
+    RIGA(T "confineEsterno/superficieVetrata[vetrataEsterno]/secondoInfisso[secondoInfisso]/idComponenteVetrata",
+         "the second window's glazing: struttura_tipo-2", IdSecondoInfisso(Struttura(i).struttura_tipo)),
     FLUSSI(T "confineEsterno/superficieVetrata[vetrataEsterno]/"),
     PONTE(T "confineEsterno/PonteTermico[ponteEsterno]/", false),
 
@@ -310,9 +373,31 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA("fabbricato/altriDatiSintetici/efficienzaRecuperoMedia",
          "EfficienzaRecuperatore with UTA 1 and a recovery unit; left out otherwise, 4 decimals",
          c.progetto.UTA == 1 && EfficienzaRecuperatore > 0 ? Valore(D4(EfficienzaRecuperatore)) : std::nullopt),
+
+    // Lifts: one element per lift of the group, alike.
+    RIGA("fabbricato/trasporto[seTrasporto]/impianto[ascensore]/tipologia",
+         "code: trasporto tipo_ascensore (rope with counterweight 0, rope with drum 1, hydraulic 2)",
+         Testo(std::clamp(c.progetto.trasporto.tipo_ascensore, 0, 2))),
+    RIGA("fabbricato/trasporto[seTrasporto]/impianto[ascensore]/portata", "trasporto portata (kg); left out when 0",
+         c.progetto.trasporto.portata > 0 ? Valore(Testo(c.progetto.trasporto.portata)) : std::nullopt),
+    RIGA("fabbricato/trasporto[seTrasporto]/impianto[ascensore]/dislivello", "trasporto altezza_media_lorda (m), 2 decimals",
+         D2(std::max(c.progetto.trasporto.altezza_media_lorda, 0.0f))),
+
+    // The PV field.
+    RIGA(PV "listaPannelli/pannelli/superficiePannelli", "rinnovabili_fv_sup_tot (m2), 2 decimals", D2(c.progetto.rinnovabili_fv_sup_tot)),
+    RIGA(PV "listaPannelli/pannelli/inclinazionePannelli", "rinnovabili_fv_inclinazione (deg), 2 decimals",
+         D2(c.progetto.rinnovabili_fv_inclinazione)),
+    RIGA(PV "listaPannelli/pannelli/orientamentoPannelli", "code: rinnovabili_fv_azimut by 45 deg from south (E 2 .. W 6); flat 8",
+         Testo(OrientamentoCampo(c.progetto.rinnovabili_fv_inclinazione, c.progetto.rinnovabili_fv_azimut))),
+    RIGA(PV "listaPannelli/pannelli/tipologia", "code: rinnovabili_fv_Kpv_scelta 0..5 as the schema's list, else 6",
+         Testo(TipologiaModuli(c.progetto.rinnovabili_fv_Kpv_scelta))),
+    RISULTATI_PV(PV "risultati/valoriMensili/mese[mese]/", i.mese),
+    RISULTATI_PV(PV "risultati/valoriAnnuali/", 0),
 };
 
 #undef FLUSSI
+#undef PV
+#undef RISULTATI_PV
 #undef OPACA_ESTERNA
 #undef VETRATA_MISURE
 #undef PONTE

@@ -3,13 +3,341 @@
 // serves and the monthly needs the calculation found for them.
 #include "exports/ape2015/fonti_comuni.h"
 
+#include "engine/freddo_pdc.h"
+#include "engine/impianto_comune.h"
+#include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_servizi.h"
 #include "model/progetto.h"
 
+#include <algorithm>
+#include <cmath>
+
+namespace fonti_calcolo {
+
+namespace {
+std::vector<int> Uno(bool si) { return si ? std::vector<int>{1} : std::vector<int>{}; }
+bool Idronico(const C &c) { return c.progetto.fluido.trimmed() != QLatin1String("N"); }
+bool Solare(const C &c) { return c.progetto.acqua_calda == 1 && c.progetto.rinnovabili_solare_termico == 1; }
+float Integrazione(int m) { return std::max(Q_PDC_integrazione[m], 0.0f); }
+} // namespace
+
+// What the electric resistance behind a heat pump alone gives in the month (MJ): the heat the pump leaves.
+float IntegrazioneResistenza(int m) { return Integrazione(m); }
+// Its power: the largest mean power it gives over a month's heating hours (kW).
+float PotenzaResistenza()
+{
+    float p = 0;
+    for (int m = 1; m <= MesiAnno; ++m)
+        if (GGme[m] > 0)
+            p = std::max(p, Integrazione(m) / 3.6f / (float(GGme[m]) * 24));
+    return p;
+}
+
+int CodiceCombustibile(int tipoCombustibile)
+{
+    // natural gas, LPG, gas oil, coal, wood, butane, petrol, alcohol, turpentine, pellets, other, electricity
+    static constexpr int codici[] = {1, 2, 14, 3, 5, 2, 13, 13, 13, 5, 13, 0};
+    return tipoCombustibile >= 0 && tipoCombustibile < int(std::size(codici)) ? codici[tipoCombustibile] : 13;
+}
+
+// The hot-water plant's own heater by acqua_calda_tipo_apparecchio: the gas and direct-fired heaters,
+// the electric storage heater (6), the heat pump (11); none for the solar plant alone (9) and the
+// cogeneration unit (10), nor when the heating generator makes the hot water (its results hold it).
+int GeneratoreAcs(const TipoDatiProgetto &d)
+{
+    if (d.acqua_calda != 1 || d.ACSInRisc == 1)
+        return 0;
+    switch (d.acqua_calda_tipo_apparecchio) {
+    case 0: case 1: case 2: case 3: case 4: case 5: case 7: case 8: case 12: return GenAcsCombustione;
+    case 6: return GenAcsBollitore;
+    case 11: return GenAcsPompaCalore;
+    default: return 0;
+    }
+}
+
+// The heating plant's generators: the main one by its kind ("T" a heat pump with a combustion generator
+// beside it) and a biomass generator the renewables add; the hot-water plant's own heater. Hot water
+// made by the heating generator is in the heating generator's results. No other plant lists one.
+std::vector<int> GeneratoriImpianto(const C &c, const I &i)
+{
+    std::vector<int> v;
+    if (i.impianto == ServizioAcs) {
+        if (const int g = GeneratoreAcs(c.progetto))
+            v.push_back(g);
+        return v;
+    }
+    if (i.impianto != ServizioRiscaldamento || impianto::GeneratoreAssente())
+        return v;
+    const QString t = c.progetto.tipog.trimmed();
+    if (t == QLatin1String("C"))
+        v = {GenCombustione};
+    else if (t == QLatin1String("P")) {
+        v = {GenPompaCalore};
+        float integrazione = 0;
+        for (int m = 1; m <= MesiAnno; ++m)
+            integrazione += Integrazione(m);
+        if (integrazione > 0)
+            v.push_back(GenResistenza);
+    }
+    else if (t == QLatin1String("T"))
+        v = {GenPompaCalore, GenCombustione};
+    else if (t == QLatin1String("B"))
+        v = {GenBiomassa};
+    else if (t == QLatin1String("L"))
+        v = {GenTeleriscaldamento};
+    if (c.progetto.rinnovabili_biomasse != 0 && t != QLatin1String("B"))
+        v.push_back(GenBiomassa);
+    return v;
+}
+std::vector<int> SeGenerazione(const C &c, const I &i) { return Uno(!GeneratoriImpianto(c, i).empty()); }
+std::vector<int> SeGeneratoreCombustione(const C &, const I &i)
+{
+    return Uno(i.generatore == GenCombustione || i.generatore == GenBiomassa || i.generatore == GenAcsCombustione);
+}
+std::vector<int> SeGeneratorePompaCalore(const C &, const I &i)
+{
+    return Uno(i.generatore == GenPompaCalore || i.generatore == GenAcsPompaCalore);
+}
+std::vector<int> SeGeneratoreBollitore(const C &, const I &i) { return Uno(i.generatore == GenAcsBollitore); }
+std::vector<int> SeGeneratoreTeleriscaldamento(const C &, const I &i) { return Uno(i.generatore == GenTeleriscaldamento); }
+std::vector<int> SeGeneratoreResistenza(const C &, const I &i) { return Uno(i.generatore == GenResistenza); }
+// The solar plant's storage, the only hot-water store whose volume the project holds.
+std::vector<int> SeAccumuloSolare(const C &c, const I &i)
+{
+    return Uno(i.impianto == ServizioAcs && Solare(c) && c.progetto.rinnovabili_st_V_nom > 0);
+}
+std::vector<int> SeUTA(const C &c, const I &i) { return Uno(i.impianto == ServizioVentilazione && c.progetto.UTA == 1); }
+std::vector<int> SeSolareTermico(const C &c, const I &i) { return Uno(i.impianto == ServizioAcs && Solare(c)); }
+std::vector<int> SeCircuitoIdraulico(const C &c, const I &i)
+{
+    return Uno(i.impianto == ServizioRiscaldamento && !impianto::GeneratoreAssente() && Idronico(c));
+}
+std::vector<int> SeCircuitoACS(const C &, const I &i) { return Uno(i.impianto == ServizioAcs); }
+
+} // namespace fonti_calcolo
+
 namespace {
 
 using namespace fonti_calcolo;
+
+// ---- Generators ----
+
+
+QString DescrizioneGeneratore(const C &c, int g)
+{
+    const QString t = c.progetto.tipog.trimmed();
+    const QString propria = c.progetto.descrizione_generatore.trimmed();
+    const bool principale = (g == GenCombustione && t == QLatin1String("C")) ||
+                            (g == GenPompaCalore && t == QLatin1String("P")) ||
+                            (g == GenBiomassa && t == QLatin1String("B")) ||
+                            (g == GenTeleriscaldamento && t == QLatin1String("L"));
+    if (principale && !propria.isEmpty())
+        return propria;
+    const QString acs = c.progetto.acqua_calda_descrizione.trimmed();
+    if (g >= GenAcsCombustione && !acs.isEmpty())
+        return acs;
+    switch (g) {
+    case GenAcsCombustione: return QStringLiteral("Generatore per acqua calda sanitaria");
+    case GenAcsBollitore: return QStringLiteral("Bollitore elettrico ad accumulo");
+    case GenAcsPompaCalore: return QStringLiteral("Pompa di calore per acqua calda sanitaria");
+    case GenCombustione: return QStringLiteral("Generatore a combustione");
+    case GenPompaCalore: return QStringLiteral("Pompa di calore");
+    case GenBiomassa: return QStringLiteral("Caldaia a biomassa");
+    case GenResistenza: return QStringLiteral("Resistenza elettrica di integrazione");
+    default: return QStringLiteral("Sottostazione di teleriscaldamento");
+    }
+}
+
+float PotenzaGeneratore(const C &c, int g)
+{
+    const TipoDatiProgetto &d = c.progetto;
+    switch (g) {
+    case GenCombustione: return d.potenza_utile;
+    case GenPompaCalore: return d.resa;
+    case GenBiomassa: return d.biomasse.potenza_utile_nominale;
+    case GenResistenza: return PotenzaResistenza();
+    case GenAcsCombustione:
+    case GenAcsBollitore: return d.Potenza_acs;
+    case GenAcsPompaCalore: return d.resaACS;
+    default: return d.teleriscaldamento.potenza_nominale_sottostazione;
+    }
+}
+
+int CombustibileGeneratore(const C &c, int g)
+{
+    switch (g) {
+    case GenCombustione: return CodiceCombustibile(c.progetto.TipoCombustibile);
+    case GenPompaCalore: return c.progetto.dati11300.ComboTipologiaAzionamento == 1 ? 1 : 0;
+    case GenBiomassa: return 5;
+    case GenResistenza:
+    case GenAcsBollitore: return 0;
+    // The LPG instantaneous heater burns LPG whatever the project's fuel.
+    case GenAcsCombustione:
+        return c.progetto.acqua_calda_tipo_apparecchio == 12 ? 2 : CodiceCombustibile(c.progetto.TipoCombustibile);
+    case GenAcsPompaCalore: return c.progetto.dati11300_ACS.ComboTipologiaAzionamento == 1 ? 1 : 0;
+    default: return 11;
+    }
+}
+
+// 0 outside, 1 plant room, 2 inside the heated space.
+int UbicazioneGeneratore(const C &c, int g)
+{
+    const TipoDatiProgetto &d = c.progetto;
+    switch (g) {
+    case GenBiomassa: return d.biomasse.installazione_esterno == 1 ? 0 : 1;
+    case GenTeleriscaldamento: {
+        // The substation's list: plant room, heated room, outside.
+        static constexpr int codici[] = {1, 2, 0};
+        const int u = d.teleriscaldamento.ubicazione_sottostazione;
+        return u >= 0 && u <= 2 ? codici[u] : 1;
+    }
+    // The hot-water plant holds one place, its store's: inside the heated space, else the plant room.
+    case GenAcsCombustione:
+    case GenAcsBollitore:
+    case GenAcsPompaCalore: return d.ubicazione_serbatoio_accumulo == 1 ? 1 : 2;
+    default: return std::clamp(d.ubicazione_generatore, 0, 2);
+    }
+}
+
+// A generator's month (1..12) or year (0) in MJ: the heat it gives, what enters it, its losses and its
+// auxiliaries' electricity.
+enum Grandezza { Fornita, Ingresso, Perdite, Elettrica };
+float GeneratoreMese(const C &c, int g, Grandezza q, int m)
+{
+    const bool soloPdc = c.progetto.tipog.trimmed() == QLatin1String("P");
+    switch (g) {
+    case GenCombustione:
+        return q == Fornita ? Q_gn_out[m] : q == Ingresso ? Qgn_in_HW[m] : q == Perdite ? Q_l_gn_mese[m] : Q_gn_aux_mese[m];
+    case GenPompaCalore:
+        return q == Fornita    ? Q_PDC_soddisfatto[m]
+               : q == Ingresso ? E_PDC_ingresso[m]
+               : q == Perdite  ? 0.0f
+                               : (soloPdc ? Q_gn_aux_mese[m] : 0.0f);
+    case GenBiomassa:
+        return q == Fornita ? Q_gn_out_bio[m]
+               : q == Ingresso ? Q_bio_in[m]
+               : q == Perdite  ? Q_bio_l[m] + Q_bio_accumulo[m]
+                               : Q_bio_aux[m];
+    case GenResistenza:
+        // Efficiency 1: what it gives is the electricity it takes, no loss, no auxiliaries.
+        return q == Fornita || q == Ingresso ? IntegrazioneResistenza(m) : 0.0f;
+    // The hot-water heater: the heat left to it after the solar plant, its input and losses; its pumps
+    // are the plant's auxiliaries at generation.
+    case GenAcsCombustione:
+    case GenAcsBollitore:
+        return q == Fornita ? QW_integrazione[m] : q == Ingresso ? QW_gn_in[m] : q == Perdite ? QW_gn_Mese[m] : 0.0f;
+    case GenAcsPompaCalore:
+        return q == Fornita ? Q_PDC_ACS_soddisfatto[m] : q == Ingresso ? E_PDC_ACS_ingresso[m] : 0.0f;
+    default:
+        return q == Fornita ? Q_gn_out[m]
+               : q == Ingresso ? Stato().impianto.Q_tele_in[m]
+               : q == Perdite  ? Q_tele_l[m]
+                               : Q_gn_aux_mese[m];
+    }
+}
+float Generatore(const C &c, int g, Grandezza q, int m)
+{
+    return MeseOAnno([&](int k) { return GeneratoreMese(c, g, q, k); }, m);
+}
+// The month's efficiency: the heat given over what entered (a heat pump's mean COP of the month); the
+// year's the same ratio over the year.
+float EfficienzaGeneratore(const C &c, int g, int m)
+{
+    if (g == GenPompaCalore && m > 0)
+        return std::max(COP_medio_mensile_PDC[m], 0.0f);
+    if (g == GenAcsPompaCalore && m > 0)
+        return std::max(COP_medio_mensile_PDC_ACS[m], 0.0f);
+    const float in = Generatore(c, g, Ingresso, m);
+    return in > 0 ? std::max(Generatore(c, g, Fornita, m) / in, 0.0f) : 0.0f;
+}
+
+// The heat pump's kind: electric on/off or modulating (a minimum modulation load given), engine-driven,
+// absorption.
+int TipologiaPompaCalore(const DatiImpianto11300 &d)
+{
+    if (d.ComboTipologiaAzionamento == 1)
+        return d.ComboTipologiaMacchina == 1 ? 2 : 3;
+    return d.pompa_calore.CaricoMinimoDiModulazione > 0 ? 1 : 0;
+}
+// The source of the heating heat pump's system kind: DX air-air and air-water take outside air, DX
+// water-air and water-water water.
+int FontePompaCalore(const DatiImpianto11300 &d)
+{
+    const int s = d.ComboTipologiaSistema;
+    return s == 1 || s == 3 ? 1 : 0;
+}
+
+// The heat pump's record of its service, and its declared COP.
+const DatiImpianto11300 &DatiPompa(const C &c, int g) { return g == GenAcsPompaCalore ? c.progetto.dati11300_ACS : c.progetto.dati11300; }
+float CopNominale(const C &c, int g) { return g == GenAcsPompaCalore ? c.progetto.COPACS : c.progetto.COP; }
+bool Pompa(int g) { return g == GenPompaCalore || g == GenAcsPompaCalore; }
+
+// ---- Distribution circuits ----
+
+float IngressoDistribuzioneMese(int m)
+{
+    float q = 0;
+    for (const int z : ZoneInUso())
+        q += Q_d_in_catena[m][z];
+    return q;
+}
+// The heating network's month or year (MJ): the heat it gives the emitters, what enters it, its losses,
+// its pumps' electricity.
+float IdraulicoMese(Grandezza q, int k)
+{
+    switch (q) {
+    case Fornita: return Qd_out_Mese[k];
+    case Ingresso: return IngressoDistribuzioneMese(k);
+    case Perdite: return IngressoDistribuzioneMese(k) - Qd_out_Mese[k];
+    default: return Qaux_d_Mese[k];
+    }
+}
+float Idraulico(Grandezza q, int m) { return MeseOAnno([q](int k) { return IdraulicoMese(q, k); }, m); }
+// The hot-water network (MJ): the need it delivers, the need with the network's losses, the losses, the
+// recirculation pump's electricity.
+float AcsMese(Grandezza q, int k)
+{
+    switch (q) {
+    case Fornita: return Qh_W_Mese[k];
+    case Ingresso: return Qh_W_Mese[k] + PerditeReteAcs(k);
+    case Perdite: return PerditeReteAcs(k);
+    default: return Ene_ele_pompa_ricircolo[k];
+    }
+}
+float Acs(Grandezza q, int m) { return MeseOAnno([q](int k) { return AcsMese(q, k); }, m); }
+// The network's mean water temperature in the month: the generator's the calculation found, else the
+// plant's design mean of flow and return (the heat pump's for a heat pump).
+float TemperaturaFluido(const C &c, int m)
+{
+    if (teta_gn_w_mese[m] > 0)
+        return teta_gn_w_mese[m];
+    const TipoDatiProgetto &d = c.progetto;
+    const QString t = d.tipog.trimmed();
+    if (t == QLatin1String("P") || t == QLatin1String("T"))
+        return (d.dati11300.pompa_calore.TempProgettoMandata + d.dati11300.pompa_calore.TempProgettoRitorno) / 2;
+    return (d.generatore_temperatura_mandata + d.generatore_temperatura_ritorno) / 2;
+}
+float Rapporto(float fornita, float ingresso) { return ingresso > 0 ? std::max(fornita / ingresso, 0.0f) : 0.0f; }
+
+// ---- Air-handling unit and solar plant ----
+
+float SommaMesi(const SerieMesi &s, int m)
+{
+    return MeseOAnno([&s](int k) { return s[std::size_t(k)]; }, m);
+}
+
+int OrientamentoCollettori(const TipoDatiProgetto &d)
+{
+    return OrientamentoCampo(d.rinnovabili_st_inclinazione, d.rinnovabili_st_azimut);
+}
+int TipoCollettori(const TipoDatiProgetto &d)
+{
+    const int t = d.rinnovabili_st_tipo_collettore;
+    return t >= 0 && t <= 3 ? t : 4;
+}
+// The hot-water storage's place: inside the heated space (1) or outside it (2).
+int UbicazioneAccumulo(const TipoDatiProgetto &d) { return d.ubicazione_serbatoio_accumulo == 1 ? 2 : 1; }
 
 QString Descrizione(int impianto)
 {
@@ -95,6 +423,46 @@ float Ausiliari(int impianto, UsoAusiliari uso, int m)
              KWh(Ausiliari(i.impianto, AuxDistribuzione, m))),                                                        \
         RIGA(p "emissione", "heating Ene_ele_ausiliari_emisssione (MJ) in kWh", KWh(Ausiliari(i.impianto, AuxEmissione, m)))
 
+#define RISULTATI_GENERATORE(p, m)                                                                                   \
+    RIGA(p "fabbisogno", "the heat given: Q_gn_out (heat pump Q_PDC_soddisfatto, biomass Q_gn_out_bio, resistance max(Q_PDC_integrazione, 0); hot-water heater QW_integrazione, its heat pump Q_PDC_ACS_soddisfatto) (MJ) in kWh", \
+         KWh(Generatore(c, i.generatore, Fornita, m))),                                                              \
+        RIGA(p "energiaInIngresso",                                                                                   \
+             "what enters: Qgn_in_HW (heat pump E_PDC_ingresso, biomass Q_bio_in, district Q_tele_in, resistance what it gives; hot-water heater QW_gn_in, its heat pump E_PDC_ACS_ingresso) (MJ) in kWh",  \
+             KWh(Generatore(c, i.generatore, Ingresso, m))),                                                          \
+        RIGA(p "perdite", "losses: Q_l_gn_mese (heat pumps 0, biomass Q_bio_l + Q_bio_accumulo, district Q_tele_l, hot-water heater QW_gn_Mese) (MJ) in kWh", \
+             KWh(Generatore(c, i.generatore, Perdite, m))),                                                           \
+        RIGA(p "energiaElettrica", "auxiliaries: Q_gn_aux_mese (biomass Q_bio_aux; beside a boiler the heat pump 0; hot-water heater 0, its pumps under ausiliariElettrici) (MJ) in kWh", \
+             KWh(Generatore(c, i.generatore, Elettrica, m))),                                                         \
+        RIGA(p "efficienza", "given / entered (a heat pump's month COP_medio_mensile_PDC, COP_medio_mensile_PDC_ACS), 4 decimals",            \
+             D4(EfficienzaGeneratore(c, i.generatore, m)))
+
+#define RISULTATI_CIRCUITO(p, f, m)                                                                                  \
+    RIGA(p "fabbisogno", "heat given (MJ) in kWh", KWh(f(Fornita, m))),                                               \
+        RIGA(p "energiaInIngresso", "heat entering (MJ) in kWh", KWh(f(Ingresso, m))),                               \
+        RIGA(p "perdite", "entering - given (MJ) in kWh", KWh(f(Perdite, m))),                                        \
+        RIGA(p "energiaElettrica", "the pumps' electricity (MJ) in kWh", KWh(f(Elettrica, m))),                       \
+        RIGA(p "efficienza", "given / entering, 4 decimals", D4(Rapporto(f(Fornita, m), f(Ingresso, m))))
+
+#define RISULTATI_UTA(p, m)                                                                                          \
+    RIGA(p "fabbisogno", "fabbisogno_UTA_riscaldamento (MJ) in kWh", KWh(SommaMesi(fabbisogno_UTA_riscaldamento, m))), \
+        RIGA(p "energiaElettrica", "EnergiaVentilatoreMandata + EnergiaVentilatoreRipresa (MJ) in kWh",             \
+             KWh(SommaMesi(EnergiaVentilatoreMandata, m) + SommaMesi(EnergiaVentilatoreRipresa, m)))
+
+#define RISULTATI_SOLARE(p, m)                                                                                       \
+    RIGA(p "energiaProdotta", "Q_sol_out (MJ) in kWh", KWh(SommaMesi(Q_sol_out, m))),                               \
+        RIGA(p "energiaUtileW", "Q_sol_out - QW_eccesso_solare (MJ) in kWh",                                         \
+             KWh(SommaMesi(Q_sol_out, m) - SommaMesi(QW_eccesso_solare, m))),                                        \
+        RIGA(p "energiaExtra", "QW_eccesso_solare (MJ) in kWh", KWh(SommaMesi(QW_eccesso_solare, m)))
+
+#define G "impianti/impianto[impianto]/generazione[seGenerazione]/listaGeneratori/generatore[generatore]/"
+#define GD G "datiGeneratore/"
+#define GC G "generatoreCombustione[seCombustione]/"
+#define GP G "pompaDiCalore[sePompaCalore]/"
+#define ACC "impianti/impianto[impianto]/accumulo[seAccumuloSolare]/serbatoio/"
+#define UTA_ "impianti/impianto[impianto]/UTA[seUTA]/unitaTrattamentoAria/"
+#define SOL "impianti/impianto[impianto]/solareTermico[seSolareTermico]/"
+#define DI "impianti/impianto[impianto]/distribuzione[seCircuitoIdraulico]/circuito/circuitoIdraulico/"
+#define DW "impianti/impianto[impianto]/distribuzione[seCircuitoACS]/circuito/circuitoACS/"
 #define X "impianti/impianto[impianto]/ausiliariElettrici[seAusiliari]/"
 #define S "impianti/impianto[impianto]/servizio/"
 
@@ -105,6 +473,8 @@ constexpr FonteDatoCalcolo Fonti[] = {
          "Q_H_edificio_tot_mese[month] (MJ) in kWh, 2 decimals", KWh(Q_H_edificio_tot_mese[i.mese])),
     RIGA(S "riscaldamento[seRiscaldamento]/fabbisogno/valoreAnnuale", "Q_H_edificio_totale (MJ) in kWh, 2 decimals",
          KWh(Q_H_edificio_totale)),
+    RIGA(S "riscaldamento[seRiscaldamento]/impiantoSimulato", "the schema's fixed text when the project has no generator (tipog A)",
+         impianto::GeneratoreAssente() ? Valore(QStringLiteral("SIMULATO IN QUANTO ASSENTE")) : std::nullopt),
     RIGA(S "acs[seAcs]/listaZone/idZona[zona]", "the zones in use (their zonaH)", Testo(i.zona)),
     RIGA(S "acs[seAcs]/fabbisogno/valoriMensili/valore[mese]", "Qh_W_Mese[month] (MJ) in kWh, 2 decimals",
          KWh(Qh_W_Mese[i.mese])),
@@ -123,13 +493,117 @@ constexpr FonteDatoCalcolo Fonti[] = {
          KWh(VentilazioneAnno())),
     RIGA(S "ventilazione[seVentilazione]/tipoFlusso", "1 double flow with a recovery unit (EfficienzaRecuperatore > 0), else 0",
          EfficienzaRecuperatore > 0 ? QStringLiteral("1") : QStringLiteral("0")),
+    // Generation: the heating plant's generators, the hot-water plant's own heater.
+    RIGA(GD "descrizione", "descrizione_generatore of the main generator, else the generator's kind", DescrizioneGeneratore(c, i.generatore)),
+    RIGA(GD "potenzaNominale", "potenza_utile / resa / biomasse potenza_utile_nominale / teleriscaldamento potenza_nominale_sottostazione / the resistance's largest month mean power (kW), 2 decimals",
+         D2(PotenzaGeneratore(c, i.generatore))),
+    RIGA(GD "combustibile", "code: TipoCombustibile by the schema's list; heat pump 0 electric, 1 gas; biomass 5; district 11",
+         Testo(CombustibileGeneratore(c, i.generatore))),
+    RIGA(GD "ubicazione", "code: ubicazione_generatore; biomass installazione_esterno; district ubicazione_sottostazione",
+         Testo(UbicazioneGeneratore(c, i.generatore))),
+    RIGA(GD "fluidoTermovettore", "code: fluido \"N\" air 1, else water 0; a hot-water heater water 0",
+         Testo(i.generatore >= GenAcsCombustione || Idronico(c) ? 0 : 1)),
+    RIGA(GD "risultati/SPF", "heat pumps only: the year's given / entered, 4 decimals",
+         Pompa(i.generatore) ? Valore(D4(EfficienzaGeneratore(c, i.generatore, 0))) : std::nullopt),
+    RISULTATI_GENERATORE(GD "risultati/valoriMensili/mese[mese]/", i.mese),
+    RISULTATI_GENERATORE(GD "risultati/valoriAnnuali/", 0),
+    RIGA(GC "fonteRendimento", "code: tipo_calcolo_rendimento_generazione 0 precalculated 1, else analytic 0; biomass and hot-water heater precalculated 1",
+         Testo(i.generatore != GenCombustione || c.progetto.tipo_calcolo_rendimento_generazione == 0 ? 1 : 0)),
+    RIGA(GC "rendimentoTermicoNominale", "RendUtile100 (biomass rendimento_dichiarato; hot-water heater the year's given / entered, its kind's efficiency), 4 decimals",
+         D4(std::max(i.generatore == GenBiomassa     ? c.progetto.biomasse.rendimento_dichiarato
+                     : i.generatore == GenAcsCombustione ? EfficienzaGeneratore(c, GenAcsCombustione, 0)
+                                                         : c.progetto.RendUtile100,
+                     0.0f))),
+    RIGA(GC "potenzaAusiliariCaricoNominale", "potenza_ausiliari (kW) x 1000 (biomass potenza_ele_ausiliari_carico_pieno, W; hot-water heater 0: the calculation gives it none), 2 decimals",
+         D2(i.generatore == GenBiomassa         ? c.progetto.biomasse.potenza_ele_ausiliari_carico_pieno
+            : i.generatore == GenAcsCombustione ? 0.0f
+                                                : c.progetto.potenza_ausiliari * 1000)),
+    RIGA(GP "copNominale", "COP (hot water COPACS), 4 decimals; left out when not given",
+         CopNominale(c, i.generatore) > 0 ? Valore(D4(CopNominale(c, i.generatore))) : std::nullopt),
+    RIGA(GP "fonteEnergetica", "code: dati11300 (hot water dati11300_ACS) ComboTipologiaSistema: DX air-air and air-water 0 air, DX water-air and water-water 1 water",
+         Testo(FontePompaCalore(DatiPompa(c, i.generatore)))),
+    RIGA(GP "tipologia", "code: electric 0 on/off, 1 modulating (CaricoMinimoDiModulazione > 0); gas 2 engine, 3 absorption",
+         Testo(TipologiaPompaCalore(DatiPompa(c, i.generatore)))),
+    RIGA(GP "temperaturaCutOff", "pompa_calore TlimSorgFredda of the service's record (degC), 2 decimals",
+         D2(DatiPompa(c, i.generatore).pompa_calore.TlimSorgFredda)),
+    RIGA(GP "temperaturePozzo/valore[mese]", "pompa_calore TempProgettoMandata of the service's record (degC) every month, 2 decimals",
+         D2(DatiPompa(c, i.generatore).pompa_calore.TempProgettoMandata)),
+    RIGA(GP "temperatureSorgente/valore[mese]", "temperature_esterne[month], the source the calculation's bins take (degC), 2 decimals",
+         D2(c.progetto.DatiClimatici.temperature_esterne[std::size_t(i.mese)])),
+    RIGA(G "bollitoreAdAccumulo[seBollitore]/potenzaElettrica", "Potenza_acs (kW), 2 decimals", D2(c.progetto.Potenza_acs)),
+    RIGA(G "resistenzaElettrica[seResistenza]/potenzaElettrica", "the largest of max(Q_PDC_integrazione, 0) / the month's heating hours (kW), 2 decimals",
+         D2(PotenzaResistenza())),
+    RIGA(G "teleriscaldamento[seTeleriscaldamento]/fattoreDiPerdita", "teleriscaldamento fattore_perdita_sottostazione (W/K), 2 decimals",
+         D2(c.progetto.teleriscaldamento.fattore_perdita_sottostazione)),
+    // The solar plant's storage of the hot-water plant.
+    RIGA(ACC "dispersioneTermica", "rinnovabili_st_coeff_accumulo (W/K), 2 decimals", D2(c.progetto.rinnovabili_st_coeff_accumulo)),
+    RIGA(ACC "temperaturaMedia", "rinnovabili_st_temp_accumulo (degC), 2 decimals", D2(c.progetto.rinnovabili_st_temp_accumulo)),
+    RIGA(ACC "volume", "rinnovabili_st_V_nom (l), 2 decimals", D2(c.progetto.rinnovabili_st_V_nom)),
+    RIGA(ACC "ubicazione", "code: ubicazione_serbatoio_accumulo inside the heated space 1, outside 2",
+         Testo(UbicazioneAccumulo(c.progetto))),
+    RIGA(ACC "risultati/perditeAccumulo/valoriMensili/valore[mese]", "Q_l_W_s[month] (MJ) in kWh", KWh(Q_l_W_s[i.mese])),
+    RIGA(ACC "risultati/perditeAccumulo/valoreAnnuale", "sum of Q_l_W_s (MJ) in kWh", KWh(SommaMesi(Q_l_W_s, 0))),
+    // The air-handling unit of the ventilation plant.
+    RIGA(UTA_ "descrizione", "descrizione_UTA, else the unit's kind",
+         c.progetto.descrizione_UTA.trimmed().isEmpty() ? QStringLiteral("Unità di trattamento aria") : c.progetto.descrizione_UTA.trimmed()),
+    RIGA(UTA_ "recuperatore", "UTA_efficenza_nominale_recuperatore > 0",
+         c.progetto.UTA_efficenza_nominale_recuperatore > 0 ? QStringLiteral("true") : QStringLiteral("false")),
+    RIGA(UTA_ "efficienzaRecuperatore", "UTA_efficenza_nominale_recuperatore, 4 decimals (0 without one)",
+         D4(std::max(c.progetto.UTA_efficenza_nominale_recuperatore, 0.0f))),
+    RIGA(UTA_ "umidificatore", "false: the project describes no humidifying coil", QStringLiteral("false")),
+    RIGA(UTA_ "deumidificatore", "false: the project describes no dehumidifying coil", QStringLiteral("false")),
+    RISULTATI_UTA(UTA_ "risultati/valoriMensili/mese[mese]/", i.mese),
+    RISULTATI_UTA(UTA_ "risultati/valoriAnnuali/", 0),
+    // The solar thermal plant of the hot-water plant.
+    RIGA(SOL "tipoCollettori", "code: rinnovabili_st_tipo_collettore 0..3 as the schema's list, else 4",
+         Testo(TipoCollettori(c.progetto))),
+    RIGA(SOL "superficieCollettori", "rinnovabili_st_sup_tot x rinnovabili_numero_pannelli (m2), 2 decimals",
+         D2(c.progetto.rinnovabili_st_sup_tot * float(c.progetto.rinnovabili_numero_pannelli))),
+    RIGA(SOL "inclinazioneCollettori", "rinnovabili_st_inclinazione (deg), 2 decimals", D2(c.progetto.rinnovabili_st_inclinazione)),
+    RIGA(SOL "orientamentoCollettori", "code: rinnovabili_st_azimut by 45 deg from south (E 2 .. W 6); flat 8",
+         Testo(OrientamentoCollettori(c.progetto))),
+    RIGA(SOL "circolazione", "code: forced 1 when rinnovabili_st_potenza_elettrica_circolo > 0, else natural 0",
+         Testo(c.progetto.rinnovabili_st_potenza_elettrica_circolo > 0 ? 1 : 0)),
+    RIGA(SOL "volumeAccumulo", "rinnovabili_st_V_nom (l), whole", Testo(int(std::lround(std::max(c.progetto.rinnovabili_st_V_nom, 0.0f))))),
+    RISULTATI_SOLARE(SOL "risultati/valoriMensili/mese[mese]/", i.mese),
+    RISULTATI_SOLARE(SOL "risultati/valoriAnnuali/", 0),
+    // Distribution: the heating network (water) and the hot-water network.
+    RIGA(DI "descrizione", "the circuit's kind", QStringLiteral("Rete di distribuzione del riscaldamento")),
+    RIGA(DI "rendimento", "the year's given / entering, 4 decimals", D4(Rapporto(Idraulico(Fornita, 0), Idraulico(Ingresso, 0)))),
+    RIGA(DI "fonteRendimento", "code: tipo_calcolo_etad 2 analytic 0, else precalculated 1",
+         Testo(c.progetto.tipo_calcolo_etad == 2 ? 0 : 1)),
+    RIGA(DI "temperaturaMediaFluido/valore[mese]",
+         "teta_gn_w_mese[month] when the calculation sets it, else the design mean of flow and return (heat pump: pompa_calore TempProgettoMandata and TempProgettoRitorno; else generatore_temperatura_mandata and _ritorno) (degC), 2 decimals",
+         D2(TemperaturaFluido(c, i.mese))),
+    RISULTATI_CIRCUITO(DI "risultati/valoriMensili/mese[mese]/", Idraulico, i.mese),
+    RISULTATI_CIRCUITO(DI "risultati/valoriAnnuali/", Idraulico, 0),
+    RIGA(DW "descrizione", "the circuit's kind", QStringLiteral("Rete di distribuzione dell'acqua calda sanitaria")),
+    RIGA(DW "rendimento", "the year's given / entering, 4 decimals", D4(Rapporto(Acs(Fornita, 0), Acs(Ingresso, 0)))),
+    RIGA(DW "fonteRendimento", "code: analytic 0 when the hot-water network has pipes (numero_tubazioniACS > 0), else 1",
+         Testo(c.progetto.numero_tubazioniACS > 0 ? 0 : 1)),
+    RIGA(DW "temperaturaMediaFluido", "Progetto_TempErog (degC), 2 decimals", D2(c.progetto.Progetto_TempErog)),
+    RISULTATI_CIRCUITO(DW "risultati/valoriMensili/mese[mese]/", Acs, i.mese),
+    RISULTATI_CIRCUITO(DW "risultati/valoriAnnuali/", Acs, 0),
     AUSILIARI(X "valoriMensili/mese[mese]/", i.mese),
     AUSILIARI(X "valoriAnnuali/", 0),
 };
 
 #undef S
 #undef X
+#undef G
+#undef GD
+#undef GC
+#undef GP
+#undef ACC
+#undef UTA_
+#undef SOL
+#undef DI
+#undef DW
 #undef AUSILIARI
+#undef RISULTATI_GENERATORE
+#undef RISULTATI_CIRCUITO
+#undef RISULTATI_UTA
+#undef RISULTATI_SOLARE
 
 } // namespace
 

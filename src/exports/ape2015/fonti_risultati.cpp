@@ -3,12 +3,16 @@
 // shares and electricity balance, and its monthly and yearly balances.
 #include "exports/ape2015/fonti_comuni.h"
 
+#include "documents/documento.h"
 #include "engine/classi_energetiche.h"
 #include "engine/freddo_pdc.h"
 #include "engine/moduli_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_fabbisogno.h"
+#include "engine/stato_acs_rinnovabili.h"
+#include "engine/stato_energia_primaria.h"
 #include "engine/stato_indici.h"
+#include "engine/stato_servizi.h"
 #include "engine/riferimento.h"
 #include "model/progetto.h"
 
@@ -126,6 +130,56 @@ QString Combustibile(const C &c)
     return c.progetto.tipog == QLatin1String("P") ? QStringLiteral("Energia elettrica") : QStringLiteral("Non indicato");
 }
 
+// The hot-water plant's fuel: the heating generator's when it makes the hot water too, else its heater's
+// by the project's fuel list.
+QString CombustibileAcs(const C &c)
+{
+    const int k = c.progetto.acqua_calda_tipo_apparecchio;
+    if (c.progetto.ACSInRisc == 1)
+        return Combustibile(c);
+    if (k == 6 || k == 11)
+        return QStringLiteral("Energia elettrica");
+    // Its own heater burns the project's fuel, the LPG heater LPG.
+    const QString t = NomeCombustibile(k == 12 ? 1 : c.progetto.TipoCombustibile);
+    return t.isEmpty() ? QStringLiteral("Non indicato") : t;
+}
+
+// The building's heat pumps over the year (heating, and the hot-water one of its own): the heat they give
+// over the energy they take; none, no value.
+std::optional<float> SPFEdificio(const C &c)
+{
+    const bool riscaldamento = c.progetto.tipog == QLatin1String("P") || c.progetto.tipog == QLatin1String("T");
+    const bool acs = c.progetto.acqua_calda == 1 && c.progetto.ACSInRisc != 1 && c.progetto.acqua_calda_tipo_apparecchio == 11;
+    if (!riscaldamento && !acs)
+        return std::nullopt;
+    float dato = 0, preso = 0;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        if (riscaldamento) {
+            dato += Q_PDC_soddisfatto[m];
+            preso += E_PDC_ingresso[m];
+        }
+        if (acs) {
+            dato += Q_PDC_ACS_soddisfatto[m];
+            preso += E_PDC_ACS_ingresso[m];
+        }
+    }
+    return Rapporto(dato, preso);
+}
+
+// ---- Cooling chain (MJ) ----
+
+// The cooled zones' need the plant meets: what the generation delivers less the emission and regulation losses.
+float FreddoNetto(int m) { return QC_r[m] - QC_l_e_k[m] - QC_l_rg_k[m]; }
+
+// ---- Hot-water chain (MJ) ----
+
+float AcsDOut(int m) { return Qh_W_Mese[m] + QW_er_Mese[m]; }
+// The heat pump's back-up heat; the other heaters have none.
+float AcsIntegrazione(const C &c, int m)
+{
+    return c.progetto.ACSInRisc != 1 && c.progetto.acqua_calda_tipo_apparecchio == 11 ? Q_PDC_ACS_integrazione[m] : 0.0f;
+}
+
 #define P "risultatiCalcolo/periodo/"
 #define RIF_NEED(p)                                                                                                   \
     RIGA(p "Qh", "EP_H_nd_rif (class run) x the zones' superfice_utile, kWh, 2 decimals", D2(EP_H_nd_rif * SuperficieUtileZone())), \
@@ -226,6 +280,11 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
         RIGA(p "riscaldamento/impianto/combustibile/cmb", "Qgn_in_Mese, kWh, 3 decimals",                              \
              D3(MeseOAnno(m, [](int k) { return Qgn_in_Mese[k]; }) / 3.6f)),                                          \
         RIGA(p "riscaldamento/impianto/combustibile/unMisura", "format code kWh", QStringLiteral("kWh")),            \
+        RIGA(p "riscaldamento/impianto/combustibile[seBiomassaIntegrativa]/tipoCombustibile", "the biomass boiler's fuel", \
+             QStringLiteral("Biomassa solida")),                                                                      \
+        RIGA(p "riscaldamento/impianto/combustibile[seBiomassaIntegrativa]/cmb", "Q_bio_in, kWh, 3 decimals",       \
+             D3(MeseOAnno(m, [](int k) { return Q_bio_in[k]; }) / 3.6f)),                                             \
+        RIGA(p "riscaldamento/impianto/combustibile[seBiomassaIntegrativa]/unMisura", "format code kWh", QStringLiteral("kWh")), \
         RIGA(p "raffrescamento/involucro/extraFlusso", "sum over the cooled zones of Phi_r_zona over their days, kWh", \
              D2(MeseOAnno(m, ExtraC))),                                                                               \
         RIGA(p "raffrescamento/involucro/trasmissione", "sum of Qc_tr_mese, kWh",                                     \
@@ -241,8 +300,92 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
              KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return Q_C_mese[k][z]; }); }))),        \
         RIGA(p "raffrescamento/involucro/QCimp", "sum of QC_r_zona, kWh",                                             \
              KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return QC_r_zona[k][z]; }); }))),       \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/QeOut", "QC_r - QC_l_e_k - QC_l_rg_k (the cooled zones' need), kWh",                    \
+             KWh(MeseOAnno(m, FreddoNetto))),                                                                          \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/Qle", "QC_l_e_k, kWh", KWh(MeseOAnno(m, [](int k) { return QC_l_e_k[k]; }))),           \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/ETAe", "QeOut / (QeOut + QC_l_e_k), 4 decimals",                                          \
+             D4(Rapporto(MeseOAnno(m, FreddoNetto), MeseOAnno(m, [](int k) { return FreddoNetto(k) + QC_l_e_k[k]; })))), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/regolazione/Qlr", "QC_l_rg_k, kWh", KWh(MeseOAnno(m, [](int k) { return QC_l_rg_k[k]; }))),       \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/regolazione/ETAr", "(QeOut + QC_l_e_k) / QC_r, 4 decimals",                                         \
+             D4(Rapporto(MeseOAnno(m, [](int k) { return QC_r[k] - QC_l_rg_k[k]; }), MeseOAnno(m, [](int k) { return QC_r[k]; })))), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/QdOut", "QC_r, kWh", KWh(MeseOAnno(m, [](int k) { return QC_r[k]; }))),             \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/Qld", "0: the cooling calculation has no distribution losses", QStringLiteral("0")),  \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/ETAd", "1 when the month asks for cooling, else 0",                                   \
+             D4(MeseOAnno(m, [](int k) { return QC_r[k]; }) > 0 ? 1.0f : 0.0f)),                                      \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/accumulo/Qla", "0: the cooling plant has no storage in the calculation", QStringLiteral("0")),      \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/QgOut", "QC_r, kWh", KWh(MeseOAnno(m, [](int k) { return QC_r[k]; }))),               \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/Qlg", "0: the machine's losses are in its EER", QStringLiteral("0")),                   \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/ETAg", "QC_r / Qe_l (the mean EER), 4 decimals",                                        \
+             D4(Rapporto(MeseOAnno(m, [](int k) { return QC_r[k]; }), MeseOAnno(m, [](int k) { return Qe_l[k]; })))), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/Qintegrazione", "0: no back-up in the calculation", QStringLiteral("0")),              \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/ausiliariElettrici/ausiliariEmissione", "0: no emitter auxiliaries are kept", QStringLiteral("0")), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/ausiliariElettrici/ausiliariDistribuzione", "fabbisogno_elettrico_ausiliari[month].C, kWh",        \
+             KWh(MeseOAnno(m, [](int k) { return fabbisogno_elettrico_ausiliari[k].C; }))),                           \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/ausiliariElettrici/ausiliariGenerazione", "0: the machine's own are in Qe_l", QStringLiteral("0")), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/energiaPrimaria/QPnr", "energia_primaria_nren[month].C, kWh",                                      \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].C; }))),                                    \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/energiaPrimaria/QPr", "energia_primaria_ren[month].C, kWh",                                        \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_ren[k].C; }))),                                     \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/energiaPrimaria/QP", "energia_primaria_tot[month].C, kWh",                                         \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].C; }))),                                     \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/combustibile/tipoCombustibile", "the machines run on electricity", QStringLiteral("Energia elettrica")), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/combustibile/cmb", "Qe_l, kWh, 3 decimals", D3(MeseOAnno(m, [](int k) { return Qe_l[k]; }) / 3.6f)), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/combustibile/unMisura", "format code kWh", QStringLiteral("kWh")),                                 \
         RIGA(p "acs/consumi/VolAcs", "Qh_W_Mese / (rho c x 25 K), m³, 2 decimals", D2(MeseOAnno(m, VolumeAcs))),       \
-        RIGA(p "acs/consumi/Qw", "Qh_W_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return Qh_W_Mese[k]; })))
+        RIGA(p "acs/consumi/Qw", "Qh_W_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return Qh_W_Mese[k]; }))),            \
+        RIGA(p "acs/impianto[seEdificioAcs]/QerOut", "Qh_W_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return Qh_W_Mese[k]; }))),            \
+        RIGA(p "acs/impianto[seEdificioAcs]/Qler", "QW_er_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return QW_er_Mese[k]; }))),           \
+        RIGA(p "acs/impianto[seEdificioAcs]/distribuzione/QdOut", "Qh_W_Mese + QW_er_Mese, kWh", KWh(MeseOAnno(m, AcsDOut))),               \
+        RIGA(p "acs/impianto[seEdificioAcs]/distribuzione/Qld", "PerditeReteAcs, kWh", KWh(MeseOAnno(m, PerditeReteAcs))), \
+        RIGA(p "acs/impianto[seEdificioAcs]/distribuzione/ETAd", "QdOut / (QdOut + PerditeReteAcs), 4 decimals",                                 \
+             D4(Rapporto(MeseOAnno(m, AcsDOut), MeseOAnno(m, [](int k) { return AcsDOut(k) + PerditeReteAcs(k); })))),   \
+        RIGA(p "acs/impianto[seEdificioAcs]/accumulo/Qla", "QW_s_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return QW_s_Mese[k]; }))),      \
+        RIGA(p "acs/impianto[seEdificioAcs]/generazione/QgOut", "QW_integrazione (what the generator supplies), kWh",                       \
+             KWh(MeseOAnno(m, [](int k) { return QW_integrazione[k]; }))),                                         \
+        RIGA(p "acs/impianto[seEdificioAcs]/generazione/Qlg", "QW_gn_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return QW_gn_Mese[k]; }))), \
+        RIGA(p "acs/impianto[seEdificioAcs]/generazione/ETAg", "QW_integrazione / QW_gn_in, 4 decimals",                                    \
+             D4(Rapporto(MeseOAnno(m, [](int k) { return QW_integrazione[k]; }),                                   \
+                         MeseOAnno(m, [](int k) { return QW_gn_in[k]; })))),                                       \
+        RIGA(p "acs/impianto[seEdificioAcs]/generazione/Qintegrazione", "own heat pump: Q_PDC_ACS_integrazione, else 0, kWh",               \
+             KWh(MeseOAnno(m, [&c](int k) { return AcsIntegrazione(c, k); }))),                                    \
+        RIGA(p "acs/impianto[seEdificioAcs]/ausiliariElettrici/ausiliariDistribuzione", "Ene_ele_pompa_ricircolo, kWh",                     \
+             KWh(MeseOAnno(m, [](int k) { return Ene_ele_pompa_ricircolo[k]; }))),                                 \
+        RIGA(p "acs/impianto[seEdificioAcs]/ausiliariElettrici/ausiliariGenerazione", "Ene_ele_pompa_solare + Ene_ele_pompa_collegamento, kWh", \
+             KWh(MeseOAnno(m, [](int k) { return Ene_ele_pompa_solare[k] + Ene_ele_pompa_collegamento[k]; }))),   \
+        RIGA(p "acs/impianto[seEdificioAcs]/energiaPrimaria/QPnr", "energia_primaria_nren[month].W, kWh",                                  \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].W; }))),                                 \
+        RIGA(p "acs/impianto[seEdificioAcs]/energiaPrimaria/QPr", "energia_primaria_ren[month].W, kWh",                                    \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_ren[k].W; }))),                                  \
+        RIGA(p "acs/impianto[seEdificioAcs]/energiaPrimaria/QP", "energia_primaria_tot[month].W, kWh",                                     \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].W; }))),                                  \
+        RIGA(p "acs/impianto[seEdificioAcs]/combustibile/tipoCombustibile", "the heating fuel with ACSInRisc 1; electric heaters \"Energia elettrica\"; else the name of TipoCombustibile (LPG heater: GPL)", \
+             CombustibileAcs(c)),                                                                                     \
+        RIGA(p "acs/impianto[seEdificioAcs]/combustibile/cmb", "QW_gn_in, kWh, 3 decimals", D3(MeseOAnno(m, [](int k) { return QW_gn_in[k]; }) / 3.6f)), \
+        RIGA(p "acs/impianto[seEdificioAcs]/combustibile/unMisura", "format code kWh", QStringLiteral("kWh")),                              \
+        RIGA(p "ventilazione[seEdificioVentilato]/ausiliariElettrici", "fabbisogno_elettrico_totale[month].V, kWh",   \
+             KWh(MeseOAnno(m, [](int k) { return fabbisogno_elettrico_totale[k].V; }))),                               \
+        RIGA(p "ventilazione[seEdificioVentilato]/energiaPrimaria/QPnr", "energia_primaria_nren[month].V, kWh",       \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].V; }))),                                    \
+        RIGA(p "ventilazione[seEdificioVentilato]/energiaPrimaria/QPr", "energia_primaria_ren[month].V, kWh",         \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_ren[k].V; }))),                                     \
+        RIGA(p "ventilazione[seEdificioVentilato]/energiaPrimaria/QP", "energia_primaria_tot[month].V, kWh",          \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].V; }))),                                     \
+        RIGA(p "illuminazione[seEdificioIlluminato]/Qel", "FabbisognoIlluminazione, kWh",                             \
+             KWh(MeseOAnno(m, [](int k) { return FabbisognoIlluminazione[k]; }))),                                    \
+        RIGA(p "illuminazione[seEdificioIlluminato]/energiaPrimaria/QPnr", "energia_primaria_nren[month].L, kWh",     \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].L; }))),                                    \
+        RIGA(p "illuminazione[seEdificioIlluminato]/energiaPrimaria/QPr", "energia_primaria_ren[month].L, kWh",       \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_ren[k].L; }))),                                     \
+        RIGA(p "illuminazione[seEdificioIlluminato]/energiaPrimaria/QP", "energia_primaria_tot[month].L, kWh",        \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].L; }))),                                     \
+        RIGA(p "trasporto[seTrasporto]/Qel", "FabbisognoTrasporto, kWh",                                              \
+             KWh(MeseOAnno(m, [](int k) { return FabbisognoTrasporto[k]; }))),                                        \
+        RIGA(p "trasporto[seTrasporto]/energiaPrimaria/QPnr", "energia_primaria_nren[month].T, kWh",                  \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].T; }))),                                    \
+        RIGA(p "trasporto[seTrasporto]/energiaPrimaria/QPr", "energia_primaria_ren[month].T, kWh",                    \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_ren[k].T; }))),                                     \
+        RIGA(p "trasporto[seTrasporto]/energiaPrimaria/QP", "energia_primaria_tot[month].T, kWh",                     \
+             KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].T; })))
 
 constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(P "periodoRiscaldamento/inizio", "first day of the heating season from GGme, dd MM",
@@ -258,6 +401,9 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIFERIMENTO("risultatiCalcolo/edificioRiferimentoCL/", EP_tot_rif_classe, EP_nren_rif_classe,
                 Ep_gl_nren_edi_rif2019_2021, CO2_rif_classe),
     RIFERIMENTO("risultatiCalcolo/edificioRiferimentoRM/", EP_tot_rif, EP_nren_rif, EP_nren_rif.Totale, CO2_rif),
+    RIGA(R "risultatiGenerali/SPF",
+         "heat pumps only: the year's Q_PDC_soddisfatto / E_PDC_ingresso, with the hot-water heat pump's, 2 decimals",
+         SPFEdificio(c) ? Valore(D2(*SPFEdificio(c))) : std::nullopt),
     RIGA(R "risultatiGenerali/Cm", "sum of Cm[zone], kJ/K, 2 decimals", D2(SommaZone([](int z) { return Cm[z]; }))),
     RIGA(R "risultatiGenerali/ricambiAria", "sum of the zones' numero_ricambi_aria x volume, m³/h, 2 decimals",
          D2(SommaZone([](int z) {
