@@ -26,6 +26,8 @@
 // The charts window and the georeferencing map.
 #include "tools/ui/frm_browser2.h"
 #include "tools/ui/frm_grafici.h"
+// The generator replacement window.
+#include "scenarios/ui/frm_sostituzione_generatore.h"
 
 std::unique_ptr<frmMain> ComponiFinestraPrincipale()
 {
@@ -75,5 +77,7 @@ std::unique_ptr<frmMain> ComponiProgramma()
     // The charts window, its copy and the project file's charts; the georeferencing map dialog.
     RegistraFinestraGrafici();
     RegistraDialogoMappa();
+    // The generator replacement window "frmSostituzioneGeneratore".
+    RegistraDialoghiSostituzioneGeneratore();
     return principale;
 }
