@@ -3,6 +3,7 @@
 #include "archive_db/ricerca_generatori.h"
 #include "editor/generatore_archivio.h"
 #include "editor/pagine/caselle_impianti.h"
+#include "editor/pagine/liste_fisse.h"
 #include "engine/freddo_pdc.h"
 #include "model/calcoli.h"
 #include "model/dati_progetto.h"
@@ -37,11 +38,7 @@ bool Inizia(const char *s, const char *prefisso) { return std::strncmp(s, prefis
 void SeguitoResaSostitutivo() { PrestazioniPDCCaricate = CaricaPrestazioniPDCInterventoPredefinite(); }
 
 // Box 93: EER5..EER10 follow EER4 at once, through the heat-pump page's derivation.
-void SeguitoEER4Sostitutivo()
-{
-    if (serviziSostituzioneGeneratore().DerivaEER)
-        serviziSostituzioneGeneratore().DerivaEER(M().dati11300);
-}
+void SeguitoEER4Sostitutivo() { DerivaEERSostitutivo(); }
 
 const MappaElementi &Mappa()
 {
@@ -110,6 +107,31 @@ const char *ElementoSostitutivo(const char *e)
         return NomePermanente(QByteArray("miglioramenti_") + e);
     const QByteArray c = QByteArray("miglioramenti_generatoreCombustione_") + e;
     return ElementoRisolto(DoveCampo::DatiProgetto, c.constData()) ? NomePermanente(c) : nullptr;
+}
+
+void DerivaEERSostitutivo()
+{
+    if (serviziSostituzioneGeneratore().DerivaEER)
+        serviziSostituzioneGeneratore().DerivaEER(M().dati11300);
+}
+
+const LegameScelta *SceltaPompaCaloreSostitutiva(const char *lista)
+{
+    static const std::vector<LegameScelta> scelte = [] {
+        std::vector<LegameScelta> v;
+        for (const char *nome : ListePompaCaloreSostitutiva)
+            if (const ListaFissa *l = TrovaListaFissa(nome)) {
+                LegameScelta s = l->legame;
+                s.elemento = ElementoSostitutivo(s.elemento);
+                s.seguito = std::strcmp(nome, "ComboTipologiaSistema") == 0 ? &DerivaEERSostitutivo : nullptr;
+                v.push_back(s);
+            }
+        return v;
+    }();
+    for (const LegameScelta &s : scelte)
+        if (std::strcmp(s.controllo, lista) == 0)
+            return &s;
+    return nullptr;
 }
 
 std::span<const Legame> CaselleSostitutivoGenerali() { return Generali(); }

@@ -34,6 +34,16 @@ std::span<const Legame> CaselleSostitutivoEER();           // 102, 99, 96, 93
 // Every box of the heating page, in the tables' order.
 std::vector<const Legame *> CaselleSostitutivo();
 
+// The heat-pump lists of the plant pages (ComboTipologiaSistema, ComboTipologiaMacchina,
+// ComboTipologiaAzionamento, ComboVelocitaVentilatore, ComboFattoreSporcamento) bound to the scenario
+// group; nullptr for another list.
+const LegameScelta *SceltaPompaCaloreSostitutiva(const char *lista);
+inline constexpr const char *ListePompaCaloreSostitutiva[] = {"ComboTipologiaSistema", "ComboTipologiaMacchina",
+                                                             "ComboTipologiaAzionamento", "ComboVelocitaVentilatore",
+                                                             "ComboFattoreSporcamento"};
+// The system type or EER4 stored: EER5..EER10 derived again (through the hook), for the record.
+void DerivaEERSostitutivo();
+
 // Box 9's maximum: 5 % of the scenario's useful power.
 double MassimoAusiliariSostitutivo();
 

@@ -196,6 +196,12 @@ TEST_F(FinestraSostituzioneProva, MendedBehaviours)
     Scrivi("Text1(93)", QStringLiteral("4"));
     ASSERT_EQ(derivati.size(), 1u);
     EXPECT_EQ(derivati[0], &M().dati11300);
+    // ... and as the system type is chosen, which the scenario's heat pump stores.
+    const int sistema = DatiProgetto.dati11300.ComboTipologiaSistema;
+    Scegli("ComboTipologiaSistema", 2);
+    EXPECT_EQ(M().dati11300.ComboTipologiaSistema, 2);
+    EXPECT_EQ(DatiProgetto.dati11300.ComboTipologiaSistema, sistema);
+    EXPECT_EQ(derivati.size(), 2u);
     finestra.reset();
 
     // A zone served beyond those defined selects nothing and stays.
@@ -239,12 +245,14 @@ TEST_F(FinestraSostituzioneProva, HotWaterPageLayoutsAndYears)
     EXPECT_EQ(W("Text1(59)")->y(), 3060 / px);
     EXPECT_EQ(W("TextAPE(7)")->y(), 5040 / px);
     EXPECT_TRUE(W("Combo17")->isHidden());
+    EXPECT_TRUE(W("Label1(111)")->isHidden());
     EXPECT_FALSE(W("CommandCalcola(10)")->isHidden());
     Foto(finestra.get(), "acqua_calda_pdc");
     Scegli("Combo16", 3);
     EXPECT_EQ(W("TextAPE(45)")->y(), 6000 / px);
     EXPECT_EQ(W("TextAPE(7)")->y(), 8400 / px);
     EXPECT_TRUE(W("CommandCalcola(10)")->isHidden());
+    EXPECT_FALSE(W("Label1(111)")->isHidden());
     EXPECT_EQ(W<QLineEdit>("Text1(26)")->text(), QStringLiteral("0"));
 
     // "2100" in a year box stores 2099 with two beeps.

@@ -94,6 +94,10 @@ protected:
     }
 };
 
+// The captions of the hot-water rows that the heat-pump appliance hides with their fields.
+const char *const EtichetteNascostePompaACS[] = {"Label1(111)", "Label1(112)", "Label1(99)",  "Label1(110)",
+                                                 "Label1(160)", "Label1(161)", "Label1(163)", "Label1(164)"};
+
 const char *const EtichetteMenu[] = {"Label1(18)", "Label1(58)", "Label1(59)", "Label1(30)", "Label1(4)",
                                      "Label1(17)", "Label1(38)", "Label1(13)", "Label1(14)"};
 
@@ -307,14 +311,36 @@ QWidget *frmSostituzioneGeneratore::PaginaRiscaldamento()
 
     auto *tab6 = new QTabWidget(pagina0);
     tab6->setObjectName(QStringLiteral("C1Tab6"));
+    tab6->setMinimumHeight(Px(7800));
     auto *dati = new QWidget;
     auto *fd = new QFormLayout(dati);
     for (const Legame &l : CaselleSostitutivoPompaCalore())
         if (l.indice != 11 && l.indice != 23 && l.indice != 12) {
-            auto *e = Etichetta(QString(), N(l.didascalia), dati);
-            e->setWordWrap(true);
-            fd->addRow(e, Casella(l, dati));
+            fd->addRow(Etichetta(QString(), N(l.didascalia), dati), Casella(l, dati));
         }
+    // The cooling machine's lists over the scenario group; the system type derives the EER again.
+    for (const char *nome : ListePompaCaloreSostitutiva) {
+        const LegameScelta *s = SceltaPompaCaloreSostitutiva(nome);
+        const ListaFissa *f = TrovaListaFissa(nome);
+        if (!s || !f)
+            continue;
+        auto *c = Lista(nome, Voci(nome), dati);
+        fd->insertRow(0, N(f->etichetta), c);
+        connect(c, &QComboBox::activated, this, [this, s](int i) {
+            ConfermaScelta(*s, i, true);
+            MostraPompaCaloreSostitutiva();
+            if (QWidget *g = Controllo(QStringLiteral("PictureEER")))
+                g->update();
+        });
+    }
+    auto *estate = new QCheckBox(QStringLiteral("Provvede anche al raffrescamento estivo"), dati);
+    estate->setObjectName(QStringLiteral("CheckPDC_raffrescamento"));
+    fd->insertRow(3, estate);
+    connect(estate, &QCheckBox::clicked, this, [this](bool v) {
+        DatiProgetto.miglioramenti.dati11300.pompa_calore.CheckPDC_raffrescamento = v ? 1 : 0;
+        SegnalaProgettoModificato();
+        MostraPompaCaloreSostitutiva();
+    });
     auto *aux = new QPushButton(QStringLiteral("Ausiliari distribuzione..."), dati);
     aux->setObjectName(QStringLiteral("Command10"));
     fd->addRow(aux);
@@ -326,6 +352,16 @@ QWidget *frmSostituzioneGeneratore::PaginaRiscaldamento()
     auto *vp = new QVBoxLayout(prestazioni);
     auto *tabella = Cornice("FramePrestazioni", QStringLiteral("Prestazioni a pieno carico"), prestazioni);
     auto *gt = new QGridLayout(tabella);
+    gt->addWidget(new QLabel(QStringLiteral("Temperture di pozzo caldo [°]"), tabella), 0, 1, 1, 12, Qt::AlignCenter);
+    gt->addWidget(new QLabel(QStringLiteral("Tsf"), tabella), 2, 0);
+    for (int k = 1; k <= 6; ++k) {
+        auto *pc = new QLineEdit(tabella);
+        pc->setObjectName(QStringLiteral("TextPC(%1)").arg(k - 1));
+        pc->setReadOnly(true);
+        gt->addWidget(pc, 1, 2 * k - 1, 1, 2);
+        gt->addWidget(new QLabel(QStringLiteral("P"), tabella), 2, 2 * k - 1);
+        gt->addWidget(new QLabel(QStringLiteral("COP"), tabella), 2, 2 * k);
+    }
     for (int i = 0; i < 48; ++i) {
         const CellaPDC cella = CellaTabellaPDC(i);
         auto *p = new QLineEdit(tabella);
@@ -334,16 +370,35 @@ QWidget *frmSostituzioneGeneratore::PaginaRiscaldamento()
         auto *cop = new QLineEdit(tabella);
         cop->setObjectName(QStringLiteral("TextCOP(%1)").arg(i));
         cop->setReadOnly(true);
-        gt->addWidget(p, cella.riga, 2 * cella.colonna - 1);
-        gt->addWidget(cop, cella.riga, 2 * cella.colonna);
+        gt->addWidget(p, cella.riga + 2, 2 * cella.colonna - 1);
+        if (cella.colonna == 1) {
+            auto *sf = new QLineEdit(tabella);
+            sf->setObjectName(QStringLiteral("TextSF(%1)").arg(cella.riga - 1));
+            sf->setReadOnly(true);
+            gt->addWidget(sf, cella.riga + 2, 0);
+        }
+        gt->addWidget(cop, cella.riga + 2, 2 * cella.colonna);
     }
+    vp->addWidget(new QLabel(QStringLiteral("P -  Potenze termiche dichiarate [kW]"), prestazioni));
     vp->addWidget(tabella);
+    vp->addWidget(new QLabel(QStringLiteral("Tsf - Temperature di sorgente fredda [°C]"), prestazioni));
     auto *eer = Cornice("FrameEER", QStringLiteral("EER in condizioni di riferimento"), prestazioni);
     auto *ge = new QGridLayout(eer);
-    int r = 0;
+    ge->addWidget(new QLabel(QStringLiteral("EER"), eer), 0, 0);
+    ge->addWidget(new QLabel(QStringLiteral("T. aria est. bulbo secco [°C]"), eer), 0, 1);
+    ge->addWidget(new QLabel(QStringLiteral("Fattore di carico [%]"), eer), 0, 2);
+    int r = 1;
     for (const Legame &l : CaselleSostitutivoEER()) {
-        ge->addWidget(new QLabel(N(l.didascalia), eer), r, 0);
-        ge->addWidget(Casella(l, eer), r, 1);
+        ge->addWidget(Casella(l, eer), r, 0);
+        // The fixed condition cells beside it (temperature index - 1... as the table gives them).
+        const int temperatura = l.indice + 1, carico = l.indice + 2;
+        for (const CasellaFissa &f : CaselleFisseEER())
+            if (f.indice == temperatura || f.indice == carico) {
+                auto *t = new QLineEdit(QString::fromUtf8(f.testo), eer);
+                t->setObjectName(QStringLiteral("Text1(%1)").arg(f.indice));
+                t->setEnabled(false);
+                ge->addWidget(t, r, f.indice == temperatura ? 1 : 2);
+            }
         ++r;
     }
     vp->addWidget(eer);
@@ -364,7 +419,12 @@ QWidget *frmSostituzioneGeneratore::PaginaRiscaldamento()
     tab10->addTab(pagina0, QStringLiteral("Generatore a combustione"));
 
     // Generation efficiency.
-    auto *f5 = Cornice("Frame5", QString(), nullptr);
+    // The panel stands inside its tab page, so that showing it never shows it over the other page.
+    auto *pagina1 = new QWidget;
+    auto *v1 = new QVBoxLayout(pagina1);
+    v1->setContentsMargins(0, 0, 0, 0);
+    auto *f5 = Cornice("Frame5", QString(), pagina1);
+    v1->addWidget(f5);
     auto *v5 = new QVBoxLayout(f5);
     auto *f12 = Cornice("Frame12", QStringLiteral("Metodo di calcolo"), f5);
     auto *v12 = new QVBoxLayout(f12);
@@ -454,7 +514,7 @@ QWidget *frmSostituzioneGeneratore::PaginaRiscaldamento()
     v13->addWidget(f17);
     v5->addWidget(f13);
     v5->addStretch();
-    tab10->addTab(f5, QStringLiteral("Rendimento di generazione"));
+    tab10->addTab(pagina1, QStringLiteral("Rendimento di generazione"));
 
     return area;
 }
@@ -627,6 +687,11 @@ QWidget *frmSostituzioneGeneratore::PaginaACS()
 
 void frmSostituzioneGeneratore::Applica(const EffettiControlli &e, bool dallUtente)
 {
+    // The hot-water appliance's rule shows or hides its rows' fields: their captions follow.
+    if (const auto v = e.Visibile(QStringLiteral("Combo17")))
+        for (const char *n : EtichetteNascostePompaACS)
+            if (QWidget *w = Controllo(N(n)))
+                w->setVisible(*v);
     for (const auto &[nome, v] : e.visibili)
         if (QWidget *w = Controllo(nome))
             w->setVisible(v);
@@ -721,6 +786,23 @@ void frmSostituzioneGeneratore::MostraPompaCaloreSostitutiva()
             w->setText(TestoPotenzaPDC(p.potenze_termiche_[k][s]));
         if (auto *w = findChild<QLineEdit *>(QStringLiteral("TextCOP(%1)").arg(i)))
             w->setText(TestoCOPPDC(p.COP_[k][s]));
+    }
+    for (int s = 1; s <= 8; ++s)
+        if (auto *w = findChild<QLineEdit *>(QStringLiteral("TextSF(%1)").arg(s - 1)))
+            w->setText(QString::number(p.temperatureSorgenteFredda[static_cast<std::size_t>(s)]));
+    for (int k = 1; k <= 6; ++k)
+        if (auto *w = findChild<QLineEdit *>(QStringLiteral("TextPC(%1)").arg(k - 1)))
+            w->setText(QString::number(p.temperaturePozzoCaldo[static_cast<std::size_t>(k)]));
+    for (const char *nome : ListePompaCaloreSostitutiva)
+        if (const LegameScelta *s = SceltaPompaCaloreSostitutiva(nome))
+            if (auto *c = findChild<QComboBox *>(N(nome))) {
+                const QSignalBlocker b(c);
+                const int i = PosizioneScelta(*s);
+                c->setCurrentIndex(i < c->count() ? i : -1);
+            }
+    if (auto *k = findChild<QCheckBox *>(QStringLiteral("CheckPDC_raffrescamento"))) {
+        const QSignalBlocker b(k);
+        k->setChecked(p.CheckPDC_raffrescamento == 1);
     }
     for (std::span<const Legame> t : {CaselleSostitutivoPompaCalore(), CaselleSostitutivoEER()})
         for (const Legame &l : t)
