@@ -40,6 +40,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 namespace {
 
 int Px(int twips) { return twips / 15; }
@@ -312,20 +314,35 @@ QWidget *frmSostituzioneGeneratore::PaginaRiscaldamento()
     auto *tab6 = new QTabWidget(pagina0);
     tab6->setObjectName(QStringLiteral("C1Tab6"));
     tab6->setMinimumHeight(Px(7800));
+    // The long captions wrap; the tab scrolls.
+    auto *scorriDati = new QScrollArea;
+    scorriDati->setWidgetResizable(true);
     auto *dati = new QWidget;
+    scorriDati->setWidget(dati);
     auto *fd = new QFormLayout(dati);
     for (const Legame &l : CaselleSostitutivoPompaCalore())
         if (l.indice != 11 && l.indice != 23 && l.indice != 12) {
-            fd->addRow(Etichetta(QString(), N(l.didascalia), dati), Casella(l, dati));
+            auto *e = Etichetta(QString(), N(l.didascalia), dati);
+            e->setWordWrap(true);
+            e->setMinimumWidth(Px(6000));
+            fd->addRow(e, Casella(l, dati));
         }
     // The cooling machine's lists over the scenario group; the system type derives the EER again.
+    int riga = 0;
     for (const char *nome : ListePompaCaloreSostitutiva) {
         const LegameScelta *s = SceltaPompaCaloreSostitutiva(nome);
         const ListaFissa *f = TrovaListaFissa(nome);
         if (!s || !f)
             continue;
         auto *c = Lista(nome, Voci(nome), dati);
-        fd->insertRow(0, N(f->etichetta), c);
+        // System, machine and drive first; fan speed and fouling after the temperature difference.
+        if (std::strcmp(nome, "ComboVelocitaVentilatore") == 0)
+            if (QWidget *d88 = dati->findChild<QWidget *>(QStringLiteral("Text1(88)"))) {
+                QFormLayout::ItemRole ruolo{};
+                fd->getWidgetPosition(d88, &riga, &ruolo);
+                ++riga;
+            }
+        fd->insertRow(riga++, N(f->etichetta), c);
         connect(c, &QComboBox::activated, this, [this, s](int i) {
             ConfermaScelta(*s, i, true);
             MostraPompaCaloreSostitutiva();
@@ -335,7 +352,7 @@ QWidget *frmSostituzioneGeneratore::PaginaRiscaldamento()
     }
     auto *estate = new QCheckBox(QStringLiteral("Provvede anche al raffrescamento estivo"), dati);
     estate->setObjectName(QStringLiteral("CheckPDC_raffrescamento"));
-    fd->insertRow(3, estate);
+    fd->insertRow(fd->rowCount() > 3 ? 3 : 0, estate);
     connect(estate, &QCheckBox::clicked, this, [this](bool v) {
         DatiProgetto.miglioramenti.dati11300.pompa_calore.CheckPDC_raffrescamento = v ? 1 : 0;
         SegnalaProgettoModificato();
@@ -345,7 +362,7 @@ QWidget *frmSostituzioneGeneratore::PaginaRiscaldamento()
     aux->setObjectName(QStringLiteral("Command10"));
     fd->addRow(aux);
     connect(aux, &QPushButton::clicked, this, [] { fornitoreDialoghi().Mostra(QStringLiteral("frmAuxDistrPDC"), {}); });
-    tab6->addTab(dati, QStringLiteral("Dati generali"));
+    tab6->addTab(scorriDati, QStringLiteral("Dati generali"));
 
     // The full-load table over the scenario's heat pump, and the EER table.
     auto *prestazioni = new QWidget;
