@@ -13,6 +13,7 @@
 
 #include "common/registro_messaggi.h"
 #include "editor/progetto_prova.h"
+#include "dialogs/dialoghi_acs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,6 +115,11 @@ TEST_F(FinestraSostituzioneProva, ANewProjectOpensOnNonSostituito)
     EXPECT_FALSE(W("Frame16")->isHidden());
     EXPECT_TRUE(W("Frame17")->isHidden());
     Foto(finestra.get(), "riscaldamento_non_sostituito");
+    // The generator menu opens on the listed captions of the heating page, not on the hot-water
+    // page's own "Potenza nominale [kW]".
+    EXPECT_TRUE(W("Label1(18)")->property("menuGeneratore").toBool());
+    EXPECT_TRUE(W("Label1(40)")->property("menuGeneratore").toBool());
+    EXPECT_FALSE(W("Label1(111)")->property("menuGeneratore").toBool());
 }
 
 TEST_F(FinestraSostituzioneProva, EachKindLaysThePageOut)
@@ -132,6 +138,12 @@ TEST_F(FinestraSostituzioneProva, EachKindLaysThePageOut)
     W<QTabWidget>("vsIndexTab33")->setCurrentIndex(1);
     W<QTabWidget>("vsIndexTab3")->setCurrentIndex(0);
     Foto(finestra.get(), "riscaldamento_combustione");
+    W<QTabWidget>("vsIndexTab10")->setCurrentIndex(1);
+    W<QRadioButton>("OptionGen(2)")->click();
+    EXPECT_EQ(G().tipo_calcolo_rendimento_generazione, 2);
+    EXPECT_TRUE(W("Frame16")->isHidden());
+    EXPECT_FALSE(W("Frame17")->isHidden());
+    Foto(finestra.get(), "rendimento_metodo_analitico");
 
     Scegli("ComboGeneratore(5)", 2);
     EXPECT_EQ(M().tipog, QStringLiteral("P"));
@@ -333,6 +345,27 @@ TEST_F(FinestraSostituzioneProva, ValuesSetOnEveryPageComeBackFromTheFile)
     EXPECT_EQ(DatiProgetto.acqua_calda_pompa_ricircolo_tipo, 1);
     EXPECT_EQ(DatiProgetto.miglioramenti.generatoreCombustione.TipoCombustibile, 2);
     EXPECT_FLOAT_EQ(DatiProgetto.miglioramenti.generatoreCombustione.PCI, 41.0f);
+}
+
+TEST_F(FinestraSostituzioneProva, NominalPowerFillsAnEmptyGridAndTheCellsShowIt)
+{
+    M().tipog = QStringLiteral("P");
+    DatiPompaCalore &p = M().dati11300.pompa_calore;
+    for (auto &c : p.potenze_termiche_)
+        c.fill(0);
+    for (auto &c : p.COP_)
+        c.fill(0);
+    Apri();
+    EXPECT_TRUE(W<QLineEdit>("TextP(0)")->text().isEmpty());
+    Scrivi("Text1(11)", QStringLiteral("10"));
+    // Cell 0 is column 1, row 1 of the stored grid.
+    ASSERT_GT(p.potenze_termiche_[1][1], 0);
+    EXPECT_EQ(W<QLineEdit>("TextP(0)")->text(), TestoPotenzaPDC(p.potenze_termiche_[1][1]));
+    EXPECT_EQ(W<QLineEdit>("TextCOP(7)")->text(), TestoCOPPDC(p.COP_[2][2]));
+    // A grid with a positive cell is left alone.
+    const DatiPompaCalore prima = p;
+    Scrivi("Text1(11)", QStringLiteral("30"));
+    EXPECT_EQ(p, prima);
 }
 
 TEST_F(FinestraSostituzioneProva, TheChartIsDrawnByTheHeatPumpPagesPainter)

@@ -100,8 +100,19 @@ protected:
 const char *const EtichetteNascostePompaACS[] = {"Label1(111)", "Label1(112)", "Label1(99)",  "Label1(110)",
                                                  "Label1(160)", "Label1(161)", "Label1(163)", "Label1(164)"};
 
-const char *const EtichetteMenu[] = {"Label1(18)", "Label1(58)", "Label1(59)", "Label1(30)", "Label1(4)",
-                                     "Label1(17)", "Label1(38)", "Label1(13)", "Label1(14)"};
+// The captions of the heating page whose right click opens the generator menu; on the hot-water page
+// only the three rows named here do.
+const char *const DidascalieMenu[] = {
+    "Rendimento termico utile al 100% della potenza utile nominale", "Tipologia", "Potenza al focolare [kW]",
+    "Potenza degli ausiliari elettrici [kW]", "Potenza utile nominale [kW]", "Potenza nominale [kW]",
+    "COP riferito alla temp. est. nominale", "Pot. elettr. ausiliari a pieno carico [W]",
+    "Rendimento termico utile al 30% della potenza utile nominale", "Descrizione", "Fluido termovettore",
+    "Pot. elettr. ausiliari a carico parz. [W]", "Pot. elettr. ausiliari a carico nullo [W]",
+    "Categorizzazione del generatore", "Esponente della curva caratteristica", "Rendimento di combustione",
+    "Temperatura esterna nominale [°C]", "Temperatura di set point [°C]", "Combustibile", "Marca", "Modello",
+    "Zona termica", "Temperatura di mandata di progetto [°C]", "Potere calorifico inferiore [MJ/m³ (kg)]",
+    "Potere calorifico superiore [MJ/m³ (kg)]", "Tipo caldaia"};
+const char *const EtichetteMenuACS[] = {"Label1(31)", "Label1(40)", "Label1(61)"};
 
 } // namespace
 
@@ -199,12 +210,24 @@ void frmSostituzioneGeneratore::Costruisci()
     annulla->setGeometry(Px(13440), Px(10860), Px(1095), Px(375));
     connect(annulla, &QPushButton::clicked, this, &frmSostituzioneGeneratore::reject);
 
-    for (const char *n : EtichetteMenu)
-        if (QWidget *w = Controllo(N(n))) {
-            w->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(w, &QWidget::customContextMenuRequested, this,
-                    [this, w](const QPoint &p) { MenuGeneratore(w->mapToGlobal(p)); });
-        }
+    // The generator menu on its captions.
+    std::vector<QLabel *> etichette;
+    QStringList didascalie;
+    for (const char *d : DidascalieMenu)
+        didascalie << N(d);
+    if (QWidget *h = schede_->widget(0))
+        for (QLabel *l : h->findChildren<QLabel *>())
+            if (didascalie.contains(l->text()))
+                etichette.push_back(l);
+    for (const char *n : EtichetteMenuACS)
+        if (auto *l = findChild<QLabel *>(N(n)))
+            etichette.push_back(l);
+    for (QLabel *w : etichette) {
+        w->setProperty("menuGeneratore", true);
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint &p) { MenuGeneratore(w->mapToGlobal(p)); });
+    }
 }
 
 QWidget *frmSostituzioneGeneratore::PaginaRiscaldamento()
@@ -925,10 +948,11 @@ QImage frmSostituzioneGeneratore::GraficoEER() const
 void frmSostituzioneGeneratore::MenuGeneratore(const QPoint &dove)
 {
     QMenu menu(this);
+    menu.setTitle(QStringLiteral("Progetto"));
     QAction *cerca = menu.addAction(QStringLiteral("Ricerca generatore di calore nell'archivio..."));
-    QAction *preleva = menu.addAction(QStringLiteral("Preleva generatore selezionato nell'archivio"));
-    QAction *incolla = menu.addAction(QStringLiteral("Incolla generatore"));
-    QAction *cancella = menu.addAction(QStringLiteral("Cancella"));
+    QAction *preleva = menu.addAction(QStringLiteral("Preleva generatore di calore dall'archivio"));
+    QAction *incolla = menu.addAction(QStringLiteral("Incolla generatore di calore dagli appunti"));
+    QAction *cancella = menu.addAction(QStringLiteral("Cancella generatore di calore"));
     QAction *scelta = menu.exec(dove);
     bool cambiato = false;
     if (scelta == cerca)
@@ -947,8 +971,9 @@ void frmSostituzioneGeneratore::MenuGrafico(const QPoint &dove)
 {
     const QImage img = GraficoEER();
     QMenu menu(this);
-    QAction *copia = menu.addAction(QStringLiteral("Copia"));
-    QAction *salva = menu.addAction(QStringLiteral("Salva con nome..."));
+    menu.setTitle(QStringLiteral("Copia"));
+    QAction *copia = menu.addAction(QStringLiteral("Copia immagine negli appunti"));
+    QAction *salva = menu.addAction(QStringLiteral("Salva immagine"));
     copia->setEnabled(!img.isNull());
     salva->setEnabled(!img.isNull());
     QAction *scelta = menu.exec(dove);
