@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -228,6 +229,23 @@ TEST_F(FinestraSostituzioneProva, MendedBehaviours)
     EXPECT_EQ(DatiProgetto.zona_termica_servita, 3);
     EXPECT_EQ(W<QLineEdit>("TextTubo(9)")->text(), QStringLiteral("12,345.6"));
     EXPECT_EQ(W<QLineEdit>("TextTubo(12)")->text(), QStringLiteral("55.0"));
+}
+
+TEST_F(FinestraSostituzioneProva, AuxiliariesPowerShownInTheItalianLocale)
+{
+    const QLocale prima;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    M().tipog = QStringLiteral("C");
+    G().potenza_utile = 24;
+    G().tipo_calcolo_rendimento_generazione = 1;
+    G().tipo_bruciatore = 0;
+    Apri();
+    W<QPushButton>("CommandCalcola(0)")->click();
+    const QString testo = W<QLineEdit>("Text1(9)")->text();
+    const float valore = G().potenza_ausiliari;
+    QLocale::setDefault(prima);
+    EXPECT_EQ(testo, QStringLiteral("0,044"));
+    EXPECT_FLOAT_EQ(valore, 0.043552f);
 }
 
 TEST_F(FinestraSostituzioneProva, HotWaterPageLayoutsAndYears)

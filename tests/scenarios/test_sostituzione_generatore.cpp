@@ -145,6 +145,20 @@ TEST_F(SostituzioneProva, TheDerivedTableIsTheReplacementPagesTable)
         const auto it = std::find_if(a.righe.begin(), a.righe.end(), [&](const Legame &l) { return l.indice == a.box; });
         ASSERT_NE(it, a.righe.end()) << a.box;
         EXPECT_STREQ(it->elemento, a.elemento);
+        const Legame e = LegameEffettivo(*it);
+        if (a.box == 45 || a.box == 46) {
+            EXPECT_EQ(e.controllo, C::ConSegnale);
+            EXPECT_DOUBLE_EQ(e.minimo, 0);
+            EXPECT_DOUBLE_EQ(e.massimo, 2099);
+            EXPECT_STREQ(e.etichetta, "Anno");
+            EXPECT_EQ(e.genere, 0);
+            EXPECT_STREQ(e.modello, "###########");
+            EXPECT_EQ(e.filtro, Num);
+            EXPECT_EQ(e.lunghezzaMassima, 4);
+        } else {
+            EXPECT_EQ(e.tipo, TipoLegame::Testo);
+            EXPECT_EQ(e.lunghezzaMassima, 20);
+        }
     }
 }
 
