@@ -11,7 +11,9 @@
 #include "project_file/scrittura.h"
 #include "scenarios/sostituzione_generatore.h"
 
+#include "common/quando_aperto.h"
 #include "common/registro_messaggi.h"
+#include "dialogs/fornitore_dialoghi.h"
 #include "editor/progetto_prova.h"
 #include "dialogs/dialoghi_acs.h"
 
@@ -404,4 +406,25 @@ TEST_F(FinestraSostituzioneProva, TheChartIsDrawnByTheHeatPumpPagesPainter)
     W<QTabWidget>("vsIndexTab33")->setCurrentIndex(1);
     W<QTabWidget>("C1Tab6")->setCurrentIndex(2);
     Foto(finestra.get(), "grafico_eer");
+}
+
+TEST_F(FinestraSostituzioneProva, TheProjectWindowReachesItByName)
+{
+    RegistraDialoghiSostituzioneGeneratore();
+    const TipoDatiProgetto prima = DatiProgetto;
+    QString titolo;
+    QuandoAperto([&](QWidget *w) {
+        titolo = w->windowTitle();
+        if (auto *tipo = w->findChild<QComboBox *>(QStringLiteral("ComboGeneratore(5)"))) {
+            tipo->setCurrentIndex(2);
+            emit tipo->activated(2);
+        }
+        if (auto *annulla = w->findChild<QPushButton *>(QStringLiteral("Command1(1)")))
+            annulla->click();
+    });
+    const RispostaDialogo r = fornitoreDialoghi().Mostra(QStringLiteral("frmSostituzioneGeneratore"), {});
+    RegistraDialogo(QStringLiteral("frmSostituzioneGeneratore"), {});
+    EXPECT_EQ(titolo, QStringLiteral("Sostituzione generatore"));
+    EXPECT_FALSE(r.confermata);
+    EXPECT_EQ(DatiProgetto, prima);
 }
