@@ -156,7 +156,11 @@ QWidget *frmSostituzioneGeneratore::Casella(const Legame &legame, QWidget *padre
     comp.filtro = legame.filtro == FiltroLegame::SenzaSegno ? FiltroTasti::SenzaSegno
                   : legame.filtro == FiltroLegame::ConSegno ? FiltroTasti::ConSegno
                                                             : FiltroTasti::Nessuno;
+    // Numbers take at most 10 characters, makes and models 200.
+    const bool marcaModello = legame.famiglia == FamigliaCasella::Text1 &&
+                              (legame.indice == 30 || legame.indice == 31 || legame.indice == 59 || legame.indice == 56);
     comp.lunghezzaMassima = legame.lunghezzaMassima ? legame.lunghezzaMassima
+                            : marcaModello          ? 200
                             : legame.tipo == TipoLegame::Testo ? 0
                                                                : 10;
     if (legame.allineamento == AllineamentoLegame::Destra)
@@ -716,12 +720,18 @@ QWidget *frmSostituzioneGeneratore::PaginaACS()
     Lab(QStringLiteral("Label:Codice catasto"), QStringLiteral("Codice catasto"), 8460);
     for (const Legame &l : CaselleApeImpiantoW())
         Riga(Casella(l, c), l.indice == 45 ? 6000 : 8400, Px(1500));
-    if (QWidget *b = BoxACS(59))
+    if (QWidget *b = BoxACS(59)) {
         Riga(b, 6420, Px(6000));
-    if (QWidget *b = BoxACS(56))
+        b->setToolTip(QStringLiteral("Marca del generatore"));
+    }
+    if (QWidget *b = BoxACS(56)) {
         Riga(b, 6840, Px(6000));
-    if (QWidget *b = BoxACS(60))
+        b->setToolTip(QStringLiteral("Modello del generatore"));
+    }
+    if (QWidget *b = BoxACS(60)) {
         b->setGeometry(colonna, Px(7260), Px(6000), Px(1035));
+        b->setToolTip(QStringLiteral("Descrizione del generatore. Per andare a capo premere il tasto Invio"));
+    }
     return area;
 }
 
