@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -768,16 +767,9 @@ void frmSostituzioneGeneratore::Applica(const EffettiControlli &e, bool dallUten
             k->setChecked(p == 1);
         }
     }
-    for (const QString &s : e.seguiti) {
+    for (const QString &s : e.seguiti)
         if (s == QLatin1String("CheckACSinRisc"))
             Applica(RegolaACSinRisc(false, dallUtente), dallUtente);
-        else if (s == QLatin1String("IntegratoSenzaGeneratore")) {
-            // The scenario's kind "A" keeps the integrated system off.
-            if (DatiProgetto.miglioramenti.tipog == QLatin1String("A"))
-                if (QWidget *w = Controllo(QStringLiteral("CheckACSinRisc")))
-                    w->setEnabled(false);
-        }
-    }
 }
 
 void frmSostituzioneGeneratore::MostraGeneratoreSostitutivo()

@@ -52,7 +52,6 @@ private:
     std::unique_ptr<StatoAperturaSostituzione> stato_;
     Legatore *legatore_ = nullptr;
     QTabWidget *schede_ = nullptr;
-    bool chiuso_ = false;
 };
 
 // "frmSostituzioneGeneratore" in the dialog registry: the window shown modally over the active window.
