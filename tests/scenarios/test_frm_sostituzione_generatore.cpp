@@ -1,6 +1,7 @@
 // The window "Sostituzione generatore" on the test house: its opening layout, each kind's page, the
 // mended behaviours, the hot-water layouts, Ok and Annulla, the file round trip, and its pictures.
 #include "scenarios/ui/frm_sostituzione_generatore.h"
+#include "scenarios/ui/pagina_generatore_sostitutivo.h"
 
 #include "model/dati_progetto.h"
 #include "model/input.h"
@@ -18,6 +19,7 @@
 #include "dialogs/dialoghi_acs.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -427,4 +429,20 @@ TEST_F(FinestraSostituzioneProva, TheProjectWindowReachesItByName)
     EXPECT_EQ(titolo, QStringLiteral("Sostituzione generatore"));
     EXPECT_FALSE(r.confermata);
     EXPECT_EQ(DatiProgetto, prima);
+}
+
+TEST_F(FinestraSostituzioneProva, TheHeatingPageStandsInAnotherWindowToo)
+{
+    // Another window of the scenario holds the same page, without a hot-water page beside it.
+    QDialog altra;
+    auto *pagina = new PaginaGeneratoreSostitutivo(&altra);
+    pagina->MostraPagina();
+    auto *tipo = pagina->findChild<QComboBox *>(QStringLiteral("ComboGeneratore(5)"));
+    ASSERT_NE(tipo, nullptr);
+    EXPECT_EQ(tipo->currentIndex(), 0);
+    tipo->setCurrentIndex(1);
+    emit tipo->activated(1);
+    EXPECT_EQ(M().tipog, QStringLiteral("C"));
+    EXPECT_FALSE(pagina->findChild<QWidget *>(QStringLiteral("Frame2(0)"))->isHidden());
+    EXPECT_EQ(pagina->Controllo(QStringLiteral("Combo16")), nullptr);
 }

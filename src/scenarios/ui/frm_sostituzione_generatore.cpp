@@ -1,4 +1,5 @@
 #include "scenarios/ui/frm_sostituzione_generatore.h"
+#include "scenarios/ui/pagina_generatore_sostitutivo.h"
 
 #include "dialogs/dialoghi_acs.h"
 #include "dialogs/fornitore_dialoghi.h"
@@ -116,17 +117,14 @@ const char *const EtichetteMenuACS[] = {"Label1(31)", "Label1(40)", "Label1(61)"
 } // namespace
 
 frmSostituzioneGeneratore::frmSostituzioneGeneratore(QWidget *parent)
-    : QDialog(parent), stato_(std::make_unique<StatoAperturaSostituzione>()), legatore_(new Legatore(this))
+    : QDialog(parent), stato_(std::make_unique<StatoAperturaSostituzione>())
 {
     setObjectName(QStringLiteral("frmSostituzioneGeneratore"));
     setWindowTitle(QStringLiteral("Sostituzione generatore"));
     setFixedSize(Px(14670), Px(11370));
-    if (!ganciCaselle().tastoPremuto)
-        InstallaGanciCaselleLegate({});
     Costruisci();
     // The loading order: the heat pump, the generator with its zone, the hot water and installation data.
-    MostraPompaCaloreSostitutiva();
-    MostraGeneratoreSostitutivo();
+    riscaldamento_->MostraPagina();
     MostraACS();
     if (const QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
@@ -139,7 +137,20 @@ QWidget *frmSostituzioneGeneratore::Controllo(const QString &nome) const
     return findChild<QWidget *>(nome);
 }
 
+void frmSostituzioneGeneratore::MostraGeneratoreSostitutivo() { riscaldamento_->MostraGeneratoreSostitutivo(); }
+void frmSostituzioneGeneratore::MostraPompaCaloreSostitutiva() { riscaldamento_->MostraPompaCaloreSostitutiva(); }
+QImage frmSostituzioneGeneratore::GraficoEER() const { return riscaldamento_->GraficoEER(); }
 QWidget *frmSostituzioneGeneratore::Casella(const Legame &legame, QWidget *padre)
+{
+    return riscaldamento_->Casella(legame, padre);
+}
+QComboBox *frmSostituzioneGeneratore::Lista(const char *nome, const QStringList &voci, QWidget *padre)
+{
+    return riscaldamento_->Lista(nome, voci, padre);
+}
+void frmSostituzioneGeneratore::Applica(const EffettiControlli &e, bool dallUtente) { riscaldamento_->Applica(e, dallUtente); }
+
+QWidget *PaginaGeneratoreSostitutivo::Casella(const Legame &legame, QWidget *padre)
 {
     QWidget *c = nullptr;
     if (legame.multiriga || (legame.famiglia == FamigliaCasella::Text1 && (legame.indice == 14 || legame.indice == 60))) {
@@ -185,7 +196,7 @@ QWidget *frmSostituzioneGeneratore::Casella(const Legame &legame, QWidget *padre
     return c;
 }
 
-QComboBox *frmSostituzioneGeneratore::Lista(const char *nome, const QStringList &voci, QWidget *padre)
+QComboBox *PaginaGeneratoreSostitutivo::Lista(const char *nome, const QStringList &voci, QWidget *padre)
 {
     auto *c = new QComboBox(padre);
     c->setObjectName(N(nome));
@@ -199,7 +210,8 @@ void frmSostituzioneGeneratore::Costruisci()
     schede_ = new QTabWidget(this);
     schede_->setObjectName(QStringLiteral("C1TabImpianti"));
     schede_->setGeometry(Px(180), Px(120), Px(14385), Px(10620));
-    schede_->addTab(PaginaRiscaldamento(), QStringLiteral("Riscaldamento H"));
+    riscaldamento_ = new PaginaGeneratoreSostitutivo;
+    schede_->addTab(riscaldamento_, QStringLiteral("Riscaldamento H"));
     schede_->addTab(PaginaRaffrescamento(), QStringLiteral("Raffrescamento C"));
     schede_->addTab(PaginaACS(), QStringLiteral("Acqua calda sanitaria W"));
 
@@ -213,29 +225,18 @@ void frmSostituzioneGeneratore::Costruisci()
     annulla->setGeometry(Px(13440), Px(10860), Px(1095), Px(375));
     connect(annulla, &QPushButton::clicked, this, &frmSostituzioneGeneratore::reject);
 
-    // The generator menu on its captions.
-    std::vector<QLabel *> etichette;
-    QStringList didascalie;
-    for (const char *d : DidascalieMenu)
-        didascalie << N(d);
-    if (QWidget *h = schede_->widget(0))
-        for (QLabel *l : h->findChildren<QLabel *>())
-            if (didascalie.contains(l->text()))
-                etichette.push_back(l);
+    // The generator menu on the hot-water page's own three captions.
     for (const char *n : EtichetteMenuACS)
         if (auto *l = findChild<QLabel *>(N(n)))
-            etichette.push_back(l);
-    for (QLabel *w : etichette) {
-        w->setProperty("menuGeneratore", true);
-        w->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(w, &QWidget::customContextMenuRequested, this,
-                [this, w](const QPoint &p) { MenuGeneratore(w->mapToGlobal(p)); });
-    }
+            riscaldamento_->AttaccaMenuGeneratore(l);
 }
 
-QWidget *frmSostituzioneGeneratore::PaginaRiscaldamento()
+PaginaGeneratoreSostitutivo::PaginaGeneratoreSostitutivo(QWidget *parent)
+    : QScrollArea(parent), legatore_(new Legatore(this))
 {
-    auto *area = new QScrollArea;
+    if (!ganciCaselle().tastoPremuto)
+        InstallaGanciCaselleLegate({});
+    QScrollArea *area = this;
     area->setObjectName(QStringLiteral("VSViewPortRiscaldamento"));
     area->setWidgetResizable(true);
     auto *contenuto = new QWidget;
@@ -559,7 +560,37 @@ QWidget *frmSostituzioneGeneratore::PaginaRiscaldamento()
     v5->addStretch();
     tab10->addTab(pagina1, QStringLiteral("Rendimento di generazione"));
 
-    return area;
+    // The generator menu on its captions.
+    QStringList didascalie;
+    for (const char *d : DidascalieMenu)
+        didascalie << N(d);
+    for (QLabel *l : findChildren<QLabel *>())
+        if (didascalie.contains(l->text()))
+            AttaccaMenuGeneratore(l);
+}
+
+PaginaGeneratoreSostitutivo::~PaginaGeneratoreSostitutivo() = default;
+
+QWidget *PaginaGeneratoreSostitutivo::Controllo(const QString &nome) const
+{
+    // The kind's rules reach the hot-water page of the window that holds this page.
+    if (QWidget *w = window() ? window()->findChild<QWidget *>(nome) : nullptr)
+        return w;
+    return findChild<QWidget *>(nome);
+}
+
+void PaginaGeneratoreSostitutivo::AttaccaMenuGeneratore(QWidget *w)
+{
+    w->setProperty("menuGeneratore", true);
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this,
+            [this, w](const QPoint &p) { MenuGeneratore(w->mapToGlobal(p)); });
+}
+
+void PaginaGeneratoreSostitutivo::MostraPagina()
+{
+    MostraPompaCaloreSostitutiva();
+    MostraGeneratoreSostitutivo();
 }
 
 QWidget *frmSostituzioneGeneratore::PaginaRaffrescamento()
@@ -734,7 +765,7 @@ QWidget *frmSostituzioneGeneratore::PaginaACS()
     return area;
 }
 
-void frmSostituzioneGeneratore::Applica(const EffettiControlli &e, bool dallUtente)
+void PaginaGeneratoreSostitutivo::Applica(const EffettiControlli &e, bool dallUtente)
 {
     // The hot-water appliance's rule shows or hides its rows' fields: their captions follow.
     if (const auto v = e.Visibile(QStringLiteral("Combo17")))
@@ -751,18 +782,18 @@ void frmSostituzioneGeneratore::Applica(const EffettiControlli &e, bool dallUten
         if (QWidget *w = Controllo(nome))
             legatore_->Riempi(w, t);
     for (const auto &[nome, t] : e.schede)
-        if (auto *s = findChild<QTabWidget *>(nome))
+        if (auto *s = qobject_cast<QTabWidget *>(Controllo(nome)))
             ImpostaSchede(s, t);
     for (const auto &[nome, alto] : e.alti)
         if (QWidget *w = Controllo(nome))
             w->move(w->x(), Px(alto));
     for (const auto &[nome, p] : e.posizioni) {
-        if (auto *s = findChild<QTabWidget *>(nome))
+        if (auto *s = qobject_cast<QTabWidget *>(Controllo(nome)))
             s->setCurrentIndex(p);
-        else if (auto *c = findChild<QComboBox *>(nome)) {
+        else if (auto *c = qobject_cast<QComboBox *>(Controllo(nome))) {
             const QSignalBlocker b(c);
             c->setCurrentIndex(p < c->count() ? p : -1);
-        } else if (auto *k = findChild<QCheckBox *>(nome)) {
+        } else if (auto *k = qobject_cast<QCheckBox *>(Controllo(nome))) {
             const QSignalBlocker b(k);
             k->setChecked(p == 1);
         }
@@ -772,7 +803,7 @@ void frmSostituzioneGeneratore::Applica(const EffettiControlli &e, bool dallUten
             Applica(RegolaACSinRisc(false, dallUtente), dallUtente);
 }
 
-void frmSostituzioneGeneratore::MostraGeneratoreSostitutivo()
+void PaginaGeneratoreSostitutivo::MostraGeneratoreSostitutivo()
 {
     const DatiMiglioramenti &m = DatiProgetto.miglioramenti;
     const GeneratoreCombustione &g = m.generatoreCombustione;
@@ -818,7 +849,7 @@ void frmSostituzioneGeneratore::MostraGeneratoreSostitutivo()
     Seleziona("Combo25", g.tipo_scarico);
 }
 
-void frmSostituzioneGeneratore::MostraPompaCaloreSostitutiva()
+void PaginaGeneratoreSostitutivo::MostraPompaCaloreSostitutiva()
 {
     const DatiPompaCalore &p = DatiProgetto.miglioramenti.dati11300.pompa_calore;
     for (int i = 0; i < 48; ++i) {
@@ -899,7 +930,7 @@ void frmSostituzioneGeneratore::MostraACS()
         w->setEnabled(DatiProgetto.acqua_calda_accumulo == 1);
 }
 
-void frmSostituzioneGeneratore::RiempiZone()
+void PaginaGeneratoreSostitutivo::RiempiZone()
 {
     auto *c = findChild<QComboBox *>(QStringLiteral("Combo9"));
     if (!c)
@@ -914,7 +945,7 @@ void frmSostituzioneGeneratore::RiempiZone()
     MostraZona(c->currentIndex());
 }
 
-void frmSostituzioneGeneratore::MostraZona(int posizione)
+void PaginaGeneratoreSostitutivo::MostraZona(int posizione)
 {
     auto *terminali = findChild<QComboBox *>(QStringLiteral("Combo20"));
     const int z = posizione + 1;
@@ -935,7 +966,7 @@ void frmSostituzioneGeneratore::MostraZona(int posizione)
             w->setText(esiste ? t : QString());
 }
 
-QImage frmSostituzioneGeneratore::GraficoEER() const
+QImage PaginaGeneratoreSostitutivo::GraficoEER() const
 {
     auto *g = findChild<QWidget *>(QStringLiteral("PictureEER"));
     if (!g || !serviziSostituzioneGeneratore().TracciaGraficoEER)
@@ -947,7 +978,7 @@ QImage frmSostituzioneGeneratore::GraficoEER() const
     return img;
 }
 
-void frmSostituzioneGeneratore::MenuGeneratore(const QPoint &dove)
+void PaginaGeneratoreSostitutivo::MenuGeneratore(const QPoint &dove)
 {
     QMenu menu(this);
     menu.setTitle(QStringLiteral("Progetto"));
@@ -969,7 +1000,7 @@ void frmSostituzioneGeneratore::MenuGeneratore(const QPoint &dove)
         MostraGeneratoreSostitutivo();
 }
 
-void frmSostituzioneGeneratore::MenuGrafico(const QPoint &dove)
+void PaginaGeneratoreSostitutivo::MenuGrafico(const QPoint &dove)
 {
     const QImage img = GraficoEER();
     QMenu menu(this);
@@ -992,8 +1023,8 @@ void frmSostituzioneGeneratore::MenuGrafico(const QPoint &dove)
 void frmSostituzioneGeneratore::accept()
 {
     // The box being edited commits first, as leaving it would.
-    if (QWidget *f = focusWidget(); f && legatore_->Attaccata(f))
-        legatore_->Conferma(f);
+    if (QWidget *f = focusWidget(); f && riscaldamento_->Legatore_()->Attaccata(f))
+        riscaldamento_->Legatore_()->Conferma(f);
     ProgettoModificato = true;
     QDialog::accept();
 }

@@ -12,7 +12,7 @@
 
 class QComboBox;
 class QTabWidget;
-class Legatore;
+class PaginaGeneratoreSostitutivo;
 struct EffettiControlli;
 struct Legame;
 class StatoAperturaSostituzione;
@@ -37,20 +37,15 @@ public:
 
 private:
     void Costruisci();
-    QWidget *PaginaRiscaldamento();
     QWidget *PaginaRaffrescamento();
     QWidget *PaginaACS();
     QWidget *Casella(const Legame &legame, QWidget *padre);
     QComboBox *Lista(const char *nome, const QStringList &voci, QWidget *padre);
     void Applica(const EffettiControlli &e, bool dallUtente);
     void MostraACS();
-    void RiempiZone();
-    void MostraZona(int posizione);
-    void MenuGeneratore(const QPoint &dove);
-    void MenuGrafico(const QPoint &dove);
 
     std::unique_ptr<StatoAperturaSostituzione> stato_;
-    Legatore *legatore_ = nullptr;
+    PaginaGeneratoreSostitutivo *riscaldamento_ = nullptr;
     QTabWidget *schede_ = nullptr;
 };
 
