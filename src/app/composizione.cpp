@@ -29,6 +29,8 @@
 #include "tools/ui/frm_browser2.h"
 #include "tools/ui/vista_mappa.h"
 #include "tools/ui/frm_grafici.h"
+// The generator replacement window.
+#include "scenarios/ui/frm_sostituzione_generatore.h"
 
 std::unique_ptr<frmMain> ComponiFinestraPrincipale()
 {
@@ -84,5 +86,7 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraDialogoMappa();
     // The map view the climate archive's map tab shows.
     RegistraVistaMappa();
+    // The generator replacement window "frmSostituzioneGeneratore".
+    RegistraDialoghiSostituzioneGeneratore();
     return principale;
 }
