@@ -907,6 +907,54 @@ void ControlloTesto::SetTestoCella(int id, int riga, int colonna, const QString 
     Avanzamento();
 }
 
+void ControlloTesto::SetTestoCellaFormattata(int id, int riga, int colonna, const QString &testo, const FormatoCella &formato)
+{
+    static const Qt::Alignment allineamenti[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignJustify};
+    if (formato.punti != 0 && !(formato.punti >= 1 && formato.punti <= 1638))
+        Errore(ErroreArgomento, "Dimensione del carattere non valida");
+    if (formato.interlinea < 10 || formato.interlinea > 1000)
+        Errore(ErroreArgomento, "Interlinea non valida");
+    if (formato.allineamento < 0 || formato.allineamento > 3)
+        Errore(ErroreArgomento, "Allineamento non valido");
+    // The changes the setters make, in the order they make them.
+    QTextCharFormat lettere;
+    if (formato.punti != 0)
+        lettere.setFontPointSize(formato.punti);
+    lettere.setForeground(ColoreDa(formato.colore));
+    lettere.setFontWeight(formato.grassetto ? QFont::Bold : QFont::Normal);
+    QTextBlockFormat paragrafo;
+    paragrafo.setLineHeight(formato.interlinea, QTextBlockFormat::ProportionalHeight);
+    paragrafo.setAlignment(allineamenti[formato.allineamento] | Qt::AlignAbsolute);
+
+    // SetTestoCella, with the letters' format merged into the one the text is written with.
+    const QTextTableCell cella = CellaValida(id, riga, colonna);
+    const int inizio = cella.firstPosition(), fine = cella.lastPosition();
+    QTextCursor c = cella.firstCursorPosition();
+    QTextCursor primo = c;
+    if (fine > inizio)
+        primo.setPosition(inizio + 1);
+    QTextCharFormat cf = primo.charFormat();
+    if (fine == inizio)
+        cf.clearProperty(QTextFormat::BackgroundBrush);
+    c.setPosition(fine, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    cf.merge(lettere);
+    c.setCharFormat(cf);
+    InserisciSuCursore(c, testo);
+    const int dopo = c.position();
+    Avanzamento();
+
+    // The cell's text selected; an empty one takes the letters' format at the caret, as the setters
+    // give it there.
+    QTextCursor &s = Cursore();
+    s.setPosition(inizio);
+    if (dopo > inizio)
+        s.setPosition(dopo, QTextCursor::KeepAnchor);
+    else
+        FormatoCaret(s, lettere);
+    s.mergeBlockFormat(paragrafo);
+}
+
 int ControlloTesto::InizioCella(int id, int riga, int colonna) const
 {
     return CellaValida(id, riga, colonna).firstPosition() + 1;
