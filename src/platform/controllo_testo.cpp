@@ -19,6 +19,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 ErroreControllo::ErroreControllo(int n, const QString &testo) : std::runtime_error(testo.toStdString()), numero(n) {}
@@ -849,10 +850,23 @@ void ControlloTesto::TableInsert(int righe, int colonne, int posizione, int id)
     const QTextCharFormat carattere = c.charFormat();
     QTextTable *t = c.insertTable(righe, colonne, f);
     AggiornaLarghezze(t);
-    // The cells take the caret's character format: text written into them has the size in force.
+    // The cells take the caret's character format: text written into them has the size in force. The
+    // new cells share one format, so the copy is worked out once.
+    std::map<int, std::optional<QTextTableCellFormat>> fatti;
     for (int r = 0; r < righe; ++r)
-        for (int k = 0; k < colonne; ++k)
-            CopiaCarattere(t->cellAt(r, k), carattere);
+        for (int k = 0; k < colonne; ++k) {
+            QTextTableCell cella = t->cellAt(r, k);
+            auto [it, nuovo] = fatti.try_emplace(cella.tableCellFormatIndex());
+            if (nuovo) {
+                const QTextFormat prima = cella.format();
+                QTextTableCellFormat f = prima.toTableCellFormat();
+                CopiaProprietaCarattere(f, carattere);
+                if (f != prima)
+                    it->second = f;
+            }
+            if (it->second)
+                cella.setFormat(*it->second);
+        }
     tabelle_[id] = {t, destinazione_};
     SegnaUltimaTabella(this, t);
     c.setPosition(t->lastPosition() + 1);
@@ -860,16 +874,21 @@ void ControlloTesto::TableInsert(int righe, int colonne, int posizione, int id)
     FormatoCaret(c, carattere);
 }
 
-void ControlloTesto::CopiaCarattere(QTextTableCell cella, const QTextCharFormat &da)
+void ControlloTesto::CopiaProprietaCarattere(QTextTableCellFormat &f, const QTextCharFormat &da)
 {
-    const QTextFormat prima = cella.format();
-    QTextTableCellFormat f = prima.toTableCellFormat();
     if (da.hasProperty(QTextFormat::FontFamilies))
         f.setFontFamilies(da.fontFamilies().toStringList());
     if (da.hasProperty(QTextFormat::FontPointSize))
         f.setFontPointSize(da.fontPointSize());
     f.setFontWeight(da.fontWeight());
     f.setFontItalic(da.fontItalic());
+}
+
+void ControlloTesto::CopiaCarattere(QTextTableCell cella, const QTextCharFormat &da)
+{
+    const QTextFormat prima = cella.format();
+    QTextTableCellFormat f = prima.toTableCellFormat();
+    CopiaProprietaCarattere(f, da);
     // Giving a cell its format is a change of the document: none when nothing differs.
     if (f != prima)
         cella.setFormat(f);
@@ -1080,7 +1099,12 @@ void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) 
         }
         // The cells of a table have few distinct formats (a shade per row, a few columns): each new
         // format is worked out once for each old one and each list of values.
-        std::map<std::vector<std::pair<int, int>>, std::vector<std::pair<QTextFormat, QTextTableCellFormat>>> fatti;
+        // Keyed by the cell's format number: equal numbers are equal formats.
+        struct Fatto {
+            std::optional<QTextTableCellFormat> nuovo; // none when the values change nothing
+            bool unita;                                // a joined cell
+        };
+        std::map<std::vector<std::pair<int, int>>, std::map<int, Fatto>> fatti;
         const int righeTabella = tab->rows(), colonne = tab->columns();
         for (int r = 0; r < righeTabella; ++r) {
             const std::vector<std::size_t> &proprie = righe[std::size_t(r)];
@@ -1095,21 +1119,22 @@ void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) 
             auto &noti = fatti[valori];
             for (int c = 0; c < colonne; ++c) {
                 QTextTableCell cella = tab->cellAt(r, c);
-                const QTextFormat prima = cella.format();
-                // A cell of one row and one column is the cell at (r, c); a joined one is checked.
-                const QTextTableCellFormat vecchio = prima.toTableCellFormat();
-                if ((vecchio.tableCellRowSpan() > 1 || vecchio.tableCellColumnSpan() > 1) &&
-                    (cella.row() != r || cella.column() != c))
-                    continue; // the rest of a joined cell follows its first
-                auto it = std::find_if(noti.begin(), noti.end(), [&](const auto &n) { return n.first == prima; });
-                if (it == noti.end()) {
+                auto [it, nuovo] = noti.try_emplace(cella.tableCellFormatIndex());
+                if (nuovo) {
+                    const QTextFormat prima = cella.format();
+                    const QTextTableCellFormat vecchio = prima.toTableCellFormat();
                     QTextTableCellFormat f = vecchio;
                     for (const auto &[attributo, valore] : valori)
                         ImpostaAttributo(f, attributo, valore);
-                    it = noti.insert(noti.end(), {prima, f});
+                    if (f != prima)
+                        it->second.nuovo = f;
+                    it->second.unita = vecchio.tableCellRowSpan() > 1 || vecchio.tableCellColumnSpan() > 1;
                 }
-                if (it->second != prima)
-                    cella.setFormat(it->second);
+                // A cell of one row and one column is the cell at (r, c); a joined one is checked.
+                if (it->second.unita && (cella.row() != r || cella.column() != c))
+                    continue; // the rest of a joined cell follows its first
+                if (it->second.nuovo)
+                    cella.setFormat(*it->second.nuovo);
             }
         }
     }
@@ -1242,14 +1267,16 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
         if (modello + 1 != riga)
             ApplicaAttributiSospesi(t, modello + 1);
         // The rows taken look as rows appended now would: the cells of the row above.
+        // One change a cell: the format of the cell above with the letters' format of the caret's row
+        // copied in, as giving the first and then copying into it would leave it.
         for (int r = riga; r < riga + conteggio; ++r)
             for (int k = 0; k < t->columns(); ++k) {
                 QTextTableCell nuova = t->cellAt(r, k);
                 QTextTableCellFormat f = t->cellAt(riga - 1, k).format().toTableCellFormat();
                 f.setTableCellRowSpan(1);
                 f.setTableCellColumnSpan(1);
+                CopiaProprietaCarattere(f, t->cellAt(modello, k).format());
                 nuova.setFormat(f);
-                CopiaCarattere(nuova, t->cellAt(modello, k).format());
             }
         Avanzamento();
         return;
@@ -1268,12 +1295,27 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
         ApplicaAttributiSospesi(t); // rows move: what waits for them is given first
         t->insertRows(riga, conteggio);
     }
-    // New cells take the character format of the caret's row.
+    // New cells take the character format of the caret's row. The new cells and the row's cells have
+    // few formats: what each pair gives is worked out once.
     const int sorgente = dove == 1 ? modello + conteggio : modello;
     const int colonne = t->columns();
+    std::map<std::pair<int, int>, std::optional<QTextTableCellFormat>> fatti;
     for (int r = riga; r < riga + conteggio; ++r)
-        for (int k = 0; k < colonne; ++k)
-            CopiaCarattere(t->cellAt(r, k), t->cellAt(sorgente, k).format());
+        for (int k = 0; k < colonne; ++k) {
+            QTextTableCell cella = t->cellAt(r, k);
+            const QTextTableCell da = t->cellAt(sorgente, k);
+            auto [it, nuovo] = fatti.try_emplace({cella.tableCellFormatIndex(), da.tableCellFormatIndex()});
+            if (nuovo) {
+                const QTextFormat prima = cella.format();
+                QTextTableCellFormat f = prima.toTableCellFormat();
+                CopiaProprietaCarattere(f, da.format());
+                if (f != prima)
+                    it->second = f;
+            }
+            // Giving a cell its format is a change of the document: none when nothing differs.
+            if (it->second)
+                cella.setFormat(*it->second);
+        }
 }
 
 void ControlloTesto::EliminaRighe()

@@ -29,6 +29,7 @@ class QTextCursor;
 class QTextTable;
 class QTextTableCell;
 class QTextCharFormat;
+class QTextTableCellFormat;
 
 class ErroreControllo : public std::runtime_error {
 public:
@@ -331,6 +332,8 @@ private:
     void ApplicaAttributiSospesi(const QTextTable *t = nullptr, int soloRiga = 0) const;
     QString NuovoNomeImmagine();
     static void CopiaCarattere(QTextTableCell cella, const QTextCharFormat &da);
+    // The letters' properties CopiaCarattere copies, into a cell format.
+    static void CopiaProprietaCarattere(QTextTableCellFormat &f, const QTextCharFormat &da);
 
     std::unique_ptr<DatiParte> parti[3];
     int parti_ = 0;
