@@ -1321,15 +1321,16 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
 void ControlloTesto::EliminaRighe()
 {
     TogliRiserva();
-    ApplicaAttributiSospesi(); // rows move: what waits for them is given first
     QTextCursor &c = Cursore();
     // The raw ends of the selection: Qt widens a selection across cells to the whole table.
     const int da = std::min(c.anchor(), c.position()), a = std::max(c.anchor(), c.position());
     QTextTable *t = TabellaA(c.document(), da);
     if (!t)
         t = TabellaA(c.document(), a);
-    if (!t)
+    if (!t) {
+        ApplicaAttributiSospesi();
         return;
+    }
     const QTextTableCell primo = t->cellAt(da);
     const QTextTableCell ultimo = t->cellAt(std::max(da, a - (a > da ? 1 : 0)));
     const int r0 = primo.isValid() ? primo.row() : 0;
@@ -1338,7 +1339,14 @@ void ControlloTesto::EliminaRighe()
     const int posizione = t->firstPosition();
     QPointer<QTextTable> tab(t);
     c.clearSelection();
+    // Rows move: what waits for them is given first. The last rows of a table (a closer removing the
+    // rows not written) move none, and what waits for them would go with them: the rest is given after.
+    const bool ultime = r0 > 0 && r1 >= tutte - 1;
+    if (!ultime)
+        ApplicaAttributiSospesi();
     t->removeRows(r0, r1 - r0 + 1);
+    if (ultime)
+        ApplicaAttributiSospesi();
     if (r1 - r0 + 1 >= tutte || !tab) {
         tabelle_.erase(IdTabella(tab));
         c.setPosition(Limita(posizione - 1, 0, Lunghezza()));
