@@ -78,6 +78,11 @@ void InserisciSuCursore(QTextCursor &c, const QString &testo)
     const QTextCharFormat cf = FormatoTesto(c.charFormat());
     if (c.hasSelection())
         c.removeSelectedText();
+    InserisciConFormato(c, testo, cf);
+}
+
+void InserisciConFormato(QTextCursor &c, const QString &testo, const QTextCharFormat &cf)
+{
     // Runs of plain characters go in whole.
     qsizetype inizio = 0;
     auto scarica = [&](qsizetype fine) {
@@ -955,11 +960,13 @@ void ControlloTesto::SetTestoCellaFormattata(int id, int riga, int colonna, cons
     QTextCharFormat cf = primo.charFormat();
     if (fine == inizio)
         cf.clearProperty(QTextFormat::BackgroundBrush);
-    c.setPosition(fine, QTextCursor::KeepAnchor);
-    c.removeSelectedText();
+    if (fine > inizio) {
+        c.setPosition(fine, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
+    // What InserisciSuCursore would write with, the letters' format merged in, given to it directly.
     cf.merge(lettere);
-    c.setCharFormat(cf);
-    InserisciSuCursore(c, testo);
+    InserisciConFormato(c, testo, FormatoTesto(cf));
     const int dopo = c.position();
     Avanzamento();
 
@@ -1018,8 +1025,12 @@ void ControlloTesto::SetAttributoCella(int id, int riga, int colonna, int attrib
         for (int c = (colonna == 0 ? 0 : colonna - 1); c < (colonna == 0 ? t->columns() : colonna); ++c)
             l[c] = Limita(valore, 0, 31680 * 4);
         f.setProperty(PropLarghezzeTwips, l);
+        // The widths in twips and Qt's constraints from them in one change of the table's format.
+        QList<QTextLength> vincoli;
+        for (int c = 0; c < t->columns(); ++c)
+            vincoli.append(QTextLength(QTextLength::FixedLength, Unita(c < l.size() ? l.at(c).toInt() : 0)));
+        f.setColumnWidthConstraints(vincoli);
         t->setFormat(f);
-        AggiornaLarghezze(t);
         return;
     }
     const int v = attributo == Sfondo ? valore : Limita(valore, 0, 31680);

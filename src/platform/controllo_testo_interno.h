@@ -9,6 +9,7 @@ class ControlloTesto;
 class QColor;
 class QImage;
 class QTextCursor;
+class QTextCharFormat;
 class QTextDocument;
 
 namespace controllo_interno {
@@ -34,6 +35,8 @@ int ColoreNumero(const QColor &c);
 QTextCharFormat FormatoTesto(QTextCharFormat f);
 // Inserts text at the cursor as the control does ("\r\n" paragraphs, "\f" page breaks).
 void InserisciSuCursore(QTextCursor &c, const QString &testo);
+// The same with the letters' format given (the cursor has no selection).
+void InserisciConFormato(QTextCursor &c, const QString &testo, const QTextCharFormat &formato);
 void ImpostaAttributo(QTextTableCellFormat &f, int attributo, int valore);
 int LeggiAttributo(const QTextTableCellFormat &f, int attributo);
 
