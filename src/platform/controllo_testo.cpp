@@ -78,10 +78,10 @@ void InserisciSuCursore(QTextCursor &c, const QString &testo)
     const QTextCharFormat cf = FormatoTesto(c.charFormat());
     if (c.hasSelection())
         c.removeSelectedText();
-    InserisciConFormato(c, testo, cf);
+    InserisciConFormato(c, testo, cf, true);
 }
 
-void InserisciConFormato(QTextCursor &c, const QString &testo, const QTextCharFormat &cf)
+void InserisciConFormato(QTextCursor &c, const QString &testo, const QTextCharFormat &cf, bool caret)
 {
     // Runs of plain characters go in whole.
     qsizetype inizio = 0;
@@ -109,7 +109,8 @@ void InserisciConFormato(QTextCursor &c, const QString &testo, const QTextCharFo
         inizio = i + 1;
     }
     scarica(testo.size());
-    c.setCharFormat(cf);
+    if (caret)
+        c.setCharFormat(cf);
 }
 
 } // namespace controllo_interno
@@ -966,7 +967,7 @@ void ControlloTesto::SetTestoCellaFormattata(int id, int riga, int colonna, cons
     }
     // What InserisciSuCursore would write with, the letters' format merged in, given to it directly.
     cf.merge(lettere);
-    InserisciConFormato(c, testo, FormatoTesto(cf));
+    InserisciConFormato(c, testo, FormatoTesto(cf), false);
     const int dopo = c.position();
     Avanzamento();
 
@@ -1280,8 +1281,9 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
         // The rows taken look as rows appended now would: the cells of the row above.
         // One change a cell: the format of the cell above with the letters' format of the caret's row
         // copied in, as giving the first and then copying into it would leave it.
+        const int colonne = t->columns();
         for (int r = riga; r < riga + conteggio; ++r)
-            for (int k = 0; k < t->columns(); ++k) {
+            for (int k = 0; k < colonne; ++k) {
                 QTextTableCell nuova = t->cellAt(r, k);
                 QTextTableCellFormat f = t->cellAt(riga - 1, k).format().toTableCellFormat();
                 f.setTableCellRowSpan(1);
