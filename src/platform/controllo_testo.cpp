@@ -910,12 +910,13 @@ QString ControlloTesto::TestoCella(int id, int riga, int colonna) const
     return t;
 }
 
-void ControlloTesto::SetTestoCella(int id, int riga, int colonna, const QString &testo)
+namespace {
+// Empties the cell and gives the format its new text is written with, `c` at the cell's start.
+QTextCharFormat SvuotaCella(const QTextTableCell &cella, QTextCursor &c)
 {
-    const QTextTableCell cella = CellaValida(id, riga, colonna);
     // Each end of a cell is a search of the document: taken once.
     const int inizio = cella.firstPosition(), fine = cella.lastPosition();
-    QTextCursor c = cella.firstCursorPosition();
+    c = cella.firstCursorPosition();
     // The new text keeps the format of the cell's first character.
     QTextCursor primo = c;
     if (fine > inizio)
@@ -925,8 +926,18 @@ void ControlloTesto::SetTestoCella(int id, int riga, int colonna, const QString 
     // its letters (a word processor would paint them apart and keep it after a recolour).
     if (fine == inizio)
         cf.clearProperty(QTextFormat::BackgroundBrush);
-    c.setPosition(fine, QTextCursor::KeepAnchor);
-    c.removeSelectedText();
+    if (fine > inizio) {
+        c.setPosition(fine, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
+    return cf;
+}
+} // namespace
+
+void ControlloTesto::SetTestoCella(int id, int riga, int colonna, const QString &testo)
+{
+    QTextCursor c;
+    const QTextCharFormat cf = SvuotaCella(CellaValida(id, riga, colonna), c);
     c.setCharFormat(cf);
     InserisciSuCursore(c, testo);
     Avanzamento();
@@ -952,19 +963,9 @@ void ControlloTesto::SetTestoCellaFormattata(int id, int riga, int colonna, cons
     paragrafo.setAlignment(allineamenti[formato.allineamento] | Qt::AlignAbsolute);
 
     // SetTestoCella, with the letters' format merged into the one the text is written with.
-    const QTextTableCell cella = CellaValida(id, riga, colonna);
-    const int inizio = cella.firstPosition(), fine = cella.lastPosition();
-    QTextCursor c = cella.firstCursorPosition();
-    QTextCursor primo = c;
-    if (fine > inizio)
-        primo.setPosition(inizio + 1);
-    QTextCharFormat cf = primo.charFormat();
-    if (fine == inizio)
-        cf.clearProperty(QTextFormat::BackgroundBrush);
-    if (fine > inizio) {
-        c.setPosition(fine, QTextCursor::KeepAnchor);
-        c.removeSelectedText();
-    }
+    QTextCursor c;
+    QTextCharFormat cf = SvuotaCella(CellaValida(id, riga, colonna), c);
+    const int inizio = c.position();
     // What InserisciSuCursore would write with, the letters' format merged in, given to it directly.
     cf.merge(lettere);
     InserisciConFormato(c, testo, FormatoTesto(cf), false);
