@@ -248,20 +248,19 @@ void ScriviRigaDueColonne(ControlloTesto &ctl, const QString &etichetta, QString
     valore.replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (!conImmagine) {
         // Each cell written with its format; the two cells' texts and formats touch nothing of each other.
-        CellaFormattata(ctl, n, 1, etichetta, {10, 0, false, 95, 1}, [&] {
-            Salta([&] { ctl.SetTestoCella(id, n, 1, etichetta); });
-            Salta([&] { SelezionaCella(ctl, n, 1); });
-            Salta([&] { ctl.SetDimensioneColoreGrassetto(10, 0, false); });
-            Salta([&] { ctl.SetInterlineaAllineamento(95, 1); });
-        });
-        Salta([&] { OltreCella(ctl); });
-        CellaFormattata(ctl, n, 2, valore, {10, 0, true, 95, 0}, [&] {
-            Salta([&] { ctl.SetTestoCella(id, n, 2, valore); });
-            Salta([&] { SelezionaCella(ctl, n, 2); });
-            Salta([&] { ctl.SetDimensioneColoreGrassetto(10, 0, true); });
-            Salta([&] { ctl.SetInterlineaAllineamento(95, 0); });
-        });
-        Salta([&] { OltreCella(ctl); });
+        // The label plain and aligned right, the value bold and aligned left.
+        for (const int c : {1, 2}) {
+            const QString &testo = c == 1 ? etichetta : valore;
+            const bool grassetto = c == 2;
+            const int allineamento = c == 1 ? 1 : 0;
+            CellaFormattata(ctl, n, c, testo, {10, 0, grassetto, 95, allineamento}, [&] {
+                Salta([&] { ctl.SetTestoCella(id, n, c, testo); });
+                Salta([&] { SelezionaCella(ctl, n, c); });
+                Salta([&] { ctl.SetDimensioneColoreGrassetto(10, 0, grassetto); });
+                Salta([&] { ctl.SetInterlineaAllineamento(95, allineamento); });
+            });
+            Salta([&] { OltreCella(ctl); });
+        }
         Salta([&] { ctl.InserisciRighe(2, 1); });
         DopoRiga();
         return;
