@@ -5,6 +5,9 @@
 // for an empty project takes well under a millisecond.
 // Then "Relazione di calcolo" of the block of flats (100 zones, 2,000 structures and bridges) through
 // the dispatcher, calculation included: into a control without a window and through the window.
+// Run as `bench_relazione --scrivi-progetto FILE` it saves the block of flats to FILE and ends; run as
+// `bench_relazione --relazione FILE` it reads the project from FILE, writes its report into a control
+// once and ends: a cold process, as a user who opens the project and asks for the report meets it.
 #include "engine/ambiente_prova.h"
 #include "progetto_grande.h"
 
@@ -12,9 +15,15 @@
 #include "documents/genera_documento.h"
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "platform/controllo_testo.h"
+#include "project_file/lettura.h"
+#include "project_file/scrittura.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+
+#include <cstdio>
+#include <cstring>
 
 #include <benchmark/benchmark.h>
 
@@ -101,12 +110,49 @@ void RelazioneCondominioNellaFinestra(benchmark::State &stato)
 }
 BENCHMARK(RelazioneCondominioNellaFinestra)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The block of flats saved through the writer, plan and charts left out.
+int ScriviProgetto(const QString &percorso)
+{
+    AmbienteProva ambiente;
+    bench::Condominio();
+    bench::ComeNuovo();
+    QString errore;
+    const QByteArray file = CostruisciFileProgetto(false, &errore);
+    QFile f(percorso);
+    if (file.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(file) != file.size()) {
+        std::fprintf(stderr, "cannot write %s %s\n", qPrintable(percorso), qPrintable(errore));
+        return 1;
+    }
+    return 0;
+}
+
+// The report of the project read from its file, once, into a control without a window.
+int RelazioneDaFile(const QString &percorso)
+{
+    AmbienteProva ambiente;
+    if (!LeggiFileProgetto(percorso).Letto()) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(percorso));
+        return 1;
+    }
+    FinestraSenzaVista f;
+    if (!GeneraDocumento(f, QStringLiteral("Relazione di calcolo"))) {
+        std::fprintf(stderr, "the report did not complete\n");
+        return 1;
+    }
+    std::printf("%lld characters\n", static_cast<long long>(f.ctl.Testo().size()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--scrivi-progetto") == 0)
+        return ScriviProgetto(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--relazione") == 0)
+        return RelazioneDaFile(QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

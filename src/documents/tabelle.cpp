@@ -91,6 +91,18 @@ QString TogliMarcatura(const QString &grezzo, std::vector<Marcatura> &span)
     return r;
 }
 
+// A cell's text with its letters' and paragraph's format in one call of the control; when the call
+// is refused (no such cell, a value out of range) nothing has changed and `altrimenti`, the writer's
+// calls one by one, does what they always did.
+template <class F> void CellaFormattata(C &ctl, int riga, int colonna, const QString &testo, const C::FormatoCella &f, F altrimenti)
+{
+    try {
+        ctl.SetTestoCellaFormattata(DatiDocumento.IdTabellaCorrente, riga, colonna, testo, f);
+    } catch (const ErroreControllo &) {
+        altrimenti();
+    }
+}
+
 void Ombreggia(C &ctl, int riga, int colore) { ctl.SetAttributoCella(DatiDocumento.IdTabellaCorrente, riga, 0, C::Sfondo, colore); }
 
 // Opens a monthly table: buffers emptied, the table inserted, label and month widths, alignments.
@@ -168,18 +180,21 @@ void RigaValori(C &ctl, std::span<const float> v, const QString &etichetta, bool
     }
     testi[14] = trattino ? QStringLiteral("-") : FormatoValore(somma / divisore, formato);
     for (int c = 1; c <= 14; ++c) {
-        ctl.SetTestoCella(id, n, c, testi[c]);
-        SelezionaCella(ctl, n, c);
-        auto facoltativo = [&](auto f) {
-            if (salta && c <= 13)
-                Salta(f);
-            else
-                f();
-        };
-        facoltativo([&] { ctl.SetInterlinea(90); });
-        facoltativo([&] { ctl.SetForeColor(0); });
-        ctl.SetGrassetto(c == 14 || grassetto);
-        ctl.SetAllineamento(DatiDocumento.AllineamentiColonne[c]);
+        const C::FormatoCella f{0, 0, c == 14 || grassetto, 90, DatiDocumento.AllineamentiColonne[c]};
+        CellaFormattata(ctl, n, c, testi[c], f, [&] {
+            ctl.SetTestoCella(id, n, c, testi[c]);
+            SelezionaCella(ctl, n, c);
+            auto facoltativo = [&](auto f) {
+                if (salta && c <= 13)
+                    Salta(f);
+                else
+                    f();
+            };
+            facoltativo([&] { ctl.SetInterlinea(90); });
+            facoltativo([&] { ctl.SetForeColor(0); });
+            ctl.SetGrassetto(c == 14 || grassetto);
+            ctl.SetAllineamento(DatiDocumento.AllineamentiColonne[c]);
+        });
         OltreCella(ctl);
     }
     ++DatiDocumento.RigaTabellaCorrente;
@@ -229,10 +244,29 @@ void ScriviRigaDueColonne(ControlloTesto &ctl, const QString &etichetta, QString
     DatiDocumento.ColoreRigaCorrente = tinta;
     const bool conImmagine = !immagine.isNull();
     Salta([&] { Ombreggia(ctl, n, tinta); });
-    Salta([&] { ctl.SetTestoCella(id, n, 1, conImmagine ? etichetta + QStringLiteral("\r\n").repeated(8) : etichetta); });
     valore.replace(QLatin1Char('\r'), QLatin1Char(' '));
     valore.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    Salta([&] { ctl.SetTestoCella(id, n, 2, conImmagine ? QStringLiteral("  ") : valore); });
+    if (!conImmagine) {
+        // Each cell written with its format; the two cells' texts and formats touch nothing of each other.
+        // The label plain and aligned right, the value bold and aligned left.
+        for (const int c : {1, 2}) {
+            const QString &testo = c == 1 ? etichetta : valore;
+            const bool grassetto = c == 2;
+            const int allineamento = c == 1 ? 1 : 0;
+            CellaFormattata(ctl, n, c, testo, {10, 0, grassetto, 95, allineamento}, [&] {
+                Salta([&] { ctl.SetTestoCella(id, n, c, testo); });
+                Salta([&] { SelezionaCella(ctl, n, c); });
+                Salta([&] { ctl.SetDimensioneColoreGrassetto(10, 0, grassetto); });
+                Salta([&] { ctl.SetInterlineaAllineamento(95, allineamento); });
+            });
+            Salta([&] { OltreCella(ctl); });
+        }
+        Salta([&] { ctl.InserisciRighe(2, 1); });
+        DopoRiga();
+        return;
+    }
+    Salta([&] { ctl.SetTestoCella(id, n, 1, etichetta + QStringLiteral("\r\n").repeated(8)); });
+    Salta([&] { ctl.SetTestoCella(id, n, 2, QStringLiteral("  ")); });
 
     Salta([&] { SelezionaCella(ctl, n, 1); });
     Salta([&] { ctl.SetDimensioneColoreGrassetto(10, 0, false); });
@@ -240,14 +274,6 @@ void ScriviRigaDueColonne(ControlloTesto &ctl, const QString &etichetta, QString
     Salta([&] { OltreCella(ctl); });
 
     Salta([&] { SelezionaCella(ctl, n, 2); });
-    if (!conImmagine) {
-        Salta([&] { ctl.SetDimensioneColoreGrassetto(10, 0, true); });
-        Salta([&] { ctl.SetInterlineaAllineamento(95, 0); });
-        Salta([&] { OltreCella(ctl); });
-        Salta([&] { ctl.InserisciRighe(2, 1); });
-        DopoRiga();
-        return;
-    }
     // A picture beside the label: the spacing set, the picture put after the text, the cell selected again.
     Salta([&] { ctl.SetInterlinea(95); });
     Salta([&] { ctl.SetInterlinea(100); });
@@ -319,16 +345,22 @@ void ScriviRigaTabella(ControlloTesto &ctl, int celle, bool intestazione, bool g
     for (int c = 1; c <= celle; ++c) {
         std::vector<Marcatura> span;
         const QString testo = TogliMarcatura(DatiDocumento.CelleRiga[c], span);
-        Salta([&] { ctl.SetTestoCella(id, n, c, testo); });
         int inizio = -1;
-        Salta([&] {
-            SelezionaCella(ctl, n, c);
-            inizio = ctl.SelStart();
+        const int allineamento = intestazione ? 2 : DatiDocumento.AllineamentiColonne[c];
+        // The letters take their format as they are written, the paragraph in one change.
+        bool unaChiamata = true;
+        CellaFormattata(ctl, n, c, testo, {dimensione, 0, grassetto, 90, allineamento}, [&] {
+            unaChiamata = false;
+            Salta([&] { ctl.SetTestoCella(id, n, c, testo); });
+            Salta([&] {
+                SelezionaCella(ctl, n, c);
+                inizio = ctl.SelStart();
+            });
+            Salta([&] { ctl.SetDimensioneColoreGrassetto(dimensione, 0, grassetto); });
+            Salta([&] { ctl.SetInterlineaAllineamento(90, allineamento); });
         });
-        // One change for the letters and one for the paragraph: each change of the selection's
-        // formats is a pass over the document's pieces.
-        Salta([&] { ctl.SetDimensioneColoreGrassetto(dimensione, 0, grassetto); });
-        Salta([&] { ctl.SetInterlineaAllineamento(90, intestazione ? 2 : DatiDocumento.AllineamentiColonne[c]); });
+        if (unaChiamata)
+            inizio = ctl.SelStart();
         if (inizio < 0)
             continue;
         for (const Marcatura &m : span) {
@@ -411,13 +443,16 @@ void ScriviRigaMensile(ControlloTesto &ctl, bool totale, bool intestazione, bool
     Ombreggia(ctl, n, tinta);
     ctl.InserisciRighe(2, 1);
     for (int c = 1; c <= colonne; ++c) {
-        ctl.SetTestoCella(id, n, c, DatiDocumento.CelleRiga[c]);
-        SelezionaCella(ctl, n, c);
-        Salta([&] { ctl.SetDimensioneFont(7); });
-        Salta([&] { ctl.SetInterlinea(90); });
-        Salta([&] { ctl.SetForeColor(0); });
-        ctl.SetGrassetto(grassetto);
-        ctl.SetAllineamento(intestazione ? 2 : DatiDocumento.AllineamentiColonne[c]);
+        const int allineamento = intestazione ? 2 : DatiDocumento.AllineamentiColonne[c];
+        CellaFormattata(ctl, n, c, DatiDocumento.CelleRiga[c], {7, 0, grassetto, 90, allineamento}, [&] {
+            ctl.SetTestoCella(id, n, c, DatiDocumento.CelleRiga[c]);
+            SelezionaCella(ctl, n, c);
+            Salta([&] { ctl.SetDimensioneFont(7); });
+            Salta([&] { ctl.SetInterlinea(90); });
+            Salta([&] { ctl.SetForeColor(0); });
+            ctl.SetGrassetto(grassetto);
+            ctl.SetAllineamento(allineamento);
+        });
         OltreCella(ctl);
     }
     ++DatiDocumento.RigaTabellaCorrente;
@@ -453,13 +488,15 @@ void ScriviRigaValoriMensiliSemplice(ControlloTesto &ctl, std::span<const float>
         if (c > 1)
             testo = ambienteDocumenti().GiorniRiscaldamentoMese(c - 1) < 1 ? QStringLiteral("-")
                                                                           : FormatoValore(valori[c - 1], formato);
-        ctl.SetTestoCella(id, n, c, testo);
-        SelezionaCella(ctl, n, c);
-        ctl.SetDimensioneFont(7);
-        ctl.SetInterlinea(90);
-        ctl.SetForeColor(0);
-        ctl.SetGrassetto(grassetto);
-        ctl.SetAllineamento(DatiDocumento.AllineamentiColonne[c]);
+        CellaFormattata(ctl, n, c, testo, {7, 0, grassetto, 90, DatiDocumento.AllineamentiColonne[c]}, [&] {
+            ctl.SetTestoCella(id, n, c, testo);
+            SelezionaCella(ctl, n, c);
+            ctl.SetDimensioneFont(7);
+            ctl.SetInterlinea(90);
+            ctl.SetForeColor(0);
+            ctl.SetGrassetto(grassetto);
+            ctl.SetAllineamento(DatiDocumento.AllineamentiColonne[c]);
+        });
         OltreCella(ctl);
     }
     ++DatiDocumento.RigaTabellaCorrente;

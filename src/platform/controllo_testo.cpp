@@ -19,6 +19,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 ErroreControllo::ErroreControllo(int n, const QString &testo) : std::runtime_error(testo.toStdString()), numero(n) {}
@@ -77,6 +78,11 @@ void InserisciSuCursore(QTextCursor &c, const QString &testo)
     const QTextCharFormat cf = FormatoTesto(c.charFormat());
     if (c.hasSelection())
         c.removeSelectedText();
+    InserisciConFormato(c, testo, cf, true);
+}
+
+void InserisciConFormato(QTextCursor &c, const QString &testo, const QTextCharFormat &cf, bool caret)
+{
     // Runs of plain characters go in whole.
     qsizetype inizio = 0;
     auto scarica = [&](qsizetype fine) {
@@ -103,7 +109,8 @@ void InserisciSuCursore(QTextCursor &c, const QString &testo)
         inizio = i + 1;
     }
     scarica(testo.size());
-    c.setCharFormat(cf);
+    if (caret)
+        c.setCharFormat(cf);
 }
 
 } // namespace controllo_interno
@@ -849,10 +856,23 @@ void ControlloTesto::TableInsert(int righe, int colonne, int posizione, int id)
     const QTextCharFormat carattere = c.charFormat();
     QTextTable *t = c.insertTable(righe, colonne, f);
     AggiornaLarghezze(t);
-    // The cells take the caret's character format: text written into them has the size in force.
+    // The cells take the caret's character format: text written into them has the size in force. The
+    // new cells share one format, so the copy is worked out once.
+    std::map<int, std::optional<QTextTableCellFormat>> fatti;
     for (int r = 0; r < righe; ++r)
-        for (int k = 0; k < colonne; ++k)
-            CopiaCarattere(t->cellAt(r, k), carattere);
+        for (int k = 0; k < colonne; ++k) {
+            QTextTableCell cella = t->cellAt(r, k);
+            auto [it, nuovo] = fatti.try_emplace(cella.tableCellFormatIndex());
+            if (nuovo) {
+                const QTextFormat prima = cella.format();
+                QTextTableCellFormat f = prima.toTableCellFormat();
+                CopiaProprietaCarattere(f, carattere);
+                if (f != prima)
+                    it->second = f;
+            }
+            if (it->second)
+                cella.setFormat(*it->second);
+        }
     tabelle_[id] = {t, destinazione_};
     SegnaUltimaTabella(this, t);
     c.setPosition(t->lastPosition() + 1);
@@ -860,16 +880,21 @@ void ControlloTesto::TableInsert(int righe, int colonne, int posizione, int id)
     FormatoCaret(c, carattere);
 }
 
-void ControlloTesto::CopiaCarattere(QTextTableCell cella, const QTextCharFormat &da)
+void ControlloTesto::CopiaProprietaCarattere(QTextTableCellFormat &f, const QTextCharFormat &da)
 {
-    const QTextFormat prima = cella.format();
-    QTextTableCellFormat f = prima.toTableCellFormat();
     if (da.hasProperty(QTextFormat::FontFamilies))
         f.setFontFamilies(da.fontFamilies().toStringList());
     if (da.hasProperty(QTextFormat::FontPointSize))
         f.setFontPointSize(da.fontPointSize());
     f.setFontWeight(da.fontWeight());
     f.setFontItalic(da.fontItalic());
+}
+
+void ControlloTesto::CopiaCarattere(QTextTableCell cella, const QTextCharFormat &da)
+{
+    const QTextFormat prima = cella.format();
+    QTextTableCellFormat f = prima.toTableCellFormat();
+    CopiaProprietaCarattere(f, da);
     // Giving a cell its format is a change of the document: none when nothing differs.
     if (f != prima)
         cella.setFormat(f);
@@ -885,12 +910,13 @@ QString ControlloTesto::TestoCella(int id, int riga, int colonna) const
     return t;
 }
 
-void ControlloTesto::SetTestoCella(int id, int riga, int colonna, const QString &testo)
+namespace {
+// Empties the cell and gives the format its new text is written with, `c` at the cell's start.
+QTextCharFormat SvuotaCella(const QTextTableCell &cella, QTextCursor &c)
 {
-    const QTextTableCell cella = CellaValida(id, riga, colonna);
     // Each end of a cell is a search of the document: taken once.
     const int inizio = cella.firstPosition(), fine = cella.lastPosition();
-    QTextCursor c = cella.firstCursorPosition();
+    c = cella.firstCursorPosition();
     // The new text keeps the format of the cell's first character.
     QTextCursor primo = c;
     if (fine > inizio)
@@ -900,11 +926,61 @@ void ControlloTesto::SetTestoCella(int id, int riga, int colonna, const QString 
     // its letters (a word processor would paint them apart and keep it after a recolour).
     if (fine == inizio)
         cf.clearProperty(QTextFormat::BackgroundBrush);
-    c.setPosition(fine, QTextCursor::KeepAnchor);
-    c.removeSelectedText();
+    if (fine > inizio) {
+        c.setPosition(fine, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
+    return cf;
+}
+} // namespace
+
+void ControlloTesto::SetTestoCella(int id, int riga, int colonna, const QString &testo)
+{
+    QTextCursor c;
+    const QTextCharFormat cf = SvuotaCella(CellaValida(id, riga, colonna), c);
     c.setCharFormat(cf);
     InserisciSuCursore(c, testo);
     Avanzamento();
+}
+
+void ControlloTesto::SetTestoCellaFormattata(int id, int riga, int colonna, const QString &testo, const FormatoCella &formato)
+{
+    static const Qt::Alignment allineamenti[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignJustify};
+    if (formato.punti != 0 && !(formato.punti >= 1 && formato.punti <= 1638))
+        Errore(ErroreArgomento, "Dimensione del carattere non valida");
+    if (formato.interlinea < 10 || formato.interlinea > 1000)
+        Errore(ErroreArgomento, "Interlinea non valida");
+    if (formato.allineamento < 0 || formato.allineamento > 3)
+        Errore(ErroreArgomento, "Allineamento non valido");
+    // The changes the setters make, in the order they make them.
+    QTextCharFormat lettere;
+    if (formato.punti != 0)
+        lettere.setFontPointSize(formato.punti);
+    lettere.setForeground(ColoreDa(formato.colore));
+    lettere.setFontWeight(formato.grassetto ? QFont::Bold : QFont::Normal);
+    QTextBlockFormat paragrafo;
+    paragrafo.setLineHeight(formato.interlinea, QTextBlockFormat::ProportionalHeight);
+    paragrafo.setAlignment(allineamenti[formato.allineamento] | Qt::AlignAbsolute);
+
+    // SetTestoCella, with the letters' format merged into the one the text is written with.
+    QTextCursor c;
+    QTextCharFormat cf = SvuotaCella(CellaValida(id, riga, colonna), c);
+    const int inizio = c.position();
+    // What InserisciSuCursore would write with, the letters' format merged in, given to it directly.
+    cf.merge(lettere);
+    InserisciConFormato(c, testo, FormatoTesto(cf), false);
+    const int dopo = c.position();
+    Avanzamento();
+
+    // The cell's text selected; an empty one takes the letters' format at the caret, as the setters
+    // give it there.
+    QTextCursor &s = Cursore();
+    s.setPosition(inizio);
+    if (dopo > inizio)
+        s.setPosition(dopo, QTextCursor::KeepAnchor);
+    else
+        FormatoCaret(s, lettere);
+    s.mergeBlockFormat(paragrafo);
 }
 
 int ControlloTesto::InizioCella(int id, int riga, int colonna) const
@@ -951,8 +1027,12 @@ void ControlloTesto::SetAttributoCella(int id, int riga, int colonna, int attrib
         for (int c = (colonna == 0 ? 0 : colonna - 1); c < (colonna == 0 ? t->columns() : colonna); ++c)
             l[c] = Limita(valore, 0, 31680 * 4);
         f.setProperty(PropLarghezzeTwips, l);
+        // The widths in twips and Qt's constraints from them in one change of the table's format.
+        QList<QTextLength> vincoli;
+        for (int c = 0; c < t->columns(); ++c)
+            vincoli.append(QTextLength(QTextLength::FixedLength, Unita(c < l.size() ? l.at(c).toInt() : 0)));
+        f.setColumnWidthConstraints(vincoli);
         t->setFormat(f);
-        AggiornaLarghezze(t);
         return;
     }
     const int v = attributo == Sfondo ? valore : Limita(valore, 0, 31680);
@@ -1032,7 +1112,12 @@ void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) 
         }
         // The cells of a table have few distinct formats (a shade per row, a few columns): each new
         // format is worked out once for each old one and each list of values.
-        std::map<std::vector<std::pair<int, int>>, std::vector<std::pair<QTextFormat, QTextTableCellFormat>>> fatti;
+        // Keyed by the cell's format number: equal numbers are equal formats.
+        struct Fatto {
+            std::optional<QTextTableCellFormat> nuovo; // none when the values change nothing
+            bool unita;                                // a joined cell
+        };
+        std::map<std::vector<std::pair<int, int>>, std::map<int, Fatto>> fatti;
         const int righeTabella = tab->rows(), colonne = tab->columns();
         for (int r = 0; r < righeTabella; ++r) {
             const std::vector<std::size_t> &proprie = righe[std::size_t(r)];
@@ -1047,21 +1132,22 @@ void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) 
             auto &noti = fatti[valori];
             for (int c = 0; c < colonne; ++c) {
                 QTextTableCell cella = tab->cellAt(r, c);
-                const QTextFormat prima = cella.format();
-                // A cell of one row and one column is the cell at (r, c); a joined one is checked.
-                const QTextTableCellFormat vecchio = prima.toTableCellFormat();
-                if ((vecchio.tableCellRowSpan() > 1 || vecchio.tableCellColumnSpan() > 1) &&
-                    (cella.row() != r || cella.column() != c))
-                    continue; // the rest of a joined cell follows its first
-                auto it = std::find_if(noti.begin(), noti.end(), [&](const auto &n) { return n.first == prima; });
-                if (it == noti.end()) {
+                auto [it, nuovo] = noti.try_emplace(cella.tableCellFormatIndex());
+                if (nuovo) {
+                    const QTextFormat prima = cella.format();
+                    const QTextTableCellFormat vecchio = prima.toTableCellFormat();
                     QTextTableCellFormat f = vecchio;
                     for (const auto &[attributo, valore] : valori)
                         ImpostaAttributo(f, attributo, valore);
-                    it = noti.insert(noti.end(), {prima, f});
+                    if (f != prima)
+                        it->second.nuovo = f;
+                    it->second.unita = vecchio.tableCellRowSpan() > 1 || vecchio.tableCellColumnSpan() > 1;
                 }
-                if (it->second != prima)
-                    cella.setFormat(it->second);
+                // A cell of one row and one column is the cell at (r, c); a joined one is checked.
+                if (it->second.unita && (cella.row() != r || cella.column() != c))
+                    continue; // the rest of a joined cell follows its first
+                if (it->second.nuovo)
+                    cella.setFormat(*it->second.nuovo);
             }
         }
     }
@@ -1194,14 +1280,17 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
         if (modello + 1 != riga)
             ApplicaAttributiSospesi(t, modello + 1);
         // The rows taken look as rows appended now would: the cells of the row above.
+        // One change a cell: the format of the cell above with the letters' format of the caret's row
+        // copied in, as giving the first and then copying into it would leave it.
+        const int colonne = t->columns();
         for (int r = riga; r < riga + conteggio; ++r)
-            for (int k = 0; k < t->columns(); ++k) {
+            for (int k = 0; k < colonne; ++k) {
                 QTextTableCell nuova = t->cellAt(r, k);
                 QTextTableCellFormat f = t->cellAt(riga - 1, k).format().toTableCellFormat();
                 f.setTableCellRowSpan(1);
                 f.setTableCellColumnSpan(1);
+                CopiaProprietaCarattere(f, t->cellAt(modello, k).format());
                 nuova.setFormat(f);
-                CopiaCarattere(nuova, t->cellAt(modello, k).format());
             }
         Avanzamento();
         return;
@@ -1220,26 +1309,42 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
         ApplicaAttributiSospesi(t); // rows move: what waits for them is given first
         t->insertRows(riga, conteggio);
     }
-    // New cells take the character format of the caret's row.
+    // New cells take the character format of the caret's row. The new cells and the row's cells have
+    // few formats: what each pair gives is worked out once.
     const int sorgente = dove == 1 ? modello + conteggio : modello;
     const int colonne = t->columns();
+    std::map<std::pair<int, int>, std::optional<QTextTableCellFormat>> fatti;
     for (int r = riga; r < riga + conteggio; ++r)
-        for (int k = 0; k < colonne; ++k)
-            CopiaCarattere(t->cellAt(r, k), t->cellAt(sorgente, k).format());
+        for (int k = 0; k < colonne; ++k) {
+            QTextTableCell cella = t->cellAt(r, k);
+            const QTextTableCell da = t->cellAt(sorgente, k);
+            auto [it, nuovo] = fatti.try_emplace({cella.tableCellFormatIndex(), da.tableCellFormatIndex()});
+            if (nuovo) {
+                const QTextFormat prima = cella.format();
+                QTextTableCellFormat f = prima.toTableCellFormat();
+                CopiaProprietaCarattere(f, da.format());
+                if (f != prima)
+                    it->second = f;
+            }
+            // Giving a cell its format is a change of the document: none when nothing differs.
+            if (it->second)
+                cella.setFormat(*it->second);
+        }
 }
 
 void ControlloTesto::EliminaRighe()
 {
     TogliRiserva();
-    ApplicaAttributiSospesi(); // rows move: what waits for them is given first
     QTextCursor &c = Cursore();
     // The raw ends of the selection: Qt widens a selection across cells to the whole table.
     const int da = std::min(c.anchor(), c.position()), a = std::max(c.anchor(), c.position());
     QTextTable *t = TabellaA(c.document(), da);
     if (!t)
         t = TabellaA(c.document(), a);
-    if (!t)
+    if (!t) {
+        ApplicaAttributiSospesi();
         return;
+    }
     const QTextTableCell primo = t->cellAt(da);
     const QTextTableCell ultimo = t->cellAt(std::max(da, a - (a > da ? 1 : 0)));
     const int r0 = primo.isValid() ? primo.row() : 0;
@@ -1248,7 +1353,14 @@ void ControlloTesto::EliminaRighe()
     const int posizione = t->firstPosition();
     QPointer<QTextTable> tab(t);
     c.clearSelection();
+    // Rows move: what waits for them is given first. The last rows of a table (a closer removing the
+    // rows not written) move none, and what waits for them would go with them: the rest is given after.
+    const bool ultime = r0 > 0 && r1 >= tutte - 1;
+    if (!ultime)
+        ApplicaAttributiSospesi();
     t->removeRows(r0, r1 - r0 + 1);
+    if (ultime)
+        ApplicaAttributiSospesi();
     if (r1 - r0 + 1 >= tutte || !tab) {
         tabelle_.erase(IdTabella(tab));
         c.setPosition(Limita(posizione - 1, 0, Lunghezza()));

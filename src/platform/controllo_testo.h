@@ -29,6 +29,7 @@ class QTextCursor;
 class QTextTable;
 class QTextTableCell;
 class QTextCharFormat;
+class QTextTableCellFormat;
 
 class ErroreControllo : public std::runtime_error {
 public:
@@ -169,6 +170,20 @@ public:
     int NumeroColonneTabella(int id) const;
     QString TestoCella(int id, int riga, int colonna) const; // a paragraph break reads "\n"
     void SetTestoCella(int id, int riga, int colonna, const QString &testo);
+    // The letters' and the paragraphs' format of a cell's text, for SetTestoCellaFormattata.
+    struct FormatoCella {
+        double punti = 0;      // points, 1..1638; 0 leaves the size as it is
+        int colore = 0;
+        bool grassetto = false;
+        int interlinea = 100;  // percent, 10..1000
+        int allineamento = 0;  // 0 left, 1 right, 2 centred, 3 justified
+    };
+    // The cell's text written as SetTestoCella writes it and selected as SelezionaTestoCella selects
+    // it, its letters given the size (when not 0), colour and weight of SetDimensioneColoreGrassetto
+    // and its paragraphs the spacing and alignment of SetInterlineaAllineamento on that selection: the
+    // same document, the letters taking their format as they are written instead of in a second
+    // change. Out-of-range values are refused before anything changes.
+    void SetTestoCellaFormattata(int id, int riga, int colonna, const QString &testo, const FormatoCella &formato);
     // 1-based position of the cell's first character: the cell begins at offset start - 1.
     int InizioCella(int id, int riga, int colonna) const;
     // Selects the cell's whole text, as selecting from its start for the length of its text.
@@ -317,6 +332,8 @@ private:
     void ApplicaAttributiSospesi(const QTextTable *t = nullptr, int soloRiga = 0) const;
     QString NuovoNomeImmagine();
     static void CopiaCarattere(QTextTableCell cella, const QTextCharFormat &da);
+    // The letters' properties CopiaCarattere copies, into a cell format.
+    static void CopiaProprietaCarattere(QTextTableCellFormat &f, const QTextCharFormat &da);
 
     std::unique_ptr<DatiParte> parti[3];
     int parti_ = 0;

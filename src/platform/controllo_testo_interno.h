@@ -9,6 +9,7 @@ class ControlloTesto;
 class QColor;
 class QImage;
 class QTextCursor;
+class QTextCharFormat;
 class QTextDocument;
 
 namespace controllo_interno {
@@ -34,6 +35,9 @@ int ColoreNumero(const QColor &c);
 QTextCharFormat FormatoTesto(QTextCharFormat f);
 // Inserts text at the cursor as the control does ("\r\n" paragraphs, "\f" page breaks).
 void InserisciSuCursore(QTextCursor &c, const QString &testo);
+// The same with the letters' format given (the cursor has no selection); `caret` leaves the format
+// at the cursor for what is written after, as InserisciSuCursore does.
+void InserisciConFormato(QTextCursor &c, const QString &testo, const QTextCharFormat &formato, bool caret);
 void ImpostaAttributo(QTextTableCellFormat &f, int attributo, int valore);
 int LeggiAttributo(const QTextTableCellFormat &f, int attributo);
 
