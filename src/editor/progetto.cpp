@@ -1380,7 +1380,11 @@ void progetto::VisualizzaProgetto()
         // One rule for the hot-water page, whatever the steps before left.
         {33, "pagina dell'acqua calda", [](void *f) { P(f)->AbilitaPaginaACS(); }},
         {35, "Planix1", [](void *f) { static_cast<progetto *>(f)->MostraPiano(); }},
-        {36, "MostraDatiPDC e MostraDatiRinnovabili", [](void *f) { P(f)->MostraDatiRinnovabili(); }},
+        {36, "MostraDatiPDC e MostraDatiRinnovabili", [](void *f) {
+             if (serviziPagineProgetto().MostraDatiPDC)
+                 serviziPagineProgetto().MostraDatiPDC(*P(f));
+             P(f)->MostraDatiRinnovabili();
+         }},
         {37, "carica_albero", &Passo37},
         {38, "VisualizzazioneProgettoInCorso", nullptr},
     };
@@ -1586,6 +1590,8 @@ void progetto::ConfermaCampiProgetto()
     // never read back from its rounded display text.
     if (PaginaStruttura *s = PaginaStrutturaDi(*this))
         s->ConfermaScheda();
+    if (serviziPagineProgetto().ConfermaCellePDC)
+        serviziPagineProgetto().ConfermaCellePDC(*this);
     std::vector<std::pair<const Legame *, QString>> coppie;
     std::vector<QWidget *> quali;
     for (const auto &[l, c] : caselle_) {
