@@ -14,7 +14,7 @@
 #include "drawing/ui/disegni_progetto.h"
 #include "editor/progetto.h"
 #include "editor/ui/fogli_progetto.h"
-#include "editor/ui/pagina_pdc.h"
+#include "editor/ui/pagine_impianti_ii.h"
 #include "exports/ui/frm_msg_box_cened.h"
 #include "exports/ui/frm_xml_regioni.h"
 #include "model/finestre.h"
@@ -58,7 +58,7 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraFinestraRelazione();
     RegistraFinestraRisultati();
     RegistraFinestraProgetto();
-    RegistraPaginaPDC();   // plant pages II: the heat pump's page and the report's EER chart
+    RegistraPagineImpiantiII();   // plant pages II, and the calculation report's EER chart
     // The input dialogs that the sheets and the archive windows open by name.
     RegistraDialoghiInput();
     RegistraDialoghiSerramenti();

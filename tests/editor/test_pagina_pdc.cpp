@@ -4,7 +4,7 @@
 #include "editor/progetto.h"
 #include "editor/regole_impianti.h"
 #include "editor/regole_pdc.h"
-#include "editor/ui/pagina_pdc.h"
+#include "editor/ui/pagine_impianti_ii.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
 #include "model/progetto.h"
@@ -238,7 +238,7 @@ class PaginaPDC : public ProvaPagine {
 protected:
     void SetUp() override
     {
-        RegistraPaginaPDC();
+        RegistraPagineImpiantiII();
         ProvaPagine::SetUp();
         DatiProgetto.tipog = QStringLiteral("P");
         DatiProgetto.dati11300.ComboTipologiaSistema = 0;
@@ -252,13 +252,7 @@ protected:
     void TearDown() override
     {
         w.reset();
-        serviziPagineProgetto().TracciaGraficoEER = nullptr;
-        serviziPagineProgetto().MostraPrestazioniPDC = nullptr;
-        serviziPagineProgetto().MostraDatiPDC = nullptr;
-        serviziPagineProgetto().ConfermaCellePDC = nullptr;
-        progetto::RegistraSeguitoImpianto(QStringLiteral("CheckPDC_raffrescamento"), {});
-        progetto::RegistraSeguitoImpianto(QStringLiteral("ComboTipologiaSistema"), {});
-        InstallaGraficoEER({});
+        CancellaPagineImpiantiII();
         ProvaPagine::TearDown();
     }
     template <class T> T *Di(const QString &nome) const

@@ -7,7 +7,7 @@
 #include "editor/menu_progetto.h"
 #include "editor/pagine/caselle_impianti.h"
 #include "editor/regole_impianti.h"
-#include "editor/ui/pagina_pdc.h"
+#include "editor/ui/pagine_impianti_ii.h"
 #include "engine/stato_servizi.h"
 #include "model/legami.h"
 #include "model/progetto.h"
@@ -417,7 +417,7 @@ void progetto::CostruisciPagineImpianti()
     }
     RegistraSeguitoImpianto(QStringLiteral("DisegnaCurveCogeneratore"), [](progetto &f, int, bool) { DisegnaCurve(f); });
     // Plant pages II.
-    CostruisciPaginaPDC(*this);
+    CostruisciPagineImpiantiII(*this);
     CollegaMenuDestri();
 }
 

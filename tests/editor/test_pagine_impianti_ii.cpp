@@ -1,0 +1,260 @@
+// The distribution, lighting and renewable pages: the distribution method and its dialog, the
+// lighting-zone count, the peak-power factor, the biomass generator's zones and the cogeneration mode.
+#include "dialogs/fornitore_dialoghi.h"
+#include "editor/progetto.h"
+#include "editor/regole_impianti.h"
+#include "editor/regole_impianti_ii.h"
+#include "editor/ui/pagine_impianti_ii.h"
+#include "model/input.h"
+#include "model/progetto.h"
+#include "model/stato_progetto.h"
+#include "platform/ui/c1_tab.h"
+
+#include "common/locale_prova.h"
+#include "common/registro_messaggi.h"
+#include "common/stampa_qstring.h"
+#include "editor/pagine_prova.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+// Answers the dialogs in turn and keeps what each was asked.
+class DialoghiCopione final : public FornitoreDialoghi {
+public:
+    DialoghiCopione() { InstallaFornitoreDialoghi(this); }
+    ~DialoghiCopione() override { InstallaFornitoreDialoghi(nullptr); }
+    RispostaDialogo Mostra(const QString &nome, const QVariantMap &ingresso) override
+    {
+        nomi.push_back(nome);
+        ingressi.push_back(ingresso);
+        if (risposte.empty())
+            return {};
+        RispostaDialogo r = risposte.front();
+        risposte.pop_front();
+        return r;
+    }
+    void Esito(const QString &e, QVariantMap altri = {})
+    {
+        altri.insert(QStringLiteral("esito"), e);
+        risposte.push_back({!e.isEmpty(), altri});
+    }
+    std::deque<RispostaDialogo> risposte;
+    QStringList nomi;
+    std::vector<QVariantMap> ingressi;
+};
+
+TEST(ZoneIlluminazione, LaRispostaDaIlNumero)
+{
+    LocaleProva numeri("C");
+    const QString decimale = SeparatoreDecimale, migliaia = SeparatoreMigliaia;
+    SeparatoreDecimale = QStringLiteral(".");
+    SeparatoreMigliaia = QStringLiteral(",");
+    RegistroMessaggi registro;
+    const struct {
+        const char *risposta;
+        std::optional<int> numero;
+    } casi[] = {
+        {"", 0}, {"  ", 0}, {"0", 0}, {"7", 7}, {"12.4", 12}, {"12.6", 13}, {"100", 100}, {"150", 100},
+        {"99999999", 100}, {"-3", std::nullopt}, {"abc", std::nullopt},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(ContaZoneIlluminazioneDaRisposta(QString::fromLatin1(c.risposta)), c.numero) << c.risposta;
+    registro.ScriviPannello(1, QString());
+    ContaZoneIlluminazioneDaRisposta(QStringLiteral("-3"));
+    EXPECT_FALSE(registro.TestoPannello(1).isEmpty());
+    SeparatoreDecimale = decimale;
+    SeparatoreMigliaia = migliaia;
+}
+
+TEST(ZoneBiomasse, ElencoDaTreCifre)
+{
+    RiempiCasaProva();   // zones 1..3 in use
+    EXPECT_EQ(ElencoZoneBiomasse({3, 1}), QStringLiteral("001003"));
+    EXPECT_EQ(ElencoZoneBiomasse({}), QString());
+    // Zone 7 is not in use: not listed, not read back.
+    EXPECT_EQ(ElencoZoneBiomasse({7, 2}), QStringLiteral("002"));
+    EXPECT_EQ(ZoneBiomasseServite(QStringLiteral("001abc000003007")), (std::vector<int>{1, 3}));
+    EXPECT_EQ(ZoneBiomasseServite(QStringLiteral("00")), (std::vector<int>{}));
+}
+
+class PagineImpiantiII : public ProvaPagine {
+protected:
+    void SetUp() override
+    {
+        RegistraPagineImpiantiII();
+        ProvaPagine::SetUp();
+        DatiProgetto.rinnovabili_fotovoltaico = 1;
+        DatiProgetto.rinnovabili_biomasse = 1;
+        w->resize(1400, 1000);
+        w->show();
+        w->VisualizzaProgetto();
+        ProgettoModificato = false;
+    }
+    void TearDown() override
+    {
+        w.reset();
+        CancellaPagineImpiantiII();
+        ProvaPagine::TearDown();
+    }
+    template <class T> T *Di(const QString &nome) const
+    {
+        T *c = w->findChild<T *>(nome);
+        EXPECT_NE(c, nullptr) << nome.toStdString();
+        return c;
+    }
+    QCheckBox *Zona(int n) const { return w->findChild<QCheckBox *>(QStringLiteral("CheckZonaBiomasse(%1)").arg(n)); }
+    DialoghiCopione dialoghi;
+};
+
+TEST_P(PagineImpiantiII, MetodoDiDistribuzioneMostraLeReti)
+{
+    C1Tab *reti = w->Schede(QStringLiteral("C1Tab6Distribuzione"));
+    ASSERT_NE(reti, nullptr);
+    w->AttivaNodo(QStringLiteral("ImpiantiH"));
+    w->Schede(QStringLiteral("vsIndexTab3"))->SetCurrTab(1);
+    Di<QRadioButton>(QStringLiteral("OptionDis(2)"))->click();
+    EXPECT_EQ(DatiProgetto.tipo_calcolo_etad, 2);
+    EXPECT_TRUE(ProgettoModificato);
+    EXPECT_FALSE(reti->isHidden());
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/progetto_distribuzione.png")));
+    Di<QRadioButton>(QStringLiteral("OptionDis(0)"))->click();
+    EXPECT_EQ(DatiProgetto.tipo_calcolo_etad, 0);
+    EXPECT_TRUE(reti->isHidden());
+    // The analytic method fills both networks' grids, by name.
+    EXPECT_EQ(RegolaMetodoDistribuzione(2, false).seguiti,
+              (std::vector<QString>{QStringLiteral("MostraGrigliaRete"), QStringLiteral("MostraGrigliaReteACS")}));
+    // A loaded project shows its method's networks.
+    DatiProgetto.tipo_calcolo_etad = 2;
+    w->VisualizzaProgetto();
+    EXPECT_FALSE(reti->isHidden());
+}
+
+TEST_P(PagineImpiantiII, RendimentoDiDistribuzioneEFattoreDiPicco)
+{
+    DatiProgetto.etad_11300_2 = 0.9f;
+    auto *scegli = Di<QPushButton>(QStringLiteral("Command3(2)"));
+    ASSERT_NE(scegli, nullptr);
+    dialoghi.Esito(QString());
+    scegli->click();
+    EXPECT_FLOAT_EQ(DatiProgetto.etad_11300_2, 0.9f);
+    EXPECT_FALSE(ProgettoModificato);
+    dialoghi.Esito(L("0,925"));
+    scegli->click();
+    EXPECT_EQ(dialoghi.nomi.last(), QStringLiteral("frmDistribuzione"));
+    EXPECT_FLOAT_EQ(DatiProgetto.etad_11300_2, 0.925f);
+    EXPECT_EQ(Di<QLineEdit>(QStringLiteral("Text1(41)"))->text(), L("0,925"));
+    EXPECT_TRUE(ProgettoModificato);
+
+    ProgettoModificato = false;
+    DatiProgetto.rinnovabili_fv_Kpv = 0.15f;
+    auto *picco = Di<QPushButton>(QStringLiteral("Command3(0)"));
+    ASSERT_NE(picco, nullptr);
+    dialoghi.Esito(QString());
+    picco->click();
+    EXPECT_FLOAT_EQ(DatiProgetto.rinnovabili_fv_Kpv, 0.15f);
+    EXPECT_FALSE(ProgettoModificato);
+    dialoghi.Esito(QStringLiteral("Silicio"), {{QStringLiteral("ValoreEsitoDialogo"), 0.123}});
+    picco->click();
+    EXPECT_EQ(dialoghi.nomi.last(), QStringLiteral("frmFotovPicco"));
+    EXPECT_FLOAT_EQ(DatiProgetto.rinnovabili_fv_Kpv, 0.123f);
+    EXPECT_EQ(Di<QLineEdit>(QStringLiteral("Text1(72)"))->text(), L("0,123"));
+    EXPECT_TRUE(ProgettoModificato);
+}
+
+TEST_P(PagineImpiantiII, ElencoZoneIlluminazione)
+{
+    auto *elenco = Di<QPushButton>(QStringLiteral("Command13"));
+    ASSERT_NE(elenco, nullptr);
+    DatiProgetto.numero_zone_illuminazione = 4;
+    dialoghi.Esito(QStringLiteral("150"));
+    elenco->click();
+    EXPECT_EQ(DatiProgetto.numero_zone_illuminazione, 100);
+    ASSERT_EQ(dialoghi.nomi, (QStringList{"inboxs", "frmZoneIlluminazione"}));
+    EXPECT_EQ(dialoghi.ingressi[0].value("esito").toString(), QStringLiteral("4"));
+    EXPECT_EQ(dialoghi.ingressi[0].value("etichetta").toString(), QStringLiteral("Numero delle zone per l'illuminazione interna"));
+    // A negative count is refused and the count kept; cancelling stores 0; neither opens the list.
+    dialoghi.nomi.clear();
+    dialoghi.Esito(QStringLiteral("-5"));
+    elenco->click();
+    EXPECT_EQ(DatiProgetto.numero_zone_illuminazione, 100);
+    dialoghi.Esito(QString());
+    elenco->click();
+    EXPECT_EQ(DatiProgetto.numero_zone_illuminazione, 0);
+    EXPECT_EQ(dialoghi.nomi, (QStringList{"inboxs", "inboxs"}));
+    EXPECT_FALSE(ProgettoModificato);
+    // Without thermal zones only the warning.
+    for (ZonaTermica &z : ZoneTermiche)
+        z.usato.clear();
+    dialoghi.nomi.clear();
+    elenco->click();
+    EXPECT_TRUE(dialoghi.nomi.isEmpty());
+    ASSERT_FALSE(registro.box.empty());
+    EXPECT_EQ(registro.box.back().testo, QStringLiteral("Occorre definire almeno una zona termica"));
+    EXPECT_EQ(registro.box.back().icona, Icona::Avviso);
+}
+
+TEST_P(PagineImpiantiII, ZoneServiteDalGeneratoreABiomassa)
+{
+    ASSERT_NE(Zona(3), nullptr);
+    EXPECT_EQ(Zona(1)->text(), QStringLiteral("Zona 1 - Soggiorno"));
+    EXPECT_EQ(Zona(2)->text(), QStringLiteral("Zona 2 - "));
+    Zona(1)->click();
+    EXPECT_TRUE(ProgettoModificato);
+    Zona(3)->click();
+    EXPECT_EQ(DatiProgetto.biomasse.zone_servite, QStringLiteral("001003"));
+    Zona(1)->click();
+    EXPECT_EQ(DatiProgetto.biomasse.zone_servite, QStringLiteral("003"));
+    // Another project's list: its zones alone are ticked, the stored list unchanged.
+    DatiProgetto.biomasse.zone_servite = QStringLiteral("002");
+    ZoneTermiche[12].usato = QStringLiteral("S");
+    ZoneTermiche[12].Note = QStringLiteral("  Uffici ");
+    w->carica_albero();
+    EXPECT_FALSE(Zona(3)->isChecked());
+    EXPECT_TRUE(Zona(2)->isChecked());
+    EXPECT_EQ(DatiProgetto.biomasse.zone_servite, QStringLiteral("002"));
+    ASSERT_NE(Zona(12), nullptr);
+    EXPECT_EQ(Zona(12)->text(), QStringLiteral("Zona 12 - Uffici"));
+    Zona(12)->click();
+    EXPECT_EQ(DatiProgetto.biomasse.zone_servite, QStringLiteral("002012"));
+    w->AttivaNodo(QStringLiteral("EnergieRinnovabiliBiomasse"));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/progetto_biomasse.png")));
+}
+
+TEST_P(PagineImpiantiII, ModoDiFunzionamentoDellaCogenerazione)
+{
+    DatiProgetto.rinnovabili_cogenerazione = 0;
+    w->VisualizzaProgetto();
+    auto *curve = Di<QWidget>(QStringLiteral("PictureReseCoge"));
+    auto *imposta = Di<QWidget>(QStringLiteral("CommandCalcola(7)"));
+    auto *tipo = Di<QWidget>(QStringLiteral("ComboCogeTipoCurve"));
+    ASSERT_TRUE(curve && imposta && tipo);
+    w->SceltaImpiantoCambiata(QStringLiteral("ComboTipoCogeFunzionamento"), 1, true);
+    EXPECT_EQ(DatiProgetto.cogenerazione.tipo_coge_funzionamento, 1);
+    EXPECT_FALSE(curve->isHidden());
+    EXPECT_TRUE(imposta->isEnabled());
+    EXPECT_TRUE(tipo->isEnabled());
+    w->AttivaNodo(QStringLiteral("EnergieRinnovabiliCogenerazione"));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/progetto_cogenerazione.png")));
+    w->SceltaImpiantoCambiata(QStringLiteral("ComboTipoCogeFunzionamento"), 0, true);
+    EXPECT_TRUE(curve->isHidden());
+    EXPECT_TRUE(Di<QWidget>(QStringLiteral("LabelGraficoCoge"))->isHidden());
+    EXPECT_FALSE(imposta->isEnabled());
+    EXPECT_FALSE(tipo->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locali, PagineImpiantiII, ::testing::Values("C", "it_IT.UTF-8"));
+
+} // namespace
