@@ -120,6 +120,8 @@ TEST_P(PagineImpiantiII, MetodoDiDistribuzioneMostraLeReti)
 {
     C1Tab *reti = w->Schede(QStringLiteral("C1Tab6Distribuzione"));
     ASSERT_NE(reti, nullptr);
+    DatiProgetto.tipog = QStringLiteral("C");   // a combustion generator: the distribution tab is shown
+    w->VisualizzaProgetto();
     w->AttivaNodo(QStringLiteral("ImpiantiH"));
     w->Schede(QStringLiteral("vsIndexTab3"))->SetCurrTab(1);
     Di<QRadioButton>(QStringLiteral("OptionDis(2)"))->click();
