@@ -1,4 +1,5 @@
 #include "editor/progetto.h"
+#include "editor/elenco_reti.h"
 #include "editor/struttura_tipo.h"
 #include "editor/ui/pagina_struttura.h"
 #include "editor/localita.h"
@@ -280,6 +281,10 @@ int SlotSelezionato(DoveCampo dove)
         if (QComboBox *c = finestraAperta->Lista(QStringLiteral("Combo9")))
             return c->currentIndex() + 1;
         return 0;
+    // The network cards' current records.
+    case DoveCampo::Tubazione: return tubazione_corrente;
+    case DoveCampo::TubazioneACS: return tubazione_correnteACS;
+    case DoveCampo::Condotta: return condotta_corrente;
     default: return 0;
     }
 }

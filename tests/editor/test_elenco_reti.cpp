@@ -1,10 +1,14 @@
 // The record commands of the pipe and duct networks, one table over the three lists.
 #include "editor/elenco_reti.h"
+#include "editor/pagine/caselle_reti.h"
+#include "model/input.h"
+#include "model/legami.h"
 #include "model/libreria.h"
 #include "model/messaggi.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 
+#include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
 #include "common/stampa_qstring.h"
 #include "editor/progetto_prova.h"
@@ -205,6 +209,121 @@ TEST(ElencoCondotte, InizioRinumeratoERecuperatoreSuUnaSola)
     c.Comando(QStringLiteral("save"));
     EXPECT_EQ(elementi_condotte[1].fine, 0);
     EXPECT_EQ(elementi_condotte[2].fine, 1);
+}
+
+// The cards' boxes reach the current record of their list.
+int SlotReti(DoveCampo d)
+{
+    switch (d) {
+    case DoveCampo::Tubazione: return tubazione_corrente;
+    case DoveCampo::TubazioneACS: return tubazione_correnteACS;
+    case DoveCampo::Condotta: return condotta_corrente;
+    default: return 0;
+    }
+}
+
+const Legame &Riga(std::span<const Legame> righe, int indice)
+{
+    for (const Legame &l : righe)
+        if (l.indice == indice)
+            return l;
+    ADD_FAILURE() << indice;
+    return righe.front();
+}
+
+TEST(SchedeReti, ControlliDeiCampi)
+{
+    LocaleProva numeri("C");
+    const QString d = SeparatoreDecimale, m = SeparatoreMigliaia;
+    SeparatoreDecimale = QStringLiteral(".");
+    SeparatoreMigliaia = QStringLiteral(",");
+    RegistroMessaggi registro;
+    RiempiCasaProva();
+    Riempi(ListaRete::Tubazioni, 2);
+    Riempi(ListaRete::TubazioniACS, 1);
+    Riempi(ListaRete::Condotte, 1);
+    ImpostaSlotCorrentiLegami({&SlotReti});
+    tubazione_corrente = 2;
+    tubazione_correnteACS = 1;
+    condotta_corrente = 1;
+    const struct {
+        std::span<const Legame> righe;
+        int indice;
+        const char *testo;
+        const char *mostra;
+        const char *pannello;
+        int beep;
+    } casi[] = {
+        {CaselleTubo(), 0, "1500", "1,000.0", "Lunghezza della tubazione troppo elevata", 2},
+        {CaselleTubo(), 0, "-3", "0.0", "Lunghezza della tubazione troppo bassa", 2},
+        {CaselleTubo(), 0, "0", "0.0", "", 0},
+        {CaselleTubo(), 14, "0", "0", "Portata d'acqua troppo bassa", 0},
+        {CaselleTubo(), 15, "1.5", "1.000", "Coefficiente di recuperabilità troppo elevato", 0},
+        {CaselleTubo(), 2, "-12", "-5.0", "Temperatura di mandata di progetto troppo bassa", 0},
+        {CaselleTuboACS(), 0, "12.34", "12.3", "", 0},
+        {CaselleCondotta(), 0, "0", "0.00", "", 0},
+        {CaselleCondotta(), 4, "250", "200.00", "Spessore dell'isolante troppo elevata", 0},
+        {CaselleCondotta(), 1, "0.45", "0.45", "", 0},
+    };
+    for (const auto &c : casi) {
+        registro.beep = 0;
+        EXPECT_EQ(ConfermaCasella(Riga(c.righe, c.indice), QString::fromLatin1(c.testo)), QString::fromUtf8(c.mostra))
+            << c.indice << " " << c.testo;
+        EXPECT_EQ(registro.TestoPannello(1), QString::fromUtf8(c.pannello)) << c.indice << " " << c.testo;
+        EXPECT_EQ(registro.beep, c.beep) << c.indice << " " << c.testo;
+    }
+    // Each box reached its own list's current record.
+    EXPECT_FLOAT_EQ(elementi_rete[2].lunghezza, 0);
+    EXPECT_FLOAT_EQ(elementi_rete[1].lunghezza, 10);
+    EXPECT_FLOAT_EQ(elementi_reteACS[1].lunghezza, 12.34f);
+    EXPECT_FLOAT_EQ(elementi_condotte[1].l1, 0.45f);
+    ConfermaCasella(Riga(CaselleTubo(), 8), QStringLiteral("  Montante nord "));
+    EXPECT_EQ(elementi_rete[2].descrizione, QStringLiteral("Montante nord"));
+    ImpostaSlotCorrentiLegami({});
+    SeparatoreDecimale = d;
+    SeparatoreMigliaia = m;
+}
+
+TEST(SchedeReti, ElenchiRicostruiti)
+{
+    RiempiCasaProva();   // thermal zones 1..3
+    for (ZonaNonRiscaldata &z : ZoneNonRiscaldate)
+        z.usato.clear();
+    ZoneNonRiscaldate[1].usato = QStringLiteral("S");
+    ZoneNonRiscaldate[4].usato = QStringLiteral("S");
+    std::vector<VoceRete> posizioni = PosizioniTubazione();
+    ASSERT_EQ(posizioni.size(), 11u);
+    EXPECT_EQ(posizioni[9].testo, QStringLiteral("Corrente in zona non riscaldata  1"));
+    EXPECT_EQ(posizioni[10].codice, 12);
+    EXPECT_EQ(posizioni[6].testo, QStringLiteral("Corrente in altri ambienti non climatizzati "));
+    // A code from elsewhere, unheated zone 7 not in use: a marked item of its own, the code kept.
+    EXPECT_EQ(SelezionaVoceRete(posizioni, 12), 10);
+    EXPECT_EQ(SelezionaVoceRete(posizioni, 15), 11);
+    EXPECT_TRUE(posizioni[11].segnata);
+    EXPECT_EQ(posizioni[11].codice, 15);
+
+    const std::vector<VoceRete> zone = ZoneAlimentateTubazione(false);
+    ASSERT_EQ(zone.size(), 4u);
+    EXPECT_EQ(zone[0].testo, QStringLiteral("Tutte le zone termiche"));
+    EXPECT_TRUE(zone[1].testo.startsWith(QStringLiteral("1 - Temp.: ")));
+    EXPECT_TRUE(zone[1].testo.endsWith(QStringLiteral(" [m³]")));
+    EXPECT_TRUE(ZoneAlimentateTubazione(true)[2].testo.endsWith(QStringLiteral(" [l/giorno]")));
+
+    // The start list of duct 2 of three: the zones, then ducts 1 and 3.
+    Riempi(ListaRete::Condotte, 3);
+    elementi_condotte[3].descrizione = QStringLiteral(" Ripresa ");
+    std::vector<VoceRete> inizi = IniziCondotta(2);
+    std::vector<int> codici;
+    for (const VoceRete &v : inizi)
+        codici.push_back(v.codice);
+    EXPECT_EQ(codici, (std::vector<int>{1, 2, 3, 1001, 1003}));
+    EXPECT_EQ(inizi.back().testo, QStringLiteral("Condotta 3 - Ripresa"));
+    EXPECT_TRUE(inizi[0].testo.startsWith(QStringLiteral("Zona termica 1 - ")));
+    EXPECT_EQ(SelezionaVoceRete(inizi, -1, true), -1);
+    EXPECT_EQ(inizi.size(), 5u);
+    const std::vector<VoceRete> passaggi = PassaggiCondotta();
+    EXPECT_EQ(passaggi.size(), 4u);
+    EXPECT_EQ(passaggi[0].testo, QStringLiteral("Esterno"));
 }
 
 } // namespace
