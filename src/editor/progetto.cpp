@@ -1386,8 +1386,8 @@ void progetto::VisualizzaProgetto()
         {33, "pagina dell'acqua calda", [](void *f) { P(f)->AbilitaPaginaACS(); }},
         {35, "Planix1", [](void *f) { static_cast<progetto *>(f)->MostraPiano(); }},
         {36, "MostraDatiPDC e MostraDatiRinnovabili", [](void *f) {
-             if (serviziPagineProgetto().MostraDatiPDC)
-                 serviziPagineProgetto().MostraDatiPDC(*P(f));
+             if (serviziPagineProgetto().MostraPagineImpiantiII)
+                 serviziPagineProgetto().MostraPagineImpiantiII(*P(f));
              P(f)->MostraDatiRinnovabili();
          }},
         {37, "carica_albero", &Passo37},
@@ -1595,8 +1595,8 @@ void progetto::ConfermaCampiProgetto()
     // never read back from its rounded display text.
     if (PaginaStruttura *s = PaginaStrutturaDi(*this))
         s->ConfermaScheda();
-    if (serviziPagineProgetto().ConfermaCellePDC)
-        serviziPagineProgetto().ConfermaCellePDC(*this);
+    if (serviziPagineProgetto().ConfermaCaselleImpiantiII)
+        serviziPagineProgetto().ConfermaCaselleImpiantiII(*this);
     std::vector<std::pair<const Legame *, QString>> coppie;
     std::vector<QWidget *> quali;
     for (const auto &[l, c] : caselle_) {

@@ -202,8 +202,6 @@ void RegistraPaginaPDC()
         if (progetto *f = FinestraAperta())
             MostraCellePDC(*f);
     };
-    s.MostraDatiPDC = [](progetto &f) { MostraDatiPDC(f); };
-    s.ConfermaCellePDC = [](progetto &f) { ConfermaCellePDC(f); };
     progetto::RegistraSeguitoImpianto(QStringLiteral("CheckPDC_raffrescamento"), [](progetto &f, int, bool) {
         f.ApplicaEffetti(AccendiSpegniControlliPDC(DatiProgetto.dati11300), false);
     });

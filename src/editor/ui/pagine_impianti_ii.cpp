@@ -8,6 +8,8 @@
 #include "editor/regole_impianti.h"
 #include "editor/regole_impianti_ii.h"
 #include "editor/ui/pagina_pdc.h"
+#include "editor/ui/reti_impianti.h"
+#include "editor/elenco_reti.h"
 #include "model/finestra_progetto.h"
 #include "model/input.h"
 #include "model/progetto.h"
@@ -86,6 +88,7 @@ void ZonaBiomasseCliccata(progetto &f)
 void CostruisciPagineImpiantiII(progetto &f)
 {
     CostruisciPaginaPDC(f);
+    CostruisciReti(f);
     if (QPushButton *p = PulsanteDopo(f, QStringLiteral("Text1(41)"), QStringLiteral("Command3(2)"), QStringLiteral("Scegli...")))
         QObject::connect(p, &QPushButton::clicked, &f, [&f] { Applica(f, SceltaRendimentoDistribuzione(), true); });
     if (QPushButton *p = PulsanteDopo(f, QStringLiteral("Text1(72)"), QStringLiteral("Command3(0)"), QStringLiteral("Scegli...")))
@@ -161,6 +164,8 @@ void CreaCaselleZoneBiomasse(progetto &f)
 void MostraPagineImpiantiII(progetto &f)
 {
     MostraDatiPDC(f);
+    for (ListaRete l : {ListaRete::Tubazioni, ListaRete::TubazioniACS, ListaRete::Condotte})
+        MostraGrigliaRete(f, l);
     Applica(f, RegolaMetodoDistribuzione(DatiProgetto.tipo_calcolo_etad, false), false);
     Applica(f, RegolaFunzionamentoCogenerazione(DatiProgetto.cogenerazione.tipo_coge_funzionamento), false);
 }
@@ -169,7 +174,15 @@ void RegistraPagineImpiantiII()
 {
     RegistraPaginaPDC();
     ServiziPagineProgetto &s = serviziPagineProgetto();
-    s.MostraDatiPDC = [](progetto &f) { MostraPagineImpiantiII(f); };
+    s.MostraPagineImpiantiII = [](progetto &f) { MostraPagineImpiantiII(f); };
+    s.ConfermaCaselleImpiantiII = [](progetto &f) {
+        ConfermaCellePDC(f);
+        ConfermaCaselleReti(f);
+    };
+    progetto::RegistraSeguitoImpianto(QStringLiteral("MostraGrigliaRete"),
+                                      [](progetto &f, int, bool) { MostraGrigliaRete(f, ListaRete::Tubazioni); });
+    progetto::RegistraSeguitoImpianto(QStringLiteral("MostraGrigliaReteACS"),
+                                      [](progetto &f, int, bool) { MostraGrigliaRete(f, ListaRete::TubazioniACS); });
     s.CreaCaselleZoneBiomasse = [] {
         if (progetto *f = FinestraAperta())
             CreaCaselleZoneBiomasse(*f);
@@ -187,10 +200,11 @@ void CancellaPagineImpiantiII()
     ServiziPagineProgetto &s = serviziPagineProgetto();
     s.TracciaGraficoEER = nullptr;
     s.MostraPrestazioniPDC = nullptr;
-    s.MostraDatiPDC = nullptr;
-    s.ConfermaCellePDC = nullptr;
+    s.MostraPagineImpiantiII = nullptr;
+    s.ConfermaCaselleImpiantiII = nullptr;
     s.CreaCaselleZoneBiomasse = nullptr;
-    for (const char *n : {"CheckPDC_raffrescamento", "ComboTipologiaSistema", "OptionDis", "ComboTipoCogeFunzionamento_Click"})
+    for (const char *n : {"CheckPDC_raffrescamento", "ComboTipologiaSistema", "OptionDis", "ComboTipoCogeFunzionamento_Click",
+                          "MostraGrigliaRete", "MostraGrigliaReteACS"})
         progetto::RegistraSeguitoImpianto(QString::fromLatin1(n), {});
     InstallaGraficoEER({});
 }
