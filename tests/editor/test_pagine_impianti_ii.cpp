@@ -3,7 +3,10 @@
 #include "dialogs/fornitore_dialoghi.h"
 #include "editor/progetto.h"
 #include "editor/regole_impianti.h"
+#include "editor/elenco_reti.h"
 #include "editor/regole_impianti_ii.h"
+#include "editor/ui/reti_impianti.h"
+#include "model/libreria.h"
 #include "editor/ui/pagine_impianti_ii.h"
 #include "model/input.h"
 #include "model/progetto.h"
@@ -17,6 +20,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -258,5 +265,96 @@ TEST_P(PagineImpiantiII, ModoDiFunzionamentoDellaCogenerazione)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locali, PagineImpiantiII, ::testing::Values("C", "it_IT.UTF-8"));
+
+} // namespace
+
+namespace {
+
+class RetiNellaFinestra : public PagineImpiantiII {};
+
+TEST_P(RetiNellaFinestra, CondotteDallaSchedaAllaGriglia)
+{
+    DatiProgetto.numero_condotte = 0;
+    for (Condotta &c : elementi_condotte)
+        c = Condotta{};
+    DatiProgetto.UTA = 1;
+    w->VisualizzaProgetto();
+    auto *griglia = Di<QTableWidget>(QStringLiteral("GridCondotte"));
+    auto *schede = Di<C1Tab>(QStringLiteral("C1TabCondotte"));
+    ASSERT_TRUE(griglia && schede);
+    EXPECT_FALSE(schede->TabVisible(1));
+    EXPECT_EQ(griglia->rowCount(), 0);
+    for (int i = 0; i < 3; ++i)
+        FunzioniRete(*w, ListaRete::Condotte, QStringLiteral("new"));
+    EXPECT_EQ(DatiProgetto.numero_condotte, 3);
+    EXPECT_TRUE(schede->TabVisible(1));
+    EXPECT_EQ(schede->TabCaption(1), QStringLiteral("Scheda condotta"));
+    EXPECT_EQ(condotta_corrente, 3);
+    // The card of duct 3: type the length, tick zones 1 and 3, start after duct 2, on the heat recovery.
+    auto *lunghezza = Di<QLineEdit>(QStringLiteral("TextCondotta(0)"));
+    lunghezza->setText(L("12,5"));
+    Di<QCheckBox>(QStringLiteral("CheckZonaCondotta(1)"))->setChecked(true);
+    Di<QCheckBox>(QStringLiteral("CheckZonaCondotta(3)"))->setChecked(true);
+    auto *inizio = Di<QComboBox>(QStringLiteral("ComboCondottaInizia"));
+    EXPECT_EQ(inizio->currentIndex(), -1);
+    EXPECT_EQ(inizio->itemData(inizio->count() - 1).toInt(), 1002);
+    Di<QCheckBox>(QStringLiteral("CheckRecuper"))->click();
+    schede->SetCurrTab(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/progetto_condotta.png")));
+    FunzioniRete(*w, ListaRete::Condotte, QStringLiteral("save"));
+    EXPECT_FLOAT_EQ(elementi_condotte[3].lunghezza, 12.5f);
+    EXPECT_EQ(elementi_condotte[3].zone_servite, QStringLiteral("001003"));
+    EXPECT_EQ(elementi_condotte[3].fine, 1);
+    EXPECT_EQ(griglia->item(2, 1)->text(), L("12,50"));
+    // "cancel" puts back the duct as its card last showed it.
+    FunzioniRete(*w, ListaRete::Condotte, QStringLiteral("first"));
+    FunzioniRete(*w, ListaRete::Condotte, QStringLiteral("last"));
+    lunghezza->setText(L("99"));
+    FunzioniRete(*w, ListaRete::Condotte, QStringLiteral("cancel"));
+    EXPECT_FLOAT_EQ(elementi_condotte[3].lunghezza, 12.5f);
+    EXPECT_EQ(lunghezza->text(), L("12,50"));
+    // "prev" on the first duct.
+    FunzioniRete(*w, ListaRete::Condotte, QStringLiteral("first"));
+    FunzioniRete(*w, ListaRete::Condotte, QStringLiteral("prev"));
+    EXPECT_EQ(registro.TestoPannello(1), QStringLiteral("Prima condotta della rete"));
+    EXPECT_EQ(Di<QLabel>(QStringLiteral("LabelCondotta"))->text(), QStringLiteral("Condotta 1"));
+}
+
+TEST_P(RetiNellaFinestra, TubazioniDellaDistribuzione)
+{
+    DatiProgetto.tipog = QStringLiteral("C");
+    DatiProgetto.tipo_calcolo_etad = 2;
+    DatiProgetto.numero_tubazioni = 0;
+    DatiProgetto.numero_tubazioniACS = 0;
+    for (Tubazione &t : elementi_rete)
+        t = Tubazione{};
+    w->VisualizzaProgetto();
+    FunzioniRete(*w, ListaRete::Tubazioni, QStringLiteral("new"));
+    FunzioniRete(*w, ListaRete::TubazioniACS, QStringLiteral("new"));
+    EXPECT_EQ(tubazione_corrente, 1);
+    auto *posizione = Di<QComboBox>(QStringLiteral("Combo11"));
+    ASSERT_NE(posizione, nullptr);
+    EXPECT_EQ(posizione->currentIndex(), 0);
+    // Location 6 enables the unheated-room kind; the recoverability only from 9.
+    posizione->setCurrentIndex(6);
+    emit posizione->activated(6);
+    EXPECT_EQ(elementi_rete[1].posizione_tubazione, 6);
+    EXPECT_TRUE(Di<QComboBox>(QStringLiteral("Combo12"))->isEnabled());
+    EXPECT_FALSE(Di<QLineEdit>(QStringLiteral("TextTubo(15)"))->isEnabled());
+    // "Scegli..." writes the dialog's transmittance into the box; the commit stores it.
+    dialoghi.Esito(L("0,250"));
+    Di<QPushButton>(QStringLiteral("CommandRete(0)"))->click();
+    EXPECT_EQ(dialoghi.nomi.last(), QStringLiteral("frmTubazioni"));
+    EXPECT_EQ(dialoghi.ingressi.back().value("tubazione").toInt(), 1);
+    w->ConfermaCampiProgetto();
+    EXPECT_FLOAT_EQ(elementi_rete[1].trasmittanza_lineica, 0.25f);
+    w->AttivaNodo(QStringLiteral("ImpiantiH"));
+    w->Schede(QStringLiteral("vsIndexTab3"))->SetCurrTab(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/progetto_reti.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locali, RetiNellaFinestra, ::testing::Values("C", "it_IT.UTF-8"));
 
 } // namespace

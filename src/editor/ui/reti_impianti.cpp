@@ -82,6 +82,8 @@ const std::map<int, const char *> DidascalieCondotta{
     {0, "Lunghezza [m]"}, {1, "Lato 1 [m]"}, {2, "Lato 2 [m]"}, {3, "Conduttività isolante [W/m K]"},
     {4, "Spessore isolante [m]"}, {5, "Descrizione"}};
 
+QFormLayout *FormDi(QWidget *pagina);
+
 // One network in the window.
 class Rete : public QObject {
 public:
@@ -100,14 +102,21 @@ public:
             connect(a, &QAction::triggered, this, [this, chiave = QString::fromLatin1(k[0])] { Funzione(chiave); });
         }
         l->addWidget(barra);
-        schede_ = new QTabWidget(cornice);
-        schede_->setObjectName(QString::fromLatin1(d.schede));
-        griglia_ = new QTableWidget(schede_);
+        // The list's own tab control when the pages made it, else one of its own.
+        c1_ = f.Schede(QString::fromLatin1(d.schede));
+        if (c1_) {
+            schede_ = c1_;
+        } else {
+            schede_ = new QTabWidget(cornice);
+            schede_->setObjectName(QString::fromLatin1(d.schede));
+        }
+        griglia_ = new QTableWidget(cornice);
         griglia_->setObjectName(QString::fromLatin1(d.griglia));
         griglia_->setColumnCount(4);
         griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         griglia_->setSelectionBehavior(QAbstractItemView::SelectRows);
         griglia_->verticalHeader()->hide();
+        griglia_->setMinimumHeight(200);
         const int larghezze[] = {700, 1800, 2600, 900};
         for (int i = 0; i < 4; ++i) {
             griglia_->setHorizontalHeaderItem(i, new QTableWidgetItem(QString::fromUtf8(d.intestazioni[i])));
@@ -119,13 +128,22 @@ public:
             c_.Corrente() = riga + 1;
             MostraScheda();
         });
-        schede_->addTab(griglia_, QStringLiteral("Elementi della rete"));
-        scheda_ = new QWidget;
+        if (c1_) {
+            if (QFormLayout *elenco = FormDi(c1_->Pagina(0)))
+                elenco->addRow(griglia_);
+            form_ = FormDi(c1_->Pagina(1));
+            scheda_ = form_ ? form_->parentWidget() : nullptr;
+        }
+        if (!form_) {
+            schede_->addTab(griglia_, QStringLiteral("Elementi della rete"));
+            scheda_ = new QWidget;
+            form_ = new QFormLayout(scheda_);
+        }
+        // The card's container by the name the installed check switches.
         scheda_->setObjectName(QString::fromLatin1(d.scheda));
-        form_ = new QFormLayout(scheda_);
         titolo_ = new QLabel(scheda_);
         titolo_->setObjectName(QString::fromLatin1(d.titolo));
-        form_->addRow(titolo_);
+        form_->insertRow(0, titolo_);
         CostruisciScheda();
         l->addWidget(schede_);
         cornice->setMinimumHeight(400);
@@ -175,6 +193,13 @@ public:
     void AggiornaSchede()
     {
         const bool ci = c_.Numero() > 0;
+        if (c1_) {
+            c1_->SetCaption(ci ? QStringLiteral("Elementi della rete|") + QString::fromLatin1(d_.nomeScheda)
+                               : QStringLiteral("Elementi della rete"));
+            if (!ci)
+                c1_->SetCurrTab(0);
+            return;
+        }
         if (ci && schede_->count() == 1)
             schede_->addTab(scheda_, QString::fromLatin1(d_.nomeScheda));
         else if (!ci && schede_->count() == 2) {
@@ -231,11 +256,30 @@ private:
     }
     Tubazione &TuboCorrente() const { return Tubo(c_.Corrente()); }
 
+    // The card's list: the one the pages made with its fixed items, moved onto the card, or a new one.
     QComboBox *Lista(const QString &nome, const QString &didascalia)
     {
-        auto *c = new QComboBox(scheda_);
-        c->setObjectName(nome);
+        auto *c = f_.findChild<QComboBox *>(nome);
+        if (c) {
+            if (auto *vecchio = qobject_cast<QFormLayout *>(c->parentWidget() ? c->parentWidget()->layout() : nullptr)) {
+                int riga = -1;
+                QFormLayout::ItemRole ruolo{};
+                vecchio->getWidgetPosition(c, &riga, &ruolo);
+                if (riga >= 0 && vecchio != form_) {
+                    const QFormLayout::TakeRowResult r = vecchio->takeRow(riga);
+                    if (r.labelItem && r.labelItem->widget())
+                        delete r.labelItem->widget();
+                    delete r.labelItem;
+                    delete r.fieldItem;
+                }
+            }
+            c->setParent(scheda_);
+        } else {
+            c = new QComboBox(scheda_);
+            c->setObjectName(nome);
+        }
         form_->addRow(didascalia, c);
+        c->show();
         return c;
     }
 
@@ -281,7 +325,8 @@ private:
         }
         if (condotte) {
             tipo_ = Lista(QStringLiteral("comboCondotta"), QStringLiteral("Tipologia"));
-            tipo_->addItems({QStringLiteral("Estrazione"), QStringLiteral("Immissione")});
+            if (tipo_->count() == 0)
+                tipo_->addItems({QStringLiteral("Estrazione"), QStringLiteral("Immissione")});
             connect(tipo_, &QComboBox::activated, this, [this](int i) { Condotta_().tipologia = i; Modificato(); });
             passaggio_ = Lista(QStringLiteral("ComboCondottaUbicazione"), QStringLiteral("Ambiente di passaggio"));
             connect(passaggio_, &QComboBox::activated, this, [this](int i) {
@@ -315,13 +360,15 @@ private:
             Modificato();
         });
         locale_ = Lista(QStringLiteral("Combo12") + s, QStringLiteral("Tipo locale non riscaldato"));
-        for (const char *v : Locali)
-            locale_->addItem(QString::fromUtf8(v));
+        if (locale_->count() == 0)
+            for (const char *v : Locali)
+                locale_->addItem(QString::fromUtf8(v));
         connect(locale_, &QComboBox::activated, this, [this](int i) { TuboCorrente().locale_non_riscaldato_tipo = i; Modificato(); });
         if (!acs) {
             media_ = Lista(QStringLiteral("Combo13"), QStringLiteral("Determinazione della temperatura media delle reti"));
-            for (const char *v : TemperatureMedie)
-                media_->addItem(QString::fromUtf8(v));
+            if (media_->count() == 0)
+                for (const char *v : TemperatureMedie)
+                    media_->addItem(QString::fromUtf8(v));
             connect(media_, &QComboBox::activated, this, [this](int i) {
                 TuboCorrente().temp_fluido_tipo = i;
                 AbilitaTerminali(true);
@@ -337,7 +384,8 @@ private:
         });
         if (acs) {
             tipoTubo_ = Lista(QStringLiteral("ComboTipoACS"), QStringLiteral("Tipologia"));
-            tipoTubo_->addItems({QStringLiteral("Distribuzione finale alle utenze"), QStringLiteral("Rete di ricircolo")});
+            if (tipoTubo_->count() == 0)
+                tipoTubo_->addItems({QStringLiteral("Distribuzione finale alle utenze"), QStringLiteral("Rete di ricircolo")});
             connect(tipoTubo_, &QComboBox::activated, this, [this](int i) { TuboCorrente().tipo_tubo = i; Modificato(); });
         }
     }
@@ -422,6 +470,7 @@ private:
     const DescrizioneRete &d_;
     ControlloreListaRete c_;
     QTabWidget *schede_ = nullptr;
+    C1Tab *c1_ = nullptr;
     QTableWidget *griglia_ = nullptr;
     QWidget *scheda_ = nullptr;
     QFormLayout *form_ = nullptr;
