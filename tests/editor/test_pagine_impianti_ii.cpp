@@ -299,8 +299,11 @@ TEST_P(RetiNellaFinestra, CondotteDallaSchedaAllaGriglia)
     EXPECT_EQ(inizio->currentIndex(), -1);
     EXPECT_EQ(inizio->itemData(inizio->count() - 1).toInt(), 1002);
     Di<QCheckBox>(QStringLiteral("CheckRecuper"))->click();
+    w->AttivaNodo(QStringLiteral("ImpiantiV"));
     schede->SetCurrTab(1);
     QApplication::processEvents();
+    if (auto *vp = Di<QWidget>(QStringLiteral("Frame25")))
+        vp->parentWidget()->parentWidget()->scroll(0, 0);
     EXPECT_TRUE(w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/progetto_condotta.png")));
     FunzioniRete(*w, ListaRete::Condotte, QStringLiteral("save"));
     EXPECT_FLOAT_EQ(elementi_condotte[3].lunghezza, 12.5f);

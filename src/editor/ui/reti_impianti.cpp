@@ -184,6 +184,7 @@ public:
             for (int i = 0; i < 4; ++i)
                 griglia_->setItem(m - 1, i, new QTableWidgetItem(t[i]));
         }
+        griglia_->resizeColumnsToContents();
         if (c_.Corrente() >= 1 && c_.Corrente() <= n)
             griglia_->setCurrentCell(c_.Corrente() - 1, 3);
         riempiendo_ = false;
@@ -265,7 +266,7 @@ private:
                 int riga = -1;
                 QFormLayout::ItemRole ruolo{};
                 vecchio->getWidgetPosition(c, &riga, &ruolo);
-                if (riga >= 0 && vecchio != form_) {
+                if (riga >= 0) {
                     const QFormLayout::TakeRowResult r = vecchio->takeRow(riga);
                     if (r.labelItem && r.labelItem->widget())
                         delete r.labelItem->widget();
