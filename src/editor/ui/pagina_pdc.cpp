@@ -121,9 +121,37 @@ void CostruisciPaginaPDC(progetto &f)
                      13);
         g->setColumnStretch(13, 1);
         prestazioni->insertRow(0, cornice);
-        auto *titolo = new QLabel(QStringLiteral("EER in condizioni di riferimento"), prestazioni->parentWidget());
-        titolo->setObjectName(QStringLiteral("LabelEER"));
-        prestazioni->insertRow(1, titolo);
+
+        // The reference EER as a table: load factor, outdoor temperature and EER on each row.
+        auto *eer = new QGroupBox(QStringLiteral("EER in condizioni di riferimento"), prestazioni->parentWidget());
+        eer->setObjectName(QStringLiteral("FrameEER"));
+        auto *t = new QGridLayout(eer);
+        const char *const intestazioni[] = {"Fattore di carico [%]", "T. aria est. bulbo secco [°C]", "EER"};
+        for (int c = 0; c < 3; ++c)
+            t->addWidget(new QLabel(QString::fromUtf8(intestazioni[c]), eer), 0, c, Qt::AlignHCenter);
+        const int righe[4][3] = {{104, 103, 102}, {101, 100, 99}, {98, 97, 96}, {95, 94, 93}};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c) {
+                QWidget *b = f.findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(righe[r][c]));
+                if (!b)
+                    continue;
+                int riga = -1;
+                QFormLayout::ItemRole ruolo{};
+                prestazioni->getWidgetPosition(b, &riga, &ruolo);
+                if (riga >= 0) {
+                    const QFormLayout::TakeRowResult preso = prestazioni->takeRow(riga);
+                    if (preso.labelItem && preso.labelItem->widget())
+                        delete preso.labelItem->widget();
+                    delete preso.labelItem;
+                    delete preso.fieldItem;
+                }
+                b->setParent(eer);
+                b->setFixedWidth(120);
+                t->addWidget(b, r + 1, c, Qt::AlignHCenter);
+                b->show();
+            }
+        t->setColumnStretch(3, 1);
+        prestazioni->insertRow(1, eer);
     }
 
     // The chart's picture inside its box, fitted to it on every draw.
