@@ -4,6 +4,7 @@
 #include "editor/progetto.h"
 #include "editor/regole_impianti.h"
 #include "editor/regole_pdc.h"
+#include "editor/ui/moduli_pagine.h"
 #include "model/input.h"
 #include "model/legami.h"
 #include "model/progetto.h"
@@ -23,15 +24,6 @@
 #include <QPushButton>
 
 namespace {
-
-QFormLayout *FormDellaPagina(QWidget *pagina)
-{
-    auto *vp = pagina ? pagina->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    if (!vp)
-        return nullptr;
-    vp->show();
-    return static_cast<QFormLayout *>(vp->Contenuto()->layout());
-}
 
 QString NomeCella(ArrayPDC a, int k) { return QStringLiteral("%1(%2)").arg(QLatin1String(LimitiPDC(a).nome)).arg(k); }
 
@@ -135,16 +127,7 @@ void CostruisciPaginaPDC(progetto &f)
                 QWidget *b = f.findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(righe[r][c]));
                 if (!b)
                     continue;
-                int riga = -1;
-                QFormLayout::ItemRole ruolo{};
-                prestazioni->getWidgetPosition(b, &riga, &ruolo);
-                if (riga >= 0) {
-                    const QFormLayout::TakeRowResult preso = prestazioni->takeRow(riga);
-                    if (preso.labelItem && preso.labelItem->widget())
-                        delete preso.labelItem->widget();
-                    delete preso.labelItem;
-                    delete preso.fieldItem;
-                }
+                TogliRigaForm(b);
                 b->setParent(eer);
                 b->setFixedWidth(120);
                 t->addWidget(b, r + 1, c, Qt::AlignHCenter);

@@ -7,6 +7,7 @@
 #include "editor/progetto.h"
 #include "editor/regole_impianti.h"
 #include "editor/regole_impianti_ii.h"
+#include "editor/ui/moduli_pagine.h"
 #include "editor/ui/pagina_pdc.h"
 #include "editor/ui/reti_impianti.h"
 #include "editor/elenco_reti.h"
@@ -26,22 +27,11 @@
 
 namespace {
 
-QFormLayout *FormDi(QWidget *w)
-{
-    return w && w->parentWidget() ? qobject_cast<QFormLayout *>(w->parentWidget()->layout()) : nullptr;
-}
-
-QFormLayout *FormDellaPagina(QWidget *pagina)
-{
-    auto *vp = pagina ? pagina->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    return vp ? static_cast<QFormLayout *>(vp->Contenuto()->layout()) : nullptr;
-}
-
 // A button on the row after the box `casella`.
 QPushButton *PulsanteDopo(progetto &f, const QString &casella, const QString &nome, const QString &testo)
 {
     QWidget *b = f.findChild<QWidget *>(casella);
-    QFormLayout *form = FormDi(b);
+    QFormLayout *form = FormDelControllo(b);
     if (!form)
         return nullptr;
     int riga = -1;
@@ -112,7 +102,7 @@ void CostruisciPagineImpiantiII(progetto &f)
     }
     // The cogeneration curves' caption.
     if (QWidget *curve = f.findChild<QWidget *>(QStringLiteral("PictureReseCoge")))
-        if (QFormLayout *form = FormDi(curve)) {
+        if (QFormLayout *form = FormDelControllo(curve)) {
             int riga = -1;
             QFormLayout::ItemRole ruolo{};
             form->getWidgetPosition(curve, &riga, &ruolo);

@@ -8,6 +8,7 @@
 #include "editor/pagine/caselle_reti.h"
 #include "editor/progetto.h"
 #include "editor/regole_impianti_ii.h"
+#include "editor/ui/moduli_pagine.h"
 #include "model/input.h"
 #include "model/legami.h"
 #include "model/libreria.h"
@@ -82,8 +83,6 @@ const std::map<int, const char *> DidascalieCondotta{
     {0, "Lunghezza [m]"}, {1, "Lato 1 [m]"}, {2, "Lato 2 [m]"}, {3, "Conduttività isolante [W/m K]"},
     {4, "Spessore isolante [m]"}, {5, "Descrizione"}};
 
-QFormLayout *FormDi(QWidget *pagina);
-
 // One network in the window.
 class Rete : public QObject {
 public:
@@ -129,9 +128,9 @@ public:
             MostraScheda();
         });
         if (c1_) {
-            if (QFormLayout *elenco = FormDi(c1_->Pagina(0)))
+            if (QFormLayout *elenco = FormDellaPagina(c1_->Pagina(0)))
                 elenco->addRow(griglia_);
-            form_ = FormDi(c1_->Pagina(1));
+            form_ = FormDellaPagina(c1_->Pagina(1));
             scheda_ = form_ ? form_->parentWidget() : nullptr;
         }
         if (!form_) {
@@ -262,18 +261,7 @@ private:
     {
         auto *c = f_.findChild<QComboBox *>(nome);
         if (c) {
-            if (auto *vecchio = qobject_cast<QFormLayout *>(c->parentWidget() ? c->parentWidget()->layout() : nullptr)) {
-                int riga = -1;
-                QFormLayout::ItemRole ruolo{};
-                vecchio->getWidgetPosition(c, &riga, &ruolo);
-                if (riga >= 0) {
-                    const QFormLayout::TakeRowResult r = vecchio->takeRow(riga);
-                    if (r.labelItem && r.labelItem->widget())
-                        delete r.labelItem->widget();
-                    delete r.labelItem;
-                    delete r.fieldItem;
-                }
-            }
+            TogliRigaForm(c);
             c->setParent(scheda_);
         } else {
             c = new QComboBox(scheda_);
@@ -484,22 +472,6 @@ private:
     bool riempiendo_ = false;
 };
 
-QFormLayout *FormDi(QWidget *pagina)
-{
-    if (!pagina)
-        return nullptr;
-    if (auto *vp = pagina->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly))
-        return static_cast<QFormLayout *>(vp->Contenuto()->layout());
-    if (auto *f = qobject_cast<QFormLayout *>(pagina->layout()))
-        return f;
-    auto *f = new QFormLayout;
-    if (auto *v = qobject_cast<QBoxLayout *>(pagina->layout()))
-        v->addLayout(f);
-    else if (!pagina->layout())
-        pagina->setLayout(f);
-    return f;
-}
-
 Rete *TrovaRete(progetto &f, ListaRete l)
 {
     // Rete has no meta-object of its own: found by name, then checked.
@@ -515,12 +487,12 @@ Rete *TrovaRete(progetto &f, ListaRete l)
 void CostruisciReti(progetto &f)
 {
     if (C1Tab *t = f.Schede(QStringLiteral("C1Tab6Distribuzione"))) {
-        if (QFormLayout *r = FormDi(t->Pagina(0)))
+        if (QFormLayout *r = FormDellaPagina(t->Pagina(0)))
             new Rete(f, Reti[0], r);
-        if (QFormLayout *r = FormDi(t->Pagina(1)))
+        if (QFormLayout *r = FormDellaPagina(t->Pagina(1)))
             new Rete(f, Reti[1], r);
     }
-    if (QFormLayout *uta = FormDi(f.Pagina("C1TabImpianti", 3))) {
+    if (QFormLayout *uta = FormDellaPagina(f.Pagina("C1TabImpianti", 3))) {
         auto *titolo = new QLabel(QStringLiteral("Condotte della rete areaulica"), uta->parentWidget());
         uta->addRow(titolo);
         new Rete(f, Reti[2], uta);
