@@ -322,6 +322,11 @@ TEST_P(RetiNellaFinestra, CondotteDallaSchedaAllaGriglia)
     FunzioniRete(*w, ListaRete::Condotte, QStringLiteral("prev"));
     EXPECT_EQ(registro.TestoPannello(1), QStringLiteral("Prima condotta della rete"));
     EXPECT_EQ(Di<QLabel>(QStringLiteral("LabelCondotta"))->text(), QStringLiteral("Condotta 1"));
+    // The installed check switches the frames, the card and the zone boxes with the page.
+    Di<QCheckBox>(QStringLiteral("CheckUTA"))->click();
+    EXPECT_EQ(DatiProgetto.UTA, 0);
+    for (const char *c : {"Text3(10)", "Text3(17)", "TextCondotta(0)", "ComboCondottaInizia", "CheckZonaCondotta(1)"})
+        EXPECT_FALSE(Di<QWidget>(QString::fromLatin1(c))->isEnabled()) << c;
 }
 
 TEST_P(RetiNellaFinestra, TubazioniDellaDistribuzione)

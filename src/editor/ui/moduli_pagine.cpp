@@ -44,3 +44,29 @@ void TogliRigaForm(QWidget *campo)
     delete preso.labelItem;
     delete preso.fieldItem;
 }
+
+void SpostaRigaForm(QWidget *campo, QFormLayout *dove)
+{
+    QFormLayout *da = FormDelControllo(campo);
+    if (!da || !dove)
+        return;
+    int riga = -1;
+    QFormLayout::ItemRole ruolo{};
+    da->getWidgetPosition(campo, &riga, &ruolo);
+    if (riga < 0)
+        return;
+    const QFormLayout::TakeRowResult preso = da->takeRow(riga);
+    QWidget *etichetta = preso.labelItem ? preso.labelItem->widget() : nullptr;
+    delete preso.labelItem;
+    delete preso.fieldItem;
+    QWidget *padre = dove->parentWidget();
+    campo->setParent(padre);
+    if (etichetta) {
+        etichetta->setParent(padre);
+        dove->addRow(etichetta, campo);
+        etichetta->show();
+    } else {
+        dove->addRow(campo);
+    }
+    campo->show();
+}

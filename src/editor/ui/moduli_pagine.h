@@ -11,3 +11,5 @@ QFormLayout *FormDelControllo(QWidget *w);
 // Takes a control's row out of its form, its caption deleted; the control itself stays, unparented from
 // the layout, for the caller to place.
 void TogliRigaForm(QWidget *campo);
+// Moves a control's row, its caption with it, to the end of `dove`.
+void SpostaRigaForm(QWidget *campo, QFormLayout *dove);

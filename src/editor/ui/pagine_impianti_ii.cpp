@@ -25,6 +25,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 // A button on the row after the box `casella`.
@@ -99,6 +102,35 @@ void CostruisciPagineImpiantiII(progetto &f)
         new QVBoxLayout(vp);
         l->addWidget(vp);
         bio->addRow(zone);
+    }
+    // The air-handling unit's pumps, fans and heat recovery, each in its frame.
+    if (QFormLayout *uta = FormDellaPagina(f.Pagina("C1TabImpianti", 3))) {
+        const struct {
+            const char *titolo;
+            std::initializer_list<const char *> controlli;
+        } cornici[] = {
+            {"Pompa di collegamento al generatore a combustione", {"Combo8(0)", "ComboVel(0)", "Text3(10)"}},
+            {"Pompa di collegamento alla pompa di calore", {"Combo8(1)", "ComboVel(1)", "Text3(11)"}},
+            {"Ventilatore di ripresa", {"Text3(12)", "Text3(13)", "Text3(19)"}},
+            {"Ventilatore di mandata", {"Text3(14)", "Text3(15)", "Text3(18)"}},
+            {"Recuperatore di calore", {"Text3(16)", "Text3(17)"}},
+        };
+        int dove = 0;
+        if (QWidget *primo = f.findChild<QWidget *>(QStringLiteral("Combo8(0)"))) {
+            QFormLayout::ItemRole ruolo{};
+            uta->getWidgetPosition(primo, &dove, &ruolo);
+            dove = std::max(dove, 0);
+        }
+        for (int i = 0; i < 5; ++i) {
+            auto *g = new QGroupBox(QString::fromUtf8(cornici[i].titolo), uta->parentWidget());
+            g->setObjectName(QStringLiteral("FramePomp(%1)").arg(i));
+            auto *fg = new QFormLayout(g);
+            fg->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+            for (const char *c : cornici[i].controlli)
+                if (QWidget *w = f.findChild<QWidget *>(QString::fromLatin1(c)))
+                    SpostaRigaForm(w, fg);
+            uta->insertRow(std::min(dove + i, uta->rowCount()), g);
+        }
     }
     // The cogeneration curves' caption.
     if (QWidget *curve = f.findChild<QWidget *>(QStringLiteral("PictureReseCoge")))
