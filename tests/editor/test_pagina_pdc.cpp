@@ -7,6 +7,7 @@
 #include "editor/ui/pagine_impianti_ii.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
+#include "model/legami.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 #include "platform/controllo_testo.h"
@@ -314,6 +315,22 @@ TEST_P(PaginaPDC, SpuntaETipologiaAccendonoIGruppi)
     EXPECT_NEAR(DatiProgetto.dati11300.EER[10], 0.42, 1e-6);
     w->VisualizzaProgetto();
     EXPECT_EQ(Di<QLineEdit>(QStringLiteral("Text1(103)"))->text(), QStringLiteral("35"));
+}
+
+TEST_P(PaginaPDC, LaPotenzaNominaleCaricaEMostraLaTabellaPredefinita)
+{
+    auto *p = Di<QLineEdit>(QStringLiteral("TextP(0)"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->text().isEmpty());   // the house's table is all zero
+    auto *resa = w->Casella(static_cast<int>(FamigliaCasella::Text1), 11);
+    ASSERT_NE(resa, nullptr);
+    resa->setText(L("8"));
+    w->legatore().Conferma(resa);
+    // The default table for the power is loaded and shown at once.
+    const float p11 = DatiProgetto.dati11300.pompa_calore.potenze_termiche_[1][1];
+    ASSERT_GT(p11, 0);
+    EXPECT_EQ(p->text(), TestoCellaPDC(DatiProgetto.dati11300.pompa_calore, ArrayPDC::TextP, 0));
+    EXPECT_FALSE(p->text().isEmpty());
 }
 
 TEST_P(PaginaPDC, ComandoAusiliariApreIlDialogo)
