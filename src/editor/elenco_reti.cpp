@@ -5,6 +5,8 @@
 #include "model/messaggi.h"
 #include "model/progetto.h"
 
+#include <algorithm>
+
 int tubazione_corrente = 0;
 int tubazione_correnteACS = 0;
 int condotta_corrente = 0;
@@ -51,6 +53,48 @@ Tubazione TubazioneLibera()
 }
 
 } // namespace
+
+void AzzeraSlotNonUsati(ListaRete l)
+{
+    const int n = std::min(Conteggio(l), MaxElementiRete);
+    for (int m = 1; m <= n; ++m) {
+        if (l == ListaRete::Condotte) {
+            Condotta &d = elementi_condotte[std::size_t(m)];
+            if (d.usato == QLatin1String("S"))
+                continue;
+            // The start and the heat-recovery mark stay.
+            const int inizia = d.inizia, fine = d.fine;
+            const QString usato = d.usato;
+            d = Condotta{};
+            d.usato = usato;
+            d.inizia = inizia;
+            d.fine = fine;
+            continue;
+        }
+        Tubazione &t = TubazioneDi(l, m);
+        if (t.usato == QLatin1String("S"))
+            continue;
+        t.lunghezza = 0;
+        t.trasmittanza_lineica = 0;
+        t.temp_ambiente_tipo = 0;
+        t.locale_non_riscaldato_tipo = 0;
+        t.temp_fluido_tipo = 0;
+        t.temp_fluido_temperatura_mandata = 0;
+        t.temp_fluido_temperatura_ritorno = 0;
+        t.temp_fluido_temperatura_setpoint = 0;
+        t.temp_fluido_esponente_curva_caratteristica = 0;
+        t.temp_fluido_potenza_nominale_terminali = 0;
+        t.temp_fluido_costante_B = 0;
+        t.temp_fluido_differenza_temperatura_progetto = 0;
+        t.temp_fluido_tipo_regolazione = 0;
+        t.descrizione.clear();
+        t.coefficiente_recuperabilita = 0.2f;
+        if (l == ListaRete::Tubazioni) {
+            t.posizione_tubazione = 0;
+            t.portata_acqua = 0;
+        }
+    }
+}
 
 int InizioDopoCancellazione(int inizio, int cancellata)
 {

@@ -54,6 +54,10 @@ private:
     std::shared_ptr<Copia> copia_;
 };
 
+// Before the grid shows the list: a slot within the count that is not flagged "S" (a file from elsewhere)
+// has its values reset, its flag left as it is.
+void AzzeraSlotNonUsati(ListaRete lista);
+
 // A duct's start codes after duct `cancellata` was deleted and the later ones moved down: a start naming
 // it becomes -1, one naming a later duct names it one lower, a zone's code stays.
 int InizioDopoCancellazione(int inizio, int cancellata);

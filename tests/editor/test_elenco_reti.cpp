@@ -184,6 +184,32 @@ TEST_P(ElencoReti, AnnullaRipristinaLaSchedaMostrata)
 INSTANTIATE_TEST_SUITE_P(Liste, ElencoReti,
                          ::testing::Values(ListaRete::Tubazioni, ListaRete::TubazioniACS, ListaRete::Condotte));
 
+TEST(ElencoCondotte, SlotNonUsatiAzzeratiPrimaDellaGriglia)
+{
+    RiempiCasaProva();
+    Riempi(ListaRete::Tubazioni, 2);
+    elementi_rete[2].usato = QStringLiteral("N");
+    elementi_rete[2].portata_acqua = 300;
+    elementi_rete[2].tipo_tubo = 1;
+    Riempi(ListaRete::Condotte, 2);
+    elementi_condotte[1].usato.clear();
+    elementi_condotte[1].inizia = 1002;
+    elementi_condotte[1].fine = 1;
+    AzzeraSlotNonUsati(ListaRete::Tubazioni);
+    AzzeraSlotNonUsati(ListaRete::Condotte);
+    EXPECT_FLOAT_EQ(elementi_rete[1].lunghezza, 10);
+    EXPECT_FLOAT_EQ(elementi_rete[2].lunghezza, 0);
+    EXPECT_FLOAT_EQ(elementi_rete[2].portata_acqua, 0);
+    EXPECT_FLOAT_EQ(elementi_rete[2].coefficiente_recuperabilita, 0.2f);
+    EXPECT_EQ(elementi_rete[2].tipo_tubo, 1);
+    EXPECT_EQ(elementi_rete[2].usato, QStringLiteral("N"));
+    EXPECT_FLOAT_EQ(elementi_condotte[1].lunghezza, 0);
+    EXPECT_TRUE(elementi_condotte[1].descrizione.isEmpty());
+    EXPECT_EQ(elementi_condotte[1].inizia, 1002);
+    EXPECT_EQ(elementi_condotte[1].fine, 1);
+    EXPECT_FLOAT_EQ(elementi_condotte[2].lunghezza, 20);
+}
+
 TEST(ElencoCondotte, InizioRinumeratoERecuperatoreSuUnaSola)
 {
     RegistroMessaggi registro;

@@ -350,6 +350,24 @@ TEST_P(RetiNellaFinestra, TubazioniDellaDistribuzione)
     EXPECT_EQ(elementi_rete[1].posizione_tubazione, 6);
     EXPECT_TRUE(Di<QComboBox>(QStringLiteral("Combo12"))->isEnabled());
     EXPECT_FALSE(Di<QLineEdit>(QStringLiteral("TextTubo(15)"))->isEnabled());
+    // Location 9 (an unheated zone) enables the recoverability; the analytic mean temperature the terminals;
+    // the zone served enables the set point only for its first zone.
+    elementi_rete[1].posizione_tubazione = 9;
+    elementi_rete[1].temp_fluido_tipo = 5;
+    FunzioniRete(*w, ListaRete::Tubazioni, QStringLiteral("first"));
+    EXPECT_TRUE(Di<QLineEdit>(QStringLiteral("TextTubo(15)"))->isEnabled());
+    EXPECT_FALSE(Di<QComboBox>(QStringLiteral("Combo12"))->isEnabled());
+    EXPECT_TRUE(Di<QLineEdit>(QStringLiteral("TextTubo(6)"))->isEnabled());
+    elementi_rete[1].temp_fluido_tipo = 0;
+    FunzioniRete(*w, ListaRete::Tubazioni, QStringLiteral("first"));
+    EXPECT_FALSE(Di<QLineEdit>(QStringLiteral("TextTubo(6)"))->isEnabled());
+    EXPECT_FALSE(Di<QComboBox>(QStringLiteral("Combo14"))->isEnabled());
+    auto *zona = Di<QComboBox>(QStringLiteral("Combo14"));
+    emit zona->activated(2);
+    EXPECT_EQ(elementi_rete[1].temp_fluido_tipo_regolazione, 2);
+    EXPECT_FALSE(Di<QLineEdit>(QStringLiteral("TextTubo(4)"))->isEnabled());
+    emit zona->activated(1);
+    EXPECT_TRUE(Di<QLineEdit>(QStringLiteral("TextTubo(4)"))->isEnabled());
     // "Scegli..." writes the dialog's transmittance into the box; the commit stores it.
     dialoghi.Esito(L("0,250"));
     Di<QPushButton>(QStringLiteral("CommandRete(0)"))->click();

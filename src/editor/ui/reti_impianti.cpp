@@ -167,6 +167,7 @@ public:
     void RiempiGriglia()
     {
         riempiendo_ = true;
+        AzzeraSlotNonUsati(d_.lista);
         const int n = c_.Numero();
         griglia_->setRowCount(n);
         for (int m = 1; m <= n; ++m) {
