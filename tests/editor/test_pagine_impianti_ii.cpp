@@ -185,6 +185,10 @@ TEST_P(PagineImpiantiII, ElencoZoneIlluminazione)
 {
     auto *elenco = Di<QPushButton>(QStringLiteral("Command13"));
     ASSERT_NE(elenco, nullptr);
+    w->AttivaNodo(QStringLiteral("ImpiantiL"));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/progetto_illuminazione.png")));
+    EXPECT_EQ(Di<QWidget>(QStringLiteral("Text1(125)"))->parentWidget()->objectName(), QStringLiteral("Frame24"));
     DatiProgetto.numero_zone_illuminazione = 4;
     dialoghi.Esito(QStringLiteral("150"));
     elenco->click();

@@ -87,6 +87,15 @@ void CostruisciPagineImpiantiII(progetto &f)
     if (QPushButton *p = PulsanteDopo(f, QStringLiteral("Text1(72)"), QStringLiteral("Command3(0)"), QStringLiteral("Scegli...")))
         QObject::connect(p, &QPushButton::clicked, &f, [&f] { Applica(f, SceltaFattorePicco(), true); });
     if (QFormLayout *luce = FormDellaPagina(f.Pagina("C1TabImpianti", 4))) {
+        // The outdoor lighting's power and control in their frame.
+        auto *esterne = new QGroupBox(QStringLiteral("Zone esterne"), luce->parentWidget());
+        esterne->setObjectName(QStringLiteral("Frame24"));
+        auto *fe = new QFormLayout(esterne);
+        fe->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        for (const char *c : {"Text1(125)", "ComboSistemaControllo"})
+            if (QWidget *w = f.findChild<QWidget *>(QString::fromLatin1(c)))
+                SpostaRigaForm(w, fe);
+        luce->insertRow(0, esterne);
         auto *elenco = new QPushButton(QStringLiteral("Elenco zone per l'illuminazione interna"), luce->parentWidget());
         elenco->setObjectName(QStringLiteral("Command13"));
         luce->addRow(QString(), elenco);
