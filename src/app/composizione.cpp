@@ -16,6 +16,7 @@
 #include "drawing/ui/disegni_progetto.h"
 #include "editor/progetto.h"
 #include "editor/ui/fogli_progetto.h"
+#include "editor/ui/pagine_impianti_ii.h"
 #include "exports/ui/frm_msg_box_cened.h"
 #include "exports/ui/frm_xml_regioni.h"
 #include "model/finestre.h"
@@ -62,6 +63,7 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraFinestraRelazione();
     RegistraFinestraRisultati();
     RegistraFinestraProgetto();
+    RegistraPagineImpiantiII();   // plant pages II, and the calculation report's EER chart
     // The input dialogs that the sheets and the archive windows open by name.
     RegistraDialoghiInput();
     RegistraDialoghiSerramenti();

@@ -1,4 +1,5 @@
 #include "editor/progetto.h"
+#include "editor/elenco_reti.h"
 #include "editor/struttura_tipo.h"
 #include "editor/ui/pagina_struttura.h"
 #include "editor/immagini_progetto.h"
@@ -281,6 +282,10 @@ int SlotSelezionato(DoveCampo dove)
         if (QComboBox *c = finestraAperta->Lista(QStringLiteral("Combo9")))
             return c->currentIndex() + 1;
         return 0;
+    // The network cards' current records.
+    case DoveCampo::Tubazione: return tubazione_corrente;
+    case DoveCampo::TubazioneACS: return tubazione_correnteACS;
+    case DoveCampo::Condotta: return condotta_corrente;
     default: return 0;
     }
 }
@@ -1382,7 +1387,11 @@ void progetto::VisualizzaProgetto()
         // One rule for the hot-water page, whatever the steps before left.
         {33, "pagina dell'acqua calda", [](void *f) { P(f)->AbilitaPaginaACS(); }},
         {35, "Planix1", [](void *f) { static_cast<progetto *>(f)->MostraPiano(); }},
-        {36, "MostraDatiPDC e MostraDatiRinnovabili", [](void *f) { P(f)->MostraDatiRinnovabili(); }},
+        {36, "MostraDatiPDC e MostraDatiRinnovabili", [](void *f) {
+             if (serviziPagineProgetto().MostraPagineImpiantiII)
+                 serviziPagineProgetto().MostraPagineImpiantiII(*P(f));
+             P(f)->MostraDatiRinnovabili();
+         }},
         {37, "carica_albero", &Passo37},
         {38, "VisualizzazioneProgettoInCorso", nullptr},
     };
@@ -1588,6 +1597,8 @@ void progetto::ConfermaCampiProgetto()
     // never read back from its rounded display text.
     if (PaginaStruttura *s = PaginaStrutturaDi(*this))
         s->ConfermaScheda();
+    if (serviziPagineProgetto().ConfermaCaselleImpiantiII)
+        serviziPagineProgetto().ConfermaCaselleImpiantiII(*this);
     std::vector<std::pair<const Legame *, QString>> coppie;
     std::vector<QWidget *> quali;
     for (const auto &[l, c] : caselle_) {

@@ -64,6 +64,9 @@ struct ServiziPagineProgetto {
     // A click on a zone or element sheet: the grid's name, the cell under the pointer and the button
     // (1 left, 2 right). While unset a click only selects the element's node in the tree.
     std::function<void(progetto &finestra, const QString &griglia, int colonna, int riga, int pulsante)> ClicFoglio;
+    // Plant pages II: their share of the display, and their boxes committed before a save.
+    std::function<void(progetto &finestra)> MostraPagineImpiantiII;
+    std::function<void(progetto &finestra)> ConfermaCaselleImpiantiII;
 };
 ServiziPagineProgetto &serviziPagineProgetto();
 

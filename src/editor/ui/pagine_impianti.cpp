@@ -7,6 +7,7 @@
 #include "editor/menu_progetto.h"
 #include "editor/pagine/caselle_impianti.h"
 #include "editor/regole_impianti.h"
+#include "editor/ui/pagine_impianti_ii.h"
 #include "engine/stato_servizi.h"
 #include "model/legami.h"
 #include "model/progetto.h"
@@ -415,6 +416,8 @@ void progetto::CostruisciPagineImpianti()
             connect(t, &QCheckBox::clicked, this, [this, nome](bool v) { SceltaImpiantoCambiata(nome, v ? 1 : 0, true); });
     }
     RegistraSeguitoImpianto(QStringLiteral("DisegnaCurveCogeneratore"), [](progetto &f, int, bool) { DisegnaCurve(f); });
+    // Plant pages II.
+    CostruisciPagineImpiantiII(*this);
     CollegaMenuDestri();
 }
 
