@@ -15,6 +15,7 @@
 #include "drawing/commands/ui/piano_progetto.h"
 #include "drawing/ui/disegni_progetto.h"
 #include "editor/progetto.h"
+#include "editor/regole_pdc.h"
 #include "editor/ui/fogli_progetto.h"
 #include "editor/ui/pagine_impianti_ii.h"
 #include "exports/ui/frm_msg_box_cened.h"
@@ -31,7 +32,37 @@
 #include "tools/ui/vista_mappa.h"
 #include "tools/ui/frm_grafici.h"
 // The generator replacement window.
+#include "model/dati_progetto.h"
+#include "scenarios/sostituzione_generatore.h"
 #include "scenarios/ui/frm_sostituzione_generatore.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+
+namespace {
+
+// The generator-replacement window's heat pump: groups A-H, EER5..EER10 and the EER chart are the
+// project window's own rules, applied to the scenario's record.
+void InstallaPompaCaloreSostitutiva()
+{
+    ServiziSostituzioneGeneratore &s = serviziSostituzioneGeneratore();
+    s.ControlliPDC = [](const DatiImpianto11300 &r) { return AccendiSpegniControlliPDC(r).abilitati; };
+    s.DerivaEER = [](DatiImpianto11300 &r) { EstendiEER(r); };
+    s.TracciaGraficoEER = [](QPainter &p, const QRectF &riquadro, const DatiImpianto11300 &r) {
+        const QSize dimensione = riquadro.size().toSize();
+        if (dimensione.isEmpty())
+            return;
+        // Drawn from a copy: the chart extends EER5..EER10, which the record takes only when stored.
+        DatiImpianto11300 copia = r;
+        QImage immagine(dimensione, QImage::Format_RGB32);
+        immagine.fill(Qt::white);
+        TracciaGraficoEER(copia, immagine);
+        p.drawImage(riquadro.topLeft(), immagine);
+    };
+}
+
+} // namespace
 
 std::unique_ptr<frmMain> ComponiFinestraPrincipale()
 {
@@ -90,5 +121,7 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraVistaMappa();
     // The generator replacement window "frmSostituzioneGeneratore".
     RegistraDialoghiSostituzioneGeneratore();
+    // Its heat-pump page uses the project window's heat-pump rules and chart on the scenario's record.
+    InstallaPompaCaloreSostitutiva();
     return principale;
 }

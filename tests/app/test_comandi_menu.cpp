@@ -1,6 +1,9 @@
 // Every menu item and toolbar button of the program, as wired by its composition root, sends a
 // command that a window handles, or one that the command table lists as brought by a later part.
 #include "app/composizione.h"
+#include "editor/regole_pdc.h"
+#include "model/dati_progetto.h"
+#include "scenarios/sostituzione_generatore.h"
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "platform/percorsi.h"
 #include "servizi_finestre/comandi.h"
@@ -10,7 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QImage>
 #include <QMenuBar>
+#include <QPainter>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -116,6 +121,52 @@ TEST(ComandiMenu, LeVociDellaRelazioneELaStampaDellaToolbarPassanoPerIlRouter)
     ASSERT_EQ(f->FiglioAttivo(), nullptr);
     f->Pulsante("Print")->trigger();
     EXPECT_EQ(eseguiti, QStringList{"stampa principale"});
+
+    f.reset();
+    ImpostaCartellaAccantoProgramma(QString());
+    QSettings().clear();
+}
+
+// The generator-replacement window reaches the project window's heat-pump rules through its hooks,
+// which the composition root fills; they act on the record they are given.
+TEST(ComandiMenu, LaSostituzioneGeneratoreUsaLeRegoleDellaPompaDiCaloreDelProgetto)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    ImpostaCartellaAccantoProgramma(cartella.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, cartella.filePath("sistema"));
+    QSettings().clear();
+    auto f = ComponiProgramma();
+    const ServiziSostituzioneGeneratore &s = serviziSostituzioneGeneratore();
+    ASSERT_TRUE(s.ControlliPDC);
+    ASSERT_TRUE(s.DerivaEER);
+    ASSERT_TRUE(s.TracciaGraficoEER);
+
+    DatiImpianto11300 r;
+    r.pompa_calore.CheckPDC_raffrescamento = 1;
+    r.ComboTipologiaSistema = 2;
+    r.EER = {0, 3.6f, 3.4f, 3.2f, 3.0f};
+    EXPECT_EQ(s.ControlliPDC(r), AccendiSpegniControlliPDC(r).abilitati);
+    DatiImpianto11300 attesa = r;
+    EstendiEER(attesa);
+    s.DerivaEER(r);
+    EXPECT_EQ(r.EER, attesa.EER);
+    EXPECT_NE(r.EER[10], 0.0f);
+
+    // The chart is painted into the rectangle and leaves the record as it was.
+    QImage immagine(320, 240, QImage::Format_RGB32);
+    immagine.fill(Qt::white);
+    const DatiImpianto11300 prima = r;
+    {
+        QPainter p(&immagine);
+        s.TracciaGraficoEER(p, QRectF(0, 0, 320, 240), r);
+    }
+    EXPECT_EQ(r, prima);
+    int scuri = 0;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x)
+            scuri += qGray(immagine.pixel(x, y)) < 128;
+    EXPECT_GT(scuri, 100);
 
     f.reset();
     ImpostaCartellaAccantoProgramma(QString());
