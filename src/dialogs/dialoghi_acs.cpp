@@ -159,10 +159,18 @@ void ControlloreAccumulo::Annulla()
     Chiudi();
 }
 
-// ---- Distribution pump of the hot-water heat pump ---------------------------------------------------------
+// ---- Distribution pump of a heat pump ---------------------------------------------------------------------
 
 namespace {
 
+const CampoDialogo CampiAusiliariPDC[] = {
+    {"Text3", "dati11300_4_ausiliari_distribuzione_potenza_elettrica", B::DatiProgetto, 0, 10000, "Valore", 0,
+     "######0", "########0"},
+};
+const SceltaDialogo ScelteAusiliariPDC[] = {
+    {"Combo4", "dati11300_4_ausiliari_distribuzione_modalita_funzionamento", B::DatiProgetto},
+    {"Combo1", "dati11300_4_ausiliari_distribuzione_velocita_funzionamento", B::DatiProgetto},
+};
 const CampoDialogo CampiAusiliariPDCACS[] = {
     {"Text3", "dati11300_4_ACS_ausiliari_distribuzione_potenza_elettrica", B::DatiProgetto, 0, 10000, "Valore", 0,
      "######0", "########0"},
@@ -172,15 +180,26 @@ const SceltaDialogo ScelteAusiliariPDCACS[] = {
     {"Combo1", "dati11300_4_ACS_ausiliari_distribuzione_velocita_funzionamento", B::DatiProgetto},
 };
 
-} // namespace
-
-ControlloreAusiliariPDCACS::ControlloreAusiliariPDCACS()
+std::span<const SceltaDialogo> ScelteAusiliari(bool acquaCalda)
 {
-    titolo_ = QStringLiteral("Ausiliari dei sottosistemi di distr. PDC per ACS");
-    ImpostaCampi(CampiAusiliariPDCACS);
+    if (acquaCalda)
+        return ScelteAusiliariPDCACS;
+    return ScelteAusiliariPDC;
 }
 
-void ControlloreAusiliariPDCACS::AlCaricamento()
+} // namespace
+
+ControlloreAusiliariPDC::ControlloreAusiliariPDC(bool acquaCalda) : acquaCalda_(acquaCalda)
+{
+    titolo_ = acquaCalda ? QStringLiteral("Ausiliari dei sottosistemi di distr. PDC per ACS")
+                         : QStringLiteral("Ausiliari dei sottosistemi di distribuzione PDC");
+    if (acquaCalda)
+        ImpostaCampi(CampiAusiliariPDCACS);
+    else
+        ImpostaCampi(CampiAusiliariPDC);
+}
+
+void ControlloreAusiliariPDC::AlCaricamento()
 {
     Controllo(QStringLiteral("Frame1")).testo = QStringLiteral("Pompa del circuito di distribuzione secondaria idronica");
     Controllo(QStringLiteral("Etichetta_Text3")).testo = QStringLiteral("Potenza elettrica totale [W]");
@@ -188,22 +207,23 @@ void ControlloreAusiliariPDCACS::AlCaricamento()
     Controllo(QStringLiteral("Etichetta_Combo1")).testo = QStringLiteral("Velocità di funzionamento");
     Controllo(QStringLiteral("Combo4")).elementi = {QStringLiteral("Continua"), QStringLiteral("Intermittente")};
     Controllo(QStringLiteral("Combo1")).elementi = {QStringLiteral("Costante"), QStringLiteral("Non costante")};
-    Fotografa(ScelteAusiliariPDCACS);
+    Fotografa(ScelteAusiliari(acquaCalda_));
     FotografaCampi();
-    const DatiPompaCalore &p = DatiProgetto.dati11300_ACS.pompa_calore;
+    const DatiPompaCalore &p =
+        acquaCalda_ ? DatiProgetto.dati11300_ACS.pompa_calore : DatiProgetto.dati11300.pompa_calore;
     Seleziona(*this, QStringLiteral("Combo4"), p.ausiliari_distribuzione_modalita_funzionamento);
     Seleziona(*this, QStringLiteral("Combo1"), p.ausiliari_distribuzione_velocita_funzionamento);
     MostraCampi(true);
 }
 
-void ControlloreAusiliariPDCACS::AlClic(const QString &controllo, int indice)
+void ControlloreAusiliariPDC::AlClic(const QString &controllo, int indice)
 {
-    for (const SceltaDialogo &s : ScelteAusiliariPDCACS)
+    for (const SceltaDialogo &s : ScelteAusiliari(acquaCalda_))
         if (controllo == L(s.controllo))
             ScriviValore(s.bersaglio, s.elemento, indice);
 }
 
-void ControlloreAusiliariPDCACS::Ok()
+void ControlloreAusiliariPDC::Ok()
 {
     Chiudi();
 }

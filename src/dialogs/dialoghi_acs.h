@@ -65,16 +65,20 @@ private:
     bool memorizzato_ = false;
 };
 
-// ---- Distribution pump of the hot-water heat pump (frmAuxDistrPDCACS) ---------------------------------
+// ---- Distribution pump of a heat pump: the heating one (frmAuxDistrPDC) or the hot-water one
+// (frmAuxDistrPDCACS); the three values are written at once and Annulla puts back the opening ones -------
 
-class ControlloreAusiliariPDCACS final : public ControlloreDialogo {
+class ControlloreAusiliariPDC final : public ControlloreDialogo {
 public:
-    ControlloreAusiliariPDCACS();
+    explicit ControlloreAusiliariPDC(bool acquaCalda);
 
 protected:
     void AlCaricamento() override;
     void AlClic(const QString &controllo, int indice) override;
     void Ok() override;
+
+private:
+    bool acquaCalda_;
 };
 
 // ---- Daily hot-water volume (litrigiorno) ----------------------------------------------------------------

@@ -370,7 +370,7 @@ TEST_F(DialoghiAcs, HotWaterHeatPumpPumpIsEditedLiveAndAnnullaPutsItBack)
 {
     DatiPompaCalore &p = DatiProgetto.dati11300_ACS.pompa_calore;
     p.ausiliari_distribuzione_potenza_elettrica = 45;
-    auto d = Apri<ControlloreAusiliariPDCACS>();
+    auto d = Apri<ControlloreAusiliariPDC>(true);
     EXPECT_EQ(d->Titolo(), "Ausiliari dei sottosistemi di distr. PDC per ACS");
     EXPECT_EQ(d->Testo(QStringLiteral("Text3")), "45");
     EXPECT_EQ(d->Controllo(QStringLiteral("Combo4")).elementi, (QStringList{"Continua", "Intermittente"}));
@@ -389,11 +389,34 @@ TEST_F(DialoghiAcs, HotWaterHeatPumpPumpIsEditedLiveAndAnnullaPutsItBack)
     EXPECT_EQ(p.ausiliari_distribuzione_velocita_funzionamento, 0);
     EXPECT_FALSE(ProgettoModificato);
 
-    auto o = Apri<ControlloreAusiliariPDCACS>();
+    auto o = Apri<ControlloreAusiliariPDC>(true);
     DigitaNelDialogo(*o, QStringLiteral("Text3"), QStringLiteral("80"));
     o->Premi(QStringLiteral("Ok"));
     EXPECT_FLOAT_EQ(p.ausiliari_distribuzione_potenza_elettrica, 80);
     EXPECT_TRUE(ProgettoModificato);
+}
+
+// The heating heat pump's pump: the same dialog over its own three fields, the hot-water ones untouched.
+TEST_F(DialoghiAcs, HeatingHeatPumpPumpEditsItsOwnFields)
+{
+    DatiPompaCalore &riscaldamento = DatiProgetto.dati11300.pompa_calore;
+    DatiPompaCalore &acs = DatiProgetto.dati11300_ACS.pompa_calore;
+    riscaldamento.ausiliari_distribuzione_potenza_elettrica = 120;
+    acs.ausiliari_distribuzione_potenza_elettrica = 45;
+    auto d = Apri<ControlloreAusiliariPDC>(false);
+    EXPECT_EQ(d->Titolo(), "Ausiliari dei sottosistemi di distribuzione PDC");
+    EXPECT_EQ(d->Testo(QStringLiteral("Frame1")), "Pompa del circuito di distribuzione secondaria idronica");
+    EXPECT_EQ(d->Testo(QStringLiteral("Text3")), "120");
+    DigitaNelDialogo(*d, QStringLiteral("Text3"), QStringLiteral("-4"));
+    EXPECT_EQ(d->Testo(QStringLiteral("Text3")), "0");
+    d->Scegli(QStringLiteral("Combo1"), 1);
+    EXPECT_FLOAT_EQ(riscaldamento.ausiliari_distribuzione_potenza_elettrica, 0);
+    EXPECT_EQ(riscaldamento.ausiliari_distribuzione_velocita_funzionamento, 1);
+    EXPECT_FLOAT_EQ(acs.ausiliari_distribuzione_potenza_elettrica, 45);
+    EXPECT_EQ(acs.ausiliari_distribuzione_velocita_funzionamento, 0);
+    d->Premi(QStringLiteral("Annulla"));
+    EXPECT_FLOAT_EQ(riscaldamento.ausiliari_distribuzione_potenza_elettrica, 120);
+    EXPECT_EQ(riscaldamento.ausiliari_distribuzione_velocita_funzionamento, 0);
 }
 
 // ---- Daily hot-water volume -------------------------------------------------------------------------------------
@@ -612,7 +635,7 @@ public:
     RispostaDialogo Mostra(const QString &nome, const QVariantMap &) override
     {
         chiamati << nome;
-        ControlloreAusiliariPDCACS d;
+        ControlloreAusiliariPDC d(true);
         d.Carica();
         DigitaNelDialogo(d, QStringLiteral("Text3"), QStringLiteral("350"));
         d.Scegli(QStringLiteral("Combo4"), 1);
