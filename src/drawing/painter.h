@@ -209,8 +209,18 @@ public:
     int32_t ColorOf(const PlanixEntity &e) const;
 
     // --- picking (drawing units; the tolerance is a thousandth of the window's width)
+    // The first entity of a shown layer under the point in drawing order, texts only when nothing
+    // else is under it (then the last of them); 0 for none. Answered through an index of what each
+    // entity can be picked by, built for the window in force and rebuilt after any change.
     int32_t GetEntity(float X, float Y);
+    // The same answer (and BlockEntityNumber) found by trying every entity in order.
+    int32_t GetEntityByWalk(float X, float Y);
+    // Builds the index for the window in force now (GetEntity builds it when it is missing or stale).
+    void PreparePicking();
     int32_t BlockEntityNumber = 0;
+    // The index and the box of an entity's pick, defined with the index.
+    struct PickIndex;
+    struct PickBounds;
 
     // The text painter (public for the OLE label and the tests).
     void PaintText(PlanixTarget &t, QString TextString, double X, double Y, double Height, QString FontName,
@@ -230,6 +240,13 @@ private:
     QImage loadPicture(const QString &file, bool &found) const;
     bool pickInBlock(const QString &BlockName, double X, double Y, double tol);
     bool hit(const PlanixEntity &e, double X, double Y, double tol, bool inBlock);
+    bool quadOf(const PlanixEntity &e, float q[8]) const;
+    PickBounds pickBounds(const PlanixEntity &e, double tol, bool inBlock, std::vector<QString> &stack,
+                          long &budget);
+    PickBounds blockPickBounds(const QString &BlockName, double tol, std::vector<QString> &stack, long &budget);
+    bool pickIndexCurrent(double tol) const;
+    std::shared_ptr<PickIndex> pick_;
+    PickIndex *building_ = nullptr;
 
     PlanixDrawing &d_;
     std::vector<QString> blockStack_;
