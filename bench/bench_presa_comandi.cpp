@@ -76,10 +76,13 @@ int main(int argc, char **argv)
     p.show();
     p.ReadDXF(file);
     p.ZoomExtents();
+    QElapsedTimer rigenera;
+    rigenera.start();
     p.Regen();
+    const double msRigenera = rigenera.nsecsElapsed() / 1e6;
     QApplication::processEvents();
     PlanixDrawing &d = p.drawing();
-    std::printf("%d entities\n", d.Entities.Count());
+    std::printf("%d entities, regeneration %.1f ms\n", d.Entities.Count(), msRigenera);
 
     SuperficieBench s(p);
     ControlloPresa c(s, {});

@@ -21,6 +21,7 @@ class QPainter;
 class PlanixDrawing;
 class PlanixEntity;
 class PlanixLayer;
+class PlanixBlock;
 
 // ---------------------------------------------------------------------------------------------
 // Colours: the 256 ACI colours, one table for the whole process (entries 7 and 255 follow the
@@ -245,6 +246,7 @@ private:
                           long &budget);
     PickBounds blockPickBounds(const QString &BlockName, double tol, std::vector<QString> &stack, long &budget);
     bool pickIndexCurrent(double tol) const;
+    std::shared_ptr<PlanixBlock> pickBlock(const QString &BlockName);
     std::shared_ptr<PickIndex> pick_;
     PickIndex *building_ = nullptr;
 

@@ -5,10 +5,13 @@
 // when the window's width, the entities, the blocks or any record field has changed.
 #include "drawing/painter.h"
 
+#include "drawing/entity_layout.h"
 #include "drawing/planix_drawing.h"
 
 #include <algorithm>
 #include <cmath>
+#include <QHash>
+
 #include <map>
 
 namespace {
@@ -51,7 +54,8 @@ struct PlanixPainter::PickBounds {
     // A segment picked within dist + dist < length + tol.
     void addSegment(double ax, double ay, double bx, double by, double tol)
     {
-        const double r = lineReach(std::hypot(bx - ax, by - ay), tol);
+        // (pad() covers the last bit that this length may differ by from the test's hypot.)
+        const double r = lineReach(std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay)), tol);
         add(std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r);
     }
     // Widened for the rounding of the tests (single-precision corners and block coordinates).
@@ -93,6 +97,9 @@ struct PlanixPainter::PickIndex {
     // While building: the region of each block met at the top, by tolerance (most inserts share a
     // few blocks at one scale).
     std::map<std::pair<double, const PlanixBlock *>, PickBounds> blockMemo;
+    QHash<QString, std::shared_ptr<PlanixBlock>> blockNamed;
+    QString lastBlockName;
+    std::shared_ptr<PlanixBlock> lastBlock;
 
     int cellX(double x) const { return std::clamp(int(std::floor((x - gx) / cw)), 0, nx - 1); }
     int cellY(double y) const { return std::clamp(int(std::floor((y - gy) / ch)), 0, ny - 1); }
@@ -143,34 +150,34 @@ Bounds quadBounds(const float q[8], double tol)
                 s += std::abs(alpha[j] * t + beta[j]) / 2;
             return s;
         };
-        std::vector<double> kinks;
+        double kinks[4], v[4];
+        size_t nk = 0;
         for (int j = 0; j < 4; ++j)
             if (alpha[j] != 0)
-                kinks.push_back(-beta[j] / alpha[j]);
-        if (kinks.empty() || slope < 1e-9 * std::max(1.0, K)) {
+                kinks[nk++] = -beta[j] / alpha[j];
+        if (nk == 0 || slope < 1e-9 * std::max(1.0, K)) {
             // S does not grow along this line: where it is low enough, the region has no end.
             if (S(0) < K + 1e-9 * std::max(1.0, K))
                 return Bounds{Bounds::Unbounded};
             continue;
         }
-        std::sort(kinks.begin(), kinks.end());
-        std::vector<double> v(kinks.size());
-        for (size_t k = 0; k < kinks.size(); ++k)
+        std::sort(kinks, kinks + nk);
+        for (size_t k = 0; k < nk; ++k)
             v[k] = S(kinks[k]);
-        const size_t m = size_t(std::min_element(v.begin(), v.end()) - v.begin());
+        const size_t m = size_t(std::min_element(v, v + nk) - v);
         if (v[m] > K)
             continue;
         size_t l = m, r = m;
         while (l > 0 && v[l - 1] <= K)
             --l;
-        while (r + 1 < kinks.size() && v[r + 1] <= K)
+        while (r + 1 < nk && v[r + 1] <= K)
             ++r;
         double tl, tr;
         if (l == 0)
             tl = kinks[0] - (K - v[0]) / slope;
         else
             tl = kinks[l - 1] + (v[l - 1] - K) / (v[l - 1] - v[l]) * (kinks[l] - kinks[l - 1]);
-        if (r + 1 == kinks.size())
+        if (r + 1 == nk)
             tr = kinks[r] + (K - v[r]) / slope;
         else
             tr = kinks[r + 1] - (v[r + 1] - K) / (v[r + 1] - v[r]) * (kinks[r + 1] - kinks[r]);
@@ -195,17 +202,19 @@ PlanixPainter::PickBounds PlanixPainter::pickBounds(const PlanixEntity &e, doubl
     Bounds b;
     if (--budget < 0)
         return Bounds{Bounds::Unbounded};
-    const QString &type = e.EntityType();
-    const PlanixOcsPlane plane = PlanixPolylinePlane(e);
-    const bool mirrored = PlanixOcsMirrored(e) && !plane.tilted;
-    if (type == QLatin1String("LINE")) {
+    // The kinds by their descriptor: a known kind's name is the one hit() compares.
+    const PlanixKindId kind = e.Kind().id;
+    const bool polyline = kind == PlanixKindId::Polyline || kind == PlanixKindId::LwPolyline;
+    const PlanixOcsPlane plane = polyline ? PlanixPolylinePlane(e) : PlanixOcsPlane{};
+    const bool mirrored = !plane.tilted && PlanixOcsMirrored(e);
+    if (kind == PlanixKindId::Line) {
         b.addSegment(e.X0(), e.Y0(), e.X1(), e.Y1(), tol);
-    } else if (type == QLatin1String("CIRCLE") || type == QLatin1String("ARC")) {
+    } else if (kind == PlanixKindId::Circle || kind == PlanixKindId::Arc) {
         const double r = std::max(0.0, e.g40()) + tol;
         b.add(e.X0() - r, e.Y0() - r, e.X0() + r, e.Y0() + r);
-    } else if (type == QLatin1String("POINT")) {
+    } else if (kind == PlanixKindId::Point) {
         b.add(e.X0() - tol, e.Y0() - tol, e.X0() + tol, e.Y0() + tol);
-    } else if (type == QLatin1String("POLYLINE") || type == QLatin1String("LWPOLYLINE")) {
+    } else if (polyline) {
         bool first = true;
         double px = 0, py = 0;
         for (const auto &v : e.Vertexes) {
@@ -217,10 +226,12 @@ PlanixPainter::PickBounds PlanixPainter::pickBounds(const PlanixEntity &e, doubl
             first = false;
             px = x, py = y;
         }
-    } else if (float q[8]; quadOf(e, q)) {
+    } else if (float q[8]; (kind == PlanixKindId::Text || kind == PlanixKindId::MText || kind == PlanixKindId::Solid ||
+                            kind == PlanixKindId::Trace) &&
+                           quadOf(e, q)) {
         b = quadBounds(q, tol);
-    } else if (type == QLatin1String("INSERT")) {
-        const auto block = d_.Blocks.Item(e.BlockName());
+    } else if (kind == PlanixKindId::Insert) {
+        const auto block = pickBlock(e.BlockName());
         if (!block)
             return b;
         double sx = float(e.g41()) == 0 ? 1 : float(e.g41()), sy = float(e.g42()) == 0 ? 1 : float(e.g42());
@@ -249,8 +260,8 @@ PlanixPainter::PickBounds PlanixPainter::pickBounds(const PlanixEntity &e, doubl
                 const double x = px + c * u + s * v, y = py - s * u + c * v;
                 b.add(x, y, x, y);
             }
-    } else if (type == QLatin1String("DIMENSION") && !inBlock) {
-        const auto block = d_.Blocks.Item(e.BlockName());
+    } else if (kind == PlanixKindId::Dimension && !inBlock) {
+        const auto block = pickBlock(e.BlockName());
         if (!block)
             return b;
         const Bounds r = blockPickBounds(e.BlockName(), tol, stack, budget);
@@ -271,7 +282,7 @@ PlanixPainter::PickBounds PlanixPainter::pickBounds(const PlanixEntity &e, doubl
 PlanixPainter::PickBounds PlanixPainter::blockPickBounds(const QString &BlockName, double tol,
                                                           std::vector<QString> &stack, long &budget)
 {
-    const auto block = d_.Blocks.Item(BlockName);
+    const auto block = pickBlock(BlockName);
     if (!block || int(stack.size()) >= MaxBlockDepth || std::find(stack.begin(), stack.end(), BlockName) != stack.end())
         return {};
     const bool top = stack.empty() && building_;
@@ -307,6 +318,23 @@ uint64_t entityDigest(const PlanixCollection<PlanixEntity> &entities)
 }
 
 }   // namespace
+
+// The drawing's block of that name (found once for each spelling while the index is built).
+std::shared_ptr<PlanixBlock> PlanixPainter::pickBlock(const QString &BlockName)
+{
+    if (!building_)
+        return d_.Blocks.Item(BlockName);
+    // Inserts of one block follow one another, their names shared: the last answer first.
+    if (building_->lastBlock && BlockName == building_->lastBlockName)
+        return building_->lastBlock;
+    const auto it = building_->blockNamed.constFind(BlockName);
+    auto block = it != building_->blockNamed.cend() ? *it : d_.Blocks.Item(BlockName);
+    if (it == building_->blockNamed.cend())
+        building_->blockNamed.insert(BlockName, block);
+    building_->lastBlockName = BlockName;
+    building_->lastBlock = block;
+    return block;
+}
 
 bool PlanixPainter::pickIndexCurrent(double tol) const
 {
@@ -349,7 +377,7 @@ void PlanixPainter::PreparePicking()
 
     // The regions, the blocks' own measured once for each tolerance they are met with.
     struct Region {
-        float x0, y0, x1, y1;   // widened outward when rounded to single precision
+        float x0, y0, x1, y1;
     };
     std::vector<Region> regions(ix->entityCount);
     std::vector<int32_t> bounded;
@@ -361,8 +389,7 @@ void PlanixPainter::PreparePicking()
     for (size_t k = 0; k < ix->entityCount; ++k) {
         const PlanixEntity &e = *first[ptrdiff_t(k)];
         const int32_t n = int32_t(k + 1);
-        const QString &type = e.EntityType();
-        if (type == QLatin1String("INSERT") || type == QLatin1String("DIMENSION"))
+        if (e.Kind().id == PlanixKindId::Insert || e.Kind().id == PlanixKindId::Dimension)
             ix->blockUsers.push_back(n);
         long budget = 200000;
         const Bounds b = pickBounds(e, tol, false, stack, budget);
@@ -372,8 +399,8 @@ void PlanixPainter::PreparePicking()
             ix->everywhere.push_back(n);
             continue;
         }
-        regions[k] = {std::nextafter(float(b.x0), -HUGE_VALF), std::nextafter(float(b.y0), -HUGE_VALF),
-                      std::nextafter(float(b.x1), HUGE_VALF), std::nextafter(float(b.y1), HUGE_VALF)};
+        // (The margin of pad() is far wider than the rounding to single precision.)
+        regions[k] = {float(b.x0), float(b.y0), float(b.x1), float(b.y1)};
         if (!std::isfinite(regions[k].x0) || !std::isfinite(regions[k].y0) || !std::isfinite(regions[k].x1) ||
             !std::isfinite(regions[k].y1)) {
             ix->everywhere.push_back(n);
@@ -388,6 +415,8 @@ void PlanixPainter::PreparePicking()
 
     building_ = nullptr;
     ix->blockMemo.clear();
+    ix->blockNamed.clear();
+    ix->lastBlock.reset();
 
     // Cells about as large as the middle region: each region is filed in a few cells and a cell
     // holds a few regions, whatever the drawing's extent and the window's width.
@@ -409,7 +438,12 @@ void PlanixPainter::PreparePicking()
         // A region over more cells than this is tried everywhere instead.
         const long wide = 4096;
         std::vector<int32_t> count(ncell + 1, 0);
-        std::vector<int32_t> filed;
+        // Each filed region's cells, kept over its box (the grid has at most 4096 cells a side).
+        struct Cells {
+            int32_t n;
+            uint16_t i0, i1, j0, j1;
+        };
+        std::vector<Cells> filed;
         filed.reserve(bounded.size());
         for (const int32_t n : bounded) {
             const Region &r = regions[size_t(n - 1)];
@@ -418,22 +452,20 @@ void PlanixPainter::PreparePicking()
                 ix->everywhere.push_back(n);
                 continue;
             }
-            filed.push_back(n);
+            filed.push_back({n, uint16_t(i0), uint16_t(i1), uint16_t(j0), uint16_t(j1)});
             for (int j = j0; j <= j1; ++j)
                 for (int i = i0; i <= i1; ++i)
                     ++count[size_t(j) * size_t(ix->nx) + size_t(i) + 1];
         }
+        std::vector<Region>().swap(regions);
         for (size_t c = 1; c <= ncell; ++c)
             count[c] += count[c - 1];
         ix->start = count;
         ix->items.resize(size_t(count[ncell]));
-        for (const int32_t n : filed) {
-            const Region &r = regions[size_t(n - 1)];
-            const int i0 = ix->cellX(r.x0), i1 = ix->cellX(r.x1), j0 = ix->cellY(r.y0), j1 = ix->cellY(r.y1);
-            for (int j = j0; j <= j1; ++j)
-                for (int i = i0; i <= i1; ++i)
-                    ix->items[size_t(count[size_t(j) * size_t(ix->nx) + size_t(i)]++)] = n;
-        }
+        for (const Cells &f : filed)
+            for (int j = f.j0; j <= f.j1; ++j)
+                for (int i = f.i0; i <= f.i1; ++i)
+                    ix->items[size_t(count[size_t(j) * size_t(ix->nx) + size_t(i)]++)] = f.n;
     }
     std::sort(ix->everywhere.begin(), ix->everywhere.end());
     pick_ = std::move(ix);
