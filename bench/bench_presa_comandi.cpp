@@ -123,7 +123,7 @@ int main(int argc, char **argv)
     std::vector<double> aggancio;
     int spostati = 0;
     const double memoriaPrima = PiccoMemoria();
-    // The first snap of the process (the picking index built for the window in force), then more.
+    // The first snap of the process (the picking index was built with the regeneration), then more.
     double primo = 0;
     {
         float x = float((l->X0() + l->X1()) / 2), y = float((l->Y0() + l->Y1()) / 2);
@@ -153,7 +153,7 @@ int main(int argc, char **argv)
     std::printf("intersection snap on line %d: median %.3f ms (%zu runs, %d moved)\n", scelta, Mediana(aggancio),
                 aggancio.size(), spostati);
     std::printf("  of which the entity under the point: median %.3f ms\n", Mediana(sotto));
-    std::printf("first snap of the process (the picking index built): %.3f ms\n", primo);
+    std::printf("first snap of the process: %.3f ms\n", primo);
     // The same answers by the walk over every entity, for comparison.
     std::vector<double> cammino;
     const float mx = float((l->X0() + l->X1()) / 2), my = float((l->Y0() + l->Y1()) / 2);

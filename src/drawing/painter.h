@@ -242,6 +242,13 @@ private:
     bool pickInBlock(const QString &BlockName, double X, double Y, double tol);
     bool hit(const PlanixEntity &e, double X, double Y, double tol, bool inBlock);
     bool quadOf(const PlanixEntity &e, float q[8]) const;
+    // How a point is carried into an insertion's block to be picked: its place (mirrored when
+    // seen from below), scale, turn, the tolerance inside the block and the array's cells.
+    struct InsertPick {
+        double sx = 1, sy = 1, px = 0, py = 0, c = 1, s = 0, blockTol = 0;
+        int columns = 1, rows = 1;
+    };
+    static InsertPick insertPick(const PlanixEntity &e, double tol);
     PickBounds pickBounds(const PlanixEntity &e, double tol, bool inBlock, std::vector<QString> &stack,
                           long &budget);
     PickBounds blockPickBounds(const QString &BlockName, double tol, std::vector<QString> &stack, long &budget);

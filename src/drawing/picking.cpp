@@ -84,6 +84,24 @@ bool PlanixPainter::quadOf(const PlanixEntity &e, float out[8]) const
     return false;
 }
 
+PlanixPainter::InsertPick PlanixPainter::insertPick(const PlanixEntity &e, double tol)
+{
+    InsertPick ip;
+    ip.sx = float(e.g41()) == 0 ? 1 : float(e.g41()), ip.sy = float(e.g42()) == 0 ? 1 : float(e.g42());
+    ip.px = e.X0(), ip.py = e.Y0();
+    double angle = e.g50();
+    if (e.ExtrusionZ() < 0) {
+        ip.px = -ip.px;
+        ip.sx = -ip.sx;
+        angle = -angle;
+    }
+    const double th = -angle * Pi / 180;
+    ip.c = std::cos(th), ip.s = std::sin(th);
+    ip.blockTol = tol / std::max(1e-12, std::min(std::abs(ip.sx), std::abs(ip.sy)));
+    ip.columns = e.g70() == 0 ? 1 : e.g70(), ip.rows = e.g71() == 0 ? 1 : e.g71();
+    return ip;
+}
+
 bool PlanixPainter::hit(const PlanixEntity &e, double X, double Y, double tol, bool inBlock)
 {
     const QString &type = e.EntityType();
@@ -130,23 +148,14 @@ bool PlanixPainter::hit(const PlanixEntity &e, double X, double Y, double tol, b
         if (!inBlock)
             BlockEntityNumber = 0;
         // The point carried into the block the way the painter carries the block out of it.
-        double sx = float(e.g41()) == 0 ? 1 : float(e.g41()), sy = float(e.g42()) == 0 ? 1 : float(e.g42());
-        double px = e.X0(), py = e.Y0(), angle = e.g50();
-        if (e.ExtrusionZ() < 0) {
-            px = -px;
-            sx = -sx;
-            angle = -angle;
-        }
-        const double th = -angle * Pi / 180, c = std::cos(th), s = std::sin(th);
-        const double dx = X - px, dy = Y - py;
-        const double lx = (dx * c - dy * s) / sx, ly = (dx * s + dy * c) / sy;
-        const double blockTol = tol / std::max(1e-12, std::min(std::abs(sx), std::abs(sy)));
-        const int columns = e.g70() == 0 ? 1 : e.g70(), rows = e.g71() == 0 ? 1 : e.g71();
-        for (int col = 1; col <= columns; ++col)
-            for (int row = 1; row <= rows; ++row) {
+        const InsertPick ip = insertPick(e, tol);
+        const double dx = X - ip.px, dy = Y - ip.py;
+        const double lx = (dx * ip.c - dy * ip.s) / ip.sx, ly = (dx * ip.s + dy * ip.c) / ip.sy;
+        for (int col = 1; col <= ip.columns; ++col)
+            for (int row = 1; row <= ip.rows; ++row) {
                 const double bx = float(lx + block->X0() - (col - 1) * e.g44());
                 const double by = float(ly + block->Y0() - (row - 1) * e.g45());
-                if (pickInBlock(e.BlockName(), bx, by, blockTol))
+                if (pickInBlock(e.BlockName(), bx, by, ip.blockTol))
                     return true;
             }
         return false;

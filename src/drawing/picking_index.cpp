@@ -16,8 +16,6 @@
 
 namespace {
 
-const double Pi = 4.0 * std::atan(1.0);
-
 // The half-width of the region where dist(P, A) + dist(P, B) < |AB| + tol: an ellipse about the
 // segment, inside the segment's box widened by its semi-minor axis (never below tol / 2).
 double lineReach(double L, double tol) { return 0.5 * std::sqrt(std::max(0.0, (L + tol) * (L + tol) - L * L)); }
@@ -101,8 +99,9 @@ struct PlanixPainter::PickIndex {
     QString lastBlockName;
     std::shared_ptr<PlanixBlock> lastBlock;
 
-    int cellX(double x) const { return std::clamp(int(std::floor((x - gx) / cw)), 0, nx - 1); }
-    int cellY(double y) const { return std::clamp(int(std::floor((y - gy) / ch)), 0, ny - 1); }
+    // (Finite coordinates only.)
+    int cellX(double x) const { return int(std::clamp(std::floor((x - gx) / cw), 0.0, double(nx - 1))); }
+    int cellY(double y) const { return int(std::clamp(std::floor((y - gy) / ch), 0.0, double(ny - 1))); }
 };
 
 namespace {
@@ -234,19 +233,12 @@ PlanixPainter::PickBounds PlanixPainter::pickBounds(const PlanixEntity &e, doubl
         const auto block = pickBlock(e.BlockName());
         if (!block)
             return b;
-        double sx = float(e.g41()) == 0 ? 1 : float(e.g41()), sy = float(e.g42()) == 0 ? 1 : float(e.g42());
-        double px = e.X0(), py = e.Y0(), angle = e.g50();
-        if (e.ExtrusionZ() < 0) {
-            px = -px;
-            sx = -sx;
-            angle = -angle;
-        }
-        const double th = -angle * Pi / 180, c = std::cos(th), s = std::sin(th);
-        const double blockTol = tol / std::max(1e-12, std::min(std::abs(sx), std::abs(sy)));
-        const int columns = e.g70() == 0 ? 1 : e.g70(), rows = e.g71() == 0 ? 1 : e.g71();
+        const InsertPick ip = insertPick(e, tol);
+        const double sx = ip.sx, sy = ip.sy, px = ip.px, py = ip.py, c = ip.c, s = ip.s;
+        const int columns = ip.columns, rows = ip.rows;
         if (columns < 1 || rows < 1)
             return b;   // no cell is tried
-        const Bounds r = blockPickBounds(e.BlockName(), blockTol, stack, budget);
+        const Bounds r = blockPickBounds(e.BlockName(), ip.blockTol, stack, budget);
         if (r.state != Bounds::Bounded)
             return r;
         // The cells' offsets in the block, then the block's point carried out of it.
@@ -473,6 +465,8 @@ void PlanixPainter::PreparePicking()
 
 int32_t PlanixPainter::GetEntity(float X, float Y)
 {
+    if (!std::isfinite(X) || !std::isfinite(Y))
+        return GetEntityByWalk(X, Y);
     PreparePicking();
     const PickIndex &ix = *pick_;
     const double tol = ix.tol;

@@ -9,6 +9,7 @@
 #include <QDir>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace {
@@ -246,5 +247,9 @@ TEST(PickIndex, UnboundedAndNestedRegions)
             pts.emplace_back(float(i * 4.9), float(j * 3.3));
     for (const float y : {-1000.f, 0.f, 1e4f})
         pts.emplace_back(0.1f, y);   // far along the flattened text's line
+    // Points no grid cell holds.
+    pts.emplace_back(std::numeric_limits<float>::quiet_NaN(), 0.f);
+    pts.emplace_back(0.1f, std::numeric_limits<float>::infinity());
+    pts.emplace_back(3e38f, -3e38f);
     ExpectSame(p, pts, "flattened texts");
 }
