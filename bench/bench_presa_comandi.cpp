@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -35,6 +36,18 @@ struct SuperficieBench : SuperficiePresa {
     void MenuDisegno(float, float) override {}
     bool InputManuale() override { return false; }
 };
+
+// Peak resident memory of this process so far, in MB (VmHWM of /proc/self/status).
+double PiccoMemoria()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
 
 double Mediana(std::vector<double> v)
 {
@@ -63,10 +76,13 @@ int main(int argc, char **argv)
     p.show();
     p.ReadDXF(file);
     p.ZoomExtents();
+    QElapsedTimer rigenera;
+    rigenera.start();
     p.Regen();
+    const double msRigenera = rigenera.nsecsElapsed() / 1e6;
     QApplication::processEvents();
     PlanixDrawing &d = p.drawing();
-    std::printf("%d entities\n", d.Entities.Count());
+    std::printf("%d entities, regeneration %.1f ms\n", d.Entities.Count(), msRigenera);
 
     SuperficieBench s(p);
     ControlloPresa c(s, {});
@@ -106,6 +122,16 @@ int main(int argc, char **argv)
     ModoSnap = 2;
     std::vector<double> aggancio;
     int spostati = 0;
+    const double memoriaPrima = PiccoMemoria();
+    // The first snap of the process (the picking index was built with the regeneration), then more.
+    double primo = 0;
+    {
+        float x = float((l->X0() + l->X1()) / 2), y = float((l->Y0() + l->Y1()) / 2);
+        QElapsedTimer t;
+        t.start();
+        c.AgganciaPunto(x, y);
+        primo = t.nsecsElapsed() / 1e6;
+    }
     for (int i = 0; i < 7; ++i) {
         float x = float((l->X0() + l->X1()) / 2), y = float((l->Y0() + l->Y1()) / 2);
         const float px = x, py = y;
@@ -127,5 +153,20 @@ int main(int argc, char **argv)
     std::printf("intersection snap on line %d: median %.3f ms (%zu runs, %d moved)\n", scelta, Mediana(aggancio),
                 aggancio.size(), spostati);
     std::printf("  of which the entity under the point: median %.3f ms\n", Mediana(sotto));
+    std::printf("first snap of the process: %.3f ms\n", primo);
+    // The same answers by the walk over every entity, for comparison.
+    std::vector<double> cammino;
+    const float mx = float((l->X0() + l->X1()) / 2), my = float((l->Y0() + l->Y1()) / 2);
+    const int32_t perIndice = s.EntitaSotto(mx, my);
+    int32_t perCammino = 0;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer t;
+        t.start();
+        perCammino = p.canvas().painter().GetEntityByWalk(mx, my);
+        cammino.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("  the walk over every entity: median %.3f ms (entity %d, the index's %d)\n", Mediana(cammino),
+                perCammino, perIndice);
+    std::printf("peak memory: %.1f MB before the first snap, %.1f MB after\n", memoriaPrima, PiccoMemoria());
     return 0;
 }

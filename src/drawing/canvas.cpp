@@ -226,6 +226,9 @@ void PlanixCanvas::Regen()
     redrawing_ = true;
     if (!d_.ReadInProgress()) {
         regenerate();
+        // The entity under the mouse is asked for at the window just drawn: its index is built
+        // now, with the regeneration, rather than at the user's first pick.
+        painter_.PreparePicking();
         raiseOk();
         drawOverlays();
     }

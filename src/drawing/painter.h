@@ -21,6 +21,7 @@ class QPainter;
 class PlanixDrawing;
 class PlanixEntity;
 class PlanixLayer;
+class PlanixBlock;
 
 // ---------------------------------------------------------------------------------------------
 // Colours: the 256 ACI colours, one table for the whole process (entries 7 and 255 follow the
@@ -209,8 +210,18 @@ public:
     int32_t ColorOf(const PlanixEntity &e) const;
 
     // --- picking (drawing units; the tolerance is a thousandth of the window's width)
+    // The first entity of a shown layer under the point in drawing order, texts only when nothing
+    // else is under it (then the last of them); 0 for none. Answered through an index of what each
+    // entity can be picked by, built for the window in force and rebuilt after any change.
     int32_t GetEntity(float X, float Y);
+    // The same answer (and BlockEntityNumber) found by trying every entity in order.
+    int32_t GetEntityByWalk(float X, float Y);
+    // Builds the index for the window in force now (GetEntity builds it when it is missing or stale).
+    void PreparePicking();
     int32_t BlockEntityNumber = 0;
+    // The index and the box of an entity's pick, defined with the index.
+    struct PickIndex;
+    struct PickBounds;
 
     // The text painter (public for the OLE label and the tests).
     void PaintText(PlanixTarget &t, QString TextString, double X, double Y, double Height, QString FontName,
@@ -230,6 +241,21 @@ private:
     QImage loadPicture(const QString &file, bool &found) const;
     bool pickInBlock(const QString &BlockName, double X, double Y, double tol);
     bool hit(const PlanixEntity &e, double X, double Y, double tol, bool inBlock);
+    bool quadOf(const PlanixEntity &e, float q[8]) const;
+    // How a point is carried into an insertion's block to be picked: its place (mirrored when
+    // seen from below), scale, turn, the tolerance inside the block and the array's cells.
+    struct InsertPick {
+        double sx = 1, sy = 1, px = 0, py = 0, c = 1, s = 0, blockTol = 0;
+        int columns = 1, rows = 1;
+    };
+    static InsertPick insertPick(const PlanixEntity &e, double tol);
+    PickBounds pickBounds(const PlanixEntity &e, double tol, bool inBlock, std::vector<QString> &stack,
+                          long &budget);
+    PickBounds blockPickBounds(const QString &BlockName, double tol, std::vector<QString> &stack, long &budget);
+    bool pickIndexCurrent(double tol) const;
+    std::shared_ptr<PlanixBlock> pickBlock(const QString &BlockName);
+    std::shared_ptr<PickIndex> pick_;
+    PickIndex *building_ = nullptr;
 
     PlanixDrawing &d_;
     std::vector<QString> blockStack_;

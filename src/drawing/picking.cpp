@@ -29,6 +29,79 @@ bool pointInQuad(const float q[8], double X, double Y, double tol)
 
 }   // namespace
 
+// The outline of a text, a solid or a trace in the corner order of pointInQuad; false for every
+// other kind.
+bool PlanixPainter::quadOf(const PlanixEntity &e, float out[8]) const
+{
+    const QString &type = e.EntityType();
+    if (type == QLatin1String("TEXT")) {
+        const double h = e.g40();
+        const double y0 = e.g73() == 2 ? e.Y0() - h / 2 : e.Y0();
+        // The box is as wide as the text at its height, whatever text was painted last.
+        const double W = e.Text().size() * h;
+        float q[8] = {float(e.X0()), float(y0), float(e.X0() + W), float(y0), float(e.X0()), float(y0 + h),
+                      float(e.X0() + W), float(y0 + h)};
+        if (e.g50() != 0)
+            for (int i = 0; i < 4; ++i) {
+                const SinglePoint r = RotatePoint({e.X0(), y0, 0}, {q[2 * i], q[2 * i + 1], 0}, float(e.g50()));
+                q[2 * i] = r.X, q[2 * i + 1] = r.Y;
+            }
+        std::copy(q, q + 8, out);
+        return true;
+    }
+    if (type == QLatin1String("MTEXT")) {
+        const double h = e.g40(), x0 = e.X0(), y0 = e.Y0();
+        const int a = e.g71() >= 1 && e.g71() <= 9 ? e.g71() : 1;
+        const double len = e.Text().size();
+        const double W = a == 5 ? len * h / 2 : (e.g41() > 0 ? e.g41() : len * h / 2);
+        const int col = (a - 1) % 3, row = (a - 1) / 3;
+        const double left = x0 - (col == 0 ? 0 : col == 1 ? W / 2 : W);
+        const double bottom = row == 0 ? y0 - h : row == 1 ? y0 - h / 2 : y0;
+        // TL, BL, TR, BR
+        float q[8] = {float(left), float(bottom + h), float(left), float(bottom), float(left + W), float(bottom + h),
+                      float(left + W), float(bottom)};
+        double angle = 0;
+        if (e.g50() != 0)
+            angle = e.g50() * 180 / Pi;
+        if (e.X1() != 0 && e.Y1() != 0)
+            angle = d_.VectorAngle(e.X1(), e.Y1());
+        if (e.X1() == 0 && e.Y1() > 0)
+            angle = 90;
+        if (angle != 0)
+            for (int i = 0; i < 4; ++i) {
+                const SinglePoint r = RotatePoint({x0, y0, 0}, {q[2 * i], q[2 * i + 1], 0}, float(angle));
+                q[2 * i] = r.X, q[2 * i + 1] = r.Y;
+            }
+        std::copy(q, q + 8, out);
+        return true;
+    }
+    if (type == QLatin1String("SOLID") || type == QLatin1String("TRACE")) {
+        float q[8] = {float(e.X0()), float(e.Y0()), float(e.X1()), float(e.Y1()),
+                            float(e.X2()), float(e.Y2()), float(e.X3()), float(e.Y3())};
+        std::copy(q, q + 8, out);
+        return true;
+    }
+    return false;
+}
+
+PlanixPainter::InsertPick PlanixPainter::insertPick(const PlanixEntity &e, double tol)
+{
+    InsertPick ip;
+    ip.sx = float(e.g41()) == 0 ? 1 : float(e.g41()), ip.sy = float(e.g42()) == 0 ? 1 : float(e.g42());
+    ip.px = e.X0(), ip.py = e.Y0();
+    double angle = e.g50();
+    if (e.ExtrusionZ() < 0) {
+        ip.px = -ip.px;
+        ip.sx = -ip.sx;
+        angle = -angle;
+    }
+    const double th = -angle * Pi / 180;
+    ip.c = std::cos(th), ip.s = std::sin(th);
+    ip.blockTol = tol / std::max(1e-12, std::min(std::abs(ip.sx), std::abs(ip.sy)));
+    ip.columns = e.g70() == 0 ? 1 : e.g70(), ip.rows = e.g71() == 0 ? 1 : e.g71();
+    return ip;
+}
+
 bool PlanixPainter::hit(const PlanixEntity &e, double X, double Y, double tol, bool inBlock)
 {
     const QString &type = e.EntityType();
@@ -65,50 +138,9 @@ bool PlanixPainter::hit(const PlanixEntity &e, double X, double Y, double tol, b
         }
         return false;
     }
-    if (type == QLatin1String("TEXT")) {
-        const double h = e.g40();
-        const double y0 = e.g73() == 2 ? e.Y0() - h / 2 : e.Y0();
-        // The box is as wide as the text at its height, whatever text was painted last.
-        const double W = e.Text().size() * h;
-        float q[8] = {float(e.X0()), float(y0), float(e.X0() + W), float(y0), float(e.X0()), float(y0 + h),
-                      float(e.X0() + W), float(y0 + h)};
-        if (e.g50() != 0)
-            for (int i = 0; i < 4; ++i) {
-                const SinglePoint r = RotatePoint({e.X0(), y0, 0}, {q[2 * i], q[2 * i + 1], 0}, float(e.g50()));
-                q[2 * i] = r.X, q[2 * i + 1] = r.Y;
-            }
+    float q[8];
+    if (quadOf(e, q))
         return pointInQuad(q, X, Y, tol);
-    }
-    if (type == QLatin1String("MTEXT")) {
-        const double h = e.g40(), x0 = e.X0(), y0 = e.Y0();
-        const int a = e.g71() >= 1 && e.g71() <= 9 ? e.g71() : 1;
-        const double len = e.Text().size();
-        const double W = a == 5 ? len * h / 2 : (e.g41() > 0 ? e.g41() : len * h / 2);
-        const int col = (a - 1) % 3, row = (a - 1) / 3;
-        const double left = x0 - (col == 0 ? 0 : col == 1 ? W / 2 : W);
-        const double bottom = row == 0 ? y0 - h : row == 1 ? y0 - h / 2 : y0;
-        // TL, BL, TR, BR
-        float q[8] = {float(left), float(bottom + h), float(left), float(bottom), float(left + W), float(bottom + h),
-                      float(left + W), float(bottom)};
-        double angle = 0;
-        if (e.g50() != 0)
-            angle = e.g50() * 180 / Pi;
-        if (e.X1() != 0 && e.Y1() != 0)
-            angle = d_.VectorAngle(e.X1(), e.Y1());
-        if (e.X1() == 0 && e.Y1() > 0)
-            angle = 90;
-        if (angle != 0)
-            for (int i = 0; i < 4; ++i) {
-                const SinglePoint r = RotatePoint({x0, y0, 0}, {q[2 * i], q[2 * i + 1], 0}, float(angle));
-                q[2 * i] = r.X, q[2 * i + 1] = r.Y;
-            }
-        return pointInQuad(q, X, Y, tol);
-    }
-    if (type == QLatin1String("SOLID") || type == QLatin1String("TRACE")) {
-        const float q[8] = {float(e.X0()), float(e.Y0()), float(e.X1()), float(e.Y1()),
-                            float(e.X2()), float(e.Y2()), float(e.X3()), float(e.Y3())};
-        return pointInQuad(q, X, Y, tol);
-    }
     if (type == QLatin1String("INSERT")) {
         const auto block = d_.Blocks.Item(e.BlockName());
         if (!block)
@@ -116,23 +148,14 @@ bool PlanixPainter::hit(const PlanixEntity &e, double X, double Y, double tol, b
         if (!inBlock)
             BlockEntityNumber = 0;
         // The point carried into the block the way the painter carries the block out of it.
-        double sx = float(e.g41()) == 0 ? 1 : float(e.g41()), sy = float(e.g42()) == 0 ? 1 : float(e.g42());
-        double px = e.X0(), py = e.Y0(), angle = e.g50();
-        if (e.ExtrusionZ() < 0) {
-            px = -px;
-            sx = -sx;
-            angle = -angle;
-        }
-        const double th = -angle * Pi / 180, c = std::cos(th), s = std::sin(th);
-        const double dx = X - px, dy = Y - py;
-        const double lx = (dx * c - dy * s) / sx, ly = (dx * s + dy * c) / sy;
-        const double blockTol = tol / std::max(1e-12, std::min(std::abs(sx), std::abs(sy)));
-        const int columns = e.g70() == 0 ? 1 : e.g70(), rows = e.g71() == 0 ? 1 : e.g71();
-        for (int col = 1; col <= columns; ++col)
-            for (int row = 1; row <= rows; ++row) {
+        const InsertPick ip = insertPick(e, tol);
+        const double dx = X - ip.px, dy = Y - ip.py;
+        const double lx = (dx * ip.c - dy * ip.s) / ip.sx, ly = (dx * ip.s + dy * ip.c) / ip.sy;
+        for (int col = 1; col <= ip.columns; ++col)
+            for (int row = 1; row <= ip.rows; ++row) {
                 const double bx = float(lx + block->X0() - (col - 1) * e.g44());
                 const double by = float(ly + block->Y0() - (row - 1) * e.g45());
-                if (pickInBlock(e.BlockName(), bx, by, blockTol))
+                if (pickInBlock(e.BlockName(), bx, by, ip.blockTol))
                     return true;
             }
         return false;
@@ -169,7 +192,7 @@ bool PlanixPainter::pickInBlock(const QString &BlockName, double X, double Y, do
     return found;
 }
 
-int32_t PlanixPainter::GetEntity(float X, float Y)
+int32_t PlanixPainter::GetEntityByWalk(float X, float Y)
 {
     const double tol = float(std::abs(double(d_.MaxX) - double(d_.MinX)) / 1000);
     int32_t result = 0, n = 0;

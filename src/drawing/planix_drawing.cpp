@@ -71,6 +71,7 @@ PlanixDrawing::~PlanixDrawing() = default;
 void PlanixDrawing::setFileStatus(int v)
 {
     state_->FileStatus = v;
+    ++state_->Changes;
     emit PropertyChanged(QStringLiteral("FileStatus"));
 }
 

@@ -126,6 +126,9 @@ private:
 struct DrawingState {
     int FileStatus = 0;   // 0 new drawing, 1 equals a file, 2 changed
     bool ReadInProgress = false;
+    // Counts the changes made through the records' setters (what is built from the records, such
+    // as the picking index, compares it to know it is stale).
+    uint64_t Changes = 0;
 };
 
 class PlanixRecord {
@@ -139,8 +142,10 @@ public:
 protected:
     void touch()
     {
-        if (state_)
+        if (state_) {
             state_->FileStatus = 2;
+            ++state_->Changes;
+        }
     }
 
 private:
