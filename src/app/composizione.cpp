@@ -30,6 +30,7 @@
 #include "tools/ui/vista_mappa.h"
 #include "tools/ui/frm_grafici.h"
 // The generator replacement window.
+#include "scenarios/ui/frm_interventi.h"
 #include "scenarios/ui/frm_sostituzione_generatore.h"
 
 std::unique_ptr<frmMain> ComponiFinestraPrincipale()
@@ -88,5 +89,6 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraVistaMappa();
     // The generator replacement window "frmSostituzioneGeneratore".
     RegistraDialoghiSostituzioneGeneratore();
+    RegistraDialoghiInterventi();   // the interventions window and its command
     return principale;
 }

@@ -799,7 +799,9 @@ void PaginaGeneratoreSostitutivo::Applica(const EffettiControlli &e, bool dallUt
         }
     }
     for (const QString &s : e.seguiti)
-        if (s == QLatin1String("CheckACSinRisc"))
+        // A window without the hot-water tick (the interventions window) leaves the project's own
+        // hot-water setting as it is.
+        if (s == QLatin1String("CheckACSinRisc") && Controllo(s))
             Applica(RegolaACSinRisc(false, dallUtente), dallUtente);
 }
 
