@@ -3,6 +3,7 @@
 
 #include "dialogs/fornitore_dialoghi.h"
 #include "editor/pagine/caselle.h"
+#include "editor/pagine/liste_fisse.h"
 #include "model/dati_climatici.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,6 +39,21 @@ int Px(int twips) { return twips / 15; }
 const QChar TipiGriglia[2] = {QLatin1Char('O'), QLatin1Char('V')};
 
 QString Didascalia(const Legame &l) { return QString::fromUtf8(l.didascalia ? l.didascalia : l.etichetta); }
+
+// The plants' lists and the scenario field each shows, by its position.
+struct ListaRinnovabile {
+    const char *nome;
+    const char *didascalia;
+    bool solare;
+    int DatiRinnovabili::*campo;
+};
+const ListaRinnovabile ListeRinnovabili[] = {
+    {"Combo33", "Tipo di sistema", true, &DatiRinnovabili::st_tipo_sistema},
+    {"Combo36", "Caratteristiche dei pannelli solari", true, &DatiRinnovabili::st_tipo_collettore},
+    {"Combo37", "Tipo di superfice dell'ambiente circostante", true, &DatiRinnovabili::st_tipo_superficie},
+    {"Combo34", "Tipo di superfice dell'ambiente circostante", false, &DatiRinnovabili::fv_tipo_superficie},
+    {"Combo35", "Tipologia di ventilazione dei moduli", false, &DatiRinnovabili::fv_tipo_ventilazione},
+};
 
 bool EFattore(const Legame &l) { return l.elemento && QByteArray(l.elemento).contains("_fp_"); }
 
@@ -148,6 +165,20 @@ QWidget *frmInterventi2::PaginaRinnovabile(bool solare)
         }
         f->addRow(Didascalia(l), riga);
     }
+    for (const ListaRinnovabile &l : ListeRinnovabili) {
+        if (l.solare != solare)
+            continue;
+        auto *c = new QComboBox(dati);
+        c->setObjectName(QString::fromLatin1(l.nome));
+        if (const ListaFissa *f = TrovaListaFissa(l.nome))
+            for (const char *t : f->voci)
+                c->addItem(QString::fromUtf8(t));
+        connect(c, &QComboBox::activated, this, [campo = l.campo](int i) {
+            DatiProgetto.miglioramenti.rinnovabili.*campo = i;
+            SegnalaProgettoModificato();
+        });
+        form->addRow(QString::fromUtf8(l.didascalia), c);
+    }
     v->addWidget(dati);
     v->addWidget(fattori);
     v->addStretch(1);
@@ -180,6 +211,13 @@ void frmInterventi2::MostraRinnovabiliIntervento()
     };
     spunta("Check_solare_termico", DatiProgetto.rinnovabili_solare_termico == 1, r.solare_termico == 1);
     spunta("Check_fotovoltaico", DatiProgetto.rinnovabili_fotovoltaico == 1, r.fotovoltaico == 1);
+    // A stored position beyond a list's items selects nothing.
+    for (const ListaRinnovabile &l : ListeRinnovabili)
+        if (auto *c = findChild<QComboBox *>(QString::fromLatin1(l.nome))) {
+            const QSignalBlocker b(c);
+            const int p = r.*l.campo;
+            c->setCurrentIndex(p >= 0 && p < c->count() ? p : -1);
+        }
     if (auto *k = findChild<QCheckBox *>(QStringLiteral("CheckUsaFoto"))) {
         const QSignalBlocker b(k);
         k->setChecked(r.usaFotovoltaico == 1);
