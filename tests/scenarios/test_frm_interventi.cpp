@@ -196,7 +196,15 @@ TEST_F(FinestraInterventiProva, ThePlantTicksEnableTheirPagesAndTheButtons)
     DatiProgetto.rinnovabili_solare_termico = 0;
     M().rinnovabili.fotovoltaico = 1;
     M().rinnovabili.solare_termico = 0;
+    M().rinnovabili.fv_tipo_superficie = 10;
+    M().rinnovabili.st_tipo_collettore = 2;
     Apri();
+    // The lists show the stored positions; a choice stores its own.
+    EXPECT_EQ(W<QComboBox>("Combo34")->count(), 15);
+    EXPECT_EQ(W<QComboBox>("Combo34")->currentText(), QStringLiteral("Erba verde"));
+    EXPECT_EQ(W<QComboBox>("Combo36")->currentText(), QStringLiteral("Collettori piani vetrati"));
+    Scegli("Combo35", 2);
+    EXPECT_EQ(M().rinnovabili.fv_tipo_ventilazione, 2);
     auto *foto = W<QCheckBox>("Check_fotovoltaico");
     auto *solare = W<QCheckBox>("Check_solare_termico");
     EXPECT_EQ(foto->text(), QStringLiteral("Sostituzione impianto"));
@@ -383,4 +391,54 @@ TEST_F(FinestraInterventiProva, TheCommandShowsTheWindowByName)
     RegistraDialogo(QStringLiteral("frmInterventi2"), {});
     EXPECT_EQ(titolo, QStringLiteral("Interventi migliorativi per il superbonus 110%"));
     EXPECT_EQ(DatiProgetto, prima);
+}
+
+TEST_F(FinestraInterventiProva, TheZoneTerminalBoxesWriteTheZoneServed)
+{
+    M().tipog = QStringLiteral("C");
+    Apri();
+    ZoneTermiche[2].temp_mandata = 60;
+    ZoneTermiche[2].potenza_termica_progetto_terminali = 12345.6f;
+    Scegli("Combo9", 1);
+    EXPECT_EQ(DatiProgetto.zona_termica_servita, 2);
+    EXPECT_EQ(W<QLineEdit>("TextTubo(12)")->text(), QStringLiteral("60.0"));
+    EXPECT_EQ(W<QLineEdit>("TextTubo(9)")->text(), QStringLiteral("12,345.6"));
+    struct Caso {
+        const char *box, *testo;
+        float ZonaTermica::*campo;
+        float atteso;
+        const char *mostra, *messaggio;
+    };
+    const Caso casi[] = {
+        {"TextTubo(12)", "-5", &ZonaTermica::temp_mandata, -5, "-5.0", "Temperatura di mandata troppo bassa"},
+        {"TextTubo(13)", "-12", &ZonaTermica::temp_ritorno, -5, "-5.0", "Temperatura di ritorno troppo bassa"},
+        {"TextTubo(11)", "21", &ZonaTermica::temperatura_set_point, 21, "21.0", ""},
+        {"TextTubo(10)", "1.3", &ZonaTermica::esponente_curva_caratteristica, 1.3f, "1.3000", ""},
+        {"TextTubo(9)", "2000000", &ZonaTermica::potenza_termica_progetto_terminali, 1000000, "1000000.0",
+         "Potenza nominale troppo elevata"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.box);
+        registro.scritture[0].clear();
+        EXPECT_EQ(Scrivi(c.box, QString::fromLatin1(c.testo)), QString::fromLatin1(c.mostra));
+        EXPECT_FLOAT_EQ(ZoneTermiche[2].*c.campo, c.atteso);
+        if (*c.messaggio) {
+            EXPECT_TRUE(registro.scritture[0].contains(QString::fromLatin1(c.messaggio)))
+                << registro.scritture[0].join('|').toStdString();
+        }
+    }
+    // Zone 1 was not touched.
+    EXPECT_NE(ZoneTermiche[1].temp_ritorno, -5);
+}
+
+TEST_F(FinestraInterventiProva, WithNoZoneATypedTerminalValueReachesNoZone)
+{
+    for (auto &z : ZoneTermiche)
+        z = ZonaTermica{};
+    M().tipog = QStringLiteral("C");
+    Apri();
+    EXPECT_EQ(W<QComboBox>("Combo9")->currentIndex(), -1);
+    const TabellaZoneTermiche prima = ZoneTermiche;
+    Scrivi("TextTubo(12)", QStringLiteral("55"));
+    EXPECT_EQ(ZoneTermiche, prima);
 }

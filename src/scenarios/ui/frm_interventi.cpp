@@ -15,6 +15,7 @@
 #include "scenarios/rinnovabili_intervento.h"
 #include "scenarios/sostituzione_generatore.h"
 #include "scenarios/sostituzione_strutture.h"
+#include "scenarios/terminali_intervento.h"
 #include "servizi_finestre/comandi.h"
 #include "servizi_finestre/frm_msg_box.h"
 
@@ -100,6 +101,28 @@ frmInterventi2::frmInterventi2(QWidget *parent)
     annulla->setObjectName(QStringLiteral("Command1(1)"));
     annulla->setGeometry(Px(13440), Px(11250), Px(1095), Px(375));
     connect(annulla, &QPushButton::clicked, this, &frmInterventi2::reject);
+
+    // The zone's five terminal values are typed here into the project's zone served.
+    for (int i = 9; i <= 13; ++i) {
+        auto *t = findChild<QLineEdit *>(QStringLiteral("TextTubo(%1)").arg(i));
+        const RigaTerminaleZona *r = TrovaTerminaleZona(i);
+        if (!t || !r)
+            continue;
+        t->setReadOnly(false);
+        ComportamentoCasella comp;
+        comp.filtro = r->conSegno ? FiltroTasti::ConSegno : FiltroTasti::SenzaSegno;
+        comp.lunghezzaMassima = 10;
+        comp.allineamento = Qt::AlignRight | Qt::AlignVCenter;
+        comp.annulla = false;
+        comp.pulsanti = false;
+        comp.spegniPulsanti = false;
+        comp.tastoPremuto = [] { SegnalaProgettoModificato(); };
+        comp.conferma = [this, i](const QString &testo) {
+            const auto *zona = findChild<QComboBox *>(QStringLiteral("Combo9"));
+            return ConfermaTerminaleZona(i, zona ? zona->currentIndex() : -1, testo);
+        };
+        riscaldamento_->Legatore_()->Attacca(t, std::move(comp));
+    }
 
     // Loading: the grids, the renewables, then the heat pump and the generator with its zone.
     RiempiGriglieSostituzioni();
