@@ -4,6 +4,8 @@
 #include "scenarios/ui/frm_interventi.h"
 
 #include "dialogs/fornitore_dialoghi.h"
+#include "editor/generatore_archivio.h"
+#include "model/record_archivio.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
 #include "model/libreria.h"
@@ -15,6 +17,9 @@
 #include "scenarios/sostituzione_generatore.h"
 #include "servizi_finestre/comandi.h"
 
+#include "archive_db/archivio_prova.h"
+#include "archive_db/base_dati.h"
+#include "archives/dialoghi_copione.h"
 #include "common/quando_aperto.h"
 #include "common/registro_messaggi.h"
 #include "editor/progetto_prova.h"
@@ -441,4 +446,35 @@ TEST_F(FinestraInterventiProva, WithNoZoneATypedTerminalValueReachesNoZone)
     const TabellaZoneTermiche prima = ZoneTermiche;
     Scrivi("TextTubo(12)", QStringLiteral("55"));
     EXPECT_EQ(ZoneTermiche, prima);
+}
+
+TEST_F(FinestraInterventiProva, TheSearchTakesWhatItFoundWithTheArchiveWindowClosedAndAFlagLeftSet)
+{
+    ArchivioProva archivio{Modo::File};
+    RICHIEDI_ARCHIVIO(archivio);
+    ASSERT_TRUE(archivio.Apri());
+    ASSERT_TRUE(ConnessioneArchivio().Inserisci(
+        QStringLiteral("Generatori"),
+        {QStringLiteral("Marca"), QStringLiteral("Modello"), QStringLiteral("nascondi"), QStringLiteral("Tipo"),
+         QStringLiteral("PotenzaNom"), QStringLiteral("TipoCombustibile")},
+        {QStringLiteral("Caldaie Sud"), QStringLiteral("CS 28"), 0, 0, 28, 0}, QStringLiteral("ID_generatore")));
+    GeneratoreSelezionato = GeneratoreArchivio{};   // the archive window is closed
+    M().descrizione_generatore.clear();
+    Apri();
+    DialoghiCopione dialoghi;
+    for (const bool lasciato : {false, true}) {
+        SCOPED_TRACE(lasciato);
+        M().marca_generatore.clear();
+        if (!M().descrizione_generatore.isEmpty())
+            registro.risposte.push_back(Risposta::Si);   // "Sostituire il generatore ...?"
+        RicercaPerGeneratoreSostitutivo = lasciato;   // as another window may leave it
+        dialoghi.Trova(QStringLiteral("CS 28"));
+        W<QPushButton>("Command1(0)")->click();
+        EXPECT_EQ(M().marca_generatore, QStringLiteral("Caldaie Sud"));
+        EXPECT_FLOAT_EQ(M().generatoreCombustione.potenza_utile, 28);
+        EXPECT_EQ(W<QLineEdit>("Text1(30)")->text(), QStringLiteral("Caldaie Sud"));
+    }
+    RicercaPerGeneratoreSostitutivo = false;
+    finestra.reset();
+    ChiudiBaseDati();
 }
