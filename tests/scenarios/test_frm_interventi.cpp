@@ -102,6 +102,8 @@ protected:
     {
         const QString cartella = QCoreApplication::applicationDirPath() + QStringLiteral("/schermate_interventi");
         QDir().mkpath(cartella);
+        finestra->show();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(finestra->grab().save(cartella + QLatin1Char('/') + QString::fromUtf8(nome) + QStringLiteral(".png")));
     }
     // The opaque types S1, S2, S3 and the glazed S4, S5 in use; S6 opaque but unused.
@@ -155,13 +157,22 @@ TEST_F(FinestraInterventiProva, TheFrameAndANewProjectsGenerator)
     EXPECT_TRUE(W<QRadioButton>("OptionGen(1)")->isChecked());
     // The window has no hot-water page.
     EXPECT_EQ(finestra->Controllo(QStringLiteral("CheckACSinRisc")), nullptr);
+    Foto("generatore_non_sostituito");
     // "Calcola" of the combustion page: (0.148 x 24 + 40) / 1000 kW.
     Scegli("ComboGeneratore(5)", 1);
+    W<QTabWidget>("vsIndexTab33")->setCurrentIndex(1);
+    Foto("generatore_combustione");
+    W<QTabWidget>("vsIndexTab10")->setCurrentIndex(1);
+    Foto("generatore_rendimento");
+    W<QTabWidget>("vsIndexTab10")->setCurrentIndex(0);
     Scrivi("Text1(10)", QStringLiteral("24"));
     M().generatoreCombustione.tipo_bruciatore = 0;
     W<QPushButton>("CommandCalcola(0)")->click();
     EXPECT_NEAR(M().generatoreCombustione.potenza_ausiliari, (0.148 * 24 + 40) / 1000, 1e-6);
     EXPECT_EQ(W<QLineEdit>("Text1(9)")->text(), QStringLiteral("0.044"));
+    Scegli("ComboGeneratore(5)", 2);
+    W<QTabWidget>("vsIndexTab33")->setCurrentIndex(1);
+    Foto("generatore_pompa_calore");
     // The generator menu on "Descrizione", none on the surroundings' caption.
     EXPECT_TRUE(W("Label1(30)")->property("menuGeneratore").toBool());
     int superfici = 0;
