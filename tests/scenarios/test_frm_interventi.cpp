@@ -174,7 +174,8 @@ TEST_F(FinestraInterventiProva, TheFrameAndANewProjectsGenerator)
     W<QTabWidget>("vsIndexTab33")->setCurrentIndex(1);
     Foto("generatore_pompa_calore");
     // The generator menu on "Descrizione", none on the surroundings' caption.
-    EXPECT_TRUE(W("Label1(30)")->property("menuGeneratore").toBool());
+    EXPECT_EQ(W<QLabel>("Label1(18)")->text(), QStringLiteral("Descrizione"));
+    EXPECT_TRUE(W("Label1(18)")->property("menuGeneratore").toBool());
     int superfici = 0;
     for (QLabel *l : finestra->findChildren<QLabel *>())
         if (l->text().startsWith(QLatin1String("Tipo di superfice"))) {
