@@ -23,6 +23,7 @@
 #include "common/quando_aperto.h"
 #include "common/registro_messaggi.h"
 #include "editor/progetto_prova.h"
+#include "scenarios/rilettura_prova.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -380,17 +381,7 @@ TEST_F(FinestraInterventiProva, AnnullaPutsEveryPageBackAndOkKeepsWhatTheFileRea
     EXPECT_FLOAT_EQ(scritto.rinnovabili.st_sup_tot, 2.5f);
     EXPECT_EQ(scritto.rinnovabili.numero_pannelli, 4);
     EXPECT_FLOAT_EQ(scritto.fp_tot_foto, 1.5f);
-    QString errore;
-    const QByteArray doc = CostruisciFileProgetto(false, &errore);
-    ASSERT_FALSE(doc.isEmpty()) << errore.toStdString();
-    QTemporaryDir d;
-    const QString file = d.filePath(QStringLiteral("p.osv"));
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(doc);
-    f.close();
-    NuovoProgetto();
-    ASSERT_EQ(LeggiFileProgetto(file, false).codice, 0);
+    ASSERT_FALSE(SalvaERileggiProgetto().isEmpty());
     EXPECT_EQ(M(), scritto);
 }
 

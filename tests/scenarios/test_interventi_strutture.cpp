@@ -11,6 +11,7 @@
 #include "project_file/scrittura.h"
 
 #include "editor/progetto_prova.h"
+#include "scenarios/rilettura_prova.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -115,19 +116,10 @@ TEST_F(SostituzioniProva, TheFileHoldsTheEntriesAboveZeroAndReadsThemBack)
 {
     ASSERT_TRUE(SostituisciStruttura(2, 3));
     ASSERT_TRUE(SostituisciStruttura(5, 4));
-    QString errore;
-    const QByteArray doc = CostruisciFileProgetto(false, &errore);
-    ASSERT_FALSE(doc.isEmpty()) << errore.toStdString();
-    EXPECT_EQ(doc.count("<miglioramenti_Matrice_sostituzioni_strutture"), 2) << doc.count("Matrice_sostituzioni_strutture");
+    const QByteArray doc = SalvaERileggiProgetto();
+    // One element per entry above 0.
+    EXPECT_EQ(doc.count("<miglioramenti_Matrice_sostituzioni_strutture"), 2);
     EXPECT_TRUE(doc.contains("<miglioramenti_Matrice_sostituzioni_strutture2>3<"));
-    QTemporaryDir d;
-    const QString file = d.filePath(QStringLiteral("p.osv"));
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(doc);
-    f.close();
-    NuovoProgetto();
-    ASSERT_EQ(LeggiFileProgetto(file, false).codice, 0);
     EXPECT_EQ(Matrice()[2], 3);
     EXPECT_EQ(Matrice()[5], 4);
     EXPECT_EQ(Matrice()[1], 0);
