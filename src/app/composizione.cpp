@@ -34,6 +34,7 @@
 // The generator replacement window.
 #include "model/dati_progetto.h"
 #include "scenarios/sostituzione_generatore.h"
+#include "scenarios/ui/frm_interventi.h"
 #include "scenarios/ui/frm_sostituzione_generatore.h"
 
 #include <QImage>
@@ -123,5 +124,6 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraDialoghiSostituzioneGeneratore();
     // Its heat-pump page uses the project window's heat-pump rules and chart on the scenario's record.
     InstallaPompaCaloreSostitutiva();
+    RegistraDialoghiInterventi();   // the interventions window and its command
     return principale;
 }

@@ -572,6 +572,12 @@ void progetto::CreaSpunte()
     interventi->setObjectName(QStringLiteral("CommandInterventiMigliorativi"));
     static_cast<QFormLayout *>(vg->Contenuto()->layout())->addRow(QString(), interventi);
     connect(interventi, &QPushButton::clicked, this, [this] { InterventiMigliorativi(); });
+    // "Interventi superbonus 110%..." beside it: the interventions window, by its command id.
+    auto *superbonus = new QPushButton(QStringLiteral("Interventi superbonus 110%..."), vg->Contenuto());
+    superbonus->setObjectName(QStringLiteral("CommandInterventiSuperbonus"));
+    static_cast<QFormLayout *>(vg->Contenuto()->layout())->addRow(QString(), superbonus);
+    connect(superbonus, &QPushButton::clicked, this,
+            [this] { instradatore().Esegui(QStringLiteral("InterventiSuperbonus"), this); });
     vg->show();
 
     CreaRigheInterventi();
@@ -776,6 +782,8 @@ std::optional<QDate> progetto::DataRichiestaTitolo()
 void progetto::AbilitaInterventiMigliorativi(bool abilita)
 {
     if (auto *b = findChild<QPushButton *>(QStringLiteral("CommandInterventiMigliorativi")))
+        b->setEnabled(abilita);
+    if (auto *b = findChild<QPushButton *>(QStringLiteral("CommandInterventiSuperbonus")))
         b->setEnabled(abilita);
 }
 

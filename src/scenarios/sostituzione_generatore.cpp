@@ -155,7 +155,7 @@ double MassimoAusiliariSostitutivo() { return static_cast<double>(G().potenza_ut
 
 // ---- Rules --------------------------------------------------------------------------------------------
 
-EffettiControlli RegolaTipoSostitutivo(int posizione, bool dallUtente)
+EffettiControlli RegolaTipoSostitutivo(int posizione, bool dallUtente, bool conACS)
 {
     E e;
     if (dallUtente)
@@ -218,11 +218,15 @@ EffettiControlli RegolaTipoSostitutivo(int posizione, bool dallUtente)
         e.schede[N("vsIndexTab10")] = N("Pompa di calore");
         e.schede[N("vsIndexTab33")] = N("Dati Generali|Caratteristiche");
         e.Abilita(N("CheckACSinRisc"), false);
-        if (DatiProgetto.ACSInRisc == 1) {
-            e.posizioni[N("CheckACSinRisc")] = 0;
-            e.seguiti.push_back(N("CheckACSinRisc"));
+        // Only a window that shows the hot-water tick clears it; without that page the project's
+        // boiler keeps making its hot water.
+        if (conACS) {
+            if (DatiProgetto.ACSInRisc == 1) {
+                e.posizioni[N("CheckACSinRisc")] = 0;
+                e.seguiti.push_back(N("CheckACSinRisc"));
+            }
+            DatiProgetto.ACSInRisc = 0;
         }
-        DatiProgetto.ACSInRisc = 0;
         Testo("Text1(11)", Riga(CaselleSostitutivoPompaCalore(), 11));
         Testo("Text1(12)", Riga(CaselleSostitutivoPompaCalore(), 12));
         Abilita(e, {"Text1(11)", "Text1(12)", "Label1(13)", "Label1(14)"}, true);

@@ -56,7 +56,8 @@ inline constexpr const char *CodiciTipoSostitutivo[] = {"A", "C", "P"};
 // kind stored, tabs, panels, general data, the hot-water controls it switches and the values shown.
 // With the heat pump the hot-water tick is cleared (posizioni["CheckACSinRisc"] = 0, and its rule
 // follows by name when it was ticked). Never touches the project's own distribution efficiency.
-EffettiControlli RegolaTipoSostitutivo(int posizione, bool dallUtente);
+// `conACS` false (a window without the hot-water page): the hot-water tick and ACSInRisc stay.
+EffettiControlli RegolaTipoSostitutivo(int posizione, bool dallUtente, bool conACS = true);
 // The fuel chosen in ComboGeneratore(4): a user's choice stores it and derives the two scenario
 // heating values from the fuel table; the display's setting stores and derives nothing.
 EffettiControlli RegolaCombustibileSostitutivo(int posizione, bool dallUtente);

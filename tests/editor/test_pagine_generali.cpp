@@ -18,6 +18,7 @@
 #include "platform/ui/selettore_data.h"
 #include "project_file/lettura.h"
 #include "project_file/scrittura.h"
+#include "servizi_finestre/comandi.h"
 #include "servizi_finestre/variabili_avvio.h"
 
 #include "common/locale_prova.h"
@@ -752,6 +753,25 @@ TEST_P(PagineGenerali, TheImprovementsButtonOpensItsWindowAndWaitsForALoad)
     EXPECT_FALSE(interventi->isEnabled());
     finestraProgetto().AbilitaInterventiMigliorativi(true);
     EXPECT_TRUE(interventi->isEnabled());
+}
+
+// The second button runs the interventions window's command by its id, and waits for a load as the first.
+TEST_P(PagineGenerali, TheSuperbonusButtonRunsItsCommandAndWaitsForALoad)
+{
+    auto *superbonus = w->findChild<QPushButton *>(QStringLiteral("CommandInterventiSuperbonus"));
+    ASSERT_NE(superbonus, nullptr);
+    EXPECT_EQ(superbonus->text(), QStringLiteral("Interventi superbonus 110%..."));
+    QObject gestore;
+    int eseguito = 0;
+    instradatore().Registra(&gestore, QString::fromLatin1(TipoPrincipale), QStringLiteral("InterventiSuperbonus"),
+                            [&eseguito] { ++eseguito; });
+    superbonus->click();
+    EXPECT_EQ(eseguito, 1);
+    finestraProgetto().AbilitaInterventiMigliorativi(false);
+    EXPECT_FALSE(superbonus->isEnabled());
+    finestraProgetto().AbilitaInterventiMigliorativi(true);
+    EXPECT_TRUE(superbonus->isEnabled());
+    instradatore().Rimuovi(&gestore);
 }
 
 TEST_P(PagineGenerali, MultiLineBoxesAndTheVentilationYear)

@@ -257,7 +257,7 @@ PaginaGeneratoreSostitutivo::PaginaGeneratoreSostitutivo(QWidget *parent)
                                               QStringLiteral("Pompa di calore")},
                        generali);
     fg->addRow(Etichetta(QStringLiteral("Label1(57)"), QStringLiteral("Tipologia"), generali), tipo);
-    connect(tipo, &QComboBox::activated, this, [this](int i) { Applica(RegolaTipoSostitutivo(i, true), true); });
+    connect(tipo, &QComboBox::activated, this, [this](int i) { Applica(RegolaTipoSostitutivo(i, true, ConACS()), true); });
     const std::span<const Legame> gen = CaselleSostitutivoGenerali();
     const char *etichetteGen[] = {"Label1(18)", "Label1(58)", "Label1(59)"};
     for (std::size_t i = 0; i < gen.size(); ++i) {
@@ -579,6 +579,11 @@ QWidget *PaginaGeneratoreSostitutivo::Controllo(const QString &nome) const
     return findChild<QWidget *>(nome);
 }
 
+bool PaginaGeneratoreSostitutivo::ConACS() const
+{
+    return Controllo(QStringLiteral("CheckACSinRisc")) != nullptr;
+}
+
 void PaginaGeneratoreSostitutivo::AttaccaMenuGeneratore(QWidget *w)
 {
     w->setProperty("menuGeneratore", true);
@@ -799,7 +804,9 @@ void PaginaGeneratoreSostitutivo::Applica(const EffettiControlli &e, bool dallUt
         }
     }
     for (const QString &s : e.seguiti)
-        if (s == QLatin1String("CheckACSinRisc"))
+        // A window without the hot-water tick (the interventions window) leaves the project's own
+        // hot-water setting as it is.
+        if (s == QLatin1String("CheckACSinRisc") && Controllo(s))
             Applica(RegolaACSinRisc(false, dallUtente), dallUtente);
 }
 
@@ -816,7 +823,7 @@ void PaginaGeneratoreSostitutivo::MostraGeneratoreSostitutivo()
     // 1. The kind lays the page out.
     const int tipo = m.tipog == QLatin1String("C") ? 1 : m.tipog == QLatin1String("P") ? 2 : m.tipog == QLatin1String("A") ? 0 : -1;
     Seleziona("ComboGeneratore(5)", tipo);
-    Applica(RegolaTipoSostitutivo(tipo, false), false);
+    Applica(RegolaTipoSostitutivo(tipo, false, ConACS()), false);
     // 3-6, 10. The boxes from the stored values (the heating values as stored: no fuel re-derived).
     Applica(TestiGeneratoreSostitutivo(), false);
     Seleziona("ComboGeneratore(7)", m.progettovTipoCaldaia);

@@ -43,6 +43,8 @@ public:
     Legatore *Legatore_() const { return legatore_; }
 
 private:
+    // Whether the holding window shows the hot-water tick.
+    bool ConACS() const;
     void RiempiZone();
     void MostraZona(int posizione);
     void MenuGeneratore(const QPoint &dove);
