@@ -1,7 +1,8 @@
 // The charts window in the program, offscreen, over the engine tests' heat pump with photovoltaic and
 // solar thermal given a second zone: one calculation per activation with the zone charts kept, the
 // "Copia" pop-up of a right press, the mark of a left press on a check chart and what page 5's Copy
-// takes, the project file's charts with the window closed, each chart saved as a picture and each
+// takes, the Edit menu's "Copia immagine negli appunti" and "Salva immagine" on every page, the
+// project file's charts with the window closed, each chart saved as a picture and each
 // page as a screenshot in the build folder.
 #include "common/registro_messaggi.h"
 #include "progetti_prova.h"
@@ -210,10 +211,11 @@ TEST_F(FinestraGrafici, ALeftPressMarksOneCheckChartWhichPageFivesCopyTakes)
     Premi(etaC, Qt::LeftButton);
     for (const char *n : NomiGraficiVerifiche)
         EXPECT_EQ(G(n)->Marcato(), G(n) == etaC) << n;
-    ASSERT_EQ(w->GraficoCorrente(), etaC);
+    EXPECT_EQ(w->ControlloSelezionato(), QStringLiteral("FWGraphBarEtaC"));
     QGuiApplication::clipboard()->clear();
     principale->Voce(QStringLiteral("mnuEditCopy"))->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), etaC->Picture().size());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              etaC->Picture().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(Stato(), QStringLiteral("Grafico copiato negli appunti"));
 
     // A right press on H'T keeps the mark on EtaC but makes H'T the chart page 5 copies.
@@ -221,42 +223,105 @@ TEST_F(FinestraGrafici, ALeftPressMarksOneCheckChartWhichPageFivesCopyTakes)
     Premi(ht, Qt::RightButton);
     EXPECT_TRUE(etaC->Marcato());
     EXPECT_FALSE(ht->Marcato());
-    EXPECT_EQ(w->GraficoCorrente(), ht);
+    principale->Voce(QStringLiteral("mnuEditCopiaImg"))->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              ht->Picture().convertToFormat(QImage::Format_RGB32));
 
-    // A left press on a pie of page 0 clears every mark; page 5 then copies nothing.
+    // A left press on a pie of page 0 clears every mark; page 5 then copies and saves nothing.
     Premi(G("FWGraphPie1"), Qt::LeftButton);
     for (const char *n : NomiGraficiVerifiche)
         EXPECT_FALSE(G(n)->Marcato()) << n;
     t1->SetCurrTab(5);
-    EXPECT_EQ(w->GraficoCorrente(), nullptr);
     QImage segnaposto(4, 4, QImage::Format_RGB32);
     segnaposto.fill(Qt::cyan);
     QGuiApplication::clipboard()->setImage(segnaposto);
-    principale->Voce(QStringLiteral("mnuEditCopy"))->trigger();
-    EXPECT_EQ(Stato(), QStringLiteral("Nessun grafico selezionato"));
-    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(4, 4));
+    for (const char *voce : {"mnuEditCopy", "mnuEditCopiaImg"}) {
+        principale->Voce(QString::fromLatin1(voce))->trigger();
+        EXPECT_EQ(Stato(), QStringLiteral("Nessun grafico selezionato")) << voce;
+        EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(4, 4)) << voce;
+    }
+    int dialoghi = 0;
+    principale->ImpostaDialoghi({}, [&dialoghi](const QString &, const QStringList &, const QString &, const QString &) {
+        ++dialoghi;
+        return SceltaFile{};
+    });
+    principale->Voce(QStringLiteral("mnuEditSalvaImg"))->trigger();
+    EXPECT_EQ(dialoghi, 0);
+    EXPECT_NE(Stato(), QStringLiteral("Immagine salvata"));
 }
 
-TEST_F(FinestraGrafici, ThePagesChartsByPageAndTheirLayout)
+// The Edit menu's "Copia" submenu on every page: the chart shown goes on the clipboard, and into the
+// file the save dialog names, as the chart itself shows it.
+TEST_F(FinestraGrafici, TheEditMenusPictureCommandsTakeTheChartOfThePagesShown)
 {
-    C1Tab *t1 = w->Schede(QStringLiteral("vsIndexTab1"));
-    C1Tab *t2 = w->Schede(QStringLiteral("vsIndexTab2"));
+    QTemporaryDir cartella;
+    QString scelto;
+    QStringList titoli;
+    principale->ImpostaDialoghi({}, [&](const QString &titolo, const QStringList &filtri, const QString &, const QString &) {
+        titoli << titolo + QLatin1Char(':') + filtri.join(QLatin1Char(';'));
+        return SceltaFile{scelto, 1};
+    });
     struct Caso {
-        int pagina1, pagina2;
+        int pagina1, pagina2, pagina3;
+        const char *schede3;
         const char *grafico;
     };
-    for (const Caso k : {Caso{0, 0, "FWGraphPie1"}, Caso{0, 1, "FWGraphBar1"}, Caso{0, 2, "FWGraphBar2(1)"},
-                         Caso{0, 3, "FWGraphBar3"}, Caso{1, -1, "FWGraphPie2"}, Caso{2, -1, "FWGraphBar4"},
-                         Caso{3, -1, "FWGraphBar5"}, Caso{4, -1, "FWGraphBarSolareTermico"}}) {
-        t1->SetCurrTab(k.pagina1);
+    const Caso casi[] = {
+        {0, 0, -1, nullptr, "FWGraphPie1"},
+        {0, 1, -1, nullptr, "FWGraphBar1"},
+        {0, 2, 0, "C1TabScambiTermiciZoneTermiche", "FWGraphBar2(1)"},
+        {0, 2, 1, "C1TabScambiTermiciZoneTermiche", "FWGraphBar2(2)"},
+        {0, 3, -1, nullptr, "FWGraphBar3"},
+        {1, -1, -1, nullptr, "FWGraphPie2"},
+        {2, -1, -1, nullptr, "FWGraphBar4"},
+        {3, -1, 0, "C1Tab1", "FWGraphBar5"},
+        {3, -1, 1, "C1Tab1", "FWGraphBar13"},
+        {4, -1, 0, "C1TabRinnovabili", "FWGraphBarSolareTermico"},
+        {4, -1, 1, "C1TabRinnovabili", "FWGraphBarFotovoltaico"},
+    };
+    int n = 0;
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.grafico);
+        w->Schede(QStringLiteral("vsIndexTab1"))->SetCurrTab(k.pagina1);
         if (k.pagina2 >= 0)
-            t2->SetCurrTab(k.pagina2);
-        EXPECT_EQ(w->GraficoCorrente(), G(k.grafico)) << k.grafico;
+            w->Schede(QStringLiteral("vsIndexTab2"))->SetCurrTab(k.pagina2);
+        if (k.schede3)
+            w->Schede(QString::fromLatin1(k.schede3))->SetCurrTab(k.pagina3);
+        QApplication::processEvents();
+        const QImage atteso = G(k.grafico)->Picture().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(atteso.isNull());
+        // The chart is on screen at the size it is copied.
+        EXPECT_TRUE(G(k.grafico)->isVisible());
+        EXPECT_EQ(atteso.size(), G(k.grafico)->size());
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
+        principale->Voce(QStringLiteral("mnuEditCopiaImg"))->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), atteso);
+        EXPECT_EQ(Stato(), QStringLiteral("Grafico copiato negli appunti"));
+
+        scelto = cartella.filePath(QStringLiteral("grafico%1.bmp").arg(++n));
+        QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
+        principale->Voce(QStringLiteral("mnuEditSalvaImg"))->trigger();
+        EXPECT_EQ(QImage(scelto).convertToFormat(QImage::Format_RGB32), atteso);
+        EXPECT_EQ(Stato(), QStringLiteral("Immagine salvata"));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("prima"));
     }
-    w->Schede(QStringLiteral("C1TabRinnovabili"))->SetCurrTab(1);
-    EXPECT_EQ(w->GraficoCorrente(), G("FWGraphBarFotovoltaico"));
+    EXPECT_EQ(titoli.size(), n);
+    EXPECT_EQ(titoli.value(0), QStringLiteral("Salva Immagine:Bitmap di Windows (*.bmp)"));
+    EXPECT_EQ(Impostazioni.SaveImageDir, QDir::toNativeSeparators(cartella.path()));
+
+    // A cancelled dialog writes nothing and says nothing of a save.
+    scelto.clear();
+    const int prima = int(registro.scritture[0].size());
+    principale->Voce(QStringLiteral("mnuEditSalvaImg"))->trigger();
+    EXPECT_EQ(int(registro.scritture[0].size()), prima);
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files).size(), n);
+}
+
+TEST_F(FinestraGrafici, TheChecksLayoutAndTheChartsDrawn)
+{
     // The eight checks in thirds of page 5, the ninth cell empty.
-    t1->SetCurrTab(5);
+    w->Schede(QStringLiteral("vsIndexTab1"))->SetCurrTab(5);
     QApplication::processEvents();
     const QWidget *pagina = G("FWGraphBarEPHnd")->parentWidget();
     const int W = pagina->width() / 3, H = pagina->height() / 3;

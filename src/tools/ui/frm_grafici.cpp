@@ -20,9 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -152,8 +150,13 @@ ControlloGrafico *frmGrafici::NuovoGrafico(const QString &nome, int tipo, QWidge
 void frmGrafici::Installa(ControlloGrafico *g)
 {
     connect(g, &ControlloGrafico::Premuto, this, [this, g](Qt::MouseButton b) { Premuto(g, b); });
-    // The pop-up's copy acts on the pressed chart, which the press has just made the current one.
-    connect(g, &ControlloGrafico::CopiaImmagineRichiesta, this, [this] { CopiaNegliAppunti(); });
+    // The pop-up's copy is the main window's, on this window: the press has just made the pressed
+    // chart the one it takes (the chart of the page shown, or on the last page the one chosen).
+    connect(g, &ControlloGrafico::CopiaImmagineRichiesta, this, [this] {
+        if (QMdiSubWindow *s = Sottofinestra(); s && s->mdiArea() && s->mdiArea()->currentSubWindow() != s)
+            s->mdiArea()->setActiveSubWindow(s);
+        instradatore().Esegui(QStringLiteral("mnuEditCopiaImg"), this);
+    });
 }
 
 void frmGrafici::Premuto(ControlloGrafico *g, Qt::MouseButton pulsante)
@@ -201,44 +204,26 @@ bool frmGrafici::SchedeVisibili(const QString &schede) const
     return t && t->isVisibleTo(const_cast<frmGrafici *>(this));
 }
 
-ControlloGrafico *frmGrafici::GraficoCorrente() const
+QString frmGrafici::TitoloPaginaSchede(const QString &schede) const
 {
-    switch (vsIndexTab1->CurrTab()) {
-    case 0:
-        switch (vsIndexTab2->CurrTab()) {
-        case 0: return FWGraphPie1;
-        case 1: return FWGraphBar1;
-        case 2: {
-            const std::size_t z = std::size_t(C1TabScambiTermiciZoneTermiche->CurrTab() + 1);
-            return z >= 1 && z < zone_.size() ? zone_[z] : nullptr;
-        }
-        case 3: return FWGraphBar3;
-        default: return nullptr;
-        }
-    case 1: return FWGraphPie2;
-    case 2: return FWGraphBar4;
-    case 3: return C1Tab1->CurrTab() == 1 ? FWGraphBar13 : FWGraphBar5;
-    case 4: return C1TabRinnovabili->CurrTab() == 1 ? FWGraphBarFotovoltaico : FWGraphBarSolareTermico;
-    case 5:
-        for (ControlloGrafico *v : verifiche_)
-            if (Maniglia(v) == GraficoSelezionato)
-                return v;
-        return nullptr;
-    default: return nullptr;
-    }
+    const C1Tab *t = Schede(schede);
+    return t && t->CurrTab() >= 0 ? t->TabCaption(t->CurrTab()) : QString();
 }
 
-bool frmGrafici::CopiaNegliAppunti()
+QImage frmGrafici::ImmagineControllo(const QString &controllo) const
 {
-    ControlloGrafico *g = GraficoCorrente();
-    if (!g) {
-        MostraMessaggioStato(QStringLiteral("Nessun grafico selezionato"));
-        return false;
-    }
-    if (QClipboard *c = QGuiApplication::clipboard())
-        c->setImage(g->Picture());
-    MostraMessaggioStato(QStringLiteral("Grafico copiato negli appunti"));
-    return true;
+    const ControlloGrafico *g = Grafico(controllo);
+    return g && g != zone_[0] ? g->Picture() : QImage();
+}
+
+QString frmGrafici::ControlloSelezionato() const
+{
+    if (GraficoSelezionato == 0)
+        return {};
+    for (const ControlloGrafico *g : findChildren<ControlloGrafico *>())
+        if (Maniglia(g) == GraficoSelezionato)
+            return g->objectName();
+    return {};
 }
 
 // ---- Activation ----
@@ -428,13 +413,15 @@ void RegistraFinestraGrafici()
     registrata = true;
     static AmbienteScritturaGrafici ambiente(s.scritturaProgetto);
     s.scritturaProgetto = &ambiente;
-    // The main window's Copy takes the current chart while this window is the active child.
+    // The main window's picture commands find this window's charts in the picture table. When they
+    // find none to copy (the last page before a check chart was chosen, a zone page without its chart),
+    // the clipboard stays as it was and the status bar says so.
     auto prima = s.CopiaImmagineFinestra;
     s.CopiaImmagineFinestra = [prima] {
         frmGrafici *f = finestraAperta;
         auto *sub = f ? qobject_cast<QMdiSubWindow *>(f->parentWidget()) : nullptr;
         if (sub && sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub) {
-            f->CopiaNegliAppunti();
+            MostraMessaggioStato(QStringLiteral("Nessun grafico selezionato"));
             return;
         }
         if (prima)

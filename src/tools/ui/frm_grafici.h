@@ -42,12 +42,12 @@ public:
     // The zone charts created so far (element z is zone z; element 0 is the template).
     int GraficiZonaCreati() const { return int(zone_.size()) - 1; }
 
-    // The chart that the copy and the picture save take: by the pages shown, and on the last page the
-    // one of the eight checks last pressed; null when none.
-    ControlloGrafico *GraficoCorrente() const;
-    // Puts the current chart's picture on the clipboard with "Grafico copiato negli appunti", or, with
-    // none, leaves the clipboard as it was and says "Nessun grafico selezionato".
-    bool CopiaNegliAppunti();
+    // What the Edit menu's picture commands ask (servizi_finestre/immagini_finestre.h): the caption of
+    // a tab control's page, the picture of a chart by its control name (null for the zone charts'
+    // template and for a chart not drawn yet), and the chart last pressed in this window.
+    QString TitoloPaginaSchede(const QString &schede) const override;
+    QImage ImmagineControllo(const QString &controllo) const override;
+    QString ControlloSelezionato() const override;
 
 protected:
     void showEvent(QShowEvent *e) override;
