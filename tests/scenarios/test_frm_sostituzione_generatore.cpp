@@ -11,6 +11,7 @@
 #include "project_file/lettura.h"
 #include "project_file/scrittura.h"
 #include "scenarios/sostituzione_generatore.h"
+#include "servizi_finestre/finestra_principale.h"
 
 #include "common/quando_aperto.h"
 #include "common/registro_messaggi.h"
@@ -18,6 +19,7 @@
 #include "editor/progetto_prova.h"
 #include "dialogs/dialoghi_acs.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDialog>
 #include <QComboBox>
@@ -445,4 +447,52 @@ TEST_F(FinestraSostituzioneProva, TheHeatingPageStandsInAnotherWindowToo)
     EXPECT_EQ(M().tipog, QStringLiteral("C"));
     EXPECT_FALSE(pagina->findChild<QWidget *>(QStringLiteral("Frame2(0)"))->isHidden());
     EXPECT_EQ(pagina->Controllo(QStringLiteral("Combo16")), nullptr);
+}
+
+namespace {
+
+// A stand-in for the main window with the two Edit-menu items the page hides.
+class PrincipaleProva : public QWidget, public FinestraPrincipale {
+public:
+    PrincipaleProva()
+    {
+        generatore.setObjectName(QStringLiteral("mnuPopUpGeneratore"));
+        separatore.setObjectName(QStringLiteral("mnuEditSepFile"));
+    }
+    QWidget *Finestra() override { return this; }
+    QAction *Voce(const QString &nome) const override
+    {
+        for (QAction *a : {&generatore, &separatore})
+            if (a->objectName() == nome)
+                return a;
+        return nullptr;
+    }
+    QAction *Pulsante(const QString &) const override { return nullptr; }
+    QMdiArea *mdiArea() const override { return nullptr; }
+    QMenuBar *BarraMenuPrincipale() override { return nullptr; }
+    QStatusBar *BarraStatoPrincipale() override { return nullptr; }
+    DisegniProgetto *Disegni() const override { return nullptr; }
+
+    mutable QAction generatore{nullptr};
+    mutable QAction separatore{nullptr};
+};
+
+} // namespace
+
+TEST_F(FinestraSostituzioneProva, ATabSwitchHidesTheProjectsGeneratorCommands)
+{
+    PrincipaleProva principale;
+    Apri();
+    for (const char *schede : {"vsIndexTab3", "vsIndexTab33"}) {
+        principale.generatore.setVisible(true);
+        principale.separatore.setVisible(true);
+        QTabWidget *t = W<QTabWidget>(schede);
+        ASSERT_GT(t->count(), 0) << schede;
+        // A switch to another tab, or the same index set again through the other strip.
+        t->setCurrentIndex(t->count() > 1 ? 1 : 0);
+        if (t->count() == 1)
+            emit t->currentChanged(0);
+        EXPECT_FALSE(principale.generatore.isVisible()) << schede;
+        EXPECT_FALSE(principale.separatore.isVisible()) << schede;
+    }
 }

@@ -17,7 +17,9 @@
 #include "platform/valori.h"
 #include "scenarios/sostituzione_generatore.h"
 #include "servizi_finestre/caselle_testo.h"
+#include "servizi_finestre/finestra_principale.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -231,6 +233,17 @@ void frmSostituzioneGeneratore::Costruisci()
             riscaldamento_->AttaccaMenuGeneratore(l);
 }
 
+static void NascondiComandiGeneratoreProgetto()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = dynamic_cast<FinestraPrincipale *>(w)) {
+            for (const char *nome : {"mnuPopUpGeneratore", "mnuEditSepFile"})
+                if (QAction *a = p->Voce(QString::fromLatin1(nome)))
+                    a->setVisible(false);
+            return;
+        }
+}
+
 PaginaGeneratoreSostitutivo::PaginaGeneratoreSostitutivo(QWidget *parent)
     : QScrollArea(parent), legatore_(new Legatore(this))
 {
@@ -249,6 +262,10 @@ PaginaGeneratoreSostitutivo::PaginaGeneratoreSostitutivo(QWidget *parent)
     auto *tab33 = new QTabWidget;
     tab33->setObjectName(QStringLiteral("vsIndexTab33"));
     tab3->addTab(tab33, QStringLiteral("Generatore"));
+    // A tab switch hides the main window's generator commands of the Edit menu and the separator
+    // before them: they act on the project's own generator, not on this page's.
+    for (QTabWidget *t : {tab3, tab33})
+        connect(t, &QTabWidget::currentChanged, this, [] { NascondiComandiGeneratoreProgetto(); });
 
     // General data.
     auto *generali = Cornice("Frame1(3)", QString(), tab33);
