@@ -248,9 +248,11 @@ TEST_F(DocumentiArchivio, LettiDaLibreOffice)
 #include "documents/documento.h"
 #include "documents/salvataggio_documento.h"
 #include "documents/schede/scheda_struttura.h"
+#include "platform/ui/c1_tab.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -344,10 +346,13 @@ TEST(DocumentiFinestraStrutture, LottoScriveIFileDellaFinestraCheMostraOgniRiga)
     f.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(f.Controllore().VaiAPosizione(3));
+    f.C1Tab1->SetCurrTab(1);
+    f.vsIndexTab1->setCurrentIndex(1);
+    QCoreApplication::processEvents();
     const QVariant utente = f.ChiaveCorrente();
-    const StrutturaEdiliziaArchivio pubblicata = StrutturaEdiliziaSelezionata;
+    const QByteArray schema = f.StrutturaCorrente().schema;
     const QByteArray temperatura = f.DiagrammaTemperature(), glaser = f.DiagrammaGlaser();
-    ASSERT_FALSE(pubblicata.schema.isEmpty());
+    ASSERT_FALSE(schema.isEmpty());
     ASSERT_FALSE(temperatura.isEmpty());
 
     // The reference: every row shown in full, its sheet with the diagrams the window shows.
@@ -381,12 +386,15 @@ TEST(DocumentiFinestraStrutture, LottoScriveIFileDellaFinestraCheMostraOgniRiga)
     // The window is back on the user's row, shown in full.
     EXPECT_EQ(f.ChiaveCorrente(), utente);
     EXPECT_EQ(StrutturaEdiliziaSelezionata.descrizione, QStringLiteral("Struttura 3"));
-    EXPECT_EQ(StrutturaEdiliziaSelezionata.schema, pubblicata.schema);
+    EXPECT_TRUE(StrutturaEdiliziaSelezionata.schema == schema);
     EXPECT_EQ(f.DiagrammaTemperature(), temperatura);
     EXPECT_EQ(f.DiagrammaGlaser(), glaser);
     EXPECT_EQ(f.ImmagineControllo(QStringLiteral("Picture1(3)")), QImage::fromData(temperatura));
     ASSERT_EQ(f.Grid1->rowCount(), 3);
     EXPECT_EQ(f.Grid1->item(1, 1)->text(), QStringLiteral("Strato 3.2"));
+    EXPECT_EQ(f.DiagrammaMostrato(), QImage::fromData(temperatura));
+    QCoreApplication::processEvents();
+    f.grab().save(CartellaUscite() + QStringLiteral("/finestra_strutture_dopo_lotto.png"));
     EXPECT_TRUE(registro.box.empty()) << registro.testiBox().join(u'\n').toStdString();
     Impostazioni = salvate;
 }
