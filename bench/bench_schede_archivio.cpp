@@ -1,7 +1,7 @@
 // The archive documents over the real archive windows, offscreen: "Elenco dati climatici" of the
 // municipalities of one region of a copy of the stock archive (the climate window filtered by region),
 // and the structure batch of 200 structures of six layers (each shown in the structure window with its
-// diagrams, 30 sheets a file, seven files saved in a temporary folder).
+// diagrams, 30 sheets a file, seven files saved in a temporary folder), and the window's share of it.
 #include "archive_db/base_dati.h"
 #include "archive_db/schema_archivio.h"
 #include "archives/ui/finestra_dati_climatici.h"
@@ -133,6 +133,26 @@ void MostraStrutture(benchmark::State &stato)
             a.f->MostraChiave(k);
 }
 BENCHMARK(MostraStrutture)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same moves in the window's batch mode, as the batch makes them: each record read with its layers
+// and both diagrams painted, the window's own display left until the end shows the first row in full.
+void MostraStruttureLotto(benchmark::State &stato)
+{
+    ArchivioStrutture a;
+    if (!a.Apri()) {
+        stato.SkipWithError("no archive");
+        return;
+    }
+    const std::vector<QVariant> chiavi = a.f->ChiaviElenco();
+    for (auto _ : stato) {
+        a.f->LottoInCorso(true);
+        for (const QVariant &k : chiavi)
+            a.f->MostraChiave(k);
+        a.f->MostraChiave(chiavi.front());
+        a.f->LottoInCorso(false);
+    }
+}
+BENCHMARK(MostraStruttureLotto)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

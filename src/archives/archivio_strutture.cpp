@@ -13,6 +13,7 @@
 #include "platform/valori.h"
 #include "servizi_finestre/variabili_avvio.h"
 
+#include <QBuffer>
 #include <QImage>
 
 #include <cmath>
@@ -769,10 +770,21 @@ CondizioniProfilo CondizioniStruttura(const StrutturaEdiliziaArchivio &s)
     return p;
 }
 
-DiagrammiStruttura DisegnaDiagrammiStruttura(ConnessioneSQL &c, StrutturaEdiliziaArchivio &s, int larghezza,
-                                             int altezza)
+QByteArray PngDiagramma(const QImage &diagramma)
 {
-    DiagrammiStruttura d;
+    QByteArray b;
+    if (diagramma.isNull())
+        return b;
+    QBuffer buffer(&b);
+    buffer.open(QIODevice::WriteOnly);
+    diagramma.save(&buffer, "PNG");
+    return b;
+}
+
+std::array<QImage, 2> DipingiDiagrammiStruttura(ConnessioneSQL &c, StrutturaEdiliziaArchivio &s, int larghezza, int altezza,
+                                                bool schema)
+{
+    std::array<QImage, 2> d;
     s.schema.clear();
     if (s.tipos == QLatin1String("V") || s.spessore_totale == 0)
         return d;
@@ -783,13 +795,21 @@ DiagrammiStruttura DisegnaDiagrammiStruttura(ConnessioneSQL &c, StrutturaEdilizi
         if (l.pattern >= 2 && l.pattern - 1 <= ImageListRetini.Conta() && retini[std::size_t(l.pattern - 2)].isNull())
             retini[std::size_t(l.pattern - 2)] = QImage::fromData(ImageListRetini.Immagine(l.pattern - 1).immagine);
     const CondizioniProfilo p = CondizioniStruttura(s);
-    d.temperature = DisegnoPng(DisegnoTemperature(p, strati, TitoloDiagrammaTemperature(s.descrizione), retini),
-                               larghezza, altezza);
-    d.glaser =
-        DisegnoPng(DisegnoGlaser(p, strati, TitoloDiagrammaGlaser(s.descrizione), retini), larghezza, altezza);
-    if (!strati.empty())
-        d.schema = DisegnoPng(DisegnoSezione(strati, s.spessore_totale, retini), larghezza, altezza);
-    s.schema = d.schema;
+    d[0] = DipingiDisegno(DisegnoTemperature(p, strati, TitoloDiagrammaTemperature(s.descrizione), retini), larghezza, altezza);
+    d[1] = DipingiDisegno(DisegnoGlaser(p, strati, TitoloDiagrammaGlaser(s.descrizione), retini), larghezza, altezza);
+    if (schema && !strati.empty())
+        s.schema = DisegnoPng(DisegnoSezione(strati, s.spessore_totale, retini), larghezza, altezza);
+    return d;
+}
+
+DiagrammiStruttura DisegnaDiagrammiStruttura(ConnessioneSQL &c, StrutturaEdiliziaArchivio &s, int larghezza,
+                                             int altezza)
+{
+    DiagrammiStruttura d;
+    const std::array<QImage, 2> immagini = DipingiDiagrammiStruttura(c, s, larghezza, altezza, true);
+    d.temperature = PngDiagramma(immagini[0]);
+    d.glaser = PngDiagramma(immagini[1]);
+    d.schema = s.schema;
     return d;
 }
 

@@ -8,8 +8,11 @@
 #include "archives/controllore_archivio.h"
 #include "model/record_archivio.h"
 
+#include <array>
 #include <optional>
 #include <vector>
+
+class QImage;
 
 struct SchedaArchivio;
 struct TracciatoFisso;
@@ -119,6 +122,13 @@ struct DiagrammiStruttura {
 // glazed structure or a thickness of 0. The record's `schema` takes the section (emptied when none).
 DiagrammiStruttura DisegnaDiagrammiStruttura(ConnessioneSQL &c, StrutturaEdiliziaArchivio &s, int larghezza = 600,
                                              int altezza = 300);
+// The temperature and the Glaser diagram as pictures (the same pixels as the PNG files above), null
+// when not drawn. With `schema` the record's `schema` takes the section as above; without, it is
+// emptied and the section is not drawn (a batch that prints only the two diagrams).
+std::array<QImage, 2> DipingiDiagrammiStruttura(ConnessioneSQL &c, StrutturaEdiliziaArchivio &s, int larghezza, int altezza,
+                                                bool schema);
+// A diagram's PNG file as DisegnaDiagrammiStruttura writes it; empty for a null picture.
+QByteArray PngDiagramma(const QImage &diagramma);
 
 // ---- Old files -----------------------------------------------------------------------------------------
 

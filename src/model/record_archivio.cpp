@@ -1,6 +1,7 @@
 #include "model/record_archivio.h"
 
 #include <QHash>
+#include <QImage>
 
 StrutturaEdiliziaArchivio StrutturaEdiliziaSelezionata;
 StrutturaEdiliziaArchivio StrutturaEdiliziaAppunti;
@@ -45,6 +46,14 @@ void CopiaValoriMateriale(MaterialeStrato &m, const MaterialeArchivio &a)
     m.descrizione = a.descrizione.left(LunghezzaDescrizioneMateriale);
     m.tipologia = a.tipologia.left(LunghezzaTipologiaMateriale);
     CopiaNumeriMateriale(m, a);
+}
+
+std::vector<QImage> ElencoArchivioAperto::ImmaginiDiagrammiScheda() const
+{
+    std::vector<QImage> immagini;
+    for (const QByteArray &d : DiagrammiScheda())
+        immagini.push_back(d.isEmpty() ? QImage() : QImage::fromData(d));
+    return immagini;
 }
 
 namespace {

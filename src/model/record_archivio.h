@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+class QImage;
+
 // Material of a layer as the materials archive holds it.
 struct MaterialeArchivio {
     int ID_materiale = 0;
@@ -142,6 +144,13 @@ public:
     // The diagrams the window shows for its row, as picture files (a structure's temperature and
     // Glaser diagrams, in that order); empty when none.
     virtual std::vector<QByteArray> DiagrammiScheda() const { return {}; }
+
+    // A batch of sheets over the rows. While it runs, a move publishes the record and makes the
+    // diagrams the sheet prints, but the window may leave its own display (grids, pictures, pages)
+    // until the batch ends; at the end it shows the row it is on in full.
+    virtual void LottoInCorso(bool) {}
+    // The diagrams of DiagrammiScheda as pictures (by default those files decoded).
+    virtual std::vector<QImage> ImmaginiDiagrammiScheda() const;
 };
 // The open archive window of a kind ("Materiali", "PontiTermici", "Generatori", ...); nullptr while
 // none is open. A window registers itself while it is open (nullptr withdraws it).

@@ -245,6 +245,15 @@ TEST_F(DocumentiArchivio, LettiDaLibreOffice)
 #include "archives/ui/finestra_strutture.h"
 #include "documents/schede/elenchi_archivio.h"
 #include "documents/schede/schede_lotto.h"
+#include "documents/documento.h"
+#include "documents/salvataggio_documento.h"
+#include "documents/schede/scheda_struttura.h"
+#include "platform/ui/c1_tab.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
 
 namespace {
 
@@ -296,6 +305,96 @@ TEST(DocumentiFinestraStrutture, ElencoELottoSullaFinestra)
     EXPECT_EQ(f.ChiaveCorrente(), utente);
     EXPECT_EQ(f.Controllore().Posizione(), 2);
     EXPECT_EQ(StrutturaEdiliziaSelezionata.descrizione, QStringLiteral("Parete 2"));
+    EXPECT_TRUE(registro.box.empty()) << registro.testiBox().join(u'\n').toStdString();
+    Impostazioni = salvate;
+}
+
+// The batch runs the window in its batch mode: its files are those the window writes when it shows
+// each row in full (the sheet with the diagrams it drew), an opaque row after a glazed one included,
+// and at the end the window shows the user's row in full again (layers, diagrams, the section).
+TEST(DocumentiFinestraStrutture, LottoScriveIFileDellaFinestraCheMostraOgniRiga)
+{
+    AmbienteDocumentiProva documenti;
+    RegistroMessaggi registro;
+    const ImpostazioniProgramma salvate = Impostazioni;
+    QTemporaryDir cartella;
+    ConnessioneSQL c;
+    ApriArchivioStrutture(cartella, c);
+    const QStringList colonne{"tipologia", "Descrizione", "tipos", "trasmittanza", "resistenza_termica", "spessore_totale",
+                              "resistenza_termica_sup_interna", "resistenza_termica_sup_esterna", "nascondi"};
+    for (int i = 1; i <= 4; ++i) {
+        const bool vetrata = i == 2;
+        const auto id = c.Inserisci(QStringLiteral("StruttureEdilizie"), colonne,
+                                    {vetrata ? "Finestre" : "Pareti", QStringLiteral("Struttura %1").arg(i), vetrata ? "V" : "O",
+                                     vetrata ? 1.8 : 0.3 * i, vetrata ? 0.55 : 3.17, vetrata ? 0.0 : 0.35, 0.13, 0.04, 0},
+                                    QStringLiteral("ID_struttura_edilizia"));
+        ASSERT_TRUE(id);
+        if (vetrata)
+            continue;
+        int posizione = 0;
+        for (const auto &[sp, l, d] : {std::tuple{0.25, 0.5, 20.0}, std::tuple{0.02 * i, 0.04, 150.0}, std::tuple{0.015, 0.35, 10.0}}) {
+            ++posizione;
+            ASSERT_TRUE(c.Inserisci(QStringLiteral("Strati"),
+                                    {"ID_struttura_edilizia", "Posizione", "Spessore", "conducibilità", "permeabilità1", "Descrizione"},
+                                    {*id, posizione, sp, l, d, QStringLiteral("Strato %1.%2").arg(i).arg(posizione)},
+                                    QStringLiteral("ID_strato")));
+        }
+    }
+    FinestraStrutture f;
+    ASSERT_TRUE(f.ApriStrutture(c));
+    f.resize(1100, 800);
+    f.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.Controllore().VaiAPosizione(3));
+    f.C1Tab1->SetCurrTab(1);
+    f.vsIndexTab1->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    const QVariant utente = f.ChiaveCorrente();
+    const QByteArray schema = f.StrutturaCorrente().schema;
+    const QByteArray temperatura = f.DiagrammaTemperature(), glaser = f.DiagrammaGlaser();
+    ASSERT_FALSE(schema.isEmpty());
+    ASSERT_FALSE(temperatura.isEmpty());
+
+    // The reference: every row shown in full, its sheet with the diagrams the window shows.
+    ControlloTesto ctl;
+    IniziaDocumento(ctl);
+    const std::vector<QVariant> chiavi = f.ChiaviElenco();
+    ASSERT_EQ(chiavi.size(), 4u);
+    for (const QVariant &k : chiavi) {
+        ASSERT_TRUE(f.MostraChiave(k));
+        const std::vector<QByteArray> d = f.DiagrammiScheda();
+        ScriviSchedaStrutturaArchivio(ctl, {{}, QImage::fromData(d[0]), QImage::fromData(d[1])});
+    }
+    ConcludiDocumento(ctl);
+    const QString riferimento = cartella.filePath(QStringLiteral("riferimento.doc"));
+    ASSERT_EQ(SalvaDocumento(ctl, riferimento), QString());
+    ASSERT_TRUE(f.MostraChiave(utente));
+
+    const QStringList salvati = GeneraSchedeStrutture(ctl, f, cartella.filePath(QStringLiteral("schede")));
+    ASSERT_EQ(salvati.size(), 1);
+    const auto leggi = [](const QString &percorso) {
+        QFile file(percorso);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << percorso.toStdString();
+        // The footer's time of writing is the one difference allowed.
+        return QString::fromLatin1(file.readAll())
+            .replace(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d")), QStringLiteral("(ora)"));
+    };
+    const QString lotto = leggi(salvati[0]);
+    EXPECT_TRUE(lotto.contains(QStringLiteral("(ora)")));
+    EXPECT_TRUE(lotto == leggi(riferimento)) << "the batch's file differs from the rows shown one by one";
+
+    // The window is back on the user's row, shown in full.
+    EXPECT_EQ(f.ChiaveCorrente(), utente);
+    EXPECT_EQ(StrutturaEdiliziaSelezionata.descrizione, QStringLiteral("Struttura 3"));
+    EXPECT_TRUE(StrutturaEdiliziaSelezionata.schema == schema);
+    EXPECT_EQ(f.DiagrammaTemperature(), temperatura);
+    EXPECT_EQ(f.DiagrammaGlaser(), glaser);
+    EXPECT_EQ(f.ImmagineControllo(QStringLiteral("Picture1(3)")), QImage::fromData(temperatura));
+    ASSERT_EQ(f.Grid1->rowCount(), 3);
+    EXPECT_EQ(f.Grid1->item(1, 1)->text(), QStringLiteral("Strato 3.2"));
+    EXPECT_EQ(f.DiagrammaMostrato(), QImage::fromData(temperatura));
+    QCoreApplication::processEvents();
+    f.grab().save(CartellaUscite() + QStringLiteral("/finestra_strutture_dopo_lotto.png"));
     EXPECT_TRUE(registro.box.empty()) << registro.testiBox().join(u'\n').toStdString();
     Impostazioni = salvate;
 }

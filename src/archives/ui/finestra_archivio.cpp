@@ -437,6 +437,8 @@ void FinestraArchivio::OrdinaColonna(int colonna, int ordine)
 
 void FinestraArchivio::MostraScheda()
 {
+    if (lotto_ && MostraLotto())
+        return;
     const RigaArchivio &r = k_.Mostrato();
     for (const auto &[casella, w] : caselle_)
         legatore_->Riempi(w, r.isEmpty() ? QString() : TestoCasellaArchivio(*casella, r));
@@ -488,6 +490,14 @@ bool FinestraArchivio::MostraChiave(const QVariant &chiave)
         if (chiavi[i].toString() == chiave.toString())
             return k_.VaiAPosizione(int(i) + 1);
     return false;
+}
+
+void FinestraArchivio::LottoInCorso(bool lotto)
+{
+    const bool finito = lotto_ && !lotto;
+    lotto_ = lotto;
+    if (finito)
+        MostraScheda();
 }
 
 void FinestraArchivio::Aggiorna()

@@ -75,6 +75,8 @@ public:
     bool FiltroApplicato() const override { return k_.FiltroAttivo(); }
     QVariant ChiaveCorrente() const override;
     bool MostraChiave(const QVariant &chiave) override;
+    // While a batch runs the moves go through MostraLotto; at its end the row is shown in full.
+    void LottoInCorso(bool lotto) override;
     // The menu that a right click opens, shown instead by a test (nullptr: QMenu at the mouse).
     std::function<void(QMenu &menu)> mostraMenu;
 
@@ -103,6 +105,9 @@ protected:
     virtual int CostruisciExtra(QWidget *contenuto, int alto) { (void)contenuto; return alto; }
     // The archive's own controls filled from the shown record.
     virtual void MostraExtra() {}
+    // A row shown during a batch: the window publishes what the sheets read and leaves its own
+    // display; false when it has no lighter display than the full one (the row is shown in full).
+    virtual bool MostraLotto() { return false; }
     // The window became the active child (true) or stopped being it: the archive's own menu items.
     virtual void AttivazioneExtra(bool attiva) { (void)attiva; }
     // Whether the record toolbar's picture buttons act, the card being shown or not (a window whose
@@ -148,6 +153,7 @@ private:
     bool attiva_ = false;
     bool collegata_ = false;
     bool chiusa_ = false;
+    bool lotto_ = false;
 };
 
 // The archive window of a kind ("Materiali", "PontiTermici", "Generatori") opened on a connection;

@@ -609,7 +609,7 @@ void FinestraStrutture::MenuStrati(const QPoint &dove)
 
 void FinestraStrutture::MenuDiagramma(int indice, const QPoint &dove)
 {
-    const QByteArray immagine = diagrammi_[std::size_t(indice)];
+    const QByteArray immagine = Png(std::size_t(indice));
     if (immagine.isEmpty())
         return;
     // The main window carries out its "Copia" pop-up on the diagram shown, the one clicked.
@@ -632,19 +632,53 @@ void FinestraStrutture::MenuDiagramma(int indice, const QPoint &dove)
         menu.exec(dove);
 }
 
+QSize FinestraStrutture::DimensioneDiagrammi() const
+{
+    const QSize d = dimensioneDiagrammi_;
+    return d.width() < 60 || d.height() < 40 ? QSize(600, 300) : d;
+}
+
+const QByteArray &FinestraStrutture::Png(std::size_t i) const
+{
+    if (!pngFatto_[i]) {
+        png_[i] = PngDiagramma(diagrammi_[i]);
+        pngFatto_[i] = true;
+    }
+    return png_[i];
+}
+
 void FinestraStrutture::DisegnaDiagrammi()
 {
     diagrammi_ = {};
+    pngFatto_ = {};
     if (connessione_ && !Controllore().Mostrato().isEmpty()) {
-        // The size of the diagram page last laid out; 600 x 300 before the window has one.
-        QSize d = dimensioneDiagrammi_;
-        if (d.width() < 60 || d.height() < 40)
-            d = QSize(600, 300);
-        const DiagrammiStruttura disegni = DisegnaDiagrammiStruttura(*connessione_, struttura_, d.width(), d.height());
-        diagrammi_ = {disegni.temperature, disegni.glaser};
+        const QSize d = DimensioneDiagrammi();
+        diagrammi_ = DipingiDiagrammiStruttura(*connessione_, struttura_, d.width(), d.height(), true);
     }
     for (std::size_t i = 0; i < 2; ++i)
-        diagrammiMostrati_[i]->setPixmap(QPixmap::fromImage(QImage::fromData(diagrammi_[i])));
+        diagrammiMostrati_[i]->setPixmap(QPixmap::fromImage(diagrammi_[i]));
+}
+
+bool FinestraStrutture::MostraLotto()
+{
+    const RigaArchivio &r = Controllore().Mostrato();
+    struttura_ = StrutturaDaRiga(r, struttura_);
+    struttura_.immagine = r.value(QStringLiteral("immagine")).toByteArray();
+    diagrammi_ = {};
+    pngFatto_ = {};
+    if (connessione_ && !r.isEmpty()) {
+        LeggiStratiRecord(*connessione_, struttura_);
+        const QSize d = DimensioneDiagrammi();
+        diagrammi_ = DipingiDiagrammiStruttura(*connessione_, struttura_, d.width(), d.height(), false);
+    }
+    if (!r.isEmpty())
+        StrutturaEdiliziaSelezionata = struttura_;
+    return true;
+}
+
+std::vector<QImage> FinestraStrutture::ImmaginiDiagrammiScheda() const
+{
+    return {diagrammi_[0], diagrammi_[1]};
 }
 
 bool FinestraStrutture::eventFilter(QObject *oggetto, QEvent *evento)
@@ -694,7 +728,7 @@ QImage FinestraStrutture::ImmagineControllo(const QString &controllo) const
 {
     for (std::size_t i = 0; i < diagrammi_.size(); ++i)
         if (controllo == QStringLiteral("Picture1(%1)").arg(i + 3))
-            return QImage::fromData(diagrammi_[i]);
+            return diagrammi_[i];
     return {};
 }
 
@@ -703,7 +737,7 @@ QImage FinestraStrutture::DiagrammaMostrato() const
     const int pagina = PaginaSchede(QStringLiteral("vsIndexTab1"));
     if (pagina != 1 && pagina != 2)
         return {};
-    return QImage::fromData(diagrammi_[std::size_t(pagina - 1)]);
+    return diagrammi_[std::size_t(pagina - 1)];
 }
 
 void FinestraStrutture::ImmagineStrato(const QString &comando)

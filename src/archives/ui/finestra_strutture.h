@@ -43,9 +43,10 @@ public:
     // The structure shown, with its layers, as the card and the diagrams show it.
     const StrutturaEdiliziaArchivio &StrutturaCorrente() const { return struttura_; }
     // The two diagrams last drawn (PNG), empty for a glazed structure.
-    QByteArray DiagrammaTemperature() const { return diagrammi_[0]; }
-    QByteArray DiagrammaGlaser() const { return diagrammi_[1]; }
-    std::vector<QByteArray> DiagrammiScheda() const override { return {diagrammi_[0], diagrammi_[1]}; }
+    QByteArray DiagrammaTemperature() const { return Png(0); }
+    QByteArray DiagrammaGlaser() const { return Png(1); }
+    std::vector<QByteArray> DiagrammiScheda() const override { return {Png(0), Png(1)}; }
+    std::vector<QImage> ImmaginiDiagrammiScheda() const override;
     // The diagram of the page shown ("Temperature" or "Glaser"), null on another page.
     QImage DiagrammaMostrato() const;
 
@@ -72,6 +73,9 @@ public:
 protected:
     int CostruisciExtra(QWidget *contenuto, int alto) override;
     void MostraExtra() override;
+    // A batch reads the record with its layers and the two diagrams; the layer table, the window grid,
+    // the pictures and the section are left for the row the batch ends on.
+    bool MostraLotto() override;
     void DopoConferma(const CasellaArchivio &casella) override;
     void AttivazioneExtra(bool attiva) override;
     bool PulsantiImmagineAttivi(bool scheda) const override;
@@ -103,6 +107,10 @@ private:
     void RiportaRicalcolo();
     // Both diagrams drawn again from the stored layers at the size of their pages.
     void DisegnaDiagrammi();
+    // The size the diagrams are drawn at: their page's, 600 x 300 before it has one.
+    QSize DimensioneDiagrammi() const;
+    // A diagram's PNG file, made when first asked for.
+    const QByteArray &Png(std::size_t i) const;
     void ImmagineStrato(const QString &comando);
     void MenuStrati(const QPoint &dove);
     void MenuDiagramma(int indice, const QPoint &dove);
@@ -123,7 +131,9 @@ private:
 
     ConnessioneSQL *connessione_ = nullptr;
     StrutturaEdiliziaArchivio struttura_;
-    std::array<QByteArray, 2> diagrammi_;
+    std::array<QImage, 2> diagrammi_;
+    mutable std::array<QByteArray, 2> png_;
+    mutable std::array<bool, 2> pngFatto_{};
     std::array<QLabel *, 2> diagrammiMostrati_{};
     QSize dimensioneDiagrammi_;
     std::array<QLabel *, 2> immaginiStruttura_{};

@@ -23,14 +23,16 @@ SceltaCartellaLotto &Scelta()
     return s;
 }
 
-// Puts the window back on the row it showed before the batch, on every way out.
+// Runs the batch on the window (which leaves its own display meanwhile) and puts it back on the row
+// it showed before, shown in full, on every way out.
 class RigaUtente {
 public:
-    explicit RigaUtente(ElencoArchivioAperto &a) : a_(a), chiave_(a.ChiaveCorrente()) {}
+    explicit RigaUtente(ElencoArchivioAperto &a) : a_(a), chiave_(a.ChiaveCorrente()) { a_.LottoInCorso(true); }
     ~RigaUtente()
     {
         if (chiave_.isValid() && !chiave_.isNull())
             a_.MostraChiave(chiave_);
+        a_.LottoInCorso(false);
     }
     RigaUtente(const RigaUtente &) = delete;
     RigaUtente &operator=(const RigaUtente &) = delete;
@@ -62,11 +64,11 @@ void Salva(ControlloTesto &ctl, const QString &percorso, QStringList &salvati, c
 ImmaginiSchedaStruttura DiagrammiMostrati(const ElencoArchivioAperto &a)
 {
     ImmaginiSchedaStruttura im;
-    const std::vector<QByteArray> d = a.DiagrammiScheda();
-    if (d.size() > 0 && !d[0].isEmpty())
-        im.temperature = QImage::fromData(d[0]);
-    if (d.size() > 1 && !d[1].isEmpty())
-        im.glaser = QImage::fromData(d[1]);
+    const std::vector<QImage> d = a.ImmaginiDiagrammiScheda();
+    if (d.size() > 0)
+        im.temperature = d[0];
+    if (d.size() > 1)
+        im.glaser = d[1];
     return im;
 }
 

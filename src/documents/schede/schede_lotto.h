@@ -1,8 +1,9 @@
 // The batch files of archive sheets: every structure of the structure archive window, 30 sheets a
 // file (filestru00001.doc, filestru00002.doc, ...), and every thermal bridge of its window in one
 // file (fileptA00001.doc), written into "imgStrutture" and "imgPonti" under a folder the user chose.
-// A batch shows each row in the window, so the window republishes the record (and draws the
-// diagrams) that the sheet prints, and puts the window back on the user's row at the end.
+// A batch moves the window through the rows in its batch mode (LottoInCorso): the window publishes
+// the record and draws the diagrams the sheet prints, leaving its own display, and is back on the
+// user's row, shown in full, at the end.
 #pragma once
 
 #include <QString>
