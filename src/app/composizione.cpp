@@ -6,13 +6,14 @@
 #include "dialogs/ui/dialoghi_input.h"
 #include "dialogs/ui/finestre_acs.h"
 #include "dialogs/ui/finestre_serramenti.h"
+#include "dialogs/dialoghi_impianti_zona.h"
 #include "dialogs/ui/finestre_impianti_zona.h"
 #include "documents/ui/frm_relazione_calcolo.h"
 #include "documents/ui/frm_ape_convenzionale.h"
 #include "documents/ui/frm_classe_a.h"
 #include "drawing/commands/ui/comandi_disegno.h"
 #include "drawing/commands/ui/dialogo_vetrata.h"
-#include "drawing/commands/ui/piano_progetto.h"
+#include "editor/ui/piano_progetto.h"
 #include "drawing/ui/disegni_progetto.h"
 #include "editor/progetto.h"
 #include "editor/regole_pdc.h"
@@ -37,6 +38,7 @@
 #include "scenarios/ui/frm_interventi.h"
 #include "scenarios/ui/frm_sostituzione_generatore.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
@@ -64,6 +66,19 @@ void InstallaPompaCaloreSostitutiva()
 }
 
 } // namespace
+
+void CollegaPagineProgetto()
+{
+    ServiziPagineProgetto &s = serviziPagineProgetto();
+    // The conventional certificate's other units and the recommendations window of each
+    // intervention, from the certificate page.
+    s.ApeConvenzionale = [] { return ApriFinestraUnitaApe(0, QApplication::activeWindow()); };
+    s.RaccomandazioniIntervento = [](int k, float &epgl, float &anni) {
+        return ApriFinestraRaccomandazioni(k, epgl, anni, QApplication::activeWindow());
+    };
+    // The cooling buttons of the zones.
+    s.RaffrescamentoZona = [](int zona) { ApriRaffrescamentoZona(zona); };
+}
 
 std::unique_ptr<frmMain> ComponiFinestraPrincipale()
 {
@@ -104,10 +119,8 @@ std::unique_ptr<frmMain> ComponiProgramma()
     RegistraDialogoCened();
     RegistraFinestreArchivi();
     RegistraFinestraStrutture();
-    // The conventional certificate's other units, from the certificate page.
-    RegistraFinestreApeConvenzionale();
-    // The recommendations window of each intervention, from the certificate page.
-    RegistraFinestraRaccomandazioni();
+    // The windows the project window's pages open through their hooks.
+    CollegaPagineProgetto();
     auto principale = ComponiFinestraPrincipale();
     // The options dialog, the developer folder and the calculation's monthly dump.
     RegistraStrumenti(principale.get());

@@ -13,3 +13,7 @@ std::unique_ptr<frmMain> ComponiProgramma();
 // to the project file writer as the program's, and the project's drawings with their commands as the
 // plan's share. Each part is taken back as the window goes.
 std::unique_ptr<frmMain> ComponiFinestraPrincipale();
+
+// The windows the project window's pages open through their hooks (the certificate page's units and
+// recommendations windows, the zones' cooling dialog); part of ComponiProgramma.
+void CollegaPagineProgetto();

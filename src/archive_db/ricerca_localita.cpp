@@ -30,6 +30,23 @@ std::vector<RigaArchivio> RigheArchivio(const RisultatoSQL &r)
     return righe;
 }
 
+std::vector<RigaArchivio> RigheComuniRiferimento(ConnessioneSQL &connessione, const CondizioneComuni &condizione)
+{
+    const TabellaArchivio &t = *TabellaArchivioDaNome(QStringLiteral("DatiClimatici"));
+    const QStringList nomi = t.nomiColonne();
+    const RisultatoSQL r = connessione.Interroga(QStringLiteral("SELECT %1 FROM \"DatiClimatici\" WHERE %2 ORDER BY \"Comune\",\"ID\"")
+                                                     .arg(ElencoIdentificatoriSQL(nomi), condizione.condizione),
+                                                 condizione.valori);
+    std::vector<RigaArchivio> righe;
+    for (const QVariantList &v : r.righe) {
+        RigaArchivio riga;
+        for (int i = 0; i < nomi.size(); ++i)
+            riga.insert(nomi[i], v.value(i));
+        righe.push_back(std::move(riga));
+    }
+    return righe;
+}
+
 std::optional<RigaArchivio> RigaDatiClimaticiPerId(ConnessioneSQL &connessione, const QVariant &id)
 {
     const QStringList colonne = TabellaArchivioDaNome(QStringLiteral("DatiClimatici"))->nomiColonne();

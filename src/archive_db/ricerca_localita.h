@@ -39,6 +39,9 @@ struct OrdineRicercaComuni {
 // The row of DatiClimatici with key `id`, every column; nullopt when there is none or the query fails.
 class ConnessioneSQL;
 std::optional<RigaArchivio> RigaDatiClimaticiPerId(ConnessioneSQL &connessione, const QVariant &id);
+// The rows of DatiClimatici that meet the condition, every column, by `Comune` and `ID` (the climate
+// archive's reference search: hidden rows included).
+std::vector<RigaArchivio> RigheComuniRiferimento(ConnessioneSQL &connessione, const CondizioneComuni &condizione);
 
 std::optional<std::vector<RigaArchivio>> CercaComuniDatiClimatici(const QString &testo, bool esatta,
                                                                  const OrdineRicercaComuni &ordine = {});

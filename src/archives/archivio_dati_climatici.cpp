@@ -481,30 +481,9 @@ RicercaLocalita CondizioneLocalita(const QString &testo, bool esatta)
     return {std::move(c.condizione), std::move(c.valori)};
 }
 
-namespace {
-
-std::vector<RigaArchivio> Righe(ConnessioneSQL &connessione, const QString &condizione, const QVariantList &valori)
-{
-    const TabellaArchivio &t = *TabellaArchivioDaNome(QStringLiteral("DatiClimatici"));
-    const QStringList nomi = t.nomiColonne();
-    const RisultatoSQL r = connessione.Interroga(QStringLiteral("SELECT %1 FROM \"DatiClimatici\" WHERE %2 ORDER BY \"Comune\",\"ID\"")
-                                                     .arg(ElencoIdentificatoriSQL(nomi), condizione),
-                                                 valori);
-    std::vector<RigaArchivio> righe;
-    for (const QVariantList &v : r.righe) {
-        RigaArchivio riga;
-        for (int i = 0; i < nomi.size(); ++i)
-            riga.insert(nomi[i], v.value(i));
-        righe.push_back(std::move(riga));
-    }
-    return righe;
-}
-
-} // namespace
-
 std::vector<RigaArchivio> RigheLocalita(ConnessioneSQL &connessione, const RicercaLocalita &ricerca)
 {
-    return Righe(connessione, ricerca.condizione, ricerca.valori);
+    return RigheComuniRiferimento(connessione, {ricerca.condizione, ricerca.valori});
 }
 
 std::optional<RigaArchivio> RigaDatiClimatici(ConnessioneSQL &connessione, const QVariant &id)

@@ -1,6 +1,6 @@
 #include "dialogs/dialoghi_clima.h"
 
-#include "archives/archivio_dati_climatici.h"
+#include "archive_db/ricerca_localita.h"
 #include "archive_db/base_dati.h"
 #include "dialogs/fornitore_dialoghi.h"
 #include "model/messaggi.h"
@@ -95,9 +95,9 @@ bool ControlloreLocalitaRiferimento::Cerca(QVariantMap &riga)
     if (!cercato)
         return false;
     // The typed text is one bound value whose "%" and "_" match themselves.
-    const RicercaLocalita ricerca = CondizioneLocalita(cercato->testo, cercato->esatta);
+    const CondizioneComuni ricerca = CondizioneNomeComune(cercato->testo, cercato->esatta);
     ConnessioneSQL &c = ConnessioneArchivio();
-    const std::vector<RigaArchivio> righe = RigheLocalita(c, ricerca);
+    const std::vector<RigaArchivio> righe = RigheComuniRiferimento(c, ricerca);
     if (righe.empty()) {
         messaggi().Mostra(QStringLiteral("Nessuna località trovata"), Pulsanti::Ok, Icona::Avviso, T(TitoloApplicazione));
         return false;
@@ -113,7 +113,7 @@ bool ControlloreLocalitaRiferimento::Cerca(QVariantMap &riga)
     const qint64 id = r.valori.value(QStringLiteral("IdRecordScelto")).toLongLong();
     if (id <= 0)
         return false;
-    const std::optional<RigaArchivio> scelta = RigaDatiClimatici(c, id);
+    const std::optional<RigaArchivio> scelta = RigaDatiClimaticiPerId(c, id);
     if (!scelta)
         return false;
     riga = *scelta;

@@ -1,6 +1,7 @@
 // The windows of the zone plant and network dialogs offscreen: photographed into the build folder in
 // their layouts, driven through their controls, and opened through the dialog provider as their callers
 // open them, the nested dialogs included.
+#include "app/composizione.h"
 #include "dialogs/ui/finestre_impianti_zona.h"
 
 #include "common/locale_prova.h"
@@ -63,12 +64,16 @@ protected:
         SeparatoreMigliaia = QStringLiteral(".");
         ProgettoModificato = false;
         RegistraDialoghiImpiantiZona();
+        // The project window's hooks as the program wires them.
+        CollegaPagineProgetto();
     }
     void TearDown() override
     {
         for (const char *n : Nomi)
             RegistraDialogo(QString::fromLatin1(n), {});
         serviziPagineProgetto().RaffrescamentoZona = nullptr;
+        serviziPagineProgetto().ApeConvenzionale = nullptr;
+        serviziPagineProgetto().RaccomandazioniIntervento = nullptr;
         for (int n = 1; n <= Zona; ++n)
             ZoneTermiche[std::size_t(n)] = zone_[std::size_t(n)];
         for (int i = 1; i <= 2; ++i)

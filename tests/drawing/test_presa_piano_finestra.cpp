@@ -6,7 +6,7 @@
 #include "drawing/commands/stato_comandi.h"
 #include "drawing/commands/strutture_da_piano.h"
 #include "drawing/planix_class.h"
-#include "drawing/commands/ui/piano_progetto.h"
+#include "editor/ui/piano_progetto.h"
 #include "drawing/prova_comandi.h"
 #include "editor/progetto.h"
 #include "model/input.h"

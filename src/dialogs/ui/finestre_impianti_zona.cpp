@@ -5,7 +5,6 @@
 #include "dialogs/fornitore_dialoghi.h"
 #include "dialogs/ui/dialoghi_input.h"
 #include "dialogs/ui/finestra_dialogo.h"
-#include "editor/progetto.h"
 #include "platform/ui/flex_grid.h"
 #include "servizi_finestre/frm_msg_box.h"
 
@@ -492,6 +491,4 @@ void RegistraDialoghiImpiantiZona()
         const QString nome = L(d.nome);
         RegistraDialogo(nome, [nome](const QVariantMap &in) { return Mostra(nome, in); });
     }
-    // The cooling buttons of the project window's zones.
-    serviziPagineProgetto().RaffrescamentoZona = [](int zona) { ApriRaffrescamentoZona(zona); };
 }

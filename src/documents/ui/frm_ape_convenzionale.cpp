@@ -1,7 +1,6 @@
 #include "documents/ui/frm_ape_convenzionale.h"
 
 #include "documents/unita_ape_convenzionale.h"
-#include "editor/progetto.h"
 #include "model/messaggi.h"
 #include "platform/ui/dialogo_file.h"
 #include "platform/ui/legatore.h"
@@ -247,9 +246,4 @@ bool ApriFinestraUnitaApe(int base, QWidget *parent)
     EsitoDialogo.clear();
     f.exec();
     return EsitoDialogo == QLatin1String("OK");
-}
-
-void RegistraFinestreApeConvenzionale()
-{
-    serviziPagineProgetto().ApeConvenzionale = [] { return ApriFinestraUnitaApe(0, QApplication::activeWindow()); };
 }

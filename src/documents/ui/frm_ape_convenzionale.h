@@ -72,6 +72,5 @@ private:
 
 // Shows the window of units base..base+19 modally; true when it answered "OK" (EsitoDialogo).
 bool ApriFinestraUnitaApe(int base, QWidget *parent);
-
-// The project window's button of the other units opens the first window through this.
-void RegistraFinestreApeConvenzionale();
+// The project window's button of the other units opens the first window through its hook, which the
+// composition root fills.

@@ -2,7 +2,6 @@
 
 #include "dialogs/fornitore_dialoghi.h"
 #include "documents/controllore_raccomandazioni.h"
-#include "editor/progetto.h"
 #include "model/regole_menu_progetto.h"
 #include "model/ui/centra_form.h"
 #include "platform/ui/legatore.h"
@@ -517,11 +516,9 @@ void frmClasseA::showEvent(QShowEvent *e)
     });
 }
 
-void RegistraFinestraRaccomandazioni()
+bool ApriFinestraRaccomandazioni(int k, float &epgl, float &anni, QWidget *parent)
 {
-    serviziPagineProgetto().RaccomandazioniIntervento = [](int k, float &epgl, float &anni) {
-        frmClasseA w(k, epgl, anni, QApplication::activeWindow());
-        w.exec();
-        return !EsitoDialogo.isEmpty() && w.Controllore().Esito() == QLatin1String("OK");
-    };
+    frmClasseA w(k, epgl, anni, parent);
+    w.exec();
+    return !EsitoDialogo.isEmpty() && w.Controllore().Esito() == QLatin1String("OK");
 }

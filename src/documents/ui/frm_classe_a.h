@@ -61,5 +61,7 @@ private:
     bool mostrando_ = false;
 };
 
-// The project window's "Calcola..." of an intervention opens the window through this.
-void RegistraFinestraRaccomandazioni();
+// Shows the window of intervention k (1..6) modally with the row's index and payback, which it gives
+// back computed; true when the user confirmed with "OK". The project window's "Calcola..." of an
+// intervention reaches it through its hook, which the composition root fills.
+bool ApriFinestraRaccomandazioni(int k, float &epgl, float &anni, QWidget *parent);

@@ -1,4 +1,4 @@
-#include "drawing/commands/ui/piano_progetto.h"
+#include "editor/ui/piano_progetto.h"
 
 #include "dialogs/fornitore_dialoghi.h"
 #include "drawing/commands/controllo_presa.h"
