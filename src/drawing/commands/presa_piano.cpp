@@ -48,7 +48,7 @@ template <typename T> void Aggiungi(std::vector<T> &lista, int capacita, ContoPr
 
 bool Polilinea(const QString &tipo) { return tipo == QLatin1String("POLYLINE") || tipo == QLatin1String("LWPOLYLINE"); }
 
-// The placeholders of the created elements name only what is in use and of the right kind.
+// The default type a created element starts with: type 1 when it is in use and opaque, else none.
 int TipoOpacoSegnaposto()
 {
     const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[1];
