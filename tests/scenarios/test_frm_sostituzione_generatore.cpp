@@ -10,6 +10,7 @@
 #include "platform/ui/legatore.h"
 #include "project_file/lettura.h"
 #include "project_file/scrittura.h"
+#include "editor/regole_pdc.h"
 #include "scenarios/sostituzione_generatore.h"
 #include "servizi_finestre/finestra_principale.h"
 
@@ -495,4 +496,37 @@ TEST_F(FinestraSostituzioneProva, ATabSwitchHidesTheProjectsGeneratorCommands)
         EXPECT_FALSE(principale.generatore.isVisible()) << schede;
         EXPECT_FALSE(principale.separatore.isVisible()) << schede;
     }
+}
+
+// The performance cells edit the scenario's heat pump with the project window's cell rules, and the
+// project's own heat pump stays as it is.
+TEST_F(FinestraSostituzioneProva, TheHeatPumpCellsEditTheScenariosRecord)
+{
+    const DatiPompaCalore progetto = DatiProgetto.dati11300.pompa_calore;
+    Apri();
+    struct Caso {
+        const char *casella;
+        ArrayPDC array;
+        int k;
+        const char *testo;
+        double atteso;
+    };
+    const Caso casi[] = {
+        {"TextP(13)", ArrayPDC::TextP, 13, "2500", 2000},   // held at the range's top
+        {"TextCOP(13)", ArrayPDC::TextCOP, 13, "3.75", 3.75},
+        {"TextPC(2)", ArrayPDC::TextPC, 2, "55", 55},
+        {"TextSF(0)", ArrayPDC::TextSF, 0, "-35", -30},     // held at the range's bottom
+    };
+    for (const Caso &c : casi) {
+        ProgettoModificato = false;
+        // Typed with the settings' separator, then left.
+        QLineEdit *w = W<QLineEdit>(c.casella);
+        w->setText(QString::fromLatin1(c.testo).replace(QLatin1Char('.'), SeparatoreDecimale));
+        emit w->editingFinished();
+        EXPECT_DOUBLE_EQ(ValoreCellaPDC(M().dati11300.pompa_calore, c.array, c.k), c.atteso) << c.casella;
+        EXPECT_EQ(W<QLineEdit>(c.casella)->text(), TestoCellaPDC(M().dati11300.pompa_calore, c.array, c.k))
+            << c.casella;
+        EXPECT_TRUE(ProgettoModificato) << c.casella;
+    }
+    EXPECT_EQ(DatiProgetto.dati11300.pompa_calore, progetto);
 }

@@ -7,6 +7,7 @@
 #include "editor/pagine/caselle_impianti.h"
 #include "editor/pagine/liste_fisse.h"
 #include "editor/regole_impianti.h"
+#include "editor/regole_pdc.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
 #include "model/nuovo_progetto.h"
@@ -415,30 +416,39 @@ PaginaGeneratoreSostitutivo::PaginaGeneratoreSostitutivo(QWidget *parent)
     auto *gt = new QGridLayout(tabella);
     gt->addWidget(new QLabel(QStringLiteral("Temperture di pozzo caldo [°]"), tabella), 0, 1, 1, 12, Qt::AlignCenter);
     gt->addWidget(new QLabel(QStringLiteral("Tsf"), tabella), 2, 0);
+    // Each cell edits the scenario's heat pump by the project window's own cell rules.
+    auto cella = [this](QLineEdit *w, ArrayPDC a, int k) {
+        connect(w, &QLineEdit::editingFinished, this, [w, a, k] {
+            bool cambiato = false;
+            w->setText(ConfermaCellaPDC(DatiProgetto.miglioramenti.dati11300.pompa_calore, a, k, w->text(), &cambiato));
+            if (cambiato)
+                SegnalaProgettoModificato();
+        });
+    };
     for (int k = 1; k <= 6; ++k) {
         auto *pc = new QLineEdit(tabella);
         pc->setObjectName(QStringLiteral("TextPC(%1)").arg(k - 1));
-        pc->setReadOnly(true);
+        cella(pc, ArrayPDC::TextPC, k - 1);
         gt->addWidget(pc, 1, 2 * k - 1, 1, 2);
         gt->addWidget(new QLabel(QStringLiteral("P"), tabella), 2, 2 * k - 1);
         gt->addWidget(new QLabel(QStringLiteral("COP"), tabella), 2, 2 * k);
     }
     for (int i = 0; i < 48; ++i) {
-        const CellaPDC cella = CellaTabellaPDC(i);
+        const CellaPDC c = CellaTabellaPDC(i);
         auto *p = new QLineEdit(tabella);
         p->setObjectName(QStringLiteral("TextP(%1)").arg(i));
-        p->setReadOnly(true);
+        cella(p, ArrayPDC::TextP, i);
         auto *cop = new QLineEdit(tabella);
         cop->setObjectName(QStringLiteral("TextCOP(%1)").arg(i));
-        cop->setReadOnly(true);
-        gt->addWidget(p, cella.riga + 2, 2 * cella.colonna - 1);
-        if (cella.colonna == 1) {
+        cella(cop, ArrayPDC::TextCOP, i);
+        gt->addWidget(p, c.riga + 2, 2 * c.colonna - 1);
+        if (c.colonna == 1) {
             auto *sf = new QLineEdit(tabella);
-            sf->setObjectName(QStringLiteral("TextSF(%1)").arg(cella.riga - 1));
-            sf->setReadOnly(true);
-            gt->addWidget(sf, cella.riga + 2, 0);
+            sf->setObjectName(QStringLiteral("TextSF(%1)").arg(c.riga - 1));
+            cella(sf, ArrayPDC::TextSF, c.riga - 1);
+            gt->addWidget(sf, c.riga + 2, 0);
         }
-        gt->addWidget(cop, cella.riga + 2, 2 * cella.colonna);
+        gt->addWidget(cop, c.riga + 2, 2 * c.colonna);
     }
     vp->addWidget(new QLabel(QStringLiteral("P -  Potenze termiche dichiarate [kW]"), prestazioni));
     vp->addWidget(tabella);
