@@ -12,6 +12,7 @@
 #include "engine/calcolo.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/progetto.h"
+#include "platform/impostazioni.h"
 #include "platform/ui/c1_tab.h"
 #include "platform/ui/controllo_grafico.h"
 #include "project_file/scrittura.h"
@@ -185,20 +186,67 @@ TEST_F(FinestraGrafici, TheRightPressMenuCopiesThePressedChart)
     EXPECT_EQ(copiata.convertToFormat(QImage::Format_RGB32), pie->Picture().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(Stato(), QStringLiteral("Grafico copiato negli appunti"));
     EXPECT_EQ(GraficoSelezionato, static_cast<long long>(reinterpret_cast<quintptr>(pie)));
+}
 
-    // "Salva immagine" writes the pressed chart's picture where the save dialog says.
+// The pop-up's "Salva immagine" is the Edit menu's save on the pressed chart: the file named in the
+// dialog holds the chart's own picture, the folder is remembered, the clipboard is left alone, and
+// only a written file is announced.
+TEST_F(FinestraGrafici, TheRightPressSaveWritesThePressedChartAsTheEditMenuDoes)
+{
     QTemporaryDir cartella;
-    const QString percorso = cartella.filePath(QStringLiteral("torta.bmp"));
-    RegistraDialogo(QStringLiteral("SalvaImmagineSuFile"), [&percorso](const QVariantMap &) {
-        return RispostaDialogo{true, {{QStringLiteral("percorso"), percorso}}};
+    QString scelto;
+    QStringList titoli;
+    principale->ImpostaDialoghi({}, [&](const QString &titolo, const QStringList &filtri, const QString &, const QString &) {
+        titoli << titolo + QLatin1Char(':') + filtri.join(QLatin1Char(';'));
+        return SceltaFile{scelto, 1};
     });
-    ControlloGrafico *barre = G("FWGraphBar3");
-    ControlloGrafico::MostraMenuCopia() = [](QMenu &m, const QPoint &) { m.actions()[1]->trigger(); };
-    Premi(barre, Qt::RightButton);
-    RegistraDialogo(QStringLiteral("SalvaImmagineSuFile"), {});
-    const QImage salvata(percorso);
-    ASSERT_FALSE(salvata.isNull());
-    EXPECT_EQ(salvata.size(), barre->Picture().size());
+    ControlloGrafico::MostraMenuCopia() = [](QMenu &m, const QPoint &) {
+        ASSERT_TRUE(m.actions()[1]->isEnabled());
+        m.actions()[1]->trigger();
+    };
+    Impostazioni.SaveImageDir.clear();
+    C1Tab *t1 = w->Schede(QStringLiteral("vsIndexTab1"));
+    struct Caso {
+        const char *grafico;
+        int pagina1, pagina2;
+        const char *schede3;
+        int pagina3;
+    };
+    // A zone chart behind two tab levels, and a check chart of the last page that no left press chose.
+    const Caso casi[] = {{"FWGraphBar2(2)", 0, 2, "C1TabScambiTermiciZoneTermiche", 1}, {"FWGraphBarHt", 5, -1, nullptr, -1}};
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.grafico);
+        t1->SetCurrTab(k.pagina1);
+        if (k.pagina2 >= 0)
+            w->Schede(QStringLiteral("vsIndexTab2"))->SetCurrTab(k.pagina2);
+        if (k.schede3)
+            w->Schede(QString::fromLatin1(k.schede3))->SetCurrTab(k.pagina3);
+        QApplication::processEvents();
+        ControlloGrafico *g = G(k.grafico);
+        ASSERT_TRUE(g->isVisible());
+        scelto = cartella.filePath(QString::fromLatin1(k.grafico).remove(QLatin1Char('(')).remove(QLatin1Char(')')) +
+                                   QStringLiteral(".bmp"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
+        registro.scritture[0].clear();
+        Premi(g, Qt::RightButton);
+        EXPECT_EQ(QImage(scelto).convertToFormat(QImage::Format_RGB32), g->Picture().convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(registro.scritture[0], QStringList{QStringLiteral("Immagine salvata")});
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("prima"));
+    }
+    EXPECT_EQ(titoli.value(0), QStringLiteral("Salva Immagine:Bitmap di Windows (*.bmp)"));
+    EXPECT_EQ(Impostazioni.SaveImageDir, QDir::toNativeSeparators(cartella.path()));
+    EXPECT_EQ(LeggiImpostazione(QStringLiteral("Settings"), QStringLiteral("SaveImageDir")),
+              QDir::toNativeSeparators(cartella.path()));
+
+    // A cancel and a failed write say nothing of a save.
+    for (const QString &percorso : {QString(), cartella.filePath(QStringLiteral("manca/grafico.bmp"))}) {
+        scelto = percorso;
+        registro.scritture[0].clear();
+        Premi(G("FWGraphBarHt"), Qt::RightButton);
+        EXPECT_TRUE(registro.scritture[0].isEmpty()) << percorso.toStdString();
+    }
+    EXPECT_EQ(registro.testiBox(), QStringList{QStringLiteral("Errore nel salvataggio dell'immagine")});
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(FinestraGrafici, ALeftPressMarksOneCheckChartWhichPageFivesCopyTakes)

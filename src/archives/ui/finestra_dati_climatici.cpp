@@ -16,6 +16,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/legatore.h"
 #include "platform/valori.h"
+#include "servizi_finestre/comandi.h"
 #include "servizi_finestre/finestra_principale.h"
 #include "servizi_finestre/finestra_figlia.h"
 #include "servizi_finestre/sottosistemi.h"
@@ -187,6 +188,12 @@ int FinestraDatiClimatici::CostruisciExtra(QWidget *contenuto, int alto)
         auto *l = new QVBoxLayout(vsIndexTab2->Pagina(i));
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(FWGraphBar[std::size_t(i)]);
+        // The chart's pop-up runs the main window's copy and save on this window, which take the chart
+        // of the page shown: the one pressed.
+        connect(FWGraphBar[std::size_t(i)], &ControlloGrafico::CopiaImmagineRichiesta, this,
+                [this] { ComandoImmagine(QStringLiteral("mnuEditCopiaImg")); });
+        connect(FWGraphBar[std::size_t(i)], &ControlloGrafico::SalvaImmagineRichiesta, this,
+                [this] { ComandoImmagine(QStringLiteral("mnuEditSalvaImg")); });
     }
 
     // The map page: the program's map, made when the tab is first shown; without the map library only
@@ -358,6 +365,13 @@ QImage FinestraDatiClimatici::ImmagineControllo(const QString &controllo) const
         if (controllo == QStringLiteral("FWGraphBar%1").arg(i + 1))
             return FWGraphBar[i]->Picture();
     return {};
+}
+
+void FinestraDatiClimatici::ComandoImmagine(const QString &comando)
+{
+    if (auto *s = qobject_cast<QMdiSubWindow *>(parentWidget()); s && s->mdiArea() && s->mdiArea()->currentSubWindow() != s)
+        s->mdiArea()->setActiveSubWindow(s);
+    instradatore().Esegui(comando, this);
 }
 
 int FinestraDatiClimatici::PaginaSchede(const QString &schede) const

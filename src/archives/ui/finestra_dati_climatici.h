@@ -64,6 +64,8 @@ private:
     // The reference's numeric columns, or the status text naming the first empty one.
     bool ColonneRiferimento(const RigaArchivio &riga, const QStringList &colonne);
     void DopoCalcolo();
+    // A picture command of the main window ("mnuEditCopiaImg", "mnuEditSalvaImg") on this window.
+    void ComandoImmagine(const QString &comando);
     void AggiornaPulsanteCopia();
     void MostraMappa();
 

@@ -22,12 +22,6 @@ std::function<void(QMenu &, const QPoint &)> &ControlloGrafico::MostraMenuCopia(
     return mostra;
 }
 
-std::function<void(const QImage &)> &ControlloGrafico::SalvaImmagine()
-{
-    static std::function<void(const QImage &)> salva;
-    return salva;
-}
-
 void ControlloGrafico::SetMarcato(bool marcato)
 {
     if (marcato_ == marcato)
@@ -63,10 +57,8 @@ void ControlloGrafico::MenuCopia(const QPoint &dove)
         else if (QClipboard *c = QGuiApplication::clipboard())
             c->setImage(Picture());
     });
-    connect(salva, &QAction::triggered, this, [this] {
-        if (const auto &s = SalvaImmagine())
-            s(Picture());
-    });
+    salva->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&ControlloGrafico::SalvaImmagineRichiesta)));
+    connect(salva, &QAction::triggered, this, &ControlloGrafico::SalvaImmagineRichiesta);
     if (const auto &mostra = MostraMenuCopia())
         mostra(menu, dove);
 }

@@ -33,8 +33,6 @@ public:
 
     // How the "Copia" pop-up of a right press is shown; tests replace it. By default at the pointer.
     static std::function<void(QMenu &menu, const QPoint &dove)> &MostraMenuCopia();
-    // What "Salva immagine" does with the chart's picture; the windows' floor sets it (the save dialog).
-    static std::function<void(const QImage &immagine)> &SalvaImmagine();
 
 signals:
     // A press of the left or the right button, before the right one's pop-up.
@@ -42,6 +40,10 @@ signals:
     // The pop-up's "Copia immagine negli appunti". When nothing is connected, the chart puts its
     // picture on the clipboard itself.
     void CopiaImmagineRichiesta();
+    // The pop-up's "Salva immagine": the window that shows the chart saves it (the main window's save
+    // of the picture the window shows, which the press has just made this chart). The item is
+    // disabled when nothing is connected.
+    void SalvaImmagineRichiesta();
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;

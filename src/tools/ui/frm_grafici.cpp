@@ -1,6 +1,5 @@
 #include "tools/ui/frm_grafici.h"
 
-#include "dialogs/fornitore_dialoghi.h"
 #include "engine/calcolo.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/immagini.h"
@@ -10,7 +9,6 @@
 #include "platform/colori_ole.h"
 #include "platform/ui/c1_tab.h"
 #include "platform/ui/controllo_grafico.h"
-#include "platform/ui/dialogo_file.h"
 #include "project_file/scrittura.h"
 #include "results/grafici_risultati.h"
 #include "servizi_finestre/comandi.h"
@@ -150,13 +148,17 @@ ControlloGrafico *frmGrafici::NuovoGrafico(const QString &nome, int tipo, QWidge
 void frmGrafici::Installa(ControlloGrafico *g)
 {
     connect(g, &ControlloGrafico::Premuto, this, [this, g](Qt::MouseButton b) { Premuto(g, b); });
-    // The pop-up's copy is the main window's, on this window: the press has just made the pressed
-    // chart the one it takes (the chart of the page shown, or on the last page the one chosen).
-    connect(g, &ControlloGrafico::CopiaImmagineRichiesta, this, [this] {
-        if (QMdiSubWindow *s = Sottofinestra(); s && s->mdiArea() && s->mdiArea()->currentSubWindow() != s)
-            s->mdiArea()->setActiveSubWindow(s);
-        instradatore().Esegui(QStringLiteral("mnuEditCopiaImg"), this);
-    });
+    // The pop-up's copy and save are the main window's, on this window: the press has just made the
+    // pressed chart the one they take (the chart of the page shown, or on the last page the one chosen).
+    connect(g, &ControlloGrafico::CopiaImmagineRichiesta, this, [this] { ComandoImmagine(QStringLiteral("mnuEditCopiaImg")); });
+    connect(g, &ControlloGrafico::SalvaImmagineRichiesta, this, [this] { ComandoImmagine(QStringLiteral("mnuEditSalvaImg")); });
+}
+
+void frmGrafici::ComandoImmagine(const QString &comando)
+{
+    if (QMdiSubWindow *s = Sottofinestra(); s && s->mdiArea() && s->mdiArea()->currentSubWindow() != s)
+        s->mdiArea()->setActiveSubWindow(s);
+    instradatore().Esegui(comando, this);
 }
 
 void frmGrafici::Premuto(ControlloGrafico *g, Qt::MouseButton pulsante)
@@ -406,7 +408,6 @@ void RegistraFinestraGrafici()
 {
     Sottosistemi &s = sottosistemi();
     s.finestreFiglie.insert(QStringLiteral("Grafici"), [] { return new frmGrafici; });
-    // The picture save dialog "SalvaImmagineSuFile" is the main window's.
     static bool registrata = false;
     if (registrata)
         return;
@@ -426,15 +427,5 @@ void RegistraFinestraGrafici()
         }
         if (prima)
             prima();
-    };
-    // "Salva immagine" of every chart's pop-up: the picture through the save dialog.
-    ControlloGrafico::SalvaImmagine() = [](const QImage &immagine) {
-        if (immagine.isNull())
-            return;
-        const RispostaDialogo d = fornitoreDialoghi().Mostra(QStringLiteral("SalvaImmagineSuFile"),
-                                                             {{QStringLiteral("cartella"), Impostazioni.SaveImageDir}});
-        if (d.confermata)
-            SalvaImmagineSuFile(CodificaImmagine(immagine), d.valori.value(QStringLiteral("percorso")).toString(),
-                                Impostazioni.SaveImageDir);
     };
 }

@@ -57,6 +57,7 @@ private:
     ControlloGrafico *NuovoGrafico(const QString &nome, int tipo, QWidget *pagina);
     void Installa(ControlloGrafico *g);
     void Premuto(ControlloGrafico *g, Qt::MouseButton pulsante);
+    void ComandoImmagine(const QString &comando);
     void DisponiVerifiche();
     void AbilitaCopia(bool abilita);
     QMdiSubWindow *Sottofinestra() const;
@@ -77,5 +78,5 @@ private:
 };
 
 // Puts the charts window into the program: the child window of kind "Grafici", the main window's
-// Copy while it is active, the charts the project file stores and the save of a chart's picture.
+// Copy while it is active and the charts the project file stores.
 void RegistraFinestraGrafici();
