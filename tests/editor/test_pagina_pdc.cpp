@@ -13,6 +13,7 @@
 #include "platform/controllo_testo.h"
 #include "platform/ui/c1_tab.h"
 #include "platform/ui/legatore.h"
+#include "platform/ui/vs_viewport.h"
 
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -356,6 +358,18 @@ TEST_P(PaginaPDC, PaginaConIlGrafico)
         w->Schede(QStringLiteral("C1Tab6"))->SetCurrTab(t);
         QApplication::processEvents();
         EXPECT_TRUE(w->grab().save(cartella + QStringLiteral("progetto_pompa_calore_%1.png").arg(t)));
+        // At this size every box and list of the page stands whole inside its viewport, none cut on the right.
+        auto *vp = w->Schede(QStringLiteral("C1Tab6"))->Pagina(t)->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(vp, nullptr);
+        if (vp->isHidden())
+            continue;
+        EXPECT_EQ(vp->horizontalScrollBar()->maximum(), 0) << t;
+        for (QWidget *c : vp->Contenuto()->findChildren<QWidget *>()) {
+            if (!c->isVisible() || (!qobject_cast<QLineEdit *>(c) && !qobject_cast<QComboBox *>(c)))
+                continue;
+            const QPoint destra = c->mapTo(vp->viewport(), QPoint(c->width(), 0));
+            EXPECT_LE(destra.x(), vp->viewport()->width()) << t << " " << c->objectName().toStdString();
+        }
     }
     auto *img = Di<QLabel>(QStringLiteral("PictureEER_immagine"));
     ASSERT_NE(img, nullptr);

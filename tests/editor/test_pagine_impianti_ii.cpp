@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <iterator>
 
 namespace {
 
@@ -266,6 +268,77 @@ TEST_P(PagineImpiantiII, ModoDiFunzionamentoDellaCogenerazione)
     EXPECT_TRUE(Di<QWidget>(QStringLiteral("LabelGraficoCoge"))->isHidden());
     EXPECT_FALSE(imposta->isEnabled());
     EXPECT_FALSE(tipo->isEnabled());
+}
+
+// The lift page: its rows in order with their captions, all switched by the installed check but the check.
+TEST_P(PagineImpiantiII, PaginaTrasporto)
+{
+    const std::pair<const char *, const char *> righe[] = {
+        {"CheckTrasporto", "Impianto installato"},
+        {"CheckAscensoreInverter", "Presenza inverter"},
+        {"CheckAscensoreMassaBilanciamento", "Presenza massa di bilanciamento"},
+        {"CheckCollegamentoManovraAscensori", "Collegamento in gruppo con manovra collettiva"},
+        {"CheckGearless", "Presenza meccanismo gearless"},
+        {"CheckSosta", "Spegnimento automatico durante le fasi di sosta"},
+        {"ComboAscensore(0)", "Tipo illuminazione cabina"},
+        {"ComboAscensore(1)", "Numero ascensori con uguali caratteristiche"},
+        {"ComboAscensore(2)", "Tipologia comando"},
+        {"ComboAscensore(3)", "Tipologia ascensore"},
+        {"Text1(33)", "Portata [kg]"},
+        {"Text1(34)", "Altezza media lorda di un piano [m]"},
+        {"Text1(61)", "Potenza nominale [kW]"},
+        {"Text1(27)", "Fabbisogno energetico giornaliero servizi accessori [kWh]"},
+        {"TextAPE(10)", "Codice catasto"},
+        {"Text1(53)", "Anno di installazione"},
+    };
+    auto *spunta = Di<QCheckBox>(QStringLiteral("CheckTrasporto"));
+    ASSERT_NE(spunta, nullptr);
+    auto *form = qobject_cast<QFormLayout *>(spunta->parentWidget()->layout());
+    ASSERT_NE(form, nullptr);
+    ASSERT_GE(form->rowCount(), int(std::size(righe)));
+    for (int r = 0; r < int(std::size(righe)); ++r) {
+        const auto &[nome, didascalia] = righe[r];
+        SCOPED_TRACE(nome);
+        QLayoutItem *campo = form->itemAt(r, QFormLayout::FieldRole);
+        ASSERT_NE(campo, nullptr);
+        QWidget *c = campo->widget();
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->objectName(), QString::fromLatin1(nome));
+        if (auto *b = qobject_cast<QCheckBox *>(c)) {
+            EXPECT_EQ(b->text(), QString::fromUtf8(didascalia));
+        } else {
+            auto *e = qobject_cast<QLabel *>(form->labelForField(c));
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->text(), QString::fromUtf8(didascalia));
+        }
+    }
+    // The keyboard goes down the page in the same order.
+    EXPECT_EQ(spunta->nextInFocusChain(), Di<QWidget>(QStringLiteral("CheckAscensoreInverter")));
+    EXPECT_EQ(Di<QWidget>(QStringLiteral("Text1(27)"))->nextInFocusChain(), Di<QWidget>(QStringLiteral("TextAPE(10)")));
+
+    DatiProgetto.trasporto.impianto_installato = 1;
+    w->VisualizzaProgetto();
+    ProgettoModificato = false;
+    for (const int installato : {0, 1}) {
+        SCOPED_TRACE(installato);
+        spunta->click();
+        EXPECT_EQ(DatiProgetto.trasporto.impianto_installato, installato);
+        EXPECT_TRUE(ProgettoModificato);
+        EXPECT_TRUE(spunta->isEnabled());
+        for (const auto &[nome, didascalia] : righe) {
+            QWidget *c = Di<QWidget>(QString::fromLatin1(nome));
+            if (c == spunta)
+                continue;
+            EXPECT_EQ(c->isEnabled(), installato == 1) << nome;
+            if (QWidget *e = form->labelForField(c)) {
+                EXPECT_EQ(e->isEnabled(), installato == 1) << nome;
+            }
+        }
+        ProgettoModificato = false;
+    }
+    w->AttivaNodo(QStringLiteral("ImpiantiT"));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/progetto_trasporto.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locali, PagineImpiantiII, ::testing::Values("C", "it_IT.UTF-8"));

@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QFormLayout>
+#include <QWidget>
 
 QFormLayout *FormDellaPagina(QWidget *pagina)
 {
@@ -69,4 +70,32 @@ void SpostaRigaForm(QWidget *campo, QFormLayout *dove)
         dove->addRow(campo);
     }
     campo->show();
+}
+
+void OrdinaRigheForm(QFormLayout *form, const QWidget *padre, const char *const *ordine, int quanti)
+{
+    if (!form || !padre)
+        return;
+    int dove = 0;
+    for (int i = 0; i < quanti; ++i) {
+        auto *campo = padre->findChild<QWidget *>(QString::fromLatin1(ordine[i]));
+        int riga = -1;
+        QFormLayout::ItemRole ruolo{};
+        if (campo)
+            form->getWidgetPosition(campo, &riga, &ruolo);
+        if (riga < 0)
+            continue;
+        const QFormLayout::TakeRowResult preso = form->takeRow(riga);
+        QWidget *etichetta = preso.labelItem && preso.labelItem->widget() != campo ? preso.labelItem->widget() : nullptr;
+        delete preso.labelItem;
+        delete preso.fieldItem;
+        if (ruolo == QFormLayout::SpanningRole)
+            form->insertRow(dove, campo);
+        else
+            form->insertRow(dove, etichetta, campo);
+        if (etichetta)
+            etichetta->show();
+        campo->show();
+        ++dove;
+    }
 }

@@ -13,3 +13,6 @@ QFormLayout *FormDelControllo(QWidget *w);
 void TogliRigaForm(QWidget *campo);
 // Moves a control's row, its caption with it, to the end of `dove`.
 void SpostaRigaForm(QWidget *campo, QFormLayout *dove);
+// Puts the rows of the controls named in `ordine` at the top of `form`, in that order, each with its
+// caption; the rows of other controls follow as they were. A name with no row in the form is skipped.
+void OrdinaRigheForm(QFormLayout *form, const QWidget *padre, const char *const *ordine, int quanti);

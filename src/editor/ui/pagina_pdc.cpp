@@ -60,6 +60,14 @@ void CostruisciPaginaPDC(progetto &f)
                         e->setText(QString::fromUtf8(g.didascalia));
     }
 
+    // The lists of the general data take the width the long captions leave them, never more than the
+    // page has: sized by their longest item they pushed every box past the page's right edge.
+    if (QWidget *generale = f.Pagina("C1Tab6", 0))
+        for (QComboBox *c : generale->findChildren<QComboBox *>()) {
+            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            c->setMinimumContentsLength(12);
+        }
+
     // The full-load performance table above the reference EER.
     if (QFormLayout *prestazioni = FormDellaPagina(f.Pagina("C1Tab6", 1))) {
         auto *cornice = new QGroupBox(QStringLiteral("Prestazioni a pieno carico"), prestazioni->parentWidget());

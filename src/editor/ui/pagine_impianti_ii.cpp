@@ -9,6 +9,7 @@
 #include "editor/regole_impianti_ii.h"
 #include "editor/ui/moduli_pagine.h"
 #include "editor/ui/pagina_pdc.h"
+#include "editor/ui/pagina_trasporto.h"
 #include "editor/ui/reti_impianti.h"
 #include "editor/elenco_reti.h"
 #include "model/finestra_progetto.h"
@@ -141,6 +142,8 @@ void CostruisciPagineImpiantiII(progetto &f)
             uta->insertRow(std::min(dove + i, uta->rowCount()), g);
         }
     }
+    // The lift page in its reading order.
+    DisponiPaginaTrasporto(f);
     // The cogeneration curves' caption.
     if (QWidget *curve = f.findChild<QWidget *>(QStringLiteral("PictureReseCoge")))
         if (QFormLayout *form = FormDelControllo(curve)) {
