@@ -22,7 +22,10 @@
 #include "archives/dialoghi_copione.h"
 #include "common/quando_aperto.h"
 #include "common/registro_messaggi.h"
+#include "dialogs/supporto_finestre.h"
+#include "dialogs/ui/finestre_acs.h"
 #include "editor/progetto_prova.h"
+#include "scenarios/principale_prova.h"
 #include "scenarios/rilettura_prova.h"
 
 #include <QCheckBox>
@@ -30,6 +33,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,7 +109,9 @@ protected:
         const QString cartella = QCoreApplication::applicationDirPath() + QStringLiteral("/schermate_interventi");
         QDir().mkpath(cartella);
         finestra->show();
-        QCoreApplication::processEvents();
+        // The layouts settle one level per pass.
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
         EXPECT_TRUE(finestra->grab().save(cartella + QLatin1Char('/') + QString::fromUtf8(nome) + QStringLiteral(".png")));
     }
     // The opaque types S1, S2, S3 and the glazed S4, S5 in use; S6 opaque but unused.
@@ -480,4 +487,119 @@ TEST_F(FinestraInterventiProva, TheSearchTakesWhatItFoundWithTheArchiveWindowClo
     RicercaPerGeneratoreSostitutivo = false;
     finestra.reset();
     ChiudiBaseDati();
+}
+
+TEST_F(FinestraInterventiProva, TheHeatingTabsHideTheProjectsGeneratorCommandsAndShowThemOnlyByTheirRule)
+{
+    PrincipaleProva principale;
+    M().tipog = QStringLiteral("C");
+    Apri();
+    auto *esterno = W<QTabWidget>("vsIndexTab1");
+    auto *tab3 = W<QTabWidget>("vsIndexTab3");
+    auto *tab33 = W<QTabWidget>("vsIndexTab33");
+    principale.generatore.setVisible(true);
+    principale.separatore.setVisible(true);
+    // A switch of a heating strip hides both; a switch of the outer strip does nothing.
+    tab33->setCurrentIndex(1);
+    EXPECT_EQ(principale.Visibili(), std::optional<bool>(false));
+    esterno->setCurrentIndex(2);
+    EXPECT_EQ(principale.Visibili(), std::optional<bool>(false));
+    // Shown again on the outer strip's third page with both heating strips on their first.
+    tab33->setCurrentIndex(0);
+    EXPECT_EQ(principale.Visibili(), std::optional<bool>(true));
+    tab33->setCurrentIndex(1);
+    EXPECT_EQ(principale.Visibili(), std::optional<bool>(false));
+    esterno->setCurrentIndex(0);
+    tab33->setCurrentIndex(0);
+    EXPECT_EQ(principale.Visibili(), std::optional<bool>(false));
+    emit tab3->currentChanged(0);
+    EXPECT_EQ(principale.Visibili(), std::optional<bool>(false));
+}
+
+TEST_F(FinestraInterventiProva, TheAuxiliariesFrameAndTheAnalyticalOneTakeTurnsInOnePlace)
+{
+    M().tipog = QStringLiteral("C");
+    M().generatoreCombustione.tipo_calcolo_rendimento_generazione = 1;
+    Apri();
+    W<QTabWidget>("vsIndexTab33")->setCurrentIndex(1);
+    W<QTabWidget>("vsIndexTab10")->setCurrentIndex(1);
+    Foto("rendimento_b2");
+    QWidget *blocco = W("Frame13");
+    auto *aux = W<QGroupBox>("Frame16");
+    auto *analitico = W<QGroupBox>("Frame17");
+    const QPoint posto(120 / 15, 1020 / 15);
+    EXPECT_TRUE(aux->isVisible());
+    EXPECT_FALSE(analitico->isVisible());
+    EXPECT_EQ(aux->mapTo(blocco, QPoint(0, 0)), posto);
+    W<QRadioButton>("OptionGen(2)")->click();
+    Foto("rendimento_b3");
+    EXPECT_FALSE(aux->isVisible());
+    EXPECT_TRUE(analitico->isVisible());
+    EXPECT_EQ(analitico->mapTo(blocco, QPoint(0, 0)), posto);
+    // Both on the button face's colour.
+    for (QGroupBox *f : {aux, analitico}) {
+        EXPECT_TRUE(f->autoFillBackground());
+        EXPECT_EQ(f->palette().color(QPalette::Window), f->palette().color(QPalette::Button));
+    }
+}
+
+TEST_F(FinestraInterventiProva, TheDistributionAuxiliariesAreThoseOfTheProjectsOwnHeatPump)
+{
+    RegistraDialoghiAcs();
+    M().tipog = QStringLiteral("P");
+    DatiPompaCalore &propria = DatiProgetto.dati11300.pompa_calore;
+    propria.ausiliari_distribuzione_potenza_elettrica = 40;
+    propria.ausiliari_distribuzione_modalita_funzionamento = 0;
+    propria.ausiliari_distribuzione_velocita_funzionamento = 0;
+    const DatiPompaCalore intervento = M().dati11300.pompa_calore;
+    Apri();
+    QString visto;
+    QuandoAperto([&visto](QWidget *d) {
+        visto = Trova<QLineEdit>(*d, QStringLiteral("Text3"))->text();
+        Digita(Trova<QLineEdit>(*d, QStringLiteral("Text3")), QStringLiteral("150"));
+        for (const char *lista : {"Combo4", "Combo1"}) {
+            QComboBox *c = Trova<QComboBox>(*d, QString::fromLatin1(lista));
+            c->setCurrentIndex(1);
+            emit c->activated(1);
+        }
+        Trova<QPushButton>(*d, QStringLiteral("Ok"))->click();
+    });
+    W<QPushButton>("Command10")->click();
+    EXPECT_EQ(visto, QStringLiteral("40"));
+    EXPECT_FLOAT_EQ(propria.ausiliari_distribuzione_potenza_elettrica, 150);
+    EXPECT_EQ(propria.ausiliari_distribuzione_modalita_funzionamento, 1);
+    EXPECT_EQ(propria.ausiliari_distribuzione_velocita_funzionamento, 1);
+    EXPECT_EQ(M().dati11300.pompa_calore, intervento);
+    for (const char *n : {"calcolo_te", "frmInputCurveCoge", "frmAccumulatoreBio", "frmAccumulatore", "frmAccumulatoreCoge",
+                          "frmAuxDistrPDC", "frmAuxDistrPDCACS", "litrigiorno", "litriora", "calcolo_irr", "calcolo_velven",
+                          "frmFotovPicco", "frmRecuperoDocce", "frmPDCACS"})
+        RegistraDialogo(QString::fromLatin1(n), {});
+}
+
+TEST_F(FinestraInterventiProva, TheTerminalBoxesRefuseLettersAndSignsOnlyTheTemperaturesTake)
+{
+    M().tipog = QStringLiteral("C");
+    Apri();
+    const QString d = SeparatoreDecimale.isEmpty() ? QStringLiteral(".") : SeparatoreDecimale;
+    struct Caso {
+        int indice;
+        const char *atteso;   // after "-a1b+2,5x" typed, the comma as the decimal separator
+    };
+    const Caso casi[] = {{9, "12#5"}, {10, "12#5"}, {11, "-1+2#5"}, {12, "-1+2#5"}, {13, "-1+2#5"}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.indice);
+        auto *t = W<QLineEdit>(QStringLiteral("TextTubo(%1)").arg(c.indice).toLatin1().constData());
+        t->clear();
+        // A letter the filter drops still marks the project changed.
+        ProgettoModificato = false;
+        QKeyEvent lettera(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+        QApplication::sendEvent(t, &lettera);
+        EXPECT_TRUE(ProgettoModificato);
+        EXPECT_EQ(t->text(), QString());
+        for (const QChar ch : QStringLiteral("-a1b+2,5x")) {
+            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(t, &k);
+        }
+        EXPECT_EQ(t->text(), QString::fromLatin1(c.atteso).replace(QLatin1Char('#'), d));
+    }
 }

@@ -18,6 +18,7 @@
 #include "common/registro_messaggi.h"
 #include "dialogs/fornitore_dialoghi.h"
 #include "editor/progetto_prova.h"
+#include "scenarios/principale_prova.h"
 #include "dialogs/dialoghi_acs.h"
 
 #include <QAction>
@@ -449,36 +450,6 @@ TEST_F(FinestraSostituzioneProva, TheHeatingPageStandsInAnotherWindowToo)
     EXPECT_FALSE(pagina->findChild<QWidget *>(QStringLiteral("Frame2(0)"))->isHidden());
     EXPECT_EQ(pagina->Controllo(QStringLiteral("Combo16")), nullptr);
 }
-
-namespace {
-
-// A stand-in for the main window with the two Edit-menu items the page hides.
-class PrincipaleProva : public QWidget, public FinestraPrincipale {
-public:
-    PrincipaleProva()
-    {
-        generatore.setObjectName(QStringLiteral("mnuPopUpGeneratore"));
-        separatore.setObjectName(QStringLiteral("mnuEditSepFile"));
-    }
-    QWidget *Finestra() override { return this; }
-    QAction *Voce(const QString &nome) const override
-    {
-        for (QAction *a : {&generatore, &separatore})
-            if (a->objectName() == nome)
-                return a;
-        return nullptr;
-    }
-    QAction *Pulsante(const QString &) const override { return nullptr; }
-    QMdiArea *mdiArea() const override { return nullptr; }
-    QMenuBar *BarraMenuPrincipale() override { return nullptr; }
-    QStatusBar *BarraStatoPrincipale() override { return nullptr; }
-    DisegniProgetto *Disegni() const override { return nullptr; }
-
-    mutable QAction generatore{nullptr};
-    mutable QAction separatore{nullptr};
-};
-
-} // namespace
 
 TEST_F(FinestraSostituzioneProva, ATabSwitchHidesTheProjectsGeneratorCommands)
 {

@@ -112,6 +112,24 @@ TEST_F(SostituzioniProva, TheListDialogOffersTheCandidatesAndItsCancelChangesNot
     RegistraDialogo(QStringLiteral("ricerca"), {});
 }
 
+TEST_F(SostituzioniProva, AnOnlyTypeOfItsKindOpensAnEmptyListThatCanOnlyBeCancelled)
+{
+    Tipo(5, "Finestra triplo vetro", "V", "");   // S4 is the only glazed type in use
+    QStringList offerti{QStringLiteral("prima")};
+    for (const int risposta : {0, 1}) {
+        SCOPED_TRACE(risposta);
+        // Whatever row the dialog answers, the empty list has none to take.
+        RegistraDialogo(QStringLiteral("ricerca"), [&](const QVariantMap &in) {
+            offerti = in.value(QStringLiteral("codici")).toStringList();
+            return RispostaDialogo{risposta > 0, {{QStringLiteral("indice"), risposta}}};
+        });
+        EXPECT_EQ(ScegliStrutturaSostitutiva(QLatin1Char('V'), 4), std::nullopt);
+        EXPECT_TRUE(offerti.isEmpty());
+        EXPECT_EQ(Matrice()[4], 0);
+    }
+    RegistraDialogo(QStringLiteral("ricerca"), {});
+}
+
 TEST_F(SostituzioniProva, TheFileHoldsTheEntriesAboveZeroAndReadsThemBack)
 {
     ASSERT_TRUE(SostituisciStruttura(2, 3));

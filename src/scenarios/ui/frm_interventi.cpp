@@ -116,7 +116,7 @@ frmInterventi2::frmInterventi2(QWidget *parent)
         comp.annulla = false;
         comp.pulsanti = false;
         comp.spegniPulsanti = false;
-        comp.tastoPremuto = [] { SegnalaProgettoModificato(); };
+        // Every key marks the project modified through the boxes' hook, also one the filter drops.
         comp.conferma = [this, i](const QString &testo) {
             const auto *zona = findChild<QComboBox *>(QStringLiteral("Combo9"));
             return ConfermaTerminaleZona(i, zona ? zona->currentIndex() : -1, testo);

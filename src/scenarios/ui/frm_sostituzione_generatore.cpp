@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,6 +44,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -234,13 +236,15 @@ void frmSostituzioneGeneratore::Costruisci()
             riscaldamento_->AttaccaMenuGeneratore(l);
 }
 
-static void NascondiComandiGeneratoreProgetto()
+// The main window's generator commands of the Edit menu and the separator before them: hidden, or
+// shown when `mostra`.
+static void ComandiGeneratoreProgetto(bool mostra)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *p = dynamic_cast<FinestraPrincipale *>(w)) {
             for (const char *nome : {"mnuPopUpGeneratore", "mnuEditSepFile"})
                 if (QAction *a = p->Voce(QString::fromLatin1(nome)))
-                    a->setVisible(false);
+                    a->setVisible(mostra);
             return;
         }
 }
@@ -264,9 +268,14 @@ PaginaGeneratoreSostitutivo::PaginaGeneratoreSostitutivo(QWidget *parent)
     tab33->setObjectName(QStringLiteral("vsIndexTab33"));
     tab3->addTab(tab33, QStringLiteral("Generatore"));
     // A tab switch hides the main window's generator commands of the Edit menu and the separator
-    // before them: they act on the project's own generator, not on this page's.
+    // before them: they act on the project's own generator, not on this page's. A holding window with
+    // an outer tab strip shows them again only on its third page with both strips here on their first.
     for (QTabWidget *t : {tab3, tab33})
-        connect(t, &QTabWidget::currentChanged, this, [] { NascondiComandiGeneratoreProgetto(); });
+        connect(t, &QTabWidget::currentChanged, this, [this, tab3, tab33] {
+            const auto *esterno = qobject_cast<QTabWidget *>(window()->findChild<QWidget *>(QStringLiteral("vsIndexTab1")));
+            ComandiGeneratoreProgetto(esterno && esterno->currentIndex() == 2 && tab3->currentIndex() == 0 &&
+                                      tab33->currentIndex() == 0);
+        });
 
     // General data.
     auto *generali = Cornice("Frame1(3)", QString(), tab33);
@@ -512,6 +521,11 @@ PaginaGeneratoreSostitutivo::PaginaGeneratoreSostitutivo(QWidget *parent)
     v5->addWidget(f12);
     auto *f13 = Cornice("Frame13", QString(), f5);
     auto *v13 = new QVBoxLayout(f13);
+    // 120 twips from the frame's outer edge: the frame's own border counts.
+    const QMargins bordo = f13->contentsMargins();
+    v13->setContentsMargins(std::max(0, Px(120) - bordo.left()), std::max(0, Px(120) - bordo.top()),
+                            std::max(0, Px(120) - bordo.right()), std::max(0, Px(120) - bordo.bottom()));
+    v13->setSpacing(0);
     auto *f14 = Cornice("Frame14", QStringLiteral("Dati relativi alle zone termiche alimentate"), f13);
     auto *f14l = new QFormLayout(f14);
     auto *zone = Lista("Combo9", {}, f14);
@@ -537,8 +551,11 @@ PaginaGeneratoreSostitutivo::PaginaGeneratoreSostitutivo(QWidget *parent)
         t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         f14l->addRow(N(didascalia), t);
     }
-    v13->addWidget(f14);
-    auto *f13l = new QFormLayout;
+    // The burner and the location at the top of the block, in the band above the auxiliaries' frame.
+    auto *liste = new QWidget(f13);
+    liste->setFixedHeight(Px(1020 - 120));
+    auto *f13l = new QFormLayout(liste);
+    f13l->setContentsMargins(0, 0, 0, 0);
     auto *bruciatore = Lista("Combo18", Voci("Combo18"), f13);
     f13l->addRow(QStringLiteral("Tipologia del bruciatore"), bruciatore);
     // The scenario's own burner: the one the auxiliaries' rule reads.
@@ -552,7 +569,7 @@ PaginaGeneratoreSostitutivo::PaginaGeneratoreSostitutivo(QWidget *parent)
         DatiProgetto.ubicazione_generatore = i;
         SegnalaProgettoModificato();
     });
-    v13->addLayout(f13l);
+    v13->addWidget(liste);
     auto *f16 = Cornice("Frame16", QString(), f13);
     auto *f16l = new QFormLayout(f16);
     auto *f17 = Cornice("Frame17", QString(), f13);
@@ -581,8 +598,20 @@ PaginaGeneratoreSostitutivo::PaginaGeneratoreSostitutivo(QWidget *parent)
         QWidget *padre = analitico ? f17 : f16;
         (analitico ? f17l : f16l)->addRow(N(l.didascalia), Casella(l, padre));
     }
-    v13->addWidget(f16);
-    v13->addWidget(f17);
+    // The auxiliaries' powers (method B2) and the analytical method's data (B3) take turns in one
+    // place, 120 twips from the block's left and 1020 from its top, on the button face's colour.
+    auto *posto = new QGridLayout;
+    posto->addWidget(f16, 0, 0);
+    posto->addWidget(f17, 0, 0);
+    v13->addLayout(posto);
+    for (QGroupBox *f : {f16, f17}) {
+        f->setAutoFillBackground(true);
+        QPalette colori = f->palette();
+        colori.setColor(QPalette::Window, colori.color(QPalette::Button));
+        f->setPalette(colori);
+    }
+    v13->addSpacing(Px(120));
+    v13->addWidget(f14);
     v5->addWidget(f13);
     v5->addStretch();
     tab10->addTab(pagina1, QStringLiteral("Rendimento di generazione"));
