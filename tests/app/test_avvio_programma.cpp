@@ -1,6 +1,7 @@
 // The program as a user starts it, offscreen: wired by its composition root, a project named on the
 // command line, the report window opened from the menu, a document built there (the window's
 // dispatcher calculates first), and the close that writes the settings back.
+#include <optional>
 #include "app/composizione.h"
 #include "common/registro_messaggi.h"
 #include "common/stampa_qstring.h"
@@ -61,7 +62,9 @@ TEST(AvvioProgramma, ApreUnProgettoCalcolaCostruisceUnDocumentoEdEsce)
     CostruttoreProgetto vuoto;   // the program starts with nothing open
 
     auto f = ComponiProgramma();
-    RegistroMessaggi registro;
+    // Gone before the window: it puts back what it found installed, the window's own boxes.
+    std::optional<RegistroMessaggi> registro;
+    registro.emplace();
     ASSERT_TRUE(f->Avvia({percorso}));
     f->show();
     QApplication::setActiveWindow(f.get());
@@ -81,7 +84,7 @@ TEST(AvvioProgramma, ApreUnProgettoCalcolaCostruisceUnDocumentoEdEsce)
 
     // The calculation report of the loaded project, in the frame of every document.
     ControlloTesto &ctl = relazione->TXTextControl1();
-    EXPECT_TRUE(registro.testiBox().isEmpty()) << registro.testiBox().join("\n").toStdString();
+    EXPECT_TRUE(registro->testiBox().isEmpty()) << registro->testiBox().join("\n").toStdString();
     EXPECT_EQ(ctl.Documento(ControlloTesto::Intestazione)->toPlainText(),
               QStringLiteral("Progettista: Mario Rossi Società: Studio Rossi - casa.osv\n"));
     const QString corpo = ctl.Documento(ControlloTesto::Corpo)->toPlainText();
@@ -97,6 +100,7 @@ TEST(AvvioProgramma, ApreUnProgettoCalcolaCostruisceUnDocumentoEdEsce)
     EXPECT_FALSE(LeggiImpostazione("Settings", "MainWidth").isEmpty());
     EXPECT_EQ(LeggiImpostazione("Stampa", "StampaProgettista"), QStringLiteral("1"));
 
+    registro.reset();
     f.reset();
     sottosistemi().finestreFiglie.clear();
     ImpostaCartellaAccantoProgramma(QString());

@@ -95,6 +95,8 @@ std::vector<const ElementoDisegno *> Linee(const DisegnoStruttura &d, QColor col
             l.push_back(&e);
     return l;
 }
+// The pointers point into the drawing: a temporary one would leave them dangling.
+std::vector<const ElementoDisegno *> Riquadri(DisegnoStruttura &&) = delete;
 bool HaTesto(const DisegnoStruttura &d, const QString &t)
 {
     for (const ElementoDisegno &e : d.elementi)
@@ -182,7 +184,8 @@ TEST(ProfiloGlaser, CasiLimite)
         {"boxes 20, 40, 20 from x 50, 70, 110",
          [&] {
              const int n = TipoOpaco(c, "b", {{1, "x", 0.1f, 1, 0, 10}, {2, "y", 0.2f, 1, 0, 10}, {3, "z", 0.1f, 1, 0, 10}});
-             const auto r = Riquadri(DisegnoGlaserTipo(n, RetiniPredefiniti()));
+             const DisegnoStruttura d = DisegnoGlaserTipo(n, RetiniPredefiniti());
+             const auto r = Riquadri(d);
              ASSERT_EQ(r.size(), 3u);
              const double x[] = {50, 70, 110}, w[] = {20, 40, 20};
              for (std::size_t i = 0; i < 3; ++i) {
@@ -302,7 +305,8 @@ TEST(ProfiloGlaser, Disegni)
     Strato &proprio = StruttureEdilizieTipo[std::size_t(sette)].Strati[2];
     proprio.pattern = -1;
     proprio.customPattern = ImageListRetini.Conta() > 0 ? ImageListRetini.Immagine(1).immagine : RetiniPredefiniti().Immagine(1).immagine;
-    const auto conProprio = Riquadri(DisegnoGlaserTipo(sette, RetiniPredefiniti()));
+    const DisegnoStruttura dProprio = DisegnoGlaserTipo(sette, RetiniPredefiniti());
+    const auto conProprio = Riquadri(dProprio);
     EXPECT_EQ(conProprio[1]->riempimento, Qt::NoBrush);
     EXPECT_FALSE(conProprio[1]->immagine.isNull());
     proprio.pattern = 0;

@@ -62,6 +62,14 @@ protected:
         f->ImpostaDialoghi(scelta(apri, titoliDialoghi), scelta(salva, titoliDialoghi));
     }
 
+    // The window goes, and the recorder before it: the recorder puts back what it found installed,
+    // which is the window's own message boxes.
+    void Distruggi()
+    {
+        registro.reset();
+        f.reset();
+    }
+
     void TearDown() override
     {
         if (f && !chiusa) {

@@ -555,7 +555,7 @@ TEST_F(ProvaFinestra, ThePlansShareIsWiredWhileTheWindowLives)
     // The entries go with the window, so nothing calls into its drawings once they are gone.
     ProgettoModificato = false;
     f->close();
-    f.reset();
+    Distruggi();
     EXPECT_FALSE(s.CaricaPianoProgetto || s.DisegnoProgettoModificato || s.AzzeraStatoDisegnoProgetto ||
                  s.NuovoPianoProgetto);
     EXPECT_FALSE(FornitorePianoInstallato());

@@ -85,7 +85,7 @@ TEST_F(ImmaginiPrincipale, ThePictureFileDialogsAnswerWithThePathChosen)
     EXPECT_TRUE(filtro.contains(QStringLiteral("*.jpg"))) << filtro.toStdString();
 
     // Once the window is gone the names are free again: the registry says they are not available.
-    f.reset();
+    Distruggi();
     r = fornitoreDialoghi().Mostra(QStringLiteral("SalvaImmagineSuFile"), {});
     EXPECT_FALSE(r.confermata);
 }
