@@ -1,7 +1,6 @@
 // The program as a user starts it, offscreen: wired by its composition root, a project named on the
 // command line, the report window opened from the menu, a document built there (the window's
 // dispatcher calculates first), and the close that writes the settings back.
-#include <optional>
 #include "app/composizione.h"
 #include "common/registro_messaggi.h"
 #include "common/stampa_qstring.h"
@@ -34,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
