@@ -264,6 +264,8 @@ void CreaFinestra()
         QMdiSubWindow *s = p->mdiArea()->addSubWindow(f);
         s->setAttribute(Qt::WA_DeleteOnClose);
         f->setAttribute(Qt::WA_DeleteOnClose);
+        // A new project's size and tree, which a file that keeps no layout of its own leaves in place.
+        f->DisponiFinestraProgetto(DisposizioneFinestraProgetto{});
         // A window is made only for a project being created or opened.
         s->show();
     }

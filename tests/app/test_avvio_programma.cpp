@@ -26,6 +26,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -101,6 +103,42 @@ TEST(AvvioProgramma, ApreUnProgettoCalcolaCostruisceUnDocumentoEdEsce)
     EXPECT_EQ(LeggiImpostazione("Stampa", "StampaProgettista"), QStringLiteral("1"));
 
     registro.reset();
+    f.reset();
+    sottosistemi().finestreFiglie.clear();
+    ImpostaCartellaAccantoProgramma(QString());
+    QSettings().clear();
+}
+
+// A file that keeps no window layout (an older version's) opens in a window of a new project's size,
+// not in one shrunk to its title bar.
+TEST(AvvioProgramma, UnFileSenzaLayoutSiApreNellaFinestraDiUnProgettoNuovo)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    ImpostaCartellaAccantoProgramma(cartella.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, cartella.filePath("sistema"));
+    QSettings().clear();
+    const QString file = cartella.filePath("senza_layout.osv");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DERUVOD_FIXTURES "/project_file/versione_9_02.osv"), file));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    CostruttoreProgetto vuoto;
+
+    auto f = ComponiProgramma();
+    ASSERT_TRUE(f->Avvia({file}));
+    f->show();
+    ASSERT_EQ(TitoloProgetto, QStringLiteral("senza_layout.osv"));
+    ASSERT_EQ(f->mdiArea()->subWindowList().size(), 1);
+    const QSize aperta = f->mdiArea()->subWindowList().front()->size();
+
+    f->Voce(QStringLiteral("menu_nuovo"))->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(f->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(aperta, f->mdiArea()->subWindowList().front()->size());
+    EXPECT_GT(aperta.width(), 600);
+    EXPECT_GT(aperta.height(), 400);
+
+    ProgettoModificato = false;
+    f->close();
     f.reset();
     sottosistemi().finestreFiglie.clear();
     ImpostaCartellaAccantoProgramma(QString());
