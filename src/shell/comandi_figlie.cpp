@@ -34,6 +34,7 @@
 #include <QPrinter>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -163,6 +164,14 @@ QMdiSubWindow *frmMain::AggiungiFiglio(QWidget *finestra)
     s->show();
     if (dimensionata)
         s->resize(dimensione + (s->size() - finestra->size()));
+    // Qt places a new window where it overlaps the others least, even outside the frame; it stays
+    // inside, as far as its size allows.
+    const QRect area = mdi_->viewport()->rect();
+    const QRect g = s->geometry();
+    const int x = std::max(0, std::min(g.x(), area.width() - g.width()));
+    const int y = std::max(0, std::min(g.y(), area.height() - g.height()));
+    if (x != g.x() || y != g.y())
+        s->move(x, y);
     return s;
 }
 

@@ -110,8 +110,8 @@ TEST(AvvioProgramma, ApreUnProgettoCalcolaCostruisceUnDocumentoEdEsce)
 }
 
 // A file that keeps no window layout (an older version's) opens in a window of a new project's size,
-// not in one shrunk to its title bar.
-TEST(AvvioProgramma, UnFileSenzaLayoutSiApreNellaFinestraDiUnProgettoNuovo)
+// not in one shrunk to its title bar; a window opened beside it stays inside the main window's frame.
+TEST(AvvioProgramma, LeFinestreSiApronoDentroLaCornice)
 {
     QTemporaryDir cartella;
     ASSERT_TRUE(cartella.isValid());
@@ -129,6 +129,21 @@ TEST(AvvioProgramma, UnFileSenzaLayoutSiApreNellaFinestraDiUnProgettoNuovo)
     ASSERT_EQ(TitoloProgetto, QStringLiteral("senza_layout.osv"));
     ASSERT_EQ(f->mdiArea()->subWindowList().size(), 1);
     const QSize aperta = f->mdiArea()->subWindowList().front()->size();
+
+    // The results window, about as wide as the project's, opens inside the frame beside it.
+    f->resize(1600, 1000);
+    QApplication::processEvents();
+    f->Voce(QStringLiteral("menu_fabbisogno"))->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(f->mdiArea()->subWindowList().size(), 2);
+    const QRect area = f->mdiArea()->viewport()->rect();
+    for (const QMdiSubWindow *s : f->mdiArea()->subWindowList()) {
+        SCOPED_TRACE(s->windowTitle().toStdString());
+        ASSERT_LE(s->width(), area.width());
+        EXPECT_TRUE(area.contains(s->geometry())) << s->x() << " " << s->y() << " in " << area.width() << "x" << area.height();
+    }
+    f->mdiArea()->subWindowList().back()->close();
+    QApplication::processEvents();
 
     f->Voce(QStringLiteral("menu_nuovo"))->trigger();
     QApplication::processEvents();

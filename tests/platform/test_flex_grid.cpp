@@ -634,3 +634,38 @@ TEST(FlexGrid, ImmagineDiUnFoglioCompilato)
 }
 
 } // namespace
+
+// A number wider than its column would show only its last digits (239.065,3 read as 39.065,3): on
+// screen its column widens to it, while the width the program set stays; a text is cut as before.
+TEST(FlexGrid, UnNumeroPiuLargoDellaColonnaNonVieneTagliato)
+{
+    FlexGrid g;
+    g.resize(600, 200);
+    g.SetCols(4);
+    g.SetRows(3);
+    g.SetFixedCols(1);
+    g.SetFixedRows(1);
+    for (int c = 1; c <= 3; ++c) {
+        g.SetColWidth(c, 500);
+        g.SetColAlignment(c, FlexGrid::flexAlignRightCenter);
+    }
+    g.SetTextMatrix(1, 1, QStringLiteral("239.065,3"));
+    g.SetTextMatrix(1, 2, QStringLiteral("una descrizione lunga"));
+    g.SetTextMatrix(1, 3, QStringLiteral("7,5"));
+    g.SetTextMatrix(2, 1, QStringLiteral("-1.250,0"));
+    g.show();
+    QCoreApplication::processEvents();
+    g.viewport()->repaint();
+    QCoreApplication::processEvents();
+
+    const int stretta = g.horizontalHeader()->sectionSize(2);
+    const int larga = g.horizontalHeader()->sectionSize(0);
+    const int serve = QFontMetrics(g.font()).horizontalAdvance(QStringLiteral("239.065,3"));
+    EXPECT_GE(larga, serve + 4);
+    EXPECT_EQ(g.horizontalHeader()->sectionSize(1), stretta);   // the text column keeps its width
+    EXPECT_LT(stretta, serve);
+    EXPECT_EQ(g.ColWidth(1), 500);
+    // The width set again later does not cut it again.
+    g.SetColWidth(1, 500);
+    EXPECT_EQ(g.horizontalHeader()->sectionSize(0), larga);
+}

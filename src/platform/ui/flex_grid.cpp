@@ -41,6 +41,7 @@ struct Riga {
 
 struct Colonna {
     int larghezza = -1;
+    int minimoNumeri = 0;   // pixels: the widest number shown in the column, which is never cut
     int allineamento = FlexGrid::flexAlignGeneral;
     int allineamentoFisso = -1;
     bool nascosta = false;
@@ -248,6 +249,19 @@ private:
     FlexGrid *g_;
 };
 
+// Digits with their signs, separators and a per cent: the texts that a cut makes wrong.
+static bool CifreSoltanto(const QString &t)
+{
+    bool cifra = false;
+    for (const QChar ch : t) {
+        if (ch.isDigit())
+            cifra = true;
+        else if (!QStringLiteral(" .,+-%\u2212").contains(ch))
+            return false;
+    }
+    return cifra;
+}
+
 class DelegatoFlexGrid : public QStyledItemDelegate {
 public:
     explicit DelegatoFlexGrid(FlexGrid *griglia) : QStyledItemDelegate(griglia), g_(griglia) {}
@@ -294,8 +308,12 @@ public:
                 f.setBold(true);
             p->setFont(f);
             p->setPen(testo);
-            p->drawText(spazio, int(g_->AllineamentoCella(r, c)) | Qt::TextSingleLine,
-                        QFontMetrics(f).elidedText(t, Qt::ElideNone, spazio.width()));
+            const QFontMetrics fm(f);
+            p->drawText(spazio, int(g_->AllineamentoCella(r, c)) | Qt::TextSingleLine, fm.elidedText(t, Qt::ElideNone, spazio.width()));
+            // A number cut to its last digits would read as another number: its column widens to it.
+            const int manca = fm.horizontalAdvance(t) + 1 - spazio.width();
+            if (manca > 0 && !fissa && CifreSoltanto(t))
+                g_->AllargaPerNumero(c, rett.width() + manca);
         }
         if (corrente && g_->hasFocus()) {
             QPen penna(testo, 1, Qt::DotLine);
@@ -706,7 +724,8 @@ void FlexGrid::ApplicaLarghezza(int colonna)
 {
     const auto &d = *d_;
     const Colonna &col = d.colonne[std::size_t(colonna)];
-    const int px = col.larghezza >= 0 ? int(std::lround(col.larghezza / TwipsPerPixel())) : horizontalHeader()->defaultSectionSize();
+    const int px = std::max(col.minimoNumeri, col.larghezza >= 0 ? int(std::lround(col.larghezza / TwipsPerPixel()))
+                                                                  : horizontalHeader()->defaultSectionSize());
     if (colonna < d.hc()) {
         verticalHeader()->setFixedWidth(col.nascosta ? 0 : px);
         AggiornaAngolo();
@@ -717,6 +736,18 @@ void FlexGrid::ApplicaLarghezza(int colonna)
         if (horizontalHeader()->isSectionHidden(sezione) != col.nascosta)
             horizontalHeader()->setSectionHidden(sezione, col.nascosta);
     }
+}
+
+void FlexGrid::AllargaPerNumero(int colonna, int px)
+{
+    if (colonna < 0 || colonna >= Cols() || d_->colonne[std::size_t(colonna)].minimoNumeri >= px)
+        return;
+    d_->colonne[std::size_t(colonna)].minimoNumeri = px;
+    // Not while the view paints.
+    QMetaObject::invokeMethod(this, [this, colonna] {
+        if (colonna < Cols())
+            ApplicaLarghezza(colonna);
+    }, Qt::QueuedConnection);
 }
 
 int FlexGrid::RowHeight(int riga) const

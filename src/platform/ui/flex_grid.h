@@ -245,6 +245,8 @@ private:
     void RidisegnaCella(int riga, int colonna);
     void Ricostruisci();
     void ApplicaLarghezza(int colonna);
+    // Widens the column on screen to at least `px` (its stored width stays), after the paint.
+    void AllargaPerNumero(int colonna, int px);
     void ApplicaAltezza(int riga);
     void ApplicaUnioni();
     void AggiornaAngolo();
