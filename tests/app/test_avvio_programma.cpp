@@ -2,6 +2,7 @@
 // command line, the report window opened from the menu, a document built there (the window's
 // dispatcher calculates first), and the close that writes the settings back.
 #include "app/composizione.h"
+#include "programma_prova.h"
 #include "common/registro_messaggi.h"
 #include "common/stampa_qstring.h"
 #include "costruttore_progetto.h"
@@ -16,10 +17,8 @@
 #include "model/valori_predefiniti.h"
 #include "platform/controllo_testo.h"
 #include "platform/impostazioni.h"
-#include "platform/percorsi.h"
 #include "project_file/scrittura.h"
 #include "servizi_finestre/finestra_figlia.h"
-#include "servizi_finestre/sottosistemi.h"
 #include "shell/frm_main.h"
 
 #include <QAction>
@@ -28,8 +27,6 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -48,18 +45,14 @@ void CasaConCaldaia()
 
 TEST(AvvioProgramma, ApreUnProgettoCalcolaCostruisceUnDocumentoEdEsce)
 {
-    QTemporaryDir cartella;
-    ASSERT_TRUE(cartella.isValid());
-    ImpostaCartellaAccantoProgramma(cartella.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, cartella.filePath("sistema"));
-    QSettings().clear();
+    CartellaProgramma cartella;
     // What the options dialog left at the end of the previous run.
     ScriviImpostazione("Stampa", "StampaProgettista", "1");
     ScriviImpostazione("Intestazione", "Name", "Mario Rossi");
     ScriviImpostazione("Intestazione", "Company", "Studio Rossi");
 
     CasaConCaldaia();
-    const QString percorso = cartella.filePath("casa.osv");
+    const QString percorso = cartella.Percorso("casa.osv");
     ASSERT_TRUE(ScriviFileProgetto(percorso, false));
     CostruttoreProgetto vuoto;   // the program starts with nothing open
 
@@ -104,21 +97,14 @@ TEST(AvvioProgramma, ApreUnProgettoCalcolaCostruisceUnDocumentoEdEsce)
 
     registro.reset();
     f.reset();
-    sottosistemi().finestreFiglie.clear();
-    ImpostaCartellaAccantoProgramma(QString());
-    QSettings().clear();
 }
 
 // A file that keeps no window layout (an older version's) opens in a window of a new project's size,
 // not in one shrunk to its title bar; a window opened beside it stays inside the main window's frame.
 TEST(AvvioProgramma, LeFinestreSiApronoDentroLaCornice)
 {
-    QTemporaryDir cartella;
-    ASSERT_TRUE(cartella.isValid());
-    ImpostaCartellaAccantoProgramma(cartella.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, cartella.filePath("sistema"));
-    QSettings().clear();
-    const QString file = cartella.filePath("senza_layout.osv");
+    CartellaProgramma cartella;
+    const QString file = cartella.Percorso("senza_layout.osv");
     ASSERT_TRUE(QFile::copy(QStringLiteral(DERUVOD_FIXTURES "/project_file/versione_9_02.osv"), file));
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     CostruttoreProgetto vuoto;
@@ -155,9 +141,6 @@ TEST(AvvioProgramma, LeFinestreSiApronoDentroLaCornice)
     ProgettoModificato = false;
     f->close();
     f.reset();
-    sottosistemi().finestreFiglie.clear();
-    ImpostaCartellaAccantoProgramma(QString());
-    QSettings().clear();
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // Every menu item and toolbar button of the program, as wired by its composition root, sends a
 // command that a window handles, or one that the command table lists as brought by a later part.
 #include "app/composizione.h"
+#include "programma_prova.h"
 #include "editor/regole_pdc.h"
 #include "model/dati_progetto.h"
 #include "scenarios/sostituzione_generatore.h"
 #include "documents/ui/frm_relazione_calcolo.h"
-#include "platform/percorsi.h"
 #include "servizi_finestre/comandi.h"
 #include "shell/frm_main.h"
 #include "servizi_finestre/finestra_figlia.h"
@@ -17,8 +17,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSet>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -27,32 +25,18 @@
 
 namespace {
 
-void Raccogli(const QList<QAction *> &azioni, QList<QAction *> &voci)
-{
-    for (QAction *a : azioni) {
-        if (a->menu())
-            Raccogli(a->menu()->actions(), voci);
-        else if (!a->isSeparator())
-            voci << a;
-    }
-}
-
 TEST(ComandiMenu, OgniVoceEPulsanteHaChiLaGestisceOUnSottosistemaCheLaPortera)
 {
-    QTemporaryDir cartella;
-    ASSERT_TRUE(cartella.isValid());
-    ImpostaCartellaAccantoProgramma(cartella.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, cartella.filePath("sistema"));
-    QSettings().clear();
+    CartellaProgramma cartella;
     auto f = ComponiProgramma();
     auto relazione = std::make_unique<frmRelazioneCalcolo>();
 
     QList<QAction *> voci;
-    Raccogli(f->menuBar()->actions(), voci);
+    RaccogliVoci(f->menuBar()->actions(), voci);
     const qsizetype principali = voci.size();
     for (QMenuBar *b : relazione->findChildren<QMenuBar *>())
-        Raccogli(b->actions(), voci);
-    Raccogli(f->tbToolBar()->actions(), voci);
+        RaccogliVoci(b->actions(), voci);
+    RaccogliVoci(f->tbToolBar()->actions(), voci);
 
     qsizetype righe = 0;
     for (const VoceComando &v : TabellaComandi())
@@ -83,19 +67,13 @@ TEST(ComandiMenu, OgniVoceEPulsanteHaChiLaGestisceOUnSottosistemaCheLaPortera)
 
     relazione.reset();
     f.reset();
-    ImpostaCartellaAccantoProgramma(QString());
-    QSettings().clear();
 }
 
 // The report window's project items run the main window's commands, and the main toolbar's Print
 // reaches the report window while it is the active child: both by id, through the router.
 TEST(ComandiMenu, LeVociDellaRelazioneELaStampaDellaToolbarPassanoPerIlRouter)
 {
-    QTemporaryDir cartella;
-    ASSERT_TRUE(cartella.isValid());
-    ImpostaCartellaAccantoProgramma(cartella.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, cartella.filePath("sistema"));
-    QSettings().clear();
+    CartellaProgramma cartella;
     auto f = ComponiProgramma();
     f->show();
     QStringList eseguiti;
@@ -123,19 +101,13 @@ TEST(ComandiMenu, LeVociDellaRelazioneELaStampaDellaToolbarPassanoPerIlRouter)
     EXPECT_EQ(eseguiti, QStringList{"stampa principale"});
 
     f.reset();
-    ImpostaCartellaAccantoProgramma(QString());
-    QSettings().clear();
 }
 
 // The generator-replacement window reaches the project window's heat-pump rules through its hooks,
 // which the composition root fills; they act on the record they are given.
 TEST(ComandiMenu, LaSostituzioneGeneratoreUsaLeRegoleDellaPompaDiCaloreDelProgetto)
 {
-    QTemporaryDir cartella;
-    ASSERT_TRUE(cartella.isValid());
-    ImpostaCartellaAccantoProgramma(cartella.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, cartella.filePath("sistema"));
-    QSettings().clear();
+    CartellaProgramma cartella;
     auto f = ComponiProgramma();
     const ServiziSostituzioneGeneratore &s = serviziSostituzioneGeneratore();
     ASSERT_TRUE(s.ControlliPDC);
@@ -169,8 +141,6 @@ TEST(ComandiMenu, LaSostituzioneGeneratoreUsaLeRegoleDellaPompaDiCaloreDelProget
     EXPECT_GT(scuri, 100);
 
     f.reset();
-    ImpostaCartellaAccantoProgramma(QString());
-    QSettings().clear();
 }
 
 } // namespace

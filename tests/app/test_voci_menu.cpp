@@ -2,12 +2,11 @@
 // program: each one opens its window or dialog, or says in a box why not, and leaves the program
 // usable. Each box and dialog is answered as by Esc, so nothing is deleted, replaced or written.
 #include "app/composizione.h"
+#include "programma_prova.h"
 #include "costruttore_progetto.h"
 #include "model/stato_progetto.h"
 #include "platform/impostazioni.h"
-#include "platform/percorsi.h"
 #include "project_file/scrittura.h"
-#include "servizi_finestre/sottosistemi.h"
 #include "shell/frm_main.h"
 
 #include <QAction>
@@ -15,38 +14,21 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void Raccogli(QMenu *m, QList<QAction *> &voci)
-{
-    for (QAction *a : m->actions()) {
-        if (a->menu())
-            Raccogli(a->menu(), voci);
-        else if (!a->isSeparator())
-            voci << a;
-    }
-}
-
 TEST(VociMenu, OgniVoceConUnProgettoApertoSiEsegueELasciaIlProgettoComEra)
 {
-    QTemporaryDir cartella;
-    ASSERT_TRUE(cartella.isValid());
-    ImpostaCartellaAccantoProgramma(cartella.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, cartella.filePath("sistema"));
-    QSettings().clear();
+    CartellaProgramma cartella;
     CostruttoreProgetto::Casa();
     DatiProgetto.progetto = QStringLiteral("Casa Rossi");
     const float volume = ZoneTermiche[1].volume;
     ASSERT_GT(volume, 0);
-    const QString percorso = cartella.filePath("casa.osv");
+    const QString percorso = cartella.Percorso("casa.osv");
     ASSERT_TRUE(ScriviFileProgetto(percorso, false));
     CostruttoreProgetto vuoto;
 
@@ -69,9 +51,7 @@ TEST(VociMenu, OgniVoceConUnProgettoApertoSiEsegueELasciaIlProgettoComEra)
     esc.start();
 
     QList<QAction *> voci;
-    for (QAction *a : f->menuBar()->actions())
-        if (a->menu())
-            Raccogli(a->menu(), voci);
+    RaccogliVoci(f->menuBar()->actions(), voci);
     int eseguite = 0;
     for (QAction *a : voci) {
         // Not the items that end the program or put another project in place of this one.
@@ -103,9 +83,6 @@ TEST(VociMenu, OgniVoceConUnProgettoApertoSiEsegueELasciaIlProgettoComEra)
     ProgettoModificato = false;
     f->close();
     f.reset();
-    sottosistemi().finestreFiglie.clear();
-    ImpostaCartellaAccantoProgramma(QString());
-    QSettings().clear();
 }
 
 } // namespace
