@@ -217,6 +217,8 @@ public:
     uint64_t nextHandle() const { return next_; }
     // Characters of a release 12 file written as their nearest letter or "?".
     int replaced() const { return replaced_; }
+    // Layer and block names a release 12 file got in place of ones its code page lacks.
+    int renamed() const { return renamed_; }
     void setHandSeed(uint64_t seed) { handSeed_ = QString::number(seed, 16).toUpper(); }
 
 private:
@@ -224,13 +226,21 @@ private:
     class EntityOut;
     void encode(const QString &s);
     void unencodable(char16_t c);
+    bool encodable(char16_t c) const;
+    // The name a layer or a block is written with. A release 12 file knows no escape for a
+    // character its code page lacks, and "?" is no legal name: such a name becomes a legal one
+    // (the letter without its accent, else "_"), distinct from every other name of its table, and
+    // the same at each use. Later versions write every name as it is.
+    enum NameKind { LayerNames, BlockNames };
+    QString tableName(NameKind kind, const QString &name);
+    void reserveNames();
     bool keepExtra(int code) const { return v_ >= 13 || code < 100 || code >= 1000 || (code >= 210 && code <= 230); }
     // A release 12 file is written with $HANDLING 0: a raw record's handle is left out.
     void writeTags(const DxfTags &tags, bool noHandle = false)
     {
         for (const DxfTag &t : tags)
             if (keepExtra(t.code) && !(noHandle && t.code == 5))
-                pair(t.code, noHandle ? intText(t) : t.value);
+                pair(t.code, noHandle ? (t.code == 8 ? tableName(LayerNames, t.value) : intText(t)) : t.value);
     }
     // An integer group in the writer's own form, as a modelled one is written, so that a record
     // kept raw and written to release 12, and the same record modelled after reading that file
@@ -316,6 +326,10 @@ private:
     bool utf8_ = false;
     uint64_t next_ = 1;
     int replaced_ = 0;
+    int renamed_ = 0;
+    bool mapNames_ = false;
+    QHash<QString, QString> names_[2];   // a name as the model holds it -> the name written
+    QSet<QString> taken_[2];             // upper-cased names in use in the file
     QString codePage_;
     std::optional<QStringEncoder> encoder_;
     QString handSeed_;
@@ -378,6 +392,78 @@ void DxfWriter::unencodable(char16_t c)
         buf_ += char(base[0].unicode());
     else
         buf_ += '?';
+}
+
+bool DxfWriter::encodable(char16_t c) const
+{
+    if (c < 0x80)
+        return true;
+    if (encoder_) {
+        QStringEncoder e(encoder_->name());
+        const QByteArray b = e.encode(QStringView(&c, 1));
+        return !e.hasError() && !b.isEmpty() && b != "?";
+    }
+    if (c >= 0xA0 && c <= 0xFF)
+        return true;
+    return std::find(std::begin(Cp1252High), std::end(Cp1252High), c) != std::end(Cp1252High) &&
+           !(c >= 0x80 && c <= 0x9F);
+}
+
+QString DxfWriter::tableName(NameKind kind, const QString &name)
+{
+    if (!mapNames_)
+        return name;
+    QHash<QString, QString> &names = names_[kind];
+    const auto it = names.constFind(name);
+    if (it != names.cend())
+        return *it;
+    QSet<QString> &taken = taken_[kind];
+    // The same name in other letter cases is the same table entry.
+    const QString upper = name.toUpper();
+    for (auto i = names.cbegin(); i != names.cend(); ++i)
+        if (i.key().toUpper() == upper)
+            return names.insert(name, *i).value();
+    if (std::all_of(name.begin(), name.end(), [this](QChar c) { return encodable(c.unicode()); })) {
+        taken.insert(upper);
+        return names.insert(name, name).value();
+    }
+    QString legal;
+    for (const QChar c : name) {
+        if (encodable(c.unicode())) {
+            legal += c;
+            continue;
+        }
+        const QString base = QString(c).normalized(QString::NormalizationForm_D);
+        const char16_t b = base.isEmpty() ? 0 : base[0].unicode();
+        legal += (b < 0x80 && QChar(b).isLetterOrNumber()) ? QChar(b) : QChar(u'_');
+    }
+    QString written = legal;
+    for (int n = 2; taken.contains(written.toUpper()); ++n)
+        written = legal + QLatin1Char('_') + QString::number(n);
+    taken.insert(written.toUpper());
+    ++renamed_;
+    return names.insert(name, written).value();
+}
+
+// The names that stay as they are are taken before any is changed, and the changed ones are
+// given in the order of their tables, so that the same plan is written the same way each time.
+void DxfWriter::reserveNames()
+{
+    mapNames_ = v_ <= 12;
+    if (!mapNames_)
+        return;
+    const auto keep = [this](NameKind kind, const QString &name) {
+        if (std::all_of(name.begin(), name.end(), [this](QChar c) { return encodable(c.unicode()); }))
+            taken_[kind].insert(name.toUpper());
+    };
+    for (const auto &l : d_.Layers)
+        keep(LayerNames, l->LayerName());
+    for (const auto &b : d_.Blocks)
+        keep(BlockNames, b->BlockName());
+    for (const auto &l : d_.Layers)
+        tableName(LayerNames, l->LayerName());
+    for (const auto &b : d_.Blocks)
+        tableName(BlockNames, b->BlockName());
 }
 
 // One record's pairs: each pair the model holds is counted, and the pairs it does not hold go back
@@ -623,6 +709,7 @@ bool DxfWriter::handleInUse(const QString &handle) const
 void DxfWriter::prepare(bool onlyEntities)
 {
     seedHandles();
+    reserveNames();
     const bool h13 = v_ >= 13;
     auto entityHandles = [&](const PlanixCollection<PlanixEntity> &list) {
         for (int i = 1; i <= list.Count(); ++i) {
@@ -817,7 +904,7 @@ void DxfWriter::header()
             QString layer = d.CurrentLayer;
             if (layer.isEmpty())
                 layer = d.Layers.isEmpty() ? QStringLiteral("0") : d.Layers.Item(1)->LayerName();
-            pair(x.code, layer);
+            pair(x.code, tableName(LayerNames, layer));
             continue;
         }
         case DxfHeaderRule::LineType:
@@ -1063,7 +1150,7 @@ void DxfWriter::tables()
             r.fixed(100, QStringLiteral("AcDbSymbolTableRecord"));
             r.fixed(100, QStringLiteral("AcDbLayerTableRecord"));
         }
-        r.k(2, l->LayerName());
+        r.k(2, tableName(LayerNames, l->LayerName()));
         int flag = l->Flag();
         flag = l->Frozen() ? (flag | 1) : (flag & ~1);
         r.k(70, num(flag));
@@ -1259,10 +1346,10 @@ void DxfWriter::blocks()
                 r.fixed(100, QStringLiteral("AcDbEntity"));
             }
             if (!b->LayerName().isEmpty())
-                r.k(8, b->LayerName());
+                r.k(8, tableName(LayerNames, b->LayerName()));
             if (v_ >= 13)
                 r.fixed(100, QStringLiteral("AcDbBlockBegin"));
-            const QString name = spaceName(b->BlockName(), v_);
+            const QString name = tableName(BlockNames, spaceName(b->BlockName(), v_));
             r.k(2, name);
             if (!b->Xref().isEmpty() && v_ > 10)
                 r.k(1, b->Xref());
@@ -1284,7 +1371,7 @@ void DxfWriter::blocks()
             if (v_ >= 13)
                 pair(100, QStringLiteral("AcDbEntity"));
             if (!b->LayerName().isEmpty())
-                pair(8, b->LayerName());
+                pair(8, tableName(LayerNames, b->LayerName()));
             if (v_ >= 13)
                 pair(100, QStringLiteral("AcDbBlockEnd"));
         }
@@ -1324,7 +1411,7 @@ void DxfWriter::seqEnd(const QString &handle, const DxfTags &tags, const QString
     if (v_ >= 13)
         pair(100, QStringLiteral("AcDbEntity"));
     if (!layer.isEmpty())
-        pair(8, layer);
+        pair(8, tableName(LayerNames, layer));
 }
 
 void DxfWriter::vertices(const PlanixEntity &e, bool lw, bool threeD)
@@ -1339,7 +1426,7 @@ void DxfWriter::vertices(const PlanixEntity &e, bool lw, bool threeD)
         }
         const QString layer = lw ? e.LayerName() : vx->LayerName();
         if (!layer.isEmpty())
-            r.k(8, layer);
+            r.k(8, tableName(LayerNames, layer));
         if (vx->Color() >= 0)
             r.k(62, num(vx->Color()));
         if (v_ >= 13) {
@@ -1371,7 +1458,7 @@ void DxfWriter::vertices(const PlanixEntity &e, bool lw, bool threeD)
 void DxfWriter::polylineHead(const PlanixEntity &e, int flags)
 {
     pair(0, QStringLiteral("POLYLINE"));
-    pair(8, e.LayerName());
+    pair(8, tableName(LayerNames, e.LayerName()));
     if (!e.LineType().isEmpty())
         pair(6, e.LineType());
     if (e.Color() >= 0)
@@ -1401,7 +1488,7 @@ void DxfWriter::mtextAsText(const PlanixEntity &e)
         const double x = e.X0() + std::sin(a) * h * 1.5 * i;
         const double y = e.Y0() - std::cos(a) * h * 1.5 * i;
         pair(0, QStringLiteral("TEXT"));
-        pair(8, e.LayerName());
+        pair(8, tableName(LayerNames, e.LayerName()));
         if (!e.LineType().isEmpty())
             pair(6, e.LineType());
         if (e.Color() >= 0)
@@ -1437,7 +1524,7 @@ void DxfWriter::ellipseAsPolyline(const PlanixEntity &e)
         const double t = i == steps ? t1 : t0 + (t1 - t0) * i / steps;
         const double px = R * std::cos(t), py = ratio * R * std::sin(t);
         pair(0, QStringLiteral("VERTEX"));
-        pair(8, e.LayerName());
+        pair(8, tableName(LayerNames, e.LayerName()));
         pair(10, real(e.X0() + px * std::cos(theta) - py * std::sin(theta)));
         pair(20, real(e.Y0() + py * std::cos(theta) + px * std::sin(theta)));
         if (v_ >= 11)
@@ -1474,7 +1561,7 @@ void DxfWriter::splineAsPolyline(const PlanixEntity &e)
                 y = e.ControlPoints().Item(m)->Y();
             }
             pair(0, QStringLiteral("VERTEX"));
-            pair(8, e.LayerName());
+            pair(8, tableName(LayerNames, e.LayerName()));
             pair(10, real(x));
             pair(20, real(y));
             if (v_ >= 11)
@@ -1544,7 +1631,7 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
                 e.KeptPairs(kept));
     if (v >= 13)
         r.k(5, e.Handle());
-    r.k(8, e.LayerName());
+    r.k(8, tableName(LayerNames, e.LayerName()));
     if (!e.LineType().isEmpty())
         r.k(6, e.LineType());
     if (e.Color() >= 0)
@@ -1566,7 +1653,7 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
     if ((dim || tol) && !e.DimensionStyle().isEmpty())
         r.k(3, e.DimensionStyle());
     if ((insert || dim) && !e.BlockName().isEmpty())
-        r.k(2, e.BlockName());
+        r.k(2, tableName(BlockNames, e.BlockName()));
 
     const bool z = v >= 11;
     // A light polyline turned POLYLINE has the POLYLINE's point, as its read-back writes it.
@@ -1919,6 +2006,7 @@ void DxfWriter::blockEntities(const PlanixBlock &b, const PlanixEntity *insert, 
 void DxfWriter::blockFile(const QString &name, const DxfWriteStatus &status)
 {
     seedHandles();
+    reserveNames();
     pair(0, QStringLiteral("SECTION"));
     pair(2, QStringLiteral("ENTITIES"));
     const auto b = d_.FindBlock(name);
@@ -1971,9 +2059,13 @@ bool writeThrough(PlanixDrawing &d, const QString &path, const std::function<voi
 
 namespace {
 
-// The sections of a whole drawing (or of its entities and objects) into `out`; the number of
-// characters written as their nearest letter or "?".
-int writeDrawing(PlanixDrawing &d, QIODevice &out, bool OnlyEntities, int16_t Precision, int16_t DXFVersion,
+struct WriteCounts {
+    int replaced = 0;   // characters written as their nearest letter or "?"
+    int renamed = 0;    // layer and block names given a legal one
+};
+
+// The sections of a whole drawing (or of its entities and objects) into `out`.
+WriteCounts writeDrawing(PlanixDrawing &d, QIODevice &out, bool OnlyEntities, int16_t Precision, int16_t DXFVersion,
                  const DxfWriteStatus &status)
 {
     DxfWriter w(d, DXFVersion, Precision, out);
@@ -1984,7 +2076,7 @@ int writeDrawing(PlanixDrawing &d, QIODevice &out, bool OnlyEntities, int16_t Pr
             w.objects();
         w.eof();
         w.flush();
-        return w.replaced();
+        return {w.replaced(), w.renamed()};
     }
     // $HANDSEED names the handle after the last one the write gives, so that the next write of the
     // file read back gives the same: the sections after the header are written first, into memory.
@@ -2011,15 +2103,21 @@ int writeDrawing(PlanixDrawing &d, QIODevice &out, bool OnlyEntities, int16_t Pr
     w.flush();
     if (out.write(rest) != rest.size())
         throw WriteFailure(out.errorString().toStdString());
-    return w.replaced();
+    return {w.replaced(), w.renamed()};
 }
 
-QString replacedNote(int replaced)
+QString replacedNote(const WriteCounts &c)
 {
-    return replaced == 0 ? QString()
-                         : QStringLiteral("%1 caratteri senza codice nella versione del file sono stati scritti come "
-                                          "la lettera più vicina o \"?\".")
-                               .arg(replaced);
+    QStringList notes;
+    if (c.replaced != 0)
+        notes << QStringLiteral("%1 caratteri senza codice nella versione del file sono stati scritti come "
+                                "la lettera più vicina o \"?\".")
+                     .arg(c.replaced);
+    if (c.renamed != 0)
+        notes << QStringLiteral("%1 nomi di layer o di blocco con caratteri senza codice nella versione del file "
+                                "sono stati scritti con un nome valido.")
+                     .arg(c.renamed);
+    return notes.join(QLatin1Char(' '));
 }
 
 }   // namespace
@@ -2031,7 +2129,7 @@ bool WriteDXF(PlanixDrawing &d, const QString &DXFFileName, bool OnlyEntities, i
         d.RaiseError(PlanixDrawing::ErrSpecifyFileName, QStringLiteral("Specify file name"));
         return false;
     }
-    int replaced = 0;
+    WriteCounts replaced;
     const bool ok = writeThrough(d, DXFFileName, [&](QIODevice &out) {
         replaced = writeDrawing(d, out, OnlyEntities, Precision, DXFVersion, status);
     });

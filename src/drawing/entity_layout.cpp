@@ -69,9 +69,11 @@ Items textBody()
     return gs({39}) + pts({10}) + gs({40, 3, 1, 50, 41, 51, 7, 71, 72}) + pts({11}) + extrusion();
 }
 
+// The insertion point of clones (12) belongs to every kind's AcDbDimension part, after the text's
+// middle point: a reader looking for it under AcDbAlignedDimension does not find it there.
 Items dimensionBase()
 {
-    return common() + Items{M("AcDbDimension")} + gs({280, 2}) + pts({10, 11}) +
+    return common() + Items{M("AcDbDimension")} + gs({280, 2}) + pts({10, 11, 12}) +
            gs({70, 71, 72, 41, 42, 73, 74, 75, 1, 53, 51}) + extrusion() + gs({3});
 }
 
@@ -118,7 +120,7 @@ QHash<QString, const DxfEntityLayout *> makeLayouts()
     add("POLYLINE/3D", c + Items{M("AcDb3dPolyline")} + poly);
     add("POLYLINE/MESH", c + Items{M("AcDbPolygonMesh")} + poly);
     add("POLYLINE/FACES", c + Items{M("AcDbPolyFaceMesh")} + poly);
-    const Items aligned = Items{M("AcDbAlignedDimension")} + pts({12, 13, 14}) + gs({50, 52});
+    const Items aligned = Items{M("AcDbAlignedDimension")} + pts({13, 14}) + gs({50, 52});
     add("DIMENSION/0", dimensionBase() + aligned + Items{M("AcDbRotatedDimension")});
     add("DIMENSION/1", dimensionBase() + aligned);
     add("DIMENSION/2", dimensionBase() + Items{M("AcDb2LineAngularDimension")} + pts({13, 14, 15, 16}));

@@ -1,11 +1,13 @@
 // Second opinion: drawings written by Python's ezdxf (Debian's python3-ezdxf) read into the same
 // entities, layers, blocks and coordinates that ezdxf itself reads back.
 #include "drawing/dxf_support.h"
+#include "drawing/dxf_writer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -118,4 +120,123 @@ TEST(EzdxfSecondOpinion, EveryEntityTypeOfEachVersionReadsAsEzdxfReadsIt)
         for (size_t i = 0; i < texts.size(); ++i)
             EXPECT_EQ(texts[i]->Text(), wantTexts[qsizetype(i)].toString()) << version;
     }
+}
+
+namespace {
+
+// What ezdxf reads of a file, as the fixture script prints it.
+QJsonObject ezdxfReads(const QString &dxf)
+{
+    QProcess p;
+    p.start(QLatin1String(Python), {QStringLiteral(DERUVOD_FIXTURES "/drawing/ezdxf_quote.py"), QStringLiteral("read"), dxf});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "ezdxf non legge " << dxf.toStdString() << ": " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+// A floor plan with aligned and rotated dimensions, made by ezdxf.
+QString madeByEzdxf(const QTemporaryDir &dir, const char *version, const char *names)
+{
+    const QString dxf = dir.filePath(QStringLiteral("origine_%1_%2.dxf").arg(QLatin1String(version), QLatin1String(names)));
+    QProcess p;
+    p.start(QLatin1String(Python), {QStringLiteral(DERUVOD_FIXTURES "/drawing/ezdxf_quote.py"), QStringLiteral("make"),
+                                    dxf, QLatin1String(version), QLatin1String(names)});
+    EXPECT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return dxf;
+}
+
+QString rewritten(const QString &from, const QTemporaryDir &dir, int version)
+{
+    PlanixDrawing d;
+    Events ev(d);
+    d.ReadDXF(from);
+    EXPECT_EQ(ev.failures(), 0);
+    const QString out = dir.filePath(QStringLiteral("scritto_%1.dxf").arg(version));
+    EXPECT_TRUE(WriteDXF(d, out, false, 12, int16_t(version)));
+    return out;
+}
+
+}   // namespace
+
+// Another program finds every dimension's insertion point (group 12) and rotation where it looks
+// for them, in each version we write.
+TEST(EzdxfSecondOpinion, DimensionsKeepTheirInsertionPointAndRotation)
+{
+    if (!ezdxfPresent())
+        GTEST_SKIP() << "python3-ezdxf non installato: confronto con ezdxf saltato";
+    QTemporaryDir dir;
+    const QString origin = madeByEzdxf(dir, "R2000", "latin");
+    const QJsonArray want = ezdxfReads(origin)[QStringLiteral("dims")].toArray();
+    ASSERT_EQ(want.size(), 12);
+    int withInsert = 0;
+    for (const auto &w : want)
+        withInsert += !w.toObject()[QStringLiteral("insert")].isNull();
+    ASSERT_EQ(withInsert, 12);
+    for (const int version : {12, 14, 2000, 2007}) {
+        const QJsonArray got = ezdxfReads(rewritten(origin, dir, version))[QStringLiteral("dims")].toArray();
+        ASSERT_EQ(got.size(), want.size()) << version;
+        for (qsizetype i = 0; i < got.size(); ++i)
+            EXPECT_EQ(got[i].toObject(), want[i].toObject())
+                << version << " quota " << i << ": "
+                << QJsonDocument(got[i].toObject()).toJson(QJsonDocument::Compact).toStdString() << " invece di "
+                << QJsonDocument(want[i].toObject()).toJson(QJsonDocument::Compact).toStdString();
+    }
+}
+
+// Layer and block names a release 12 file cannot hold become legal, distinct names, and every
+// entity and insert follows its layer and block; a release 2007 file keeps them as they are.
+TEST(EzdxfSecondOpinion, NamesOutsideTheCodePageBecomeLegalDistinctNamesInReleaseTwelve)
+{
+    if (!ezdxfPresent())
+        GTEST_SKIP() << "python3-ezdxf non installato: confronto con ezdxf saltato";
+    QTemporaryDir dir;
+    const QString origin = madeByEzdxf(dir, "R2007", "unicode");
+    const QJsonObject source = ezdxfReads(origin);
+
+    const QJsonObject r12 = ezdxfReads(rewritten(origin, dir, 12));
+    QSet<QString> layers, blocks;
+    for (const auto &l : r12[QStringLiteral("layers")].toArray()) {
+        const QJsonObject o = l.toObject();
+        const QString n = o[QStringLiteral("name")].toString();
+        EXPECT_TRUE(o[QStringLiteral("valid")].toBool()) << n.toStdString();
+        EXPECT_FALSE(n.contains(u'?')) << n.toStdString();
+        EXPECT_FALSE(layers.contains(n.toUpper())) << "nome di layer ripetuto " << n.toStdString();
+        layers.insert(n.toUpper());
+    }
+    for (const auto &b : r12[QStringLiteral("blocks")].toArray()) {
+        const QJsonObject o = b.toObject();
+        const QString n = o[QStringLiteral("name")].toString();
+        EXPECT_TRUE(o[QStringLiteral("valid")].toBool()) << n.toStdString();
+        EXPECT_FALSE(n.contains(u'?')) << n.toStdString();
+        blocks.insert(n.toUpper());
+    }
+    // The five named layers and 0 (Defpoints too when the plan has it), the two named blocks.
+    EXPECT_EQ(layers.size(), source[QStringLiteral("layers")].toArray().size());
+    EXPECT_TRUE(layers.contains(QStringLiteral("GIÀ_FATTO")));
+    for (const auto &l : r12[QStringLiteral("entity_layers")].toArray())
+        EXPECT_TRUE(layers.contains(l.toString().toUpper())) << "layer senza tabella " << l.toString().toStdString();
+    QSet<QString> inserted;
+    for (const auto &b : r12[QStringLiteral("inserted")].toArray()) {
+        EXPECT_TRUE(blocks.contains(b.toString().toUpper())) << "blocco mancante " << b.toString().toStdString();
+        inserted.insert(b.toString().toUpper());
+    }
+    EXPECT_EQ(inserted.size(), 2);
+
+    // The same plan in release 2007 keeps its Unicode names.
+    const QJsonObject r2007 = ezdxfReads(rewritten(origin, dir, 2007));
+    QSet<QString> wantLayers, gotLayers;
+    for (const auto &l : source[QStringLiteral("layers")].toArray())
+        wantLayers.insert(l.toObject()[QStringLiteral("name")].toString().toUpper());
+    for (const auto &l : r2007[QStringLiteral("layers")].toArray())
+        gotLayers.insert(l.toObject()[QStringLiteral("name")].toString().toUpper());
+    EXPECT_EQ(gotLayers, wantLayers);
+    QStringList wantInserted, gotInserted;
+    for (const auto &b : source[QStringLiteral("inserted")].toArray())
+        wantInserted << b.toString().toUpper();
+    for (const auto &b : r2007[QStringLiteral("inserted")].toArray())
+        gotInserted << b.toString().toUpper();
+    EXPECT_EQ(gotInserted, wantInserted);
 }
