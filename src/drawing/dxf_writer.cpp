@@ -21,6 +21,7 @@
 #include <bitset>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -88,21 +89,48 @@ QString DxfCodePageWritten(const PlanixDrawing &d, int16_t DXFVersion)
     return writesUtf8(d, DXFVersion) ? QStringLiteral("UTF-8") : headerCodePage(d, DXFVersion);
 }
 
-QString DxfIntText(int64_t v)
+namespace {
+
+// A number's text as the writer gives it, held without an allocation (a fixed text of a huge value,
+// which is rare, goes to `big`).
+struct DxfNum {
+    char s[48];
+    int n = 0;
+    std::string big;
+    std::string_view view() const { return big.empty() ? std::string_view(s, size_t(n)) : std::string_view(big); }
+};
+
+DxfNum intChars(int64_t v)
 {
-    return v < 0 ? QString::number(v) : QLatin1Char(' ') + QString::number(v);
+    DxfNum t;
+    char *b = t.s;
+    if (v >= 0)
+        *b++ = ' ';
+    t.n = int(std::to_chars(b, t.s + sizeof t.s, v).ptr - t.s);
+    return t;
 }
 
-QString DxfRealText(double v, int precision)
+// The digits of `v` with `p` decimals, rounded as the writer always rounded them (halves away from
+// zero): a value that may lie half-way between two texts goes through that rounding itself.
+void fixedDigits(std::string &out, double v, int p, bool mayBeHalf)
 {
-    if (!std::isfinite(v))
-        v = 0;
-    const int p = std::clamp(precision, 0, 17);
+    if (mayBeHalf) {
+        out = QString::number(v, 'f', p).toStdString();
+        return;
+    }
+    char b[400];
+    const auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, p);
+    out.assign(b, r.ptr);
+}
+
+// The text of a real through Qt's own conversion, as every real was once written: kept for the
+// values the fast path below does not take.
+std::string qtRealText(double v, int p)
+{
     if (p == 0) {
         const double r = std::nearbyint(v);
-        return QString::number(r == 0 ? 0.0 : r, 'f', 0);
+        return QString::number(r == 0 ? 0.0 : r, 'f', 0).toStdString();
     }
-    // Exact digits when they fit the decimals asked for.
     QString s = QString::number(v, 'f', QLocale::FloatingPointShortest);
     const qsizetype dot = s.indexOf(u'.');
     if (s.contains(u'e') || (dot >= 0 && s.size() - dot - 1 > p))
@@ -113,7 +141,65 @@ QString DxfRealText(double v, int precision)
         s.chop(1);
     if (s.startsWith(u'-') && s.mid(1).toDouble() == 0)
         s.remove(0, 1);
-    return s;
+    return s.toStdString();
+}
+
+DxfNum realChars(double v, int precision)
+{
+    DxfNum t;
+    if (!std::isfinite(v))
+        v = 0;
+    const int p = std::clamp(precision, 0, 17);
+    std::string s;
+    if (std::fabs(v) >= 1e15) {
+        s = qtRealText(v, p);
+    } else if (p == 0) {
+        const double r = std::nearbyint(v);
+        fixedDigits(s, r == 0 ? 0.0 : r, 0, false);
+    } else {
+        // Exact digits when they fit the decimals asked for.
+        char b[400];
+        const auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed);
+        const std::string_view shortest(b, size_t(r.ptr - b));
+        const size_t dot = shortest.find('.');
+        const int decimals = dot == std::string_view::npos ? 0 : int(shortest.size() - dot - 1);
+        if (decimals > p)
+            // Only a value whose own digits end one place after the last asked for can be a half.
+            fixedDigits(s, v, p, decimals == p + 1);
+        else
+            s.assign(shortest);
+        if (s.find('.') == std::string::npos)
+            s += ".0";
+        while (s.size() > 2 && s.back() == '0' && s[s.size() - 2] != '.')
+            s.pop_back();
+        if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos)
+            s.erase(0, 1);
+    }
+    if (s.size() <= sizeof t.s) {
+        std::copy(s.begin(), s.end(), t.s);
+        t.n = int(s.size());
+    } else {
+        t.big = std::move(s);
+    }
+    return t;
+}
+
+QString numText(const DxfNum &t)
+{
+    const std::string_view v = t.view();
+    return QString::fromLatin1(v.data(), qsizetype(v.size()));
+}
+
+}   // namespace
+
+QString DxfIntText(int64_t v)
+{
+    return numText(intChars(v));
+}
+
+QString DxfRealText(double v, int precision)
+{
+    return numText(realChars(v, precision));
 }
 
 namespace {
@@ -143,39 +229,29 @@ public:
     // --- lines and values
     void pair(int code, const QString &value)
     {
-        // The group code right-aligned in three places, as printf's "%3d" puts it.
-        char c[16];
-        char *e = c;
-        if (code >= 0 && code < 1000) {
-            *e++ = code >= 100 ? char('0' + code / 100) : ' ';
-            *e++ = code >= 10 ? char('0' + code / 10 % 10) : ' ';
-            *e++ = char('0' + code % 10);
-        } else {
-            char d[12];
-            char *de = std::to_chars(d, d + sizeof d, code).ptr;
-            for (qsizetype pad = 3 - (de - d); pad > 0; --pad)
-                *e++ = ' ';
-            e = std::copy(d, de, e);
-        }
-        *e++ = '\r';
-        *e++ = '\n';
-        buf_.append(c, e - c);
-        encode(value);
-        buf_.append("\r\n", 2);
-        if (buf_.size() >= (1 << 16))
-            flush();
+        groupCode(code);
+        encode(value, buf_);
+        endPair();
     }
+    // A value already in the file's bytes (numbers, texts encoded before).
+    void pair(int code, std::string_view bytes)
+    {
+        groupCode(code);
+        buf_.append(bytes);
+        endPair();
+    }
+    void pair(int code, const DxfNum &value) { pair(code, value.view()); }
     void flush()
     {
-        if (buf_.isEmpty())
+        if (buf_.empty())
             return;
-        if (out_->write(buf_) != buf_.size())
+        if (out_->write(buf_.data(), qint64(buf_.size())) != qint64(buf_.size()))
             throw WriteFailure(out_->errorString().toStdString());
         buf_.clear();
     }
-    QString real(double x) const { return DxfRealText(x, prec_); }
+    DxfNum real(double x) const { return realChars(x, prec_); }
     // Single-precision values through their own shortest digits.
-    QString realF(float x) const
+    DxfNum realF(float x) const
     {
         // The float's own shortest digits (0.3, not the 0.30000001192 of its double).
         // Read back with from_chars: strtod follows the C locale, and under a comma locale
@@ -184,9 +260,9 @@ public:
         const auto r = std::to_chars(b, b + sizeof b, x);
         double v = 0;
         std::from_chars(b, r.ptr, v);
-        return DxfRealText(v, prec_);
+        return realChars(v, prec_);
     }
-    static QString num(int64_t x) { return DxfIntText(x); }
+    static DxfNum num(int64_t x) { return intChars(x); }
 
     // --- handles
     void seedHandles();
@@ -224,8 +300,35 @@ public:
 private:
     class Rec;
     class EntityOut;
-    void encode(const QString &s);
-    void unencodable(char16_t c);
+    // The group code right-aligned in three places, as printf's "%3d" puts it, and its line end.
+    void groupCode(int code)
+    {
+        char c[16];
+        char *e = c;
+        if (code >= 0 && code < 1000) {
+            *e++ = code >= 100 ? char('0' + code / 100) : ' ';
+            *e++ = code >= 10 ? char('0' + code / 10 % 10) : ' ';
+            *e++ = char('0' + code % 10);
+        } else {
+            char d[12];
+            char *de = std::to_chars(d, d + sizeof d, code).ptr;
+            for (qsizetype pad = 3 - (de - d); pad > 0; --pad)
+                *e++ = ' ';
+            e = std::copy(d, de, e);
+        }
+        *e++ = '\r';
+        *e++ = '\n';
+        buf_.append(c, size_t(e - c));
+    }
+    void endPair()
+    {
+        buf_.append("\r\n", 2);
+        if (buf_.size() >= (1 << 16))
+            flush();
+    }
+    // A text in the file's encoding, appended to `to`.
+    void encode(const QString &s, std::string &to);
+    void unencodable(char16_t c, std::string &to);
     bool encodable(char16_t c) const;
     // The name a layer or a block is written with. A release 12 file knows no escape for a
     // character its code page lacks, and "?" is no legal name: such a name becomes a legal one
@@ -322,7 +425,27 @@ private:
     int v_;
     int prec_;
     QIODevice *out_;
-    QByteArray buf_;
+    // What an entity's write needs for itself, kept from one entity to the next (an attribute is
+    // written while its insert's scratch is still held, so each takes one of its own).
+    struct EntityScratch {
+        struct Out {
+            int code;
+            uint32_t at, size;   // the encoded value in the writer's `values_`
+            int rank;
+            int seq;
+            int extra;   // index of the kept pair, -1 for a modelled one
+        };
+        std::vector<Out> out;
+        std::vector<int> anchored;
+        std::vector<char> done;
+        std::vector<std::pair<int, int>> held;
+        DxfExtraTags kept;
+    };
+    std::vector<std::unique_ptr<EntityScratch>> spare_;
+    std::string buf_;
+    // The encoded values of the entities being written (an attribute is written while its insert
+    // still holds its own, so each entity keeps the part from where it began).
+    std::string values_;
     bool utf8_ = false;
     uint64_t next_ = 1;
     int replaced_ = 0;
@@ -339,28 +462,42 @@ private:
     QStringList addBlockRecords_;
 };
 
-void DxfWriter::encode(const QString &s)
+void DxfWriter::encode(const QString &s, std::string &to)
 {
-    if (utf8_) {
-        buf_ += s.toUtf8();
+    const qsizetype n = s.size();
+    const char16_t *u = reinterpret_cast<const char16_t *>(s.constData());
+    // Most texts are plain ASCII: one pass copies them.
+    qsizetype ascii = 0;
+    while (ascii < n && u[ascii] < 0x80)
+        ++ascii;
+    if (ascii == n) {
+        const size_t at = to.size();
+        to.resize(at + size_t(n));
+        for (qsizetype i = 0; i < n; ++i)
+            to[at + size_t(i)] = char(u[i]);
         return;
     }
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const char16_t c = s[i].unicode();
+    if (utf8_) {
+        const QByteArray b = s.toUtf8();
+        to.append(b.constData(), size_t(b.size()));
+        return;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = u[i];
         if (c < 0x80) {
-            buf_ += char(c);
+            to += char(c);
             continue;
         }
         if (encoder_) {
             const QByteArray b = encoder_->encode(QStringView(s).mid(i, 1));
             if (!encoder_->hasError() && !b.isEmpty() && b != "?") {
-                buf_ += b;
+                to.append(b.constData(), size_t(b.size()));
                 continue;
             }
             encoder_.emplace(encoder_->name());
         } else {
             if (c >= 0xA0 && c <= 0xFF) {
-                buf_ += char(c);
+                to += char(c);
                 continue;
             }
             int hi = -1;
@@ -370,28 +507,28 @@ void DxfWriter::encode(const QString &s)
                     break;
                 }
             if (hi >= 0) {
-                buf_ += char(0x80 + hi);
+                to += char(0x80 + hi);
                 continue;
             }
         }
-        unencodable(c);
+        unencodable(c, to);
     }
 }
 
 // A character the file's code page lacks: from version 13 its \U+ escape; a release 12 reader knows
 // none, so it gets the letter without its accent where there is one, else "?", and is counted.
-void DxfWriter::unencodable(char16_t c)
+void DxfWriter::unencodable(char16_t c, std::string &to)
 {
     if (v_ > 12) {
-        buf_ += QStringLiteral("\\U+%1").arg(int(c), 4, 16, QLatin1Char('0')).toUpper().toLatin1();
+        to += QStringLiteral("\\U+%1").arg(int(c), 4, 16, QLatin1Char('0')).toUpper().toStdString();
         return;
     }
     ++replaced_;
     const QString base = QString(QChar(c)).normalized(QString::NormalizationForm_D);
     if (!base.isEmpty() && base[0].unicode() < 0x80 && base[0].unicode() >= 0x20)
-        buf_ += char(base[0].unicode());
+        to += char(base[0].unicode());
     else
-        buf_ += '?';
+        to += '?';
 }
 
 bool DxfWriter::encodable(char16_t c) const
@@ -472,7 +609,8 @@ class DxfWriter::Rec {
 public:
     Rec(DxfWriter &w, const DxfExtraTags *extras) : w_(w), x_(extras) {}
     ~Rec() { end(); }
-    void k(int code, const QString &value)
+    template <class V>
+    void k(int code, const V &value)
     {
         // A point stays whole: nothing goes between its x and its y and z.
         const bool yz = (code >= 20 && code <= 28) || (code >= 30 && code <= 37) || code == 220 || code == 230;
@@ -484,7 +622,8 @@ public:
             seen_.set(size_t(code));
     }
     // A pair that is no field of the model (markers, fixed lines).
-    void fixed(int code, const QString &value)
+    template <class V>
+    void fixed(int code, const V &value)
     {
         if (!markersFromFile_ || code != 100)
             w_.pair(code, value);
@@ -520,19 +659,32 @@ private:
 // stays last.
 class DxfWriter::EntityOut {
 public:
-    EntityOut(DxfWriter &w, const DxfEntityLayout *layout, const DxfExtraTags &extras)
-        : w_(w), l_(layout), x_(extras)
+    EntityOut(DxfWriter &w, const DxfEntityLayout *layout, const PlanixEntity &e)
+        : w_(w), l_(layout), s_(take(w)), x_(e.KeptPairs(s_->kept)), out_(s_->out), base_(w.values_.size())
     {
-        out_.reserve(24);
+    }
+    ~EntityOut()
+    {
+        w_.values_.resize(base_);
+        s_->out.clear();
+        s_->anchored.clear();
+        s_->held.clear();
+        w_.spare_.push_back(std::move(s_));
     }
     void k(int code, const QString &value)
     {
-        int rank = listRank_ >= 0 ? listRank_ : (l_ ? l_->rank(code) : -1);
-        out_.push_back({code, value, rank < 0 ? Unranked : rank, int(out_.size()), -1});
-        if (code >= 0 && code < 1072)
-            seen_.set(size_t(code));
+        const size_t at = w_.values_.size();
+        w_.encode(value, w_.values_);
+        add(code, at);
     }
-    void fixed(int code, const QString &value) { k(code, value); }
+    void k(int code, const DxfNum &value)
+    {
+        const size_t at = w_.values_.size();
+        w_.values_.append(value.view());
+        add(code, at);
+    }
+    template <class V>
+    void fixed(int code, const V &value) { k(code, value); }
     // The pairs up to endList() are one collection: they keep their order at the place of `code`.
     void list(int code)
     {
@@ -545,17 +697,29 @@ public:
 
 private:
     static constexpr int Unranked = 1 << 20;
-    struct Out {
-        int code;
-        QString value;
-        int rank;
-        int seq;
-        int extra;   // index of the kept pair, -1 for a modelled one
-    };
+    using Out = EntityScratch::Out;
+    static std::unique_ptr<EntityScratch> take(DxfWriter &w)
+    {
+        if (w.spare_.empty())
+            return std::make_unique<EntityScratch>();
+        std::unique_ptr<EntityScratch> s = std::move(w.spare_.back());
+        w.spare_.pop_back();
+        return s;
+    }
+    void add(int code, size_t at)
+    {
+        const int rank = listRank_ >= 0 ? listRank_ : (l_ ? l_->rank(code) : -1);
+        out_.push_back({code, uint32_t(at), uint32_t(w_.values_.size() - at), rank < 0 ? Unranked : rank,
+                        int(out_.size()), -1});
+        if (code >= 0 && code < 1072)
+            seen_.set(size_t(code));
+    }
     DxfWriter &w_;
     const DxfEntityLayout *l_;
+    std::unique_ptr<EntityScratch> s_;
     const DxfExtraTags &x_;
-    std::vector<Out> out_;
+    std::vector<Out> &out_;
+    size_t base_;
     int listRank_ = -1;
     std::bitset<1072> seen_;
 };
@@ -569,7 +733,7 @@ void DxfWriter::EntityOut::end()
             tail = i;
             break;
         }
-    std::vector<int> anchored;
+    std::vector<int> &anchored = s_->anchored;
     bool group102 = false, embedded = false;
     for (size_t i = 0; i < tail; ++i) {
         const DxfTag &t = x_[i].tag;
@@ -580,14 +744,16 @@ void DxfWriter::EntityOut::end()
             group102 = t.value.startsWith(u'{');
         const int r = l_ ? l_->rank(t.code) : -1;
         if (!chained && r >= 0)
-            out_.push_back({t.code, t.value, r, 1000000 + int(i), int(i)});
+            out_.push_back({t.code, 0, 0, r, 1000000 + int(i), int(i)});
         else
             anchored.push_back(int(i));
     }
-    std::stable_sort(out_.begin(), out_.end(), [](const Out &a, const Out &b) {
-        return a.rank != b.rank ? a.rank < b.rank : a.seq < b.seq;
-    });
-    std::vector<char> done(x_.size(), 0);
+    const auto before = [](const Out &a, const Out &b) { return a.rank != b.rank ? a.rank < b.rank : a.seq < b.seq; };
+    // The writer gives most records in their layout's order already.
+    if (!std::is_sorted(out_.begin(), out_.end(), before))
+        std::stable_sort(out_.begin(), out_.end(), before);
+    std::vector<char> &done = s_->done;
+    done.assign(x_.size(), 0);
     auto emitExtra = [&](int i) {
         done[size_t(i)] = 1;
         const DxfTag &t = x_[size_t(i)].tag;
@@ -624,7 +790,7 @@ void DxfWriter::EntityOut::end()
             flush(100, int(mi), -1);
         }
     };
-    std::vector<std::pair<int, int>> held;
+    std::vector<std::pair<int, int>> &held = s_->held;
     for (const Out &o : out_) {
         markersBefore(size_t(o.rank));
         if (o.rank != Unranked)
@@ -633,7 +799,7 @@ void DxfWriter::EntityOut::end()
             emitExtra(o.extra);
             continue;
         }
-        w_.pair(o.code, o.value);
+        w_.pair(o.code, std::string_view(w_.values_).substr(o.at, o.size));
         int n = 0;
         for (auto &h : held)
             if (h.first == o.code)
@@ -1626,9 +1792,7 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
     const bool textLike = text || attrib || attdef || mtext;
 
     pair(0, converted ? QStringLiteral("POLYLINE") : type);
-    DxfExtraTags kept;
-    EntityOut r(*this, DxfLayoutOf(converted ? QStringLiteral("POLYLINE") : type, converted ? 0 : e.g70()),
-                e.KeptPairs(kept));
+    EntityOut r(*this, DxfLayoutOf(converted ? QStringLiteral("POLYLINE") : type, converted ? 0 : e.g70()), e);
     if (v >= 13)
         r.k(5, e.Handle());
     r.k(8, tableName(LayerNames, e.LayerName()));

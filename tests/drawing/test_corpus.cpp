@@ -5,6 +5,8 @@
 #include "drawing/dxf_writer.h"
 #include "drawing/planix_display.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +15,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -157,4 +161,34 @@ TEST(DxfCorpus, EzdxfReadsEveryWriteWithNothingLost)
         if (!line.isEmpty())
             written.insert(line.split('\t').value(1));
     EXPECT_EQ(judged, written.size());
+}
+
+// The writer's bytes for every corpus file in four versions, as digests of what it wrote when it
+// was last meant to change: a faster writer writes the same files.
+TEST(DxfCorpus, EveryWriteIsTheBytesTheWriterHasAlwaysWritten)
+{
+    static const std::map<std::string, const char *> want = {
+#include "drawing/corpus_digests.inc"
+    };
+    std::map<std::string, std::string> got;
+    for (const QFileInfo &fi : corpus()) {
+        PlanixDrawing d;
+        d.ReadDXF(fi.absoluteFilePath());
+        for (const int version : {12, 14, 2000, 2007}) {
+            QByteArray bytes;
+            QBuffer out(&bytes);
+            out.open(QIODevice::WriteOnly);
+            ASSERT_TRUE(WriteDXF(d, out, false, 6, int16_t(version)));
+            got[QStringLiteral("%1/%2").arg(fi.fileName()).arg(version).toStdString()] =
+                QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+        }
+    }
+    if (qEnvironmentVariableIsSet("DERUVOD_WRITE_DIGESTS")) {
+        for (const auto &[k, v] : got)
+            std::printf("{\"%s\", \"%s\"},\n", k.c_str(), v.c_str());
+        return;
+    }
+    ASSERT_EQ(got.size(), want.size());
+    for (const auto &[k, v] : got)
+        EXPECT_EQ(v, want.at(k)) << k;
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
 #include <utility>
 #include <vector>
 
@@ -361,4 +363,52 @@ TEST(DxfWriterLayout, GeoreferencedCoordinatesKeepTheirDigits)
     const QByteArray file = written(d, 2000);
     EXPECT_TRUE(file.contains("\r\n1500000.123\r\n"));
     EXPECT_TRUE(file.contains("\r\n5000000.456\r\n"));
+}
+
+// Reals are written as they always were: the shortest digits when they fit the decimals asked
+// for, else rounded to them (halves away from zero), no "-" before a zero, ".0" after a whole.
+TEST(DxfWriterLayout, RealTextsAreTheShortestDigitsOrRoundedHalvesAwayFromZero)
+{
+    // The rule written out through Qt's own conversion, as the writer always applied it.
+    const auto rule = [](double v, int p) {
+        if (p == 0) {
+            const double r = std::nearbyint(v);
+            return QString::number(r == 0 ? 0.0 : r, 'f', 0);
+        }
+        QString s = QString::number(v, 'f', QLocale::FloatingPointShortest);
+        const qsizetype dot = s.indexOf(u'.');
+        if (dot >= 0 && s.size() - dot - 1 > p)
+            s = QString::number(v, 'f', p);
+        if (!s.contains(u'.'))
+            s += QLatin1String(".0");
+        while (s.endsWith(u'0') && s[s.size() - 2] != u'.')
+            s.chop(1);
+        if (s.startsWith(u'-') && s.mid(1).toDouble() == 0)
+            s.remove(0, 1);
+        return s;
+    };
+    const struct {
+        double v;
+        int p;
+        const char *text;
+    } cases[] = {
+        {2.0, 6, "2.0"},          {0.18, 6, "0.18"},        {-1.0625, 3, "-1.063"}, {0.0078125, 6, "0.007813"},
+        {-0.0078125, 6, "-0.007813"}, {2.5, 0, "2"},      {-0.0000001, 6, "0.0"}, {1e-20, 6, "0.0"},
+        {123456.789, 12, "123456.789"}, {-0.0, 6, "0.0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DxfRealText(c.v, c.p), QLatin1String(c.text)) << c.v << " " << c.p;
+    // And the same texts as the rule for a spread of values at every precision.
+    uint64_t x = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 200000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const double scale = std::pow(10.0, double(int(x % 19)) - 9);
+        double v = (double(x >> 11) / double(1ull << 53) - 0.5) * scale;
+        if (i % 5 == 0)
+            v = std::round(v * 128) / 128;   // halves at the fourth to seventh decimal
+        const int p = int((x >> 3) % 18);
+        ASSERT_EQ(DxfRealText(v, p), rule(v, p)) << std::setprecision(17) << v << " " << p;
+    }
 }
