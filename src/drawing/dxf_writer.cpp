@@ -37,7 +37,12 @@ constexpr char16_t Cp1252High[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2
                                      0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
 
-bool isType(const QString &t, const char *name) { return t == QLatin1String(name); }
+// A kind's name against a literal: the length first, as most kinds differ in it.
+template <size_t N>
+bool isType(const QString &t, const char (&name)[N])
+{
+    return t.size() == qsizetype(N - 1) && t == QLatin1String(name, qsizetype(N - 1));
+}
 
 QString versionText(int v, const QString &stored)
 {
@@ -110,19 +115,6 @@ DxfNum intChars(int64_t v)
     return t;
 }
 
-// The digits of `v` with `p` decimals, rounded as the writer always rounded them (halves away from
-// zero): a value that may lie half-way between two texts goes through that rounding itself.
-void fixedDigits(std::string &out, double v, int p, bool mayBeHalf)
-{
-    if (mayBeHalf) {
-        out = QString::number(v, 'f', p).toStdString();
-        return;
-    }
-    char b[400];
-    const auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, p);
-    out.assign(b, r.ptr);
-}
-
 // The text of a real through Qt's own conversion, as every real was once written: kept for the
 // values the fast path below does not take.
 std::string qtRealText(double v, int p)
@@ -144,44 +136,58 @@ std::string qtRealText(double v, int p)
     return s.toStdString();
 }
 
+// The same text without Qt's conversion: the shortest digits when they fit the decimals asked for,
+// else the digits rounded to them. The two round alike but for a value half-way between two
+// texts, which Qt rounds away from zero: a value whose own digits end one place after the last
+// asked for may be such a half, and goes through Qt's rounding; so do values of 1e15 and more.
 DxfNum realChars(double v, int precision)
 {
     DxfNum t;
     if (!std::isfinite(v))
         v = 0;
     const int p = std::clamp(precision, 0, 17);
-    std::string s;
     if (std::fabs(v) >= 1e15) {
-        s = qtRealText(v, p);
-    } else if (p == 0) {
+        t.big = qtRealText(v, p);
+        return t;
+    }
+    // A tiny value's shortest digits run to hundreds of decimals.
+    char buffer[400];
+    char *const b = buffer;
+    char *const end = buffer + sizeof buffer;
+    const auto done = [&t, b](const char *e) {
+        const size_t n = size_t(e - b);
+        if (n <= sizeof t.s) {
+            std::copy(static_cast<const char *>(b), e, t.s);
+            t.n = int(n);
+        } else {
+            t.big.assign(b, n);
+        }
+        return t;
+    };
+    if (p == 0) {
         const double r = std::nearbyint(v);
-        fixedDigits(s, r == 0 ? 0.0 : r, 0, false);
-    } else {
-        // Exact digits when they fit the decimals asked for.
-        char b[400];
-        const auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed);
-        const std::string_view shortest(b, size_t(r.ptr - b));
-        const size_t dot = shortest.find('.');
-        const int decimals = dot == std::string_view::npos ? 0 : int(shortest.size() - dot - 1);
-        if (decimals > p)
-            // Only a value whose own digits end one place after the last asked for can be a half.
-            fixedDigits(s, v, p, decimals == p + 1);
-        else
-            s.assign(shortest);
-        if (s.find('.') == std::string::npos)
-            s += ".0";
-        while (s.size() > 2 && s.back() == '0' && s[s.size() - 2] != '.')
-            s.pop_back();
-        if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos)
-            s.erase(0, 1);
+        return done(std::to_chars(b, end, r == 0 ? 0.0 : r, std::chars_format::fixed, 0).ptr);
     }
-    if (s.size() <= sizeof t.s) {
-        std::copy(s.begin(), s.end(), t.s);
-        t.n = int(s.size());
-    } else {
-        t.big = std::move(s);
+    char *e = std::to_chars(b, end, v, std::chars_format::fixed).ptr;
+    char *dot = std::find(b, e, '.');
+    const int decimals = dot == e ? 0 : int(e - dot - 1);
+    if (decimals > p) {
+        if (decimals == p + 1) {
+            t.big = qtRealText(v, p);
+            return t;
+        }
+        e = std::to_chars(b, end, v, std::chars_format::fixed, p).ptr;
+        dot = std::find(b, e, '.');
     }
-    return t;
+    if (dot == e) {
+        *e++ = '.';
+        *e++ = '0';
+    }
+    while (e - b > 2 && e[-1] == '0' && e[-2] != '.')
+        --e;
+    if (b[0] == '-' && std::all_of(b + 1, e, [](char c) { return c == '0' || c == '.'; }))
+        e = std::copy(b + 1, e, b);
+    return done(e);
 }
 
 QString numText(const DxfNum &t)
@@ -1742,7 +1748,7 @@ void DxfWriter::entity(const PlanixEntity &e, const PlanixCollection<PlanixEntit
 {
     const QString &type = e.EntityType();
     const int v = v_;
-    if (type.trimmed().isEmpty())
+    if (std::all_of(type.begin(), type.end(), [](QChar c) { return c.isSpace(); }))
         return;
     const auto following = [&]() -> QString {
         if (!list || position >= list->Count())
