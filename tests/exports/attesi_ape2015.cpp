@@ -370,7 +370,7 @@ public:
                 else if (t == QLatin1String("P"))
                     vett = d.dati11300.ComboTipologiaAzionamento == 0 ? S("0") : S("1");
                 float pot = d.potenza_utile;
-                if (t == QLatin1String("P") && !doc_)
+                if (t == QLatin1String("P"))
                     pot = d.resa;
                 const QString descr = d.descrizione_generatore.trimmed();
                 Impianto(s, tipo, doc_ ? &descr : nullptr, Anno(a.anno_riscaldamento), catasto, vett, F(pot, 1));
@@ -420,7 +420,9 @@ public:
                 codice = tipoH;
             const bool pdc = codice == QLatin1String("35");
             const QString vett = pdc || k == 6 ? S("0") : vettH;
-            Impianto(s, codice, nullptr, Anno(a.anno_acs), catasto, vett, FPari(pdc ? d.resaACS : d.Potenza_acs));
+            const bool pompa = d.ACSInRisc == 1 && t == QLatin1String("P") && k != 11;
+            Impianto(s, codice, nullptr, Anno(a.anno_acs), catasto, vett,
+                     FPari(pdc ? d.resaACS : pompa ? d.resa : d.Potenza_acs));
             A(s + "/efficienza", Eff(eta_2105_W));
             Prestazione(s, ren.W, nren.W);
         } else if (!doc_) {

@@ -573,6 +573,10 @@ TEST_F(SezioniAMano, HeatingPlantCodesAndCarriers)
         EXPECT_EQ(T(d, "tipoImpianto"), QString::fromLatin1(c.tipoD));
         EXPECT_EQ(T(d, "vettoriEnergeticiUtilizzati/vettore"), QString::fromLatin1(c.vettoreD));
         EXPECT_EQ(T(d, "descrizioneImpianto"), "Caldaia murale");
+        // A heat pump with its own 8 kW in both writers, not the boiler field's 24.
+        if (*c.tipog == 'P') {
+            EXPECT_EQ(T(d, "potenzaNominale"), "8.0");
+        }
     }
     DatiProgetto.tipog = QStringLiteral("A");
     const pugi::xml_node a = Scrivi(false);
@@ -663,6 +667,12 @@ TEST_F(SezioniAMano, HotWaterFromTheHeatingHeatPump)
             attesi.push_back(std::string(i.tipo) + " " + i.vettore + " " + i.potenza);
         EXPECT_EQ(scritti, attesi);
     }
+    // The document writer takes the heating code and carrier, and the pump's power.
+    d.tipog = QStringLiteral("P");
+    const pugi::xml_node doc = Scrivi(true).first_element_by_path("datiImpianti/produzioneACS/impianto");
+    EXPECT_EQ(T(doc, "tipoImpianto"), "5");
+    EXPECT_EQ(T(doc, "vettoriEnergeticiUtilizzati/vettore"), "0");
+    EXPECT_EQ(T(doc, "potenzaNominale"), "8.0");
     // A hot-water heat pump of its own keeps its own figures.
     d.tipog = QStringLiteral("P");
     d.acqua_calda_tipo_apparecchio = 11;

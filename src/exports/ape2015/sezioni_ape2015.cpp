@@ -537,8 +537,8 @@ private:
             float potenza = d_.potenza_utile;
             if (t == QLatin1String("B"))
                 potenza = d_.biomasse.potenza_utile_nominale;
-            else if (t == QLatin1String("P") && !documento_)
-                potenza = d_.resa;
+            else if (t == QLatin1String("P"))
+                potenza = d_.resa;   // the heat pump's own power, never the boiler field's
             const QString descrizione = d_.descrizione_generatore.trimmed();
             const QString vettore = VettoreRiscaldamento();
             Impianto(s, tipo, documento_ ? &descrizione : nullptr, anno, catasto, vettore, Num(potenza, 1));
@@ -601,9 +601,11 @@ private:
             if (k == 6)
                 vettore = QStringLiteral("0");
             const bool pdc = codice == QLatin1String("35");
+            // Water made by the heating heat pump: the pump's power.
+            const bool pompa = d_.ACSInRisc == 1 && d_.tipog == QLatin1String("P") && k != 11;
             pugi::xml_node s = di.append_child("produzioneACS");
             Impianto(s, codice, nullptr, anno, a_.codice_catasto_impianti.trimmed(), pdc ? QStringLiteral("0") : vettore,
-                     Num(ArrotondaPari(pdc ? d_.resaACS : d_.Potenza_acs, 1), 1));
+                     Num(ArrotondaPari(pdc ? d_.resaACS : pompa ? d_.resa : d_.Potenza_acs, 1), 1));
             Foglia(s, "efficienza", Efficienza(eta_2105_W));
             Prestazione(s, ren_.W, nren_.W);
             // The combined plant is already described under climatizzazioneInvernale.
