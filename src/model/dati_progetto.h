@@ -227,6 +227,13 @@ struct DatiApe {
     int oggetto_attestato = 0;         // 0 whole building, 1 one unit, 2 group of units
     int zona_termica_attestato = 0;    // the unit's thermal zone: slot less one, -1 none
     PerIntervento<int> codiciREN{};    // 0 "REN1" .. 5 "REN6", -1 none
+    // The REN code that row i (1..6) shows and exports: its stored code when it is one of the list's,
+    // else the row's own (REN<i>), as a new project has it.
+    int CodiceREN(int i) const
+    {
+        const int c = codiciREN[static_cast<std::size_t>(i)];
+        return c >= 0 && c < NumeroInterventiApe ? c : i - 1;
+    }
     PerIntervento<QString> Intervento{};
     PerIntervento<int> RistrutturazioneImportante{};
     PerIntervento<GeneratoreArchivio> GeneratoreNew_{};   // id 0 = none

@@ -11,6 +11,7 @@
 #include "common/registro_messaggi.h"
 #include "documents/ape/certificato_ape.h"
 #include "documents/ape/figure_certificato.h"
+#include "documents/classi/area_disegno.h"
 #include "documents/classi/disegni_classi.h"
 #include "documents/classi/immagini_modelli.h"
 #include "documents/genera_documento.h"
@@ -33,6 +34,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -97,6 +100,35 @@ protected:
     ControlloTesto ctl;
     StatoCertificato s;
 };
+
+// Every certificate code lands in the white box after "CODICE IDENTIFICATIVO:" of the header picture,
+// black on white, and fits it: the box is read from the picture itself.
+TEST_F(Scrittori, CodiceDelCertificatoNelRiquadroDellIntestazione)
+{
+    const QImage testata = ImmagineModello(QStringLiteral("headerAPE"));
+    ASSERT_FALSE(testata.isNull());
+    const double L = 10375, H = 2000;
+    auto bianco = [&](double x, double y) {
+        return testata.pixelColor(int(x * testata.width() / L), int(y * testata.height() / H)) == QColor(Qt::white);
+    };
+    for (const char *codice : {"0370060001", "037006000123", "0370060001234567/2024", "123456789012345678901234567890"}) {
+        SCOPED_TRACE(codice);
+        DatiProgetto.datiApe.codice_certificato = QStringLiteral(" ") + QString::fromLatin1(codice);
+        SuperficieDisegno p;
+        p.SetDimensioni(int(L), int(H));
+        RegistroDisegno registro;
+        ScriviIntestazioneAPE(p, s);
+        const VoceDisegno *v = registro.Testo(QString::fromLatin1(codice));
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->colore, QColor(Qt::black));
+        // Top-left, middle and the end of the text at 0.56 em a character, on its middle line.
+        const double n = double(std::strlen(codice)), alto = v->punti * 20;
+        const double fine = v->punto.x() + n * 0.56 * alto, mezzo = v->punto.y() + alto / 2;
+        EXPECT_TRUE(bianco(v->punto.x() + 20, mezzo));
+        EXPECT_TRUE(bianco(fine, mezzo)) << fine;
+        EXPECT_TRUE(bianco((v->punto.x() + fine) / 2, v->punto.y() + 20));
+    }
+}
 
 TEST_F(Scrittori, BarraDelTitoloPerVariante)
 {

@@ -8,6 +8,7 @@
 
 #include "documents/ape/certificato_ape.h"
 #include "documents/ape/certificato_aqe.h"
+#include "documents/classi/area_disegno.h"
 #include "documents/documento.h"
 #include "documents/genera_documento.h"
 #include "documents/legge10/generatori_legge10.h"
@@ -18,6 +19,7 @@
 #include "impostazioni/impostazioni_programma.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
+#include "platform/superficie_disegno.h"
 
 #include <QTextDocument>
 
@@ -51,9 +53,32 @@ protected:
 
 TEST(CertificatoAQE, CodiceInPuntiSecondoLaLunghezza)
 {
-    const std::pair<const char *, float> casi[] = {{"", 18}, {"12345678", 18}, {" 123456789 ", 14}, {"1234567890", 14}, {"12345678901", 8}};
+    // Past 23 characters the type shrinks so that the code stays in its box: 8 pt x 23 / n, whole points.
+    const std::pair<const char *, float> casi[] = {{"", 18},          {"12345678", 18},
+                                                   {" 123456789 ", 14}, {"1234567890", 14},
+                                                   {"12345678901", 8},  {"12345678901234567890123", 8},
+                                                   {"123456789012345678901234567890", 6}};
     for (const auto &[codice, punti] : casi)
-        EXPECT_FLOAT_EQ(DimensioneCodiceAQE(QString::fromUtf8(codice)), punti) << codice;
+        EXPECT_FLOAT_EQ(DimensioneCodiceIntestazione(QString::fromUtf8(codice)), punti) << codice;
+}
+
+// A long code sits on the line of its caption "CODICE IDENTIFICATIVO:" (73 % to 84 % of the header's
+// height, as the picture draws it), after the caption.
+TEST_P(AQE, CodiceLungoSullaRigaDellaSuaDidascalia)
+{
+    DatiProgetto.datiApe.codice_certificato = QStringLiteral("0370060001234567/2024");
+    SuperficieDisegno p;
+    p.SetDimensioni(10375, 2000);
+    RegistroDisegno registro;
+    StatoCertificato st;
+    DisegnaIntestazioneAQE(p, st);
+    const VoceDisegno *v = registro.Testo(QStringLiteral("0370060001234567/2024"));
+    ASSERT_NE(v, nullptr);
+    const double mezzo = v->punto.y() + v->punti * 10;
+    EXPECT_GE(mezzo, 0.73 * 2000);
+    EXPECT_LE(mezzo, 0.84 * 2000);
+    EXPECT_GE(v->punto.x(), (0.17 + 0.26) * 10375 - 20) << "after its caption";
+    EXPECT_EQ(v->colore, QColor(Qt::black));
 }
 
 TEST_P(AQE, DatiEnergeticiDellOggettoEdEnergiaEsportata)

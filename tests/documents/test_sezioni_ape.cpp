@@ -9,6 +9,7 @@
 #include "engine/nomi_risultati.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_indici.h"
+#include "exports/ape2015/ape2015.h"
 #include "platform/valori.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
@@ -22,6 +23,9 @@
 #include <tuple>
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <string>
 
 namespace {
 
@@ -211,12 +215,20 @@ TEST_P(SezioniAPE, SuperficiDelleVariantiConLeUnita)
     RigheApeConvenzionale[0].datiApe_ApeConvenzionaleSuperficie = 50;
     RigheApeConvenzionale[0].datiApe_ApeConvenzionale_volume = 150;
     RigheApeConvenzionale[59].datiApe_ApeConvenzionaleSuperficie = 10;
+    RigheApeConvenzionale[59].datiApe_ApeConvenzionale_volume = 30;
+    // Only a unit with a cooling generator adds to the cooled area and volume.
+    RigheApeConvenzionale[59].datiApe_ApeConvenzionale_descrizione_generatore_raffrescamento =
+        QStringLiteral("Pompa di calore - Ad espansione diretta");
     const SuperficiVolumi cert = CalcolaSuperficiVolumi(0), conv = CalcolaSuperficiVolumi(2);
     EXPECT_FLOAT_EQ(cert.areaRiscaldata, 100);
     EXPECT_FLOAT_EQ(cert.areaRaffrescata, 0);
     EXPECT_FLOAT_EQ(conv.areaRiscaldata, 160);
-    EXPECT_FLOAT_EQ(conv.volumeRiscaldato, 450);
-    EXPECT_FLOAT_EQ(conv.areaRaffrescata, 60) << "the units' sums, then the cooled zones";
+    EXPECT_FLOAT_EQ(conv.volumeRiscaldato, 480);
+    EXPECT_FLOAT_EQ(conv.areaRaffrescata, 10) << "the cooled unit, then the cooled zones";
+    EXPECT_FLOAT_EQ(conv.volumeRaffrescato, 30);
+    RigheApeConvenzionale[59].datiApe_ApeConvenzionale_descrizione_generatore_raffrescamento.clear();
+    EXPECT_FLOAT_EQ(CalcolaSuperficiVolumi(1).areaRaffrescata, 0) << "no unit cooled, no zone cooled";
+    EXPECT_FLOAT_EQ(CalcolaSuperficiVolumi(1).volumeRaffrescato, 0);
     Nuovo(1);
     ScriviSezioneDatiGenerali(ctl, s);
     EXPECT_TRUE(Cella(13, 1, 3).endsWith(QStringLiteral("Volume lordo raffrescato (m³): ")));
@@ -359,6 +371,20 @@ TEST_P(SezioniAPE, FigureConvenzionaliMedieSulleUnitaConValore)
     EXPECT_NEAR(f.Asol, 0.02, 1e-6) << "no unit has one";
     EXPECT_NEAR(f.V, 450, 1e-3);
     EXPECT_NEAR(f.SV, 200 / 450.0, 1e-6);
+    // Yie over the units that carry one; the project's own only when the calculation gave it.
+    YieCalcolato = 0;
+    Yie = 0;
+    t.datiApe_ApeConvenzionale_Yie = 0.10f;
+    FigureFabbricato y = CalcolaFigureFabbricato(1);
+    EXPECT_TRUE(y.YieCalcolato);
+    EXPECT_NEAR(y.Yie, 0.10, 1e-6) << "not 0.10 x 100 / 200";
+    YieCalcolato = -1;
+    Yie = 0.16f;
+    EXPECT_NEAR(CalcolaFigureFabbricato(1).Yie, (0.16 * 100 + 0.10 * 100) / 200.0, 1e-6);
+    YieCalcolato = 0;
+    t.datiApe_ApeConvenzionale_Yie = 0;
+    EXPECT_FALSE(CalcolaFigureFabbricato(3).YieCalcolato) << "no value anywhere: Non calcolabile";
+
     // The worked case: 100 m² at 80 and a typed unit of 100 m² give 80, not 40.
     u = {};
     EXPECT_NEAR(CalcolaFigureFabbricato(2).EPHnd, 80, 1e-4);
@@ -366,6 +392,27 @@ TEST_P(SezioniAPE, FigureConvenzionaliMedieSulleUnitaConValore)
 }
 
 // ---- Recommendations and exported energy ----------------------------------------------------
+
+// One rule for the REN code of a row in the certificate and in the national file: a code of the
+// list (0 "REN1" .. 5 "REN6") as stored, any other the row's own, as a new project has it.
+TEST_P(SezioniAPE, CodiceRENFuoriElencoComeLaRigaNelCertificatoENelFile)
+{
+    DatiApe &a = DatiProgetto.datiApe;
+    a.Intervento[4] = QStringLiteral("Caldaia a condensazione");
+    a.InterventoEpi[4] = 80;
+    const std::pair<int, int> casi[] = {{0, 1}, {5, 6}, {-1, 4}, {6, 4}, {9, 4}, {-3, 4}};
+    for (const auto &[codice, ren] : casi) {
+        SCOPED_TRACE(codice);
+        a.codiciREN[4] = codice;
+        Nuovo();
+        ScriviTabellaRaccomandazioni(ctl, s);
+        EXPECT_EQ(Cella(13, 5, 1), QStringLiteral("REN%1").arg(ren));
+        pugi::xml_document doc;
+        const pugi::xml_node ape = ScriviAPE2015(doc, ScrittoreAPE2015{false, QStringLiteral("cti"), QString()}, QStringLiteral("1"));
+        EXPECT_STREQ(ape.first_element_by_path("raccomandazioni/interventoRaccomandato/codice").text().get(),
+                     std::to_string(ren - 1).c_str());
+    }
+}
 
 TEST_P(SezioniAPE, RaccomandazioniNelCertificatoENelleVarianti)
 {
@@ -456,13 +503,18 @@ TEST_P(SezioniAPE, DettaglioFabbricato)
     ctl.SetSelStart(ctl.InizioCella(12, 4, 1) + 3);
     EXPECT_EQ(ctl.DimensioneFont(), 6);
 
-    // A variant without volume: no S/V, its unit all the same; Yie is a number.
+    // A variant without volume: no S/V, its unit all the same; without a Yie anywhere, none.
     d.volume = 0;
     Nuovo(2);
     ScriviSezioneDettaglioFabbricato(ctl, s);
     EXPECT_EQ(Cella(12, 3, 2), QString());
     EXPECT_EQ(Cella(12, 3, 3), QStringLiteral("1/m"));
-    EXPECT_EQ(Cella(12, 6, 2), Dec("0.000"));
+    EXPECT_EQ(Cella(12, 6, 2), QStringLiteral("Non calcolabile"));
+    RigheApeConvenzionale[0].datiApe_ApeConvenzionaleSuperficie = 50;
+    RigheApeConvenzionale[0].datiApe_ApeConvenzionale_Yie = 0.125f;
+    Nuovo(2);
+    ScriviSezioneDettaglioFabbricato(ctl, s);
+    EXPECT_EQ(Cella(12, 6, 2), Dec("0.125"));
 }
 
 TEST_P(SezioniAPE, DettaglioImpiantiRigheESoluzioni)
@@ -538,6 +590,43 @@ TEST_P(SezioniAPE, DettaglioImpiantiRigheESoluzioni)
     ScriviSezioneDettaglioImpianti(ctl, s);
     EXPECT_EQ(Cella(12, 2, 2), QStringLiteral("Pompa di calore - Sistemi idronici \"aria-acqua\" (raffreddati ad aria)/Ibrido"));
     EXPECT_EQ(Cella(12, 2, 5), QStringLiteral("Gas/Metano"));
+}
+
+// Hot water made by the heating heat pump: the pump's carrier and its 8 kW, not the 23 kW of the
+// boiler field the project does not use; a hybrid shows both, as its heating row does.
+TEST_P(SezioniAPE, AcquaCaldaDallaPompaDiCaloreDelRiscaldamento)
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.descrizione_generatore = QStringLiteral("Pompa");
+    d.TipoCombustibile = 0;
+    d.potenza_utile = 23;
+    d.resa = 8;
+    d.Potenza_acs = 2.5f;
+    d.acqua_calda = 1;
+    d.ACSInRisc = 1;
+    d.acqua_calda_tipo_apparecchio = 0;
+    d.dati11300.ComboTipologiaSistema = 2;
+    d.dati11300.ComboTipologiaAzionamento = 0;
+    const std::tuple<const char *, const char *, const char *> casi[] = {
+        {"P", "Elettricità", "8.0"}, {"T", "Elettricità/Metano", "8.0/23.0"}, {"C", "Metano", "23.0"}};
+    for (const auto &[tipog, vettore, potenza] : casi) {
+        SCOPED_TRACE(tipog);
+        d.tipog = QString::fromLatin1(tipog);
+        Nuovo();
+        ScriviSezioneDettaglioImpianti(ctl, s);
+        EXPECT_EQ(Cella(12, 4, 1), QStringLiteral("Prod. acqua calda sanitaria"));
+        EXPECT_EQ(Cella(12, 4, 2), QStringLiteral("Integrato nel generatore per il riscaldamento"));
+        EXPECT_EQ(Cella(12, 4, 5), QString::fromUtf8(vettore));
+        EXPECT_EQ(Cella(12, 4, 6), Dec(potenza));
+        EXPECT_EQ(Cella(12, 4, 5), Cella(12, 2, 5)) << "the heating row's carrier";
+    }
+    // A hot-water heat pump of its own keeps its power.
+    d.tipog = QStringLiteral("P");
+    d.acqua_calda_tipo_apparecchio = 11;
+    d.resaACS = 3.5f;
+    Nuovo();
+    ScriviSezioneDettaglioImpianti(ctl, s);
+    EXPECT_EQ(Cella(12, 4, 6), Dec("3.5"));
 }
 
 TEST_P(SezioniAPE, DettaglioImpiantiConvenzionaleConLeUnita)

@@ -2,9 +2,12 @@
 // reference runs' results.
 #include "ambiente_prova.h"
 #include "costruttore_progetto.h"
+#include "progetti_prova.h"
 
 #include "engine/calcolo.h"
 #include "engine/classi_energetiche.h"
+#include "engine/nomi_risultati.h"
+#include "engine/stato_calcolo.h"
 #include "engine/parametri_riferimento.h"
 #include "engine/passi_calcolo.h"
 #include "engine/riferimento.h"
@@ -390,6 +393,28 @@ TEST(CorseRiferimento, ResultsOfTheLimitAndClassRuns)
     EXPECT_EQ(EP_nren_rif_classe, ValoriServizi{});
     EXPECT_EQ(CO2_rif, ValoriServizi{});
     EXPECT_EQ(CalcoloNonValido, -1);
+}
+
+// The reference building's plant is its table efficiencies alone, auxiliaries and lighting of a
+// dwelling left out: a gas-boiler house's reference buys gas only (no renewable share), so its
+// EPgl,tot equals its EPgl,nren, while the building itself pays grid electricity for its pump and
+// burner. Where the reference does buy electricity (a heat pump), its EPgl,tot carries the
+// renewable share of it.
+TEST(CorseRiferimento, TheGasBoilersReferenceBuysNoGridElectricityAHeatPumpsDoes)
+{
+    AmbienteProva ambiente;
+    CostruisciProgettoProva(ambiente, CasaCaldaia);
+    EseguiCalcolo();
+    EXPECT_GT(energia_elettrica_nearby[0].Totale, 0) << "the building's auxiliaries";
+    EXPECT_GT(EPI_ren[0].Totale, 1);
+    EXPECT_GT(EP_gl_tot, EPI_nren[0].Totale);
+    EXPECT_GT(EP_nren_rif.Totale, 50);
+    EXPECT_EQ(EP_tot_rif.Totale, EP_nren_rif.Totale);
+    EXPECT_EQ(EP_gl_tot_lim, EP_tot_rif.Totale) << "the limit the report compares EPgl,tot with";
+
+    CostruisciProgettoProva(ambiente, CasaPompaCalore);
+    EseguiCalcolo();
+    EXPECT_GT(EP_tot_rif.Totale, EP_nren_rif.Totale + 1);
 }
 
 } // namespace

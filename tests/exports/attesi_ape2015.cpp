@@ -18,20 +18,20 @@
 namespace {
 
 const std::vector<RegioneAttesa> Regioni = {
-    {"veneto", "05", true, true, 1, "olioCombustibile", false, "0", "0", false},
-    {"umbria", "10", true, true, 1, "olioCombustibile", true, "0", "0", false},
-    {"marche", "11", true, true, 1, "olioCombustibile", false, "0", "0", false},
-    {"basilicata", "17", true, true, 2, "olioCombustibile", false, "0", "0", false},
-    {"toscana", "09", false, false, 0, "olioCombustibile", false, "0", "false", false},
-    {"trentino alto adige", "", false, false, 0, "gasolioOlioCombustibile", false, "2", "false", true},
-    {"calabria", "18", true, true, 1, "olioCombustibile", true, "0", "0", false},
-    {"puglia", "16", true, false, 1, "olioCombustibile", true, "0", "0", false},
-    {"lazio", "12", false, false, 0, "olioCombustibile", false, "0", "false", false},
-    {"campania", "15", true, false, 1, "olioCombustibile", true, "0", "0", false},
-    {"sardegna", "20", true, false, 1, "olioCombustibile", true, "0", "0", false},
-    {"abruzzo", "13", true, true, 1, "olioCombustibile", true, "0", "0", false},
-    {"sicilia", "19", true, true, 1, "olioCombustibile", true, "0", "0", false},
-    {"cti", "sito", true, true, 1, "olioCombustibile", true, "0", "0", false},
+    {"veneto", "05", true, true, "olioCombustibile", false, "0", "0", false},
+    {"umbria", "10", true, true, "olioCombustibile", true, "0", "0", false},
+    {"marche", "11", true, true, "olioCombustibile", false, "0", "0", false},
+    {"basilicata", "17", true, true, "olioCombustibile", false, "0", "0", false},
+    {"toscana", "09", false, false, "olioCombustibile", false, "0", "false", false},
+    {"trentino alto adige", "", false, false, "gasolioOlioCombustibile", false, "2", "false", true},
+    {"calabria", "18", true, true, "olioCombustibile", true, "0", "0", false},
+    {"puglia", "16", true, false, "olioCombustibile", true, "0", "0", false},
+    {"lazio", "12", false, false, "olioCombustibile", false, "0", "false", false},
+    {"campania", "15", true, false, "olioCombustibile", true, "0", "0", false},
+    {"sardegna", "20", true, false, "olioCombustibile", true, "0", "0", false},
+    {"abruzzo", "13", true, true, "olioCombustibile", true, "0", "0", false},
+    {"sicilia", "19", true, true, "olioCombustibile", true, "0", "0", false},
+    {"cti", "sito", true, true, "olioCombustibile", true, "0", "0", false},
 };
 
 QString S(const char *t) { return QString::fromUtf8(t); }
@@ -216,7 +216,7 @@ public:
         A(pg + "prestazioneEnergeticaFabbricato/inverno",
           X >= 0 && X <= L ? S("0") : (X >= L + 1e-8 && X <= 1.7 * L ? S("1") : S("2")));
         A(pg + "prestazioneEnergeticaFabbricato/estate",
-          QString::number(int(prestazione_estiva > prestazione_estiva_lim) + int(Yie > 0.14f)));
+          QString::number(int(prestazione_estiva > prestazione_estiva_lim) + int(Yie_applicabile == 0 || Yie > 0.14f)));
         A(pg + "prestazioneEnergeticaGlobale/edificioEnergiaQuasiZero", SiNo(false));
         A(pg + "prestazioneEnergeticaGlobale/classificazione/classeEnergetica", ClasseEdificio());
         A(pg + "prestazioneEnergeticaGlobale/classificazione/epglnren", EpglNren());
@@ -240,7 +240,7 @@ public:
         consumo(S("energiaElettricaRete"), F(energia_elettrica_nearby[0].Totale / 3.6f, 0), S("3"));
         if (doc_) {
             const char *nomi[] = {"gasNaturale", "gpl", "gasolio", "carbone"};
-            const char *um[] = {"0", "1", "1", "2"};
+            const char *um[] = {"4", "2", "2", "2"};
             if (Q > 0 && tc >= 0 && tc <= 3)
                 consumo(S(nomi[tc]), F(Q, 0), S(um[tc]));
             if (kg_di_biomassa > 0)
@@ -248,26 +248,25 @@ public:
             if (d.rinnovabili_fotovoltaico > 0)
                 consumo(S("solareFotovoltaico"), fv, S("3"));
             if (d.rinnovabili_solare_termico > 0)
-                consumo(S("solareTermico"), st, S("0"));
+                consumo(S("solareTermico"), st, S("3"));
             A(pi + "epglnren", F(SommaPari(nren), 1));
             A(pi + "epglren", F(SommaPari(ren), 1));
         } else {
-            const bool n = r_->unita != 0, bas = r_->unita == 2;
-            auto um = [&](const char *t, const char *num) { return S(n ? num : t); };
             auto q = [&](int codice) { return tc == codice ? F(Q, 0) : S("0"); };
-            consumo(S("gasNaturale"), q(0), um("0", "4"));
-            consumo(S("gpl"), q(1), um("1", "2"));
-            consumo(S("carbone"), q(3), um("2", "2"));
-            consumo(S(r_->gasolio), q(2), um("1", "2"));
-            consumo(S("biomasseSolide"), kg_di_biomassa != 0 ? F(kg_di_biomassa, 0) : S("0"), um("2", "2"));
-            consumo(S("biomasseLiquide"), S("0"), um("1", "2"));
-            consumo(S("biomasseGassose"), S("0"), um("0", "4"));
-            consumo(S("solareFotovoltaico"), d.rinnovabili_fotovoltaico ? fv : S("0"), um("3", "3"));
-            consumo(S("solareTermico"), d.rinnovabili_solare_termico ? st : S("0"), um("0", bas ? "0" : "4"));
-            consumo(S("eolico"), S("0"), um("0", "4"));
-            consumo(S("teleriscaldamento"), S("0"), um("0", bas ? "0" : "4"));
-            consumo(S("teleraffrescamento"), S("0"), um("0", "4"));
-            consumo(S("altro"), S("0"), um("0", "4"));
+            // Every key alike, by the schemas' typeConsumoAnnuoUM: 2 kg, 3 kWh, 4 Sm³.
+            consumo(S("gasNaturale"), q(0), S("4"));
+            consumo(S("gpl"), q(1), S("2"));
+            consumo(S("carbone"), q(3), S("2"));
+            consumo(S(r_->gasolio), q(2), S("2"));
+            consumo(S("biomasseSolide"), kg_di_biomassa != 0 ? F(kg_di_biomassa, 0) : S("0"), S("2"));
+            consumo(S("biomasseLiquide"), S("0"), S("2"));
+            consumo(S("biomasseGassose"), S("0"), S("4"));
+            consumo(S("solareFotovoltaico"), d.rinnovabili_fotovoltaico ? fv : S("0"), S("3"));
+            consumo(S("solareTermico"), d.rinnovabili_solare_termico ? st : S("0"), S("3"));
+            consumo(S("eolico"), S("0"), S("3"));
+            consumo(S("teleriscaldamento"), S("0"), S("3"));
+            consumo(S("teleraffrescamento"), S("0"), S("3"));
+            consumo(S("altro"), S("0"), S("3"));
             A(pi + "altro/descrizioneFonteEnergetica", QString());
             A(pi + "epglnren", F(nren.Totale, 1));
             A(pi + "epglren", F(ren.Totale, 1));
@@ -297,7 +296,7 @@ public:
         A("datiFabbricato/superficieDisperdente", F(d.superficie, 1));
         A("datiFabbricato/rapportoSV", F(ssuv, 1));
         A("datiFabbricato/ephnd", F(EP_H_nd, 1));
-        A("datiFabbricato/rapportoAsolAsupUtile", F(prestazione_estiva, doc_ ? 4 : 1));
+        A("datiFabbricato/rapportoAsolAsupUtile", F(prestazione_estiva, 4));
         A("datiFabbricato/yie", F(Yie, 4));
 
         Impianti(d, a, ren, nren);
@@ -371,7 +370,7 @@ public:
                 else if (t == QLatin1String("P"))
                     vett = d.dati11300.ComboTipologiaAzionamento == 0 ? S("0") : S("1");
                 float pot = d.potenza_utile;
-                if (t == QLatin1String("P") && !doc_)
+                if (t == QLatin1String("P"))
                     pot = d.resa;
                 const QString descr = d.descrizione_generatore.trimmed();
                 Impianto(s, tipo, doc_ ? &descr : nullptr, Anno(a.anno_riscaldamento), catasto, vett, F(pot, 1));
@@ -421,7 +420,9 @@ public:
                 codice = tipoH;
             const bool pdc = codice == QLatin1String("35");
             const QString vett = pdc || k == 6 ? S("0") : vettH;
-            Impianto(s, codice, nullptr, Anno(a.anno_acs), catasto, vett, FPari(pdc ? d.resaACS : d.Potenza_acs));
+            const bool pompa = d.ACSInRisc == 1 && t == QLatin1String("P") && k != 11;
+            Impianto(s, codice, nullptr, Anno(a.anno_acs), catasto, vett,
+                     FPari(pdc ? d.resaACS : pompa ? d.resa : d.Potenza_acs));
             A(s + "/efficienza", Eff(eta_2105_W));
             Prestazione(s, ren.W, nren.W);
         } else if (!doc_) {
@@ -435,7 +436,12 @@ public:
                     vett = S("2");
                 if (d.ACSInRisc == 1 && t == QLatin1String("B"))
                     vett = S("5");
-                Impianto(s, tipo, nullptr, Anno(a.anno_acs), QString(), vett, F(k == 11 ? d.resaACS : d.Potenza_acs, 1));
+                if (d.ACSInRisc == 1 && t == QLatin1String("P") && k != 11)
+                    // The heating heat pump makes the water.
+                    Impianto(s, Pompa(d.dati11300.ComboTipologiaSistema, S("0")), nullptr, Anno(a.anno_acs), QString(),
+                             d.dati11300.ComboTipologiaAzionamento == 0 ? S("0") : S("1"), F(d.resa, 1));
+                else
+                    Impianto(s, tipo, nullptr, Anno(a.anno_acs), QString(), vett, F(k == 11 ? d.resaACS : d.Potenza_acs, 1));
             } else {
                 A(s + "/impiantoSimulato", S("SIMULATO IN QUANTO ASSENTE"));
             }
@@ -446,12 +452,12 @@ public:
             const QString s = di + "produzioneFontiRinnovabili";
             if (d.rinnovabili_solare_termico == 1) {
                 const QString descr = S("Solare termico");
-                Impianto(s, S("16"), doc_ ? &descr : nullptr, Anno(a.anno_installazione_solare_termico), catasto, S("13"),
+                Impianto(s, S("16"), doc_ ? &descr : nullptr, Anno(a.anno_installazione_solare_termico), catasto, S("9"),
                          S("0.0"));
             }
             if (d.rinnovabili_fotovoltaico == 1) {
                 const QString descr = S("Fotovoltaico");
-                Impianto(s, S("17"), doc_ ? &descr : nullptr, Anno(a.anno_installazione_fotovoltaico), catasto, S("13"),
+                Impianto(s, S("17"), doc_ ? &descr : nullptr, Anno(a.anno_installazione_fotovoltaico), catasto, S("8"),
                          F(d.rinnovabili_fv_Kpv * d.rinnovabili_fv_sup_tot, 1));
             }
         }

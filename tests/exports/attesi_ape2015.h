@@ -11,9 +11,8 @@
 struct RegioneAttesa {
     const char *chiave;
     const char *istat;          // "sito": from the site's region; "": no element
-    bool numerici;              // yes/no "1"/"0", numeric unit codes, numeric flag pair
+    bool numerici;              // yes/no "1"/"0", numeric flag pair
     bool sezioneZero;
-    int unita;                  // 0 textual, 1 numeric, 2 numeric with Basilicata's zeros
     const char *gasolio;
     bool denominazione;
     const char *dichiarazione;

@@ -33,6 +33,7 @@
 #include <pugixml.hpp>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -357,14 +358,19 @@ protected:
 
 TEST_F(SezioniAMano, WinterAndSummerQualityCodes)
 {
+    // Summer: alta (0) needs both Asol,est/Asup utile <= 0.03 and Yie <= 0.14; a Yie the calculation
+    // did not compute (the certificate's "Non calcolabile") never counts as met.
     struct Caso {
         float X, L, asol, yie;
+        bool yieCalcolata;
         const char *inverno, *estate;
     };
     const Caso casi[] = {
-        {50, 50, 0.03f, 0.14f, "0", "0"},   {85, 50, 0.05f, 0.10f, "1", "1"},   {85.01f, 50, 0.05f, 0.20f, "2", "2"},
-        {0, 0, 0.0f, 0.0f, "0", "0"},       {1, 0, 0.0f, 0.15f, "2", "1"},      {-1, 50, 0.0f, 0.0f, "2", "0"},
-        {1.5e-9f, 1e-9f, 0.03f, 0.0f, "2", "0"},
+        {50, 50, 0.03f, 0.14f, true, "0", "0"},      {85, 50, 0.05f, 0.10f, true, "1", "1"},
+        {85.01f, 50, 0.05f, 0.20f, true, "2", "2"},  {0, 0, 0.0f, 0.0f, false, "0", "1"},
+        {1, 0, 0.0f, 0.15f, true, "2", "1"},         {-1, 50, 0.0f, 0.0f, false, "2", "1"},
+        {1.5e-9f, 1e-9f, 0.03f, 0.0f, false, "2", "1"}, {50, 50, 0.065f, 0.0f, false, "0", "2"},
+        {50, 50, 0.024f, 0.10f, true, "0", "0"},
     };
     for (const Caso &c : casi) {
         EP_H_nd = c.X;
@@ -372,9 +378,14 @@ TEST_F(SezioniAMano, WinterAndSummerQualityCodes)
         prestazione_estiva = c.asol;
         prestazione_estiva_lim = 0.03f;
         Yie = c.yie;
-        const pugi::xml_node ape = Scrivi(false);
-        EXPECT_EQ(T(ape, "prestazioneGlobale/prestazioneEnergeticaFabbricato/inverno"), QString::fromLatin1(c.inverno)) << c.X << " " << c.L;
-        EXPECT_EQ(T(ape, "prestazioneGlobale/prestazioneEnergeticaFabbricato/estate"), QString::fromLatin1(c.estate)) << c.asol << " " << c.yie;
+        Yie_applicabile = c.yieCalcolata ? -1 : 0;
+        for (bool documento : {false, true}) {
+            const pugi::xml_node ape = Scrivi(documento);
+            EXPECT_EQ(T(ape, "prestazioneGlobale/prestazioneEnergeticaFabbricato/inverno"), QString::fromLatin1(c.inverno))
+                << c.X << " " << c.L;
+            EXPECT_EQ(T(ape, "prestazioneGlobale/prestazioneEnergeticaFabbricato/estate"), QString::fromLatin1(c.estate))
+                << c.asol << " " << c.yie << " " << c.yieCalcolata << " " << documento;
+        }
     }
 }
 
@@ -449,6 +460,55 @@ TEST_F(SezioniAMano, FuelCarriersAndQuantities)
     EXPECT_EQ(T(Scrivi(false), "prestazioneImpianti/biomasseSolide/consumoAnnuo"), "1235");
 }
 
+// Each carrier's quantity with the unit it is computed in, by the schemas' typeConsumoAnnuoUM
+// ("0=Nm³ (opzione non utilizzabile dopo il 31/12/2016), 1=l (opzione non utilizzabile dopo il
+// 31/12/2016), 2=kg, 3=kWh, 4=Sm³"): the same codes for every key and in the document writer.
+TEST_F(SezioniAMano, CarrierUnitsByTheSchemasListForEveryKey)
+{
+    const std::map<std::string, const char *> unita = {
+        {"energiaElettricaRete", "3"}, {"gasNaturale", "4"},      {"gpl", "2"},
+        {"carbone", "2"},              {"olioCombustibile", "2"}, {"gasolioOlioCombustibile", "2"},
+        {"gasolio", "2"},              {"biomasseSolide", "2"},   {"biomasseLiquide", "2"},
+        {"biomasseGassose", "4"},      {"solareFotovoltaico", "3"}, {"solareTermico", "3"},
+        {"eolico", "3"},               {"teleriscaldamento", "3"}, {"teleraffrescamento", "3"},
+        {"altro", "3"},
+    };
+    energia_elettrica_nearby[0].Totale = 3600;
+    energia_fossile_nearby[0].Totale = 34320;
+    kg_di_biomassa = 500;
+    Q_sol_out_tot = 4161.6f;   // 1156 kWh
+    DatiProgetto.rinnovabili_fotovoltaico = 1;
+    DatiProgetto.rinnovabili_solare_termico = 1;
+    for (int combustibile : {0, 1, 2, 3}) {
+        DatiProgetto.TipoCombustibile = combustibile;
+        for (const QString &chiave : ChiaviRegioneAPE2015()) {
+            SCOPED_TRACE(chiave.toStdString() + " " + std::to_string(combustibile));
+            const pugi::xml_node p = Scrivi(false, chiave.toLatin1().constData()).child("prestazioneImpianti");
+            int vettori = 0;
+            for (pugi::xml_node c : p.children()) {
+                if (!c.child("consumoAnnuoUM"))
+                    continue;
+                ++vettori;
+                ASSERT_TRUE(unita.count(c.name())) << c.name();
+                EXPECT_STREQ(c.child_value("consumoAnnuoUM"), unita.at(c.name())) << c.name();
+            }
+            EXPECT_EQ(vettori, 14);
+            EXPECT_STREQ(p.first_element_by_path("solareTermico/consumoAnnuo").text().get(), "1156");
+        }
+        SCOPED_TRACE(combustibile);
+        const pugi::xml_node d = Scrivi(true).child("prestazioneImpianti");
+        int vettori = 0;
+        for (pugi::xml_node c : d.children()) {
+            if (!c.child("consumoAnnuoUM"))
+                continue;
+            ++vettori;
+            ASSERT_TRUE(unita.count(c.name())) << c.name();
+            EXPECT_STREQ(c.child_value("consumoAnnuoUM"), unita.at(c.name())) << c.name();
+        }
+        EXPECT_EQ(vettori, 5);   // electricity, the fuel, biomass, photovoltaic, solar thermal
+    }
+}
+
 TEST_F(SezioniAMano, ExportedEnergyAndBuildingRatios)
 {
     const std::pair<float, std::pair<const char *, const char *>> casi[] = {
@@ -461,8 +521,12 @@ TEST_F(SezioniAMano, ExportedEnergyAndBuildingRatios)
     prestazione_estiva = 0.03f;
     Yie = 0.14f;
     ssuv = 0.47f;
-    EXPECT_EQ(T(Scrivi(false), "datiFabbricato/rapportoAsolAsupUtile"), "0.0");
-    EXPECT_EQ(T(Scrivi(true), "datiFabbricato/rapportoAsolAsupUtile"), "0.0300");
+    // Four decimals in both writers, as typeRapporto allows: the limit the ratio meets is 0.030.
+    for (const auto &[asol, testo] : {std::pair{0.03f, "0.0300"}, std::pair{0.065f, "0.0650"}, std::pair{0.024f, "0.0240"}}) {
+        prestazione_estiva = asol;
+        EXPECT_EQ(T(Scrivi(false), "datiFabbricato/rapportoAsolAsupUtile"), testo);
+        EXPECT_EQ(T(Scrivi(true), "datiFabbricato/rapportoAsolAsupUtile"), testo);
+    }
     EXPECT_EQ(T(Scrivi(false), "datiFabbricato/yie"), "0.1400");
     EXPECT_EQ(T(Scrivi(false), "datiFabbricato/rapportoSV"), "0.5");
 }
@@ -509,6 +573,10 @@ TEST_F(SezioniAMano, HeatingPlantCodesAndCarriers)
         EXPECT_EQ(T(d, "tipoImpianto"), QString::fromLatin1(c.tipoD));
         EXPECT_EQ(T(d, "vettoriEnergeticiUtilizzati/vettore"), QString::fromLatin1(c.vettoreD));
         EXPECT_EQ(T(d, "descrizioneImpianto"), "Caldaia murale");
+        // A heat pump with its own 8 kW in both writers, not the boiler field's 24.
+        if (*c.tipog == 'P') {
+            EXPECT_EQ(T(d, "potenzaNominale"), "8.0");
+        }
     }
     DatiProgetto.tipog = QStringLiteral("A");
     const pugi::xml_node a = Scrivi(false);
@@ -561,6 +629,60 @@ TEST_F(SezioniAMano, HotWaterCodesAndTheDocumentWritersRounding)
     EXPECT_FALSE(C(Scrivi(true), "datiImpianti/produzioneACS"));
 }
 
+// The heating heat pump that also makes the hot water: the national file describes the pump (its kind,
+// its drive, its 8 kW), not a gas boiler of the boiler fields; a hybrid adds its boiler after it.
+TEST_F(SezioniAMano, HotWaterFromTheHeatingHeatPump)
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.acqua_calda = 1;
+    d.ACSInRisc = 1;
+    d.acqua_calda_tipo_apparecchio = 0;
+    d.TipoCombustibile = 0;
+    d.potenza_utile = 23;
+    d.Potenza_acs = 2.25f;
+    d.resa = 8;
+    d.dati11300.ComboTipologiaSistema = 2;   // air-to-water
+    d.dati11300.ComboTipologiaAzionamento = 0;
+    struct Impianto {
+        const char *tipo, *vettore, *potenza;
+    };
+    struct Caso {
+        const char *tipog;
+        std::vector<Impianto> attesi;
+    };
+    const Caso casi[] = {
+        {"P", {{"5", "0", "8.0"}}},
+        {"T", {{"5", "0", "8.0"}, {"0", "1", "23.0"}}},
+        {"C", {{"0", "1", "2.3"}}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.tipog);
+        d.tipog = QString::fromLatin1(c.tipog);
+        const pugi::xml_node acs = Scrivi(false).first_element_by_path("datiImpianti/produzioneACS");
+        std::vector<std::string> scritti, attesi;
+        for (pugi::xml_node i : acs.children("impianto"))
+            scritti.push_back(T(i, "tipoImpianto").toStdString() + " " + T(i, "vettoriEnergeticiUtilizzati/vettore").toStdString() +
+                              " " + T(i, "potenzaNominale").toStdString());
+        for (const Impianto &i : c.attesi)
+            attesi.push_back(std::string(i.tipo) + " " + i.vettore + " " + i.potenza);
+        EXPECT_EQ(scritti, attesi);
+    }
+    // The document writer takes the heating code and carrier, and the pump's power.
+    d.tipog = QStringLiteral("P");
+    const pugi::xml_node doc = Scrivi(true).first_element_by_path("datiImpianti/produzioneACS/impianto");
+    EXPECT_EQ(T(doc, "tipoImpianto"), "5");
+    EXPECT_EQ(T(doc, "vettoriEnergeticiUtilizzati/vettore"), "0");
+    EXPECT_EQ(T(doc, "potenzaNominale"), "8.0");
+    // A hot-water heat pump of its own keeps its own figures.
+    d.tipog = QStringLiteral("P");
+    d.acqua_calda_tipo_apparecchio = 11;
+    d.dati11300_ACS.ComboTipologiaSistema = 3;
+    d.resaACS = 3.25f;
+    const pugi::xml_node i = Scrivi(false).first_element_by_path("datiImpianti/produzioneACS/impianto");
+    EXPECT_EQ(T(i, "tipoImpianto"), "7");
+    EXPECT_EQ(T(i, "potenzaNominale"), "3.3");
+}
+
 TEST_F(SezioniAMano, SummerPlantFromTheLastCooledZoneOrNone)
 {
     DatiProgetto.dati11300.pompa_calore.CheckPDC_raffrescamento = 0;
@@ -593,6 +715,10 @@ TEST_F(SezioniAMano, RenewablesVentilationAndLifts)
     d.UTA_potenza_nominale_mandata = 450;
     d.UTA_potenza_nominale_ripresa = 350;
     d.trasporto.impianto_installato = 1;
+    d.rinnovabili_solare_termico = 1;
+    d.rinnovabili_fotovoltaico = 1;
+    d.rinnovabili_fv_Kpv = 0.15f;
+    d.rinnovabili_fv_sup_tot = 20;
     EPI_ren[0].T = 0.25f;
     for (bool documento : {false, true}) {
         SCOPED_TRACE(documento);
@@ -604,9 +730,10 @@ TEST_F(SezioniAMano, RenewablesVentilationAndLifts)
             vettori << T(i, "vettoriEnergeticiUtilizzati/vettore");
             potenze << T(i, "potenzaNominale");
         }
-        EXPECT_EQ(tipi, QStringList({"2", "18", "19"}));
-        EXPECT_EQ(vettori, QStringList({"5", "13", "3"}));
-        EXPECT_EQ(potenze, QStringList({"18.0", "0.0", "0.0"}));
+        // The schemas' carriers 9 "Solare termico" and 8 "Solare fotovoltaico".
+        EXPECT_EQ(tipi, QStringList({"16", "17", "2", "18", "19"}));
+        EXPECT_EQ(vettori, QStringList({"9", "8", "5", "13", "3"}));
+        EXPECT_EQ(potenze, QStringList({"0.0", "3.0", "18.0", "0.0", "0.0"}));
         const pugi::xml_node v = ape.first_element_by_path("datiImpianti/ventilazioneMeccanica/impianto");
         EXPECT_EQ(T(v, "vettoriEnergeticiUtilizzati/vettore"), "0");
         EXPECT_EQ(T(v, "potenzaNominale"), "0.8");

@@ -183,6 +183,16 @@ void InserisciImmagineRiquadro(ControlloTesto &ctl, const QImage &immagine, int 
     ctl.ObjectInsertAsChar(adattata, -1, 25, 25);
 }
 
+float DimensioneCodiceIntestazione(const QString &codice)
+{
+    const auto n = codice.trimmed().size();
+    if (n <= 8)
+        return 18;
+    if (n <= 10)
+        return 14;
+    return n <= 23 ? 8 : std::floor(8.0f * 23 / float(n));
+}
+
 void ScriviIntestazioneAPE(SuperficieDisegno &superficie, const StatoCertificato &s)
 {
     // Each step goes on past a failing one: what could be painted stays.
@@ -208,17 +218,9 @@ void ScriviIntestazioneAPE(SuperficieDisegno &superficie, const StatoCertificato
     p.SetFontBold(false);
     p.SetFontName(QStringLiteral("Arial"));
     const QString codice = DatiProgetto.datiApe.codice_certificato.trimmed();
-    float x = 4450, y = 1300, punti = 18;
-    int colore = 0;
-    if (codice.size() >= 11) {
-        x = 1400;
-        y = 1620;
-        punti = 8;
-        colore = 0xFFFFFF;
-    } else if (codice.size() >= 9) {
-        punti = 14;
-    }
-    passo([&] { ScriviTesto(p, x, y, codice, punti, colore); });
+    // Every code goes in the white box after its caption (4450 to about 6580 twips).
+    const float punti = DimensioneCodiceIntestazione(codice);
+    passo([&] { ScriviTesto(p, 4450, 1300, codice, punti, 0); });
     p.SetFontBold(true);
     passo([&] { ScriviTesto(p, 7950, 1400, DatiProgetto.datiApe.scadenza_validita, 10, 0xFFFFFF); });
     p.SetFontBold(false);

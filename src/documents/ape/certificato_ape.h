@@ -54,6 +54,10 @@ void InserisciImmagineRiquadro(ControlloTesto &ctl, const QImage &immagine, int 
 
 // The page-header picture, on a surface the caller has sized to 183 x 40 mm.
 void ScriviIntestazioneAPE(SuperficieDisegno &superficie, const StatoCertificato &s);
+// Points of the certificate's code in the APE and AQE banners, by its length without outer blanks:
+// shorter codes print larger; past the 23 characters that fit the box at 8 pt (a digit is 0.56 em)
+// the type shrinks so that the code stays in it.
+float DimensioneCodiceIntestazione(const QString &codice);
 // One title bar: a thin band and the title, two tables.
 void ScriviTitoloSezione(ControlloTesto &ctl, StatoCertificato &s, const QString &titolo);
 // The page footer; the caller has made the footer the edit target.

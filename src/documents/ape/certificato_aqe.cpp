@@ -117,17 +117,13 @@ void DisegnaIntestazioneAQE(SuperficieDisegno &superficie, StatoCertificato &s)
     p.SetFontBold(false);
     p.SetFontName(QStringLiteral("Arial"));
     const QString codice = DatiProgetto.datiApe.codice_certificato.trimmed();
-    passo([&] { ScriviTesto(p, 4450, 1300, codice, DimensioneCodiceAQE(codice), Nero); });
+    // Small type sits lower, on the line of its caption (73 % to 84 % of the 2000-twip header).
+    const float punti = DimensioneCodiceIntestazione(codice);
+    passo([&] { ScriviTesto(p, 4450, punti < 14 ? 1480 : 1300, codice, punti, Nero); });
     p.SetFontBold(true);
     passo([&] { ScriviTesto(p, 8750, 1400, DatiProgetto.datiApe.scadenza_validita, 12, BiancoAQE); });
     p.SetFontBold(false);
     p.SetForeColor(Qt::black);
-}
-
-float DimensioneCodiceAQE(const QString &codice)
-{
-    const auto n = codice.trimmed().size();
-    return n <= 8 ? 18 : n <= 10 ? 14 : 8;
 }
 
 void ScriviSezioneSoftwareUtilizzato(ControlloTesto &ctl, StatoCertificato &s)

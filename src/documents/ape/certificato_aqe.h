@@ -11,8 +11,6 @@ struct StatoCertificato;
 
 // The banner "headerAQE", the region picture, the certificate's code and its validity.
 void DisegnaIntestazioneAQE(SuperficieDisegno &superficie, StatoCertificato &s);
-// Points of the certificate's code in the banner: shorter codes print larger.
-float DimensioneCodiceAQE(const QString &codice);
 // "SOFTWARE UTILIZZATO": the program, its producer, its declaration.
 void ScriviSezioneSoftwareUtilizzato(ControlloTesto &ctl, StatoCertificato &s);
 // "DATI ENERGETICI GENERALI": the three global indices of the certified object and the exported energy.

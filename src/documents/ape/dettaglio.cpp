@@ -214,7 +214,8 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
     const QString D = d.descrizione_generatore.trimmed();
     auto oppure = [&](const char *altro) { return D.isEmpty() ? QString::fromUtf8(altro) : D; };
 
-    // Heating.
+    // Heating; a heat pump's carrier and power also serve the hot water it makes.
+    QString vettorePompa, potenzaPompa;
     {
         const QString invernale = QStringLiteral("Climatizzazione invernale");
         const QString anno = Anno(a.anno_riscaldamento), codice = a.codice_catasto_impianti;
@@ -254,6 +255,10 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
         }
         if (scrivi)
             riga({invernale, tipo, anno, codice, vettore, potenza, rendimento, EP(ren.H), EP(nren.H)});
+        if (t == QLatin1String("P") || t == QLatin1String("T")) {
+            vettorePompa = vettore;
+            potenzaPompa = potenza;
+        }
     }
     const QString t = d.tipog;
     const QString vettoreRiscaldamento =
@@ -321,15 +326,24 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
         const Apparecchio app = ApparecchioAcs(d.acqua_calda_tipo_apparecchio);
         QString tipo = QString::fromUtf8(app.tipo), vettore = QString::fromUtf8(app.vettore);
         float potenza = d.Potenza_acs;
+        QString potenzaTesto;
         if (d.ACSInRisc == 1) {
             tipo = QStringLiteral("Integrato nel generatore per il riscaldamento");
             vettore = vettoreRiscaldamento;
             potenza = d.potenza_utile;
+            if (t == QLatin1String("P") || t == QLatin1String("T")) {
+                vettore = vettorePompa;
+                potenzaTesto = potenzaPompa;
+            }
         }
-        if (d.acqua_calda_tipo_apparecchio == 11)
+        if (d.acqua_calda_tipo_apparecchio == 11) {
             potenza = d.resaACS;
+            potenzaTesto.clear();
+        }
+        if (potenzaTesto.isEmpty())
+            potenzaTesto = N(potenza, "##########0.0");
         riga({QStringLiteral("Prod. acqua calda sanitaria"), tipo, Anno(a.anno_acs), a.codice_catasto_impiantiW, vettore,
-              N(potenza, "##########0.0"), Formato(eta_2105_W, eff), EP(ren.W), EP(nren.W)});
+              potenzaTesto, Formato(eta_2105_W, eff), EP(ren.W), EP(nren.W)});
     } else {
         riga(SoloServizio("Prod. acqua calda sanitaria", false));
     }

@@ -125,7 +125,19 @@ FigureFabbricato CalcolaFigureFabbricato(int variante)
     f.SV = f.SVCalcolato ? f.S / f.V : 0;
     f.EPHnd = MediaPositivi(EP_H_nd, &Unita::datiApe_ApeConvenzionale_EPHnd);
     f.Asol = MediaPositivi(prestazione_estiva, &Unita::datiApe_ApeConvenzionale_Asol_su_Asup);
-    f.Yie = MediaPositivi(Yie, &Unita::datiApe_ApeConvenzionale_Yie);
+    // Yie over the units that carry one, and the project's own only when the calculation gave it.
+    double somma = 0, pesi = 0;
+    if (YieCalcolato != 0) {
+        somma = double(Yie) * d.area_pavi;
+        pesi = d.area_pavi;
+    }
+    for (const Unita &u : RigheApeConvenzionale)
+        if (u.datiApe_ApeConvenzionale_Yie > 0) {
+            somma += double(u.datiApe_ApeConvenzionale_Yie) * u.datiApe_ApeConvenzionaleSuperficie;
+            pesi += u.datiApe_ApeConvenzionaleSuperficie;
+        }
+    f.YieCalcolato = pesi > 0;
+    f.Yie = f.YieCalcolato ? somma / pesi : 0;
     return f;
 }
 
@@ -138,9 +150,12 @@ SuperficiVolumi CalcolaSuperficiVolumi(int variante)
     if (variante != 0)
         for (const Unita &u : RigheApeConvenzionale) {
             s.areaRiscaldata += u.datiApe_ApeConvenzionaleSuperficie;
-            s.areaRaffrescata += u.datiApe_ApeConvenzionaleSuperficie;
             s.volumeRiscaldato += u.datiApe_ApeConvenzionale_volume;
-            s.volumeRaffrescato += u.datiApe_ApeConvenzionale_volume;
+            // A unit is cooled when it has a cooling generator, as its plant row shows.
+            if (!u.datiApe_ApeConvenzionale_descrizione_generatore_raffrescamento.trimmed().isEmpty()) {
+                s.areaRaffrescata += u.datiApe_ApeConvenzionaleSuperficie;
+                s.volumeRaffrescato += u.datiApe_ApeConvenzionale_volume;
+            }
         }
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         const ZonaTermica &zona = ZoneTermiche[std::size_t(z)];

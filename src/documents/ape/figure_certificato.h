@@ -1,7 +1,7 @@
 // The figures of the energy performance certificate, from the last calculation, the project and, for
 // the conventional certificates (variant 1..3), the building units of RigheApeConvenzionale: indices and
-// emissions become means weighted by floor area, in which the project counts with its own area_pavi;
-// quantities become sums.
+// emissions become means weighted by floor area, in which the project counts with its own area_pavi
+// (Yie only where the calculation gave one); quantities become sums.
 #pragma once
 
 // The energy carriers section.

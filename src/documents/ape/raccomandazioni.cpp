@@ -36,7 +36,7 @@ void ScriviRigaRaccomandazione(ControlloTesto &ctl, StatoCertificato &s, int i, 
     const QString unita = VerificaCategoriaE1Calcolo() ? QStringLiteral(" (kWh/m² anno)") : QStringLiteral(" (kWh/m³ anno)");
     const FormatoCella sinistra{QString(), 1, 0, -1, 0}, centrata{QString(), 1, 2, -1, 0};
 
-    ScriviCella(ctl, id, r, 1, D.trimmed().isEmpty() ? QString() : QStringLiteral("REN") + QString::number(a.codiciREN[std::size_t(i)] + 1),
+    ScriviCella(ctl, id, r, 1, D.trimmed().isEmpty() ? QString() : QStringLiteral("REN") + QString::number(a.CodiceREN(i) + 1),
                 {QString(), 1, 0, Nero, 0});
     // The conventional certificates write only the middle row's notice; the other cells stay as the
     // new table has them.

@@ -88,7 +88,7 @@ void ScriviIntervento(ControlloTesto &ctl, int i)
     const auto &d = DatiProgetto;
     const auto &a = d.datiApe;
     IniziaTabellaDueColonne(ctl);
-    RigaTesto(ctl, QStringLiteral("Intervento REN") + QString::number(a.codiciREN[size_t(i)] + 1), a.Intervento[size_t(i)]);
+    RigaTesto(ctl, QStringLiteral("Intervento REN") + QString::number(a.CodiceREN(i) + 1), a.Intervento[size_t(i)]);
     const int tipo = a.Tipo_intervento[size_t(i)];
     if (tipo == 0 || tipo == 1) {
         for (int j = 1; j <= MaxTipiSostituzione && j <= MaxStruttureEdilizieTipo; ++j) {

@@ -12,7 +12,6 @@ QString ProfiloRegione::SiNo(bool si) const
 namespace {
 
 using C = ProfiloRegione::CodiceRegione;
-using U = UnitaConsumo;
 using X = VarianteDatiExtra;
 
 struct Riga {
@@ -21,7 +20,6 @@ struct Riga {
     const char *istat;
     bool numerici;
     bool sezioneZero;
-    U unita;
     const char *gasolio;
     bool denominazione;
     const char *dichiarazione;
@@ -29,23 +27,23 @@ struct Riga {
     X extra;
 };
 
-// key, region code, numeric yes/no, section "0", unit codes, diesel carrier, denominazione,
+// key, region code, numeric yes/no, section "0", diesel carrier, denominazione,
 // dichiarazioneIndipendenza, calcoloSemplificato, datiExtra.
 constexpr Riga Righe[] = {
-    {"veneto", C::Fisso, "05", true, true, U::Numeriche, "olioCombustibile", false, "0", "0", X::Regionale},
-    {"umbria", C::Fisso, "10", true, true, U::Numeriche, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"marche", C::Fisso, "11", true, true, U::Numeriche, "olioCombustibile", false, "0", "0", X::Regionale},
-    {"basilicata", C::Fisso, "17", true, true, U::NumericheBasilicata, "olioCombustibile", false, "0", "0", X::Regionale},
-    {"toscana", C::Fisso, "09", false, false, U::Testuali, "olioCombustibile", false, "0", "false", X::Regionale},
-    {"trentino alto adige", C::Assente, "", false, false, U::Testuali, "gasolioOlioCombustibile", false, "2", "false", X::Trentino},
-    {"calabria", C::Fisso, "18", true, true, U::Numeriche, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"puglia", C::Fisso, "16", true, false, U::Numeriche, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"lazio", C::Fisso, "12", false, false, U::Testuali, "olioCombustibile", false, "0", "false", X::Regionale},
-    {"campania", C::Fisso, "15", true, false, U::Numeriche, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"sardegna", C::Fisso, "20", true, false, U::Numeriche, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"abruzzo", C::Fisso, "13", true, true, U::Numeriche, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"sicilia", C::Fisso, "19", true, true, U::Numeriche, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"cti", C::DalSito, "", true, true, U::Numeriche, "olioCombustibile", true, "0", "0", X::Regionale},
+    {"veneto", C::Fisso, "05", true, true, "olioCombustibile", false, "0", "0", X::Regionale},
+    {"umbria", C::Fisso, "10", true, true, "olioCombustibile", true, "0", "0", X::Regionale},
+    {"marche", C::Fisso, "11", true, true, "olioCombustibile", false, "0", "0", X::Regionale},
+    {"basilicata", C::Fisso, "17", true, true, "olioCombustibile", false, "0", "0", X::Regionale},
+    {"toscana", C::Fisso, "09", false, false, "olioCombustibile", false, "0", "false", X::Regionale},
+    {"trentino alto adige", C::Assente, "", false, false, "gasolioOlioCombustibile", false, "2", "false", X::Trentino},
+    {"calabria", C::Fisso, "18", true, true, "olioCombustibile", true, "0", "0", X::Regionale},
+    {"puglia", C::Fisso, "16", true, false, "olioCombustibile", true, "0", "0", X::Regionale},
+    {"lazio", C::Fisso, "12", false, false, "olioCombustibile", false, "0", "false", X::Regionale},
+    {"campania", C::Fisso, "15", true, false, "olioCombustibile", true, "0", "0", X::Regionale},
+    {"sardegna", C::Fisso, "20", true, false, "olioCombustibile", true, "0", "0", X::Regionale},
+    {"abruzzo", C::Fisso, "13", true, true, "olioCombustibile", true, "0", "0", X::Regionale},
+    {"sicilia", C::Fisso, "19", true, true, "olioCombustibile", true, "0", "0", X::Regionale},
+    {"cti", C::DalSito, "", true, true, "olioCombustibile", true, "0", "0", X::Regionale},
 };
 
 ProfiloRegione DaRiga(const Riga &r)
@@ -56,7 +54,6 @@ ProfiloRegione DaRiga(const Riga &r)
     p.codiceISTAT = QString::fromUtf8(r.istat);
     p.siNoNumerici = r.numerici;
     p.sezioneZero = r.sezioneZero;
-    p.unita = r.unita;
     p.nomeGasolio = QString::fromUtf8(r.gasolio);
     p.denominazione = r.denominazione;
     p.dichiarazioneIndipendenza = QString::fromUtf8(r.dichiarazione);

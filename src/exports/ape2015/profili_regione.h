@@ -5,12 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-enum class UnitaConsumo {
-    Testuali,             // unit codes 0..3 of the regional schemas
-    Numeriche,            // unit codes 2..4 of the numeric set
-    NumericheBasilicata,  // the numeric set with solar thermal and district heating at 0
-};
-
 enum class VarianteDatiExtra {
     Regionale,   // EPglnrenRifStandard, codiceEdificioScolastico and the two typology codes
     Trentino,    // epglnrRif, ending with proprietaEdificio
@@ -29,7 +23,6 @@ struct ProfiloRegione {
     bool sezioneZero = false;
     // The document writer keeps only the first five characters of the section.
     bool sezioneCinqueCaratteri = false;
-    UnitaConsumo unita = UnitaConsumo::Testuali;
     // The element name of the diesel carrier.
     QString nomeGasolio;
     bool denominazione = false;

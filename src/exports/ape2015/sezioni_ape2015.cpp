@@ -272,7 +272,10 @@ private:
         else if (X >= L + 1e-8 && X <= 1.7 * L)
             inverno = QStringLiteral("1");
         Foglia(f, "inverno", inverno);
-        const int estate = (prestazione_estiva > prestazione_estiva_lim ? 1 : 0) + (Yie > 0.14f ? 1 : 0);
+        // Alta needs both indicators within their limits; a Yie the calculation could not compute (the
+        // certificate's "Non calcolabile") cannot be one of them.
+        const bool yieSupera = Yie_applicabile == 0 || Yie > 0.14f;
+        const int estate = (prestazione_estiva > prestazione_estiva_lim ? 1 : 0) + (yieSupera ? 1 : 0);
         Foglia(f, "estate", Intero(estate));
         pugi::xml_node g = p.append_child("prestazioneEnergeticaGlobale");
         Foglia(g, "edificioEnergiaQuasiZero", profilo_.SiNo(a_.quasi_zero == 1));
@@ -309,53 +312,51 @@ private:
         const QString fv = NumeroIntero(double(E_el_pv_out_tot) / 3.6);
         const QString st = NumeroIntero(double(Q_sol_out_tot) / 3.6);
 
+        // Each quantity with the unit it is computed in, by the schemas' typeConsumoAnnuoUM list
+        // (2 kg, 3 kWh, 4 Sm³; Nm³ and litres are barred after 2016): fuels burnt by their heating
+        // value per kg or per standard m³, electricity, sun and heat networks in kWh.
+        const QString kWh = QStringLiteral("3"), Sm3 = QStringLiteral("4"), chili = QStringLiteral("2");
         if (documento_) {
             if (Q > 0) {
                 const char *nome = nullptr;
-                const char *um = nullptr;
+                QString um = chili;
                 switch (tc) {
-                case 0: nome = "gasNaturale"; um = "0"; break;
-                case 1: nome = "gpl"; um = "1"; break;
-                case 3: nome = "carbone"; um = "2"; break;
-                case 2: nome = "gasolio"; um = "1"; break;
+                case 0: nome = "gasNaturale"; um = Sm3; break;
+                case 1: nome = "gpl"; break;
+                case 3: nome = "carbone"; break;
+                case 2: nome = "gasolio"; break;
                 default: break;
                 }
                 if (nome)
-                    Consumo(p, QString::fromLatin1(nome), Num(Q, 0), QString::fromLatin1(um));
+                    Consumo(p, QString::fromLatin1(nome), Num(Q, 0), um);
             }
             if (kg_di_biomassa > 0)
-                Consumo(p, QStringLiteral("biomasseSolide"), kg, QStringLiteral("2"));
+                Consumo(p, QStringLiteral("biomasseSolide"), kg, chili);
             if (d_.rinnovabili_fotovoltaico > 0)
-                Consumo(p, QStringLiteral("solareFotovoltaico"), fv, QStringLiteral("3"));
+                Consumo(p, QStringLiteral("solareFotovoltaico"), fv, kWh);
             if (d_.rinnovabili_solare_termico > 0)
-                Consumo(p, QStringLiteral("solareTermico"), st, QStringLiteral("0"));
+                Consumo(p, QStringLiteral("solareTermico"), st, kWh);
             Foglia(p, "epglnren", Num(SommaArrotondata(nren_), 1));
             Foglia(p, "epglren", Num(SommaArrotondata(ren_), 1));
             Foglia(p, "emissioniCO2", Num(CO2_equivalenti, 1));
             return;
         }
 
-        const bool numeriche = profilo_.unita != UnitaConsumo::Testuali;
-        const bool basilicata = profilo_.unita == UnitaConsumo::NumericheBasilicata;
-        auto um = [&](const char *testuale, const char *numerica) {
-            return QString::fromLatin1(numeriche ? numerica : testuale);
-        };
         const QString zero = QStringLiteral("0");
         auto quantita = [&](int codice) { return tc == codice ? Num(Q, 0) : zero; };
-        Consumo(p, QStringLiteral("gasNaturale"), quantita(0), um("0", "4"));
-        Consumo(p, QStringLiteral("gpl"), quantita(1), um("1", "2"));
-        Consumo(p, QStringLiteral("carbone"), quantita(3), um("2", "2"));
-        Consumo(p, profilo_.nomeGasolio, quantita(2), um("1", "2"));
-        Consumo(p, QStringLiteral("biomasseSolide"), kg_di_biomassa != 0 ? kg : zero, um("2", "2"));
-        Consumo(p, QStringLiteral("biomasseLiquide"), zero, um("1", "2"));
-        Consumo(p, QStringLiteral("biomasseGassose"), zero, um("0", "4"));
-        Consumo(p, QStringLiteral("solareFotovoltaico"), d_.rinnovabili_fotovoltaico != 0 ? fv : zero, um("3", "3"));
-        Consumo(p, QStringLiteral("solareTermico"), d_.rinnovabili_solare_termico != 0 ? st : zero,
-                um("0", basilicata ? "0" : "4"));
-        Consumo(p, QStringLiteral("eolico"), zero, um("0", "4"));
-        Consumo(p, QStringLiteral("teleriscaldamento"), zero, um("0", basilicata ? "0" : "4"));
-        Consumo(p, QStringLiteral("teleraffrescamento"), zero, um("0", "4"));
-        Consumo(p, QStringLiteral("altro"), zero, um("0", "4"));
+        Consumo(p, QStringLiteral("gasNaturale"), quantita(0), Sm3);
+        Consumo(p, QStringLiteral("gpl"), quantita(1), chili);
+        Consumo(p, QStringLiteral("carbone"), quantita(3), chili);
+        Consumo(p, profilo_.nomeGasolio, quantita(2), chili);
+        Consumo(p, QStringLiteral("biomasseSolide"), kg_di_biomassa != 0 ? kg : zero, chili);
+        Consumo(p, QStringLiteral("biomasseLiquide"), zero, chili);
+        Consumo(p, QStringLiteral("biomasseGassose"), zero, Sm3);
+        Consumo(p, QStringLiteral("solareFotovoltaico"), d_.rinnovabili_fotovoltaico != 0 ? fv : zero, kWh);
+        Consumo(p, QStringLiteral("solareTermico"), d_.rinnovabili_solare_termico != 0 ? st : zero, kWh);
+        Consumo(p, QStringLiteral("eolico"), zero, kWh);
+        Consumo(p, QStringLiteral("teleriscaldamento"), zero, kWh);
+        Consumo(p, QStringLiteral("teleraffrescamento"), zero, kWh);
+        Consumo(p, QStringLiteral("altro"), zero, kWh);
         // The schemas allow an empty description of the other source.
         p.last_child().append_child("descrizioneFonteEnergetica");
         Foglia(p, "epglnren", Num(nren_.Totale, 1));
@@ -371,8 +372,7 @@ private:
         for (int i = 1; i <= 6; ++i) {
             if (a_.Intervento[std::size_t(i)].isEmpty())
                 continue;
-            // The REN code the project holds for the row, the row less one only when none was chosen.
-            const int codice = a_.codiciREN[std::size_t(i)] == -1 ? i - 1 : a_.codiciREN[std::size_t(i)];
+            const int codice = a_.CodiceREN(i);
             pugi::xml_node n = r.append_child("interventoRaccomandato");
             Foglia(n, "codice", Intero(codice));
             Foglia(n, "tipoInterventoRaccomandato", a_.Intervento[std::size_t(i)].trimmed());
@@ -418,7 +418,8 @@ private:
         Foglia(n, "superficieDisperdente", Num(d_.superficie, 1));
         Foglia(n, "rapportoSV", Num(ssuv, 1));
         Foglia(n, "ephnd", Num(EP_H_nd, 1));
-        Foglia(n, "rapportoAsolAsupUtile", Num(prestazione_estiva, documento_ ? 4 : 1));
+        // Four decimals, as the schemas' typeRapporto allows: the limit it meets is 0.030.
+        Foglia(n, "rapportoAsolAsupUtile", Num(prestazione_estiva, 4));
         Foglia(n, "yie", Num(Yie, 4));
     }
 
@@ -536,8 +537,8 @@ private:
             float potenza = d_.potenza_utile;
             if (t == QLatin1String("B"))
                 potenza = d_.biomasse.potenza_utile_nominale;
-            else if (t == QLatin1String("P") && !documento_)
-                potenza = d_.resa;
+            else if (t == QLatin1String("P"))
+                potenza = d_.resa;   // the heat pump's own power, never the boiler field's
             const QString descrizione = d_.descrizione_generatore.trimmed();
             const QString vettore = VettoreRiscaldamento();
             Impianto(s, tipo, documento_ ? &descrizione : nullptr, anno, catasto, vettore, Num(potenza, 1));
@@ -600,9 +601,11 @@ private:
             if (k == 6)
                 vettore = QStringLiteral("0");
             const bool pdc = codice == QLatin1String("35");
+            // Water made by the heating heat pump: the pump's power.
+            const bool pompa = d_.ACSInRisc == 1 && d_.tipog == QLatin1String("P") && k != 11;
             pugi::xml_node s = di.append_child("produzioneACS");
             Impianto(s, codice, nullptr, anno, a_.codice_catasto_impianti.trimmed(), pdc ? QStringLiteral("0") : vettore,
-                     Num(ArrotondaPari(pdc ? d_.resaACS : d_.Potenza_acs, 1), 1));
+                     Num(ArrotondaPari(pdc ? d_.resaACS : pompa ? d_.resa : d_.Potenza_acs, 1), 1));
             Foglia(s, "efficienza", Efficienza(eta_2105_W));
             Prestazione(s, ren_.W, nren_.W);
             // The combined plant is already described under climatizzazioneInvernale.
@@ -622,7 +625,18 @@ private:
                 vettore = QStringLiteral("2");
             if (d_.ACSInRisc == 1 && d_.tipog == QLatin1String("B"))
                 vettore = QStringLiteral("5");
-            Impianto(s, tipo, nullptr, anno, QString(), vettore, Num(k == 11 ? d_.resaACS : d_.Potenza_acs, 1));
+            const bool pompa = d_.tipog == QLatin1String("P") || d_.tipog == QLatin1String("T");
+            if (d_.ACSInRisc == 1 && pompa && k != 11) {
+                // The heating heat pump makes the water: its kind, its drive and its power, then the
+                // hybrid's boiler as the heating service describes it.
+                Impianto(s, CodicePompaCalore(d_.dati11300.ComboTipologiaSistema, QStringLiteral("0")), nullptr, anno,
+                         QString(), VettoreAzionamento(d_.dati11300.ComboTipologiaAzionamento), Num(d_.resa, 1));
+                if (d_.tipog == QLatin1String("T"))
+                    Impianto(s, tipoRiscaldamento_, nullptr, anno, QString(), vettoreRiscaldamento_,
+                             Num(d_.potenza_utile, 1));
+            } else {
+                Impianto(s, tipo, nullptr, anno, QString(), vettore, Num(k == 11 ? d_.resaACS : d_.Potenza_acs, 1));
+            }
         } else {
             Foglia(s, "impiantoSimulato", QStringLiteral("SIMULATO IN QUANTO ASSENTE"));
         }
@@ -641,9 +655,10 @@ private:
             QString potenza;
         };
         const Tipo tipi[] = {
+            // The schemas' own carriers: 9 "Solare termico", 8 "Solare fotovoltaico".
             {d_.rinnovabili_solare_termico, "16", "Solare termico", a_.anno_installazione_solare_termico,
-             QStringLiteral("13"), QStringLiteral("0.0")},
-            {d_.rinnovabili_fotovoltaico, "17", "Fotovoltaico", a_.anno_installazione_fotovoltaico, QStringLiteral("13"),
+             QStringLiteral("9"), QStringLiteral("0.0")},
+            {d_.rinnovabili_fotovoltaico, "17", "Fotovoltaico", a_.anno_installazione_fotovoltaico, QStringLiteral("8"),
              Num(d_.rinnovabili_fv_Kpv * d_.rinnovabili_fv_sup_tot, 1)},
             {d_.rinnovabili_biomasse, "2", "Caldaia a biomassa", a_.anno_installazione_biomasse, QStringLiteral("5"),
              Num(d_.biomasse.potenza_utile_nominale, 1)},

@@ -316,10 +316,16 @@ QString DataOraSACE(const QDate &data)
 {
     if (!data.isValid())
         return {};
-    const int scarto = QDateTime(data, QTime(0, 0), Qt::LocalTime).offsetFromUtc();
-    const int minuti = std::abs(scarto) / 60;
+    // Italy's offset at local midnight, whatever the machine's zone: +02:00 in summer time, which
+    // runs from the last Sunday of March to the last Sunday of October (the change is at 01:00 UTC,
+    // so both Sundays begin in the time of the day before), +01:00 otherwise.
+    auto ultimaDomenica = [&](int mese) {
+        const QDate fine(data.year(), mese, QDate(data.year(), mese, 1).daysInMonth());
+        return fine.addDays(-(fine.dayOfWeek() % 7));
+    };
+    const bool estiva = data > ultimaDomenica(3) && data <= ultimaDomenica(10);
     return data.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00") +
-           QLatin1Char(scarto < 0 ? '-' : '+') + QStringLiteral("%1:%2").arg(minuti / 60, 2, 10, QLatin1Char('0')).arg(minuti % 60, 2, 10, QLatin1Char('0'));
+           (estiva ? QStringLiteral("+02:00") : QStringLiteral("+01:00"));
 }
 
 QString MessaggioNamespaceSACE()

@@ -24,11 +24,11 @@
 
 namespace {
 
-// The lines the table leaves to a picture or to a wording of our own.
+// The lines the table leaves to a picture or to a wording of our own: each ends in words.
 QString TestoSistema(const OpzioneRegione &o)
 {
     if (QLatin1String(o.codice) == QLatin1String("umbria"))
-        return QStringLiteral("File XML per");
+        return QStringLiteral("File XML per APE Umbria");
     if (QLatin1String(o.codice) == QLatin1String("marche"))
         return QStringLiteral("File XML per il portale APE della Regione Marche");
     return QString::fromUtf8(o.sistema);

@@ -327,7 +327,7 @@ Foglie AtteseCened1(const QString &capitale, const QString &codicePosizione)
                           "pannelli_solari"})
         a(QStringLiteral("ace/") + n);
     const QString r = QStringLiteral("ace/risultati/");
-    a(r + "eph", Piano(EPi));
+    a(r + "eph", Piano(EPI_tot[0].H));
     a(r + "epw", Piano(Ep_acs));
     for (const char *n : {"epl", "egh", "egw", "egl", "eghw"})
         a(r + n);
@@ -462,6 +462,10 @@ TEST_P(FileCened1, EveryLeafFromItsFieldResultOrConstant)
                              : provincia == QLatin1String("MI") ? QStringLiteral("Milano")
                                                                 : QString();
     EXPECT_EQ(RigheFoglie(FoglieDi(doc.document_element())), RigheFoglie(AtteseCened1(capitale, QStringLiteral("2_2_1_S1_1"))));
+    // The heating index is the certificate's EPren,H + EPnren,H of a house that burns or pumps for heat.
+    const double eph = QString::fromUtf8(doc.document_element().first_element_by_path("ace/risultati/eph").text().get()).toDouble();
+    EXPECT_GT(eph, 1);
+    EXPECT_NEAR(eph, double(EPI_ren[0].H) + double(EPI_nren[0].H), 1e-3 * eph);
 }
 
 INSTANTIATE_TEST_SUITE_P(Progetti, FileCened1, testing::ValuesIn(CasiCened1()),

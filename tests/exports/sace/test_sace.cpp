@@ -25,6 +25,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -34,8 +35,8 @@
 
 namespace {
 
-// The regional code table beside the program, the namespace setting and the Italian time zone, for
-// the length of one test.
+// The regional code table beside the program, the namespace setting and a machine on UTC (the
+// file's dates carry Italy's offset whatever the machine's zone), for the length of one test.
 class AmbienteSACE {
 public:
     explicit AmbienteSACE(bool conTabella = true) : prima_(Impostazioni)
@@ -43,7 +44,7 @@ public:
         const char *tz = std::getenv("TZ");
         tzPrima_ = tz ? QByteArray(tz) : QByteArray();
         aveTz_ = tz != nullptr;
-        qputenv("TZ", "Europe/Rome");
+        qputenv("TZ", "UTC");
         tzset();
         Impostazioni.NamespaceSACE = QStringLiteral("urn:prova:sace");
         Impostazioni.IDSoftwareSACE = QStringLiteral("77");
@@ -421,6 +422,40 @@ TEST(DocumentoSACE, InterventionsPaybackWithACommaAndDatesWithTheirSeasonsOffset
     EXPECT_EQ(DataOraSACE(QDate(2025, 1, 15)), QStringLiteral("2025-01-15T00:00:00+01:00"));
     EXPECT_EQ(DataOraSACE(QDate(2025, 7, 15)), QStringLiteral("2025-07-15T00:00:00+02:00"));
     EXPECT_EQ(DataOraSACE(QDate()), QString());
+}
+
+// Italy's offset at local midnight of the date under any machine zone: summer time from the last
+// Sunday of March to the last Sunday of October (changes at 01:00 UTC), as Europe/Rome has it.
+TEST(DateSACE, ItalysOffsetForTheDateWhateverTheMachinesZone)
+{
+    const char *tz = std::getenv("TZ");
+    const QByteArray prima = tz ? QByteArray(tz) : QByteArray();
+    const std::pair<QDate, const char *> casi[] = {
+        {QDate(2025, 3, 29), "+01:00"}, {QDate(2025, 3, 30), "+01:00"}, {QDate(2025, 3, 31), "+02:00"},
+        {QDate(2025, 10, 25), "+02:00"}, {QDate(2025, 10, 26), "+02:00"}, {QDate(2025, 10, 27), "+01:00"},
+        {QDate(2024, 3, 31), "+01:00"}, {QDate(2024, 4, 1), "+02:00"}, {QDate(2024, 10, 27), "+02:00"},
+        {QDate(2024, 10, 28), "+01:00"}, {QDate(2026, 12, 18), "+01:00"}, {QDate(2016, 6, 30), "+02:00"},
+    };
+    const QTimeZone roma("Europe/Rome");
+    for (const char *zona : {"UTC", "America/New_York", "Asia/Tokyo"}) {
+        qputenv("TZ", zona);
+        tzset();
+        for (const auto &[data, scarto] : casi) {
+            SCOPED_TRACE(std::string(zona) + " " + data.toString(Qt::ISODate).toStdString());
+            EXPECT_EQ(DataOraSACE(data), data.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00") +
+                                             QString::fromLatin1(scarto));
+            // The zone database as a second opinion, where the machine has it.
+            if (roma.isValid()) {
+                const int s = QDateTime(data, QTime(0, 0), roma).offsetFromUtc();
+                EXPECT_EQ(s == 7200 ? "+02:00" : "+01:00", std::string(scarto));
+            }
+        }
+    }
+    if (tz)
+        qputenv("TZ", prima);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 TEST(DocumentoSACE, PlantFlagsFollowTheGeneratorAndTheHotWaterService)

@@ -62,7 +62,12 @@ TEST(FinestraRegioni, PreselectionAndOkOnlyWithASelection)
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Esporta file per le Regioni"));
     EXPECT_EQ(f.Label1[2]->text(), QStringLiteral("Regione Emilia Romagna"));
     EXPECT_EQ(f.Label2[2]->text(), QStringLiteral("File XML per SACE"));
-    EXPECT_EQ(f.Label2[7]->text(), QStringLiteral("File XML per"));
+    // Without the pictures of the target systems, every caption ends in words of its own.
+    EXPECT_EQ(f.Label2[7]->text(), QStringLiteral("File XML per APE Umbria"));
+    for (int i = 0; i <= 19; ++i) {
+        const QString t = f.Label2[std::size_t(i)]->text();
+        EXPECT_FALSE(t.isEmpty() || t.endsWith(QLatin1String(" per")) || t.endsWith(QLatin1String(" per "))) << i << " " << t.toStdString();
+    }
     EXPECT_TRUE(f.Command1[0]->isDefault());
     EXPECT_EQ(f.Check1->text(), QStringLiteral("Versione estesa 5"));
     EXPECT_FALSE(f.Check1->isChecked());
