@@ -299,7 +299,7 @@ void ControlloreStrati::Funzioni2(const QString &comando)
         if (pos_ != ultimo)
             Sposta(ultimo);
     } else if (comando == QLatin1String("delete")) {
-        if (messaggi().Mostra(QStringLiteral("Attenzione! Lo strato numeo %1 verrà cancellato.\r\n\r\nSi vuole procedere?")
+        if (messaggi().Mostra(QStringLiteral("Attenzione! Lo strato numero %1 verrà cancellato.\r\n\r\nSi vuole procedere?")
                                   .arg(pos_ + 1),
                               Pulsanti::SiNo, Icona::Avviso, Titolo, 1) != Risposta::Si)
             return;

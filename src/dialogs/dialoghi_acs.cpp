@@ -82,7 +82,7 @@ const SerbatoioAccumulo &Serbatoio(TipoAccumulo tipo)
 
 // K boll takes -0.001 as its minimum: 0 means "not given, use S x lambda / d" and must pass unchanged.
 const std::array<CampoAccumulo, 6> CampiAccumulo{{
-    {"Superfice esterna [m²]", "S", 0.001, 100, "Superficie esterna", 0, "###,###,##0.00"},
+    {"Superficie esterna [m²]", "S", 0.001, 100, "Superficie esterna", 0, "###,###,##0.00"},
     {"Spessore dello strato isolante [m]", "d", 0.0001, 20, "Spessore dello strato isolante", 0, "##0.000"},
     {"", "lambda", 0.0001, 20, "Conduttività termica dello strato isolante", 1, "##0.000"},
     {"Temperatura media nel serbatoio [°C]", "theta_s", 0.0001, 100, "Temperatura media nel serbatoio", 1, "##0.0"},
@@ -611,7 +611,7 @@ const CampoDialogo CampiDocce[] = {
 const char *const ElementiDocce[] = {"acqua_calda_docce_recupero_efficenza", "acqua_calda_docce_recupero_numero_docce_con",
                                      "acqua_calda_docce_recupero_numero_docce_senza",
                                      "acqua_calda_docce_recupero_numero_vasche"};
-const char *const EtichetteDocce[] = {"Efficenza media annuale dello scambiatore", "Numero delle docce con recupero del calore",
+const char *const EtichetteDocce[] = {"Efficienza media annuale dello scambiatore", "Numero delle docce con recupero del calore",
                                       "Numero delle docce senza recupero del calore", "Numero delle vasche da bagno"};
 const SceltaDialogo ScelteDocce[] = {
     {"CheckImpianto", "acqua_calda_docce_recupero", B::DatiProgetto},
@@ -842,7 +842,7 @@ void ControllorePDCACS::AlCaricamento()
     Controllo(QStringLiteral("Command10")).testo = QStringLiteral("Ausiliari distribuzione...");
     Controllo(QStringLiteral("FramePrestazioni")).testo = QStringLiteral("Prestazioni a pieno carico");
     Controllo(QStringLiteral("LabelP")).testo = QStringLiteral("P -  Potenze termiche dichiarate [kW]");
-    Controllo(QStringLiteral("LabelPC")).testo = QStringLiteral("Temperture di pozzo caldo [°]");
+    Controllo(QStringLiteral("LabelPC")).testo = QStringLiteral("Temperature di pozzo caldo [°]");
     Controllo(QStringLiteral("LabelTsf")).testo = QStringLiteral("Tsf");
     Controllo(QStringLiteral("LabelSF")).testo = QStringLiteral("Tsf - Temperature di sorgente fredda [°C]");
     Controllo(QStringLiteral("ComboTipologiaSistema")).elementi = Voci(VociTipologiaSistemaPDC);

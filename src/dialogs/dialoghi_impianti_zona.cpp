@@ -489,7 +489,7 @@ std::array<const char *, 4> TemperatureAriaEER(int sistema)
 
 using RZ = RaffrescamentoZona;
 const std::array<CasellaRaffrescamento, 12> CaselleRaffrescamento{{
-    {"Text1(0)", "Tempertura di raffrescamento [°C]", &RZ::temperatura_raffrescamento, 4, 40,
+    {"Text1(0)", "Temperatura di raffrescamento [°C]", &RZ::temperatura_raffrescamento, 4, 40,
      "Temperatura di raffrescamento", 1, "##0.0"},
     {"Text1(1)", "Potenza nominale della macchina frigorifera [kW]", &RZ::PotenzaMacchinaFrigorifera, -0.001, 50,
      "Potenza nominale della macchina frigorifera", 1, "######0.0"},
@@ -595,7 +595,7 @@ void ControlloreRaffrescamento::AlCaricamento()
     Controllo(QStringLiteral("Label1(16)")).testo = QStringLiteral("T. aria est. bulbo secco [°C]");
     Controllo(QStringLiteral("Label1(17)")).testo = QStringLiteral("EER");
     Controllo(QStringLiteral("CheckValvola")).testo = QStringLiteral("Unità con valvola pressostatica/termostatica");
-    Controllo(QStringLiteral("CheckPortataFissa")).testo = QStringLiteral("Unità con acqua di condensazione a portata fisssa");
+    Controllo(QStringLiteral("CheckPortataFissa")).testo = QStringLiteral("Unità con acqua di condensazione a portata fissa");
     Controllo(QStringLiteral("Command2")).testo = QStringLiteral("Usa gli stessi dati della Zona Termica n. 1");
     const char *const fattori[] = {"100", "75", "50", "25"};
     const char *const caselleFattori[] = {"Text1(7)", "Text1(10)", "Text1(13)", "Text1(16)"};

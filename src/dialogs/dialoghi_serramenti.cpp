@@ -417,7 +417,7 @@ void ControlloreInputVetrata::AlCaricamento()
     // EsitoDialogo is the height passed in, and stays it when the window is closed from its title bar.
     strutturaOpaca = -1;
     Didascalie(*this, {{"Text1", "a [m]"}, {"Text2", "h [m]"},
-                       {"List1", "Struttura opaca dalla quale sottrarre il valore di questa superfice vetrata"}});
+                       {"List1", "Struttura opaca dalla quale sottrarre il valore di questa superficie vetrata"}});
     Controllo(QStringLiteral("Text1")).testo = larghezza;
     Controllo(QStringLiteral("Text2")).testo = EsitoDialogo;
     Controllo(QStringLiteral("Text1")).filtro = 1;
@@ -832,7 +832,7 @@ void ControlloreApporti::AlCaricamento()
     CalcolaPeriodoRiscaldamento();
     Lista(*this, "Combo1",
           {QStringLiteral("Opaca"), QStringLiteral("Vetrata"),
-           QStringLiteral("Stuttura non soggetta ad irradiazione solare")});
+           QStringLiteral("Struttura non soggetta ad irradiazione solare")});
     Controllo(QStringLiteral("Option1")).elementi = {QStringLiteral("chiaro (0,3)"), QStringLiteral("medio (0,6)"),
                                                     QStringLiteral("scuro (0,9)")};
     Controllo(QStringLiteral("FrameColore")).testo = QStringLiteral("Colore");

@@ -416,7 +416,7 @@ const std::array<const char *, 11> TerminaliEmissioneOltre4{
 namespace {
 
 const CampoDialogo CampiEmissione[] = {
-    {"Text2", "fattore_correzione_pannelli_radianti", B::Zona, 0, 1, "Fatttore di correzione", 0, "###0.000", "##0.000",
+    {"Text2", "fattore_correzione_pannelli_radianti", B::Zona, 0, 1, "Fattore di correzione", 0, "###0.000", "##0.000",
      ControlloCampo::Semplice, false, false, false},
     {"Text3", "potenza_ausiliari_pannelli_radianti", B::Zona, 0, 5000,
      "Potenza elettrica totale degli eventuali ausiliari elettrici dei terminali", 1, "#######0", "#######0",

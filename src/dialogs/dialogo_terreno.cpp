@@ -169,7 +169,7 @@ void ControlloreTerreno::AlCaricamento()
                                                     QStringLiteral("UNI/TS 11300-1 (semplificata)")};
     Controllo(QStringLiteral("AmbienteConfinante")).elementi = {
         QStringLiteral("Pavimento controterra"), QStringLiteral("Parete controterra"),
-        QStringLiteral("Pavimento su vespaio aereato")};
+        QStringLiteral("Pavimento su vespaio aerato")};
     Controllo(QStringLiteral("Schede")).elementi = {QStringLiteral("Dati generali"), QStringLiteral("Struttura edilizia"),
                                                     QStringLiteral("Pavimento"), QStringLiteral("Isolamento perimetrale")};
     Controllo(QStringLiteral("TipoPavimento")).elementi = {QStringLiteral("Controterra"), QStringLiteral("Su intercapedine"),

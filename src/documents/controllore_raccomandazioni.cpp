@@ -52,7 +52,7 @@ const std::vector<CasellaRacc> &Caselle()
         {75, -1, &R::st_f_aux, nullptr, -0.0001, 1, "Frazione", 1, "#####0.00", "#####0.0"},
         {77, -1, &R::st_temp_accumulo, nullptr, 30, 100, "Temperatura", 1, "#####0.0", "##0.0", true},
         {78, -1, &R::st_temp_accumulo_locali, nullptr, 0, 100, "Temperatura", 1, "#####0.0", "##0.0", true},
-        {79, -1, &R::st_coeff_accumulo, nullptr, -10, 10, "Coefficente di dispersione", 0, "#####0.000", "##0.000"},
+        {79, -1, &R::st_coeff_accumulo, nullptr, -10, 10, "Coefficiente di dispersione", 0, "#####0.000", "##0.000"},
         {81, -1, &R::st_potenza_elettrica_circolo, nullptr, -0.0001, 10000, "Potenza elettrica", 1, "#####0.0", "#####0.0"},
         // Photovoltaic.
         {71, -1, &R::fv_inclinazione, nullptr, -0.0001, 90.000001, "Inclinazione", 1, "#####0.0", "#####0.0"},

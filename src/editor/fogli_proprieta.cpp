@@ -163,9 +163,9 @@ bool ChiediNota(QString &nota, const QString &etichetta)
 // ---- Thermal zones -------------------------------------------------------------------------------
 
 const RigaNumerica RigheZonaTermica[] = {
-    {2, "inboxs", "Volume netto riscaldato (o eventualmete riscaldato nel caso di impianto assente) della zona termica n. ",
+    {2, "inboxs", "Volume netto riscaldato (o eventualmente riscaldato nel caso di impianto assente) della zona termica n. ",
      " [m³]", 0, 10000000, "Volume interno della zona termica", 0, true, false},
-    {3, "inboxs", "Volume lordo riscaldato (o eventualmete riscaldato nel caso di impianto assente) della zona termica n. ",
+    {3, "inboxs", "Volume lordo riscaldato (o eventualmente riscaldato nel caso di impianto assente) della zona termica n. ",
      " [m³]", 0, 10000000, "Volume lordo riscaldato della zona termica", 0, true, false},
     {4, "inboxs", "Superficie utile di pavimento della zona termica n. ", " [m²]", 0, 10000000,
      "Superficie utile di pavimento della zona termica", 1, true, false},
@@ -174,7 +174,7 @@ const RigaNumerica RigheZonaTermica[] = {
      "non è necessario nel caso di calcolo della capacità termica con il metodo analitico.",
      -1, 10000000, "Superficie interna della zona termica", 1, true, false},
     {6, "forzata2", "", "", 0, 10, "Numero dei ricambi d'aria con l'esterno", 0, true, true},
-    {7, "frmCapacitaTermica", "", "", 0, 300, "Capacità termica vulumica della zona termica", 1, true, false},
+    {7, "frmCapacitaTermica", "", "", 0, 300, "Capacità termica volumica della zona termica", 1, true, false},
     {8, "emissione", "", "", -0.0001, 1, "Rendimento di emissione della zona termica", 0, false, false},
     {9, "regolazione", "", "", 0.5, 1, "Rendimento di regolazione", 0, true, true},
 };
@@ -836,7 +836,7 @@ const FoglioZone FoglioCostanti{GrigliaZoneTempCostante, PrefissoZonaTCost, 6,
                                 "Occorre definire prima la temperatura interna della zona a temperatura costante n. ",
                                 RigaZonaCostante};
 const FoglioZone FoglioNonRiscaldate{GrigliaZoneNonRiscaldate, PrefissoZonaNR, 6,
-                                     "Occorre definire la zona termica adiaciente alla zona non riscaldata n. ",
+                                     "Occorre definire la zona termica adiacente alla zona non riscaldata n. ",
                                      RigaZonaNonRiscaldata};
 
 } // namespace

@@ -89,12 +89,22 @@ std::optional<qint64> RigaScelta(const QString &testo, bool esatta)
     return id;
 }
 
+// A municipality taken without its monthly series or coordinates cannot be calculated: the user is
+// told what is missing and where to enter it (the status bar alone goes unseen).
+void AvvisaDatiClimaticiAssenti()
+{
+    const QString avviso = AvvisoDatiClimaticiAssenti(DatiProgetto.DatiClimatici);
+    if (!avviso.isEmpty())
+        messaggi().Mostra(avviso, Pulsanti::Ok, Icona::Avviso, Titolo());
+}
+
 void PrendiRecord(const TipoDatiClimatici &sorgente, const QString &domanda)
 {
     if (!SostituzioneConsentita(domanda))
         return;
     ApplicaDatiClimatici(sorgente);
     SegnalaProgettoModificato();
+    AvvisaDatiClimaticiAssenti();
 }
 
 } // namespace
@@ -138,6 +148,7 @@ void TrovaDatiClimatici()
     // Taking a locality replaces the building's own georeferencing.
     DatiProgetto.latitudine_effettiva = DatiProgetto.DatiClimatici.lat;
     DatiProgetto.longitudine_effettiva = DatiProgetto.DatiClimatici.lng;
+    AvvisaDatiClimaticiAssenti();
 }
 
 void PrelevaDatiClimaticiArchivio()

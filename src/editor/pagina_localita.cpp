@@ -6,6 +6,7 @@
 #include "editor/menu_progetto.h"
 #include "editor/progetto.h"
 #include "impostazioni/impostazioni_programma.h"
+#include "model/clima.h"
 #include "model/dati_climatici.h"
 #include "model/input.h"
 #include "model/legami.h"
@@ -241,6 +242,14 @@ void CostruisciPaginaLocalita(progetto &p)
             griglie[pagina]->setRowStretch(righe[pagina], 1);
     if (QWidget *a = Area(p, 3)) {
         auto *l = new QVBoxLayout(a);
+        // Stays in view while the site's monthly data or coordinates are missing.
+        auto *avviso = new QLabel(a);
+        avviso->setObjectName(QStringLiteral("AvvisoDatiClimatici"));
+        avviso->setWordWrap(true);
+        avviso->setFrameShape(QFrame::StyledPanel);
+        avviso->setStyleSheet(QStringLiteral("QLabel { background: #fff4c8; padding: 6px; }"));
+        avviso->hide();
+        l->addWidget(avviso);
         auto *g = new FlexGrid(a);
         g->setObjectName(QStringLiteral("Grid1"));
         ImpostaGriglia(*g);
@@ -327,6 +336,11 @@ void MostraPaginaLocalita(progetto &p, int passo)
         l->setToolTip(QStringLiteral("Longitudine del comune come al D.M. 7.10.91 - Valore GIS ") +
                       Formato(DatiProgetto.longitudine_effettiva, u"####0.0000"));
     p.RiempiCaselle(CodiciLocalita);
+    if (QLabel *avviso = Figlio<QLabel>(p, QStringLiteral("AvvisoDatiClimatici"))) {
+        const QString testo = AvvisoDatiClimaticiAssenti(d);
+        avviso->setText(QString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        avviso->setVisible(!testo.isEmpty());
+    }
 
     FlexGrid *g = Figlio<FlexGrid>(p, QStringLiteral("Grid1"));
     if (!g)

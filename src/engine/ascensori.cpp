@@ -72,7 +72,7 @@ void InizializzaLegendaAscensori()
     TracciaPasso("InizializzaLegendaAscensori");
     DescrizioniTrasporto = {QStringLiteral("Fabb. energ. per ascensori"), QStringLiteral("Fabb. energ. per piattaforme elev."),
                             QStringLiteral("Fabb. energ. per montacarichi"), QStringLiteral("Fabb. energ. per scale mobili"),
-                            QStringLiteral("Fabb. energ. per marcipiedi mob."),
+                            QStringLiteral("Fabb. energ. per marciapiedi mob."),
                             QStringLiteral("Fabb. energ. per trasp. persone o cose")};
     SimboliTrasporto = {QStringLiteral("EA"), QStringLiteral("EH"), QStringLiteral("EG"),
                         QStringLiteral("ES"), QStringLiteral("EM"), QStringLiteral("ET")};

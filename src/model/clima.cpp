@@ -160,6 +160,47 @@ void SegnalaDatiClimaticiMancanti(const TipoDatiClimatici &record, const QString
     SegnalaMancanti(record, mancanti);
 }
 
+QStringList DatiClimaticiAssenti(const TipoDatiClimatici &r)
+{
+    auto vuota = [](auto &&valore) {
+        for (int m = 1; m <= 12; ++m)
+            if (valore(m) != 0)
+                return false;
+        return true;
+    };
+    QStringList assenti;
+    if (vuota([&](int m) { return r.temperature_esterne[m]; }))
+        assenti << QStringLiteral("le temperature medie mensili");
+    bool irraggiamenti = true;
+    for (int k = 1; k <= 7 && irraggiamenti; ++k)
+        irraggiamenti = vuota([&](int m) { return r.irraggiamenti[m][k]; });
+    if (irraggiamenti)
+        assenti << QStringLiteral("gli irraggiamenti mensili");
+    if (vuota([&](int m) { return r.pressioni[m]; }))
+        assenti << QStringLiteral("le pressioni parziali del vapore mensili");
+    // Italy lies far from both zero lines: either at 0 is a site never placed.
+    if (r.latitudine == 0 || r.longitudine == 0)
+        assenti << QStringLiteral("le coordinate (latitudine e longitudine)");
+    return assenti;
+}
+
+QString AvvisoDatiClimaticiAssenti(const TipoDatiClimatici &r)
+{
+    const QStringList assenti = DatiClimaticiAssenti(r);
+    if (assenti.isEmpty())
+        return {};
+    const QString comune = r.comune.trimmed().isEmpty() ? QStringLiteral("della località") : QStringLiteral("di ") + r.comune.trimmed();
+    QString elenco = assenti.first();
+    for (qsizetype i = 1; i < assenti.size(); ++i)
+        elenco += (i + 1 == assenti.size() ? QStringLiteral(" e ") : QStringLiteral(", ")) + assenti[i];
+    return QStringLiteral("Nei dati climatici %1 mancano %2: senza di essi il fabbisogno energetico non può essere "
+                          "calcolato.\r\n\r\nInserirli nell'archivio dei dati climatici (menu Archivi > Dati climatici, "
+                          "scheda del comune) oppure importarli da un file di scambio con Modifica > Archivio > "
+                          "\"Importa dati da file...\" di quella finestra; poi riprendere il comune nel progetto con "
+                          "\"Ricerca dati climatici nell'archivio...\".")
+        .arg(comune, elenco);
+}
+
 RigaArchivio RigaArchivioDaDatiClimatici(const TipoDatiClimatici &r)
 {
     RigaArchivio riga;

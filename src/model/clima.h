@@ -53,6 +53,14 @@ void RiempiDatiClimaticiDaRiga(TipoDatiClimatici &record, const RigaArchivio &ri
 void RiempiDatiClimaticiDaRiga(TipoDatiClimatici &record, const RigaArchivio &riga, QStringList &mancanti);
 void SegnalaDatiClimaticiMancanti(const TipoDatiClimatici &record, const QStringList &mancanti);
 
+// What the calculation needs of a site record and cannot find in it: the monthly temperatures,
+// irradiations and vapour pressures (a series of twelve zeros is one never entered) and the
+// coordinates (latitude or longitude 0). Empty when the record is complete.
+QStringList DatiClimaticiAssenti(const TipoDatiClimatici &record);
+// The message that names what is missing of the municipality and where to enter it; empty when
+// nothing is.
+QString AvvisoDatiClimaticiAssenti(const TipoDatiClimatici &record);
+
 // The other way: the columns of a new archive row from a site record, by name, as the project stores
 // its site into the archive: identity, codes, climate values, months 1..12 of the temperatures,
 // pressures and irradiation rows by meaning (row 1 Irr_dir_, row 2 Irr_dif_, 3..7 the orientations),

@@ -52,7 +52,7 @@ const VoceComando Tabella[] = {
     {P, TipoVoce::Voce, "mnuEditFileFilter", "mnuEditFile", "&Filtro in base a selezione", "", "filter", nullptr, 0},
     {P, TipoVoce::Voce, "mnuEditFileMem", "mnuEditFile", "Memorizza le variazioni effettuate", "", "check", nullptr, 0},
     {P, TipoVoce::Voce, "mnuEditFileCan", "mnuEditFile", "Annulla le variazioni effettuate", "", "cancel2", nullptr, 0},
-    {P, TipoVoce::Voce, "mnuEditFileRefresh", "mnuEditFile", "Aggiorna visualiizazione", "Ctrl+F5", "refresh", nullptr, 0},
+    {P, TipoVoce::Voce, "mnuEditFileRefresh", "mnuEditFile", "Aggiorna visualizzazione", "Ctrl+F5", "refresh", nullptr, 0},
     {P, TipoVoce::Separatore, "", "mnuEditFile", "", "", "", nullptr, 0},
     {P, TipoVoce::Voce, "mnuEditFileCut", "mnuEditFile", "&Taglia record", "", "cut", nullptr, 0},
     {P, TipoVoce::Voce, "mnuEditFileCopy", "mnuEditFile", "&Copia  record", "", "copy", nullptr, 0},
@@ -313,7 +313,7 @@ const VoceComando Tabella[] = {
     {R, TipoVoce::Voce, "mnuFormat_BColor", "mnuFormat", "&Sfondo...", "", "", nullptr, 0},
     {R, TipoVoce::Separatore, "", "mnuFormat", "", "", "", nullptr, 0},
     {R, TipoVoce::Voce, "mnuFormat_Paragraph", "mnuFormat", "&Paragrafo...", "", "paragraph", nullptr, 0},
-    {R, TipoVoce::Menu, "mnuFormat_BulletsAndNumbering", "mnuFormat", "Elenc&hi puntati e mumerati", "", "", nullptr, 0},
+    {R, TipoVoce::Menu, "mnuFormat_BulletsAndNumbering", "mnuFormat", "Elenc&hi puntati e numerati", "", "", nullptr, 0},
     {R, TipoVoce::Voce, "mnuFormat_BulletsAndNumbering_Attributes", "mnuFormat_BulletsAndNumbering", "&Attributi...", "", "", nullptr, 0},
     {R, TipoVoce::Voce, "mnuFormat_BulletsAndNumbering_IncreaseLevel", "mnuFormat_BulletsAndNumbering", "&Incrementa livello", "", "", nullptr, 0},
     {R, TipoVoce::Voce, "mnuFormat_BulletsAndNumbering_DecreaseLevel", "mnuFormat_BulletsAndNumbering", "&Decrementa livello", "", "", nullptr, 0},
@@ -410,13 +410,9 @@ const PulsanteComando Pulsanti[] = {
     {"Sepa7", nullptr, "", ""},
 };
 
-// What the menus offer that this build does not do yet: the user is told it is not available.
-const ComandoFuturo Futuri[] = {
-    {"mnuHelpAbout", "the about window"},
-};
-
 } // namespace
 
 std::span<const VoceComando> TabellaComandi() { return Tabella; }
 std::span<const PulsanteComando> PulsantiPrincipali() { return Pulsanti; }
-std::span<const ComandoFuturo> ComandiFuturi() { return Futuri; }
+// What the menus offer that this build does not do yet (the user is told it is not available): none now.
+std::span<const ComandoFuturo> ComandiFuturi() { return {}; }

@@ -26,6 +26,7 @@
 #include "servizi_finestre/decorazione_menu.h"
 #include "servizi_finestre/finestra_figlia.h"
 #include "impostazioni/impostazioni_programma.h"
+#include "shell/frm_informazioni.h"
 #include "shell/messaggi_qt.h"
 #include "servizi_finestre/sottosistemi.h"
 
@@ -223,6 +224,7 @@ void frmMain::RegistraComandi()
         {QStringLiteral("mnuFilePreview"), [] {}},
         {QStringLiteral("mnuFilePrint"), [] {}},
         {QStringLiteral("mnuHelpContents"), [] {}},
+        {QStringLiteral("mnuHelpAbout"), [this] { frmInformazioni(this).exec(); }},
     };
     CollegaComandiFiglie(propri);
     CollegaComandiOnline(propri);
@@ -697,7 +699,7 @@ int frmMain::CaricaProgetto(const QString &percorso)
         ProgettoModificato = false;
         if (ProgrammaFile == QString::fromLatin1(NomeProgrammaGemello)) {
             messaggi().Mostra(QStringLiteral("ATTENZIONE! Il file proviene dal programma 'Impianti di riscaldamento'.\r\n\r\n"
-                                             "Effetturare le opportune integrazioni dei dati prima di procedere nel calcolo"),
+                                             "Effettuare le opportune integrazioni dei dati prima di procedere nel calcolo"),
                               Pulsanti::Ok, Icona::Avviso, t);
         }
     }

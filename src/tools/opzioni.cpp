@@ -168,7 +168,7 @@ QString DomandaOre(int zona) { return QStringLiteral("Ore di accensione giornali
 
 QString DomandaInizio(int zona, const QDate &oggi)
 {
-    return QStringLiteral("Data inizio perido per la zona ") + Lettera(zona) +
+    return QStringLiteral("Data inizio periodo per la zona ") + Lettera(zona) +
            QStringLiteral("\r\n(Inserire la data nella forma 'GG/MM/AAAA' ad esempio '") +
            oggi.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("')");
 }

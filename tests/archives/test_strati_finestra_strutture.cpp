@@ -175,7 +175,7 @@ TEST_F(StratiFinestraProva, LayerCommands)
     EXPECT_EQ(s.NumeroStrati(), 4);
     reg.risposte = {Risposta::Si};
     f->Funzioni2("delete");
-    EXPECT_EQ(reg.box.back().testo, "Attenzione! Lo strato numeo 2 verrà cancellato.\r\n\r\nSi vuole procedere?");
+    EXPECT_EQ(reg.box.back().testo, "Attenzione! Lo strato numero 2 verrà cancellato.\r\n\r\nSi vuole procedere?");
     EXPECT_EQ(reg.box.back().titolo, "Archivio strutture edilizie - Lista dei materiali");
     EXPECT_EQ(Descrizioni(muro), QStringList({"1:Polistirene", "2:Mattone", "3:-"}));
     EXPECT_EQ(s.Indice(), 0);

@@ -163,7 +163,7 @@ TEST(TabelleAcs, TheSixTankBoxes)
         const char *modello;
     };
     const R attese[] = {
-        {"Superfice esterna [m²]", "S", 0.001, 100, "Superficie esterna", "###,###,##0.00"},
+        {"Superficie esterna [m²]", "S", 0.001, 100, "Superficie esterna", "###,###,##0.00"},
         {"Spessore dello strato isolante [m]", "d", 0.0001, 20, "Spessore dello strato isolante", "##0.000"},
         {"", "lambda", 0.0001, 20, "Conduttività termica dello strato isolante", "##0.000"},
         {"Temperatura media nel serbatoio [°C]", "theta_s", 0.0001, 100, "Temperatura media nel serbatoio", "##0.0"},

@@ -244,7 +244,7 @@ void DopoCapacita(ZonaTermica &z)
         z.capacita_termica = -1000;
     else
         z.capacita_termica = float(ControllaIntervallo(std::fabs(LeggiNumero(EsitoDialogo).value_or(0)), 0, 300,
-                                                       QStringLiteral("Capacità termica vulumica della zona termica"), 1));
+                                                       QStringLiteral("Capacità termica volumica della zona termica"), 1));
     SegnalaProgettoModificato();
 }
 

@@ -108,7 +108,7 @@ TEST_F(ProvaRaccomandazioni, IntervalliDelleCaselle)
         {74, "-91", -90.000001f, "-90.0", "Azimut troppo basso"},
         {70, "-45", -45, "-45.0", ""},
         {75, "0.25", 0.25f, "0.3", ""},
-        {79, "-12", -10, "-10.000", "Coefficente di dispersione troppo basso"},
+        {79, "-12", -10, "-10.000", "Coefficiente di dispersione troppo basso"},
         {81, "20000", 10000, "10000.0", "Potenza elettrica troppo elevata"},
         {66, "2.5", 2, "2", ""},
         {66, "3.5", 4, "4", ""},

@@ -394,12 +394,12 @@ TEST(RelazioneCalcolo, CapitoloZoneTermiche)
 
     // Zone 1: computed capacity, cooling block whole, lighting of 1.5 W.
     EXPECT_EQ(Valore(ctl, id, QStringLiteral("Volume netto [m³]")), QStringLiteral("1.234,5"));
-    EXPECT_EQ(Valore(ctl, id, QStringLiteral("Capacità termica specifica [kJ//m² K]")), QStringLiteral("Calcolata"));
+    EXPECT_EQ(Valore(ctl, id, QStringLiteral("Capacità termica specifica [kJ/m² K]")), QStringLiteral("Calcolata"));
     EXPECT_EQ(Valore(ctl, id, QStringLiteral("Rendimento di emissione")), QStringLiteral("Calcolato"));
     EXPECT_EQ(Valore(ctl, id, QStringLiteral("Rendimento di regolazione")), QStringLiteral("0,95"));
     EXPECT_EQ(Valore(ctl, id, QStringLiteral("Note descrittive")), QStringLiteral("prima riga  seconda"));
     EXPECT_EQ(Valore(ctl, id, QStringLiteral("Numero ricambi d'aria [1/h]: ")), QStringLiteral("0,0"));
-    EXPECT_NE(Valore(ctl, id, QStringLiteral("Tempertura di raffrescamento [°C]")), QStringLiteral("<assente>"));
+    EXPECT_NE(Valore(ctl, id, QStringLiteral("Temperatura di raffrescamento [°C]")), QStringLiteral("<assente>"));
     EXPECT_EQ(Valore(ctl, id, QString(), 1), QStringLiteral("Impianto di raffrescamento"));
     EXPECT_EQ(Valore(ctl, id, QStringLiteral("Tipologia dei terminali")),
               QStringLiteral("Terminali ad esp. diretta, unità int. sistemi split, ecc."));
@@ -412,7 +412,7 @@ TEST(RelazioneCalcolo, CapitoloZoneTermiche)
     EXPECT_EQ(Valore(ctl, id, QStringLiteral("Sistema di controllo")), QString());
     EXPECT_EQ(Valore(ctl, id, QStringLiteral("Sistema di controllo  luce naturale")), QStringLiteral("Manuale"));
     // Zone 3: a number for any other capacity, no cooling block, 0.5 W rounds to 0.
-    EXPECT_EQ(Valore(ctl, id + 1, QStringLiteral("Capacità termica specifica [kJ//m² K]")), QStringLiteral("-999,0"));
+    EXPECT_EQ(Valore(ctl, id + 1, QStringLiteral("Capacità termica specifica [kJ/m² K]")), QStringLiteral("-999,0"));
     EXPECT_EQ(Valore(ctl, id + 1, QStringLiteral("Rendimento di emissione")), QStringLiteral("0,93"));
     EXPECT_EQ(Valore(ctl, id + 1, QStringLiteral("Numero ricambi d'aria equivalenti [1/h]: ")), QStringLiteral("0,0"));
     EXPECT_EQ(Valore(ctl, id + 1, QString()), QStringLiteral("<assente>"));

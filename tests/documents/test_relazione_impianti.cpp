@@ -170,7 +170,7 @@ TEST(RelazioneImpianti, BiomasseSerbatoiECondizioni)
     };
     const QString etichetta = QStringLiteral("Serbatoio di accumulo inerziale");
     for (const Caso &c : {Caso{0, {etichetta}},
-                          Caso{1, {etichetta, "Superfice esterna [m²]", "Spessore dello strato isolante [m]",
+                          Caso{1, {etichetta, "Superficie esterna [m²]", "Spessore dello strato isolante [m]",
                                    "Conduttività delo strato isolante [W/m K]", "Temperatura media nel serbatoio [°C]",
                                    "Temperatura dell'ambiente [°C]",
                                    "Coefficiente di dispersione del serbatoio di accumulo (K boll) [W/K]"}},
@@ -202,7 +202,7 @@ TEST(RelazioneImpianti, BiomasseSerbatoiECondizioni)
             EXPECT_EQ(Valore(d.ctl, d.id, etichetta), QStringLiteral("All'interno del generatore"));
         }
         if (c.serbatoio == 1) {
-            EXPECT_EQ(Valore(d.ctl, d.id, QStringLiteral("Superfice esterna [m²]")), QStringLiteral("1.234,50"));
+            EXPECT_EQ(Valore(d.ctl, d.id, QStringLiteral("Superficie esterna [m²]")), QStringLiteral("1.234,50"));
         }
     }
 }
@@ -254,7 +254,7 @@ TEST(RelazioneImpianti, GeneratorePerTipo)
         ASSERT_EQ(d.Tabelle(), 1);
         const bool acqua = fluido[0] == 'H';
         EXPECT_EQ(Valore(d.ctl, d.id, QStringLiteral("Marca")), QStringLiteral("Marca"));
-        EXPECT_EQ(Valore(d.ctl, d.id, QStringLiteral("Fluido temovettore")), acqua ? QStringLiteral("acqua") : QStringLiteral("aria"));
+        EXPECT_EQ(Valore(d.ctl, d.id, QStringLiteral("Fluido termovettore")), acqua ? QStringLiteral("acqua") : QStringLiteral("aria"));
         EXPECT_EQ(Valore(d.ctl, d.id, QStringLiteral("Potenza termica al focolare [kW]")), QStringLiteral("1.234,5"));
         EXPECT_EQ(Valore(d.ctl, d.id, QStringLiteral("Tipo caldaia")), acqua ? QStringLiteral("a condensazione") : QStringLiteral("<assente>"));
         EXPECT_EQ(Valore(d.ctl, d.id, QStringLiteral("Rendimento termico utile al 100% della potenza utile nominale")),
@@ -303,7 +303,7 @@ TEST(RelazioneImpianti, SezionePompaCalore)
     EXPECT_EQ(Valore(d.ctl, d.id, QStringLiteral("Tipo generatore")), QStringLiteral("pompa di calore"));
     // The heat pump's own make and fluid are shown.
     EXPECT_EQ(Valore(d.ctl, d.id, QStringLiteral("Marca")), QStringLiteral("Marca PDC"));
-    EXPECT_EQ(Valore(d.ctl, d.id, QStringLiteral("Fluido temovettore")), QStringLiteral("acqua"));
+    EXPECT_EQ(Valore(d.ctl, d.id, QStringLiteral("Fluido termovettore")), QStringLiteral("acqua"));
     // Without cooling: no correction rows, no fouling factor, the fan speed, no last row.
     const QStringList e = Etichette(d.ctl, d.id);
     EXPECT_TRUE(e.contains(QStringLiteral("Velocità del ventilatore")));

@@ -389,7 +389,7 @@ TEST(RelazioneVerifiche, InterventiMigliorativi)
     QStringList etichette = d.Colonna(s, 1);
     EXPECT_EQ(etichette.mid(0, 3), (QStringList{"Intervento REN1", "Struttura opaca", "Struttura vetrata"}));
     EXPECT_EQ(d.ctl.TestoCella(s, 1, 2), QStringLiteral("Cappotto"));
-    EXPECT_EQ(d.ctl.TestoCella(s, 2, 2), QStringLiteral("'Tipo 1' sostutita da 'Nuovo'"));
+    EXPECT_EQ(d.ctl.TestoCella(s, 2, 2), QStringLiteral("'Tipo 1' sostituita da 'Nuovo'"));
     EXPECT_EQ(d.Cella(s, QStringLiteral("Costo investimento [€]"), 2), QStringLiteral("12.345,68"));
     EXPECT_EQ(d.Cella(s, QStringLiteral("Tempo di ritorno [anni]"), 2), QStringLiteral("8,3"));
     EXPECT_EQ(d.Cella(s, QStringLiteral("Comporta una ristrutturazione importante"), 2), QStringLiteral("NO"));

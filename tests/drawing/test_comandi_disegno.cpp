@@ -298,7 +298,7 @@ TEST_F(ProvaComandi, SnapItemsCheckOneAndShowTheirText)
                           "mnuDisegnoSnapPerp", "mnuDisegnoSnapFine"})
         EXPECT_EQ(voce(n)->isChecked(), QLatin1String(n) == QLatin1String("mnuDisegnoSnapPerp")) << n;
     Esegui("mnuDisegnoSnapInter");
-    EXPECT_EQ(registro->TestoPannello(3), "Snap: interserzione");
+    EXPECT_EQ(registro->TestoPannello(3), "Snap: intersezione");
     Esegui("mnuDisegnoSnapNessuno");
     EXPECT_EQ(ModoSnap, 0);
     EXPECT_EQ(registro->TestoPannello(3), "");

@@ -83,8 +83,8 @@ TEST_F(InserimentoVetrata, SizesAndOpaqueStructureFromTheDialog)
     EXPECT_FALSE(RiduciStrutturaOspite(4));
     EXPECT_FLOAT_EQ(StruttureEdilizie[3].superficie, 2);
     EXPECT_EQ(registro->testiBox(),
-              QStringList{"Attenzione! La superfice della struttura opaca dalla quale sottrarre il valore della "
-                          "superfice vetrata appena inserita è inferiore alla stessa"});
+              QStringList{"Attenzione! La superficie della struttura opaca dalla quale sottrarre il valore della "
+                          "superficie vetrata appena inserita è inferiore alla stessa"});
     EXPECT_EQ(StrutturaOspiteVetrata, -1);
 }
 

@@ -157,7 +157,7 @@ TEST_F(FogliProprieta, NumericRowsStoreTheAbsoluteClampedValue)
         {2, "0", &ZonaTermica::volume, 0, "Volume interno della zona termica troppo basso", 0},
         {5, "0", &ZonaTermica::superficie, 0, "", 0},
         {4, "12,5", &ZonaTermica::superfice_utile, 12.5f, "", 0},
-        {7, "350", &ZonaTermica::capacita_termica, 300, "Capacità termica vulumica della zona termica troppo elevata", 0},
+        {7, "350", &ZonaTermica::capacita_termica, 300, "Capacità termica volumica della zona termica troppo elevata", 0},
         {7, "Calcolata", &ZonaTermica::capacita_termica, -1000, "", 0},
         {9, "0,4", &ZonaTermica::etac, 0.5f, "Rendimento di regolazione troppo basso", 2},
     };

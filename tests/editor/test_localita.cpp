@@ -24,6 +24,19 @@ namespace {
 
 const char *const Mesi[12] = {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"};
 
+// A site record with every monthly series and its coordinates.
+void ClimaCompleto(TipoDatiClimatici &r)
+{
+    r.latitudine = 45.44f;
+    r.longitudine = 7.19f;
+    for (int m = 1; m <= 12; ++m) {
+        r.temperature_esterne[m] = float(m);
+        r.pressioni[m] = 600.0f + float(m);
+        for (int k = 1; k <= 7; ++k)
+            r.irraggiamenti[m][k] = float(k + m);
+    }
+}
+
 class Localita : public ::testing::Test {
 protected:
     void SetUp() override
@@ -44,14 +57,14 @@ protected:
         for (const Comune &c : comuni) {
             QStringList colonne{QStringLiteral("Comune"), QStringLiteral("Provincia"), QStringLiteral("regione"),
                                 QStringLiteral("nascondi"), QStringLiteral("ZonaClimatica"), QStringLiteral("ZonaVento"),
-                                QStringLiteral("Latitudine"), QStringLiteral("lat"), QStringLiteral("lng"),
-                                QStringLiteral("GradiGiorno")};
+                                QStringLiteral("Latitudine"), QStringLiteral("Longitudine"), QStringLiteral("lat"),
+                                QStringLiteral("lng"), QStringLiteral("GradiGiorno")};
             QVariantList valori{QString::fromUtf8(c.nome), QString::fromLatin1(c.provincia), QString::fromLatin1(c.regione),
-                                c.nascosto, QStringLiteral("D"), 3, 41.53, 41.89, 12.48, 1415};
+                                c.nascosto, QStringLiteral("D"), 3, 41.53, 12.29, 41.89, 12.48, 1415};
             for (int m = 0; m < 12; ++m) {
                 colonne << QStringLiteral("Irr_dir_") + QLatin1String(Mesi[m]) << QStringLiteral("Irr_dif_") + QLatin1String(Mesi[m])
-                        << QStringLiteral("Te_") + QLatin1String(Mesi[m]);
-                valori << 3.1 + m << 2.0 + m << 7.5 + m;
+                        << QStringLiteral("Te_") + QLatin1String(Mesi[m]) << QStringLiteral("Pres_") + QLatin1String(Mesi[m]);
+                valori << 3.1 + m << 2.0 + m << 7.5 + m << 800 + 20 * m;
             }
             const auto id = ConnessioneArchivio().Inserisci(QStringLiteral("DatiClimatici"), colonne, valori, QStringLiteral("ID"));
             ASSERT_TRUE(id);
@@ -190,6 +203,48 @@ TEST_F(Localita, ARowWithoutIdentityDataLeavesThemBlankAndSaysWhichAreMissing)
     EXPECT_TRUE(stato.contains(QStringLiteral("zona di vento"))) << stato.toStdString();
 }
 
+TEST_F(Localita, AMunicipalityWithoutMonthlyDataOrCoordinatesIsToldInABoxWhereverItIsTakenFrom)
+{
+    // A stock row: zone, degree days and design temperature, nothing monthly, no coordinates.
+    const auto id = ConnessioneArchivio().Inserisci(
+        QStringLiteral("DatiClimatici"),
+        {QStringLiteral("Comune"), QStringLiteral("Provincia"), QStringLiteral("regione"), QStringLiteral("nascondi"),
+         QStringLiteral("ZonaClimatica"), QStringLiteral("ZonaVento"), QStringLiteral("GradiGiorno"),
+         QStringLiteral("TemperaturaEsterna")},
+        {QStringLiteral("MILANO"), QStringLiteral("MI"), QStringLiteral("Lombardia"), 0, QStringLiteral("E"), 1, 2404, -5},
+        QStringLiteral("ID"));
+    ASSERT_TRUE(id);
+    const QString avviso = QStringLiteral("Nei dati climatici di MILANO mancano le temperature medie mensili, gli "
+                                          "irraggiamenti mensili, le pressioni parziali del vapore mensili e le "
+                                          "coordinate (latitudine e longitudine)");
+    Trova("MILANO", true);
+    TrovaDatiClimatici();
+    EXPECT_EQ(DatiProgetto.DatiClimatici.comune, QStringLiteral("MILANO"));
+    EXPECT_FLOAT_EQ(DatiProgetto.DatiClimatici.gradi_giorno, 2404.0f);
+    ASSERT_EQ(registro.box.size(), 1u);
+    EXPECT_TRUE(registro.box[0].testo.startsWith(avviso)) << registro.box[0].testo.toStdString();
+    EXPECT_TRUE(registro.box[0].testo.contains(QStringLiteral("Archivi > Dati climatici")));
+    EXPECT_TRUE(registro.box[0].testo.contains(QStringLiteral("\"Importa dati da file...\"")));
+    EXPECT_EQ(registro.box[0].icona, Icona::Avviso);
+    EXPECT_EQ(registro.box[0].pulsanti, Pulsanti::Ok);
+
+    // Taking the same empty record from the archive window or the clipboard says it too; a complete
+    // one says nothing.
+    registro.box.clear();
+    DatiClimaticiSelezionati = DatiProgetto.DatiClimatici;
+    DatiClimaticiSelezionati.ID = 7;
+    registro.risposte.push_back(Risposta::Si);
+    PrelevaDatiClimaticiArchivio();
+    ASSERT_EQ(registro.box.size(), 2u);
+    EXPECT_TRUE(registro.box[1].testo.startsWith(avviso));
+    registro.box.clear();
+    DatiClimaticiAppunti = DatiProgetto.DatiClimatici;
+    ClimaCompleto(DatiClimaticiAppunti);
+    registro.risposte.push_back(Risposta::Si);
+    IncollaDatiClimatici();
+    EXPECT_EQ(registro.box.size(), 1u) << registro.testiBox().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(Localita, TakePasteAndClear)
 {
     // Nothing selected in the climate archive window.
@@ -201,6 +256,7 @@ TEST_F(Localita, TakePasteAndClear)
     DatiClimaticiSelezionati.ID = 9;
     DatiClimaticiSelezionati.comune = QStringLiteral("Aosta");
     DatiClimaticiSelezionati.UmRelEst = 60;
+    ClimaCompleto(DatiClimaticiSelezionati);
     PrelevaDatiClimaticiArchivio();
     EXPECT_EQ(DatiProgetto.DatiClimatici.comune, QStringLiteral("Aosta"));
     EXPECT_EQ(DatiProgetto.DatiClimatici.UmRelEst, 0.0f);
@@ -209,6 +265,7 @@ TEST_F(Localita, TakePasteAndClear)
 
     DatiClimaticiAppunti.ID = 4;
     DatiClimaticiAppunti.comune = QStringLiteral("Bard");
+    ClimaCompleto(DatiClimaticiAppunti);
     registro.risposte.push_back(Risposta::Si);
     IncollaDatiClimatici();
     ASSERT_EQ(registro.box.size(), 2u);

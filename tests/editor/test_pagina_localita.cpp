@@ -2,13 +2,16 @@
 // project, and the menus its right clicks open.
 #include "editor/pagina_localita.h"
 
+#include "editor/localita.h"
 #include "editor/menu_progetto.h"
 #include "editor/progetto.h"
 #include "model/dati_climatici.h"
+#include "model/record_archivio.h"
 #include "model/stato_progetto.h"
 #include "platform/ui/flex_grid.h"
 
 #include "common/locale_prova.h"
+#include "common/quando_aperto.h"
 #include "common/server_http_prova.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "editor/progetto_prova.h"
@@ -20,6 +23,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -168,6 +173,62 @@ TEST_F(PaginaLocalita, TheMonthlyGridHasItsHeadingsMonthsAndRowsByMeaning)
     w->AttivaNodo(QStringLiteral("EdificioLocalitàTemperature"));
     QApplication::processEvents();
     Salva(f->grab(), "griglia_mensile_localita.png");
+}
+
+TEST_F(PaginaLocalita, MissingMonthlyDataAreShownOnTheMonthlyPageUntilEntered)
+{
+    auto *avviso = w->findChild<QLabel *>(QStringLiteral("AvvisoDatiClimatici"));
+    ASSERT_NE(avviso, nullptr);
+    w->AttivaNodo(QStringLiteral("EdificioLocalitàTemperature"));
+    QApplication::processEvents();
+    EXPECT_FALSE(avviso->isVisible());
+
+    // A municipality as the stock archive gives it: no monthly series, no coordinates.
+    TipoDatiClimatici stock;
+    stock.ID = 12;
+    stock.comune = QStringLiteral("MILANO");
+    stock.provincia = QStringLiteral("MI");
+    stock.regione = QStringLiteral("Lombardia");
+    stock.zona_climatica = QStringLiteral("E");
+    stock.gradi_giorno = 2404;
+    stock.temprif = -5;
+    DatiClimaticiSelezionati = stock;
+    DatiProgetto.DatiClimatici.comune.clear();   // nothing to replace: no question first
+    // The program's own message box, looked at.
+    registro.reset();
+    QString testoBox;
+    QuandoAperto([&](QWidget *box) {
+        auto *m = qobject_cast<QMessageBox *>(box);
+        ASSERT_NE(m, nullptr);
+        testoBox = m->text();
+        m->adjustSize();
+        Salva(m->grab(), "avviso_dati_climatici.png");
+        m->buttons().value(0)->click();
+    });
+    PrelevaDatiClimaticiArchivio();
+    DatiClimaticiSelezionati = {};
+    EXPECT_TRUE(testoBox.startsWith(QStringLiteral("Nei dati climatici di MILANO mancano le temperature medie mensili")))
+        << testoBox.toStdString();
+    EXPECT_EQ(DatiProgetto.DatiClimatici.comune, QStringLiteral("MILANO"));
+
+    QApplication::processEvents();
+    ASSERT_TRUE(avviso->isVisible());
+    EXPECT_TRUE(avviso->text().startsWith(testoBox.section(QLatin1Char('\r'), 0, 0))) << avviso->text().toStdString();
+    EXPECT_TRUE(avviso->text().contains(QStringLiteral("Archivi > Dati climatici")));
+    Salva(f->grab(), "avviso_dati_climatici_pagina.png");
+
+    // Once the months and the coordinates are in, the note goes.
+    TipoDatiClimatici &d = DatiProgetto.DatiClimatici;
+    d.latitudine = 45.28f;
+    d.longitudine = 9.11f;
+    for (int m = 1; m <= 12; ++m) {
+        d.temperature_esterne[m] = float(m);
+        d.pressioni[m] = 700;
+        d.irraggiamenti[m][1] = 2;
+    }
+    w->VisualizzaProgetto();
+    QApplication::processEvents();
+    EXPECT_FALSE(avviso->isVisible());
 }
 
 TEST_F(PaginaLocalita, RightClicksOpenTheirMenusAndALeftPressSaysTheValueIsNotEditable)

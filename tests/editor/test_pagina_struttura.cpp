@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QToolBar>
+#include <QHeaderView>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +164,49 @@ TEST_P(PaginaStrutturaProva, AGlazedTypeKeepsWhatItsEmptiedBoxesHide)
     EXPECT_EQ(Box(50)->text(), L("0,200"));
     EXPECT_TRUE(Box(50)->isEnabled());
     EXPECT_TRUE(ProgettoModificato);
+}
+
+// Data rows a grid shows whole in its viewport.
+int RigheVisibili(FlexGrid &g)
+{
+    return g.viewport()->height() / std::max(1, g.verticalHeader()->defaultSectionSize());
+}
+
+TEST_P(PaginaStrutturaProva, TheLayerAndWindowGridsShowAllTheirRowsAtTheWindowsSizeInTheProgram)
+{
+    if (GetParam() != std::string("C"))
+        GTEST_SKIP() << "the layout does not depend on the locale";
+    StrutturaEdiliziaTipo &opaca = StruttureEdilizieTipo[1];
+    for (int i = 1; i <= 12; ++i)
+        opaca.Strati[i] = Denso(StratoProva(0.02f, 0.50f, "Strato", i, 11));
+    FinestraSingolaProva(StruttureEdilizieTipo[2]);
+    w->VisualizzaProgetto();
+    // The project window as it opens in a 1280 x 900 main window.
+    w->resize(1173, 720);
+    w->show();
+    Scegli(1);
+    w->Schede(QStringLiteral("C1Tab1(0)"))->SetCurrTab(1);
+    w->Schede(QStringLiteral("C1Tab2"))->SetCurrTab(0);
+    w->Schede(QStringLiteral("C1Tab2m"))->SetCurrTab(0);
+    QApplication::processEvents();
+    // Twelve layers: every one in view.
+    EXPECT_GE(RigheVisibili(*p->GridMat1), 12) << "viewport " << p->GridMat1->viewport()->height();
+    const QString cartella = QCoreApplication::applicationDirPath() + QStringLiteral("/");
+    EXPECT_TRUE(w->grab().save(cartella + QStringLiteral("griglia_strati_1280x900.png")));
+    // The layer toolbar: every button has a picture of its own, none a missing glyph.
+    for (QAction *a : p->Toolbar2->actions()) {
+        EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+        EXPECT_FALSE(a->toolTip().isEmpty()) << a->objectName().toStdString();
+    }
+    EXPECT_TRUE(p->Toolbar2->grab().save(cartella + QStringLiteral("barra_strati.png")));
+
+    Scegli(2);
+    w->Schede(QStringLiteral("C1Tab1(0)"))->SetCurrTab(1);
+    w->Schede(QStringLiteral("C1Tab3"))->SetCurrTab(0);
+    QApplication::processEvents();
+    EXPECT_GE(RigheVisibili(*p->VSFlexGrid33), p->VSFlexGrid33->Rows() - p->VSFlexGrid33->FixedRows())
+        << "viewport " << p->VSFlexGrid33->viewport()->height();
+    EXPECT_TRUE(w->grab().save(cartella + QStringLiteral("griglia_serramenti_1280x900.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locali, PaginaStrutturaProva, ::testing::Values("C", "it_IT.UTF-8"));

@@ -72,7 +72,7 @@ TEST(Legende, ServiceModuleTables)
     EXPECT_EQ(Righe(DescrizioniTrasporto, SimboliTrasporto, 0),
               Attese({"Fabb. energ. per ascensori | EA", "Fabb. energ. per piattaforme elev. | EH",
                       "Fabb. energ. per montacarichi | EG", "Fabb. energ. per scale mobili | ES",
-                      "Fabb. energ. per marcipiedi mob. | EM", "Fabb. energ. per trasp. persone o cose | ET"}));
+                      "Fabb. energ. per marciapiedi mob. | EM", "Fabb. energ. per trasp. persone o cose | ET"}));
     EXPECT_EQ(Righe(DescrizioniVentilazione, SimboliVentilazione, 1),
               Attese({"Energia per il ventil. di ripresa | Eve,rip", "Energia per il ventil. di mandata | Eve,man",
                       "Fabbisogno energ. per ventilazione | Eve,el"}));

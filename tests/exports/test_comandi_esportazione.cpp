@@ -150,10 +150,10 @@ TEST_F(Comandi, ChecksBeforeTheFileAsATableOfProjectsAndAnswers)
         QString box;          // the first box shown ("" none)
         bool scritto;
     };
-    const QString sito = QStringLiteral("Non è possibile esportate il file per i seguenti motivi:") + cr;
-    const QString certificato = QStringLiteral("Il file non può essere esportati per i seguenti motivi: ") + cr;
-    const QString sipee = QStringLiteral("Non è possibile esportate il file per SIPEE per i seguenti motivi:") + cr;
-    const QString area = QStringLiteral("la superfice totale utile dell'edificio è nulla") + cr;
+    const QString sito = QStringLiteral("Non è possibile esportare il file per i seguenti motivi:") + cr;
+    const QString certificato = QStringLiteral("Il file non può essere esportato per i seguenti motivi: ") + cr;
+    const QString sipee = QStringLiteral("Non è possibile esportare il file per SIPEE per i seguenti motivi:") + cr;
+    const QString area = QStringLiteral("la superficie totale utile dell'edificio è nulla") + cr;
     const QString piano = QStringLiteral("Il valore del piano dell'immobile deve essere di tipo numerico. Ad esempio: primo piano=1, "
                                          "piano terra=0, primo seminterrato=-1, etc") + cr;
     const QString domanda = cr + QStringLiteral("Si vuole esportare egualmente il file?");
@@ -227,6 +227,69 @@ TEST_F(Comandi, ChecksBeforeTheFileAsATableOfProjectsAndAnswers)
     ASSERT_EQ(registro.box.size(), 1u);
     EXPECT_EQ(registro.box[0].pulsanti, Pulsanti::SiNo);
     EXPECT_EQ(registro.box[0].risposta, Risposta::No);
+}
+
+TEST_F(Comandi, AFileForAnotherRegionThanTheProjectsIsAskedAboutFirst)
+{
+    struct Caso {
+        const char *regioneProgetto;   // the site's region as the archive spells it
+        const char *provincia;
+        const char *scelta;
+        const char *domanda;           // "" none
+    };
+    const Caso casi[] = {
+        {"Lombardia", "MI", "abruzzo", "Il progetto è in Lombardia: esportare il file per l'Abruzzo?"},
+        {"Lazio", "RM", "marche", "Il progetto è nel Lazio: esportare il file per le Marche?"},
+        {"Molise", "CB", "abruzzo", "Il progetto è in Molise: esportare il file per l'Abruzzo?"},
+        {"Abbruzzo", "AQ", "abruzzo", ""},
+        {"Aosta", "AO", "aosta", ""},
+        {"Emilia Romagna", "BO", "emilia romagna", ""},
+        {"Lombardia", "MI", "cti", ""},
+        // No region on the site: the province's.
+        {"", "MI", "veneto", "Il progetto è in Lombardia: esportare il file per il Veneto?"},
+        {"", "BO", "veneto", ""},
+    };
+    const TipoDatiProgetto base = DatiProgetto;
+    for (const Caso &c : casi) {
+        for (const Risposta r : {Risposta::No, Risposta::Si}) {
+            DatiProgetto = base;
+            DatiProgetto.DatiClimatici.regione = QString::fromUtf8(c.regioneProgetto);
+            DatiProgetto.DatiClimatici.provincia = QString::fromUtf8(c.provincia);
+            registro.box.clear();
+            registro.risposte = {r};
+            scritture.clear();
+            dialoghi.mostrati.clear();
+            scelta = {true, QString::fromUtf8(c.scelta), false};
+            EsportaFileRegioni();
+            const bool chiesto = *c.domanda != 0;
+            ASSERT_FALSE(registro.box.empty()) << c.scelta;
+            if (chiesto) {
+                EXPECT_EQ(registro.box[0].testo, QString::fromUtf8(c.domanda));
+                EXPECT_EQ(registro.box[0].pulsanti, Pulsanti::SiNo);
+            } else {
+                EXPECT_EQ(Box(), QStringList{Riuscito}) << c.regioneProgetto << " " << c.scelta;
+            }
+            // No writes nothing and says nothing more; Yes writes the chosen region's file.
+            const bool scritto = !chiesto || r == Risposta::Si;
+            ASSERT_EQ(scritture.size(), scritto ? 1u : 0u) << c.regioneProgetto << " " << c.scelta;
+            EXPECT_EQ(EsportazioneRiuscita, scritto);
+            if (scritto && scritture[0].scrittore == ScrittoreEsportazione::APE2015)
+                EXPECT_EQ(scritture[0].argomento, QString::fromUtf8(c.scelta));
+            if (!scritto)
+                EXPECT_EQ(registro.box.size(), 1u);
+        }
+    }
+    // The question defaults to No.
+    DatiProgetto = base;
+    DatiProgetto.DatiClimatici.regione = QStringLiteral("Lombardia");
+    registro.box.clear();
+    registro.risposte.clear();
+    scritture.clear();
+    scelta = {true, QStringLiteral("abruzzo"), false};
+    EsportaFileRegioni();
+    ASSERT_EQ(registro.box.size(), 1u);
+    EXPECT_EQ(registro.box[0].risposta, Risposta::No);
+    EXPECT_TRUE(scritture.empty());
 }
 
 TEST_F(Comandi, NothingAfterACancelledChooserEvenWithoutSiteCodes)
@@ -379,6 +442,7 @@ TEST_F(Comandi, AWritersRefusalOrAWriteFailureIsShownAndNoSuccess)
     fileScelto = finto + QStringLiteral("/Casa.xml");
     AmbienteProva ambiente;
     Costruisci(ambiente, Progetti[0].costruisci);
+    DatiProgetto.DatiClimatici.regione = QStringLiteral("Lombardia");   // no question about the region
     registro.box.clear();
     EsportaFileRegioni();
     EXPECT_FALSE(QFile::exists(fileScelto));
@@ -458,6 +522,7 @@ TEST_F(Comandi, CenedCommandEndToEndWithItsZip)
     a.scegliFile = [this](const RichiestaFile &) { return fileScelto; };
     AmbienteProva ambiente;
     Costruisci(ambiente, Progetti[0].costruisci);
+    DatiProgetto.DatiClimatici.regione = QStringLiteral("Lombardia");   // no question about the region
     const QString zip = cartella_.filePath(QStringLiteral("Casa.zip"));
     {
         QFile vecchio(zip);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -320,4 +321,55 @@ TEST(Distanza, GreatCircle)
     EXPECT_NEAR(ArcoCoseno(-1.0000001), M_PI, 1e-12);
     EXPECT_NEAR(ArcoCoseno(0.0), M_PI / 2, 1e-12);
     EXPECT_NEAR(ArcoCoseno(0.5), std::acos(0.5), 1e-12);
+}
+
+TEST(DatiClimaticiAssenti, EachMissingSeriesAndTheCoordinatesAreNamed)
+{
+    auto completo = [] {
+        TipoDatiClimatici r;
+        r.comune = QStringLiteral("MILANO");
+        r.latitudine = 45.28f;
+        r.longitudine = 9.11f;
+        for (int m = 1; m <= 12; ++m) {
+            // A winter month at 0 °C is a value, not a gap.
+            r.temperature_esterne[m] = m == 1 ? 0.0f : float(m);
+            r.pressioni[m] = 600.0f + float(m);
+            r.irraggiamenti[m][2] = 1.5f;
+        }
+        return r;
+    };
+    EXPECT_TRUE(DatiClimaticiAssenti(completo()).isEmpty());
+    EXPECT_TRUE(AvvisoDatiClimaticiAssenti(completo()).isEmpty());
+
+    struct Caso {
+        std::function<void(TipoDatiClimatici &)> togli;
+        QStringList assenti;
+    };
+    const Caso casi[] = {
+        {[](TipoDatiClimatici &r) { r.temperature_esterne = {}; }, {QStringLiteral("le temperature medie mensili")}},
+        {[](TipoDatiClimatici &r) { r.irraggiamenti = {}; }, {QStringLiteral("gli irraggiamenti mensili")}},
+        {[](TipoDatiClimatici &r) { r.pressioni = {}; }, {QStringLiteral("le pressioni parziali del vapore mensili")}},
+        {[](TipoDatiClimatici &r) { r.latitudine = r.longitudine = 0; }, {QStringLiteral("le coordinate (latitudine e longitudine)")}},
+        {[](TipoDatiClimatici &r) { r.longitudine = 0; }, {QStringLiteral("le coordinate (latitudine e longitudine)")}},
+    };
+    for (const Caso &c : casi) {
+        TipoDatiClimatici r = completo();
+        c.togli(r);
+        EXPECT_EQ(DatiClimaticiAssenti(r), c.assenti);
+    }
+
+    // A stock row: nothing but zone and degree days. The message names the municipality, every gap
+    // and both ways in.
+    TipoDatiClimatici stock;
+    stock.comune = QStringLiteral("MILANO");
+    stock.zona_climatica = QStringLiteral("E");
+    stock.gradi_giorno = 2404;
+    EXPECT_EQ(AvvisoDatiClimaticiAssenti(stock),
+              QStringLiteral("Nei dati climatici di MILANO mancano le temperature medie mensili, gli irraggiamenti "
+                             "mensili, le pressioni parziali del vapore mensili e le coordinate (latitudine e longitudine): "
+                             "senza di essi il fabbisogno energetico non può essere calcolato.\r\n\r\nInserirli "
+                             "nell'archivio dei dati climatici (menu Archivi > Dati climatici, scheda del comune) "
+                             "oppure importarli da un file di scambio con Modifica > Archivio > \"Importa dati da "
+                             "file...\" di quella finestra; poi riprendere il comune nel progetto con \"Ricerca dati "
+                             "climatici nell'archivio...\"."));
 }

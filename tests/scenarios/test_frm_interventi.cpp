@@ -186,7 +186,7 @@ TEST_F(FinestraInterventiProva, TheFrameAndANewProjectsGenerator)
     EXPECT_TRUE(W("Label1(18)")->property("menuGeneratore").toBool());
     int superfici = 0;
     for (QLabel *l : finestra->findChildren<QLabel *>())
-        if (l->text().startsWith(QLatin1String("Tipo di superfice"))) {
+        if (l->text().startsWith(QLatin1String("Tipo di superficie"))) {
             ++superfici;
             EXPECT_FALSE(l->property("menuGeneratore").toBool());
         }

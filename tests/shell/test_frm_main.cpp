@@ -17,7 +17,10 @@
 #include "servizi_finestre/comandi.h"
 #include "project_file/scrittura.h"
 #include "servizi_finestre/sottosistemi.h"
+#include "model/versione.h"
 #include "shell/messaggi_qt.h"
+
+#include "common/quando_aperto.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,6 +35,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QStatusBar>
+#include <QTextBrowser>
+#include <QDialog>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QTranslator>
@@ -762,4 +767,38 @@ TEST_F(ProvaFinestra, SigtermKeepsAChangedProjectInARecoveryCopyOfferedAtTheNext
     Ricrea();
     ASSERT_TRUE(Avvia());
     EXPECT_TRUE(registro->box.empty());
+}
+
+TEST_F(ProvaFinestra, AboutShowsNameVersionAndTheSourcesAndLicencesOfWhatTheProgramShips)
+{
+    ASSERT_TRUE(Avvia());
+    QString titolo, nome, versione, fonti;
+    bool trovato = false;
+    QuandoAperto([&](QWidget *w) {
+        trovato = w->objectName() == QLatin1String("frmInformazioni");
+        titolo = w->windowTitle();
+        if (auto *l = w->findChild<QLabel *>(QStringLiteral("NomeProgramma")))
+            nome = l->text();
+        if (auto *l = w->findChild<QLabel *>(QStringLiteral("VersioneProgramma")))
+            versione = l->text();
+        if (auto *t = w->findChild<QTextBrowser *>(QStringLiteral("FontiDati")))
+            fonti = t->toPlainText();
+        w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/informazioni.png"));
+        static_cast<QDialog *>(w)->accept();
+    });
+    Esegui("mnuHelpAbout");
+    ASSERT_TRUE(trovato);
+    EXPECT_EQ(titolo, "Informazioni su Rododiz Ovuvidedivez 10");
+    EXPECT_EQ(nome, "Rododiz Ovuvidedivez 10");
+    // The version the project files and the update check carry.
+    const VersioneProgramma v = VersioneCorrente();
+    EXPECT_EQ(versione, QStringLiteral("Versione %1.%2.%3")
+                            .arg(v.major)
+                            .arg(v.minor, 2, 10, QLatin1Char('0'))
+                            .arg(v.revisione, 4, 10, QLatin1Char('0')));
+    for (const char *atteso : {"Fonte: ISTAT", "CC BY 3.0 IT", "D.P.R. 26 agosto 1993, n. 412", "D.P.R. 28 giugno 1977, n. 1052",
+                               "EUPL-1.2", "Regione Piemonte", "Liberation Sans", "SIL Open Font License 1.1"})
+        EXPECT_TRUE(fonti.contains(QString::fromUtf8(atteso))) << atteso;
+    // Not the placeholder of a command still to come.
+    EXPECT_TRUE(registro->box.empty()) << registro->testiBox().join('|').toStdString();
 }

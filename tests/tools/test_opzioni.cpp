@@ -113,7 +113,7 @@ TEST_P(Locali, SeasonDatesOfAZone)
     EXPECT_FALSE(ModificaFine(c, 5, QStringLiteral("30/04/2026")));
     EXPECT_EQ(c.impostazioni.GiorniRiscaldamento[5], int(QDate(2025, 11, 1).daysTo(QDate(2026, 4, 30))) + 1);
     EXPECT_EQ(DomandaInizio(5, QDate(2026, 3, 7)),
-              QStringLiteral("Data inizio perido per la zona E\r\n(Inserire la data nella forma 'GG/MM/AAAA' ad esempio '07/03/2026')"));
+              QStringLiteral("Data inizio periodo per la zona E\r\n(Inserire la data nella forma 'GG/MM/AAAA' ad esempio '07/03/2026')"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locali, Locali, testing::Values("C", "it_IT.UTF-8", "en_US.UTF-8"));

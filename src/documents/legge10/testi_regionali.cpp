@@ -63,7 +63,7 @@ const std::array<Passaggio, 14> &Passaggi()
          {}},
         {QStringLiteral("Verifiche di cui alla lettera c) del punto 3.3.4 del decreto di cui all’articolo 4, comma 1 del "
                         "decreto legislativo 192/2005"),
-         QStringLiteral("Verifiche di di cui al punto 6.16 lettera c) dell’Allegato 1 del decreto attuativo della DGR "
+         QStringLiteral("Verifiche di cui al punto 6.16 lettera c) dell’Allegato 1 del decreto attuativo della DGR "
                         "3868 del 17.7.2015."),
          {}},
         {QStringLiteral("- tutti i requisiti previsti dalla lettera b), del comma 2, del paragrafo 3.3 dell’Allegato 1 "

@@ -80,7 +80,7 @@ void ScriviRigheIdentitaGeneratore(ControlloTesto &ctl)
     Riga(ctl, "Marca", d.marca_generatore.trimmed());
     Riga(ctl, "Modello", d.modello_generatore.trimmed());
     Riga(ctl, "Descrizione", d.descrizione_generatore.trimmed());
-    Riga(ctl, "Fluido temovettore", fluido == QLatin1String("H")   ? QStringLiteral("acqua")
+    Riga(ctl, "Fluido termovettore", fluido == QLatin1String("H")   ? QStringLiteral("acqua")
                                      : fluido == QLatin1String("N") ? QStringLiteral("aria")
                                                                     : QString());
 }

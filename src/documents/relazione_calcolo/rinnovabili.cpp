@@ -132,7 +132,7 @@ void ScriviCapitoloBiomasse(ControlloTesto &ctl)
     if (b.serbatoio_accumulo_inerziale == 1) {
         // The generator's own tank, outside it.
         Riga(ctl, "Serbatoio di accumulo inerziale", QStringLiteral("All'esterno del generatore"));
-        Riga(ctl, "Superfice esterna [m²]", F(b.acqua_calda_accumulo_S, "###,###,##0.00"));
+        Riga(ctl, "Superficie esterna [m²]", F(b.acqua_calda_accumulo_S, "###,###,##0.00"));
         Riga(ctl, "Spessore dello strato isolante [m]", F(b.acqua_calda_accumulo_d, "##0.000"));
         Riga(ctl, "Conduttività delo strato isolante [W/m K]", F(b.acqua_calda_accumulo_lambda, "##0.000"));
         Riga(ctl, "Temperatura media nel serbatoio [°C]", F(b.acqua_calda_accumulo_theta_s, "##0.0"));

@@ -61,7 +61,7 @@ QString GenereGeneratore(const QString &tipog)
     if (t == QLatin1String("P"))
         return QStringLiteral("Pompa di calore");
     if (t == QLatin1String("B"))
-        return QStringLiteral("Generatore a biomassse");
+        return QStringLiteral("Generatore a biomasse");
     if (t == QLatin1String("L"))
         return QStringLiteral("Teleriscaldamento");
     return {};
@@ -105,7 +105,7 @@ void ScriviIntervento(ControlloTesto &ctl, int i)
                 continue;
             const QString nuova = k <= MaxStruttureEdilizieTipo ? StruttureEdilizieTipo[size_t(k)].descrizione.trimmed() : QString();
             RigaTesto(ctl, etichetta,
-                      QLatin1Char('\'') + t.descrizione.trimmed() + QStringLiteral("' sostutita da '") + nuova + QLatin1Char('\''));
+                      QLatin1Char('\'') + t.descrizione.trimmed() + QStringLiteral("' sostituita da '") + nuova + QLatin1Char('\''));
         }
     } else if (tipo == 2) {
         const QString nuovo = DescriviGeneratoreArchivio(a.NuovoID_generatore[size_t(i)]);

@@ -228,7 +228,7 @@ void StruttureTerreno(ControlloTesto &ctl)
                 // The simplified method: the correction factor of the neighbouring space.
                 const int a = s.terreno_ambiente_confinante;
                 Linea(ctl, "Ambiente confinante",
-                      Scelta({"Pavimento controterra", "Parete controterra", "Pavimento su vespaio aereato"}, a));
+                      Scelta({"Pavimento controterra", "Parete controterra", "Pavimento su vespaio aerato"}, a));
                 const QString b = a == 0 || a == 1 ? F(0.45, "0.00") : a == 2 ? F(0.8, "0.00") : QString();
                 Linea(ctl, "Fattore di correzione b tr,g", b);
                 ctl.InserisciTesto(CRLF);

@@ -59,13 +59,13 @@ void TabellaZonaTermica(ControlloTesto &ctl, const ZonaTermica &z)
     Riga(ctl, "Superficie utile di pavimento [m²]", F(z.superfice_utile, "###,###,##0.0##"));
     Riga(ctl, z.tipo_ventilazione == 1 ? "Numero ricambi d'aria equivalenti [1/h]: " : "Numero ricambi d'aria [1/h]: ",
          F(z.numero_ricambi_aria, "#0.0"));
-    Riga(ctl, "Capacità termica specifica [kJ//m² K]",
+    Riga(ctl, "Capacità termica specifica [kJ/m² K]",
          z.capacita_termica == -1000.0f ? QStringLiteral("Calcolata") : F(z.capacita_termica, "###,###,###,##0.0"));
     Riga(ctl, "Rendimento di emissione",
          z.tipo_rendimento_emissione == 1 ? F(z.rendimento_emissione, "##0.0##") : QStringLiteral("Calcolato"));
     Riga(ctl, "Rendimento di regolazione", z.etac > 0 ? F(z.etac, "##0.0##") : QStringLiteral("Calcolato"));
     Riga(ctl, "Note descrittive", z.Note.trimmed());
-    Riga(ctl, "Tempertura di raffrescamento [°C]", F(r.temperatura_raffrescamento, "##0.0"));
+    Riga(ctl, "Temperatura di raffrescamento [°C]", F(r.temperatura_raffrescamento, "##0.0"));
 
     if (r.ComboTipologiaTerminali >= 0) {
         Riga(ctl, "", QStringLiteral("Impianto di raffrescamento"));

@@ -287,7 +287,7 @@ void frmClasseA::Costruisci()
                    {74, "Angolo azimutale [°]"}};
     for (const auto &x : campiST)
         stForm->addRow(etichetta(QStringLiteral("LabelST(%1)").arg(x.casella), QString::fromUtf8(x.testo)), casella(x.casella));
-    stForm->addRow(etichetta(QStringLiteral("Label1(152)"), QStringLiteral("Tipo di superfice dell'ambiente circostante")),
+    stForm->addRow(etichetta(QStringLiteral("Label1(152)"), QStringLiteral("Tipo di superficie dell'ambiente circostante")),
                    lista(QStringLiteral("Combo37")));
     const struct {
         int casella;
@@ -326,7 +326,7 @@ void frmClasseA::Costruisci()
     auto *fvForm = new QFormLayout(fvDentro);
     fvForm->addRow(etichetta(QStringLiteral("LabelFV(71)"), QStringLiteral("Angolo di tilt [°]")), casella(71));
     fvForm->addRow(etichetta(QStringLiteral("LabelFV(70)"), QStringLiteral("Angolo azimutale [°]")), casella(70));
-    fvForm->addRow(etichetta(QStringLiteral("Label1(153)"), QStringLiteral("Tipo di superfice dell'ambiente circostante")),
+    fvForm->addRow(etichetta(QStringLiteral("Label1(153)"), QStringLiteral("Tipo di superficie dell'ambiente circostante")),
                    lista(QStringLiteral("Combo34")));
     {
         auto *riga = new QHBoxLayout;

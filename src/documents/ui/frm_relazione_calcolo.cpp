@@ -327,7 +327,7 @@ bool frmRelazioneCalcolo::ConfermaGenerazioneLunga()
     d.setWindowTitle(QStringLiteral("Generazione report"));
     d.Label1->setText(QStringLiteral("Attenzione! A causa dell'elevato numero di tabelle presenti nel report, "
                                      "l'elaborazione può richiedere un tempo di svariati minuti in funzione della "
-                                     "potenza di calcolo del sistema di elaborazone in uso.\r\n\r\n"
+                                     "potenza di calcolo del sistema di elaborazione in uso.\r\n\r\n"
                                      "Si vuole procedere con la generazione del report?"));
     Esegui(&d);
     return EsitoDialogo == QLatin1String("ok");

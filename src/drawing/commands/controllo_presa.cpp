@@ -31,7 +31,7 @@ struct Prompt {
     const char *digitato;
 };
 const Prompt SecondoLimiti{"Selezionare il limite superiore destro", "Inserire le coordinate del limite superiore destro"};
-const Prompt SecondoFinestra{"Selezionarere il secondo punto della finestra",
+const Prompt SecondoFinestra{"Selezionare il secondo punto della finestra",
                              "Inserire le coordinate del secondo punto della finestra"};
 const Prompt SecondoPan{"Selezionare il secondo punto della distanza di spostamento",
                         "Inserire le coordinate del secondo punto della distanza di spostamento"};

@@ -185,9 +185,9 @@ constexpr Legame Certificazione[] = {
     TestoApe(68, "datiApetipologia_telaio_2015", "Tipologia telaio finestre", 200),
     TestoApe(69, "datiApe_tipologia_vetro_2015", "Tipologia vetro finestre", 200),
     TestoApe(70, "datiApe_tipologia_ombreggiatura_2015", "Tipologia ombreggiatura finestre", 200),
-    NumeroApe(71, "datiApe_area_telaio2015", "Superfice telaio finestre [m²]", T::Numero, 0, 10000, "Valore", Uno, 10),
-    NumeroApe(72, "datiApe_area_vetro2015", "Superfice vetro finestre [m²]", T::Numero, 0, 10000, "Valore", Uno, 10),
-    NumeroApe(73, "datiApe_area_ombreggiatura2015", "Superfice ombreggiatura finestre [m²]", T::Numero, 0, 10000,
+    NumeroApe(71, "datiApe_area_telaio2015", "Superficie telaio finestre [m²]", T::Numero, 0, 10000, "Valore", Uno, 10),
+    NumeroApe(72, "datiApe_area_vetro2015", "Superficie vetro finestre [m²]", T::Numero, 0, 10000, "Valore", Uno, 10),
+    NumeroApe(73, "datiApe_area_ombreggiatura2015", "Superficie ombreggiatura finestre [m²]", T::Numero, 0, 10000,
               "Valore", Uno, 10),
 };
 

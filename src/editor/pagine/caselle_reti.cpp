@@ -51,7 +51,7 @@ constexpr C P = C::Semplice;
 
 const Legame Tubo[] = {
     Casella(0, R, "lunghezza", 0, 1000, S, "Lunghezza della tubazione", a, "###,###,##0.0", F::SenzaSegno),
-    Casella(1, R, "trasmittanza_lineica", -0.0001, 20, P, "Trasmmittanza lineica della tubazione", a, "##0.000", F::SenzaSegno),
+    Casella(1, R, "trasmittanza_lineica", -0.0001, 20, P, "Trasmittanza lineica della tubazione", a, "##0.000", F::SenzaSegno),
     Casella(2, R, "temp_fluido_temperatura_mandata", -5, 200, P, "Temperatura di mandata di progetto", a, "##0.0", F::ConSegno),
     Casella(3, R, "temp_fluido_temperatura_ritorno", -5, 200, P, "Temperatura di ritorno di progetto", a, "##0.0", F::ConSegno),
     Casella(4, R, "temp_fluido_temperatura_setpoint", -5, 200, P, "Temperatura di set point", a, "##0.0", F::ConSegno),
@@ -67,7 +67,7 @@ const Legame Tubo[] = {
 
 const Legame TuboACS[] = {
     Casella(0, W, "lunghezza", 0, 1000, S, "Lunghezza della tubazione", a, "###,###,##0.0", F::SenzaSegno),
-    Casella(1, W, "trasmittanza_lineica", -0.0001, 20, P, "Trasmmittanza lineica della tubazione", a, "##0.000", F::SenzaSegno),
+    Casella(1, W, "trasmittanza_lineica", -0.0001, 20, P, "Trasmittanza lineica della tubazione", a, "##0.000", F::SenzaSegno),
     Descrizione(2, W),
     Casella(3, W, "coefficiente_recuperabilita", 0, 1, P, "Coefficiente di recuperabilità", o, "##0.000", F::SenzaSegno),
 };
@@ -76,7 +76,7 @@ const Legame CondottaCaselle[] = {
     Casella(0, D, "lunghezza", -0.00001, 1000, S, "Lunghezza della condotta", a, "###,###,##0.00", F::SenzaSegno),
     Casella(1, D, "l1", -0.00001, 200, P, "Lato 1 (dimensione interna) condotta rettangolare", o, "##0.00", F::SenzaSegno),
     Casella(2, D, "l2", -0.00001, 200, P, "Lato 2 (dimensione interna) condotta rettangolare [m]", o, "##0.00", F::SenzaSegno),
-    Casella(3, D, "trasmittanza_lineica_isolante", -0.00001, 20, P, "Condittività dell'isolante", a, "##0.000", F::SenzaSegno),
+    Casella(3, D, "trasmittanza_lineica_isolante", -0.00001, 20, P, "Conduttività dell'isolante", a, "##0.000", F::SenzaSegno),
     Casella(4, D, "spessore_isolante", -0.00001, 200, P, "Spessore dell'isolante", a, "##0.00", F::SenzaSegno),
     Descrizione(5, D),
 };

@@ -59,7 +59,7 @@ const ColonnaGriglia RigheZoneTermiche[] = {
     {4, "Superficie utile [m²]", 0, A::Destra, [](int i) { return Dim(ZoneTermiche[i].superfice_utile); }},
     {5, "Superficie interna [m²]", 0, A::Destra, [](int i) { return DimArea(ZoneTermiche[i].superficie); }},
     {6, "Numero ricambi d'aria [1/h]", 0, A::Destra, [](int i) { return Fmt(ZoneTermiche[i].numero_ricambi_aria, u"#0.000"); }},
-    {7, "Capacità termica [kJ//m² K]", 0, A::Destra,
+    {7, "Capacità termica [kJ/m² K]", 0, A::Destra,
      [](int i) {
          const float c = ZoneTermiche[i].capacita_termica;
          return c == -1000.0f ? QStringLiteral("Calcolata") : Fmt(c, u"#####0.0");

@@ -164,7 +164,7 @@ const std::vector<ListaFissa> Liste = {
     {"Combo10", "Temperatura di ritorno nel mese più freddo", Rendimento, Nessuno("Combo10"),
      {"40", "50", "60", "> 60"}},
     // Step 15.
-    {"Combo34", "Tipo di superfice dell'ambiente circostante", Fotovoltaico,
+    {"Combo34", "Tipo di superficie dell'ambiente circostante", Fotovoltaico,
      Posizione("Combo34", "rinnovabili_fv_tipo_superficie"), TipiSuperficie},
     {"Combo35", "Tipologia di ventilazione dei moduli", Fotovoltaico,
      Posizione("Combo35", "rinnovabili_fv_tipo_ventilazione"),
@@ -174,7 +174,7 @@ const std::vector<ListaFissa> Liste = {
     {"Combo36", "Caratteristiche dei pannelli solari", Solare, Posizione("Combo36", "rinnovabili_st_tipo_collettore"),
      {"Collettori a tubi sottovuoto con assorbitore piano", "Collettori a tubi sottovuoto con assorbitore circolare",
       "Collettori piani vetrati", "Collettori non vetrati"}},
-    {"Combo37", "Tipo di superfice dell'ambiente circostante", Solare,
+    {"Combo37", "Tipo di superficie dell'ambiente circostante", Solare,
      Posizione("Combo37", "rinnovabili_st_tipo_superficie"), TipiSuperficie},
     {"ComboTipologiaSistema", "Tipologia di sistema", PompaCalore,
      Posizione("ComboTipologiaSistema", "dati11300_3_ComboTipologiaSistema"),

@@ -80,7 +80,7 @@ void CostruisciPaginaPDC(progetto &f)
             l->setObjectName(nome);
             return l;
         };
-        g->addWidget(etichetta(QStringLiteral("LabelPC"), QStringLiteral("Temperture di pozzo caldo [°]")), 0, 1, 1, 12,
+        g->addWidget(etichetta(QStringLiteral("LabelPC"), QStringLiteral("Temperature di pozzo caldo [°]")), 0, 1, 1, 12,
                      Qt::AlignHCenter);
         g->addWidget(etichetta(QStringLiteral("LabelTsf"), QStringLiteral("Tsf")), 2, 0, Qt::AlignHCenter);
         auto casella = [&f, cornice](ArrayPDC a, int k) {

@@ -14,6 +14,7 @@
 #include "platform/ui/legatore.h"
 #include "platform/ui/vs_viewport.h"
 #include "platform/valori.h"
+#include "servizi_finestre/icone_disegnate.h"
 #include "servizi_finestre/finestra_principale.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@
 #include <QCursor>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -48,6 +51,15 @@ QFormLayout *FormDi(QWidget *pagina)
 
 QVBoxLayout *StratoDi(QWidget *pagina) { return static_cast<QVBoxLayout *>(pagina->layout()); }
 
+// A grid asks for the height of its fixed rows and `righe` rows below them, with its horizontal
+// scroll bar: the card above it scrolls instead, so the layers or windows are never cut to a few rows.
+void AltezzaPerRighe(FlexGrid &g, int righe)
+{
+    const int testata = g.horizontalHeader()->sizeHint().height();
+    const int riga = g.verticalHeader()->defaultSectionSize();
+    g.setMinimumHeight(testata + righe * riga + g.horizontalScrollBar()->sizeHint().height() + 2 * g.frameWidth());
+}
+
 // The picture boxes refit what they show on a resize; a display asks for one.
 void Rinfresca(QWidget *w)
 {
@@ -57,23 +69,24 @@ void Rinfresca(QWidget *w)
     QCoreApplication::sendEvent(w, &e);
 }
 
-// Toolbar2's buttons in their order (no "deleteall"; the picture commands between "cancel" and "up").
+// Toolbar2's buttons in their order (no "deleteall"; the picture commands between "cancel" and "up"),
+// with the key of the icon the program draws for each.
 const struct {
     const char *chiave, *suggerimento, *icona;
 } Pulsanti2[] = {
-    {"first", "Primo strato - Interno", "⏮"},
-    {"prev", "Strato precedente", "◀"},
-    {"next", "Strato successivo", "▶"},
-    {"last", "Ultimo strato - Esterno", "⏭"},
-    {"new", "Nuovo strato", "+"},
-    {"delete", "Cancella strato", "−"},
-    {"muro", "Preleva il materiale dello strato dall'archivio", "▤"},
-    {"save", "Memorizza le variazioni effettuate sullo strato", "✓"},
-    {"cancel", "Annulla le variazioni effettuate sullo strato", "✗"},
-    {"image", "Carica immagine da file", "▧"},
-    {"imagedel", "Cancella immagine", "▨"},
-    {"up", "Sposta strato in alto", "▲"},
-    {"down", "Sposta strato in basso", "▼"},
+    {"first", "Primo strato - Interno", "first"},
+    {"prev", "Strato precedente", "prev"},
+    {"next", "Strato successivo", "next"},
+    {"last", "Ultimo strato - Esterno", "last"},
+    {"new", "Nuovo strato", "new"},
+    {"delete", "Cancella strato", "delete"},
+    {"muro", "Preleva il materiale dello strato dall'archivio", "material"},
+    {"save", "Memorizza le variazioni effettuate sullo strato", "check"},
+    {"cancel", "Annulla le variazioni effettuate sullo strato", "cancel"},
+    {"image", "Carica immagine da file", "image"},
+    {"imagedel", "Cancella immagine", "imagedel"},
+    {"up", "Sposta strato in alto", "up"},
+    {"down", "Sposta strato in basso", "down"},
 };
 
 const char *const Legenda[][2] = {
@@ -175,7 +188,7 @@ void PaginaStruttura::CreaSchedaStrato()
     Toolbar2 = new QToolBar(lista);
     Toolbar2->setObjectName(QStringLiteral("Toolbar2"));
     for (const auto &p : Pulsanti2) {
-        QAction *a = Toolbar2->addAction(S(p.icona));
+        QAction *a = Toolbar2->addAction(IconaDisegnata(QString::fromLatin1(p.icona)), S(p.suggerimento));
         a->setObjectName(QString::fromLatin1(p.chiave));
         a->setToolTip(S(p.suggerimento));
         const QString chiave = QString::fromLatin1(p.chiave);
@@ -196,6 +209,7 @@ void PaginaStruttura::CreaSchedaStrato()
         GridMat1->SetFixedCols(1);
         StratoDi(lista)->addWidget(GridMat1, 1);
     }
+    AltezzaPerRighe(*GridMat1, 12);
     connect(GridMat1, &FlexGrid::RowColChange, this, [this] {
         if (!VisualizzazioneInCorso)
             CambioRigaStrati(GridMat1->Row(), *this);
@@ -315,6 +329,7 @@ void PaginaStruttura::CreaSerramenti()
     VSFlexGrid33->SetFixedRows(1);
     VSFlexGrid33->SetFixedCols(1);
     StratoDi(pagina)->addWidget(VSFlexGrid33, 1);
+    AltezzaPerRighe(*VSFlexGrid33, VSFlexGrid33->Rows() - VSFlexGrid33->FixedRows());
     connect(VSFlexGrid33, &FlexGrid::Click, this,
             [this] { PremiGriglia(VSFlexGrid33->MouseRow(), VSFlexGrid33->MouseCol()); });
 }

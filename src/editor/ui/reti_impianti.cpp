@@ -51,7 +51,7 @@ const DescrizioneRete Reti[] = {
      "LabelTuboACS", "Scheda tubazione", "CommandReteACS(0)",
      {"Tubaz.", "Lunghezza [m]", "Trasmittanza lineica [W/m K]", "Zona term."}, "Tubazione "},
     {ListaRete::Condotte, "Frame25", "ToolbarCondotte", "C1TabCondotte", "GridCondotte", "Frame26", "TextCondotta",
-     "LabelCondotta", "Scheda condotta", nullptr, {"Cond.", "Lunghezza [m]", "Condittività isolante [W/m K]", "L1"}, "Condotta "},
+     "LabelCondotta", "Scheda condotta", nullptr, {"Cond.", "Lunghezza [m]", "Conduttività isolante [W/m K]", "L1"}, "Condotta "},
 };
 
 const char *const Comandi[][2] = {
@@ -494,7 +494,7 @@ void CostruisciReti(progetto &f)
             new Rete(f, Reti[1], r);
     }
     if (QFormLayout *uta = FormDellaPagina(f.Pagina("C1TabImpianti", 3))) {
-        auto *titolo = new QLabel(QStringLiteral("Condotte della rete areaulica"), uta->parentWidget());
+        auto *titolo = new QLabel(QStringLiteral("Condotte della rete aeraulica"), uta->parentWidget());
         uta->addRow(titolo);
         new Rete(f, Reti[2], uta);
     }

@@ -199,7 +199,7 @@ EsitoEsportazione ImpacchettaCened2(const QString &percorso)
     return {};
 }
 
-const QString IntestazioneMotivi = QStringLiteral("Non è possibile esportate il file per i seguenti motivi:");
+const QString IntestazioneMotivi = QStringLiteral("Non è possibile esportare il file per i seguenti motivi:");
 
 // The region's checks before its command: true when the command may run. The SIPEE reasons are a
 // question (No by default); the others block.
@@ -213,16 +213,79 @@ bool ControlliRegione(ControlloRegione controllo, const TipoDatiProgetto &d)
     if (m.isEmpty())
         return true;
     if (controllo == C::SIPEE)
-        return messaggi().Mostra(QStringLiteral("Non è possibile esportate il file per SIPEE per i seguenti motivi:") + A_capo + m +
+        return messaggi().Mostra(QStringLiteral("Non è possibile esportare il file per SIPEE per i seguenti motivi:") + A_capo + m +
                                      A_capo + QStringLiteral("Si vuole esportare egualmente il file?"),
                                  Pulsanti::SiNo, Icona::Critico, TitoloProgramma(), 1) == Risposta::Si;
-    MostraErrore((controllo == C::CodiciCertificato ? QStringLiteral("Il file non può essere esportati per i seguenti motivi: ")
+    MostraErrore((controllo == C::CodiciCertificato ? QStringLiteral("Il file non può essere esportato per i seguenti motivi: ")
                                                     : IntestazioneMotivi) +
                  A_capo + m);
     return false;
 }
 
+// How a sentence names a region: "in Lombardia" / "per la Lombardia", by the chooser's code.
+struct NomeRegione {
+    const char *codice;
+    const char *in;
+    const char *per;
+};
+const NomeRegione NomiRegioni[] = {
+    {"abruzzo", "in Abruzzo", "per l'Abruzzo"},
+    {"aosta", "in Valle d'Aosta", "per la Valle d'Aosta"},
+    {"basilicata", "in Basilicata", "per la Basilicata"},
+    {"calabria", "in Calabria", "per la Calabria"},
+    {"campania", "in Campania", "per la Campania"},
+    {"emilia romagna", "in Emilia Romagna", "per l'Emilia Romagna"},
+    {"friuli venezia giulia", "in Friuli Venezia Giulia", "per il Friuli Venezia Giulia"},
+    {"lazio", "nel Lazio", "per il Lazio"},
+    {"liguria", "in Liguria", "per la Liguria"},
+    {"lombardia", "in Lombardia", "per la Lombardia"},
+    {"marche", "nelle Marche", "per le Marche"},
+    {"molise", "in Molise", "per il Molise"},
+    {"piemonte", "in Piemonte", "per il Piemonte"},
+    {"puglia", "in Puglia", "per la Puglia"},
+    {"sardegna", "in Sardegna", "per la Sardegna"},
+    {"sicilia", "in Sicilia", "per la Sicilia"},
+    {"toscana", "in Toscana", "per la Toscana"},
+    {"trentino alto adige", "in Trentino Alto Adige", "per il Trentino Alto Adige"},
+    {"umbria", "in Umbria", "per l'Umbria"},
+    {"veneto", "in Veneto", "per il Veneto"},
+};
+
+// A region's name as a chooser code: lower case, "Emilia-Romagna" as "emilia romagna", the
+// archive's old "Abbruzzo" and the ISTAT list's "Valle d'Aosta/Vallée d'Aoste" as their codes.
+QString CodiceRegione(const QString &regione)
+{
+    QString r = regione.section(QLatin1Char('/'), 0, 0).trimmed().toLower();
+    r.replace(QLatin1Char('-'), QLatin1Char(' '));
+    if (r == QLatin1String("abbruzzo"))
+        return QStringLiteral("abruzzo");
+    if (r == QLatin1String("valle d'aosta"))
+        return QStringLiteral("aosta");
+    return r;
+}
+
+const NomeRegione *TrovaNomeRegione(const QString &codice)
+{
+    for (const NomeRegione &n : NomiRegioni)
+        if (codice == QLatin1String(n.codice))
+            return &n;
+    return nullptr;
+}
+
 } // namespace
+
+QString DomandaRegioneDiversa(const QString &codice, const QString &regioneProgetto)
+{
+    const QString progetto = CodiceRegione(regioneProgetto);
+    if (progetto.isEmpty() || codice == QLatin1String("cti") || codice == progetto)
+        return {};
+    const NomeRegione *scelta = TrovaNomeRegione(codice);
+    if (!scelta)
+        return {};
+    const NomeRegione *dove = TrovaNomeRegione(progetto);
+    const QString in = dove ? QString::fromUtf8(dove->in) : QStringLiteral("in ") + regioneProgetto.trimmed();
+    return QStringLiteral("Il progetto è %1: esportare il file %2?").arg(in, QString::fromUtf8(scelta->per));
+}
 
 std::span<const OpzioneRegione> OpzioniRegioni() { return Opzioni; }
 
@@ -263,7 +326,7 @@ QString MotiviSIPEE(const TipoDatiProgetto &d)
 {
     QString m;
     if (d.area_pavi == 0)
-        m += QStringLiteral("la superfice totale utile dell'edificio è nulla") + A_capo;
+        m += QStringLiteral("la superficie totale utile dell'edificio è nulla") + A_capo;
     if (!TestoNumerico(d.immobile_piano))
         m += QStringLiteral("Il valore del piano dell'immobile deve essere di tipo numerico. Ad esempio: primo piano=1, "
                             "piano terra=0, primo seminterrato=-1, etc") +
@@ -292,7 +355,7 @@ QString MotiviValleAosta(const TipoDatiProgetto &d)
         d.rinnovabili_teleriscaldamento == 0)
         m += QStringLiteral("il generatore è assente") + A_capo;
     if (d.area_pavi == 0)
-        m += QStringLiteral("la superfice totale utile dell'edificio è nulla") + A_capo;
+        m += QStringLiteral("la superficie totale utile dell'edificio è nulla") + A_capo;
     return m;
 }
 
@@ -370,6 +433,13 @@ void EsportaFileRegioni()
     }
     const ComandoEsportazione *c = ComandoDiRegione(RegioneEsportazione);
     if (!c)
+        return;
+    // Any option may be chosen, but a file for another region than the project's is asked about.
+    QString regioneProgetto = d.DatiClimatici.regione;
+    if (regioneProgetto.trimmed().isEmpty() && Agganci.regioneProvincia)
+        regioneProgetto = Agganci.regioneProvincia(d.DatiClimatici.provincia);
+    if (const QString domanda = DomandaRegioneDiversa(RegioneEsportazione, regioneProgetto); !domanda.isEmpty() &&
+        messaggi().Mostra(domanda, Pulsanti::SiNo, Icona::Domanda, TitoloProgramma(), 1) != Risposta::Si)
         return;
     if (!ControlliRegione(c->controllo, d))
         return;

@@ -42,6 +42,11 @@ QString MotiviCodiciLocalita(const TipoDatiProgetto &d);
 QString MotiviSIPEE(const TipoDatiProgetto &d);
 QString MotiviCodiciCertificato(const TipoDatiProgetto &d);
 QString MotiviValleAosta(const TipoDatiProgetto &d);
+// The question asked before a file for the region `codice` (a chooser code) is written for a project
+// in `regioneProgetto` (as the climate archive spells it), such as "Il progetto è in Lombardia:
+// esportare il file per l'Abruzzo?"; empty when they are the same region, when the project's region
+// is not known, or for the national standard ("cti"), which belongs to no region.
+QString DomandaRegioneDiversa(const QString &codice, const QString &regioneProgetto);
 // The numeric-text test of the checks: a number in the user's locale; blank text is not.
 bool TestoNumerico(const QString &testo);
 

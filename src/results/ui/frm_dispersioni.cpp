@@ -137,7 +137,7 @@ void frmDispersioni::Costruisci()
                  QStringLiteral("C1Tab6")});
     NuoveSchede(QStringLiteral("TabEnergiaPrimaria"),
                 QStringLiteral("Rinnovabile|Non rinnovabile|Totale|Percentuale energia rinnovabile su "
-                               "totale|Ripartizione per zone termcihe"),
+                               "totale|Ripartizione per zone termiche"),
                 {QStringLiteral("GridEnergiaPrimariaRinnovabile"), QStringLiteral("GridEnergiaPrimariaNonRinnovabile"),
                  QStringLiteral("GridEnergiaPrimariaTotale"), QStringLiteral("GridEnergiaPrimariaQR"),
                  QStringLiteral("C1Tab5")});

@@ -51,8 +51,8 @@ struct ListaRinnovabile {
 const ListaRinnovabile ListeRinnovabili[] = {
     {"Combo33", "Tipo di sistema", true, &DatiRinnovabili::st_tipo_sistema},
     {"Combo36", "Caratteristiche dei pannelli solari", true, &DatiRinnovabili::st_tipo_collettore},
-    {"Combo37", "Tipo di superfice dell'ambiente circostante", true, &DatiRinnovabili::st_tipo_superficie},
-    {"Combo34", "Tipo di superfice dell'ambiente circostante", false, &DatiRinnovabili::fv_tipo_superficie},
+    {"Combo37", "Tipo di superficie dell'ambiente circostante", true, &DatiRinnovabili::st_tipo_superficie},
+    {"Combo34", "Tipo di superficie dell'ambiente circostante", false, &DatiRinnovabili::fv_tipo_superficie},
     {"Combo35", "Tipologia di ventilazione dei moduli", false, &DatiRinnovabili::fv_tipo_ventilazione},
 };
 

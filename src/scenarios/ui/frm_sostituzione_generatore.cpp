@@ -423,7 +423,7 @@ PaginaGeneratoreSostitutivo::PaginaGeneratoreSostitutivo(QWidget *parent)
     auto *vp = new QVBoxLayout(prestazioni);
     auto *tabella = Cornice("FramePrestazioni", QStringLiteral("Prestazioni a pieno carico"), prestazioni);
     auto *gt = new QGridLayout(tabella);
-    gt->addWidget(new QLabel(QStringLiteral("Temperture di pozzo caldo [°]"), tabella), 0, 1, 1, 12, Qt::AlignCenter);
+    gt->addWidget(new QLabel(QStringLiteral("Temperature di pozzo caldo [°]"), tabella), 0, 1, 1, 12, Qt::AlignCenter);
     gt->addWidget(new QLabel(QStringLiteral("Tsf"), tabella), 2, 0);
     // Each cell edits the scenario's heat pump by the project window's own cell rules.
     auto cella = [this](QLineEdit *w, ArrayPDC a, int k) {

@@ -166,7 +166,7 @@ void frmOptions::Costruisci()
         cartella->addWidget(Command7);
         f->addRow(new QLabel(QStringLiteral("Cartella di memorizzazione dei file temporanei"), p));
         f->addRow(cartella);
-        CheckAggDisp = new QCheckBox(QStringLiteral("Controlla disponibiltà aggiornamenti all'avvio del programma"), p);
+        CheckAggDisp = new QCheckBox(QStringLiteral("Controlla disponibilità aggiornamenti all'avvio del programma"), p);
         CheckAggDisp->setObjectName(QStringLiteral("CheckAggDisp"));
         f->addRow(CheckAggDisp);
         vsIndexTab1->addTab(p, QStringLiteral("Dati generali"));
@@ -219,7 +219,7 @@ void frmOptions::Costruisci()
         Command6->setObjectName(QStringLiteral("Command6"));
         file->addWidget(Command6);
         f->addRow(QStringLiteral("Database"), file);
-        Command8 = new QPushButton(QStringLiteral("Archivo di sviluppo"), p);
+        Command8 = new QPushButton(QStringLiteral("Archivio di sviluppo"), p);
         Command8->setObjectName(QStringLiteral("Command8"));
         f->addRow(Command8);
         cboDSNList = new QComboBox(p);

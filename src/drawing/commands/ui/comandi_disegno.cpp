@@ -642,7 +642,7 @@ void ComandiDisegno::DisegnaEtichetteStrutture()
 
 void ComandiDisegno::MostraModoSnap()
 {
-    static const char *const testi[] = {"", "Snap: punto medio", "Snap: interserzione", "Snap: centro",
+    static const char *const testi[] = {"", "Snap: punto medio", "Snap: intersezione", "Snap: centro",
                                         "Snap: perpendicolare", "Snap: punto finale"};
     if (ModoSnap >= 0 && ModoSnap <= 5)
         messaggi().ScriviPannello(3, QString::fromLatin1(testi[ModoSnap]));

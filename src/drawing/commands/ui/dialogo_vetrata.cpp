@@ -43,8 +43,8 @@ bool RiduciStrutturaOspite(int slotVetrata)
     StrutturaEdilizia &opaca = StruttureEdilizie[std::size_t(ospite)];
     const float vetrata = StruttureEdilizie[std::size_t(slotVetrata)].superficie;
     if (vetrata > opaca.superficie) {
-        messaggi().Mostra(QStringLiteral("Attenzione! La superfice della struttura opaca dalla quale sottrarre il valore "
-                                         "della superfice vetrata appena inserita è inferiore alla stessa"),
+        messaggi().Mostra(QStringLiteral("Attenzione! La superficie della struttura opaca dalla quale sottrarre il valore "
+                                         "della superficie vetrata appena inserita è inferiore alla stessa"),
                           Pulsanti::Ok, Icona::Critico, QString::fromUtf8(TitoloApplicazione));
         return false;
     }

@@ -1,0 +1,16 @@
+// Help > "Informazioni su ...": the program's name and version, and where the data and the font it
+// ships come from, with their licences.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+// The program's name and version as the box shows them ("Rododiz Ovuvidedivez 10", "Versione 10.01.0023").
+QString VersioneInformazioni();
+// The sources and licences of what the program ships, as rich text of our own.
+QString FontiInformazioni();
+
+class frmInformazioni final : public QDialog {
+public:
+    explicit frmInformazioni(QWidget *parent = nullptr);
+};
