@@ -72,6 +72,11 @@ Slot Costruisci(int zone = 3)
         s.muro3 = c.Struttura(3, 1, muro, 5, QStringLiteral("N "));
     }
     c.zona(1).Note = QStringLiteral("  Soggiorno  ");
+    // The zones made after the plant take its emitters, or the calculation stops without results.
+    for (int z = 2; z <= zone; ++z) {
+        c.zona(z).tipo_rendimento_emissione = c.zona(1).tipo_rendimento_emissione;
+        c.zona(z).rendimento_emissione = c.zona(1).rendimento_emissione;
+    }
     c.DerivaAreeSolari();
     return s;
 }

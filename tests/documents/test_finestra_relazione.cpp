@@ -3,6 +3,7 @@
 // the web command.
 #include "ambiente_prova.h"
 #include "calcolo_prova.h"
+#include "costruttore_progetto.h"
 
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
@@ -79,6 +80,8 @@ protected:
         Impostazioni.SaveFolder.clear();
         Impostazioni.noMsgReportGen = 0;
         NuovoProgetto();
+        // A house the calculation takes: a project it marks not valid gives no document.
+        CostruttoreProgetto::Casa().Impianto();
         ModalitaDebug = false;
         VarianteAPE = 0;
         LunghezzaPrevistaDocumento = 0;
