@@ -1,5 +1,8 @@
 #include "engine/verifiche_legge.h"
 
+#include <array>
+#include <cstddef>
+
 namespace {
 
 // One row per kind of intervention; beside each, the paragraph of DM 26/06/2015 Allegato 1 (and of

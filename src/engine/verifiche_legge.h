@@ -3,8 +3,6 @@
 // signs is the same wherever it is printed.
 #pragma once
 
-#include <array>
-
 // The checks of the building against its limits, in the order the verdict tables show them.
 enum class ControlloLegge {
     TrasmissioneHT,          // H'T against its table by S/V and climatic zone
