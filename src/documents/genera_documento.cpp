@@ -11,6 +11,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
 #include "engine/passi_calcolo.h"
+#include "engine/stato_calcolo.h"
 #include "model/input.h"
 #include "model/messaggi.h"
 #include "model/progetto.h"
@@ -252,6 +253,31 @@ QStringList ElencoTipiDocumento(const CondizioniElencoDocumenti &c)
     return l;
 }
 
+namespace {
+
+// The archive sheets and lists describe the archives, not the calculation.
+bool DalCalcolo(const TipoDocumento &t)
+{
+    const QLatin1String g(t.generatore);
+    return t.preparazione != Preparazione::Documento && g != QLatin1String("GeneraSchedeStrutture") &&
+           g != QLatin1String("GeneraSchedePontiTermici");
+}
+
+} // namespace
+
+QString MotivoCalcoloNonValido(const QString &tipo)
+{
+    QString m = QStringLiteral("Il documento \"") + tipo +
+                QStringLiteral("\" non è stato generato: il calcolo ha trovato dati che ne impediscono i risultati.");
+    QStringList righe;
+    for (const QString &n : ElencoNote.Testi())
+        if (!n.trimmed().isEmpty())
+            righe << n.trimmed();
+    if (!righe.isEmpty())
+        m += QStringLiteral("\n\n") + righe.join(QLatin1Char('\n'));
+    return m;
+}
+
 bool GeneraDocumento(FinestraGenerazione &finestra, const QString &tipo)
 {
     const QString chiave = tipo.trimmed();
@@ -276,6 +302,13 @@ bool GeneraDocumento(FinestraGenerazione &finestra, const QString &tipo)
         if (!t || t->ricalcola)
             EseguiCalcolo();
         CancellaAvanzamento();
+        if (t && t->ricalcola && DalCalcolo(*t) && CalcoloNonValido != 0) {
+            // Figures of a calculation that stopped at its checks would read as results.
+            stato.reset();
+            messaggi().Mostra(MotivoCalcoloNonValido(chiave), Pulsanti::Ok, Icona::Avviso, Titolo());
+            finestra.FocusElenco();
+            return false;
+        }
         finestra.ImpostaTitolo(TitoloProgetto + QStringLiteral(" - ") + tipo);
         if (!t) {
             // A type of no row builds nothing; the document shown stays.

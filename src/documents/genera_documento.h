@@ -84,4 +84,7 @@ public:
 // Builds the document of `tipo` (blanks around it are ignored) in the window. Errors of the
 // calculation or of a generator are reported to the user; the project is the user's again afterwards
 // whatever happened. True when a generator ran to its end.
+// A document of the calculation is refused when the calculation marks itself not valid: the message
+// names the document and lists the calculation's notes.
 bool GeneraDocumento(FinestraGenerazione &finestra, const QString &tipo);
+QString MotivoCalcoloNonValido(const QString &tipo);

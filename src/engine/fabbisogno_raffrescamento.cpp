@@ -124,9 +124,11 @@ void CalcolaFabbisognoRaffrescamento()
     CalcolaTemperatureEsterneRaffrescamento();
     CalcolaDispersioniRaffrescamento();
 
-    // Internal gains of the cooling days.
+    // Internal gains of the cooling days. The glazing gains are those of the days' exchanges, made
+    // after this first balance: cleared here, so that every pass's first balance reads the same.
     f.Q_C_edificio_mese = {};
     Qh_int_c_mese = {};
+    Qh_sol_c_mese = {};
     for (int z = 1; z <= MaxZoneCalcolo; ++z) {
         if (!ZonaInUso(z))
             continue;

@@ -238,6 +238,8 @@ void CalcolaRadiazioneGiorniRaffrescamento()
 void CalcolaScambiGiorniRaffrescamento()
 {
     Q_sol_w_raffrescamento = Q_gn_C = Q_ht_C = Q_ht_C_tr = MesiZone{};
+    Qh_sol_c_mese = {};
+    Qh_sol_c_tot = {};
     for (int z = 1; z <= MaxZoneCalcolo; ++z) {
         if (!ZonaUsata(z))
             continue;
@@ -245,10 +247,13 @@ void CalcolaScambiGiorniRaffrescamento()
             const float g = GGme_raffrescamento[m][z];
             Q_sol_w_raffrescamento[m][z] = Energia(Q_sol_w_zona[m][z], g);
             Q_gn_C[m][z] = Q_sol_w_raffrescamento[m][z] + Qh_int_c_mese[m][z];
+            // The zone tables' head block and the exports read the glazing gains under this name.
+            Qh_sol_c_mese[m][z] = Q_sol_w_raffrescamento[m][z];
             if (g > 0) {
                 const float r = Q_r_znr_raffrescamento[m][z] + Q_r_zona_raffrescamento[m][z];
                 Q_ht_C[m][z] = r + Qc_ve_mese[m][z] + Qc_tr_netto[m][z];
                 Q_ht_C_tr[m][z] = r + Qc_tr_netto[m][z];
+                Qh_sol_c_tot[z] += Qh_sol_c_mese[m][z];
             }
         }
     }

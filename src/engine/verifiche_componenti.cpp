@@ -1,8 +1,11 @@
 #include "engine/verifiche_componenti.h"
 
 #include "engine/ambiente_calcolo.h"
+#include "engine/calcolo.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
+
+#include <cmath>
 
 namespace {
 
@@ -28,6 +31,7 @@ QString TestoEsito(EsitoVerifica e)
     switch (e) {
     case EsitoVerifica::Si: return QStringLiteral("SI");
     case EsitoVerifica::No: return QStringLiteral("NO");
+    case EsitoVerifica::NonCalcolabile: return QStringLiteral("Non calcolabile");
     case EsitoVerifica::NonRichiesta: break;
     }
     return QStringLiteral("Non richiesta");
@@ -104,10 +108,19 @@ QString ClasseQualitaSfasamento(float S)
     return {};
 }
 
+float LimiteYie(bool orizzontale, int anno)
+{
+    // The same years as the transmittance limits: up to 2014 the older rules.
+    if (anno <= 2014)
+        return orizzontale ? LimiteYieOrizzontale2009 : LimiteYieVerticale2009;
+    return orizzontale ? LimiteYieOrizzontale : LimiteYieVerticale;
+}
+
 std::vector<RigaParametriDinamici> VerificheParametriDinamici()
 {
     std::vector<RigaParametriDinamici> righe;
     const int ambito = DatiProgetto.ambito2015;
+    const int anno = DataCalcoloInUso().year();
     for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
         const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
         if (!Usata(s) || Tipos(s) != QLatin1String("O") || s.adiacenza >= 1000 || s.zona_termica >= 1000)
@@ -118,15 +131,27 @@ std::vector<RigaParametriDinamici> VerificheParametriDinamici()
         r.zona = s.zona_termica;
         r.superficie = s.superficie;
         const bool orizzontale = s.esposizione == QLatin1String("OZ");
-        r.tipo = orizzontale ? QStringLiteral("orizzontale") : QStringLiteral("verticale ") + s.esposizione;
+        const bool inclinata = !orizzontale && s.inclinata == 1;
+        r.tipo = orizzontale ? QStringLiteral("orizzontale")
+                             : (inclinata ? QStringLiteral("inclinata ") : QStringLiteral("verticale ")) + s.esposizione;
         r.Yie = s.trasmittanza_periodica;
-        r.limite = orizzontale ? LimiteYieOrizzontale : LimiteYieVerticale;
-        r.esito = r.Yie < r.limite ? EsitoVerifica::Si : EsitoVerifica::No;
+        r.massa = Tipo(s)->massa_frontale;
+        r.limite = LimiteYie(orizzontale || inclinata, anno);
+        r.perMassa = !orizzontale && !inclinata && r.massa > MassaSuperficialeMinima;
+        if (r.perMassa)
+            r.esito = EsitoVerifica::Si;
+        else if (r.Yie == 0)
+            r.esito = EsitoVerifica::NonCalcolabile;
+        else
+            r.esito = std::abs(r.Yie) < r.limite ? EsitoVerifica::Si : EsitoVerifica::No;
         if (ambito == 1 || ambito == 2)
             r.esito = EsitoVerifica::NonRichiesta;
         const QString esposizione = QString(s.esposizione).remove(QLatin1Char(' '));
-        if (esposizione == QLatin1String("N") || esposizione == QLatin1String("NE") || esposizione == QLatin1String("NO")) {
+        const bool nord = esposizione == QLatin1String("N") || esposizione == QLatin1String("NE") ||
+                          esposizione == QLatin1String("NO");
+        if (nord && !orizzontale && !inclinata) {
             r.limite = 0;
+            r.perMassa = false;
             r.esito = EsitoVerifica::NonRichiesta;
         }
         r.fattore_attenuazione = s.fattore_attenuazione;

@@ -11,14 +11,22 @@
 
 class AmbienteCalcolo;
 
-inline constexpr float LimiteYieVerticale = 0.12f;     // W/m²K, walls not facing north
-inline constexpr float LimiteYieOrizzontale = 0.2f;    // W/m²K, horizontal structures ("OZ")
+// The periodic transmittance |Yie| a structure must stay below, in W/m²K: from 1 October 2015 those
+// of DM 26/06/2015 (Allegato 1 § 3.3 point 4), before them those of DPR 59/2009 (art. 4 c. 18). A wall
+// not facing NW-N-NE passes also by its areal mass above MassaSuperficialeMinima; horizontal and
+// inclined structures only by Yie.
+inline constexpr float LimiteYieVerticale = 0.10f;          // walls
+inline constexpr float LimiteYieOrizzontale = 0.18f;        // horizontal and inclined structures
+inline constexpr float LimiteYieVerticale2009 = 0.12f;
+inline constexpr float LimiteYieOrizzontale2009 = 0.20f;
+inline constexpr float MassaSuperficialeMinima = 230;       // kg/m²
 inline constexpr float LimiteGglSh = 0.35f;            // glass and shading of windows facing E..W
 inline constexpr float LimiteUInterna = 0.8f;          // W/m²K, structures towards the inside
 
-enum class EsitoVerifica { Si, No, NonRichiesta };
+// NonCalcolabile: the value the check needs was never computed, so no verdict can be given.
+enum class EsitoVerifica { Si, No, NonRichiesta, NonCalcolabile };
 
-// "SI", "NO", "Non richiesta".
+// "SI", "NO", "Non richiesta", "Non calcolabile".
 QString TestoEsito(EsitoVerifica e);
 
 struct RigaTrasmittanza {
@@ -39,12 +47,14 @@ struct RigaTrasmittanza {
 struct RigaParametriDinamici {
     int slot = 0, struttura_tipo = 0, zona = 0;
     float superficie = 0;
-    QString tipo;                 // "verticale " + exposure, or "orizzontale"
-    float Yie = 0;
-    float limite = 0;             // 0 facing north
+    QString tipo;                 // "verticale " + exposure, "inclinata " + exposure, or "orizzontale"
+    float Yie = 0;                // 0: never computed
+    float limite = 0;             // 0 for walls facing north
     EsitoVerifica esito = EsitoVerifica::No;
     float fattore_attenuazione = 0, sfasamento = 0;
     QString classe;               // "I" .. "V", or empty
+    float massa = 0;              // areal mass of the type, kg/m²
+    bool perMassa = false;        // a wall that passes by its areal mass, whatever its Yie
 };
 
 struct RigaGglSh {
@@ -59,8 +69,11 @@ struct RigaGglSh {
 
 // The structures of the thermal zones, in slot order.
 std::vector<RigaTrasmittanza> VerificheTrasmittanze();
-// The opaque structures of the thermal zones towards the outside, in slot order.
+// The opaque structures of the thermal zones towards the outside, in slot order, checked against the
+// limits of the calculation's date (the year rule of the transmittance checks).
 std::vector<RigaParametriDinamici> VerificheParametriDinamici();
+// The |Yie| limit of a wall (`orizzontale` false) or of a horizontal or inclined structure in `anno`.
+float LimiteYie(bool orizzontale, int anno);
 // The windows of the thermal zones facing east to west, in slot order; the region of the project's
 // province is asked of `ambiente` once, and only when a window is listed.
 std::vector<RigaGglSh> VerificheGglSh(AmbienteCalcolo &ambiente);

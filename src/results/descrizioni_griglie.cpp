@@ -193,7 +193,9 @@ std::vector<DescrizioneGriglia> Costruisci()
                                {Serie(QH_nd_Mese), Serie(Qlrh_W_Mese), Serie(Q_primo_H_Mese), Serie(QH_l_e_Mese),
                                 Serie(QH_l_rg_Mese), Serie(Qd_out_Mese), Serie(QH_l_d_Mese), Serie(QH_d_out),
                                 Serie(Q_gn_out), Serie(QH_l_gn_Mese), Serie(QH_gn_in_Mese), Serie(QHW_gn_in_Mese),
-                                Serie(EH_aux_Mese), Serie(EH_ph_in_Mese)}));
+                                // The auxiliaries as the balance by service splits them between heating
+                                // and hot water (a combined generator's by the shares of the two).
+                                CampoMese(AusiliariPerServizio, &ValoriServizi::H), Serie(EH_ph_in_Mese)}));
     {
         // The cooling totals are the window's own twelve-month sums; the store's season totals stay.
         DescrizioneGriglia g;
@@ -215,7 +217,8 @@ std::vector<DescrizioneGriglia> Costruisci()
                                                ? IntegrazioneMeseACS[std::size_t(m)]
                                                : QW_integrazione_Mese[std::size_t(m)];
                                 },
-                                Serie(QW_l_gn_Mese), Serie(QW_gn_in), Serie(Qlrh_W_Mese), Serie(Ene_ele_tot_aux_acs)}));
+                                Serie(QW_l_gn_Mese), Serie(QW_gn_in), Serie(Qlrh_W_Mese),
+                                CampoMese(AusiliariPerServizio, &ValoriServizi::W)}));
     v.push_back(GrigliaLegenda("gridIlluminazione", 3700, DescrizioniIlluminazione, SimboliIlluminazione, 0,
                                {Serie(EnergiaIlluminazioneInterna), Serie(EnergiaParassitaInterna),
                                 [](int m) {

@@ -223,7 +223,8 @@ ContenutoGriglia GrigliaAnaliticaPonti(int zona, int larghezzaFinestra)
         if (p.usato != QLatin1String("S") || p.struttura_edilizia < 1 || p.struttura_edilizia > MaxStruttureEdilizie)
             continue;
         const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(p.struttura_edilizia)];
-        if (s.zona_termica != zona || s.adiacenza >= 3000)
+        // The ground's bridges are in Htr,adj (with b 1): listed, so that the table adds up to it.
+        if (s.zona_termica != zona || s.adiacenza > 3000)
             continue;
         const float psi = p.ponte_tipo >= 1 && p.ponte_tipo <= MaxPontiTermiciTipo
                               ? PontiTermiciTipo[std::size_t(p.ponte_tipo)].trasm_lin

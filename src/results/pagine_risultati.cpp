@@ -61,6 +61,10 @@ ContenutoGriglia GrigliaNote()
 
 QString AvvisoNote()
 {
+    // The figures of a calculation that stopped at its checks are no results.
+    if (CalcoloNonValido != 0)
+        return QStringLiteral("Attenzione! Calcolo non valido, i valori mostrati non sono risultati: controllare la "
+                              "sezione 'Note'");
     return ElencoNote.Conteggio() > 0 ? QStringLiteral("Attenzione! Controllare la sezione 'Note'") : QString();
 }
 

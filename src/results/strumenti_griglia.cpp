@@ -1,6 +1,7 @@
 #include "results/strumenti_griglia.h"
 
 #include "documents/documento.h"
+#include "engine/verifiche_legge.h"
 #include "platform/valori.h"
 
 #include <array>
@@ -121,26 +122,30 @@ void AggiungiRigaMensileColonna(ContenutoGriglia &g, const QString &etichetta, c
 
 bool VerificaRichiesta(int ambito2015, const QString &etichetta)
 {
-    static const QString HT = QStringLiteral("Coefficiente medio globale di scambio termico per trasmissione H'T [W/m² K]");
-    static const QString COP = QStringLiteral("COP riferito alla temp. est. nominale");
-    static const QString Rend = QStringLiteral("Rendimento termico utile al 100% della potenza utile nominale");
-    switch (ambito2015) {
-    case 1:
-    case 2:
-    case 4:
-    case 7:
-    case 8:
-        return false;
-    case 6:
-        return etichetta == HT;
-    case 10:
-        return etichetta == COP || etichetta == Rend;
-    case 11:
-        return etichetta == COP || etichetta == Rend || etichetta == QLatin1String("EtaC") ||
-               etichetta == QLatin1String("EtaH");
-    default:
-        return true;
-    }
+    using C = ControlloLegge;
+    // The labels of the verdict grid, compared exactly; the two EPgl rows are the one check of EPgl.
+    static const std::pair<QString, C> controlli[] = {
+        {QStringLiteral("Coefficiente medio globale di scambio termico per trasmissione H'T [W/m² K]"), C::TrasmissioneHT},
+        {QStringLiteral("Asol,est/Asup utile"), C::AreaSolareEstiva},
+        {QStringLiteral("EPH,nd"), C::FabbisognoRiscaldamento},
+        {QStringLiteral("EtaH"), C::EfficienzaRiscaldamento},
+        {QStringLiteral("EtaW"), C::EfficienzaAcs},
+        {QStringLiteral("EPC,nd"), C::FabbisognoRaffrescamento},
+        {QStringLiteral("EtaC"), C::EfficienzaRaffrescamento},
+        {QStringLiteral("EPgl (nren)"), C::PrestazioneGlobale},
+        {QStringLiteral("EPgl (tot)"), C::PrestazioneGlobale},
+        {QStringLiteral("Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]"), C::QuotaRinnovabileAcs},
+        {QStringLiteral("Copertura risc.+ACS+raff. tramite impianti alim. da fonti rinnovabili [%]"),
+         C::QuotaRinnovabileTotale},
+        {QStringLiteral("Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]"), C::PotenzaRinnovabile},
+        {QStringLiteral("Rendimento termico utile al 100% della potenza utile nominale"), C::RendimentoGeneratore},
+        {QStringLiteral("COP riferito alla temp. est. nominale"), C::RendimentoGeneratore},
+    };
+    for (const auto &[testo, controllo] : controlli)
+        if (testo == etichetta)
+            return ControlloRichiesto(ambito2015, controllo);
+    // A row that names no check of the decree is required only where the kind waives nothing.
+    return ambito2015 < 0 || ambito2015 >= NumeroAmbitiIntervento;
 }
 
 bool LimiteRispettato(float valore, float limite, int senso)

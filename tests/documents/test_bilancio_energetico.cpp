@@ -269,9 +269,35 @@ Tubazione &Tratto(int s, int tipo, int regolazione, const QString &descrizione)
 
 class Distribuzione : public TabelleEnergia {};
 
+// With the tabulated efficiency the losses are those the efficiency implies: the gross row is not
+// left empty beside a net one.
+TEST_P(Distribuzione, MetodoTabellarePerditeDelRendimento)
+{
+    CostruttoreProgetto::Casa().Impianto();
+    DatiProgetto.tipo_calcolo_etad = 0;
+    EseguiCalcolo();
+    ASSERT_EQ(CalcoloNonValido, 0);
+    documenti.unita = QStringLiteral("MJ");
+    GeneraDocumentoDistribuzione(ctl);
+    const int edificio = TabellaDopo(ctl, QStringLiteral("Fabbisogno energetico ([MJ]  dove non diversamente indicato)"));
+    const QString lorde = RigaEtichetta(ctl, edificio, QStringLiteral("Perdite di distribuzione Qd,l")).value(13);
+    const QString nette = RigaEtichetta(ctl, edificio, QStringLiteral("Perdite di distribuzione nette Qd,rh")).value(13);
+    EXPECT_NE(lorde, QStringLiteral("-"));
+    EXPECT_EQ(lorde, nette);
+    // Qd,out (1 - eta) / eta summed over the months, as the efficiency gives it.
+    double attese = 0;
+    for (int m = 1; m <= 12; ++m)
+        for (int z = 1; z <= MaxZoneTermiche; ++z)
+            if (const float eta = rendimento_distribuzioneMese[std::size_t(m)][std::size_t(z)]; eta > 0)
+                attese += Q_e_in[std::size_t(m)][std::size_t(z)] * (1 - eta) / eta;
+    EXPECT_GT(attese, 0);
+    EXPECT_NEAR(QString(lorde).remove(QLatin1Char(it ? '.' : ',')).toDouble(), attese, 1.0);
+}
+
 TEST_P(Distribuzione, EdificioETratti)
 {
     ProgettoVuoto(3);
+    DatiProgetto.tipo_calcolo_etad = 2;   // the network's own loss
     ImpiantoRiscaldamento &i = Stato().impianto;
     i.Qd_out_Mese[1] = 36;
     i.Qd_l_mese[1] = -36;

@@ -72,6 +72,11 @@ Slot Costruisci(int zone = 3)
         s.muro3 = c.Struttura(3, 1, muro, 5, QStringLiteral("N "));
     }
     c.zona(1).Note = QStringLiteral("  Soggiorno  ");
+    // The zones made after the plant take its emitters, or the calculation stops without results.
+    for (int z = 2; z <= zone; ++z) {
+        c.zona(z).tipo_rendimento_emissione = c.zona(1).tipo_rendimento_emissione;
+        c.zona(z).rendimento_emissione = c.zona(1).rendimento_emissione;
+    }
     c.DerivaAreeSolari();
     return s;
 }
@@ -155,9 +160,10 @@ TEST_P(DettaglioAnalitico, TrasmissioneDeiComponenti)
     for (int j : {slot.interna, slot.speciale, slot.vetroTapparella, slot.muro2a})
         EXPECT_FALSE(numeri.contains(QString::number(j))) << j;
     EXPECT_FALSE(PrimaColonna(ctl, vetri).contains(QLatin1Char(' ') + QString::number(slot.speciale)));
-    // The bridge on the ground floor is left out, the one on the wall towards ZNR04 takes its btr.
-    const QStringList pontiNumeri = PrimaColonna(ctl, ponti);
-    EXPECT_FALSE(pontiNumeri.contains(QLatin1Char(' ') + QString::number(slot.ponteSuolo)));
+    // The bridge on the ground floor is listed with b 1, the one on the wall towards ZNR04 takes its btr.
+    const QStringList suoloPonte = RigaEtichetta(ctl, ponti, QString::number(slot.ponteSuolo));
+    ASSERT_FALSE(suoloPonte.isEmpty());
+    EXPECT_EQ(suoloPonte[5], N("1.000", it));
     const QStringList ponteZnr = RigaEtichetta(ctl, ponti, QString::number(slot.ponteZnr));
     ASSERT_FALSE(ponteZnr.isEmpty());
     EXPECT_EQ(ponteZnr[0], QLatin1Char(' ') + QString::number(slot.ponteZnr));
@@ -282,6 +288,31 @@ TEST(DettaglioAnaliticoFrame, UnaZonaSenzaSaltoNessunaZonaSoloTitolo)
         ZoneTermiche[std::size_t(n)].usato.clear();
     ScriviDettaglioAnalitico(ctl);
     EXPECT_EQ(ctl.Testo().trimmed(), QStringLiteral("Fabbisogno di riscaldamento e raffrescamento per le zone"));
+}
+
+// The three transmission tables of a calculated house (walls, windows, a slab on the ground with its
+// bridge) add up to the Htr,adj of the sentence under them.
+TEST(DettaglioAnaliticoFrame, LeTabelleDellaTrasmissioneSommanoHtrAdj)
+{
+    LocaleProva locale{"C"};
+    AmbienteProva calcolo;
+    AmbienteDocumentiProva documenti;
+    CostruttoreProgetto::Casa().Impianto();
+    EseguiCalcolo();
+    ASSERT_EQ(CalcoloNonValido, 0);
+    ControlloTesto ctl;
+    ScriviDettaglioAnalitico(ctl);
+    double somma = 0;
+    for (const char *titolo : {"Trasmissione dei componenti trasparenti", "Trasmissione dei componenti opachi",
+                               "Trasmissione dei ponti termici"}) {
+        const int totale = TabellaDopo(ctl, QString::fromLatin1(titolo)) + 1;
+        ASSERT_EQ(ctl.TestoCella(totale, 1, 1), QStringLiteral("Totale")) << titolo;
+        somma += QString(ctl.TestoCella(totale, 1, 2)).remove(QLatin1Char(',')).toDouble();
+    }
+    const int ponti = TabellaDopo(ctl, QStringLiteral("Trasmissione dei ponti termici"));
+    EXPECT_GE(ctl.NumeroRigheTabella(ponti), 3) << "both bridges of the house, the one on the slab too";
+    EXPECT_GT(H_tr_adj_tot[1], 0.0f);
+    EXPECT_NEAR(somma, H_tr_adj_tot[1], 0.05);
 }
 
 // Through the dispatcher, which calculates first: the documents print the store's figures.

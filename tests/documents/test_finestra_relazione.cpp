@@ -3,6 +3,7 @@
 // the web command.
 #include "ambiente_prova.h"
 #include "calcolo_prova.h"
+#include "costruttore_progetto.h"
 
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
@@ -79,6 +80,8 @@ protected:
         Impostazioni.SaveFolder.clear();
         Impostazioni.noMsgReportGen = 0;
         NuovoProgetto();
+        // A house the calculation takes: a project it marks not valid gives no document.
+        CostruttoreProgetto::Casa().Impianto();
         ModalitaDebug = false;
         VarianteAPE = 0;
         LunghezzaPrevistaDocumento = 0;
@@ -273,6 +276,28 @@ TEST_F(ProvaRelazione, TipiSenzaCalcoloETipiSenzaGeneratore)
     EXPECT_EQ(calcolo.Conta(QStringLiteral("EseguiCalcolo")), 0);
     EXPECT_TRUE(Corpo().contains(QStringLiteral("Biomasse")));
     EXPECT_EQ(registro->TestoPannello(2), QString());
+}
+
+// A site without monthly climate (a municipality of the stock archive): the calculation marks itself
+// not valid, so no certificate comes of it; the archive's own sheets still do.
+TEST_F(ProvaRelazione, NessunDocumentoDaUnCalcoloNonValido)
+{
+    TipoDatiClimatici &c = DatiProgetto.DatiClimatici;
+    c.temperature_esterne = {};
+    c.irraggiamenti = {};
+    c.latitudine = 0;
+    int schede = 0;
+    Registra(QStringLiteral("ScriviSchedaMateriale"), [&](ContestoGeneratore &) { ++schede; });
+    registro->box.clear();
+    EXPECT_FALSE(GeneraDocumento(*finestra, QStringLiteral("Attestato di Prestazione Energetica APE")));
+    EXPECT_TRUE(chiamate.empty());
+    ASSERT_EQ(registro->box.size(), 1u);
+    EXPECT_TRUE(registro->box[0].testo.startsWith(QStringLiteral(
+        "Il documento \"Attestato di Prestazione Energetica APE\" non è stato generato: il calcolo ha trovato dati "
+        "che ne impediscono i risultati.")));
+    EXPECT_TRUE(registro->box[0].testo.contains(QStringLiteral("Nei dati climatici le temperature esterne non sono definite")));
+    EXPECT_TRUE(GeneraDocumento(*finestra, QStringLiteral("Scheda materiale")));
+    EXPECT_EQ(schede, 1);
 }
 
 TEST_F(ProvaRelazione, UnGeneratoreCheFallisceLasciaIlProgettoDellUtente)

@@ -13,6 +13,7 @@
 #include "documents/classi/disegni_classi.h"
 #include "documents/classi/scala_classi.h"
 #include "documents/genera_documento.h"
+#include "documents/classi/indicatore_annunci.h"
 #include "engine/calcolo.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
@@ -174,10 +175,19 @@ TEST_F(Indicatore, PaginaRegionaleConIlCodiceInVerticale)
 
 TEST_F(Indicatore, CalcoloFermatoNessunValoreNessunaClasse)
 {
-    // No floor area stops the calculation.
+    // No floor area stops the calculation: the report window refuses the document and says why.
     DatiProgetto.area_pavi = 0;
-    Genera();
+    registro.voci.clear();
+    EXPECT_FALSE(GeneraDocumento(finestra, QStringLiteral("Indicatore per gli annunci commerciali")));
     ASSERT_NE(CalcoloNonValido, 0);
+    const QString box = messaggi.testiBox().join(QLatin1Char('\n'));
+    EXPECT_TRUE(box.contains(QStringLiteral("non è stato generato"))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("La superficie utile totale dell'edificio non può essere nulla")));
+    EXPECT_TRUE(registro.Di(VoceDisegno::Testo).empty()) << "nothing drawn";
+
+    // Written by a caller outside the window, the page itself says that there is no result.
+    ContestoGeneratore contesto{finestra.ctl, finestra.Superfici()};
+    GeneraIndicatoreAnnunci(contesto);
     const VoceDisegno *avviso = registro.Testo(QStringLiteral("Attenzione! Calcolo non effettuato."));
     ASSERT_NE(avviso, nullptr);
     EXPECT_EQ(avviso->colore, QColor(255, 0, 0));

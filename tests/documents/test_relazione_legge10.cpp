@@ -243,28 +243,68 @@ TEST_P(Relazione, VerificheDellePareti)
         s.zona_termica = p.zona;
         s.esposizione = QString::fromUtf8(p.esposizione);
         s.inclinata = p.inclinata;
+        s.adiacenza = 1;
         s.trasmittanza_periodica = p.yie;
     }
-    YieCalcolata = 1;
     const QString t = Sezione([](const StatoRelazione &r) { ScriviSezioneDatiEdificio(r); });
     const QString d = Decimale();
+    const QString Yie = QStringLiteral("Valore del modulo della trasmittanza termica periodica YIE  parete ");
+    // From 2015: |Yie| < 0.10 or a mass above 230 kg/m² for the walls, |Yie| < 0.18 for the others.
     const QStringList verticali{
         QStringLiteral("Valore della massa superficiale parete 3 MS: 230") + d + QStringLiteral("00 = 230 kg/m²"),
-        QStringLiteral("Valore del modulo della trasmittanza termica periodica YIE  parete 3 0") + d + QStringLiteral("100 = 0,10 W/m2°K"),
+        Yie + QStringLiteral("3 0") + d + QStringLiteral("100 = 0,10 W/m2°K"),
+        QStringLiteral("Verifica parete 3: NON VERIFICA"),
         QStringLiteral("Valore della massa superficiale parete 17 MS: 250") + d + QStringLiteral("00 > 230 kg/m²"),
-        QStringLiteral("Valore del modulo della trasmittanza termica periodica YIE  parete 17 0") + d + QStringLiteral("120 > 0,10 W/m2°K")};
+        Yie + QStringLiteral("17 0") + d + QStringLiteral("120 > 0,10 W/m2°K"),
+        QStringLiteral("Verifica parete 17: VERIFICA")};
     EXPECT_EQ(Tra(t, QStringLiteral("Tutte le pareti opache verticali ad eccezione"), QStringLiteral("Tutte le pareti opache orizzontali")),
               verticali);
-    const QStringList orizzontali{
-        QStringLiteral("Valore del modulo della trasmittanza termica periodica YIE  parete 20 0") + d + QStringLiteral("180 = 0,18 W/m2°K"),
-        QStringLiteral("Valore del modulo della trasmittanza termica periodica YIE  parete 21 0") + d + QStringLiteral("200 > 0,18 W/m2°K")};
+    const QStringList orizzontali{Yie + QStringLiteral("20 0") + d + QStringLiteral("180 = 0,18 W/m2°K"),
+                                  QStringLiteral("Verifica parete 20: NON VERIFICA"),
+                                  Yie + QStringLiteral("21 0") + d + QStringLiteral("200 > 0,18 W/m2°K"),
+                                  QStringLiteral("Verifica parete 21: NON VERIFICA")};
     EXPECT_EQ(Tra(t, QStringLiteral("Tutte le pareti opache orizzontali ed inclinate:"), QStringLiteral("Verifiche di")), orizzontali);
 
-    YieCalcolata = 0;
+    // Yie never computed: no verdict, but the heavy wall passes by its mass.
+    for (const Parete &p : pareti)
+        StruttureEdilizie[std::size_t(p.slot)].trasmittanza_periodica = 0;
     const QString senza = Sezione([](const StatoRelazione &r) { ScriviSezioneDatiEdificio(r); });
     EXPECT_EQ(Tra(senza, QStringLiteral("Tutte le pareti opache verticali"), QStringLiteral("Verifiche di")),
-              QStringList{QStringLiteral("Verifica non effettuabile")});
-    EXPECT_FALSE(senza.contains(QStringLiteral("orizzontali ed inclinate")));
+              (QStringList{verticali[0], Yie + QStringLiteral("3 Non calcolabile"),
+                           QStringLiteral("Verifica parete 3: Non calcolabile"), verticali[3],
+                           Yie + QStringLiteral("17 Non calcolabile"), QStringLiteral("Verifica parete 17: VERIFICA"),
+                           QStringLiteral("Tutte le pareti opache orizzontali ed inclinate:"),
+                           Yie + QStringLiteral("20 Non calcolabile"), QStringLiteral("Verifica parete 20: Non calcolabile"),
+                           Yie + QStringLiteral("21 Non calcolabile"),
+                           QStringLiteral("Verifica parete 21: Non calcolabile")}));
+}
+
+// The verdicts of the results section follow the kind of intervention as the window and the
+// calculation report do.
+TEST_P(Relazione, VerdettiSecondoLAmbito)
+{
+    struct Caso {
+        int ambito;
+        const char *richiesti;   // H'T, eta H, eta W, eta C: X checked
+    };
+    for (const Caso &c : {Caso{0, "XXXX"}, Caso{6, "X..."}, Caso{10, "...."}, Caso{11, ".X.X"}}) {
+        SCOPED_TRACE(c.ambito);
+        Costruisci(1, c.ambito);
+        const QString t = Genera();
+        int k = 0;
+        for (const char *inizio : {"Verifica HT", "Verifica hH", "Verifica hW", "Verifica hC"}) {
+            QString riga;
+            for (const QString &p : t.split(QLatin1Char('\n')))
+                if (p.startsWith(QLatin1String(inizio)))
+                    riga = p;
+            ASSERT_FALSE(riga.isEmpty()) << inizio;
+            const QString esito = riga.mid(riga.lastIndexOf(QLatin1Char(':')) + 1).trimmed();
+            if (c.richiesti[k++] == 'X')
+                EXPECT_TRUE(esito == QLatin1String("VERIFICA") || esito == QLatin1String("NON VERIFICA")) << inizio;
+            else
+                EXPECT_EQ(esito, QStringLiteral("Verifica non richiesta")) << inizio;
+        }
+    }
 }
 
 TEST_P(Relazione, TemperatureDiProgettoEdElencoDeiTerminali)

@@ -17,6 +17,8 @@
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
 #include "results/griglie_componenti.h"
+#include "results/griglie_verifiche.h"
+#include "results/strumenti_griglia.h"
 
 #include <QTextBlock>
 
@@ -95,26 +97,44 @@ TEST(RelazioneVerifiche, IntestazionePerRegione)
     }
 }
 
-// The verdict table by kind of intervention: equality passes both ways, the rest as given.
-TEST(RelazioneVerifiche, VerdettiPerAmbito)
+// The verdicts by kind of intervention, from the decree's table (X: checked; columns H'T, Asol/Asup,
+// EPH,nd, etaH, etaW, EPC,nd, etaC, EPgl, FER DHW, FER total, FER power, generator): the report and the
+// results window give the same verdict on every row for every kind.
+TEST(RelazioneVerifiche, VerdettiPerAmbitoComeNellaFinestra)
 {
-    const QString HT = QStringLiteral("Coefficiente medio globale di scambio termico per trasmissione H'T");
-    const QString Gen = QStringLiteral("Rendimento termico utile al 100% della potenza utile nominale");
-    const QStringList altre = {"Asol,est/Asup utile", "EPH,nd", "EtaH", "EtaW", "EPC,nd", "EtaC", "EPgl,nd",
-                               "Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]",
-                               "Copertura risc.+ACS+raff. tramite impianti alimentati da fonti rinnovabili [%]",
-                               "Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]"};
-    struct Caso {
-        int ambito;
-        bool HT, altre, generatore;   // computed
+    const char *const tabella[12] = {"XXXXXXXXXXX.", "............", "............", "XXXXXXXXXXX.",
+                                     "XXXXXXXXXXX.", "XXXXXXXXXXX.", "X...........", "............",
+                                     "............", "...........X", "...........X", "...X..X....X"};
+    struct Riga {
+        const char *relazione, *finestra;
+        int colonna;
+        bool rispettato;   // what the comparison gives for the values below
+    };
+    const Riga righe[] = {
+        {"Coefficiente medio globale di scambio termico per trasmissione H'T",
+         "Coefficiente medio globale di scambio termico per trasmissione H'T [W/m² K]", 0, false},
+        {"Asol,est/Asup utile", "Asol,est/Asup utile", 1, true},
+        {"EPH,nd", "EPH,nd", 2, true},
+        {"EtaH", "EtaH", 3, true},
+        {"EtaW", "EtaW", 4, false},
+        {"EPC,nd", "EPC,nd", 5, true},
+        {"EtaC", "EtaC", 6, true},
+        {"EPgl,nd", "EPgl (tot)", 7, true},
+        {"Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]",
+         "Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]", 8, true},
+        {"Copertura risc.+ACS+raff. tramite impianti alimentati da fonti rinnovabili [%]",
+         "Copertura risc.+ACS+raff. tramite impianti alim. da fonti rinnovabili [%]", 9, true},
+        {"Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]",
+         "Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]", 10, true},
+        {"Rendimento termico utile al 100% della potenza utile nominale",
+         "Rendimento termico utile al 100% della potenza utile nominale", 11, true},
     };
     const QString NR = QStringLiteral("Verifica non richiesta");
-    for (const Caso &c : {Caso{0, true, true, false}, Caso{6, true, false, false}, Caso{1, false, false, false},
-                          Caso{2, false, false, false}, Caso{7, false, false, false}, Caso{9, true, true, true},
-                          Caso{10, true, true, true}, Caso{11, true, true, true}}) {
-        SCOPED_TRACE(c.ambito);
+    const UnitaRisultati u = ScegliUnita(QStringLiteral("kWh"));
+    for (int ambito = -1; ambito <= 11; ++ambito) {
+        SCOPED_TRACE(ambito);
         Documento d;
-        DatiProgetto.ambito2015 = c.ambito;
+        DatiProgetto.ambito2015 = ambito;
         DatiProgetto.tipog = QStringLiteral("C");
         // Every value at its limit, but H'T above it and the hot water's efficiency below it.
         H_primo_T = 0.6f, H_primo_T_lim = 0.5f;
@@ -125,20 +145,28 @@ TEST(RelazioneVerifiche, VerdettiPerAmbito)
         EP_C_nd = EP_C_nd_lim = 10;
         eta_2105_C = eta_2105_C_lim = 2;
         EPI_tot[0].Totale = EPI_tot_lim.Totale = 120;
+        EPI_nren[0].Totale = EPI_nren_lim.Totale = 100;
         rinno_perc_acs = rinno_perc_acs_lim = 0.5f;
         rinno_perc_tot = rinno_perc_tot_lim = 0.5f;
         rinno_P_installata = rinno_P_installata_lim = 2;
         DatiProgetto.RendUtile100 = eta100 = 0.9f;
         ScriviCapitoloVerifiche(d.ctl);
         const int v = d.id + 1;
-        EXPECT_EQ(d.Cella(v, HT, 2), c.HT ? QStringLiteral("NON VERIFICA") : NR);
-        EXPECT_EQ(d.Cella(v, QStringLiteral("EtaW"), 2), c.altre ? QStringLiteral("NON VERIFICA") : NR);
-        for (const QString &r : altre) {
-            if (r != QLatin1String("EtaW")) {
-                EXPECT_EQ(d.Cella(v, r, 2), c.altre ? QStringLiteral("VERIFICA") : NR) << r.toStdString();
-            }
+        const ContenutoGriglia g = RiempiGrigliaVerifiche(QStringLiteral("GridVerificheLegge"), u);
+        const auto finestra = [&g](const char *etichetta) {
+            for (int r = 0; r < g.Righe(); ++r)
+                if (g.Testo(r, 0) == QString::fromUtf8(etichetta))
+                    return g.Testo(r, 1);
+            return QStringLiteral("<assente>");
+        };
+        for (const Riga &r : righe) {
+            const bool richiesta = ambito < 0 || tabella[ambito][r.colonna] == 'X';
+            const QString atteso =
+                !richiesta ? NR : r.rispettato ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA");
+            EXPECT_EQ(d.Cella(v, QString::fromUtf8(r.relazione), 2), atteso) << r.relazione;
+            EXPECT_EQ(finestra(r.finestra), atteso) << r.finestra;
         }
-        EXPECT_EQ(d.Cella(v, Gen, 2), c.generatore ? QStringLiteral("VERIFICA") : NR);
+        EXPECT_EQ(finestra("EPgl (nren)"), finestra("EPgl (tot)")) << "one check of EPgl";
         EXPECT_EQ(d.Cella(v, QStringLiteral("Riscaldamento"), 2), QString()) << "group rows hold no verdict";
     }
 }
@@ -229,7 +257,7 @@ TEST(RelazioneVerifiche, ComponentiCasiInUnaTabella)
     };
     for (int i = 1; i <= MaxStruttureEdilizie; ++i)
         StruttureEdilizie[size_t(i)].usato = QStringLiteral("N");
-    tipo(Opaca, "O", 0.3f, 250);
+    tipo(Opaca, "O", 0.3f, 200);
     tipo(Vetrata, "V", 1.4f, 0);
     tipo(Speciale, "S", 1.8f, 0);
     struct Caso {
@@ -241,8 +269,8 @@ TEST(RelazioneVerifiche, ComponentiCasiInUnaTabella)
         {1, Opaca, 1, 3000, "NS", 0, 0, 1},         // floor on the ground
         {2, Opaca, 1, 4000, "S ", 0, 0, 1},         // internal partition
         {3, Opaca, 1, 1, "N ", 0.3f, 0, 1},         // north wall
-        {4, Opaca, 1, 1, "OZ", 0.1f, 0, 1},         // roof
-        {5, Opaca, 1, 1, "SE", 0.12f, 0, 1},        // Yie at its limit
+        {4, Opaca, 1, 1, "OZ", 0, 0, 1},            // roof, Yie never computed
+        {5, Opaca, 1, 1, "SE", 0.1f, 0, 1},         // Yie at its limit, 200 kg/m²
         {6, Vetrata, 1, 1, "S ", 0, 0.5f, 0.7f},    // g gl+sh 0.35
         {7, Vetrata, 1, 1, "O ", 0, 0.6f, 1},       // no shading
         {8, Speciale, 1, 1, "S ", 0, 0.5f, 1},      // special
@@ -282,7 +310,7 @@ TEST(RelazioneVerifiche, ComponentiCasiInUnaTabella)
     EXPECT_EQ(d.ctl.TestoCella(u, 3, 8), QStringLiteral("Non richiesta")) << "a partition in E.8";
     EXPECT_EQ(d.ctl.TestoCella(u, 3, 12), QStringLiteral("NO"));
     EXPECT_EQ(d.ctl.TestoCella(u, 4, 8), QStringLiteral("SI"));
-    EXPECT_EQ(d.ctl.TestoCella(u, 4, 9), QStringLiteral("250,00"));
+    EXPECT_EQ(d.ctl.TestoCella(u, 4, 9), QStringLiteral("200,00"));
     EXPECT_EQ(d.ctl.TestoCella(u, 4, 10), QStringLiteral("0,300"));
     EXPECT_EQ(d.ctl.TestoCella(u, 7, 7), QStringLiteral("vetrata"));
     EXPECT_EQ(d.ctl.TestoCella(u, 7, 9), QString());
@@ -294,8 +322,10 @@ TEST(RelazioneVerifiche, ComponentiCasiInUnaTabella)
     EXPECT_EQ(d.ctl.TestoCella(y, 2, 7), QStringLiteral("."));
     EXPECT_EQ(d.ctl.TestoCella(y, 2, 8), QStringLiteral("Non richiesta"));
     EXPECT_EQ(d.ctl.TestoCella(y, 3, 5), QStringLiteral("orizzontale"));
-    EXPECT_EQ(d.ctl.TestoCella(y, 3, 7), QStringLiteral("0,200"));
-    EXPECT_EQ(d.ctl.TestoCella(y, 3, 8), QStringLiteral("SI"));
+    EXPECT_EQ(d.ctl.TestoCella(y, 3, 6), QStringLiteral("."));
+    EXPECT_EQ(d.ctl.TestoCella(y, 3, 7), QStringLiteral("0,180"));
+    EXPECT_EQ(d.ctl.TestoCella(y, 3, 8), QStringLiteral("Non calcolabile")) << "no verdict on a value never computed";
+    EXPECT_EQ(d.ctl.TestoCella(y, 4, 7), QStringLiteral("0,100"));
     EXPECT_EQ(d.ctl.TestoCella(y, 4, 8), QStringLiteral("NO")) << "Yie equal to its limit";
     EXPECT_EQ(d.ctl.TestoCella(y, 4, 10), QStringLiteral("9,00"));
     EXPECT_EQ(d.ctl.TestoCella(y, 4, 11), QStringLiteral("III"));

@@ -18,13 +18,14 @@ class AmbienteRegione final : public AmbienteCalcolo {
 public:
     QString regione;
     int letture = 0;
+    QDate data{2016, 3, 1};
     QString LeggiRegioneProvincia(const QString &) override { ++letture; return regione; }
     bool LeggiDatiClimaticiComune(TipoDatiClimatici &, const QString &) override { return false; }
     float IrradiazioneLuglioRoma() override { return 0; }
     int ContaGeneratori(int) override { return 0; }
     std::optional<QVariantMap> RigaGeneratore(int) override { return {}; }
     ImpostazioniCalcolo Impostazioni() override { return {}; }
-    QDate DataCalcolo() override { return {}; }
+    QDate DataCalcolo() override { return data; }
     double Istante() override { return 0; }
     QString CartellaSviluppatore() override { return {}; }
     void Clessidra(bool) override {}
@@ -37,6 +38,7 @@ class VerificheComponenti : public testing::Test {
 protected:
     void SetUp() override
     {
+        InstallaAmbienteCalcolo(&ambiente);
         auto vuoto = std::make_unique<StatoCalcolo>();
         Stato() = *vuoto;
         auto p = std::make_unique<Progetto>();
@@ -67,6 +69,7 @@ protected:
         s.adiacenza = adiacenza;
         return s;
     }
+    void TearDown() override { InstallaAmbienteCalcolo(nullptr); }
     AmbienteRegione ambiente;
 };
 
@@ -140,8 +143,10 @@ TEST_F(VerificheComponenti, WindowsNotListedAndRegionAskedOnce)
 // ---- Dynamic parameters ----
 
 struct CasoYie {
+    int anno;
     const char *esposizione;
-    float Yie;
+    bool inclinata;
+    float Yie, massa;
     int ambito;
     float limite;
     EsitoVerifica esito;
@@ -150,29 +155,46 @@ struct CasoYie {
 
 class VerificheYie : public VerificheComponenti, public testing::WithParamInterface<CasoYie> {};
 
+// From 2015 |Yie| < 0.10 for walls not facing NW-N-NE unless the areal mass is above 230 kg/m², and
+// |Yie| < 0.18 for horizontal and inclined structures whatever their mass; up to 2014 0.12 and 0.20.
 TEST_P(VerificheYie, LimitAndVerdict)
 {
     const CasoYie &c = GetParam();
+    ambiente.data = QDate(c.anno, 6, 1);
     DatiProgetto.ambito2015 = c.ambito;
-    Struttura(9, Opaca, c.esposizione).trasmittanza_periodica = c.Yie;
+    StruttureEdilizieTipo[std::size_t(Opaca)].massa_frontale = c.massa;
+    StrutturaEdilizia &s = Struttura(9, Opaca, c.esposizione);
+    s.trasmittanza_periodica = c.Yie;
+    s.inclinata = c.inclinata ? 1 : 0;
     const std::vector<RigaParametriDinamici> r = VerificheParametriDinamici();
     ASSERT_EQ(r.size(), 1u);
     EXPECT_FLOAT_EQ(r[0].limite, c.limite);
     EXPECT_EQ(r[0].esito, c.esito);
     EXPECT_EQ(r[0].tipo, QString::fromLatin1(c.tipo));
+    EXPECT_FLOAT_EQ(r[0].massa, c.massa);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, VerificheYie,
-                         testing::Values(CasoYie{"S ", 0.119f, 0, 0.12f, E::Si, "verticale S "},
-                                         CasoYie{"S ", 0.12f, 0, 0.12f, E::No, "verticale S "},
-                                         CasoYie{"SE", 0.3f, 6, 0.12f, E::No, "verticale SE"},
-                                         CasoYie{"OZ", 0.15f, 0, 0.2f, E::Si, "orizzontale"},
-                                         CasoYie{"OZ", 0.2f, 0, 0.2f, E::No, "orizzontale"},
-                                         CasoYie{"N ", 0.01f, 0, 0, E::NonRichiesta, "verticale N "},
-                                         CasoYie{"NE", 0.5f, 0, 0, E::NonRichiesta, "verticale NE"},
-                                         CasoYie{"NO", 0.5f, 0, 0, E::NonRichiesta, "verticale NO"},
-                                         CasoYie{"S ", 0.5f, 1, 0.12f, E::NonRichiesta, "verticale S "},
-                                         CasoYie{"OZ", 0.5f, 2, 0.2f, E::NonRichiesta, "orizzontale"}));
+INSTANTIATE_TEST_SUITE_P(
+    Casi, VerificheYie,
+    testing::Values(CasoYie{2016, "S ", false, 0.099f, 100, 0, 0.10f, E::Si, "verticale S "},
+                    CasoYie{2016, "S ", false, 0.10f, 100, 0, 0.10f, E::No, "verticale S "},
+                    CasoYie{2016, "S ", false, 0.11f, 230, 0, 0.10f, E::No, "verticale S "},     // 230 is not above
+                    CasoYie{2016, "SE", false, 0.11f, 300, 6, 0.10f, E::Si, "verticale SE"},     // heavy wall
+                    CasoYie{2016, "S ", false, 0, 100, 0, 0.10f, E::NonCalcolabile, "verticale S "},
+                    CasoYie{2016, "S ", false, 0, 300, 0, 0.10f, E::Si, "verticale S "},         // the mass decides
+                    CasoYie{2016, "OZ", false, 0.17f, 300, 0, 0.18f, E::Si, "orizzontale"},
+                    CasoYie{2016, "OZ", false, 0.19f, 300, 0, 0.18f, E::No, "orizzontale"},      // no mass alternative
+                    CasoYie{2016, "OZ", false, 0, 300, 0, 0.18f, E::NonCalcolabile, "orizzontale"},
+                    CasoYie{2016, "S ", true, 0.15f, 300, 0, 0.18f, E::Si, "inclinata S "},
+                    CasoYie{2016, "N ", true, 0.2f, 300, 0, 0.18f, E::No, "inclinata N "},     // checked facing north
+                    CasoYie{2014, "S ", false, 0.11f, 100, 0, 0.12f, E::Si, "verticale S "},
+                    CasoYie{2014, "S ", false, 0.12f, 100, 0, 0.12f, E::No, "verticale S "},
+                    CasoYie{2014, "OZ", false, 0.19f, 100, 0, 0.20f, E::Si, "orizzontale"},
+                    CasoYie{2016, "N ", false, 0.01f, 100, 0, 0, E::NonRichiesta, "verticale N "},
+                    CasoYie{2016, "NE", false, 0.5f, 100, 0, 0, E::NonRichiesta, "verticale NE"},
+                    CasoYie{2016, "NO", false, 0, 100, 0, 0, E::NonRichiesta, "verticale NO"},
+                    CasoYie{2016, "S ", false, 0.5f, 100, 1, 0.10f, E::NonRichiesta, "verticale S "},
+                    CasoYie{2016, "OZ", false, 0.5f, 100, 2, 0.18f, E::NonRichiesta, "orizzontale"}));
 
 TEST_F(VerificheComponenti, DynamicParametersListOnlyOpaqueStructuresTowardsTheOutside)
 {

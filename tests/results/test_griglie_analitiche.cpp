@@ -38,7 +38,7 @@ protected:
         Struttura(9, 4, 1, 2001);                     // owned by an unheated zone
         Btrx_ZNR[3] = 0.5f;
         Ponte(1, 7, 10);
-        Ponte(2, 5, 10);                              // on the ground: not listed
+        Ponte(2, 5, 10);                              // on the ground: listed with b 1
         Ponte(3, 1, 4);
         PontiTermiciTipo[1].trasm_lin = 0.1f;
         for (int m = 1; m <= 12; ++m) {
@@ -113,12 +113,14 @@ TEST_F(DettaglioAnaliticoZona, OpaqueComponentsByAdjacency)
 TEST_F(DettaglioAnaliticoZona, BridgesTakeTheFactorOfTheirStructure)
 {
     const ContenutoGriglia g = GrigliaAnaliticaPonti(1, 17200);
-    ASSERT_EQ(g.Righe(), 4);
+    ASSERT_EQ(g.Righe(), 5);
     ASSERT_EQ(g.Colonne(), 8);
     EXPECT_EQ(g.TestiRiga(1), (std::vector<QString>{"1", "P1", "", "10.00", "0.100", "0.500", "7", "0.50"}));
-    EXPECT_EQ(g.Testo(2, 0), QStringLiteral("3"));
-    EXPECT_EQ(g.Testo(2, 7), QStringLiteral("0.40"));
-    EXPECT_EQ(g.Testo(3, 7), QStringLiteral("0.90"));
+    // The ground's bridge is in Htr,adj with b 1, so the table lists it.
+    EXPECT_EQ(g.TestiRiga(2), (std::vector<QString>{"2", "P1", "", "10.00", "0.100", "1.000", "5", "1.00"}));
+    EXPECT_EQ(g.Testo(3, 0), QStringLiteral("3"));
+    EXPECT_EQ(g.Testo(3, 7), QStringLiteral("0.40"));
+    EXPECT_EQ(g.Testo(4, 7), QStringLiteral("1.90"));
     EXPECT_EQ(g.Larghezza(2), 17200 - 800 - 300 - 8400);
 }
 

@@ -43,8 +43,14 @@ TEST(GriglieComponenti, DynamicParametersWriteZeroAsADot)
                                   9.5f, QStringLiteral("III")};
         RigaParametriDinamici nord{6, 1, 1, 10, QStringLiteral("verticale N "), 0.3f, 0, EsitoVerifica::NonRichiesta, 0,
                                    0, QString()};
-        const ContenutoGriglia g = GrigliaParametriDinamici({sud, nord});
-        ASSERT_EQ(g.Righe(), 3);
+        // A Yie never computed: no verdict, and nothing in red.
+        RigaParametriDinamici mai{7, 1, 1, 10, QStringLiteral("orizzontale"), 0, 0.18f, EsitoVerifica::NonCalcolabile, 0,
+                                  0, QString()};
+        const ContenutoGriglia g = GrigliaParametriDinamici({sud, nord, mai});
+        ASSERT_EQ(g.Righe(), 4);
+        EXPECT_EQ(g.Testo(3, 5), QStringLiteral("."));
+        EXPECT_EQ(g.Testo(3, 7), QStringLiteral("Non calcolabile"));
+        EXPECT_EQ(g.Cella(3, 7).coloreTesto, ColoreNonImpostato);
         ASSERT_EQ(g.Colonne(), 11);
         EXPECT_EQ(g.Testo(0, 10), QStringLiteral("Qualità prest."));
         EXPECT_EQ(g.Testo(1, 5), c ? QStringLiteral("0.120") : QStringLiteral("0,120"));

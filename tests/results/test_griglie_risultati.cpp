@@ -183,6 +183,25 @@ TEST_P(GriglieProgetti, RelationsBetweenRowsHoldInTheTexts)
         EXPECT_EQ(zt.Testo(r, n + 1), tot.Testo(r, 13)) << r;
 }
 
+// EH,aux and EW,aux are the auxiliaries as the balance by service splits them: a generator making
+// both heat and hot water has its auxiliaries shared between the two rows, which add up to them.
+TEST_P(GriglieProgetti, AuxiliariesSplitOnceForHeatingAndHotWater)
+{
+    const ContenutoGriglia h = RiempiGriglia(QStringLiteral("GridFabbisogno"), kwh);
+    const ContenutoGriglia w = RiempiGriglia(QStringLiteral("GridACS"), kwh);
+    ASSERT_TRUE(h.Testo(13, 0).startsWith(QStringLiteral("Fabb. ausiliari elettrici")));
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_NEAR(Cella(h, 13, m), AusiliariPerServizio[std::size_t(m)].H / 3.6, 0.05) << m;
+        EXPECT_NEAR(Cella(w, 13, m), AusiliariPerServizio[std::size_t(m)].W / 3.6, 0.05) << m;
+    }
+    if (DatiProgetto.ACSInRisc == 1) {
+        EXPECT_NEAR(Cella(h, 13, 13) + Cella(w, 13, 13), Ene_ele_tot_aux_risc_tot / 3.6, 0.15);
+        if (std::string(GetParam().nome) == ProgettiProva[0].nome) {
+            EXPECT_GT(Cella(w, 13, 13), 0) << "the boiler's auxiliaries for hot water";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Progetti, GriglieProgetti, testing::ValuesIn(ProgettiProva),
                          [](const testing::TestParamInfo<CasoProgetto> &i) { return std::to_string(i.index); });
 
@@ -248,13 +267,13 @@ TEST_F(GriglieRampe, EveryRowReadsItsOwnSeries)
         {"GridFabbisogno", 4, &QH_l_e_Mese}, {"GridFabbisogno", 5, &QH_l_rg_Mese}, {"GridFabbisogno", 6, &Qd_out_Mese},
         {"GridFabbisogno", 7, &QH_l_d_Mese}, {"GridFabbisogno", 8, &QH_d_out}, {"GridFabbisogno", 9, &Q_gn_out},
         {"GridFabbisogno", 10, &QH_l_gn_Mese}, {"GridFabbisogno", 11, &QH_gn_in_Mese},
-        {"GridFabbisogno", 12, &QHW_gn_in_Mese}, {"GridFabbisogno", 13, &EH_aux_Mese}, {"GridFabbisogno", 14, &EH_ph_in_Mese},
+        {"GridFabbisogno", 12, &QHW_gn_in_Mese}, {"GridFabbisogno", 14, &EH_ph_in_Mese},
         {"gridFabbisognoRaffrescamento", 1, &QC_nd_Mese}, {"gridFabbisognoRaffrescamento", 2, &QC_l_e_Mese},
         {"gridFabbisognoRaffrescamento", 3, &QC_l_rg_Mese}, {"gridFabbisognoRaffrescamento", 4, &QC_d_out_Mese},
         {"GridACS", 1, &Qh_W_Mese}, {"GridACS", 2, &QW_recupero_docce}, {"GridACS", 3, &QW_netto_recupero},
         {"GridACS", 4, &QW_er_Mese}, {"GridACS", 5, &QW_d_Mese}, {"GridACS", 6, &Q_l_W_s}, {"GridACS", 7, &QW_gn_out_Mese},
         {"GridACS", 8, &Q_sol_out}, {"GridACS", 9, &QW_integrazione_Mese}, {"GridACS", 10, &QW_l_gn_Mese},
-        {"GridACS", 11, &QW_gn_in}, {"GridACS", 12, &Qlrh_W_Mese}, {"GridACS", 13, &Ene_ele_tot_aux_acs},
+        {"GridACS", 11, &QW_gn_in}, {"GridACS", 12, &Qlrh_W_Mese}, 
         {"gridVentilazione", 1, &EnergiaVentilatoreRipresa}, {"gridVentilazione", 2, &EnergiaVentilatoreMandata},
         {"gridIlluminazione", 1, &EnergiaIlluminazioneInterna}, {"gridIlluminazione", 2, &EnergiaParassitaInterna},
         {"gridIlluminazione", 4, &EnergiaIlluminazioneEsterna}, {"gridIlluminazione", 5, &FabbisognoIlluminazione},

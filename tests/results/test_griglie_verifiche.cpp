@@ -280,12 +280,19 @@ TEST_P(AmbitiVerifiche, VerdictsByKindOfIntervention)
     }
 }
 
+// The rows of the new buildings and the kinds the decree treats as such: all but the generator's.
+const std::set<std::string> TuttiTranneGeneratore = {HT,     "Asol,est/Asup utile", "EPH,nd",      "EtaH", "EtaW",
+                                                     "EPC,nd", "EtaC",              "EPgl (nren)", "EPgl (tot)",
+                                                     ACS,    TOT,                   POT};
+
 INSTANTIATE_TEST_SUITE_P(
     Ambiti, AmbitiVerifiche,
-    testing::Values(CasoAmbito{0, "C", {"*"}}, CasoAmbito{1, "C", {}}, CasoAmbito{2, "P", {}}, CasoAmbito{4, "C", {}},
-                    CasoAmbito{6, "C", {HT}}, CasoAmbito{7, "C", {}}, CasoAmbito{8, "P", {}},
-                    CasoAmbito{10, "C", {REND, COP}}, CasoAmbito{11, "P", {"EtaH", "EtaC", REND, COP}},
-                    CasoAmbito{-1, "P", {"*"}}, CasoAmbito{12, "T", {"*"}}, CasoAmbito{3, "T", {"*"}}));
+    testing::Values(CasoAmbito{0, "C", TuttiTranneGeneratore}, CasoAmbito{1, "C", {}}, CasoAmbito{2, "P", {}},
+                    CasoAmbito{3, "T", TuttiTranneGeneratore}, CasoAmbito{4, "C", TuttiTranneGeneratore},
+                    CasoAmbito{5, "P", TuttiTranneGeneratore}, CasoAmbito{6, "C", {HT}}, CasoAmbito{7, "C", {}},
+                    CasoAmbito{8, "P", {}}, CasoAmbito{9, "C", {REND}}, CasoAmbito{10, "C", {REND, COP}},
+                    CasoAmbito{11, "P", {"EtaH", "EtaC", REND, COP}}, CasoAmbito{-1, "P", {"*"}},
+                    CasoAmbito{12, "T", {"*"}}));
 
 TEST_F(GriglieVerifiche, BreakingALimitInEitherSense)
 {

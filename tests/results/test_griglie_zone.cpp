@@ -137,6 +137,46 @@ TEST_F(GriglieZone, CoolingTableRowsAndValues)
     EXPECT_FALSE(g.Cella(39, 0).grassetto);
 }
 
+// The head block's glazing gains are the cooling balance's, the series the need block shows, in
+// every project with a cooling season.
+TEST(GriglieZoneCalcolate, CoolingHeadBlockShowsTheGlazingGainsOfTheNeedBlock)
+{
+    LocaleProva locale{"C"};
+    const UnitaRisultati mj = ScegliUnita(QStringLiteral("MJ"));
+    int stagioni = 0;
+    for (const CasoProgetto &p : ProgettiProva) {
+        SCOPED_TRACE(p.nome);
+        AmbienteProva ambiente;
+        CostruisciProgettoProva(ambiente, p.costruisci);
+        EseguiCalcolo();
+        for (int z = 1; z <= ContaZoneTermiche(); ++z) {
+            const ContenutoGriglia g = GrigliaScambiZonaRaff(z, mj);
+            int testa = -1, bisogno = -1;
+            for (int r = 0; r < g.Righe(); ++r) {
+                if (g.Testo(r, 0) == QLatin1String("Qsol,w [MJ]"))
+                    testa = r;
+                if (g.Testo(r, 0) == QLatin1String("App. sol da W [MJ]"))
+                    bisogno = r;
+            }
+            ASSERT_GT(testa, 0);
+            ASSERT_GT(bisogno, testa);
+            float somma = 0;
+            for (int m = 1; m <= 12; ++m) {
+                if (!(GGme_raffrescamento[std::size_t(m)][std::size_t(z)] > 0))
+                    continue;
+                EXPECT_EQ(g.Testo(testa, m), g.Testo(bisogno, m)) << "zone " << z << " month " << m;
+                somma += Qc_sol_w_mese[std::size_t(m)][std::size_t(z)];
+            }
+            EXPECT_FLOAT_EQ(Qh_sol_c_tot[std::size_t(z)], somma);
+            if (somma > 0) {
+                ++stagioni;
+                EXPECT_NE(g.Testo(testa, 13), QStringLiteral("-"));
+            }
+        }
+    }
+    EXPECT_GT(stagioni, 0) << "some project has glazing gains in summer";
+}
+
 // The ratios at the start and end of each month, and their smaller and larger, as the season
 // fractions use them: means of the month with the one before and after, December and January paired.
 class RapportiStagione : public testing::TestWithParam<CasoProgetto> {};

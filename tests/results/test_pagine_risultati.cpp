@@ -66,6 +66,10 @@ TEST_F(PagineRisultati, NotesAlternateTheirBackgroundsOrReadNessuna)
     EXPECT_EQ(g.Cella(2, 0).sfondo, ColoreTestoEvidenziato);
     EXPECT_EQ(g.Larghezza(0), LarghezzaIntera);
     EXPECT_EQ(AvvisoNote(), QStringLiteral("Attenzione! Controllare la sezione 'Note'"));
+    // A calculation that stopped at its checks shows no results as such.
+    CalcoloNonValido = -1;
+    EXPECT_EQ(AvvisoNote(), QStringLiteral("Attenzione! Calcolo non valido, i valori mostrati non sono risultati: "
+                                           "controllare la sezione 'Note'"));
 }
 
 TEST_F(PagineRisultati, ClassPictureCaptionByTheCertificatesScope)

@@ -134,25 +134,42 @@ const QString HT = QStringLiteral("Coefficiente medio globale di scambio termico
 const QString COP = QStringLiteral("COP riferito alla temp. est. nominale");
 const QString Rend = QStringLiteral("Rendimento termico utile al 100% della potenza utile nominale");
 
-// Which labels each kind of intervention still checks; an empty list: none, "*": every label.
+// Which rows of the verdict grid each kind of intervention checks, by the decree's table (X: checked;
+// columns H'T, Asol/Asup, EPH,nd, etaH, etaW, EPC,nd, etaC, EPgl, FER DHW, FER total, FER power,
+// generator).
 TEST(RigaVerifica, ExemptionsByKindOfIntervention)
 {
-    const QString altra = QStringLiteral("EPgl,nren");
-    const std::vector<QString> etichette = {HT, COP, Rend, QStringLiteral("EtaC"), QStringLiteral("EtaH"), altra};
-    const std::map<int, std::vector<QString>> richieste = {
-        {1, {}}, {2, {}}, {4, {}}, {7, {}}, {8, {}},
-        {6, {HT}}, {10, {COP, Rend}}, {11, {COP, Rend, QStringLiteral("EtaC"), QStringLiteral("EtaH")}},
+    const char *const tabella[12] = {"XXXXXXXXXXX.", "............", "............", "XXXXXXXXXXX.",
+                                     "XXXXXXXXXXX.", "XXXXXXXXXXX.", "X...........", "............",
+                                     "............", "...........X", "...........X", "...X..X....X"};
+    const std::pair<QString, int> righe[] = {
+        {HT, 0},
+        {QStringLiteral("Asol,est/Asup utile"), 1},
+        {QStringLiteral("EPH,nd"), 2},
+        {QStringLiteral("EtaH"), 3},
+        {QStringLiteral("EtaW"), 4},
+        {QStringLiteral("EPC,nd"), 5},
+        {QStringLiteral("EtaC"), 6},
+        {QStringLiteral("EPgl (nren)"), 7},
+        {QStringLiteral("EPgl (tot)"), 7},
+        {QStringLiteral("Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]"), 8},
+        {QStringLiteral("Copertura risc.+ACS+raff. tramite impianti alim. da fonti rinnovabili [%]"), 9},
+        {QStringLiteral("Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]"), 10},
+        {Rend, 11},
+        {COP, 11},
     };
-    for (int ambito = -1; ambito <= 12; ++ambito)
-        for (const QString &e : etichette) {
-            const auto it = richieste.find(ambito);
-            const bool attesa = it == richieste.end() || std::find(it->second.begin(), it->second.end(), e) != it->second.end();
-            EXPECT_EQ(VerificaRichiesta(ambito, e), attesa) << ambito << " " << e.toStdString();
-        }
+    for (int ambito = 0; ambito < 12; ++ambito)
+        for (const auto &[e, k] : righe)
+            EXPECT_EQ(VerificaRichiesta(ambito, e), tabella[ambito][k] == 'X') << ambito << " " << e.toStdString();
+    // No kind chosen: every row, a label of no check too.
+    for (const int ambito : {-1, 12})
+        for (const QString &e : {HT, Rend, QStringLiteral("EPgl,nren")})
+            EXPECT_TRUE(VerificaRichiesta(ambito, e)) << ambito;
     // Exact comparison: a trailing blank or another letter case is another label.
     EXPECT_FALSE(VerificaRichiesta(6, HT + QLatin1Char(' ')));
     EXPECT_FALSE(VerificaRichiesta(11, QStringLiteral("etah")));
     EXPECT_FALSE(VerificaRichiesta(10, COP + QLatin1Char(' ')));
+    EXPECT_FALSE(VerificaRichiesta(0, QStringLiteral("EPgl,nren")));
 }
 
 TEST(RigaVerifica, VerdictColourAndTheExemptionOverridingIt)
@@ -165,10 +182,10 @@ TEST(RigaVerifica, VerdictColourAndTheExemptionOverridingIt)
         ColoreGriglia colore;
     };
     const Caso casi[] = {
-        {5, 5, 1, 0, QStringLiteral("a"), "VERIFICA", ColoreNero},          // equality passes, upper limit
-        {5, 5, 0, 0, QStringLiteral("a"), "VERIFICA", ColoreNero},          // and lower limit
-        {5.1f, 5, 1, 0, QStringLiteral("a"), "NON VERIFICA", ColoreRosso},
-        {4.9f, 5, 2, 0, QStringLiteral("a"), "NON VERIFICA", ColoreRosso},
+        {5, 5, 1, 0, QStringLiteral("EPH,nd"), "VERIFICA", ColoreNero},     // equality passes, upper limit
+        {5, 5, 0, 0, QStringLiteral("EtaH"), "VERIFICA", ColoreNero},       // and lower limit
+        {5.1f, 5, 1, 0, QStringLiteral("EPH,nd"), "NON VERIFICA", ColoreRosso},
+        {4.9f, 5, 2, 0, QStringLiteral("EtaH"), "NON VERIFICA", ColoreRosso},
         {9, 5, 1, 6, HT, "NON VERIFICA", ColoreRosso},                      // the one row 6 still checks
         {9, 5, 1, 6, QStringLiteral("a"), "Verifica non richiesta", ColoreNero},
         {9, 5, 1, 6, HT + QLatin1Char(' '), "Verifica non richiesta", ColoreNero},

@@ -181,9 +181,10 @@ void TabellaPonti(C &ctl, int n)
         const PonteTermico &p = PontiTermici[std::size_t(k)];
         if (!Usato(p.usato) || p.struttura_edilizia < 1 || p.struttura_edilizia > MaxStruttureEdilizie)
             continue;
-        // The carrying structure's flag is not looked at; one facing the ground or inside is left out.
+        // The carrying structure's flag is not looked at; one inside is left out. The ground's bridges
+        // are in Htr,adj (with b 1), so they are listed too and the table adds up to it.
         const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(p.struttura_edilizia)];
-        if (s.zona_termica != n || s.adiacenza >= 3000)
+        if (s.zona_termica != n || s.adiacenza > 3000)
             continue;
         const double psi = p.ponte_tipo >= 1 && p.ponte_tipo <= MaxPontiTermiciTipo
                                ? PontiTermiciTipo[std::size_t(p.ponte_tipo)].trasm_lin

@@ -6,6 +6,7 @@
 #include "documents/documento.h"
 #include "documents/tabelle.h"
 #include "engine/stato_calcolo.h"
+#include "engine/stato_acs_rinnovabili.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
 #include "platform/valori.h"
@@ -167,9 +168,12 @@ void TabellaEdificio(C &ctl, const UnitaEnergia &u)
     IniziaTabellaMensile(ctl, QStringLiteral("Fabbisogno energetico (") + u.etichetta + QStringLiteral("  dove non diversamente indicato)"),
                          QString(), true, -1);
     const ImpiantoRiscaldamento &i = Stato().impianto;
+    // Only the network calculation has a loss of its own; with the tabulated efficiency the loss is the
+    // one that efficiency implies, the same the net row shows.
+    const bool rete = DatiProgetto.tipo_calcolo_etad == 2;
     const std::pair<const char *, const SerieMesi *> righe[] = {
         {"Fabbisogno in uscita alla distribuzione Qd,out", &i.Qd_out_Mese},
-        {"Perdite di distribuzione Qd,l", &i.Qd_l_mese},
+        {"Perdite di distribuzione Qd,l", rete ? &i.Qd_l_mese : &Q_l_d_mese},
         {"Perdite di distribuzione recuperate Qd,l,rh", &i.Qd_l_rh_mese},
         {"Perdite recuperate dagli aux di distribuzione Qd,l,rh,aux", &Ene_ele_pompa_collegamento_recuperata},
         {"Perdite di distribuzione nette Qd,rh", &i.Qd_rh_netto}};

@@ -195,6 +195,7 @@ struct Indice {
     const char *s, *l;
     float valore, limite;
     const char *descrizione, *riferimento;
+    ControlloLegge controllo;
 };
 
 void GruppoEP(const StatoRelazione &r, const Indice &i)
@@ -209,7 +210,7 @@ void GruppoEP(const StatoRelazione &r, const Indice &i)
     Sub(r, i.s);
     T(r, QStringLiteral(" < EP"));
     Sub(r, i.l);
-    T(r, QStringLiteral(":") + r.Verdetto(i.valore <= i.limite) + DueRighe);
+    T(r, QStringLiteral(":") + r.Verdetto(i.controllo, i.valore <= i.limite) + DueRighe);
 }
 
 void GruppoEta(const StatoRelazione &r, const Indice &i)
@@ -227,7 +228,7 @@ void GruppoEta(const StatoRelazione &r, const Indice &i)
     T(r, QStringLiteral(" > "));
     Eta(r);
     Sub(r, i.l);
-    T(r, QStringLiteral(":") + r.Verdetto(i.valore >= i.limite) + DueRighe);
+    T(r, QStringLiteral(":") + r.Verdetto(i.controllo, i.valore >= i.limite) + DueRighe);
 }
 
 void Trasmissione(const StatoRelazione &r, const QString &riferimento)
@@ -246,7 +247,7 @@ void Trasmissione(const StatoRelazione &r, const QString &riferimento)
     Sub(r, "T");
     T(r, QStringLiteral(" < H’"));
     Sub(r, "T,L");
-    T(r, QStringLiteral(": ") + r.Verdetto(H_primo_T <= H_primo_T_lim) + DueRighe);
+    T(r, QStringLiteral(": ") + r.Verdetto(ControlloLegge::TrasmissioneHT, H_primo_T <= H_primo_T_lim) + DueRighe);
 }
 
 void Asol(const StatoRelazione &r)
@@ -272,7 +273,7 @@ void AreaSolare(const StatoRelazione &r, const QString &riferimento)
     T(r, QStringLiteral(" ("));
     Asol(r);
     Sub(r, "sup utile");
-    T(r, QStringLiteral(")limite: ") + r.Verdetto(prestazione_estiva <= prestazione_estiva_lim) + DueRighe);
+    T(r, QStringLiteral(")limite: ") + r.Verdetto(ControlloLegge::AreaSolareEstiva, prestazione_estiva <= prestazione_estiva_lim) + DueRighe);
 }
 
 void EPGlobale(const StatoRelazione &r)
@@ -464,30 +465,30 @@ void ScriviSezioneRisultati(const StatoRelazione &r)
         GruppoEP(r, {"H,nd", "H,nd,limite", EP_H_nd, EP_H_nd_lim,
                      " indice di prestazione termica utile per la climatizzazione invernale dell’edificio;",
                      " indice di prestazione termica utile per la climatizzazione invernale calcolato nell’edificio di "
-                     "riferimento;"});
+                     "riferimento;", ControlloLegge::FabbisognoRiscaldamento});
         GruppoEP(r, {"C,nd", "C,nd,limite", EP_C_tot, std::max(EP_C_tot_lim, 0.0f),
                      " indice di prestazione termica utile per la climatizzazione estiva dell’edificio (compreso "
                      "l’eventuale controllo dell’umidità);",
                      " indice di prestazione termica utile per la climatizzazione estiva calcolato nell’edificio di "
-                     "riferimento (compreso l’eventuale controllo dell’umidità);"});
+                     "riferimento (compreso l’eventuale controllo dell’umidità);", ControlloLegge::FabbisognoRaffrescamento});
         EPGlobale(r);
         GruppoEP(r, {"gl,tot", "gl,tot,limite", EP_gl_tot, std::max(EP_gl_tot_lim, 0.0f),
                      " indice della prestazione energetica globale dell’edificio (Energia primaria totale);",
                      " indice della prestazione energetica globale dell’edificio calcolato nell’edificio di riferimento "
-                     "(Energia primaria totale );"});
+                     "(Energia primaria totale );", ControlloLegge::PrestazioneGlobale});
     }
     GruppoEta(r, {"H", "H,limite", eta_2105_H, eta_2105_H_lim,
                   " efficienza media stagionale dell’impianto di riscaldamento;",
-                  " efficienza media stagionale dell’impianto di riscaldamento calcolato nell’edificio di riferimento;"});
+                  " efficienza media stagionale dell’impianto di riscaldamento calcolato nell’edificio di riferimento;", ControlloLegge::EfficienzaRiscaldamento});
     GruppoEta(r, {"W", "W,limite", eta_2105_W, eta_2105_W_lim,
                   " efficienza media stagionale dell’impianto di produzione dell’acqua calda sanitaria;",
                   " efficienza media stagionale dell’impianto di produzione dell’acqua calda sanitaria calcolato "
-                  "nell’edificio di riferimento;"});
+                  "nell’edificio di riferimento;", ControlloLegge::EfficienzaAcs});
     GruppoEta(r, {"C", "C,limite", eta_2105_C, eta_2105_C_lim,
                   " efficienza media stagionale dell’impianto di raffrescamento (compreso l’eventuale controllo "
                   "dell’umidità);",
                   " efficienza media stagionale dell’impianto di raffrescamento calcolato nell’edificio di riferimento "
-                  "(compreso l’eventuale controllo dell’umidità);"});
+                  "(compreso l’eventuale controllo dell’umidità);", ControlloLegge::EfficienzaRaffrescamento});
 
     r.Titolo(QStringLiteral("c) Impianti solari termici per la produzione di acqua calda sanitaria"));
     for (const char *t : {"- tipo collettore (specificare non vetrato/ vetrato/ sottovuoto/ altro): ",

@@ -7,6 +7,7 @@
 #include "engine/nomi_risultati.h"
 #include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
+#include "engine/verifiche_componenti.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
@@ -107,62 +108,57 @@ void SezioniTipologiaClima(const StatoRelazione &r)
              N(c.temperatura_max_estiva, "#0.0"));
 }
 
-bool Esposizione(const StrutturaEdilizia &s, std::initializer_list<const char *> e)
-{
-    for (const char *x : e)
-        if (s.esposizione == QLatin1String(x))
-            return true;
-    return false;
-}
-
-// An opaque structure of a heated zone; `orizzontale` true for the horizontal and inclined ones.
-bool Parete(int slot, bool orizzontale)
-{
-    const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(slot)];
-    if (!SlotUsato(s.usato) || s.zona_termica >= 1000 || s.struttura_tipo < 1 || s.struttura_tipo > MaxStruttureEdilizieTipo)
-        return false;
-    if (StruttureEdilizieTipo[std::size_t(s.struttura_tipo)].tipos != QLatin1String("O"))
-        return false;
-    const bool piana = s.esposizione == QLatin1String("OZ") || s.inclinata == 1;
-    if (orizzontale)
-        return piana;
-    return !piana && !Esposizione(s, {"N ", "NE", "NO"});
-}
-
 QString Segno(float v, float limite) { return v < limite ? QStringLiteral("<") : v > limite ? QStringLiteral(">") : QStringLiteral("="); }
 
-QString RigaYie(int slot, float yie, float limite, const char *testoLimite)
+QString TestoLimiteYie(float limite)
 {
-    return QStringLiteral("Valore del modulo della trasmittanza termica periodica YIE  parete ") + TestoNumeroFile(slot) +
-           QLatin1Char(' ') + N(yie, "###,##0.000;-###,##0.000;\\.") + QLatin1Char(' ') + Segno(yie, limite) +
-           QString::fromUtf8(testoLimite);
+    return QLatin1Char(' ') + QString::number(double(limite), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) +
+           QStringLiteral(" W/m2°K");
+}
+
+// The engine's verdict of one structure: the mass alternative, the limit of the calculation's date,
+// no verdict where Yie was never computed.
+void RigaYie(const StatoRelazione &r, const RigaParametriDinamici &p)
+{
+    const QString parete = TestoNumeroFile(p.slot);
+    QString riga = QStringLiteral("Valore del modulo della trasmittanza termica periodica YIE  parete ") + parete +
+                   QLatin1Char(' ');
+    if (p.Yie > 0)
+        riga += N(p.Yie, "###,##0.000;-###,##0.000;\\.") + QLatin1Char(' ') + Segno(p.Yie, p.limite) +
+                TestoLimiteYie(p.limite);
+    else
+        riga += QStringLiteral("Non calcolabile");
+    r.Blocco(riga);
+    QString esito;
+    switch (p.esito) {
+    case EsitoVerifica::Si: esito = r.Verdetto(true); break;
+    case EsitoVerifica::No: esito = r.Verdetto(false); break;
+    case EsitoVerifica::NonCalcolabile: esito = QStringLiteral("Non calcolabile"); break;
+    case EsitoVerifica::NonRichiesta: esito = QStringLiteral("Verifica non richiesta"); break;
+    }
+    r.Blocco(QStringLiteral("Verifica parete ") + parete + QStringLiteral(": ") + esito);
 }
 
 void VerificheParete(const StatoRelazione &r)
 {
+    const std::vector<RigaParametriDinamici> righe = VerificheParametriDinamici();
+    const auto piana = [](const RigaParametriDinamici &p) { return !p.tipo.startsWith(QLatin1String("verticale")); };
     r.Blocco(QStringLiteral("Tutte le pareti opache verticali ad eccezione di quelle comprese nel quadrante "
                             "nord-ovest/nord/nord-est:"));
-    if (YieCalcolata == 0) {
-        r.Blocco(QStringLiteral("Verifica non effettuabile"));
-        return;
-    }
-    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
-        if (!Parete(i, false))
+    for (const RigaParametriDinamici &p : righe) {
+        // Walls facing north carry no limit.
+        if (piana(p) || p.limite == 0)
             continue;
-        const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
-        const float m = StruttureEdilizieTipo[std::size_t(s.struttura_tipo)].massa_frontale;
-        if (m > 0)
-            r.Blocco(QStringLiteral("Valore della massa superficiale parete ") + TestoNumeroFile(i) + QStringLiteral(" MS: ") +
-                     N(m, "###,###,##0.00") + QLatin1Char(' ') + Segno(m, 230) + QStringLiteral(" 230 kg/m²"));
-        if (s.trasmittanza_periodica > 0)
-            r.Blocco(RigaYie(i, s.trasmittanza_periodica, 0.10f, " 0,10 W/m2°K"));
+        if (p.massa > 0)
+            r.Blocco(QStringLiteral("Valore della massa superficiale parete ") + TestoNumeroFile(p.slot) +
+                     QStringLiteral(" MS: ") + N(p.massa, "###,###,##0.00") + QLatin1Char(' ') +
+                     Segno(p.massa, MassaSuperficialeMinima) + QStringLiteral(" 230 kg/m²"));
+        RigaYie(r, p);
     }
     r.Blocco(QStringLiteral("Tutte le pareti opache orizzontali ed inclinate:"));
-    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
-        const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
-        if (Parete(i, true) && s.trasmittanza_periodica > 0)
-            r.Blocco(RigaYie(i, s.trasmittanza_periodica, 0.18f, " 0,18 W/m2°K"));
-    }
+    for (const RigaParametriDinamici &p : righe)
+        if (piana(p))
+            RigaYie(r, p);
 }
 
 void ParteSchema1(const StatoRelazione &r)
@@ -259,6 +255,13 @@ QString StatoRelazione::Verdetto(bool verifica) const
     if (calcoloNonValido)
         return QStringLiteral("NON VERIFICABILE");
     return verifica ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA");
+}
+
+QString StatoRelazione::Verdetto(ControlloLegge controllo, bool verifica) const
+{
+    if (!ControlloRichiesto(DatiProgetto.ambito2015, controllo))
+        return QStringLiteral("Verifica non richiesta");
+    return Verdetto(verifica);
 }
 
 float TemperaturaProgettoInvernale()

@@ -3,6 +3,8 @@
 // by the region of the project's province. One pass at the caret, the calculation already run.
 #pragma once
 
+#include "engine/verifiche_legge.h"
+
 #include <QString>
 
 class ControlloTesto;
@@ -48,6 +50,9 @@ struct StatoRelazione {
     const QString &Regionale(PassaggioRegionale p) const { return TestoRegionale(p, regione); }
     // "VERIFICA" / "NON VERIFICA", or "NON VERIFICABILE" after a stopped calculation.
     QString Verdetto(bool verifica) const;
+    // The same for a check of the building as a whole: "Verifica non richiesta" where the kind of
+    // intervention does not ask for it (the engine's table, as in the window and the calculation report).
+    QString Verdetto(ControlloLegge controllo, bool verifica) const;
 };
 
 // The design temperatures of section 4: the mean over the zones in use of the positive values.

@@ -21,6 +21,15 @@
 
 namespace {
 
+// One service's monthly auxiliary electricity, as the balance by service holds it.
+SerieMesi AusiliariServizio(float ValoriServizi::*servizio)
+{
+    SerieMesi s{};
+    for (std::size_t m = 1; m <= 12; ++m)
+        s[m] = AusiliariPerServizio[m].*servizio;
+    return s;
+}
+
 const QString CRLF = QStringLiteral("\r\n");
 using Mesi = std::array<float, 13>;
 
@@ -221,9 +230,11 @@ void TabelleEdificio(ControlloTesto &ctl)
 
     TitoloTabella(ctl, "Fabbisogno energetico per il riscaldamento H ");
     ApriTabella(ctl);
+    // The auxiliaries as the balance by service splits them between heating and hot water.
+    const SerieMesi ausiliari = AusiliariServizio(&ValoriServizi::H);
     const SerieMesi *catena[] = {&QH_nd_Mese,   &Qlrh_W_Mese,  &Q_primo_H_Mese, &QH_l_e_Mese,   &QH_l_rg_Mese,
                                  &Qd_out_Mese,  &QH_l_d_Mese,  &QH_d_out,       &Q_gn_out,      &QH_l_gn_Mese,
-                                 &QH_gn_in_Mese, &QHW_gn_in_Mese, &EH_aux_Mese,  &EH_ph_in_Mese};
+                                 &QH_gn_in_Mese, &QHW_gn_in_Mese, &ausiliari,    &EH_ph_in_Mese};
     for (size_t i = 1; i < DescrizioniBilancioRiscaldamento.size(); ++i)
         Riga(ctl, *catena[i - 1], SimboliBilancioRiscaldamento[i]);
     ChiudiTabella(ctl);
@@ -359,9 +370,10 @@ void ScriviSezioneFabbisognoACS(ControlloTesto &ctl)
 {
     ApriSezione(ctl, TitoloServizio("Fabbisogno energetico per l'acqua calda sanitaria W ", 1));
     // The integration row is the generation chain's also with a hot-water heat pump.
+    const SerieMesi ausiliari = AusiliariServizio(&ValoriServizi::W);
     const SerieMesi *serie[] = {&Qh_W_Mese,     &QW_recupero_docce, &QW_netto_recupero,    &QW_er_Mese, &QW_d_Mese,
                                 &Q_l_W_s,       &QW_gn_out_Mese,    &Q_sol_out,            &QW_integrazione_Mese,
-                                &QW_l_gn_Mese,  &QW_gn_in,          &Qlrh_W_Mese,          &Ene_ele_tot_aux_acs};
+                                &QW_l_gn_Mese,  &QW_gn_in,          &Qlrh_W_Mese,          &ausiliari};
     RigheLegenda(ctl, SimboliBilancioACS, 1, serie);
     ChiudiSezione(ctl);
 }

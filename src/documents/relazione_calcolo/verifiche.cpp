@@ -14,6 +14,7 @@
 #include "engine/stato_calcolo.h"
 #include "engine/stato_servizi.h"
 #include "engine/verifiche_componenti.h"
+#include "engine/verifiche_legge.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
 #include "platform/superficie_disegno.h"
@@ -202,62 +203,57 @@ struct RigaVerdetto {
     const char *etichetta;
     Valore valore, limite;
     Senso senso = Senso::Tetto;
-    std::function<bool(int)> nonRichiesta;   // by ambito2015
+    ControlloLegge controllo = ControlloLegge::TrasmissioneHT;
 };
 
-std::function<bool(int)> Codici(std::initializer_list<int> codici)
+RigaVerdetto GV(const char *t) { return {Genere::Gruppo, t, {}, {}, Senso::Tetto}; }
+RigaVerdetto VV() { return {Genere::Vuota, "", {}, {}, Senso::Tetto}; }
+RigaVerdetto Check(const char *t, Valore v, Valore l, Senso s, ControlloLegge c)
 {
-    std::vector<int> c(codici);
-    return [c](int a) { return std::find(c.begin(), c.end(), a) != c.end(); };
-}
-
-RigaVerdetto GV(const char *t) { return {Genere::Gruppo, t, {}, {}, Senso::Tetto, {}}; }
-RigaVerdetto VV() { return {Genere::Vuota, "", {}, {}, Senso::Tetto, {}}; }
-RigaVerdetto Check(const char *t, Valore v, Valore l, Senso s, std::function<bool(int)> esenti)
-{
-    return {Genere::Valore, t, std::move(v), std::move(l), s, std::move(esenti)};
+    return {Genere::Valore, t, std::move(v), std::move(l), s, c};
 }
 
 std::vector<RigaVerdetto> RigheVerdetti()
 {
-    const auto quattro = Codici({1, 2, 6, 7});
-    const auto sotto9 = [](int a) { return a < 9; };
+    using C = ControlloLegge;
     std::vector<RigaVerdetto> r = {
         GV("Involucro edilizio"),
         Check("Coefficiente medio globale di scambio termico per trasmissione H'<sub>T</sub>", Di(H_primo_T),
-              Di(H_primo_T_lim), Senso::Tetto, Codici({1, 2, 7})),
+              Di(H_primo_T_lim), Senso::Tetto, C::TrasmissioneHT),
         Check("A<sub>sol,est</sub>/A<sub>sup utile</sub>", Di(prestazione_estiva), Di(prestazione_estiva_lim), Senso::Tetto,
-              quattro),
+              C::AreaSolareEstiva),
         VV(),
         GV("Riscaldamento"),
-        Check("EP<sub>H,nd</sub>", Di(EP_H_nd), Di(EP_H_nd_lim), Senso::Tetto, quattro),
-        Check("Eta<sub>H</sub>", Di(eta_2105_H), Di(eta_2105_H_lim), Senso::Soglia, quattro),
+        Check("EP<sub>H,nd</sub>", Di(EP_H_nd), Di(EP_H_nd_lim), Senso::Tetto, C::FabbisognoRiscaldamento),
+        Check("Eta<sub>H</sub>", Di(eta_2105_H), Di(eta_2105_H_lim), Senso::Soglia, C::EfficienzaRiscaldamento),
         VV(),
         GV("Produzione acqua calda sanitaria"),
-        Check("Eta<sub>W</sub>", Di(eta_2105_W), Di(eta_2105_W_lim), Senso::Soglia, quattro),
+        Check("Eta<sub>W</sub>", Di(eta_2105_W), Di(eta_2105_W_lim), Senso::Soglia, C::EfficienzaAcs),
         VV(),
         GV("Raffrescamento"),
-        Check("EP<sub>C,nd</sub>", Di(EP_C_nd), Di(EP_C_nd_lim), Senso::Tetto, quattro),
-        Check("Eta<sub>C</sub>", Di(eta_2105_C), Di(eta_2105_C_lim), Senso::Soglia, quattro),
+        Check("EP<sub>C,nd</sub>", Di(EP_C_nd), Di(EP_C_nd_lim), Senso::Tetto, C::FabbisognoRaffrescamento),
+        Check("Eta<sub>C</sub>", Di(eta_2105_C), Di(eta_2105_C_lim), Senso::Soglia, C::EfficienzaRaffrescamento),
         VV(),
         GV("Risc. + raffr. + ACS + vent. + ill. + trasporto"),
-        Check("EP<sub>gl,nd</sub>", Tot(&ValoriServizi::Totale), TotLim(&ValoriServizi::Totale), Senso::Tetto, quattro),
+        Check("EP<sub>gl,nd</sub>", Tot(&ValoriServizi::Totale), TotLim(&ValoriServizi::Totale), Senso::Tetto,
+              C::PrestazioneGlobale),
         VV(),
         GV("Fonti rinnovabili"),
         Check("Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]", Di(rinno_perc_acs),
-              Di(rinno_perc_acs_lim), Senso::Soglia, quattro),
+              Di(rinno_perc_acs_lim), Senso::Soglia, C::QuotaRinnovabileAcs),
         Check("Copertura risc.+ACS+raff. tramite impianti alimentati da fonti rinnovabili [%]", Di(rinno_perc_tot),
-              Di(rinno_perc_tot_lim), Senso::Soglia, quattro),
+              Di(rinno_perc_tot_lim), Senso::Soglia, C::QuotaRinnovabileTotale),
         Check("Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]", Di(rinno_P_installata),
-              Di(rinno_P_installata_lim), Senso::Soglia, quattro),
+              Di(rinno_P_installata_lim), Senso::Soglia, C::PotenzaRinnovabile),
         VV(),
         GV("Sostituzione generatore"),
     };
     if (Tipog("C"))
         r.push_back(Check("Rendimento termico utile al 100% della potenza utile nominale", Di(DatiProgetto.RendUtile100),
-                          Di(eta100), Senso::Soglia, sotto9));
+                          Di(eta100), Senso::Soglia, C::RendimentoGeneratore));
     else if (Tipog("P"))
-        r.push_back(Check("COP riferito alla temp. est. nominale", Di(DatiProgetto.COP), Di(COP_lim), Senso::Soglia, sotto9));
+        r.push_back(Check("COP riferito alla temp. est. nominale", Di(DatiProgetto.COP), Di(COP_lim), Senso::Soglia,
+                          C::RendimentoGeneratore));
     return r;
 }
 
@@ -265,7 +261,7 @@ QString Verdetto(const RigaVerdetto &r, int ambito)
 {
     const float v = r.valore(), l = r.limite();
     const bool verifica = r.senso == Senso::Tetto ? !(v > l) : v >= l;
-    if (r.nonRichiesta && r.nonRichiesta(ambito))
+    if (!ControlloRichiesto(ambito, r.controllo))
         return QStringLiteral("Verifica non richiesta");
     return verifica ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA");
 }

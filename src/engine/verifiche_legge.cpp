@@ -1,0 +1,57 @@
+#include "engine/verifiche_legge.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+// One row per kind of intervention; beside each, the paragraph of DM 26/06/2015 Allegato 1 (and of
+// D.Lgs. 28/2011 Allegato 3 for the renewable rows) that sets its checks.
+using RigaAmbito = std::array<bool, NumeroControlliLegge>;
+
+// Columns: H'T, Asol,est/Asup, EPH,nd, etaH, etaW, EPC,nd, etaC, EPgl,tot, share DHW, share total,
+// renewable power, generator.
+constexpr bool S = true, n = false;
+constexpr RigaAmbito Tabella[NumeroAmbitiIntervento] = {
+    // 0 Nuova costruzione: Allegato 1 § 3.3 point 2 (H'T, Asol,est, EP indices, efficiencies);
+    // D.Lgs. 28/2011 Allegato 3 points 1 and 3 (renewable shares and power). The generator rows of
+    // § 5.3 belong to existing buildings.
+    {S, S, S, S, S, S, S, S, S, S, S, n},
+    // 1 Edificio esistente (passaggio proprietà): no works, Allegato 1 asks for nothing.
+    {n, n, n, n, n, n, n, n, n, n, n, n},
+    // 2 Edificio esistente (locazione): as 1.
+    {n, n, n, n, n, n, n, n, n, n, n, n},
+    // 3 Demolizione e ricostruzione: a new building by § 1.3 point 1 a), checked by § 3.3; a
+    // "ristrutturazione rilevante" of D.Lgs. 28/2011 art. 2, so Allegato 3 applies.
+    {S, S, S, S, S, S, S, S, S, S, S, n},
+    // 4 Ampliamento: the new part is a new building by § 1.3 point 1 b), checked by § 3.3 on that part.
+    {S, S, S, S, S, S, S, S, S, S, S, n},
+    // 5 Ristrutturazione importante di I livello: § 1.4.1 a), the requirements of § 3.3.
+    {S, S, S, S, S, S, S, S, S, S, S, n},
+    // 6 Ristrutturazione importante di II livello: § 4.2 point 1, H'T of the part renovated (the
+    // components' transmittances are checked one by one).
+    {S, n, n, n, n, n, n, n, n, n, n, n},
+    // 7 Riqualificazione energetica: § 5.2, the components' transmittances only.
+    {n, n, n, n, n, n, n, n, n, n, n, n},
+    // 8 Altro: none of the decree's kinds, so none of its checks.
+    {n, n, n, n, n, n, n, n, n, n, n, n},
+    // 9 Sostituzione generatore: § 5.3, the new generator's efficiency (or COP) only.
+    {n, n, n, n, n, n, n, n, n, n, n, S},
+    // 10 Riqualificazione energetica + Sostituzione generatore: § 5.2 (components) and § 5.3.
+    {n, n, n, n, n, n, n, n, n, n, n, S},
+    // 11 Riqualificazione energetica + Ristrutt. imp. termico: § 5.3, the seasonal efficiencies of the
+    // heating and cooling plants renovated against the reference building, and the generator's.
+    {n, n, n, S, n, n, S, n, n, n, n, S},
+};
+
+} // namespace
+
+bool ControlloRichiesto(int ambito2015, ControlloLegge controllo)
+{
+    if (ambito2015 < 0 || ambito2015 >= NumeroAmbitiIntervento)
+        return true;
+    const int c = int(controllo);
+    if (c < 0 || c >= NumeroControlliLegge)
+        return true;
+    return Tabella[ambito2015][std::size_t(c)];
+}
