@@ -566,7 +566,8 @@ std::optional<qint64> InserimentoSQL::Esegui(const QVariantList &valori)
     const qsizetype n = d_->colonne.size();
     for (qsizetype i = 0; i < n; ++i)
         d_->valori[i] = i < valori.size() ? valori[i] : QVariant();
-    if (c.schema && d_->conDerivate.size() > n)
+    // Derived columns the caller names too are written again from their origin, as Inserisci does.
+    if (c.schema)
         c.schema->AggiungiDerivate(d_->tabella, d_->conDerivate, d_->valori);
     QVariant id;
     if (d_->sqlite) {
