@@ -626,62 +626,61 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella)
         }
     }
 
-    TransazioneSQL transazione(c);
-    if (!transazione.Iniziata())
-        return errore(percorso, QStringLiteral("L'archivio non può essere modificato (%1).").arg(c.UltimoErrore()));
     const QStringList esclusiStrato = {QStringLiteral("ID_struttura_edilizia"), QStringLiteral("Posizione")};
     const bool climatici = t.nome == QLatin1String("DatiClimatici");
     const bool strutture = t.nome == QLatin1String("StruttureEdilizie");
-    {
-        // One statement each for the records and the layers, prepared once for the whole set.
-        const ColonneScritte colonne(t, {});
-        const ColonneScritte colonneStrato(strati, esclusiStrato);
-        InserimentoSQL inserimento(c, t.nome, colonne.nomi, t.chiave);
-        std::optional<InserimentoSQL> inserimentoStrato;
-        if (strutture)
-            inserimentoStrato.emplace(c, strati.nome, colonneStrato.nomi + esclusiStrato, strati.chiave);
-        const qsizetype spessore = colonneStrato.nomi.indexOf(QStringLiteral("Spessore"));
-        std::vector<pugi::xml_node> elementi;
-        QVariantList valori, valoriStrato;
-        for (qsizetype f = 0; f < file.size(); ++f) {
-            if (f > 0) {
-                const bool letto = LeggiFile(file[f], tabella, l, motivo);
-                if (letto)
-                    motivo = colonneSconosciute();
-                if (!letto || !motivo.isEmpty()) {
-                    NumeroRecordImportati = 0;
-                    return errore(file[f], motivo);
-                }
+    // One statement each for the records and the layers, prepared once for the whole set, before the
+    // transaction and released after it (a server refuses to release them in a transaction that failed).
+    const ColonneScritte colonne(t, {});
+    const ColonneScritte colonneStrato(strati, esclusiStrato);
+    InserimentoSQL inserimento(c, t.nome, colonne.nomi, t.chiave);
+    std::optional<InserimentoSQL> inserimentoStrato;
+    if (strutture)
+        inserimentoStrato.emplace(c, strati.nome, colonneStrato.nomi + esclusiStrato, strati.chiave);
+    const qsizetype spessore = colonneStrato.nomi.indexOf(QStringLiteral("Spessore"));
+    std::vector<pugi::xml_node> elementi;
+    QVariantList valori, valoriStrato;
+    TransazioneSQL transazione(c);
+    if (!transazione.Iniziata())
+        return errore(percorso, QStringLiteral("L'archivio non può essere modificato (%1).").arg(c.UltimoErrore()));
+    for (qsizetype f = 0; f < file.size(); ++f) {
+        if (f > 0) {
+            const bool letto = LeggiFile(file[f], tabella, l, motivo);
+            if (letto)
+                motivo = colonneSconosciute();
+            if (!letto || !motivo.isEmpty()) {
+                NumeroRecordImportati = 0;
+                return errore(file[f], motivo);
             }
-            for (std::size_t i = 0; i < l.record.size(); ++i) {
-                MostraAvanzamento(float(25 + 75.0 * (double(f) + double(i) / double(l.record.size())) / double(file.size())));
-                if (climatici)
-                    messaggi().ElaboraEventi();
-                auto rifiuta = [&](const QString &causa) {
-                    NumeroRecordImportati = 0;
-                    return errore(file[f], QStringLiteral("Il record n. %1 del file non può essere inserito (%2).\r\n"
-                                                          "L'importazione è stata annullata: l'archivio non è cambiato.")
-                                               .arg(i + 1)
-                                               .arg(causa));
-                };
-                LeggiRecord(t, indice, colonne, l.record[i], elementi, valori);
-                const std::optional<qint64> id = inserimento.Esegui(valori);
-                if (!id)
-                    return rifiuta(c.UltimoErrore());
-                ++NumeroRecordImportati;
-                if (!strutture)
+        }
+        for (std::size_t i = 0; i < l.record.size(); ++i) {
+            MostraAvanzamento(float(25 + 75.0 * (double(f) + double(i) / double(l.record.size())) / double(file.size())));
+            if (climatici)
+                messaggi().ElaboraEventi();
+            auto rifiuta = [&](const QString &causa) {
+                NumeroRecordImportati = 0;
+                return errore(file[f], QStringLiteral("Il record n. %1 del file non può essere inserito (%2).\r\n"
+                                                      "L'importazione è stata annullata: l'archivio non è cambiato.")
+                                           .arg(i + 1)
+                                           .arg(causa));
+            };
+            LeggiRecord(t, indice, colonne, l.record[i], elementi, valori);
+            const std::optional<qint64> id = inserimento.Esegui(valori);
+            if (!id)
+                return rifiuta(c.UltimoErrore());
+            ++NumeroRecordImportati;
+            if (!strutture)
+                continue;
+            // A structure's layers, at most twelve, those without thickness left out.
+            int posizione = 1, slot = 0;
+            for (pugi::xml_node s = l.record[i].child("strato"); s && slot < 12; s = s.next_sibling("strato"), ++slot) {
+                LeggiRecord(strati, indiceStrati, colonneStrato, s, elementi, valoriStrato);
+                const QVariant spessoreStrato = valoriStrato[spessore];
+                if (spessoreStrato.isNull() || spessoreStrato.toDouble() <= 0)
                     continue;
-                // A structure's layers, at most twelve, those without thickness left out.
-                int posizione = 1, slot = 0;
-                for (pugi::xml_node s = l.record[i].child("strato"); s && slot < 12; s = s.next_sibling("strato"), ++slot) {
-                    LeggiRecord(strati, indiceStrati, colonneStrato, s, elementi, valoriStrato);
-                    const QVariant spessoreStrato = valoriStrato[spessore];
-                    if (spessoreStrato.isNull() || spessoreStrato.toDouble() <= 0)
-                        continue;
-                    valoriStrato << *id << posizione++;
-                    if (!inserimentoStrato->Esegui(valoriStrato))
-                        return rifiuta(c.UltimoErrore());
-                }
+                valoriStrato << *id << posizione++;
+                if (!inserimentoStrato->Esegui(valoriStrato))
+                    return rifiuta(c.UltimoErrore());
             }
         }
     }

@@ -446,7 +446,12 @@ struct InserimentoSQL::Dati {
     sqlite3 *sqlite = nullptr;
     sqlite3_stmt *istruzione = nullptr;
     bool preparata = false;
+    QString errorePreparazione;
 
+    Dati(ConnessioneSQL &c, const QString &t, const QString &k, const QStringList &nomi)
+        : connessione(c), tabella(t), chiave(k), colonne(nomi), conDerivate(nomi)
+    {
+    }
     ~Dati()
     {
         if (istruzione)
@@ -516,7 +521,7 @@ struct InserimentoSQL::Dati {
 
 InserimentoSQL::InserimentoSQL(ConnessioneSQL &connessione, const QString &tabella, const QStringList &colonne,
                                const QString &chiave)
-    : d_(std::make_unique<Dati>(Dati{connessione, tabella, chiave, colonne, colonne, {}, std::nullopt}))
+    : d_(std::make_unique<Dati>(connessione, tabella, chiave, colonne))
 {
     ConnessioneSQL::Dati &c = *connessione.d_;
     // The derived columns depend on the names alone: worked out once on a row of nulls.
@@ -540,14 +545,14 @@ InserimentoSQL::InserimentoSQL(ConnessioneSQL &connessione, const QString &tabel
     if (d_->sqlite) {
         d_->preparata = sqlite3_prepare_v2(d_->sqlite, sql.toUtf8().constData(), -1, &d_->istruzione, nullptr) == SQLITE_OK;
         if (!d_->preparata)
-            c.errore = QString::fromUtf8(sqlite3_errmsg(d_->sqlite));
+            c.errore = d_->errorePreparazione = QString::fromUtf8(sqlite3_errmsg(d_->sqlite));
         return;
     }
     d_->query.emplace(db);
     d_->query->setForwardOnly(true);
     d_->preparata = d_->query->prepare(sql);
     if (!d_->preparata)
-        c.errore = TestoErrore(d_->query->lastError());
+        c.errore = d_->errorePreparazione = TestoErrore(d_->query->lastError());
 }
 
 InserimentoSQL::~InserimentoSQL() = default;
@@ -557,8 +562,10 @@ std::optional<qint64> InserimentoSQL::Esegui(const QVariantList &valori)
     ConnessioneSQL::Dati &c = *d_->connessione.d_;
     if (!d_->query && !d_->sqlite)
         return d_->connessione.Inserisci(d_->tabella, d_->colonne, valori, d_->chiave);
-    if (!d_->preparata)
+    if (!d_->preparata) {
+        c.errore = d_->errorePreparazione;
         return std::nullopt;
+    }
     if (!d_->connessione.Aperta()) {
         c.errore = QStringLiteral("la base dati non è aperta");
         return std::nullopt;

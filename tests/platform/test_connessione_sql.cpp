@@ -82,6 +82,12 @@ TEST_F(ConnessioneProva, LInserimentoPreparatoScriveLeRigheDiInserisci)
     for (std::size_t i = 0; i < r.righe.size(); i += 2)
         EXPECT_EQ(r.righe[i + 1], r.righe[i]) << i;
     EXPECT_EQ(r.righe[0][0].toString(), QStringLiteral("null") + QStringLiteral("NULL"));
+
+    // A statement that cannot be prepared refuses every row with its reason.
+    InserimentoSQL manca(c, QStringLiteral("Nessuna"), {QStringLiteral("a")}, QStringLiteral("ID"));
+    ASSERT_TRUE(c.Esegui(QStringLiteral("SELECT 1")));
+    EXPECT_FALSE(manca.Esegui({1}));
+    EXPECT_TRUE(c.UltimoErrore().contains(QStringLiteral("no such table"))) << c.UltimoErrore().toStdString();
 }
 
 TEST(RealePerArchivio, IlValoreNonDipendeDalLocale)
