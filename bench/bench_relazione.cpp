@@ -7,7 +7,8 @@
 // the dispatcher, calculation included: into a control without a window and through the window.
 // Run as `bench_relazione --scrivi-progetto FILE` it saves the block of flats to FILE and ends; run as
 // `bench_relazione --relazione FILE` it reads the project from FILE, writes its report into a control
-// once and ends: a cold process, as a user who opens the project and asks for the report meets it.
+// once and ends: a cold process, as a user who opens the project and asks for the report meets it;
+// `bench_relazione --relazione FILE RTF` also saves the report's rich text to RTF.
 #include "engine/ambiente_prova.h"
 #include "progetto_grande.h"
 
@@ -127,7 +128,7 @@ int ScriviProgetto(const QString &percorso)
 }
 
 // The report of the project read from its file, once, into a control without a window.
-int RelazioneDaFile(const QString &percorso)
+int RelazioneDaFile(const QString &percorso, const QString &rtf = {})
 {
     AmbienteProva ambiente;
     if (!LeggiFileProgetto(percorso).Letto()) {
@@ -140,6 +141,11 @@ int RelazioneDaFile(const QString &percorso)
         return 1;
     }
     std::printf("%lld characters\n", static_cast<long long>(f.ctl.Testo().size()));
+    if (!rtf.isEmpty()) {
+        QFile uscita(rtf);
+        if (!uscita.open(QIODevice::WriteOnly) || uscita.write(f.ctl.Rtf()) < 0)
+            return 1;
+    }
     return 0;
 }
 
@@ -153,6 +159,8 @@ int main(int argc, char **argv)
         return ScriviProgetto(QString::fromLocal8Bit(argv[2]));
     if (argc == 3 && std::strcmp(argv[1], "--relazione") == 0)
         return RelazioneDaFile(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && std::strcmp(argv[1], "--relazione") == 0)
+        return RelazioneDaFile(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

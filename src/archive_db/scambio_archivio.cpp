@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 int NumeroRecordImportati = 0;
 
@@ -40,6 +41,16 @@ bool TabellaDiScambio(const QString &tabella)
 }
 
 QString SenzaSpazi(const QString &testo)
+{
+    qsizetype inizio = 0, fine = testo.size();
+    while (inizio < fine && testo[inizio] == QLatin1Char(' '))
+        ++inizio;
+    while (fine > inizio && testo[fine - 1] == QLatin1Char(' '))
+        --fine;
+    return testo.mid(inizio, fine - inizio);
+}
+
+QStringView SenzaSpazi(QStringView testo)
 {
     qsizetype inizio = 0, fine = testo.size();
     while (inizio < fine && testo[inizio] == QLatin1Char(' '))
@@ -184,26 +195,10 @@ bool Intero16(const QString &colonna)
     return colonne.contains(colonna);
 }
 
-QVariant LeggiValore(const TabellaArchivio &t, const ColonnaArchivio &c, pugi::xml_node e)
+// A yes/no or number column's value from its text, blanks at the ends taken off.
+QVariant LeggiNumero(const ColonnaArchivio &c, QStringView testo)
 {
-    if (c.tipo == TipoColonna::Immagine) {
-        // The export writes the column's own bytes, with no 0 byte after them as project files add:
-        // all of them are kept (a bitmap usually ends with a 0 of its own).
-        const QByteArray bytes = DecodificaBase64(e.child_value());
-        return ImmagineValida(bytes) ? QVariant(bytes) : NullBinario();
-    }
-    const QString testo = SenzaSpazi(QString::fromUtf8(e.child_value()));
     switch (c.tipo) {
-    case TipoColonna::Testo:
-    case TipoColonna::Memo: {
-        QString v = testo;
-        if (v.isEmpty()) {
-            if (!TrattinoSeVuoto(t.nome, c.nome))
-                return NullTesto();
-            v = QStringLiteral("-");
-        }
-        return c.tipo == TipoColonna::Testo ? TagliaTesto(v, c.lunghezza) : v;
-    }
     case TipoColonna::SiNo: return ValoreVerita(testo).value_or(0) != 0 ? 1 : 0;
     case TipoColonna::Reale: {
         // An empty element is a missing value, as the export writes it.
@@ -218,6 +213,47 @@ QVariant LeggiValore(const TabellaArchivio &t, const ColonnaArchivio &c, pugi::x
         const std::optional<int> n = Intero16(c.nome) ? NumeroIntero(testo) : NumeroInteroLungo(testo);
         return n ? QVariant(*n) : NullNumero();
     }
+    default: return {};
+    }
+}
+
+QVariant LeggiValore(const TabellaArchivio &t, const ColonnaArchivio &c, pugi::xml_node e)
+{
+    if (c.tipo == TipoColonna::Immagine) {
+        // The export writes the column's own bytes, with no 0 byte after them as project files add:
+        // all of them are kept (a bitmap usually ends with a 0 of its own).
+        const QByteArray bytes = DecodificaBase64(e.child_value());
+        return ImmagineValida(bytes) ? QVariant(bytes) : NullBinario();
+    }
+    if (c.tipo != TipoColonna::Testo && c.tipo != TipoColonna::Memo) {
+        // A number's text is short and ASCII: read from a buffer of its own, without a QString.
+        const char *valore = e.child_value();
+        const std::size_t n = std::strlen(valore);
+        char16_t buffer[64];
+        bool ascii = n <= std::size(buffer);
+        for (std::size_t i = 0; ascii && i < n; ++i) {
+            ascii = static_cast<unsigned char>(valore[i]) < 0x80;
+            buffer[i] = char16_t(static_cast<unsigned char>(valore[i]));
+        }
+        if (ascii)
+            return LeggiNumero(c, SenzaSpazi(QStringView(buffer, qsizetype(n))));
+    }
+    const QString testo = SenzaSpazi(QString::fromUtf8(e.child_value()));
+    switch (c.tipo) {
+    case TipoColonna::Testo:
+    case TipoColonna::Memo: {
+        QString v = testo;
+        if (v.isEmpty()) {
+            if (!TrattinoSeVuoto(t.nome, c.nome))
+                return NullTesto();
+            v = QStringLiteral("-");
+        }
+        return c.tipo == TipoColonna::Testo ? TagliaTesto(v, c.lunghezza) : v;
+    }
+    case TipoColonna::SiNo:
+    case TipoColonna::Reale:
+    case TipoColonna::Contatore:
+    case TipoColonna::Intero: return LeggiNumero(c, testo);
     case TipoColonna::Immagine: break;
     }
     return {};
@@ -226,13 +262,25 @@ QVariant LeggiValore(const TabellaArchivio &t, const ColonnaArchivio &c, pugi::x
 // The columns of a table by their UTF-8 name as the export writes it, and by lower-case name for
 // element names whose letter case differs.
 struct IndiceColonne {
-    explicit IndiceColonne(const TabellaArchivio &t)
+    explicit IndiceColonne(const TabellaArchivio &t) : colonne(t.colonne.data())
     {
         for (const ColonnaArchivio &c : t.colonne) {
             esatti.insert(c.nome.toUtf8(), &c);
             minuscoli.insert(c.nome.toLower(), &c);
+            nomi.push_back(c.nome.toUtf8());
         }
     }
+    // As cerca, trying first the column after `precedente` (the export writes them in the table's
+    // order): the same column, found without hashing the name.
+    const ColonnaArchivio *cercaDopo(const char *nome, const ColonnaArchivio *precedente) const
+    {
+        const std::size_t prossima = precedente ? std::size_t(precedente - colonne) + 1 : 0;
+        if (prossima < nomi.size() && std::strcmp(nome, nomi[prossima].constData()) == 0)
+            return colonne + prossima;
+        return cerca(nome);
+    }
+    const ColonnaArchivio *colonne;
+    std::vector<QByteArray> nomi;
     const ColonnaArchivio *cerca(const char *nome) const
     {
         if (const ColonnaArchivio *c = esatti.value(QByteArray::fromRawData(nome, qsizetype(std::strlen(nome)))))
@@ -246,52 +294,102 @@ struct IndiceColonne {
 // Names of the elements of a record (or layer) that are no column of the table.
 void ColonneSconosciute(const TabellaArchivio &t, const IndiceColonne &indice, pugi::xml_node record, QStringList &sconosciute)
 {
+    const ColonnaArchivio *precedente = nullptr;
     for (pugi::xml_node e = record.first_child(); e; e = e.next_sibling()) {
-        if (e.type() != pugi::node_element || indice.cerca(e.name()))
+        if (e.type() != pugi::node_element)
             continue;
+        if (const ColonnaArchivio *c = indice.cercaDopo(e.name(), precedente)) {
+            precedente = c;
+            continue;
+        }
         const QString nome = QString::fromUtf8(e.name());
         if (!(t.nome == QLatin1String("StruttureEdilizie") && nome == QLatin1String("strato")) && !sconosciute.contains(nome))
             sconosciute << nome;
     }
 }
 
-struct Valori {
-    QStringList colonne;
-    QVariantList valori;
+// The columns a record (or a layer) writes: every column but the counter and those in `esclusi`.
+struct ColonneScritte {
+    ColonneScritte(const TabellaArchivio &t, const QStringList &esclusi)
+    {
+        for (std::size_t i = 0; i < t.colonne.size(); ++i) {
+            const ColonnaArchivio &c = t.colonne[i];
+            if (c.tipo == TipoColonna::Contatore || esclusi.contains(c.nome))
+                continue;
+            nomi << c.nome;
+            posizioni.push_back(i);
+        }
+    }
+    QStringList nomi;
+    std::vector<std::size_t> posizioni; // in the table's columns
 };
 
-// The values of a record (or of a layer) for every column but those in `esclusi`, missing elements as
-// empty ones. Names not of the table go into `sconosciute`.
-Valori LeggiRecord(const TabellaArchivio &t, const IndiceColonne &indice, pugi::xml_node record, const QStringList &esclusi)
+// The values of a record (or of a layer) for the written columns, missing elements as empty ones.
+void LeggiRecord(const TabellaArchivio &t, const IndiceColonne &indice, const ColonneScritte &scritte,
+                 pugi::xml_node record, std::vector<pugi::xml_node> &elementi, QVariantList &valori)
 {
-    std::vector<pugi::xml_node> elementi(t.colonne.size());
+    elementi.assign(t.colonne.size(), pugi::xml_node());
+    const ColonnaArchivio *precedente = nullptr;
     for (pugi::xml_node e = record.first_child(); e; e = e.next_sibling()) {
         if (e.type() != pugi::node_element)
             continue;
-        if (const ColonnaArchivio *c = indice.cerca(e.name())) {
+        if (const ColonnaArchivio *c = indice.cercaDopo(e.name(), precedente)) {
+            precedente = c;
             pugi::xml_node &posto = elementi[std::size_t(c - t.colonne.data())];
             if (!posto)
                 posto = e;
         }
     }
-    Valori v;
-    v.colonne.reserve(qsizetype(t.colonne.size()));
-    v.valori.reserve(qsizetype(t.colonne.size()));
-    for (std::size_t i = 0; i < t.colonne.size(); ++i) {
-        const ColonnaArchivio &c = t.colonne[i];
-        if (c.tipo == TipoColonna::Contatore || esclusi.contains(c.nome))
-            continue;
-        v.colonne << c.nome;
-        v.valori << LeggiValore(t, c, elementi[i]);
-    }
-    return v;
+    valori.clear();
+    for (const std::size_t i : scritte.posizioni)
+        valori << LeggiValore(t, t.colonne[i], elementi[i]);
 }
 
+// One file of the set, parsed, with its records.
 struct FileDaLeggere {
-    QString percorso;
     pugi::xml_document documento;
     std::vector<pugi::xml_node> record;
 };
+
+// Reads one file of the set; the reason of the failure in `motivo` (empty when the file holds no data
+// for the table).
+bool LeggiFile(const QString &percorso, const QString &tabella, FileDaLeggere &l, QString &motivo)
+{
+    l.record.clear();
+    const pugi::xml_parse_result r = l.documento.load_file(QFile::encodeName(percorso).constData());
+    if (!r) {
+        motivo = QStringLiteral("Il file non è un file XML valido (%1).").arg(QString::fromUtf8(r.description()));
+        return false;
+    }
+    if (!TabellaDiScambio(tabella))
+        return true;
+    // Every "Record" element whose parent is the table's element, in document order, wherever that
+    // element stands (as "//<table>/Record" selects them).
+    const QByteArray nomeTabella = tabella.toUtf8();
+    bool tabellaTrovata = false;
+    pugi::xml_node n = l.documento.first_child();
+    while (n) {
+        if (n.type() == pugi::node_element) {
+            if (!tabellaTrovata && std::strcmp(n.name(), nomeTabella.constData()) == 0)
+                tabellaTrovata = true;
+            if (std::strcmp(n.name(), "Record") == 0 && std::strcmp(n.parent().name(), nomeTabella.constData()) == 0)
+                l.record.push_back(n);
+        }
+        if (pugi::xml_node figlio = n.first_child()) {
+            n = figlio;
+            continue;
+        }
+        while (n && !n.next_sibling())
+            n = n.parent();
+        if (n)
+            n = n.next_sibling();
+    }
+    if (!tabellaTrovata) {
+        motivo.clear();
+        return false;
+    }
+    return true;
+}
 
 // The files an import reads. A name "<base>_<number>.xml" belongs to a numbered set only when the
 // set's first file, "<base>_001.xml", is there; the set is then every file of that name, spelt as the
@@ -465,51 +563,42 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella)
     if (!FileDellInsieme(percorso, file, motivo))
         return errore(percorso, motivo);
 
-    // Every file is read and checked before anything is written.
-    const QByteArray nomeTabella = tabella.toUtf8();
-    const QString xpath = QStringLiteral("//%1/Record").arg(tabella);
-    std::vector<std::unique_ptr<FileDaLeggere>> letti;
-    for (const QString &f : file) {
-        auto l = std::make_unique<FileDaLeggere>();
-        l->percorso = f;
-        const pugi::xml_parse_result r = l->documento.load_file(QFile::encodeName(f).constData());
-        if (!r)
-            return errore(f, QStringLiteral("Il file non è un file XML valido (%1).").arg(QString::fromUtf8(r.description())));
-        if (!TabellaDiScambio(tabella)) {
-            letti.push_back(std::move(l));
-            continue;
-        }
-        if (!l->documento.find_node([&](pugi::xml_node n) { return nomeTabella == n.name(); }))
-            return errore(f);
-        for (const pugi::xpath_node &n : l->documento.select_nodes(xpath.toUtf8().constData()))
-            l->record.push_back(n.node());
-        letti.push_back(std::move(l));
-    }
-    if (!TabellaDiScambio(tabella))
+    const bool scambio = TabellaDiScambio(tabella);
+    FileDaLeggere l;
+    if (!scambio) {
+        for (const QString &f : file)
+            if (!LeggiFile(f, tabella, l, motivo))
+                return errore(f, motivo);
         return fine();
+    }
 
+    // The files are read one at a time, each checked before its records go in, all of them in one
+    // transaction: a file that fails leaves the archive as it was.
     const TabellaArchivio &t = *TabellaArchivioDaNome(tabella);
     const TabellaArchivio &strati = *TabellaArchivioDaNome(QStringLiteral("Strati"));
     const IndiceColonne indice(t);
     const IndiceColonne indiceStrati(strati);
     ConnessioneSQL &c = ConnessioneArchivio();
-
     // Unknown columns mean a file of another kind or of another version: nothing is imported from it.
-    for (const auto &l : letti) {
+    auto colonneSconosciute = [&]() {
         QStringList sconosciute;
-        for (pugi::xml_node record : l->record) {
+        for (pugi::xml_node record : l.record) {
             ColonneSconosciute(t, indice, record, sconosciute);
             for (pugi::xml_node s = record.child("strato"); s; s = s.next_sibling("strato"))
                 ColonneSconosciute(strati, indiceStrati, s, sconosciute);
         }
-        if (!sconosciute.isEmpty())
-            return errore(l->percorso, QStringLiteral("Il file contiene colonne che l'archivio %1 non ha: %2.")
-                                           .arg(tabella, sconosciute.join(QStringLiteral(", "))));
-    }
+        return sconosciute.isEmpty() ? QString()
+                                     : QStringLiteral("Il file contiene colonne che l'archivio %1 non ha: %2.")
+                                           .arg(tabella, sconosciute.join(QStringLiteral(", ")));
+    };
+    if (!LeggiFile(file.front(), tabella, l, motivo))
+        return errore(file.front(), motivo);
+    if (const QString sconosciute = colonneSconosciute(); !sconosciute.isEmpty())
+        return errore(file.front(), sconosciute);
 
     // Bridges and structures: a question when the first description is already in the archive.
     if (t.nome == QLatin1String("PontiTermici") || t.nome == QLatin1String("StruttureEdilizie")) {
-        const pugi::xml_node primo = letti.front()->record.empty() ? pugi::xml_node() : letti.front()->record.front();
+        const pugi::xml_node primo = l.record.empty() ? pugi::xml_node() : l.record.front();
         const pugi::xml_node descrizione = primo.child("Descrizione");
         bool ok = false;
         int presenti = 0;
@@ -537,41 +626,60 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella)
         }
     }
 
+    const QStringList esclusiStrato = {QStringLiteral("ID_struttura_edilizia"), QStringLiteral("Posizione")};
+    const bool climatici = t.nome == QLatin1String("DatiClimatici");
+    const bool strutture = t.nome == QLatin1String("StruttureEdilizie");
+    // One statement each for the records and the layers, prepared once for the whole set, before the
+    // transaction and released after it (a server refuses to release them in a transaction that failed).
+    const ColonneScritte colonne(t, {});
+    const ColonneScritte colonneStrato(strati, esclusiStrato);
+    InserimentoSQL inserimento(c, t.nome, colonne.nomi, t.chiave);
+    std::optional<InserimentoSQL> inserimentoStrato;
+    if (strutture)
+        inserimentoStrato.emplace(c, strati.nome, colonneStrato.nomi + esclusiStrato, strati.chiave);
+    const qsizetype spessore = colonneStrato.nomi.indexOf(QStringLiteral("Spessore"));
+    std::vector<pugi::xml_node> elementi;
+    QVariantList valori, valoriStrato;
     TransazioneSQL transazione(c);
     if (!transazione.Iniziata())
         return errore(percorso, QStringLiteral("L'archivio non può essere modificato (%1).").arg(c.UltimoErrore()));
-    const QStringList esclusiStrato = {QStringLiteral("ID_struttura_edilizia"), QStringLiteral("Posizione")};
-    const bool climatici = t.nome == QLatin1String("DatiClimatici");
-    for (std::size_t f = 0; f < letti.size(); ++f) {
-        const FileDaLeggere &l = *letti[f];
+    for (qsizetype f = 0; f < file.size(); ++f) {
+        if (f > 0) {
+            const bool letto = LeggiFile(file[f], tabella, l, motivo);
+            if (letto)
+                motivo = colonneSconosciute();
+            if (!letto || !motivo.isEmpty()) {
+                NumeroRecordImportati = 0;
+                return errore(file[f], motivo);
+            }
+        }
         for (std::size_t i = 0; i < l.record.size(); ++i) {
-            MostraAvanzamento(float(25 + 75.0 * (double(f) + double(i) / double(l.record.size())) / double(letti.size())));
+            MostraAvanzamento(float(25 + 75.0 * (double(f) + double(i) / double(l.record.size())) / double(file.size())));
             if (climatici)
                 messaggi().ElaboraEventi();
             auto rifiuta = [&](const QString &causa) {
                 NumeroRecordImportati = 0;
-                return errore(l.percorso, QStringLiteral("Il record n. %1 del file non può essere inserito (%2).\r\n"
-                                                         "L'importazione è stata annullata: l'archivio non è cambiato.")
-                                              .arg(i + 1)
-                                              .arg(causa));
+                return errore(file[f], QStringLiteral("Il record n. %1 del file non può essere inserito (%2).\r\n"
+                                                      "L'importazione è stata annullata: l'archivio non è cambiato.")
+                                           .arg(i + 1)
+                                           .arg(causa));
             };
-            const Valori v = LeggiRecord(t, indice, l.record[i], {});
-            const std::optional<qint64> id = c.Inserisci(t.nome, v.colonne, v.valori, t.chiave);
+            LeggiRecord(t, indice, colonne, l.record[i], elementi, valori);
+            const std::optional<qint64> id = inserimento.Esegui(valori);
             if (!id)
                 return rifiuta(c.UltimoErrore());
             ++NumeroRecordImportati;
-            if (t.nome != QLatin1String("StruttureEdilizie"))
+            if (!strutture)
                 continue;
             // A structure's layers, at most twelve, those without thickness left out.
             int posizione = 1, slot = 0;
             for (pugi::xml_node s = l.record[i].child("strato"); s && slot < 12; s = s.next_sibling("strato"), ++slot) {
-                Valori vs = LeggiRecord(strati, indiceStrati, s, esclusiStrato);
-                const QVariant spessore = vs.valori[vs.colonne.indexOf(QStringLiteral("Spessore"))];
-                if (spessore.isNull() || spessore.toDouble() <= 0)
+                LeggiRecord(strati, indiceStrati, colonneStrato, s, elementi, valoriStrato);
+                const QVariant spessoreStrato = valoriStrato[spessore];
+                if (spessoreStrato.isNull() || spessoreStrato.toDouble() <= 0)
                     continue;
-                vs.colonne << esclusiStrato;
-                vs.valori << *id << posizione++;
-                if (!c.Inserisci(strati.nome, vs.colonne, vs.valori, strati.chiave))
+                valoriStrato << *id << posizione++;
+                if (!inserimentoStrato->Esegui(valoriStrato))
                     return rifiuta(c.UltimoErrore());
             }
         }

@@ -8,6 +8,8 @@
 #include <QSqlRecord>
 #include <QUrl>
 
+#include <sqlite3.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -370,13 +372,10 @@ QVariant ConnessioneSQL::Valore(const QString &sql, const QVariantList &parametr
     return v;
 }
 
-std::optional<qint64> ConnessioneSQL::Inserisci(const QString &tabella, const QStringList &colonneScritte,
-                                                const QVariantList &valoriScritti, const QString &chiave)
+namespace {
+
+QString TestoInserimento(const QString &tabella, const QStringList &colonne)
 {
-    QStringList colonne = colonneScritte;
-    QVariantList valori = valoriScritti;
-    if (d_->schema)
-        d_->schema->AggiungiDerivate(tabella, colonne, valori);
     QString sql = QStringLiteral("INSERT INTO ") + IdentificatoreSQL(tabella);
     if (colonne.isEmpty()) {
         sql += QStringLiteral(" DEFAULT VALUES");
@@ -387,6 +386,32 @@ std::optional<qint64> ConnessioneSQL::Inserisci(const QString &tabella, const QS
         sql += QStringLiteral(" (") + ElencoIdentificatoriSQL(colonne) + QStringLiteral(") VALUES (") +
                segnaposto.join(QLatin1Char(',')) + QLatin1Char(')');
     }
+    return sql;
+}
+
+} // namespace
+
+std::optional<qint64> ConnessioneSQL::ChiaveInserita(const QVariant &id, const QString &tabella, const QString &chiave)
+{
+    bool numero = false;
+    const qint64 n = id.isNull() ? 0 : id.toLongLong(&numero);
+    if (!numero) {
+        d_->errore = QStringLiteral("la base dati non ha assegnato la chiave al record inserito nella tabella %1 "
+                                    "(la colonna %2 non è numerata automaticamente)")
+                         .arg(tabella, chiave);
+        return std::nullopt;
+    }
+    return n;
+}
+
+std::optional<qint64> ConnessioneSQL::Inserisci(const QString &tabella, const QStringList &colonneScritte,
+                                                const QVariantList &valoriScritti, const QString &chiave)
+{
+    QStringList colonne = colonneScritte;
+    QVariantList valori = valoriScritti;
+    if (d_->schema)
+        d_->schema->AggiungiDerivate(tabella, colonne, valori);
+    QString sql = TestoInserimento(tabella, colonne);
     bool ok = false;
     QVariant id;
     if (d_->odbc && d_->motore == MotoreSQL::SQLite) {
@@ -403,15 +428,176 @@ std::optional<qint64> ConnessioneSQL::Inserisci(const QString &tabella, const QS
     }
     if (!ok)
         return std::nullopt;
-    bool numero = false;
-    const qint64 n = id.isNull() ? 0 : id.toLongLong(&numero);
-    if (!numero) {
-        d_->errore = QStringLiteral("la base dati non ha assegnato la chiave al record inserito nella tabella %1 "
-                                    "(la colonna %2 non è numerata automaticamente)")
-                         .arg(tabella, chiave);
+    return ChiaveInserita(id, tabella, chiave);
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+// An SQLite connection of Qt's own driver is driven through the library itself: Qt's positional
+// binding names every parameter again at each row, which cost more than SQLite's own work. The values
+// are bound as that driver binds them, so the rows stored are the same.
+struct InserimentoSQL::Dati {
+    ConnessioneSQL &connessione;
+    QString tabella, chiave;
+    QStringList colonne;       // as given
+    QStringList conDerivate;   // with the derived columns after them
+    QVariantList valori;       // the row being written, derived values included
+    std::optional<QSqlQuery> query;
+    sqlite3 *sqlite = nullptr;
+    sqlite3_stmt *istruzione = nullptr;
+    bool preparata = false;
+    QString errorePreparazione;
+
+    Dati(ConnessioneSQL &c, const QString &t, const QString &k, const QStringList &nomi)
+        : connessione(c), tabella(t), chiave(k), colonne(nomi), conDerivate(nomi)
+    {
+    }
+    ~Dati()
+    {
+        if (istruzione)
+            sqlite3_finalize(istruzione);
+    }
+
+    static bool Nullo(const QVariant &v)
+    {
+        if (v.isNull())
+            return true;
+        switch (v.typeId()) {
+        case QMetaType::QString: return static_cast<const QString *>(v.constData())->isNull();
+        case QMetaType::QByteArray: return static_cast<const QByteArray *>(v.constData())->isNull();
+        default: return false;
+        }
+    }
+
+    int Lega(int i, const QVariant &v)
+    {
+        if (Nullo(v))
+            return sqlite3_bind_null(istruzione, i);
+        switch (v.typeId()) {
+        case QMetaType::QByteArray: {
+            const QByteArray *b = static_cast<const QByteArray *>(v.constData());
+            return sqlite3_bind_blob(istruzione, i, b->constData(), int(b->size()), SQLITE_STATIC);
+        }
+        case QMetaType::Int:
+        case QMetaType::Bool: return sqlite3_bind_int(istruzione, i, v.toInt());
+        case QMetaType::Double: return sqlite3_bind_double(istruzione, i, v.toDouble());
+        case QMetaType::UInt:
+        case QMetaType::LongLong: return sqlite3_bind_int64(istruzione, i, v.toLongLong());
+        case QMetaType::QString: {
+            const QString *t = static_cast<const QString *>(v.constData());
+            return sqlite3_bind_text16(istruzione, i, t->unicode(), int(t->size() * qsizetype(sizeof(QChar))),
+                                       SQLITE_STATIC);
+        }
+        default: {
+            const QString t = v.toString();
+            return sqlite3_bind_text16(istruzione, i, t.unicode(), int(t.size() * qsizetype(sizeof(QChar))),
+                                       SQLITE_TRANSIENT);
+        }
+        }
+    }
+
+    // One row through SQLite; the key in `id`.
+    bool EseguiSQLite(QVariant &id, QString &errore)
+    {
+        sqlite3_reset(istruzione);
+        for (qsizetype i = 0; i < valori.size(); ++i)
+            if (Lega(int(i) + 1, valori[i]) != SQLITE_OK) {
+                errore = QString::fromUtf8(sqlite3_errmsg(sqlite));
+                return false;
+            }
+        int passo = sqlite3_step(istruzione);
+        if (passo == SQLITE_ROW) {
+            if (sqlite3_column_type(istruzione, 0) != SQLITE_NULL)
+                id = qint64(sqlite3_column_int64(istruzione, 0));
+            passo = sqlite3_step(istruzione);
+        }
+        const bool ok = passo == SQLITE_DONE;
+        if (!ok)
+            errore = QString::fromUtf8(sqlite3_errmsg(sqlite));
+        sqlite3_reset(istruzione);
+        return ok;
+    }
+};
+
+InserimentoSQL::InserimentoSQL(ConnessioneSQL &connessione, const QString &tabella, const QStringList &colonne,
+                               const QString &chiave)
+    : d_(std::make_unique<Dati>(connessione, tabella, chiave, colonne))
+{
+    ConnessioneSQL::Dati &c = *connessione.d_;
+    // The derived columns depend on the names alone: worked out once on a row of nulls.
+    d_->valori.reserve(colonne.size() + 4);
+    for (int i = 0; i < colonne.size(); ++i)
+        d_->valori << QVariant();
+    if (c.schema)
+        c.schema->AggiungiDerivate(tabella, d_->conDerivate, d_->valori);
+    // The ODBC driver of SQLite gives no key back from the statement: such a connection inserts row by
+    // row as Inserisci does.
+    if (!connessione.Aperta() || (c.odbc && c.motore == MotoreSQL::SQLite))
+        return;
+    const QString sql = TestoInserimento(tabella, d_->conDerivate) + QStringLiteral(" RETURNING ") +
+                        IdentificatoreSQL(chiave);
+    const QSqlDatabase db = c.db();
+    if (!c.odbc && c.motore == MotoreSQL::SQLite) {
+        const QVariant maniglia = db.driver()->handle();
+        if (maniglia.isValid() && qstrcmp(maniglia.typeName(), "sqlite3*") == 0)
+            d_->sqlite = *static_cast<sqlite3 *const *>(maniglia.constData());
+    }
+    if (d_->sqlite) {
+        d_->preparata = sqlite3_prepare_v2(d_->sqlite, sql.toUtf8().constData(), -1, &d_->istruzione, nullptr) == SQLITE_OK;
+        if (!d_->preparata)
+            c.errore = d_->errorePreparazione = QString::fromUtf8(sqlite3_errmsg(d_->sqlite));
+        return;
+    }
+    d_->query.emplace(db);
+    d_->query->setForwardOnly(true);
+    d_->preparata = d_->query->prepare(sql);
+    if (!d_->preparata)
+        c.errore = d_->errorePreparazione = TestoErrore(d_->query->lastError());
+}
+
+InserimentoSQL::~InserimentoSQL() = default;
+
+std::optional<qint64> InserimentoSQL::Esegui(const QVariantList &valori)
+{
+    ConnessioneSQL::Dati &c = *d_->connessione.d_;
+    if (!d_->query && !d_->sqlite)
+        return d_->connessione.Inserisci(d_->tabella, d_->colonne, valori, d_->chiave);
+    if (!d_->preparata) {
+        c.errore = d_->errorePreparazione;
         return std::nullopt;
     }
-    return n;
+    if (!d_->connessione.Aperta()) {
+        c.errore = QStringLiteral("la base dati non è aperta");
+        return std::nullopt;
+    }
+    const qsizetype n = d_->colonne.size();
+    for (qsizetype i = 0; i < n; ++i)
+        d_->valori[i] = i < valori.size() ? valori[i] : QVariant();
+    // Derived columns the caller names too are written again from their origin, as Inserisci does.
+    if (c.schema)
+        c.schema->AggiungiDerivate(d_->tabella, d_->conDerivate, d_->valori);
+    QVariant id;
+    if (d_->sqlite) {
+        if (!d_->EseguiSQLite(id, c.errore))
+            return std::nullopt;
+        return d_->connessione.ChiaveInserita(id, d_->tabella, d_->chiave);
+    }
+    QSqlQuery &q = *d_->query;
+    for (qsizetype i = 0; i < d_->valori.size(); ++i)
+        q.bindValue(int(i), d_->valori[i]);
+    if (!q.exec()) {
+        c.errore = TestoErrore(q.lastError());
+        return std::nullopt;
+    }
+    if (q.next())
+        id = q.value(0);
+    if (q.lastError().isValid()) {
+        c.errore = TestoErrore(q.lastError());
+        q.finish();
+        return std::nullopt;
+    }
+    q.finish();
+    return d_->connessione.ChiaveInserita(id, d_->tabella, d_->chiave);
 }
 
 bool ConnessioneSQL::InizioTransazione()

@@ -104,9 +104,13 @@ public:
     QString NomeQt() const;
 
 private:
+    // The key an insertion gave back, or no value with the reason recorded.
+    std::optional<qint64> ChiaveInserita(const QVariant &id, const QString &tabella, const QString &chiave);
+
     struct Dati;
     std::unique_ptr<Dati> d_;
     friend class CursoreSQL;
+    friend class InserimentoSQL;
 };
 
 // Reads a query's rows one at a time, forward only, without holding them all.
@@ -124,6 +128,27 @@ public:
     bool Avanti();
     QVariant Valore(int colonna) const;
     QVariant Valore(const QString &colonna) const;
+
+private:
+    struct Dati;
+    std::unique_ptr<Dati> d_;
+};
+
+// One insertion prepared once for a fixed list of columns and run for many rows with the values in
+// the order of the columns: the rows Inserisci writes with those columns (derived columns included),
+// without the statement's text made and looked up again at every row. For a run of thousands of
+// rows in one transaction; it must go before the transaction is confirmed or the connection closed.
+class InserimentoSQL {
+public:
+    InserimentoSQL(ConnessioneSQL &connessione, const QString &tabella, const QStringList &colonne,
+                   const QString &chiave);
+    ~InserimentoSQL();
+    InserimentoSQL(const InserimentoSQL &) = delete;
+    InserimentoSQL &operator=(const InserimentoSQL &) = delete;
+
+    // Inserts one row and answers the key the database gave it; no value when the insertion failed
+    // (the reason in the connection's UltimoErrore()). `valori` holds one value a column.
+    std::optional<qint64> Esegui(const QVariantList &valori);
 
 private:
     struct Dati;

@@ -1269,7 +1269,10 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
     // A short table costs little row by row; a long one takes its rows from the stock.
     if (modificaUnica_ && riga >= logiche && (riserva_ > 0 || logiche >= 64) && c.document() == &parti[0]->doc) {
         if (riserva_ < conteggio) {
-            const int nuove = conteggio - riserva_ + std::clamp(logiche / 2, 32, 256);
+            // Each insertion of rows makes Qt rescan the table, and each spare row left at the close is
+            // removed by Qt one cell at a time, each removal searching the table's cells: about
+            // sqrt(2 x rows) rows at a time costs least, between the two.
+            const int nuove = conteggio - riserva_ + std::clamp(logiche / 8, 16, 64);
             t->appendRows(nuove);
             tabellaRiserva_ = t;
             riserva_ += nuove;

@@ -361,6 +361,16 @@ TEST_F(FileDiScambio, UnFileDiUnAltroArchivioOConColonneSconosciuteSiRifiuta)
     EXPECT_EQ(ImportaArchivioXML(File(QStringLiteral("strano.xml")), QStringLiteral("Materiali")), 10);
     EXPECT_TRUE(registro.box.back().testo.contains(QStringLiteral("colore, peso"))) << registro.box.back().testo.toStdString();
     EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\"")), 43);
+
+    // In the second file of a set, after the first file's records went in: those go back out.
+    Scrivi(QStringLiteral("u_001.xml"), "<Materiali><Record><Descrizione>b</Descrizione></Record></Materiali>");
+    Scrivi(QStringLiteral("u_002.xml"), "<Materiali><Record><Descrizione>c</Descrizione><colore>blu</colore></Record></Materiali>");
+    EXPECT_EQ(ImportaArchivioXML(File(QStringLiteral("u_001.xml")), QStringLiteral("Materiali")), 10);
+    EXPECT_TRUE(registro.box.back().testo.contains(QStringLiteral("u_002.xml"))) << registro.box.back().testo.toStdString();
+    EXPECT_TRUE(registro.box.back().testo.contains(QStringLiteral(": colore.")));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\"")), 43);
+    EXPECT_EQ(NumeroRecordImportati, 0);
+    EXPECT_FALSE(ConnessioneArchivio().InTransazione());
 }
 
 TEST_F(FileDiScambio, LeRegoleDiLetturaDeiValori)

@@ -12,6 +12,7 @@
 #include "common/locale_prova.h"
 #include "finestra_prova.h"
 #include "progetti_prova.h"
+#include "progetto_grande.h"
 
 #include "documents/documento.h"
 #include "documents/genera_documento.h"
@@ -202,6 +203,20 @@ TEST(DocumentiInvariati, RelazioneLegge10DellaCasaConPompaDiCalore)
     ControlloTesto ctl;
     GeneraRelazioneTecnicaLegge10(ctl);
     ConfrontaDocumento(QStringLiteral("legge10_2"), ctl);
+}
+
+// The block of flats of the benchmarks (100 zones, 2,000 structures and bridges, every service): its
+// long tables take their rows from the control's stock of spare rows, which the four projects' do not.
+TEST(DocumentiInvariati, RelazioneDiCalcoloDelCondominio)
+{
+    LocaleProva numeri("C");
+    AmbienteProva calcolo;
+    AmbienteDocumentiProva documenti;
+    bench::Condominio();
+    bench::ComeNuovo();
+    FinestraProva finestra;
+    ASSERT_TRUE(GeneraDocumento(finestra, QStringLiteral("Relazione di calcolo")));
+    ConfrontaDocumento(QStringLiteral("relazione_condominio"), finestra.ctl);
 }
 
 } // namespace

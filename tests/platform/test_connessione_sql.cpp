@@ -45,6 +45,51 @@ TEST_F(ConnessioneProva, ParametriLegatiETestiConApostrofi)
     EXPECT_FALSE(c.UltimoErrore().isEmpty());
 }
 
+// The prepared insertion binds values itself on an SQLite file: each kind of value must be stored
+// as Inserisci (through Qt's driver) stores it, type and bytes alike.
+TEST_F(ConnessioneProva, LInserimentoPreparatoScriveLeRigheDiInserisci)
+{
+    ASSERT_TRUE(c.Esegui(QStringLiteral("CREATE TABLE \"K\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, \"a\" TEXT, "
+                                        "\"b\" REAL, \"c\" SMALLINT, \"d\" BLOB, \"e\" NUMERIC, \"f\" TEXT NOT NULL)")));
+    const QStringList colonne = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                                 QStringLiteral("e"), QStringLiteral("f")};
+    const std::vector<QVariantList> righe = {
+        {QString::fromUtf8("città d'Aosta ✓"), RealePerArchivio(0.1f), 1, QByteArray("\x00\x01\xff", 3), qint64(1) << 40, QString()},
+        {QString(), NullNumero(), NullNumero(), NullBinario(), QVariant(), QStringLiteral("")},
+        {NullTesto(), -2.5, true, QByteArray(), 7u, QStringLiteral("x")},
+        {QStringLiteral("12"), QStringLiteral("3.5"), QStringLiteral("abc"), QStringLiteral("t"), 1e300, QStringLiteral(" ")},
+    };
+    ASSERT_TRUE(c.InizioTransazione());
+    {
+        InserimentoSQL preparato(c, QStringLiteral("K"), colonne, QStringLiteral("ID"));
+        for (const QVariantList &riga : righe) {
+            const auto daInserisci = c.Inserisci(QStringLiteral("K"), colonne, riga, QStringLiteral("ID"));
+            const auto daPreparato = preparato.Esegui(riga);
+            // "f" refuses a null: both refuse the first row, with a reason.
+            ASSERT_EQ(bool(daInserisci), bool(daPreparato)) << c.UltimoErrore().toStdString();
+            if (!daPreparato)
+                EXPECT_TRUE(c.UltimoErrore().contains(QStringLiteral("NOT NULL"))) << c.UltimoErrore().toStdString();
+            else
+                EXPECT_EQ(*daPreparato, *daInserisci + 1);
+        }
+    }
+    ASSERT_TRUE(c.ConfermaTransazione());
+    const RisultatoSQL r = c.Interroga(QStringLiteral(
+        "SELECT typeof(a) || quote(a), typeof(b) || quote(b), typeof(c) || quote(c), typeof(d) || quote(d), "
+        "typeof(e) || quote(e), typeof(f) || quote(f) FROM \"K\" ORDER BY \"ID\""));
+    ASSERT_TRUE(r.riuscito) << r.errore.toStdString();
+    ASSERT_EQ(r.righe.size(), 6u);
+    for (std::size_t i = 0; i < r.righe.size(); i += 2)
+        EXPECT_EQ(r.righe[i + 1], r.righe[i]) << i;
+    EXPECT_EQ(r.righe[0][0].toString(), QStringLiteral("null") + QStringLiteral("NULL"));
+
+    // A statement that cannot be prepared refuses every row with its reason.
+    InserimentoSQL manca(c, QStringLiteral("Nessuna"), {QStringLiteral("a")}, QStringLiteral("ID"));
+    ASSERT_TRUE(c.Esegui(QStringLiteral("SELECT 1")));
+    EXPECT_FALSE(manca.Esegui({1}));
+    EXPECT_TRUE(c.UltimoErrore().contains(QStringLiteral("no such table"))) << c.UltimoErrore().toStdString();
+}
+
 TEST(RealePerArchivio, IlValoreNonDipendeDalLocale)
 {
     // A single-precision value goes to the archive as its shortest decimal text read as a double,
