@@ -233,6 +233,7 @@ void ControlloreDialogo::Entra(const QString &controllo)
 {
     if (chiuso_)
         return;
+    testiEntrata_[controllo] = controlli_[controllo].testo;
     AlEntrare(controllo);
     // Enter must not close the dialog while a number is being typed.
     if (focusConRisultato_ && CampoDi(controllo))
@@ -275,6 +276,23 @@ void ControlloreDialogo::Conferma(const CampoDialogo &c)
     DopoConferma(c);
     if (c.ricalcola)
         Ricalcola();
+}
+
+double ControlloreDialogo::NumeroCasella(const QString &controllo, double prima)
+{
+    if (const std::optional<double> v = LeggiNumero(controlli_[controllo].testo))
+        return *v;
+    const auto entrata = testiEntrata_.find(controllo);
+    if (entrata == testiEntrata_.end())
+        return prima;
+    const bool silenzio = SilenziaMessaggiStato;
+    SilenziaMessaggiStato = true;
+    const std::optional<double> v = LeggiNumero(entrata->second);
+    SilenziaMessaggiStato = silenzio;
+    if (!v)
+        return prima;
+    controlli_[controllo].testo = entrata->second;
+    return *v;
 }
 
 void ControlloreDialogo::Esci(const QString &controllo)

@@ -92,6 +92,9 @@ public:
     // The numeric box `controllo` of the table, or null.
     const CampoDialogo *CampoDi(const QString &controllo) const;
     bool Modificata(const QString &controllo) const { return modificate_.contains(controllo); }
+    // The number a box the dialog reads itself holds; a text the reader refuses gives the box's
+    // text when it was entered (and puts that text back), or `prima` when that is no number either.
+    double NumeroCasella(const QString &controllo, double prima);
 
     // The slots of the records being edited (the caller's context).
     int slotStruttura = 0;
@@ -154,6 +157,7 @@ private:
     std::map<QString, StatoControllo> controlli_;
     std::span<const CampoDialogo> campi_;
     std::set<QString> modificate_;
+    std::map<QString, QString> testiEntrata_;
     struct Foto {
         Bersaglio bersaglio;
         QString elemento;

@@ -672,7 +672,9 @@ EsitoSerramento PremiGrigliaSerramenti(int slot, int riga, int j)
     if (!d.confermata || esito.isEmpty())
         return {};
     const std::optional<double> letto = LeggiNumero(esito);
-    const double v = ControllaIntervallo(std::fabs(letto.value_or(0)), r.minimo, r.massimo, S(r.nome), r.genere);
+    if (!letto)
+        return {};   // refused: the field keeps its value
+    const double v = ControllaIntervallo(std::fabs(*letto), r.minimo, r.massimo, S(r.nome), r.genere);
     if (r.cinqueValori)
         for (std::size_t i = 0; i < std::size(condivisi); ++i)
             *finestra[i] = *condivisi[i];

@@ -582,7 +582,10 @@ void ControlloPresa::scala()
             : QString();
     if (risposta.trimmed().isEmpty())
         return;
-    float D = float(std::abs(LeggiNumero(risposta).value_or(0)));
+    const std::optional<double> letto = LeggiNumero(risposta);
+    if (!letto)
+        return;   // refused: the drawing keeps its scale
+    float D = float(std::abs(*letto));
     if (D == 0)
         D = 1;
     float f = D / d, fy = f;
