@@ -4,6 +4,7 @@
 #include "archive_db/schema_archivio.h"
 #include "model/immagini.h"
 #include "model/input.h"
+#include "model/libreria.h"
 #include "model/messaggi.h"
 #include "platform/valori.h"
 #include "platform/testo_xml.h"
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 int NumeroRecordImportati = 0;
 
@@ -542,6 +544,8 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella)
         return errore(percorso, QStringLiteral("L'archivio non può essere modificato (%1).").arg(c.UltimoErrore()));
     const QStringList esclusiStrato = {QStringLiteral("ID_struttura_edilizia"), QStringLiteral("Posizione")};
     const bool climatici = t.nome == QLatin1String("DatiClimatici");
+    const bool strutture = t.nome == QLatin1String("StruttureEdilizie");
+    QStringList troppiStrati;
     for (std::size_t f = 0; f < letti.size(); ++f) {
         const FileDaLeggere &l = *letti[f];
         for (std::size_t i = 0; i < l.record.size(); ++i) {
@@ -555,20 +559,28 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella)
                                               .arg(i + 1)
                                               .arg(causa));
             };
+            // A structure keeps every layer, those without thickness too (a conductance or an air gap
+            // has its own resistance): one with more layers than the archive holds is left out whole,
+            // so that no stored resistance disagrees with its layers.
+            if (strutture) {
+                const auto conta = std::distance(l.record[i].children("strato").begin(), l.record[i].children("strato").end());
+                if (conta > MaxStratiTipo) {
+                    troppiStrati << QStringLiteral("«%1» (%2 strati)")
+                                        .arg(QString::fromUtf8(l.record[i].child("Descrizione").child_value()).trimmed())
+                                        .arg(conta);
+                    continue;
+                }
+            }
             const Valori v = LeggiRecord(t, indice, l.record[i], {});
             const std::optional<qint64> id = c.Inserisci(t.nome, v.colonne, v.valori, t.chiave);
             if (!id)
                 return rifiuta(c.UltimoErrore());
             ++NumeroRecordImportati;
-            if (t.nome != QLatin1String("StruttureEdilizie"))
+            if (!strutture)
                 continue;
-            // A structure's layers, at most twelve, those without thickness left out.
-            int posizione = 1, slot = 0;
-            for (pugi::xml_node s = l.record[i].child("strato"); s && slot < 12; s = s.next_sibling("strato"), ++slot) {
+            int posizione = 1;
+            for (pugi::xml_node s = l.record[i].child("strato"); s; s = s.next_sibling("strato")) {
                 Valori vs = LeggiRecord(strati, indiceStrati, s, esclusiStrato);
-                const QVariant spessore = vs.valori[vs.colonne.indexOf(QStringLiteral("Spessore"))];
-                if (spessore.isNull() || spessore.toDouble() <= 0)
-                    continue;
                 vs.colonne << esclusiStrato;
                 vs.valori << *id << posizione++;
                 if (!c.Inserisci(strati.nome, vs.colonne, vs.valori, strati.chiave))
@@ -586,5 +598,11 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella)
         NumeroRecordImportati = 0;
         return errore(percorso, QStringLiteral("L'archivio non ha accettato i dati (%1): non è cambiato.").arg(c.UltimoErrore()));
     }
+    if (!troppiStrati.isEmpty())
+        messaggi().Mostra(QStringLiteral("Strutture non importate perché hanno più dei %1 strati che l'archivio può "
+                                         "contenere: %2.")
+                              .arg(MaxStratiTipo)
+                              .arg(troppiStrati.join(QStringLiteral(", "))),
+                          Pulsanti::Ok, Icona::Avviso, QStringLiteral("Importa dati"));
     return fine();
 }
