@@ -1177,14 +1177,16 @@ void progetto::sincronizza_albero(const QString &chiave)
         TreeView1->setCurrentItem(n);
         TreeView1->scrollToItem(n);
     }
-    NodoCorrente = chiave;
+    if (DestinazioneDiNodo(chiave).trovato)
+        NodoCorrente = chiave;
 }
 
 void progetto::AttivaNodo(const QString &chiave)
 {
-    NodoCorrente = chiave;
     const DestinazioneNodo d = DestinazioneDiNodo(chiave);
     if (d.trovato) {
+        // Only a key that names a page is kept: it is written back to the file at the next save.
+        NodoCorrente = chiave;
         // The pages' own switch handling stays out of the way: the key passed is the node shown.
         attivandoNodo_ = true;
         for (const PassoSchede &p : d.percorso)
