@@ -377,14 +377,14 @@ void ControlloreVentilazione::Meccanica(bool digitato)
     in.categoria = DatiProgetto.categoria;
     in.uso = Controllo(QStringLiteral("Combo1(1)")).indice;
     in.sensore = Controllo(QStringLiteral("Combo8")).indice;
-    in.qveOp = float(NumeroCasella(QStringLiteral("Text1(2)"), v_.ventilazione_meccanica_Qve_op));
-    in.qveOs = float(NumeroCasella(QStringLiteral("Text1(0)"), v_.ventilazione_meccanica_Qve_os));
-    in.ns = float(NumeroCasella(QStringLiteral("Text1(3)"), v_.ventilazione_meccanica_ns));
+    in.qveOp = float(LeggiCasella(QStringLiteral("Text1(2)"), v_.ventilazione_meccanica_Qve_op));
+    in.qveOs = float(LeggiCasella(QStringLiteral("Text1(0)"), v_.ventilazione_meccanica_Qve_os));
+    in.ns = float(LeggiCasella(QStringLiteral("Text1(3)"), v_.ventilazione_meccanica_ns));
     if (digitato)
-        in.fveDigitato = float(NumeroCasella(QStringLiteral("Text1(4)"), fveRiferimento_));
+        in.fveDigitato = float(LeggiCasella(QStringLiteral("Text1(4)"), fveRiferimento_));
     in.area = z.superfice_utile;
     in.volume = z.volume;
-    in.nAttuale = float(NumeroCasella(QStringLiteral("Text2"), z.numero_ricambi_aria));
+    in.nAttuale = float(LeggiCasella(QStringLiteral("Text2"), z.numero_ricambi_aria));
     const EsitoMeccanica e = calcolo_meccanica(in);
     fveRiferimento_ = e.fve;
     Controllo(QStringLiteral("Text1(4)")).testo = Formato(e.fve, u"####0.00");
@@ -412,7 +412,7 @@ void ControlloreVentilazione::AlUscire(const QString &controllo)
         if (controllo != QLatin1String(c.casella))
             continue;
         // Limited silently.
-        const double v = std::clamp(NumeroCasella(controllo, 0.0), 0.0, double(c.massimo));
+        const double v = std::clamp(LeggiCasella(controllo, 0.0), 0.0, double(c.massimo));
         Controllo(controllo).testo = Formato(v, u"######0.00");
         if (controllo != QLatin1String("Text1(1)"))
             Meccanica(true);
@@ -441,11 +441,11 @@ void ControlloreVentilazione::Ok()
     for (const auto &[lista, campo] : liste)
         v.*campo = IndiceScelto(Controllo(L(lista)).indice, v_.*campo);
     v.ventilazione_meccanica_free_cooling = Controllo(QStringLiteral("Check1")).indice == 1 ? 1 : 0;
-    v.ventilazione_meccanica_Qve_op = float(NumeroCasella(QStringLiteral("Text1(2)"), v_.ventilazione_meccanica_Qve_op));
-    v.ventilazione_meccanica_Qve_os = float(NumeroCasella(QStringLiteral("Text1(0)"), v_.ventilazione_meccanica_Qve_os));
-    v.ventilazione_meccanica_ns = float(NumeroCasella(QStringLiteral("Text1(3)"), v_.ventilazione_meccanica_ns));
-    v.ventilazione_meccanica_Qve_0 = float(NumeroCasella(QStringLiteral("Text1(5)"), v_.ventilazione_meccanica_Qve_0));
-    v.ventilazione_meccanica_FCve = float(NumeroCasella(QStringLiteral("Text1(1)"), v_.ventilazione_meccanica_FCve));
+    v.ventilazione_meccanica_Qve_op = float(LeggiCasella(QStringLiteral("Text1(2)"), v_.ventilazione_meccanica_Qve_op));
+    v.ventilazione_meccanica_Qve_os = float(LeggiCasella(QStringLiteral("Text1(0)"), v_.ventilazione_meccanica_Qve_os));
+    v.ventilazione_meccanica_ns = float(LeggiCasella(QStringLiteral("Text1(3)"), v_.ventilazione_meccanica_ns));
+    v.ventilazione_meccanica_Qve_0 = float(LeggiCasella(QStringLiteral("Text1(5)"), v_.ventilazione_meccanica_Qve_0));
+    v.ventilazione_meccanica_FCve = float(LeggiCasella(QStringLiteral("Text1(1)"), v_.ventilazione_meccanica_FCve));
     v.ventilazione_meccanica_Fve_t = fveRiferimento_;
     z.ventilazione = v;
     Rispondi(Testo(QStringLiteral("Text2")));
@@ -968,12 +968,12 @@ void ControlloreIlluminazione::Ok()
     ZonaIlluminazione &z = Zona();
     if (Controllo(QStringLiteral("CheckImpianto")).indice == 1) {
         z.usato = QStringLiteral("S");
-        z.potenza_elettrica_illuminazione = float(NumeroCasella(QStringLiteral("Text1(1)"), z.potenza_elettrica_illuminazione));
-        z.lx_illuminazione = float(NumeroCasella(QStringLiteral("Text1(0)"), z.lx_illuminazione));
-        z.Foc = float(NumeroCasella(QStringLiteral("Text1(2)"), z.Foc));
-        z.Fa = float(NumeroCasella(QStringLiteral("Text1(3)"), z.Fa));
+        z.potenza_elettrica_illuminazione = float(LeggiCasella(QStringLiteral("Text1(1)"), z.potenza_elettrica_illuminazione));
+        z.lx_illuminazione = float(LeggiCasella(QStringLiteral("Text1(0)"), z.lx_illuminazione));
+        z.Foc = float(LeggiCasella(QStringLiteral("Text1(2)"), z.Foc));
+        z.Fa = float(LeggiCasella(QStringLiteral("Text1(3)"), z.Fa));
         z.descrizione = Testo(QStringLiteral("Text1(4)")).trimmed();
-        z.superfice = float(NumeroCasella(QStringLiteral("Text1(5)"), z.superfice));
+        z.superfice = float(LeggiCasella(QStringLiteral("Text1(5)"), z.superfice));
         SegnalaProgettoModificato();
         EsitoDialogo = QStringLiteral("ok");
     }

@@ -278,7 +278,7 @@ void ControlloreDialogo::Conferma(const CampoDialogo &c)
         Ricalcola();
 }
 
-double ControlloreDialogo::NumeroCasella(const QString &controllo, double prima)
+double ControlloreDialogo::LeggiCasella(const QString &controllo, double prima)
 {
     if (const std::optional<double> v = LeggiNumero(controlli_[controllo].testo))
         return *v;

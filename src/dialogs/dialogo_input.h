@@ -94,7 +94,7 @@ public:
     bool Modificata(const QString &controllo) const { return modificate_.contains(controllo); }
     // The number a box the dialog reads itself holds; a text the reader refuses gives the box's
     // text when it was entered (and puts that text back), or `prima` when that is no number either.
-    double NumeroCasella(const QString &controllo, double prima);
+    double LeggiCasella(const QString &controllo, double prima);
 
     // The slots of the records being edited (the caller's context).
     int slotStruttura = 0;

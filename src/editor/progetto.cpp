@@ -1664,10 +1664,32 @@ GeometriaFinestraProgetto progetto::GeometriaFinestra()
     return g;
 }
 
+namespace {
+
+// The main window's frame has no scroll bars: a project window larger than the frame is sized to it,
+// or its bottom rows and scroll bars could not be reached.
+void TieniNellaCornice(QWidget *w)
+{
+    auto *s = qobject_cast<QMdiSubWindow *>(w);
+    if (!s || !s->mdiArea() || s->isMaximized())
+        return;
+    const QRect area = s->mdiArea()->viewport()->rect();
+    QRect g = s->geometry();
+    if (area.isEmpty() || area.contains(g))
+        return;
+    g.setWidth(std::min(g.width(), area.width()));
+    g.setHeight(std::min(g.height(), area.height()));
+    g.moveTo(std::clamp(g.x(), 0, area.width() - g.width()), std::clamp(g.y(), 0, area.height() - g.height()));
+    s->setGeometry(g);
+}
+
+} // namespace
+
 void progetto::DisponiFinestraProgetto(const DisposizioneFinestraProgetto &d)
 {
     QWidget *w = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
     w->setGeometry(Px(d.sinistra), Px(d.alto), Px(d.larghezza), Px(d.altezza));
+    TieniNellaCornice(w);
     larghezzaAlbero_ = d.larghezzaAlbero;
     Disponi();
 }
@@ -1683,6 +1705,8 @@ void progetto::RipristinaLayoutFinestraProgetto(const LayoutFinestraLetta &l)
         larghezzaAlbero_ = static_cast<int>(*l.LarghezzaAlbero);
     if (l.WindowState && *l.WindowState == 2)
         w->showMaximized();
+    else
+        TieniNellaCornice(w);
     Disponi();
 }
 

@@ -439,7 +439,7 @@ TEST_F(FinestraClima, ARefusedNumberKeepsThePreviousValue)
         EXPECT_NEAR(f->Controllore().Valore(k.colonna).toDouble(), k.previsto, 1e-9);
         EXPECT_EQ(Testo(f->Casella(k.casella)), QString::fromUtf8(k.mostrato));
         ASSERT_FALSE(reg.scritture[0].isEmpty());
-        EXPECT_TRUE(reg.scritture[0].back().contains("mantiene il valore precedente")) << reg.scritture[0].back();
+        EXPECT_TRUE(reg.scritture[0].back().contains("mantiene il valore precedente")) << reg.scritture[0].back().toStdString();
     }
     EXPECT_EQ(f->Combo2->currentText(), "E");
 
@@ -629,7 +629,7 @@ TEST_F(FinestraClima, TheCalculationsRefuseReferencesWithoutTheirData)
     ASSERT_FALSE(reg.scritture[0].isEmpty());
     EXPECT_TRUE(reg.scritture[0].back().startsWith(
         "Calcolo non eseguito: nella località di riferimento AAA Spoglio Nord manca il dato"))
-        << reg.scritture[0].back();
+        << reg.scritture[0].back().toStdString();
 
     reg.scritture[0].clear();
     dialoghi.risposte.push_back({true, {{"IdLocalitaRiferimento1", a}, {"RegioneVentoLocalita", 5},
