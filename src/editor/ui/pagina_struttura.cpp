@@ -197,8 +197,13 @@ void PaginaStruttura::CreaSchedaStrato()
         StratoDi(lista)->addWidget(GridMat1, 1);
     }
     connect(GridMat1, &FlexGrid::RowColChange, this, [this] {
-        if (!VisualizzazioneInCorso)
-            CambioRigaStrati(GridMat1->Row(), *this);
+        if (VisualizzazioneInCorso)
+            return;
+        // The layer still in the card is committed before another one is shown.
+        const int riga = GridMat1->Row();
+        if (ConfermaSchedaStrato())
+            SelezionaRiga(riga);
+        CambioRigaStrati(riga, *this);
     });
     connect(GridMat1, &FlexGrid::MouseDown, this, [this](int pulsante, int, float, float) {
         if (pulsante != 2)
@@ -206,6 +211,7 @@ void PaginaStruttura::CreaSchedaStrato()
         GridMat1->setFocus();
         const int r = GridMat1->MouseRow();
         if (r >= 1) {
+            ConfermaSchedaStrato();
             GridMat1->SetRow(r);
             CambioRigaStrati(r, *this);
         }
@@ -625,11 +631,25 @@ void PaginaStruttura::DisegnaSezioneStruttura()
         w_.Image3->setPixmap(QPixmap::fromImage(img));
 }
 
+bool PaginaStruttura::ConfermaSchedaStrato()
+{
+    bool confermata = false;
+    for (QLineEdit *b : Text3)
+        if (b && b->isEnabled() && w_.legatore().Modificata(b)) {
+            w_.legatore().Conferma(b);
+            confermata = true;
+        }
+    // The layer changed: the type's U and R follow it before anything reads them.
+    if (confermata) {
+        RiempiGrigliaStrati();
+        SelezionaRiga(StatoEditorStrati().strato_corrente);
+    }
+    return confermata;
+}
+
 void PaginaStruttura::ConfermaScheda()
 {
-    for (QLineEdit *b : Text3)
-        if (b && b->isEnabled() && w_.legatore().Modificata(b))
-            w_.legatore().Conferma(b);
+    ConfermaSchedaStrato();
     for (int i = 10; i <= 19; ++i)
         if (auto *b = w_.findChild<QLineEdit *>(QStringLiteral("Text3(%1)").arg(i));
             b && b->isEnabled() && w_.legatore().Modificata(b))
@@ -701,6 +721,8 @@ void PaginaStruttura::CambioRigaStrutture()
     C1Tab *t = w_.Schede(QStringLiteral("C1Tab1(0)"));
     if (!g || !t)
         return;
+    // Edits of the type shown are committed into it before another type is shown.
+    ConfermaScheda();
     w_.StrutturaSelezionata = g->Row();
     const int s = w_.StrutturaSelezionata;
     if (s >= 1 && s <= MaxStruttureEdilizieTipo && StruttureEdilizieTipo[std::size_t(s)].usato == QLatin1String("S")) {
