@@ -52,6 +52,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -1464,14 +1465,20 @@ void progetto::FormattaGriglieProgetto()
             g->SetTextMatrix(0, c, QString::number(c));
             g->SetColWidth(c, h.larghezzaSlot);
         }
-        g->SetColWidth(0, h.larghezzaTitoli);
         g->SetRow(0);
         g->SetCol(0);
         if (*h.angolo)
             g->SetTextMatrix(0, 0, QString::fromUtf8(h.angolo));
+        // The label column takes its widest label in the grid's own font, whatever that font is.
+        const QFontMetrics m(g->font());
+        int titoli = m.horizontalAdvance(QString::fromUtf8(h.angolo));
         for (const ColonnaGriglia &r : t->colonne)
-            if (r.posizione < g->Rows())
-                g->SetTextMatrix(r.posizione, 0, QString::fromUtf8(r.intestazione));
+            if (r.posizione < g->Rows()) {
+                const QString testo = QString::fromUtf8(r.intestazione);
+                g->SetTextMatrix(r.posizione, 0, testo);
+                titoli = std::max(titoli, m.horizontalAdvance(testo));
+            }
+        g->SetColWidth(0, std::max(h.larghezzaTitoli, int(std::ceil((titoli + 8) * g->TwipsPerPixel()))));
         g->SetRedraw(true);
     }
 }
@@ -1671,7 +1678,8 @@ namespace {
 void TieniNellaCornice(QWidget *w)
 {
     auto *s = qobject_cast<QMdiSubWindow *>(w);
-    if (!s || !s->mdiArea() || s->isMaximized())
+    // A frame not yet on screen has no size of its own to go by.
+    if (!s || !s->mdiArea() || !s->mdiArea()->isVisible() || s->isMaximized())
         return;
     const QRect area = s->mdiArea()->viewport()->rect();
     QRect g = s->geometry();

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +185,8 @@ TEST_P(LibreriaProgetto, IncollaPonteMostraLaSchedaConLaFigura)
 // calculation all take what the card shows; a new layer starts on the conductivity, both options in view.
 TEST_P(LibreriaProgetto, IStratiDigitatiSenzaConfermaNonSiPerdono)
 {
+    // The project window as a 1366 x 768 screen's frame holds it.
+    w->resize(1362, 660);
     w->show();
     w->StrutturaSelezionata = 4;
     libreria::NuovaStrutturaEdilizia(*w);
@@ -209,6 +212,8 @@ TEST_P(LibreriaProgetto, IStratiDigitatiSenzaConfermaNonSiPerdono)
         EXPECT_TRUE(pg->Option1m[0]->isChecked());
         for (QRadioButton *o : pg->Option1m)
             EXPECT_TRUE(o->isVisible() && !o->visibleRegion().isEmpty()) << o->text().toStdString();
+        if (&k == &strati[0] && QString::fromLatin1(GetParam()) == QLatin1String("C"))
+            EXPECT_TRUE(w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/scheda_strato_1366.png")));
         pg->Text3[0]->setFocus();
         pg->Text3[0]->setText(L(k.spessore));
         pg->Text3[3]->setFocus();
@@ -216,6 +221,11 @@ TEST_P(LibreriaProgetto, IStratiDigitatiSenzaConfermaNonSiPerdono)
     }
     const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[4];
     ASSERT_EQ(StatoEditorStrati().numstrati_struttura_corrente, 3);
+    // The layer list's headers whole in the grid's font.
+    FlexGrid &m = Griglia("GridMat1");
+    for (int c = 0; c < m.Cols(); ++c)
+        EXPECT_GE(m.ColWidth(c) / m.TwipsPerPixel(), QFontMetrics(m.font()).horizontalAdvance(m.TextMatrix(0, c)) + 4)
+            << m.TextMatrix(0, c).toStdString();
     for (int i = 0; i < 2; ++i) {
         EXPECT_FLOAT_EQ(t.Strati[std::size_t(i + 1)].spessore, strati[i].s) << i;
         EXPECT_FLOAT_EQ(t.Strati[std::size_t(i + 1)].materiale.conducibilita, strati[i].l) << i;

@@ -243,13 +243,14 @@ void PaginaStruttura::CreaSchedaStrato()
                 return campo.indirizzo ? TestoCampoLegato(campo, "###,##0.000") : QString();
             };
         w_.legatore().Attacca(b, c);
-        if (i == 3)
-            form->insertRow(dove++, RigaOpzioni(pagina, this, "Option1m", TestiOption1m, Option1m, [this](int k) {
-                                StatoEditorStrati().scheda.Option1m = k;
-                                EtichettaConducibilita();
-                            }));
         form->insertRow(dove++, EtichettaText3(i), b);
     }
+    // The conduct's two options head the card, under the layer's number, where a short card still
+    // shows them; the box's caption below names the one chosen.
+    form->insertRow(1, RigaOpzioni(pagina, this, "Option1m", TestiOption1m, Option1m, [this](int k) {
+                        StatoEditorStrati().scheda.Option1m = k;
+                        EtichettaConducibilita();
+                    }));
     Check1m = new QCheckBox(S("Contribuisce alla determinazione della massa frontale"), pagina);
     Check1m->setObjectName(QStringLiteral("Check1m"));
     connect(Check1m, &QCheckBox::clicked, this, [](bool v) { CliccaMassaFrontale(v); });
