@@ -442,6 +442,11 @@ TEST_F(FinestraClima, ARefusedNumberKeepsThePreviousValue)
         EXPECT_TRUE(reg.scritture[0].back().contains("mantiene il valore precedente")) << reg.scritture[0].back().toStdString();
     }
     EXPECT_EQ(f->Combo2->currentText(), "E");
+    // The card as a 1366 x 768 screen's frame shows it, after the refusals.
+    f->resize(1000, 660);
+    f->C1Tab1->SetCurrTab(1);
+    QApplication::processEvents();
+    Salva(*f, "archivio_dati_climatici_rifiuto_1366.png");
 
     reg.scritture[0].clear();
     dialoghi.risposte.push_back({true, {{"testo", "5.5"}}});

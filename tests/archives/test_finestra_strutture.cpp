@@ -15,6 +15,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/legatore.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDir>
@@ -137,6 +138,10 @@ TEST_F(FinestraStruttureProva, OpaqueAndGlazedCards)
         EXPECT_GT(f.Grid1->columnWidth(j), QFontMetrics(grassetto).horizontalAdvance(h)) << h.toStdString();
     }
     Salva(f, "strutture_vetrata.png");
+    f.resize(1000, 660);   // as a 1366 x 768 screen's frame holds it
+    QApplication::processEvents();
+    Salva(f, "strutture_vetrata_1366.png");
+    f.resize(1000, 900);
 
     // "Vetrata" again changes nothing; "Opaca" recomputes from the stored layers (none here) and
     // marks the structure changed.
