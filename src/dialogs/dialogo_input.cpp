@@ -358,6 +358,11 @@ void ControlloreDialogo::ChiudiDaTitolo()
 
 double LeggiNumeroScambio(const QString &testo)
 {
+    return LetturaScambio(testo).value_or(0);
+}
+
+std::optional<double> LetturaScambio(const QString &testo)
+{
     bool ok = false;
     // "0,080" is no program-written number: the C locale would read its comma as grouping, 80.
     QLocale c = QLocale::c();
@@ -369,5 +374,5 @@ double LeggiNumeroScambio(const QString &testo)
     SilenziaMessaggiStato = true;
     const std::optional<double> letto = LeggiNumero(testo);
     SilenziaMessaggiStato = silenzio;
-    return letto.value_or(0);
+    return letto;
 }

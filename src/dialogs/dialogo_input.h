@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -170,3 +171,5 @@ private:
 // Reads a number that a program wrote (a point as decimal separator, no grouping), or failing that one
 // the user typed in the locale's form; 0 when it is neither.
 double LeggiNumeroScambio(const QString &testo);
+// The same reading, nullopt when the text is neither.
+std::optional<double> LetturaScambio(const QString &testo);
