@@ -265,6 +265,7 @@ TEST_F(StratiFinestraProva, LayerCardBoxesAndStore)
     EXPECT_EQ(f->Image2->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
               DecodificaImmagine(ImageListRetini.Immagine(4).immagine).convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(f->Toolbar2->Enabled("image"));
+    EXPECT_GE(f->Check1->width(), f->Check1->sizeHint().width()) << "the tick's caption is cut";
     Salva(*f, "strutture_scheda_strato.png");
     f->Combo1->setCurrentIndex(1);
     emit f->Combo1->activated(1);

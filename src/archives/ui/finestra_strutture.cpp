@@ -459,7 +459,7 @@ QWidget *FinestraStrutture::CostruisciSchedaStrato()
     });
     Check1 = new QCheckBox(QStringLiteral("Contribuisce alla determinazione della massa frontale"), Frame6);
     Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setGeometry(Px(120), Px(alto), Px(5000), Px(280));
+    Check1->setGeometry(Px(120), Px(alto), std::max(Px(5000), Check1->sizeHint().width()), Px(280));
     // Taken however the box changed, by the mouse or the keyboard.
     connect(Check1, &QCheckBox::toggled, this, [this](bool spuntata) {
         if (mostrandoStrato_ || strati_.NumeroStrati() == 0)
