@@ -4,6 +4,7 @@
 #include "archive_db/schema_archivio.h"
 #include "model/immagini.h"
 #include "model/input.h"
+#include "model/libreria.h"
 #include "model/messaggi.h"
 #include "platform/valori.h"
 #include "platform/testo_xml.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <iterator>
 
 int NumeroRecordImportati = 0;
 
@@ -637,12 +639,12 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella)
     std::optional<InserimentoSQL> inserimentoStrato;
     if (strutture)
         inserimentoStrato.emplace(c, strati.nome, colonneStrato.nomi + esclusiStrato, strati.chiave);
-    const qsizetype spessore = colonneStrato.nomi.indexOf(QStringLiteral("Spessore"));
     std::vector<pugi::xml_node> elementi;
     QVariantList valori, valoriStrato;
     TransazioneSQL transazione(c);
     if (!transazione.Iniziata())
         return errore(percorso, QStringLiteral("L'archivio non può essere modificato (%1).").arg(c.UltimoErrore()));
+    QStringList troppiStrati;
     for (qsizetype f = 0; f < file.size(); ++f) {
         if (f > 0) {
             const bool letto = LeggiFile(file[f], tabella, l, motivo);
@@ -664,6 +666,18 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella)
                                            .arg(i + 1)
                                            .arg(causa));
             };
+            // A structure keeps every layer, those without thickness too (a conductance or an air gap
+            // has its own resistance): one with more layers than the archive holds is left out whole,
+            // so that no stored resistance disagrees with its layers.
+            if (strutture) {
+                const auto conta = std::distance(l.record[i].children("strato").begin(), l.record[i].children("strato").end());
+                if (conta > MaxStratiTipo) {
+                    troppiStrati << QStringLiteral("«%1» (%2 strati)")
+                                        .arg(QString::fromUtf8(l.record[i].child("Descrizione").child_value()).trimmed())
+                                        .arg(conta);
+                    continue;
+                }
+            }
             LeggiRecord(t, indice, colonne, l.record[i], elementi, valori);
             const std::optional<qint64> id = inserimento.Esegui(valori);
             if (!id)
@@ -671,13 +685,9 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella)
             ++NumeroRecordImportati;
             if (!strutture)
                 continue;
-            // A structure's layers, at most twelve, those without thickness left out.
-            int posizione = 1, slot = 0;
-            for (pugi::xml_node s = l.record[i].child("strato"); s && slot < 12; s = s.next_sibling("strato"), ++slot) {
+            int posizione = 1;
+            for (pugi::xml_node s = l.record[i].child("strato"); s; s = s.next_sibling("strato")) {
                 LeggiRecord(strati, indiceStrati, colonneStrato, s, elementi, valoriStrato);
-                const QVariant spessoreStrato = valoriStrato[spessore];
-                if (spessoreStrato.isNull() || spessoreStrato.toDouble() <= 0)
-                    continue;
                 valoriStrato << *id << posizione++;
                 if (!inserimentoStrato->Esegui(valoriStrato))
                     return rifiuta(c.UltimoErrore());
@@ -694,5 +704,11 @@ int ImportaArchivioXML(const QString &percorso, const QString &tabella)
         NumeroRecordImportati = 0;
         return errore(percorso, QStringLiteral("L'archivio non ha accettato i dati (%1): non è cambiato.").arg(c.UltimoErrore()));
     }
+    if (!troppiStrati.isEmpty())
+        messaggi().Mostra(QStringLiteral("Strutture non importate perché hanno più dei %1 strati che l'archivio può "
+                                         "contenere: %2.")
+                              .arg(MaxStratiTipo)
+                              .arg(troppiStrati.join(QStringLiteral(", "))),
+                          Pulsanti::Ok, Icona::Avviso, QStringLiteral("Importa dati"));
     return fine();
 }

@@ -112,14 +112,17 @@ QString TestoCoordinata(const CasellaArchivio &c, const RigaArchivio &riga)
 
 QString ConfermaCoordinata(const CasellaArchivio &c, RigaArchivio &riga, const QString &testo)
 {
+    if (testo.trimmed().isEmpty())
+        return QString();   // an empty box stores nothing
     const std::optional<double> letto = LeggiGradiPrimi(testo);
     if (!letto)
-        return testo.trimmed();   // an empty box stores nothing
+        return TestoCoordinata(c, riga);   // refused: the box keeps its previous value
     riga.insert(S(c.colonna), ControllaIntervallo(*letto, c.minimo, c.massimo, S(c.etichetta), c.genere));
     return TestoCoordinata(c, riga);
 }
 
-// The numeric boxes: a text that is no number counts as 0; boxes 0 to 7 store no sign.
+// The numeric boxes: an empty box counts as 0, a refused text keeps the previous value; boxes 0 to 7
+// store no sign.
 QString TestoNumerico(const CasellaArchivio &c, const RigaArchivio &riga)
 {
     const QVariant v = riga.value(S(c.colonna));
@@ -128,7 +131,10 @@ QString TestoNumerico(const CasellaArchivio &c, const RigaArchivio &riga)
 
 QString ConfermaNumerica(const CasellaArchivio &c, RigaArchivio &riga, const QString &testo)
 {
-    const double v = ControllaValoreClimatico(LeggiNumero(testo).value_or(0.0), c.indice);
+    const std::optional<double> letto = LeggiNumero(testo);
+    if (!letto)
+        return TestoNumerico(c, riga);
+    const double v = ControllaValoreClimatico(*letto, c.indice);
     riga.insert(S(c.colonna), ControllaIntervallo(v, c.minimo, c.massimo, S(c.etichetta), c.genere));
     if (c.indice == 3)
         ApplicaZonaRiscaldamento(riga);
@@ -379,11 +385,15 @@ std::optional<double> LeggiGradiPrimi(const QString &testo)
     if (!t.back().isDigit())
         t.chop(1);
     const qsizetype grado = t.indexOf(QChar(0x00B0));
-    if (grado < 0)
-        return ControllaValoreClimatico(LeggiNumero(t).value_or(0.0), 4);
-    const double gradi = std::abs(LeggiNumero(t.left(grado)).value_or(0.0));
-    const double primi = std::min(59.0, std::floor(std::abs(LeggiNumero(t.mid(grado + 1)).value_or(0.0))));
-    return std::floor(gradi) + primi / 100.0;
+    if (grado < 0) {
+        const std::optional<double> v = LeggiNumero(t);
+        return v ? std::optional<double>(ControllaValoreClimatico(*v, 4)) : std::nullopt;
+    }
+    const std::optional<double> gradi = LeggiNumero(t.left(grado));
+    const std::optional<double> primi = gradi ? LeggiNumero(t.mid(grado + 1)) : std::nullopt;
+    if (!primi)
+        return std::nullopt;
+    return std::floor(std::abs(*gradi)) + std::min(59.0, std::floor(std::abs(*primi))) / 100.0;
 }
 
 double GradiDecimali(double gradiPrimi)
@@ -586,7 +596,10 @@ CellaMensile RichiestaCella(int colonna, const QString &mese)
 
 EsitoCella ValoreCella(int colonna, const QString &testo)
 {
-    double v = LeggiNumero(testo).value_or(0.0);
+    const std::optional<double> letto = LeggiNumero(testo);
+    if (!letto)
+        return {std::nullopt, {}};   // the reader has said why in the status bar
+    double v = *letto;
     if (colonna == 1) {
         if (v < -50 || v > 50)
             return {std::nullopt, QStringLiteral("Temperatura non valida")};

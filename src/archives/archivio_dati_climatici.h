@@ -36,7 +36,7 @@ QString TestoGradiPrimi(double valore);
 // longitude (5) with their minutes rounded and held to 59.
 double ControllaValoreClimatico(double valore, int indice);
 // A latitude or longitude box's text read as degrees.minutes: a trailing non-digit dropped, the form
-// with "°" read as degrees and minutes, the minutes held to 59; nullopt for an empty text.
+// with "°" read as degrees and minutes, the minutes held to 59; nullopt for an empty text or one the number reader refuses.
 std::optional<double> LeggiGradiPrimi(const QString &testo);
 // Decimal degrees of a degrees.minutes value (45.28 gives 45.4667).
 double GradiDecimali(double gradiPrimi);
@@ -104,7 +104,8 @@ struct CellaMensile {
     bool negativi;
 };
 CellaMensile RichiestaCella(int colonna, const QString &mese);
-// The value to store from the typed text, or the message of a refusal.
+// The value to store from the typed text, or the message of a refusal (empty when the number reader
+// refused the text: it has already said so).
 struct EsitoCella {
     std::optional<double> valore;
     QString messaggio;

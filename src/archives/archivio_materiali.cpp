@@ -207,7 +207,11 @@ MaterialeArchivio MaterialeDaRiga(const RigaArchivio &riga)
 
 double ScegliConduttanza(RigaArchivio &riga, bool conduttanza, const QString &testoCasella)
 {
-    const double letto = std::abs(LeggiNumero(testoCasella).value_or(0.0));
+    // A refused box keeps the value stored under the option that was chosen.
+    const bool prima = riga.value(S(ColonnaUsaConduttanza)).toBool();
+    const double precedente =
+        riga.value(prima ? QStringLiteral("conduttanza") : QStringLiteral("conducibilità")).toDouble();
+    const double letto = std::abs(LeggiNumero(testoCasella).value_or(precedente));
     const double v = ControllaIntervallo(letto, 0.0001, 500,
                                          conduttanza ? QStringLiteral("Conduttanza del recordcorrente")
                                                      : QStringLiteral("Conducibilità del recordcorrente"),

@@ -175,7 +175,31 @@ using T = TipoLegame;
 using K = ControlloLegame;
 constexpr auto Positivo = FiltroLegame::SenzaSegno;
 
-const CasellaArchivio Caselle[] = {
+// Thickness and areal mass show nothing while they are 0; a glazed structure shows neither them nor Ci
+// and Yie, which belong to an opaque one.
+QString TestoSoloOpaca(const CasellaArchivio &c, const RigaArchivio &riga)
+{
+    const QVariant v = riga.value(S(c.colonna));
+    if (riga.value(QStringLiteral("tipos")).toString() == QLatin1String("V") ||
+        ((c.indice == 5 || c.indice == 6) && !(v.toDouble() > 0)))
+        return {};
+    CasellaArchivio semplice = c;
+    semplice.testo = nullptr;
+    semplice.conferma = nullptr;
+    return TestoCasellaArchivio(semplice, riga);
+}
+
+QString ConfermaSoloOpaca(const CasellaArchivio &c, RigaArchivio &riga, const QString &testo)
+{
+    CasellaArchivio semplice = c;
+    semplice.testo = nullptr;
+    semplice.conferma = nullptr;
+    ConfermaCasellaArchivio(semplice, riga, testo);
+    return TestoSoloOpaca(c, riga);
+}
+
+const auto Caselle = [] {
+    std::array caselle = std::to_array<CasellaArchivio>({
     {0, "tipologia", "Tipologia", T::Testo, K::Nessuno, 0, 0, "", 1, "", FiltroLegame::Nessuno, 50},
     {1, "Descrizione", "Descrizione", T::Testo, K::Nessuno, 0, 0, "", 1, "", FiltroLegame::Nessuno, 0,
      RegolaCasella::Nessuna, true},
@@ -197,7 +221,14 @@ const CasellaArchivio Caselle[] = {
      RegolaCasella::Nessuna, false, nullptr, {}, 2},
     {9, "Yie", "Yie [W/(m² K)]", T::Numero, K::Semplice, -0.0001, 1000, "Valore di Yie", 0, "########0.000",
      Positivo, 10, RegolaCasella::Nessuna, false, nullptr, {}, 2},
-};
+    });
+    for (CasellaArchivio &c : caselle)
+        if (c.indice == 5 || c.indice == 6 || c.indice == 8 || c.indice == 9) {
+            c.testo = TestoSoloOpaca;
+            c.conferma = ConfermaSoloOpaca;
+        }
+    return caselle;
+}();
 
 // ---- The old file ----------------------------------------------------------------------------------
 

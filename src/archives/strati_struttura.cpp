@@ -149,7 +149,9 @@ void ControlloreStrati::Mostra()
 {
     corrente_ = righe_.empty() ? RigaArchivio{} : righe_[std::size_t(pos_)];
     if (!righe_.empty()) {
-        corrente_.insert(S(ColonnaUsaConduttanza), !(Numero(corrente_, "conducibilità") > 0));
+        // A new layer, with neither number, starts on the conductivity.
+        corrente_.insert(S(ColonnaUsaConduttanza),
+                         !(Numero(corrente_, "conducibilità") > 0) && Numero(corrente_, "conduttanza") > 0);
         // Showing a layer drops only the layer's own edits; the structure's stay marked.
         modificato_ = false;
     }

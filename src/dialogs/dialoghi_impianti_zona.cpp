@@ -21,9 +21,6 @@ namespace {
 
 float Tre(double v) { return float(ArrotondaPari(v, 3)); }
 
-// The number of a box as the dialogs read it: a text that is no number reads 0.
-double Numero(const QString &t) { return LeggiNumero(t).value_or(0); }
-
 QString Cifre(int n) { return QString::number(n); }
 
 } // namespace
@@ -380,14 +377,14 @@ void ControlloreVentilazione::Meccanica(bool digitato)
     in.categoria = DatiProgetto.categoria;
     in.uso = Controllo(QStringLiteral("Combo1(1)")).indice;
     in.sensore = Controllo(QStringLiteral("Combo8")).indice;
-    in.qveOp = float(Numero(Testo(QStringLiteral("Text1(2)"))));
-    in.qveOs = float(Numero(Testo(QStringLiteral("Text1(0)"))));
-    in.ns = float(Numero(Testo(QStringLiteral("Text1(3)"))));
+    in.qveOp = float(LeggiCasella(QStringLiteral("Text1(2)"), v_.ventilazione_meccanica_Qve_op));
+    in.qveOs = float(LeggiCasella(QStringLiteral("Text1(0)"), v_.ventilazione_meccanica_Qve_os));
+    in.ns = float(LeggiCasella(QStringLiteral("Text1(3)"), v_.ventilazione_meccanica_ns));
     if (digitato)
-        in.fveDigitato = float(Numero(Testo(QStringLiteral("Text1(4)"))));
+        in.fveDigitato = float(LeggiCasella(QStringLiteral("Text1(4)"), fveRiferimento_));
     in.area = z.superfice_utile;
     in.volume = z.volume;
-    in.nAttuale = float(Numero(Testo(QStringLiteral("Text2"))));
+    in.nAttuale = float(LeggiCasella(QStringLiteral("Text2"), z.numero_ricambi_aria));
     const EsitoMeccanica e = calcolo_meccanica(in);
     fveRiferimento_ = e.fve;
     Controllo(QStringLiteral("Text1(4)")).testo = Formato(e.fve, u"####0.00");
@@ -415,7 +412,7 @@ void ControlloreVentilazione::AlUscire(const QString &controllo)
         if (controllo != QLatin1String(c.casella))
             continue;
         // Limited silently.
-        const double v = std::clamp(Numero(Testo(controllo)), 0.0, double(c.massimo));
+        const double v = std::clamp(LeggiCasella(controllo, 0.0), 0.0, double(c.massimo));
         Controllo(controllo).testo = Formato(v, u"######0.00");
         if (controllo != QLatin1String("Text1(1)"))
             Meccanica(true);
@@ -444,11 +441,11 @@ void ControlloreVentilazione::Ok()
     for (const auto &[lista, campo] : liste)
         v.*campo = IndiceScelto(Controllo(L(lista)).indice, v_.*campo);
     v.ventilazione_meccanica_free_cooling = Controllo(QStringLiteral("Check1")).indice == 1 ? 1 : 0;
-    v.ventilazione_meccanica_Qve_op = float(Numero(Testo(QStringLiteral("Text1(2)"))));
-    v.ventilazione_meccanica_Qve_os = float(Numero(Testo(QStringLiteral("Text1(0)"))));
-    v.ventilazione_meccanica_ns = float(Numero(Testo(QStringLiteral("Text1(3)"))));
-    v.ventilazione_meccanica_Qve_0 = float(Numero(Testo(QStringLiteral("Text1(5)"))));
-    v.ventilazione_meccanica_FCve = float(Numero(Testo(QStringLiteral("Text1(1)"))));
+    v.ventilazione_meccanica_Qve_op = float(LeggiCasella(QStringLiteral("Text1(2)"), v_.ventilazione_meccanica_Qve_op));
+    v.ventilazione_meccanica_Qve_os = float(LeggiCasella(QStringLiteral("Text1(0)"), v_.ventilazione_meccanica_Qve_os));
+    v.ventilazione_meccanica_ns = float(LeggiCasella(QStringLiteral("Text1(3)"), v_.ventilazione_meccanica_ns));
+    v.ventilazione_meccanica_Qve_0 = float(LeggiCasella(QStringLiteral("Text1(5)"), v_.ventilazione_meccanica_Qve_0));
+    v.ventilazione_meccanica_FCve = float(LeggiCasella(QStringLiteral("Text1(1)"), v_.ventilazione_meccanica_FCve));
     v.ventilazione_meccanica_Fve_t = fveRiferimento_;
     z.ventilazione = v;
     Rispondi(Testo(QStringLiteral("Text2")));
@@ -910,7 +907,7 @@ void ControlloreIlluminazione::AlClic(const QString &controllo, int indice)
         } else {
             // "Altro": the factor is the one the box shows, so that no other value reaches the zone
             // behind the user's back (a zone opened and closed keeps its own).
-            campo = float(std::clamp(LeggiNumero(Testo(L(casella))).value_or(1), 0.0, 1.0));
+            campo = float(std::clamp(LeggiNumero(Testo(L(casella))).value_or(campo), 0.0, 1.0));
             Controllo(L(casella)).abilitato = true;
         }
     };
@@ -971,12 +968,12 @@ void ControlloreIlluminazione::Ok()
     ZonaIlluminazione &z = Zona();
     if (Controllo(QStringLiteral("CheckImpianto")).indice == 1) {
         z.usato = QStringLiteral("S");
-        z.potenza_elettrica_illuminazione = float(Numero(Testo(QStringLiteral("Text1(1)"))));
-        z.lx_illuminazione = float(Numero(Testo(QStringLiteral("Text1(0)"))));
-        z.Foc = float(Numero(Testo(QStringLiteral("Text1(2)"))));
-        z.Fa = float(Numero(Testo(QStringLiteral("Text1(3)"))));
+        z.potenza_elettrica_illuminazione = float(LeggiCasella(QStringLiteral("Text1(1)"), z.potenza_elettrica_illuminazione));
+        z.lx_illuminazione = float(LeggiCasella(QStringLiteral("Text1(0)"), z.lx_illuminazione));
+        z.Foc = float(LeggiCasella(QStringLiteral("Text1(2)"), z.Foc));
+        z.Fa = float(LeggiCasella(QStringLiteral("Text1(3)"), z.Fa));
         z.descrizione = Testo(QStringLiteral("Text1(4)")).trimmed();
-        z.superfice = float(Numero(Testo(QStringLiteral("Text1(5)"))));
+        z.superfice = float(LeggiCasella(QStringLiteral("Text1(5)"), z.superfice));
         SegnalaProgettoModificato();
         EsitoDialogo = QStringLiteral("ok");
     }

@@ -374,8 +374,10 @@ void ControlloreTubazioni::Posa(int tipo)
 
 void ControlloreTubazioni::CalcolaTrasmittanzaLineica()
 {
-    for (const CasellaTubazione &c : CaselleTubazione)
-        *CampoTubazione(t_, NumeroCasella(c.casella)) = float(LeggiNumero(Testo(L(c.casella))).value_or(0));
+    for (const CasellaTubazione &c : CaselleTubazione) {
+        float &campo = *CampoTubazione(t_, NumeroCasella(c.casella));
+        campo = float(LeggiNumero(Testo(L(c.casella))).value_or(campo));
+    }
     const int scelto = Controllo(QStringLiteral("Combo1")).indice;
     DatiTubazione t = t_;
     t.tipo = scelto;

@@ -624,7 +624,8 @@ void ControlloreGiunto::AlClic(const QString &, int)
 void ControlloreGiunto::ControllaCampo()
 {
     // The text as it stands (passed with a point, written by a list or typed), checked again.
-    double v = LeggiNumeroScambio(Testo(QStringLiteral("Text1")));
+    // A text that is no number keeps the value the box had.
+    double v = LetturaScambio(Testo(QStringLiteral("Text1"))).value_or(psi_.psi);
     v = ControllaIntervallo(v, CampiGiunto[0].minimo, CampiGiunto[0].massimo, T(EtichettaGiunto), 1);
     psi_.psi = v;
     MostraCampo(CampiGiunto[0]);

@@ -530,7 +530,7 @@ void ControlloreEmissione::Ok()
         ScriviValore(B::Zona, "fattore_correzione_pannelli_radianti",
                      LeggiNumero(Testo(QStringLiteral("Text2"))).value_or(Valore(B::Zona, "fattore_correzione_pannelli_radianti")));
     if (Modificata(QStringLiteral("Text1")))
-        ScriviValore(B::Zona, "rendimento_emissione", LeggiNumero(Testo(QStringLiteral("Text1"))).value_or(0));
+        ScriviValore(B::Zona, "rendimento_emissione", LeggiNumero(Testo(QStringLiteral("Text1"))).value_or(Valore(B::Zona, "rendimento_emissione")));
     ScriviValore(B::Zona, "tipo_rendimento_emissione", Controllo(QStringLiteral("Option1")).indice == 1 ? 1 : 0);
     Rispondi(QStringLiteral("ok"));
 }

@@ -233,6 +233,7 @@ void ControlloreDialogo::Entra(const QString &controllo)
 {
     if (chiuso_)
         return;
+    testiEntrata_[controllo] = controlli_[controllo].testo;
     AlEntrare(controllo);
     // Enter must not close the dialog while a number is being typed.
     if (focusConRisultato_ && CampoDi(controllo))
@@ -275,6 +276,23 @@ void ControlloreDialogo::Conferma(const CampoDialogo &c)
     DopoConferma(c);
     if (c.ricalcola)
         Ricalcola();
+}
+
+double ControlloreDialogo::LeggiCasella(const QString &controllo, double prima)
+{
+    if (const std::optional<double> v = LeggiNumero(controlli_[controllo].testo))
+        return *v;
+    const auto entrata = testiEntrata_.find(controllo);
+    if (entrata == testiEntrata_.end())
+        return prima;
+    const bool silenzio = SilenziaMessaggiStato;
+    SilenziaMessaggiStato = true;
+    const std::optional<double> v = LeggiNumero(entrata->second);
+    SilenziaMessaggiStato = silenzio;
+    if (!v)
+        return prima;
+    controlli_[controllo].testo = entrata->second;
+    return *v;
 }
 
 void ControlloreDialogo::Esci(const QString &controllo)
@@ -340,6 +358,11 @@ void ControlloreDialogo::ChiudiDaTitolo()
 
 double LeggiNumeroScambio(const QString &testo)
 {
+    return LetturaScambio(testo).value_or(0);
+}
+
+std::optional<double> LetturaScambio(const QString &testo)
+{
     bool ok = false;
     // "0,080" is no program-written number: the C locale would read its comma as grouping, 80.
     QLocale c = QLocale::c();
@@ -351,5 +374,5 @@ double LeggiNumeroScambio(const QString &testo)
     SilenziaMessaggiStato = true;
     const std::optional<double> letto = LeggiNumero(testo);
     SilenziaMessaggiStato = silenzio;
-    return letto.value_or(0);
+    return letto;
 }

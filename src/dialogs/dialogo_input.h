@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -92,6 +93,9 @@ public:
     // The numeric box `controllo` of the table, or null.
     const CampoDialogo *CampoDi(const QString &controllo) const;
     bool Modificata(const QString &controllo) const { return modificate_.contains(controllo); }
+    // The number a box the dialog reads itself holds; a text the reader refuses gives the box's
+    // text when it was entered (and puts that text back), or `prima` when that is no number either.
+    double LeggiCasella(const QString &controllo, double prima);
 
     // The slots of the records being edited (the caller's context).
     int slotStruttura = 0;
@@ -154,6 +158,7 @@ private:
     std::map<QString, StatoControllo> controlli_;
     std::span<const CampoDialogo> campi_;
     std::set<QString> modificate_;
+    std::map<QString, QString> testiEntrata_;
     struct Foto {
         Bersaglio bersaglio;
         QString elemento;
@@ -166,3 +171,5 @@ private:
 // Reads a number that a program wrote (a point as decimal separator, no grouping), or failing that one
 // the user typed in the locale's form; 0 when it is neither.
 double LeggiNumeroScambio(const QString &testo);
+// The same reading, nullopt when the text is neither.
+std::optional<double> LetturaScambio(const QString &testo);

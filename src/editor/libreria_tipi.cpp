@@ -16,6 +16,7 @@
 #include "servizi_finestre/finestra_principale.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -24,6 +25,8 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace libreria {
@@ -306,9 +309,13 @@ void RiempiGrigliaStrati(progetto &p)
     g->SetCols(ColonneGrigliaStrati);
     g->SetRows(righe + 1);
     const auto &colonne = IntestazioniGrigliaStrati();
+    // A header is never cut: its column takes the header's width in the grid's own font.
+    const QFontMetrics m(g->font());
     for (int c = 0; c < ColonneGrigliaStrati; ++c) {
-        g->SetColWidth(c, colonne[static_cast<std::size_t>(c)].larghezza);
-        g->SetTextMatrix(0, c, QString::fromUtf8(colonne[static_cast<std::size_t>(c)].intestazione));
+        const QString intestazione = QString::fromUtf8(colonne[static_cast<std::size_t>(c)].intestazione);
+        const int serve = int(std::ceil((m.horizontalAdvance(intestazione) + 8) * g->TwipsPerPixel()));
+        g->SetColWidth(c, std::max(colonne[static_cast<std::size_t>(c)].larghezza, serve));
+        g->SetTextMatrix(0, c, intestazione);
     }
     if (!SlotStruttura(n))
         return;

@@ -52,6 +52,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -1177,14 +1178,16 @@ void progetto::sincronizza_albero(const QString &chiave)
         TreeView1->setCurrentItem(n);
         TreeView1->scrollToItem(n);
     }
-    NodoCorrente = chiave;
+    if (DestinazioneDiNodo(chiave).trovato)
+        NodoCorrente = chiave;
 }
 
 void progetto::AttivaNodo(const QString &chiave)
 {
-    NodoCorrente = chiave;
     const DestinazioneNodo d = DestinazioneDiNodo(chiave);
     if (d.trovato) {
+        // Only a key that names a page is kept: it is written back to the file at the next save.
+        NodoCorrente = chiave;
         // The pages' own switch handling stays out of the way: the key passed is the node shown.
         attivandoNodo_ = true;
         for (const PassoSchede &p : d.percorso)
@@ -1462,14 +1465,20 @@ void progetto::FormattaGriglieProgetto()
             g->SetTextMatrix(0, c, QString::number(c));
             g->SetColWidth(c, h.larghezzaSlot);
         }
-        g->SetColWidth(0, h.larghezzaTitoli);
         g->SetRow(0);
         g->SetCol(0);
         if (*h.angolo)
             g->SetTextMatrix(0, 0, QString::fromUtf8(h.angolo));
+        // The label column takes its widest label in the grid's own font, whatever that font is.
+        const QFontMetrics m(g->font());
+        int titoli = m.horizontalAdvance(QString::fromUtf8(h.angolo));
         for (const ColonnaGriglia &r : t->colonne)
-            if (r.posizione < g->Rows())
-                g->SetTextMatrix(r.posizione, 0, QString::fromUtf8(r.intestazione));
+            if (r.posizione < g->Rows()) {
+                const QString testo = QString::fromUtf8(r.intestazione);
+                g->SetTextMatrix(r.posizione, 0, testo);
+                titoli = std::max(titoli, m.horizontalAdvance(testo));
+            }
+        g->SetColWidth(0, std::max(h.larghezzaTitoli, int(std::ceil((titoli + 8) * g->TwipsPerPixel()))));
         g->SetRedraw(true);
     }
 }
@@ -1662,10 +1671,33 @@ GeometriaFinestraProgetto progetto::GeometriaFinestra()
     return g;
 }
 
+namespace {
+
+// The main window's frame has no scroll bars: a project window larger than the frame is sized to it,
+// or its bottom rows and scroll bars could not be reached.
+void TieniNellaCornice(QWidget *w)
+{
+    auto *s = qobject_cast<QMdiSubWindow *>(w);
+    // A frame not yet on screen has no size of its own to go by.
+    if (!s || !s->mdiArea() || !s->mdiArea()->isVisible() || s->isMaximized())
+        return;
+    const QRect area = s->mdiArea()->viewport()->rect();
+    QRect g = s->geometry();
+    if (area.isEmpty() || area.contains(g))
+        return;
+    g.setWidth(std::min(g.width(), area.width()));
+    g.setHeight(std::min(g.height(), area.height()));
+    g.moveTo(std::clamp(g.x(), 0, area.width() - g.width()), std::clamp(g.y(), 0, area.height() - g.height()));
+    s->setGeometry(g);
+}
+
+} // namespace
+
 void progetto::DisponiFinestraProgetto(const DisposizioneFinestraProgetto &d)
 {
     QWidget *w = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
     w->setGeometry(Px(d.sinistra), Px(d.alto), Px(d.larghezza), Px(d.altezza));
+    TieniNellaCornice(w);
     larghezzaAlbero_ = d.larghezzaAlbero;
     Disponi();
 }
@@ -1681,6 +1713,8 @@ void progetto::RipristinaLayoutFinestraProgetto(const LayoutFinestraLetta &l)
         larghezzaAlbero_ = static_cast<int>(*l.LarghezzaAlbero);
     if (l.WindowState && *l.WindowState == 2)
         w->showMaximized();
+    else
+        TieniNellaCornice(w);
     Disponi();
 }
 

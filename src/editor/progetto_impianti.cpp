@@ -16,6 +16,7 @@
 #include "platform/valori.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -41,6 +42,26 @@ QFormLayout *FormPagina(QWidget *pagina)
 
 QString Nome(const char *n) { return QString::fromLatin1(n); }
 
+// A tick's caption longer than about 75 average characters of its font goes on two lines at the space
+// nearest its middle, so that it does not make its page wider than the window of a small screen.
+void DidascaliaSuDueRighe(QCheckBox *c)
+{
+    const QFontMetrics m(c->font());
+    const QString t = c->text();
+    if (m.horizontalAdvance(t) <= 75 * m.averageCharWidth())
+        return;
+    const qsizetype meta = t.size() / 2;
+    qsizetype spazio = -1;
+    for (qsizetype d = 0; d < meta && spazio < 0; ++d) {
+        if (t.at(meta + d) == QLatin1Char(' '))
+            spazio = meta + d;
+        else if (t.at(meta - d) == QLatin1Char(' '))
+            spazio = meta - d;
+    }
+    if (spazio > 0)
+        c->setText(t.left(spazio) + QLatin1Char('\n') + t.mid(spazio + 1));
+}
+
 } // namespace
 
 void progetto::CreaControlliImpianti()
@@ -49,6 +70,7 @@ void progetto::CreaControlliImpianti()
         QFormLayout *form = FormPagina(Pagina(s.pagina.schede, s.pagina.pagina));
         auto *c = new QCheckBox(QString::fromUtf8(s.didascalia), form->parentWidget());
         c->setObjectName(Nome(s.legame.controllo));
+        DidascaliaSuDueRighe(c);
         form->addRow(QString(), c);
         const SpuntaImpianto *riga = &s;
         bool installato = false;

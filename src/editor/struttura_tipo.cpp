@@ -327,8 +327,10 @@ void MostraStratoCorrente(PaginaStrutturaTipo &p)
     k.Text3[8] = Formato(m.permeabilita1, u"##0.000");
     k.Text3[9] = Formato(m.permeabilita2, u"##0.000");
     k.Check1m = s.calcola_massa_superficiale != 0;
-    k.Option1m = m.conducibilita > 0 ? 0 : 1;
-    k.Text3[3] = Formato(m.conducibilita > 0 ? m.conducibilita : m.conduttanza, u"##0.000");
+    // A layer shows its conductance only when that is what it holds: a new layer, with neither, takes
+    // a conductivity, as its first number usually is.
+    k.Option1m = !(m.conducibilita > 0) && m.conduttanza > 0 ? 1 : 0;
+    k.Text3[3] = Formato(k.Option1m == 1 ? m.conduttanza : m.conducibilita, u"##0.000");
     k.Combo1m = s.pattern >= 0 && s.pattern <= 20 ? s.pattern : 0;
     k.modificato.fill(false);
     e.StratoSalvato = s;
@@ -672,7 +674,9 @@ EsitoSerramento PremiGrigliaSerramenti(int slot, int riga, int j)
     if (!d.confermata || esito.isEmpty())
         return {};
     const std::optional<double> letto = LeggiNumero(esito);
-    const double v = ControllaIntervallo(std::fabs(letto.value_or(0)), r.minimo, r.massimo, S(r.nome), r.genere);
+    if (!letto)
+        return {};   // refused: the field keeps its value
+    const double v = ControllaIntervallo(std::fabs(*letto), r.minimo, r.massimo, S(r.nome), r.genere);
     if (r.cinqueValori)
         for (std::size_t i = 0; i < std::size(condivisi); ++i)
             *finestra[i] = *condivisi[i];

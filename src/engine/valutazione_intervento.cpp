@@ -1,4 +1,5 @@
 #include "engine/valutazione_intervento.h"
+#include "model/generatore_progetto.h"
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
@@ -242,15 +243,7 @@ double Valuta(double v) { return std::nearbyint(v * 10000.0) / 10000.0; }
 
 int TipoGenerazioneDaArchivio(std::optional<int> tipologia)
 {
-    if (!tipologia)
-        return 9;
-    if (*tipologia == 0)
-        return 10;
-    if (*tipologia == 1)
-        return 11;
-    if (*tipologia >= 2 && *tipologia <= 9)
-        return *tipologia - 2;
-    return 9;
+    return TipologiaGenerazioneDaArchivio(tipologia.value_or(-1));
 }
 
 float PCICombustibile(int codice)

@@ -222,10 +222,19 @@ float TrasmittanzaSerramento(const std::array<Serramento, MaxSerramentiTipo + 1>
         return uw1 > 0 ? uw1 : tapparella;
     }
     if (nserr == 1) {
+        // EN ISO 10077-1 double window: each sash's U holds both its surface resistances, and only one
+        // inner and one outer surface remain, so Uw = 1 / (1/Uw1 - Rsi + Rs - Rse + 1/Uw2).
+        constexpr double Rsi = 0.13, Rse = 0.04;
         const float uw1 = TrasmittanzaFinestra(serramenti[1], pannelli[1]);
         const float uw2 = TrasmittanzaFinestra(serramenti[2], pannelli[2]);
-        const double resistenza = uw1 > 0 && uw2 > 0 ? 1.0 / uw2 + 1.0 / uw1 + resistenzaInterspazio : 0.0;
-        return resistenza > 0 ? static_cast<float>(1 / resistenza) : tapparella;
+        if (uw1 > 0 && uw2 > 0) {
+            const double resistenza = 1.0 / uw1 - Rsi + resistenzaInterspazio - Rse + 1.0 / uw2;
+            return resistenza > 0 ? static_cast<float>(1 / resistenza) : 0.0f;
+        }
+        // A sash without any area adds nothing: the window is the other sash alone.
+        if (uw1 > 0 || uw2 > 0)
+            return uw1 > 0 ? uw1 : uw2;
+        return tapparella;
     }
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "model/generatore_progetto.h"
+#include "model/voci_generazione.h"
 
 #include "model/calcoli.h"
 #include "model/dati_progetto.h"
@@ -6,6 +7,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -77,15 +79,55 @@ float PotenzaFocolareDaNominale(float potenzaNominale)
     return static_cast<float>(std::nearbyint(decimi) / 10.0);
 }
 
+namespace {
+
+// Two entries name the same kind when their words agree, an archive word that ends in "." standing
+// for any longer word it begins (the archive writes "bruc.", "soff.", "prem.", "funz.").
+bool StessaVoce(const QString &archivio, const QString &progetto)
+{
+    const QStringList a = archivio.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList p = progetto.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (a.size() != p.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        QString x = a[i], y = p[i];
+        const bool virgola = x.endsWith(QLatin1Char(','));
+        if (virgola != y.endsWith(QLatin1Char(',')))
+            return false;
+        if (virgola) {
+            x.chop(1);
+            y.chop(1);
+        }
+        if (x == y)
+            continue;
+        if (!x.endsWith(QLatin1Char('.')) || y.size() < x.size() || !y.startsWith(x.chopped(1)))
+            return false;
+    }
+    return true;
+}
+
+int VoceProgetto(const char *testo)
+{
+    for (std::size_t k = 0; k < std::size(VociGenerazioneProgetto); ++k)
+        if (StessaVoce(QString::fromUtf8(testo), QString::fromUtf8(VociGenerazioneProgetto[k])))
+            return int(k);
+    return -1;
+}
+
+} // namespace
+
 int TipologiaGenerazioneDaArchivio(int t)
 {
-    if (t == 0)
-        return 10;
-    if (t == 1)
-        return 11;
-    if (t >= 2 && t <= 9)
-        return t - 2;
-    return 9;
+    static const int nonSchematizzata = VoceProgetto("Tipologia non schematizzata");
+    static const auto voci = [] {
+        std::array<int, std::size(VociGenerazioneArchivio)> v{};
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            const int p = VoceProgetto(VociGenerazioneArchivio[k]);
+            v[k] = p >= 0 ? p : nonSchematizzata;
+        }
+        return v;
+    }();
+    return t >= 0 && t < int(voci.size()) ? voci[std::size_t(t)] : nonSchematizzata;
 }
 
 void ScriviGeneratoreNelProgetto(const GeneratoreArchivio &g, const QByteArray &immagine)

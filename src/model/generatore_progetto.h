@@ -16,8 +16,8 @@ QByteArray ImmagineGeneratoreLetta(const QVariant &immagine);
 // The furnace power of an archive generator: its nominal power / 0.9, to one decimal, an exact half
 // to the even digit.
 float PotenzaFocolareDaNominale(float potenzaNominale);
-// The precalculated typology of an archive's generation typology (0 -> 10, 1 -> 11, 2..9 -> 0..7,
-// anything else -> 9).
+// The precalculated typology of an archive's generation typology: the project's entry with the same
+// text; "Tipologia non schematizzata" for a number outside the archive's list.
 int TipologiaGenerazioneDaArchivio(int tipologiaArchivio);
 
 // Writes the record and its picture into the project's generator fields (the window is refilled by

@@ -202,6 +202,9 @@ void SvuotaStruttureEZone()
         ZoneNonRiscaldate[std::size_t(i)] = ZonaNonRiscaldataVuota;
     for (int i = 1; i <= MaxStruttureEdilizie; ++i)
         StruttureEdilizie[std::size_t(i)] = StrutturaDisperdenteVuota;
+    // A placed bridge lies on a structure: with the structures gone it would stay in the project
+    // unused by the calculation, and the take-off places the plan's bridges again.
+    PreparaPonteDisperdenteVuoto();
     for (int i = 1; i <= MaxPontiTermici; ++i)
-        PontiTermici[std::size_t(i)].struttura_edilizia = 0;
+        PontiTermici[std::size_t(i)] = PonteDisperdenteVuoto;
 }

@@ -54,7 +54,7 @@ bool AssegnaTipoPonteDisperdente(int n, int codice);
 // moves down one number. Links by handle are resolved again by the plan afterwards.
 void EntitaRimossa(int k);
 
-// Every placed structure and every zone of the three kinds back to its blank record (a thermal zone with
-// its blank list choices); the placed bridges stay, detached from their structures (structure 0). The
-// plan take-off clears the project so before it creates its own elements.
+// Every placed structure, every placed bridge and every zone of the three kinds back to its blank record
+// (a thermal zone with its blank list choices). The plan take-off clears the project so before it
+// creates its own elements.
 void SvuotaStruttureEZone();

@@ -16,3 +16,20 @@ inline constexpr const char *const VociGenerazioneArchivio[] = {
     "Ad aria calda a gas a condensazione regolazione modulante aria gas",
     "Tipologia non schematizzata",
 };
+
+// The same kinds as the project numbers them (`rend_generazione_tipo_generatore`), in the words of the
+// precalculated-efficiency page.
+inline constexpr const char *const VociGenerazioneProgetto[] = {
+    "Atmosferici tipo B - classe ** (2 stelle)",
+    "A camera stagna tipo C per impianti autonomi *** (3 stelle)",
+    "A gas o gasolio, bruciatore ad aria soffiata o premiscelati, modulanti, classe ** (2 stelle)",
+    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn < 12 °C",
+    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn tra 12 e 24 °C",
+    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn > 24 °C",
+    "Ad aria calda a gas o gasolio con bruciatore ad aria soffiata o premiscelato, funzionamento on-off",
+    "Ad aria calda a gas o gasolio, bruciatore ad aria soffiata o premiscelato, funzionamento bistadio o modulante",
+    "Ad aria calda a gas a condensazione regolazione modulante aria gas",
+    "Tipologia non schematizzata",
+    "Atmosferici tipo B antecedenti al 1996",
+    "Atmosferici tipo B - classe * (1 stella)",
+};

@@ -24,6 +24,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -137,6 +139,34 @@ TEST(AvvioProgramma, LeFinestreSiApronoDentroLaCornice)
     EXPECT_EQ(aperta, f->mdiArea()->subWindowList().front()->size());
     EXPECT_GT(aperta.width(), 600);
     EXPECT_GT(aperta.height(), 400);
+
+    ProgettoModificato = false;
+    f->close();
+    f.reset();
+}
+
+// On a 1366 x 768 screen a new project's window, larger than the frame, is sized to it: the frame has no
+// scroll bars, and the sheets' last rows and scroll bar stay in view.
+TEST(AvvioProgramma, UnProgettoNuovoSuUnoSchermoPiccoloStaNellaCornice)
+{
+    CartellaProgramma cartella;
+    CostruttoreProgetto vuoto;
+    auto f = ComponiProgramma();
+    ASSERT_TRUE(f->Avvia({}));
+    f->resize(1366, 768);
+    f->show();
+    QApplication::processEvents();
+    f->Voce(QStringLiteral("menu_nuovo"))->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(f->mdiArea()->subWindowList().size(), 1);
+    const QRect area = f->mdiArea()->viewport()->rect();
+    const QMdiSubWindow *s = f->mdiArea()->subWindowList().front();
+    EXPECT_TRUE(area.contains(s->geometry())) << s->width() << "x" << s->height() << " in " << area.width() << "x"
+                                              << area.height();
+    EXPECT_GT(s->height(), area.height() - 10);
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(f->grab().save(dir + QStringLiteral("/progetto_nuovo_1366x768.png")));
 
     ProgettoModificato = false;
     f->close();

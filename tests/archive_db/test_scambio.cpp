@@ -414,31 +414,44 @@ TEST_F(FileDiScambio, LeRegoleDiLetturaDeiValori)
 
 TEST_F(FileDiScambio, GliStratiDiUnaStruttura)
 {
+    // Every layer comes back, one without thickness (a conductance) too; a structure with more layers
+    // than the archive holds is left out whole and named.
     const QByteArray png = Png(3, qRgb(1, 2, 3)).toBase64();
-    QByteArray testo = "<StruttureEdilizie><Record><Descrizione>muro</Descrizione><tipos>O</tipos>";
-    const char *spessori[] = {"0.3", "0", "0.1", ".2", ".2", ".2", ".2", ".2", ".2", ".2", ".2", ".2", ".2", ".2"};
-    for (int i = 0; i < 14; ++i) {
-        testo += "<strato><ID_strato>99</ID_strato><Posizione>7</Posizione><Spessore>" + QByteArray(spessori[i]) +
-                 "</Spessore><Descrizione>s" + QByteArray::number(i) + "</Descrizione>";
-        if (i == 2)
-            testo += "<customPattern>" + png + "</customPattern>";
-        testo += "</strato>";
-    }
-    testo += "</Record></StruttureEdilizie>";
-    Scrivi(QStringLiteral("s.xml"), testo);
+    const auto struttura = [&](const char *nome, int strati) {
+        QByteArray testo = "<Record><Descrizione>" + QByteArray(nome) + "</Descrizione><tipos>O</tipos>";
+        for (int i = 0; i < strati; ++i) {
+            testo += "<strato><ID_strato>99</ID_strato><Posizione>7</Posizione><Spessore>" +
+                     QByteArray(i == 1 ? "0" : ".2") + "</Spessore><conduttanza>" + QByteArray(i == 1 ? "4" : "0") +
+                     "</conduttanza><Descrizione>s" + QByteArray::number(i) + "</Descrizione>";
+            if (i == 2)
+                testo += "<customPattern>" + png + "</customPattern>";
+            testo += "</strato>";
+        }
+        return testo + "</Record>";
+    };
+    Scrivi(QStringLiteral("s.xml"), "<StruttureEdilizie>" + struttura("muro", 12) + struttura("muro lungo", 14) +
+                                        "</StruttureEdilizie>");
     ASSERT_EQ(ImportaArchivioXML(File(QStringLiteral("s.xml")), QStringLiteral("StruttureEdilizie")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"StruttureEdilizie\"")), 1);
     const RisultatoSQL r = RigheSQL(QStringLiteral(
-        "SELECT \"Posizione\", \"Descrizione\", \"customPattern\", \"ID_struttura_edilizia\", \"tipologia\" FROM \"Strati\" "
-        "ORDER BY \"Posizione\""));
-    ASSERT_EQ(r.righe.size(), 11u);   // twelve considered, the one without thickness left out
-    EXPECT_EQ(r.righe[0][1].toString(), QStringLiteral("s0"));
-    EXPECT_EQ(r.righe[1][0].toInt(), 2);
-    EXPECT_EQ(r.righe[1][1].toString(), QStringLiteral("s2"));
-    EXPECT_EQ(r.righe[1][2].toByteArray(), QByteArray::fromBase64(png));
+        "SELECT \"Posizione\", \"Descrizione\", \"customPattern\", \"ID_struttura_edilizia\", \"tipologia\", "
+        "\"conduttanza\" FROM \"Strati\" ORDER BY \"Posizione\""));
+    ASSERT_EQ(r.righe.size(), 12u);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(r.righe[std::size_t(i)][0].toInt(), i + 1);
+        EXPECT_EQ(r.righe[std::size_t(i)][1].toString(), QStringLiteral("s%1").arg(i));
+    }
+    EXPECT_DOUBLE_EQ(r.righe[1][5].toDouble(), 4);
+    EXPECT_EQ(r.righe[2][2].toByteArray(), QByteArray::fromBase64(png));
     EXPECT_TRUE(r.righe[0][2].isNull());
-    EXPECT_EQ(r.righe[10][1].toString(), QStringLiteral("s11"));
     EXPECT_EQ(r.righe[0][3].toInt(), 1);
     EXPECT_EQ(r.righe[0][4].toString(), QStringLiteral("-"));
+    ASSERT_GE(registro.box.size(), 2u);
+    const auto &avviso = registro.box[registro.box.size() - 2];
+    EXPECT_EQ(avviso.icona, Icona::Avviso);
+    EXPECT_TRUE(avviso.testo.contains(QStringLiteral("«muro lungo» (14 strati)"))) << avviso.testo.toStdString();
+    EXPECT_EQ(registro.box.back().testo,
+              QStringLiteral("Importazione dati nella tabella 'StruttureEdilizie' terminata. Numero record importati: 1"));
 }
 
 TEST_F(FileDiScambio, UnaBitmapCheFinisceConUnoZeroTornaIntera)

@@ -350,25 +350,22 @@ TEST_F(Strutture, WindowTransmittance)
     EXPECT_FLOAT_EQ(s.trasmittanza, 1.344f);
     EXPECT_EQ(Formato(s.resistenza_termica, u"##0.000", SeparatoriInvarianti()), "0.744");
 
-    // A double window: 1 / (1/Uw1 + 1/Uw2 + Rtt).
+    // A double window by EN ISO 10077-1: 1 / (1/Uw1 - Rsi + Rtt - Rse + 1/Uw2).
     s.nserr = 1;
     s.resistenza_interspazio = 0.17f;
     Serramento &w2 = s.Serramenti[2];
     w2.area_vetro = 1;
     w2.trasmittanza_vetrata = 2;
     AggiornaTrasmittanzaSerramento(s);
-    EXPECT_NEAR(s.trasmittanza, 1 / (1 / 1.344 + 0.5 + 0.17), 1e-6);
-    EXPECT_NEAR(s.trasmittanza, 0.7072, 5e-5);
+    EXPECT_NEAR(s.trasmittanza, 1 / (1 / 1.344 - 0.13 + 0.17 - 0.04 + 0.5), 1e-6);
+    EXPECT_NEAR(s.trasmittanza, 0.8038, 5e-5);
 
-    // A second sash without areas: 1/ΔRc, else 0.
+    // A second sash without areas: the window is the first sash alone, the closure never stands in.
     w2 = Serramento{};
     s.resistenza_tapparella = 0.25f;
     AggiornaTrasmittanzaSerramento(s);
-    EXPECT_FLOAT_EQ(s.trasmittanza, 4);
-    s.resistenza_tapparella = 0;
-    AggiornaTrasmittanzaSerramento(s);
-    EXPECT_EQ(s.trasmittanza, 0);
-    EXPECT_EQ(s.resistenza_termica, 0);
+    EXPECT_FLOAT_EQ(s.trasmittanza, 1.344f);
+    EXPECT_EQ(Formato(s.resistenza_termica, u"##0.000", SeparatoriInvarianti()), "0.744");
 
     // No glass area on sash 1: U kept whatever else changes, R shown again as 1/U.
     s.trasmittanza = 2.5f;

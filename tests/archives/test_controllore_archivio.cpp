@@ -347,6 +347,15 @@ TEST_F(Archivio, SwitchingTheOptionOverAnEmptyBoxStoresTheMinimum)
         }
         RilevaSeparatori();
     }
+    // A text the reader refuses (no grouping of three under it_IT) moves the value the box had.
+    {
+        LocaleProva locale("it_IT.UTF-8");
+        RilevaSeparatori();
+        EXPECT_DOUBLE_EQ(ScegliConduttanza(riga, false, "1.5"), 2.5);
+        EXPECT_DOUBLE_EQ(riga.value("conducibilità").toDouble(), 2.5);
+        EXPECT_DOUBLE_EQ(riga.value("conduttanza").toDouble(), 0);
+    }
+    RilevaSeparatori();
 }
 
 TEST_F(Archivio, AHeadingSortOrdersNumbersAsNumbersWithNullFirst)

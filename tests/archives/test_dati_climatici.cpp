@@ -408,6 +408,60 @@ TEST_F(FinestraClima, TheCardShowsTheRecordAndItsGridAndKeepsNullsOnSave)
     RilevaSeparatori();
 }
 
+// A pasted text the reader refuses ("2404.5" holds no valid grouping under it_IT) keeps the box's
+// value, its zone and its message; the grid's answer likewise.
+TEST_F(FinestraClima, ARefusedNumberKeepsThePreviousValue)
+{
+    LocaleProva locale("it_IT.UTF-8");
+    RilevaSeparatori();
+    const QVariant id = Comune("AAA Prova Rifiuto", "MI", 120, 2404, 45.28, 1.5);
+    auto f = Apri();
+    Trova(*f, "AAA Prova Rifiuto", true);
+    ASSERT_EQ(Mostrato(*f), "AAA Prova Rifiuto");
+    struct Caso {
+        int casella;
+        const char *incollato;
+        const char *colonna;
+        double previsto;
+        const char *mostrato;
+    };
+    const Caso casi[] = {
+        {3, "2404.5", "GradiGiorno", 2404, "2404"},
+        {4, "45.28", "Latitudine", 45.28, "45° 28'"},
+        {4, "45° 2x'", "Latitudine", 45.28, "45° 28'"},
+        {7, "1.5", "VelocitaVento", 2.0, "2,0"},
+        {2, "1.20", "Altitudine", 120, "120"},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.incollato);
+        reg.scritture[0].clear();
+        Digita(f->Casella(k.casella), QString::fromUtf8(k.incollato));
+        EXPECT_NEAR(f->Controllore().Valore(k.colonna).toDouble(), k.previsto, 1e-9);
+        EXPECT_EQ(Testo(f->Casella(k.casella)), QString::fromUtf8(k.mostrato));
+        ASSERT_FALSE(reg.scritture[0].isEmpty());
+        EXPECT_TRUE(reg.scritture[0].back().contains("mantiene il valore precedente")) << reg.scritture[0].back().toStdString();
+    }
+    EXPECT_EQ(f->Combo2->currentText(), "E");
+    // The card as a 1366 x 768 screen's frame shows it, after the refusals.
+    f->resize(1000, 660);
+    f->C1Tab1->SetCurrTab(1);
+    QApplication::processEvents();
+    Salva(*f, "archivio_dati_climatici_rifiuto_1366.png");
+
+    reg.scritture[0].clear();
+    dialoghi.risposte.push_back({true, {{"testo", "5.5"}}});
+    f->ModificaCella(3, 1);
+    EXPECT_EQ(f->Controllore().Valore("Te_feb").toDouble(), 3.5);
+    ASSERT_FALSE(reg.scritture[0].isEmpty());
+    EXPECT_TRUE(reg.scritture[0].back().contains("mantiene il valore precedente"));
+    f->Funzioni("save");
+    EXPECT_EQ(Colonna(id, "GradiGiorno").toDouble(), 2404);
+    EXPECT_EQ(Colonna(id, "ZonaClimatica").toString(), "E");
+    EXPECT_NEAR(Colonna(id, "Latitudine").toDouble(), 45.28, 1e-6);
+    ASSERT_TRUE(c.Esegui("DELETE FROM \"DatiClimatici\" WHERE \"ID\"=?", {id}));
+    RilevaSeparatori();
+}
+
 TEST_F(FinestraClima, AStockRowWithoutDecreeDataStaysBlankWhenSaved)
 {
     // A name of its own, so that the exact find stops on it.
@@ -553,6 +607,46 @@ TEST_F(FinestraClima, TheCalculationsWorkFromReferenceRows)
     QApplication::processEvents();
     EXPECT_FALSE(f->ImmaginiGrafici()[1].isNull());
     Salva(*f, "archivio_dati_climatici_grafici.png");
+}
+
+// References that hold no monthly data, wind speed or wind zone: the calculations refuse, naming the
+// datum, and the record keeps its typed values.
+TEST_F(FinestraClima, TheCalculationsRefuseReferencesWithoutTheirData)
+{
+    const QVariant id = Comune("AAA Calcolato Vuoto", "ZZ", 350, 2100, 43.0, 0);
+    const auto spoglio = [this](const char *nome, double latitudine) {
+        return *c.Inserisci("DatiClimatici", {"Comune", "Provincia", "Latitudine", "nascondi"},
+                            {QString::fromLatin1(nome), "ZZ", latitudine, 0}, "ID");
+    };
+    const QVariant a = spoglio("AAA Spoglio Nord", 44.0);
+    const QVariant b = spoglio("AAA Spoglio Sud", 42.0);
+    auto f = Apri();
+    Trova(*f, "AAA Calcolato Vuoto", true);
+    ASSERT_EQ(Mostrato(*f), "AAA Calcolato Vuoto");
+    const double prima = f->Controllore().Valore("Irr_dir_gen").toDouble();
+    ASSERT_GT(prima, 0);
+
+    reg.scritture[0].clear();
+    dialoghi.risposte.push_back({true, {{"IdLocalitaRiferimento1", a}, {"IdLocalitaRiferimento2", b}}});
+    f->CalcoloIrradiazioni();
+    EXPECT_EQ(f->Controllore().Valore("Irr_dir_gen").toDouble(), prima);
+    EXPECT_FALSE(f->Controllore().RecordModificato());
+    ASSERT_FALSE(reg.scritture[0].isEmpty());
+    EXPECT_TRUE(reg.scritture[0].back().startsWith(
+        "Calcolo non eseguito: nella località di riferimento AAA Spoglio Nord manca il dato"))
+        << reg.scritture[0].back().toStdString();
+
+    reg.scritture[0].clear();
+    dialoghi.risposte.push_back({true, {{"IdLocalitaRiferimento1", a}, {"RegioneVentoLocalita", 5},
+                                        {"UbicazioneLocalita", 1}}});
+    f->CalcoloVelocitaVento();
+    EXPECT_DOUBLE_EQ(f->Controllore().Valore("VelocitaVento").toDouble(), 2.0);
+    EXPECT_FALSE(f->Controllore().RecordModificato());
+    ASSERT_FALSE(reg.scritture[0].isEmpty());
+    EXPECT_EQ(reg.scritture[0].back(),
+              "Calcolo non eseguito: nella località di riferimento AAA Spoglio Nord manca il dato \"VelocitaVento\"");
+    for (const QVariant &r : {id, a, b})
+        ASSERT_TRUE(c.Esegui("DELETE FROM \"DatiClimatici\" WHERE \"ID\"=?", {r}));
 }
 
 // The map tab: there only with a tile service; the program's map page at the record's position, the

@@ -13,10 +13,13 @@
 #include "platform/valori.h"
 #include "platform/ui/c1_tab.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/legatore.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -118,7 +121,27 @@ TEST_F(FinestraStruttureProva, OpaqueAndGlazedCards)
     EXPECT_EQ(f.VSFlexGrid3->item(0, 1), nullptr);
     EXPECT_TRUE(f.DiagrammaTemperature().isEmpty());
     EXPECT_TRUE(f.StrutturaCorrente().schema.isEmpty());
+    // Thickness, areal mass, Ci and Yie: empty and closed to typing; no second picture beside the boxes.
+    for (int i : {5, 6, 8, 9}) {
+        EXPECT_TRUE(Legatore::Testo(f.Casella(i)).isEmpty()) << i;
+        EXPECT_FALSE(f.Casella(i)->isEnabled()) << i;
+    }
+    EXPECT_FALSE(f.findChild<QWidget *>(QStringLiteral("Picture1"))->isVisible());
+    // Captions and headers whole in the font they are shown in.
+    for (QLabel *e : f.vsIndexTab1V->findChildren<QLabel *>())
+        if (e->objectName().startsWith(QLatin1String("Label1(")))
+            EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text())) << e->text().toStdString();
+    QFont grassetto = f.Grid1->horizontalHeader()->font();
+    grassetto.setBold(true);
+    for (int j = 0; j < f.Grid1->columnCount(); ++j) {
+        const QString h = f.Grid1->horizontalHeaderItem(j)->text();
+        EXPECT_GT(f.Grid1->columnWidth(j), QFontMetrics(grassetto).horizontalAdvance(h)) << h.toStdString();
+    }
     Salva(f, "strutture_vetrata.png");
+    f.resize(1000, 660);   // as a 1366 x 768 screen's frame holds it
+    QApplication::processEvents();
+    Salva(f, "strutture_vetrata_1366.png");
+    f.resize(1000, 900);
 
     // "Vetrata" again changes nothing; "Opaca" recomputes from the stored layers (none here) and
     // marks the structure changed.
@@ -128,5 +151,11 @@ TEST_F(FinestraStruttureProva, OpaqueAndGlazedCards)
     EXPECT_TRUE(f.Controllore().RecordModificato());
     EXPECT_EQ(f.Controllore().Valore("tipos").toString(), "O");
     EXPECT_TRUE(f.vsIndexTab1->isVisible());
+    // Opaque again: the boxes open; a thickness and a mass of 0 show as empty boxes.
+    for (int i : {5, 6, 8, 9})
+        EXPECT_TRUE(f.Casella(i)->isEnabled()) << i;
+    EXPECT_FLOAT_EQ(f.Controllore().Valore("spessore_totale").toFloat(), 0);
+    EXPECT_TRUE(Legatore::Testo(f.Casella(5)).isEmpty());
+    EXPECT_TRUE(Legatore::Testo(f.Casella(6)).isEmpty());
     EXPECT_FLOAT_EQ(f.Controllore().Valore("trasmittanza").toFloat(), 1.344f) << "U kept without layers";
 }

@@ -154,7 +154,8 @@ TEST_F(StratiFinestraProva, LayerCommands)
     f->Funzioni2("down");
     EXPECT_EQ(Descrizioni(muro), QStringList({"1:Polistirene", "2:Intonaco", "3:Mattone"}));
 
-    // "new" on three layers: position 4, "-" texts, zeros, "Nessuno", shown by its conductance; U kept.
+    // "new" on three layers: position 4, "-" texts, zeros, "Nessuno", shown by its conductivity (a λ typed
+    // straight away is never stored as a conductance); U kept.
     f->Funzioni2("new");
     ASSERT_EQ(s.NumeroStrati(), 4);
     EXPECT_EQ(s.Indice(), 3);
@@ -163,7 +164,7 @@ TEST_F(StratiFinestraProva, LayerCommands)
     EXPECT_EQ(Testo(f->Text3[1]), "-");
     EXPECT_EQ(Testo(f->Text3[0]), "0" + V() + "000");
     EXPECT_EQ(f->Combo1->currentText(), "Nessuno");
-    EXPECT_TRUE(f->Option1->button(1)->isChecked());
+    EXPECT_TRUE(f->Option1->button(0)->isChecked());
     EXPECT_FLOAT_EQ(f->Controllore().Valore("trasmittanza").toFloat(), 0.3f);
     EXPECT_EQ(f->Grid1->rowCount(), 4);
 
@@ -264,6 +265,7 @@ TEST_F(StratiFinestraProva, LayerCardBoxesAndStore)
     EXPECT_EQ(f->Image2->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
               DecodificaImmagine(ImageListRetini.Immagine(4).immagine).convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(f->Toolbar2->Enabled("image"));
+    EXPECT_GE(f->Check1->width(), f->Check1->sizeHint().width()) << "the tick's caption is cut";
     Salva(*f, "strutture_scheda_strato.png");
     f->Combo1->setCurrentIndex(1);
     emit f->Combo1->activated(1);
@@ -625,21 +627,22 @@ TEST_F(SerramentiFinestraProva, DoubleWindowAndTheTwoResistances)
     EXPECT_EQ(d.chiamate[1].first, "vetrate");
     static_cast<QPushButton *>(f->Command1[0])->click();
     EXPECT_EQ(d.chiamate.back().first, "gas");
-    EXPECT_NEAR(f->Controllore().Valore("trasmittanza").toDouble(), 1 / (1 / 1.344 + 1 / 2.0 + 0.17), 1e-4);
+    EXPECT_NEAR(f->Controllore().Valore("trasmittanza").toDouble(), 1 / (1 / 1.344 - 0.13 + 0.17 - 0.04 + 1 / 2.0),
+                1e-4);
     EXPECT_EQ(Legatore::Testo(f->TextF[0]), "0" + V() + "170");
 
-    // The closure's resistance as its dialog leaves it; it counts only when a sash has no areas.
+    // The closure's resistance as its dialog leaves it; a second sash without areas leaves the first alone.
     d.risposte = {{true, {{"esito", "0,25"}, {"valoreEsitoDialogo", 0.25}}}};
     static_cast<QPushButton *>(f->Command1[1])->click();
     EXPECT_FLOAT_EQ(f->StrutturaCorrente().resistenza_tapparella, 0.25f);
     d.risposte = {Testo("0")};
     f->VSFlexGrid3->cellPressed(0, 1);
-    EXPECT_NEAR(f->Controllore().Valore("trasmittanza").toDouble(), 4.0, 1e-6);
+    EXPECT_NEAR(f->Controllore().Valore("trasmittanza").toDouble(), 1.344, 1e-6);
     f->Funzioni("save");
     EXPECT_NEAR(c.Valore("SELECT \"trasmittanza\" FROM \"StruttureEdilizie\" WHERE \"ID_struttura_edilizia\"=?",
                          {finestra})
                     .toDouble(),
-                4.0, 1e-6);
+                1.344, 1e-6);
     Salva(*f, "strutture_vetrata_griglia.png");
 }
 

@@ -499,6 +499,8 @@ TEST_F(ImpiantiZona, VentilationBoxesAreHeldInTheirRangesSilently)
     const std::tuple<const char *, const char *, const char *> casi[] = {
         {"Text1(1)", "1,5", "1,00"}, {"Text1(2)", "250000", "100000,00"}, {"Text1(3)", "2", "1,00"},
         {"Text1(4)", "3,14159", "3,14"},
+        // Refused by the number reader (no grouping of three under it_IT, a letter): the value stays.
+        {"Text1(1)", "2.5", "0,68"}, {"Text1(2)", "12a", "100000,00"}, {"Text1(4)", "1.25", "3,14"},
     };
     registro_.scritture[0].clear();
     for (const auto &[casella, digitato, mostrato] : casi) {
@@ -507,6 +509,9 @@ TEST_F(ImpiantiZona, VentilationBoxesAreHeldInTheirRangesSilently)
     }
     for (const QString &m : registro_.scritture[0])
         EXPECT_FALSE(m.contains("troppo")) << m.toStdString();
+    d->Premi("Ok");
+    EXPECT_FLOAT_EQ(Z().ventilazione.ventilazione_meccanica_Qve_op, 100000);
+    EXPECT_FLOAT_EQ(Z().ventilazione.ventilazione_meccanica_FCve, 0.68f);
 }
 
 TEST_F(ImpiantiZona, ListIndexesFromElsewhereStayUntilPicked)

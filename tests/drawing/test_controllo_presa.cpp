@@ -2,11 +2,13 @@
 // protocols by mouse and typed, the snap, the measuring and view commands, the elements drawn into
 // the project and the delete of an entity with its element.
 #include "drawing/commands/controllo_presa.h"
+#include "drawing/commands/presa_piano.h"
 #include "drawing/commands/stato_comandi.h"
 #include "drawing/commands/strutture_da_piano.h"
 #include "drawing/planix_class.h"
 #include "drawing/planix_display.h"
 #include "drawing/planix_drawing.h"
+#include "model/dati_progetto.h"
 #include "model/input.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
@@ -521,6 +523,27 @@ TEST_F(ControlloPresaTest, ZonesVolumeAndUsefulArea)
     poligono("ZONE", {{0, 0}, {1, 0}});
     EXPECT_EQ(s.d.Entities.Count(), prima);
     EXPECT_FALSE(SlotUsato(ZoneTermiche[2].usato));
+}
+
+// A volume outline taken off a plan at any scale takes away its own share of the volume, in m³.
+TEST_F(ControlloPresaTest, DeletingATakenOffVolumeOutlineTakesAwayItsShare)
+{
+    for (const double scala : {1.0, 0.001}) {
+        SCOPED_TRACE(scala);
+        SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
+        s.d.NewDrawing();
+        const float u = float(1 / scala);   // drawing units of one metre
+        poligono("VOLUME", {{0, 0}, {10 * u, 0}, {10 * u, 8 * u}, {0, 8 * u}});   // 240 m³ at 3 m
+        poligono("VOLUME", {{20 * u, 0}, {22 * u, 0}, {22 * u, 2 * u}, {20 * u, 2 * u}});   // 12 m³
+        for (int i = 1; i <= 2; ++i)
+            s.d.Entities.Item(i)->setThickness(0);   // the take-off's height applies
+        PresaDalPiano(s.v, {scala, 3.0f, false});
+        ASSERT_NEAR(DatiProgetto.volume, 252, 1e-3);
+        c.CancellaEntita(2);
+        EXPECT_NEAR(DatiProgetto.volume, 240, 1e-3);
+        c.CancellaEntita(1);
+        EXPECT_NEAR(DatiProgetto.volume, 0, 1e-3);
+    }
 }
 
 TEST_F(ControlloPresaTest, BorderingZonesWithoutAThermalZoneFaceNone)

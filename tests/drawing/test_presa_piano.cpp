@@ -302,11 +302,12 @@ TEST_F(PresaPiano, DialogsAndTheQuestionOnExistingData)
         EXPECT_FALSE(SlotUsato(ZoneTermiche[5].usato));
         EXPECT_EQ(StruttureEdilizie[2].Note, "");
         EXPECT_FLOAT_EQ(StruttureEdilizie[1].superficie, 30);
-        // The old bridge stays, detached; the plan's bridges follow it.
-        EXPECT_EQ(PontiTermici[1].struttura_edilizia, 0);
-        EXPECT_FLOAT_EQ(PontiTermici[1].lunghezza, 4);
-        EXPECT_FLOAT_EQ(PontiTermici[2].lunghezza, 10);
-        EXPECT_FLOAT_EQ(PontiTermici[4].lunghezza, 12);
+        // The old bridge goes with its structure: the plan's bridges take the table from slot 1.
+        EXPECT_FLOAT_EQ(PontiTermici[1].lunghezza, 10);
+        EXPECT_FLOAT_EQ(PontiTermici[3].lunghezza, 12);
+        for (int i = 1; i <= MaxPontiTermici; ++i)
+            if (SlotUsato(PontiTermici[std::size_t(i)].usato))
+                EXPECT_GT(PontiTermici[std::size_t(i)].struttura_edilizia, 0) << i;
         EXPECT_EQ(DirezioneNord.Y1, 800);
         EXPECT_EQ(registro.clessidra, 0);
     }

@@ -195,8 +195,10 @@ TEST_F(GeneratoreArchivioProva, ARowReadsIntoTheRecordAsTheArchiveHoldsIt)
     EXPECT_FLOAT_EQ(nullo.pd, 0);
     EXPECT_TRUE(nullo.immagine.isEmpty());
     EXPECT_EQ(TipologiaGenerazioneDaArchivio(nullo.TipologiaGenerazione), 9);
-    // Typologies 0, 1, 2, 9 and 12 of the archive.
-    const std::pair<int, int> tipologie[] = {{0, 10}, {1, 11}, {2, 0}, {9, 7}, {12, 9}};
+    // Every typology of the archive lands on the project's entry of the same kind, read off the two
+    // lists by hand; a number outside the archive's list is "Tipologia non schematizzata".
+    const std::pair<int, int> tipologie[] = {{0, 10}, {1, 11}, {2, 0}, {3, 1},  {4, 2},  {5, 3},  {6, 4}, {7, 5},
+                                             {8, 6},  {9, 7},  {10, 8}, {11, 9}, {12, 9}, {-1, 9}, {99, 9}};
     for (const auto &[a, t] : tipologie)
         EXPECT_EQ(TipologiaGenerazioneDaArchivio(a), t) << a;
     // Bytes that are no picture give none.

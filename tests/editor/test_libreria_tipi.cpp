@@ -2,6 +2,8 @@
 #include "archive_db/base_dati.h"
 #include "archive_db/trasferimenti_libreria.h"
 #include "editor/libreria_tipi.h"
+#include "editor/struttura_tipo.h"
+#include "editor/ui/pagina_struttura.h"
 #include "model/immagini.h"
 #include "model/input.h"
 #include "model/libreria_tipi.h"
@@ -13,9 +15,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QToolBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -174,6 +179,64 @@ TEST_P(LibreriaProgetto, IncollaPonteMostraLaSchedaConLaFigura)
     EXPECT_TRUE(img->isVisible());
     // Twice as wide as high, as the picture.
     EXPECT_NEAR(double(img->width()) / img->height(), 2.0, 0.05);
+}
+
+// Layers typed in the card and never confirmed with the tick: "+" , another layer, the save and the
+// calculation all take what the card shows; a new layer starts on the conductivity, both options in view.
+TEST_P(LibreriaProgetto, IStratiDigitatiSenzaConfermaNonSiPerdono)
+{
+    // The project window as a 1366 x 768 screen's frame holds it.
+    w->resize(1362, 660);
+    w->show();
+    w->StrutturaSelezionata = 4;
+    libreria::NuovaStrutturaEdilizia(*w);
+    w->AttivaNodo(QStringLiteral("StruttureGeneraliStrutture"));
+    w->Schede(QStringLiteral("C1Tab1(0)"))->SetCurrTab(1);
+    PaginaStruttura *pg = PaginaStrutturaDi(*w);
+    ASSERT_NE(pg, nullptr);
+    QAction *nuovo = nullptr;
+    for (QAction *a : pg->Toolbar2->actions())
+        if (a->objectName() == QLatin1String("new"))
+            nuovo = a;
+    ASSERT_NE(nuovo, nullptr);
+    C1Tab *schede = w->Schede(QStringLiteral("C1Tab2m"));
+    const struct {
+        const char *spessore, *lambda;
+        float s, l;
+    } strati[] = {{"0,015", "0,70", 0.015f, 0.70f}, {"0,20", "0,50", 0.20f, 0.50f}, {"0,10", "0,035", 0.10f, 0.035f}};
+    for (const auto &k : strati) {
+        nuovo->trigger();
+        QApplication::processEvents();
+        schede->SetCurrTab(1);
+        QApplication::processEvents();
+        EXPECT_TRUE(pg->Option1m[0]->isChecked());
+        for (QRadioButton *o : pg->Option1m)
+            EXPECT_TRUE(o->isVisible() && !o->visibleRegion().isEmpty()) << o->text().toStdString();
+        if (&k == &strati[0] && QString::fromLatin1(GetParam()) == QLatin1String("C"))
+            EXPECT_TRUE(w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/scheda_strato_1366.png")));
+        pg->Text3[0]->setFocus();
+        pg->Text3[0]->setText(L(k.spessore));
+        pg->Text3[3]->setFocus();
+        pg->Text3[3]->setText(L(k.lambda));
+    }
+    const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[4];
+    ASSERT_EQ(StatoEditorStrati().numstrati_struttura_corrente, 3);
+    // The layer list's headers whole in the grid's font.
+    FlexGrid &m = Griglia("GridMat1");
+    for (int c = 0; c < m.Cols(); ++c)
+        EXPECT_GE(m.ColWidth(c) / m.TwipsPerPixel(), QFontMetrics(m.font()).horizontalAdvance(m.TextMatrix(0, c)) + 4)
+            << m.TextMatrix(0, c).toStdString();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FLOAT_EQ(t.Strati[std::size_t(i + 1)].spessore, strati[i].s) << i;
+        EXPECT_FLOAT_EQ(t.Strati[std::size_t(i + 1)].materiale.conducibilita, strati[i].l) << i;
+        EXPECT_FLOAT_EQ(t.Strati[std::size_t(i + 1)].materiale.conduttanza, 0) << i;
+    }
+    // The last layer, still in the card, counts in the type's U once the fields are committed.
+    w->ConfermaCampiProgetto();
+    EXPECT_FLOAT_EQ(t.Strati[3].materiale.conducibilita, 0.035f);
+    const double r = t.resistenza_termica_sup_interna + t.resistenza_termica_sup_esterna + 0.015 / 0.7 + 0.2 / 0.5 +
+                     0.1 / 0.035;
+    EXPECT_NEAR(t.trasmittanza, 1 / r, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locali, LibreriaProgetto, ::testing::Values("C", "it_IT.UTF-8"));

@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QFontMetrics>
 
 namespace {
 
@@ -207,6 +209,52 @@ TEST_P(PaginaStrutturaProva, TheLayerAndWindowGridsShowAllTheirRowsAtTheWindowsS
     EXPECT_GE(RigheVisibili(*p->VSFlexGrid33), p->VSFlexGrid33->Rows() - p->VSFlexGrid33->FixedRows())
         << "viewport " << p->VSFlexGrid33->viewport()->height();
     EXPECT_TRUE(w->grab().save(cartella + QStringLiteral("griglia_serramenti_1280x900.png")));
+}
+
+// The window as a 1366 x 768 screen's frame holds it: the sheets' label column shows its labels whole
+// and the "Biomasse" tab fits its view.
+TEST_P(PaginaStrutturaProva, ASmallScreenShowsLabelsAndTabsWhole)
+{
+    w->resize(1362, 660);
+    w->VisualizzaProgetto();
+    w->show();
+    const bool c = GetParam() == std::string("C");
+    const auto scatto = [&](const char *nome) {
+        QApplication::processEvents();
+        if (c)
+            EXPECT_TRUE(w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/") + QString::fromLatin1(nome)));
+    };
+    const struct {
+        const char *nodo, *griglia, *file;
+    } fogli[] = {{"EdificioDatiGeometriciLocale000001", "VSGrid1(0)", "foglio_zone_1366.png"},
+                 {"EdificioDatiGeometriciLocaleStruttura000001", "VSFlexGrid3(1)", "foglio_strutture_1366.png"},
+                 {"EdificioDatiGeometriciLocaleStrutturaPonte000001", "VSFlexGrid3(2)", "foglio_ponti_1366.png"}};
+    for (const auto &f : fogli) {
+        SCOPED_TRACE(f.nodo);
+        w->AttivaNodo(QString::fromLatin1(f.nodo));
+        scatto(f.file);
+        FlexGrid *g = w->Griglia(QString::fromLatin1(f.griglia));
+        ASSERT_NE(g, nullptr);
+        const QFontMetrics m(g->font());
+        const double etichette = g->ColWidth(0) / g->TwipsPerPixel();
+        for (int r = 1; r < g->Rows(); ++r) {
+            const QString t = g->TextMatrix(r, 0);
+            EXPECT_GE(etichette, m.horizontalAdvance(t) + 4) << t.toStdString();
+        }
+    }
+    // The new project's width, which the frame of that screen holds whole.
+    w->resize(1169, 660);
+    w->AttivaNodo(QStringLiteral("EnergieRinnovabiliBiomasse"));
+    scatto("biomasse_1366.png");
+    auto *b = w->findChild<QWidget *>(QStringLiteral("CheckBiomasseF(4)"));
+    ASSERT_NE(b, nullptr);
+    QWidget *su = b->parentWidget();
+    while (su && !qobject_cast<QScrollArea *>(su))
+        su = su->parentWidget();
+    ASSERT_NE(su, nullptr);
+    const auto *vista = static_cast<QScrollArea *>(su);
+    EXPECT_LE(vista->widget()->width(), vista->viewport()->width()) << "the tab is wider than its view";
+    EXPECT_LE(b->mapTo(vista->widget(), QPoint(b->width(), 0)).x(), vista->viewport()->width());
 }
 
 INSTANTIATE_TEST_SUITE_P(Locali, PaginaStrutturaProva, ::testing::Values("C", "it_IT.UTF-8"));

@@ -230,7 +230,8 @@ TEST_F(Finestra, EdgeCasesOfTheKeys)
     const auto fermo = [&](const char *chiave) {
         w->AttivaNodo(QString::fromUtf8(chiave));
         EXPECT_EQ(Pag("vsIndexTab1"), 4) << chiave;
-        EXPECT_EQ(w->NodoCorrente, QString::fromUtf8(chiave));
+        // A key that names no page is not kept: the next save would write it back.
+        EXPECT_EQ(w->NodoCorrente, QStringLiteral("APECertificazione")) << chiave;
     };
     fermo("");
     EXPECT_EQ(Selezionato(), QStringLiteral("APECertificazione"));

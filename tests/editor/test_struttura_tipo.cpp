@@ -548,7 +548,7 @@ TEST_F(StrutturaTipoProva, TheSingleAndTheDoubleWindow)
     t.nserr = 1;
     t.resistenza_interspazio = 0.2f;
     AggiornaTrasmittanzaSerramento(Slot);
-    EXPECT_NEAR(t.trasmittanza, 1 / 1.2, 1e-6);
+    EXPECT_NEAR(t.trasmittanza, 1 / (0.5 - 0.13 + 0.2 - 0.04 + 0.5), 1e-6);
     // No glass in window 1: the U stays.
     t.Serramenti[1].area_vetro = 0;
     t.trasmittanza = 0.9f;

@@ -174,7 +174,7 @@ TEST(ValutazioneIntervento, GeneratoreDallArchivio)
 
 TEST(ValutazioneIntervento, TipologiaGenerazione)
 {
-    const std::pair<std::optional<int>, int> casi[] = {{0, 10}, {1, 11}, {2, 0}, {9, 7}, {10, 9}, {std::nullopt, 9}};
+    const std::pair<std::optional<int>, int> casi[] = {{0, 10}, {1, 11}, {2, 0}, {9, 7}, {10, 8}, {11, 9}, {std::nullopt, 9}};
     for (const auto &[da, a] : casi)
         EXPECT_EQ(TipoGenerazioneDaArchivio(da), a) << da.value_or(-1);
 }

@@ -159,7 +159,7 @@ TEST(CalcoliProgetto, WindowTransmittance)
     CalcolaTrasmittanzaSerramento(3);
     EXPECT_FLOAT_EQ(p.trasmittanza, 1.317f);
 
-    // Two windows of 2.0 with a gap of 0.17: 1 / (0.5 + 0.5 + 0.17).
+    // Two windows of 2.0 with a gap of 0.17, by EN ISO 10077-1: 1 / (1/2 - 0.13 + 0.17 - 0.04 + 1/2).
     StrutturaEdiliziaTipo &d = tipo(4);
     d.nserr = 1;
     d.resistenza_interspazio = 0.17f;
@@ -168,15 +168,27 @@ TEST(CalcoliProgetto, WindowTransmittance)
         d.Serramenti[std::size_t(i)].trasmittanza_vetrata = 2;
     }
     CalcolaTrasmittanzaSerramento(4);
-    EXPECT_NEAR(d.trasmittanza, 1 / 1.17, 1e-6);
-    // A second window without area: the shutter resistance stands in.
+    EXPECT_NEAR(d.trasmittanza, 1 / (0.5 - 0.13 + 0.17 - 0.04 + 0.5), 1e-6);
+    // Rs 0.156: 1.014, where adding the two sashes' resistances whole gave 1 / 1.156 = 0.865.
+    d.resistenza_interspazio = 0.156f;
+    CalcolaTrasmittanzaSerramento(4);
+    EXPECT_NEAR(d.trasmittanza, 1.014, 5e-4);
+    // Sashes of 1.4 and 2.0, Rs 0.18.
+    d.Serramenti[1].trasmittanza_vetrata = 1.4f;
+    d.resistenza_interspazio = 0.18f;
+    CalcolaTrasmittanzaSerramento(4);
+    EXPECT_NEAR(d.trasmittanza, 1 / (1 / 1.4 - 0.13 + 0.18 - 0.04 + 0.5), 1e-5);
+    // A second sash without glass has its own U from its frame: the same formula with it.
+    d.Serramenti[2] = {};
+    d.Serramenti[2].area_telaio = 1;
+    d.Serramenti[2].trasm_telaio = 2.5f;
+    CalcolaTrasmittanzaSerramento(4);
+    EXPECT_NEAR(d.trasmittanza, 1 / (1 / 1.4 - 0.13 + 0.18 - 0.04 + 1 / 2.5), 1e-5);
+    // A second sash without any area: the window is the first sash; the shutter never stands in for it.
     d.Serramenti[2] = {};
     d.resistenza_tapparella = 0.25f;
     CalcolaTrasmittanzaSerramento(4);
-    EXPECT_FLOAT_EQ(d.trasmittanza, 4.0f);
-    d.resistenza_tapparella = 0;
-    CalcolaTrasmittanzaSerramento(4);
-    EXPECT_EQ(d.trasmittanza, 0.0f);
+    EXPECT_FLOAT_EQ(d.trasmittanza, 1.4f);
 
     // No glass area in window 1: the type keeps its value; an unknown window count gives 0.
     StrutturaEdiliziaTipo &n = tipo(5);

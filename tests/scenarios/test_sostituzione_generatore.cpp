@@ -343,7 +343,8 @@ TEST_F(SostituzioneProva, CopyMapOfAnArchiveGenerator)
     M().COP = 3.3f;
     M().resa = 7;
 
-    const std::pair<int, int> tipologie[] = {{0, 10}, {1, 11}, {2, 0}, {9, 7}, {10, 9}};
+    // Archive typology 10 has the text of the project's entry 8; 11 is "Tipologia non schematizzata".
+    const std::pair<int, int> tipologie[] = {{0, 10}, {1, 11}, {2, 0}, {9, 7}, {10, 8}, {11, 9}};
     for (const auto &[archivio, attesa] : tipologie) {
         g.TipologiaGenerazione = archivio;
         CopiaGeneratoreSostitutivo(g);

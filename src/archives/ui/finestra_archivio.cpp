@@ -300,6 +300,11 @@ void FinestraArchivio::CostruisciScheda()
             "Cliccare con il tasto destro del mouse per modificare e/o inserire l'immagine"));
         Picture1->installEventFilter(this);
         Image1->installEventFilter(this);
+        // A card whose own tab shows the picture has no second one beside its boxes.
+        if (!SchemaNellaScheda()) {
+            e->hide();
+            Picture1->hide();
+        }
     }
     VSViewPort1->SetVirtualExtent();
 }

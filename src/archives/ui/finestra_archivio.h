@@ -105,6 +105,8 @@ protected:
     virtual int CostruisciExtra(QWidget *contenuto, int alto) { (void)contenuto; return alto; }
     // The archive's own controls filled from the shown record.
     virtual void MostraExtra() {}
+    // Whether the card shows the record's picture in the box "Schema" beside its boxes.
+    virtual bool SchemaNellaScheda() const { return true; }
     // A row shown during a batch: the window publishes what the sheets read and leaves its own
     // display; false when it has no lighter display than the full one (the row is shown in full).
     virtual bool MostraLotto() { return false; }

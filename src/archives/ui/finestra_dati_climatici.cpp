@@ -419,7 +419,8 @@ void FinestraDatiClimatici::ModificaCella(int riga, int colonna)
         return;
     const EsitoCella e = ValoreCella(colonna, r.valori.value(QStringLiteral("testo")).toString());
     if (!e.valore) {
-        MostraMessaggioStato(e.messaggio);
+        if (!e.messaggio.isEmpty())
+            MostraMessaggioStato(e.messaggio);
         return;
     }
     Controllore().ImpostaValore(colonnaRiga, *e.valore);
@@ -535,7 +536,17 @@ void FinestraDatiClimatici::CalcoloIrradiazioni()
     const std::optional<RigaArchivio> b = RigaDatiClimatici(*Controllore().Connessione(), id2);
     if (!a || !b)
         return;
+    QStringList colonne{QStringLiteral("Latitudine")};
+    for (int k = 1; k <= 7; ++k)
+        for (int m = 1; m <= 12; ++m)
+            colonne << ColonnaIrradiazione(k, m);
+    if (!ColonneRiferimento(*a, colonne) || !ColonneRiferimento(*b, colonne))
+        return;
     RigaArchivio &s = Controllore().Scheda();
+    if (s.value(QStringLiteral("Latitudine")).isNull()) {
+        MostraMessaggioStato(QStringLiteral("Calcolo non eseguito: manca la latitudine della località"));
+        return;
+    }
     const double phi = s.value(QStringLiteral("Latitudine")).toDouble();
     const double phiA = a->value(QStringLiteral("Latitudine")).toDouble();
     const double phiB = b->value(QStringLiteral("Latitudine")).toDouble();
@@ -558,15 +569,15 @@ void FinestraDatiClimatici::CalcoloVelocitaVento()
     if (!r.confermata || id <= 0)
         return;
     const std::optional<RigaArchivio> rif = RigaDatiClimatici(*Controllore().Connessione(), id);
-    if (!rif)
+    if (!rif || !ColonneRiferimento(*rif, {QStringLiteral("VelocitaVento"), QStringLiteral("ZonaVento")}))
         return;
     RigaArchivio &s = Controllore().Scheda();
     const int classe = ClasseVentoLocalita(r.valori.value(QStringLiteral("RegioneVentoLocalita")).toInt(),
                                            r.valori.value(QStringLiteral("UbicazioneLocalita")).toInt(),
                                            s.value(QStringLiteral("Altitudine")).toDouble());
     const QVariant zona = rif->value(QStringLiteral("ZonaVento"));
-    const std::optional<double> v = VelocitaVentoDaRiferimento(rif->value(QStringLiteral("VelocitaVento")).toDouble(), classe,
-                                                               zona.isNull() ? QStringLiteral("1") : zona.toString());
+    const std::optional<double> v =
+        VelocitaVentoDaRiferimento(rif->value(QStringLiteral("VelocitaVento")).toDouble(), classe, zona.toString());
     if (!v) {
         MostraMessaggioStato(QStringLiteral("Calcolo non eseguito: la zona di vento della località di riferimento %1 "
                                             "non è tra 1 e 4")

@@ -32,7 +32,9 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -73,6 +75,15 @@ const char *const RigheSerramenti[] = {"Area vetro [m²]",       "Trasm.vetro [W
                                        "Trasm.telaio [W/m² K]", "Perimetro vetro [m]",      "Trasm.lin. vetro [W/m K]",
                                        "Area pannello [m²]",    "Trasm.pannello [W/m² K]",  "Trasm.lin.pannello [W/m K]",
                                        "Perimetro pannello [m]"};
+
+// A column or a caption never narrower than its text in the font it is shown in, whatever that font is
+// (a header's sections may be drawn bold).
+int LarghezzaTesto(const QWidget *w, const QString &testo, int margine, bool grassetto = false)
+{
+    QFont f = w->font();
+    f.setBold(f.bold() || grassetto);
+    return QFontMetrics(f).horizontalAdvance(testo) + 2 * margine;
+}
 
 QTableWidgetItem *Cella(const QString &testo, Qt::Alignment allineamento = Qt::AlignRight | Qt::AlignVCenter)
 {
@@ -222,6 +233,14 @@ void FinestraStrutture::MostraExtra()
         b->setChecked(true);
     vsIndexTab1->setVisible(!r.isEmpty() && !vetrata);
     vsIndexTab1V->setVisible(!r.isEmpty() && vetrata);
+    // Thickness, areal mass, Ci and Yie belong to an opaque structure: a glazed one shows them empty
+    // and takes nothing typed there.
+    for (int i : {5, 6, 8, 9}) {
+        if (QWidget *b = Casella(i))
+            b->setEnabled(!vetrata);
+        if (auto *e = findChild<QLabel *>(QStringLiteral("Label1(%1)").arg(i)))
+            e->setEnabled(!vetrata);
+    }
     // After a stored layer the layer shown stays; any other display reads the layers again.
     if (!salvataggioStratoInCorso_)
         strati_.Apri(connessione_, vetrata || r.isEmpty() ? 0 : struttura_.ID_struttura_edilizia);
@@ -351,9 +370,13 @@ QWidget *FinestraStrutture::CostruisciComposizione()
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    const int margineIntestazione =
+        Grid1->horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, Grid1->horizontalHeader()) + 2;
     for (int i = 0; i < int(std::size(ColonneStrati)); ++i) {
-        Grid1->setHorizontalHeaderItem(i, new QTableWidgetItem(S(ColonneStrati[i].intestazione)));
-        Grid1->setColumnWidth(i, Px(ColonneStrati[i].larghezza));
+        const QString intestazione = S(ColonneStrati[i].intestazione);
+        Grid1->setHorizontalHeaderItem(i, new QTableWidgetItem(intestazione));
+        Grid1->setColumnWidth(i, std::max(Px(ColonneStrati[i].larghezza),
+                                          LarghezzaTesto(Grid1->horizontalHeader(), intestazione, margineIntestazione, true)));
     }
     Grid1->verticalHeader()->hide();
     connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int riga, int, int, int) {
@@ -436,7 +459,7 @@ QWidget *FinestraStrutture::CostruisciSchedaStrato()
     });
     Check1 = new QCheckBox(QStringLiteral("Contribuisce alla determinazione della massa frontale"), Frame6);
     Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setGeometry(Px(120), Px(alto), Px(5000), Px(280));
+    Check1->setGeometry(Px(120), Px(alto), std::max(Px(5000), Check1->sizeHint().width()), Px(280));
     // Taken however the box changed, by the mouse or the keyboard.
     connect(Check1, &QCheckBox::toggled, this, [this](bool spuntata) {
         if (mostrandoStrato_ || strati_.NumeroStrati() == 0)
@@ -912,14 +935,19 @@ QWidget *FinestraStrutture::CostruisciSerramento()
         const char *testo, *nome;
     } resistenze[] = {{0, "Resist. term. fra i telai [m² K/W]", "Resistenza termica fra i telai"},
                       {8, "Resistenza termica addizionale della chiusura [m² K/W]", "Resistenza termica della tapparella"}};
+    // The captions take the width their texts need; the boxes and buttons stand after the wider one.
+    int didascalia = Px(4550);
+    for (const auto &r : resistenze)
+        didascalia = std::max(didascalia, LarghezzaTesto(pagina, S(r.testo), 2));
+    const int casella = Px(120) + didascalia + Px(30);
     for (int i = 0; i < 2; ++i) {
         const int y = 4750 + 380 * i;
         auto *e = new QLabel(S(resistenze[i].testo), pagina);
         e->setObjectName(QStringLiteral("Label1(%1)").arg(resistenze[i].etichetta));
-        e->setGeometry(Px(120), Px(y), Px(4550), Px(300));
+        e->setGeometry(Px(120), Px(y), didascalia, Px(300));
         auto *t = new QLineEdit(pagina);
         t->setObjectName(QStringLiteral("TextF(%1)").arg(i));
-        t->setGeometry(Px(4700), Px(y), Px(950), Px(300));
+        t->setGeometry(casella, Px(y), Px(950), Px(300));
         ComportamentoCasella comportamento;
         comportamento.filtro = FiltroTasti::SenzaSegno;
         comportamento.tastoPremuto = [this] { k_.SegnaRecordModificato(); };
@@ -938,7 +966,7 @@ QWidget *FinestraStrutture::CostruisciSerramento()
         TextF[std::size_t(i)] = t;
         auto *b = new QPushButton(QStringLiteral("Scegli..."), pagina);
         b->setObjectName(QStringLiteral("Command1(%1)").arg(4 + i));
-        b->setGeometry(Px(5750), Px(y), Px(1000), Px(300));
+        b->setGeometry(casella + Px(1050), Px(y), Px(1000), Px(300));
         connect(b, &QPushButton::clicked, this, [this, i] {
             if (k_.NumeroRecord() == 0)
                 return;

@@ -73,6 +73,7 @@ public:
 protected:
     int CostruisciExtra(QWidget *contenuto, int alto) override;
     void MostraExtra() override;
+    bool SchemaNellaScheda() const override { return false; }
     // A batch reads the record with its layers and the two diagrams; the layer table, the window grid,
     // the pictures and the section are left for the row the batch ends on.
     bool MostraLotto() override;

@@ -582,7 +582,10 @@ void ControlloPresa::scala()
             : QString();
     if (risposta.trimmed().isEmpty())
         return;
-    float D = float(std::abs(LeggiNumero(risposta).value_or(0)));
+    const std::optional<double> letto = LeggiNumero(risposta);
+    if (!letto)
+        return;   // refused: the drawing keeps its scale
+    float D = float(std::abs(*letto));
     if (D == 0)
         D = 1;
     float f = D / d, fy = f;
@@ -651,10 +654,19 @@ void ControlloPresa::CancellaEntita(int32_t NumEnt)
                   &EliminaZonaNonRiscaldata, 4))
             return;
     } else if (L == QLatin1String("VOLUME")) {
-        // Only what this outline added goes: its height times its area.
+        // Only what this outline added goes. The volume was summed in m³ at the take-off's scale, which
+        // the plan does not keep, so the outline's share is its part of the drawn volume outlines.
         PlanixClass g;
-        const float quota = float(e->Thickness() * g.FindArea(v, NumEnt));
-        DatiProgetto.volume = std::max(0.0f, DatiProgetto.volume - quota);
+        const double quota = e->Thickness() * g.FindArea(v, NumEnt);
+        double tutte = 0;
+        int32_t k = 0;
+        for (const auto &altra : d.Entities) {
+            ++k;
+            if (altra->LayerName() == QLatin1String("VOLUME") && altra->Vertexes.Count() > 0)
+                tutte += altra->Thickness() * g.FindArea(v, k);
+        }
+        const double parte = tutte > 0 ? double(DatiProgetto.volume) * quota / tutte : 0.0;
+        DatiProgetto.volume = float(std::max(0.0, double(DatiProgetto.volume) - parte));
         cambiato = true;
     }
     {

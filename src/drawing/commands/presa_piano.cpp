@@ -327,7 +327,11 @@ std::optional<EsitoPresa> TrovaStrutture(PlanixDisplay &piano, const ChiediPresa
         return std::nullopt;
     OpzioniPresa o;
     o.fontTesto = fontTesto;
-    o.scala = std::fabs(LeggiNumero(scala.left(10)).value_or(0.0));
+    // A refused scale or height takes nothing off: a plan read at a guessed scale is wrong throughout.
+    const std::optional<double> scalaLetta = LeggiNumero(scala.left(10));
+    if (!scalaLetta)
+        return std::nullopt;
+    o.scala = std::fabs(*scalaLetta);
     if (o.scala == 0)
         o.scala = 1;
     const auto [altezza, imponi] =
@@ -335,7 +339,10 @@ std::optional<EsitoPresa> TrovaStrutture(PlanixDisplay &piano, const ChiediPresa
                               "stata specificata nel programma CAD [m]"),
                QString(), QStringLiteral("Imponi sempre altezza indicata"));
     messaggi().ElaboraEventi();
-    o.altezza = altezza.isEmpty() ? 0.0f : float(std::fabs(LeggiNumero(altezza.left(10)).value_or(0.0)));
+    const std::optional<double> altezzaLetta = LeggiNumero(altezza.left(10));
+    if (!altezzaLetta)
+        return std::nullopt;
+    o.altezza = float(std::fabs(*altezzaLetta));
     o.imponiAltezza = imponi;
 
     if (UltimaStrutturaDisperdente() > 0 || UltimaZonaTermica() > 0 || UltimaZonaTemperaturaCostante() > 0 ||

@@ -274,7 +274,8 @@ namespace {
 
 QString numberText(double v) { return QLocale().toString(v, 'g', 7); }
 
-double readNumber(const QLineEdit *e) { return LeggiNumero(e->text()).value_or(0); }
+// A refused box keeps the setting it had.
+double readNumber(const QLineEdit *e, float before) { return LeggiNumero(e->text()).value_or(before); }
 
 }   // namespace
 
@@ -370,11 +371,11 @@ void FrmPlot::Combo1_Click()
 
 void FrmPlot::AggiornaAnteprimaPlot()
 {
-    Impostazioni.OptPlotScale = float(readNumber(txtPlotScale));
-    Impostazioni.OptPlotMarginLeft = float(readNumber(txtPlotMarginLeft));
-    Impostazioni.OptPlotMarginRight = float(readNumber(txtPlotMarginRight));
-    Impostazioni.OptPlotMarginTop = float(readNumber(txtPlotMarginTop));
-    Impostazioni.OptPlotMarginBottom = float(readNumber(txtPlotMarginBottom));
+    Impostazioni.OptPlotScale = float(readNumber(txtPlotScale, Impostazioni.OptPlotScale));
+    Impostazioni.OptPlotMarginLeft = float(readNumber(txtPlotMarginLeft, Impostazioni.OptPlotMarginLeft));
+    Impostazioni.OptPlotMarginRight = float(readNumber(txtPlotMarginRight, Impostazioni.OptPlotMarginRight));
+    Impostazioni.OptPlotMarginTop = float(readNumber(txtPlotMarginTop, Impostazioni.OptPlotMarginTop));
+    Impostazioni.OptPlotMarginBottom = float(readNumber(txtPlotMarginBottom, Impostazioni.OptPlotMarginBottom));
     Impostazioni.OptPlotMode = Combo1->currentIndex();
     Impostazioni.OptPlotRotation = Combo2->currentIndex();
     Impostazioni.OptPlotRendering = Combo3->currentIndex();

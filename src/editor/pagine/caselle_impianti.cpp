@@ -4,6 +4,7 @@
 #include "engine/freddo_pdc.h"
 #include "model/finestra_progetto.h"
 #include "model/progetto.h"
+#include "model/voci_generazione.h"
 
 #include <QLatin1String>
 
@@ -539,20 +540,7 @@ const SpuntaImpianto Spunte[] = {
     Spunta("CheckBiomasseF(5)", "cogenerazione_sistema_assorbimento", "Sistema ad assorbimento", PCogenerazione, 36),
 };
 
-const char *const TipologieGenerazione[] = {
-    "Atmosferici tipo B - classe ** (2 stelle)",
-    "A camera stagna tipo C per impianti autonomi *** (3 stelle)",
-    "A gas o gasolio, bruciatore ad aria soffiata o premiscelati, modulanti, classe ** (2 stelle)",
-    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn < 12 °C",
-    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn tra 12 e 24 °C",
-    "A gas a condensazione **** (4 stelle) con T fumi - T acqua ritorno a Pn > 24 °C",
-    "Ad aria calda a gas o gasolio con bruciatore ad aria soffiata o premiscelato, funzionamento on-off",
-    "Ad aria calda a gas o gasolio, bruciatore ad aria soffiata o premiscelato, funzionamento bistadio o modulante",
-    "Ad aria calda a gas a condensazione regolazione modulante aria gas",
-    "Tipologia non schematizzata",
-    "Atmosferici tipo B antecedenti al 1996",
-    "Atmosferici tipo B - classe * (1 stella)",
-};
+
 const char *const MetodiGenerazione[] = {"UNI/TS 11300-02 - Valori precalcolati",
                                          "UNI/TS 11300-02 App. B2 - Direttiva 92/42/CEE ",
                                          "UNI/TS 11300-02 App. B3 - Metodo analitico"};
@@ -565,7 +553,7 @@ constexpr LegameScelta Opzione(const char *nome, const char *elemento)
 }
 
 const OpzioniImpianto Opzioni[] = {
-    {Opzione("Option1", "rend_generazione_tipo_generatore"), TipologieGenerazione, PRendimento, 7},
+    {Opzione("Option1", "rend_generazione_tipo_generatore"), VociGenerazioneProgetto, PRendimento, 7},
     {Opzione("OptionGen", "tipo_calcolo_rendimento_generazione"), MetodiGenerazione, PRendimento, 18},
     {Opzione("OptionDis", "tipo_calcolo_etad"), MetodiDistribuzione, PDistribuzione, 18},
 };

@@ -211,8 +211,13 @@ void PaginaStruttura::CreaSchedaStrato()
     }
     AltezzaPerRighe(*GridMat1, 12);
     connect(GridMat1, &FlexGrid::RowColChange, this, [this] {
-        if (!VisualizzazioneInCorso)
-            CambioRigaStrati(GridMat1->Row(), *this);
+        if (VisualizzazioneInCorso)
+            return;
+        // The layer still in the card is committed before another one is shown.
+        const int riga = GridMat1->Row();
+        if (ConfermaSchedaStrato())
+            SelezionaRiga(riga);
+        CambioRigaStrati(riga, *this);
     });
     connect(GridMat1, &FlexGrid::MouseDown, this, [this](int pulsante, int, float, float) {
         if (pulsante != 2)
@@ -220,6 +225,7 @@ void PaginaStruttura::CreaSchedaStrato()
         GridMat1->setFocus();
         const int r = GridMat1->MouseRow();
         if (r >= 1) {
+            ConfermaSchedaStrato();
             GridMat1->SetRow(r);
             CambioRigaStrati(r, *this);
         }
@@ -251,13 +257,14 @@ void PaginaStruttura::CreaSchedaStrato()
                 return campo.indirizzo ? TestoCampoLegato(campo, "###,##0.000") : QString();
             };
         w_.legatore().Attacca(b, c);
-        if (i == 3)
-            form->insertRow(dove++, RigaOpzioni(pagina, this, "Option1m", TestiOption1m, Option1m, [this](int k) {
-                                StatoEditorStrati().scheda.Option1m = k;
-                                EtichettaConducibilita();
-                            }));
         form->insertRow(dove++, EtichettaText3(i), b);
     }
+    // The conduct's two options head the card, under the layer's number, where a short card still
+    // shows them; the box's caption below names the one chosen.
+    form->insertRow(1, RigaOpzioni(pagina, this, "Option1m", TestiOption1m, Option1m, [this](int k) {
+                        StatoEditorStrati().scheda.Option1m = k;
+                        EtichettaConducibilita();
+                    }));
     Check1m = new QCheckBox(S("Contribuisce alla determinazione della massa frontale"), pagina);
     Check1m->setObjectName(QStringLiteral("Check1m"));
     connect(Check1m, &QCheckBox::clicked, this, [](bool v) { CliccaMassaFrontale(v); });
@@ -640,11 +647,25 @@ void PaginaStruttura::DisegnaSezioneStruttura()
         w_.Image3->setPixmap(QPixmap::fromImage(img));
 }
 
+bool PaginaStruttura::ConfermaSchedaStrato()
+{
+    bool confermata = false;
+    for (QLineEdit *b : Text3)
+        if (b && b->isEnabled() && w_.legatore().Modificata(b)) {
+            w_.legatore().Conferma(b);
+            confermata = true;
+        }
+    // The layer changed: the type's U and R follow it before anything reads them.
+    if (confermata) {
+        RiempiGrigliaStrati();
+        SelezionaRiga(StatoEditorStrati().strato_corrente);
+    }
+    return confermata;
+}
+
 void PaginaStruttura::ConfermaScheda()
 {
-    for (QLineEdit *b : Text3)
-        if (b && b->isEnabled() && w_.legatore().Modificata(b))
-            w_.legatore().Conferma(b);
+    ConfermaSchedaStrato();
     for (int i = 10; i <= 19; ++i)
         if (auto *b = w_.findChild<QLineEdit *>(QStringLiteral("Text3(%1)").arg(i));
             b && b->isEnabled() && w_.legatore().Modificata(b))
@@ -716,6 +737,8 @@ void PaginaStruttura::CambioRigaStrutture()
     C1Tab *t = w_.Schede(QStringLiteral("C1Tab1(0)"));
     if (!g || !t)
         return;
+    // Edits of the type shown are committed into it before another type is shown.
+    ConfermaScheda();
     w_.StrutturaSelezionata = g->Row();
     const int s = w_.StrutturaSelezionata;
     if (s >= 1 && s <= MaxStruttureEdilizieTipo && StruttureEdilizieTipo[std::size_t(s)].usato == QLatin1String("S")) {

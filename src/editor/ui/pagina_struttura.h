@@ -48,6 +48,9 @@ public:
     void Anteprima();
     // The layer card's boxes typed in, committed (the project window's commit-all).
     void ConfermaScheda();
+    // The layer card's boxes typed in since they were filled, into the current layer, with the type's
+    // U and R recomputed; false when there was nothing to commit.
+    bool ConfermaSchedaStrato();
     // Option11 and Option2 clicked by the user.
     void Option11_Click(int indice);
     void Option2_Click(int indice);

@@ -309,10 +309,19 @@ public:
             p->setFont(f);
             p->setPen(testo);
             const QFontMetrics fm(f);
-            p->drawText(spazio, int(g_->AllineamentoCella(r, c)) | Qt::TextSingleLine, fm.elidedText(t, Qt::ElideNone, spazio.width()));
-            // A number cut to its last digits would read as another number: its column widens to it.
             const int manca = fm.horizontalAdvance(t) + 1 - spazio.width();
-            if (manca > 0 && !fissa && CifreSoltanto(t))
+            const bool numero = CifreSoltanto(t);
+            if (manca > 0 && !numero) {
+                // A text wider than its cell shows its beginning and an ellipsis, never only its tail.
+                const int verticale = int(g_->AllineamentoCella(r, c) & Qt::AlignVertical_Mask);
+                p->drawText(spazio, verticale | Qt::AlignLeft | Qt::TextSingleLine,
+                            fm.elidedText(t, Qt::ElideRight, spazio.width()));
+            } else {
+                p->drawText(spazio, int(g_->AllineamentoCella(r, c)) | Qt::TextSingleLine,
+                            fm.elidedText(t, Qt::ElideNone, spazio.width()));
+            }
+            // A number cut to its last digits would read as another number: its column widens to it.
+            if (manca > 0 && !fissa && numero)
                 g_->AllargaPerNumero(c, rett.width() + manca);
         }
         if (corrente && g_->hasFocus()) {

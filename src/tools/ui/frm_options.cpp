@@ -842,16 +842,18 @@ void frmOptions::cmdOK_Click()
     p.TempDir = Text1[10]->text();
     EsitoDialogo = QStringLiteral("ok");
     for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= 2; ++r)
-            copia_.EPi[std::size_t(c)][std::size_t(r)] = float(LeggiNumero(VSFlexGrid3->TextMatrix(r, c)).value_or(0));
+        for (int r = 1; r <= 2; ++r) {
+            float &epi = copia_.EPi[std::size_t(c)][std::size_t(r)];
+            epi = float(LeggiNumero(VSFlexGrid3->TextMatrix(r, c)).value_or(epi));
+        }
     for (int i = 0; i < 4; ++i)
         if (Option2[std::size_t(i)]->isChecked())
             p.TipoTarga = i;
     ApplicaOrigine();
     for (int t = 0; t < 4; ++t)
         for (int z = 1; z <= 6; ++z)
-            copia_.U[std::size_t(t)][std::size_t(z)] =
-                float(LeggiNumero(VSFlexGridU[std::size_t(t)]->TextMatrix(z, 1)).value_or(0));
+            copia_.U[std::size_t(t)][std::size_t(z)] = float(LeggiNumero(VSFlexGridU[std::size_t(t)]->TextMatrix(z, 1))
+                                                                   .value_or(copia_.U[std::size_t(t)][std::size_t(z)]));
     p.ProgettistaIntestazione = Text1[8]->text().trimmed();
     p.SocietaIntestazione = Text1[9]->text().trimmed();
 

@@ -41,8 +41,8 @@ QString Titolo() { return QString::fromUtf8(TitoloApplicazione); }
 const QString DueACapo = QStringLiteral("\r\n\r\n");
 const QString Termina = QStringLiteral("Selezionare 'Annulla' per terminare.");
 
-// A number typed by the user: the first 10 characters, 0 when it is none.
-double Digitato(const QString &testo) { return LeggiNumero(testo.left(10)).value_or(0.0); }
+// A number typed by the user: the first 10 characters; nullopt when the reader refuses it.
+std::optional<double> Digitato(const QString &testo) { return LeggiNumero(testo.left(10)); }
 
 // The Viste items and the layers each governs; "mnuEvidenzia" governs every other layer.
 const std::pair<const char *, const char *> Viste[] = {
@@ -337,7 +337,7 @@ void ComandiDisegno::mnuEditDisegnoInserisci_Click(int Index)
             messaggi().ElaboraEventi();
         if (EsitoDialogo.trimmed().isEmpty())
             return;
-        AltezzaCorrente = float(std::abs(Digitato(EsitoDialogo)));
+        AltezzaCorrente = float(std::abs(Digitato(EsitoDialogo).value_or(AltezzaCorrente)));
     }
     if (Index == 1) {
         const QString formato = QStringLiteral("#########0.0#######");
@@ -353,8 +353,8 @@ void ComandiDisegno::mnuEditDisegnoInserisci_Click(int Index)
         DialogoVetrata();
         if (EsitoDialogo.trimmed().isEmpty())
             return;
-        AltezzaCorrente = float(std::abs(Digitato(EsitoDialogo)));
-        QuotaVetrata = float(std::abs(Digitato(QuotaVetrataTesto)));
+        AltezzaCorrente = float(std::abs(Digitato(EsitoDialogo).value_or(AltezzaCorrente)));
+        QuotaVetrata = float(std::abs(Digitato(QuotaVetrataTesto).value_or(QuotaVetrata)));
     }
 
     static const char *const layer[] = {"", "", "SOLAIO", "PAVIMENT", "PONTI", "", "LOCALI", "ZONE", "ZNR", "ZTCOST",
@@ -497,7 +497,10 @@ void ComandiDisegno::mnuEditDisegnoScalaFattore_Click()
     messaggi().ElaboraEventi();
     if (EsitoDialogo.isEmpty())
         return;
-    float f = float(std::abs(Digitato(EsitoDialogo)));
+    const std::optional<double> letto = Digitato(EsitoDialogo);
+    if (!letto)
+        return;
+    float f = float(std::abs(*letto));
     if (f == 0)
         f = 1;
     float g = f;
@@ -725,7 +728,12 @@ void ComandiDisegno::mnuShowGrid_Click()
                 a->setChecked(piano_.ShowGrid);
                 return;
             }
-            const float passo = float(std::abs(Digitato(EsitoDialogo)));
+            const std::optional<double> letto = Digitato(EsitoDialogo);
+            if (!letto) {
+                a->setChecked(piano_.ShowGrid);
+                return;
+            }
+            const float passo = float(std::abs(*letto));
             vp->setGridOnOff(1);
             vp->setGridSpacingX(passo);
             vp->setGridSpacingY(passo);
@@ -833,7 +841,10 @@ void ComandiDisegno::ImportaImmagine()
                                 false);
     if (EsitoDialogo.isEmpty())
         return;
-    float fattore = float(std::abs(Digitato(EsitoDialogo)));
+    const std::optional<double> letto = Digitato(EsitoDialogo);
+    if (!letto)
+        return;
+    float fattore = float(std::abs(*letto));
     ClessidraAttiva c;
     messaggi().ScriviPannello(1, QStringLiteral("Caricamento file immagine in corso..."));
     messaggi().ElaboraEventi();

@@ -36,10 +36,10 @@ double TwipsPerPixel(const QWidget *w)
     return 1440.0 / (dpi > 0 ? dpi : 96.0);
 }
 
-// A typed number as the boxes of the drawing read it: the first 10 characters, 0 when it is none.
-double NumeroDigitato(const QString &testo)
+// A typed number as the boxes of the drawing read it: the first 10 characters; nullopt when refused.
+std::optional<double> NumeroDigitato(const QString &testo)
 {
-    return LeggiNumero(testo.left(10)).value_or(0.0);
+    return LeggiNumero(testo.left(10));
 }
 
 } // namespace
@@ -102,8 +102,13 @@ frmInputCoords::frmInputCoords(const PlanixDrawing &disegno, QWidget *parent) : 
 
 void frmInputCoords::Ok()
 {
-    PuntoDigitatoX = float(NumeroDigitato(Text1->text()));
-    PuntoDigitatoY = float(NumeroDigitato(Text2->text()));
+    // A refused coordinate keeps the dialog open: the point is never placed at 0.
+    const std::optional<double> x = NumeroDigitato(Text1->text());
+    const std::optional<double> y = x ? NumeroDigitato(Text2->text()) : std::nullopt;
+    if (!y)
+        return;
+    PuntoDigitatoX = float(*x);
+    PuntoDigitatoY = float(*y);
     EsitoDialogo = QStringLiteral("ok");
     accept();
 }
