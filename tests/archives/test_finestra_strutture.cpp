@@ -129,8 +129,9 @@ TEST_F(FinestraStruttureProva, OpaqueAndGlazedCards)
     EXPECT_FALSE(f.findChild<QWidget *>(QStringLiteral("Picture1"))->isVisible());
     // Captions and headers whole in the font they are shown in.
     for (QLabel *e : f.vsIndexTab1V->findChildren<QLabel *>())
-        if (e->objectName().startsWith(QLatin1String("Label1(")))
+        if (e->objectName().startsWith(QLatin1String("Label1("))) {
             EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text())) << e->text().toStdString();
+        }
     QFont grassetto = f.Grid1->horizontalHeader()->font();
     grassetto.setBold(true);
     for (int j = 0; j < f.Grid1->columnCount(); ++j) {

@@ -306,8 +306,9 @@ TEST_F(PresaPiano, DialogsAndTheQuestionOnExistingData)
         EXPECT_FLOAT_EQ(PontiTermici[1].lunghezza, 10);
         EXPECT_FLOAT_EQ(PontiTermici[3].lunghezza, 12);
         for (int i = 1; i <= MaxPontiTermici; ++i)
-            if (SlotUsato(PontiTermici[std::size_t(i)].usato))
+            if (SlotUsato(PontiTermici[std::size_t(i)].usato)) {
                 EXPECT_GT(PontiTermici[std::size_t(i)].struttura_edilizia, 0) << i;
+            }
         EXPECT_EQ(DirezioneNord.Y1, 800);
         EXPECT_EQ(registro.clessidra, 0);
     }

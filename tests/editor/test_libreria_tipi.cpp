@@ -212,8 +212,9 @@ TEST_P(LibreriaProgetto, IStratiDigitatiSenzaConfermaNonSiPerdono)
         EXPECT_TRUE(pg->Option1m[0]->isChecked());
         for (QRadioButton *o : pg->Option1m)
             EXPECT_TRUE(o->isVisible() && !o->visibleRegion().isEmpty()) << o->text().toStdString();
-        if (&k == &strati[0] && QString::fromLatin1(GetParam()) == QLatin1String("C"))
+        if (&k == &strati[0] && QString::fromLatin1(GetParam()) == QLatin1String("C")) {
             EXPECT_TRUE(w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/scheda_strato_1366.png")));
+        }
         pg->Text3[0]->setFocus();
         pg->Text3[0]->setText(L(k.spessore));
         pg->Text3[3]->setFocus();

@@ -221,8 +221,9 @@ TEST_P(PaginaStrutturaProva, ASmallScreenShowsLabelsAndTabsWhole)
     const bool c = GetParam() == std::string("C");
     const auto scatto = [&](const char *nome) {
         QApplication::processEvents();
-        if (c)
+        if (c) {
             EXPECT_TRUE(w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/") + QString::fromLatin1(nome)));
+        }
     };
     const struct {
         const char *nodo, *griglia, *file;
