@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // The family name of a drawing's font file, looked up among the installed fonts by the file's base
-// name (arial.ttf gives Arial); empty when no installed family matches. The file itself is never
+// name (arial.ttf gives Arial); empty when no installed or substituted family matches. The file itself is never
 // opened: a drawing's font path is only a name.
 QString LeggiNomeFontTrueType(const QString &FontFile);
 

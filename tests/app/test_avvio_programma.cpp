@@ -15,6 +15,7 @@
 #include "model/calcoli.h"
 #include "model/stato_progetto.h"
 #include "model/valori_predefiniti.h"
+#include "platform/caratteri_programma.h"
 #include "platform/controllo_testo.h"
 #include "platform/impostazioni.h"
 #include "project_file/scrittura.h"
@@ -25,8 +26,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -141,6 +144,29 @@ TEST(AvvioProgramma, LeFinestreSiApronoDentroLaCornice)
     ProgettoModificato = false;
     f->close();
     f.reset();
+}
+
+// Without the program's font files the program starts all the same and says so in its status bar.
+TEST(AvvioProgramma, SenzaIlCarattereDelProgrammaPartEELoDice)
+{
+    CartellaProgramma cartella;
+    CostruttoreProgetto vuoto;
+    QTemporaryDir senzaCaratteri;
+    ASSERT_TRUE(senzaCaratteri.isValid());
+    const QString avviso = InstallaCaratteriProgramma(senzaCaratteri.path());
+    ASSERT_FALSE(avviso.isEmpty());
+
+    auto f = ComponiProgramma();
+    const bool avviato = f->Avvia({});
+    const QLabel *pannello = f->findChild<QLabel *>(QStringLiteral("pannello1"));
+    const QString scritto = pannello ? pannello->text() : QString();
+    ProgettoModificato = false;
+    f->close();
+    f.reset();
+    EXPECT_EQ(InstallaCaratteriProgramma(), QString());
+
+    EXPECT_TRUE(avviato);
+    EXPECT_EQ(scritto, avviso);
 }
 
 } // namespace
