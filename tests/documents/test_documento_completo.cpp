@@ -354,17 +354,18 @@ void ScriviDocumentoCinquePagine(ControlloTesto &ctl)
     ctl.ChiudiModificaUnica();
 }
 
-// The lines of each page of a PDF, as pdftotext reads them.
+// The lines of each page of a PDF, as pdftotext lays them out from top to bottom (a table row is one
+// line, whatever order the PDF holds its cells in), with their spaces squeezed.
 QList<QStringList> RigheDellePagine(const QString &pdf, int pagine)
 {
     QList<QStringList> r;
     for (int pagina = 1; pagina <= pagine; ++pagina) {
-        const QString testo = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
-                                                                  QString::number(pagina), pdf, QStringLiteral("-")});
+        const QString testo = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(pagina),
+                                                                  QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
         QStringList righe;
         for (const QString &riga : testo.split(QLatin1Char('\n')))
             if (!riga.trimmed().isEmpty() && !riga.trimmed().startsWith(QLatin1Char('\f')))
-                righe += riga.trimmed();
+                righe += riga.simplified();
         r += righe;
     }
     return r;
