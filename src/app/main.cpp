@@ -1,4 +1,5 @@
 #include "app/composizione.h"
+#include "platform/caratteri_programma.h"
 #include "shell/frm_main.h"
 #include "shell/messaggi_qt.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QString::fromUtf8(TitoloApplicazione));
 
     InstallaTraduzioneQt(QLocale());
+    InstallaCaratteriProgramma();
     const std::unique_ptr<frmMain> finestra = ComponiProgramma();
     if (!finestra->Avvia(QCoreApplication::arguments().mid(1)))
         return 1;

@@ -3,6 +3,7 @@
 #include "project_file/scrittura.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
@@ -32,7 +33,8 @@ QString LeggiNomeFontTrueType(const QString &FontFile)
     const QString key = squeezed(QFileInfo(base).completeBaseName());
     if (key.isEmpty())
         return {};
-    const QStringList families = QFontDatabase::families();
+    // A family the program draws with another (Arial) counts as installed.
+    const QStringList families = QFontDatabase::families() + QFont::substitutions();
     for (const QString &f : families)
         if (squeezed(f) == key)
             return f;

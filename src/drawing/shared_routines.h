@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-// The family name of a drawing's font file, looked up among the installed fonts by the file's base
-// name (arial.ttf gives Arial); empty when no installed family matches. The file itself is never
-// opened: a drawing's font path is only a name.
+// The family name of a drawing's font file, looked up among the installed fonts and the families the
+// program draws with another (Arial) by the file's base name (arial.ttf gives arial); empty when none
+// matches. The file itself is never opened: a drawing's font path is only a name.
 QString LeggiNomeFontTrueType(const QString &FontFile);
 
 // The program's version as "10.00.0000" (major, minor in two digits, revision in four).

@@ -5,6 +5,7 @@
 #include "platform/cornici_paragrafo.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -20,6 +21,8 @@
 using namespace controllo_interno;
 
 namespace {
+
+constexpr double UnitaPerPollice96 = 1440.0 / 96.0; // layout units of the pages per 1/96 inch
 
 // Qt lays out no line for an empty paragraph right after a table; word processors do, and so must
 // the pages. A zero-width character in the copy gives it its line. The empty paragraph Qt keeps
@@ -49,6 +52,44 @@ void RigheDopoTabelle(QTextDocument &doc)
         QTextCursor c(&doc);
         c.setPosition(p);
         c.insertText(QString(QChar(0x200B)), c.block().charFormat());
+    }
+}
+
+QImage &DispositivoPagine();
+
+// A raised or lowered run (the "W,nd" of EPW,nd, the "2" of m2) makes its line taller in a word
+// processor, by as much as it stands out of the line, scaled by the line spacing, and the line's
+// text moves down by as much; Qt keeps the line's height. The copy gives the paragraph's lines that
+// room above their text.
+void RigheConTestiSpostati(QTextDocument &doc)
+{
+    QTextCursor c(&doc);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat f = b.blockFormat();
+        const int tipo = f.lineHeightType();
+        if (tipo != QTextBlockFormat::SingleHeight && tipo != QTextBlockFormat::ProportionalHeight)
+            continue;
+        qreal sopra = 0, sotto = 0, interlinea = 0, sopraSpostato = 0, sottoSpostato = 0;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat cf = it.fragment().charFormat();
+            const QFontMetricsF m(cf.font(), &DispositivoPagine());
+            const qreal spostamento = cf.baselineOffset() * m.height() / 100;
+            sopra = std::max(sopra, m.ascent());
+            sotto = std::max(sotto, m.descent());
+            interlinea = std::max(interlinea, m.leading());
+            sopraSpostato = std::max(sopraSpostato, m.ascent() + spostamento);
+            sottoSpostato = std::max(sottoSpostato, m.descent() - spostamento);
+        }
+        const qreal crescita = sopraSpostato + sottoSpostato - sopra - sotto;
+        if (crescita <= 0)
+            continue;
+        const qreal proporzione = tipo == QTextBlockFormat::ProportionalHeight ? f.lineHeight() / 100 : 1.0;
+        QTextBlockFormat g;
+        // A minimum height puts the room above the text. Heights are in 1/96 inch, the pages' device
+        // in twips.
+        g.setLineHeight(proporzione * (sopraSpostato + sottoSpostato + interlinea) / UnitaPerPollice96, QTextBlockFormat::MinimumHeight);
+        c.setPosition(b.position());
+        c.mergeBlockFormat(g);
     }
 }
 
@@ -92,7 +133,6 @@ QImage &DispositivoPagine()
     }();
     return immagine;
 }
-constexpr double UnitaPerPollice96 = 1440.0 / 96.0; // layout units of the pages per 1/96 inch
 
 void PreparaPagine(QTextDocument &doc)
 {
@@ -105,6 +145,7 @@ std::unique_ptr<QTextDocument> Copia(const QTextDocument &d, double larghezza)
     std::unique_ptr<QTextDocument> c(d.clone());
     RigheDopoTabelle(*c);
     SpazioCornici(*c);
+    RigheConTestiSpostati(*c);
     PreparaPagine(*c);
     c->setTextWidth(larghezza);
     return c;

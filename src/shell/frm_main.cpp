@@ -17,6 +17,7 @@
 #include "model/ombreggiamento.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
+#include "platform/caratteri_programma.h"
 #include "platform/impostazioni.h"
 #include "platform/percorsi.h"
 #include "project_file/lettura.h"
@@ -352,6 +353,10 @@ bool frmMain::Avvia(const QStringList &argomentiAvvio)
         CaricaProgetto(*progetto);
     else if (QFileInfo::exists(PercorsoCopiaRecupero()))
         OffriCopiaRecupero();
+
+    // Without the program's font the pictures' texts may run past their frames: said once, at start.
+    if (!AvvisoCaratteriProgramma().isEmpty())
+        messaggi().ScriviPannello(1, AvvisoCaratteriProgramma());
 
     if (Impostazioni.OptAggDisp == 1) {
         // The silent check runs from the event loop once the window is shown: a slow server never

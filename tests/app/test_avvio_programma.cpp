@@ -15,6 +15,7 @@
 #include "model/calcoli.h"
 #include "model/stato_progetto.h"
 #include "model/valori_predefiniti.h"
+#include "platform/caratteri_programma.h"
 #include "platform/controllo_testo.h"
 #include "platform/impostazioni.h"
 #include "project_file/scrittura.h"
@@ -27,8 +28,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -171,6 +174,29 @@ TEST(AvvioProgramma, UnProgettoNuovoSuUnoSchermoPiccoloStaNellaCornice)
     ProgettoModificato = false;
     f->close();
     f.reset();
+}
+
+// Without the program's font files the program starts all the same and says so in its status bar.
+TEST(AvvioProgramma, SenzaIlCarattereDelProgrammaPartEELoDice)
+{
+    CartellaProgramma cartella;
+    CostruttoreProgetto vuoto;
+    QTemporaryDir senzaCaratteri;
+    ASSERT_TRUE(senzaCaratteri.isValid());
+    const QString avviso = InstallaCaratteriProgramma(senzaCaratteri.path());
+    ASSERT_FALSE(avviso.isEmpty());
+
+    auto f = ComponiProgramma();
+    const bool avviato = f->Avvia({});
+    const QLabel *pannello = f->findChild<QLabel *>(QStringLiteral("pannello1"));
+    const QString scritto = pannello ? pannello->text() : QString();
+    ProgettoModificato = false;
+    f->close();
+    f.reset();
+    EXPECT_EQ(InstallaCaratteriProgramma(), QString());
+
+    EXPECT_TRUE(avviato);
+    EXPECT_EQ(scritto, avviso);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Test main: every test runs offscreen, with settings and data folders of its own, so no test touches
-// the user's settings or files, and on the fixed clock, so no test depends on the day it runs.
+// the user's settings or files, on the fixed clock, so no test depends on the day it runs, and with
+// the program's own font, so no picture depends on the machine's fonts.
 #include "common/orologio_prova.h"
+#include "platform/caratteri_programma.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -16,6 +18,10 @@
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The project's fonts only, with fixed rendering settings (ctest sets it too); a test that needs
+    // another configuration sets its own.
+    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
+        qputenv("FONTCONFIG_FILE", DERUVOD_FONTS_CONF);
 
     QTemporaryDir casa;
     if (!casa.isValid())
@@ -43,6 +49,7 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
 
     InstallaOrologioComune();
+    InstallaCaratteriProgramma();
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

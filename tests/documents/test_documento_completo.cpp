@@ -354,17 +354,18 @@ void ScriviDocumentoCinquePagine(ControlloTesto &ctl)
     ctl.ChiudiModificaUnica();
 }
 
-// The lines of each page of a PDF, as pdftotext reads them.
+// The lines of each page of a PDF, as pdftotext lays them out from top to bottom (a table row is one
+// line, whatever order the PDF holds its cells in), with their spaces squeezed.
 QList<QStringList> RigheDellePagine(const QString &pdf, int pagine)
 {
     QList<QStringList> r;
     for (int pagina = 1; pagina <= pagine; ++pagina) {
-        const QString testo = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
-                                                                  QString::number(pagina), pdf, QStringLiteral("-")});
+        const QString testo = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(pagina),
+                                                                  QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
         QStringList righe;
         for (const QString &riga : testo.split(QLatin1Char('\n')))
             if (!riga.trimmed().isEmpty() && !riga.trimmed().startsWith(QLatin1Char('\f')))
-                righe += riga.trimmed();
+                righe += riga.simplified();
         r += righe;
     }
     return r;
@@ -378,6 +379,49 @@ int ImmaginiDi(const QString &pdf)
         if (riga.contains(QLatin1String(" image ")))
             ++n;
     return n;
+}
+
+// A table whose rows each hold a lowered index (EP with "W,nd" below it), at the reports' 0.9 line
+// spacing: a word processor makes such a line taller, and LibreOffice breaks the pages where our
+// paginator does. The same rows without the index take fewer pages in both.
+TEST(DocumentoCompleto, RigheConIndiciComeInLibreOffice)
+{
+    const QString soffice = !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()
+                                ? QStringLiteral("soffice")
+                                : QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) or pdfinfo not installed: the pages are not checked by a second program";
+    const QString cartella = CartellaUscite();
+    QStringList rtf;
+    QList<int> nostre;
+    for (const bool indice : {true, false}) {
+        QByteArray corpo = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n";
+        for (int r = 1; r <= 140; ++r) {
+            corpo += "\\trowd\\trgaph0\\trleft0\\clpadt0\\clpadft3\\clpadl0\\clpadfl3\\clpadr113\\clpadfr3\\clpadb0\\clpadfb3\\cellx7572"
+                     "\\clpadt0\\clpadft3\\clpadl0\\clpadfl3\\clpadr113\\clpadfr3\\clpadb0\\clpadfb3\\cellx10772\n";
+            corpo += "\\pard\\plain\\intbl\\ql\\sl216\\slmult1 {\\f0\\fs20 Riga " + QByteArray::number(r) + " EP}";
+            corpo += indice ? "{\\f0\\fs16\\dn3 W,nd}" : "{\\f0\\fs20 W,nd}";
+            corpo += "{\\f0\\fs20\\cell}\\pard\\plain\\intbl\\qr\\sl216\\slmult1 {\\f0\\fs20 15.90}{\\f0\\fs20\\cell}\\row\n";
+        }
+        corpo += "}";
+        ControlloTesto ctl;
+        ASSERT_TRUE(ctl.CaricaRtf(corpo, false));
+        rtf << cartella + (indice ? QStringLiteral("/righe_con_indici.rtf") : QStringLiteral("/righe_senza_indici.rtf"));
+        ctl.save(rtf.back(), FormatoDocumento::Rtf);
+        nostre << Impaginazione(ctl).Pagine();
+    }
+    QTemporaryDir profilo;
+    const QString uscita = Esegui(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo.path()).toString(QUrl::FullyEncoded),
+                                            QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                                            QStringLiteral("--outdir"), cartella, rtf[0], rtf[1]});
+    QList<int> loro;
+    for (const QString &f : rtf) {
+        const QString pdf = QFileInfo(f).path() + QLatin1Char('/') + QFileInfo(f).completeBaseName() + QStringLiteral(".pdf");
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << uscita.toStdString();
+        loro << PagineDi(pdf);
+    }
+    EXPECT_EQ(nostre, loro);
+    EXPECT_GT(loro[0], loro[1]) << "the rows must be enough for the index to matter";
 }
 
 TEST(DocumentoCompleto, CinquePagineComeLeStampaLibreOffice)
