@@ -273,10 +273,12 @@ TEST_F(Comandi, AFileForAnotherRegionThanTheProjectsIsAskedAboutFirst)
             const bool scritto = !chiesto || r == Risposta::Si;
             ASSERT_EQ(scritture.size(), scritto ? 1u : 0u) << c.regioneProgetto << " " << c.scelta;
             EXPECT_EQ(EsportazioneRiuscita, scritto);
-            if (scritto && scritture[0].scrittore == ScrittoreEsportazione::APE2015)
+            if (scritto && scritture[0].scrittore == ScrittoreEsportazione::APE2015) {
                 EXPECT_EQ(scritture[0].argomento, QString::fromUtf8(c.scelta));
-            if (!scritto)
+            }
+            if (!scritto) {
                 EXPECT_EQ(registro.box.size(), 1u);
+            }
         }
     }
     // The question defaults to No.
