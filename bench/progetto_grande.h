@@ -174,6 +174,7 @@ inline void Condominio()
 
     // The air-handling unit's extract duct, from the top floor's first flat across the roof to the
     // heat recovery unit, serving every flat.
+    d.numero_condotte = 1;
     Condotta &condotta = elementi_condotte[1];
     condotta.usato = QStringLiteral("S");
     condotta.descrizione = QStringLiteral("Ripresa");
