@@ -191,12 +191,14 @@ inline void Condominio()
         condotta.zone_servite += QStringLiteral("%1").arg(z, 3, 10, QLatin1Char('0'));
 
     // The building's totals as its flats give them: useful floor area and gross volume of the zones,
-    // and the envelope of the heated volume (every structure of a flat not toward another flat).
-    d.area_pavi = d.volume = d.superficie = 0;
+    // the envelope of the heated volume (every structure of a flat not toward another flat), and the
+    // daily hot water of dwellings of 50-200 m² (1.067 l/m² and 36.67 l a flat).
+    d.area_pavi = d.volume = d.superficie = d.Volume_acqua_calda = 0;
     for (int z = 1; z <= MaxZoneTermiche; ++z)
         if (SlotUsato(c.zona(z).usato)) {
             d.area_pavi += c.zona(z).superfice_utile;
             d.volume += c.zona(z).volume_lordo;
+            d.Volume_acqua_calda += 1.067f * c.zona(z).superfice_utile + 36.67f;
         }
     for (int n = 1; n <= MaxStruttureEdilizie; ++n) {
         const StrutturaEdilizia &s = c.struttura(n);
