@@ -91,6 +91,10 @@ inline void Condominio()
     d.trasporto.numero_ascensori = 1;
     d.UTA = 1;
     d.fp_tot_ele = 2.42f;
+    // The site's sun and vapour pressures beside its temperatures, and the class of similar existing
+    // buildings the certificate compares with.
+    c.Irraggiamenti().Pressioni({520, 560, 700, 950, 1300, 1650, 1850, 1850, 1500, 1100, 800, 600});
+    d.datiApe.EPgl_nren_simili_esistenti = 150;
 
     // 200 types: walls, roofs, floors and windows of five generations of insulation, each in ten
     // thicknesses, so neighbouring flats rarely share a type.
@@ -163,6 +167,44 @@ inline void Condominio()
     }
     for (int z = 1; SlotUsato(StruttureEdilizie[MaxStruttureEdilizie].usato) == false; z = z % 100 + 1)
         c.Struttura(z, AdiacenzaInterno, tipo(2, z), 8.0f, "E ");
+
+    // A gas boiler making the hot water too, with the efficiencies of its distribution and of the
+    // flats' emitters.
+    CostruttoreProgetto::Caldaia();
+
+    // The air-handling unit's extract duct, from the top floor's first flat across the roof to the
+    // heat recovery unit, serving every flat.
+    d.numero_condotte = 1;
+    Condotta &condotta = elementi_condotte[1];
+    condotta.usato = QStringLiteral("S");
+    condotta.descrizione = QStringLiteral("Ripresa");
+    condotta.lunghezza = 18;
+    condotta.l1 = 0.4f;
+    condotta.l2 = 0.3f;
+    condotta.spessore_isolante = 0.03f;
+    condotta.trasmittanza_lineica_isolante = 0.04f;
+    condotta.tipologia = 0;
+    condotta.ubicazione = 0;
+    condotta.inizia = (Piani - 1) * AlloggiPerPiano + 1;
+    condotta.fine = 1;
+    for (int z = 1; z <= Piani * AlloggiPerPiano; ++z)
+        condotta.zone_servite += QStringLiteral("%1").arg(z, 3, 10, QLatin1Char('0'));
+
+    // The building's totals as its flats give them: useful floor area and gross volume of the zones,
+    // the envelope of the heated volume (every structure of a flat not toward another flat), and the
+    // daily hot water of dwellings of 50-200 m² (1.067 l/m² and 36.67 l a flat).
+    d.area_pavi = d.volume = d.superficie = d.Volume_acqua_calda = 0;
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        if (SlotUsato(c.zona(z).usato)) {
+            d.area_pavi += c.zona(z).superfice_utile;
+            d.volume += c.zona(z).volume_lordo;
+            d.Volume_acqua_calda += 1.067f * c.zona(z).superfice_utile + 36.67f;
+        }
+    for (int n = 1; n <= MaxStruttureEdilizie; ++n) {
+        const StrutturaEdilizia &s = c.struttura(n);
+        if (SlotUsato(s.usato) && s.zona_termica >= 1 && s.zona_termica <= MaxZoneTermiche && s.adiacenza != AdiacenzaInterno)
+            d.superficie += s.superficie;
+    }
 }
 
 // Every slot not in use holds the blank record of a project made by New (flag "N"), as in a user's

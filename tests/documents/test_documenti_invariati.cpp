@@ -18,6 +18,7 @@
 #include "documents/genera_documento.h"
 #include "documents/legge10/relazione_legge10.h"
 #include "engine/calcolo.h"
+#include "engine/stato_calcolo.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
 
@@ -214,6 +215,9 @@ TEST(DocumentiInvariati, RelazioneDiCalcoloDelCondominio)
     AmbienteDocumentiProva documenti;
     bench::Condominio();
     bench::ComeNuovo();
+    // A project the engine refuses gets no report: the reference would then hold nothing.
+    EseguiCalcolo();
+    ASSERT_EQ(CalcoloNonValido, 0) << QStringList(ElencoNote.Testi().begin(), ElencoNote.Testi().end()).join(u'\n').toStdString();
     FinestraProva finestra;
     ASSERT_TRUE(GeneraDocumento(finestra, QStringLiteral("Relazione di calcolo")));
     ConfrontaDocumento(QStringLiteral("relazione_condominio"), finestra.ctl);

@@ -47,6 +47,31 @@ CostruttoreProgetto &CostruttoreProgetto::Temperature(const std::array<float, 12
     return *this;
 }
 
+CostruttoreProgetto &CostruttoreProgetto::Irraggiamenti()
+{
+    // Daily irradiation, MJ/m²: horizontal direct and diffuse, then S, SE-SW, E-W, NE-NW, N, growing
+    // toward summer.
+    IrraggiamentiMensili &irr = DatiProgetto.DatiClimatici.irraggiamenti;
+    for (std::size_t m = 1; m <= 12; ++m) {
+        const float estate = 1 + float(6 - std::abs(int(m) - 7)) / 6;
+        irr[m][1] = 6 * estate;
+        irr[m][2] = 3 * estate;
+        irr[m][3] = 7 * estate;
+        irr[m][4] = 6 * estate;
+        irr[m][5] = 5 * estate;
+        irr[m][6] = 3 * estate;
+        irr[m][7] = 2 * estate;
+    }
+    return *this;
+}
+
+CostruttoreProgetto &CostruttoreProgetto::Pressioni(const std::array<float, 12> &p)
+{
+    for (int m = 1; m <= 12; ++m)
+        DatiProgetto.DatiClimatici.pressioni[std::size_t(m)] = p[std::size_t(m - 1)];
+    return *this;
+}
+
 CostruttoreProgetto CostruttoreProgetto::Casa()
 {
     CostruttoreProgetto c;
@@ -108,19 +133,8 @@ CostruttoreProgetto &CostruttoreProgetto::Impianto()
     d.superficie = b.superficie;
     d.DatiClimatici = b.DatiClimatici;
 
-    // Daily irradiation, MJ/m²: horizontal direct and diffuse, then S, SE-SW, E-W, NE-NW, N, growing
-    // toward summer.
-    IrraggiamentiMensili &irr = d.DatiClimatici.irraggiamenti;
-    for (std::size_t m = 1; m <= 12; ++m) {
-        const float estate = 1 + float(6 - std::abs(int(m) - 7)) / 6;
-        irr[m][1] = 6 * estate;
-        irr[m][2] = 3 * estate;
-        irr[m][3] = 7 * estate;
-        irr[m][4] = 6 * estate;
-        irr[m][5] = 5 * estate;
-        irr[m][6] = 3 * estate;
-        irr[m][7] = 2 * estate;
-    }
+    Irraggiamenti();
+
     for (int t = 1; t <= MaxStruttureEdilizieTipo; ++t)
         if (SlotUsato(StruttureEdilizieTipo[std::size_t(t)].usato))
             StruttureEdilizieTipo[std::size_t(t)].adduttanza_esterna = 25;

@@ -45,4 +45,8 @@ public:
 
     // Climate: monthly outdoor temperatures January..December.
     CostruttoreProgetto &Temperature(const std::array<float, 12> &te);
+    // Monthly mean daily irradiations of the seven kinds, those Impianto() gives the site.
+    CostruttoreProgetto &Irraggiamenti();
+    // Monthly mean vapour pressures January..December, Pa.
+    CostruttoreProgetto &Pressioni(const std::array<float, 12> &p);
 };
