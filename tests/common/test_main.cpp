@@ -1,6 +1,7 @@
 // Test main: every test runs offscreen, with settings and data folders of its own, so no test touches
 // the user's settings or files, and on the fixed clock, so no test depends on the day it runs.
 #include "common/orologio_prova.h"
+#include "tools/ui/modulo_mappa.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -43,6 +44,7 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
 
     InstallaOrologioComune();
+    ImpostaPercorsoModuloMappa(QStringLiteral(DERUVOD_MODULO_MAPPA));
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
