@@ -126,18 +126,23 @@ std::optional<QDateTime> DataOra(const QString &t)
 bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *destinazione, bool rifila,
                  const QString &nome, ContestoLettura &ctx)
 {
-    const QString testo = TestoNodo(el);
+    // Numbers are read from the document's own UTF-8 text; the text is made a QString only where it
+    // is kept or reported.
+    const char *grezzo = el.child_value();
     auto numero = [&]() {
-        const NumeroLetto n = LeggiNumeroIniziale(testo);
+        const NumeroLetto n = LeggiNumeroInizialeUtf8(grezzo);
         if (!n.completo)
             ctx.Segnala(QStringLiteral("%1: «%2» non è un numero, letto come %3")
-                            .arg(nome, Breve(testo), QString::number(n.valore)));
+                            .arg(nome, Breve(QString::fromUtf8(grezzo)), QString::number(n.valore)));
         return n.valore;
     };
     auto fuori = [&]() {
-        ctx.Segnala(QStringLiteral("%1: valore «%2» fuori intervallo, ignorato").arg(nome, Breve(testo)));
+        ctx.Segnala(QStringLiteral("%1: valore «%2» fuori intervallo, ignorato").arg(nome, Breve(QString::fromUtf8(grezzo))));
         return false;
     };
+    const bool numerico = forma == Forma::Integer || forma == Forma::Long || forma == Forma::Single ||
+                          forma == Forma::Double || forma == Forma::Immagine;
+    const QString testo = numerico ? QString() : QString::fromUtf8(grezzo);
     switch (forma) {
     case Forma::Integer:
     case Forma::Long: {
@@ -248,7 +253,7 @@ ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int mass
         const QString testo = TestoNodo(n);
         std::optional<int> numero;
         if (n && !testo.trimmed().isEmpty()) {
-            const NumeroLetto letto = LeggiNumeroIniziale(testo);
+            const NumeroLetto letto = LeggiNumeroInizialeUtf8(n.child_value());
             // A text that does not begin with a number is unreadable, not slot 0.
             if (letto.completo || letto.valore != 0)
                 numero = InteroDaNumero(letto.valore);
