@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,17 +103,18 @@ pugi::xml_node PadreDi(pugi::xml_node padre, const char *&nome)
 // rather than at each record written.
 const std::vector<QByteArray> &NomiElementi(const Campo &c, const QString &prefisso)
 {
-    thread_local std::map<std::pair<const Campo *, QString>, std::vector<QByteArray>> nomi;
-    const auto [it, nuovo] = nomi.try_emplace({&c, prefisso});
-    if (nuovo) {
+    thread_local std::unordered_map<const Campo *, std::vector<QByteArray>> senzaPrefisso;
+    thread_local std::map<std::pair<const Campo *, QString>, std::vector<QByteArray>> conPrefisso;
+    std::vector<QByteArray> &nomi = prefisso.isEmpty() ? senzaPrefisso[&c] : conPrefisso[{&c, prefisso}];
+    if (nomi.empty()) {
         const int n = c.conteggio > 0 ? c.conteggio : 1;
         for (int k = 0; k < n; ++k) {
             const int i = c.conteggio > 0 ? c.primo + k : 0;
-            it->second.push_back(prefisso.isEmpty() && c.conteggio == 0 ? QByteArray(c.elemento)
-                                                                         : (prefisso + c.nome(i)).toUtf8());
+            nomi.push_back(prefisso.isEmpty() && c.conteggio == 0 ? QByteArray(c.elemento)
+                                                                  : (prefisso + c.nome(i)).toUtf8());
         }
     }
-    return it->second;
+    return nomi;
 }
 
 } // namespace
