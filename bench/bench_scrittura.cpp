@@ -64,8 +64,11 @@ void PugixmlScrive(benchmark::State &stato)
     pugi::xml_document doc;
     doc.load_buffer(file.constData(), size_t(file.size()), pugi::parse_default | pugi::parse_comments);
     std::size_t byte = 0;
+    // Its buffer is kept from one save to the next: the baseline is pugixml's own writing alone.
+    Memoria m;
+    m.dati.reserve(std::size_t(file.size()) + 4096);
     for (auto _ : stato) {
-        Memoria m;
+        m.dati.clear();
         doc.save(m, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
         byte = m.dati.size();
         benchmark::DoNotOptimize(m.dati.data());
