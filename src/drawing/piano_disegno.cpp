@@ -7,11 +7,12 @@
 #include "model/piano_progetto.h"
 #include "platform/testo_1252.h"
 
-#include <algorithm>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringEncoder>
+
+#include <algorithm>
 
 namespace {
 
