@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <pugixml.hpp>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -46,6 +48,28 @@ void CaricaProgettoGrande(benchmark::State &stato)
     stato.SetBytesProcessed(int64_t(stato.iterations()) * QFileInfo(percorso).size());
 }
 BENCHMARK(CaricaProgettoGrande)->Unit(benchmark::kMillisecond);
+
+// The baseline: pugixml parsing the same file's bytes, read from the file, with the reader's options.
+void PugixmlAnalizza(benchmark::State &stato)
+{
+    QTemporaryDir dir;
+    const QString percorso = dir.filePath("grande.osv");
+    QFile f(percorso);
+    f.open(QIODevice::WriteOnly);
+    f.write(ProgettoGrande());
+    f.close();
+    for (auto _ : stato) {
+        QFile g(percorso);
+        g.open(QIODevice::ReadOnly);
+        const QByteArray contenuto = g.readAll();
+        pugi::xml_document doc;
+        if (!doc.load_buffer(contenuto.constData(), size_t(contenuto.size()), pugi::parse_default & ~pugi::parse_eol,
+                             pugi::encoding_auto))
+            stato.SkipWithError("parse failed");
+    }
+    stato.SetBytesProcessed(int64_t(stato.iterations()) * QFileInfo(percorso).size());
+}
+BENCHMARK(PugixmlAnalizza)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <pugixml.hpp>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -27,6 +29,53 @@ void SalvaProgettoGrande(benchmark::State &stato)
     InstallaAmbienteScrittura(nullptr);
 }
 BENCHMARK(SalvaProgettoGrande)->Unit(benchmark::kMillisecond);
+
+// The same save in memory: the document built from the project and serialised, no file.
+void SalvaInMemoria(benchmark::State &stato)
+{
+    RiempiProgetto();
+    AmbienteGrande ambiente;
+    InstallaAmbienteScrittura(&ambiente);
+    qsizetype byte = 0;
+    for (auto _ : stato) {
+        const QByteArray b = CostruisciFileProgetto(false);
+        if (b.isEmpty())
+            stato.SkipWithError("save failed");
+        byte = b.size();
+    }
+    stato.SetBytesProcessed(int64_t(stato.iterations()) * byte);
+    InstallaAmbienteScrittura(nullptr);
+}
+BENCHMARK(SalvaInMemoria)->Unit(benchmark::kMillisecond);
+
+// The baseline: pugixml writing the parsed document of the same file into memory.
+struct Memoria final : pugi::xml_writer {
+    std::string dati;
+    void write(const void *data, size_t size) override { dati.append(static_cast<const char *>(data), size); }
+};
+
+void PugixmlScrive(benchmark::State &stato)
+{
+    RiempiProgetto();
+    AmbienteGrande ambiente;
+    InstallaAmbienteScrittura(&ambiente);
+    const QByteArray file = CostruisciFileProgetto(false);
+    InstallaAmbienteScrittura(nullptr);
+    pugi::xml_document doc;
+    doc.load_buffer(file.constData(), size_t(file.size()), pugi::parse_default | pugi::parse_comments);
+    std::size_t byte = 0;
+    // Its buffer is kept from one save to the next: the baseline is pugixml's own writing alone.
+    Memoria m;
+    m.dati.reserve(std::size_t(file.size()) + 4096);
+    for (auto _ : stato) {
+        m.dati.clear();
+        doc.save(m, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+        byte = m.dati.size();
+        benchmark::DoNotOptimize(m.dati.data());
+    }
+    stato.SetBytesProcessed(int64_t(stato.iterations()) * int64_t(byte));
+}
+BENCHMARK(PugixmlScrive)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -105,8 +105,13 @@ void DxfReader::progress()
     const int32_t processed = int32_t(src_.position() / 128 * 128);
     if (processed == lastProgress_)
         return;
-    lastProgress_ = processed;
     const int32_t total = int32_t(std::min<qint64>(size_, std::numeric_limits<int32_t>::max()));
+    // A few hundred steps over the file: the progress bar shows no finer ones, and each step repaints
+    // the status bar (a step of 128 bytes was 40,000 repaints for a 5 MB plan).
+    const int32_t passo = std::max<int32_t>(128, total / 256);
+    if (lastProgress_ >= 0 && processed - lastProgress_ < passo)
+        return;
+    lastProgress_ = processed;
     if (processed <= total)
         d_.raiseReadStatus(total, processed);
 }

@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace {
 
 // The $DWGCODEPAGE value of the header, empty when the text names none.
@@ -55,6 +57,13 @@ QByteArray BytesDxfDaTesto(const QString &testo)
                 return b;
         }
     }
+    // Characters that are their own byte in code page 1252 (ASCII and U+00A0..U+00FF), as a plan
+    // mostly is: its megabytes converted at once rather than appended a byte at a time.
+    const bool latino = std::all_of(testo.cbegin(), testo.cend(), [](QChar c) {
+        return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF);
+    });
+    if (latino)
+        return testo.toLatin1();
     for (qsizetype i = 0; i < testo.size(); ++i) {
         const QChar c = testo.at(i);
         if (c.isHighSurrogate() && i + 1 < testo.size() && testo.at(i + 1).isLowSurrogate()) {

@@ -67,16 +67,11 @@ float LeggiInvariante(const QString &sezione, const QString &chiave, float prede
     return t.isNull() ? predefinito : LeggiFormaInvariante(t);
 }
 
-// While SalvaImpostazioni runs, its keys go through one store object written to disk once at the
-// end, instead of one synced write per key.
-QSettings *ArchivioInScrittura = nullptr;
-
+// While SalvaImpostazioni runs, its keys go through the batch of the settings store (one sync at the
+// end) instead of one synced write per key.
 void Scrivi(const QString &sezione, const QString &chiave, const QString &valore)
 {
-    if (ArchivioInScrittura)
-        ArchivioInScrittura->setValue(sezione + QLatin1Char('/') + chiave, valore);
-    else
-        ScriviImpostazione(sezione, chiave, valore);
+    ScriviImpostazione(sezione, chiave, valore);
 }
 void ScriviIntero(const QString &sezione, const QString &chiave, int valore)
 {
@@ -156,10 +151,6 @@ QString LeggiProtetto(const QString &sezione, const QString &chiave, const QStri
     return s.contains(percorso) ? s.value(percorso).toString() : predefinito;
 }
 
-void RimuoviInChiaro(QSettings &s, const QString &sezione, const QString &chiave)
-{
-    s.remove(sezione + QLatin1Char('/') + chiave);
-}
 
 const std::array<const char *, 5> FamiglieU = {"TrasmTermStruVertOpache", "TrasmTermStruOrizOpache",
                                                 "TrasmTermStruOrizOpache2", "TrasmTermChiusure", "TrasmTermVetri"};
@@ -273,6 +264,8 @@ ImpostazioniProgramma ImpostazioniPredefinite(const ContestoImpostazioni &c)
 
 void LeggiImpostazioni(const ContestoImpostazioni &c)
 {
+    // One store object for every key read.
+    LottoImpostazioni lotto;
     const ImpostazioniProgramma d = ImpostazioniPredefinite(c);
     ImpostazioniProgramma p = d;
 
@@ -428,11 +421,8 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
 bool SalvaImpostazioni()
 {
     ImpostazioniProgramma &p = Impostazioni;
-    QSettings archivio;
-    ArchivioInScrittura = &archivio;
-    struct Fine {
-        ~Fine() { ArchivioInScrittura = nullptr; }
-    } fine;
+    // Every key of the settings, and those of the archive's source, reach the disk in one sync.
+    LottoImpostazioni lotto;
 
     ScriviLocale(Settings, QStringLiteral("MainLeft"), p.MainLeft);
     ScriviLocale(Settings, QStringLiteral("MainTop"), p.MainTop);
@@ -531,13 +521,12 @@ bool SalvaImpostazioni()
     Scrivi(Settings, QStringLiteral("ProduttoreSoftware"), p.ProduttoreSoftware);
     // Once the secrets file holds them, no copy in the clear stays in the settings file.
     if (segretiScritti) {
-        RimuoviInChiaro(archivio, SezioneOrigine, QStringLiteral("PwdSQLServer"));
-        RimuoviInChiaro(archivio, SezioneOrigine, QStringLiteral("PwdArchivio"));
-        RimuoviInChiaro(archivio, Settings, QStringLiteral("ChiaveGeocodifica"));
+        RimuoviImpostazione(SezioneOrigine, QStringLiteral("PwdSQLServer"));
+        RimuoviImpostazione(SezioneOrigine, QStringLiteral("PwdArchivio"));
+        RimuoviImpostazione(Settings, QStringLiteral("ChiaveGeocodifica"));
     }
 
     ScriviValoreIntestazione(QStringLiteral("Name"), p.ProgettistaIntestazione);
     ScriviValoreIntestazione(QStringLiteral("Company"), p.SocietaIntestazione);
-    archivio.sync();
     return segretiScritti;
 }

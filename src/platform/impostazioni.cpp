@@ -84,29 +84,73 @@ bool ScriviFileSegreti(const MappaSegreti &segreti)
 
 } // namespace
 
+namespace {
+
+// The store of the open batch, if any, and how many batches are open.
+QSettings *ArchivioLotto = nullptr;
+int LottiAperti = 0;
+
+// Runs `f` on the batch's store, or on a store of its own that is synced when `scrive` says so.
+template <typename F>
+auto ConArchivio(bool scrive, F f)
+{
+    if (ArchivioLotto)
+        return f(*ArchivioLotto);
+    QSettings impostazioni;
+    struct Sync {
+        QSettings &s;
+        bool scrive;
+        ~Sync()
+        {
+            if (scrive)
+                s.sync();
+        }
+    } sync{impostazioni, scrive};
+    return f(impostazioni);
+}
+
+QString Percorso(const QString &sezione, const QString &chiave) { return sezione + QLatin1Char('/') + chiave; }
+
+} // namespace
+
+LottoImpostazioni::LottoImpostazioni()
+{
+    if (LottiAperti++ == 0)
+        ArchivioLotto = new QSettings;
+}
+
+LottoImpostazioni::~LottoImpostazioni()
+{
+    if (--LottiAperti == 0) {
+        ArchivioLotto->sync();
+        delete std::exchange(ArchivioLotto, nullptr);
+    }
+}
+
 QString LeggiImpostazione(const QString &sezione, const QString &chiave, const QString &predefinito)
 {
-    QSettings impostazioni;
-    impostazioni.beginGroup(sezione);
-    return impostazioni.value(chiave, predefinito).toString();
+    return ConArchivio(false, [&](QSettings &s) { return s.value(Percorso(sezione, chiave), predefinito).toString(); });
 }
 
 void ScriviImpostazione(const QString &sezione, const QString &chiave, const QString &valore)
 {
-    QSettings impostazioni;
-    impostazioni.beginGroup(sezione);
-    impostazioni.setValue(chiave, valore);
-    impostazioni.endGroup();
-    impostazioni.sync();
+    const QString percorso = Percorso(sezione, chiave);
+    // Nothing is written (nor synced) for a value the store already holds as that text.
+    const bool uguale = ConArchivio(false, [&](QSettings &s) {
+        const QVariant v = s.value(percorso);
+        return v.isValid() && v.typeId() == QMetaType::QString && v.toString() == valore;
+    });
+    if (uguale)
+        return;
+    ConArchivio(true, [&](QSettings &s) { s.setValue(percorso, valore); });
 }
 
 void RimuoviImpostazione(const QString &sezione, const QString &chiave)
 {
-    QSettings impostazioni;
-    impostazioni.beginGroup(sezione);
-    impostazioni.remove(chiave);
-    impostazioni.endGroup();
-    impostazioni.sync();
+    const QString percorso = Percorso(sezione, chiave);
+    if (!ConArchivio(false, [&](QSettings &s) { return s.contains(percorso); }))
+        return;
+    ConArchivio(true, [&](QSettings &s) { s.remove(percorso); });
 }
 
 QString LeggiSegreto(const QString &sezione, const QString &chiave, const QString &predefinito)
@@ -119,6 +163,9 @@ QString LeggiSegreto(const QString &sezione, const QString &chiave, const QStrin
 bool ScriviSegreto(const QString &sezione, const QString &chiave, const QString &valore)
 {
     MappaSegreti segreti = LeggiFileSegreti();
+    // The file is not rewritten for a secret it already holds.
+    if (const auto it = segreti.find({sezione, chiave}); it != segreti.end() && it->second == valore)
+        return true;
     segreti[{sezione, chiave}] = valore;
     return ScriviFileSegreti(segreti);
 }
@@ -133,7 +180,7 @@ bool RimuoviSegreto(const QString &sezione, const QString &chiave)
 
 QString PercorsoFileSegreti()
 {
-    const QFileInfo impostazioni(QSettings().fileName());
+    const QFileInfo impostazioni(ArchivioLotto ? ArchivioLotto->fileName() : QSettings().fileName());
     return impostazioni.absolutePath() + QLatin1Char('/') + impostazioni.completeBaseName() +
            QStringLiteral(".segreti");
 }

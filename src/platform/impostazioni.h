@@ -9,6 +9,17 @@ QString LeggiImpostazione(const QString &sezione, const QString &chiave, const Q
 void ScriviImpostazione(const QString &sezione, const QString &chiave, const QString &valore);
 void RimuoviImpostazione(const QString &sezione, const QString &chiave);
 
+// While one lives, the store is one object for every read and write, and the writes reach the disk
+// together, in one sync when the outermost ends (at the close, the whole of the settings). Outside it
+// each write is synced at once, so that it survives a crash; a write that changes nothing is skipped.
+class LottoImpostazioni {
+public:
+    LottoImpostazioni();
+    ~LottoImpostazioni();
+    LottoImpostazioni(const LottoImpostazioni &) = delete;
+    LottoImpostazioni &operator=(const LottoImpostazioni &) = delete;
+};
+
 // A secret absent from the secrets file reads as `predefinito`.
 QString LeggiSegreto(const QString &sezione, const QString &chiave, const QString &predefinito = QString());
 // Rewrites the secrets file whole (a new file renamed over the old one), so a failure leaves the old

@@ -1,4 +1,5 @@
 #include "platform/valori.h"
+#include "platform/valori_utf8.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -440,56 +442,73 @@ QString TestoGenerale(double valore, QStringView decimale) { return TestoGeneral
 
 // ---- public: reading ------------------------------------------------------------------------------------
 
-double NumeroIniziale(QStringView testo)
+namespace {
+
+// The leading-number reading over UTF-16 or UTF-8 text, in one pass over the text: blanks are skipped
+// where they stand and only the number's own characters are collected.
+template <typename Car>
+double ValoreIniziale(const Car *p, std::size_t n)
 {
-    std::string s;
-    s.reserve(std::size_t(testo.size()));
-    for (const QChar q : testo) {
-        const char16_t u = q.unicode();
-        if (u == u' ' || u == u'\t' || u == u'\n')
-            continue;
-        if (u > 127) // ends the number like any other character that cannot continue it
-            break;
-        s.push_back(char(u));
-    }
     std::size_t i = 0;
+    // The next character that is not a blank; -1 at the end and at a character beyond ASCII, which
+    // ends the number like any other character that cannot continue it.
+    auto prossimo = [&]() -> int {
+        for (; i < n; ++i) {
+            const auto u = static_cast<std::make_unsigned_t<Car>>(p[i]);
+            if (u == u' ' || u == u'\t' || u == u'\n')
+                continue;
+            return u > 127 ? -1 : int(u);
+        }
+        return -1;
+    };
+    auto cifra = [](int c) { return c >= '0' && c <= '9'; };
     std::string numero;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-')
+    int c = prossimo();
+    if (c == '+' || c == '-') {
+        if (c == '-')
             numero.push_back('-');
         ++i;
+        c = prossimo();
     }
     int cifre = 0;
-    while (i < s.size() && Cifra(s[i])) {
-        numero.push_back(s[i++]);
-        ++cifre;
-    }
-    if (i < s.size() && s[i] == '.') {
-        numero.push_back(s[i++]);
-        while (i < s.size() && Cifra(s[i])) {
-            numero.push_back(s[i++]);
-            ++cifre;
-        }
+    for (; cifra(c); ++i, c = prossimo(), ++cifre)
+        numero.push_back(char(c));
+    if (c == '.') {
+        numero.push_back('.');
+        ++i;
+        for (c = prossimo(); cifra(c); ++i, c = prossimo(), ++cifre)
+            numero.push_back(char(c));
     }
     if (cifre == 0)
         return 0;
     // The exponent may be introduced by D as well as E, as older programs wrote doubles.
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-        std::size_t j = i + 1;
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+        ++i;
+        c = prossimo();
         std::string esp = "e";
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
-            if (s[j] == '-')
+        if (c == '+' || c == '-') {
+            if (c == '-')
                 esp.push_back('-');
-            ++j;
+            ++i;
+            c = prossimo();
         }
-        if (j < s.size() && Cifra(s[j])) {
-            while (j < s.size() && Cifra(s[j]))
-                esp.push_back(s[j++]);
+        if (cifra(c)) {
+            for (; cifra(c); ++i, c = prossimo())
+                esp.push_back(char(c));
             numero += esp;
         }
     }
     return ConvertiAscii(numero);
 }
+
+} // namespace
+
+double NumeroIniziale(QStringView testo)
+{
+    return ValoreIniziale(reinterpret_cast<const char16_t *>(testo.utf16()), std::size_t(testo.size()));
+}
+
+double NumeroInizialeUtf8(std::string_view testo) { return ValoreIniziale(testo.data(), testo.size()); }
 
 float NumeroInizialeSingle(QStringView testo) { return static_cast<float>(NumeroIniziale(testo)); }
 

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <cstdint>
+#include <cstring>
 #include <exception>
 
 QString ProgrammaFile;
@@ -188,7 +190,9 @@ void LeggiPiano(IndiceFigli &radiceIdx, const pugi::xml_node &radice, PianoProge
     const QString testo = dxf ? TestoNodo(dxf) : QString();
     for (const char *n : {"ShowGrid", "ShowAxes", "ShowBasePoint", "ShowLimits", "ImmaginiDXF"})
         radiceIdx.Trova(n);
-    if (!testo.trimmed().isEmpty()) {
+    // Whether the plan holds more than blanks, without a trimmed copy of its megabytes.
+    const bool conPiano = std::any_of(testo.cbegin(), testo.cend(), [](QChar c) { return !c.isSpace(); });
+    if (conPiano) {
         piano.FileDXF = testo;
         auto interruttore = [&](const char *nome, std::optional<bool> &dest) {
             const pugi::xml_node el = radice.child(nome);
@@ -260,63 +264,174 @@ QString PercorsoTesto(const pugi::xml_node &testo, const pugi::xml_node &radice)
 // Every text of the document checked as the writer will write it: the characters XML 1.0 cannot carry
 // (a file of an older program, or a character escaped as "&#1;", may hold them) are dropped here rather
 // than silently at the next save, and bytes that are not UTF-8, which read as U+FFFD, are reported.
+// Whether a text may hold what the pass below drops or reports: a byte beyond ASCII or a control
+// character other than tab and line ends. In blocks of a fixed size, which the compiler turns into
+// vector code: the plan alone is megabytes of text.
+bool TestoSospetto(const char *s, std::size_t n)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(s);
+    auto sospetto = [](unsigned char u) -> unsigned char {
+        return (u >= 0x80) | ((u < 0x20) & (u != 0x09) & (u != 0x0A) & (u != 0x0D));
+    };
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        unsigned char trovato = 0;
+        for (int k = 0; k < 32; ++k)
+            trovato |= sospetto(p[i + k]);
+        if (trovato)
+            return true;
+    }
+    for (; i < n; ++i)
+        if (sospetto(p[i]))
+            return true;
+    return false;
+}
+
+void PulisciTesto(pugi::xml_node n, const pugi::xml_node &radice, ContestoLettura &ctx)
+{
+    const QByteArrayView b(n.value());
+    if (!TestoSospetto(b.data(), std::size_t(b.size())))
+        return;
+    const QString testo = QString::fromUtf8(b);
+    if (!b.isValidUtf8()) {
+        const qsizetype sostituiti = testo.count(QChar(QChar::ReplacementCharacter)) -
+                                     b.count(QByteArrayView("\xEF\xBF\xBD"));
+        ctx.Segnala(QStringLiteral("«%1»: %2 da «\uFFFD»")
+                        .arg(PercorsoTesto(n, radice),
+                             sostituiti == 1 ? QStringLiteral("1 carattere non UTF-8 sostituito")
+                                             : QStringLiteral("%1 caratteri non UTF-8 sostituiti").arg(sostituiti)));
+    }
+    QString pulito;
+    QList<int> codici;
+    qsizetype tolti = 0;
+    for (QChar c : testo) {
+        if (CarattereXmlValido(c.unicode())) {
+            pulito.append(c);
+            continue;
+        }
+        ++tolti;
+        if (!codici.contains(c.unicode()))
+            codici.append(c.unicode());
+    }
+    if (tolti == 0)
+        return;
+    std::sort(codici.begin(), codici.end());
+    QStringList elenco;
+    for (int c : codici)
+        elenco << QString::number(c);
+    ctx.Segnala(QStringLiteral("«%1»: %2 (%3 %4)")
+                    .arg(PercorsoTesto(n, radice),
+                         tolti == 1 ? QStringLiteral("tolto 1 carattere di controllo")
+                                    : QStringLiteral("tolti %1 caratteri di controllo").arg(tolti),
+                         codici.size() == 1 ? QStringLiteral("codice") : QStringLiteral("codici"),
+                         elenco.join(QStringLiteral(", "))));
+    n.set_value(pulito.toUtf8().constData());
+}
+
+// The length of the UTF-8 sequence at `p` when it is well formed (shortest form, no surrogate, at most
+// U+10FFFF) and not U+FFFE or U+FFFF; 0 otherwise.
+std::size_t SequenzaUtf8Buona(const unsigned char *p, const unsigned char *fine)
+{
+    const unsigned char u = p[0];
+    std::size_t n = 0;
+    std::uint32_t cp = 0;
+    if (u >= 0xC2 && u <= 0xDF)
+        n = 2, cp = u & 0x1F;
+    else if (u >= 0xE0 && u <= 0xEF)
+        n = 3, cp = u & 0x0F;
+    else if (u >= 0xF0 && u <= 0xF4)
+        n = 4, cp = u & 0x07;
+    else
+        return 0;
+    if (std::size_t(fine - p) < n)
+        return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((p[k] & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (p[k] & 0x3F);
+    }
+    const bool corta = (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
+    if (corta || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF || cp == 0xFFFE || cp == 0xFFFF)
+        return 0;
+    return n;
+}
+
+// False when no text of the document parsed from `b` can hold what the pass below drops or reports: in
+// the texts between the tags no control character but tab and line ends, no character reference (which
+// could name one), only well-formed UTF-8 without U+FFFE and U+FFFF, and no CDATA section. Most files
+// are so, and the pass over every node is then not needed; a file that is not is passed whole.
+bool TestiDaControllare(const QByteArray &b)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(b.constData());
+    const auto *fine = p + b.size();
+    // A text of 16 or 32 bits a character, which the parser converts, is passed whole.
+    if (b.size() < 2 || p[0] == 0 || p[1] == 0 || p[0] == 0xFE || p[0] == 0xFF)
+        return true;
+    // A block of bytes none of which is markup, a control character or beyond ASCII changes nothing
+    // whether it lies in a tag or in a text; the plan's megabytes are such blocks. In blocks of a fixed
+    // size, which the compiler turns into vector code.
+    auto notevole = [](unsigned char u) -> unsigned char {
+        return (u == '<') | (u == '>') | (u == '&') | (u >= 0x80) |
+               ((u < 0x20) & (u != 0x09) & (u != 0x0A) & (u != 0x0D));
+    };
+    bool inTag = false;
+    while (p < fine) {
+        if (fine - p >= 32) {
+            unsigned char qualcosa = 0;
+            for (int k = 0; k < 32; ++k)
+                qualcosa |= notevole(p[k]);
+            if (!qualcosa) {
+                p += 32;
+                continue;
+            }
+        }
+        // A block with something in it, byte by byte.
+        for (const unsigned char *tappa = std::min(p + 32, fine); p < tappa;) {
+            const unsigned char u = *p;
+            if (inTag) {
+                inTag = u != '>';
+                ++p;
+            } else if (u == '<') {
+                if (fine - p >= 9 && std::memcmp(p, "<![CDATA[", 9) == 0)
+                    return true;
+                inTag = true;
+                ++p;
+            } else if (u == '&') {
+                if (fine - p >= 2 && p[1] == '#')
+                    return true;
+                ++p;
+            } else if (u >= 0x80) {
+                const std::size_t n = SequenzaUtf8Buona(p, fine);
+                if (n == 0)
+                    return true;
+                p += n;
+            } else if (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) {
+                return true;
+            } else {
+                ++p;
+            }
+        }
+    }
+    return false;
+}
+
 void PulisciTesti(const pugi::xml_node &radice, ContestoLettura &ctx)
 {
-    struct Visitatore final : pugi::xml_tree_walker {
-        const pugi::xml_node &radice;
-        ContestoLettura &ctx;
-        Visitatore(const pugi::xml_node &r, ContestoLettura &c) : radice(r), ctx(c) {}
-
-        bool for_each(pugi::xml_node &n) override
-        {
-            if (n.type() != pugi::node_pcdata && n.type() != pugi::node_cdata)
-                return true;
-            const QByteArrayView b(n.value());
-            const bool sospetto = std::any_of(b.begin(), b.end(), [](char c) {
-                const auto u = static_cast<unsigned char>(c);
-                return u >= 0x80 || (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D);
-            });
-            if (!sospetto)
-                return true;
-            const QString testo = QString::fromUtf8(b);
-            if (!b.isValidUtf8()) {
-                const qsizetype sostituiti = testo.count(QChar(QChar::ReplacementCharacter)) -
-                                             b.count(QByteArrayView("\xEF\xBF\xBD"));
-                ctx.Segnala(QStringLiteral("«%1»: %2 da «\uFFFD»")
-                                .arg(PercorsoTesto(n, radice),
-                                     sostituiti == 1 ? QStringLiteral("1 carattere non UTF-8 sostituito")
-                                                     : QStringLiteral("%1 caratteri non UTF-8 sostituiti").arg(sostituiti)));
-            }
-            QString pulito;
-            QList<int> codici;
-            qsizetype tolti = 0;
-            for (QChar c : testo) {
-                if (CarattereXmlValido(c.unicode())) {
-                    pulito.append(c);
-                    continue;
-                }
-                ++tolti;
-                if (!codici.contains(c.unicode()))
-                    codici.append(c.unicode());
-            }
-            if (tolti == 0)
-                return true;
-            std::sort(codici.begin(), codici.end());
-            QStringList elenco;
-            for (int c : codici)
-                elenco << QString::number(c);
-            ctx.Segnala(QStringLiteral("«%1»: %2 (%3 %4)")
-                            .arg(PercorsoTesto(n, radice),
-                                 tolti == 1 ? QStringLiteral("tolto 1 carattere di controllo")
-                                            : QStringLiteral("tolti %1 caratteri di controllo").arg(tolti),
-                                 codici.size() == 1 ? QStringLiteral("codice") : QStringLiteral("codici"),
-                                 elenco.join(QStringLiteral(", "))));
-            n.set_value(pulito.toUtf8().constData());
-            return true;
+    // Every node below the root, depth first, in document order.
+    pugi::xml_node n = radice.first_child();
+    while (n) {
+        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
+            PulisciTesto(n, radice, ctx);
+        if (pugi::xml_node figlio = n.first_child()) {
+            n = figlio;
+            continue;
         }
-    } visitatore(radice, ctx);
-    pugi::xml_node r = radice;
-    r.traverse(visitatore);
+        while (n != radice && !n.next_sibling())
+            n = n.parent();
+        if (n == radice)
+            break;
+        n = n.next_sibling();
+    }
 }
 
 const unsigned int OpzioniAnalisi = pugi::parse_default & ~pugi::parse_eol;
@@ -395,7 +510,8 @@ RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p
         return rifiuta(QStringLiteral("l'identificativo non è quello di un progetto di questo programma"));
 
     try {
-        PulisciTesti(radice, ctx);
+        if (TestiDaControllare(contenuto))
+            PulisciTesti(radice, ctx);
         IndiceFigli figli(radice);
         figli.Trova("IdentificativoXML");
         LeggiIntestazione(figli, r, RipristinaFinestra, ctx);

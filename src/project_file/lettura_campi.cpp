@@ -8,35 +8,134 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <string>
 
+namespace {
+
+bool StessoNome(const char *a, std::string_view b)
+{
+    for (const char c : b)
+        if (*a++ != c)
+            return false;
+    return *a == '\0';
+}
+
+// Two bit positions of the filter for one name (FNV-1a); a name of the document ends at its 0.
+std::pair<unsigned, unsigned> BitHash(std::uint32_t h) { return {h & 4095u, (h >> 12) & 4095u}; }
+
+std::pair<unsigned, unsigned> BitNome(std::string_view nome)
+{
+    std::uint32_t h = 2166136261u;
+    for (const char c : nome)
+        h = (h ^ std::uint8_t(c)) * 16777619u;
+    return BitHash(h);
+}
+
+std::pair<unsigned, unsigned> BitNome(const char *nome)
+{
+    std::uint32_t h = 2166136261u;
+    for (; *nome; ++nome)
+        h = (h ^ std::uint8_t(*nome)) * 16777619u;
+    return BitHash(h);
+}
+
+} // namespace
+
 IndiceFigli::IndiceFigli(const pugi::xml_node &padre)
 {
-    for (pugi::xml_node n = padre.first_child(); n; n = n.next_sibling()) {
-        if (n.type() != pugi::node_element)
-            continue;
-        const std::string_view nome(n.name());
-        if (figli_.try_emplace(nome, Voce{n, false}).second)
-            ordine_.push_back(nome);
+    voci_.reserve(64);
+    for (pugi::xml_node c = padre.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element)
+            voci_.push_back({c, c.name()});
+}
+
+void IndiceFigli::Passa(std::size_t fino)
+{
+    for (; cursore_ < fino; ++cursore_) {
+        const auto [a, b] = BitNome(voci_[cursore_].nome);
+        passati_[a / 64] |= std::uint64_t(1) << (a % 64);
+        passati_[b / 64] |= std::uint64_t(1) << (b % 64);
     }
+}
+
+bool IndiceFigli::ForsePassato(std::string_view nome) const
+{
+    const auto [a, b] = BitNome(nome);
+    return (passati_[a / 64] >> (a % 64) & 1) && (passati_[b / 64] >> (b % 64) & 1);
+}
+
+std::size_t IndiceFigli::Cerca(std::string_view nome)
+{
+    const std::size_t n = voci_.size();
+    if (ordinati_.empty()) {
+        ordinati_.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            ordinati_[i] = std::uint32_t(i);
+        std::sort(ordinati_.begin(), ordinati_.end(), [this](std::uint32_t a, std::uint32_t b) {
+            const int c = std::strcmp(voci_[a].nome, voci_[b].nome);
+            return c < 0 || (c == 0 && a < b);
+        });
+    }
+    // The first position of the name: names compare as strcmp compares them.
+    const auto it = std::lower_bound(ordinati_.begin(), ordinati_.end(), nome, [this](std::uint32_t a, std::string_view v) {
+        return std::string_view(voci_[a].nome) < v;
+    });
+    if (it == ordinati_.end() || !StessoNome(voci_[*it].nome, nome))
+        return n;
+    return *it;
 }
 
 pugi::xml_node IndiceFigli::Trova(std::string_view nome)
 {
-    const auto it = figli_.find(nome);
-    if (it == figli_.end())
-        return {};
-    it->second.usato = true;
-    return it->second.nodo;
+    const std::size_t n = voci_.size();
+    std::size_t trovato = n;
+    if (ordinati_.empty()) {
+        // In the document's order: the element at the cursor or one of the next few, when no element
+        // before the cursor may hold the name.
+        const bool forsePrima = ForsePassato(nome);
+        const std::size_t fine = std::min(n, cursore_ + 4);
+        for (std::size_t i = cursore_; i < fine && !forsePrima; ++i)
+            if (StessoNome(voci_[i].nome, nome)) {
+                trovato = i;
+                Passa(i + 1);
+                break;
+            }
+        // A name absent from the record (a field an older file lacks) once every element is passed.
+        if (trovato == n && !forsePrima && fine == n)
+            return {};
+    }
+    if (trovato == n) {
+        // Out of order: few elements are searched in a row, many through the sorted names.
+        if (n <= 8 && ordinati_.empty()) {
+            for (std::size_t i = 0; i < n && trovato == n; ++i)
+                if (StessoNome(voci_[i].nome, nome))
+                    trovato = i;
+        } else {
+            trovato = Cerca(nome);
+        }
+        if (trovato == n)
+            return {};
+    }
+    voci_[trovato].usato = true;
+    return voci_[trovato].nodo;
 }
 
 QStringList IndiceFigli::NonUsati() const
 {
     QStringList r;
-    for (std::string_view n : ordine_)
-        if (!figli_.at(n).usato)
-            r << QString::fromUtf8(n.data(), qsizetype(n.size()));
+    for (std::size_t i = 0; i < voci_.size(); ++i) {
+        if (voci_[i].usato)
+            continue;
+        // A later element of a name already seen is not the one of its name.
+        const std::string_view nome(voci_[i].nome);
+        bool ripetuto = false;
+        for (std::size_t k = 0; k < i && !ripetuto; ++k)
+            ripetuto = StessoNome(voci_[k].nome, nome);
+        if (!ripetuto)
+            r << QString::fromUtf8(nome.data(), qsizetype(nome.size()));
+    }
     return r;
 }
 
@@ -50,6 +149,7 @@ struct Foglia {
     int indice;
     std::string nome;
     QString nomeQ;
+    std::size_t barra = std::string::npos;   // where a name with a path ("lista/figlio") divides
 };
 
 void Espandi(const TabellaCampi &t, std::vector<const Campo *> &percorso, const QString &prefisso,
@@ -66,10 +166,12 @@ void Espandi(const TabellaCampi &t, std::vector<const Campo *> &percorso, const 
             for (int i = 0; i < c.conteggio; ++i) {
                 const QString n = prefisso + c.nome(c.primo + i);
                 out.push_back({percorso, &c, c.primo + i, n.toStdString(), n});
+                out.back().barra = out.back().nome.find('/');
             }
         } else {
             const QString n = prefisso + c.nome();
             out.push_back({percorso, &c, 0, n.toStdString(), n});
+            out.back().barra = out.back().nome.find('/');
         }
     }
 }
@@ -126,18 +228,23 @@ std::optional<QDateTime> DataOra(const QString &t)
 bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *destinazione, bool rifila,
                  const QString &nome, ContestoLettura &ctx)
 {
-    const QString testo = TestoNodo(el);
+    // Numbers are read from the document's own UTF-8 text; the text is made a QString only where it
+    // is kept or reported.
+    const char *grezzo = el.child_value();
     auto numero = [&]() {
-        const NumeroLetto n = LeggiNumeroIniziale(testo);
+        const NumeroLetto n = LeggiNumeroInizialeUtf8(grezzo);
         if (!n.completo)
             ctx.Segnala(QStringLiteral("%1: «%2» non è un numero, letto come %3")
-                            .arg(nome, Breve(testo), QString::number(n.valore)));
+                            .arg(nome, Breve(QString::fromUtf8(grezzo)), QString::number(n.valore)));
         return n.valore;
     };
     auto fuori = [&]() {
-        ctx.Segnala(QStringLiteral("%1: valore «%2» fuori intervallo, ignorato").arg(nome, Breve(testo)));
+        ctx.Segnala(QStringLiteral("%1: valore «%2» fuori intervallo, ignorato").arg(nome, Breve(QString::fromUtf8(grezzo))));
         return false;
     };
+    const bool numerico = forma == Forma::Integer || forma == Forma::Long || forma == Forma::Single ||
+                          forma == Forma::Double || forma == Forma::Immagine;
+    const QString testo = numerico ? QString() : QString::fromUtf8(grezzo);
     switch (forma) {
     case Forma::Integer:
     case Forma::Long: {
@@ -217,7 +324,7 @@ void LeggiCampi(const TabellaCampi &tabella, void *record, IndiceFigli &figli, C
             continue;
         // A name with a path ("temperature_esterne/Mese01") is a child of a list element.
         pugi::xml_node el;
-        const std::size_t barra = f.nome.find('/');
+        const std::size_t barra = f.barra;
         if (barra == std::string::npos) {
             el = figli.Trova(f.nome);
         } else if (const pugi::xml_node lista = figli.Trova(std::string_view(f.nome).substr(0, barra))) {
@@ -248,7 +355,7 @@ ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int mass
         const QString testo = TestoNodo(n);
         std::optional<int> numero;
         if (n && !testo.trimmed().isEmpty()) {
-            const NumeroLetto letto = LeggiNumeroIniziale(testo);
+            const NumeroLetto letto = LeggiNumeroInizialeUtf8(n.child_value());
             // A text that does not begin with a number is unreadable, not slot 0.
             if (letto.completo || letto.valore != 0)
                 numero = InteroDaNumero(letto.valore);

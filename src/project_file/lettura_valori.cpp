@@ -2,25 +2,71 @@
 
 #include "model/campi.h"
 #include "platform/valori.h"
+#include "platform/valori_utf8.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
+
+namespace {
+
+// Whether the text, without its blanks (spaces, tabs, line ends) wherever they stand, is empty or one
+// number: an optional sign, digits with at most one point and at least one digit, and an optional
+// exponent E or D with its own optional sign and at least one digit.
+template <typename Car>
+bool SoloNumero(const Car *p, std::size_t n)
+{
+    std::size_t i = 0;
+    auto prossimo = [&]() -> int {
+        for (; i < n; ++i) {
+            const auto u = static_cast<std::make_unsigned_t<Car>>(p[i]);
+            if (u == u' ' || u == u'\t' || u == u'\n' || u == u'\r')
+                continue;
+            return u > 127 ? 256 : int(u);
+        }
+        return -1;
+    };
+    auto cifra = [](int c) { return c >= '0' && c <= '9'; };
+    int c = prossimo();
+    if (c < 0)
+        return true;
+    if (c == '+' || c == '-')
+        ++i, c = prossimo();
+    int cifre = 0;
+    for (; cifra(c); ++i, c = prossimo())
+        ++cifre;
+    if (c == '.')
+        for (++i, c = prossimo(); cifra(c); ++i, c = prossimo())
+            ++cifre;
+    if (cifre == 0)
+        return false;
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+        ++i, c = prossimo();
+        if (c == '+' || c == '-')
+            ++i, c = prossimo();
+        int esponente = 0;
+        for (; cifra(c); ++i, c = prossimo())
+            ++esponente;
+        if (esponente == 0)
+            return false;
+    }
+    return c < 0;
+}
+
+} // namespace
 
 NumeroLetto LeggiNumeroIniziale(QStringView testo)
 {
-    // The value is the shared lenient reading; whether the text held only the number is checked on the
-    // text without its blanks, which that reading ignores anywhere.
-    static const QRegularExpression soloNumero(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([EeDd][+-]?\\d+)?$"));
-    QString compatto;
-    compatto.reserve(testo.size());
-    for (QChar c : testo)
-        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
-            compatto += c;
-    return {::NumeroIniziale(testo), compatto.isEmpty() || soloNumero.match(compatto).hasMatch()};
+    return {::NumeroIniziale(testo),
+            SoloNumero(reinterpret_cast<const char16_t *>(testo.utf16()), std::size_t(testo.size()))};
+}
+
+NumeroLetto LeggiNumeroInizialeUtf8(std::string_view testo)
+{
+    return {::NumeroInizialeUtf8(testo), SoloNumero(testo.data(), testo.size())};
 }
 
 std::optional<int> InteroDaNumero(double valore, bool lungo)

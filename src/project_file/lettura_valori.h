@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <string_view>
 
 // A number read from the start of a text, and whether the text held anything after it.
 struct NumeroLetto {
@@ -18,6 +19,8 @@ struct NumeroLetto {
 // separator whatever the locale, blanks ignored anywhere, 0 for a text without a leading number),
 // with whether the text held nothing but that number.
 NumeroLetto LeggiNumeroIniziale(QStringView testo);
+// The same over UTF-8 text, as an element's text stands in the parsed document.
+NumeroLetto LeggiNumeroInizialeUtf8(std::string_view testo);
 
 // The leading number rounded to the nearest integer, a half to the even neighbour; no value outside
 // -32768..32767 (16-bit fields) or outside the 32-bit range (`lungo`).

@@ -10,9 +10,10 @@
 #include <QSet>
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // What one reading carries from step to step besides the project: the report and the section whose
@@ -25,7 +26,10 @@ struct ContestoLettura {
 };
 
 // The first child element of each name, in document order, with a mark of those looked up, so that
-// the elements nobody read can be reported.
+// the elements nobody read can be reported. Lookups mostly come in the document's order (the writer
+// writes a record's fields in the order the reader asks for them), so each one first looks where the
+// last one ended, with a filter of the names already passed telling when an earlier element may hold
+// the name; only a lookup out of that order sorts the names once, for a search by halves.
 class IndiceFigli {
 public:
     explicit IndiceFigli(const pugi::xml_node &padre);
@@ -36,10 +40,17 @@ public:
 private:
     struct Voce {
         pugi::xml_node nodo;
+        const char *nome;
         bool usato = false;
     };
-    std::unordered_map<std::string_view, Voce> figli_;
-    std::vector<std::string_view> ordine_;
+    void Passa(std::size_t fino);
+    bool ForsePassato(std::string_view nome) const;
+    std::size_t Cerca(std::string_view nome);
+
+    std::vector<Voce> voci_;   // every child element, in document order
+    std::size_t cursore_ = 0;  // the elements before it are in the filter
+    std::array<std::uint64_t, 64> passati_{};
+    std::vector<std::uint32_t> ordinati_;   // positions by name, then by position; made when first needed
 };
 
 // Text of an element as QString (UTF-8 in the document).

@@ -18,6 +18,9 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cstring>
+
 #include <exception>
 
 bool EsportazioneVersionePrecedente = false;
@@ -72,9 +75,18 @@ bool SalvaSuFile(const QString &percorso, const QByteArray &contenuto, QString &
     return true;
 }
 
+// The serialised document in memory, its buffer doubled when full and each piece copied to its end.
 struct ScrittoreMemoria final : pugi::xml_writer {
     QByteArray dati;
-    void write(const void *data, size_t size) override { dati.append(static_cast<const char *>(data), qsizetype(size)); }
+    void write(const void *data, size_t size) override
+    {
+        const qsizetype n = dati.size();
+        const auto aggiunti = qsizetype(size);
+        if (dati.capacity() - n < aggiunti)
+            dati.reserve(std::max(2 * dati.capacity(), n + aggiunti));
+        dati.resize(n + aggiunti);
+        std::memcpy(dati.data() + n, data, size);
+    }
 };
 
 QString TestoCommento(const QDateTime &adesso)

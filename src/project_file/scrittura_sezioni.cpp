@@ -88,6 +88,33 @@ QString TestoDxf(const QByteArray &dxf, const QString &codePage)
     return DaCp1252(dxf);
 }
 
+// True when the plan's bytes are ASCII that XML carries as they stand, in a code page that reads ASCII
+// as itself: decoded and written as UTF-8 they would come out the same.
+bool DxfAsciiComeSta(const QByteArray &dxf, const QString &codePage)
+{
+    const QString cp = codePage.trimmed().toUpper();
+    if (!cp.isEmpty() && cp != QLatin1String("ANSI_1252") && cp != QLatin1String("UTF8") && cp != QLatin1String("UTF-8"))
+        return false;
+    const auto *p = reinterpret_cast<const unsigned char *>(dxf.constData());
+    const qsizetype n = dxf.size();
+    auto fuori = [](unsigned char u) -> unsigned char {
+        return (u >= 0x80) | ((u < 0x20) & (u != 0x09) & (u != 0x0A) & (u != 0x0D));
+    };
+    qsizetype i = 0;
+    // In blocks of a fixed size, which the compiler turns into vector code.
+    for (; i + 32 <= n; i += 32) {
+        unsigned char trovato = 0;
+        for (int k = 0; k < 32; ++k)
+            trovato |= fuori(p[i + k]);
+        if (trovato)
+            return false;
+    }
+    for (; i < n; ++i)
+        if (fuori(p[i]))
+            return false;
+    return true;
+}
+
 void ScriviZonaTermica(pugi::xml_node e, const Progetto &p, int i)
 {
     const ZonaTermica &z = p.ZoneTermiche[i];
@@ -428,7 +455,14 @@ void ScriviPiano(pugi::xml_node radice)
     const PianoFile piano = ambienteScrittura().Piano();
     if (piano.numeroEntita <= 0)
         return;
-    AggiungiTesto(radice, "FileDXF", piano.testo.isNull() ? TestoDxf(piano.dxf, piano.codePage) : piano.testo);
+    if (piano.testo.isNull() && DxfAsciiComeSta(piano.dxf, piano.codePage)) {
+        // Its bytes are already the file's: no round trip through a decoded copy of the megabytes.
+        pugi::xml_node e = radice.append_child("FileDXF");
+        if (!piano.dxf.isEmpty())
+            e.append_child(pugi::node_pcdata).set_value(piano.dxf.constData(), std::size_t(piano.dxf.size()));
+    } else {
+        AggiungiTesto(radice, "FileDXF", piano.testo.isNull() ? TestoDxf(piano.dxf, piano.codePage) : piano.testo);
+    }
     AggiungiTesto(radice, "ShowGrid", TestoBooleanoFile(piano.mostraGriglia));
     AggiungiTesto(radice, "ShowAxes", TestoBooleanoFile(piano.mostraAssi));
     AggiungiTesto(radice, "ShowBasePoint", TestoBooleanoFile(piano.mostraOrigine));

@@ -10,14 +10,47 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <map>
+#include <unordered_map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The text of an element: a text of ASCII characters that XML carries as they stand goes from its
+// UTF-16 straight into the document, in the same pass that checks it; any other through Utf8PerXml.
+// Both give the same bytes.
+void ImpostaTesto(pugi::xml_node e, const QString &testo)
+{
+    const qsizetype n = testo.size();
+    const char16_t *s = reinterpret_cast<const char16_t *>(testo.utf16());
+    char corto[256];
+    std::string lungo;
+    char *ascii = corto;
+    if (n > qsizetype(sizeof corto)) {
+        lungo.resize(std::size_t(n));
+        ascii = lungo.data();
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        if (c >= 0x80 || (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D)) {
+            const QByteArray b = Utf8PerXml(testo);
+            e.append_child(pugi::node_pcdata).set_value(b.constData());
+            return;
+        }
+        ascii[i] = char(c);
+    }
+    e.append_child(pugi::node_pcdata).set_value(ascii, std::size_t(n));
+}
+
+} // namespace
 
 pugi::xml_node AggiungiTesto(pugi::xml_node padre, const char *nome, const QString &testo)
 {
     pugi::xml_node e = padre.append_child(nome);
-    if (!testo.isEmpty()) {
-        const QByteArray b = Utf8PerXml(testo);
-        e.append_child(pugi::node_pcdata).set_value(b.constData());
-    }
+    if (!testo.isEmpty())
+        ImpostaTesto(e, testo);
     return e;
 }
 
@@ -52,18 +85,36 @@ QString TestoCampo(const Campo &c, const void *record, int indice)
 namespace {
 
 // An element name "contenitore/figlio" puts the child in the container, which is created when the
-// parent's last child is not already that container.
-pugi::xml_node PadreDi(pugi::xml_node padre, QByteArray &nome)
+// parent's last child is not already that container; `nome` is left at the child's own name.
+pugi::xml_node PadreDi(pugi::xml_node padre, const char *&nome)
 {
-    const qsizetype barra = nome.indexOf('/');
-    if (barra < 0)
-        return padre;
-    const QByteArray contenitore = nome.left(barra);
-    nome = nome.mid(barra + 1);
-    pugi::xml_node ultimo = padre.last_child();
-    if (!ultimo || contenitore != ultimo.name())
-        ultimo = padre.append_child(contenitore.constData());
-    return PadreDi(ultimo, nome);
+    for (const char *barra = std::strchr(nome, '/'); barra; barra = std::strchr(nome, '/')) {
+        const std::string contenitore(nome, std::size_t(barra - nome));
+        pugi::xml_node ultimo = padre.last_child();
+        if (!ultimo || contenitore != ultimo.name())
+            ultimo = padre.append_child(contenitore.c_str());
+        padre = ultimo;
+        nome = barra + 1;
+    }
+    return padre;
+}
+
+// The element names of a field under a prefix, one per index, made once per field and prefix
+// rather than at each record written.
+const std::vector<QByteArray> &NomiElementi(const Campo &c, const QString &prefisso)
+{
+    thread_local std::unordered_map<const Campo *, std::vector<QByteArray>> senzaPrefisso;
+    thread_local std::map<std::pair<const Campo *, QString>, std::vector<QByteArray>> conPrefisso;
+    std::vector<QByteArray> &nomi = prefisso.isEmpty() ? senzaPrefisso[&c] : conPrefisso[{&c, prefisso}];
+    if (nomi.empty()) {
+        const int n = c.conteggio > 0 ? c.conteggio : 1;
+        for (int k = 0; k < n; ++k) {
+            const int i = c.conteggio > 0 ? c.primo + k : 0;
+            nomi.push_back(prefisso.isEmpty() && c.conteggio == 0 ? QByteArray(c.elemento)
+                                                                  : (prefisso + c.nome(i)).toUtf8());
+        }
+    }
+    return nomi;
 }
 
 } // namespace
@@ -80,17 +131,17 @@ void ScriviCampo(pugi::xml_node padre, const Campo &c, const void *record, const
             ScriviCampo(padre, f, r, sotto, dopoElemento);
         return;
     }
-    const int n = c.conteggio > 0 ? c.conteggio : 1;
-    for (int k = 0; k < n; ++k) {
+    const std::vector<QByteArray> &nomi = NomiElementi(c, prefisso);
+    for (int k = 0; k < int(nomi.size()); ++k) {
         const int i = c.conteggio > 0 ? c.primo + k : 0;
-        QByteArray nome = prefisso.isEmpty() && c.conteggio == 0 ? QByteArray(c.elemento) : (prefisso + c.nome(i)).toUtf8();
+        const char *nome = nomi[std::size_t(k)].constData();
         pugi::xml_node dove = PadreDi(padre, nome);
         if (c.forma == Forma::Immagine)
-            AggiungiImmagine(dove, nome.constData(), c.rif<QByteArray>(record, i));
+            AggiungiImmagine(dove, nome, c.rif<QByteArray>(record, i));
         else
-            AggiungiTesto(dove, nome.constData(), TestoCampo(c, record, i));
+            AggiungiTesto(dove, nome, TestoCampo(c, record, i));
         if (dopoElemento)
-            dopoElemento(nome.constData());
+            dopoElemento(nome);
     }
 }
 

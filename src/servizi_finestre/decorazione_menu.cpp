@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -166,20 +169,72 @@ void ScegliTema()
 
 } // namespace
 
-QIcon IconaMenu(const QString &chiave, QStyle *stile)
+namespace {
+
+// The picture of a theme name: the name, its symbolic form, or the style's standard picture.
+QIcon IconaDelTema(const QString &tema, QStyle *stile, QStyle::StandardPixmap riserva)
 {
     ScegliTema();
+    QIcon icona = QIcon::fromTheme(tema);
+    // Recent themes keep many names only in their symbolic form.
+    if (icona.isNull())
+        icona = QIcon::fromTheme(tema + QStringLiteral("-symbolic"));
+    if (icona.isNull() && stile && riserva != QStyle::SP_CustomBase)
+        icona = stile->standardIcon(riserva);
+    return icona;
+}
+
+// A menu picture looked up in the icon theme when it is first drawn or asked about, not when the
+// menus are built: the theme's search for each name was a tenth of the start-up, and most menus are
+// not opened in a session. Each picture is looked up once.
+class IconaDifferita final : public QIconEngine {
+public:
+    IconaDifferita(const QString &tema, QStyle *stile, QStyle::StandardPixmap riserva)
+        : tema_(tema), stile_(stile), riserva_(riserva)
+    {
+    }
+
+    void paint(QPainter *p, const QRect &r, QIcon::Mode m, QIcon::State s) override
+    {
+        Icona().paint(p, r, Qt::AlignCenter, m, s);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode m, QIcon::State s) override { return Icona().pixmap(size, m, s); }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode m, QIcon::State s, qreal scala) override
+    {
+        return Icona().pixmap(size, scala, m, s);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode m, QIcon::State s) override { return Icona().actualSize(size, m, s); }
+    QList<QSize> availableSizes(QIcon::Mode m, QIcon::State s) override { return Icona().availableSizes(m, s); }
+    QString iconName() override { return Icona().name(); }
+    bool isNull() override { return Icona().isNull(); }
+    QString key() const override { return QStringLiteral("IconaDifferita"); }
+    QIconEngine *clone() const override { return new IconaDifferita(*this); }
+
+private:
+    const QIcon &Icona()
+    {
+        if (!risolta_) {
+            risolta_ = true;
+            icona_ = IconaDelTema(tema_, stile_, riserva_);
+        }
+        return icona_;
+    }
+
+    QString tema_;
+    QStyle *stile_;
+    QStyle::StandardPixmap riserva_;
+    bool risolta_ = false;
+    QIcon icona_;
+};
+
+} // namespace
+
+QIcon IconaMenu(const QString &chiave, QStyle *stile)
+{
     for (const IconaChiave &i : Icone) {
         if (chiave != QLatin1String(i.chiave))
             continue;
-        const QString tema = QString::fromLatin1(i.tema);
-        QIcon icona = QIcon::fromTheme(tema);
-        // Recent themes keep many names only in their symbolic form.
-        if (icona.isNull())
-            icona = QIcon::fromTheme(tema + QStringLiteral("-symbolic"));
-        if (icona.isNull() && stile && i.riserva != QStyle::SP_CustomBase)
-            icona = stile->standardIcon(i.riserva);
-        return icona;
+        return QIcon(new IconaDifferita(QString::fromLatin1(i.tema), stile, i.riserva));
     }
     return {};
 }

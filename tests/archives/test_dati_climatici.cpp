@@ -25,6 +25,7 @@
 #include "platform/ui/vs_viewport.h"
 #include "servizi_finestre/variabili_avvio.h"
 #include "tools/georeferenziazione.h"
+#include "tools/ui/modulo_mappa.h"
 #include "tools/ui/vista_mappa.h"
 
 #include <QApplication>
@@ -680,6 +681,19 @@ TEST_F(FinestraClima, TheMapTabShowsTheProgramsMapPage)
     auto *testo = f->findChild<QLabel *>("TestoMappa");
     ASSERT_TRUE(testo);
     EXPECT_EQ(testo->text(), "Latitudine GIS: 45.4642\nLongitudine GIS: 9.1900");
+
+    // The map wired but its module not installed: the coordinates, and where the map would be.
+    const QString modulo = PercorsoModuloMappa();
+    ImpostaPercorsoModuloMappa(QDir::temp().filePath("assente/moduli/deruvod_mappa.so"));
+    RegistraVistaMappa();
+    f->vsIndexTab1->SetCurrTab(0);
+    f->vsIndexTab1->SetCurrTab(2);
+    QApplication::processEvents();
+    EXPECT_EQ(testo->text(), "Latitudine GIS: 45.4642\nLongitudine GIS: 9.1900\n\n" + AvvisoMappaNonDisponibile());
+    EXPECT_TRUE(testo->text().contains("assente/moduli/deruvod_mappa.so"));
+    EXPECT_EQ(f->findChild<QWidget *>("VistaMappa"), nullptr);
+    ImpostaPercorsoModuloMappa(modulo);
+    CreatoreVistaMappa() = nullptr;
 
     // The program's map view.
     ASSERT_TRUE(QFileInfo::exists(PercorsoPaginaMappa())) << PercorsoPaginaMappa().toStdString();

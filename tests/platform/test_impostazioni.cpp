@@ -5,6 +5,8 @@
 #include "platform/percorsi.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -35,6 +37,50 @@ TEST(Impostazioni, SiScrivonoPerSezioneESiRileggono)
     ScriviImpostazione(QStringLiteral("Prova"), QStringLiteral("Chiave"), QStringLiteral("valore è"));
     EXPECT_EQ(LeggiImpostazione(QStringLiteral("Prova"), QStringLiteral("Chiave")), QStringLiteral("valore è"));
     EXPECT_EQ(QSettings().value(QStringLiteral("Prova/Chiave")).toString(), QStringLiteral("valore è"));
+}
+
+// Outside a batch a write is on disk at once (it survives a crash); inside one, the file stays as it
+// was until the batch ends, then holds every key; a write or removal that changes nothing leaves the
+// file untouched. The file is read as another process would read it.
+TEST(Impostazioni, UnLottoArrivaSulDiscoUnaVoltaAllaFine)
+{
+    const QString file = QSettings().fileName();
+    ScriviImpostazione(QStringLiteral("Lotto"), QStringLiteral("Subito"), QStringLiteral("1"));
+    EXPECT_TRUE(Contenuto(file).contains("Subito=1"));
+    {
+        LottoImpostazioni lotto;
+        ScriviImpostazione(QStringLiteral("Lotto"), QStringLiteral("A"), QStringLiteral("x"));
+        {
+            LottoImpostazioni interno;
+            ScriviImpostazione(QStringLiteral("Lotto"), QStringLiteral("B"), QStringLiteral("y"));
+            RimuoviImpostazione(QStringLiteral("Lotto"), QStringLiteral("Subito"));
+        }
+        EXPECT_EQ(LeggiImpostazione(QStringLiteral("Lotto"), QStringLiteral("B")), QStringLiteral("y"));
+        const QByteArray durante = Contenuto(file);
+        EXPECT_FALSE(durante.contains("A=x"));
+        EXPECT_FALSE(durante.contains("B=y"));
+        EXPECT_TRUE(durante.contains("Subito=1"));
+    }
+    const QByteArray dopo = Contenuto(file);
+    EXPECT_TRUE(dopo.contains("A=x"));
+    EXPECT_TRUE(dopo.contains("B=y"));
+    EXPECT_FALSE(dopo.contains("Subito"));
+
+    // Writing the same value again, or removing a key that is not there, does not rewrite the file; a
+    // value another process wrote meanwhile is not taken for the same.
+    const auto modificato = QFileInfo(file).lastModified();
+    QThread::msleep(20);
+    ScriviImpostazione(QStringLiteral("Lotto"), QStringLiteral("A"), QStringLiteral("x"));
+    RimuoviImpostazione(QStringLiteral("Lotto"), QStringLiteral("Assente"));
+    EXPECT_EQ(QFileInfo(file).lastModified(), modificato);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Lotto]\nA=w\n");
+    }
+    QThread::msleep(20);
+    ScriviImpostazione(QStringLiteral("Lotto"), QStringLiteral("A"), QStringLiteral("x"));
+    EXPECT_TRUE(Contenuto(file).contains("A=x")) << Contenuto(file).toStdString();
 }
 
 TEST(Segreti, StannoInUnFileLeggibileSoloDalProprietario)

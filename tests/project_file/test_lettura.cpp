@@ -159,6 +159,40 @@ TEST(LetturaProgetto, UTF8NonValidoSegnalato)
     EXPECT_FALSE(rap.Contiene("File", "edificio"));   // a replacement character written as such is text
 }
 
+// Each way a text can come to hold what XML cannot carry, alone in a file that is otherwise plain
+// (accented texts, element names beyond ASCII, a '>' in an attribute): each is found and cleaned.
+TEST(LetturaProgetto, OgniCarattereDaTogliereDaSolo)
+{
+    struct Caso {
+        const char *testo;      // the committente element's content as it stands in the file
+        const char16_t *letto;  // what the project holds
+        const char *rapporto;   // in the report, or nothing
+    };
+    const Caso casi[] = {
+        {"Caf&#233; &#14;Noir", u"Café Noir", "«committente»: tolto 1 carattere di controllo (codice 14)"},
+        {"<![CDATA[Caf\xC3\xA9 \x01Noir]]>", u"Café Noir", "«committente»: tolto 1 carattere di controllo (codice 1)"},
+        {"Caf\xC3\xA9 \xEF\xBF\xBENoir", u"Café Noir", "«committente»: tolto 1 carattere di controllo (codice 65534)"},
+        {"Caf\xC3\xA9 \xEF\xBF\xBFNoir", u"Café Noir", "«committente»: tolto 1 carattere di controllo (codice 65535)"},
+        {"Caf\xC3 Noir", u"Caf\uFFFD Noir", "«committente»: 1 carattere non UTF-8 sostituito da «\uFFFD»"},
+        {"Caf\xE0\x80\x80 Noir", u"Caf\uFFFD\uFFFD\uFFFD Noir", "«committente»: 3 caratteri non UTF-8 sostituiti da «\uFFFD»"},
+        {"Caf\xED\xA0\x80 Noir", u"Caf\uFFFD\uFFFD\uFFFD Noir", "«committente»: 3 caratteri non UTF-8 sostituiti da «\uFFFD»"},
+        {"Caf\xC3\xA9 \xF0\x9F\x98\x80 Noir \xEF\xBF\xBD", u"Café \U0001F600 Noir \uFFFD", nullptr},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.testo);
+        QByteArray doc = Documento(QByteArray("<committente>") + c.testo +
+                                   "</committente><Note x=\"a>b\">Citt\xC3\xA0</Note><capacit\xC3\xA0_termica>0</capacit\xC3\xA0_termica>");
+        Lettura l(doc);
+        ASSERT_TRUE(l.r.Letto()) << l.r.messaggio.toStdString();
+        EXPECT_EQ(l.p->DatiProgetto.committente, QString::fromUtf16(c.letto));
+        const RapportoCaricamento &rap = l.r.rapporto;
+        if (c.rapporto)
+            EXPECT_TRUE(rap.Contiene("File", QString::fromUtf8(c.rapporto))) << rap.Testo().toStdString();
+        else
+            EXPECT_FALSE(rap.Contiene("File", QStringLiteral("committente"))) << rap.Testo().toStdString();
+    }
+}
+
 TEST(LetturaProgetto, VersioneDelFile)
 {
     struct Caso {

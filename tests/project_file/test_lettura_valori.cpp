@@ -26,13 +26,19 @@ TEST(LetturaValori, NumeroInizialeComeLoScriveIlProgramma)
         {"abc", 0, false},         {"", 0, true},            {"   ", 0, true},        {"1 2\t3", 123, true},
         {"1e", 1, false},          {"+7", 7, true},          {"5.", 5, true},        {".", 0, false},
         {"True", 0, false},        {"02", 2, true},          {"1D2", 100, true},     {"2.5d-1", .25, true},
-        {"1D", 1, false},
+        {"1D", 1, false},          {"+", 0, false},          {"1e+", 1, false},      {"1.2.3", 1.2, false},
+        {"\t-3 \n", -3, true},     {"1\r2", 1, true},        {"2 E 3", 2000, true},  {"12\xc3\xa9", 12, false},
+        {"\xc3\xa9", 0, false},    {"4\xc2\xa0", 4, false},  {"-", 0, false},       {"e5", 0, false},
     };
+    // The UTF-16 text of the program's strings and the UTF-8 text of the parsed document read alike.
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.testo);
-        const NumeroLetto n = LeggiNumeroIniziale(QString::fromLatin1(c.testo));
+        const NumeroLetto n = LeggiNumeroIniziale(QString::fromUtf8(c.testo));
         EXPECT_DOUBLE_EQ(n.valore, c.valore);
         EXPECT_EQ(n.completo, c.completo);
+        const NumeroLetto u = LeggiNumeroInizialeUtf8(c.testo);
+        EXPECT_DOUBLE_EQ(u.valore, c.valore);
+        EXPECT_EQ(u.completo, c.completo);
     }
     EXPECT_TRUE(std::isinf(LeggiNumeroIniziale(u"1E999").valore));
     EXPECT_EQ(LeggiNumeroIniziale(u"1E-999").valore, 0.0);

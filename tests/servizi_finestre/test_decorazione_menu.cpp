@@ -249,4 +249,32 @@ TEST(DecorazioneMenu, EveryIconKeyGivesAPicture)
     EXPECT_TRUE(IconaMenu(QStringLiteral("nessuna-chiave"), stile).isNull());
 }
 
+// The picture is looked up when first drawn, and is the theme's (or its symbolic form's, or the style's)
+// as a lookup made at once gives it, in every mode and size a menu or a toolbar asks.
+TEST(DecorazioneMenu, APictureLookedUpWhenDrawnIsTheThemes)
+{
+    QStyle *stile = QApplication::style();
+    struct Caso {
+        const char *chiave, *tema;
+        QStyle::StandardPixmap riserva;
+    };
+    const Caso casi[] = {{"doc9", "document-new", QStyle::SP_FileIcon},
+                         {"freddo", "weather-snow", QStyle::SP_DirClosedIcon},
+                         {"exit", "application-exit", QStyle::SP_DialogCloseButton}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.chiave);
+        QIcon atteso = QIcon::fromTheme(QString::fromLatin1(c.tema));
+        if (atteso.isNull())
+            atteso = QIcon::fromTheme(QString::fromLatin1(c.tema) + QStringLiteral("-symbolic"));
+        if (atteso.isNull())
+            atteso = stile->standardIcon(c.riserva);
+        const QIcon icona = IconaMenu(QString::fromLatin1(c.chiave), stile);
+        ASSERT_FALSE(icona.isNull());
+        for (int lato : {16, 24, 32})
+            for (QIcon::Mode modo : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+                EXPECT_EQ(icona.pixmap(lato, modo).toImage(), atteso.pixmap(lato, modo).toImage()) << lato << " " << modo;
+        EXPECT_EQ(icona.availableSizes(), atteso.availableSizes());
+    }
+}
+
 } // namespace

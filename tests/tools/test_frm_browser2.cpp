@@ -11,6 +11,7 @@
 #include "servizi_finestre/frm_msg_box.h"
 #include "tools/georeferenziazione.h"
 #include "tools/ui/frm_browser2.h"
+#include "tools/ui/modulo_mappa.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QUrlQuery>
@@ -235,6 +238,35 @@ TEST_F(DialogoMappa, TheCoordinateBoxesTakeTheKeysOfSignedNumbers)
         QApplication::sendEvent(d.TextLat, &e);
     }
     EXPECT_EQ(d.TextLat->text(), QStringLiteral("-4,5+"));
+}
+
+// Without the map module installed the dialog opens, says where the map would be, and still takes typed
+// coordinates to Ok.
+TEST_F(DialogoMappa, WithoutTheMapModuleTheDialogStillStoresAPosition)
+{
+    LocaleProva it("it_IT.UTF-8");
+    const QString modulo = PercorsoModuloMappa();
+    QTemporaryDir vuota;
+    ImpostaPercorsoModuloMappa(vuota.filePath(QStringLiteral("moduli/deruvod_mappa.so")));
+    {
+        frmBrowser2 d;
+        d.show();
+        auto *avviso = qobject_cast<QLabel *>(d.Vista());
+        ASSERT_TRUE(avviso);
+        EXPECT_TRUE(avviso->text().startsWith(QStringLiteral("Mappa non disponibile: il modulo della mappa non è installato")));
+        EXPECT_TRUE(avviso->text().contains(vuota.filePath(QStringLiteral("moduli/deruvod_mappa.so"))));
+        EXPECT_EQ(d.EsitoCaricamento(), 0);
+        d.TextLat->setText(QStringLiteral("41,9"));
+        d.TextLng->setText(QStringLiteral("12,5"));
+        d.CommandTovaCoordinate->click();
+        EXPECT_EQ(QUrlQuery(d.PaginaRichiesta()).queryItemValue(QStringLiteral("lat")), QStringLiteral("41,9000"));
+        d.Ok->click();
+        EXPECT_TRUE(registro.box.empty());
+        EXPECT_EQ(EsitoDialogo, QStringLiteral("ok"));
+        EXPECT_FLOAT_EQ(DatiProgetto.latitudine_effettiva, 41.9f);
+        EXPECT_FLOAT_EQ(DatiProgetto.longitudine_effettiva, 12.5f);
+    }
+    ImpostaPercorsoModuloMappa(modulo);
 }
 
 } // namespace

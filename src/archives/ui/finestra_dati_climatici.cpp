@@ -22,6 +22,7 @@
 #include "servizi_finestre/sottosistemi.h"
 #include "servizi_finestre/variabili_avvio.h"
 #include "tools/georeferenziazione.h"
+#include "tools/ui/modulo_mappa.h"
 #include "tools/ui/vista_mappa.h"
 
 #include <QAction>
@@ -298,12 +299,18 @@ void FinestraDatiClimatici::MostraMappa()
         return;
     }
     const QString pagina = IndirizzoMappa();
+    bool senzaModulo = false;
     if (!vistaMappa_ && CreatoreVistaMappa()) {
         vistaMappa_ = CreatoreVistaMappa()(WebBrowser1);
-        WebBrowser1->layout()->addWidget(vistaMappa_);
+        if (vistaMappa_)
+            WebBrowser1->layout()->addWidget(vistaMappa_);
+        else
+            senzaModulo = true;
     }
     if (!vistaMappa_) {
-        mappaTesto_->setText(coordinateMappa_);
+        // Without the map module the tab says where the map would be.
+        mappaTesto_->setText(senzaModulo ? coordinateMappa_ + QStringLiteral("\n\n") + AvvisoMappaNonDisponibile()
+                                         : coordinateMappa_);
         return;
     }
     if (pagina == paginaMappa_ && esitoMappa_ == 1)

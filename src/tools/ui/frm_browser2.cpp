@@ -10,7 +10,7 @@
 #include "servizi_finestre/frm_msg_box.h"
 #include "servizi_finestre/variabili_avvio.h"
 #include "tools/georeferenziazione.h"
-#include "tools/ui/vista_mappa.h"
+#include "tools/ui/modulo_mappa.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -22,25 +22,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebChannel>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
-// The one object the map page sees: the tile address, and the slot its click calls.
-class PonteMappa : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QString tessere READ tessere CONSTANT)
-public:
-    PonteMappa(frmBrowser2 *dialogo, const QString &tessere) : QObject(dialogo), dialogo_(dialogo), tessere_(tessere) {}
-    QString tessere() const { return tessere_; }
-
-public slots:
-    void Punto(double latitudine, double longitudine) { dialogo_->PuntoMappa(latitudine, longitudine); }
-
-private:
-    frmBrowser2 *dialogo_;
-    QString tessere_;
-};
+#include <cmath>
 
 namespace {
 
@@ -123,19 +106,23 @@ frmBrowser2::frmBrowser2(QWidget *parent) : QDialog(parent)
     TextLat->installEventFilter(filtro);
     TextLng->installEventFilter(filtro);
 
-    // The web view on a profile of its own that keeps nothing on disk and filters every request.
-    WebBrowser1 = CreaVistaMappa(Impostazioni.IndirizzoMappa, this);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    canale_ = new QWebChannel(this);
-    ponte_ = new PonteMappa(this, Impostazioni.IndirizzoMappa);
-    canale_->registerObject(QStringLiteral("ponte"), ponte_);
-    WebBrowser1->page()->setWebChannel(canale_);
-    l->addWidget(WebBrowser1, 1);
-    connect(WebBrowser1, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        esitoCaricamento_ = ok ? 1 : 0;
-        unsetCursor();
-        emit MappaCaricata(ok);
-    });
+    // The module's web view on a profile of its own that keeps nothing on disk and filters every
+    // request; a click on the page comes back as a point.
+    if (ModuloMappa *modulo = CaricaModuloMappa()) {
+        const QString tessere = Impostazioni.IndirizzoMappa;
+        WebBrowser1 = modulo->CreaPagina(
+            tessere, [tessere](const QUrl &u) { return RichiestaMappaConsentita(u, tessere); },
+            [this](double latitudine, double longitudine) { PuntoMappa(latitudine, longitudine); }, this);
+        WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+        l->addWidget(WebBrowser1, 1);
+    } else {
+        senzaMappa_ = new QLabel(AvvisoMappaNonDisponibile(), this);
+        senzaMappa_->setObjectName(QStringLiteral("WebBrowser1"));
+        senzaMappa_->setAlignment(Qt::AlignCenter);
+        senzaMappa_->setWordWrap(true);
+        senzaMappa_->setFrameShape(QFrame::StyledPanel);
+        l->addWidget(senzaMappa_, 1);
+    }
 
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
@@ -159,13 +146,14 @@ frmBrowser2::frmBrowser2(QWidget *parent) : QDialog(parent)
     Carica();
 }
 
-frmBrowser2::~frmBrowser2()
-{
-    // The page goes before its profile.
-    delete WebBrowser1;
-}
+frmBrowser2::~frmBrowser2() = default;
 
-QWidget *frmBrowser2::Vista() const { return WebBrowser1; }
+QWidget *frmBrowser2::Vista() const
+{
+    if (WebBrowser1)
+        return WebBrowser1;
+    return senzaMappa_;
+}
 
 void frmBrowser2::Carica()
 {
@@ -203,9 +191,17 @@ bool frmBrowser2::GeoreferenziaIndirizzo()
 void frmBrowser2::CaricaMappa()
 {
     pagina_ = IndirizzoPaginaMappa(PercorsoPaginaMappa(), lat_, lng_, ModalitaDebug);
+    if (!WebBrowser1) {
+        esitoCaricamento_ = 0;
+        return;
+    }
     esitoCaricamento_ = -1;
     setCursor(Qt::WaitCursor);
-    WebBrowser1->load(pagina_);
+    WebBrowser1->Carica(pagina_, [this](bool ok) {
+        esitoCaricamento_ = ok ? 1 : 0;
+        unsetCursor();
+        emit MappaCaricata(ok);
+    });
 }
 
 void frmBrowser2::CommandTovaCoordinate_Click()
@@ -253,10 +249,8 @@ void frmBrowser2::Annulla_Click()
 
 void frmBrowser2::EseguiScript(const QString &script, std::function<void(const QVariant &)> fatto)
 {
-    WebBrowser1->page()->runJavaScript(script, [fatto = std::move(fatto)](const QVariant &v) {
-        if (fatto)
-            fatto(v);
-    });
+    if (WebBrowser1)
+        WebBrowser1->EseguiScript(script, std::move(fatto));
 }
 
 void RegistraDialogoMappa()
@@ -268,4 +262,3 @@ void RegistraDialogoMappa()
     });
 }
 
-#include "frm_browser2.moc"

@@ -1,6 +1,7 @@
 // The georeferencing dialog: the building's position by its address (the geocoding service), by
-// typed coordinates or by a click on the program's own map page, shown in a web view. Only the
-// dialog's source file sees the web engine; this header keeps it out of the windows that include it.
+// typed coordinates or by a click on the program's own map page, shown in the map module's web view.
+// Without the module the dialog still takes the address and the coordinates, and says where the map
+// would be.
 #pragma once
 
 #include <QDialog>
@@ -10,11 +11,10 @@
 
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
-class QWebEngineView;
-class QWebChannel;
-class PonteMappa;
+class PaginaWebMappa;
 
 class frmBrowser2 : public QDialog {
     Q_OBJECT
@@ -45,8 +45,10 @@ public:
     // The page last asked, and whether its load finished well; -1 while loading.
     QUrl PaginaRichiesta() const { return pagina_; }
     int EsitoCaricamento() const { return esitoCaricamento_; }
-    // Runs a script in the page and hands its result to `fatto` (tests and the developer).
+    // Runs a script in the page and hands its result to `fatto` (tests and the developer); without the
+    // map module `fatto` is not called.
     void EseguiScript(const QString &script, std::function<void(const QVariant &)> fatto);
+    // The map's view, or the label that stands in its place without the map module.
     QWidget *Vista() const;
 
 signals:
@@ -57,9 +59,8 @@ signals:
 private:
     void Carica();
 
-    QWebEngineView *WebBrowser1 = nullptr;
-    QWebChannel *canale_ = nullptr;
-    PonteMappa *ponte_ = nullptr;
+    PaginaWebMappa *WebBrowser1 = nullptr;
+    QLabel *senzaMappa_ = nullptr;
     double lat_ = 0, lng_ = 0;
     QUrl pagina_;
     int esitoCaricamento_ = -1;
