@@ -23,7 +23,7 @@ TEST(IndiceFigli, IlPrimoDiOgniNomeInOgniOrdineDiRicerca)
         pugi::xml_document doc;
         pugi::xml_node padre = doc.append_child("r");
         for (int i = 0; i < n; ++i) {
-            padre.append_child(("e" + std::to_string(caso() % nomi)).c_str());
+            padre.append_child(QStringLiteral("e%1").arg(caso() % nomi).toStdString().c_str());
             if (caso() % 5 == 0)
                 padre.append_child(pugi::node_pcdata).set_value("testo");
         }
@@ -36,7 +36,7 @@ TEST(IndiceFigli, IlPrimoDiOgniNomeInOgniOrdineDiRicerca)
                 ricerche.push_back(c.name());
         for (int k = 0; k < 8; ++k)
             ricerche.insert(ricerche.begin() + std::ptrdiff_t(caso() % (ricerche.size() + 1)),
-                            "e" + std::to_string(caso() % (nomi + 3)));
+                            QStringLiteral("e%1").arg(caso() % (nomi + 3)).toStdString());
         for (const std::string &nome : ricerche) {
             SCOPED_TRACE(nome);
             EXPECT_EQ(indice.Trova(nome), padre.child(nome.c_str()));
