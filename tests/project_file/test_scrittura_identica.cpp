@@ -23,9 +23,19 @@ QByteArray LeggiFile(const QString &percorso)
 }
 
 // Compares the digest of what was written with the expected one, keeping the bytes when they differ.
+// The program's folder, which the file records, is the one part that depends on where the tests run:
+// it is left out of the digest.
 void ConfrontaCon(const QByteArray &scritti, const QString &nome, const char *atteso)
 {
-    const QByteArray digest = QCryptographicHash::hash(scritti, QCryptographicHash::Sha256).toHex();
+    QByteArray senzaCartella = scritti;
+    const qsizetype inizio = senzaCartella.indexOf("<AppPath>");
+    if (inizio >= 0) {
+        const qsizetype dopo = inizio + qsizetype(sizeof "<AppPath>") - 1;
+        const qsizetype fine = senzaCartella.indexOf("</AppPath>", dopo);
+        if (fine >= 0)
+            senzaCartella.remove(dopo, fine - dopo);
+    }
+    const QByteArray digest = QCryptographicHash::hash(senzaCartella, QCryptographicHash::Sha256).toHex();
     if (digest == atteso)
         return;
     QFile f(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("scritto_") + nome));
@@ -59,11 +69,11 @@ TEST_F(ScritturaIdentica, EachFixtureProjectReadAndSavedAgain)
         const char *nome, *digest;
     };
     const Caso casi[] = {
-        {"progetto_nuovo.osv", "5830efca0f5e97a31b1d7dd3008e2577e4addb84c42b25037117fa27b7aba39d"},
-        {"versione_4_50.osv", "aed28f4bcbb2012c46931df16cd6ca6ca7f5661d659bdbf6e5592d9c0bcbc242"},
-        {"versione_6_18.osv", "22231bf3992b6e7a4b28645cb37ec89fecebc33a3a878aabca7481c4a4c52114"},
-        {"versione_9_02.osv", "22a89dfda1c57cd3445d421e43f49bca32fcd5faadcc6e9493094f566a0d8b93"},
-        {"gemello.osv", "67f0b91bd37c38a112bf388567013bdbaf02cca28bdd6e7814ce7eee962bd9d9"},
+        {"progetto_nuovo.osv", "b64fbeb7c315c55de0b66981212bbc7ce68fc6f52555e196f7a4f6d523c88582"},
+        {"versione_4_50.osv", "f683685a3b7cf3ebe2ccb2befc199f086c7a435c7979fb9f002821258b763b77"},
+        {"versione_6_18.osv", "8a7bce33fe08394014592df39037fde208a58ee626bc2cc8170eeb0934422f47"},
+        {"versione_9_02.osv", "4f069eda2d7dabd24623e71c619ec117cabb9c09cd7b7921b2ca3d6be1c0139f"},
+        {"gemello.osv", "041827549956a559b2152f611cbab1b8979c3220234da672f49a0e930a8fd418"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -96,12 +106,12 @@ TEST_F(ScritturaIdentica, TextsWithWhatXmlCannotCarryAndAPlanWithAPicture)
                            "x\xf0\x9f\x98\x80?\tfine\r\n</immobile_indirizzo>"));
     EXPECT_TRUE(b.contains("<immobile_civico></immobile_civico>"));
     EXPECT_TRUE(b.contains("Pi\xc3\xb9 \xe2\x82\xac\r\n</FileDXF>"));
-    ConfrontaCon(b, QStringLiteral("testi_e_piano.osv"), "0aafc0e4278439e4aa6676fe45df681613df897668346649bf8cec4dab833162");
+    ConfrontaCon(b, QStringLiteral("testi_e_piano.osv"), "e971699cf4d6e84559478db0c5402bdd28aeaf938312f147b8485616b999939c");
 
     ambiente.piano.testo.clear();
     ambiente.piano.dxf = "  0\r\nTEXT\r\n  1\r\nCitt\xe0 \x80\x03\r\n";
     ambiente.piano.codePage = QStringLiteral("ANSI_1252");
-    ConfrontaCon(Scrivi(), QStringLiteral("piano_codepage.osv"), "c1d6f746743b39941dab7d4fb0a5f4200dac440e6cd5d998ee5192180cad2caa");
+    ConfrontaCon(Scrivi(), QStringLiteral("piano_codepage.osv"), "54917c690f053920dfb51b6b3d3d4b33134a84fbbc0dac20ee3b94047480d4f7");
 }
 
 // The large block of the benchmarks, its 5 MB plan included; the comment carries the clock's time and
@@ -118,8 +128,9 @@ TEST(ScritturaIdenticaGrande, TheLargeProject)
     const qsizetype fine = file.indexOf("-->");
     ASSERT_GT(fine, 0);
     const QByteArray corpo = file.mid(fine + 3);
-    EXPECT_EQ(corpo.size(), 12425518);
-    ConfrontaCon(corpo, QStringLiteral("grande.osv"), "8cab8235584034c9fdbd62b7f10a2791f2711c695ed91c9d1b9dda97256b2dee");
+    // Its size without the program's folder it records.
+    EXPECT_EQ(corpo.size() - QCoreApplication::applicationDirPath().toUtf8().size(), 12425494);
+    ConfrontaCon(corpo, QStringLiteral("grande.osv"), "17af2ebed29d93c9430734783a940114f352fc0a0ea428ecc0ff70d85288e887");
 }
 
 } // namespace
