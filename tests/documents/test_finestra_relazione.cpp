@@ -560,6 +560,29 @@ TEST_F(ProvaRelazione, IncollaTestoTestoFormattatoEImmagine)
     EXPECT_EQ(immagini, 1);
 }
 
+// Rich text pasted from outside keeps no font size beyond the largest the window offers, and the status
+// bar says so; a paste within those sizes says nothing.
+TEST_F(ProvaRelazione, IncollaTestoConCaratteriEnormiLiRiduce)
+{
+    QMimeData ricco;
+    ricco.setData(QStringLiteral("application/rtf"), "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs21134 Enorme \\fs24 piccolo}");
+    finestra->Incolla(&ricco);
+    EXPECT_TRUE(Corpo().contains(QStringLiteral("Enorme piccolo"))) << Corpo().toStdString();
+    double massimo = 0;
+    for (QTextBlock b = ctl().Documento(ControlloTesto::Corpo)->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            massimo = std::max(massimo, it.fragment().charFormat().fontPointSize());
+    EXPECT_EQ(massimo, 72);
+    ASSERT_FALSE(registro->scritture[1].isEmpty());
+    EXPECT_TRUE(registro->scritture[1].last().contains(QStringLiteral("ridotti a 72 punti"))) << registro->scritture[1].last().toStdString();
+
+    const qsizetype prima = registro->scritture[1].size();
+    QMimeData normale;
+    normale.setData(QStringLiteral("text/rtf"), "{\\rtf1\\fs144 Grande}");
+    finestra->Incolla(&normale);
+    EXPECT_EQ(registro->scritture[1].size(), prima);
+}
+
 TEST_F(ProvaRelazione, TastiPaginaEInserimento)
 {
     QString righe;

@@ -420,9 +420,16 @@ void frmRelazioneCalcolo::Incolla(const QMimeData *d)
                 return;
             }
         }
-        for (const char *tipo : {"text/rtf", "application/rtf", "text/richtext"})
-            if (d->hasFormat(QString::fromLatin1(tipo)) && ctl_->CaricaRtf(d->data(QString::fromLatin1(tipo)), true))
+        for (const char *tipo : {"text/rtf", "application/rtf", "text/richtext"}) {
+            bool ridotte = false;
+            if (d->hasFormat(QString::fromLatin1(tipo)) && ctl_->IncollaRtf(d->data(QString::fromLatin1(tipo)), &ridotte)) {
+                if (ridotte)
+                    MostraMessaggioStato(QStringLiteral("Testo incollato: i caratteri più grandi di %1 punti sono "
+                                                        "stati ridotti a %1 punti.")
+                                             .arg(ControlloTesto::DimensioneMassimaEsterna));
                 return;
+            }
+        }
         if (d->hasHtml()) {
             ctl_->Cursore().insertHtml(d->html());
             return;
