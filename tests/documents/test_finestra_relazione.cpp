@@ -573,14 +573,14 @@ TEST_F(ProvaRelazione, IncollaTestoConCaratteriEnormiLiRiduce)
         for (auto it = b.begin(); !it.atEnd(); ++it)
             massimo = std::max(massimo, it.fragment().charFormat().fontPointSize());
     EXPECT_EQ(massimo, 72);
-    ASSERT_FALSE(registro->scritture[1].isEmpty());
-    EXPECT_TRUE(registro->scritture[1].last().contains(QStringLiteral("ridotti a 72 punti"))) << registro->scritture[1].last().toStdString();
+    ASSERT_FALSE(registro->scritture[0].isEmpty());
+    EXPECT_TRUE(registro->scritture[0].last().contains(QStringLiteral("ridotti a 72 punti"))) << registro->scritture[0].last().toStdString();
 
-    const qsizetype prima = registro->scritture[1].size();
+    const qsizetype prima = registro->scritture[0].size();
     QMimeData normale;
     normale.setData(QStringLiteral("text/rtf"), "{\\rtf1\\fs144 Grande}");
     finestra->Incolla(&normale);
-    EXPECT_EQ(registro->scritture[1].size(), prima);
+    EXPECT_EQ(registro->scritture[0].size(), prima);
 }
 
 TEST_F(ProvaRelazione, TastiPaginaEInserimento)
