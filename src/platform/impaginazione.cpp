@@ -15,6 +15,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace controllo_interno;
@@ -100,19 +102,36 @@ void PreparaPagine(QTextDocument &doc)
     doc.documentLayout()->setPaintDevice(&DispositivoPagine());
 }
 
-// Qt's text layout never finishes a table cell taller than about 2^23 layout units (a glyph taller
-// than the page, one to a line, page after page). Before any layout, a cell whose text could reach
-// that height, were each character on a line of its own, keeps only the text that surely fits.
+// Qt's text layout never finishes a table cell taller than about 2^23 layout units (glyphs wider
+// than the cell and taller than the page, one to a line, page after page). Before any layout, a
+// cell whose text could reach that height keeps only the text that surely fits: its lines are
+// counted as if every character were an em wide and no line held less than one.
 constexpr double MassimaAltezzaCella = 4194304;   // 2^22 twips, about 300 pages
 
-// A generous line height of a character format, in twips.
-double AltezzaRiga(const QTextCharFormat &f)
+double PuntiCarattere(const QTextCharFormat &f)
 {
-    const double punti = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : 10;
-    return std::max(punti, 1.0) * 20 * 1.5;
+    return std::max(f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : 10.0, 1.0);
 }
 
-bool LimitaCelle(QTextDocument &doc)
+// The width of a cell as its table asks it, in twips (the layout's unit): a fixed width, a share of
+// the text width, or an even share of it.
+double LarghezzaCella(const QTextTable &t, const QTextTableCell &cella, double larghezzaTesto)
+{
+    const QList<QTextLength> vincoli = t.format().columnWidthConstraints();
+    double w = 0;
+    for (int k = cella.column(); k < cella.column() + cella.columnSpan(); ++k) {
+        const QTextLength l = vincoli.value(k);
+        if (l.type() == QTextLength::FixedLength)
+            w += l.rawValue() * UnitaPerPollice96;   // the control's widths are in 1/96 inch
+        else if (l.type() == QTextLength::PercentageLength)
+            w += larghezzaTesto * l.rawValue() / 100;
+        else
+            w += larghezzaTesto / std::max(t.columns(), 1);
+    }
+    return w;
+}
+
+bool LimitaCelle(QTextDocument &doc, double larghezzaTesto)
 {
     bool tagliata = false;
     QList<QTextTable *> tabelle;
@@ -133,13 +152,16 @@ bool LimitaCelle(QTextDocument &doc)
                 if (!cella.isValid() || cella.row() != r || cella.column() != k)
                     continue;
                 const int inizio = cella.firstPosition(), fine = cella.lastPosition();
+                const double larghezza = LarghezzaCella(*t, cella, larghezzaTesto);
                 double altezza = 0;
                 int taglio = -1;
                 for (QTextBlock b = doc.findBlock(inizio); b.isValid() && b.position() <= fine && taglio < 0; b = b.next()) {
-                    altezza += AltezzaRiga(b.charFormat());
+                    // A paragraph's own line, then each character's share of a generous line.
+                    altezza += PuntiCarattere(b.charFormat()) * 30;
                     for (auto f = b.begin(); !f.atEnd() && taglio < 0; ++f) {
                         const QTextFragment pezzo = f.fragment();
-                        const double riga = AltezzaRiga(pezzo.charFormat());
+                        const double em = PuntiCarattere(pezzo.charFormat()) * 20;
+                        const double riga = em * 1.5 / std::max(1.0, std::floor(larghezza / em));
                         const double entrano = (MassimaAltezzaCella - altezza) / riga;
                         if (pezzo.length() > entrano)
                             taglio = pezzo.position() + std::max(0, int(entrano));
@@ -184,7 +206,7 @@ std::unique_ptr<QTextDocument> Copia(const QTextDocument &d, double larghezza, b
         std::unique_ptr<QTextDocument> c(d.clone());
         RigheDopoTabelle(*c);
         SpazioCornici(*c);
-        troncata = LimitaCelle(*c) || troncata;
+        troncata = LimitaCelle(*c, larghezza) || troncata;
         return c;
     };
     std::unique_ptr<QTextDocument> c = prepara();

@@ -72,6 +72,19 @@ TEST(Impaginazione, UnaCellaTroppoAltaVieneTagliataEImpaginata)
     EXPECT_EQ(c.CurrentPages(), pagine.Pagine());
 }
 
+// A long cell of ordinary text wraps into pages of lines: it is laid out whole.
+TEST(Impaginazione, UnaCellaLungaDiTestoComuneRestaIntera)
+{
+    QByteArray r = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx4000\\cellx8000\\pard\\intbl\\f0\\fs20 ";
+    r += QByteArray("parola ").repeated(20000);
+    r += "fine\\cell\\pard\\intbl accanto\\cell\\row\\pard\\par}";
+    ControlloTesto c;
+    ASSERT_TRUE(c.CaricaRtf(r, false));
+    const Impaginazione pagine(c);
+    EXPECT_FALSE(pagine.Troncata());
+    EXPECT_GT(pagine.Pagine(), 10);
+}
+
 // A document longer than the pages a layout makes ends at the last of them (beyond about 2,400 pages
 // Qt's layout wraps its positions and counted one page); a long one within them is whole.
 TEST(Impaginazione, UnDocumentoOltreIlMassimoFinisceAllUltimaPagina)
