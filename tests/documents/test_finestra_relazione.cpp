@@ -583,6 +583,23 @@ TEST_F(ProvaRelazione, IncollaTestoConCaratteriEnormiLiRiduce)
     EXPECT_EQ(registro->scritture[0].size(), prima);
 }
 
+// Pages that stop short of the document are told before they are printed.
+TEST_F(ProvaRelazione, UnaStampaImpaginataInParteLoDice)
+{
+    const auto stampa = [&] {
+        registro->scritture[0].clear();
+        StampaImpaginata(ctl(), finestra.get(), [](QPrinter &, int) { return false; });
+    };
+    stampa();
+    EXPECT_TRUE(registro->scritture[0].isEmpty());
+    QFile f(QStringLiteral(DERUVOD_FIXTURES "/platform/cella_carattere_enorme.rtf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(ctl().CaricaRtf(f.readAll(), false));
+    stampa();
+    ASSERT_EQ(registro->scritture[0].size(), 1);
+    EXPECT_TRUE(registro->scritture[0][0].contains(QStringLiteral("non è stato impaginato per intero")));
+}
+
 TEST_F(ProvaRelazione, TastiPaginaEInserimento)
 {
     QString righe;

@@ -495,6 +495,16 @@ void frmRelazioneCalcolo::EsportaDocumento()
 void frmRelazioneCalcolo::mnuFile_Print_Click() { StampaDocumento(); }
 
 namespace {
+// The pages stop short of the document (beyond their maximum, or at a table cell too tall to lay
+// out): the status bar says so before they are printed or shown.
+void AvvisaSeTroncata(const Impaginazione &pagine)
+{
+    if (pagine.Troncata())
+        MostraMessaggioStato(QStringLiteral("Attenzione: il documento non è stato impaginato per intero (le pagine "
+                                            "sono al più %1 e una cella di tabella troppo alta viene tagliata).")
+                                 .arg(Impaginazione::MassimoPagine));
+}
+
 void PreparaStampante(QPrinter &s, const Impaginazione &pagine)
 {
     s.setPageSize(QPageSize(QSizeF(pagine.LarghezzaPagina() / 1440.0, pagine.AltezzaPagina() / 1440.0), QPageSize::Inch,
@@ -509,6 +519,7 @@ void StampaImpaginata(const ControlloTesto &ctl, QWidget *padre,
                       const std::function<bool(QPrinter &stampante, int pagine)> &dialogoStampa)
 {
     const Impaginazione impaginazione(ctl);
+    AvvisaSeTroncata(impaginazione);
     const int pagine = impaginazione.Pagine();
     QPrinter stampante(QPrinter::HighResolution);
     PreparaStampante(stampante, impaginazione);
@@ -586,6 +597,7 @@ void frmRelazioneCalcolo::mnuFile_PrintPreview_Click()
         return;
     }
     const Impaginazione impaginazione(*ctl_);
+    AvvisaSeTroncata(impaginazione);
     QPrinter stampante(QPrinter::HighResolution);
     PreparaStampante(stampante, impaginazione);
     QPrintPreviewDialog d(&stampante, this);
