@@ -21,7 +21,8 @@
 namespace {
 
 // A text request ends by this time whatever the server sends meanwhile (a byte every few seconds
-// would otherwise hold it for ever); a download has no overall limit, only the time without a byte.
+// would otherwise hold it for ever); a download's headers must be in by their own deadline, and its
+// body has then no overall limit, only the time without a byte.
 int attesaTestoMs = 10000;
 constexpr int AttesaFileMs = 60000;   // without any byte received
 int attesaIntestazioniMs = 10000;
