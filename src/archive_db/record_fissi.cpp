@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -24,6 +25,8 @@ QVariant Campo(const char *p, const CampoFisso &c)
         const quint32 bit = qFromLittleEndian<quint32>(p + c.posizione);
         float f;
         std::memcpy(&f, &bit, sizeof f);
+        if (!std::isfinite(f))
+            return NullNumero();
         return double(f);
     }
     case TipoCampoFisso::Intero16: return int(qFromLittleEndian<qint16>(p + c.posizione));
@@ -49,8 +52,12 @@ LetturaFissa LeggiRecordFissi(const QByteArray &dati, const TracciatoFisso &t)
         const char *p = dati.constData() + qsizetype(i) * t.lunghezza;
         RecordFisso r;
         for (const CampoFisso &c : t.campi)
-            if (c.nome)
-                r.emplace_back(QString::fromUtf8(c.nome), Campo(p, c));
+            if (c.nome) {
+                QVariant v = Campo(p, c);
+                if (c.tipo == TipoCampoFisso::Reale && v.isNull())
+                    l.nonFiniti.push_back({i, QString::fromUtf8(c.nome)});
+                r.emplace_back(QString::fromUtf8(c.nome), std::move(v));
+            }
         l.record.push_back(std::move(r));
     }
     return l;

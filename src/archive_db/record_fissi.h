@@ -32,12 +32,20 @@ struct TracciatoFisso {
 // The fields of one record by name: texts trimmed, numbers as double or int.
 using RecordFisso = std::vector<std::pair<QString, QVariant>>;
 
+// A number of the file that is no finite value (an infinity, a NaN): the field is read as empty.
+struct ValoreNonFinito {
+    int record;             // from 0
+    QString campo;
+};
+
 struct LetturaFissa {
     std::vector<RecordFisso> record;
     QString errore;         // empty when the file was read
+    std::vector<ValoreNonFinito> nonFiniti;
 };
 
-// Reads every record of `dati` or `percorso`. A size that is not a whole number of records is refused
+// Reads every record of `dati` or `percorso`. A number that is no finite value comes in as a null, as
+// the exchange files store it, and is listed in `nonFiniti`. A size that is not a whole number of records is refused
 // with a message giving the size and the record length; a file that cannot be read, with its reason.
 LetturaFissa LeggiRecordFissi(const QByteArray &dati, const TracciatoFisso &tracciato);
 LetturaFissa LeggiRecordFissi(const QString &percorso, const TracciatoFisso &tracciato);

@@ -316,9 +316,10 @@ bool RigaQop(const RecordFissoArchivio &r, QStringList &colonne, QVariantList &v
     };
     metti(QStringLiteral("Descrizione"), descrizione);
     metti(QStringLiteral("tipologia"), CampoRecord(r, "tipologia").toString().trimmed());
+    // A value of the file that is no number stays empty, not 0.
     const double hi = CampoRecord(r, "hi").toDouble(), he = CampoRecord(r, "he").toDouble();
-    metti(QStringLiteral("adduttanza_interna"), hi);
-    metti(QStringLiteral("adduttanza_esterna"), he);
+    metti(QStringLiteral("adduttanza_interna"), CampoRecord(r, "hi"));
+    metti(QStringLiteral("adduttanza_esterna"), CampoRecord(r, "he"));
     if (hi > 0)
         metti(QStringLiteral("resistenza_termica_sup_interna"), 1 / hi);
     if (he > 0)

@@ -566,6 +566,7 @@ QString ControlloreArchivio::ImportaTabella(const QString &file)
 {
     NumeroRecordImportati = 0;
     QString errore;
+    QStringList nonFiniti;
     {
         ClessidraAttiva clessidra;
         const QString estensione = file.right(3).toLower();
@@ -583,12 +584,28 @@ QString ControlloreArchivio::ImportaTabella(const QString &file)
                 errore = ImportaRecordFissi(*connessione_, S(d_.tabella), S(d_.chiave), l.record, d_.rigaVecchia,
                                             scritti, figli);
                 NumeroRecordImportati = scritti;
+                // Only the records that came in are told about (an empty slot of the file is not).
+                for (const ValoreNonFinito &v : l.nonFiniti) {
+                    QStringList colonne;
+                    QVariantList valori;
+                    if (errore.isEmpty() && d_.rigaVecchia(l.record[std::size_t(v.record)], colonne, valori))
+                        nonFiniti << QStringLiteral("record %1, %2").arg(v.record + 1).arg(v.campo);
+                }
             }
         }
     }
     if (errore.isEmpty())
         MostraMessaggioStato(QStringLiteral("Importazione dati terminata. Numero record importati: ") +
                              Formato(NumeroRecordImportati, u"###,###,###,###,##0"));
+    if (!nonFiniti.isEmpty()) {
+        constexpr qsizetype Elencati = 20;
+        QString testo = QStringLiteral("Alcuni numeri del file non sono valori finiti e sono stati lasciati vuoti:");
+        for (qsizetype i = 0; i < std::min(nonFiniti.size(), Elencati); ++i)
+            testo += QStringLiteral("\r\n") + nonFiniti[i];
+        if (nonFiniti.size() > Elencati)
+            testo += QStringLiteral("\r\n... e altri %1").arg(nonFiniti.size() - Elencati);
+        messaggi().Mostra(testo, Pulsanti::Ok, Icona::Avviso, S(d_.didascalia));
+    }
     return errore;
 }
 

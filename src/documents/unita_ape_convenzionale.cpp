@@ -335,11 +335,8 @@ bool EsportaUnitaCsv(const QString &percorso, QString *errore)
         f.cancelWriting();
         return false;
     }
-    if (!ConfermaFile(f)) {
-        if (errore)
-            *errore = f.errorString();
+    if (!ConfermaFile(f, errore))
         return false;
-    }
     return true;
 }
 

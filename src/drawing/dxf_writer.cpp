@@ -2212,8 +2212,8 @@ bool writeThrough(PlanixDrawing &d, const QString &path, const std::function<voi
         if (!f.open(QIODevice::WriteOnly))
             throw WriteFailure(f.errorString().toStdString());
         body(f);
-        if (!ConfermaFile(f))
-            throw WriteFailure(f.errorString().toStdString());
+        if (QString motivo; !ConfermaFile(f, &motivo))
+            throw WriteFailure(motivo.toStdString());
     } catch (const WriteFailure &e) {
         f.cancelWriting();
         d.state()->FileStatus = status;

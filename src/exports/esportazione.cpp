@@ -142,8 +142,8 @@ EsitoEsportazione SalvaFileEsportazione(const QString &percorso, const QByteArra
     } else if (file.write(contenuto) != contenuto.size()) {
         errore = file.errorString();
         file.cancelWriting();
-    } else if (!ConfermaFile(file)) {
-        errore = file.errorString();
+    } else {
+        ConfermaFile(file, &errore);
     }
     if (!errore.isEmpty())
         return EsitoEsportazione::NonRiuscito(

@@ -1500,6 +1500,12 @@ bool ControlloTesto::CaricaRtf(const QByteArray &rtf, bool inserisci)
     return LeggiRtf(*this, rtf, inserisci);
 }
 
+bool ControlloTesto::IncollaRtf(const QByteArray &rtf, bool *ridotte)
+{
+    TogliRiserva();
+    return LeggiRtf(*this, rtf, true, DimensioneMassimaEsterna * 2, ridotte);
+}
+
 int ControlloTesto::CurrentPages() const
 {
     ChiudiModificaUnica();

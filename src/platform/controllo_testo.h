@@ -283,6 +283,12 @@ public:
     // as it is sound; false when nothing could be read.
     bool Load(const QString &percorso, FormatoDocumento formato, bool inserisci);
     bool CaricaRtf(const QByteArray &rtf, bool inserisci);
+    // Rich text from outside the program (the clipboard), put at the caret as CaricaRtf does, with
+    // every font size above DimensioneMassimaEsterna read as that size; `ridotte` tells whether any
+    // was.
+    bool IncollaRtf(const QByteArray &rtf, bool *ridotte = nullptr);
+    // The largest font size the report window offers, in points.
+    static constexpr int DimensioneMassimaEsterna = 72;
 
     // ---- Pages ----
     int CurrentPages() const;

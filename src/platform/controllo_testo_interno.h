@@ -42,7 +42,9 @@ void ImpostaAttributo(QTextTableCellFormat &f, int attributo, int valore);
 int LeggiAttributo(const QTextTableCellFormat &f, int attributo);
 
 QByteArray ScriviRtf(const ControlloTesto &ctl);
-bool LeggiRtf(ControlloTesto &ctl, const QByteArray &rtf, bool inserisci);
+// Font sizes above `massimoMezziPunti` half-points are read as that size, and `ridotte` is set then.
+bool LeggiRtf(ControlloTesto &ctl, const QByteArray &rtf, bool inserisci, int massimoMezziPunti = 3276,
+              bool *ridotte = nullptr);
 QString DecodificaWindows1252(const QByteArray &dati);
 int ContaPagine(const ControlloTesto &ctl);
 

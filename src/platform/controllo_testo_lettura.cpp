@@ -107,7 +107,11 @@ bool CarattereAmmesso(char16_t u)
 
 class Lettore {
 public:
-    Lettore(ControlloTesto &ctl, const QByteArray &rtf, bool inserisci) : ctl_(ctl), dati_(rtf), inserisci_(inserisci) {}
+    Lettore(ControlloTesto &ctl, const QByteArray &rtf, bool inserisci, int massimoMezziPunti)
+        : ctl_(ctl), dati_(rtf), inserisci_(inserisci), massimoMezziPunti_(massimoMezziPunti)
+    {
+    }
+    bool Ridotte() const { return ridotte_; }
 
     bool Leggi()
     {
@@ -406,7 +410,11 @@ private:
         // Characters.
         if (w == "plain") c = {};
         else if (w == "f") c.font = n;
-        else if (w == "fs") c.mezziPunti = std::clamp(presente ? n : 24, 2, 3276);
+        else if (w == "fs") {
+            const int richiesti = presente ? n : 24;
+            c.mezziPunti = std::clamp(richiesti, 2, massimoMezziPunti_);
+            ridotte_ = ridotte_ || richiesti > massimoMezziPunti_;
+        }
         else if (w == "b") c.grassetto = v != 0;
         else if (w == "i") c.corsivo = v != 0;
         else if (w == "ul") c.sottolineato = v != 0;
@@ -884,6 +892,8 @@ private:
     ControlloTesto &ctl_;
     const QByteArray &dati_;
     const bool inserisci_;
+    const int massimoMezziPunti_;
+    bool ridotte_ = false;
     qsizetype i_ = 0;
     std::vector<Gruppo> pila_;
     bool asterisco_ = false;
@@ -929,6 +939,13 @@ private:
 
 } // namespace
 
-bool LeggiRtf(ControlloTesto &ctl, const QByteArray &rtf, bool inserisci) { return Lettore(ctl, rtf, inserisci).Leggi(); }
+bool LeggiRtf(ControlloTesto &ctl, const QByteArray &rtf, bool inserisci, int massimoMezziPunti, bool *ridotte)
+{
+    Lettore l(ctl, rtf, inserisci, std::clamp(massimoMezziPunti, 2, 3276));
+    const bool letto = l.Leggi();
+    if (ridotte)
+        *ridotte = l.Ridotte();
+    return letto;
+}
 
 } // namespace controllo_interno

@@ -3,8 +3,15 @@
 // the buffer is flushed, and checked, first.
 #pragma once
 
+class QFileDevice;
 class QSaveFile;
+class QString;
 
 // Flushes and commits `f`; on any failure the temporary file is discarded, the target stays as it was
-// and false comes back (f.errorString() says why).
-bool ConfermaFile(QSaveFile &f);
+// and false comes back, with the reason (see MotivoErroreScrittura) in `motivo`.
+bool ConfermaFile(QSaveFile &f, QString *motivo = nullptr);
+
+// Why a write to `f` failed, in the system's words; `numeroErrore` is errno as the failed call left
+// it. Qt gives no reason for a short write (the way a full disk usually shows: "Unknown error"), so
+// the error number's text stands in then; a full disk reads "spazio su disco esaurito".
+QString MotivoErroreScrittura(const QFileDevice &f, int numeroErrore);

@@ -16,6 +16,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace controllo_interno;
@@ -140,12 +142,128 @@ void PreparaPagine(QTextDocument &doc)
     doc.documentLayout()->setPaintDevice(&DispositivoPagine());
 }
 
-std::unique_ptr<QTextDocument> Copia(const QTextDocument &d, double larghezza)
+// Qt's text layout never finishes a table cell taller than about 2^23 layout units (glyphs wider
+// than the cell and taller than the page, one to a line, page after page). Before any layout, a
+// cell whose text could reach that height keeps only the text that surely fits: its lines are
+// counted as if every character were an em wide and no line held less than one.
+constexpr double MassimaAltezzaCella = 4194304;   // 2^22 twips, about 300 pages
+
+double PuntiCarattere(const QTextCharFormat &f)
 {
-    std::unique_ptr<QTextDocument> c(d.clone());
-    RigheDopoTabelle(*c);
-    SpazioCornici(*c);
-    RigheConTestiSpostati(*c);
+    return std::max(f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : 10.0, 1.0);
+}
+
+// The width of a cell as its table asks it, in twips (the layout's unit): a fixed width, a share of
+// the text width, or an even share of it.
+double LarghezzaCella(const QTextTable &t, const QTextTableCell &cella, double larghezzaTesto)
+{
+    const QList<QTextLength> vincoli = t.format().columnWidthConstraints();
+    double w = 0;
+    for (int k = cella.column(); k < cella.column() + cella.columnSpan(); ++k) {
+        const QTextLength l = vincoli.value(k);
+        if (l.type() == QTextLength::FixedLength)
+            w += l.rawValue() * UnitaPerPollice96;   // the control's widths are in 1/96 inch
+        else if (l.type() == QTextLength::PercentageLength)
+            w += larghezzaTesto * l.rawValue() / 100;
+        else
+            w += larghezzaTesto / std::max(t.columns(), 1);
+    }
+    return w;
+}
+
+bool LimitaCelle(QTextDocument &doc, double larghezzaTesto)
+{
+    bool tagliata = false;
+    QList<QTextTable *> tabelle;
+    std::function<void(QTextFrame *)> visita = [&](QTextFrame *cornice) {
+        for (QTextFrame *figlio : cornice->childFrames()) {
+            if (auto *t = qobject_cast<QTextTable *>(figlio))
+                tabelle.append(t);
+            visita(figlio);
+        }
+    };
+    visita(doc.rootFrame());
+    // From the last table: a cut never moves the positions of the tables still to see.
+    for (auto it = tabelle.crbegin(); it != tabelle.crend(); ++it) {
+        QTextTable *t = *it;
+        for (int r = t->rows() - 1; r >= 0; --r)
+            for (int k = t->columns() - 1; k >= 0; --k) {
+                const QTextTableCell cella = t->cellAt(r, k);
+                if (!cella.isValid() || cella.row() != r || cella.column() != k)
+                    continue;
+                const int inizio = cella.firstPosition(), fine = cella.lastPosition();
+                const double larghezza = LarghezzaCella(*t, cella, larghezzaTesto);
+                double altezza = 0;
+                int taglio = -1;
+                for (QTextBlock b = doc.findBlock(inizio); b.isValid() && b.position() <= fine && taglio < 0; b = b.next()) {
+                    // A paragraph's own line, then each character's share of a generous line.
+                    altezza += PuntiCarattere(b.charFormat()) * 30;
+                    for (auto f = b.begin(); !f.atEnd() && taglio < 0; ++f) {
+                        const QTextFragment pezzo = f.fragment();
+                        const double em = PuntiCarattere(pezzo.charFormat()) * 20;
+                        const double riga = em * 1.5 / std::max(1.0, std::floor(larghezza / em));
+                        const double entrano = (MassimaAltezzaCella - altezza) / riga;
+                        if (pezzo.length() > entrano)
+                            taglio = pezzo.position() + std::max(0, int(entrano));
+                        altezza += pezzo.length() * riga;
+                    }
+                }
+                if (taglio >= 0 && taglio < fine) {
+                    QTextCursor c(&doc);
+                    c.setPosition(std::max(taglio, inizio));
+                    c.setPosition(fine, QTextCursor::KeepAnchor);
+                    c.removeSelectedText();
+                    tagliata = true;
+                }
+            }
+    }
+    return tagliata;
+}
+
+// The position of the first paragraph or table of the document, laid out without pages, that ends
+// below `pagine` pages of `altezzaPagina`; -1 when all of it is above. Only the part above is laid
+// out to find it: beyond 2^25 units Qt's positions wrap round.
+int PosizioneOltrePagine(QTextDocument &doc, double altezzaPagina, int pagine)
+{
+    const double limite = altezzaPagina * pagine;
+    QAbstractTextDocumentLayout *layout = doc.documentLayout();
+    for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame *f = it.currentFrame()) {
+            if (layout->frameBoundingRect(f).bottom() > limite)
+                return std::max(f->firstPosition() - 1, 0);
+        } else if (layout->blockBoundingRect(it.currentBlock()).bottom() > limite) {
+            return it.currentBlock().position();
+        }
+    }
+    return -1;
+}
+
+// The copy of a document that the pages are laid out from, `larghezza` twips wide. With
+// `altezzaPagina`, it ends where MassimoPagine pages of that height end.
+std::unique_ptr<QTextDocument> Copia(const QTextDocument &d, double larghezza, bool &troncata, double altezzaPagina = 0)
+{
+    const auto prepara = [&] {
+        std::unique_ptr<QTextDocument> c(d.clone());
+        RigheDopoTabelle(*c);
+        SpazioCornici(*c);
+        RigheConTestiSpostati(*c);
+        troncata = LimitaCelle(*c, larghezza) || troncata;
+        return c;
+    };
+    std::unique_ptr<QTextDocument> c = prepara();
+    PreparaPagine(*c);
+    c->setTextWidth(larghezza);
+    const int taglio = altezzaPagina > 0 ? PosizioneOltrePagine(*c, altezzaPagina, Impaginazione::MassimoPagine) : -1;
+    if (taglio < 0)
+        return c;
+    // The cut is made on a fresh copy that has no layout yet: a cursor on a laid-out copy would lay
+    // out the rest of it first.
+    c = prepara();
+    QTextCursor k(c.get());
+    k.setPosition(taglio);
+    k.setPosition(c->characterCount() - 1, QTextCursor::KeepAnchor);
+    k.removeSelectedText();
+    troncata = true;
     PreparaPagine(*c);
     c->setTextWidth(larghezza);
     return c;
@@ -186,25 +304,25 @@ Impaginazione::Impaginazione(const ControlloTesto &ctl)
     // Header and footer stand at half the margin from the paper's edge (the rich text says the same);
     // a taller one pushes the body away, as word processors do.
     if ((parti & ControlloTesto::ParteIntestazione) && i->characterCount() > 1) {
-        intestazione_ = Copia(*i, testo);
+        intestazione_ = Copia(*i, testo, troncata_);
         altoIntestazione_ = ctl.PageMarginT() / 2;
         alto = std::max(alto, altoIntestazione_ + intestazione_->size().height());
     }
     if ((parti & ControlloTesto::PartePiePagina) && p->characterCount() > 1) {
-        piede_ = Copia(*p, testo);
+        piede_ = Copia(*p, testo, troncata_);
         const double h = piede_->size().height();
         altoPiede_ = altezza_ - ctl.PageMarginB() / 2 - h;
         basso = std::max(basso, ctl.PageMarginB() / 2 + h);
     }
     altoCorpo_ = alto;
     altezzaCorpo_ = std::max(altezza_ - alto - basso, 720.0);
-    corpo_ = Copia(*ctl.Documento(ControlloTesto::Corpo), testo);
+    corpo_ = Copia(*ctl.Documento(ControlloTesto::Corpo), testo, troncata_, altezzaCorpo_);
     corpo_->setPageSize(QSizeF(testo, altezzaCorpo_));
 }
 
 Impaginazione::~Impaginazione() = default;
 
-int Impaginazione::Pagine() const { return std::max(corpo_->pageCount(), 1); }
+int Impaginazione::Pagine() const { return std::clamp(corpo_->pageCount(), 1, MassimoPagine); }
 
 void Impaginazione::DisegnaPagina(QPainter &p, int pagina, double dpi) const
 {

@@ -18,7 +18,14 @@ public:
     explicit Impaginazione(const ControlloTesto &ctl);
     ~Impaginazione();
 
+    // The pages a layout makes at most: far beyond any report, and within what the text layout
+    // can place (its positions are fixed-point numbers of at most 2^25 layout units, a twip each).
+    static constexpr int MassimoPagine = 1000;
+
     int Pagine() const;
+    // True when the document did not fit in MassimoPagine pages, or held a table cell too tall for
+    // the layout: the pages end, or the cell is cut, where the layout stopped.
+    bool Troncata() const { return troncata_; }
     int LarghezzaPagina() const { return larghezza_; } // twips
     int AltezzaPagina() const { return altezza_; }
     // Draws page `pagina` (from 1) with its top-left corner at the painter's origin, on a device of
@@ -33,4 +40,5 @@ private:
     int larghezza_ = 0, altezza_ = 0, sinistro_ = 0;
     double altoCorpo_ = 0, altezzaCorpo_ = 0;  // twips
     double altoIntestazione_ = 0, altoPiede_ = 0;
+    bool troncata_ = false;
 };

@@ -21,10 +21,14 @@
 namespace {
 
 // A text request ends by this time whatever the server sends meanwhile (a byte every few seconds
-// would otherwise hold it for ever); a download has no overall limit, only the time without a byte.
+// would otherwise hold it for ever); a download's headers must be in by their own deadline, and its
+// body has then no overall limit, only the time without a byte.
 int attesaTestoMs = 10000;
 constexpr int AttesaFileMs = 60000;   // without any byte received
+int attesaIntestazioniMs = 10000;
 constexpr qint64 Blocco = 1024;
+// What the network layer may hold of a download's body before the program writes it to the file.
+constexpr qint64 BufferScaricamento = 64 * Blocco;
 
 bool Loopback(const QUrl &u)
 {
@@ -192,8 +196,10 @@ void ScaricaTestoUrlAsincrono(const QString &indirizzo, QObject *contesto, std::
 
 void ImpostaAttesaMassimaTesto(int millisecondi) { attesaTestoMs = millisecondi; }
 
-bool ScaricaFile(const QString &indirizzo, const QString &percorso, const std::function<void(int)> &avanzamento,
-                 QString *errore, const bool *annullato)
+void ImpostaAttesaMassimaIntestazioni(int millisecondi) { attesaIntestazioniMs = millisecondi; }
+
+bool ScaricaFile(const QString &indirizzo, const QString &percorso, qint64 massimo,
+                 const std::function<void(int)> &avanzamento, QString *errore, const bool *annullato)
 {
     auto fallisce = [errore](const QString &motivo) {
         if (errore)
@@ -212,21 +218,36 @@ bool ScaricaFile(const QString &indirizzo, const QString &percorso, const std::f
     QNetworkRequest richiesta = Richiesta(u, AttesaFileMs);
     richiesta.setRawHeader("Range", "bytes=0-");
     std::unique_ptr<QNetworkReply> r(gestore->get(richiesta));
+    // The network layer reads no further than this ahead of the file: memory stays bounded.
+    r->setReadBufferSize(BufferScaricamento);
     ControllaRedirezioni(r.get());
 
     qint64 dimensione = -1, ricevuti = 0;
-    bool intestazioni = false, scritturaFallita = false;
-    auto leggi = [&] {
-        if (!intestazioni) {
-            intestazioni = true;
-            bool ok = false;
-            const qint64 n = r->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
-            dimensione = ok && n > 0 ? n : -1;
+    bool intestazioni = false, scritturaFallita = false, troppoGrande = false, senzaIntestazioni = false;
+    const auto controllaIntestazioni = [&] {
+        if (intestazioni)
+            return;
+        intestazioni = true;
+        bool ok = false;
+        const qint64 n = r->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+        dimensione = ok && n > 0 ? n : -1;
+        // A length announced beyond the limit is refused before any byte of it is written.
+        if (dimensione > massimo && !troppoGrande) {
+            troppoGrande = true;
+            r->abort();
         }
-        while (r->bytesAvailable() > 0 && !scritturaFallita) {
+    };
+    auto leggi = [&] {
+        controllaIntestazioni();
+        while (r->bytesAvailable() > 0 && !scritturaFallita && !troppoGrande) {
             const QByteArray pezzo = r->read(Blocco);
             if (pezzo.isEmpty())
                 break;
+            if (ricevuti + pezzo.size() > massimo) {
+                troppoGrande = true;
+                r->abort();
+                break;
+            }
             if (file.write(pezzo) != pezzo.size()) {
                 scritturaFallita = true;
                 r->abort();
@@ -237,7 +258,21 @@ bool ScaricaFile(const QString &indirizzo, const QString &percorso, const std::f
                 avanzamento(int(std::nearbyint(double(ricevuti) / double(dimensione) * 100.0)));
         }
     };
+    QObject::connect(r.get(), &QNetworkReply::metaDataChanged, r.get(), [&] {
+        if (Stato(r.get()) >= 200 && Stato(r.get()) <= 299)
+            controllaIntestazioni();
+    });
     QObject::connect(r.get(), &QNetworkReply::readyRead, r.get(), leggi);
+    // The headers must be in by their deadline; the body then has only the time without a byte.
+    QTimer scadenzaIntestazioni;
+    scadenzaIntestazioni.setSingleShot(true);
+    QObject::connect(&scadenzaIntestazioni, &QTimer::timeout, r.get(), [&] {
+        if (!r->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() && !r->isFinished()) {
+            senzaIntestazioni = true;
+            r->abort();
+        }
+    });
+    scadenzaIntestazioni.start(attesaIntestazioniMs);
     // A download the user can stop takes input meanwhile: the window that asks it is modal, so only
     // its own button is reached.
     bool interrotto = false;
@@ -253,6 +288,7 @@ bool ScaricaFile(const QString &indirizzo, const QString &percorso, const std::f
     }
     Attendi(r.get(), annullato ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     controllo.stop();
+    scadenzaIntestazioni.stop();
     const int stato = Stato(r.get());
     if (r->error() == QNetworkReply::NoError && stato >= 200 && stato <= 299)
         leggi();
@@ -260,6 +296,15 @@ bool ScaricaFile(const QString &indirizzo, const QString &percorso, const std::f
     QString motivo;
     if (interrotto)
         motivo = QStringLiteral("lo scaricamento è stato annullato.");
+    else if (troppoGrande)
+        motivo = dimensione > massimo
+                     ? QStringLiteral("il file annunciato dal server (%1 byte) supera la dimensione massima di %2 byte.")
+                           .arg(dimensione)
+                           .arg(massimo)
+                     : QStringLiteral("il file supera la dimensione massima di %1 byte.").arg(massimo);
+    else if (senzaIntestazioni)
+        motivo = QStringLiteral("il server non ha inviato le intestazioni della risposta nel tempo concesso (%1 s).")
+                     .arg(attesaIntestazioniMs / 1000.0);
     else if (scritturaFallita)
         motivo = QStringLiteral("il file \"%1\" non può essere scritto (%2).").arg(percorso, file.errorString());
     else if (r->error() != QNetworkReply::NoError && stato == 0)

@@ -41,10 +41,19 @@ QString InviaModuloUrl(const QString &indirizzo, const QByteArray &corpo);
 // replaced, written in chunks of at most 1024 bytes. When the reply gives its length, `avanzamento`
 // receives the whole percentage received after each chunk (halves rounded to even). False with
 // the reason in `errore` for an address refused, a network error, a reply other than 2xx, a short
-// body, a write error or a cancel; no partial file is left behind then. With `annullato`, the wait
-// takes user input (the caller's window is modal) and `*annullato` becoming true stops the download.
-bool ScaricaFile(const QString &indirizzo, const QString &percorso, const std::function<void(int)> &avanzamento = {},
-                 QString *errore = nullptr, const bool *annullato = nullptr);
+// body, a body larger than `massimo` bytes (refused as soon as the server announces it or the bytes
+// pass it), headers not complete within their deadline, a write error or a cancel; no partial file
+// is left behind then. The reply is buffered a block at a time, however fast the server sends. With
+// `annullato`, the wait takes user input (the caller's window is modal) and `*annullato` becoming
+// true stops the download.
+bool ScaricaFile(const QString &indirizzo, const QString &percorso, qint64 massimo,
+                 const std::function<void(int)> &avanzamento = {}, QString *errore = nullptr,
+                 const bool *annullato = nullptr);
+
+// The time a download's server has to send the whole of its reply's headers (10 seconds): the
+// network layer reads a header line of any length, a byte at a time, so a server that sends an
+// endless or very long header is cut off by time. Tests shorten it.
+void ImpostaAttesaMassimaIntestazioni(int millisecondi);
 
 // The text after the first opening tag "<" + tag + ">" (or "<" + tag, a blank, attributes and ">")
 // up to the next "</" + tag, case-sensitive; empty when either is missing or the text or the tag is

@@ -16,6 +16,8 @@
 
 #include <QSaveFile>
 
+#include <cerrno>
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -59,19 +61,19 @@ private:
 bool SalvaSuFile(const QString &percorso, const QByteArray &contenuto, QString &errore)
 {
     QSaveFile file(percorso);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        errore = file.errorString();
+        errore = MotivoErroreScrittura(file, errno);
         return false;
     }
+    errno = 0;
     if (file.write(contenuto) != contenuto.size()) {
-        errore = file.errorString();
+        errore = MotivoErroreScrittura(file, errno);
         file.cancelWriting();
         return false;
     }
-    if (!ConfermaFile(file)) {
-        errore = file.errorString();
+    if (!ConfermaFile(file, &errore))
         return false;
-    }
     return true;
 }
 

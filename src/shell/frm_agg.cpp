@@ -58,7 +58,7 @@ bool frmAgg::Scarica(const QString &percorso, QString *errore)
     ClessidraAttiva clessidra;
     ProgressBar1->setValue(0);
     ProgressBar1->setVisible(true);
-    const bool ok = ScaricaFileVerificato(QString::fromLatin1(PercorsoSetup), percorso,
+    const bool ok = ScaricaFileVerificato(QString::fromLatin1(PercorsoSetup), percorso, MassimoSetup,
                                           [this](int percento) { DownloadProgress(QString::number(percento)); }, errore,
                                           &annullato_);
     ProgressBar1->setVisible(false);

@@ -371,7 +371,7 @@ void frmMain::EseguiRipristino(const QString &tag)
         progresso.show();
         ripristinoInCorso_ = true;
         pronto = ScaricaFileVerificato(QString::fromLatin1(PercorsoPacchettoRipristino), pacchetto,
-                                       [&progresso](int percento) { progresso.setValue(percento); }, &errore, &annullato);
+                                       MassimoPacchettoRipristino, [&progresso](int percento) { progresso.setValue(percento); }, &errore, &annullato);
         ripristinoInCorso_ = false;
     }
     if (pronto) {

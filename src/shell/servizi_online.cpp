@@ -113,8 +113,8 @@ QString FileChiavePubblica()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/data/chiave_aggiornamenti.pem");
 }
 
-bool ScaricaFileVerificato(const QString &percorso, const QString &file, const std::function<void(int)> &avanzamento,
-                           QString *errore, const bool *annullato)
+bool ScaricaFileVerificato(const QString &percorso, const QString &file, qint64 massimo,
+                           const std::function<void(int)> &avanzamento, QString *errore, const bool *annullato)
 {
     const QString indirizzo = IndirizzoServizio(percorso);
     const QString firma = file + QStringLiteral(".sig");
@@ -128,9 +128,9 @@ bool ScaricaFileVerificato(const QString &percorso, const QString &file, const s
     if (indirizzo.isEmpty())
         return fallisce(MessaggioServizioNonConfigurato());
     QString motivo;
-    if (!ScaricaFile(indirizzo, file, avanzamento, &motivo, annullato))
+    if (!ScaricaFile(indirizzo, file, massimo, avanzamento, &motivo, annullato))
         return fallisce(QStringLiteral("Lo scaricamento non è riuscito: ") + motivo);
-    if (!ScaricaFile(IndirizzoServizio(percorso + QStringLiteral(".sig")), firma, {}, &motivo))
+    if (!ScaricaFile(IndirizzoServizio(percorso + QStringLiteral(".sig")), firma, MassimoFirma, {}, &motivo))
         return fallisce(QStringLiteral("La firma del file scaricato non è disponibile: ") + motivo);
     if (!VerificaFirmaFile(file, firma, FileChiavePubblica(), &motivo))
         return fallisce(QStringLiteral("Il file scaricato non è stato verificato: ") + motivo);

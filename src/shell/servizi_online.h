@@ -3,6 +3,7 @@
 // folder of downloads with their signature check, and the facts and texts of the diagnostic report.
 #pragma once
 
+#include "platform/archivio_zip.h"
 #include "platform/richieste_web.h"
 
 #include <QString>
@@ -41,6 +42,12 @@ inline constexpr const char *PercorsoAssistenza = "/qoonlsupport.aspx";
 inline constexpr const char *NomeSetup = "DeruvodZoduzezerazo10AggiornamentoSetup.exe";
 inline constexpr const char *NomePacchettoRipristino = "DeruvodArchiviDati8Restore.zip";
 inline constexpr const char *NomeArchivioRipristino = "DeruvodArchiviDati8Restore.db";
+// The largest downloads taken: the set-up program; the restore package, one archive entry of at most
+// MassimoVoceZip bytes and the zip's own records (a stored or deflated entry grows by far less than a
+// megabyte); a detached signature.
+inline constexpr qint64 MassimoSetup = 256LL * 1024 * 1024;
+inline constexpr qint64 MassimoPacchettoRipristino = MassimoVoceZip + 1024 * 1024;
+inline constexpr qint64 MassimoFirma = 64 * 1024;
 
 // The message of the online commands when the settings name no server.
 QString MessaggioServizioNonConfigurato();
@@ -54,9 +61,10 @@ QString FileChiavePubblica();
 // Downloads `percorso` of the server into `file` and its detached signature (the same address and
 // path with ".sig"), and checks the signature. On any failure both files are removed and the reason
 // given. `avanzamento` receives the percentages of the file; `annullato`, when given, stops the
-// download once it becomes true (see ScaricaFile).
-bool ScaricaFileVerificato(const QString &percorso, const QString &file, const std::function<void(int)> &avanzamento,
-                           QString *errore, const bool *annullato = nullptr);
+// download once it becomes true (see ScaricaFile). A file larger than `massimo` bytes is refused.
+bool ScaricaFileVerificato(const QString &percorso, const QString &file, qint64 massimo,
+                           const std::function<void(int)> &avanzamento, QString *errore,
+                           const bool *annullato = nullptr);
 
 // Every character's Windows-1252 code ('?' for a character outside it) plus `offset`, held as a
 // 16-bit integer, in upper-case hexadecimal without leading zeros, run together.

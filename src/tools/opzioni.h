@@ -49,6 +49,15 @@ const QStringList &TipologieRetini();
 QString TestoFattoreConversione(float etasen, const QLocale &locale = QLocale());
 float FattoreConversioneDaTesto(const QString &testo, const QLocale &locale = QLocale());
 
+// A box that still holds the text it was shown with gives back the value it showed, as it was: a
+// shown text is rounded (1 / 0.36 shows as 2.7778, which reads back as 0.3599971), and an OK that
+// changed nothing must write back the same settings.
+template <class Leggi>
+float ValoreCasella(const QString &testo, const QString &mostrato, float valore, Leggi leggi)
+{
+    return testo == mostrato ? valore : leggi(testo);
+}
+
 // A boundary condition typed in the locale's form: temperatures within -30 .. 30, humidities within
 // 0 .. 100; a text that holds no number keeps `precedente`.
 float TemperaturaContorno(const QString &testo, float precedente, const QLocale &locale = QLocale());

@@ -1,11 +1,16 @@
 // The archive framework driven without a window, on a materials archive made by the program's own
 // creation routine, with recorded messages and scripted dialogs.
+#include "archives/archivio_dati_climatici.h"
 #include "archives/archivio_materiali.h"
+#include "archives/archivio_ponti_termici.h"
+#include "archives/archivio_strutture.h"
 #include "archives/controllore_archivio.h"
 
 #include "archives/archivio_vuoto.h"
 #include "archives/dialoghi_copione.h"
 #include "archive_db/base_dati.h"
+#include "archive_db/record_fissi.h"
+#include "archive_db/scambio_archivio.h"
 #include "archive_db/schema_archivio.h"
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
@@ -16,12 +21,17 @@
 #include "platform/connessione_sql.h"
 #include "servizi_finestre/variabili_avvio.h"
 
+#include <QFile>
 #include <QImage>
+#include <QtEndian>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <deque>
+#include <limits>
 
 namespace {
 
@@ -383,6 +393,64 @@ TEST_F(Archivio, ExportOfTheCurrentRecordNeedsARecord)
 {
     ASSERT_TRUE(k.Apri(c));
     EXPECT_FALSE(k.EsportaRecordCorrente(cartella.filePath("m.xml")).isEmpty());
+}
+
+// An old archive file of each kind with a number that is no finite value: the field comes in empty, as
+// the exchange files store it, and the record and field are told; the rest of the record comes in.
+TEST_F(Archivio, OldFilesBringNoInfiniteNumberIn)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Caso {
+        const DescrizioneArchivio &archivio;
+        const char *tabella;
+        const char *nome;     // the text field that names the record
+        const char *campo;    // the number that is no finite value
+        float valore;
+        const char *altro;    // a number of the same record, written as 2.5
+    } casi[] = {
+        {ArchivioMateriali(), "Materiali", "Descrizione", "conducibilità", inf, "densità"},
+        {ArchivioPontiTermici(), "PontiTermici", "Descrizione", "trasm_lin", -inf, "s1"},
+        {DescrizioneDatiClimatici(), "DatiClimatici", "Comune", "GradiGiorno", inf, "Altitudine"},
+        {ArchivioStrutture(), "StruttureEdilizie", "Descrizione", "trasmittanza", std::nanf(""), "spessore_totale"},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.tabella);
+        const TracciatoFisso &t = *caso.archivio.tracciatoVecchio;
+        // A blank record (texts of blanks, numbers 0) with a used flag, then the case's values.
+        QByteArray r(t.lunghezza, '\0');
+        r[0] = 'S';
+        const auto metti = [&](const char *nome, auto &&scrivi) {
+            for (const CampoFisso &f : t.campi)
+                if (f.nome && std::strcmp(f.nome, nome) == 0)
+                    return scrivi(f.posizione, f.larghezza);
+            FAIL() << nome;
+        };
+        for (const CampoFisso &f : t.campi)
+            if (f.tipo == TipoCampoFisso::Testo && f.posizione > 0)
+                std::memset(r.data() + f.posizione, ' ', std::size_t(f.larghezza));
+        metti(caso.nome, [&](int o, int) { std::memcpy(r.data() + o, "Prova", 5); });
+        metti(caso.campo, [&](int o, int) { qToLittleEndian(caso.valore, r.data() + o); });
+        metti(caso.altro, [&](int o, int) { qToLittleEndian(2.5f, r.data() + o); });
+        const QString file = cartella.filePath(QStringLiteral("vecchio.") + QString::fromLatin1(caso.archivio.estensioneVecchia));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(r + r);
+        f.close();
+
+        ControlloreArchivio a{caso.archivio};
+        ASSERT_TRUE(a.Apri(c));
+        reg.box.clear();
+        EXPECT_EQ(a.ImportaTabella(file), "");
+        EXPECT_EQ(NumeroRecordImportati, 2);
+        const QString filtro = QStringLiteral(" FROM \"%1\" WHERE \"%2\"='Prova'").arg(caso.tabella, caso.nome);
+        EXPECT_EQ(c.Valore(QStringLiteral("SELECT COUNT(*)") + filtro).toInt(), 2);
+        EXPECT_EQ(c.Valore(QStringLiteral("SELECT COUNT(*)") + filtro + QStringLiteral(" AND \"%1\" IS NULL").arg(caso.campo)).toInt(), 2);
+        EXPECT_EQ(c.Valore(QStringLiteral("SELECT MIN(\"%1\")").arg(caso.altro) + filtro).toDouble(), 2.5);
+        ASSERT_EQ(reg.box.size(), 1u);
+        EXPECT_EQ(reg.box[0].icona, Icona::Avviso);
+        EXPECT_TRUE(reg.box[0].testo.contains(QStringLiteral("record 1, ") + caso.campo)) << reg.box[0].testo.toStdString();
+        EXPECT_TRUE(reg.box[0].testo.contains(QStringLiteral("record 2, ") + caso.campo)) << reg.box[0].testo.toStdString();
+    }
 }
 
 } // namespace

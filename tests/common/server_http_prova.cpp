@@ -57,14 +57,26 @@ void ServerHttpProva::Leggi(QTcpSocket *s)
     const QByteArray percorso = r.percorso.left(r.percorso.indexOf('?') < 0 ? r.percorso.size() : r.percorso.indexOf('?'));
     const Risposta risposta = risposte_.value(percorso, Risposta{404, "non trovato", {}, -1});
     QByteArray uscita = "HTTP/1.1 " + QByteArray::number(risposta.stato) + " Risposta\r\n";
-    uscita += "Content-Length: " +
-              QByteArray::number(risposta.lunghezzaDichiarata >= 0 ? risposta.lunghezzaDichiarata : risposta.corpo.size()) + "\r\n";
+    if (!risposta.senzaLunghezza && !risposta.senzaFine)
+        uscita += "Content-Length: " +
+                  QByteArray::number(risposta.lunghezzaDichiarata >= 0 ? risposta.lunghezzaDichiarata : risposta.corpo.size()) +
+                  "\r\n";
     uscita += "Connection: close\r\n";
     for (const auto &[nome, valore] : risposta.intestazioni)
         uscita += nome + ": " + valore + "\r\n";
     uscita += "\r\n" + risposta.corpo;
     if (risposta.muto)
         return;
+    if (risposta.senzaFine) {
+        // The body again whenever what is queued runs low: an endless reply at the pace the client reads.
+        const QByteArray corpo = risposta.corpo.isEmpty() ? QByteArray(65536, 'x') : risposta.corpo;
+        connect(s, &QTcpSocket::bytesWritten, s, [s, corpo] {
+            if (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < 4 * corpo.size())
+                s->write(corpo);
+        });
+        s->write(uscita);
+        return;
+    }
     if (risposta.goccia <= 0) {
         s->write(uscita);
         s->disconnectFromHost();

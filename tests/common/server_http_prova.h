@@ -27,6 +27,10 @@ public:
         // `muto` the request is read and never answered.
         int goccia = 0;
         bool muto = false;
+        // No Content-Length; with `senzaFine` the body is sent again and again until the client
+        // goes away.
+        bool senzaLunghezza = false;
+        bool senzaFine = false;
     };
     struct Richiesta {
         QByteArray metodo;

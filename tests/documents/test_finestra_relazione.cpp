@@ -585,6 +585,46 @@ TEST_F(ProvaRelazione, IncollaTestoTestoFormattatoEImmagine)
     EXPECT_EQ(immagini, 1);
 }
 
+// Rich text pasted from outside keeps no font size beyond the largest the window offers, and the status
+// bar says so; a paste within those sizes says nothing.
+TEST_F(ProvaRelazione, IncollaTestoConCaratteriEnormiLiRiduce)
+{
+    QMimeData ricco;
+    ricco.setData(QStringLiteral("application/rtf"), "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs21134 Enorme \\fs24 piccolo}");
+    finestra->Incolla(&ricco);
+    EXPECT_TRUE(Corpo().contains(QStringLiteral("Enorme piccolo"))) << Corpo().toStdString();
+    double massimo = 0;
+    for (QTextBlock b = ctl().Documento(ControlloTesto::Corpo)->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            massimo = std::max(massimo, it.fragment().charFormat().fontPointSize());
+    EXPECT_EQ(massimo, 72);
+    ASSERT_FALSE(registro->scritture[0].isEmpty());
+    EXPECT_TRUE(registro->scritture[0].last().contains(QStringLiteral("ridotti a 72 punti"))) << registro->scritture[0].last().toStdString();
+
+    const qsizetype prima = registro->scritture[0].size();
+    QMimeData normale;
+    normale.setData(QStringLiteral("text/rtf"), "{\\rtf1\\fs144 Grande}");
+    finestra->Incolla(&normale);
+    EXPECT_EQ(registro->scritture[0].size(), prima);
+}
+
+// Pages that stop short of the document are told before they are printed.
+TEST_F(ProvaRelazione, UnaStampaImpaginataInParteLoDice)
+{
+    const auto stampa = [&] {
+        registro->scritture[0].clear();
+        StampaImpaginata(ctl(), finestra.get(), [](QPrinter &, int) { return false; });
+    };
+    stampa();
+    EXPECT_TRUE(registro->scritture[0].isEmpty());
+    QFile f(QStringLiteral(DERUVOD_FIXTURES "/platform/cella_carattere_enorme.rtf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(ctl().CaricaRtf(f.readAll(), false));
+    stampa();
+    ASSERT_EQ(registro->scritture[0].size(), 1);
+    EXPECT_TRUE(registro->scritture[0][0].contains(QStringLiteral("non è stato impaginato per intero")));
+}
+
 TEST_F(ProvaRelazione, TastiPaginaEInserimento)
 {
     QString righe;

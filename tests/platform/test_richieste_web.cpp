@@ -190,7 +190,7 @@ TEST(ScaricaFile, ScaricamentoDaByteZeroConAvanzamento)
 
     std::vector<int> percentuali;
     QString errore;
-    ASSERT_TRUE(ScaricaFile(server.Base() + "/setup.exe", file, [&](int p) { percentuali.push_back(p); }, &errore))
+    ASSERT_TRUE(ScaricaFile(server.Base() + "/setup.exe", file, 1 << 20, [&](int p) { percentuali.push_back(p); }, &errore))
         << errore.toStdString();
     EXPECT_EQ(Leggi(file), dati);
     ASSERT_EQ(server.richieste.size(), 1u);
@@ -215,7 +215,7 @@ TEST(ScaricaFile, UnoScaricamentoAnnullatoSiFermaSenzaLasciareFile)
     QElapsedTimer tempo;
     tempo.start();
     QString errore;
-    EXPECT_FALSE(ScaricaFile(server.Base() + "/lento", file, {}, &errore, &annullato));
+    EXPECT_FALSE(ScaricaFile(server.Base() + "/lento", file, 1 << 20, {}, &errore, &annullato));
     EXPECT_LT(tempo.elapsed(), 3000);
     EXPECT_TRUE(errore.contains("annullato")) << errore.toStdString();
     EXPECT_FALSE(QFile::exists(file));
@@ -236,16 +236,76 @@ TEST(ScaricaFile, UnoScaricamentoFallitoNonLasciaFile)
         const QString file = cartella.filePath("pacchetto");
         Scrivi(file, "di prima");
         QString errore;
-        EXPECT_FALSE(ScaricaFile(server.Base() + QString::fromLatin1(c.percorso), file, {}, &errore));
+        EXPECT_FALSE(ScaricaFile(server.Base() + QString::fromLatin1(c.percorso), file, 1 << 20, {}, &errore));
         EXPECT_TRUE(errore.contains(QString::fromLatin1(c.motivo))) << errore.toStdString();
         EXPECT_FALSE(QFile::exists(file));
     }
     // An address that is not allowed is not contacted at all.
     const std::size_t prima = server.richieste.size();
     QString errore;
-    EXPECT_FALSE(ScaricaFile(QStringLiteral("http://192.0.2.1/setup.exe"), cartella.filePath("x"), {}, &errore));
+    EXPECT_FALSE(ScaricaFile(QStringLiteral("http://192.0.2.1/setup.exe"), cartella.filePath("x"), 1 << 20, {}, &errore));
     EXPECT_EQ(server.richieste.size(), prima);
     EXPECT_FALSE(QFile::exists(cartella.filePath("x")));
+}
+
+// A download beyond its limit stops there with the reason and leaves no file: announced by the server,
+// or, with no length given, an endless body refused once the bytes pass the limit. A body at the limit
+// comes in whole.
+TEST(ScaricaFile, UnFileOltreIlMassimoVieneRifiutato)
+{
+    QTemporaryDir cartella;
+    ServerHttpProva server;
+    constexpr qint64 massimo = 200000;
+    server.Imposta("/annunciato", ServerHttpProva::Risposta{200, QByteArray(massimo + 1, 'a'), {}, -1});
+    ServerHttpProva::Risposta senzaFine{200, {}, {}, -1};
+    senzaFine.senzaFine = true;
+    server.Imposta("/senzafine", senzaFine);
+    ServerHttpProva::Risposta lungo{200, QByteArray(massimo + 1, 'b'), {}, -1};
+    lungo.senzaLunghezza = true;
+    server.Imposta("/lungo", lungo);
+    ServerHttpProva::Risposta giusto{200, QByteArray(massimo, 'c'), {}, -1};
+    giusto.senzaLunghezza = true;
+    server.Imposta("/giusto", giusto);
+    struct Caso {
+        const char *percorso;
+        const char *motivo;
+    };
+    for (const Caso &c : {Caso{"/annunciato", "annunciato dal server (200001 byte) supera la dimensione massima di 200000 byte"},
+                          Caso{"/senzafine", "supera la dimensione massima di 200000 byte"},
+                          Caso{"/lungo", "supera la dimensione massima di 200000 byte"}}) {
+        SCOPED_TRACE(c.percorso);
+        const QString file = cartella.filePath("pacchetto");
+        QString errore;
+        EXPECT_FALSE(ScaricaFile(server.Base() + QString::fromLatin1(c.percorso), file, massimo, {}, &errore));
+        EXPECT_TRUE(errore.contains(QString::fromUtf8(c.motivo))) << errore.toStdString();
+        EXPECT_FALSE(QFile::exists(file));
+    }
+    const QString file = cartella.filePath("giusto");
+    QString errore;
+    EXPECT_TRUE(ScaricaFile(server.Base() + "/giusto", file, massimo, {}, &errore)) << errore.toStdString();
+    EXPECT_EQ(QFileInfo(file).size(), massimo);
+}
+
+// Headers that do not end in time (a header line of megabytes, a server that sends them a byte at a
+// time) stop the download with the reason; the deadline is shortened here.
+TEST(ScaricaFile, IntestazioniSenzaFineVengonoInterrotte)
+{
+    QTemporaryDir cartella;
+    ServerHttpProva server;
+    server.Imposta("/riga", ServerHttpProva::Risposta{200, "corpo", {{"X-Riempimento", QByteArray(8 * 1024 * 1024, 'r')}}, -1});
+    ServerHttpProva::Risposta goccia{200, "corpo", {{"X-Riempimento", QByteArray(2000, 'g')}}, -1};
+    goccia.goccia = 5;
+    server.Imposta("/goccia", goccia);
+    ImpostaAttesaMassimaIntestazioni(1000);
+    for (const char *percorso : {"/riga", "/goccia"}) {
+        SCOPED_TRACE(percorso);
+        const QString file = cartella.filePath("pacchetto");
+        QString errore;
+        EXPECT_FALSE(ScaricaFile(server.Base() + QString::fromLatin1(percorso), file, 1 << 20, {}, &errore));
+        EXPECT_TRUE(errore.contains("intestazioni della risposta nel tempo concesso (1 s)")) << errore.toStdString();
+        EXPECT_FALSE(QFile::exists(file));
+    }
+    ImpostaAttesaMassimaIntestazioni(10000);
 }
 
 TEST(VerificaFirmaFile, SoloLaFirmaDellaChiaveDelProgrammaSulFileIntatto)

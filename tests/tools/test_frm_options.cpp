@@ -231,7 +231,7 @@ TEST_P(ProvaOpzioni, EverySettingShownAndTakenBack)
     EXPECT_EQ(p.nome_progettista, QStringLiteral("Anna Verdi"));
     EXPECT_EQ(p.ordine, QStringLiteral("Chimici"));
     EXPECT_EQ(p.u_misura, QStringLiteral("MJ"));
-    EXPECT_FLOAT_EQ(p.etasen, float(1 / 2.7778));
+    EXPECT_EQ(p.etasen, 0.36f);   // its box, shown as 2.7778, was left as it was
     EXPECT_EQ(p.ti, 30.f);
     EXPECT_EQ(p.te, -30.f);
     EXPECT_EQ(p.um_int, 100.f);
@@ -299,6 +299,33 @@ TEST_P(ProvaOpzioni, TheChoosersChangeTheCopyAndACancelChangesNothing)
     EXPECT_EQ(Impostazioni.OptDrawFont, QStringLiteral("Courier"));
     EXPECT_EQ(Impostazioni.OptDrawFontSize, 14.f);
     EXPECT_EQ(Impostazioni.TempDir, QStringLiteral("/srv/temporanei"));
+}
+
+// Boxes show rounded texts (1 / 0.36 as 2.7778, 21.27 as 21.3): an OK that changed none of them writes
+// every value back as it was, and a typed text is read as typed.
+TEST_P(ProvaOpzioni, AnOkWithoutChangesWritesTheSameValuesBack)
+{
+    Impostazioni.ti = 21.27f;
+    Impostazioni.um_est = 84.6f;
+    Impostazioni.FattoreBMPRelazioni = 1.2345f;
+    {
+        frmOptions f;
+        EXPECT_EQ(f.CSText1[3]->text(), D("2.7778"));
+        f.cmdOK_Click();
+    }
+    EXPECT_EQ(Impostazioni.etasen, 0.36f);
+    EXPECT_EQ(Impostazioni.ti, 21.27f);
+    EXPECT_EQ(Impostazioni.um_est, 84.6f);
+    EXPECT_EQ(Impostazioni.FattoreBMPRelazioni, 1.2345f);
+    EXPECT_EQ(QSettings().value(QStringLiteral("Parametri/Parametri010")).toString(), D("0.36"));
+    {
+        frmOptions f;
+        f.CSText1[3]->setText(D("2.5"));
+        f.Text1[2]->setText(D("21.4"));
+        f.cmdOK_Click();
+    }
+    EXPECT_EQ(Impostazioni.etasen, 0.4f);
+    EXPECT_EQ(Impostazioni.ti, 21.4f);
 }
 
 TEST_P(ProvaOpzioni, AnotherUnitIsLeftAsItIs)

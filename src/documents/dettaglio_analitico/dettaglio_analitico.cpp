@@ -546,8 +546,10 @@ void ScriviClimaPeriodiZona(ControlloTesto &ctl, int n)
         std::vector<RigaMese> r = {{QStringLiteral("T est. [°C]"), in(Di(T_attivazione_mese, n)), FClima}};
         const std::pair<const char *, int> esposizioni[] = {
             {"S [W/m²]", 3}, {"SE/SO [W/m²]", 4}, {"E/O [W/m²]", 5}, {"NE/NO [W/m²]", 6}, {"N [W/m²]", 7}};
-        for (const auto &[etichetta, t] : esposizioni)
-            r.push_back({QString::fromUtf8(etichetta), in([irradianza, t](int m) { return irradianza(m, t); }), FClima});
+        for (const auto &esposizione : esposizioni) {
+            const int t = esposizione.second;
+            r.push_back({QString::fromUtf8(esposizione.first), in([irradianza, t](int m) { return irradianza(m, t); }), FClima});
+        }
         r.push_back({QStringLiteral("Orizz. [W/m²]"), in([irradianza](int m) { return irradianza(m, 1) + irradianza(m, 2); }), FClima});
         return r;
     };

@@ -420,9 +420,16 @@ void frmRelazioneCalcolo::Incolla(const QMimeData *d)
                 return;
             }
         }
-        for (const char *tipo : {"text/rtf", "application/rtf", "text/richtext"})
-            if (d->hasFormat(QString::fromLatin1(tipo)) && ctl_->CaricaRtf(d->data(QString::fromLatin1(tipo)), true))
+        for (const char *tipo : {"text/rtf", "application/rtf", "text/richtext"}) {
+            bool ridotte = false;
+            if (d->hasFormat(QString::fromLatin1(tipo)) && ctl_->IncollaRtf(d->data(QString::fromLatin1(tipo)), &ridotte)) {
+                if (ridotte)
+                    MostraMessaggioStato(QStringLiteral("Testo incollato: i caratteri più grandi di %1 punti sono "
+                                                        "stati ridotti a %1 punti.")
+                                             .arg(ControlloTesto::DimensioneMassimaEsterna));
                 return;
+            }
+        }
         if (d->hasHtml()) {
             ctl_->Cursore().insertHtml(d->html());
             return;
@@ -488,6 +495,16 @@ void frmRelazioneCalcolo::EsportaDocumento()
 void frmRelazioneCalcolo::mnuFile_Print_Click() { StampaDocumento(); }
 
 namespace {
+// The pages stop short of the document (beyond their maximum, or at a table cell too tall to lay
+// out): the status bar says so before they are printed or shown.
+void AvvisaSeTroncata(const Impaginazione &pagine)
+{
+    if (pagine.Troncata())
+        MostraMessaggioStato(QStringLiteral("Attenzione: il documento non è stato impaginato per intero (le pagine "
+                                            "sono al più %1 e una cella di tabella troppo alta viene tagliata).")
+                                 .arg(Impaginazione::MassimoPagine));
+}
+
 void PreparaStampante(QPrinter &s, const Impaginazione &pagine)
 {
     s.setPageSize(QPageSize(QSizeF(pagine.LarghezzaPagina() / 1440.0, pagine.AltezzaPagina() / 1440.0), QPageSize::Inch,
@@ -502,6 +519,7 @@ void StampaImpaginata(const ControlloTesto &ctl, QWidget *padre,
                       const std::function<bool(QPrinter &stampante, int pagine)> &dialogoStampa)
 {
     const Impaginazione impaginazione(ctl);
+    AvvisaSeTroncata(impaginazione);
     const int pagine = impaginazione.Pagine();
     QPrinter stampante(QPrinter::HighResolution);
     PreparaStampante(stampante, impaginazione);
@@ -579,6 +597,7 @@ void frmRelazioneCalcolo::mnuFile_PrintPreview_Click()
         return;
     }
     const Impaginazione impaginazione(*ctl_);
+    AvvisaSeTroncata(impaginazione);
     QPrinter stampante(QPrinter::HighResolution);
     PreparaStampante(stampante, impaginazione);
     QPrintPreviewDialog d(&stampante, this);

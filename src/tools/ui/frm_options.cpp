@@ -432,6 +432,15 @@ void frmOptions::MostraColore(int i)
     Label7[std::size_t(i)]->setPalette(p);
 }
 
+namespace {
+
+// The texts the boxes show their values with: boundary temperatures (boxes 2 to 5) to a tenth,
+// humidities whole; the picture scale to a hundredth.
+QString TestoContorno(int casella, float v) { return Numero(v, (casella >= 2 && casella <= 5) ? u"#0.0" : u"##0"); }
+QString TestoFattoreImmagini(float v) { return Numero(v, u"############0.00"); }
+
+} // namespace
+
 void frmOptions::MostraImpostazioni()
 {
     const ImpostazioniProgramma &p = copia_.impostazioni;
@@ -451,14 +460,14 @@ void frmOptions::MostraImpostazioni()
     const std::pair<int, float> contorno[] = {{2, p.ti}, {3, p.te}, {5, p.ti_sum}, {4, p.te_sum},
                                               {0, p.um_int}, {1, p.um_est}, {6, p.um_int_sum}, {7, p.um_est_sum}};
     for (const auto &[i, v] : contorno)
-        Text1[std::size_t(i)]->setText(Numero(v, (i >= 2 && i <= 5) ? u"#0.0" : u"##0"));
+        Text1[std::size_t(i)]->setText(TestoContorno(i, v));
     Check3D3->setChecked(p.StampaProgettista != 0);
     Check3D4->setChecked(p.StampaNumeriPagina != 0);
     CSLong1->setText(TestoPaginaIniziale(p.StampaPaginaIniziale));
     Check3D5->setChecked(p.StampaColore != 0);
     Check3D6->setChecked(p.StampaData != 0);
     DTPicker1->setDate(DataRelazioni);
-    Text2->setText(Numero(p.FattoreBMPRelazioni, u"############0.00"));
+    Text2->setText(TestoFattoreImmagini(p.FattoreBMPRelazioni));
     Label4->setText(p.OptPrintFont);
     Check1->setChecked(p.OptAddNumStru != 0);
     Label3->setText(p.OptDrawFont);
@@ -811,15 +820,21 @@ void frmOptions::cmdOK_Click()
         p.u_misura_teldo = QStringLiteral("W");
     else if (Combo4->currentIndex() == 1)
         p.u_misura_teldo = QStringLiteral("kcal/h");
-    p.etasen = FattoreConversioneDaTesto(CSText1[3]->text());
-    p.ti = TemperaturaContorno(Text1[2]->text(), p.ti);
-    p.te = TemperaturaContorno(Text1[3]->text(), p.te);
-    p.ti_sum = TemperaturaContorno(Text1[5]->text(), p.ti_sum);
-    p.te_sum = TemperaturaContorno(Text1[4]->text(), p.te_sum);
-    p.um_int = UmiditaContorno(Text1[0]->text(), p.um_int);
-    p.um_est = UmiditaContorno(Text1[1]->text(), p.um_est);
-    p.um_int_sum = UmiditaContorno(Text1[6]->text(), p.um_int_sum);
-    p.um_est_sum = UmiditaContorno(Text1[7]->text(), p.um_est_sum);
+    // A box left as it was shown keeps its value as read, not as its rounded text reads back.
+    p.etasen = ValoreCasella(CSText1[3]->text(), TestoFattoreConversione(p.etasen), p.etasen,
+                             [](const QString &t) { return FattoreConversioneDaTesto(t); });
+    const auto contorno = [&](int i, float &v, float (*leggi)(const QString &, float, const QLocale &)) {
+        v = ValoreCasella(Text1[std::size_t(i)]->text(), TestoContorno(i, v), v,
+                          [&](const QString &t) { return leggi(t, v, QLocale()); });
+    };
+    contorno(2, p.ti, TemperaturaContorno);
+    contorno(3, p.te, TemperaturaContorno);
+    contorno(5, p.ti_sum, TemperaturaContorno);
+    contorno(4, p.te_sum, TemperaturaContorno);
+    contorno(0, p.um_int, UmiditaContorno);
+    contorno(1, p.um_est, UmiditaContorno);
+    contorno(6, p.um_int_sum, UmiditaContorno);
+    contorno(7, p.um_est_sum, UmiditaContorno);
     p.nome_progettista = CSText1[0]->text();
     p.provincia_iscrizione = CSText1[1]->text();
     p.numero_iscrizione = CSText1[2]->text();
@@ -829,7 +844,8 @@ void frmOptions::cmdOK_Click()
     p.StampaNumeriPagina = Check3D4->isChecked() ? 1 : 0;
     p.StampaData = Check3D6->isChecked() ? 1 : 0;
     p.StampaPaginaIniziale = PaginaInizialeDaTesto(CSLong1->text());
-    p.FattoreBMPRelazioni = FattoreImmaginiDaTesto(Text2->text(), p.FattoreBMPRelazioni);
+    p.FattoreBMPRelazioni = ValoreCasella(Text2->text(), TestoFattoreImmagini(p.FattoreBMPRelazioni), p.FattoreBMPRelazioni,
+                                          [&](const QString &t) { return FattoreImmaginiDaTesto(t, p.FattoreBMPRelazioni); });
     DataRelazioni = DTPicker1->date();
     p.OptBackColor = colori_[0];
     p.OptForeColor = colori_[1];
