@@ -42,7 +42,7 @@ bool TabellaDiScambio(const QString &tabella)
            tabella == QLatin1String("Generatori");
 }
 
-QString SenzaSpazi(const QString &testo)
+QStringView SenzaSpazi(QStringView testo)
 {
     qsizetype inizio = 0, fine = testo.size();
     while (inizio < fine && testo[inizio] == QLatin1Char(' '))
@@ -52,14 +52,9 @@ QString SenzaSpazi(const QString &testo)
     return testo.mid(inizio, fine - inizio);
 }
 
-QStringView SenzaSpazi(QStringView testo)
+QString SenzaSpazi(const QString &testo)
 {
-    qsizetype inizio = 0, fine = testo.size();
-    while (inizio < fine && testo[inizio] == QLatin1Char(' '))
-        ++inizio;
-    while (fine > inizio && testo[fine - 1] == QLatin1Char(' '))
-        --fine;
-    return testo.mid(inizio, fine - inizio);
+    return SenzaSpazi(QStringView(testo)).toString();
 }
 
 QString NomeFile(const QString &base, int numero)
