@@ -7,6 +7,9 @@
 #include "model/zone.h"
 #include "platform/valori.h"
 
+#include <unordered_map>
+#include <vector>
+
 namespace {
 
 struct NodoFisso {
@@ -70,9 +73,29 @@ QString Nome(const QString &nota, const QString &descrizioneTipo)
     return n.isEmpty() ? descrizioneTipo.trimmed() : n;
 }
 
+// The used structures of each zone and the used bridges of each structure, in slot order, gathered in
+// one pass over each table: scanning every table again for every zone and structure made the tree of a
+// large project cost millions of slot checks.
+struct Appartenenze {
+    std::unordered_map<int, std::vector<int>> strutture; // by `zona_termica`
+    std::vector<std::vector<int>> ponti;                 // by `struttura_edilizia`
+
+    Appartenenze() : ponti(MaxStruttureEdilizie + 1)
+    {
+        for (int m = 1; m <= MaxStruttureEdilizie; ++m)
+            if (SlotUsato(StruttureEdilizie[m].usato))
+                strutture[StruttureEdilizie[m].zona_termica].push_back(m);
+        for (int v = 1; v <= MaxPontiTermici; ++v) {
+            const PonteTermico &p = PontiTermici[v];
+            if (SlotUsato(p.usato) && p.struttura_edilizia >= 1 && p.struttura_edilizia <= MaxStruttureEdilizie)
+                ponti[static_cast<std::size_t>(p.struttura_edilizia)].push_back(v);
+        }
+    }
+};
+
 template <class Z>
 void AggiungiZone(std::vector<NodoAlbero> &nodi, const Z &zone, const QString &gruppo, const char *prefisso,
-                  const QString &senzaNome, int scarto)
+                  const QString &senzaNome, int scarto, const Appartenenze &app)
 {
     for (int n = 1; n < static_cast<int>(zone.size()); ++n) {
         if (!SlotUsato(zone[n].usato))
@@ -81,10 +104,11 @@ void AggiungiZone(std::vector<NodoAlbero> &nodi, const Z &zone, const QString &g
         const QString nota = zone[n].Note.trimmed();
         nodi.push_back({chiaveZona, nota.isEmpty() ? senzaNome + QString::number(n) : nota,
                         QStringLiteral("interno"), gruppo});
-        for (int m = 1; m <= MaxStruttureEdilizie; ++m) {
+        const auto strutture = app.strutture.find(n + scarto);
+        if (strutture == app.strutture.end())
+            continue;
+        for (const int m : strutture->second) {
             const StrutturaEdilizia &s = StruttureEdilizie[m];
-            if (!SlotUsato(s.usato) || s.zona_termica != n + scarto)
-                continue;
             const int tipoSlot = s.struttura_tipo >= 0 && s.struttura_tipo <= MaxStruttureEdilizieTipo ? s.struttura_tipo : 0;
             const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[tipoSlot];
             const QString chiaveStruttura = ChiaveElemento(PrefissoStruttura, m);
@@ -94,10 +118,8 @@ void AggiungiZone(std::vector<NodoAlbero> &nodi, const Z &zone, const QString &g
                                 QStringLiteral(" [W/m² K]"),
                             t.tipos == QLatin1String("V") ? QStringLiteral("vetrata") : QStringLiteral("struttura"),
                             chiaveZona});
-            for (int v = 1; v <= MaxPontiTermici; ++v) {
+            for (const int v : app.ponti[static_cast<std::size_t>(m)]) {
                 const PonteTermico &p = PontiTermici[v];
-                if (!SlotUsato(p.usato) || p.struttura_edilizia != m)
-                    continue;
                 const int pSlot = p.ponte_tipo >= 0 && p.ponte_tipo <= MaxPontiTermiciTipo ? p.ponte_tipo : 0;
                 const PonteTermicoTipo &pt = PontiTermiciTipo[pSlot];
                 nodi.push_back({ChiaveElemento(PrefissoPonte, v),
@@ -125,11 +147,12 @@ std::vector<NodoAlbero> NodiAlberoProgetto()
         if (ponti || !f.soloPonti)
             nodi.push_back({QString::fromUtf8(f.chiave), QString::fromUtf8(f.testo), QString::fromUtf8(f.icona),
                             QString::fromUtf8(f.padre)});
+    const Appartenenze app;
     AggiungiZone(nodi, ZoneTermiche, QStringLiteral("EdificioDatiGeometriciZoneTermiche"), PrefissoZonaTermica,
-                 QStringLiteral("Zona termica "), 0);
+                 QStringLiteral("Zona termica "), 0, app);
     AggiungiZone(nodi, ZoneATemperaturaCostante, QStringLiteral("EdificioDatiGeometriciZoneTempCostante"),
-                 PrefissoZonaTCost, QStringLiteral("Zona a temperatura costante "), 1000);
+                 PrefissoZonaTCost, QStringLiteral("Zona a temperatura costante "), 1000, app);
     AggiungiZone(nodi, ZoneNonRiscaldate, QStringLiteral("EdificioDatiGeometriciZoneNonRiscaldate"), PrefissoZonaNR,
-                 QStringLiteral("Zona non riscaldata "), 2000);
+                 QStringLiteral("Zona non riscaldata "), 2000, app);
     return nodi;
 }

@@ -124,6 +124,54 @@ TEST(Albero, NodesOfAHouseWithThreeZones)
     EXPECT_TRUE(senza.count(p3));
 }
 
+TEST(Albero, ElementNodesUnderTheirOwnersInSlotOrder)
+{
+    LocaleProva it("it_IT.UTF-8");
+    RiempiCasaProva();
+    // Owners given out of slot order, bridges on a structure with a lower slot than theirs and the
+    // other way round, bridges on a free slot and beyond the table.
+    auto struttura = [](int s, int zona) {
+        StruttureEdilizie[s].usato = QStringLiteral("S");
+        StruttureEdilizie[s].zona_termica = zona;
+        StruttureEdilizie[s].struttura_tipo = 1;
+    };
+    auto ponte = [](int v, int s) {
+        PontiTermici[v].usato = QStringLiteral("S");
+        PontiTermici[v].struttura_edilizia = s;
+        PontiTermici[v].ponte_tipo = 1;
+    };
+    struttura(8, 2);
+    struttura(MaxStruttureEdilizie, 1001);
+    StruttureEdilizie[10].zona_termica = 1; // a free slot
+    ponte(2, 12);
+    ponte(8, 1);
+    ponte(6, 10);
+    ponte(9, MaxStruttureEdilizie + 1);
+    ponte(MaxPontiTermici, 3);
+    const auto breve = [](const QString &chiave) {
+        QString k = chiave;
+        for (const auto &[prefisso, sigla] : {std::pair{PrefissoPonte, "P"}, {PrefissoStruttura, "S"},
+                                               {PrefissoZonaTermica, "Z"}, {PrefissoZonaTCost, "C"},
+                                               {PrefissoZonaNR, "N"}})
+            if (k.startsWith(QLatin1String(prefisso)))
+                return QLatin1String(sigla) + QString::number(k.mid(static_cast<int>(qstrlen(prefisso))).toInt());
+        return k.remove(QStringLiteral("EdificioDatiGeometrici"));
+    };
+    QStringList elementi;
+    bool dopoFissi = false;
+    for (const NodoAlbero &n : NodiAlberoProgetto()) {
+        if (dopoFissi)
+            elementi << breve(n.chiave) + QStringLiteral(" in ") + breve(n.padre);
+        dopoFissi = dopoFissi || n.chiave == QLatin1String("APERaccomandazioni");
+    }
+    const QStringList attesi = {
+        "Z1 in ZoneTermiche", "S1 in Z1", "P1 in S1", "P8 in S1", "S2 in Z1", "S12 in Z1", "P2 in S12", "P3 in S12",
+        "Z2 in ZoneTermiche", "S3 in Z2", "P2000 in S3", "S8 in Z2", "Z3 in ZoneTermiche", "S4 in Z3",
+        "C1 in ZoneTempCostante", "S6 in C1", "S2000 in C1", "N2 in ZoneNonRiscaldate", "S7 in N2", "P4 in S7",
+    };
+    EXPECT_EQ(elementi, attesi);
+}
+
 TEST_F(Finestra, TheTreeReselectsTheCurrentNodeAfterARebuild)
 {
     w->carica_albero();
