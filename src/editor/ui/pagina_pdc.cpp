@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QSignalBlocker>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -27,7 +28,16 @@ namespace {
 
 QString NomeCella(ArrayPDC a, int k) { return QStringLiteral("%1(%2)").arg(QLatin1String(LimitiPDC(a).nome)).arg(k); }
 
-QLineEdit *Cella(const progetto &f, ArrayPDC a, int k) { return f.findChild<QLineEdit *>(NomeCella(a, k)); }
+// The table's boxes stand in its frame alone: gathered from there by name once per fill or commit, not
+// looked up through the whole window box by box.
+QHash<QString, QLineEdit *> CellePDC(const progetto &f)
+{
+    QHash<QString, QLineEdit *> celle;
+    if (auto *cornice = f.findChild<QGroupBox *>(QStringLiteral("Frame23")))
+        for (QLineEdit *b : cornice->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+            celle.insert(b->objectName(), b);
+    return celle;
+}
 
 progetto *FinestraAperta()
 {
@@ -157,17 +167,19 @@ void CostruisciPaginaPDC(progetto &f)
 void MostraCellePDC(progetto &f)
 {
     const DatiPompaCalore &p = DatiProgetto.dati11300.pompa_calore;
+    const QHash<QString, QLineEdit *> celle = CellePDC(f);
     for (const LimitiArrayPDC &l : ArrayTabellaPDC())
         for (int k = 0; k < l.caselle; ++k)
-            if (QLineEdit *b = Cella(f, l.array, k))
+            if (QLineEdit *b = celle.value(NomeCella(l.array, k)))
                 f.legatore().Riempi(b, TestoCellaPDC(p, l.array, k));
 }
 
 void ConfermaCellePDC(progetto &f)
 {
+    const QHash<QString, QLineEdit *> celle = CellePDC(f);
     for (const LimitiArrayPDC &l : ArrayTabellaPDC())
         for (int k = 0; k < l.caselle; ++k)
-            if (QLineEdit *b = Cella(f, l.array, k); b && f.legatore().Modificata(b))
+            if (QLineEdit *b = celle.value(NomeCella(l.array, k)); b && f.legatore().Modificata(b))
                 f.legatore().Conferma(b);
 }
 
