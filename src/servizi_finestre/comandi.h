@@ -64,18 +64,8 @@ struct PulsanteComando {
     Abilitazione abilitazione = Abilitazione::Sempre;
 };
 
-// A command that no window of this build handles and that a later part of the program brings, with
-// the subsystem or window that will handle it.
-struct ComandoFuturo {
-    const char *comando;
-    const char *sottosistema;
-};
-
 std::span<const VoceComando> TabellaComandi();
 std::span<const PulsanteComando> PulsantiPrincipali();
-std::span<const ComandoFuturo> ComandiFuturi();
-// The subsystem that will handle `comando`; "" when it is not a command still to come.
-QString SottosistemaFuturo(const QString &comando);
 // Tells the user that the item captioned `testo` (its & marks dropped) does nothing yet in this build.
 void AvvisaComandoNonDisponibile(const QString &testo);
 

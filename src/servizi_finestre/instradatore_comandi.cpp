@@ -7,14 +7,6 @@
 
 QString VoceComando::Comando() const { return QString::fromLatin1(comando ? comando : nome); }
 
-QString SottosistemaFuturo(const QString &comando)
-{
-    for (const ComandoFuturo &f : ComandiFuturi())
-        if (comando == QLatin1String(f.comando))
-            return QString::fromUtf8(f.sottosistema);
-    return {};
-}
-
 void AvvisaComandoNonDisponibile(const QString &testo)
 {
     QString voce = testo;

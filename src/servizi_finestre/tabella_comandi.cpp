@@ -414,5 +414,3 @@ const PulsanteComando Pulsanti[] = {
 
 std::span<const VoceComando> TabellaComandi() { return Tabella; }
 std::span<const PulsanteComando> PulsantiPrincipali() { return Pulsanti; }
-// What the menus offer that this build does not do yet (the user is told it is not available): none now.
-std::span<const ComandoFuturo> ComandiFuturi() { return {}; }

@@ -16,7 +16,6 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
-#include <QSet>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -48,21 +47,11 @@ TEST(ComandiMenu, OgniVoceEPulsanteHaChiLaGestisceOUnSottosistemaCheLaPortera)
     EXPECT_EQ(voci.size(), righe + pulsanti);
     EXPECT_GT(principali, 100);
 
-    QSet<QString> inviati;
     for (QAction *a : voci) {
         const QString comando = a->property("comando").toString();
         ASSERT_FALSE(comando.isEmpty()) << a->objectName().toStdString() << " is not from the command table";
-        inviati << comando;
-        EXPECT_TRUE(instradatore().Gestito(comando) || !SottosistemaFuturo(comando).isEmpty())
-            << a->objectName().toStdString() << " sends " << comando.toStdString()
-            << ", which nothing handles and no later part is listed for";
-    }
-    // A command that a window handles now leaves the list of those still to come.
-    for (const ComandoFuturo &c : ComandiFuturi()) {
-        const QString comando = QString::fromLatin1(c.comando);
-        EXPECT_FALSE(instradatore().Gestito(comando)) << c.comando << " is handled: drop it from the list";
-        EXPECT_TRUE(inviati.contains(comando)) << c.comando << " is sent by no item";
-        EXPECT_STRNE(c.sottosistema, "") << c.comando;
+        EXPECT_TRUE(instradatore().Gestito(comando))
+            << a->objectName().toStdString() << " sends " << comando.toStdString() << ", which nothing handles";
     }
 
     relazione.reset();

@@ -799,6 +799,6 @@ TEST_F(ProvaFinestra, AboutShowsNameVersionAndTheSourcesAndLicencesOfWhatTheProg
     for (const char *atteso : {"Fonte: ISTAT", "CC BY 3.0 IT", "D.P.R. 26 agosto 1993, n. 412", "D.P.R. 28 giugno 1977, n. 1052",
                                "EUPL-1.2", "Regione Piemonte", "Liberation Sans", "SIL Open Font License 1.1"})
         EXPECT_TRUE(fonti.contains(QString::fromUtf8(atteso))) << atteso;
-    // Not the placeholder of a command still to come.
+    // The About box opens with no message box beside it.
     EXPECT_TRUE(registro->box.empty()) << registro->testiBox().join('|').toStdString();
 }
