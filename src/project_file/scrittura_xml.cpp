@@ -5,10 +5,6 @@
 #include "model/immagini.h"
 #include "platform/testo_xml.h"
 
-#include <QImage>
-
-#include <pugixml.hpp>
-
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -18,46 +14,65 @@
 
 namespace {
 
-// The text of an element: a text of ASCII characters that XML carries as they stand goes from its
-// UTF-16 straight into the document, in the same pass that checks it; any other through Utf8PerXml.
-// Both give the same bytes.
-void ImpostaTesto(pugi::xml_node e, const QString &testo)
+constexpr char Base64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Standard base64 with padding, of the bytes followed by one 0 byte.
+QByteArray Base64ConZero(const QByteArray &byte)
 {
-    const qsizetype n = testo.size();
-    const char16_t *s = reinterpret_cast<const char16_t *>(testo.utf16());
-    char corto[256];
-    std::string lungo;
-    char *ascii = corto;
-    if (n > qsizetype(sizeof corto)) {
-        lungo.resize(std::size_t(n));
-        ascii = lungo.data();
+    const auto *b = reinterpret_cast<const unsigned char *>(byte.constData());
+    const qsizetype n = byte.size() + 1;   // the 0 byte the string keeps after the bytes
+    QByteArray r((n + 2) / 3 * 4, Qt::Uninitialized);
+    char *o = r.data();
+    qsizetype i = 0;
+    for (; i + 3 <= n; i += 3) {
+        const unsigned v = unsigned(b[i]) << 16 | unsigned(b[i + 1]) << 8 | b[i + 2];
+        *o++ = Base64[v >> 18];
+        *o++ = Base64[v >> 12 & 63];
+        *o++ = Base64[v >> 6 & 63];
+        *o++ = Base64[v & 63];
     }
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = s[i];
-        if (c >= 0x80 || (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D)) {
-            const QByteArray b = Utf8PerXml(testo);
-            e.append_child(pugi::node_pcdata).set_value(b.constData());
-            return;
-        }
-        ascii[i] = char(c);
+    if (i < n) {
+        const unsigned v = unsigned(b[i]) << 16 | (i + 1 < n ? unsigned(b[i + 1]) << 8 : 0u);
+        *o++ = Base64[v >> 18];
+        *o++ = Base64[v >> 12 & 63];
+        *o++ = i + 1 < n ? Base64[v >> 6 & 63] : '=';
+        *o++ = '=';
     }
-    e.append_child(pugi::node_pcdata).set_value(ascii, std::size_t(n));
+    return r;
 }
 
 } // namespace
 
-pugi::xml_node AggiungiTesto(pugi::xml_node padre, const char *nome, const QString &testo)
+NodoXml AggiungiTesto(NodoXml padre, const char *nome, const QString &testo)
 {
-    pugi::xml_node e = padre.append_child(nome);
+    NodoXml e = padre.Aggiungi(nome);
     if (!testo.isEmpty())
-        ImpostaTesto(e, testo);
+        e.Testo(testo);
     return e;
 }
 
-pugi::xml_node AggiungiTesto(pugi::xml_node padre, const QString &nome, const QString &testo)
+NodoXml AggiungiTesto(NodoXml padre, const QString &nome, const QString &testo)
 {
-    const QByteArray n = nome.toUtf8();
-    return AggiungiTesto(padre, n.constData(), testo);
+    NodoXml e = padre.Aggiungi(nome);
+    if (!testo.isEmpty())
+        e.Testo(testo);
+    return e;
+}
+
+NodoXml AggiungiBinario(NodoXml padre, const char *nome, const QByteArray &byte)
+{
+    NodoXml e = padre.Aggiungi(nome);
+    e.Attributo("xmlns:dt", "urn:schemas-microsoft-com:datatypes");
+    e.Attributo("dt:dt", "bin.base64");
+    // The file has always carried one 0 byte after the picture's own bytes.
+    const QByteArray b64 = Base64ConZero(byte);
+    e.TestoUtf8(b64.constData(), std::size_t(b64.size()));
+    return e;
+}
+
+NodoXml AggiungiImmagine(NodoXml padre, const char *nome, const QByteArray &immagine)
+{
+    return AggiungiBinario(padre, nome, ImmagineValida(immagine) ? immagine : QByteArray());
 }
 
 QString TestoCampo(const Campo &c, const void *record, int indice)
@@ -86,13 +101,13 @@ namespace {
 
 // An element name "contenitore/figlio" puts the child in the container, which is created when the
 // parent's last child is not already that container; `nome` is left at the child's own name.
-pugi::xml_node PadreDi(pugi::xml_node padre, const char *&nome)
+NodoXml PadreDi(NodoXml padre, const char *&nome)
 {
     for (const char *barra = std::strchr(nome, '/'); barra; barra = std::strchr(nome, '/')) {
-        const std::string contenitore(nome, std::size_t(barra - nome));
-        pugi::xml_node ultimo = padre.last_child();
-        if (!ultimo || contenitore != ultimo.name())
-            ultimo = padre.append_child(contenitore.c_str());
+        const auto lunghezza = std::size_t(barra - nome);
+        NodoXml ultimo = padre.UltimoFiglio();
+        if (!ultimo || !ultimo.HaNome(nome, lunghezza))
+            ultimo = padre.Aggiungi(nome, lunghezza);
         padre = ultimo;
         nome = barra + 1;
     }
@@ -119,7 +134,7 @@ const std::vector<QByteArray> &NomiElementi(const Campo &c, const QString &prefi
 
 } // namespace
 
-void ScriviCampo(pugi::xml_node padre, const Campo &c, const void *record, const QString &prefisso,
+void ScriviCampo(NodoXml padre, const Campo &c, const void *record, const QString &prefisso,
                  const std::function<void(const char *)> &dopoElemento)
 {
     if (c.file != NelFile::Si)
@@ -135,7 +150,7 @@ void ScriviCampo(pugi::xml_node padre, const Campo &c, const void *record, const
     for (int k = 0; k < int(nomi.size()); ++k) {
         const int i = c.conteggio > 0 ? c.primo + k : 0;
         const char *nome = nomi[std::size_t(k)].constData();
-        pugi::xml_node dove = PadreDi(padre, nome);
+        NodoXml dove = PadreDi(padre, nome);
         if (c.forma == Forma::Immagine)
             AggiungiImmagine(dove, nome, c.rif<QByteArray>(record, i));
         else
@@ -145,7 +160,7 @@ void ScriviCampo(pugi::xml_node padre, const Campo &c, const void *record, const
     }
 }
 
-void ScriviCampi(pugi::xml_node padre, const TabellaCampi &tabella, const void *record,
+void ScriviCampi(NodoXml padre, const TabellaCampi &tabella, const void *record,
                  std::initializer_list<const char *> esclusi)
 {
     for (const Campo &c : tabella.campi) {
@@ -165,16 +180,16 @@ const Campo *CercaCampo(const TabellaCampi &tabella, const char *elemento)
     return nullptr;
 }
 
-pugi::xml_node ScriviLista(pugi::xml_node padre, const char *contenitore, const char *record, int n,
+NodoXml ScriviLista(NodoXml padre, const char *contenitore, const char *record, int n,
                            const std::function<const QString &(int)> &usato,
-                           const std::function<void(pugi::xml_node, int)> &riempi)
+                           const std::function<void(NodoXml, int)> &riempi)
 {
-    pugi::xml_node lista = padre.append_child(contenitore);
+    NodoXml lista = padre.Aggiungi(contenitore);
     long long conteggio = 0;
     for (int i = 1; i <= n; ++i) {
         if (!SlotUsato(usato(i)))
             continue;
-        pugi::xml_node r = lista.append_child(record);
+        NodoXml r = lista.Aggiungi(record);
         AggiungiTesto(r, "Numero", TestoConteggioFile(++conteggio));
         riempi(r, i);
     }
