@@ -233,7 +233,7 @@ void ScriviRun(NodoXml radice, int numero)
     };
     speciali(nullptr);
     for (const Campo &c : r.campi->campi)
-        ScriviCampo(padre, c, &d, {}, speciali);
+        ScriviCampo(padre, c, &d, speciali);
 }
 
 struct CasellaCampo {

@@ -29,7 +29,7 @@ QString TestoCampo(const Campo &c, const void *record, int indice);
 // Appends one field of `record` (an array as one element per index, a nested record expanded with its
 // prefix) to `padre`. `dopoElemento`, when given, runs after each element with its name, so that
 // elements of other kinds can be placed right after a named one.
-void ScriviCampo(NodoXml padre, const Campo &c, const void *record, const QString &prefisso = {},
+void ScriviCampo(NodoXml padre, const Campo &c, const void *record,
                  const std::function<void(const char *)> &dopoElemento = {});
 const Campo *CercaCampo(const TabellaCampi &tabella, const char *elemento);
 
