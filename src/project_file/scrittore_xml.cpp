@@ -89,6 +89,18 @@ void ScrittoreXml::TestoEscapato(const char *testo, std::size_t lunghezza)
     const auto *fine = p + lunghezza;
     while (p < fine) {
         const unsigned char *inizio = p;
+        // Blocks of a fixed size with no byte to escape, a test the compiler turns into vector code:
+        // the megabytes of a plan go through in few steps.
+        while (fine - p >= 32) {
+            unsigned char trovato = 0;
+            for (int k = 0; k < 32; ++k) {
+                const unsigned char u = p[k];
+                trovato |= ((u < 0x20) & (u != 0x09) & (u != 0x0A) & (u != 0x0D)) | (u == '&') | (u == '<') | (u == '>');
+            }
+            if (trovato)
+                break;
+            p += 32;
+        }
         while (p < fine && !Speciali.testo[*p])
             ++p;
         Scrivi(reinterpret_cast<const char *>(inizio), p - inizio);
