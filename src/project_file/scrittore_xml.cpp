@@ -51,7 +51,7 @@ void ScrittoreXml::Verifica(const NodoXml &nodo) const
 {
     if (nodo.s_ != this || nodo.livello_ < 0 || std::size_t(nodo.livello_) >= aperti_.size()
         || aperti_[std::size_t(nodo.livello_)].serie != nodo.serie_)
-        throw std::logic_error("XML element written into after it ended");
+        throw std::logic_error("errore interno: elemento XML scritto dopo la sua chiusura");
 }
 
 void ScrittoreXml::ChiudiFinoA(std::size_t livelli)
@@ -229,7 +229,7 @@ void NodoXml::Attributo(const char *nome, const char *valore) const
     ScrittoreXml &s = *s_;
     s.Verifica(*this);
     if (std::size_t(livello_) + 1 != s.aperti_.size() || !s.aperti_.back().inizioAperto)
-        throw std::logic_error("XML attribute after the element's content");
+        throw std::logic_error("errore interno: attributo XML dopo il contenuto dell'elemento");
     s.Scrivi(' ');
     const std::size_t ln = std::strlen(nome);
     if (ln)
