@@ -30,7 +30,7 @@ void SalvaProgettoGrande(benchmark::State &stato)
 }
 BENCHMARK(SalvaProgettoGrande)->Unit(benchmark::kMillisecond);
 
-// The same save in memory: the document built from the project and serialised, no file.
+// The same save in memory: the file's bytes made from the project, no file.
 void SalvaInMemoria(benchmark::State &stato)
 {
     RiempiProgetto();

@@ -53,21 +53,21 @@ public:
     // The charts window and the calculation answer the rest once they exist.
     std::vector<GraficoFile> Grafici() override { return altri() ? altri()->Grafici() : std::vector<GraficoFile>{}; }
     bool EseguiCalcolo() override { return altri() ? altri()->EseguiCalcolo() : AmbienteScrittura::EseguiCalcolo(); }
-    void ScriviDatiCalcolati(pugi::xml_node &radice) override
+    void ScriviDatiCalcolati(NodoXml radice) override
     {
         if (auto *a = altri())
             a->ScriviDatiCalcolati(radice);
         else
             AmbienteScrittura::ScriviDatiCalcolati(radice);
     }
-    void ScriviDatiApe(pugi::xml_node &radice) override
+    void ScriviDatiApe(NodoXml radice) override
     {
         if (auto *a = altri())
             a->ScriviDatiApe(radice);
         else
             AmbienteScrittura::ScriviDatiApe(radice);
     }
-    void ScriviDatiMiglioramenti(pugi::xml_node &radice) override
+    void ScriviDatiMiglioramenti(NodoXml radice) override
     {
         if (auto *a = altri())
             a->ScriviDatiMiglioramenti(radice);

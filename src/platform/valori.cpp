@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -32,20 +33,45 @@ template <class T> std::string TestoBreveAscii(T valore, int cifre)
     return s;
 }
 
-template <class T> QString TestoNumeroFile(T valore, int cifre, const char *infinito)
+template <class T> std::size_t TestoNumeroFile(T valore, int cifre, const char *infinito, char *uscita)
 {
     // Infinity has no text of its own in these files: a magnitude beyond the type's range makes the
     // reader's overflow give it back. NaN has no value to keep.
-    if (std::isnan(valore))
-        return QStringLiteral("0");
-    if (std::isinf(valore))
-        return (valore < 0 ? QStringLiteral("-") : QString()) + QLatin1String(infinito);
-    std::string s = TestoBreveAscii(valore, cifre);
-    if (s.rfind("0.", 0) == 0)
-        s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0)
-        s.erase(1, 1);
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    char *p = uscita;
+    if (std::isnan(valore)) {
+        *p = '0';
+        return 1;
+    }
+    if (std::isinf(valore)) {
+        if (valore < 0)
+            *p++ = '-';
+        for (const char *i = infinito; *i; ++i)
+            *p++ = *i;
+        return std::size_t(p - uscita);
+    }
+    char *fine = std::to_chars(p, p + 31, valore, std::chars_format::general, cifre).ptr;
+    for (char *c = p; c < fine; ++c)
+        if (*c == 'e')
+            *c = 'E';
+    const std::size_t n = std::size_t(fine - p);
+    if (n == 2 && p[0] == '-' && p[1] == '0') {
+        p[0] = '0';
+        return 1;
+    }
+    // No 0 before the point: "0.5" is ".5", "-0.5" is "-.5".
+    const std::size_t zero = p[0] == '-' ? 1 : 0;
+    if (n >= zero + 2 && p[zero] == '0' && p[zero + 1] == '.') {
+        std::memmove(p + zero, p + zero + 1, n - zero - 1);
+        return n - 1;
+    }
+    return n;
+}
+
+template <class T> QString TestoNumeroFile(T valore, int cifre, const char *infinito)
+{
+    char testo[32];
+    const std::size_t n = TestoNumeroFile(valore, cifre, infinito, testo);
+    return QString::fromLatin1(testo, qsizetype(n));
 }
 
 template <class T> QString TestoGeneraleT(T valore, int cifre, QStringView decimale)
@@ -428,6 +454,8 @@ double ConvertiAscii(const std::string &s)
 
 QString TestoNumero(float valore) { return TestoNumeroFile(valore, 7, "1E+39"); }
 QString TestoNumero(double valore) { return TestoNumeroFile(valore, 15, "1E+309"); }
+std::size_t TestoNumeroAscii(float valore, char *uscita) { return TestoNumeroFile(valore, 7, "1E+39", uscita); }
+std::size_t TestoNumeroAscii(double valore, char *uscita) { return TestoNumeroFile(valore, 15, "1E+309", uscita); }
 QString TestoNumero(int valore) { return QString::number(valore); }
 QString TestoNumero(long long valore) { return QString::number(valore); }
 QString TestoBooleano(bool valore) { return valore ? QStringLiteral("True") : QStringLiteral("False"); }

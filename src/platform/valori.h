@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <optional>
 
 class QDate;
@@ -24,6 +25,10 @@ class QTime;
 QString TestoNumero(float valore);
 // Double: the same with 15 significant digits ("1E+16").
 QString TestoNumero(double valore);
+// The same two texts as ASCII bytes into `uscita` (room for 32), for writers that put them straight
+// into a file; returns how many bytes.
+std::size_t TestoNumeroAscii(float valore, char *uscita);
+std::size_t TestoNumeroAscii(double valore, char *uscita);
 // Integer and Long: plain digits with a leading "-" when negative.
 QString TestoNumero(int valore);
 QString TestoNumero(long long valore);

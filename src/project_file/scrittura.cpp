@@ -18,11 +18,6 @@
 
 #include <cerrno>
 
-#include <pugixml.hpp>
-
-#include <algorithm>
-#include <cstring>
-
 #include <exception>
 
 bool EsportazioneVersionePrecedente = false;
@@ -77,20 +72,6 @@ bool SalvaSuFile(const QString &percorso, const QByteArray &contenuto, QString &
     return true;
 }
 
-// The serialised document in memory, its buffer doubled when full and each piece copied to its end.
-struct ScrittoreMemoria final : pugi::xml_writer {
-    QByteArray dati;
-    void write(const void *data, size_t size) override
-    {
-        const qsizetype n = dati.size();
-        const auto aggiunti = qsizetype(size);
-        if (dati.capacity() - n < aggiunti)
-            dati.reserve(std::max(2 * dati.capacity(), n + aggiunti));
-        dati.resize(n + aggiunti);
-        std::memcpy(dati.data() + n, data, size);
-    }
-};
-
 QString TestoCommento(const QDateTime &adesso)
 {
     const VersioneProgramma v = VersioneCorrente();
@@ -118,11 +99,11 @@ EsitoCalcolo CalcolaPrimaDiScrivere()
 }
 
 // The results: a failed calculation leaves the file without them rather than stopping the save.
-void ScriviRisultati(pugi::xml_node radice, EsitoCalcolo esito)
+void ScriviRisultati(ScrittoreXml &xml, NodoXml radice, EsitoCalcolo esito)
 {
     if (esito == EsitoCalcolo::NonRichiesto)
         return;
-    const pugi::xml_node ultimo = radice.last_child();
+    const ScrittoreXml::Segno prima = xml.Segna(radice);
     bool riuscito = esito == EsitoCalcolo::Riuscito;
     try {
         if (riuscito)
@@ -132,25 +113,26 @@ void ScriviRisultati(pugi::xml_node radice, EsitoCalcolo esito)
     }
     if (riuscito)
         return;
-    while (radice.last_child() != ultimo)
-        radice.remove_child(radice.last_child());
+    xml.TornaA(prima);
     AggiungiTesto(radice, ElementoCalcoloNonRiuscito, QStringLiteral("True"));
     messaggi().Mostra(QStringLiteral("Attenzione! Il calcolo del progetto non è riuscito: il progetto viene "
                                      "salvato senza i risultati del calcolo."),
                       Pulsanti::Ok, Icona::Avviso, TitoloSalvataggio);
 }
 
-bool CostruisciDocumento(pugi::xml_document &doc, bool conGrafici, QString &errore)
+// The whole file: its bytes, or empty with `errore` set when the project cannot be written.
+QByteArray CostruisciDocumento(bool conGrafici, QString &errore)
 {
     const QString lacuna = CercaLacuneTabelle(ProgettoAperto());
     if (!lacuna.isEmpty()) {
         errore = lacuna;
-        return false;
+        return {};
     }
     const EsitoCalcolo calcolo = CalcolaPrimaDiScrivere();
     const QByteArray commento = TestoCommento(ambienteScrittura().Adesso()).toUtf8();
-    doc.append_child(pugi::node_comment).set_value(commento.constData());
-    pugi::xml_node radice = doc.append_child("ProgettoDeruvod");
+    ScrittoreXml xml;
+    xml.Commento(commento.constData());
+    NodoXml radice = xml.Documento().Aggiungi("ProgettoDeruvod");
 
     ScriviIntestazioneProgetto(radice);
     ScriviDatiGenerali(radice);
@@ -164,18 +146,11 @@ bool CostruisciDocumento(pugi::xml_document &doc, bool conGrafici, QString &erro
     ScriviZoneTermiche(radice);
     ScriviLibreriaEStrutture(radice);
     ScriviOpzioni(radice);
-    ScriviRisultati(radice, calcolo);
+    ScriviRisultati(xml, radice, calcolo);
     Avanzamento(50);
     ScriviPiano(radice);
     Avanzamento(75);
-    return true;
-}
-
-QByteArray Serializza(const pugi::xml_document &doc)
-{
-    ScrittoreMemoria uscita;
-    doc.save(uscita, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return uscita.dati;
+    return xml.Concludi();
 }
 
 } // namespace
@@ -190,11 +165,11 @@ bool AmbienteScrittura::EseguiCalcolo()
     return CalcoloNonValido == 0;
 }
 
-void AmbienteScrittura::ScriviDatiCalcolati(pugi::xml_node &radice) { ScriviSezioniRisultati(radice); }
+void AmbienteScrittura::ScriviDatiCalcolati(NodoXml radice) { ScriviSezioniRisultati(radice); }
 
 // The certificate group (with the conventional-certificate units) and the improvement group.
-void AmbienteScrittura::ScriviDatiApe(pugi::xml_node &radice) { ScriviRunDatiProgetto(radice, 7); }
-void AmbienteScrittura::ScriviDatiMiglioramenti(pugi::xml_node &radice) { ScriviRunDatiProgetto(radice, 8); }
+void AmbienteScrittura::ScriviDatiApe(NodoXml radice) { ScriviRunDatiProgetto(radice, 7); }
+void AmbienteScrittura::ScriviDatiMiglioramenti(NodoXml radice) { ScriviRunDatiProgetto(radice, 8); }
 
 PianoFile AmbienteScrittura::Piano()
 {
@@ -228,14 +203,11 @@ void InstallaAmbienteScrittura(AmbienteScrittura *a) { ambienteInstallato = a; }
 
 QByteArray CostruisciFileProgetto(bool conGrafici, QString *errore)
 {
-    pugi::xml_document doc;
     QString motivo;
-    if (!CostruisciDocumento(doc, conGrafici, motivo)) {
-        if (errore)
-            *errore = motivo;
-        return {};
-    }
-    return Serializza(doc);
+    QByteArray contenuto = CostruisciDocumento(conGrafici, motivo);
+    if (contenuto.isEmpty() && errore)
+        *errore = motivo;
+    return contenuto;
 }
 
 bool SalvaProgetto(const QString &percorso, bool conGrafici)
@@ -253,13 +225,12 @@ bool ScriviFileProgetto(const QString &percorso, bool conGrafici)
     bool scritto = false;
     try {
         finestraProgetto().ConfermaCampiProgetto();
-        pugi::xml_document doc;
-        if (!CostruisciDocumento(doc, conGrafici, errore)) {
+        const QByteArray contenuto = CostruisciDocumento(conGrafici, errore);
+        if (contenuto.isEmpty()) {
             messaggi().Mostra(QStringLiteral("Attenzione! Il progetto non è stato salvato.\n") + errore,
                               Pulsanti::Ok, Icona::Critico, TitoloSalvataggio);
             return false;
         }
-        const QByteArray contenuto = Serializza(doc);
         scritto = SalvaSuFile(percorso, contenuto, errore);
     } catch (const std::exception &e) {
         errore = QString::fromLocal8Bit(e.what());

@@ -9,6 +9,7 @@
 #include "model/orologio.h"
 
 #include "model/versione.h"
+#include "project_file/scrittore_xml.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -19,11 +20,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-namespace pugi {
-class xml_node;
-}
-
 
 // One chart of the charts window, as drawn.
 struct GraficoFile {
@@ -94,11 +90,11 @@ public:
     virtual bool EseguiCalcolo();
     // The results sections DatiCalcolati, DatiCalcolati11300, DatiCalcolati11300_2015, appended to the
     // root; by default from the result store (ScriviSezioniRisultati).
-    virtual void ScriviDatiCalcolati(pugi::xml_node &radice);
+    virtual void ScriviDatiCalcolati(NodoXml radice);
 
     // Certificate and improvement groups, appended to the root at their place.
-    virtual void ScriviDatiApe(pugi::xml_node &radice);
-    virtual void ScriviDatiMiglioramenti(pugi::xml_node &radice);
+    virtual void ScriviDatiApe(NodoXml radice);
+    virtual void ScriviDatiMiglioramenti(NodoXml radice);
 
     // Drawing control and the drawing menu. The default asks the plan's provider, or without one hands
     // the plan the project holds as it was read, so a project saved before the drawing control exists
@@ -127,7 +123,7 @@ AmbienteScrittura &ambienteScrittura();
 void InstallaAmbienteScrittura(AmbienteScrittura *a);
 
 // The three results sections from the result store, as the calculation that ran last left it.
-void ScriviSezioniRisultati(pugi::xml_node radice);
+void ScriviSezioniRisultati(NodoXml radice);
 
 // Root element of a file saved when the calculation did not complete: such a file carries no results,
 // and the readers take none from it (its text is "True").

@@ -13,21 +13,20 @@
 #include "model/stato_progetto.h"
 
 
-#include <pugixml.hpp>
 
 namespace {
 
 QString Mese(int m) { return QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')); }
 
-void Valore(pugi::xml_node padre, const QString &nome, float v) { AggiungiTesto(padre, nome, TestoNumeroFile(v)); }
-void Valore(pugi::xml_node padre, const QString &nome, int v) { AggiungiTesto(padre, nome, TestoNumeroFile(v)); }
+void Valore(NodoXml padre, const QString &nome, float v) { AggiungiTesto(padre, nome, TestoNumeroFile(v)); }
+void Valore(NodoXml padre, const QString &nome, int v) { AggiungiTesto(padre, nome, TestoNumeroFile(v)); }
 
 struct Voce {
     const char *nome;
     float valore;
 };
 
-void Voci(pugi::xml_node padre, std::initializer_list<Voce> voci)
+void Voci(NodoXml padre, std::initializer_list<Voce> voci)
 {
     for (const Voce &v : voci)
         Valore(padre, QString::fromLatin1(v.nome), v.valore);
@@ -38,14 +37,14 @@ struct SerieNominata {
     const char *prefisso;
     const SerieMesi *serie;
 };
-void MesiPerMese(pugi::xml_node padre, std::initializer_list<SerieNominata> serie)
+void MesiPerMese(NodoXml padre, std::initializer_list<SerieNominata> serie)
 {
     for (int m = 1; m <= MesiAnno; ++m)
         for (const SerieNominata &s : serie)
             Valore(padre, QString::fromLatin1(s.prefisso) + Mese(m), (*s.serie)[std::size_t(m)]);
 }
 
-void Giorni(pugi::xml_node padre, const char *prefisso, const SerieMesiInt &giorni)
+void Giorni(NodoXml padre, const char *prefisso, const SerieMesiInt &giorni)
 {
     for (int m = 1; m <= MesiAnno; ++m)
         Valore(padre, QString::fromLatin1(prefisso) + Mese(m), giorni[std::size_t(m)]);
@@ -54,13 +53,13 @@ void Giorni(pugi::xml_node padre, const char *prefisso, const SerieMesiInt &gior
 bool ZonaInUso(int z) { return ZoneTermiche[std::size_t(z)].usato == QLatin1String("S"); }
 
 // One efficiency group: a Zona per zone in use, with its slot and twelve monthly values.
-template <class F> void GruppoZone(pugi::xml_node padre, const char *gruppo, const char *prefisso, F valore)
+template <class F> void GruppoZone(NodoXml padre, const char *gruppo, const char *prefisso, F valore)
 {
-    pugi::xml_node g = padre.append_child(gruppo);
+    NodoXml g = padre.Aggiungi(gruppo);
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (!ZonaInUso(z))
             continue;
-        pugi::xml_node zona = g.append_child("Zona");
+        NodoXml zona = g.Aggiungi("Zona");
         AggiungiTesto(zona, "Numero", QString::number(z));
         for (int m = 1; m <= MesiAnno; ++m) {
             const std::optional<float> v = valore(m, z);
@@ -83,23 +82,23 @@ std::optional<float> RendimentoGenerazione(int m, int z)
 
 QString Data(const QDate &d) { return TestoDataFile(d); }
 
-void ScriviSezioneDatiCalcolati(pugi::xml_node radice)
+void ScriviSezioneDatiCalcolati(NodoXml radice)
 {
     const TipoDatiProgetto &d = DatiProgetto;
-    pugi::xml_node sezione = radice.append_child("DatiCalcolati");
-    pugi::xml_node fabbisogno = sezione.append_child("FabbisognoEnergetico");
+    NodoXml sezione = radice.Aggiungi("DatiCalcolati");
+    NodoXml fabbisogno = sezione.Aggiungi("FabbisognoEnergetico");
 
-    pugi::xml_node dispersa = fabbisogno.append_child("EnergiaTermicaDispersa");
+    NodoXml dispersa = fabbisogno.Aggiungi("EnergiaTermicaDispersa");
     Voci(dispersa, {{"Qt_Totale", Qt_Totale}, {"Qv_Totale", Qv_Totale}, {"Qg_Totale", Qg_Totale},
                     {"Qu_Totale", Qu_Totale}, {"Qa_Totale", Qa_Totale}, {"Ql_Totale", Ql_Totale}});
     MesiPerMese(dispersa, {{"Qt_Mese", &Qt_Mese}, {"Qv_Mese", &Qv_Mese}, {"Qg_Mese", &Qg_Mese},
                            {"Qu_Mese", &Qu_Mese}, {"Qa_Mese", &Qa_Mese}, {"Ql_Mese", &Ql_Mese}});
 
-    pugi::xml_node apporti = fabbisogno.append_child("ApportiEnergetici");
+    NodoXml apporti = fabbisogno.Aggiungi("ApportiEnergetici");
     Voci(apporti, {{"Qi_Totale", Qi_Totale}, {"Qs_Totale", Qs_Totale}, {"Qut_Totale", Qut_Totale}});
     MesiPerMese(apporti, {{"Qi_Mese", &Qi_Mese}, {"Qs_Mese", &Qs_Mese}, {"Qut_Mese", &Qut_Mese}});
 
-    pugi::xml_node risc = fabbisogno.append_child("FabbisogniEnergeticiRiscaldamento");
+    NodoXml risc = fabbisogno.Aggiungi("FabbisogniEnergeticiRiscaldamento");
     // No step of the calculation produces the recovered distribution losses: the element holds 0.
     const float Qdnr_Totale = 0;
     Voci(risc, {{"Q_H_edificio_totale", Q_H_edificio_totale}, {"Q_primo_H_tot", Q_primo_H_tot},
@@ -113,7 +112,7 @@ void ScriviSezioneDatiCalcolati(pugi::xml_node radice)
                        {"Qaux_d_Mese", &Qaux_d_Mese}, {"Qp_H_Mese", &Qp_H_Mese}, {"Qp_H_rip_Mese", &Qp_H_rip_Mese}});
     Giorni(risc, "GGme", GGme);
 
-    pugi::xml_node acs = fabbisogno.append_child("FabbisogniEnergeticiACS");
+    NodoXml acs = fabbisogno.Aggiungi("FabbisogniEnergeticiACS");
     Voci(acs, {{"Qh_W_tot", Qh_W_tot}, {"QW_er_tot", QW_er_tot}, {"QW_d_tot", QW_d_tot}, {"QW_s_tot", QW_s_tot},
                {"QW_gn_tot", QW_gn_tot}, {"Qp_W_tot", Qp_W_tot}, {"Qp_W_rip_tot", Qp_W_rip_tot},
                {"Qlrh_W_tot", Qlrh_W_tot}});
@@ -122,7 +121,7 @@ void ScriviSezioneDatiCalcolati(pugi::xml_node radice)
                       {"Qp_W_rip", &Qp_W_rip}, {"Qlrh_W_Mese", &Qlrh_W_Mese}});
     Giorni(acs, "GGme_acs", GGme_acs);
 
-    pugi::xml_node rendimenti = sezione.append_child("RendimentiTermici");
+    NodoXml rendimenti = sezione.Aggiungi("RendimentiTermici");
     GruppoZone(rendimenti, "RendimentoDiEmissione", "rendimento_emissioneMese",
                [](int m, int z) -> std::optional<float> { return rendimento_emissioneMese[std::size_t(m)][std::size_t(z)]; });
     GruppoZone(rendimenti, "RendimentoDiRegolazione", "rendimento_regolazioneMese",
@@ -132,8 +131,8 @@ void ScriviSezioneDatiCalcolati(pugi::xml_node radice)
     GruppoZone(rendimenti, "RendimentoDiGenerazione", "rendimento_generazioneMese", &RendimentoGenerazione);
     GruppoZone(rendimenti, "COP", "COPMese", [](int m, int) -> std::optional<float> { return COPMese[std::size_t(m)]; });
 
-    pugi::xml_node verifiche = sezione.append_child("VerificheDiLegge");
-    pugi::xml_node calcolati = verifiche.append_child("ValoriCalcolati");
+    NodoXml verifiche = sezione.Aggiungi("VerificheDiLegge");
+    NodoXml calcolati = verifiche.Aggiungi("ValoriCalcolati");
     Voci(calcolati, {{"EPi", EPi}, {"EPe", EPe}, {"EPiInv", EPiInv}, {"Ep_acs", Ep_acs}, {"EPgl", EPgl},
                      {"Ep_gl_nren_edi_rif2019_2021", Ep_gl_nren_edi_rif2019_2021}, {"etag", etag},
                      {"RendUtile100", d.RendUtile100}, {"RendUtile30", d.RendUtile30}, {"ssuv", ssuv},
@@ -171,7 +170,7 @@ void ScriviSezioneDatiCalcolati(pugi::xml_node radice)
     AggiungiTesto(calcolati, "ClassePrestazioneEnergeticaACS", CalcolaClasseEnergeticaACS(Ep_acs).trimmed());
     AggiungiTesto(calcolati, "ClassePrestazioneEnergeticaGlobale", CalcolaClasseEnergeticaGlobale(EPgl).trimmed());
 
-    pugi::xml_node limiti = verifiche.append_child("LimitiDiLegge");
+    NodoXml limiti = verifiche.Aggiungi("LimitiDiLegge");
     Voci(limiti, {{"EPi_lim", EPi_lim}, {"EPe_lim", EPe_lim}, {"Ep_acs_lim", Ep_acs_lim}, {"etag_lim", etag_lim},
                   {"eta100", eta100}, {"eta30", eta30}, {"rinno_perc_acs", rinno_perc_acs},
                   {"rinno_perc_tot", rinno_perc_tot}, {"rinno_P_installata", rinno_P_installata},
@@ -180,7 +179,7 @@ void ScriviSezioneDatiCalcolati(pugi::xml_node radice)
 }
 
 // Quantity-major: the twelve months of a series, then its year where it has one.
-void Serie(pugi::xml_node padre, const char *stelo, const SerieMesi &s, const char *anno = nullptr,
+void Serie(NodoXml padre, const char *stelo, const SerieMesi &s, const char *anno = nullptr,
            const float *totale = nullptr)
 {
     for (int m = 1; m <= MesiAnno; ++m)
@@ -189,7 +188,7 @@ void Serie(pugi::xml_node padre, const char *stelo, const SerieMesi &s, const ch
         Valore(padre, QString::fromLatin1(anno), *totale);
 }
 
-void SerieZona(pugi::xml_node padre, const char *stelo, const MesiZone &s, int z, const char *anno = nullptr,
+void SerieZona(NodoXml padre, const char *stelo, const MesiZone &s, int z, const char *anno = nullptr,
                const PerZona *totale = nullptr)
 {
     for (int m = 1; m <= MesiAnno; ++m)
@@ -198,7 +197,7 @@ void SerieZona(pugi::xml_node padre, const char *stelo, const MesiZone &s, int z
         Valore(padre, QString::fromLatin1(anno), (*totale)[std::size_t(z)]);
 }
 
-void Componenti(pugi::xml_node padre, const char *gruppo, const ZoneComponenti &h, const PerZona &tot, int z)
+void Componenti(NodoXml padre, const char *gruppo, const ZoneComponenti &h, const PerZona &tot, int z)
 {
     static const char *const nomi[] = {"trasp", "opachi_terreno", "opachi_znr", "ponti_termici"};
     for (int k = 1; k <= ComponentiTrasmissione; ++k)
@@ -207,14 +206,14 @@ void Componenti(pugi::xml_node padre, const char *gruppo, const ZoneComponenti &
     Valore(padre, QStringLiteral("%1_tot").arg(QLatin1String(gruppo)), tot[std::size_t(z)]);
 }
 
-void ScriviSezioneDatiCalcolati11300(pugi::xml_node radice)
+void ScriviSezioneDatiCalcolati11300(NodoXml radice)
 {
-    pugi::xml_node sezione = radice.append_child("DatiCalcolati11300");
+    NodoXml sezione = radice.Aggiungi("DatiCalcolati11300");
     int numero = 0;
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (!ZonaInUso(z))
             continue;
-        pugi::xml_node e = sezione.append_child("ZonaTermica");
+        NodoXml e = sezione.Aggiungi("ZonaTermica");
         AggiungiTesto(e, "Numero", QString::number(++numero));
         Valore(e, QStringLiteral("volume"), ZoneTermiche[std::size_t(z)].volume);
         Componenti(e, "H_D", H_D, H_D_tot, z);
@@ -267,19 +266,23 @@ constexpr std::pair<const char *, float ValoriServizi::*> ServiziFile[] = {
     {"L", &ValoriServizi::L}, {"T", &ValoriServizi::T}, {"Totale", &ValoriServizi::Totale},
 };
 
-void Grandezza(pugi::xml_node sezione, const char *nome, const ValoriServizi *valori, int ultimo, const char *attributo)
+void Grandezza(NodoXml sezione, const char *nome, const ValoriServizi *valori, int ultimo, const char *attributo)
 {
-    pugi::xml_node q = sezione.append_child(nome);
+    NodoXml q = sezione.Aggiungi(nome);
     for (const auto &[servizio, campo] : ServiziFile)
         for (int i = 0; i <= ultimo; ++i) {
-            pugi::xml_node e = AggiungiTesto(q, servizio, TestoNumeroFile(valori[i].*campo));
-            e.append_attribute(attributo).set_value(i);
+            // The attribute stands in the start tag, before the text.
+            NodoXml e = q.Aggiungi(servizio);
+            e.Attributo(attributo, i);
+            const QString testo = TestoNumeroFile(valori[i].*campo);
+            if (!testo.isEmpty())
+                e.Testo(testo);
         }
 }
 
-void ScriviSezioneDatiCalcolati2015(pugi::xml_node radice)
+void ScriviSezioneDatiCalcolati2015(NodoXml radice)
 {
-    pugi::xml_node sezione = radice.append_child("DatiCalcolati11300_2015");
+    NodoXml sezione = radice.Aggiungi("DatiCalcolati11300_2015");
     const std::pair<const char *, const ServiziMesi *> mesi[] = {
         {"energia_termica_onsite", &energia_termica_onsite},
         {"energia_elettrica_onsite", &energia_elettrica_onsite},
@@ -328,7 +331,7 @@ void ScriviSezioneDatiCalcolati2015(pugi::xml_node radice)
 
 } // namespace
 
-void ScriviSezioniRisultati(pugi::xml_node radice)
+void ScriviSezioniRisultati(NodoXml radice)
 {
     ScriviSezioneDatiCalcolati(radice);
     ScriviSezioneDatiCalcolati11300(radice);

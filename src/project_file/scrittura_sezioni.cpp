@@ -16,7 +16,6 @@
 #include <QStringDecoder>
 #include <QSysInfo>
 
-#include <pugixml.hpp>
 
 #include <cmath>
 
@@ -115,26 +114,26 @@ bool DxfAsciiComeSta(const QByteArray &dxf, const QString &codePage)
     return true;
 }
 
-void ScriviZonaTermica(pugi::xml_node e, const Progetto &p, int i)
+void ScriviZonaTermica(NodoXml e, const Progetto &p, int i)
 {
     const ZonaTermica &z = p.ZoneTermiche[i];
     ScriviCampi(e, CampiZonaTermica, &z);
     ScriviCampi(e, CampiSelezioniZonaTermica, &p.SelezioniZoneTermiche[i]);
     ScriviCampi(e, CampiZonaTermicaCoda, &z);
     ScriviLista(e, "spazi", "spazio", MaxSpaziZona, [&](int j) -> const QString & { return z.spazi[j].usato; },
-                [&](pugi::xml_node s, int j) { ScriviCampi(s, CampiSpazio, &z.spazi[j]); });
+                [&](NodoXml s, int j) { ScriviCampi(s, CampiSpazio, &z.spazi[j]); });
 }
 
 // A list section whose records are written by walking one field table.
 template <class T, std::size_t N>
-void ScriviListaTabella(pugi::xml_node padre, const char *contenitore, const char *record,
+void ScriviListaTabella(NodoXml padre, const char *contenitore, const char *record,
                         const std::array<T, N> &tabella, const TabellaCampi &campi)
 {
     ScriviLista(padre, contenitore, record, int(N) - 1, [&](int i) -> const QString & { return tabella[i].usato; },
-                [&](pugi::xml_node e, int i) { ScriviCampi(e, campi, &tabella[i]); });
+                [&](NodoXml e, int i) { ScriviCampi(e, campi, &tabella[i]); });
 }
 
-void ScriviStrutturaTipo(pugi::xml_node e, const Progetto &p, int i)
+void ScriviStrutturaTipo(NodoXml e, const Progetto &p, int i)
 {
     const StrutturaEdiliziaTipo &t = p.StruttureEdilizieTipo[i];
     for (const Campo &c : CampiStrutturaEdiliziaTipo.campi) {
@@ -144,21 +143,21 @@ void ScriviStrutturaTipo(pugi::xml_node e, const Progetto &p, int i)
             ScriviCampo(e, c, &t);
     }
     AggiungiImmagine(e, "immagine", p.ImmaginiStruttureTipo[i]);
-    pugi::xml_node strati = e.append_child("Strati");
+    NodoXml strati = e.Aggiungi("Strati");
     for (int k = 1; k <= MaxStratiTipo; ++k) {
         const Strato &st = t.Strati[k];
         // A layer in use is kept even without a thickness (a conductance layer needs none).
         if (st.materiale.usato != QLatin1String("S") && st.spessore == 0)
             continue;
-        pugi::xml_node s = strati.append_child("Strato");
+        NodoXml s = strati.Aggiungi("Strato");
         ScriviCampi(s, CampiStrato, &st);
         if (st.pattern == 1)
             AggiungiImmagine(s, "customPattern", st.customPattern);
     }
     if (t.nserr < 2) {
-        pugi::xml_node serramenti = e.append_child("Serramenti");
+        NodoXml serramenti = e.Aggiungi("Serramenti");
         for (int j = 1; j <= t.nserr + 1; ++j) {
-            pugi::xml_node s = serramenti.append_child("Serramento");
+            NodoXml s = serramenti.Aggiungi("Serramento");
             ScriviCampi(s, CampiSerramento, &t.Serramenti[j]);
             ScriviCampi(s, CampiPannelloSerramento, &t.Pannelli[j]);
         }
@@ -176,7 +175,7 @@ const RunDatiProgetto &Run(int numero)
 }
 
 // The 60 units of the conventional certificate, each in full whether filled or empty.
-void ScriviUnitaApe(pugi::xml_node radice)
+void ScriviUnitaApe(NodoXml radice)
 {
     const TabellaUnitaApeConvenzionale &righe = ProgettoAperto().RigheApeConvenzionale;
     for (int u = 0; u < NumeroUnitaApeConvenzionale; ++u) {
@@ -188,7 +187,7 @@ void ScriviUnitaApe(pugi::xml_node radice)
 }
 
 // The elements of a run that are no plain field, at their place.
-void ScriviSpeciale(pugi::xml_node radice, const ElementoSpeciale &sp)
+void ScriviSpeciale(NodoXml radice, const ElementoSpeciale &sp)
 {
     const TipoDatiProgetto &d = ProgettoAperto().DatiProgetto;
     if (sp.elemento == ElementoUnitaApe) {
@@ -220,12 +219,12 @@ void ScriviSpeciale(pugi::xml_node radice, const ElementoSpeciale &sp)
 }
 
 // One run of DatiProgetto: its table walked in order, the special elements at their places.
-void ScriviRun(pugi::xml_node radice, int numero)
+void ScriviRun(NodoXml radice, int numero)
 {
     const RunDatiProgetto &r = Run(numero);
     if (!r.campi)
         return;
-    pugi::xml_node padre = r.contenitore ? radice.append_child(r.contenitore) : radice;
+    NodoXml padre = r.contenitore ? radice.Aggiungi(r.contenitore) : radice;
     const TipoDatiProgetto &d = ProgettoAperto().DatiProgetto;
     auto speciali = [&](const char *dopo) {
         for (const ElementoSpeciale &sp : r.speciali)
@@ -234,7 +233,7 @@ void ScriviRun(pugi::xml_node radice, int numero)
     };
     speciali(nullptr);
     for (const Campo &c : r.campi->campi)
-        ScriviCampo(padre, c, &d, {}, speciali);
+        ScriviCampo(padre, c, &d, speciali);
 }
 
 struct CasellaCampo {
@@ -279,7 +278,7 @@ QString CercaLacuneTabelle(const Progetto &p)
     return {};
 }
 
-void ScriviIntestazioneProgetto(pugi::xml_node radice)
+void ScriviIntestazioneProgetto(NodoXml radice)
 {
     AmbienteScrittura &amb = ambienteScrittura();
     const VersioneProgramma v = VersioneCorrente();
@@ -314,7 +313,7 @@ void ScriviIntestazioneProgetto(pugi::xml_node radice)
     AggiungiTesto(radice, "FormWindowState", QString::number(g.statoFinestra));
 }
 
-void ScriviDatiGenerali(pugi::xml_node radice)
+void ScriviDatiGenerali(NodoXml radice)
 {
     PrendiCaselle({{0, &TipoDatiProgetto::progetto}, {1, &TipoDatiProgetto::committente},
                    {65, &TipoDatiProgetto::committente_indirizzo}, {64, &TipoDatiProgetto::committente_telefono},
@@ -338,7 +337,7 @@ void ScriviDatiGenerali(pugi::xml_node radice)
     ScriviRun(radice, 6);
 }
 
-void ScriviGruppiImpianti(pugi::xml_node radice)
+void ScriviGruppiImpianti(NodoXml radice)
 {
     const Progetto &p = ProgettoAperto();
     ScriviRun(radice, 9);
@@ -353,21 +352,21 @@ void ScriviGruppiImpianti(pugi::xml_node radice)
     ScriviRun(radice, 18);
 }
 
-void ScriviRunDatiProgetto(pugi::xml_node radice, int numero) { ScriviRun(radice, numero); }
+void ScriviRunDatiProgetto(NodoXml radice, int numero) { ScriviRun(radice, numero); }
 
-void ScriviImmaginiProgetto(pugi::xml_node radice) { ScriviRun(radice, 19); }
+void ScriviImmaginiProgetto(NodoXml radice) { ScriviRun(radice, 19); }
 
-void ScriviDatiClimatici(pugi::xml_node radice) { ScriviRun(radice, 21); }
+void ScriviDatiClimatici(NodoXml radice) { ScriviRun(radice, 21); }
 
-void ScriviLibreriaEStrutture(pugi::xml_node radice)
+void ScriviLibreriaEStrutture(NodoXml radice)
 {
     const Progetto &p = ProgettoAperto();
     ScriviLista(radice, "StruttureEdilizieTipo", "StrutturaEdiliziaTipo", MaxStruttureEdilizieTipo,
                 [&](int i) -> const QString & { return p.StruttureEdilizieTipo[i].usato; },
-                [&](pugi::xml_node e, int i) { ScriviStrutturaTipo(e, p, i); });
+                [&](NodoXml e, int i) { ScriviStrutturaTipo(e, p, i); });
     ScriviLista(radice, "PontiTermiciTipo", "PonteTermicoTipo", MaxPontiTermiciTipo,
                 [&](int i) -> const QString & { return p.PontiTermiciTipo[i].usato; },
-                [&](pugi::xml_node e, int i) {
+                [&](NodoXml e, int i) {
                     ScriviCampi(e, CampiPonteTermicoTipo, &p.PontiTermiciTipo[i]);
                     AggiungiImmagine(e, "immagine", p.ImmaginiPontiTipo[i]);
                 });
@@ -377,33 +376,33 @@ void ScriviLibreriaEStrutture(pugi::xml_node radice)
     ScriviListaTabella(radice, "elementi_reteACS", "Tubazione", p.elementi_reteACS, CampiTubazioneACS);
 }
 
-void ScriviGrafici(pugi::xml_node radice)
+void ScriviGrafici(NodoXml radice)
 {
-    pugi::xml_node grafici = radice.append_child("Grafici");
+    NodoXml grafici = radice.Aggiungi("Grafici");
     for (const GraficoFile &g : ambienteScrittura().Grafici()) {
         if (g.titolo == QLatin1String("Grafico non rappresentabile"))
             continue;
         const QByteArray nome = g.elemento.toUtf8();
         AggiungiImmagine(grafici, nome.constData(), g.immagine);
     }
-    radice.append_child("Diagrammi");
+    radice.Aggiungi("Diagrammi");
 }
 
-void ScriviZoneTermiche(pugi::xml_node radice)
+void ScriviZoneTermiche(NodoXml radice)
 {
     const Progetto &p = ProgettoAperto();
     ScriviLista(radice, "ZoneTermiche", "ZonaTermica", MaxZoneTermiche,
                 [&](int i) -> const QString & { return p.ZoneTermiche[i].usato; },
-                [&](pugi::xml_node e, int i) { ScriviZonaTermica(e, p, i); });
+                [&](NodoXml e, int i) { ScriviZonaTermica(e, p, i); });
     ScriviListaTabella(radice, "ZoneATemperaturaCostante", "ZonaATemperaturaCostante", p.ZoneATemperaturaCostante,
                        CampiZonaATemperaturaCostante);
     ScriviListaTabella(radice, "ZoneNonRiscaldate", "ZonaNonRiscaldata", p.ZoneNonRiscaldate, CampiZonaNonRiscaldata);
 }
 
-void ScriviOpzioni(pugi::xml_node radice)
+void ScriviOpzioni(NodoXml radice)
 {
     const OpzioniFile o = ambienteScrittura().Opzioni();
-    pugi::xml_node e = radice.append_child("Opzioni");
+    NodoXml e = radice.Aggiungi("Opzioni");
     AggiungiTesto(e, "nome_progettista", TestoTagliato(o.nome_progettista));
     AggiungiTesto(e, "provincia_iscrizione", TestoTagliato(o.provincia_iscrizione));
     AggiungiTesto(e, "numero_iscrizione", TestoTagliato(o.numero_iscrizione));
@@ -450,16 +449,16 @@ void ScriviOpzioni(pugi::xml_node radice)
     famiglia("TrasmTermChiusure", o.TrasmTermChiusure);
 }
 
-void ScriviPiano(pugi::xml_node radice)
+void ScriviPiano(NodoXml radice)
 {
     const PianoFile piano = ambienteScrittura().Piano();
     if (piano.numeroEntita <= 0)
         return;
     if (piano.testo.isNull() && DxfAsciiComeSta(piano.dxf, piano.codePage)) {
         // Its bytes are already the file's: no round trip through a decoded copy of the megabytes.
-        pugi::xml_node e = radice.append_child("FileDXF");
+        NodoXml e = radice.Aggiungi("FileDXF");
         if (!piano.dxf.isEmpty())
-            e.append_child(pugi::node_pcdata).set_value(piano.dxf.constData(), std::size_t(piano.dxf.size()));
+            e.TestoUtf8(piano.dxf.constData(), std::size_t(piano.dxf.size()));
     } else {
         AggiungiTesto(radice, "FileDXF", piano.testo.isNull() ? TestoDxf(piano.dxf, piano.codePage) : piano.testo);
     }
@@ -467,13 +466,13 @@ void ScriviPiano(pugi::xml_node radice)
     AggiungiTesto(radice, "ShowAxes", TestoBooleanoFile(piano.mostraAssi));
     AggiungiTesto(radice, "ShowBasePoint", TestoBooleanoFile(piano.mostraOrigine));
     AggiungiTesto(radice, "ShowLimits", TestoBooleanoFile(piano.mostraLimiti));
-    pugi::xml_node immagini = radice.append_child("ImmaginiDXF");
+    NodoXml immagini = radice.Aggiungi("ImmaginiDXF");
     for (const ImmagineDisegnoFile &im : piano.immagini) {
         // Only pictures the project holds, and only real ones: a name in the drawing never makes the
         // writer read a file of the user's disk into the project file.
         if (im.immagine.size() <= 100 || !ImmagineValida(im.immagine))
             continue;
-        pugi::xml_node e = immagini.append_child("ImmagineDXF");
+        NodoXml e = immagini.Aggiungi("ImmagineDXF");
         AggiungiTesto(e, "Handle", TestoTagliato(im.handle));
         AggiungiBinario(e, "ImmagineDXF", im.immagine);
     }

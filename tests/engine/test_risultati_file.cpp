@@ -301,9 +301,12 @@ TEST_F(RisultatiFile, ZoneNonContigueEValoriPerServizio)
     EPI_nren[0] = {10, 20, 30, 40, 50, 60, 70};
     energia_primaria_nren[3] = {.1f, .2f, .3f, .4f, .5f, .6f, .7f};
 
+    ScrittoreXml xml;
+    ScriviSezioniRisultati(xml.Documento().Aggiungi("ProgettoDeruvod"));
+    const QByteArray scritti = xml.Concludi();
     pugi::xml_document d;
-    pugi::xml_node radice = d.append_child("ProgettoDeruvod");
-    ScriviSezioniRisultati(radice);
+    ASSERT_TRUE(d.load_buffer(scritti.constData(), std::size_t(scritti.size())));
+    const pugi::xml_node radice = d.child("ProgettoDeruvod");
 
     QStringList slot;
     for (pugi::xml_node z : radice.child("DatiCalcolati").child("RendimentiTermici").child("RendimentoDiEmissione").children("Zona"))

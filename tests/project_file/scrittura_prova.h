@@ -51,13 +51,13 @@ public:
             return calcolo();
         return true;
     }
-    void ScriviDatiCalcolati(pugi::xml_node &radice) override
+    void ScriviDatiCalcolati(NodoXml radice) override
     {
-        radice.append_child("DatiCalcolati");
-        radice.append_child("DatiCalcolati11300");
+        radice.Aggiungi("DatiCalcolati");
+        radice.Aggiungi("DatiCalcolati11300");
         if (risultatiFalliscono)
             throw std::runtime_error("risultati");
-        radice.append_child("DatiCalcolati11300_2015");
+        radice.Aggiungi("DatiCalcolati11300_2015");
     }
     PianoFile Piano() override { return piano; }
     OpzioniFile Opzioni() override { return opzioni; }

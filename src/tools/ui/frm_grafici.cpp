@@ -377,15 +377,15 @@ public:
         return r;
     }
     bool EseguiCalcolo() override { return altri_ ? altri_->EseguiCalcolo() : AmbienteScrittura::EseguiCalcolo(); }
-    void ScriviDatiCalcolati(pugi::xml_node &radice) override
+    void ScriviDatiCalcolati(NodoXml radice) override
     {
         altri_ ? altri_->ScriviDatiCalcolati(radice) : AmbienteScrittura::ScriviDatiCalcolati(radice);
     }
-    void ScriviDatiApe(pugi::xml_node &radice) override
+    void ScriviDatiApe(NodoXml radice) override
     {
         altri_ ? altri_->ScriviDatiApe(radice) : AmbienteScrittura::ScriviDatiApe(radice);
     }
-    void ScriviDatiMiglioramenti(pugi::xml_node &radice) override
+    void ScriviDatiMiglioramenti(NodoXml radice) override
     {
         altri_ ? altri_->ScriviDatiMiglioramenti(radice) : AmbienteScrittura::ScriviDatiMiglioramenti(radice);
     }
