@@ -22,26 +22,27 @@ bool StessoNome(const char *a, std::string_view b)
     return *a == '\0';
 }
 
-// Two bit positions of the filter for one name (FNV-1a); a name of the document ends at its 0.
+// Two bit positions of the filter for one name's print.
 std::pair<unsigned, unsigned> BitHash(std::uint32_t h) { return {h & 4095u, (h >> 12) & 4095u}; }
 
-std::pair<unsigned, unsigned> BitNome(std::string_view nome)
-{
-    std::uint32_t h = 2166136261u;
-    for (const char c : nome)
-        h = (h ^ std::uint8_t(c)) * 16777619u;
-    return BitHash(h);
-}
-
-std::pair<unsigned, unsigned> BitNome(const char *nome)
+std::uint32_t ImprontaC(const char *nome)
 {
     std::uint32_t h = 2166136261u;
     for (; *nome; ++nome)
         h = (h ^ std::uint8_t(*nome)) * 16777619u;
-    return BitHash(h);
+    return h;
 }
 
 } // namespace
+
+// FNV-1a of the name; a name of the document ends at its 0.
+std::uint32_t IndiceFigli::Impronta(std::string_view nome)
+{
+    std::uint32_t h = 2166136261u;
+    for (const char c : nome)
+        h = (h ^ std::uint8_t(c)) * 16777619u;
+    return h;
+}
 
 IndiceFigli::IndiceFigli(const pugi::xml_node &padre)
 {
@@ -51,18 +52,24 @@ IndiceFigli::IndiceFigli(const pugi::xml_node &padre)
             voci_.push_back({c, c.name()});
 }
 
-void IndiceFigli::Passa(std::size_t fino)
+void IndiceFigli::Passa(std::size_t ultimo, std::uint32_t impronta)
 {
-    for (; cursore_ < fino; ++cursore_) {
-        const auto [a, b] = BitNome(voci_[cursore_].nome);
+    // The element looked up has the name asked for, whose print is known; only those skipped over
+    // are hashed.
+    auto segna = [this](std::uint32_t h) {
+        const auto [a, b] = BitHash(h);
         passati_[a / 64] |= std::uint64_t(1) << (a % 64);
         passati_[b / 64] |= std::uint64_t(1) << (b % 64);
-    }
+    };
+    for (; cursore_ < ultimo; ++cursore_)
+        segna(ImprontaC(voci_[cursore_].nome));
+    segna(impronta);
+    cursore_ = ultimo + 1;
 }
 
-bool IndiceFigli::ForsePassato(std::string_view nome) const
+bool IndiceFigli::ForsePassato(std::uint32_t impronta) const
 {
-    const auto [a, b] = BitNome(nome);
+    const auto [a, b] = BitHash(impronta);
     return (passati_[a / 64] >> (a % 64) & 1) && (passati_[b / 64] >> (b % 64) & 1);
 }
 
@@ -87,28 +94,29 @@ std::size_t IndiceFigli::Cerca(std::string_view nome)
     return *it;
 }
 
-pugi::xml_node IndiceFigli::Trova(std::string_view nome)
+pugi::xml_node IndiceFigli::Trova(std::string_view nome, std::uint32_t impronta)
 {
     const std::size_t n = voci_.size();
     std::size_t trovato = n;
-    if (ordinati_.empty()) {
-        // In the document's order: the element at the cursor or one of the next few, when no element
-        // before the cursor may hold the name.
-        const bool forsePrima = ForsePassato(nome);
+    // In the document's order: the element at the cursor or one of the next few, when no element
+    // before the cursor may hold the name. A lookup out of that order leaves the cursor where it is,
+    // so the lookups after it still go in order.
+    const bool forsePrima = ForsePassato(impronta);
+    if (!forsePrima) {
         const std::size_t fine = std::min(n, cursore_ + 4);
-        for (std::size_t i = cursore_; i < fine && !forsePrima; ++i)
+        for (std::size_t i = cursore_; i < fine; ++i)
             if (StessoNome(voci_[i].nome, nome)) {
                 trovato = i;
-                Passa(i + 1);
+                Passa(i, impronta);
                 break;
             }
         // A name absent from the record (a field an older file lacks) once every element is passed.
-        if (trovato == n && !forsePrima && fine == n)
+        if (trovato == n && fine == n)
             return {};
     }
     if (trovato == n) {
         // Out of order: few elements are searched in a row, many through the sorted names.
-        if (n <= 8 && ordinati_.empty()) {
+        if (n <= 8) {
             for (std::size_t i = 0; i < n && trovato == n; ++i)
                 if (StessoNome(voci_[i].nome, nome))
                     trovato = i;
@@ -150,7 +158,14 @@ struct Foglia {
     std::string nome;
     QString nomeQ;
     std::size_t barra = std::string::npos;   // where a name with a path ("lista/figlio") divides
+    std::uint32_t impronta = 0;               // of the name looked up among the record's children
 };
+
+void Completa(Foglia &f)
+{
+    f.barra = f.nome.find('/');
+    f.impronta = IndiceFigli::Impronta(std::string_view(f.nome).substr(0, f.barra));
+}
 
 void Espandi(const TabellaCampi &t, std::vector<const Campo *> &percorso, const QString &prefisso,
              std::vector<Foglia> &out)
@@ -166,12 +181,12 @@ void Espandi(const TabellaCampi &t, std::vector<const Campo *> &percorso, const 
             for (int i = 0; i < c.conteggio; ++i) {
                 const QString n = prefisso + c.nome(c.primo + i);
                 out.push_back({percorso, &c, c.primo + i, n.toStdString(), n});
-                out.back().barra = out.back().nome.find('/');
+                Completa(out.back());
             }
         } else {
             const QString n = prefisso + c.nome();
             out.push_back({percorso, &c, 0, n.toStdString(), n});
-            out.back().barra = out.back().nome.find('/');
+            Completa(out.back());
         }
     }
 }
@@ -326,8 +341,8 @@ void LeggiCampi(const TabellaCampi &tabella, void *record, IndiceFigli &figli, C
         pugi::xml_node el;
         const std::size_t barra = f.barra;
         if (barra == std::string::npos) {
-            el = figli.Trova(f.nome);
-        } else if (const pugi::xml_node lista = figli.Trova(std::string_view(f.nome).substr(0, barra))) {
+            el = figli.Trova(f.nome, f.impronta);
+        } else if (const pugi::xml_node lista = figli.Trova(std::string_view(f.nome).substr(0, barra), f.impronta)) {
             el = TrovaPercorso(lista, f.nome.c_str() + barra + 1);
         }
         if (!el) {

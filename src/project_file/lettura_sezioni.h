@@ -75,7 +75,7 @@ ElencoLetto LeggiElencoTabella(StatoLettura &s, const char *contenitore, const c
         LeggiCampi(campi, &r, figli, s.ctx);
         if (extra)
             extra(r, slot, nodo, figli);
-        SegnalaNonLetti(figli, s.ctx, QStringLiteral("%1 %2").arg(QLatin1String(nomeRecord)).arg(slot));
+        SegnalaNonLetti(figli, s.ctx, [&] { return QStringLiteral("%1 %2").arg(QLatin1String(nomeRecord)).arg(slot); });
     }
     return e;
 }

@@ -44,7 +44,7 @@ void LeggiStrati(StrutturaEdiliziaTipo &t, const pugi::xml_node &nodo, ContestoL
                     ctx.Segnala(QStringLiteral("StrutturaEdiliziaTipo %1, strato %2: il retino non è un'immagine, "
                                                "scartato").arg(slot).arg(k));
             }
-            SegnalaNonLetti(figli, ctx, QStringLiteral("strato %1 della StrutturaEdiliziaTipo %2").arg(k).arg(slot));
+            SegnalaNonLetti(figli, ctx, [&] { return QStringLiteral("strato %1 della StrutturaEdiliziaTipo %2").arg(k).arg(slot); });
         }
 }
 
@@ -61,7 +61,9 @@ void LeggiSerramenti(StrutturaEdiliziaTipo &t, const pugi::xml_node &nodo, Conte
             IndiceFigli figli(e);
             LeggiCampi(CampiSerramento, &t.Serramenti[k], figli, ctx);
             LeggiCampi(CampiPannelloSerramento, &t.Pannelli[k], figli, ctx);
-            SegnalaNonLetti(figli, ctx, QStringLiteral("serramento %1 della StrutturaEdiliziaTipo %2").arg(k).arg(slot));
+            SegnalaNonLetti(figli, ctx, [&] {
+                return QStringLiteral("serramento %1 della StrutturaEdiliziaTipo %2").arg(k).arg(slot);
+            });
         }
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 // What one reading carries from step to step besides the project: the report and the section whose
@@ -33,9 +34,13 @@ struct ContestoLettura {
 class IndiceFigli {
 public:
     explicit IndiceFigli(const pugi::xml_node &padre);
-    pugi::xml_node Trova(std::string_view nome);
+    pugi::xml_node Trova(std::string_view nome) { return Trova(nome, Impronta(nome)); }
+    // The same with the name's `Impronta` already worked out (the field tables keep it).
+    pugi::xml_node Trova(std::string_view nome, std::uint32_t impronta);
     // Names of child elements never looked up, in document order.
     QStringList NonUsati() const;
+
+    static std::uint32_t Impronta(std::string_view nome);
 
 private:
     struct Voce {
@@ -43,8 +48,9 @@ private:
         const char *nome;
         bool usato = false;
     };
-    void Passa(std::size_t fino);
-    bool ForsePassato(std::string_view nome) const;
+    // Passes the elements up to `ultimo`, whose name's print is `impronta`.
+    void Passa(std::size_t ultimo, std::uint32_t impronta);
+    bool ForsePassato(std::uint32_t impronta) const;
     std::size_t Cerca(std::string_view nome);
 
     std::vector<Voce> voci_;   // every child element, in document order
@@ -99,5 +105,17 @@ bool FileSenzaRisultati(const pugi::xml_node &radice);
 // Children of the root no section looked up, except those other readers take.
 QStringList ElementiRadiceNonLetti(IndiceFigli &radice);
 
-// Reports the children of a record that no step read.
+// Reports the children of a record that no step read; `dove` gives the record's name for the notes,
+// made only when there is one.
 void SegnalaNonLetti(const IndiceFigli &figli, ContestoLettura &ctx, const QString &dove);
+template <class Dove>
+    requires std::is_invocable_r_v<QString, Dove>
+void SegnalaNonLetti(const IndiceFigli &figli, ContestoLettura &ctx, Dove &&dove)
+{
+    const QStringList nomi = figli.NonUsati();
+    if (nomi.isEmpty())
+        return;
+    const QString d = dove();
+    for (const QString &n : nomi)
+        ctx.Segnala(QStringLiteral("elemento sconosciuto «%1» in %2, ignorato").arg(n, d));
+}

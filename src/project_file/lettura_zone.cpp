@@ -56,7 +56,7 @@ void LeggiZoneTermiche(StatoLettura &s)
             z.etac = -1;
         figli.Trova("spazi");
         LeggiSpazi(nodo, z, s.mappe.spazi[slot], ctx);
-        SegnalaNonLetti(figli, ctx, QStringLiteral("ZonaTermica %1").arg(slot));
+        SegnalaNonLetti(figli, ctx, [&] { return QStringLiteral("ZonaTermica %1").arg(slot); });
     }
     s.mappe.zone = std::move(e.mappa);
 }
