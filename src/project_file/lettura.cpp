@@ -356,10 +356,12 @@ std::size_t SequenzaUtf8Buona(const unsigned char *p, const unsigned char *fine)
     return n;
 }
 
-// False when no text of the document parsed from `b` can hold what the pass below drops or reports: in
-// the texts between the tags no control character but tab and line ends, no character reference (which
-// could name one), only well-formed UTF-8 without U+FFFE and U+FFFF, and no CDATA section. Most files
-// are so, and the pass over every node is then not needed; a file that is not is passed whole.
+// False when no text of the document parsed from `b` can hold what the pass below drops or reports: no
+// control character but tab and line ends, no character reference (which could name one), only
+// well-formed UTF-8 without U+FFFE and U+FFFF, and no CDATA section. Most files are so, and the pass
+// over every node is then not needed; a file that is not is passed whole. The bytes are looked at
+// wherever they stand, in a text or in a tag: one in a tag only makes the pass run for nothing. Since
+// no control character then stands anywhere, a file for which this is false needs no repair either.
 bool TestiDaControllare(const QByteArray &b)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(b.constData());
@@ -367,19 +369,18 @@ bool TestiDaControllare(const QByteArray &b)
     // A text of 16 or 32 bits a character, which the parser converts, is passed whole.
     if (b.size() < 2 || p[0] == 0 || p[1] == 0 || p[0] == 0xFE || p[0] == 0xFF)
         return true;
-    // A block of bytes none of which is markup, a control character or beyond ASCII changes nothing
-    // whether it lies in a tag or in a text; the plan's megabytes are such blocks. In blocks of a fixed
-    // size, which the compiler turns into vector code.
-    auto notevole = [](unsigned char u) -> unsigned char {
-        return (u == '<') | (u == '>') | (u == '&') | (u >= 0x80) |
-               ((u < 0x20) & (u != 0x09) & (u != 0x0A) & (u != 0x0D));
+    // In blocks of a fixed size, which the compiler turns into vector code; a block with nothing
+    // beyond ASCII, no control character and neither "<!" nor "&#" is passed at once (the plan's
+    // megabytes, and the tags with the numbers between them).
+    auto notevole = [](unsigned char u, unsigned char v) -> unsigned char {
+        return (u >= 0x80) | ((u < 0x20) & (u != 0x09) & (u != 0x0A) & (u != 0x0D)) | ((u == '<') & (v == '!')) |
+               ((u == '&') & (v == '#'));
     };
-    bool inTag = false;
     while (p < fine) {
-        if (fine - p >= 32) {
+        if (fine - p > 32) {
             unsigned char qualcosa = 0;
             for (int k = 0; k < 32; ++k)
-                qualcosa |= notevole(p[k]);
+                qualcosa |= notevole(p[k], p[k + 1]);
             if (!qualcosa) {
                 p += 32;
                 continue;
@@ -388,24 +389,16 @@ bool TestiDaControllare(const QByteArray &b)
         // A block with something in it, byte by byte.
         for (const unsigned char *tappa = std::min(p + 32, fine); p < tappa;) {
             const unsigned char u = *p;
-            if (inTag) {
-                inTag = u != '>';
-                ++p;
-            } else if (u == '<') {
-                if (fine - p >= 9 && std::memcmp(p, "<![CDATA[", 9) == 0)
-                    return true;
-                inTag = true;
-                ++p;
-            } else if (u == '&') {
-                if (fine - p >= 2 && p[1] == '#')
-                    return true;
-                ++p;
-            } else if (u >= 0x80) {
+            if (u >= 0x80) {
                 const std::size_t n = SequenzaUtf8Buona(p, fine);
                 if (n == 0)
                     return true;
                 p += n;
             } else if (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) {
+                return true;
+            } else if (u == '<' && fine - p >= 9 && std::memcmp(p, "<![CDATA[", 9) == 0) {
+                return true;
+            } else if (u == '&' && fine - p >= 2 && p[1] == '#') {
                 return true;
             } else {
                 ++p;
@@ -462,7 +455,11 @@ bool PrimaRigaProgetto(const QByteArray &contenuto)
     return v.startsWith("<!-");
 }
 
-RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p, bool RipristinaFinestra)
+namespace {
+
+// The reading of a document whose bytes are the reader's own: a file with nothing to check is parsed
+// in place, without a copy of its megabytes.
+RisultatoLettura LeggiDocumento(QByteArray contenuto, Progetto &p, bool RipristinaFinestra)
 {
     RisultatoLettura r;
     ContestoLettura ctx{r.rapporto, SezioneFile};
@@ -474,10 +471,15 @@ RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p
     if (!PrimaRigaProgetto(contenuto))
         return rifiuta(QStringLiteral("la prima riga non è quella di un file di progetto"));
 
+    const bool daControllare = TestiDaControllare(contenuto);
     pugi::xml_document doc;
-    pugi::xml_parse_result esito = doc.load_buffer(contenuto.constData(), size_t(contenuto.size()), OpzioniAnalisi,
-                                                   pugi::encoding_auto);
-    if (!esito) {
+    // The parse in place changes the bytes; the repair below needs them as they were, and is needed
+    // only where there is something to check.
+    pugi::xml_parse_result esito =
+        daControllare ? doc.load_buffer(contenuto.constData(), size_t(contenuto.size()), OpzioniAnalisi, pugi::encoding_auto)
+                      : doc.load_buffer_inplace(contenuto.data(), size_t(contenuto.size()), OpzioniAnalisi,
+                                                pugi::encoding_auto);
+    if (!esito && daControllare) {
         // Control characters that an older program let into texts stop the parser: blank them and try
         // again, in memory.
         QByteArray riparato(contenuto);
@@ -495,11 +497,11 @@ RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p
             if (esito)
                 ctx.Segnala(QStringLiteral("file riparato: %1 caratteri di controllo sostituiti da spazi").arg(sostituiti));
         }
-        if (!esito)
-            return rifiuta(QStringLiteral("il documento XML è danneggiato (%1 alla posizione %2)")
-                               .arg(QString::fromLatin1(esito.description()))
-                               .arg(esito.offset));
     }
+    if (!esito)
+        return rifiuta(QStringLiteral("il documento XML è danneggiato (%1 alla posizione %2)")
+                           .arg(QString::fromLatin1(esito.description()))
+                           .arg(esito.offset));
     const pugi::xml_node radice =
         doc.find_node([](const pugi::xml_node &n) { return n.type() == pugi::node_element &&
                                                            std::strcmp(n.name(), "ProgettoDeruvod") == 0; });
@@ -510,7 +512,7 @@ RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p
         return rifiuta(QStringLiteral("l'identificativo non è quello di un progetto di questo programma"));
 
     try {
-        if (TestiDaControllare(contenuto))
+        if (daControllare)
             PulisciTesti(radice, ctx);
         IndiceFigli figli(radice);
         figli.Trova("IdentificativoXML");
@@ -540,6 +542,13 @@ RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p
     return r;
 }
 
+} // namespace
+
+RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p, bool RipristinaFinestra)
+{
+    return LeggiDocumento(contenuto, p, RipristinaFinestra);
+}
+
 namespace {
 
 // The progress bar of a load, cleared on every way out.
@@ -561,13 +570,13 @@ RisultatoLettura LeggiFileProgetto(const QString &NomeFile, bool RipristinaFines
         r.messaggio = QStringLiteral("Attenzione! Impossibile leggere il file %1: %2.").arg(NomeFile, f.errorString());
         return r;
     }
-    const QByteArray contenuto = f.readAll();
+    QByteArray contenuto = f.readAll();
     f.close();
 
     auto nuovo = NuovaIstanzaProgetto();
     PreparaProgettoDaLeggere(*nuovo);
     MostraAvanzamento(50);
-    RisultatoLettura r = LeggiDocumentoProgetto(contenuto, *nuovo, RipristinaFinestra);
+    RisultatoLettura r = LeggiDocumento(std::move(contenuto), *nuovo, RipristinaFinestra);
     if (!r.Letto())
         return r;
     MostraAvanzamento(100);
