@@ -115,8 +115,9 @@ pugi::xml_node IndiceFigli::Trova(std::string_view nome, std::uint32_t impronta)
             return {};
     }
     if (trovato == n) {
-        // Out of order: few elements are searched in a row, many through the sorted names.
-        if (n <= 8) {
+        // Out of order: a few such lookups search the elements in a row, more of them the names
+        // sorted once.
+        if (n <= 8 || (ordinati_.empty() && ++fuoriOrdine_ <= 4)) {
             for (std::size_t i = 0; i < n && trovato == n; ++i)
                 if (StessoNome(voci_[i].nome, nome))
                     trovato = i;
@@ -367,10 +368,14 @@ ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int mass
     for (const pugi::xml_node &r : elementi) {
         ++posizione;
         const pugi::xml_node n = r.child("Numero");
-        const QString testo = TestoNodo(n);
+        const char *grezzo = n.child_value();
+        // The text as a QString only for a note or for what is not a plain number.
+        const NumeroLetto letto = LeggiNumeroInizialeUtf8(grezzo);
+        // Only a number, and not only blanks: the text is not blank once trimmed.
+        const bool semplice = letto.completo && !std::strchr(" \t\n\r", *grezzo);
+        const QString testo = semplice ? QString() : TestoNodo(n);
         std::optional<int> numero;
-        if (n && !testo.trimmed().isEmpty()) {
-            const NumeroLetto letto = LeggiNumeroInizialeUtf8(n.child_value());
+        if (n && (semplice || !testo.trimmed().isEmpty())) {
             // A text that does not begin with a number is unreadable, not slot 0.
             if (letto.completo || letto.valore != 0)
                 numero = InteroDaNumero(letto.valore);
@@ -379,7 +384,7 @@ ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int mass
         }
         if (!numero) {
             ctx.Segnala(QStringLiteral("%1 n. %2 dell'elenco scartato: numero «%3» non leggibile")
-                            .arg(nomeRecord).arg(posizione).arg(Breve(testo)));
+                            .arg(nomeRecord).arg(posizione).arg(Breve(semplice ? TestoNodo(n) : testo)));
             continue;
         }
         if (*numero < 1 || *numero > massimo) {

@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <charconv>
+
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -67,6 +69,45 @@ NumeroLetto LeggiNumeroIniziale(QStringView testo)
 NumeroLetto LeggiNumeroInizialeUtf8(std::string_view testo)
 {
     return {::NumeroInizialeUtf8(testo), SoloNumero(testo.data(), testo.size())};
+}
+
+NumeroLetto LeggiNumeroInizialeUtf8(const char *testo)
+{
+    // An empty text, and the plain form the writer gives every number ("-12.5", ".9", "1.5E-05":
+    // no blank, no plus sign, no D exponent), read where they stand: the general reading would hand
+    // the same characters to the same conversion.
+    if (*testo == '\0')
+        return {0, true};
+    auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+    const char *p = testo;
+    if (*p == '-')
+        ++p;
+    const char *inizio = p;
+    while (cifra(*p))
+        ++p;
+    std::ptrdiff_t cifre = p - inizio;
+    if (*p == '.') {
+        inizio = ++p;
+        while (cifra(*p))
+            ++p;
+        cifre += p - inizio;
+    }
+    bool semplice = cifre > 0;
+    if (semplice && (*p == 'E' || *p == 'e')) {
+        if (*++p == '-')
+            ++p;
+        inizio = p;
+        while (cifra(*p))
+            ++p;
+        semplice = p > inizio;
+    }
+    if (semplice && *p == '\0') {
+        double v = 0;
+        const auto r = std::from_chars(testo, p, v, std::chars_format::general);
+        if (r.ec == std::errc() && r.ptr == p)
+            return {v, true};
+    }
+    return LeggiNumeroInizialeUtf8(std::string_view(testo));
 }
 
 std::optional<int> InteroDaNumero(double valore, bool lungo)

@@ -55,6 +55,7 @@ private:
 
     std::vector<Voce> voci_;   // every child element, in document order
     std::size_t cursore_ = 0;  // the elements before it are in the filter
+    int fuoriOrdine_ = 0;      // lookups out of order so far
     std::array<std::uint64_t, 64> passati_{};
     std::vector<std::uint32_t> ordinati_;   // positions by name, then by position; made when first needed
 };

@@ -259,6 +259,8 @@ TEST(LetturaProgetto, NumeriDeiRecordControllati)
         "<ZonaTermica><Numero>3</Numero><volume>7</volume></ZonaTermica>"            // repeats 3: first kept
         "<ZonaTermica><Numero>7</Numero><volume>8</volume></ZonaTermica>"
         "<ZonaTermica><Numero>1</Numero><volume>9</volume></ZonaTermica>"
+        "<ZonaTermica><Numero> \t </Numero><volume>10</volume></ZonaTermica>"     // blank: dropped
+        "<ZonaTermica><volume>11</volume></ZonaTermica>"                          // none: dropped
         "</ZoneTermiche>"));
     ASSERT_TRUE(l.r.Letto());
     const auto &z = l.p->ZoneTermiche;
@@ -273,7 +275,9 @@ TEST(LetturaProgetto, NumeriDeiRecordControllati)
     EXPECT_EQ(z[4].usato, "N");
     EXPECT_EQ(z[0].usato, "");
     const RapportoCaricamento &rap = l.r.rapporto;
-    EXPECT_TRUE(rap.Contiene("Zone termiche", "non leggibile"));
+    EXPECT_TRUE(rap.Contiene("Zone termiche", "ZonaTermica n. 3 dell'elenco scartato: numero «abc» non leggibile"));
+    EXPECT_TRUE(rap.Contiene("Zone termiche", "ZonaTermica n. 9 dell'elenco scartato: numero"));
+    EXPECT_TRUE(rap.Contiene("Zone termiche", "ZonaTermica n. 10 dell'elenco scartato: numero «» non leggibile"));
     EXPECT_TRUE(rap.Contiene("Zone termiche", "numero 0"));
     EXPECT_TRUE(rap.Contiene("Zone termiche", "numero 101"));
     EXPECT_TRUE(rap.Contiene("Zone termiche", "ripetuto"));
