@@ -117,7 +117,7 @@ pugi::xml_node IndiceFigli::Trova(std::string_view nome, std::uint32_t impronta)
     if (trovato == n) {
         // Out of order: a few such lookups search the elements in a row, more of them the names
         // sorted once.
-        if (n <= 8 || (ordinati_.empty() && ++fuoriOrdine_ <= 4)) {
+        if (n <= 8 || (ordinati_.empty() && ++fuoriOrdine_ <= 16)) {
             for (std::size_t i = 0; i < n && trovato == n; ++i)
                 if (StessoNome(voci_[i].nome, nome))
                     trovato = i;

@@ -9,6 +9,7 @@
 #include <charconv>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 
@@ -86,6 +87,14 @@ NumeroLetto LeggiNumeroInizialeUtf8(const char *testo)
     while (cifra(*p))
         ++p;
     std::ptrdiff_t cifre = p - inizio;
+    if (*p == '\0' && cifre > 0 && cifre <= 15) {
+        // A whole number of up to 15 digits is a double as it stands, as the conversion would give it.
+        std::int64_t intero = 0;
+        for (const char *c = inizio; c < p; ++c)
+            intero = intero * 10 + (*c - '0');
+        const double v = double(intero);
+        return {*testo == '-' ? -v : v, true};
+    }
     if (*p == '.') {
         inizio = ++p;
         while (cifra(*p))

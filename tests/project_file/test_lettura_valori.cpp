@@ -56,7 +56,8 @@ TEST(LetturaValori, NumeroInizialeDelTestoCheFinisceAlloZero)
     std::mt19937 caso(11);
     const char alfabeto[] = "0123456789..--+eEdD \t\nx";
     std::vector<std::string> testi = {"1E999", "-1E999", "1E-999", "-0", "-0.0", "0", ".9", "-.5", "5.", "1e5",
-                                      "1E-05", "1e+5", "00012", "123456789012345678901234567890", "9.9E307", "-"};
+                                      "1E-05", "1e+5", "00012", "999999999999999", "-9007199254740993", "123456789012345678901234567890",
+                                      "9.9E307", "-"};
     for (int i = 0; i < 200000; ++i) {
         std::string t;
         for (int n = int(caso() % 9); n > 0; --n)
