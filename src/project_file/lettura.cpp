@@ -17,9 +17,14 @@
 #include <QFile>
 #include <QLocale>
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <exception>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 QString ProgrammaFile;
 double EPglNrenSalvato = 0;
@@ -356,6 +361,35 @@ std::size_t SequenzaUtf8Buona(const unsigned char *p, const unsigned char *fine)
     return n;
 }
 
+// A bit for each of the 16 bytes at `p` that is beyond ASCII, a control character other than tab and
+// line ends, or the start of "<!" or "&#" (the byte after them is read too).
+unsigned BytesNotevoli(const unsigned char *p)
+{
+#if defined(__SSE2__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    const __m128i dopo = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 1));
+    // Bytes beyond ASCII compare as negative, so below the blank with the control characters.
+    const __m128i bianchi = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x09)), _mm_cmpeq_epi8(v, _mm_set1_epi8(0x0A))),
+        _mm_cmpeq_epi8(v, _mm_set1_epi8(0x0D)));
+    const __m128i bassi = _mm_andnot_si128(bianchi, _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));
+    const __m128i marcatura =
+        _mm_and_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')), _mm_cmpeq_epi8(dopo, _mm_set1_epi8('!')));
+    const __m128i riferimento =
+        _mm_and_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(dopo, _mm_set1_epi8('#')));
+    return unsigned(_mm_movemask_epi8(_mm_or_si128(bassi, _mm_or_si128(marcatura, riferimento))));
+#else
+    unsigned maschera = 0;
+    for (int k = 0; k < 16; ++k) {
+        const unsigned char u = p[k], v = p[k + 1];
+        const bool notevole = u >= 0x80 || (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) ||
+                              (u == '<' && v == '!') || (u == '&' && v == '#');
+        maschera |= unsigned(notevole) << k;
+    }
+    return maschera;
+#endif
+}
+
 // False when no text of the document parsed from `b` can hold what the pass below drops or reports: no
 // control character but tab and line ends, no character reference (which could name one), only
 // well-formed UTF-8 without U+FFFE and U+FFFF, and no CDATA section. Most files are so, and the pass
@@ -369,40 +403,31 @@ bool TestiDaControllare(const QByteArray &b)
     // A text of 16 or 32 bits a character, which the parser converts, is passed whole.
     if (b.size() < 2 || p[0] == 0 || p[1] == 0 || p[0] == 0xFE || p[0] == 0xFF)
         return true;
-    // In blocks of a fixed size, which the compiler turns into vector code; a block with nothing
-    // beyond ASCII, no control character and neither "<!" nor "&#" is passed at once (the plan's
-    // megabytes, and the tags with the numbers between them).
-    auto notevole = [](unsigned char u, unsigned char v) -> unsigned char {
-        return (u >= 0x80) | ((u < 0x20) & (u != 0x09) & (u != 0x0A) & (u != 0x0D)) | ((u == '<') & (v == '!')) |
-               ((u == '&') & (v == '#'));
-    };
+    // Sixteen bytes at a time: a block with nothing notable is passed at once (the plan's megabytes,
+    // the tags and the numbers between them), else the scan goes straight to the first notable byte.
     while (p < fine) {
-        if (fine - p > 32) {
-            unsigned char qualcosa = 0;
-            for (int k = 0; k < 32; ++k)
-                qualcosa |= notevole(p[k], p[k + 1]);
-            if (!qualcosa) {
-                p += 32;
+        if (fine - p > 16) {
+            const unsigned maschera = BytesNotevoli(p);
+            if (maschera == 0) {
+                p += 16;
                 continue;
             }
+            p += std::countr_zero(maschera);
         }
-        // A block with something in it, byte by byte.
-        for (const unsigned char *tappa = std::min(p + 32, fine); p < tappa;) {
-            const unsigned char u = *p;
-            if (u >= 0x80) {
-                const std::size_t n = SequenzaUtf8Buona(p, fine);
-                if (n == 0)
-                    return true;
-                p += n;
-            } else if (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) {
+        const unsigned char u = *p;
+        if (u >= 0x80) {
+            const std::size_t n = SequenzaUtf8Buona(p, fine);
+            if (n == 0)
                 return true;
-            } else if (u == '<' && fine - p >= 9 && std::memcmp(p, "<![CDATA[", 9) == 0) {
-                return true;
-            } else if (u == '&' && fine - p >= 2 && p[1] == '#') {
-                return true;
-            } else {
-                ++p;
-            }
+            p += n;
+        } else if (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) {
+            return true;
+        } else if (u == '<' && fine - p >= 9 && std::memcmp(p, "<![CDATA[", 9) == 0) {
+            return true;
+        } else if (u == '&' && fine - p >= 2 && p[1] == '#') {
+            return true;
+        } else {
+            ++p;
         }
     }
     return false;

@@ -14,12 +14,10 @@
 
 namespace {
 
+// Whether the document's name `a`, which ends at its 0, is `b`; the comparison stops at that 0.
 bool StessoNome(const char *a, std::string_view b)
 {
-    for (const char c : b)
-        if (*a++ != c)
-            return false;
-    return *a == '\0';
+    return std::strncmp(a, b.data(), b.size()) == 0 && a[b.size()] == '\0';
 }
 
 // Two bit positions of the filter for one name's print.
