@@ -187,7 +187,7 @@ void LeggiRisultatiSalvati(const pugi::xml_node &radice, RisultatoLettura &r, Co
     leggi("DatiCalcolati/VerificheDiLegge/ValoriCalcolati/Ep_gl_nren_edi_rif2019_2021", r.EPglNrenRifSalvato);
 }
 
-void LeggiPiano(IndiceFigli &radiceIdx, const pugi::xml_node &radice, PianoProgetto &piano, ContestoLettura &ctx)
+void LeggiPiano(IndiceFigli &radiceIdx, PianoProgetto &piano, ContestoLettura &ctx)
 {
     ctx.sezione = SezionePiano;
     piano = PianoProgetto{};
@@ -200,7 +200,7 @@ void LeggiPiano(IndiceFigli &radiceIdx, const pugi::xml_node &radice, PianoProge
     if (conPiano) {
         piano.FileDXF = testo;
         auto interruttore = [&](const char *nome, std::optional<bool> &dest) {
-            const pugi::xml_node el = radice.child(nome);
+            const pugi::xml_node el = radiceIdx.Primo(nome);
             if (!el)
                 return;
             const auto v = VeritaDaTesto(TestoNodo(el));
@@ -216,7 +216,7 @@ void LeggiPiano(IndiceFigli &radiceIdx, const pugi::xml_node &radice, PianoProge
         interruttore("ShowLimits", piano.ShowLimits);
     }
     int posizione = 0;
-    for (pugi::xml_node c = radice.child("ImmaginiDXF"); c; c = c.next_sibling("ImmaginiDXF")) {
+    for (const pugi::xml_node &c : radiceIdx.Tutti("ImmaginiDXF")) {
         for (pugi::xml_node r = c.child("ImmagineDXF"); r; r = r.next_sibling("ImmagineDXF")) {
             ++posizione;
             const pugi::xml_node h = r.child("Handle");
@@ -554,7 +554,7 @@ RisultatoLettura LeggiDocumento(QByteArray contenuto, Progetto &p, bool Ripristi
             LeggiRisultatiSalvati(radice, r, ctx);
         MostraAvanzamento(75);
         if (RipristinaFinestra)
-            LeggiPiano(figli, radice, p.PianoDisegno, ctx);
+            LeggiPiano(figli, p.PianoDisegno, ctx);
         ConcludiSezioni(stato);
         ctx.sezione = SezioneFile;
         for (const QString &n : ElementiRadiceNonLetti(figli))

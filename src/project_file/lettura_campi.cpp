@@ -44,10 +44,13 @@ std::uint32_t IndiceFigli::Impronta(std::string_view nome)
 
 IndiceFigli::IndiceFigli(const pugi::xml_node &padre)
 {
-    voci_.reserve(64);
+    voci_.reserve(128);
+    // With the reader's options the tree holds no processing instruction, declaration or comment, so
+    // the children with a name are the elements (texts have none): one call into pugixml fewer for
+    // each of them.
     for (pugi::xml_node c = padre.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element)
-            voci_.push_back({c, c.name()});
+        if (const char *nome = c.name(); *nome != '\0')
+            voci_.push_back({c, nome});
 }
 
 void IndiceFigli::Passa(std::size_t ultimo, std::uint32_t impronta)
@@ -71,7 +74,7 @@ bool IndiceFigli::ForsePassato(std::uint32_t impronta) const
     return (passati_[a / 64] >> (a % 64) & 1) && (passati_[b / 64] >> (b % 64) & 1);
 }
 
-std::size_t IndiceFigli::Cerca(std::string_view nome)
+void IndiceFigli::Ordina()
 {
     const std::size_t n = voci_.size();
     if (ordinati_.empty()) {
@@ -83,13 +86,24 @@ std::size_t IndiceFigli::Cerca(std::string_view nome)
             return c < 0 || (c == 0 && a < b);
         });
     }
+}
+
+std::size_t IndiceFigli::PrimoOrdinato(std::string_view nome)
+{
+    Ordina();
     // The first position of the name: names compare as strcmp compares them.
     const auto it = std::lower_bound(ordinati_.begin(), ordinati_.end(), nome, [this](std::uint32_t a, std::string_view v) {
         return std::string_view(voci_[a].nome) < v;
     });
-    if (it == ordinati_.end() || !StessoNome(voci_[*it].nome, nome))
-        return n;
-    return *it;
+    return std::size_t(it - ordinati_.begin());
+}
+
+std::size_t IndiceFigli::Cerca(std::string_view nome)
+{
+    const std::size_t k = PrimoOrdinato(nome);
+    if (k == ordinati_.size() || !StessoNome(voci_[ordinati_[k]].nome, nome))
+        return voci_.size();
+    return ordinati_[k];
 }
 
 pugi::xml_node IndiceFigli::Trova(std::string_view nome, std::uint32_t impronta)
@@ -127,6 +141,34 @@ pugi::xml_node IndiceFigli::Trova(std::string_view nome, std::uint32_t impronta)
     }
     voci_[trovato].usato = true;
     return voci_[trovato].nodo;
+}
+
+std::vector<pugi::xml_node> IndiceFigli::Tutti(std::string_view nome)
+{
+    std::vector<pugi::xml_node> r;
+    if (ordinati_.empty() && voci_.size() <= 512) {
+        for (const Voce &v : voci_)
+            if (StessoNome(v.nome, nome))
+                r.push_back(v.nodo);
+        return r;
+    }
+    // The sorted names hold those of one name by position, so in document order.
+    for (std::size_t k = PrimoOrdinato(nome); k < ordinati_.size() && StessoNome(voci_[ordinati_[k]].nome, nome); ++k)
+        r.push_back(voci_[ordinati_[k]].nodo);
+    return r;
+}
+
+pugi::xml_node IndiceFigli::Primo(std::string_view nome)
+{
+    // A record's elements in a row; the many of the root through its sorted names.
+    if (ordinati_.empty() && voci_.size() <= 512) {
+        for (const Voce &v : voci_)
+            if (StessoNome(v.nome, nome))
+                return v.nodo;
+        return {};
+    }
+    const std::size_t i = Cerca(nome);
+    return i < voci_.size() ? voci_[i].nodo : pugi::xml_node();
 }
 
 QStringList IndiceFigli::NonUsati() const
@@ -409,11 +451,11 @@ ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int mass
     return e;
 }
 
-ElencoLetto RaccogliElenco(const pugi::xml_node &radice, const char *contenitore, const char *nomeRecord,
-                           int massimo, ContestoLettura &ctx)
+ElencoLetto RaccogliElenco(IndiceFigli &radice, const char *contenitore, const char *nomeRecord, int massimo,
+                           ContestoLettura &ctx)
 {
     std::vector<pugi::xml_node> elementi;
-    for (pugi::xml_node c = radice.child(contenitore); c; c = c.next_sibling(contenitore))
+    for (const pugi::xml_node &c : radice.Tutti(contenitore))
         for (pugi::xml_node r = c.child(nomeRecord); r; r = r.next_sibling(nomeRecord))
             elementi.push_back(r);
     return RaccogliRecord(elementi, massimo, ctx, QString::fromUtf8(nomeRecord));

@@ -66,7 +66,7 @@ ElencoLetto LeggiElencoTabella(StatoLettura &s, const char *contenitore, const c
     tabella[0] = R{};
     for (std::size_t i = 1; i < N; ++i)
         tabella[i] = vuoto;
-    ElencoLetto e = RaccogliElenco(s.nodoRadice, contenitore, nomeRecord, int(N) - 1, s.ctx);
+    ElencoLetto e = RaccogliElenco(s.radice, contenitore, nomeRecord, int(N) - 1, s.ctx);
     for (const auto &[slot, nodo] : e.record) {
         R &r = tabella[slot];
         IndiceFigli figli(nodo);

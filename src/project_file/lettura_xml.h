@@ -30,7 +30,9 @@ struct ContestoLettura {
 // the elements nobody read can be reported. Lookups mostly come in the document's order (the writer
 // writes a record's fields in the order the reader asks for them), so each one first looks where the
 // last one ended, with a filter of the names already passed telling when an earlier element may hold
-// the name; only a lookup out of that order sorts the names once, for a search by halves.
+// the name; a lookup out of that order searches the elements in a row, or after a few such lookups
+// through the names sorted once. For trees parsed with the reader's options (no processing
+// instructions, declarations or comments) or built of elements and texts.
 class IndiceFigli {
 public:
     explicit IndiceFigli(const pugi::xml_node &padre);
@@ -39,6 +41,10 @@ public:
     pugi::xml_node Trova(std::string_view nome, std::uint32_t impronta);
     // Names of child elements never looked up, in document order.
     QStringList NonUsati() const;
+    // The first child element of the name and every one of it in document order, as pugixml's
+    // child and next_sibling give them, without marking them looked up.
+    pugi::xml_node Primo(std::string_view nome);
+    std::vector<pugi::xml_node> Tutti(std::string_view nome);
 
     static std::uint32_t Impronta(std::string_view nome);
 
@@ -52,6 +58,8 @@ private:
     void Passa(std::size_t ultimo, std::uint32_t impronta);
     bool ForsePassato(std::uint32_t impronta) const;
     std::size_t Cerca(std::string_view nome);
+    void Ordina();
+    std::size_t PrimoOrdinato(std::string_view nome);   // in ordinati_
 
     std::vector<Voce> voci_;   // every child element, in document order
     std::size_t cursore_ = 0;  // the elements before it are in the filter
@@ -89,8 +97,8 @@ struct ElencoLetto {
     std::vector<std::pair<int, pugi::xml_node>> record;   // slot, element
     std::map<int, int> mappa;
 };
-ElencoLetto RaccogliElenco(const pugi::xml_node &radice, const char *contenitore, const char *nomeRecord,
-                           int massimo, ContestoLettura &ctx);
+ElencoLetto RaccogliElenco(IndiceFigli &radice, const char *contenitore, const char *nomeRecord, int massimo,
+                           ContestoLettura &ctx);
 // The same over the record elements of one container element.
 ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int massimo, ContestoLettura &ctx,
                            const QString &nomeRecord);

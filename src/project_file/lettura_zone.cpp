@@ -39,7 +39,7 @@ void LeggiZoneTermiche(StatoLettura &s)
         s.p.SelezioniZoneTermiche[i] = SelezioniZonaTermicaVuota;
     }
 
-    ElencoLetto e = RaccogliElenco(s.nodoRadice, "ZoneTermiche", "ZonaTermica", MaxZoneTermiche, ctx);
+    ElencoLetto e = RaccogliElenco(s.radice, "ZoneTermiche", "ZonaTermica", MaxZoneTermiche, ctx);
     for (const auto &[slot, nodo] : e.record) {
         ZonaTermica &z = s.p.ZoneTermiche[slot];
         IndiceFigli figli(nodo);
