@@ -234,6 +234,12 @@ void Espandi(const TabellaCampi &t, std::vector<const Campo *> &percorso, const 
 
 const std::vector<Foglia> &Foglie(const TabellaCampi &t)
 {
+    // The records of a list walk one table after another: the last one is kept at hand, without the
+    // lock (the leaves, once made, stay where they are).
+    thread_local const TabellaCampi *ultima = nullptr;
+    thread_local const std::vector<Foglia> *sueFoglie = nullptr;
+    if (ultima == &t)
+        return *sueFoglie;
     static std::mutex guardia;
     static std::unordered_map<const TabellaCampi *, std::vector<Foglia>> cache;
     std::lock_guard<std::mutex> lock(guardia);
@@ -244,6 +250,8 @@ const std::vector<Foglia> &Foglie(const TabellaCampi &t)
         Espandi(t, percorso, QString(), f);
         it = cache.emplace(&t, std::move(f)).first;
     }
+    ultima = &t;
+    sueFoglie = &it->second;
     return it->second;
 }
 

@@ -123,7 +123,8 @@ std::optional<int> InteroDaNumero(double valore, bool lungo)
 {
     if (!std::isfinite(valore))
         return std::nullopt;
-    const double arrotondato = std::nearbyint(valore);   // the default mode rounds halves to even
+    // The default mode rounds halves to even; rint is nearbyint without saving the flags around it.
+    const double arrotondato = std::rint(valore);
     const double minimo = lungo ? double(std::numeric_limits<std::int32_t>::min()) : -32768.0;
     const double massimo = lungo ? double(std::numeric_limits<std::int32_t>::max()) : 32767.0;
     if (arrotondato < minimo || arrotondato > massimo)
@@ -149,7 +150,7 @@ std::optional<double> ImportoDaNumero(double valore, int decimali)
 {
     // A fixed-point amount: a count of 10^-decimali units in 64 bits.
     const double scala = std::pow(10.0, decimali);
-    const double unita = std::nearbyint(valore * scala);   // the default mode rounds halves to even
+    const double unita = std::rint(valore * scala);   // the default mode rounds halves to even
     if (!std::isfinite(unita) || std::fabs(unita) > 9223372036854775807.0)
         return std::nullopt;
     return unita / scala;
