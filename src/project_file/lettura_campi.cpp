@@ -76,34 +76,29 @@ bool IndiceFigli::ForsePassato(std::uint32_t impronta) const
 
 void IndiceFigli::Ordina()
 {
-    const std::size_t n = voci_.size();
-    if (ordinati_.empty()) {
-        ordinati_.resize(n);
-        for (std::size_t i = 0; i < n; ++i)
-            ordinati_[i] = std::uint32_t(i);
-        std::sort(ordinati_.begin(), ordinati_.end(), [this](std::uint32_t a, std::uint32_t b) {
-            const int c = std::strcmp(voci_[a].nome, voci_[b].nome);
-            return c < 0 || (c == 0 && a < b);
-        });
+    // By the names' prints, then by position: integers to compare, and the elements of one name
+    // stay in document order among those of the same print.
+    if (ordinati_.empty() && !voci_.empty()) {
+        ordinati_.resize(voci_.size());
+        for (std::size_t i = 0; i < voci_.size(); ++i)
+            ordinati_[i] = {ImprontaC(voci_[i].nome), std::uint32_t(i)};
+        std::sort(ordinati_.begin(), ordinati_.end());
     }
 }
 
-std::size_t IndiceFigli::PrimoOrdinato(std::string_view nome)
+std::size_t IndiceFigli::PrimoOrdinato(std::uint32_t impronta)
 {
     Ordina();
-    // The first position of the name: names compare as strcmp compares them.
-    const auto it = std::lower_bound(ordinati_.begin(), ordinati_.end(), nome, [this](std::uint32_t a, std::string_view v) {
-        return std::string_view(voci_[a].nome) < v;
-    });
+    const auto it = std::lower_bound(ordinati_.begin(), ordinati_.end(), std::pair<std::uint32_t, std::uint32_t>{impronta, 0});
     return std::size_t(it - ordinati_.begin());
 }
 
-std::size_t IndiceFigli::Cerca(std::string_view nome)
+std::size_t IndiceFigli::Cerca(std::string_view nome, std::uint32_t impronta)
 {
-    const std::size_t k = PrimoOrdinato(nome);
-    if (k == ordinati_.size() || !StessoNome(voci_[ordinati_[k]].nome, nome))
-        return voci_.size();
-    return ordinati_[k];
+    for (std::size_t k = PrimoOrdinato(impronta); k < ordinati_.size() && ordinati_[k].first == impronta; ++k)
+        if (StessoNome(voci_[ordinati_[k].second].nome, nome))
+            return ordinati_[k].second;
+    return voci_.size();
 }
 
 pugi::xml_node IndiceFigli::Trova(std::string_view nome, std::uint32_t impronta)
@@ -134,7 +129,7 @@ pugi::xml_node IndiceFigli::Trova(std::string_view nome, std::uint32_t impronta)
                 if (StessoNome(voci_[i].nome, nome))
                     trovato = i;
         } else {
-            trovato = Cerca(nome);
+            trovato = Cerca(nome, impronta);
         }
         if (trovato == n)
             return {};
@@ -152,9 +147,11 @@ std::vector<pugi::xml_node> IndiceFigli::Tutti(std::string_view nome)
                 r.push_back(v.nodo);
         return r;
     }
-    // The sorted names hold those of one name by position, so in document order.
-    for (std::size_t k = PrimoOrdinato(nome); k < ordinati_.size() && StessoNome(voci_[ordinati_[k]].nome, nome); ++k)
-        r.push_back(voci_[ordinati_[k]].nodo);
+    // Those of one print are sorted by position, so in document order.
+    const std::uint32_t impronta = Impronta(nome);
+    for (std::size_t k = PrimoOrdinato(impronta); k < ordinati_.size() && ordinati_[k].first == impronta; ++k)
+        if (StessoNome(voci_[ordinati_[k].second].nome, nome))
+            r.push_back(voci_[ordinati_[k].second].nodo);
     return r;
 }
 
@@ -167,7 +164,7 @@ pugi::xml_node IndiceFigli::Primo(std::string_view nome)
                 return v.nodo;
         return {};
     }
-    const std::size_t i = Cerca(nome);
+    const std::size_t i = Cerca(nome, Impronta(nome));
     return i < voci_.size() ? voci_[i].nodo : pugi::xml_node();
 }
 

@@ -15,6 +15,7 @@
 #include <map>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // What one reading carries from step to step besides the project: the report and the section whose
@@ -57,15 +58,16 @@ private:
     // Passes the elements up to `ultimo`, whose name's print is `impronta`.
     void Passa(std::size_t ultimo, std::uint32_t impronta);
     bool ForsePassato(std::uint32_t impronta) const;
-    std::size_t Cerca(std::string_view nome);
+    std::size_t Cerca(std::string_view nome, std::uint32_t impronta);
     void Ordina();
-    std::size_t PrimoOrdinato(std::string_view nome);   // in ordinati_
+    std::size_t PrimoOrdinato(std::uint32_t impronta);   // in ordinati_
 
     std::vector<Voce> voci_;   // every child element, in document order
     std::size_t cursore_ = 0;  // the elements before it are in the filter
     int fuoriOrdine_ = 0;      // lookups out of order so far
     std::array<std::uint64_t, 64> passati_{};
-    std::vector<std::uint32_t> ordinati_;   // positions by name, then by position; made when first needed
+    // (print of the name, position) of every element, sorted; made when first needed.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ordinati_;
 };
 
 // Text of an element as QString (UTF-8 in the document).
