@@ -11,6 +11,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -408,7 +409,10 @@ void LeggiCampi(const TabellaCampi &tabella, void *record, IndiceFigli &figli, C
 ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int massimo, ContestoLettura &ctx,
                            const QString &nomeRecord)
 {
-    std::map<int, pugi::xml_node> perNumero;
+    // The records kept, with their numbers; the numbers seen so far by a flag each.
+    std::vector<std::pair<int, pugi::xml_node>> perNumero;
+    perNumero.reserve(elementi.size());
+    std::vector<char> visto(std::size_t(std::max(massimo, 0)) + 1, 0);
     int posizione = 0;
     for (const pugi::xml_node &r : elementi) {
         ++posizione;
@@ -437,13 +441,18 @@ ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int mass
                             .arg(nomeRecord).arg(*numero).arg(massimo));
             continue;
         }
-        if (!perNumero.try_emplace(*numero, r).second) {
+        if (std::exchange(visto[std::size_t(*numero)], 1)) {
             ctx.Segnala(QStringLiteral("%1 con numero %2 ripetuto: tenuto il primo, scartati i successivi")
                             .arg(nomeRecord).arg(*numero));
             continue;
         }
+        perNumero.emplace_back(*numero, r);
     }
+    // In the order of their numbers (each number appears once).
+    std::sort(perNumero.begin(), perNumero.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
     ElencoLetto e;
+    e.record.reserve(perNumero.size());
     int slot = 0;
     for (const auto &[numero, nodo] : perNumero) {
         ++slot;
@@ -451,7 +460,7 @@ ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int mass
             ctx.Segnala(QStringLiteral("%1 con numero %2 spostato al posto %3 per chiudere i vuoti dell'elenco")
                             .arg(nomeRecord).arg(numero).arg(slot));
         e.record.emplace_back(slot, nodo);
-        e.mappa[numero] = slot;
+        e.mappa.emplace_hint(e.mappa.end(), numero, slot);
     }
     return e;
 }
