@@ -500,10 +500,10 @@ RisultatoLettura LeggiDocumento(QByteArray contenuto, Progetto &p, bool Ripristi
     pugi::xml_document doc;
     // The parse in place changes the bytes; the repair below needs them as they were, and is needed
     // only where there is something to check.
+    const std::size_t dimensione = std::size_t(contenuto.size());
     pugi::xml_parse_result esito =
-        daControllare ? doc.load_buffer(contenuto.constData(), size_t(contenuto.size()), OpzioniAnalisi, pugi::encoding_auto)
-                      : doc.load_buffer_inplace(contenuto.data(), size_t(contenuto.size()), OpzioniAnalisi,
-                                                pugi::encoding_auto);
+        daControllare ? doc.load_buffer(contenuto.constData(), dimensione, OpzioniAnalisi, pugi::encoding_auto)
+                      : doc.load_buffer_inplace(contenuto.data(), dimensione, OpzioniAnalisi, pugi::encoding_auto);
     if (!esito && daControllare) {
         // Control characters that an older program let into texts stop the parser: blank them and try
         // again, in memory.

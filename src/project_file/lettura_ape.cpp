@@ -68,8 +68,8 @@ void ConcludiLetturaApe(StatoLettura &s)
     for (int i = 1; i <= NumeroInterventiApe; ++i)
         for (int j = 1; j <= MaxTipiSostituzione; ++j)
             a.Matrice_sostituzioni[i][j] = TipoSostituzione(
-                a.Matrice_sostituzioni[i][j], [&] { return QStringLiteral("datiApe_Matrice_sostituzioni%1_%2").arg(i).arg(j); },
-                ctx);
+                a.Matrice_sostituzioni[i][j],
+                [&] { return QStringLiteral("datiApe_Matrice_sostituzioni%1_%2").arg(i).arg(j); }, ctx);
 
     // The unit's zone is a list position (slot less one), -1 for none.
     if (a.zona_termica_attestato < -1 || a.zona_termica_attestato >= MaxZoneTermiche) {

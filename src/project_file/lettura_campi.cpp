@@ -90,7 +90,8 @@ void IndiceFigli::Ordina()
 std::size_t IndiceFigli::PrimoOrdinato(std::uint32_t impronta)
 {
     Ordina();
-    const auto it = std::lower_bound(ordinati_.begin(), ordinati_.end(), std::pair<std::uint32_t, std::uint32_t>{impronta, 0});
+    const std::pair<std::uint32_t, std::uint32_t> primo{impronta, 0};
+    const auto it = std::lower_bound(ordinati_.begin(), ordinati_.end(), primo);
     return std::size_t(it - ordinati_.begin());
 }
 

@@ -44,7 +44,9 @@ void LeggiStrati(StrutturaEdiliziaTipo &t, IndiceFigli &tipo, ContestoLettura &c
                     ctx.Segnala(QStringLiteral("StrutturaEdiliziaTipo %1, strato %2: il retino non è un'immagine, "
                                                "scartato").arg(slot).arg(k));
             }
-            SegnalaNonLetti(figli, ctx, [&] { return QStringLiteral("strato %1 della StrutturaEdiliziaTipo %2").arg(k).arg(slot); });
+            SegnalaNonLetti(figli, ctx, [&] {
+                return QStringLiteral("strato %1 della StrutturaEdiliziaTipo %2").arg(k).arg(slot);
+            });
         }
 }
 
