@@ -17,9 +17,14 @@
 #include <QFile>
 #include <QLocale>
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <exception>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 QString ProgrammaFile;
 double EPglNrenSalvato = 0;
@@ -182,7 +187,7 @@ void LeggiRisultatiSalvati(const pugi::xml_node &radice, RisultatoLettura &r, Co
     leggi("DatiCalcolati/VerificheDiLegge/ValoriCalcolati/Ep_gl_nren_edi_rif2019_2021", r.EPglNrenRifSalvato);
 }
 
-void LeggiPiano(IndiceFigli &radiceIdx, const pugi::xml_node &radice, PianoProgetto &piano, ContestoLettura &ctx)
+void LeggiPiano(IndiceFigli &radiceIdx, PianoProgetto &piano, ContestoLettura &ctx)
 {
     ctx.sezione = SezionePiano;
     piano = PianoProgetto{};
@@ -195,7 +200,7 @@ void LeggiPiano(IndiceFigli &radiceIdx, const pugi::xml_node &radice, PianoProge
     if (conPiano) {
         piano.FileDXF = testo;
         auto interruttore = [&](const char *nome, std::optional<bool> &dest) {
-            const pugi::xml_node el = radice.child(nome);
+            const pugi::xml_node el = radiceIdx.Primo(nome);
             if (!el)
                 return;
             const auto v = VeritaDaTesto(TestoNodo(el));
@@ -211,7 +216,7 @@ void LeggiPiano(IndiceFigli &radiceIdx, const pugi::xml_node &radice, PianoProge
         interruttore("ShowLimits", piano.ShowLimits);
     }
     int posizione = 0;
-    for (pugi::xml_node c = radice.child("ImmaginiDXF"); c; c = c.next_sibling("ImmaginiDXF")) {
+    for (const pugi::xml_node &c : radiceIdx.Tutti("ImmaginiDXF")) {
         for (pugi::xml_node r = c.child("ImmagineDXF"); r; r = r.next_sibling("ImmagineDXF")) {
             ++posizione;
             const pugi::xml_node h = r.child("Handle");
@@ -356,10 +361,41 @@ std::size_t SequenzaUtf8Buona(const unsigned char *p, const unsigned char *fine)
     return n;
 }
 
-// False when no text of the document parsed from `b` can hold what the pass below drops or reports: in
-// the texts between the tags no control character but tab and line ends, no character reference (which
-// could name one), only well-formed UTF-8 without U+FFFE and U+FFFF, and no CDATA section. Most files
-// are so, and the pass over every node is then not needed; a file that is not is passed whole.
+// A bit for each of the 16 bytes at `p` that is beyond ASCII, a control character other than tab and
+// line ends, or the start of "<!" or "&#" (the byte after them is read too).
+unsigned BytesNotevoli(const unsigned char *p)
+{
+#if defined(__SSE2__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    const __m128i dopo = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 1));
+    // Bytes beyond ASCII compare as negative, so below the blank with the control characters.
+    const __m128i bianchi = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(0x09)), _mm_cmpeq_epi8(v, _mm_set1_epi8(0x0A))),
+        _mm_cmpeq_epi8(v, _mm_set1_epi8(0x0D)));
+    const __m128i bassi = _mm_andnot_si128(bianchi, _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));
+    const __m128i marcatura =
+        _mm_and_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')), _mm_cmpeq_epi8(dopo, _mm_set1_epi8('!')));
+    const __m128i riferimento =
+        _mm_and_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(dopo, _mm_set1_epi8('#')));
+    return unsigned(_mm_movemask_epi8(_mm_or_si128(bassi, _mm_or_si128(marcatura, riferimento))));
+#else
+    unsigned maschera = 0;
+    for (int k = 0; k < 16; ++k) {
+        const unsigned char u = p[k], v = p[k + 1];
+        const bool notevole = u >= 0x80 || (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) ||
+                              (u == '<' && v == '!') || (u == '&' && v == '#');
+        maschera |= unsigned(notevole) << k;
+    }
+    return maschera;
+#endif
+}
+
+// False when no text of the document parsed from `b` can hold what the pass below drops or reports: no
+// control character but tab and line ends, no character reference (which could name one), only
+// well-formed UTF-8 without U+FFFE and U+FFFF, and no CDATA section. Most files are so, and the pass
+// over every node is then not needed; a file that is not is passed whole. The bytes are looked at
+// wherever they stand, in a text or in a tag: one in a tag only makes the pass run for nothing. Since
+// no control character then stands anywhere, a file for which this is false needs no repair either.
 bool TestiDaControllare(const QByteArray &b)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(b.constData());
@@ -367,49 +403,31 @@ bool TestiDaControllare(const QByteArray &b)
     // A text of 16 or 32 bits a character, which the parser converts, is passed whole.
     if (b.size() < 2 || p[0] == 0 || p[1] == 0 || p[0] == 0xFE || p[0] == 0xFF)
         return true;
-    // A block of bytes none of which is markup, a control character or beyond ASCII changes nothing
-    // whether it lies in a tag or in a text; the plan's megabytes are such blocks. In blocks of a fixed
-    // size, which the compiler turns into vector code.
-    auto notevole = [](unsigned char u) -> unsigned char {
-        return (u == '<') | (u == '>') | (u == '&') | (u >= 0x80) |
-               ((u < 0x20) & (u != 0x09) & (u != 0x0A) & (u != 0x0D));
-    };
-    bool inTag = false;
+    // Sixteen bytes at a time: a block with nothing notable is passed at once (the plan's megabytes,
+    // the tags and the numbers between them), else the scan goes straight to the first notable byte.
     while (p < fine) {
-        if (fine - p >= 32) {
-            unsigned char qualcosa = 0;
-            for (int k = 0; k < 32; ++k)
-                qualcosa |= notevole(p[k]);
-            if (!qualcosa) {
-                p += 32;
+        if (fine - p > 16) {
+            const unsigned maschera = BytesNotevoli(p);
+            if (maschera == 0) {
+                p += 16;
                 continue;
             }
+            p += std::countr_zero(maschera);
         }
-        // A block with something in it, byte by byte.
-        for (const unsigned char *tappa = std::min(p + 32, fine); p < tappa;) {
-            const unsigned char u = *p;
-            if (inTag) {
-                inTag = u != '>';
-                ++p;
-            } else if (u == '<') {
-                if (fine - p >= 9 && std::memcmp(p, "<![CDATA[", 9) == 0)
-                    return true;
-                inTag = true;
-                ++p;
-            } else if (u == '&') {
-                if (fine - p >= 2 && p[1] == '#')
-                    return true;
-                ++p;
-            } else if (u >= 0x80) {
-                const std::size_t n = SequenzaUtf8Buona(p, fine);
-                if (n == 0)
-                    return true;
-                p += n;
-            } else if (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) {
+        const unsigned char u = *p;
+        if (u >= 0x80) {
+            const std::size_t n = SequenzaUtf8Buona(p, fine);
+            if (n == 0)
                 return true;
-            } else {
-                ++p;
-            }
+            p += n;
+        } else if (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) {
+            return true;
+        } else if (u == '<' && fine - p >= 9 && std::memcmp(p, "<![CDATA[", 9) == 0) {
+            return true;
+        } else if (u == '&' && fine - p >= 2 && p[1] == '#') {
+            return true;
+        } else {
+            ++p;
         }
     }
     return false;
@@ -462,7 +480,11 @@ bool PrimaRigaProgetto(const QByteArray &contenuto)
     return v.startsWith("<!-");
 }
 
-RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p, bool RipristinaFinestra)
+namespace {
+
+// The reading of a document whose bytes are the reader's own: a file with nothing to check is parsed
+// in place, without a copy of its megabytes.
+RisultatoLettura LeggiDocumento(QByteArray contenuto, Progetto &p, bool RipristinaFinestra)
 {
     RisultatoLettura r;
     ContestoLettura ctx{r.rapporto, SezioneFile};
@@ -474,10 +496,15 @@ RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p
     if (!PrimaRigaProgetto(contenuto))
         return rifiuta(QStringLiteral("la prima riga non è quella di un file di progetto"));
 
+    const bool daControllare = TestiDaControllare(contenuto);
     pugi::xml_document doc;
-    pugi::xml_parse_result esito = doc.load_buffer(contenuto.constData(), size_t(contenuto.size()), OpzioniAnalisi,
-                                                   pugi::encoding_auto);
-    if (!esito) {
+    // The parse in place changes the bytes; the repair below needs them as they were, and is needed
+    // only where there is something to check.
+    const std::size_t dimensione = std::size_t(contenuto.size());
+    pugi::xml_parse_result esito =
+        daControllare ? doc.load_buffer(contenuto.constData(), dimensione, OpzioniAnalisi, pugi::encoding_auto)
+                      : doc.load_buffer_inplace(contenuto.data(), dimensione, OpzioniAnalisi, pugi::encoding_auto);
+    if (!esito && daControllare) {
         // Control characters that an older program let into texts stop the parser: blank them and try
         // again, in memory.
         QByteArray riparato(contenuto);
@@ -495,11 +522,11 @@ RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p
             if (esito)
                 ctx.Segnala(QStringLiteral("file riparato: %1 caratteri di controllo sostituiti da spazi").arg(sostituiti));
         }
-        if (!esito)
-            return rifiuta(QStringLiteral("il documento XML è danneggiato (%1 alla posizione %2)")
-                               .arg(QString::fromLatin1(esito.description()))
-                               .arg(esito.offset));
     }
+    if (!esito)
+        return rifiuta(QStringLiteral("il documento XML è danneggiato (%1 alla posizione %2)")
+                           .arg(QString::fromLatin1(esito.description()))
+                           .arg(esito.offset));
     const pugi::xml_node radice =
         doc.find_node([](const pugi::xml_node &n) { return n.type() == pugi::node_element &&
                                                            std::strcmp(n.name(), "ProgettoDeruvod") == 0; });
@@ -510,7 +537,7 @@ RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p
         return rifiuta(QStringLiteral("l'identificativo non è quello di un progetto di questo programma"));
 
     try {
-        if (TestiDaControllare(contenuto))
+        if (daControllare)
             PulisciTesti(radice, ctx);
         IndiceFigli figli(radice);
         figli.Trova("IdentificativoXML");
@@ -527,7 +554,7 @@ RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p
             LeggiRisultatiSalvati(radice, r, ctx);
         MostraAvanzamento(75);
         if (RipristinaFinestra)
-            LeggiPiano(figli, radice, p.PianoDisegno, ctx);
+            LeggiPiano(figli, p.PianoDisegno, ctx);
         ConcludiSezioni(stato);
         ctx.sezione = SezioneFile;
         for (const QString &n : ElementiRadiceNonLetti(figli))
@@ -538,6 +565,13 @@ RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p
                           .arg(QString::fromLocal8Bit(e.what()));
     }
     return r;
+}
+
+} // namespace
+
+RisultatoLettura LeggiDocumentoProgetto(const QByteArray &contenuto, Progetto &p, bool RipristinaFinestra)
+{
+    return LeggiDocumento(contenuto, p, RipristinaFinestra);
 }
 
 namespace {
@@ -561,13 +595,13 @@ RisultatoLettura LeggiFileProgetto(const QString &NomeFile, bool RipristinaFines
         r.messaggio = QStringLiteral("Attenzione! Impossibile leggere il file %1: %2.").arg(NomeFile, f.errorString());
         return r;
     }
-    const QByteArray contenuto = f.readAll();
+    QByteArray contenuto = f.readAll();
     f.close();
 
     auto nuovo = NuovaIstanzaProgetto();
     PreparaProgettoDaLeggere(*nuovo);
     MostraAvanzamento(50);
-    RisultatoLettura r = LeggiDocumentoProgetto(contenuto, *nuovo, RipristinaFinestra);
+    RisultatoLettura r = LeggiDocumento(std::move(contenuto), *nuovo, RipristinaFinestra);
     if (!r.Letto())
         return r;
     MostraAvanzamento(100);

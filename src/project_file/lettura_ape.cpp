@@ -15,13 +15,15 @@ const QString SezioneMiglioramenti = QStringLiteral("Miglioramenti");
 // The day the older program wrote for a date never set.
 const QDate DataZero(1899, 12, 30);
 
-// A substitution names a structure-type slot; anything else is no substitution.
-int TipoSostituzione(int valore, const QString &nome, ContestoLettura &ctx)
+// A substitution names a structure-type slot; anything else is no substitution. `nome` gives the
+// element's name for the note, made only when there is one.
+template <class Nome>
+int TipoSostituzione(int valore, Nome &&nome, ContestoLettura &ctx)
 {
     if (valore == 0 || (valore >= 1 && valore <= MaxTipiSostituzione))
         return valore;
     ctx.Segnala(QStringLiteral("%1: tipo di struttura %2 fuori dall'intervallo 1-%3, nessuna sostituzione")
-                    .arg(nome)
+                    .arg(nome())
                     .arg(valore)
                     .arg(MaxTipiSostituzione));
     return 0;
@@ -66,7 +68,8 @@ void ConcludiLetturaApe(StatoLettura &s)
     for (int i = 1; i <= NumeroInterventiApe; ++i)
         for (int j = 1; j <= MaxTipiSostituzione; ++j)
             a.Matrice_sostituzioni[i][j] = TipoSostituzione(
-                a.Matrice_sostituzioni[i][j], QStringLiteral("datiApe_Matrice_sostituzioni%1_%2").arg(i).arg(j), ctx);
+                a.Matrice_sostituzioni[i][j],
+                [&] { return QStringLiteral("datiApe_Matrice_sostituzioni%1_%2").arg(i).arg(j); }, ctx);
 
     // The unit's zone is a list position (slot less one), -1 for none.
     if (a.zona_termica_attestato < -1 || a.zona_termica_attestato >= MaxZoneTermiche) {
@@ -90,7 +93,8 @@ void ConcludiLetturaApe(StatoLettura &s)
     DatiMiglioramenti &m = d.miglioramenti;
     for (int j = 1; j <= MaxTipiSostituzione; ++j)
         m.Matrice_sostituzioni_strutture[j] = TipoSostituzione(
-            m.Matrice_sostituzioni_strutture[j], QStringLiteral("miglioramenti_Matrice_sostituzioni_strutture%1").arg(j), ctx);
+            m.Matrice_sostituzioni_strutture[j],
+            [&] { return QStringLiteral("miglioramenti_Matrice_sostituzioni_strutture%1").arg(j); }, ctx);
 
     // Part-load values of the heat pump: the usual ones only where the file has none; a saved 0 stays.
     DatiPompaCalore &pc = m.dati11300.pompa_calore;

@@ -11,115 +11,163 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace {
 
+// Whether the document's name `a`, which ends at its 0, is `b`; the comparison stops at that 0.
 bool StessoNome(const char *a, std::string_view b)
 {
-    for (const char c : b)
-        if (*a++ != c)
-            return false;
-    return *a == '\0';
+    return std::strncmp(a, b.data(), b.size()) == 0 && a[b.size()] == '\0';
 }
 
-// Two bit positions of the filter for one name (FNV-1a); a name of the document ends at its 0.
+// Two bit positions of the filter for one name's print.
 std::pair<unsigned, unsigned> BitHash(std::uint32_t h) { return {h & 4095u, (h >> 12) & 4095u}; }
 
-std::pair<unsigned, unsigned> BitNome(std::string_view nome)
-{
-    std::uint32_t h = 2166136261u;
-    for (const char c : nome)
-        h = (h ^ std::uint8_t(c)) * 16777619u;
-    return BitHash(h);
-}
-
-std::pair<unsigned, unsigned> BitNome(const char *nome)
+std::uint32_t ImprontaC(const char *nome)
 {
     std::uint32_t h = 2166136261u;
     for (; *nome; ++nome)
         h = (h ^ std::uint8_t(*nome)) * 16777619u;
-    return BitHash(h);
+    return h;
 }
 
 } // namespace
 
+// FNV-1a of the name; a name of the document ends at its 0.
+std::uint32_t IndiceFigli::Impronta(std::string_view nome)
+{
+    std::uint32_t h = 2166136261u;
+    for (const char c : nome)
+        h = (h ^ std::uint8_t(c)) * 16777619u;
+    return h;
+}
+
 IndiceFigli::IndiceFigli(const pugi::xml_node &padre)
 {
-    voci_.reserve(64);
+    voci_.reserve(128);
+    // With the reader's options the tree holds no processing instruction, declaration or comment, so
+    // the children with a name are the elements (texts have none): one call into pugixml fewer for
+    // each of them.
     for (pugi::xml_node c = padre.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element)
-            voci_.push_back({c, c.name()});
+        if (const char *nome = c.name(); *nome != '\0')
+            voci_.push_back({c, nome});
 }
 
-void IndiceFigli::Passa(std::size_t fino)
+void IndiceFigli::Passa(std::size_t ultimo, std::uint32_t impronta)
 {
-    for (; cursore_ < fino; ++cursore_) {
-        const auto [a, b] = BitNome(voci_[cursore_].nome);
+    // The element looked up has the name asked for, whose print is known; only those skipped over
+    // are hashed.
+    auto segna = [this](std::uint32_t h) {
+        const auto [a, b] = BitHash(h);
         passati_[a / 64] |= std::uint64_t(1) << (a % 64);
         passati_[b / 64] |= std::uint64_t(1) << (b % 64);
-    }
+    };
+    for (; cursore_ < ultimo; ++cursore_)
+        segna(ImprontaC(voci_[cursore_].nome));
+    segna(impronta);
+    cursore_ = ultimo + 1;
 }
 
-bool IndiceFigli::ForsePassato(std::string_view nome) const
+bool IndiceFigli::ForsePassato(std::uint32_t impronta) const
 {
-    const auto [a, b] = BitNome(nome);
+    const auto [a, b] = BitHash(impronta);
     return (passati_[a / 64] >> (a % 64) & 1) && (passati_[b / 64] >> (b % 64) & 1);
 }
 
-std::size_t IndiceFigli::Cerca(std::string_view nome)
+void IndiceFigli::Ordina()
 {
-    const std::size_t n = voci_.size();
-    if (ordinati_.empty()) {
-        ordinati_.resize(n);
-        for (std::size_t i = 0; i < n; ++i)
-            ordinati_[i] = std::uint32_t(i);
-        std::sort(ordinati_.begin(), ordinati_.end(), [this](std::uint32_t a, std::uint32_t b) {
-            const int c = std::strcmp(voci_[a].nome, voci_[b].nome);
-            return c < 0 || (c == 0 && a < b);
-        });
+    // By the names' prints, then by position: integers to compare, and the elements of one name
+    // stay in document order among those of the same print.
+    if (ordinati_.empty() && !voci_.empty()) {
+        ordinati_.resize(voci_.size());
+        for (std::size_t i = 0; i < voci_.size(); ++i)
+            ordinati_[i] = {ImprontaC(voci_[i].nome), std::uint32_t(i)};
+        std::sort(ordinati_.begin(), ordinati_.end());
     }
-    // The first position of the name: names compare as strcmp compares them.
-    const auto it = std::lower_bound(ordinati_.begin(), ordinati_.end(), nome, [this](std::uint32_t a, std::string_view v) {
-        return std::string_view(voci_[a].nome) < v;
-    });
-    if (it == ordinati_.end() || !StessoNome(voci_[*it].nome, nome))
-        return n;
-    return *it;
 }
 
-pugi::xml_node IndiceFigli::Trova(std::string_view nome)
+std::size_t IndiceFigli::PrimoOrdinato(std::uint32_t impronta)
+{
+    Ordina();
+    const std::pair<std::uint32_t, std::uint32_t> primo{impronta, 0};
+    const auto it = std::lower_bound(ordinati_.begin(), ordinati_.end(), primo);
+    return std::size_t(it - ordinati_.begin());
+}
+
+std::size_t IndiceFigli::Cerca(std::string_view nome, std::uint32_t impronta)
+{
+    for (std::size_t k = PrimoOrdinato(impronta); k < ordinati_.size() && ordinati_[k].first == impronta; ++k)
+        if (StessoNome(voci_[ordinati_[k].second].nome, nome))
+            return ordinati_[k].second;
+    return voci_.size();
+}
+
+pugi::xml_node IndiceFigli::Trova(std::string_view nome, std::uint32_t impronta)
 {
     const std::size_t n = voci_.size();
     std::size_t trovato = n;
-    if (ordinati_.empty()) {
-        // In the document's order: the element at the cursor or one of the next few, when no element
-        // before the cursor may hold the name.
-        const bool forsePrima = ForsePassato(nome);
+    // In the document's order: the element at the cursor or one of the next few, when no element
+    // before the cursor may hold the name. A lookup out of that order leaves the cursor where it is,
+    // so the lookups after it still go in order.
+    const bool forsePrima = ForsePassato(impronta);
+    if (!forsePrima) {
         const std::size_t fine = std::min(n, cursore_ + 4);
-        for (std::size_t i = cursore_; i < fine && !forsePrima; ++i)
+        for (std::size_t i = cursore_; i < fine; ++i)
             if (StessoNome(voci_[i].nome, nome)) {
                 trovato = i;
-                Passa(i + 1);
+                Passa(i, impronta);
                 break;
             }
         // A name absent from the record (a field an older file lacks) once every element is passed.
-        if (trovato == n && !forsePrima && fine == n)
+        if (trovato == n && fine == n)
             return {};
     }
     if (trovato == n) {
-        // Out of order: few elements are searched in a row, many through the sorted names.
-        if (n <= 8 && ordinati_.empty()) {
+        // Out of order: a few such lookups search the elements in a row, more of them the names
+        // sorted once.
+        if (n <= 8 || (ordinati_.empty() && ++fuoriOrdine_ <= 16)) {
             for (std::size_t i = 0; i < n && trovato == n; ++i)
                 if (StessoNome(voci_[i].nome, nome))
                     trovato = i;
         } else {
-            trovato = Cerca(nome);
+            trovato = Cerca(nome, impronta);
         }
         if (trovato == n)
             return {};
     }
     voci_[trovato].usato = true;
     return voci_[trovato].nodo;
+}
+
+std::vector<pugi::xml_node> IndiceFigli::Tutti(std::string_view nome)
+{
+    std::vector<pugi::xml_node> r;
+    if (ordinati_.empty() && voci_.size() <= 512) {
+        for (const Voce &v : voci_)
+            if (StessoNome(v.nome, nome))
+                r.push_back(v.nodo);
+        return r;
+    }
+    // Those of one print are sorted by position, so in document order.
+    const std::uint32_t impronta = Impronta(nome);
+    for (std::size_t k = PrimoOrdinato(impronta); k < ordinati_.size() && ordinati_[k].first == impronta; ++k)
+        if (StessoNome(voci_[ordinati_[k].second].nome, nome))
+            r.push_back(voci_[ordinati_[k].second].nodo);
+    return r;
+}
+
+pugi::xml_node IndiceFigli::Primo(std::string_view nome)
+{
+    // A record's elements in a row; the many of the root through its sorted names.
+    if (ordinati_.empty() && voci_.size() <= 512) {
+        for (const Voce &v : voci_)
+            if (StessoNome(v.nome, nome))
+                return v.nodo;
+        return {};
+    }
+    const std::size_t i = Cerca(nome, Impronta(nome));
+    return i < voci_.size() ? voci_[i].nodo : pugi::xml_node();
 }
 
 QStringList IndiceFigli::NonUsati() const
@@ -150,7 +198,14 @@ struct Foglia {
     std::string nome;
     QString nomeQ;
     std::size_t barra = std::string::npos;   // where a name with a path ("lista/figlio") divides
+    std::uint32_t impronta = 0;               // of the name looked up among the record's children
 };
+
+void Completa(Foglia &f)
+{
+    f.barra = f.nome.find('/');
+    f.impronta = IndiceFigli::Impronta(std::string_view(f.nome).substr(0, f.barra));
+}
 
 void Espandi(const TabellaCampi &t, std::vector<const Campo *> &percorso, const QString &prefisso,
              std::vector<Foglia> &out)
@@ -166,18 +221,24 @@ void Espandi(const TabellaCampi &t, std::vector<const Campo *> &percorso, const 
             for (int i = 0; i < c.conteggio; ++i) {
                 const QString n = prefisso + c.nome(c.primo + i);
                 out.push_back({percorso, &c, c.primo + i, n.toStdString(), n});
-                out.back().barra = out.back().nome.find('/');
+                Completa(out.back());
             }
         } else {
             const QString n = prefisso + c.nome();
             out.push_back({percorso, &c, 0, n.toStdString(), n});
-            out.back().barra = out.back().nome.find('/');
+            Completa(out.back());
         }
     }
 }
 
 const std::vector<Foglia> &Foglie(const TabellaCampi &t)
 {
+    // The records of a list walk one table after another: the last one is kept at hand, without the
+    // lock (the leaves, once made, stay where they are).
+    thread_local const TabellaCampi *ultima = nullptr;
+    thread_local const std::vector<Foglia> *sueFoglie = nullptr;
+    if (ultima == &t)
+        return *sueFoglie;
     static std::mutex guardia;
     static std::unordered_map<const TabellaCampi *, std::vector<Foglia>> cache;
     std::lock_guard<std::mutex> lock(guardia);
@@ -188,6 +249,8 @@ const std::vector<Foglia> &Foglie(const TabellaCampi &t)
         Espandi(t, percorso, QString(), f);
         it = cache.emplace(&t, std::move(f)).first;
     }
+    ultima = &t;
+    sueFoglie = &it->second;
     return it->second;
 }
 
@@ -326,8 +389,8 @@ void LeggiCampi(const TabellaCampi &tabella, void *record, IndiceFigli &figli, C
         pugi::xml_node el;
         const std::size_t barra = f.barra;
         if (barra == std::string::npos) {
-            el = figli.Trova(f.nome);
-        } else if (const pugi::xml_node lista = figli.Trova(std::string_view(f.nome).substr(0, barra))) {
+            el = figli.Trova(f.nome, f.impronta);
+        } else if (const pugi::xml_node lista = figli.Trova(std::string_view(f.nome).substr(0, barra), f.impronta)) {
             el = TrovaPercorso(lista, f.nome.c_str() + barra + 1);
         }
         if (!el) {
@@ -347,15 +410,22 @@ void LeggiCampi(const TabellaCampi &tabella, void *record, IndiceFigli &figli, C
 ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int massimo, ContestoLettura &ctx,
                            const QString &nomeRecord)
 {
-    std::map<int, pugi::xml_node> perNumero;
+    // The records kept, with their numbers; the numbers seen so far by a flag each.
+    std::vector<std::pair<int, pugi::xml_node>> perNumero;
+    perNumero.reserve(elementi.size());
+    std::vector<char> visto(std::size_t(std::max(massimo, 0)) + 1, 0);
     int posizione = 0;
     for (const pugi::xml_node &r : elementi) {
         ++posizione;
         const pugi::xml_node n = r.child("Numero");
-        const QString testo = TestoNodo(n);
+        const char *grezzo = n.child_value();
+        // The text as a QString only for a note or for what is not a plain number.
+        const NumeroLetto letto = LeggiNumeroInizialeUtf8(grezzo);
+        // Only a number, and not only blanks: the text is not blank once trimmed.
+        const bool semplice = letto.completo && !std::strchr(" \t\n\r", *grezzo);
+        const QString testo = semplice ? QString() : TestoNodo(n);
         std::optional<int> numero;
-        if (n && !testo.trimmed().isEmpty()) {
-            const NumeroLetto letto = LeggiNumeroInizialeUtf8(n.child_value());
+        if (n && (semplice || !testo.trimmed().isEmpty())) {
             // A text that does not begin with a number is unreadable, not slot 0.
             if (letto.completo || letto.valore != 0)
                 numero = InteroDaNumero(letto.valore);
@@ -364,7 +434,7 @@ ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int mass
         }
         if (!numero) {
             ctx.Segnala(QStringLiteral("%1 n. %2 dell'elenco scartato: numero «%3» non leggibile")
-                            .arg(nomeRecord).arg(posizione).arg(Breve(testo)));
+                            .arg(nomeRecord).arg(posizione).arg(Breve(semplice ? TestoNodo(n) : testo)));
             continue;
         }
         if (*numero < 1 || *numero > massimo) {
@@ -372,13 +442,18 @@ ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int mass
                             .arg(nomeRecord).arg(*numero).arg(massimo));
             continue;
         }
-        if (!perNumero.try_emplace(*numero, r).second) {
+        if (std::exchange(visto[std::size_t(*numero)], 1)) {
             ctx.Segnala(QStringLiteral("%1 con numero %2 ripetuto: tenuto il primo, scartati i successivi")
                             .arg(nomeRecord).arg(*numero));
             continue;
         }
+        perNumero.emplace_back(*numero, r);
     }
+    // In the order of their numbers (each number appears once).
+    std::sort(perNumero.begin(), perNumero.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
     ElencoLetto e;
+    e.record.reserve(perNumero.size());
     int slot = 0;
     for (const auto &[numero, nodo] : perNumero) {
         ++slot;
@@ -386,16 +461,16 @@ ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int mass
             ctx.Segnala(QStringLiteral("%1 con numero %2 spostato al posto %3 per chiudere i vuoti dell'elenco")
                             .arg(nomeRecord).arg(numero).arg(slot));
         e.record.emplace_back(slot, nodo);
-        e.mappa[numero] = slot;
+        e.mappa.emplace_hint(e.mappa.end(), numero, slot);
     }
     return e;
 }
 
-ElencoLetto RaccogliElenco(const pugi::xml_node &radice, const char *contenitore, const char *nomeRecord,
-                           int massimo, ContestoLettura &ctx)
+ElencoLetto RaccogliElenco(IndiceFigli &radice, const char *contenitore, const char *nomeRecord, int massimo,
+                           ContestoLettura &ctx)
 {
     std::vector<pugi::xml_node> elementi;
-    for (pugi::xml_node c = radice.child(contenitore); c; c = c.next_sibling(contenitore))
+    for (const pugi::xml_node &c : radice.Tutti(contenitore))
         for (pugi::xml_node r = c.child(nomeRecord); r; r = r.next_sibling(nomeRecord))
             elementi.push_back(r);
     return RaccogliRecord(elementi, massimo, ctx, QString::fromUtf8(nomeRecord));

@@ -70,7 +70,7 @@ void LeggiDatiProgetto(StatoLettura &s)
         if (!run.contenitore) {
             LeggiCampi(*run.campi, &d, s.radice, ctx, opzioni);
         } else {
-            for (pugi::xml_node c = s.nodoRadice.child(run.contenitore); c; c = c.next_sibling(run.contenitore)) {
+            for (const pugi::xml_node &c : s.radice.Tutti(run.contenitore)) {
                 IndiceFigli figli(c);
                 LeggiCampi(*run.campi, &d, figli, ctx, opzioni);
                 SegnalaNonLetti(figli, ctx, QString::fromUtf8(run.contenitore));

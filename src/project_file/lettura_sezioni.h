@@ -66,7 +66,7 @@ ElencoLetto LeggiElencoTabella(StatoLettura &s, const char *contenitore, const c
     tabella[0] = R{};
     for (std::size_t i = 1; i < N; ++i)
         tabella[i] = vuoto;
-    ElencoLetto e = RaccogliElenco(s.nodoRadice, contenitore, nomeRecord, int(N) - 1, s.ctx);
+    ElencoLetto e = RaccogliElenco(s.radice, contenitore, nomeRecord, int(N) - 1, s.ctx);
     for (const auto &[slot, nodo] : e.record) {
         R &r = tabella[slot];
         IndiceFigli figli(nodo);
@@ -75,7 +75,7 @@ ElencoLetto LeggiElencoTabella(StatoLettura &s, const char *contenitore, const c
         LeggiCampi(campi, &r, figli, s.ctx);
         if (extra)
             extra(r, slot, nodo, figli);
-        SegnalaNonLetti(figli, s.ctx, QStringLiteral("%1 %2").arg(QLatin1String(nomeRecord)).arg(slot));
+        SegnalaNonLetti(figli, s.ctx, [&] { return QStringLiteral("%1 %2").arg(QLatin1String(nomeRecord)).arg(slot); });
     }
     return e;
 }

@@ -17,12 +17,12 @@ void LeggiReti(StatoLettura &s)
 
 namespace {
 
-void LeggiStrati(StrutturaEdiliziaTipo &t, const pugi::xml_node &nodo, ContestoLettura &ctx, int slot)
+void LeggiStrati(StrutturaEdiliziaTipo &t, IndiceFigli &tipo, ContestoLettura &ctx, int slot)
 {
     for (Strato &st : t.Strati)
         st = Strato{};
     int k = 0;
-    for (pugi::xml_node c = nodo.child("Strati"); c; c = c.next_sibling("Strati"))
+    for (const pugi::xml_node &c : tipo.Tutti("Strati"))
         for (pugi::xml_node e = c.child("Strato"); e; e = e.next_sibling("Strato")) {
             if (++k > SlotStratiTipo) {
                 ctx.Segnala(QStringLiteral("StrutturaEdiliziaTipo %1: strato %2 oltre il limite di %3, scartato")
@@ -44,14 +44,16 @@ void LeggiStrati(StrutturaEdiliziaTipo &t, const pugi::xml_node &nodo, ContestoL
                     ctx.Segnala(QStringLiteral("StrutturaEdiliziaTipo %1, strato %2: il retino non è un'immagine, "
                                                "scartato").arg(slot).arg(k));
             }
-            SegnalaNonLetti(figli, ctx, QStringLiteral("strato %1 della StrutturaEdiliziaTipo %2").arg(k).arg(slot));
+            SegnalaNonLetti(figli, ctx, [&] {
+                return QStringLiteral("strato %1 della StrutturaEdiliziaTipo %2").arg(k).arg(slot);
+            });
         }
 }
 
-void LeggiSerramenti(StrutturaEdiliziaTipo &t, const pugi::xml_node &nodo, ContestoLettura &ctx, int slot)
+void LeggiSerramenti(StrutturaEdiliziaTipo &t, IndiceFigli &tipo, ContestoLettura &ctx, int slot)
 {
     int k = 0;
-    for (pugi::xml_node c = nodo.child("Serramenti"); c; c = c.next_sibling("Serramenti"))
+    for (const pugi::xml_node &c : tipo.Tutti("Serramenti"))
         for (pugi::xml_node e = c.child("Serramento"); e; e = e.next_sibling("Serramento")) {
             ++k;
             if (k > t.nserr + 1 || k > MaxSerramentiTipo) {
@@ -61,7 +63,9 @@ void LeggiSerramenti(StrutturaEdiliziaTipo &t, const pugi::xml_node &nodo, Conte
             IndiceFigli figli(e);
             LeggiCampi(CampiSerramento, &t.Serramenti[k], figli, ctx);
             LeggiCampi(CampiPannelloSerramento, &t.Pannelli[k], figli, ctx);
-            SegnalaNonLetti(figli, ctx, QStringLiteral("serramento %1 della StrutturaEdiliziaTipo %2").arg(k).arg(slot));
+            SegnalaNonLetti(figli, ctx, [&] {
+                return QStringLiteral("serramento %1 della StrutturaEdiliziaTipo %2").arg(k).arg(slot);
+            });
         }
 }
 
@@ -74,11 +78,11 @@ void LeggiTipiStruttura(StatoLettura &s)
     s.mappe.tipiStruttura = LeggiElencoTabella<StrutturaEdiliziaTipo>(
         s, "StruttureEdilizieTipo", "StrutturaEdiliziaTipo", s.p.StruttureEdilizieTipo, CampiStrutturaEdiliziaTipo,
         StrutturaEdiliziaVuota,
-        [&s](StrutturaEdiliziaTipo &t, int slot, const pugi::xml_node &nodo, IndiceFigli &figli) {
+        [&s](StrutturaEdiliziaTipo &t, int slot, const pugi::xml_node &, IndiceFigli &figli) {
             // Files older than the surface resistances carry only the conductances: the resistance
             // follows from them. A resistance the file holds, 0 included, is the user's and stays.
             const auto completa = [&](const char *resistenza, float &r, const char *adduttanza, float g) {
-                if (!nodo.child(resistenza) && nodo.child(adduttanza) && g > 0)
+                if (!figli.Primo(resistenza) && figli.Primo(adduttanza) && g > 0)
                     r = 1.0f / g;
             };
             completa("resistenza_termica_sup_interna", t.resistenza_termica_sup_interna, "adduttanza_interna",
@@ -89,8 +93,8 @@ void LeggiTipiStruttura(StatoLettura &s)
             figli.Trova("Serramenti");
             figli.Trova("immagine");
             figli.Trova("schema");
-            LeggiStrati(t, nodo, s.ctx, slot);
-            LeggiSerramenti(t, nodo, s.ctx, slot);
+            LeggiStrati(t, figli, s.ctx, slot);
+            LeggiSerramenti(t, figli, s.ctx, slot);
         })
                                   .mappa;
 }
@@ -141,11 +145,11 @@ void LeggiImmaginiTipi(StatoLettura &s)
     // (their notes were made when the lists were read).
     RapportoCaricamento giaSegnalato;
     ContestoLettura muto{giaSegnalato, QString()};
-    const ElencoLetto ponti = RaccogliElenco(s.nodoRadice, "PontiTermiciTipo", "PonteTermicoTipo", MaxPontiTermiciTipo, muto);
+    const ElencoLetto ponti = RaccogliElenco(s.radice, "PontiTermiciTipo", "PonteTermicoTipo", MaxPontiTermiciTipo, muto);
     for (const auto &[slot, nodo] : ponti.record)
         immagine(nodo.child("immagine"), s.p.ImmaginiPontiTipo[slot], QStringLiteral("PonteTermicoTipo %1").arg(slot));
     const ElencoLetto tipi =
-        RaccogliElenco(s.nodoRadice, "StruttureEdilizieTipo", "StrutturaEdiliziaTipo", MaxStruttureEdilizieTipo, muto);
+        RaccogliElenco(s.radice, "StruttureEdilizieTipo", "StrutturaEdiliziaTipo", MaxStruttureEdilizieTipo, muto);
     for (const auto &[slot, nodo] : tipi.record) {
         immagine(nodo.child("immagine"), s.p.ImmaginiStruttureTipo[slot], QStringLiteral("StrutturaEdiliziaTipo %1").arg(slot));
         immagine(nodo.child("schema"), s.p.SchemiStruttureTipo[slot],

@@ -21,6 +21,8 @@ struct NumeroLetto {
 NumeroLetto LeggiNumeroIniziale(QStringView testo);
 // The same over UTF-8 text, as an element's text stands in the parsed document.
 NumeroLetto LeggiNumeroInizialeUtf8(std::string_view testo);
+// The same over a text that ends at its 0, as pugixml gives it.
+NumeroLetto LeggiNumeroInizialeUtf8(const char *testo);
 
 // The leading number rounded to the nearest integer, a half to the even neighbour; no value outside
 // -32768..32767 (16-bit fields) or outside the 32-bit range (`lungo`).

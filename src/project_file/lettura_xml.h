@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <map>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // What one reading carries from step to step besides the project: the report and the section whose
@@ -29,13 +31,23 @@ struct ContestoLettura {
 // the elements nobody read can be reported. Lookups mostly come in the document's order (the writer
 // writes a record's fields in the order the reader asks for them), so each one first looks where the
 // last one ended, with a filter of the names already passed telling when an earlier element may hold
-// the name; only a lookup out of that order sorts the names once, for a search by halves.
+// the name; a lookup out of that order searches the elements in a row, or after a few such lookups
+// through the names sorted once. For trees parsed with the reader's options (no processing
+// instructions, declarations or comments) or built of elements and texts.
 class IndiceFigli {
 public:
     explicit IndiceFigli(const pugi::xml_node &padre);
-    pugi::xml_node Trova(std::string_view nome);
+    pugi::xml_node Trova(std::string_view nome) { return Trova(nome, Impronta(nome)); }
+    // The same with the name's `Impronta` already worked out (the field tables keep it).
+    pugi::xml_node Trova(std::string_view nome, std::uint32_t impronta);
     // Names of child elements never looked up, in document order.
     QStringList NonUsati() const;
+    // The first child element of the name and every one of it in document order, as pugixml's
+    // child and next_sibling give them, without marking them looked up.
+    pugi::xml_node Primo(std::string_view nome);
+    std::vector<pugi::xml_node> Tutti(std::string_view nome);
+
+    static std::uint32_t Impronta(std::string_view nome);
 
 private:
     struct Voce {
@@ -43,14 +55,19 @@ private:
         const char *nome;
         bool usato = false;
     };
-    void Passa(std::size_t fino);
-    bool ForsePassato(std::string_view nome) const;
-    std::size_t Cerca(std::string_view nome);
+    // Passes the elements up to `ultimo`, whose name's print is `impronta`.
+    void Passa(std::size_t ultimo, std::uint32_t impronta);
+    bool ForsePassato(std::uint32_t impronta) const;
+    std::size_t Cerca(std::string_view nome, std::uint32_t impronta);
+    void Ordina();
+    std::size_t PrimoOrdinato(std::uint32_t impronta);   // in ordinati_
 
     std::vector<Voce> voci_;   // every child element, in document order
     std::size_t cursore_ = 0;  // the elements before it are in the filter
+    int fuoriOrdine_ = 0;      // lookups out of order so far
     std::array<std::uint64_t, 64> passati_{};
-    std::vector<std::uint32_t> ordinati_;   // positions by name, then by position; made when first needed
+    // (print of the name, position) of every element, sorted; made when first needed.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ordinati_;
 };
 
 // Text of an element as QString (UTF-8 in the document).
@@ -82,8 +99,8 @@ struct ElencoLetto {
     std::vector<std::pair<int, pugi::xml_node>> record;   // slot, element
     std::map<int, int> mappa;
 };
-ElencoLetto RaccogliElenco(const pugi::xml_node &radice, const char *contenitore, const char *nomeRecord,
-                           int massimo, ContestoLettura &ctx);
+ElencoLetto RaccogliElenco(IndiceFigli &radice, const char *contenitore, const char *nomeRecord, int massimo,
+                           ContestoLettura &ctx);
 // The same over the record elements of one container element.
 ElencoLetto RaccogliRecord(const std::vector<pugi::xml_node> &elementi, int massimo, ContestoLettura &ctx,
                            const QString &nomeRecord);
@@ -99,5 +116,17 @@ bool FileSenzaRisultati(const pugi::xml_node &radice);
 // Children of the root no section looked up, except those other readers take.
 QStringList ElementiRadiceNonLetti(IndiceFigli &radice);
 
-// Reports the children of a record that no step read.
+// Reports the children of a record that no step read; `dove` gives the record's name for the notes,
+// made only when there is one.
 void SegnalaNonLetti(const IndiceFigli &figli, ContestoLettura &ctx, const QString &dove);
+template <class Dove>
+    requires std::is_invocable_r_v<QString, Dove>
+void SegnalaNonLetti(const IndiceFigli &figli, ContestoLettura &ctx, Dove &&dove)
+{
+    const QStringList nomi = figli.NonUsati();
+    if (nomi.isEmpty())
+        return;
+    const QString d = dove();
+    for (const QString &n : nomi)
+        ctx.Segnala(QStringLiteral("elemento sconosciuto «%1» in %2, ignorato").arg(n, d));
+}

@@ -39,7 +39,7 @@ void LeggiZoneTermiche(StatoLettura &s)
         s.p.SelezioniZoneTermiche[i] = SelezioniZonaTermicaVuota;
     }
 
-    ElencoLetto e = RaccogliElenco(s.nodoRadice, "ZoneTermiche", "ZonaTermica", MaxZoneTermiche, ctx);
+    ElencoLetto e = RaccogliElenco(s.radice, "ZoneTermiche", "ZonaTermica", MaxZoneTermiche, ctx);
     for (const auto &[slot, nodo] : e.record) {
         ZonaTermica &z = s.p.ZoneTermiche[slot];
         IndiceFigli figli(nodo);
@@ -56,7 +56,7 @@ void LeggiZoneTermiche(StatoLettura &s)
             z.etac = -1;
         figli.Trova("spazi");
         LeggiSpazi(nodo, z, s.mappe.spazi[slot], ctx);
-        SegnalaNonLetti(figli, ctx, QStringLiteral("ZonaTermica %1").arg(slot));
+        SegnalaNonLetti(figli, ctx, [&] { return QStringLiteral("ZonaTermica %1").arg(slot); });
     }
     s.mappe.zone = std::move(e.mappa);
 }

@@ -160,7 +160,8 @@ TEST(LetturaProgetto, UTF8NonValidoSegnalato)
 }
 
 // Each way a text can come to hold what XML cannot carry, alone in a file that is otherwise plain
-// (accented texts, element names beyond ASCII, a '>' in an attribute): each is found and cleaned.
+// (accented texts, element names beyond ASCII, a '>' in an attribute): each is found and cleaned,
+// wherever it falls in the file (a text before it made 0 to 33 bytes longer).
 TEST(LetturaProgetto, OgniCarattereDaTogliereDaSolo)
 {
     struct Caso {
@@ -178,10 +179,14 @@ TEST(LetturaProgetto, OgniCarattereDaTogliereDaSolo)
         {"Caf\xED\xA0\x80 Noir", u"Caf\uFFFD\uFFFD\uFFFD Noir", "«committente»: 3 caratteri non UTF-8 sostituiti da «\uFFFD»"},
         {"Caf\xC3\xA9 \xF0\x9F\x98\x80 Noir \xEF\xBF\xBD", u"Café \U0001F600 Noir \uFFFD", nullptr},
     };
+    for (int spostamento = 0; spostamento <= 33; ++spostamento)
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.testo);
-        QByteArray doc = Documento(QByteArray("<committente>") + c.testo +
-                                   "</committente><Note x=\"a>b\">Citt\xC3\xA0</Note><capacit\xC3\xA0_termica>0</capacit\xC3\xA0_termica>");
+        SCOPED_TRACE(spostamento);
+        // The text last, so that nothing found after it could stand in for it.
+        QByteArray doc = Documento("<Note x=\"a>b\">Citt\xC3\xA0</Note><capacit\xC3\xA0_termica>0</capacit\xC3\xA0_termica>"
+                                   "<progetto>" + QByteArray(spostamento, 'x') + "</progetto><committente>" + c.testo +
+                                   "</committente>");
         Lettura l(doc);
         ASSERT_TRUE(l.r.Letto()) << l.r.messaggio.toStdString();
         EXPECT_EQ(l.p->DatiProgetto.committente, QString::fromUtf16(c.letto));
@@ -259,6 +264,8 @@ TEST(LetturaProgetto, NumeriDeiRecordControllati)
         "<ZonaTermica><Numero>3</Numero><volume>7</volume></ZonaTermica>"            // repeats 3: first kept
         "<ZonaTermica><Numero>7</Numero><volume>8</volume></ZonaTermica>"
         "<ZonaTermica><Numero>1</Numero><volume>9</volume></ZonaTermica>"
+        "<ZonaTermica><Numero> \t </Numero><volume>10</volume></ZonaTermica>"     // blank: dropped
+        "<ZonaTermica><volume>11</volume></ZonaTermica>"                          // none: dropped
         "</ZoneTermiche>"));
     ASSERT_TRUE(l.r.Letto());
     const auto &z = l.p->ZoneTermiche;
@@ -273,7 +280,9 @@ TEST(LetturaProgetto, NumeriDeiRecordControllati)
     EXPECT_EQ(z[4].usato, "N");
     EXPECT_EQ(z[0].usato, "");
     const RapportoCaricamento &rap = l.r.rapporto;
-    EXPECT_TRUE(rap.Contiene("Zone termiche", "non leggibile"));
+    EXPECT_TRUE(rap.Contiene("Zone termiche", "ZonaTermica n. 3 dell'elenco scartato: numero «abc» non leggibile"));
+    EXPECT_TRUE(rap.Contiene("Zone termiche", "ZonaTermica n. 9 dell'elenco scartato: numero"));
+    EXPECT_TRUE(rap.Contiene("Zone termiche", "ZonaTermica n. 10 dell'elenco scartato: numero «» non leggibile"));
     EXPECT_TRUE(rap.Contiene("Zone termiche", "numero 0"));
     EXPECT_TRUE(rap.Contiene("Zone termiche", "numero 101"));
     EXPECT_TRUE(rap.Contiene("Zone termiche", "ripetuto"));

@@ -10,8 +10,13 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
 
 TEST(LetturaValori, NumeroInizialeComeLoScriveIlProgramma)
 {
@@ -42,6 +47,31 @@ TEST(LetturaValori, NumeroInizialeComeLoScriveIlProgramma)
     }
     EXPECT_TRUE(std::isinf(LeggiNumeroIniziale(u"1E999").valore));
     EXPECT_EQ(LeggiNumeroIniziale(u"1E-999").valore, 0.0);
+}
+
+// A text as pugixml gives it, ending at its 0, reads as the same text given with its length: the
+// value to the bit (sign of zero, overflow included) and whether it held only the number.
+TEST(LetturaValori, NumeroInizialeDelTestoCheFinisceAlloZero)
+{
+    std::mt19937 caso(11);
+    const char alfabeto[] = "0123456789..--+eEdD \t\nx";
+    std::vector<std::string> testi = {"1E999", "-1E999", "1E-999", "-0", "-0.0", "0", ".9", "-.5", "5.", "1e5",
+                                      "1E-05", "1e+5", "00012", "999999999999999", "-9007199254740993", "123456789012345678901234567890",
+                                      "9.9E307", "-"};
+    for (int i = 0; i < 200000; ++i) {
+        std::string t;
+        for (int n = int(caso() % 9); n > 0; --n)
+            t += alfabeto[caso() % (sizeof alfabeto - 1)];
+        testi.push_back(t);
+    }
+    for (const std::string &t : testi) {
+        const NumeroLetto zero = LeggiNumeroInizialeUtf8(t.c_str());
+        const NumeroLetto lungo = LeggiNumeroInizialeUtf8(std::string_view(t));
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(zero.valore), std::bit_cast<std::uint64_t>(lungo.valore)) << t;
+        ASSERT_EQ(zero.completo, lungo.completo) << t;
+    }
+    EXPECT_TRUE(std::isinf(LeggiNumeroInizialeUtf8("1E999").valore));
+    EXPECT_TRUE(std::signbit(LeggiNumeroInizialeUtf8("-0").valore));
 }
 
 TEST(LetturaValori, IgnoraIlSeparatoreDelLocale)
