@@ -20,6 +20,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 ErroreControllo::ErroreControllo(int n, const QString &testo) : std::runtime_error(testo.toStdString()), numero(n) {}
@@ -919,19 +920,26 @@ void ControlloTesto::DaiFormato(QTextTable *t, int riga, int colonna, const QTex
         f.setTableCellColumnSpan(vecchio.tableCellColumnSpan());
         if (vecchio.objectIndex() != -1)
             f.setObjectIndex(vecchio.objectIndex());
-        // A table's cells have few formats: an equal one already kept is taken again, so what is
-        // worked out for a number holds for every cell of that format.
-        auto &formati = ombra_->formati;
-        const auto uguale = formati.size() <= 256 ? std::find(formati.begin(), formati.end(), f) : formati.end();
-        if (uguale != formati.end()) {
-            indice = int(uguale - formati.begin());
-        } else {
-            formati.push_back(f);
-            ombra_->indiciQt.push_back(-1);
-            indice = int(formati.size()) - 1;
-        }
+        indice = Conserva(t, riga, colonna, f);
+        return;
     }
     ombra_->celle[std::size_t(riga) * std::size_t(ombra_->colonne) + std::size_t(colonna)] = indice;
+}
+
+int ControlloTesto::Conserva(QTextTable *, int riga, int colonna, const QTextCharFormat &memorizzato) const
+{
+    // A table's cells have few formats: an equal one already kept is taken again, so what is worked
+    // out for a number holds for every cell of that format.
+    auto &formati = ombra_->formati;
+    const auto uguale = formati.size() <= 256 ? std::find(formati.begin(), formati.end(), memorizzato) : formati.end();
+    int indice = int(uguale - formati.begin());
+    if (uguale == formati.end()) {
+        formati.push_back(memorizzato);
+        ombra_->indiciQt.push_back(-1);
+        indice = int(formati.size()) - 1;
+    }
+    ombra_->celle[std::size_t(riga) * std::size_t(ombra_->colonne) + std::size_t(colonna)] = indice;
+    return indice;
 }
 
 void ControlloTesto::FissaCella(QTextTable *t, int riga, int colonna) const
@@ -1132,15 +1140,28 @@ void ControlloTesto::SetTestoCellaFormattata(int id, int riga, int colonna, cons
         Errore(ErroreArgomento, "Interlinea non valida");
     if (formato.allineamento < 0 || formato.allineamento > 3)
         Errore(ErroreArgomento, "Allineamento non valido");
-    // The changes the setters make, in the order they make them.
-    QTextCharFormat lettere;
-    if (formato.punti != 0)
-        lettere.setFontPointSize(formato.punti);
-    lettere.setForeground(ColoreDa(formato.colore));
-    lettere.setFontWeight(formato.grassetto ? QFont::Bold : QFont::Normal);
-    QTextBlockFormat paragrafo;
-    paragrafo.setLineHeight(formato.interlinea, QTextBlockFormat::ProportionalHeight);
-    paragrafo.setAlignment(allineamenti[formato.allineamento] | Qt::AlignAbsolute);
+    // The changes the setters make, in the order they make them. A document's cells have a few
+    // formats, each made once.
+    thread_local std::map<std::tuple<double, int, bool>, QTextCharFormat> formatiLettere;
+    thread_local std::map<std::pair<int, int>, QTextBlockFormat> formatiParagrafo;
+    if (formatiLettere.size() > 64)
+        formatiLettere.clear();
+    if (formatiParagrafo.size() > 64)
+        formatiParagrafo.clear();
+    auto [l, nuoveLettere] = formatiLettere.try_emplace({formato.punti, formato.colore, formato.grassetto});
+    if (nuoveLettere) {
+        if (formato.punti != 0)
+            l->second.setFontPointSize(formato.punti);
+        l->second.setForeground(ColoreDa(formato.colore));
+        l->second.setFontWeight(formato.grassetto ? QFont::Bold : QFont::Normal);
+    }
+    const QTextCharFormat &lettere = l->second;
+    auto [p, nuovoParagrafo] = formatiParagrafo.try_emplace({formato.interlinea, formato.allineamento});
+    if (nuovoParagrafo) {
+        p->second.setLineHeight(formato.interlinea, QTextBlockFormat::ProportionalHeight);
+        p->second.setAlignment(allineamenti[formato.allineamento] | Qt::AlignAbsolute);
+    }
+    const QTextBlockFormat &paragrafo = p->second;
 
     // SetTestoCella, with the letters' format merged into the one the text is written with.
     QTextCursor c;
@@ -1161,9 +1182,20 @@ void ControlloTesto::SetTestoCellaFormattata(int id, int riga, int colonna, cons
     s.setPosition(inizio);
     if (dopo > inizio) {
         s.setPosition(dopo, QTextCursor::KeepAnchor);
+    } else if (InOmbra(t)) {
+        // What FormatoCaret does at the empty cell: the caret takes the mark's format with the
+        // letters' merged in, and the empty paragraph's mark (the cell's) takes the letters' too.
+        const QTextCharFormat prima = FormatoVirtuale(t, riga - 1, colonna - 1);
+        QTextCharFormat caret = prima;
+        caret.clearProperty(QTextFormat::ObjectIndex);
+        caret.merge(lettere);
+        s.setCharFormat(caret);
+        QTextCharFormat aggiunta = lettere;
+        aggiunta.clearProperty(QTextFormat::ObjectIndex);
+        QTextCharFormat dopo = prima;
+        dopo.merge(aggiunta);
+        Conserva(t, riga - 1, colonna - 1, dopo);
     } else {
-        // The caret's format is read from the cell's mark, and the empty paragraph changes it.
-        FissaCella(t, riga - 1, colonna - 1);
         FormatoCaret(s, lettere);
     }
     s.mergeBlockFormat(paragrafo);

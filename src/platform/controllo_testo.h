@@ -385,6 +385,8 @@ private:
     // Gives the cell `formato` as QTextTableCell::setFormat would; `indice` (-1 at first) keeps the
     // stored form for the next cell of the same earlier format.
     void DaiFormato(QTextTable *t, int riga, int colonna, const QTextTableCellFormat &formato, int &indice) const;
+    // Keeps `memorizzato` (a cell format as Qt stores it) for the cell; its number.
+    int Conserva(QTextTable *t, int riga, int colonna, const QTextCharFormat &memorizzato) const;
     void FissaCella(QTextTable *t, int riga, int colonna) const;
     // Everything kept given to Qt; the table goes on without the store.
     void FissaOmbra() const;
