@@ -160,6 +160,19 @@ struct ControlloTesto::Ombra {
     std::vector<int> celle;               // rows x columns: the stored form, -1 where Qt holds the format
     std::vector<QTextCharFormat> formati; // stored forms, as Qt keeps a cell's format
     std::vector<int> indiciQt;            // Qt's number of each stored form once given, -1 before
+
+    std::size_t Indice(int riga, int colonna) const { return std::size_t(riga) * std::size_t(colonne) + std::size_t(colonna); }
+    int Voce(int riga, int colonna) const
+    {
+        return riga >= 0 && colonna >= 0 && colonna < colonne && Indice(riga, colonna) < celle.size() ? celle[Indice(riga, colonna)] : -1;
+    }
+    int &Posto(int riga, int colonna)
+    {
+        // Rows are only ever added at the end while a table is kept here.
+        if (Indice(riga, colonna) >= celle.size())
+            celle.resize(Indice(riga, colonna) + std::size_t(colonne), -1);
+        return celle[Indice(riga, colonna)];
+    }
 };
 
 ControlloTesto::ControlloTesto(QObject *parent) : QObject(parent), ombra_(std::make_unique<Ombra>())
@@ -887,7 +900,7 @@ void ControlloTesto::RigheOmbra(QTextTable *t) const
 QTextCharFormat ControlloTesto::FormatoVirtuale(QTextTable *t, int riga, int colonna) const
 {
     if (InOmbra(t)) {
-        const int i = ombra_->celle[std::size_t(riga) * std::size_t(ombra_->colonne) + std::size_t(colonna)];
+        const int i = ombra_->Voce(riga, colonna);
         if (i >= 0)
             return ombra_->formati[std::size_t(i)];
     }
@@ -897,7 +910,7 @@ QTextCharFormat ControlloTesto::FormatoVirtuale(QTextTable *t, int riga, int col
 int ControlloTesto::ChiaveVirtuale(QTextTable *t, int riga, int colonna) const
 {
     if (InOmbra(t)) {
-        const int i = ombra_->celle[std::size_t(riga) * std::size_t(ombra_->colonne) + std::size_t(colonna)];
+        const int i = ombra_->Voce(riga, colonna);
         if (i >= 0)
             return i;
     }
@@ -923,7 +936,7 @@ void ControlloTesto::DaiFormato(QTextTable *t, int riga, int colonna, const QTex
         indice = Conserva(t, riga, colonna, f);
         return;
     }
-    ombra_->celle[std::size_t(riga) * std::size_t(ombra_->colonne) + std::size_t(colonna)] = indice;
+    ombra_->Posto(riga, colonna) = indice;
 }
 
 int ControlloTesto::Conserva(QTextTable *, int riga, int colonna, const QTextCharFormat &memorizzato) const
@@ -938,7 +951,7 @@ int ControlloTesto::Conserva(QTextTable *, int riga, int colonna, const QTextCha
         ombra_->indiciQt.push_back(-1);
         indice = int(formati.size()) - 1;
     }
-    ombra_->celle[std::size_t(riga) * std::size_t(ombra_->colonne) + std::size_t(colonna)] = indice;
+    ombra_->Posto(riga, colonna) = indice;
     return indice;
 }
 
@@ -946,9 +959,9 @@ void ControlloTesto::FissaCella(QTextTable *t, int riga, int colonna) const
 {
     if (!InOmbra(t))
         return;
-    int &i = ombra_->celle[std::size_t(riga) * std::size_t(ombra_->colonne) + std::size_t(colonna)];
-    if (i < 0)
+    if (ombra_->Voce(riga, colonna) < 0)
         return;
+    int &i = ombra_->Posto(riga, colonna);
     QTextTableCell cella = t->cellAt(riga, colonna);
     int &qt = ombra_->indiciQt[std::size_t(i)];
     const int attuale = cella.tableCellFormatIndex();
