@@ -1617,7 +1617,9 @@ void ControlloTesto::EliminaRighe()
     if (ombra && tab && r1 - r0 + 1 < tutte) {
         // What was kept for the rows removed goes with them.
         auto &celle = ombra_->celle;
-        celle.erase(celle.begin() + std::ptrdiff_t(r0) * colonneOmbra, celle.begin() + std::ptrdiff_t(r1 + 1) * colonneOmbra);
+        const std::size_t da = std::min(celle.size(), std::size_t(r0) * std::size_t(colonneOmbra));
+        const std::size_t a = std::min(celle.size(), std::size_t(r1 + 1) * std::size_t(colonneOmbra));
+        celle.erase(celle.begin() + std::ptrdiff_t(da), celle.begin() + std::ptrdiff_t(a));
     } else if (ombra) {
         *ombra_ = Ombra();
     }

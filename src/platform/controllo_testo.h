@@ -30,7 +30,6 @@ class QTextTable;
 class QTextTableCell;
 class QTextCharFormat;
 class QTextTableCellFormat;
-class QTextFormat;
 
 class ErroreControllo : public std::runtime_error {
 public:
