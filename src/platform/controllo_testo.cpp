@@ -20,6 +20,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 ErroreControllo::ErroreControllo(int n, const QString &testo) : std::runtime_error(testo.toStdString()), numero(n) {}
@@ -153,7 +154,28 @@ int NumeroTipoTab(QTextOption::TabType t)
 
 } // namespace
 
-ControlloTesto::ControlloTesto(QObject *parent) : QObject(parent)
+struct ControlloTesto::Ombra {
+    QPointer<QTextTable> tabella;
+    int colonne = 0;
+    std::vector<int> celle;               // rows x columns: the stored form, -1 where Qt holds the format
+    std::vector<QTextCharFormat> formati; // stored forms, as Qt keeps a cell's format
+    std::vector<int> indiciQt;            // Qt's number of each stored form once given, -1 before
+
+    std::size_t Indice(int riga, int colonna) const { return std::size_t(riga) * std::size_t(colonne) + std::size_t(colonna); }
+    int Voce(int riga, int colonna) const
+    {
+        return riga >= 0 && colonna >= 0 && colonna < colonne && Indice(riga, colonna) < celle.size() ? celle[Indice(riga, colonna)] : -1;
+    }
+    int &Posto(int riga, int colonna)
+    {
+        // Rows are only ever added at the end while a table is kept here.
+        if (Indice(riga, colonna) >= celle.size())
+            celle.resize(Indice(riga, colonna) + std::size_t(colonne), -1);
+        return celle[Indice(riga, colonna)];
+    }
+};
+
+ControlloTesto::ControlloTesto(QObject *parent) : QObject(parent), ombra_(std::make_unique<Ombra>())
 {
     for (auto &p : parti)
         p = std::make_unique<DatiParte>();
@@ -218,6 +240,7 @@ void ControlloTesto::ChiudiModificaUnica() const
 {
     TogliRiserva();
     ApplicaAttributiSospesi();
+    FissaOmbra();
     if (!modificaUnica_)
         return;
     modificaUnica_ = false;
@@ -228,6 +251,7 @@ void ControlloTesto::Cancella()
 {
     // What waits for the tables that go with the document is not applied.
     attributiSospesi_.clear();
+    *ombra_ = Ombra();
     tabellaRiserva_ = nullptr;
     riserva_ = 0;
     ChiudiModificaUnica();
@@ -256,6 +280,7 @@ void ControlloTesto::ImpostaPartiIntestazione(int parti)
 void ControlloTesto::ImpostaDestinazioneModifica(int parte)
 {
     TogliRiserva();
+    FissaOmbra();
     switch (parte) {
     case 0:
     case 16: destinazione_ = Corpo; break;
@@ -296,6 +321,7 @@ void ControlloTesto::ImpostaMargine(int i, int twips)
 void ControlloTesto::InserisciTesto(const QString &testo)
 {
     TogliRiserva();
+    VerificaOmbra(Cursore());
     InserisciSuCursore(Cursore(), testo);
     Avanzamento();
 }
@@ -379,23 +405,38 @@ QTextCharFormat FormatoInizio(const QTextCursor &c)
 
 } // namespace
 
-bool ControlloTesto::Grassetto() const { return FormatoInizio(Cursore()).fontWeight() >= QFont::Bold; }
+bool ControlloTesto::Grassetto() const
+{
+    VerificaOmbra(Cursore());
+    return FormatoInizio(Cursore()).fontWeight() >= QFont::Bold;
+}
 void ControlloTesto::SetGrassetto(bool v)
 {
+    VerificaOmbra(Cursore());
     QTextCharFormat f;
     f.setFontWeight(v ? QFont::Bold : QFont::Normal);
     FormatoCaret(Cursore(), f);
 }
-bool ControlloTesto::Corsivo() const { return FormatoInizio(Cursore()).fontItalic(); }
+bool ControlloTesto::Corsivo() const
+{
+    VerificaOmbra(Cursore());
+    return FormatoInizio(Cursore()).fontItalic();
+}
 void ControlloTesto::SetCorsivo(bool v)
 {
+    VerificaOmbra(Cursore());
     QTextCharFormat f;
     f.setFontItalic(v);
     FormatoCaret(Cursore(), f);
 }
-bool ControlloTesto::Sottolineato() const { return FormatoInizio(Cursore()).fontUnderline(); }
+bool ControlloTesto::Sottolineato() const
+{
+    VerificaOmbra(Cursore());
+    return FormatoInizio(Cursore()).fontUnderline();
+}
 void ControlloTesto::SetSottolineato(bool v)
 {
+    VerificaOmbra(Cursore());
     QTextCharFormat f;
     f.setFontUnderline(v);
     FormatoCaret(Cursore(), f);
@@ -403,12 +444,14 @@ void ControlloTesto::SetSottolineato(bool v)
 
 QString ControlloTesto::NomeFont() const
 {
+    VerificaOmbra(Cursore());
     const QStringList f = FormatoInizio(Cursore()).fontFamilies().toStringList();
     return f.isEmpty() ? Corrente().doc.defaultFont().family() : f.first();
 }
 
 void ControlloTesto::SetNomeFont(const QString &nome)
 {
+    VerificaOmbra(Cursore());
     if (nome.trimmed().isEmpty())
         Errore(ErroreArgomento, "Nome del carattere vuoto");
     QTextCharFormat f;
@@ -423,10 +466,15 @@ double Dimensione(const QTextCharFormat &f, const QTextDocument &doc)
 }
 } // namespace
 
-double ControlloTesto::DimensioneFontEsatta() const { return Dimensione(FormatoInizio(Cursore()), Corrente().doc); }
+double ControlloTesto::DimensioneFontEsatta() const
+{
+    VerificaOmbra(Cursore());
+    return Dimensione(FormatoInizio(Cursore()), Corrente().doc);
+}
 
 int ControlloTesto::DimensioneFont() const
 {
+    VerificaOmbra(Cursore());
     double prima = -1;
     bool diverse = false;
     PerOgniFormato(Cursore(), [&](const QTextCharFormat &f) {
@@ -441,6 +489,7 @@ int ControlloTesto::DimensioneFont() const
 
 void ControlloTesto::SetDimensioneFont(double punti)
 {
+    VerificaOmbra(Cursore());
     if (!(punti >= 1 && punti <= 1638))
         Errore(ErroreArgomento, "Dimensione del carattere non valida");
     QTextCharFormat f;
@@ -450,6 +499,7 @@ void ControlloTesto::SetDimensioneFont(double punti)
 
 int ControlloTesto::ForeColor() const
 {
+    VerificaOmbra(Cursore());
     int colore = -2;
     PerOgniFormato(Cursore(), [&](const QTextCharFormat &f) {
         const int c = f.hasProperty(QTextFormat::ForegroundBrush) ? ColoreNumero(f.foreground().color()) : 0;
@@ -460,6 +510,7 @@ int ControlloTesto::ForeColor() const
 
 void ControlloTesto::SetForeColor(int colore)
 {
+    VerificaOmbra(Cursore());
     QTextCharFormat f;
     f.setForeground(ColoreDa(colore));
     FormatoCaret(Cursore(), f);
@@ -467,6 +518,7 @@ void ControlloTesto::SetForeColor(int colore)
 
 void ControlloTesto::SetDimensioneColoreGrassetto(double punti, int colore, bool grassetto)
 {
+    VerificaOmbra(Cursore());
     const bool dimensione = punti >= 1 && punti <= 1638;
     QTextCharFormat f;
     if (dimensione)
@@ -480,6 +532,7 @@ void ControlloTesto::SetDimensioneColoreGrassetto(double punti, int colore, bool
 
 int ControlloTesto::TextBkColor() const
 {
+    VerificaOmbra(Cursore());
     int colore = -2;
     PerOgniFormato(Cursore(), [&](const QTextCharFormat &f) {
         const int c = f.hasProperty(QTextFormat::BackgroundBrush) ? ColoreNumero(f.background().color()) : -1;
@@ -490,6 +543,7 @@ int ControlloTesto::TextBkColor() const
 
 void ControlloTesto::SetTextBkColor(int colore)
 {
+    VerificaOmbra(Cursore());
     QTextCharFormat f;
     if (colore < 0)
         f.setProperty(QTextFormat::BackgroundBrush, QBrush());
@@ -500,11 +554,13 @@ void ControlloTesto::SetTextBkColor(int colore)
 
 int ControlloTesto::SpostamentoLineaBase() const
 {
+    VerificaOmbra(Cursore());
     return int(std::lround(FormatoInizio(Cursore()).baselineOffset() / 2.0));
 }
 
 void ControlloTesto::SetSpostamentoLineaBase(int v)
 {
+    VerificaOmbra(Cursore());
     if (v < -50 || v > 50)
         Errore(ErroreArgomento, "Spostamento della linea di base non valido");
     QTextCharFormat f;
@@ -658,6 +714,7 @@ void ControlloTesto::FieldInsert(const QString &testo)
 {
     TogliRiserva();
     QTextCursor &c = Cursore();
+    VerificaOmbra(c);
     QTextCharFormat f = FormatoTesto(c.charFormat());
     const int id = prossimoCampo_++;
     f.setProperty(PropCampoId, id);
@@ -775,8 +832,12 @@ int ControlloTesto::RigheTabella(const QTextTable *t) const
 
 void ControlloTesto::TogliRiserva() const
 {
-    if (tabellaRiserva_ && riserva_ > 0 && tabellaRiserva_->rows() > riserva_)
+    if (tabellaRiserva_ && riserva_ > 0 && tabellaRiserva_->rows() > riserva_) {
         tabellaRiserva_->removeRows(tabellaRiserva_->rows() - riserva_, riserva_);
+        // What was kept for the rows removed goes with them.
+        if (InOmbra(tabellaRiserva_))
+            RigheOmbra(tabellaRiserva_);
+    }
     tabellaRiserva_ = nullptr;
     riserva_ = 0;
 }
@@ -828,6 +889,127 @@ void ControlloTesto::AggiornaLarghezze(QTextTable *t) const
     t->setFormat(f);
 }
 
+bool ControlloTesto::InOmbra(const QTextTable *t) const { return t && ombra_->tabella == t; }
+
+void ControlloTesto::RigheOmbra(QTextTable *t) const
+{
+    // Rows are added or removed at the end only while the store is kept.
+    ombra_->celle.resize(std::size_t(t->rows()) * std::size_t(ombra_->colonne), -1);
+}
+
+QTextCharFormat ControlloTesto::FormatoVirtuale(QTextTable *t, int riga, int colonna) const
+{
+    if (InOmbra(t)) {
+        const int i = ombra_->Voce(riga, colonna);
+        if (i >= 0)
+            return ombra_->formati[std::size_t(i)];
+    }
+    return t->cellAt(riga, colonna).format();
+}
+
+int ControlloTesto::ChiaveVirtuale(QTextTable *t, int riga, int colonna) const
+{
+    if (InOmbra(t)) {
+        const int i = ombra_->Voce(riga, colonna);
+        if (i >= 0)
+            return i;
+    }
+    return -2 - t->cellAt(riga, colonna).tableCellFormatIndex();
+}
+
+void ControlloTesto::DaiFormato(QTextTable *t, int riga, int colonna, const QTextTableCellFormat &formato, int &indice) const
+{
+    if (!InOmbra(t)) {
+        t->cellAt(riga, colonna).setFormat(formato);
+        return;
+    }
+    if (indice < 0) {
+        // What QTextTableCell::setFormat stores: the spans and the object of the cell kept.
+        const QTextCharFormat vecchio = FormatoVirtuale(t, riga, colonna);
+        QTextCharFormat f = formato;
+        f.clearProperty(QTextFormat::ObjectIndex);
+        f.setObjectType(QTextFormat::TableCellObject);
+        f.setTableCellRowSpan(vecchio.tableCellRowSpan());
+        f.setTableCellColumnSpan(vecchio.tableCellColumnSpan());
+        if (vecchio.objectIndex() != -1)
+            f.setObjectIndex(vecchio.objectIndex());
+        indice = Conserva(t, riga, colonna, f);
+        return;
+    }
+    ombra_->Posto(riga, colonna) = indice;
+}
+
+int ControlloTesto::Conserva(QTextTable *, int riga, int colonna, const QTextCharFormat &memorizzato) const
+{
+    // A table's cells have few formats: an equal one already kept is taken again, so what is worked
+    // out for a number holds for every cell of that format.
+    auto &formati = ombra_->formati;
+    const auto uguale = formati.size() <= 256 ? std::find(formati.begin(), formati.end(), memorizzato) : formati.end();
+    int indice = int(uguale - formati.begin());
+    if (uguale == formati.end()) {
+        formati.push_back(memorizzato);
+        ombra_->indiciQt.push_back(-1);
+        indice = int(formati.size()) - 1;
+    }
+    ombra_->Posto(riga, colonna) = indice;
+    return indice;
+}
+
+void ControlloTesto::FissaCella(QTextTable *t, int riga, int colonna) const
+{
+    if (!InOmbra(t))
+        return;
+    if (ombra_->Voce(riga, colonna) < 0)
+        return;
+    int &i = ombra_->Posto(riga, colonna);
+    QTextTableCell cella = t->cellAt(riga, colonna);
+    int &qt = ombra_->indiciQt[std::size_t(i)];
+    const int attuale = cella.tableCellFormatIndex();
+    // Equal stored forms have one number in Qt's collection: once one cell took it, the others
+    // compare numbers.
+    if (qt < 0 ? cella.format() != ombra_->formati[std::size_t(i)] : attuale != qt) {
+        cella.setFormat(ombra_->formati[std::size_t(i)]);
+        qt = cella.tableCellFormatIndex();
+    } else if (qt < 0) {
+        qt = attuale;
+    }
+    i = -1;
+}
+
+void ControlloTesto::FissaOmbra() const
+{
+    QTextTable *t = ombra_->tabella;
+    if (t && t->firstPosition() > 0) {
+        const int righe = t->rows(), colonne = ombra_->colonne;
+        for (int r = 0; r < righe; ++r)
+            for (int k = 0; k < colonne; ++k)
+                FissaCella(t, r, k);
+    }
+    *ombra_ = Ombra();
+}
+
+void ControlloTesto::VerificaOmbra(const QTextCursor &c) const
+{
+    QTextTable *t = ombra_->tabella;
+    if (!t || c.document() != t->document())
+        return;
+    const int a = c.selectionStart(), b = c.selectionEnd();
+    if (b < t->firstPosition() || a > t->lastPosition())
+        return;
+    const QTextTableCell cella = t->cellAt(a);
+    if (!cella.isValid()) {
+        FissaOmbra();
+        return;
+    }
+    const int inizio = cella.firstPosition();
+    // At a cell's start Qt reads, and at an empty paragraph there changes, the format of the cell's
+    // mark; inside one cell only its letters are reached.
+    if (a == inizio)
+        FissaCella(t, cella.row(), cella.column());
+    if (b > a && (a < inizio || b > cella.lastPosition()))
+        FissaOmbra();
+}
+
 void ControlloTesto::TableInsert(int righe, int colonne, int posizione, int id)
 {
     if (righe < 1 || righe > 32767 || colonne < 1 || colonne > 255)
@@ -853,25 +1035,34 @@ void ControlloTesto::TableInsert(int righe, int colonne, int posizione, int id)
     for (int i = 0; i < colonne; ++i)
         larghezze.append(w / colonne);
     f.setProperty(PropLarghezzeTwips, larghezze);
+    FissaOmbra();
     const QTextCharFormat carattere = c.charFormat();
     QTextTable *t = c.insertTable(righe, colonne, f);
     AggiornaLarghezze(t);
+    if (modificaUnica_ && c.document() == &parti[0]->doc) {
+        ombra_->tabella = t;
+        ombra_->colonne = colonne;
+        RigheOmbra(t);
+    }
     // The cells take the caret's character format: text written into them has the size in force. The
     // new cells share one format, so the copy is worked out once.
-    std::map<int, std::optional<QTextTableCellFormat>> fatti;
+    struct Fatto {
+        std::optional<QTextTableCellFormat> f;
+        int indice = -1;
+    };
+    std::map<int, Fatto> fatti;
     for (int r = 0; r < righe; ++r)
         for (int k = 0; k < colonne; ++k) {
-            QTextTableCell cella = t->cellAt(r, k);
-            auto [it, nuovo] = fatti.try_emplace(cella.tableCellFormatIndex());
+            auto [it, nuovo] = fatti.try_emplace(ChiaveVirtuale(t, r, k));
             if (nuovo) {
-                const QTextFormat prima = cella.format();
+                const QTextFormat prima = FormatoVirtuale(t, r, k);
                 QTextTableCellFormat f = prima.toTableCellFormat();
                 CopiaProprietaCarattere(f, carattere);
                 if (f != prima)
-                    it->second = f;
+                    it->second.f = f;
             }
-            if (it->second)
-                cella.setFormat(*it->second);
+            if (it->second.f)
+                DaiFormato(t, r, k, *it->second.f, it->second.indice);
         }
     tabelle_[id] = {t, destinazione_};
     SegnaUltimaTabella(this, t);
@@ -912,7 +1103,8 @@ QString ControlloTesto::TestoCella(int id, int riga, int colonna) const
 
 namespace {
 // Empties the cell and gives the format its new text is written with, `c` at the cell's start.
-QTextCharFormat SvuotaCella(const QTextTableCell &cella, QTextCursor &c)
+// `segno`, when not null, is the format of the cell's mark as Qt would hold it by now.
+QTextCharFormat SvuotaCella(const QTextTableCell &cella, QTextCursor &c, const QTextCharFormat *segno)
 {
     // Each end of a cell is a search of the document: taken once.
     const int inizio = cella.firstPosition(), fine = cella.lastPosition();
@@ -921,7 +1113,13 @@ QTextCharFormat SvuotaCella(const QTextTableCell &cella, QTextCursor &c)
     QTextCursor primo = c;
     if (fine > inizio)
         primo.setPosition(inizio + 1);
-    QTextCharFormat cf = primo.charFormat();
+    QTextCharFormat cf;
+    if (fine == inizio && segno) {
+        cf = *segno;
+        cf.clearProperty(QTextFormat::ObjectIndex);
+    } else {
+        cf = primo.charFormat();
+    }
     // An empty cell gives its own format, shade included: the shade belongs to the cell, not to
     // its letters (a word processor would paint them apart and keep it after a recolour).
     if (fine == inizio)
@@ -937,7 +1135,10 @@ QTextCharFormat SvuotaCella(const QTextTableCell &cella, QTextCursor &c)
 void ControlloTesto::SetTestoCella(int id, int riga, int colonna, const QString &testo)
 {
     QTextCursor c;
-    const QTextCharFormat cf = SvuotaCella(CellaValida(id, riga, colonna), c);
+    const QTextTableCell cella = CellaValida(id, riga, colonna);
+    QTextTable *t = TrovaTabella(id);
+    const QTextCharFormat segno = InOmbra(t) ? FormatoVirtuale(t, riga - 1, colonna - 1) : QTextCharFormat();
+    const QTextCharFormat cf = SvuotaCella(cella, c, InOmbra(t) ? &segno : nullptr);
     c.setCharFormat(cf);
     InserisciSuCursore(c, testo);
     Avanzamento();
@@ -952,19 +1153,35 @@ void ControlloTesto::SetTestoCellaFormattata(int id, int riga, int colonna, cons
         Errore(ErroreArgomento, "Interlinea non valida");
     if (formato.allineamento < 0 || formato.allineamento > 3)
         Errore(ErroreArgomento, "Allineamento non valido");
-    // The changes the setters make, in the order they make them.
-    QTextCharFormat lettere;
-    if (formato.punti != 0)
-        lettere.setFontPointSize(formato.punti);
-    lettere.setForeground(ColoreDa(formato.colore));
-    lettere.setFontWeight(formato.grassetto ? QFont::Bold : QFont::Normal);
-    QTextBlockFormat paragrafo;
-    paragrafo.setLineHeight(formato.interlinea, QTextBlockFormat::ProportionalHeight);
-    paragrafo.setAlignment(allineamenti[formato.allineamento] | Qt::AlignAbsolute);
+    // The changes the setters make, in the order they make them. A document's cells have a few
+    // formats, each made once.
+    thread_local std::map<std::tuple<double, int, bool>, QTextCharFormat> formatiLettere;
+    thread_local std::map<std::pair<int, int>, QTextBlockFormat> formatiParagrafo;
+    if (formatiLettere.size() > 64)
+        formatiLettere.clear();
+    if (formatiParagrafo.size() > 64)
+        formatiParagrafo.clear();
+    auto [l, nuoveLettere] = formatiLettere.try_emplace({formato.punti, formato.colore, formato.grassetto});
+    if (nuoveLettere) {
+        if (formato.punti != 0)
+            l->second.setFontPointSize(formato.punti);
+        l->second.setForeground(ColoreDa(formato.colore));
+        l->second.setFontWeight(formato.grassetto ? QFont::Bold : QFont::Normal);
+    }
+    const QTextCharFormat &lettere = l->second;
+    auto [p, nuovoParagrafo] = formatiParagrafo.try_emplace({formato.interlinea, formato.allineamento});
+    if (nuovoParagrafo) {
+        p->second.setLineHeight(formato.interlinea, QTextBlockFormat::ProportionalHeight);
+        p->second.setAlignment(allineamenti[formato.allineamento] | Qt::AlignAbsolute);
+    }
+    const QTextBlockFormat &paragrafo = p->second;
 
     // SetTestoCella, with the letters' format merged into the one the text is written with.
     QTextCursor c;
-    QTextCharFormat cf = SvuotaCella(CellaValida(id, riga, colonna), c);
+    const QTextTableCell cella = CellaValida(id, riga, colonna);
+    QTextTable *t = TrovaTabella(id);
+    const QTextCharFormat segno = InOmbra(t) ? FormatoVirtuale(t, riga - 1, colonna - 1) : QTextCharFormat();
+    QTextCharFormat cf = SvuotaCella(cella, c, InOmbra(t) ? &segno : nullptr);
     const int inizio = c.position();
     // What InserisciSuCursore would write with, the letters' format merged in, given to it directly.
     cf.merge(lettere);
@@ -976,10 +1193,24 @@ void ControlloTesto::SetTestoCellaFormattata(int id, int riga, int colonna, cons
     // give it there.
     QTextCursor &s = Cursore();
     s.setPosition(inizio);
-    if (dopo > inizio)
+    if (dopo > inizio) {
         s.setPosition(dopo, QTextCursor::KeepAnchor);
-    else
+    } else if (InOmbra(t)) {
+        // What FormatoCaret does at the empty cell: the caret takes the mark's format with the
+        // letters' merged in, and the empty paragraph's mark (the cell's) takes the letters' too.
+        const QTextCharFormat prima = FormatoVirtuale(t, riga - 1, colonna - 1);
+        QTextCharFormat caret = prima;
+        caret.clearProperty(QTextFormat::ObjectIndex);
+        caret.merge(lettere);
+        s.setCharFormat(caret);
+        QTextCharFormat aggiunta = lettere;
+        aggiunta.clearProperty(QTextFormat::ObjectIndex);
+        QTextCharFormat dopo = prima;
+        dopo.merge(aggiunta);
+        Conserva(t, riga - 1, colonna - 1, dopo);
+    } else {
         FormatoCaret(s, lettere);
+    }
     s.mergeBlockFormat(paragrafo);
 }
 
@@ -1052,9 +1283,10 @@ void ControlloTesto::SetAttributoCella(int id, int riga, int colonna, int attrib
         QTextTableCell cella = tab->cellAt(r, c);
         if (cella.row() != r || cella.column() != c)
             return; // the rest of a joined cell follows its first
-        QTextTableCellFormat f = cella.format().toTableCellFormat();
+        QTextTableCellFormat f = FormatoVirtuale(tab, r, c).toTableCellFormat();
         ImpostaAttributo(f, attributo, v);
-        cella.setFormat(f);
+        int indice = -1;
+        DaiFormato(tab, r, c, f, indice);
     });
 }
 
@@ -1116,6 +1348,7 @@ void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) 
         struct Fatto {
             std::optional<QTextTableCellFormat> nuovo; // none when the values change nothing
             bool unita;                                // a joined cell
+            int indice = -1;
         };
         std::map<std::vector<std::pair<int, int>>, std::map<int, Fatto>> fatti;
         const int righeTabella = tab->rows(), colonne = tab->columns();
@@ -1132,9 +1365,9 @@ void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) 
             auto &noti = fatti[valori];
             for (int c = 0; c < colonne; ++c) {
                 QTextTableCell cella = tab->cellAt(r, c);
-                auto [it, nuovo] = noti.try_emplace(cella.tableCellFormatIndex());
+                auto [it, nuovo] = noti.try_emplace(ChiaveVirtuale(tab, r, c));
                 if (nuovo) {
-                    const QTextFormat prima = cella.format();
+                    const QTextFormat prima = FormatoVirtuale(tab, r, c);
                     const QTextTableCellFormat vecchio = prima.toTableCellFormat();
                     QTextTableCellFormat f = vecchio;
                     for (const auto &[attributo, valore] : valori)
@@ -1147,7 +1380,7 @@ void ControlloTesto::ApplicaAttributiSospesi(const QTextTable *t, int soloRiga) 
                 if (it->second.unita && (cella.row() != r || cella.column() != c))
                     continue; // the rest of a joined cell follows its first
                 if (it->second.nuovo)
-                    cella.setFormat(*it->second.nuovo);
+                    DaiFormato(tab, r, c, *it->second.nuovo, it->second.indice);
             }
         }
     }
@@ -1161,7 +1394,7 @@ int ControlloTesto::AttributoCella(int id, int riga, int colonna, int attributo)
         const QVariantList l = TrovaTabella(id)->format().property(PropLarghezzeTwips).toList();
         return colonna - 1 < l.size() ? l.at(colonna - 1).toInt() : 0;
     }
-    return LeggiAttributo(cella.format().toTableCellFormat(), attributo);
+    return LeggiAttributo(FormatoVirtuale(TrovaTabella(id), cella.row(), cella.column()).toTableCellFormat(), attributo);
 }
 
 namespace controllo_interno {
@@ -1232,6 +1465,7 @@ void ControlloTesto::UnisciCelle(int id, int riga, int colonna, int righe, int c
 {
     TogliRiserva();
     ApplicaAttributiSospesi();
+    FissaOmbra();
     QTextTable *t = Richiedi(TrovaTabella(id));
     if (riga < 1 || colonna < 1 || righe < 1 || colonne < 1 || riga + righe - 1 > t->rows() ||
         colonna + colonne - 1 > t->columns())
@@ -1274,6 +1508,8 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
             // sqrt(2 x rows) rows at a time costs least, between the two.
             const int nuove = conteggio - riserva_ + std::clamp(logiche / 8, 16, 64);
             t->appendRows(nuove);
+            if (InOmbra(t))
+                RigheOmbra(t);
             tabellaRiserva_ = t;
             riserva_ += nuove;
         }
@@ -1286,14 +1522,22 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
         // One change a cell: the format of the cell above with the letters' format of the caret's row
         // copied in, as giving the first and then copying into it would leave it.
         const int colonne = t->columns();
+        // Kept in the store, each pair of formats is worked out once.
+        std::map<std::pair<int, int>, int> fatti;
         for (int r = riga; r < riga + conteggio; ++r)
             for (int k = 0; k < colonne; ++k) {
-                QTextTableCell nuova = t->cellAt(r, k);
-                QTextTableCellFormat f = t->cellAt(riga - 1, k).format().toTableCellFormat();
-                f.setTableCellRowSpan(1);
-                f.setTableCellColumnSpan(1);
-                CopiaProprietaCarattere(f, t->cellAt(modello, k).format());
-                nuova.setFormat(f);
+                int nessuno = -1;
+                int &indice = InOmbra(t) ? fatti.try_emplace({ChiaveVirtuale(t, riga - 1, k), ChiaveVirtuale(t, modello, k)}, -1)
+                                               .first->second
+                                         : nessuno;
+                QTextTableCellFormat f;
+                if (indice < 0) {
+                    f = FormatoVirtuale(t, riga - 1, k).toTableCellFormat();
+                    f.setTableCellRowSpan(1);
+                    f.setTableCellColumnSpan(1);
+                    CopiaProprietaCarattere(f, FormatoVirtuale(t, modello, k));
+                }
+                DaiFormato(t, r, k, f, indice);
             }
         Avanzamento();
         return;
@@ -1308,30 +1552,36 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
         if (tutta)
             ApplicaAttributiSospesi(t);
         t->appendRows(conteggio);
+        if (InOmbra(t))
+            RigheOmbra(t);
     } else {
         ApplicaAttributiSospesi(t); // rows move: what waits for them is given first
+        if (InOmbra(t))
+            FissaOmbra(); // Qt copies the moved row's format
         t->insertRows(riga, conteggio);
     }
     // New cells take the character format of the caret's row. The new cells and the row's cells have
     // few formats: what each pair gives is worked out once.
     const int sorgente = dove == 1 ? modello + conteggio : modello;
     const int colonne = t->columns();
-    std::map<std::pair<int, int>, std::optional<QTextTableCellFormat>> fatti;
+    struct Fatto {
+        std::optional<QTextTableCellFormat> f;
+        int indice = -1;
+    };
+    std::map<std::pair<int, int>, Fatto> fatti;
     for (int r = riga; r < riga + conteggio; ++r)
         for (int k = 0; k < colonne; ++k) {
-            QTextTableCell cella = t->cellAt(r, k);
-            const QTextTableCell da = t->cellAt(sorgente, k);
-            auto [it, nuovo] = fatti.try_emplace({cella.tableCellFormatIndex(), da.tableCellFormatIndex()});
+            auto [it, nuovo] = fatti.try_emplace({ChiaveVirtuale(t, r, k), ChiaveVirtuale(t, sorgente, k)});
             if (nuovo) {
-                const QTextFormat prima = cella.format();
+                const QTextFormat prima = FormatoVirtuale(t, r, k);
                 QTextTableCellFormat f = prima.toTableCellFormat();
-                CopiaProprietaCarattere(f, da.format());
+                CopiaProprietaCarattere(f, FormatoVirtuale(t, sorgente, k));
                 if (f != prima)
-                    it->second = f;
+                    it->second.f = f;
             }
             // Giving a cell its format is a change of the document: none when nothing differs.
-            if (it->second)
-                cella.setFormat(*it->second);
+            if (it->second.f)
+                DaiFormato(t, r, k, *it->second.f, it->second.indice);
         }
 }
 
@@ -1361,7 +1611,18 @@ void ControlloTesto::EliminaRighe()
     const bool ultime = r0 > 0 && r1 >= tutte - 1;
     if (!ultime)
         ApplicaAttributiSospesi();
+    const bool ombra = InOmbra(t);
+    const int colonneOmbra = ombra_->colonne;
     t->removeRows(r0, r1 - r0 + 1);
+    if (ombra && tab && r1 - r0 + 1 < tutte) {
+        // What was kept for the rows removed goes with them.
+        auto &celle = ombra_->celle;
+        const std::size_t da = std::min(celle.size(), std::size_t(r0) * std::size_t(colonneOmbra));
+        const std::size_t a = std::min(celle.size(), std::size_t(r1 + 1) * std::size_t(colonneOmbra));
+        celle.erase(celle.begin() + std::ptrdiff_t(da), celle.begin() + std::ptrdiff_t(a));
+    } else if (ombra) {
+        *ombra_ = Ombra();
+    }
     if (ultime)
         ApplicaAttributiSospesi();
     if (r1 - r0 + 1 >= tutte || !tab) {
@@ -1392,6 +1653,7 @@ bool ControlloTesto::ObjectInsertAsChar(const QImage &immagine, int posizione, i
         c.setPosition(Limita(posizione, 0, Lunghezza()));
     if (tabellaRiserva_ && TabellaA(c.document(), c.position()) != tabellaRiserva_)
         TogliRiserva();
+    VerificaOmbra(c);
     const QString nome = NuovoNomeImmagine();
     c.document()->addResource(QTextDocument::ImageResource, QUrl(nome), immagine);
     // The picture carries the run's character format, which the text after it goes on with.
@@ -1443,11 +1705,13 @@ bool ControlloTesto::PuoRipetere() const { return Corrente().doc.isRedoAvailable
 void ControlloTesto::Annulla()
 {
     TogliRiserva();
+    FissaOmbra();
     Corrente().doc.undo(&Corrente().cur);
 }
 void ControlloTesto::Ripeti()
 {
     TogliRiserva();
+    FissaOmbra();
     Corrente().doc.redo(&Corrente().cur);
 }
 
@@ -1497,12 +1761,14 @@ bool ControlloTesto::Load(const QString &percorso, FormatoDocumento formato, boo
 bool ControlloTesto::CaricaRtf(const QByteArray &rtf, bool inserisci)
 {
     TogliRiserva();
+    FissaOmbra();
     return LeggiRtf(*this, rtf, inserisci);
 }
 
 bool ControlloTesto::IncollaRtf(const QByteArray &rtf, bool *ridotte)
 {
     TogliRiserva();
+    FissaOmbra();
     return LeggiRtf(*this, rtf, true, DimensioneMassimaEsterna * 2, ridotte);
 }
 

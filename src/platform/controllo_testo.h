@@ -370,4 +370,27 @@ private:
     };
     mutable std::vector<AttributiTabella> attributiSospesi_;
     mutable QHash<qint64, QByteArray> png_;
+
+    // The cell formats of the table being written while a whole document is built: kept here and
+    // given to Qt once a cell when the table is done (or anything else could see them), since each
+    // change of a cell's format costs Qt a new hash of the whole format. What a reader sees is what
+    // giving each change at once would have left.
+    struct Ombra;
+    std::unique_ptr<Ombra> ombra_;
+    bool InOmbra(const QTextTable *t) const;
+    // The cell's format as Qt would hold it, and a number equal for equal formats of one table.
+    QTextCharFormat FormatoVirtuale(QTextTable *t, int riga, int colonna) const;
+    int ChiaveVirtuale(QTextTable *t, int riga, int colonna) const;
+    // Gives the cell `formato` as QTextTableCell::setFormat would; `indice` (-1 at first) keeps the
+    // stored form for the next cell of the same earlier format.
+    void DaiFormato(QTextTable *t, int riga, int colonna, const QTextTableCellFormat &formato, int &indice) const;
+    // Keeps `memorizzato` (a cell format as Qt stores it) for the cell; its number.
+    int Conserva(QTextTable *t, int riga, int colonna, const QTextCharFormat &memorizzato) const;
+    void FissaCella(QTextTable *t, int riga, int colonna) const;
+    // Everything kept given to Qt; the table goes on without the store.
+    void FissaOmbra() const;
+    // Before the caret's or the selection's formats are read or changed: the cells whose format it
+    // could reach are given theirs first.
+    void VerificaOmbra(const QTextCursor &c) const;
+    void RigheOmbra(QTextTable *t) const;
 };

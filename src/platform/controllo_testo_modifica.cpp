@@ -125,6 +125,7 @@ void ControlloTesto::InserisciColonna(int dove)
         Errore(ErroreArgomento, "Inserimento di colonne non valido");
     TogliRiserva();
     ApplicaAttributiSospesi();
+    FissaOmbra();
     QTextCursor &c = Cursore();
     QTextTable *t = TabellaA(c.document(), c.position());
     if (!t || t->columns() >= 255)
@@ -162,6 +163,7 @@ void ControlloTesto::EliminaColonna()
 {
     TogliRiserva();
     ApplicaAttributiSospesi();
+    FissaOmbra();
     QTextCursor &c = Cursore();
     QTextTable *t = TabellaA(c.document(), c.position());
     if (!t)

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -144,6 +145,108 @@ TEST(RiservaInvariata, LeTabelleLungheLascianoIlDocumentoDiPrima)
     const QByteArray atteso = "a6e89dcb91c8f738421f58044a3f99238d265fa57921bde3cccc797bc2d39c62";
     if (impronta != atteso) {
         QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/riserva_invariata.txt"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(tutto);
+    }
+    EXPECT_EQ(impronta, atteso) << "not the document the earlier code wrote";
+}
+
+// A table written in a change group while everything else a writer may do reaches its cells half
+// way: the caret's format read and set at an empty cell, a cell's attribute read and set, empty and
+// plain texts, a picture, a span of letters changed, rows inserted above, a second table opened
+// before the first is written to again. The control keeps the cells' formats of the table being
+// written and gives them to Qt later: every answer and the document are those of the earlier code.
+void CostruisciConLettori(C &ctl, QString &letto)
+{
+    auto leggi = [&](const QString &cosa, const QVariant &v) { letto += cosa + QLatin1Char('=') + v.toString() + QLatin1Char('\n'); };
+    ctl.ApriModificaUnica();
+    ctl.SetDimensioneFont(9);
+    ctl.TableInsert(2, 3, -1, 21);
+    for (int n = 1; n <= 70; ++n) {
+        ctl.SetAttributoCella(21, n, 0, C::Sfondo, n % 2 ? Grigio : Bianco);
+        ctl.InserisciRighe(2, 1);
+        // The caret at the row's first, still empty, cell: what the row writers read there.
+        leggi(QStringLiteral("dimensione %1").arg(n), ctl.DimensioneFontEsatta());
+        if (n % 9 == 0) {
+            leggi(QStringLiteral("grassetto %1").arg(n), ctl.Grassetto());
+            ctl.SetGrassetto(true);
+            leggi(QStringLiteral("colore %1").arg(n), ctl.ForeColor());
+        }
+        for (int c = 1; c <= 3; ++c) {
+            if (n % 11 == 0 && c == 2) {
+                ctl.InserisciTesto(QStringLiteral("al cursore %1").arg(n));
+                ctl.SetSelStart(ctl.InizioCella(21, n, 3) - 1);
+                continue;
+            }
+            if (n % 13 == 0 && c == 3) {
+                ctl.SetTestoCella(21, n, c, QStringLiteral("semplice"));
+                ctl.SelezionaTestoCella(21, n, c);
+                ctl.SetDimensioneFont(7);
+                OltreCella(ctl);
+                continue;
+            }
+            const QString testo = n % 5 == 0 && c == 2 ? QString() : QStringLiteral("r%1c%2 H2O").arg(n).arg(c);
+            ctl.SetTestoCellaFormattata(21, n, c, testo, {0, 0, c == 3, 90, c == 1 ? 0 : 1});
+            if (!testo.isEmpty() && n % 7 == 0) {
+                // A span of the letters lowered, as the table writers do with their subscripts.
+                const int inizio = ctl.SelStart();
+                ctl.SetSelStart(inizio + int(testo.size()) - 2);
+                ctl.SetSelLength(1);
+                ctl.SetSpostamentoLineaBase(-10);
+                ctl.SetDimensioneFont(7);
+                ctl.SetSelStart(inizio);
+                ctl.SetSelLength(int(testo.size()));
+            }
+            OltreCella(ctl);
+        }
+        if (n % 17 == 0) {
+            leggi(QStringLiteral("sfondo %1").arg(n), ctl.AttributoCella(21, n - 1, 2, C::Sfondo));
+            ctl.SetAttributoCella(21, n - 1, 2, C::BordoSotto, 15);
+            leggi(QStringLiteral("bordo %1").arg(n), ctl.AttributoCella(21, n - 1, 2, C::BordoSotto));
+        }
+        if (n == 40) {
+            QImage immagine(6, 4, QImage::Format_RGB32);
+            immagine.fill(Qt::darkGreen);
+            ctl.SetSelStart(ctl.InizioCella(21, n, 2) - 1);
+            ctl.ObjectInsertAsChar(immagine, -1, 100, 100);
+            ctl.SetSelStart(ctl.InizioCella(21, n + 1, 1) - 1);
+        }
+        if (n == 50) {
+            // A row inserted above the caret's, in the middle of the table.
+            ctl.SetSelStart(ctl.InizioCella(21, 30, 1) - 1);
+            ctl.InserisciRighe(1, 1);
+            ctl.SetSelStart(ctl.InizioCella(21, n + 2, 1) - 1);
+        }
+    }
+    ctl.InserisciTesto(QStringLiteral("dopo"));
+    Chiudi(ctl, 21, 3);
+    ctl.SetSelStart(ctl.InizioCella(21, ctl.NumeroRigheTabella(21), 1) - 1);
+    ctl.EliminaRighe();
+    leggi(QStringLiteral("righe"), ctl.NumeroRigheTabella(21));
+    // A second table opened, then the first written to again.
+    ctl.SetSelStart(ctl.Lunghezza());
+    ctl.InserisciTesto(QStringLiteral("\r\n"));
+    ctl.TableInsert(2, 2, -1, 22);
+    ctl.SetAttributoCella(22, 1, 0, C::Sfondo, Grigio);
+    ctl.SetTestoCellaFormattata(22, 1, 1, QStringLiteral("seconda"), {10, 0, true, 95, 1});
+    ctl.SetTestoCellaFormattata(21, 3, 3, QStringLiteral("di nuovo"), {8, ColoreRGB(200, 0, 0), false, 100, 2});
+    leggi(QStringLiteral("sfondo prima"), ctl.AttributoCella(21, 3, 1, C::Sfondo));
+    Chiudi(ctl, 22, 2);
+    ctl.EliminaRighe();
+    ctl.ChiudiModificaUnica();
+}
+
+TEST(RiservaInvariata, ChiLeggeOScriveAMetaTabellaTrovaCioCheTrovavaPrima)
+{
+    C ctl;
+    QString elenco;
+    CostruisciConLettori(ctl, elenco);
+    Elenca(ctl.Documento(C::Corpo)->rootFrame(), elenco);
+    const QByteArray tutto = ctl.Rtf() + ctl.Html() + elenco.toUtf8();
+    const QByteArray impronta = QCryptographicHash::hash(tutto, QCryptographicHash::Sha256).toHex();
+    const QByteArray atteso = "ca43112f06c34ab5a8a782346af37ed872c842bb81d6101f1b58a42eb9583d73";
+    if (impronta != atteso) {
+        QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/lettori_a_meta_tabella.txt"));
         if (f.open(QIODevice::WriteOnly))
             f.write(tutto);
     }
