@@ -630,8 +630,10 @@ void FlexGrid::SetRedraw(bool attivo)
 {
     d_->ridisegno = attivo;
     viewport()->setUpdatesEnabled(attivo);
-    horizontalHeader()->viewport()->setUpdatesEnabled(attivo);
-    verticalHeader()->viewport()->setUpdatesEnabled(attivo);
+    // The headers themselves too: a header that updates places every section again after each one
+    // resized, which makes sizing thousands of columns quadratic.
+    horizontalHeader()->setUpdatesEnabled(attivo);
+    verticalHeader()->setUpdatesEnabled(attivo);
     if (attivo) {
         AggiornaAngolo();
         Ridisegna();
@@ -1019,6 +1021,10 @@ void FlexGrid::ApplicaUnioni()
 void FlexGrid::AggiornaAngolo()
 {
     const auto &d = *d_;
+    // While the grid does not redraw, SetRedraw(true) places the corner once: placing it lays out the
+    // headers, which for every column sized in a batch costs a pass over all the columns.
+    if (!d.ridisegno)
+        return;
     const bool visibile = d.hr() && d.hc() && d.Valida(0, 0);
     angolo_->setVisible(visibile);
     if (!visibile)
