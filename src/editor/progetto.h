@@ -268,6 +268,18 @@ private:
     void MostraPulsantiRaffrescamento();
     int Px(int twips) const;
     int Twips(int px) const;
+    // The control that findChild() names, found through an index of the window's controls by name.
+    QWidget *PerNome(const QString &nome) const;
+    template <class T>
+    T *PerNome(const QString &nome) const
+    {
+        QWidget *w = PerNome(nome);
+        if (!w)
+            return nullptr;
+        // A control of another kind under the name: the first of this kind, as findChild() gives it.
+        T *t = qobject_cast<T *>(w);
+        return t ? t : findChild<T *>(nome);
+    }
 
     QHash<QString, C1Tab *> schede_;
     QHash<QString, FlexGrid *> griglie_;
@@ -286,6 +298,11 @@ private:
     bool attivandoNodo_ = false;
     bool chiusuraConfermata_ = false;
     bool attiva_ = false;
+    struct VoceNome {
+        QPointer<QWidget> controllo;
+        bool condiviso = false;  // two controls bear the name: the walk decides
+    };
+    mutable QHash<QString, VoceNome> perNome_;
 };
 
 // Installs, once at start-up, the project window's share of the program: it creates the window in the

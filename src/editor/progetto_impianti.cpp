@@ -151,7 +151,34 @@ void progetto::CreaControlliImpianti()
     }
 }
 
-QWidget *progetto::Controllo(const QString &nome) const { return findChild<QWidget *>(nome); }
+QWidget *progetto::Controllo(const QString &nome) const { return PerNome(nome); }
+
+QWidget *progetto::PerNome(const QString &nome) const
+{
+    // findChild() walks the window's thousands of controls for each name, and the set-up and the
+    // display of a project ask for hundreds of names. The index is made by one walk; an entry counts
+    // only while its control lives, still bears the name and still stands in this window, and a name
+    // not indexed (a control made or renamed since) or borne by two controls goes through the walk.
+    if (perNome_.isEmpty())
+        for (QWidget *w : findChildren<QWidget *>()) {
+            const QString n = w->objectName();
+            if (n.isEmpty())
+                continue;
+            VoceNome &v = perNome_[n];
+            v.condiviso = v.controllo != nullptr;
+            v.controllo = w;
+        }
+    const auto it = perNome_.constFind(nome);
+    if (it != perNome_.cend() && !it->condiviso) {
+        QWidget *w = it->controllo.data();
+        if (w && w->objectName() == nome && isAncestorOf(w))
+            return w;
+    }
+    QWidget *w = findChild<QWidget *>(nome);
+    if (w && (it == perNome_.cend() || !it->condiviso))
+        perNome_[nome].controllo = w;
+    return w;
+}
 
 void progetto::AbilitaConEtichetta(QWidget *w, bool abilita)
 {
