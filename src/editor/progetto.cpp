@@ -1361,10 +1361,10 @@ void progetto::VisualizzaProgetto()
         {24, "impianti installati",
          [](void *f) {
              P(f)->MostraPassoImpianti(24);
-             for (PaginaImpianto i : {PaginaImpianto::SolareTermico, PaginaImpianto::Fotovoltaico,
-                                      PaginaImpianto::Cogenerazione, PaginaImpianto::Biomasse,
-                                      PaginaImpianto::Teleriscaldamento, PaginaImpianto::UTA, PaginaImpianto::ACS})
-                 P(f)->ImpiantoInstallatoCambiato(i, false);
+             static constexpr PaginaImpianto pagine[] = {
+                 PaginaImpianto::SolareTermico, PaginaImpianto::Fotovoltaico, PaginaImpianto::Cogenerazione,
+                 PaginaImpianto::Biomasse, PaginaImpianto::Teleriscaldamento, PaginaImpianto::UTA, PaginaImpianto::ACS};
+             P(f)->ImpiantiInstallatiCambiati(pagine, false);
          }},
         {25, "CommandCalcola(3)",
          [](void *f) { Abilita(P(f), "CommandCalcola(3)", DatiProgetto.acqua_calda_accumulo == 1); }},

@@ -560,37 +560,49 @@ void progetto::CommandCalcola(int indice) { ApplicaEffetti(EseguiCommandCalcola(
 
 void progetto::ImpiantoInstallatoCambiato(PaginaImpianto pagina, bool dallUtente)
 {
-    const PaginaInstallata *p = PaginaInstallataDi(pagina);
-    if (!p)
-        return;
-    auto *spunta = PerNome<QCheckBox>(QString::fromLatin1(p->spunta));
-    if (!spunta)
-        return;
-    // The walk of every control of the window; unnamed ones (the form captions) by their address.
+    ImpiantiInstallatiCambiati(std::span<const PaginaImpianto>(&pagina, 1), dallUtente);
+}
+
+void progetto::ImpiantiInstallatiCambiati(std::span<const PaginaImpianto> pagine, bool dallUtente)
+{
+    // The walk of every control of the window, once for all the pages (the rules switch controls and
+    // make none); unnamed ones (the form captions) by their address.
     std::vector<ControlloDiPagina> controlli;
-    QHash<QString, QWidget *> perNome;
-    for (QWidget *w : findChildren<QWidget *>()) {
-        const TipoControlloPagina t = Tipo(w);
-        if (t == TipoControlloPagina::Altro || ProprietaNostra(w, "senzaCampo").toBool())
+    QHash<QString, QPointer<QWidget>> perNome;
+    bool percorsa = false;
+    for (const PaginaImpianto pagina : pagine) {
+        const PaginaInstallata *p = PaginaInstallataDi(pagina);
+        if (!p)
             continue;
-        QString nome = w->objectName();
-        if (nome.isEmpty() || perNome.contains(nome))
-            nome = QStringLiteral("#%1").arg(reinterpret_cast<quintptr>(w));
-        perNome.insert(nome, w);
-        controlli.push_back({nome, NomeContenitore(w), t});
-    }
-    EffettiControlli e = RegolaImpiantoInstallato(pagina, spunta->isChecked(), controlli, dallUtente);
-    // The walked controls are switched themselves (their captions are walked too); what the extra rule
-    // names beyond them goes through the rules' own lookup.
-    for (auto it = e.abilitati.begin(); it != e.abilitati.end();) {
-        if (QWidget *w = perNome.value(it->first)) {
-            w->setEnabled(it->second);
-            it = e.abilitati.erase(it);
-        } else {
-            ++it;
+        auto *spunta = PerNome<QCheckBox>(QString::fromLatin1(p->spunta));
+        if (!spunta)
+            continue;
+        if (!percorsa) {
+            percorsa = true;
+            for (QWidget *w : findChildren<QWidget *>()) {
+                const TipoControlloPagina t = Tipo(w);
+                if (t == TipoControlloPagina::Altro || ProprietaNostra(w, "senzaCampo").toBool())
+                    continue;
+                QString nome = w->objectName();
+                if (nome.isEmpty() || perNome.contains(nome))
+                    nome = QStringLiteral("#%1").arg(reinterpret_cast<quintptr>(w));
+                perNome.insert(nome, w);
+                controlli.push_back({nome, NomeContenitore(w), t});
+            }
         }
+        EffettiControlli e = RegolaImpiantoInstallato(pagina, spunta->isChecked(), controlli, dallUtente);
+        // The walked controls are switched themselves (their captions are walked too); what the extra
+        // rule names beyond them goes through the rules' own lookup.
+        for (auto it = e.abilitati.begin(); it != e.abilitati.end();) {
+            if (QWidget *w = perNome.value(it->first)) {
+                w->setEnabled(it->second);
+                it = e.abilitati.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        ApplicaEffetti(e, dallUtente);
+        if (pagina == PaginaImpianto::ACS)
+            AbilitaPaginaACS();
     }
-    ApplicaEffetti(e, dallUtente);
-    if (pagina == PaginaImpianto::ACS)
-        AbilitaPaginaACS();
 }
