@@ -1463,8 +1463,9 @@ void progetto::FormattaGriglieProgetto()
             g->SetColAlignment(c, FlexGrid::flexAlignRightCenter);
             g->SetFixedAlignment(c, FlexGrid::flexAlignCenterCenter);
             g->SetTextMatrix(0, c, QString::number(c));
-            g->SetColWidth(c, h.larghezzaSlot);
         }
+        // Every slot column at once; the label column takes its own width below.
+        g->SetColWidth(-1, h.larghezzaSlot);
         g->SetRow(0);
         g->SetCol(0);
         if (*h.angolo)
