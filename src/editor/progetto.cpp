@@ -382,7 +382,10 @@ void progetto::Imposta()
             for (const Legame &l : p.caselle)
                 AggiungiCasella(l, Pagina(p.percorso.back().schede, p.percorso.back().pagina));
     // The plant pages' frames gather their boxes, once every box stands on its page.
-    CostruisciPagineImpianti();
+    {
+        const IndiceNomi indice(*this);
+        CostruisciPagineImpianti();
+    }
     // Box 0 stands beside "Anno di installazione" on the ventilation page; the project holds no such
     // year, so it takes nothing typed.
     if (auto *vp = Pagina("C1TabImpianti", 3)->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -1408,6 +1411,7 @@ void progetto::VisualizzaProgetto()
         {37, "carica_albero", &Passo37},
         {38, "VisualizzazioneProgettoInCorso", nullptr},
     };
+    const IndiceNomi indice(*this);
     EseguiPassiVisualizzazione(passi, this);
 }
 

@@ -119,9 +119,22 @@ public:
     // ---- Plant, renewable and library-card pages ----
     // A control of the window by its name ("CheckF2", "Text1(40)", "Option1(3)").
     QWidget *Controllo(const QString &nome) const;
-    // The control findChild() finds by the name (the first of kind T), through an index of the
-    // window's controls by name.
+    // The control findChild() finds by the name (the first of kind T). While an IndiceNomi lives, through
+    // an index of the window's controls by name, made by one walk: for the set-up and the display, which
+    // ask for hundreds of names. A control made under a name another control already bore when the
+    // index was made is not seen until the index ends.
     QWidget *PerNome(const QString &nome) const;
+    class IndiceNomi {
+    public:
+        explicit IndiceNomi(const progetto &finestra);
+        ~IndiceNomi();
+        IndiceNomi(const IndiceNomi &) = delete;
+        IndiceNomi &operator=(const IndiceNomi &) = delete;
+
+    private:
+        const progetto &finestra_;
+        bool proprio_;
+    };
     template <class T>
     T *PerNome(const QString &nome) const
     {
@@ -306,6 +319,7 @@ private:
         bool condiviso = false;  // two controls bear the name: the walk decides
     };
     mutable QHash<QString, VoceNome> perNome_;
+    bool indiceNomi_ = false;
 };
 
 // Installs, once at start-up, the project window's share of the program: it creates the window in the

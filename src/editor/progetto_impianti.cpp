@@ -153,12 +153,27 @@ void progetto::CreaControlliImpianti()
 
 QWidget *progetto::Controllo(const QString &nome) const { return PerNome(nome); }
 
+progetto::IndiceNomi::IndiceNomi(const progetto &finestra) : finestra_(finestra), proprio_(!finestra.indiceNomi_)
+{
+    const_cast<progetto &>(finestra_).indiceNomi_ = true;
+}
+
+progetto::IndiceNomi::~IndiceNomi()
+{
+    if (!proprio_)
+        return;
+    auto &f = const_cast<progetto &>(finestra_);
+    f.indiceNomi_ = false;
+    f.perNome_.clear();
+}
+
 QWidget *progetto::PerNome(const QString &nome) const
 {
-    // findChild() walks the window's thousands of controls for each name, and the set-up and the
-    // display of a project ask for hundreds of names. The index is made by one walk; an entry counts
-    // only while its control lives, still bears the name and still stands in this window, and a name
-    // not indexed (a control made or renamed since) or borne by two controls goes through the walk.
+    if (!indiceNomi_)
+        return findChild<QWidget *>(nome);
+    // Made at the first name asked. An entry counts only while its control lives, still bears the
+    // name and still stands in this window; a name not indexed (a control made or renamed since) or
+    // borne by two controls goes through the walk.
     if (perNome_.isEmpty())
         for (QWidget *w : findChildren<QWidget *>()) {
             const QString n = w->objectName();
@@ -174,10 +189,7 @@ QWidget *progetto::PerNome(const QString &nome) const
         if (w && w->objectName() == nome && isAncestorOf(w))
             return w;
     }
-    QWidget *w = findChild<QWidget *>(nome);
-    if (w && (it == perNome_.cend() || !it->condiviso))
-        perNome_[nome].controllo = w;
-    return w;
+    return findChild<QWidget *>(nome);
 }
 
 void progetto::AbilitaConEtichetta(QWidget *w, bool abilita)
