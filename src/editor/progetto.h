@@ -319,7 +319,7 @@ private:
         bool condiviso = false;  // two controls bear the name: the walk decides
     };
     mutable QHash<QString, VoceNome> perNome_;
-    bool indiceNomi_ = false;
+    mutable bool indiceNomi_ = false;
 };
 
 // Installs, once at start-up, the project window's share of the program: it creates the window in the

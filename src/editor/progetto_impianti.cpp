@@ -155,16 +155,16 @@ QWidget *progetto::Controllo(const QString &nome) const { return PerNome(nome); 
 
 progetto::IndiceNomi::IndiceNomi(const progetto &finestra) : finestra_(finestra), proprio_(!finestra.indiceNomi_)
 {
-    const_cast<progetto &>(finestra_).indiceNomi_ = true;
+    finestra_.indiceNomi_ = true;
 }
 
 progetto::IndiceNomi::~IndiceNomi()
 {
+    // An inner one leaves the outer one's index as it is.
     if (!proprio_)
         return;
-    auto &f = const_cast<progetto &>(finestra_);
-    f.indiceNomi_ = false;
-    f.perNome_.clear();
+    finestra_.indiceNomi_ = false;
+    finestra_.perNome_.clear();
 }
 
 QWidget *progetto::PerNome(const QString &nome) const
