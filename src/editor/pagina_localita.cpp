@@ -76,7 +76,7 @@ QString S(const char *t) { return QString::fromUtf8(t); }
 template <class T>
 T *Figlio(const progetto &p, const QString &nome)
 {
-    return p.findChild<T *>(nome);
+    return p.PerNome<T>(nome);
 }
 
 QLabel *Valore(const progetto &p, int i) { return Figlio<QLabel>(p, QStringLiteral("Label2(%1)").arg(i)); }

@@ -382,7 +382,10 @@ void progetto::Imposta()
             for (const Legame &l : p.caselle)
                 AggiungiCasella(l, Pagina(p.percorso.back().schede, p.percorso.back().pagina));
     // The plant pages' frames gather their boxes, once every box stands on its page.
-    CostruisciPagineImpianti();
+    {
+        const IndiceNomi indice(*this);
+        CostruisciPagineImpianti();
+    }
     // Box 0 stands beside "Anno di installazione" on the ventilation page; the project holds no such
     // year, so it takes nothing typed.
     if (auto *vp = Pagina("C1TabImpianti", 3)->findChild<VSViewPort *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -1361,10 +1364,10 @@ void progetto::VisualizzaProgetto()
         {24, "impianti installati",
          [](void *f) {
              P(f)->MostraPassoImpianti(24);
-             for (PaginaImpianto i : {PaginaImpianto::SolareTermico, PaginaImpianto::Fotovoltaico,
-                                      PaginaImpianto::Cogenerazione, PaginaImpianto::Biomasse,
-                                      PaginaImpianto::Teleriscaldamento, PaginaImpianto::UTA, PaginaImpianto::ACS})
-                 P(f)->ImpiantoInstallatoCambiato(i, false);
+             static constexpr PaginaImpianto pagine[] = {
+                 PaginaImpianto::SolareTermico, PaginaImpianto::Fotovoltaico, PaginaImpianto::Cogenerazione,
+                 PaginaImpianto::Biomasse, PaginaImpianto::Teleriscaldamento, PaginaImpianto::UTA, PaginaImpianto::ACS};
+             P(f)->ImpiantiInstallatiCambiati(pagine, false);
          }},
         {25, "CommandCalcola(3)",
          [](void *f) { Abilita(P(f), "CommandCalcola(3)", DatiProgetto.acqua_calda_accumulo == 1); }},
@@ -1408,6 +1411,7 @@ void progetto::VisualizzaProgetto()
         {37, "carica_albero", &Passo37},
         {38, "VisualizzazioneProgettoInCorso", nullptr},
     };
+    const IndiceNomi indice(*this);
     EseguiPassiVisualizzazione(passi, this);
 }
 
@@ -1463,8 +1467,9 @@ void progetto::FormattaGriglieProgetto()
             g->SetColAlignment(c, FlexGrid::flexAlignRightCenter);
             g->SetFixedAlignment(c, FlexGrid::flexAlignCenterCenter);
             g->SetTextMatrix(0, c, QString::number(c));
-            g->SetColWidth(c, h.larghezzaSlot);
         }
+        // Every slot column at once; the label column takes its own width below.
+        g->SetColWidth(-1, h.larghezzaSlot);
         g->SetRow(0);
         g->SetCol(0);
         if (*h.angolo)

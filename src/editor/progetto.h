@@ -119,6 +119,32 @@ public:
     // ---- Plant, renewable and library-card pages ----
     // A control of the window by its name ("CheckF2", "Text1(40)", "Option1(3)").
     QWidget *Controllo(const QString &nome) const;
+    // The control findChild() finds by the name (the first of kind T). While an IndiceNomi lives, through
+    // an index of the window's controls by name, made by one walk: for the set-up and the display, which
+    // ask for hundreds of names. A control made under a name another control already bore when the
+    // index was made is not seen until the index ends.
+    QWidget *PerNome(const QString &nome) const;
+    class IndiceNomi {
+    public:
+        explicit IndiceNomi(const progetto &finestra);
+        ~IndiceNomi();
+        IndiceNomi(const IndiceNomi &) = delete;
+        IndiceNomi &operator=(const IndiceNomi &) = delete;
+
+    private:
+        const progetto &finestra_;
+        bool proprio_;
+    };
+    template <class T>
+    T *PerNome(const QString &nome) const
+    {
+        QWidget *w = PerNome(nome);
+        if (!w)
+            return nullptr;
+        // A control of another kind under the name: the first of this kind, as findChild() gives it.
+        T *t = qobject_cast<T *>(w);
+        return t ? t : findChild<T *>(nome);
+    }
     // The controls of display step `passo` from the project: boxes, lists, ticks and options.
     void MostraPassoImpianti(int passo);
     // The correction checks, Combo10 and Text1(40) enabled as the precalculated typology allows.
@@ -126,6 +152,8 @@ public:
     // The handler of an "Impianto installato" tick: stores it and enables or disables its page; a
     // user's click also marks the project modified (not the ventilation unit's).
     void ImpiantoInstallatoCambiato(PaginaImpianto pagina, bool dallUtente);
+    // The same for several pages in their order, over one walk of the window's controls.
+    void ImpiantiInstallatiCambiati(std::span<const PaginaImpianto> pagine, bool dallUtente);
     // The hot-water page's enabling, one rule for the display, the load and the user's changes.
     void AbilitaPaginaACS();
     // The biomass, district-heating and cogeneration data, then the cogeneration curves.
@@ -286,6 +314,12 @@ private:
     bool attivandoNodo_ = false;
     bool chiusuraConfermata_ = false;
     bool attiva_ = false;
+    struct VoceNome {
+        QPointer<QWidget> controllo;
+        bool condiviso = false;  // two controls bear the name: the walk decides
+    };
+    mutable QHash<QString, VoceNome> perNome_;
+    mutable bool indiceNomi_ = false;
 };
 
 // Installs, once at start-up, the project window's share of the program: it creates the window in the

@@ -151,7 +151,46 @@ void progetto::CreaControlliImpianti()
     }
 }
 
-QWidget *progetto::Controllo(const QString &nome) const { return findChild<QWidget *>(nome); }
+QWidget *progetto::Controllo(const QString &nome) const { return PerNome(nome); }
+
+progetto::IndiceNomi::IndiceNomi(const progetto &finestra) : finestra_(finestra), proprio_(!finestra.indiceNomi_)
+{
+    finestra_.indiceNomi_ = true;
+}
+
+progetto::IndiceNomi::~IndiceNomi()
+{
+    // An inner one leaves the outer one's index as it is.
+    if (!proprio_)
+        return;
+    finestra_.indiceNomi_ = false;
+    finestra_.perNome_.clear();
+}
+
+QWidget *progetto::PerNome(const QString &nome) const
+{
+    if (!indiceNomi_)
+        return findChild<QWidget *>(nome);
+    // Made at the first name asked. An entry counts only while its control lives, still bears the
+    // name and still stands in this window; a name not indexed (a control made or renamed since) or
+    // borne by two controls goes through the walk.
+    if (perNome_.isEmpty())
+        for (QWidget *w : findChildren<QWidget *>()) {
+            const QString n = w->objectName();
+            if (n.isEmpty())
+                continue;
+            VoceNome &v = perNome_[n];
+            v.condiviso = v.controllo != nullptr;
+            v.controllo = w;
+        }
+    const auto it = perNome_.constFind(nome);
+    if (it != perNome_.cend() && !it->condiviso) {
+        QWidget *w = it->controllo.data();
+        if (w && w->objectName() == nome && isAncestorOf(w))
+            return w;
+    }
+    return findChild<QWidget *>(nome);
+}
 
 void progetto::AbilitaConEtichetta(QWidget *w, bool abilita)
 {

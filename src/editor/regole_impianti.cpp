@@ -437,7 +437,8 @@ EffettiControlli RegolaImpiantoInstallato(PaginaImpianto pagina, bool installato
         if (!(p->tipi & Bit(c.tipo)) || c.nome == QLatin1String(p->spunta))
             continue;
         // The members of a control array ("FramePomp(2)") match through the array's name.
-        const QString schiera = c.contenitore.section(QLatin1Char('('), 0, 0);
+        const qsizetype parentesi = c.contenitore.indexOf(u'(');
+        const QStringView schiera = QStringView(c.contenitore).left(parentesi < 0 ? c.contenitore.size() : parentesi);
         for (const char *contenitore : p->contenitori)
             if (c.contenitore == QLatin1String(contenitore) || schiera == QLatin1String(contenitore))
                 e.Abilita(c.nome, installato);

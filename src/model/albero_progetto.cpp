@@ -136,7 +136,17 @@ void AggiungiZone(std::vector<NodoAlbero> &nodi, const Z &zone, const QString &g
 
 QString ChiaveElemento(const char *prefisso, int slot)
 {
-    return QString::fromUtf8(prefisso) + QStringLiteral("%1").arg(slot, 6, 10, QLatin1Char('0'));
+    if (slot < 0 || slot > 999999)
+        return QString::fromUtf8(prefisso) + QStringLiteral("%1").arg(slot, 6, 10, QLatin1Char('0'));
+    // Six digits written out: the tree of a large project makes thousands of keys, and arg() parses
+    // its pattern for each.
+    QString chiave = QString::fromUtf8(prefisso);
+    const qsizetype n = chiave.size();
+    chiave.resize(n + 6);
+    QChar *c = chiave.data() + n + 6;
+    for (int i = 0; i < 6; ++i, slot /= 10)
+        *--c = QChar(u'0' + slot % 10);
+    return chiave;
 }
 
 std::vector<NodoAlbero> NodiAlberoProgetto()

@@ -514,6 +514,20 @@ TEST_P(PagineImpianti, EachInstalledPlantTickStoresAndGovernsItsPage)
     EXPECT_FALSE(Attivo("Text1(72)"));
     EXPECT_FALSE(Attivo("CheckUsaFoto"));
     EXPECT_TRUE(Attivo("Check_fotovoltaico"));
+    // One display over pages installed and not: each page as its own tick says.
+    DatiProgetto.rinnovabili_fotovoltaico = 1;
+    DatiProgetto.rinnovabili_solare_termico = 0;
+    DatiProgetto.rinnovabili_biomasse = 1;
+    DatiProgetto.rinnovabili_cogenerazione = 0;
+    DatiProgetto.rinnovabili_teleriscaldamento = 1;
+    DatiProgetto.UTA = 0;
+    w->VisualizzaProgetto();
+    EXPECT_TRUE(Attivo("CheckUsaFoto"));
+    EXPECT_FALSE(Attivo("Text1(68)"));
+    EXPECT_TRUE(Attivo("ComboGeneratoreBiomasse"));
+    EXPECT_FALSE(Attivo("Text1(112)"));
+    EXPECT_TRUE(Attivo("Text1(121)"));
+    EXPECT_FALSE(Attivo("Text1(158)"));
 }
 
 TEST_P(PagineImpianti, TheHotWaterPageIsEnabledAlikeAfterALoadAndARedisplay)

@@ -184,6 +184,67 @@ TEST_F(Finestra, TheTreeReselectsTheCurrentNodeAfterARebuild)
     EXPECT_EQ(Selezionato(), QString());
 }
 
+// The window's lookup of a control by name answers what a walk of the window answers, also after the
+// window changed since its index was made: a control made, renamed, deleted or taken out of the
+// window, a name two controls bear, a control of another kind under the name.
+TEST_F(Finestra, AControlByNameIsTheOneTheWalkFinds)
+{
+    const progetto::IndiceNomi indice(*w);
+    const auto cammino = [&](const char *nome) { return w->findChild<QWidget *>(QString::fromLatin1(nome)); };
+    const auto perNome = [&](const char *nome) { return w->Controllo(QString::fromLatin1(nome)); };
+    QWidget *c10 = perNome("Combo10");
+    ASSERT_NE(c10, nullptr);
+    EXPECT_EQ(c10, cammino("Combo10"));
+    QWidget *pagina = c10->parentWidget();
+
+    c10->setObjectName(QStringLiteral("Combo10b"));
+    EXPECT_EQ(perNome("Combo10"), nullptr);
+    EXPECT_EQ(perNome("Combo10b"), c10);
+    c10->setObjectName(QStringLiteral("Combo10"));
+    EXPECT_EQ(perNome("Combo10"), c10);
+    // The index's Combo18 renamed and another control renamed Combo18: the other one.
+    QWidget *c18 = perNome("Combo18");
+    ASSERT_NE(c18, nullptr);
+    c18->setObjectName(QStringLiteral("Combo18b"));
+    c10->setObjectName(QStringLiteral("Combo18"));
+    EXPECT_EQ(perNome("Combo18"), c10);
+    EXPECT_EQ(perNome("Combo10"), nullptr);
+    c10->setObjectName(QStringLiteral("Combo10"));
+    c18->setObjectName(QStringLiteral("Combo18"));
+
+    auto *nuova = new QLineEdit(pagina);
+    nuova->setObjectName(QStringLiteral("CasellaNuova"));
+    EXPECT_EQ(perNome("CasellaNuova"), nuova);
+    delete nuova;
+    EXPECT_EQ(perNome("CasellaNuova"), nullptr);
+
+    auto fuori = std::make_unique<QLineEdit>(pagina);
+    fuori->setObjectName(QStringLiteral("CasellaFuori"));
+    EXPECT_EQ(perNome("CasellaFuori"), fuori.get());
+    fuori->setParent(nullptr);
+    EXPECT_EQ(perNome("CasellaFuori"), nullptr);
+
+    // Two controls under one name: the one the walk meets first, and the other once the first goes.
+    auto *prima = new QLineEdit(pagina);
+    prima->setObjectName(QStringLiteral("Doppia"));
+    EXPECT_EQ(perNome("Doppia"), prima);
+    auto *seconda = new QLineEdit(w->Pagina("vsIndexTab1", 0));
+    seconda->setObjectName(QStringLiteral("Doppia"));
+    EXPECT_EQ(perNome("Doppia"), cammino("Doppia"));
+    cammino("Doppia")->setObjectName(QStringLiteral("Rinominata"));
+    EXPECT_EQ(perNome("Doppia"), cammino("Doppia"));
+    EXPECT_NE(perNome("Doppia"), nullptr);
+
+    // A caption and a box under one name: each kind finds its own.
+    auto *etichetta = new QLabel(pagina);
+    etichetta->setObjectName(QStringLiteral("Stessa"));
+    auto *casella = new QLineEdit(pagina);
+    casella->setObjectName(QStringLiteral("Stessa"));
+    EXPECT_EQ(w->PerNome<QLineEdit>(QStringLiteral("Stessa")), casella);
+    EXPECT_EQ(w->PerNome<QLabel>(QStringLiteral("Stessa")), etichetta);
+    EXPECT_EQ(w->PerNome<QPushButton>(QStringLiteral("Stessa")), nullptr);
+}
+
 // ---- Navigation ----
 
 TEST_F(Finestra, EveryTreeKeyShowsItsPage)

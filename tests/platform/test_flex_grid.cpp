@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -143,6 +144,17 @@ TEST(FlexGrid, FoglioDiDuemilaColonne)
     EXPECT_EQ(g.verticalHeader()->width(), int(std::lround(2000 / g.TwipsPerPixel())));
     EXPECT_EQ(g.FixedAlignment(7), int(FlexGrid::flexAlignCenterCenter));
     EXPECT_EQ(g.ColAlignment(7), int(FlexGrid::flexAlignRightCenter));
+    // Sized while the grid did not redraw: once it redraws, every column stands after the ones before
+    // it, and the corner shows its text over the two headers.
+    const int px = int(std::lround(1000 / g.TwipsPerPixel()));
+    EXPECT_EQ(g.horizontalHeader()->sectionPosition(1998), 1998 * px);
+    EXPECT_EQ(g.horizontalHeader()->length(), 2000 * px);
+    const auto *angolo = g.findChild<QLabel *>();
+    ASSERT_NE(angolo, nullptr);
+    EXPECT_TRUE(angolo->isVisible());
+    EXPECT_EQ(angolo->text(), QStringLiteral("Strutture"));
+    EXPECT_EQ(angolo->width(), g.verticalHeader()->width());
+    EXPECT_EQ(angolo->height(), g.horizontalHeader()->height());
 
     // Scrolling to the last column keeps the first fixed and shows the last.
     g.ShowCell(3, 2000);
@@ -167,6 +179,15 @@ TEST(FlexGrid, FoglioDiDuemilaColonne)
     EXPECT_FALSE(g.CellFontBold(3, 5));
     EXPECT_EQ(g.Cols(), 2001);
     EXPECT_EQ(g.ColWidth(5), 1000);
+
+    // Column -1 sizes them all, the label column too.
+    g.SetColWidth(-1, 1500);
+    const int px15 = int(std::lround(1500 / g.TwipsPerPixel()));
+    EXPECT_EQ(g.ColWidth(0), 1500);
+    EXPECT_EQ(g.ColWidth(2000), 1500);
+    EXPECT_EQ(g.verticalHeader()->width(), px15);
+    EXPECT_EQ(g.horizontalHeader()->sectionSize(1999), px15);
+    EXPECT_EQ(g.horizontalHeader()->sectionPosition(1999), 1999 * px15);
 }
 
 TEST(FlexGrid, ListaDiOttomilaRigheEOrdinamento)

@@ -33,7 +33,7 @@ QString NomeCella(ArrayPDC a, int k) { return QStringLiteral("%1(%2)").arg(QLati
 QHash<QString, QLineEdit *> CellePDC(const progetto &f)
 {
     QHash<QString, QLineEdit *> celle;
-    if (auto *cornice = f.findChild<QGroupBox *>(QStringLiteral("Frame23")))
+    if (auto *cornice = f.PerNome<QGroupBox>(QStringLiteral("Frame23")))
         for (QLineEdit *b : cornice->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
             celle.insert(b->objectName(), b);
     return celle;
@@ -64,7 +64,7 @@ void CostruisciPaginaPDC(progetto &f)
                          [] { fornitoreDialoghi().Mostra(QStringLiteral("frmAuxDistrPDC"), {}); });
         // The correction groups carry the captions of the cooling data.
         for (const GruppoCorrezionePDC &g : GruppiCorrezionePDC())
-            if (QWidget *w = f.findChild<QWidget *>(QString::fromLatin1(g.controllo)))
+            if (QWidget *w = f.PerNome(QString::fromLatin1(g.controllo)))
                 if (auto *form = qobject_cast<QFormLayout *>(w->parentWidget() ? w->parentWidget()->layout() : nullptr))
                     if (auto *e = qobject_cast<QLabel *>(form->labelForField(w)))
                         e->setText(QString::fromUtf8(g.didascalia));
@@ -142,7 +142,7 @@ void CostruisciPaginaPDC(progetto &f)
         const int righe[4][3] = {{104, 103, 102}, {101, 100, 99}, {98, 97, 96}, {95, 94, 93}};
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 3; ++c) {
-                QWidget *b = f.findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(righe[r][c]));
+                QWidget *b = f.PerNome<QLineEdit>(QStringLiteral("Text1(%1)").arg(righe[r][c]));
                 if (!b)
                     continue;
                 TogliRigaForm(b);
@@ -156,7 +156,7 @@ void CostruisciPaginaPDC(progetto &f)
     }
 
     // The chart's picture inside its box, fitted to it on every draw.
-    if (QWidget *box = f.findChild<QWidget *>(QStringLiteral("PictureEER"))) {
+    if (QWidget *box = f.PerNome(QStringLiteral("PictureEER"))) {
         auto *img = new QLabel(box);
         img->setObjectName(QStringLiteral("PictureEER_immagine"));
         img->setProperty("senzaCampo", true);
@@ -185,7 +185,7 @@ void ConfermaCellePDC(progetto &f)
 
 void DisegnaGraficoEER(progetto &f)
 {
-    QWidget *box = f.findChild<QWidget *>(QStringLiteral("PictureEER"));
+    QWidget *box = f.PerNome(QStringLiteral("PictureEER"));
     auto *img = box ? box->findChild<QLabel *>(QStringLiteral("PictureEER_immagine")) : nullptr;
     if (!img) {
         EstendiEER(DatiProgetto.dati11300);
@@ -203,20 +203,20 @@ void MostraDatiPDC(progetto &f)
 {
     MostraCellePDC(f);
     const DatiImpianto11300 &r = DatiProgetto.dati11300;
-    if (auto *c = f.findChild<QCheckBox *>(QStringLiteral("CheckPDC_raffrescamento")))
+    if (auto *c = f.PerNome<QCheckBox>(QStringLiteral("CheckPDC_raffrescamento")))
         c->setChecked(r.pompa_calore.CheckPDC_raffrescamento != 0);
     // The typology and correction lists from their stored positions, without running their rules.
     for (const char *nome : {"ComboTipologiaSistema", "ComboTipologiaMacchina", "ComboTipologiaAzionamento",
                              "ComboVelocitaVentilatore", "ComboFattoreSporcamento"})
         if (const SceltaImpianto *s = SceltaImpiantoDi(QString::fromLatin1(nome)))
-            if (auto *c = f.findChild<QComboBox *>(QString::fromLatin1(nome))) {
+            if (auto *c = f.PerNome<QComboBox>(QString::fromLatin1(nome))) {
                 const QSignalBlocker blocco(c);
                 c->setCurrentIndex(PosizioneScelta(s->legame));
             }
     const auto t = TemperatureTabellaEER(-1);
     const auto c = CaselleTemperatureEER();
     for (std::size_t i = 0; i < c.size(); ++i)
-        if (auto *b = f.findChild<QLineEdit *>(QString::fromLatin1(c[i])))
+        if (auto *b = f.PerNome<QLineEdit>(QString::fromLatin1(c[i])))
             b->setText(QString::fromLatin1(t[i]));
     f.ApplicaEffetti(AccendiSpegniControlliPDC(r), false);
     DisegnaGraficoEER(f);
@@ -241,7 +241,7 @@ void RegistraPaginaPDC()
         // The temperature texts are the page's own: written straight, never committed.
         const EffettiControlli testi = RegolaTipologiaSistemaEER(r.ComboTipologiaSistema);
         for (const auto &[nome, t] : testi.testi)
-            if (auto *b = f.findChild<QLineEdit *>(nome))
+            if (auto *b = f.PerNome<QLineEdit>(nome))
                 b->setText(t);
         DisegnaGraficoEER(f);
         f.ApplicaEffetti(AccendiSpegniControlliPDC(r), false);

@@ -126,13 +126,24 @@ TipoControlloPagina Tipo(QWidget *w)
     return T::Altro;
 }
 
+// A property the window sets on its own controls. QObject::property() searches the class's declared
+// properties by name first, which on a walk of every control of the window cost more than the rest of
+// the walk; most controls carry no property of ours at all.
+QVariant ProprietaNostra(const QObject *o, const char *nome)
+{
+    for (const QByteArray &n : o->dynamicPropertyNames())
+        if (n == nome)
+            return o->property(nome);
+    return {};
+}
+
 // The container that holds `w` directly, as the rules name it.
 QString NomeContenitore(QWidget *w)
 {
     QWidget *p = w->parentWidget();
     if (!p)
         return {};
-    const QVariant c = p->property("contenitore");
+    const QVariant c = ProprietaNostra(p, "contenitore");
     return c.isValid() ? c.toString() : p->objectName();
 }
 
@@ -266,7 +277,7 @@ QWidget *progetto::ControlloImpianto(const QString &nome) const
 {
     if (nome == QLatin1String("C1Tab6"))
         return Schede(nome);
-    return findChild<QWidget *>(nome);
+    return PerNome(nome);
 }
 
 void progetto::CostruisciPagineImpianti()
@@ -282,7 +293,7 @@ void progetto::CostruisciPagineImpianti()
         vp->show();
     }
     auto form = [this](const char *nome) {
-        QWidget *w = findChild<QWidget *>(QString::fromLatin1(nome));
+        QWidget *w = PerNome(QString::fromLatin1(nome));
         return w ? static_cast<QFormLayout *>(w->layout()) : nullptr;
     };
     auto cornice = [this](const QString &nome, const QString &titolo, QFormLayout *dove,
@@ -292,7 +303,7 @@ void progetto::CostruisciPagineImpianti()
         auto *f = new QFormLayout(g);
         f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         for (const char *c : controlli)
-            if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(c)))
+            if (QWidget *w = PerNome(QString::fromLatin1(c)))
                 SpostaRiga(w, f);
         dove->addRow(g);
         return g;
@@ -305,18 +316,18 @@ void progetto::CostruisciPagineImpianti()
 
     // The efficiency tab's frames, the methods' ones in the place of each other.
     if (QFormLayout *f5 = form("Frame5")) {
-        if (auto *metodo = findChild<QGroupBox *>(QStringLiteral("OptionGen_cornice"))) {
+        if (auto *metodo = PerNome<QGroupBox>(QStringLiteral("OptionGen_cornice"))) {
             metodo->setObjectName(QStringLiteral("Frame12"));
             metodo->setTitle(QStringLiteral("Metodo di calcolo"));
             SpostaRiga(metodo, f5);
         }
-        if (auto *tipologie = findChild<QGroupBox *>(QStringLiteral("Option1_cornice"))) {
+        if (auto *tipologie = PerNome<QGroupBox>(QStringLiteral("Option1_cornice"))) {
             tipologie->setObjectName(QStringLiteral("Frame10"));
             tipologie->setTitle(QStringLiteral("Tipologia generazione"));
         }
         cornice(QStringLiteral("Frame8"), QString(), f5,
                 {"Frame10", "CheckF2", "CheckF3", "CheckF4", "CheckF5", "CheckF6", "Text1(40)", "Combo10"});
-        if (QWidget *c10 = findChild<QWidget *>(QStringLiteral("Combo10")))
+        if (QWidget *c10 = PerNome(QStringLiteral("Combo10")))
             if (QFormLayout *f = FormDi(c10))
                 if (auto *e = qobject_cast<QLabel *>(f->labelForField(c10))) {
                     e->setObjectName(QStringLiteral("Label7"));
@@ -326,8 +337,8 @@ void progetto::CostruisciPagineImpianti()
         f13->setObjectName(QStringLiteral("Frame13"));
         auto *l13 = new QFormLayout(f13);
         l13->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-        SpostaRiga(findChild<QWidget *>(QStringLiteral("Combo18")), l13);
-        SpostaRiga(findChild<QWidget *>(QStringLiteral("Combo19")), l13);
+        SpostaRiga(PerNome(QStringLiteral("Combo18")), l13);
+        SpostaRiga(PerNome(QStringLiteral("Combo19")), l13);
         cornice(QStringLiteral("Frame14"), QStringLiteral("Dati relativi alle zone termiche alimentate"), l13,
                 {"Combo9", "Combo20", "TextTubo(9)", "TextTubo(10)", "TextTubo(11)", "TextTubo(12)", "TextTubo(13)"});
         cornice(QStringLiteral("Frame16"), QString(), l13, {"Text1(58)", "Text1(3)", "Text1(13)", "Text1(16)"});
@@ -341,7 +352,7 @@ void progetto::CostruisciPagineImpianti()
                                              {"Combo24", "Tipo circolazione"},
                                              {"Combo25", "Tipo scarico"}};
         for (const auto &d : didascalie)
-            if (QWidget *c = findChild<QWidget *>(QString::fromLatin1(d[0])))
+            if (QWidget *c = PerNome(QString::fromLatin1(d[0])))
                 if (QFormLayout *f = FormDi(c))
                     if (auto *e = qobject_cast<QLabel *>(f->labelForField(c)))
                         e->setText(QString::fromUtf8(d[1]));
@@ -369,7 +380,7 @@ void progetto::CostruisciPagineImpianti()
     // The CommandCalcola buttons, each on its page.
     for (const PulsanteCalcola &p : PulsantiCalcola()) {
         const QString nome = QStringLiteral("CommandCalcola(%1)").arg(p.indice);
-        auto *b = findChild<QPushButton *>(nome);
+        auto *b = PerNome<QPushButton>(nome);
         if (b) {
             b->disconnect(this);
             b->disconnect();
@@ -388,8 +399,8 @@ void progetto::CostruisciPagineImpianti()
     const char *const accanto[][2] = {{"CommandCalcola(0)", "Text1(9)"}, {"CommandCalcola(1)", "Text1(25)"},
                                       {"CommandCalcola(2)", "Text1(32)"}, {"CommandCalcola(4)", "Text1(78)"}};
     for (const auto &a : accanto) {
-        QWidget *calcola = findChild<QWidget *>(QString::fromLatin1(a[0]));
-        QWidget *casella = findChild<QWidget *>(QString::fromLatin1(a[1]));
+        QWidget *calcola = PerNome(QString::fromLatin1(a[0]));
+        QWidget *casella = PerNome(QString::fromLatin1(a[1]));
         QFormLayout *f = FormDi(casella);
         if (!calcola || !f || f != FormDi(calcola))
             continue;
@@ -403,16 +414,16 @@ void progetto::CostruisciPagineImpianti()
         f->insertRow(r + 1, QString(), calcola);
         calcola->show();
     }
-    if (QWidget *pdc = findChild<QWidget *>(QStringLiteral("CommandCalcola(10)")))
+    if (QWidget *pdc = PerNome(QStringLiteral("CommandCalcola(10)")))
         if (QFormLayout *f = FormDi(pdc))
             f->setRowVisible(pdc, false);
 
     // Every plant combo and check stores through its row and runs its follow-up.
     for (const SceltaImpianto &s : ScelteImpianti()) {
         const QString nome = QString::fromLatin1(s.legame.controllo);
-        if (auto *c = findChild<QComboBox *>(nome))
+        if (auto *c = PerNome<QComboBox>(nome))
             connect(c, &QComboBox::activated, this, [this, nome](int i) { SceltaImpiantoCambiata(nome, i, true); });
-        else if (auto *t = findChild<QCheckBox *>(nome))
+        else if (auto *t = PerNome<QCheckBox>(nome))
             connect(t, &QCheckBox::clicked, this, [this, nome](bool v) { SceltaImpiantoCambiata(nome, v ? 1 : 0, true); });
     }
     RegistraSeguitoImpianto(QStringLiteral("DisegnaCurveCogeneratore"), [](progetto &f, int, bool) { DisegnaCurve(f); });
@@ -432,7 +443,7 @@ void progetto::CollegaMenuDestri()
     };
     // The captions of the generator pages, Label1(i) by their text.
     for (const char *contenitore : {"Frame1(3)", "Frame2(0)", "Frame5", "Frame2(1)", "VSViewPortACS"}) {
-        QWidget *c = findChild<QWidget *>(QString::fromLatin1(contenitore));
+        QWidget *c = PerNome(QString::fromLatin1(contenitore));
         if (!c)
             continue;
         const bool acs = std::strcmp(contenitore, "VSViewPortACS") == 0;
@@ -447,9 +458,9 @@ void progetto::CollegaMenuDestri()
                 menu(l, MenuEtichetta1(g.indice));
             }
     }
-    menu(findChild<QWidget *>(QStringLiteral("Frame6")), QStringLiteral("mnuPopUpGeneratore"));
+    menu(PerNome(QStringLiteral("Frame6")), QStringLiteral("mnuPopUpGeneratore"));
     // The distribution method's frame.
-    if (auto *metodo = findChild<QGroupBox *>(QStringLiteral("OptionDis_cornice"))) {
+    if (auto *metodo = PerNome<QGroupBox>(QStringLiteral("OptionDis_cornice"))) {
         metodo->setObjectName(QStringLiteral("Frame7"));
         metodo->setTitle(QStringLiteral("Metodo di calcolo"));
         menu(metodo, QStringLiteral("mnuPopUpGeneratore"));
@@ -458,7 +469,7 @@ void progetto::CollegaMenuDestri()
     qApp->installEventFilter(new MenuDelleImmagini(*this));
     const QString invito = QStringLiteral("Cliccare con il tasto destro del mouse per modificare e/o inserire l'immagine");
     for (const char *n : {"Image4", "Picture4"})
-        if (QWidget *i = findChild<QWidget *>(QString::fromLatin1(n)))
+        if (QWidget *i = PerNome(QString::fromLatin1(n)))
             i->setToolTip(invito);
     // "Carica immagine..." of the building page: the window's picture command.
     if (QWidget *pagina = Pagina("vsIndexTab2", 0))
@@ -469,7 +480,7 @@ void progetto::CollegaMenuDestri()
             connect(carica, &QPushButton::clicked, this, [this] { Funzioni(QStringLiteral("image")); });
         }
     // A click on the cogeneration curves draws them again.
-    if (QWidget *curve = findChild<QWidget *>(QStringLiteral("PictureReseCoge")))
+    if (QWidget *curve = PerNome(QStringLiteral("PictureReseCoge")))
         curve->installEventFilter(new RidisegnaCurve(*this, curve));
 }
 
@@ -549,37 +560,49 @@ void progetto::CommandCalcola(int indice) { ApplicaEffetti(EseguiCommandCalcola(
 
 void progetto::ImpiantoInstallatoCambiato(PaginaImpianto pagina, bool dallUtente)
 {
-    const PaginaInstallata *p = PaginaInstallataDi(pagina);
-    if (!p)
-        return;
-    auto *spunta = findChild<QCheckBox *>(QString::fromLatin1(p->spunta));
-    if (!spunta)
-        return;
-    // The walk of every control of the window; unnamed ones (the form captions) by their address.
+    ImpiantiInstallatiCambiati(std::span<const PaginaImpianto>(&pagina, 1), dallUtente);
+}
+
+void progetto::ImpiantiInstallatiCambiati(std::span<const PaginaImpianto> pagine, bool dallUtente)
+{
+    // The walk of every control of the window, once for all the pages (the rules switch controls and
+    // make none); unnamed ones (the form captions) by their address.
     std::vector<ControlloDiPagina> controlli;
-    QHash<QString, QWidget *> perNome;
-    for (QWidget *w : findChildren<QWidget *>()) {
-        const TipoControlloPagina t = Tipo(w);
-        if (t == TipoControlloPagina::Altro || w->property("senzaCampo").toBool())
+    QHash<QString, QPointer<QWidget>> perNome;
+    bool percorsa = false;
+    for (const PaginaImpianto pagina : pagine) {
+        const PaginaInstallata *p = PaginaInstallataDi(pagina);
+        if (!p)
             continue;
-        QString nome = w->objectName();
-        if (nome.isEmpty() || perNome.contains(nome))
-            nome = QStringLiteral("#%1").arg(reinterpret_cast<quintptr>(w));
-        perNome.insert(nome, w);
-        controlli.push_back({nome, NomeContenitore(w), t});
-    }
-    EffettiControlli e = RegolaImpiantoInstallato(pagina, spunta->isChecked(), controlli, dallUtente);
-    // The walked controls are switched themselves (their captions are walked too); what the extra rule
-    // names beyond them goes through the rules' own lookup.
-    for (auto it = e.abilitati.begin(); it != e.abilitati.end();) {
-        if (QWidget *w = perNome.value(it->first)) {
-            w->setEnabled(it->second);
-            it = e.abilitati.erase(it);
-        } else {
-            ++it;
+        auto *spunta = PerNome<QCheckBox>(QString::fromLatin1(p->spunta));
+        if (!spunta)
+            continue;
+        if (!percorsa) {
+            percorsa = true;
+            for (QWidget *w : findChildren<QWidget *>()) {
+                const TipoControlloPagina t = Tipo(w);
+                if (t == TipoControlloPagina::Altro || ProprietaNostra(w, "senzaCampo").toBool())
+                    continue;
+                QString nome = w->objectName();
+                if (nome.isEmpty() || perNome.contains(nome))
+                    nome = QStringLiteral("#%1").arg(reinterpret_cast<quintptr>(w));
+                perNome.insert(nome, w);
+                controlli.push_back({nome, NomeContenitore(w), t});
+            }
         }
+        EffettiControlli e = RegolaImpiantoInstallato(pagina, spunta->isChecked(), controlli, dallUtente);
+        // The walked controls are switched themselves (their captions are walked too); what the extra
+        // rule names beyond them goes through the rules' own lookup.
+        for (auto it = e.abilitati.begin(); it != e.abilitati.end();) {
+            if (QWidget *w = perNome.value(it->first)) {
+                w->setEnabled(it->second);
+                it = e.abilitati.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        ApplicaEffetti(e, dallUtente);
+        if (pagina == PaginaImpianto::ACS)
+            AbilitaPaginaACS();
     }
-    ApplicaEffetti(e, dallUtente);
-    if (pagina == PaginaImpianto::ACS)
-        AbilitaPaginaACS();
 }

@@ -34,7 +34,7 @@ namespace {
 // A button on the row after the box `casella`.
 QPushButton *PulsanteDopo(progetto &f, const QString &casella, const QString &nome, const QString &testo)
 {
-    QWidget *b = f.findChild<QWidget *>(casella);
+    QWidget *b = f.PerNome(casella);
     QFormLayout *form = FormDelControllo(b);
     if (!form)
         return nullptr;
@@ -71,7 +71,7 @@ void ZonaBiomasseCliccata(progetto &f)
         return;
     std::vector<int> spuntate;
     for (const CasellaZonaBiomasse &c : CaselleZoneBiomasse())
-        if (auto *b = f.findChild<QCheckBox *>(NomeCasellaZona(c.zona)); b && b->isChecked())
+        if (auto *b = f.PerNome<QCheckBox>(NomeCasellaZona(c.zona)); b && b->isChecked())
             spuntate.push_back(c.zona);
     DatiProgetto.biomasse.zone_servite = ElencoZoneBiomasse(spuntate);
     SegnalaProgettoModificato();
@@ -94,7 +94,7 @@ void CostruisciPagineImpiantiII(progetto &f)
         auto *fe = new QFormLayout(esterne);
         fe->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         for (const char *c : {"Text1(125)", "ComboSistemaControllo"})
-            if (QWidget *w = f.findChild<QWidget *>(QString::fromLatin1(c)))
+            if (QWidget *w = f.PerNome(QString::fromLatin1(c)))
                 SpostaRigaForm(w, fe);
         luce->insertRow(0, esterne);
         auto *elenco = new QPushButton(QStringLiteral("Elenco zone per l'illuminazione interna"), luce->parentWidget());
@@ -126,7 +126,7 @@ void CostruisciPagineImpiantiII(progetto &f)
             {"Recuperatore di calore", {"Text3(16)", "Text3(17)"}},
         };
         int dove = 0;
-        if (QWidget *primo = f.findChild<QWidget *>(QStringLiteral("Combo8(0)"))) {
+        if (QWidget *primo = f.PerNome(QStringLiteral("Combo8(0)"))) {
             QFormLayout::ItemRole ruolo{};
             uta->getWidgetPosition(primo, &dove, &ruolo);
             dove = std::max(dove, 0);
@@ -137,7 +137,7 @@ void CostruisciPagineImpiantiII(progetto &f)
             auto *fg = new QFormLayout(g);
             fg->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
             for (const char *c : cornici[i].controlli)
-                if (QWidget *w = f.findChild<QWidget *>(QString::fromLatin1(c)))
+                if (QWidget *w = f.PerNome(QString::fromLatin1(c)))
                     SpostaRigaForm(w, fg);
             uta->insertRow(std::min(dove + i, uta->rowCount()), g);
         }
@@ -145,7 +145,7 @@ void CostruisciPagineImpiantiII(progetto &f)
     // The lift page in its reading order.
     DisponiPaginaTrasporto(f);
     // The cogeneration curves' caption.
-    if (QWidget *curve = f.findChild<QWidget *>(QStringLiteral("PictureReseCoge")))
+    if (QWidget *curve = f.PerNome(QStringLiteral("PictureReseCoge")))
         if (QFormLayout *form = FormDelControllo(curve)) {
             int riga = -1;
             QFormLayout::ItemRole ruolo{};
@@ -158,7 +158,7 @@ void CostruisciPagineImpiantiII(progetto &f)
 
 void CreaCaselleZoneBiomasse(progetto &f)
 {
-    auto *vp = f.findChild<QWidget *>(QStringLiteral("VSViewPort3"));
+    auto *vp = f.PerNome(QStringLiteral("VSViewPort3"));
     if (!vp)
         return;
     auto *righe = static_cast<QVBoxLayout *>(vp->layout());

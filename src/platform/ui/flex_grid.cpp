@@ -416,10 +416,11 @@ void FlexGrid::Ricostruisci()
     verticalHeader()->setVisible(d.hc() != 0);
     // A reset gives every section the default size, so the sizes set are applied again; only the
     // columns and rows that have one cost anything.
+    const double tpp = TwipsPerPixel();
     for (int c = 0; c < d.Colonne(); ++c) {
         const Colonna &col = d.colonne[std::size_t(c)];
         if (col.larghezza >= 0 || col.nascosta || c < d.hc())
-            ApplicaLarghezza(c);
+            ApplicaLarghezza(c, tpp);
     }
     for (int r = 0; r < int(d.righe.size()); ++r)
         if (d.righe[std::size_t(r)].altezza >= 0 || d.righe[std::size_t(r)].nascosta || r < d.hr())
@@ -630,8 +631,10 @@ void FlexGrid::SetRedraw(bool attivo)
 {
     d_->ridisegno = attivo;
     viewport()->setUpdatesEnabled(attivo);
-    horizontalHeader()->viewport()->setUpdatesEnabled(attivo);
-    verticalHeader()->viewport()->setUpdatesEnabled(attivo);
+    // The headers themselves too: a header that updates places every section again after each one
+    // resized, which makes sizing thousands of columns quadratic.
+    horizontalHeader()->setUpdatesEnabled(attivo);
+    verticalHeader()->setUpdatesEnabled(attivo);
     if (attivo) {
         AggiornaAngolo();
         Ridisegna();
@@ -719,8 +722,12 @@ int FlexGrid::ColWidth(int colonna) const
 void FlexGrid::SetColWidth(int colonna, int twips)
 {
     if (colonna == -1) {
-        for (int c = 0; c < Cols(); ++c)
-            SetColWidth(c, twips);
+        // The screen's resolution asked once for all the columns, not once for each.
+        const double tpp = TwipsPerPixel();
+        for (int c = 0; c < Cols(); ++c) {
+            d_->colonne[std::size_t(c)].larghezza = twips < 0 ? -1 : twips;
+            ApplicaLarghezza(c, tpp);
+        }
         return;
     }
     if (colonna < 0 || colonna >= Cols())
@@ -729,12 +736,14 @@ void FlexGrid::SetColWidth(int colonna, int twips)
     ApplicaLarghezza(colonna);
 }
 
-void FlexGrid::ApplicaLarghezza(int colonna)
+void FlexGrid::ApplicaLarghezza(int colonna, double twipsPerPixel)
 {
     const auto &d = *d_;
     const Colonna &col = d.colonne[std::size_t(colonna)];
-    const int px = std::max(col.minimoNumeri, col.larghezza >= 0 ? int(std::lround(col.larghezza / TwipsPerPixel()))
-                                                                  : horizontalHeader()->defaultSectionSize());
+    const int px = std::max(col.minimoNumeri,
+                            col.larghezza >= 0
+                                ? int(std::lround(col.larghezza / (twipsPerPixel > 0 ? twipsPerPixel : TwipsPerPixel())))
+                                : horizontalHeader()->defaultSectionSize());
     if (colonna < d.hc()) {
         verticalHeader()->setFixedWidth(col.nascosta ? 0 : px);
         AggiornaAngolo();
@@ -1019,6 +1028,10 @@ void FlexGrid::ApplicaUnioni()
 void FlexGrid::AggiornaAngolo()
 {
     const auto &d = *d_;
+    // While the grid does not redraw, SetRedraw(true) places the corner once: placing it lays out the
+    // headers, which for every column sized in a batch costs a pass over all the columns.
+    if (!d.ridisegno)
+        return;
     const bool visibile = d.hr() && d.hc() && d.Valida(0, 0);
     angolo_->setVisible(visibile);
     if (!visibile)

@@ -244,7 +244,8 @@ private:
     void Ridisegna();
     void RidisegnaCella(int riga, int colonna);
     void Ricostruisci();
-    void ApplicaLarghezza(int colonna);
+    // twipsPerPixel: the screen's, when the caller has it already (0: asked here if needed).
+    void ApplicaLarghezza(int colonna, double twipsPerPixel = 0);
     // Widens the column on screen to at least `px` (its stored width stays), after the paint.
     void AllargaPerNumero(int colonna, int px);
     void ApplicaAltezza(int riga);
