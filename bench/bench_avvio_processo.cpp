@@ -3,6 +3,7 @@
 // file as argument the project opens from the command line as part of the start-up. `scrivi FILE`
 // writes the large project of the saving benchmark to FILE first.
 #include "app/composizione.h"
+#include "platform/caratteri_programma.h"
 #include "progetto_grande.h"
 #include "shell/frm_main.h"
 #include "shell/messaggi_qt.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Morvek"));
     QCoreApplication::setApplicationName(QString::fromUtf8(TitoloApplicazione));
     InstallaTraduzioneQt(QLocale());
+    InstallaCaratteriProgramma();
     const std::unique_ptr<frmMain> finestra = ComponiProgramma();
     if (!finestra->Avvia(QCoreApplication::arguments().mid(1)))
         return 1;

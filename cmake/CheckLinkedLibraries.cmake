@@ -1,5 +1,6 @@
 # Fails when the program PROGRAM names among its needed shared libraries one that matches FORBIDDEN
-# (a regular expression): the web engine and the Qml and Quick it brings belong to the map module.
+# (a regular expression): the web engine and the Qml and Quick it brings belong to the map module, and
+# the libraries the program opens when first used are not linked.
 execute_process(COMMAND readelf -d ${PROGRAM} OUTPUT_VARIABLE dinamica RESULT_VARIABLE esito)
 if(NOT esito EQUAL 0)
   message(FATAL_ERROR "readelf could not read ${PROGRAM}")

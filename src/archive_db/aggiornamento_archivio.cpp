@@ -190,6 +190,21 @@ std::optional<bool> ColonnaGenerata(Contesto &x, const QString &tabella, const Q
 
 bool RicalcolaColonnaRicerca(ConnessioneSQL &c, const ColonnaRicerca &r, bool tutte, QString &errore);
 
+// Whether a folded column is one the program writes: present, and not computed by the engine.
+bool ColonnaDelProgramma(Contesto &x, const ColonnaRicerca &r)
+{
+    if (x.c.Motore() == MotoreSQL::SQLite) {
+        // The one row of the catalogue that tells, rather than every column of the table read twice.
+        const RisultatoSQL riga = x.c.Interroga(
+            QStringLiteral("SELECT \"hidden\" FROM pragma_table_xinfo(?) WHERE \"name\" = ? COLLATE NOCASE"),
+            {r.tabella, r.colonna});
+        if (riga.riuscito)
+            return !riga.righe.empty() && riga.righe.front().value(0).toInt() < 2;
+    }
+    return x.c.ColonneTabella(r.tabella).contains(r.colonna, Qt::CaseInsensitive) &&
+           ColonnaGenerata(x, r.tabella, r.colonna) == false;
+}
+
 // The folded columns become plain columns that the program fills, indexed by their first characters
 // only: the index of earlier versions held the whole text, which a server refuses for a long one.
 Esito ColonneRicercaDelProgramma(Contesto &x)
@@ -591,7 +606,7 @@ EsitoAggiornamento AggiornaArchivio(ConnessioneSQL &c)
     QStringList derivate;
     Contesto x{c, {}, {}};
     for (const ColonnaRicerca &r : ColonneRicerca()) {
-        if (!c.ColonneTabella(r.tabella).contains(r.colonna, Qt::CaseInsensitive) || ColonnaGenerata(x, r.tabella, r.colonna) != false)
+        if (!ColonnaDelProgramma(x, r))
             continue;
         QString errore;
         if (RicalcolaColonnaRicerca(c, r, false, errore))

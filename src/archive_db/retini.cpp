@@ -103,8 +103,29 @@ QImage Disegna(int n)
 
 } // namespace
 
+ElencoRetini ElencoRetini::Predefinito()
+{
+    ElencoRetini elenco;
+    elenco.daDisegnare_ = true;
+    return elenco;
+}
+
+void ElencoRetini::DisegnaPredefiniti() const
+{
+    daDisegnare_ = false;
+    retini_ = RetiniPredefiniti().retini_;
+}
+
+bool ElencoRetini::operator==(const ElencoRetini &altro) const
+{
+    Disegna();
+    altro.Disegna();
+    return retini_ == altro.retini_;
+}
+
 bool ElencoRetini::Aggiungi(int posizione, const QString &chiave, const QByteArray &immagine)
 {
+    Disegna();
     if (posizione < 1 || posizione > Conta() + 1 || immagine.isEmpty() || !ImmagineValida(immagine))
         return false;
     for (const Retino &r : retini_)

@@ -19,18 +19,30 @@ struct Retino {
 // The ordered list of hatches, positions from 1, keys unique.
 class ElencoRetini {
 public:
-    int Conta() const { return int(retini_.size()); }
+    // The 19 built-in hatches, drawn when the list is first read: a start whose "patterns.xml" replaces
+    // them, or that shows no hatch, never draws them.
+    static ElencoRetini Predefinito();
+
+    int Conta() const { Disegna(); return int(retini_.size()); }
     // The hatch at a position from 1 to Conta().
-    const Retino &Immagine(int posizione) const { return retini_.at(std::size_t(posizione - 1)); }
-    void Svuota() { retini_.clear(); }
+    const Retino &Immagine(int posizione) const { Disegna(); return retini_.at(std::size_t(posizione - 1)); }
+    void Svuota() { daDisegnare_ = false; retini_.clear(); }
     // Inserts at `posizione` (1 to Conta() + 1); refuses a key already present, a position out of that
     // range and bytes that are not a picture.
     bool Aggiungi(int posizione, const QString &chiave, const QByteArray &immagine);
 
-    bool operator==(const ElencoRetini &) const = default;
+    bool operator==(const ElencoRetini &altro) const;
 
 private:
-    std::vector<Retino> retini_;
+    void Disegna() const
+    {
+        if (daDisegnare_)
+            DisegnaPredefiniti();
+    }
+    void DisegnaPredefiniti() const;
+
+    mutable std::vector<Retino> retini_;
+    mutable bool daDisegnare_ = false;
 };
 
 // Keys of the 19 built-in hatches, by position.

@@ -70,22 +70,42 @@ void PlanixCanvas::Resize(int widthPx, int heightPx)
     endLive();
     widthPx_ = std::max(0, widthPx);
     heightPx_ = std::max(0, heightPx);
-    if (image_.size() != QSize(widthPx_, heightPx_)) {
-        image_ = QImage(std::max(1, widthPx_), std::max(1, heightPx_), QImage::Format_RGB32);
-        image_.fill(PlanixColors::ToQColor(BackColor));
+    if (surfaceSize() != QSize(widthPx_, heightPx_)) {
+        image_ = QImage();
+        pendingSize_ = QSize(std::max(1, widthPx_), std::max(1, heightPx_));
+        pendingColour_ = PlanixColors::ToQColor(BackColor);
+        surfacePending_ = true;
     }
+}
+
+QImage &PlanixCanvas::surface()
+{
+    if (surfacePending_) {
+        surfacePending_ = false;
+        image_ = QImage(pendingSize_, QImage::Format_RGB32);
+        image_.fill(pendingColour_);
+    }
+    return image_;
+}
+
+void PlanixCanvas::fillSurface(const QColor &colour)
+{
+    if (surfacePending_)
+        pendingColour_ = colour;
+    else
+        image_.fill(colour);
 }
 
 const QImage &PlanixCanvas::Image()
 {
     endLive();
-    return image_;
+    return surface();
 }
 
 QPainter &PlanixCanvas::livePainter()
 {
     if (!live_) {
-        live_ = std::make_unique<QPainter>(&image_);
+        live_ = std::make_unique<QPainter>(&surface());
         live_->setRenderHint(QPainter::Antialiasing, false);
     }
     return *live_;
@@ -157,10 +177,12 @@ bool PlanixCanvas::setupView(bool clear, QPainter *metafile)
     view_ = v;
     const QSize area(std::max(1, widthPx_ - (vShown ? ScrollBarSizePx : 0)),
                      std::max(1, heightPx_ - (hShown ? ScrollBarSizePx : 0)));
-    if (image_.size() != area)
+    if (surfaceSize() != area) {
         image_ = QImage(area, QImage::Format_RGB32);
+        surfacePending_ = false;
+    }
     if (clear && !metafile)
-        image_.fill(PlanixColors::ToQColor(BackColor));
+        fillSurface(PlanixColors::ToQColor(BackColor));
     painter_.ArcStep = 2 * Pi / 1000;
 
     // Background picture; far too small or too large for the window, it is left out.
@@ -173,7 +195,7 @@ bool PlanixCanvas::setupView(bool clear, QPainter *metafile)
         if (metafile) {
             drawBackgroundPicture(*metafile, view_);
         } else {
-            QPainter p(&image_);
+            QPainter p(&surface());
             drawBackgroundPicture(p, view_);
         }
     }
@@ -203,7 +225,7 @@ void PlanixCanvas::drawBackgroundPicture(QPainter &p, const PlanixViewTransform 
 void PlanixCanvas::ClearSurface()
 {
     endLive();
-    image_.fill(PlanixColors::ToQColor(BackColor));
+    fillSurface(PlanixColors::ToQColor(BackColor));
     emit Changed();
 }
 
@@ -261,7 +283,7 @@ void PlanixCanvas::regenerate()
         emit RegenStatus(total, done);
         regenStatusBusy_ = false;
     }
-    QPainter p(&image_);
+    QPainter p(&surface());
     PlanixTarget t = surfaceTarget(p);
     const PlanixPlacement pl = placement();
     painter_.PrimitivesPainted = 0;
@@ -323,11 +345,11 @@ void PlanixCanvas::Refresh()
 void PlanixCanvas::redraw()
 {
     endLive();
-    image_.fill(PlanixColors::ToQColor(BackColor));
+    fillSurface(PlanixColors::ToQColor(BackColor));
     if (!setupView(true, nullptr))
         return;
     DrawGrid();
-    QPainter p(&image_);
+    QPainter p(&surface());
     PlanixTarget t = surfaceTarget(p);
     painter_.PaintDrawing(t, placement(), false);
 }
@@ -354,7 +376,7 @@ void PlanixCanvas::DrawEntity(int32_t EntityNumber)
         return;
     endLive();
     {
-        QPainter p(&image_);
+        QPainter p(&surface());
         PlanixTarget t = surfaceTarget(p);
         painter_.PaintEntity(t, *e, placement(), colour, pen, false, 0);
     }
@@ -389,7 +411,7 @@ void PlanixCanvas::InvertEntity(int32_t EntityNumber, int DrawMode, int32_t Colo
         if (e->Space() == 0) {
             endLive();
             {
-                QPainter p(&image_);
+                QPainter p(&surface());
                 PlanixTarget t = surfaceTarget(p);
                 painter_.PaintEntity(t, *e, placement(), colour, pen, false, 0);
             }
@@ -421,7 +443,7 @@ void PlanixCanvas::ShowBlock(const QString &BlockName)
         return;
     }
     {
-        QPainter p(&image_);
+        QPainter p(&surface());
         PlanixTarget t = surfaceTarget(p);
         PlanixPlacement pl = placement();
         pl.OffsetX = pl.OffsetY = 0;
@@ -436,7 +458,7 @@ void PlanixCanvas::ShowBlock(const QString &BlockName)
 void PlanixCanvas::DrawLine(float X1, float Y1, float X2, float Y2, int32_t Color)
 {
     endLive();
-    QPainter p(&image_);
+    QPainter p(&surface());
     p.setPen(PlanixColors::ToQColor(Color ? Color : foreColor_));
     p.drawLine(QPointF(view_.WorldToDeviceX(X1), view_.WorldToDeviceY(Y1)),
                QPointF(view_.WorldToDeviceX(X2), view_.WorldToDeviceY(Y2)));
@@ -451,7 +473,7 @@ void PlanixCanvas::DrawCircle(float X1, float Y1, float Radius, int32_t Color)
 void PlanixCanvas::DrawArc(float X1, float Y1, float Radius, float StartAngle, float EndAngle, int32_t Color)
 {
     endLive();
-    QPainter p(&image_);
+    QPainter p(&surface());
     p.setPen(PlanixColors::ToQColor(Color ? Color : foreColor_));
     const double rx = std::abs(Radius * view_.DeviceScaleX);
     const double ry = std::abs(Radius * view_.DeviceScaleX) * DisplayAspectRatio;
@@ -469,7 +491,7 @@ void PlanixCanvas::DrawArc(float X1, float Y1, float Radius, float StartAngle, f
 void PlanixCanvas::DrawPoint(float X1, float Y1, int32_t Color)
 {
     endLive();
-    QPainter p(&image_);
+    QPainter p(&surface());
     p.setPen(PlanixColors::ToQColor(Color ? Color : foreColor_));
     p.drawPoint(QPoint(rnd(view_.WorldToDeviceX(X1)), rnd(view_.WorldToDeviceY(Y1))));
     emit Changed();
@@ -478,7 +500,7 @@ void PlanixCanvas::DrawPoint(float X1, float Y1, int32_t Color)
 void PlanixCanvas::DrawText(const QString &Text, float X1, float Y1, int32_t Color)
 {
     endLive();
-    QPainter p(&image_);
+    QPainter p(&surface());
     p.setPen(PlanixColors::ToQColor(Color ? Color : foreColor_));
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(8.25);
@@ -494,7 +516,7 @@ void PlanixCanvas::DrawText(const QString &Text, float X1, float Y1, int32_t Col
 void PlanixCanvas::DrawAxes()
 {
     endLive();
-    QPainter p(&image_);
+    QPainter p(&surface());
     p.setPen(PlanixColors::ToQColor(AxesColor));
     const PlanixViewTransform &v = view_;
     const double left = v.ScaleLeft, right = v.ScaleLeft + v.ScaleWidth, top = v.ScaleTop,
@@ -526,7 +548,7 @@ void PlanixCanvas::DrawAxes()
 void PlanixCanvas::DrawBasePoint()
 {
     endLive();
-    QPainter p(&image_);
+    QPainter p(&surface());
     p.setPen(PlanixColors::ToQColor(AxesColor));
     const QPointF c(rnd(view_.WorldToDeviceX(d_.BaseX)), rnd(view_.WorldToDeviceY(d_.BaseY)));
     p.drawEllipse(c, 10.0, 10.0);
@@ -538,7 +560,7 @@ void PlanixCanvas::DrawBasePoint()
 void PlanixCanvas::DrawLimits()
 {
     endLive();
-    QPainter p(&image_);
+    QPainter p(&surface());
     QPen pen(PlanixColors::ToQColor(AxesColor));
     pen.setStyle(Qt::DotLine);
     p.setPen(pen);
@@ -585,7 +607,7 @@ void PlanixCanvas::DrawGrid()
     const auto xs = run(vp->SnapBasePointX(), sx, d_.LIMMINx, d_.LIMMAXx);
     const auto ys = run(vp->SnapBasePointY(), sy, d_.LIMMINy, d_.LIMMAXy);
     endLive();
-    QPainter p(&image_);
+    QPainter p(&surface());
     p.setPen(PlanixColors::ToQColor(GridColor));
     for (float x : xs)
         for (float y : ys)
@@ -706,7 +728,7 @@ bool PlanixCanvas::SaveBMP(QString BMPFileName)
     if (BMPFileName.right(4).toLower() != QLatin1String(".bmp"))
         BMPFileName += QStringLiteral(".bmp");
     endLive();
-    if (!image_.save(BMPFileName, "BMP")) {
+    if (!surface().save(BMPFileName, "BMP")) {
         raiseError(124, QStringLiteral("Impossibile scrivere l'immagine '%1'").arg(BMPFileName));
         return false;
     }
@@ -721,7 +743,7 @@ bool PlanixCanvas::Copy()
         return false;
     }
     QGuiApplication::clipboard()->clear();
-    QGuiApplication::clipboard()->setImage(image_);
+    QGuiApplication::clipboard()->setImage(surface());
     return true;
 }
 
@@ -757,7 +779,7 @@ bool PlanixCanvas::PaintDrawingToMetafile(QPicture &records)
 bool PlanixCanvas::PaintDrawingToMetafile(MetafileWindows &records)
 {
     endLive();
-    PlanixMetafileDevice device(records, image_.width(), image_.height(), Dpi);
+    PlanixMetafileDevice device(records, surfaceSize().width(), surfaceSize().height(), Dpi);
     QPainter p;
     if (!p.begin(&device))
         return false;

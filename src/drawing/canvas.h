@@ -192,7 +192,15 @@ private:
     PlanixDrawing &d_;
     PlanixPainter painter_;
     PlanixViewTransform view_;
+    // The image is made when first drawn on or read, filled with the colour it had when it was sized:
+    // a control that is never shown (the report's hidden plan) allocates no screen-sized image.
+    QImage &surface();
+    QSize surfaceSize() const { return surfacePending_ ? pendingSize_ : image_.size(); }
+    void fillSurface(const QColor &colour);
     QImage image_;
+    QSize pendingSize_;
+    QColor pendingColour_;
+    bool surfacePending_ = false;
     int widthPx_ = 0, heightPx_ = 0;
     int32_t foreColor_ = 0;
     int16_t plotPenWidth_ = 1;

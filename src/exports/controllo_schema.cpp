@@ -1,5 +1,8 @@
 #include "exports/controllo_schema.h"
 
+#include "librerie_differite.h"
+#include "platform/libreria_differita.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -10,6 +13,50 @@
 #include <libxml/xmlschemas.h>
 
 #include <memory>
+
+namespace {
+
+// libxml2's functions, taken from the library the first time a document is checked.
+#define FUNZIONI_XML(F)                                                                                 \
+    F(xmlFreeDoc) F(xmlGetExternalEntityLoader) F(xmlInitParser) F(xmlNodeGetContent) F(xmlReadMemory)  \
+    F(xmlSchemaFreeParserCtxt) F(xmlSchemaNewDocParserCtxt) F(xmlSchemaNewValidCtxt) F(xmlSchemaParse)   \
+    F(xmlSchemaSetParserStructuredErrors) F(xmlSchemaSetValidStructuredErrors) F(xmlSchemaValidateDoc)   \
+    F(xmlSetExternalEntityLoader) F(xmlSetGenericErrorFunc) F(xmlSchemaFreeValidCtxt)
+
+struct FunzioniXml {
+#define DICHIARA(nome) decltype(&::nome) nome = nullptr;
+    FUNZIONI_XML(DICHIARA)
+#undef DICHIARA
+    xmlFreeFunc *libera = nullptr;   // the library's own deallocator, a variable of it
+    void Libera(void *p) const { (*libera)(p); }
+};
+
+FunzioniXml &Funzioni()
+{
+    static FunzioniXml f;
+    return f;
+}
+
+bool CaricaXml(QString &motivo)
+{
+    static bool caricata = false;
+    if (caricata)
+        return true;
+    FunzioniXml &f = Funzioni();
+    bool tutte = true;
+#define RISOLVI(nome)                                                                                   \
+    tutte = tutte && (f.nome = reinterpret_cast<decltype(f.nome)>(FunzioneDifferita(DERUVOD_LIBRERIA_XML, #nome, &motivo)));
+    FUNZIONI_XML(RISOLVI)
+#undef RISOLVI
+    tutte = tutte && (f.libera = static_cast<xmlFreeFunc *>(FunzioneDifferita(DERUVOD_LIBRERIA_XML, "xmlFree", &motivo)));
+    caricata = tutte;
+    return tutte;
+}
+
+// The functions, once CaricaXml has answered true.
+const FunzioniXml &X() { return Funzioni(); }
+
+} // namespace
 
 namespace {
 
@@ -27,8 +74,8 @@ xmlParserInputPtr NessunCaricamentoEsterno(const char *, const char *, xmlParser
 
 class CaricatoreBloccato {
 public:
-    CaricatoreBloccato() : precedente_(xmlGetExternalEntityLoader()) { xmlSetExternalEntityLoader(NessunCaricamentoEsterno); }
-    ~CaricatoreBloccato() { xmlSetExternalEntityLoader(precedente_); }
+    CaricatoreBloccato() : precedente_(X().xmlGetExternalEntityLoader()) { X().xmlSetExternalEntityLoader(NessunCaricamentoEsterno); }
+    ~CaricatoreBloccato() { X().xmlSetExternalEntityLoader(precedente_); }
     CaricatoreBloccato(const CaricatoreBloccato &) = delete;
     CaricatoreBloccato &operator=(const CaricatoreBloccato &) = delete;
 
@@ -59,16 +106,16 @@ const SchemaCaricato &Schema(SchemaXML quale)
         return *caricati.insert(percorso, c);
     }
     const QByteArray testo = f.readAll();
-    xmlDocPtr doc = xmlReadMemory(testo.constData(), int(testo.size()), nullptr, nullptr,
+    xmlDocPtr doc = X().xmlReadMemory(testo.constData(), int(testo.size()), nullptr, nullptr,
                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (doc) {
-        xmlSchemaParserCtxtPtr ctx = xmlSchemaNewDocParserCtxt(doc);
-        xmlSchemaSetParserStructuredErrors(ctx, SilenzioStrutturato, nullptr);
-        c.schema = xmlSchemaParse(ctx);
-        xmlSchemaFreeParserCtxt(ctx);
+        xmlSchemaParserCtxtPtr ctx = X().xmlSchemaNewDocParserCtxt(doc);
+        X().xmlSchemaSetParserStructuredErrors(ctx, SilenzioStrutturato, nullptr);
+        c.schema = X().xmlSchemaParse(ctx);
+        X().xmlSchemaFreeParserCtxt(ctx);
         // The parsed schema keeps pointers into its document, which therefore lives as long.
         if (!c.schema)
-            xmlFreeDoc(doc);
+            X().xmlFreeDoc(doc);
     }
     if (!c.schema)
         c.errore = QStringLiteral("lo schema %1 non è leggibile").arg(percorso);
@@ -90,9 +137,9 @@ bool HaFigliElemento(xmlNodePtr n)
 
 QString TestoNodo(xmlNodePtr n)
 {
-    xmlChar *t = xmlNodeGetContent(n);
+    xmlChar *t = X().xmlNodeGetContent(n);
     const QString s = Testo(t);
-    xmlFree(t);
+    X().Libera(t);
     return s;
 }
 
@@ -162,9 +209,16 @@ void ImpostaCartellaSchemi(const QString &cartella)
 
 EsitoControlloSchema ControllaSchema(const QByteArray &documento, SchemaXML quale)
 {
-    xmlInitParser();
+    QString motivo;
+    if (!CaricaXml(motivo)) {
+        EsitoControlloSchema esito;
+        esito.stato = EsitoControlloSchema::Stato::SchemaNonDisponibile;
+        esito.motivo = motivo;
+        return esito;
+    }
+    X().xmlInitParser();
     CaricatoreBloccato bloccato;
-    xmlSetGenericErrorFunc(nullptr, Silenzio);
+    X().xmlSetGenericErrorFunc(nullptr, Silenzio);
     const SchemaCaricato &s = Schema(quale);
     EsitoControlloSchema esito;
     if (!s.schema) {
@@ -173,19 +227,19 @@ EsitoControlloSchema ControllaSchema(const QByteArray &documento, SchemaXML qual
         return esito;
     }
     std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(
-        xmlReadMemory(documento.constData(), int(documento.size()), nullptr, "UTF-8",
+        X().xmlReadMemory(documento.constData(), int(documento.size()), nullptr, "UTF-8",
                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-        xmlFreeDoc);
+        X().xmlFreeDoc);
     if (!doc) {
         esito.stato = EsitoControlloSchema::Stato::NonValido;
         esito.motivo = QStringLiteral("il documento non è XML ben formato");
         return esito;
     }
-    std::unique_ptr<xmlSchemaValidCtxt, void (*)(xmlSchemaValidCtxtPtr)> ctx(xmlSchemaNewValidCtxt(s.schema),
-                                                                            xmlSchemaFreeValidCtxt);
+    std::unique_ptr<xmlSchemaValidCtxt, void (*)(xmlSchemaValidCtxtPtr)> ctx(X().xmlSchemaNewValidCtxt(s.schema),
+                                                                            X().xmlSchemaFreeValidCtxt);
     PrimoErrore primo;
-    xmlSchemaSetValidStructuredErrors(ctx.get(), RegistraErrore, &primo);
-    const int r = xmlSchemaValidateDoc(ctx.get(), doc.get());
+    X().xmlSchemaSetValidStructuredErrors(ctx.get(), RegistraErrore, &primo);
+    const int r = X().xmlSchemaValidateDoc(ctx.get(), doc.get());
     if (r == 0)
         return esito;
     if (primo.trovato)

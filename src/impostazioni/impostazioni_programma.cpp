@@ -17,7 +17,7 @@
 // test, a tool) still sees the program's defaults.
 ImpostazioniProgramma Impostazioni = ImpostazioniPredefinite(ContestoImpostazioni{QString(), QDate::currentDate(), 0, 0});
 std::array<QString, 7> FileRecenti;
-ElencoRetini ImageListRetini = RetiniPredefiniti();
+ElencoRetini ImageListRetini = ElencoRetini::Predefinito();
 
 namespace {
 

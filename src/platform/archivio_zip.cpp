@@ -1,5 +1,8 @@
 #include "platform/archivio_zip.h"
 
+#include "librerie_differite.h"
+#include "platform/libreria_differita.h"
+
 #include <algorithm>
 
 #include <QDir>
@@ -15,11 +18,59 @@
 
 namespace {
 
+// libzip's functions, taken from the library the first time an archive is opened or made.
+#define FUNZIONI_ZIP(F)                                                                                 \
+    F(zip_close) F(zip_dir_add) F(zip_discard) F(zip_error_fini) F(zip_error_init_with_code)            \
+    F(zip_error_strerror) F(zip_fclose) F(zip_file_add) F(zip_file_get_external_attributes)              \
+    F(zip_file_strerror) F(zip_fopen_index) F(zip_fread) F(zip_get_name) F(zip_get_num_entries)          \
+    F(zip_open) F(zip_source_file) F(zip_source_free) F(zip_stat_index) F(zip_stat_init) F(zip_strerror)
+
+struct FunzioniZip {
+#define DICHIARA(nome) decltype(&::nome) nome = nullptr;
+    FUNZIONI_ZIP(DICHIARA)
+#undef DICHIARA
+};
+
+FunzioniZip &Funzioni()
+{
+    static FunzioniZip f;
+    return f;
+}
+
+// Whether libzip is at hand; the reason in `errore` when it is not. Every entry point asks first.
+bool CaricaZip(QString *errore)
+{
+    static bool caricata = false;
+    if (caricata)
+        return true;
+    QString motivo;
+    FunzioniZip &f = Funzioni();
+    bool tutte = true;
+#define RISOLVI(nome)                                                                                   \
+    tutte = tutte && (f.nome = reinterpret_cast<decltype(f.nome)>(FunzioneDifferita(DERUVOD_LIBRERIA_ZIP, #nome, &motivo)));
+    FUNZIONI_ZIP(RISOLVI)
+#undef RISOLVI
+    if (!tutte) {
+        if (errore)
+            *errore = motivo + QLatin1Char('.');
+        return false;
+    }
+    caricata = true;
+    return true;
+}
+
+// The functions, once CaricaZip has answered true.
+const FunzioniZip &Z() { return Funzioni(); }
+
+} // namespace
+
+namespace {
+
 struct ChiudiZip {
-    void operator()(zip_t *z) const { zip_discard(z); }
+    void operator()(zip_t *z) const { Z().zip_discard(z); }
 };
 struct ChiudiVoce {
-    void operator()(zip_file_t *f) const { zip_fclose(f); }
+    void operator()(zip_file_t *f) const { Z().zip_fclose(f); }
 };
 
 bool NomePericoloso(const QString &nome)
@@ -39,11 +90,11 @@ bool CopiaVoce(zip_t *z, zip_uint64_t indice, const QString &nome, const QString
                const std::function<void(int)> &avanzamento, QString *errore)
 {
     zip_stat_t stato;
-    zip_stat_init(&stato);
-    zip_stat_index(z, indice, 0, &stato);
-    std::unique_ptr<zip_file_t, ChiudiVoce> voce(zip_fopen_index(z, indice, 0));
+    Z().zip_stat_init(&stato);
+    Z().zip_stat_index(z, indice, 0, &stato);
+    std::unique_ptr<zip_file_t, ChiudiVoce> voce(Z().zip_fopen_index(z, indice, 0));
     if (!voce) {
-        *errore = QStringLiteral("il file \"%1\" del pacchetto non può essere letto (%2).").arg(nome, QString::fromUtf8(zip_strerror(z)));
+        *errore = QStringLiteral("il file \"%1\" del pacchetto non può essere letto (%2).").arg(nome, QString::fromUtf8(Z().zip_strerror(z)));
         return false;
     }
     QFile uscita(destinazione);
@@ -55,10 +106,10 @@ bool CopiaVoce(zip_t *z, zip_uint64_t indice, const QString &nome, const QString
     zip_uint64_t scritti = 0;
     QString motivo;
     for (;;) {
-        const zip_int64_t n = zip_fread(voce.get(), blocco.data(), zip_uint64_t(blocco.size()));
+        const zip_int64_t n = Z().zip_fread(voce.get(), blocco.data(), zip_uint64_t(blocco.size()));
         if (n < 0) {
             motivo = QStringLiteral("il file \"%1\" del pacchetto è danneggiato (%2).")
-                         .arg(nome, QString::fromUtf8(zip_file_strerror(voce.get())));
+                         .arg(nome, QString::fromUtf8(Z().zip_file_strerror(voce.get())));
             break;
         }
         if (n == 0)
@@ -99,17 +150,19 @@ bool EstraiVoceUnicaZip(const QString &percorsoZip, const QString &nomeAtteso, c
             *errore = motivo;
         return false;
     };
+    if (!CaricaZip(errore))
+        return false;
     int codice = 0;
     const QByteArray nativo = QFile::encodeName(percorsoZip);
-    std::unique_ptr<zip_t, ChiudiZip> z(zip_open(nativo.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codice));
+    std::unique_ptr<zip_t, ChiudiZip> z(Z().zip_open(nativo.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codice));
     if (!z)
         return fallisce(QStringLiteral("il file \"%1\" non è un archivio zip valido.").arg(percorsoZip));
-    const zip_int64_t voci = zip_get_num_entries(z.get(), 0);
+    const zip_int64_t voci = Z().zip_get_num_entries(z.get(), 0);
     if (voci != 1)
         return fallisce(QStringLiteral("il pacchetto deve contenere il solo file \"%1\" (ne contiene %2).").arg(nomeAtteso).arg(voci));
     zip_stat_t stato;
-    zip_stat_init(&stato);
-    if (zip_stat_index(z.get(), 0, ZIP_FL_ENC_GUESS, &stato) != 0 || !(stato.valid & ZIP_STAT_NAME))
+    Z().zip_stat_init(&stato);
+    if (Z().zip_stat_index(z.get(), 0, ZIP_FL_ENC_GUESS, &stato) != 0 || !(stato.valid & ZIP_STAT_NAME))
         return fallisce(QStringLiteral("il pacchetto è danneggiato."));
     const QString nome = QString::fromUtf8(stato.name);
     if (NomePericoloso(nome))
@@ -194,19 +247,19 @@ bool AggiungiCartella(zip_t *z, const QDir &cartella, const QString &prefisso, Q
     for (const QFileInfo &v : voci) {
         const QString nome = prefisso + v.fileName();
         if (v.isDir()) {
-            if (zip_dir_add(z, (nome + QLatin1Char('/')).toUtf8().constData(), ZIP_FL_ENC_UTF_8) < 0)
+            if (Z().zip_dir_add(z, (nome + QLatin1Char('/')).toUtf8().constData(), ZIP_FL_ENC_UTF_8) < 0)
                 return Errore(errore, QStringLiteral("la cartella \"%1\" non può essere aggiunta all'archivio (%2).")
-                                          .arg(nome, QString::fromUtf8(zip_strerror(z))));
+                                          .arg(nome, QString::fromUtf8(Z().zip_strerror(z))));
             if (!AggiungiCartella(z, QDir(v.filePath()), nome + QLatin1Char('/'), errore))
                 return false;
             continue;
         }
-        zip_source_t *sorgente = zip_source_file(z, QFile::encodeName(v.filePath()).constData(), 0, -1);
-        if (!sorgente || zip_file_add(z, nome.toUtf8().constData(), sorgente, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+        zip_source_t *sorgente = Z().zip_source_file(z, QFile::encodeName(v.filePath()).constData(), 0, -1);
+        if (!sorgente || Z().zip_file_add(z, nome.toUtf8().constData(), sorgente, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
             if (sorgente)
-                zip_source_free(sorgente);
+                Z().zip_source_free(sorgente);
             return Errore(errore, QStringLiteral("il file \"%1\" non può essere aggiunto all'archivio (%2).")
-                                      .arg(v.filePath(), QString::fromUtf8(zip_strerror(z))));
+                                      .arg(v.filePath(), QString::fromUtf8(Z().zip_strerror(z))));
         }
     }
     return true;
@@ -217,25 +270,27 @@ bool CreaArchivio(const QString &destinazione, const std::function<bool(zip_t *,
 {
     if (!QFileInfo(destinazione).absoluteDir().exists())
         return Errore(errore, QStringLiteral("la cartella dell'archivio \"%1\" non esiste.").arg(destinazione));
+    if (!CaricaZip(errore))
+        return false;
     const QString temporaneo = NomeTemporaneo(destinazione);
     int codice = 0;
-    zip_t *z = zip_open(QFile::encodeName(temporaneo).constData(), ZIP_CREATE | ZIP_EXCL, &codice);
+    zip_t *z = Z().zip_open(QFile::encodeName(temporaneo).constData(), ZIP_CREATE | ZIP_EXCL, &codice);
     if (!z) {
         zip_error_t e;
-        zip_error_init_with_code(&e, codice);
-        const QString motivo = QString::fromUtf8(zip_error_strerror(&e));
-        zip_error_fini(&e);
+        Z().zip_error_init_with_code(&e, codice);
+        const QString motivo = QString::fromUtf8(Z().zip_error_strerror(&e));
+        Z().zip_error_fini(&e);
         return Errore(errore, QStringLiteral("l'archivio \"%1\" non può essere creato (%2).").arg(destinazione, motivo));
     }
     if (!riempi(z, errore)) {
-        zip_discard(z);
+        Z().zip_discard(z);
         QFile::remove(temporaneo);
         return false;
     }
-    const bool vuoto = zip_get_num_entries(z, 0) == 0;
-    if (zip_close(z) != 0) {
-        const QString motivo = QString::fromUtf8(zip_strerror(z));
-        zip_discard(z);
+    const bool vuoto = Z().zip_get_num_entries(z, 0) == 0;
+    if (Z().zip_close(z) != 0) {
+        const QString motivo = QString::fromUtf8(Z().zip_strerror(z));
+        Z().zip_discard(z);
         QFile::remove(temporaneo);
         return Errore(errore, QStringLiteral("l'archivio \"%1\" non può essere scritto (%2).").arg(destinazione, motivo));
     }
@@ -249,7 +304,7 @@ bool EntrataLink(zip_t *z, zip_uint64_t i)
 {
     zip_uint8_t sistema = 0;
     zip_uint32_t attributi = 0;
-    if (zip_file_get_external_attributes(z, i, 0, &sistema, &attributi) != 0 || sistema != ZIP_OPSYS_UNIX)
+    if (Z().zip_file_get_external_attributes(z, i, 0, &sistema, &attributi) != 0 || sistema != ZIP_OPSYS_UNIX)
         return false;
     return ((attributi >> 16) & 0170000) == 0120000;
 }
@@ -258,14 +313,16 @@ bool Estrai(const QString &archivio, const QString &cartella, QString *errore)
 {
     if (!QFileInfo(cartella).isDir())
         return Errore(errore, QStringLiteral("la cartella \"%1\" non esiste.").arg(cartella));
+    if (!CaricaZip(errore))
+        return false;
     int codice = 0;
-    std::unique_ptr<zip_t, ChiudiZip> z(zip_open(QFile::encodeName(archivio).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codice));
+    std::unique_ptr<zip_t, ChiudiZip> z(Z().zip_open(QFile::encodeName(archivio).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codice));
     if (!z)
         return Errore(errore, QStringLiteral("il file \"%1\" non è un archivio zip valido.").arg(archivio));
-    const zip_int64_t voci = zip_get_num_entries(z.get(), 0);
+    const zip_int64_t voci = Z().zip_get_num_entries(z.get(), 0);
     QStringList nomi;
     for (zip_int64_t i = 0; i < voci; ++i) {
-        const char *grezzo = zip_get_name(z.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        const char *grezzo = Z().zip_get_name(z.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         const QString nome = grezzo ? QString::fromUtf8(grezzo) : QString();
         const bool semplice = !nome.isEmpty() && nome != QLatin1String(".") && !NomePericoloso(nome) &&
                               !nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\')) &&
@@ -307,12 +364,12 @@ bool GestisciArchivioZip(const QString &comando, QString &origine, QString &dest
             return Errore(errore, QStringLiteral("il file \"%1\" non esiste.").arg(origine));
         const QString sorgente = origine;
         return CreaArchivio(destinazione, [&](zip_t *z, QString *e) {
-            zip_source_t *s = zip_source_file(z, QFile::encodeName(sorgente).constData(), 0, -1);
-            if (!s || zip_file_add(z, file.fileName().toUtf8().constData(), s, ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_t *s = Z().zip_source_file(z, QFile::encodeName(sorgente).constData(), 0, -1);
+            if (!s || Z().zip_file_add(z, file.fileName().toUtf8().constData(), s, ZIP_FL_ENC_UTF_8) < 0) {
                 if (s)
-                    zip_source_free(s);
+                    Z().zip_source_free(s);
                 return Errore(e, QStringLiteral("il file \"%1\" non può essere aggiunto all'archivio (%2).")
-                                     .arg(sorgente, QString::fromUtf8(zip_strerror(z))));
+                                     .arg(sorgente, QString::fromUtf8(Z().zip_strerror(z))));
             }
             return true;
         }, errore);

@@ -1,40 +1,19 @@
 #include "platform/richieste_web.h"
 
+#include "platform/libreria_differita.h"
+#include "platform/modulo_rete.h"
 #include "platform/testo_1252.h"
 
-#include <QEventLoop>
-#include <QPointer>
-#include <QTimer>
+#include <QCoreApplication>
 #include <QFile>
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QHash>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QUrl>
 
-#include <cmath>
-#include <memory>
+static_assert(MassimoTestoRisposta == MassimoTestoRete);
 
 namespace {
-
-// A text request ends by this time whatever the server sends meanwhile (a byte every few seconds
-// would otherwise hold it for ever); a download's headers must be in by their own deadline, and its
-// body has then no overall limit, only the time without a byte.
-int attesaTestoMs = 10000;
-constexpr int AttesaFileMs = 60000;   // without any byte received
-int attesaIntestazioniMs = 10000;
-constexpr qint64 Blocco = 1024;
-// What the network layer may hold of a download's body before the program writes it to the file.
-constexpr qint64 BufferScaricamento = 64 * Blocco;
-
-bool Loopback(const QUrl &u)
-{
-    QHostAddress h;
-    return h.setAddress(u.host()) && h.isLoopback();
-}
 
 QString TestoRisposta(const QByteArray &corpo)
 {
@@ -49,143 +28,69 @@ QString TestoRisposta(const QByteArray &corpo)
     return testo;
 }
 
-QNetworkRequest Richiesta(const QUrl &u, int attesa)
+QString &PercorsoImpostato()
 {
-    QNetworkRequest r(u);
-    r.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("ZazaDerovoz"));
-    r.setRawHeader("Cache-Control", "no-cache");
-    r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    r.setTransferTimeout(attesa);
-    return r;
+    static QString percorso;
+    return percorso;
 }
 
-std::unique_ptr<QNetworkAccessManager> Gestore(const QUrl &u)
+// The module's functions, from the module opened at the first call; nullptr, with the reason in
+// `errore`, when it is not installed or does not load (tried once for each path).
+const FunzioniRete *Rete(QString *errore = nullptr)
 {
-    static const bool sistema = [] {
-        QNetworkProxyFactory::setUseSystemConfiguration(true);
-        return true;
-    }();
-    (void)sistema;
-    auto g = std::make_unique<QNetworkAccessManager>();
-    // A proxy of the environment must never see the requests to this machine.
-    if (Loopback(u))
-        g->setProxy(QNetworkProxy::NoProxy);
-    return g;
-}
-
-// Follows a redirection only to an allowed address on the server first asked (same scheme, host and
-// port): a reply of the configured server never sends the program, or a form it posted, elsewhere.
-void ControllaRedirezioni(QNetworkReply *r)
-{
-    const QUrl origine = r->request().url();
-    QObject::connect(r, &QNetworkReply::redirected, r, [r, origine](const QUrl &destinazione) {
-        const QUrl u = r->url().resolved(destinazione);
-        const int predefinita = origine.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80;
-        if (IndirizzoConsentito(u) && u.host().compare(origine.host(), Qt::CaseInsensitive) == 0 &&
-            u.scheme().compare(origine.scheme(), Qt::CaseInsensitive) == 0 &&
-            u.port(predefinita) == origine.port(predefinita))
-            emit r->redirectAllowed();
-        else
-            r->abort();
-    });
-}
-
-// The overall deadline and the size cap of a text request.
-void LimitaTesto(QNetworkReply *r)
-{
-    QTimer::singleShot(attesaTestoMs, r, [r] { r->abort(); });
-    QObject::connect(r, &QNetworkReply::downloadProgress, r, [r](qint64 ricevuti, qint64 totale) {
-        if (ricevuti > MassimoTestoRisposta || totale > MassimoTestoRisposta)
-            r->abort();
-    });
-}
-
-int Stato(const QNetworkReply *r) { return r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
-
-void Attendi(QNetworkReply *r, QEventLoop::ProcessEventsFlags flag = QEventLoop::ExcludeUserInputEvents)
-{
-    if (r->isFinished())
-        return;
-    QEventLoop ciclo;
-    QObject::connect(r, &QNetworkReply::finished, &ciclo, &QEventLoop::quit);
-    ciclo.exec(flag);
-}
-
-QNetworkReply *AvviaTesto(QNetworkAccessManager &gestore, const QUrl &u, const QByteArray *corpo)
-{
-    QNetworkRequest richiesta = Richiesta(u, attesaTestoMs);
-    QNetworkReply *r = nullptr;
-    if (corpo) {
-        richiesta.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-        r = gestore.post(richiesta, *corpo);
-    } else {
-        r = gestore.get(richiesta);
+    static QHash<QString, std::pair<const FunzioniRete *, QString>> caricati;
+    const QString percorso = PercorsoModuloRete();
+    auto it = caricati.find(percorso);
+    if (it == caricati.end()) {
+        QString motivo;
+        using Entrata = const FunzioniRete *(*)();
+        const auto entrata = reinterpret_cast<Entrata>(
+            FunzioneDifferita(QFile::encodeName(percorso).constData(), NomeEntrataModuloRete, &motivo));
+        const FunzioniRete *funzioni = entrata ? entrata() : nullptr;
+        if (!funzioni)
+            qWarning("Network module not loaded: %s", qUtf8Printable(motivo));
+        it = caricati.insert(percorso, {funzioni, motivo});
     }
-    ControllaRedirezioni(r);
-    LimitaTesto(r);
-    return r;
-}
-
-QByteArray DatiFiniti(QNetworkReply *r)
-{
-    const int stato = Stato(r);
-    if (r->error() != QNetworkReply::NoError || stato < 200 || stato > 299)
-        return {};
-    // A fast server can finish the whole reply before the progress signal that would abort it, so
-    // the cap is checked again on what arrived.
-    if (r->bytesAvailable() > MassimoTestoRisposta
-        || r->header(QNetworkRequest::ContentLengthHeader).toLongLong() > MassimoTestoRisposta)
-        return {};
-    return r->readAll();
-}
-
-QString TestoFinito(QNetworkReply *r) { return TestoRisposta(DatiFiniti(r)); }
-
-QString Testo(const QUrl &u, const QByteArray *corpo)
-{
-    if (!IndirizzoConsentito(u))
-        return {};
-    auto gestore = Gestore(u);
-    std::unique_ptr<QNetworkReply> r(AvviaTesto(*gestore, u, corpo));
-    Attendi(r.get());
-    return TestoFinito(r.get());
+    if (!it->first && errore)
+        *errore = QStringLiteral("il modulo di rete non è installato o non si carica (%1).").arg(it->second);
+    return it->first;
 }
 
 } // namespace
 
-bool IndirizzoConsentito(const QUrl &u)
+QString PercorsoModuloRete()
 {
-    if (!u.isValid() || u.host().isEmpty())
-        return false;
-    const QString schema = u.scheme().toLower();
-    if (schema == QLatin1String("https"))
-        return true;
-    return schema == QLatin1String("http") && Loopback(u);
+    if (!PercorsoImpostato().isEmpty())
+        return PercorsoImpostato();
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/moduli/deruvod_rete.so");
 }
 
-QString ScaricaTestoUrl(const QString &indirizzo) { return Testo(QUrl(indirizzo), nullptr); }
+void ImpostaPercorsoModuloRete(const QString &percorso) { PercorsoImpostato() = percorso; }
 
-QString InviaModuloUrl(const QString &indirizzo, const QByteArray &corpo) { return Testo(QUrl(indirizzo), &corpo); }
+bool IndirizzoConsentito(const QUrl &u)
+{
+    const FunzioniRete *r = Rete();
+    return r && r->IndirizzoConsentito(u);
+}
+
+QString ScaricaTestoUrl(const QString &indirizzo)
+{
+    const FunzioniRete *r = Rete();
+    return r ? TestoRisposta(r->ScaricaDati(indirizzo)) : QString();
+}
+
+QString InviaModuloUrl(const QString &indirizzo, const QByteArray &corpo)
+{
+    const FunzioniRete *r = Rete();
+    return r ? TestoRisposta(r->InviaModulo(indirizzo, corpo)) : QString();
+}
 
 void ScaricaDatiUrlAsincrono(const QString &indirizzo, QObject *contesto, std::function<void(const QByteArray &)> fatto)
 {
-    const QUrl u(indirizzo);
-    if (!IndirizzoConsentito(u)) {
+    if (const FunzioniRete *r = Rete())
+        r->ScaricaDatiUrlAsincrono(indirizzo, contesto, std::move(fatto));
+    else
         QTimer::singleShot(0, contesto, [fatto = std::move(fatto)] { fatto(QByteArray()); });
-        return;
-    }
-    QNetworkAccessManager *gestore = Gestore(u).release();
-    QNetworkReply *r = AvviaTesto(*gestore, u, nullptr);
-    QPointer<QObject> vivo(contesto);
-    QObject::connect(r, &QNetworkReply::finished, r, [r, gestore, vivo, fatto = std::move(fatto)] {
-        const QByteArray dati = DatiFiniti(r);
-        r->deleteLater();
-        gestore->deleteLater();
-        // The one who asked may be gone (the window closed meanwhile): nobody is told then.
-        if (vivo)
-            fatto(dati);
-    });
 }
 
 void ScaricaTestoUrlAsincrono(const QString &indirizzo, QObject *contesto, std::function<void(const QString &)> fatto)
@@ -194,135 +99,29 @@ void ScaricaTestoUrlAsincrono(const QString &indirizzo, QObject *contesto, std::
                             [fatto = std::move(fatto)](const QByteArray &dati) { fatto(TestoRisposta(dati)); });
 }
 
-void ImpostaAttesaMassimaTesto(int millisecondi) { attesaTestoMs = millisecondi; }
+void ImpostaAttesaMassimaTesto(int millisecondi)
+{
+    if (const FunzioniRete *r = Rete())
+        r->ImpostaAttesaMassimaTesto(millisecondi);
+}
 
-void ImpostaAttesaMassimaIntestazioni(int millisecondi) { attesaIntestazioniMs = millisecondi; }
+void ImpostaAttesaMassimaIntestazioni(int millisecondi)
+{
+    if (const FunzioniRete *r = Rete())
+        r->ImpostaAttesaMassimaIntestazioni(millisecondi);
+}
 
 bool ScaricaFile(const QString &indirizzo, const QString &percorso, qint64 massimo,
                  const std::function<void(int)> &avanzamento, QString *errore, const bool *annullato)
 {
-    auto fallisce = [errore](const QString &motivo) {
+    QString motivo;
+    const FunzioniRete *r = Rete(&motivo);
+    if (!r) {
         if (errore)
             *errore = motivo;
         return false;
-    };
-    const QUrl u(indirizzo);
-    if (!IndirizzoConsentito(u))
-        return fallisce(QStringLiteral("l'indirizzo \"%1\" non è consentito (solo connessioni https).").arg(indirizzo));
-
-    QFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fallisce(QStringLiteral("il file \"%1\" non può essere scritto (%2).").arg(percorso, file.errorString()));
-
-    auto gestore = Gestore(u);
-    QNetworkRequest richiesta = Richiesta(u, AttesaFileMs);
-    richiesta.setRawHeader("Range", "bytes=0-");
-    std::unique_ptr<QNetworkReply> r(gestore->get(richiesta));
-    // The network layer reads no further than this ahead of the file: memory stays bounded.
-    r->setReadBufferSize(BufferScaricamento);
-    ControllaRedirezioni(r.get());
-
-    qint64 dimensione = -1, ricevuti = 0;
-    bool intestazioni = false, scritturaFallita = false, troppoGrande = false, senzaIntestazioni = false;
-    const auto controllaIntestazioni = [&] {
-        if (intestazioni)
-            return;
-        intestazioni = true;
-        bool ok = false;
-        const qint64 n = r->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
-        dimensione = ok && n > 0 ? n : -1;
-        // A length announced beyond the limit is refused before any byte of it is written.
-        if (dimensione > massimo && !troppoGrande) {
-            troppoGrande = true;
-            r->abort();
-        }
-    };
-    auto leggi = [&] {
-        controllaIntestazioni();
-        while (r->bytesAvailable() > 0 && !scritturaFallita && !troppoGrande) {
-            const QByteArray pezzo = r->read(Blocco);
-            if (pezzo.isEmpty())
-                break;
-            if (ricevuti + pezzo.size() > massimo) {
-                troppoGrande = true;
-                r->abort();
-                break;
-            }
-            if (file.write(pezzo) != pezzo.size()) {
-                scritturaFallita = true;
-                r->abort();
-                break;
-            }
-            ricevuti += pezzo.size();
-            if (avanzamento && dimensione > 0)
-                avanzamento(int(std::nearbyint(double(ricevuti) / double(dimensione) * 100.0)));
-        }
-    };
-    QObject::connect(r.get(), &QNetworkReply::metaDataChanged, r.get(), [&] {
-        if (Stato(r.get()) >= 200 && Stato(r.get()) <= 299)
-            controllaIntestazioni();
-    });
-    QObject::connect(r.get(), &QNetworkReply::readyRead, r.get(), leggi);
-    // The headers must be in by their deadline; the body then has only the time without a byte.
-    QTimer scadenzaIntestazioni;
-    scadenzaIntestazioni.setSingleShot(true);
-    QObject::connect(&scadenzaIntestazioni, &QTimer::timeout, r.get(), [&] {
-        if (!r->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() && !r->isFinished()) {
-            senzaIntestazioni = true;
-            r->abort();
-        }
-    });
-    scadenzaIntestazioni.start(attesaIntestazioniMs);
-    // A download the user can stop takes input meanwhile: the window that asks it is modal, so only
-    // its own button is reached.
-    bool interrotto = false;
-    QTimer controllo;
-    if (annullato) {
-        QObject::connect(&controllo, &QTimer::timeout, r.get(), [&] {
-            if (*annullato && !interrotto) {
-                interrotto = true;
-                r->abort();
-            }
-        });
-        controllo.start(50);
     }
-    Attendi(r.get(), annullato ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-    controllo.stop();
-    scadenzaIntestazioni.stop();
-    const int stato = Stato(r.get());
-    if (r->error() == QNetworkReply::NoError && stato >= 200 && stato <= 299)
-        leggi();
-
-    QString motivo;
-    if (interrotto)
-        motivo = QStringLiteral("lo scaricamento è stato annullato.");
-    else if (troppoGrande)
-        motivo = dimensione > massimo
-                     ? QStringLiteral("il file annunciato dal server (%1 byte) supera la dimensione massima di %2 byte.")
-                           .arg(dimensione)
-                           .arg(massimo)
-                     : QStringLiteral("il file supera la dimensione massima di %1 byte.").arg(massimo);
-    else if (senzaIntestazioni)
-        motivo = QStringLiteral("il server non ha inviato le intestazioni della risposta nel tempo concesso (%1 s).")
-                     .arg(attesaIntestazioniMs / 1000.0);
-    else if (scritturaFallita)
-        motivo = QStringLiteral("il file \"%1\" non può essere scritto (%2).").arg(percorso, file.errorString());
-    else if (r->error() != QNetworkReply::NoError && stato == 0)
-        motivo = QStringLiteral("nessuna risposta dal server (%1).").arg(r->errorString());
-    else if (stato < 200 || stato > 299)
-        motivo = QStringLiteral("il server ha risposto con il codice %1.").arg(stato);
-    else if (r->error() != QNetworkReply::NoError)
-        motivo = QStringLiteral("lo scaricamento si è interrotto (%1).").arg(r->errorString());
-    else if (dimensione > 0 && ricevuti != dimensione)
-        motivo = QStringLiteral("sono stati ricevuti %1 byte dei %2 attesi.").arg(ricevuti).arg(dimensione);
-    else if (!file.flush())
-        motivo = QStringLiteral("il file \"%1\" non può essere scritto (%2).").arg(percorso, file.errorString());
-    file.close();
-    if (!motivo.isEmpty()) {
-        QFile::remove(percorso);
-        return fallisce(motivo);
-    }
-    return true;
+    return r->ScaricaFile(indirizzo, percorso, massimo, avanzamento, errore, annullato);
 }
 
 QString EstraiValoreTag(const QString &testo, const QString &tag)

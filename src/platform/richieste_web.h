@@ -3,6 +3,8 @@
 // address (the tests' own server); a redirection is followed only to an address allowed by the
 // same rule, on the same host. Each blocking call waits for its reply in a local event loop that
 // keeps the windows painting but takes no user input, so no command can start while a request runs.
+// The requests themselves live in the network module (platform/modulo_rete.h), opened with the first
+// call; without it every request fails as one without a reply would, and a download says why.
 #pragma once
 
 #include <QByteArray>
@@ -12,8 +14,15 @@
 
 class QUrl;
 
-// https anywhere; http only to a loopback address written as such (127.0.0.1, ::1).
+// https anywhere; http only to a loopback address written as such (127.0.0.1, ::1). Nothing without
+// the network module.
 bool IndirizzoConsentito(const QUrl &indirizzo);
+
+// Where the network module is looked for: "moduli/deruvod_rete.so" beside the program, unless set.
+QString PercorsoModuloRete();
+// Sets the module's path (the tests point at the build's module or at a missing file); a module that
+// was found or missed for a path is not looked for again at that path.
+void ImpostaPercorsoModuloRete(const QString &percorso);
 
 // The largest text reply taken; a longer one is cut off and counts as no reply.
 inline constexpr qint64 MassimoTestoRisposta = 4 * 1024 * 1024;

@@ -348,6 +348,41 @@ TEST_P(ArchivioVecchio, LeColonneDiRicercaDellaVersionePrecedenteSiRicalcolano)
     EXPECT_EQ(VersioniApplicate(ConnessioneArchivio()).size(), UltimaVersioneArchivio());
 }
 
+// Once the program's folded columns are recorded, another writer may still take one away or make it
+// the engine's: each opening then leaves that column alone, says nothing, and no insertion writes it.
+TEST_P(ArchivioVecchio, UnaColonnaDiRicercaToltaOCalcolataDaAltriNonSiScrive)
+{
+    RICHIEDI_ARCHIVIO(*a);
+    c.Chiudi();
+    ASSERT_TRUE(a->Apri());
+    ASSERT_EQ(VersioniApplicate(ConnessioneArchivio()).size(), UltimaVersioneArchivio());
+    ChiudiBaseDati();
+    ASSERT_TRUE(a->ApriDiretta(c));
+    ASSERT_TRUE(c.Esegui(QStringLiteral("ALTER TABLE \"DatiClimatici\" RENAME COLUMN \"Comune_ricerca\" TO \"Comune_altro\"")))
+        << c.UltimoErrore().toStdString();
+    ASSERT_TRUE(c.Esegui(QStringLiteral("ALTER TABLE \"Materiali\" RENAME COLUMN \"Descrizione_ricerca\" TO \"Descrizione_altra\"")));
+    ASSERT_TRUE(c.Esegui(QStringLiteral("ALTER TABLE \"Materiali\" ADD COLUMN \"Descrizione_ricerca\" TEXT GENERATED ALWAYS AS "
+                                        "(lower(\"Descrizione\")) %1")
+                             .arg(a->modo == Modo::Server ? QStringLiteral("STORED") : QStringLiteral("VIRTUAL"))))
+        << c.UltimoErrore().toStdString();
+    c.Chiudi();
+
+    for (int apertura = 0; apertura < 2; ++apertura) {
+        ASSERT_TRUE(a->Apri());
+        EXPECT_TRUE(registro.box.empty()) << registro.testiBox().join(QLatin1Char('\n')).toStdString();
+        ConnessioneSQL &x = ConnessioneArchivio();
+        EXPECT_TRUE(x.Inserisci(QStringLiteral("DatiClimatici"), {QStringLiteral("Comune")}, {QStringLiteral("NUOVO")},
+                                QStringLiteral("ID")))
+            << x.UltimoErrore().toStdString();
+        EXPECT_TRUE(x.Inserisci(QStringLiteral("Materiali"), {QStringLiteral("Descrizione")}, {QStringLiteral("Nuovo")},
+                                QStringLiteral("ID_materiale")))
+            << x.UltimoErrore().toStdString();
+        EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE \"Descrizione_ricerca\" = 'nuovo'")).toInt(),
+                  apertura + 1);
+        ChiudiBaseDati();
+    }
+}
+
 TEST_P(ArchivioVecchio, UnaMigrazioneFallitaSiSegnalaENonFermaLeAltre)
 {
     RICHIEDI_ARCHIVIO(*a);

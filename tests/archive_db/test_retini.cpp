@@ -161,3 +161,43 @@ TEST_F(Retini, UnFileNonScrivibileSiSegnala)
 }
 
 } // namespace
+
+// The program's list starts as the built-ins drawn when first read: whatever the start-up's file does
+// to it, it ends as the drawn list would.
+TEST_F(Retini, LElencoDisegnatoAllaPrimaLetturaSiComportaComeQuelloDisegnato)
+{
+    std::vector<std::tuple<QByteArray, QByteArray, QByteArray>> completo;
+    for (int i = 1; i <= 19; ++i)
+        completo.emplace_back(QByteArray::number(i), "n" + QByteArray::number(i), Png(qRgb(0, i, 0)));
+    auto guasto = completo;
+    std::get<2>(guasto[4]) = "non e' un'immagine";
+    const std::vector<std::pair<const char *, QByteArray>> casi = {
+        {"senza file", QByteArray()},
+        {"insieme completo", FileRetini(completo)},
+        {"insieme completo guasto", FileRetini(guasto)},
+        {"altri pattern", FileRetini({{"20", "nuovo", Png(qRgb(1, 1, 1))}, {"2", "doppio", Png(qRgb(2, 2, 2))}})},
+    };
+    for (const auto &[caso, testo] : casi) {
+        SCOPED_TRACE(caso);
+        QFile::remove(File("patterns.xml"));
+        if (!testo.isEmpty())
+            Scrivi("patterns.xml", testo);
+        ElencoRetini disegnato = RetiniPredefiniti();
+        ElencoRetini differito = ElencoRetini::Predefinito();
+        CaricaRetini(File("patterns.xml"), disegnato);
+        CaricaRetini(File("patterns.xml"), differito);
+        const ElencoRetini copia = differito;
+        ASSERT_EQ(differito.Conta(), disegnato.Conta());
+        for (int i = 1; i <= disegnato.Conta(); ++i) {
+            EXPECT_EQ(differito.Immagine(i).chiave, disegnato.Immagine(i).chiave);
+            EXPECT_EQ(differito.Immagine(i).immagine, disegnato.Immagine(i).immagine);
+            EXPECT_EQ(copia.Immagine(i).immagine, disegnato.Immagine(i).immagine);
+        }
+    }
+    // Emptied before it was ever read, it stays empty.
+    ElencoRetini vuoto = ElencoRetini::Predefinito();
+    vuoto.Svuota();
+    EXPECT_EQ(vuoto.Conta(), 0);
+    EXPECT_TRUE(vuoto.Aggiungi(1, QStringLiteral("solo"), Png(qRgb(9, 9, 9))));
+    EXPECT_EQ(vuoto.Conta(), 1);
+}

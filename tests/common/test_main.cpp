@@ -3,6 +3,7 @@
 // the program's own font, so no picture depends on the machine's fonts.
 #include "common/orologio_prova.h"
 #include "platform/caratteri_programma.h"
+#include "platform/richieste_web.h"
 #include "tools/ui/modulo_mappa.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ int main(int argc, char **argv)
     InstallaOrologioComune();
     InstallaCaratteriProgramma();
     ImpostaPercorsoModuloMappa(QStringLiteral(DERUVOD_MODULO_MAPPA));
+    ImpostaPercorsoModuloRete(QStringLiteral(DERUVOD_MODULO_RETE));
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

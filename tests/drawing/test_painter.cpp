@@ -525,3 +525,31 @@ TEST(PainterBudget, NestedBlocksThatMultiplyStopAtTheBudgetWithThePictureSoFar)
     c.Regen();
     EXPECT_TRUE(c.RegenNote.isEmpty());
 }
+
+// The surface is made when first used: its pixels are those of the colour it had when it was sized
+// or last cleared, whatever the colour became since.
+TEST(PainterCanvas, TheSurfaceKeepsTheColourOfItsSizingAndClearing)
+{
+    auto d = NewPlan();
+    PlanixCanvas c(*d);
+    const int32_t blu = 0xFF0000, verde = 0x00FF00, rosso = 0x0000FF;
+    const auto colore = [&](int x, int y) { return c.Image().pixelColor(x, y); };
+
+    c.BackColor = blu;
+    c.Resize(40, 30);
+    c.BackColor = verde;
+    EXPECT_EQ(c.Image().size(), QSize(40, 30));
+    EXPECT_EQ(colore(39, 29), PlanixColors::ToQColor(blu));
+
+    c.Resize(50, 20);   // sized again: the colour of now
+    c.ClearSurface();   // cleared before it is ever made
+    c.BackColor = rosso;
+    EXPECT_EQ(c.Image().size(), QSize(50, 20));
+    EXPECT_EQ(colore(0, 0), PlanixColors::ToQColor(verde));
+
+    c.Resize(50, 20);   // the same size: the image and its pixels stay
+    EXPECT_EQ(colore(49, 19), PlanixColors::ToQColor(verde));
+    c.Resize(0, 0);     // no room: one pixel
+    EXPECT_EQ(c.Image().size(), QSize(1, 1));
+    EXPECT_EQ(colore(0, 0), PlanixColors::ToQColor(rosso));
+}

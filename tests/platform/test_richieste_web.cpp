@@ -177,6 +177,39 @@ TEST(InviaModuloUrl, IlModuloViaggiaNelCorpo)
     EXPECT_EQ(server.richieste[0].intestazioni.value("content-type"), "application/x-www-form-urlencoded");
 }
 
+// Without the network module every request fails as one without a reply, and touches nothing.
+TEST(ModuloRete, SenzaIlModuloNessunaRichiestaPartE)
+{
+    QTemporaryDir cartella;
+    ServerHttpProva server;
+    server.Imposta("/ok", 200, "<versione>10</versione>");
+    const QString modulo = PercorsoModuloRete();
+    ImpostaPercorsoModuloRete(cartella.filePath("moduli/deruvod_rete.so"));
+    EXPECT_FALSE(IndirizzoConsentito(QUrl(server.Base() + "/ok")));
+    EXPECT_EQ(ScaricaTestoUrl(server.Base() + "/ok"), QString());
+    EXPECT_EQ(InviaModuloUrl(server.Base() + "/ok", "a=1"), QString());
+    const QString file = cartella.filePath("scaricato");
+    Scrivi(file, "resta");
+    QString errore;
+    EXPECT_FALSE(ScaricaFile(server.Base() + "/ok", file, 1 << 20, {}, &errore));
+    EXPECT_TRUE(errore.contains(QStringLiteral("modulo di rete")) && errore.contains(QStringLiteral("deruvod_rete.so")))
+        << errore.toStdString();
+    EXPECT_EQ(Leggi(file), "resta");
+    QObject contesto;
+    bool chiamato = false;
+    QString testo = QStringLiteral("x");
+    ScaricaTestoUrlAsincrono(server.Base() + "/ok", &contesto, [&](const QString &t) { chiamato = true, testo = t; });
+    EXPECT_FALSE(chiamato);   // later, from the event loop
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(chiamato);
+    EXPECT_EQ(testo, QString());
+    EXPECT_TRUE(server.richieste.empty());
+
+    // With the module back the same request goes out.
+    ImpostaPercorsoModuloRete(modulo);
+    EXPECT_EQ(ScaricaTestoUrl(server.Base() + "/ok"), "<versione>10</versione>");
+}
+
 TEST(ScaricaFile, ScaricamentoDaByteZeroConAvanzamento)
 {
     QTemporaryDir cartella;

@@ -559,15 +559,29 @@ void Planix::layoutSurface()
     SurfaceHeight = height();
     if (canvas_)
         canvas_->Resize(width(), height());
-    const QSize size(std::max(1, width()), std::max(1, height()));
-    if (fills_.size() != size) {
-        fills_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    layerSize_ = QSize(std::max(1, width()), std::max(1, height()));
+    if (!fills_.isNull() && fills_.size() != layerSize_)
+        fills_ = QImage();
+    if (!rubber_.isNull() && rubber_.size() != layerSize_)
+        rubber_ = QImage();
+}
+
+QImage &Planix::fillsLayer()
+{
+    if (fills_.isNull()) {
+        fills_ = QImage(layerSize_, QImage::Format_ARGB32_Premultiplied);
         fills_.fill(Qt::transparent);
     }
-    if (rubber_.size() != size) {
-        rubber_ = QImage(size, QImage::Format_RGB32);
+    return fills_;
+}
+
+QImage &Planix::rubberLayer()
+{
+    if (rubber_.isNull()) {
+        rubber_ = QImage(layerSize_, QImage::Format_RGB32);
         rubber_.fill(Qt::black);
     }
+    return rubber_;
 }
 
 void Planix::resizeEvent(QResizeEvent *)
@@ -609,24 +623,31 @@ void Planix::syncCanvas()
 
 void Planix::clearLayers()
 {
-    fills_.fill(Qt::transparent);
-    rubber_.fill(Qt::black);
+    if (!fills_.isNull())
+        fills_.fill(Qt::transparent);
+    if (!rubber_.isNull())
+        rubber_.fill(Qt::black);
 }
 
 QImage Planix::SurfaceImage() const
 {
     QImage out = canvas_->Image().copy();
-    if (out.size() != fills_.size()) {
-        QImage full(fills_.size(), QImage::Format_RGB32);
+    if (out.size() != layerSize_) {
+        QImage full(layerSize_, QImage::Format_RGB32);
         full.fill(PlanixColore(backColor_));
         QPainter p(&full);
         p.drawImage(0, 0, out);
         out = full;
     }
+    // A layer not yet made is clear (transparent fills, black rubber bands): drawing it changes nothing.
+    if (fills_.isNull() && rubber_.isNull())
+        return out;
     QPainter p(&out);
-    p.drawImage(0, 0, fills_);
+    if (!fills_.isNull())
+        p.drawImage(0, 0, fills_);
     p.setCompositionMode(QPainter::CompositionMode_Difference);
-    p.drawImage(0, 0, rubber_);
+    if (!rubber_.isNull())
+        p.drawImage(0, 0, rubber_);
     return out;
 }
 
@@ -783,7 +804,7 @@ void Planix::PopupMenu(QMenu *menu, const QVariant &X, const QVariant &Y)
 
 void Planix::FillPolygonPixels(const std::vector<QPoint> &points, uint32_t rgb)
 {
-    QPainter p(&fills_);
+    QPainter p(&fillsLayer());
     p.setBrush(PlanixColore(int32_t(rgb & 0xFFFFFF)));
     p.drawPolygon(points.data(), int(points.size()));
     surfaceWidget_->update();
@@ -791,7 +812,7 @@ void Planix::FillPolygonPixels(const std::vector<QPoint> &points, uint32_t rgb)
 
 void Planix::FillEllipsePixels(const QRect &box, uint32_t rgb)
 {
-    QPainter p(&fills_);
+    QPainter p(&fillsLayer());
     p.setBrush(PlanixColore(int32_t(rgb & 0xFFFFFF)));
     p.drawEllipse(box);
     surfaceWidget_->update();
@@ -801,7 +822,7 @@ void Planix::FillEllipsePixels(const QRect &box, uint32_t rgb)
 
 void Planix::rubber(const std::function<void(QPainter &, const std::function<QPointF(double, double)> &)> &draw)
 {
-    QPainter p(&rubber_);
+    QPainter p(&rubberLayer());
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     QPen pen(Qt::white);
     pen.setStyle(Qt::DotLine);

@@ -225,8 +225,12 @@ private:
     PlanixSurfaceWidget *surfaceWidget_;
     QScrollBar *hScroll_, *vScroll_;
     std::unique_ptr<PlanixControlCanvas> canvas_;
+    // Both layers are made when first drawn on, clear: until then they add nothing to the picture.
+    QImage &fillsLayer();
+    QImage &rubberLayer();
     QImage fills_;    // solid fills, gone at the next repaint
     QImage rubber_;   // rubber bands, white on black, shown inverting what lies below
+    QSize layerSize_{1, 1};
     int32_t backColor_ = int32_t(0x80000005u), foreColor_ = int32_t(0x80000012u);
     int32_t borderStyle_ = 1, mousePointer_ = 0;
     QImage mouseIcon_;
