@@ -6,12 +6,14 @@
 #include <QLocale>
 #include <QTime>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -103,12 +105,16 @@ template <class T> Cifre CifreDi(T valore, int significative)
         return c;
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, valore, std::chars_format::scientific, significative - 1);
-    const std::string s(buf, r.ptr);
-    const auto posE = s.find('e');
-    for (std::size_t i = 0; i < posE; ++i)
-        if (s[i] >= '0' && s[i] <= '9')
-            c.d.push_back(s[i]);
-    c.e = std::stoi(s.substr(posE + 1)) + 1;
+    const char *e = std::find(buf, r.ptr, 'e');
+    for (const char *q = buf; q < e; ++q)
+        if (*q >= '0' && *q <= '9')
+            c.d.push_back(*q);
+    int esponente = 0;
+    const char *q = e + 1;
+    if (q < r.ptr && *q == '+')
+        ++q;
+    std::from_chars(q, r.ptr, esponente);
+    c.e = esponente + 1;
     while (!c.d.empty() && c.d.back() == '0')
         c.d.pop_back();
     if (c.d.empty())
@@ -241,70 +247,111 @@ std::vector<Token> Tokens(QStringView sezione)
     return out;
 }
 
-// One section applied to a non-negative value given as digits. `zeroMostrato` tells whether every
-// digit shown is a zero (so no sign goes in front).
-QString ApplicaSezione(QStringView sezione, Cifre c, const SeparatoriNumero &sep, bool *zeroMostrato)
+// A section's tokens and what its placeholders say, worked out once per pattern.
+struct SezioneAnalizzata {
+    std::vector<Token> tok;
+    std::size_t fineIntero = 0, punto = 0, esponente = 0, fineFrazione = 0, primoSegnaposto = 0;
+    int segnapostiInteri = 0, scala = 0, decimali = 0, minimoDecimali = 0;
+    bool raggruppa = false, percento = false, vuota = true;
+};
+
+SezioneAnalizzata Analizza(QStringView sezione)
 {
-    const std::vector<Token> tok = Tokens(sezione);
+    SezioneAnalizzata a;
+    a.vuota = sezione.isEmpty();
+    a.tok = Tokens(sezione);
+    const std::vector<Token> &tok = a.tok;
 
     // Parts: integer tokens up to the point (or exponent), fraction tokens up to the exponent.
-    std::size_t fineIntero = tok.size(), punto = tok.size(), esponente = tok.size();
+    a.punto = a.esponente = tok.size();
     for (std::size_t i = 0; i < tok.size(); ++i) {
-        if (tok[i].tipo == TipoToken::Esponente && esponente == tok.size())
-            esponente = i;
-        if (tok[i].tipo == TipoToken::Punto && punto == tok.size() && esponente == tok.size())
-            punto = i;
+        if (tok[i].tipo == TipoToken::Esponente && a.esponente == tok.size())
+            a.esponente = i;
+        if (tok[i].tipo == TipoToken::Punto && a.punto == tok.size() && a.esponente == tok.size())
+            a.punto = i;
     }
-    fineIntero = std::min(punto, esponente);
-    const std::size_t fineFrazione = esponente;
+    a.fineIntero = std::min(a.punto, a.esponente);
+    a.fineFrazione = a.esponente;
 
-    int segnapostiInteri = 0, scala = 0;
-    bool raggruppa = false, percento = false;
-    std::size_t primoSegnaposto = fineIntero;
-    for (std::size_t i = 0; i < fineIntero; ++i) {
+    a.primoSegnaposto = a.fineIntero;
+    for (std::size_t i = 0; i < a.fineIntero; ++i) {
         if (Segnaposto(tok[i])) {
-            ++segnapostiInteri;
-            if (primoSegnaposto == fineIntero)
-                primoSegnaposto = i;
+            ++a.segnapostiInteri;
+            if (a.primoSegnaposto == a.fineIntero)
+                a.primoSegnaposto = i;
         } else if (tok[i].tipo == TipoToken::Virgola) {
-            if (i + 1 < fineIntero && Segnaposto(tok[i + 1]))
-                raggruppa = segnapostiInteri > 0;
-            else if (segnapostiInteri > 0)
-                ++scala;
+            if (i + 1 < a.fineIntero && Segnaposto(tok[i + 1]))
+                a.raggruppa = a.segnapostiInteri > 0;
+            else if (a.segnapostiInteri > 0)
+                ++a.scala;
         }
     }
-    int decimali = 0, minimoDecimali = 0;
-    if (punto < tok.size())
-        for (std::size_t i = punto + 1; i < fineFrazione; ++i)
+    if (a.punto < tok.size())
+        for (std::size_t i = a.punto + 1; i < a.fineFrazione; ++i)
             if (Segnaposto(tok[i])) {
-                ++decimali;
+                ++a.decimali;
                 if (tok[i].tipo == TipoToken::Zero)
-                    minimoDecimali = decimali;
+                    a.minimoDecimali = a.decimali;
             }
     for (const Token &t : tok)
         if (t.tipo == TipoToken::Percento)
-            percento = true;
+            a.percento = true;
+    return a;
+}
 
+// A pattern's sections, analysed.
+struct ModelloAnalizzato {
+    std::vector<SezioneAnalizzata> sezioni;
+};
+
+struct HashTesto {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view t) const { return std::hash<std::u16string_view>{}(t); }
+    std::size_t operator()(const std::u16string &t) const { return std::hash<std::u16string_view>{}(t); }
+};
+
+// The patterns are the program's own and the few an archive or the settings give: each is analysed
+// the first time a thread formats with it. The table is emptied if it ever grows past what those
+// patterns need, so odd inputs cannot make it grow without end.
+const ModelloAnalizzato &Analizzato(QStringView modello)
+{
+    thread_local std::unordered_map<std::u16string, ModelloAnalizzato, HashTesto, std::equal_to<>> noti;
+    const std::u16string_view chiave(modello.utf16(), std::size_t(modello.size()));
+    if (const auto it = noti.find(chiave); it != noti.end())
+        return it->second;
+    if (noti.size() >= 1024)
+        noti.clear();
+    ModelloAnalizzato m;
+    for (const QStringView sezione : Sezioni(modello))
+        m.sezioni.push_back(Analizza(sezione));
+    return noti.emplace(std::u16string(chiave), std::move(m)).first->second;
+}
+
+// One section applied to a non-negative value given as digits. `zeroMostrato` tells whether every
+// digit shown is a zero (so no sign goes in front).
+QString ApplicaSezione(const SezioneAnalizzata &a, Cifre c, const SeparatoriNumero &sep, bool *zeroMostrato)
+{
+    const std::vector<Token> &tok = a.tok;
     if (!c.d.empty()) {
-        if (percento)
+        if (a.percento)
             c.e += 2;
-        c.e -= 3 * scala;
+        c.e -= 3 * a.scala;
     }
 
     int valoreEsponente = 0;
-    if (esponente < tok.size()) {
-        const int k = segnapostiInteri > 0 ? 1 : 0;
+    if (a.esponente < tok.size()) {
+        const int k = a.segnapostiInteri > 0 ? 1 : 0;
         if (!c.d.empty()) {
             valoreEsponente = c.e - k;
             c.e = k;
-            ArrotondaCifre(c, decimali);
+            ArrotondaCifre(c, a.decimali);
             if (c.e > k) {
                 valoreEsponente += c.e - k;
                 c.e = k;
             }
         }
     } else {
-        ArrotondaCifre(c, decimali);
+        ArrotondaCifre(c, a.decimali);
     }
     if (zeroMostrato)
         *zeroMostrato = c.d.empty();
@@ -313,24 +360,27 @@ QString ApplicaSezione(QStringView sezione, Cifre c, const SeparatoriNumero &sep
     for (long i = 0; i < c.e; ++i)
         intere.push_back(CifraA(c, i));
     std::string frazione;
-    for (int j = 0; j < decimali; ++j)
+    for (int j = 0; j < a.decimali; ++j)
         frazione.push_back(CifraA(c, long(c.e) + j));
-    while (int(frazione.size()) > minimoDecimali && frazione.back() == '0')
+    while (int(frazione.size()) > a.minimoDecimali && frazione.back() == '0')
         frazione.pop_back();
 
-    // Integer part, filled from the right; the leftmost placeholder takes every digit left over.
-    std::vector<QString> pezzi;
+    // Integer part, filled from the right (its pieces collected last to first); the leftmost
+    // placeholder takes every digit left over.
+    static const char16_t cifreTesto[] = u"0123456789";
+    std::vector<QStringView> pezzi;
+    pezzi.reserve(std::size_t(a.fineIntero) + intere.size() * 2);
     int cifra = int(intere.size()) - 1, emesse = 0;
     const auto emetti = [&](char ch) {
-        if (raggruppa && emesse > 0 && emesse % 3 == 0)
+        if (a.raggruppa && emesse > 0 && emesse % 3 == 0)
             pezzi.push_back(sep.migliaia);
-        pezzi.push_back(QString(QLatin1Char(ch)));
+        pezzi.push_back(QStringView(cifreTesto + (ch - '0'), 1));
         ++emesse;
     };
-    for (std::size_t i = fineIntero; i-- > 0;) {
+    for (std::size_t i = a.fineIntero; i-- > 0;) {
         const Token &t = tok[i];
         if (Segnaposto(t)) {
-            if (i == primoSegnaposto) {
+            if (i == a.primoSegnaposto) {
                 const bool nessuna = cifra < 0;
                 while (cifra >= 0)
                     emetti(intere[std::size_t(cifra--)]);
@@ -344,22 +394,28 @@ QString ApplicaSezione(QStringView sezione, Cifre c, const SeparatoriNumero &sep
         } else if (t.tipo == TipoToken::Letterale) {
             pezzi.push_back(t.testo);
         } else if (t.tipo == TipoToken::Percento) {
-            pezzi.push_back(QStringLiteral("%"));
+            pezzi.push_back(u"%");
         }
     }
+    qsizetype lunghezza = qsizetype(intere.size() + frazione.size()) + 8;
+    for (const QStringView pezzo : pezzi)
+        lunghezza += pezzo.size();
     QString out;
+    out.reserve(lunghezza);
     for (auto it = pezzi.rbegin(); it != pezzi.rend(); ++it)
         out += *it;
-    if (segnapostiInteri == 0 && !intere.empty() && (punto < tok.size() || decimali > 0 || esponente < tok.size()))
-        out += QString::fromLatin1(intere.data(), qsizetype(intere.size()));
+    if (a.segnapostiInteri == 0 && !intere.empty()
+        && (a.punto < tok.size() || a.decimali > 0 || a.esponente < tok.size()))
+        out += QLatin1StringView(intere.data(), qsizetype(intere.size()));
 
     std::size_t prossima = 0;
-    for (std::size_t i = fineIntero; i < tok.size(); ++i) {
+    for (std::size_t i = a.fineIntero; i < tok.size(); ++i) {
         const Token &t = tok[i];
-        if (i < fineFrazione) {
-            if (t.tipo == TipoToken::Punto)
-                out += i == punto ? sep.decimale : QString();
-            else if (Segnaposto(t)) {
+        if (i < a.fineFrazione) {
+            if (t.tipo == TipoToken::Punto) {
+                if (i == a.punto)
+                    out += sep.decimale;
+            } else if (Segnaposto(t)) {
                 if (prossima < frazione.size())
                     out += QLatin1Char(frazione[prossima]);
                 else if (t.tipo == TipoToken::Zero)
@@ -369,7 +425,7 @@ QString ApplicaSezione(QStringView sezione, Cifre c, const SeparatoriNumero &sep
                 out += t.testo;
             else if (t.tipo == TipoToken::Percento)
                 out += QLatin1Char('%');
-        } else if (t.tipo == TipoToken::Esponente && i == esponente) {
+        } else if (t.tipo == TipoToken::Esponente && i == a.esponente) {
             out += QLatin1Char('E');
             if (valoreEsponente < 0)
                 out += QLatin1Char('-');
@@ -392,15 +448,15 @@ template <class T> QString FormatoT(T valore, QStringView modello, const Separat
 {
     if (modello.isEmpty() || std::isnan(valore) || std::isinf(valore))
         return TestoGeneraleT(valore, significative, sep.decimale);
-    const std::vector<QStringView> sez = Sezioni(modello);
+    const std::vector<SezioneAnalizzata> &sez = Analizzato(modello).sezioni;
     if (valore == 0) {
-        const QStringView s = sez.size() >= 3 && !sez[2].isEmpty() ? sez[2] : sez[0];
+        const SezioneAnalizzata &s = sez.size() >= 3 && !sez[2].vuota ? sez[2] : sez[0];
         return ApplicaSezione(s, Cifre{}, sep, nullptr);
     }
     if (valore > 0)
         return ApplicaSezione(sez[0], CifreDi(valore, significative), sep, nullptr);
     const Cifre c = CifreDi(-valore, significative);
-    if (sez.size() >= 2 && !sez[1].isEmpty())
+    if (sez.size() >= 2 && !sez[1].vuota)
         return ApplicaSezione(sez[1], c, sep, nullptr);
     bool zero = false;
     const QString testo = ApplicaSezione(sez[0], c, sep, &zero);
@@ -694,8 +750,15 @@ float ArrotondaPari(float valore, int decimali)
 
 SeparatoriNumero SeparatoriLocale()
 {
+    // Asked of the locale again only when the default locale has changed since the last call.
+    thread_local QLocale ultimo(QLocale::c());
+    thread_local SeparatoriNumero separatori{ultimo.decimalPoint(), ultimo.groupSeparator()};
     const QLocale l;
-    return {l.decimalPoint(), l.groupSeparator()};
+    if (!(l == ultimo)) {
+        separatori = {l.decimalPoint(), l.groupSeparator()};
+        ultimo = l;
+    }
+    return separatori;
 }
 
 SeparatoriNumero SeparatoriInvarianti() { return {QStringLiteral("."), QString()}; }
@@ -718,7 +781,9 @@ QString Formato(long long valore, QStringView modello)
 
 QString FormatoNullo(QStringView modello)
 {
-    const std::vector<QStringView> sez = Sezioni(modello);
+    if (modello.isEmpty())
+        return QString();
+    const std::vector<SezioneAnalizzata> &sez = Analizzato(modello).sezioni;
     if (sez.size() < 4)
         return QString();
     return ApplicaSezione(sez[3], Cifre{}, SeparatoriLocale(), nullptr);

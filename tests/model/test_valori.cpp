@@ -260,6 +260,20 @@ TEST_P(ValoriFile, DisplayPatternsUseTheLocaleSeparators)
     EXPECT_EQ(Formato(1234.5, u"###,##0.00", SeparatoriInvarianti()), "1234.50");
 }
 
+TEST(Formato, FollowsTheDefaultLocaleWhenItChanges)
+{
+    const QLocale prima;
+    for (int giro = 0; giro < 2; ++giro) {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        EXPECT_EQ(Formato(1234.5, u"#,##0.00"), "1.234,50");
+        EXPECT_EQ(FormatoNullo(u"0.0;-0.0;0;\"n.d.\""), "n.d.");
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_EQ(Formato(1234.5, u"#,##0.00"), "1,234.50");
+        EXPECT_EQ(Formato(-0.25f, u"0.0;(0.0)"), "(0.3)");
+    }
+    QLocale::setDefault(prima);
+}
+
 TEST(FormatoData, NamedAndCustomPatterns)
 {
     const QLocale it(QLocale::Italian, QLocale::Italy), en(QLocale::English, QLocale::UnitedStates);
