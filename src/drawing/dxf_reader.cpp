@@ -19,6 +19,24 @@ bool is(std::string_view v, const char *s) { return DxfTrim(v) == s; }
 // A group code line: an integer and nothing else but blanks.
 bool groupCode(std::string_view line, int &code)
 {
+    // The usual line: blanks, a few digits, perhaps blanks after them.
+    const char *q = line.data(), *fine = q + line.size();
+    while (q < fine && *q == ' ')
+        ++q;
+    const char *cifre = q;
+    int valore = 0;
+    while (q < fine && q - cifre < 9 && unsigned(*q - '0') < 10)
+        valore = valore * 10 + (*q++ - '0');
+    if (q > cifre && (q == fine || ((*q == ' ' || *q == '\t') && q - cifre < 9))) {
+        while (q < fine && (*q == ' ' || *q == '\t'))
+            ++q;
+        if (q == fine) {
+            code = valore;
+            return true;
+        }
+        return false;
+    }
+
     const std::string_view t = DxfTrim(line);
     if (t.empty())
         return false;
@@ -112,6 +130,8 @@ void DxfReader::progress()
     if (lastProgress_ >= 0 && processed - lastProgress_ < passo)
         return;
     lastProgress_ = processed;
+    // The first position whose 128-byte step lies a whole step past this one.
+    nextProgress_ = (qint64(processed) + passo + 127) / 128 * 128;
     if (processed <= total)
         d_.raiseReadStatus(total, processed);
 }
@@ -141,7 +161,8 @@ bool DxfReader::next(Tag &t)
         t.code = code;
         t.value = value;
         t.line = src_.lineNumber();
-        progress();
+        if (src_.position() >= nextProgress_)
+            progress();
         return true;
     }
 }

@@ -81,6 +81,7 @@ private:
     DxfTextDecoder dec_;
     qint64 size_;
     int32_t lastProgress_ = -1;
+    qint64 nextProgress_ = 0;   // before this position no step of the progress is due
     bool hasPeek_ = false;
     Tag peek_;
     // One copy of each entity type, layer name and owner, shared by the entities that name it.

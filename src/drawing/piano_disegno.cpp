@@ -12,8 +12,6 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
-#include <algorithm>
-
 namespace {
 
 // The $DWGCODEPAGE value of the header, empty when the text names none.
@@ -59,9 +57,21 @@ QByteArray BytesDxfDaTesto(const QString &testo)
     }
     // Characters that are their own byte in code page 1252 (ASCII and U+00A0..U+00FF), as a plan
     // mostly is: its megabytes converted at once rather than appended a byte at a time.
-    const bool latino = std::all_of(testo.cbegin(), testo.cend(), [](QChar c) {
-        return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF);
-    });
+    // Checked in blocks without a branch inside, which the compiler turns into vector steps: a
+    // character is not its own byte when it is U+0080..U+009F or past U+00FF.
+    const ushort *u = testo.utf16();
+    const qsizetype n = testo.size();
+    const auto fuori = [u](qsizetype da, qsizetype a) {
+        unsigned altri = 0;
+        for (qsizetype i = da; i < a; ++i)
+            altri |= unsigned(ushort(u[i] - 0x80) < 0x20) | unsigned(u[i] > 0xFF);
+        return altri != 0;
+    };
+    bool latino = true;
+    qsizetype blocco = 0;
+    for (; latino && blocco + 256 <= n; blocco += 256)
+        latino = !fuori(blocco, blocco + 256);
+    latino = latino && !fuori(blocco, n);
     if (latino)
         return testo.toLatin1();
     for (qsizetype i = 0; i < testo.size(); ++i) {
@@ -108,7 +118,7 @@ bool LeggiDatiDxf(PlanixDrawing &d, const QByteArray &dati)
 bool CaricaPianoDisegno(PlanixDisplay &vista, const PianoProgetto &piano)
 {
     PlanixDrawing &d = vista.Drawing();
-    if (piano.FileDXF.trimmed().isEmpty())
+    if (QStringView(piano.FileDXF).trimmed().isEmpty())   // a view: the plan's text is not copied
         return false;
     if (!LeggiDatiDxf(d, BytesDxfDaTesto(piano.FileDXF)))
         return false;

@@ -155,6 +155,24 @@ TEST(PianoProgettoDisegno, AnotherProjectsPlanIsNeverWritten)
     EXPECT_EQ(disegni.Piano1().drawing().Entities.Count(), 3);
 }
 
+// A plan without a code page whose characters are their own byte in code page 1252 goes back to
+// those bytes; one character without a byte, wherever it stands in the megabytes, takes its DXF
+// escape and leaves every other character its byte.
+TEST(PianoProgettoDisegno, TextBytesOfALongPlanWithOneCharacterAnywhere)
+{
+    const QString base = QString(QStringLiteral("  0\nLINE\n  8\nMuro\n")).repeated(40);   // 760 characters
+    for (const qsizetype posto : {qsizetype(0), qsizetype(255), qsizetype(256), qsizetype(300), base.size() - 1}) {
+        QString latino = base;
+        latino[posto] = QChar(0xE9);
+        EXPECT_EQ(BytesDxfDaTesto(latino), latino.toLatin1()) << posto;
+
+        QString cirillico = base;
+        cirillico[posto] = QChar(0x436);
+        const QByteArray b = BytesDxfDaTesto(cirillico);
+        EXPECT_EQ(b, base.left(posto).toLatin1() + "\\U+0436" + base.mid(posto + 1).toLatin1()) << posto;
+    }
+}
+
 TEST(PianoProgettoDisegno, TextBytesFollowTheCodePage)
 {
     const QString t = QStringLiteral("  9\n$DWGCODEPAGE\n  3\nANSI_1252\n  1\nè€ж\n");
