@@ -320,7 +320,10 @@ void ControlloTesto::ImpostaMargine(int i, int twips)
 
 void ControlloTesto::InserisciTesto(const QString &testo)
 {
-    TogliRiserva();
+    // Text written inside the rows already written leaves the spare rows as they are: removing them
+    // here would have the next row take a new stock.
+    if (!NelleRigheScritte(Cursore()))
+        TogliRiserva();
     VerificaOmbra(Cursore());
     InserisciSuCursore(Cursore(), testo);
     Avanzamento();
@@ -828,6 +831,16 @@ int ControlloTesto::NumeroRigheTabella(int id) const { return RigheTabella(Richi
 int ControlloTesto::RigheTabella(const QTextTable *t) const
 {
     return t->rows() - (t == tabellaRiserva_ ? riserva_ : 0);
+}
+
+bool ControlloTesto::NelleRigheScritte(const QTextCursor &c) const
+{
+    QTextTable *t = tabellaRiserva_;
+    if (!t || riserva_ <= 0 || c.document() != t->document())
+        return false;
+    const int righe = RigheTabella(t);
+    const QTextTableCell a = t->cellAt(c.selectionStart()), b = t->cellAt(c.selectionEnd());
+    return a.isValid() && b.isValid() && a.row() + a.rowSpan() <= righe && b.row() + b.rowSpan() <= righe;
 }
 
 void ControlloTesto::TogliRiserva() const

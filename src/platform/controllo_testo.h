@@ -333,6 +333,8 @@ private:
     // Rows of the table without the stock of spare rows.
     int RigheTabella(const QTextTable *t) const;
     void TogliRiserva() const;
+    // True when the whole selection lies in cells of the rows written of the table with spare rows.
+    bool NelleRigheScritte(const QTextCursor &c) const;
     // Gives the gathered attributes to the cells (of `t`, or of every table); with `soloRiga` (from 1)
     // only that row's own, when nothing of the whole table waits.
     void ApplicaAttributiSospesi(const QTextTable *t = nullptr, int soloRiga = 0) const;
