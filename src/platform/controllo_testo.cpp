@@ -828,6 +828,14 @@ QTextTable *Richiedi(QTextTable *t)
 
 int ControlloTesto::NumeroRigheTabella(int id) const { return RigheTabella(Richiedi(TrovaTabella(id))); }
 
+void ControlloTesto::PrevediRighe(int id, int righe)
+{
+    // Only a hint: a table that is not there has nothing to prepare.
+    QTextTable *t = TrovaTabella(id);
+    tabellaPrevista_ = t;
+    righePreviste_ = t ? RigheTabella(t) + std::max(righe, 0) : 0;
+}
+
 int ControlloTesto::RigheTabella(const QTextTable *t) const
 {
     return t->rows() - (t == tabellaRiserva_ ? riserva_ : 0);
@@ -1519,7 +1527,11 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
             // Each insertion of rows makes Qt rescan the table, and each spare row left at the close is
             // removed by Qt one cell at a time, each removal searching the table's cells: about
             // sqrt(2 x rows) rows at a time costs least, between the two.
-            const int nuove = conteggio - riserva_ + std::clamp(logiche / 8, 16, 64);
+            int nuove = conteggio - riserva_ + std::clamp(logiche / 8, 16, 64);
+            // Told how long the table gets, the stock holds all the rows still to come: one rescan,
+            // and no spare row left for the close to remove.
+            if (t == tabellaPrevista_ && righePreviste_ - logiche > conteggio)
+                nuove = righePreviste_ - logiche - riserva_;
             t->appendRows(nuove);
             if (InOmbra(t))
                 RigheOmbra(t);
