@@ -1123,12 +1123,34 @@ QString ControlloTesto::TestoCella(int id, int riga, int colonna) const
 }
 
 namespace {
-// Empties the cell and gives the format its new text is written with, `c` at the cell's start.
-// `segno`, when not null, is the format of the cell's mark as Qt would hold it by now.
-QTextCharFormat SvuotaCella(const QTextTableCell &cella, QTextCursor &c, const QTextCharFormat *segno)
+// The last position of the cell at `riga`, `colonna` (from 0): the one before the next cell's mark.
+// Qt finds it with a search of the table's cells; a cell of one row and one column has the next one
+// beside it or at the start of the row below, read from the grid.
+int FineCella(const QTextTable *t, const QTextTableCell &cella, int riga, int colonna, int inizio)
+{
+    if (cella.rowSpan() == 1 && cella.columnSpan() == 1) {
+        int dopo;
+        if (colonna + 1 < t->columns())
+            dopo = t->cellAt(riga, colonna + 1).firstPosition();
+        else if (riga + 1 < t->rows())
+            dopo = t->cellAt(riga + 1, 0).firstPosition();
+        else
+            return t->lastPosition();
+        // A cell held by a span from above starts before this one: Qt's search then.
+        if (dopo > inizio)
+            return dopo - 1;
+    }
+    return cella.lastPosition();
+}
+
+// Empties the cell at `riga`, `colonna` (from 0) and gives the format its new text is written with,
+// `c` at the cell's start. `segno`, when not null, is the format of the cell's mark as Qt would hold
+// it by now.
+QTextCharFormat SvuotaCella(const QTextTable *t, const QTextTableCell &cella, int riga, int colonna, QTextCursor &c,
+                            const QTextCharFormat *segno)
 {
     // Each end of a cell is a search of the document: taken once.
-    const int inizio = cella.firstPosition(), fine = cella.lastPosition();
+    const int inizio = cella.firstPosition(), fine = FineCella(t, cella, riga, colonna, inizio);
     c = cella.firstCursorPosition();
     // The new text keeps the format of the cell's first character.
     QTextCursor primo = c;
@@ -1159,7 +1181,7 @@ void ControlloTesto::SetTestoCella(int id, int riga, int colonna, const QString 
     const QTextTableCell cella = CellaValida(id, riga, colonna);
     QTextTable *t = TrovaTabella(id);
     const QTextCharFormat segno = InOmbra(t) ? FormatoVirtuale(t, riga - 1, colonna - 1) : QTextCharFormat();
-    const QTextCharFormat cf = SvuotaCella(cella, c, InOmbra(t) ? &segno : nullptr);
+    const QTextCharFormat cf = SvuotaCella(t, cella, riga - 1, colonna - 1, c, InOmbra(t) ? &segno : nullptr);
     c.setCharFormat(cf);
     InserisciSuCursore(c, testo);
     Avanzamento();
@@ -1202,7 +1224,7 @@ void ControlloTesto::SetTestoCellaFormattata(int id, int riga, int colonna, cons
     const QTextTableCell cella = CellaValida(id, riga, colonna);
     QTextTable *t = TrovaTabella(id);
     const QTextCharFormat segno = InOmbra(t) ? FormatoVirtuale(t, riga - 1, colonna - 1) : QTextCharFormat();
-    QTextCharFormat cf = SvuotaCella(cella, c, InOmbra(t) ? &segno : nullptr);
+    QTextCharFormat cf = SvuotaCella(t, cella, riga - 1, colonna - 1, c, InOmbra(t) ? &segno : nullptr);
     const int inizio = c.position();
     // What InserisciSuCursore would write with, the letters' format merged in, given to it directly.
     cf.merge(lettere);
@@ -1232,7 +1254,28 @@ void ControlloTesto::SetTestoCellaFormattata(int id, int riga, int colonna, cons
     } else {
         FormatoCaret(s, lettere);
     }
-    s.mergeBlockFormat(paragrafo);
+    // The paragraph's format merged in: a cell's paragraph has one of a few formats, so what each
+    // merge gives is kept and given whole, and Qt finds it in its collection without working it out.
+    const QTextBlock blocco = s.block();
+    if (blocco.position() > inizio) {
+        s.mergeBlockFormat(paragrafo); // the text has more paragraphs
+        return;
+    }
+    struct Unione {
+        QTextBlockFormat prima, dopo;
+    };
+    thread_local std::map<std::tuple<int, int, int>, Unione> unioni;
+    if (unioni.size() > 256)
+        unioni.clear();
+    auto [u, nuova] = unioni.try_emplace({blocco.blockFormatIndex(), formato.interlinea, formato.allineamento});
+    const QTextBlockFormat prima = blocco.blockFormat();
+    if (nuova || u->second.prima != prima) {
+        // Another document may have its own format under that number: the format itself is compared.
+        s.mergeBlockFormat(paragrafo);
+        u->second = {prima, s.block().blockFormat()};
+        return;
+    }
+    s.setBlockFormat(u->second.dopo);
 }
 
 int ControlloTesto::InizioCella(int id, int riga, int colonna) const
