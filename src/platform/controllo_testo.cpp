@@ -1128,11 +1128,15 @@ namespace {
 // beside it or at the start of the row below, read from the grid.
 int FineCella(const QTextTable *t, const QTextTableCell &cella, int riga, int colonna, int inizio)
 {
-    if (cella.rowSpan() == 1 && cella.columnSpan() == 1) {
+    // One row and one column when no neighbour in the grid is the same cell (the spans in the
+    // cell's format would cost a copy of it each).
+    const int righe = t->rows(), colonne = t->columns();
+    const auto altra = [&](int r, int k) { return r < 0 || k < 0 || r >= righe || k >= colonne || t->cellAt(r, k) != cella; };
+    if (altra(riga - 1, colonna) && altra(riga + 1, colonna) && altra(riga, colonna - 1) && altra(riga, colonna + 1)) {
         int dopo;
-        if (colonna + 1 < t->columns())
+        if (colonna + 1 < colonne)
             dopo = t->cellAt(riga, colonna + 1).firstPosition();
-        else if (riga + 1 < t->rows())
+        else if (riga + 1 < righe)
             dopo = t->cellAt(riga + 1, 0).firstPosition();
         else
             return t->lastPosition();
