@@ -160,6 +160,8 @@ struct ControlloTesto::Ombra {
     std::vector<int> celle;               // rows x columns: the stored form, -1 where Qt holds the format
     std::vector<QTextCharFormat> formati; // stored forms, as Qt keeps a cell's format
     std::vector<int> indiciQt;            // Qt's number of each stored form once given, -1 before
+    // The format a cell's letters are written with, by stored form of its mark and letters' format.
+    std::map<std::tuple<int, double, int, bool>, QTextCharFormat> testi;
 
     std::size_t Indice(int riga, int colonna) const { return std::size_t(riga) * std::size_t(colonne) + std::size_t(colonna); }
     int Voce(int riga, int colonna) const
@@ -1151,10 +1153,12 @@ int FineCella(const QTextTable *t, const QTextTableCell &cella, int riga, int co
 // `c` at the cell's start. `segno`, when not null, is the format of the cell's mark as Qt would hold
 // it by now.
 QTextCharFormat SvuotaCella(const QTextTable *t, const QTextTableCell &cella, int riga, int colonna, QTextCursor &c,
-                            const QTextCharFormat *segno)
+                            const QTextCharFormat *segno, bool *dalSegno = nullptr)
 {
     // Each end of a cell is a search of the document: taken once.
     const int inizio = cella.firstPosition(), fine = FineCella(t, cella, riga, colonna, inizio);
+    if (dalSegno)
+        *dalSegno = fine == inizio && segno;
     c = cella.firstCursorPosition();
     // The new text keeps the format of the cell's first character.
     QTextCursor primo = c;
@@ -1228,11 +1232,24 @@ void ControlloTesto::SetTestoCellaFormattata(int id, int riga, int colonna, cons
     const QTextTableCell cella = CellaValida(id, riga, colonna);
     QTextTable *t = TrovaTabella(id);
     const QTextCharFormat segno = InOmbra(t) ? FormatoVirtuale(t, riga - 1, colonna - 1) : QTextCharFormat();
-    QTextCharFormat cf = SvuotaCella(t, cella, riga - 1, colonna - 1, c, InOmbra(t) ? &segno : nullptr);
+    bool dalSegno = false;
+    QTextCharFormat cf = SvuotaCella(t, cella, riga - 1, colonna - 1, c, InOmbra(t) ? &segno : nullptr, &dalSegno);
     const int inizio = c.position();
     // What InserisciSuCursore would write with, the letters' format merged in, given to it directly.
-    cf.merge(lettere);
-    InserisciConFormato(c, testo, FormatoTesto(cf), false);
+    // From a kept format of the cell's mark it is worked out once for each letters' format: Qt then
+    // gets the same format again, its hash already known.
+    const int voce = dalSegno ? ombra_->Voce(riga - 1, colonna - 1) : -1;
+    if (voce >= 0) {
+        auto [scritto, nuovo] = ombra_->testi.try_emplace({voce, formato.punti, formato.colore, formato.grassetto});
+        if (nuovo) {
+            cf.merge(lettere);
+            scritto->second = FormatoTesto(cf);
+        }
+        InserisciConFormato(c, testo, scritto->second, false);
+    } else {
+        cf.merge(lettere);
+        InserisciConFormato(c, testo, FormatoTesto(cf), false);
+    }
     const int dopo = c.position();
     Avanzamento();
 
