@@ -160,6 +160,8 @@ struct ControlloTesto::Ombra {
     std::vector<int> celle;               // rows x columns: the stored form, -1 where Qt holds the format
     std::vector<QTextCharFormat> formati; // stored forms, as Qt keeps a cell's format
     std::vector<int> indiciQt;            // Qt's number of each stored form once given, -1 before
+    // The format a cell's letters are written with, by stored form of its mark and letters' format.
+    std::map<std::tuple<int, double, int, bool>, QTextCharFormat> testi;
 
     std::size_t Indice(int riga, int colonna) const { return std::size_t(riga) * std::size_t(colonne) + std::size_t(colonna); }
     int Voce(int riga, int colonna) const
@@ -320,7 +322,10 @@ void ControlloTesto::ImpostaMargine(int i, int twips)
 
 void ControlloTesto::InserisciTesto(const QString &testo)
 {
-    TogliRiserva();
+    // Text written inside the rows already written leaves the spare rows as they are: removing them
+    // here would have the next row take a new stock.
+    if (!NelleRigheScritte(Cursore()))
+        TogliRiserva();
     VerificaOmbra(Cursore());
     InserisciSuCursore(Cursore(), testo);
     Avanzamento();
@@ -825,9 +830,27 @@ QTextTable *Richiedi(QTextTable *t)
 
 int ControlloTesto::NumeroRigheTabella(int id) const { return RigheTabella(Richiedi(TrovaTabella(id))); }
 
+void ControlloTesto::PrevediRighe(int id, int righe)
+{
+    // Only a hint: a table that is not there has nothing to prepare.
+    QTextTable *t = TrovaTabella(id);
+    tabellaPrevista_ = t;
+    righePreviste_ = t ? RigheTabella(t) + std::max(righe, 0) : 0;
+}
+
 int ControlloTesto::RigheTabella(const QTextTable *t) const
 {
     return t->rows() - (t == tabellaRiserva_ ? riserva_ : 0);
+}
+
+bool ControlloTesto::NelleRigheScritte(const QTextCursor &c) const
+{
+    QTextTable *t = tabellaRiserva_;
+    if (!t || riserva_ <= 0 || c.document() != t->document())
+        return false;
+    const int righe = RigheTabella(t);
+    const QTextTableCell a = t->cellAt(c.selectionStart()), b = t->cellAt(c.selectionEnd());
+    return a.isValid() && b.isValid() && a.row() + a.rowSpan() <= righe && b.row() + b.rowSpan() <= righe;
 }
 
 void ControlloTesto::TogliRiserva() const
@@ -1102,12 +1125,40 @@ QString ControlloTesto::TestoCella(int id, int riga, int colonna) const
 }
 
 namespace {
-// Empties the cell and gives the format its new text is written with, `c` at the cell's start.
-// `segno`, when not null, is the format of the cell's mark as Qt would hold it by now.
-QTextCharFormat SvuotaCella(const QTextTableCell &cella, QTextCursor &c, const QTextCharFormat *segno)
+// The last position of the cell at `riga`, `colonna` (from 0): the one before the next cell's mark.
+// Qt finds it with a search of the table's cells; a cell of one row and one column has the next one
+// beside it or at the start of the row below, read from the grid.
+int FineCella(const QTextTable *t, const QTextTableCell &cella, int riga, int colonna, int inizio)
+{
+    // One row and one column when no neighbour in the grid is the same cell (the spans in the
+    // cell's format would cost a copy of it each).
+    const int righe = t->rows(), colonne = t->columns();
+    const auto altra = [&](int r, int k) { return r < 0 || k < 0 || r >= righe || k >= colonne || t->cellAt(r, k) != cella; };
+    if (altra(riga - 1, colonna) && altra(riga + 1, colonna) && altra(riga, colonna - 1) && altra(riga, colonna + 1)) {
+        int dopo;
+        if (colonna + 1 < colonne)
+            dopo = t->cellAt(riga, colonna + 1).firstPosition();
+        else if (riga + 1 < righe)
+            dopo = t->cellAt(riga + 1, 0).firstPosition();
+        else
+            return t->lastPosition();
+        // A cell held by a span from above starts before this one: Qt's search then.
+        if (dopo > inizio)
+            return dopo - 1;
+    }
+    return cella.lastPosition();
+}
+
+// Empties the cell at `riga`, `colonna` (from 0) and gives the format its new text is written with,
+// `c` at the cell's start. `segno`, when not null, is the format of the cell's mark as Qt would hold
+// it by now.
+QTextCharFormat SvuotaCella(const QTextTable *t, const QTextTableCell &cella, int riga, int colonna, QTextCursor &c,
+                            const QTextCharFormat *segno, bool *dalSegno = nullptr)
 {
     // Each end of a cell is a search of the document: taken once.
-    const int inizio = cella.firstPosition(), fine = cella.lastPosition();
+    const int inizio = cella.firstPosition(), fine = FineCella(t, cella, riga, colonna, inizio);
+    if (dalSegno)
+        *dalSegno = fine == inizio && segno;
     c = cella.firstCursorPosition();
     // The new text keeps the format of the cell's first character.
     QTextCursor primo = c;
@@ -1138,7 +1189,7 @@ void ControlloTesto::SetTestoCella(int id, int riga, int colonna, const QString 
     const QTextTableCell cella = CellaValida(id, riga, colonna);
     QTextTable *t = TrovaTabella(id);
     const QTextCharFormat segno = InOmbra(t) ? FormatoVirtuale(t, riga - 1, colonna - 1) : QTextCharFormat();
-    const QTextCharFormat cf = SvuotaCella(cella, c, InOmbra(t) ? &segno : nullptr);
+    const QTextCharFormat cf = SvuotaCella(t, cella, riga - 1, colonna - 1, c, InOmbra(t) ? &segno : nullptr);
     c.setCharFormat(cf);
     InserisciSuCursore(c, testo);
     Avanzamento();
@@ -1181,11 +1232,24 @@ void ControlloTesto::SetTestoCellaFormattata(int id, int riga, int colonna, cons
     const QTextTableCell cella = CellaValida(id, riga, colonna);
     QTextTable *t = TrovaTabella(id);
     const QTextCharFormat segno = InOmbra(t) ? FormatoVirtuale(t, riga - 1, colonna - 1) : QTextCharFormat();
-    QTextCharFormat cf = SvuotaCella(cella, c, InOmbra(t) ? &segno : nullptr);
+    bool dalSegno = false;
+    QTextCharFormat cf = SvuotaCella(t, cella, riga - 1, colonna - 1, c, InOmbra(t) ? &segno : nullptr, &dalSegno);
     const int inizio = c.position();
     // What InserisciSuCursore would write with, the letters' format merged in, given to it directly.
-    cf.merge(lettere);
-    InserisciConFormato(c, testo, FormatoTesto(cf), false);
+    // From a kept format of the cell's mark it is worked out once for each letters' format: Qt then
+    // gets the same format again, its hash already known.
+    const int voce = dalSegno ? ombra_->Voce(riga - 1, colonna - 1) : -1;
+    if (voce >= 0) {
+        auto [scritto, nuovo] = ombra_->testi.try_emplace({voce, formato.punti, formato.colore, formato.grassetto});
+        if (nuovo) {
+            cf.merge(lettere);
+            scritto->second = FormatoTesto(cf);
+        }
+        InserisciConFormato(c, testo, scritto->second, false);
+    } else {
+        cf.merge(lettere);
+        InserisciConFormato(c, testo, FormatoTesto(cf), false);
+    }
     const int dopo = c.position();
     Avanzamento();
 
@@ -1211,7 +1275,28 @@ void ControlloTesto::SetTestoCellaFormattata(int id, int riga, int colonna, cons
     } else {
         FormatoCaret(s, lettere);
     }
-    s.mergeBlockFormat(paragrafo);
+    // The paragraph's format merged in: a cell's paragraph has one of a few formats, so what each
+    // merge gives is kept and given whole, and Qt finds it in its collection without working it out.
+    const QTextBlock blocco = s.block();
+    if (blocco.position() > inizio) {
+        s.mergeBlockFormat(paragrafo); // the text has more paragraphs
+        return;
+    }
+    struct Unione {
+        QTextBlockFormat prima, dopo;
+    };
+    thread_local std::map<std::tuple<int, int, int>, Unione> unioni;
+    if (unioni.size() > 256)
+        unioni.clear();
+    auto [u, nuova] = unioni.try_emplace({blocco.blockFormatIndex(), formato.interlinea, formato.allineamento});
+    const QTextBlockFormat prima = blocco.blockFormat();
+    if (nuova || u->second.prima != prima) {
+        // Another document may have its own format under that number: the format itself is compared.
+        s.mergeBlockFormat(paragrafo);
+        u->second = {prima, s.block().blockFormat()};
+        return;
+    }
+    s.setBlockFormat(u->second.dopo);
 }
 
 int ControlloTesto::InizioCella(int id, int riga, int colonna) const
@@ -1506,7 +1591,11 @@ void ControlloTesto::InserisciRighe(int dove, int conteggio)
             // Each insertion of rows makes Qt rescan the table, and each spare row left at the close is
             // removed by Qt one cell at a time, each removal searching the table's cells: about
             // sqrt(2 x rows) rows at a time costs least, between the two.
-            const int nuove = conteggio - riserva_ + std::clamp(logiche / 8, 16, 64);
+            int nuove = conteggio - riserva_ + std::clamp(logiche / 8, 16, 64);
+            // Told how long the table gets, the stock holds all the rows still to come: one rescan,
+            // and no spare row left for the close to remove.
+            if (t == tabellaPrevista_ && righePreviste_ - logiche > conteggio)
+                nuove = righePreviste_ - logiche - riserva_;
             t->appendRows(nuove);
             if (InOmbra(t))
                 RigheOmbra(t);

@@ -168,6 +168,9 @@ public:
     bool EsisteTabella(int id) const;
     int NumeroRigheTabella(int id) const;
     int NumeroColonneTabella(int id) const;
+    // The writer's word that about `righe` more rows will be added to the table: a long table then
+    // takes them from Qt at once. Only the time depends on it, never the document.
+    void PrevediRighe(int id, int righe);
     QString TestoCella(int id, int riga, int colonna) const; // a paragraph break reads "\n"
     void SetTestoCella(int id, int riga, int colonna, const QString &testo);
     // The letters' and the paragraphs' format of a cell's text, for SetTestoCellaFormattata.
@@ -333,6 +336,8 @@ private:
     // Rows of the table without the stock of spare rows.
     int RigheTabella(const QTextTable *t) const;
     void TogliRiserva() const;
+    // True when the whole selection lies in cells of the rows written of the table with spare rows.
+    bool NelleRigheScritte(const QTextCursor &c) const;
     // Gives the gathered attributes to the cells (of `t`, or of every table); with `soloRiga` (from 1)
     // only that row's own, when nothing of the whole table waits.
     void ApplicaAttributiSospesi(const QTextTable *t = nullptr, int soloRiga = 0) const;
@@ -360,6 +365,8 @@ private:
     int ultimoAvanzamento_ = -1;
     mutable QPointer<QTextTable> tabellaRiserva_;
     mutable int riserva_ = 0;
+    QPointer<QTextTable> tabellaPrevista_;
+    int righePreviste_ = 0; // the rows (without the spare ones) the table is expected to reach
     struct AttributoSospeso {
         int riga; // from 1, 0 the whole table
         int attributo, valore;

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
@@ -179,6 +182,36 @@ void RiempiDocumento(ControlloTesto &c)
     c.UnisciCelle(11, 2, 3, 2, 1);
     c.InserisciTesto(QStringLiteral("\fsecondo foglio "));
     c.ObjectInsertAsChar(Quadretti(40, 20), -1, 150, 80);
+}
+
+// Text written into a cell replaces that cell's text and nothing else, beside cells joined across
+// rows and columns, in a change group (as documents are built) and outside one.
+TEST(ControlloTesto, IlTestoDiUnaCellaSostituisceSoloIlSuo)
+{
+    // Rows 1..4, columns 1..3; (1,2) spans two columns, (2,1) two rows.
+    const std::vector<std::pair<int, int>> celle = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {2, 3},
+                                                    {3, 2}, {3, 3}, {4, 1}, {4, 2}, {4, 3}};
+    for (const bool gruppo : {false, true}) {
+        ControlloTesto c;
+        if (gruppo)
+            c.ApriModificaUnica();
+        c.InserisciTesto(QStringLiteral("prima\r\n"));
+        c.TableInsert(4, 3, -1, 5);
+        c.InserisciTesto(QStringLiteral("dopo"));
+        c.UnisciCelle(5, 1, 2, 1, 2);
+        c.UnisciCelle(5, 2, 1, 2, 1);
+        for (const auto &[r, k] : celle)
+            c.SetTestoCella(5, r, k, QStringLiteral("vecchio testo %1.%2").arg(r).arg(k));
+        for (const auto &[r, k] : celle)
+            c.SetTestoCellaFormattata(5, r, k, QStringLiteral("n%1.%2").arg(r).arg(k), {8, 0, r == 1, 100, 0});
+        if (gruppo)
+            c.ChiudiModificaUnica();
+        for (const auto &[r, k] : celle)
+            EXPECT_EQ(c.TestoCella(5, r, k), QStringLiteral("n%1.%2").arg(r).arg(k)) << gruppo << " " << r << "," << k;
+        EXPECT_TRUE(c.Testo().startsWith(QStringLiteral("prima"))) << gruppo;
+        EXPECT_TRUE(c.Testo().endsWith(QStringLiteral("dopo"))) << gruppo;
+        EXPECT_FALSE(c.Testo().contains(QStringLiteral("vecchio"))) << gruppo;
+    }
 }
 
 TEST(ControlloTesto, IlRichTextScrittoSiRileggeUguale)

@@ -92,13 +92,16 @@ void Chiudi(C &ctl, int id, int colonne)
 
 void OltreCella(C &ctl) { ctl.SetSelStart(ctl.SelStart() + ctl.SelLength() + 1); }
 
-void Costruisci(C &ctl)
+// `previste`, when not negative, is the number of rows each table is said to get (a writer's hint).
+void Costruisci(C &ctl, int previste = -1)
 {
     ctl.ApriModificaUnica();
     ctl.SetDimensioneFont(8);
     ctl.InserisciTesto(QStringLiteral("Valori\r\n"));
     // The monthly writers' order: the row shaded, the row below added, then the row's cells written.
     ctl.TableInsert(2, 4, -1, 11);
+    if (previste >= 0)
+        ctl.PrevediRighe(11, previste);
     for (int n = 1; n <= 90; ++n) {
         ctl.SetAttributoCella(11, n, 0, C::Sfondo, n == 1 ? ColoreRGB(217, 217, 217) : n % 2 ? Grigio : Bianco);
         ctl.InserisciRighe(2, 1);
@@ -114,6 +117,8 @@ void Costruisci(C &ctl)
     // The two-column writer's order: the row shaded, its cells written, then the row below added.
     ctl.SetDimensioneFont(10);
     ctl.TableInsert(2, 2, -1, 12);
+    if (previste >= 0)
+        ctl.PrevediRighe(12, previste);
     for (int n = 1; n <= 80; ++n) {
         ctl.SetAttributoCella(12, n, 0, C::Sfondo, n % 2 ? Grigio : Bianco);
         ctl.SetTestoCellaFormattata(12, n, 1, QStringLiteral("voce %1").arg(n), {10, 0, false, 95, 1});
@@ -132,23 +137,41 @@ void Costruisci(C &ctl)
     ctl.ChiudiModificaUnica();
 }
 
-TEST(RiservaInvariata, LeTabelleLungheLascianoIlDocumentoDiPrima)
+QByteArray ImprontaCostruita(int previste, QByteArray &tutto)
 {
     C ctl;
-    Costruisci(ctl);
-    ASSERT_EQ(ctl.NumeroRigheTabella(11), 90);
-    ASSERT_EQ(ctl.NumeroRigheTabella(12), 80);
+    Costruisci(ctl, previste);
+    EXPECT_EQ(ctl.NumeroRigheTabella(11), 90);
+    EXPECT_EQ(ctl.NumeroRigheTabella(12), 80);
     QString elenco;
     Elenca(ctl.Documento(C::Corpo)->rootFrame(), elenco);
-    const QByteArray tutto = ctl.Rtf() + ctl.Html() + elenco.toUtf8();
-    const QByteArray impronta = QCryptographicHash::hash(tutto, QCryptographicHash::Sha256).toHex();
-    const QByteArray atteso = "a6e89dcb91c8f738421f58044a3f99238d265fa57921bde3cccc797bc2d39c62";
-    if (impronta != atteso) {
+    tutto = ctl.Rtf() + ctl.Html() + elenco.toUtf8();
+    return QCryptographicHash::hash(tutto, QCryptographicHash::Sha256).toHex();
+}
+
+constexpr const char *ImprontaDiPrima = "a6e89dcb91c8f738421f58044a3f99238d265fa57921bde3cccc797bc2d39c62";
+
+TEST(RiservaInvariata, LeTabelleLungheLascianoIlDocumentoDiPrima)
+{
+    QByteArray tutto;
+    const QByteArray impronta = ImprontaCostruita(-1, tutto);
+    if (impronta != ImprontaDiPrima) {
         QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/riserva_invariata.txt"));
         if (f.open(QIODevice::WriteOnly))
             f.write(tutto);
     }
-    EXPECT_EQ(impronta, atteso) << "not the document the earlier code wrote";
+    EXPECT_EQ(impronta, ImprontaDiPrima) << "not the document the earlier code wrote";
+}
+
+// A writer may say how many rows a table gets, to have them made at once: the right number, too few,
+// too many or none at all, the document is the same.
+TEST(RiservaInvariata, LeRighePrevisteNonCambianoIlDocumento)
+{
+    // 90 and 80 rows come after the tables are inserted: the exact counts, then counts on either side.
+    for (const int previste : {90, 80, 0, 10, 70, 200, 5000}) {
+        QByteArray tutto;
+        EXPECT_EQ(ImprontaCostruita(previste, tutto), ImprontaDiPrima) << "rows foreseen: " << previste;
+    }
 }
 
 // A table written in a change group while everything else a writer may do reaches its cells half

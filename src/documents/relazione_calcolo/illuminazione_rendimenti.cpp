@@ -83,6 +83,10 @@ void TabellaRendimentoZone(ControlloTesto &ctl, const char *titolo, const MesiZo
 {
     Titolo(ctl, QString::fromUtf8(titolo));
     IniziaTabellaMensileSenzaTotale(ctl);
+    int righe = 0;
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        righe += ZoneTermiche[size_t(z)].usato == QLatin1String("S") ? 1 : 0;
+    ctl.PrevediRighe(DatiDocumento.IdTabellaCorrente, righe);
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (ZoneTermiche[size_t(z)].usato != QLatin1String("S"))
             continue;

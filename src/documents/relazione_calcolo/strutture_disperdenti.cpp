@@ -96,6 +96,10 @@ Conteggi TabellaStrutture(ControlloTesto &ctl)
                   {QStringLiteral("N."), QStringLiteral("Codice"), QStringLiteral("Zona"), QStringLiteral("S [m²]"),
                    QStringLiteral("K [W/m² K]"), QStringLiteral("R [m² K/W]"), QStringLiteral("Esp."),
                    QStringLiteral("Adiacenza"), QStringLiteral("Tipo"), QStringLiteral("Note descrittive")});
+    int righe = 0;
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i)
+        righe += Usata(StruttureEdilizie[size_t(i)]) ? 1 : 0;
+    ctl.PrevediRighe(DatiDocumento.IdTabellaCorrente, righe);
     for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
         const StrutturaEdilizia &s = StruttureEdilizie[size_t(i)];
         if (!Usata(s))
@@ -276,6 +280,10 @@ void TabellaPonti(ControlloTesto &ctl)
                   {Sinistra, Sinistra, Sinistra, Destra, Destra, Sinistra},
                   {QStringLiteral("N."), QStringLiteral("Codice"), QStringLiteral("Struttura"), QStringLiteral("L [m]"),
                    QStringLiteral("Kl [W/m K]"), QStringLiteral("Note descrittive")});
+    int righe = 0;
+    for (int i = 1; i <= MaxPontiTermici; ++i)
+        righe += PontiTermici[size_t(i)].struttura_edilizia > 0 ? 1 : 0;
+    ctl.PrevediRighe(DatiDocumento.IdTabellaCorrente, righe);
     for (int i = 1; i <= MaxPontiTermici; ++i) {
         const PonteTermico &p = PontiTermici[size_t(i)];
         if (p.struttura_edilizia <= 0)

@@ -378,7 +378,9 @@ void TabellaTrasmittanze(ControlloTesto &ctl)
                   {S, S, S, D, D, D, S, S, D, D, D, S},
                   {"N.", "Codice", "Zona", "S [m²]", "Km [W/m² K]", "U [W/m² K]", "Tipo", "Verifica", "M.Front.[kg/m²]",
                    "K [W/m² K]", "Lim. Ecobonus [W/m² K]", "Verifica"});
-    for (const RigaTrasmittanza &r : VerificheTrasmittanze()) {
+    const std::vector<RigaTrasmittanza> righe = VerificheTrasmittanze();
+    ctl.PrevediRighe(DatiDocumento.IdTabellaCorrente, int(righe.size()));
+    for (const RigaTrasmittanza &r : righe) {
         const StrutturaEdilizia &s = StruttureEdilizie[size_t(r.slot)];
         const bool terreno = s.adiacenza == AdiacenzaTerreno;
         QStringList celle = Comuni(r.slot, r.struttura_tipo, r.zona, r.superficie);
@@ -421,7 +423,9 @@ void TabellaParametriDinamici(ControlloTesto &ctl)
     IniziaTabella(ctl, {500, 700, 700, 700, 1200, 1100, 1400, W - 9100, 800, 800, 1200}, {S, S, S, D, D, D, S, S, D, S, S},
                   {"N.", "Codice", "Zona", "S [m²]", "Tipo", "Yie [W/m²K]", "Yie lim [W/m²K]", "Verifica", "Fa",
                    "Sfas. [h]", "Qualità prest."});
-    for (const RigaParametriDinamici &r : VerificheParametriDinamici()) {
+    const std::vector<RigaParametriDinamici> righe = VerificheParametriDinamici();
+    ctl.PrevediRighe(DatiDocumento.IdTabellaCorrente, int(righe.size()));
+    for (const RigaParametriDinamici &r : righe) {
         QStringList celle = Comuni(r.slot, r.struttura_tipo, r.zona, r.superficie);
         celle << r.tipo << F(r.Yie, f3) << F(r.limite, f3) << TestoEsito(r.esito) << F(r.fattore_attenuazione, f3)
               << F(r.sfasamento, "###,##0.00;###,##0.00;\\.") << r.classe;
@@ -436,7 +440,9 @@ void TabellaVetri(ControlloTesto &ctl, AmbienteCalcolo &ambiente)
     const int S = Sinistra, D = Destra;
     IniziaTabella(ctl, {500, 700, 700, 700, 1200, 1200, 1200, 1200, W - 7400}, {S, S, S, S, D, D, S, S, S},
                   {"N.", "Codice", "Zona", "S [m²]", "Esp.", "g gl+sh", "g gl+sh lim.", "Verifica", "Note"});
-    for (const RigaGglSh &r : VerificheGglSh(ambiente)) {
+    const std::vector<RigaGglSh> righe = VerificheGglSh(ambiente);
+    ctl.PrevediRighe(DatiDocumento.IdTabellaCorrente, int(righe.size()));
+    for (const RigaGglSh &r : righe) {
         QStringList celle = Comuni(r.slot, r.struttura_tipo, r.zona, r.superficie);
         celle << r.esposizione << F(r.ggl_sh, "##0.00") << F(LimiteGglSh, "##0.00") << TestoEsito(r.esito)
               << (r.schermaturaMancante ? QStringLiteral("Schermatura mancante") : QString());
