@@ -3,15 +3,12 @@
 // file as argument the project opens from the command line as part of the start-up. `scrivi FILE`
 // writes the large project of the saving benchmark to FILE first.
 #include "app/composizione.h"
-#include "platform/caratteri_programma.h"
 #include "progetto_grande.h"
 #include "shell/frm_main.h"
-#include "shell/messaggi_qt.h"
 #include "model/stato_progetto.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QLocale>
 #include <QTimer>
 
 int main(int argc, char *argv[])
@@ -28,10 +25,7 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Morvek"));
-    QCoreApplication::setApplicationName(QString::fromUtf8(TitoloApplicazione));
-    InstallaTraduzioneQt(QLocale());
-    InstallaCaratteriProgramma();
+    PreparaApplicazione();
     const std::unique_ptr<frmMain> finestra = ComponiProgramma();
     if (!finestra->Avvia(QCoreApplication::arguments().mid(1)))
         return 1;

@@ -1,5 +1,8 @@
 #include "app/composizione.h"
 #include "app/servizi_principale.h"
+#include "platform/caratteri_programma.h"
+#include "servizi_finestre/variabili_avvio.h"
+#include "shell/messaggi_qt.h"
 
 #include "archives/ui/finestra_archivio.h"
 #include "archives/ui/finestra_strutture.h"
@@ -40,6 +43,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QRectF>
 
@@ -102,6 +106,14 @@ std::unique_ptr<frmMain> ComponiFinestraPrincipale()
     instradatore().Registra(m, QString::fromLatin1(TipoPrincipale), QStringLiteral("mnuEdit"),
                             [m] { m->mnuEdit_Click(); });
     return f;
+}
+
+void PreparaApplicazione()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Morvek"));
+    QCoreApplication::setApplicationName(QString::fromUtf8(TitoloApplicazione));
+    InstallaTraduzioneQt(QLocale());
+    InstallaCaratteriProgramma();
 }
 
 std::unique_ptr<frmMain> ComponiProgramma()

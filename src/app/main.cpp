@@ -1,21 +1,14 @@
 #include "app/composizione.h"
-#include "platform/caratteri_programma.h"
 #include "shell/frm_main.h"
-#include "shell/messaggi_qt.h"
 
 #include <QApplication>
-#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     // The map's web view shares its graphics context with the windows; set before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Morvek"));
-    QCoreApplication::setApplicationName(QString::fromUtf8(TitoloApplicazione));
-
-    InstallaTraduzioneQt(QLocale());
-    InstallaCaratteriProgramma();
+    PreparaApplicazione();
     const std::unique_ptr<frmMain> finestra = ComponiProgramma();
     if (!finestra->Avvia(QCoreApplication::arguments().mid(1)))
         return 1;
