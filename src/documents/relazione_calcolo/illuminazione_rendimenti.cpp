@@ -12,6 +12,7 @@
 #include "platform/controllo_testo.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -83,13 +84,12 @@ void TabellaRendimentoZone(ControlloTesto &ctl, const char *titolo, const MesiZo
 {
     Titolo(ctl, QString::fromUtf8(titolo));
     IniziaTabellaMensileSenzaTotale(ctl);
-    int righe = 0;
+    std::vector<int> zone;
     for (int z = 1; z <= MaxZoneTermiche; ++z)
-        righe += ZoneTermiche[size_t(z)].usato == QLatin1String("S") ? 1 : 0;
-    ctl.PrevediRighe(DatiDocumento.IdTabellaCorrente, righe);
-    for (int z = 1; z <= MaxZoneTermiche; ++z) {
-        if (ZoneTermiche[size_t(z)].usato != QLatin1String("S"))
-            continue;
+        if (ZoneTermiche[size_t(z)].usato == QLatin1String("S"))
+            zone.push_back(z);
+    ctl.PrevediRighe(DatiDocumento.IdTabellaCorrente, int(zone.size()));
+    for (const int z : zone) {
         QString formato;
         ScriviRigaValoriMensiliSemplice(ctl, Colonna(serie, z), QStringLiteral("Zona ") + QString::number(z), false,
                                         formato);

@@ -96,14 +96,13 @@ Conteggi TabellaStrutture(ControlloTesto &ctl)
                   {QStringLiteral("N."), QStringLiteral("Codice"), QStringLiteral("Zona"), QStringLiteral("S [m²]"),
                    QStringLiteral("K [W/m² K]"), QStringLiteral("R [m² K/W]"), QStringLiteral("Esp."),
                    QStringLiteral("Adiacenza"), QStringLiteral("Tipo"), QStringLiteral("Note descrittive")});
-    int righe = 0;
+    std::vector<int> usate;
     for (int i = 1; i <= MaxStruttureEdilizie; ++i)
-        righe += Usata(StruttureEdilizie[size_t(i)]) ? 1 : 0;
-    ctl.PrevediRighe(DatiDocumento.IdTabellaCorrente, righe);
-    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+        if (Usata(StruttureEdilizie[size_t(i)]))
+            usate.push_back(i);
+    ctl.PrevediRighe(DatiDocumento.IdTabellaCorrente, int(usate.size()));
+    for (const int i : usate) {
         const StrutturaEdilizia &s = StruttureEdilizie[size_t(i)];
-        if (!Usata(s))
-            continue;
         const StrutturaEdiliziaTipo *t = TipoDi(s);
         if (EsternaAlSole(s) && Opaca(s))
             ++n.opache;
@@ -280,14 +279,13 @@ void TabellaPonti(ControlloTesto &ctl)
                   {Sinistra, Sinistra, Sinistra, Destra, Destra, Sinistra},
                   {QStringLiteral("N."), QStringLiteral("Codice"), QStringLiteral("Struttura"), QStringLiteral("L [m]"),
                    QStringLiteral("Kl [W/m K]"), QStringLiteral("Note descrittive")});
-    int righe = 0;
+    std::vector<int> posti;
     for (int i = 1; i <= MaxPontiTermici; ++i)
-        righe += PontiTermici[size_t(i)].struttura_edilizia > 0 ? 1 : 0;
-    ctl.PrevediRighe(DatiDocumento.IdTabellaCorrente, righe);
-    for (int i = 1; i <= MaxPontiTermici; ++i) {
+        if (PontiTermici[size_t(i)].struttura_edilizia > 0)
+            posti.push_back(i);
+    ctl.PrevediRighe(DatiDocumento.IdTabellaCorrente, int(posti.size()));
+    for (const int i : posti) {
         const PonteTermico &p = PontiTermici[size_t(i)];
-        if (p.struttura_edilizia <= 0)
-            continue;
         const float psi = p.ponte_tipo >= 1 && p.ponte_tipo <= MaxPontiTermiciTipo
                               ? PontiTermiciTipo[size_t(p.ponte_tipo)].trasm_lin
                               : 0.0f;
