@@ -247,7 +247,7 @@ std::vector<Token> Tokens(QStringView sezione)
     return out;
 }
 
-// A section's tokens and what its placeholders say, worked out once per pattern.
+// A section's tokens and what its digit signs ("0", "#") say about the value, worked out once per pattern.
 struct SezioneAnalizzata {
     std::vector<Token> tok;
     std::size_t fineIntero = 0, punto = 0, esponente = 0, fineFrazione = 0, primoSegnaposto = 0;
@@ -365,8 +365,8 @@ QString ApplicaSezione(const SezioneAnalizzata &a, Cifre c, const SeparatoriNume
     while (int(frazione.size()) > a.minimoDecimali && frazione.back() == '0')
         frazione.pop_back();
 
-    // Integer part, filled from the right (its pieces collected last to first); the leftmost
-    // placeholder takes every digit left over.
+    // Integer part, filled from the right (its pieces collected last to first); the leftmost digit
+    // sign takes every digit left over.
     static const char16_t cifreTesto[] = u"0123456789";
     std::vector<QStringView> pezzi;
     pezzi.reserve(std::size_t(a.fineIntero) + intere.size() * 2);
