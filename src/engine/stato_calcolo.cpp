@@ -2,14 +2,14 @@
 
 #include "model/stato_progetto.h"
 
-#include <memory>
+namespace {
+// Initialised by the compiler, not by code at start-up: the 2 MB store is part of the program's data
+// from the start, so nothing clears it before main() and only the pages a run touches are ever loaded.
+// Its address never changes, and it exists before any other global reads it.
+constinit StatoCalcolo stato{};
+} // namespace
 
-StatoCalcolo &Stato()
-{
-    // On the heap: the store is large, and its address must never change.
-    static const std::unique_ptr<StatoCalcolo> stato = std::make_unique<StatoCalcolo>();
-    return *stato;
-}
+StatoCalcolo &Stato() { return stato; }
 
 void AzzeraRisultati()
 {
