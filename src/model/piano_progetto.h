@@ -22,7 +22,7 @@ struct PianoProgetto {
     std::optional<bool> ShowGrid, ShowAxes, ShowBasePoint, ShowLimits;
     std::vector<ImmaginePiano> ImmaginiDXF;
 
-    bool Presente() const { return !FileDXF.trimmed().isEmpty(); }
+    bool Presente() const { return !QStringView(FileDXF).trimmed().isEmpty(); }   // a view: no copy of the text
     const ImmaginePiano *Immagine(const QString &handle) const
     {
         for (const ImmaginePiano &i : ImmaginiDXF)
