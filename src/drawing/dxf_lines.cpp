@@ -2,6 +2,10 @@
 
 #include <QStringDecoder>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <charconv>
 #include <cmath>
 
@@ -258,6 +262,22 @@ QString DxfTextDecoder::decode(std::string_view bytes) const
     // A \\U+ escape stands for its character in every version, UTF-8 files included.
     if ((backslash || !ascii) && s.contains(QLatin1String("\\U+"), Qt::CaseInsensitive))
         s = unescapeUnicode(std::move(s));
+    return s;
+}
+
+const char *DxfLineEnd(const char *s, const char *end)
+{
+#if defined(__SSE2__)
+    // Sixteen bytes at a time while a whole block lies in the buffer: most lines end in the first.
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; end - s >= 16; s += 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
+        if (const int m = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(b, cr), _mm_cmpeq_epi8(b, lf))))
+            return s + __builtin_ctz(unsigned(m));
+    }
+#endif
+    while (s < end && *s != '\n' && *s != '\r')
+        ++s;
     return s;
 }
 

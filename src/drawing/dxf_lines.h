@@ -44,6 +44,9 @@ private:
     QString codePage_;   // empty: Windows-1252
 };
 
+// The first CR or LF from `s` on, or `end`.
+const char *DxfLineEnd(const char *s, const char *end);
+
 // Splits a byte buffer into DXF lines: a line ends at CR, LF or CR LF.
 class DxfLineSource {
 public:
@@ -55,9 +58,7 @@ public:
         if (p_ >= end_)
             return false;
         const char *s = p_;
-        const char *e = s;
-        while (e < end_ && *e != '\n' && *e != '\r')
-            ++e;
+        const char *e = DxfLineEnd(s, end_);
         line = std::string_view(s, size_t(e - s));
         if (e < end_) {
             if (*e == '\r' && e + 1 < end_ && e[1] == '\n')

@@ -14,7 +14,8 @@
 
 namespace {
 
-bool is(std::string_view v, const char *s) { return DxfTrim(v) == s; }
+// The literal's length is known where it is written: no strlen for each tag compared.
+bool is(std::string_view v, std::string_view s) { return DxfTrim(v) == s; }
 
 // A group code line: an integer and nothing else but blanks.
 bool groupCode(std::string_view line, int &code)

@@ -12,6 +12,10 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // The $DWGCODEPAGE value of the header, empty when the text names none.
@@ -57,13 +61,26 @@ QByteArray BytesDxfDaTesto(const QString &testo)
     }
     // Characters that are their own byte in code page 1252 (ASCII and U+00A0..U+00FF), as a plan
     // mostly is: its megabytes converted at once rather than appended a byte at a time.
-    // Checked in blocks without a branch inside, which the compiler turns into vector steps: a
-    // character is not its own byte when it is U+0080..U+009F or past U+00FF.
+    // Checked in blocks, eight characters a step: a character is not its own byte when it is
+    // U+0080..U+009F or past U+00FF.
     const ushort *u = testo.utf16();
     const qsizetype n = testo.size();
     const auto fuori = [u](qsizetype da, qsizetype a) {
         unsigned altri = 0;
-        for (qsizetype i = da; i < a; ++i)
+        qsizetype i = da;
+#if defined(__SSE2__)
+        // Eight characters at a time: a high byte, or U+0080..U+009F.
+        const __m128i alto = _mm_set1_epi16(short(0xFF00)), primi = _mm_set1_epi16(short(0xFFE0)),
+                      controlli = _mm_set1_epi16(0x80);
+        __m128i trovati = _mm_setzero_si128();
+        for (; i + 8 <= a; i += 8) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(u + i));
+            trovati = _mm_or_si128(trovati, _mm_and_si128(x, alto));
+            trovati = _mm_or_si128(trovati, _mm_cmpeq_epi16(_mm_and_si128(x, primi), controlli));
+        }
+        altri = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(trovati, _mm_setzero_si128())) != 0xFFFF);
+#endif
+        for (; i < a; ++i)
             altri |= unsigned(ushort(u[i] - 0x80) < 0x20) | unsigned(u[i] > 0xFF);
         return altri != 0;
     };

@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -207,7 +208,37 @@ void Completa(Foglia &f)
     f.impronta = IndiceFigli::Impronta(std::string_view(f.nome).substr(0, f.barra));
 }
 
-void Espandi(const TabellaCampi &t, std::vector<const Campo *> &percorso, const QString &prefisso,
+// The index suffix of an element name as Campo::nome writes it: the two forms the tables use
+// written here, any other through the same printf-style formatting.
+void AggiungiIndice(std::string &nome, const char *formato, int indice)
+{
+    char cifre[16];
+    const bool due = std::strcmp(formato, "%02d") == 0;
+    if (indice >= 0 && (due || std::strcmp(formato, "%d") == 0)) {
+        const auto r = std::to_chars(cifre, cifre + sizeof cifre, indice);
+        if (due && r.ptr - cifre == 1)
+            nome += '0';
+        nome.append(cifre, r.ptr);
+        return;
+    }
+    nome += QString::asprintf(formato, indice).toStdString();
+}
+
+// The leaf's name is built in UTF-8 as the table writes it (the elements' names are UTF-8 texts);
+// its QString is made once from it.
+void AggiungiFoglia(const std::vector<const Campo *> &percorso, const Campo &c, int indice, const std::string &prefisso,
+                    std::vector<Foglia> &out)
+{
+    std::string nome = prefisso;
+    nome += c.elemento;
+    if (c.conteggio > 0 && c.formatoIndice)
+        AggiungiIndice(nome, c.formatoIndice, indice);
+    QString nomeQ = QString::fromStdString(nome);
+    out.push_back({percorso, &c, indice, std::move(nome), std::move(nomeQ)});
+    Completa(out.back());
+}
+
+void Espandi(const TabellaCampi &t, std::vector<const Campo *> &percorso, std::string &prefisso,
              std::vector<Foglia> &out)
 {
     for (const Campo &c : t.campi) {
@@ -215,18 +246,16 @@ void Espandi(const TabellaCampi &t, std::vector<const Campo *> &percorso, const 
             if (c.file == NelFile::No)
                 continue;
             percorso.push_back(&c);
-            Espandi(*c.sotto, percorso, prefisso + QString::fromUtf8(c.elemento), out);
+            const std::size_t lunghezza = prefisso.size();
+            prefisso += c.elemento;
+            Espandi(*c.sotto, percorso, prefisso, out);
+            prefisso.resize(lunghezza);
             percorso.pop_back();
         } else if (c.conteggio > 0) {
-            for (int i = 0; i < c.conteggio; ++i) {
-                const QString n = prefisso + c.nome(c.primo + i);
-                out.push_back({percorso, &c, c.primo + i, n.toStdString(), n});
-                Completa(out.back());
-            }
+            for (int i = 0; i < c.conteggio; ++i)
+                AggiungiFoglia(percorso, c, c.primo + i, prefisso, out);
         } else {
-            const QString n = prefisso + c.nome();
-            out.push_back({percorso, &c, 0, n.toStdString(), n});
-            Completa(out.back());
+            AggiungiFoglia(percorso, c, 0, prefisso, out);
         }
     }
 }
@@ -246,7 +275,8 @@ const std::vector<Foglia> &Foglie(const TabellaCampi &t)
     if (it == cache.end()) {
         std::vector<Foglia> f;
         std::vector<const Campo *> percorso;
-        Espandi(t, percorso, QString(), f);
+        std::string prefisso;
+        Espandi(t, percorso, prefisso, f);
         it = cache.emplace(&t, std::move(f)).first;
     }
     ultima = &t;

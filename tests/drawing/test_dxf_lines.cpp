@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+#include <vector>
+#include <memory>
 
 #include <string>
 
@@ -53,6 +55,43 @@ TEST(DxfLines, LinesEndAtCarriageReturnLineFeedOrBoth)
     while (src.next(line))
         got += std::string(line) + "|";
     EXPECT_EQ(got, "a|b|c|d|");
+}
+
+// Line ends found a block of bytes at a time: every line end at every offset from the start and from
+// the end of the buffer, against the rule spelled out byte by byte.
+TEST(DxfLines, LineEndsAtEveryOffset)
+{
+    const char alfabeto[] = {'a', '0', ' ', '\r', '\n', '\t', char(0xE9)};
+    unsigned seme = 12345;
+    for (int prova = 0; prova < 3000; ++prova) {
+        std::string data(size_t(prova % 70), ' ');
+        for (char &c : data) {
+            seme = seme * 1103515245u + 12345u;
+            // Mostly text, as in a file; a line end now and then.
+            const unsigned k = (seme >> 16) % 20;
+            c = alfabeto[k < 14 ? k % 3 : k < 17 ? 3 + (k - 14) % 2 : 5 + (k - 17) % 2];
+        }
+        std::vector<std::string> attese;
+        for (size_t i = 0; i < data.size();) {
+            size_t j = i;
+            while (j < data.size() && data[j] != '\r' && data[j] != '\n')
+                ++j;
+            attese.emplace_back(data, i, j - i);
+            if (j < data.size())
+                j += data[j] == '\r' && j + 1 < data.size() && data[j + 1] == '\n' ? 2 : 1;
+            i = j;
+        }
+        // The buffer's own bytes only: a copy that ends where the data ends.
+        const std::unique_ptr<char[]> copia(new char[data.size() + 1]);
+        std::copy(data.begin(), data.end(), copia.get());
+        DxfLineSource src(copia.get(), qint64(data.size()));
+        std::vector<std::string> lette;
+        std::string_view line;
+        while (src.next(line))
+            lette.emplace_back(line);
+        ASSERT_EQ(lette, attese) << "prova " << prova;
+        ASSERT_EQ(src.lineNumber(), int(attese.size()));
+    }
 }
 
 TEST(DxfLines, TextIsDecodedAsTheFileSays)

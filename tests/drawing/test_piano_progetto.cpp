@@ -171,6 +171,21 @@ TEST(PianoProgettoDisegno, TextBytesOfALongPlanWithOneCharacterAnywhere)
         const QByteArray b = BytesDxfDaTesto(cirillico);
         EXPECT_EQ(b, base.left(posto).toLatin1() + "\\U+0436" + base.mid(posto + 1).toLatin1()) << posto;
     }
+    // The edges of the characters that are their own byte, at every offset of a block of eight and
+    // in the tail: U+0080, U+009F and U+0100 take their escape, U+007F, U+00A0 and U+00FF are bytes.
+    const struct {
+        char16_t c;
+        const char *atteso;
+    } bordi[] = {{0x80, "\\U+0080"}, {0x9F, "\\U+009F"}, {0x100, "\\U+0100"}, {0xA0, "\xA0"}, {0xFF, "\xFF"}, {0x7F, "\x7F"}};
+    for (const auto &b : bordi)
+        for (qsizetype posto = 0; posto < 40; ++posto)
+            for (const qsizetype lunghezza : {qsizetype(300), qsizetype(517)}) {
+                QString t = base.left(lunghezza);
+                const qsizetype dove = posto < 20 ? posto : lunghezza - 1 - (posto - 20);
+                t[dove] = QChar(b.c);
+                EXPECT_EQ(BytesDxfDaTesto(t), t.left(dove).toLatin1() + b.atteso + t.mid(dove + 1).toLatin1())
+                    << int(b.c) << " a " << dove << " di " << lunghezza;
+            }
 }
 
 TEST(PianoProgettoDisegno, TextBytesFollowTheCodePage)

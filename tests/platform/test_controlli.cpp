@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -220,6 +221,35 @@ TEST(DTPicker, AnEmptyPickerShowsAndGivesNoDate)
     emit d.calendarWidget()->clicked(QDate(2030, 1, 2));
     EXPECT_FALSE(d.Vuoto());
     EXPECT_EQ(d.Value(), QDate(2030, 1, 2));
+}
+
+// The calendar opened from the picker's arrow: an empty picker opens it on this month, a picker with a
+// date on that date's month, each time it opens.
+TEST(DTPicker, TheCalendarOpensOnTheMonthShown)
+{
+    DTPicker d;
+    d.resize(220, 30);
+    d.show();
+    auto apri = [&d] {
+        const QPoint freccia(d.width() - 6, d.height() / 2);
+        QMouseEvent muovi(QEvent::MouseMove, freccia, d.mapToGlobal(freccia), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&d, &muovi);
+        QMouseEvent premi(QEvent::MouseButtonPress, freccia, d.mapToGlobal(freccia), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&d, &premi);
+        QCalendarWidget *c = d.calendarWidget();
+        EXPECT_TRUE(c->isVisible());
+        const std::pair<int, int> pagina{c->yearShown(), c->monthShown()};
+        c->window()->hide();
+        return pagina;
+    };
+    const QDate oggi = QDate::currentDate();
+    d.Svuota();
+    EXPECT_EQ(apri(), std::make_pair(oggi.year(), oggi.month()));
+    d.SetValue(QDate(2031, 6, 30));
+    EXPECT_EQ(apri(), std::make_pair(2031, 6));
+    d.Svuota();
+    EXPECT_EQ(apri(), std::make_pair(oggi.year(), oggi.month()));
 }
 
 } // namespace

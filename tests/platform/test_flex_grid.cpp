@@ -190,6 +190,41 @@ TEST(FlexGrid, FoglioDiDuemilaColonne)
     EXPECT_EQ(g.horizontalHeader()->sectionPosition(1999), 1999 * px15);
 }
 
+// The heading bars keep the sizes of the texts they measured: what they hint must stay what Qt's own
+// bar measures over the same headings, as texts, fonts and bold headings change, and in a second grid
+// that shows the same texts in another font.
+TEST(FlexGrid, IntestazioniMisurateComeQt)
+{
+    FlexGrid g, altra;
+    for (FlexGrid *x : {&g, &altra}) {
+        x->SetRows(4);
+        x->SetCols(4);
+        const char *righe[] = {"", "a", "una didascalia piuttosto lunga", "Trasmittanza [W/m²K]"};
+        for (int r = 1; r < 4; ++r)
+            x->SetTextMatrix(r, 0, QString::fromUtf8(righe[r]));
+        for (int c = 1; c < 4; ++c)
+            x->SetTextMatrix(0, c, QStringLiteral("Colonna %1").arg(c));
+    }
+    altra.setFont(QFont(g.font().family(), g.font().pointSize() + 9));
+    auto controlla = [](FlexGrid &x, const char *quando) {
+        for (QHeaderView *h : {x.verticalHeader(), x.horizontalHeader()}) {
+            QHeaderView qt(h->orientation());
+            qt.setModel(x.model());
+            qt.setFont(h->font());
+            EXPECT_EQ(h->sizeHint(), qt.sizeHint()) << quando << (h->orientation() == Qt::Vertical ? ", righe" : ", colonne");
+        }
+    };
+    controlla(g, "testi");
+    controlla(altra, "lo stesso testo in un carattere più grande");
+    g.SetTextMatrix(1, 0, QStringLiteral("ora la didascalia più lunga di tutte le righe"));
+    g.SetTextMatrix(0, 2, QStringLiteral("Colonna con un titolo lungo"));
+    controlla(g, "testi cambiati");
+    g.SetCellFontBold(2, 0, true);
+    controlla(g, "una riga in grassetto");
+    g.setFont(QFont(g.font().family(), g.font().pointSize() + 5));
+    controlla(g, "carattere della griglia cambiato");
+}
+
 TEST(FlexGrid, ListaDiOttomilaRigheEOrdinamento)
 {
     FlexGrid g;

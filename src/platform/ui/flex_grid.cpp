@@ -4,6 +4,7 @@
 #include "platform/colori_ole.h"
 #include "platform/sorgente_griglia.h"
 
+#include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -249,6 +251,73 @@ private:
     FlexGrid *g_;
 };
 
+// Heading bars that measure each distinct heading text once. A view asks its bars' size hints again
+// after every reset of its model, each hint measures the text of up to 200 headings, and the grids
+// reset at every change of size: the same headings were laid out again and again, in every grid. The
+// sizes are kept by text, font, style and direction. A heading with a font, picture or size of its
+// own, or a bar showing a sort mark, is measured as Qt does it.
+class IntestazioneFlexGrid final : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int sezione) const override
+    {
+        const QAbstractItemModel *m = model();
+        const Qt::Orientation o = orientation();
+        if (!m || isSortIndicatorShown() || m->headerData(sezione, o, Qt::SizeHintRole).isValid() ||
+            m->headerData(sezione, o, Qt::FontRole).isValid() || m->headerData(sezione, o, Qt::DecorationRole).isValid())
+            return QHeaderView::sectionSizeFromContents(sezione);
+        Misure &misure = Tutte();
+        // Text is measured at the primary screen's resolution; the kept sizes are bounded.
+        const QScreen *schermo = QGuiApplication::primaryScreen();
+        const qreal dpi = schermo ? schermo->logicalDotsPerInch() : 0;
+        if (dpi != misure.dpi || misure.dimensioni.size() > 20000) {
+            misure.dimensioni.clear();
+            misure.dpi = dpi;
+        }
+        ensurePolished();
+        Chiave k{m->headerData(sezione, o, Qt::DisplayRole).toString(), font(), style(), o};
+        if (const auto it = misure.dimensioni.constFind(k); it != misure.dimensioni.cend())
+            return *it;
+        const QSize misura = QHeaderView::sectionSizeFromContents(sezione);
+        misure.dimensioni.insert(std::move(k), misura);
+        return misura;
+    }
+    void changeEvent(QEvent *e) override
+    {
+        // A style's address may be taken by the next one.
+        if (e->type() == QEvent::StyleChange)
+            Tutte().dimensioni.clear();
+        QHeaderView::changeEvent(e);
+    }
+
+private:
+    struct Chiave {
+        QString testo;
+        QFont carattere;
+        const QStyle *stile;
+        Qt::Orientation verso;
+        bool operator==(const Chiave &a) const
+        {
+            return testo == a.testo && stile == a.stile && verso == a.verso && carattere == a.carattere;
+        }
+        friend size_t qHash(const Chiave &k, size_t seme = 0)
+        {
+            return qHashMulti(seme, k.testo, k.carattere, k.stile, int(k.verso));
+        }
+    };
+    struct Misure {
+        QHash<Chiave, QSize> dimensioni;
+        qreal dpi = 0;
+    };
+    static Misure &Tutte()
+    {
+        static Misure m;
+        return m;
+    }
+};
+
 // Digits with their signs, separators and a per cent: the texts that a cut makes wrong.
 static bool CifreSoltanto(const QString &t)
 {
@@ -338,6 +407,17 @@ private:
 
 FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), d_(std::make_unique<Dati>())
 {
+    // Our heading bars in place of the view's, in the same stacking order under its corner button.
+    QWidget *bottone = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const Qt::Orientation o : {Qt::Vertical, Qt::Horizontal}) {
+        auto *h = new IntestazioneFlexGrid(o, this);
+        if (o == Qt::Vertical)
+            setVerticalHeader(h);
+        else
+            setHorizontalHeader(h);
+        if (bottone)
+            h->stackUnder(bottone);
+    }
     modello_ = new ModelloFlexGrid(this);
     setModel(modello_);
     setItemDelegate(new DelegatoFlexGrid(this));

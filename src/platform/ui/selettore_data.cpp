@@ -23,9 +23,15 @@ DTPicker::DTPicker(QWidget *parent) : QDateEdit(parent)
     setSpecialValueText(QStringLiteral(" "));
     setDate(QDate::currentDate());
     connect(this, &QDateEdit::dateChanged, this, [this] { emit Change(); });
-    // An empty picker opens its calendar on this month, not on the date that stands for none.
-    if (QCalendarWidget *c = calendarWidget())
-        c->installEventFilter(this);
+}
+
+void DTPicker::childEvent(QChildEvent *e)
+{
+    // The calendar's popup is made when first opened or asked for, not with the picker: a window
+    // holds dozens of pickers that are never opened. It is watched from when it is made.
+    if (e->added() && e->child()->isWidgetType())
+        e->child()->installEventFilter(this);
+    QDateEdit::childEvent(e);
 }
 
 void DTPicker::SetValue(const QDate &data)
@@ -38,7 +44,9 @@ void DTPicker::Svuota() { setDate(NessunaData); }
 
 bool DTPicker::eventFilter(QObject *oggetto, QEvent *evento)
 {
-    if (evento->type() == QEvent::Show && oggetto == calendarWidget() && Vuoto()) {
+    // An empty picker opens its calendar on this month, not on the date that stands for none.
+    if (evento->type() == QEvent::Show && oggetto->isWidgetType() && static_cast<QWidget *>(oggetto)->isWindow() &&
+        Vuoto()) {
         const QDate oggi = QDate::currentDate();
         calendarWidget()->setCurrentPage(oggi.year(), oggi.month());
     }

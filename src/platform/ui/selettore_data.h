@@ -22,5 +22,6 @@ signals:
     void Change();
 
 protected:
+    void childEvent(QChildEvent *e) override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 };
