@@ -45,9 +45,10 @@ bool CaricaXml(QString &motivo)
     FunzioniXml &f = Funzioni();
     bool tutte = true;
 #define RISOLVI(nome)                                                                                   \
-    tutte = tutte && (f.nome = reinterpret_cast<decltype(f.nome)>(FunzioneDifferita(DERUVOD_LIBRERIA_XML, #nome, &motivo)));
+    tutte = tutte && PrendiFunzione(f.nome, DERUVOD_LIBRERIA_XML, #nome, &motivo);
     FUNZIONI_XML(RISOLVI)
 #undef RISOLVI
+    // xmlFree is a variable holding the deallocator, not a function.
     tutte = tutte && (f.libera = static_cast<xmlFreeFunc *>(FunzioneDifferita(DERUVOD_LIBRERIA_XML, "xmlFree", &motivo)));
     caricata = tutte;
     return tutte;

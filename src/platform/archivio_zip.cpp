@@ -47,7 +47,7 @@ bool CaricaZip(QString *errore)
     FunzioniZip &f = Funzioni();
     bool tutte = true;
 #define RISOLVI(nome)                                                                                   \
-    tutte = tutte && (f.nome = reinterpret_cast<decltype(f.nome)>(FunzioneDifferita(DERUVOD_LIBRERIA_ZIP, #nome, &motivo)));
+    tutte = tutte && PrendiFunzione(f.nome, DERUVOD_LIBRERIA_ZIP, #nome, &motivo);
     FUNZIONI_ZIP(RISOLVI)
 #undef RISOLVI
     if (!tutte) {

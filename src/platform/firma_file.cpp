@@ -38,7 +38,7 @@ bool CaricaCrypto(QString &motivo)
     FunzioniCrypto &f = Funzioni();
     bool tutte = true;
 #define RISOLVI(nome)                                                                                   \
-    tutte = tutte && (f.nome = reinterpret_cast<decltype(f.nome)>(FunzioneDifferita(DERUVOD_LIBRERIA_CRYPTO, #nome, &motivo)));
+    tutte = tutte && PrendiFunzione(f.nome, DERUVOD_LIBRERIA_CRYPTO, #nome, &motivo);
     FUNZIONI_CRYPTO(RISOLVI)
 #undef RISOLVI
     caricata = tutte;

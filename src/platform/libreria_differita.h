@@ -9,3 +9,11 @@
 // opening the library once for the whole run; nullptr with the reason in `errore` when the library
 // or the function is missing.
 void *FunzioneDifferita(const char *libreria, const char *funzione, QString *errore);
+
+// Puts the address of `funzione` into `puntatore`, typed as the pointer is; true when it was found.
+template <typename Puntatore>
+bool PrendiFunzione(Puntatore &puntatore, const char *libreria, const char *funzione, QString *errore)
+{
+    puntatore = reinterpret_cast<Puntatore>(FunzioneDifferita(libreria, funzione, errore));
+    return puntatore != nullptr;
+}

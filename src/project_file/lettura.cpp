@@ -269,33 +269,11 @@ QString PercorsoTesto(const pugi::xml_node &testo, const pugi::xml_node &radice)
 // Every text of the document checked as the writer will write it: the characters XML 1.0 cannot carry
 // (a file of an older program, or a character escaped as "&#1;", may hold them) are dropped here rather
 // than silently at the next save, and bytes that are not UTF-8, which read as U+FFFD, are reported.
-// Whether a text may hold what the pass below drops or reports: a byte beyond ASCII or a control
-// character other than tab and line ends. In blocks of a fixed size, which the compiler turns into
-// vector code: the plan alone is megabytes of text.
-bool TestoSospetto(const char *s, std::size_t n)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(s);
-    auto sospetto = [](unsigned char u) -> unsigned char {
-        return (u >= 0x80) | ((u < 0x20) & (u != 0x09) & (u != 0x0A) & (u != 0x0D));
-    };
-    std::size_t i = 0;
-    for (; i + 32 <= n; i += 32) {
-        unsigned char trovato = 0;
-        for (int k = 0; k < 32; ++k)
-            trovato |= sospetto(p[i + k]);
-        if (trovato)
-            return true;
-    }
-    for (; i < n; ++i)
-        if (sospetto(p[i]))
-            return true;
-    return false;
-}
-
 void PulisciTesto(pugi::xml_node n, const pugi::xml_node &radice, ContestoLettura &ctx)
 {
     const QByteArrayView b(n.value());
-    if (!TestoSospetto(b.data(), std::size_t(b.size())))
+    // Only a byte beyond ASCII or a control character may be dropped or reported below.
+    if (SoloAsciiSemplice(b.data(), std::size_t(b.size())))
         return;
     const QString testo = QString::fromUtf8(b);
     if (!b.isValidUtf8()) {

@@ -285,3 +285,24 @@ bool NodoXml::HaNome(const char *nome, std::size_t lunghezza) const
     return std::size_t(a.lunghezza) == lunghezza
         && std::memcmp(s_->dati_.constData() + a.nome, nome, lunghezza) == 0;
 }
+
+bool SoloAsciiSemplice(const char *testo, std::size_t n)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(testo);
+    auto fuori = [](unsigned char u) -> unsigned char {
+        return (u >= 0x80) | ((u < 0x20) & (u != 0x09) & (u != 0x0A) & (u != 0x0D));
+    };
+    std::size_t i = 0;
+    // In blocks of a fixed size, which the compiler turns into vector code.
+    for (; i + 32 <= n; i += 32) {
+        unsigned char trovato = 0;
+        for (int k = 0; k < 32; ++k)
+            trovato |= fuori(p[i + k]);
+        if (trovato)
+            return false;
+    }
+    for (; i < n; ++i)
+        if (fuori(p[i]))
+            return false;
+    return true;
+}

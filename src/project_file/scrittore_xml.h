@@ -113,3 +113,7 @@ private:
     std::vector<Aperto> aperti_;   // [0] is the document
     std::uint32_t serie_ = 0;
 };
+
+// True when every byte is ASCII that a text carries as it stands: no byte beyond ASCII, no control
+// character but tab and line ends. Megabytes of plan text go through it.
+bool SoloAsciiSemplice(const char *testo, std::size_t n);

@@ -94,24 +94,7 @@ bool DxfAsciiComeSta(const QByteArray &dxf, const QString &codePage)
     const QString cp = codePage.trimmed().toUpper();
     if (!cp.isEmpty() && cp != QLatin1String("ANSI_1252") && cp != QLatin1String("UTF8") && cp != QLatin1String("UTF-8"))
         return false;
-    const auto *p = reinterpret_cast<const unsigned char *>(dxf.constData());
-    const qsizetype n = dxf.size();
-    auto fuori = [](unsigned char u) -> unsigned char {
-        return (u >= 0x80) | ((u < 0x20) & (u != 0x09) & (u != 0x0A) & (u != 0x0D));
-    };
-    qsizetype i = 0;
-    // In blocks of a fixed size, which the compiler turns into vector code.
-    for (; i + 32 <= n; i += 32) {
-        unsigned char trovato = 0;
-        for (int k = 0; k < 32; ++k)
-            trovato |= fuori(p[i + k]);
-        if (trovato)
-            return false;
-    }
-    for (; i < n; ++i)
-        if (fuori(p[i]))
-            return false;
-    return true;
+    return SoloAsciiSemplice(dxf.constData(), std::size_t(dxf.size()));
 }
 
 void ScriviZonaTermica(NodoXml e, const Progetto &p, int i)

@@ -22,9 +22,7 @@ const FunzioniOdbc *Odbc()
     static const FunzioniOdbc *caricate = [] () -> const FunzioniOdbc * {
         static FunzioniOdbc f;
         const auto prendi = [](auto &funzione, const char *nome) {
-            funzione = reinterpret_cast<std::remove_reference_t<decltype(funzione)>>(
-                FunzioneDifferita(DERUVOD_LIBRERIA_ODBC, nome, nullptr));
-            return funzione != nullptr;
+            return PrendiFunzione(funzione, DERUVOD_LIBRERIA_ODBC, nome, nullptr);
         };
         const bool tutte = prendi(f.SQLAllocHandle, "SQLAllocHandle") && prendi(f.SQLSetEnvAttr, "SQLSetEnvAttr") &&
                            prendi(f.SQLDataSources, "SQLDataSources") && prendi(f.SQLFreeHandle, "SQLFreeHandle");
