@@ -1,5 +1,6 @@
 // Tabs, toolbar, scrolling card, control arrays and date picker.
 #include "common/stampa_qstring.h"
+#include "model/orologio.h"
 #include "platform/lista_immagini.h"
 #include "platform/ui/array_controlli.h"
 #include "platform/ui/barra_strumenti.h"
@@ -224,7 +225,7 @@ TEST(DTPicker, AnEmptyPickerShowsAndGivesNoDate)
 }
 
 // The calendar opened from the picker's arrow: an empty picker opens it on this month, a picker with a
-// date on that date's month, each time it opens.
+// date on that date's month, each time it opens. "This month" is the program clock's.
 TEST(DTPicker, TheCalendarOpensOnTheMonthShown)
 {
     DTPicker d;
@@ -243,7 +244,7 @@ TEST(DTPicker, TheCalendarOpensOnTheMonthShown)
         c->window()->hide();
         return pagina;
     };
-    const QDate oggi = QDate::currentDate();
+    const QDate oggi = DataOdierna();
     d.Svuota();
     EXPECT_EQ(apri(), std::make_pair(oggi.year(), oggi.month()));
     d.SetValue(QDate(2031, 6, 30));
