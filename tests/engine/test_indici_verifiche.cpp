@@ -47,6 +47,31 @@ TEST(CoefficienteScambioGlobale, LimitByShapeRatioClimaticZoneAndKind)
             << c.ssuv << " " << c.zona << " kind " << c.ambito;
 }
 
+// The house in zone E calculated whole: the limit its checks read by kind and by S/V at the rows' bounds.
+TEST(CoefficienteScambioGlobale, TheHousesLimitByKindAndShapeRatio)
+{
+    AmbienteProva ambiente;
+    struct Caso {
+        int ambito;
+        float superficie;   // over 340 m³
+        float limite;
+    };
+    const Caso casi[] = {
+        {0, 330, 0.50f}, {5, 238, 0.50f},   // S/V 0.97 and 0.7: "S/V >= 0.7"
+        {3, 136, 0.55f},                    // S/V 0.4: "0.7 > S/V >= 0.4"
+        {4, 135, 0.75f},                    // S/V < 0.4
+        {6, 330, 0.65f}, {6, 135, 0.65f},   // the fourth row at any S/V
+    };
+    for (const Caso &c : casi) {
+        CostruttoreProgetto::Casa();
+        DatiProgetto.ambito2015 = c.ambito;
+        DatiProgetto.superficie = c.superficie;
+        EseguiCalcolo();
+        EXPECT_FLOAT_EQ(H_primo_T_lim, c.limite) << "kind " << c.ambito << " S " << c.superficie;
+        EXPECT_GT(H_primo_T, 0);
+    }
+}
+
 TEST(CoefficienteScambioGlobale, SumsTheSharesOfTheZonesInUseOverTheAreaThatCounts)
 {
     AmbienteProva ambiente;
