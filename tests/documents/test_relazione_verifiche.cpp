@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -407,10 +409,20 @@ TEST(RelazioneVerifiche, ComponentiPerAmbitoEDataNeiTreDocumenti)
     LocaleProva numeri("C");
     AmbienteProva calcolo;   // dated 15/06/2026
     AmbienteDocumentiProva documenti;
+    // Every kind as a dwelling; kinds 0 and 7 also in category E.8, whose partitions are never checked.
+    std::vector<std::pair<int, const char *>> casi;
     for (int ambito = 0; ambito < 12; ++ambito)
+        casi.emplace_back(ambito, nullptr);
+    casi.emplace_back(0, "E.8");
+    casi.emplace_back(7, "E.8");
+    for (const auto &[ambito, categoria] : casi)
         for (const Data &data : date) {
-            SCOPED_TRACE(testing::Message() << "kind " << ambito << " permit " << data.richiesta);
+            SCOPED_TRACE(testing::Message() << "kind " << ambito << " permit " << data.richiesta << " "
+                                            << (categoria ? categoria : ""));
             CostruisciProgettoProva(calcolo, ProgettiProva[0].costruisci);
+            if (categoria)
+                DatiProgetto.categoria = QString::fromLatin1(categoria);
+            const bool divisoriEsenti = categoria != nullptr;
             const int tetto = 7, divisorio = 20, finestra = 21;
             ASSERT_EQ(StruttureEdilizie[std::size_t(tetto)].esposizione, QStringLiteral("OZ"));
             StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[10];
@@ -444,7 +456,7 @@ TEST(RelazioneVerifiche, ComponentiPerAmbitoEDataNeiTreDocumenti)
                         return c.Testo(r, colonna);
                 return QStringLiteral("<assente>");
             };
-            EXPECT_EQ(cella(u, divisorio, 7), atteso(0, "NO"));
+            EXPECT_EQ(cella(u, divisorio, 7), divisoriEsenti ? NR : atteso(0, "NO"));
             EXPECT_EQ(cella(g, finestra, 7), atteso(1, "NO"));
             EXPECT_EQ(cella(u, tetto, 7), atteso(2, data.colonna2 ? "NO" : "SI"));
             int yieRichieste = 0;
@@ -476,7 +488,8 @@ TEST(RelazioneVerifiche, ComponentiPerAmbitoEDataNeiTreDocumenti)
                                                            "0,8 W/m²K: ([^\n]*)"));
             const QRegularExpressionMatch m = parete.match(testo);
             ASSERT_TRUE(m.hasMatch());
-            EXPECT_EQ(m.captured(1).trimmed(), riga[0] == 'X' ? QStringLiteral("NON VERIFICA") : QStringLiteral("Verifica non richiesta"));
+            EXPECT_EQ(m.captured(1).trimmed(), riga[0] == 'X' && !divisoriEsenti ? QStringLiteral("NON VERIFICA")
+                                                                                  : QStringLiteral("Verifica non richiesta"));
         }
 }
 
