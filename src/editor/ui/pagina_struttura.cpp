@@ -167,6 +167,13 @@ void PaginaStruttura::CreaScheda()
     form->insertRow(0, Label9);
     form->insertRow(1, RigaOpzioni(pagina, this, "Option11", TestiOption11, Option11,
                                    [this](int i) { Option11_Click(i); }));
+    CheckIsolamentoInterno = new QCheckBox(S("Isolamento termico dall'interno o in intercapedine"), pagina);
+    CheckIsolamentoInterno->setObjectName(QStringLiteral("CheckIsolamentoInterno"));
+    connect(CheckIsolamentoInterno, &QCheckBox::clicked, this, [this](bool v) {
+        if (!VisualizzazioneInCorso)
+            CliccaIsolamentoInterno(StrutturaSelezionata(), v);
+    });
+    form->insertRow(2, QString(), CheckIsolamentoInterno);
 
     // The section drawing's box.
     if (auto *box = w_.findChild<QWidget *>(QStringLiteral("Picture6"))) {
@@ -561,6 +568,8 @@ void PaginaStruttura::MostraStrutturaEdiliziaTipo()
     const bool opaca = t.tipos == QLatin1String("O");
     VisualizzazioneInCorso = true;
     Option11[opaca ? 0 : 1]->setChecked(true);
+    CheckIsolamentoInterno->setChecked(t.isolamento_interno != 0);
+    CheckIsolamentoInterno->setEnabled(opaca);
     StatoTipo(opaca);
     VisualizzazioneInCorso = false;
     if (!opaca) {
