@@ -252,7 +252,7 @@ void PaginaStruttura::CreaSchedaStrato()
         // A layer's number is in the type's totals as soon as it is stored: U and R follow it.
         c.conferma = [this, i](const QString &testo) {
             const QString t = Text3_LostFocus(i, testo);
-            if (i != 1 && i != 2)
+            if (i != 1 && i != 2 && SlotStratoCorrente() >= 1)
                 AggiornaTotaliStruttura();
             return t;
         };
