@@ -47,7 +47,8 @@ std::optional<Predicato> PredicatoDaValori(const QVariantMap &valori)
         return std::nullopt;
     p.confronto = Confronto(c);
     p.valore = valori.value(QStringLiteral("valore")).toString();
-    if (p.confronto != Confronto::Vero && p.valore.isEmpty())
+    // An empty text "contains" every row; equal to an empty text is a condition like any other.
+    if (p.confronto == Confronto::Contiene && p.valore.isEmpty())
         return std::nullopt;
     return p;
 }
@@ -172,7 +173,7 @@ bool ControlloreArchivio::Soddisfa(const RigaElenco &r, const Predicato &p) cons
         return false;
     switch (p.confronto) {
     case Confronto::Vero: return Vero(r.valori[std::size_t(i)]);
-    case Confronto::Uguale: return Piegato(r, i) == ::TestoRicerca(p.valore);
+    case Confronto::Uguale: return !r.valori[std::size_t(i)].isNull() && Piegato(r, i) == ::TestoRicerca(p.valore);
     case Confronto::Contiene: return Piegato(r, i).contains(::TestoRicerca(p.valore));
     }
     return false;
