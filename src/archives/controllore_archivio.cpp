@@ -17,6 +17,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -449,8 +450,11 @@ void ControlloreArchivio::Ordina(const QString &colonna, bool discendente)
     DomandaMemorizza();
     ClessidraAttiva clessidra;
     std::vector<int> chiavi{IndiceColonna(S(voce->colonna))};
-    for (const char *c : voce->spareggio)
+    std::vector<bool> cadono{discendente};
+    for (const char *c : voce->spareggio) {
         chiavi.push_back(IndiceColonna(S(c)));
+        cadono.push_back(discendente && voce->spareggioConPrimo && std::strcmp(c, voce->spareggioConPrimo) == 0);
+    }
     const int indiceChiave = -2;   // the table's key among the tie-breaks
     for (int &k : chiavi)
         if (k < 0)
@@ -470,7 +474,7 @@ void ControlloreArchivio::Ordina(const QString &colonna, bool discendente)
     std::stable_sort(righe_.begin(), righe_.end(), [&](const RigaElenco &a, const RigaElenco &b) {
         for (std::size_t i = 0; i < chiavi.size(); ++i) {
             int c = confronta(a, b, chiavi[i]);
-            if (i == 0 && discendente)
+            if (cadono[i])
                 c = -c;
             if (c != 0)
                 return c < 0;
