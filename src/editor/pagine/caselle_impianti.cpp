@@ -655,6 +655,11 @@ std::span<const char *const> AbilitatiCheckOpt(int tipologia)
 
 int PosizioneListaVisualizzata(const ListaVisualizzata &l)
 {
+    // A heat pump that makes the hot water itself has no hot-water appliance: its disabled list shows
+    // none rather than the kind stored for a boiler.
+    if (QLatin1String(l.lista) == QLatin1String("Combo16") && DatiProgetto.ACSInRisc == 1 &&
+        DatiProgetto.tipog == QLatin1String("P"))
+        return -1;
     if (l.elemento)
         return PosizioneScelta(LegameScelta{l.lista, l.elemento});
     const ListaFissa *f = TrovaListaFissa(l.lista);

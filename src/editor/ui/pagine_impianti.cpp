@@ -501,6 +501,10 @@ void progetto::SceltaImpiantoCambiata(const QString &controllo, int valore, bool
     // The kind enables hot-water controls; with no hot-water service they stay off with their page.
     if (seguito == QLatin1String("ComboGeneratore(5)") && DatiProgetto.acqua_calda != 1)
         ImpiantoInstallatoCambiato(PaginaImpianto::ACS, false);
+    // Whether the hot-water appliance list shows its kind follows the generator's kind.
+    if (seguito == QLatin1String("ComboGeneratore(5)"))
+        if (QComboBox *c = Lista(QStringLiteral("Combo16")))
+            c->setCurrentIndex(PosizioneListaVisualizzata({24, "Combo16"}));
 }
 
 void progetto::ApplicaEffetti(const EffettiControlli &e, bool dallUtente)
