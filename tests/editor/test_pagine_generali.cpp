@@ -281,6 +281,19 @@ TEST_P(PagineGenerali, AProjectShownAfterAnotherKeepsNothingOfTheFirst)
     EXPECT_EQ(DatiProgetto.committente, QString());
 }
 
+// A renewable plant's year 0 (as an older file holds it) shows an empty box, not a blank.
+TEST_P(PagineGenerali, RenewableYearZeroShowsAnEmptyBox)
+{
+    auto &a = DatiProgetto.datiApe;
+    a.anno_installazione_solare_termico = a.anno_installazione_fotovoltaico = a.anno_installazione_biomasse =
+        a.anno_installazione_teleriscaldamento = a.anno_installazione_cogenerazione = 0;
+    a.anno_installazione_fotovoltaico = 2019;
+    w->VisualizzaProgetto();
+    for (int box : {1, 3, 4, 5})
+        EXPECT_EQ(Box(FamigliaCasella::TextAPE, box)->text(), QString()) << box;
+    EXPECT_EQ(Box(FamigliaCasella::TextAPE, 2)->text(), QStringLiteral("2019"));
+}
+
 TEST_P(PagineGenerali, TicksStoreAndMarkTheProjectModifiedOnlyForTheUser)
 {
     DatiProgetto.datiApe.Tecnico_abilitato = 1;
