@@ -25,15 +25,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QDialog>
@@ -204,6 +207,34 @@ TEST_F(ProvaFinestra, NewSaveAsAndReopenFromTheRecentList)
     Esegui("mnuFileOpen");
     EXPECT_EQ(DatiProgetto.progetto, "Scuola elementare");
     EXPECT_EQ(LeggiImpostazione("Settings", "OpenOsvDir"), cartella.path());
+}
+
+// Apri progetto starts in the last folder used while it exists, else in the user's documents: never
+// in the program's folder.
+TEST_F(ProvaFinestra, OpenStartsInTheLastFolderUsedOrTheUsersDocuments)
+{
+    ASSERT_TRUE(Avvia());
+    QStringList cartelle;
+    f->ImpostaDialoghi(
+        [&cartelle](const QString &, const QStringList &, const QString &c, const QString &) {
+            cartelle << c;
+            return frmMain::SceltaFile{};
+        },
+        [](const QString &, const QStringList &, const QString &, const QString &) { return frmMain::SceltaFile{}; });
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QStringList dellUtente{documenti, QDir::homePath()};
+    Esegui("mnuFileOpen");
+    QDir usata(cartella.path());
+    ASSERT_TRUE(usata.mkdir(QStringLiteral("progetti")));
+    Impostazioni.OpenOsvDir = usata.filePath(QStringLiteral("progetti"));
+    Esegui("mnuFileOpen");
+    Impostazioni.OpenOsvDir = usata.filePath(QStringLiteral("tolta"));
+    Esegui("mnuFileOpen");
+    ASSERT_EQ(cartelle.size(), 3);
+    EXPECT_TRUE(dellUtente.contains(cartelle[0])) << cartelle[0].toStdString();
+    EXPECT_NE(cartelle[0], cartella.path());
+    EXPECT_EQ(cartelle[1], usata.filePath(QStringLiteral("progetti")));
+    EXPECT_TRUE(dellUtente.contains(cartelle[2])) << cartelle[2].toStdString();
 }
 
 TEST_F(ProvaFinestra, SaveQuestionOnExit)
