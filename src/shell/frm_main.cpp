@@ -28,6 +28,7 @@
 #include "servizi_finestre/finestra_figlia.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "shell/frm_informazioni.h"
+#include "shell/invito_avvio.h"
 #include "shell/messaggi_qt.h"
 #include "servizi_finestre/sottosistemi.h"
 
@@ -93,6 +94,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Titolo());
     setCentralWidget(mdi_);
+    InstallaInvitoAvvio(*mdi_);
     ImpostaBarraStato();
     CostruisciMenu();
     CostruisciToolbar();

@@ -134,6 +134,33 @@ TEST_F(ProvaFinestra, FirstStartCreatesTheArchiveAndShowsTheIdleWindow)
     EXPECT_TRUE(file->grab().save(cartellaProva + "/frm_main_file.png"));
 }
 
+// The empty window at the first start says what to do first; a child window covers the text, and
+// the text comes back when the last one closes.
+TEST_F(ProvaFinestra, TheEmptyWindowSaysWhatANewUserDoesFirst)
+{
+    ASSERT_TRUE(Avvia());
+    f->resize(1100, 650);
+    QCoreApplication::processEvents();
+    auto *invito = f->mdiArea()->findChild<QLabel *>(QStringLiteral("InvitoAvvio"));
+    ASSERT_NE(invito, nullptr);
+    EXPECT_TRUE(invito->isVisible());
+    const QString testo = invito->text();
+    for (const char *passo : {"File &gt; Nuovo progetto", "Archivi &gt; Dati climatici", "Località",
+                              "Ricerca dati climatici nell'archivio..."})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(passo))) << passo;
+    EXPECT_TRUE(f->mdiArea()->viewport()->rect().contains(invito->geometry()));
+    if (const QString cartella = qEnvironmentVariable("DERUVOD_SCREENSHOTS"); !cartella.isEmpty())
+        f->grab().save(cartella + QStringLiteral("/frm_main_primo_avvio.png"));
+    QMdiSubWindow *figlia = f->mdiArea()->addSubWindow(new QWidget);
+    figlia->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(invito->isVisible());
+    figlia->close();
+    delete figlia;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(invito->isVisible());
+}
+
 TEST_F(ProvaFinestra, ViewSettingsDecideToolbarAndStatusBar)
 {
     ScriviImpostazione("Settings", "ViewToolBar", "0");
