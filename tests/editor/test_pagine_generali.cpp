@@ -250,7 +250,13 @@ TEST_P(PagineGenerali, TheDisplayShowsEveryFieldInItsDisplayPattern)
         {FamigliaCasella::Text1, 310, [] { DatiProgetto.immobile_sub = QStringLiteral("7"); }, "7"},
         {FamigliaCasella::TextAPE, 50, [] { DatiProgetto.datiApe.anni_validita = 0; }, ""},
         {FamigliaCasella::TextAPE, 45, [] { DatiProgetto.datiApe.anno_acs = 2015; }, "2015"},
-        {FamigliaCasella::TextAPE, 2, [] { DatiProgetto.datiApe.anno_installazione_fotovoltaico = 0; }, " "},
+        // A renewable plant's year 0 shows an empty box, not a blank.
+        {FamigliaCasella::TextAPE, 2, [] { DatiProgetto.datiApe.anno_installazione_fotovoltaico = 0; }, ""},
+        {FamigliaCasella::TextAPE, 2, [] { DatiProgetto.datiApe.anno_installazione_fotovoltaico = 2019; }, "2019"},
+        {FamigliaCasella::TextAPE, 1, [] { DatiProgetto.datiApe.anno_installazione_solare_termico = 0; }, ""},
+        {FamigliaCasella::TextAPE, 3, [] { DatiProgetto.datiApe.anno_installazione_biomasse = 0; }, ""},
+        {FamigliaCasella::TextAPE, 4, [] { DatiProgetto.datiApe.anno_installazione_teleriscaldamento = 0; }, ""},
+        {FamigliaCasella::TextAPE, 5, [] { DatiProgetto.datiApe.anno_installazione_cogenerazione = 0; }, ""},
         {FamigliaCasella::TextAPE, 61, [] { DatiProgetto.datiApe.InterventoEpi[6] = 42.25f; }, "42,3"},
         {FamigliaCasella::TextAPE, 62, [] { DatiProgetto.datiApe.Intervento[6] = QStringLiteral("Cappotto"); },
          "Cappotto"},
@@ -279,19 +285,6 @@ TEST_P(PagineGenerali, AProjectShownAfterAnotherKeepsNothingOfTheFirst)
     // A commit after the display stores nothing back: no box counts as typed in.
     w->ConfermaCampiProgetto();
     EXPECT_EQ(DatiProgetto.committente, QString());
-}
-
-// A renewable plant's year 0 (as an older file holds it) shows an empty box, not a blank.
-TEST_P(PagineGenerali, RenewableYearZeroShowsAnEmptyBox)
-{
-    auto &a = DatiProgetto.datiApe;
-    a.anno_installazione_solare_termico = a.anno_installazione_fotovoltaico = a.anno_installazione_biomasse =
-        a.anno_installazione_teleriscaldamento = a.anno_installazione_cogenerazione = 0;
-    a.anno_installazione_fotovoltaico = 2019;
-    w->VisualizzaProgetto();
-    for (int box : {1, 3, 4, 5})
-        EXPECT_EQ(Box(FamigliaCasella::TextAPE, box)->text(), QString()) << box;
-    EXPECT_EQ(Box(FamigliaCasella::TextAPE, 2)->text(), QStringLiteral("2019"));
 }
 
 TEST_P(PagineGenerali, TicksStoreAndMarkTheProjectModifiedOnlyForTheUser)
