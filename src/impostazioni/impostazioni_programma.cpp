@@ -249,6 +249,9 @@ ImpostazioniProgramma ImpostazioniPredefinite(const ContestoImpostazioni &c)
     for (QString *cartella : {&p.OpenDXFDir, &p.SaveDXFDir, &p.OpenOsvDir, &p.SaveOsvDir, &p.OpenXMLDir,
                               &p.SaveXMLDir, &p.OpenImageDir, &p.SaveImageDir})
         *cartella = c.cartellaProgramma;
+    // Projects are the user's own: never proposed inside the program's folder.
+    if (!c.cartellaDocumenti.isEmpty())
+        p.OpenOsvDir = p.SaveOsvDir = c.cartellaDocumenti;
     p.OpenImageExt = p.SaveImageExt = QStringLiteral("bmp");
     p.TempDir = SenzaSeparatoreFinale(QDir::tempPath());
     p.OptBackColor = ColoreSistema(5);    // window

@@ -244,6 +244,14 @@ TEST(RelazioneVerifiche, LegendaConPediciEScalaDiRiferimento)
     EXPECT_EQ(ctl.DimensioneFont(), 6);
     EXPECT_EQ(ctl.SpostamentoLineaBase(), -10);
     EXPECT_TRUE(ctl.Grassetto());
+    // Written inside lowered text, it lowers to -10, not by 10 more, and leaves the line at 0.
+    ControlloTesto abbassato;
+    abbassato.SetSpostamentoLineaBase(-10);
+    ScriviPedice(abbassato, QStringLiteral("W"));
+    EXPECT_EQ(abbassato.SpostamentoLineaBase(), 0);
+    abbassato.SetSelStart(0);
+    abbassato.SetSelLength(1);
+    EXPECT_EQ(abbassato.SpostamentoLineaBase(), -10);
 }
 
 constexpr int Opaca = 1, Vetrata = 2, Speciale = 3;

@@ -254,6 +254,25 @@ TEST_P(PaginaGeneratore, TheHotWaterPageHasTwoLayouts)
     EXPECT_FALSE(Di("CommandCalcola(3)")->isEnabled());
 }
 
+// A heat pump making the hot water (as a file may hold it): the disabled appliance list shows no gas
+// appliance; a boiler chosen afterwards shows its kind again.
+TEST_P(PaginaGeneratore, AHeatPumpMakingTheHotWaterShowsNoAppliance)
+{
+    DatiProgetto.acqua_calda = 1;
+    DatiProgetto.tipog = QStringLiteral("P");
+    DatiProgetto.ACSInRisc = 1;
+    DatiProgetto.acqua_calda_tipo_apparecchio = 7;
+    Mostra();
+    auto *apparecchio = Di<QComboBox>("Combo16");
+    EXPECT_FALSE(apparecchio->isEnabled());
+    EXPECT_EQ(apparecchio->currentIndex(), -1);
+    EXPECT_EQ(apparecchio->currentText(), QString());
+    EXPECT_EQ(DatiProgetto.acqua_calda_tipo_apparecchio, 7);
+    DatiProgetto.TipoCaldaia = 0;
+    Scegli("ComboGeneratore(5)", 0);
+    EXPECT_EQ(apparecchio->currentIndex(), 7);
+}
+
 TEST_P(PaginaGeneratore, EveryPlantChoiceOnItsWidgetStoresAndMarksTheDisplayNothing)
 {
     Mostra();
