@@ -25,6 +25,9 @@ inboxs::inboxs(QWidget *parent) : FinestraDialogo(std::make_unique<ControlloreIn
 {
     setObjectName(QStringLiteral("inboxs"));
     auto *griglia = new QGridLayout(this);
+    // The window takes the size its texts ask, whatever the caller writes in the prompt after loading
+    // it: a wrapped prompt gets the lines it needs.
+    griglia->setSizeConstraint(QLayout::SetFixedSize);
     for (std::size_t i = 0; i < Image1.size(); ++i) {
         Image1[i] = Immagine(QStringLiteral("Image1_%1").arg(i),
                              i == 1 ? QStyle::SP_MessageBoxQuestion : QStyle::SP_FileDialogDetailedView);
