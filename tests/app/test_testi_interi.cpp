@@ -419,6 +419,8 @@ TEST(TestiInteri, OgniTestoDiOgniFinestraPaginaSchedaEDialogoStaNelSuoSpazio)
     ASSERT_NE(p, nullptr);
     misura.Dimentica();
     Pagine();
+    p->TreeView1->setCurrentItem(p->TreeView1->topLevelItem(0));
+    Scatta(*f, "nuovo_progetto");
 
     EXPECT_TRUE(misura.tagli.isEmpty()) << misura.tagli.size() << " texts cut:\n"
                                         << misura.tagli.join(QLatin1Char('\n')).toStdString();

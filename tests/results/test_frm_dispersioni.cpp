@@ -184,9 +184,9 @@ TEST_F(FinestraRisultati, NotesShowWholeWrappedInTheirPage)
     ASSERT_GE(n, 2);
     ASSERT_EQ(g->TextMatrix(n - 2, 0), lunga);
 
-    for (const QSize finestra : {QSize(1600, 1000), QSize(900, 700)}) {
+    for (const QSize finestra : {QSize(1100, 700), QSize(600, 500)}) {
         SCOPED_TRACE(finestra.width());
-        principale->resize(finestra);
+        w->parentWidget()->resize(finestra);
         Schede("vsIndexTab2")->SetCurrTab(3);
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
