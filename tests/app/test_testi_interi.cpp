@@ -24,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -372,6 +373,9 @@ TEST(TestiInteri, OgniTestoDiOgniFinestraPaginaSchedaEDialogoStaNelSuoSpazio)
     // Each window and dialog a menu item opens.
     QList<QAction *> voci;
     RaccogliVoci(f->menuBar()->actions(), voci);
+    QSet<QString> principali;
+    for (const QAction *a : voci)
+        principali << a->objectName();
     for (QAction *a : voci) {
         const QString nome = a->objectName();
         if (nome == QLatin1String("mnuFileExit") || nome == QLatin1String("menu_nuovo") ||
@@ -383,9 +387,26 @@ TEST(TestiInteri, OgniTestoDiOgniFinestraPaginaSchedaEDialogoStaNelSuoSpazio)
         QApplication::processEvents();
         for (QMdiSubWindow *s : f->mdiArea()->subWindowList())
             if (!prima.contains(s)) {
-                misura.contesto = Mostrato(a->text()) + QStringLiteral(" > ") + s->windowTitle();
+                const QString finestra = Mostrato(a->text()) + QStringLiteral(" > ") + s->windowTitle();
+                misura.contesto = finestra;
                 misura.Esplora(s);
-                s->close();
+                // A window with menus of its own (the report window): the dialogs its own items open.
+                QList<QAction *> proprie;
+                for (QMenuBar *b : s->findChildren<QMenuBar *>())
+                    RaccogliVoci(b->actions(), proprie);
+                const QPointer<QMdiSubWindow> aperta(s);
+                for (QAction *v : proprie) {
+                    // Not the items that the main menus have too, nor those that arrange the windows.
+                    const QString id = v->objectName();
+                    if (!aperta || v->property("comando").toString() != id || principali.contains(id) || !v->isEnabled() ||
+                        !v->isVisible() || id.startsWith(QLatin1String("mnuFileMRU")) || id.startsWith(QLatin1String("mnuWindow")))
+                        continue;
+                    misura.contesto = finestra + QStringLiteral(" > ") + Mostrato(v->text());
+                    v->trigger();
+                    QApplication::processEvents();
+                }
+                if (aperta)
+                    s->close();
             }
         QApplication::processEvents();
     }
