@@ -199,19 +199,9 @@ void frmMain::EsitoControlloAggiornamenti(bool interattivo, const QString &rispo
     if (EsitoDialogo != QLatin1String("ok"))
         return;
 
-    if (ProgettoModificato) {
-        switch (messaggi().Mostra(QStringLiteral("Il progetto \"") + TitoloProgetto +
-                                      QStringLiteral("\" è cambiato.\r\n\r\nSalvare i cambiamenti?"),
-                                  Pulsanti::SiNoAnnulla, Icona::Avviso, Titolo())) {
-        case Risposta::Si:
-            // The program closes without asking again: a project that could not be saved stops it.
-            if (!SalvaDopoSi())
-                return;
-            break;
-        case Risposta::No: ProgettoModificato = false; break;
-        default: return;
-        }
-    }
+    // The program closes without asking again: a project that could not be saved stops it.
+    if (OffriSalvataggio() == EsitoSalvataggio::Annullato)
+        return;
 
     auto cartella = CartellaPrivataScaricamenti();
     if (!cartella) {

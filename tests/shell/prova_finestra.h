@@ -7,6 +7,7 @@
 #include "model/stato_progetto.h"
 #include "platform/impostazioni.h"
 #include "platform/percorsi.h"
+#include "servizi_finestre/sottosistemi.h"
 #include "shell/frm_main.h"
 
 #include <QDir>
@@ -73,7 +74,10 @@ protected:
     void TearDown() override
     {
         if (f && !chiusa) {
+            // A change left by the test is no question for the close.
             ProgettoModificato = false;
+            if (sottosistemi().AzzeraStatoDisegnoProgetto)
+                sottosistemi().AzzeraStatoDisegnoProgetto();
             f->close();
         }
         registro.reset();
