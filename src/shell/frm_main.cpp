@@ -338,9 +338,10 @@ bool frmMain::Avvia(const QStringList &argomentiAvvio)
     AbilitaVoci(Abilitazione::Salvataggio, false);
 
     ImpostaSceltaArchivioAlternativo([this](const QString &) {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Scegli un altro archivio"), CartellaAccantoProgramma(),
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Scegli un altro archivio"), CartellaDatiUtente(),
                                             QStringLiteral("Archivio (*.db);;Tutti (*)"));
     });
+    TrasferisciArchivioPrecedente();
     if (!ApriBaseDati())
         return false;
     // The calculation reads the archive just opened and the settings just read.

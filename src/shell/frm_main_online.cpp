@@ -293,7 +293,7 @@ void frmMain::mnuHelpDiagnostica_Click()
 bool frmMain::RipristinoConfermato(const QString &tag)
 {
     const Ripristino *r = RipristinoDi(tag);
-    return r && messaggi().Mostra(QString::fromUtf8(r->conferma) +
+    return r && !RifiutaArchivioSolaLettura(Titolo()) && messaggi().Mostra(QString::fromUtf8(r->conferma) +
                                       QStringLiteral("\r\n\r\nQuesta operazione cancellerà i dati esistenti. Si vuole procedere?"),
                                   Pulsanti::SiNo, Icona::Critico, Titolo(), 1) == Risposta::Si;
 }

@@ -35,6 +35,7 @@ protected:
     {
         ASSERT_TRUE(cartella.isValid());
         ImpostaCartellaAccantoProgramma(cartella.path());
+        ImpostaCartellaDatiUtente(cartella.path());
         SvuotaImpostazioni();
         apri.clear();
         salva.clear();
@@ -83,6 +84,7 @@ protected:
         registro.reset();
         f.reset();
         ImpostaCartellaAccantoProgramma(QString());
+        ImpostaCartellaDatiUtente(QString());
     }
 
     bool Avvia(const QStringList &argomenti = {})

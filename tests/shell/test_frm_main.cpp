@@ -7,6 +7,7 @@
 #include "drawing/ui/disegni_progetto.h"
 #include "drawing/ui/planix.h"
 
+#include "archive_db/base_dati.h"
 #include "archive_db/origine_dati.h"
 #include "model/finestra_progetto.h"
 #include "model/input.h"
@@ -866,7 +867,7 @@ TEST_F(ProvaFinestra, SigtermKeepsAChangedProjectInARecoveryCopyOfferedAtTheNext
 TEST_F(ProvaFinestra, AboutShowsNameVersionAndTheSourcesAndLicencesOfWhatTheProgramShips)
 {
     ASSERT_TRUE(Avvia());
-    QString titolo, nome, versione, fonti;
+    QString titolo, nome, versione, fonti, archivio;
     bool trovato = false;
     QuandoAperto([&](QWidget *w) {
         trovato = w->objectName() == QLatin1String("frmInformazioni");
@@ -875,6 +876,8 @@ TEST_F(ProvaFinestra, AboutShowsNameVersionAndTheSourcesAndLicencesOfWhatTheProg
             nome = l->text();
         if (auto *l = w->findChild<QLabel *>(QStringLiteral("VersioneProgramma")))
             versione = l->text();
+        if (auto *l = w->findChild<QLabel *>(QStringLiteral("ArchivioProgramma")))
+            archivio = l->text();
         if (auto *t = w->findChild<QTextBrowser *>(QStringLiteral("FontiDati")))
             fonti = t->toPlainText();
         w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/informazioni.png"));
@@ -893,6 +896,10 @@ TEST_F(ProvaFinestra, AboutShowsNameVersionAndTheSourcesAndLicencesOfWhatTheProg
     for (const char *atteso : {"Fonte: ISTAT", "CC BY 3.0 IT", "D.P.R. 26 agosto 1993, n. 412", "D.P.R. 28 giugno 1977, n. 1052",
                                "EUPL-1.2", "Regione Piemonte", "Liberation Sans", "SIL Open Font License 1.1"})
         EXPECT_TRUE(fonti.contains(QString::fromUtf8(atteso))) << atteso;
+    // Where the user's archive is, and how to keep a copy.
+    EXPECT_TRUE(archivio.contains(PercorsoArchivioAperto())) << archivio.toStdString();
+    EXPECT_FALSE(PercorsoArchivioAperto().isEmpty());
+    EXPECT_TRUE(archivio.contains(QStringLiteral("copia di sicurezza"))) << archivio.toStdString();
     // The About box opens with no message box beside it.
     EXPECT_TRUE(registro->box.empty()) << registro->testiBox().join('|').toStdString();
 }
