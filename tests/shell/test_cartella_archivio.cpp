@@ -100,6 +100,36 @@ TEST_F(CartellaArchivio, AnArchiveBesideTheProgramIsCopiedOnceWholeAndTheOrigina
     EXPECT_EQ(Impronta(NelProgramma()), originale);
 }
 
+// A program folder that cannot be written (a system install): the archive beside it is no longer lost
+// from view behind a fresh one; its copy in the user's folder is the archive, and can be written.
+TEST_F(CartellaArchivio, AnArchiveBesideAReadOnlyProgramFolderIsCarriedOverToo)
+{
+    ArchivioPrecedente();
+    QTemporaryDir installato;
+    if (geteuid() != 0 || mount("tmpfs", installato.path().toLocal8Bit().constData(), "tmpfs", 0, "size=8m") != 0)
+        GTEST_SKIP() << "cannot mount a filesystem here";
+    struct Smonta {
+        QByteArray punto;
+        ~Smonta() { umount2(punto.constData(), MNT_DETACH); }
+    } smonta{installato.path().toLocal8Bit()};
+    const QString vecchio = installato.filePath(NomeArchivio);
+    ASSERT_TRUE(QFile::copy(NelProgramma(), vecchio));
+    ASSERT_EQ(mount("tmpfs", installato.path().toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    ImpostaCartellaAccantoProgramma(installato.path());
+
+    ASSERT_TRUE(Avvia());
+    ASSERT_EQ(registro->box.size(), 1u) << registro->testiBox().join('|').toStdString();
+    EXPECT_TRUE(registro->box[0].testo.contains(vecchio)) << registro->box[0].testo.toStdString();
+    EXPECT_EQ(PercorsoArchivioAperto(), NeiDati());
+    EXPECT_FALSE(ArchivioInSolaLettura());
+    EXPECT_EQ(ConnessioneArchivio()
+                  .Valore(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE \"Descrizione\" = ?"),
+                          {QStringLiteral("Lana di roccia del cliente")})
+                  .toInt(),
+              1);
+    ASSERT_TRUE(Chiudi());
+}
+
 TEST_F(CartellaArchivio, AnArchiveSourceChosenInTheSettingsStaysAsChosen)
 {
     ArchivioPrecedente();
