@@ -75,6 +75,11 @@ public:
             AmbienteScrittura::ScriviDatiMiglioramenti(radice);
     }
     PianoFile Piano() override { return altri() ? altri()->Piano() : AmbienteScrittura::Piano(); }
+    void PianoSalvato() override
+    {
+        if (sottosistemi().AzzeraStatoDisegnoProgetto)
+            sottosistemi().AzzeraStatoDisegnoProgetto();
+    }
 
     OpzioniFile Opzioni() override
     {

@@ -5,9 +5,11 @@
 #include "archive_db/archivio_stock.h"
 #include "archive_db/origine_dati.h"
 #include "model/messaggi.h"
+#include "platform/impostazioni.h"
 #include "platform/percorsi.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,8 +47,86 @@ bool ApriFile(ConnessioneSQL &c, const QString &percorso, QString &errore)
         errore = QStringLiteral("\"%1\" è una cartella, non un file.").arg(QDir::toNativeSeparators(percorso));
         return false;
     }
-    if (!c.ApriSQLite(percorso, ConnessioneSQL::ModoFile::Esistente)) {
+    // SQLite writes its journal beside the file: a file that cannot be written, or a folder that takes
+    // no new file, is opened read only on purpose rather than failing at every write.
+    const QFileInfo aperto(percorso);
+    const bool scrivibile = aperto.isWritable() && QFileInfo(aperto.absolutePath()).isWritable();
+    if (!c.ApriSQLite(percorso, scrivibile ? ConnessioneSQL::ModoFile::Esistente : ConnessioneSQL::ModoFile::SoloLettura)) {
         errore = QStringLiteral("Il file non è un archivio valido o è danneggiato (%1).").arg(c.UltimoErrore());
+        return false;
+    }
+    return true;
+}
+
+// Said once at the opening of an archive that cannot be written, in place of its upgrade.
+void AvvisaSolaLettura(ConnessioneSQL &c, const QString &percorso)
+{
+    QString testo =
+        QStringLiteral("L'archivio \"%1\" è in sola lettura: il file o la sua cartella non si possono scrivere.\r\n\r\n"
+                       "Il programma lo apre in sola lettura. Gli archivi si consultano e i loro dati si usano nei "
+                       "progetti, che si aprono, si calcolano e si salvano come sempre; non si possono invece "
+                       "aggiungere, modificare, eliminare, importare o ripristinare record degli archivi.")
+            .arg(QDir::toNativeSeparators(percorso));
+    const QList<int> fatte = VersioniApplicate(c);
+    if (fatte.isEmpty() || fatte.last() < UltimaVersioneArchivio())
+        testo += QStringLiteral("\r\n\r\nL'archivio è di una versione precedente del programma e in sola lettura non "
+                                "può essere aggiornato: alcuni dati potrebbero non essere disponibili.");
+    testo += QStringLiteral("\r\n\r\nPer modificarlo, rendere scrivibili il file e la sua cartella e riavviare il "
+                            "programma, oppure scegliere un altro archivio in Strumenti > Opzioni.");
+    messaggi().Mostra(testo, Pulsanti::Ok, Icona::Avviso, QStringLiteral("Archivio in sola lettura"));
+}
+
+bool StessoFile(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+
+QByteArray ImprontaFile(const QString &percorso)
+{
+    QFile f(percorso);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!f.open(QIODevice::ReadOnly) || !h.addData(&f))
+        return {};
+    return h.result();
+}
+
+// A byte copy of `da` at `a`, checked against the original, put in place by a rename; false with the
+// reason. What SQLite left beside the original (the journal of an interrupted write) goes along.
+bool CopiaArchivio(const QString &da, const QString &a, QString &motivo)
+{
+    const QString provvisorio = a + QStringLiteral(".copia");
+    QFile::remove(provvisorio);
+    for (const char *compagno : {"-journal", "-wal"}) {
+        const QString origine = da + QLatin1String(compagno);
+        if (!QFileInfo::exists(origine))
+            continue;
+        QFile::remove(a + QLatin1String(compagno));
+        if (!QFile::copy(origine, a + QLatin1String(compagno))) {
+            motivo = QStringLiteral("impossibile copiare \"%1\"").arg(QDir::toNativeSeparators(origine));
+            return false;
+        }
+    }
+    QFile sorgente(da);
+    if (!sorgente.copy(provvisorio)) {
+        motivo = sorgente.errorString();
+        QFile::remove(provvisorio);
+        return false;
+    }
+    const QByteArray impronta = ImprontaFile(da);
+    if (impronta.isEmpty() || ImprontaFile(provvisorio) != impronta) {
+        motivo = QStringLiteral("la copia non è uguale all'originale");
+        QFile::remove(provvisorio);
+        return false;
+    }
+    // The copy is the user's archive: writable whatever the original's permissions.
+    QFile::setPermissions(provvisorio, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                           QFileDevice::ReadOther);
+    if (!QFile::rename(provvisorio, a)) {
+        motivo = QStringLiteral("impossibile creare \"%1\"").arg(QDir::toNativeSeparators(a));
+        QFile::remove(provvisorio);
         return false;
     }
     return true;
@@ -160,9 +240,65 @@ bool ApriBaseDati()
     }
     if (tipo == TipoDatiFile)
         PercorsoAperto() = QFileInfo(percorso).absoluteFilePath();
-    AggiornaStrutturaArchivio();
+    if (c.SolaLettura())
+        AvvisaSolaLettura(c, percorso);
+    else
+        AggiornaStrutturaArchivio();
     InstallaArchivioDatiClimatici(&ArchivioClimaticoAperto());
     return true;
+}
+
+bool ArchivioInSolaLettura() { return ConnessioneArchivio().Aperta() && ConnessioneArchivio().SolaLettura(); }
+
+bool RifiutaArchivioSolaLettura(const QString &titolo)
+{
+    if (!ArchivioInSolaLettura())
+        return false;
+    messaggi().Mostra(QStringLiteral("L'archivio \"%1\" è aperto in sola lettura: questa operazione lo modificherebbe "
+                                     "e non viene eseguita.\r\n\r\nGli archivi si possono consultare, esportare e "
+                                     "usare nei progetti.")
+                          .arg(QDir::toNativeSeparators(ConnessioneArchivio().Descrizione())),
+                      Pulsanti::Ok, Icona::Informazione, titolo);
+    return true;
+}
+
+void TrasferisciArchivioPrecedente()
+{
+    ImpostazioniOrigineDati &o = OrigineDati;
+    if (o.TipoDati != TipoDatiFile)
+        return;
+    const QString vecchio = PercorsoArchivioPrecedente();
+    const QString nuovo = PercorsoArchivioPredefinito();
+    const QString scelto = o.DatabaseName.trimmed();
+    if (!QFileInfo(vecchio).isFile() || StessoFile(vecchio, nuovo))
+        return;
+    // Only the archive the program chose itself: one the user chose elsewhere stays.
+    const bool nuovoPresente = QFileInfo::exists(nuovo);
+    const bool predefinito = scelto.isEmpty() || StessoFile(scelto, vecchio) || (StessoFile(scelto, nuovo) && !nuovoPresente);
+    // An archive already in the user's folder is never overwritten; the settings keep naming the one
+    // they name.
+    if (!predefinito || nuovoPresente)
+        return;
+    QString motivo;
+    if (!CopiaArchivio(vecchio, nuovo, motivo)) {
+        // Tried again at the next start; until then the archive beside the program is used.
+        o.DatabaseName = vecchio;
+        messaggi().Mostra(QStringLiteral("Attenzione! L'archivio \"%1\" non è stato copiato nella cartella dei dati "
+                                         "dell'utente \"%2\" (%3).\r\n\r\nPer ora il programma usa l'archivio dov'è; "
+                                         "la copia sarà ritentata al prossimo avvio.")
+                              .arg(QDir::toNativeSeparators(vecchio), QDir::toNativeSeparators(nuovo), motivo),
+                          Pulsanti::Ok, Icona::Avviso, QStringLiteral("Archivio"));
+        return;
+    }
+    o.DatabaseName = nuovo;
+    // Written at once: the copy is made once, even if the program does not end normally.
+    ScriviImpostazione(QStringLiteral("OrigineDati"), QStringLiteral("DatabaseName"), nuovo);
+    messaggi().Mostra(QStringLiteral("L'archivio \"%1\", dove lo tenevano le versioni precedenti, è stato copiato "
+                                     "in \"%2\".\r\n\r\nDa ora il programma usa la copia, nella cartella dei dati "
+                                     "dell'utente. Il file originale è rimasto dov'era, intatto: si può conservare "
+                                     "come copia di sicurezza o eliminare.")
+                          .arg(QDir::toNativeSeparators(vecchio), QDir::toNativeSeparators(nuovo)),
+                      Pulsanti::Ok, Icona::Informazione, QStringLiteral("Archivio"));
 }
 
 void ChiudiBaseDati()

@@ -21,10 +21,22 @@ ConnessioneSQL &ConnessioneArchivio();
 // ends. Once open, the climate archive of the model (archivioDatiClimatici) answers from it.
 bool ApriBaseDati();
 void ChiudiBaseDati();
+// The archive open now cannot be written (its file or folder is read only): it was opened read only,
+// and the commands that would change it refuse.
+bool ArchivioInSolaLettura();
+// True, with the reason told to the user, when the archive open now is read only: the command that
+// asks would change it and stops.
+bool RifiutaArchivioSolaLettura(const QString &titolo);
+
+// Earlier versions kept the archive beside the program. At start, before ApriBaseDati: when the
+// settings name that file (or no file) and the user's data folder has no archive yet, the file is
+// copied there whole, checked, and becomes the archive of the settings; the user is told, with both
+// paths. The original is left as it is. An ODBC source, a server or a file chosen elsewhere stay.
+void TrasferisciArchivioPrecedente();
 
 // What the shell offers when the user asks for another archive: a file dialog answering the path of
-// an archive file, or an empty text when cancelled. Without one, the archive file beside the program
-// is used.
+// an archive file, or an empty text when cancelled. Without one, the archive file in the user's data
+// folder is used.
 using SceltaArchivioAlternativo = std::function<QString(const QString &archivioFallito)>;
 void ImpostaSceltaArchivioAlternativo(SceltaArchivioAlternativo scelta);
 

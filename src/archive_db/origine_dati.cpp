@@ -42,7 +42,12 @@ bool SalvaStringaODBC(const QString &stringa)
 
 QString PercorsoArchivioPredefinito()
 {
-    return CartellaAccantoProgramma() + QLatin1Char('/') + QString::fromLatin1(NomeFileArchivio);
+    return CartellaDatiUtente() + QLatin1Char('/') + QString::fromLatin1(NomeFileArchivio);
+}
+
+QString PercorsoArchivioPrecedente()
+{
+    return CartellaDelProgramma() + QLatin1Char('/') + QString::fromLatin1(NomeFileArchivio);
 }
 
 ImpostazioniOrigineDati ImpostazioniOrigineDatiPredefinite()

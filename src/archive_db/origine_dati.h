@@ -4,7 +4,7 @@
 
 #include <QString>
 
-inline constexpr int TipoDatiFile = 0;    // SQLite file beside the program (the embedded default)
+inline constexpr int TipoDatiFile = 0;    // SQLite file (the embedded default, in the user's data folder)
 inline constexpr int TipoDatiODBC = 1;    // ODBC data source
 inline constexpr int TipoDatiServer = 2;  // PostgreSQL server
 
@@ -23,8 +23,11 @@ struct ImpostazioniOrigineDati {
     bool operator==(const ImpostazioniOrigineDati &) const = default;
 };
 
-// The archive file beside the program.
+// The archive file in the user's data folder (CartellaDatiUtente), made from the stock at the first
+// start.
 QString PercorsoArchivioPredefinito();
+// Where earlier versions kept it: beside the program.
+QString PercorsoArchivioPrecedente();
 
 ImpostazioniOrigineDati ImpostazioniOrigineDatiPredefinite();
 // Reads the section, every key with its default; the two passwords, and an ODBC string that carries a
@@ -35,6 +38,6 @@ ImpostazioniOrigineDati LeggiImpostazioniOrigineDati();
 // could not be written.
 bool SalvaImpostazioniOrigineDati(const ImpostazioniOrigineDati &impostazioni);
 
-// The settings of the run, read by ApriBaseDati (an empty DatabaseName means the file beside the
-// program). Filled by the shell with LeggiImpostazioniOrigineDati at start.
+// The settings of the run, read by ApriBaseDati (an empty DatabaseName means the file in the user's
+// data folder). Filled by the shell with LeggiImpostazioniOrigineDati at start.
 extern ImpostazioniOrigineDati OrigineDati;

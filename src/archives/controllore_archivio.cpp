@@ -307,9 +307,20 @@ ControlloreArchivio::RigaElenco ControlloreArchivio::RigaDaArchivio(const RigaAr
     return e;
 }
 
+bool ControlloreArchivio::RifiutaSolaLettura() const
+{
+    if (!connessione_ || !connessione_->SolaLettura())
+        return false;
+    messaggi().Mostra(QStringLiteral("L'archivio è aperto in sola lettura: i record non si possono aggiungere, "
+                                     "modificare o eliminare.\r\n\r\nSi possono consultare, copiare, esportare e "
+                                     "usare nei progetti."),
+                      Pulsanti::Ok, Icona::Informazione, S(d_.didascalia));
+    return true;
+}
+
 bool ControlloreArchivio::MemorizzaRecord()
 {
-    if (!connessione_ || righeVuote())
+    if (!connessione_ || righeVuote() || RifiutaSolaLettura())
         return false;
     if (primaDiMemorizzare && !creazione_) {
         const bool silenzio = SilenziaMessaggiStato;
@@ -570,6 +581,8 @@ QVariant ControlloreArchivio::ValoreElenco(int posizione, const QString &colonna
 QString ControlloreArchivio::ImportaTabella(const QString &file)
 {
     NumeroRecordImportati = 0;
+    if (connessione_ && connessione_->SolaLettura())
+        return QStringLiteral("L'archivio è aperto in sola lettura: i dati non possono essere importati.");
     QString errore;
     QStringList nonFiniti;
     {
@@ -633,6 +646,11 @@ QString ControlloreArchivio::EsportaRecordCorrente(const QString &file) const
 void ControlloreArchivio::Funzioni(const QString &comando)
 {
     const QString titolo = S(d_.didascalia);
+    // The commands that would write an archive opened read only say so, and do nothing.
+    static const QStringList scritture = {QStringLiteral("new"), QStringLiteral("paste"), QStringLiteral("delete"),
+                                          QStringLiteral("cut")};
+    if (scritture.contains(comando) && RifiutaSolaLettura())
+        return;
     if (comando == QLatin1String("new")) {
         if (filtro_) {
             messaggi().Mostra(QStringLiteral("Per aggiungere un nuovo record rimuovere il filtro."), Pulsanti::Ok,

@@ -195,6 +195,8 @@ private:
     void Sposta(int nuova);
     void LeggiRecordCorrente();
     bool MemorizzaRecord();
+    // True, with the reason told to the user, when the archive was opened read only.
+    bool RifiutaSolaLettura() const;
     std::optional<QVariant> InserisciRiga(RigaArchivio riga);
     bool EliminaCorrente();
     void DopoEliminazione();

@@ -1826,27 +1826,7 @@ bool progetto::eventFilter(QObject *o, QEvent *e)
 void progetto::closeEvent(QCloseEvent *e)
 {
     FinestraProgettoAperta = false;
-    const bool pianoCambiato = sottosistemi().DisegnoProgettoModificato && sottosistemi().DisegnoProgettoModificato();
-    bool chiude = true;
-    if (pianoCambiato || ProgettoModificato) {
-        const Risposta r = messaggi().Mostra(QStringLiteral("Il progetto \"") + TitoloProgetto +
-                                                 QStringLiteral("\" è cambiato.\r\n\r\nSalvare i cambiamenti?"),
-                                             Pulsanti::SiNoAnnulla, Icona::Avviso, QString());
-        if (r == Risposta::Si) {
-            if (ProgettoSenzaNome) {
-                SalvataggioEseguito = false;
-                EseguiComando("menu_salvan");
-                chiude = SalvataggioEseguito;
-            } else {
-                // A failed write keeps the window, and with it the changes.
-                chiude = SalvaProgetto(PercorsoProgetto, false);
-            }
-        } else if (r == Risposta::No) {
-            ProgettoModificato = false;
-        } else {
-            chiude = false;
-        }
-    }
+    const bool chiude = !sottosistemi().OffriSalvataggioProgetto || sottosistemi().OffriSalvataggioProgetto();
     if (chiude) {
         if (sottosistemi().AzzeraStatoDisegnoProgetto)
             sottosistemi().AzzeraStatoDisegnoProgetto();

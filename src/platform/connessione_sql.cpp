@@ -32,7 +32,12 @@ QString TestoErrore(const QSqlError &e)
         testo = driver;
     else if (!driver.isEmpty() && !testo.contains(driver))
         testo = driver + QStringLiteral(": ") + testo;
-    return testo.isEmpty() ? QStringLiteral("errore sconosciuto della base dati") : testo;
+    if (testo.isEmpty())
+        return QStringLiteral("errore sconosciuto della base dati");
+    // SQLite's own words for a file that cannot be written, said once in the user's language.
+    if (testo.contains(QLatin1String("readonly database")))
+        return QStringLiteral("l'archivio è in sola lettura e non può essere modificato");
+    return testo;
 }
 
 } // namespace
@@ -64,6 +69,7 @@ struct ConnessioneSQL::Dati {
     QString descrizione;
     QString errore;
     bool inTransazione = false;
+    bool solaLettura = false;
     std::shared_ptr<const SchemaScrittura> schema;
 
     // Prepared statements by text, reused for repeated statements (an import sends the same insertion
@@ -147,6 +153,7 @@ bool ConnessioneSQL::ApriSQLite(const QString &file, ModoFile modo)
     }
     d_->motore = MotoreSQL::SQLite;
     d_->descrizione = assoluto;
+    d_->solaLettura = modo == ModoFile::SoloLettura;
     // SQLite opens anything lazily: reading the catalogue tells a damaged or foreign file at once.
     bool ok = false;
     Valore(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"), {}, &ok);
@@ -266,12 +273,15 @@ void ConnessioneSQL::Chiudi()
         QSqlDatabase::removeDatabase(d_->nomeQt);
     }
     d_->inTransazione = false;
+    d_->solaLettura = false;
     d_->motore = MotoreSQL::Nessuno;
     d_->odbc = false;
     d_->descrizione.clear();
 }
 
 bool ConnessioneSQL::Aperta() const { return d_->motore != MotoreSQL::Nessuno && d_->db().isOpen(); }
+
+bool ConnessioneSQL::SolaLettura() const { return d_->solaLettura; }
 
 MotoreSQL ConnessioneSQL::Motore() const { return d_->motore; }
 

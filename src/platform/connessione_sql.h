@@ -68,6 +68,8 @@ public:
     void Chiudi();
 
     bool Aperta() const;
+    // Opened read only on purpose (ModoFile::SoloLettura): every write fails.
+    bool SolaLettura() const;
     MotoreSQL Motore() const;
     // What the connection reaches, for messages (file path, data source, server and database); never
     // holds a password.

@@ -13,6 +13,12 @@ QString &CartellaImposta()
     return cartella;
 }
 
+QString &CartellaDatiImposta()
+{
+    static QString cartella;
+    return cartella;
+}
+
 QString SenzaSeparatoreFinale(QString c)
 {
     while (c.size() > 1 && c.endsWith(QLatin1Char('/')))
@@ -37,7 +43,28 @@ QString CartellaAccantoProgramma()
     return SenzaSeparatoreFinale(QDir::cleanPath(dati));
 }
 
+QString CartellaDelProgramma()
+{
+    if (!CartellaImposta().isEmpty())
+        return CartellaImposta();
+    return SenzaSeparatoreFinale(QDir::cleanPath(QCoreApplication::applicationDirPath()));
+}
+
 void ImpostaCartellaAccantoProgramma(const QString &cartella)
 {
     CartellaImposta() = cartella.isEmpty() ? QString() : SenzaSeparatoreFinale(QDir::cleanPath(cartella));
+}
+
+QString CartellaDatiUtente()
+{
+    if (!CartellaDatiImposta().isEmpty())
+        return CartellaDatiImposta();
+    const QString dati = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dati);
+    return SenzaSeparatoreFinale(QDir::cleanPath(dati));
+}
+
+void ImpostaCartellaDatiUtente(const QString &cartella)
+{
+    CartellaDatiImposta() = cartella.isEmpty() ? QString() : SenzaSeparatoreFinale(QDir::cleanPath(cartella));
 }

@@ -14,6 +14,7 @@
 
 #include "platform/file_sicuro.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -223,6 +224,8 @@ bool ScriviFileProgetto(const QString &percorso, bool conGrafici)
     messaggi().ElaboraEventi();
     QString errore;
     bool scritto = false;
+    // The save goes through a file beside it: only a file that was there before stays as it was.
+    const bool esisteva = QFileInfo::exists(percorso);
     try {
         finestraProgetto().ConfermaCampiProgetto();
         const QByteArray contenuto = CostruisciDocumento(conGrafici, errore);
@@ -236,15 +239,18 @@ bool ScriviFileProgetto(const QString &percorso, bool conGrafici)
         errore = QString::fromLocal8Bit(e.what());
     }
     if (!scritto) {
-        messaggi().Mostra(QStringLiteral("Attenzione! Impossibile salvare il progetto nel file\n%1\n%2\n"
-                                         "Il file esistente non è stato modificato.")
-                              .arg(percorso, errore),
+        messaggi().Mostra(QStringLiteral("Attenzione! Impossibile salvare il progetto nel file\n%1\n%2\n%3")
+                              .arg(percorso, errore,
+                                   esisteva ? QStringLiteral("Il file esistente non è stato modificato.")
+                                            : QStringLiteral("Il file non è stato creato.")),
                           Pulsanti::Ok, Icona::Critico, TitoloSalvataggio);
         return false;
     }
     ProgettoModificato = false;
-    if (!EsportazioneVersionePrecedente)
+    if (!EsportazioneVersionePrecedente) {
+        ambienteScrittura().PianoSalvato();
         ambienteScrittura().AggiungiFileRecente(percorso);
+    }
     Avanzamento(100);
     FineAvanzamento();
     ambienteScrittura().SalvaUltimoComune();

@@ -100,6 +100,9 @@ public:
     // the plan the project holds as it was read, so a project saved before the drawing control exists
     // keeps its plan.
     virtual PianoFile Piano();
+    // The project, with the plan that Piano gave, is in the user's file: the plan no longer counts as
+    // changed.
+    virtual void PianoSalvato() {}
 
     virtual OpzioniFile Opzioni() { return {}; }
 

@@ -29,6 +29,9 @@ struct Sottosistemi {
     // A new project's plan: an empty drawing (settings, standard layers, zoom to the limits), new and
     // unchanged.
     std::function<void()> NuovoPianoProgetto;
+    // The main window's save-changes question, asked when the project's data or its plan changed;
+    // false when the project must stay open.
+    std::function<bool()> OffriSalvataggioProgetto;
 
     // What the project file writer asks of the charts window and the calculation; the shell answers
     // the settings and the recent list itself, the drawing the plan (its provider), the project window

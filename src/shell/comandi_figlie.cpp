@@ -488,7 +488,7 @@ void frmMain::mnuEditFileDeleteAll_Click()
 {
     FinestraFiglia *f = FiglioAttivo();
     const ArchivioFinestra *a = ArchivioDi(f);
-    if (!a)
+    if (!a || RifiutaArchivioSolaLettura(Titolo()))
         return;
     const QString domanda = QString::fromUtf8(a->avviso) +
                             QStringLiteral("\r\n\r\nQuesta operazione non è reversibile. Si vuole procedere?");
@@ -524,7 +524,7 @@ void frmMain::mnuEditFileDeleteAll_Click()
 void frmMain::mnuEditFileImportXML_Click()
 {
     FinestraFiglia *f = FiglioAttivo();
-    if (!f)
+    if (!f || RifiutaArchivioSolaLettura(Titolo()))
         return;
     const ArchivioFinestra *a = ArchivioDi(f);
     QString titolo = QStringLiteral("Importa dati da file esterno");

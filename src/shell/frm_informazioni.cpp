@@ -1,10 +1,12 @@
 #include "shell/frm_informazioni.h"
 
+#include "archive_db/base_dati.h"
 #include "model/versione.h"
 #include "servizi_finestre/variabili_avvio.h"
 #include "shell/servizi_online.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
@@ -36,6 +38,21 @@ QString FontiInformazioni()
         "i dati climatici del comune del progetto si inseriscono o si importano in Archivi &gt; Dati climatici.</p>");
 }
 
+QString ArchivioInformazioni()
+{
+    const QString file = PercorsoArchivioAperto();
+    if (!file.isEmpty())
+        return QStringLiteral("Archivio dei dati: %1\nPer farne una copia di sicurezza, chiudere il programma e "
+                              "copiare questo file in un'altra cartella o su un altro disco; per riprenderla, "
+                              "rimetterla al suo posto con lo stesso nome, a programma chiuso.")
+            .arg(QDir::toNativeSeparators(file));
+    const ConnessioneSQL &c = ConnessioneArchivio();
+    if (c.Aperta())
+        return QStringLiteral("Archivio dei dati: %1\nLa copia di sicurezza si fa con gli strumenti della base dati.")
+            .arg(c.Descrizione());
+    return QStringLiteral("Archivio dei dati: %1 (non aperto)").arg(QDir::toNativeSeparators(PercorsoArchivioPredefinito()));
+}
+
 frmInformazioni::frmInformazioni(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmInformazioni"));
@@ -51,6 +68,12 @@ frmInformazioni::frmInformazioni(QWidget *parent) : QDialog(parent)
     auto *versione = new QLabel(VersioneInformazioni(), this);
     versione->setObjectName(QStringLiteral("VersioneProgramma"));
     l->addWidget(versione);
+    auto *archivio = new QLabel(ArchivioInformazioni(), this);
+    archivio->setObjectName(QStringLiteral("ArchivioProgramma"));
+    archivio->setTextFormat(Qt::PlainText);
+    archivio->setWordWrap(true);
+    archivio->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    l->addWidget(archivio);
     auto *fonti = new QTextBrowser(this);
     fonti->setObjectName(QStringLiteral("FontiDati"));
     fonti->setOpenLinks(false);

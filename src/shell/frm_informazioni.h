@@ -1,5 +1,5 @@
 // Help > "Informazioni su ...": the program's name and version, and where the data and the font it
-// ships come from, with their licences.
+// ships come from, with their licences, and where the user's archive is.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +9,8 @@
 QString VersioneInformazioni();
 // The sources and licences of what the program ships, as rich text of our own.
 QString FontiInformazioni();
+// Where the user's archive is and how to keep a copy of it, as plain text.
+QString ArchivioInformazioni();
 
 class frmInformazioni final : public QDialog {
 public:

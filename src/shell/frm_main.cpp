@@ -125,10 +125,13 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
     apri_ = dialogo(false);
     salva_ = dialogo(true);
     RegistraDialoghiImmagini(true);
+    // The project window asks through the same question when it closes.
+    sottosistemi().OffriSalvataggioProgetto = [this] { return OffriSalvataggio() != EsitoSalvataggio::Annullato; };
 }
 
 frmMain::~frmMain()
 {
+    sottosistemi().OffriSalvataggioProgetto = nullptr;
     RegistraDialoghiImmagini(false);
     instradatore().Rimuovi(this);
     instradatore().ImpostaTipoAttivo({});
@@ -345,9 +348,10 @@ bool frmMain::Avvia(const QStringList &argomentiAvvio)
     AbilitaVoci(Abilitazione::Salvataggio, false);
 
     ImpostaSceltaArchivioAlternativo([this](const QString &) {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Scegli un altro archivio"), CartellaAccantoProgramma(),
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Scegli un altro archivio"), CartellaDatiUtente(),
                                             QStringLiteral("Archivio (*.db);;Tutti (*)"));
     });
+    TrasferisciArchivioPrecedente();
     if (!ApriBaseDati())
         return false;
     // The calculation reads the archive just opened and the settings just read.
@@ -491,14 +495,20 @@ bool frmMain::SalvaDopoSi()
     return !ProgettoModificato;
 }
 
-bool frmMain::OffriSalvataggio()
+frmMain::EsitoSalvataggio frmMain::OffriSalvataggio()
 {
+    VerificaDisegnoModificato();
     if (!ProgettoModificato)
-        return true;
+        return EsitoSalvataggio::Invariato;
     switch (DomandaSalvataggio()) {
-    case Risposta::Si: return SalvaDopoSi();
-    case Risposta::No: return true;
-    default: return false;
+    case Risposta::Si: return SalvaDopoSi() ? EsitoSalvataggio::Salvato : EsitoSalvataggio::Annullato;
+    case Risposta::No:
+        // The changes go with the project: nothing of it asks again.
+        ProgettoModificato = false;
+        if (sottosistemi().AzzeraStatoDisegnoProgetto)
+            sottosistemi().AzzeraStatoDisegnoProgetto();
+        return EsitoSalvataggio::Scartato;
+    default: return EsitoSalvataggio::Annullato;
     }
 }
 
@@ -524,27 +534,17 @@ void frmMain::AzzeraProgetto(bool conMessaggio)
 
 void frmMain::menu_nuovo_Click()
 {
-    if (!ProgettoModificato) {
-        AzzeraProgetto(true);
-        return;
-    }
-    switch (DomandaSalvataggio()) {
-    case Risposta::Si:
-        if (SalvaDopoSi())
-            AzzeraProgetto(true);
-        return;
-    case Risposta::No:
-        AzzeraProgetto(false);
-        return;
-    default:
-        return;
+    switch (OffriSalvataggio()) {
+    case EsitoSalvataggio::Invariato:
+    case EsitoSalvataggio::Salvato: AzzeraProgetto(true); return;
+    case EsitoSalvataggio::Scartato: AzzeraProgetto(false); return;
+    case EsitoSalvataggio::Annullato: return;
     }
 }
 
 void frmMain::mnuFileOpen_Click()
 {
-    VerificaDisegnoModificato();
-    if (!OffriSalvataggio())
+    if (OffriSalvataggio() == EsitoSalvataggio::Annullato)
         return;
     ApriProgetto();
 }
@@ -700,6 +700,9 @@ int frmMain::CaricaProgetto(const QString &percorso)
                 s.CaricaPianoProgetto(piano);
             if (comandiDisegno_)
                 comandiDisegno_->ControllaLayers();
+        } else if (s.NuovoPianoProgetto) {
+            // The previous project's plan must not stay, nor be saved as this one's.
+            s.NuovoPianoProgetto();
         }
         SenzaDisegno = false;
         finestraProgetto().RipristinaLayoutFinestraProgetto(r.finestra);
@@ -807,7 +810,7 @@ void frmMain::mnuFileMRU_Click(int indice)
     }
     prova.close();
 
-    if (!OffriSalvataggio())
+    if (OffriSalvataggio() == EsitoSalvataggio::Annullato)
         return;
     CaricaProgetto(percorso);
 }
@@ -825,26 +828,15 @@ void frmMain::closeEvent(QCloseEvent *evento)
         evento->ignore();
         return;
     }
-    VerificaDisegnoModificato();
-    if (ChiusuraPerAggiornamento)
+    // The update has asked already.
+    if (ChiusuraPerAggiornamento) {
         ProgettoModificato = false;
-    if (ProgettoModificato) {
-        switch (DomandaSalvataggio()) {
-        case Risposta::Si:
-            if (!SalvaDopoSi()) {
-                evento->ignore();
-                return;
-            }
-            break;
-        case Risposta::No:
-            ProgettoModificato = false;
-            if (sottosistemi().AzzeraStatoDisegnoProgetto)
-                sottosistemi().AzzeraStatoDisegnoProgetto();
-            break;
-        default:
-            evento->ignore();
-            return;
-        }
+        if (sottosistemi().AzzeraStatoDisegnoProgetto)
+            sottosistemi().AzzeraStatoDisegnoProgetto();
+    }
+    if (OffriSalvataggio() == EsitoSalvataggio::Annullato) {
+        evento->ignore();
+        return;
     }
     mdi_->closeAllSubWindows();
     if (!mdi_->subWindowList().isEmpty()) {
@@ -928,18 +920,8 @@ void frmMain::InstallaChiusuraDiSistema()
             ScriviCopiaRecupero();
             return;
         }
-        switch (DomandaSalvataggio()) {
-        case Risposta::Si:
-            if (!SalvaDopoSi())
-                sessione.cancel();
-            break;
-        case Risposta::No:
-            ProgettoModificato = false;
-            if (sottosistemi().AzzeraStatoDisegnoProgetto)
-                sottosistemi().AzzeraStatoDisegnoProgetto();
-            break;
-        default: sessione.cancel(); break;
-        }
+        if (OffriSalvataggio() == EsitoSalvataggio::Annullato)
+            sessione.cancel();
         sessione.release();
     });
 }

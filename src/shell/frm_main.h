@@ -184,8 +184,11 @@ private:
     // registered while this window lives.
     void RegistraDialoghiImmagini(bool registra);
 
-    // The save-changes question and its answer. False when the command that asked must stop.
-    bool OffriSalvataggio();
+    // The one save-changes question of every way the open project goes (New, Open, a recent project,
+    // the close of the project window or of this window, an update), asked when the project's data
+    // or its plan changed. Annullato when the command that asked must stop.
+    enum class EsitoSalvataggio { Invariato, Salvato, Scartato, Annullato };
+    EsitoSalvataggio OffriSalvataggio();
     // The "Sì" answer: Save, or Save As for a project without a file. False when nothing was written.
     bool SalvaDopoSi();
     void VerificaDisegnoModificato();

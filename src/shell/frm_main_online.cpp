@@ -199,19 +199,9 @@ void frmMain::EsitoControlloAggiornamenti(bool interattivo, const QString &rispo
     if (EsitoDialogo != QLatin1String("ok"))
         return;
 
-    if (ProgettoModificato) {
-        switch (messaggi().Mostra(QStringLiteral("Il progetto \"") + TitoloProgetto +
-                                      QStringLiteral("\" è cambiato.\r\n\r\nSalvare i cambiamenti?"),
-                                  Pulsanti::SiNoAnnulla, Icona::Avviso, Titolo())) {
-        case Risposta::Si:
-            // The program closes without asking again: a project that could not be saved stops it.
-            if (!SalvaDopoSi())
-                return;
-            break;
-        case Risposta::No: ProgettoModificato = false; break;
-        default: return;
-        }
-    }
+    // The program closes without asking again: a project that could not be saved stops it.
+    if (OffriSalvataggio() == EsitoSalvataggio::Annullato)
+        return;
 
     auto cartella = CartellaPrivataScaricamenti();
     if (!cartella) {
@@ -303,7 +293,7 @@ void frmMain::mnuHelpDiagnostica_Click()
 bool frmMain::RipristinoConfermato(const QString &tag)
 {
     const Ripristino *r = RipristinoDi(tag);
-    return r && messaggi().Mostra(QString::fromUtf8(r->conferma) +
+    return r && !RifiutaArchivioSolaLettura(Titolo()) && messaggi().Mostra(QString::fromUtf8(r->conferma) +
                                       QStringLiteral("\r\n\r\nQuesta operazione cancellerà i dati esistenti. Si vuole procedere?"),
                                   Pulsanti::SiNo, Icona::Critico, Titolo(), 1) == Risposta::Si;
 }

@@ -20,6 +20,7 @@ public:
     {
         EXPECT_TRUE(cartella_.isValid());
         ImpostaCartellaAccantoProgramma(cartella_.path());
+        ImpostaCartellaDatiUtente(cartella_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, cartella_.filePath(QStringLiteral("sistema")));
         QSettings().clear();
     }
@@ -27,6 +28,7 @@ public:
     {
         sottosistemi().finestreFiglie.clear();
         ImpostaCartellaAccantoProgramma(QString());
+        ImpostaCartellaDatiUtente(QString());
         QSettings().clear();
     }
     CartellaProgramma(const CartellaProgramma &) = delete;

@@ -80,7 +80,10 @@ TEST(VociMenu, OgniVoceConUnProgettoApertoSiEsegueELasciaIlProgettoComEra)
     EXPECT_EQ(ZoneTermiche[1].volume, volume);
     EXPECT_EQ(PercorsoProgetto, percorso);
 
+    // Items of the Disegno menu change the plan (limits, layers shown): no question at the close.
     ProgettoModificato = false;
+    if (sottosistemi().AzzeraStatoDisegnoProgetto)
+        sottosistemi().AzzeraStatoDisegnoProgetto();
     f->close();
     f.reset();
 }

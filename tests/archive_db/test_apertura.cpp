@@ -17,12 +17,17 @@ namespace {
 
 class Apertura : public ::testing::Test {
 protected:
-    void SetUp() override { ImpostaCartellaAccantoProgramma(programma.path()); }
+    void SetUp() override
+    {
+        ImpostaCartellaAccantoProgramma(programma.path());
+        ImpostaCartellaDatiUtente(programma.path());
+    }
     void TearDown() override
     {
         ChiudiBaseDati();
         ImpostaSceltaArchivioAlternativo({});
         ImpostaCartellaAccantoProgramma({});
+        ImpostaCartellaDatiUtente({});
     }
 
     QTemporaryDir programma;   // stands for the folder beside the program

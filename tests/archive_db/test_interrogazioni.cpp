@@ -164,6 +164,7 @@ TEST(CodiciEmiliaRomagna, SiLegganoDallaTabellaAccantoAlProgramma)
 {
     QTemporaryDir programma;
     ImpostaCartellaAccantoProgramma(programma.path());
+    ImpostaCartellaDatiUtente(programma.path());
     const QString query = QStringLiteral("SELECT \"ID\" FROM \"CodiciCatastali\" WHERE \"Descrizione\" = ?");
     EXPECT_FALSE(LeggiCodiceEmiliaRomagna(query, {QStringLiteral("BOLOGNA")}).has_value());
     {
@@ -177,6 +178,7 @@ TEST(CodiciEmiliaRomagna, SiLegganoDallaTabellaAccantoAlProgramma)
     EXPECT_FALSE(LeggiCodiceEmiliaRomagna(query, {QStringLiteral("IMOLA")}).has_value());
     EXPECT_FALSE(LeggiCodiceEmiliaRomagna(query, {QStringLiteral("CARPI")}).has_value());
     ImpostaCartellaAccantoProgramma({});
+    ImpostaCartellaDatiUtente({});
 }
 
 } // namespace

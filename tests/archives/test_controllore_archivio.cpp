@@ -135,6 +135,38 @@ TEST_F(Archivio, NavigationStopsAtBothEndsWithItsTexts)
     EXPECT_EQ(IdMaterialeSelezionato, 0);
 }
 
+// An archive opened read only: every command that would write it says why it does nothing, before
+// any question; moving still works.
+TEST_F(Archivio, OnAReadOnlyArchiveEachWritingCommandSaysWhyItRefuses)
+{
+    Riempi();
+    const QString file = c.Descrizione();
+    c.Chiudi();
+    ASSERT_TRUE(c.ApriSQLite(file, ConnessioneSQL::ModoFile::SoloLettura));
+    ASSERT_TRUE(k.Apri(c));
+    k.Funzioni("copy");
+    for (const char *comando : {"new", "paste", "delete", "cut", "save"}) {
+        SCOPED_TRACE(comando);
+        reg.box.clear();
+        k.ImpostaValore("Descrizione", QStringLiteral("Cambiata"));
+        k.Funzioni(comando);
+        ASSERT_EQ(reg.box.size(), 1u) << reg.testiBox().join('|').toStdString();
+        EXPECT_TRUE(reg.box[0].testo.startsWith("L'archivio è aperto in sola lettura")) << reg.box[0].testo.toStdString();
+        EXPECT_EQ(Righe(), 5);
+        EXPECT_EQ(k.NumeroRecord(), 5);
+    }
+    // The store question of a move: Sì gets the same answer, and the row stays as it was.
+    reg.box.clear();
+    k.ImpostaValore("Descrizione", QStringLiteral("Cambiata"));
+    reg.risposte = {Risposta::Si};
+    k.Funzioni("next");
+    ASSERT_EQ(reg.box.size(), 2u) << reg.testiBox().join('|').toStdString();
+    EXPECT_TRUE(reg.box[1].testo.contains("sola lettura"));
+    EXPECT_EQ(k.Posizione(), 2);
+    EXPECT_EQ(c.Valore("SELECT COUNT(*) FROM \"Materiali\" WHERE \"Descrizione\" = 'Cambiata'").toInt(), 0);
+    EXPECT_TRUE(k.ImportaTabella(cartella.filePath("materiali.xml")).contains("sola lettura"));
+}
+
 TEST_F(Archivio, NewIsRefusedUnderAFilterUntilTheFilterGoes)
 {
     Riempi();

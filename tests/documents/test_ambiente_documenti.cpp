@@ -28,6 +28,7 @@ protected:
     void SetUp() override
     {
         ImpostaCartellaAccantoProgramma(cartella.path());
+        ImpostaCartellaDatiUtente(cartella.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, cartella.filePath("sistema"));
         QSettings().clear();
         contesto.oggi = QDate(2026, 3, 1);
@@ -38,6 +39,7 @@ protected:
         QSettings().clear();
         Impostazioni = ImpostazioniPredefinite(contesto);
         ImpostaCartellaAccantoProgramma(QString());
+        ImpostaCartellaDatiUtente(QString());
     }
 
     QTemporaryDir cartella;

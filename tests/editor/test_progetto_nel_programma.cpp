@@ -1,7 +1,12 @@
 // The project window inside the main window, as the program wires it: opened by New, switching the
 // main window's page-dependent commands, closing with its save question, saving what a box shows.
+#include "drawing/planix_drawing.h"
+#include "drawing/ui/disegni_progetto.h"
+#include "drawing/ui/planix.h"
 #include "editor/progetto.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "model/dati_progetto.h"
+#include "model/input.h"
 #include "model/legami.h"
 #include "model/stato_progetto.h"
 #include "platform/ui/c1_tab.h"
@@ -19,6 +24,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -175,6 +182,67 @@ TEST_F(NelProgramma, ClosingAsksAndKeepsTheWindowWhenNothingWasSaved)
     QApplication::processEvents();
     EXPECT_TRUE(registro->box.empty());
     EXPECT_TRUE(f->mdiArea()->subWindowList().isEmpty());
+}
+
+// Every way the open project goes asks the one question when only its plan changed; Annulla keeps
+// project and plan, No lets them go without a second question.
+TEST_F(NelProgramma, EveryWayTheProjectGoesAsksWhenOnlyThePlanChanged)
+{
+    // A project file for Open and the recent list.
+    Esegui("menu_nuovo");
+    DatiProgetto.progetto = QStringLiteral("Altro progetto");
+    SegnalaProgettoModificato();
+    salva.push_back({Percorso(QStringLiteral("altro.osv")), 1});
+    Esegui("menu_salvan");
+    ASSERT_EQ(FileRecenti[1], Percorso(QStringLiteral("altro.osv")));
+
+    PlanixDrawing &d = f->Disegni()->Piano1().drawing();
+    auto vie = std::vector<std::pair<const char *, std::function<void()>>>{
+        {"New", [&] { Esegui("menu_nuovo"); }},
+        {"Open", [&] {
+             apri.push_back({Percorso(QStringLiteral("altro.osv")), 1});
+             Esegui("mnuFileOpen");
+         }},
+        {"recent project", [&] { Esegui("mnuFileMRU1"); }},
+        {"project window closed", [&] {
+             f->mdiArea()->subWindowList().value(0)->close();
+             QApplication::processEvents();
+         }},
+        {"main window closed", [&] { Chiudi(); }},
+    };
+    for (const Risposta risposta : {Risposta::Annulla, Risposta::No}) {
+        for (const auto &[nome, via] : vie) {
+            SCOPED_TRACE(std::string(nome) + (risposta == Risposta::No ? ", No" : ", Annulla"));
+            if (chiusa)
+                break;
+            // What the last case kept goes unasked.
+            ProgettoModificato = false;
+            sottosistemi().AzzeraStatoDisegnoProgetto();
+            Esegui("menu_nuovo");
+            ASSERT_FALSE(ProgettoModificato);
+            d.AddEntity(QStringLiteral("0"));
+            d.Entity->setEntityType(QStringLiteral("LINE"));
+            d.Entity->setX1(5), d.Entity->setY1(5);
+            registro->box.clear();
+            registro->risposte = {risposta};
+            apri.clear();
+            via();
+            std::vector<RegistroMessaggi::Box> domande;
+            for (const auto &b : registro->box)
+                if (b.testo.endsWith(QStringLiteral("\" è cambiato.\r\n\r\nSalvare i cambiamenti?")))
+                    domande.push_back(b);
+            ASSERT_EQ(domande.size(), 1u) << registro->testiBox().join("\n").toStdString();
+            EXPECT_EQ(domande[0].testo, QStringLiteral("Il progetto \"(senza nome)\" è cambiato.\r\n\r\nSalvare i cambiamenti?"));
+            EXPECT_EQ(domande[0].pulsanti, Pulsanti::SiNoAnnulla);
+            if (risposta == Risposta::Annulla) {
+                EXPECT_EQ(d.Entities.Count(), 1);
+                EXPECT_EQ(TitoloProgetto, QStringLiteral("(senza nome)"));
+                EXPECT_EQ(f->mdiArea()->subWindowList().size(), 1);
+                EXPECT_TRUE(f->isVisible());
+            }
+        }
+    }
+    EXPECT_TRUE(chiusa);
 }
 
 TEST_F(NelProgramma, TheFocusedBoxReachesTheSavedFile)

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -112,7 +113,10 @@ TEST(OrigineDati, PredefinitiESalvataggioConIPasswordAParte)
     ImpostaCartellaAccantoProgramma(programma.path());
     const ImpostazioniOrigineDati d = LeggiImpostazioniOrigineDati();
     EXPECT_EQ(d.TipoDati, TipoDatiFile);
-    EXPECT_EQ(d.DatabaseName, programma.path() + QStringLiteral("/DeruvodZoduzezerazo10ArchiviDati.db"));
+    // The user's archive lives in the user's data folder, never beside the program (a build tree).
+    EXPECT_EQ(d.DatabaseName, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                  QStringLiteral("/DeruvodZoduzezerazo10ArchiviDati.db"));
+    EXPECT_EQ(PercorsoArchivioPrecedente(), programma.path() + QStringLiteral("/DeruvodZoduzezerazo10ArchiviDati.db"));
     EXPECT_EQ(d.PwdArchivio, QStringLiteral("vortupa"));
     EXPECT_EQ(d.ServerSQL, QStringLiteral("(local)"));
     EXPECT_TRUE(d.UserSQLServer.isEmpty());

@@ -198,6 +198,16 @@ TEST_F(Scrittura, FailedSaveOnAFullDiskKeepsTheOldFile)
     ambiente.piano.numeroEntita = 1;
     ambiente.piano.dxf = QByteArray(200000, 'A');
     VerificaFallimento(percorso, vecchio, registro, ambiente);
+    EXPECT_TRUE(registro.box[0].testo.contains("Il file esistente non è stato modificato."));
+
+    // A new file on the full disk: no file was there to keep, and none is left.
+    registro.box.clear();
+    const QString nuovo = dir.filePath("nuovo.osv");
+    EXPECT_FALSE(SalvaProgetto(nuovo, false));
+    ASSERT_EQ(registro.box.size(), 1u);
+    EXPECT_FALSE(registro.box[0].testo.contains("esistente")) << registro.box[0].testo.toStdString();
+    EXPECT_TRUE(registro.box[0].testo.contains("Il file non è stato creato.")) << registro.box[0].testo.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"progetto.osv"});
 }
 
 TEST_F(Scrittura, FailedSaveOverAFolderReportsIt)

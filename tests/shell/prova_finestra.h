@@ -7,6 +7,7 @@
 #include "model/stato_progetto.h"
 #include "platform/impostazioni.h"
 #include "platform/percorsi.h"
+#include "servizi_finestre/sottosistemi.h"
 #include "shell/frm_main.h"
 
 #include <QDir>
@@ -34,6 +35,7 @@ protected:
     {
         ASSERT_TRUE(cartella.isValid());
         ImpostaCartellaAccantoProgramma(cartella.path());
+        ImpostaCartellaDatiUtente(cartella.path());
         SvuotaImpostazioni();
         apri.clear();
         salva.clear();
@@ -73,12 +75,16 @@ protected:
     void TearDown() override
     {
         if (f && !chiusa) {
+            // A change left by the test is no question for the close.
             ProgettoModificato = false;
+            if (sottosistemi().AzzeraStatoDisegnoProgetto)
+                sottosistemi().AzzeraStatoDisegnoProgetto();
             f->close();
         }
         registro.reset();
         f.reset();
         ImpostaCartellaAccantoProgramma(QString());
+        ImpostaCartellaDatiUtente(QString());
     }
 
     bool Avvia(const QStringList &argomenti = {})

@@ -663,6 +663,7 @@ TEST(FinestraMessaggio, ButtonsAnswerAndStoreTheStartUpCheck)
 {
     QTemporaryDir cartella;
     ImpostaCartellaAccantoProgramma(cartella.path());
+    ImpostaCartellaDatiUtente(cartella.path());
     SvuotaImpostazioni();
     struct Caso {
         int pulsante;
@@ -693,4 +694,5 @@ TEST(FinestraMessaggio, ButtonsAnswerAndStoreTheStartUpCheck)
     EXPECT_EQ(EsitoDialogo, "");
     EXPECT_TRUE(m.Command1[0]->isDefault());
     ImpostaCartellaAccantoProgramma(QString());
+    ImpostaCartellaDatiUtente(QString());
 }

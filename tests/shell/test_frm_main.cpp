@@ -7,6 +7,7 @@
 #include "drawing/ui/disegni_progetto.h"
 #include "drawing/ui/planix.h"
 
+#include "archive_db/base_dati.h"
 #include "archive_db/origine_dati.h"
 #include "model/finestra_progetto.h"
 #include "model/input.h"
@@ -624,6 +625,100 @@ TEST_F(ProvaFinestra, ThePlansShareIsWiredWhileTheWindowLives)
     EXPECT_FALSE(FornitorePianoInstallato());
 }
 
+namespace {
+
+// A line on the project's plan, as a take-off command leaves it.
+void Disegna(frmMain &f, double x)
+{
+    PlanixDrawing &d = f.Disegni()->Piano1().drawing();
+    d.AddEntity(QStringLiteral("0"));
+    d.Entity->setEntityType(QStringLiteral("LINE"));
+    d.Entity->setX0(x), d.Entity->setY0(0), d.Entity->setX1(x), d.Entity->setY1(4);
+}
+
+// The x of the plan's lines.
+std::vector<double> Linee(frmMain &f)
+{
+    std::vector<double> x;
+    for (const auto &e : f.Disegni()->Piano1().drawing().Entities)
+        if (e->EntityType() == QLatin1String("LINE"))
+            x.push_back(e->X0());
+    return x;
+}
+
+QByteArray ContenutoFile(const QString &percorso)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Whatever is drawn on the plan of the open project is saved with it and asked about: on the blank
+// drawing of a new project, after New that follows a project with a plan, and on a project opened
+// without one.
+TEST_F(ProvaFinestra, APlanDrawnOnABlankDrawingIsSavedAndCountsAsAChange)
+{
+    ASSERT_TRUE(Avvia());
+    auto apri1 = [&](const char *nome) {
+        apri.push_back({Percorso(QString::fromLatin1(nome)), 1});
+        Esegui("mnuFileOpen");
+    };
+    auto salvaCome = [&](const char *nome) {
+        salva.push_back({Percorso(QString::fromLatin1(nome)), 1});
+        Esegui("menu_salvan");
+        ASSERT_FALSE(ProgettoModificato) << nome << registro->testiBox().join("|").toStdString();
+    };
+
+    Esegui("menu_nuovo");
+    EXPECT_FALSE(f->Voce("menu_salvan")->isEnabled());
+    Disegna(*f, 3);
+    // The drawing counts as a change: Save As comes on, New asks, Annulla keeps it.
+    EXPECT_TRUE(f->Voce("menu_salvan")->isEnabled());
+    registro->risposte = {Risposta::Annulla};
+    Esegui("menu_nuovo");
+    ASSERT_EQ(registro->box.size(), 1u);
+    EXPECT_EQ(registro->box[0].testo, "Il progetto \"(senza nome)" + Domanda);
+    EXPECT_EQ(Linee(*f), std::vector<double>{3});
+    salvaCome("nuovo.osv");
+    const QByteArray scritto = ContenutoFile(Percorso("nuovo.osv"));
+    EXPECT_TRUE(scritto.contains("<FileDXF>")) << scritto.left(400).toStdString();
+    EXPECT_TRUE(scritto.contains("<ImmaginiDXF"));
+    // Once saved the plan is no change: closing the project goes without a question.
+    registro->box.clear();
+    Esegui("menu_nuovo");
+    TogliAvvisoRisultati(registro->box);
+    EXPECT_TRUE(registro->box.empty()) << registro->testiBox().join("\n").toStdString();
+    EXPECT_TRUE(Linee(*f).empty());
+    apri1("nuovo.osv");
+    EXPECT_EQ(Linee(*f), std::vector<double>{3});
+
+    // New after a project that had a plan: the new drawing is the new project's.
+    Esegui("menu_nuovo");
+    Disegna(*f, 7);
+    salvaCome("dopo.osv");
+    Esegui("menu_nuovo");
+    apri1("dopo.osv");
+    EXPECT_EQ(Linee(*f), std::vector<double>{7});
+
+    // A project without a plan, opened after one with a plan: its drawing starts blank.
+    Esegui("menu_nuovo");
+    Modifica(QStringLiteral("Senza pianta"));
+    salvaCome("senza.osv");
+    EXPECT_FALSE(ContenutoFile(Percorso("senza.osv")).contains("<FileDXF>"));
+    apri1("nuovo.osv");
+    apri1("senza.osv");
+    EXPECT_TRUE(Linee(*f).empty());
+    Disegna(*f, 9);
+    registro->box.clear();
+    Esegui("menu_salva");
+    Esegui("menu_nuovo");
+    apri1("senza.osv");
+    EXPECT_EQ(Linee(*f), std::vector<double>{9});
+    TogliAvvisoRisultati(registro->box);
+    EXPECT_TRUE(registro->box.empty()) << registro->testiBox().join("\n").toStdString();
+}
+
 TEST_F(ProvaFinestra, ChangedDrawingCountsAsChangeForOpenAndClose)
 {
     ASSERT_TRUE(Avvia());
@@ -633,13 +728,13 @@ TEST_F(ProvaFinestra, ChangedDrawingCountsAsChangeForOpenAndClose)
     sottosistemi().DisegnoProgettoModificato = [&] { return disegnoCambiato; };
     sottosistemi().AzzeraStatoDisegnoProgetto = [&] { ++azzeramenti; disegnoCambiato = false; };
 
-    // New asks only for a changed project.
+    // New and Open ask alike when only the drawing changed; Annulla keeps the project.
+    registro->risposte = {Risposta::Annulla, Risposta::Annulla};
     Esegui("menu_nuovo");
-    EXPECT_TRUE(registro->box.empty());
-    registro->risposte.push_back(Risposta::Annulla);
     Esegui("mnuFileOpen");
-    EXPECT_EQ(registro->box.size(), 1u);
+    EXPECT_EQ(registro->box.size(), 2u);
     EXPECT_TRUE(titoliDialoghi.isEmpty());
+    EXPECT_EQ(azzeramenti, 0);
 
     registro->risposte.push_back(Risposta::No);
     EXPECT_TRUE(Chiudi());
@@ -830,7 +925,7 @@ TEST_F(ProvaFinestra, SigtermKeepsAChangedProjectInARecoveryCopyOfferedAtTheNext
 TEST_F(ProvaFinestra, AboutShowsNameVersionAndTheSourcesAndLicencesOfWhatTheProgramShips)
 {
     ASSERT_TRUE(Avvia());
-    QString titolo, nome, versione, fonti;
+    QString titolo, nome, versione, fonti, archivio;
     bool trovato = false;
     QuandoAperto([&](QWidget *w) {
         trovato = w->objectName() == QLatin1String("frmInformazioni");
@@ -839,6 +934,8 @@ TEST_F(ProvaFinestra, AboutShowsNameVersionAndTheSourcesAndLicencesOfWhatTheProg
             nome = l->text();
         if (auto *l = w->findChild<QLabel *>(QStringLiteral("VersioneProgramma")))
             versione = l->text();
+        if (auto *l = w->findChild<QLabel *>(QStringLiteral("ArchivioProgramma")))
+            archivio = l->text();
         if (auto *t = w->findChild<QTextBrowser *>(QStringLiteral("FontiDati")))
             fonti = t->toPlainText();
         w->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/informazioni.png"));
@@ -857,6 +954,10 @@ TEST_F(ProvaFinestra, AboutShowsNameVersionAndTheSourcesAndLicencesOfWhatTheProg
     for (const char *atteso : {"Fonte: ISTAT", "CC BY 3.0 IT", "D.P.R. 26 agosto 1993, n. 412", "D.P.R. 28 giugno 1977, n. 1052",
                                "EUPL-1.2", "Regione Piemonte", "Liberation Sans", "SIL Open Font License 1.1"})
         EXPECT_TRUE(fonti.contains(QString::fromUtf8(atteso))) << atteso;
+    // Where the user's archive is, and how to keep a copy.
+    EXPECT_TRUE(archivio.contains(PercorsoArchivioAperto())) << archivio.toStdString();
+    EXPECT_FALSE(PercorsoArchivioAperto().isEmpty());
+    EXPECT_TRUE(archivio.contains(QStringLiteral("copia di sicurezza"))) << archivio.toStdString();
     // The About box opens with no message box beside it.
     EXPECT_TRUE(registro->box.empty()) << registro->testiBox().join('|').toStdString();
 }

@@ -69,13 +69,18 @@ protected:
     void SetUp() override
     {
         ImpostaCartellaAccantoProgramma(cartella.path());
+        ImpostaCartellaDatiUtente(cartella.path());
         SvuotaImpostazioni();
         for (auto *t : TabelleU())
             t->fill(0);
         // No system-wide file unless a test writes one.
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, cartella.filePath("sistema"));
     }
-    void TearDown() override { ImpostaCartellaAccantoProgramma(QString()); }
+    void TearDown() override
+    {
+        ImpostaCartellaAccantoProgramma(QString());
+        ImpostaCartellaDatiUtente(QString());
+    }
 
     QByteArray FileImpostazioni() const
     {

@@ -4,6 +4,9 @@
 #include "prova_finestra.h"
 
 #include "archive_db/base_dati.h"
+#include "drawing/planix_drawing.h"
+#include "drawing/ui/disegni_progetto.h"
+#include "drawing/ui/planix.h"
 #include "archive_db/schema_archivio.h"
 #include "common/firma_prova.h"
 #include "common/locale_prova.h"
@@ -454,13 +457,29 @@ TEST_F(ServiziOnline, UnProgettoCambiatoSiSalvaPrimaOAnnullaLAggiornamento)
 {
     Versione("<versione>10.00.0001</versione>");
     Firmato(QByteArray(PercorsoSetup), "setup");
-    ProgettoModificato = true;
-    registro->risposte = {Risposta::Annulla};
-    Esegui("mnuHelpAggiornamenti");
-    EXPECT_TRUE(registro->testiBox().at(0).endsWith("è cambiato.\r\n\r\nSalvare i cambiamenti?"));
-    EXPECT_EQ(Percorsi(), QStringList{"/checkverosv.aspx"});
-    EXPECT_TRUE(aperti.isEmpty());
-    EXPECT_TRUE(ProgettoModificato);
+    // A change of the data, and one of the plan alone, ask alike.
+    for (const bool soloPiano : {false, true}) {
+        SCOPED_TRACE(soloPiano ? "plan" : "data");
+        Esegui("menu_nuovo");
+        PlanixDrawing &d = f->Disegni()->Piano1().drawing();
+        if (soloPiano) {
+            d.AddEntity(QStringLiteral("0"));
+            d.Entity->setEntityType(QStringLiteral("LINE"));
+        } else {
+            ProgettoModificato = true;
+        }
+        server.richieste.clear();
+        registro->box.clear();
+        registro->risposte = {Risposta::Annulla};
+        Esegui("mnuHelpAggiornamenti");
+        ASSERT_FALSE(registro->box.empty());
+        EXPECT_TRUE(registro->testiBox().at(0).endsWith("è cambiato.\r\n\r\nSalvare i cambiamenti?"));
+        EXPECT_EQ(Percorsi(), QStringList{"/checkverosv.aspx"});
+        EXPECT_TRUE(aperti.isEmpty());
+        EXPECT_EQ(d.Entities.Count(), soloPiano ? 1 : 0);
+        EXPECT_FALSE(ChiusuraPerAggiornamento);
+        ProgettoModificato = false;
+    }
 }
 
 TEST_F(ServiziOnline, IlSitoSiApreSoloConIlServerRaggiungibile)

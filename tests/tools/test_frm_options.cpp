@@ -79,6 +79,7 @@ protected:
         ASSERT_TRUE(cartella.isValid());
         RilevaSeparatori();
         ImpostaCartellaAccantoProgramma(cartella.path());
+        ImpostaCartellaDatiUtente(cartella.path());
         QSettings().clear();
         prima = Impostazioni;
         originePrima = OrigineDati;
@@ -133,6 +134,7 @@ protected:
         TrasmTermStruVertOpache = uPrima;
         ModalitaDebug = false;
         ImpostaCartellaAccantoProgramma(QString());
+        ImpostaCartellaDatiUtente(QString());
         QSettings().clear();
     }
     QString FileImpostazioni() const

@@ -3,8 +3,10 @@
 #include "drawing/dxf_writer.h"
 #include "drawing/piano_disegno.h"
 #include "drawing/ui/planix.h"
+#include "model/input.h"
 #include "model/piano_progetto.h"
 #include "model/progetto.h"
+#include "model/stato_progetto.h"
 #include "servizi_finestre/variabili_avvio.h"
 
 #include <QBuffer>
@@ -49,12 +51,21 @@ DisegniProgetto::DisegniProgetto() : piano_(std::make_unique<Planix>()), relazio
         p->resize(800, 600);
         p->drawing().NewDrawing();
     }
+    // A change to the project's plan is a change to the project: Save and Save As come on, and the
+    // save question asks. A drawing being read or started anew is no change of the user's.
+    QObject::connect(&piano_->drawing(), &PlanixDrawing::PropertyChanged, piano_.get(), [this](const QString &nome) {
+        if (caricato_ && !ProgettoModificato && nome == QLatin1String("FileStatus") && piano_->FileStatus() == 2)
+            SegnalaProgettoModificato();
+    });
 }
 
 DisegniProgetto::~DisegniProgetto() = default;
 
 bool DisegniProgetto::CaricaPiano(const PianoProgetto &piano)
 {
+    // Until it is read whole the control holds no plan of the project's: a failed read leaves the
+    // project's own text to be saved.
+    caricato_ = false;
     if (!CaricaPianoDisegno(*piano_, piano))
         return false;
     testoCaricato_ = piano.FileDXF;
@@ -64,6 +75,8 @@ bool DisegniProgetto::CaricaPiano(const PianoProgetto &piano)
     DirezioneNord = nord.trovata ? LineaNordSud{nord.SudX, nord.SudY, nord.NordX, nord.NordY} : LineaNordSud{};
     return true;
 }
+
+void DisegniProgetto::SospendiPiano() { caricato_ = false; }
 
 void DisegniProgetto::AdottaPiano()
 {

@@ -26,9 +26,12 @@ public:
     // "NORD". False (with the message of the reader) when the text is no drawing.
     bool CaricaPiano(const PianoProgetto &piano);
     bool DisegnoModificato() const;
-    // The control's drawing has become the open project's plan (a DXF file or a picture imported
-    // into it): the next save writes it.
+    // The control's drawing has become the open project's plan (a new blank drawing, a DXF file or a
+    // picture imported into it): the next save writes it, and a change to it counts as a change.
     void AdottaPiano();
+    // The control's drawing is about to be replaced (a new drawing): until it is adopted, neither it
+    // nor its changes are the project's.
+    void SospendiPiano();
     void AzzeraStatoDisegno();
 
     // The plan as the project file carries it: the control's drawing written as DXF (in memory), its

@@ -51,12 +51,14 @@ public:
         Impostazioni.DataValidazioneSoftwareSACE = QStringLiteral("2016-05-10T00:00:00+02:00");
         Impostazioni.ValidazioneSoftwareSACE = QStringLiteral("Protocollo n. 1234");
         ImpostaCartellaAccantoProgramma(cartella_.path());
+        ImpostaCartellaDatiUtente(cartella_.path());
         if (conTabella)
             CreaTabella({{4711, "L219"}, {12, "A944"}, {QVariant(QString()), "X000"}});
     }
     ~AmbienteSACE()
     {
         ImpostaCartellaAccantoProgramma(QString());
+        ImpostaCartellaDatiUtente(QString());
         Impostazioni = prima_;
         if (aveTz_)
             qputenv("TZ", tzPrima_);

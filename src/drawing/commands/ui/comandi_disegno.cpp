@@ -632,9 +632,17 @@ void ComandiDisegno::SpuntaViste(const std::vector<QString> &voci)
 
 void ComandiDisegno::NuovoDisegno()
 {
+    DisegniProgetto *d = main_.Disegni();
+    if (d && &d->Piano1() != &piano_)
+        d = nullptr;
+    if (d)
+        d->SospendiPiano();
     PreparaNuovoDisegno();
     AggiungiLayerPiano();
     piano_.setFileStatus(0);
+    // The blank drawing is the open project's plan: what the user draws on it is saved.
+    if (d)
+        d->AdottaPiano();
 }
 
 void ComandiDisegno::DisegnaEtichetteStrutture()
