@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -546,7 +547,8 @@ TEST_P(Relazione, LibreOfficeLeggeLaRelazioneEIlCertificato)
         if (QString::fromLatin1(d.nome) == QLatin1String("aqe"))
             attesi.push_back({QStringLiteral("DATI ENERGETICI GENERALI"), QStringLiteral("EPgl,nren"),
                               Formato(EPI_nren[0].Totale, u"###0.0;-###0.0;\\-"), QStringLiteral("SOFTWARE UTILIZZATO"),
-                              QStringLiteral("Pag. 1")});
+                              QStringLiteral("Pag. 1"),
+                              QStringLiteral("Superficie utile riscaldata (m²): ") + Formato(DatiProgetto.area_pavi, u"######0.00")});
         else
             attesi.push_back({TestoRegionale(PassaggioRegionale::Titolo, d.provincia == QLatin1String("BG")
                                                                                ? RegioneRelazione::Lombardia
@@ -575,6 +577,12 @@ TEST_P(Relazione, LibreOfficeLeggeLaRelazioneEIlCertificato)
         const QString letto = EseguiProgramma(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
         for (const QString &t : attesi[std::size_t(i)])
             EXPECT_TRUE(letto.contains(t.simplified())) << t.toStdString();
+        // The certificate's heated floor in one form: its building detail writes no shorter one.
+        const QString breve = Formato(DatiProgetto.area_pavi, u"######0.0");
+        if (pdf.endsWith(QStringLiteral("/aqe.pdf")))
+            EXPECT_FALSE(letto.contains(QRegularExpression(QStringLiteral("(?<![0-9.,])") + QRegularExpression::escape(breve) +
+                                                           QStringLiteral("(?![0-9])"))))
+                << breve.toStdString();
         // The page breaks kept: LibreOffice's pages are the program's own.
         const QString info = EseguiProgramma(QStringLiteral("pdfinfo"), {pdf});
         const qsizetype k = info.indexOf(QStringLiteral("Pages:"));
