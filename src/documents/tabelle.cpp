@@ -364,15 +364,14 @@ void ScriviRigaTabella(ControlloTesto &ctl, int celle, bool intestazione, bool g
         if (inizio < 0)
             continue;
         for (const Marcatura &m : span) {
+            // A Greek letter is already itself in the text, in the cell's font.
+            if (m.simbolo)
+                continue;
             Salta([&] {
                 ctl.SetSelStart(inizio + m.inizio);
                 ctl.SetSelLength(m.lunghezza);
-                if (m.simbolo) {
-                    ctl.SetNomeFont(QStringLiteral("Symbol"));
-                } else {
-                    ctl.SetSpostamentoLineaBase(-10);
-                    ctl.SetDimensioneFont(std::max(dimensione - 2, 1.0));
-                }
+                ctl.SetSpostamentoLineaBase(-10);
+                ctl.SetDimensioneFont(std::max(dimensione - 2, 1.0));
             });
         }
         Salta([&] {

@@ -66,3 +66,9 @@ int RicavaColoreClasse(float EP, float EPref)
 {
     return colori_classi[std::size_t(IndiceClasseEnergetica(EP, EPref))];
 }
+
+int QualitaEstivaInvolucro(bool yieCalcolata, float prestazione, float limite, float Yie)
+{
+    // In single precision, as Yie is held: a value typed as 0.14 passes.
+    return int(prestazione > limite) + int(!yieCalcolata || Yie > 0.14f);
+}

@@ -25,3 +25,8 @@ int IndiceClasseEnergetica(float EP, float EPref);
 QString DeterminaClasseEnergetica(float EP, float EPref);
 // Colour of the class of `EP` against `EPref`, from colori_classi.
 int RicavaColoreClasse(float EP, float EPref);
+
+// The summer quality of the envelope, 0 high, 1 medium, 2 low: how many of its two indicators fail,
+// Asol,est/Asup utile against its limit and Yie against 0.14 W/m²K. A Yie the calculation could not
+// compute is not within its limit. The certificate draws it and the certificate files declare it.
+int QualitaEstivaInvolucro(bool yieCalcolata, float prestazione, float limite, float Yie);

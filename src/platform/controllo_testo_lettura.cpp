@@ -689,6 +689,8 @@ private:
             Scrivi(*cur_, par_, vuoto_);
             vuoto_ = false;
             interruzioneSospesa_ = false;
+            interruzioneVuota_ = par_.pezzi.isEmpty() && par_.elenco == 0 &&
+                                 (par_.formato.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
         }
         par_ = {};
         inTabella_ = false;
@@ -823,6 +825,13 @@ private:
         f.setColumnWidthConstraints(l);
         // As the control does it: the table goes into an empty paragraph, which Qt keeps in front of it;
         // a page break waiting for the table is that paragraph's.
+        // An empty paragraph that only breaks the page, right before the table (as the writer puts
+        // a table's break), is the paragraph Qt keeps in front of it.
+        if (interruzioneVuota_) {
+            vuoto_ = true;
+            interruzioneTabella_ = true;
+        }
+        interruzioneVuota_ = false;
         QTextBlockFormat davanti;
         if (interruzioneTabella_)
             davanti.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -926,6 +935,7 @@ private:
     bool vuoto_ = true;
     bool interruzioneSospesa_ = false;
     bool interruzioneTabella_ = false;
+    bool interruzioneVuota_ = false;   // the last paragraph written was empty and broke the page
     Paragrafo par_;
     bool inTabella_ = false;
     QList<Paragrafo> celle_corrente_;

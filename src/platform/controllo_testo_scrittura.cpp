@@ -391,9 +391,11 @@ private:
                 auto dopo = it;
                 ++dopo;
                 if (b.length() <= 1 && !dopo.atEnd() && dopo.currentFrame()) {
-                    // Its page break is the table's: a break outside any paragraph.
+                    // Its page break is the table's. A bare \page between a table and the next is lost
+                    // by some readers, and a break on a cell's paragraph too: the break opens an empty
+                    // paragraph one point high, which every reader keeps.
                     if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-                        r += "\\page\n";
+                        r += "\\pard\\plain\\pagebb\\sl-20\\slmult0\\fs2\\par\n";
                     continue;
                 }
                 r += Paragrafo(b, 0, false);

@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <algorithm>
@@ -323,6 +324,19 @@ Impaginazione::Impaginazione(const ControlloTesto &ctl)
 Impaginazione::~Impaginazione() = default;
 
 int Impaginazione::Pagine() const { return std::clamp(corpo_->pageCount(), 1, MassimoPagine); }
+
+int Impaginazione::PaginaDelBlocco(int numero) const
+{
+    // The copy has every block of the body (it only adds characters to some), up to where it ends.
+    const QTextBlock b = corpo_->findBlockByNumber(numero);
+    if (!b.isValid())
+        return 0;
+    double y = corpo_->documentLayout()->blockBoundingRect(b).top();
+    // A line that did not fit is moved down within its block, to the next page.
+    if (const QTextLayout *l = b.layout(); l && l->lineCount() > 0)
+        y += l->lineAt(0).y();
+    return int(std::floor(y / altezzaCorpo_)) + 1;
+}
 
 void Impaginazione::DisegnaPagina(QPainter &p, int pagina, double dpi) const
 {

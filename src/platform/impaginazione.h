@@ -23,6 +23,9 @@ public:
     static constexpr int MassimoPagine = 1000;
 
     int Pagine() const;
+    // The page (from 1) on which block `numero` of the body starts its first line; 0 when the body
+    // has no such block or the pages end before it.
+    int PaginaDelBlocco(int numero) const;
     // True when the document did not fit in MassimoPagine pages, or held a table cell too tall for
     // the layout: the pages end, or the cell is cut, where the layout stopped.
     bool Troncata() const { return troncata_; }

@@ -130,6 +130,12 @@ double SuperficieDisegno::TextHeight(const QString &testo) const
     return scala_ == Pixel ? h : h * TwipsPerPollice / dpi_;
 }
 
+double SuperficieDisegno::TextAscent() const
+{
+    const QFontMetricsF m(Font(), &immagine_);
+    return scala_ == Pixel ? m.ascent() : m.ascent() * TwipsPerPollice / dpi_;
+}
+
 void SuperficieDisegno::Line(float x1, float y1, float x2, float y2, const QColor &colore)
 {
     QPainter p(&immagine_);

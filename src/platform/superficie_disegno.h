@@ -72,6 +72,8 @@ public:
     // Width and height the text takes in the scale's units.
     double TextWidth(const QString &testo) const;
     double TextHeight(const QString &testo) const;
+    // How far above its baseline Print writes a line's top, with the current font.
+    double TextAscent() const;
 
     // A line, a box outline, and a box filled and outlined, between two points in `colore`, with the
     // current line width. The current point becomes the second point.

@@ -546,17 +546,21 @@ TEST_P(Certificato, LibreOfficeLoLeggeComeIlNostroImpaginatore)
         const QString ep = FormatoValore(IndiciClasseCertificato().EPgl_nren, QStringLiteral("###0.0;-###0.0;\\-"));
         EXPECT_TRUE(letto.contains(ep)) << ep.toStdString();
         EXPECT_EQ(letto.contains(QStringLiteral("APE Convenzionale - punto 12.2")), VarianteAPE != 0);
+        // The heated volume in one form on the first page and in the building's detail.
+        const QString volume = FormatoValore(CalcolaSuperficiVolumi(VarianteAPE).volumeRiscaldato, QStringLiteral("######0.00"));
+        EXPECT_TRUE(letto.contains(QStringLiteral("Volume lordo riscaldato (m³): ") + volume)) << volume.toStdString();
+        if (VarianteAPE == 0)
+            EXPECT_GE(letto.count(volume), 2) << volume.toStdString();
         const QString info = EseguiProgramma(QStringLiteral("pdfinfo"), {pdf});
         const int i = info.indexOf(QStringLiteral("Pages:"));
         ASSERT_GE(i, 0);
-        // LibreOffice drops the rtf writer's bare \page in front of a table (a page break that opens
-        // with a title bar), so its count is ours less the breaks until the layer writes them in a
-        // paragraph; the counts are recorded, not compared.
+        // Every page break the certificate makes (the title bars that open a page) is kept: the same
+        // pages as the program's own.
         const int pagineLibreOffice = info.mid(i + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
         RecordProperty(nome.toStdString() + "_pagine", std::to_string(imp.Pagine()) + " / LibreOffice " +
                                                         std::to_string(pagineLibreOffice));
         EXPECT_GE(pagineLibreOffice, 2);
-        EXPECT_LE(pagineLibreOffice, imp.Pagine());
+        EXPECT_EQ(pagineLibreOffice, imp.Pagine());
         EseguiProgramma(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf,
                                             cartella + QLatin1Char('/') + nome + QStringLiteral("_libreoffice")});
     }

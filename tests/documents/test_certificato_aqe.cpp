@@ -81,6 +81,44 @@ TEST_P(AQE, CodiceLungoSullaRigaDellaSuaDidascalia)
     EXPECT_EQ(v->colore, QColor(Qt::black));
 }
 
+// The code, in each of its sizes, and the expiry date stand on the baseline of their captions: the
+// lowest row of the capitals of "CODICE IDENTIFICATIVO:" and "VALIDO FINO AL:" in the painted header,
+// against the lowest row of the digits painted after them.
+TEST_P(AQE, CodiceEScadenzaSullaLineaDelleDidascalie)
+{
+    const double dpi = 192, w = 10375, h = 2000;
+    const auto px = [&](double twips) { return int(twips * dpi / 1440); };
+    // The lowest row in [x0, x1) holding a pixel that `segno` accepts, within the coloured band
+    // (the picture keeps a white edge of 2 of its 152 pixels).
+    const auto fondo = [&](const QImage &img, int x0, int x1, auto segno) {
+        for (int y = int(img.height() * 147.0 / 152); y >= img.height() / 2; --y)
+            for (int x = x0; x < x1; ++x)
+                if (segno(img.pixelColor(x, y)))
+                    return y;
+        return -1;
+    };
+    const auto nero = [](const QColor &c) { return std::max({c.red(), c.green(), c.blue()}) < 90; };
+    const auto bianco = [](const QColor &c) { return std::min({c.red(), c.green(), c.blue()}) > 200; };
+    DatiProgetto.datiApe.scadenza_validita = QStringLiteral("17-12-2036");
+    for (const char *codice : {"0370060001", "12345678901", "0370060001234567/2024", "123456789012345678901234567890"}) {
+        SCOPED_TRACE(codice);
+        DatiProgetto.datiApe.codice_certificato = QString::fromLatin1(codice);
+        SuperficieDisegno p(dpi);
+        p.SetDimensioni(w, h);
+        StatoCertificato st;
+        DisegnaIntestazioneAQE(p, st);
+        const QImage img = p.Image();
+        const int didascalia = fondo(img, px(0.17 * w), px(0.43 * w) - 2, nero);
+        const int cifre = fondo(img, px(4450) + 1, px(0.65 * w) - 2, nero);
+        ASSERT_GT(didascalia, 0);
+        EXPECT_NEAR(cifre, didascalia, 2);
+        const int didascaliaScadenza = fondo(img, px(0.65 * w), px(8750) - 2, nero);
+        const int data = fondo(img, px(8750), img.width(), bianco);
+        ASSERT_GT(didascaliaScadenza, 0);
+        EXPECT_NEAR(data, didascaliaScadenza, 2);
+    }
+}
+
 TEST_P(AQE, DatiEnergeticiDellOggettoEdEnergiaEsportata)
 {
     EPI_nren[0].Totale = 1234.56f;

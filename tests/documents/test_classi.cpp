@@ -354,7 +354,9 @@ TEST_F(Classi, FacceDellaQualita)
     };
     const Estate estate[] = {
         {true, 0.03f, 0.14f, "facciaCheRide"}, {true, 0.03f, 0.15f, "facciaSeria"}, {true, 0.04f, 0.10f, "facciaSeria"},
-        {true, 0.04f, 0.20f, "facciaTriste"},  {false, 0.01f, 0.01f, ""},
+        {true, 0.04f, 0.20f, "facciaTriste"},
+        // A Yie not computed is not within its limit: the face the certificate files declare.
+        {false, 0.01f, 0.01f, "facciaSeria"},  {false, 0.04f, 0.01f, "facciaTriste"},
     };
     for (const Estate &c : estate)
         EXPECT_STREQ(FacciaEstate(c.calcolata, c.prestazione, 0.03f, c.Yie), c.faccia) << c.prestazione << " " << c.Yie;
@@ -377,7 +379,9 @@ TEST_F(Classi, FacceDellaQualita)
     Yie_applicabile = 0;
     registro.Svuota();
     DisegnaIndicatoriQualita(s);
-    EXPECT_EQ(registro.Immagini().size(), 3u) << "no summer face without the periodic transmittance";
+    // A periodic transmittance not computed is not within its limit: the solar area alone passes.
+    EXPECT_EQ(registro.Immagini().size(), 4u);
+    EXPECT_EQ(registro.Immagini().back(), QStringLiteral("facciaSeria"));
 }
 
 TEST_F(Classi, EdificiSimili)

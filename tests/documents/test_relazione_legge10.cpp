@@ -19,11 +19,13 @@
 #include "engine/stato_indici.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
+#include "platform/impaginazione.h"
 #include "platform/valori.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -154,9 +156,17 @@ TEST_P(Relazione, Schema1DiUnaCasaConPompaDiCaloreSolareEFotovoltaico)
     EXPECT_FALSE(t.contains(QStringLiteral("edificio ad energia quasi zero” in quanto")));
     DatiProgetto.datiApe.quasi_zero = 1;
     EXPECT_TRUE(Genera().contains(QStringLiteral("edificio ad energia quasi zero” in quanto")));
-    // The H'T line and its verdict as the store holds them.
-    EXPECT_TRUE(t.contains(QStringLiteral("- H’T: ") + Formato(H_primo_T, u"########0.00")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Verifica HT < H’T,L: ") +
+    // The H'T line with its unit, and its verdict as the store holds them.
+    EXPECT_TRUE(t.contains(QStringLiteral("- H’T: ") + Formato(H_primo_T, u"########0.00") + QStringLiteral(" W/m²K ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("H’T,L: ") + Formato(H_primo_T_lim, u"########0.00") + QStringLiteral(" W/m²K ")));
+    // Eta is the Greek letter in the text's own font, in the pages, the rtf and the txt alike.
+    EXPECT_TRUE(t.contains(QStringLiteral("- ηH: ") + Formato(eta_2105_H, u"########0.000")));
+    EXPECT_TRUE(QString::fromUtf8(ctl.TestoSemplice()).contains(QStringLiteral("Verifica ηH > ηH,limite: ")));
+    EXPECT_FALSE(ctl.Rtf().contains("Symbol"));
+    // The cadastral section under the name the certificate gives it.
+    EXPECT_TRUE(t.contains(QStringLiteral("Sezione: ") + DatiProgetto.immobile_codice_catastale.trimmed() + QLatin1Char('\n')));
+    EXPECT_FALSE(t.contains(QStringLiteral("Mappale")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Verifica H’T < H’T,L: ") +
                            (H_primo_T <= H_primo_T_lim ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA"))));
     // The closing tables: seven attachments, the three declarations, ids 14 and 15.
     ASSERT_EQ(ctl.NumeroRigheTabella(14), 7);
@@ -186,7 +196,7 @@ TEST_P(Relazione, Schema2SenzaLeVerificheDelleNuoveCostruzioni)
     for (const char *assente : {"Presenza di reti di teleriscaldamento", "Energy Meter", "Tutte le pareti opache",
                                 "in quanto sono contemporaneamente", "EPH,nd", "Asol,est", "EPgl,tot"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(assente))) << assente;
-    for (const char *presente : {"Specificare per ogni elemento edilizio: ", "Verifica HT < H’T,L: ", "Verifica hH > hH,limite:"})
+    for (const char *presente : {"Specificare per ogni elemento edilizio: ", "Verifica H’T < H’T,L: ", "Verifica ηH > ηH,limite: "})
         EXPECT_TRUE(t.contains(QString::fromUtf8(presente))) << presente;
     EXPECT_TRUE(ctl.TestoCella(15, 2, 2).isEmpty());
 }
@@ -292,10 +302,10 @@ TEST_P(Relazione, VerdettiSecondoLAmbito)
         Costruisci(1, c.ambito);
         const QString t = Genera();
         int k = 0;
-        for (const char *inizio : {"Verifica HT", "Verifica hH", "Verifica hW", "Verifica hC"}) {
+        for (const char *inizio : {"Verifica H’T", "Verifica ηH", "Verifica ηW", "Verifica ηC"}) {
             QString riga;
             for (const QString &p : t.split(QLatin1Char('\n')))
-                if (p.startsWith(QLatin1String(inizio)))
+                if (p.startsWith(QString::fromUtf8(inizio)))
                     riga = p;
             ASSERT_FALSE(riga.isEmpty()) << inizio;
             const QString esito = riga.mid(riga.lastIndexOf(QLatin1Char(':')) + 1).trimmed();
@@ -310,6 +320,12 @@ TEST_P(Relazione, VerdettiSecondoLAmbito)
 TEST_P(Relazione, TemperatureDiProgettoEdElencoDeiTerminali)
 {
     Costruisci(0, 0);
+    // The site's summer design temperature: its value, or the same blank when never set.
+    const QString estiva = QStringLiteral("Temperatura massima estiva di progetto dell'aria esterna secondo norma °C ");
+    DatiProgetto.DatiClimatici.temperatura_max_estiva = 31.5f;
+    EXPECT_TRUE(Genera().contains(estiva + QStringLiteral("31") + Decimale() + QStringLiteral("5\n")));
+    DatiProgetto.DatiClimatici.temperatura_max_estiva = 0;
+    EXPECT_TRUE(Genera().contains(estiva + QStringLiteral("______\n")));
     for (auto &z : ZoneTermiche)
         z.usato = QString();
     struct Zona {
@@ -428,12 +444,12 @@ TEST_P(Relazione, VerdettiAllUguaglianzaEDaEntrambiILati)
         const QString t = Sezione([](const StatoRelazione &r) { ScriviSezioneRisultati(r); });
         const QString i = QString::fromUtf8(c.indici), e = QString::fromUtf8(c.efficienze);
         SCOPED_TRACE(c.valore);
-        EXPECT_TRUE(t.contains(QStringLiteral("Verifica HT < H’T,L: ") + i + QLatin1Char('\n')));
+        EXPECT_TRUE(t.contains(QStringLiteral("Verifica H’T < H’T,L: ") + i + QLatin1Char('\n')));
         EXPECT_TRUE(t.contains(QStringLiteral("Verifica Asol,est/Asup utile < (Asol,est/Asup utile)limite: ") + i + QLatin1Char('\n')));
-        for (const char *s : {"H,nd < EPH,nd,limite:", "C,nd < EPC,nd,limite:", "gl,tot < EPgl,tot,limite:"})
+        for (const char *s : {"H,nd < EPH,nd,limite: ", "C,nd < EPC,nd,limite: ", "gl,tot < EPgl,tot,limite: "})
             EXPECT_TRUE(t.contains(QStringLiteral("Verifica EP") + QString::fromUtf8(s) + i + QLatin1Char('\n'))) << s;
-        for (const char *s : {"H > hH,limite:", "W > hW,limite:", "C > hC,limite:"})
-            EXPECT_TRUE(t.contains(QStringLiteral("Verifica h") + QString::fromUtf8(s) + e + QLatin1Char('\n'))) << s;
+        for (const char *s : {"H > ηH,limite: ", "W > ηW,limite: ", "C > ηC,limite: "})
+            EXPECT_TRUE(t.contains(QStringLiteral("Verifica η") + QString::fromUtf8(s) + e + QLatin1Char('\n'))) << s;
         // The dividing elements: 0.8 passes, 0.81 does not, a glazed one has no line.
         EXPECT_TRUE(t.contains(QStringLiteral("solai) parete 4 :0") + Decimale() + QStringLiteral("800 - Confronto con il valore limite pari a 0,8 W/m²K: VERIFICA")));
         EXPECT_TRUE(t.contains(QStringLiteral("solai) parete 9 :0") + Decimale() + QStringLiteral("810 - Confronto con il valore limite pari a 0,8 W/m²K: NON VERIFICA")));
@@ -446,8 +462,8 @@ TEST_P(Relazione, VerdettiAllUguaglianzaEDaEntrambiILati)
     EXPECT_TRUE(t.contains(QStringLiteral("Attenzione! Calcolo non effettuato. Controllare la sezione note.")));
     for (const char *v : {": VERIFICA", ":VERIFICA", "NON VERIFICA\n"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(v))) << v;
-    EXPECT_TRUE(t.contains(QStringLiteral("Verifica HT < H’T,L: NON VERIFICABILE\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Verifica hC > hC,limite:NON VERIFICABILE\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Verifica H’T < H’T,L: NON VERIFICABILE\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Verifica ηC > ηC,limite: NON VERIFICABILE\n")));
 }
 
 TEST_P(Relazione, PaginaStrettaLasciaAlTestoDueCentoTwip)
@@ -521,15 +537,18 @@ TEST_P(Relazione, LibreOfficeLeggeLaRelazioneEIlCertificato)
                                     {"Attestato di Qualificazione Energetica AQE", "aqe", DatiProgetto.DatiClimatici.provincia}};
     QStringList rtf;
     std::vector<QStringList> attesi;
+    std::vector<int> pagine;
     for (const Documento &d : documenti_) {
         DatiProgetto.DatiClimatici.provincia = d.provincia;
         ASSERT_TRUE(GeneraDocumento(finestra, QString::fromUtf8(d.tipo))) << messaggi.testiBox().join("\n").toStdString();
+        pagine.push_back(Impaginazione(finestra.ctl).Pagine());
         rtf << cartella + QLatin1Char('/') + QString::fromLatin1(d.nome) + QStringLiteral(".rtf");
         finestra.ctl.save(rtf.back(), FormatoDocumento::Rtf);
         if (QString::fromLatin1(d.nome) == QLatin1String("aqe"))
             attesi.push_back({QStringLiteral("DATI ENERGETICI GENERALI"), QStringLiteral("EPgl,nren"),
                               Formato(EPI_nren[0].Totale, u"###0.0;-###0.0;\\-"), QStringLiteral("SOFTWARE UTILIZZATO"),
-                              QStringLiteral("Pag. 1")});
+                              QStringLiteral("Pag. 1"),
+                              QStringLiteral("Superficie utile riscaldata (m²): ") + Formato(DatiProgetto.area_pavi, u"######0.00")});
         else
             attesi.push_back({TestoRegionale(PassaggioRegionale::Titolo, d.provincia == QLatin1String("BG")
                                                                                ? RegioneRelazione::Lombardia
@@ -537,11 +556,14 @@ TEST_P(Relazione, LibreOfficeLeggeLaRelazioneEIlCertificato)
                                   .left(60),
                               QStringLiteral("6. PRINCIPALI RISULTATI DEI CALCOLI"), Formato(H_primo_T, u"########0.00"),
                               H_primo_T <= H_primo_T_lim ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA"),
+                              // Eta as a reader shows it, not a letter of a font it may lack.
+                              QStringLiteral("Verifica ηH > ηH,limite: "), QStringLiteral("Verifica H’T < H’T,L: "),
                               QStringLiteral("Report generato da")});
     }
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "LibreOffice (soffice) or pdftotext not installed: the documents are not read by a second program";
+    if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) or poppler-utils not installed: the documents are not read by a second program";
     QTemporaryDir profilo;
     const QString uscita = EseguiProgramma(soffice, QStringList{QStringLiteral("-env:UserInstallation=") +
                                                             QUrl::fromLocalFile(profilo.path()).toString(QUrl::FullyEncoded),
@@ -555,6 +577,20 @@ TEST_P(Relazione, LibreOfficeLeggeLaRelazioneEIlCertificato)
         const QString letto = EseguiProgramma(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
         for (const QString &t : attesi[std::size_t(i)])
             EXPECT_TRUE(letto.contains(t.simplified())) << t.toStdString();
+        // The certificate's heated floor in one form: its building detail writes no shorter one.
+        const QString breve = Formato(DatiProgetto.area_pavi, u"######0.0");
+        if (pdf.endsWith(QStringLiteral("/aqe.pdf")))
+            EXPECT_FALSE(letto.contains(QRegularExpression(QStringLiteral("(?<![0-9.,])") + QRegularExpression::escape(breve) +
+                                                           QStringLiteral("(?![0-9])"))))
+                << breve.toStdString();
+        // The page breaks kept: LibreOffice's pages are the program's own.
+        const QString info = EseguiProgramma(QStringLiteral("pdfinfo"), {pdf});
+        const qsizetype k = info.indexOf(QStringLiteral("Pages:"));
+        ASSERT_GE(k, 0);
+        const int pagineLibreOffice = info.mid(k + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+        RecordProperty(QFileInfo(rtf[i]).completeBaseName().toStdString() + "_pagine",
+                       std::to_string(pagine[std::size_t(i)]) + " / LibreOffice " + std::to_string(pagineLibreOffice));
+        EXPECT_EQ(pagineLibreOffice, pagine[std::size_t(i)]);
         EseguiProgramma(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-l"),
                                             QStringLiteral("3"), pdf, cartella + QLatin1Char('/') + QFileInfo(rtf[i]).completeBaseName()});
     }

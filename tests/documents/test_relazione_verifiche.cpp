@@ -17,12 +17,14 @@
 #include "model/calcoli.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
+#include "platform/impaginazione.h"
 #include "results/griglie_componenti.h"
 #include "results/griglie_verifiche.h"
 #include "results/strumenti_griglia.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +212,41 @@ TEST(RelazioneVerifiche, ValoriEGeneratorePerTipog)
             EXPECT_EQ(d.Cella(v, QString::fromUtf8(c.ultima), 2), QStringLiteral("3,46"));
         }
     }
+}
+
+// Wherever the text before it ends on a page, the caption of the reference scale is on its scale's
+// page: moved with it when the scale does not fit, left where it is when it does.
+TEST(RelazioneVerifiche, LaDidascaliaDellaScalaStaConLaScala)
+{
+    Documento d(false);
+    int spostate = 0;
+    for (int righe = 0; righe <= 60; ++righe) {
+        SCOPED_TRACE(righe);
+        d.ctl.Cancella();
+        d.ctl.SetDimensioneFont(10);
+        for (int i = 0; i < righe; ++i)
+            d.ctl.InserisciTesto(QStringLiteral("Riga di testo prima della scala\r\n"));
+        ScriviScalaClassiRiferimento(d.ctl);
+        const QTextDocument *doc = d.ctl.Documento(ControlloTesto::Corpo);
+        int didascalia = -1, scala = -1;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            if (b.text().startsWith(QStringLiteral("Scala di classificazione")))
+                didascalia = b.blockNumber();
+            if (b.text().contains(QChar::ObjectReplacementCharacter))
+                scala = b.blockNumber();
+        }
+        ASSERT_GE(didascalia, 0);
+        ASSERT_GT(scala, didascalia);
+        const Impaginazione pagine(d.ctl);
+        EXPECT_EQ(pagine.PaginaDelBlocco(didascalia), pagine.PaginaDelBlocco(scala));
+        const bool spostata = doc->findBlockByNumber(didascalia).blockFormat().pageBreakPolicy() &
+                              QTextFormat::PageBreak_AlwaysBefore;
+        // Moved only to the page after the text's last line.
+        const int prima = didascalia > 0 ? pagine.PaginaDelBlocco(didascalia - 1) : 1;
+        EXPECT_EQ(pagine.PaginaDelBlocco(didascalia), prima + (spostata ? 1 : 0));
+        spostate += spostata;
+    }
+    EXPECT_GT(spostate, 0) << "some of the texts leave no room for the scale under its caption";
 }
 
 TEST(RelazioneVerifiche, LegendaConPediciEScalaDiRiferimento)

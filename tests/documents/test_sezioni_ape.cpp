@@ -95,7 +95,8 @@ TEST_P(SezioniAPE, DatiGeneraliMotivazioniPerVariante)
     } casi[] = {
         {0, 0, 0, "  Altro:"},  {0, 1, 1, "  Altro:"}, {0, 2, 2, "  Altro:"}, {0, 3, 3, "  Altro:"},
         {0, 4, 3, "  Altro:"},  {0, 6, 3, "  Altro:"}, {0, 7, 4, "  Altro:"}, {0, 8, 5, "  Altro:"},
-        {0, 9, -1, "  Altro:"}, {0, 11, -1, "  Altro:"}, {0, 12, -1, "  Altro:"},
+        // A generator replaced, alone or with other work, is an energy requalification.
+        {0, 9, 4, "  Altro:"},  {0, 10, 4, "  Altro:"}, {0, 11, 4, "  Altro:"}, {0, 12, -1, "  Altro:"},
         {1, 0, 5, "  Altro: Ecobonus"}, {2, 7, 5, "  Altro: Ecobonus ante-intervento"},
         {3, 12, 5, "  Altro: Ecobonus post-intervento"},
     };
@@ -166,7 +167,7 @@ TEST_P(SezioniAPE, DatiGeneraliIdentificazioneCatastoEServizi)
     ScriviSezioneDatiGenerali(ctl, s);
     EXPECT_EQ(Cella(13, 1, 2), QStringLiteral("\n\nRegione: Piemonte\nComune: Sant'antonino Di Susa\nIndirizzo: Via Roma\n"
                                               "Piano: \nInterno: \nCoordinate GIS: ") +
-                                   Dec("45.123 0.000"));
+                                   Dec("45.123; 0.000"));
     // The unit's zone for the heated quantities, the cooled zones for the cooled ones.
     EXPECT_EQ(Cella(13, 1, 3), QStringLiteral("\n\nZona climatica: E\nAnno di costruzione: 1975\n") +
                                    QStringLiteral("Superficie utile riscaldata (m²): ") + Dec("60.00") +
@@ -488,7 +489,8 @@ TEST_P(SezioniAPE, DettaglioFabbricato)
     YieCalcolato = 0;
     Nuovo();
     ScriviSezioneDettaglioFabbricato(ctl, s);
-    EXPECT_EQ(Cella(12, 1, 2), Dec("1234.5"));
+    // The volume in the general data's form, two decimals.
+    EXPECT_EQ(Cella(12, 1, 2), Dec("1234.50"));
     EXPECT_EQ(Cella(12, 2, 2), Dec("500.00"));
     EXPECT_EQ(Cella(12, 3, 2), Dec("0.41"));
     EXPECT_EQ(Cella(12, 4, 2), Dec("75.46"));

@@ -206,9 +206,14 @@ TEST_F(Documenti, ColonneIntestazioneRigheAlterneEMarcature)
     EXPECT_EQ(formato(5), std::pair(-10, 7));
     EXPECT_EQ(formato(7), std::pair(0, 9));
     EXPECT_EQ(formato(9), std::pair(-10, 7));
+    // The Greek letter in the cell's own font, as the letters after it: no reader lacks it.
     ctl.SetSelStart(ctl.InizioCella(11, 2, 2) - 1);
     ctl.SetSelLength(1);
-    EXPECT_EQ(ctl.NomeFont(), QStringLiteral("Symbol"));
+    const QString fontLettera = ctl.NomeFont();
+    ctl.SetSelStart(ctl.InizioCella(11, 2, 2) + 1);
+    ctl.SetSelLength(1);
+    EXPECT_EQ(fontLettera, ctl.NomeFont());
+    EXPECT_NE(fontLettera, QStringLiteral("Symbol"));
     EXPECT_TRUE(ctl.Rtf().contains("\\dn"));
 }
 

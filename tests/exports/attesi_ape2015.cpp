@@ -18,20 +18,20 @@
 namespace {
 
 const std::vector<RegioneAttesa> Regioni = {
-    {"veneto", "05", true, true, "olioCombustibile", false, "0", "0", false},
-    {"umbria", "10", true, true, "olioCombustibile", true, "0", "0", false},
-    {"marche", "11", true, true, "olioCombustibile", false, "0", "0", false},
-    {"basilicata", "17", true, true, "olioCombustibile", false, "0", "0", false},
-    {"toscana", "09", false, false, "olioCombustibile", false, "0", "false", false},
-    {"trentino alto adige", "", false, false, "gasolioOlioCombustibile", false, "2", "false", true},
-    {"calabria", "18", true, true, "olioCombustibile", true, "0", "0", false},
-    {"puglia", "16", true, false, "olioCombustibile", true, "0", "0", false},
-    {"lazio", "12", false, false, "olioCombustibile", false, "0", "false", false},
-    {"campania", "15", true, false, "olioCombustibile", true, "0", "0", false},
-    {"sardegna", "20", true, false, "olioCombustibile", true, "0", "0", false},
-    {"abruzzo", "13", true, true, "olioCombustibile", true, "0", "0", false},
-    {"sicilia", "19", true, true, "olioCombustibile", true, "0", "0", false},
-    {"cti", "sito", true, true, "olioCombustibile", true, "0", "0", false},
+    {"veneto", "05", true, "olioCombustibile", false, "0", "0", false},
+    {"umbria", "10", true, "olioCombustibile", true, "0", "0", false},
+    {"marche", "11", true, "olioCombustibile", false, "0", "0", false},
+    {"basilicata", "17", true, "olioCombustibile", false, "0", "0", false},
+    {"toscana", "09", false, "olioCombustibile", false, "0", "false", false},
+    {"trentino alto adige", "", false, "gasolioOlioCombustibile", false, "2", "false", true},
+    {"calabria", "18", true, "olioCombustibile", true, "0", "0", false},
+    {"puglia", "16", true, "olioCombustibile", true, "0", "0", false},
+    {"lazio", "12", false, "olioCombustibile", false, "0", "false", false},
+    {"campania", "15", true, "olioCombustibile", true, "0", "0", false},
+    {"sardegna", "20", true, "olioCombustibile", true, "0", "0", false},
+    {"abruzzo", "13", true, "olioCombustibile", true, "0", "0", false},
+    {"sicilia", "19", true, "olioCombustibile", true, "0", "0", false},
+    {"cti", "sito", true, "olioCombustibile", true, "0", "0", false},
 };
 
 QString S(const char *t) { return QString::fromUtf8(t); }
@@ -52,14 +52,8 @@ public:
     QString Anno(int a) const { return QString::number(a); }
     QString Ind(float v) const { return doc_ ? FPari(v) : F(v, 1); }
     QString Eff(float v) const { return F(v, doc_ ? 1 : 2); }
-    float SommaPari(const ValoriServizi &v) const
-    {
-        float s = 0;
-        for (float x : {v.H, v.C, v.W, v.V, v.L, v.T})
-            s += float(std::nearbyint(double(x) * 10) / 10);
-        return s;
-    }
-    QString EpglNren() const { return doc_ ? F(SommaPari(EPI_nren[0]), 1) : F(EPI_nren[0].Totale, 1); }
+    // The total, as the certificates print it, in both writers.
+    QString EpglNren() const { return F(EPI_nren[0].Totale, 1); }
     QString ClasseEdificio() const { return DeterminaClasseEnergetica(EPI_nren[0].Totale, Ep_gl_nren_edi_rif2019_2021); }
 
     bool Raffrescato() const
@@ -182,18 +176,14 @@ public:
         const QString dc = id + "catasto/datiCatastali/";
         A(dc + "codiceCatastale", S("L219"));
         A(dc + "comuneCatastale", S("Torino"));
-        A(dc + "tipoCatasto", S("0"));
-        A(dc + "sezione", doc_ ? S("AB123") : (r_->sezioneZero ? S("0") : S("AB1234X")));
+        // Both writers: the building register, the section as typed, one range for each sub-unit.
+        A(dc + "tipoCatasto", S("1"));
+        A(dc + "sezione", S("AB1234X"));
         A(dc + "foglio", S("42"));
         A(dc + "particella", S("117"));
-        if (doc_) {
-            for (const char *s : {"3", "7", "9", "11"}) {
-                A(dc + "subalterni/subDA", S(s));
-                A(dc + "subalterni/subA", S(s));
-            }
-        } else {
-            A(dc + "subalterni/subDA", S("3"));
-            A(dc + "subalterni/subA", S("7"));
+        for (const char *s : {"3", "7", "9", "11"}) {
+            A(dc + "subalterni/subDA", S(s));
+            A(dc + "subalterni/subA", S(s));
         }
         const QString se = g + "serviziEnergeticiPresenti/";
         A(se + "climatizzazioneInvernale", SiNo(true));
@@ -249,8 +239,8 @@ public:
                 consumo(S("solareFotovoltaico"), fv, S("3"));
             if (d.rinnovabili_solare_termico > 0)
                 consumo(S("solareTermico"), st, S("3"));
-            A(pi + "epglnren", F(SommaPari(nren), 1));
-            A(pi + "epglren", F(SommaPari(ren), 1));
+            A(pi + "epglnren", F(nren.Totale, 1));
+            A(pi + "epglren", F(ren.Totale, 1));
         } else {
             auto q = [&](int codice) { return tc == codice ? F(Q, 0) : S("0"); };
             // Every key alike, by the schemas' typeConsumoAnnuoUM: 2 kg, 3 kWh, 4 Sm³.

@@ -12,7 +12,6 @@ struct RegioneAttesa {
     const char *chiave;
     const char *istat;          // "sito": from the site's region; "": no element
     bool numerici;              // yes/no "1"/"0", numeric flag pair
-    bool sezioneZero;
     const char *gasolio;
     bool denominazione;
     const char *dichiarazione;

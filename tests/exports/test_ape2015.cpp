@@ -13,6 +13,8 @@
 #include "common/orologio_prova.h"
 #include "common/registro_messaggi.h"
 #include "common/stampa_qstring.h"
+#include "documents/classi/area_disegno.h"
+#include "documents/classi/disegni_classi.h"
 #include "engine/calcolo.h"
 #include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
@@ -24,6 +26,7 @@
 #include "model/input.h"
 #include "model/ombreggiamento.h"
 #include "model/progetto.h"
+#include "platform/superficie_disegno.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -174,6 +177,45 @@ TEST_P(SezioniDocumento, EveryLeafFromItsField)
 
 INSTANTIATE_TEST_SUITE_P(Progetti, SezioniDocumento, testing::ValuesIn(Progetti),
                          [](const testing::TestParamInfo<ProgettoEsportato> &i) { return std::string(i.param.nome); });
+
+// The cadastral block of both files read back: the building register, the section as typed up to
+// the schemas' 255 characters, one range for each of the four sub-units; both files valid.
+TEST(Catasto, BuildingRegisterSectionAsTypedAndOneRangeForEachSubUnit)
+{
+    const QString lunga = QStringLiteral("SEZ") + QString(297, QLatin1Char('X'));
+    for (const QString &sezione : {QStringLiteral("AB1234X"), lunga}) {
+        for (bool documento : {false, true}) {
+            SCOPED_TRACE(std::to_string(sezione.size()) + (documento ? " document" : " national"));
+            AmbienteProva ambiente;
+            ImpostazioniProva impostazioni(QStringLiteral("4321"));
+            Costruisci(ambiente, CasaCaldaia);
+            DatiProgetto.immobile_codice_catastale = QStringLiteral(" ") + sezione + QStringLiteral(" ");
+            const QString percorso = NomeFile(documento ? QStringLiteral("catasto_documento") : QStringLiteral("catasto"),
+                                              sezione.size() > 255 ? "lunga" : "breve");
+            const EsitoEsportazione e = documento ? EsportaXMLAPE2015Documento(percorso)
+                                                  : EsportaXMLAPE2015(percorso, QStringLiteral("cti"));
+            ASSERT_TRUE(e.scritto()) << e.messaggio.toStdString();
+            pugi::xml_document doc;
+            ASSERT_TRUE(doc.load_file(percorso.toLocal8Bit().constData()));
+            const pugi::xml_node ape = documento ? doc.document_element().child("ape2015") : doc.document_element();
+            const pugi::xml_node dc = ape.first_element_by_path("datiGenerali/datiIdentificativi/catasto/datiCatastali");
+            ASSERT_TRUE(dc);
+            EXPECT_STREQ(dc.child_value("tipoCatasto"), "1") << "1 = Catasto Fabbricati";
+            EXPECT_EQ(QString::fromUtf8(dc.child_value("sezione")), sezione.left(255));
+            QStringList sub;
+            for (const pugi::xml_node &n : dc.child("subalterni").children())
+                sub << QString::fromUtf8(n.name()) + QLatin1Char('=') + QString::fromUtf8(n.text().get());
+            EXPECT_EQ(sub.join(QLatin1Char(' ')),
+                      QStringLiteral("subDA=3 subA=3 subDA=7 subA=7 subDA=9 subA=9 subDA=11 subA=11"));
+            const EsitoXmllint x =
+                Xmllint(percorso, CartellaSchemiSorgente() + (documento ? QStringLiteral("/APE2015completo-schema-v5.0.0.xsd")
+                                                                        : QStringLiteral("/APEx2015_v12.xsd")));
+            if (x.assente)
+                GTEST_SKIP() << "xmllint is not installed: no second opinion";
+            EXPECT_TRUE(x.valido) << x.uscita.toStdString();
+        }
+    }
+}
 
 // ---- No software number, refusals, the project left as it was -------------------------------------
 
@@ -386,10 +428,19 @@ TEST_F(SezioniAMano, WinterAndSummerQualityCodes)
             EXPECT_EQ(T(ape, "prestazioneGlobale/prestazioneEnergeticaFabbricato/estate"), QString::fromLatin1(c.estate))
                 << c.asol << " " << c.yie << " " << c.yieCalcolata << " " << documento;
         }
+        // The printed certificate's summer face tells the same: one face for every code.
+        RegistroDisegno registro;
+        SuperficieDisegno s;
+        DisegnaIndicatoriQualita(s);
+        const char *faccia = QLatin1String(c.estate) == QLatin1String("0")   ? "facciaCheRide"
+                             : QLatin1String(c.estate) == QLatin1String("1") ? "facciaSeria"
+                                                                             : "facciaTriste";
+        const std::vector<QString> figure = registro.Immagini();
+        EXPECT_EQ(figure.back(), QString::fromLatin1(faccia)) << c.asol << " " << c.yie << " " << c.yieCalcolata;
     }
 }
 
-TEST_F(SezioniAMano, GlobalIndexTotalOrRoundedServicesAndTheInterventionOfABuildingWithout)
+TEST_F(SezioniAMano, GlobalIndexTheTotalInBothWritersAndTheInterventionOfABuildingWithout)
 {
     EPI_nren[0] = ValoriServizi{10.04f, 0, 5.04f, 0, 0, 0, 15.08f};
     Ep_gl_nren_edi_rif2019_2021 = 20;
@@ -406,8 +457,10 @@ TEST_F(SezioniAMano, GlobalIndexTotalOrRoundedServicesAndTheInterventionOfABuild
     EXPECT_EQ(T(n, "raccomandazioni/interventoRaccomandato/classificazioneRaggiungibile/classeEnergetica"), "A2");
     EXPECT_EQ(T(n, "raccomandazioni/interventoRaccomandato/classificazioneRaggiungibile/epglnren"), "15.1");
     EXPECT_EQ(T(n, "raccomandazioni/classificazione/classeEnergetica"), "A2");
+    // The document writer too: the total 15.08 the paper prints as 15.1, not 10.0 + 5.0.
     const pugi::xml_node d = Scrivi(true);
-    EXPECT_EQ(T(d, "prestazioneGlobale/prestazioneEnergeticaGlobale/classificazione/epglnren"), "15.0");
+    EXPECT_EQ(T(d, "prestazioneGlobale/prestazioneEnergeticaGlobale/classificazione/epglnren"), "15.1");
+    EXPECT_EQ(T(d, "prestazioneImpianti/epglnren"), "15.1");
     EXPECT_EQ(T(d, "prestazioneGlobale/prestazioneEnergeticaGlobale/classificazione/classeEnergetica"), "A2");
     EXPECT_EQ(T(d, "raccomandazioni/interventoRaccomandato/ristrutturazioneImportante"), "false");
 }

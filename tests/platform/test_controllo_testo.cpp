@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
 
@@ -270,6 +271,59 @@ TEST(ControlloTesto, IlRichTextScrittoSiRileggeUguale)
     EXPECT_TRUE(di_nuovo.contains("{\\field{\\*\\fldinst PAGE }"));
     EXPECT_TRUE(di_nuovo.contains("\\picw40\\pich20\\picwgoal600\\pichgoal300\\picscalex150\\picscaley80"));
     EXPECT_EQ(di_nuovo, rtf) << "a second round gives the same rich text";
+}
+
+// A page break in front of a table, between two tables: written as a paragraph that breaks the page
+// (a bare \page there is lost by word processors), read back as the table's own break.
+TEST(ControlloTesto, IlSaltoDiPaginaDavantiAUnaTabellaSiScriveInUnParagrafo)
+{
+    ControlloTesto c;
+    c.InserisciTesto(QStringLiteral("Prima"));
+    c.TableInsert(1, 2, -1, 11);
+    c.SetSelStart(c.Lunghezza());
+    c.InserisciTesto(QStringLiteral("\f"));
+    c.TableInsert(1, 2, -1, 12);
+    c.SetTestoCella(12, 1, 1, QStringLiteral("seconda"));
+    const QTextDocument *d = c.Documento(ControlloTesto::Corpo);
+    const auto interruzioni = [](const QTextDocument *doc) {
+        int n = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            n += bool(b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+        return n;
+    };
+    ASSERT_EQ(interruzioni(d), 1);
+    const QByteArray rtf = c.Rtf();
+    EXPECT_TRUE(rtf.contains("\\pard\\plain\\pagebb\\sl-20\\slmult0\\fs2\\par\n\\trowd"));
+    EXPECT_FALSE(rtf.contains("\\page\n"));
+    EXPECT_EQ(Impaginazione(c).Pagine(), 2);
+
+    // Read back, the break is the empty paragraph Qt keeps in front of the second table, as when
+    // the break was written bare: no paragraph of its own.
+    const auto davantiAllaSeconda = [](const QTextDocument *doc) {
+        QTextBlock prima;
+        int tabelle = 0;
+        for (auto it = doc->rootFrame()->begin(); !it.atEnd(); ++it) {
+            if (qobject_cast<QTextTable *>(it.currentFrame()) && ++tabelle == 2)
+                return prima;
+            if (it.currentBlock().isValid())
+                prima = it.currentBlock();
+        }
+        return QTextBlock();
+    };
+    QByteArray nuda = rtf;
+    nuda.replace("\\pard\\plain\\pagebb\\sl-20\\slmult0\\fs2\\par\n", "\\page\n");
+    ControlloTesto l, n;
+    ASSERT_TRUE(l.CaricaRtf(rtf, false));
+    ASSERT_TRUE(n.CaricaRtf(nuda, false));
+    const QTextDocument *letto = l.Documento(ControlloTesto::Corpo);
+    EXPECT_EQ(letto->blockCount(), n.Documento(ControlloTesto::Corpo)->blockCount());
+    const QTextBlock b = davantiAllaSeconda(letto);
+    ASSERT_TRUE(b.isValid());
+    EXPECT_TRUE(b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_EQ(b.length(), 1);
+    EXPECT_EQ(interruzioni(letto), 1);
+    EXPECT_EQ(Impaginazione(l).Pagine(), 2);
+    EXPECT_EQ(l.Rtf(), rtf) << "a second round gives the same rich text";
 }
 
 TEST(ControlloTesto, UnFileInseritoVaAlCursoreELasciaIlResto)

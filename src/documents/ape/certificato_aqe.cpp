@@ -1,6 +1,7 @@
 // The energy qualification certificate (AQE): the certificate's page design and four of its section
 // writers, with a banner, a building detail, the energy data and a software table of its own.
 #include "documents/ape/certificato_aqe.h"
+#include "documents/classi/immagini_modelli.h"
 
 #include "documents/ape/certificato_ape.h"
 #include "documents/ape/figure_certificato.h"
@@ -117,11 +118,15 @@ void DisegnaIntestazioneAQE(SuperficieDisegno &superficie, StatoCertificato &s)
     p.SetFontBold(false);
     p.SetFontName(QStringLiteral("Arial"));
     const QString codice = DatiProgetto.datiApe.codice_certificato.trimmed();
-    // Small type sits lower, on the line of its caption (73 % to 84 % of the 2000-twip header).
-    const float punti = DimensioneCodiceIntestazione(codice);
-    passo([&] { ScriviTesto(p, 4450, punti < 14 ? 1480 : 1300, codice, punti, Nero); });
+    // Code and date on the baseline of their captions, whatever their size.
+    const auto sullaRiga = [&](float x, bool scadenza, const QString &testo, float punti, int colore) {
+        p.SetFontSize(punti);
+        const double base = BaseDidascaliaIntestazioneAqe(scadenza) * 2000;
+        ScriviTesto(p, x, float(base - p.TextAscent()), testo, punti, colore);
+    };
+    passo([&] { sullaRiga(4450, false, codice, DimensioneCodiceIntestazione(codice), Nero); });
     p.SetFontBold(true);
-    passo([&] { ScriviTesto(p, 8750, 1400, DatiProgetto.datiApe.scadenza_validita, 12, BiancoAQE); });
+    passo([&] { sullaRiga(8750, true, DatiProgetto.datiApe.scadenza_validita, 12, BiancoAQE); });
     p.SetFontBold(false);
     p.SetForeColor(Qt::black);
 }
@@ -216,9 +221,10 @@ void ScriviSezioneDettaglioFabbricatoAQE(ControlloTesto &ctl, StatoCertificato &
     const DatiApe &a = d.datiApe;
     const int banda = LarghezzaBanda(ctl);
     const QString m2 = QStringLiteral("m²");
-    const QString area = Tre(d.area_pavi, "######0.0");
+    // Two decimals, as the general data write the same areas.
+    const QString area = Tre(d.area_pavi, "######0.00");
     // Only the cooled zones' floor, or the whole floor when the heat pump cools.
-    const QString raffrescata = Tre(CalcolaSuperficiVolumi(0).areaRaffrescata, "######0.0");
+    const QString raffrescata = Tre(CalcolaSuperficiVolumi(0).areaRaffrescata, "######0.00");
     const QString yie = YieCalcolata != 0 ? Tre(Yie, "######0.000") : QStringLiteral("Non calcolabile");
 
     const TabellaDettaglio t1{{100, Banda, 76}, {GrigioAQE, VerdeBanda, GrigioAQE}, {2, 2, 2},

@@ -8,6 +8,7 @@
 #include "documents/immagini_documento.h"
 #include "engine/indici_verifiche.h"
 #include "model/calcoli.h"
+#include "model/motivazione_attestato.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
 
@@ -111,16 +112,7 @@ void TabellaUsoOggettoMotivazione(ControlloTesto &ctl, StatoCertificato &s)
     static const char *const suffissi[] = {"", " Ecobonus", " Ecobonus ante-intervento", " Ecobonus post-intervento"};
     const int codice = s.Convenzionale() ? 8 : d.ambito2015;
     const QString suffisso = QString::fromLatin1(suffissi[std::clamp(s.variante, 0, 3)]);
-    int spuntata = -1;   // the option line ticked
-    switch (codice) {
-    case 0: spuntata = 0; break;
-    case 1: spuntata = 1; break;
-    case 2: spuntata = 2; break;
-    case 3: case 4: case 5: case 6: spuntata = 3; break;
-    case 7: spuntata = 4; break;
-    case 8: spuntata = 5; break;
-    default: break;
-    }
+    const int spuntata = int(MotivazioneDiAmbito(codice));   // the option line ticked, -1 for none
     std::vector<std::pair<int, bool>> caselle;
     for (int r = 0; r < 6; ++r)
         caselle.push_back({r, r == spuntata});
@@ -169,8 +161,9 @@ void TabellaIdentificazione(ControlloTesto &ctl, StatoCertificato &s)
                                QStringLiteral("Indirizzo: ") + indirizzo,
                                QStringLiteral("Piano: ") + d.immobile_piano.trimmed(),
                                QStringLiteral("Interno: ") + d.immobile_interno.trimmed(),
+                               // A semicolon between the two: with decimal commas a blank alone reads as one list.
                                QStringLiteral("Coordinate GIS: ") + Numero(d.latitudine_effettiva, "####0.000") +
-                                   QLatin1Char(' ') + Numero(d.longitudine_effettiva, "####0.000")};
+                                   QStringLiteral("; ") + Numero(d.longitudine_effettiva, "####0.000")};
     ctl.SetTestoCella(id, 1, 2, luogo.join(Acapo));
     FormattaCella(ctl, id, 1, 2, {QStringLiteral("Arial"), 0, -1, Nero, 10});
 

@@ -42,7 +42,7 @@ MedieApeConvenzionale IndiciClasseCertificato();
 // EP against the reference R; none when either is 0.
 std::optional<int> PosizionePuntatoreClassi(float EP, double R);
 
-// The envelope-quality faces: the key of the winter face for EPH,nd against its limit, and of the
-// summer face; an empty key paints none.
+// The envelope-quality faces: the key of the winter face for EPH,nd against its limit (an empty key
+// paints none), and of the summer face by QualitaEstivaInvolucro.
 const char *FacciaInverno(float EP_H_nd, float limite);
 const char *FacciaEstate(bool calcolata, float prestazione, float limite, float Yie);

@@ -36,14 +36,21 @@ void Pittore(QPainter &p)
 }
 
 // A text in `r`, shrunk until it fits its width.
-void TestoIn(QPainter &p, const QRectF &r, const QString &testo, double pixel, bool grassetto, const QColor &colore,
-             int allineamento = Qt::AlignCenter, double spaziatura = 0)
+// The font a line of text takes in its box: `pixel` high, smaller until it fits the width.
+QFont CarattereIn(const QRectF &r, const QString &testo, double pixel, bool grassetto, double spaziatura = 0)
 {
     QFont f = Carattere(pixel, grassetto);
     if (spaziatura > 0)
         f.setLetterSpacing(QFont::AbsoluteSpacing, spaziatura);
     while (f.pixelSize() > 4 && QFontMetricsF(f).horizontalAdvance(testo) > r.width())
         f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
+void TestoIn(QPainter &p, const QRectF &r, const QString &testo, double pixel, bool grassetto, const QColor &colore,
+             int allineamento = Qt::AlignCenter, double spaziatura = 0)
+{
+    const QFont f = CarattereIn(r, testo, pixel, grassetto, spaziatura);
     p.setFont(f);
     p.setPen(colore);
     p.drawText(r, allineamento | Qt::TextSingleLine, testo);
@@ -266,9 +273,23 @@ QImage IntestazioneConvenzionale()
     return img;
 }
 
+constexpr int LarghezzaIntestazioneAqe = 1460, AltezzaIntestazioneAqe = 152;
+
+// The two captions of the header's bottom line, 73 % to 84 % of its height, and their boxes.
+struct DidascaliaAqe {
+    const char *testo;
+    double sinistra, larghezza;   // fractions of the width
+};
+constexpr DidascaliaAqe DidascalieAqe[] = {{"CODICE IDENTIFICATIVO:", 0.17, 0.26}, {"VALIDO FINO AL:", 0.65, 0.18}};
+QRectF RiquadroDidascaliaAqe(const DidascaliaAqe &d)
+{
+    const double w = LarghezzaIntestazioneAqe, h = AltezzaIntestazioneAqe;
+    return QRectF(w * d.sinistra, h * 0.73, w * d.larghezza, h * 0.11);
+}
+
 QImage IntestazioneAqe()
 {
-    const int w = 1460, h = 152;
+    const int w = LarghezzaIntestazioneAqe, h = AltezzaIntestazioneAqe;
     QImage img = Vuota(w, h);
     QPainter p(&img);
     Pittore(p);
@@ -278,12 +299,9 @@ QImage IntestazioneAqe()
             Qt::AlignLeft | Qt::AlignVCenter, 4);
     TestoIn(p, QRectF(190, 52, 1100, 40), QStringLiteral("ENERGETICA DEGLI EDIFICI"), 32, true, Qt::white,
             Qt::AlignLeft | Qt::AlignVCenter, 4);
-    // Captions on the bottom line, 73 % to 84 % of the height.
-    const QRectF riga(0, h * 0.73, 0, h * 0.11);
-    TestoIn(p, QRectF(w * 0.17, riga.top(), w * 0.26, riga.height()), QStringLiteral("CODICE IDENTIFICATIVO:"), 16, true,
-            Qt::black, Qt::AlignLeft | Qt::AlignVCenter);
-    TestoIn(p, QRectF(w * 0.65, riga.top(), w * 0.18, riga.height()), QStringLiteral("VALIDO FINO AL:"), 16, true, Qt::black,
-            Qt::AlignLeft | Qt::AlignVCenter);
+    for (const DidascaliaAqe &d : DidascalieAqe)
+        TestoIn(p, RiquadroDidascaliaAqe(d), QString::fromLatin1(d.testo), 16, true, Qt::black,
+                Qt::AlignLeft | Qt::AlignVCenter);
     return img;
 }
 
@@ -516,6 +534,15 @@ const ListaImmagini &ImmaginiModelli()
 }
 
 QImage ImmagineModello(const QString &chiave) { return ImmaginiModelli().Immagine(chiave); }
+
+double BaseDidascaliaIntestazioneAqe(bool scadenza)
+{
+    const DidascaliaAqe &d = DidascalieAqe[scadenza ? 1 : 0];
+    const QRectF r = RiquadroDidascaliaAqe(d);
+    // A single line centred in its box: its ascent and descent share the box's height.
+    const QFontMetricsF m(CarattereIn(r, QString::fromLatin1(d.testo), 16, true));
+    return (r.center().y() + (m.ascent() - m.descent()) / 2) / AltezzaIntestazioneAqe;
+}
 
 QStringList ChiaviImmaginiModelli()
 {

@@ -13,5 +13,8 @@ class ListaImmagini;
 const ListaImmagini &ImmaginiModelli();
 // The picture of a key; a null image for an unknown key.
 QImage ImmagineModello(const QString &chiave);
+// Where the baseline of a caption of "headerAQE" stands, as a fraction of the picture's height: the
+// code's caption, or with `scadenza` the expiry date's.
+double BaseDidascaliaIntestazioneAqe(bool scadenza);
 // Every key of the store, in the order they are drawn.
 QStringList ChiaviImmaginiModelli();

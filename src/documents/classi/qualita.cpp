@@ -24,11 +24,11 @@ const char *FacciaInverno(float EP_H_nd, float limite)
 
 const char *FacciaEstate(bool calcolata, float prestazione, float limite, float Yie)
 {
-    if (!calcolata)
-        return "";
-    // In single precision, as Yie is held: a value typed as 0.14 passes.
-    const int buone = int(prestazione <= limite) + int(Yie <= 0.14f);
-    return buone == 2 ? "facciaCheRide" : buone == 1 ? "facciaSeria" : "facciaTriste";
+    switch (QualitaEstivaInvolucro(calcolata, prestazione, limite, Yie)) {
+    case 0: return "facciaCheRide";
+    case 1: return "facciaSeria";
+    default: return "facciaTriste";
+    }
 }
 
 namespace {

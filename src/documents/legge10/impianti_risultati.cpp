@@ -93,15 +93,8 @@ void Fissi(const StatoRelazione &r, std::initializer_list<const char *> testi)
         r.Blocco(QString::fromUtf8(t));
 }
 
-// eta: the letter h of the Symbol font, then the body font again.
-void Eta(const StatoRelazione &r)
-{
-    r.ctl.SetNomeFont(QStringLiteral("Symbol"));
-    r.ctl.SetDimensioneFont(12);
-    r.ctl.InserisciTesto(QStringLiteral("h"));
-    r.ctl.SetNomeFont(ambienteDocumenti().OptPrintFont());
-    r.ctl.SetDimensioneFont(10);
-}
+// eta: the Greek letter itself in the body font, which every reader of every output shows.
+void Eta(const StatoRelazione &r) { r.ctl.InserisciTesto(QStringLiteral("η")); }
 
 void T(const StatoRelazione &r, const QString &testo) { r.ctl.InserisciTesto(testo); }
 void Sub(const StatoRelazione &r, const char *testo) { ScriviPedice(r.ctl, QString::fromUtf8(testo)); }
@@ -213,7 +206,7 @@ void GruppoEP(const StatoRelazione &r, const Indice &i)
     Sub(r, i.s);
     T(r, QStringLiteral(" < EP"));
     Sub(r, i.l);
-    T(r, QStringLiteral(":") + r.Verdetto(i.controllo, i.valore <= i.limite) + DueRighe);
+    T(r, QStringLiteral(": ") + r.Verdetto(i.controllo, i.valore <= i.limite) + DueRighe);
 }
 
 void GruppoEta(const StatoRelazione &r, const Indice &i)
@@ -231,7 +224,7 @@ void GruppoEta(const StatoRelazione &r, const Indice &i)
     T(r, QStringLiteral(" > "));
     Eta(r);
     Sub(r, i.l);
-    T(r, QStringLiteral(":") + r.Verdetto(i.controllo, i.valore >= i.limite) + DueRighe);
+    T(r, QStringLiteral(": ") + r.Verdetto(i.controllo, i.valore >= i.limite) + DueRighe);
 }
 
 void Trasmissione(const StatoRelazione &r, const QString &riferimento)
@@ -239,14 +232,14 @@ void Trasmissione(const StatoRelazione &r, const QString &riferimento)
     T(r, QStringLiteral("- H’"));
     Sub(r, "T");
     T(r, QStringLiteral(": ") + N(H_primo_T, "########0.00") +
-             QStringLiteral(" coefficiente medio globale di scambio termico per trasmissione per unità di superficie "
+             QStringLiteral(" W/m²K coefficiente medio globale di scambio termico per trasmissione per unità di superficie "
                             "disperdente  (UNI EN ISO 13789);") + DueRighe);
     T(r, QStringLiteral("H’"));
     Sub(r, "T,L");
     T(r, QStringLiteral(": ") + N(H_primo_T_lim, "########0.00") +
-             QStringLiteral(" coefficiente medio globale limite di scambio termico per trasmissione per unità di "
+             QStringLiteral(" W/m²K coefficiente medio globale limite di scambio termico per trasmissione per unità di "
                             "superficie disperdente (Tabella 10 ") + riferimento + QStringLiteral(");") + DueRighe);
-    T(r, QStringLiteral("Verifica H"));
+    T(r, QStringLiteral("Verifica H’"));
     Sub(r, "T");
     T(r, QStringLiteral(" < H’"));
     Sub(r, "T,L");
@@ -272,8 +265,8 @@ void AreaSolare(const StatoRelazione &r, const QString &riferimento)
              riferimento + QStringLiteral(")") + DueRighe);
     T(r, QStringLiteral("Verifica "));
     Asol(r);
-    Sub(r, "sup utile <");
-    T(r, QStringLiteral(" ("));
+    Sub(r, "sup utile");
+    T(r, QStringLiteral(" < ("));
     Asol(r);
     Sub(r, "sup utile");
     T(r, QStringLiteral(")limite: ") + r.Verdetto(ControlloLegge::AreaSolareEstiva, prestazione_estiva <= prestazione_estiva_lim) + DueRighe);

@@ -53,7 +53,7 @@ void SezioneInformazioniGenerali(const StatoRelazione &r)
     r.Blocco(QStringLiteral("Edificio pubblico "), F::StessaRiga);
     r.Blocco(d.EdificioPubblico == 1 ? QStringLiteral(" <X> sì <> no") : QStringLiteral("<> sì <X> no"));
     r.Blocco(QStringLiteral("Sito in ") + d.immobile_comune_catasto.trimmed(), F::UnaRiga);
-    r.Blocco(QStringLiteral("Mappale: ") + d.immobile_codice_catastale.trimmed(), F::UnaRiga);
+    r.Blocco(QStringLiteral("Sezione: ") + d.immobile_codice_catastale.trimmed(), F::UnaRiga);
     r.Blocco(QStringLiteral("Foglio: ") + d.immobile_foglio.trimmed(), F::UnaRiga);
     r.Blocco(QStringLiteral("Particella: ") + d.immobile_particella.trimmed(), F::UnaRiga);
     QString sub = d.immobile_sub.trimmed();
@@ -104,8 +104,10 @@ void SezioniTipologiaClima(const StatoRelazione &r)
     // The temperatures are stored in degrees Celsius and written so.
     r.Blocco(QStringLiteral("Temperatura minima di progetto (dell'aria esterna secondo norma UNI 5364 e successivi "
                             "aggiornamenti) °C: ") + N(c.temprif, "#0.0"));
+    // No Italian site has a summer design temperature at or below 0 °C: that is a value never set, and
+    // gets the blank the design temperatures never set get.
     r.Blocco(QStringLiteral("Temperatura massima estiva di progetto dell'aria esterna secondo norma °C ") +
-             N(c.temperatura_max_estiva, "#0.0"));
+             (c.temperatura_max_estiva > 0 ? N(c.temperatura_max_estiva, "#0.0") : QStringLiteral("______")));
 }
 
 QString Segno(float v, float limite) { return v < limite ? QStringLiteral("<") : v > limite ? QStringLiteral(">") : QStringLiteral("="); }

@@ -17,8 +17,13 @@
 #include "engine/verifiche_legge.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
+#include "platform/impaginazione.h"
 #include "platform/superficie_disegno.h"
 #include "platform/valori.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <functional>
 #include <initializer_list>
@@ -499,6 +504,7 @@ void ScriviScalaClassiRiferimento(ControlloTesto &ctl)
     ctl.SetDimensioneFont(10);
     ctl.SetAllineamento(Sinistra);
     // The reference scale is in kWh/m² whatever unit the energies are shown in.
+    const int didascalia = ctl.Cursore().blockNumber();
     ctl.InserisciTesto(QStringLiteral("Scala di classificazione della prestazione energetica calcolata in base "
                                       "all'edificio di riferimento") +
                        QStringLiteral(" [kWh/m² anno]") + CRLF + CRLF);
@@ -508,6 +514,14 @@ void ScriviScalaClassiRiferimento(ControlloTesto &ctl)
     if (!s.Image().isNull()) {
         const int lato = LatoScalaClassiRiferimento(W);
         InserisciImmagineScalata(ctl, s.Image(), lato, lato);
+        // The caption goes with its scale: when the scale starts the next page, so does the caption.
+        const Impaginazione pagine(ctl);
+        if (pagine.PaginaDelBlocco(didascalia) != pagine.PaginaDelBlocco(ctl.Cursore().blockNumber())) {
+            QTextCursor c(ctl.Documento(ControlloTesto::Corpo)->findBlockByNumber(didascalia));
+            QTextBlockFormat f;
+            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            c.mergeBlockFormat(f);
+        }
     }
 }
 

@@ -19,7 +19,6 @@ struct Riga {
     C codice;
     const char *istat;
     bool numerici;
-    bool sezioneZero;
     const char *gasolio;
     bool denominazione;
     const char *dichiarazione;
@@ -27,23 +26,23 @@ struct Riga {
     X extra;
 };
 
-// key, region code, numeric yes/no, section "0", diesel carrier, denominazione,
+// key, region code, numeric yes/no, diesel carrier, denominazione,
 // dichiarazioneIndipendenza, calcoloSemplificato, datiExtra.
 constexpr Riga Righe[] = {
-    {"veneto", C::Fisso, "05", true, true, "olioCombustibile", false, "0", "0", X::Regionale},
-    {"umbria", C::Fisso, "10", true, true, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"marche", C::Fisso, "11", true, true, "olioCombustibile", false, "0", "0", X::Regionale},
-    {"basilicata", C::Fisso, "17", true, true, "olioCombustibile", false, "0", "0", X::Regionale},
-    {"toscana", C::Fisso, "09", false, false, "olioCombustibile", false, "0", "false", X::Regionale},
-    {"trentino alto adige", C::Assente, "", false, false, "gasolioOlioCombustibile", false, "2", "false", X::Trentino},
-    {"calabria", C::Fisso, "18", true, true, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"puglia", C::Fisso, "16", true, false, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"lazio", C::Fisso, "12", false, false, "olioCombustibile", false, "0", "false", X::Regionale},
-    {"campania", C::Fisso, "15", true, false, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"sardegna", C::Fisso, "20", true, false, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"abruzzo", C::Fisso, "13", true, true, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"sicilia", C::Fisso, "19", true, true, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"cti", C::DalSito, "", true, true, "olioCombustibile", true, "0", "0", X::Regionale},
+    {"veneto", C::Fisso, "05", true, "olioCombustibile", false, "0", "0", X::Regionale},
+    {"umbria", C::Fisso, "10", true, "olioCombustibile", true, "0", "0", X::Regionale},
+    {"marche", C::Fisso, "11", true, "olioCombustibile", false, "0", "0", X::Regionale},
+    {"basilicata", C::Fisso, "17", true, "olioCombustibile", false, "0", "0", X::Regionale},
+    {"toscana", C::Fisso, "09", false, "olioCombustibile", false, "0", "false", X::Regionale},
+    {"trentino alto adige", C::Assente, "", false, "gasolioOlioCombustibile", false, "2", "false", X::Trentino},
+    {"calabria", C::Fisso, "18", true, "olioCombustibile", true, "0", "0", X::Regionale},
+    {"puglia", C::Fisso, "16", true, "olioCombustibile", true, "0", "0", X::Regionale},
+    {"lazio", C::Fisso, "12", false, "olioCombustibile", false, "0", "false", X::Regionale},
+    {"campania", C::Fisso, "15", true, "olioCombustibile", true, "0", "0", X::Regionale},
+    {"sardegna", C::Fisso, "20", true, "olioCombustibile", true, "0", "0", X::Regionale},
+    {"abruzzo", C::Fisso, "13", true, "olioCombustibile", true, "0", "0", X::Regionale},
+    {"sicilia", C::Fisso, "19", true, "olioCombustibile", true, "0", "0", X::Regionale},
+    {"cti", C::DalSito, "", true, "olioCombustibile", true, "0", "0", X::Regionale},
 };
 
 ProfiloRegione DaRiga(const Riga &r)
@@ -53,7 +52,6 @@ ProfiloRegione DaRiga(const Riga &r)
     p.codiceRegione = r.codice;
     p.codiceISTAT = QString::fromUtf8(r.istat);
     p.siNoNumerici = r.numerici;
-    p.sezioneZero = r.sezioneZero;
     p.nomeGasolio = QString::fromUtf8(r.gasolio);
     p.denominazione = r.denominazione;
     p.dichiarazioneIndipendenza = QString::fromUtf8(r.dichiarazione);
@@ -113,7 +111,6 @@ ProfiloRegione ProfiloDocumentoAPE2015(const QString &regione)
     const QString r = regione.toLower();
     ProfiloRegione p;
     p.codiceRegione = ProfiloRegione::CodiceRegione::DalSito;
-    p.sezioneCinqueCaratteri = true;
     p.nomeGasolio = QStringLiteral("gasolio");
     const bool indipendenza = r == QLatin1String("liguria") || r == QLatin1String("aosta") ||
                               r == QLatin1String("friuli venezia giulia");

@@ -19,10 +19,6 @@ struct ProfiloRegione {
     QString codiceISTAT;
     // Yes/no as "1"/"0" (and the lifts service always "0"); "true"/"false" otherwise.
     bool siNoNumerici = false;
-    // datiCatastali/sezione: "0" whatever the project holds, or the project's section.
-    bool sezioneZero = false;
-    // The document writer keeps only the first five characters of the section.
-    bool sezioneCinqueCaratteri = false;
     // The element name of the diesel carrier.
     QString nomeGasolio;
     bool denominazione = false;

@@ -13,6 +13,7 @@
 #include "exports/codici_categoria.h"
 #include "exports/valori_xml.h"
 #include "model/calcoli.h"
+#include "model/motivazione_attestato.h"
 #include "model/orologio.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
@@ -84,21 +85,9 @@ private:
     QString Efficienza(float v) const { return Num(v, documento_ ? 1 : 2); }
     static QString Anno(int anno) { return QString::number(anno); }
 
-    // The building's EPgl,nren as the writer writes it: the total, or in the document writer the sum of
-    // the services each rounded half to even.
-    QString EpglNren() const
-    {
-        if (!documento_)
-            return Num(nren_.Totale, 1);
-        return Num(SommaArrotondata(nren_), 1);
-    }
-    static float SommaArrotondata(const ValoriServizi &v)
-    {
-        float s = 0;
-        for (float x : {v.H, v.C, v.W, v.V, v.L, v.T})
-            s += ArrotondaPari(x, 1);
-        return s;
-    }
+    // The building's EPgl,nren as the certificates print it: the total, not the sum of the services
+    // rounded one by one (the schemas check no sum).
+    QString EpglNren() const { return Num(nren_.Totale, 1); }
     QString ClasseEdificio() const { return DeterminaClasseEnergetica(nren_.Totale, Ep_gl_nren_edi_rif2019_2021); }
 
     // ---- Certificate and general data ----
@@ -123,22 +112,8 @@ private:
 
     static QString Motivazione(int ambito)
     {
-        switch (ambito) {
-        case 0: return QStringLiteral("0");
-        case 1: return QStringLiteral("1");
-        case 2: return QStringLiteral("2");
-        case 3:
-        case 4:
-        case 5:
-        case 6: return QStringLiteral("3");
-        // A generator replacement, with or without other work, is an energy requalification.
-        case 7:
-        case 9:
-        case 10:
-        case 11: return QStringLiteral("4");
-        case 8: return QStringLiteral("5");
-        default: return {};
-        }
+        const MotivazioneAttestato m = MotivazioneDiAmbito(ambito);
+        return m == MotivazioneAttestato::Nessuna ? QString() : QString::number(int(m));
     }
 
     void DatiGenerali(pugi::xml_node ape)
@@ -205,29 +180,17 @@ private:
         pugi::xml_node dc = identificativi.append_child("catasto").append_child("datiCatastali");
         Foglia(dc, "codiceCatastale", d_.DatiClimatici.CodiceCatasto.trimmed());
         Foglia(dc, "comuneCatastale", d_.immobile_comune_catasto.trimmed());
-        Foglia(dc, "tipoCatasto", QStringLiteral("0"));
-        QString sezione = d_.immobile_codice_catastale.trimmed();
-        if (profilo_.sezioneZero)
-            sezione = QStringLiteral("0");
-        else if (profilo_.sezioneCinqueCaratteri)
-            sezione = sezione.left(5);
-        Foglia(dc, "sezione", sezione);
+        // The certificate is of a building: the building register, whatever the region.
+        Foglia(dc, "tipoCatasto", QStringLiteral("1"));
+        // The section as typed, within the schemas' 255 characters.
+        Foglia(dc, "sezione", d_.immobile_codice_catastale.trimmed().left(255));
         Foglia(dc, "foglio", d_.immobile_foglio.trimmed());
         Foglia(dc, "particella", d_.immobile_particella.trimmed());
+        // One range of one sub-unit for each of the four fields, as the printed certificate lists them.
         pugi::xml_node sub = dc.append_child("subalterni");
-        if (documento_) {
-            for (const QString *s : {&d_.immobile_sub, &d_.immobile_sub2, &d_.immobile_sub3, &d_.immobile_sub4}) {
-                Foglia(sub, "subDA", s->trimmed());
-                Foglia(sub, "subA", s->trimmed());
-            }
-        } else {
-            QString da = d_.immobile_sub.trimmed(), al = d_.immobile_sub2.trimmed();
-            if (da.isEmpty())
-                da = al;
-            if (al.isEmpty())
-                al = da;
-            Foglia(sub, "subDA", da);
-            Foglia(sub, "subA", al);
+        for (const QString *s : {&d_.immobile_sub, &d_.immobile_sub2, &d_.immobile_sub3, &d_.immobile_sub4}) {
+            Foglia(sub, "subDA", s->trimmed());
+            Foglia(sub, "subA", s->trimmed());
         }
     }
 
@@ -272,10 +235,7 @@ private:
         else if (X >= L + 1e-8 && X <= 1.7 * L)
             inverno = QStringLiteral("1");
         Foglia(f, "inverno", inverno);
-        // Alta needs both indicators within their limits; a Yie the calculation could not compute (the
-        // certificate's "Non calcolabile") cannot be one of them.
-        const bool yieSupera = Yie_applicabile == 0 || Yie > 0.14f;
-        const int estate = (prestazione_estiva > prestazione_estiva_lim ? 1 : 0) + (yieSupera ? 1 : 0);
+        const int estate = QualitaEstivaInvolucro(Yie_applicabile != 0, prestazione_estiva, prestazione_estiva_lim, Yie);
         Foglia(f, "estate", Intero(estate));
         pugi::xml_node g = p.append_child("prestazioneEnergeticaGlobale");
         Foglia(g, "edificioEnergiaQuasiZero", profilo_.SiNo(a_.quasi_zero == 1));
@@ -336,8 +296,8 @@ private:
                 Consumo(p, QStringLiteral("solareFotovoltaico"), fv, kWh);
             if (d_.rinnovabili_solare_termico > 0)
                 Consumo(p, QStringLiteral("solareTermico"), st, kWh);
-            Foglia(p, "epglnren", Num(SommaArrotondata(nren_), 1));
-            Foglia(p, "epglren", Num(SommaArrotondata(ren_), 1));
+            Foglia(p, "epglnren", EpglNren());
+            Foglia(p, "epglren", Num(ren_.Totale, 1));
             Foglia(p, "emissioniCO2", Num(CO2_equivalenti, 1));
             return;
         }
@@ -359,7 +319,7 @@ private:
         Consumo(p, QStringLiteral("altro"), zero, kWh);
         // The schemas allow an empty description of the other source.
         p.last_child().append_child("descrizioneFonteEnergetica");
-        Foglia(p, "epglnren", Num(nren_.Totale, 1));
+        Foglia(p, "epglnren", EpglNren());
         Foglia(p, "epglren", Num(ren_.Totale, 1));
         Foglia(p, "emissioniCO2", Num(CO2_equivalenti, 1));
     }

@@ -10,6 +10,7 @@
 #include "exports/valori_xml.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "model/clima.h"
+#include "model/motivazione_attestato.h"
 #include "model/progetto.h"
 
 #include <cmath>
@@ -184,18 +185,24 @@ private:
         Attributo(cert, "telefono", a.Certificazione_Telefono);
 
         pugi::xml_node m = n.append_child("d:motivazioni");
-        static constexpr std::pair<const char *, int> Motivazioni[] = {
-            {"motivazioneNuovaCostruzione", 0},     {"motivazionePassaggioProprieta", 1},
-            {"motivazioneLocazione", 2},            {"motivazioneRistrutturazione", 5},
-            {"motivazioneRiqualificazione", 6},     {"motivazioneRicostruzione", 3},
-            {"motivazioneAmpliamentoVolume", -1},   {"motivazioneRecupero", -1},
-            {"motivazioneRistrutturazioneImpianto", -1}, {"motivazioneSostituzioneGeneratore", -1},
-            {"motivazioneIncentivi", -1},           {"motivazioneServizioEnergia", -1},
-            {"motivazioneImpiantoPublico", -1},     {"motivazioneApeVolontario", -1},
-            {"motivazioneCommerciale", -1},         {"motivazioneAltro", 8},
+        // The file's words are finer than the certificate's reasons: each kind has its own, and every
+        // kind the certificates call an energy requalification is one here too (with the second level
+        // of major renovation, which the file counts as one).
+        const int ambito = d_.ambito2015;
+        const bool riqualificazione =
+            ambito == 6 || MotivazioneDiAmbito(ambito) == MotivazioneAttestato::RiqualificazioneEnergetica;
+        const std::pair<const char *, bool> Motivazioni[] = {
+            {"motivazioneNuovaCostruzione", ambito == 0},    {"motivazionePassaggioProprieta", ambito == 1},
+            {"motivazioneLocazione", ambito == 2},           {"motivazioneRistrutturazione", ambito == 5},
+            {"motivazioneRiqualificazione", riqualificazione}, {"motivazioneRicostruzione", ambito == 3},
+            {"motivazioneAmpliamentoVolume", false},         {"motivazioneRecupero", false},
+            {"motivazioneRistrutturazioneImpianto", false},  {"motivazioneSostituzioneGeneratore", ambito == 9},
+            {"motivazioneIncentivi", false},                 {"motivazioneServizioEnergia", false},
+            {"motivazioneImpiantoPublico", false},           {"motivazioneApeVolontario", false},
+            {"motivazioneCommerciale", false},               {"motivazioneAltro", ambito == 8},
         };
-        for (const auto &[nome, ambito] : Motivazioni)
-            Attributo(m, nome, ambito >= 0 && d_.ambito2015 == ambito);
+        for (const auto &[nome, vero] : Motivazioni)
+            Attributo(m, nome, vero);
         Attributo(n.append_child("d:amministratore"), "esisteAmministratore", false);
     }
 

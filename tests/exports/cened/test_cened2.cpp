@@ -27,6 +27,7 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -727,10 +728,14 @@ TEST_F(SezioniCened, MotivationsTitlesAndTheCertifiersOwnAddress)
                                 "motivazioneSostituzioneGeneratore", "motivazioneIncentivi", "motivazioneServizioEnergia",
                                 "motivazioneImpiantoPublico", "motivazioneApeVolontario", "motivazioneCommerciale",
                                 "motivazioneAltro"};
-    // The one "true" of each scope, none for 4, 7, 9, 10 and 11.
-    const char *const vere[] = {"motivazioneNuovaCostruzione", "motivazionePassaggioProprieta", "motivazioneLocazione",
-                                "motivazioneRicostruzione", nullptr, "motivazioneRistrutturazione",
-                                "motivazioneRiqualificazione", nullptr, "motivazioneAltro", nullptr, nullptr, nullptr};
+    // The "true" ones of each scope: none for an extension; the energy requalifications of the printed
+    // certificate (7, 9, 10, 11) are one here too, and a generator replaced alone says so.
+    const std::vector<std::vector<std::string>> vere = {
+        {"motivazioneNuovaCostruzione"}, {"motivazionePassaggioProprieta"}, {"motivazioneLocazione"},
+        {"motivazioneRicostruzione"},    {},                                {"motivazioneRistrutturazione"},
+        {"motivazioneRiqualificazione"}, {"motivazioneRiqualificazione"},   {"motivazioneAltro"},
+        {"motivazioneRiqualificazione", "motivazioneSostituzioneGeneratore"},
+        {"motivazioneRiqualificazione"}, {"motivazioneRiqualificazione"}};
     for (int ambito = 0; ambito <= 11; ++ambito) {
         SCOPED_TRACE(ambito);
         DatiProgetto.ambito2015 = ambito;
@@ -739,7 +744,8 @@ TEST_F(SezioniCened, MotivationsTitlesAndTheCertifiersOwnAddress)
         for (const pugi::xml_attribute &a : m.attributes()) {
             ASSERT_LT(i, 16);
             EXPECT_STREQ(a.name(), nomi[i]);
-            const bool vera = vere[ambito] && QLatin1String(a.name()) == QLatin1String(vere[ambito]);
+            const auto &v = vere[std::size_t(ambito)];
+            const bool vera = std::find(v.begin(), v.end(), std::string(a.name())) != v.end();
             EXPECT_STREQ(a.value(), vera ? "true" : "false") << a.name();
             ++i;
         }
