@@ -11,6 +11,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
 #include "engine/passi_calcolo.h"
+#include "engine/regole_legge.h"
 #include "engine/stato_calcolo.h"
 #include "model/input.h"
 #include "model/messaggi.h"
@@ -132,7 +133,7 @@ void EseguiGeneratore(const TipoDocumento &t, const GeneratoreDocumento &g, Fine
         // every way out, also when a step fails: a later save must never write the reference building.
         const CopiaProgetto progettoUtente;
         ImpostaScalaClassi();
-        const int anno = ambienteCalcolo().DataCalcolo().year();
+        const int anno = DataRegoleLegge().data.year();
         CalcolaValoriLimiteRiferimento(anno, 0, 0);
         CalcolaIndiceRiferimentoClasse(0, 0);
         if (t.preparazione == P::RiferimentoPrima) {

@@ -3,6 +3,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/parametri_riferimento.h"
 #include "engine/passi_calcolo.h"
+#include "engine/regole_legge.h"
 #include "engine/riferimento.h"
 #include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
@@ -209,7 +210,8 @@ void EseguiCalcolo()
     else
         RicalcolaGrandezzeSolariStrutture();
     CalcolaRiferimentoSimiliNuovi();
-    const int anno = DataCalcoloInUso().year();
+    // The limits follow the rules of the permit request's date (the similar new buildings above, today's).
+    const int anno = DataRegoleLegge().data.year();
     CalcolaValoriLimiteRiferimento(anno, -1, 0);
     CalcolaIndiceRiferimentoClasse(-1, 0);
 
