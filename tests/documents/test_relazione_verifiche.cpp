@@ -9,6 +9,7 @@
 #include "documents/documento.h"
 #include "documents/relazione_calcolo/relazione_calcolo.h"
 #include "engine/calcolo.h"
+#include "engine/indici_verifiche.h"
 #include "engine/nomi_risultati.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_indici.h"
@@ -16,6 +17,7 @@
 #include "model/calcoli.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
+#include "platform/valori.h"
 #include "results/griglie_componenti.h"
 #include "results/griglie_verifiche.h"
 #include "results/strumenti_griglia.h"
@@ -119,7 +121,7 @@ TEST(RelazioneVerifiche, VerdettiPerAmbitoComeNellaFinestra)
         {"EtaW", "EtaW", 4, false},
         {"EPC,nd", "EPC,nd", 5, true},
         {"EtaC", "EtaC", 6, true},
-        {"EPgl,nd", "EPgl (tot)", 7, true},
+        {"EPgl,tot", "EPgl (tot)", 7, true},
         {"Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]",
          "Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]", 8, true},
         {"Copertura risc.+ACS+raff. tramite impianti alimentati da fonti rinnovabili [%]",
@@ -134,6 +136,7 @@ TEST(RelazioneVerifiche, VerdettiPerAmbitoComeNellaFinestra)
     for (int ambito = -1; ambito <= 11; ++ambito) {
         SCOPED_TRACE(ambito);
         Documento d;
+        ASSERT_FALSE(VerificaImpiantoRaffrescamento());
         DatiProgetto.ambito2015 = ambito;
         DatiProgetto.tipog = QStringLiteral("C");
         // Every value at its limit, but H'T above it and the hot water's efficiency below it.
@@ -160,13 +163,16 @@ TEST(RelazioneVerifiche, VerdettiPerAmbitoComeNellaFinestra)
             return QStringLiteral("<assente>");
         };
         for (const Riga &r : righe) {
-            const bool richiesta = ambito < 0 || tabella[ambito][r.colonna] == 'X';
+            // The boiler house has no cooling plant: no efficiency of one to check (DM 26/06/2015 § 3.3).
+            const bool richiesta = (ambito < 0 || tabella[ambito][r.colonna] == 'X') && r.colonna != 6;
             const QString atteso =
                 !richiesta ? NR : r.rispettato ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA");
             EXPECT_EQ(d.Cella(v, QString::fromUtf8(r.relazione), 2), atteso) << r.relazione;
             EXPECT_EQ(finestra(r.finestra), atteso) << r.finestra;
         }
-        EXPECT_EQ(finestra("EPgl (nren)"), finestra("EPgl (tot)")) << "one check of EPgl";
+        // The decree checks EPgl,tot: the non-renewable index stands as a value with no verdict of its own.
+        EXPECT_EQ(finestra("EPgl (nren)"), QStringLiteral("<assente>"));
+        EXPECT_EQ(finestra("EPgl (nren) [kWh/m²]"), Formato(100.0f, QStringLiteral("########0.00")));
         EXPECT_EQ(d.Cella(v, QStringLiteral("Riscaldamento"), 2), QString()) << "group rows hold no verdict";
     }
 }
