@@ -674,6 +674,14 @@ void VerificaRinnovabiliEServizi()
                             "edifici di tipo residenziale"));
     if (residenziale && VerificaIlluminazioneAutonoma())
         Nota(QStringLiteral("Per gli edifici di tipo residenziale non vanno considerati gli impianti di illuminazione"));
+    // The footprint of the required renewable power, where the project has no floor on the ground.
+    QString origine;
+    const float S = SuperficieInPianta(&origine);
+    if (origine != QLatin1String("strutture verso il terreno") &&
+        ControlloDovuto(d.ambito2015, ControlloLegge::PotenzaRinnovabile))
+        Nota(QStringLiteral("Nessuna struttura verso il terreno: la superficie in pianta S per la potenza elettrica da "
+                            "fonti rinnovabili è posta pari alla ") + origine + QStringLiteral(" (") +
+             QLocale().toString(S, 'f', 1) + QStringLiteral(" m²)"));
     if (d.datiApe.codice_certificato.trimmed().size() > 36)
         Nota(QStringLiteral("Il codice certificato dell'APE non deve essere maggior di 36 caratteri"));
 }

@@ -36,8 +36,8 @@ constexpr RegolaRinnovabili TabellaRinnovabili[] = {
     {20120531, 20131231, "D.Lgs. 28/2011 All. 3", 0.50f, 0.20f, 0.50f, 0.20f, 0, 80, 0, 0, 0, 1},
     // § 1 b) and § 3 b): from 1/1/2014 to 31/12/2016.
     {20140101, 20161231, "D.Lgs. 28/2011 All. 3", 0.50f, 0.35f, 0.50f, 0.35f, 0, 65, 0, 0, 0, 1},
-    // DL 244/2016 art. 12 moved the 50 % step of § 1 c) from 1/1/2017 to 1/1/2018; the power's step
-    // of § 3 c) stayed at 1/1/2017.
+    // DL 244/2016 (L. 19/2017) moved the 50 % step of § 1 c) from 1/1/2017 to 1/1/2018; the power's
+    // step of § 3 c) stayed at 1/1/2017.
     {20170101, 20171231, "D.Lgs. 28/2011 All. 3 (DL 244/2016)", 0.50f, 0.35f, 0.50f, 0.35f, 0, 50, 0, 0, 0, 1},
     // § 1 c) and § 3 c): from 1/1/2018 to the day before D.Lgs. 199/2021 All. III applies.
     {20180101, 20220612, "D.Lgs. 28/2011 All. 3", 0.50f, 0.50f, 0.50f, 0.50f, 0, 50, 0, 0, 0, 1},
@@ -200,7 +200,7 @@ float SuperficieInPianta(QString *origine)
     const TipoDatiProgetto &d = DatiProgetto;
     if (d.numero_piani > 1) {
         if (origine)
-            *origine = QStringLiteral("superficie utile diviso numero di piani");
+            *origine = QStringLiteral("superficie utile divisa per il numero di piani");
         return d.area_pavi / float(d.numero_piani);
     }
     if (origine)

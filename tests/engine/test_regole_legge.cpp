@@ -13,6 +13,8 @@
 #include "engine/stato_calcolo.h"
 #include "engine/verifiche_componenti.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,9 +50,14 @@ TEST(DataRegole, PermitRequestElseTheCalculationDate)
     // of the structures of a 2014 permit are those of the older rules (DPR 59/2009: Yie 0.12 for walls).
     casa.dati().DataRichiestaTitolo = QStringLiteral("10/06/2014");
     EXPECT_FLOAT_EQ(LimiteYie(false, DataRegoleLegge().data.year()), 0.12f);
-    for (const RigaParametriDinamici &r : VerificheParametriDinamici())
-        if (r.tipo.startsWith(QLatin1String("verticale")) && r.limite > 0)
+    int pareti = 0;
+    for (const RigaParametriDinamici &r : VerificheParametriDinamici()) {
+        if (r.tipo.startsWith(QLatin1String("verticale")) && r.limite > 0) {
             EXPECT_FLOAT_EQ(r.limite, 0.12f) << r.slot;
+            ++pareti;
+        }
+    }
+    EXPECT_EQ(pareti, 3);   // the walls facing E, S and W; the north one is not checked
     ambiente.impostazioni.TrasmTermStruVertOpache[5] = 0.34f;   // the settings' zone E for older permits
     VerificaTrasmittanzeStrutture();
     EXPECT_FLOAT_EQ(trasmittanza_limite[1], 0.34f);
@@ -151,7 +158,13 @@ TEST(ObblighiRinnovabili, FootprintFromTheProjectAndTheSharesReached)
     casa.struttura(8).adiacenza = AdiacenzaEsterno;
     casa.dati().numero_piani = 2;
     EXPECT_FLOAT_EQ(SuperficieInPianta(&origine), 100);
-    EXPECT_EQ(origine, QStringLiteral("superficie utile diviso numero di piani"));
+    EXPECT_EQ(origine, QStringLiteral("superficie utile divisa per il numero di piani"));
+    // The notes say so, since the power then rests on an estimate.
+    ElencoNote.Azzera();
+    VerificaDatiCalcolo();
+    EXPECT_TRUE(QStringList(ElencoNote.Testi().begin(), ElencoNote.Testi().end()).join(QLatin1Char('\n')).contains(
+        QStringLiteral("la superficie in pianta S per la potenza elettrica da fonti rinnovabili è posta pari alla "
+                       "superficie utile divisa per il numero di piani")));
     // In Lombardia the regional P = S / 50.
     casa.dati().DatiClimatici.provincia = QStringLiteral("MI");
     CalcolaObblighiRinnovabili();
