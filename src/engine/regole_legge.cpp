@@ -97,6 +97,9 @@ QString TestoDataVerifiche()
                         : QStringLiteral("Verifiche di legge alla data del calcolo (data di richiesta del titolo "
                                          "edilizio non indicata) ");
     testo += TestoData(d.data) + QStringLiteral(": requisiti DM 26/06/2015");
+    // The decree governs titles requested from 1/10/2015; the program has no other set of requirements.
+    if (d.data < QDate(2015, 10, 1))
+        testo += QStringLiteral(" (decreto applicabile ai titoli richiesti dal 01/10/2015)");
     const RegolaRinnovabili *r = RegolaPerData(d.data);
     testo += r ? QStringLiteral(", fonti rinnovabili ") + QString::fromUtf8(r->decreto)
                : QStringLiteral(", nessun obbligo di fonti rinnovabili per la data");

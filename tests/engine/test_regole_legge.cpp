@@ -44,6 +44,8 @@ TEST(DataRegole, PermitRequestElseTheCalculationDate)
         EXPECT_EQ(d.richiestaTitolo, c.daRichiesta) << c.richiesta;
         EXPECT_TRUE(TestoDataVerifiche().contains(c.attesa.toString(QStringLiteral("dd/MM/yyyy")))) << c.richiesta;
         EXPECT_EQ(TestoDataVerifiche().contains(QStringLiteral("titolo edilizio non indicata")), !c.daRichiesta);
+        // A title before DM 26/06/2015 came into force is told so.
+        EXPECT_EQ(TestoDataVerifiche().contains(QStringLiteral("ai titoli richiesti dal 01/10/2015")), c.attesa < QDate(2015, 10, 1));
     }
 
     // The rules that already went by the year follow the same date: Yie of the walls and the U limits
