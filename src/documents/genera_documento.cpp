@@ -12,6 +12,7 @@
 #include "engine/calcolo.h"
 #include "engine/passi_calcolo.h"
 #include "engine/riferimento.h"
+#include "engine/regole_legge.h"
 #include "engine/stato_calcolo.h"
 #include "model/input.h"
 #include "model/messaggi.h"
@@ -133,7 +134,7 @@ void EseguiGeneratore(const TipoDocumento &t, const GeneratoreDocumento &g, Fine
         // every way out, also when a step fails: a later save must never write the reference building.
         const CopiaProgetto progettoUtente;
         ImpostaScalaClassi();
-        const int anno = DataRegoleLegge().year();
+        const int anno = DataRegoleLegge().data.year();
         CalcolaValoriLimiteRiferimento(anno, 0, ValoriRiferimento2015(anno) ? -1 : 0);
         CalcolaIndiceRiferimentoClasse(0, 0);
         if (t.preparazione == P::RiferimentoPrima) {

@@ -3,6 +3,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/parametri_riferimento.h"
 #include "engine/passi_calcolo.h"
+#include "engine/regole_legge.h"
 #include "engine/riferimento.h"
 #include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
@@ -182,15 +183,6 @@ QDate DataCalcoloInUso()
     return dataCalcolo;
 }
 
-QDate DataRegoleLegge()
-{
-    // As typed and kept by the project file ("1/1/2014" as well as "01/01/2014"), always day first.
-    if (const std::optional<QDate> d = DataDaTesto(DatiProgetto.DataRichiestaTitolo, QLocale(QLocale::Italian, QLocale::Italy));
-        d && d->isValid())
-        return *d;
-    return DataCalcoloInUso();
-}
-
 void EseguiCalcolo()
 {
     TracciaPasso("EseguiCalcolo");
@@ -221,7 +213,8 @@ void EseguiCalcolo()
     else
         RicalcolaGrandezzeSolariStrutture();
     CalcolaRiferimentoSimiliNuovi();
-    const int anno = DataRegoleLegge().year();
+    // The limits follow the rules of the permit request's date (the similar new buildings above, today's).
+    const int anno = DataRegoleLegge().data.year();
     CalcolaValoriLimiteRiferimento(anno, -1, ValoriRiferimento2015(anno) ? -1 : 0);
     CalcolaIndiceRiferimentoClasse(-1, 0);
 

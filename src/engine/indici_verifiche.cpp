@@ -8,6 +8,7 @@
 #include "engine/freddo_pdc.h"
 #include "engine/indici_verifiche.h"
 #include "engine/parametri_riferimento.h"
+#include "engine/regole_legge.h"
 #include "engine/riferimento.h"
 #include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
@@ -328,7 +329,7 @@ void VerificaTrasmittanzeStrutture()
     trasmittanza_limite_ecobonus = {};
     verifica_trasmittanza = {};
     verifica_ecobonus = {};
-    const QDate data = DataRegoleLegge();
+    const QDate data = DataRegoleLegge().data;
     const int z = IndiceZonaClimatica(zona);
 
     // Linear transmittance times length of the bridges, by the structure that carries them.
@@ -375,44 +376,26 @@ void VerificaTrasmittanzeStrutture()
 
 // ---- Renewable-energy obligations ----------------------------------------------------------------
 
-QuoteRinnovabiliRichieste QuoteRinnovabiliPerData(const QDate &richiesta, bool quasi_zero)
-{
-    // Permit requests from 13/06/2022 follow the 60 % shares; from 31/05/2012 the earlier rules (50 %
-    // of hot water, the total by period). Any other date, or none, takes the strictest shares.
-    QuoteRinnovabiliRichieste q{0.6f, 0.6f};
-    if (richiesta.isValid() && richiesta >= QDate(2012, 5, 31) && richiesta <= QDate(2022, 6, 12)) {
-        q.acs = 0.5f;
-        if (richiesta <= QDate(2013, 12, 31))
-            q.totale = 0.2f;
-        else if (richiesta <= QDate(2016, 12, 31))
-            q.totale = 0.35f;
-        else
-            q.totale = 0.5f;
-    }
-    if (quasi_zero)
-        q.totale = 0.6f;
-    return q;
-}
-
 void CalcolaObblighiRinnovabili()
 {
     TracciaPasso("CalcolaObblighiRinnovabili");
     const TipoDatiProgetto &d = DatiProgetto;
     rinno_perc_acs = 0;
     rinno_perc_tot = 0;
+    rinno_perc_clima = 0;
     rinno_P_installata_lim = 0;
-    // As typed and kept by the project file ("1/1/2014" as well as "01/01/2014"), always day first.
-    const QDate richiesta =
-        DataDaTesto(d.DataRichiestaTitolo, QLocale(QLocale::Italian, QLocale::Italy)).value_or(QDate());
-    const QuoteRinnovabiliRichieste q = QuoteRinnovabiliPerData(richiesta, d.datiApe.quasi_zero == 1);
-    rinno_perc_acs_lim = q.acs;
-    rinno_perc_tot_lim = q.totale;
     rinno_P_installata = d.rinnovabili_fotovoltaico == 1 ? d.rinnovabili_fv_Kpv * d.rinnovabili_fv_sup_tot : 0.0f;
     const QString regione = ambienteCalcolo().LeggiRegioneProvincia(d.DatiClimatici.provincia);
-    if (regione.trimmed().toLower() == QLatin1String("lombardia"))
-        rinno_P_installata_lim = d.area_pavi / 50;
-    else
-        rinno_P_installata_lim = d.area_pavi * (d.ambito2015 == 0 ? 0.05f : 0.025f);
+    rinno_S_pianta = SuperficieInPianta();
+    // The rules of the permit request's date, else of the calculation's, by the kind of works.
+    const ObblighiRinnovabili o =
+        ObblighiRinnovabiliPerData(DataRegoleLegge().data, GruppoRinnovabiliAmbito(d.ambito2015),
+                                   d.EdificioPubblico == 1, rinno_S_pianta,
+                                   regione.trimmed().toLower() == QLatin1String("lombardia"));
+    rinno_perc_acs_lim = o.acs;
+    rinno_perc_tot_lim = o.totale;
+    rinno_perc_clima_lim = o.climatizzazione;
+    rinno_P_installata_lim = o.potenza;
     const ValoriServizi &ren = ripartizioni_energia_primaria_ren[0];
     const ValoriServizi &tot = ripartizioni_energia_primaria_tot[0];
     if (tot.W > 0)
@@ -420,6 +403,8 @@ void CalcolaObblighiRinnovabili()
     const float denominatore = tot.H + tot.C + tot.W;
     if (denominatore > 0)
         rinno_perc_tot = (ren.H + ren.C + ren.W) / denominatore;
+    if (tot.H + tot.C > 0)
+        rinno_perc_clima = (ren.H + ren.C) / (tot.H + tot.C);
 }
 
 // ---- Queries for documents and exports -----------------------------------------------------------
@@ -705,6 +690,14 @@ void VerificaRinnovabiliEServizi()
                             "edifici di tipo residenziale"));
     if (residenziale && VerificaIlluminazioneAutonoma())
         Nota(QStringLiteral("Per gli edifici di tipo residenziale non vanno considerati gli impianti di illuminazione"));
+    // The footprint of the required renewable power, where the project has no floor on the ground.
+    QString origine;
+    const float S = SuperficieInPianta(&origine);
+    if (origine != QLatin1String("strutture verso il terreno") &&
+        ControlloDovuto(d.ambito2015, ControlloLegge::PotenzaRinnovabile))
+        Nota(QStringLiteral("Nessuna struttura verso il terreno: la superficie in pianta S per la potenza elettrica da "
+                            "fonti rinnovabili è posta pari alla ") + origine + QStringLiteral(" (") +
+             QLocale().toString(S, 'f', 1) + QStringLiteral(" m²)"));
     if (d.datiApe.codice_certificato.trimmed().size() > 36)
         Nota(QStringLiteral("Il codice certificato dell'APE non deve essere maggior di 36 caratteri"));
 }

@@ -5,24 +5,15 @@
 
 #include <QString>
 
-class QDate;
-
 // The class thresholds of the earlier scheme by the classification scheme in use.
 void ImpostaSoglieClassiLegge();
-// Every placed structure against its legal and Ecobonus limits, by the year of the calculation date.
+// Every placed structure against its legal and Ecobonus limits, by the year of the rules' date.
 void VerificaTrasmittanzeStrutture();
 
 // Limit of H'T (W/m²K) by S/V ratio (1/m), climatic zone and kind of intervention; 0 when none applies.
 float LimiteH_primo_T(float ssuv, const QString &zona_climatica, int ambito2015);
 // Limit of Asol,est/Asup utile by the building's use category.
 float LimiteAreaSolareEstiva(const QString &categoria);
-
-// Renewable shares required by the date of the building-permit request (an invalid date for none).
-struct QuoteRinnovabiliRichieste {
-    float acs = 0;
-    float totale = 0;
-};
-QuoteRinnovabiliRichieste QuoteRinnovabiliPerData(const QDate &richiesta, bool quasi_zero);
 
 // True when lighting zones are defined and one in use has its lighting installed.
 bool VerificaIlluminazioneAutonoma();

@@ -2,6 +2,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
+#include "engine/regole_legge.h"
 #include "engine/stato_calcolo.h"
 #include "engine/verifiche_legge.h"
 #include "model/progetto.h"
@@ -127,7 +128,7 @@ std::vector<RigaParametriDinamici> VerificheParametriDinamici()
 {
     std::vector<RigaParametriDinamici> righe;
     const int ambito = DatiProgetto.ambito2015;
-    const int anno = DataCalcoloInUso().year();
+    const int anno = DataRegoleLegge().data.year();
     for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
         const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
         if (!Usata(s) || Tipos(s) != QLatin1String("O") || s.adiacenza >= 1000 || s.zona_termica >= 1000)

@@ -17,8 +17,9 @@ enum class ControlloLegge {
     QuotaRinnovabileTotale,  // renewable share of heating + hot water + cooling
     PotenzaRinnovabile,      // electric power of renewable plants
     RendimentoGeneratore,    // generator efficiency at full load, or the heat pump's COP
+    QuotaRinnovabileClimatizzazione, // renewable share of heating + cooling (D.Lgs. 5/2026 renovations)
 };
-inline constexpr int NumeroControlliLegge = 12;
+inline constexpr int NumeroControlliLegge = 13;
 
 // Number of kinds of intervention (`ambito2015` 0..11, the items of the list "Ambito di intervento").
 inline constexpr int NumeroAmbitiIntervento = 12;

@@ -3,6 +3,7 @@
 #include "engine/classi_energetiche.h"
 #include "engine/nomi_risultati.h"
 #include "engine/passi_calcolo.h"
+#include "engine/regole_legge.h"
 #include "engine/stato_servizi.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
@@ -24,6 +25,7 @@ const char *const HT = "Coefficiente medio globale di scambio termico per trasmi
 const char *const AsolSuA = "Asol,est/Asup utile";
 const char *const CoperturaACS = "Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]";
 const char *const CoperturaTot = "Copertura risc.+ACS+raff. tramite impianti alim. da fonti rinnovabili [%]";
+const char *const CoperturaClima = "Copertura risc.+raff. tramite impianti alim. da fonti rinnovabili [%]";
 const char *const Potenza = "Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]";
 const char *const Rend100 = "Rendimento termico utile al 100% della potenza utile nominale";
 const char *const COPNominale = "COP riferito alla temp. est. nominale";
@@ -88,6 +90,14 @@ std::function<float()> TotLim(Campo c) { return [c] { return EPI_tot_lim.*c; }; 
 std::function<float()> Di(const float &v) { return [&v] { return v; }; }
 std::function<float()> Percento(const float &v) { return [&v] { return v * 100; }; }
 
+// The share of heating and cooling alone, shown where the rules of the date ask for it.
+RigaDueColonne QuotaClima(std::function<float()> v)
+{
+    RigaDueColonne r = Valore(CoperturaClima, std::move(v), FQuota, Chiaro);
+    r.mostra = [] { return ControlloDovuto(DatiProgetto.ambito2015, ControlloLegge::QuotaRinnovabileClimatizzazione); };
+    return r;
+}
+
 // The nren, ren and tot rows of a service.
 void TreIndici(std::vector<RigaDueColonne> &r, const char *nren, const char *ren, const char *tot, Campo c)
 {
@@ -139,6 +149,7 @@ std::vector<RigaDueColonne> ValoriCalcolati()
     r.push_back(Titolo("Fonti rinnovabili"));
     r.push_back(Valore(CoperturaACS, Percento(rinno_perc_acs), FQuota, Faccia));
     r.push_back(Valore(CoperturaTot, Percento(rinno_perc_tot), FQuota, Chiaro));
+    r.push_back(QuotaClima(Percento(rinno_perc_clima)));
     r.push_back(Valore(Potenza, Di(rinno_P_installata), FPotenza, Faccia));
     return r;
 }
@@ -174,6 +185,7 @@ std::vector<RigaDueColonne> LimitiLegge()
     r.push_back(Titolo("Fonti rinnovabili"));
     r.push_back(Valore(CoperturaACS, Percento(rinno_perc_acs_lim), FQuota, Faccia));
     r.push_back(Valore(CoperturaTot, Percento(rinno_perc_tot_lim), FQuota, Chiaro));
+    r.push_back(QuotaClima(Percento(rinno_perc_clima_lim)));
     r.push_back(Valore(Potenza, Di(rinno_P_installata_lim), FPotenza, Faccia));
     r.push_back(Titolo("Sostituzione generatore"));
     RigaDueColonne rend = Valore(Rend100, Di(eta100), F3, Chiaro);
@@ -189,6 +201,15 @@ std::vector<RigaDueColonne> VerificheLegge()
 {
     constexpr int Max = 1, Min = 0;
     std::vector<RigaDueColonne> r;
+    // The date whose rules the verdicts apply; the page says beside the grid which date and decrees.
+    RigaDueColonne data;
+    data.etichetta = [](const UnitaRisultati &) {
+        return DataRegoleLegge().richiestaTitolo ? QStringLiteral("Verifiche alla data di richiesta del titolo edilizio")
+                                                 : QStringLiteral("Verifiche alla data del calcolo");
+    };
+    data.testo = [] { return DataRegoleLegge().data.toString(QStringLiteral("dd/MM/yyyy")); };
+    data.sfondo = Chiaro;
+    r.push_back(data);
     r.push_back(Titolo("Involucro edilizio"));
     r.push_back(Verdetto(HT, Di(H_primo_T), Di(H_primo_T_lim), Max, Faccia));
     r.push_back(Verdetto(AsolSuA, Di(prestazione_estiva), Di(prestazione_estiva_lim), Max, Chiaro));
@@ -201,12 +222,16 @@ std::vector<RigaDueColonne> VerificheLegge()
     r.push_back(Verdetto("EPC,nd", Di(EP_C_nd), Di(EP_C_nd_lim), Max, Faccia));
     r.push_back(Verdetto("EtaC", Di(eta_2105_C), Di(eta_2105_C_lim), Min, Chiaro));
     r.push_back(Titolo("Riscaldamento + raffrescamento + ACS + ventilazione + illuminazione"));
-    r.push_back(Verdetto("EPgl (nren)", Nren(&ValoriServizi::Totale), NrenLim(&ValoriServizi::Totale), Max, Faccia));
+    // The decree checks EPgl,tot; the non-renewable index is shown as a value only.
+    r.push_back(Valore("EPgl (nren) [kWh/m²]", Nren(&ValoriServizi::Totale), F2, Faccia));
     r.push_back(Verdetto("EPgl (tot)", Tot(&ValoriServizi::Totale), TotLim(&ValoriServizi::Totale), Max, Chiaro));
     r.push_back(Titolo("Fonti rinnovabili"));
     // The shares are compared as the stored fractions.
     r.push_back(Verdetto(CoperturaACS, Di(rinno_perc_acs), Di(rinno_perc_acs_lim), Min, Faccia));
     r.push_back(Verdetto(CoperturaTot, Di(rinno_perc_tot), Di(rinno_perc_tot_lim), Min, Chiaro));
+    RigaDueColonne clima = Verdetto(CoperturaClima, Di(rinno_perc_clima), Di(rinno_perc_clima_lim), Min, Chiaro);
+    clima.mostra = [] { return ControlloDovuto(DatiProgetto.ambito2015, ControlloLegge::QuotaRinnovabileClimatizzazione); };
+    r.push_back(clima);
     r.push_back(Verdetto(Potenza, Di(rinno_P_installata), Di(rinno_P_installata_lim), Min, Faccia));
     r.push_back(Titolo("Sostituzione generatore"));
     RigaDueColonne rend = Verdetto(Rend100, [] { return DatiProgetto.RendUtile100; }, Di(eta100), Min, Faccia);
@@ -249,7 +274,9 @@ ContenutoGriglia RiempiGrigliaDueColonne(const DescrizioneDueColonne &d, const U
             break;
         case Tipo::Valore: {
             QString testo;
-            if (r.nonCalcolabile && r.nonCalcolabile())
+            if (r.testo)
+                testo = r.testo();
+            else if (r.nonCalcolabile && r.nonCalcolabile())
                 testo = QStringLiteral("Non calcolabile");
             else if (r.formato.isEmpty())
                 testo = Formato(r.valore() / u.DivisoreEnergia, u.FormatoEnergia);

@@ -29,6 +29,7 @@ struct RigaDueColonne {
     ColoreGriglia sfondo = ColoreFacciaPulsante;
     std::function<bool()> mostra;            // empty: always shown
     std::function<bool()> nonCalcolabile;    // true: "Non calcolabile" in place of the value
+    std::function<QString()> testo;          // Valore: a text in place of the formatted value
 };
 
 struct DescrizioneDueColonne {

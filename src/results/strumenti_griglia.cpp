@@ -1,6 +1,7 @@
 #include "results/strumenti_griglia.h"
 
 #include "documents/documento.h"
+#include "engine/regole_legge.h"
 #include "engine/verifiche_legge.h"
 #include "platform/valori.h"
 
@@ -123,7 +124,7 @@ void AggiungiRigaMensileColonna(ContenutoGriglia &g, const QString &etichetta, c
 bool VerificaRichiesta(int ambito2015, const QString &etichetta)
 {
     using C = ControlloLegge;
-    // The labels of the verdict grid, compared exactly; the two EPgl rows are the one check of EPgl.
+    // The labels of the verdict grid, compared exactly.
     static const std::pair<QString, C> controlli[] = {
         {QStringLiteral("Coefficiente medio globale di scambio termico per trasmissione H'T [W/m² K]"), C::TrasmissioneHT},
         {QStringLiteral("Asol,est/Asup utile"), C::AreaSolareEstiva},
@@ -132,18 +133,19 @@ bool VerificaRichiesta(int ambito2015, const QString &etichetta)
         {QStringLiteral("EtaW"), C::EfficienzaAcs},
         {QStringLiteral("EPC,nd"), C::FabbisognoRaffrescamento},
         {QStringLiteral("EtaC"), C::EfficienzaRaffrescamento},
-        {QStringLiteral("EPgl (nren)"), C::PrestazioneGlobale},
         {QStringLiteral("EPgl (tot)"), C::PrestazioneGlobale},
         {QStringLiteral("Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]"), C::QuotaRinnovabileAcs},
         {QStringLiteral("Copertura risc.+ACS+raff. tramite impianti alim. da fonti rinnovabili [%]"),
          C::QuotaRinnovabileTotale},
+        {QStringLiteral("Copertura risc.+raff. tramite impianti alim. da fonti rinnovabili [%]"),
+         C::QuotaRinnovabileClimatizzazione},
         {QStringLiteral("Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]"), C::PotenzaRinnovabile},
         {QStringLiteral("Rendimento termico utile al 100% della potenza utile nominale"), C::RendimentoGeneratore},
         {QStringLiteral("COP riferito alla temp. est. nominale"), C::RendimentoGeneratore},
     };
     for (const auto &[testo, controllo] : controlli)
         if (testo == etichetta)
-            return ControlloRichiesto(ambito2015, controllo);
+            return ControlloDovuto(ambito2015, controllo);
     // A row that names no check of the decree is required only where the kind waives nothing.
     return ambito2015 < 0 || ambito2015 >= NumeroAmbitiIntervento;
 }

@@ -49,7 +49,7 @@ void AggiungiRigaMensileColonna(ContenutoGriglia &g, const QString &etichetta, c
                                 float divisore, const QString &formato, bool totale, const UnitaRisultati &u);
 
 // Whether the kind of intervention `ambito2015` asks for the check of the row labelled `etichetta`
-// (compared exactly), by the engine's one table of checks per kind.
+// (compared exactly), by the engine's one rule of the checks due (kind, rules' date, plants installed).
 bool VerificaRichiesta(int ambito2015, const QString &etichetta);
 // The verdict of a legal check: `senso` 1 makes the limit an upper one (met at value <= limit), any
 // other a lower one (met at value >= limit).

@@ -549,8 +549,9 @@ TEST_P(Certificato, LibreOfficeLoLeggeComeIlNostroImpaginatore)
         // The heated volume in one form on the first page and in the building's detail.
         const QString volume = FormatoValore(CalcolaSuperficiVolumi(VarianteAPE).volumeRiscaldato, QStringLiteral("######0.00"));
         EXPECT_TRUE(letto.contains(QStringLiteral("Volume lordo riscaldato (m³): ") + volume)) << volume.toStdString();
-        if (VarianteAPE == 0)
+        if (VarianteAPE == 0) {
             EXPECT_GE(letto.count(volume), 2) << volume.toStdString();
+        }
         const QString info = EseguiProgramma(QStringLiteral("pdfinfo"), {pdf});
         const int i = info.indexOf(QStringLiteral("Pages:"));
         ASSERT_GE(i, 0);

@@ -9,6 +9,7 @@
 #include "documents/classi/scala_classi.h"
 #include "documents/genera_documento.h"
 #include "engine/classi_energetiche.h"
+#include "engine/nomi_risultati.h"
 #include "engine/passi_calcolo.h"
 #include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
@@ -157,11 +158,24 @@ TEST_F(Classi, ScalaDellEdificioLimitiColoriESpunta)
     EXPECT_TRUE(registro.Immagini().empty()) << "no tick for an undeclared building";
     EXPECT_TRUE(UgualeAlRiferimentoClassi(s.Image(), QStringLiteral("scala_classi.png")));
 
-    // Declared nearly zero-energy, with both renewable shares at their minimum: the tick once, in the
-    // box, and the red cross.
+    // Declared nearly zero-energy, with both renewable shares at their minimum but EPH,nd above its
+    // limit: the tick, and no cross (DM 26/06/2015 All. 1 § 3.4 asks every requirement of § 3.3).
     DatiProgetto.datiApe.quasi_zero = 1;
-    rinno_perc_tot = rinno_perc_tot_lim;
-    rinno_perc_acs = rinno_perc_acs_lim;
+    rinno_perc_tot = rinno_perc_tot_lim = 0.6f;
+    rinno_perc_acs = rinno_perc_acs_lim = 0.6f;
+    DatiProgetto.DataRichiestaTitolo = QStringLiteral("10/10/2024");
+    DatiProgetto.DatiClimatici.zona_climatica = QStringLiteral("E");
+    ssuv = 1;   // H'T limit 0.50
+    H_primo_T = 0.45f;
+    prestazione_estiva = 0;
+    EP_C_nd = EPI_tot[0].Totale = 0;
+    eta_2105_H = eta_2105_W = eta_2105_C = 10;
+    EP_H_nd = EP_H_nd_lim + 1;
+    registro.Svuota();
+    DisegnaScalaClassi(s);
+    EXPECT_NE(s.Image().pixelColor(int(s.ScaleX(9620)), int(s.ScaleY(2520))), QColor(255, 0, 0));
+    // Every requirement met: the tick once, in the box, and the red cross.
+    EP_H_nd = EP_H_nd_lim;
     registro.Svuota();
     DisegnaScalaClassi(s);
     const auto immagini = registro.Di(VoceDisegno::Immagine);

@@ -13,6 +13,7 @@
 #include "documents/legge10/generatori_legge10.h"
 #include "documents/legge10/relazione_legge10.h"
 #include "engine/calcolo.h"
+#include "engine/indici_verifiche.h"
 #include "engine/nomi_risultati.h"
 #include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
@@ -21,6 +22,8 @@
 #include "platform/controllo_testo.h"
 #include "platform/impaginazione.h"
 #include "platform/valori.h"
+#include "results/griglie_verifiche.h"
+#include "results/strumenti_griglia.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,9 +36,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using C = ControlloTesto;
+
+// Every requirement of DM 26/06/2015 All. 1 § 3.3 met and the renewable shares of § 3.4 reached.
+void RispettaQuasiZero()
+{
+    H_primo_T = prestazione_estiva = EP_H_nd = EP_C_nd = EPI_tot[0].Totale = 0;
+    eta_2105_H = eta_2105_W = eta_2105_C = 10;
+    rinno_perc_acs = rinno_perc_tot = 1;
+}
 
 class Relazione : public ::testing::TestWithParam<const char *> {
 protected:
@@ -152,10 +165,21 @@ TEST_P(Relazione, Schema1DiUnaCasaConPompaDiCaloreSolareEFotovoltaico)
     // The certifier's telephone without a name: the placeholder alone.
     EXPECT_TRUE(Tra(t, QStringLiteral("Tecnico incaricato"), QStringLiteral("2. ")).startsWith(QStringLiteral("______________________________")));
     EXPECT_FALSE(t.contains(QStringLiteral("011 555")));
-    // The nearly-zero-energy statement only when the designer declared it.
+    // The nearly-zero-energy statement only where DM 26/06/2015 All. 1 § 3.4 holds; declared where it
+    // does not, the report says so.
     EXPECT_FALSE(t.contains(QStringLiteral("edificio ad energia quasi zero” in quanto")));
     DatiProgetto.datiApe.quasi_zero = 1;
-    EXPECT_TRUE(Genera().contains(QStringLiteral("edificio ad energia quasi zero” in quanto")));
+    const QString dichiarato = Genera();
+    EXPECT_FALSE(dichiarato.contains(QStringLiteral("edificio ad energia quasi zero” in quanto")));
+    EXPECT_TRUE(dichiarato.contains(QStringLiteral("non rispetta tutti i requisiti del paragrafo 3.4")));
+    {
+        const auto calcolato = std::make_unique<StatoCalcolo>(Stato());
+        RispettaQuasiZero();
+        const QString quasiZero = Genera();
+        Stato() = *calcolato;
+        EXPECT_TRUE(quasiZero.contains(QStringLiteral("edificio ad energia quasi zero” in quanto")));
+        EXPECT_FALSE(quasiZero.contains(QStringLiteral("non rispetta tutti i requisiti del paragrafo 3.4")));
+    }
     // The H'T line with its unit, and its verdict as the store holds them.
     EXPECT_TRUE(t.contains(QStringLiteral("- H’T: ") + Formato(H_primo_T, u"########0.00") + QStringLiteral(" W/m²K ")));
     EXPECT_TRUE(t.contains(QStringLiteral("H’T,L: ") + Formato(H_primo_T_lim, u"########0.00") + QStringLiteral(" W/m²K ")));
@@ -209,6 +233,7 @@ TEST_P(Relazione, LombardiaEdEmiliaRomagna)
     calcolo.righe.push_back(RigaClimatica(QStringLiteral("BOLOGNA"), QStringLiteral("BO"), QStringLiteral("Emilia Romagna"),
                                           true, QStringLiteral("E"), {}));
     DatiProgetto.datiApe.quasi_zero = 1;
+    RispettaQuasiZero();
     DatiProgetto.DatiClimatici.provincia = QStringLiteral("BG");
     const QString l = Genera();
     using P = PassaggioRegionale;
@@ -297,9 +322,11 @@ TEST_P(Relazione, VerdettiSecondoLAmbito)
         int ambito;
         const char *richiesti;   // H'T, eta H, eta W, eta C: X checked
     };
-    for (const Caso &c : {Caso{0, "XXXX"}, Caso{6, "X..."}, Caso{10, "...."}, Caso{11, ".XXX"}}) {
+    // The heat-pump house does not cool: no efficiency of a cooling plant to check.
+    for (const Caso &c : {Caso{0, "XXX."}, Caso{6, "X..."}, Caso{10, "...."}, Caso{11, ".XX."}}) {
         SCOPED_TRACE(c.ambito);
         Costruisci(1, c.ambito);
+        ASSERT_FALSE(VerificaImpiantoRaffrescamento());
         const QString t = Genera();
         int k = 0;
         for (const char *inizio : {"Verifica H’T", "Verifica ηH", "Verifica ηW", "Verifica ηC"}) {
@@ -315,6 +342,42 @@ TEST_P(Relazione, VerdettiSecondoLAmbito)
                 EXPECT_EQ(esito, QStringLiteral("Verifica non richiesta")) << inizio;
         }
     }
+}
+
+// The EPC,nd line compares the need for cooling with its limit, and reads the same verdict as the
+// results window and the calculation report; the plant that is not there gets no verdict; the
+// verdicts say which date they applied, and for a title under DM 28/10/2025 that they are not its.
+TEST_P(Relazione, StessiVerdettiDellaFinestraConLaDataDelleRegole)
+{
+    Costruisci(0, 0);
+    ASSERT_FALSE(VerificaImpiantoRaffrescamento());
+    ASSERT_GT(EP_C_nd, 0);
+    const ContenutoGriglia g = RiempiGrigliaVerifiche(QStringLiteral("GridVerificheLegge"), ScegliUnita(QStringLiteral("kWh")));
+    const auto finestra = [&g](const char *etichetta) {
+        for (int r = 0; r < g.Righe(); ++r)
+            if (g.Testo(r, 0) == QString::fromUtf8(etichetta))
+                return g.Testo(r, 1);
+        return QStringLiteral("<assente>");
+    };
+    const QString t = Genera();
+    const QString epc = EP_C_nd <= EP_C_nd_lim ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA");
+    EXPECT_TRUE(t.contains(QStringLiteral("- EPC,nd: ") + Formato(EP_C_nd, u"########0.00") + QLatin1Char(' ')));
+    EXPECT_TRUE(t.contains(QStringLiteral("EPC,nd,limite: ") + Formato(EP_C_nd_lim, u"########0.00") + QLatin1Char(' ')));
+    EXPECT_TRUE(t.contains(QStringLiteral("Verifica EPC,nd < EPC,nd,limite: ") + epc + QLatin1Char('\n')));
+    EXPECT_EQ(finestra("EPC,nd"), epc);
+    EXPECT_TRUE(t.contains(QStringLiteral("Verifica ηC > ηC,limite: Verifica non richiesta\n")));
+    EXPECT_EQ(finestra("EtaC"), QStringLiteral("Verifica non richiesta"));
+
+    DatiProgetto.DataRichiestaTitolo = QStringLiteral("10/10/2024");
+    const QString t2024 = Genera();
+    EXPECT_TRUE(t2024.contains(QStringLiteral("Verifiche di legge alla data di richiesta del titolo edilizio 10/10/2024: "
+                                              "requisiti DM 26/06/2015, fonti rinnovabili D.Lgs. 199/2021 All. III")));
+    EXPECT_FALSE(t2024.contains(QStringLiteral("DM 28/10/2025")));
+    DatiProgetto.DataRichiestaTitolo = QStringLiteral("10/06/2026");
+    const QString t2026 = Genera();
+    EXPECT_TRUE(t2026.contains(QStringLiteral("i requisiti dell'Allegato 1 sono quelli del DM 28/10/2025 (GU SG n. 283 del "
+                                              "05/12/2025)")));
+    EXPECT_TRUE(t2026.contains(QStringLiteral("eseguite con le regole del DM 26/06/2015")));
 }
 
 TEST_P(Relazione, TemperatureDiProgettoEdElencoDeiTerminali)
@@ -437,8 +500,11 @@ TEST_P(Relazione, VerdettiAllUguaglianzaEDaEntrambiILati)
     };
     const Caso casi[] = {{1, 1, "VERIFICA", "VERIFICA"}, {1.01f, 1, "NON VERIFICA", "VERIFICA"}, {0.99f, 1, "VERIFICA", "NON VERIFICA"}};
     for (const Caso &c : casi) {
-        H_primo_T = EP_H_nd = EP_C_tot = EP_gl_tot = eta_2105_H = eta_2105_W = eta_2105_C = c.valore;
-        H_primo_T_lim = EP_H_nd_lim = EP_C_tot_lim = EP_gl_tot_lim = eta_2105_H_lim = eta_2105_W_lim = eta_2105_C_lim = c.limite;
+        H_primo_T = EP_H_nd = EP_C_nd = EP_gl_tot = eta_2105_H = eta_2105_W = eta_2105_C = c.valore;
+        H_primo_T_lim = EP_H_nd_lim = EP_C_nd_lim = EP_gl_tot_lim = eta_2105_H_lim = eta_2105_W_lim = eta_2105_C_lim = c.limite;
+        // EPC,nd is checked, never the primary energy of cooling.
+        EP_C_tot = 0;
+        EP_C_tot_lim = 1000;
         prestazione_estiva = c.valore * 0.03f;
         prestazione_estiva_lim = c.limite * 0.03f;
         const QString t = Sezione([](const StatoRelazione &r) { ScriviSezioneRisultati(r); });
@@ -448,8 +514,10 @@ TEST_P(Relazione, VerdettiAllUguaglianzaEDaEntrambiILati)
         EXPECT_TRUE(t.contains(QStringLiteral("Verifica Asol,est/Asup utile < (Asol,est/Asup utile)limite: ") + i + QLatin1Char('\n')));
         for (const char *s : {"H,nd < EPH,nd,limite: ", "C,nd < EPC,nd,limite: ", "gl,tot < EPgl,tot,limite: "})
             EXPECT_TRUE(t.contains(QStringLiteral("Verifica EP") + QString::fromUtf8(s) + i + QLatin1Char('\n'))) << s;
-        for (const char *s : {"H > ηH,limite: ", "W > ηW,limite: ", "C > ηC,limite: "})
+        for (const char *s : {"H > ηH,limite: ", "W > ηW,limite: "})
             EXPECT_TRUE(t.contains(QStringLiteral("Verifica η") + QString::fromUtf8(s) + e + QLatin1Char('\n'))) << s;
+        // The boiler house has no cooling plant: no efficiency of one to check.
+        EXPECT_TRUE(t.contains(QStringLiteral("Verifica ηC > ηC,limite: Verifica non richiesta\n")));
         // The dividing elements: 0.8 passes, 0.81 does not, a glazed one has no line.
         EXPECT_TRUE(t.contains(QStringLiteral("solai) parete 4 :0") + Decimale() + QStringLiteral("800 - Confronto con il valore limite pari a 0,8 W/m²K: VERIFICA")));
         EXPECT_TRUE(t.contains(QStringLiteral("solai) parete 9 :0") + Decimale() + QStringLiteral("810 - Confronto con il valore limite pari a 0,8 W/m²K: NON VERIFICA")));
@@ -463,7 +531,7 @@ TEST_P(Relazione, VerdettiAllUguaglianzaEDaEntrambiILati)
     for (const char *v : {": VERIFICA", ":VERIFICA", "NON VERIFICA\n"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(v))) << v;
     EXPECT_TRUE(t.contains(QStringLiteral("Verifica H’T < H’T,L: NON VERIFICABILE\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Verifica ηC > ηC,limite: NON VERIFICABILE\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Verifica ηH > ηH,limite: NON VERIFICABILE\n")));
 }
 
 TEST_P(Relazione, PaginaStrettaLasciaAlTestoDueCentoTwip)
@@ -579,10 +647,11 @@ TEST_P(Relazione, LibreOfficeLeggeLaRelazioneEIlCertificato)
             EXPECT_TRUE(letto.contains(t.simplified())) << t.toStdString();
         // The certificate's heated floor in one form: its building detail writes no shorter one.
         const QString breve = Formato(DatiProgetto.area_pavi, u"######0.0");
-        if (pdf.endsWith(QStringLiteral("/aqe.pdf")))
+        if (pdf.endsWith(QStringLiteral("/aqe.pdf"))) {
             EXPECT_FALSE(letto.contains(QRegularExpression(QStringLiteral("(?<![0-9.,])") + QRegularExpression::escape(breve) +
                                                            QStringLiteral("(?![0-9])"))))
                 << breve.toStdString();
+        }
         // The page breaks kept: LibreOffice's pages are the program's own.
         const QString info = EseguiProgramma(QStringLiteral("pdfinfo"), {pdf});
         const qsizetype k = info.indexOf(QStringLiteral("Pages:"));

@@ -10,7 +10,9 @@
 #include "documents/legge10/relazione_legge10.h"
 #include "documents/relazione_calcolo/relazione_calcolo.h"
 #include "engine/calcolo.h"
+#include "engine/indici_verifiche.h"
 #include "engine/nomi_risultati.h"
+#include "engine/passi_calcolo.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_indici.h"
 #include "engine/verifiche_componenti.h"
@@ -18,6 +20,7 @@
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
 #include "platform/impaginazione.h"
+#include "platform/valori.h"
 #include "results/griglie_componenti.h"
 #include "results/griglie_verifiche.h"
 #include "results/strumenti_griglia.h"
@@ -125,7 +128,7 @@ TEST(RelazioneVerifiche, VerdettiPerAmbitoComeNellaFinestra)
         {"EtaW", "EtaW", 4, false},
         {"EPC,nd", "EPC,nd", 5, true},
         {"EtaC", "EtaC", 6, true},
-        {"EPgl,nd", "EPgl (tot)", 7, true},
+        {"EPgl,tot", "EPgl (tot)", 7, true},
         {"Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]",
          "Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]", 8, true},
         {"Copertura risc.+ACS+raff. tramite impianti alimentati da fonti rinnovabili [%]",
@@ -140,6 +143,7 @@ TEST(RelazioneVerifiche, VerdettiPerAmbitoComeNellaFinestra)
     for (int ambito = -1; ambito <= 11; ++ambito) {
         SCOPED_TRACE(ambito);
         Documento d;
+        ASSERT_FALSE(VerificaImpiantoRaffrescamento());
         DatiProgetto.ambito2015 = ambito;
         DatiProgetto.tipog = QStringLiteral("C");
         // Every value at its limit, but H'T above it and the hot water's efficiency below it.
@@ -166,14 +170,71 @@ TEST(RelazioneVerifiche, VerdettiPerAmbitoComeNellaFinestra)
             return QStringLiteral("<assente>");
         };
         for (const Riga &r : righe) {
-            const bool richiesta = ambito < 0 || tabella[ambito][r.colonna] == 'X';
+            // The boiler house has no cooling plant: no efficiency of one to check (DM 26/06/2015 § 3.3).
+            const bool richiesta = (ambito < 0 || tabella[ambito][r.colonna] == 'X') && r.colonna != 6;
             const QString atteso =
                 !richiesta ? NR : r.rispettato ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA");
             EXPECT_EQ(d.Cella(v, QString::fromUtf8(r.relazione), 2), atteso) << r.relazione;
             EXPECT_EQ(finestra(r.finestra), atteso) << r.finestra;
         }
-        EXPECT_EQ(finestra("EPgl (nren)"), finestra("EPgl (tot)")) << "one check of EPgl";
+        // The decree checks EPgl,tot: the non-renewable index stands as a value with no verdict of its own.
+        EXPECT_EQ(finestra("EPgl (nren)"), QStringLiteral("<assente>"));
+        EXPECT_EQ(finestra("EPgl (nren) [kWh/m²]"), Formato(100.0f, QStringLiteral("########0.00")));
         EXPECT_EQ(d.Cella(v, QStringLiteral("Riscaldamento"), 2), QString()) << "group rows hold no verdict";
+    }
+}
+
+// The renewable rows of a title by its kind and date (D.Lgs. 199/2021 All. III, and from 3/8/2026 as
+// amended by D.Lgs. 5/2026: 15 % of heating and cooling for a second-level renovation or a plant
+// renovation, no hot-water or total share for them): the report and the window alike, with the date
+// and, for titles from 3/6/2026, the notice that DM 28/10/2025 is not applied.
+TEST(RelazioneVerifiche, ObblighiRinnovabiliDelTitoloComeNellaFinestra)
+{
+    struct Caso {
+        int ambito;
+        const char *data;
+        const char *clima;    // limit of the heating and cooling share, empty: no row
+        bool totale;          // the total share is asked
+        bool avviso;          // DM 28/10/2025
+    };
+    const Caso casi[] = {
+        {6, "01/09/2026", "15,00", false, true},
+        {11, "01/09/2026", "15,00", false, true},
+        {0, "01/09/2026", "", true, true},
+        {6, "10/10/2024", "", false, false},
+        {5, "10/10/2024", "", true, false},
+    };
+    const QString clima = QStringLiteral("Copertura risc.+raff. tramite impianti alimentati da fonti rinnovabili [%]");
+    const QString climaFinestra = QStringLiteral("Copertura risc.+raff. tramite impianti alim. da fonti rinnovabili [%]");
+    const QString totale = QStringLiteral("Copertura risc.+ACS+raff. tramite impianti alimentati da fonti rinnovabili [%]");
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::to_string(c.ambito) + " " + c.data);
+        Documento d;
+        DatiProgetto.ambito2015 = c.ambito;
+        DatiProgetto.DataRichiestaTitolo = QString::fromLatin1(c.data);
+        CalcolaObblighiRinnovabili();
+        // The boiler house has no renewable plant.
+        ASSERT_LT(rinno_perc_clima, 0.15f);
+        ScriviCapitoloVerifiche(d.ctl);
+        const ContenutoGriglia g = RiempiGrigliaVerifiche(QStringLiteral("GridVerificheLegge"), ScegliUnita(QStringLiteral("kWh")));
+        const auto finestra = [&g](const QString &etichetta) {
+            for (int r = 0; r < g.Righe(); ++r)
+                if (g.Testo(r, 0) == etichetta)
+                    return g.Testo(r, 1);
+            return QStringLiteral("<assente>");
+        };
+        const bool riga = *c.clima != 0;
+        EXPECT_EQ(d.Cella(d.id, clima, 3), riga ? QString::fromLatin1(c.clima) : QStringLiteral("<assente>"));
+        EXPECT_EQ(d.Cella(d.id + 1, clima, 2), riga ? QStringLiteral("NON VERIFICA") : QStringLiteral("<assente>"));
+        EXPECT_EQ(finestra(climaFinestra), d.Cella(d.id + 1, clima, 2));
+        const QString attesoTotale = c.totale ? (rinno_perc_tot >= rinno_perc_tot_lim ? QStringLiteral("VERIFICA")
+                                                                                       : QStringLiteral("NON VERIFICA"))
+                                              : QStringLiteral("Verifica non richiesta");
+        EXPECT_EQ(d.Cella(d.id + 1, totale, 2), attesoTotale);
+        const QString testo = TestoConPagine(d.ctl);
+        EXPECT_TRUE(testo.contains(QStringLiteral("Verifiche di legge alla data di richiesta del titolo edilizio ") +
+                                   QString::fromLatin1(c.data)));
+        EXPECT_EQ(testo.contains(QStringLiteral("DM 28/10/2025")), c.avviso);
     }
 }
 

@@ -550,6 +550,15 @@ TEST(VerificaTrasmittanze, CalculationsDatedTwentySeventeenAndTwentyTwentyFourDi
     a.indici_prestazione.trasmittanza_limite = del2024->indici_prestazione.trasmittanza_limite;
     a.indici_prestazione.verifica_trasmittanza = del2024->indici_prestazione.verifica_trasmittanza;
     a.riferimento = del2024->riferimento;
+    // Without a permit date the renewable obligations go by the calculation's date too: D.Lgs. 28/2011
+    // All. 3 (35 % through 2017 by DL 244/2016, P = S / 50) against D.Lgs. 199/2021 All. III (60 %, P = 0.05 S).
+    EXPECT_FLOAT_EQ(del2017->vettori.rinno_perc_tot_lim, 0.35f);
+    EXPECT_FLOAT_EQ(del2024->vettori.rinno_perc_tot_lim, 0.60f);
+    EXPECT_FLOAT_EQ(del2017->vettori.rinno_P_installata_lim, 100.0f / 50);
+    EXPECT_FLOAT_EQ(del2024->vettori.rinno_P_installata_lim, 0.05f * 100);
+    for (float BilancioVettori::*limite : {&BilancioVettori::rinno_perc_acs_lim, &BilancioVettori::rinno_perc_tot_lim,
+                                           &BilancioVettori::rinno_P_installata_lim})
+        a.vettori.*limite = del2024->vettori.*limite;
     EXPECT_TRUE(a == *del2024);
 
     const auto cambiata = calcola(2024, true);
@@ -592,11 +601,15 @@ TEST(ObblighiRinnovabili, RequiredSharesByPermitDate)
         int quasi_zero;
         float acs, totale;
     };
+    // D.Lgs. 28/2011 All. 3 § 1 (the 50 % step moved to 1/1/2018 by DL 244/2016), D.Lgs. 199/2021
+    // All. III from 13/6/2022; no date typed, or no date at all: the calculation's (15/6/2026). The
+    // nearly-zero-energy tick asks nothing more of the title: the mark itself is checked apart.
     const Caso casi[] = {
-        {"30/05/2012", 0, 0.6f, 0.6f}, {"31/05/2012", 0, 0.5f, 0.2f},  {"31/12/2013", 0, 0.5f, 0.2f},
-        {"01/01/2014", 0, 0.5f, 0.35f}, {"31/12/2016", 0, 0.5f, 0.35f}, {"01/01/2017", 0, 0.5f, 0.5f},
+        {"30/05/2012", 0, 0, 0},        {"31/05/2012", 0, 0.5f, 0.2f},  {"31/12/2013", 0, 0.5f, 0.2f},
+        {"01/01/2014", 0, 0.5f, 0.35f}, {"31/12/2016", 0, 0.5f, 0.35f}, {"01/01/2017", 0, 0.5f, 0.35f},
+        {"01/01/2018", 0, 0.5f, 0.5f},
         {"12/06/2022", 0, 0.5f, 0.5f},  {"13/06/2022", 0, 0.6f, 0.6f},  {"01/01/2100", 0, 0.6f, 0.6f},
-        {"", 0, 0.6f, 0.6f},            {"31/02/2015", 0, 0.6f, 0.6f},  {"15/03/2013", 1, 0.5f, 0.6f},
+        {"", 0, 0.6f, 0.6f},            {"31/02/2015", 0, 0.6f, 0.6f},  {"15/03/2013", 1, 0.5f, 0.2f},
         // As typed, without leading zeros: day first.
         {"1/1/2014", 0, 0.5f, 0.35f},   {"31/5/2012", 0, 0.5f, 0.2f},   {"12/6/2022", 0, 0.5f, 0.5f},
         {" 5/6/2013 ", 0, 0.5f, 0.2f},
@@ -634,7 +647,9 @@ TEST(ObblighiRinnovabili, PowerAndSharesReached)
         int ambito, fotovoltaico;
         float limite, installata;
     };
-    for (const Caso &c : {Caso{"MI", 0, 1, 4, 3}, Caso{"AT", 0, 1, 10, 3}, Caso{"AT", 2, 0, 5, 0}}) {
+    // No structure on the ground and one storey: S is the useful floor area. The calculation's date
+    // (15/6/2026) falls under D.Lgs. 199/2021 All. III: k 0.05 new, 0.025 existing.
+    for (const Caso &c : {Caso{"MI", 0, 1, 4, 3}, Caso{"AT", 0, 1, 10, 3}, Caso{"AT", 5, 0, 5, 0}}) {
         d.DatiClimatici.provincia = QString::fromLatin1(c.provincia);
         d.ambito2015 = c.ambito;
         d.rinnovabili_fotovoltaico = c.fotovoltaico;

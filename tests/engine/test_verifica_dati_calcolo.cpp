@@ -8,6 +8,8 @@
 #include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,6 +31,7 @@ struct ProgettoPulito {
         d.superficie = 250;
         d.datiApe.EPgl_nren_simili_esistenti = 120;
         d.acqua_calda = 1;
+        d.ambito2015 = 7;   // an energy upgrade: no renewable power to form from a footprint
         TipoDatiClimatici &c = d.DatiClimatici;
         for (int m = 1; m <= 12; ++m) {
             c.pressioni[std::size_t(m)] = 800;
@@ -365,6 +368,10 @@ const std::vector<Caso> &Casi()
              DatiProgetto.datiApe.codice_certificato = "  " + QString(36, QLatin1Char('7')) + " ";
          },
          {}},
+        {"footprint without a floor on the ground", [](ProgettoPulito &) { DatiProgetto.ambito2015 = 0; },
+         {QStringLiteral("Nessuna struttura verso il terreno: la superficie in pianta S per la potenza elettrica da "
+                         "fonti rinnovabili è posta pari alla superficie utile (") +
+          QLocale().toString(100.0, 'f', 1) + QStringLiteral(" m²)")}},
         {"warnings of the need follow", [](ProgettoPulito &) {
              ElencoAvvisiFabbisogno.Aggiungi("primo avviso");
              ElencoAvvisiFabbisogno.Aggiungi("primo avviso");

@@ -17,22 +17,23 @@ TEST(VerificheLegge, TwelveKindsTimesTheChecks)
     const C controlli[] = {C::TrasmissioneHT,          C::AreaSolareEstiva,        C::FabbisognoRiscaldamento,
                            C::EfficienzaRiscaldamento, C::EfficienzaAcs,           C::FabbisognoRaffrescamento,
                            C::EfficienzaRaffrescamento, C::PrestazioneGlobale,     C::QuotaRinnovabileAcs,
-                           C::QuotaRinnovabileTotale,  C::PotenzaRinnovabile,      C::RendimentoGeneratore};
+                           C::QuotaRinnovabileTotale,  C::PotenzaRinnovabile,      C::RendimentoGeneratore,
+                           C::QuotaRinnovabileClimatizzazione};
     // Columns: H'T, Asol/Asup, EPH,nd, etaH, etaW, EPC,nd, etaC, EPgl, FER DHW, FER total, FER power,
-    // generator. X: checked.
+    // generator, FER heating + cooling (by the renewable rules' date, not by kind). X: checked.
     const char *const tabella[NumeroAmbitiIntervento] = {
-        "XXXXXXXXXXX.",   // 0 Nuova costruzione: § 3.3, All. 3
-        "............",   // 1 passaggio di proprietà: no works
-        "............",   // 2 locazione: no works
-        "XXXXXXXXXXX.",   // 3 Demolizione e ricostruzione: § 1.3 a), § 3.3, All. 3
-        "XXXXXXXXXXX.",   // 4 Ampliamento: § 1.3 b), § 3.3 on the new part
-        "XXXXXXXXXXX.",   // 5 Ristrutturazione I livello: § 3.3
-        "X...........",   // 6 Ristrutturazione II livello: § 4.2, H'T
-        "............",   // 7 Riqualificazione energetica: components only (§ 5.2)
-        "............",   // 8 Altro
-        "...........X",   // 9 Sostituzione generatore: § 5.3
-        "...........X",   // 10 Riqualificazione + Sostituzione generatore
-        "...XX.X....X",   // 11 Riqualificazione + Ristrutt. imp. termico: § 5.3 etaH, etaW, etaC, generator
+        "XXXXXXXXXXX..",   // 0 Nuova costruzione: § 3.3, All. 3
+        ".............",   // 1 passaggio di proprietà: no works
+        ".............",   // 2 locazione: no works
+        "XXXXXXXXXXX..",   // 3 Demolizione e ricostruzione: § 1.3 a), § 3.3, All. 3
+        "XXXXXXXXXXX..",   // 4 Ampliamento: § 1.3 b), § 3.3 on the new part
+        "XXXXXXXXXXX..",   // 5 Ristrutturazione I livello: § 3.3
+        "X............",   // 6 Ristrutturazione II livello: § 4.2, H'T
+        ".............",   // 7 Riqualificazione energetica: components only (§ 5.2)
+        ".............",   // 8 Altro
+        "...........X.",   // 9 Sostituzione generatore: § 5.3
+        "...........X.",   // 10 Riqualificazione + Sostituzione generatore
+        "...XX.X....X.",   // 11 Riqualificazione + Ristrutt. imp. termico: § 5.3 etaH, etaW, etaC, generator
     };
     for (int a = 0; a < NumeroAmbitiIntervento; ++a)
         for (int k = 0; k < NumeroControlliLegge; ++k)

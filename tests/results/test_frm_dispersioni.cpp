@@ -278,10 +278,20 @@ TEST_F(FinestraRisultati, ChecksWithTheClassScaleAndASecondActivationAddsNoRows)
     QApplication::processEvents();
     EXPECT_EQ(Griglia("GridValoriCalcolati")->Rows(), 51);
     EXPECT_EQ(Griglia("GridLimitiLegge")->Rows(), 33);   // one of the two generator rows
-    EXPECT_EQ(Griglia("GridVerificheLegge")->Rows(), 20);   // the house's heat pump: the COP row
-    EXPECT_EQ(Griglia("GridVerificheLegge")->TextMatrix(19, 0), QStringLiteral("COP riferito alla temp. est. nominale"));
+    EXPECT_EQ(Griglia("GridVerificheLegge")->Rows(), 21);   // the house's heat pump: the COP row
+    EXPECT_EQ(Griglia("GridVerificheLegge")->TextMatrix(20, 0), QStringLiteral("COP riferito alla temp. est. nominale"));
+    // The date of the rules first: no permit date typed, the calculation's (15/6/2026).
+    EXPECT_EQ(Griglia("GridVerificheLegge")->TextMatrix(0, 0), QStringLiteral("Verifiche alla data del calcolo"));
+    EXPECT_EQ(Griglia("GridVerificheLegge")->TextMatrix(0, 1), QStringLiteral("15/06/2026"));
     FrameVerifiche *f = w->FrameScala();
     ASSERT_NE(f, nullptr);
+    // Under the grid the decrees, and for a title from 3/6/2026 the notice that DM 28/10/2025 is not applied.
+    QLabel *regole = f->LabelRegole();
+    EXPECT_TRUE(regole->isVisible());
+    EXPECT_TRUE(regole->text().contains(QStringLiteral("requisiti DM 26/06/2015")));
+    EXPECT_TRUE(regole->text().contains(QStringLiteral("DM 28/10/2025")));
+    EXPECT_GE(regole->y(), f->GridVerificheLegge()->height());
+    EXPECT_GE(f->LabelScala()->y(), regole->y() + regole->height());
     const auto Barre = [f] { return int(f->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^ShapeClasse_"))).size()); };
     EXPECT_EQ(Barre(), 10);
     EXPECT_TRUE(f->LabelClasse(9)->isVisible());

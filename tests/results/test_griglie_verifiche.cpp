@@ -38,6 +38,11 @@ protected:
         DatiProgetto.RendUtile100 = 0.92f;
         DatiProgetto.COP = 3.2f;
         DatiProgetto.ambito2015 = 0;
+        // The rules of a title of 2024 (D.Lgs. 199/2021 All. III for the renewables), a plant for hot
+        // water and one for cooling, so that their efficiencies are checked.
+        DatiProgetto.DataRichiestaTitolo = QStringLiteral("10/10/2024");
+        DatiProgetto.acqua_calda = 1;
+        DatiProgetto.dati11300.pompa_calore.CheckPDC_raffrescamento = 1;
         ssuv = 0.456f;
         CO2_equivalenti = 12.34f;
         Qp_H_tot = 36000;
@@ -227,7 +232,10 @@ TEST_F(GriglieVerifiche, LimitsFollowTheirTableByGeneratorCode)
 }
 
 // The verdict rows with what their comparison gives for the store of the fixture.
+const char *const DataRegole = "Verifiche alla data di richiesta del titolo edilizio";
+const char *const EPglNren = "EPgl (nren) [kWh/m²]";
 const std::vector<Attesa> Verdetti = {
+    {DataRegole, L, "10/10/2024"},
     {"Involucro edilizio", D, ""},
     {HT, F, "VERIFICA"},
     {"Asol,est/Asup utile", L, "VERIFICA"},
@@ -240,7 +248,7 @@ const std::vector<Attesa> Verdetti = {
     {"EPC,nd", F, "VERIFICA"},   // equal to an upper limit
     {"EtaC", L, "VERIFICA"},     // equal to a lower limit
     {"Riscaldamento + raffrescamento + ACS + ventilazione + illuminazione", D, ""},
-    {"EPgl (nren)", F, "VERIFICA"},
+    {EPglNren, F, "47.50"},   // a value: the decree checks EPgl,tot
     {"EPgl (tot)", L, "VERIFICA"},
     {"Fonti rinnovabili", D, ""},
     {ACS, F, "VERIFICA"},
@@ -267,13 +275,16 @@ TEST_P(AmbitiVerifiche, VerdictsByKindOfIntervention)
         attese.push_back({REND, F, "NON VERIFICA"});   // 0.92 against 0.943
     if (DatiProgetto.tipog == QLatin1String("P"))
         attese.push_back({COP, F, "NON VERIFICA"});    // 3.2 against 3.5
+    const auto valore = [](const Attesa &a) {
+        return a.etichetta == std::string(DataRegole) || a.etichetta == std::string(EPglNren);
+    };
     for (Attesa &a : attese)
-        if (a.sfondo != D && !c.richieste.count("*") && !c.richieste.count(a.etichetta))
+        if (a.sfondo != D && !valore(a) && !c.richieste.count("*") && !c.richieste.count(a.etichetta))
             a.testo = "Verifica non richiesta";
     const ContenutoGriglia g = RiempiGrigliaVerifiche(QStringLiteral("GridVerificheLegge"), kwh);
     Confronta(g, attese);
     for (int r = 0; r < g.Righe(); ++r) {
-        if (attese[std::size_t(r)].sfondo == D)
+        if (attese[std::size_t(r)].sfondo == D || valore(attese[std::size_t(r)]))
             continue;
         EXPECT_EQ(g.Cella(r, 1).coloreTesto, g.Testo(r, 1) == QLatin1String("NON VERIFICA") ? ColoreRosso : ColoreNero);
         EXPECT_EQ(g.Cella(r, 1).allineamento, AllineaCentroCentro);
@@ -282,7 +293,7 @@ TEST_P(AmbitiVerifiche, VerdictsByKindOfIntervention)
 
 // The rows of the new buildings and the kinds the decree treats as such: all but the generator's.
 const std::set<std::string> TuttiTranneGeneratore = {HT,     "Asol,est/Asup utile", "EPH,nd",      "EtaH", "EtaW",
-                                                     "EPC,nd", "EtaC",              "EPgl (nren)", "EPgl (tot)",
+                                                     "EPC,nd", "EtaC",              "EPgl (tot)",
                                                      ACS,    TOT,                   POT};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -299,9 +310,9 @@ TEST_F(GriglieVerifiche, BreakingALimitInEitherSense)
     EP_C_nd = 8.26f;        // above an upper limit
     eta_2105_C = 2.49f;     // below a lower one
     const ContenutoGriglia g = RiempiGrigliaVerifiche(QStringLiteral("GridVerificheLegge"), kwh);
-    EXPECT_EQ(g.Testo(9, 1), QStringLiteral("NON VERIFICA"));
     EXPECT_EQ(g.Testo(10, 1), QStringLiteral("NON VERIFICA"));
-    EXPECT_EQ(g.Cella(9, 1).coloreTesto, ColoreRosso);
+    EXPECT_EQ(g.Testo(11, 1), QStringLiteral("NON VERIFICA"));
+    EXPECT_EQ(g.Cella(10, 1).coloreTesto, ColoreRosso);
 }
 
 TEST_F(GriglieVerifiche, ClassBoundsFromTheReferenceIndex)

@@ -2,9 +2,12 @@
 // monthly layout and rows, the verdict row against the kinds of intervention, the twelve-month sum.
 #include "common/locale_prova.h"
 
+#include "model/progetto.h"
 #include "results/strumenti_griglia.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -139,6 +142,12 @@ const QString Rend = QStringLiteral("Rendimento termico utile al 100% della pote
 // generator).
 TEST(RigaVerifica, ExemptionsByKindOfIntervention)
 {
+    // A title of 2024 (D.Lgs. 199/2021 All. III), with hot water and a cooling plant to check.
+    const auto vuoto = std::make_unique<Progetto>();
+    ProgettoAperto() = *vuoto;
+    DatiProgetto.DataRichiestaTitolo = QStringLiteral("10/10/2024");
+    DatiProgetto.acqua_calda = 1;
+    DatiProgetto.dati11300.pompa_calore.CheckPDC_raffrescamento = 1;
     const char *const tabella[12] = {"XXXXXXXXXXX.", "............", "............", "XXXXXXXXXXX.",
                                      "XXXXXXXXXXX.", "XXXXXXXXXXX.", "X...........", "............",
                                      "............", "...........X", "...........X", "...XX.X....X"};
@@ -150,7 +159,6 @@ TEST(RigaVerifica, ExemptionsByKindOfIntervention)
         {QStringLiteral("EtaW"), 4},
         {QStringLiteral("EPC,nd"), 5},
         {QStringLiteral("EtaC"), 6},
-        {QStringLiteral("EPgl (nren)"), 7},
         {QStringLiteral("EPgl (tot)"), 7},
         {QStringLiteral("Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]"), 8},
         {QStringLiteral("Copertura risc.+ACS+raff. tramite impianti alim. da fonti rinnovabili [%]"), 9},
@@ -170,6 +178,15 @@ TEST(RigaVerifica, ExemptionsByKindOfIntervention)
     EXPECT_FALSE(VerificaRichiesta(11, QStringLiteral("etah")));
     EXPECT_FALSE(VerificaRichiesta(10, COP + QLatin1Char(' ')));
     EXPECT_FALSE(VerificaRichiesta(0, QStringLiteral("EPgl,nren")));
+    // The non-renewable EPgl is no check of the decree's, which checks EPgl,tot.
+    EXPECT_FALSE(VerificaRichiesta(0, QStringLiteral("EPgl (nren)")));
+    // Without hot water or a cooling plant their efficiencies are not checked.
+    DatiProgetto.acqua_calda = 0;
+    DatiProgetto.dati11300.pompa_calore.CheckPDC_raffrescamento = 0;
+    EXPECT_FALSE(VerificaRichiesta(0, QStringLiteral("EtaW")));
+    EXPECT_FALSE(VerificaRichiesta(0, QStringLiteral("EtaC")));
+    EXPECT_TRUE(VerificaRichiesta(0, QStringLiteral("EPC,nd")));
+    ProgettoAperto() = *vuoto;
 }
 
 TEST(RigaVerifica, VerdictColourAndTheExemptionOverridingIt)

@@ -3,6 +3,7 @@
 #include "documents/classi/elementi_scala.h"
 #include "documents/genera_documento.h"
 #include "engine/classi_energetiche.h"
+#include "engine/regole_legge.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
 #include "platform/superficie_disegno.h"
@@ -74,7 +75,7 @@ void DisegnaScalaClassiAPE(SuperficieDisegno &s)
     else if (classe.isEmpty())
         ScriviTesto(s, 400, 1500, AvvisoCalcolo, 18, RossoAvviso);
 
-    RiquadroQuasiZero(s, rinno_perc_tot >= rinno_perc_tot_lim && rinno_perc_acs >= rinno_perc_acs_lim);
+    RiquadroQuasiZero(s, EdificioQuasiZero());
 
     if (!classe.isEmpty() && calcolato)
         if (const std::optional<int> y = PosizionePuntatoreClassi(EP, R))

@@ -2,6 +2,7 @@
 #include "documents/classi/disegni_classi.h"
 #include "documents/classi/elementi_scala.h"
 #include "engine/classi_energetiche.h"
+#include "engine/regole_legge.h"
 #include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
 #include "platform/superficie_disegno.h"
@@ -68,7 +69,7 @@ void DisegnaScalaClassiAnnunci(SuperficieDisegno &s)
         ScriviTesto(s, 400, 2450, QStringLiteral("Controllare la sezione note."), 16, RossoAvviso);
     }
 
-    RiquadroQuasiZero(s, false);
+    RiquadroQuasiZero(s, EdificioQuasiZero());
 
     if (calcolato)
         if (const std::optional<int> y = PosizionePuntatoreClassi(EPnren, R))

@@ -5,6 +5,7 @@
 #include "documents/classi/elementi_scala.h"
 #include "documents/documento.h"
 #include "engine/classi_energetiche.h"
+#include "engine/regole_legge.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
 #include "platform/superficie_disegno.h"
@@ -51,7 +52,7 @@ int ElementoOggettoCertificato()
 
 namespace {
 
-bool CroceQuasiZero() { return rinno_perc_tot >= rinno_perc_tot_lim && rinno_perc_acs >= rinno_perc_acs_lim; }
+bool CroceQuasiZero() { return EdificioQuasiZero(); }
 
 } // namespace
 

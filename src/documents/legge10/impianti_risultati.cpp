@@ -4,6 +4,7 @@
 #include "documents/documento.h"
 #include "documents/relazione_calcolo/relazione_calcolo.h"
 #include "engine/nomi_risultati.h"
+#include "engine/regole_legge.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_indici.h"
 #include "engine/verifiche_componenti.h"
@@ -440,9 +441,15 @@ void ScriviSezioneRisultati(const StatoRelazione &r)
     r.Titolo(QStringLiteral("6. PRINCIPALI RISULTATI DEI CALCOLI"));
     if (r.calcoloNonValido)
         T(r, QStringLiteral("Attenzione! Calcolo non effettuato. Controllare la sezione note.") + DueRighe);
-    // Declared by the designer only: the results alone do not make a nearly-zero-energy building.
-    if (r.schema == 1 && DatiProgetto.datiApe.quasi_zero == 1)
+    T(r, TestoDataVerifiche() + DueRighe);
+    if (const QString avviso = AvvisoDM28102025(); !avviso.isEmpty())
+        r.Blocco(avviso, StatoRelazione::DueRighe, true);
+    // The declaration stands only where the building meets the decree's definition.
+    if (r.schema == 1 && EdificioQuasiZero())
         QuasiZero(r);
+    else if (r.schema == 1 && DatiProgetto.datiApe.quasi_zero == 1)
+        T(r, QStringLiteral("L’edificio, indicato come edificio ad energia quasi zero, non rispetta tutti i requisiti "
+                            "del paragrafo 3.4 dell’Allegato 1 del DM 26/06/2015.") + DueRighe);
     r.Titolo(QStringLiteral("a) Involucro edilizio e ricambi d’aria"));
     if (r.schema == 2)
         RigheSchema2(r);
@@ -462,7 +469,7 @@ void ScriviSezioneRisultati(const StatoRelazione &r)
                      " indice di prestazione termica utile per la climatizzazione invernale dell’edificio;",
                      " indice di prestazione termica utile per la climatizzazione invernale calcolato nell’edificio di "
                      "riferimento;", ControlloLegge::FabbisognoRiscaldamento});
-        GruppoEP(r, {"C,nd", "C,nd,limite", EP_C_tot, std::max(EP_C_tot_lim, 0.0f),
+        GruppoEP(r, {"C,nd", "C,nd,limite", EP_C_nd, EP_C_nd_lim,
                      " indice di prestazione termica utile per la climatizzazione estiva dell’edificio (compreso "
                      "l’eventuale controllo dell’umidità);",
                      " indice di prestazione termica utile per la climatizzazione estiva calcolato nell’edificio di "

@@ -5,6 +5,7 @@
 #include "documents/documento.h"
 #include "engine/ambiente_calcolo.h"
 #include "engine/nomi_risultati.h"
+#include "engine/regole_legge.h"
 #include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
 #include "engine/verifiche_componenti.h"
@@ -261,7 +262,7 @@ QString StatoRelazione::Verdetto(bool verifica) const
 
 QString StatoRelazione::Verdetto(ControlloLegge controllo, bool verifica) const
 {
-    if (!ControlloRichiesto(DatiProgetto.ambito2015, controllo))
+    if (!ControlloDovuto(DatiProgetto.ambito2015, controllo))
         return QStringLiteral("Verifica non richiesta");
     return Verdetto(verifica);
 }

@@ -11,6 +11,7 @@
 #include "documents/tabelle.h"
 #include "engine/ambiente_calcolo.h"
 #include "engine/nomi_risultati.h"
+#include "engine/regole_legge.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_servizi.h"
 #include "engine/verifiche_componenti.h"
@@ -107,7 +108,16 @@ RigaValori R(const char *t, Valore v, Valore l, const char *f, const char *fl = 
 
 const char *const F2 = "########0.00";
 const char *const F3 = "########0.000";
+const char *const CoperturaClima = "Copertura risc.+raff. tramite impianti alimentati da fonti rinnovabili [%]";
 const char *const FQuota = "###0.00;###0.00;\\-";
+
+// The share of heating and cooling alone stands only where the rules of the date ask for it.
+template <class Riga> void SoloSeDovuta(std::vector<Riga> &r)
+{
+    if (ControlloDovuto(DatiProgetto.ambito2015, ControlloLegge::QuotaRinnovabileClimatizzazione))
+        return;
+    std::erase_if(r, [](const Riga &x) { return x.etichetta == CoperturaClima; });
+}
 
 std::vector<RigaValori> RigheValori()
 {
@@ -159,11 +169,13 @@ std::vector<RigaValori> RigheValori()
           Per100(rinno_perc_acs_lim), FQuota),
         R("Copertura risc.+ACS+raff. tramite impianti alimentati da fonti rinnovabili [%]", Per100(rinno_perc_tot),
           Per100(rinno_perc_tot_lim), FQuota),
+        R(CoperturaClima, Per100(rinno_perc_clima), Per100(rinno_perc_clima_lim), FQuota),
         R("Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]", Di(rinno_P_installata),
           Di(rinno_P_installata_lim), FQuota, "###,###,###,###,##0.0;-###,###,###,###,##0.0;\\-"),
         V(),
         G("Sostituzione generatore"),
     };
+    SoloSeDovuta(r);
     if (Tipog("C"))
         r.push_back(R("Rendimento termico utile al 100% della potenza utile nominale", Di(DatiProgetto.RendUtile100),
                       Di(eta100), "###0.000;###0.000;\\-"));
@@ -240,7 +252,7 @@ std::vector<RigaVerdetto> RigheVerdetti()
         Check("Eta<sub>C</sub>", Di(eta_2105_C), Di(eta_2105_C_lim), Senso::Soglia, C::EfficienzaRaffrescamento),
         VV(),
         GV("Risc. + raffr. + ACS + vent. + ill. + trasporto"),
-        Check("EP<sub>gl,nd</sub>", Tot(&ValoriServizi::Totale), TotLim(&ValoriServizi::Totale), Senso::Tetto,
+        Check("EP<sub>gl,tot</sub>", Tot(&ValoriServizi::Totale), TotLim(&ValoriServizi::Totale), Senso::Tetto,
               C::PrestazioneGlobale),
         VV(),
         GV("Fonti rinnovabili"),
@@ -248,11 +260,14 @@ std::vector<RigaVerdetto> RigheVerdetti()
               Di(rinno_perc_acs_lim), Senso::Soglia, C::QuotaRinnovabileAcs),
         Check("Copertura risc.+ACS+raff. tramite impianti alimentati da fonti rinnovabili [%]", Di(rinno_perc_tot),
               Di(rinno_perc_tot_lim), Senso::Soglia, C::QuotaRinnovabileTotale),
+        Check(CoperturaClima, Di(rinno_perc_clima), Di(rinno_perc_clima_lim), Senso::Soglia,
+              C::QuotaRinnovabileClimatizzazione),
         Check("Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]", Di(rinno_P_installata),
               Di(rinno_P_installata_lim), Senso::Soglia, C::PotenzaRinnovabile),
         VV(),
         GV("Sostituzione generatore"),
     };
+    SoloSeDovuta(r);
     if (Tipog("C"))
         r.push_back(Check("Rendimento termico utile al 100% della potenza utile nominale", Di(DatiProgetto.RendUtile100),
                           Di(eta100), Senso::Soglia, C::RendimentoGeneratore));
@@ -266,9 +281,22 @@ QString Verdetto(const RigaVerdetto &r, int ambito)
 {
     const float v = r.valore(), l = r.limite();
     const bool verifica = r.senso == Senso::Tetto ? !(v > l) : v >= l;
-    if (!ControlloRichiesto(ambito, r.controllo))
+    if (!ControlloDovuto(ambito, r.controllo))
         return QStringLiteral("Verifica non richiesta");
     return verifica ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA");
+}
+
+// Which date and decrees the verdicts below applied, and the notice for titles under DM 28/10/2025.
+void ScriviDataVerifiche(ControlloTesto &ctl)
+{
+    ctl.InserisciTesto(TestoDataVerifiche() + CRLF);
+    const QString avviso = AvvisoDM28102025();
+    if (!avviso.isEmpty()) {
+        ctl.SetGrassetto(true);
+        ctl.InserisciTesto(avviso + CRLF);
+        ctl.SetGrassetto(false);
+    }
+    ctl.InserisciTesto(CRLF);
 }
 
 void TabellaVerdetti(ControlloTesto &ctl)
@@ -543,6 +571,7 @@ void ScriviCapitoloVerifiche(ControlloTesto &ctl)
         ctl.SetDimensioneFont(10);
         ctl.SetGrassetto(false);
     });
+    Salta([&] { ScriviDataVerifiche(ctl); });
     Salta([&] { TabellaVerdetti(ctl); });
     Salta([&] { ScriviLegendaVerifiche(ctl); });
     Salta([&] {

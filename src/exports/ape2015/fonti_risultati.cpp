@@ -5,6 +5,7 @@
 
 #include "documents/documento.h"
 #include "engine/classi_energetiche.h"
+#include "engine/regole_legge.h"
 #include "engine/freddo_pdc.h"
 #include "engine/moduli_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
@@ -412,8 +413,8 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(R "risultatiGenerali/rapportoSV", "ssuv, 4 decimals", D4(ssuv)),
     RIGA(R "indiciPrestazione/classe", "DeterminaClasseEnergetica(EPI_nren[0].Totale, Ep_gl_nren_edi_rif2019_2021)",
          DeterminaClasseEnergetica(NonRinnovabile().Totale, Ep_gl_nren_edi_rif2019_2021)),
-    RIGA(R "indiciPrestazione/NZEB", "datiApe.quasi_zero 1 -> true",
-         c.progetto.datiApe.quasi_zero == 1 ? QStringLiteral("true") : QStringLiteral("false")),
+    RIGA(R "indiciPrestazione/NZEB", "EdificioQuasiZero() (DM 26/06/2015 All. 1 par. 3.4) -> true",
+         EdificioQuasiZero() ? QStringLiteral("true") : QStringLiteral("false")),
     RIGA(R "indiciPrestazione/EPhnd", "EP_H_nd, 4 decimals", D4(EP_H_nd)),
     RIGA(R "indiciPrestazione/EPcnd", "EP_C_nd, 4 decimals", D4(EP_C_nd)),
     SERVIZI(R "indiciPrestazione/EP/EP/", Totale(), Totale().Totale),

@@ -3,6 +3,7 @@
 #include "exports/ape2015/ape2015.h"
 
 #include "engine/classi_energetiche.h"
+#include "engine/regole_legge.h"
 #include "engine/indici_verifiche.h"
 #include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
@@ -238,7 +239,7 @@ private:
         const int estate = QualitaEstivaInvolucro(Yie_applicabile != 0, prestazione_estiva, prestazione_estiva_lim, Yie);
         Foglia(f, "estate", Intero(estate));
         pugi::xml_node g = p.append_child("prestazioneEnergeticaGlobale");
-        Foglia(g, "edificioEnergiaQuasiZero", profilo_.SiNo(a_.quasi_zero == 1));
+        Foglia(g, "edificioEnergiaQuasiZero", profilo_.SiNo(EdificioQuasiZero()));
         Classificazione(g, "classificazione", ClasseEdificio(), EpglNren());
         pugi::xml_node r = p.append_child("riferimenti");
         Classificazione(r, "classificazioneNuovi",

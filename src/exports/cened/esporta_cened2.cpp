@@ -3,6 +3,7 @@
 #include "exports/cened/cened2.h"
 
 #include "engine/ambiente_calcolo.h"
+#include "engine/regole_legge.h"
 #include "engine/calcolo.h"
 #include "exports/cened/attributi_cened.h"
 #include "exports/cened/dizionari_cened.h"
@@ -360,7 +361,7 @@ private:
         Attributo(n, "destinazionePrevalente", indice == 0 ? 1 : indice);
         Attributo(n, "oggettoAttestato", "1");
         Attributo(n, "trasportoAttivo", d_.trasporto.impianto_installato != 0);
-        Attributo(n, "edificioNzeb", a.quasi_zero == 1);
+        Attributo(n, "edificioNzeb", EdificioQuasiZero());
         Attributo(n, "tipoCopertura", "1");
         Attributo(n, "altraCopertura", "");
         Attributo(n, "tipoStruttura", "1");

@@ -3,6 +3,7 @@
 #include "exports/itaca/itaca.h"
 
 #include "engine/classi_energetiche.h"
+#include "engine/regole_legge.h"
 #include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_indici.h"
@@ -101,7 +102,7 @@ void CriteriLazio(pugi::xml_node r)
     pugi::xml_node c = r.append_child("crit_2_1_8");
     Testo(c, "EP_C_ND", Numero(nren.C));
     Testo(c, "EP_C_ND_limite", Numero(Limite(EP_nren_rif.C)));
-    Testo(r, "crit_2_1_9", ClasseItaca(nren.Totale, Ep_gl_nren_edi_rif2019_2021, DatiProgetto.datiApe.quasi_zero == 1));
+    Testo(r, "crit_2_1_9", ClasseItaca(nren.Totale, Ep_gl_nren_edi_rif2019_2021, EdificioQuasiZero()));
     Testo(r, "crit_2_2_2", Zero);
     Testo(r, "crit_3_1_2", Numero(CO2_equivalenti));
 }

@@ -4,6 +4,7 @@
 
 #include "archive_db/base_dati.h"
 #include "engine/classi_energetiche.h"
+#include "engine/regole_legge.h"
 #include "engine/indici_verifiche.h"
 #include "engine/moduli_acs_rinnovabili.h"
 #include "engine/nomi_risultati.h"
@@ -244,7 +245,7 @@ void Certificato(pugi::xml_node radice, int codiceCatastale)
     Testo(c, "EPHndlimite", D2(std::max(0.0f, EP_H_nd_rif)));
     Testo(c, "YIE", D4(Yie));
     Testo(c, "ASolest", D4(Asol_est));
-    Testo(c, "fEnergiaEdificioZero", Intero(a.quasi_zero));
+    Testo(c, "fEnergiaEdificioZero", Intero(EdificioQuasiZero() ? 1 : 0));
     Testo(c, "EnergiaEsportata", esportata < 0 ? Fisso("0") : D4(esportata / 3.6f));
     Testo(c, "IDClasseEnergeticaY", Fisso("22"));
     Testo(c, "IDClasseEnergeticaZ", Fisso("22"));

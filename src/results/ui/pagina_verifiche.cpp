@@ -3,6 +3,7 @@
 #include "platform/colori_ole.h"
 #include "platform/ui/flex_grid.h"
 #include "engine/ambiente_calcolo.h"
+#include "engine/regole_legge.h"
 #include "results/griglie_componenti.h"
 #include "results/griglie_verifiche.h"
 #include "results/ui/frm_dispersioni.h"
@@ -10,6 +11,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +54,10 @@ FrameVerifiche::FrameVerifiche(FlexGrid *griglia, QWidget *parent)
     griglia_->setParent(this);
     labelScala_ = new QLabel(this);
     labelScala_->setObjectName(QStringLiteral("LabelScala"));
+    labelRegole_ = new QLabel(this);
+    labelRegole_->setObjectName(QStringLiteral("LabelRegole"));
+    labelRegole_->setWordWrap(true);
+    labelRegole_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Element 0 of each array is the form's own.
     ShapeClasse.Load(0);
     LabelClasse.Load(0);
@@ -96,7 +103,18 @@ void FrameVerifiche::DisponiScala()
     // The grid at the frame's corner, as wide as the frame.
     griglia_->setGeometry(0, 0, width(), Px(4800));
     const int altezzaGriglia = 4800;
-    const int sinistra = 120, alto = altezzaGriglia + 120, altoBarre = alto + 300;
+    // Under the grid, the date and decrees the verdicts applied, with the notice in red where one stands.
+    const QString avviso = AvvisoDM28102025();
+    QString regole = TestoDataVerifiche().toHtmlEscaped();
+    if (!avviso.isEmpty())
+        regole += QStringLiteral("<br><span style=\"color:#c00000; font-weight:bold\">") + avviso.toHtmlEscaped() +
+                  QStringLiteral("</span>");
+    const int altezzaRegole = avviso.isEmpty() ? 300 : 900;
+    labelRegole_->setTextFormat(Qt::RichText);
+    labelRegole_->setText(regole);
+    labelRegole_->setGeometry(Px(120), Px(altezzaGriglia + 60), std::max(width() - Px(240), Px(6000)), Px(altezzaRegole));
+    labelRegole_->show();
+    const int sinistra = 120, alto = altezzaGriglia + 120 + altezzaRegole, altoBarre = alto + 300;
     labelScala_->setGeometry(Px(sinistra), Px(alto), Px(12000), Px(AltezzaRiga + 40));
     labelScala_->setText(QString::fromUtf8(DidascaliaScalaClassi));
     labelScala_->show();

@@ -20,6 +20,8 @@ public:
 
     FlexGrid *GridVerificheLegge() const { return griglia_; }
     QLabel *LabelScala() const { return labelScala_; }
+    // The date and decrees of the verdicts, and the notice for titles under DM 28/10/2025.
+    QLabel *LabelRegole() const { return labelRegole_; }
     ArrayControlli<QLabel> ShapeClasse, LabelClasse, Image02, LabelLimite, LabelkW;
 
 protected:
@@ -30,6 +32,7 @@ private:
     int Px(double twips) const;
     FlexGrid *griglia_;
     QLabel *labelScala_;
+    QLabel *labelRegole_;
 };
 
 // The filler of the page "Verifiche": the three grids and the class scale.

@@ -461,9 +461,11 @@ void ControllaFile(const pugi::xml_document &doc, const QString &numeroSoftware,
     ConfrontaAttributi(edificio.child("d:impianti").child("d:centraliElettriche").child("d:centraleElettrica"),
                        {{"id", "1"}, {"prioritaNormativa", "true"}}, "centraleElettrica");
     const int indice = RicavaIndiceCategoriaDPR412(p.categoria);
+    // The fixture ticks the nearly-zero-energy box; none of the projects meets DM 26/06/2015 All. 1
+    // § 3.4, so the file says it is not one.
     ConfrontaAttributi(cert.child("d:campiApe"),
                        {{"destinazionePrevalente", QString::number(indice == 0 ? 1 : indice)}, {"oggettoAttestato", "1"},
-                        {"trasportoAttivo", Vero(p.trasporto.impianto_installato != 0)}, {"edificioNzeb", Vero(a.quasi_zero == 1)},
+                        {"trasportoAttivo", Vero(p.trasporto.impianto_installato != 0)}, {"edificioNzeb", "false"},
                         {"tipoCopertura", "1"}, {"altraCopertura", ""}, {"tipoStruttura", "1"}, {"altraStruttura", ""},
                         {"tipoTelaio", "1"}, {"altroTelaio", ""}, {"superficieTelaio", Piano(a.area_telaio2015)},
                         {"tipoVetro", "1"}, {"altroVetro", ""}, {"superficieVetro", Piano(a.area_vetro2015)},

@@ -9,6 +9,7 @@
 
 #include "common/locale_prova.h"
 #include "engine/classi_energetiche.h"
+#include "engine/nomi_risultati.h"
 #include "engine/passi_calcolo.h"
 #include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
@@ -55,8 +56,8 @@ Foglie AtteseItaca(int tipo)
         a(r + "crit_2_1_4/EP_H_ND_limite", Piano(std::max(0.0f, EP_nren_rif.H)));
         a(r + "crit_2_1_8/EP_C_ND", Piano(n.C));
         a(r + "crit_2_1_8/EP_C_ND_limite", Piano(std::max(0.0f, EP_nren_rif.C)));
-        a(r + "crit_2_1_9", d.datiApe.quasi_zero == 1 ? QStringLiteral("NZEB")
-                                                      : DeterminaClasseEnergetica(n.Totale, Ep_gl_nren_edi_rif2019_2021));
+        // None of the projects meets DM 26/06/2015 All. 1 § 3.4: the class.
+        a(r + "crit_2_1_9", DeterminaClasseEnergetica(n.Totale, Ep_gl_nren_edi_rif2019_2021));
         a(r + "crit_2_2_2", "0");
         a(r + "crit_3_1_2", Piano(CO2_equivalenti));
         return f;
@@ -364,7 +365,17 @@ TEST_F(SezioniItaca, NumbersAndTheClassUnderACommaLocale)
     Ep_gl_nren_edi_rif2019_2021 = 100;
     EXPECT_EQ(T(Documento(3), "crit_2_1_9"), DeterminaClasseEnergetica(40, 100));
     EXPECT_EQ(T(Documento(3), "crit_2_1_9"), QStringLiteral("A4"));
+    // Ticked nearly zero-energy is not enough: the renewable shares are missing.
     DatiProgetto.datiApe.quasi_zero = 1;
+    EXPECT_EQ(T(Documento(2), "crit_2_1_9"), QStringLiteral("A4"));
+    // Every requirement of § 3.3 and the shares of D.Lgs. 199/2021 (60 %) for a title of 2024.
+    DatiProgetto.DataRichiestaTitolo = QStringLiteral("10/10/2024");
+    DatiProgetto.DatiClimatici.zona_climatica = QStringLiteral("E");
+    CalcoloNonValido = 0;
+    ssuv = 1;
+    H_primo_T = prestazione_estiva = EP_H_nd = EP_C_nd = EPI_tot[0].Totale = 0;
+    eta_2105_H = eta_2105_W = eta_2105_C = 10;
+    rinno_perc_acs = rinno_perc_tot = 0.6f;
     EXPECT_EQ(T(Documento(2), "crit_2_1_9"), QStringLiteral("NZEB"));
     // A reference value left negative by the limit run counts as 0.
     EP_nren_rif.H = -3;

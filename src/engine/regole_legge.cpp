@@ -1,0 +1,265 @@
+#include "engine/regole_legge.h"
+
+#include "engine/calcolo.h"
+#include "engine/indici_verifiche.h"
+#include "engine/nomi_risultati.h"
+#include "engine/slot_in_uso.h"
+#include "engine/stato_calcolo.h"
+#include "model/progetto.h"
+#include "platform/valori.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+QDate Giorno(int aaaammgg) { return QDate(aaaammgg / 10000, aaaammgg / 100 % 100, aaaammgg % 100); }
+
+QString TestoData(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+// Renewable obligations, one row per period of permit requests (days inclusive). Shares as
+// fractions; the power is P = S / K where K is given, else P = k S.
+struct RegolaRinnovabili {
+    int dal, al;
+    const char *decreto;
+    float acs_nuovo, totale_nuovo;         // new buildings (and, before D.Lgs. 5/2026, relevant renovations)
+    float acs_primo, totale_primo;         // first-level major renovations
+    float clima_secondo;                   // second-level renovations and plant renovations: heating + cooling
+    float K;                               // P = S / K
+    float k_nuovo, k_esistente;            // P = k S
+    float punti_pubblici, potenza_pubblici; // public buildings: points added to the shares, factor on P
+};
+
+constexpr RegolaRinnovabili TabellaRinnovabili[] = {
+    // D.Lgs. 28/2011 Allegato 3 § 1 a) and § 3 a): titles requested from 31/5/2012 to 31/12/2013.
+    {20120531, 20131231, "D.Lgs. 28/2011 All. 3", 0.50f, 0.20f, 0.50f, 0.20f, 0, 80, 0, 0, 0, 1},
+    // § 1 b) and § 3 b): from 1/1/2014 to 31/12/2016.
+    {20140101, 20161231, "D.Lgs. 28/2011 All. 3", 0.50f, 0.35f, 0.50f, 0.35f, 0, 65, 0, 0, 0, 1},
+    // DL 244/2016 (L. 19/2017) moved the 50 % step of § 1 c) from 1/1/2017 to 1/1/2018; the power's
+    // step of § 3 c) stayed at 1/1/2017.
+    {20170101, 20171231, "D.Lgs. 28/2011 All. 3 (DL 244/2016)", 0.50f, 0.35f, 0.50f, 0.35f, 0, 50, 0, 0, 0, 1},
+    // § 1 c) and § 3 c): from 1/1/2018 to the day before D.Lgs. 199/2021 All. III applies.
+    {20180101, 20220612, "D.Lgs. 28/2011 All. 3", 0.50f, 0.50f, 0.50f, 0.50f, 0, 50, 0, 0, 0, 1},
+    // D.Lgs. 199/2021 Allegato III § 1-3: titles requested 180 days after 15/12/2021.
+    {20220613, 20260802, "D.Lgs. 199/2021 All. III", 0.60f, 0.60f, 0.60f, 0.60f, 0, 0, 0.05f, 0.025f, 0, 1},
+    // D.Lgs. 199/2021 Allegato III as replaced by D.Lgs. 5/2026 art. 29 (Sezione B § 1 a-d, § 3, § 5):
+    // titles requested 180 days after 4/2/2026.
+    {20260803, 99991231, "D.Lgs. 199/2021 All. III (D.Lgs. 5/2026)", 0.60f, 0.60f, 0.40f, 0.40f, 0.15f, 0, 0.05f,
+     0.025f, 0.05f, 1.10f},
+};
+
+const RegolaRinnovabili *RegolaPerData(const QDate &data)
+{
+    if (!data.isValid())
+        return nullptr;
+    for (const RegolaRinnovabili &r : TabellaRinnovabili)
+        if (data >= Giorno(r.dal) && data <= Giorno(r.al))
+            return &r;
+    return nullptr;
+}
+
+bool Pubblico() { return DatiProgetto.EdificioPubblico == 1; }
+
+bool EspostaAlPunto(const QString &esposizione)
+{
+    static const QString punti[] = {QStringLiteral("N"),  QStringLiteral("NE"), QStringLiteral("E"),
+                                    QStringLiteral("SE"), QStringLiteral("S"),  QStringLiteral("SO"),
+                                    QStringLiteral("O"),  QStringLiteral("NO")};
+    const QString e = esposizione.trimmed();
+    return std::find(std::begin(punti), std::end(punti), e) != std::end(punti);
+}
+
+} // namespace
+
+DataRegole DataRegoleLegge()
+{
+    // As typed and kept by the project file ("1/1/2014" as well as "01/01/2014"), always day first.
+    const std::optional<QDate> richiesta =
+        DataDaTesto(DatiProgetto.DataRichiestaTitolo, QLocale(QLocale::Italian, QLocale::Italy));
+    if (richiesta && richiesta->isValid())
+        return {*richiesta, true};
+    return {DataCalcoloInUso(), false};
+}
+
+bool RegoleDM28102025(const QDate &data)
+{
+    // DM 28/10/2025 (GU SG n. 283 of 5/12/2025) replaces Allegati 1 and 2 for titles requested from its
+    // entry into force on 3/6/2026.
+    return data.isValid() && data >= QDate(2026, 6, 3);
+}
+
+QString TestoDataVerifiche()
+{
+    const DataRegole d = DataRegoleLegge();
+    QString testo = d.richiestaTitolo
+                        ? QStringLiteral("Verifiche di legge alla data di richiesta del titolo edilizio ")
+                        : QStringLiteral("Verifiche di legge alla data del calcolo (data di richiesta del titolo "
+                                         "edilizio non indicata) ");
+    testo += TestoData(d.data) + QStringLiteral(": requisiti DM 26/06/2015");
+    // The decree governs titles requested from 1/10/2015; the program has no other set of requirements.
+    if (d.data < QDate(2015, 10, 1))
+        testo += QStringLiteral(" (decreto applicabile ai titoli richiesti dal 01/10/2015)");
+    const RegolaRinnovabili *r = RegolaPerData(d.data);
+    testo += r ? QStringLiteral(", fonti rinnovabili ") + QString::fromUtf8(r->decreto)
+               : QStringLiteral(", nessun obbligo di fonti rinnovabili per la data");
+    return testo;
+}
+
+QString AvvisoDM28102025()
+{
+    if (!RegoleDM28102025(DataRegoleLegge().data))
+        return {};
+    return QStringLiteral("Attenzione: per i titoli edilizi richiesti dal 03/06/2026 i requisiti dell'Allegato 1 sono "
+                          "quelli del DM 28/10/2025 (GU SG n. 283 del 05/12/2025), le cui tabelle il programma non "
+                          "contiene: le verifiche qui riportate sono eseguite con le regole del DM 26/06/2015 e non "
+                          "attestano il rispetto del DM 28/10/2025.");
+}
+
+GruppoRinnovabili GruppoRinnovabiliAmbito(int ambito2015)
+{
+    switch (ambito2015) {
+    case 0: // Nuova costruzione
+    case 3: // Demolizione e ricostruzione: a new building (DM 26/06/2015 § 1.3 a)
+    case 4: // Ampliamento: the new part is a new building (§ 1.3 b)
+        return GruppoRinnovabili::Nuovo;
+    case 5: return GruppoRinnovabili::PrimoLivello;
+    case 6: return GruppoRinnovabili::SecondoLivello;
+    case 11: return GruppoRinnovabili::ImpiantoTermico;
+    case 1: case 2: case 7: case 8: case 9: case 10: return GruppoRinnovabili::Nessuno;
+    default: return GruppoRinnovabili::Nuovo;   // no kind chosen: nothing is waived
+    }
+}
+
+ObblighiRinnovabili ObblighiRinnovabiliPerData(const QDate &data, GruppoRinnovabili gruppo, bool pubblico, float S,
+                                               bool lombardia)
+{
+    ObblighiRinnovabili o;
+    const RegolaRinnovabili *r = RegolaPerData(data);
+    if (!r || gruppo == GruppoRinnovabili::Nessuno)
+        return o;
+    const bool riforma = r->clima_secondo > 0;   // D.Lgs. 5/2026: the renovations' own shares
+    switch (gruppo) {
+    case GruppoRinnovabili::Nuovo:
+        o.acs = r->acs_nuovo;
+        o.totale = r->totale_nuovo;
+        break;
+    case GruppoRinnovabili::PrimoLivello:
+        o.acs = r->acs_primo;
+        o.totale = r->totale_primo;
+        break;
+    case GruppoRinnovabili::SecondoLivello:
+    case GruppoRinnovabili::ImpiantoTermico:
+        if (!riforma)
+            return o;   // before D.Lgs. 5/2026 these works carried no renewable obligation
+        o.climatizzazione = r->clima_secondo;
+        break;
+    case GruppoRinnovabili::Nessuno: break;
+    }
+    if (pubblico) {
+        for (float *q : {&o.acs, &o.totale, &o.climatizzazione})
+            if (*q > 0)
+                *q += r->punti_pubblici;
+    }
+    const bool nuovo = gruppo == GruppoRinnovabili::Nuovo;
+    if (lombardia)
+        o.potenza = S / 50;   // the regional rule, P = S / 50
+    else if (r->K > 0)
+        o.potenza = S / r->K;
+    else
+        o.potenza = (nuovo ? r->k_nuovo : r->k_esistente) * S;
+    if (pubblico)
+        o.potenza *= r->potenza_pubblici;
+    o.decreto = QString::fromUtf8(r->decreto);
+    return o;
+}
+
+ObblighiRinnovabili QuoteRinnovabiliQuasiZero(const QDate &data, bool pubblico)
+{
+    // DM 26/06/2015 Allegato 1 § 3.4 b): the shares of D.Lgs. 28/2011 Allegato 3 § 1 c), 50 % and 50 %,
+    // whatever the date of the title; from D.Lgs. 199/2021 the new buildings' shares of the date.
+    ObblighiRinnovabili o = ObblighiRinnovabiliPerData(data, GruppoRinnovabili::Nuovo, pubblico, 0, false);
+    o.acs = std::max(o.acs, 0.5f);
+    o.totale = std::max(o.totale, 0.5f);
+    o.potenza = 0;
+    return o;
+}
+
+float SuperficieInPianta(QString *origine)
+{
+    // The floors on the ground give the projection of the building's outline; the walls toward the
+    // ground (exposed to a compass point) do not.
+    float S = 0;
+    for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
+        const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
+        if (StrutturaInUso(i) && s.adiacenza == AdiacenzaTerreno && !EspostaAlPunto(s.esposizione))
+            S += s.superficie;
+    }
+    if (S > 0) {
+        if (origine)
+            *origine = QStringLiteral("strutture verso il terreno");
+        return S;
+    }
+    const TipoDatiProgetto &d = DatiProgetto;
+    if (d.numero_piani > 1) {
+        if (origine)
+            *origine = QStringLiteral("superficie utile divisa per il numero di piani");
+        return d.area_pavi / float(d.numero_piani);
+    }
+    if (origine)
+        *origine = QStringLiteral("superficie utile");
+    return d.area_pavi;
+}
+
+bool ControlloDovuto(int ambito2015, ControlloLegge controllo)
+{
+    using C = ControlloLegge;
+    switch (controllo) {
+    case C::QuotaRinnovabileAcs:
+    case C::QuotaRinnovabileTotale:
+    case C::QuotaRinnovabileClimatizzazione:
+    case C::PotenzaRinnovabile: {
+        // By the renewable rules of the date, which ask different shares of different kinds.
+        const ObblighiRinnovabili o = ObblighiRinnovabiliPerData(DataRegoleLegge().data,
+                                                                 GruppoRinnovabiliAmbito(ambito2015), Pubblico(), 1, false);
+        if (controllo == C::QuotaRinnovabileAcs)
+            return o.acs > 0;
+        if (controllo == C::QuotaRinnovabileTotale)
+            return o.totale > 0;
+        if (controllo == C::QuotaRinnovabileClimatizzazione)
+            return o.climatizzazione > 0;
+        return o.potenza > 0;
+    }
+    case C::EfficienzaAcs:
+        // A plant that is not there has no efficiency to check.
+        return ControlloRichiesto(ambito2015, controllo) && DatiProgetto.acqua_calda == 1;
+    case C::EfficienzaRaffrescamento:
+        return ControlloRichiesto(ambito2015, controllo) && VerificaImpiantoRaffrescamento();
+    default:
+        return ControlloRichiesto(ambito2015, controllo);
+    }
+}
+
+bool EdificioQuasiZero()
+{
+    if (CalcoloNonValido != 0)
+        return false;
+    // § 3.3 point 2 b): H'T by Tab. 10 for new buildings, Asol,est/Asup utile by Tab. 11, EPH,nd,
+    // EPC,nd and EPgl,tot below the reference building's, the efficiencies above its own.
+    const float HT_lim = LimiteH_primo_T(ssuv, DatiProgetto.DatiClimatici.zona_climatica, 0);
+    if (!(HT_lim > 0) || H_primo_T > HT_lim)
+        return false;
+    if (prestazione_estiva > prestazione_estiva_lim)
+        return false;
+    if (EP_H_nd > EP_H_nd_lim || EP_C_nd > EP_C_nd_lim || EPI_tot[0].Totale > EPI_tot_lim.Totale)
+        return false;
+    if (eta_2105_H < eta_2105_H_lim)
+        return false;
+    if (DatiProgetto.acqua_calda == 1 && eta_2105_W < eta_2105_W_lim)
+        return false;
+    if (VerificaImpiantoRaffrescamento() && eta_2105_C < eta_2105_C_lim)
+        return false;
+    // § 3.4 b): the renewable shares.
+    const ObblighiRinnovabili q = QuoteRinnovabiliQuasiZero(DataRegoleLegge().data, Pubblico());
+    return rinno_perc_acs >= q.acs && rinno_perc_tot >= q.totale;
+}

@@ -1,0 +1,57 @@
+// The law's rules by the date they are read at: which date and decrees the verdicts apply, the
+// renewable obligations by period and kind of intervention, whether a check of the building as a
+// whole is due for the project, and the nearly-zero-energy building. The results window, the
+// reports, the certificate and the exports read these, so that a verdict is the same everywhere.
+#pragma once
+
+#include "engine/verifiche_legge.h"
+
+#include <QDate>
+#include <QString>
+
+// The date the rules are read at: the permit request of the general page when it is a date, else the
+// calculation's date.
+struct DataRegole {
+    QDate data;
+    bool richiestaTitolo = false;   // true: the permit-request date
+};
+DataRegole DataRegoleLegge();
+
+// True for titles requested from 3/6/2026, whose Allegato 1 requirements are those of DM 28/10/2025.
+bool RegoleDM28102025(const QDate &data);
+
+// The line beside the verdicts naming the date and the decrees applied; and, for titles under
+// DM 28/10/2025, the notice that the checks follow DM 26/06/2015 (empty otherwise).
+QString TestoDataVerifiche();
+QString AvvisoDM28102025();
+
+// Kinds of intervention as the renewable obligations group them.
+enum class GruppoRinnovabili { Nessuno, Nuovo, PrimoLivello, SecondoLivello, ImpiantoTermico };
+GruppoRinnovabili GruppoRinnovabiliAmbito(int ambito2015);
+
+// What the renewable obligations ask of a title requested on `data`; a share or power of 0 is not
+// asked. `S` is the building's footprint (m²).
+struct ObblighiRinnovabili {
+    float acs = 0;               // share of hot water
+    float totale = 0;            // share of hot water, heating and cooling
+    float climatizzazione = 0;   // share of heating and cooling alone
+    float potenza = 0;           // kW
+    QString decreto;             // the decree and annex applied; empty when none applies
+};
+ObblighiRinnovabili ObblighiRinnovabiliPerData(const QDate &data, GruppoRinnovabili gruppo, bool pubblico, float S,
+                                               bool lombardia);
+
+// The shares a nearly-zero-energy building must reach on `data`.
+ObblighiRinnovabili QuoteRinnovabiliQuasiZero(const QDate &data, bool pubblico);
+
+// The building's footprint at ground level for the renewable power, from the project: the structures
+// on the ground; without any, the useful floor area over the storeys. `origine` says which.
+float SuperficieInPianta(QString *origine = nullptr);
+
+// Whether the project asks for `controllo` under `ambito2015`: the kind's checks, the renewable
+// obligations of the rules' date, and no efficiency check of a plant that is not installed.
+bool ControlloDovuto(int ambito2015, ControlloLegge controllo);
+
+// DM 26/06/2015 Allegato 1 § 3.4: every requirement of § 3.3 met and the renewable shares reached.
+// Read after a calculation; false after a calculation that stopped.
+bool EdificioQuasiZero();

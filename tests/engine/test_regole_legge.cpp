@@ -1,0 +1,276 @@
+// The law's rules by the date they are read at: the permit request or the calculation's date, the
+// renewable obligations of D.Lgs. 28/2011 All. 3, D.Lgs. 199/2021 All. III and D.Lgs. 5/2026 by kind
+// and date on a house, the checks due where a plant is missing, the notice for titles under
+// DM 28/10/2025, and the nearly-zero-energy building of DM 26/06/2015 All. 1 § 3.4.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+
+#include "engine/calcolo.h"
+#include "engine/indici_verifiche.h"
+#include "engine/nomi_risultati.h"
+#include "engine/passi_calcolo.h"
+#include "engine/regole_legge.h"
+#include "engine/stato_calcolo.h"
+#include "engine/verifiche_componenti.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using C = ControlloLegge;
+
+TEST(DataRegole, PermitRequestElseTheCalculationDate)
+{
+    AmbienteProva ambiente;
+    ambiente.data = QDate(2026, 12, 19);
+    CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+    struct Caso {
+        const char *richiesta;
+        QDate attesa;
+        bool daRichiesta;
+    };
+    const Caso casi[] = {
+        {"15/03/2016", QDate(2016, 3, 15), true},
+        {"1/1/2014", QDate(2014, 1, 1), true},   // as typed, day first
+        {"", QDate(2026, 12, 19), false},
+        {"31/02/2015", QDate(2026, 12, 19), false},   // not a date
+    };
+    for (const Caso &c : casi) {
+        casa.dati().DataRichiestaTitolo = QString::fromLatin1(c.richiesta);
+        const DataRegole d = DataRegoleLegge();
+        EXPECT_EQ(d.data, c.attesa) << c.richiesta;
+        EXPECT_EQ(d.richiestaTitolo, c.daRichiesta) << c.richiesta;
+        EXPECT_TRUE(TestoDataVerifiche().contains(c.attesa.toString(QStringLiteral("dd/MM/yyyy")))) << c.richiesta;
+        EXPECT_EQ(TestoDataVerifiche().contains(QStringLiteral("titolo edilizio non indicata")), !c.daRichiesta);
+        // A title before DM 26/06/2015 came into force is told so.
+        EXPECT_EQ(TestoDataVerifiche().contains(QStringLiteral("ai titoli richiesti dal 01/10/2015")), c.attesa < QDate(2015, 10, 1));
+    }
+
+    // The rules that already went by the year follow the same date: Yie of the walls and the U limits
+    // of the structures of a 2014 permit are those of the older rules (DPR 59/2009: Yie 0.12 for walls).
+    casa.dati().DataRichiestaTitolo = QStringLiteral("10/06/2014");
+    EXPECT_FLOAT_EQ(LimiteYie(false, DataRegoleLegge().data.year()), 0.12f);
+    int pareti = 0;
+    for (const RigaParametriDinamici &r : VerificheParametriDinamici()) {
+        if (r.tipo.startsWith(QLatin1String("verticale")) && r.limite > 0) {
+            EXPECT_FLOAT_EQ(r.limite, 0.12f) << r.slot;
+            ++pareti;
+        }
+    }
+    EXPECT_EQ(pareti, 3);   // the walls facing E, S and W; the north one is not checked
+    ambiente.impostazioni.TrasmTermStruVertOpache[5] = 0.34f;   // the settings' zone E for older permits
+    VerificaTrasmittanzeStrutture();
+    EXPECT_FLOAT_EQ(trasmittanza_limite[1], 0.34f);
+    casa.dati().DataRichiestaTitolo = QStringLiteral("10/06/2016");
+    VerificaTrasmittanzeStrutture();
+    EXPECT_NE(trasmittanza_limite[1], 0.34f);
+}
+
+TEST(DataRegole, TitlesUnderDM28102025CarryTheNotice)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+    casa.dati().DataRichiestaTitolo = QStringLiteral("02/06/2026");
+    EXPECT_TRUE(AvvisoDM28102025().isEmpty());
+    casa.dati().DataRichiestaTitolo = QStringLiteral("03/06/2026");
+    const QString avviso = AvvisoDM28102025();
+    EXPECT_TRUE(avviso.contains(QStringLiteral("DM 28/10/2025")));
+    EXPECT_TRUE(avviso.contains(QStringLiteral("GU SG n. 283 del 05/12/2025")));
+    EXPECT_TRUE(avviso.contains(QStringLiteral("regole del DM 26/06/2015")));
+    // Without a permit date the calculation's date decides.
+    casa.dati().DataRichiestaTitolo.clear();
+    ambiente.data = QDate(2026, 5, 1);
+    EXPECT_TRUE(AvvisoDM28102025().isEmpty());
+    ambiente.data = QDate(2026, 7, 1);
+    EXPECT_FALSE(AvvisoDM28102025().isEmpty());
+}
+
+// The obligations on the house (100 m² useful, 100 m² floor on the ground: S = 100 m²) by kind and
+// date, as the decrees write them: D.Lgs. 28/2011 All. 3 § 1 and § 3 (P = S / K), DL 244/2016 (the
+// 50 % step moved to 1/1/2018), D.Lgs. 199/2021 All. III § 1-3 (60 %, P = k S, k 0.05 new, 0.025
+// existing), D.Lgs. 5/2026 art. 29 (new 60/60, first level 40/40, second level and plant renovation
+// 15 % of heating and cooling; public buildings 5 points more and P + 10 %).
+TEST(ObblighiRinnovabili, KindTimesDateOnAHouse)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+    struct Caso {
+        int ambito;
+        const char *data;
+        int pubblico;
+        float acs, totale, clima, potenza;
+    };
+    const Caso casi[] = {
+        {0, "30/05/2012", 0, 0, 0, 0, 0},                   // before D.Lgs. 28/2011 art. 11 applies
+        {0, "31/05/2012", 0, 0.50f, 0.20f, 0, 100.0f / 80},
+        {0, "31/12/2013", 0, 0.50f, 0.20f, 0, 100.0f / 80},
+        {0, "01/01/2014", 0, 0.50f, 0.35f, 0, 100.0f / 65},
+        {0, "15/06/2017", 0, 0.50f, 0.35f, 0, 100.0f / 50}, // DL 244/2016: 35 % through 2017
+        {0, "01/01/2018", 0, 0.50f, 0.50f, 0, 100.0f / 50},
+        {5, "12/06/2022", 0, 0.50f, 0.50f, 0, 100.0f / 50},
+        {6, "12/06/2022", 0, 0, 0, 0, 0},                   // second level: no obligation before 2026
+        {0, "13/06/2022", 0, 0.60f, 0.60f, 0, 0.05f * 100},
+        {3, "10/10/2024", 0, 0.60f, 0.60f, 0, 0.05f * 100},
+        {5, "10/10/2024", 0, 0.60f, 0.60f, 0, 0.025f * 100},
+        {11, "10/10/2024", 0, 0, 0, 0, 0},
+        {0, "02/08/2026", 0, 0.60f, 0.60f, 0, 0.05f * 100},
+        {0, "03/08/2026", 0, 0.60f, 0.60f, 0, 0.05f * 100},
+        {5, "03/08/2026", 0, 0.40f, 0.40f, 0, 0.025f * 100},
+        {6, "03/08/2026", 0, 0, 0, 0.15f, 0.025f * 100},
+        {11, "03/08/2026", 0, 0, 0, 0.15f, 0.025f * 100},
+        {0, "03/08/2026", 1, 0.65f, 0.65f, 0, 0.05f * 100 * 1.1f},
+        {6, "03/08/2026", 1, 0, 0, 0.20f, 0.025f * 100 * 1.1f},
+        {7, "03/08/2026", 0, 0, 0, 0, 0},                   // an energy upgrade alone
+        {9, "03/08/2026", 0, 0, 0, 0, 0},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::to_string(c.ambito) + " " + c.data);
+        casa.dati().ambito2015 = c.ambito;
+        casa.dati().DataRichiestaTitolo = QString::fromLatin1(c.data);
+        casa.dati().EdificioPubblico = c.pubblico;
+        CalcolaObblighiRinnovabili();
+        EXPECT_FLOAT_EQ(rinno_perc_acs_lim, c.acs);
+        EXPECT_FLOAT_EQ(rinno_perc_tot_lim, c.totale);
+        EXPECT_FLOAT_EQ(rinno_perc_clima_lim, c.clima);
+        EXPECT_NEAR(rinno_P_installata_lim, c.potenza, 1e-5f);
+        EXPECT_EQ(ControlloDovuto(c.ambito, C::QuotaRinnovabileAcs), c.acs > 0);
+        EXPECT_EQ(ControlloDovuto(c.ambito, C::QuotaRinnovabileTotale), c.totale > 0);
+        EXPECT_EQ(ControlloDovuto(c.ambito, C::QuotaRinnovabileClimatizzazione), c.clima > 0);
+        EXPECT_EQ(ControlloDovuto(c.ambito, C::PotenzaRinnovabile), c.potenza > 0);
+    }
+}
+
+TEST(ObblighiRinnovabili, FootprintFromTheProjectAndTheSharesReached)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+    casa.dati().ambito2015 = 0;
+    casa.dati().DataRichiestaTitolo = QStringLiteral("10/10/2024");
+    // Two storeys of 100 m² over a footprint of 60 m²: the power follows the footprint, not the floor area.
+    casa.dati().area_pavi = 200;
+    casa.struttura(8).superficie = 60;
+    QString origine;
+    EXPECT_FLOAT_EQ(SuperficieInPianta(&origine), 60);
+    EXPECT_EQ(origine, QStringLiteral("strutture verso il terreno"));
+    CalcolaObblighiRinnovabili();
+    EXPECT_FLOAT_EQ(rinno_P_installata_lim, 0.05f * 60);
+    // Without a floor on the ground: the useful floor area over the storeys.
+    casa.struttura(8).adiacenza = AdiacenzaEsterno;
+    casa.dati().numero_piani = 2;
+    EXPECT_FLOAT_EQ(SuperficieInPianta(&origine), 100);
+    EXPECT_EQ(origine, QStringLiteral("superficie utile divisa per il numero di piani"));
+    // The notes say so, since the power then rests on an estimate.
+    ElencoNote.Azzera();
+    VerificaDatiCalcolo();
+    EXPECT_TRUE(QStringList(ElencoNote.Testi().begin(), ElencoNote.Testi().end()).join(QLatin1Char('\n')).contains(
+        QStringLiteral("la superficie in pianta S per la potenza elettrica da fonti rinnovabili è posta pari alla "
+                       "superficie utile divisa per il numero di piani")));
+    // In Lombardia the regional P = S / 50.
+    casa.dati().DatiClimatici.provincia = QStringLiteral("MI");
+    CalcolaObblighiRinnovabili();
+    EXPECT_FLOAT_EQ(rinno_P_installata_lim, 2);
+
+    ripartizioni_energia_primaria_ren[0] = ValoriServizi{.H = 100, .C = 20, .W = 30};
+    ripartizioni_energia_primaria_tot[0] = ValoriServizi{.H = 400, .C = 50, .W = 50};
+    CalcolaObblighiRinnovabili();
+    EXPECT_FLOAT_EQ(rinno_perc_acs, 30.0f / 50);
+    EXPECT_FLOAT_EQ(rinno_perc_tot, 150.0f / 500);
+    EXPECT_FLOAT_EQ(rinno_perc_clima, 120.0f / 450);
+}
+
+// DM 26/06/2015 Allegato 1 § 3.3 and § 5.3 check the efficiency of a plant the building has: without
+// a cooling plant or hot water, their efficiency checks are not asked; the needs still are.
+TEST(ControlliDovuti, NoEfficiencyCheckOfAPlantNotInstalled)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+    ASSERT_FALSE(VerificaImpiantoRaffrescamento());
+    EXPECT_FALSE(ControlloDovuto(0, C::EfficienzaRaffrescamento));
+    EXPECT_TRUE(ControlloDovuto(0, C::FabbisognoRaffrescamento));
+    EXPECT_TRUE(ControlloDovuto(0, C::EfficienzaAcs));
+    casa.dati().acqua_calda = 0;
+    EXPECT_FALSE(ControlloDovuto(0, C::EfficienzaAcs));
+    casa.zona(1).raffrescamento.impianto_installato = 1;
+    ASSERT_TRUE(VerificaImpiantoRaffrescamento());
+    EXPECT_TRUE(ControlloDovuto(0, C::EfficienzaRaffrescamento));
+    EXPECT_FALSE(ControlloDovuto(7, C::EfficienzaRaffrescamento));   // the kind's own table still holds
+}
+
+// § 3.4: every requirement of § 3.3 point 2 b) and the renewable shares of D.Lgs. 28/2011 All. 3
+// § 1 c) (50 % and 50 %; from D.Lgs. 199/2021 the new buildings' 60 % and 60 %).
+TEST(EdificioQuasiZero, EveryRequirementAndTheShares)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+    casa.dati().DataRichiestaTitolo = QStringLiteral("15/03/2016");
+    casa.zona(1).raffrescamento.impianto_installato = 1;
+    const auto rispetta = [] {
+        CalcoloNonValido = 0;
+        ssuv = 1.0f;            // Tab. 10 zone E, S/V >= 0.7: 0.50
+        H_primo_T = 0.45f;
+        prestazione_estiva = 0.02f;
+        prestazione_estiva_lim = 0.03f;
+        EP_H_nd = 40;
+        EP_H_nd_lim = 45;
+        EP_C_nd = 5;
+        EP_C_nd_lim = 6;
+        EPI_tot[0].Totale = 90;
+        EPI_tot_lim.Totale = 100;
+        eta_2105_H = 0.8f;
+        eta_2105_H_lim = 0.7f;
+        eta_2105_W = 0.6f;
+        eta_2105_W_lim = 0.5f;
+        eta_2105_C = 2.5f;
+        eta_2105_C_lim = 2.0f;
+        rinno_perc_acs = 0.5f;
+        rinno_perc_tot = 0.5f;
+    };
+    rispetta();
+    EXPECT_TRUE(EdificioQuasiZero());
+    struct Caso {
+        const char *cosa;
+        std::function<void()> manca;
+    };
+    const Caso casi[] = {
+        {"H'T", [] { H_primo_T = 0.51f; }},
+        {"Asol,est/Asup", [] { prestazione_estiva = 0.031f; }},
+        {"EPH,nd", [] { EP_H_nd = 46; }},
+        {"EPC,nd", [] { EP_C_nd = 6.5f; }},
+        {"EPgl,tot", [] { EPI_tot[0].Totale = 101; }},
+        {"etaH", [] { eta_2105_H = 0.69f; }},
+        {"etaW", [] { eta_2105_W = 0.49f; }},
+        {"etaC", [] { eta_2105_C = 1.9f; }},
+        // 35 % was enough for the title of 2016, not for a nearly-zero-energy building.
+        {"total share", [] { rinno_perc_tot = 0.35f; }},
+        {"hot-water share", [] { rinno_perc_acs = 0.49f; }},
+        {"stopped calculation", [] { CalcoloNonValido = -1; }},
+    };
+    for (const Caso &c : casi) {
+        rispetta();
+        c.manca();
+        EXPECT_FALSE(EdificioQuasiZero()) << c.cosa;
+    }
+    // From D.Lgs. 199/2021 the shares of the date: 60 %.
+    rispetta();
+    casa.dati().DataRichiestaTitolo = QStringLiteral("10/10/2024");
+    EXPECT_FALSE(EdificioQuasiZero());
+    rinno_perc_acs = rinno_perc_tot = 0.6f;
+    EXPECT_TRUE(EdificioQuasiZero());
+}
+
+// The house as calculated (gas boiler, no renewables, no cooling) is not nearly zero, declared or not.
+TEST(EdificioQuasiZero, TheCalculatedHouseWithoutRenewables)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+    casa.dati().DataRichiestaTitolo = QStringLiteral("10/10/2024");
+    casa.dati().datiApe.quasi_zero = 1;
+    EseguiCalcolo();
+    ASSERT_EQ(CalcoloNonValido, 0);
+    EXPECT_LT(rinno_perc_tot, 0.6f);
+    EXPECT_FALSE(EdificioQuasiZero());
+}
+
+} // namespace
