@@ -47,11 +47,13 @@ endfunction()
 # Floors of src/, lowest first; folders on one floor are separated by "|". A file may include headers
 # of its own floor and of the floors below it, never of a floor above. The windowed parts (ui/) of the
 # drawing and of the documents are windows and stand with them; the main window stands above every
-# other window, which reaches it only through the services floor. A folder missing here fails the
-# check, so that a new folder is given its floor.
+# other window, which reaches it only through the services floor. The platform's widgets stand above
+# the model, so that they read "today" from the program's clock like everything else. A folder missing
+# here fails the check, so that a new folder is given its floor.
 set(DERUVOD_FLOORS
   "platform"
   "model"
+  "platform/ui"
   "archive_db"
   "impostazioni"
   "engine"
@@ -76,4 +78,15 @@ function(deruvod_add_floor_check)
                    -P ${CMAKE_SOURCE_DIR}/cmake/CheckFloors.cmake)
   set_tests_properties(floors_check_reports_faults PROPERTIES PASS_REGULAR_EXPRESSION
     "model/sotto.cpp: includes engine/sopra.h, which stands on a higher floor.*nuova/senza_piano.h: its folder stands on no floor.*2 faults against the floors")
+endfunction()
+
+# The test that no file of src/ but the program's clock reads the system's date or time.
+function(deruvod_add_clock_check)
+  add_test(NAME clock COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/src -P ${CMAKE_SOURCE_DIR}/cmake/CheckClock.cmake)
+  # The check itself, on a small tree with two readings and the uses it allows: it must name the two.
+  add_test(NAME clock_check_reports_faults
+           COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/tests/fixtures/clock/src
+                   -P ${CMAKE_SOURCE_DIR}/cmake/CheckClock.cmake)
+  set_tests_properties(clock_check_reports_faults PROPERTIES PASS_REGULAR_EXPRESSION
+    "engine/data_calcolo.cpp: reads the system clock: [^\n]*QDate::currentDate\\(\\)[^\n]*\nshell/tempi.cpp: reads the system clock: [^\n]*time\\(nullptr\\)[^\n]*\nCMake Error[^\n]*\n  2 readings of the system clock")
 endfunction()

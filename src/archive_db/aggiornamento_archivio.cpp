@@ -5,6 +5,7 @@
 #include "archive_db/dati_iniziali.h"
 #include "archive_db/schema_archivio.h"
 #include "model/messaggi.h"
+#include "model/orologio.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -442,7 +443,7 @@ QStringList Invarianti()
     return s;
 }
 
-QString Adesso() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate); }
+QString Adesso() { return OraAttuale().toUTC().toString(Qt::ISODate); }
 
 bool RegistraVersione(ConnessioneSQL &c, int versione, const QString &descrizione)
 {

@@ -208,3 +208,10 @@ void CaricaRetini(const QString &percorso, ElencoRetini &elenco)
     if (insiemeCompleto)
         elenco = nuovo;
 }
+
+QImage ElencoRetini::ImmagineCodice(int codice) const
+{
+    if (codice < 2 || codice - 1 > Conta())
+        return {};
+    return DecodificaImmagine(Immagine(codice - 1).immagine);
+}

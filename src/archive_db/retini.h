@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class QImage;
+
 struct Retino {
     QString chiave;
     QByteArray immagine;   // bytes of an encoded picture file
@@ -26,6 +28,9 @@ public:
     int Conta() const { Disegna(); return int(retini_.size()); }
     // The hatch at a position from 1 to Conta().
     const Retino &Immagine(int posizione) const { Disegna(); return retini_.at(std::size_t(posizione - 1)); }
+    // The picture of a material's or layer's hatch code: codes 0 and 1 (none, the user's own picture)
+    // and codes past the list have none.
+    QImage ImmagineCodice(int codice) const;
     void Svuota() { daDisegnare_ = false; retini_.clear(); }
     // Inserts at `posizione` (1 to Conta() + 1); refuses a key already present, a position out of that
     // range and bytes that are not a picture.

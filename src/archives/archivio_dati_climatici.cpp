@@ -554,8 +554,10 @@ std::optional<Predicato> FiltroDatiClimatici(int opzione, const QString &testo)
 {
     const QString t = testo.trimmed();
     switch (opzione) {
-    case 0: return t.isEmpty() ? std::nullopt : std::optional(Predicato{QStringLiteral("regione"), Confronto::Uguale, t});
-    case 1: return t.isEmpty() ? std::nullopt : std::optional(Predicato{QStringLiteral("Provincia"), Confronto::Uguale, t});
+    // A list never picked compares with the empty name: a filter that selects nothing, which the
+    // filter command then reports.
+    case 0: return Predicato{QStringLiteral("regione"), Confronto::Uguale, t};
+    case 1: return Predicato{QStringLiteral("Provincia"), Confronto::Uguale, t};
     case 2: return Predicato{QStringLiteral("Capoluogo"), Confronto::Vero, {}};
     case 3: return t.isEmpty() ? std::nullopt : std::optional(Predicato{QStringLiteral("Comune"), Confronto::Contiene, t});
     default: return std::nullopt;

@@ -133,7 +133,7 @@ const char *const SpareggioTipologia[] = {"Descrizione", "ID_struttura_edilizia"
 const char *const SpareggioDescrizione[] = {"tipologia", "ID_struttura_edilizia"};
 const VoceOrdinamento Ordinamenti[] = {
     {"tipologia", SpareggioTipologia},
-    {"Descrizione", SpareggioDescrizione},
+    {"Descrizione", SpareggioDescrizione, "ID_struttura_edilizia"},
     {"trasmittanza", SpareggioTipologia},
 };
 const char *const NonScritte[] = {"nascondi"};

@@ -17,6 +17,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -47,7 +48,8 @@ std::optional<Predicato> PredicatoDaValori(const QVariantMap &valori)
         return std::nullopt;
     p.confronto = Confronto(c);
     p.valore = valori.value(QStringLiteral("valore")).toString();
-    if (p.confronto != Confronto::Vero && p.valore.isEmpty())
+    // An empty text "contains" every row; equal to an empty text is a condition like any other.
+    if (p.confronto == Confronto::Contiene && p.valore.isEmpty())
         return std::nullopt;
     return p;
 }
@@ -172,7 +174,7 @@ bool ControlloreArchivio::Soddisfa(const RigaElenco &r, const Predicato &p) cons
         return false;
     switch (p.confronto) {
     case Confronto::Vero: return Vero(r.valori[std::size_t(i)]);
-    case Confronto::Uguale: return Piegato(r, i) == ::TestoRicerca(p.valore);
+    case Confronto::Uguale: return !r.valori[std::size_t(i)].isNull() && Piegato(r, i) == ::TestoRicerca(p.valore);
     case Confronto::Contiene: return Piegato(r, i).contains(::TestoRicerca(p.valore));
     }
     return false;
@@ -448,8 +450,11 @@ void ControlloreArchivio::Ordina(const QString &colonna, bool discendente)
     DomandaMemorizza();
     ClessidraAttiva clessidra;
     std::vector<int> chiavi{IndiceColonna(S(voce->colonna))};
-    for (const char *c : voce->spareggio)
+    std::vector<bool> cadono{discendente};
+    for (const char *c : voce->spareggio) {
         chiavi.push_back(IndiceColonna(S(c)));
+        cadono.push_back(discendente && voce->spareggioConPrimo && std::strcmp(c, voce->spareggioConPrimo) == 0);
+    }
     const int indiceChiave = -2;   // the table's key among the tie-breaks
     for (int &k : chiavi)
         if (k < 0)
@@ -469,7 +474,7 @@ void ControlloreArchivio::Ordina(const QString &colonna, bool discendente)
     std::stable_sort(righe_.begin(), righe_.end(), [&](const RigaElenco &a, const RigaElenco &b) {
         for (std::size_t i = 0; i < chiavi.size(); ++i) {
             int c = confronta(a, b, chiavi[i]);
-            if (i == 0 && discendente)
+            if (cadono[i])
                 c = -c;
             if (c != 0)
                 return c < 0;

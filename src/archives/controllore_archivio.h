@@ -44,6 +44,7 @@ QVariantMap ValoriDaPredicato(const Predicato &p);
 struct VoceOrdinamento {
     const char *colonna;
     std::span<const char *const> spareggio;
+    const char *spareggioConPrimo = nullptr;   // a tie-break that falls too when the first key falls
 };
 
 struct DescrizioneArchivio {

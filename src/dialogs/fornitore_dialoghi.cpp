@@ -49,6 +49,16 @@ void RegistraDialogo(const QString &nome, DialogoRegistrato dialogo)
     registro().dialoghi.insert(nome, std::move(dialogo));
 }
 
+QStringList NomiDialoghiRegistrati()
+{
+    QStringList nomi;
+    for (auto it = registro().dialoghi.cbegin(); it != registro().dialoghi.cend(); ++it)
+        if (*it)
+            nomi << it.key();
+    nomi.sort();
+    return nomi;
+}
+
 std::optional<TestoCercato> ChiediComuneDaCercare(const QString &titolo, const QString &etichetta)
 {
     const RispostaDialogo r = fornitoreDialoghi().Mostra(QStringLiteral("inboxs"),

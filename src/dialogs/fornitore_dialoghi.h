@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
@@ -31,6 +32,8 @@ void InstallaFornitoreDialoghi(FornitoreDialoghi *f);
 using DialogoRegistrato = std::function<RispostaDialogo(const QVariantMap &ingresso)>;
 // Adds or replaces the real dialog of a name in the registry.
 void RegistraDialogo(const QString &nome, DialogoRegistrato dialogo);
+// The names of the real dialogs in the registry, sorted.
+QStringList NomiDialoghiRegistrati();
 
 // The search box for a municipality: caption, prompt, an empty text, the "Corrispondenza esatta" tick
 // shown and clear, the search picture. The trimmed text typed and the tick; nullopt for Annulla or

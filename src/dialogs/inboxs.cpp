@@ -1,6 +1,7 @@
 #include "dialogs/inboxs.h"
 
 #include "dialogs/caselle_scelta.h"
+#include "model/ui/centra_form.h"
 #include "servizi_finestre/frm_msg_box.h"
 
 #include <QApplication>
@@ -25,6 +26,9 @@ inboxs::inboxs(QWidget *parent) : FinestraDialogo(std::make_unique<ControlloreIn
 {
     setObjectName(QStringLiteral("inboxs"));
     auto *griglia = new QGridLayout(this);
+    // The window takes the size its texts ask, whatever the caller writes in the prompt after loading
+    // it: a wrapped prompt gets the lines it needs.
+    griglia->setSizeConstraint(QLayout::SetFixedSize);
     for (std::size_t i = 0; i < Image1.size(); ++i) {
         Image1[i] = Immagine(QStringLiteral("Image1_%1").arg(i),
                              i == 1 ? QStyle::SP_MessageBoxQuestion : QStyle::SP_FileDialogDetailedView);
@@ -74,6 +78,13 @@ void inboxs::DalleCaselle()
     Controllore().Controllo(QStringLiteral("Check1")).indice = Check1->isChecked() ? 1 : 0;
     for (std::size_t i = 0; i < Image1.size(); ++i)
         Controllore().Controllo(QStringLiteral("Image1_%1").arg(i)).visibile = !Image1[i]->isHidden();
+}
+
+void inboxs::showEvent(QShowEvent *e)
+{
+    // Centred in the size its prompt gave it, which the callers set after the load had centred it.
+    CentraForm(this);
+    FinestraDialogo::showEvent(e);
 }
 
 void inboxs::Carica()

@@ -37,6 +37,7 @@ public:
 
 protected:
     void DalleCaselle() override;
+    void showEvent(QShowEvent *e) override;
 };
 
 // The box of a numeric prompt: the prompt, the initial text and picture 1, shown modally; with

@@ -11,6 +11,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
 #include "engine/passi_calcolo.h"
+#include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
 #include "model/input.h"
 #include "model/messaggi.h"
@@ -132,8 +133,8 @@ void EseguiGeneratore(const TipoDocumento &t, const GeneratoreDocumento &g, Fine
         // every way out, also when a step fails: a later save must never write the reference building.
         const CopiaProgetto progettoUtente;
         ImpostaScalaClassi();
-        const int anno = ambienteCalcolo().DataCalcolo().year();
-        CalcolaValoriLimiteRiferimento(anno, 0, 0);
+        const int anno = DataRegoleLegge().year();
+        CalcolaValoriLimiteRiferimento(anno, 0, ValoriRiferimento2015(anno) ? -1 : 0);
         CalcolaIndiceRiferimentoClasse(0, 0);
         if (t.preparazione == P::RiferimentoPrima) {
             g(contesto);

@@ -219,6 +219,15 @@ QString signBlankReal(double v)
     return (v < 0 ? QLatin1Char('-') : QLatin1Char(' ')) + s;
 }
 
+// The same of a 4-byte real: at most 7 significant digits.
+QString signBlankRealF(float v)
+{
+    QString s = QString::number(std::fabs(double(v)), 'g', 7);
+    if (s.startsWith(QLatin1String("0.")))
+        s.remove(0, 1);
+    return (v < 0 ? QLatin1Char('-') : QLatin1Char(' ')) + s;
+}
+
 class DxfWriter {
 public:
     DxfWriter(PlanixDrawing &d, int v, int precision, QIODevice &out) : d_(d), v_(v), prec_(precision), out_(&out)
@@ -977,6 +986,9 @@ void DxfWriter::prepare(bool onlyEntities)
     } else if (!onlyEntities) {
         addLayer0_ = !d_.LayerExists(QStringLiteral("0"));
     }
+    // A drawing read from another program's file is saved by this one.
+    if (!onlyEntities)
+        d_.LASTSAVEDBY = QStringLiteral("Planix ActiveX Control");
     // The handles given from here on are not kept; none of them reaches this margin.
     handSeed_ = QString::number(next_ + 256, 16).toUpper();
 }
@@ -1435,7 +1447,7 @@ void DxfWriter::tables()
                                        s.DIMALTZ(), s.DIMALTTZ(), s.DIMFIT(), s.DIMUPT()};
                       for (int i = 0; i < 9; ++i)
                           r.k(280 + i, num(b[i]));
-                      r.k(148, realF(s.DIMALTRND()));
+                      r.k(148, signBlankRealF(s.DIMALTRND()));
                       r.k(179, num(s.DIMADEC()));
                       r.k(277, num(s.DIMLUNIT()));
                       r.k(278, num(s.DIMDSEP()));

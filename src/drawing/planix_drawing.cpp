@@ -1,6 +1,7 @@
 #include "drawing/planix_drawing.h"
 
 #include "drawing/dxf_lines.h"
+#include "model/orologio.h"
 
 #include <QDateTime>
 
@@ -41,7 +42,7 @@ QDateTime DateFromSerial(double serial)
     return QDateTime(u.date(), u.time());
 }
 
-double SerialNow() { return SerialFromDate(QDateTime::currentDateTime()); }
+double SerialNow() { return SerialFromDate(OraAttuale()); }
 
 void PlanixDatabase::ClearCollections()
 {

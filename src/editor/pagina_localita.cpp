@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -89,9 +90,14 @@ QWidget *Area(progetto &p, int pagina)
         return nullptr;
     if (!w->layout())
         new QVBoxLayout(w);
-    auto *area = new QWidget(w);
+    // Scrolled in a page narrower than what it holds, rather than squeezed until its captions are cut.
+    auto *scorri = new QScrollArea(w);
+    scorri->setFrameShape(QFrame::NoFrame);
+    scorri->setWidgetResizable(true);
+    auto *area = new QWidget;
     area->setObjectName(QStringLiteral("PaginaLocalita%1").arg(pagina));
-    w->layout()->addWidget(area);
+    scorri->setWidget(area);
+    w->layout()->addWidget(scorri);
     return area;
 }
 

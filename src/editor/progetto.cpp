@@ -60,6 +60,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -357,6 +358,9 @@ void progetto::Imposta()
     TreeView1 = new QTreeWidget(this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
+    // Every caption whole: the column as wide as the widest, scrolled sideways in a narrow pane.
+    TreeView1->header()->setStretchLastSection(false);
+    TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(TreeView1, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *n) { AttivaNodo(n->data(0, Qt::UserRole).toString()); });
     picVert = new QFrame(this);

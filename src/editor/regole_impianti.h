@@ -131,10 +131,12 @@ EffettiControlli EseguiCommandCalcola(int indice);
 
 // ---- Right-click menus of the generator pages ----------------------------------------------------
 
-// The captions Label1(i) of the generator pages whose right click opens the generator menu.
+// The captions Label1(i) of the generator pages whose right click opens the generator menu, each by
+// the box it captions (two pages share some caption texts).
 struct EtichettaGeneratore {
     int indice;
     const char *testo;
+    const char *casella;
 };
 std::span<const EtichettaGeneratore> EtichetteGeneratore();
 // The menu a right-button release on Label1(indice) opens: "mnuPopUpGeneratore", "mnuPopUpDatiCli" or

@@ -8,11 +8,13 @@
 #include "platform/valori.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -182,11 +184,11 @@ void EstendiEER(DatiImpianto11300 &r)
         r.EER[5 + n] = (*f)[n] * r.EER[4];
 }
 
-void TracciaGraficoEER(DatiImpianto11300 &r, QImage &immagine)
+std::vector<QRectF> TracciaGraficoEER(DatiImpianto11300 &r, QImage &immagine)
 {
     EstendiEER(r);
     if (immagine.isNull())
-        return;
+        return {};
     immagine.fill(Qt::white);
     QPainter p(&immagine);
     // Lines as the screen draws them, a pixel wide and not blended; texts smoothed.
@@ -202,10 +204,14 @@ void TracciaGraficoEER(DatiImpianto11300 &r, QImage &immagine)
         p.drawLine(punto(x1, y1), punto(x2, y2));
     };
     QFont font(QStringLiteral("Arial"));
-    const auto carattere = [&](double punti, bool grassetto) {
-        // Sized for the picture: the page's box is about 640 pixels wide.
-        font.setPixelSize(std::max(1, int(punti * 96 / 72 * immagine.width() / 640.0)));
+    // Sized for the picture: the page's box is about 640 pixels wide. A text whose lines may take no
+    // more than `altezza` units is made smaller until it fits them.
+    const auto carattere = [&](double punti, bool grassetto, double altezza = 0) {
+        int pixel = std::max(1, int(punti * 96 / 72 * immagine.width() / 640.0));
         font.setBold(grassetto);
+        font.setPixelSize(pixel);
+        while (altezza > 0 && pixel > 1 && QFontMetricsF(font).height() > altezza * sy)
+            font.setPixelSize(--pixel);
         p.setFont(font);
     };
     // A text whose top-left corner is at (x, y).
@@ -216,8 +222,11 @@ void TracciaGraficoEER(DatiImpianto11300 &r, QImage &immagine)
     const QColor grigio(200, 200, 200);
     const QColor rosso(255, 0, 0);
 
-    carattere(14, true);
-    scrivi(0, -7, QStringLiteral("Valori di EER in funzione del fattore di carico"));
+    // The title keeps above the frame: its line ends a unit over the top side.
+    carattere(14, true, 6);
+    const QString titolo = QStringLiteral("Valori di EER in funzione del fattore di carico");
+    scrivi(0, -7, titolo);
+    std::vector<QRectF> scritte{QRectF(punto(0, -7), QFontMetricsF(font).size(Qt::TextSingleLine, titolo))};
     carattere(10, true);
     // The frame, its four sides as lines so that each falls on a whole pixel.
     linea(0, 0, 100, 0, Qt::black, 1);
@@ -240,13 +249,32 @@ void TracciaGraficoEER(DatiImpianto11300 &r, QImage &immagine)
         p.setPen(QPen(rosso, 1));
         p.drawEllipse(punto(x, yy), 0.5 * sx, 0.5 * sy);
     };
+    // The points crowd at the low loads: a label that would cover one written before goes above its
+    // point, else to its left; with no free place it stays where it was.
+    const auto etichetta = [&](double x, double yy, const QString &t) {
+        const QSizeF m = QFontMetricsF(font).size(Qt::TextSingleLine, t);
+        const QPointF a = punto(x, yy);
+        const QPointF posti[] = {a, {a.x(), a.y() - 2 * sy - m.height()}, {a.x() - 2 * sx - m.width(), a.y()}};
+        QRectF scelto(posti[0], m);
+        for (const QPointF &q : posti) {
+            const QRectF r(q, m);
+            if (std::none_of(scritte.begin(), scritte.end(), [&](const QRectF &s) { return s.intersects(r); })) {
+                scelto = r;
+                break;
+            }
+        }
+        scritte.push_back(scelto);
+        p.setPen(Qt::black);
+        p.drawText(scelto, Qt::AlignLeft | Qt::AlignTop, t);
+    };
     for (int n = 1; n <= 9; ++n) {
         linea(CarichiGraficoEER[n], y(n), CarichiGraficoEER[n + 1], y(n + 1), rosso, 3);
-        scrivi(CarichiGraficoEER[n] + 1, y(n) + 1, Formato(r.EER[std::size_t(n)], u"####0.00"));
+        etichetta(CarichiGraficoEER[n] + 1, y(n) + 1, Formato(r.EER[std::size_t(n)], u"####0.00"));
         cerchio(CarichiGraficoEER[n], y(n));
     }
-    scrivi(2, y(10) + 1, Formato(r.EER[10], u"####0.00"));
+    etichetta(2, y(10) + 1, Formato(r.EER[10], u"####0.00"));
     cerchio(1, y(10));
+    return scritte;
 }
 
 QImage GraficoEERProgetto(int larghezza, int altezza)

@@ -4,10 +4,12 @@
 // window that repeats these controls share them.
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 #include <array>
 #include <span>
+#include <vector>
 
 class QImage;
 struct DatiImpianto11300;
@@ -75,8 +77,9 @@ inline constexpr std::array<int, 11> CarichiGraficoEER{0, 100, 75, 50, 25, 20, 1
 // EER5..EER10 from EER4 by the system typology (-1..1 and 2..3 each their factors; others unchanged).
 void EstendiEER(DatiImpianto11300 &r);
 // EER5..EER10 extended into `r`, then the chart "Valori di EER in funzione del fattore di carico" drawn
-// over the whole picture in user units -10..110 on both axes.
-void TracciaGraficoEER(DatiImpianto11300 &r, QImage &immagine);
+// over the whole picture in user units -10..110 on both axes. Gives where the title and then the ten
+// value labels were written, in pixels (none for a null picture).
+std::vector<QRectF> TracciaGraficoEER(DatiImpianto11300 &r, QImage &immagine);
 // The chart of the open project's heating heat pump at the given size, drawn from a copy of its record
 // (no project field changes): what the calculation report prints.
 QImage GraficoEERProgetto(int larghezza = 960, int altezza = 720);

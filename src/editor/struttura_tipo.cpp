@@ -547,6 +547,15 @@ void CambiaTipoStruttura(int slot, int indice)
     SegnalaProgettoModificato();
 }
 
+void CliccaIsolamentoInterno(int slot, bool spuntata)
+{
+    StrutturaEdiliziaTipo *t = Tipo(slot);
+    if (!t || (t->isolamento_interno != 0) == spuntata)
+        return;
+    t->isolamento_interno = spuntata ? -1 : 0;
+    SegnalaProgettoModificato();
+}
+
 bool CambiaNumeroSerramenti(int slot, int nserr)
 {
     StrutturaEdiliziaTipo *t = Tipo(slot);

@@ -134,6 +134,9 @@ QImage AggiornaSchemaStruttura(int slot, int n, QSize dimensione);
 // Option11 clicked: 0 "Opaca", 1 "Vetrata". Switching to glazed gives the placed structures of the type
 // whose Fc is 0 the Fc 1 (no movable shading). Marks the project modified.
 void CambiaTipoStruttura(int slot, int indice);
+// The tick of insulation from the inside or in a cavity, which raises the type's limits as a renovated
+// element by 30 %; marks the project modified when it changed.
+void CliccaIsolamentoInterno(int slot, bool spuntata);
 // Option2 clicked: stores nserr; true when it changed (the project is then marked modified).
 bool CambiaNumeroSerramenti(int slot, int nserr);
 

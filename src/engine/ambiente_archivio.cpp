@@ -6,6 +6,7 @@
 #include "model/clima.h"
 #include "model/dati_climatici.h"
 #include "model/messaggi.h"
+#include "model/orologio.h"
 #include "model/stato_progetto.h"
 
 #include <QElapsedTimer>
@@ -81,7 +82,7 @@ ImpostazioniCalcolo AmbienteCalcoloArchivio::Impostazioni()
 
 QDate AmbienteCalcoloArchivio::DataCalcolo()
 {
-    return QDate::currentDate();
+    return DataOdierna();
 }
 
 double AmbienteCalcoloArchivio::Istante()

@@ -9,9 +9,12 @@
 #include "model/aree_solari.h"
 #include "model/finestra_progetto.h"
 #include "model/progetto.h"
+#include "platform/valori.h"
 
 #include <QLocale>
 #include <QStringList>
+
+#include <optional>
 
 namespace {
 
@@ -179,6 +182,15 @@ QDate DataCalcoloInUso()
     return dataCalcolo;
 }
 
+QDate DataRegoleLegge()
+{
+    // As typed and kept by the project file ("1/1/2014" as well as "01/01/2014"), always day first.
+    if (const std::optional<QDate> d = DataDaTesto(DatiProgetto.DataRichiestaTitolo, QLocale(QLocale::Italian, QLocale::Italy));
+        d && d->isValid())
+        return *d;
+    return DataCalcoloInUso();
+}
+
 void EseguiCalcolo()
 {
     TracciaPasso("EseguiCalcolo");
@@ -209,8 +221,8 @@ void EseguiCalcolo()
     else
         RicalcolaGrandezzeSolariStrutture();
     CalcolaRiferimentoSimiliNuovi();
-    const int anno = DataCalcoloInUso().year();
-    CalcolaValoriLimiteRiferimento(anno, -1, 0);
+    const int anno = DataRegoleLegge().year();
+    CalcolaValoriLimiteRiferimento(anno, -1, ValoriRiferimento2015(anno) ? -1 : 0);
     CalcolaIndiceRiferimentoClasse(-1, 0);
 
     CalcoloRiferimentoInCorso = 0;

@@ -19,3 +19,6 @@ const ImpostazioniCalcolo &ImpostazioniInUso();
 // The date the running calculation counts as today, taken once when it starts (the same for every
 // step); outside a calculation, read anew at each call.
 QDate DataCalcoloInUso();
+// The date that chooses the law's rules: the project's permit request when it holds one, else the
+// calculation's date.
+QDate DataRegoleLegge();

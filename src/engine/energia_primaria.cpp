@@ -110,10 +110,18 @@ void CalcolaFabbisognoElettrico()
     fabbisogno_elettrico_totale = {};
     for (int m = 1; m <= MesiAnno; ++m) {
         ValoriServizi &e = fabbisogno_elettrico_totale[m];
-        e.H = Ene_ele_tot_aux_risc[m] + (PompaCalore() ? E_PDC_ingresso[m] : 0.0f);
-        // A heat pump alone: the heat it leaves to the back-up is made by an electric resistance.
-        if (Tipog("P"))
-            e.H += std::max(Q_PDC_integrazione[m], 0.0f);
+        // The heat pump's electricity, with a heat pump alone the electric resistance that makes the heat
+        // it leaves to the back-up; when it also makes the hot water, each service's own.
+        float pdc = 0, pdc_W = 0;
+        if (PompaCalore()) {
+            pdc = E_PDC_ingresso[m];
+            pdc_W = E_PDC_ingresso_W[m];
+            if (Tipog("P")) {
+                pdc += std::max(Q_PDC_integrazione[m], 0.0f);
+                pdc_W += std::max(Q_PDC_integrazione_W[m], 0.0f);
+            }
+        }
+        e.H = Ene_ele_tot_aux_risc[m];
         e.C = Qe_l[m] + fabbisogno_elettrico_ausiliari[m].C;
         e.W = Ene_ele_tot_aux_acs[m];
         if (d.acqua_calda_tipo_apparecchio == 11 && d.dati11300_ACS.ComboTipologiaAzionamento < 2)
@@ -122,6 +130,10 @@ void CalcolaFabbisognoElettrico()
             const float h = e.H;
             e.H = h * proporzione_H[m];
             e.W = h * proporzione_W[m];
+            e.W += pdc_W;
+            e.H += pdc - pdc_W;
+        } else {
+            e.H += pdc;
         }
         // An electric storage heater: its input as the previous pass left it.
         if (d.acqua_calda_tipo_apparecchio == 6)
@@ -266,6 +278,11 @@ void CalcolaEnergiaFornita()
         } else if (d.ACSInRisc == 0) {
             f.H = Qgn_in_HW[m];
             f.W = fab_ACS_in[m];
+        } else if (Tipog("T")) {
+            // The combustion back-up of a heat pump that makes the hot water: each service its own back-up.
+            const float quota_W = QuotaIntegrazioneACSPDC(m);
+            f.H = (1 - quota_W) * Qgn_in_HW[m];
+            f.W = quota_W * Qgn_in_HW[m];
         } else {
             f.H = proporzione_H[m] * Qgn_in_HW[m];
             f.W = proporzione_W[m] * Qgn_in_HW[m];
@@ -367,8 +384,11 @@ void CalcolaEnergiaPrimariaServizi()
             energia_primaria_nren_termica_exported[m].*k = sole.nren * th_exp;
             energia_primaria_tot_termica_exported[m].*k = sole.tot * th_exp;
         }
-        // Ambient heat of the heat pump counts as renewable with factor 1 (its year entry is 0).
-        energia_primaria_ren_termica_onsite[m].H += energia_estratta_PDC[m];
+        // Ambient heat of the heat pump counts as renewable with factor 1 (its year entry is 0), for the
+        // service whose heat it made.
+        const float ambiente_W = PompaCalore() && m >= 1 ? energia_ambiente_PDC_W[m] : 0.0f;
+        energia_primaria_ren_termica_onsite[m].H += energia_estratta_PDC[m] - ambiente_W;
+        energia_primaria_ren_termica_onsite[m].W += ambiente_W;
         energia_primaria_ren_termica_onsite[m].Totale += energia_estratta_PDC[m];
         energia_primaria_nren_elettrica_nearby_C[m].C = ele.nren * energia_elettrica_nearby_C[m].C;
         if (m >= 1) {

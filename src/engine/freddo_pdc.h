@@ -57,6 +57,11 @@ extern MesiZone &EER_zona, &eta1_zona, &etaMM_zona, &Qe_l_zona, &QC_P_zona;
 extern SerieMesi &QC_l_e_k, &QC_l_rg_k, &QC_r, &Qmax, &Qe_l, &QC_P, &Ene_ele_raff_zone;
 extern SerieMesi &Q_PDC_soddisfatto, &Q_PDC_integrazione, &E_PDC_ingresso, &E_PDC_primaria, &COP_medio_mensile_PDC;
 extern SerieMesi &energia_ambiente_PDC;
+// The hot-water part of the heating heat pump's totals when it makes the hot water: heat covered, heat
+// left to the back-up, electricity and ambient heat.
+extern SerieMesi &Q_PDC_soddisfatto_W, &Q_PDC_integrazione_W, &E_PDC_ingresso_W, &energia_ambiente_PDC_W;
+// Share of month m's back-up heat that is the hot water's (0 when nothing is left to the back-up).
+float QuotaIntegrazioneACSPDC(int m);
 extern float &E_PDC_ingresso_totale, &E_PDC_primaria_totale;
 extern int &DatiPDCInsufficienti;
 extern SerieMesi &Q_PDC_ACS_soddisfatto, &Q_PDC_ACS_integrazione, &E_PDC_ACS_ingresso, &E_PDC_ACS_primaria;

@@ -6,6 +6,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
 #include "engine/impianto_comune.h"
+#include "model/progetto.h"
 
 #include <array>
 #include <cmath>
@@ -220,8 +221,12 @@ void CalcolaGenerazioneDirettiva()
     const float pn = d.potenza_utile;
     const float p_int = theta_Pint;
 
-    // Water temperature of each month.
-    const int zs = d.zona_termica_servita;
+    // Water temperature of each month. The zone list of the page shows the first zone in use while none
+    // was picked (0 stored): that is the zone computed.
+    int zs = d.zona_termica_servita;
+    for (int z = 1; zs == 0 && z <= MaxZoneTermiche; ++z)
+        if (SlotUsato(ZoneTermiche[std::size_t(z)].usato))
+            zs = z;
     for (int m = 1; m <= MesiAnno; ++m) {
         if (tipo == 0 && !cogenerazione) {
             teta_gn_w_mese[m] = d.generatore_teta_gn_w;

@@ -77,10 +77,21 @@ bool EspostaANord(const QString &esposizione)
 
 } // namespace
 
+float LimiteAreaSolareEstiva(const QString &categoria)
+{
+    // DM 26/06/2015 Allegato 1, Appendice A Tabella 11: 0.030 for category E.1 but collegi, conventi,
+    // case di pena, caserme and E.1(3); 0.040 for every other building. A category not given takes the
+    // stricter value.
+    const QString c = QString(categoria).remove(QLatin1Char(' '));
+    const bool residenza = c.isEmpty() || c == QLatin1String("E.1(1)") || c.startsWith(QLatin1String("E.1(1)esclusi")) ||
+                           c.startsWith(QLatin1String("E.1(2)"));
+    return residenza ? 0.030f : 0.040f;
+}
+
 void CalcolaAreaSolareEstiva()
 {
     TracciaPasso("CalcolaAreaSolareEstiva");
-    prestazione_estiva_lim = 0.03f;
+    prestazione_estiva_lim = LimiteAreaSolareEstiva(DatiProgetto.categoria);
     prestazione_estiva = 0;
     A_sol_est = 0;
     Yie = 0;
@@ -122,21 +133,24 @@ void CalcolaAreaSolareEstiva()
 
 namespace {
 
-// Limit of H'T by S/V row and climatic zone A..F.
-constexpr float LimitiH_primo_T[3][6] = {
-    {0.80f, 0.80f, 0.80f, 0.80f, 0.75f, 0.70f},
-    {0.63f, 0.63f, 0.60f, 0.58f, 0.55f, 0.53f},
-    {0.58f, 0.58f, 0.55f, 0.53f, 0.50f, 0.48f},
+// DM 26/06/2015 Allegato 1, Appendice A Tabella 10 (titles requested from 1/10/2015): the limit of H'T
+// by climatic zone A..F. Rows 1-3 by S/V for new buildings and first-level major renovations (§ 3.3),
+// row 4 for second-level major renovations at any S/V (§ 4.2).
+constexpr float LimitiH_primo_T[4][6] = {
+    {0.58f, 0.58f, 0.55f, 0.53f, 0.50f, 0.48f},   // S/V >= 0.7
+    {0.63f, 0.63f, 0.60f, 0.58f, 0.55f, 0.53f},   // 0.7 > S/V >= 0.4
+    {0.80f, 0.80f, 0.80f, 0.80f, 0.75f, 0.70f},   // S/V < 0.4
+    {0.73f, 0.73f, 0.70f, 0.68f, 0.65f, 0.62f},   // ristrutturazione importante di II livello
 };
 
 } // namespace
 
-float LimiteH_primo_T(float ssuv, const QString &zona_climatica)
+float LimiteH_primo_T(float ssuv, const QString &zona_climatica, int ambito2015)
 {
     const int z = IndiceZonaClimatica(zona_climatica);
     if (z < 0 || ssuv < 0 || ssuv > 1000000.0f)
         return 0;
-    const int riga = ssuv <= 0.4f ? 0 : ssuv <= 0.7f ? 1 : 2;
+    const int riga = ambito2015 == 6 ? 3 : ssuv >= 0.7f ? 0 : ssuv >= 0.4f ? 1 : 2;
     return LimitiH_primo_T[riga][z];
 }
 
@@ -164,7 +178,7 @@ void CalcolaCoefficienteScambioGlobale()
     }
     if (A > 0)
         H_primo_T = somma / A;
-    H_primo_T_lim = LimiteH_primo_T(ssuv, DatiProgetto.DatiClimatici.zona_climatica);
+    H_primo_T_lim = LimiteH_primo_T(ssuv, DatiProgetto.DatiClimatici.zona_climatica, DatiProgetto.ambito2015);
 }
 
 // ---- Legal checks and legacy indices -------------------------------------------------------------
@@ -250,14 +264,16 @@ struct LimitiStruttura {
     float ecobonus = 0;
 };
 
-// The limits of a structure of kind `tipo` by the year of the calculation; the rows apply in order,
-// a later matching row replacing an earlier one.
-LimitiStruttura LimitiPerStruttura(const StrutturaEdilizia &s, const QString &tipo, int anno, int z)
+// The limits of a structure of kind `tipo` for a permit requested on `data`: before DM 26/06/2015
+// (1/10/2015) those of the settings, then the decree's Appendice B by its column of the date. The
+// rows below apply in order, a later matching row replacing an earlier one.
+LimitiStruttura LimitiPerStruttura(const StrutturaEdilizia &s, const QString &tipo, const QDate &data, int z)
 {
     enum Elemento { Chiusura, Parete, Copertura, Pavimento };
     const ImpostazioniCalcolo &imp = ImpostazioniInUso();
+    const LimitiRiqualificazione *appendiceB = LimitiRiqualificazionePerData(data);
     const auto legale = [&](Elemento e) -> float {
-        if (anno >= 0 && anno <= 2014) {
+        if (data.isValid() && data.year() >= 0 && data < QDate(2015, 10, 1)) {
             const std::size_t k = std::size_t(z + 1);   // settings keep zones A..F in entries 1..6
             switch (e) {
             case Chiusura: return imp.TrasmTermChiusure[k];
@@ -266,21 +282,13 @@ LimitiStruttura LimitiPerStruttura(const StrutturaEdilizia &s, const QString &ti
             case Pavimento: return imp.TrasmTermStruOrizOpache2[k];
             }
         }
-        const std::size_t k = std::size_t(z);
-        if (anno >= 2015 && anno <= 2018) {
+        if (appendiceB) {
+            const std::size_t k = std::size_t(z);
             switch (e) {
-            case Chiusura: return U_rif_chiusure_trasparenti_2015[k];
-            case Parete: return U_rif_pareti_2015[k];
-            case Copertura: return U_rif_coperture_2015[k];
-            case Pavimento: return U_rif_pavimenti_2015[k];
-            }
-        }
-        if (anno >= 2019 && anno <= 2099) {
-            switch (e) {
-            case Chiusura: return U_lim_chiusure_trasparenti[k];
-            case Parete: return U_lim_pareti[k];
-            case Copertura: return U_lim_coperture[k];
-            case Pavimento: return U_lim_pavimenti[k];
+            case Chiusura: return appendiceB->chiusure_trasparenti[k];   // Tabella 4
+            case Parete: return appendiceB->pareti[k];                   // Tabella 1
+            case Copertura: return appendiceB->coperture[k];             // Tabella 2
+            case Pavimento: return appendiceB->pavimenti[k];             // Tabella 3
             }
         }
         return 0;
@@ -296,6 +304,14 @@ LimitiStruttura LimitiPerStruttura(const StrutturaEdilizia &s, const QString &ti
                                     : LimitiStruttura{legale(Pavimento), U_ecobonus_coperture[k]};
         if (s.adiacenza == AdiacenzaTerreno)
             l = {legale(Pavimento), U_ecobonus_pavimenti[k]};
+        // DM 26/06/2015 Allegato 1 cap. 5, on Appendice B: an upgrade of the opaque envelope insulated from
+        // the inside or in a cavity has the limits of Tabelle 1-4 "incrementati del 30%", whatever the
+        // area involved.
+        const StrutturaEdiliziaTipo *t = TipoStruttura(s);
+        const int ambito = DatiProgetto.ambito2015;
+        if (appendiceB && t && t->isolamento_interno != 0 &&
+            (ambito == 6 || ambito == 7 || ambito == 10 || ambito == 11))
+            l.legale *= 1.3f;
     }
     return l;
 }
@@ -312,7 +328,7 @@ void VerificaTrasmittanzeStrutture()
     trasmittanza_limite_ecobonus = {};
     verifica_trasmittanza = {};
     verifica_ecobonus = {};
-    const int anno = DataCalcoloInUso().year();
+    const QDate data = DataRegoleLegge();
     const int z = IndiceZonaClimatica(zona);
 
     // Linear transmittance times length of the bridges, by the structure that carries them.
@@ -338,7 +354,7 @@ void VerificaTrasmittanzeStrutture()
         const QString tipo = TipoDiStruttura(s);
         if (z < 0 || (tipo != QLatin1String("O") && tipo != QLatin1String("V") && tipo != QLatin1String("S")))
             continue;
-        LimitiStruttura l = LimitiPerStruttura(s, tipo, anno, z);
+        LimitiStruttura l = LimitiPerStruttura(s, tipo, data, z);
         // Toward an unheated zone the limit is shown divided by its reduction factor, and the verdict is
         // formed with the limit that is shown.
         if (s.adiacenza > BaseCodiceZonaNonRiscaldata && s.adiacenza < AdiacenzaTerreno) {
@@ -693,6 +709,20 @@ void VerificaRinnovabiliEServizi()
         Nota(QStringLiteral("Il codice certificato dell'APE non deve essere maggior di 36 caratteri"));
 }
 
+// What the checks of the kind of intervention assumed where the project cannot tell.
+void VerificaAssunzioniAmbito()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    // An extension is a new building where it adds more than 15 % of the existing heated gross volume
+    // or more than 500 m³; the project holds the extension's volume only.
+    if (d.ambito2015 == 4 && d.volume <= 500)
+        Nota(QStringLiteral("Ampliamento: l'edificio è verificato come nuova costruzione, assumendo che il volume lordo "
+                            "climatizzato dell'ampliamento superi il 15% di quello esistente"));
+    if (d.ambito2015 == 11)
+        Nota(QStringLiteral("Ristrutturazione dell'impianto termico: il rendimento EtaW è verificato assumendo che "
+                            "l'intervento comprenda l'impianto di produzione dell'acqua calda sanitaria"));
+}
+
 } // namespace
 
 void VerificaDatiCalcolo()
@@ -713,6 +743,7 @@ void VerificaDatiCalcolo()
     VerificaStrutture();
     VerificaImpianti();
     VerificaRinnovabiliEServizi();
+    VerificaAssunzioniAmbito();
     for (const QString &avviso : ElencoAvvisiFabbisogno.Testi())
         ElencoNote.Aggiungi(avviso);
 }

@@ -12,8 +12,10 @@ void ImpostaSoglieClassiLegge();
 // Every placed structure against its legal and Ecobonus limits, by the year of the calculation date.
 void VerificaTrasmittanzeStrutture();
 
-// Limit of H'T (W/m²K) by S/V ratio (1/m) and climatic zone; 0 when none applies.
-float LimiteH_primo_T(float ssuv, const QString &zona_climatica);
+// Limit of H'T (W/m²K) by S/V ratio (1/m), climatic zone and kind of intervention; 0 when none applies.
+float LimiteH_primo_T(float ssuv, const QString &zona_climatica, int ambito2015);
+// Limit of Asol,est/Asup utile by the building's use category.
+float LimiteAreaSolareEstiva(const QString &categoria);
 
 // Renewable shares required by the date of the building-permit request (an invalid date for none).
 struct QuoteRinnovabiliRichieste {

@@ -5,9 +5,12 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/passi_calcolo.h"
 
+#include <QDate>
+
 namespace {
 
-// National values, zones A..F.
+// National values, zones A..F. The reference building's: DM 26/06/2015 Allegato 1, Appendice A
+// Tabelle 1-4, column (1) (2015) and column (2) (2019 for public buildings, 2021 for the others).
 constexpr TabellaUZone RifPareti2015 = {0.45f, 0.45f, 0.38f, 0.34f, 0.30f, 0.28f};
 constexpr TabellaUZone RifCoperture2015 = {0.38f, 0.38f, 0.36f, 0.30f, 0.25f, 0.23f};
 constexpr TabellaUZone RifPavimenti2015 = {0.46f, 0.46f, 0.40f, 0.32f, 0.30f, 0.28f};
@@ -16,14 +19,27 @@ constexpr TabellaUZone RifPareti2019 = {0.43f, 0.43f, 0.34f, 0.29f, 0.26f, 0.24f
 constexpr TabellaUZone RifCoperture2019 = {0.35f, 0.35f, 0.33f, 0.26f, 0.22f, 0.20f};
 constexpr TabellaUZone RifPavimenti2019 = {0.44f, 0.44f, 0.38f, 0.29f, 0.26f, 0.24f};
 constexpr TabellaUZone RifChiusureTrasparenti2019 = {3.00f, 3.00f, 2.20f, 1.80f, 1.40f, 1.10f};
-constexpr TabellaUZone LimPareti = {0.40f, 0.40f, 0.36f, 0.32f, 0.28f, 0.26f};
-constexpr TabellaUZone LimCoperture = {0.32f, 0.32f, 0.32f, 0.26f, 0.24f, 0.22f};
-constexpr TabellaUZone LimPavimenti = {0.42f, 0.42f, 0.42f, 0.38f, 0.32f, 0.29f};
-constexpr TabellaUZone LimChiusureTrasparenti = {3.00f, 3.00f, 2.00f, 1.80f, 1.40f, 1.00f};
 constexpr TabellaUZone EcobonusPareti = {0.38f, 0.38f, 0.30f, 0.26f, 0.23f, 0.22f};
 constexpr TabellaUZone EcobonusCoperture = {0.27f, 0.27f, 0.27f, 0.22f, 0.20f, 0.19f};
 constexpr TabellaUZone EcobonusPavimenti = {0.40f, 0.40f, 0.30f, 0.28f, 0.25f, 0.23f};
 constexpr TabellaUZone EcobonusChiusureTrasparenti = {2.60f, 2.60f, 1.75f, 1.67f, 1.30f, 1.00f};
+
+// DM 26/06/2015 Allegato 1, Appendice B Tabelle 1 (walls), 2 (roofs), 3 (floors) and 4 (windows and
+// doors): the transmittances of the elements an existing building renovates, column (1) from the
+// decree's start (1/10/2015), column (2) "dal 1° gennaio 2021 per tutti gli edifici". Dates are those
+// of the permit request, yyyymmdd, both ends included.
+constexpr LimitiRiqualificazione AppendiceB[] = {
+    {20151001, 20201231,
+     {0.45f, 0.45f, 0.40f, 0.36f, 0.30f, 0.28f},
+     {0.34f, 0.34f, 0.34f, 0.28f, 0.26f, 0.24f},
+     {0.48f, 0.48f, 0.42f, 0.36f, 0.31f, 0.30f},
+     {3.20f, 3.20f, 2.40f, 2.10f, 1.90f, 1.70f}},
+    {20210101, 99991231,
+     {0.40f, 0.40f, 0.36f, 0.32f, 0.28f, 0.26f},
+     {0.32f, 0.32f, 0.32f, 0.26f, 0.24f, 0.22f},
+     {0.42f, 0.42f, 0.38f, 0.32f, 0.29f, 0.28f},
+     {3.00f, 3.00f, 2.00f, 1.80f, 1.40f, 1.00f}},
+};
 
 // Lombardia: the 2015 reference values of zones E and F differ, everything else is national.
 constexpr TabellaUZone LombardiaRifPareti2015 = {0.45f, 0.45f, 0.38f, 0.34f, 0.28f, 0.26f};
@@ -37,10 +53,6 @@ void CaricaComuni()
     U_rif_coperture_2019 = RifCoperture2019;
     U_rif_pavimenti_2019 = RifPavimenti2019;
     U_rif_chiusure_trasparenti_2019 = RifChiusureTrasparenti2019;
-    U_lim_pareti = LimPareti;
-    U_lim_coperture = LimCoperture;
-    U_lim_pavimenti = LimPavimenti;
-    U_lim_chiusure_trasparenti = LimChiusureTrasparenti;
 }
 
 } // namespace
@@ -50,8 +62,6 @@ TabellaUZone U_rif_pareti_2015 = RifPareti2015, U_rif_coperture_2015 = RifCopert
              U_rif_pavimenti_2015 = RifPavimenti2015, U_rif_chiusure_trasparenti_2015 = RifChiusureTrasparenti2015;
 TabellaUZone U_rif_pareti_2019 = RifPareti2019, U_rif_coperture_2019 = RifCoperture2019,
              U_rif_pavimenti_2019 = RifPavimenti2019, U_rif_chiusure_trasparenti_2019 = RifChiusureTrasparenti2019;
-TabellaUZone U_lim_pareti = LimPareti, U_lim_coperture = LimCoperture, U_lim_pavimenti = LimPavimenti,
-             U_lim_chiusure_trasparenti = LimChiusureTrasparenti;
 TabellaUZone U_ecobonus_pareti = EcobonusPareti, U_ecobonus_coperture = EcobonusCoperture,
              U_ecobonus_pavimenti = EcobonusPavimenti, U_ecobonus_chiusure_trasparenti = EcobonusChiusureTrasparenti;
 
@@ -78,6 +88,17 @@ void CaricaParametriRiferimentoLombardia()
     U_rif_chiusure_trasparenti_2015 = LombardiaRifChiusureTrasparenti2015;
     // The Ecobonus tables keep what the national loader left.
     CaricaComuni();
+}
+
+const LimitiRiqualificazione *LimitiRiqualificazionePerData(const QDate &richiesta)
+{
+    if (!richiesta.isValid())
+        return nullptr;
+    const int giorno = richiesta.year() * 10000 + richiesta.month() * 100 + richiesta.day();
+    for (const LimitiRiqualificazione &l : AppendiceB)
+        if (giorno >= l.dal && giorno <= l.al)
+            return &l;
+    return nullptr;
 }
 
 int IndiceZonaClimatica(const QString &zona)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -267,15 +268,50 @@ void AzzeraRisultatiPDC()
 {
     FreddoPompeCalore &f = Stato().freddo_pdc;
     f.pdc = {};
+    f.pdc_acs_risc = {};
     f.Hmese = {};
     f.sigma_mese = {};
     f.delta_sigma_max = {};
     f.energia_ambiente_PDC = {};
+    f.energia_ambiente_PDC_W = {};
     f.E_PDC_primaria_totale = 0;
     f.coefficienti_raffrescamento_PDC = {};
     Fattore_rid_tempo_UTA_potenza_collegamento_combustione = {};
     Fattore_rid_tempo_UTA_potenza_collegamento_PDC = {};
 }
+
+namespace {
+
+// The hot water that the heating heat pump makes: its sink is the storage's temperature, or the
+// delivery's without a storage. The heat pump heats the water up to the highest hot-sink temperature
+// it declares (and no higher than its hot-water switch-off limit when one is given); the back-up gives
+// the rest of the rise from the mains temperature.
+struct ACSPompaCalore {
+    float theta_pdc = 0;   // the heat pump's sink temperature for the hot water
+    float quota = 1;       // share of the hot water's heat that the heat pump can give
+};
+
+ACSPompaCalore ACSDellaPompaCalore(const TipoDatiProgetto &d)
+{
+    const DatiPompaCalore &g = d.dati11300.pompa_calore;
+    const float theta_w = d.acqua_calda_accumulo == 1 && d.acqua_calda_accumulo_theta_s > 0 ? d.acqua_calda_accumulo_theta_s
+                                                                                            : d.Progetto_TempErog;
+    float theta_max = -1000;
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 8; ++j)
+            if (Dichiarata(g, i, j))
+                theta_max = std::max(theta_max, g.temperaturePozzoCaldo[std::size_t(i)]);
+    if (g.TlimDisACS > 0)
+        theta_max = std::min(theta_max, g.TlimDisACS);
+    ACSPompaCalore a;
+    a.theta_pdc = std::min(theta_w, theta_max);
+    const float rete = d.Progetto_TempRete;
+    if (theta_w > rete && a.theta_pdc < theta_w)
+        a.quota = std::clamp((a.theta_pdc - rete) / (theta_w - rete), 0.0f, 1.0f);
+    return a;
+}
+
+} // namespace
 
 void CalcolaPDCBin()
 {
@@ -286,17 +322,21 @@ void CalcolaPDCBin()
     const TipoDatiProgetto &d = DatiProgetto;
     for (int m = 1; m <= MesiAnno; ++m)
         Qgn_out_Mese[m] += f.fabbisogno_UTA_riscaldamento[m];
-    // The heat pump delivers what the heating generator must: space heating with the unit's coil, the
-    // hot water it makes, less what a biomass generator beside it covers. A month without heating days
-    // has no bins, so its hot water is the back-up's.
+    // Space heating with the unit's coil, less what a biomass generator beside it covers, on the heating
+    // bins; the hot water the heat pump makes on bins of its own, every month of the year (what the
+    // biomass generator gives beyond the heating lowers it).
     const bool biomassa = d.rinnovabili_biomasse != 0 && d.tipog.trimmed() != QLatin1String("B");
-    SerieMesi carico{};
-    for (int m = 1; m <= MesiAnno; ++m)
-        carico[m] = std::max(Qgn_out_Mese[m] + (d.ACSInRisc == 1 ? QW_integrazione[m] : 0.0f) -
-                                 (biomassa ? Q_gn_out_bio[m] : 0.0f),
-                             0.0f);
+    const bool acs = d.ACSInRisc == 1;
+    SerieMesi carico{}, carico_W{};
+    for (int m = 1; m <= MesiAnno; ++m) {
+        const float riscaldamento = Qgn_out_Mese[m] - (biomassa ? Q_gn_out_bio[m] : 0.0f);
+        carico[m] = std::max(riscaldamento, 0.0f);
+        if (acs)
+            carico_W[m] = std::max(QW_integrazione[m] + std::min(riscaldamento, 0.0f), 0.0f);
+    }
     f.pdc = {};
-    f.Hmese = f.delta_sigma_max = f.sigma_mese = f.energia_ambiente_PDC = {};
+    f.pdc_acs_risc = {};
+    f.Hmese = f.delta_sigma_max = f.sigma_mese = f.energia_ambiente_PDC = f.energia_ambiente_PDC_W = {};
     f.E_PDC_ingresso_totale = f.E_PDC_primaria_totale = 0;
     DatiPDCInsufficienti = 0;
 
@@ -311,19 +351,53 @@ void CalcolaPDCBin()
         p.carico[m] = carico[m];
     }
     CalcolaBin(f.pdc, p, true);
-
     for (int m = 1; m <= MesiAnno; ++m) {
         f.pdc.Q_integrazione[m] = carico[m] - f.pdc.Q_soddisfatto[m];
-        f.E_PDC_primaria_totale += f.pdc.E_primaria[m];
         if (carico[m] > 0) {
             Fattore_rid_tempo_UTA_potenza_collegamento_combustione[m] = f.pdc.Q_soddisfatto[m] / carico[m];
             Fattore_rid_tempo_UTA_potenza_collegamento_PDC[m] = 1 - Fattore_rid_tempo_UTA_potenza_collegamento_combustione[m];
         }
+    }
+
+    if (acs) {
+        const ACSPompaCalore a = ACSDellaPompaCalore(d);
+        ParametriBin w;
+        w.griglia = d.dati11300.pompa_calore;
+        // The upper cut-off is the heating's: the hot water is made in the warm months too.
+        w.griglia.TlimPozzoCaldo = std::numeric_limits<float>::max();
+        w.tipo = p.tipo;
+        w.theta_des = a.theta_pdc;
+        w.acqua_calda = true;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            w.giorni[m] = float(GGme_acs[m]);
+            w.carico[m] = a.quota * carico_W[m];
+        }
+        CalcoloBinPDC<BinPDCACS> &r = f.pdc_acs_risc;
+        CalcolaBin(r, w, false);
+        for (int m = 1; m <= MesiAnno; ++m) {
+            r.Q_integrazione[m] = carico_W[m] - r.Q_soddisfatto[m];
+            f.energia_ambiente_PDC_W[m] = r.Q_soddisfatto[m] - r.E_ingresso[m];
+            f.pdc.Q_soddisfatto[m] += r.Q_soddisfatto[m];
+            f.pdc.Q_integrazione[m] += r.Q_integrazione[m];
+            f.pdc.E_ingresso[m] += r.E_ingresso[m];
+            f.pdc.E_primaria[m] += r.E_primaria[m];
+            f.pdc.COP_medio_mensile[m] = f.pdc.E_ingresso[m] != 0 ? f.pdc.Q_soddisfatto[m] / f.pdc.E_ingresso[m] : 0.0f;
+        }
+    }
+
+    for (int m = 1; m <= MesiAnno; ++m) {
+        f.E_PDC_primaria_totale += f.pdc.E_primaria[m];
         f.energia_ambiente_PDC[m] = f.pdc.Q_soddisfatto[m] - f.pdc.E_ingresso[m];
         f.E_PDC_ingresso_totale += f.pdc.E_ingresso[m];
     }
     if (FileSviluppatoreAttivi())
         ScriviRisultatiPDC();
+}
+
+float QuotaIntegrazioneACSPDC(int m)
+{
+    const float totale = Q_PDC_integrazione[m];
+    return totale > 0 ? std::clamp(Q_PDC_integrazione_W[m] / totale, 0.0f, 1.0f) : 0.0f;
 }
 
 void CalcolaPDCBinACS()

@@ -373,6 +373,11 @@ void ApplicaValoriRiferimento(int usa_valori_2015)
     }
 }
 
+bool ValoriRiferimento2015(int anno)
+{
+    return anno <= (DatiProgetto.EdificioPubblico != 0 ? 2018 : 2020);
+}
+
 void CalcolaValoriLimiteRiferimento(int anno, int con_stato, int usa_valori_2015)
 {
     TracciaPasso(Chiamata("CalcolaValoriLimiteRiferimento", {anno, con_stato, usa_valori_2015}));

@@ -13,6 +13,11 @@ void RipristinaStatoProgetto();
 // use, recomputed from its current data and type.
 void RicalcolaGrandezzeSolariStrutture();
 
+// Whether the reference building that sets the limits takes the first column of DM 26/06/2015
+// Appendice A Tabelle 1-4 in `anno` (the year of the permit request): until 2018 for public buildings,
+// until 2020 for the others; the second column after.
+bool ValoriRiferimento2015(int anno);
+
 // The recommended interventions applied one after the other on the project, each calculated; fills
 // prestazione_raggiungibile and tempo_ritorno_interventi and puts the project back.
 void CalcolaClasseGeneratoreSostitutivo();

@@ -51,7 +51,13 @@ void CalcolaPerditeGeneratore()
     }
     for (int m = 1; m <= MesiAnno; ++m) {
         const float somma = QW_integrazione[m] + Qd_out_Mese[m];
-        if (somma != 0) {
+        if (tipog == QLatin1String("T")) {
+            // Behind a heat pump the generator makes what the heat pump leaves of each service.
+            if (Q_PDC_integrazione[m] > 0) {
+                quota_W = QuotaIntegrazioneACSPDC(m);
+                quota_H = 1 - quota_W;
+            }
+        } else if (somma != 0) {
             quota_H = Qd_out_Mese[m] / somma;
             quota_W = QW_integrazione[m] / somma;
         }

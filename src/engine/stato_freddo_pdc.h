@@ -65,6 +65,11 @@ struct FreddoPompeCalore {
     // EER at the ten loads of the heating heat pump's cooling record, from its EER1..EER4.
     std::array<float, 11> EER_PDC{};
 
+    // The hot water that the heating heat pump makes, on its own bins (the year's outdoor temperatures,
+    // the hot water's sink temperature); the heat pump's totals above hold it too.
+    CalcoloBinPDC<BinPDCACS> pdc_acs_risc;
+    SerieMesi energia_ambiente_PDC_W{};
+
     // Hot-water heat pump.
     CalcoloBinPDC<BinPDCACS> pdc_acs;
     SerieMesi Q_PDC_ACS_coperto{}, fabbisogno_ACS_distribuito{};

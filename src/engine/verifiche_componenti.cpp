@@ -3,6 +3,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
 #include "engine/stato_calcolo.h"
+#include "engine/verifiche_legge.h"
 #include "model/progetto.h"
 
 #include <cmath>
@@ -37,15 +38,21 @@ QString TestoEsito(EsitoVerifica e)
     return QStringLiteral("Non richiesta");
 }
 
+bool VerificaDivisoriRichiesta()
+{
+    const QString zona = DatiProgetto.DatiClimatici.zona_climatica.trimmed();
+    const bool esente = DatiProgetto.categoria == QLatin1String("E.8") || zona == QLatin1String("A") ||
+                        zona == QLatin1String("B");
+    return !esente && ControlloComponenteRichiesto(DatiProgetto.ambito2015, ControlloComponente::Divisori);
+}
+
 std::vector<RigaTrasmittanza> VerificheTrasmittanze()
 {
     std::vector<RigaTrasmittanza> righe;
     const int ambito = DatiProgetto.ambito2015;
     // New buildings and the like are checked on the building as a whole.
-    const bool nonRichiesta = ambito == 0 || ambito == 1 || ambito == 2 || ambito == 3 || ambito == 5;
-    const QString zonaClimatica = DatiProgetto.DatiClimatici.zona_climatica.trimmed();
-    const bool esenteInterna = DatiProgetto.categoria == QLatin1String("E.8") || zonaClimatica == QLatin1String("A") ||
-                               zonaClimatica == QLatin1String("B");
+    const bool richiestaU = ControlloComponenteRichiesto(ambito, ControlloComponente::Trasmittanza);
+    const bool richiestaDivisori = VerificaDivisoriRichiesta();
     for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
         const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
         if (!Usata(s) || s.zona_termica >= 1000)
@@ -79,14 +86,14 @@ std::vector<RigaTrasmittanza> VerificheTrasmittanze()
         }
         r.tipo = genere + QLatin1Char(' ') + orientamento;
         r.esito = r.UVerificata ? EsitoVerifica::Si : EsitoVerifica::No;
-        if (nonRichiesta)
-            r.esito = EsitoVerifica::NonRichiesta;
         if (s.adiacenza == 4000) {
             r.limite = LimiteUInterna;
-            if (esenteInterna)
+            if (!richiestaDivisori)
                 r.esito = EsitoVerifica::NonRichiesta;
         } else {
             r.limite = trasmittanza_limite[k];
+            if (!richiestaU)
+                r.esito = EsitoVerifica::NonRichiesta;
         }
         righe.push_back(r);
     }
@@ -144,7 +151,7 @@ std::vector<RigaParametriDinamici> VerificheParametriDinamici()
             r.esito = EsitoVerifica::NonCalcolabile;
         else
             r.esito = std::abs(r.Yie) < r.limite ? EsitoVerifica::Si : EsitoVerifica::No;
-        if (ambito == 1 || ambito == 2)
+        if (!ControlloComponenteRichiesto(ambito, ControlloComponente::Yie))
             r.esito = EsitoVerifica::NonRichiesta;
         const QString esposizione = QString(s.esposizione).remove(QLatin1Char(' '));
         const bool nord = esposizione == QLatin1String("N") || esposizione == QLatin1String("NE") ||
@@ -188,7 +195,7 @@ std::vector<RigaGglSh> VerificheGglSh(AmbienteCalcolo &ambiente)
         r.superficie = s.superficie;
         r.esposizione = e;
         r.ggl_sh = s.Fc * s.g;
-        if (ambito == 6 || ambito == 7) {
+        if (ControlloComponenteRichiesto(ambito, ControlloComponente::GglSh)) {
             r.esito = r.ggl_sh > LimiteGglSh ? EsitoVerifica::No : EsitoVerifica::Si;
             r.valoreFuoriLimite = r.esito == EsitoVerifica::No;
         }

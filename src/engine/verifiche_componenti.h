@@ -67,6 +67,9 @@ struct RigaGglSh {
     bool schermaturaMancante = false; // Fc exactly 1
 };
 
+// Whether the open project's structures toward other dwellings are checked against LimiteUInterna: by
+// the kind of intervention, never in category E.8 nor in climatic zones A and B.
+bool VerificaDivisoriRichiesta();
 // The structures of the thermal zones, in slot order.
 std::vector<RigaTrasmittanza> VerificheTrasmittanze();
 // The opaque structures of the thermal zones towards the outside, in slot order, checked against the

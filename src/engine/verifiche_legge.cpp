@@ -40,11 +40,47 @@ constexpr RigaAmbito Tabella[NumeroAmbitiIntervento] = {
     // 10 Riqualificazione energetica + Sostituzione generatore: § 5.2 (components) and § 5.3.
     {n, n, n, n, n, n, n, n, n, n, n, S},
     // 11 Riqualificazione energetica + Ristrutt. imp. termico: § 5.3, the seasonal efficiencies of the
-    // heating and cooling plants renovated against the reference building, and the generator's.
-    {n, n, n, S, n, n, S, n, n, n, n, S},
+    // heating, hot-water and cooling plants renovated against the reference building, and the
+    // generator's. The project cannot say whether the hot-water plant is renovated too: it is assumed
+    // to be, and the calculation's notes say so.
+    {n, n, n, S, S, n, S, n, n, n, n, S},
+};
+
+// The checks of the single components by kind of intervention. Columns: U of Appendice B, U 0.8 toward
+// other dwellings, Yie, ggl+sh.
+using RigaComponenti = std::array<bool, NumeroControlliComponenti>;
+// Kinds 0, 3, 4 and 5 are checked on the building as a whole (§ 3.3) against its reference building,
+// with the 0.8 W/m²K of the structures between dwellings (Appendice A Tabella 5) and Yie (§ 3.3 point 4).
+constexpr RigaComponenti Componenti[NumeroAmbitiIntervento] = {
+    {n, S, S, n},   // 0 Nuova costruzione
+    {n, n, n, n},   // 1 passaggio di proprietà: no works
+    {n, n, n, n},   // 2 locazione: no works
+    {n, S, S, n},   // 3 Demolizione e ricostruzione
+    {n, S, S, n},   // 4 Ampliamento, as a new building
+    {n, S, S, n},   // 5 Ristrutturazione importante di I livello
+    // 6, 7: the renovated components by Appendice B Tabelle 1-5 (§ 4.2, § 5.2).
+    {S, S, S, S},
+    {S, S, S, S},
+    // 8 Altro.
+    {S, S, S, n},
+    // 9 Sostituzione generatore: § 5.3 asks nothing of the envelope.
+    {n, n, n, n},
+    // 10, 11: energy upgrades of the envelope, § 5.2 as kind 7, beside § 5.3.
+    {S, S, S, S},
+    {S, S, S, S},
 };
 
 } // namespace
+
+bool ControlloComponenteRichiesto(int ambito2015, ControlloComponente controllo)
+{
+    if (ambito2015 < 0 || ambito2015 >= NumeroAmbitiIntervento)
+        return true;
+    const int c = int(controllo);
+    if (c < 0 || c >= NumeroControlliComponenti)
+        return true;
+    return Componenti[ambito2015][std::size_t(c)];
+}
 
 bool ControlloRichiesto(int ambito2015, ControlloLegge controllo)
 {

@@ -2,6 +2,7 @@
 
 #include "archive_db/origine_dati.h"
 #include "model/calcoli.h"
+#include "model/orologio.h"
 #include "platform/valori.h"
 #include "platform/impostazioni.h"
 
@@ -15,7 +16,7 @@
 
 // The defaults until start-up reads the store, so that a calculation or a document made before it (a
 // test, a tool) still sees the program's defaults.
-ImpostazioniProgramma Impostazioni = ImpostazioniPredefinite(ContestoImpostazioni{QString(), QDate::currentDate(), 0, 0});
+ImpostazioniProgramma Impostazioni = ImpostazioniPredefinite(ContestoImpostazioni{QString(), DataOdierna(), 0, 0});
 std::array<QString, 7> FileRecenti;
 ElencoRetini ImageListRetini = ElencoRetini::Predefinito();
 
@@ -248,6 +249,9 @@ ImpostazioniProgramma ImpostazioniPredefinite(const ContestoImpostazioni &c)
     for (QString *cartella : {&p.OpenDXFDir, &p.SaveDXFDir, &p.OpenOsvDir, &p.SaveOsvDir, &p.OpenXMLDir,
                               &p.SaveXMLDir, &p.OpenImageDir, &p.SaveImageDir})
         *cartella = c.cartellaProgramma;
+    // Projects are the user's own: never proposed inside the program's folder.
+    if (!c.cartellaDocumenti.isEmpty())
+        p.OpenOsvDir = p.SaveOsvDir = c.cartellaDocumenti;
     p.OpenImageExt = p.SaveImageExt = QStringLiteral("bmp");
     p.TempDir = SenzaSeparatoreFinale(QDir::tempPath());
     p.OptBackColor = ColoreSistema(5);    // window

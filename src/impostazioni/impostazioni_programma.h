@@ -105,6 +105,7 @@ struct ContestoImpostazioni {
     QString cartellaProgramma;
     QDate oggi;
     double larghezzaSchermo = 0, altezzaSchermo = 0;
+    QString cartellaDocumenti = {};   // the user's documents, where projects are opened and saved at first
 };
 
 // The settings of the run.

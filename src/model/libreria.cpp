@@ -74,6 +74,8 @@ const TabellaCampi CampiStrutturaEdiliziaTipo{"StrutturaEdiliziaTipo", {
     campo<&T::resistenza_interspazio>("resistenza_interspazio", 0),
     campo<&T::resistenza_tapparella>("resistenza_tapparella", 0),
     campo<&T::massa_frontale>("massa_frontale", Vuoto::Invariato()),
+    // Written only when ticked, so files without it read as not ticked.
+    campo<&T::isolamento_interno>("isolamento_interno", Forma::Booleano, 0),
 }};
 
 using PT = PonteTermicoTipo;

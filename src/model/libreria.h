@@ -100,6 +100,7 @@ struct StrutturaEdiliziaTipo {
     float resistenza_termica_sup_esterna = 0;
     float Ci = 0;
     float Yie = 0;
+    int isolamento_interno = 0;    // -1: insulated from the inside or in a cavity
 
     bool operator==(const StrutturaEdiliziaTipo &) const = default;
 };

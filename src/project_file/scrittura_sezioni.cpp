@@ -122,7 +122,10 @@ void ScriviStrutturaTipo(NodoXml e, const Progetto &p, int i)
     for (const Campo &c : CampiStrutturaEdiliziaTipo.campi) {
         if (std::strcmp(c.elemento, "tipos") == 0)
             AggiungiTesto(e, "tipos", t.tipos == QLatin1String("O") ? QStringLiteral("O") : QStringLiteral("V"));
-        else
+        else if (std::strcmp(c.elemento, "isolamento_interno") == 0) {
+            if (t.isolamento_interno != 0)
+                ScriviCampo(e, c, &t);
+        } else
             ScriviCampo(e, c, &t);
     }
     AggiungiImmagine(e, "immagine", p.ImmaginiStruttureTipo[i]);

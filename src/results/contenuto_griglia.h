@@ -24,7 +24,7 @@ inline constexpr int AllineaDestraAlto = 6;
 inline constexpr int AllineaDestraCentro = 7;
 inline constexpr int AllineamentoNonImpostato = -1;
 
-// A column width that follows the width of the grid itself (the notes grid).
+// A column width that follows the width of the grid itself, whose texts wrap in it (the notes grid).
 inline constexpr int LarghezzaIntera = -2;
 
 struct CellaGriglia {

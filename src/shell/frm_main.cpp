@@ -28,6 +28,7 @@
 #include "servizi_finestre/finestra_figlia.h"
 #include "impostazioni/impostazioni_programma.h"
 #include "shell/frm_informazioni.h"
+#include "shell/invito_avvio.h"
 #include "shell/messaggi_qt.h"
 #include "servizi_finestre/sottosistemi.h"
 
@@ -37,6 +38,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -71,6 +73,12 @@ Risposta DomandaSalvataggio()
 
 bool StampantiPresenti() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
+QString CartellaDocumentiUtente()
+{
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documenti.isEmpty() && QDir(documenti).exists() ? documenti : QDir::homePath();
+}
+
 double TwipsPerPixel(const QWidget *w)
 {
     const qreal dpi = w->screen() ? w->screen()->logicalDotsPerInchX() : 96.0;
@@ -86,6 +94,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent), mdi_(new QMdiArea(this)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Titolo());
     setCentralWidget(mdi_);
+    InstallaInvitoAvvio(*mdi_);
     ImpostaBarraStato();
     CostruisciMenu();
     CostruisciToolbar();
@@ -308,6 +317,7 @@ bool frmMain::Avvia(const QStringList &argomentiAvvio)
 
     ContestoImpostazioni contesto;
     contesto.cartellaProgramma = CartellaAccantoProgramma();
+    contesto.cartellaDocumenti = CartellaDocumentiUtente();
     contesto.oggi = DataOdierna();
     const QSize schermo = screen() ? screen()->availableGeometry().size() : QSize(1280, 800);
     const double tpp = TwipsPerPixel(this);
@@ -546,7 +556,10 @@ void frmMain::ApriProgetto()
     const QStringList filtri = {QStringLiteral("Progetto ") + t + QStringLiteral(" (*.osv)"),
                                 QStringLiteral("Progetto ") + t + QStringLiteral(" senza disegno (*.osv)"),
                                 QStringLiteral("Tutti (*)")};
-    const QString cartella = Impostazioni.OpenOsvDir.isEmpty() ? QDir::currentPath() : Impostazioni.OpenOsvDir;
+    // The last folder used, while it is there; else the user's documents.
+    QString cartella = Impostazioni.OpenOsvDir;
+    if (cartella.isEmpty() || !QDir(cartella).exists())
+        cartella = CartellaDocumentiUtente();
     const SceltaFile scelta = apri_(QStringLiteral("Apri progetto"), filtri, cartella, QString());
     if (scelta.percorso.isEmpty())
         return;

@@ -76,6 +76,34 @@ protected:
 
 } // namespace
 
+// Sorted by description, descending: equal descriptions in falling ID order as well.
+TEST_F(Strutture, DescendingByDescriptionPutsTheLaterOfTwoEqualOnesFirst)
+{
+    const int prima = NuovaStruttura("Zz parete doppia");
+    const int seconda = NuovaStruttura("Zz parete doppia");
+    ASSERT_LT(prima, seconda);
+    ControlloreArchivio k{ArchivioStrutture()};
+    ASSERT_TRUE(k.Apri(c));
+    // The two in the order the list shows them.
+    auto ordine = [&] {
+        std::vector<int> o;
+        for (int i = 1; i <= k.NumeroRecord(); ++i) {
+            EXPECT_TRUE(k.VaiAPosizione(i));
+            const int id = k.Valore("ID_struttura_edilizia").toInt();
+            if (id == prima || id == seconda)
+                o.push_back(id);
+        }
+        return o;
+    };
+    k.Ordina("Descrizione", true);
+    EXPECT_EQ(ordine(), (std::vector<int>{seconda, prima}));
+    k.Ordina("Descrizione", false);
+    EXPECT_EQ(ordine(), (std::vector<int>{prima, seconda}));
+    // By type, descending, the ID still rises.
+    k.Ordina("tipologia", true);
+    EXPECT_EQ(ordine(), (std::vector<int>{prima, seconda}));
+}
+
 TEST_F(Strutture, RowReaderDefaultsAndLayers)
 {
     // NULL columns: "-" description, empty category, opaque, numbers 0; a NULL key keeps the previous one.

@@ -39,6 +39,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -477,12 +479,36 @@ TEST_F(FinestraClima, AStockRowWithoutDecreeDataStaysBlankWhenSaved)
     ASSERT_EQ(f->Controllore().Valore("ID"), id);
     EXPECT_EQ(f->Combo2->currentIndex(), -1);
     EXPECT_EQ(f->Combo1->currentIndex(), -1);
+    ASSERT_TRUE(Colonna(id, "ZonaVento").isNull());
+    EXPECT_EQ(f->Combo3->currentIndex(), -1);   // no wind zone shown that the row does not hold
     Digita(f->Casella(9), "47100");
     f->Funzioni("save");
     EXPECT_TRUE(Colonna(id, "ZonaClimatica").isNull());
+    EXPECT_TRUE(Colonna(id, "ZonaVento").isNull());
     EXPECT_TRUE(Colonna(id, "Provincia").isNull());
     EXPECT_TRUE(Colonna(id, "regione").isNull());
     EXPECT_EQ(Colonna(id, "CAP").toString(), "47100");
+}
+
+// "Ok" on "Regione" with no region picked filters on an empty name: the window says it selects
+// nothing and shows the whole list again.
+TEST_F(FinestraClima, TheRegionFilterWithNoRegionPickedSaysItSelectsNothing)
+{
+    auto f = Apri();
+    const int tutti = f->Controllore().NumeroRecord();
+    DialogoFiltroDatiClimatici d(ProvinceDatiClimatici(c));
+    d.show();
+    d.Option1[0]->click();
+    ASSERT_TRUE(d.Ok->isEnabled());
+    EXPECT_EQ(d.Combo4->currentIndex(), -1);
+    d.Ok->click();
+    ASSERT_TRUE(d.Risposta());
+    dialoghi.risposte.push_back({true, ValoriDaPredicato(*d.Risposta())});
+    f->Funzioni("filter");
+    ASSERT_EQ(reg.box.size(), 1u);
+    EXPECT_EQ(reg.box[0].testo, "La selezione non restituisce alcun record");
+    EXPECT_FALSE(f->Controllore().FiltroAttivo());
+    EXPECT_EQ(f->Controllore().NumeroRecord(), tutti);
 }
 
 TEST_F(FinestraClima, TheStoreQuestionComesOnceOnAListClick)

@@ -2,6 +2,7 @@
 // the user's settings or files, on the fixed clock, so no test depends on the day it runs, and with
 // the program's own font, so no picture depends on the machine's fonts.
 #include "common/orologio_prova.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "platform/caratteri_programma.h"
 #include "platform/richieste_web.h"
 #include "tools/ui/modulo_mappa.h"
@@ -51,6 +52,8 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
 
     InstallaOrologioComune();
+    // The settings' defaults were made before main() on the machine's day: made again on the test clock.
+    Impostazioni = ImpostazioniPredefinite(ContestoImpostazioni{QString(), DataOdierna(), 0, 0});
     InstallaCaratteriProgramma();
     ImpostaPercorsoModuloMappa(QStringLiteral(DERUVOD_MODULO_MAPPA));
     ImpostaPercorsoModuloRete(QStringLiteral(DERUVOD_MODULO_RETE));

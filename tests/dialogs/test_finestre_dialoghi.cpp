@@ -11,6 +11,7 @@
 #include "dialogs/dialogo_input.h"
 #include "dialogs/fornitore_dialoghi.h"
 #include "dialogs/ui/finestra_dialogo.h"
+#include "editor/localita.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
 #include "model/libreria.h"
@@ -27,9 +28,11 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -280,4 +283,25 @@ TEST_F(FinestreDialoghi, TheArchiveSearchBoxThroughTheProvider)
     EXPECT_TRUE(r.confermata);
     EXPECT_EQ(r.valori.value(QStringLiteral("testo")).toString(), "Torino");
     EXPECT_TRUE(r.valori.value(QStringLiteral("corrispondenzaEsatta")).toBool());
+}
+
+// The climate search's prompt, written after the box was loaded, shows whole, in a box centred in
+// the size it took.
+TEST_F(FinestreDialoghi, TheSearchBoxTakesTheSizeOfItsPromptCentred)
+{
+    int serve = 0, altezza = 0;
+    QRect finestra, schermo;
+    QuandoAperto([&](QWidget *w) {
+        const auto *l = w->findChild<QLabel *>(QStringLiteral("Label1"));
+        serve = l->heightForWidth(l->width());
+        altezza = l->height();
+        finestra = w->geometry();
+        schermo = w->screen()->geometry();
+        static_cast<QDialog *>(w)->reject();
+    });
+    ChiediComuneDaCercare(QStringLiteral("Ricerca dati climatici"), TestoRicercaDatiClimatici());
+    EXPECT_GT(serve, 3 * QFontMetrics(QApplication::font()).lineSpacing());
+    EXPECT_GE(altezza, serve);
+    EXPECT_LE(std::abs(finestra.center().x() - schermo.center().x()), 1);
+    EXPECT_LE(std::abs(finestra.center().y() - schermo.center().y()), 1);
 }

@@ -435,7 +435,12 @@ TEST(RelazioneImpianti, CalcoloBinPompaCalore)
     EXPECT_EQ(p.ctl.TestoCella(t6, righe6 - 3, 1), QStringLiteral("Fabbisogno soddisfatto dalla PDC [MJ]"));
     EXPECT_EQ(p.ctl.TestoCella(t6, righe6 - 1, 1),
               QStringLiteral("Fabbisogno da integrare con altro sottosistema di generazione [MJ]"));
-    const SerieMesi &richiesta = Stato().impianto.Qgn_out_Mese;
+    // The heat pump makes the hot water too: the shares are of heating and hot water together.
+    const CalcoloBinPDC<BinPDCACS> &w = Stato().freddo_pdc.pdc_acs_risc;
+    ASSERT_GT(SommaAnno(w.Q_soddisfatto), 0);
+    SerieMesi richiesta = Stato().impianto.Qgn_out_Mese;
+    for (int m = 1; m <= 12; ++m)
+        richiesta[size_t(m)] += w.Q_soddisfatto[size_t(m)] + w.Q_integrazione[size_t(m)];
     for (int m = 1; m <= 12; ++m) {
         const QString quota = p.ctl.TestoCella(t6, righe6 - 2, m + 1);
         if (richiesta[size_t(m)] > 0) {
@@ -460,7 +465,6 @@ TEST(RelazioneImpianti, CalcoloBinPompaCalore)
         if (b.COP_medio_mensile[size_t(m)] > 0)
             somma += b.COP_medio_mensile[size_t(m)], ++mesi;
     ASSERT_GT(mesi, 0);
-    ASSERT_LT(mesi, 12);
     EXPECT_TRUE(testo.contains(QStringLiteral("Totale COP medio mensile: ") + QString::number(double(somma / float(mesi)), 'f', 2)));
     EXPECT_TRUE(testo.contains(QStringLiteral("Totale fabbisogno di energia primaria in ingresso alla PDC [MJ]: ") +
                                QLocale(QLocale::English).toString(qlonglong(std::lround(double(SommaAnno(b.E_primaria))))) +

@@ -287,7 +287,7 @@ TEST_P(Relazione, VerdettiSecondoLAmbito)
         int ambito;
         const char *richiesti;   // H'T, eta H, eta W, eta C: X checked
     };
-    for (const Caso &c : {Caso{0, "XXXX"}, Caso{6, "X..."}, Caso{10, "...."}, Caso{11, ".X.X"}}) {
+    for (const Caso &c : {Caso{0, "XXXX"}, Caso{6, "X..."}, Caso{10, "...."}, Caso{11, ".XXX"}}) {
         SCOPED_TRACE(c.ambito);
         Costruisci(1, c.ambito);
         const QString t = Genera();

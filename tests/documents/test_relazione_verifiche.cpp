@@ -7,6 +7,7 @@
 #include "testo_pagine.h"
 
 #include "documents/documento.h"
+#include "documents/legge10/relazione_legge10.h"
 #include "documents/relazione_calcolo/relazione_calcolo.h"
 #include "engine/calcolo.h"
 #include "engine/nomi_risultati.h"
@@ -20,11 +21,14 @@
 #include "results/griglie_verifiche.h"
 #include "results/strumenti_griglia.h"
 
+#include <QRegularExpression>
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -104,7 +108,7 @@ TEST(RelazioneVerifiche, VerdettiPerAmbitoComeNellaFinestra)
 {
     const char *const tabella[12] = {"XXXXXXXXXXX.", "............", "............", "XXXXXXXXXXX.",
                                      "XXXXXXXXXXX.", "XXXXXXXXXXX.", "X...........", "............",
-                                     "............", "...........X", "...........X", "...X..X....X"};
+                                     "............", "...........X", "...........X", "...XX.X....X"};
     struct Riga {
         const char *relazione, *finestra;
         int colonna;
@@ -240,6 +244,14 @@ TEST(RelazioneVerifiche, LegendaConPediciEScalaDiRiferimento)
     EXPECT_EQ(ctl.DimensioneFont(), 6);
     EXPECT_EQ(ctl.SpostamentoLineaBase(), -10);
     EXPECT_TRUE(ctl.Grassetto());
+    // Written inside lowered text, it lowers to -10, not by 10 more, and leaves the line at 0.
+    ControlloTesto abbassato;
+    abbassato.SetSpostamentoLineaBase(-10);
+    ScriviPedice(abbassato, QStringLiteral("W"));
+    EXPECT_EQ(abbassato.SpostamentoLineaBase(), 0);
+    abbassato.SetSelStart(0);
+    abbassato.SetSelLength(1);
+    EXPECT_EQ(abbassato.SpostamentoLineaBase(), -10);
 }
 
 constexpr int Opaca = 1, Vetrata = 2, Speciale = 3;
@@ -372,6 +384,121 @@ TEST(RelazioneVerifiche, ComponentiComeNellaFinestraDeiRisultati)
         }
         EXPECT_GT(ctl.NumeroRigheTabella(id + 2), 1) << "a project with structures";
     }
+}
+
+// The component verdicts of the boiler house, with a partition toward another dwelling (U 1.00 against
+// 0.8, Appendice A Tabella 5) and a window facing east (ggl+sh 0.60 against 0.35, Appendice B Tabella
+// 5), by kind of intervention and permit date: its roof (U 0.25) meets Appendice B Tabella 2's 0.26 of
+// column (1) in zone E, not the 0.24 of column (2) from 1/1/2021. The results window, the calculation
+// report and the Law 10 report read the same verdicts.
+TEST(RelazioneVerifiche, ComponentiPerAmbitoEDataNeiTreDocumenti)
+{
+    // Columns: partition, east window, roof by Appendice B, Yie listed. X: checked.
+    const char *const tabella[12] = {
+        "X..X",   // 0 Nuova costruzione: § 3.3, the building as a whole
+        "....",   // 1
+        "....",   // 2
+        "X..X",   // 3 Demolizione e ricostruzione
+        "X..X",   // 4 Ampliamento, as a new building
+        "X..X",   // 5 Ristrutturazione I livello
+        "XXXX",   // 6 Ristrutturazione II livello: § 4.2, Appendice B
+        "XXXX",   // 7 Riqualificazione energetica: § 5.2
+        "X.XX",   // 8 Altro
+        "....",   // 9 Sostituzione generatore: § 5.3 only
+        "XXXX",   // 10 Riqualificazione + Sostituzione generatore: § 5.2 and § 5.3
+        "XXXX",   // 11 Riqualificazione + Ristrutt. imp. termico: § 5.2 and § 5.3
+    };
+    struct Data {
+        const char *richiesta;
+        bool colonna2;
+    };
+    const Data date[] = {{"10/10/2016", false}, {"15/03/2019", false}, {"15/03/2021", true}, {"", true}};
+    const QString NR = QStringLiteral("Non richiesta");
+    LocaleProva numeri("C");
+    AmbienteProva calcolo;   // dated 15/06/2026
+    AmbienteDocumentiProva documenti;
+    // Every kind as a dwelling; kinds 0 and 7 also in category E.8, whose partitions are never checked.
+    std::vector<std::pair<int, const char *>> casi;
+    for (int ambito = 0; ambito < 12; ++ambito)
+        casi.emplace_back(ambito, nullptr);
+    casi.emplace_back(0, "E.8");
+    casi.emplace_back(7, "E.8");
+    for (const auto &[ambito, categoria] : casi)
+        for (const Data &data : date) {
+            SCOPED_TRACE(testing::Message() << "kind " << ambito << " permit " << data.richiesta << " "
+                                            << (categoria ? categoria : ""));
+            CostruisciProgettoProva(calcolo, ProgettiProva[0].costruisci);
+            if (categoria)
+                DatiProgetto.categoria = QString::fromLatin1(categoria);
+            const bool divisoriEsenti = categoria != nullptr;
+            const int tetto = 7, divisorio = 20, finestra = 21;
+            ASSERT_EQ(StruttureEdilizie[std::size_t(tetto)].esposizione, QStringLiteral("OZ"));
+            StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[10];
+            t = StruttureEdilizieTipo[1];
+            t.trasmittanza = 1.0f;
+            t.Strati.fill(Strato{});
+            StrutturaEdilizia &d = StruttureEdilizie[std::size_t(divisorio)];
+            d = StruttureEdilizie[1];
+            d.struttura_tipo = 10;
+            d.adiacenza = AdiacenzaInterno;
+            d.esposizione = QStringLiteral("E ");
+            d.superficie = 15;
+            StrutturaEdilizia &f = StruttureEdilizie[std::size_t(finestra)];
+            f = StruttureEdilizie[5];
+            f.esposizione = QStringLiteral("E ");
+            f.g = 0.6f;
+            f.Fc = 1;
+            CostruttoreProgetto::DerivaAreeSolariProgetto();
+            DatiProgetto.ambito2015 = ambito;
+            DatiProgetto.DataRichiestaTitolo = QString::fromLatin1(data.richiesta);
+            EseguiCalcolo();
+
+            const char *riga = tabella[ambito];
+            const auto atteso = [&](int k, const char *esito) { return riga[k] == 'X' ? QString::fromLatin1(esito) : NR; };
+            const ContenutoGriglia u = GrigliaTrasmittanze(VerificheTrasmittanze());
+            const ContenutoGriglia y = GrigliaParametriDinamici(VerificheParametriDinamici());
+            const ContenutoGriglia g = GrigliaGglSh(VerificheGglSh(calcolo));
+            const auto cella = [](const ContenutoGriglia &c, int slot, int colonna) {
+                for (int r = 1; r < c.Righe(); ++r)
+                    if (c.Testo(r, 0).trimmed() == QString::number(slot))
+                        return c.Testo(r, colonna);
+                return QStringLiteral("<assente>");
+            };
+            EXPECT_EQ(cella(u, divisorio, 7), divisoriEsenti ? NR : atteso(0, "NO"));
+            EXPECT_EQ(cella(g, finestra, 7), atteso(1, "NO"));
+            EXPECT_EQ(cella(u, tetto, 7), atteso(2, data.colonna2 ? "NO" : "SI"));
+            int yieRichieste = 0;
+            for (int r = 1; r < y.Righe(); ++r)
+                yieRichieste += y.Testo(r, 7) != NR ? 1 : 0;
+            ASSERT_GT(y.Righe(), 2);
+            EXPECT_EQ(yieRichieste > 0, riga[3] == 'X') << "walls facing N never ask it";
+
+            // The calculation report's tables, row by row as the window.
+            ControlloTesto ctl;
+            IniziaDocumento(ctl);
+            const int id = DatiDocumento.IdTabellaCorrente;
+            ScriviCapitoloVerifiche(ctl);
+            for (const auto &[griglia, tabellaRelazione] :
+                 {std::pair{&u, id + 2}, std::pair{&y, id + 3}, std::pair{&g, id + 4}}) {
+                ASSERT_EQ(ctl.NumeroRigheTabella(tabellaRelazione), griglia->Righe());
+                for (int r = 1; r < griglia->Righe(); ++r)
+                    EXPECT_EQ(ctl.TestoCella(tabellaRelazione, r + 1, 8), griglia->Testo(r, 7));
+            }
+            ConcludiDocumento(ctl);
+
+            // The Law 10 report, where the kind has one.
+            if (SchemaRelazione(ambito) == 0)
+                continue;
+            ControlloTesto legge10;
+            GeneraRelazioneTecnicaLegge10(legge10);
+            const QString testo = legge10.Documento(ControlloTesto::Corpo)->toPlainText();
+            const QRegularExpression parete(QStringLiteral("parete 20 :1[.,]000 - Confronto con il valore limite pari a "
+                                                           "0,8 W/m²K: ([^\n]*)"));
+            const QRegularExpressionMatch m = parete.match(testo);
+            ASSERT_TRUE(m.hasMatch());
+            EXPECT_EQ(m.captured(1).trimmed(), riga[0] == 'X' && !divisoriEsenti ? QStringLiteral("NON VERIFICA")
+                                                                                  : QStringLiteral("Verifica non richiesta"));
+        }
 }
 
 TEST(RelazioneVerifiche, InterventiMigliorativi)

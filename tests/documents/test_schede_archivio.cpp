@@ -13,6 +13,7 @@
 #include "model/dati_climatici.h"
 #include "testo_pagine.h"
 #include "documents/schede/schede_archivio.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "model/dati_progetto.h"
 #include "model/progetto.h"
 #include "model/record_archivio.h"
@@ -125,6 +126,19 @@ TEST_P(SchedeArchivio, Materiali)
     ScriviSchedaMateriale(ctl, m);
     EXPECT_FALSE(Etichette(ctl).contains(QStringLiteral("Conduttanza [W/m² K]")));
     EXPECT_FALSE(Etichette(ctl).contains(QStringLiteral("Conducibilità [W/m K]")));
+    EXPECT_FALSE(Etichette(ctl).contains(QStringLiteral("Immagine")));
+    // Without a picture of its own, a record with a hatch shows the hatch, as its window does; the
+    // codes "Nessuno" and "Utente" have none.
+    const ElencoRetini prima = ImageListRetini;
+    ImageListRetini = ElencoRetini::Predefinito();
+    for (const auto &[codice, riga] : {std::pair{7, true}, {0, false}, {1, false}}) {
+        m.pattern = codice;
+        IniziaDocumento(ctl);
+        ScriviSchedaMateriale(ctl, m);
+        EXPECT_EQ(Etichette(ctl).contains(QStringLiteral("Immagine")), riga) << codice;
+        EXPECT_EQ(Immagini(ctl), riga ? 1 : 0) << codice;
+    }
+    ImageListRetini = prima;
 }
 
 TEST_P(SchedeArchivio, PontiTermici)

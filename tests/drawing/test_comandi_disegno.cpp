@@ -148,17 +148,15 @@ TEST_F(ProvaComandi, ManualInputTypesTheFirstPointExceptForRooms)
     ASSERT_EQ(finestra.punti.size(), 1u);
     EXPECT_EQ(finestra.punti[0], (std::pair{1.5f, -2.0f}));
     EXPECT_EQ(finestra.statoAlPunto.AttesaPoligono, -1);
-    // The polygon stays armed: only its finishing click or Esc ends it.
-    EXPECT_EQ(StatoComandoDisegno.AttesaPoligono, -1);
-    AzzeraStatoComandoDisegno();
+    // The handler has asked the further points and ended the polygon: nothing stays armed.
+    EXPECT_FALSE(StatoComandoDisegno.Armato());
 
-    // Annulla at the first point: nothing handed over, and mouse picks go on feeding the polygon.
+    // Annulla at the first point: nothing handed over, nothing armed.
     valori = {"3"};
     coordinate = {std::nullopt};
     Esegui("mnuEditDisegnoInserisci7");
     EXPECT_EQ(finestra.punti.size(), 1u);
-    EXPECT_EQ(StatoComandoDisegno.AttesaPoligono, -1);
-    AzzeraStatoComandoDisegno();
+    EXPECT_FALSE(StatoComandoDisegno.Armato());
     // A two-point command typed and cancelled leaves nothing armed.
     coordinate = {std::nullopt};
     Esegui("mnuViewPan");
@@ -266,7 +264,7 @@ TEST_F(ProvaComandi, TypedOriginStartsFromTheBasePointAndDistanceIgnoresManualIn
     EXPECT_EQ(prompt.back(), "Inserire le coordinate del punto numero 1 dell'area.\r\n\r\nSelezionare 'Annulla' per terminare.");
     EXPECT_EQ(NumeroPuntiPoligono, 0);
     EXPECT_TRUE(PuntiPoligonoX.empty());
-    EXPECT_EQ(StatoComandoDisegno.AttesaArea, -1);
+    EXPECT_EQ(StatoComandoDisegno.AttesaArea, 0);
 }
 
 TEST_F(ProvaComandi, ScaleByFactorScalesAboutTheBasePoint)

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -116,6 +118,26 @@ TEST(PaletteDialog, HitTestSquaresAndResult)
     EXPECT_EQ(cancelled.SelectedColor(), -1);
     if (qEnvironmentVariableIsSet("DERUVOD_SCREENSHOTS"))
         dlg.grab().save(QStringLiteral("/tmp/frm_palette.png"));
+}
+
+TEST(PaletteDialog, EscAfterAClickCancels)
+{
+    FrmPalette dlg(7);
+    dlg.show();
+    QWidget *area = dlg.layout()->itemAt(0)->widget();
+    const QPointF at(FrmPalette::Square(130).center().x() * area->width() / 288.0,
+                     FrmPalette::Square(130).center().y() * area->height() / 144.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, area->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, area->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(area, &press);
+    QApplication::sendEvent(area, &release);
+    ASSERT_EQ(dlg.SelectedColor(), 130);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dlg, &esc);
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(dlg.SelectedColor(), -1);
 }
 
 TEST(PlotPrinter, APageThroughQPrinterToPdf)

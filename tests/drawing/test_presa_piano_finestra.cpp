@@ -5,6 +5,7 @@
 #include "dialogs/fornitore_dialoghi.h"
 #include "drawing/commands/stato_comandi.h"
 #include "drawing/commands/strutture_da_piano.h"
+#include "drawing/commands/ui/dialoghi_disegno.h"
 #include "drawing/planix_class.h"
 #include "editor/ui/piano_progetto.h"
 #include "drawing/prova_comandi.h"
@@ -220,6 +221,34 @@ TEST_F(PresaPianoFinestra, AZonePickedOnThePlanFillsItsColumn)
     for (int r = 1; r <= 6; ++r)
         EXPECT_EQ(g->TextMatrix(r, 1).trimmed(), attesi[r - 1]) << r;
     EXPECT_TRUE(ProgettoModificato);
+}
+
+// Typed coordinates: Annulla at the first point of a zone ends the command, so later clicks on the
+// plan draw nothing.
+TEST_F(PresaPianoFinestra, AnnullaAtTheFirstTypedPointOfAZoneDisarmsIt)
+{
+    Manuale(true);
+    c->ChiediCoordinate = [this](const QString &etichetta) { MostraInputCoords(disegno(), etichetta, w.get()); };
+    QString chiesto;
+    QuandoAperto([&chiesto](QWidget *d) {
+        auto *coords = dynamic_cast<frmInputCoords *>(d);
+        ASSERT_TRUE(coords);
+        chiesto = coords->Label1->text();
+        coords->Command1[1]->click();
+    });
+    valori = {QStringLiteral("3")};
+    c->mnuEditDisegnoInserisci_Click(7);
+    EXPECT_TRUE(chiesto.startsWith("Inserire le coordinate del punto numero 1"));
+    EXPECT_FALSE(StatoComandoDisegno.Armato());
+    const int entita = disegno().Entities.Count();
+    Planix &p = piano();
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {10.0f, 0.0f}, {10.0f, 10.0f}, {0.0f, 10.0f}}) {
+        int16_t b = 1, m = 0;
+        emit p.MouseUp(b, m, x, y);
+    }
+    EXPECT_EQ(NumeroPuntiPoligono, 0);
+    EXPECT_EQ(disegno().Entities.Count(), entita);
+    EXPECT_FALSE(SlotUsato(ZoneTermiche[1].usato));
 }
 
 } // namespace

@@ -290,6 +290,29 @@ TEST(DxfWriter, NumbersAndIntegersTakeTheWriterForms)
     EXPECT_EQ(DxfIntText(-7).toStdString(), "-7");
 }
 
+// The value line after a group code in a DIMSTYLE record, and after a header variable.
+TEST(DxfWriter, DimStyleRoundingIsSignBlankAndTheFileIsSavedByThisProgram)
+{
+    PlanixDrawing d;
+    d.NewDrawing();
+    d.AddDimStyle(QStringLiteral("QUOTE"));
+    d.DIMSTYLEc->setDIMALTRND(0.5f);
+    d.LASTSAVEDBY = QStringLiteral("ezdxf");   // as read from another program's file
+    QBuffer memoria;
+    memoria.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(WriteDXF(d, memoria, false, 6, 2004));
+    const QStringList righe = QString::fromLatin1(memoria.data()).split(QRegularExpression(QStringLiteral("\\r?\\n")));
+    const qsizetype stile = righe.indexOf(QStringLiteral("QUOTE"));
+    ASSERT_GT(stile, 0);
+    const qsizetype arrotondamento = righe.indexOf(QStringLiteral("148"), stile);
+    ASSERT_GT(arrotondamento, 0);
+    EXPECT_EQ(righe.value(arrotondamento + 1), " .5");
+    const qsizetype salvato = righe.indexOf(QStringLiteral("$LASTSAVEDBY"));
+    ASSERT_GT(salvato, 0);
+    EXPECT_EQ(righe.value(salvato + 1), "  1");
+    EXPECT_EQ(righe.value(salvato + 2), "Planix ActiveX Control");
+}
+
 TEST(DxfWriter, WritingLeavesTheModelAsItWas)
 {
     QTemporaryDir dir;

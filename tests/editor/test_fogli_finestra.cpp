@@ -1,5 +1,6 @@
 // The sheets in the project window: a click goes through the controller to the real dialog and back
 // into the table and the grid; screenshots of the thermal-zone and structure sheets.
+#include "dialogs/fornitore_dialoghi.h"
 #include "dialogs/inboxs.h"
 #include "dialogs/ui/dialoghi_input.h"
 #include "editor/fogli_proprieta.h"
@@ -135,6 +136,30 @@ TEST_F(FogliFinestra, TheRegulationRowThroughTheRealDialog)
     EXPECT_EQ(SelezioniZoneTermiche[2].RegolazioneTipo11300, 2);
     EXPECT_EQ(Cella("VSGrid1(0)", 9, 2), "0.995");
     SeparatoreDecimale = decimale;
+}
+
+// An unheated zone chosen behind a wall takes its exposure away: rows 5 and 7 of its column empty.
+TEST_F(FogliFinestra, AdjacencyToAnUnheatedZoneRedrawsTheExposureRows)
+{
+    ASSERT_EQ(Cella("VSFlexGrid3(1)", 5, 2), "SO");
+    ASSERT_FALSE(Cella("VSFlexGrid3(1)", 7, 2).isEmpty());
+    RegistraDialogo(QStringLiteral("SelezionaZonaNonRiscaldata"), [](const QVariantMap &) {
+        return RispostaDialogo{true, {{QStringLiteral("esito"), QStringLiteral("ZNR02")}, {QStringLiteral("indice"), 2}}};
+    });
+    QuandoAperto([](QWidget *box) {
+        ASSERT_EQ(box->objectName(), "inboxt2");
+        auto *znr = box->findChild<QPushButton *>(QStringLiteral("Command1(4)"));
+        ASSERT_TRUE(znr);
+        EXPECT_EQ(znr->text(), "Zona non riscaldata...");
+        znr->click();
+    });
+    Clic("VSFlexGrid3(1)", 2, 6);
+    RegistraDialogo(QStringLiteral("SelezionaZonaNonRiscaldata"), {});
+    EXPECT_EQ(StruttureEdilizie[2].adiacenza, 2002);
+    EXPECT_TRUE(StruttureEdilizie[2].esposizione.trimmed().isEmpty());
+    EXPECT_EQ(Cella("VSFlexGrid3(1)", 6, 2), "ZNR02");
+    EXPECT_EQ(Cella("VSFlexGrid3(1)", 5, 2), QString());
+    EXPECT_EQ(Cella("VSFlexGrid3(1)", 7, 2), QString());
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "model/record_archivio.h"
 #include "platform/ui/c1_tab.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/valori.h"
 
+#include "editor/eventi_utente.h"
 #include "editor/pagine_prova.h"
 
 #include <QApplication>
@@ -20,7 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -238,6 +242,79 @@ TEST_P(LibreriaProgetto, IStratiDigitatiSenzaConfermaNonSiPerdono)
     const double r = t.resistenza_termica_sup_interna + t.resistenza_termica_sup_esterna + 0.015 / 0.7 + 0.2 / 0.5 +
                      0.1 / 0.035;
     EXPECT_NEAR(t.trasmittanza, 1 / r, 1e-4);
+}
+
+// The house's three types typed by the user: the surface resistances, then four layers each with "+"
+// and never the tick, then the card's first tab. The list shows every layer and U, stored and shown, is
+// that of the four layers by hand: U = 1 / (Rsi + sum of d / lambda + Rse).
+TEST_P(LibreriaProgetto, TheLastLayerTypedCountsOnceTheCardTabChanges)
+{
+    w->show();
+    w->AttivaNodo(QStringLiteral("StruttureGeneraliStrutture"));
+    PaginaStruttura *pg = PaginaStrutturaDi(*w);
+    ASSERT_NE(pg, nullptr);
+    QToolButton *piu = nullptr;
+    for (QAction *a : pg->Toolbar2->actions())
+        if (a->objectName() == QLatin1String("new"))
+            piu = qobject_cast<QToolButton *>(pg->Toolbar2->widgetForAction(a));
+    ASSERT_NE(piu, nullptr);
+    C1Tab *strati = w->Schede(QStringLiteral("C1Tab2m"));
+    QTabBar *linguette = strati->findChild<QTabBar *>();
+    ASSERT_NE(linguette, nullptr);
+    const auto scrivi = [](QLineEdit *b, const QString &testo) {
+        Clicca(b);
+        ASSERT_EQ(QApplication::focusWidget(), b) << b->objectName().toStdString();
+        b->selectAll();
+        Digita(testo);
+    };
+    struct Strato {
+        const char *d, *lambda;
+    };
+    const struct {
+        int slot;
+        const char *nome, *Rsi, *Rse;
+        Strato strati[4];
+        double U;
+    } tipi[] = {
+        {4, "wall", "0,13", "0,04", {{"0,015", "0,70"}, {"0,25", "0,36"}, {"0,10", "0,035"}, {"0,01", "0,90"}},
+         1 / (0.13 + 0.015 / 0.70 + 0.25 / 0.36 + 0.10 / 0.035 + 0.01 / 0.90 + 0.04)},
+        {5, "roof", "0,10", "0,04", {{"0,015", "0,70"}, {"0,20", "0,66"}, {"0,12", "0,034"}, {"0,05", "1,40"}},
+         1 / (0.10 + 0.015 / 0.70 + 0.20 / 0.66 + 0.12 / 0.034 + 0.05 / 1.40 + 0.04)},
+        {6, "floor on the ground", "0,17", "0,04", {{"0,01", "1,30"}, {"0,06", "1,40"}, {"0,08", "0,035"}, {"0,20", "2,30"}},
+         1 / (0.17 + 0.01 / 1.30 + 0.06 / 1.40 + 0.08 / 0.035 + 0.20 / 2.30 + 0.04)},
+    };
+    for (const auto &k : tipi) {
+        SCOPED_TRACE(k.nome);
+        w->StrutturaSelezionata = k.slot;
+        libreria::NuovaStrutturaEdilizia(*w);
+        w->Schede(QStringLiteral("C1Tab1(0)"))->SetCurrTab(1);
+        QApplication::processEvents();
+        scrivi(w->Casella(0, 44), L(k.Rsi));
+        scrivi(w->Casella(0, 45), L(k.Rse));
+        for (const Strato &s : k.strati) {
+            Clicca(piu);
+            Clicca(linguette, linguette->tabRect(1).center());
+            ASSERT_EQ(strati->CurrTab(), 1);
+            scrivi(pg->Text3[0], L(s.d));
+            scrivi(pg->Text3[3], L(s.lambda));
+        }
+        Clicca(linguette, linguette->tabRect(0).center());
+        ASSERT_EQ(strati->CurrTab(), 0);
+        const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(k.slot)];
+        ASSERT_EQ(StatoEditorStrati().numstrati_struttura_corrente, 4);
+        // The list shows the fourth layer's conductivity as typed.
+        ASSERT_EQ(pg->GridMat1->Rows(), 5);
+        const double lambda = QString::fromLatin1(k.strati[3].lambda).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        bool mostrata = false;
+        for (int c = 0; c < pg->GridMat1->Cols(); ++c) {
+            bool numero = false;
+            const double v = pg->GridMat1->TextMatrix(4, c).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&numero);
+            mostrata = mostrata || (numero && std::abs(v - lambda) < 1e-9);
+        }
+        EXPECT_TRUE(mostrata);
+        EXPECT_NEAR(t.trasmittanza, k.U, 2e-4);
+        EXPECT_EQ(Casella(46), Formato(float(k.U), u"##0.000"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locali, LibreriaProgetto, ::testing::Values("C", "it_IT.UTF-8"));

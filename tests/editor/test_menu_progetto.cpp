@@ -19,8 +19,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QFormLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSet>
 
 namespace {
 
@@ -199,6 +201,41 @@ TEST_F(MenuProgetto, GeneratorCaptionsFramesAndTheBuildingPictureOpenTheirMenusO
     rilascia(w->ControlloImpianto(QStringLiteral("Picture2")), Qt::RightButton);
     EXPECT_EQ(w->ImmagineAttiva, 10);
     EXPECT_EQ(mostrati, (QStringList{"mnuPopUpImage", "mnuPopUpImage", "mnuPopUpImage"}));
+}
+
+// The combustion page's "Temperatura di mandata di progetto [°C]" is no Label1(63): the terminals'
+// caption of the same text is, and only it opens the generator menu.
+TEST_F(MenuProgetto, TheGeneratorMenuOpensOnItsOwnCaptionsOnly)
+{
+    const auto rilascia = [](QWidget *b) {
+        ASSERT_NE(b, nullptr);
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &e);
+    };
+    const auto didascalia = [this](const char *casella) -> QWidget * {
+        QWidget *b = w->ControlloImpianto(QString::fromLatin1(casella));
+        auto *form = b && b->parentWidget() ? qobject_cast<QFormLayout *>(b->parentWidget()->layout()) : nullptr;
+        return form ? form->labelForField(b) : nullptr;
+    };
+    QWidget *caldaia = didascalia("Text1(84)");   // the combustion generator's design flow temperature
+    QWidget *terminali = didascalia("TextTubo(12)");
+    ASSERT_NE(caldaia, nullptr);
+    ASSERT_NE(terminali, nullptr);
+    EXPECT_EQ(static_cast<QLabel *>(caldaia)->text(), static_cast<QLabel *>(terminali)->text());
+    EXPECT_EQ(terminali->objectName(), "Label1(63)");
+    EXPECT_NE(caldaia->objectName(), "Label1(63)");
+    rilascia(caldaia);
+    EXPECT_TRUE(mostrati.isEmpty());
+    rilascia(terminali);
+    EXPECT_EQ(mostrati, QStringList{QStringLiteral("mnuPopUpGeneratore")});
+    // Every caption of the generator menu stands beside its own box, once.
+    QSet<QString> nomi;
+    for (const EtichettaGeneratore &g : EtichetteGeneratore()) {
+        const QString nome = QStringLiteral("Label1(%1)").arg(g.indice);
+        EXPECT_EQ(w->findChildren<QLabel *>(nome).size(), 1) << nome.toStdString();
+        EXPECT_EQ(didascalia(g.casella), w->findChild<QLabel *>(nome)) << nome.toStdString();
+    }
 }
 
 } // namespace

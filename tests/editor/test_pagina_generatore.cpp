@@ -14,8 +14,12 @@
 #include "platform/ui/legatore.h"
 
 #include "archives/dialoghi_copione.h"
+#include "editor/eventi_utente.h"
 #include "editor/pagine_prova.h"
+#include "engine/passi_calcolo.h"
+#include "engine/stato_calcolo.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +32,8 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -153,6 +159,67 @@ TEST_P(PaginaGeneratore, TheMethodsShowTheirFramesAndTheServedZoneItsBoxes)
     EXPECT_EQ(ZoneTermiche, zone);
 }
 
+// The B2 method on a new project: the list "Zona termica" shows zone 1 while nothing was picked, and the
+// terminals typed under it are zone 1's. The generation step computes that zone: the water temperature
+// of each month from its terminals, theta = theta_i + FC^(1/n) ((theta_flow + theta_return) / 2 - theta_i)
+// with FC = Q / (days x 24 h x P), is the same as once the user picks the zone in the list.
+TEST_P(PaginaGeneratore, TheServedZoneShownIsTheZoneComputed)
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.tipog = QStringLiteral("C");
+    d.tipo_calcolo_rendimento_generazione = 1;
+    d.TipoCaldaia = 2;
+    d.zona_termica_servita = 0;
+    Mostra();
+    w->AttivaNodo(QStringLiteral("ImpiantiH"));
+    T("vsIndexTab3")->SetCurrTab(0);
+    T("vsIndexTab33")->SetCurrTab(1);
+    T("vsIndexTab10")->SetCurrTab(1);
+    QApplication::processEvents();
+    QComboBox *zone = Di<QComboBox>("Combo9");
+    ASSERT_EQ(zone->currentIndex(), 0);
+    ASSERT_TRUE(zone->currentText().startsWith(QStringLiteral("1 - ")));
+    const std::pair<const char *, const char *> terminali[] = {
+        {"TextTubo(9)", "12"}, {"TextTubo(10)", "1,3"}, {"TextTubo(12)", "70"}, {"TextTubo(13)", "55"}};
+    for (const auto &[nome, testo] : terminali) {
+        QLineEdit *b = Di<QLineEdit>(nome);
+        Clicca(b);
+        ASSERT_EQ(QApplication::focusWidget(), b) << nome;
+        b->selectAll();
+        Digita(L(testo));
+    }
+    Clicca(Di<QLineEdit>("TextTubo(9)"));
+    const ZonaTermica &z = ZoneTermiche[1];
+    EXPECT_FLOAT_EQ(z.potenza_termica_progetto_terminali, 12);
+    EXPECT_FLOAT_EQ(z.esponente_curva_caratteristica, 1.3f);
+    EXPECT_FLOAT_EQ(z.temp_mandata, 70);
+    EXPECT_FLOAT_EQ(z.temp_ritorno, 55);
+    EXPECT_EQ(d.zona_termica_servita, 0);
+
+    GGme = {0, 31, 28, 31, 15, 0, 0, 0, 0, 0, 17, 30, 31};
+    Qgn_out_Mese = {0, 9000, 7000, 4500, 900, 0, 0, 0, 0, 0, 1500, 6000, 8500};
+    Qd_outHW = Qgn_out_Mese;
+    Q_gn_out = Qgn_out_Mese;
+    CalcolaGenerazioneDirettiva();
+    const SerieMesi acqua = teta_gn_w_mese, rendimento = rendimento_generazione_mese, ingresso = Qgn_in_HW;
+    for (int m : {1, 4, 11}) {
+        const double FC = Qgn_out_Mese[m] / 3.6 / (GGme[m] * 24.0 * 12);
+        EXPECT_NEAR(acqua[m], 20 + std::pow(FC, 1 / 1.3) * ((70 + 55) / 2.0 - 20), 1e-3) << m;
+    }
+
+    // The user picks the zone shown: the list opened with a click, the item taken with Return.
+    Clicca(zone);
+    ASSERT_TRUE(zone->view()->isVisible());
+    QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(zone->view(), &invio);
+    QApplication::processEvents();
+    EXPECT_EQ(d.zona_termica_servita, 1);
+    CalcolaGenerazioneDirettiva();
+    EXPECT_EQ(teta_gn_w_mese, acqua);
+    EXPECT_EQ(rendimento_generazione_mese, rendimento);
+    EXPECT_EQ(Qgn_in_HW, ingresso);
+}
+
 TEST_P(PaginaGeneratore, TheHotWaterPageHasTwoLayouts)
 {
     DatiProgetto.acqua_calda = 1;
@@ -185,6 +252,25 @@ TEST_P(PaginaGeneratore, TheHotWaterPageHasTwoLayouts)
     EXPECT_FALSE(Di("Combo16")->isEnabled());
     Scegli("Combo17", 0);
     EXPECT_FALSE(Di("CommandCalcola(3)")->isEnabled());
+}
+
+// A heat pump making the hot water (as a file may hold it): the disabled appliance list shows no gas
+// appliance; a boiler chosen afterwards shows its kind again.
+TEST_P(PaginaGeneratore, AHeatPumpMakingTheHotWaterShowsNoAppliance)
+{
+    DatiProgetto.acqua_calda = 1;
+    DatiProgetto.tipog = QStringLiteral("P");
+    DatiProgetto.ACSInRisc = 1;
+    DatiProgetto.acqua_calda_tipo_apparecchio = 7;
+    Mostra();
+    auto *apparecchio = Di<QComboBox>("Combo16");
+    EXPECT_FALSE(apparecchio->isEnabled());
+    EXPECT_EQ(apparecchio->currentIndex(), -1);
+    EXPECT_EQ(apparecchio->currentText(), QString());
+    EXPECT_EQ(DatiProgetto.acqua_calda_tipo_apparecchio, 7);
+    DatiProgetto.TipoCaldaia = 0;
+    Scegli("ComboGeneratore(5)", 0);
+    EXPECT_EQ(apparecchio->currentIndex(), 7);
 }
 
 TEST_P(PaginaGeneratore, EveryPlantChoiceOnItsWidgetStoresAndMarksTheDisplayNothing)

@@ -221,6 +221,32 @@ TEST(GraficoEER, PuntiEGrigliaNellaScalaDellUtente)
     EXPECT_EQ(i.pixelColor(px(105), px(50)), QColor(Qt::white));
 }
 
+// At the sizes the page and the report give it, the title stays over the frame and no two value labels
+// cover each other (EER at 20 % and 15 % differ by one hundredth of EER4 here).
+TEST(GraficoEER, TitoloSopraLaCorniceEdEtichetteSeparate)
+{
+    for (const QSize dimensione : {QSize(480, 480), QSize(640, 300), QSize(900, 380), QSize(1200, 1200)}) {
+        SCOPED_TRACE(dimensione.width());
+        DatiImpianto11300 r = RecordGrafico();
+        QImage i(dimensione, QImage::Format_RGB32);
+        const std::vector<QRectF> scritte = TracciaGraficoEER(r, i);
+        ASSERT_EQ(scritte.size(), 11u);
+        // The frame's top side lies at user y = 0, pixel 10 * height / 120; the row above it is clear.
+        const double sopra = 10 * dimensione.height() / 120.0;
+        EXPECT_LT(scritte[0].bottom(), sopra);
+        const int riga = int(std::floor(sopra)) - 1;
+        int scuri = 0;
+        for (int x = int(std::ceil(10 * dimensione.width() / 120.0)); x < 110 * dimensione.width() / 120; ++x)
+            scuri += qGray(i.pixel(x, riga)) < 128;
+        EXPECT_EQ(scuri, 0) << "row " << riga;
+        for (std::size_t a = 1; a < scritte.size(); ++a)
+            for (std::size_t b = a + 1; b < scritte.size(); ++b)
+                EXPECT_FALSE(scritte[a].intersects(scritte[b])) << a << " " << b;
+        if (const QString cartella = qEnvironmentVariable("DERUVOD_SCREENSHOTS"); !cartella.isEmpty())
+            i.save(cartella + QStringLiteral("/grafico_eer_%1x%2.png").arg(dimensione.width()).arg(dimensione.height()));
+    }
+}
+
 TEST(GraficoEER, ComeLaFiguraDiRiferimento)
 {
     DatiImpianto11300 r = RecordGrafico();

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QToolBar>
 #include <QHeaderView>
@@ -119,6 +120,16 @@ TEST_P(PaginaStrutturaProva, AnOpaqueTypeWithAGapInItsLayersIsShownWithAllOfThem
     p->Text3[4]->setText(L("900"));
     w->legatore().Conferma(p->Text3[4]);
     EXPECT_FLOAT_EQ(t.Strati[1].materiale.densita, 900);
+
+    // The tick of insulation from the inside or in a cavity is the type's, kept as -1.
+    ProgettoModificato = false;
+    EXPECT_TRUE(p->CheckIsolamentoInterno->isEnabled());
+    EXPECT_FALSE(p->CheckIsolamentoInterno->isChecked());
+    p->CheckIsolamentoInterno->click();
+    EXPECT_EQ(t.isolamento_interno, -1);
+    EXPECT_TRUE(ProgettoModificato);
+    p->CheckIsolamentoInterno->click();
+    EXPECT_EQ(t.isolamento_interno, 0);
 }
 
 TEST_P(PaginaStrutturaProva, AGlazedTypeKeepsWhatItsEmptiedBoxesHide)
@@ -135,6 +146,7 @@ TEST_P(PaginaStrutturaProva, AGlazedTypeKeepsWhatItsEmptiedBoxesHide)
     Scegli(2);
     EXPECT_TRUE(p->Option11[1]->isChecked());
     EXPECT_TRUE(p->Option2[0]->isChecked());
+    EXPECT_FALSE(p->CheckIsolamentoInterno->isEnabled()) << "windows are no opaque envelope";
     for (int i : {47, 48, 54, 55}) {
         EXPECT_TRUE(Box(i)->text().isEmpty()) << i;
         EXPECT_FALSE(Box(i)->isEnabled()) << i;

@@ -21,21 +21,55 @@ namespace {
 
 // ---- H'T ----------------------------------------------------------------------------------------
 
-TEST(CoefficienteScambioGlobale, LimitByShapeRatioAndClimaticZone)
+// DM 26/06/2015 Appendice A Tabella 10, zones A-B, C, D, E, F: rows "S/V >= 0.7" 0.58 0.55 0.53 0.50
+// 0.48, "0.7 > S/V >= 0.4" 0.63 0.60 0.58 0.55 0.53, "S/V < 0.4" 0.80 0.80 0.80 0.75 0.70 for new
+// buildings and first-level renovations; the fourth row, 0.73 0.70 0.68 0.65 0.62, for second-level
+// renovations at any S/V.
+TEST(CoefficienteScambioGlobale, LimitByShapeRatioClimaticZoneAndKind)
 {
     struct Caso {
         float ssuv;
         const char *zona;
+        int ambito;
         float limite;
     };
     const Caso casi[] = {
-        {0.0f, "A", 0.80f},  {0.4f, "E", 0.75f},  {0.4f, "F", 0.70f},  {0.41f, "E", 0.55f}, {0.5f, "B", 0.63f},
-        {0.5f, "C", 0.60f},  {0.55f, "D", 0.58f}, {0.7f, "F", 0.53f},  {0.71f, "A", 0.58f}, {0.8f, "C", 0.55f},
-        {2.0f, "D", 0.53f},  {1.0f, "E", 0.50f},  {1e6f, "F", 0.48f},  {-0.01f, "E", 0},    {2e6f, "E", 0},
-        {0.5f, "G", 0},      {0.5f, " ", 0},
+        {0.0f, "A", 0, 0.80f},   {0.39f, "D", 0, 0.80f},  {0.39f, "E", 5, 0.75f},  {0.399f, "F", 3, 0.70f},
+        {0.4f, "E", 0, 0.55f},   {0.4f, "F", 0, 0.53f},   {0.5f, "B", 0, 0.63f},   {0.5f, "C", 4, 0.60f},
+        {0.55f, "D", 5, 0.58f},  {0.69f, "E", 0, 0.55f},  {0.7f, "E", 0, 0.50f},   {0.7f, "A", 0, 0.58f},
+        {0.8f, "C", 0, 0.55f},   {2.0f, "D", 0, 0.53f},   {1e6f, "F", 0, 0.48f},   {0.5f, "E", -1, 0.55f},
+        {0.2f, "A", 6, 0.73f},   {0.2f, "B", 6, 0.73f},   {0.5f, "C", 6, 0.70f},   {0.7f, "D", 6, 0.68f},
+        {0.4f, "E", 6, 0.65f},   {1.0f, "E", 6, 0.65f},   {0.1f, "F", 6, 0.62f},
+        {-0.01f, "E", 0, 0},     {2e6f, "E", 0, 0},       {0.5f, "G", 0, 0},       {0.5f, " ", 6, 0},
     };
     for (const Caso &c : casi)
-        EXPECT_FLOAT_EQ(LimiteH_primo_T(c.ssuv, QString::fromLatin1(c.zona)), c.limite) << c.ssuv << " " << c.zona;
+        EXPECT_FLOAT_EQ(LimiteH_primo_T(c.ssuv, QString::fromLatin1(c.zona), c.ambito), c.limite)
+            << c.ssuv << " " << c.zona << " kind " << c.ambito;
+}
+
+// The house in zone E calculated whole: the limit its checks read by kind and by S/V at the rows' bounds.
+TEST(CoefficienteScambioGlobale, TheHousesLimitByKindAndShapeRatio)
+{
+    AmbienteProva ambiente;
+    struct Caso {
+        int ambito;
+        float superficie;   // over 340 m³
+        float limite;
+    };
+    const Caso casi[] = {
+        {0, 330, 0.50f}, {5, 238, 0.50f},   // S/V 0.97 and 0.7: "S/V >= 0.7"
+        {3, 136, 0.55f},                    // S/V 0.4: "0.7 > S/V >= 0.4"
+        {4, 135, 0.75f},                    // S/V < 0.4
+        {6, 330, 0.65f}, {6, 135, 0.65f},   // the fourth row at any S/V
+    };
+    for (const Caso &c : casi) {
+        CostruttoreProgetto::Casa();
+        DatiProgetto.ambito2015 = c.ambito;
+        DatiProgetto.superficie = c.superficie;
+        EseguiCalcolo();
+        EXPECT_FLOAT_EQ(H_primo_T_lim, c.limite) << "kind " << c.ambito << " S " << c.superficie;
+        EXPECT_GT(H_primo_T, 0);
+    }
 }
 
 TEST(CoefficienteScambioGlobale, SumsTheSharesOfTheZonesInUseOverTheAreaThatCounts)
@@ -227,6 +261,33 @@ TEST(AreaSolareEstiva, WindowAreaScaledByTheJulyIrradiationOfTheSiteAgainstRome)
     EXPECT_NEAR(area(roma), 3.677, 0.001);
 }
 
+// DM 26/06/2015 Appendice A Tabella 11: 0.030 for category E.1 but collegi, conventi, case di pena,
+// caserme and E.1(3); 0.040 for every other building.
+TEST(AreaSolareEstiva, LimitByUseCategory)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto::Casa();
+    const std::pair<const char *, float> casi[] = {
+        {"E.1(1) esclusi collegi, case di pena, conventi e caserme", 0.030f},
+        {"E.1(1) collegi, case di pena, conventi e caserme", 0.040f},
+        {"E.1(2)", 0.030f},
+        {"E.1 (1)", 0.030f},   // an older file's residence
+        {"E.1(3)", 0.040f},
+        {"E.2", 0.040f},
+        {"E.3", 0.040f},
+        {"E.4(1)", 0.040f},
+        {"E.5", 0.040f},
+        {"E.6(2)", 0.040f},
+        {"E.7", 0.040f},
+        {"E.8", 0.040f},
+    };
+    for (const auto &[categoria, limite] : casi) {
+        DatiProgetto.categoria = QString::fromUtf8(categoria);
+        CalcolaAreaSolareEstiva();
+        EXPECT_FLOAT_EQ(prestazione_estiva_lim, limite) << categoria;
+    }
+}
+
 // ---- Legal indices, class thresholds, structure limits --------------------------------------------
 
 TEST(IndiciLegge, BuildingIndicesOfTheEarlierScheme)
@@ -321,26 +382,32 @@ struct ProgettoMuro {
     }
 };
 
-TEST(VerificaTrasmittanze, WallWithBridgesByTheYearOfTheCalculationDate)
+// Appendice B Tabella 1, zone E: 0.30 from 1/10/2015, 0.28 from 1/1/2021; before the decree the
+// settings' value.
+TEST(VerificaTrasmittanze, WallWithBridgesByTheDateOfTheCalculation)
 {
     AmbienteProva ambiente;
     ProgettoMuro m;
-    ambiente.impostazioni.TrasmTermStruVertOpache[5] = 0.34f;   // zone E of the settings, dates up to 2014
+    ambiente.impostazioni.TrasmTermStruVertOpache[5] = 0.34f;   // zone E of the settings, before 1/10/2015
     struct Caso {
-        int anno;
+        QDate data;
         float limite;
         int verdetto;
     };
-    for (const Caso &c : {Caso{2024, 0.28f, 0}, Caso{2019, 0.28f, 0}, Caso{2017, 0.30f, -1}, Caso{2015, 0.30f, -1},
-                          Caso{2014, 0.34f, -1}, Caso{2100, 0, 0}}) {
-        ambiente.data = QDate(c.anno, 3, 1);
+    for (const Caso &c : {Caso{QDate(2024, 3, 1), 0.28f, 0}, Caso{QDate(2021, 1, 1), 0.28f, 0},
+                          Caso{QDate(2020, 12, 31), 0.30f, -1}, Caso{QDate(2019, 3, 1), 0.30f, -1},
+                          Caso{QDate(2017, 3, 1), 0.30f, -1}, Caso{QDate(2015, 10, 1), 0.30f, -1},
+                          Caso{QDate(2015, 9, 30), 0.34f, -1}, Caso{QDate(2014, 3, 1), 0.34f, -1},
+                          Caso{QDate(2100, 3, 1), 0.28f, 0}}) {
+        ambiente.data = c.data;
         AzzeraRisultati();
         VerificaTrasmittanzeStrutture();
-        EXPECT_NEAR(trasmittanza_con_ponti[m.muro], 0.29f, 1e-6f) << c.anno;
-        EXPECT_FLOAT_EQ(trasmittanza_limite[m.muro], c.limite) << c.anno;
-        EXPECT_EQ(verifica_trasmittanza[m.muro], c.verdetto) << c.anno;
-        EXPECT_FLOAT_EQ(trasmittanza_limite_ecobonus[m.muro], 0.23f) << c.anno;
-        EXPECT_EQ(verifica_ecobonus[m.muro], 0) << c.anno;
+        const QString d = c.data.toString(Qt::ISODate);
+        EXPECT_NEAR(trasmittanza_con_ponti[m.muro], 0.29f, 1e-6f) << qPrintable(d);
+        EXPECT_FLOAT_EQ(trasmittanza_limite[m.muro], c.limite) << qPrintable(d);
+        EXPECT_EQ(verifica_trasmittanza[m.muro], c.verdetto) << qPrintable(d);
+        EXPECT_FLOAT_EQ(trasmittanza_limite_ecobonus[m.muro], 0.23f) << qPrintable(d);
+        EXPECT_EQ(verifica_ecobonus[m.muro], 0) << qPrintable(d);
     }
 }
 
@@ -373,9 +440,9 @@ TEST(VerificaTrasmittanze, LimitsByElementKindAndNeighbour)
     const Atteso attesi[] = {
         {tetto, 0.24f, 0.20f, -1, 0},
         // Toward an unheated zone the limit shown is divided by its factor, and judged as shown.
-        {solaio, 0.32f / 0.5f, 0.20f, -1, 0},
+        {solaio, 0.29f / 0.5f, 0.20f, -1, 0},
         {muroZnr, 0.28f / 0.5f, 0.23f, -1, 0},
-        {pavimento, 0.32f, 0.25f, -1, 0},
+        {pavimento, 0.29f, 0.25f, 0, 0},   // ground transmittance 0.30
         {finestra, 1.40f, 1.30f, -1, -1},
         {interna, 0.28f, 0.23f, -1, 0},
         {internaAlta, 0.28f, 0.23f, 0, 0},
@@ -394,7 +461,67 @@ TEST(VerificaTrasmittanze, LimitsByElementKindAndNeighbour)
     EXPECT_FLOAT_EQ(trasmittanza_limite[tetto], 0.24f);
 }
 
-TEST(VerificaTrasmittanze, CalculationsDatedTwentySeventeenAndTwentyTwentyFourDifferOnlyInTheLimits)
+// DM 26/06/2015 Appendice B Tabelle 1-4 on the house, zones A-B, C, D, E, F: column (1) for the
+// permits requested from 1/10/2015, column (2) "dal 1° gennaio 2021", chosen by the permit's date (the
+// calculation is dated 2026), and Allegato 1 § 5.2: "incrementati del 30%" for the opaque types
+// insulated from the inside or in a cavity in an energy upgrade (kinds 6, 7, 10, 11).
+TEST(VerificaTrasmittanze, RenovationLimitsByPermitDateZoneAndInsulationFromTheInside)
+{
+    AmbienteProva ambiente;   // calculation dated 2026
+    CostruttoreProgetto::Casa();
+    const int muro = 1, finestra = 5, tetto = 7, pavimento = 8;
+    const auto tipo = [](int s) -> StrutturaEdiliziaTipo & {
+        return StruttureEdilizieTipo[std::size_t(StruttureEdilizie[std::size_t(s)].struttura_tipo)];
+    };
+    ASSERT_EQ(StruttureEdilizie[std::size_t(tetto)].esposizione, QStringLiteral("OZ"));
+    ASSERT_EQ(StruttureEdilizie[std::size_t(pavimento)].adiacenza, AdiacenzaTerreno);
+    struct Colonna {
+        float pareti, coperture, pavimenti, finestre;
+    };
+    // Zones A, B, C, D, E, F.
+    const Colonna colonna1[6] = {{0.45f, 0.34f, 0.48f, 3.20f}, {0.45f, 0.34f, 0.48f, 3.20f}, {0.40f, 0.34f, 0.42f, 2.40f},
+                                 {0.36f, 0.28f, 0.36f, 2.10f}, {0.30f, 0.26f, 0.31f, 1.90f}, {0.28f, 0.24f, 0.30f, 1.70f}};
+    const Colonna colonna2[6] = {{0.40f, 0.32f, 0.42f, 3.00f}, {0.40f, 0.32f, 0.42f, 3.00f}, {0.36f, 0.32f, 0.38f, 2.00f},
+                                 {0.32f, 0.26f, 0.32f, 1.80f}, {0.28f, 0.24f, 0.29f, 1.40f}, {0.26f, 0.22f, 0.28f, 1.00f}};
+    const char *const zone = "ABCDEF";
+    struct Caso {
+        const char *richiesta;
+        const Colonna *colonna;
+    };
+    for (const Caso &c : {Caso{"01/10/2015", colonna1}, Caso{"15/03/2019", colonna1}, Caso{"31/12/2020", colonna1},
+                          Caso{"1/1/2021", colonna2}, Caso{"", colonna2}})
+        for (int z = 0; z < 6; ++z)
+            for (const int ambito : {0, 6, 7, 9, 10, 11})
+                for (const bool interno : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << c.richiesta << " zone " << zone[z] << " kind " << ambito
+                                                    << (interno ? " inside" : ""));
+                    DatiProgetto.DataRichiestaTitolo = QString::fromLatin1(c.richiesta);
+                    DatiProgetto.DatiClimatici.zona_climatica = QString(QLatin1Char(zone[z]));
+                    DatiProgetto.ambito2015 = ambito;
+                    for (const int s : {muro, finestra, tetto, pavimento})
+                        tipo(s).isolamento_interno = interno ? -1 : 0;
+                    VerificaTrasmittanzeStrutture();
+                    const float f = interno && ambito != 0 && ambito != 9 ? 1.3f : 1.0f;
+                    const Colonna &l = c.colonna[z];
+                    EXPECT_FLOAT_EQ(trasmittanza_limite[muro], l.pareti * f);
+                    EXPECT_FLOAT_EQ(trasmittanza_limite[tetto], l.coperture * f);
+                    EXPECT_FLOAT_EQ(trasmittanza_limite[pavimento], l.pavimenti * f);
+                    EXPECT_FLOAT_EQ(trasmittanza_limite[finestra], l.finestre) << "a window is no opaque envelope";
+                }
+
+    // The floor on the ground of 0.30 in zone E: within 0.31 of column (1), above 0.29 of column (2).
+    DatiProgetto.DatiClimatici.zona_climatica = QStringLiteral("E");
+    DatiProgetto.ambito2015 = 7;
+    tipo(pavimento).isolamento_interno = 0;
+    StruttureEdilizie[std::size_t(pavimento)].trasm_pavi = 0.30f;
+    for (const auto &[richiesta, verdetto] : {std::pair{"31/12/2020", -1}, std::pair{"01/01/2021", 0}}) {
+        DatiProgetto.DataRichiestaTitolo = QString::fromLatin1(richiesta);
+        VerificaTrasmittanzeStrutture();
+        EXPECT_EQ(verifica_trasmittanza[pavimento], verdetto) << richiesta;
+    }
+}
+
+TEST(VerificaTrasmittanze, CalculationsDatedTwentySeventeenAndTwentyTwentyFourDifferOnlyInTheLimitsAndTheirReference)
 {
     auto calcola = [](int anno, bool cambiaDataDurante) {
         AmbienteProva ambiente;
@@ -416,9 +543,13 @@ TEST(VerificaTrasmittanze, CalculationsDatedTwentySeventeenAndTwentyTwentyFourDi
     EXPECT_FLOAT_EQ(del2024->indici_prestazione.trasmittanza_limite[muroNord], 0.28f);
     EXPECT_FLOAT_EQ(del2024->indici_prestazione.trasmittanza_limite_ecobonus[muroNord], 0.23f);
 
+    // The reference building of the limits takes the first column of its tables in 2017, the second in
+    // 2024: its results differ too, the building's own do not.
+    EXPECT_NE(del2017->riferimento, del2024->riferimento);
     StatoCalcolo &a = *del2017;
     a.indici_prestazione.trasmittanza_limite = del2024->indici_prestazione.trasmittanza_limite;
     a.indici_prestazione.verifica_trasmittanza = del2024->indici_prestazione.verifica_trasmittanza;
+    a.riferimento = del2024->riferimento;
     EXPECT_TRUE(a == *del2024);
 
     const auto cambiata = calcola(2024, true);

@@ -2,7 +2,11 @@
 #include "ambiente_prova.h"
 #include "costruttore_progetto.h"
 
+#include "engine/calcolo.h"
 #include "engine/freddo_pdc.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_energia_primaria.h"
+#include "model/ombreggiamento.h"
 #include "model/valori_predefiniti.h"
 
 #include <QFile>
@@ -34,6 +38,91 @@ void GrigliaCostante(DatiPompaCalore &g, float potenza, float cop)
     g.CaricoMinimoDiModulazione = 0.5f;
     g.FattoreCc = 0.9f;
     g.FattoreCd = 0.25f;
+}
+
+// An air-water heat pump of about 8 kW as a maker's table gives it: flow at 35, 45 and 55 °C, outdoor air
+// at -7, 2, 7, 12, 15 and 20 °C.
+void GrigliaTipica(DatiPompaCalore &g)
+{
+    g = {};
+    const std::array<float, 3> mandate{35, 45, 55};
+    const std::array<int, 6> sorgenti{-7, 2, 7, 12, 15, 20};
+    const float potenze[3][6] = {{6.0f, 7.5f, 8.4f, 9.6f, 10.2f, 11.0f},
+                                 {5.6f, 7.0f, 8.0f, 9.1f, 9.7f, 10.4f},
+                                 {5.0f, 6.4f, 7.4f, 8.5f, 9.0f, 9.6f}};
+    const float cop[3][6] = {{2.6f, 3.3f, 4.3f, 5.0f, 5.4f, 5.9f},
+                             {2.1f, 2.6f, 3.3f, 3.8f, 4.1f, 4.5f},
+                             {1.7f, 2.1f, 2.6f, 3.0f, 3.2f, 3.5f}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        g.temperaturePozzoCaldo[i + 1] = mandate[i];
+        for (std::size_t j = 0; j < 6; ++j) {
+            g.temperatureSorgenteFredda[j + 1] = sorgenti[j];
+            g.potenze_termiche_[i + 1][j + 1] = potenze[i][j];
+            g.COP_[i + 1][j + 1] = cop[i][j];
+        }
+    }
+    g.TlimSorgFredda = -15;
+    g.TlimPozzoCaldo = 20;
+    g.TempProgettoMandata = 45;
+    g.CaricoMinimoDiModulazione = 0.5f;
+    g.FattoreCc = 0.9f;
+    g.FattoreCd = 0.25f;
+}
+
+// The hot water of month m made by the heat pump of GrigliaTipica at the sink temperature theta, by the
+// bin method written out (double precision): the month's calendar hours spread over 1 K bins of outdoor
+// temperature from -5 to 35 °C by a normal distribution around the month's mean (sigma from the
+// irradiation, widened in winter by January's spread), bins under 1.5 % of the hours dropped and the rest
+// scaled back to the month's hours; the load spread by the bins' hours; each bin at the Carnot COP of the
+// sink times the second-law efficiency COP (Th - Tc) / Th of the declared points, interpolated at the sink
+// between the flow rows and at the bin between the outdoor columns, the best declared one beyond 20 °C.
+// The load is far below the capacity, so no bin is limited. kWh.
+struct AcquaCaldaBin {
+    double Q = 0, E = 0;
+};
+
+AcquaCaldaBin AcquaCaldaPerBin(const DatiPompaCalore &g, double theta, int m, double carico_kWh)
+{
+    const TipoDatiClimatici &c = DatiProgetto.DatiClimatici;
+    const auto H = [&](int k) { return double(c.irraggiamenti[std::size_t(k)][1]) + c.irraggiamenti[std::size_t(k)][2]; };
+    const double te = c.temperature_esterne[std::size_t(m)], d = double(c.temperature_esterne[1]) - c.temprif;
+    const double w = m == 1 ? 1 : (m == 2 || m == 12) ? 0.5 : 0;
+    const double sigma = 0.16 * H(m) + 1.8 + w * (-0.502 - 0.15825 * d + 0.06375 * d * d - 0.16 * H(1));
+    const double ore_mese = 24.0 * GGme_acs[m];
+    std::array<double, 41> ore{};
+    double somma = 0;
+    for (int b = 0; b < 41; ++b) {
+        const double z = (b - 5 - te) / sigma;
+        ore[std::size_t(b)] = ore_mese * std::exp(-0.5 * z * z) / (sigma * std::sqrt(2 * M_PI));
+        if (ore[std::size_t(b)] < 0.015 * ore_mese)
+            ore[std::size_t(b)] = 0;
+        somma += ore[std::size_t(b)];
+    }
+    const auto eta = [&](int i, int j) {
+        const double th = g.temperaturePozzoCaldo[std::size_t(i)], tc = g.temperatureSorgenteFredda[std::size_t(j)];
+        return g.COP_[std::size_t(i)][std::size_t(j)] * (th - tc) / (th + 273.15);
+    };
+    double eta_max = 0;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 6; ++j)
+            eta_max = std::max(eta_max, eta(i, j));
+    const int i = theta <= 45 ? 1 : 2;
+    const double t1 = g.temperaturePozzoCaldo[std::size_t(i)], t2 = g.temperaturePozzoCaldo[std::size_t(i + 1)];
+    const auto eta_sink = [&](int j) { return eta(i, j) + (eta(i + 1, j) - eta(i, j)) * (theta - t1) / (t2 - t1); };
+    AcquaCaldaBin r;
+    for (int b = 0; b < 41; ++b) {
+        const double tb = b - 5, carico = carico_kWh * ore[std::size_t(b)] / somma;
+        double e = eta_max;
+        for (int j = 1; j < 6; ++j) {
+            const double c1 = g.temperatureSorgenteFredda[std::size_t(j)], c2 = g.temperatureSorgenteFredda[std::size_t(j + 1)];
+            if (c1 <= tb && tb <= c2)
+                e = eta_sink(j) + (eta_sink(j + 1) - eta_sink(j)) * (tb - c1) / (c2 - c1);
+        }
+        r.Q += carico;
+        if (carico > 0)
+            r.E += carico / ((theta + 273.15) / (theta - tb) * e);
+    }
+    return r;
 }
 
 class PompaCalore : public ::testing::Test {
@@ -151,23 +240,16 @@ TEST_F(PompaCalore, LargeCapacityCoversTheLoadInsideTheOperatingLimits)
     EXPECT_NEAR(Q_PDC_integrazione[1] / 3.6, sotto_limite, sotto_limite * 2e-4 + 1e-3);
 }
 
-// The heat pump heats what the generator delivers: space heating, hot water when it makes it, and the
-// air-handling unit's coil. January's load is spread over the bins; July has no heating days, so its
-// hot water is the back-up's.
-TEST_F(PompaCalore, LoadHoldsHotWaterAndTheAirHandlingUnit)
+// The heating bins carry space heating and the air-handling unit's coil, whether or not the heat pump
+// also makes the hot water: that is reckoned on bins of its own.
+TEST_F(PompaCalore, HeatingBinsHoldTheAirHandlingUnitNotTheHotWater)
 {
     GrigliaCostante(DatiProgetto.dati11300.pompa_calore, 50, 3.5f);
     DatiProgetto.dati11300.pompa_calore.TlimSorgFredda = 0;
     struct Caso {
         int acs_in_risc;
         float uta;
-        double carico_gennaio, carico_luglio;
-    } const casi[] = {
-        {0, 0, 3600, 0},
-        {1, 0, 3600 + 720, 400},
-        {0, 360, 3600 + 360, 0},
-        {1, 360, 3600 + 720 + 360, 400},
-    };
+    } const casi[] = {{0, 0}, {1, 0}, {0, 360}, {1, 360}};
     for (const Caso &c : casi) {
         SCOPED_TRACE(testing::Message() << "ACSInRisc " << c.acs_in_risc << " unit " << c.uta);
         DatiProgetto.ACSInRisc = c.acs_in_risc;
@@ -179,17 +261,162 @@ TEST_F(PompaCalore, LoadHoldsHotWaterAndTheAirHandlingUnit)
         fabbisogno_UTA_riscaldamento = {};
         fabbisogno_UTA_riscaldamento[1] = c.uta;
         CalcolaPDCBin();
+        const double carico_gennaio = 3600 + c.uta;
         std::array<double, 30> ore{};
-        const std::array<double, 30> carico = CarichiGennaio(c.carico_gennaio, ore);
+        const std::array<double, 30> carico = CarichiGennaio(carico_gennaio, ore);
         double sotto_limite = 0;
         for (int b = 0; b < 5; ++b)
             sotto_limite += carico[std::size_t(b)];
-        EXPECT_NEAR(Q_PDC_soddisfatto[1] + Q_PDC_integrazione[1], c.carico_gennaio, 0.05);
-        EXPECT_NEAR(Q_PDC_integrazione[1] / 3.6, sotto_limite, sotto_limite * 2e-4 + 1e-3);
-        EXPECT_NEAR(Q_PDC_integrazione[7], c.carico_luglio, 1e-3);
-        EXPECT_EQ(Q_PDC_soddisfatto[7], 0);
-        EXPECT_NEAR(Fattore_rid_tempo_UTA_potenza_collegamento_combustione[1],
-                    Q_PDC_soddisfatto[1] / c.carico_gennaio, 1e-5);
+        const double coperto_H = Q_PDC_soddisfatto[1] - Q_PDC_soddisfatto_W[1];
+        const double integrazione_H = Q_PDC_integrazione[1] - Q_PDC_integrazione_W[1];
+        EXPECT_NEAR(coperto_H + integrazione_H, carico_gennaio, 0.05);
+        EXPECT_NEAR(integrazione_H / 3.6, sotto_limite, sotto_limite * 2e-4 + 1e-3);
+        EXPECT_NEAR(Fattore_rid_tempo_UTA_potenza_collegamento_combustione[1], coperto_H / carico_gennaio, 1e-5);
+        const double acqua = c.acs_in_risc ? 1 : 0;
+        for (int m : {1, 7})
+            EXPECT_NEAR(Q_PDC_soddisfatto_W[m] + Q_PDC_integrazione_W[m], acqua * QW_integrazione[m], 1e-2) << m;
+    }
+}
+
+// A heating heat pump that makes the hot water: July has no heating days, yet its hot water is made by
+// the heat pump, at the COP of July's bins for the hot water's sink. A storage hotter than the warmest
+// declared flow leaves the rest of the rise from the mains to the back-up.
+TEST_F(PompaCalore, HotWaterOfEveryMonthOnItsOwnBinsAtItsSink)
+{
+    DatiPompaCalore &g = DatiProgetto.dati11300.pompa_calore;
+    GrigliaTipica(g);
+    TipoDatiProgetto &d = DatiProgetto;
+    d.ACSInRisc = 1;
+    d.Progetto_TempRete = 15;
+    d.Progetto_TempErog = 40;
+    const struct Caso {
+        int accumulo;
+        float theta_s;
+        double theta_pdc, quota;
+    } casi[] = {
+        {0, 60, 40, 1},                          // no storage: the delivery temperature
+        {1, 50, 50, 1},                          // between the 45 and 55 °C rows
+        {1, 60, 55, (55.0 - 15) / (60.0 - 15)},  // above the warmest row: the rest by the back-up
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(testing::Message() << "storage " << c.accumulo << " at " << c.theta_s);
+        d.acqua_calda_accumulo = c.accumulo;
+        d.acqua_calda_accumulo_theta_s = c.theta_s;
+        Qgn_out_Mese = {};
+        Qgn_out_Mese[1] = 3600;
+        QW_integrazione = {};
+        QW_integrazione[1] = 720;
+        QW_integrazione[7] = 400;
+        fabbisogno_UTA_riscaldamento = {};
+        CalcolaPDCBin();
+        for (int m : {1, 7}) {
+            SCOPED_TRACE(m);
+            const AcquaCaldaBin a = AcquaCaldaPerBin(g, c.theta_pdc, m, QW_integrazione[m] / 3.6 * c.quota);
+            EXPECT_NEAR(Q_PDC_soddisfatto_W[m] / 3.6, a.Q, 1e-3 * a.Q);
+            EXPECT_NEAR(E_PDC_ingresso_W[m] / 3.6, a.E, 2e-4 * a.E);
+            EXPECT_NEAR(Q_PDC_integrazione_W[m], QW_integrazione[m] * (1 - c.quota), 1e-2);
+            EXPECT_NEAR(energia_ambiente_PDC_W[m], Q_PDC_soddisfatto_W[m] - E_PDC_ingresso_W[m], 1e-3);
+        }
+        // July is the hot water's alone: the heat pump's month is made at the hot water's COP.
+        const AcquaCaldaBin luglio = AcquaCaldaPerBin(g, c.theta_pdc, 7, 400 / 3.6 * c.quota);
+        EXPECT_GT(luglio.Q / luglio.E, 2.5);
+        EXPECT_NEAR(COP_medio_mensile_PDC[7], luglio.Q / luglio.E, 2e-4 * luglio.Q / luglio.E);
+        EXPECT_NEAR(energia_ambiente_PDC[7], (luglio.Q - luglio.E) * 3.6, 2e-3 * luglio.Q);
+        EXPECT_NEAR(Q_PDC_integrazione[7], 400 * (1 - c.quota), 1e-2);
+    }
+}
+
+// The one-zone house in Milano with an air-water heat pump of the typed table making its 150 l/day of
+// hot water from a 200 l storage at 55 °C outside the heated rooms, with or without 3 kWp of PV; "T" puts a gas boiler behind it.
+void CasaMilanoPompaCalore(AmbienteProva &a, const char *tipog, bool acqua_calda, bool fv,
+                           bool caldaia_senza_ausiliari = false)
+{
+    InizializzaTabelleOmbreggiamento1();
+    InizializzaTabelleOmbreggiamento2();
+    InizializzaTabelleOmbreggiamento3();
+    CostruttoreProgetto::Casa();
+    TipoDatiProgetto &d = DatiProgetto;
+    ASSERT_TRUE(a.LeggiDatiClimaticiComune(d.DatiClimatici, "MILANO"));
+    d.tipog = QString::fromLatin1(tipog);
+    if (caldaia_senza_ausiliari)
+        d.potenza_ausiliari = 0;
+    d.resa = 8;
+    d.COP = 3.2f;
+    d.dati11300.ComboTipologiaSistema = 2;
+    GrigliaTipica(d.dati11300.pompa_calore);
+    d.acqua_calda = acqua_calda ? 1 : 0;
+    d.ACSInRisc = 1;
+    d.Volume_acqua_calda = 150;
+    d.acqua_calda_accumulo = 1;
+    d.acqua_calda_accumulo_Kboll = 1.5f;
+    d.acqua_calda_accumulo_theta_s = 55;
+    d.acqua_calda_accumulo_theta_a = 20;
+    d.ubicazione_serbatoio_accumulo = 1;   // its losses warm no heated room
+    d.rinnovabili_solare_termico = 0;
+    d.rinnovabili_fotovoltaico = fv ? 1 : 0;
+    d.rinnovabili_fv_inclinazione = 30;
+    d.rinnovabili_fv_azimut = 0;
+    d.rinnovabili_fv_tipo_superficie = 0;
+    d.rinnovabili_fv_Kpv = 0.15f;
+    d.rinnovabili_fv_sup_tot = 20;
+    d.rinnovabili_fv_tipo_ventilazione = 1;
+    CostruttoreProgetto::DerivaAreeSolariProgetto();
+    EseguiCalcolo();
+}
+
+struct IndiciCasa {
+    double EPH_tot = 0, EPH_nren = 0, EPW_tot = 0, EPW_nren = 0, quota_acs = 0;
+};
+
+IndiciCasa Indici()
+{
+    return {EPI_tot[0].H, EPI_nren[0].H, EPI_tot[0].W, EPI_nren[0].W, rinno_perc_acs};
+}
+
+// Month by month the house's hot water is what the bin method gives at 55 °C, in summer too; the hot
+// water's indices hold its own electricity and ambient heat (so EPW,tot is at least the need), heating's
+// are the same with and without hot water, and the hot water's renewable share counts its ambient heat.
+// The gas boiler behind the heat pump has no auxiliaries here: a generator's auxiliaries are shared by
+// the services' shares of heat.
+TEST(CasaPompaCaloreACS, HotWaterMonthByMonthByTheHeatPumpAndItsIndices)
+{
+    AmbienteProva ambiente;
+    for (const char *tipog : {"P", "T"}) {
+        SCOPED_TRACE(tipog);
+        CasaMilanoPompaCalore(ambiente, tipog, false, false, true);
+        const IndiciCasa senza = Indici();
+        CasaMilanoPompaCalore(ambiente, tipog, true, false, true);
+        const IndiciCasa con = Indici();
+        const TipoDatiProgetto &d = DatiProgetto;
+        ASSERT_EQ(Ene_ele_tot_aux_risc_tot, 0);   // no auxiliaries shared by the services' shares
+
+        double Q = 0, E = 0, estate = 0;
+        for (int m = 1; m <= 12; ++m) {
+            SCOPED_TRACE(m);
+            ASSERT_GT(QW_integrazione[m], 100);
+            const AcquaCaldaBin a = AcquaCaldaPerBin(d.dati11300.pompa_calore, 55, m, QW_integrazione[m] / 3.6);
+            EXPECT_NEAR(Q_PDC_soddisfatto_W[m] / 3.6, a.Q, 1e-3 * a.Q);
+            EXPECT_NEAR(E_PDC_ingresso_W[m] / 3.6, a.E, 2e-4 * a.E);
+            EXPECT_NEAR(Q_PDC_integrazione_W[m], 0, 1e-2);
+            if (GGme[m] == 0) {
+                ++estate;
+                EXPECT_NEAR(COP_medio_mensile_PDC[m], a.Q / a.E, 2e-4 * a.Q / a.E);
+                EXPECT_NEAR(fabbisogno_elettrico_totale[m].W, a.E * 3.6, 2e-4 * a.E * 3.6);
+            }
+            Q += a.Q;
+            E += a.E;
+        }
+        EXPECT_GE(estate, 4);
+        const double A = d.area_pavi;
+        EXPECT_GE(con.EPW_tot, Qh_W_tot / 3.6 / A);
+        EXPECT_GE(con.EPW_tot, Q / A);
+        EXPECT_NEAR(con.EPH_tot, senza.EPH_tot, 1e-4 * senza.EPH_tot);
+        EXPECT_NEAR(con.EPH_nren, senza.EPH_nren, 1e-4 * senza.EPH_nren);
+        // Grid electricity and ambient heat are all the hot water takes.
+        const double ren = (Q - E) + d.fp_ren_ele * E, tot = (Q - E) + d.fp_tot_ele * E;
+        EXPECT_NEAR(con.EPW_tot, tot / A, 1e-3 * tot / A);
+        EXPECT_NEAR(con.EPW_nren, d.fp_n_ren_ele * E / A, 1e-3 * E / A);
+        EXPECT_NEAR(con.quota_acs, ren / tot, 1e-4);
     }
 }
 

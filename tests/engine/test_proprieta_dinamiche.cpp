@@ -42,6 +42,7 @@ TEST(ProprietaDinamiche, SingleHomogeneousLayerFacingOutside)
 {
     AmbienteProva ambiente;
     CostruttoreProgetto p;
+    ElencoNote.Azzera();   // the notes counted are this step's, not an earlier calculation's
     const int z = p.Zona(100, 270);
     p.zona(z).capacita_termica = -1000;
     const int s = p.Struttura(z, AdiacenzaEsterno, TipoMassivo(p), 10);
@@ -63,6 +64,7 @@ TEST(ProprietaDinamiche, PartitionGivenValuesAndSkippedLayers)
 {
     AmbienteProva ambiente;
     CostruttoreProgetto p;
+    ElencoNote.Azzera();   // the notes counted are this step's, not an earlier calculation's
     const int z = p.Zona(100, 270);
     p.zona(z).capacita_termica = -1000;
     const int interna = p.Struttura(z, AdiacenzaInterno, TipoMassivo(p), 10);

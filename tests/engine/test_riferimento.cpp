@@ -14,8 +14,11 @@
 #include "model/aree_solari.h"
 #include "model/ombreggiamento.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -100,11 +103,19 @@ TEST(TabelleRiferimento, LastLoaderDecidesAndLombardiaKeepsTheEcobonusValues)
     CaricaParametriRiferimentoNazionali();
     EXPECT_FLOAT_EQ(U_rif_pareti_2015[4], 0.30f);
     EXPECT_FLOAT_EQ(U_rif_coperture_2015[4], 0.25f);
-    EXPECT_FLOAT_EQ(U_lim_pavimenti[5], 0.29f);
     EXPECT_FLOAT_EQ(U_ecobonus_pavimenti[0], 0.40f);
-    for (const TabellaUZone *t : {&U_rif_pareti_2015, &U_rif_coperture_2019, &U_lim_chiusure_trasparenti,
-                                   &U_ecobonus_coperture})
+    const LimitiRiqualificazione *b = LimitiRiqualificazionePerData(QDate(2021, 1, 1));
+    ASSERT_NE(b, nullptr);
+    for (const TabellaUZone *t : std::initializer_list<const TabellaUZone *>{
+             &U_rif_pareti_2015, &U_rif_coperture_2019, &b->chiusure_trasparenti, &U_ecobonus_coperture})
         EXPECT_FLOAT_EQ((*t)[0], (*t)[1]);   // zones A and B alike
+
+    // Appendice B by the permit's date: nothing before the decree, its two columns after.
+    EXPECT_EQ(LimitiRiqualificazionePerData(QDate(2015, 9, 30)), nullptr);
+    EXPECT_EQ(LimitiRiqualificazionePerData(QDate()), nullptr);
+    EXPECT_FLOAT_EQ(LimitiRiqualificazionePerData(QDate(2015, 10, 1))->pavimenti[5], 0.30f);
+    EXPECT_FLOAT_EQ(LimitiRiqualificazionePerData(QDate(2020, 12, 31))->pareti[3], 0.36f);
+    EXPECT_FLOAT_EQ(b->pavimenti[5], 0.28f);
 
     EXPECT_EQ(IndiceZonaClimatica("E"), 4);
     EXPECT_EQ(IndiceZonaClimatica(" a "), 0);
@@ -393,6 +404,53 @@ TEST(CorseRiferimento, ResultsOfTheLimitAndClassRuns)
     EXPECT_EQ(EP_nren_rif_classe, ValoriServizi{});
     EXPECT_EQ(CO2_rif, ValoriServizi{});
     EXPECT_EQ(CalcoloNonValido, -1);
+}
+
+// DM 26/06/2015 Appendice A Tabelle 1-4, zone E: the reference building that sets the limits takes
+// column (1) (walls 0.30, roofs 0.25, floors 0.30, windows 1.80) until 31/12/2018 for public buildings
+// and 31/12/2020 for the others, column (2) (0.26, 0.22, 0.26, 1.40) after, by the permit's date; the
+// calculation is dated 2026.
+TEST(CorseRiferimento, TheLimitsRunTakesTheColumnOfThePermitsDate)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto::Casa();
+    const int muro = 1, finestra = 5, tetto = 7, pavimento = 8;
+    struct U {
+        float pareti, coperture, pavimenti, finestre;
+        bool operator==(const U &) const = default;
+    };
+    const U colonna1{0.30f, 0.25f, 0.30f, 1.80f}, colonna2{0.26f, 0.22f, 0.26f, 1.40f};
+    struct Caso {
+        int pubblico;
+        const char *richiesta;
+        U atteso;
+    };
+    const Caso casi[] = {
+        {0, "10/10/2016", colonna1}, {0, "31/12/2020", colonna1}, {0, "01/01/2021", colonna2},
+        {1, "31/12/2018", colonna1}, {1, "01/01/2019", colonna2}, {0, "", colonna2},
+    };
+    const auto tipo = [](int s) {
+        return StruttureEdilizieTipo[std::size_t(StruttureEdilizie[std::size_t(s)].struttura_tipo)].trasmittanza;
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(testing::Message() << c.richiesta << (c.pubblico ? " public" : ""));
+        DatiProgetto.EdificioPubblico = c.pubblico;
+        DatiProgetto.DataRichiestaTitolo = QString::fromLatin1(c.richiesta);
+        // The third run is the one of the limits (after the two of similar new buildings).
+        int corse = 0;
+        U visto{};
+        ambiente.alPasso = [&](const QString &passo) {
+            if (passo == QLatin1String("CalcolaAreaSolareEstiva") && ++corse == 3)
+                visto = {tipo(muro), tipo(tetto), tipo(pavimento), tipo(finestra)};
+        };
+        EseguiCalcolo();
+        EXPECT_EQ(corse, 5);
+        EXPECT_FLOAT_EQ(visto.pareti, c.atteso.pareti);
+        EXPECT_FLOAT_EQ(visto.coperture, c.atteso.coperture);
+        EXPECT_FLOAT_EQ(visto.pavimenti, c.atteso.pavimenti);
+        EXPECT_FLOAT_EQ(visto.finestre, c.atteso.finestre);
+        EXPECT_FLOAT_EQ(tipo(muro), 0.30f) << "the project's own type is back";
+    }
 }
 
 // The reference building's plant is its table efficiencies alone, auxiliaries and lighting of a

@@ -112,6 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasoGgl{"AlLimite", 0.7f, 0.5f, "S ", 6, "Lazio", "E.1 (1)", E::Si, false, false},
                     CasoGgl{"Oltre", 0.7f, 0.6f, "S ", 6, "Lazio", "E.1 (1)", E::No, true, false},
                     CasoGgl{"Riqualificazione", 0.7f, 0.6f, "O ", 7, "Lazio", "E.1 (1)", E::No, true, false},
+                    CasoGgl{"RiqualificazioneESostituzioneGeneratore", 0.7f, 0.6f, "E ", 10, "Lazio", "E.1 (1)", E::No, true, false},
+                    CasoGgl{"RiqualificazioneERistrutturazioneImpianto", 0.7f, 0.5f, "SE", 11, "Lazio", "E.1 (1)", E::Si, false, false},
+                    CasoGgl{"SostituzioneGeneratore", 0.7f, 0.6f, "S ", 9, "Lazio", "E.1 (1)", E::NonRichiesta, false, false},
                     CasoGgl{"NuovaCostruzione", 0.7f, 0.6f, "E ", 0, "Lazio", "E.1 (1)", E::NonRichiesta, false, false},
                     CasoGgl{"SenzaSchermatura", 0.7f, 1.0f, "SE", 0, "Lazio", "E.1 (1)", E::NonRichiesta, false, true},
                     CasoGgl{"Lombardia", 0.7f, 0.6f, "SO", 6, " LOMBARDIA ", "E.8", E::NonRichiesta, true, false},
@@ -194,7 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoYie{2016, "NE", false, 0.5f, 100, 0, 0, E::NonRichiesta, "verticale NE"},
                     CasoYie{2016, "NO", false, 0, 100, 0, 0, E::NonRichiesta, "verticale NO"},
                     CasoYie{2016, "S ", false, 0.5f, 100, 1, 0.10f, E::NonRichiesta, "verticale S "},
-                    CasoYie{2016, "OZ", false, 0.5f, 100, 2, 0.18f, E::NonRichiesta, "orizzontale"}));
+                    CasoYie{2016, "OZ", false, 0.5f, 100, 2, 0.18f, E::NonRichiesta, "orizzontale"},
+                    CasoYie{2016, "OZ", false, 0.5f, 100, 9, 0.18f, E::NonRichiesta, "orizzontale"},
+                    CasoYie{2016, "OZ", false, 0.5f, 100, 10, 0.18f, E::No, "orizzontale"}));
 
 TEST_F(VerificheComponenti, DynamicParametersListOnlyOpaqueStructuresTowardsTheOutside)
 {
@@ -289,12 +294,20 @@ TEST_P(VerificheU, NotRequiredByInterventionAndForInternalPartitions)
     EXPECT_FALSE(r[0].UVerificata);   // still marked when the check is not required
 }
 
+// The buildings checked as new (0, 3, 4, 5) keep the 0.8 W/m²K toward other dwellings; a generator
+// replacement (9) asks no transmittance at all.
 INSTANTIATE_TEST_SUITE_P(Casi, VerificheU,
-                         testing::Values(CasoU{0, "E.1 (1)", "E", E::NonRichiesta, E::NonRichiesta},
+                         testing::Values(CasoU{0, "E.1 (1)", "E", E::NonRichiesta, E::Si},
                                          CasoU{1, "E.1 (1)", "E", E::NonRichiesta, E::NonRichiesta},
                                          CasoU{2, "E.1 (1)", "E", E::NonRichiesta, E::NonRichiesta},
-                                         CasoU{3, "E.1 (1)", "E", E::NonRichiesta, E::NonRichiesta},
-                                         CasoU{5, "E.1 (1)", "E", E::NonRichiesta, E::NonRichiesta},
+                                         CasoU{3, "E.1 (1)", "E", E::NonRichiesta, E::Si},
+                                         CasoU{4, "E.1 (1)", "E", E::NonRichiesta, E::Si},
+                                         CasoU{5, "E.1 (1)", "E", E::NonRichiesta, E::Si},
+                                         CasoU{0, "E.8", "E", E::NonRichiesta, E::NonRichiesta},
+                                         CasoU{5, "E.1 (1)", "B", E::NonRichiesta, E::NonRichiesta},
+                                         CasoU{9, "E.1 (1)", "E", E::NonRichiesta, E::NonRichiesta},
+                                         CasoU{10, "E.1 (1)", "E", E::No, E::Si},
+                                         CasoU{11, "E.1 (1)", "D", E::No, E::Si},
                                          CasoU{6, "E.1 (1)", "E", E::No, E::Si},
                                          CasoU{7, "E.1 (1)", "F", E::No, E::Si},
                                          CasoU{6, "E.1 (1)", "A", E::No, E::NonRichiesta},

@@ -32,7 +32,7 @@ TEST(VerificheLegge, TwelveKindsTimesTheChecks)
         "............",   // 8 Altro
         "...........X",   // 9 Sostituzione generatore: § 5.3
         "...........X",   // 10 Riqualificazione + Sostituzione generatore
-        "...X..X....X",   // 11 Riqualificazione + Ristrutt. imp. termico: § 5.3 etaH, etaC, generator
+        "...XX.X....X",   // 11 Riqualificazione + Ristrutt. imp. termico: § 5.3 etaH, etaW, etaC, generator
     };
     for (int a = 0; a < NumeroAmbitiIntervento; ++a)
         for (int k = 0; k < NumeroControlliLegge; ++k)
@@ -41,6 +41,37 @@ TEST(VerificheLegge, TwelveKindsTimesTheChecks)
     for (const int a : {-1, 12, 99})
         for (const C c : controlli)
             EXPECT_TRUE(ControlloRichiesto(a, c)) << a;
+}
+
+// The checks of the components by kind: Appendice B's U of the renovated elements (§ 4.2, § 5.2), the
+// 0.8 W/m²K toward other dwellings of the buildings checked as new (§ 3.3, Appendice A Tabella 5), Yie,
+// and ggl+sh of the E-S-W windows of every energy upgrade of the envelope (Appendice B Tabella 5). A
+// generator replacement (§ 5.3) asks none of them.
+TEST(VerificheLegge, ComponentChecksByKind)
+{
+    using K = ControlloComponente;
+    const K controlli[] = {K::Trasmittanza, K::Divisori, K::Yie, K::GglSh};
+    // Columns: U Appendice B, U 0.8, Yie, ggl+sh.
+    const char *const tabella[NumeroAmbitiIntervento] = {
+        ".XX.",   // 0 Nuova costruzione
+        "....",   // 1
+        "....",   // 2
+        ".XX.",   // 3 Demolizione e ricostruzione
+        ".XX.",   // 4 Ampliamento, as a new building
+        ".XX.",   // 5 Ristrutturazione I livello
+        "XXXX",   // 6 Ristrutturazione II livello
+        "XXXX",   // 7 Riqualificazione energetica
+        "XXX.",   // 8 Altro
+        "....",   // 9 Sostituzione generatore
+        "XXXX",   // 10 Riqualificazione + Sostituzione generatore
+        "XXXX",   // 11 Riqualificazione + Ristrutt. imp. termico
+    };
+    for (int a = 0; a < NumeroAmbitiIntervento; ++a)
+        for (int k = 0; k < NumeroControlliComponenti; ++k)
+            EXPECT_EQ(ControlloComponenteRichiesto(a, controlli[k]), tabella[a][k] == 'X') << "kind " << a << " check " << k;
+    for (const int a : {-1, 12})
+        for (const K c : controlli)
+            EXPECT_TRUE(ControlloComponenteRichiesto(a, c)) << a;
 }
 
 } // namespace

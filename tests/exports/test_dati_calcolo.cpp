@@ -1081,7 +1081,7 @@ void PompaGasConBiomassa(TipoDatiProgetto &d)
     d.COP = 1.4f;
     d.dati11300.ComboTipologiaAzionamento = 1;   // gas-driven
     d.dati11300.ComboTipologiaSistema = 3;       // water-water
-    d.dati11300.pompa_calore.TlimSorgFredda = -7;
+    d.dati11300.pompa_calore.TlimSorgFredda = 0;   // the boiler makes the heat of the coldest bins
     d.dati11300.pompa_calore.TempProgettoMandata = 45;
     CaricaGrigliaPDCPredefinita(6);
     d.rinnovabili_biomasse = 1;

@@ -162,7 +162,7 @@ const Attesi attesiStrutturaEdiliziaTipo{
     {"adduttanza_esterna", 25}, {"trasmittanza", 0}, {"resistenza_termica", 0}, {"spessore_totale", 0},
     {"tipos", "O"}, {"emissività", 0}, {"nserr", 0}, {"resistenza_interspazio", 0}, {"resistenza_tapparella", 0},
     {"massa_frontale", 0}, {"resistenza_termica_sup_interna", 0.13}, {"resistenza_termica_sup_esterna", 0.04},
-    {"Ci", 0}, {"Yie", 0},
+    {"Ci", 0}, {"Yie", 0}, {"isolamento_interno", 0},
 };
 
 const Attesi attesiSerramento{
@@ -330,7 +330,7 @@ TEST(CampiTabelle, WrittenElementsFollowTheFileOrder)
         {"StrutturaEdiliziaTipo", {{&CampiStrutturaEdiliziaTipo, tipo}},
          "descrizione categoria adduttanza_interna resistenza_termica_sup_esterna resistenza_termica_sup_interna "
          "Ci Yie adduttanza_esterna trasmittanza resistenza_termica spessore_totale tipos emissività nserr "
-         "resistenza_interspazio resistenza_tapparella massa_frontale"},
+         "resistenza_interspazio resistenza_tapparella massa_frontale isolamento_interno"},
         {"Strato", {{&CampiStrato, &tipo->Strati[1]}},
          "spessore descrizione tipologia densità permeabilità1 permeabilità2 conducibilità capacità_termica "
          "resistenza_vapore maggiorazione conduttanza calcola_massa_superficiale posizione pattern"},

@@ -1,14 +1,20 @@
 // Tabs, toolbar, scrolling card, control arrays and date picker.
+#include "common/quando_aperto.h"
 #include "common/stampa_qstring.h"
+#include "model/orologio.h"
 #include "platform/lista_immagini.h"
 #include "platform/ui/array_controlli.h"
 #include "platform/ui/barra_strumenti.h"
 #include "platform/ui/c1_tab.h"
+#include "platform/ui/dialogo_file.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/selettore_data.h"
 #include "platform/ui/vs_viewport.h"
 
 #include <QCalendarWidget>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QTemporaryDir>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
@@ -224,7 +230,7 @@ TEST(DTPicker, AnEmptyPickerShowsAndGivesNoDate)
 }
 
 // The calendar opened from the picker's arrow: an empty picker opens it on this month, a picker with a
-// date on that date's month, each time it opens.
+// date on that date's month, each time it opens. "This month" is the program clock's.
 TEST(DTPicker, TheCalendarOpensOnTheMonthShown)
 {
     DTPicker d;
@@ -243,7 +249,7 @@ TEST(DTPicker, TheCalendarOpensOnTheMonthShown)
         c->window()->hide();
         return pagina;
     };
-    const QDate oggi = QDate::currentDate();
+    const QDate oggi = DataOdierna();
     d.Svuota();
     EXPECT_EQ(apri(), std::make_pair(oggi.year(), oggi.month()));
     d.SetValue(QDate(2031, 6, 30));
@@ -253,3 +259,34 @@ TEST(DTPicker, TheCalendarOpensOnTheMonthShown)
 }
 
 } // namespace
+
+// The file dialog opens in the folder asked and names the kinds of its entries in Italian.
+TEST(DialogoFile, OpensInTheFolderAskedAndNamesKindsInItalian)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("progetti")));
+    QString aperta, tipoCartella, tipoFile, tipoSenzaEstensione;
+    QuandoAperto([&](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        ASSERT_TRUE(d);
+        aperta = d->directory().absolutePath();
+        ASSERT_TRUE(d->iconProvider());
+        tipoCartella = d->iconProvider()->type(QFileInfo(dir.filePath(QStringLiteral("progetti"))));
+        QFile f(dir.filePath(QStringLiteral("casa.osv")));
+        f.open(QIODevice::WriteOnly);
+        f.close();
+        tipoFile = d->iconProvider()->type(QFileInfo(f.fileName()));
+        QFile g(dir.filePath(QStringLiteral("LEGGIMI")));
+        g.open(QIODevice::WriteOnly);
+        g.close();
+        tipoSenzaEstensione = d->iconProvider()->type(QFileInfo(g.fileName()));
+        d->reject();
+    });
+    const SceltaFile s = MostraDialogoFile(nullptr, false, QStringLiteral("Apri progetto"),
+                                           {QStringLiteral("Progetto (*.osv)")}, dir.path(), QString(), 1, true);
+    EXPECT_TRUE(s.percorso.isEmpty());
+    EXPECT_EQ(aperta, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(tipoCartella, "Cartella");
+    EXPECT_EQ(tipoFile, "File osv");
+    EXPECT_EQ(tipoSenzaEstensione, "File");
+}

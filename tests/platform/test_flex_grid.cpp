@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -724,4 +725,41 @@ TEST(FlexGrid, UnNumeroPiuLargoDellaColonnaNonVieneTagliato)
     // The width set again later does not cut it again.
     g.SetColWidth(1, 500);
     EXPECT_EQ(g.horizontalHeader()->sectionSize(0), larga);
+}
+
+// A heading wider than its room says less than it should: the column under a heading of row 0, the
+// side bar under the longest heading of column 0 shown, and the column of a further fixed row's heading
+// widen to them once painted, while the widths the program set stay; a body text is cut as before.
+TEST(FlexGrid, UnaIntestazionePiuLargaDellaColonnaNonVieneTagliata)
+{
+    FlexGrid g;
+    g.resize(900, 300);
+    g.SetCols(4);
+    g.SetRows(4);
+    g.SetFixedRows(2);
+    g.SetFixedCols(1);
+    g.SetColWidth(-1, 600);
+    const QString colonna = QStringLiteral("Fabb. di en. in uscita [kWh]");
+    const QString riga = QStringLiteral("En. term. scamb. per trasmissione QH,D [kWh]");
+    const QString seconda = QStringLiteral("Rinnovabile [kWh]");
+    const QString corpo = QStringLiteral("una descrizione lunga della cella");
+    g.SetTextMatrix(0, 1, colonna);
+    g.SetTextMatrix(2, 0, riga);
+    g.SetTextMatrix(1, 2, seconda);
+    g.SetTextMatrix(2, 3, corpo);
+    g.show();
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::processEvents();
+        g.repaint();
+        QCoreApplication::processEvents();
+    }
+    const int margine = 2 * g.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, g.horizontalHeader());
+    const QFontMetrics fm(g.font());
+    EXPECT_GE(g.horizontalHeader()->sectionSize(0), fm.horizontalAdvance(colonna) + margine);
+    EXPECT_GE(g.verticalHeader()->width(), fm.horizontalAdvance(riga) + margine);
+    EXPECT_GE(g.horizontalHeader()->sectionSize(1), fm.horizontalAdvance(seconda) + 5);
+    EXPECT_EQ(g.horizontalHeader()->sectionSize(2), std::lround(600 / g.TwipsPerPixel()));
+    EXPECT_LT(g.horizontalHeader()->sectionSize(2), fm.horizontalAdvance(corpo));
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(g.ColWidth(c), 600) << c;
 }

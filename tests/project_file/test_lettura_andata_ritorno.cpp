@@ -382,6 +382,28 @@ TEST(AndataRitornoCertificato, GeneratoriESostituzioniDegliInterventi)
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
 }
 
+// The tick of insulation from the inside is written only on the types that carry it, so that a file
+// of a type without it reads as not ticked, as every file written before the tick existed.
+TEST(AndataRitornoTesti, IsolamentoInternoSoloSeSpuntato)
+{
+    NuovoProgetto();
+    for (int i : {1, 2}) {
+        StruttureEdilizieTipo[i].usato = "S";
+        StruttureEdilizieTipo[i].tipos = "O";
+        StruttureEdilizieTipo[i].trasmittanza = 0.3f;
+    }
+    StruttureEdilizieTipo[2].isolamento_interno = -1;
+    QString errore;
+    const QByteArray file = CostruisciFileProgetto(false, &errore);
+    ASSERT_FALSE(file.isEmpty()) << errore.toStdString();
+    EXPECT_EQ(file.count("<isolamento_interno>"), 1);
+    auto letto = NuovaIstanzaProgetto();
+    ASSERT_TRUE(LeggiDocumentoProgetto(file, *letto).Letto());
+    EXPECT_EQ(letto->StruttureEdilizieTipo[1].isolamento_interno, 0);
+    EXPECT_EQ(letto->StruttureEdilizieTipo[2].isolamento_interno, -1);
+    SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
+}
+
 TEST(AndataRitornoTesti, SoloGliSpaziEsterniSonoTolti)
 {
     // Texts lose their outer blanks on saving; line breaks and tabs are part of the text both ways.

@@ -159,6 +159,53 @@ TEST_F(FinestraRisultati, UnitOfTheSettingsAndNotesWithTheirWarning)
     }
 }
 
+// The notes say why a calculation is not valid: each shows whole, wrapped in the width of its page,
+// though the grid was filled while that page was hidden, and again when the window gets narrower.
+TEST_F(FinestraRisultati, NotesShowWholeWrappedInTheirPage)
+{
+    const QString lunga = QStringLiteral(
+        "La trasmittanza della struttura \"Parete esterna\" supera il valore limite di legge per la zona "
+        "climatica del comune: la verifica delle strutture non è soddisfatta e il calcolo non è valido. "
+        "Controllare i valori di trasmittanza delle strutture opache e trasparenti nelle schede del progetto");
+    const QString breve = QStringLiteral("Nei dati climatici manca la zona di vento");
+    auto &r = frmDispersioni::riempitori();
+    const auto verifiche = r.RiempiGriglieVerifiche;
+    r.RiempiGriglieVerifiche = [&](frmDispersioni &f) {
+        if (verifiche)
+            verifiche(f);
+        ElencoNote.Aggiungi(lunga);
+        ElencoNote.Aggiungi(breve);
+    };
+    w->Attiva();
+    r.RiempiGriglieVerifiche = verifiche;
+    FlexGrid *g = Griglia("GridNote");
+    ASSERT_FALSE(g->isVisible());
+    const int n = g->Rows();
+    ASSERT_GE(n, 2);
+    ASSERT_EQ(g->TextMatrix(n - 2, 0), lunga);
+
+    for (const QSize finestra : {QSize(1100, 700), QSize(600, 500)}) {
+        SCOPED_TRACE(finestra.width());
+        w->parentWidget()->resize(finestra);
+        Schede("vsIndexTab2")->SetCurrTab(3);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        ASSERT_TRUE(g->isVisible());
+        // One column across the page, each row as tall as its text wrapped in it.
+        EXPECT_EQ(g->columnWidth(0), g->viewport()->width());
+        const QFontMetrics fm(g->font());
+        for (int riga = 0; riga < n; ++riga) {
+            const QRect testo = fm.boundingRect(QRect(0, 0, g->columnWidth(0) - 4, 10000), Qt::TextWordWrap,
+                                                g->TextMatrix(riga, 0));
+            EXPECT_GE(g->rowHeight(riga), testo.height() + 2) << riga;
+        }
+        EXPECT_GT(fm.horizontalAdvance(lunga), g->columnWidth(0));
+        EXPECT_GE(g->rowHeight(n - 2), 2 * fm.lineSpacing());
+        EXPECT_LT(g->rowHeight(n - 1), 2 * fm.lineSpacing());
+    }
+    Salva("risultati_note.png");
+}
+
 TEST_F(FinestraRisultati, CopyOnlyOnTheClassPictureAndItsMenuCopiesIt)
 {
     QAction *copia = principale->Pulsante(QStringLiteral("Copy"));

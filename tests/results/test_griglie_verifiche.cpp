@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoAmbito{3, "T", TuttiTranneGeneratore}, CasoAmbito{4, "C", TuttiTranneGeneratore},
                     CasoAmbito{5, "P", TuttiTranneGeneratore}, CasoAmbito{6, "C", {HT}}, CasoAmbito{7, "C", {}},
                     CasoAmbito{8, "P", {}}, CasoAmbito{9, "C", {REND}}, CasoAmbito{10, "C", {REND, COP}},
-                    CasoAmbito{11, "P", {"EtaH", "EtaC", REND, COP}}, CasoAmbito{-1, "P", {"*"}},
+                    CasoAmbito{11, "P", {"EtaH", "EtaW", "EtaC", REND, COP}}, CasoAmbito{-1, "P", {"*"}},
                     CasoAmbito{12, "T", {"*"}}));
 
 TEST_F(GriglieVerifiche, BreakingALimitInEitherSense)

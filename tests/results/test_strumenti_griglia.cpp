@@ -141,7 +141,7 @@ TEST(RigaVerifica, ExemptionsByKindOfIntervention)
 {
     const char *const tabella[12] = {"XXXXXXXXXXX.", "............", "............", "XXXXXXXXXXX.",
                                      "XXXXXXXXXXX.", "XXXXXXXXXXX.", "X...........", "............",
-                                     "............", "...........X", "...........X", "...X..X....X"};
+                                     "............", "...........X", "...........X", "...XX.X....X"};
     const std::pair<QString, int> righe[] = {
         {HT, 0},
         {QStringLiteral("Asol,est/Asup utile"), 1},

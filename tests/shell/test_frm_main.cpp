@@ -25,15 +25,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QDialog>
@@ -131,6 +134,33 @@ TEST_F(ProvaFinestra, FirstStartCreatesTheArchiveAndShowsTheIdleWindow)
     EXPECT_TRUE(file->grab().save(cartellaProva + "/frm_main_file.png"));
 }
 
+// The empty window at the first start says what to do first; a child window covers the text, and
+// the text comes back when the last one closes.
+TEST_F(ProvaFinestra, TheEmptyWindowSaysWhatANewUserDoesFirst)
+{
+    ASSERT_TRUE(Avvia());
+    f->resize(1100, 650);
+    QCoreApplication::processEvents();
+    auto *invito = f->mdiArea()->findChild<QLabel *>(QStringLiteral("InvitoAvvio"));
+    ASSERT_NE(invito, nullptr);
+    EXPECT_TRUE(invito->isVisible());
+    const QString testo = invito->text();
+    for (const char *passo : {"File &gt; Nuovo progetto", "Archivi &gt; Dati climatici", "Località",
+                              "Ricerca dati climatici nell'archivio..."})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(passo))) << passo;
+    EXPECT_TRUE(f->mdiArea()->viewport()->rect().contains(invito->geometry()));
+    if (const QString cartella = qEnvironmentVariable("DERUVOD_SCREENSHOTS"); !cartella.isEmpty())
+        f->grab().save(cartella + QStringLiteral("/frm_main_primo_avvio.png"));
+    QMdiSubWindow *figlia = f->mdiArea()->addSubWindow(new QWidget);
+    figlia->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(invito->isVisible());
+    figlia->close();
+    delete figlia;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(invito->isVisible());
+}
+
 TEST_F(ProvaFinestra, ViewSettingsDecideToolbarAndStatusBar)
 {
     ScriviImpostazione("Settings", "ViewToolBar", "0");
@@ -204,6 +234,34 @@ TEST_F(ProvaFinestra, NewSaveAsAndReopenFromTheRecentList)
     Esegui("mnuFileOpen");
     EXPECT_EQ(DatiProgetto.progetto, "Scuola elementare");
     EXPECT_EQ(LeggiImpostazione("Settings", "OpenOsvDir"), cartella.path());
+}
+
+// Apri progetto starts in the last folder used while it exists, else in the user's documents: never
+// in the program's folder.
+TEST_F(ProvaFinestra, OpenStartsInTheLastFolderUsedOrTheUsersDocuments)
+{
+    ASSERT_TRUE(Avvia());
+    QStringList cartelle;
+    f->ImpostaDialoghi(
+        [&cartelle](const QString &, const QStringList &, const QString &c, const QString &) {
+            cartelle << c;
+            return frmMain::SceltaFile{};
+        },
+        [](const QString &, const QStringList &, const QString &, const QString &) { return frmMain::SceltaFile{}; });
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QStringList dellUtente{documenti, QDir::homePath()};
+    Esegui("mnuFileOpen");
+    QDir usata(cartella.path());
+    ASSERT_TRUE(usata.mkdir(QStringLiteral("progetti")));
+    Impostazioni.OpenOsvDir = usata.filePath(QStringLiteral("progetti"));
+    Esegui("mnuFileOpen");
+    Impostazioni.OpenOsvDir = usata.filePath(QStringLiteral("tolta"));
+    Esegui("mnuFileOpen");
+    ASSERT_EQ(cartelle.size(), 3);
+    EXPECT_TRUE(dellUtente.contains(cartelle[0])) << cartelle[0].toStdString();
+    EXPECT_NE(cartelle[0], cartella.path());
+    EXPECT_EQ(cartelle[1], usata.filePath(QStringLiteral("progetti")));
+    EXPECT_TRUE(dellUtente.contains(cartelle[2])) << cartelle[2].toStdString();
 }
 
 TEST_F(ProvaFinestra, SaveQuestionOnExit)

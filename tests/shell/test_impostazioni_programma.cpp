@@ -17,6 +17,7 @@ ContestoImpostazioni Contesto(int anno = 2026)
 {
     ContestoImpostazioni c;
     c.cartellaProgramma = QStringLiteral("/opt/programma");
+    c.cartellaDocumenti = QStringLiteral("/home/utente/Documenti");
     c.oggi = QDate(anno, 3, 1);
     c.larghezzaSchermo = 28800;
     c.altezzaSchermo = 16200;
@@ -95,7 +96,10 @@ TEST_F(ProvaImpostazioni, EmptyStoreGivesTheDefaults)
     EXPECT_TRUE(Impostazioni == d);
     EXPECT_EQ(LeggiImpostazione("Settings", "ExePath"), "/opt/programma");
     EXPECT_EQ(d.MainWidth, 27800);
-    EXPECT_EQ(d.OpenOsvDir, "/opt/programma");
+    // Projects start in the user's documents, the other folders beside the program.
+    EXPECT_EQ(d.OpenOsvDir, "/home/utente/Documenti");
+    EXPECT_EQ(d.SaveOsvDir, "/home/utente/Documenti");
+    EXPECT_EQ(d.OpenDXFDir, "/opt/programma");
     EXPECT_EQ(d.OptBackColor, int(0x80000005u));
     EXPECT_EQ(d.OptAggDisp, 1);
     EXPECT_FLOAT_EQ(d.etasen, 0.36f);

@@ -230,7 +230,7 @@ void FinestraDatiClimatici::MostraExtra()
         Combo1->addItems(ProvinceDatiClimatici(*Controllore().Connessione()));
     mostrando_ = true;
     const RigaArchivio &r = Controllore().Mostrato();
-    // A NULL province, zone or region shows no entry and is written back as it was.
+    // A NULL province, zone, wind zone or region shows no entry and is written back as it was.
     auto imposta = [&r](QComboBox *c, const QString &colonna, bool numero) {
         const QVariant v = r.value(colonna);
         QString t = v.isNull() ? QString() : numero ? QString::number(v.toInt()) : v.toString().trimmed();
@@ -241,8 +241,6 @@ void FinestraDatiClimatici::MostraExtra()
     imposta(Combo1, QStringLiteral("Provincia"), false);
     imposta(Combo2, QStringLiteral("ZonaClimatica"), false);
     imposta(Combo3, QStringLiteral("ZonaVento"), true);
-    if (!r.isEmpty() && r.value(QStringLiteral("ZonaVento")).isNull())
-        Combo3->setCurrentIndex(0);
     imposta(Combo4, QStringLiteral("regione"), false);
     mostrando_ = false;
 

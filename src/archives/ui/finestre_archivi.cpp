@@ -71,10 +71,7 @@ protected:
     QImage ImmagineSostitutiva() const override
     {
         // A material without a picture of its own shows its hatch; codes 0 and 1 have none.
-        const int codice = Controllore().Valore(QStringLiteral("pattern")).toInt();
-        if (codice < 2 || codice - 1 > ImageListRetini.Conta())
-            return {};
-        return DecodificaImmagine(ImageListRetini.Immagine(codice - 1).immagine);
+        return ImageListRetini.ImmagineCodice(Controllore().Valore(QStringLiteral("pattern")).toInt());
     }
 
 private:

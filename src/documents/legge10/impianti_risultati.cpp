@@ -6,6 +6,7 @@
 #include "engine/nomi_risultati.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_indici.h"
+#include "engine/verifiche_componenti.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
 #include "platform/valori.h"
@@ -166,7 +167,9 @@ void ElementiDivisori(const StatoRelazione &r)
         T(r, QStringLiteral("Trasmittanza termica (U) degli elementi divisori tra alloggi o unità immobiliari confinanti "
                             "(distinguendo pareti verticali e solai) parete ") + TestoNumeroFile(i) + QStringLiteral(" :") +
                  N(tipo.trasmittanza, "###,###,##0.000") + QStringLiteral(" - Confronto con il valore limite pari a 0,8 W/m²K: ") +
-                 r.Verdetto(!(tipo.trasmittanza > 0.8f)) + DueRighe);
+                 (VerificaDivisoriRichiesta() ? r.Verdetto(!(tipo.trasmittanza > LimiteUInterna))
+                                              : QStringLiteral("Verifica non richiesta")) +
+                 DueRighe);
     }
     T(r, QStringLiteral("Verifica termoigrometrica\r\n(Vedi allegati alla presente relazione)") + DueRighe);
 }

@@ -414,7 +414,11 @@ void ScriviCalcoloBinPompaCalore(ControlloTesto &ctl)
 {
     const StatoCalcolo &s = Stato();
     const CalcoloBinPDC<BinPDCRiscaldamento> &b = s.freddo_pdc.pdc;
-    const SerieMesi &richiesta = s.impianto.Qgn_out_Mese;
+    // What the heat pump is asked: the heating, with the hot water when it makes that too (its totals
+    // below hold both).
+    SerieMesi richiesta = s.impianto.Qgn_out_Mese;
+    for (int m = 1; m <= MesiAnno; ++m)
+        richiesta[size_t(m)] += s.freddo_pdc.pdc_acs_risc.Q_soddisfatto[size_t(m)] + s.freddo_pdc.pdc_acs_risc.Q_integrazione[size_t(m)];
     const DatiPompaCalore &p = DatiProgetto.dati11300.pompa_calore;
     const Unita u = UnitaDocumento(true);
     constexpr int N = BinPDCRiscaldamento;

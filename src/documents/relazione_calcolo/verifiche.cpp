@@ -478,12 +478,13 @@ void ScriviVerificheComponenti(ControlloTesto &ctl, AmbienteCalcolo &ambiente)
 
 void ScriviPedice(ControlloTesto &ctl, const QString &testo)
 {
-    const int base = ctl.SpostamentoLineaBase();
+    // The baseline is set, not moved: a subscript written inside lowered text still sits at -10, and
+    // the text after it is back on the line.
     const double dimensione = ctl.DimensioneFontEsatta();
-    ctl.SetSpostamentoLineaBase(base - 10);
+    ctl.SetSpostamentoLineaBase(-10);
     ctl.SetDimensioneFont(dimensione - 2);
     ctl.InserisciTesto(testo);
-    ctl.SetSpostamentoLineaBase(base);
+    ctl.SetSpostamentoLineaBase(0);
     ctl.SetDimensioneFont(dimensione);
 }
 

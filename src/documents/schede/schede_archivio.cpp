@@ -2,6 +2,7 @@
 
 #include "documents/documento.h"
 #include "documents/tabelle.h"
+#include "impostazioni/impostazioni_programma.h"
 #include "model/dati_progetto.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
@@ -103,8 +104,12 @@ void ScriviSchedaMateriale(ControlloTesto &ctl, const MaterialeArchivio &m)
     Riga(ctl, "Permeabilità al vapore in campo asciutto (x10¹²) [kg/m s Pa]", F(m.permeabilita1, u"##0.000"));
     Riga(ctl, "Permeabilità al vapore in campo umido (x10¹²) [kg/m s Pa]", F(m.permeabilita2, u"##0.000"));
     Riga(ctl, "Maggiorazione percentuale m", F(m.maggiorazione / 100.0, u"0.00%"));
-    if (const QImage i = Immagine(m.immagine); !i.isNull())
-        Riga(ctl, "Immagine", QString(), i);
+    // Without a picture of its own the record shows its hatch, in the archive window and here.
+    QImage immagine = Immagine(m.immagine);
+    if (immagine.isNull())
+        immagine = ImageListRetini.ImmagineCodice(m.pattern);
+    if (!immagine.isNull())
+        Riga(ctl, "Immagine", QString(), immagine);
     ChiudiTabellaDueColonne(ctl);
 }
 

@@ -551,10 +551,13 @@ void FrmPalette::Ok()
     accept();
 }
 
-void FrmPalette::Cancel()
+void FrmPalette::Cancel() { reject(); }
+
+// Esc and the window's close box end here as well as the Cancel button: none of them picks a colour.
+void FrmPalette::reject()
 {
     selected_ = -1;
-    reject();
+    QDialog::reject();
 }
 
 bool FrmPalette::eventFilter(QObject *o, QEvent *e)

@@ -133,6 +133,7 @@ public:
     void ClickAt(double x, double y);
     void Ok();
     void Cancel();
+    void reject() override;
     QLineEdit *Text1 = nullptr;
 
 protected:

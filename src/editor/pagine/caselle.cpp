@@ -98,9 +98,12 @@ constexpr Legame AnnoImpianto(int indice, const char *elemento, FiltroLegame fil
     return NumeroApe(indice, elemento, "Anno di installazione", T::Intero, 0, 2099, "Anno", Anno, 4, filtro);
 }
 
+// Shown from the project, a year 0 leaves the box empty; rewritten after typing, it is one blank.
 constexpr Legame AnnoRinnovabile(int indice, const char *elemento)
 {
-    return NumeroApe(indice, elemento, "Anno di installazione", T::Intero, 1900, 2100, "Anno", Intero4, 4);
+    Legame l = NumeroApe(indice, elemento, "Anno di installazione", T::Intero, 1900, 2100, "Anno", Intero4, 4);
+    l.modelloVisualizza = "######";
+    return l;
 }
 
 constexpr Legame Multiriga(Legame l)

@@ -527,17 +527,17 @@ const SpuntaImpianto Spunte[] = {
     Spunta("Check_fotovoltaico", "rinnovabili_fotovoltaico", "Impianto installato", PFotovoltaico, 24),
     Spunta("CheckUsaFoto", "usaFotovoltaico", "Utilizzo dell'energia prodotta per gli ausiliari", PFotovoltaico, 24),
     Spunta("CheckBiomasse", "rinnovabili_biomasse", "Impianto installato", PBiomasse, 24),
-    Spunta("CheckBiomasseF(0)", "biomasse_installazione_esterno", "Installazione all'esterno", PBiomasse, 36),
-    Spunta("CheckBiomasseF(1)", "biomasse_camino_max_10_m", "Camino di altezza maggiore di 10 m", PBiomasse, 36),
+    Spunta("CheckBiomasseF(0)", "biomasse_installazione_esterno", "installazione all’esterno", PBiomasse, 36),
+    Spunta("CheckBiomasseF(1)", "biomasse_camino_max_10_m", "camino di altezza maggiore di 10 m", PBiomasse, 36),
     Spunta("CheckBiomasseF(2)", "biomasse_temperatura_max_65_C",
-           "Temperatura media di caldaia maggiore di 65 °C in condizioni di progetto", PBiomasse, 36),
-    Spunta("CheckBiomasseF(3)", "biomasse_generatore_monostadio", "Generatore monostadio", PBiomasse, 36),
-    Spunta("CheckBiomasseF(6)", "biomasse_serbatoio_inerziale", "Serbatoio di accumulo inerziale", PBiomasse, 36),
+           "temperatura media di caldaia maggiore di 65 °C in condizioni di progetto", PBiomasse, 36),
+    Spunta("CheckBiomasseF(3)", "biomasse_generatore_monostadio", "generatore monostadio", PBiomasse, 36),
+    Spunta("CheckBiomasseF(6)", "biomasse_serbatoio_inerziale", "generatore con serbatoio inerziale", PBiomasse, 36),
     Spunta("CheckBiomasseF(4)", "biomasse_camino_max_10_m_no_chiusura",
-           "Camino di altezza maggiore di 10 m in assenza di chiusura dell'aria comburente all'arresto", PBiomasse, 36),
+           "camino di altezza maggiore di 10 m in assenza di chiusura dell’aria comburente all’arresto", PBiomasse, 36),
     Spunta("CheckTeleriscaldamento", "rinnovabili_teleriscaldamento", "Impianto installato", PTeleriscaldamento, 24),
     Spunta("CheckCogenerazione", "rinnovabili_cogenerazione", "Impianto installato", PCogenerazione, 24),
-    Spunta("CheckBiomasseF(5)", "cogenerazione_sistema_assorbimento", "Sistema ad assorbimento", PCogenerazione, 36),
+    Spunta("CheckBiomasseF(5)", "cogenerazione_sistema_assorbimento", "Sistema ad assorbimento per raffrescamento", PCogenerazione, 36),
 };
 
 
@@ -655,6 +655,11 @@ std::span<const char *const> AbilitatiCheckOpt(int tipologia)
 
 int PosizioneListaVisualizzata(const ListaVisualizzata &l)
 {
+    // A heat pump that makes the hot water itself has no hot-water appliance: its disabled list shows
+    // none rather than the kind stored for a boiler.
+    if (QLatin1String(l.lista) == QLatin1String("Combo16") && DatiProgetto.ACSInRisc == 1 &&
+        DatiProgetto.tipog == QLatin1String("P"))
+        return -1;
     if (l.elemento)
         return PosizioneScelta(LegameScelta{l.lista, l.elemento});
     const ListaFissa *f = TrovaListaFissa(l.lista);

@@ -13,6 +13,7 @@ using A = AllineamentoLegame;
 QString Fmt(float v, const char16_t *modello) { return Formato(v, QStringView(modello)); }
 QString Fmt(int v, const char16_t *modello) { return Formato(v, QStringView(modello)); }
 const QString Niente; // null: the cell is left as it is
+const QString Vuota = QString::fromLatin1("");   // empty, not null: the cell is emptied
 
 int SlotTipoStruttura(int s)
 {
@@ -137,10 +138,12 @@ const ColonnaGriglia RigheStruttureDisperdenti[] = {
          if (a == 4000) return QStringLiteral("interno");
          return Niente;
      }},
+    // Without an exposure rows 5 and 7 are emptied, not left alone: an adjacency to another zone takes
+    // the exposure away, and the column must not go on showing the old one.
     {5, "Esposizione", 0, A::Destra,
      [](int s) {
          if (!ConEsposizione(s))
-             return Niente;
+             return Vuota;
          // The equivalent areas follow the exposure: computed again and stored before row 7 shows them.
          if (StruttureEdilizieTipo[SlotTipoStruttura(s)].tipos == QLatin1String("V"))
              CalcolaAreaSolareVetrata(s);
@@ -149,7 +152,7 @@ const ColonnaGriglia RigheStruttureDisperdenti[] = {
          return StruttureEdilizie[s].esposizione;
      }},
     {7, "Area equivalente [m²]", 0, A::Destra,
-     [](int s) { return ConEsposizione(s) ? DimArea(StruttureEdilizie[s].areaeq) : Niente; }},
+     [](int s) { return ConEsposizione(s) ? DimArea(StruttureEdilizie[s].areaeq) : Vuota; }},
     {8, "Note descrittive", 0, A::Destra, [](int s) { return StruttureEdilizie[s].Note; }},
 };
 

@@ -167,6 +167,13 @@ void PaginaStruttura::CreaScheda()
     form->insertRow(0, Label9);
     form->insertRow(1, RigaOpzioni(pagina, this, "Option11", TestiOption11, Option11,
                                    [this](int i) { Option11_Click(i); }));
+    CheckIsolamentoInterno = new QCheckBox(S("Isolamento termico dall'interno o in intercapedine"), pagina);
+    CheckIsolamentoInterno->setObjectName(QStringLiteral("CheckIsolamentoInterno"));
+    connect(CheckIsolamentoInterno, &QCheckBox::clicked, this, [this](bool v) {
+        if (!VisualizzazioneInCorso)
+            CliccaIsolamentoInterno(StrutturaSelezionata(), v);
+    });
+    form->insertRow(2, QString(), CheckIsolamentoInterno);
 
     // The section drawing's box.
     if (auto *box = w_.findChild<QWidget *>(QStringLiteral("Picture6"))) {
@@ -249,7 +256,13 @@ void PaginaStruttura::CreaSchedaStrato()
         ComportamentoCasella c;
         c.filtro = i == 1 || i == 2 ? FiltroTasti::Nessuno : FiltroTasti::SenzaSegno;
         c.allineamento = i == 1 || i == 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter;
-        c.conferma = [i](const QString &testo) { return Text3_LostFocus(i, testo); };
+        // A layer's number is in the type's totals as soon as it is stored: U and R follow it.
+        c.conferma = [this, i](const QString &testo) {
+            const QString t = Text3_LostFocus(i, testo);
+            if (i != 1 && i != 2 && SlotStratoCorrente() >= 1)
+                AggiornaTotaliStruttura();
+            return t;
+        };
         if (i == 3)
             c.testoIngresso = [] {
                 const CampoLegato campo = TrovaCampoLegato(
@@ -282,9 +295,16 @@ void PaginaStruttura::CreaSchedaStrato()
             Anteprima();
         });
 
-    // "image" and "imagedel" follow the card tab too.
+    // "image" and "imagedel" follow the card tab too. The layer still typed in the card is committed
+    // when its tab changes, and the list shows the layer as it is stored.
     if (C1Tab *t = w_.Schede(QStringLiteral("C1Tab2m")))
-        connect(t, &C1Tab::Click, this, [this] { Anteprima(); });
+        connect(t, &C1Tab::Click, this, [this, t] {
+            if (!ConfermaSchedaStrato() && t->CurrTab() == 0 && StatoEditorStrati().numstrati_struttura_corrente > 0) {
+                RiempiGrigliaStrati();
+                SelezionaRiga(StatoEditorStrati().strato_corrente);
+            }
+            Anteprima();
+        });
 
     // The ventilation unit's boxes commit through the same routine.
     for (int i = 10; i <= 19; ++i)
@@ -561,6 +581,8 @@ void PaginaStruttura::MostraStrutturaEdiliziaTipo()
     const bool opaca = t.tipos == QLatin1String("O");
     VisualizzazioneInCorso = true;
     Option11[opaca ? 0 : 1]->setChecked(true);
+    CheckIsolamentoInterno->setChecked(t.isolamento_interno != 0);
+    CheckIsolamentoInterno->setEnabled(opaca);
     StatoTipo(opaca);
     VisualizzazioneInCorso = false;
     if (!opaca) {
@@ -787,6 +809,9 @@ void PaginaStruttura::TastoDestroElenco(bool ponti)
         return;
     const QString schede = ponti ? QStringLiteral("C1Tab1(1)") : QStringLiteral("C1Tab1(0)");
     int &selezionato = ponti ? w_.PonteSelezionato : w_.StrutturaSelezionata;
+    // The menu copies and exports the type as it stands: with the layer still typed in its card.
+    if (!ponti)
+        ConfermaSchedaStrato();
     if (w_.PaginaSchede(QStringLiteral("vsIndexTab7")) == (ponti ? 1 : 0) && w_.PaginaSchede(schede) == 0) {
         g->setFocus();
         if (g->MouseRow() >= 1)
@@ -819,7 +844,10 @@ void PaginaStruttura::RicercaPonte()
 
 void PaginaStruttura::CambioSchedaElenco(int i)
 {
-    // The sheet's changed boxes first, then (back on the list) the list rebuilt.
+    // The sheet's changed boxes first, the layer still typed in its card with them, then (back on the
+    // list) the list rebuilt with the type's U.
+    if (i == 0)
+        ConfermaSchedaStrato();
     const int primo = i == 0 ? 42 : 37, ultimo = i == 0 ? 51 : 39;
     for (int k = primo; k <= ultimo; ++k)
         if (QLineEdit *b = Casella(k); b && b->isEnabled() && w_.legatore().Modificata(b))

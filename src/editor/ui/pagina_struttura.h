@@ -82,6 +82,7 @@ public:
     std::array<QPushButton *, 2> Command5{};
     std::array<QLineEdit *, 10> Text3{};
     QCheckBox *Check1m = nullptr;
+    QCheckBox *CheckIsolamentoInterno = nullptr;
     QToolBar *Toolbar2 = nullptr;
     FlexGrid *GridMat1 = nullptr;
     FlexGrid *VSFlexGrid33 = nullptr;

@@ -441,22 +441,16 @@ void progetto::CollegaMenuDestri()
         w->setProperty("menuDestro", nome);
         w->installEventFilter(filtro);
     };
-    // The captions of the generator pages, Label1(i) by their text.
-    for (const char *contenitore : {"Frame1(3)", "Frame2(0)", "Frame5", "Frame2(1)", "VSViewPortACS"}) {
-        QWidget *c = PerNome(QString::fromLatin1(contenitore));
-        if (!c)
+    // The captions of the generator pages, Label1(i) by the box each captions: a caption's text may
+    // stand on more than one page.
+    for (const EtichettaGeneratore &g : EtichetteGeneratore()) {
+        QWidget *casella = PerNome(QString::fromLatin1(g.casella));
+        QFormLayout *form = casella ? FormDi(casella) : nullptr;
+        auto *l = form ? qobject_cast<QLabel *>(form->labelForField(casella)) : nullptr;
+        if (!l || l->text() != QString::fromUtf8(g.testo))
             continue;
-        const bool acs = std::strcmp(contenitore, "VSViewPortACS") == 0;
-        for (QLabel *l : c->findChildren<QLabel *>())
-            for (const EtichettaGeneratore &g : EtichetteGeneratore()) {
-                // The hot-water page shares only its temperatures and daily volume with the group.
-                if (acs && g.indice != 31 && g.indice != 40 && g.indice != 61)
-                    continue;
-                if (l->text() != QString::fromUtf8(g.testo) || !l->objectName().isEmpty())
-                    continue;
-                l->setObjectName(QStringLiteral("Label1(%1)").arg(g.indice));
-                menu(l, MenuEtichetta1(g.indice));
-            }
+        l->setObjectName(QStringLiteral("Label1(%1)").arg(g.indice));
+        menu(l, MenuEtichetta1(g.indice));
     }
     menu(PerNome(QStringLiteral("Frame6")), QStringLiteral("mnuPopUpGeneratore"));
     // The distribution method's frame.
@@ -501,6 +495,10 @@ void progetto::SceltaImpiantoCambiata(const QString &controllo, int valore, bool
     // The kind enables hot-water controls; with no hot-water service they stay off with their page.
     if (seguito == QLatin1String("ComboGeneratore(5)") && DatiProgetto.acqua_calda != 1)
         ImpiantoInstallatoCambiato(PaginaImpianto::ACS, false);
+    // Whether the hot-water appliance list shows its kind follows the generator's kind.
+    if (seguito == QLatin1String("ComboGeneratore(5)"))
+        if (QComboBox *c = Lista(QStringLiteral("Combo16")))
+            c->setCurrentIndex(PosizioneListaVisualizzata({24, "Combo16"}));
 }
 
 void progetto::ApplicaEffetti(const EffettiControlli &e, bool dallUtente)

@@ -1,13 +1,34 @@
 #include "platform/ui/dialogo_file.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
 
 #include <algorithm>
+
+namespace {
+
+// Qt's Italian translation has no words for the kind column of its own file dialog ("Folder",
+// "osv File"): the program names them itself.
+class TipiInItaliano : public QFileIconProvider {
+public:
+    QString type(const QFileInfo &info) const override
+    {
+        if (info.isDir())
+            return QStringLiteral("Cartella");
+        if (info.isFile())
+            return info.suffix().isEmpty() ? QStringLiteral("File") : QStringLiteral("File ") + info.suffix();
+        return QFileIconProvider::type(info);
+    }
+};
+
+} // namespace
 
 SceltaFile MostraDialogoFile(QWidget *padre, bool salva, const QString &titolo, const QStringList &filtri,
                              const QString &cartella, const QString &nome, int filtro, bool suffissoDelPrimo)
 {
+    TipiInItaliano tipi;   // outlives the dialog, which keeps a pointer to it
     QFileDialog d(padre, titolo, cartella);
+    d.setIconProvider(&tipi);
     d.setNameFilters(filtri);
     if (filtro >= 1 && filtro <= filtri.size())
         d.selectNameFilter(filtri.at(filtro - 1));

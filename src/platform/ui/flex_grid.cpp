@@ -43,7 +43,7 @@ struct Riga {
 
 struct Colonna {
     int larghezza = -1;
-    int minimoNumeri = 0;   // pixels: the widest number shown in the column, which is never cut
+    int minimoTesti = 0;   // pixels: the widest number or heading shown in the column, which is never cut
     int allineamento = FlexGrid::flexAlignGeneral;
     int allineamentoFisso = -1;
     bool nascosta = false;
@@ -133,6 +133,9 @@ struct FlexGrid::Dati {
     int modifica = flexEDNone;
     bool ridisegno = true;
     bool ordinaSuIntestazione = false;
+    bool aCapo = false;
+    bool estendiUltima = false;
+    bool altezzeInAttesa = false;
     int colonnaOrdinata = -1;
     int ultimoOrdine = flexSortNone;
     QColor sfondoFisso = ColoreSistema(15);
@@ -284,6 +287,17 @@ protected:
         misure.dimensioni.insert(std::move(k), misura);
         return misura;
     }
+    void paintSection(QPainter *p, const QRect &rett, int sezione) const override
+    {
+        QHeaderView::paintSection(p, rett, sezione);
+        // A heading wider than its room widens its column after the paint, as a number does; the
+        // side bar is the grid's column 0. A column of no width is one the program hides.
+        auto *g = qobject_cast<FlexGrid *>(parentWidget());
+        const bool righe = orientation() == Qt::Vertical;
+        const int spazio = righe ? width() : rett.width();
+        if (g && spazio > 0 && sectionSizeFromContents(sezione).width() > spazio)
+            g->AllargaPerTesto(righe ? 0 : sezione + g->d_->hc(), sectionSizeFromContents(sezione).width());
+    }
     void changeEvent(QEvent *e) override
     {
         // A style's address may be taken by the next one.
@@ -378,9 +392,11 @@ public:
             p->setFont(f);
             p->setPen(testo);
             const QFontMetrics fm(f);
-            const int manca = fm.horizontalAdvance(t) + 1 - spazio.width();
+            const int manca = d.aCapo ? 0 : fm.horizontalAdvance(t) + 1 - spazio.width();
             const bool numero = CifreSoltanto(t);
-            if (manca > 0 && !numero) {
+            if (d.aCapo) {
+                p->drawText(spazio, int(g_->AllineamentoCella(r, c)) | Qt::TextWordWrap, t);
+            } else if (manca > 0 && !numero) {
                 // A text wider than its cell shows its beginning and an ellipsis, never only its tail.
                 const int verticale = int(g_->AllineamentoCella(r, c) & Qt::AlignVertical_Mask);
                 p->drawText(spazio, verticale | Qt::AlignLeft | Qt::TextSingleLine,
@@ -389,9 +405,11 @@ public:
                 p->drawText(spazio, int(g_->AllineamentoCella(r, c)) | Qt::TextSingleLine,
                             fm.elidedText(t, Qt::ElideNone, spazio.width()));
             }
-            // A number cut to its last digits would read as another number: its column widens to it.
-            if (manca > 0 && !fissa && numero)
-                g_->AllargaPerNumero(c, rett.width() + manca);
+            // A number cut to its last digits would read as another number, and a heading cut says
+            // less than it should: their column widens to them (the last of a merge's columns).
+            if (manca > 0 && (numero || (fissa && rett.width() > 0)))
+                g_->AllargaPerTesto(c + g_->columnSpan(i.row(), i.column()) - 1,
+                                    g_->columnWidth(i.column() + g_->columnSpan(i.row(), i.column()) - 1) + manca);
         }
         if (corrente && g_->hasFocus()) {
             QPen penna(testo, 1, Qt::DotLine);
@@ -438,6 +456,8 @@ FlexGrid::FlexGrid(QWidget *parent) : QTableView(parent), d_(std::make_unique<Da
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Wrapped texts take the height the new widths give them.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { AdattaAltezze(); });
     horizontalHeader()->viewport()->installEventFilter(this);
     verticalHeader()->viewport()->installEventFilter(this);
     horizontalHeader()->viewport()->setMouseTracking(true);
@@ -507,6 +527,7 @@ void FlexGrid::Ricostruisci()
             ApplicaAltezza(r);
     ApplicaUnioni();
     AggiornaAngolo();
+    AdattaAltezze();
 }
 
 void FlexGrid::Clear()
@@ -768,6 +789,7 @@ void FlexGrid::SetTextMatrix(int riga, int colonna, const QString &testo)
         return;
     c->testo = testo;
     RidisegnaCella(riga, colonna);
+    AdattaAltezze();
 }
 
 QString FlexGrid::Text() const { return TestoCella(d_->riga, d_->colonna); }
@@ -820,10 +842,14 @@ void FlexGrid::ApplicaLarghezza(int colonna, double twipsPerPixel)
 {
     const auto &d = *d_;
     const Colonna &col = d.colonne[std::size_t(colonna)];
-    const int px = std::max(col.minimoNumeri,
-                            col.larghezza >= 0
-                                ? int(std::lround(col.larghezza / (twipsPerPixel > 0 ? twipsPerPixel : TwipsPerPixel())))
-                                : horizontalHeader()->defaultSectionSize());
+    int px = std::max(col.minimoTesti,
+                      col.larghezza >= 0
+                          ? int(std::lround(col.larghezza / (twipsPerPixel > 0 ? twipsPerPixel : TwipsPerPixel())))
+                          : horizontalHeader()->defaultSectionSize());
+    if (d.estendiUltima && colonna == d.Colonne() - 1 && colonna >= d.hc()) {
+        const QHeaderView *h = horizontalHeader();
+        px = std::max(px, viewport()->width() - (h->length() - h->sectionSize(colonna - d.hc())));
+    }
     if (colonna < d.hc()) {
         verticalHeader()->setFixedWidth(col.nascosta ? 0 : px);
         AggiornaAngolo();
@@ -836,15 +862,76 @@ void FlexGrid::ApplicaLarghezza(int colonna, double twipsPerPixel)
     }
 }
 
-void FlexGrid::AllargaPerNumero(int colonna, int px)
+void FlexGrid::AllargaPerTesto(int colonna, int px)
 {
-    if (colonna < 0 || colonna >= Cols() || d_->colonne[std::size_t(colonna)].minimoNumeri >= px)
+    if (colonna < 0 || colonna >= Cols() || d_->colonne[std::size_t(colonna)].minimoTesti >= px)
         return;
-    d_->colonne[std::size_t(colonna)].minimoNumeri = px;
+    d_->colonne[std::size_t(colonna)].minimoTesti = px;
     // Not while the view paints.
     QMetaObject::invokeMethod(this, [this, colonna] {
         if (colonna < Cols())
             ApplicaLarghezza(colonna);
+    }, Qt::QueuedConnection);
+}
+
+bool FlexGrid::ExtendLastCol() const { return d_->estendiUltima; }
+
+void FlexGrid::SetExtendLastCol(bool attivo)
+{
+    if (d_->estendiUltima == attivo)
+        return;
+    d_->estendiUltima = attivo;
+    if (Cols() > 0)
+        ApplicaLarghezza(Cols() - 1);
+}
+
+bool FlexGrid::WordWrap() const { return d_->aCapo; }
+
+void FlexGrid::SetWordWrap(bool attivo)
+{
+    if (d_->aCapo == attivo)
+        return;
+    d_->aCapo = attivo;
+    if (attivo) {
+        AdattaAltezze();
+    } else {
+        for (int r = d_->hr(); r < int(d_->righe.size()); ++r)
+            ApplicaAltezza(r);
+    }
+    Ridisegna();
+}
+
+void FlexGrid::AdattaAltezze()
+{
+    if (!d_->aCapo || d_->altezzeInAttesa)
+        return;
+    d_->altezzeInAttesa = true;
+    // Once for a whole fill, and after the widths it depends on are in place.
+    QMetaObject::invokeMethod(this, [this] {
+        auto &d = *d_;
+        d.altezzeInAttesa = false;
+        if (!d.aCapo)
+            return;
+        const int base = verticalHeader()->defaultSectionSize();
+        for (int r = d.hr(); r < int(d.righe.size()); ++r) {
+            const Riga &riga = d.righe[std::size_t(r)];
+            if (riga.altezza >= 0 || riga.nascosta)
+                continue;
+            int px = base;
+            for (int c = d.hc(); c < d.Colonne(); ++c) {
+                const Cella &cella = riga.celle[std::size_t(c)];
+                if (cella.testo.isEmpty())
+                    continue;
+                QFont f = font();
+                f.setBold(cella.attributi && cella.attributi->grassetto);
+                // The room the delegate paints in: the cell less its margins.
+                const int spazio = std::max(1, columnWidth(c - d.hc()) - 4);
+                const QRect testo = QFontMetrics(f).boundingRect(QRect(0, 0, spazio, 1 << 20), Qt::TextWordWrap, cella.testo);
+                px = std::max(px, testo.height() + 4);
+            }
+            if (verticalHeader()->sectionSize(r - d.hr()) != px)
+                verticalHeader()->resizeSection(r - d.hr(), px);
+        }
     }, Qt::QueuedConnection);
 }
 
@@ -890,6 +977,8 @@ void FlexGrid::ApplicaAltezza(int riga)
     } else {
         const int sezione = riga - d.hr();
         verticalHeader()->resizeSection(sezione, px >= 0 ? px : verticalHeader()->defaultSectionSize());
+        if (px < 0)
+            AdattaAltezze();
         if (verticalHeader()->isSectionHidden(sezione) != r.nascosta)
             verticalHeader()->setSectionHidden(sezione, r.nascosta);
     }
@@ -1126,12 +1215,17 @@ void FlexGrid::AggiornaAngolo()
     angolo_->setFont(f);
     angolo_->setAlignment(AllineamentoCella(0, 0));
     angolo_->setText(d.CellaPropria(0, 0) ? d.CellaPropria(0, 0)->testo : QString());
+    // The corner is column 0's heading: its text widens the side bar as the others do.
+    if (!angolo_->text().isEmpty() && angolo_->sizeHint().width() > verticalHeader()->width())
+        AllargaPerTesto(0, angolo_->sizeHint().width());
     updateGeometries();
 }
 
 void FlexGrid::updateGeometries()
 {
     QTableView::updateGeometries();
+    if (d_->estendiUltima && Cols() > d_->hc())
+        ApplicaLarghezza(Cols() - 1);
     if (angolo_ && angolo_->isVisible()) {
         const int f = frameWidth();
         angolo_->setGeometry(f, f, verticalHeader()->width(), horizontalHeader()->height());

@@ -108,6 +108,13 @@ public:
     void SetColWidth(int colonna, int twips);
     int RowHeight(int riga) const;
     void SetRowHeight(int riga, int twips);
+    // The last column stretches to the grid's right edge, following its size (its stored width stays).
+    bool ExtendLastCol() const;
+    void SetExtendLastCol(bool attivo);
+    // Texts wrap at word boundaries inside their cells, and rows of the default height grow to show
+    // them whole; false: one line, cut with an ellipsis.
+    bool WordWrap() const;
+    void SetWordWrap(bool attivo);
     int ColAlignment(int colonna) const;
     void SetColAlignment(int colonna, int allineamento);
     // Alignment of the fixed cells of a column; -1 (the default) follows ColAlignment.
@@ -231,6 +238,7 @@ protected:
 private:
     friend class ModelloFlexGrid;
     friend class DelegatoFlexGrid;
+    friend class IntestazioneFlexGrid;
     struct Dati;
 
     // Painting support for the delegate and the headings.
@@ -247,7 +255,9 @@ private:
     // twipsPerPixel: the screen's, when the caller has it already (0: asked here if needed).
     void ApplicaLarghezza(int colonna, double twipsPerPixel = 0);
     // Widens the column on screen to at least `px` (its stored width stays), after the paint.
-    void AllargaPerNumero(int colonna, int px);
+    void AllargaPerTesto(int colonna, int px);
+    // Rows of the default height as tall as their wrapped texts, once the current changes are done.
+    void AdattaAltezze();
     void ApplicaAltezza(int riga);
     void ApplicaUnioni();
     void AggiornaAngolo();

@@ -1,5 +1,7 @@
 #include "platform/ui/selettore_data.h"
 
+#include "model/orologio.h"
+
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QLocale>
@@ -21,7 +23,7 @@ DTPicker::DTPicker(QWidget *parent) : QDateEdit(parent)
     setDisplayFormat(forma);
     setMinimumDate(NessunaData);
     setSpecialValueText(QStringLiteral(" "));
-    setDate(QDate::currentDate());
+    setDate(DataOdierna());
     connect(this, &QDateEdit::dateChanged, this, [this] { emit Change(); });
 }
 
@@ -47,7 +49,7 @@ bool DTPicker::eventFilter(QObject *oggetto, QEvent *evento)
     // An empty picker opens its calendar on this month, not on the date that stands for none.
     if (evento->type() == QEvent::Show && oggetto->isWidgetType() && static_cast<QWidget *>(oggetto)->isWindow() &&
         Vuoto()) {
-        const QDate oggi = QDate::currentDate();
+        const QDate oggi = DataOdierna();
         calendarWidget()->setCurrentPage(oggi.year(), oggi.month());
     }
     return QDateEdit::eventFilter(oggetto, evento);

@@ -431,11 +431,14 @@ void frmDispersioni::MostraContenuto(FlexGrid &g, const ContenutoGriglia &c) con
     g.SetCols(c.Colonne());
     g.SetFixedRows(std::min(c.RigheFisse(), c.Righe()));
     g.SetFixedCols(c.Colonne() > 1 && c.RigheFisse() > 0 ? 1 : 0);
+    // A column of the grid's whole width holds running text (the notes): it follows the grid's width
+    // whenever the page is shown, and its texts wrap in it.
+    const bool intera = c.Colonne() > 0 && c.Larghezza(c.Colonne() - 1) == LarghezzaIntera;
+    g.SetExtendLastCol(intera);
+    g.SetWordWrap(intera);
     for (int col = 0; col < c.Colonne(); ++col) {
-        int w = c.Larghezza(col);
-        if (w == LarghezzaIntera)
-            w = int(g.viewport()->width() * g.TwipsPerPixel());
-        g.SetColWidth(col, w);
+        const int w = c.Larghezza(col);
+        g.SetColWidth(col, w == LarghezzaIntera ? -1 : w);
         g.SetColAlignment(col, c.AllineamentoColonna(col) == AllineamentoNonImpostato ? FlexGrid::flexAlignGeneral
                                                                                      : c.AllineamentoColonna(col));
         g.SetFixedAlignment(col, c.AllineamentoFisso(col));

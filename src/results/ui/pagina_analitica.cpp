@@ -43,11 +43,16 @@ DettaglioAnalitico::DettaglioAnalitico(frmDispersioni &finestra, C1Tab *schede)
     setObjectName(QStringLiteral("DettaglioAnalitico"));
     connect(schede_, &C1Tab::Click, this, [this] { Mostra(schede_->CurrTab()); });
     finestra.installEventFilter(this);
+    schede_->installEventFilter(this);
 }
 
 bool DettaglioAnalitico::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::Resize && !mostrati_.empty()) {
+    // A page is laid out in the width it is shown in: when it first shows, and again when the window
+    // is resized.
+    if (o == schede_ && e->type() == QEvent::Show)
+        Mostra(schede_->CurrTab());
+    else if (o != schede_ && e->type() == QEvent::Resize && !mostrati_.empty()) {
         mostrati_.assign(mostrati_.size(), false);
         if (schede_->isVisible())
             Mostra(schede_->CurrTab());
@@ -64,7 +69,7 @@ void DettaglioAnalitico::Imposta(int zone)
 
 void DettaglioAnalitico::Mostra(int pagina)
 {
-    if (pagina < 0 || pagina >= int(mostrati_.size()) || mostrati_[std::size_t(pagina)])
+    if (pagina < 0 || pagina >= int(mostrati_.size()) || mostrati_[std::size_t(pagina)] || !schede_->isVisible())
         return;
     const int z = pagina + 1;
     VSViewPortDettaglioAnalitico.Load(z);
@@ -103,12 +108,18 @@ void DettaglioAnalitico::Mostra(int pagina)
         finestra_.MostraContenuto(*g, c);
         Metti(g, std::min(AltezzaMassima, c.Righe() * AltezzaRiga + 90), 120);
     };
-    const auto Titolo = [&](QLabel *l, const QString &testo, int spazio) {
+    // A text wraps in the page's width and takes the lines it needs.
+    const auto Testo = [&](QLabel *l, const QString &testo, int spazio) {
         l->setText(testo);
+        l->setWordWrap(true);
+        const int righe = l->heightForWidth(Px(superficie, larghezzaGriglie));
+        Metti(l, std::max(300, TwipsDaPixel(righe, superficie->logicalDpiY() > 0 ? superficie->logicalDpiY() : 96)), spazio);
+    };
+    const auto Titolo = [&](QLabel *l, const QString &testo, int spazio) {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
-        Metti(l, 300, spazio);
+        Testo(l, testo, spazio);
     };
     const QString n = QString::number(z);
     Titolo(Etichetta(QStringLiteral("LabelDettaglio1_") + n), QStringLiteral("Trasmissione dei componenti trasparenti"), 0);
@@ -117,12 +128,8 @@ void DettaglioAnalitico::Mostra(int pagina)
     MettiGriglia(Griglia(QStringLiteral("GridDettaglioAnaliticoOpachi_") + n), GrigliaAnaliticaOpachi(z, larghezza));
     Titolo(Etichetta(QStringLiteral("LabelDettaglio3_") + n), QStringLiteral("Trasmissione dei ponti termici"), 0);
     MettiGriglia(Griglia(QStringLiteral("GridDettaglioAnaliticoPonti_") + n), GrigliaAnaliticaPonti(z, larghezza));
-    QLabel *r1 = Etichetta(QStringLiteral("LabelRiepilogo1_") + n);
-    r1->setText(RiepilogoHtrAdj(z));
-    Metti(r1, 300, 120);
-    QLabel *r2 = Etichetta(QStringLiteral("LabelRiepilogo2_") + n);
-    r2->setText(RiepilogoHveAdj(z));
-    Metti(r2, 300, 120);
+    Testo(Etichetta(QStringLiteral("LabelRiepilogo1_") + n), RiepilogoHtrAdj(z), 120);
+    Testo(Etichetta(QStringLiteral("LabelRiepilogo2_") + n), RiepilogoHveAdj(z), 120);
     const std::array<TabellaFlussi, 8> tabelle = TabelleFlussi(z, larghezza);
     for (int k = 1; k <= 8; ++k) {
         const QString indice = QString::number(8 * (z - 1) + k);

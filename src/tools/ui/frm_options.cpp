@@ -6,6 +6,7 @@
 #include "model/immagini.h"
 #include "model/input.h"
 #include "model/messaggi.h"
+#include "model/orologio.h"
 #include "model/stato_progetto.h"
 #include "platform/colori_ole.h"
 #include "platform/ui/flex_grid.h"
@@ -107,7 +108,7 @@ frmOptions::frmOptions(QWidget *parent) : QDialog(parent)
     Combo3->addItems({QStringLiteral("MJ"), QStringLiteral("kWh")});
     copia_ = CopiaOpzioniCorrenti();
     DatabaseNameIniziale = copia_.origine.DatabaseName;
-    DataRelazioni = DataDocumento.isValid() ? DataDocumento.date() : QDate::currentDate();
+    DataRelazioni = DataDocumento.isValid() ? DataDocumento.date() : DataOdierna();
     GetDSNsAndDrivers();
     MostraImpostazioni();
     Combo2->clear();
@@ -674,7 +675,7 @@ void frmOptions::Grid1_Click()
         if (!errore && !r.isEmpty())
             Grid1->SetTextMatrix(zona, 1, Formato(p.ore, u"##"));
     } else if (colonna == 2) {
-        const QString r = ChiediCella(DomandaInizio(zona, QDate::currentDate()), p.inizio.toString(QStringLiteral("dd/MM/yyyy")));
+        const QString r = ChiediCella(DomandaInizio(zona, DataOdierna()), p.inizio.toString(QStringLiteral("dd/MM/yyyy")));
         errore = ModificaInizio(copia_, zona, r);
         Grid1->SetTextMatrix(zona, 2, p.inizio.toString(QStringLiteral("dd/MM/yyyy")));
     } else if (colonna == 3) {
@@ -715,7 +716,7 @@ void frmOptions::Command5_Click()
         return;
     // The header texts keep what is typed in them.
     const QString progettista = Text1[8]->text(), societa = Text1[9]->text();
-    RipristinaOpzioni(copia_, QDate::currentDate());
+    RipristinaOpzioni(copia_, DataOdierna());
     MostraImpostazioni();
     Text1[8]->setText(progettista);
     Text1[9]->setText(societa);

@@ -247,9 +247,9 @@ void ComandiDisegno::armaEPrendi(int16_t &campo, const QString &mouse, const QSt
         punto();
     else if (&campo == &StatoComandoDisegno.AttesaVetrataInizio)
         StrutturaOspiteVetrata = -1;
-    // The area and the polygons go on taking mouse picks until a finishing click or Esc.
-    if (&campo != &StatoComandoDisegno.AttesaArea && &campo != &StatoComandoDisegno.AttesaPoligono)
-        campo = 0;
+    // Typed, the handler asks every further point and ends the element inside the call above; a
+    // cancelled first point must not leave the command waiting for mouse picks either.
+    campo = 0;
 }
 
 void ComandiDisegno::MostraMenuDisegno()
