@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QUrl>
 
@@ -1825,8 +1826,10 @@ QByteArray ControlloTesto::Rtf() const
     return ScriviRtf(*this);
 }
 
-bool ControlloTesto::Load(const QString &percorso, FormatoDocumento formato, bool inserisci)
+bool ControlloTesto::Load(const QString &percorso, FormatoDocumento formato, bool inserisci, bool *tagliate)
 {
+    if (tagliate)
+        *tagliate = false;
     QFile f(percorso);
     if (!f.open(QIODevice::ReadOnly))
         throw ErroreControllo(53, QStringLiteral("Impossibile aprire il file %1").arg(percorso));
@@ -1834,8 +1837,13 @@ bool ControlloTesto::Load(const QString &percorso, FormatoDocumento formato, boo
     if (f.size() > 512 * 1024 * 1024)
         throw ErroreControllo(7, QStringLiteral("File troppo grande: %1").arg(percorso));
     const QByteArray dati = f.readAll();
-    if (formato == FormatoDocumento::Rtf || formato == FormatoDocumento::Word || formato == FormatoDocumento::Proprio)
-        return CaricaRtf(dati, inserisci);
+    if (formato == FormatoDocumento::Rtf || formato == FormatoDocumento::Word || formato == FormatoDocumento::Proprio) {
+        if (!inserisci)
+            return CaricaRtf(dati, false);
+        TogliRiserva();
+        FissaOmbra();
+        return LeggiRtf(*this, dati, true, 3276, nullptr, AltezzaMassimaTabelle(*this), tagliate);
+    }
     if (!inserisci) {
         Cancella();
         destinazione_ = Corpo;
@@ -1854,11 +1862,48 @@ bool ControlloTesto::CaricaRtf(const QByteArray &rtf, bool inserisci)
     return LeggiRtf(*this, rtf, inserisci);
 }
 
-bool ControlloTesto::IncollaRtf(const QByteArray &rtf, bool *ridotte)
+bool ControlloTesto::IncollaRtf(const QByteArray &rtf, bool *ridotte, bool *tagliate)
 {
     TogliRiserva();
     FissaOmbra();
-    return LeggiRtf(*this, rtf, true, DimensioneMassimaEsterna * 2, ridotte);
+    return LeggiRtf(*this, rtf, true, DimensioneMassimaEsterna * 2, ridotte, AltezzaMassimaTabelle(*this), tagliate);
+}
+
+int ControlloTesto::PagineMassimeTabelle() const
+{
+    const double pagina = std::max(double(pageHeight() - PageMarginT() - PageMarginB()), 720.0);
+    return int(AltezzaMassimaTabelle(*this) / pagina);
+}
+
+void ControlloTesto::IncollaHtml(const QString &html, bool *tagliate)
+{
+    if (tagliate)
+        *tagliate = false;
+    QTextCursor &c = Cursore();
+    const QTextDocumentFragment pezzo = QTextDocumentFragment::fromHtml(html, c.document());
+    QTextDocument *corpo = Documento(Corpo);
+    if (c.document() != corpo) {
+        c.insertFragment(pezzo);
+        return;
+    }
+    // The fragment is bounded in a document of its own, which is never laid out, against what the
+    // body's tables already take.
+    QTextDocument copia;
+    copia.setDefaultFont(corpo->defaultFont());
+    QTextCursor(&copia).insertFragment(pezzo);
+    const double larghezza = std::max(LarghezzaStampabile(), 144);
+    QList<QTextTable *> tabelle;
+    for (QTextFrame *f : copia.rootFrame()->childFrames())
+        if (auto *t = qobject_cast<QTextTable *>(f))
+            tabelle.append(t);
+    if (tabelle.isEmpty() ||
+        !LimitaTabelle(copia, tabelle, larghezza, AltezzaMassimaTabelle(*this), AltezzaTabelle(*corpo, larghezza))) {
+        c.insertFragment(pezzo);
+        return;
+    }
+    c.insertFragment(QTextDocumentFragment(&copia));
+    if (tagliate)
+        *tagliate = true;
 }
 
 int ControlloTesto::CurrentPages() const

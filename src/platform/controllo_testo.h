@@ -284,12 +284,21 @@ public:
     // plain text. `inserisci` puts the body at the caret of the current part, otherwise the document
     // is replaced whole (page set-up, header and footer included). Malformed rich text is read as far
     // as it is sound; false when nothing could be read.
-    bool Load(const QString &percorso, FormatoDocumento formato, bool inserisci);
+    // Rich text inserted at the caret comes from outside the program: before it is laid out, its
+    // tables in the body keep only the rows that fit, with the body's other tables, in the height
+    // a layout can finish (a file of letters wider than their column, one to a line, would lay out
+    // for ever); `tagliate` tells whether any row or text was left out.
+    bool Load(const QString &percorso, FormatoDocumento formato, bool inserisci, bool *tagliate = nullptr);
     bool CaricaRtf(const QByteArray &rtf, bool inserisci);
     // Rich text from outside the program (the clipboard), put at the caret as CaricaRtf does, with
     // every font size above DimensioneMassimaEsterna read as that size; `ridotte` tells whether any
-    // was.
-    bool IncollaRtf(const QByteArray &rtf, bool *ridotte = nullptr);
+    // was. Its tables are bounded as in Load.
+    bool IncollaRtf(const QByteArray &rtf, bool *ridotte = nullptr, bool *tagliate = nullptr);
+    // HTML from outside the program (the clipboard), put at the caret; its tables are bounded as in
+    // Load.
+    void IncollaHtml(const QString &html, bool *tagliate = nullptr);
+    // The pages of this page set-up that the body's tables may fill together by that bound.
+    int PagineMassimeTabelle() const;
     // The largest font size the report window offers, in points.
     static constexpr int DimensioneMassimaEsterna = 72;
 

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QList>
 #include <QTextFormat>
 
 class ControlloTesto;
@@ -11,6 +12,7 @@ class QImage;
 class QTextCursor;
 class QTextCharFormat;
 class QTextDocument;
+class QTextTable;
 
 namespace controllo_interno {
 
@@ -43,9 +45,27 @@ int LeggiAttributo(const QTextTableCellFormat &f, int attributo);
 
 QByteArray ScriviRtf(const ControlloTesto &ctl);
 // Font sizes above `massimoMezziPunti` half-points are read as that size, and `ridotte` is set then.
+// With `massimaAltezzaTabelle`, the body's tables read are bounded by LimitaTabelle before the change
+// ends, and `tagliate` tells whether anything was left out.
 bool LeggiRtf(ControlloTesto &ctl, const QByteArray &rtf, bool inserisci, int massimoMezziPunti = 3276,
-              bool *ridotte = nullptr);
+              bool *ridotte = nullptr, double massimaAltezzaTabelle = 0, bool *tagliate = nullptr);
 QString DecodificaWindows1252(const QByteArray &dati);
 int ContaPagine(const ControlloTesto &ctl);
+
+// Rich text that comes in from outside is bounded before its first layout: Qt's layout of tables
+// whose rows reach together some millions of twips (letters wider than their column, one to a
+// line) does not end. The height the tables of the control's body may take together, in twips:
+// 2^22, or the pages a layout makes at most if they hold less.
+double AltezzaMassimaTabelle(const ControlloTesto &ctl);
+// Leaves out of `nuove` (tables of `doc`, in document order) what their rows would take beyond
+// `massimo` twips together with `altrove`, the height the document's other tables take (the
+// estimate of a layout `larghezzaTesto` twips wide, from the fonts' measures): the row that passes
+// it keeps of each cell what fits, the rows after it and the tables after that go. True when
+// anything was left out. The tables are given, not looked up: within a change group Qt's list of a
+// document's frames is not yet up to date.
+bool LimitaTabelle(QTextDocument &doc, const QList<QTextTable *> &nuove, double larghezzaTesto, double massimo,
+                   double altrove);
+// The height the tables of `doc` take together by that estimate.
+double AltezzaTabelle(const QTextDocument &doc, double larghezzaTesto);
 
 } // namespace controllo_interno

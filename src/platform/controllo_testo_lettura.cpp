@@ -107,11 +107,13 @@ bool CarattereAmmesso(char16_t u)
 
 class Lettore {
 public:
-    Lettore(ControlloTesto &ctl, const QByteArray &rtf, bool inserisci, int massimoMezziPunti)
-        : ctl_(ctl), dati_(rtf), inserisci_(inserisci), massimoMezziPunti_(massimoMezziPunti)
+    Lettore(ControlloTesto &ctl, const QByteArray &rtf, bool inserisci, int massimoMezziPunti, double massimaAltezzaTabelle)
+        : ctl_(ctl), dati_(rtf), inserisci_(inserisci), massimoMezziPunti_(massimoMezziPunti),
+          massimaAltezzaTabelle_(massimaAltezzaTabelle)
     {
     }
     bool Ridotte() const { return ridotte_; }
+    bool Tagliate() const { return tagliate_; }
 
     bool Leggi()
     {
@@ -123,6 +125,10 @@ public:
         }
         ctl_.ImpostaDestinazioneModifica(0);
         parteIniziale_ = ControlloTesto::Corpo;
+        // What the body's tables take already, found before the change group opens.
+        const double larghezza = std::max(ctl_.LarghezzaStampabile(), 144);
+        const double altrove =
+            massimaAltezzaTabelle_ > 0 ? AltezzaTabelle(*ctl_.Documento(ControlloTesto::Corpo), larghezza) : 0;
         // One change group per part for the whole file: Qt rescans the frames of a document after
         // every group, and a file has thousands of runs and rows.
         QTextCursor gruppi[3] = {QTextCursor(ctl_.Documento(ControlloTesto::Corpo)),
@@ -164,6 +170,15 @@ public:
         Scarica(false);
         ChiudiTabella();
         Usa(ControlloTesto::Corpo);
+        // Within the change group: the body's layout, if it has one, has not seen the new tables.
+        if (massimaAltezzaTabelle_ > 0 && !nuove_.isEmpty()) {
+            QList<QTextTable *> nuove;
+            for (const QPointer<QTextTable> &t : nuove_)
+                if (t)
+                    nuove.append(t);
+            tagliate_ = LimitaTabelle(*ctl_.Documento(ControlloTesto::Corpo), nuove, larghezza, massimaAltezzaTabelle_,
+                                      altrove);
+        }
         for (QTextCursor &g : gruppi)
             g.endEditBlock();
         ctl_.ImpostaDestinazioneModifica(0);
@@ -842,6 +857,8 @@ private:
         interruzioneTabella_ = false;
         QTextTable *tabella = cur_->insertTable(righe, colonne, f);
         ctl_.RegistraTabella(tabella, parte_);
+        if (parte_ == ControlloTesto::Corpo)
+            nuove_.append(tabella);
 
         QList<std::array<int, 4>> unioni;
         std::vector<int> verticali(colonne, -1);
@@ -902,7 +919,10 @@ private:
     const QByteArray &dati_;
     const bool inserisci_;
     const int massimoMezziPunti_;
+    const double massimaAltezzaTabelle_;
     bool ridotte_ = false;
+    bool tagliate_ = false;
+    QList<QPointer<QTextTable>> nuove_;   // the body's tables read, in their order
     qsizetype i_ = 0;
     std::vector<Gruppo> pila_;
     bool asterisco_ = false;
@@ -949,12 +969,15 @@ private:
 
 } // namespace
 
-bool LeggiRtf(ControlloTesto &ctl, const QByteArray &rtf, bool inserisci, int massimoMezziPunti, bool *ridotte)
+bool LeggiRtf(ControlloTesto &ctl, const QByteArray &rtf, bool inserisci, int massimoMezziPunti, bool *ridotte,
+              double massimaAltezzaTabelle, bool *tagliate)
 {
-    Lettore l(ctl, rtf, inserisci, std::clamp(massimoMezziPunti, 2, 3276));
+    Lettore l(ctl, rtf, inserisci, std::clamp(massimoMezziPunti, 2, 3276), massimaAltezzaTabelle);
     const bool letto = l.Leggi();
     if (ridotte)
         *ridotte = l.Ridotte();
+    if (tagliate)
+        *tagliate = l.Tagliate();
     return letto;
 }
 

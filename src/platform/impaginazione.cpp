@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -221,6 +222,96 @@ bool LimitaCelle(QTextDocument &doc, double larghezzaTesto)
     return tagliata;
 }
 
+// The tables of a document that are not inside another table, in document order.
+QList<QTextTable *> TabelleEsterne(const QTextDocument &doc)
+{
+    QList<QTextTable *> tabelle;
+    std::function<void(QTextFrame *)> visita = [&](QTextFrame *cornice) {
+        for (QTextFrame *figlio : cornice->childFrames()) {
+            if (auto *t = qobject_cast<QTextTable *>(figlio))
+                tabelle.append(t);
+            else
+                visita(figlio);
+        }
+    };
+    visita(doc.rootFrame());
+    return tabelle;
+}
+
+// The height a cell's text may take when laid out, in twips, from the fonts' real measures: each
+// paragraph a line of its own, then each run's characters as many to a line as their mean advance
+// fits in four fifths of the column (a word-wrapped line holds less than the column), at least one.
+// Letters wider than half the column thus stand one to a line, as they do in the layout. With
+// `massimo`, `taglio` is the position from which the text no longer fits under that height (-1 when
+// all of it does).
+class StimaTesto {
+public:
+    double Cella(const QTextDocument &doc, const QTextTable &t, const QTextTableCell &cella, double larghezzaTesto,
+                 double massimo = 0, int *taglio = nullptr)
+    {
+        const double larghezza = LarghezzaCella(t, cella, larghezzaTesto);
+        const int inizio = cella.firstPosition(), fine = cella.lastPosition();
+        if (taglio)
+            *taglio = -1;
+        double altezza = 0;
+        for (QTextBlock b = doc.findBlock(inizio); b.isValid() && b.position() <= fine; b = b.next()) {
+            // A paragraph of a table inside the cell has that table's column.
+            double w = larghezza;
+            if (QTextTable *dentro = QTextCursor(b).currentTable(); dentro && dentro != &t)
+                w = LarghezzaCella(*dentro, dentro->cellAt(b.position()), larghezza);
+            w = std::max(w, 1.0);
+            altezza += Misura(b.charFormat()).riga;
+            for (auto f = b.begin(); !f.atEnd(); ++f) {
+                const QTextFragment pezzo = f.fragment();
+                const Metrica &m = Misura(pezzo.charFormat());
+                const QString testo = pezzo.text();
+                const double medio = testo.isEmpty() ? 0 : m.metriche.horizontalAdvance(testo) / testo.size();
+                const double perRiga = std::max(1.0, std::floor(0.8 * w / std::max(medio, m.minimo)));
+                const double carattere = m.riga / perRiga;
+                if (massimo > 0 && altezza + pezzo.length() * carattere > massimo) {
+                    if (taglio)
+                        *taglio = pezzo.position() + std::max(0, int((massimo - altezza) / carattere));
+                    return massimo;
+                }
+                altezza += pezzo.length() * carattere;
+            }
+        }
+        return altezza;
+    }
+
+    // The row's height: its tallest cell (a cell over several rows counts in its first).
+    double Riga(const QTextDocument &doc, const QTextTable &t, int r, double larghezzaTesto)
+    {
+        double h = 0;
+        for (int k = 0; k < t.columns(); ++k) {
+            const QTextTableCell cella = t.cellAt(r, k);
+            if (cella.isValid() && cella.row() == r && cella.column() == k)
+                h = std::max(h, Cella(doc, t, cella, larghezzaTesto));
+        }
+        return h;
+    }
+
+private:
+    struct Metrica {
+        QFontMetricsF metriche;
+        double riga;     // a line's height
+        double minimo;   // the least mean advance taken, a quarter of the em
+    };
+    const Metrica &Misura(const QTextCharFormat &f)
+    {
+        const QFont carattere = f.font();
+        auto it = metriche_.find(carattere.key());
+        if (it == metriche_.end()) {
+            QFontMetricsF m(carattere, &DispositivoPagine());
+            // The em from the format as well, should the font engine give no measures at a size.
+            const double em = std::max({PuntiCarattere(f) * 20, carattere.pixelSize() * UnitaPerPollice96, 20.0});
+            it = metriche_.insert(carattere.key(), Metrica{m, std::max(m.lineSpacing(), em), em / 4});
+        }
+        return *it;
+    }
+    QHash<QString, Metrica> metriche_;
+};
+
 // The position of the first paragraph or table of the document, laid out without pages, that ends
 // below `pagine` pages of `altezzaPagina`; -1 when all of it is above. Only the part above is laid
 // out to find it: beyond 2^25 units Qt's positions wrap round.
@@ -419,3 +510,71 @@ bool Impaginazione::ScriviPdf(const QString &percorso, int risoluzione) const
 }
 
 int controllo_interno::ContaPagine(const ControlloTesto &ctl) { return Impaginazione(ctl).Pagine(); }
+
+double controllo_interno::AltezzaMassimaTabelle(const ControlloTesto &ctl)
+{
+    const double pagina = std::max(double(ctl.pageHeight() - ctl.PageMarginT() - ctl.PageMarginB()), 720.0);
+    return std::min(MassimaAltezzaCella, Impaginazione::MassimoPagine * pagina);
+}
+
+double controllo_interno::AltezzaTabelle(const QTextDocument &doc, double larghezzaTesto)
+{
+    StimaTesto stima;
+    double somma = 0;
+    for (const QTextTable *t : TabelleEsterne(doc))
+        for (int r = 0; r < t->rows(); ++r)
+            somma += stima.Riga(doc, *t, r, larghezzaTesto);
+    return somma;
+}
+
+bool controllo_interno::LimitaTabelle(QTextDocument &doc, const QList<QTextTable *> &nuove, double larghezzaTesto,
+                                      double massimo, double altrove)
+{
+    StimaTesto stima;
+    double somma = altrove;
+    struct Taglio {
+        QTextTable *tabella;
+        int riga;                           // the first row left out
+        QList<std::pair<int, int>> testi;   // the cells' text left out of the row before
+    };
+    QList<Taglio> tagli;
+    for (QTextTable *t : nuove) {
+        if (somma >= massimo) {
+            tagli.append({t, 0, {}});
+            continue;
+        }
+        for (int r = 0; r < t->rows(); ++r) {
+            const double h = stima.Riga(doc, *t, r, larghezzaTesto);
+            if (somma + h <= massimo) {
+                somma += h;
+                continue;
+            }
+            // The row keeps of each cell what fits in the rest; the rows after it go.
+            Taglio taglio{t, r + 1, {}};
+            for (int k = 0; k < t->columns(); ++k) {
+                const QTextTableCell cella = t->cellAt(r, k);
+                if (!cella.isValid() || cella.row() != r || cella.column() != k)
+                    continue;
+                int da = -1;
+                stima.Cella(doc, *t, cella, larghezzaTesto, massimo - somma, &da);
+                if (da >= 0 && da < cella.lastPosition())
+                    taglio.testi.append({std::max(da, cella.firstPosition()), cella.lastPosition()});
+            }
+            tagli.append(taglio);
+            somma = massimo;
+            break;
+        }
+    }
+    // From the last cut: a cut never moves the positions of those still to make.
+    for (auto it = tagli.crbegin(); it != tagli.crend(); ++it) {
+        if (it->riga < it->tabella->rows())
+            it->tabella->removeRows(it->riga, it->tabella->rows() - it->riga);
+        for (auto k = it->testi.crbegin(); k != it->testi.crend(); ++k) {
+            QTextCursor c(&doc);
+            c.setPosition(k->first);
+            c.setPosition(k->second, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        }
+    }
+    return !tagli.isEmpty();
+}

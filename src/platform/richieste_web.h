@@ -61,7 +61,10 @@ bool ScaricaFile(const QString &indirizzo, const QString &percorso, qint64 massi
 
 // The time a download's server has to send the whole of its reply's headers (10 seconds): the
 // network layer reads a header line of any length, a byte at a time, so a server that sends an
-// endless or very long header is cut off by time. Tests shorten it.
+// endless or very long header is cut off by time. Against a server still sending such a header the
+// download returns up to 5 seconds after the deadline (15 seconds in all): Qt's network thread is
+// then busy reading it, and closing the request waits that long for the thread to stop. Tests
+// shorten it.
 void ImpostaAttesaMassimaIntestazioni(int millisecondi);
 
 // The text after the first opening tag "<" + tag + ">" (or "<" + tag, a blank, attributes and ">")

@@ -75,7 +75,9 @@ ElencoLetto LeggiElencoTabella(StatoLettura &s, const char *contenitore, const c
         LeggiCampi(campi, &r, figli, s.ctx);
         if (extra)
             extra(r, slot, nodo, figli);
-        SegnalaNonLetti(figli, s.ctx, [&] { return QStringLiteral("%1 %2").arg(QLatin1String(nomeRecord)).arg(slot); });
+        // A plain copy: clang 14 cannot capture a structured binding.
+        const int numero = slot;
+        SegnalaNonLetti(figli, s.ctx, [&] { return QStringLiteral("%1 %2").arg(QLatin1String(nomeRecord)).arg(numero); });
     }
     return e;
 }

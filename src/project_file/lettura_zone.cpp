@@ -56,7 +56,9 @@ void LeggiZoneTermiche(StatoLettura &s)
             z.etac = -1;
         figli.Trova("spazi");
         LeggiSpazi(nodo, z, s.mappe.spazi[slot], ctx);
-        SegnalaNonLetti(figli, ctx, [&] { return QStringLiteral("ZonaTermica %1").arg(slot); });
+        // A plain copy: clang 14 cannot capture a structured binding.
+        const int numero = slot;
+        SegnalaNonLetti(figli, ctx, [&] { return QStringLiteral("ZonaTermica %1").arg(numero); });
     }
     s.mappe.zone = std::move(e.mappa);
 }

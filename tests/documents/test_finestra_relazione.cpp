@@ -50,6 +50,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -606,6 +607,144 @@ TEST_F(ProvaRelazione, IncollaTestoConCaratteriEnormiLiRiduce)
     normale.setData(QStringLiteral("text/rtf"), "{\\rtf1\\fs144 Grande}");
     finestra->Incolla(&normale);
     EXPECT_EQ(registro->scritture[0].size(), prima);
+}
+
+// Rich text from outside whose tables Qt's layout would never finish (letters wider than their
+// column, one to a line, row after row): whatever way it comes in, the tables are bounded before the
+// view lays them out, the status bar says so, and the view, the pages and the preview are done in
+// seconds (the ctest entry "testo_esterno_limitato" runs these under a short timeout).
+namespace {
+
+QByteArray TabellaRtf(int righe, int lettere, int mezziPunti, int colonna)
+{
+    QByteArray r = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\n";
+    for (int i = 0; i < righe; ++i)
+        r += "\\trowd\\cellx" + QByteArray::number(colonna) + "\\pard\\intbl\\fs" + QByteArray::number(mezziPunti) + " R" +
+             QByteArray::number(i) + QByteArray(lettere, 'W') + "\\cell\\row\n";
+    return r + "\\pard\\par}";
+}
+
+QString TabellaHtml(int righe, int lettere, const char *stile)
+{
+    QString h = QStringLiteral("<html><body><table border=1>");
+    for (int i = 0; i < righe; ++i)
+        h += QStringLiteral("<tr><td width=60 style=\"%1\">R%2%3</td></tr>")
+                 .arg(QLatin1String(stile))
+                 .arg(i)
+                 .arg(QString(lettere, QLatin1Char('W')));
+    return h + QStringLiteral("</table></body></html>");
+}
+
+int RigheTabelle(const QTextDocument &d)
+{
+    int righe = 0;
+    for (QTextFrame *f : d.rootFrame()->childFrames())
+        if (auto *t = qobject_cast<QTextTable *>(f))
+            righe += t->rows();
+    return righe;
+}
+
+} // namespace
+
+TEST_F(ProvaRelazione, TestoEsternoConTabelleInfiniteVieneLimitatoPrimaDellImpaginazione)
+{
+    struct Caso {
+        const char *nome;
+        int via;   // 0 "Inserisci testo" of a file, 1 RTF paste, 2 HTML paste
+        QByteArray rtf;
+        QString html;
+        int righe;
+    };
+    const Caso casi[] = {
+        {"100 righe di 30 lettere a 500 punti, inserite", 0, TabellaRtf(100, 30, 1000, 1440), {}, 100},
+        {"15 righe di 300 lettere enormi, inserite", 0, TabellaRtf(15, 300, 32000, 1440), {}, 15},
+        {"30 righe di una parola di 300 lettere in 1000 twip, incollate (72 punti)", 1, TabellaRtf(30, 300, 2000, 1000), {}, 30},
+        {"20 righe di 250 lettere a 400 punti, incollate come HTML", 2, {}, TabellaHtml(20, 250, "font-size:400pt"), 20},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        ctl().Cancella();
+        ctl().InserisciTesto(QStringLiteral("Prima della tabella\r\n"));
+        registro->scritture[0].clear();
+        if (caso.via == 0) {
+            const QString percorso = Percorso(QStringLiteral("tabella.rtf"));
+            QFile f(percorso);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(caso.rtf);
+            f.close();
+            finestra->dialogoApri = [&](const QString &, const QString &, const QString &, const QString &) { return percorso; };
+            finestra->Voce(QStringLiteral("mnuInsert_Text"))->trigger();
+        } else {
+            QMimeData dati;
+            if (caso.via == 1)
+                dati.setData(QStringLiteral("text/rtf"), caso.rtf);
+            else
+                dati.setHtml(caso.html);
+            finestra->Incolla(&dati);
+        }
+        const QTextDocument &corpo = *ctl().Documento(ControlloTesto::Corpo);
+        // The view lays the body out.
+        EXPECT_GT(finestra->Vista()->document()->size().height(), 0);
+        QCoreApplication::processEvents();
+        // The first rows are there, the last are not, and the status bar says why.
+        EXPECT_TRUE(corpo.toPlainText().contains(QStringLiteral("Prima della tabella")));
+        EXPECT_TRUE(corpo.toPlainText().contains(QStringLiteral("R0W")));
+        EXPECT_FALSE(corpo.toPlainText().contains(QStringLiteral("R%1W").arg(caso.righe - 1)));
+        EXPECT_GE(RigheTabelle(corpo), 1);
+        EXPECT_LT(RigheTabelle(corpo), caso.righe);
+        ASSERT_EQ(registro->scritture[0].size(), 1);
+        EXPECT_TRUE(registro->scritture[0][0].contains(
+            caso.via == 0 ? QStringLiteral("Testo inserito in parte") : QStringLiteral("Testo incollato in parte")))
+            << registro->scritture[0][0].toStdString();
+        EXPECT_TRUE(registro->scritture[0][0].contains(QStringLiteral("al più circa %1 pagine").arg(ctl().PagineMassimeTabelle())));
+        // The pages and the preview.
+        const Impaginazione pagine(ctl());
+        EXPECT_GE(pagine.Pagine(), 2);
+        int anteprima = -1;
+        finestra->mostraDialogo = [&](QWidget *w) {
+            auto *a = w->findChild<QPrintPreviewWidget *>();
+            ASSERT_NE(a, nullptr);
+            a->updatePreview();
+            anteprima = a->pageCount();
+        };
+        finestra->Voce(QStringLiteral("mnuFile_PrintPreview"))->trigger();
+        EXPECT_EQ(anteprima, pagine.Pagine());
+    }
+}
+
+// Tables of ordinary text come in whole, however long, by each way, and nothing is said; tables
+// already in the body count against the bound, so a table pasted into a body that holds its fill
+// loses its rows.
+TEST_F(ProvaRelazione, TestoEsternoConTabelleComuniEntraIntero)
+{
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\n";
+    for (int i = 0; i < 600; ++i)
+        rtf += "\\trowd\\cellx3000\\cellx9000\\pard\\intbl Riga " + QByteArray::number(i) +
+               "\\cell\\pard\\intbl Descrizione della riga con qualche parola in piu\\cell\\row\n";
+    rtf += "\\pard\\par}";
+    QMimeData ricco;
+    ricco.setData(QStringLiteral("text/rtf"), rtf);
+    finestra->Incolla(&ricco);
+    QMimeData html;
+    html.setHtml(TabellaHtml(600, 20, "font-size:10pt"));
+    finestra->Incolla(&html);
+    const QTextDocument &corpo = *ctl().Documento(ControlloTesto::Corpo);
+    EXPECT_EQ(RigheTabelle(corpo), 1200);
+    EXPECT_TRUE(registro->scritture[0].isEmpty()) << registro->scritture[0].join(u'\n').toStdString();
+
+    // A body of huge letters in tables up to its bound: a small table pasted after them is left out.
+    ctl().Cancella();
+    QMimeData enorme;
+    enorme.setData(QStringLiteral("text/rtf"), TabellaRtf(30, 300, 2000, 1000));
+    finestra->Incolla(&enorme);
+    const int righe = RigheTabelle(corpo);
+    ctl().SetSelStart(ctl().Documento(ControlloTesto::Corpo)->characterCount() - 1);
+    registro->scritture[0].clear();
+    QMimeData piccola;
+    piccola.setData(QStringLiteral("text/rtf"), TabellaRtf(3, 300, 2000, 1000));
+    finestra->Incolla(&piccola);
+    EXPECT_LE(RigheTabelle(corpo), righe + 1);
+    EXPECT_EQ(registro->scritture[0].size(), 1);
 }
 
 // Pages that stop short of the document are told before they are printed.

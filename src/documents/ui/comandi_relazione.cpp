@@ -8,6 +8,7 @@
 #include "documents/ui/dialoghi_relazione.h"
 #include "documents/ui/vista_testo.h"
 #include "impostazioni/impostazioni_programma.h"
+#include "model/input.h"
 #include "model/messaggi.h"
 #include "platform/controllo_testo.h"
 #include "platform/impostazioni.h"
@@ -325,12 +326,12 @@ void frmRelazioneCalcolo::InserisciTesto()
     if (percorso.isEmpty())
         return;
     PrendiCursoreVista();
-    bool letto = false;
+    bool letto = false, tagliate = false;
     {
         const ClessidraAttiva clessidra;
         try {
             const bool rtf = percorso.right(3).toUpper() == QLatin1String("RTF");
-            letto = ctl_->Load(percorso, rtf ? FormatoDocumento::Rtf : FormatoDocumento::Testo, true);
+            letto = ctl_->Load(percorso, rtf ? FormatoDocumento::Rtf : FormatoDocumento::Testo, true, &tagliate);
         } catch (const ErroreControllo &) {
             letto = false;
         }
@@ -338,6 +339,8 @@ void frmRelazioneCalcolo::InserisciTesto()
     if (!letto)
         messaggi().Mostra(QStringLiteral("Non è possibile inserire il file: ") + percorso, Pulsanti::Ok, Icona::Critico,
                           Titolo());
+    else if (tagliate)
+        MostraMessaggioStato(AvvisoTabelleTagliate(*ctl_, false));
     MostraParte();
 }
 

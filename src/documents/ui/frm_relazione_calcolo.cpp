@@ -64,6 +64,15 @@ QTextDocument &DocumentoVuoto()
 
 } // namespace
 
+QString AvvisoTabelleTagliate(const ControlloTesto &ctl, bool incollato)
+{
+    return QStringLiteral("Testo %1 in parte: le tabelle del documento possono occupare al più circa %2 pagine e le "
+                          "righe oltre non sono state %3.")
+        .arg(incollato ? QStringLiteral("incollato") : QStringLiteral("inserito"))
+        .arg(ctl.PagineMassimeTabelle())
+        .arg(incollato ? QStringLiteral("incollate") : QStringLiteral("inserite"));
+}
+
 frmRelazioneCalcolo::frmRelazioneCalcolo(QWidget *parent) : QWidget(parent), ctl_(std::make_unique<ControlloTesto>())
 {
     setObjectName(QStringLiteral("frmRelazioneCalcolo"));
@@ -421,17 +430,25 @@ void frmRelazioneCalcolo::Incolla(const QMimeData *d)
             }
         }
         for (const char *tipo : {"text/rtf", "application/rtf", "text/richtext"}) {
-            bool ridotte = false;
-            if (d->hasFormat(QString::fromLatin1(tipo)) && ctl_->IncollaRtf(d->data(QString::fromLatin1(tipo)), &ridotte)) {
+            bool ridotte = false, tagliate = false;
+            if (d->hasFormat(QString::fromLatin1(tipo)) &&
+                ctl_->IncollaRtf(d->data(QString::fromLatin1(tipo)), &ridotte, &tagliate)) {
+                QStringList note;
                 if (ridotte)
-                    MostraMessaggioStato(QStringLiteral("Testo incollato: i caratteri più grandi di %1 punti sono "
-                                                        "stati ridotti a %1 punti.")
-                                             .arg(ControlloTesto::DimensioneMassimaEsterna));
+                    note << QStringLiteral("Testo incollato: i caratteri più grandi di %1 punti sono stati ridotti a %1 punti.")
+                                .arg(ControlloTesto::DimensioneMassimaEsterna);
+                if (tagliate)
+                    note << AvvisoTabelleTagliate(*ctl_, true);
+                if (!note.isEmpty())
+                    MostraMessaggioStato(note.join(u' '));
                 return;
             }
         }
         if (d->hasHtml()) {
-            ctl_->Cursore().insertHtml(d->html());
+            bool tagliate = false;
+            ctl_->IncollaHtml(d->html(), &tagliate);
+            if (tagliate)
+                MostraMessaggioStato(AvvisoTabelleTagliate(*ctl_, true));
             return;
         }
         if (d->hasText())

@@ -160,6 +160,10 @@ private:
     QList<QAction *> menuPrincipali_;
 };
 
+// The status bar's note for rich text pasted (or inserted from a file) whose tables lost rows to the
+// bound of the control's layout.
+QString AvvisoTabelleTagliate(const ControlloTesto &ctl, bool incollato);
+
 // Puts the report window into the program: the child window of kind "TX" and the main window's
 // command that opens it.
 void RegistraFinestraRelazione();
