@@ -47,13 +47,11 @@ endfunction()
 # Floors of src/, lowest first; folders on one floor are separated by "|". A file may include headers
 # of its own floor and of the floors below it, never of a floor above. The windowed parts (ui/) of the
 # drawing and of the documents are windows and stand with them; the main window stands above every
-# other window, which reaches it only through the services floor. The platform's widgets stand above
-# the model, so that they read "today" from the program's clock like everything else. A folder missing
-# here fails the check, so that a new folder is given its floor.
+# other window, which reaches it only through the services floor. A folder missing here fails the
+# check, so that a new folder is given its floor.
 set(DERUVOD_FLOORS
   "platform"
   "model"
-  "platform/ui"
   "archive_db"
   "impostazioni"
   "engine"

@@ -1,8 +1,13 @@
 #include "model/orologio.h"
 
+#include "platform/data_odierna.h"
+
 namespace {
 
 const Orologio *orologioInstallato = nullptr;
+
+// The platform's controls take today from this clock as well.
+[[maybe_unused]] const bool letturaPiattaforma = (ImpostaLetturaOggi(&DataOdierna), true);
 
 } // namespace
 

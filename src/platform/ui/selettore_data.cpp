@@ -1,6 +1,6 @@
 #include "platform/ui/selettore_data.h"
 
-#include "model/orologio.h"
+#include "platform/data_odierna.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
@@ -23,7 +23,7 @@ DTPicker::DTPicker(QWidget *parent) : QDateEdit(parent)
     setDisplayFormat(forma);
     setMinimumDate(NessunaData);
     setSpecialValueText(QStringLiteral(" "));
-    setDate(DataOdierna());
+    setDate(OggiPiattaforma());
     connect(this, &QDateEdit::dateChanged, this, [this] { emit Change(); });
 }
 
@@ -49,8 +49,8 @@ bool DTPicker::eventFilter(QObject *oggetto, QEvent *evento)
     // An empty picker opens its calendar on this month, not on the date that stands for none.
     if (evento->type() == QEvent::Show && oggetto->isWidgetType() && static_cast<QWidget *>(oggetto)->isWindow() &&
         Vuoto()) {
-        const QDate oggi = DataOdierna();
-        calendarWidget()->setCurrentPage(oggi.year(), oggi.month());
+        if (const QDate oggi = OggiPiattaforma(); oggi.isValid())
+            calendarWidget()->setCurrentPage(oggi.year(), oggi.month());
     }
     return QDateEdit::eventFilter(oggetto, evento);
 }
