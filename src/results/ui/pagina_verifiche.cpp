@@ -109,10 +109,14 @@ void FrameVerifiche::DisponiScala()
     if (!avviso.isEmpty())
         regole += QStringLiteral("<br><span style=\"color:#c00000; font-weight:bold\">") + avviso.toHtmlEscaped() +
                   QStringLiteral("</span>");
-    const int altezzaRegole = avviso.isEmpty() ? 300 : 900;
     labelRegole_->setTextFormat(Qt::RichText);
     labelRegole_->setText(regole);
-    labelRegole_->setGeometry(Px(120), Px(altezzaGriglia + 60), std::max(width() - Px(240), Px(6000)), Px(altezzaRegole));
+    // As tall as its text wraps to in the frame's width, so that the scale below never covers it.
+    const int larghezzaRegole = std::max(width() - Px(240), Px(6000));
+    const int altezzaRegole = std::max(TwipsDaPixel(labelRegole_->heightForWidth(larghezzaRegole),
+                                                    logicalDpiY() > 0 ? logicalDpiY() : 96),
+                                       avviso.isEmpty() ? 300 : 900);
+    labelRegole_->setGeometry(Px(120), Px(altezzaGriglia + 60), larghezzaRegole, Px(altezzaRegole));
     labelRegole_->show();
     const int sinistra = 120, alto = altezzaGriglia + 120 + altezzaRegole, altoBarre = alto + 300;
     labelScala_->setGeometry(Px(sinistra), Px(alto), Px(12000), Px(AltezzaRiga + 40));
