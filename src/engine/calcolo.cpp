@@ -10,12 +10,9 @@
 #include "model/aree_solari.h"
 #include "model/finestra_progetto.h"
 #include "model/progetto.h"
-#include "platform/valori.h"
 
 #include <QLocale>
 #include <QStringList>
-
-#include <optional>
 
 namespace {
 
