@@ -40,8 +40,9 @@
 #include "scenarios/sostituzione_generatore.h"
 #include "scenarios/ui/frm_interventi.h"
 #include "scenarios/ui/frm_sostituzione_generatore.h"
+#include "platform/ui/genitore_dialoghi.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -76,9 +77,9 @@ void CollegaPagineProgetto()
     ServiziPagineProgetto &s = serviziPagineProgetto();
     // The conventional certificate's other units and the recommendations window of each
     // intervention, from the certificate page.
-    s.ApeConvenzionale = [] { return ApriFinestraUnitaApe(0, QApplication::activeWindow()); };
+    s.ApeConvenzionale = [] { return ApriFinestraUnitaApe(0, GenitoreDialoghi()); };
     s.RaccomandazioniIntervento = [](int k, float &epgl, float &anni) {
-        return ApriFinestraRaccomandazioni(k, epgl, anni, QApplication::activeWindow());
+        return ApriFinestraRaccomandazioni(k, epgl, anni, GenitoreDialoghi());
     };
     // The cooling buttons of the zones.
     s.RaffrescamentoZona = [](int zona) { ApriRaffrescamentoZona(zona); };

@@ -3,8 +3,8 @@
 #include "dialogs/caselle_scelta.h"
 #include "model/ui/centra_form.h"
 #include "servizi_finestre/frm_msg_box.h"
+#include "platform/ui/genitore_dialoghi.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -104,7 +104,7 @@ void inboxs::Annulla()
 
 QString MostraInboxsNumerico(const QString &etichetta, const QString &testo, bool selezionaTutto, QWidget *parent)
 {
-    inboxs box(parent ? parent : QApplication::activeWindow());
+    inboxs box(parent ? parent : GenitoreDialoghi());
     EsitoDialogo = testo;
     box.Carica();
     box.Label1->setText(etichetta);

@@ -1,4 +1,5 @@
 #include "shell/messaggi_qt.h"
+#include "platform/ui/genitore_dialoghi.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ MessaggiQt::~MessaggiQt()
 Risposta MessaggiQt::Mostra(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
                             int predefinito)
 {
-    QMessageBox box(finestra_);
+    QMessageBox box(GenitoreDialoghi(finestra_));
     // Texts come from files and servers too: never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(testo);

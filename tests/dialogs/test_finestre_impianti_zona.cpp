@@ -257,7 +257,8 @@ TEST_F(FinestreImpianti, LightingZonesThroughTheProvider)
 }
 
 // The list opens every zone it is clicked on, one after the other, as a user clicks its rows with the
-// mouse: each zone's dialog closed (by Ok or Annulla) leaves the list ready for the next row.
+// mouse: each zone's dialog opens as the list's own window, over it, and closed (by Ok or Annulla)
+// leaves the list ready for the next row.
 TEST_F(FinestreImpianti, LightingZonesListOpensEveryZoneClicked)
 {
     DatiProgetto.numero_zone_illuminazione = 2;
@@ -282,8 +283,11 @@ TEST_F(FinestreImpianti, LightingZonesListOpensEveryZoneClicked)
         // Each zone's dialog closed by Ok (the zone installed, with its area), Annulla or its title bar.
         const std::pair<int, const char *> clic_[] = {{1, "Ok"}, {2, "Ok"}, {1, "Annulla"}, {2, "X"}, {1, "Ok"}};
         for (const auto &[riga, pulsante] : clic_) {
-            QuandoAperto([&aperte, pulsante = QString::fromLatin1(pulsante)](QWidget *zona) {
+            QuandoAperto([&aperte, lista, pulsante = QString::fromLatin1(pulsante)](QWidget *zona) {
                 aperte << Trova<QCheckBox>(*zona, QStringLiteral("CheckImpianto"))->text();
+                // Owned by the list, over which it opens, also when the zone dialog closed just before
+                // left no window active (offscreen, no window is given the focus back).
+                EXPECT_EQ(zona->parentWidget(), lista) << aperte.back().toStdString();
                 if (pulsante == QLatin1String("X")) {
                     zona->close();
                     return;
@@ -296,8 +300,9 @@ TEST_F(FinestreImpianti, LightingZonesListOpensEveryZoneClicked)
         }
         // The grid's own click on its current row, as the keyboard makes it.
         for (int riga : {1, 2}) {
-            QuandoAperto([&aperte](QWidget *zona) {
+            QuandoAperto([&aperte, lista](QWidget *zona) {
                 aperte << Trova<QCheckBox>(*zona, QStringLiteral("CheckImpianto"))->text();
+                EXPECT_EQ(zona->parentWidget(), lista) << aperte.back().toStdString();
                 Trova<QPushButton>(*zona, QStringLiteral("Annulla"))->click();
             });
             griglia->SetRow(riga);

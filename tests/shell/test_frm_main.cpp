@@ -865,6 +865,35 @@ TEST(MessaggiQt, ABoxShowsItsTextAsPlainText)
     EXPECT_EQ(testo, "<font color=red size=7><a href=\"https://x.example\">aggiorna</a></font>");
 }
 
+TEST(MessaggiQt, ABoxShownFromADialogBelongsToThatDialog)
+{
+    // A range message of a dialog opens over the dialog, not over the main window behind it, whatever
+    // window is active (offscreen none is once a dialog has closed); with no dialog open, over the
+    // main window.
+    QWidget finestra;
+    MessaggiQt m(&finestra, {nullptr, nullptr, nullptr});
+    QWidget *padre = nullptr;
+    const auto rispondi = [&padre] {
+        QTimer::singleShot(0, [&padre] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            padre = box->parentWidget();
+            box->buttons().value(0)->click();
+        });
+    };
+    QDialog dialogo;
+    QTimer::singleShot(0, [&] {
+        rispondi();
+        m.Mostra("Valore fuori dai limiti", Pulsanti::Ok, Icona::Avviso, "t", 0);
+        dialogo.reject();
+    });
+    dialogo.exec();
+    EXPECT_EQ(padre, &dialogo);
+    rispondi();
+    m.Mostra("Valore fuori dai limiti", Pulsanti::Ok, Icona::Avviso, "t", 0);
+    EXPECT_EQ(padre, &finestra);
+}
+
 TEST(TraduzioneQt, QtsOwnDialogsSpeakItalian)
 {
     // The file dialogs' and the message boxes' own texts come from Qt's translation.

@@ -1,8 +1,8 @@
 #include "archives/ui/dialogo_filtro.h"
 
 #include "dialogs/fornitore_dialoghi.h"
+#include "platform/ui/genitore_dialoghi.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -89,7 +89,7 @@ void RegistraDialoghiFiltro()
     for (const auto &[nome, opzioni] : dialoghi) {
         const OpzioniFiltro *o = opzioni;
         RegistraDialogo(QString::fromLatin1(nome), [o](const QVariantMap &) {
-            DialogoFiltroArchivio d(*o, QApplication::activeWindow());
+            DialogoFiltroArchivio d(*o, GenitoreDialoghi());
             d.exec();
             const std::optional<Predicato> p = d.Risposta();
             return p ? RispostaDialogo{true, ValoriDaPredicato(*p)} : RispostaDialogo{};

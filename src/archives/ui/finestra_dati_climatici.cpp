@@ -24,9 +24,9 @@
 #include "tools/georeferenziazione.h"
 #include "tools/ui/modulo_mappa.h"
 #include "tools/ui/vista_mappa.h"
+#include "platform/ui/genitore_dialoghi.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -672,7 +672,7 @@ void RegistraFinestraDatiClimatici()
     });
     RegistraDialogo(QStringLiteral("frmFiltroDatiCli"), [](const QVariantMap &) {
         ConnessioneSQL *c = finestraAperta ? finestraAperta->Controllore().Connessione() : nullptr;
-        DialogoFiltroDatiClimatici d(ProvinceDatiClimatici(c ? *c : ConnessioneArchivio()), QApplication::activeWindow());
+        DialogoFiltroDatiClimatici d(ProvinceDatiClimatici(c ? *c : ConnessioneArchivio()), GenitoreDialoghi());
         d.exec();
         const std::optional<Predicato> p = d.Risposta();
         return p ? RispostaDialogo{true, ValoriDaPredicato(*p)} : RispostaDialogo{};

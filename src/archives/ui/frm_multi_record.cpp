@@ -4,8 +4,8 @@
 #include "dialogs/fornitore_dialoghi.h"
 #include "model/messaggi.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/genitore_dialoghi.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -185,7 +185,7 @@ void RegistraDialoghiScelta()
     RegistraDialogo(QStringLiteral("frmMultiRecord"), [](const QVariantMap &in) {
         RicercaScelta r{in.value(QStringLiteral("archivio")).toString(), in.value(QStringLiteral("condizione")).toString(),
                         in.value(QStringLiteral("valori")).toList()};
-        frmMultiRecord d(r, ConnessioneArchivio(), QApplication::activeWindow());
+        frmMultiRecord d(r, ConnessioneArchivio(), GenitoreDialoghi());
         d.exec();
         return RispostaDialogo{d.IdRecordScelto() > 0, {{QStringLiteral("IdRecordScelto"), d.IdRecordScelto()}}};
     });
@@ -193,7 +193,7 @@ void RegistraDialoghiScelta()
     // given with each call). Answer: esito ("OK", "S12", "P3", "5"), indice (1-based), numeroCodice.
     RegistraDialogo(QStringLiteral("ricerca"), [](const QVariantMap &in) {
         frmRicerca d(in.value(QStringLiteral("didascalia")).toString(), in.value(QStringLiteral("codici")).toStringList(),
-                     in.value(QStringLiteral("descrizioni")).toStringList(), QApplication::activeWindow());
+                     in.value(QStringLiteral("descrizioni")).toStringList(), GenitoreDialoghi());
         d.exec();
         if (!d.Scelto())
             return RispostaDialogo{false, {{QStringLiteral("indice"), d.Indice()}}};

@@ -9,8 +9,8 @@
 #include "dialogs/ui/finestra_dialogo.h"
 #include "model/stato_progetto.h"
 #include "servizi_finestre/frm_msg_box.h"
+#include "platform/ui/genitore_dialoghi.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -307,7 +307,7 @@ const VoceDialogo *Voce(const QString &nome)
 // The archive windows' search and number box, with its own in-values and answer.
 RispostaDialogo MostraInboxs(const QVariantMap &in)
 {
-    inboxs box(QApplication::activeWindow());
+    inboxs box(GenitoreDialoghi());
     EsitoDialogo = in.value(QStringLiteral("testo")).toString();
     box.Carica();
     if (in.contains(QStringLiteral("titolo")))

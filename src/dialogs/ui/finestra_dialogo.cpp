@@ -3,9 +3,9 @@
 #include "dialogs/dialogo_input.h"
 #include "model/input.h"
 #include "model/ui/centra_form.h"
+#include "platform/ui/genitore_dialoghi.h"
 #include "platform/ui/legatore.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,13 +22,13 @@
 #include <QTimer>
 
 FinestraDialogo::FinestraDialogo(ControlloreDialogo &controllore, QWidget *parent)
-    : QDialog(parent ? parent : QApplication::activeWindow()), c_(controllore)
+    : QDialog(parent ? parent : GenitoreDialoghi()), c_(controllore)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
 FinestraDialogo::FinestraDialogo(std::unique_ptr<ControlloreDialogo> controllore, QWidget *parent)
-    : QDialog(parent ? parent : QApplication::activeWindow()), proprio_(std::move(controllore)), c_(*proprio_)
+    : QDialog(parent ? parent : GenitoreDialoghi()), proprio_(std::move(controllore)), c_(*proprio_)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }

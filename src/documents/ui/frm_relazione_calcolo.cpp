@@ -23,9 +23,9 @@
 #include "impostazioni/impostazioni_programma.h"
 #include "servizi_finestre/sottosistemi.h"
 #include "servizi_finestre/variabili_avvio.h"
+#include "platform/ui/genitore_dialoghi.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -690,7 +690,7 @@ void RegistraFinestraRelazione()
     InstallaSceltaCartellaLotto([](const QString &proposta) {
         const QString inizio =
             proposta.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : proposta;
-        return QFileDialog::getExistingDirectory(QApplication::activeWindow(),
+        return QFileDialog::getExistingDirectory(GenitoreDialoghi(),
                                                  QStringLiteral("Cartella delle schede degli archivi"), inizio);
     });
 }

@@ -18,8 +18,8 @@
 #include "scenarios/terminali_intervento.h"
 #include "servizi_finestre/comandi.h"
 #include "servizi_finestre/frm_msg_box.h"
+#include "platform/ui/genitore_dialoghi.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -383,7 +383,7 @@ void frmInterventi2::reject()
 void RegistraDialoghiInterventi()
 {
     RegistraDialogo(QStringLiteral("frmInterventi2"), [](const QVariantMap &) {
-        frmInterventi2 f(QApplication::activeWindow());
+        frmInterventi2 f(GenitoreDialoghi());
         RispostaDialogo r;
         r.confermata = f.exec() == QDialog::Accepted;
         return r;

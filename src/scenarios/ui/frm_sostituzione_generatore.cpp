@@ -19,6 +19,7 @@
 #include "scenarios/sostituzione_generatore.h"
 #include "servizi_finestre/caselle_testo.h"
 #include "servizi_finestre/finestra_principale.h"
+#include "platform/ui/genitore_dialoghi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1101,7 +1102,7 @@ void frmSostituzioneGeneratore::reject()
 void RegistraDialoghiSostituzioneGeneratore()
 {
     RegistraDialogo(QStringLiteral("frmSostituzioneGeneratore"), [](const QVariantMap &) {
-        frmSostituzioneGeneratore f(QApplication::activeWindow());
+        frmSostituzioneGeneratore f(GenitoreDialoghi());
         RispostaDialogo r;
         r.confermata = f.exec() == QDialog::Accepted;
         return r;

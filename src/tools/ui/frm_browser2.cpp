@@ -11,8 +11,8 @@
 #include "servizi_finestre/variabili_avvio.h"
 #include "tools/georeferenziazione.h"
 #include "tools/ui/modulo_mappa.h"
+#include "platform/ui/genitore_dialoghi.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -256,7 +256,7 @@ void frmBrowser2::EseguiScript(const QString &script, std::function<void(const Q
 void RegistraDialogoMappa()
 {
     RegistraDialogo(QStringLiteral("frmBrowser2"), [](const QVariantMap &) {
-        frmBrowser2 d(QApplication::activeWindow());
+        frmBrowser2 d(GenitoreDialoghi());
         d.exec();
         return RispostaDialogo{EsitoDialogo == QLatin1String("ok"), {}};
     });

@@ -10,8 +10,8 @@
 #include "platform/ui/flex_grid.h"
 #include "servizi_finestre/frm_msg_box.h"
 #include "servizi_finestre/variabili_avvio.h"
+#include "platform/ui/genitore_dialoghi.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -134,7 +134,7 @@ bool frmInputCoords::eventFilter(QObject *o, QEvent *e)
 
 void MostraInputCoords(const PlanixDrawing &disegno, const QString &etichetta, QWidget *parent)
 {
-    frmInputCoords d(disegno, parent ? parent : QApplication::activeWindow());
+    frmInputCoords d(disegno, parent ? parent : GenitoreDialoghi());
     d.Label1->setText(etichetta);
     if (d.exec() != QDialog::Accepted && EsitoDialogo != QLatin1String("ok"))
         EsitoDialogo.clear();
