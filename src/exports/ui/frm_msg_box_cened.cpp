@@ -4,6 +4,7 @@
 #include "exports/cened/dialogo_cened.h"
 #include "exports/ui/pulsanti_dialogo.h"
 #include "model/ui/centra_form.h"
+#include "platform/ui/genitore_dialoghi.h"
 #include "servizi_finestre/frm_msg_box.h"
 #include "servizi_finestre/variabili_avvio.h"
 
@@ -140,7 +141,7 @@ bool frmMsgBoxCened::eventFilter(QObject *o, QEvent *e)
 void RegistraDialogoCened()
 {
     RegistraDialogo(QStringLiteral("frmMsgBoxCened"), [](const QVariantMap &) {
-        frmMsgBoxCened finestra;
+        frmMsgBoxCened finestra(GenitoreDialoghi());
         finestra.Form_Load();
         finestra.exec();
         RispostaDialogo r;

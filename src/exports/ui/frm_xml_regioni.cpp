@@ -8,6 +8,7 @@
 #include "model/progetto.h"
 #include "model/ui/centra_form.h"
 #include "platform/ui/dialogo_file.h"
+#include "platform/ui/genitore_dialoghi.h"
 #include "servizi_finestre/comandi.h"
 #include "servizi_finestre/frm_msg_box.h"
 
@@ -154,7 +155,7 @@ void InstallaDialoghiEsportazione()
 void RegistraComandiEsportazione(QWidget *principale)
 {
     RegistraDialogo(QStringLiteral("frmXMLRegioni"), [](const QVariantMap &) {
-        frmXMLRegioni finestra;
+        frmXMLRegioni finestra(GenitoreDialoghi());
         finestra.Form_Load(LeggiRegioneProvincia(DatiProgetto.DatiClimatici.provincia));
         finestra.exec();
         RispostaDialogo r;
@@ -164,7 +165,7 @@ void RegistraComandiEsportazione(QWidget *principale)
         return r;
     });
     RegistraDialogo(QStringLiteral("frmMsgBoxSACE2016"), [](const QVariantMap &) {
-        frmMsgBoxSACE2016 finestra;
+        frmMsgBoxSACE2016 finestra(GenitoreDialoghi());
         finestra.Form_Load();
         finestra.exec();
         RispostaDialogo r;
