@@ -4,6 +4,7 @@
 #include "costruttore_progetto.h"
 #include "progetti_prova.h"
 
+#include "engine/bilancio_servizi.h"
 #include "engine/calcolo.h"
 #include "engine/classi_energetiche.h"
 #include "engine/freddo_pdc.h"
@@ -23,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -957,10 +960,34 @@ TEST(EdificioRiferimento, TheLimitsTakeTheHousesOwnGeneratorAtTheTableValues)
         SCOPED_TRACE(c.casa.nome);
         AmbienteProva ambiente;
         CostruisciCasa(ambiente, c.casa);
+        // Each run's heating need, the hot-water losses it recovered and its EPH, as its indices take them.
+        struct Corsa {
+            double QH = 0, recuperate = 0, EP = 0;
+        };
+        std::vector<Corsa> corse;
+        ambiente.alPasso = [&corse](const QString &passo) {
+            if (passo != QLatin1String("CalcolaIndiciPrestazione"))
+                return;
+            Corsa k;
+            for (int m = 1; m <= 12; ++m) {
+                k.QH += QH_nd_Mese[std::size_t(m)];
+                k.recuperate += BilancioMese(ServizioBilancio::Riscaldamento, m).recuperato;
+            }
+            k.EP = energia_primaria_nren[0].H;
+            corse.push_back(k);
+        };
         EseguiCalcolo();
-        // Within 1.5 %: the chain of the reference run, emission 1, is not a single product.
-        const float etaH_lim = 0.81f * c.eta_gn_H / c.casa.fp_nren;
-        EXPECT_NEAR(eta_2105_H_lim, etaH_lim, 0.015f * etaH_lim);
+        // UNI/TS 11300-2: the heating plant supplies the need less the hot-water losses it recovers,
+        // Q'H = QH,nd - QW,lrh, here through emission 1, distribution 0.81 and the generator's eta_gn:
+        // EPH = Q'H / (0.81 x eta_gn) x fP,nren and eta_H,lim = QH,nd / EPH, a little above 0.81 x eta_gn / fP.
+        const auto limiti = std::find_if(corse.begin(), corse.end(), [](const Corsa &k) {
+            return k.EP > 0 && std::abs(k.QH / k.EP - eta_2105_H_lim) <= 1e-6 * eta_2105_H_lim;
+        });
+        ASSERT_NE(limiti, corse.end()) << "no run gives eta_H,lim";
+        ASSERT_GT(limiti->recuperate, 0);
+        const double etaH_lim = limiti->QH / ((limiti->QH - limiti->recuperate) / (0.81 * c.eta_gn_H) * c.casa.fp_nren);
+        EXPECT_NEAR(eta_2105_H_lim, etaH_lim, 1e-3 * etaH_lim);
+        EXPECT_GT(eta_2105_H_lim, 0.81f * c.eta_gn_H / c.casa.fp_nren);
         EXPECT_NEAR(eta_2105_W_lim, 0.70f * c.eta_gn_W / c.casa.fp_nren, 0.005f);
         EXPECT_EQ(eta_2105_H >= eta_2105_H_lim, c.etaH_verificata);
         EXPECT_EQ(EPI_tot[0].Totale <= EP_gl_tot_lim, c.EPgl_tot_verificata);
