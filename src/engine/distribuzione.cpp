@@ -234,8 +234,9 @@ void CalcolaDistribuzione()
         }
         for (int m = 1; m <= MesiAnno; ++m) {
             float &eta = rendimento_distribuzioneMese[m][z];
+            // The reference building's, as its set-up took it from App. A Tab. 7 (0.81 by water, 0.83 by air).
             if (riferimento)
-                eta = 0.81f;
+                eta = DatiProgetto.etad_11300_2;
             eta = std::clamp(eta, 0.0f, 1.0f);
             if (assente)
                 eta = 0.81f;

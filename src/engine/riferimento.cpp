@@ -343,6 +343,13 @@ void ApplicaValoriRiferimento(int usa_valori_2015, int impianti_standard)
 
     // Heat generator.
     TipoDatiProgetto &d = DatiProgetto;
+    // App. A Tab. 7: the heating's utilisation subsystems by the building's own distribution, 0.83 where
+    // the heat reaches the rooms by air (a generator whose heat carrier is air, a direct-expansion heat
+    // pump), 0.81 by water. Taken before the class run puts its standard generator in place: the
+    // distribution is the building's, whatever generator the reference has.
+    const int sistema = d.dati11300.ComboTipologiaSistema;   // 0, 1 direct expansion; 2, 3 hydronic
+    const bool aeraulica =
+        d.fluido.trimmed() == QLatin1String("N") || (Codice(d.tipog, "P") && (sistema == 0 || sistema == 1));
     if (impianti_standard != 0) {
         // National guidelines for the certificate (DM 26/06/2015) § 5.1 (2): for EPgl,nren,rif,standard the
         // reference "si considera dotato degli impianti standard di cui alla Tabella 1, escludendo quindi
@@ -407,9 +414,7 @@ void ApplicaValoriRiferimento(int usa_valori_2015, int impianti_standard)
 
     // Distribution.
     d.tipo_calcolo_etad = 0;
-    // App. A Tab. 7: 0.83 for a heat pump that heats through air, 0.81 through water, as for cooling.
-    d.etad_11300_2 = Codice(d.tipog, "P") ? RendimentoUtilizzazioneRaffrescamentoRiferimento(d.dati11300.ComboTipologiaSistema)
-                                          : 0.81f;
+    d.etad_11300_2 = aeraulica ? 0.83f : 0.81f;
 
     // Heat pumps keep their grids: the services pass takes Tab. 8's seasonal efficiencies in place of
     // what the bins give (RendimentiStagionaliPompaCaloreRiferimento).

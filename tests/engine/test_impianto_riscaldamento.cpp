@@ -127,8 +127,9 @@ TEST(Distribuzione, SimplifiedValueReferenceRunAndNoGenerator)
         const char *tipog;
         float atteso;
     };
-    for (const Caso &c : {Caso{1.1f, 0, "C", 1}, {-0.2f, 0, "C", 0}, {0.9f, 0, "C", 0.9f}, {0.9f, 1, "C", 0.81f},
-                          {0.9f, 0, "A", 0.81f}}) {
+    // A reference run takes the value its set-up wrote from App. A Tab. 7 (0.81 by water, 0.83 by air).
+    for (const Caso &c : {Caso{1.1f, 0, "C", 1}, {-0.2f, 0, "C", 0}, {0.9f, 0, "C", 0.9f}, {0.81f, 1, "C", 0.81f},
+                          {0.83f, 1, "P", 0.83f}, {0.9f, 0, "A", 0.81f}}) {
         Impianto im;
         DatiProgetto.tipo_calcolo_etad = 0;
         DatiProgetto.etad_11300_2 = c.etad;
@@ -156,9 +157,10 @@ TEST(Distribuzione, UnknownMethodStopsTheCalculationWithANote)
     // A reference run takes its own value and says nothing.
     Impianto rif;
     DatiProgetto.tipo_calcolo_etad = 1;
+    DatiProgetto.etad_11300_2 = 0.83f;
     CalcoloRiferimentoInCorso = 1;
     CalcolaDistribuzione();
-    EXPECT_FLOAT_EQ(rendimento_distribuzioneMese[1][rif.z], 0.81f);
+    EXPECT_FLOAT_EQ(rendimento_distribuzioneMese[1][rif.z], 0.83f);
     EXPECT_EQ(CalcoloNonValido, 0);
     EXPECT_EQ(ElencoNote.Conteggio(), 0);
 }

@@ -937,6 +937,49 @@ TEST(EdificioRiferimento, TheClassReferenceCoolsWithTheStandardChillerWhereTheHe
     EXPECT_EQ(DatiProgetto.dati11300.pompa_calore.CheckPDC_raffrescamento, 1) << "the project's own pump is back";
 }
 
+// Each run's heating need, the hot-water losses it recovered and its EPH, as its indices take them.
+struct CorsaRiscaldamento {
+    double QH = 0, recuperate = 0, EP = 0;
+    // UNI/TS 11300-2: the heating plant supplies the need less the hot-water losses it recovers,
+    // Q'H = QH,nd - QW,lrh; in a reference run through emission 1, the utilisation eta_u of App. A Tab. 7
+    // and the generator's eta_gn of Tab. 8: EPH = Q'H / (eta_u x eta_gn) x fP,nren, eta_H = QH,nd / EPH.
+    double EPAtteso(double eta_u, double eta_gn, double fp) const { return (QH - recuperate) / (eta_u * eta_gn) * fp; }
+    double EtaAttesa(double eta_u, double eta_gn, double fp) const { return QH / EPAtteso(eta_u, eta_gn, fp); }
+};
+
+void RegistraCorse(AmbienteProva &ambiente, std::vector<CorsaRiscaldamento> &corse)
+{
+    ambiente.alPasso = [&corse](const QString &passo) {
+        if (passo != QLatin1String("CalcolaIndiciPrestazione"))
+            return;
+        CorsaRiscaldamento k;
+        for (int m = 1; m <= 12; ++m) {
+            k.QH += QH_nd_Mese[std::size_t(m)];
+            k.recuperate += BilancioMese(ServizioBilancio::Riscaldamento, m).recuperato;
+        }
+        k.EP = energia_primaria_nren[0].H;
+        corse.push_back(k);
+    };
+}
+
+// The run whose eta_H is the limit; null when none is.
+const CorsaRiscaldamento *CorsaDeiLimiti(const std::vector<CorsaRiscaldamento> &corse)
+{
+    for (const CorsaRiscaldamento &k : corse)
+        if (k.EP > 0 && std::abs(k.QH / k.EP - eta_2105_H_lim) <= 1e-6 * eta_2105_H_lim)
+            return &k;
+    return nullptr;
+}
+
+// The run whose EPH is the class reference's; null when none is.
+const CorsaRiscaldamento *CorsaDellaClasse(const std::vector<CorsaRiscaldamento> &corse)
+{
+    for (const CorsaRiscaldamento &k : corse)
+        if (k.EP > 0 && std::abs(k.EP / DatiProgetto.area_pavi / 3.6 - EP_nren_rif_classe.H) <= 1e-5 * EP_nren_rif_classe.H)
+            return &k;
+    return nullptr;
+}
+
 // The requirements' reference keeps the house's generator kind and fuel, at App. A Tab. 7 and 8: the
 // limits eta_H,lim = 0.81 x eta_gn,H / fP,nren and eta_W,lim = 0.70 x eta_gn,W / fP,nren (LPG and butane
 // are gaseous fuels: 0.95 and 0.85; gas oil 0.82 and 0.80; coal 0.72 and 0.70; the heat pump's seasonal
@@ -960,37 +1003,57 @@ TEST(EdificioRiferimento, TheLimitsTakeTheHousesOwnGeneratorAtTheTableValues)
         SCOPED_TRACE(c.casa.nome);
         AmbienteProva ambiente;
         CostruisciCasa(ambiente, c.casa);
-        // Each run's heating need, the hot-water losses it recovered and its EPH, as its indices take them.
-        struct Corsa {
-            double QH = 0, recuperate = 0, EP = 0;
-        };
-        std::vector<Corsa> corse;
-        ambiente.alPasso = [&corse](const QString &passo) {
-            if (passo != QLatin1String("CalcolaIndiciPrestazione"))
-                return;
-            Corsa k;
-            for (int m = 1; m <= 12; ++m) {
-                k.QH += QH_nd_Mese[std::size_t(m)];
-                k.recuperate += BilancioMese(ServizioBilancio::Riscaldamento, m).recuperato;
-            }
-            k.EP = energia_primaria_nren[0].H;
-            corse.push_back(k);
-        };
+        std::vector<CorsaRiscaldamento> corse;
+        RegistraCorse(ambiente, corse);
         EseguiCalcolo();
-        // UNI/TS 11300-2: the heating plant supplies the need less the hot-water losses it recovers,
-        // Q'H = QH,nd - QW,lrh, here through emission 1, distribution 0.81 and the generator's eta_gn:
-        // EPH = Q'H / (0.81 x eta_gn) x fP,nren and eta_H,lim = QH,nd / EPH, a little above 0.81 x eta_gn / fP.
-        const auto limiti = std::find_if(corse.begin(), corse.end(), [](const Corsa &k) {
-            return k.EP > 0 && std::abs(k.QH / k.EP - eta_2105_H_lim) <= 1e-6 * eta_2105_H_lim;
-        });
-        ASSERT_NE(limiti, corse.end()) << "no run gives eta_H,lim";
+        const CorsaRiscaldamento *limiti = CorsaDeiLimiti(corse);
+        ASSERT_NE(limiti, nullptr) << "no run gives eta_H,lim";
         ASSERT_GT(limiti->recuperate, 0);
-        const double etaH_lim = limiti->QH / ((limiti->QH - limiti->recuperate) / (0.81 * c.eta_gn_H) * c.casa.fp_nren);
+        const double etaH_lim = limiti->EtaAttesa(0.81, c.eta_gn_H, c.casa.fp_nren);
         EXPECT_NEAR(eta_2105_H_lim, etaH_lim, 1e-3 * etaH_lim);
         EXPECT_GT(eta_2105_H_lim, 0.81f * c.eta_gn_H / c.casa.fp_nren);
         EXPECT_NEAR(eta_2105_W_lim, 0.70f * c.eta_gn_W / c.casa.fp_nren, 0.005f);
         EXPECT_EQ(eta_2105_H >= eta_2105_H_lim, c.etaH_verificata);
         EXPECT_EQ(EPI_tot[0].Totale <= EP_gl_tot_lim, c.EPgl_tot_verificata);
+    }
+}
+
+// App. A Tab. 7 by the house's own distribution: 0.83 where its heat reaches the rooms by air (a
+// direct-expansion heat pump, a generator whose heat carrier is air), 0.81 by water. The limits run
+// keeps the house's generator; the class run has the standard gas generator (0.95) on the house's
+// distribution.
+TEST(EdificioRiferimento, TheReferencesTakeTheUtilisationOfTheHousesDistribution)
+{
+    struct Caso {
+        CasaCombustibile casa;
+        int sistema;          // the heat pump's system type, -1 as built
+        const char *fluido;   // the heat carrier
+        double eta_u, eta_gn_H, fp;
+    };
+    const Caso casi[] = {
+        {{"direct-expansion heat pump, air to air", 0, 1.95f, true, false}, 0, "H", 0.83, 3.00, 1.95},
+        {{"direct-expansion heat pump, water to air", 0, 1.95f, true, false}, 1, "H", 0.83, 3.00, 1.95},
+        {{"hydronic heat pump", 0, 1.95f, true, false}, 2, "H", 0.81, 3.00, 1.95},
+        {{"warm-air gas generator", 0, 1.05f, false, false}, -1, "N", 0.83, 0.95, 1.05},
+        {{"gas boiler", 0, 1.05f, false, false}, -1, "H", 0.81, 0.95, 1.05},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.casa.nome);
+        AmbienteProva ambiente;
+        CostruisciCasa(ambiente, c.casa);
+        if (c.sistema >= 0)
+            DatiProgetto.dati11300.ComboTipologiaSistema = c.sistema;
+        DatiProgetto.fluido = QString::fromLatin1(c.fluido);
+        std::vector<CorsaRiscaldamento> corse;
+        RegistraCorse(ambiente, corse);
+        EseguiCalcolo();
+        const CorsaRiscaldamento *limiti = CorsaDeiLimiti(corse);
+        ASSERT_NE(limiti, nullptr) << "no run gives eta_H,lim";
+        const double etaH_lim = limiti->EtaAttesa(c.eta_u, c.eta_gn_H, c.fp);
+        EXPECT_NEAR(eta_2105_H_lim, etaH_lim, 1e-3 * etaH_lim);
+        const CorsaRiscaldamento *classe = CorsaDellaClasse(corse);
+        ASSERT_NE(classe, nullptr) << "no run gives the class reference's EPH";
+        EXPECT_NEAR(classe->EP, classe->EPAtteso(c.eta_u, 0.95, 1.05), 1e-3 * classe->EP);
     }
 }
 
