@@ -124,5 +124,7 @@ bool SoffittoVersoNonRiscaldato(const StrutturaEdilizia &s)
 
 float RendimentoUtilizzazioneRaffrescamentoRiferimento(int tipoSistema)
 {
-    return tipoSistema == 0 || tipoSistema == 1 ? 0.83f : 0.81f;
+    return EspansioneDiretta(tipoSistema) ? 0.83f : 0.81f;
 }
+
+bool EspansioneDiretta(int tipoSistema) { return tipoSistema == 0 || tipoSistema == 1; }

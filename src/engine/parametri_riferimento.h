@@ -38,4 +38,7 @@ bool SoffittoVersoNonRiscaldato(const StrutturaEdilizia &s);
 // kinds 0 and 1) and 0.81 for a hydronic one, and an electric compression chiller, or a heat pump
 // that cools, at Tab. 8's 2.50 whatever its load and temperatures.
 float RendimentoUtilizzazioneRaffrescamentoRiferimento(int tipoSistema);
+// A direct-expansion machine (system kinds 0 and 1), whose heat and cold reach the rooms by air; kinds 2
+// and 3 are hydronic.
+bool EspansioneDiretta(int tipoSistema);
 inline constexpr float EERRiferimento = 2.5f;

@@ -347,9 +347,8 @@ void ApplicaValoriRiferimento(int usa_valori_2015, int impianti_standard)
     // the heat reaches the rooms by air (a generator whose heat carrier is air, a direct-expansion heat
     // pump), 0.81 by water. Taken before the class run puts its standard generator in place: the
     // distribution is the building's, whatever generator the reference has.
-    const int sistema = d.dati11300.ComboTipologiaSistema;   // 0, 1 direct expansion; 2, 3 hydronic
-    const bool aeraulica =
-        d.fluido.trimmed() == QLatin1String("N") || (Codice(d.tipog, "P") && (sistema == 0 || sistema == 1));
+    const bool aeraulica = d.fluido.trimmed() == QLatin1String("N") ||
+                           (Codice(d.tipog, "P") && EspansioneDiretta(d.dati11300.ComboTipologiaSistema));
     if (impianti_standard != 0) {
         // National guidelines for the certificate (DM 26/06/2015) § 5.1 (2): for EPgl,nren,rif,standard the
         // reference "si considera dotato degli impianti standard di cui alla Tabella 1, escludendo quindi

@@ -76,6 +76,20 @@ struct Documento {
     }
 };
 
+// The blocks of the class scale's caption and of its picture, -1 where missing.
+std::pair<int, int> BlocchiScala(const QTextDocument &doc)
+{
+    int didascalia = -1, scala = -1;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (b.text().startsWith(QStringLiteral("Scala di classificazione")))
+            didascalia = b.blockNumber();
+        if (b.text().contains(QChar::ObjectReplacementCharacter))
+            scala = b.blockNumber();
+    }
+    return {didascalia, scala};
+}
+
+
 int Immagini(const ControlloTesto &ctl)
 {
     int n = 0;
@@ -295,13 +309,7 @@ TEST(RelazioneVerifiche, LaDidascaliaDellaScalaStaConLaScala)
             d.ctl.InserisciTesto(QStringLiteral("Riga di testo prima della scala\r\n"));
         ScriviScalaClassiRiferimento(d.ctl);
         const QTextDocument *doc = d.ctl.Documento(ControlloTesto::Corpo);
-        int didascalia = -1, scala = -1;
-        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-            if (b.text().startsWith(QStringLiteral("Scala di classificazione")))
-                didascalia = b.blockNumber();
-            if (b.text().contains(QChar::ObjectReplacementCharacter))
-                scala = b.blockNumber();
-        }
+        const auto [didascalia, scala] = BlocchiScala(*doc);
         ASSERT_GE(didascalia, 0);
         ASSERT_GT(scala, didascalia);
         const Impaginazione pagine(d.ctl);
@@ -339,13 +347,7 @@ TEST(RelazioneVerifiche, DopoUnSaltoDiPaginaLaDidascaliaStaConLaScala)
         ScriviScalaClassiRiferimento(d.ctl);
         EXPECT_TRUE(d.ctl.ModificaUnicaAperta());
         const QTextDocument *doc = d.ctl.Documento(ControlloTesto::Corpo);
-        int didascalia = -1, scala = -1;
-        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-            if (b.text().startsWith(QStringLiteral("Scala di classificazione")))
-                didascalia = b.blockNumber();
-            if (b.text().contains(QChar::ObjectReplacementCharacter))
-                scala = b.blockNumber();
-        }
+        const auto [didascalia, scala] = BlocchiScala(*doc);
         ASSERT_GT(scala, didascalia);
         const Impaginazione pagine(d.ctl);
         EXPECT_EQ(pagine.PaginaDelBlocco(didascalia), pagine.PaginaDelBlocco(scala));

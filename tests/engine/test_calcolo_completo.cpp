@@ -208,16 +208,22 @@ TEST_P(CalcoloCompleto, BuildingClassIsTheBandOfItsIndexOverTheReference)
 INSTANTIATE_TEST_SUITE_P(Progetti, CalcoloCompleto, testing::ValuesIn(Progetti),
                          [](const testing::TestParamInfo<CasoProgetto> &i) { return std::to_string(i.index); });
 
+// The shading tables and the project `progetto` built, with its solar areas.
+void Costruisci(AmbienteProva &a, void (*progetto)(AmbienteProva &))
+{
+    InizializzaTabelleOmbreggiamento1();
+    InizializzaTabelleOmbreggiamento2();
+    InizializzaTabelleOmbreggiamento3();
+    progetto(a);
+    CostruttoreProgetto::DerivaAreeSolariProgetto();
+}
+
 // Better walls and windows as recommended interventions on the boiler house: the index they reach is
 // lower than the house's, lower still after the second, and the house comes back as it was.
 TEST(CalcoloCompletoInterventi, BetterEnvelopeLowersTheReachableIndex)
 {
     AmbienteProva ambiente;
-    InizializzaTabelleOmbreggiamento1();
-    InizializzaTabelleOmbreggiamento2();
-    InizializzaTabelleOmbreggiamento3();
-    CasaCaldaia(ambiente);
-    CostruttoreProgetto::DerivaAreeSolariProgetto();
+    Costruisci(ambiente, CasaCaldaia);
     EseguiCalcolo();
     const float attuale = EPI_nren[0].Totale;
     ASSERT_GT(attuale, 0);
@@ -264,11 +270,7 @@ TEST(CalcoloCompletoInterventi, BetterEnvelopeLowersTheReachableIndex)
 TEST(CalcoloCompletoInterventi, AllInterventionsTogetherEqualTheProjectWithTheirPlants)
 {
     AmbienteProva ambiente;
-    InizializzaTabelleOmbreggiamento1();
-    InizializzaTabelleOmbreggiamento2();
-    InizializzaTabelleOmbreggiamento3();
-    CasaCaldaia(ambiente);
-    CostruttoreProgetto::DerivaAreeSolariProgetto();
+    Costruisci(ambiente, CasaCaldaia);
     const auto prima = std::make_unique<Progetto>(ProgettoAperto());
     const auto conCollettori = [&](float azimut) {
         ProgettoAperto() = *prima;
@@ -301,15 +303,6 @@ TEST(CalcoloCompletoInterventi, AllInterventionsTogetherEqualTheProjectWithTheir
 }
 
 // ---- Whole calculations that once went wrong --------------------------------------------------------
-
-void Costruisci(AmbienteProva &a, void (*progetto)(AmbienteProva &))
-{
-    InizializzaTabelleOmbreggiamento1();
-    InizializzaTabelleOmbreggiamento2();
-    InizializzaTabelleOmbreggiamento3();
-    progetto(a);
-    CostruttoreProgetto::DerivaAreeSolariProgetto();
-}
 
 // The whole-month cooling transfer subtracts the opaque solar gains of the heating balance.
 TEST(CalcoloCompletoRaffrescamento, WholeMonthTransferLessTheOpaqueSolarGains)
