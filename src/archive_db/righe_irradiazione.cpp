@@ -25,7 +25,7 @@ bool Fallito(QString *errore, const QString &testo)
 std::optional<IrradiazioniOrizzontaliRiga> LeggiIrradiazioniOrizzontali(ConnessioneSQL &connessione, long id,
                                                                         QString *errore)
 {
-    QStringList colonne{QStringLiteral("lat")};
+    QStringList colonne{QStringLiteral("Latitudine"), QStringLiteral("lat")};
     for (int m = 1; m <= 12; ++m)
         colonne << Colonna("Irr_dif_", m) << Colonna("Irr_dir_", m);
     const RisultatoSQL r = connessione.Interroga(QStringLiteral("SELECT %1 FROM \"DatiClimatici\" WHERE \"ID\" = ?")
@@ -40,17 +40,21 @@ std::optional<IrradiazioniOrizzontaliRiga> LeggiIrradiazioniOrizzontali(Connessi
         return std::nullopt;
     }
     const QVariantList &riga = r.righe.front();
-    for (const QVariant &v : riga)
-        if (v.isNull()) {
-            Fallito(errore, QStringLiteral("Nell'archivio mancano la latitudine o gli irraggiamenti orizzontali "
-                                           "del comune scelto: le irradiazioni verticali non sono calcolate."));
-            return std::nullopt;
-        }
+    const bool senzaLatitudine = (riga[0].isNull() || riga[0].toDouble() == 0) && riga[1].isNull();
+    bool mancante = senzaLatitudine;
+    for (qsizetype k = 2; k < riga.size(); ++k)
+        mancante = mancante || riga[k].isNull();
+    if (mancante) {
+        Fallito(errore, QStringLiteral("Nell'archivio mancano la latitudine o gli irraggiamenti orizzontali "
+                                       "del comune scelto: le irradiazioni verticali non sono calcolate."));
+        return std::nullopt;
+    }
     IrradiazioniOrizzontaliRiga o;
-    o.lat = riga[0].toFloat();
+    o.latitudine = riga[0].toFloat();
+    o.lat = riga[1].toFloat();
     for (int m = 1; m <= 12; ++m) {
-        o.diffusa[std::size_t(m)] = riga[2 * m - 1].toFloat();
-        o.diretta[std::size_t(m)] = riga[2 * m].toFloat();
+        o.diffusa[std::size_t(m)] = riga[2 * m].toFloat();
+        o.diretta[std::size_t(m)] = riga[2 * m + 1].toFloat();
     }
     return o;
 }

@@ -10,8 +10,11 @@
 
 class ConnessioneSQL;
 
-// Latitude and monthly diffuse and direct horizontal irradiation, months in entries 1..12.
+// Latitude and monthly diffuse and direct horizontal irradiation, months in entries 1..12. The card's
+// latitude in degrees and minutes (`Latitudine`, 45.28 is 45° 28') is the one the planes take; the
+// decimal `lat` beside it (geocoded, or filled once from the card) only where the card has none.
 struct IrradiazioniOrizzontaliRiga {
+    float latitudine = 0;
     float lat = 0;
     std::array<float, 13> diffusa{}, diretta{};
 };

@@ -2,6 +2,7 @@
 
 #include "archive_db/aggiornamento_archivio.h"
 #include "archive_db/dati_iniziali.h"
+#include "model/dati_climatici.h"
 #include "platform/connessione_sql.h"
 
 #include <QDir>
@@ -606,15 +607,11 @@ QString ChiaveNomeComune(const QString &nome)
 
 std::optional<double> GiorniRiscaldamentoZona(const QString &zona)
 {
-    // DPR 412/93 art. 9: A 1/12-15/3, B 1/12-31/3, C 15/11-31/3, D 1/11-15/4, E 15/10-15/4. Zone F has
-    // no legal limit: its season is the conventional one of UNI/TS 11300-1, 5/10-22/4.
-    static const std::map<QString, double> giorni = {
-        {"A", 105}, {"B", 121}, {"C", 137}, {"D", 166}, {"E", 183}, {"F", 200},
-    };
-    const auto it = giorni.find(zona.trimmed().toUpper());
-    if (it == giorni.end())
+    // The zone's conventional season (DPR 412/93 art. 9; zone F by UNI/TS 11300-1).
+    const QString z = zona.trimmed().toUpper();
+    if (z.size() != 1 || z[0] < QLatin1Char('A') || z[0] > QLatin1Char('F'))
         return std::nullopt;
-    return it->second;
+    return double(StagioneConvenzionaleZona(z[0].unicode() - 'A' + 1).giorni);
 }
 
 double TemperaturaCorretta(double temperaturaRiferimento, double altitudine, double altitudineRiferimento)

@@ -15,6 +15,7 @@
 #include "servizi_finestre/variabili_avvio.h"
 #include "model/campi.h"
 
+#include <QLocale>
 #include <QUrl>
 
 
@@ -534,6 +535,13 @@ void RegoleSalvataggioDatiClimatici(ConnessioneSQL &connessione, RigaArchivio &r
         if (const auto p = Geocodifica(riga.value(QStringLiteral("Comune")).toString())) {
             riga.insert(QStringLiteral("lat"), p->first);
             riga.insert(QStringLiteral("lng"), p->second);
+            // The calculation takes the card's latitude; a geocoded one more than a minute away is said.
+            const double scheda = GradiDecimali(riga.value(QStringLiteral("Latitudine")).toDouble());
+            if (scheda > 0 && std::fabs(p->first - scheda) > 1.0 / 60)
+                MostraMessaggioStato(QStringLiteral("La latitudine trovata dal servizio di geocodifica (%1°) differisce "
+                                                    "da quella della scheda (%2°): il calcolo usa quella della scheda.")
+                                         .arg(QLocale(QLocale::Italian).toString(p->first, 'f', 4),
+                                              QLocale(QLocale::Italian).toString(scheda, 'f', 4)));
         } else {
             riga.insert(QStringLiteral("lat"), GradiDecimali(riga.value(QStringLiteral("Latitudine")).toDouble()));
             riga.insert(QStringLiteral("lng"), GradiDecimali(riga.value(QStringLiteral("Longitudine")).toDouble()));

@@ -1,6 +1,7 @@
 #include "engine/ambiente_calcolo.h"
 
 #include "engine/ambiente_archivio.h"
+#include "model/dati_climatici.h"
 
 namespace {
 
@@ -10,13 +11,13 @@ AmbienteCalcolo *installato = nullptr;
 
 std::array<PeriodoRiscaldamentoZona, 7> PeriodiRiscaldamentoPredefiniti()
 {
-    // Start in one year, end in the next: A 1/12-15/3, B 1/12-31/3, C 15/11-31/3, D 1/11-15/4,
-    // E 15/10-15/4, F 5/10-23/4.
-    auto p = [](int gi, int mi, int gf, int mf) {
-        return PeriodoRiscaldamentoZona{QDate(2000, mi, gi), QDate(2001, mf, gf)};
-    };
-    return {PeriodoRiscaldamentoZona{}, p(1, 12, 15, 3), p(1, 12, 31, 3), p(15, 11, 31, 3),
-            p(1, 11, 15, 4),            p(15, 10, 15, 4), p(5, 10, 23, 4)};
+    // Start in one year, end in the next, by the zones' conventional seasons.
+    std::array<PeriodoRiscaldamentoZona, 7> p{};
+    for (int z = 1; z <= 6; ++z) {
+        const StagioneConvenzionale s = StagioneConvenzionaleZona(z);
+        p[std::size_t(z)] = {QDate(2000, s.mese_inizio, s.giorno_inizio), QDate(2001, s.mese_fine, s.giorno_fine)};
+    }
+    return p;
 }
 
 AmbienteCalcolo &ambienteCalcolo()

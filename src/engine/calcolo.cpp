@@ -45,6 +45,21 @@ public:
     ClessidraCalcolo &operator=(const ClessidraCalcolo &) = delete;
 };
 
+// A building run's repetition (the second round that a mechanically ventilated zone asks for) is the
+// run's own: it starts at 0 and, on every exit path, the value of whatever was running before (0
+// outside any calculation) comes back, so a step called outside a run, or a later run, never takes
+// this run's saved seasons for its own.
+class RipetizioneDellaCorsa {
+public:
+    RipetizioneDellaCorsa() : prima_(RipetizioneInCorso) { RipetizioneInCorso = 0; }
+    ~RipetizioneDellaCorsa() { RipetizioneInCorso = prima_; }
+    RipetizioneDellaCorsa(const RipetizioneDellaCorsa &) = delete;
+    RipetizioneDellaCorsa &operator=(const RipetizioneDellaCorsa &) = delete;
+
+private:
+    int prima_;
+};
+
 // The Turin pass puts the project's own climate back on every exit path.
 class ClimaSalvato {
 public:
@@ -248,7 +263,7 @@ void CalcolaEdificio()
     const RaccoltaSlotInUso raccolta;
 
     AzzeraRisultati();
-    RipetizioneInCorso = 0;
+    const RipetizioneDellaCorsa ripetizione;
     // The project's factor applies to this run only; the user's setting is never changed.
     etasen = DatiProgetto.fp_tot_ele > 0 ? 1.0f / DatiProgetto.fp_tot_ele : impostazioni.etasen;
     if (CalcoloRiferimentoInCorso == 0) {

@@ -6,6 +6,7 @@
 #include "archive_db/base_dati.h"
 #include "archive_db/righe_irradiazione.h"
 #include "engine/irradiazione_solare.h"
+#include "model/dati_climatici.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,13 +35,16 @@ bool CalcolaIrradiazioniDatiClimatici(ConnessioneSQL &connessione, long id, QStr
     const std::optional<IrradiazioniOrizzontaliRiga> riga = LeggiIrradiazioniOrizzontali(connessione, id, errore);
     if (!riga)
         return false;
+    // The card's latitude, as the collectors, the PV and the shading take it; the decimal column only
+    // for a row whose card has none.
+    const float phi = riga->latitudine > 0 ? LatitudineDecimale(riga->latitudine) : riga->lat;
     std::vector<IrradiazioniVerticaliRiga> verticali;
     for (const Orientamento &o : Orientamenti) {
         IrradiazioniVerticaliRiga v{o.prefisso, {}};
         float Rb = 0;
         for (int m = 1; m <= 12; ++m) {
             const IrradiazioneMese r =
-                CalcolaIrradiazioneMese(m, riga->lat, 90, o.azimut, 0.2f, riga->diffusa[std::size_t(m)],
+                CalcolaIrradiazioneMese(m, phi, 90, o.azimut, 0.2f, riga->diffusa[std::size_t(m)],
                                         riga->diretta[std::size_t(m)], VarianteIrradiazione::DatiClimatici, Rb);
             Rb = r.Rb;
             v.valori[std::size_t(m)] = r.risultato;

@@ -138,15 +138,15 @@ IrradiazioneMese CalcolaIrradiazioneMese(int mese, float phi, float beta, float 
     r.Hh = diffusa + diretta;
     r.KT = r.H0 != 0 ? r.Hh / r.H0 : 0;
     const float correlazione = 0.64f - (r.KT - 0.25f);
+    // One sky for every plane: the card's own split of the horizontal irradiation into beam and diffuse
+    // (UNI 10349 gives both), the correlation with the clearness index only where the card has none.
     switch (variante) {
     case VarianteIrradiazione::Collettori:
-        r.frazione_diffusa = correlazione;
+    case VarianteIrradiazione::DatiClimatici:
+        r.frazione_diffusa = r.Hh != 0 ? r.Hd / r.Hh : correlazione;
         break;
     case VarianteIrradiazione::Fotovoltaico:
         r.frazione_diffusa = r.Hh != 0 ? r.Hd / r.Hh : 0;
-        break;
-    case VarianteIrradiazione::DatiClimatici:
-        r.frazione_diffusa = r.Hh != 0 ? r.Hd / r.Hh : correlazione;
         break;
     }
     const float cosb = float(cb);

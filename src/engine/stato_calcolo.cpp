@@ -46,6 +46,13 @@ bool RisultatiAzzeratiInQuestaRaccolta()
 
 StatoCalcolo &Stato() { return stato; }
 
+void RipristinaStatoIniziale()
+{
+    static const StatoCalcolo iniziale{};
+    stato = iniziale;
+    raccoltaAzzerata = 0;
+}
+
 BilancioServizioMese &BilancioMese(ServizioBilancio servizio, int mese)
 {
     return stato.bilancio_servizi.mese[std::size_t(servizio)][std::size_t(mese)];

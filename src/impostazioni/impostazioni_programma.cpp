@@ -2,6 +2,7 @@
 
 #include "archive_db/origine_dati.h"
 #include "model/calcoli.h"
+#include "model/dati_climatici.h"
 #include "model/orologio.h"
 #include "platform/valori.h"
 #include "platform/impostazioni.h"
@@ -237,12 +238,11 @@ void ScriviValoreIntestazione(const QString &nome, const QString &valore)
 
 PeriodoRiscaldamento PeriodoPredefinito(int z, int anno)
 {
-    static const int inizio[7][2] = {{0, 0}, {12, 1}, {12, 1}, {11, 15}, {11, 1}, {10, 15}, {10, 5}};
-    static const int fine[7][2] = {{0, 0}, {3, 15}, {3, 31}, {3, 31}, {4, 15}, {4, 15}, {4, 23}};
+    const StagioneConvenzionale s = StagioneConvenzionaleZona(z);
     PeriodoRiscaldamento p;
     p.ore = 2.0 * z + 4;
-    p.inizio = QDate(anno, inizio[z][0], inizio[z][1]);
-    p.fine = QDate(anno + 1, fine[z][0], fine[z][1]);
+    p.inizio = QDate(anno, s.mese_inizio, s.giorno_inizio);
+    p.fine = QDate(anno + 1, s.mese_fine, s.giorno_fine);
     return p;
 }
 

@@ -20,6 +20,20 @@ float LatitudineDecimale(float gradiPrimi)
     return float(gradi + (double(gradiPrimi) - gradi) / 60.0 * 100.0);
 }
 
+StagioneConvenzionale StagioneConvenzionaleZona(int zona)
+{
+    static const StagioneConvenzionale stagioni[7] = {
+        {},
+        {12, 1, 3, 15, 105},
+        {12, 1, 3, 31, 121},
+        {11, 15, 3, 31, 137},
+        {11, 1, 4, 15, 166},
+        {10, 15, 4, 15, 183},
+        {10, 5, 4, 22, 200},
+    };
+    return zona >= 1 && zona <= 6 ? stagioni[zona] : StagioneConvenzionale{};
+}
+
 namespace {
 
 ArchivioDatiClimatici *archivioInstallato = nullptr;

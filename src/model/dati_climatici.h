@@ -17,6 +17,17 @@ using IrradianzaOraria = std::array<std::array<float, 11>, 16>;      // [hour in
 // conversion for every use of `latitudine` as an angle or a table key.
 float LatitudineDecimale(float gradiPrimi);
 
+// The conventional heating season of a climatic zone, 1 = A .. 6 = F: start in one year, end in the
+// next. DPR 412/93 art. 9 for A to E (A 1/12-15/3, B 1/12-31/3, C 15/11-31/3, D 1/11-15/4, E
+// 15/10-15/4); zone F, which the decree leaves without a limit, by the conventional season of UNI/TS
+// 11300-1, 5/10-22/4. The one table of the seasons: the settings' defaults, the calculation's and the
+// archive's heating days all come from it. A zone outside 1..6 has none (every field 0).
+struct StagioneConvenzionale {
+    int mese_inizio = 0, giorno_inizio = 0, mese_fine = 0, giorno_fine = 0;
+    int giorni = 0;   // days from start to end, both included (February of 28 days)
+};
+StagioneConvenzionale StagioneConvenzionaleZona(int zona);
+
 struct TipoDatiClimatici {
     int ID = 0;                         // archive row the data came from; 0 = no row selected
     QString comune;

@@ -1,5 +1,6 @@
 #include "ambiente_prova.h"
 
+#include "engine/stato_calcolo.h"
 #include "model/dati_climatici.h"
 
 #include <cstdlib>
@@ -51,6 +52,8 @@ AmbienteProva::AmbienteProva()
                                   {0.4f, 3.2f, 8.2f, 12.5f, 16.7f, 20.8f, 23.3f, 22.4f, 18.4f, 12.4f, 6.6f, 2.2f}));
     impostazioni.Periodi = PeriodiRiscaldamentoPredefiniti();
     impostazioni.etasen = 0.36f;
+    // Each test starts from the store the program starts with, whatever the tests before it ran.
+    RipristinaStatoIniziale();
     archivioPrima_ = archivioDatiClimatici();
     InstallaArchivioDatiClimatici(this);
     InstallaFinestraProgetto(this);

@@ -1428,7 +1428,7 @@ TEST(BilancioServiziCasi, SeasonFromTheBalanceWithVentilation)
     AmbienteProva ambiente;
     CostruisciProgettoProva(ambiente, EdificioRaffrescato);
     EseguiCalcolo();
-    ASSERT_EQ(RipetizioneInCorso, 1);
+    ASSERT_FALSE(ambiente.TracciaDi({"Ripetizione"}).isEmpty());   // the run was repeated
     EXPECT_EQ(GGme_zona[10][1], 17);
     EXPECT_EQ(GGme_zona[10][2], 17);
 }

@@ -123,7 +123,8 @@ TEST(Driver, MechanicalVentilationRepeatsTheRunOfPassesOnce)
         CalcolaEdificio();
         EXPECT_EQ(ambiente.TracciaDi(PassiDriver), Edificio({.piemonte = targa == 2, .ripetizione = true}));
         EXPECT_EQ(ambiente.TracciaDi({"CalcolaFabbisognoRiscaldamento"}).size(), targa == 2 ? 8 : 6);
-        EXPECT_EQ(RipetizioneInCorso, 1);
+        // The repetition is the run's own: none is left behind for a later step or run.
+        EXPECT_EQ(RipetizioneInCorso, 0);
     }
 }
 

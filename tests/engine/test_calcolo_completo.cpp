@@ -685,7 +685,7 @@ TEST(CalcoloCompletoRipetizione, GainsOverTheZoneHeatingDaysOfTheRepeat)
     AmbienteProva ambiente;
     Costruisci(ambiente, EdificioRaffrescato);
     EseguiCalcolo();
-    ASSERT_EQ(RipetizioneInCorso, 1);
+    ASSERT_FALSE(ambiente.TracciaDi({"Ripetizione"}).isEmpty());   // the run was repeated
     bool diversi = false;
     for (int z : {1, 2}) {
         for (int m = 1; m <= 12; ++m) {

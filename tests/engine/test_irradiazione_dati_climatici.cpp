@@ -9,6 +9,9 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,3 +114,31 @@ TEST_F(IrradiazioniArchivio, MissingRowOrValueWritesNothing)
 }
 
 } // namespace
+
+// A card saved at 41° 54' (its decimal `lat` filled then) and corrected to 45° 28': the façades take the
+// corrected latitude, as the collectors, the PV and the shading do. The south façade in January by the
+// isotropic sky at 45.4667° (the beam ratio of a vertical south plane by UNI 8477-1, written out:
+// ω's = min(ωs, arccos(−tan(φ − β)·tan δ)), Rb = [cos(φ − β)·cos δ·sin ω's + ω's·sin(φ − β)·sin δ] /
+// [cos φ·cos δ·sin ωs + ωs·sin φ·sin δ]), H = Hb·Rb + Hd/2 + ρ·Hh/2.
+TEST_F(IrradiazioniArchivio, TheCardsCorrectedLatitudeReachesTheFacades)
+{
+    ConnessioneSQL &c = ConnessioneArchivio();
+    ASSERT_TRUE(c.Esegui("UPDATE \"DatiClimatici\" SET \"Latitudine\" = 45.28, \"lat\" = 41.9 WHERE \"ID\" = ?", {id}));
+    ASSERT_TRUE(CalcolaIrradiazioniDatiClimatici(id));
+    const double rad = 3.14159265358979323846 / 180, phi = (45 + 28.0 / 60) * rad, beta = 90 * rad;
+    const double delta = -20.9 * rad;   // January's declination of the monthly method
+    const double ws = std::acos(-std::tan(phi) * std::tan(delta));
+    const double wp = std::min(ws, std::acos(-std::tan(phi - beta) * std::tan(delta)));
+    const double Rb = (std::cos(phi - beta) * std::cos(delta) * std::sin(wp) + wp * std::sin(phi - beta) * std::sin(delta)) /
+                      (std::cos(phi) * std::cos(delta) * std::sin(ws) + ws * std::sin(phi) * std::sin(delta));
+    const double atteso = 3.0 * Rb + 2.0 / 2 + 0.2 * 5.0 / 2;
+    EXPECT_NEAR(Letto("Irr_S_gen"), atteso, 2e-3 * atteso);
+    // At the stale 41.9° the façade would get clearly less.
+    const IrradiazioneMese vecchia = CalcolaIrradiazioneMese(1, 41.9f, 90, 0, 0.2f, 2, 3, VarianteIrradiazione::DatiClimatici);
+    EXPECT_GT(Letto("Irr_S_gen") - vecchia.risultato, 0.01f * vecchia.risultato);
+
+    // A row whose card has no latitude keeps the decimal column.
+    ASSERT_TRUE(c.Esegui("UPDATE \"DatiClimatici\" SET \"Latitudine\" = NULL, \"lat\" = 45 WHERE \"ID\" = ?", {id}));
+    ASSERT_TRUE(CalcolaIrradiazioniDatiClimatici(id));
+    EXPECT_NEAR(Letto("Irr_S_gen"), CalcolaIrradiazioneMese(1, 45, 90, 0, 0.2f, 2, 3, VarianteIrradiazione::DatiClimatici).risultato, 1e-5f);
+}

@@ -94,3 +94,39 @@ TEST(IrradiazioneSolare, LatitudeLookupAndHorizontalPlane)
 }
 
 } // namespace
+
+// One plane, one irradiation: the solar collectors and the PV modules take the card's own split of the
+// horizontal irradiation into beam and diffuse, and both give the isotropic sky written out here,
+// H = Hh·[(1 − Hd/Hh)·Rb + Hd/Hh·(1 + cos β)/2 + ρ·(1 − cos β)/2] over the month's days.
+TEST(IrradiazioneSolare, CollectorsAndModulesOnOnePlaneTakeTheCardsSplit)
+{
+    const struct Caso {
+        const char *nome;
+        int mese;
+        double phi, beta, gamma, diffusa, diretta;
+    } casi[] = {
+        {"Milano, dicembre, S verticale", 12, 45.4667, 90, 0, 1.6, 1.1},
+        {"Milano, dicembre, S 60°", 12, 45.4667, 60, 0, 1.6, 1.1},
+        {"Milano, dicembre, S 30°", 12, 45.4667, 30, 0, 1.6, 1.1},
+        {"Milano, gennaio, S 45°", 1, 45.4667, 45, 0, 2.0, 2.2},
+        {"Roma, novembre, N verticale", 11, 41.9, 90, 180, 2.4, 3.5},
+        {"Palermo, luglio, E 30°", 7, 38.1167, 30, -90, 6.0, 19.5},
+    };
+    const int giorni[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const double rho = 0.2;
+    for (const Caso &c : casi) {
+        const IrradiazioneMese pannello = CalcolaIrradiazioneMese(c.mese, float(c.phi), float(c.beta), float(c.gamma),
+                                                                 float(rho), float(c.diffusa), float(c.diretta),
+                                                                 VarianteIrradiazione::Fotovoltaico);
+        const IrradiazioneMese collettore = CalcolaIrradiazioneMese(c.mese, float(c.phi), float(c.beta), float(c.gamma),
+                                                                   float(rho), float(c.diffusa), float(c.diretta),
+                                                                   VarianteIrradiazione::Collettori);
+        const double Hh = c.diffusa + c.diretta, fd = c.diffusa / Hh, cb = std::cos(c.beta * Rad);
+        const double atteso =
+            Hh * ((1 - fd) * RbNumerico(c.mese, c.phi, c.beta, c.gamma) + fd * (1 + cb) / 2 + rho * (1 - cb) / 2) *
+            giorni[c.mese];
+        EXPECT_NEAR(collettore.risultato, pannello.risultato, 1e-4 * pannello.risultato) << c.nome;
+        EXPECT_NEAR(collettore.risultato, atteso, 2e-3 * atteso) << c.nome;
+        EXPECT_NEAR(collettore.frazione_diffusa, fd, 1e-6) << c.nome;
+    }
+}

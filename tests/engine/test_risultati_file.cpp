@@ -50,6 +50,8 @@ QStringList Figli(const pugi::xml_node &n)
 
 class RisultatiFile : public ::testing::Test {
 protected:
+    // Each test starts from a new project, whatever the tests before it left open.
+    void SetUp() override { SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto())); }
     void TearDown() override { SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto())); }
 
     pugi::xml_node Salva()

@@ -4,6 +4,10 @@
 
 #include "engine/passi_calcolo.h"
 #include "engine/stato_calcolo.h"
+#include "engine/calcolo.h"
+#include "engine/ambiente_calcolo.h"
+#include "archive_db/stock_comuni.h"
+#include "impostazioni/impostazioni_programma.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,52 @@ TEST(Stagione, TheRepeatKeepsTheZoneSeasonsOfTheFirstRun)
     EXPECT_EQ(GGme_zona[1][1], 12);
     EXPECT_EQ(GGme_zona[2][1], 0);
     EXPECT_EQ(GGme_raffrescamento[7][1], 20);
+}
+
+// After a mechanically ventilated run (which repeats its passes on the seasons of its first round),
+// the season step called outside a calculation, as a window does, or by the next run, takes the
+// project's season as it is now, not the run's saved one.
+TEST(Stagione, AStepAfterAVentilatedRunTakesTheProjectsSeason)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+    casa.zona(1).tipo_ventilazione = 1;
+    CalcolaEdificio();
+    ASSERT_EQ(GGme_zona[10][1], 17);   // zone E: 15/10-15/4
+    casa.dati().DatiClimatici.zona_climatica = "D";   // 1/11-15/4 (DPR 412/93 art. 9)
+    CalcolaPeriodoRiscaldamento();
+    EXPECT_EQ(GGme_zona[10][1], 0);
+    EXPECT_EQ(GGme_zona[11][1], 30);
+    EXPECT_EQ(GGme_zona[4][1], 15);
+}
+
+// One season for each zone, whoever asks: the settings' defaults, the calculation's own defaults and
+// the archive's heating days. DPR 412/93 art. 9 for A to E; zone F, which the decree leaves without a
+// limit, by UNI/TS 11300-1's conventional 5 October - 22 April.
+TEST(Stagione, EachZonesSeasonByTheLawEverywhere)
+{
+    const struct {
+        const char *zona;
+        QDate inizio, fine;
+        int giorni;
+    } legge[] = {
+        {"A", {2000, 12, 1}, {2001, 3, 15}, 105},  {"B", {2000, 12, 1}, {2001, 3, 31}, 121},
+        {"C", {2000, 11, 15}, {2001, 3, 31}, 137}, {"D", {2000, 11, 1}, {2001, 4, 15}, 166},
+        {"E", {2000, 10, 15}, {2001, 4, 15}, 183}, {"F", {2000, 10, 5}, {2001, 4, 22}, 200},
+    };
+    const auto calcolo = PeriodiRiscaldamentoPredefiniti();
+    for (int z = 1; z <= 6; ++z) {
+        const auto &l = legge[z - 1];
+        SCOPED_TRACE(l.zona);
+        EXPECT_EQ(l.inizio.daysTo(l.fine) + 1, l.giorni);
+        EXPECT_EQ(calcolo[std::size_t(z)].inizio, l.inizio);
+        EXPECT_EQ(calcolo[std::size_t(z)].fine, l.fine);
+        const PeriodoRiscaldamento p = PeriodoPredefinito(z, 2000);
+        EXPECT_EQ(p.inizio, l.inizio);
+        EXPECT_EQ(p.fine, l.fine);
+        EXPECT_EQ(GiorniRiscaldamentoZona(QString::fromLatin1(l.zona)), std::optional<double>(l.giorni));
+    }
+    EXPECT_EQ(GiorniRiscaldamentoZona("G"), std::nullopt);
 }
 
 struct CasoApporti {

@@ -165,7 +165,7 @@ TEST(Ripristina, DefaultsOnTheCopyTwiceAndWhatStays)
         EXPECT_EQ(p.Periodi[std::size_t(z)].fine.year(), 2027) << z;
     }
     EXPECT_EQ(p.Periodi[6].inizio, QDate(2026, 10, 5));
-    EXPECT_EQ(p.Periodi[6].fine, QDate(2027, 4, 23));
+    EXPECT_EQ(p.Periodi[6].fine, QDate(2027, 4, 22));
     // The legal U defaults, the glazing table too.
     EXPECT_FLOAT_EQ(c.U[0][2], 0.48f);
     EXPECT_FLOAT_EQ(c.U[3][1], 4.6f);
