@@ -193,6 +193,46 @@ TEST(ProfiliRegione, EveryKeyWritesItsVariant)
     EXPECT_FALSE(EsportaXMLAPE2015(CartellaUscite() + "/lombardia.xml", QStringLiteral("lombardia")).scritto());
 }
 
+// The extended national file for every key: `documento` in the complete schema's namespace, as that
+// schema declares it, for every receiver but Marche, which reads plain names as the document writer
+// sends them; both forms taken by the complete schema (the plain one once put in its namespace).
+TEST(ProfiliRegione, ExtendedFileNamespaceByTheReceiver)
+{
+    AmbienteProva ambiente;
+    ImpostazioniProva impostazioni(QStringLiteral("4321"));
+    Costruisci(ambiente, CasaPiemonte);
+    EseguiCalcolo();
+    const char *const ns = "http://www.csi.it/sicee/siceeweb/xml/xmlapecompleto2015/data";
+    for (const QString &chiave : ChiaviRegioneAPE2015()) {
+        SCOPED_TRACE(chiave.toStdString());
+        pugi::xml_document doc;
+        ASSERT_TRUE(CostruisciDocumentoAPE2015(doc, chiave, QStringLiteral("4321"), true));
+        const pugi::xml_node radice = doc.document_element();
+        EXPECT_STREQ(radice.name(), "documento");
+        const bool semplice = chiave == QLatin1String("marche");
+        EXPECT_EQ(bool(radice.attribute("xmlns")), !semplice);
+        if (!semplice) {
+            EXPECT_STREQ(radice.attribute("xmlns").value(), ns);
+        }
+        // Trentino's variant is its own, no schema's (as in the national form).
+        if (chiave != QLatin1String("trentino alto adige")) {
+            EXPECT_TRUE(ControllaSchema(TestoPerSchemaCompleto(doc), SchemaXML::APE2015completo_v5).valido());
+        }
+    }
+    // The export writes it so and checks it as the complete schema reads it.
+    RegistroMessaggi registro;
+    OpzioniEsportazione opzioni;
+    opzioni.versioneEstesa = true;
+    opzioni.calcola = false;
+    const QString percorso = NomeFile(QStringLiteral("estesa"), "marche");
+    ASSERT_TRUE(EsportaXMLAPE2015(percorso, QStringLiteral("marche"), opzioni).scritto());
+    pugi::xml_document letto;
+    const QByteArray testo = Leggi(percorso);
+    ASSERT_TRUE(letto.load_buffer(testo.constData(), std::size_t(testo.size())));
+    EXPECT_FALSE(letto.document_element().attribute("xmlns"));
+    EXPECT_TRUE(letto.document_element().child("ape2015").child("datiGenerali"));
+}
+
 // The document writer's certificate sections, compared the same way.
 class SezioniDocumento : public testing::TestWithParam<ProgettoEsportato> {};
 
