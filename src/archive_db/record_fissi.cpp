@@ -39,14 +39,13 @@ QVariant Campo(const char *p, const CampoFisso &c)
 LetturaFissa LeggiRecordFissi(const QByteArray &dati, const TracciatoFisso &t)
 {
     LetturaFissa l;
-    if (t.lunghezza <= 0 || dati.size() % t.lunghezza != 0) {
-        l.errore = QStringLiteral("Il file non è un archivio valido: la sua dimensione (%1 byte) non è un multiplo "
-                                  "della lunghezza dei record (%2 byte).")
-                       .arg(dati.size())
-                       .arg(t.lunghezza);
+    if (t.lunghezza <= 0) {
+        l.errore = QStringLiteral("Il file non può essere letto: la lunghezza dei record non è valida.");
         return l;
     }
+    // Whole records only: a shorter tail is no record.
     const int n = int(dati.size() / t.lunghezza);
+    l.codaScartata = int(dati.size() % t.lunghezza);
     l.record.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i) {
         const char *p = dati.constData() + qsizetype(i) * t.lunghezza;
@@ -61,6 +60,17 @@ LetturaFissa LeggiRecordFissi(const QByteArray &dati, const TracciatoFisso &t)
         l.record.push_back(std::move(r));
     }
     return l;
+}
+
+QString AvvisoCodaScartata(const LetturaFissa &l, const TracciatoFisso &t)
+{
+    if (l.codaScartata <= 0)
+        return {};
+    return QStringLiteral("Il file termina con %1 byte che non formano un record intero (%2 byte) e sono stati "
+                          "ignorati; record interi letti: %3.")
+        .arg(l.codaScartata)
+        .arg(t.lunghezza)
+        .arg(l.record.size());
 }
 
 LetturaFissa LeggiRecordFissi(const QString &percorso, const TracciatoFisso &t)

@@ -42,11 +42,16 @@ struct LetturaFissa {
     std::vector<RecordFisso> record;
     QString errore;         // empty when the file was read
     std::vector<ValoreNonFinito> nonFiniti;
+    int codaScartata = 0;   // bytes after the last whole record, which are no record
 };
 
+// The notice of a file whose last bytes are no whole record (empty when there are none).
+QString AvvisoCodaScartata(const LetturaFissa &l, const TracciatoFisso &tracciato);
+
 // Reads every record of `dati` or `percorso`. A number that is no finite value comes in as a null, as
-// the exchange files store it, and is listed in `nonFiniti`. A size that is not a whole number of records is refused
-// with a message giving the size and the record length; a file that cannot be read, with its reason.
+// the exchange files store it, and is listed in `nonFiniti`. The file is read in whole records: bytes after
+// the last of them are no record and are left out, counted in `codaScartata`. A file that cannot be read
+// is refused with its reason.
 LetturaFissa LeggiRecordFissi(const QByteArray &dati, const TracciatoFisso &tracciato);
 LetturaFissa LeggiRecordFissi(const QString &percorso, const TracciatoFisso &tracciato);
 

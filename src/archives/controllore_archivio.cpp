@@ -727,6 +727,7 @@ QString ControlloreArchivio::ImportaTabella(const QString &file, std::span<const
         return QStringLiteral("L'archivio è aperto in sola lettura: i dati non possono essere importati.");
     QString errore;
     QStringList nonFiniti;
+    QString coda;
     {
         ClessidraAttiva clessidra;
         const QString estensione = file.right(3).toLower();
@@ -736,6 +737,7 @@ QString ControlloreArchivio::ImportaTabella(const QString &file, std::span<const
         } else if (connessione_ && d_.tracciatoVecchio && estensione == QLatin1String(d_.estensioneVecchia)) {
             const LetturaFissa l = LeggiRecordFissi(file, *d_.tracciatoVecchio);
             errore = l.errore;
+            coda = AvvisoCodaScartata(l, *d_.tracciatoVecchio);
             if (errore.isEmpty()) {
                 int scritti = 0;
                 std::function<QString(const RecordFisso &, qint64)> figli;
@@ -757,6 +759,9 @@ QString ControlloreArchivio::ImportaTabella(const QString &file, std::span<const
     if (errore.isEmpty())
         MostraMessaggioStato(QStringLiteral("Importazione dati terminata. Numero record importati: ") +
                              Formato(NumeroRecordImportati, u"###,###,###,###,##0"));
+    // The whole records came in; the user learns that the file's last bytes were left out.
+    if (errore.isEmpty() && !coda.isEmpty())
+        messaggi().Mostra(coda, Pulsanti::Ok, Icona::Avviso, S(d_.didascalia));
     if (!nonFiniti.isEmpty()) {
         constexpr qsizetype Elencati = 20;
         QString testo = QStringLiteral("Alcuni numeri del file non sono valori finiti e sono stati lasciati vuoti:");

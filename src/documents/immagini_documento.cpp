@@ -13,24 +13,22 @@
 namespace {
 
 int Tondo(double v) { return std::max(int(ArrotondaInteroPari(v)), 1); }
-double Rapporto(double a, double b) { return a < b ? a / b : b / a; }
 bool Vuota(const QImage &i) { return i.isNull() || i.width() < 1 || i.height() < 1; }
 
 } // namespace
 
 ScalaImmagine ScalaAdattata(double W, double H, double w, double h, int k, bool ridotta)
 {
-    int sx = Tondo(Rapporto(w, W) * k);
-    const int sy = Tondo(Rapporto(h, H) * k);
-    if (h < w)
-        sx = Tondo(h / W * k);
-    const int s = ridotta ? 80 : std::min(sx, sy);
+    // The one scale that fits the picture into the box, larger or smaller, its aspect kept: the
+    // tighter of the two sides.
+    const int s = ridotta ? 80 : Tondo(std::min(w / W, h / H) * k);
     return {s, s};
 }
 
 ScalaImmagine ScalaStirata(double W, double H, double w, double h, int k)
 {
-    return {Tondo(Rapporto(w, W) * k), Tondo(Rapporto(h, H) * k)};
+    // Each side to the box's side, larger or smaller.
+    return {Tondo(w / W * k), Tondo(h / H * k)};
 }
 
 int BaseScalaImmagini() { return int(ArrotondaInteroPari(ambienteDocumenti().FattoreBMPRelazioni() * 210)); }

@@ -892,8 +892,12 @@ bool PlanixCanvas::preparePlotTarget(QPainter &p, PlanixTarget &t, const PlanixP
         painter_.PlotTextRotation = 0;
     }
     PlanixViewTransform &v = t.view;
-    v.ScaleHeight = float(SH - std::abs(SH) / 200);
-    v.ScaleWidth = float(SW + std::abs(SW) / 200);
+    // A plot at a scale (modes 0 to 2) maps the window on the page exactly: one unit is 1/scale of the
+    // mode's unit, turned or not. A plot of the extents keeps a border of 1/200 beyond them, on the
+    // page as it lies, so that a turned page grows by it too instead of shrinking.
+    const double bordo = PlotMode >= 0 && PlotMode <= 2 ? 1.0 : 1.0 + 1.0 / 200;
+    v.ScaleHeight = float(SH * bordo);
+    v.ScaleWidth = float(SW * bordo);
     v.ScaleLeft = float(L);
     v.ScaleTop = float(T);
     v.DeviceScaleX = widthPx / v.ScaleWidth;

@@ -34,8 +34,6 @@ constexpr std::array<RigaEER, 8> RigheEER_C{{
     {0.685f, 0.722f, 0.736f, 0.750f, 0.767f, 0.784f, 0.802f},
     {0.585f, 0.622f, 0.636f, 0.650f, 0.667f, 0.684f, 0.700f},
 }};
-// The 50 % table of kind 0 on its rows 45 and 50, as the tables have always held it.
-constexpr std::array<float, 5> RigaEER_tipo0_50_45{0.505f, 0.556f, 0.672f, 0.587f, 0.698f};
 // The 25 % table of kind 0, rows 15..50, wet-bulb columns 16, 18, 19, 20, 22.
 constexpr std::array<std::array<float, 5>, 8> TabellaEER_tipo0_25{{
     {1.062f, 1.083f, 1.105f, 1.126f, 1.149f},
@@ -131,12 +129,11 @@ void ImpostaTabellaCorrezioneTemperature()
             ScriviRigaRidotta(t0, RigheAria[k], RigheEER_B[k + std::size_t(carico)]);
         ScriviRigaRidotta(t0, 50, RigheEER_B[6 + std::size_t(carico)]);
     }
+    // At 50 % the rows run on two further down the list, B2 at 15 degC to B8 at 45; row 50 holds B8.
     TabellaCorrezioneEER &t050 = correzione_EER[0][2];
-    for (std::size_t k = 0; k < 6; ++k)
+    for (std::size_t k = 0; k < 7; ++k)
         ScriviRigaRidotta(t050, RigheAria[k], RigheEER_B[k + 2]);
-    for (int riga : {45, 50})
-        for (std::size_t c = 0; c < ColonneBulboUmido.size(); ++c)
-            t050[std::size_t(riga)][std::size_t(ColonneBulboUmido[c])] = RigaEER_tipo0_50_45[c];
+    ScriviRigaRidotta(t050, 50, RigheEER_B[8]);
     TabellaCorrezioneEER &t025 = correzione_EER[0][3];
     for (std::size_t k = 0; k < RigheAria.size(); ++k)
         for (std::size_t c = 0; c < ColonneBulboUmido.size(); ++c)

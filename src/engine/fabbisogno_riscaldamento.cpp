@@ -234,8 +234,8 @@ void RadiazioneCieloZone()
     }
 }
 
-const char *const NomiMesi[] = {"", "Gennaio", "Febbraio", "Marzo", "Aprile", "Maggio", "Giugno",
-                                "Luglio", "Agosto", "Settembre", "Ottobre", "Novembre", "Dicembre"};
+const char *const NomiMesi[] = {"", "gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno",
+                                "luglio", "agosto", "settembre", "ottobre", "novembre", "dicembre"};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "archives/archivio_strutture_prova.h"
 #include "archives/controllore_archivio.h"
+#include "archive_db/record_fissi.h"
 #include "archive_db/scambio_archivio.h"
 #include "common/locale_prova.h"
 #include "common/registro_messaggi.h"
@@ -601,16 +602,24 @@ TEST_F(Strutture, OldStructureFiles)
     EXPECT_NEAR(righe[2].value("permeabilità2").toDouble(), 30, 1e-6);
     EXPECT_TRUE(RigheStrati(c, r.valore(1, "ID_struttura_edilizia").toInt()).empty());
 
-    // Two records and 100 bytes: refused with the size, nothing written.
+    // Two records and 100 bytes: the two whole records come in with their layers, the tail is none.
     const QString corto = cartella.filePath("corto.qop");
     {
         QFile f(corto);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(opaca.b_ + opaca.b_ + QByteArray(100, ' '));
     }
+    const LetturaFissa l = LeggiRecordFissi(corto, TracciatoQop());
+    EXPECT_EQ(l.record.size(), 2u);
+    EXPECT_EQ(l.codaScartata, 100);
+    EXPECT_EQ(AvvisoCodaScartata(l, TracciatoQop()),
+              "Il file termina con 100 byte che non formano un record intero (2057 byte) e sono stati ignorati; "
+              "record interi letti: 2.");
     int scritti = -1;
-    EXPECT_TRUE(ImportaStruttureQop(c, corto, scritti).contains("4214"));
-    EXPECT_EQ(scritti, 0);
+    EXPECT_EQ(ImportaStruttureQop(c, corto, scritti), "");
+    EXPECT_EQ(scritti, 2);
+    EXPECT_EQ(c.Valore("SELECT COUNT(*) FROM \"StruttureEdilizie\"").toInt(), 4);
+    EXPECT_EQ(c.Valore("SELECT COUNT(*) FROM \"Strati\"").toInt(), 9);
 
     // A refused row rolls the whole file back and names the record.
     ASSERT_TRUE(c.Esegui("CREATE TRIGGER rifiuta BEFORE INSERT ON \"StruttureEdilizie\" WHEN "
@@ -618,6 +627,6 @@ TEST_F(Strutture, OldStructureFiles)
     const QString errore = ImportaStruttureQop(c, file, scritti);
     EXPECT_TRUE(errore.contains("record 3")) << errore.toStdString();
     EXPECT_EQ(scritti, 0);
-    EXPECT_EQ(c.Valore("SELECT COUNT(*) FROM \"StruttureEdilizie\"").toInt(), 2);
-    EXPECT_EQ(c.Valore("SELECT COUNT(*) FROM \"Strati\"").toInt(), 3);
+    EXPECT_EQ(c.Valore("SELECT COUNT(*) FROM \"StruttureEdilizie\"").toInt(), 4);
+    EXPECT_EQ(c.Valore("SELECT COUNT(*) FROM \"Strati\"").toInt(), 9);
 }

@@ -878,14 +878,21 @@ TEST_F(FinestraClima, OldClimateFilesImportOnlyTheirUsedRecordsWhole)
     Trova(*f, "qodville", false);
     EXPECT_EQ(Mostrato(*f), "Qodville Alta");
 
-    // A size that is no whole number of records is refused, nothing written.
+    // A file that ends in a tail shorter than a record: its whole record comes in, and the user is
+    // told that the last 100 bytes were left out.
     QFile corto(cartella.filePath("corto.qod"));
     ASSERT_TRUE(corto.open(QIODevice::WriteOnly));
     corto.write(RecordQod('S', "Qodville Tronca", 1, 1, 44));
     corto.write(QByteArray(100, ' '));
     corto.close();
-    EXPECT_FALSE(f->ImportaTabella(corto.fileName()).isEmpty());
-    EXPECT_EQ(Conta("\"Comune\"='Qodville Tronca'"), 0);
+    RegistroMessaggi registro;
+    EXPECT_EQ(f->ImportaTabella(corto.fileName()), "");
+    EXPECT_EQ(NumeroRecordImportati, 1);
+    EXPECT_EQ(Conta("\"Comune\"='Qodville Tronca'"), 1);
+    ASSERT_EQ(registro.box.size(), 1u);
+    EXPECT_EQ(registro.box[0].testo, "Il file termina con 100 byte che non formano un record intero (1315 byte) e sono "
+                                     "stati ignorati; record interi letti: 1.");
+    EXPECT_EQ(registro.box[0].icona, Icona::Avviso);
 }
 
 } // namespace

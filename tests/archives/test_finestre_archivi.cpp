@@ -510,18 +510,22 @@ TEST_F(Finestre, TheOldMaterialsFileComesInWholeOrNotAtAll)
     f->RiaggiornaRecADO();
     EXPECT_EQ(f->Controllore().NumeroRecord(), 2);
 
-    // A size that is not a whole number of records writes nothing.
-    const QString errore = f->ImportaTabella(Scrivi(cartella, "rotto.qom", dati + QByteArray(7, ' ')));
-    EXPECT_TRUE(errore.contains("481")) << errore.toStdString();
-    EXPECT_TRUE(errore.contains("158")) << errore.toStdString();
-    EXPECT_EQ(c.Valore("SELECT COUNT(*) FROM \"Materiali\"").toInt(), 2);
+    // A tail shorter than a record is none: the whole records come in, and the user is told of the
+    // 7 bytes left out.
+    const std::size_t box = reg.box.size();
+    EXPECT_EQ(f->ImportaTabella(Scrivi(cartella, "rotto.qom", dati + QByteArray(7, ' '))), "");
+    EXPECT_EQ(NumeroRecordImportati, 2);
+    EXPECT_EQ(c.Valore("SELECT COUNT(*) FROM \"Materiali\"").toInt(), 4);
+    ASSERT_EQ(reg.box.size(), box + 1);
+    EXPECT_EQ(reg.box.back().testo, "Il file termina con 7 byte che non formano un record intero (158 byte) e sono stati "
+                                    "ignorati; record interi letti: 3.");
 
     // A row the database refuses rolls the whole file back and is named.
     ASSERT_TRUE(c.Esegui("CREATE TRIGGER rifiuta BEFORE INSERT ON \"Materiali\" WHEN NEW.\"tipologia\" = 'Laterizi' "
                          "BEGIN SELECT RAISE(ABORT, 'vietato'); END"));
     const QString rifiuto = f->ImportaTabella(Scrivi(cartella, "terzo.qom", dati));
     EXPECT_TRUE(rifiuto.contains("record 3")) << rifiuto.toStdString();
-    EXPECT_EQ(c.Valore("SELECT COUNT(*) FROM \"Materiali\"").toInt(), 2);
+    EXPECT_EQ(c.Valore("SELECT COUNT(*) FROM \"Materiali\"").toInt(), 4);
     EXPECT_EQ(NumeroRecordImportati, 0);
 }
 

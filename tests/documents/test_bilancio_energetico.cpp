@@ -85,6 +85,55 @@ TEST_P(TabelleEnergia, IndiciPerZonaELegenda)
     EXPECT_EQ(testo.count(QStringLiteral("T\tTrasporto di persone o cose")), 2);
 }
 
+// Thirty zones: the index tables go into groups of columns, each group a table with the label column,
+// every zone once and in order, the building's total in the last; every column at least as wide as its
+// longest text at the tables' 8 points (0.6 em, 96 twips, a character: wider than any digit or letter of
+// them), the groups within the page.
+TEST_P(TabelleEnergia, TrentaZoneInGruppiDiColonneLeggibili)
+{
+    ProgettoVuoto(30);
+    for (int z = 1; z <= 30; ++z)
+        EPI_nren[std::size_t(z)].H = -0.3f - float(100 + z);
+    EPI_nren[0].H = 1234.5f;
+    IniziaDocumento(ctl);
+    ScriviTabelleEnergiaPrimariaRelazione(ctl);
+    const int primo = TabellaDopo(ctl, QStringLiteral("Non rinnovabile [kWh/m² anno]"));
+    ASSERT_GT(primo, 0);
+    QStringList intestazioni, figure;
+    int tabelle = 0;
+    for (int t = primo; tabelle < 10; ++t) {
+        ++tabelle;
+        const QStringList riga = RigaTabella(ctl, t, 1), h = RigaEtichetta(ctl, t, QStringLiteral("H"));
+        const QList<int> larghezze = LarghezzeTabella(ctl, t);
+        ASSERT_EQ(larghezze.size(), riga.size());
+        EXPECT_EQ(riga.value(0), QString());
+        EXPECT_EQ(h.value(0), QStringLiteral("H"));
+        int somma = 0;
+        for (int c = 0; c < larghezze.size(); ++c) {
+            somma += larghezze[c];
+            int caratteri = 0;
+            for (int r = 1; r <= ctl.NumeroRigheTabella(t); ++r)
+                caratteri = std::max(caratteri, int(ctl.TestoCella(t, r, c + 1).size()));
+            EXPECT_GE(larghezze[c], caratteri * 96) << "table " << t << " column " << c + 1;
+        }
+        EXPECT_LE(somma, ctl.LarghezzaStampabile() + 2);
+        intestazioni << riga.mid(1);
+        figure << h.mid(1);
+        if (riga.last() == QLatin1String("Totale"))
+            break;
+    }
+    EXPECT_GT(tabelle, 1);
+    QStringList attese, valori;
+    for (int z = 1; z <= 30; ++z) {
+        attese << QStringLiteral("Zona %1").arg(z);
+        valori << N(QStringLiteral("-%1.3").arg(100 + z).toLatin1().constData(), it);
+    }
+    attese << QStringLiteral("Totale");
+    valori << N("1234.5", it);
+    EXPECT_EQ(intestazioni, attese);
+    EXPECT_EQ(figure, valori);
+}
+
 TEST_P(TabelleEnergia, UnitaMJEProgettoSenzaZone)
 {
     ProgettoVuoto(0);

@@ -199,6 +199,16 @@ TEST_P(AQE, DettaglioDelFabbricatoInCinqueTabelle)
     s.contatoreTabelle = 11;
     ScriviSezioneDettaglioFabbricatoAQE(ctl, s);
     EXPECT_EQ(ctl.TestoCella(16, 1, 4), QStringLiteral(" "));
+
+    // The useful areas with one decimal: 1234.56 m² is 1234.6, heated, cooled (the heat pump cools
+    // the whole floor) and total alike.
+    DatiProgetto.area_pavi = 1234.56f;
+    DatiProgetto.dati11300.pompa_calore.CheckPDC_raffrescamento = 1;
+    ctl.Cancella();
+    s.contatoreTabelle = 11;
+    ScriviSezioneDettaglioFabbricatoAQE(ctl, s);
+    for (int r : {1, 2, 3})
+        EXPECT_EQ(ctl.TestoCella(13, r, 5), QStringLiteral("1234") + D() + QStringLiteral("6")) << r;
 }
 
 TEST_P(AQE, SuperficieRaffrescataDellaZonaRaffrescata)

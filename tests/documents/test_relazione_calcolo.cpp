@@ -195,7 +195,13 @@ TEST(RelazioneCalcolo, ElenchiDiNormeELeggi)
                                         "semplificati e valori di riferimento"));
     // The non-breaking spaces and the typographic apostrophes stay as they are.
     EXPECT_TRUE(norme[8].startsWith(QStringLiteral("UNI 10349-1:2016 - ") + QChar(0xA0) + QStringLiteral("Riscaldamento")));
-    EXPECT_TRUE(norme[9].startsWith(QStringLiteral("UNI 10349-1:2016 - ") + QChar(0xA0)));
+    // Each standard by its own number and the dates of the Official Gazette as it printed them: UNI
+    // 10349-2:2016 "Parte 2: Dati di progetto"; DPR 660/1996 in GU n. 302 of 27 December 1996.
+    EXPECT_EQ(norme[9], QStringLiteral("UNI 10349-2:2016 - ") + QChar(0xA0) +
+                            QStringLiteral("Riscaldamento e raffrescamento degli edifici ") + QChar(0x2013) +
+                            QStringLiteral(" Dati climatici ") + QChar(0x2013) + QStringLiteral(" Parte 2: Dati di progetto"));
+    EXPECT_EQ(leggi.filter(QStringLiteral("n.660")).join(QString()).section(QLatin1Char(')'), 0, 0).section(QLatin1Char('('), 1),
+              QStringLiteral("GU 302 del 27/12/1996"));
     EXPECT_TRUE(norme[8].contains(QStringLiteral("dell") + QChar(0x2019) + QStringLiteral("edificio")));
     EXPECT_TRUE(leggi[9].contains(QStringLiteral("prestazione") + QChar(0xA0)));
     EXPECT_TRUE(leggi[0].startsWith(QStringLiteral("Decreto del Presidente della Repubblica 26 agosto 1993, n.412")));

@@ -776,11 +776,12 @@ TEST_P(Relazione, LibreOfficeLeggeLaRelazioneEIlCertificato)
         const QString letto = EseguiProgramma(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
         for (const QString &t : attesi[std::size_t(i)])
             EXPECT_TRUE(letto.contains(t.simplified())) << t.toStdString();
-        // The certificate's heated floor in one form: its building detail writes no shorter one.
+        // The certificate's building detail writes the heated floor with one decimal, as its model has
+        // the useful areas; the general data keep their two.
         const QString breve = Formato(DatiProgetto.area_pavi, u"######0.0");
         if (pdf.endsWith(QStringLiteral("/aqe.pdf"))) {
-            EXPECT_FALSE(letto.contains(QRegularExpression(QStringLiteral("(?<![0-9.,])") + QRegularExpression::escape(breve) +
-                                                           QStringLiteral("(?![0-9])"))))
+            EXPECT_TRUE(letto.contains(QRegularExpression(QStringLiteral("(?<![0-9.,])") + QRegularExpression::escape(breve) +
+                                                          QStringLiteral("(?![0-9])"))))
                 << breve.toStdString();
         }
         // The page breaks kept: LibreOffice's pages are the program's own.

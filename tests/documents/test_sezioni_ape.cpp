@@ -660,6 +660,8 @@ TEST_P(SezioniAPE, DettaglioImpiantiRigheESoluzioni)
         d.rinnovabili_teleriscaldamento = 1;
     d.rinnovabili_fv_Kpv = 0.15f;
     d.rinnovabili_fv_sup_tot = 20;
+    // The network is a renewable plant as far as its supplier declares a renewable share.
+    d.fp_ren_tele = 0.2f;
     Nuovo();
     ScriviSezioneDettaglioImpianti(ctl, s);
     ASSERT_EQ(ctl.NumeroRigheTabella(12), 13);
@@ -669,7 +671,8 @@ TEST_P(SezioniAPE, DettaglioImpiantiRigheESoluzioni)
     EXPECT_EQ(Cella(12, 7, 2), QStringLiteral("Solare fotovoltaico"));
     EXPECT_EQ(Cella(12, 7, 6), Dec("3.0"));
     EXPECT_EQ(Cella(12, 8, 7), Dec("0.500"));
-    EXPECT_EQ(Cella(12, 10, 5), QStringLiteral("Gas naturale"));
+    EXPECT_EQ(Cella(12, 10, 5), QStringLiteral("Teleriscaldamento"));
+    EXPECT_EQ(Cella(12, 10, 6), Dec("35.0"));
     EXPECT_EQ(Cella(12, 11, 1), QStringLiteral("Ventilazione meccanica"));
 
     // A heat pump with a combustion generator.

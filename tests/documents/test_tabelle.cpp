@@ -158,9 +158,9 @@ TEST_F(Documenti, UnaRigaConImmagineFaSpazioAccantoAllImmagine)
     ChiudiTabellaDueColonne(ctl);
     EXPECT_EQ(ctl.TestoCella(11, 1, 1), QStringLiteral("Foto") + QStringLiteral("\n").repeated(8));
     EXPECT_EQ(ctl.TestoCella(11, 1, 2), QStringLiteral("  ") + QChar::ObjectReplacementCharacter);
-    // A box of a third of the picture's own size, lower than wide: the height over the picture's
-    // width sets the scale, 1323 / 7937.5 x 210 = 35 %.
-    EXPECT_TRUE(ctl.Rtf().contains("\\picscalex35\\picscaley35"));
+    // A box of a third of the picture's own size (7937.5 by 3968.75 hundredths of a millimetre, 300 by
+    // 150 pixels): a third of k on both sides, 210 / 3 = 70 %.
+    EXPECT_TRUE(ctl.Rtf().contains("\\picscalex70\\picscaley70"));
 }
 
 TEST_F(Documenti, ColonneIntestazioneRigheAlterneEMarcature)
@@ -379,18 +379,38 @@ TEST(ImmaginiDocumento, ScaleAdattateEStirate)
         {1000, 1000, 1000, 1000, 210, false, 210, 210},
         {1000, 1000, 1000, 1000, 105, false, 105, 105},
         {2000, 1000, 1000, 1000, 210, false, 105, 105},
-        {2000, 1000, 4000, 2000, 210, false, 105, 105},
-        {2000, 1000, 1000, 500, 210, false, 52, 52},
+        // A box larger than the picture enlarges it to the box: a 5 mm picture fills a 10 mm box
+        // at twice k and a 20 mm box at four times k.
+        {500, 500, 1000, 1000, 210, false, 420, 420},
+        {500, 500, 2000, 2000, 210, false, 840, 840},
+        {2000, 1000, 4000, 2000, 210, false, 420, 420},
+        // A box of the picture's own shape at half its size: half the scale on both sides.
+        {2000, 1000, 1000, 500, 210, false, 105, 105},
+        // The tighter side decides, the other keeps the aspect: a wide box, a tall box.
+        {1000, 1000, 3000, 1000, 210, false, 210, 210},
+        {1000, 2000, 3000, 1000, 210, false, 105, 105},
         {2000, 1000, 1000, 500, 210, true, 80, 80},
     };
     for (const auto &c : casi) {
         const ScalaImmagine s = ScalaAdattata(c.W, c.H, c.w, c.h, c.k, c.ridotta);
         EXPECT_EQ(s.x, c.sx) << c.W << "x" << c.H << " in " << c.w << "x" << c.h;
         EXPECT_EQ(s.y, c.sy);
+        if (c.ridotta)
+            continue;
+        // On the page the picture measures W s / k by H s / k: inside the box, touching it on one side
+        // within the whole-percent rounding.
+        const double larga = c.W * s.x / c.k, alta = c.H * s.y / c.k;
+        EXPECT_LE(larga, c.w * (1 + 0.5 / s.x));
+        EXPECT_LE(alta, c.h * (1 + 0.5 / s.y));
+        EXPECT_NEAR(std::max(larga / c.w, alta / c.h), 1.0, 0.5 / s.x);
     }
+    // Stretched, each side to the box's: narrower and as high, then wider and higher than the picture.
     const ScalaImmagine s = ScalaStirata(2000, 1000, 1000, 1000, 210);
     EXPECT_EQ(s.x, 105);
     EXPECT_EQ(s.y, 210);
+    const ScalaImmagine g = ScalaStirata(1000, 500, 3000, 2000, 210);
+    EXPECT_EQ(g.x, 630);
+    EXPECT_EQ(g.y, 840);
 }
 
 TEST_F(Documenti, ImmaginiDallaMemoria)
@@ -407,7 +427,7 @@ TEST_F(Documenti, ImmaginiDallaMemoria)
     InserisciImmagineScalata(ctl, img, 2540, 2540); // picture 2540 x 1270
     const QByteArray rtf = ctl.Rtf();
     EXPECT_TRUE(rtf.contains("\\picscalex100\\picscaley100"));
-    EXPECT_TRUE(rtf.contains("\\picscalex105\\picscaley52"));
+    EXPECT_TRUE(rtf.contains("\\picscalex105\\picscaley210")) << "stretched to the box's 2540 by 2540";
     EXPECT_EQ(ctl.Lunghezza(), 2);
 }
 

@@ -122,6 +122,38 @@ TEST(PainterPlot, PreviewSheetAndRenderings)
     EXPECT_EQ(ev.count(889), 1);
 }
 
+// Millimetres at scale 1 on an A4 sheet of 2 pixels a millimetre: the 100 by 75 frame measures 100 by
+// 75 mm, at the page's lower-left corner; turned by 180 degrees the same frame at the upper-right corner,
+// the same size, nothing of it off the sheet.
+TEST(PainterPlot, MillimetresAtScaleOneTurnedOrNotIsThePagePlotted)
+{
+    auto d = framePlan();
+    PlanixCanvas c(*d);
+    d->MinX = 0, d->MinY = 0, d->MaxX = 100, d->MaxY = 75;
+    c.Resize(400, 300);
+    c.Regen();
+    c.PlotMode = 1;
+    c.PlotScale = 1;
+    c.PlotRendering = 1;
+    QImage sheet(420, 594, QImage::Format_RGB32);
+    struct Caso {
+        int rotazione;
+        int sinistra, alto;   // the frame's upper-left corner on the sheet, pixels
+    };
+    for (const Caso &k : {Caso{0, 0, 594 - 1 - 150}, Caso{2, 420 - 1 - 200, 0}}) {
+        SCOPED_TRACE(k.rotazione);
+        c.PlotRotation = k.rotazione;
+        sheet.fill(Qt::white);
+        ASSERT_TRUE(c.PlotPreviewOn(sheet, a4Page(nullptr, 96), sheet.width(), sheet.height()));
+        const QRect ink = InkBox(sheet);
+        // 100 mm and 75 mm, two pixels a millimetre, within a pixel for the line's own width.
+        EXPECT_NEAR(ink.width(), 200, 1.5);
+        EXPECT_NEAR(ink.height(), 150, 1.5);
+        EXPECT_NEAR(ink.left(), k.sinistra, 1.5);
+        EXPECT_NEAR(ink.top(), k.alto, 1.5);
+    }
+}
+
 TEST(PainterPlot, PenAssignmentsTurnedPageAndFailures)
 {
     auto d = framePlan();

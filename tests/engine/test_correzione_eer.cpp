@@ -26,6 +26,10 @@ TEST_F(CorrezioneEER, TableValuesAndInterpolation)
         {"above 100 % the 100 % table", 0, 15, 18, 120, 1.720f},
         {"negative load gives 0", 0, 15, 18, -5, 0},
         {"kind 0, 25 % own table", 0, 40, 22, 10, 0.698f},
+        // The 50 % table two rows down the list: row 45 is B8 (0.570 under wet bulb 19, 0.620 under
+        // 22), and so is row 50.
+        {"kind 0, 50 % row 45 at wet bulb 19 (B8)", 0, 45, 19, 50, 0.570f},
+        {"kind 0, 50 % row 50 at wet bulb 22 (B8)", 0, 50, 22, 50, 0.620f},
         {"kind 1 uses C rows at wet-bulb columns", 1, 18, 19, 100, 1.427f},
         {"kind 1, 75 % table C1 at row 18, column 22", 1, 18, 22, 75, 1.366f},
         {"kind 2 at chilled water 7 degC", 2, 35, 7, 100, 1.000f},
@@ -42,8 +46,8 @@ TEST_F(CorrezioneEER, TableValuesAndInterpolation)
 
 TEST_F(CorrezioneEER, TablesRunDownWithOutdoorTemperatureAndUpWithMachineSide)
 {
-    // Hotter outdoor air lowers the coefficient; a warmer evaporator raises it. Row 45 and 50 of the
-    // kind-0 50 % table are left as stored and checked apart.
+    // Hotter outdoor air lowers the coefficient; a warmer evaporator raises it: in every table, the
+    // kind-0 50 % table's rows 45 and 50 included.
     for (int tipo = 0; tipo < TipiSistemaEER; ++tipo)
         for (int carico = 0; carico < CarichiEER; ++carico) {
             const TabellaCorrezioneEER &t = correzione_EER[std::size_t(tipo)][std::size_t(carico)];
@@ -56,9 +60,7 @@ TEST_F(CorrezioneEER, TablesRunDownWithOutdoorTemperatureAndUpWithMachineSide)
                     if (v == 0)
                         continue;
                     scritta = true;
-                    if (!(tipo == 0 && carico == 2 && r >= 45)) {
-                        EXPECT_GT(v, precedente) << tipo << " " << carico << " row " << r << " col " << c;
-                    }
+                    EXPECT_GT(v, precedente) << tipo << " " << carico << " row " << r << " col " << c;
                     precedente = v;
                 }
                 righe_scritte += scritta;
@@ -71,9 +73,7 @@ TEST_F(CorrezioneEER, TablesRunDownWithOutdoorTemperatureAndUpWithMachineSide)
                     const float v = t[std::size_t(r)][std::size_t(c)];
                     if (v == 0)
                         continue;
-                    if (!(tipo == 0 && carico == 2 && r >= 45)) {
-                        EXPECT_LE(v, sopra) << tipo << " " << carico << " row " << r << " col " << c;
-                    }
+                    EXPECT_LE(v, sopra) << tipo << " " << carico << " row " << r << " col " << c;
                     sopra = v;
                 }
             }

@@ -201,7 +201,7 @@ TEST(FabbisognoRiscaldamento, GainsAboveLossesLeaveANegativePlantNeedAndAWarning
     EXPECT_EQ(Q_H_edificio_impianto_mese[1], 0);
     ASSERT_GE(ElencoAvvisiFabbisogno.Conteggio(), 1);
     EXPECT_EQ(ElencoAvvisiFabbisogno.Testo(1),
-              QStringLiteral("Il valore del fabbisogno QH,nd per il mese di Gennaio è inferiore agli apporti energetici"));
+              QStringLiteral("Il valore del fabbisogno QH,nd per il mese di gennaio è inferiore agli apporti energetici"));
 }
 
 TEST(FabbisognoRiscaldamento, CogenerationWithoutResidualLeavesNoPlantNeed)

@@ -228,6 +228,7 @@ public:
         const float Q = pci > 0 ? energia_fossile_nearby[0].Totale / pci : 0.0f;
         const QString fv = F(float(double(E_el_pv_out_tot) / 3.6), 0);
         const QString st = F(float(double(Q_sol_out_tot) / 3.6), 0);
+        const QString tlr = F(float(double(energia_teleriscaldamento[0].Totale) / 3.6), 0);
         consumo(S("energiaElettricaRete"), F(energia_elettrica_nearby[0].Totale / 3.6f, 0), S("3"));
         if (doc_) {
             const char *nomi[] = {"gasNaturale", "gpl", "gasolio", "carbone"};
@@ -240,6 +241,8 @@ public:
                 consumo(S("solareFotovoltaico"), fv, S("3"));
             if (d.rinnovabili_solare_termico > 0)
                 consumo(S("solareTermico"), st, S("3"));
+            if (tlr != QLatin1String("0"))
+                consumo(S("teleriscaldamento"), tlr, S("3"));
             A(pi + "epglnren", F(nren.Totale, 1));
             A(pi + "epglren", F(ren.Totale, 1));
         } else {
@@ -255,7 +258,7 @@ public:
             consumo(S("solareFotovoltaico"), d.rinnovabili_fotovoltaico ? fv : S("0"), S("3"));
             consumo(S("solareTermico"), d.rinnovabili_solare_termico ? st : S("0"), S("3"));
             consumo(S("eolico"), S("0"), S("3"));
-            consumo(S("teleriscaldamento"), S("0"), S("3"));
+            consumo(S("teleriscaldamento"), tlr, S("3"));
             consumo(S("teleraffrescamento"), S("0"), S("3"));
             consumo(S("altro"), S("0"), S("3"));
             A(pi + "altro/descrizioneFonteEnergetica", QString());
@@ -285,7 +288,7 @@ public:
         A("datiEnergetici/vettoreEnergetico", S("0"));
         A("datiFabbricato/volumeRiscaldato", F(d.volume, 1));
         A("datiFabbricato/superficieDisperdente", F(d.superficie, 1));
-        A("datiFabbricato/rapportoSV", F(ssuv, 1));
+        A("datiFabbricato/rapportoSV", F(ssuv, 4));
         A("datiFabbricato/ephnd", F(EP_H_nd, 1));
         A("datiFabbricato/rapportoAsolAsupUtile", F(prestazione_estiva, 4));
         A("datiFabbricato/yie", F(Yie, 4));
@@ -344,29 +347,44 @@ public:
         const QString di = S("datiImpianti/");
         const QString catasto = a.codice_catasto_impianti.trimmed();
         const QString &t = d.tipog;
+        const bool ibrido = t == QLatin1String("T"), pompa = t == QLatin1String("P") || ibrido;
+        const QString vettPompa = d.dati11300.ComboTipologiaAzionamento == 0 ? S("0") : S("1");
         QString tipoH, vettH;
+        float potH = 0;
         {
             const QString s = di + "climatizzazioneInvernale";
             if (t == QLatin1String("A")) {
                 A(s + "/impiantoSimulato", S("SIMULATO IN QUANTO ASSENTE"));
             } else {
+                // The schemas' list: 0 standard boiler, 1 condensing, 2 stove, 19 district heating.
                 QString tipo = S("0");
                 if (t == QLatin1String("P"))
                     tipo = Pompa(d.dati11300.ComboTipologiaSistema, S("0"));
-                else if (t == QLatin1String("C"))
+                else if (t == QLatin1String("C") || ibrido)
                     tipo = d.TipoCaldaia == 2 ? S("1") : S("0");
                 else if (t == QLatin1String("B") && !doc_)
                     tipo = S("2");
+                else if (t == QLatin1String("L"))
+                    tipo = S("19");
+                // The carriers: 0 electricity, 5 solid biomass, 11 district heating; a hybrid's boiler its fuel.
                 QString vett;
-                if (t == QLatin1String("C"))
+                if (t == QLatin1String("C") || ibrido)
                     vett = Fuel(d.TipoCombustibile);
                 else if (t == QLatin1String("P"))
-                    vett = d.dati11300.ComboTipologiaAzionamento == 0 ? S("0") : S("1");
-                float pot = d.potenza_utile;
-                if (t == QLatin1String("P"))
-                    pot = d.resa;
+                    vett = vettPompa;
+                else if (t == QLatin1String("B"))
+                    vett = S("5");
+                else if (t == QLatin1String("L"))
+                    vett = S("11");
+                potH = t == QLatin1String("P")   ? d.resa
+                       : t == QLatin1String("B") ? d.biomasse.potenza_utile_nominale
+                       : t == QLatin1String("L") ? d.teleriscaldamento.potenza_nominale_sottostazione
+                                                 : d.potenza_utile;
                 const QString descr = d.descrizione_generatore.trimmed();
-                Impianto(s, tipo, doc_ ? &descr : nullptr, Anno(a.anno_riscaldamento), catasto, vett, F(pot, 1));
+                Impianto(s, tipo, doc_ ? &descr : nullptr, Anno(a.anno_riscaldamento), catasto, vett, F(potH, 1));
+                if (ibrido)
+                    Impianto(s, Pompa(d.dati11300.ComboTipologiaSistema, S("0")), nullptr, Anno(a.anno_riscaldamento), catasto,
+                             vettPompa, F(d.resa, 1));
                 tipoH = tipo;
                 vettH = vett;
             }
@@ -392,51 +410,56 @@ public:
                     }
                 }
             }
-            Impianto(s, Pompa(sistema, S("0")), nullptr, Anno(a.anno_raffrescamento), catasto, az == 0 ? S("0") : S("1"),
-                     F(pot, 1));
+            // The cooling plant's own registry code.
+            Impianto(s, Pompa(sistema, S("0")), nullptr, Anno(a.anno_raffrescamento), a.codice_catasto_impiantiC.trimmed(),
+                     az == 0 ? S("0") : S("1"), F(pot, 1));
             A(s + "/efficienza", Eff(eta_2105_C));
             Prestazione(s, ren.C, nren.C);
         }
         const int k = d.acqua_calda_tipo_apparecchio;
-        if (doc_ && d.acqua_calda == 1) {
+        if (!doc_ || d.acqua_calda == 1) {
             const QString s = di + "produzioneACS";
-            QString codice = S("32");
-            if (k == 3 || k == 4 || k == 5 || k == 7 || k == 8)
-                codice = S("33");
-            else if (k == 6)
-                codice = S("36");
-            else if (k == 9)
-                codice = S("16");
-            else if (k == 11)
-                codice = S("35");
-            if (d.ACSInRisc == 1)
-                codice = tipoH;
-            const bool pdc = codice == QLatin1String("35");
-            const QString vett = pdc || k == 6 ? S("0") : vettH;
-            const bool pompa = d.ACSInRisc == 1 && t == QLatin1String("P") && k != 11;
-            Impianto(s, codice, nullptr, Anno(a.anno_acs), catasto, vett,
-                     FPari(pdc ? d.resaACS : pompa ? d.resa : d.Potenza_acs));
-            A(s + "/efficienza", Eff(eta_2105_W));
-            Prestazione(s, ren.W, nren.W);
-        } else if (!doc_) {
-            const QString s = di + "produzioneACS";
-            if (d.acqua_calda == 1) {
-                QString tipo = k == 6 ? S("36") : (k == 11 ? Pompa(d.dati11300_ACS.ComboTipologiaSistema, QString()) : S("0"));
+            // The hot-water plant's own registry code in both writers.
+            const QString catastoW = a.codice_catasto_impiantiW.trimmed();
+            const QString anno = Anno(a.anno_acs);
+            auto pot = [&](float kW) { return doc_ ? FPari(kW) : F(kW, 1); };
+            if (d.acqua_calda != 1) {
+                A(s + "/impiantoSimulato", S("SIMULATO IN QUANTO ASSENTE"));
+            } else if (d.ACSInRisc == 1 && k != 11 && (doc_ || t != QLatin1String("A"))) {
+                // Made by the heating generator: its plants with their codes, carriers and powers.
+                if (pompa) {
+                    Impianto(s, Pompa(d.dati11300.ComboTipologiaSistema, S("0")), nullptr, anno, catastoW, vettPompa, pot(d.resa));
+                    if (ibrido)
+                        Impianto(s, tipoH, nullptr, anno, catastoW, vettH, pot(d.potenza_utile));
+                } else {
+                    Impianto(s, tipoH, nullptr, anno, catastoW, vettH, pot(potH));
+                }
+            } else {
+                QString tipo;
+                if (doc_) {
+                    tipo = S("32");
+                    if (k == 3 || k == 4 || k == 5 || k == 7 || k == 8)
+                        tipo = S("33");
+                    else if (k == 6)
+                        tipo = S("36");
+                    else if (k == 9)
+                        tipo = S("16");
+                    else if (k == 11)
+                        tipo = S("35");
+                } else {
+                    tipo = k == 6 ? S("36") : (k == 11 ? Pompa(d.dati11300_ACS.ComboTipologiaSistema, QString()) : S("0"));
+                }
+                // The heater's own carrier: electricity, LPG, the sun, else the fuel.
                 QString vett = Fuel(d.TipoCombustibile);
                 if (k == 6 || k == 11)
                     vett = S("0");
                 if (k == 12)
                     vett = S("2");
-                if (d.ACSInRisc == 1 && t == QLatin1String("B"))
+                if (k == 9)
+                    vett = S("9");
+                if (!doc_ && d.ACSInRisc == 1 && t == QLatin1String("B"))
                     vett = S("5");
-                if (d.ACSInRisc == 1 && t == QLatin1String("P") && k != 11)
-                    // The heating heat pump makes the water.
-                    Impianto(s, Pompa(d.dati11300.ComboTipologiaSistema, S("0")), nullptr, Anno(a.anno_acs), QString(),
-                             d.dati11300.ComboTipologiaAzionamento == 0 ? S("0") : S("1"), F(d.resa, 1));
-                else
-                    Impianto(s, tipo, nullptr, Anno(a.anno_acs), QString(), vett, F(k == 11 ? d.resaACS : d.Potenza_acs, 1));
-            } else {
-                A(s + "/impiantoSimulato", S("SIMULATO IN QUANTO ASSENTE"));
+                Impianto(s, tipo, nullptr, anno, catastoW, vett, pot(k == 11 ? d.resaACS : d.Potenza_acs));
             }
             A(s + "/efficienza", Eff(eta_2105_W));
             Prestazione(s, ren.W, nren.W);

@@ -92,6 +92,8 @@ void RiempiCertificato()
     a.codice_catasto_impiantiV = QStringLiteral("CV0002");
     a.codice_catasto_impiantiL = QStringLiteral("CL0003");
     a.codice_catasto_impiantiT = QStringLiteral("CT0004");
+    a.codice_catasto_impiantiC = QStringLiteral(" CC0005");
+    a.codice_catasto_impiantiW = QStringLiteral("CW0006 ");
     a.anno_riscaldamento = 2010;
     a.anno_raffrescamento = 2015;
     a.anno_acs = 2012;

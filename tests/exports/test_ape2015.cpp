@@ -13,6 +13,7 @@
 #include "common/orologio_prova.h"
 #include "common/registro_messaggi.h"
 #include "common/stampa_qstring.h"
+#include "documents/ape/certificato_ape.h"
 #include "documents/classi/area_disegno.h"
 #include "documents/documento.h"
 #include "documents/classi/disegni_classi.h"
@@ -27,6 +28,7 @@
 #include "model/input.h"
 #include "model/ombreggiamento.h"
 #include "model/progetto.h"
+#include "platform/controllo_testo.h"
 #include "platform/superficie_disegno.h"
 
 #include <QDir>
@@ -189,6 +191,46 @@ TEST(ProfiliRegione, EveryKeyWritesItsVariant)
     pugi::xml_document doc;
     EXPECT_FALSE(CostruisciDocumentoAPE2015(doc, QStringLiteral("lombardia"), QString()));
     EXPECT_FALSE(EsportaXMLAPE2015(CartellaUscite() + "/lombardia.xml", QStringLiteral("lombardia")).scritto());
+}
+
+// The extended national file for every key: `documento` in the complete schema's namespace, as that
+// schema declares it, for every receiver but Marche, which reads plain names as the document writer
+// sends them; both forms taken by the complete schema (the plain one once put in its namespace).
+TEST(ProfiliRegione, ExtendedFileNamespaceByTheReceiver)
+{
+    AmbienteProva ambiente;
+    ImpostazioniProva impostazioni(QStringLiteral("4321"));
+    Costruisci(ambiente, CasaPiemonte);
+    EseguiCalcolo();
+    const char *const ns = "http://www.csi.it/sicee/siceeweb/xml/xmlapecompleto2015/data";
+    for (const QString &chiave : ChiaviRegioneAPE2015()) {
+        SCOPED_TRACE(chiave.toStdString());
+        pugi::xml_document doc;
+        ASSERT_TRUE(CostruisciDocumentoAPE2015(doc, chiave, QStringLiteral("4321"), true));
+        const pugi::xml_node radice = doc.document_element();
+        EXPECT_STREQ(radice.name(), "documento");
+        const bool semplice = chiave == QLatin1String("marche");
+        EXPECT_EQ(bool(radice.attribute("xmlns")), !semplice);
+        if (!semplice) {
+            EXPECT_STREQ(radice.attribute("xmlns").value(), ns);
+        }
+        // Trentino's variant is its own, no schema's (as in the national form).
+        if (chiave != QLatin1String("trentino alto adige")) {
+            EXPECT_TRUE(ControllaSchema(TestoPerSchemaCompleto(doc), SchemaXML::APE2015completo_v5).valido());
+        }
+    }
+    // The export writes it so and checks it as the complete schema reads it.
+    RegistroMessaggi registro;
+    OpzioniEsportazione opzioni;
+    opzioni.versioneEstesa = true;
+    opzioni.calcola = false;
+    const QString percorso = NomeFile(QStringLiteral("estesa"), "marche");
+    ASSERT_TRUE(EsportaXMLAPE2015(percorso, QStringLiteral("marche"), opzioni).scritto());
+    pugi::xml_document letto;
+    const QByteArray testo = Leggi(percorso);
+    ASSERT_TRUE(letto.load_buffer(testo.constData(), std::size_t(testo.size())));
+    EXPECT_FALSE(letto.document_element().attribute("xmlns"));
+    EXPECT_TRUE(letto.document_element().child("ape2015").child("datiGenerali"));
 }
 
 // The document writer's certificate sections, compared the same way.
@@ -661,7 +703,12 @@ TEST_F(SezioniAMano, ExportedEnergyAndBuildingRatios)
         EXPECT_EQ(T(Scrivi(true), "datiFabbricato/rapportoAsolAsupUtile"), testo);
     }
     EXPECT_EQ(T(Scrivi(false), "datiFabbricato/yie"), "0.1400");
-    EXPECT_EQ(T(Scrivi(false), "datiFabbricato/rapportoSV"), "0.5");
+    // S/V as typeRapporto takes it, four decimals, in both writers: 0.7673 is not 0.8.
+    for (const auto &[sv, testo] : {std::pair{0.47f, "0.4700"}, std::pair{0.7673f, "0.7673"}, std::pair{0.76735f, "0.7674"}}) {
+        ssuv = sv;
+        EXPECT_EQ(T(Scrivi(false), "datiFabbricato/rapportoSV"), testo);
+        EXPECT_EQ(T(Scrivi(true), "datiFabbricato/rapportoSV"), testo);
+    }
 }
 
 TEST_F(SezioniAMano, HeatingPlantCodesAndCarriers)
@@ -678,11 +725,13 @@ TEST_F(SezioniAMano, HeatingPlantCodesAndCarriers)
         {"C", 6, 0, 0, 0, "0", "13", "0", "13"},    {"C", 9, 0, 0, 0, "0", "5", "0", "5"},
         {"C", 10, 0, 0, 0, "0", "13", "0", "13"},   {"P", 0, 0, 2, 0, "5", "0", "5", "0"},
         {"P", 0, 0, 3, 1, "7", "1", "7", "1"},      {"B", 0, 0, 0, 0, "2", "5", "0", "5"},
-        {"L", 0, 0, 0, 0, "0", "11", "0", "11"},    {"T", 0, 0, 1, 1, "0", "1", "0", "1"},
+        {"L", 0, 0, 0, 0, "19", "11", "19", "11"},  {"T", 0, 0, 1, 1, "0", "1", "0", "1"},
+        {"T", 1, 2, 2, 0, "1", "2", "1", "2"},
     };
     DatiProgetto.potenza_utile = 24;
     DatiProgetto.resa = 8;
     DatiProgetto.biomasse.potenza_utile_nominale = 18;
+    DatiProgetto.teleriscaldamento.potenza_nominale_sottostazione = 35;
     for (const Caso &c : casi) {
         SCOPED_TRACE(std::string(c.tipog) + " " + std::to_string(c.combustibile));
         DatiProgetto.tipog = QString::fromLatin1(c.tipog);
@@ -694,22 +743,27 @@ TEST_F(SezioniAMano, HeatingPlantCodesAndCarriers)
         const pugi::xml_node i = n.first_element_by_path("datiImpianti/climatizzazioneInvernale/impianto");
         EXPECT_EQ(T(i, "tipoImpianto"), QString::fromLatin1(c.tipoN));
         EXPECT_EQ(T(i, "vettoriEnergeticiUtilizzati/vettore"), QString::fromLatin1(c.vettoreN));
-        const char *potenza = *c.tipog == 'B' ? "18.0" : (*c.tipog == 'P' ? "8.0" : "24.0");
+        // Each generator's own power in both writers: the biomass generator's, the heat pump's, the
+        // district substation's, the boiler's (a hybrid's first plant).
+        const char *potenza = *c.tipog == 'B' ? "18.0" : *c.tipog == 'P' ? "8.0" : *c.tipog == 'L' ? "35.0" : "24.0";
         EXPECT_EQ(T(i, "potenzaNominale"), QString::fromLatin1(potenza));
-        if (*c.tipog == 'T') {
-            const pugi::xml_node pdc = i.next_sibling("impianto");
-            EXPECT_EQ(T(pdc, "tipoImpianto"), "6");
-            EXPECT_EQ(T(pdc, "vettoriEnergeticiUtilizzati/vettore"), "1");
+        // A hybrid: its heat pump after its boiler, on its drive, in both writers.
+        auto pompa = [&](const pugi::xml_node &primo) {
+            const pugi::xml_node pdc = primo.next_sibling("impianto");
+            EXPECT_EQ(bool(pdc), *c.tipog == 'T');
+            if (!pdc)
+                return;
+            EXPECT_EQ(T(pdc, "tipoImpianto"), c.sistema == 1 ? "6" : "5");
+            EXPECT_EQ(T(pdc, "vettoriEnergeticiUtilizzati/vettore"), c.azionamento == 1 ? "1" : "0");
             EXPECT_EQ(T(pdc, "potenzaNominale"), "8.0");
-        }
+        };
+        pompa(i);
         const pugi::xml_node d = Scrivi(true).first_element_by_path("datiImpianti/climatizzazioneInvernale/impianto");
         EXPECT_EQ(T(d, "tipoImpianto"), QString::fromLatin1(c.tipoD));
         EXPECT_EQ(T(d, "vettoriEnergeticiUtilizzati/vettore"), QString::fromLatin1(c.vettoreD));
         EXPECT_EQ(T(d, "descrizioneImpianto"), "Caldaia murale");
-        // A heat pump with its own 8 kW in both writers, not the boiler field's 24.
-        if (*c.tipog == 'P') {
-            EXPECT_EQ(T(d, "potenzaNominale"), "8.0");
-        }
+        EXPECT_EQ(T(d, "potenzaNominale"), QString::fromLatin1(potenza));
+        pompa(d);
     }
     DatiProgetto.tipog = QStringLiteral("A");
     const pugi::xml_node a = Scrivi(false);
@@ -719,15 +773,22 @@ TEST_F(SezioniAMano, HeatingPlantCodesAndCarriers)
 
 TEST_F(SezioniAMano, HotWaterCodesAndTheDocumentWritersRounding)
 {
+    // The schemas' lists: plants 0 standard boiler, 1 condensing, 2 stove, 5 air-to-water heat pump,
+    // 16 solar, 19 district heating, 32/33 gas heaters, 35 heat-pump heater, 36 electric boiler;
+    // carriers 0 electricity, 1 natural gas, 2 LPG, 5 solid biomass, 9 solar thermal, 11 district heat.
+    // A generator that makes the water gives its code, its carrier and its power; a heater of its own
+    // its own, the document writer rounding the power half to even.
     struct Caso {
         int apparecchio, inRisc;
         const char *tipog;
-        const char *tipoN, *vettoreN, *tipoD, *vettoreD;
+        const char *tipoN, *vettoreN, *tipoD, *vettoreD, *potenzaN, *potenzaD;
     };
     const Caso casi[] = {
-        {6, 0, "C", "36", "0", "36", "0"},  {0, 0, "C", "0", "1", "32", "1"},  {12, 0, "C", "0", "2", "32", "1"},
-        {12, 1, "B", "0", "5", "0", "5"},  {11, 0, "C", "5", "0", "35", "0"}, {0, 1, "C", "0", "1", "1", "1"},
-        {10, 0, "C", "0", "1", "32", "1"}, {3, 0, "C", "0", "1", "33", "1"},
+        {6, 0, "C", "36", "0", "36", "0", "2.3", "2.2"},   {0, 0, "C", "0", "1", "32", "1", "2.3", "2.2"},
+        {12, 0, "C", "0", "2", "32", "2", "2.3", "2.2"},   {12, 1, "B", "2", "5", "0", "5", "18.0", "18.0"},
+        {11, 0, "C", "5", "0", "35", "0", "3.3", "3.2"},   {0, 1, "C", "1", "1", "1", "1", "24.3", "24.2"},
+        {10, 0, "C", "0", "1", "32", "1", "2.3", "2.2"},   {3, 0, "C", "0", "1", "33", "1", "2.3", "2.2"},
+        {9, 0, "C", "0", "9", "16", "9", "2.3", "2.2"},    {0, 1, "L", "19", "11", "19", "11", "35.0", "35.0"},
     };
     DatiProgetto.acqua_calda = 1;
     DatiProgetto.TipoCombustibile = 0;
@@ -735,22 +796,25 @@ TEST_F(SezioniAMano, HotWaterCodesAndTheDocumentWritersRounding)
     DatiProgetto.dati11300_ACS.ComboTipologiaSistema = 2;
     DatiProgetto.Potenza_acs = 2.25f;
     DatiProgetto.resaACS = 3.25f;
+    DatiProgetto.potenza_utile = 24.25f;
+    DatiProgetto.biomasse.potenza_utile_nominale = 18;
+    DatiProgetto.teleriscaldamento.potenza_nominale_sottostazione = 35;
     for (const Caso &c : casi) {
-        SCOPED_TRACE(c.apparecchio);
+        SCOPED_TRACE(std::to_string(c.apparecchio) + " " + c.tipog);
         DatiProgetto.acqua_calda_tipo_apparecchio = c.apparecchio;
         DatiProgetto.ACSInRisc = c.inRisc;
         DatiProgetto.tipog = QString::fromLatin1(c.tipog);
         const pugi::xml_node n = Scrivi(false).first_element_by_path("datiImpianti/produzioneACS/impianto");
         EXPECT_EQ(T(n, "tipoImpianto"), QString::fromLatin1(c.tipoN));
         EXPECT_EQ(T(n, "vettoriEnergeticiUtilizzati/vettore"), QString::fromLatin1(c.vettoreN));
-        EXPECT_EQ(T(n, "codiceCatastoRegionaleImpiantiTermici"), "");
-        EXPECT_EQ(T(n, "potenzaNominale"), c.apparecchio == 11 ? "3.3" : "2.3");
+        // The hot-water plant's own registry code, as the certificate prints it.
+        EXPECT_EQ(T(n, "codiceCatastoRegionaleImpiantiTermici"), "CW0006");
+        EXPECT_EQ(T(n, "potenzaNominale"), QString::fromLatin1(c.potenzaN));
         const pugi::xml_node d = Scrivi(true).first_element_by_path("datiImpianti/produzioneACS/impianto");
         EXPECT_EQ(T(d, "tipoImpianto"), QString::fromLatin1(c.tipoD));
         EXPECT_EQ(T(d, "vettoriEnergeticiUtilizzati/vettore"), QString::fromLatin1(c.vettoreD));
-        EXPECT_EQ(T(d, "codiceCatastoRegionaleImpiantiTermici"), "CT0001");
-        // Half to even before the fixed form.
-        EXPECT_EQ(T(d, "potenzaNominale"), c.apparecchio == 11 ? "3.2" : "2.2");
+        EXPECT_EQ(T(d, "codiceCatastoRegionaleImpiantiTermici"), "CW0006");
+        EXPECT_EQ(T(d, "potenzaNominale"), QString::fromLatin1(c.potenzaD));
     }
     EPI_ren[0].W = 0.25f;
     EXPECT_EQ(T(Scrivi(false), "datiImpianti/produzioneACS/prestazione/epren"), "0.3");
@@ -762,8 +826,8 @@ TEST_F(SezioniAMano, HotWaterCodesAndTheDocumentWritersRounding)
     EXPECT_FALSE(C(Scrivi(true), "datiImpianti/produzioneACS"));
 }
 
-// The heating heat pump that also makes the hot water: the national file describes the pump (its kind,
-// its drive, its 8 kW), not a gas boiler of the boiler fields; a hybrid adds its boiler after it.
+// The heating heat pump that also makes the hot water: both files describe the pump (its kind, its
+// drive, its 8 kW), not a gas boiler of the boiler fields; a hybrid adds its boiler, on gas, after it.
 TEST_F(SezioniAMano, HotWaterFromTheHeatingHeatPump)
 {
     TipoDatiProgetto &d = DatiProgetto;
@@ -771,6 +835,7 @@ TEST_F(SezioniAMano, HotWaterFromTheHeatingHeatPump)
     d.ACSInRisc = 1;
     d.acqua_calda_tipo_apparecchio = 0;
     d.TipoCombustibile = 0;
+    d.TipoCaldaia = 0;
     d.potenza_utile = 23;
     d.Potenza_acs = 2.25f;
     d.resa = 8;
@@ -786,26 +851,22 @@ TEST_F(SezioniAMano, HotWaterFromTheHeatingHeatPump)
     const Caso casi[] = {
         {"P", {{"5", "0", "8.0"}}},
         {"T", {{"5", "0", "8.0"}, {"0", "1", "23.0"}}},
-        {"C", {{"0", "1", "2.3"}}},
+        {"C", {{"0", "1", "23.0"}}},
     };
-    for (const Caso &c : casi) {
-        SCOPED_TRACE(c.tipog);
-        d.tipog = QString::fromLatin1(c.tipog);
-        const pugi::xml_node acs = Scrivi(false).first_element_by_path("datiImpianti/produzioneACS");
-        std::vector<std::string> scritti, attesi;
-        for (pugi::xml_node i : acs.children("impianto"))
-            scritti.push_back(T(i, "tipoImpianto").toStdString() + " " + T(i, "vettoriEnergeticiUtilizzati/vettore").toStdString() +
-                              " " + T(i, "potenzaNominale").toStdString());
-        for (const Impianto &i : c.attesi)
-            attesi.push_back(std::string(i.tipo) + " " + i.vettore + " " + i.potenza);
-        EXPECT_EQ(scritti, attesi);
-    }
-    // The document writer takes the heating code and carrier, and the pump's power.
-    d.tipog = QStringLiteral("P");
-    const pugi::xml_node doc = Scrivi(true).first_element_by_path("datiImpianti/produzioneACS/impianto");
-    EXPECT_EQ(T(doc, "tipoImpianto"), "5");
-    EXPECT_EQ(T(doc, "vettoriEnergeticiUtilizzati/vettore"), "0");
-    EXPECT_EQ(T(doc, "potenzaNominale"), "8.0");
+    for (const Caso &c : casi)
+        for (bool documento : {false, true}) {
+            SCOPED_TRACE(std::string(c.tipog) + (documento ? " document" : " national"));
+            d.tipog = QString::fromLatin1(c.tipog);
+            const pugi::xml_node acs = Scrivi(documento).first_element_by_path("datiImpianti/produzioneACS");
+            std::vector<std::string> scritti, attesi;
+            for (pugi::xml_node i : acs.children("impianto"))
+                scritti.push_back(T(i, "tipoImpianto").toStdString() + " " +
+                                  T(i, "vettoriEnergeticiUtilizzati/vettore").toStdString() + " " +
+                                  T(i, "potenzaNominale").toStdString());
+            for (const Impianto &i : c.attesi)
+                attesi.push_back(std::string(i.tipo) + " " + i.vettore + " " + i.potenza);
+            EXPECT_EQ(scritti, attesi);
+        }
     // A hot-water heat pump of its own keeps its own figures.
     d.tipog = QStringLiteral("P");
     d.acqua_calda_tipo_apparecchio = 11;
@@ -829,10 +890,14 @@ TEST_F(SezioniAMano, SummerPlantFromTheLastCooledZoneOrNone)
         r.ComboTipologiaSistema = sistema;
         r.PotenzaMacchinaFrigorifera = potenza;
     }
+    DatiProgetto.datiApe.codice_catasto_impianti = QStringLiteral("CT0001");
+    DatiProgetto.datiApe.codice_catasto_impiantiC = QStringLiteral(" CC0005");
     for (bool documento : {false, true}) {
         const pugi::xml_node i = Scrivi(documento).first_element_by_path("datiImpianti/climatizzazioneEstiva/impianto");
         EXPECT_EQ(T(i, "tipoImpianto"), "7");
         EXPECT_EQ(T(i, "potenzaNominale"), "7.5");
+        // The cooling plant's own registry code, not the heating plant's.
+        EXPECT_EQ(T(i, "codiceCatastoRegionaleImpiantiTermici"), "CC0005");
     }
 }
 
@@ -863,10 +928,11 @@ TEST_F(SezioniAMano, RenewablesVentilationAndLifts)
             vettori << T(i, "vettoriEnergeticiUtilizzati/vettore");
             potenze << T(i, "potenzaNominale");
         }
-        // The schemas' carriers 9 "Solare termico" and 8 "Solare fotovoltaico".
-        EXPECT_EQ(tipi, QStringList({"16", "17", "2", "18", "19"}));
-        EXPECT_EQ(vettori, QStringList({"9", "8", "5", "13", "3"}));
-        EXPECT_EQ(potenze, QStringList({"0.0", "3.0", "18.0", "0.0", "0.0"}));
+        // The schemas' carriers 9 "Solare termico" and 8 "Solare fotovoltaico"; the district network,
+        // whose supplier declares no renewable share, is no renewable production plant.
+        EXPECT_EQ(tipi, QStringList({"16", "17", "2", "18"}));
+        EXPECT_EQ(vettori, QStringList({"9", "8", "5", "13"}));
+        EXPECT_EQ(potenze, QStringList({"0.0", "3.0", "18.0", "0.0"}));
         const pugi::xml_node v = ape.first_element_by_path("datiImpianti/ventilazioneMeccanica/impianto");
         EXPECT_EQ(T(v, "vettoriEnergeticiUtilizzati/vettore"), "0");
         EXPECT_EQ(T(v, "potenzaNominale"), "0.8");
@@ -879,6 +945,16 @@ TEST_F(SezioniAMano, RenewablesVentilationAndLifts)
         EXPECT_EQ(T(ape, "datiGenerali/serviziEnergeticiPresenti/trasportoPersoneCose"), documento ? "true" : "0");
     }
     EXPECT_EQ(T(Scrivi(false, "lazio"), "datiGenerali/serviziEnergeticiPresenti/trasportoPersoneCose"), "true");
+    // With a declared renewable share it is one, on district heat (11) at its substation's power.
+    d.fp_ren_tele = 0.4f;
+    d.teleriscaldamento.potenza_nominale_sottostazione = 35;
+    for (bool documento : {false, true}) {
+        const pugi::xml_node i =
+            Scrivi(documento).first_element_by_path("datiImpianti/produzioneFontiRinnovabili").last_child();
+        EXPECT_EQ(T(i, "tipoImpianto"), "19");
+        EXPECT_EQ(T(i, "vettoriEnergeticiUtilizzati/vettore"), "11");
+        EXPECT_EQ(T(i, "potenzaNominale"), "35.0");
+    }
 }
 
 TEST_F(SezioniAMano, NoPictureNoPhotoAndTheUnitsOwnAreas)
@@ -1024,6 +1100,199 @@ TEST_P(ProgettiRicevutiNazionali, FilesReadBackAsTheReceiverReadsThem)
 
 INSTANTIATE_TEST_SUITE_P(Tre, ProgettiRicevutiNazionali, testing::ValuesIn(ProgettiRicevuti),
                          [](const testing::TestParamInfo<ProgettoRicevuto> &i) { return std::string(i.param.nome); });
+
+// ---- District heat and the hybrid generator: the result store, the printed certificate and the files
+
+namespace {
+
+// The boiler house heated by a district network (a 30 kW substation outdoors, 10 W/K), which also
+// makes its hot water, whose supplier declares no renewable share.
+void CasaTeleriscaldata(AmbienteProva &a)
+{
+    CasaCaldaia(a);
+    TipoDatiProgetto &d = DatiProgetto;
+    d.tipog = QStringLiteral("L");
+    d.rinnovabili_teleriscaldamento = 1;
+    d.teleriscaldamento.tipo_rete = 0;
+    d.teleriscaldamento.tipo_combustibile = 0;
+    d.teleriscaldamento.ubicazione_sottostazione = 2;
+    d.teleriscaldamento.fattore_perdita_sottostazione = 10;
+    d.teleriscaldamento.potenza_nominale_sottostazione = 30;
+    d.fp_ren_tele = 0;
+    d.fp_n_ren_tele = 1.5f;
+    d.fp_tot_tele = 1.5f;
+}
+
+// The heat-pump house (8 kW, PV, solar thermal) with a 23 kW gas boiler behind its pump, the pair
+// also making the hot water.
+void CasaIbrida(AmbienteProva &a)
+{
+    CasaPompaCalore(a);
+    TipoDatiProgetto &d = DatiProgetto;
+    d.tipog = QStringLiteral("T");
+    d.TipoCombustibile = 0;
+    d.TipoCaldaia = 0;
+    d.potenza_utile = 23;
+    d.ACSInRisc = 1;
+}
+
+// "tipo vettore potenza" of each plant of a service, in document order.
+std::vector<std::string> Impianti(const pugi::xml_node &servizio)
+{
+    std::vector<std::string> r;
+    for (const pugi::xml_node &i : servizio.children("impianto"))
+        r.push_back(std::string(i.child_value("tipoImpianto")) + " " +
+                    i.child("vettoriEnergeticiUtilizzati").child_value("vettore") + " " + i.child_value("potenzaNominale"));
+    return r;
+}
+
+// The number of a printed cell under the C locale: thousands' commas and the unit dropped.
+double NumeroCella(QString t)
+{
+    t.remove(QLatin1Char(','));
+    return t.section(QLatin1Char(' '), 0, 0).toDouble();
+}
+
+// The row of a certificate table whose column `c` reads `testo`, 0 when none does.
+int Riga(const ControlloTesto &ctl, int id, int c, const QString &testo)
+{
+    for (int r = 1; r <= ctl.NumeroRigheTabella(id); ++r)
+        if (ctl.TestoCella(id, r, c) == testo)
+            return r;
+    return 0;
+}
+
+struct CasoImpianto {
+    const char *nome;
+    void (*costruisci)(AmbienteProva &);
+};
+const CasoImpianto CasiImpianto[] = {{"teleriscaldata", CasaTeleriscaldata}, {"ibrida", CasaIbrida}};
+
+class CertificatoEFile : public testing::TestWithParam<CasoImpianto> {};
+
+// Each figure of the plants and carriers once from the store, once on paper, once in each file: one
+// value, in the unit and the precision each carries. The table is printed for the record.
+TEST_P(CertificatoEFile, PlantsAndCarriersAsTheStoreAndThePaperHaveThem)
+{
+    const CasoImpianto &p = GetParam();
+    AmbienteProva ambiente;
+    LocaleProva locale("C");
+    ImpostazioniProva impostazioni(QStringLiteral("4321"));
+    Costruisci(ambiente, p.costruisci);
+    DatiProgetto.DatiClimatici.regione = QStringLiteral("Piemonte");
+    RegistroMessaggi registro;
+    const QString nazionale = NomeFile(QString::fromLatin1(p.nome), "nazionale");
+    const QString completo = NomeFile(QString::fromLatin1(p.nome), "completo_piemonte");
+    const EsitoEsportazione en = EsportaXMLAPE2015(nazionale, QStringLiteral("cti"));
+    ASSERT_TRUE(en.scritto()) << en.messaggio.toStdString();
+    const EsitoEsportazione ec = EsportaXMLAPE2015Documento(completo);
+    ASSERT_TRUE(ec.scritto()) << ec.messaggio.toStdString();
+    pugi::xml_document dn, dc;
+    const QByteArray tn = Leggi(nazionale), tc = Leggi(completo);
+    ASSERT_TRUE(dn.load_buffer(tn.constData(), std::size_t(tn.size())));
+    ASSERT_TRUE(dc.load_buffer(tc.constData(), std::size_t(tc.size())));
+    const pugi::xml_node file[] = {dn.document_element(), dc.document_element().child("ape2015")};
+    for (const QString &f : {nazionale, completo}) {
+        const bool doc = f == completo;
+        const EsitoXmllint x = Xmllint(f, CartellaSchemiSorgente() + (doc ? QStringLiteral("/APE2015completo-schema-v5.0.0.xsd")
+                                                                          : QStringLiteral("/APEx2015_v12.xsd")));
+        EXPECT_TRUE(x.assente || ValidoSalvoYieNonCalcolata(x)) << x.uscita.toStdString();
+    }
+
+    ControlloTesto ctl;
+    ctl.SetPageMarginL(850);
+    ctl.SetPageMarginR(850);
+    StatoCertificato s;
+    ScriviSezionePrestazioneImpianti(ctl, s);
+    const int vettori = s.contatoreTabelle;
+    ScriviSezioneDettaglioFabbricato(ctl, s);
+    const int fabbricato = s.contatoreTabelle;
+    ScriviSezioneDettaglioImpianti(ctl, s);
+    const int impianti = s.contatoreTabelle;
+
+    std::cout << "---- " << p.nome << ": element | store | paper | national | complete (Piemonte)\n";
+    auto rigo = [](const std::string &e, const std::string &st, const std::string &pa, const std::string &n,
+                   const std::string &c) { std::cout << e << " | " << st << " | " << pa << " | " << n << " | " << c << "\n"; };
+
+    // S/V: the store's ratio, the paper's two decimals, the files' four (typeRapporto).
+    {
+        const int r = Riga(ctl, fabbricato, 1, QStringLiteral("Rapporto S/V"));
+        ASSERT_GT(r, 0);
+        const QString carta = ctl.TestoCella(fabbricato, r, 2);
+        const QString n = QString::fromUtf8(file[0].child("datiFabbricato").child_value("rapportoSV"));
+        const QString c = QString::fromUtf8(file[1].child("datiFabbricato").child_value("rapportoSV"));
+        rigo("rapportoSV", std::to_string(ssuv), carta.toStdString(), n.toStdString(), c.toStdString());
+        EXPECT_NEAR(NumeroCella(carta), ssuv, 0.005);
+        for (const QString &v : {n, c}) {
+            EXPECT_EQ(v.section(QLatin1Char('.'), 1).size(), 4) << v.toStdString();
+            EXPECT_NEAR(v.toDouble(), ssuv, 0.00005);
+        }
+    }
+
+    const TipoDatiProgetto &d = DatiProgetto;
+    const int rigaH = Riga(ctl, impianti, 1, QStringLiteral("Climatizzazione invernale"));
+    const int rigaW = Riga(ctl, impianti, 1, QStringLiteral("Prod. acqua calda sanitaria"));
+    ASSERT_GT(rigaH, 0);
+    ASSERT_GT(rigaW, 0);
+    const QString cartaH = ctl.TestoCella(impianti, rigaH, 5) + QLatin1String(" / ") + ctl.TestoCella(impianti, rigaH, 6);
+    const QString cartaW = ctl.TestoCella(impianti, rigaW, 5) + QLatin1String(" / ") + ctl.TestoCella(impianti, rigaW, 6);
+    std::vector<std::string> attesiH, attesiW;
+    if (d.tipog == QLatin1String("L")) {
+        // The heat the network delivers, in kWh.
+        const double kWh = double(energia_teleriscaldamento[0].Totale) / 3.6;
+        ASSERT_GT(kWh, 1000);
+        const int r = Riga(ctl, vettori, 2, QStringLiteral("Teleriscaldamento"));
+        ASSERT_GT(r, 0);
+        const QString carta = ctl.TestoCella(vettori, r, 3);
+        const QString n = QString::fromUtf8(file[0].first_element_by_path("prestazioneImpianti/teleriscaldamento/consumoAnnuo").text().get());
+        const QString c = QString::fromUtf8(file[1].first_element_by_path("prestazioneImpianti/teleriscaldamento/consumoAnnuo").text().get());
+        rigo("teleriscaldamento kWh", std::to_string(kWh), carta.toStdString(), n.toStdString(), c.toStdString());
+        EXPECT_TRUE(carta.endsWith(QStringLiteral(" kWh"))) << carta.toStdString();
+        EXPECT_NEAR(NumeroCella(carta), kWh, 0.05 + 1e-6 * kWh);
+        EXPECT_NEAR(n.toDouble(), kWh, 0.5);
+        EXPECT_NEAR(c.toDouble(), kWh, 0.5);
+        for (const pugi::xml_node &f : file)
+            EXPECT_STREQ(f.first_element_by_path("prestazioneImpianti/teleriscaldamento/consumoAnnuoUM").text().get(), "3");
+        // The substation makes heat and water: 19 "Teleriscaldamento" on 11, at its 30 kW.
+        EXPECT_EQ(cartaH, QStringLiteral("Teleriscaldamento / 30.0"));
+        EXPECT_EQ(cartaW, QStringLiteral("Teleriscaldamento / 30.0"));
+        attesiH = attesiW = {"19 11 30.0"};
+        // No renewable share declared: no renewable plant, on paper or in a file.
+        EXPECT_EQ(Riga(ctl, impianti, 2, QStringLiteral("Teleriscaldamento")), 0);
+        for (const pugi::xml_node &f : file)
+            EXPECT_FALSE(f.first_element_by_path("datiImpianti/produzioneFontiRinnovabili/impianto/tipoImpianto")
+                             .text()
+                             .as_string() == std::string("19"));
+    } else {
+        // The pump on electricity, the boiler on natural gas, each at its power.
+        EXPECT_EQ(cartaH, QStringLiteral("Elettricità/Metano / 8.0/23.0"));
+        EXPECT_EQ(cartaW, QStringLiteral("Elettricità/Metano / 8.0/23.0"));
+        attesiH = {"0 1 23.0", "5 0 8.0"};
+        attesiW = {"5 0 8.0", "0 1 23.0"};
+    }
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "national" : "complete");
+        EXPECT_EQ(Impianti(file[i].first_element_by_path("datiImpianti/climatizzazioneInvernale")), attesiH);
+        EXPECT_EQ(Impianti(file[i].first_element_by_path("datiImpianti/produzioneACS")), attesiW);
+        for (const pugi::xml_node &k : file[i].first_element_by_path("datiImpianti/produzioneACS").children("impianto"))
+            EXPECT_STREQ(k.child_value("codiceCatastoRegionaleImpiantiTermici"), "CW0006");
+    }
+    auto unisci = [](const std::vector<std::string> &v) {
+        std::string r;
+        for (const std::string &x : v)
+            r += (r.empty() ? "" : ", ") + x;
+        return r;
+    };
+    rigo("riscaldamento", "-", cartaH.toStdString(), unisci(Impianti(file[0].first_element_by_path("datiImpianti/climatizzazioneInvernale"))),
+         unisci(Impianti(file[1].first_element_by_path("datiImpianti/climatizzazioneInvernale"))));
+    rigo("acqua calda", "-", cartaW.toStdString(), unisci(Impianti(file[0].first_element_by_path("datiImpianti/produzioneACS"))),
+         unisci(Impianti(file[1].first_element_by_path("datiImpianti/produzioneACS"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Due, CertificatoEFile, testing::ValuesIn(CasiImpianto),
+                         [](const testing::TestParamInfo<CasoImpianto> &i) { return std::string(i.param.nome); });
+
+} // namespace
 
 // One rule for whether the software's results are certified, in the national file, the Lombardy file
 // and the certificate: a software certificate number in the settings.

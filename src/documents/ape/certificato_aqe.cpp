@@ -221,10 +221,10 @@ void ScriviSezioneDettaglioFabbricatoAQE(ControlloTesto &ctl, StatoCertificato &
     const DatiApe &a = d.datiApe;
     const int banda = LarghezzaBanda(ctl);
     const QString m2 = QStringLiteral("m²");
-    // Two decimals, as the general data write the same areas.
-    const QString area = Tre(d.area_pavi, "######0.00");
+    // The useful areas with one decimal, as the certificate's model has them.
+    const QString area = Tre(d.area_pavi, "######0.0");
     // Only the cooled zones' floor, or the whole floor when the heat pump cools.
-    const QString raffrescata = Tre(CalcolaSuperficiVolumi(0).areaRaffrescata, "######0.00");
+    const QString raffrescata = Tre(CalcolaSuperficiVolumi(0).areaRaffrescata, "######0.0");
     const QString yie = YieCalcolata != 0 ? Tre(Yie, "######0.000") : QStringLiteral("Non calcolabile");
 
     const TabellaDettaglio t1{{100, Banda, 76}, {GrigioAQE, VerdeBanda, GrigioAQE}, {2, 2, 2},

@@ -75,12 +75,6 @@ Apparecchio ApparecchioAcs(int codice)
     return codice >= 0 && codice <= 12 ? tabella[codice] : Apparecchio{"", ""};
 }
 
-QString CombustibileTeleriscaldamento(int codice)
-{
-    static const char *const nomi[] = {"Gas naturale", "Olio combustibile ", "Rifiuti solidi urbani", "Biomassa", "Carbone"};
-    return codice >= 0 && codice <= 4 ? QString::fromLatin1(nomi[codice]) : QString();
-}
-
 QString TipoAscensore(int codice)
 {
     static const char *const tipi[] = {"Elettrico a fune con contrappeso", "Elettrico a fune ad argano agganciato", "Idraulico"};
@@ -184,7 +178,7 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
     const ValoriServizi &ren = EPI_ren[k], &nren = EPI_nren[k];
 
     const int R = (d.rinnovabili_solare_termico == 1) + (d.rinnovabili_fotovoltaico == 1) + (d.rinnovabili_biomasse == 1) +
-                  (d.rinnovabili_cogenerazione == 1) + (d.rinnovabili_teleriscaldamento == 1);
+                  (d.rinnovabili_cogenerazione == 1) + TeleriscaldamentoRinnovabile();
     int U = 0;
     if (s.Convenzionale())
         for (const Unita &u : RigheApeConvenzionale)
@@ -331,7 +325,7 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
         if (d.ACSInRisc == 1) {
             tipo = QStringLiteral("Integrato nel generatore per il riscaldamento");
             vettore = vettoreRiscaldamento;
-            potenza = d.potenza_utile;
+            potenza = PotenzaGeneratoreRiscaldamento();
             if (t == QLatin1String("P") || t == QLatin1String("T")) {
                 vettore = vettorePompa;
                 potenzaTesto = potenzaPompa;
@@ -381,9 +375,9 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
         if (d.rinnovabili_cogenerazione == 1)
             rinnovabile("Cogenerazione", a.anno_installazione_cogenerazione, {},
                         N(d.cogenerazione.potenza_termica_sezione_coge, "##########0.00"), {});
-        if (d.rinnovabili_teleriscaldamento == 1)
-            rinnovabile("Teleriscaldamento", a.anno_installazione_teleriscaldamento,
-                        CombustibileTeleriscaldamento(d.teleriscaldamento.tipo_combustibile),
+        // The network is a renewable source only as far as its supplier declares a renewable share.
+        if (TeleriscaldamentoRinnovabile())
+            rinnovabile("Teleriscaldamento", a.anno_installazione_teleriscaldamento, QStringLiteral("Teleriscaldamento"),
                         N(d.teleriscaldamento.potenza_nominale_sottostazione, "########0.0"), {});
     }
 

@@ -46,6 +46,26 @@ bool RiscaldamentoACombustione() { return DatiProgetto.tipog == QLatin1String("C
 
 float PCIRiscaldamento() { return PCICombustibile(DatiProgetto.TipoCombustibile); }
 
+float PotenzaGeneratoreRiscaldamento()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    const QString &t = d.tipog;
+    if (t == QLatin1String("C") || t == QLatin1String("T"))
+        return d.potenza_utile;
+    if (t == QLatin1String("B"))
+        return d.biomasse.potenza_utile_nominale;
+    if (t == QLatin1String("L"))
+        return d.teleriscaldamento.potenza_nominale_sottostazione;
+    if (t == QLatin1String("P"))
+        return d.resa;
+    return 0;
+}
+
+bool TeleriscaldamentoRinnovabile()
+{
+    return DatiProgetto.rinnovabili_teleriscaldamento == 1 && DatiProgetto.fp_ren_tele > 0;
+}
+
 FigureVettori CalcolaFigureVettori(int variante)
 {
     const TipoDatiProgetto &d = DatiProgetto;
@@ -57,6 +77,7 @@ FigureVettori CalcolaFigureVettori(int variante)
     f.PV = E_el_pv_out_tot;
     f.ST = Q_sol_out_tot;
     f.C = CO2_equivalenti;
+    f.TLR = double(energia_teleriscaldamento[0].Totale) / 3.6;
 
     // The fuel: one quantity for the heating fuel, except that an LPG water heater beside another
     // heating fuel has its own row, its share of the fossil energy over LPG's heating value.

@@ -15,6 +15,7 @@ struct FigureVettori {
     bool gplDaAcs = false;         // the LPG row is the LPG water heater's, the heating fuel is another
     double B = 0;                  // solid biomass, kg
     double PV = 0, ST = 0;         // photovoltaic and solar-thermal output, MJ
+    double TLR = 0;                // heat taken from the district network, kWh
     double C = 0;                  // CO2, kg/m² year
 };
 FigureVettori CalcolaFigureVettori(int variante);
@@ -22,6 +23,13 @@ FigureVettori CalcolaFigureVettori(int variante);
 // The heating value of the heating fuel by its code, the one the certificate files divide by too, so
 // paper and file give one quantity whatever PCI the project holds. The project is not written.
 float PCIRiscaldamento();
+
+// The nominal power of the generator that heats the building, kW, by its kind: the boiler's (also a
+// hybrid's boiler), the biomass generator's, the district substation's, the heat pump's; 0 without one.
+float PotenzaGeneratoreRiscaldamento();
+// True when the district network counts as a renewable production plant: the supplier's declared
+// renewable primary-energy factor is above 0.
+bool TeleriscaldamentoRinnovabile();
 
 // The building detail section.
 struct FigureFabbricato {

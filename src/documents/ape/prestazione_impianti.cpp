@@ -108,7 +108,8 @@ void ScriviSezionePrestazioneImpianti(ControlloTesto &ctl, StatoCertificato &s)
     riga("Solare termico", d.rinnovabili_solare_termico != 0, FormatoValore(f.ST / 3.6, P5) + QStringLiteral(" kWh"),
          FormatoValore(f.EPren, P4));
     riga("Eolico", false, {}, QStringLiteral("Emissioni di CO2"));
-    riga("Teleriscaldamento", false, {}, QStringLiteral("kg/m² anno"));
+    riga("Teleriscaldamento", ArrotondaPari(f.TLR, 1) != 0, FormatoValore(f.TLR, P1) + QStringLiteral(" kWh"),
+         QStringLiteral("kg/m² anno"));
     riga("Teleraffrescamento", false, {}, FormatoValore(f.C, P2));
     riga("Altro", false, {}, QString());
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -105,36 +106,54 @@ void Risultati(C &ctl, const ServiziMesi &v, const QString &titolo, bool percent
     ScriviTabellaMensileRisultati(ctl, std::span<const ValoriServizi>(v), titolo, percento);
 }
 
-// A table of the indices by zone: the label column, zones 1..N and the building.
+// The narrowest column that shows `caratteri` characters at the tables' 8 points: 0.6 em a character
+// (wider than any digit, sign or letter of the figures and headings) and the cell's own margins.
+int LarghezzaMinimaColonna(int caratteri) { return caratteri * 96 + 120; }
+
+// The tables of the indices by zone: the label column, zones 1..N and the building. Columns too many
+// for the page's width at a legible size go into groups, one table each, every group with the label
+// column, the last with the building's total.
 void TabellaIndici(C &ctl, const ServiziZone &v, int zone, const QString &formato)
 {
-    const int colonne = zone + 2;
-    IniziaTabellaColonne(ctl, colonne);
-    DatiDocumento.LarghezzeColonne[1] = 800;
-    const int w = int(std::lround(double(ctl.LarghezzaStampabile() - 800) / (zone + 1)));
-    for (int c = 2; c <= colonne; ++c) {
-        DatiDocumento.LarghezzeColonne[c] = w;
-        DatiDocumento.AllineamentiColonne[c] = 1;
-    }
-    DatiDocumento.AllineamentiColonne[1] = 0;
-    DatiDocumento.CelleRiga[1] = QString();
-    for (int k = 1; k <= zone; ++k)
-        DatiDocumento.CelleRiga[k + 1] = QStringLiteral("Zona ") + QString::number(k);
-    DatiDocumento.CelleRiga[colonne] = QStringLiteral("Totale");
-    ScriviRigaTabella(ctl, colonne, true, false);
     static const char *const servizi[] = {"H", "C", "W", "V", "L", "T", "Totale"};
-    for (int s = 0; s < 7; ++s) {
-        auto campo = [s](const ValoriServizi &x) {
-            const float c[] = {x.H, x.C, x.W, x.V, x.L, x.T, x.Totale};
-            return c[s];
-        };
-        DatiDocumento.CelleRiga[1] = QString::fromLatin1(servizi[s]);
-        for (int k = 1; k <= zone; ++k)
-            DatiDocumento.CelleRiga[k + 1] = FormatoValore(campo(v[std::size_t(std::min(k, MaxZoneCalcolo))]), formato);
-        DatiDocumento.CelleRiga[colonne] = FormatoValore(campo(v[0]), formato);
-        ScriviRigaTabella(ctl, colonne, false, s == 6);
+    // Column k (1..zone, zone + 1 the total): its heading and its seven figures.
+    const int n = zone + 1;
+    std::vector<QStringList> colonne(std::size_t(n) + 1);
+    int caratteri = 0;
+    for (int k = 1; k <= n; ++k) {
+        const ValoriServizi &x = k <= zone ? v[std::size_t(std::min(k, MaxZoneCalcolo))] : v[0];
+        const float campi[] = {x.H, x.C, x.W, x.V, x.L, x.T, x.Totale};
+        QStringList &c = colonne[std::size_t(k)];
+        c << (k <= zone ? QStringLiteral("Zona ") + QString::number(k) : QStringLiteral("Totale"));
+        for (float f : campi)
+            c << FormatoValore(f, formato);
+        for (const QString &t : c)
+            caratteri = std::max(caratteri, int(t.size()));
     }
-    ChiudiTabellaColonne(ctl, colonne);
+    constexpr int Etichette = 800;
+    const int disponibile = ctl.LarghezzaStampabile() - Etichette;
+    const int perGruppo = std::max(1, std::min(n, disponibile / LarghezzaMinimaColonna(caratteri)));
+    const int w = int(std::lround(double(disponibile) / perGruppo));
+    for (int inizio = 1; inizio <= n; inizio += perGruppo) {
+        const int quante = std::min(perGruppo, n - inizio + 1);
+        const int numero = quante + 1;
+        if (inizio > 1)
+            ctl.InserisciTesto(QStringLiteral("\r\n"));
+        IniziaTabellaColonne(ctl, numero);
+        DatiDocumento.LarghezzeColonne[1] = Etichette;
+        DatiDocumento.AllineamentiColonne[1] = 0;
+        for (int c = 2; c <= numero; ++c) {
+            DatiDocumento.LarghezzeColonne[c] = w;
+            DatiDocumento.AllineamentiColonne[c] = 1;
+        }
+        for (int r = 0; r <= 7; ++r) {
+            DatiDocumento.CelleRiga[1] = r == 0 ? QString() : QString::fromLatin1(servizi[r - 1]);
+            for (int c = 0; c < quante; ++c)
+                DatiDocumento.CelleRiga[c + 2] = colonne[std::size_t(inizio + c)][r];
+            ScriviRigaTabella(ctl, numero, r == 0, r == 7);
+        }
+        ChiudiTabellaColonne(ctl, numero);
+    }
 }
 
 void Titolo16(C &ctl, const QString &testo, int allineamento)

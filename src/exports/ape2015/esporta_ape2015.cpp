@@ -185,9 +185,11 @@ bool CostruisciDocumentoAPE2015(pugi::xml_document &doc, const QString &chiaveRe
         ScriviAPE2015(doc, ScrittoreAPE2015{false, chiaveRegione, QString()}, numeroCertificato);
         return true;
     }
-    // The complete schema declares `documento` in its namespace: without it no schema takes the file.
+    // `documento` in the complete schema's namespace, as that schema declares it, except for the
+    // receivers that read plain names, as the document writer sends them.
     pugi::xml_node radice = doc.append_child("documento");
-    radice.append_attribute("xmlns").set_value(Impostazioni.NamespaceApeCompleto.toUtf8().constData());
+    if (!DocumentoSenzaNamespace(chiaveRegione))
+        radice.append_attribute("xmlns").set_value(Impostazioni.NamespaceApeCompleto.toUtf8().constData());
     ScriviAPE2015(radice, ScrittoreAPE2015{false, chiaveRegione, QString()}, numeroCertificato);
     ScriviDatiCalcoloAPE2015(radice, chiaveRegione);
     return true;
@@ -214,7 +216,9 @@ EsitoEsportazione EsportaXMLAPE2015(const QString &percorso, const QString &chia
     QStringList avvisi;
     if (profilo->schemaNazionale) {
         const SchemaXML schema = opzioni.versioneEstesa ? SchemaXML::APE2015completo_v5 : SchemaXML::APEx2015_v12;
-        if (EsitoEsportazione e = ControllaPrimaDiScrivere(TestoDocumentoXML(doc), schema); !e.scritto())
+        // A plain `documento` is checked as the complete schema reads it, in its namespace.
+        const QByteArray testo = opzioni.versioneEstesa ? TestoPerSchemaCompleto(doc) : TestoDocumentoXML(doc);
+        if (EsitoEsportazione e = ControllaPrimaDiScrivere(testo, schema); !e.scritto())
             return e;
     } else {
         QString errato, tipo, valore;

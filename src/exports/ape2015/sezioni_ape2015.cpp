@@ -263,6 +263,8 @@ private:
         const QString kg = Num(kg_di_biomassa, 0);
         const QString fv = NumeroIntero(double(E_el_pv_out_tot) / 3.6);
         const QString st = NumeroIntero(double(Q_sol_out_tot) / 3.6);
+        // The heat the district network delivers, in kWh as the certificate prints it.
+        const QString tlr = NumeroIntero(double(energia_teleriscaldamento[0].Totale) / 3.6);
 
         // Each quantity with the unit it is computed in, by the schemas' typeConsumoAnnuoUM list
         // (2 kg, 3 kWh, 4 Sm³; Nm³ and litres are barred after 2016): fuels burnt by their heating
@@ -288,6 +290,8 @@ private:
                 Consumo(p, QStringLiteral("solareFotovoltaico"), fv, kWh);
             if (d_.rinnovabili_solare_termico > 0)
                 Consumo(p, QStringLiteral("solareTermico"), st, kWh);
+            if (tlr != QLatin1String("0"))
+                Consumo(p, QStringLiteral("teleriscaldamento"), tlr, kWh);
             Foglia(p, "epglnren", EpglNren());
             Foglia(p, "epglren", Num(ren_.Totale, 1));
             Foglia(p, "emissioniCO2", Num(CO2_equivalenti, 1));
@@ -307,7 +311,7 @@ private:
         Consumo(p, QStringLiteral("solareFotovoltaico"), d_.rinnovabili_fotovoltaico != 0 ? fv : zero, kWh);
         Consumo(p, QStringLiteral("solareTermico"), d_.rinnovabili_solare_termico != 0 ? st : zero, kWh);
         Consumo(p, QStringLiteral("eolico"), zero, kWh);
-        Consumo(p, QStringLiteral("teleriscaldamento"), zero, kWh);
+        Consumo(p, QStringLiteral("teleriscaldamento"), tlr, kWh);
         Consumo(p, QStringLiteral("teleraffrescamento"), zero, kWh);
         Consumo(p, QStringLiteral("altro"), zero, kWh);
         // The schemas allow an empty description of the other source.
@@ -369,7 +373,7 @@ private:
         pugi::xml_node n = ape.append_child("datiFabbricato");
         Foglia(n, "volumeRiscaldato", Num(d_.volume, 1));
         Foglia(n, "superficieDisperdente", Num(d_.superficie, 1));
-        Foglia(n, "rapportoSV", Num(ssuv, 1));
+        Foglia(n, "rapportoSV", Num(ssuv, 4));
         Foglia(n, "ephnd", Num(EP_H_nd, 1));
         // Four decimals, as the schemas' typeRapporto allows: the limit it meets is 0.030.
         Foglia(n, "rapportoAsolAsupUtile", Num(prestazione_estiva, 4));
@@ -403,18 +407,6 @@ private:
         }
     }
     static QString VettoreAzionamento(int azionamento) { return azionamento == 0 ? QStringLiteral("0") : QStringLiteral("1"); }
-    static QString VettoreTeleriscaldamento(int combustibile)
-    {
-        switch (combustibile) {
-        case 0: return QStringLiteral("1");
-        case 1: return QStringLiteral("4");
-        case 2:
-        case 3: return QStringLiteral("5");
-        case 4: return QStringLiteral("3");
-        default: return {};
-        }
-    }
-
     QString VettoreRiscaldamento() const
     {
         const QString &t = d_.tipog;
@@ -424,9 +416,9 @@ private:
             return VettoreCombustibile(d_.TipoCombustibile);
         if (t == QLatin1String("P"))
             return VettoreAzionamento(d_.dati11300.ComboTipologiaAzionamento);
+        // A hybrid's first plant is its boiler, on its fuel; the heat pump follows on its drive.
         if (t == QLatin1String("T"))
-            return documento_ ? VettoreAzionamento(d_.dati11300.ComboTipologiaAzionamento)
-                              : VettoreCombustibile(d_.TipoCombustibile);
+            return VettoreCombustibile(d_.TipoCombustibile);
         if (t == QLatin1String("L"))
             return QStringLiteral("11");
         return {};
@@ -464,6 +456,16 @@ private:
         AltriServizi(di);
     }
 
+    // A hot-water plant's power in the file's form: the document writer rounds half to even first.
+    QString Potenza(float kW) const { return Num(documento_ ? ArrotondaPari(kW, 1) : kW, 1); }
+
+    // The heating heat pump (a hybrid's, after its boiler): its kind, its drive, its power.
+    void PompaDiCalore(pugi::xml_node s, const QString &anno, const QString &catasto, const QString &potenza) const
+    {
+        Impianto(s, CodicePompaCalore(d_.dati11300.ComboTipologiaSistema, QStringLiteral("0")), nullptr, anno, catasto,
+                 VettoreAzionamento(d_.dati11300.ComboTipologiaAzionamento), potenza);
+    }
+
     void Invernale(pugi::xml_node di)
     {
         pugi::xml_node s = di.append_child("climatizzazioneInvernale");
@@ -475,31 +477,28 @@ private:
         } else {
             const QString caldaia = d_.TipoCaldaia == 2 ? QStringLiteral("1") : QStringLiteral("0");
             QString tipo = QStringLiteral("0");
-            if (documento_ && regione_.toLower() == QLatin1String("liguria")) {
+            if (t == QLatin1String("L")) {
+                tipo = QStringLiteral("19");   // "Teleriscaldamento" in the schemas' list
+            } else if (documento_ && regione_.toLower() == QLatin1String("liguria")) {
                 if (t == QLatin1String("C"))
                     tipo = QStringLiteral("1");
                 else if (t == QLatin1String("P"))
                     tipo = QStringLiteral("4");
             } else if (t == QLatin1String("P")) {
                 tipo = CodicePompaCalore(d_.dati11300.ComboTipologiaSistema, tipo);
-            } else if (t == QLatin1String("C")) {
+            } else if (t == QLatin1String("C") || t == QLatin1String("T")) {
                 tipo = caldaia;
             } else if (t == QLatin1String("B") && !documento_) {
                 tipo = QStringLiteral("2");
             }
-            float potenza = d_.potenza_utile;
-            if (t == QLatin1String("B"))
-                potenza = d_.biomasse.potenza_utile_nominale;
-            else if (t == QLatin1String("P"))
-                potenza = d_.resa;   // the heat pump's own power, never the boiler field's
             const QString descrizione = d_.descrizione_generatore.trimmed();
             const QString vettore = VettoreRiscaldamento();
-            Impianto(s, tipo, documento_ ? &descrizione : nullptr, anno, catasto, vettore, Num(potenza, 1));
+            Impianto(s, tipo, documento_ ? &descrizione : nullptr, anno, catasto, vettore,
+                     Num(PotenzaGeneratoreRiscaldamento(), 1));
             tipoRiscaldamento_ = tipo;
             vettoreRiscaldamento_ = vettore;
-            if (t == QLatin1String("T") && !documento_)
-                Impianto(s, CodicePompaCalore(d_.dati11300.ComboTipologiaSistema, QStringLiteral("0")), nullptr, anno,
-                         catasto, VettoreAzionamento(d_.dati11300.ComboTipologiaAzionamento), Num(d_.resa, 1));
+            if (t == QLatin1String("T"))
+                PompaDiCalore(s, anno, catasto, Num(d_.resa, 1));
         }
         Foglia(s, "efficienza", Efficienza(eta_2105_H));
         Prestazione(s, ren_.H, nren_.H);
@@ -528,18 +527,47 @@ private:
         }
         pugi::xml_node s = di.append_child("climatizzazioneEstiva");
         Impianto(s, CodicePompaCalore(sistema, QStringLiteral("0")), nullptr, Anno(a_.anno_raffrescamento),
-                 a_.codice_catasto_impianti.trimmed(), VettoreAzionamento(azionamento), Num(potenza, 1));
+                 a_.codice_catasto_impiantiC.trimmed(), VettoreAzionamento(azionamento), Num(potenza, 1));
         Foglia(s, "efficienza", Efficienza(eta_2105_C));
         Prestazione(s, ren_.C, nren_.C);
+    }
+
+    // The carrier of a water heater of its own: the fuel's, electricity for the electric storage
+    // heater and the heat pump, LPG for the LPG heater, the sun for the solar plant.
+    QString VettoreScaldacqua(int k) const
+    {
+        if (k == 6 || k == 11)
+            return QStringLiteral("0");
+        if (k == 12)
+            return QStringLiteral("2");
+        if (k == 9)
+            return QStringLiteral("9");
+        return VettoreCombustibile(d_.TipoCombustibile);
     }
 
     void AcquaCalda(pugi::xml_node di)
     {
         const int k = d_.acqua_calda_tipo_apparecchio;
         const QString anno = Anno(a_.anno_acs);
-        if (documento_) {
-            if (d_.acqua_calda != 1)
-                return;
+        const QString catasto = a_.codice_catasto_impiantiW.trimmed();
+        if (documento_ && d_.acqua_calda != 1)
+            return;
+        pugi::xml_node s = di.append_child("produzioneACS");
+        if (d_.acqua_calda != 1) {
+            Foglia(s, "impiantoSimulato", QStringLiteral("SIMULATO IN QUANTO ASSENTE"));
+        } else if (d_.ACSInRisc == 1 && k != 11 && (documento_ || d_.tipog != QLatin1String("A"))) {
+            // The heating generator makes the water: the plants the heating service describes, each
+            // with its code, its carrier and its power.
+            const QString &t = d_.tipog;
+            if (t == QLatin1String("P") || t == QLatin1String("T")) {
+                PompaDiCalore(s, anno, catasto, Potenza(d_.resa));
+                if (t == QLatin1String("T"))
+                    Impianto(s, tipoRiscaldamento_, nullptr, anno, catasto, vettoreRiscaldamento_, Potenza(d_.potenza_utile));
+            } else {
+                Impianto(s, tipoRiscaldamento_, nullptr, anno, catasto, vettoreRiscaldamento_,
+                         Potenza(PotenzaGeneratoreRiscaldamento()));
+            }
+        } else if (documento_) {
             QString codice = QStringLiteral("32");
             switch (k) {
             case 3: case 4: case 5: case 7: case 8: codice = QStringLiteral("33"); break;
@@ -548,50 +576,17 @@ private:
             case 11: codice = QStringLiteral("35"); break;
             default: break;
             }
-            if (d_.ACSInRisc == 1)
-                codice = tipoRiscaldamento_;
-            QString vettore = vettoreRiscaldamento_;
-            if (k == 6)
-                vettore = QStringLiteral("0");
-            const bool pdc = codice == QLatin1String("35");
-            // Water made by the heating heat pump: the pump's power.
-            const bool pompa = d_.ACSInRisc == 1 && d_.tipog == QLatin1String("P") && k != 11;
-            pugi::xml_node s = di.append_child("produzioneACS");
-            Impianto(s, codice, nullptr, anno, a_.codice_catasto_impianti.trimmed(), pdc ? QStringLiteral("0") : vettore,
-                     Num(ArrotondaPari(pdc ? d_.resaACS : pompa ? d_.resa : d_.Potenza_acs, 1), 1));
-            Foglia(s, "efficienza", Efficienza(eta_2105_W));
-            Prestazione(s, ren_.W, nren_.W);
-            // The combined plant is already described under climatizzazioneInvernale.
-            return;
-        }
-        pugi::xml_node s = di.append_child("produzioneACS");
-        if (d_.acqua_calda == 1) {
+            Impianto(s, codice, nullptr, anno, catasto, VettoreScaldacqua(k), Potenza(k == 11 ? d_.resaACS : d_.Potenza_acs));
+        } else {
             QString tipo = QStringLiteral("0");
             if (k == 6)
                 tipo = QStringLiteral("36");
             else if (k == 11)
                 tipo = CodicePompaCalore(d_.dati11300_ACS.ComboTipologiaSistema, QString());
-            QString vettore = VettoreCombustibile(d_.TipoCombustibile);
-            if (k == 6 || k == 11)
-                vettore = QStringLiteral("0");
-            if (k == 12)
-                vettore = QStringLiteral("2");
+            QString vettore = VettoreScaldacqua(k);
             if (d_.ACSInRisc == 1 && d_.tipog == QLatin1String("B"))
                 vettore = QStringLiteral("5");
-            const bool pompa = d_.tipog == QLatin1String("P") || d_.tipog == QLatin1String("T");
-            if (d_.ACSInRisc == 1 && pompa && k != 11) {
-                // The heating heat pump makes the water: its kind, its drive and its power, then the
-                // hybrid's boiler as the heating service describes it.
-                Impianto(s, CodicePompaCalore(d_.dati11300.ComboTipologiaSistema, QStringLiteral("0")), nullptr, anno,
-                         QString(), VettoreAzionamento(d_.dati11300.ComboTipologiaAzionamento), Num(d_.resa, 1));
-                if (d_.tipog == QLatin1String("T"))
-                    Impianto(s, tipoRiscaldamento_, nullptr, anno, QString(), vettoreRiscaldamento_,
-                             Num(d_.potenza_utile, 1));
-            } else {
-                Impianto(s, tipo, nullptr, anno, QString(), vettore, Num(k == 11 ? d_.resaACS : d_.Potenza_acs, 1));
-            }
-        } else {
-            Foglia(s, "impiantoSimulato", QStringLiteral("SIMULATO IN QUANTO ASSENTE"));
+            Impianto(s, tipo, nullptr, anno, catasto, vettore, Potenza(k == 11 ? d_.resaACS : d_.Potenza_acs));
         }
         Foglia(s, "efficienza", Efficienza(eta_2105_W));
         Prestazione(s, ren_.W, nren_.W);
@@ -617,8 +612,10 @@ private:
              Num(d_.biomasse.potenza_utile_nominale, 1)},
             {d_.rinnovabili_cogenerazione, "18", "Cogenerazione", a_.anno_installazione_cogenerazione,
              QStringLiteral("13"), QStringLiteral("0.0")},
-            {d_.rinnovabili_teleriscaldamento, "19", "Teleriscaldamento", a_.anno_installazione_teleriscaldamento,
-             VettoreTeleriscaldamento(d_.teleriscaldamento.tipo_combustibile), QStringLiteral("0.0")},
+            // The network is a renewable source only as far as its supplier declares a renewable share:
+            // then with the heat it delivers and the substation's power.
+            {TeleriscaldamentoRinnovabile() ? 1 : 0, "19", "Teleriscaldamento", a_.anno_installazione_teleriscaldamento,
+             QStringLiteral("11"), Num(d_.teleriscaldamento.potenza_nominale_sottostazione, 1)},
         };
         pugi::xml_node s;
         for (const Tipo &t : tipi) {
