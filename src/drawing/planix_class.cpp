@@ -251,9 +251,11 @@ double PlanixClass::FindArea(PlanixDisplay &PlanixControl, int32_t EntityNumber)
     if (isPolyline(e)) {
         double A = 0;
         const int n = e.Vertexes.Count();
+        // Relative to the first vertex: a plan on national-grid coordinates measures as near its origin.
+        const double ox = n > 0 ? e.Vertexes.Item(1)->X0() : 0, oy = n > 0 ? e.Vertexes.Item(1)->Y0() : 0;
         for (int i = 1; i <= n; ++i) {
             const auto vi = e.Vertexes.Item(i), vj = e.Vertexes.Item(i == n ? 1 : i + 1);
-            A += vi->X0() * vj->Y0() - vj->X0() * vi->Y0();
+            A += (vi->X0() - ox) * (vj->Y0() - oy) - (vj->X0() - ox) * (vi->Y0() - oy);
             if (vi->g42() != 0) {
                 float xc, yc, s, en, g, R;
                 FindBuldgedPolylineData(PlanixControl, EntityNumber, i, xc, yc, s, en, g, R);
