@@ -227,7 +227,7 @@ EsitoPresa PresaDalPiano(PlanixDisplay &piano, const OpzioniPresa &o, const Capa
                     continue;
                 }
                 const auto uguali = [&](double ax, double ay, double bx, double by) {
-                    return std::hypot(ax - bx, ay - by) < tolleranza;
+                    return (ax - bx) * (ax - bx) + (ay - by) * (ay - by) < tolleranza * tolleranza;
                 };
                 const auto doppio = [&](const Muro &m) {
                     return (uguali(m.X1, m.Y1, e.X0(), e.Y0()) && uguali(m.X2, m.Y2, e.X1(), e.Y1())) ||
