@@ -169,10 +169,10 @@ LineaNordDisegno LineaNordDelDisegno(const PlanixDrawing &d)
     for (const auto &e : d.Entities) {
         if (e->EntityType() == QLatin1String("LINE") && e->LayerName() == QLatin1String("NORD")) {
             l.trovata = true;
-            l.SudX = float(e->X0());
-            l.SudY = float(e->Y0());
-            l.NordX = float(e->X1());
-            l.NordY = float(e->Y1());
+            l.SudX = e->X0();
+            l.SudY = e->Y0();
+            l.NordX = e->X1();
+            l.NordY = e->Y1();
             break;
         }
     }

@@ -29,6 +29,6 @@ void RicostruisciFileImmagini(PlanixDisplay &vista);
 // North end (X1, Y1).
 struct LineaNordDisegno {
     bool trovata = false;
-    float SudX = 0, SudY = 0, NordX = 0, NordY = 0;
+    double SudX = 0, SudY = 0, NordX = 0, NordY = 0;
 };
 LineaNordDisegno LineaNordDelDisegno(const PlanixDrawing &d);

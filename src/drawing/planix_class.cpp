@@ -77,9 +77,9 @@ PlanixEntity &PlanixClass::entity(PlanixDisplay &c, int32_t n) const
 
 // --- measures -------------------------------------------------------------------------------------
 
-double PlanixClass::FindDistance(float X1, float Y1, float X2, float Y2)
+double PlanixClass::FindDistance(double X1, double Y1, double X2, double Y2)
 {
-    const double dx = double(X2) - X1, dy = double(Y2) - Y1;
+    const double dx = X2 - X1, dy = Y2 - Y1;
     return std::sqrt(dx * dx + dy * dy);
 }
 
@@ -251,9 +251,11 @@ double PlanixClass::FindArea(PlanixDisplay &PlanixControl, int32_t EntityNumber)
     if (isPolyline(e)) {
         double A = 0;
         const int n = e.Vertexes.Count();
+        // Relative to the first vertex: a plan on national-grid coordinates measures as near its origin.
+        const double ox = n > 0 ? e.Vertexes.Item(1)->X0() : 0, oy = n > 0 ? e.Vertexes.Item(1)->Y0() : 0;
         for (int i = 1; i <= n; ++i) {
             const auto vi = e.Vertexes.Item(i), vj = e.Vertexes.Item(i == n ? 1 : i + 1);
-            A += vi->X0() * vj->Y0() - vj->X0() * vi->Y0();
+            A += (vi->X0() - ox) * (vj->Y0() - oy) - (vj->X0() - ox) * (vi->Y0() - oy);
             if (vi->g42() != 0) {
                 float xc, yc, s, en, g, R;
                 FindBuldgedPolylineData(PlanixControl, EntityNumber, i, xc, yc, s, en, g, R);
@@ -286,7 +288,7 @@ double PlanixClass::FindPerimeter(PlanixDisplay &PlanixControl, int32_t EntityNu
         for (int i = 1; i <= n; ++i) {
             const auto vi = e.Vertexes.Item(i), vj = e.Vertexes.Item(i == n ? 1 : i + 1);
             if (vi->g42() == 0) {
-                p += FindDistance(float(vi->X0()), float(vi->Y0()), float(vj->X0()), float(vj->Y0()));
+                p += FindDistance(vi->X0(), vi->Y0(), vj->X0(), vj->Y0());
             } else {
                 float xc, yc, s, en, g, R;
                 FindBuldgedPolylineData(PlanixControl, EntityNumber, i, xc, yc, s, en, g, R);
@@ -296,11 +298,8 @@ double PlanixClass::FindPerimeter(PlanixDisplay &PlanixControl, int32_t EntityNu
         return p;
     }
     if (type == QLatin1String("SOLID") || type == QLatin1String("TRACE")) {
-        auto f = [](double v) { return float(v); };
-        return FindDistance(f(e.X0()), f(e.Y0()), f(e.X1()), f(e.Y1())) +
-               FindDistance(f(e.X1()), f(e.Y1()), f(e.X3()), f(e.Y3())) +
-               FindDistance(f(e.X3()), f(e.Y3()), f(e.X2()), f(e.Y2())) +
-               FindDistance(f(e.X2()), f(e.Y2()), f(e.X0()), f(e.Y0()));
+        return FindDistance(e.X0(), e.Y0(), e.X1(), e.Y1()) + FindDistance(e.X1(), e.Y1(), e.X3(), e.Y3()) +
+               FindDistance(e.X3(), e.Y3(), e.X2(), e.Y2()) + FindDistance(e.X2(), e.Y2(), e.X0(), e.Y0());
     }
     if (type == QLatin1String("CIRCLE"))
         return 2 * e.g40() * pi_;
@@ -321,7 +320,7 @@ double PlanixClass::FindPolyLineLenght(PlanixDisplay &PlanixControl, int32_t Ent
     for (int i = 1; i < n; ++i) {
         const auto vi = e.Vertexes.Item(i), vj = e.Vertexes.Item(i + 1);
         if (vi->g42() == 0) {
-            L += FindDistance(float(vi->X0()), float(vi->Y0()), float(vj->X0()), float(vj->Y0()));
+            L += FindDistance(vi->X0(), vi->Y0(), vj->X0(), vj->Y0());
         } else {
             // A bulged segment is measured along its arc, as the perimeter measures it.
             float xc, yc, s, en, g, R;

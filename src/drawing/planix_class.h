@@ -36,7 +36,7 @@ public:
     PlanixClass();
 
     // --- measures
-    static double FindDistance(float X1, float Y1, float X2, float Y2);
+    static double FindDistance(double X1, double Y1, double X2, double Y2);
     float GetLineAngle(float X1, float Y1, float X2, float Y2) const;
     // No crossing: Xi = Yi = -1E24.
     void FindIntersection(float X1, float Y1, float X2, float Y2, float X3, float Y3, float X4, float Y4, float &Xi,

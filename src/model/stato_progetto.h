@@ -16,9 +16,10 @@ extern bool DisegnoPresente;
 // Version of the program that wrote the last project file read, 0 for a foreign file; the engine
 // keeps the hot-water volume rule of older files by it.
 extern float VersioneFile;
-// North-south line of the plan: X0, Y0, X1, Y1.
+// North-south line of the plan: X0, Y0, X1, Y1, in double so that a plan on national-grid
+// coordinates keeps its direction.
 struct LineaNordSud {
-    float X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+    double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
 };
 extern LineaNordSud DirezioneNord;
 // The project has no file yet: Save acts as Save As.

@@ -149,6 +149,18 @@ TEST(GeometryMeasures, AreasPerimetersAndLengths)
         EXPECT_NEAR(s.g.FindPolyLineLenght(s.v, c.entity), c.length, 1e-5) << c.name;
     }
     EXPECT_THROW(s.g.FindArea(s.v, 999), PlanixLookupError);
+
+    // A room of 4.35 m x 6 m drawn in millimetres on national-grid coordinates, its top side a half
+    // circle: the same area and perimeter as near the origin.
+    const int32_t lontano = s.poly({{0, 0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, 0}});
+    const double x0 = 1523456789.0, y0 = 5012345678.0;
+    const double xy[4][2] = {{x0, y0}, {x0 + 4350, y0}, {x0 + 4350, y0 + 6000}, {x0, y0 + 6000}};
+    for (int k = 0; k < 4; ++k) {
+        s.d.Entities.Item(lontano)->Vertexes.Item(k + 1)->setX0(xy[k][0]);
+        s.d.Entities.Item(lontano)->Vertexes.Item(k + 1)->setY0(xy[k][1]);
+    }
+    EXPECT_NEAR(s.g.FindArea(s.v, lontano), 4350.0 * 6000 + Pi * 2175 * 2175 / 2, 1);
+    EXPECT_NEAR(s.g.FindPerimeter(s.v, lontano), 4350 + 2 * 6000 + Pi * 2175, 0.5);
 }
 
 TEST(GeometryMeasures, ArcEnds)

@@ -157,7 +157,9 @@ TEST_F(PresaPiano, PlanInMetres)
     const struct {
         float superficie;
         int zona, adiacenza, entita;
-    } orizzontali[] = {{64, 1, 3000, 15}, {24, 2001, 3000, 16}, {10, 0, 3000, 17}, {48, 2, 1, 18}};
+        const char *esposizione;
+    } orizzontali[] = {
+        {64, 1, 3000, 15, "  "}, {24, 2001, 3000, 16, "  "}, {10, 0, 3000, 17, "  "}, {48, 2, 1, 18, "OZ"}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i + 7);
         const StrutturaEdilizia &s = StruttureEdilizie[i + 7];
@@ -165,7 +167,7 @@ TEST_F(PresaPiano, PlanInMetres)
         EXPECT_EQ(s.zona_termica, orizzontali[i].zona);
         EXPECT_EQ(s.adiacenza, orizzontali[i].adiacenza);
         EXPECT_EQ(s.NumeroEntita, orizzontali[i].entita);
-        EXPECT_EQ(s.esposizione, "  ");
+        EXPECT_EQ(s.esposizione, QString::fromLatin1(orizzontali[i].esposizione));
     }
     EXPECT_FALSE(SlotUsato(StruttureEdilizie[11].usato));
     // Bridges: the line, the open path without its closing edge, the closed one with it.

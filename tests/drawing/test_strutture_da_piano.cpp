@@ -1,4 +1,4 @@
-// Polygon measures, the exposure of a wall against the north line, the two point-in-outline tests,
+// Polygon measures, the exposure of a wall against the north line, the point-in-outline test,
 // the owner-zone search and the creation of placed structures from a segment or a polyline.
 #include "drawing/commands/poligoni.h"
 #include "drawing/commands/stato_comandi.h"
@@ -38,6 +38,13 @@ TEST(MisurePoligono, AreaAndPerimeterOfTheClosedOutline)
         {"two vertices", {{0, 0}, {3, 4}}, 0, 10},
         {"three collinear vertices", {{0, 0}, {1, 1}, {2, 2}}, 0, float(4 * std::sqrt(2.0))},
         {"no vertex", {}, 0, 0},
+        // A half circle of radius 2 bulging out of the east side of a room 8 x 6, traced both ways,
+        // and a circle of radius 1 drawn as two arcs.
+        {"arc out of a counter-clockwise outline", {{0, 0}, {8, 0}, {8, 1, 1}, {8, 5}, {8, 6}, {0, 6}},
+         float(48 + 2 * std::acos(-1.0)), float(24 + 2 * std::acos(-1.0))},
+        {"arc out of a clockwise outline", {{0, 0}, {0, 6}, {8, 6}, {8, 5, -1}, {8, 1}, {8, 0}},
+         float(-48 - 2 * std::acos(-1.0)), float(24 + 2 * std::acos(-1.0))},
+        {"circle of two arcs", {{0, 0, 1}, {2, 0, 1}}, float(std::acos(-1.0)), float(2 * std::acos(-1.0))},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);
@@ -129,26 +136,52 @@ protected:
     std::vector<std::pair<int, bool>> colonne;
 };
 
-TEST_F(StruttureDaPiano, PointInOutlineByEachTest)
+TEST_F(StruttureDaPiano, PointInOutlineWithItsBoundary)
 {
     const int32_t q = p.contorno(Rettangolo(0, 0, 10, 10));
     const PlanixEntity &c = *p.d.Entities.Item(q);
-    // (x, y, horizontal, vertical)
+    // Every point of an edge or a vertex is inside, whichever edge it is on; a hair outside is out.
     const struct {
-        float x, y;
-        bool orizzontale, verticale;
+        double x, y;
+        bool dentro;
     } casi[] = {
-        {5, 5, true, true},     {15, 5, false, false}, {10, 5, true, false},  {5, 0, false, true},
-        {0, 0, true, true},     {10, 10, true, false}, {5, 10, true, false},  {-1, 5, false, false},
+        {5, 5, true},  {15, 5, false}, {10, 5, true},  {5, 0, true},      {0, 0, true},     {10, 10, true},
+        {5, 10, true}, {0, 5, true},   {10, 0, true},  {-1, 5, false},    {10.001, 5, false}, {5, -0.001, false},
     };
-    for (const auto &k : casi) {
-        EXPECT_EQ(VerificaPuntoInterno(k.x, k.y, c), k.orizzontale) << k.x << "," << k.y;
-        EXPECT_EQ(VerificaPuntoInternoVerticale(k.x, k.y, c), k.verticale) << k.x << "," << k.y;
-    }
-    // A LINE never holds a point by the horizontal test, nor (having no vertices) by the vertical one.
+    for (const auto &k : casi)
+        EXPECT_EQ(VerificaPuntoInterno(k.x, k.y, c), k.dentro) << k.x << "," << k.y;
+    // A LINE never holds a point.
     const PlanixEntity &l = *p.d.Entities.Item(p.linea(0, 0, 10, 10));
     EXPECT_FALSE(VerificaPuntoInterno(0, 0, l));
-    EXPECT_FALSE(VerificaPuntoInternoVerticale(5, 5, l));
+    EXPECT_FALSE(VerificaPuntoInterno(5, 5, l));
+}
+
+// The exposure is the side away from the owner zone, however the outline and the wall were drawn;
+// a wall on the edge between two zones faces the other one.
+TEST_F(StruttureDaPiano, WallsFaceAwayFromTheirZone)
+{
+    // Zone 1 traced clockwise, unheated zone 1 east of it, thermal zone 2 north of it.
+    zona(ZoneTermiche[1], p.contorno({{0, 0}, {0, 10}, {10, 10}, {10, 0}}));
+    zona(ZoneNonRiscaldate[1], p.contorno(Rettangolo(10, 0, 15, 10), QStringLiteral("ZNR")));
+    zona(ZoneTermiche[2], p.contorno(Rettangolo(0, 10, 10, 20)));
+    const struct {
+        double x1, y1, x2, y2;
+        const char *esposizione;
+        int zona, adiacenza;
+    } casi[] = {
+        {0, 0, 10, 0, "S ", 1, 1},     {10, 0, 0, 0, "S ", 1, 1},        {0, 0, 0, 10, "O ", 1, 1},
+        {0, 10, 0, 0, "O ", 1, 1},     {10, 0, 10, 10, "E ", 1, 2001},   {10, 10, 10, 0, "E ", 1, 2001},
+        {0, 10, 10, 10, "N ", 1, 4000}, {15, 10, 15, 0, "E ", 2001, 1},  {2, 2, 8, 2, "S ", 1, 1},
+        {2, 2, 8, 8, "SE", 1, 1},
+    };
+    for (const auto &k : casi) {
+        SCOPED_TRACE(testing::Message() << k.x1 << "," << k.y1 << " " << k.x2 << "," << k.y2);
+        const int s = InserisciStrutturaDaSegmento(p.d, k.x1, k.y1, k.x2, k.y2, 1);
+        const StrutturaEdilizia &r = StruttureEdilizie[std::size_t(s)];
+        EXPECT_EQ(r.esposizione, QString::fromLatin1(k.esposizione));
+        EXPECT_EQ(r.zona_termica, k.zona);
+        EXPECT_EQ(r.adiacenza, k.adiacenza);
+    }
 }
 
 TEST_F(StruttureDaPiano, OwnerZoneInTheSearchOrder)
@@ -168,9 +201,8 @@ TEST_F(StruttureDaPiano, OwnerZoneInTheSearchOrder)
     EXPECT_EQ(ZonaDelSegmento(p.d, 71, 71, 79, 79), 2002);
     EXPECT_EQ(ZonaDelSegmento(p.d, 91, 71, 94, 79), 1001);
     EXPECT_EQ(ZonaDelSegmento(p.d, 15, 5, 25, 5), 0);
-    // One end inside only by the horizontal test, the other only by the vertical one (on zone 2's
-    // right edge and on its bottom edge): no zone holds the segment.
-    EXPECT_EQ(ZonaDelSegmento(p.d, 10, 5, 5, 0), 0);
+    // One end on zone 2's right edge, the other on its bottom edge: zone 2 holds the segment.
+    EXPECT_EQ(ZonaDelSegmento(p.d, 10, 5, 5, 0), 2);
 
     // Polylines: every vertex by the horizontal test.
     const PlanixEntity &dentro = *p.d.Entities.Item(p.contorno(Rettangolo(72, 72, 78, 78), QStringLiteral("PAVIMENT")));
@@ -251,7 +283,7 @@ TEST_F(StruttureDaPiano, FloorsAndCeilingsFromPolylines)
     const int c = InserisciStrutturaDaPolilinea(p.v, oz, QStringLiteral("OZ"), 1, 2.0);
     EXPECT_EQ(StruttureEdilizie[c].zona_termica, 1002);
     EXPECT_EQ(StruttureEdilizie[c].adiacenza, 1);
-    EXPECT_EQ(StruttureEdilizie[c].esposizione, "  ");
+    EXPECT_EQ(StruttureEdilizie[c].esposizione, "OZ");
     EXPECT_FLOAT_EQ(StruttureEdilizie[c].superficie, 8);   // 2 m² drawn at 2 m per unit
     const int32_t fuori = p.contorno(Rettangolo(8, 8, 12, 9), QStringLiteral("PAVIMENT"));
     EXPECT_EQ(StruttureEdilizie[InserisciStrutturaDaPolilinea(p.v, fuori, QStringLiteral("TE"), 1)].zona_termica, 0);

@@ -13,6 +13,7 @@
 #include "model/stato_progetto.h"
 #include "model/tabelle_progetto.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,7 +21,7 @@ namespace {
 const QString DueACapo = QStringLiteral("\r\n\r\n");
 
 struct Muro {
-    float X1, Y1, X2, Y2;   // as drawn
+    double X1, Y1, X2, Y2;  // as drawn
     float altezza;          // m
     int32_t numero;
 };
@@ -30,7 +31,44 @@ struct Poligono {
     double perimetro = 0;   // m
     float altezza = 0;      // m
     int32_t numero = 0;
+    std::vector<VerticePoligono> vertici;   // m, as the plan shows them
 };
+
+// The outlines of one kind that lie inside another of the same kind are courtyards: each leaves the
+// list and is taken out of the smallest outline around it (its area off, its edges on the perimeter,
+// since its walls face the outside). Returns how many.
+int TogliCortili(std::vector<Poligono> &lista)
+{
+    std::vector<bool> cortile(lista.size(), false);
+    std::vector<std::size_t> dentroA(lista.size(), lista.size());
+    for (std::size_t i = 0; i < lista.size(); ++i)
+        for (std::size_t j = 0; j < lista.size(); ++j)
+            if (i != j && ContornoDentro(lista[i].vertici, lista[j].vertici) &&
+                (dentroA[i] == lista.size() || lista[j].area < lista[dentroA[i]].area))
+                dentroA[i] = j;
+    // An outline inside a courtyard is a zone again (an island): only the odd depths are holes.
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        int profondita = 0;
+        for (std::size_t k = dentroA[i]; k < lista.size() && profondita <= int(lista.size()); k = dentroA[k])
+            ++profondita;
+        cortile[i] = profondita % 2 == 1;
+    }
+    int n = 0;
+    for (std::size_t i = 0; i < lista.size(); ++i)
+        if (cortile[i]) {
+            Poligono &fuori = lista[dentroA[i]];
+            fuori.area -= lista[i].area;
+            if (fuori.perimetro > 0)
+                fuori.perimetro += double(CalcolaPerimetroPoligono(lista[i].vertici));
+            ++n;
+        }
+    std::vector<Poligono> restano;
+    for (std::size_t i = 0; i < lista.size(); ++i)
+        if (!cortile[i])
+            restano.push_back(std::move(lista[i]));
+    lista = std::move(restano);
+    return n;
+}
 
 struct Ponte {
     double lunghezza;       // m
@@ -47,6 +85,36 @@ template <typename T> void Aggiungi(std::vector<T> &lista, int capacita, ContoPr
 }
 
 bool Polilinea(const QString &tipo) { return tipo == QLatin1String("POLYLINE") || tipo == QLatin1String("LWPOLYLINE"); }
+
+bool LayerDiPolilinee(const QString &layer)
+{
+    for (const char *l : {"PONTI", "PAVIMENT", "SOLAIO", "ZONE", "ZNR", "ZTCOST", "VOLUME"})
+        if (layer == QLatin1String(l))
+            return true;
+    return false;
+}
+
+// The elements the take-off would read that sit inside the block of a reference (nested blocks
+// included): an entity on layer "0" takes the layer of its reference.
+int ElementiNelBlocco(const PlanixDrawing &d, const PlanixEntity &riferimento, int profondita = 0)
+{
+    const auto b = riferimento.BlockName().isEmpty() ? nullptr : d.Blocks.Item(riferimento.BlockName());
+    if (!b || profondita > 8)
+        return 0;
+    int n = 0;
+    for (const auto &e : b->Entities) {
+        const QString &tipo = e->EntityType();
+        const QString layer = e->LayerName() == QLatin1String("0") ? riferimento.LayerName() : e->LayerName();
+        if (tipo == QLatin1String("INSERT"))
+            n += ElementiNelBlocco(d, *e, profondita + 1);
+        else if (tipo == QLatin1String("LINE"))
+            n += layer == QLatin1String("STRUTTUR") || layer == QLatin1String("NORD") ||
+                 layer == QLatin1String("PONTI");
+        else if (Polilinea(tipo))
+            n += LayerDiPolilinee(layer) || layer == QLatin1String("STRUTTUR");
+    }
+    return n;
+}
 
 // The default type a created element starts with: type 1 when it is in use and opaque, else none.
 int TipoOpacoSegnaposto()
@@ -82,11 +150,40 @@ QString EsitoPresa::MessaggioEsclusi() const
     for (const Voce &v : voci)
         if (v.conto.esclusi > 0)
             righe += Riga(v.conto.esclusi, v.singolare, v.plurale);
-    if (righe.isEmpty())
-        return {};
-    return QStringLiteral("Attenzione! Alcuni elementi del disegno non sono stati importati perché il progetto non "
-                          "può contenerne altri:") +
-           DueACapo + righe.trimmed();
+    QString testo;
+    if (!righe.isEmpty())
+        testo = QStringLiteral("Attenzione! Alcuni elementi del disegno non sono stati importati perché il progetto "
+                               "non può contenerne altri:") +
+                DueACapo + righe.trimmed();
+    QString altre;
+    if (muriDoppi > 0)
+        altre += Riga(muriDoppi, "linea sul layer STRUTTUR ripetuta sopra un muro già importato",
+                      "linee sul layer STRUTTUR ripetute sopra muri già importati");
+    if (muriNulli > 0)
+        altre += Riga(muriNulli, "linea sul layer STRUTTUR di lunghezza nulla",
+                      "linee sul layer STRUTTUR di lunghezza nulla");
+    if (polilineeMuri > 0)
+        altre += Riga(polilineeMuri, "polilinea sul layer STRUTTUR (i muri si leggono solo dalle linee)",
+                      "polilinee sul layer STRUTTUR (i muri si leggono solo dalle linee)");
+    if (elementiNeiBlocchi > 0)
+        altre += Riga(elementiNeiBlocchi, "elemento dentro un blocco (esplodere il blocco per importarlo)",
+                      "elementi dentro blocchi (esplodere i blocchi per importarli)");
+    if (!altre.isEmpty()) {
+        if (!testo.isEmpty())
+            testo += DueACapo;
+        testo += QStringLiteral("Attenzione! Alcuni elementi del disegno non sono stati importati:") + DueACapo +
+                 altre.trimmed();
+    }
+    if (cortili > 0) {
+        if (!testo.isEmpty())
+            testo += DueACapo;
+        testo += cortili == 1 ? QStringLiteral("Un contorno interno a un'altra zona è stato considerato un cortile: "
+                                               "la sua area è tolta da quella della zona che lo contiene.")
+                              : QStringLiteral("%1 contorni interni ad altre zone sono stati considerati cortili: la "
+                                               "loro area è tolta da quella delle zone che li contengono.")
+                                    .arg(cortili);
+    }
+    return testo;
 }
 
 EsitoPresa PresaDalPiano(PlanixDisplay &piano, const OpzioniPresa &o, const CapacitaPresa &cap)
@@ -122,6 +219,24 @@ EsitoPresa PresaDalPiano(PlanixDisplay &piano, const OpzioniPresa &o, const Capa
         const QString &layer = e.LayerName();
         if (tipo == QLatin1String("LINE")) {
             if (layer == QLatin1String("STRUTTUR")) {
+                // One structure per wall: a line of no length, or drawn again over one already
+                // taken (either way round), makes none.
+                const double tolleranza = 1e-4 / s;   // 0.1 mm
+                if (PlanixClass::FindDistance(e.X0(), e.Y0(), e.X1(), e.Y1()) < tolleranza) {
+                    ++esito.muriNulli;
+                    continue;
+                }
+                const auto uguali = [&](double ax, double ay, double bx, double by) {
+                    return (ax - bx) * (ax - bx) + (ay - by) * (ay - by) < tolleranza * tolleranza;
+                };
+                const auto doppio = [&](const Muro &m) {
+                    return (uguali(m.X1, m.Y1, e.X0(), e.Y0()) && uguali(m.X2, m.Y2, e.X1(), e.Y1())) ||
+                           (uguali(m.X1, m.Y1, e.X1(), e.Y1()) && uguali(m.X2, m.Y2, e.X0(), e.Y0()));
+                };
+                if (std::any_of(muri.begin(), muri.end(), doppio)) {
+                    ++esito.muriDoppi;
+                    continue;
+                }
                 if (int(muri.size()) >= cap.muri) {
                     ++esito.muri.esclusi;
                     continue;
@@ -129,29 +244,37 @@ EsitoPresa PresaDalPiano(PlanixDisplay &piano, const OpzioniPresa &o, const Capa
                 const float h = altezza(e);
                 if (e.Thickness() == 0)
                     e.setThickness(H / s);
-                muri.push_back({float(e.X0()), float(e.Y0()), float(e.X1()), float(e.Y1()), h, numero});
+                muri.push_back({e.X0(), e.Y0(), e.X1(), e.Y1(), h, numero});
             } else if (layer == QLatin1String("NORD")) {
-                const double l = PlanixClass::FindDistance(float(e.X0()), float(e.Y0()), float(e.X1()), float(e.Y1()));
+                const double l = PlanixClass::FindDistance(e.X0(), e.Y0(), e.X1(), e.Y1());
                 if (l > nordLunghezza) {
                     nordLunghezza = l;
-                    nord = {float(e.X0()), float(e.Y0()), float(e.X1()), float(e.Y1())};
+                    nord = {e.X0(), e.Y0(), e.X1(), e.Y1()};
                     esito.nordTrovato = true;
                 }
             } else if (layer == QLatin1String("PONTI")) {
                 Aggiungi(ponti, cap.ponti, esito.ponti,
-                         Ponte{PlanixClass::FindDistance(float(e.X0()), float(e.Y0()), float(e.X1()), float(e.Y1())) * s,
-                               numero});
+                         Ponte{PlanixClass::FindDistance(e.X0(), e.Y0(), e.X1(), e.Y1()) * s, numero});
             }
+            continue;
+        }
+        if (tipo == QLatin1String("INSERT")) {
+            esito.elementiNeiBlocchi += ElementiNelBlocco(d, e);
             continue;
         }
         if (!Polilinea(tipo))
             continue;
+        if (layer == QLatin1String("STRUTTUR")) {
+            ++esito.polilineeMuri;
+            continue;
+        }
         const int n = e.Vertexes.Count();
         if (n == 0)
             continue;
-        vertici.clear();
-        for (const auto &v : e.Vertexes)
-            vertici.push_back({v->X0() * s, v->Y0() * s});
+        // The outline as the plan shows it (its extrusion applied), arcs included, in metres.
+        vertici = VerticiNelMondo(e);
+        for (VerticePoligono &v : vertici)
+            v = {v.X * s, v.Y * s, v.bulge};
         const auto zona = [&](std::vector<Poligono> &lista, int capacita, ContoPresa &conto, bool perimetro) {
             if (int(lista.size()) >= capacita) {
                 ++conto.esclusi;
@@ -160,7 +283,7 @@ EsitoPresa PresaDalPiano(PlanixDisplay &piano, const OpzioniPresa &o, const Capa
             const float h = altezza(e);
             e.setThickness(h / s);
             lista.push_back({std::fabs(double(CalcolaAreaPoligono(vertici))),
-                             perimetro ? double(CalcolaPerimetroPoligono(vertici)) : 0.0, h, numero});
+                             perimetro ? double(CalcolaPerimetroPoligono(vertici)) : 0.0, h, numero, vertici});
         };
         if (layer == QLatin1String("PONTI")) {
             // An open path counts its edges alone; a closed one its closing edge too.
@@ -183,6 +306,8 @@ EsitoPresa PresaDalPiano(PlanixDisplay &piano, const OpzioniPresa &o, const Capa
         }
     }
     DirezioneNord = nord;
+    for (std::vector<Poligono> *lista : {&zt, &znr, &ztc})
+        esito.cortili += TogliCortili(*lista);
 
     if (!muri.empty())
         d.AddStyle(QStringLiteral("STRUTXT"), o.fontTesto);
@@ -251,13 +376,14 @@ EsitoPresa PresaDalPiano(PlanixDisplay &piano, const OpzioniPresa &o, const Capa
         StrutturaEdilizia &r = StruttureEdilizie[std::size_t(slot)];
         CollegaEntita(d, entita, r.handleDXF, r.NumeroEntita);
     };
+    const ContorniZone contorni(d);
     for (const Muro &m : muri) {
         if (SlotStrutturaLibero() == 0) {
             ++esito.muri.esclusi;
             continue;
         }
         AltezzaCorrente = m.altezza;
-        if (const int slot = InserisciStrutturaDaSegmento(d, m.X1, m.Y1, m.X2, m.Y2, tipo, s)) {
+        if (const int slot = InserisciStrutturaDaSegmento(d, m.X1, m.Y1, m.X2, m.Y2, tipo, s, &contorni)) {
             collega(slot, m.numero);
             ++esito.muri.presi;
         }
@@ -268,7 +394,7 @@ EsitoPresa PresaDalPiano(PlanixDisplay &piano, const OpzioniPresa &o, const Capa
                 ++conto.esclusi;
                 continue;
             }
-            if (const int slot = InserisciStrutturaDaPolilinea(piano, numeroPolilinea, genere, tipo, s)) {
+            if (const int slot = InserisciStrutturaDaPolilinea(piano, numeroPolilinea, genere, tipo, s, &contorni)) {
                 collega(slot, numeroPolilinea);
                 ++conto.presi;
             }

@@ -43,9 +43,14 @@ struct ContoPresa {
 struct EsitoPresa {
     ContoPresa muri, pavimenti, solai, ponti, zoneTermiche, zoneNonRiscaldate, zoneTemperaturaCostante, volumi;
     bool nordTrovato = false;
+    // Left out for what they are, not for room: lines on "STRUTTUR" of no length and lines drawn
+    // again over a wall already taken, polylines on "STRUTTUR" (walls are read from lines), elements
+    // on the take-off's layers inside blocks (INSERT); outlines inside another of their kind, taken
+    // as its courtyards.
+    int muriNulli = 0, muriDoppi = 0, polilineeMuri = 0, elementiNeiBlocchi = 0, cortili = 0;
     // View-menu items of the standard layers the take-off added, which the caller checks.
     std::vector<QString> vociViste;
-    // The notice of what was left out; empty when everything was taken.
+    // The notice of what was left out and of the courtyards; empty when everything was taken as drawn.
     QString MessaggioEsclusi() const;
 };
 

@@ -9,10 +9,13 @@
 // its square, while the owner tests compare drawn points with drawn outlines.
 #pragma once
 
+#include "drawing/commands/poligoni.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class PlanixDisplay;
 class PlanixDrawing;
@@ -25,19 +28,56 @@ struct LineaNordSud;
 QString EsposizioneDaAngolo(double a);
 // The exposure of the segment's right-hand side against the north line (south end to north end):
 // two blanks when the north line is all zero.
-QString EsposizioneSegmento(float X1, float Y1, float X2, float Y2, const LineaNordSud &nord);
+QString EsposizioneSegmento(double X1, double Y1, double X2, double Y2, const LineaNordSud &nord);
 
-// Point in outline by horizontal crossings (only a POLYLINE or LWPOLYLINE can contain it; a vertex
-// counts as inside) and by vertical crossings. Bulges are ignored: every edge is a chord, and the
-// closing edge always counts.
-bool VerificaPuntoInterno(float x, float y, const PlanixEntity &contorno);
-bool VerificaPuntoInternoVerticale(float x, float y, const PlanixEntity &contorno);
+// The vertices of a POLYLINE or LWPOLYLINE in world coordinates: its extrusion applied (an outline
+// mirrored by the CAD program, extrusion 0,0,-1, has its X turned), each with the bulge of the edge
+// that leaves it. Empty for any other entity.
+std::vector<VerticePoligono> VerticiNelMondo(const PlanixEntity &polilinea);
 
-// Owner code of the zone whose outline holds the segment (both ends by the same test) or every vertex
-// of the polyline (horizontal test): thermal zones 1..100 (code n), then unheated (2000 + n), then
-// constant-temperature ones (1000 + n), the first hit winning; zones whose outline number is not an
-// entity of the plan are skipped. 0 for none.
-int ZonaDelSegmento(const PlanixDrawing &d, float X1, float Y1, float X2, float Y2);
+// Point in outline in world coordinates: inside, or on an edge or a vertex within a millionth of the
+// outline's size. Only a POLYLINE or LWPOLYLINE can contain it; the closing edge always counts and
+// every edge is a chord.
+bool VerificaPuntoInterno(double x, double y, const PlanixEntity &contorno);
+// Every vertex of `interno` strictly inside `esterno` (off its edges); false for no vertex.
+bool ContornoDentro(const std::vector<VerticePoligono> &interno, const std::vector<VerticePoligono> &esterno);
+
+// The outlines of the zones in use, in the order of the owner search: thermal zones 1..100 (code n),
+// then unheated (2000 + n), then constant-temperature ones (1000 + n); zones whose outline number is
+// not a polyline of the plan are left out. A polyline on a zone outline's layer, inside it, that is
+// no zone's outline is a courtyard: a hole of that zone. Read once for many elements.
+class ContorniZone {
+public:
+    explicit ContorniZone(const PlanixDrawing &d);
+
+    // What a wall segment lies in: its owner zone (the first whose outline holds both ends, 0 for
+    // none), whether its inner side is on its right (then the line runs the other way round its
+    // zone) and what its outer side faces: outside (1), another thermal zone (4000) or the code of
+    // the unheated or constant-temperature zone whose outline holds it on that side.
+    struct Muro {
+        int zona = 0;
+        bool rovesciato = false;
+        int adiacenza = 1;
+    };
+    Muro LatoDelMuro(double X1, double Y1, double X2, double Y2) const;
+    // The first zone whose outline holds every point; 0 for none or no point.
+    int ZonaDeiPunti(const std::vector<VerticePoligono> &punti) const;
+
+private:
+    struct Zona {
+        int codice;
+        std::vector<VerticePoligono> contorno;
+        std::vector<std::vector<VerticePoligono>> fori;
+    };
+    // Inside or on the outline and not within a hole; strictly inside and off every hole.
+    static bool Contiene(const Zona &z, double x, double y);
+    static bool Interno(const Zona &z, double x, double y);
+    std::vector<Zona> zone_;
+};
+
+// Owner code of the zone whose outline holds the segment (both ends) or every vertex of the
+// polyline, by ContorniZone; 0 for none.
+int ZonaDelSegmento(const PlanixDrawing &d, double X1, double Y1, double X2, double Y2);
 int ZonaDellaPolilinea(const PlanixDrawing &d, const PlanixEntity &polilinea);
 
 // What the creation asks of the windows; each is skipped while unset.
@@ -57,16 +97,18 @@ ServiziStrutturePiano &serviziStrutturePiano();
 int SlotStrutturaLibero();
 
 // A vertical structure of type `tipo` from the segment (drawing units), AltezzaCorrente high: the free
-// slot reset from the blank record, exposure, owner zone, surface (height x length x scala, to two
-// decimals, halves to even), `Fc` 1 for a glazed type, its sheet column with the styled code cell and
-// `NumeroEntita` the number the next entity will get; then, when StrutturaOspiteVetrata names a host,
-// the glazed area subtracted from it and the window refilled. Returns the slot; 0 when the table is
-// full (the user is told, nothing changes).
-int InserisciStrutturaDaSegmento(const PlanixDrawing &d, float X1, float Y1, float X2, float Y2, int tipo,
-                                 double scala = 1.0);
+// slot reset from the blank record, owner zone, exposure of the face away from it and adjacency of
+// that face (ContorniZone::LatoDelMuro; `contorni` read from the plan when not given), surface
+// (height x length x scala, to two decimals, halves to even), `Fc` 1 for a glazed type, its sheet
+// column with the styled code cell and `NumeroEntita` the number the next entity will get; then,
+// when StrutturaOspiteVetrata names a host, the glazed area subtracted from it and the window
+// refilled. Returns the slot; 0 when the table is full (the user is told, nothing changes).
+int InserisciStrutturaDaSegmento(const PlanixDrawing &d, double X1, double Y1, double X2, double Y2, int tipo,
+                                 double scala = 1.0, const ContorniZone *contorni = nullptr);
 // A horizontal structure of type `tipo` from polyline `numeroEntita` of the plan: `tipoSuperficie` "TE"
-// a floor on the ground (adjacency ground, no exposure), any other text a ceiling or roof; surface the
-// polyline's area x scala²; its sheet column (texts only); `NumeroEntita` the polyline's number.
+// a floor on the ground (adjacency ground, no exposure), any other text a ceiling or roof (exposure
+// "OZ"); surface the polyline's area with its arcs x scala²; its sheet column (texts only);
+// `NumeroEntita` the polyline's number.
 // Returns the slot; 0 when the table is full (the user is told) or the entity is not in the plan.
 int InserisciStrutturaDaPolilinea(PlanixDisplay &piano, int32_t numeroEntita, const QString &tipoSuperficie,
-                                  int tipo, double scala = 1.0);
+                                  int tipo, double scala = 1.0, const ContorniZone *contorni = nullptr);
