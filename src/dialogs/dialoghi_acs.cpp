@@ -3,6 +3,7 @@
 #include "dialogs/dialoghi_serramenti.h"
 #include "dialogs/fornitore_dialoghi.h"
 #include "engine/stato_servizi.h"
+#include "model/abitazioni.h"
 #include "model/campi.h"
 #include "model/dati_progetto.h"
 #include "model/input.h"
@@ -266,13 +267,16 @@ float VolumeAbitazione(float superficie)
 }
 
 VolumiAcquaCalda CalcolaVolumiAcquaCalda(int tipoEdificio, int uso, float utenti, float superficieEdificio,
-                                         const std::vector<float> &superficiZone)
+                                         const std::vector<float> &superficiZone, int appartamenti)
 {
     VolumiAcquaCalda v;
     v.zone.assign(superficiZone.size(), 0.0f);
     if (tipoEdificio == 0) {
+        // The volume and its ceiling are a dwelling's: each zone the sum over the dwellings it holds,
+        // the dwellings over the zones' own floor area.
+        const std::vector<AbitazioniZona> abitazioni = AbitazioniZone(superficiZone, appartamenti, 0);
         for (std::size_t z = 0; z < superficiZone.size(); ++z) {
-            v.zone[z] = VolumeAbitazione(superficiZone[z]);
+            v.zone[z] = SommaSuAbitazioni(abitazioni[z], VolumeAbitazione);
             v.edificio += v.zone[z];
         }
         return v;
@@ -383,7 +387,7 @@ void ControlloreLitriGiorno::Ricalcola()
     for (int n : zone)
         superfici.push_back(ZoneTermiche[std::size_t(n)].superfice_utile);
     const VolumiAcquaCalda v = CalcolaVolumiAcquaCalda(diversa ? 1 : 0, uso, DatiProgetto.Volume_acqua_calda_presenze,
-                                                       DatiProgetto.area_pavi, superfici);
+                                                       DatiProgetto.area_pavi, superfici, DatiProgetto.numero_appartamenti);
     DatiProgetto.Volume_acqua_calda = v.edificio;
     for (std::size_t i = 0; i < zone.size(); ++i)
         ZoneTermiche[std::size_t(zone[i])].litri_giorno_acs = v.zone[i];

@@ -106,12 +106,13 @@ struct VolumiAcquaCalda {
     float edificio = 0;              // l/day
     std::vector<float> zone;         // one per zone area given, in order
 };
-// The daily volumes of the building and of its zones. A dwelling: each zone by its tier, the building
-// their sum. Another use: the building Nu x litres (or 0.2 x the building's floor area for an area use),
+// The daily volumes of the building and of its zones. A dwelling: each of the `appartamenti` dwellings
+// by its tier (spread over the zones as AbitazioniZone says, over the zones' own areas), each zone the
+// sum over the dwellings it holds and the building their sum. Another use: the building Nu x litres (or 0.2 x the building's floor area for an area use),
 // the per-user volume shared among the zones by their floor area (equal shares when none has an area),
 // each zone of an area use 0.2 x its own area. `uso` -1 or "Altro": 0.
 VolumiAcquaCalda CalcolaVolumiAcquaCalda(int tipoEdificio, int uso, float utenti, float superficieEdificio,
-                                         const std::vector<float> &superficiZone);
+                                         const std::vector<float> &superficiZone, int appartamenti);
 
 class ControlloreLitriGiorno final : public ControlloreDialogo {
 public:

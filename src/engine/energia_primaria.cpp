@@ -13,6 +13,7 @@
 #include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_servizi.h"
+#include "model/abitazioni.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
 
@@ -43,7 +44,17 @@ float AmbientePompaCaloreACS(int m)
 // Ventilation fans run with an air-handling unit and with any mechanically ventilated zone.
 bool VentilatoriInFunzione() { return DatiProgetto.UTA == 1 || VentilazioneMeccanicaPresente != 0; }
 
-float SommaServizi(const ValoriServizi &v) { return v.H + v.C + v.W + v.V + v.L + v.T; }
+// DM 26/06/2015: the global index of a residential building (E.1(1) but colleges, convents, prisons and
+// barracks, and E.1(2)) leaves out lighting and the transport of people and goods. Their energy is
+// still computed and shown by service; it takes no share of the on-site electricity and no part of any
+// total, so the indices, the class and the reference runs go by the same rule.
+bool IlluminazioneTrasportoNelTotale() { return !CategoriaResidenzialeDecreto(DatiProgetto.categoria); }
+
+float SommaServizi(const ValoriServizi &v)
+{
+    const float s = v.H + v.C + v.W + v.V;
+    return IlluminazioneTrasportoNelTotale() ? s + v.L + v.T : s;
+}
 
 // The heat pumps' distribution and source-side pumps: the heating pump's in heating (its source pump
 // in the hot water too for the hours it makes that), the hot-water pump's in hot water.
@@ -191,6 +202,8 @@ void CalcolaFabbisognoElettrico()
         ValoriServizi &r = ripartizione_fabbisogno_elettrico[m];
         for (Campo k : Servizi6)
             r.*k = e.*k / e.Totale;
+        if (!IlluminazioneTrasportoNelTotale())
+            r.L = r.T = 0;
         r.Totale = 1;
     }
 }

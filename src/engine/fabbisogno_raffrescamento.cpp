@@ -129,25 +129,11 @@ void CalcolaFabbisognoRaffrescamento()
     f.Q_C_edificio_mese = {};
     Qh_int_c_mese = {};
     Qh_sol_c_mese = {};
+    const PerZona flussi = FlussiApportiInterni();
     for (int z = 1; z <= MaxZoneCalcolo; ++z) {
         if (!ZonaInUso(z))
             continue;
-        const float Af = ZoneTermiche[std::size_t(z)].superfice_utile;
-        float phi = 0;
-        if (categoria == QLatin1String("E.1(1) collegi, case di pena, conventi e caserme") ||
-            categoria == QLatin1String("E.1(1) esclusi collegi, case di pena, conventi e caserme") || categoria == QLatin1String("E.1(2)"))
-            phi = Af <= 120 ? 7.987f * Af - 0.0353f * Af * Af : 450;
-        else if (categoria == QLatin1String("E.1(3)") || categoria == QLatin1String("E.2") || categoria == QLatin1String("E.8"))
-            phi = 6 * Af;
-        else if (categoria == QLatin1String("E.3") || categoria == QLatin1String("E.4(1)") || categoria == QLatin1String("E.4(2)") ||
-                 categoria == QLatin1String("E.5"))
-            phi = 8 * Af;
-        else if (categoria == QLatin1String("E.4(3)") || categoria == QLatin1String("E.6(1)"))
-            phi = 10 * Af;
-        else if (categoria == QLatin1String("E.6(2)"))
-            phi = 5 * Af;
-        else if (categoria == QLatin1String("E.6(3)") || categoria == QLatin1String("E.7"))
-            phi = 4 * Af;
+        const float phi = flussi[std::size_t(z)];
         for (int m = 1; m <= MesiAnno; ++m)
             if (GGme_raffrescamento[m][z] > 0)
                 Qh_int_c_mese[m][z] = phi * 24 * GGme_raffrescamento[m][z] * 0.0036f;

@@ -24,8 +24,11 @@ struct OreUsoCategoria {
     float tN;
 };
 
-// Annual hours of use by use category (exact text); any other category has none.
+// Annual hours of use by use category (exact text), EN 15193 by the building types of the categories;
+// the dwellings have none. Colleges, convents, prisons and barracks are lived in day and night as
+// hotels and hospitals are, and take their hours.
 const OreUsoCategoria TabellaOreUso[] = {
+    {"E.1(1) collegi, case di pena, conventi e caserme", 3000, 2000},
     {"E.1(3)", 3000, 2000}, {"E.2", 2250, 250},    {"E.3", 3000, 2000},    {"E.4(1)", 1250, 1250},
     {"E.4(2)", 1250, 250},  {"E.4(3)", 1250, 1250}, {"E.5", 3000, 2000},   {"E.6(1)", 2000, 2000},
     {"E.6(2)", 2000, 2000}, {"E.6(3)", 2000, 2000}, {"E.7", 1800, 200},    {"E.8", 2500, 1500},

@@ -14,6 +14,7 @@
 #include "engine/riferimento.h"
 #include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
+#include "model/abitazioni.h"
 #include "model/aree_solari.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
@@ -799,7 +800,9 @@ void VerificaRinnovabiliEServizi()
     if (residenziale && d.acqua_calda == 0)
         Nota(QStringLiteral("Ai sensi delle linee guida dell'APE è obbligatorio considerare la produzione di ACS per "
                             "edifici di tipo residenziale"));
-    if (residenziale && VerificaIlluminazioneAutonoma())
+    // Lighting stays out of the global index of the decree's residential uses only: colleges, convents,
+    // prisons, barracks and hotels count theirs.
+    if (CategoriaResidenzialeDecreto(d.categoria) && VerificaIlluminazioneAutonoma())
         Nota(QStringLiteral("Per gli edifici di tipo residenziale non vanno considerati gli impianti di illuminazione"));
     // The footprint of the required renewable power, where the project has no floor on the ground.
     QString origine;

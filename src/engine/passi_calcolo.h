@@ -2,11 +2,16 @@
 // reports its name to the environment's trace, so the order of a run can be seen and tested whole.
 #pragma once
 
+#include "engine/stato_calcolo.h"
+
 struct StrutturaEdiliziaTipo;
 
 // Heating season and internal gains.
 void CalcolaPeriodoRiscaldamento();
 void CalcolaApportiInterni();
+// Mean internal heat flow of each thermal zone in use, W, by the building's category: the one flow
+// of both the heating and the cooling season.
+PerZona FlussiApportiInterni();
 
 // Heating-need balance: the heating pass and its regulation step.
 void CalcolaFabbisognoRiscaldamento();

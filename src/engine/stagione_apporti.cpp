@@ -6,7 +6,10 @@
 #include "engine/calcolo.h"
 #include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
+#include "model/abitazioni.h"
 #include "model/progetto.h"
+
+#include <vector>
 
 namespace {
 
@@ -15,20 +18,15 @@ bool ZonaUsata(int z)
     return ZonaTermicaInUso(z);
 }
 
-// Mean internal heat flow per floor area of the categories other than dwellings, W/m².
+// Mean internal heat flow per floor area of the categories other than dwellings, W/m², by
+// UNI/TS 11300-1 (the same in the heating and in the cooling season).
 struct ApportiCategoria {
     const char *categoria;
     float q;
 };
 constexpr ApportiCategoria TabellaApportiInterni[] = {
-    {"E.1(3)", 2.5f}, {"E.2", 6}, {"E.3", 8},    {"E.4(1)", 8}, {"E.4(2)", 8}, {"E.4(3)", 10}, {"E.5", 8},
+    {"E.1(3)", 6}, {"E.2", 6}, {"E.3", 8},    {"E.4(1)", 8}, {"E.4(2)", 8}, {"E.4(3)", 10}, {"E.5", 8},
     {"E.6(1)", 10},   {"E.6(2)", 5}, {"E.6(3)", 4}, {"E.7", 4},   {"E.8", 6},
-};
-
-constexpr const char *CategorieAbitative[] = {
-    "E.1(1) collegi, case di pena, conventi e caserme",
-    "E.1(1) esclusi collegi, case di pena, conventi e caserme",
-    "E.1(2)",
 };
 
 // Mean internal heat flow of a dwelling of floor area A, W.
@@ -96,32 +94,42 @@ void CalcolaPeriodoRiscaldamento()
     }
 }
 
+PerZona FlussiApportiInterni()
+{
+    PerZona phi{};
+    const QString categoria = DatiProgetto.categoria.trimmed();
+    std::vector<int> zone;
+    std::vector<float> superfici;
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        if (ZonaUsata(z)) {
+            zone.push_back(z);
+            superfici.push_back(ZoneTermiche[std::size_t(z)].superfice_utile);
+        }
+    if (CategoriaAbitativa(categoria)) {
+        // Each dwelling its own flow by its floor area, the zone the sum over the dwellings it holds.
+        const std::vector<AbitazioniZona> abitazioni =
+            AbitazioniZone(superfici, DatiProgetto.numero_appartamenti, DatiProgetto.area_pavi);
+        for (std::size_t i = 0; i < zone.size(); ++i)
+            phi[std::size_t(zone[i])] = SommaSuAbitazioni(abitazioni[i], FlussoAbitazione);
+        return phi;
+    }
+    float q = 0;
+    for (const ApportiCategoria &a : TabellaApportiInterni)
+        if (categoria == QLatin1String(a.categoria))
+            q = a.q;
+    for (std::size_t i = 0; i < zone.size(); ++i)
+        phi[std::size_t(zone[i])] = superfici[i] * q;
+    return phi;
+}
+
 void CalcolaApportiInterni()
 {
     TracciaPasso("CalcolaApportiInterni");
-    const QString categoria = DatiProgetto.categoria.trimmed();
-    const bool abitazione = std::any_of(std::begin(CategorieAbitative), std::end(CategorieAbitative),
-                                        [&](const char *c) { return categoria == QLatin1String(c); });
-    float q = 0;
-    for (const ApportiCategoria &a : TabellaApportiInterni) {
-        if (categoria == QLatin1String(a.categoria))
-            q = a.q;
-    }
-    const float area_pavi = DatiProgetto.area_pavi;
+    const PerZona flussi = FlussiApportiInterni();
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (!ZonaUsata(z))
             continue;
-        const float su = ZoneTermiche[std::size_t(z)].superfice_utile;
-        float phi = 0;
-        if (abitazione && DatiProgetto.numero_appartamenti < 2) {
-            // One dwelling: its gains are shared among its zones by their floor area.
-            if (area_pavi > 0)
-                phi = area_pavi > 120 ? su * 450 / area_pavi : FlussoAbitazione(area_pavi) * su / area_pavi;
-        } else if (abitazione) {
-            phi = FlussoAbitazione(su);
-        } else {
-            phi = su * q;
-        }
+        const float phi = flussi[std::size_t(z)];
         for (int m = 1; m <= MesiAnno; ++m) {
             Qh_int_mese_intero[m][z] = phi * 24 * float(GGme_acs[m]) * 0.0036f;
             // Over the zone's heating days, as its losses (the first run's season in the repeat).

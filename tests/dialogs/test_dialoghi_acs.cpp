@@ -196,28 +196,64 @@ TEST(CalcoliAcs, DwellingTiersAndTheOtherUses)
                                                          {-1, "250.0"}, {36, "52.7"}};
     for (const auto &[su, atteso] : abitazioni)
         EXPECT_EQ(Formato(VolumeAbitazione(su), u"0.0", SeparatoriInvarianti()), atteso) << su;
-    const VolumiAcquaCalda casa = CalcolaVolumiAcquaCalda(0, 1, 50, 150, {30, 120});
+    // Two dwellings, a zone each: each by its own tier.
+    const VolumiAcquaCalda casa = CalcolaVolumiAcquaCalda(0, 1, 50, 150, {30, 120}, 2);
     EXPECT_EQ(Formato(casa.edificio, u"0.0", SeparatoriInvarianti()), "214.7");
 
     // A hotel of 50 users: the building 3000 l/day, shared among its zones by floor area.
-    const VolumiAcquaCalda hotel = CalcolaVolumiAcquaCalda(1, 1, 50, 400, {100, 300});
+    const VolumiAcquaCalda hotel = CalcolaVolumiAcquaCalda(1, 1, 50, 400, {100, 300}, 1);
     EXPECT_FLOAT_EQ(hotel.edificio, 3000);
     ASSERT_EQ(hotel.zone.size(), 2u);
     EXPECT_FLOAT_EQ(hotel.zone[0], 750);
     EXPECT_FLOAT_EQ(hotel.zone[1], 2250);
     // Offices go by area, the building's and each zone's own, whatever the users.
-    const VolumiAcquaCalda uffici = CalcolaVolumiAcquaCalda(1, 9, 7, 500, {200, 300});
+    const VolumiAcquaCalda uffici = CalcolaVolumiAcquaCalda(1, 9, 7, 500, {200, 300}, 1);
     EXPECT_FLOAT_EQ(uffici.edificio, 100);
     EXPECT_FLOAT_EQ(uffici.zone[0], 40);
     EXPECT_FLOAT_EQ(uffici.zone[1], 60);
     for (int uso : {10, 16, -1}) {
-        const VolumiAcquaCalda v = CalcolaVolumiAcquaCalda(1, uso, 50, 500, {200});
+        const VolumiAcquaCalda v = CalcolaVolumiAcquaCalda(1, uso, 50, 500, {200}, 1);
         EXPECT_FLOAT_EQ(v.edificio, 0) << uso;
         EXPECT_FLOAT_EQ(v.zone[0], 0) << uso;
     }
     // Zones without an area share the users equally.
-    const VolumiAcquaCalda vuote = CalcolaVolumiAcquaCalda(1, 0, 10, 0, {0, 0});
+    const VolumiAcquaCalda vuote = CalcolaVolumiAcquaCalda(1, 0, 10, 0, {0, 0}, 1);
     EXPECT_FLOAT_EQ(vuote.zone[0] + vuote.zone[1], 400);
+}
+
+TEST(CalcoliAcs, TheVolumeAndItsCeilingAreADwellings)
+{
+    // UNI/TS 11300-2: Vw = a x Su + b per dwelling, a = 1.067 and b = 36.67 for 50 < Su <= 200 m²,
+    // 250 l/day above; a zone of several dwellings has the sum over them, Su / n each where the
+    // project says no more, and a dwelling over several zones is shared by their area.
+    const auto Vw = [](double Su) { return Su > 200 ? 250.0 : 1.067 * Su + 36.67; };
+    struct Caso {
+        const char *nome;
+        int appartamenti;
+        std::vector<float> zone;
+        std::vector<double> attesi;   // l/day of each zone
+    };
+    const Caso casi[] = {
+        {"ten flats of 80 m² in one zone", 10, {800}, {10 * Vw(80)}},
+        {"two flats of 100 m² in one zone", 2, {200}, {2 * Vw(100)}},
+        {"the same two flats, a zone each", 2, {100, 100}, {Vw(100), Vw(100)}},
+        {"one flat of 200 m² in a day and a night zone", 1, {100, 100}, {Vw(200) / 2, Vw(200) / 2}},
+        {"one dwelling of 300 m² in two zones: one ceiling", 0, {120, 180}, {250 * 0.4, 250 * 0.6}},
+        {"six flats in two zones", 6, {300, 150}, {6 * Vw(75) * 2 / 3, 6 * Vw(75) / 3}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const VolumiAcquaCalda v = CalcolaVolumiAcquaCalda(0, -1, 0, 0, c.zone, c.appartamenti);
+        ASSERT_EQ(v.zone.size(), c.zone.size());
+        double totale = 0;
+        for (std::size_t i = 0; i < c.zone.size(); ++i) {
+            EXPECT_NEAR(v.zone[i], c.attesi[i], 1e-3 * c.attesi[i]) << i;
+            totale += c.attesi[i];
+        }
+        EXPECT_NEAR(v.edificio, totale, 1e-3 * totale);
+    }
+    EXPECT_NEAR(10 * Vw(80), 1220.3, 0.05);
+    EXPECT_NEAR(2 * Vw(100), 286.74, 0.005);
 }
 
 TEST(CalcoliAcs, RoomsAndContemporaneityFactors)
@@ -429,16 +465,22 @@ TEST_F(DialoghiAcs, DailyVolumeOfADwelling)
 {
     auto d = Apri<ControlloreLitriGiorno>();
     EXPECT_EQ(d->Titolo(), "Calcolo volume giornaliero fabbisogno ACS");
-    EXPECT_EQ(d->Testo(QStringLiteral("csLabel1")), "214,7");
-    EXPECT_FLOAT_EQ(ZoneTermiche[1].litri_giorno_acs, 50);
-    EXPECT_EQ(Formato(ZoneTermiche[2].litri_giorno_acs, u"0.0"), "164,7");
+    // One house of 150 m² over its two zones: 1.067 x 150 + 36.67 l/day, shared 30 : 120.
+    EXPECT_EQ(d->Testo(QStringLiteral("csLabel1")), "196,7");
+    EXPECT_EQ(Formato(ZoneTermiche[1].litri_giorno_acs, u"0.0"), "39,3");
+    EXPECT_EQ(Formato(ZoneTermiche[2].litri_giorno_acs, u"0.0"), "157,4");
     EXPECT_TRUE(d->Controllo(QStringLiteral("Ok")).abilitato);
     for (const char *n : {"Frame1(0)", "Combo2", "Text2", "Text3"})
         EXPECT_FALSE(d->Controllo(QString::fromLatin1(n)).abilitato) << n;
     EXPECT_FLOAT_EQ(DatiProgetto.Volume_acqua_calda_sup_lorda, 150);
     d->Premi(QStringLiteral("Ok"));
     EXPECT_EQ(EsitoDialogo, "ok");
-    EXPECT_EQ(Formato(DatiProgetto.Volume_acqua_calda, u"0.0"), "214,7");
+    EXPECT_EQ(Formato(DatiProgetto.Volume_acqua_calda, u"0.0"), "196,7");
+    // Two flats, a zone each: each zone by its own floor area (50 and 1.067 x 120 + 36.67).
+    DatiProgetto.numero_appartamenti = 2;
+    EXPECT_EQ(Apri<ControlloreLitriGiorno>()->Testo(QStringLiteral("csLabel1")), "214,7");
+    EXPECT_FLOAT_EQ(ZoneTermiche[1].litri_giorno_acs, 50);
+    DatiProgetto.numero_appartamenti = 1;
 
     // One zone of 80 m².
     ZoneTermiche[2].usato.clear();
@@ -884,5 +926,5 @@ TEST_F(DialoghiAcs, NumbersUnderTheCLocale)
     k->Premi(QStringLiteral("Ok"));
     EXPECT_EQ(EsitoDialogo, "0.105");
     auto l = Apri<ControlloreLitriGiorno>();
-    EXPECT_EQ(l->Testo(QStringLiteral("csLabel1")), "214.7");
+    EXPECT_EQ(l->Testo(QStringLiteral("csLabel1")), "196.7");
 }

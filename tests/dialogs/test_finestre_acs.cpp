@@ -112,7 +112,7 @@ TEST_F(FinestreAcs, DailyVolumeThroughTheProviderAsThePlantPageOpensIt)
 {
     QuandoAperto([](QWidget *w) {
         EXPECT_EQ(w->objectName(), "litrigiorno");
-        EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("csLabel1"))->text(), "198,7");   // 122.0 + 76.7
+        EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("csLabel1"))->text(), "170,0");   // one house of 125 m²: 1.067 x 125 + 36.67
         w->findChild<QRadioButton *>(QStringLiteral("Option1(1)"))->click();
         emit w->findChild<QComboBox *>(QStringLiteral("Combo2"))->activated(1);
         QLineEdit *utenti = w->findChild<QLineEdit *>(QStringLiteral("Text2"));

@@ -43,6 +43,7 @@ protected:
         ElencoNote.Azzera();
         p.Zona(100, 270);
         TipoDatiProgetto &d = DatiProgetto;
+        d.categoria = QStringLiteral("E.2");   // offices: lighting and lifts count in the totals
         d.area_pavi = 100;
         d.Volume_acqua_calda = 200;
         d.acqua_calda_tipo_apparecchio = 9;   // solar: no generator input of its own
@@ -117,6 +118,55 @@ TEST_F(BilancioVettori, AllElectricBuildingOnTheGrid)
     Vicino(nren / 100 / 3.6f, EPgl_nren(), "EPgl,nren");
     Vicino(ren / 100 / 3.6f, EPgl_ren(), "EPgl,ren");
     Vicino(EPgl_nren(), EPI_nren[1].Totale, "one zone of the whole floor");
+}
+
+TEST_F(BilancioVettori, ResidentialTotalsLeaveOutLightingAndLifts)
+{
+    // DM 26/06/2015: a residential building's global index counts heating, cooling, hot water and
+    // ventilation; lighting and lifts count outside the residential uses only (colleges, convents,
+    // prisons and barracks are not residential to the decree, nor are hotels). January: 100 MJ of
+    // heating auxiliaries, 50 of lighting, 30 of lifts, 90 MJ of PV; grid electricity at 1.95, PV at 0.
+    struct Caso {
+        const char *categoria;
+        bool conta;
+    };
+    const Caso casi[] = {
+        {"E.1(1) esclusi collegi, case di pena, conventi e caserme", false},
+        {"E.1(2)", false},
+        {"E.1(1) collegi, case di pena, conventi e caserme", true},
+        {"E.1(3)", true},
+        {"E.2", true},
+        {"E.8", true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.categoria);
+        AzzeraRisultati();
+        Servizi().illuminazione = {};
+        Servizi().trasporto = {};
+        DatiProgetto.categoria = QString::fromLatin1(c.categoria);
+        Ene_ele_tot_aux_risc[1] = 100;
+        FabbisognoIlluminazione[1] = 50;
+        FabbisognoTrasporto[1] = 30;
+        Q_e_in_anno[1] = 1;
+        Fotovoltaico(1, 90);
+        Calcola();
+
+        // The PV serves the services counted, by their share of the counted need.
+        const float contato = c.conta ? 180.0f : 100.0f;
+        Vicino(100 - 90 * 100 / contato, energia_elettrica_nearby[1].H, "grid H");
+        Vicino(c.conta ? 50 - 90 * 50 / contato : 50, energia_elettrica_nearby[1].L, "grid L");
+        Vicino(c.conta ? 30 - 90 * 30 / contato : 30, energia_elettrica_nearby[1].T, "grid T");
+        // Lighting and lifts keep their own primary energy, shown by service.
+        Vicino(fNrenEle * energia_elettrica_nearby[1].L, energia_primaria_nren[0].L, "nren L");
+        Vicino(fNrenEle * energia_elettrica_nearby[1].T, energia_primaria_nren[0].T, "nren T");
+        const float nren = fNrenEle * (contato - 90);
+        Vicino(nren, energia_primaria_nren[0].Totale, "nren year");
+        Vicino(nren / 100 / 3.6f, EPgl_nren(), "EPgl,nren");
+        Vicino(EPgl_nren(), EPI_nren[1].Totale, "the zone's index");
+        const float ren = fRenEle * (contato - 90) + 90;
+        Vicino(ren / 100 / 3.6f, EPgl_ren(), "EPgl,ren");
+        Vicino((nren + ren) / 100 / 3.6f, EPgl_tot(), "EPgl,tot");
+    }
 }
 
 TEST_F(BilancioVettori, GridPlusPVUsedOnSite)

@@ -67,6 +67,37 @@ TEST(Illuminazione, WorkedMonthOfAnOfficeZone)
     EXPECT_NEAR(EnergiaIlluminazioneZone[1][1], WL, 0.01);
 }
 
+TEST(Illuminazione, HoursOfUseOfTheNonResidentialCategories)
+{
+    // EN 15193 annual hours tD and tN by building type: colleges, convents, prisons and barracks are
+    // lived in day and night as hotels and hospitals (3000 and 2000 h); dwellings have none. A zone of
+    // 100 m² with 1000 W, no daylight (class 3: F_D = 1), occupied throughout (F_O = 1).
+    struct Caso {
+        const char *categoria;
+        double tD, tN;
+    };
+    const Caso casi[] = {
+        {"E.1(1) collegi, case di pena, conventi e caserme", 3000, 2000},
+        {"E.1(3)", 3000, 2000},
+        {"E.3", 3000, 2000},
+        {"E.2", 2250, 250},
+        {"E.1(1) esclusi collegi, case di pena, conventi e caserme", 0, 0},
+        {"E.1(2)", 0, 0},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.categoria);
+        AmbienteProva ambiente;
+        CostruttoreProgetto p;
+        p.dati().categoria = QString::fromUtf8(c.categoria);
+        ZonaLuce(p, 1, 1000, 100, 3);
+        CalcolaIlluminazioneZoneTermiche();
+        double anno = 0;
+        for (int n = 1; n <= 12; ++n)
+            anno += EnergiaIlluminazioneInterna[n];
+        EXPECT_NEAR(anno, (c.tD + c.tN) * 1000 / 1000 * 3.6, 1e-3 * std::max(1.0, anno));
+    }
+}
+
 TEST(Illuminazione, DaylightDistributionFactorByLatitude)
 {
     const struct {

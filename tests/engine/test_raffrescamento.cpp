@@ -113,6 +113,40 @@ TEST_F(Raffrescamento, InternalGainsOfTheCoolingDaysByCategory)
     }
 }
 
+TEST_F(Raffrescamento, InternalGainsAreTheHeatingSeasonsFlow)
+{
+    // UNI/TS 11300-1 gives one mean internal flow for both seasons: a dwelling of 200 m² over two zones
+    // has 450 W in all, 225 W in each zone, not a dwelling's flow in each; hotels 6 W/m².
+    struct Caso {
+        const char *categoria;
+        int appartamenti;
+        float phi;   // W in each of the two zones of 100 m²
+    };
+    const Caso casi[] = {
+        {"E.1(1) esclusi collegi, case di pena, conventi e caserme", 1, 450.0f / 2},
+        {"E.1(2)", 2, 7.987f * 100 - 0.0353f * 100 * 100},
+        {"E.1(3)", 1, 6 * 100},
+    };
+    const int z2 = p.Zona(100, 270, 20);
+    p.zona(z).superfice_utile = 100;
+    DatiProgetto.area_pavi = 200;
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.categoria);
+        DatiProgetto.categoria = QString::fromLatin1(c.categoria);
+        DatiProgetto.numero_appartamenti = c.appartamenti;
+        GGme_raffrescamento = {};
+        for (int zona : {z, z2})
+            GGme_raffrescamento[7][zona] = 31;
+        CalcolaPeriodoRiscaldamento();
+        CalcolaApportiInterni();
+        CalcolaFabbisognoRaffrescamento();
+        for (int zona : {z, z2}) {
+            EXPECT_NEAR(Qh_int_c_mese[7][zona], c.phi * 24 * 31 * 0.0036f, 1e-2f);
+            EXPECT_NEAR(Qh_int_mese_intero[1][zona], c.phi * 24 * 31 * 0.0036f, 1e-2f);
+        }
+    }
+}
+
 TEST_F(Raffrescamento, EffectiveOutdoorTemperatureOfTheCoolingDays)
 {
     const auto &te = DatiProgetto.DatiClimatici.temperature_esterne;

@@ -137,16 +137,34 @@ struct CasoApporti {
     std::vector<float> phi;      // expected mean heat flow of each zone, W
 };
 
+// UNI/TS 11300-1: the mean internal heat flow of one dwelling of floor area Af, W.
+float Abitazione(float Af)
+{
+    return Af > 120 ? 450.0f : 7.987f * Af - 0.0353f * Af * Af;
+}
+
 TEST(ApportiInterni, MeanHeatFlowByCategoryAndDwelling)
 {
+    const char *e11 = "E.1(1) esclusi collegi, case di pena, conventi e caserme";
     const CasoApporti casi[] = {
         {"one dwelling of 100 m²", "E.1(2)", 1, 100, {100}, {445.7f}},
         {"one dwelling of 150 m²", "E.1(2)", 1, 150, {150}, {450}},
         // The dwelling's gains are shared among its zones, not given whole to each.
         {"one dwelling in two zones", "E.1(2)", 1, 100, {60, 40}, {267.42f, 178.28f}},
-        {"one large dwelling in two zones", "E.1(1) esclusi collegi, case di pena, conventi e caserme", 0, 200,
-         {150, 50}, {337.5f, 112.5f}},
-        {"several dwellings", "E.1(2)", 4, 230, {150, 80}, {450, 7.987f * 80 - 0.0353f * 6400}},
+        {"one large dwelling in two zones", e11, 0, 200, {150, 50}, {337.5f, 112.5f}},
+        // A zone holds the dwellings the project counts: each its own flow, Af / n each.
+        {"two flats of 100 m² in one zone", e11, 2, 200, {200}, {891.4f}},
+        {"ten flats of 80 m² in one zone", e11, 10, 800, {800}, {10 * (7.987f * 80 - 0.0353f * 80 * 80)}},
+        {"two flats of 100 m², a zone each", e11, 2, 200, {100, 100}, {445.7f, 445.7f}},
+        {"two flats of their own sizes, a zone each", "E.1(2)", 2, 230, {150, 80}, {450, Abitazione(80)}},
+        // Four dwellings in two zones: which is how large the project cannot say, so four of 57.5 m²
+        // held by the zones in the share of their area.
+        {"four dwellings in two zones", "E.1(2)", 4, 230, {150, 80},
+         {4 * Abitazione(57.5f) * 150 / 230, 4 * Abitazione(57.5f) * 80 / 230}},
+        {"colleges, by the dwelling's formula", "E.1(1) collegi, case di pena, conventi e caserme", 1, 90, {90},
+         {Abitazione(90)}},
+        {"floor area not given: the zones'", "E.1(2)", 1, 0, {60, 40}, {267.42f, 178.28f}},
+        {"hotels", "E.1(3)", 1, 400, {400}, {6 * 400}},
         {"offices", "E.2", 1, 300, {300}, {1800}},
         {"sports halls", "E.6(2)", 1, 500, {500}, {2500}},
         {"category outside the table", "E.9", 1, 100, {100}, {0}},

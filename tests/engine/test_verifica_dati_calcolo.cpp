@@ -395,6 +395,13 @@ const std::vector<Caso> &Casi()
              ZoneIlluminazione[1].impianto_installato_illuminazione = 1;
          },
          {"Per gli edifici di tipo residenziale non vanno considerati gli impianti di illuminazione"}},
+        {"54 not for colleges, whose lighting counts", [](ProgettoPulito &) {
+             DatiProgetto.categoria = "E.1(1) collegi, case di pena, conventi e caserme";
+             DatiProgetto.numero_zone_illuminazione = 1;
+             ZoneIlluminazione[1].usato = "S";
+             ZoneIlluminazione[1].impianto_installato_illuminazione = 1;
+         },
+         {}},
         {"55", [](ProgettoPulito &) { DatiProgetto.datiApe.codice_certificato = QString(37, QLatin1Char('7')); },
          {"Il codice certificato dell'APE non deve essere maggior di 36 caratteri"}},
         {"55 at 36 with blanks", [](ProgettoPulito &) {

@@ -365,7 +365,9 @@ void Risultati(const pugi::xml_node &calcolo)
             SCOPED_TRACE(m);
             const pugi::xml_node x = m ? mesiAcs[std::size_t(m - 1)].child("raffrescamento")
                                        : fabbisogni.first_element_by_path("valoriAnnuali/raffrescamento");
-            EXPECT_EQ(Testo(x, "impianto/emissione/QeOut"), Testo(x, "involucro/QCnd"));
+            // The terminals' output is the need less the losses the plant adds to it: the two sums of
+            // singles may part in the last printed digit.
+            EXPECT_NEAR(Testo(x, "impianto/emissione/QeOut").toDouble(), Testo(x, "involucro/QCnd").toDouble(), 0.011);
             EXPECT_EQ(Testo(x, "impianto/generazione/QgOut"), Testo(x, "involucro/QCimp"));
             float e = 0;
             for (int k = m ? m : 1; k <= (m ? m : 12); ++k)

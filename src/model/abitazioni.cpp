@@ -1,0 +1,38 @@
+#include "model/abitazioni.h"
+
+#include <algorithm>
+
+std::vector<AbitazioniZona> AbitazioniZone(const std::vector<float> &superficiZone, int appartamenti,
+                                           float superficieEdificio)
+{
+    std::vector<AbitazioniZona> zone(superficiZone.size());
+    const int n = std::max(appartamenti, 1);
+    if (n >= 2 && std::size_t(n) == superficiZone.size()) {
+        for (std::size_t i = 0; i < zone.size(); ++i)
+            zone[i] = {std::max(superficiZone[i], 0.0f), superficiZone[i] > 0 ? 1.0f : 0.0f};
+        return zone;
+    }
+    double somma = 0;
+    for (float s : superficiZone)
+        somma += std::max(s, 0.0f);
+    const double A = superficieEdificio > 0 ? double(superficieEdificio) : somma;
+    if (!(A > 0))
+        return zone;
+    for (std::size_t i = 0; i < zone.size(); ++i)
+        zone[i] = {float(A / n), float(n * std::max(double(superficiZone[i]), 0.0) / A)};
+    return zone;
+}
+
+bool CategoriaAbitativa(const QString &categoria)
+{
+    const QString c = categoria.trimmed();
+    return c == QLatin1String("E.1(1) collegi, case di pena, conventi e caserme") ||
+           c == QLatin1String("E.1(1) esclusi collegi, case di pena, conventi e caserme") || c == QLatin1String("E.1(2)");
+}
+
+bool CategoriaResidenzialeDecreto(const QString &categoria)
+{
+    const QString c = categoria.trimmed();
+    return c == QLatin1String("E.1(1)") || c == QLatin1String("E.1(1) esclusi collegi, case di pena, conventi e caserme") ||
+           c == QLatin1String("E.1(2)");
+}

@@ -1,0 +1,37 @@
+// Dwellings and use categories: how the dwellings of a residential building sit in its thermal zones,
+// for the quantities the standards give per dwelling (internal gains, daily hot-water volume), and
+// which categories the decree counts as residential.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// The dwellings one thermal zone holds: `numero` dwellings (a fraction where a dwelling spreads over
+// several zones) of `area` m² each.
+struct AbitazioniZona {
+    float area = 0;
+    float numero = 0;
+};
+
+// The dwellings of each zone of a building of `appartamenti` dwellings (less than 1 is one), given the
+// zones' useful floor areas in order. As many dwellings as zones (two or more): each zone is one
+// dwelling of its own area. Otherwise the project does not say which dwelling is how large: the
+// dwellings are of equal area, the building's (`superficieEdificio`, or the zones' sum where that is
+// not positive) over their number, and each zone holds them in the share of its area.
+std::vector<AbitazioniZona> AbitazioniZone(const std::vector<float> &superficiZone, int appartamenti,
+                                           float superficieEdificio);
+
+// A quantity given per dwelling by its floor area, summed over the dwellings of a zone.
+template <typename F>
+float SommaSuAbitazioni(const AbitazioniZona &a, F perAbitazione)
+{
+    return a.numero > 0 ? a.numero * float(perAbitazione(a.area)) : 0.0f;
+}
+
+// The categories whose internal gains are a dwelling's (UNI/TS 11300-1: E.1(1) and E.1(2)).
+bool CategoriaAbitativa(const QString &categoria);
+
+// The residential uses of DM 26/06/2015: E.1(1) but colleges, convents, prisons and barracks, and
+// E.1(2). Their global index leaves out lighting and the transport of people and goods.
+bool CategoriaResidenzialeDecreto(const QString &categoria);
