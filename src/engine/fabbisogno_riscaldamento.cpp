@@ -22,12 +22,6 @@ bool ZonaUsata(int z)
     return ZonaTermicaInUso(z);
 }
 
-// A mechanically ventilated zone whose air the building's air-handling unit supplies.
-bool ZonaServitaDaUTA(int z)
-{
-    return DatiProgetto.UTA == 1 && ZoneTermiche[std::size_t(z)].tipo_ventilazione == 1;
-}
-
 // A dwelling without its own hot-water system is calculated with a standard one; the project keeps
 // its own fields.
 void FabbisognoACSSistemaStandard()
@@ -152,6 +146,7 @@ void PerditeMensili()
             continue;
         const float theta_int = ZoneTermiche[std::size_t(z)].temperatura_interna;
         const float H = H_tr_adj_tot[z];
+        const bool servita = ZonaServitaDaUTA(z);
         for (int m = 1; m <= MesiAnno; ++m) {
             const float dT = theta_int - te[m];
             const float dT_h = theta_int - TemperaturaGiorniRiscaldamento(m);
@@ -168,12 +163,16 @@ void PerditeMensili()
             Qh_tr_mese[m][z] += Energia(s, D) - Q_sol_op_risc[m][z];
             // The air an air-handling unit supplies enters at the temperature its heat recovery gives it
             // (the coil's further heating is the unit's own term): the loss is the share of the
-            // indoor-outdoor difference left after the recovery.
+            // indoor-outdoor difference left after the recovery. The infiltration beside it enters at
+            // the outdoor temperature.
             float b_ve = 1;
-            if (ZonaServitaDaUTA(z) && EfficienzaRecuperatore > 0 && dT > 0)
+            if (servita && EfficienzaRecuperatore > 0 && dT > 0)
                 b_ve = std::clamp((theta_int - TemperaturaUscitaRecuperatore[m]) / dT, 0.0f, 1.0f);
-            Q_ve_convenzionale[m][z] = b_ve * dT * H_ve_adj[z] * G * 0.0864f;
-            Qh_ve_mese[m][z] = b_ve * dT_h * H_ve_adj[z] * D * 0.0864f;
+            const float H_x = H_ve_infiltrazione[z];
+            const float H_ve = b_ve * (H_ve_adj[z] - H_x) + H_x;
+            Q_ve_convenzionale[m][z] = dT * H_ve * G * 0.0864f;
+            Qh_ve_mese[m][z] = dT_h * H_ve * D * 0.0864f;
+            Qh_ve_infiltrazione_mese[m][z] = dT_h * H_x * D * 0.0864f;
         }
         potenza_progetto += (H + H_ve_adj[z]) * (theta_int - DatiProgetto.DatiClimatici.temprif);
     }
@@ -282,6 +281,9 @@ void Bilancio(bool conVentilazione)
             if (conVentilazione) {
                 ls += Qh_ve_mese[m][z];
                 ls_conv += Q_ve_convenzionale[m][z];
+            } else {
+                // The unit's coil heats the unit's air only: the infiltration stays the zone's loss.
+                ls += Qh_ve_infiltrazione_mese[m][z];
             }
             Q_ls_H[m][z] = ls;
             Q_gn_H[m][z] = Qh_int_mese[m][z] + Q_sol_w_risc[z][m];
