@@ -151,6 +151,18 @@ TEST(FabbisognoRiscaldamento, UtilisationFactor)
     EXPECT_NEAR(a_H[z], 2, 1e-5);
 }
 
+// A zone mechanically ventilated by a design flow of 5 persons x 7.5 l/s = 135 m³/h, with no shielding
+// class (so no infiltration): the unit's air is 135 / 3 = 45 W/K, the zone's 0.5 air changes without a
+// unit.
+void PortataProgetto135(ZonaTermica &z)
+{
+    z.tipo_ventilazione = 1;
+    z.ventilazione.ventilazione_meccanica_ns = 0.05f;
+    z.ventilazione.ventilazione_meccanica_Qve_op = 7.5f;
+    z.ventilazione.ventilazione_meccanica_FCve = 1;
+    z.ventilazione.ventilazione_meccanica_schermatura = -1;
+}
+
 // A zone whose air the air-handling unit supplies leaves its ventilation loss to the unit; without a
 // unit the zone's generator supplies its whole need.
 TEST(FabbisognoRiscaldamento, MechanicalVentilationLeavesTheAirToTheUnits)
@@ -159,7 +171,7 @@ TEST(FabbisognoRiscaldamento, MechanicalVentilationLeavesTheAirToTheUnits)
         SCOPED_TRACE(unita ? "with an air-handling unit" : "without an air-handling unit");
         AmbienteProva ambiente;
         CostruttoreProgetto c = CasaAlSole();
-        c.zona(1).tipo_ventilazione = 1;
+        PortataProgetto135(c.zona(1));
         c.dati().UTA = unita ? 1 : 0;
         EseguiCalcolo();
         // The repeat computes the ventilation coefficient.
@@ -193,7 +205,7 @@ TEST(FabbisognoRiscaldamento, GainsAboveLossesLeaveANegativePlantNeedAndAWarning
     const int z = p.Zona(100, 270, 20, 0);
     const int muro = p.Struttura(z, AdiacenzaEsterno, p.Tipo("O", 0.2f), 10);
     p.struttura(muro).aree_equivalenti_Mese[1] = 50;   // opaque gains above the transmission loss
-    p.zona(z).tipo_ventilazione = 1;
+    PortataProgetto135(p.zona(z));
     p.dati().UTA = 1;
     CalcolaFabbisognoRiscaldamento();
     EXPECT_EQ(Q_H_mese[1][z], 0);
