@@ -267,6 +267,7 @@ void CalcolaBilancioRaffrescamento()
             continue;
         if (ParametroUtilizzo(z, aree[std::size_t(z)], a))
             f.a_C[z] = a;
+        const bool servita = VentilazioneMeccanicaPresente != 0 && ZonaServitaDaUTA(z);
         for (int m = 1; m <= MesiAnno; ++m) {
             const float Qgn = f.Q_gn_C[m][z], Qht = f.Q_ht_C[m][z];
             if (Qht != 0)
@@ -275,7 +276,7 @@ void CalcolaBilancioRaffrescamento()
             eta_C_ls_mese[m][z] = f.eta_C_bilancio[m][z];
             gamma_C_mese[m][z] = f.gamma_C_bilancio[m][z];
             Q_C_mese[m][z] = Qgn - eta_C_ls_mese[m][z] * Qht;
-            if (VentilazioneMeccanicaPresente != 0 && ZonaServitaDaUTA(z)) {
+            if (servita) {
                 // The plant serves the need without the ventilation losses of the unit's air, which the
                 // unit handles; the infiltration beside it stays the zone's.
                 const float infiltrazione = H_ve_adj[z] > 0 ? Qc_ve_mese[m][z] * H_ve_infiltrazione[z] / H_ve_adj[z] : 0.0f;

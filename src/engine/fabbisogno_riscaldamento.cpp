@@ -13,6 +13,7 @@
 #include "model/progetto.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -20,6 +21,15 @@ namespace {
 bool ZonaUsata(int z)
 {
     return ZonaTermicaInUso(z);
+}
+
+// The zones in use whose air the air-handling unit supplies, read once for a step.
+std::array<bool, MaxZoneTermiche + 1> ZoneServiteDaUTA()
+{
+    std::array<bool, MaxZoneTermiche + 1> servite{};
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        servite[std::size_t(z)] = ZonaUsata(z) && ZonaServitaDaUTA(z);
+    return servite;
 }
 
 // A dwelling without its own hot-water system is calculated with a standard one; the project keeps
@@ -267,6 +277,7 @@ void Bilancio(bool conVentilazione)
     Q_sol_w_risc_edificio = {};
     Q_H_edificio_tot_mese = {};
     const bool ventilazioneMeccanica = VentilazioneMeccanicaPresente != 0;
+    const auto servite = ZoneServiteDaUTA();
     const bool lato_impianto = !conVentilazione || !ventilazioneMeccanica;
     for (int m = 1; m <= MesiAnno; ++m) {
         float impianto_edificio = 0;
@@ -302,7 +313,7 @@ void Bilancio(bool conVentilazione)
             const float QH = ls - eta * Q_gn_H[m][z];
             // Only a zone whose air the air-handling unit supplies leaves its ventilation loss to the
             // unit; every other zone's generator supplies the zone's whole need.
-            const bool unita = ventilazioneMeccanica && ZonaServitaDaUTA(z);
+            const bool unita = ventilazioneMeccanica && servite[std::size_t(z)];
             if (!conVentilazione || !unita)
                 Q_H_impianto_mese[m][z] = QH;
             Q_H_mese[m][z] = std::max(QH, 0.0f);
@@ -342,12 +353,13 @@ void BilancioZone()
     Bilancio(true);
     // The rooms' need in the balance record: a zone whose air an air-handling unit supplies needs the
     // balance without ventilation (the unit's coil is a term of its own), every other zone the whole one.
+    const auto servite = ZoneServiteDaUTA();
     for (int m = 1; m <= MesiAnno; ++m) {
         float fabbisogno = 0;
         for (int z = 1; z <= MaxZoneTermiche; ++z) {
             if (!ZonaUsata(z))
                 continue;
-            fabbisogno += ZonaServitaDaUTA(z) ? std::max(Q_H_impianto_mese[m][z], 0.0f) : Q_H_mese[m][z];
+            fabbisogno += servite[std::size_t(z)] ? std::max(Q_H_impianto_mese[m][z], 0.0f) : Q_H_mese[m][z];
         }
         BilancioMese(ServizioBilancio::Riscaldamento, m).fabbisogno = fabbisogno;
     }
