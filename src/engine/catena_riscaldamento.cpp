@@ -44,7 +44,8 @@ void CalcolaCatenaRiscaldamento()
     const TipoDatiProgetto &d = DatiProgetto;
     const bool etad_analitico = d.tipo_calcolo_etad == 2;
     // The air-handling unit's heating coil, as the last services pass left it, shared among the zones
-    // by the air the unit gives each: the zone's generator supplies it through its distribution.
+    // its ducts serve by the air the unit gives each (the other zones have none): the zone's generator
+    // supplies it through its distribution.
     MesiZone batteria{};
     if (d.UTA == 1 && PortataUTATotale > 0)
         for (int z = 1; z <= MaxZoneTermiche; ++z)

@@ -6,6 +6,7 @@
 #include "engine/freddo_pdc_sviluppatore.h"
 #include "engine/passi_calcolo.h"
 #include "engine/slot_in_uso.h"
+#include "engine/stato_servizi.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
 
@@ -252,6 +253,7 @@ void CalcolaBilancioRaffrescamento()
             continue;
         if (ParametroUtilizzo(z, aree[std::size_t(z)], a))
             f.a_C[z] = a;
+        const bool servita = VentilazioneMeccanicaPresente != 0 && ZonaServitaDaUTA(z);
         for (int m = 1; m <= MesiAnno; ++m) {
             const float Qgn = f.Q_gn_C[m][z], Qht = f.Q_ht_C[m][z];
             if (Qht != 0)
@@ -260,13 +262,16 @@ void CalcolaBilancioRaffrescamento()
             eta_C_ls_mese[m][z] = f.eta_C_bilancio[m][z];
             gamma_C_mese[m][z] = f.gamma_C_bilancio[m][z];
             Q_C_mese[m][z] = Qgn - eta_C_ls_mese[m][z] * Qht;
-            if (VentilazioneMeccanicaPresente != 0) {
-                // The plant serves the need without the ventilation losses, which the unit handles.
+            if (servita) {
+                // The plant serves the need without the ventilation losses of the unit's air, which the
+                // unit handles; the infiltration beside it stays the zone's.
+                const float infiltrazione = H_ve_adj[z] > 0 ? Qc_ve_mese[m][z] * H_ve_infiltrazione[z] / H_ve_adj[z] : 0.0f;
+                const float Qht_impianto = f.Q_ht_C_tr[m][z] + (GGme_raffrescamento[m][z] > 0 ? infiltrazione : 0.0f);
                 float g = 0, eta = 0;
-                if (f.Q_ht_C_tr[m][z] != 0)
-                    g = Qgn / f.Q_ht_C_tr[m][z];
+                if (Qht_impianto != 0)
+                    g = Qgn / Qht_impianto;
                 FattoreUtilizzo(g, a, eta);
-                f.Q_C_impianto[m][z] = Qgn - eta * f.Q_ht_C_tr[m][z];
+                f.Q_C_impianto[m][z] = Qgn - eta * Qht_impianto;
             } else {
                 f.Q_C_impianto[m][z] = Q_C_mese[m][z];
             }

@@ -13,6 +13,7 @@
 #include "model/progetto.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -22,10 +23,13 @@ bool ZonaUsata(int z)
     return ZonaTermicaInUso(z);
 }
 
-// A mechanically ventilated zone whose air the building's air-handling unit supplies.
-bool ZonaServitaDaUTA(int z)
+// The zones in use whose air the air-handling unit supplies, read once for a step.
+std::array<bool, MaxZoneTermiche + 1> ZoneServiteDaUTA()
 {
-    return DatiProgetto.UTA == 1 && ZoneTermiche[std::size_t(z)].tipo_ventilazione == 1;
+    std::array<bool, MaxZoneTermiche + 1> servite{};
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        servite[std::size_t(z)] = ZonaUsata(z) && ZonaServitaDaUTA(z);
+    return servite;
 }
 
 // A dwelling without its own hot-water system is calculated with a standard one; the project keeps
@@ -152,6 +156,7 @@ void PerditeMensili()
             continue;
         const float theta_int = ZoneTermiche[std::size_t(z)].temperatura_interna;
         const float H = H_tr_adj_tot[z];
+        const bool servita = ZonaServitaDaUTA(z);
         for (int m = 1; m <= MesiAnno; ++m) {
             const float dT = theta_int - te[m];
             const float dT_h = theta_int - TemperaturaGiorniRiscaldamento(m);
@@ -168,12 +173,16 @@ void PerditeMensili()
             Qh_tr_mese[m][z] += Energia(s, D) - Q_sol_op_risc[m][z];
             // The air an air-handling unit supplies enters at the temperature its heat recovery gives it
             // (the coil's further heating is the unit's own term): the loss is the share of the
-            // indoor-outdoor difference left after the recovery.
+            // indoor-outdoor difference left after the recovery. The infiltration beside it enters at
+            // the outdoor temperature.
             float b_ve = 1;
-            if (ZonaServitaDaUTA(z) && EfficienzaRecuperatore > 0 && dT > 0)
+            if (servita && EfficienzaRecuperatore > 0 && dT > 0)
                 b_ve = std::clamp((theta_int - TemperaturaUscitaRecuperatore[m]) / dT, 0.0f, 1.0f);
-            Q_ve_convenzionale[m][z] = b_ve * dT * H_ve_adj[z] * G * 0.0864f;
-            Qh_ve_mese[m][z] = b_ve * dT_h * H_ve_adj[z] * D * 0.0864f;
+            const float H_x = H_ve_infiltrazione[z];
+            const float H_ve = b_ve * (H_ve_adj[z] - H_x) + H_x;
+            Q_ve_convenzionale[m][z] = dT * H_ve * G * 0.0864f;
+            Qh_ve_mese[m][z] = dT_h * H_ve * D * 0.0864f;
+            Qh_ve_infiltrazione_mese[m][z] = dT_h * H_x * D * 0.0864f;
         }
         potenza_progetto += (H + H_ve_adj[z]) * (theta_int - DatiProgetto.DatiClimatici.temprif);
     }
@@ -268,6 +277,7 @@ void Bilancio(bool conVentilazione)
     Q_sol_w_risc_edificio = {};
     Q_H_edificio_tot_mese = {};
     const bool ventilazioneMeccanica = VentilazioneMeccanicaPresente != 0;
+    const auto servite = ZoneServiteDaUTA();
     const bool lato_impianto = !conVentilazione || !ventilazioneMeccanica;
     for (int m = 1; m <= MesiAnno; ++m) {
         float impianto_edificio = 0;
@@ -282,6 +292,9 @@ void Bilancio(bool conVentilazione)
             if (conVentilazione) {
                 ls += Qh_ve_mese[m][z];
                 ls_conv += Q_ve_convenzionale[m][z];
+            } else {
+                // The unit's coil heats the unit's air only: the infiltration stays the zone's loss.
+                ls += Qh_ve_infiltrazione_mese[m][z];
             }
             Q_ls_H[m][z] = ls;
             Q_gn_H[m][z] = Qh_int_mese[m][z] + Q_sol_w_risc[z][m];
@@ -300,7 +313,7 @@ void Bilancio(bool conVentilazione)
             const float QH = ls - eta * Q_gn_H[m][z];
             // Only a zone whose air the air-handling unit supplies leaves its ventilation loss to the
             // unit; every other zone's generator supplies the zone's whole need.
-            const bool unita = ventilazioneMeccanica && ZonaServitaDaUTA(z);
+            const bool unita = ventilazioneMeccanica && servite[std::size_t(z)];
             if (!conVentilazione || !unita)
                 Q_H_impianto_mese[m][z] = QH;
             Q_H_mese[m][z] = std::max(QH, 0.0f);
@@ -340,12 +353,13 @@ void BilancioZone()
     Bilancio(true);
     // The rooms' need in the balance record: a zone whose air an air-handling unit supplies needs the
     // balance without ventilation (the unit's coil is a term of its own), every other zone the whole one.
+    const auto servite = ZoneServiteDaUTA();
     for (int m = 1; m <= MesiAnno; ++m) {
         float fabbisogno = 0;
         for (int z = 1; z <= MaxZoneTermiche; ++z) {
             if (!ZonaUsata(z))
                 continue;
-            fabbisogno += ZonaServitaDaUTA(z) ? std::max(Q_H_impianto_mese[m][z], 0.0f) : Q_H_mese[m][z];
+            fabbisogno += servite[std::size_t(z)] ? std::max(Q_H_impianto_mese[m][z], 0.0f) : Q_H_mese[m][z];
         }
         BilancioMese(ServizioBilancio::Riscaldamento, m).fabbisogno = fabbisogno;
     }

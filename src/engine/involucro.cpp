@@ -8,6 +8,7 @@
 #include "engine/fabbisogno.h"
 #include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
+#include "engine/stato_servizi.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
 
@@ -249,7 +250,12 @@ void CalcolaZoneNonRiscaldate()
         for (int i = 1; i <= MaxZoneCalcolo; ++i) {
             if (!ZonaUsata(i))
                 continue;
-            B_trl_z[i][j] = Hiu[j] + H_ue[j] > 0 ? Hiu_z[i][j] / (Hiu[j] + H_ue[j]) : 0.0f;
+            // The share of the unheated zone's gains that reaches heated zone i: 1 - btr of the whole,
+            // split by the zones' coupling. A typed btr sets that whole as it sets the losses.
+            if (u.tipo_calcolo <= 0)
+                B_trl_z[i][j] = Hiu[j] + H_ue[j] > 0 ? Hiu_z[i][j] / (Hiu[j] + H_ue[j]) : 0.0f;
+            else
+                B_trl_z[i][j] = Hiu[j] > 0 ? (1 - BtrU[j]) * Hiu_z[i][j] / Hiu[j] : 0.0f;
             // Reported only: the zone's own coupling with the unheated zone, reduced by its btr.
             H_u[i][ComponenteOpaco] += BtrU[j] * Hiu_z[i][j];
         }
@@ -309,6 +315,16 @@ void CalcolaCoefficienteH_D()
             H_D_esterno[i][k] += U * A * b;
         UA_struttura[s] = U * A;
         UA_zona_struttura[i][s] = U * A;
+    }
+    // The air a heated zone exchanges with an unheated zone is lost through it as its structures are
+    // (EN ISO 13789: H_U = (H_tr,iu + H_ve,iu) b_tr); a transfer coefficient of the zone, not of its
+    // envelope's surfaces, so H'T leaves it out.
+    for (int i = 1; i <= MaxZoneCalcolo; ++i) {
+        if (!ZonaUsata(i))
+            continue;
+        for (int j = 1; j <= MaxZoneNRCalcolo; ++j)
+            if (ZonaNRUsata(j) && Hve_iu_z[i][j] != 0)
+                H_D[i][ComponenteOpaco] += BtrU[j] * Hve_iu_z[i][j];
     }
 }
 
@@ -378,11 +394,21 @@ void CalcolaCoefficienteH_ve()
 {
     TracciaPasso("CalcolaCoefficienteH_ve");
     H_ve_adj = {};
+    H_ve_infiltrazione = {};
     // Every run counts the ventilation, the first run of a building with mechanical ventilation too:
     // the heating and cooling seasons it keeps for the repeat come from the balance with ventilation.
+    // A zone whose air the air-handling unit supplies has one flow, the unit's (FCve times the design
+    // flow, the same air the unit's coil heats), and beside it the infiltration of a balanced unit;
+    // every other zone its own air changes.
     for (int i = 1; i <= MaxZoneCalcolo; ++i) {
-        if (ZonaUsata(i)) {
-            const ZonaTermica &z = ZoneTermiche[std::size_t(i)];
+        if (!ZonaUsata(i))
+            continue;
+        const ZonaTermica &z = ZoneTermiche[std::size_t(i)];
+        if (ZonaServitaDaUTA(i)) {
+            const PortateAriaZona p = CalcolaPortateAriaZona(i);
+            H_ve_infiltrazione[i] = p.infiltrazione * 1200 / 3600;
+            H_ve_adj[i] = (p.immessa + p.infiltrazione) * 1200 / 3600;
+        } else {
             H_ve_adj[i] = z.volume * 1200 * z.numero_ricambi_aria / 3600;
         }
     }

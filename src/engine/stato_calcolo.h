@@ -114,6 +114,9 @@ struct CoefficientiInvolucro {
     ZoneComponenti H_D_primo_T{}, H_g_primo_T{}, H_a_primo_T{}, H_D_esterno{};
     PerZona A_primo_T{};   // area of the structures whose terms the H'T shares hold
     PerZona H_D_tot{}, H_D_esterno_tot{}, H_g_tot{}, H_a_tot{}, H_u_tot{}, H_tr_adj_tot{}, H_ve_adj{};
+    // The part of H_ve_adj the infiltration beside an air-handling unit's air makes (W/K): it enters the
+    // zone at the outdoor temperature, and the zone's own plant supplies it.
+    PerZona H_ve_infiltrazione{};
     PerStruttura UA_struttura{};
     ZoneStrutture UA_zona_struttura{};
     PerZonaNR Htr_ue{}, Hve_ue{}, H_ue{}, Hiu{};
@@ -126,6 +129,7 @@ struct CoefficientiInvolucro {
 // Monthly heating balance of every zone and of the building.
 struct BilancioRiscaldamento {
     MesiZone Qh_tr_mese{}, Qh_ve_mese{}, Qh_int_mese{}, Qh_int_mese_intero{}, Qh_sol_mese{};
+    MesiZone Qh_ve_infiltrazione_mese{};   // the infiltration's share of Qh_ve_mese
     MesiZone gamma_H_mese{}, eta_H_gn_mese{}, Q_H_mese{}, Q_H_impianto_mese{};
     PerZona Qh_tr_tot{}, Qh_ve_tot{}, Qh_int_tot{}, Qh_sol_tot{}, Q_H_tot{}, Q_H_impianto_tot{};
     SerieMesi Q_H_edificio_tot_mese{}, Q_H_edificio_impianto_mese{};
@@ -378,6 +382,7 @@ extern const SerieMesiInt &GGme_acs;
 extern ZoneComponenti &H_D, &H_g, &H_u, &H_a, &H_tr_adj, &H_D_primo_T, &H_g_primo_T, &H_a_primo_T, &H_D_esterno;
 extern PerZona &A_primo_T;
 extern PerZona &H_D_tot, &H_D_esterno_tot, &H_g_tot, &H_a_tot, &H_u_tot, &H_tr_adj_tot, &H_ve_adj;
+extern PerZona &H_ve_infiltrazione;
 extern PerStruttura &UA_struttura;
 extern ZoneStrutture &UA_zona_struttura;
 extern PerZonaNR &Htr_ue, &Hve_ue, &H_ue, &Hiu, &BtrU;
@@ -385,6 +390,7 @@ extern ZoneZoneNR &Htr_iu_z, &Hve_iu_z, &Hiu_z, &B_trl_z;
 extern SerieMesi &temperature_esterne_effettive_mese;
 
 extern MesiZone &Qh_tr_mese, &Qh_ve_mese, &Qh_int_mese, &Qh_int_mese_intero, &Qh_sol_mese;
+extern MesiZone &Qh_ve_infiltrazione_mese;
 extern MesiZone &gamma_H_mese, &eta_H_gn_mese, &Q_H_mese, &Q_H_impianto_mese;
 extern PerZona &Qh_tr_tot, &Qh_ve_tot, &Qh_int_tot, &Qh_sol_tot, &Q_H_tot, &Q_H_impianto_tot;
 extern SerieMesi &Q_H_edificio_tot_mese, &Q_H_edificio_impianto_mese;

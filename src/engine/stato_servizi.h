@@ -82,6 +82,22 @@ void CalcolaVentilazioneSenzaUTA();
 void CalcolaPortateZoneUTA();
 void CalcolaVentilazioneUTA();
 
+// The air flows of a zone's mechanical ventilation (m³/h): the outdoor air the unit supplies, FCve times
+// the design flow, and the infiltration that enters the zone beside it at the outdoor temperature.
+struct PortateAriaZona {
+    float e = 0, f = 0, n50 = 0;   // wind shielding, facade coefficient and air tightness (1/h)
+    float progetto = 0;             // design outdoor-air flow qve
+    float immessa = 0;              // FCve x qve, when qve > 0
+    float infiltrazione = 0;        // qve,x
+};
+PortateAriaZona CalcolaPortateAriaZona(int zona);
+// Whether the air-handling unit's ducts carry zone z's air: a mechanically ventilated zone with a design
+// flow that a duct in use names among its served zones (every such zone when no duct names any).
+bool ZonaNelleCondotteUTA(int zona);
+// A zone whose air the building's air-handling unit supplies: the unit is present and its ducts carry
+// the zone's air.
+bool ZonaServitaDaUTA(int zona);
+
 // Cogeneration monthly balance (hot-water pass, when rinnovabili_cogenerazione is 1).
 void CalcolaCogenerazione();
 

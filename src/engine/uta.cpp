@@ -69,6 +69,77 @@ void CalcolaVentilazioneSenzaUTA()
     }
 }
 
+namespace {
+
+// The zone numbers a duct's served zones name, three characters each.
+template <class F> void PerZonaServita(const Condotta &c, F &&f)
+{
+    for (qsizetype p = 0; p + 3 <= c.zone_servite.size(); p += 3) {
+        const int n = c.zone_servite.mid(p, 3).trimmed().toInt();
+        if (n >= 1 && n <= MaxZoneTermiche)
+            f(n);
+    }
+}
+
+} // namespace
+
+PortateAriaZona CalcolaPortateAriaZona(int i)
+{
+    PortateAriaZona p;
+    if (i < 1 || i > MaxZoneTermiche)
+        return p;
+    const ZonaTermica &z = ZoneTermiche[std::size_t(i)];
+    const VentilazioneZona &v = z.ventilazione;
+    const int sc = v.ventilazione_meccanica_schermatura;
+    const CoefficientiVento ef = sc >= 0 && sc <= 5 ? TabellaSchermaturaVento[sc] : CoefficientiVento{0, 0};
+    const int pe = v.ventilazione_meccanica_permeabilita;
+    p.e = ef.e;
+    p.f = ef.f;
+    p.n50 = pe >= 0 && pe <= 2 ? TabellaN50[v.ventilazione_meccanica_tipo_costruzione == 0 ? 0 : 1][pe] : 0.0f;
+
+    const float x = z.superfice_utile * v.ventilazione_meccanica_ns;
+    const float persone = x > 1 ? ArrotondaPari(x, 0) : ArrotondaPari(x, 1);
+    p.progetto = persone * v.ventilazione_meccanica_Qve_op / 1000 * 3600;
+    if (p.progetto > 0)
+        p.immessa = v.ventilazione_meccanica_FCve * p.progetto;
+
+    // Infiltration beside a mechanical ventilation (EN 15242, which UNI/TS 11300-1 follows):
+    // qx = V n50 e / (1 + f/e ((qsup - qex) / (V n50))²). The unit supplies and extracts the same air
+    // (its recovery needs both flows), so the imbalance is 0 and qx = V n50 e.
+    const float N = p.n50 * z.volume;
+    if (N != 0 && p.e != 0) {
+        const double squilibrio = 0;   // qsup - qex of a balanced unit
+        const double a = double(p.f) / p.e * std::pow(squilibrio / N, 2) + 1;
+        p.infiltrazione = float(N * p.e / a);
+    }
+    return p;
+}
+
+bool ZonaNelleCondotteUTA(int zona)
+{
+    if (zona < 1 || zona > MaxZoneTermiche)
+        return false;
+    const ZonaTermica &z = ZoneTermiche[std::size_t(zona)];
+    if (!SlotUsato(z.usato) || z.tipo_ventilazione != 1 || !(CalcolaPortateAriaZona(zona).immessa > 0))
+        return false;
+    bool nominata = false, qualcuna = false;
+    for (int j = 1; j <= MaxCondotteCalcolo && !nominata; ++j) {
+        const Condotta &c = elementi_condotte[std::size_t(j)];
+        if (!SlotUsato(c.usato))
+            continue;
+        PerZonaServita(c, [&](int n) {
+            qualcuna = true;
+            nominata = nominata || n == zona;
+        });
+    }
+    return nominata || !qualcuna;
+}
+
+bool ZonaServitaDaUTA(int zona)
+{
+    return DatiProgetto.UTA == 1 && ZonaNelleCondotteUTA(zona);
+}
+
 void CalcolaPortateZoneUTA()
 {
     TracciaPasso("CalcolaPortateZoneUTA");
@@ -77,28 +148,16 @@ void CalcolaPortateZoneUTA()
         const ZonaTermica &z = ZoneTermiche[std::size_t(i)];
         if (!SlotUsato(z.usato))
             continue;
-        const VentilazioneZona &v = z.ventilazione;
-        const int sc = v.ventilazione_meccanica_schermatura;
-        const CoefficientiVento ef = sc >= 0 && sc <= 5 ? TabellaSchermaturaVento[sc] : CoefficientiVento{0, 0};
-        const int pe = v.ventilazione_meccanica_permeabilita;
-        const float n50 = pe >= 0 && pe <= 2 ? TabellaN50[v.ventilazione_meccanica_tipo_costruzione == 0 ? 0 : 1][pe] : 0.0f;
-        CoefficienteSchermaturaZona[i] = ef.e;
-        CoefficienteFacciataZona[i] = ef.f;
-        RicambiN50Zona[i] = n50;
-
-        const float x = z.superfice_utile * v.ventilazione_meccanica_ns;
-        const float persone = x > 1 ? ArrotondaPari(x, 0) : ArrotondaPari(x, 1);
-        const float qve = persone * v.ventilazione_meccanica_Qve_op / 1000 * 3600;
-        PortataMeccanicaZona[i] = qve;
-
-        const float N = n50 * z.volume;
-        if (N != 0 && ef.e != 0) {
-            const double P = std::pow(double(qve) / N, 2);
-            const double a = double(ef.f) / ef.e * P + 1;
-            PortataInfiltrazioneZona[i] = float(N * ef.e / a);
-        }
-        if (qve > 0)
-            PortataUTAZona[i] = v.ventilazione_meccanica_FCve * qve + PortataInfiltrazioneZona[i];
+        const PortateAriaZona p = CalcolaPortateAriaZona(i);
+        CoefficienteSchermaturaZona[i] = p.e;
+        CoefficienteFacciataZona[i] = p.f;
+        RicambiN50Zona[i] = p.n50;
+        PortataMeccanicaZona[i] = p.progetto;
+        PortataInfiltrazioneZona[i] = p.infiltrazione;
+        // The unit handles the outdoor air of the zones its ducts serve; the infiltration enters each
+        // zone at the outdoor temperature and is the zone's own loss, never the unit's.
+        if (ZonaNelleCondotteUTA(i))
+            PortataUTAZona[i] = p.immessa;
         PortataUTATotale += PortataUTAZona[i];
     }
 }
@@ -135,11 +194,7 @@ void CalcolaVentilazioneUTA()
                                                           / std::pow(double(l1) + l2 + 4.0 * s, 0.25));
         }
         float portata = 0;
-        for (qsizetype p = 0; p + 3 <= c.zone_servite.size(); p += 3) {
-            const int n = c.zone_servite.mid(p, 3).trimmed().toInt();
-            if (n >= 1 && n <= MaxZoneTermiche)
-                portata += PortataUTAZona[n];
-        }
+        PerZonaServita(c, [&](int n) { portata += PortataUTAZona[n]; });
         PortataZoneServiteCondotta[j] = portata;
         const float De = DiametroEquivalenteCondotta[j], DeExt = DiametroEquivalenteEsternoCondotta[j];
         if (De > 0 && lambda > 0 && DeExt > 0 && DeExt / De >= 0)
@@ -173,13 +228,20 @@ void CalcolaVentilazioneUTA()
         ElencoNote.Aggiungi(QStringLiteral("Nessuna condotta è collegata al recuperatore di calore dell'UTA: "
                                            "il recupero di calore non è considerato"));
 
+    // The coil brings each served zone's air to that zone's room temperature: the air's mean room
+    // temperature, weighted by the flows.
+    double aria = 0;
+    for (int i = 1; i <= MaxZoneTermiche; ++i)
+        aria += double(PortataUTAZona[i]) * TemperaturaInternaZona(i);
+    const double temperaturaAmbiente = PortataUTATotale > 0 ? aria / PortataUTATotale : TemperaturaInternaZona(1);
+
     for (int k = 1; k <= MesiAnno; ++k) {
         const float thetaE = te[std::size_t(k)];
         TemperaturaUscitaRecuperatore[k] = condottaRecupero == 0
             ? thetaE
             : thetaE + (TemperaturaFineCondotta[k][std::size_t(condottaRecupero)] - thetaE) * EfficienzaRecuperatore;
         const int H = GGme[k];
-        EnergiaVentilazioneUTA[k] = float((double(TemperaturaInternaZona(1)) - TemperaturaUscitaRecuperatore[k]) * PortataUTATotale
+        EnergiaVentilazioneUTA[k] = float((temperaturaAmbiente - TemperaturaUscitaRecuperatore[k]) * PortataUTATotale
                                           * 1200 * H * 24 / 3600 / 1000 * 3.6);
         // The coil heats the air from the recovery outlet to the room; the heating generator supplies it.
         fabbisogno_UTA_riscaldamento[k] = std::max(EnergiaVentilazioneUTA[k], 0.0f);

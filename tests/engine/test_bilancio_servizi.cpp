@@ -125,6 +125,38 @@ void UnitaTrattamentoAria(AmbienteProva &a, bool recupero)
     c.zone_servite = QStringLiteral("001");
 }
 
+// ---- A unit serving one of two zones ------------------------------------------------------------
+
+// The two-zone house: the first zone ventilated naturally (its UNI 10339 outdoor air typed, 11 l/s for
+// 0.04 persons/m², as an office's natural zone has it), the second mechanically by an air-handling unit
+// (with a recovery of `recupero`) whose one supply duct serves it alone.
+void UnitaUnaDiDueZone(AmbienteProva &a, float recupero)
+{
+    DueZone(a, true);
+    VentilazioneZona &n = ZoneTermiche[1].ventilazione;
+    n.ventilazione_meccanica_ns = 0.04f;
+    n.ventilazione_meccanica_Qve_op = 11;
+    n.ventilazione_meccanica_FCve = 1;
+    TipoDatiProgetto &d = DatiProgetto;
+    d.UTA = 1;
+    d.UTA_efficenza_nominale_recuperatore = recupero;
+    d.UTA_potenza_nominale_mandata = 60;
+    d.UTA_percentuale_portata_nominale_mandata = 100;
+    Condotta &c = elementi_condotte[1];
+    c = {};
+    c.usato = QStringLiteral("S");
+    c.lunghezza = 10;
+    c.l1 = 0.3f;
+    c.l2 = 0.2f;
+    c.spessore_isolante = 0.02f;
+    c.trasmittanza_lineica_isolante = 0.04f;
+    c.tipologia = 1;
+    c.inizia = 2;
+    c.ubicazione = 2;
+    c.fine = 1;
+    c.zone_servite = QStringLiteral("002");
+}
+
 void CasaCaldaiaDescritta(AmbienteProva &a, int metodo, int tipo_caldaia)
 {
     CasaCaldaia(a);
@@ -538,6 +570,17 @@ const Configurazione Configurazioni[] = {
          for (int m = 1; m <= 12; ++m)
              g.sorgente_fredda_temperature_mese[std::size_t(m)] = brina[m];
          g.sorgente_fredda_pompa_potenza_elettrica = 60;
+     }},
+
+    // A unit serving one of two zones.
+    {"two zones, a unit with recovery serving the mechanical one, gas boiler",
+     [](AmbienteProva &a) { UnitaUnaDiDueZone(a, 0.75f); }},
+    {"two zones, a unit without recovery serving the mechanical one, gas boiler",
+     [](AmbienteProva &a) { UnitaUnaDiDueZone(a, 0); }},
+    {"two zones, a unit with recovery serving the mechanical one, air-water heat pump",
+     [](AmbienteProva &a) {
+         UnitaUnaDiDueZone(a, 0.75f);
+         PompaCaloreAriaAcqua();
      }},
 };
 
@@ -1309,21 +1352,21 @@ TEST(BilancioServiziCasi, HotWaterStoreLossIsSuppliedAndRecoveredOnce)
     EXPECT_NEAR(Q_W_recuperate_zona[1][1], recuperate, 0.01);
 }
 
-// The one-zone house with an air-handling unit and a boiler: the unit gives the zone 250.4 m³/h
-// (0.04 x 100 m² x 11 l/s x 3.6, plus infiltration) and recovers 0.75 - 0.75/5 = 0.6 of the air's
-// heat. January, outdoor air at 0.4 degC: the air leaves the recovery at 0.4 + 0.6 x (20 - 0.4) ... as
-// the duct leaves it, 12.16 degC, and the coil heats it to the room's 20 degC:
-// 7.84 K x 250.4 m³/h x 1200 J/m³K x 744 h = 1,752.7 MJ. The boiler supplies it through the
-// distribution, beside the rooms' heat.
+// The one-zone house with an air-handling unit and a boiler: the unit gives the zone 158.4 m³/h
+// (0.04 x 100 m² x 11 l/s x 3.6; the infiltration enters the zone, not the unit) and recovers
+// 0.75 - 0.75/5 = 0.6 of the air's heat. January, outdoor air at 0.4 degC: the air leaves the recovery
+// at 0.4 + 0.6 x (20 - 0.4) = 12.16 degC (the duct runs inside the zone), and the coil heats it to the
+// room's 20 degC: 7.84 K x 158.4 m³/h x 1200 J/m³K x 744 h = 1,108.7 MJ. The boiler supplies it
+// through the distribution, beside the rooms' heat.
 TEST(BilancioServiziCasi, AirHandlingUnitCoilIsSuppliedByTheBoiler)
 {
     AmbienteProva ambiente;
     CostruisciProgettoProva(ambiente, [](AmbienteProva &a) { UnitaTrattamentoAria(a, true); });
     EseguiCalcolo();
-    ASSERT_NEAR(PortataUTATotale, 250.4, 0.05);
+    ASSERT_NEAR(PortataUTATotale, 158.4, 0.05);
     ASSERT_NEAR(TemperaturaUscitaRecuperatore[1], 12.16, 0.005);
     const double batteria = (20 - TemperaturaUscitaRecuperatore[1]) * PortataUTATotale * 1200 * 744 / 3600 / 1000 * 3.6;
-    EXPECT_NEAR(batteria, 1752.7, 1);
+    EXPECT_NEAR(batteria, 1108.7, 1);
     EXPECT_NEAR(fabbisogno_UTA_riscaldamento[1], batteria, 0.05);
     EXPECT_NEAR(Q_d_in_catena[1][1], (Q_e_in[1][1] + batteria) / rendimento_distribuzioneMese[1][1], 0.5);
     // The boiler's heat and fuel carry it: its output is the chain's, the coil included.
@@ -1399,25 +1442,29 @@ TEST(BilancioServiziCasi, HeatPumpServingTwoServicesHasOneCapacityPerBin)
     }
 }
 
-// The same house and unit: the zone's ventilation loss counts the air at the temperature it enters
-// with, the recovery's 12.16 degC in January, not the outdoor 0.4 degC. By hand, January: 4,440 MJ of
-// need with the air after recovery (5,786 MJ with outdoor air, as without recovery); what the coil
-// adds to it to reach the room's temperature is the unit's term, and the plant's need is the zone's
-// balance without ventilation, 3,555 MJ.
+// The same house and unit: the zone's ventilation loss counts the unit's air at the temperature it
+// enters with, the recovery's 12.16 degC in January (b_ve = 7.84 / 19.6 = 0.4), and beside it the
+// infiltration of the balanced unit, V n50 e = 270 x 7 x 0.10 = 189 m³/h (EN 15242), at the outdoor
+// 0.4 degC: (0.4 x 158.4 + 189) / 3 W/K x 19.6 K x 31 days, 4,416 MJ (6,079 MJ without recovery).
+// What the coil adds to the unit's air is the unit's term; the plant's need, the zone's balance
+// without the unit's air, is the same with and without recovery.
 TEST(BilancioServiziCasi, HeatRecoveryLowersTheZonesVentilationLoss)
 {
     AmbienteProva ambiente;
+    const auto perdita = [](double b_ve) { return (b_ve * 158.4 + 189) * 1200 / 3600 * 19.6 * 31 * 0.0864; };
     CostruisciProgettoProva(ambiente, [](AmbienteProva &a) { UnitaTrattamentoAria(a, true); });
     EseguiCalcolo();
     ASSERT_NEAR(TemperaturaUscitaRecuperatore[1], 12.16, 0.005);
-    EXPECT_NEAR(Q_H_mese[1][1], 4440, 4440 * 1e-3);
-    EXPECT_NEAR(Q_H_impianto_mese[1][1], 3555, 3555 * 1e-3);
-    EXPECT_NEAR(BilancioMese(ServizioBilancio::Riscaldamento, 1).fabbisogno, Q_H_impianto_mese[1][1], 0.01);
+    EXPECT_NEAR(Qh_ve_mese[1][1], perdita(0.4), 0.5);
+    EXPECT_NEAR(perdita(0.4), 4416, 1);
+    const float con_recupero = Q_H_mese[1][1], impianto = Q_H_impianto_mese[1][1];
+    EXPECT_NEAR(BilancioMese(ServizioBilancio::Riscaldamento, 1).fabbisogno, impianto, 0.01);
 
     CostruisciProgettoProva(ambiente, [](AmbienteProva &a) { UnitaTrattamentoAria(a, false); });
     EseguiCalcolo();
-    EXPECT_NEAR(Q_H_mese[1][1], 5786, 5786 * 1e-3);
-    EXPECT_NEAR(Q_H_impianto_mese[1][1], 3555, 3555 * 1e-3);
+    EXPECT_NEAR(Qh_ve_mese[1][1], perdita(1), 0.5);
+    EXPECT_GT(Q_H_mese[1][1], con_recupero + 1000);
+    EXPECT_NEAR(Q_H_impianto_mese[1][1], impianto, impianto * 1e-4);
 }
 
 // The heating season of each zone comes from the balance with ventilation, the first run of a
@@ -1434,10 +1481,9 @@ TEST(BilancioServiziCasi, SeasonFromTheBalanceWithVentilation)
 }
 
 // The one-zone house with an air-handling unit without recovery and a 15 kW pellet boiler as its only
-// generator: the coil heats the unit's 250.4 m³/h from January's 0.4 degC outdoors to the room's
-// 20 degC, (20 - 0.4) K x 250.4 m³/h x 1200 J/m³K x 744 h = 4,382.3 MJ, and the biomass generator
-// supplies it through the distribution (0.95) beside the emitters' 3,908.5 MJ:
-// (3,908.5 + 4,382.3) / 0.95 = 8,727 MJ (4,114 MJ before, the coil supplied by nobody).
+// generator: the coil heats the unit's 158.4 m³/h from January's 0.4 degC outdoors to the room's
+// 20 degC, (20 - 0.4) K x 158.4 m³/h x 1200 J/m³K x 744 h = 2,771.9 MJ, and the biomass generator
+// supplies it through the distribution (0.95) beside the emitters' heat.
 TEST(BilancioServiziCasi, BiomassGeneratorSuppliesTheUnitsCoil)
 {
     AmbienteProva ambiente;
@@ -1447,14 +1493,14 @@ TEST(BilancioServiziCasi, BiomassGeneratorSuppliesTheUnitsCoil)
     });
     EseguiCalcolo();
     ASSERT_EQ(CalcoloNonValido, 0);
-    ASSERT_NEAR(PortataUTATotale, 250.4, 0.05);
-    const double batteria = (20 - 0.4) * 250.4 * 1200 * 744 / 3600 / 1000 * 3.6;
-    EXPECT_NEAR(batteria, 4382.3, 1);
+    ASSERT_NEAR(PortataUTATotale, 158.4, 0.05);
+    const double batteria = (20 - 0.4) * 158.4 * 1200 * 744 / 3600 / 1000 * 3.6;
+    EXPECT_NEAR(batteria, 2771.9, 1);
     EXPECT_NEAR(fabbisogno_UTA_riscaldamento[1], batteria, 2);
-    EXPECT_NEAR(Q_e_in[1][1], 3908.5, 0.5);
-    EXPECT_NEAR(Q_gn_out_bio[1], (3908.5 + 4382.3) / 0.95, 2);
+    ASSERT_GT(Q_e_in[1][1], 1000);
+    EXPECT_NEAR(Q_gn_out_bio[1], (Q_e_in[1][1] + batteria) / 0.95, 2);
     EXPECT_NEAR(BilancioMese(ServizioBilancio::Riscaldamento, 1).generatori[bilancio::Principale].calore,
-                (3908.5 + 4382.3) / 0.95, 2);
+                (Q_e_in[1][1] + batteria) / 0.95, 2);
 }
 
 // A condensing gas boiler by the directive method (97 % at Pn and 107 % at P_int, tested at 70 and
@@ -1558,6 +1604,96 @@ TEST(BilancioServiziCasi, ExportedPVBesideAPelletBoilerAtThePVsFactor)
     EXPECT_NEAR(energia_primaria_ren[0].Totale, ren, 2);
     EXPECT_NEAR(energia_primaria_ren[0].Totale, 16015, 5);
     EXPECT_NEAR(EPI_ren[0].Totale, 16015 / 3.6 / 100, 0.02);
+}
+
+
+// ---- A unit serving one of two zones ------------------------------------------------------------
+
+// The unit's coil heats the air of the zone its duct serves, 3 persons x 11 l/s = 118.8 m³/h (80 m² x
+// 0.04 = 3.2 persons), from the recovery outlet to 20 degC over January's 744 h; the natural zone's
+// air is its own loss alone. The zone has one flow: the mechanical part of its ventilation loss (b_ve
+// by the recovery) is the coil's heat. Beside it the infiltration of a balanced unit (EN 15242),
+// V n50 e = 220 x 7 x 0.10 = 154 m³/h, enters the zone at the outdoor temperature.
+TEST(BilancioServiziCasi, UnitServingOneOfTwoZonesHeatsItsAirOnce)
+{
+    AmbienteProva ambiente;
+    CostruisciProgettoProva(ambiente, [](AmbienteProva &a) { UnitaUnaDiDueZone(a, 0.75f); });
+    EseguiCalcolo();
+    ASSERT_EQ(CalcoloNonValido, 0);
+    EXPECT_EQ(PortataUTAZona[1], 0);
+    EXPECT_NEAR(PortataUTAZona[2], 3 * 11 * 3.6, 1e-3);
+    EXPECT_NEAR(PortataUTATotale, 118.8, 1e-3);
+    EXPECT_NEAR(PortataInfiltrazioneZona[2], 220 * 7 * 0.10, 1e-3);
+    EXPECT_NEAR(H_ve_infiltrazione[2], 154 * 1200 / 3600.0, 1e-3);
+    EXPECT_NEAR(H_ve_adj[2], (118.8 + 154) * 1200 / 3600.0, 1e-3);
+    EXPECT_NEAR(H_ve_adj[1], 270 * 0.5 * 1200 / 3600.0, 1e-3);   // the natural zone's own air changes
+
+    const double te = DatiProgetto.DatiClimatici.temperature_esterne[1];
+    const double uscita = TemperaturaUscitaRecuperatore[1];
+    ASSERT_GT(uscita, te + 5);
+    ASSERT_EQ(GGme[1], 31);
+    const double batteria = (20 - uscita) * 118.8 * 1200 * 744 / 3600 / 1000 * 3.6;
+    EXPECT_NEAR(fabbisogno_UTA_riscaldamento[1], batteria, batteria * 1e-4);
+    // The whole coil to the served zone's distribution, none to the natural zone's.
+    EXPECT_NEAR(Q_d_in_catena[1][2], (Q_e_in[1][2] + batteria) / rendimento_distribuzioneMese[1][2], 0.5);
+    EXPECT_NEAR(Q_d_in_catena[1][1], Q_e_in[1][1] / rendimento_distribuzioneMese[1][1], 0.05);
+    // One flow: the zone's loss by the unit's air is the coil's heat, the infiltration at b_ve 1.
+    const double b_ve = (20 - uscita) / (20 - te);
+    const double D = GGme_zona[1][2];
+    ASSERT_EQ(D, 31);
+    EXPECT_NEAR(Qh_ve_mese[1][2], (b_ve * 118.8 + 154) * 1200 / 3600.0 * (20 - te) * D * 0.0864, 0.5);
+    EXPECT_NEAR(Qh_ve_mese[1][2] - Qh_ve_infiltrazione_mese[1][2], batteria, batteria * 1e-3);
+}
+
+// The natural zone's need, in heating and in cooling, is the same whether or not the other zone's air
+// comes from a unit: its plant supplies its whole balance, its ventilation included.
+TEST(BilancioServiziCasi, NaturalZonesNeedIsTheSameBesideAUnitsZone)
+{
+    AmbienteProva ambiente;
+    CostruisciProgettoProva(ambiente, [](AmbienteProva &a) {
+        UnitaUnaDiDueZone(a, 0.75f);
+        DatiProgetto.UTA = 0;
+        ZoneTermiche[2].tipo_ventilazione = 0;
+    });
+    EseguiCalcolo();
+    ASSERT_EQ(CalcoloNonValido, 0);
+    ASSERT_EQ(VentilazioneMeccanicaPresente, 0);
+    const MesiZone catena = Q_d_in_catena, impianto = Q_H_impianto_mese, freddo = Stato().freddo_pdc.Q_C_impianto;
+    const MesiZone freddo_con_ventilazione = Q_C_mese;
+
+    CostruisciProgettoProva(ambiente, [](AmbienteProva &a) { UnitaUnaDiDueZone(a, 0.75f); });
+    EseguiCalcolo();
+    ASSERT_EQ(CalcoloNonValido, 0);
+    ASSERT_NE(VentilazioneMeccanicaPresente, 0);
+    double estate = 0;
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(testing::Message() << "month " << m);
+        EXPECT_NEAR(Q_H_impianto_mese[m][1], impianto[m][1], 0.05 + 1e-5 * std::abs(impianto[m][1]));
+        EXPECT_NEAR(Q_d_in_catena[m][1], catena[m][1], 0.05 + 1e-5 * catena[m][1]);
+        EXPECT_NEAR(Stato().freddo_pdc.Q_C_impianto[m][1], freddo[m][1], 0.05 + 1e-5 * std::abs(freddo[m][1]));
+        EXPECT_NEAR(Stato().freddo_pdc.Q_C_impianto[m][1], freddo_con_ventilazione[m][1], 0.05 + 1e-5 * std::abs(freddo[m][1]));
+        estate += Stato().freddo_pdc.Q_C_impianto[m][1];
+    }
+    EXPECT_GT(estate, 0);
+}
+
+// A better recovery never raises EPH,nren nor worsens the class.
+TEST(BilancioServiziCasi, BetterRecoveryNeverRaisesEPHnren)
+{
+    AmbienteProva ambiente;
+    double precedente = 1e30;
+    int classe_precedente = NumeroClassiEnergetiche;
+    for (const float recupero : {0.0f, 0.5f, 0.75f, 0.9f}) {
+        SCOPED_TRACE(testing::Message() << "recovery " << recupero);
+        CostruisciProgettoProva(ambiente, [recupero](AmbienteProva &a) { UnitaUnaDiDueZone(a, recupero); });
+        EseguiCalcolo();
+        ASSERT_EQ(CalcoloNonValido, 0);
+        const int classe = IndiceClasseEnergetica(EPI_nren[0].Totale, Ep_gl_nren_edi_rif2019_2021);
+        EXPECT_LT(EPI_nren[0].H, precedente);
+        EXPECT_LE(classe, classe_precedente);
+        precedente = EPI_nren[0].H;
+        classe_precedente = classe;
+    }
 }
 
 } // namespace

@@ -43,8 +43,9 @@ struct Attesi {
     double QH = 0, Qtr = 0, Qtr_conv = 0;
 };
 
-// One zone, no unheated zones: the need of month m, with the ventilation loss or without it.
-Attesi Bilancio(int m, bool conVentilazione)
+// One zone, no unheated zones: the need of month m, with the ventilation loss or without it (or with
+// a ventilation loss of `Hperdita` W/K, when given).
+Attesi Bilancio(int m, bool conVentilazione, double Hperdita = -1)
 {
     const TipoDatiClimatici &cl = DatiProgetto.DatiClimatici;
     const double ti = ZoneTermiche[1].temperatura_interna;
@@ -76,7 +77,8 @@ Attesi Bilancio(int m, bool conVentilazione)
     Attesi a;
     a.Qtr = H * (ti - te_h) * D * k;
     a.Qtr_conv = H * (ti - te) * Giorni[m] * k;
-    const double Qls = a.Qtr - Qsol_op + Qr + (conVentilazione ? Hve * (ti - te_h) * D * k : 0);
+    const double Hls = Hperdita >= 0 ? Hperdita : conVentilazione ? Hve : 0;
+    const double Qls = a.Qtr - Qsol_op + Qr + Hls * (ti - te_h) * D * k;
     const double Qgn = Qh_int_mese[m][1] + Qsol_w;
     double eta = 0;
     if (Qls > 0) {
@@ -151,19 +153,49 @@ TEST(FabbisognoRiscaldamento, UtilisationFactor)
     EXPECT_NEAR(a_H[z], 2, 1e-5);
 }
 
+// A zone mechanically ventilated by a design flow of 5 persons x 7.5 l/s = 135 m³/h, with no shielding
+// class (so no infiltration): the unit's air is 135 / 3 = 45 W/K, the zone's 0.5 air changes without a
+// unit.
+void PortataProgetto135(ZonaTermica &z)
+{
+    z.tipo_ventilazione = 1;
+    z.ventilazione.ventilazione_meccanica_ns = 0.05f;
+    z.ventilazione.ventilazione_meccanica_Qve_op = 7.5f;
+    z.ventilazione.ventilazione_meccanica_FCve = 1;
+    z.ventilazione.ventilazione_meccanica_schermatura = -1;
+}
+
 // A zone whose air the air-handling unit supplies leaves its ventilation loss to the unit; without a
 // unit the zone's generator supplies its whole need.
 TEST(FabbisognoRiscaldamento, MechanicalVentilationLeavesTheAirToTheUnits)
 {
-    for (const bool unita : {true, false}) {
-        SCOPED_TRACE(unita ? "with an air-handling unit" : "without an air-handling unit");
+    // The house's 270 m³ with a balanced unit's infiltration (EN 15242, qx = V n50 e): a single-family
+    // house of medium tightness (n50 7) with no shielding on several facades (e 0.10) lets in
+    // 270 x 7 x 0.10 = 189 m³/h, 63 W/K, which enters at the outdoor temperature and which the zone's
+    // own plant supplies beside the unit's air.
+    const struct {
+        const char *nome;
+        bool unita, infiltrazione;
+        double H_ve, H_impianto;   // W/K: the zone's whole ventilation, and the part the plant supplies
+    } casi[] = {
+        {"with an air-handling unit", true, false, 45, 0},
+        {"without an air-handling unit", false, false, 45, 45},
+        {"with an air-handling unit and infiltration", true, true, 45 + 63, 63},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.nome);
         AmbienteProva ambiente;
         CostruttoreProgetto c = CasaAlSole();
-        c.zona(1).tipo_ventilazione = 1;
-        c.dati().UTA = unita ? 1 : 0;
+        PortataProgetto135(c.zona(1));
+        if (caso.infiltrazione) {
+            c.zona(1).ventilazione.ventilazione_meccanica_tipo_costruzione = 0;
+            c.zona(1).ventilazione.ventilazione_meccanica_permeabilita = 1;
+            c.zona(1).ventilazione.ventilazione_meccanica_schermatura = 1;
+        }
+        c.dati().UTA = caso.unita ? 1 : 0;
         EseguiCalcolo();
         // The repeat computes the ventilation coefficient.
-        EXPECT_FLOAT_EQ(H_ve_adj[1], 45);
+        EXPECT_NEAR(H_ve_adj[1], caso.H_ve, 1e-4);
 
         // The repeat's pass over the season the first run kept.
         RipetizioneInCorso = 0;
@@ -173,14 +205,13 @@ TEST(FabbisognoRiscaldamento, MechanicalVentilationLeavesTheAirToTheUnits)
         RipetizioneInCorso = 1;
         CalcolaFabbisognoRiscaldamento();
         RipetizioneInCorso = 0;
-        ASSERT_FLOAT_EQ(H_ve_adj[1], 45);
+        ASSERT_NEAR(H_ve_adj[1], caso.H_ve, 1e-4);
         for (const int m : {1, 2, 11, 12}) {
-            const double con = Bilancio(m, true).QH, senza = Bilancio(m, false).QH;
-            const double impianto = unita ? senza : con;
+            const double con = Bilancio(m, true).QH, impianto = Bilancio(m, false, caso.H_impianto).QH;
             EXPECT_NEAR(Q_H_mese[m][1], con, 1e-4 * con) << m;
             EXPECT_NEAR(Q_H_impianto_mese[m][1], impianto, 1e-4 * impianto) << m;
             EXPECT_NEAR(Q_H_edificio_impianto_mese[m], impianto, 1e-4 * impianto) << m;
-            EXPECT_GT(con, senza);
+            EXPECT_GT(con, Bilancio(m, false).QH);
         }
     }
 }
@@ -193,7 +224,7 @@ TEST(FabbisognoRiscaldamento, GainsAboveLossesLeaveANegativePlantNeedAndAWarning
     const int z = p.Zona(100, 270, 20, 0);
     const int muro = p.Struttura(z, AdiacenzaEsterno, p.Tipo("O", 0.2f), 10);
     p.struttura(muro).aree_equivalenti_Mese[1] = 50;   // opaque gains above the transmission loss
-    p.zona(z).tipo_ventilazione = 1;
+    PortataProgetto135(p.zona(z));
     p.dati().UTA = 1;
     CalcolaFabbisognoRiscaldamento();
     EXPECT_EQ(Q_H_mese[1][z], 0);

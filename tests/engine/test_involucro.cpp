@@ -60,21 +60,70 @@ TEST(Involucro, UnheatedZoneReducesItsStructuresAndBridges)
     p.Struttura(CodiceZonaNonRiscaldata(u), AdiacenzaEsterno, p.Tipo("O", 1.0f), 30);
     Coefficienti();
 
-    // The given btr, whatever the geometry.
+    // The given btr, whatever the geometry; the zone loses through the unheated zone its structures'
+    // U A and its air exchange 0.5 x 60 / 3 = 10 W/K, both reduced by btr (EN ISO 13789:
+    // H_U = (H_tr,iu + H_ve,iu) btr), and H'T holds the structures alone.
     EXPECT_FLOAT_EQ(BtrU[u], 0.6f);
-    EXPECT_FLOAT_EQ(H_D[z][ComponenteOpaco], 0.5f * 10 * 0.6f);
+    EXPECT_FLOAT_EQ(H_D[z][ComponenteOpaco], (0.5f * 10 + 10) * 0.6f);
+    EXPECT_FLOAT_EQ(H_D_primo_T[z][ComponenteOpaco], 0.5f * 10 * 0.6f);
     EXPECT_FLOAT_EQ(H_D[z][ComponentePontiTermici], 0.1f * 10 * 0.6f);
     EXPECT_FLOAT_EQ(H_D_esterno[z][ComponenteOpaco], 0);   // not toward outside air
-    // The coupling factor still from the geometry: Hiu = 5 + 1 (bridge) + 0.5 x 60 / 3, H_ue = 30 + 60 / 3.
+    // Hiu = 5 + 1 (bridge) + 0.5 x 60 / 3, H_ue = 30 + 60 / 3. The unheated zone's gains reach the
+    // heated zone by 1 - btr, the given btr as for the losses: 1 - 0.6 = 0.4.
     const double hiu = 5 + 1 + 10, hue = 30 + 20;
     EXPECT_NEAR(Hiu[u], hiu, 1e-5);
     EXPECT_NEAR(H_ue[u], hue, 1e-5);
-    EXPECT_NEAR(B_trl_z[z][u], hiu / (hiu + hue), 1e-6);
+    EXPECT_NEAR(B_trl_z[z][u], 1 - 0.6, 1e-6);
 
     ZoneNonRiscaldate[std::size_t(u)].tipo_calcolo = 0;
     Coefficienti();
     EXPECT_NEAR(BtrU[u], hue / (hiu + hue), 1e-6);
+    EXPECT_NEAR(B_trl_z[z][u], hiu / (hiu + hue), 1e-6);
     EXPECT_NEAR(H_u[z][ComponenteOpaco], BtrU[u] * hiu, 1e-5);
+}
+
+// EN ISO 13789: the heated zone loses through an unheated one H_U = (H_tr,iu + H_ve,iu) btr with
+// btr = H_ue / (H_iu + H_ue). More air exchanged with the stairwell is more loss, never less.
+TEST(Involucro, AirExchangedWithAnUnheatedZoneIsTheHeatedZonesLoss)
+{
+    double precedente = -1;
+    for (const float n : {0.0f, 0.3f, 1.0f}) {
+        SCOPED_TRACE(testing::Message() << "air changes toward the heated zone " << n);
+        AmbienteProva ambiente;
+        CostruttoreProgetto p;
+        const int z = p.Zona(100, 270);
+        const int u = p.ZonaNonRiscaldata(90, 0.5f, n, z);
+        p.Struttura(z, CodiceZonaNonRiscaldata(u), p.Tipo("O", 0.8f), 20);
+        p.Struttura(CodiceZonaNonRiscaldata(u), AdiacenzaEsterno, p.Tipo("O", 1.2f), 40);
+        Coefficienti();
+        const double htr_iu = 0.8 * 20, hve_iu = n * 90 / 3.0;
+        const double h_ue = 1.2 * 40 + 0.5 * 90 / 3.0;
+        const double btr = h_ue / (htr_iu + hve_iu + h_ue);
+        EXPECT_NEAR(BtrU[u], btr, 1e-6);
+        EXPECT_NEAR(H_tr_adj_tot[z], (htr_iu + hve_iu) * btr, 1e-4);
+        EXPECT_NEAR(H_D_primo_T[z][ComponenteOpaco], htr_iu * btr, 1e-4);
+        EXPECT_GT(H_tr_adj_tot[z], precedente);
+        precedente = H_tr_adj_tot[z];
+    }
+}
+
+// With a typed btr the unheated zone's gains reach the heated zones by 1 - btr, shared by their
+// coupling with it: an attic typed 0.9 over two flats coupled 30 and 10 W/K passes 0.075 and 0.025.
+TEST(Involucro, TypedBtrSetsTheShareOfTheUnheatedZonesGains)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    const int z1 = p.Zona(80, 220), z2 = p.Zona(60, 160);
+    const int u = p.ZonaNonRiscaldata(100, 2, 0, z1);
+    ZoneNonRiscaldate[std::size_t(u)].tipo_calcolo = 1;
+    ZoneNonRiscaldate[std::size_t(u)].Btrx = 0.9f;
+    const int tipo = p.Tipo("O", 0.5f);
+    p.Struttura(z1, CodiceZonaNonRiscaldata(u), tipo, 60);
+    p.Struttura(z2, CodiceZonaNonRiscaldata(u), tipo, 20);
+    p.Struttura(CodiceZonaNonRiscaldata(u), AdiacenzaEsterno, p.Tipo("O", 1.0f), 80);
+    Coefficienti();
+    EXPECT_NEAR(B_trl_z[z1][u], (1 - 0.9) * 30 / 40, 1e-6);
+    EXPECT_NEAR(B_trl_z[z2][u], (1 - 0.9) * 10 / 40, 1e-6);
 }
 
 TEST(Involucro, VentilationTowardAnUnheatedZoneIsCountedOnce)

@@ -629,8 +629,10 @@ TEST(EdificioRiferimento, TheOpaqueEnvelopeExchangesWhatTheTablesSay)
          0.26f * 93 + 0.22f * 100, 0.26f * 100},
         // The house's own floor on the ground carries its 0.08 W/mK x 40 m edge bridge.
         {"ground floor with its edge bridge placed", CasaTitolo2021, 0.26f * 93 + 0.22f * 100, 0.26f * 100},
-        {"unheated cellar and attic", CasaCantinaSottotetto, 0.26f * 93 + 0.8f * (0.22f / 0.8f) * 100 + 0.5f * (0.26f / 0.5f) * 100,
-         0},
+        // Beside the structures, the air each unheated space of 80 m³ exchanges with the house,
+        // 0.1 x 80 / 3 W/K, reduced by its btr (EN ISO 13789: H_U = (H_tr,iu + H_ve,iu) btr).
+        {"unheated cellar and attic", CasaCantinaSottotetto,
+         0.26f * 93 + 0.8f * (0.22f / 0.8f) * 100 + 0.5f * (0.26f / 0.5f) * 100 + (0.8f + 0.5f) * 0.1f * 80 / 3, 0},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);

@@ -18,6 +18,7 @@ const double Giorni[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 void Ventilazione(ZonaTermica &z, float ns, float Qop, float FCve, int tipo, int permeabilita, int schermatura)
 {
+    z.tipo_ventilazione = 1;
     z.ventilazione.ventilazione_meccanica_ns = ns;
     z.ventilazione.ventilazione_meccanica_Qve_op = Qop;
     z.ventilazione.ventilazione_meccanica_FCve = FCve;
@@ -57,6 +58,7 @@ TEST(UTA, FanEnergiesWithoutUnitAndNothingElse)
     Ventilazione(z, 0.05f, 11, 1, 1, 1, 1);
     NuovaCondotta(1, 10, 0.4f, 0.3f, 1, 1, 0, "001").fine = 1;
     fabbisogno_UTA_riscaldamento[1] = 99;   // an earlier project's coil
+    EfficienzaRecuperatore = 0;              // a first run: the step without a unit keeps it
     CalcolaVentilazioneUTA();
     for (int k = 1; k <= 12; ++k) {
         EXPECT_NEAR(EnergiaVentilatoreRipresa[k], 80 * 400 / 100.0 / 1000 * Giorni[k] * 24 * 3.6, 1e-3);
@@ -96,10 +98,11 @@ TEST(UTA, ZoneFlowsRoundingShieldingAndTightness)
         EXPECT_FLOAT_EQ(RicambiN50Zona[1], c.n50);
         const double qve = c.persone * 10.0 / 1000 * 3600;
         EXPECT_NEAR(PortataMeccanicaZona[1], qve, 1e-3);
-        const double N = c.n50 * c.area * 3;
-        const double infiltrazione = N != 0 && c.e != 0 ? N * c.e / (c.f / c.e * std::pow(qve / N, 2) + 1) : 0;
+        // EN 15242: qx = V n50 e / (1 + f/e ((qsup - qex) / (V n50))²), a balanced unit's qsup = qex.
+        const double infiltrazione = c.n50 * c.area * 3 * c.e;
         EXPECT_NEAR(PortataInfiltrazioneZona[1], infiltrazione, 1e-3);
-        EXPECT_NEAR(PortataUTAZona[1], 0.9 * qve + infiltrazione, 1e-3);
+        // The unit handles the outdoor air alone; the infiltration enters the zone.
+        EXPECT_NEAR(PortataUTAZona[1], 0.9 * qve, 1e-3);
         EXPECT_FLOAT_EQ(PortataUTATotale, PortataUTAZona[1]);
     }
 }
@@ -156,7 +159,9 @@ TEST_F(UTAConCondotte, DuctTemperaturesDiametersAndRecovery)
         EXPECT_FLOAT_EQ(TemperaturaAmbienteCondotta[k][3], 18);
         EXPECT_LT(TemperaturaFineCondotta[k][3], TemperaturaInizioCondotta[k][3]);   // extract mirrors below
         EXPECT_NEAR(TemperaturaUscitaRecuperatore[k], te + (fine1 - te) * 0.6, 1e-3);
-        const double energia = (20 - TemperaturaUscitaRecuperatore[k]) * PortataUTATotale * 1200 * GGme[k] * 24 / 3600 / 1000 * 3.6;
+        // Each zone's air to its own room: 20 degC and 18 degC, both zones 198 m³/h.
+        const double energia = ((20 - TemperaturaUscitaRecuperatore[k]) * 198 + (18 - TemperaturaUscitaRecuperatore[k]) * 198)
+                               * 1200 * GGme[k] * 24 / 3600 / 1000 * 3.6;
         EXPECT_NEAR(EnergiaVentilazioneUTA[k], energia, std::abs(energia) * 1e-5 + 1e-4);
         // The coil heats the handled air; the heating generator supplies it.
         EXPECT_NEAR(fabbisogno_UTA_riscaldamento[k], std::max(energia, 0.0), std::abs(energia) * 1e-5 + 1e-4);
@@ -164,6 +169,38 @@ TEST_F(UTAConCondotte, DuctTemperaturesDiametersAndRecovery)
     EXPECT_GT(fabbisogno_UTA_riscaldamento[1], 0);
     EXPECT_EQ(EnergiaVentilazioneUTA[7], 0);   // no heating days
     EXPECT_EQ(ElencoNote.Conteggio(), 0);
+}
+
+// The coil heats the outdoor air of the zones the ducts serve and no other: zone 2, mechanical but named
+// by no duct, and a naturally ventilated zone with its UNI 10339 outdoor air typed give the unit
+// nothing. Zone 1 has 5 persons x 11 l/s = 198 m³/h.
+TEST_F(UTAConCondotte, CoilHeatsTheAirOfTheZonesItsDuctsServe)
+{
+    ZonaTermica &naturale = p.zona(p.Zona(80, 240, 20));
+    Ventilazione(naturale, 0.05f, 11, 1, 1, 1, 1);
+    naturale.tipo_ventilazione = 0;
+    NuovaCondotta(1, 20, 0.4f, 0.3f, 1, 1, 1, "001").fine = 1;   // inside zone 1: the air reaches the unit at 20 degC
+    CalcolaVentilazioneUTA();
+    EXPECT_TRUE(ZonaServitaDaUTA(1));
+    EXPECT_FALSE(ZonaServitaDaUTA(2));
+    EXPECT_FALSE(ZonaServitaDaUTA(3));
+    EXPECT_NEAR(PortataUTAZona[1], 198, 1e-3);
+    EXPECT_EQ(PortataUTAZona[2], 0);
+    EXPECT_EQ(PortataUTAZona[3], 0);
+    EXPECT_NEAR(PortataUTATotale, 198, 1e-3);
+    const double energia = (20 - TemperaturaUscitaRecuperatore[1]) * 198 * 1200 * GGme[1] * 24 / 3600 / 1000 * 3.6;
+    EXPECT_NEAR(fabbisogno_UTA_riscaldamento[1], energia, energia * 1e-5);
+
+    // A network whose ducts name no zone: the unit serves every mechanically ventilated zone, never
+    // the natural one.
+    elementi_condotte[1].zone_servite.clear();
+    CalcolaVentilazioneUTA();
+    EXPECT_TRUE(ZonaServitaDaUTA(2));
+    EXPECT_FALSE(ZonaServitaDaUTA(3));
+    EXPECT_NEAR(PortataUTATotale, 2 * 198, 1e-3);
+    // Without the unit no zone is served.
+    p.dati().UTA = 0;
+    EXPECT_FALSE(ZonaServitaDaUTA(1));
 }
 
 TEST_F(UTAConCondotte, WithoutRecoveryDuctNothingIsRecovered)

@@ -554,6 +554,7 @@ void CasaServiziDescritti(AmbienteProva &a)
     d.UTA_potenza_nominale_ripresa = 150;
     d.UTA_percentuale_portata_nominale_mandata = 80;
     d.UTA_percentuale_portata_nominale_ripresa = 80;
+    z.tipo_ventilazione = 1;   // the unit supplies the zone's air
     VentilazioneZona &v = z.ventilazione;
     v.ventilazione_meccanica_ns = 0.04f;   // 4 people on 100 m²
     v.ventilazione_meccanica_Qve_op = 11;  // l/s each
