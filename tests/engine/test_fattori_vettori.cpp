@@ -138,43 +138,78 @@ TEST(FattoriVettori, PVBesideACogeneratorEarnsOnlyTheElectricityTheBuildingUses)
 
 // A 15 kW pellet boiler, the only generator, with 10 / 40 / 100 W auxiliaries at no, 30 % and full
 // load: their electricity, t x W(beta) / 1000 x 3.6 over the heating hours with W interpolated on the
-// load factor beta = Phi / Pn, is grid electricity of heating at fP,nren 1.95 and fP,ren 0.47.
+// load factor beta = Phi / Pn, is grid electricity of heating at fP,nren 1.95 and fP,ren 0.47, whether
+// the boiler makes the hot water too or a gas heater makes it.
 TEST(FattoriVettori, ABiomassGeneratorsAuxiliariesAreGridElectricityOfHeating)
 {
-    const auto costruisci = [](float w0, float w30, float w100) {
+    for (const int acqua_dalla_caldaia : {1, 0}) {
+        SCOPED_TRACE(acqua_dalla_caldaia);
+        const auto costruisci = [=](float w0, float w30, float w100) {
+            return [=](AmbienteProva &x) {
+                CasaCaldaia(x);
+                TipoDatiProgetto &d = DatiProgetto;
+                d.tipog = "B";
+                d.rinnovabili_biomasse = 1;
+                d.biomasse.tipologia_generatore = 2;
+                d.biomasse.potenza_utile_nominale = 15;
+                d.biomasse.zone_servite = QStringLiteral("  1");
+                d.biomasse.potenza_ele_ausiliari_carico_nullo = w0;
+                d.biomasse.potenza_ele_ausiliari_carico_parziale = w30;
+                d.biomasse.potenza_ele_ausiliari_carico_pieno = w100;
+                d.ACSInRisc = acqua_dalla_caldaia;
+                if (!acqua_dalla_caldaia)
+                    d.acqua_calda_tipo_apparecchio = 2;
+            };
+        };
+        AmbienteProva a;
+        CostruisciProgettoProva(a, costruisci(0, 0, 0));
+        EseguiCalcolo();
+        const double rete0 = energia_elettrica_nearby[0].H, nren0 = energia_primaria_nren[0].H,
+                     ren0 = energia_primaria_ren[0].H;
+
+        CostruisciProgettoProva(a, costruisci(10, 40, 100));
+        EseguiCalcolo();
+        double ausiliari = 0;
+        for (int m = 1; m <= 12; ++m) {
+            if (GGme[m] <= 0)
+                continue;
+            const double t = 24.0 * GGme[m], beta = Q_gn_out_bio[m] / 3.6 / t / 15;
+            const double w = beta <= 0.3 ? 10 + (40 - 10) * beta / 0.3 : 40 + (100 - 40) * (beta - 0.3) / 0.7;
+            ausiliari += t * w / 1000 * 3.6;
+        }
+        ASSERT_GT(ausiliari, 100);
+        EXPECT_TRUE(Vicino(energia_elettrica_nearby[0].H - rete0, ausiliari)) << energia_elettrica_nearby[0].H - rete0;
+        EXPECT_TRUE(Vicino(energia_primaria_nren[0].H - nren0, ReteNren * ausiliari));
+        EXPECT_TRUE(Vicino(energia_primaria_ren[0].H - ren0, ReteRen * ausiliari));
+        EXPECT_LT(QR[0].H, 0.8f - 0.002f);
+    }
+}
+
+// A district-heating substation's auxiliaries of 50 W run over the heating hours: 50 / 1000 x 3.6 x 24
+// MJ a heating day of grid electricity of heating.
+TEST(FattoriVettori, ASubstationsAuxiliariesAreGridElectricityOfHeating)
+{
+    const auto costruisci = [](float potenza) {
         return [=](AmbienteProva &x) {
             CasaCaldaia(x);
             TipoDatiProgetto &d = DatiProgetto;
-            d.tipog = "B";
-            d.rinnovabili_biomasse = 1;
-            d.biomasse.tipologia_generatore = 2;
-            d.biomasse.potenza_utile_nominale = 15;
-            d.biomasse.zone_servite = QStringLiteral("  1");
-            d.biomasse.potenza_ele_ausiliari_carico_nullo = w0;
-            d.biomasse.potenza_ele_ausiliari_carico_parziale = w30;
-            d.biomasse.potenza_ele_ausiliari_carico_pieno = w100;
+            d.tipog = "L";
+            d.rinnovabili_teleriscaldamento = 1;
+            d.teleriscaldamento.potenza_ausiliari_ele = potenza;
         };
     };
     AmbienteProva a;
-    CostruisciProgettoProva(a, costruisci(0, 0, 0));
+    CostruisciProgettoProva(a, costruisci(0));
     EseguiCalcolo();
-    const double rete0 = energia_elettrica_nearby[0].H, nren0 = energia_primaria_nren[0].H, ren0 = energia_primaria_ren[0].H;
-
-    CostruisciProgettoProva(a, costruisci(10, 40, 100));
+    const double rete0 = energia_elettrica_nearby[0].Totale;
+    CostruisciProgettoProva(a, costruisci(50));
     EseguiCalcolo();
-    double ausiliari = 0;
-    for (int m = 1; m <= 12; ++m) {
-        if (GGme[m] <= 0)
-            continue;
-        const double t = 24.0 * GGme[m], beta = Q_gn_out_bio[m] / 3.6 / t / 15;
-        const double w = beta <= 0.3 ? 10 + (40 - 10) * beta / 0.3 : 40 + (100 - 40) * (beta - 0.3) / 0.7;
-        ausiliari += t * w / 1000 * 3.6;
-    }
-    ASSERT_GT(ausiliari, 100);
-    EXPECT_TRUE(Vicino(energia_elettrica_nearby[0].H - rete0, ausiliari)) << energia_elettrica_nearby[0].H - rete0;
-    EXPECT_TRUE(Vicino(energia_primaria_nren[0].H - nren0, ReteNren * ausiliari));
-    EXPECT_TRUE(Vicino(energia_primaria_ren[0].H - ren0, ReteRen * ausiliari));
-    EXPECT_LT(QR[0].H, 0.8f - 0.002f);
+    double giorni = 0;
+    for (int m = 1; m <= 12; ++m)
+        giorni += GGme[m];
+    ASSERT_GT(giorni, 100);
+    EXPECT_TRUE(Vicino(energia_elettrica_nearby[0].Totale - rete0, 50 / 1000.0 * 3.6 * 24 * giorni))
+        << energia_elettrica_nearby[0].Totale - rete0;
 }
 
 } // namespace
