@@ -404,7 +404,8 @@ struct Fattori {
 float CombustibileApparecchioACSProprio(int m)
 {
     const TipoDatiProgetto &d = DatiProgetto;
-    if (CalcoloRiferimentoInCorso == 1 || d.ACSInRisc == 1 || (d.ACSInRisc != 0 && !Tipog("B")) || CombustibileApparecchioACS(d.acqua_calda_tipo_apparecchio) < 0)
+    if (CalcoloRiferimentoInCorso == 1 || d.ACSInRisc == 1 || (d.ACSInRisc != 0 && !Tipog("B")) ||
+        CombustibileApparecchioACS(d.acqua_calda_tipo_apparecchio) < 0)
         return 0;
     if (m > 0)
         return fab_ACS_in[m];
@@ -428,7 +429,8 @@ ServiziMesi EsportataFotovoltaico()
             continue;
         }
         for (Campo k : Servizi7) {
-            const float eccesso = ripartizione_fabbisogno_elettrico[m].*k * E_el_pv_out[m] - fabbisogno_elettrico_totale[m].*k;
+            const float eccesso =
+                ripartizione_fabbisogno_elettrico[m].*k * E_el_pv_out[m] - fabbisogno_elettrico_totale[m].*k;
             fv[m].*k = std::clamp(eccesso, 0.0f, std::max(esportata.*k, 0.0f));
         }
     }
