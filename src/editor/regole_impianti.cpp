@@ -194,6 +194,21 @@ EffettiControlli RegolaFluido(int indice, bool dallUtente)
     return e;
 }
 
+namespace {
+
+// The fuel chosen brings its primary-energy factors into the boxes of the general page, where the user
+// may still change them.
+void FattoriCombustibileScelto(E &e, int indice)
+{
+    ImpostaFattoriCombustibile(indice);
+    const TipoDatiProgetto &d = DatiProgetto;
+    e.Testo(N("Text1(129)"), Formato(d.fp_ren_fossile, u"#############0.00"));
+    e.Testo(N("Text1(130)"), Formato(d.fp_n_ren_fossile, u"#############0.00"));
+    e.Testo(N("Text1(131)"), Formato(d.fp_tot_fossile, u"#############0.00"));
+}
+
+} // namespace
+
 EffettiControlli RegolaCombustibile(int indice, bool dallUtente)
 {
     E e;
@@ -206,6 +221,7 @@ EffettiControlli RegolaCombustibile(int indice, bool dallUtente)
     ImpostaDatiCombustibile(indice);
     e.Testo(N("Text1(35)"), Formato(DatiProgetto.PCI, u"########0.00"));
     e.Testo(N("Text1(36)"), Formato(DatiProgetto.PCS, u"########0.00"));
+    FattoriCombustibileScelto(e, indice);
     return e;
 }
 

@@ -150,6 +150,22 @@ void CalcolaAusiliariPrimari()
         Qaux_d_tot += Qaux_d_Mese[m];
 }
 
+// The grid electricity of the heating generators that are no boiler of the main generation step, month
+// m: a biomass generator's auxiliaries (main or beside the boiler) and a district-heating substation's,
+// over the heating hours.
+float AusiliariGeneratoriRiscaldamento(int m)
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    float e = 0;
+    if (d.rinnovabili_biomasse == 1)
+        e += Q_bio_aux[m];
+    const QString tipog = d.tipog.trimmed();
+    if (d.rinnovabili_teleriscaldamento == 1 && (tipog == QLatin1String("L") || tipog == QLatin1String("A")) &&
+        d.teleriscaldamento.potenza_ausiliari_ele > 0 && GGme[m] > 0)
+        e += d.teleriscaldamento.potenza_ausiliari_ele / 1000 * 3.6f * float(GGme[m]) * 24;
+    return e;
+}
+
 } // namespace
 
 void CalcolaAusiliariElettrici()
@@ -169,7 +185,8 @@ void CalcolaAusiliariElettrici()
     CalcolaAusiliariDistribuzione();
     for (int m = 1; m <= MesiAnno; ++m) {
         Ene_ele_tot_aux_acs[m] = Ene_ele_pompa_solare[m] + Ene_ele_pompa_ricircolo[m] + Ene_ele_pompa_collegamento[m];
-        Ene_ele_tot_aux_risc[m] = Qaux_d_ele[m] + Q_gn_aux_mese[m] + Ene_ele_ausiliari_emisssione[m] + Qaux_d_coge[m];
+        Ene_ele_tot_aux_risc[m] = Qaux_d_ele[m] + Q_gn_aux_mese[m] + Ene_ele_ausiliari_emisssione[m] + Qaux_d_coge[m] +
+                                  AusiliariGeneratoriRiscaldamento(m);
         Ene_ele_tot_aux[m] = Ene_ele_tot_aux_risc[m] + Ene_ele_tot_aux_acs[m];
         Ele_eccesso[m] = E_el_pv_out[m] - Ene_ele_tot_aux[m];
         Ene_ele_tot_aux_risc_tot += Ene_ele_tot_aux_risc[m];

@@ -4,10 +4,13 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/bilancio_servizi.h"
+#include "engine/impianto_comune.h"
 #include "engine/stato_servizi.h"
 #include "model/progetto.h"
+#include "platform/valori.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -31,14 +34,48 @@ float &ValoreServizio(ValoriServizi &v, int campo)
     return v.*campi[campo];
 }
 
+// Checks the unit's data against the first law: heat and electricity above the fuel refuse the unit,
+// with a note that stops the calculation (and -1 returned); a stated electric efficiency apart from
+// what the powers give is noted, and the powers' is used. The electric efficiency used otherwise.
+double RendimentoElettricoVerificato(const DatiCogenerazione &c)
+{
+    const double etaT = c.rendimento_temico, etaE = RendimentoElettricoCogenerazione(c);
+    if (etaT > 0 && etaT + etaE > 1 + 1e-6) {
+        impianto::NotaBloccante(
+            QStringLiteral("Cogenerazione: i dati dell'unità danno più energia di quella del combustibile (rendimento "
+                           "termico %1 + rendimento elettrico %2 = %3 > 1). Controllare potenze e rendimenti.")
+                .arg(Formato(etaT, u"0.000"), Formato(etaE, u"0.000"), Formato(etaT + etaE, u"0.000")));
+        return -1;
+    }
+    const double dichiarato = c.rendimento_elettrico;
+    if (c.potenza_ele_sezione_coge > 0 && c.potenza_termica_sezione_coge > 0 && dichiarato > 0 &&
+        std::abs(dichiarato - etaE) > 0.005)
+        ElencoNote.AggiungiUnaVolta(
+            QStringLiteral("Cogenerazione: il rendimento elettrico indicato (%1) non è coerente con le potenze e il "
+                           "rendimento termico dell'unità (Pel x rendimento termico / Pth = %2): il calcolo usa %2.")
+                .arg(Formato(dichiarato, u"0.000"), Formato(etaE, u"0.000")));
+    return etaE;
+}
+
 } // namespace
+
+double RendimentoElettricoCogenerazione(const DatiCogenerazione &c)
+{
+    // At nominal load the ratio of the powers is the ratio of the efficiencies: etaE = Pel x etaT / Pth.
+    const double Pel = c.potenza_ele_sezione_coge, Pth = c.potenza_termica_sezione_coge;
+    if (Pel > 0)
+        return Pth > 0 ? Pel * c.rendimento_temico / Pth : 0.0;
+    return c.rendimento_elettrico;
+}
 
 void CalcolaCogenerazione()
 {
     TracciaPasso("CalcolaCogenerazione");
     const TipoDatiProgetto &dp = DatiProgetto;
     const DatiCogenerazione &c = dp.cogenerazione;
-    const double Pel = c.potenza_ele_sezione_coge, Pth = c.potenza_termica_sezione_coge, etaT = c.rendimento_temico;
+    const double etaE = RendimentoElettricoVerificato(c);
+    // A unit refused by the first law gives nothing: its whole load stays the back-up's.
+    const double Pth = etaE < 0 ? 0.0 : double(c.potenza_termica_sezione_coge), etaT = c.rendimento_temico;
     // The engine's names of the heat chain: QH,gn,out (heating, and the hot water when the heating
     // generator makes it), QH,d,out; the heating-season days and the electricity shares of the
     // previous pass.
@@ -75,10 +112,12 @@ void CalcolaCogenerazione()
     CogenerazioneFabbisognoACS = W;
     CogenerazionePerditeAccumulo = S;
     CogenerazioneFabbisognoTotale = {};
+    SerieMesi acqua_carico{};
     for (int m = 1; m <= MesiAnno; ++m) {
         CogenerazioneFabbisognoTotale[m] = QH_gn_out[m] + W[m] + S[m];
         // The hot water's part of the load, for the service its fuel is charged to.
         const double acqua = double(W[m]) + S[m] + (dp.ACSInRisc != 0 ? QW_integrazione[m] : 0.0f);
+        acqua_carico[m] = float(std::clamp(acqua, 0.0, double(CogenerazioneFabbisognoTotale[m])));
         if (CogenerazioneFabbisognoTotale[m] > 0)
             quota_W[m] = float(std::clamp(acqua / CogenerazioneFabbisognoTotale[m], 0.0, 1.0));
     }
@@ -118,14 +157,20 @@ void CalcolaCogenerazione()
         }
         const double Pm = domanda / 3.6 / t;
         const double massimo = t * Pth * 3.6;
-        const double termica = std::clamp(domanda, 0.0, massimo);
+        // The unit covers each load in the hours it exists (UNI/TS 11300-4): heating and hot water over
+        // the heating days, the hot water alone, spread evenly over its hours, over the other days.
+        const double ore_stagione = std::min(24.0 * hd[m], t), ore_fuori = t - ore_stagione;
+        const double acqua_fuori = acqua_carico[m] * ore_fuori / t;
+        const double termica = std::clamp(domanda - acqua_fuori, 0.0, ore_stagione * Pth * 3.6) +
+                               std::clamp(acqua_fuori, 0.0, ore_fuori * Pth * 3.6);
         const double F = massimo > 0 ? termica / massimo : 0.0;
         CogenerazioneOre[m] = float(t);
         CogenerazionePotenzaMedia[m] = float(Pm);
         CogenerazioneFattoreCarico[m] = float(F);
         CogenerazioneOreEquivalenti[m] = float(t * F);
         CogenerazioneEnergiaTermica[m] = float(termica);
-        CogenerazioneEnergiaElettrica[m] = Pth > 0 ? float(termica * Pel / Pth) : 0.0f;
+        // Its electricity is the fuel it burns at its electric efficiency.
+        CogenerazioneEnergiaElettrica[m] = etaT > 0 && etaE > 0 ? float(termica / etaT * etaE) : 0.0f;
         if (etaT > 0) {
             CogenerazioneEnergiaCombustibile[m] = float(termica / etaT);
             CogenerazioneEnergiaCombustibileNominale[m] = float(massimo / etaT);

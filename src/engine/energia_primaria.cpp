@@ -14,6 +14,7 @@
 #include "engine/stato_calcolo.h"
 #include "engine/stato_servizi.h"
 #include "model/abitazioni.h"
+#include "model/calcoli.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
 
@@ -71,6 +72,11 @@ float AusiliariPDC_W(int m)
         w += f.ausiliari_sorgente_PDC_W[m];
     return w;
 }
+
+// A biomass generator's auxiliaries, in the heating auxiliaries: they run with its heating output
+// alone, so they stay heating's when the heating generator's shared auxiliaries are divided with the
+// hot water.
+float AusiliariBiomassa(int m) { return DatiProgetto.rinnovabili_biomasse == 1 ? Q_bio_aux[m] : 0.0f; }
 
 // Year entry: the sum of the months of every field.
 void AnnoSomma(ServiziMesi &s)
@@ -134,8 +140,8 @@ void CalcolaAusiliariServizi()
         // The heating auxiliaries shared with the hot water the generator makes, beside the hot water's
         // own pumps (solar loop, recirculation, store connection).
         if (d.ACSInRisc == 1) {
-            const float h = a.H;
-            a.H = h * proporzione_H[m];
+            const float bio = AusiliariBiomassa(m), h = a.H - bio;
+            a.H = h * proporzione_H[m] + bio;
             a.W += h * proporzione_W[m];
         }
         a.H += AusiliariPDC_H(m);
@@ -174,8 +180,8 @@ void CalcolaFabbisognoElettrico()
         if (PompaCaloreACSConResistenza())
             e.W += Q_PDC_ACS_integrazione[m] + QW_gn_Mese[m];
         if (d.ACSInRisc == 1) {
-            const float h = e.H;
-            e.H = h * proporzione_H[m];
+            const float bio = AusiliariBiomassa(m), h = e.H - bio;
+            e.H = h * proporzione_H[m] + bio;
             e.W += h * proporzione_W[m];
             e.W += pdc_W;
             e.H += pdc - pdc_W;
@@ -405,6 +411,61 @@ struct Fattori {
     float ren, nren, tot;
 };
 
+// The fuel of a hot-water heater of its own whose kind names its fuel (a gas or LPG heater), month m,
+// the year at 0: the hot water's fossil fuel delivered when the heating generator does not make it. A
+// reference run's hot-water generator is the building's fuel generator, whatever kind stands for it.
+float CombustibileApparecchioACSProprio(int m)
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    if (CalcoloRiferimentoInCorso == 1 || d.ACSInRisc == 1 || (d.ACSInRisc != 0 && !Tipog("B")) ||
+        CombustibileApparecchioACS(d.acqua_calda_tipo_apparecchio) < 0)
+        return 0;
+    if (m > 0)
+        return fab_ACS_in[m];
+    float anno = 0;
+    for (int k = 1; k <= MesiAnno; ++k)
+        anno += fab_ACS_in[k];
+    return anno;
+}
+
+// The PV part of the electricity each service exports, by month (the year at 0). PV covers the uses
+// first and a cogenerator's electricity what PV leaves (UNI/TS 11300-4 sets no order between them):
+// a service exports its PV share above its need, and the rest of its excess is the cogenerator's. In a
+// month without any electricity need the whole production leaves, PV with it.
+ServiziMesi EsportataFotovoltaico()
+{
+    ServiziMesi fv{};
+    for (int m = 1; m <= MesiAnno; ++m) {
+        const ValoriServizi &esportata = energia_elettrica_exported[m];
+        if (!(fabbisogno_elettrico_totale[m].Totale > 0)) {
+            fv[m].Totale = std::min(E_el_pv_out[m], esportata.Totale);
+            continue;
+        }
+        for (Campo k : Servizi7) {
+            const float eccesso =
+                ripartizione_fabbisogno_elettrico[m].*k * E_el_pv_out[m] - fabbisogno_elettrico_totale[m].*k;
+            fv[m].*k = std::clamp(eccesso, 0.0f, std::max(esportata.*k, 0.0f));
+        }
+    }
+    AnnoSomma(fv);
+    return fv;
+}
+
+// Each fuel at its own factors (DM 26/06/2015, Allegato 1, Tab. 1): the project's fossil factors are
+// the main generator's fuel's; a hot-water heater burning another fuel is charged at that fuel's.
+void FattoriCombustibileACSProprio(int m, const Fattori &fossile)
+{
+    const float proprio = CombustibileApparecchioACSProprio(m);
+    if (!(proprio > 0))
+        return;
+    const FattoriEnergiaPrimaria acs = FattoriCombustibileACS();
+    for (Campo k : {&ValoriServizi::W, &ValoriServizi::Totale}) {
+        energia_primaria_ren_fossile_nearby[m].*k += (acs.ren - fossile.ren) * proprio;
+        energia_primaria_nren_fossile_nearby[m].*k += (acs.nren - fossile.nren) * proprio;
+        energia_primaria_tot_fossile_nearby[m].*k += (acs.tot - fossile.tot) * proprio;
+    }
+}
+
 // Step 12: primary energy by carrier, by service, the renewable share and the warnings.
 void CalcolaEnergiaPrimariaServizi()
 {
@@ -415,14 +476,15 @@ void CalcolaEnergiaPrimariaServizi()
     const Fattori tele{d.fp_ren_tele, d.fp_n_ren_tele, d.fp_tot_tele};
     const Fattori bio{d.fp_ren_bio, d.fp_n_ren_bio, d.fp_tot_bio};
     const bool fv = d.rinnovabili_fotovoltaico == 1, coge = d.rinnovabili_cogenerazione == 1;
-    // On-site and exported electricity: PV, overridden by CHP. Exported electricity leaves at the factors
-    // of the carrier that made it; a biomass generator makes none.
-    Fattori in_situ{0, 0, 0};
+    // On-site electricity is PV's (the cogenerator's is charged as its fuel). Exported electricity leaves
+    // at the factors of the carrier that made it, the PV's part at the PV's and the rest at the
+    // cogenerator's; a biomass generator makes none.
+    Fattori foto{0, 0, 0}, cogenerata{0, 0, 0};
     if (fv)
-        in_situ = {d.fp_ren_foto, d.fp_n_ren_foto, d.fp_tot_foto};
+        foto = {d.fp_ren_foto, d.fp_n_ren_foto, d.fp_tot_foto};
     if (coge)
-        in_situ = {d.fp_ren_coge, d.fp_n_ren_coge, d.fp_tot_coge};
-    const float ren_esportata = in_situ.ren;
+        cogenerata = {d.fp_ren_coge, d.fp_n_ren_coge, d.fp_tot_coge};
+    const ServiziMesi esportata_fv = EsportataFotovoltaico();
 
     for (ServiziMesi *s :
          {&energia_primaria_ren_elettrica_onsite, &energia_primaria_nren_elettrica_onsite, &energia_primaria_tot_elettrica_onsite,
@@ -442,8 +504,8 @@ void CalcolaEnergiaPrimariaServizi()
             const float el_nearby = energia_elettrica_nearby[m].*k, fos = energia_fossile_nearby[m].*k;
             const float el_exp = energia_elettrica_exported[m].*k, th_exp = energia_termica_exported[m].*k;
             energia_primaria_ren_elettrica_onsite[m].*k = d.fp_ren_foto * el_onsite;
-            energia_primaria_nren_elettrica_onsite[m].*k = in_situ.nren * el_onsite;
-            energia_primaria_tot_elettrica_onsite[m].*k = in_situ.tot * el_onsite;
+            energia_primaria_nren_elettrica_onsite[m].*k = foto.nren * el_onsite;
+            energia_primaria_tot_elettrica_onsite[m].*k = foto.tot * el_onsite;
             energia_primaria_ren_termica_onsite[m].*k = sole.ren * th_onsite;
             energia_primaria_nren_termica_onsite[m].*k = sole.nren * th_onsite;
             energia_primaria_tot_termica_onsite[m].*k = sole.tot * th_onsite;
@@ -453,13 +515,15 @@ void CalcolaEnergiaPrimariaServizi()
             energia_primaria_ren_fossile_nearby[m].*k = fossile.ren * fos;
             energia_primaria_nren_fossile_nearby[m].*k = fossile.nren * fos;
             energia_primaria_tot_fossile_nearby[m].*k = fossile.tot * fos;
-            energia_primaria_ren_elettrica_exported[m].*k = ren_esportata * el_exp;
-            energia_primaria_nren_elettrica_exported[m].*k = in_situ.nren * el_exp;
-            energia_primaria_tot_elettrica_exported[m].*k = in_situ.tot * el_exp;
+            const float exp_fv = esportata_fv[m].*k, exp_coge = el_exp - exp_fv;
+            energia_primaria_ren_elettrica_exported[m].*k = foto.ren * exp_fv + cogenerata.ren * exp_coge;
+            energia_primaria_nren_elettrica_exported[m].*k = foto.nren * exp_fv + cogenerata.nren * exp_coge;
+            energia_primaria_tot_elettrica_exported[m].*k = foto.tot * exp_fv + cogenerata.tot * exp_coge;
             energia_primaria_ren_termica_exported[m].*k = sole.ren * th_exp;
             energia_primaria_nren_termica_exported[m].*k = sole.nren * th_exp;
             energia_primaria_tot_termica_exported[m].*k = sole.tot * th_exp;
         }
+        FattoriCombustibileACSProprio(m, fossile);
         // Ambient heat of the heat pumps counts as renewable with factor 1 (its year entry is 0), for the
         // service whose heat it made: the heating pump's hot-water part, and the hot-water pump's own.
         float ambiente_W = PompaCalore() && m >= 1 ? energia_ambiente_PDC_W[m] : 0.0f;

@@ -6,6 +6,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
+#include "model/calcoli.h"
 #include "model/progetto.h"
 
 #include <algorithm>
@@ -164,8 +165,13 @@ void CalcolaGenerazioneACS()
             b.generatori[bilancio::Principale] = {TipoGeneratoreBilancio::ResistenzaElettrica, VettoreBilancio::Elettricita,
                                         QW_integrazione[k], QW_gn_in[k], 0, 2, 0, d.fp_n_ren_ele, d.fp_ren_ele};
         } else if (eta_W > 0) {
+            // A heater burning a fuel of its own, at that fuel's factors; a reference run's is the
+            // building's fuel generator.
+            const FattoriEnergiaPrimaria f = CalcoloRiferimentoInCorso == 1
+                                                 ? FattoriEnergiaPrimaria{d.fp_ren_fossile, d.fp_n_ren_fossile, d.fp_tot_fossile}
+                                                 : FattoriCombustibileACS();
             b.generatori[bilancio::Principale] = {TipoGeneratoreBilancio::Caldaia, VettoreBilancio::Combustibile, QW_integrazione[k],
-                                        QW_gn_in[k], 0, 2, eta_W, d.fp_n_ren_fossile, d.fp_ren_fossile};
+                                        QW_gn_in[k], 0, 2, eta_W, f.nren, f.ren};
         }
     }
 }

@@ -142,9 +142,13 @@ void SostituisciGeneratore(int id)
     const QVariant combustibile = riga.value(QStringLiteral("combustibile"));
     if (!combustibile.isNull())
         d.combustibile = combustibile.toString();
+    const int combustibile_prima = d.TipoCombustibile;
     Intero(riga, "TipoCombustibile", d.TipoCombustibile);
     Intero(riga, "TipoCombustione", d.TipoCaldaia);
     ImpostaDatiCombustibile(d.TipoCombustibile);
+    // A generator on another fuel burns it at that fuel's primary-energy factors.
+    if (d.TipoCombustibile != combustibile_prima)
+        ImpostaFattoriCombustibile(d.TipoCombustibile);
 }
 
 // Heating value by which the primary energy is turned into a quantity of fuel for the costs.

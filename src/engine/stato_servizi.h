@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/stato_calcolo.h"
+#include "model/dati_progetto.h"
 
 class QImage;
 
@@ -100,6 +101,9 @@ bool ZonaServitaDaUTA(int zona);
 
 // Cogeneration monthly balance (hot-water pass, when rinnovabili_cogenerazione is 1).
 void CalcolaCogenerazione();
+// The cogeneration unit's electric efficiency at nominal load the calculation uses: Pel x etaT / Pth as
+// its powers give it, or the stated one when no electric power is given.
+double RendimentoElettricoCogenerazione(const DatiCogenerazione &c);
 
 // Cogeneration performance curves: the two standard working sets, the preparation of the working set
 // from the project with the derived curves, and the chart "Grafico delle curve di resa".

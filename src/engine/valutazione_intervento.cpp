@@ -167,8 +167,12 @@ void GeneratorePrincipaleDaArchivio(const QVariantMap &r)
     d.pd = Numero(r, "Pd");
     d.deltateta = Numero(r, "TempFluido");
     d.combustibile = Testo(r, "Combustibile", QString());
+    const int combustibile_prima = d.TipoCombustibile;
     d.TipoCombustibile = Intero(r, "TipoCombustibile");
     d.TipoCaldaia = Intero(r, "TipoCombustione");
+    // A generator on another fuel burns it at that fuel's primary-energy factors.
+    if (d.TipoCombustibile != combustibile_prima)
+        ImpostaFattoriCombustibile(d.TipoCombustibile);
 }
 
 // The slot number after a code's first character ("S12" gives 12); 0 when no digits follow.

@@ -109,6 +109,34 @@ void DatiCombustibile(int codice, float &PCI, float &PCS)
     PCS = tabella[codice].pcs;
 }
 
+bool FattoriCombustibile(int codice, FattoriEnergiaPrimaria &f)
+{
+    // DM 26/06/2015, Allegato 1, Tabella 1 (fP,nren, fP,ren, fP,tot): gas naturale 1.05 / 0 / 1.05; GPL
+    // 1.05 / 0 / 1.05; gasolio e olio combustibile 1.07 / 0 / 1.07; carbone 1.10 / 0 / 1.10; biomasse
+    // solide 0.20 / 0.80 / 1.00; biomasse liquide e gassose 0.40 / 0.60 / 1.00.
+    constexpr FattoriEnergiaPrimaria gas{0, 1.05f, 1.05f}, gasolio{0, 1.07f, 1.07f}, carbone{0, 1.10f, 1.10f},
+        solide{0.80f, 0.20f, 1.00f}, liquide{0.60f, 0.40f, 1.00f};
+    switch (codice) {
+    case 0: f = gas; return true;       // natural gas
+    case 1:                             // LPG
+    case 5: f = gas; return true;       // butane, a liquefied petroleum gas
+    case 2: f = gasolio; return true;   // gas oil
+    case 3: f = carbone; return true;   // coal
+    case 4:                             // wood
+    case 9: f = solide; return true;    // pellets
+    case 7:                             // ethyl alcohol
+    case 8: f = liquide; return true;   // turpentine, distilled from resin
+    default: return false;
+    }
+}
+
+int CombustibileApparecchioACS(int tipo)
+{
+    if (tipo >= 0 && tipo <= 5)
+        return 0;
+    return tipo == 12 ? 1 : -1;
+}
+
 float PCICombustibile(int codice)
 {
     float pci = 0, pcs = 0;
@@ -199,6 +227,27 @@ bool VerificaCategoriaNonE1(const QString &categoria)
 // ---- Over the open project ---------------------------------------------------------------------
 
 void ImpostaDatiCombustibile(int codice) { DatiCombustibile(codice, DatiProgetto.PCI, DatiProgetto.PCS); }
+
+void ImpostaFattoriCombustibile(int codice)
+{
+    FattoriEnergiaPrimaria f;
+    if (!FattoriCombustibile(codice, f))
+        return;
+    TipoDatiProgetto &d = DatiProgetto;
+    d.fp_ren_fossile = f.ren;
+    d.fp_n_ren_fossile = f.nren;
+    d.fp_tot_fossile = f.tot;
+}
+
+FattoriEnergiaPrimaria FattoriCombustibileACS()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    FattoriEnergiaPrimaria f{d.fp_ren_fossile, d.fp_n_ren_fossile, d.fp_tot_fossile};
+    const int proprio = CombustibileApparecchioACS(d.acqua_calda_tipo_apparecchio);
+    if (proprio >= 0 && proprio != d.TipoCombustibile)
+        FattoriCombustibile(proprio, f);
+    return f;
+}
 
 bool VerificaCategoriaNonE1() { return VerificaCategoriaNonE1(DatiProgetto.categoria); }
 

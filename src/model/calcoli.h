@@ -80,10 +80,28 @@ bool VerificaCategoriaE1Calcolo();
 // False for the E.1 categories other than exactly "E.1(1)", true otherwise (also for "").
 bool VerificaCategoriaNonE1(const QString &categoria);
 
+// Primary-energy factors of one carrier: renewable, non-renewable, total.
+struct FattoriEnergiaPrimaria {
+    float ren = 0, nren = 0, tot = 0;
+};
+// The primary-energy factors of DM 26/06/2015, Allegato 1, Tabella 1, of the fuel of code `codice`
+// (the codes of DatiCombustibile); false, and `f` unchanged, for the codes the table has no row for
+// (petrol, "Altro", electricity).
+bool FattoriCombustibile(int codice, FattoriEnergiaPrimaria &f);
+// The fuel a hot-water heater of its own burns by its kind (`acqua_calda_tipo_apparecchio`): natural
+// gas (0) for the gas heaters 0..5, LPG (1) for kind 12; -1 for a kind that names no fuel.
+int CombustibileApparecchioACS(int tipo);
+
 // ---- Over the open project ---------------------------------------------------------------------
 
 // Sets PCI and PCS of the open project's DatiProgetto from a fuel code (see DatiCombustibile).
 void ImpostaDatiCombustibile(int codice);
+// Sets the open project's fossil-fuel factors (`fp_ren_fossile`, `fp_n_ren_fossile`, `fp_tot_fossile`)
+// to those of the fuel chosen for the main generator; a code without factors of its own leaves them.
+void ImpostaFattoriCombustibile(int codice);
+// The factors the fuel of the open project's hot-water heater of its own is charged at: its own
+// fuel's when its kind burns another fuel than the main generator's, else the project's fossil ones.
+FattoriEnergiaPrimaria FattoriCombustibileACS();
 // The building-use test on the open project's category.
 bool VerificaCategoriaNonE1();
 // Transmittance of the window unit of the glazed structure type in `slot` (1..200) by the

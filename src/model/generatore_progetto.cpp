@@ -158,6 +158,7 @@ void ScriviGeneratoreNelProgetto(const GeneratoreArchivio &g, const QByteArray &
     d.combustibile = g.Combustibile;
     d.TipoCombustibile = g.TipoCombustibile;
     ImpostaDatiCombustibile(g.TipoCombustibile);
+    ImpostaFattoriCombustibile(g.TipoCombustibile);
     d.fluido = g.FluidoTermovettore != 0 ? QStringLiteral("N") : QStringLiteral("H");
     d.TipoCaldaia = g.TipoCombustione;
     if (g.TipoPompaCalore == 0)

@@ -155,7 +155,7 @@ TEST(RelazioneImpianti, SolareTermicoTeleriscaldamentoECogenerazione)
     EXPECT_EQ(Valore(d.ctl, d.id + 3, QStringLiteral("Tipo rete")), QStringLiteral("il valore della  temperatura media è riportato"));
     EXPECT_EQ(Etichette(d.ctl, d.id + 2).last(), QStringLiteral("Temperatura di ritorno [°C]"));
     EXPECT_EQ(Valore(d.ctl, d.id + 2, QStringLiteral("Tipologia cogenerazione")), QStringLiteral("Motore Stirling"));
-    EXPECT_EQ(Righe(d.ctl, d.id + 4).last(), std::make_pair(QString(), QStringLiteral("Sistema ad assorbimento per raffrescamento")));
+    EXPECT_EQ(Righe(d.ctl, d.id + 4).last(), std::make_pair(QString(), QStringLiteral("Sistema ad assorbimento per raffrescamento (non considerato nel calcolo)")));
     // Every chapter on its own page, its title in bold before its table.
     const QString testo = TestoConPagine(d.ctl);
     for (const char *t : {"\fImpianto solare termico\n", "\fTeleriscaldamento\n", "\fCogenerazione\n"})

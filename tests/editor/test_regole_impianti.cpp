@@ -169,13 +169,27 @@ TEST_F(RegoleImpianti, FluidAndFuel)
     EXPECT_EQ(DatiProgetto.TipoCombustibile, 1);
     EXPECT_FLOAT_EQ(DatiProgetto.PCI, 49.4f);
     EXPECT_EQ(gpl.testi.at(QStringLiteral("Text1(35)")), QStringLiteral("49.40"));
-    // While the project is shown, the stored heating values stay.
+    // The fuel brings its factors of DM 26/06/2015 All. 1 Tab. 1 into the general page's boxes: gas oil
+    // fP,nren 1.07, fP,ren 0, fP,tot 1.07.
+    const EffettiControlli gasolio = RegolaCombustibile(2, true);
+    EXPECT_FLOAT_EQ(DatiProgetto.fp_n_ren_fossile, 1.07f);
+    EXPECT_FLOAT_EQ(DatiProgetto.fp_ren_fossile, 0);
+    EXPECT_FLOAT_EQ(DatiProgetto.fp_tot_fossile, 1.07f);
+    EXPECT_EQ(gasolio.testi.at(QStringLiteral("Text1(130)")), QStringLiteral("1.07"));
+    EXPECT_EQ(gasolio.testi.at(QStringLiteral("Text1(129)")), QStringLiteral("0.00"));
+    EXPECT_EQ(gasolio.testi.at(QStringLiteral("Text1(131)")), QStringLiteral("1.07"));
+    RegolaCombustibile(1, true);
+    EXPECT_FLOAT_EQ(DatiProgetto.fp_n_ren_fossile, 1.05f);
+    // While the project is shown, the stored heating values and factors stay (an old file keeps what
+    // it stored).
     DatiProgetto.PCI = 33;
+    DatiProgetto.fp_n_ren_fossile = 1.2f;
     ProgettoModificato = false;
     VisualizzazioneProgettoInCorso = true;
     RegolaCombustibile(2, true);
     VisualizzazioneProgettoInCorso = false;
     EXPECT_FLOAT_EQ(DatiProgetto.PCI, 33);
+    EXPECT_FLOAT_EQ(DatiProgetto.fp_n_ren_fossile, 1.2f);
     EXPECT_EQ(DatiProgetto.TipoCombustibile, 1);
     EXPECT_FALSE(ProgettoModificato);
 }

@@ -84,6 +84,7 @@ void Cogeneratore()
     c.potenza_ele_sezione_coge = 1;
     c.potenza_termica_sezione_coge = 2.5f;
     c.rendimento_temico = 0.6f;
+    c.rendimento_elettrico = 0.24f;   // Pel x etaT / Pth
     c.tipo_coge_funzionamento = 1;
 }
 

@@ -20,7 +20,7 @@ void ClimaTorino(AmbienteProva &a);
 // store in a room at `temperatura_locale`, a loop pump of `potenza_pompa` W.
 void CaldaiaDescritta(int metodo, int tipo_caldaia);
 void CollettoriSolari(float temperatura_locale = 15, float potenza_pompa = 0);
-// A cogenerator of 1 kW electric and 2.5 kW thermal (0.6) before the 10 kW boiler.
+// A cogenerator of 1 kW electric and 2.5 kW thermal (0.6, electric 0.24) before the 10 kW boiler.
 void Cogeneratore();
 // The hot-water heat pump's grid: about 7 kW on outdoor air (7, 15, 20, 35 °C) at a 55 °C sink,
 // modulating down to half its power.

@@ -24,6 +24,7 @@
 #include "engine/stato_energia_primaria.h"
 #include "engine/stato_indici.h"
 #include "engine/stato_servizi.h"
+#include "model/calcoli.h"
 #include "model/libreria.h"
 #include "model/progetto.h"
 #include "model/valori_predefiniti.h"
@@ -281,6 +282,15 @@ void PompaCaloreAcquaTerreno(std::array<int, 2> sorgenti, const float (&potenze)
             g.COP_[i + 1][j + 1] = cop[i][j];
         }
     }
+}
+
+// The boiler on fuel `codice`, chosen as the generator page chooses it: its heating values and its
+// primary-energy factors.
+void CaldaiaACombustibile(int codice)
+{
+    DatiProgetto.TipoCombustibile = codice;
+    ImpostaDatiCombustibile(codice);
+    ImpostaFattoriCombustibile(codice);
 }
 
 struct Configurazione {
@@ -582,6 +592,67 @@ const Configurazione Configurazioni[] = {
          UnitaUnaDiDueZone(a, 0.75f);
          PompaCaloreAriaAcqua();
      }},
+
+    // Each fuel at its own factors, a heater of its own on another fuel than the boiler's, and PV
+    // beside a cogenerator.
+    {"one zone, LPG boiler, hot water from it",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         CaldaiaACombustibile(1);
+     }},
+    {"one zone, gas-oil boiler, hot water from it",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         CaldaiaACombustibile(2);
+     }},
+    {"one zone, coal boiler, hot water from it",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         CaldaiaACombustibile(3);
+     }},
+    {"one zone, wood boiler, hot water from it",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         CaldaiaACombustibile(4);
+     }},
+    {"one zone, gas-oil boiler, hot water apart from a gas heater",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         CaldaiaACombustibile(2);
+         AcquaCaldaAParte(2);
+     }},
+    {"one zone, coal boiler, hot water apart from an LPG heater",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         CaldaiaACombustibile(3);
+         AcquaCaldaAParte(12);
+     }},
+    {"one zone, gas-oil boiler behind a 2.5 kW cogenerator, hot water from them",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         CaldaiaACombustibile(2);
+         Cogeneratore();
+     }},
+    {"one zone, gas boiler behind a 2.5 kW cogenerator, 20 m2 of PV",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         Cogeneratore();
+         Fotovoltaico(20);
+     }},
+    {"one zone, gas boiler behind a 2.5 kW cogenerator, 60 m2 of PV",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         Cogeneratore();
+         Fotovoltaico(60);
+     }},
+    {"one zone, gas boiler behind a 0.5 kW cogenerator, 20 m2 of PV",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         Cogeneratore();
+         DatiProgetto.cogenerazione.potenza_ele_sezione_coge = 0.2f;
+         DatiProgetto.cogenerazione.potenza_termica_sezione_coge = 0.5f;
+         Fotovoltaico(20);
+     }},
 };
 
 // ---- Checks --------------------------------------------------------------------------------------
@@ -655,14 +726,27 @@ void ControllaBilancio(Violazioni &v)
 }
 
 // Primary-energy factors of DM 26/06/2015, Allegato 1, Tabella 1 (non-renewable, renewable): grid
-// electricity 1.95 and 0.47; natural gas and LPG 1.05 and 0; gas oil 1.07 and 0; solid biomass 0.20
-// and 0.80; heat from solar collectors, electricity from PV and the ambient heat of a heat pump 0 and
-// 1. District heat takes the supplier's declared factors (the project's typed ones).
+// electricity 1.95 and 0.47; natural gas and LPG 1.05 and 0; gas oil 1.07 and 0; coal 1.10 and 0;
+// solid biomass 0.20 and 0.80; heat from solar collectors, electricity from PV and the ambient heat of
+// a heat pump 0 and 1. District heat takes the supplier's declared factors (the project's typed ones).
 struct FattoreLegge {
     double nren, ren;
 };
 constexpr FattoreLegge ReteElettrica{1.95, 0.47}, BiomassaSolida{0.20, 0.80}, Rinnovabile{0, 1};
-FattoreLegge Combustibile(int codice) { return codice == 2 ? FattoreLegge{1.07, 0} : FattoreLegge{1.05, 0}; }
+// By the fuel list's codes: 0 natural gas, 1 LPG, 2 gas oil, 3 coal, 4 wood, 9 pellets.
+FattoreLegge Combustibile(int codice)
+{
+    switch (codice) {
+    case 2: return {1.07, 0};
+    case 3: return {1.10, 0};
+    case 4:
+    case 9: return BiomassaSolida;
+    default: return {1.05, 0};
+    }
+}
+// The fuel a hot-water heater of its own burns by its kind: the gas heaters (0..5) natural gas, kind 12
+// LPG; -1 for the others.
+int CombustibileRiscaldatoreACS(int tipo) { return tipo >= 0 && tipo <= 5 ? 0 : tipo == 12 ? 1 : -1; }
 
 // The best a generator kind can do: a boiler gives at most its fuel's gross calorific value (Hs/Hi of
 // natural gas 1.109, LPG 1.087, gas oil 1.064 on the net value the efficiencies are stated on); a
@@ -704,14 +788,18 @@ void ControllaVettori(Violazioni &v)
     fattore("fp,nren of grid electricity", d.fp_n_ren_ele, ReteElettrica.nren);
     fattore("fp,ren of grid electricity", d.fp_ren_ele, ReteElettrica.ren);
     fattore("fp,nren of the fuel", d.fp_n_ren_fossile, fossile.nren);
+    fattore("fp,ren of the fuel", d.fp_ren_fossile, fossile.ren);
     fattore("fp,nren of biomass", d.fp_n_ren_bio, BiomassaSolida.nren);
     fattore("fp,ren of biomass", d.fp_ren_bio, BiomassaSolida.ren);
     fattore("fp,ren of PV", d.fp_ren_foto, Rinnovabile.ren);
     fattore("fp,ren of solar heat", d.fp_ren_sole, Rinnovabile.ren);
-    // Electricity made on site (and exported) at its own carrier's factors: the PV's, or the
-    // cogenerator's as the project declares them.
+    // Electricity exported at the factors of the carrier that made it: PV covers the uses first, so a
+    // service exports its PV above its need, and the rest of its excess is the cogenerator's, at the
+    // factors the project declares for it.
     const bool coge = d.rinnovabili_cogenerazione == 1;
-    const FattoreLegge in_situ = coge ? FattoreLegge{d.fp_n_ren_coge, d.fp_ren_coge} : Rinnovabile;
+    const FattoreLegge cogenerata{d.fp_n_ren_coge, d.fp_ren_coge};
+    // A hot-water heater of its own on another fuel than the boiler's is charged at its fuel's factors.
+    const int combustibile_acs = d.ACSInRisc == 0 ? CombustibileRiscaldatoreACS(d.acqua_calda_tipo_apparecchio) : -1;
 
     for (int s = 0; s < NumeroServiziBilancio; ++s) {
         for (int m = 1; m <= 12; ++m) {
@@ -762,13 +850,20 @@ void ControllaVettori(Violazioni &v)
 
             // Primary energy: delivered by carrier times the decree's factors, less the exported.
             const double esportata = Campo(energia_elettrica_exported[m], s);
+            const double esportata_fv =
+                std::clamp(pv - Campo(fabbisogno_elettrico_totale[m], s), 0.0, std::max(esportata, 0.0));
+            const double esportata_coge = esportata - esportata_fv;
             const double sole = Campo(energia_termica_onsite[m], s) - Campo(energia_termica_exported[m], s);
-            const double nren = ReteElettrica.nren * rete + in_situ.nren * (pv - esportata) + fossile.nren * fos +
-                                fossile.nren * Campo(AllocazioneUsiElettriciCogeneratore[m], s) +
-                                BiomassaSolida.nren * biomassa + tele.nren * teleriscaldamento;
+            const double fos_acs = s == 1 && combustibile_acs >= 0 ? combustibile : 0.0;
+            const FattoreLegge acs = Combustibile(std::max(combustibile_acs, 0));
+            const double fos_tutto = fos + Campo(AllocazioneUsiElettriciCogeneratore[m], s);
+            const double nren = ReteElettrica.nren * rete + Rinnovabile.nren * (pv - esportata_fv) -
+                                cogenerata.nren * esportata_coge + fossile.nren * (fos_tutto - fos_acs) +
+                                acs.nren * fos_acs + BiomassaSolida.nren * biomassa + tele.nren * teleriscaldamento;
             // On-site electricity used by the services is valued at the PV's renewable factor.
-            const double ren = ReteElettrica.ren * rete + Rinnovabile.ren * pv - in_situ.ren * esportata +
-                               Rinnovabile.ren * sole + Rinnovabile.ren * ambiente + BiomassaSolida.ren * biomassa +
+            const double ren = ReteElettrica.ren * rete + Rinnovabile.ren * (pv - esportata_fv) -
+                               cogenerata.ren * esportata_coge + Rinnovabile.ren * sole + Rinnovabile.ren * ambiente +
+                               fossile.ren * (fos_tutto - fos_acs) + acs.ren * fos_acs + BiomassaSolida.ren * biomassa +
                                tele.ren * teleriscaldamento;
             if (!Vicino(Campo(energia_primaria_nren[m], s), std::max(nren, 0.0)))
                 v.Aggiungi(dove.str() + "EP,nren " + std::to_string(Campo(energia_primaria_nren[m], s)) +
@@ -791,15 +886,17 @@ void ControllaVettori(Violazioni &v)
                                std::to_string(energia_fossile_nearby[m].Totale) + " MJ, the generators take in " +
                                std::to_string(combustibile));
             }
-        // A cogenerator runs before its back-up: over every hour of the services it serves (the heating
-        // days, and every day of hot water when it makes the hot water) it gives its thermal power,
-        // and a back-up gives heat only once it does.
+        // A cogenerator runs before its back-up and covers each load in the hours it exists (UNI/TS
+        // 11300-4): over the heating days heating and hot water, up to Pth x 24 h x those days; over the
+        // other days of hot water, when it makes the hot water, that day's hot water up to Pth x their
+        // hours (the hot water spread evenly over its days). It gives the lesser of each load and its
+        // power over those hours, never more: what the back-up gives is the rest.
         if (coge && s == 0)
             for (int m = 1; m <= 12; ++m) {
                 const bool acqua = d.ACSInRisc != 0 || d.acqua_calda_tipo_apparecchio == 10;
-                const double ore = 24.0 * (acqua ? std::max(GGme[m], GGme_acs[m]) : GGme[m]);
-                const double capacita = d.cogenerazione.potenza_termica_sezione_coge * ore * 3.6;
-                double cogeneratore = 0, riserva = 0;
+                const double giorni = acqua ? std::max(GGme[m], GGme_acs[m]) : GGme[m];
+                const double Pth = d.cogenerazione.potenza_termica_sezione_coge;
+                double cogeneratore = 0, carico_H = 0, carico_W = 0;
                 for (int t = 0; t < NumeroServiziBilancio; ++t) {
                     // Hot water made apart (a heater or a heat pump of its own) is no service of the
                     // cogenerator's, nor is what makes its rest a back-up of it.
@@ -807,12 +904,18 @@ void ControllaVettori(Violazioni &v)
                         continue;
                     const BilancioServizioMese &b = BilancioMese(ServizioBilancio(t), m);
                     cogeneratore += b.generatori[bilancio::Cogeneratore].calore;
-                    riserva += b.generatori[bilancio::Principale].calore + b.generatori[bilancio::Integrazione].calore;
+                    const double carico = b.generatori[bilancio::Cogeneratore].calore + b.generatori[bilancio::Principale].calore +
+                                          b.generatori[bilancio::Integrazione].calore;
+                    (ServizioBilancio(t) == ServizioBilancio::AcquaCalda ? carico_W : carico_H) += carico;
                 }
-                if (riserva > 1 && cogeneratore < capacita * 0.999 - 1)
-                    v.Aggiungi("month " + std::to_string(m) + ": the back-up gives " + std::to_string(riserva) +
-                               " MJ while the cogenerator gives " + std::to_string(cogeneratore) + " MJ of its " +
-                               std::to_string(capacita));
+                if (giorni <= 0)
+                    continue;
+                const double fuori = (giorni - GGme[m]) / giorni;
+                const double atteso = std::min(carico_H + carico_W * (1 - fuori), Pth * 24 * GGme[m] * 3.6) +
+                                      std::min(carico_W * fuori, Pth * 24 * (giorni - GGme[m]) * 3.6);
+                if (!Vicino(cogeneratore, atteso))
+                    v.Aggiungi("month " + std::to_string(m) + ": the cogenerator gives " + std::to_string(cogeneratore) +
+                               " MJ, the loads in their hours at its power " + std::to_string(atteso));
             }
         // Over the year the carriers, each at the best its generators can do, cover the need and the
         // losses the record asks.

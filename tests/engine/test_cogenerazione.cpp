@@ -156,6 +156,93 @@ TEST_F(Cogenerazione, HotWaterTankStorageAndAuxiliaries)
     EXPECT_NEAR(CogenerazioneEnergiaTermica[7], 2500 + S2, 0.01);
 }
 
+// The unit covers each load in the hours it exists (UNI/TS 11300-4): in April, 15 heating days of 30,
+// a 0.5 kW unit gives heating and hot water up to 0.5 kW x 24 h x 15 d, and the other 15 days' hot
+// water, half the month's, up to 0.5 kW x 24 h x 15 d; the whole month's 720 h set against the
+// heating load would give it 1,296 MJ. October, 17 heating days of 31, likewise.
+TEST_F(Cogenerazione, InAMonthPartlyInTheSeasonEachLoadHasItsOwnHours)
+{
+    TipoDatiProgetto &d = p.dati();
+    DatiCogenerazione &c = d.cogenerazione;
+    c.potenza_ele_sezione_coge = 0.2f;
+    c.potenza_termica_sezione_coge = 0.5f;
+    c.rendimento_temico = 0.6f;
+    c.rendimento_elettrico = 0.24f;
+    d.ACSInRisc = 1;
+    GGme = {0, 31, 28, 31, 15, 0, 0, 0, 0, 0, 17, 30, 31};
+    QW_integrazione = {};
+    QW_integrazione[4] = 527;
+    QW_integrazione[10] = 540;
+    Q_gn_out = {};
+    Q_gn_out[4] = 1000 + 527;    // heating + hot water
+    Q_gn_out[10] = 1200 + 540;
+    CalcolaCogenerazione();
+    const double pth = 0.5 * 3.6;   // MJ per hour at full output
+    const double aprile = std::min(1000 + 527 * 15 / 30.0, pth * 24 * 15) + std::min(527 * 15 / 30.0, pth * 24 * 15);
+    const double ottobre = std::min(1200 + 540 * 17 / 31.0, pth * 24 * 17) + std::min(540 * 14 / 31.0, pth * 24 * 14);
+    EXPECT_NEAR(aprile, 911.5, 0.05);
+    EXPECT_NEAR(CogenerazioneEnergiaTermica[4], aprile, 0.01);
+    EXPECT_NEAR(CogenerazioneDeficit[4], 1527 - aprile, 0.01);
+    EXPECT_NEAR(CogenerazioneEnergiaTermica[10], ottobre, 0.01);
+    EXPECT_NEAR(CogenerazioneDeficit[10], 1740 - ottobre, 0.01);
+    // Fuel at the thermal efficiency, electricity at the electric: 0.24 / 0.6 of the heat.
+    EXPECT_NEAR(CogenerazioneEnergiaCombustibile[4], aprile / 0.6, 0.01);
+    EXPECT_NEAR(CogenerazioneEnergiaElettrica[4], aprile / 0.6 * 0.24, 0.01);
+    // A month wholly in the season is as before: its whole load against its hours.
+    Q_gn_out = {};
+    Q_gn_out[1] = 1000;
+    QW_integrazione = {};
+    CalcolaCogenerazione();
+    EXPECT_NEAR(CogenerazioneEnergiaTermica[1], 1000, 0.01);
+}
+
+// UNI/TS 11300-4 takes the unit's heat and electricity from its fuel at its thermal and electric
+// efficiencies; at nominal load their ratio is the powers', etaE = Pel x etaT / Pth. Data whose heat
+// and electricity pass the fuel (etaT x (1 + Pel / Pth) > 1) are refused with a note that stops the
+// calculation, the whole load left to the back-up; a stated etaE apart from the powers' is noted and
+// the powers' used; without an electric power the stated etaE gives the electricity.
+TEST_F(Cogenerazione, TheUnitsDataAreHeldToTheFirstLaw)
+{
+    DatiCogenerazione &c = p.dati().cogenerazione;
+    struct Caso {
+        const char *nome;
+        float Pel, Pth, etaT, etaE;
+        bool rifiutato;
+        const char *nota;     // the start of the note, nullptr when none
+        double elettrica;     // per MJ of heat
+    };
+    const Caso casi[] = {
+        {"2 kW + 2.5 kW at 0.6: 1.08 of the fuel", 2, 2.5f, 0.6f, 0.48f, true, "Cogenerazione: i dati dell'unità", 0},
+        {"1 kW + 2.5 kW at 0.6, stated 0.30", 1, 2.5f, 0.6f, 0.30f, false,
+         "Cogenerazione: il rendimento elettrico indicato", 1 * 0.6 / 2.5 / 0.6},
+        {"1 kW + 2.5 kW at 0.6, stated 0.24", 1, 2.5f, 0.6f, 0.24f, false, nullptr, 0.24 / 0.6},
+        {"no electric power, stated 0.30", 0, 2.5f, 0.6f, 0.30f, false, nullptr, 0.30 / 0.6},
+        {"no electric power, stated 0.45 with 0.6", 0, 2.5f, 0.6f, 0.45f, true, "Cogenerazione: i dati dell'unità", 0},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.nome);
+        ElencoNote.Azzera();
+        CalcoloNonValido = 0;
+        c.potenza_ele_sezione_coge = k.Pel;
+        c.potenza_termica_sezione_coge = k.Pth;
+        c.rendimento_temico = k.etaT;
+        c.rendimento_elettrico = k.etaE;
+        Q_gn_out = {0, 1000};
+        CalcolaCogenerazione();
+        EXPECT_EQ(CalcoloNonValido, k.rifiutato ? -1 : 0);
+        EXPECT_EQ(ElencoNote.Conteggio(), k.nota ? 1 : 0);
+        if (k.nota && ElencoNote.Conteggio() == 1)
+            EXPECT_TRUE(ElencoNote.Testo(1).startsWith(QString::fromUtf8(k.nota))) << ElencoNote.Testo(1).toStdString();
+        if (k.rifiutato) {
+            EXPECT_EQ(CogenerazioneEnergiaTermica[1], 0);
+            EXPECT_FLOAT_EQ(CogenerazioneDeficit[1], 1000);
+        } else {
+            EXPECT_NEAR(CogenerazioneEnergiaTermica[1], 1000, 0.01);
+            EXPECT_NEAR(CogenerazioneEnergiaElettrica[1], 1000 * k.elettrica, 0.01);
+        }
+    }
+}
+
 TEST(CurveCogeneratore, StandardSetsDerivedCurvesAndScale)
 {
     AmbienteProva ambiente;

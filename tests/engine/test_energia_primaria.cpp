@@ -364,17 +364,18 @@ TEST_F(BilancioVettori, CoolingCoveredExactlyOnSiteAndTheYearShareOfPV)
 
 TEST_F(BilancioVettori, NegativeRenewablePrimaryEnergyIsClampedWithOneWarning)
 {
-    // More exported than delivered in two months: both clamp, one warning; none in a reference run.
+    // More exported than delivered in two months: both clamp, one warning; none in a reference run. A
+    // cogenerator declared renewable exports 200 of its 300 MJ at its factor, with nothing renewable
+    // delivered: ren goes negative.
     TipoDatiProgetto &d = DatiProgetto;
-    d.fp_ren_foto = 0.5f;             // on-site PV valued below the exported: ren goes negative
-    d.rinnovabili_cogenerazione = 1;  // the exported electricity then takes the cogenerator's factor
+    d.rinnovabili_cogenerazione = 1;
     d.fp_ren_coge = 1;
     for (int m : {1, 2}) {
         Ene_ele_tot_aux_risc[m] = 100;
-        Fotovoltaico(m, 300);
+        CogenerazioneEnergiaElettrica[m] = 300;
     }
     Calcola();
-    Vicino(0.5f * 300, energia_primaria_ren_elettrica_onsite[1].H, "on-site PV at the PV factor");
+    Vicino(0, energia_primaria_ren_elettrica_onsite[1].H, "no PV on site");
     Vicino(200, energia_primaria_ren_elettrica_exported[1].H, "exported at the cogenerator's factor");
     EXPECT_EQ(energia_primaria_ren[1].H, 0);
     EXPECT_EQ(energia_primaria_ren[2].H, 0);
@@ -399,22 +400,28 @@ TEST_F(BilancioVettori, OnSiteAndExportedElectricityFactorsFollowThePlantFlags)
     d.fp_ren_bio = 0.8f;
     Ene_ele_tot_aux_risc[1] = 100;
     E_el_pv_out[1] = E_el_pv_out_tot = 300;   // 300 on site, 200 exported
+    // On-site electricity is the PV's, at the PV's factors. Exported electricity leaves at the factors
+    // of the carrier that made it, PV covering the need first: beside a cogenerator of 100 MJ, 200 of PV
+    // and all the unit's 100 are exported, ren 200 x 1 + 100 x 0.2 = 220, nren 200 x 0.1 + 100 x 0.9
+    // = 110; a unit that makes nothing leaves the PV's figures.
     struct Caso {
         int fv, coge, bio;
-        float ren_onsite, nren_onsite, tot_onsite, ren_exp, nren_exp;
+        float chp, ren_onsite, nren_onsite, tot_onsite, ren_exp, nren_exp;
     };
     const Caso casi[] = {
-        {0, 0, 0, 300, 0, 0, 0, 0},
-        {1, 0, 0, 300, 30, 330, 200, 20},
-        {1, 1, 0, 300, 270, 390, 40, 180},
+        {0, 0, 0, 0, 300, 0, 0, 0, 0},
+        {1, 0, 0, 0, 300, 30, 330, 200, 20},
+        {1, 1, 0, 0, 300, 30, 330, 200, 20},
+        {1, 1, 0, 100, 300, 30, 330, 220, 110},
         // A biomass generator makes no electricity: the exported keeps the factor of the carrier that made it.
-        {1, 0, 1, 300, 30, 330, 200, 20},
-        {1, 1, 1, 300, 270, 390, 40, 180},
+        {1, 0, 1, 0, 300, 30, 330, 200, 20},
+        {1, 1, 1, 100, 300, 30, 330, 220, 110},
     };
     for (const Caso &c : casi) {
         d.rinnovabili_fotovoltaico = c.fv, d.rinnovabili_cogenerazione = c.coge, d.rinnovabili_biomasse = c.bio;
+        CogenerazioneEnergiaElettrica[1] = c.chp;
         Calcola();
-        SCOPED_TRACE(testing::Message() << "flags " << c.fv << c.coge << c.bio);
+        SCOPED_TRACE(testing::Message() << "flags " << c.fv << c.coge << c.bio << ", cogenerated " << c.chp);
         Vicino(c.ren_onsite, energia_primaria_ren_elettrica_onsite[1].H, "ren on site");
         Vicino(c.nren_onsite, energia_primaria_nren_elettrica_onsite[1].H, "nren on site");
         Vicino(c.tot_onsite, energia_primaria_tot_elettrica_onsite[1].H, "tot on site");

@@ -120,6 +120,51 @@ TEST(Calcoli, CategoryTests)
         EXPECT_EQ(VerificaCategoriaNonE1(QString::fromUtf8(c.categoria)), c.nonE1) << c.categoria;
 }
 
+// DM 26/06/2015, Allegato 1, Tabella 1 (fP,ren, fP,nren, fP,tot): gas naturale 0 / 1.05 / 1.05, GPL the
+// same (butane is one), gasolio e olio combustibile 0 / 1.07 / 1.07, carbone 0 / 1.10 / 1.10, biomasse
+// solide (wood, pellets) 0.80 / 0.20 / 1.00, biomasse liquide (ethyl alcohol, turpentine) 0.60 / 0.40
+// / 1.00. Petrol, "Altro" and electricity have no row: the project's factors stay as the user left them.
+// A hot-water heater burns its own kind's fuel (gas or LPG) at that fuel's factors when the boiler
+// burns another.
+TEST(CalcoliProgetto, EachFuelBringsItsPrimaryEnergyFactors)
+{
+    const struct {
+        int codice;
+        float ren, nren, tot;
+    } casi[] = {
+        {0, 0, 1.05f, 1.05f}, {1, 0, 1.05f, 1.05f}, {2, 0, 1.07f, 1.07f}, {3, 0, 1.10f, 1.10f},
+        {4, 0.80f, 0.20f, 1.00f}, {5, 0, 1.05f, 1.05f}, {7, 0.60f, 0.40f, 1.00f}, {8, 0.60f, 0.40f, 1.00f},
+        {9, 0.80f, 0.20f, 1.00f},
+    };
+    TipoDatiProgetto &d = DatiProgetto;
+    for (const auto &c : casi) {
+        d.fp_ren_fossile = d.fp_n_ren_fossile = d.fp_tot_fossile = 9;
+        ImpostaFattoriCombustibile(c.codice);
+        EXPECT_FLOAT_EQ(d.fp_ren_fossile, c.ren) << c.codice;
+        EXPECT_FLOAT_EQ(d.fp_n_ren_fossile, c.nren) << c.codice;
+        EXPECT_FLOAT_EQ(d.fp_tot_fossile, c.tot) << c.codice;
+    }
+    for (int codice : {6, 10, 11, -1}) {
+        d.fp_ren_fossile = 0.1f, d.fp_n_ren_fossile = 1.2f, d.fp_tot_fossile = 1.3f;
+        ImpostaFattoriCombustibile(codice);
+        EXPECT_FLOAT_EQ(d.fp_n_ren_fossile, 1.2f) << codice;
+        EXPECT_FLOAT_EQ(d.fp_tot_fossile, 1.3f) << codice;
+    }
+
+    // A gas-oil boiler whose factor the user typed (1.08); the heater's fuel by its kind.
+    d.TipoCombustibile = 2;
+    d.fp_ren_fossile = 0, d.fp_n_ren_fossile = 1.08f, d.fp_tot_fossile = 1.08f;
+    const struct {
+        int tipo, combustibile;
+        float nren;
+    } riscaldatori[] = {{2, 2, 1.05f}, {12, 2, 1.05f}, {8, 2, 1.08f}, {2, 0, 1.08f}, {12, 1, 1.08f}};
+    for (const auto &r : riscaldatori) {
+        d.acqua_calda_tipo_apparecchio = r.tipo;
+        d.TipoCombustibile = r.combustibile;
+        EXPECT_FLOAT_EQ(FattoriCombustibileACS().nren, r.nren) << r.tipo << " beside fuel " << r.combustibile;
+    }
+}
+
 TEST(CalcoliProgetto, FuelOfTheOpenProject)
 {
     ImpostaDatiCombustibile(2);

@@ -4,6 +4,7 @@
 #include "documents/relazione_calcolo/voci.h"
 
 #include "documents/tabelle.h"
+#include "engine/stato_servizi.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
 
@@ -173,12 +174,13 @@ void ScriviCapitoloCogenerazione(ControlloTesto &ctl)
     Riga(ctl, "Curve prestazionali", Voce(Curve, c.tipo_curve));
     Riga(ctl, "Potenza elettrica nominale sezione cogenerativa [kW]", F(c.potenza_ele_sezione_coge, "##########0.00"));
     Riga(ctl, "Potenza termica nominale sezione cogenerativa [kW]", F(c.potenza_termica_sezione_coge, "##########0.00"));
-    Riga(ctl, "Rendimento elettrico a carico nominale", F(c.rendimento_elettrico, "##########0.000"));
+    // The efficiency the calculation uses: the powers' ratio with the thermal efficiency.
+    Riga(ctl, "Rendimento elettrico a carico nominale", F(float(RendimentoElettricoCogenerazione(c)), "##########0.000"));
     Riga(ctl, "Rendimento termico a carico nominale", F(c.rendimento_temico, "##########0.000"));
     Riga(ctl, "Capacità sistema di accumulo inerziale [l]", F(c.capacita_accumulo_inerziale, "##########0.0"));
     Riga(ctl, "Temperatura di mandata [°C]", F(c.temperatura_mandata, "##########0.0"));
     Riga(ctl, "Temperatura di ritorno [°C]", F(c.temperatura_ritorno, "##########0.0"));
     if (c.sistema_assorbimento == 1)
-        Riga(ctl, "", QStringLiteral("Sistema ad assorbimento per raffrescamento"));
+        Riga(ctl, "", QStringLiteral("Sistema ad assorbimento per raffrescamento (non considerato nel calcolo)"));
     ChiudiTabellaDueColonne(ctl);
 }

@@ -570,7 +570,9 @@ const SpuntaImpianto Spunte[] = {
            "camino di altezza maggiore di 10 m in assenza di chiusura dell’aria comburente all’arresto", PBiomasse, 36),
     Spunta("CheckTeleriscaldamento", "rinnovabili_teleriscaldamento", "Impianto installato", PTeleriscaldamento, 24),
     Spunta("CheckCogenerazione", "rinnovabili_cogenerazione", "Impianto installato", PCogenerazione, 24),
-    Spunta("CheckBiomasseF(5)", "cogenerazione_sistema_assorbimento", "Sistema ad assorbimento per raffrescamento", PCogenerazione, 36),
+    // An absorption chiller on the unit's heat has no data to be computed with: the page says so.
+    Spunta("CheckBiomasseF(5)", "cogenerazione_sistema_assorbimento",
+           "Sistema ad assorbimento per raffrescamento (non considerato nel calcolo)", PCogenerazione, 36),
 };
 
 

@@ -1,0 +1,215 @@
+// Each carrier at its own primary-energy factors on the boiler house of Torino: each fuel at the
+// decree's (a hot-water heater on another fuel at its own), PV beside a cogenerator earning only the
+// electricity the building uses, a biomass generator's auxiliaries as grid electricity of heating.
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+#include "progetti_prova.h"
+
+#include "engine/calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_energia_primaria.h"
+#include "engine/stato_servizi.h"
+#include "model/calcoli.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// DM 26/06/2015, Allegato 1, Tabella 1 (fP,nren, fP,ren): grid electricity 1.95 and 0.47; natural gas
+// and LPG 1.05 and 0; gas oil 1.07 and 0; coal 1.10 and 0; solid biomass 0.20 and 0.80.
+constexpr double ReteNren = 1.95, ReteRen = 0.47;
+
+void Combustibile(int codice)
+{
+    DatiProgetto.TipoCombustibile = codice;
+    ImpostaDatiCombustibile(codice);
+    ImpostaFattoriCombustibile(codice);   // as choosing the fuel on the generator page does
+}
+
+bool Vicino(double a, double b) { return std::abs(a - b) <= 0.05 + 1e-5 * std::abs(b); }
+
+// The house with a boiler that makes the hot water too: its fuel at its own factor, the grid
+// electricity of the auxiliaries at the grid's. Its efficiencies do not hang on the fuel, so every
+// fuel burns the same energy and EP,nren moves by the factors alone (gas oil: 0.02 of the fuel above
+// gas).
+TEST(FattoriVettori, EachFuelAtItsOwnFactors)
+{
+    const struct {
+        const char *nome;
+        int codice;
+        double nren, ren;
+    } casi[] = {
+        {"natural gas", 0, 1.05, 0}, {"LPG", 1, 1.05, 0}, {"gas oil", 2, 1.07, 0}, {"coal", 3, 1.10, 0},
+        {"pellets", 9, 0.20, 0.80},
+    };
+    double fuel_gas = 0, ep_gas = 0;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AmbienteProva a;
+        CostruisciProgettoProva(a, [&](AmbienteProva &x) {
+            CasaCaldaia(x);
+            Combustibile(c.codice);
+        });
+        EseguiCalcolo();
+        ASSERT_EQ(CalcoloNonValido, 0);
+        const double fuel = energia_fossile_nearby[0].Totale, rete = energia_elettrica_nearby[0].Totale;
+        ASSERT_GT(fuel, 10000);
+        EXPECT_TRUE(Vicino(energia_primaria_nren[0].Totale, c.nren * fuel + ReteNren * rete))
+            << energia_primaria_nren[0].Totale << " against " << c.nren * fuel + ReteNren * rete;
+        EXPECT_TRUE(Vicino(energia_primaria_ren[0].Totale, c.ren * fuel + ReteRen * rete))
+            << energia_primaria_ren[0].Totale << " against " << c.ren * fuel + ReteRen * rete;
+        if (c.codice == 0) {
+            fuel_gas = fuel;
+            ep_gas = energia_primaria_nren[0].Totale;
+        }
+        if (c.codice == 2) {
+            EXPECT_NEAR(fuel, fuel_gas, 0.1);
+            EXPECT_NEAR(energia_primaria_nren[0].Totale - ep_gas, 0.02 * fuel, 0.1);
+        }
+    }
+}
+
+// A gas-oil boiler for heating and a gas or LPG heater of its own for the hot water: each fuel at its
+// own factor, 1.07 on the heating's, 1.05 on the hot water's. A heater whose kind names no fuel burns
+// the boiler's.
+TEST(FattoriVettori, AHotWaterHeaterOnAnotherFuelAtItsOwnFactor)
+{
+    const struct {
+        int apparecchio;
+        double nren_W;
+    } casi[] = {{2, 1.05}, {12, 1.05}, {8, 1.07}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.apparecchio);
+        AmbienteProva a;
+        CostruisciProgettoProva(a, [&](AmbienteProva &x) {
+            CasaCaldaia(x);
+            Combustibile(2);
+            DatiProgetto.ACSInRisc = 0;
+            DatiProgetto.acqua_calda_tipo_apparecchio = c.apparecchio;
+        });
+        EseguiCalcolo();
+        const ValoriServizi &f = energia_fossile_nearby[0];
+        ASSERT_GT(f.W, 1000);
+        EXPECT_TRUE(Vicino(energia_primaria_nren_fossile_nearby[0].H, 1.07 * f.H));
+        EXPECT_TRUE(Vicino(energia_primaria_nren_fossile_nearby[0].W, c.nren_W * f.W))
+            << energia_primaria_nren_fossile_nearby[0].W << " against " << c.nren_W * f.W;
+        EXPECT_TRUE(Vicino(energia_primaria_nren_fossile_nearby[0].Totale, 1.07 * f.H + c.nren_W * f.W));
+    }
+}
+
+// PV of 20 and 60 m² at 60° south-west beside the 2.5 kW cogenerator: PV covers the uses first, each
+// month at most the electricity the building uses, at fP,ren 1; what it exports earns nothing, the
+// cogenerator's electricity is charged as its fuel. EP,ren is the PV used plus the grid's renewable
+// share, and the renewable share of the whole never above it.
+TEST(FattoriVettori, PVBesideACogeneratorEarnsOnlyTheElectricityTheBuildingUses)
+{
+    for (float superficie : {20.0f, 60.0f}) {
+        SCOPED_TRACE(superficie);
+        AmbienteProva a;
+        CostruisciProgettoProva(a, [&](AmbienteProva &x) {
+            CasaCaldaia(x);
+            Cogeneratore();
+            TipoDatiProgetto &d = DatiProgetto;
+            d.rinnovabili_fotovoltaico = 1;
+            d.rinnovabili_fv_inclinazione = 60;
+            d.rinnovabili_fv_azimut = 45;
+            d.rinnovabili_fv_tipo_superficie = 0;
+            d.rinnovabili_fv_Kpv = 0.15f;
+            d.rinnovabili_fv_sup_tot = superficie;
+            d.rinnovabili_fv_tipo_ventilazione = 1;
+        });
+        EseguiCalcolo();
+        ASSERT_EQ(CalcoloNonValido, 0);
+        double usata = 0, fabbisogno = 0;
+        for (int m = 1; m <= 12; ++m) {
+            usata += std::min(double(E_el_pv_out[m]), double(fabbisogno_elettrico_totale[m].Totale));
+            fabbisogno += fabbisogno_elettrico_totale[m].Totale;
+        }
+        ASSERT_GT(E_el_pv_out_tot, 2 * fabbisogno) << "the PV exports most of what it makes";
+        const double ren = energia_primaria_ren[0].Totale;
+        EXPECT_TRUE(Vicino(ren, usata + ReteRen * energia_elettrica_nearby[0].Totale)) << ren << " against " << usata;
+        EXPECT_LE(ren, fabbisogno + ReteRen * energia_elettrica_nearby[0].Totale + 0.05);
+        EXPECT_NEAR(QR[0].Totale, ren / (ren + energia_primaria_nren[0].Totale), 1e-4);
+    }
+}
+
+// A 15 kW pellet boiler, the only generator, with 10 / 40 / 100 W auxiliaries at no, 30 % and full
+// load: their electricity, t x W(beta) / 1000 x 3.6 over the heating hours with W interpolated on the
+// load factor beta = Phi / Pn, is grid electricity of heating at fP,nren 1.95 and fP,ren 0.47, whether
+// the boiler makes the hot water too or a gas heater makes it.
+TEST(FattoriVettori, ABiomassGeneratorsAuxiliariesAreGridElectricityOfHeating)
+{
+    for (const int acqua_dalla_caldaia : {1, 0}) {
+        SCOPED_TRACE(acqua_dalla_caldaia);
+        const auto costruisci = [=](float w0, float w30, float w100) {
+            return [=](AmbienteProva &x) {
+                CasaCaldaia(x);
+                TipoDatiProgetto &d = DatiProgetto;
+                d.tipog = "B";
+                d.rinnovabili_biomasse = 1;
+                d.biomasse.tipologia_generatore = 2;
+                d.biomasse.potenza_utile_nominale = 15;
+                d.biomasse.zone_servite = QStringLiteral("  1");
+                d.biomasse.potenza_ele_ausiliari_carico_nullo = w0;
+                d.biomasse.potenza_ele_ausiliari_carico_parziale = w30;
+                d.biomasse.potenza_ele_ausiliari_carico_pieno = w100;
+                d.ACSInRisc = acqua_dalla_caldaia;
+                if (!acqua_dalla_caldaia)
+                    d.acqua_calda_tipo_apparecchio = 2;
+            };
+        };
+        AmbienteProva a;
+        CostruisciProgettoProva(a, costruisci(0, 0, 0));
+        EseguiCalcolo();
+        const double rete0 = energia_elettrica_nearby[0].H, nren0 = energia_primaria_nren[0].H,
+                     ren0 = energia_primaria_ren[0].H;
+
+        CostruisciProgettoProva(a, costruisci(10, 40, 100));
+        EseguiCalcolo();
+        double ausiliari = 0;
+        for (int m = 1; m <= 12; ++m) {
+            if (GGme[m] <= 0)
+                continue;
+            const double t = 24.0 * GGme[m], beta = Q_gn_out_bio[m] / 3.6 / t / 15;
+            const double w = beta <= 0.3 ? 10 + (40 - 10) * beta / 0.3 : 40 + (100 - 40) * (beta - 0.3) / 0.7;
+            ausiliari += t * w / 1000 * 3.6;
+        }
+        ASSERT_GT(ausiliari, 100);
+        EXPECT_TRUE(Vicino(energia_elettrica_nearby[0].H - rete0, ausiliari)) << energia_elettrica_nearby[0].H - rete0;
+        EXPECT_TRUE(Vicino(energia_primaria_nren[0].H - nren0, ReteNren * ausiliari));
+        EXPECT_TRUE(Vicino(energia_primaria_ren[0].H - ren0, ReteRen * ausiliari));
+        EXPECT_LT(QR[0].H, 0.8f - 0.002f);
+    }
+}
+
+// A district-heating substation's auxiliaries of 50 W run over the heating hours: 50 / 1000 x 3.6 x 24
+// MJ a heating day of grid electricity of heating.
+TEST(FattoriVettori, ASubstationsAuxiliariesAreGridElectricityOfHeating)
+{
+    const auto costruisci = [](float potenza) {
+        return [=](AmbienteProva &x) {
+            CasaCaldaia(x);
+            TipoDatiProgetto &d = DatiProgetto;
+            d.tipog = "L";
+            d.rinnovabili_teleriscaldamento = 1;
+            d.teleriscaldamento.potenza_ausiliari_ele = potenza;
+        };
+    };
+    AmbienteProva a;
+    CostruisciProgettoProva(a, costruisci(0));
+    EseguiCalcolo();
+    const double rete0 = energia_elettrica_nearby[0].Totale;
+    CostruisciProgettoProva(a, costruisci(50));
+    EseguiCalcolo();
+    double giorni = 0;
+    for (int m = 1; m <= 12; ++m)
+        giorni += GGme[m];
+    ASSERT_GT(giorni, 100);
+    EXPECT_TRUE(Vicino(energia_elettrica_nearby[0].Totale - rete0, 50 / 1000.0 * 3.6 * 24 * giorni))
+        << energia_elettrica_nearby[0].Totale - rete0;
+}
+
+} // namespace
