@@ -490,8 +490,9 @@ TEST(CorseRiferimento, RunsWithoutTheirOwnSnapshotLeaveTheCallersSnapshotWhole)
 
 // The boiler house with a garage beside it whose correction factor is given (0.4). One build-up serves
 // where users put it: the outside walls' type also makes the wall toward the garage, the roof's slab
-// type also the floor over the garage, the windows' type also a window facing north. With `tipiPropri`
-// each of those three structures has a type of its own, equal to the shared one.
+// type also the floor over the garage and the floor on the ground (whose heat flow is its own
+// equivalent U), the windows' type also a window facing north. With `tipiPropri` each of those four
+// structures has a type of its own, equal to the shared one.
 void CasaConGarage(AmbienteProva &a, bool tipiPropri)
 {
     CostruisciProgettoProva(a, [&](AmbienteProva &b) {
@@ -527,6 +528,7 @@ void CasaConGarage(AmbienteProva &a, bool tipiPropri)
         garage.Btrx = 0.4f;
         ASSERT_EQ(StruttureEdilizie[8].adiacenza, AdiacenzaTerreno);
         StruttureEdilizie[8].superficie = 70;
+        StruttureEdilizie[8].struttura_tipo = tipo(3);
         struttura(1, CodiceZonaNonRiscaldata(1), tipo(1), 15, "E ");
         struttura(7, CodiceZonaNonRiscaldata(1), tipo(3), 30, "OZ");
         struttura(5, AdiacenzaEsterno, tipo(2), 3, "N ");
