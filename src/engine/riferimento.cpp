@@ -196,9 +196,11 @@ TabellaAppendiceA TabellaRiferimentoStruttura(const StrutturaEdilizia &s)
         return TabellaAppendiceA::Nessuna;
     if (s.adiacenza == AdiacenzaInterno)
         return TabellaAppendiceA::Divisori;
-    // The ground dialog's "Parete controterra": Tab. 1 names the vertical structures "contro terra".
+    // The ground dialog's "Parete controterra" (a neighbouring space of its simplified method, the only
+    // one that places a wall against the ground): Tab. 1 names the vertical structures "contro terra".
     if (s.adiacenza == AdiacenzaTerreno)
-        return s.terreno_ambiente_confinante == 1 ? TabellaAppendiceA::Pareti : TabellaAppendiceA::Pavimenti;
+        return s.terreno_metodo_calcolo == 1 && s.terreno_ambiente_confinante == 1 ? TabellaAppendiceA::Pareti
+                                                                                    : TabellaAppendiceA::Pavimenti;
     // A ceiling under an unheated attic, its heat flowing up, is a roof.
     if (SoffittoVersoNonRiscaldato(s))
         return TabellaAppendiceA::Coperture;

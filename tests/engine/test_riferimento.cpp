@@ -193,6 +193,7 @@ TEST(ValoriRiferimento, EnvelopeTakesTheTablesOfTheSiteZone)
         // A basement wall against the ground ("Parete controterra" of the ground dialog) of the wall
         // type, with its own equivalent U, and a floor over a portico (heat flowing down, Rsi 0.17).
         const int controterra = p.c.Struttura(1, AdiacenzaTerreno, p.muro, 25, "N ");
+        p.c.struttura(controterra).terreno_metodo_calcolo = 1;
         p.c.struttura(controterra).terreno_ambiente_confinante = 1;
         p.c.struttura(controterra).trasm_pavi = 0.7f;
         const int solettaPortico = p.c.Tipo("O", 0.9f);
