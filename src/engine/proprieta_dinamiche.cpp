@@ -191,8 +191,8 @@ float ProprietaStruttura(int s, StrutturaEdilizia &st, const StrutturaEdiliziaTi
         const double mod = ModuloComplesso(Z.z12);
         if (mod != 0)
             Yie = 1 / mod;
-        if (t.trasmittanza > 0)
-            fd = Yie / t.trasmittanza;
+        if (const float U = TrasmittanzaStruttura(st, t); U > 0)
+            fd = Yie / U;
         // The delay of the heat flow behind the outside temperature, arg(Z12) + pi over the period,
         // within one period: a light structure lags by less than 6 hours, not by a whole day.
         sfasamento = std::fmod(ArgomentoComplesso(Z.z12) * 24 / (2 * Pi) + 12, 24.0);

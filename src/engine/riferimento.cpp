@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -276,6 +275,8 @@ std::vector<int> SlotTipiLiberi()
 // of the type each, in a free slot, so that the project's library, where one build-up serves a wall
 // outside and a wall toward a cellar alike, gives no structure another's value. The copies keep
 // everything but the U and the layers (surfaces, frames, shutters, the heat capacity of the layers).
+// When the library has no free slot left, a structure carries its value itself
+// (`trasmittanza_propria`), which the calculation takes before its type's.
 void InvolucroRiferimento(const ValoriAppendiceA &valori)
 {
     const RaccoltaSlotInUso raccolta;
@@ -333,13 +334,13 @@ void InvolucroRiferimento(const ValoriAppendiceA &valori)
             continue;
         }
         const bool primo = std::none_of(assegnati.begin(), assegnati.end(), [&](const Assegnato &a) { return a.tipo == tipo; });
+        if (!primo && prossimo >= liberi.size()) {
+            // A full library: the structure keeps its type and carries its value itself.
+            st.trasmittanza_propria = U;
+            continue;
+        }
         int slot = tipo;
         if (!primo) {
-            if (prossimo >= liberi.size())
-                throw std::runtime_error(
-                    "L'edificio di riferimento non può essere formato: le strutture che condividono un tipo con "
-                    "valori di riferimento diversi richiedono più tipi di struttura di quanti il progetto ne possa "
-                    "contenere (200)");
             slot = liberi[prossimo++];
             StruttureEdilizieTipo[std::size_t(slot)] = StruttureEdilizieTipo[std::size_t(tipo)];
             copie = true;

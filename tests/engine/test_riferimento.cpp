@@ -494,7 +494,7 @@ TEST(CorseRiferimento, RunsWithoutTheirOwnSnapshotLeaveTheCallersSnapshotWhole)
 // type also the floor over the garage and the floor on the ground (whose heat flow is its own
 // equivalent U), the windows' type also a window facing north. With `tipiPropri` each of those four
 // structures has a type of its own, equal to the shared one.
-void CasaConGarage(AmbienteProva &a, bool tipiPropri)
+void CasaConGarage(AmbienteProva &a, bool tipiPropri, bool bibliotecaPiena = false)
 {
     CostruisciProgettoProva(a, [&](AmbienteProva &b) {
         CasaCaldaia(b);
@@ -533,12 +533,16 @@ void CasaConGarage(AmbienteProva &a, bool tipiPropri)
         struttura(1, CodiceZonaNonRiscaldata(1), tipo(1), 15, "E ");
         struttura(7, CodiceZonaNonRiscaldata(1), tipo(3), 30, "OZ");
         struttura(5, AdiacenzaEsterno, tipo(2), 3, "N ");
+        // A library with every slot taken, most of them by types the house does not use.
+        for (int n = libero(StruttureEdilizieTipo); bibliotecaPiena && n <= MaxStruttureEdilizieTipo; ++n)
+            StruttureEdilizieTipo[std::size_t(n)] = StruttureEdilizieTipo[1];
     });
 }
 
 // DM 26/06/2015 App. A § 1.1 sets the reference value by the structure, its kind and what it faces: the
 // reference building, its indices and the class are the same whether the project's structures share
-// their types or have one each.
+// their types or have one each, also when the library has no slot left for the reference building's
+// own copies of a shared type.
 TEST(CorseRiferimento, IndicesAndClassDoNotDependOnSharedTypes)
 {
     struct Risultati {
@@ -546,30 +550,37 @@ TEST(CorseRiferimento, IndicesAndClassDoNotDependOnSharedTypes)
         ValoriServizi totRif, nrenRif;
         QString classe;
     };
-    const auto calcola = [](bool tipiPropri) {
+    const auto calcola = [](bool tipiPropri, bool bibliotecaPiena) {
         AmbienteProva ambiente;
-        CasaConGarage(ambiente, tipiPropri);
+        CasaConGarage(ambiente, tipiPropri, bibliotecaPiena);
         const auto prima = std::make_unique<Progetto>(ProgettoAperto());
         EseguiCalcolo();
         EXPECT_TRUE(StruttureEdilizieTipo == prima->StruttureEdilizieTipo);
-        EXPECT_EQ(StruttureEdilizie[9].struttura_tipo, prima->StruttureEdilizie[9].struttura_tipo);
+        for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+            EXPECT_EQ(StruttureEdilizie[std::size_t(s)].struttura_tipo, prima->StruttureEdilizie[std::size_t(s)].struttura_tipo);
+            EXPECT_EQ(StruttureEdilizie[std::size_t(s)].trasmittanza_propria, 0) << s;
+        }
         const float reale = EPI_nren[0].Totale;
         return Risultati{Ep_gl_nren_edi_rif2019_2021, EPgl_nren_rif_simili_nuovi, EP_gl_tot_rif_qz, EP_H_nd_rif,
                          EP_H_nd_rif_classe, reale, EP_tot_rif, EP_nren_rif,
                          DeterminaClasseEnergetica(reale, Ep_gl_nren_edi_rif2019_2021)};
     };
-    const Risultati condivisi = calcola(false), propri = calcola(true);
+    const Risultati propri = calcola(true, false);
     ASSERT_GT(propri.rifClasse, 10);
     const auto uguali = [](float a, float b, const char *nome) { EXPECT_NEAR(a, b, 1e-5f * std::abs(b) + 1e-6f) << nome; };
-    uguali(condivisi.reale, propri.reale, "EPgl,nren");
-    uguali(condivisi.rifClasse, propri.rifClasse, "EPgl,nren,rif,standard");
-    uguali(condivisi.similiNuovi, propri.similiNuovi, "similar new buildings");
-    uguali(condivisi.quasiZero, propri.quasiZero, "nearly-zero reference");
-    uguali(condivisi.EPHndRif, propri.EPHndRif, "EPH,nd,lim");
-    uguali(condivisi.EPHndRifClasse, propri.EPHndRifClasse, "EPH,nd of the class reference");
-    uguali(condivisi.totRif.Totale, propri.totRif.Totale, "EPgl,tot,lim");
-    uguali(condivisi.nrenRif.H, propri.nrenRif.H, "EPH,nren,lim");
-    EXPECT_EQ(condivisi.classe, propri.classe);
+    for (const bool piena : {false, true}) {
+        SCOPED_TRACE(piena ? "full library" : "free slots");
+        const Risultati condivisi = calcola(false, piena);
+        uguali(condivisi.reale, propri.reale, "EPgl,nren");
+        uguali(condivisi.rifClasse, propri.rifClasse, "EPgl,nren,rif,standard");
+        uguali(condivisi.similiNuovi, propri.similiNuovi, "similar new buildings");
+        uguali(condivisi.quasiZero, propri.quasiZero, "nearly-zero reference");
+        uguali(condivisi.EPHndRif, propri.EPHndRif, "EPH,nd,lim");
+        uguali(condivisi.EPHndRifClasse, propri.EPHndRifClasse, "EPH,nd of the class reference");
+        uguali(condivisi.totRif.Totale, propri.totRif.Totale, "EPgl,tot,lim");
+        uguali(condivisi.nrenRif.H, propri.nrenRif.H, "EPH,nren,lim");
+        EXPECT_EQ(condivisi.classe, propri.classe);
+    }
 }
 
 TEST(CorseRiferimento, ResultsOfTheLimitAndClassRuns)
