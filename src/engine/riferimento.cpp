@@ -17,17 +17,50 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <vector>
 
 namespace {
 
-// The project as it was before a reference run, whole: the run turns the open project into its
-// reference building and this copy is put back after it, field for field.
-std::unique_ptr<Progetto> &StatoProgettoSalvato()
+// The snapshot of the project that the runs take and restore: the project data, and the slots of the
+// structure types, bridge types, thermal zones, lighting zones and placed structures that a reference
+// run can change (slots in use, the types they name, every slot with lighting installed). The tables
+// are dense, so this is a short leading range of each and the snapshot stays small.
+struct InstantaneaProgetto {
+    bool presente = false;
+    TipoDatiProgetto dati;
+    std::vector<StrutturaEdiliziaTipo> tipi;
+    std::vector<PonteTermicoTipo> tipiPonte;
+    std::vector<ZonaTermica> zone;
+    std::vector<ZonaIlluminazione> zoneIlluminazione;
+    std::vector<StrutturaEdilizia> strutture;
+    std::vector<ZonaNonRiscaldata> zoneNonRiscaldate;
+};
+
+InstantaneaProgetto &StatoProgettoSalvato()
 {
-    static std::unique_ptr<Progetto> salvato;
+    static InstantaneaProgetto salvato;
     return salvato;
+}
+
+// Slots 1..n of `tabella` into `copia` (which keeps its capacity from one run to the next).
+template <class Tabella, class T> void Salva(const Tabella &tabella, int n, std::vector<T> &copia)
+{
+    copia.assign(tabella.begin() + 1, tabella.begin() + 1 + n);
+}
+
+// The copy goes back by moving: a snapshot is put back once.
+template <class Tabella, class T> void Ripristina(Tabella &tabella, std::vector<T> &copia)
+{
+    std::move(copia.begin(), copia.end(), tabella.begin() + 1);
+}
+
+template <class Tabella, class Condizione> int UltimoSlot(const Tabella &tabella, Condizione condizione)
+{
+    int n = 0;
+    for (int i = 1; i < int(tabella.size()); ++i)
+        if (condizione(tabella[std::size_t(i)]))
+            n = i;
+    return n;
 }
 
 // Marks a reference run for its whole length, also when the run ends in an error.
@@ -170,18 +203,47 @@ void RicalcolaGrandezzeSolariStrutture()
 
 void SalvaStatoProgetto()
 {
-    StatoProgettoSalvato() = std::make_unique<Progetto>(ProgettoAperto());
+    InstantaneaProgetto &salvato = StatoProgettoSalvato();
+    salvato.dati = DatiProgetto;
+    const RaccoltaSlotInUso raccolta;
+    const SlotInUso &u = SlotUsatiCalcolo();
+    int ultimoTipo = u.tipi.empty() ? 0 : u.tipi.back();
+    for (const int s : u.strutture) {
+        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+        if (st.struttura_tipo <= MaxStruttureEdilizieTipo)
+            ultimoTipo = std::max(ultimoTipo, st.struttura_tipo);
+    }
+    Salva(StruttureEdilizieTipo, ultimoTipo, salvato.tipi);
+    Salva(PontiTermiciTipo, UltimoSlot(PontiTermiciTipo, [](const PonteTermicoTipo &t) { return SlotUsato(t.usato); }),
+          salvato.tipiPonte);
+    Salva(ZoneTermiche, UltimoSlot(ZoneTermiche, [](const ZonaTermica &z) {
+              return SlotUsato(z.usato) || z.impianto_installato_illuminazione == 1;
+          }),
+          salvato.zone);
+    Salva(ZoneIlluminazione, UltimoSlot(ZoneIlluminazione, [](const ZonaIlluminazione &z) {
+              return SlotUsato(z.usato) || z.impianto_installato_illuminazione == 1;
+          }),
+          salvato.zoneIlluminazione);
+    Salva(StruttureEdilizie, u.strutture.empty() ? 0 : u.strutture.back(), salvato.strutture);
+    Salva(ZoneNonRiscaldate, UltimoSlot(ZoneNonRiscaldate, [](const ZonaNonRiscaldata &z) { return SlotUsato(z.usato); }),
+          salvato.zoneNonRiscaldate);
+    salvato.presente = true;
 }
 
 void RipristinaStatoProgetto()
 {
-    std::unique_ptr<Progetto> salvato = std::move(StatoProgettoSalvato());
-    if (!salvato)
+    InstantaneaProgetto &salvato = StatoProgettoSalvato();
+    if (!salvato.presente)
         return;
+    salvato.presente = false;
+    DatiProgetto = std::move(salvato.dati);
+    Ripristina(StruttureEdilizieTipo, salvato.tipi);
+    Ripristina(PontiTermiciTipo, salvato.tipiPonte);
+    Ripristina(ZoneTermiche, salvato.zone);
+    Ripristina(ZoneIlluminazione, salvato.zoneIlluminazione);
     // The saved structures hold their solar quantities as the whole calculation made them at its start.
-    SostituisciProgettoAperto(std::move(*salvato));
-    // The type slots the reference building filled are free again.
-    RinnovaTipiRaccolta();
+    Ripristina(StruttureEdilizie, salvato.strutture);
+    Ripristina(ZoneNonRiscaldate, salvato.zoneNonRiscaldate);
 }
 
 TabellaAppendiceA TabellaRiferimentoStruttura(const StrutturaEdilizia &s)
@@ -253,30 +315,12 @@ float TrasmittanzaRiferimento(const StrutturaEdilizia &st, TabellaAppendiceA tab
     return U;
 }
 
-// Free type slots for the reference building's own copies, lowest first: not flagged and named by no
-// structure in use.
-std::vector<int> SlotTipiLiberi()
-{
-    std::array<bool, MaxStruttureEdilizieTipo + 1> nominato{};
-    for (const int s : SlotUsatiCalcolo().strutture) {
-        const int t = StruttureEdilizie[std::size_t(s)].struttura_tipo;
-        if (t >= 1 && t <= MaxStruttureEdilizieTipo)
-            nominato[std::size_t(t)] = true;
-    }
-    std::vector<int> liberi;
-    for (int t = 1; t <= MaxStruttureEdilizieTipo; ++t)
-        if (!nominato[std::size_t(t)] && !SlotUsato(StruttureEdilizieTipo[std::size_t(t)].usato))
-            liberi.push_back(t);
-    return liberi;
-}
-
 // The envelope of the reference building (App. A § 1.1 and § 1.2). Each placed structure takes the
-// value of its own kind and of what it faces; structures that share a type but not a value get a copy
-// of the type each, in a free slot, so that the project's library, where one build-up serves a wall
-// outside and a wall toward a cellar alike, gives no structure another's value. The copies keep
-// everything but the U and the layers (surfaces, frames, shutters, the heat capacity of the layers).
-// When the library has no free slot left, a structure carries its value itself
-// (`trasmittanza_propria`), which the calculation takes before its type's.
+// value of its own kind and of what it faces, and carries it itself (`trasmittanza_propria`, which the
+// calculation takes before its type's): the project's library, where one build-up serves a wall
+// outside and a wall toward a cellar alike, gives no structure another's value. The types lose their
+// layers, so that nothing recomputes a value from them, and keep the value of their first structure
+// for what reads a type alone.
 void InvolucroRiferimento(const ValoriAppendiceA &valori)
 {
     const RaccoltaSlotInUso raccolta;
@@ -303,59 +347,29 @@ void InvolucroRiferimento(const ValoriAppendiceA &valori)
         }
     }
 
-    // Every structure's value, and the slot that carries it: the first value met for a type stays in
-    // the type's own slot, each other value of that type in a copy.
-    struct Assegnato {
-        int tipo;
-        float U;
-        int slot;
-    };
-    std::vector<Assegnato> assegnati;
-    std::vector<int> liberi = SlotTipiLiberi();
-    std::size_t prossimo = 0;
-    bool copie = false;
+    std::array<bool, MaxStruttureEdilizieTipo + 1> fatto{};
     for (const int s : strutture) {
         StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
         if (TipoDi(st) == nullptr)
             continue;
         // The tables' values already hold the thermal bridges (App. A § 1.1 notes): none by percentage.
         st.Fpt = 0;
+        StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(st.struttura_tipo)];
         const TabellaAppendiceA tabella = TabellaRiferimentoStruttura(st);
-        const int tipo = st.struttura_tipo;
-        const float U = tabella == TabellaAppendiceA::Nessuna ? StruttureEdilizieTipo[std::size_t(tipo)].trasmittanza
-                                                              : TrasmittanzaRiferimento(st, tabella, valori, btr);
-        // The equivalent U toward the ground (UNI EN ISO 13370) is the table's, not the project's.
-        if (st.adiacenza == AdiacenzaTerreno && tabella != TabellaAppendiceA::Nessuna)
-            st.trasm_pavi = U;
-        const auto trovato = std::find_if(assegnati.begin(), assegnati.end(),
-                                          [&](const Assegnato &a) { return a.tipo == tipo && a.U == U; });
-        if (trovato != assegnati.end()) {
-            st.struttura_tipo = trovato->slot;
-            continue;
-        }
-        const bool primo = std::none_of(assegnati.begin(), assegnati.end(), [&](const Assegnato &a) { return a.tipo == tipo; });
-        if (!primo && prossimo >= liberi.size()) {
-            // A full library: the structure keeps its type and carries its value itself.
+        if (tabella != TabellaAppendiceA::Nessuna) {
+            const float U = TrasmittanzaRiferimento(st, tabella, valori, btr);
             st.trasmittanza_propria = U;
-            continue;
+            // The equivalent U toward the ground (UNI EN ISO 13370) is the table's, not the project's.
+            if (st.adiacenza == AdiacenzaTerreno)
+                st.trasm_pavi = U;
+            if (!fatto[std::size_t(st.struttura_tipo)])
+                t.trasmittanza = U;
         }
-        int slot = tipo;
-        if (!primo) {
-            slot = liberi[prossimo++];
-            StruttureEdilizieTipo[std::size_t(slot)] = StruttureEdilizieTipo[std::size_t(tipo)];
-            copie = true;
+        if (!fatto[std::size_t(st.struttura_tipo)]) {
+            t.Strati.fill(Strato{});
+            fatto[std::size_t(st.struttura_tipo)] = true;
         }
-        assegnati.push_back({tipo, U, slot});
-        st.struttura_tipo = slot;
     }
-    // The values into the slots, and the layers out, so that nothing recomputes the value from them.
-    for (const Assegnato &a : assegnati) {
-        StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(a.slot)];
-        t.trasmittanza = a.U;
-        t.Strati.fill(Strato{});
-    }
-    if (copie)
-        RinnovaTipiRaccolta();
 
     for (const int s : strutture) {
         StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
@@ -370,13 +384,20 @@ void InvolucroRiferimento(const ValoriAppendiceA &valori)
     RicalcolaGrandezzeSolariStrutture();
 }
 
-// Thermal bridges: none in the reference building.
+// Thermal bridges: none in the reference building. The snapshot gets the bridge types it does not
+// hold yet as they are now; a type it already holds keeps the value saved with it, since a second run
+// on a project left in its reference form would otherwise save the zeroed bridges over it.
 void PontiTermiciRiferimento()
 {
+    InstantaneaProgetto &salvato = StatoProgettoSalvato();
     for (int p = 1; p <= MaxPontiTermiciTipo; ++p) {
         PonteTermicoTipo &t = PontiTermiciTipo[std::size_t(p)];
-        if (SlotUsato(t.usato))
-            t.trasm_lin = 0;
+        if (!SlotUsato(t.usato))
+            continue;
+        if (salvato.presente)
+            while (int(salvato.tipiPonte.size()) < p)
+                salvato.tipiPonte.push_back(PontiTermiciTipo[salvato.tipiPonte.size() + 1]);
+        t.trasm_lin = 0;
     }
 }
 

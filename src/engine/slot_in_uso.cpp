@@ -19,31 +19,24 @@ char Genere(const QString &tipos)
     return t.size() == 1 ? t.front().toLatin1() : '\0';
 }
 
-template <class Tabella, class Flag> void RaccogliTabella(const Tabella &t, std::vector<int> &lista, Flag &flag)
-{
-    lista.clear();
-    flag.fill(false);
-    for (std::size_t n = 1; n < t.size(); ++n)
-        if (SlotUsato(t[n].usato)) {
-            lista.push_back(int(n));
-            flag[n] = true;
-        }
-}
-
-void RaccogliTipi(SlotInUso &r)
-{
-    RaccogliTabella(StruttureEdilizieTipo, r.tipi, r.tipo);
-    for (std::size_t n = 1; n < StruttureEdilizieTipo.size(); ++n)
-        r.genere[n] = Genere(StruttureEdilizieTipo[n].tipos);
-}
-
 void Raccogli(SlotInUso &r)
 {
-    RaccogliTabella(ZoneTermiche, r.zone, r.zona);
-    RaccogliTabella(ZoneNonRiscaldate, r.zoneNonRiscaldate, r.zonaNonRiscaldata);
-    RaccogliTabella(StruttureEdilizie, r.strutture, r.struttura);
-    RaccogliTabella(PontiTermici, r.ponti, r.ponte);
-    RaccogliTipi(r);
+    const auto tabella = [](const auto &t, std::vector<int> &lista, auto &flag) {
+        lista.clear();
+        flag.fill(false);
+        for (std::size_t n = 1; n < t.size(); ++n)
+            if (SlotUsato(t[n].usato)) {
+                lista.push_back(int(n));
+                flag[n] = true;
+            }
+    };
+    tabella(ZoneTermiche, r.zone, r.zona);
+    tabella(ZoneNonRiscaldate, r.zoneNonRiscaldate, r.zonaNonRiscaldata);
+    tabella(StruttureEdilizieTipo, r.tipi, r.tipo);
+    tabella(StruttureEdilizie, r.strutture, r.struttura);
+    tabella(PontiTermici, r.ponti, r.ponte);
+    for (std::size_t n = 1; n < StruttureEdilizieTipo.size(); ++n)
+        r.genere[n] = Genere(StruttureEdilizieTipo[n].tipos);
 }
 
 } // namespace
@@ -78,12 +71,6 @@ RaccoltaSlotInUso::~RaccoltaSlotInUso()
 }
 
 unsigned RaccoltaSlotInUso::InCorso() { return inCorso; }
-
-void RinnovaTipiRaccolta()
-{
-    if (livello > 0)
-        RaccogliTipi(*raccolta);
-}
 
 const SlotInUso *slot_in_uso::inVigore = nullptr;
 

@@ -35,11 +35,6 @@ public:
     RaccoltaSlotInUso &operator=(const RaccoltaSlotInUso &) = delete;
 };
 
-// The structure types of the gathering in force (their flags, list and kinds) taken again from the
-// project's table, for a step that fills free type slots or empties them again; nothing while no
-// holder lives.
-void RinnovaTipiRaccolta();
-
 // One flag of the gathering in force, or of the project's table while no holder lives. Slots out of
 // range are not in use.
 bool ZonaNonRiscaldataInUso(int n);

@@ -208,7 +208,8 @@ TEST(ValoriRiferimento, EnvelopeTakesTheTablesOfTheSiteZone)
         p.c.struttura(p.ne).Fc = p.c.struttura(p.so).Fc = 0.7f;
         ApplicaValoriRiferimento(v2015);
         const auto U = [](int s) {
-            return StruttureEdilizieTipo[std::size_t(StruttureEdilizie[std::size_t(s)].struttura_tipo)].trasmittanza;
+            const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+            return TrasmittanzaStruttura(st, StruttureEdilizieTipo[std::size_t(st.struttura_tipo)]);
         };
         // The wall type serves a north wall, a roof and a basement wall: each its own table.
         EXPECT_FLOAT_EQ(U(p.nord), pareti);
@@ -230,15 +231,9 @@ TEST(ValoriRiferimento, EnvelopeTakesTheTablesOfTheSiteZone)
         // The ceiling under the attic takes the roofs' table: 0.36 / 0.8, 0.33 / 0.8.
         EXPECT_FLOAT_EQ(U(sottotetto), coperture / 0.8f);
         EXPECT_FLOAT_EQ(ZoneNonRiscaldate[std::size_t(attico)].Btrx, 0.8f);
-        // The first structure of the shared type keeps the type's slot, the roof has a copy of it
-        // without layers; the basement wall shares the north wall's value and slot.
-        EXPECT_EQ(p.c.struttura(p.nord).struttura_tipo, p.muro);
-        EXPECT_EQ(p.c.struttura(controterra).struttura_tipo, p.muro);
-        const int copia = p.c.struttura(p.tetto).struttura_tipo;
-        EXPECT_NE(copia, p.muro);
-        EXPECT_EQ(StruttureEdilizieTipo[std::size_t(copia)].tipos, "O");
+        // The structures keep their types, which lose their layers.
+        EXPECT_EQ(p.c.struttura(p.tetto).struttura_tipo, p.muro);
         EXPECT_EQ(StruttureEdilizieTipo[std::size_t(p.muro)].Strati[1], Strato{});
-        EXPECT_EQ(StruttureEdilizieTipo[std::size_t(copia)].Strati[1], Strato{});
         EXPECT_FLOAT_EQ(p.c.struttura(p.ne).g, 0.6f);
         EXPECT_FLOAT_EQ(p.c.struttura(p.ne).Fc, 0.7f);
         EXPECT_FLOAT_EQ(p.c.struttura(p.so).g * p.c.struttura(p.so).Fc, 0.35f);
@@ -494,7 +489,7 @@ TEST(CorseRiferimento, RunsWithoutTheirOwnSnapshotLeaveTheCallersSnapshotWhole)
 // type also the floor over the garage and the floor on the ground (whose heat flow is its own
 // equivalent U), the windows' type also a window facing north. With `tipiPropri` each of those four
 // structures has a type of its own, equal to the shared one.
-void CasaConGarage(AmbienteProva &a, bool tipiPropri, bool bibliotecaPiena = false)
+void CasaConGarage(AmbienteProva &a, bool tipiPropri)
 {
     CostruisciProgettoProva(a, [&](AmbienteProva &b) {
         CasaCaldaia(b);
@@ -533,16 +528,16 @@ void CasaConGarage(AmbienteProva &a, bool tipiPropri, bool bibliotecaPiena = fal
         struttura(1, CodiceZonaNonRiscaldata(1), tipo(1), 15, "E ");
         struttura(7, CodiceZonaNonRiscaldata(1), tipo(3), 30, "OZ");
         struttura(5, AdiacenzaEsterno, tipo(2), 3, "N ");
-        // A library with every slot taken, most of them by types the house does not use.
-        for (int n = libero(StruttureEdilizieTipo); bibliotecaPiena && n <= MaxStruttureEdilizieTipo; ++n)
-            StruttureEdilizieTipo[std::size_t(n)] = StruttureEdilizieTipo[1];
+        // The floor over the garage entered before the roof: the first structure of the slab type is not
+        // the one facing the sun.
+        ASSERT_EQ(StruttureEdilizie[10].adiacenza, CodiceZonaNonRiscaldata(1));
+        std::swap(StruttureEdilizie[7], StruttureEdilizie[10]);
     });
 }
 
 // DM 26/06/2015 App. A § 1.1 sets the reference value by the structure, its kind and what it faces: the
 // reference building, its indices and the class are the same whether the project's structures share
-// their types or have one each, also when the library has no slot left for the reference building's
-// own copies of a shared type.
+// their types or have one each.
 TEST(CorseRiferimento, IndicesAndClassDoNotDependOnSharedTypes)
 {
     struct Risultati {
@@ -550,9 +545,9 @@ TEST(CorseRiferimento, IndicesAndClassDoNotDependOnSharedTypes)
         ValoriServizi totRif, nrenRif;
         QString classe;
     };
-    const auto calcola = [](bool tipiPropri, bool bibliotecaPiena) {
+    const auto calcola = [](bool tipiPropri) {
         AmbienteProva ambiente;
-        CasaConGarage(ambiente, tipiPropri, bibliotecaPiena);
+        CasaConGarage(ambiente, tipiPropri);
         const auto prima = std::make_unique<Progetto>(ProgettoAperto());
         EseguiCalcolo();
         EXPECT_TRUE(StruttureEdilizieTipo == prima->StruttureEdilizieTipo);
@@ -565,22 +560,18 @@ TEST(CorseRiferimento, IndicesAndClassDoNotDependOnSharedTypes)
                          EP_H_nd_rif_classe, reale, EP_tot_rif, EP_nren_rif,
                          DeterminaClasseEnergetica(reale, Ep_gl_nren_edi_rif2019_2021)};
     };
-    const Risultati propri = calcola(true, false);
+    const Risultati condivisi = calcola(false), propri = calcola(true);
     ASSERT_GT(propri.rifClasse, 10);
     const auto uguali = [](float a, float b, const char *nome) { EXPECT_NEAR(a, b, 1e-5f * std::abs(b) + 1e-6f) << nome; };
-    for (const bool piena : {false, true}) {
-        SCOPED_TRACE(piena ? "full library" : "free slots");
-        const Risultati condivisi = calcola(false, piena);
-        uguali(condivisi.reale, propri.reale, "EPgl,nren");
-        uguali(condivisi.rifClasse, propri.rifClasse, "EPgl,nren,rif,standard");
-        uguali(condivisi.similiNuovi, propri.similiNuovi, "similar new buildings");
-        uguali(condivisi.quasiZero, propri.quasiZero, "nearly-zero reference");
-        uguali(condivisi.EPHndRif, propri.EPHndRif, "EPH,nd,lim");
-        uguali(condivisi.EPHndRifClasse, propri.EPHndRifClasse, "EPH,nd of the class reference");
-        uguali(condivisi.totRif.Totale, propri.totRif.Totale, "EPgl,tot,lim");
-        uguali(condivisi.nrenRif.H, propri.nrenRif.H, "EPH,nren,lim");
-        EXPECT_EQ(condivisi.classe, propri.classe);
-    }
+    uguali(condivisi.reale, propri.reale, "EPgl,nren");
+    uguali(condivisi.rifClasse, propri.rifClasse, "EPgl,nren,rif,standard");
+    uguali(condivisi.similiNuovi, propri.similiNuovi, "similar new buildings");
+    uguali(condivisi.quasiZero, propri.quasiZero, "nearly-zero reference");
+    uguali(condivisi.EPHndRif, propri.EPHndRif, "EPH,nd,lim");
+    uguali(condivisi.EPHndRifClasse, propri.EPHndRifClasse, "EPH,nd of the class reference");
+    uguali(condivisi.totRif.Totale, propri.totRif.Totale, "EPgl,tot,lim");
+    uguali(condivisi.nrenRif.H, propri.nrenRif.H, "EPH,nren,lim");
+    EXPECT_EQ(condivisi.classe, propri.classe);
 }
 
 TEST(CorseRiferimento, ResultsOfTheLimitAndClassRuns)
