@@ -95,7 +95,7 @@ std::array<float, 13> RadiazioneStruttura(const StrutturaEdilizia &s, const Stru
                                           const std::array<float, 13> &theta_sky)
 {
     constexpr float sigma = 5.67e-8f;
-    const float U = TrasmittanzaConChiusuraTipo(t);
+    const float U = TrasmittanzaConChiusuraStruttura(s, t);
     const float Fr = Orizzontale(s) ? 1.0f : 0.5f;
     const float eps = Emissivita(t);
     const float Fsh = FattoreSchermaturaCielo(s.angolo);

@@ -4,6 +4,7 @@
 #include <complex>
 #include <vector>
 
+struct StrutturaEdilizia;
 struct StrutturaEdiliziaTipo;
 
 // A mean power in W over `giorni` days, in MJ.
@@ -18,6 +19,8 @@ float FattoreSchermaturaCielo(const float &angolo);
 void CalcolaAreaEquivalenteStruttura(int n);
 // U of a type with its shutter as the transmission coefficients take it (the type's own U when opaque).
 float TrasmittanzaConChiusuraTipo(const StrutturaEdiliziaTipo &t);
+// The same of a placed structure, with its own U where it has one.
+float TrasmittanzaConChiusuraStruttura(const StrutturaEdilizia &s, const StrutturaEdiliziaTipo &t);
 
 // Slots of the unheated zones in use, in order.
 std::vector<int> ZoneNonRiscaldateUsate();

@@ -47,10 +47,9 @@ bool ContaPerH_primo_T(const StrutturaEdilizia &st)
     return DatiProgetto.ambito2015 != 6 || st.contribuisceH_primo_T == 1;
 }
 
-// U of a glazed type with its shutter: open 0.4 of the time, closed 0.6; an opaque type's own U.
-float TrasmittanzaConChiusura(const StrutturaEdiliziaTipo &t)
+// U of a glazed structure with its type's shutter: open 0.4 of the time, closed 0.6; an opaque one's own U.
+float TrasmittanzaConChiusura(float U, const StrutturaEdiliziaTipo &t)
 {
-    const float U = t.trasmittanza;
     if (!Trasparente(t))
         return U;
     const float Ush = U > 0 ? 1 / (1 / U + t.resistenza_tapparella) : 0.0f;
@@ -207,14 +206,14 @@ void CalcolaZoneNonRiscaldate()
         const int proprietaria = NumeroZonaNR(st.zona_termica);
         if (proprietaria && ZonaNRUsata(proprietaria)) {
             if (st.adiacenza == AdiacenzaEsterno)
-                Htr_ue[proprietaria] += t->trasmittanza * st.superficie + indice.SommaPonti(s);
+                Htr_ue[proprietaria] += TrasmittanzaStruttura(st, *t) * st.superficie + indice.SommaPonti(s);
             else if (st.adiacenza == AdiacenzaTerreno)
                 Htr_ue[proprietaria] += st.trasm_pavi * st.superficie + indice.SommaPonti(s);
         }
         const int verso = NumeroZonaNR(st.adiacenza);
         if (st.zona_termica >= 1 && st.zona_termica <= MaxZoneCalcolo && ZonaUsata(st.zona_termica) && verso
             && ZonaNRUsata(verso))
-            Htr_iu_z[st.zona_termica][verso] += t->trasmittanza * st.superficie + indice.SommaPonti(s);
+            Htr_iu_z[st.zona_termica][verso] += TrasmittanzaStruttura(st, *t) * st.superficie + indice.SommaPonti(s);
     }
 
     for (int j = 1; j <= MaxZoneNRCalcolo; ++j) {
@@ -279,7 +278,7 @@ void CalcolaCoefficienteH_D()
         const StrutturaEdiliziaTipo *t = TipoDi(st);
         if (!t)
             continue;
-        const float U = TrasmittanzaConChiusura(*t);
+        const float U = TrasmittanzaConChiusura(TrasmittanzaStruttura(st, *t), *t);
         const float A = st.superficie;
         const int j = NumeroZonaNR(st.adiacenza);
         const float b = esterno ? 1.0f : (j ? BtrU[j] : 0.0f);
@@ -378,7 +377,7 @@ void CalcolaCoefficienteH_a()
         const float ti = ZoneTermiche[std::size_t(i)].temperatura_interna;
         const float ta = ZoneATemperaturaCostante[std::size_t(j)].temperatura_interna;
         const float b = ti != temprif ? (ti - ta) / (ti - temprif) : 0.0f;
-        const float UA = t->trasmittanza * st.superficie;
+        const float UA = TrasmittanzaStruttura(st, *t) * st.superficie;
         const int k = Trasparente(*t) ? ComponenteTrasparente : ComponenteOpaco;
         H_a[i][k] += UA * b;
         if (ContaPerH_primo_T(st)) {
@@ -416,5 +415,10 @@ void CalcolaCoefficienteH_ve()
 
 float TrasmittanzaConChiusuraTipo(const StrutturaEdiliziaTipo &t)
 {
-    return TrasmittanzaConChiusura(t);
+    return TrasmittanzaConChiusura(t.trasmittanza, t);
+}
+
+float TrasmittanzaConChiusuraStruttura(const StrutturaEdilizia &s, const StrutturaEdiliziaTipo &t)
+{
+    return TrasmittanzaConChiusura(TrasmittanzaStruttura(s, t), t);
 }

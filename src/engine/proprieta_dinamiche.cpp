@@ -11,6 +11,7 @@
 #include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
+#include "model/sezione_struttura.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,8 +128,10 @@ std::vector<const Strato *> StratiInUso(const StrutturaEdiliziaTipo &t)
     return strati;
 }
 
-// The transfer matrix of the layers alone, inside to outside; layers without density, heat capacity or
-// conductivity carry no heat wave and are left out.
+// The transfer matrix of the layers alone, inside to outside (EN ISO 13786 § 6). A layer with mass
+// carries the heat wave by its thermal diffusivity; a layer without density or heat capacity (an
+// insulation, an air gap typed by its conductance) is a pure resistance, Z = [1, -R; 0, 1], and keeps
+// its R in the product. A layer with neither mass nor resistance changes nothing.
 Matrice MatriceStrati(int s, const std::vector<const Strato *> &strati, FileCapacita &dbg)
 {
     bool calcolato = false;
@@ -139,17 +142,23 @@ Matrice MatriceStrati(int s, const std::vector<const Strato *> &strati, FileCapa
         double lambda = mat.conducibilita;
         if (lambda == 0)
             lambda = double(mat.conduttanza) * l.spessore;
-        if (!(mat.densita > 0 && mat.capacita_termica > 0))
-            continue;
-        const double delta = std::sqrt(lambda * Periodo / (Pi * mat.densita * mat.capacita_termica * 1000));
-        const double csi = delta > 0 ? l.spessore / delta : 0;
-        if (!(csi > 0 && lambda > 0 && delta > 0))
-            continue;
-        const double ch = std::cosh(csi), sh = std::sinh(csi), c = std::cos(csi), sn = std::sin(csi);
         Matrice L;
-        L.z11 = L.z22 = {ch * c, sh * sn};
-        L.z12 = -delta / (2 * lambda) * Complesso(sh * c + ch * sn, ch * sn - sh * c);
-        L.z21 = -lambda / delta * Complesso(sh * c - ch * sn, sh * c + ch * sn);
+        double delta = 0, csi = 0;
+        if (mat.densita > 0 && mat.capacita_termica > 0) {
+            delta = std::sqrt(lambda * Periodo / (Pi * mat.densita * mat.capacita_termica * 1000));
+            csi = delta > 0 ? l.spessore / delta : 0;
+        }
+        if (csi > 0 && lambda > 0 && delta > 0) {
+            const double ch = std::cosh(csi), sh = std::sinh(csi), c = std::cos(csi), sn = std::sin(csi);
+            L.z11 = L.z22 = {ch * c, sh * sn};
+            L.z12 = -delta / (2 * lambda) * Complesso(sh * c + ch * sn, ch * sn - sh * c);
+            L.z21 = -lambda / delta * Complesso(sh * c - ch * sn, sh * c + ch * sn);
+        } else {
+            const double R = ResistenzaStrato(l.spessore, mat.conducibilita, mat.conduttanza);
+            if (!(R > 0))
+                continue;
+            L = Superficie(R);
+        }
         P = calcolato ? Prodotto(L, P) : L;
         calcolato = true;
         if (dbg.Attivo()) {
@@ -182,9 +191,13 @@ float ProprietaStruttura(int s, StrutturaEdilizia &st, const StrutturaEdiliziaTi
         const double mod = ModuloComplesso(Z.z12);
         if (mod != 0)
             Yie = 1 / mod;
-        if (t.trasmittanza > 0)
-            fd = Yie / t.trasmittanza;
-        sfasamento = std::clamp(ArgomentoComplesso(Z.z12) * 24 / (2 * Pi) + 12, 0.0, 24.0);
+        if (const float U = TrasmittanzaStruttura(st, t); U > 0)
+            fd = Yie / U;
+        // The delay of the heat flow behind the outside temperature, arg(Z12) + pi over the period,
+        // within one period: a light structure lags by less than 6 hours, not by a whole day.
+        sfasamento = std::fmod(ArgomentoComplesso(Z.z12) * 24 / (2 * Pi) + 12, 24.0);
+        if (sfasamento < 0)
+            sfasamento += 24;
     }
     constexpr double k = Periodo / (2 * Pi * 1000);
     double Ci = k * ModuloComplesso(DividiComplessi(Z.z11 - 1.0, Z.z12));

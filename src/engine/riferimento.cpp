@@ -246,21 +246,88 @@ void RipristinaStatoProgetto()
     Ripristina(ZoneNonRiscaldate, salvato.zoneNonRiscaldate);
 }
 
-void ApplicaValoriRiferimento(int usa_valori_2015, int impianti_standard)
+TabellaAppendiceA TabellaRiferimentoStruttura(const StrutturaEdilizia &s)
 {
-    TracciaPasso(Chiamata("ApplicaValoriRiferimento", {usa_valori_2015}));
-    const int z = IndiceZonaClimatica(DatiProgetto.DatiClimatici.zona_climatica);
-    if (z < 0)
-        return;
-    const bool v2015 = usa_valori_2015 != 0;
-    const float pareti = (v2015 ? U_rif_pareti_2015 : U_rif_pareti_2019)[std::size_t(z)];
-    const float coperture = (v2015 ? U_rif_coperture_2015 : U_rif_coperture_2019)[std::size_t(z)];
-    const float pavimenti = (v2015 ? U_rif_pavimenti_2015 : U_rif_pavimenti_2019)[std::size_t(z)];
-    const float finestre = (v2015 ? U_rif_chiusure_trasparenti_2015 : U_rif_chiusure_trasparenti_2019)[std::size_t(z)];
+    if (s.struttura_tipo < 1 || s.struttura_tipo > MaxStruttureEdilizieTipo)
+        return TabellaAppendiceA::Nessuna;
+    const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(s.struttura_tipo)];
+    if (Trasparente(t.tipos))
+        return TabellaAppendiceA::ChiusureTrasparenti;
+    if (t.tipos != QLatin1String("O"))
+        return TabellaAppendiceA::Nessuna;
+    if (s.adiacenza == AdiacenzaInterno)
+        return TabellaAppendiceA::Divisori;
+    // The ground dialog's "Parete controterra" (a neighbouring space of its simplified method, the only
+    // one that places a wall against the ground): Tab. 1 names the vertical structures "contro terra".
+    if (s.adiacenza == AdiacenzaTerreno)
+        return s.terreno_metodo_calcolo == 1 && s.terreno_ambiente_confinante == 1 ? TabellaAppendiceA::Pareti
+                                                                                    : TabellaAppendiceA::Pavimenti;
+    // A ceiling under an unheated attic, its heat flowing up, is a roof.
+    if (SoffittoVersoNonRiscaldato(s))
+        return TabellaAppendiceA::Coperture;
+    if (s.esposizione != QLatin1String("OZ"))
+        return TabellaAppendiceA::Pareti;
+    // Horizontal: toward outside air a roof, but a floor over it (a portico, its heat flowing down,
+    // UNI EN ISO 6946's Rsi 0.17) is a floor; toward an unheated zone or a zone at constant
+    // temperature a floor.
+    if (s.adiacenza <= BaseCodiceZonaTemperaturaCostante)
+        return t.resistenza_termica_sup_interna > 0.15f ? TabellaAppendiceA::Pavimenti : TabellaAppendiceA::Coperture;
+    return TabellaAppendiceA::Pavimenti;
+}
 
+namespace {
+
+// DM 26/06/2015 All. 1 App. A § 1.1 Tab. 1-5 in the column chosen, for the site's climatic zone z.
+struct ValoriAppendiceA {
+    float pareti, coperture, pavimenti, chiusure;
+
+    ValoriAppendiceA(int z, bool v2015)
+        : pareti((v2015 ? U_rif_pareti_2015 : U_rif_pareti_2019)[std::size_t(z)]),
+          coperture((v2015 ? U_rif_coperture_2015 : U_rif_coperture_2019)[std::size_t(z)]),
+          pavimenti((v2015 ? U_rif_pavimenti_2015 : U_rif_pavimenti_2019)[std::size_t(z)]),
+          chiusure((v2015 ? U_rif_chiusure_trasparenti_2015 : U_rif_chiusure_trasparenti_2019)[std::size_t(z)])
+    {
+    }
+
+    float Valore(TabellaAppendiceA t) const
+    {
+        switch (t) {
+        case TabellaAppendiceA::Pareti: return pareti;
+        case TabellaAppendiceA::Coperture: return coperture;
+        case TabellaAppendiceA::Pavimenti: return pavimenti;
+        case TabellaAppendiceA::ChiusureTrasparenti: return chiusure;
+        case TabellaAppendiceA::Divisori: return 0.8f;   // Tab. 5
+        case TabellaAppendiceA::Nessuna: break;
+        }
+        return 0;
+    }
+};
+
+// The reference value of one placed structure: its table's, and toward an unheated space the table's
+// "diviso per il fattore di correzione dello scambio termico" (App. A § 1.1).
+float TrasmittanzaRiferimento(const StrutturaEdilizia &st, TabellaAppendiceA tabella, const ValoriAppendiceA &valori,
+                              const PerZonaNR &btr)
+{
+    float U = valori.Valore(tabella);
+    const int j = st.adiacenza - BaseCodiceZonaNonRiscaldata;
+    if (tabella != TabellaAppendiceA::ChiusureTrasparenti && j >= 1 && j <= MaxZoneNRCalcolo && btr[std::size_t(j)] > 0)
+        U /= btr[std::size_t(j)];
+    return U;
+}
+
+// The envelope of the reference building (App. A § 1.1 and § 1.2). Each placed structure takes the
+// value of its own kind and of what it faces, and carries it itself (`trasmittanza_propria`, which the
+// calculation takes before its type's): the project's library, where one build-up serves a wall
+// outside and a wall toward a cellar alike, gives no structure another's value. The types lose their
+// layers, so that nothing recomputes a value from them, and keep the value of their first structure
+// for what reads a type alone.
+void InvolucroRiferimento(const ValoriAppendiceA &valori)
+{
+    const RaccoltaSlotInUso raccolta;
+    const std::vector<int> &strutture = SlotUsatiCalcolo().strutture;
     // Heat capacity is no reference value: each opaque type keeps the Ci of its layers as given, so the
     // reference zone has the project's Cm once the layers are gone.
-    for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
+    for (const int s : strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
         if (TipoDi(st) == nullptr)
             continue;
@@ -268,10 +335,9 @@ void ApplicaValoriRiferimento(int usa_valori_2015, int impianti_standard)
         if (GenereTipo(t) == 'O')
             t.Ci = CapacitaInternaStrati(t);
     }
-    // DM 26/06/2015 App. A § 1.1: toward an unheated space the U of the tables "diviso per il fattore di
-    // correzione dello scambio termico", the factor of UNI/TS 11300-1 as the project has it (its own
-    // balance with the real envelope, or the value given). The reference run keeps that factor, so that
-    // the structure exchanges what the table asks.
+    // Toward an unheated space the factor of UNI/TS 11300-1 as the project has it (its own balance with
+    // the real envelope, or the value given). The reference run keeps that factor, so that the
+    // structure exchanges what the table asks.
     const PerZonaNR btr = FattoriBtrProgetto();
     for (int j = 1; j <= std::min(MaxZoneNonRiscaldate, MaxZoneNRCalcolo); ++j) {
         ZonaNonRiscaldata &u = ZoneNonRiscaldate[std::size_t(j)];
@@ -280,42 +346,32 @@ void ApplicaValoriRiferimento(int usa_valori_2015, int impianti_standard)
             u.Btrx = btr[std::size_t(j)];
         }
     }
-    // Envelope: the values go to the types, so a shared type ends with the last structure's value;
-    // the layers go, so that nothing recomputes the value from them.
-    std::array<bool, MaxStruttureEdilizieTipo + 1> senzaStrati{};
-    for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
+
+    std::array<bool, MaxStruttureEdilizieTipo + 1> fatto{};
+    for (const int s : strutture) {
         StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
         if (TipoDi(st) == nullptr)
             continue;
-        StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(st.struttura_tipo)];
         // The tables' values already hold the thermal bridges (App. A § 1.1 notes): none by percentage.
         st.Fpt = 0;
-        if (t.tipos == QLatin1String("O")) {
-            t.trasmittanza = pareti;
-            if (st.esposizione == QLatin1String("OZ"))
-                t.trasmittanza = st.adiacenza <= BaseCodiceZonaTemperaturaCostante ? coperture : pavimenti;
-            if (st.adiacenza == AdiacenzaTerreno) {
-                // The floor's equivalent U toward the ground is the table's, not the project's.
-                t.trasmittanza = pavimenti;
-                st.trasm_pavi = pavimenti;
-            } else if (st.adiacenza == AdiacenzaInterno) {
-                t.trasmittanza = 0.8f;
-            } else if (const int j = st.adiacenza - BaseCodiceZonaNonRiscaldata;
-                       j >= 1 && j <= MaxZoneNRCalcolo && st.adiacenza < AdiacenzaTerreno) {
-                if (SoffittoVersoNonRiscaldato(st))
-                    t.trasmittanza = coperture;
-                if (btr[std::size_t(j)] > 0)
-                    t.trasmittanza /= btr[std::size_t(j)];
-            }
-        } else if (Trasparente(t.tipos)) {
-            t.trasmittanza = finestre;
+        StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(st.struttura_tipo)];
+        const TabellaAppendiceA tabella = TabellaRiferimentoStruttura(st);
+        if (tabella != TabellaAppendiceA::Nessuna) {
+            const float U = TrasmittanzaRiferimento(st, tabella, valori, btr);
+            st.trasmittanza_propria = U;
+            // The equivalent U toward the ground (UNI EN ISO 13370) is the table's, not the project's.
+            if (st.adiacenza == AdiacenzaTerreno)
+                st.trasm_pavi = U;
+            if (!fatto[std::size_t(st.struttura_tipo)])
+                t.trasmittanza = U;
         }
-        if (!senzaStrati[std::size_t(st.struttura_tipo)]) {
+        if (!fatto[std::size_t(st.struttura_tipo)]) {
             t.Strati.fill(Strato{});
-            senzaStrati[std::size_t(st.struttura_tipo)] = true;
+            fatto[std::size_t(st.struttura_tipo)] = true;
         }
     }
-    for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
+
+    for (const int s : strutture) {
         StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
         const StrutturaEdiliziaTipo *t = TipoDi(st);
         // App. A § 1.2 Tab. 6: ggl+sh 0.35 "in presenza di una schermatura mobile", the glass and its
@@ -326,10 +382,13 @@ void ApplicaValoriRiferimento(int usa_valori_2015, int impianti_standard)
         }
     }
     RicalcolaGrandezzeSolariStrutture();
+}
 
-    // Thermal bridges: none in the reference building. The snapshot gets the bridge types it does not
-    // hold yet as they are now; a type it already holds keeps the value saved with it, since a second
-    // run on a project left in its reference form would otherwise save the zeroed bridges over it.
+// Thermal bridges: none in the reference building. The snapshot gets the bridge types it does not
+// hold yet as they are now; a type it already holds keeps the value saved with it, since a second run
+// on a project left in its reference form would otherwise save the zeroed bridges over it.
+void PontiTermiciRiferimento()
+{
     InstantaneaProgetto &salvato = StatoProgettoSalvato();
     for (int p = 1; p <= MaxPontiTermiciTipo; ++p) {
         PonteTermicoTipo &t = PontiTermiciTipo[std::size_t(p)];
@@ -340,50 +399,60 @@ void ApplicaValoriRiferimento(int usa_valori_2015, int impianti_standard)
                 salvato.tipiPonte.push_back(PontiTermiciTipo[salvato.tipiPonte.size() + 1]);
         t.trasm_lin = 0;
     }
+}
 
-    // Heat generator.
+// App. A Tab. 7: the heating's utilisation subsystems by the building's own distribution, 0.83 where
+// the heat reaches the rooms by air (a generator whose heat carrier is air, a direct-expansion heat
+// pump), 0.81 by water. Taken before the class run puts its standard generator in place: the
+// distribution is the building's, whatever generator the reference has.
+bool DistribuzioneAeraulica()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    return d.fluido.trimmed() == QLatin1String("N") ||
+           (Codice(d.tipog, "P") && EspansioneDiretta(d.dati11300.ComboTipologiaSistema));
+}
+
+// National guidelines for the certificate (DM 26/06/2015) § 5.1 (2): for EPgl,nren,rif,standard the
+// reference "si considera dotato degli impianti standard di cui alla Tabella 1, escludendo quindi gli
+// eventuali impianti a fonti rinnovabili presenti nell'edificio reale": a natural-gas generator for
+// heating and hot water, an electric chiller for cooling, whatever the building has.
+void ImpiantiStandardRiferimento()
+{
     TipoDatiProgetto &d = DatiProgetto;
-    // App. A Tab. 7: the heating's utilisation subsystems by the building's own distribution, 0.83 where
-    // the heat reaches the rooms by air (a generator whose heat carrier is air, a direct-expansion heat
-    // pump), 0.81 by water. Taken before the class run puts its standard generator in place: the
-    // distribution is the building's, whatever generator the reference has.
-    const bool aeraulica = d.fluido.trimmed() == QLatin1String("N") ||
-                           (Codice(d.tipog, "P") && EspansioneDiretta(d.dati11300.ComboTipologiaSistema));
-    if (impianti_standard != 0) {
-        // National guidelines for the certificate (DM 26/06/2015) § 5.1 (2): for EPgl,nren,rif,standard the
-        // reference "si considera dotato degli impianti standard di cui alla Tabella 1, escludendo quindi
-        // gli eventuali impianti a fonti rinnovabili presenti nell'edificio reale": a natural-gas
-        // generator for heating and hot water, an electric chiller for cooling, whatever the building has.
-        d.tipog = QStringLiteral("C");
-        d.TipoCombustibile = CombustibileMetano;
-        d.combustibile = QStringLiteral("Metano");
-        ImpostaDatiCombustibile(CombustibileMetano);
-        // DM 26/06/2015 All. 1 Tab. 1: natural gas, fP,nren 1.05, fP,ren 0.
-        d.fp_n_ren_fossile = 1.05f;
-        d.fp_ren_fossile = 0;
-        d.rinnovabili_biomasse = 0;
-        d.rinnovabili_teleriscaldamento = 0;
-        d.rinnovabili_cogenerazione = 0;
-        d.rinnovabili_fotovoltaico = 0;
-        d.rinnovabili_solare_termico = 0;
-        d.acqua_calda_tipo_apparecchio = 0;
-        // A heat pump that also cools leaves the building's cooling to the standard chiller, of the
-        // pump's kind, in every zone that has no plant of its own.
-        DatiPompaCalore &pdc = d.dati11300.pompa_calore;
-        if (pdc.CheckPDC_raffrescamento == 1) {
-            pdc.CheckPDC_raffrescamento = 0;
-            for (int zona = 1; zona <= MaxZoneTermiche; ++zona) {
-                RaffrescamentoZona &r = ZoneTermiche[std::size_t(zona)].raffrescamento;
-                if (SlotUsato(ZoneTermiche[std::size_t(zona)].usato) && r.impianto_installato != 1) {
-                    r.impianto_installato = 1;
-                    r.ComboTipologiaSistema = d.dati11300.ComboTipologiaSistema;
-                }
+    d.tipog = QStringLiteral("C");
+    d.TipoCombustibile = CombustibileMetano;
+    d.combustibile = QStringLiteral("Metano");
+    ImpostaDatiCombustibile(CombustibileMetano);
+    // DM 26/06/2015 All. 1 Tab. 1: natural gas, fP,nren 1.05, fP,ren 0.
+    d.fp_n_ren_fossile = 1.05f;
+    d.fp_ren_fossile = 0;
+    d.rinnovabili_biomasse = 0;
+    d.rinnovabili_teleriscaldamento = 0;
+    d.rinnovabili_cogenerazione = 0;
+    d.rinnovabili_fotovoltaico = 0;
+    d.rinnovabili_solare_termico = 0;
+    d.acqua_calda_tipo_apparecchio = 0;
+    // A heat pump that also cools leaves the building's cooling to the standard chiller, of the
+    // pump's kind, in every zone that has no plant of its own.
+    DatiPompaCalore &pdc = d.dati11300.pompa_calore;
+    if (pdc.CheckPDC_raffrescamento == 1) {
+        pdc.CheckPDC_raffrescamento = 0;
+        for (int zona = 1; zona <= MaxZoneTermiche; ++zona) {
+            RaffrescamentoZona &r = ZoneTermiche[std::size_t(zona)].raffrescamento;
+            if (SlotUsato(ZoneTermiche[std::size_t(zona)].usato) && r.impianto_installato != 1) {
+                r.impianto_installato = 1;
+                r.ComboTipologiaSistema = d.dati11300.ComboTipologiaSistema;
             }
         }
     }
-    // § 5.1 (1): for the requirements the reference "si considera dotato degli stessi impianti di
-    // produzione di energia dell'edificio reale": its generator kind and fuel, and its PV, solar
-    // collectors and cogenerator as they are.
+}
+
+// § 5.1 (1): for the requirements the reference "si considera dotato degli stessi impianti di
+// produzione di energia dell'edificio reale": its generator kind and fuel, and its PV, solar
+// collectors and cogenerator as they are, at App. A Tab. 8's efficiencies.
+void GeneratoreRiferimento()
+{
+    TipoDatiProgetto &d = DatiProgetto;
     d.tipo_calcolo_rendimento_generazione = 0;
     d.rend_generazione_tipo_generatore = 9;
     if (const RendimentoTab8 *r = RendimentoCombustibile(d.TipoCombustibile))
@@ -396,8 +465,12 @@ void ApplicaValoriRiferimento(int usa_valori_2015, int impianti_standard)
         d.rend_generazione = 1.0f;
     if (Codice(d.tipog, "B"))
         d.rinnovabili_biomasse = 1;
+}
 
-    // Emission, regulation and cooling EER of every zone; the building's EER with them.
+// Emission, regulation and cooling EER of every zone; the building's EER with them.
+void EmissioneRiferimento()
+{
+    TipoDatiProgetto &d = DatiProgetto;
     for (int zona = 1; zona <= MaxZoneTermiche; ++zona) {
         ZonaTermica &zt = ZoneTermiche[std::size_t(zona)];
         if (!SlotUsato(zt.usato))
@@ -410,15 +483,11 @@ void ApplicaValoriRiferimento(int usa_valori_2015, int impianti_standard)
         for (std::size_t i = 1; i <= 10; ++i)
             d.dati11300.EER[i] = 2.5f;
     }
+}
 
-    // Distribution.
-    d.tipo_calcolo_etad = 0;
-    d.etad_11300_2 = aeraulica ? 0.83f : 0.81f;
-
-    // Heat pumps keep their grids: the services pass takes Tab. 8's seasonal efficiencies in place of
-    // what the bins give (RendimentiStagionaliPompaCaloreRiferimento).
-
-    // Hot water.
+void AcquaCaldaRiferimento()
+{
+    TipoDatiProgetto &d = DatiProgetto;
     d.acqua_calda = 1;
     if (!Codice(d.tipog, "B"))
         d.ACSInRisc = 1;
@@ -442,16 +511,22 @@ void ApplicaValoriRiferimento(int usa_valori_2015, int impianti_standard)
     d.acqua_calda_accumulo_Kboll = 0;
     d.acqua_calda_accumulo_theta_s = 60;
     d.acqua_calda_accumulo_theta_a = 20;
+}
 
-    // Auxiliaries.
+void AusiliariRiferimento()
+{
+    TipoDatiProgetto &d = DatiProgetto;
     d.potenza_ausiliari = 0;
     d.potenza_aux_ele_pieno_carico = 0;
     d.potenza_aux_ele_carico_intermedio = 0;
     d.potenza_aux_ele_carico_nullo = 0;
     d.potenza_elettrica_distribuzione = 0;
     d.rinnovabili_st_potenza_elettrica_circolo = 0;
+}
 
-    // Lighting: every slot with lighting installed, in use or not.
+// Lighting: every slot with lighting installed, in use or not.
+void IlluminazioneRiferimento()
+{
     for (int zona = 1; zona <= MaxZoneTermiche; ++zona) {
         ZonaTermica &zt = ZoneTermiche[std::size_t(zona)];
         if (zt.impianto_installato_illuminazione == 1) {
@@ -464,6 +539,30 @@ void ApplicaValoriRiferimento(int usa_valori_2015, int impianti_standard)
         if (zi.impianto_installato_illuminazione == 1)
             zi.controllo_luce_illuminazione = 1;
     }
+}
+
+} // namespace
+
+void ApplicaValoriRiferimento(int usa_valori_2015, int impianti_standard)
+{
+    TracciaPasso(Chiamata("ApplicaValoriRiferimento", {usa_valori_2015}));
+    const int z = IndiceZonaClimatica(DatiProgetto.DatiClimatici.zona_climatica);
+    if (z < 0)
+        return;
+    InvolucroRiferimento(ValoriAppendiceA(z, usa_valori_2015 != 0));
+    PontiTermiciRiferimento();
+    const bool aeraulica = DistribuzioneAeraulica();
+    if (impianti_standard != 0)
+        ImpiantiStandardRiferimento();
+    GeneratoreRiferimento();
+    EmissioneRiferimento();
+    DatiProgetto.tipo_calcolo_etad = 0;
+    DatiProgetto.etad_11300_2 = aeraulica ? 0.83f : 0.81f;
+    // Heat pumps keep their grids: the services pass takes Tab. 8's seasonal efficiencies in place of
+    // what the bins give (RendimentiStagionaliPompaCaloreRiferimento).
+    AcquaCaldaRiferimento();
+    AusiliariRiferimento();
+    IlluminazioneRiferimento();
 }
 
 float RendimentoGenerazioneACSRiferimento()

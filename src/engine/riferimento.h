@@ -13,6 +13,16 @@ void RipristinaStatoProgetto();
 // use, recomputed from its current data and type.
 void RicalcolaGrandezzeSolariStrutture();
 
+// The table of DM 26/06/2015 All. 1 App. A § 1.1 that gives a placed structure its reference U, by its
+// kind and what it faces: Tab. 1 the vertical opaque structures toward outside, unheated spaces or the
+// ground (a wall against the ground included), Tab. 2 the roofs (horizontal toward outside air, or a
+// ceiling under an unheated attic), Tab. 3 the floors (over the ground, an unheated space, a zone at
+// constant temperature or outside air, as a portico), Tab. 4 the windows, Tab. 5 the partitions between
+// units; none for a structure without a type or of another kind.
+enum class TabellaAppendiceA { Nessuna, Pareti, Coperture, Pavimenti, ChiusureTrasparenti, Divisori };
+struct StrutturaEdilizia;
+TabellaAppendiceA TabellaRiferimentoStruttura(const StrutturaEdilizia &s);
+
 // Whether the reference building that sets the limits takes the first column of DM 26/06/2015
 // Appendice A Tabelle 1-4 in `anno` (the year of the permit request): until 2018 for public buildings,
 // until 2020 for the others; the second column after.

@@ -215,7 +215,7 @@ void CalcolaAreaSolareOpaca(const int &slot)
     s.aree_equivalenti_Mese.fill(0);
     if (t.adduttanza_esterna > 0)
         for (std::size_t m = 1; m <= 12; ++m) {
-            const float area = s.Fer * s.superficie * s.colore * t.trasmittanza / t.adduttanza_esterna *
+            const float area = s.Fer * s.superficie * s.colore * TrasmittanzaStruttura(s, t) / t.adduttanza_esterna *
                                FattoriOmbreggiamentoMensili[m];
             s.aree_equivalenti_Mese[m] = ArrotondaPari(area, 3);
         }

@@ -115,6 +115,12 @@ extern QByteArray &immagineGeneratore;
 extern TipoDatiProgetto &DatiProgetto;
 extern TabellaUnitaApeConvenzionale &RigheApeConvenzionale;
 
+// The U of placed structure `s` of type `t`: its own where it has one, else its type's.
+inline float TrasmittanzaStruttura(const StrutturaEdilizia &s, const StrutturaEdiliziaTipo &t)
+{
+    return s.trasmittanza_propria > 0 ? s.trasmittanza_propria : t.trasmittanza;
+}
+
 // Only "S" marks a slot in use; anything else (also an erased, empty flag) means free.
 inline bool SlotUsato(const QString &usato) { return usato == QLatin1String("S"); }
 

@@ -113,6 +113,9 @@ struct StrutturaEdilizia {
     int falda = 0;
     float volume_aria_piano_interrato = 0;
     float trasmittanza_periodica = 0;   // computed
+    // A U of the placed structure's own in place of its type's, set only while the project stands as
+    // its reference building (0: the type's); never saved.
+    float trasmittanza_propria = 0;
     float fattore_attenuazione = 0;     // computed
     float sfasamento = 0;               // computed
     int contribuisceH_primo_T = 0;

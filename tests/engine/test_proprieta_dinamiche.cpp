@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -92,17 +93,81 @@ TEST(ProprietaDinamiche, PartitionGivenValuesAndSkippedLayers)
     EXPECT_FLOAT_EQ(v.trasmittanza_periodica, 0.08f);
     EXPECT_NEAR(v.fattore_attenuazione, 0.259, 0.0005);   // still the computed Yie over U
 
+    // An air gap alone, by its conductance and with no surface resistances: a pure resistance of
+    // 0.2 m2K/W with no mass, so Yie = U = 5 with no delay and no capacity.
     const StrutturaEdilizia &a = p.struttura(intercapedine);
     EXPECT_EQ(a.capacita_interna, 0);
     EXPECT_EQ(a.capacita_esterna, 0);
-    EXPECT_EQ(a.trasmittanza_periodica, 0);
+    EXPECT_NEAR(a.trasmittanza_periodica, 5, 1e-5);
+    EXPECT_NEAR(a.fattore_attenuazione, 1, 1e-6);
+    EXPECT_NEAR(a.sfasamento, 0, 1e-4);
 
-    ASSERT_EQ(ElencoNote.Conteggio(), 2);
+    ASSERT_EQ(ElencoNote.Conteggio(), 1);
     EXPECT_EQ(ElencoNote.Testo(1), QStringLiteral("Non è possibile calcolare la Yie per la struttura numero  %1").arg(interna));
-    EXPECT_EQ(ElencoNote.Testo(2), QStringLiteral("Non è possibile calcolare la Yie per la struttura numero  %1").arg(intercapedine));
     // The mean of the three counted structures.
     EXPECT_NEAR(capacita_termica_areica[z], (i.capacita_interna + 150 + 0) / 3, 1e-3);
     EXPECT_NEAR(Cm[z], i.capacita_interna * 10 + 150 * 5, 0.01);
+}
+
+// EN ISO 13786 with a layer that has no mass: an insulation typed without density, and an air gap
+// typed by its conductance (no conductivity, no density), each a pure resistance Z = [1, -R; 0, 1] in
+// the product Z = Zse x Z4 x .. x Z1 x Zsi. The expected figures are the standard's matrices written
+// out apart (double precision, T = 86400 s): kappa1 = T/(2 pi) |(Z11 - 1)/Z12|, kappa2 likewise with
+// Z22, Yie = -1/Z12, fd = |Yie|/U with U = 1/(Rsi + sum R + Rse), delay = -arg(Yie) T/(2 pi) within
+// one period. Leaving the massless layer out gives the figures in the comments, which cannot be: a
+// periodic transmittance above the U of the very structure.
+TEST(ProprietaDinamiche, MasslessLayersArePureResistances)
+{
+    struct StratoCaso {
+        float d, lambda, conduttanza, rho, c;
+    };
+    struct Caso {
+        const char *nome;
+        std::vector<StratoCaso> strati;
+        float Rsi, Rse;
+        double U, Yie, fd, ritardo, k1, k2;
+    };
+    const Caso casi[] = {
+        // Plaster, hollow brick, 0.10 m of EPS (lambda 0.035, no density), render (without the EPS:
+        // Yie 0.627, fd 0.526, 7.18 h, kappa1 54.62).
+        {"cappotto",
+         {{0.015f, 0.70f, 0, 1400, 1.0f}, {0.25f, 0.40f, 0, 800, 0.84f}, {0.10f, 0.035f, 0, 0, 0}, {0.02f, 0.90f, 0, 1800, 1.0f}},
+         0.13f, 0.04f, 0.270580, 0.05625, 0.20789, 9.4831, 48.599, 36.219},
+        // Two leaves of brick with an air gap of conductance 6.25 W/m2K between them (without the gap:
+        // Yie 0.695, 7.44 h).
+        {"intercapedine",
+         {{0.12f, 0.5f, 0, 1400, 0.84f}, {0.05f, 0, 6.25f, 0, 0}, {0.12f, 0.5f, 0, 1400, 0.84f}},
+         0.13f, 0.04f, 1.234568, 0.50414, 0.40835, 8.3498, 60.232, 83.459},
+        // A floor of 0.08 m of concrete over R 25 of insulation with no mass, the heavy benchmark's
+        // (without the insulation: Yie 4.11 for U 0.039, kappa1 34.73, 1.49 h).
+        {"solaio su isolante", {{0.080f, 1.13f, 0, 1400, 1.0f}, {1.007f, 0.04f, 0, 0, 0}}, 0.1206f, 0.04f, 0.039358,
+         0.02550, 0.64774, 3.6454, 72.234, 0.4460},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AmbienteProva ambiente;
+        CostruttoreProgetto p;
+        const int z = p.Zona(100, 270);
+        p.zona(z).capacita_termica = -1000;
+        const int n = p.Tipo("O", float(c.U));
+        StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(n)];
+        t.resistenza_termica_sup_interna = c.Rsi;
+        t.resistenza_termica_sup_esterna = c.Rse;
+        for (std::size_t k = 0; k < c.strati.size(); ++k) {
+            const StratoCaso &l = c.strati[k];
+            Strato(t, int(k) + 1, l.d, l.lambda, l.rho, l.c);
+            t.Strati[k + 1].materiale.conduttanza = l.conduttanza;
+        }
+        const int s = p.Struttura(z, AdiacenzaEsterno, n, 10);
+        CalcolaProprietaDinamiche();
+        const StrutturaEdilizia &st = p.struttura(s);
+        EXPECT_NEAR(st.trasmittanza_periodica, c.Yie, 2e-4 * c.Yie + 1e-6);
+        EXPECT_NEAR(st.fattore_attenuazione, c.fd, 5e-4);
+        EXPECT_NEAR(st.sfasamento, c.ritardo, 0.005);
+        EXPECT_NEAR(st.capacita_interna, c.k1, 0.02);
+        EXPECT_NEAR(st.capacita_esterna, c.k2, 0.02);
+        EXPECT_LE(st.trasmittanza_periodica, c.U);
+    }
 }
 
 TEST(ProprietaDinamiche, GivenCapacityAndOneMeanPerZone)

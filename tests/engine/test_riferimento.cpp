@@ -166,63 +166,81 @@ struct ProgettoRiferimento {
     }
 };
 
-// DM 26/06/2015 Appendice A § 1.1, zone E, columns (1) and (2): walls 0.30 / 0.26, roofs 0.25 / 0.22,
-// floors 0.30 / 0.26, windows 1.80 / 1.40 (Tabelle 1-4), 0.8 between units (Tabella 5); toward an
-// unheated space the table's U "diviso per il fattore di correzione dello scambio termico" of
+// DM 26/06/2015 Appendice A § 1.1, zone C (where walls, roofs and floors differ in both columns),
+// columns (1) and (2): walls 0.38 / 0.34 (Tabella 1, the vertical structures toward outside, unheated
+// spaces or "contro terra"), roofs 0.36 / 0.33 (Tabella 2), floors 0.40 / 0.38 (Tabella 3), windows
+// 2.40 / 2.20 (Tabella 4), 0.8 between units (Tabella 5); toward
+// an unheated space the table's U "diviso per il fattore di correzione dello scambio termico" of
 // UNI/TS 11300-1; the values include the thermal bridges. § 1.2 Tabella 6: ggl+sh 0.35 for the windows
-// facing E through S to W, with their mobile shading.
+// facing E through S to W, with their mobile shading. Each placed structure takes its own value, whatever
+// type it shares with others.
 TEST(ValoriRiferimento, EnvelopeTakesTheTablesOfTheSiteZone)
 {
     for (int v2015 : {-1, 0}) {
         SCOPED_TRACE(v2015);
         AmbienteProva ambiente;
         ProgettoRiferimento p;
+        DatiProgetto.DatiClimatici.zona_climatica = "C";
+        const float pareti = v2015 ? 0.38f : 0.34f, coperture = v2015 ? 0.36f : 0.33f,
+                    pavimenti = v2015 ? 0.40f : 0.38f;
         // A ceiling under an attic whose factor is given (0.8): its heat flows upward (Rsi 0.10).
         const int soffitto = p.c.Tipo("O", 0.33f);
         StruttureEdilizieTipo[std::size_t(soffitto)].resistenza_termica_sup_interna = 0.10f;
         const int attico = p.c.ZonaNonRiscaldata(60, 1, 0);
         ZoneNonRiscaldate[std::size_t(attico)].tipo_calcolo = 1;
         ZoneNonRiscaldate[std::size_t(attico)].Btrx = 0.8f;
-        p.c.Struttura(1, CodiceZonaNonRiscaldata(attico), soffitto, 100, "  ");
+        const int sottotetto = p.c.Struttura(1, CodiceZonaNonRiscaldata(attico), soffitto, 100, "  ");
+        // A basement wall against the ground ("Parete controterra" of the ground dialog) of the wall
+        // type, with its own equivalent U, and a floor over a portico (heat flowing down, Rsi 0.17).
+        const int controterra = p.c.Struttura(1, AdiacenzaTerreno, p.muro, 25, "N ");
+        p.c.struttura(controterra).terreno_metodo_calcolo = 1;
+        p.c.struttura(controterra).terreno_ambiente_confinante = 1;
+        p.c.struttura(controterra).trasm_pavi = 0.7f;
+        const int solettaPortico = p.c.Tipo("O", 0.9f);
+        StruttureEdilizieTipo[std::size_t(solettaPortico)].resistenza_termica_sup_interna = 0.17f;
+        const int portico = p.c.Struttura(1, AdiacenzaEsterno, solettaPortico, 20, "OZ");
         // The ground floor's own equivalent U, bridges as a share of U, and blinds on the windows.
         const int suolo = 5;
         ASSERT_EQ(p.c.struttura(suolo).adiacenza, AdiacenzaTerreno);
         p.c.struttura(suolo).trasm_pavi = 0.9f;
-        for (int s = 1; s <= 8; ++s)
+        for (int s = 1; s <= 10; ++s)
             p.c.struttura(s).Fpt = 20;
         p.c.struttura(p.ne).Fc = p.c.struttura(p.so).Fc = 0.7f;
         ApplicaValoriRiferimento(v2015);
-        const auto U = [](int t) { return StruttureEdilizieTipo[std::size_t(t)].trasmittanza; };
-        // The wall type is shared by the north wall and the roof: the later structure (the roof) wins.
-        EXPECT_FLOAT_EQ(U(p.muro), v2015 ? 0.25f : 0.22f);
-        EXPECT_FLOAT_EQ(U(p.finestra), v2015 ? 1.80f : 1.40f);
-        EXPECT_FLOAT_EQ(U(p.pavimento), v2015 ? 0.30f : 0.26f);
-        EXPECT_FLOAT_EQ(p.c.struttura(suolo).trasm_pavi, v2015 ? 0.30f : 0.26f);
-        EXPECT_FLOAT_EQ(U(p.divisorio), 0.8f);
+        const auto U = [](int s) {
+            const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
+            return TrasmittanzaStruttura(st, StruttureEdilizieTipo[std::size_t(st.struttura_tipo)]);
+        };
+        // The wall type serves a north wall, a roof and a basement wall: each its own table.
+        EXPECT_FLOAT_EQ(U(p.nord), pareti);
+        EXPECT_FLOAT_EQ(U(p.tetto), coperture);
+        EXPECT_FLOAT_EQ(U(controterra), pareti);
+        EXPECT_FLOAT_EQ(p.c.struttura(controterra).trasm_pavi, pareti);
+        EXPECT_FLOAT_EQ(U(portico), pavimenti);
+        EXPECT_FLOAT_EQ(U(p.ne), v2015 ? 2.40f : 2.20f);
+        EXPECT_FLOAT_EQ(U(p.so), v2015 ? 2.40f : 2.20f);
+        EXPECT_FLOAT_EQ(U(suolo), pavimenti);
+        EXPECT_FLOAT_EQ(p.c.struttura(suolo).trasm_pavi, pavimenti);
+        EXPECT_FLOAT_EQ(U(6), 0.8f);
         // The floor over the cellar, whose factor its balance gives with the project's own floor:
         // H_ue = 0.5 x 50 / 3, H_iu = 1.2 x 30 + 0.1 x 50 / 3; the reference run keeps that factor.
         const float btr = (0.5f * 50 / 3) / (0.5f * 50 / 3 + 1.2f * 30 + 0.1f * 50 / 3);
-        EXPECT_NEAR(U(p.solaio), (v2015 ? 0.30f : 0.26f) / btr, 1e-4f);
+        EXPECT_NEAR(U(7), pavimenti / btr, 1e-4f);
         EXPECT_EQ(ZoneNonRiscaldate[1].tipo_calcolo, 1);
         EXPECT_NEAR(ZoneNonRiscaldate[1].Btrx, btr, 1e-6f);
-        // The ceiling under the attic takes the roofs' table: 0.25 / 0.8, 0.22 / 0.8.
-        EXPECT_FLOAT_EQ(U(soffitto), (v2015 ? 0.25f : 0.22f) / 0.8f);
+        // The ceiling under the attic takes the roofs' table: 0.36 / 0.8, 0.33 / 0.8.
+        EXPECT_FLOAT_EQ(U(sottotetto), coperture / 0.8f);
         EXPECT_FLOAT_EQ(ZoneNonRiscaldate[std::size_t(attico)].Btrx, 0.8f);
+        // The structures keep their types, which lose their layers.
+        EXPECT_EQ(p.c.struttura(p.tetto).struttura_tipo, p.muro);
         EXPECT_EQ(StruttureEdilizieTipo[std::size_t(p.muro)].Strati[1], Strato{});
         EXPECT_FLOAT_EQ(p.c.struttura(p.ne).g, 0.6f);
         EXPECT_FLOAT_EQ(p.c.struttura(p.ne).Fc, 0.7f);
         EXPECT_FLOAT_EQ(p.c.struttura(p.so).g * p.c.struttura(p.so).Fc, 0.35f);
         EXPECT_FLOAT_EQ(PontiTermiciTipo[1].trasm_lin, 0);
-        for (int s = 1; s <= 8; ++s)
+        for (int s = 1; s <= 10; ++s)
             EXPECT_FLOAT_EQ(p.c.struttura(s).Fpt, 0) << s;
     }
-    // In zone F the wall keeps the walls' value when no horizontal structure shares it.
-    AmbienteProva ambiente;
-    ProgettoRiferimento p;
-    DatiProgetto.DatiClimatici.zona_climatica = "F";
-    StruttureEdilizie[std::size_t(p.tetto)].usato = "N";
-    ApplicaValoriRiferimento(0);
-    EXPECT_FLOAT_EQ(StruttureEdilizieTipo[std::size_t(p.muro)].trasmittanza, 0.24f);
 }
 
 // DM 26/06/2015 All. 1 App. A Tab. 8, heating column: a generator on gaseous fuel (natural gas, LPG,
@@ -464,6 +482,96 @@ TEST(CorseRiferimento, RunsWithoutTheirOwnSnapshotLeaveTheCallersSnapshotWhole)
     EXPECT_FLOAT_EQ(PontiTermiciTipo[std::size_t(secondo)].trasm_lin, 0.35f);
     EXPECT_TRUE(PontiTermiciTipo == prima->PontiTermiciTipo);
     EXPECT_TRUE(ProgettoAperto() == *prima);
+}
+
+// The boiler house with a garage beside it whose correction factor is given (0.4). One build-up serves
+// where users put it: the outside walls' type also makes the wall toward the garage, the roof's slab
+// type also the floor over the garage and the floor on the ground (whose heat flow is its own
+// equivalent U), the windows' type also a window facing north. With `tipiPropri` each of those four
+// structures has a type of its own, equal to the shared one.
+void CasaConGarage(AmbienteProva &a, bool tipiPropri)
+{
+    CostruisciProgettoProva(a, [&](AmbienteProva &b) {
+        CasaCaldaia(b);
+        const auto libero = [](const auto &tabella) {
+            int n = 1;
+            while (SlotUsato(tabella[std::size_t(n)].usato))
+                ++n;
+            return n;
+        };
+        const auto tipo = [&](int da) {
+            if (!tipiPropri)
+                return da;
+            const int n = libero(StruttureEdilizieTipo);
+            StruttureEdilizieTipo[std::size_t(n)] = StruttureEdilizieTipo[std::size_t(da)];
+            return n;
+        };
+        // A structure like the one in slot `come`, of type t.
+        const auto struttura = [&](int come, int adiacenza, int t, float area, const char *esposizione) {
+            StrutturaEdilizia &st = StruttureEdilizie[std::size_t(libero(StruttureEdilizie))];
+            st = StruttureEdilizie[std::size_t(come)];
+            st.adiacenza = adiacenza;
+            st.struttura_tipo = t;
+            st.superficie = area;
+            st.esposizione = esposizione;
+        };
+        ZonaNonRiscaldata &garage = ZoneNonRiscaldate[1];
+        garage.usato = "S";
+        garage.volume = 60;
+        garage.numero_ricambi_aria = 1;
+        garage.zona_termica = 1;
+        garage.tipo_calcolo = 1;
+        garage.Btrx = 0.4f;
+        ASSERT_EQ(StruttureEdilizie[8].adiacenza, AdiacenzaTerreno);
+        StruttureEdilizie[8].superficie = 70;
+        StruttureEdilizie[8].struttura_tipo = tipo(3);
+        struttura(1, CodiceZonaNonRiscaldata(1), tipo(1), 15, "E ");
+        struttura(7, CodiceZonaNonRiscaldata(1), tipo(3), 30, "OZ");
+        struttura(5, AdiacenzaEsterno, tipo(2), 3, "N ");
+        // The floor over the garage entered before the roof: the first structure of the slab type is not
+        // the one facing the sun.
+        ASSERT_EQ(StruttureEdilizie[10].adiacenza, CodiceZonaNonRiscaldata(1));
+        std::swap(StruttureEdilizie[7], StruttureEdilizie[10]);
+    });
+}
+
+// DM 26/06/2015 App. A § 1.1 sets the reference value by the structure, its kind and what it faces: the
+// reference building, its indices and the class are the same whether the project's structures share
+// their types or have one each.
+TEST(CorseRiferimento, IndicesAndClassDoNotDependOnSharedTypes)
+{
+    struct Risultati {
+        float rifClasse, similiNuovi, quasiZero, EPHndRif, EPHndRifClasse, reale;
+        ValoriServizi totRif, nrenRif;
+        QString classe;
+    };
+    const auto calcola = [](bool tipiPropri) {
+        AmbienteProva ambiente;
+        CasaConGarage(ambiente, tipiPropri);
+        const auto prima = std::make_unique<Progetto>(ProgettoAperto());
+        EseguiCalcolo();
+        EXPECT_TRUE(StruttureEdilizieTipo == prima->StruttureEdilizieTipo);
+        for (int s = 1; s <= MaxStruttureEdilizie; ++s) {
+            EXPECT_EQ(StruttureEdilizie[std::size_t(s)].struttura_tipo, prima->StruttureEdilizie[std::size_t(s)].struttura_tipo);
+            EXPECT_EQ(StruttureEdilizie[std::size_t(s)].trasmittanza_propria, 0) << s;
+        }
+        const float reale = EPI_nren[0].Totale;
+        return Risultati{Ep_gl_nren_edi_rif2019_2021, EPgl_nren_rif_simili_nuovi, EP_gl_tot_rif_qz, EP_H_nd_rif,
+                         EP_H_nd_rif_classe, reale, EP_tot_rif, EP_nren_rif,
+                         DeterminaClasseEnergetica(reale, Ep_gl_nren_edi_rif2019_2021)};
+    };
+    const Risultati condivisi = calcola(false), propri = calcola(true);
+    ASSERT_GT(propri.rifClasse, 10);
+    const auto uguali = [](float a, float b, const char *nome) { EXPECT_NEAR(a, b, 1e-5f * std::abs(b) + 1e-6f) << nome; };
+    uguali(condivisi.reale, propri.reale, "EPgl,nren");
+    uguali(condivisi.rifClasse, propri.rifClasse, "EPgl,nren,rif,standard");
+    uguali(condivisi.similiNuovi, propri.similiNuovi, "similar new buildings");
+    uguali(condivisi.quasiZero, propri.quasiZero, "nearly-zero reference");
+    uguali(condivisi.EPHndRif, propri.EPHndRif, "EPH,nd,lim");
+    uguali(condivisi.EPHndRifClasse, propri.EPHndRifClasse, "EPH,nd of the class reference");
+    uguali(condivisi.totRif.Totale, propri.totRif.Totale, "EPgl,tot,lim");
+    uguali(condivisi.nrenRif.H, propri.nrenRif.H, "EPH,nren,lim");
+    EXPECT_EQ(condivisi.classe, propri.classe);
 }
 
 TEST(CorseRiferimento, ResultsOfTheLimitAndClassRuns)

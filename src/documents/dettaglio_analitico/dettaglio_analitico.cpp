@@ -49,11 +49,12 @@ bool DiGenere(const StrutturaEdilizia &s, const char *tipos)
     return t && t->tipos == QLatin1String(tipos);
 }
 
-// A structure type or bridge type slot without data gives 0.
+// A structure type or bridge type slot without data gives 0; a structure with a U of its own (the
+// reference building's, in a full library) gives that.
 float TrasmittanzaTipo(const StrutturaEdilizia &s)
 {
     const StrutturaEdiliziaTipo *t = TipoDi(s);
-    return t ? t->trasmittanza : 0;
+    return t ? TrasmittanzaStruttura(s, *t) : 0;
 }
 
 // btr of the unheated zone a structure faces, 1 for any other adjacency.

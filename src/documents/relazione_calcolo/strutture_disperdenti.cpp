@@ -123,7 +123,7 @@ Conteggi TabellaStrutture(ControlloTesto &ctl)
             tipo = QStringLiteral("vetrata");
         RigaDati(ctl, {QString::number(i), QStringLiteral("S") + F(s.struttura_tipo, "##0"),
                        TestoZonaProprietaria(s.zona_termica), F(s.superficie, "###,###,##0.00"),
-                       F(t ? t->trasmittanza : 0.0f, "##0.000"), F(t ? t->resistenza_termica : 0.0f, "##0.000"),
+                       F(t ? TrasmittanzaStruttura(s, *t) : 0.0f, "##0.000"), F(t ? t->resistenza_termica : 0.0f, "##0.000"),
                        s.esposizione, adiacenza, tipo, note.trimmed()});
     }
     ChiudiTabellaColonne(ctl, 10);
