@@ -5,6 +5,8 @@
 #include "engine/stato_calcolo.h"
 #include "engine/stato_fabbisogno.h"
 
+#include <QString>
+
 // Cooling need: set-point, effective temperatures and heat transfer of the cooling days, internal gains
 // and the first balance (called by the hot-water and renewables pass).
 void CalcolaFabbisognoRaffrescamento();
@@ -64,6 +66,10 @@ extern SerieMesi &energia_ambiente_PDC;
 // The hot-water part of the heating heat pump's totals when it makes the hot water: heat covered, heat
 // left to the back-up, electricity and ambient heat.
 extern SerieMesi &Q_PDC_soddisfatto_W, &Q_PDC_integrazione_W, &E_PDC_ingresso_W, &energia_ambiente_PDC_W;
+// The note for a heat pump whose bins with load lie more than 5 K beyond its declared source
+// temperatures, naming the months and how far; empty when none does. Read after the calculation.
+enum class PompaCaloreBin { Riscaldamento, ACSRiscaldamento, ACS };
+QString AvvisoPDCFuoriDatiDichiarati(PompaCaloreBin pompa);
 // Share of month m's back-up heat that is the hot water's (0 when nothing is left to the back-up).
 float QuotaIntegrazioneACSPDC(int m);
 extern float &E_PDC_ingresso_totale, &E_PDC_primaria_totale;

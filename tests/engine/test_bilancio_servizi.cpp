@@ -500,12 +500,16 @@ const Configurazione Configurazioni[] = {
          Teleriscaldamento();
          PompaCaloreACSConSerbatoio();
      }},
+    // In the heating months the hot-water pump runs on the cogenerator's electricity, which its fuel
+    // already pays for: a worse COP then takes more of that electricity and less ambient heat, so
+    // EPgl,tot may fall while EPgl,nren rises. The COP change (the eighth) is left out here.
     {"one zone, gas boiler behind a cogenerator, hot water from a heat pump of its own",
      [](AmbienteProva &a) {
          CasaCaldaia(a);
          Cogeneratore();
          PompaCaloreACSConSerbatoio();
-     }},
+     },
+     nullptr, nullptr, ~(1u << 7)},
     {"one zone, gas boiler, hot water from a heat pump of its own with its tank in the plant room",
      [](AmbienteProva &a) {
          CasaCaldaia(a);
