@@ -31,6 +31,9 @@ void CalcolaPDCBin();
 void CalcolaPDCBinACS();
 void PreparaDatiRaffrescamentoPDC();
 void CorreggiPrestazioniPDC();
+// True for a zone in use without a cooling plant of its own: the one a heating heat pump that also
+// cools serves (a zone with its own chiller keeps it).
+bool ZonaRaffrescataDallaPDC(int z);
 // After the project window has taken a new nominal power into `resa` (`miglioramenti_resa`): loads the
 // default grid when the heat pump's grid holds no positive capacity or COP. True when it did, so the
 // window shows the new grid and redraws its EER chart.

@@ -631,6 +631,11 @@ void PreparaDatiRaffrescamentoPDC()
     f.EER_PDC = d.EER;
 }
 
+bool ZonaRaffrescataDallaPDC(int z)
+{
+    return ZonaTermicaInUso(z) && ZoneTermiche[std::size_t(z)].raffrescamento.impianto_installato != 1;
+}
+
 void CorreggiPrestazioniPDC()
 {
     TracciaPasso("CorreggiPrestazioniPDC");
@@ -641,18 +646,21 @@ void CorreggiPrestazioniPDC()
     const int tipo = d.ComboTipologiaSistema;
     // The reference building cools at the decree's efficiencies, as a chiller of the same kind.
     const bool riferimento = CalcoloRiferimentoInCorso == 1;
-    // Each zone cools through its own terminals and control at its own indoor temperature, as it does
-    // when the same machine is typed as its chiller; the machine's load is the building's.
+    // The heat pump cools the zones without a cooling plant of their own; each zone's own chiller keeps
+    // its zone (UNI/TS 11300-3: each zone's requirement by the generator that serves it), so the
+    // chillers' sums stay and the heat pump's are added to them. Each zone it serves cools through its
+    // own terminals and control at its own indoor temperature, as it does when the same machine is
+    // typed as its chiller; the machine's load is that of the zones it serves.
     const auto &eta = f.coefficienti_raffrescamento_PDC;
     const auto &te = DatiProgetto.DatiClimatici.temperature_esterne;
     for (int m = 1; m <= MesiAnno; ++m) {
         const float D = f.GG_raffrescamento_edificio[m];
         if (!(D > 0))
             continue;
-        f.QC_l_e_k[m] = f.QC_l_rg_k[m] = f.QC_r[m] = 0;
         std::array<float, MaxZoneCalcolo + 1> richiesta{};
+        float l_e_pdc = 0, l_rg_pdc = 0, QC_r_pdc = 0;
         for (int z = 1; z <= MaxZoneCalcolo; ++z) {
-            if (!SlotUsato(ZoneTermiche[std::size_t(z)].usato))
+            if (!ZonaRaffrescataDallaPDC(z))
                 continue;
             const RaffrescamentoZona &r = ZoneTermiche[std::size_t(z)].raffrescamento;
             const float Q = f.Q_C_impianto[m][z];
@@ -662,15 +670,14 @@ void CorreggiPrestazioniPDC()
             const float l_e = Q * (1 - eta_e) / eta_e;
             const float l_rg = (Q + l_e) * (1 - eta_rg) / eta_rg;
             richiesta[std::size_t(z)] = Q + l_e + l_rg;
-            f.QC_l_e_k[m] += l_e;
-            f.QC_l_rg_k[m] += l_rg;
-            f.QC_r[m] += richiesta[std::size_t(z)];
+            l_e_pdc += l_e;
+            l_rg_pdc += l_rg;
+            QC_r_pdc += richiesta[std::size_t(z)];
         }
-        f.Qmax[m] = DatiProgetto.resa * D * 24 * 3.6f;
-        const float F = f.Qmax[m] > 0 ? 100 * f.QC_r[m] / f.Qmax[m] : 0;
+        const float Qmax_pdc = DatiProgetto.resa * D * 24 * 3.6f;
+        const float F = Qmax_pdc > 0 ? 100 * QC_r_pdc / Qmax_pdc : 0;
         const float EER_carico = eta[2] * eta[3] * eta[4] * eta[5] * eta[6] * eta[7] * EERCaricoParziale(f.EER_PDC, F);
         float elettricita = 0;
-        bool calcolata = false;
         for (int z = 1; z <= MaxZoneCalcolo; ++z) {
             if (!(richiesta[std::size_t(z)] > 0))
                 continue;
@@ -678,13 +685,14 @@ void CorreggiPrestazioniPDC()
             const float theta_m = TemperaturaLatoMacchinaEER(tipo, theta_i > 0 ? theta_i : theta_int_set_C);
             const float EER_eff =
                 riferimento ? EERRiferimento : CoefficienteCorrezioneEER(tipo, te[std::size_t(m)], theta_m, F) * EER_carico;
-            if (EER_eff > 0) {
+            if (EER_eff > 0)
                 elettricita += richiesta[std::size_t(z)] / EER_eff;
-                calcolata = true;
-            }
         }
-        if (calcolata)
-            f.Qe_l[m] = elettricita;
+        f.QC_l_e_k[m] += l_e_pdc;
+        f.QC_l_rg_k[m] += l_rg_pdc;
+        f.QC_r[m] += QC_r_pdc;
+        f.Qmax[m] += Qmax_pdc;
+        f.Qe_l[m] += elettricita;
         if (DatiProgetto.fp_n_ren_ele > 0)
             f.QC_P[m] = f.Qe_l[m] * DatiProgetto.fp_n_ren_ele;
     }

@@ -543,6 +543,18 @@ const Configurazione Configurazioni[] = {
              g.sorgente_fredda_temperature_mese[std::size_t(m)] = brina[m];
          g.sorgente_fredda_pompa_potenza_elettrica = 60;
      }},
+    // A reversible heat pump that cools the zone without a plant of its own, beside the other zone's
+    // own chiller.
+    {"two zones, air-water heat pump cooling one zone beside the other zone's chiller, hot water from it",
+     [](AmbienteProva &a) {
+         EdificioRaffrescato(a);
+         PompaCaloreAriaAcqua();
+         TipoDatiProgetto &d = DatiProgetto;
+         d.dati11300.ComboTipologiaSistema = 2;
+         d.dati11300.EER = {0, 3.0f, 3.3f, 3.5f, 3.2f};
+         d.dati11300.pompa_calore.CheckPDC_raffrescamento = 1;
+         ZoneTermiche[1].raffrescamento.impianto_installato = 0;
+     }},
 };
 
 // ---- Checks --------------------------------------------------------------------------------------

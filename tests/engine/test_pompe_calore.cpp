@@ -5,6 +5,7 @@
 
 #include "engine/bilancio_servizi.h"
 #include "engine/calcolo.h"
+#include "engine/correzione_eer.h"
 #include "engine/freddo_pdc.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_energia_primaria.h"
@@ -966,8 +967,11 @@ TEST_F(PompaCalore, HotWaterSingleRowAndSolarAboveTheNeed)
     EXPECT_GT(bin, 0);
 }
 
-TEST_F(PompaCalore, CoolingModeOverwritesTheBuildingCoolingChain)
+// The heat pump's cooling of the zone it serves is added to the building's cooling chain; the
+// temperature correction tables are those the heating bins set up first.
+TEST_F(PompaCalore, CoolingModeAddsItsZonesToTheBuildingCoolingChain)
 {
+    ImpostaTabellaCorrezioneTemperature();
     DatiImpianto11300 &d = DatiProgetto.dati11300;
     d.ComboTipologiaSistema = 3;
     d.valvola_press_term = 1;
@@ -1008,6 +1012,74 @@ TEST_F(PompaCalore, CoolingModeOverwritesTheBuildingCoolingChain)
     f.Qe_l[7] = 5;
     CorreggiPrestazioniPDC();
     EXPECT_EQ(Qe_l[7], 5);
+}
+
+// The cooled two-zone house (both zones ventilated naturally) heated by a 6 kW air-water heat pump; its own cooling record is the same
+// machine as each zone's chiller (air-air, 6 kW, EER 3.0, 3.3, 3.5, 3.2). With `pdc` the heat pump cools
+// and zone 1 has no chiller of its own; zone 2 keeps its chiller. South glass on zone 1 stretches its
+// cooling season into months with heating days (its south window of 7 m² made 40 m²: April and October).
+void CasaRaffrescataDueMacchine(AmbienteProva &a, bool pdc)
+{
+    CostruisciProgettoProva(a, [](AmbienteProva &a) {
+        EdificioRaffrescato(a);
+        ZoneTermiche[2].tipo_ventilazione = 0;
+        for (StrutturaEdilizia &s : StruttureEdilizie)
+            if (s.usato == QLatin1String("S") && s.zona_termica == 1 && s.esposizione == QLatin1String("S ") &&
+                s.superficie == 7)
+                s.superficie = 40;   // the south window
+    });
+    TipoDatiProgetto &d = DatiProgetto;
+    d.tipog = "P";
+    d.resa = 6;
+    d.COP = 3.2f;
+    CaricaGrigliaPDCPredefinita(6);
+    const RaffrescamentoZona &r = ZoneTermiche[1].raffrescamento;
+    DatiImpianto11300 &m = d.dati11300;
+    m.ComboTipologiaSistema = r.ComboTipologiaSistema;
+    m.ComboVelocitaVentilatore = r.ComboVelocitaVentilatore;
+    m.ComboFattoreSporcamento = r.ComboFattoreSporcamento;
+    m.lunghezza_equivalente = r.lunghezza_equivalente;
+    m.percentuale_portata_nominale_interna = r.percentuale_portata_nominale_interna;
+    m.percentuale_portata_nominale_esterna = r.percentuale_portata_nominale_esterna;
+    m.percentuale_portata_acqua = r.percentuale_portata_acqua;
+    m.percentuale_portata_glicole = r.percentuale_portata_glicole;
+    m.differenza_temperatura_riferimento = r.differenza_temperatura_riferimento;
+    m.valvola_press_term = r.valvola_press_term;
+    m.EER = {0, r.EER1, r.EER2, r.EER3, r.EER4};
+    ASSERT_EQ(r.PotenzaMacchinaFrigorifera, d.resa);
+    m.pompa_calore.CheckPDC_raffrescamento = pdc ? 1 : 0;
+    ZoneTermiche[1].raffrescamento.impianto_installato = pdc ? 0 : 1;
+    EseguiCalcolo();
+}
+
+// A heat pump that cools beside a zone's own chiller serves only the zone without a plant: month by
+// month the cooling electricity is what the same machines give as two chillers (UNI/TS 11300-3, each
+// zone's requirement by the generator that serves it), the chiller's kept beside the heat pump's, also
+// in the months whose cooling days overlap heating days.
+TEST(CasaPompaCaloreRaffrescamento, HeatPumpBesideAZoneChillerAsTheSameMachinesAsTwoChillers)
+{
+    AmbienteProva ambiente;
+    CasaRaffrescataDueMacchine(ambiente, false);
+    ASSERT_EQ(CalcoloNonValido, 0);
+    const SerieMesi chiller = Qe_l, QCr = QC_r;
+    const MesiZone giorni = GGme_raffrescamento;
+    CasaRaffrescataDueMacchine(ambiente, true);
+    ASSERT_EQ(CalcoloNonValido, 0);
+    ASSERT_EQ(GGme_raffrescamento, giorni);
+    int con_riscaldamento = 0;
+    double anno = 0;
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_NEAR(Qe_l[m], chiller[m], 1e-4 * chiller[m] + 1e-3);
+        EXPECT_NEAR(QC_r[m], QCr[m], 1e-4 * QCr[m] + 1e-3);
+        EXPECT_NEAR(fabbisogno_elettrico_totale[m].C - fabbisogno_elettrico_ausiliari[m].C, chiller[m], 1e-4 * chiller[m] + 1e-3);
+        EXPECT_EQ(Qe_l_zona[m][1], 0);   // zone 1 has no chiller
+        if (GGme_raffrescamento[m][1] > 0 && GGme_zona[m][1] > 0 && Q_C_impianto[m][1] > 0)
+            ++con_riscaldamento;
+        anno += chiller[m];
+    }
+    EXPECT_GT(anno, 500);
+    EXPECT_EQ(con_riscaldamento, 2);
 }
 
 TEST(GrigliaPredefinitaPDC, ChosenByPowerAndOnlyOnAnEmptyGrid)
