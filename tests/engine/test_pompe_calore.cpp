@@ -838,8 +838,8 @@ TEST_F(PompaCalore, HotWaterPumpBelowItsColdestDeclaredPointDownToItsCutOff)
 }
 
 // Across the warm edge of the declared grid (A20) July's 40 °C hot water keeps the A20 column's
-// second-law efficiency at 40 °C: from the 20 °C to the 21 °C bin the COP grows by the Carnot ratio
-// (40 - 20) / (40 - 21) alone, and so on up the bins.
+// second-law efficiency and capacity at 40 °C: from the 20 °C to the 21 °C bin the COP grows by the
+// Carnot ratio (40 - 20) / (40 - 21) alone, and so on up the bins.
 TEST_F(PompaCalore, HotWaterCopAcrossTheWarmEdgeGrowsByTheCarnotRatioOnly)
 {
     DatiProgetto.dati11300_ACS.ComboTipologiaSistema = 2;
@@ -864,6 +864,8 @@ TEST_F(PompaCalore, HotWaterCopAcrossTheWarmEdgeGrowsByTheCarnotRatioOnly)
         ++bin;
         EXPECT_NEAR(r.COP_effettivo_bin[b][7], 313.15 / (40 - tb) * e40, 1e-4) << tb;
         EXPECT_NEAR(r.COP_effettivo_bin[b + 1][7] / r.COP_effettivo_bin[b][7], (40.0 - tb) / (40.0 - tb - 1), 1e-5) << tb;
+        // The capacity too is the A20 point's at 40 °C, between 11.0 kW (35 °C) and 10.4 kW (45 °C).
+        EXPECT_NEAR(r.potenza_PDC_bin[b][7], 10.7, 1e-4) << tb;
     }
     EXPECT_GE(bin, 5);
     const AcquaCaldaBin a = AcquaCaldaPerBin(g, 40, 7, 200);
