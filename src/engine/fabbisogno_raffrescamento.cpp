@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -351,7 +352,9 @@ void CalcolaStagioniZona()
 
         const float aH = a_H[z], aC = f.a_C[z];
         const float limite_H = aH != 0 ? (aH + 1) / aH : 0;
-        const float limite_C = aC != 0 ? (aC + 1) / aC : 0;
+        // As a_C falls to 0 the cooling limit (a_C + 1) / a_C grows without bound: every month is in the
+        // cooling season (its utilisation factor is then 0 and its need the gains).
+        const float limite_C = aC > 0 ? (aC + 1) / aC : std::numeric_limits<float>::infinity();
         std::array<float, 14> rH{}, rC{};
         for (int m = 1; m <= MesiAnno; ++m) {
             rH[std::size_t(m)] = f.rapporto_H_mese[m][z];
@@ -404,16 +407,19 @@ void CalcolaStagioniZona()
         }
     }
 
-    // Cooling days of the building beyond its heating days, and the first and last cooling day.
+    // The cooling days of the heating heat pump: the longest cooling season of the zones it cools, in
+    // months with heating days too (each zone's need of the month is supplied over its cooling days);
+    // and the first and last cooling day of the building.
     std::array<float, 13> massimo_C{};
     for (int m = 1; m <= MesiAnno; ++m) {
-        float maxC = -1000, maxH = -1000;
+        float maxC = -1000, maxC_pdc = 0;
         for (int z = 1; z <= MaxZoneCalcolo; ++z)
             if (ZonaInUso(z)) {
                 maxC = std::max(maxC, GGme_raffrescamento[m][z]);
-                maxH = std::max(maxH, GGme_zona[m][z]);
+                if (ZonaRaffrescataDallaPDC(z))
+                    maxC_pdc = std::max(maxC_pdc, GGme_raffrescamento[m][z]);
             }
-        f.GG_raffrescamento_edificio[m] = std::max(maxC - maxH, 0.0f);
+        f.GG_raffrescamento_edificio[m] = maxC_pdc;
         massimo_C[std::size_t(m)] = std::max(maxC, 0.0f);
     }
     CalcolaDateStagioneRaffrescamento(massimo_C);

@@ -5,6 +5,8 @@
 #include "engine/stato_calcolo.h"
 #include "engine/stato_fabbisogno.h"
 
+#include <QString>
+
 // Cooling need: set-point, effective temperatures and heat transfer of the cooling days, internal gains
 // and the first balance (called by the hot-water and renewables pass).
 void CalcolaFabbisognoRaffrescamento();
@@ -29,6 +31,9 @@ void CalcolaPDCBin();
 void CalcolaPDCBinACS();
 void PreparaDatiRaffrescamentoPDC();
 void CorreggiPrestazioniPDC();
+// True for a zone in use without a cooling plant of its own: the one a heating heat pump that also
+// cools serves (a zone with its own chiller keeps it).
+bool ZonaRaffrescataDallaPDC(int z);
 // After the project window has taken a new nominal power into `resa` (`miglioramenti_resa`): loads the
 // default grid when the heat pump's grid holds no positive capacity or COP. True when it did, so the
 // window shows the new grid and redraws its EER chart.
@@ -64,6 +69,10 @@ extern SerieMesi &energia_ambiente_PDC;
 // The hot-water part of the heating heat pump's totals when it makes the hot water: heat covered, heat
 // left to the back-up, electricity and ambient heat.
 extern SerieMesi &Q_PDC_soddisfatto_W, &Q_PDC_integrazione_W, &E_PDC_ingresso_W, &energia_ambiente_PDC_W;
+// The note for a heat pump whose bins with load lie more than 5 K beyond its declared source
+// temperatures, naming the months and how far; empty when none does. Read after the calculation.
+enum class PompaCaloreBin { Riscaldamento, ACSRiscaldamento, ACS };
+QString AvvisoPDCFuoriDatiDichiarati(PompaCaloreBin pompa);
 // Share of month m's back-up heat that is the hot water's (0 when nothing is left to the back-up).
 float QuotaIntegrazioneACSPDC(int m);
 extern float &E_PDC_ingresso_totale, &E_PDC_primaria_totale;

@@ -490,6 +490,16 @@ template <class Condizione> bool QualcheZona(Condizione c)
 
 QString N(int n) { return QString::number(n); }
 
+// Where a heat pump works far outside the source temperatures of its declared performance.
+void VerificaPrestazioniDichiaratePDC()
+{
+    for (PompaCaloreBin pompa : {PompaCaloreBin::Riscaldamento, PompaCaloreBin::ACSRiscaldamento, PompaCaloreBin::ACS}) {
+        const QString avviso = AvvisoPDCFuoriDatiDichiarati(pompa);
+        if (!avviso.isEmpty())
+            Nota(avviso);
+    }
+}
+
 void VerificaPompaCalore()
 {
     const TipoDatiProgetto &d = DatiProgetto;
@@ -520,10 +530,13 @@ void VerificaPompaCalore()
         if (DatiPDCInsufficienti != 0)
             Nota(QStringLiteral("I dati relativi alle prestazioni in condizioni di riferimento della PDC non sono "
                                 "sufficienti per il calcolo secondo le UNI/TS 11300 3-4"));
+        // Without its kind the heat pump is not rated at all: no result stands for it.
         if (d.dati11300.ComboTipologiaSistema < 0)
             Nota(QStringLiteral("Non è stata indicata la tipologia della pompa di calore. Il calcolo non può essere "
-                                "effettuato"));
+                                "effettuato"),
+                 true);
     }
+    VerificaPrestazioniDichiaratePDC();
 }
 
 void VerificaDatiEdificio()

@@ -6,9 +6,14 @@
 #include "engine/freddo_pdc_sviluppatore.h"
 #include "engine/correzione_eer.h"
 #include "engine/parametri_riferimento.h"
+#include "engine/slot_in_uso.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
 #include "model/valori_predefiniti.h"
+#include "model/verifica_termoigrometrica.h"
+
+#include <QLocale>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -195,26 +200,29 @@ template <int N> void CalcolaBin(CalcoloBinPDC<N> &r, ParametriBin &p, bool segn
         }
     }
 
-    // Warm end of the grid.
-    float Pmax = -1000, tc_max = -1000, eta_max = 0;
-    bool eta_max_trovato = false;
-    for (int i = std::max(imin, 1); i <= imax; ++i)
-        for (int j = jmin; j <= jmax; ++j)
-            if (g.temperaturePozzoCaldo[std::size_t(i)] >= p.theta_des)
-                Pmax = std::max(Pmax, g.potenze_termiche_[std::size_t(i)][std::size_t(j)]);
-    if (Pmax < 0)
-        for (int i = 1; i <= 6; ++i)
-            for (int j = 1; j <= 8; ++j)
-                Pmax = std::max(Pmax, g.potenze_termiche_[std::size_t(i)][std::size_t(j)]);
-    for (int j = jmin; j <= jmax; ++j)
-        tc_max = std::max(tc_max, tc(j));
-    for (int i = 1; i <= 6; ++i)
-        for (int j = 1; j <= 8; ++j) {
-            const float e = r.rendimento_II_griglia[std::size_t(i)][std::size_t(j)];
-            if (!eta_max_trovato || e > eta_max)
-                eta_max = e;
-            eta_max_trovato = true;
+    // The declared edges of the source: the coldest and warmest column with a capacity, and the coldest
+    // and warmest column of row 1 with a second-law efficiency. Between the coldest declared point and
+    // the operating limit, and above the warmest, the pump works at the edge's own capacity and
+    // second-law efficiency at the design flow (UNI/TS 11300-4 extrapolates with the second-law
+    // efficiency held), so capacity and COP run on continuously across the edge.
+    int jp_freddo = 0, jp_caldo = 0, je_freddo = 0, je_caldo = 0;
+    for (int j = 1; j <= 8; ++j) {
+        bool capacita = false;
+        for (int i = std::max(imin, 1); i <= imax; ++i)
+            capacita = capacita || Dichiarata(g, i, j);
+        if (capacita) {
+            if (jp_freddo == 0 || tc(j) < tc(jp_freddo))
+                jp_freddo = j;
+            if (jp_caldo == 0 || tc(j) > tc(jp_caldo))
+                jp_caldo = j;
         }
+        if (r.rendimento_II_griglia[1][std::size_t(j)] > 0) {
+            if (je_freddo == 0 || tc(j) < tc(je_freddo))
+                je_freddo = j;
+            if (je_caldo == 0 || tc(j) > tc(je_caldo))
+                je_caldo = j;
+        }
+    }
 
     const int ih = RigaMandata(g, p.theta_des);
     GrigliaValoriPDC potenze{};
@@ -230,38 +238,47 @@ template <int N> void CalcolaBin(CalcoloBinPDC<N> &r, ParametriBin &p, bool segn
                 continue;
             // The temperature the pump draws its heat at: the bin's air, or its own source's.
             const float ts = p.sorgente_propria ? p.theta_sorgente[m] : tb;
-            // Capacity: bracket among the declared cold-source temperatures, then the design flow.
+            // Capacity: bracket among the declared cold-source temperatures, then the design flow;
+            // beyond the declared edges, the edge's.
             int jc = 0;
             for (int i = std::max(imin, 1); i <= imax; ++i)
                 for (int j = jmin; j <= jmax - 1; ++j)
                     if (Dichiarata(g, i, j) && Dichiarata(g, i, j + 1) && tc(j) <= ts && ts <= tc(j + 1))
                         jc = j;
-            if (jc != 0) {
+            const int jp_bordo = jc != 0 || jp_freddo == 0 ? 0 : ts < tc(jp_freddo) ? jp_freddo : ts > tc(jp_caldo) ? jp_caldo : 0;
+            if (jc != 0 || jp_bordo != 0) {
                 if (segnala_dati && (ih < imin || ih > imax) && p.tipo != 0)
                     DatiPDCInsufficienti = -1;
+            }
+            if (jc != 0) {
                 const float Plo = ValoreAMandata(potenze, g, ih, jc, p.theta_des);
                 const float Phi = ValoreAMandata(potenze, g, ih, jc + 1, p.theta_des);
                 r.potenza_PDC_bin[b][m] = InterpolaLineare(Plo, tc(jc), Phi, tc(jc + 1), ts);
+            } else if (jp_bordo != 0) {
+                r.potenza_PDC_bin[b][m] = ValoreAMandata(potenze, g, ih, jp_bordo, p.theta_des);
             }
-            if (ts > tc_max)
-                r.potenza_PDC_bin[b][m] = Pmax;
             const float q = r.ore_bin[b][m] > 0 ? r.fabbisogno_bin[b][m] / r.ore_bin[b][m] : 0;
             if (r.potenza_PDC_bin[b][m] > 0 && r.fabbisogno_bin_limiti[b][m] > 0)
                 r.fattore_carico_bin[b][m] = q / r.potenza_PDC_bin[b][m];
+            if (r.fabbisogno_bin_limiti[b][m] > 0 && jp_freddo != 0) {
+                r.fuori_sotto[m] = std::max(r.fuori_sotto[m], tc(jp_freddo) - ts);
+                r.fuori_sopra[m] = std::max(r.fuori_sopra[m], ts - tc(jp_caldo));
+            }
 
-            // Second-law efficiency along row 1's declared points.
+            // Second-law efficiency along row 1's declared points, the edge's beyond them.
             int je = 0;
             for (int j = 1; j <= 7; ++j)
                 if (r.rendimento_II_griglia[1][std::size_t(j)] > 0 && r.rendimento_II_griglia[1][std::size_t(j + 1)] > 0 &&
                     tc(j) <= ts && ts <= tc(j + 1))
                     je = j;
+            const int je_bordo = je != 0 || je_freddo == 0 ? 0 : ts < tc(je_freddo) ? je_freddo : ts > tc(je_caldo) ? je_caldo : 0;
             if (je != 0) {
                 const float elo = ValoreAMandata(r.rendimento_II_griglia, g, ih, je, p.theta_des);
                 const float ehi = ValoreAMandata(r.rendimento_II_griglia, g, ih, je + 1, p.theta_des);
                 r.rendimento_II_bin[b][m] = InterpolaLineare(elo, tc(je), ehi, tc(je + 1), ts);
+            } else if (je_bordo != 0) {
+                r.rendimento_II_bin[b][m] = ValoreAMandata(r.rendimento_II_griglia, g, ih, je_bordo, p.theta_des);
             }
-            if (ts > tc_max)
-                r.rendimento_II_bin[b][m] = eta_max;
 
             // The heat pump covers its load up to its capacity over the bin's hours; the rest is
             // left to the back-up generator.
@@ -485,6 +502,51 @@ void CalcolaPDCBin()
         ScriviRisultatiPDC();
 }
 
+namespace {
+
+// The months of `r` whose bins with load lie more than 5 K beyond the declared source temperatures,
+// with how far: "gennaio 6,5 K sotto la più fredda, luglio 13,0 K sopra la più calda"; empty when none.
+template <int N> QString MesiFuoriDatiDichiarati(const CalcoloBinPDC<N> &r)
+{
+    constexpr float limite = 5;
+    QStringList mesi;
+    const auto K = [](float v) { return QLocale().toString(v, 'f', 1) + QStringLiteral(" K"); };
+    for (int m = 1; m <= MesiAnno; ++m) {
+        if (r.fuori_sotto[m] > limite)
+            mesi << NomeMese(m - 1) + QLatin1Char(' ') + K(r.fuori_sotto[m]) + QStringLiteral(" sotto la più fredda");
+        if (r.fuori_sopra[m] > limite)
+            mesi << NomeMese(m - 1) + QLatin1Char(' ') + K(r.fuori_sopra[m]) + QStringLiteral(" sopra la più calda");
+    }
+    return mesi.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString AvvisoPDCFuoriDatiDichiarati(PompaCaloreBin pompa)
+{
+    const FreddoPompeCalore &f = Stato().freddo_pdc;
+    QString nome, mesi;
+    switch (pompa) {
+    case PompaCaloreBin::Riscaldamento:
+        nome = QStringLiteral("Pompa di calore per il riscaldamento");
+        mesi = MesiFuoriDatiDichiarati(f.pdc);
+        break;
+    case PompaCaloreBin::ACSRiscaldamento:
+        nome = QStringLiteral("Pompa di calore per l'ACS prodotta dall'impianto di riscaldamento");
+        mesi = MesiFuoriDatiDichiarati(f.pdc_acs_risc);
+        break;
+    case PompaCaloreBin::ACS:
+        nome = QStringLiteral("Pompa di calore ACS");
+        mesi = MesiFuoriDatiDichiarati(f.pdc_acs);
+        break;
+    }
+    if (mesi.isEmpty())
+        return {};
+    return nome + QStringLiteral(": la temperatura della sorgente fredda esce di oltre 5 K dall'intervallo delle "
+                                 "temperature delle prestazioni dichiarate; le prestazioni sono estrapolate e meno "
+                                 "attendibili (UNI/TS 11300-4) in ") + mesi;
+}
+
 float QuotaIntegrazioneACSPDC(int m)
 {
     const float totale = Q_PDC_integrazione[m];
@@ -569,6 +631,11 @@ void PreparaDatiRaffrescamentoPDC()
     f.EER_PDC = d.EER;
 }
 
+bool ZonaRaffrescataDallaPDC(int z)
+{
+    return ZonaTermicaInUso(z) && ZoneTermiche[std::size_t(z)].raffrescamento.impianto_installato != 1;
+}
+
 void CorreggiPrestazioniPDC()
 {
     TracciaPasso("CorreggiPrestazioniPDC");
@@ -579,18 +646,21 @@ void CorreggiPrestazioniPDC()
     const int tipo = d.ComboTipologiaSistema;
     // The reference building cools at the decree's efficiencies, as a chiller of the same kind.
     const bool riferimento = CalcoloRiferimentoInCorso == 1;
-    // Each zone cools through its own terminals and control at its own indoor temperature, as it does
-    // when the same machine is typed as its chiller; the machine's load is the building's.
+    // The heat pump cools the zones without a cooling plant of their own; each zone's own chiller keeps
+    // its zone (UNI/TS 11300-3: each zone's requirement by the generator that serves it), so the
+    // chillers' sums stay and the heat pump's are added to them. Each zone it serves cools through its
+    // own terminals and control at its own indoor temperature, as it does when the same machine is
+    // typed as its chiller; the machine's load is that of the zones it serves.
     const auto &eta = f.coefficienti_raffrescamento_PDC;
     const auto &te = DatiProgetto.DatiClimatici.temperature_esterne;
     for (int m = 1; m <= MesiAnno; ++m) {
         const float D = f.GG_raffrescamento_edificio[m];
         if (!(D > 0))
             continue;
-        f.QC_l_e_k[m] = f.QC_l_rg_k[m] = f.QC_r[m] = 0;
         std::array<float, MaxZoneCalcolo + 1> richiesta{};
+        float l_e_pdc = 0, l_rg_pdc = 0, QC_r_pdc = 0;
         for (int z = 1; z <= MaxZoneCalcolo; ++z) {
-            if (!SlotUsato(ZoneTermiche[std::size_t(z)].usato))
+            if (!ZonaRaffrescataDallaPDC(z))
                 continue;
             const RaffrescamentoZona &r = ZoneTermiche[std::size_t(z)].raffrescamento;
             const float Q = f.Q_C_impianto[m][z];
@@ -600,15 +670,14 @@ void CorreggiPrestazioniPDC()
             const float l_e = Q * (1 - eta_e) / eta_e;
             const float l_rg = (Q + l_e) * (1 - eta_rg) / eta_rg;
             richiesta[std::size_t(z)] = Q + l_e + l_rg;
-            f.QC_l_e_k[m] += l_e;
-            f.QC_l_rg_k[m] += l_rg;
-            f.QC_r[m] += richiesta[std::size_t(z)];
+            l_e_pdc += l_e;
+            l_rg_pdc += l_rg;
+            QC_r_pdc += richiesta[std::size_t(z)];
         }
-        f.Qmax[m] = DatiProgetto.resa * D * 24 * 3.6f;
-        const float F = f.Qmax[m] > 0 ? 100 * f.QC_r[m] / f.Qmax[m] : 0;
+        const float Qmax_pdc = DatiProgetto.resa * D * 24 * 3.6f;
+        const float F = Qmax_pdc > 0 ? 100 * QC_r_pdc / Qmax_pdc : 0;
         const float EER_carico = eta[2] * eta[3] * eta[4] * eta[5] * eta[6] * eta[7] * EERCaricoParziale(f.EER_PDC, F);
         float elettricita = 0;
-        bool calcolata = false;
         for (int z = 1; z <= MaxZoneCalcolo; ++z) {
             if (!(richiesta[std::size_t(z)] > 0))
                 continue;
@@ -616,13 +685,14 @@ void CorreggiPrestazioniPDC()
             const float theta_m = TemperaturaLatoMacchinaEER(tipo, theta_i > 0 ? theta_i : theta_int_set_C);
             const float EER_eff =
                 riferimento ? EERRiferimento : CoefficienteCorrezioneEER(tipo, te[std::size_t(m)], theta_m, F) * EER_carico;
-            if (EER_eff > 0) {
+            if (EER_eff > 0)
                 elettricita += richiesta[std::size_t(z)] / EER_eff;
-                calcolata = true;
-            }
         }
-        if (calcolata)
-            f.Qe_l[m] = elettricita;
+        f.QC_l_e_k[m] += l_e_pdc;
+        f.QC_l_rg_k[m] += l_rg_pdc;
+        f.QC_r[m] += QC_r_pdc;
+        f.Qmax[m] += Qmax_pdc;
+        f.Qe_l[m] += elettricita;
         if (DatiProgetto.fp_n_ren_ele > 0)
             f.QC_P[m] = f.Qe_l[m] * DatiProgetto.fp_n_ren_ele;
     }

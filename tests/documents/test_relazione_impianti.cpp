@@ -471,6 +471,31 @@ TEST(RelazioneImpianti, CalcoloBinPompaCalore)
                                QStringLiteral("\n")));
 }
 
+// Where the bins lie more than 5 K beyond the declared source temperatures, the bin calculation of the
+// report ends with the note of its own heat pump: December 6.5 K below the heating pump's coldest point,
+// July 13 K above the hot-water pump's warmest.
+TEST(RelazioneImpianti, BinLontaniDaiDatiDichiaratiNelCalcoloDeiBin)
+{
+    PompaCaloreCalcolata p;
+    LocaleProva numeri("C");
+    Stato().freddo_pdc.pdc.fuori_sotto[12] = 6.5f;
+    Stato().freddo_pdc.pdc_acs.fuori_sopra[7] = 13;
+    const QString comune = QStringLiteral(": la temperatura della sorgente fredda esce di oltre 5 K dall'intervallo delle "
+                                          "temperature delle prestazioni dichiarate; le prestazioni sono estrapolate e meno "
+                                          "attendibili (UNI/TS 11300-4) in ");
+    const QString riscaldamento = QStringLiteral("Pompa di calore per il riscaldamento") + comune +
+                                  QStringLiteral("dicembre 6.5 K sotto la più fredda");
+    const QString acs = QStringLiteral("Pompa di calore ACS") + comune + QStringLiteral("luglio 13.0 K sopra la più calda");
+    ScriviCalcoloBinPompaCalore(p.ctl);
+    EXPECT_TRUE(p.ctl.Testo().trimmed().endsWith(riscaldamento)) << p.ctl.Testo().right(300).toStdString();
+    EXPECT_FALSE(p.ctl.Testo().contains(acs));
+    ControlloTesto solo_acs;
+    IniziaDocumento(solo_acs);
+    ScriviCalcoloBinPompaCaloreACS(solo_acs);
+    EXPECT_TRUE(solo_acs.Testo().trimmed().endsWith(acs)) << solo_acs.Testo().right(300).toStdString();
+    EXPECT_FALSE(solo_acs.Testo().contains(riscaldamento));
+}
+
 TEST(RelazioneImpianti, UnitaDelleEnergieDeiBin)
 {
     PompaCaloreCalcolata p;

@@ -542,12 +542,16 @@ const Configurazione Configurazioni[] = {
          Teleriscaldamento();
          PompaCaloreACSConSerbatoio();
      }},
+    // In the heating months the hot-water pump runs on the cogenerator's electricity, which its fuel
+    // already pays for: a worse COP then takes more of that electricity and less ambient heat, so
+    // EPgl,tot may fall while EPgl,nren rises. The COP change (the eighth) is left out here.
     {"one zone, gas boiler behind a cogenerator, hot water from a heat pump of its own",
      [](AmbienteProva &a) {
          CasaCaldaia(a);
          Cogeneratore();
          PompaCaloreACSConSerbatoio();
-     }},
+     },
+     nullptr, nullptr, ~(1u << 7)},
     {"one zone, gas boiler, hot water from a heat pump of its own with its tank in the plant room",
      [](AmbienteProva &a) {
          CasaCaldaia(a);
@@ -652,6 +656,19 @@ const Configurazione Configurazioni[] = {
          DatiProgetto.cogenerazione.potenza_ele_sezione_coge = 0.2f;
          DatiProgetto.cogenerazione.potenza_termica_sezione_coge = 0.5f;
          Fotovoltaico(20);
+     }},
+
+    // A reversible heat pump that cools the zone without a plant of its own, beside the other zone's
+    // own chiller.
+    {"two zones, air-water heat pump cooling one zone beside the other zone's chiller, hot water from it",
+     [](AmbienteProva &a) {
+         EdificioRaffrescato(a);
+         PompaCaloreAriaAcqua();
+         TipoDatiProgetto &d = DatiProgetto;
+         d.dati11300.ComboTipologiaSistema = 2;
+         d.dati11300.EER = {0, 3.0f, 3.3f, 3.5f, 3.2f};
+         d.dati11300.pompa_calore.CheckPDC_raffrescamento = 1;
+         ZoneTermiche[1].raffrescamento.impianto_installato = 0;
      }},
 };
 

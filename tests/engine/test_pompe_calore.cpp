@@ -5,6 +5,7 @@
 
 #include "engine/bilancio_servizi.h"
 #include "engine/calcolo.h"
+#include "engine/correzione_eer.h"
 #include "engine/freddo_pdc.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_energia_primaria.h"
@@ -12,6 +13,7 @@
 #include "model/valori_predefiniti.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,13 +79,15 @@ void GrigliaTipica(DatiPompaCalore &g)
 // irradiation, widened in winter by January's spread), bins under 1.5 % of the hours dropped and the rest
 // scaled back to the month's hours; the load spread by the bins' hours; each bin at the Carnot COP of the
 // sink times the second-law efficiency COP (Th - Tc) / Th of the declared points, interpolated at the sink
-// between the flow rows and at the bin between the outdoor columns, the best declared one beyond 20 °C.
-// The load is far below the capacity, so no bin is limited. kWh.
+// between the flow rows and at the bin between the outdoor columns; beyond the coldest and the warmest
+// column, that column's own efficiency at the sink (UNI/TS 11300-4 holds the second-law efficiency when
+// it extrapolates). Bins colder than the cut-off are left to the back-up. The load is far below the
+// capacity, so no bin is limited. kWh.
 struct AcquaCaldaBin {
     double Q = 0, E = 0;
 };
 
-AcquaCaldaBin AcquaCaldaPerBin(const DatiPompaCalore &g, double theta, int m, double carico_kWh)
+AcquaCaldaBin AcquaCaldaPerBin(const DatiPompaCalore &g, double theta, int m, double carico_kWh, double cut_off = -100)
 {
     const TipoDatiClimatici &c = DatiProgetto.DatiClimatici;
     const auto H = [&](int k) { return double(c.irraggiamenti[std::size_t(k)][1]) + c.irraggiamenti[std::size_t(k)][2]; };
@@ -104,17 +108,16 @@ AcquaCaldaBin AcquaCaldaPerBin(const DatiPompaCalore &g, double theta, int m, do
         const double th = g.temperaturePozzoCaldo[std::size_t(i)], tc = g.temperatureSorgenteFredda[std::size_t(j)];
         return g.COP_[std::size_t(i)][std::size_t(j)] * (th - tc) / (th + 273.15);
     };
-    double eta_max = 0;
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 6; ++j)
-            eta_max = std::max(eta_max, eta(i, j));
     const int i = theta <= 45 ? 1 : 2;
     const double t1 = g.temperaturePozzoCaldo[std::size_t(i)], t2 = g.temperaturePozzoCaldo[std::size_t(i + 1)];
     const auto eta_sink = [&](int j) { return eta(i, j) + (eta(i + 1, j) - eta(i, j)) * (theta - t1) / (t2 - t1); };
     AcquaCaldaBin r;
     for (int b = 0; b < 41; ++b) {
         const double tb = b - 5, carico = carico_kWh * ore[std::size_t(b)] / somma;
-        double e = eta_max;
+        if (tb < cut_off)
+            continue;
+        // The edge's efficiency outside the declared columns, interpolated inside them.
+        double e = tb < g.temperatureSorgenteFredda[1] ? eta_sink(1) : eta_sink(6);
         for (int j = 1; j < 6; ++j) {
             const double c1 = g.temperatureSorgenteFredda[std::size_t(j)], c2 = g.temperatureSorgenteFredda[std::size_t(j + 1)];
             if (c1 <= tb && tb <= c2)
@@ -752,6 +755,153 @@ TEST_F(PompaCalore, CopRunsOnAcrossTheDesignFlowTemperature)
     }
 }
 
+// A brine-water pump on ground probes declared from B-4 to B5 (flow 35 and 45 °C), its brine typed by
+// month and a -10 °C operating limit. December's brine at -4.5 °C lies below the coldest declared point
+// but inside the limit: the pump gives the whole month at the B-4 point's own capacity and second-law
+// efficiency at its 35 °C flow, COP = 4.0 x 39 / 308.15 x 308.15 / 39.5 = 4.0 x 39 / 39.5, where the
+// resistance used to make it all. Below the limit (-11 °C) nothing is the pump's.
+TEST_F(PompaCalore, BrinePumpBelowItsColdestDeclaredPointDownToItsOperatingLimit)
+{
+    DatiProgetto.dati11300.ComboTipologiaSistema = 3;
+    DatiPompaCalore &g = DatiProgetto.dati11300.pompa_calore;
+    g = {};
+    const float potenze[2][3] = {{7.6f, 8.6f, 9.9f}, {7.2f, 8.1f, 9.3f}};
+    const float cop[2][3] = {{4.0f, 4.6f, 5.3f}, {3.1f, 3.5f, 4.0f}};
+    const int sorgenti[3] = {-4, 0, 5};
+    for (std::size_t i = 0; i < 2; ++i) {
+        g.temperaturePozzoCaldo[i + 1] = i == 0 ? 35.0f : 45.0f;
+        for (std::size_t j = 0; j < 3; ++j) {
+            g.temperatureSorgenteFredda[j + 1] = sorgenti[j];
+            g.potenze_termiche_[i + 1][j + 1] = potenze[i][j];
+            g.COP_[i + 1][j + 1] = cop[i][j];
+        }
+    }
+    g.TlimSorgFredda = -10;
+    g.TlimPozzoCaldo = 40;
+    g.TempProgettoMandata = 35;
+    g.FattoreCc = 1;
+    g.sorgente_fredda_modalita = 2;
+    g.sorgente_fredda_temperature_mese = {0, -11, 0, 2, 4, 8, 10, 12, 12, 10, 6, 2, -4.5f};
+    Qgn_out_Mese = {};
+    Qgn_out_Mese[12] = 3600;   // 1000 kWh
+    Qgn_out_Mese[1] = 3600;
+    CalcolaPDCBin();
+    const auto &r = Stato().freddo_pdc.pdc;
+    for (int b = 0; b < BinPDCRiscaldamento; ++b)
+        if (r.gradi_ora_bin[std::size_t(b)][12] > 0) {
+            EXPECT_FLOAT_EQ(r.potenza_PDC_bin[std::size_t(b)][12], 7.6f) << b - 5;
+        }
+    EXPECT_NEAR(Q_PDC_soddisfatto[12], 3600, 0.05);
+    EXPECT_NEAR(Q_PDC_integrazione[12], 0, 0.05);
+    const double COP = 4.0 * 39 / 39.5;
+    EXPECT_NEAR(COP_medio_mensile_PDC[12], COP, 1e-4 * COP);
+    EXPECT_NEAR(E_PDC_ingresso[12], 3600 / COP, 1e-4 * 3600 / COP);
+    EXPECT_NEAR(Q_PDC_soddisfatto[1], 0, 1e-3);   // -11 °C: below the limit
+    EXPECT_NEAR(Q_PDC_integrazione[1], 3600, 0.05);
+}
+
+// A hot-water pump declared from A0 with a -3 °C cut-off makes January's hot water in its -3, -2 and
+// -1 °C bins at the A0 column's own second-law efficiency at its 45 °C sink (declared COP 2.1:
+// 2.1 x 45 / 318.15); the colder bins are the back-up's.
+TEST_F(PompaCalore, HotWaterPumpBelowItsColdestDeclaredPointDownToItsCutOff)
+{
+    DatiProgetto.dati11300_ACS.ComboTipologiaSistema = 2;
+    DatiPompaCalore &g = DatiProgetto.dati11300_ACS.pompa_calore;
+    GrigliaTipica(g);
+    g.temperatureSorgenteFredda[1] = 0;
+    g.TlimSorgFredda = -3;
+    g.TlimPozzoCaldo = 70;
+    DatiProgetto.acqua_calda_accumulo = 0;
+    DatiProgetto.Progetto_TempRete = 15;
+    DatiProgetto.Progetto_TempErog = 45;
+    QW_gn_out = {};
+    Q_sol_out = {};
+    QW_gn_out[1] = 1800;   // 500 kWh
+    CalcolaPDCBinACS();
+    const auto &r = Stato().freddo_pdc.pdc_acs;
+    int bin = 0;
+    for (int tb = -3; tb <= -1; ++tb) {
+        const std::size_t b = std::size_t(tb + 5);
+        if (r.ore_bin[b][1] <= 0)
+            continue;
+        ++bin;
+        EXPECT_NEAR(r.fabbisogno_soddisfacibile_bin[b][1], r.fabbisogno_bin[b][1], 1e-5) << tb;
+        EXPECT_NEAR(r.COP_effettivo_bin[b][1], 318.15 / (45 - tb) * 2.1 * 45 / 318.15, 1e-4) << tb;
+    }
+    ASSERT_EQ(bin, 3);
+    ASSERT_GT(r.ore_bin[0][1], 0);   // -5 °C has hours, left to the back-up
+    EXPECT_EQ(r.fabbisogno_soddisfacibile_bin[0][1], 0);
+    const AcquaCaldaBin a = AcquaCaldaPerBin(g, 45, 1, 500, -3);
+    EXPECT_NEAR(Q_PDC_ACS_soddisfatto[1] / 3.6, a.Q, 1e-4 * a.Q);
+    EXPECT_NEAR(E_PDC_ACS_ingresso[1] / 3.6, a.E, 2e-4 * a.E);
+    EXPECT_NEAR(Q_PDC_ACS_integrazione[1] / 3.6, 500 - a.Q, 1e-3 * a.Q);
+}
+
+// Across the warm edge of the declared grid (A20) July's 40 °C hot water keeps the A20 column's
+// second-law efficiency and capacity at 40 °C: from the 20 °C to the 21 °C bin the COP grows by the
+// Carnot ratio (40 - 20) / (40 - 21) alone, and so on up the bins.
+TEST_F(PompaCalore, HotWaterCopAcrossTheWarmEdgeGrowsByTheCarnotRatioOnly)
+{
+    DatiProgetto.dati11300_ACS.ComboTipologiaSistema = 2;
+    DatiPompaCalore &g = DatiProgetto.dati11300_ACS.pompa_calore;
+    GrigliaTipica(g);
+    g.TlimPozzoCaldo = 70;
+    DatiProgetto.acqua_calda_accumulo = 0;
+    DatiProgetto.Progetto_TempRete = 15;
+    DatiProgetto.Progetto_TempErog = 40;
+    QW_gn_out = {};
+    Q_sol_out = {};
+    QW_gn_out[7] = 720;
+    CalcolaPDCBinACS();
+    const auto &r = Stato().freddo_pdc.pdc_acs;
+    // The A20 point at 40 °C: between its 35 and 45 °C rows.
+    const double e35 = 5.9 * 15 / 308.15, e45 = 4.5 * 25 / 318.15, e40 = e35 + (e45 - e35) / 2;
+    int bin = 0;
+    for (int tb = 20; tb < 35; ++tb) {
+        const std::size_t b = std::size_t(tb + 5);
+        if (r.ore_bin[b][7] <= 0 || r.ore_bin[b + 1][7] <= 0)
+            continue;
+        ++bin;
+        EXPECT_NEAR(r.COP_effettivo_bin[b][7], 313.15 / (40 - tb) * e40, 1e-4) << tb;
+        EXPECT_NEAR(r.COP_effettivo_bin[b + 1][7] / r.COP_effettivo_bin[b][7], (40.0 - tb) / (40.0 - tb - 1), 1e-5) << tb;
+        // The capacity too is the A20 point's at 40 °C, between 11.0 kW (35 °C) and 10.4 kW (45 °C).
+        EXPECT_NEAR(r.potenza_PDC_bin[b][7], 10.7, 1e-4) << tb;
+    }
+    EXPECT_GE(bin, 5);
+    const AcquaCaldaBin a = AcquaCaldaPerBin(g, 40, 7, 200);
+    EXPECT_NEAR(E_PDC_ACS_ingresso[7] / 3.6, a.E, 2e-4 * a.E);
+}
+
+// Where a month's bins with load lie more than 5 K beyond the declared source temperatures (a brine
+// pump declared from B-4 to B5), the note names the month and how far; 5 K itself is not beyond.
+TEST_F(PompaCalore, NoteOfTheMonthsFarOutsideTheDeclaredSourceTemperatures)
+{
+    DatiProgetto.dati11300.ComboTipologiaSistema = 3;
+    DatiPompaCalore &g = DatiProgetto.dati11300.pompa_calore;
+    GrigliaCostante(g, 20, 4);
+    g.temperatureSorgenteFredda = {0, -4, 0, 5};
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 4; j <= 7; ++j)
+            g.potenze_termiche_[std::size_t(i)][std::size_t(j)] = g.COP_[std::size_t(i)][std::size_t(j)] = 0;
+    g.sorgente_fredda_modalita = 2;
+    g.sorgente_fredda_temperature_mese = {0, -9.5f, -9, 10.5f, 10, 0, 0, 0, 0, 0, 2, 2, 2};
+    Qgn_out_Mese = {};
+    for (int m : {1, 2, 3, 4, 11})
+        Qgn_out_Mese[m] = 1000;
+    CalcolaPDCBin();
+    EXPECT_EQ(AvvisoPDCFuoriDatiDichiarati(PompaCaloreBin::Riscaldamento),
+              QStringLiteral("Pompa di calore per il riscaldamento: la temperatura della sorgente fredda esce di oltre 5 K "
+                             "dall'intervallo delle temperature delle prestazioni dichiarate; le prestazioni sono "
+                             "estrapolate e meno attendibili (UNI/TS 11300-4) in gennaio ") +
+                  QLocale().toString(5.5, 'f', 1) + QStringLiteral(" K sotto la più fredda, marzo ") +
+                  QLocale().toString(5.5, 'f', 1) + QStringLiteral(" K sopra la più calda"));
+    EXPECT_EQ(AvvisoPDCFuoriDatiDichiarati(PompaCaloreBin::ACS), QString());
+    // Inside the declared points no note.
+    g.sorgente_fredda_temperature_mese = {0, 2, 2, 2, 2, 0, 0, 0, 0, 0, 2, 2, 2};
+    CalcolaPDCBin();
+    EXPECT_EQ(AvvisoPDCFuoriDatiDichiarati(PompaCaloreBin::Riscaldamento), QString());
+}
+
 TEST_F(PompaCalore, DesignFlowOutsideTheGridFlagsTheHydronicTypesOnly)
 {
     GrigliaCostante(DatiProgetto.dati11300.pompa_calore, 5, 3.5f);
@@ -819,8 +969,11 @@ TEST_F(PompaCalore, HotWaterSingleRowAndSolarAboveTheNeed)
     EXPECT_GT(bin, 0);
 }
 
-TEST_F(PompaCalore, CoolingModeOverwritesTheBuildingCoolingChain)
+// The heat pump's cooling of the zone it serves is added to the building's cooling chain; the
+// temperature correction tables are those the heating bins set up first.
+TEST_F(PompaCalore, CoolingModeAddsItsZonesToTheBuildingCoolingChain)
 {
+    ImpostaTabellaCorrezioneTemperature();
     DatiImpianto11300 &d = DatiProgetto.dati11300;
     d.ComboTipologiaSistema = 3;
     d.valvola_press_term = 1;
@@ -861,6 +1014,74 @@ TEST_F(PompaCalore, CoolingModeOverwritesTheBuildingCoolingChain)
     f.Qe_l[7] = 5;
     CorreggiPrestazioniPDC();
     EXPECT_EQ(Qe_l[7], 5);
+}
+
+// The cooled two-zone house (both zones ventilated naturally) heated by a 6 kW air-water heat pump; its own cooling record is the same
+// machine as each zone's chiller (air-air, 6 kW, EER 3.0, 3.3, 3.5, 3.2). With `pdc` the heat pump cools
+// and zone 1 has no chiller of its own; zone 2 keeps its chiller. South glass on zone 1 stretches its
+// cooling season into months with heating days (its south window of 7 m² made 40 m²: April and October).
+void CasaRaffrescataDueMacchine(AmbienteProva &a, bool pdc)
+{
+    CostruisciProgettoProva(a, [](AmbienteProva &a) {
+        EdificioRaffrescato(a);
+        ZoneTermiche[2].tipo_ventilazione = 0;
+        for (StrutturaEdilizia &s : StruttureEdilizie)
+            if (s.usato == QLatin1String("S") && s.zona_termica == 1 && s.esposizione == QLatin1String("S ") &&
+                s.superficie == 7)
+                s.superficie = 40;   // the south window
+    });
+    TipoDatiProgetto &d = DatiProgetto;
+    d.tipog = "P";
+    d.resa = 6;
+    d.COP = 3.2f;
+    CaricaGrigliaPDCPredefinita(6);
+    const RaffrescamentoZona &r = ZoneTermiche[1].raffrescamento;
+    DatiImpianto11300 &m = d.dati11300;
+    m.ComboTipologiaSistema = r.ComboTipologiaSistema;
+    m.ComboVelocitaVentilatore = r.ComboVelocitaVentilatore;
+    m.ComboFattoreSporcamento = r.ComboFattoreSporcamento;
+    m.lunghezza_equivalente = r.lunghezza_equivalente;
+    m.percentuale_portata_nominale_interna = r.percentuale_portata_nominale_interna;
+    m.percentuale_portata_nominale_esterna = r.percentuale_portata_nominale_esterna;
+    m.percentuale_portata_acqua = r.percentuale_portata_acqua;
+    m.percentuale_portata_glicole = r.percentuale_portata_glicole;
+    m.differenza_temperatura_riferimento = r.differenza_temperatura_riferimento;
+    m.valvola_press_term = r.valvola_press_term;
+    m.EER = {0, r.EER1, r.EER2, r.EER3, r.EER4};
+    ASSERT_EQ(r.PotenzaMacchinaFrigorifera, d.resa);
+    m.pompa_calore.CheckPDC_raffrescamento = pdc ? 1 : 0;
+    ZoneTermiche[1].raffrescamento.impianto_installato = pdc ? 0 : 1;
+    EseguiCalcolo();
+}
+
+// A heat pump that cools beside a zone's own chiller serves only the zone without a plant: month by
+// month the cooling electricity is what the same machines give as two chillers (UNI/TS 11300-3, each
+// zone's requirement by the generator that serves it), the chiller's kept beside the heat pump's, also
+// in the months whose cooling days overlap heating days.
+TEST(CasaPompaCaloreRaffrescamento, HeatPumpBesideAZoneChillerAsTheSameMachinesAsTwoChillers)
+{
+    AmbienteProva ambiente;
+    CasaRaffrescataDueMacchine(ambiente, false);
+    ASSERT_EQ(CalcoloNonValido, 0);
+    const SerieMesi chiller = Qe_l, QCr = QC_r;
+    const MesiZone giorni = GGme_raffrescamento;
+    CasaRaffrescataDueMacchine(ambiente, true);
+    ASSERT_EQ(CalcoloNonValido, 0);
+    ASSERT_EQ(GGme_raffrescamento, giorni);
+    int con_riscaldamento = 0;
+    double anno = 0;
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_NEAR(Qe_l[m], chiller[m], 1e-4 * chiller[m] + 1e-3);
+        EXPECT_NEAR(QC_r[m], QCr[m], 1e-4 * QCr[m] + 1e-3);
+        EXPECT_NEAR(fabbisogno_elettrico_totale[m].C - fabbisogno_elettrico_ausiliari[m].C, chiller[m], 1e-4 * chiller[m] + 1e-3);
+        EXPECT_EQ(Qe_l_zona[m][1], 0);   // zone 1 has no chiller
+        if (GGme_raffrescamento[m][1] > 0 && GGme_zona[m][1] > 0 && Q_C_impianto[m][1] > 0)
+            ++con_riscaldamento;
+        anno += chiller[m];
+    }
+    EXPECT_GT(anno, 500);
+    EXPECT_EQ(con_riscaldamento, 2);
 }
 
 TEST(GrigliaPredefinitaPDC, ChosenByPowerAndOnlyOnAnEmptyGrid)

@@ -231,6 +231,63 @@ TEST_F(Raffrescamento, SouthGlazedHouseCoolsInJulyNotInJanuary)
     EXPECT_EQ(f.GG_raffrescamento_edificio[7], 31);
 }
 
+// A light 56 m² zone (τ = Cm / 3.6 / H = 1 h) with much south glass: a_C = τ / 17 + 8.1 - 13 Aw / Af is
+// 1/17 + 8.1 - 13 x 34 / 56 = 0.267 with 34 m², and below 0, so 0, with 36 m². As a_C falls to 0 the
+// season's limit (a_C + 1) / a_C grows without bound: with 36 m² every month is in the cooling season,
+// the utilisation factor is 0 and each month's need is its gains; the need grows with the glass.
+TEST_F(Raffrescamento, GlazedZoneWhoseParameterReachesZeroCoolsEveryMonthAtItsGains)
+{
+    FreddoPompeCalore &f = Stato().freddo_pdc;
+    const auto &te = DatiProgetto.DatiClimatici.temperature_esterne;
+    const std::array<float, 13> sole_sud{0, 8, 10, 11, 11, 11, 11, 12, 12, 12, 11, 8, 7};   // MJ/m² day
+    double anno[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        const float vetro = k == 0 ? 34.0f : 36.0f;
+        SCOPED_TRACE(vetro);
+        AzzeraRisultati();
+        CostruttoreProgetto c;
+        const int zona = c.Zona(56, 150, 20);
+        c.Struttura(zona, 1, c.Tipo(QStringLiteral("V"), 1.8f), vetro, QStringLiteral("S "));
+        H_tr_adj_tot[zona] = 150;
+        H_ve_adj[zona] = 45;
+        Cm[zona] = 3.6f * 195;
+        a_H[zona] = 1 + 1.0f / 15;
+        GGme = {0, 31, 28, 31, 15, 0, 0, 0, 0, 0, 17, 30, 31};
+        auto solare = [&](int m, float giorni) { return vetro * 0.5f * sole_sud[std::size_t(m)] * giorni; };
+        for (int m = 1; m <= 12; ++m) {
+            const float d = float(GGme_acs[m]);
+            Q_gn_mese_intero[m][zona] = 300 * 24 * d * 0.0036f + solare(m, d);
+            Q_ls_convenzionale[m][zona] = 195 * (20 - te[std::size_t(m)]) * d * 0.0864f;
+        }
+        for (int passo = 0; passo < 3; ++passo) {
+            CalcolaFabbisognoRaffrescamento();
+            for (int m = 1; m <= 12; ++m) {
+                const float G = GGme_raffrescamento[m][zona];
+                f.Q_sol_w_raffrescamento[m][zona] = solare(m, G);
+                f.Q_gn_C[m][zona] = f.Q_sol_w_raffrescamento[m][zona] + Qh_int_c_mese[m][zona];
+                f.Q_ht_C[m][zona] = G > 0 ? Qc_ve_mese[m][zona] + f.Qc_tr_netto[m][zona] : 0;
+                f.Q_ht_C_tr[m][zona] = G > 0 ? f.Qc_tr_netto[m][zona] : 0;
+            }
+            CalcolaBilancioRaffrescamento();
+        }
+        const double a = 1.0 / 17 + 8.1 - 13.0 * vetro / 56;
+        EXPECT_NEAR(f.a_C[zona], std::max(a, 0.0), 1e-4);
+        for (int m = 1; m <= 12; ++m)
+            anno[k] += Q_C_mese[m][zona];
+        if (k == 1) {
+            for (int m = 1; m <= 12; ++m) {
+                SCOPED_TRACE(m);
+                EXPECT_EQ(GGme_raffrescamento[m][zona], float(GGme_acs[m]));
+                EXPECT_EQ(eta_C_ls_mese[m][zona], 0);
+                EXPECT_NEAR(Q_C_mese[m][zona], f.Q_gn_C[m][zona], 1e-3 * f.Q_gn_C[m][zona]);
+                EXPECT_GT(Q_C_mese[m][zona], 0);
+            }
+        }
+    }
+    EXPECT_GT(anno[0], 0);
+    EXPECT_GT(anno[1], anno[0]);
+}
+
 TEST_F(Raffrescamento, NoCoolingLeavesTheSeasonDatesEmptyAndTheRepeatKeepsTheFirstSeasons)
 {
     FreddoPompeCalore &f = Stato().freddo_pdc;

@@ -164,7 +164,22 @@ const std::vector<Caso> &Casi()
              PompaCalore(c);
              DatiProgetto.dati11300.ComboTipologiaSistema = -1;
          },
-         {"Non è stata indicata la tipologia della pompa di calore. Il calcolo non può essere effettuato"}},
+         {"Non è stata indicata la tipologia della pompa di calore. Il calcolo non può essere effettuato"}, true},
+        {"heat pumps far outside their declared source temperatures", [](ProgettoPulito &) {
+             Stato().freddo_pdc.pdc.fuori_sotto[12] = 6.5f;
+             Stato().freddo_pdc.pdc.fuori_sopra[1] = 5;   // not more than 5 K
+             Stato().freddo_pdc.pdc_acs.fuori_sopra[7] = 13;
+             Stato().freddo_pdc.pdc_acs.fuori_sopra[8] = 12;
+         },
+         {QStringLiteral("Pompa di calore per il riscaldamento: la temperatura della sorgente fredda esce di oltre 5 K "
+                         "dall'intervallo delle temperature delle prestazioni dichiarate; le prestazioni sono estrapolate "
+                         "e meno attendibili (UNI/TS 11300-4) in dicembre ") +
+              QLocale().toString(6.5, 'f', 1) + QStringLiteral(" K sotto la più fredda"),
+          QStringLiteral("Pompa di calore ACS: la temperatura della sorgente fredda esce di oltre 5 K dall'intervallo "
+                         "delle temperature delle prestazioni dichiarate; le prestazioni sono estrapolate e meno "
+                         "attendibili (UNI/TS 11300-4) in luglio ") +
+              QLocale().toString(13.0, 'f', 1) + QStringLiteral(" K sopra la più calda, agosto ") +
+              QLocale().toString(12.0, 'f', 1) + QStringLiteral(" K sopra la più calda")}},
         {"10", [](ProgettoPulito &) { DatiProgetto.volume = 0; },
          {"Il volume lordo riscaldato dell'edificio non può essere nullo"}, true},
         {"11", [](ProgettoPulito &) { DatiProgetto.superficie = -1; },

@@ -7,6 +7,7 @@
 #include "documents/documento.h"
 #include "documents/immagini_documento.h"
 #include "documents/tabelle.h"
+#include "engine/freddo_pdc.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace relazione {
@@ -447,6 +449,16 @@ void ScriviSezionePompaCaloreACS(ControlloTesto &ctl)
     }
 }
 
+// Where the bins lie far outside the declared source temperatures, the report says so after the tables.
+void ScriviAvvisiFuoriDatiDichiarati(ControlloTesto &ctl, std::initializer_list<PompaCaloreBin> pompe)
+{
+    for (PompaCaloreBin pompa : pompe) {
+        const QString avviso = AvvisoPDCFuoriDatiDichiarati(pompa);
+        if (!avviso.isEmpty())
+            Testo(ctl, CRLF + CRLF + avviso);
+    }
+}
+
 void ScriviCalcoloBinPompaCalore(ControlloTesto &ctl)
 {
     const StatoCalcolo &s = Stato();
@@ -546,6 +558,7 @@ void ScriviCalcoloBinPompaCalore(ControlloTesto &ctl)
         }
         TabelleBin<N>(ctl, tabelle[t], *valori[t], righe, totali);
     }
+    ScriviAvvisiFuoriDatiDichiarati(ctl, {PompaCaloreBin::Riscaldamento, PompaCaloreBin::ACSRiscaldamento});
 }
 
 void ScriviCalcoloBinPompaCaloreACS(ControlloTesto &ctl)
@@ -638,6 +651,7 @@ void ScriviCalcoloBinPompaCaloreACS(ControlloTesto &ctl)
         }
         TabelleBin<N>(ctl, tabelle[t], *valori[t], righe, totali);
     }
+    ScriviAvvisiFuoriDatiDichiarati(ctl, {PompaCaloreBin::ACS});
 }
 
 void GeneraDocumentoPompaCalore(ControlloTesto &ctl)
