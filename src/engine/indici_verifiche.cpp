@@ -14,6 +14,7 @@
 #include "engine/riferimento.h"
 #include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
+#include "engine/verifiche_componenti.h"
 #include "model/aree_solari.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
@@ -23,6 +24,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
 #include <functional>
 #include <vector>
 #include <optional>
@@ -64,14 +66,51 @@ void CalcolaIndiciPrestazione()
         EP_C_nd = QC / area / 3.6f;
         EP_W_nd = Qh_W_tot / area / 3.6f;
     }
-    const auto rapporto = [](float numeratore, float denominatore) {
+    // Need over non-renewable primary energy. Where the service needs energy and the PV, the sun or
+    // biomass covers all it takes, there is no quotient: the efficiency is unbounded, above any limit,
+    // and its number stays 0 for the files that carry it.
+    IndiciPrestazione &ip = Stato().indici_prestazione;
+    const auto rapporto = [](float numeratore, float denominatore, bool &illimitata) {
+        illimitata = numeratore > 0 && !(denominatore > 0);
         return denominatore > 0 ? numeratore / denominatore : 0.0f;
     };
-    eta_2105_H = rapporto(QH, energia_primaria_nren[0].H);
-    eta_2105_C = rapporto(QC, energia_primaria_nren_C[0].C);
+    eta_2105_H = rapporto(QH, energia_primaria_nren[0].H, ip.eta_H_illimitata);
+    eta_2105_C = rapporto(QC, energia_primaria_nren_C[0].C, ip.eta_C_illimitata);
     // An efficiency over non-renewable primary energy exceeds 1 wherever a heat pump or the sun
     // delivers more than the fossil and grid energy it takes, for hot water as for heating.
-    eta_2105_W = rapporto(Qh_W_tot, energia_primaria_nren[0].W);
+    eta_2105_W = rapporto(Qh_W_tot, energia_primaria_nren[0].W, ip.eta_W_illimitata);
+}
+
+bool EfficienzaIllimitata(ServizioEfficienza s)
+{
+    const IndiciPrestazione &ip = Stato().indici_prestazione;
+    switch (s) {
+    case ServizioEfficienza::Riscaldamento: return ip.eta_H_illimitata;
+    case ServizioEfficienza::Raffrescamento: return ip.eta_C_illimitata;
+    case ServizioEfficienza::AcquaCalda: return ip.eta_W_illimitata;
+    }
+    return false;
+}
+
+float EfficienzaPerVerifica(ServizioEfficienza s)
+{
+    if (EfficienzaIllimitata(s))
+        return std::numeric_limits<float>::infinity();
+    switch (s) {
+    case ServizioEfficienza::Riscaldamento: return eta_2105_H;
+    case ServizioEfficienza::Raffrescamento: return eta_2105_C;
+    case ServizioEfficienza::AcquaCalda: return eta_2105_W;
+    }
+    return 0;
+}
+
+bool EfficienzaVerificata(ServizioEfficienza s, float limite) { return EfficienzaPerVerifica(s) >= limite; }
+
+QString TestoEfficienza(ServizioEfficienza s, QStringView formato)
+{
+    if (EfficienzaIllimitata(s))
+        return QStringLiteral("illimitata");
+    return Formato(EfficienzaPerVerifica(s), formato);
 }
 
 namespace {
@@ -813,6 +852,22 @@ void VerificaRinnovabiliEServizi()
         Nota(QStringLiteral("Il codice certificato dell'APE non deve essere maggior di 36 caratteri"));
 }
 
+// An efficiency with no quotient is said in words beside the figure that reads "illimitata".
+void NoteEfficienzeIllimitate()
+{
+    const struct {
+        ServizioEfficienza servizio;
+        const char *nome;
+    } servizi[] = {{ServizioEfficienza::Riscaldamento, "EtaH"},
+                   {ServizioEfficienza::AcquaCalda, "EtaW"},
+                   {ServizioEfficienza::Raffrescamento, "EtaC"}};
+    for (const auto &s : servizi)
+        if (EfficienzaIllimitata(s.servizio))
+            Nota(QStringLiteral("L'efficienza media stagionale ") + QLatin1String(s.nome) +
+                 QStringLiteral(" è illimitata: il servizio non richiede energia primaria non rinnovabile e la "
+                                "verifica del suo valore minimo è soddisfatta"));
+}
+
 // What the checks of the kind of intervention assumed where the project cannot tell.
 void VerificaAssunzioniAmbito()
 {
@@ -847,6 +902,7 @@ void VerificaDatiCalcolo()
     VerificaStrutture();
     VerificaImpianti();
     VerificaRinnovabiliEServizi();
+    NoteEfficienzeIllimitate();
     VerificaAssunzioniAmbito();
     for (const QString &avviso : ElencoAvvisiFabbisogno.Testi())
         ElencoNote.Aggiungi(avviso);

@@ -386,6 +386,10 @@ TEST_P(Relazione, LombardiaEdEmiliaRomagna)
 TEST_P(Relazione, VerificheDellePareti)
 {
     Costruisci(0, 0);
+    // A site whose summer asks the Yie check: 26 MJ/m² a day in July, Im,s 300.9 W/m².
+    DatiProgetto.DatiClimatici.zona_climatica = QStringLiteral("E");
+    DatiProgetto.DatiClimatici.irraggiamenti[7][1] = 17;
+    DatiProgetto.DatiClimatici.irraggiamenti[7][2] = 9;
     for (auto &s : StruttureEdilizie)
         s.usato = QString();
     StruttureEdilizieTipo[1].tipos = QStringLiteral("O");

@@ -458,6 +458,10 @@ TEST(RelazioneVerifiche, ComponentiCasiInUnaTabella)
     DatiProgetto.ambito2015 = 6;
     DatiProgetto.categoria = QStringLiteral("E.8");
     DatiProgetto.DatiClimatici.provincia = QStringLiteral("TO");
+    // A site whose summer asks the Yie check: 26 MJ/m² a day in July, Im,s 300.9 W/m².
+    DatiProgetto.DatiClimatici.zona_climatica = QStringLiteral("E");
+    DatiProgetto.DatiClimatici.irraggiamenti[7][1] = 17;
+    DatiProgetto.DatiClimatici.irraggiamenti[7][2] = 9;
     ScriviCapitoloVerifiche(d.ctl);
     // Values, verdicts, then the three component tables.
     const int u = d.id + 2, y = d.id + 3, v = d.id + 4;
@@ -579,6 +583,9 @@ TEST(RelazioneVerifiche, ComponentiPerAmbitoEDataNeiTreDocumenti)
             CostruisciProgettoProva(calcolo, ProgettiProva[0].costruisci);
             if (categoria)
                 DatiProgetto.categoria = QString::fromLatin1(categoria);
+            // Torino's July (Im,s below 290 W/m²) asks no Yie check: a sunnier July that does.
+            DatiProgetto.DatiClimatici.irraggiamenti[7][1] = 17;
+            DatiProgetto.DatiClimatici.irraggiamenti[7][2] = 9;
             const bool divisoriEsenti = categoria != nullptr;
             const int tetto = 7, divisorio = 20, finestra = 21;
             ASSERT_EQ(StruttureEdilizie[std::size_t(tetto)].esposizione, QStringLiteral("OZ"));

@@ -2,10 +2,12 @@
 // obligations, the checks after the calculation with their notes, and the equipment queries.
 #include "ambiente_prova.h"
 #include "costruttore_progetto.h"
+#include "progetti_prova.h"
 
 #include "engine/calcolo.h"
 #include "engine/freddo_pdc.h"
 #include "engine/indici_verifiche.h"
+#include "engine/nomi_risultati.h"
 #include "engine/passi_calcolo.h"
 #include "engine/stato_calcolo.h"
 #include "model/aree_solari.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -220,15 +223,79 @@ TEST(IndiciPrestazione, NeedsPerAreaAndEfficienciesAsTheyAre)
     EXPECT_FLOAT_EQ(eta_2105_C, 2);
     EXPECT_FLOAT_EQ(eta_2105_W, 1.2f);
 
-    // No primary energy gives no efficiency; no floor area keeps the needs per area.
+    EXPECT_FALSE(EfficienzaIllimitata(ServizioEfficienza::Riscaldamento));
+
+    // A need met with no non-renewable primary energy has no quotient: the efficiency is unbounded and
+    // passes any minimum, its stored number stays 0. No need with no energy is no efficiency at all. No
+    // floor area keeps the needs per area.
     energia_primaria_nren[0].H = 0;
     energia_primaria_nren[0].W = 14400;
     DatiProgetto.area_pavi = 0;
     Q_H_edificio_tot_mese[1] = 99999;
+    for (int m = 1; m <= 12; ++m)
+        Q_C_edificio_mese[m] = 0;
+    energia_primaria_nren_C[0].C = 0;
     CalcolaIndiciPrestazione();
     EXPECT_FLOAT_EQ(eta_2105_H, 0);
+    EXPECT_TRUE(EfficienzaIllimitata(ServizioEfficienza::Riscaldamento));
+    EXPECT_TRUE(EfficienzaVerificata(ServizioEfficienza::Riscaldamento, 1e6f));
+    EXPECT_EQ(TestoEfficienza(ServizioEfficienza::Riscaldamento, u"0.000"), QStringLiteral("illimitata"));
     EXPECT_FLOAT_EQ(eta_2105_W, 0.5f);
+    EXPECT_FALSE(EfficienzaIllimitata(ServizioEfficienza::AcquaCalda));
+    EXPECT_FALSE(EfficienzaVerificata(ServizioEfficienza::AcquaCalda, 0.51f));
+    EXPECT_FALSE(EfficienzaIllimitata(ServizioEfficienza::Raffrescamento));
     EXPECT_FLOAT_EQ(EP_H_nd, 100);
+}
+
+// An office whose ground-source heat pump heats and cools it, PV added step by step: while the grid
+// still gives the pump part of its cooling electricity, EtaC is QC,nd / EPC,nren as computed; with
+// 28 m² the PV covers it all, there is no non-renewable primary energy and the efficiency is
+// unbounded: it passes its minimum (the reference's, which the PV does not cover), never 0.
+TEST(IndiciPrestazione, CoolingCoveredByThePVPassesItsEfficiency)
+{
+    AmbienteProva ambiente;
+    for (const float pv : {0.0f, 4.0f, 16.0f, 28.0f}) {
+        SCOPED_TRACE(pv);
+        CostruisciProgettoProva(ambiente, [pv](AmbienteProva &a) {
+            CasaPompaCalore(a);
+            TipoDatiProgetto &d = DatiProgetto;
+            d.categoria = QStringLiteral("E.2");
+            d.dati11300.ComboTipologiaSistema = 3;   // water to water
+            d.dati11300.EER = {0, 3.0f, 3.2f, 3.4f, 3.1f};
+            d.dati11300.pompa_calore.CheckPDC_raffrescamento = 1;
+            RaffrescamentoZona &r = ZoneTermiche[1].raffrescamento;
+            r.impianto_installato = 1;
+            r.temperatura_raffrescamento = 26;
+            r.ComboTipologiaTerminali = 1;
+            r.ComboTipologiaRegolazione = 2;
+            d.rinnovabili_fotovoltaico = pv > 0 ? 1 : 0;
+            d.rinnovabili_fv_sup_tot = pv;
+        });
+        EseguiCalcolo();
+        float QC = 0;
+        for (int m = 1; m <= 12; ++m)
+            QC += Q_C_edificio_mese[m];
+        ASSERT_GT(QC, 0);
+        ASSERT_GT(eta_2105_C_lim, 1);
+        const float nren = energia_primaria_nren_C[0].C;
+        const std::vector<QString> &note = ElencoNote.Testi();
+        const bool nota = std::any_of(note.begin(), note.end(), [](const QString &t) {
+            return t.startsWith(QStringLiteral("L'efficienza media stagionale EtaC è illimitata"));
+        });
+        if (pv < 28) {
+            ASSERT_GT(nren, 0);
+            EXPECT_FALSE(EfficienzaIllimitata(ServizioEfficienza::Raffrescamento));
+            EXPECT_FLOAT_EQ(eta_2105_C, QC / nren);
+            EXPECT_EQ(EfficienzaVerificata(ServizioEfficienza::Raffrescamento, eta_2105_C_lim), QC / nren >= eta_2105_C_lim);
+            EXPECT_FALSE(nota);
+        } else {
+            EXPECT_EQ(nren, 0);
+            EXPECT_TRUE(EfficienzaIllimitata(ServizioEfficienza::Raffrescamento));
+            EXPECT_TRUE(EfficienzaVerificata(ServizioEfficienza::Raffrescamento, eta_2105_C_lim));
+            EXPECT_FLOAT_EQ(eta_2105_C, 0);   // the number the files carry
+            EXPECT_TRUE(nota);
+        }
+    }
 }
 
 // ---- Summer solar area and Yie ----------------------------------------------------------------------

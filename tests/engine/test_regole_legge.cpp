@@ -52,7 +52,7 @@ TEST(DataRegole, PermitRequestElseTheCalculationDate)
     // The rules that already went by the year follow the same date: Yie of the walls and the U limits
     // of the structures of a 2014 permit are those of the older rules (DPR 59/2009: Yie 0.12 for walls).
     casa.dati().DataRichiestaTitolo = QStringLiteral("10/06/2014");
-    EXPECT_FLOAT_EQ(LimiteYie(false, DataRegoleLegge().data.year()), 0.12f);
+    EXPECT_FLOAT_EQ(LimiteYie(false, DataRegoleLegge().data), 0.12f);
     int pareti = 0;
     for (const RigaParametriDinamici &r : VerificheParametriDinamici()) {
         if (r.tipo.startsWith(QLatin1String("verticale")) && r.limite > 0) {

@@ -4,6 +4,7 @@
 #include "common/locale_prova.h"
 
 #include "engine/nomi_risultati.h"
+#include "engine/indici_verifiche.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_servizi.h"
 #include "model/progetto.h"
@@ -321,6 +322,29 @@ TEST_F(GriglieVerifiche, BreakingALimitInEitherSense)
     EXPECT_EQ(g.Testo(10, 1), QStringLiteral("NON VERIFICA"));
     EXPECT_EQ(g.Testo(11, 1), QStringLiteral("NON VERIFICA"));
     EXPECT_EQ(g.Cella(10, 1).coloreTesto, ColoreRosso);
+}
+
+// The cooling's electricity all from the PV: no non-renewable primary energy, an unbounded EtaC (its
+// stored number 0) that reads "illimitata" and passes the reference's 1.442; one that the grid still
+// feeds is judged by its number.
+TEST_F(GriglieVerifiche, AnEfficiencyOverNoNonRenewableEnergyPasses)
+{
+    const auto riga = [](const ContenutoGriglia &g, const char *etichetta) {
+        for (int r = 0; r < g.Righe(); ++r)
+            if (g.Testo(r, 0) == QString::fromLatin1(etichetta))
+                return g.Testo(r, 1);
+        return QStringLiteral("(assente)");
+    };
+    eta_2105_C_lim = 1.442f;
+    for (const bool illimitata : {false, true}) {
+        SCOPED_TRACE(illimitata);
+        eta_2105_C = 0;
+        Stato().indici_prestazione.eta_C_illimitata = illimitata;
+        const ContenutoGriglia valori = RiempiGrigliaVerifiche(QStringLiteral("GridValoriCalcolati"), kwh);
+        const ContenutoGriglia verdetti = RiempiGrigliaVerifiche(QStringLiteral("GridVerificheLegge"), kwh);
+        EXPECT_EQ(riga(valori, "EtaC"), illimitata ? QStringLiteral("illimitata") : QStringLiteral("0.000"));
+        EXPECT_EQ(riga(verdetti, "EtaC"), illimitata ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA"));
+    }
 }
 
 TEST_F(GriglieVerifiche, ClassBoundsFromTheReferenceIndex)

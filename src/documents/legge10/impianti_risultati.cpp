@@ -4,6 +4,7 @@
 #include "documents/documento.h"
 #include "documents/relazione_calcolo/relazione_calcolo.h"
 #include "documents/schede/testi_termoigrometrici.h"
+#include "engine/indici_verifiche.h"
 #include "engine/nomi_risultati.h"
 #include "engine/regole_legge.h"
 #include "engine/stato_calcolo.h"
@@ -17,7 +18,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -223,7 +226,9 @@ void GruppoEta(const StatoRelazione &r, const Indice &i)
     T(r, QStringLiteral("- "));
     Eta(r);
     Sub(r, i.s);
-    T(r, QStringLiteral(": ") + N(i.valore, "########0.000") + QString::fromUtf8(i.descrizione) + DueRighe);
+    // +infinity: the service takes no non-renewable primary energy.
+    const QString valore = std::isinf(i.valore) ? QStringLiteral("illimitata") : N(i.valore, "########0.000");
+    T(r, QStringLiteral(": ") + valore + QString::fromUtf8(i.descrizione) + DueRighe);
     Eta(r);
     Sub(r, i.l);
     T(r, QStringLiteral(": ") + N(i.limite, "########0.000") + QString::fromUtf8(i.riferimento) + DueRighe);
@@ -488,14 +493,14 @@ void ScriviSezioneRisultati(const StatoRelazione &r)
                      " indice della prestazione energetica globale dell’edificio calcolato nell’edificio di riferimento "
                      "(Energia primaria totale );", ControlloLegge::PrestazioneGlobale});
     }
-    GruppoEta(r, {"H", "H,limite", eta_2105_H, eta_2105_H_lim,
+    GruppoEta(r, {"H", "H,limite", EfficienzaPerVerifica(ServizioEfficienza::Riscaldamento), eta_2105_H_lim,
                   " efficienza media stagionale dell’impianto di riscaldamento;",
                   " efficienza media stagionale dell’impianto di riscaldamento calcolato nell’edificio di riferimento;", ControlloLegge::EfficienzaRiscaldamento});
-    GruppoEta(r, {"W", "W,limite", eta_2105_W, eta_2105_W_lim,
+    GruppoEta(r, {"W", "W,limite", EfficienzaPerVerifica(ServizioEfficienza::AcquaCalda), eta_2105_W_lim,
                   " efficienza media stagionale dell’impianto di produzione dell’acqua calda sanitaria;",
                   " efficienza media stagionale dell’impianto di produzione dell’acqua calda sanitaria calcolato "
                   "nell’edificio di riferimento;", ControlloLegge::EfficienzaAcs});
-    GruppoEta(r, {"C", "C,limite", eta_2105_C, eta_2105_C_lim,
+    GruppoEta(r, {"C", "C,limite", EfficienzaPerVerifica(ServizioEfficienza::Raffrescamento), eta_2105_C_lim,
                   " efficienza media stagionale dell’impianto di raffrescamento (compreso l’eventuale controllo "
                   "dell’umidità);",
                   " efficienza media stagionale dell’impianto di raffrescamento calcolato nell’edificio di riferimento "

@@ -10,6 +10,7 @@
 #include "documents/immagini_documento.h"
 #include "documents/tabelle.h"
 #include "engine/ambiente_calcolo.h"
+#include "engine/indici_verifiche.h"
 #include "engine/nomi_risultati.h"
 #include "engine/regole_legge.h"
 #include "engine/stato_calcolo.h"
@@ -26,6 +27,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -84,6 +86,9 @@ void Titolo16(ControlloTesto &ctl, const QString &testo) { relazione::Intestazio
 using Valore = std::function<float()>;
 Valore Di(const float &v) { return [&v] { return v; }; }
 Valore Per100(const float &v) { return [&v] { return v * 100.0f; }; }
+// An efficiency is +infinity where the service takes no non-renewable primary energy: shown
+// "illimitata", above any minimum.
+Valore Eta(ServizioEfficienza s) { return [s] { return EfficienzaPerVerifica(s); }; }
 Valore Nren(float ValoriServizi::*c) { return [c] { return EPI_nren[0].*c; }; }
 Valore Tot(float ValoriServizi::*c) { return [c] { return EPI_tot[0].*c; }; }
 Valore NrenLim(float ValoriServizi::*c) { return [c] { return EPI_nren_lim.*c; }; }
@@ -130,19 +135,19 @@ std::vector<RigaValori> RigheValori()
         V(),
         G("Riscaldamento"),
         R("EP<sub>H,nd</sub> [kWh/m²]", Di(EP_H_nd), Di(EP_H_nd_lim), F2),
-        R("Eta<sub>H</sub>", Di(eta_2105_H), Di(eta_2105_H_lim), F3),
+        R("Eta<sub>H</sub>", Eta(ServizioEfficienza::Riscaldamento), Di(eta_2105_H_lim), F3),
         R("EP<sub>H (nren)</sub> [kWh/m²]", Nren(&S::H), NrenLim(&S::H), F2),
         R("EP<sub>H (tot)</sub> [kWh/m²]", Tot(&S::H), TotLim(&S::H), F2),
         V(),
         G("Produzione acqua calda sanitaria"),
         R("EP<sub>W,nd</sub> [kWh/m²]", Di(EP_W_nd), Di(EP_W_nd_lim), F2),
-        R("Eta<sub>W</sub>", Di(eta_2105_W), Di(eta_2105_W_lim), F3),
+        R("Eta<sub>W</sub>", Eta(ServizioEfficienza::AcquaCalda), Di(eta_2105_W_lim), F3),
         R("EP<sub>W (nren)</sub> [kWh/m²]", Nren(&S::W), NrenLim(&S::W), F2),
         R("EP<sub>W (tot)</sub> [kWh/m²]", Tot(&S::W), TotLim(&S::W), F2),
         V(),
         G("Raffrescamento"),
         R("EP<sub>C,nd</sub> [kWh/m²]", Di(EP_C_nd), Di(EP_C_nd_lim), F2),
-        R("Eta<sub>C</sub>", Di(eta_2105_C), Di(eta_2105_C_lim), F3),
+        R("Eta<sub>C</sub>", Eta(ServizioEfficienza::Raffrescamento), Di(eta_2105_C_lim), F3),
         R("EP<sub>C (nren)</sub> [kWh/m²]", Nren(&S::C), NrenLim(&S::C), F2),
         R("EP<sub>C (tot)</sub> [kWh/m²]", Tot(&S::C), TotLim(&S::C), F2),
         V(),
@@ -203,7 +208,8 @@ void TabellaValori(ControlloTesto &ctl)
         case Genere::Vuota: RigaDati(ctl, {}, 3); break;
         case Genere::Valore: {
             const QString fl = QString::fromLatin1(r.formatoLimite ? r.formatoLimite : r.formato);
-            RigaDati(ctl, {etichetta, FormatoValore(r.valore(), QString::fromLatin1(r.formato)),
+            const float v = r.valore();
+            RigaDati(ctl, {etichetta, std::isinf(v) ? QStringLiteral("illimitata") : FormatoValore(v, QString::fromLatin1(r.formato)),
                            r.limite ? FormatoValore(r.limite(), fl) : QString()},
                      3);
             break;
@@ -242,14 +248,14 @@ std::vector<RigaVerdetto> RigheVerdetti()
         VV(),
         GV("Riscaldamento"),
         Check("EP<sub>H,nd</sub>", Di(EP_H_nd), Di(EP_H_nd_lim), Senso::Tetto, C::FabbisognoRiscaldamento),
-        Check("Eta<sub>H</sub>", Di(eta_2105_H), Di(eta_2105_H_lim), Senso::Soglia, C::EfficienzaRiscaldamento),
+        Check("Eta<sub>H</sub>", Eta(ServizioEfficienza::Riscaldamento), Di(eta_2105_H_lim), Senso::Soglia, C::EfficienzaRiscaldamento),
         VV(),
         GV("Produzione acqua calda sanitaria"),
-        Check("Eta<sub>W</sub>", Di(eta_2105_W), Di(eta_2105_W_lim), Senso::Soglia, C::EfficienzaAcs),
+        Check("Eta<sub>W</sub>", Eta(ServizioEfficienza::AcquaCalda), Di(eta_2105_W_lim), Senso::Soglia, C::EfficienzaAcs),
         VV(),
         GV("Raffrescamento"),
         Check("EP<sub>C,nd</sub>", Di(EP_C_nd), Di(EP_C_nd_lim), Senso::Tetto, C::FabbisognoRaffrescamento),
-        Check("Eta<sub>C</sub>", Di(eta_2105_C), Di(eta_2105_C_lim), Senso::Soglia, C::EfficienzaRaffrescamento),
+        Check("Eta<sub>C</sub>", Eta(ServizioEfficienza::Raffrescamento), Di(eta_2105_C_lim), Senso::Soglia, C::EfficienzaRaffrescamento),
         VV(),
         GV("Risc. + raffr. + ACS + vent. + ill. + trasporto"),
         Check("EP<sub>gl,tot</sub>", Tot(&ValoriServizi::Totale), TotLim(&ValoriServizi::Totale), Senso::Tetto,
