@@ -90,6 +90,9 @@ std::vector<RigaTrasmittanza> VerificheTrasmittanze()
         }
         r.tipo = genere + QLatin1Char(' ') + orientamento;
         r.esito = r.UVerificata ? EsitoVerifica::Si : EsitoVerifica::No;
+        // A floor on the ground without its equivalent U toward the ground has no value to judge.
+        if (s.adiacenza == AdiacenzaTerreno && r.opaca && !(s.trasm_pavi > 0))
+            r.esito = EsitoVerifica::NonCalcolabile;
         if (s.adiacenza == 4000) {
             r.limite = LimiteUInterna;
             if (!richiestaDivisori)

@@ -275,7 +275,7 @@ TEST_F(VerificheComponenti, TransmittanceRowsByKindOrientationAndAdjacency)
     DatiProgetto.ambito2015 = 6;
     Struttura(1, Opaca, "S ");
     Struttura(2, Opaca, "OZ");
-    Struttura(3, Opaca, "NS", 3000);
+    Struttura(3, Opaca, "NS", 3000).trasm_pavi = 0.3f;
     Struttura(4, Opaca, "NS", 2001);
     Struttura(5, Vetrata, "S ");
     Struttura(6, Opaca, "S ", 4000);
@@ -299,6 +299,9 @@ TEST_F(VerificheComponenti, TransmittanceRowsByKindOrientationAndAdjacency)
         EXPECT_EQ(r[i].esito, i % 2 == 0 ? E::Si : E::No) << i;
         EXPECT_FLOAT_EQ(r[i].U, 0.21f + 0.01f * float(i));
     }
+    // A floor on the ground without its equivalent U has no verdict, whatever the flag says.
+    StruttureEdilizie[3].trasm_pavi = 0;
+    EXPECT_EQ(VerificheTrasmittanze()[2].esito, E::NonCalcolabile);
     EXPECT_TRUE(r[0].opaca);
     EXPECT_FLOAT_EQ(r[0].massa_frontale, 250);
     EXPECT_FALSE(r[4].opaca);
