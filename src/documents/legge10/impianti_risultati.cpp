@@ -113,40 +113,83 @@ void QuasiZero(const StatoRelazione &r)
     T(r, r.Regionale(PassaggioRegionale::RinnovabiliQuasiZero) + DueRighe);
 }
 
+// The components of one family of App. B's tables, each with its U (bridges included), limit and
+// verdict, as the calculation report lists them.
+void ComponentiTabella(const StatoRelazione &r, const std::vector<ElementoInvolucro> &elementi)
+{
+    bool alcuno = false;
+    for (const RigaTrasmittanza &c : VerificheTrasmittanze()) {
+        const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(c.slot)];
+        if (s.adiacenza == AdiacenzaInterno)
+            continue;
+        const ElementoInvolucro e = ClassificaStruttura(s).elemento;
+        if (std::find(elementi.begin(), elementi.end(), e) == elementi.end())
+            continue;
+        alcuno = true;
+        QString esito;
+        switch (c.esito) {
+        case EsitoVerifica::Si: esito = r.Verdetto(true); break;
+        case EsitoVerifica::No: esito = r.Verdetto(false); break;
+        case EsitoVerifica::NonCalcolabile: esito = QStringLiteral("Non calcolabile"); break;
+        case EsitoVerifica::NonRichiesta: esito = QStringLiteral("Verifica non richiesta"); break;
+        }
+        const QString U = c.esito == EsitoVerifica::NonCalcolabile ? QStringLiteral("non calcolata")
+                                                                   : N(c.U, "##0.000") + QStringLiteral(" W/m²K");
+        T(r, QStringLiteral("- struttura ") + TestoNumeroFile(c.slot) + QStringLiteral(" (S") +
+                 TestoNumeroFile(c.struttura_tipo) + QStringLiteral(", ZT") + TestoNumeroFile(c.zona) +
+                 QStringLiteral("): U = ") + U + QStringLiteral(", U limite = ") + N(c.limite, "##0.000") +
+                 QStringLiteral(" W/m²K: ") + esito + QStringLiteral("\r\n"));
+    }
+    if (!alcuno)
+        T(r, QStringLiteral("- nessun componente\r\n"));
+    T(r, QStringLiteral("\r\n"));
+}
+
 void RigheSchema2(const StatoRelazione &r)
 {
-    const char *righe[] = {
-        "Specificare per ogni elemento edilizio: ",
-        "- Tipo involucro (solaio/copertura/parete perimetrale esterna/parete verticale disperdente su sottotetto non "
-        "riscaldato/ ambiente non riscaldato/terreno) ",
-        "- Caratteristiche del materiale isolante ",
-        "inserimento [ ] cappotto esterno [ ] cappotto interno [ ] intercapedine spessore (cm) __________  tipo "
-        "__________________",
-        "- Trasmittanza ante operam ……………………… (W/m²K) ",
-        "- Trasmittanza post operam ……………………… (W/m²K) ",
-        "- Trasmittanza periodica Yie (p.o.) ……………… (W/m²K) ",
-        "Caratteristiche termiche, igrometriche e di massa superficiale dei componenti verticali opachi dell'involucro "
-        "edilizio interessati all'intervento ",
-        "Confronto con i valori limite riportati nella tabella 1 dell'appendice B all'Allegato 1 del decreto di cui "
-        "all'articolo 4, comma 1 del decreto legislativo 192/2005. Vedi allegati alla presente relazione ",
-        "Caratteristiche termiche, igrometriche e di massa superficiale dei componenti orizzontali od inclinati opachi "
-        "dell'involucro edilizio interessati all'intervento, confrontati con i valori limite riportati nelle tabelle 2 "
-        "e 3 dell'appendice B all'Allegato 1 del medesimo decreto. Vedi allegati alla presente relazione ",
-        "Caratteristiche termiche delle chiusure tecniche trasparenti, apribili ed assimilabili dell'involucro edilizio "
-        "interessati all 'intervento",
-        "Confronto con i valori limite riportati nella tabella 4 dell'appendice B all'Allegato 1 del decreto di cui "
-        "all'articolo 4, comma 1 del decreto legislativo 192/2005 ",
-        "Classe di permeabilità all'aria dei serramenti esterni Vedi allegati alla presente relazione ",
-        "Caratteristiche termiche delle chiusure tecniche opache, apribili ed assimilabili dell'involucro edilizio ",
-        "Confronto con i valori limite riportati nella tabella 4 dell'appendice B all'Allegato 1 del decreto di cui "
-        "all'articolo 4, comma 1 del decreto legislativo 192/2005 ",
-        "Classe di permeabilità all'aria dei serramenti esterni Vedi allegati alla presente relazione ",
-        "Valore del Fattore di trasmissione solare totale (ggl+sh) della componente finestrata esposta da Ovest a Sud ad "
-        "Est, confrontato con il valore limite riportato nella tabella 5 dell'appendice B all'Allegato 1 del decreto "
-        "di cui all'articolo 4, comma 1 del decreto legislativo 192/2005: ",
+    using E = ElementoInvolucro;
+    struct Riga {
+        const char *testo;
+        std::vector<ElementoInvolucro> elementi;   // empty: no list of components
     };
-    for (const char *t : righe)
-        T(r, QString::fromUtf8(t) + DueRighe);
+    const Riga righe[] = {
+        {"Specificare per ogni elemento edilizio: ", {}},
+        {"- Tipo involucro (solaio/copertura/parete perimetrale esterna/parete verticale disperdente su sottotetto non "
+         "riscaldato/ ambiente non riscaldato/terreno) ", {}},
+        {"- Caratteristiche del materiale isolante ", {}},
+        {"inserimento [ ] cappotto esterno [ ] cappotto interno [ ] intercapedine spessore (cm) __________  tipo "
+         "__________________", {}},
+        {"- Trasmittanza ante operam ……………………… (W/m²K) ", {}},
+        {"- Trasmittanza post operam ……………………… (W/m²K) ", {}},
+        {"- Trasmittanza periodica Yie (p.o.) ……………… (W/m²K) ", {}},
+        {"Caratteristiche termiche, igrometriche e di massa superficiale dei componenti verticali opachi dell'involucro "
+         "edilizio interessati all'intervento ", {}},
+        {"Confronto con i valori limite riportati nella tabella 1 dell'appendice B all'Allegato 1 del decreto di cui "
+         "all'articolo 4, comma 1 del decreto legislativo 192/2005:", {E::Parete}},
+        {"Caratteristiche termiche, igrometriche e di massa superficiale dei componenti orizzontali od inclinati opachi "
+         "dell'involucro edilizio interessati all'intervento, confrontati con i valori limite riportati nelle tabelle 2 "
+         "e 3 dell'appendice B all'Allegato 1 del medesimo decreto:", {E::Copertura, E::Pavimento}},
+        {"Caratteristiche termiche delle chiusure tecniche trasparenti, apribili ed assimilabili dell'involucro edilizio "
+         "interessati all 'intervento", {}},
+        {"Confronto con i valori limite riportati nella tabella 4 dell'appendice B all'Allegato 1 del decreto di cui "
+         "all'articolo 4, comma 1 del decreto legislativo 192/2005:", {E::Chiusura}},
+        {"Classe di permeabilità all'aria dei serramenti esterni Vedi allegati alla presente relazione ", {}},
+        {"Caratteristiche termiche delle chiusure tecniche opache, apribili ed assimilabili dell'involucro edilizio ", {}},
+        {"Confronto con i valori limite riportati nella tabella 4 dell'appendice B all'Allegato 1 del decreto di cui "
+         "all'articolo 4, comma 1 del decreto legislativo 192/2005 ", {}},
+        {"Classe di permeabilità all'aria dei serramenti esterni Vedi allegati alla presente relazione ", {}},
+        {"Valore del Fattore di trasmissione solare totale (ggl+sh) della componente finestrata esposta da Ovest a Sud ad "
+         "Est, confrontato con il valore limite riportato nella tabella 5 dell'appendice B all'Allegato 1 del decreto "
+         "di cui all'articolo 4, comma 1 del decreto legislativo 192/2005: ", {}},
+    };
+    for (const Riga &riga : righe) {
+        if (riga.elementi.empty()) {
+            T(r, QString::fromUtf8(riga.testo) + DueRighe);
+            continue;
+        }
+        T(r, QString::fromUtf8(riga.testo) + QStringLiteral("\r\n"));
+        ComponentiTabella(r, riga.elementi);
+    }
     T(r, DueRighe);
 }
 
