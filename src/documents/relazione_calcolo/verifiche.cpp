@@ -384,7 +384,9 @@ void ScriviLegendaVerifiche(ControlloTesto &ctl)
 
 // ---- Component checks ----
 
-const char *const NotaMassa =
+// The note on the summer check of the opaque envelope by the rule of the title's date: DPR 59/2009
+// art. 4 c. 18 before 1/10/2015, DM 26/06/2015 All. 1 § 3.3 p. 4 from then.
+const char *const NotaMassa2009 =
     "Per tutte le categorie di edifici, così come classificati in base alla destinazione d'uso all'articolo 3 del "
     "D.P.R. 412/93, ad eccezione delle categorie E.6 ed E.8, il progettista, al fine di limitare i fabbisogni "
     "energetici per la climatizzazione estiva e di contenere la temperatura interna degli ambienti, nel caso di "
@@ -393,6 +395,20 @@ const char *const NotaMassa =
     "zone climatiche ad esclusione della F, per le località nelle quali il valore medio mensile dell'irradianza sul "
     "piano orizzontale, nel mese di massima insolazione estiva sia maggiore o uguale a 290 [W/m²], che il valore "
     "della massa superficiale delle pareti opache verticali, orizzontali o inclinate sia superiore a 230 [kg/m²].";
+const char *const NotaMassa2015 =
+    "Ai sensi del D.M. 26/06/2015, Allegato 1, paragrafo 3.3, punto 4, la verifica si esegue in tutte le zone "
+    "climatiche ad eccezione della F, per le località nelle quali il valore medio mensile dell'irradianza sul piano "
+    "orizzontale, nel mese di massima insolazione estiva, Im,s, sia maggiore o uguale a 290 [W/m²]: per le pareti "
+    "opache verticali, ad eccezione di quelle comprese nel quadrante nord-ovest/nord/nord-est, che la massa "
+    "superficiale sia superiore a 230 [kg/m²] oppure che il modulo della trasmittanza termica periodica |Yie| sia "
+    "inferiore a 0,10 [W/m²K]; per le pareti opache orizzontali e inclinate che il modulo della trasmittanza termica "
+    "periodica |Yie| sia inferiore a 0,18 [W/m²K].";
+
+const char *NotaMassa()
+{
+    const QDate data = DataRegoleLegge().data;
+    return data.isValid() && data < InizioDM26062015 ? NotaMassa2009 : NotaMassa2015;
+}
 
 QStringList Comuni(int slot, int tipo, int zona, float superficie)
 {
@@ -500,7 +516,7 @@ void ScriviVerificheComponenti(ControlloTesto &ctl, AmbienteCalcolo &ambiente)
         ctl.InserisciTesto(CRLF + CRLF);
         ctl.SetAllineamento(Giustificato);
         ctl.SetDimensioneFont(6);
-        ctl.InserisciTesto(QString::fromUtf8(NotaMassa) + CRLF + CRLF);
+        ctl.InserisciTesto(QString::fromUtf8(NotaMassa()) + CRLF + CRLF);
         ctl.SetAllineamento(Sinistra);
         ctl.InserisciTesto(CRLF + CRLF);
     });
