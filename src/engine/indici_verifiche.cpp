@@ -530,6 +530,21 @@ void CalcolaObblighiRinnovabili()
         rinno_perc_clima = (ren.H + ren.C) / (tot.H + tot.C);
 }
 
+float QuotaPerVerifica(QuotaRinnovabile q)
+{
+    // A share of services that take no energy at all has nothing to cover: the obligation is met.
+    const ValoriServizi &tot = ripartizioni_energia_primaria_tot[0];
+    switch (q) {
+    case QuotaRinnovabile::Acs:
+        return tot.W > 0 ? rinno_perc_acs : std::numeric_limits<float>::infinity();
+    case QuotaRinnovabile::Totale:
+        return tot.H + tot.C + tot.W > 0 ? rinno_perc_tot : std::numeric_limits<float>::infinity();
+    case QuotaRinnovabile::Climatizzazione:
+        return tot.H + tot.C > 0 ? rinno_perc_clima : std::numeric_limits<float>::infinity();
+    }
+    return 0;
+}
+
 // ---- Queries for documents and exports -----------------------------------------------------------
 
 bool VerificaIlluminazioneAutonoma()

@@ -19,6 +19,13 @@ bool EfficienzaVerificata(ServizioEfficienza s, float limite);
 // The efficiency as shown: its value in `formato`, or "illimitata".
 QString TestoEfficienza(ServizioEfficienza s, QStringView formato);
 
+// The renewable shares of the obligations: hot water, hot water with heating and cooling, heating
+// and cooling.
+enum class QuotaRinnovabile { Acs, Totale, Climatizzazione };
+// The share the verdicts compare with its minimum: +infinity where the services it covers take no
+// primary energy at all (the stored share stays 0), else the share. Never shown.
+float QuotaPerVerifica(QuotaRinnovabile q);
+
 // Which table of U limits a placed structure is judged by (DM 26/06/2015 App. A and B: Tab. 1 walls,
 // Tab. 2 roofs, Tab. 3 floors, Tab. 4 windows) and what it faces. A structure against the ground is a
 // floor unless the ground dialog made it a wall ("parete controterra"); an opaque one elsewhere is told

@@ -292,5 +292,5 @@ bool EdificioQuasiZero()
         return false;
     // § 3.4 b): the renewable shares.
     const ObblighiRinnovabili q = QuoteRinnovabiliQuasiZero(DataRegoleLegge().data, Pubblico());
-    return rinno_perc_acs >= q.acs && rinno_perc_tot >= q.totale;
+    return QuotaPerVerifica(QuotaRinnovabile::Acs) >= q.acs && QuotaPerVerifica(QuotaRinnovabile::Totale) >= q.totale;
 }

@@ -242,9 +242,11 @@ std::vector<RigaDueColonne> VerificheLegge()
     r.push_back(Verdetto("EPgl (tot)", Tot(&ValoriServizi::Totale), TotLim(&ValoriServizi::Totale), Max, Chiaro));
     r.push_back(Titolo("Fonti rinnovabili"));
     // The shares are compared as the stored fractions.
-    r.push_back(Verdetto(CoperturaACS, Di(rinno_perc_acs), Di(rinno_perc_acs_lim), Min, Faccia));
-    r.push_back(Verdetto(CoperturaTot, Di(rinno_perc_tot), Di(rinno_perc_tot_lim), Min, Chiaro));
-    RigaDueColonne clima = Verdetto(CoperturaClima, Di(rinno_perc_clima), Di(rinno_perc_clima_lim), Min, Chiaro);
+    const auto quota = [](QuotaRinnovabile q) { return [q] { return QuotaPerVerifica(q); }; };
+    r.push_back(Verdetto(CoperturaACS, quota(QuotaRinnovabile::Acs), Di(rinno_perc_acs_lim), Min, Faccia));
+    r.push_back(Verdetto(CoperturaTot, quota(QuotaRinnovabile::Totale), Di(rinno_perc_tot_lim), Min, Chiaro));
+    RigaDueColonne clima =
+        Verdetto(CoperturaClima, quota(QuotaRinnovabile::Climatizzazione), Di(rinno_perc_clima_lim), Min, Chiaro);
     clima.mostra = [] { return ControlloDovuto(DatiProgetto.ambito2015, ControlloLegge::QuotaRinnovabileClimatizzazione); };
     r.push_back(clima);
     r.push_back(Verdetto(Potenza, Di(rinno_P_installata), Di(rinno_P_installata_lim), Min, Faccia));

@@ -253,6 +253,10 @@ TEST(EdificioQuasiZero, EveryRequirementAndTheShares)
         EP_gl_tot_rif_classe = 50, eta_H_rif_classe = 0.9f, eta_W_rif_classe = 0.9f, eta_C_rif_classe = 3;
         rinno_perc_acs = 0.5f;
         rinno_perc_tot = 0.5f;
+        // The services whose shares those are take energy.
+        ripartizioni_energia_primaria_tot[0].H = 3000;
+        ripartizioni_energia_primaria_tot[0].C = 500;
+        ripartizioni_energia_primaria_tot[0].W = 1000;
     };
     rispetta();
     EXPECT_TRUE(EdificioQuasiZero());

@@ -89,6 +89,8 @@ Valore Per100(const float &v) { return [&v] { return v * 100.0f; }; }
 // An efficiency is +infinity where the service takes no non-renewable primary energy: shown
 // "illimitata", above any minimum.
 Valore Eta(ServizioEfficienza s) { return [s] { return EfficienzaPerVerifica(s); }; }
+// A share of services that take no energy has nothing to cover: +infinity for the verdict.
+Valore Quota(QuotaRinnovabile q) { return [q] { return QuotaPerVerifica(q); }; }
 Valore Nren(float ValoriServizi::*c) { return [c] { return EPI_nren[0].*c; }; }
 Valore Tot(float ValoriServizi::*c) { return [c] { return EPI_tot[0].*c; }; }
 Valore NrenLim(float ValoriServizi::*c) { return [c] { return EPI_nren_lim.*c; }; }
@@ -262,11 +264,11 @@ std::vector<RigaVerdetto> RigheVerdetti()
               C::PrestazioneGlobale),
         VV(),
         GV("Fonti rinnovabili"),
-        Check("Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]", Di(rinno_perc_acs),
+        Check("Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]", Quota(QuotaRinnovabile::Acs),
               Di(rinno_perc_acs_lim), Senso::Soglia, C::QuotaRinnovabileAcs),
-        Check("Copertura risc.+ACS+raff. tramite impianti alimentati da fonti rinnovabili [%]", Di(rinno_perc_tot),
+        Check("Copertura risc.+ACS+raff. tramite impianti alimentati da fonti rinnovabili [%]", Quota(QuotaRinnovabile::Totale),
               Di(rinno_perc_tot_lim), Senso::Soglia, C::QuotaRinnovabileTotale),
-        Check(CoperturaClima, Di(rinno_perc_clima), Di(rinno_perc_clima_lim), Senso::Soglia,
+        Check(CoperturaClima, Quota(QuotaRinnovabile::Climatizzazione), Di(rinno_perc_clima_lim), Senso::Soglia,
               C::QuotaRinnovabileClimatizzazione),
         Check("Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]", Di(rinno_P_installata),
               Di(rinno_P_installata_lim), Senso::Soglia, C::PotenzaRinnovabile),
