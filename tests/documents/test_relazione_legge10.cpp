@@ -38,6 +38,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <memory>
 
 namespace {
@@ -402,6 +404,24 @@ TEST_P(Relazione, EfficienzaSenzaEnergiaNonRinnovabile)
         EXPECT_EQ(t.contains(QStringLiteral("- ηC: illimitata efficienza media stagionale")), illimitata);
         EXPECT_TRUE(t.contains(QStringLiteral("Verifica ηC > ηC,limite: ") +
                                (illimitata ? QStringLiteral("VERIFICA\n") : QStringLiteral("NON VERIFICA\n"))));
+    }
+}
+
+// A generator replaced with an energy upgrade (kind 10): the boiler's efficiency at full load beside
+// its minimum 90 + 2 log10(23 kW) = 92.72 % and its verdict.
+TEST_P(Relazione, SostituzioneGeneratoreConIlSuoMinimo)
+{
+    Costruisci(0, 10);
+    ASSERT_FLOAT_EQ(DatiProgetto.potenza_utile, 23);
+    const QString d = Decimale();
+    for (const auto &[rendimento, testo, esito] :
+         {std::tuple{0.93f, "93.0", "VERIFICA"}, std::tuple{0.925f, "92.5", "NON VERIFICA"}}) {
+        DatiProgetto.RendUtile100 = rendimento;
+        const QString t = Genera();
+        const QString atteso = QStringLiteral("Valore di progetto % ") + QString::fromLatin1(testo).replace(QLatin1Char('.'), d) +
+                               QStringLiteral(" - valore minimo % 92") + d + QStringLiteral("7 - Verifica: ") +
+                               QString::fromLatin1(esito) + QLatin1Char('\n');
+        EXPECT_TRUE(t.contains(atteso)) << atteso.toStdString();
     }
 }
 

@@ -416,7 +416,13 @@ void ScriviSezioneImpianti(const StatoRelazione &r)
     r.Blocco(QStringLiteral("Valore nominale della potenza termica utile kW ") + N(d.potenza_utile, "###,###,##0.0##"));
     // The efficiencies are stored as fractions and read as percentages.
     r.Blocco(QStringLiteral("Rendimento termico utile (o di combustione per generatori ad aria calda) al 100% Pn"));
-    r.Blocco(QStringLiteral("Valore di progetto % ") + N(d.RendUtile100 * 100, "##0.0"));
+    // A combustion generator's efficiency at full load beside its minimum (90 + 2 log Pn) and the verdict
+    // the results window gives it.
+    QString rendimento = QStringLiteral("Valore di progetto % ") + N(d.RendUtile100 * 100, "##0.0");
+    if (d.tipog.trimmed() == QLatin1String("C"))
+        rendimento += QStringLiteral(" - valore minimo % ") + N(eta100 * 100, "##0.0") + QStringLiteral(" - Verifica: ") +
+                      r.Verdetto(ControlloLegge::RendimentoGeneratore, d.RendUtile100 >= eta100);
+    r.Blocco(rendimento);
     r.Blocco(QStringLiteral("Rendimento termico utile al 30% Pn"));
     r.Blocco(QStringLiteral("Valore di progetto % ") + N(d.RendUtile30 * 100, "##0.0"));
     r.Blocco(QStringLiteral("Nel caso di generatori che utilizzino più di un combustibile indicare i tipi e le percentuali "
