@@ -204,6 +204,24 @@ TEST(RelazioneVerifiche, VerdettiPerAmbitoComeNellaFinestra)
     }
 }
 
+// A heating whose non-renewable primary energy is nil (the PV covering the heat pump): EtaH reads
+// "illimitata" in the values table and passes the reference's minimum in the verdicts, never 0 and NO.
+TEST(RelazioneVerifiche, EfficienzaIllimitataVerifica)
+{
+    for (const bool illimitata : {false, true}) {
+        SCOPED_TRACE(illimitata);
+        Documento d(false);
+        DatiProgetto.ambito2015 = 0;
+        eta_2105_H = 0;
+        eta_2105_H_lim = 0.9f;
+        Stato().indici_prestazione.eta_H_illimitata = illimitata;
+        ScriviCapitoloVerifiche(d.ctl);
+        const QString eta = QStringLiteral("EtaH");
+        EXPECT_EQ(d.Cella(d.id, eta, 2), illimitata ? QStringLiteral("illimitata") : QStringLiteral("0,000"));
+        EXPECT_EQ(d.Cella(d.id + 1, eta, 2), illimitata ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA"));
+    }
+}
+
 // The renewable rows of a title by its kind and date (D.Lgs. 199/2021 All. III, and from 3/8/2026 as
 // amended by D.Lgs. 5/2026: 15 % of heating and cooling for a second-level renovation or a plant
 // renovation, no hot-water or total share for them): the report and the window alike, with the date
