@@ -14,6 +14,7 @@
 #include "engine/riferimento.h"
 #include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
+#include "engine/verifiche_componenti.h"
 #include "model/abitazioni.h"
 #include "model/aree_solari.h"
 #include "model/calcoli.h"
@@ -24,6 +25,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
 #include <functional>
 #include <vector>
 #include <optional>
@@ -65,14 +67,51 @@ void CalcolaIndiciPrestazione()
         EP_C_nd = QC / area / 3.6f;
         EP_W_nd = Qh_W_tot / area / 3.6f;
     }
-    const auto rapporto = [](float numeratore, float denominatore) {
+    // Need over non-renewable primary energy. Where the service needs energy and the PV, the sun or
+    // biomass covers all it takes, there is no quotient: the efficiency is unbounded, above any limit,
+    // and its number stays 0 for the files that carry it.
+    IndiciPrestazione &ip = Stato().indici_prestazione;
+    const auto rapporto = [](float numeratore, float denominatore, bool &illimitata) {
+        illimitata = numeratore > 0 && !(denominatore > 0);
         return denominatore > 0 ? numeratore / denominatore : 0.0f;
     };
-    eta_2105_H = rapporto(QH, energia_primaria_nren[0].H);
-    eta_2105_C = rapporto(QC, energia_primaria_nren_C[0].C);
+    eta_2105_H = rapporto(QH, energia_primaria_nren[0].H, ip.eta_H_illimitata);
+    eta_2105_C = rapporto(QC, energia_primaria_nren_C[0].C, ip.eta_C_illimitata);
     // An efficiency over non-renewable primary energy exceeds 1 wherever a heat pump or the sun
     // delivers more than the fossil and grid energy it takes, for hot water as for heating.
-    eta_2105_W = rapporto(Qh_W_tot, energia_primaria_nren[0].W);
+    eta_2105_W = rapporto(Qh_W_tot, energia_primaria_nren[0].W, ip.eta_W_illimitata);
+}
+
+bool EfficienzaIllimitata(ServizioEfficienza s)
+{
+    const IndiciPrestazione &ip = Stato().indici_prestazione;
+    switch (s) {
+    case ServizioEfficienza::Riscaldamento: return ip.eta_H_illimitata;
+    case ServizioEfficienza::Raffrescamento: return ip.eta_C_illimitata;
+    case ServizioEfficienza::AcquaCalda: return ip.eta_W_illimitata;
+    }
+    return false;
+}
+
+float EfficienzaPerVerifica(ServizioEfficienza s)
+{
+    if (EfficienzaIllimitata(s))
+        return std::numeric_limits<float>::infinity();
+    switch (s) {
+    case ServizioEfficienza::Riscaldamento: return eta_2105_H;
+    case ServizioEfficienza::Raffrescamento: return eta_2105_C;
+    case ServizioEfficienza::AcquaCalda: return eta_2105_W;
+    }
+    return 0;
+}
+
+bool EfficienzaVerificata(ServizioEfficienza s, float limite) { return EfficienzaPerVerifica(s) >= limite; }
+
+QString TestoEfficienza(ServizioEfficienza s, QStringView formato)
+{
+    if (EfficienzaIllimitata(s))
+        return QStringLiteral("illimitata");
+    return Formato(EfficienzaPerVerifica(s), formato);
 }
 
 namespace {
@@ -264,6 +303,64 @@ void ImpostaSoglieClassiLegge()
     }
 }
 
+ClasseStruttura ClassificaStruttura(const StrutturaEdilizia &s)
+{
+    ClasseStruttura c;
+    if (s.adiacenza == AdiacenzaEsterno)
+        c.verso = VersoStruttura::Esterno;
+    else if (s.adiacenza > BaseCodiceZonaNonRiscaldata && s.adiacenza < AdiacenzaTerreno)
+        c.verso = VersoStruttura::NonRiscaldato;
+    else if (s.adiacenza == AdiacenzaTerreno)
+        c.verso = VersoStruttura::Terreno;
+    else if (s.adiacenza == AdiacenzaInterno)
+        c.verso = VersoStruttura::Interno;
+    else
+        c.verso = VersoStruttura::TemperaturaCostante;
+    const StrutturaEdiliziaTipo *t = TipoStruttura(s);
+    if (!t)
+        return c;
+    const QString tipo = t->tipos.left(1);
+    if (tipo == QLatin1String("V") || tipo == QLatin1String("S")) {
+        c.elemento = ElementoInvolucro::Chiusura;
+        return c;
+    }
+    if (tipo != QLatin1String("O"))
+        return c;
+    // Against the ground: a floor, unless the ground dialog placed it as a wall ("parete controterra").
+    if (c.verso == VersoStruttura::Terreno) {
+        c.elemento = s.terreno_ambiente_confinante == 1 ? ElementoInvolucro::Parete : ElementoInvolucro::Pavimento;
+        return c;
+    }
+    // The type's internal surface resistance tells the heat flow (UNI EN ISO 6946: 0.10 upward, 0.13
+    // horizontal, 0.17 downward): upward through a roof or a ceiling under an attic, downward through
+    // a floor over a portico or an unheated cellar, whatever exposure the structure was placed with.
+    const float rsi = t->resistenza_termica_sup_interna;
+    if (rsi > 0 && rsi < 0.115f)
+        c.elemento = ElementoInvolucro::Copertura;
+    else if (rsi > 0.15f)
+        c.elemento = ElementoInvolucro::Pavimento;
+    else if (s.esposizione == QLatin1String("OZ"))
+        c.elemento = c.verso == VersoStruttura::Esterno ? ElementoInvolucro::Copertura : ElementoInvolucro::Pavimento;
+    else
+        c.elemento = ElementoInvolucro::Parete;
+    return c;
+}
+
+bool PontePerimetrale(const PonteTermicoTipo &t)
+{
+    // UNI EN ISO 14683's families by the code's letters: R roof to wall, C corners, GF ground floor to
+    // wall are junctions of two structures; balconies (B), intermediate floors (IF), internal walls
+    // (IW), pillars (P) and window reveals (W) lie within the structure.
+    const QString codice = t.tipologia.trimmed().toUpper();
+    QString famiglia;
+    for (const QChar ch : codice) {
+        if (!ch.isLetter())
+            break;
+        famiglia += ch;
+    }
+    return famiglia == QLatin1String("R") || famiglia == QLatin1String("C") || famiglia == QLatin1String("GF");
+}
+
 namespace {
 
 struct LimitiStruttura {
@@ -271,48 +368,46 @@ struct LimitiStruttura {
     float ecobonus = 0;
 };
 
-// The limits of a structure of kind `tipo` for a permit requested on `data`: before DM 26/06/2015
-// (1/10/2015) those of the settings, then the decree's Appendice B by its column of the date. The
-// rows below apply in order, a later matching row replacing an earlier one.
-LimitiStruttura LimitiPerStruttura(const StrutturaEdilizia &s, const QString &tipo, const QDate &data, int z)
+// The limits of a structure for a permit requested on `data`: before DM 26/06/2015 (1/10/2015) those
+// of the settings, then the decree's Appendice B by its column of the date, each element by its table.
+LimitiStruttura LimitiPerStruttura(const StrutturaEdilizia &s, const QDate &data, int z)
 {
-    enum Elemento { Chiusura, Parete, Copertura, Pavimento };
     const ImpostazioniCalcolo &imp = ImpostazioniInUso();
     const LimitiRiqualificazione *appendiceB = LimitiRiqualificazionePerData(data);
-    const auto legale = [&](Elemento e) -> float {
-        if (data.isValid() && data.year() >= 0 && data < QDate(2015, 10, 1)) {
+    const ElementoInvolucro e = ClassificaStruttura(s).elemento;
+    const auto legale = [&]() -> float {
+        if (data.isValid() && data < InizioDM26062015) {
             const std::size_t k = std::size_t(z + 1);   // settings keep zones A..F in entries 1..6
             switch (e) {
-            case Chiusura: return imp.TrasmTermChiusure[k];
-            case Parete: return imp.TrasmTermStruVertOpache[k];
-            case Copertura: return imp.TrasmTermStruOrizOpache[k];
-            case Pavimento: return imp.TrasmTermStruOrizOpache2[k];
+            case ElementoInvolucro::Chiusura: return imp.TrasmTermChiusure[k];
+            case ElementoInvolucro::Parete: return imp.TrasmTermStruVertOpache[k];
+            case ElementoInvolucro::Copertura: return imp.TrasmTermStruOrizOpache[k];
+            case ElementoInvolucro::Pavimento: return imp.TrasmTermStruOrizOpache2[k];
+            case ElementoInvolucro::Nessuno: return 0;
             }
         }
         if (appendiceB) {
             const std::size_t k = std::size_t(z);
             switch (e) {
-            case Chiusura: return appendiceB->chiusure_trasparenti[k];   // Tabella 4
-            case Parete: return appendiceB->pareti[k];                   // Tabella 1
-            case Copertura: return appendiceB->coperture[k];             // Tabella 2
-            case Pavimento: return appendiceB->pavimenti[k];             // Tabella 3
+            case ElementoInvolucro::Chiusura: return appendiceB->chiusure_trasparenti[k];   // Tabella 4
+            case ElementoInvolucro::Parete: return appendiceB->pareti[k];                   // Tabella 1
+            case ElementoInvolucro::Copertura: return appendiceB->coperture[k];             // Tabella 2
+            case ElementoInvolucro::Pavimento: return appendiceB->pavimenti[k];             // Tabella 3
+            case ElementoInvolucro::Nessuno: return 0;
             }
         }
         return 0;
     };
     const std::size_t k = std::size_t(z);
     LimitiStruttura l;
-    if (tipo == QLatin1String("V") || tipo == QLatin1String("S"))
-        l = {legale(Chiusura), U_ecobonus_chiusure_trasparenti[k]};
-    if (tipo == QLatin1String("O")) {
-        l = {legale(Parete), U_ecobonus_pareti[k]};
-        if (s.esposizione == QLatin1String("OZ"))
-            l = s.adiacenza <= 1000 ? LimitiStruttura{legale(Copertura), U_ecobonus_coperture[k]}
-                                    : LimitiStruttura{legale(Pavimento), U_ecobonus_coperture[k]};
-        if (s.adiacenza == AdiacenzaTerreno)
-            l = {legale(Pavimento), U_ecobonus_pavimenti[k]};
-        else if (SoffittoVersoNonRiscaldato(s))
-            l = {legale(Copertura), U_ecobonus_coperture[k]};
+    switch (e) {
+    case ElementoInvolucro::Chiusura: l = {legale(), U_ecobonus_chiusure_trasparenti[k]}; break;
+    case ElementoInvolucro::Parete: l = {legale(), U_ecobonus_pareti[k]}; break;
+    case ElementoInvolucro::Copertura: l = {legale(), U_ecobonus_coperture[k]}; break;
+    case ElementoInvolucro::Pavimento: l = {legale(), U_ecobonus_pavimenti[k]}; break;
+    case ElementoInvolucro::Nessuno: break;
+    }
+    if (e == ElementoInvolucro::Parete || e == ElementoInvolucro::Copertura || e == ElementoInvolucro::Pavimento) {
         // DM 26/06/2015 Allegato 1 cap. 5, on Appendice B: an upgrade of the opaque envelope insulated from
         // the inside or in a cavity has the limits of Tabelle 1-4 "incrementati del 30%", whatever the
         // area involved.
@@ -340,34 +435,50 @@ void VerificaTrasmittanzeStrutture()
     const QDate data = DataRegoleLegge().data;
     const int z = IndiceZonaClimatica(zona);
 
-    // Linear transmittance times length of the bridges, by the structure that carries them.
+    // DM 26/06/2015 App. B, note to Tabelle 1-3: the limits hold the bridges within the structure "e
+    // di metà del ponte termico al perimetro". The bridges as the balance charges them: linear ones
+    // by the structure that carries them (a junction with another structure by half), or the
+    // structure's own percentage.
+    const int metodo = DatiProgetto.metodo_pt;
     PerStruttura ponti{};
-    for (const RaccoltaSlotInUso raccolta; const int p : SlotUsatiCalcolo().ponti) {
-        const PonteTermico &pt = PontiTermici[std::size_t(p)];
-        if (pt.struttura_edilizia < 1 || pt.struttura_edilizia > MaxStruttureEdilizie)
-            continue;
-        if (pt.ponte_tipo < 1 || pt.ponte_tipo > MaxPontiTermiciTipo)
-            continue;
-        ponti[std::size_t(pt.struttura_edilizia)] += PontiTermiciTipo[std::size_t(pt.ponte_tipo)].trasm_lin * pt.lunghezza;
+    if (metodo == 0) {
+        for (const RaccoltaSlotInUso raccolta; const int p : SlotUsatiCalcolo().ponti) {
+            const PonteTermico &pt = PontiTermici[std::size_t(p)];
+            if (pt.struttura_edilizia < 1 || pt.struttura_edilizia > MaxStruttureEdilizie)
+                continue;
+            if (pt.ponte_tipo < 1 || pt.ponte_tipo > MaxPontiTermiciTipo)
+                continue;
+            const PonteTermicoTipo &tipo = PontiTermiciTipo[std::size_t(pt.ponte_tipo)];
+            const float quota = PontePerimetrale(tipo) ? 0.5f : 1.0f;
+            ponti[std::size_t(pt.struttura_edilizia)] += quota * tipo.trasm_lin * pt.lunghezza;
+        }
     }
 
     for (const RaccoltaSlotInUso raccolta; const int i : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
         const StrutturaEdiliziaTipo *t = TipoStruttura(s);
         const float U = t ? t->trasmittanza : 0.0f;
-        // DM 26/06/2015 App. B, note to Tabelle 1-3: the limits hold the bridges within the structure
-        // (and half of those at its edge), a floor on the ground's as any other's: its equivalent U
-        // toward the ground with the bridges placed on it.
+        // A floor on the ground is judged by its equivalent U toward the ground, as any other with its
+        // bridges.
         const float Ustruttura = s.adiacenza == AdiacenzaTerreno ? s.trasm_pavi : U;
+        const float percentuale = metodo == 1 && s.Fpt > 0 ? s.Fpt / 100 : 0.0f;
         if (s.superficie > 0)
-            trasmittanza_con_ponti[i] = (s.superficie * Ustruttura + ponti[i]) / s.superficie;
+            trasmittanza_con_ponti[i] = (s.superficie * Ustruttura * (1 + percentuale) + ponti[i]) / s.superficie;
         else if (s.adiacenza == AdiacenzaTerreno)
-            trasmittanza_con_ponti[i] = s.trasm_pavi;
+            trasmittanza_con_ponti[i] = s.trasm_pavi * (1 + percentuale);
 
         const QString tipo = TipoDiStruttura(s);
         if (z < 0 || (tipo != QLatin1String("O") && tipo != QLatin1String("V") && tipo != QLatin1String("S")))
             continue;
-        LimitiStruttura l = LimitiPerStruttura(s, tipo, data, z);
+        LimitiStruttura l = LimitiPerStruttura(s, data, z);
+        // A floor on the ground whose equivalent U was never computed has no verdict (its calculation
+        // is refused), not the pass its bridges alone would give.
+        if (s.adiacenza == AdiacenzaTerreno && tipo == QLatin1String("O") && !(s.trasm_pavi > 0)) {
+            trasmittanza_con_ponti[i] = 0;
+            trasmittanza_limite[i] = l.legale;
+            trasmittanza_limite_ecobonus[i] = l.ecobonus;
+            continue;
+        }
         // Toward an unheated zone the limit is shown divided by its reduction factor, and the verdict is
         // formed with the limit that is shown. The factor is the one the calculation used: the value
         // given, or the zone's own balance.
@@ -418,6 +529,21 @@ void CalcolaObblighiRinnovabili()
         rinno_perc_tot = (ren.H + ren.C + ren.W) / denominatore;
     if (tot.H + tot.C > 0)
         rinno_perc_clima = (ren.H + ren.C) / (tot.H + tot.C);
+}
+
+float QuotaPerVerifica(QuotaRinnovabile q)
+{
+    // A share of services that take no energy at all has nothing to cover: the obligation is met.
+    const ValoriServizi &tot = ripartizioni_energia_primaria_tot[0];
+    switch (q) {
+    case QuotaRinnovabile::Acs:
+        return tot.W > 0 ? rinno_perc_acs : std::numeric_limits<float>::infinity();
+    case QuotaRinnovabile::Totale:
+        return tot.H + tot.C + tot.W > 0 ? rinno_perc_tot : std::numeric_limits<float>::infinity();
+    case QuotaRinnovabile::Climatizzazione:
+        return tot.H + tot.C > 0 ? rinno_perc_clima : std::numeric_limits<float>::infinity();
+    }
+    return 0;
 }
 
 // ---- Queries for documents and exports -----------------------------------------------------------
@@ -626,6 +752,13 @@ void VerificaStrutture()
             ++nulle;
         if (s.adiacenza < 1000 && s.areaeq == 0)
             ++senzaArea;
+        // A floor on the ground carries its heat flow by its equivalent U toward the ground: without
+        // it the balance would lose the floor and the check judge its bridges alone.
+        if (s.adiacenza == AdiacenzaTerreno && TipoDiStruttura(s) == QLatin1String("O") && !(s.trasm_pavi > 0))
+            Nota(QStringLiteral("La struttura disperdente n. ") + N(i) +
+                     QStringLiteral(" verso il terreno non ha la trasmittanza equivalente verso il terreno: calcolarla "
+                                    "con la finestra della dispersione verso il terreno"),
+                 true);
     }
     if (inUso == 0)
         Nota(QStringLiteral("Nessuna struttura disperdente definita"), true);
@@ -829,6 +962,22 @@ void VerificaRinnovabiliEServizi()
         Nota(QStringLiteral("Il codice certificato dell'APE non deve essere maggior di 36 caratteri"));
 }
 
+// An efficiency with no quotient is said in words beside the figure that reads "illimitata".
+void NoteEfficienzeIllimitate()
+{
+    const struct {
+        ServizioEfficienza servizio;
+        const char *nome;
+    } servizi[] = {{ServizioEfficienza::Riscaldamento, "EtaH"},
+                   {ServizioEfficienza::AcquaCalda, "EtaW"},
+                   {ServizioEfficienza::Raffrescamento, "EtaC"}};
+    for (const auto &s : servizi)
+        if (EfficienzaIllimitata(s.servizio))
+            Nota(QStringLiteral("L'efficienza media stagionale ") + QLatin1String(s.nome) +
+                 QStringLiteral(" è illimitata: il servizio non richiede energia primaria non rinnovabile e la "
+                                "verifica del suo valore minimo è soddisfatta"));
+}
+
 // What the checks of the kind of intervention assumed where the project cannot tell.
 void VerificaAssunzioniAmbito()
 {
@@ -863,6 +1012,7 @@ void VerificaDatiCalcolo()
     VerificaStrutture();
     VerificaImpianti();
     VerificaRinnovabiliEServizi();
+    NoteEfficienzeIllimitate();
     VerificaAssunzioniAmbito();
     for (const QString &avviso : ElencoAvvisiFabbisogno.Testi())
         ElencoNote.Aggiungi(avviso);

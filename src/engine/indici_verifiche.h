@@ -4,6 +4,46 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+// The services whose seasonal efficiency (need over non-renewable primary energy) has a minimum.
+enum class ServizioEfficienza { Riscaldamento, Raffrescamento, AcquaCalda };
+// True where the service needs energy and takes no non-renewable primary energy (the PV, the sun or
+// biomass covers it all): its efficiency is unbounded and meets any minimum. Its stored number stays
+// 0, which the files that carry the efficiency as a number keep.
+bool EfficienzaIllimitata(ServizioEfficienza s);
+// The efficiency the verdicts compare with their minimum: +infinity where it is unbounded. Never shown.
+float EfficienzaPerVerifica(ServizioEfficienza s);
+// The one rule of the efficiencies' verdicts: the efficiency reaches `limite`.
+bool EfficienzaVerificata(ServizioEfficienza s, float limite);
+// The efficiency as shown: its value in `formato`, or "illimitata".
+QString TestoEfficienza(ServizioEfficienza s, QStringView formato);
+
+// The renewable shares of the obligations: hot water, hot water with heating and cooling, heating
+// and cooling.
+enum class QuotaRinnovabile { Acs, Totale, Climatizzazione };
+// The share the verdicts compare with its minimum: +infinity where the services it covers take no
+// primary energy at all (the stored share stays 0), else the share. Never shown.
+float QuotaPerVerifica(QuotaRinnovabile q);
+
+// Which table of U limits a placed structure is judged by (DM 26/06/2015 App. A and B: Tab. 1 walls,
+// Tab. 2 roofs, Tab. 3 floors, Tab. 4 windows) and what it faces. A structure against the ground is a
+// floor unless the ground dialog made it a wall ("parete controterra"); an opaque one elsewhere is told
+// by its type's internal surface resistance (upward flow: roof or ceiling; downward: floor, over a
+// portico as over a cellar), else by its exposure ("OZ": a roof toward outside, a floor toward an
+// unheated zone) and a wall otherwise.
+enum class ElementoInvolucro { Nessuno, Parete, Copertura, Pavimento, Chiusura };
+enum class VersoStruttura { Esterno, NonRiscaldato, Terreno, TemperaturaCostante, Interno };
+struct ClasseStruttura {
+    ElementoInvolucro elemento = ElementoInvolucro::Nessuno;
+    VersoStruttura verso = VersoStruttura::Esterno;
+};
+struct StrutturaEdilizia;
+struct PonteTermicoTipo;
+ClasseStruttura ClassificaStruttura(const StrutturaEdilizia &s);
+// A bridge at the junction of two structures (UNI EN ISO 14683 families R, C, GF by its type's
+// `tipologia`), of which App. B counts half in each structure's U.
+bool PontePerimetrale(const PonteTermicoTipo &t);
 
 // The class thresholds of the earlier scheme by the classification scheme in use.
 void ImpostaSoglieClassiLegge();

@@ -284,13 +284,13 @@ bool EdificioQuasiZero()
         return false;
     if (EP_H_nd > EP_H_nd_rif_qz || EP_C_nd > EP_C_nd_rif_qz || EPI_tot[0].Totale > EP_gl_tot_rif_qz)
         return false;
-    if (eta_2105_H < eta_H_rif_qz)
+    if (!EfficienzaVerificata(ServizioEfficienza::Riscaldamento, eta_H_rif_qz))
         return false;
-    if (DatiProgetto.acqua_calda == 1 && eta_2105_W < eta_W_rif_qz)
+    if (DatiProgetto.acqua_calda == 1 && !EfficienzaVerificata(ServizioEfficienza::AcquaCalda, eta_W_rif_qz))
         return false;
-    if (VerificaImpiantoRaffrescamento() && eta_2105_C < eta_C_rif_qz)
+    if (VerificaImpiantoRaffrescamento() && !EfficienzaVerificata(ServizioEfficienza::Raffrescamento, eta_C_rif_qz))
         return false;
     // § 3.4 b): the renewable shares.
     const ObblighiRinnovabili q = QuoteRinnovabiliQuasiZero(DataRegoleLegge().data, Pubblico());
-    return rinno_perc_acs >= q.acs && rinno_perc_tot >= q.totale;
+    return QuotaPerVerifica(QuotaRinnovabile::Acs) >= q.acs && QuotaPerVerifica(QuotaRinnovabile::Totale) >= q.totale;
 }

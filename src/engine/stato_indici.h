@@ -9,6 +9,9 @@ struct IndiciPrestazione {
     // Needs per floor area (kWh/m²) and global efficiencies (need / non-renewable primary energy).
     float EP_C_nd = 0, EP_W_nd = 0;
     float eta_2105_H = 0, eta_2105_C = 0, eta_2105_W = 0;
+    // The service needs energy and takes no non-renewable primary energy: its efficiency is unbounded
+    // (the number above stays 0).
+    bool eta_H_illimitata = false, eta_C_illimitata = false, eta_W_illimitata = false;
     // Summer solar equivalent area of the glazing (m²) and the limit of its ratio to the floor area.
     float A_sol_est = 0, prestazione_estiva_lim = 0;
     // Smallest non-zero periodic transmittance of the opaque structures in use (W/m²K); when no

@@ -7,6 +7,9 @@
 #include "engine/verifiche_legge.h"
 #include "model/progetto.h"
 
+#include <QDate>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -87,6 +90,9 @@ std::vector<RigaTrasmittanza> VerificheTrasmittanze()
         }
         r.tipo = genere + QLatin1Char(' ') + orientamento;
         r.esito = r.UVerificata ? EsitoVerifica::Si : EsitoVerifica::No;
+        // A floor on the ground without its equivalent U toward the ground has no value to judge.
+        if (s.adiacenza == AdiacenzaTerreno && r.opaca && !(s.trasm_pavi > 0))
+            r.esito = EsitoVerifica::NonCalcolabile;
         if (s.adiacenza == 4000) {
             r.limite = LimiteUInterna;
             if (!richiestaDivisori)
@@ -116,19 +122,41 @@ QString ClasseQualitaSfasamento(float S)
     return {};
 }
 
-float LimiteYie(bool orizzontale, int anno)
+float LimiteYie(bool orizzontale, const QDate &data)
 {
-    // The same years as the transmittance limits: up to 2014 the older rules.
-    if (anno <= 2014)
+    // The limits of DM 26/06/2015 bind titles requested from 1 October 2015, the day its transmittance
+    // limits do; before it those of DPR 59/2009.
+    if (data.isValid() && data < InizioDM26062015)
         return orizzontale ? LimiteYieOrizzontale2009 : LimiteYieVerticale2009;
     return orizzontale ? LimiteYieOrizzontale : LimiteYieVerticale;
+}
+
+float IrradianzaMensileMassimaOrizzontale(const TipoDatiClimatici &clima)
+{
+    // Monthly mean daily irradiation on the horizontal plane (direct plus diffuse, MJ/m²) over the
+    // seconds of a day gives the month's mean irradiance; the greatest month is the summer's.
+    double massima = 0;
+    for (std::size_t m = 1; m <= 12; ++m)
+        massima = std::max(massima, (double(clima.irraggiamenti[m][1]) + double(clima.irraggiamenti[m][2])) * 1e6 / 86400.0);
+    return float(massima);
+}
+
+bool VerificaEstivaOpacheRichiesta(const TipoDatiClimatici &clima)
+{
+    // DM 26/06/2015 All. 1 § 3.3 p. 4 (DPR 59/2009 art. 4 c. 18 alike): "in tutte le zone climatiche ad
+    // eccezione della F, per le località nelle quali il valore medio mensile dell'irradianza sul piano
+    // orizzontale, nel mese di massima insolazione estiva, Im,s, sia maggiore o uguale a 290 W/m²".
+    if (clima.zona_climatica.trimmed() == QLatin1String("F"))
+        return false;
+    return IrradianzaMensileMassimaOrizzontale(clima) >= IrradianzaMinimaVerificaEstiva;
 }
 
 std::vector<RigaParametriDinamici> VerificheParametriDinamici()
 {
     std::vector<RigaParametriDinamici> righe;
     const int ambito = DatiProgetto.ambito2015;
-    const int anno = DataRegoleLegge().data.year();
+    const QDate data = DataRegoleLegge().data;
+    const bool richiestaSito = VerificaEstivaOpacheRichiesta(DatiProgetto.DatiClimatici);
     for (int i = 1; i <= MaxStruttureEdilizie; ++i) {
         const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
         if (!Usata(s) || Tipos(s) != QLatin1String("O") || s.adiacenza >= 1000 || s.zona_termica >= 1000)
@@ -144,7 +172,7 @@ std::vector<RigaParametriDinamici> VerificheParametriDinamici()
                              : (inclinata ? QStringLiteral("inclinata ") : QStringLiteral("verticale ")) + s.esposizione;
         r.Yie = s.trasmittanza_periodica;
         r.massa = Tipo(s)->massa_frontale;
-        r.limite = LimiteYie(orizzontale || inclinata, anno);
+        r.limite = LimiteYie(orizzontale || inclinata, data);
         r.perMassa = !orizzontale && !inclinata && r.massa > MassaSuperficialeMinima;
         if (r.perMassa)
             r.esito = EsitoVerifica::Si;
@@ -152,7 +180,7 @@ std::vector<RigaParametriDinamici> VerificheParametriDinamici()
             r.esito = EsitoVerifica::NonCalcolabile;
         else
             r.esito = std::abs(r.Yie) < r.limite ? EsitoVerifica::Si : EsitoVerifica::No;
-        if (!ControlloComponenteRichiesto(ambito, ControlloComponente::Yie))
+        if (!ControlloComponenteRichiesto(ambito, ControlloComponente::Yie) || !richiestaSito)
             r.esito = EsitoVerifica::NonRichiesta;
         const QString esposizione = QString(s.esposizione).remove(QLatin1Char(' '));
         const bool nord = esposizione == QLatin1String("N") || esposizione == QLatin1String("NE") ||

@@ -5,11 +5,13 @@
 // calculation report format them each in their own way.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <vector>
 
 class AmbienteCalcolo;
+struct TipoDatiClimatici;
 
 // The periodic transmittance |Yie| a structure must stay below, in W/m²K: from 1 October 2015 those
 // of DM 26/06/2015 (Allegato 1 § 3.3 point 4), before them those of DPR 59/2009 (art. 4 c. 18). A wall
@@ -20,6 +22,12 @@ inline constexpr float LimiteYieOrizzontale = 0.18f;        // horizontal and in
 inline constexpr float LimiteYieVerticale2009 = 0.12f;
 inline constexpr float LimiteYieOrizzontale2009 = 0.20f;
 inline constexpr float MassaSuperficialeMinima = 230;       // kg/m²
+// The monthly mean irradiance on the horizontal plane, in the month of greatest summer insolation, from
+// which the summer check of the opaque envelope applies (W/m²).
+inline constexpr float IrradianzaMinimaVerificaEstiva = 290;
+// The first day of the requirements of DM 26/06/2015: a title requested before it is judged by DPR
+// 59/2009.
+inline const QDate InizioDM26062015{2015, 10, 1};
 inline constexpr float LimiteGglSh = 0.35f;            // glass and shading of windows facing E..W
 inline constexpr float LimiteUInterna = 0.8f;          // W/m²K, structures towards the inside
 
@@ -73,10 +81,16 @@ bool VerificaDivisoriRichiesta();
 // The structures of the thermal zones, in slot order.
 std::vector<RigaTrasmittanza> VerificheTrasmittanze();
 // The opaque structures of the thermal zones towards the outside, in slot order, checked against the
-// limits of the calculation's date (the year rule of the transmittance checks).
+// limits of the rules' date; "non richiesta" in zone F and where Im,s is below 290 W/m².
 std::vector<RigaParametriDinamici> VerificheParametriDinamici();
-// The |Yie| limit of a wall (`orizzontale` false) or of a horizontal or inclined structure in `anno`.
-float LimiteYie(bool orizzontale, int anno);
+// The |Yie| limit of a wall (`orizzontale` false) or of a horizontal or inclined structure for a title
+// requested on `data`.
+float LimiteYie(bool orizzontale, const QDate &data);
+// Im,s: the greatest monthly mean irradiance on the horizontal plane of the site's climate data, W/m².
+float IrradianzaMensileMassimaOrizzontale(const TipoDatiClimatici &clima);
+// Whether the site asks the summer check of the opaque envelope (areal mass or Yie): not in zone F,
+// and only where Im,s reaches IrradianzaMinimaVerificaEstiva.
+bool VerificaEstivaOpacheRichiesta(const TipoDatiClimatici &clima);
 // The windows of the thermal zones facing east to west, in slot order; the region of the project's
 // province is asked of `ambiente` once, and only when a window is listed.
 std::vector<RigaGglSh> VerificheGglSh(AmbienteCalcolo &ambiente);

@@ -1,5 +1,7 @@
 #include "results/grafici_risultati.h"
 
+#include "engine/indici_verifiche.h"
+
 #include "engine/nomi_risultati.h"
 #include "engine/stato_indici.h"
 #include "model/calcoli.h"
@@ -304,8 +306,15 @@ Grafico GraficoVerifica(int indice, const ContestoGrafici &c)
     const QStringView fv = v.indice ? u"#############0.0" : u"0.000", fl = v.indice ? u"##########0.0" : u"0.000";
     Grafico g = Barre(titolo, 1);
     const float valore = *v.valore, limite = *v.limite;
-    g.AggiungiSerie(QStringLiteral("Valore calcolato ") + Formato(valore, fv),
-                    LimiteRispettato(valore, limite, v.senso) ? Verde : Rosso);
+    // An efficiency over no non-renewable primary energy is unbounded: its bar stays at the stored 0,
+    // its legend says what it is and its colour is the verdict's.
+    const std::optional<ServizioEfficienza> servizio =
+        indice == 3 ? std::optional(ServizioEfficienza::Riscaldamento)
+        : indice == 4 ? std::optional(ServizioEfficienza::Raffrescamento)
+        : indice == 5 ? std::optional(ServizioEfficienza::AcquaCalda) : std::nullopt;
+    const bool rispettato = servizio ? EfficienzaVerificata(*servizio, limite) : LimiteRispettato(valore, limite, v.senso);
+    g.AggiungiSerie(QStringLiteral("Valore calcolato ") + (servizio ? TestoEfficienza(*servizio, fv) : Formato(valore, fv)),
+                    rispettato ? Verde : Rosso);
     g.AggiungiSerie(QStringLiteral("Limite di legge ") + Formato(limite, fl), Blu);
     g.SetValore(1, 1, valore);
     g.SetValore(2, 1, limite);

@@ -1,6 +1,7 @@
 #include "results/griglie_verifiche.h"
 
 #include "engine/classi_energetiche.h"
+#include "engine/indici_verifiche.h"
 #include "engine/nomi_risultati.h"
 #include "engine/passi_calcolo.h"
 #include "engine/regole_legge.h"
@@ -90,6 +91,20 @@ std::function<float()> TotLim(Campo c) { return [c] { return EPI_tot_lim.*c; }; 
 std::function<float()> Di(const float &v) { return [&v] { return v; }; }
 std::function<float()> Percento(const float &v) { return [&v] { return v * 100; }; }
 
+// An efficiency's row shows "illimitata" where the service takes no non-renewable primary energy.
+RigaDueColonne ValoreEfficienza(const char *testo, ServizioEfficienza s, ColoreGriglia sfondo)
+{
+    RigaDueColonne r = Valore(testo, [s] { return EfficienzaPerVerifica(s); }, F3, sfondo);
+    r.testo = [s] { return TestoEfficienza(s, QString::fromLatin1(F3)); };
+    return r;
+}
+
+// Its verdict compares the unbounded efficiency as above any minimum.
+RigaDueColonne VerdettoEfficienza(const char *testo, ServizioEfficienza s, const float &limite, ColoreGriglia sfondo)
+{
+    return Verdetto(testo, [s] { return EfficienzaPerVerifica(s); }, Di(limite), 0, sfondo);
+}
+
 // The share of heating and cooling alone, shown where the rules of the date ask for it.
 RigaDueColonne QuotaClima(std::function<float()> v)
 {
@@ -125,15 +140,15 @@ std::vector<RigaDueColonne> ValoriCalcolati()
     r.push_back(Valore(AsolSuA, Di(prestazione_estiva), F3, Chiaro));
     r.push_back(Titolo("Riscaldamento"));
     r.push_back(Valore("EPH,nd [kWh/m²]", Di(EP_H_nd), F2, Faccia));
-    r.push_back(Valore("EtaH", Di(eta_2105_H), F3, Chiaro));
+    r.push_back(ValoreEfficienza("EtaH", ServizioEfficienza::Riscaldamento, Chiaro));
     TreIndici(r, "EPH (nren) [kWh/m²]", "EPH (ren) [kWh/m²]", "EPH (tot) [kWh/m²]", &ValoriServizi::H);
     r.push_back(Titolo("Produzione acqua calda sanitaria"));
     r.push_back(Valore("EPW,nd [kWh/m²]", Di(EP_W_nd), F2, Faccia));
-    r.push_back(Valore("EtaW", Di(eta_2105_W), F3, Chiaro));
+    r.push_back(ValoreEfficienza("EtaW", ServizioEfficienza::AcquaCalda, Chiaro));
     TreIndici(r, "EPW (nren) [kWh/m²]", "EPW (ren) [kWh/m²]", "EPW (tot) [kWh/m²]", &ValoriServizi::W);
     r.push_back(Titolo("Raffrescamento"));
     r.push_back(Valore("EPC,nd [kWh/m²]", Di(EP_C_nd), F2, Faccia));
-    r.push_back(Valore("EtaC", Di(eta_2105_C), F3, Chiaro));
+    r.push_back(ValoreEfficienza("EtaC", ServizioEfficienza::Raffrescamento, Chiaro));
     TreIndici(r, "EPC (nren) [kWh/m²]", "EPC (ren) [kWh/m²]", "EPC (tot) [kWh/m²]", &ValoriServizi::C);
     r.push_back(Titolo("Ventilazione"));
     TreIndici(r, "EPV (nren) [kWh/m²]", "EPV (ren) [kWh/m²]", "EPV (tot) [kWh/m²]", &ValoriServizi::V);
@@ -215,21 +230,23 @@ std::vector<RigaDueColonne> VerificheLegge()
     r.push_back(Verdetto(AsolSuA, Di(prestazione_estiva), Di(prestazione_estiva_lim), Max, Chiaro));
     r.push_back(Titolo("Riscaldamento"));
     r.push_back(Verdetto("EPH,nd", Di(EP_H_nd), Di(EP_H_nd_lim), Max, Faccia));
-    r.push_back(Verdetto("EtaH", Di(eta_2105_H), Di(eta_2105_H_lim), Min, Chiaro));
+    r.push_back(VerdettoEfficienza("EtaH", ServizioEfficienza::Riscaldamento, eta_2105_H_lim, Chiaro));
     r.push_back(Titolo("Produzione acqua calda sanitaria"));
-    r.push_back(Verdetto("EtaW", Di(eta_2105_W), Di(eta_2105_W_lim), Min, Faccia));
+    r.push_back(VerdettoEfficienza("EtaW", ServizioEfficienza::AcquaCalda, eta_2105_W_lim, Faccia));
     r.push_back(Titolo("Raffrescamento"));
     r.push_back(Verdetto("EPC,nd", Di(EP_C_nd), Di(EP_C_nd_lim), Max, Faccia));
-    r.push_back(Verdetto("EtaC", Di(eta_2105_C), Di(eta_2105_C_lim), Min, Chiaro));
+    r.push_back(VerdettoEfficienza("EtaC", ServizioEfficienza::Raffrescamento, eta_2105_C_lim, Chiaro));
     r.push_back(Titolo("Riscaldamento + raffrescamento + ACS + ventilazione + illuminazione"));
     // The decree checks EPgl,tot; the non-renewable index is shown as a value only.
     r.push_back(Valore("EPgl (nren) [kWh/m²]", Nren(&ValoriServizi::Totale), F2, Faccia));
     r.push_back(Verdetto("EPgl (tot)", Tot(&ValoriServizi::Totale), TotLim(&ValoriServizi::Totale), Max, Chiaro));
     r.push_back(Titolo("Fonti rinnovabili"));
     // The shares are compared as the stored fractions.
-    r.push_back(Verdetto(CoperturaACS, Di(rinno_perc_acs), Di(rinno_perc_acs_lim), Min, Faccia));
-    r.push_back(Verdetto(CoperturaTot, Di(rinno_perc_tot), Di(rinno_perc_tot_lim), Min, Chiaro));
-    RigaDueColonne clima = Verdetto(CoperturaClima, Di(rinno_perc_clima), Di(rinno_perc_clima_lim), Min, Chiaro);
+    const auto quota = [](QuotaRinnovabile q) { return [q] { return QuotaPerVerifica(q); }; };
+    r.push_back(Verdetto(CoperturaACS, quota(QuotaRinnovabile::Acs), Di(rinno_perc_acs_lim), Min, Faccia));
+    r.push_back(Verdetto(CoperturaTot, quota(QuotaRinnovabile::Totale), Di(rinno_perc_tot_lim), Min, Chiaro));
+    RigaDueColonne clima =
+        Verdetto(CoperturaClima, quota(QuotaRinnovabile::Climatizzazione), Di(rinno_perc_clima_lim), Min, Chiaro);
     clima.mostra = [] { return ControlloDovuto(DatiProgetto.ambito2015, ControlloLegge::QuotaRinnovabileClimatizzazione); };
     r.push_back(clima);
     r.push_back(Verdetto(Potenza, Di(rinno_P_installata), Di(rinno_P_installata_lim), Min, Faccia));

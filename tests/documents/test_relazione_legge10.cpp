@@ -38,6 +38,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <memory>
 
 namespace {
@@ -356,6 +358,73 @@ TEST_P(Relazione, Schema2SenzaLeVerificheDelleNuoveCostruzioni)
     EXPECT_TRUE(ctl.TestoCella(15, 2, 2).isEmpty());
 }
 
+// An energy upgrade (kind 7) of the boiler house, title of 1/6/2016 in zone E: each component under
+// the App. B table of its kind with its U (bridges included), its limit and its verdict, as the engine
+// gives them. Column (1): walls 0.30 (the north wall 0.30 + 0.08 x 5.4 / 27 = 0.316 fails, the east
+// one passes at the limit), roofs 0.26 (0.25 passes), floors 0.31 (0.28 + 0.08 x 40 / 100 = 0.312
+// fails), windows 1.90 (1.6 passes).
+TEST_P(Relazione, RiqualificazioneElencaOgniComponenteConIlSuoEsito)
+{
+    Costruisci(0, 7);
+    DatiProgetto.DataRichiestaTitolo = QStringLiteral("01/06/2016");
+    EseguiCalcolo();
+    const QString t = Genera();
+    const QString d = Decimale();
+    const auto riga = [&](int slot, int tipo, const char *U, const char *limite, const char *esito) {
+        return QStringLiteral("- struttura %1 (S%2, ZT1): U = %3 W/m²K, U limite = %4 W/m²K: %5")
+            .arg(slot)
+            .arg(tipo)
+            .arg(QString::fromLatin1(U).replace(QLatin1Char('.'), d), QString::fromLatin1(limite).replace(QLatin1Char('.'), d),
+                 QString::fromLatin1(esito));
+    };
+    const QStringList pareti = Tra(t, QStringLiteral("Confronto con i valori limite riportati nella tabella 1"),
+                                   QStringLiteral("Caratteristiche termiche, igrometriche"));
+    EXPECT_EQ(pareti, (QStringList{riga(1, 1, "0.316", "0.300", "NON VERIFICA"), riga(2, 1, "0.300", "0.300", "VERIFICA"),
+                                   riga(3, 1, "0.300", "0.300", "VERIFICA"), riga(4, 1, "0.300", "0.300", "VERIFICA")}));
+    const QStringList orizzontali = Tra(t, QStringLiteral("Caratteristiche termiche, igrometriche e di massa superficiale dei componenti orizzontali"),
+                                        QStringLiteral("Caratteristiche termiche delle chiusure tecniche trasparenti"));
+    EXPECT_EQ(orizzontali, (QStringList{riga(7, 3, "0.250", "0.260", "VERIFICA"), riga(8, 4, "0.312", "0.310", "NON VERIFICA")}));
+    const QStringList finestre = Tra(t, QStringLiteral("Confronto con i valori limite riportati nella tabella 4"),
+                                     QStringLiteral("Classe di permeabilità"));
+    EXPECT_EQ(finestre, (QStringList{riga(5, 2, "1.600", "1.900", "VERIFICA"), riga(6, 2, "1.600", "1.900", "VERIFICA")}));
+    EXPECT_FALSE(t.contains(QStringLiteral("192/2005. Vedi allegati alla presente relazione")));
+}
+
+// A cooling whose electricity the PV gives all: ηC reads "illimitata" and meets its limit.
+TEST_P(Relazione, EfficienzaSenzaEnergiaNonRinnovabile)
+{
+    Costruisci(0, 0);
+    eta_2105_C = 0;
+    eta_2105_C_lim = 1.442f;
+    DatiProgetto.dati11300.pompa_calore.CheckPDC_raffrescamento = 1;   // a plant that cools
+    for (const bool illimitata : {false, true}) {
+        SCOPED_TRACE(illimitata);
+        Stato().indici_prestazione.eta_C_illimitata = illimitata;
+        const QString t = Sezione([](const StatoRelazione &r) { ScriviSezioneRisultati(r); });
+        EXPECT_EQ(t.contains(QStringLiteral("- ηC: illimitata efficienza media stagionale")), illimitata);
+        EXPECT_TRUE(t.contains(QStringLiteral("Verifica ηC > ηC,limite: ") +
+                               (illimitata ? QStringLiteral("VERIFICA\n") : QStringLiteral("NON VERIFICA\n"))));
+    }
+}
+
+// A generator replaced with an energy upgrade (kind 10): the boiler's efficiency at full load beside
+// its minimum 90 + 2 log10(23 kW) = 92.72 % and its verdict.
+TEST_P(Relazione, SostituzioneGeneratoreConIlSuoMinimo)
+{
+    Costruisci(0, 10);
+    ASSERT_FLOAT_EQ(DatiProgetto.potenza_utile, 23);
+    const QString d = Decimale();
+    for (const auto &[rendimento, testo, esito] :
+         {std::tuple{0.93f, "93.0", "VERIFICA"}, std::tuple{0.925f, "92.5", "NON VERIFICA"}}) {
+        DatiProgetto.RendUtile100 = rendimento;
+        const QString t = Genera();
+        const QString atteso = QStringLiteral("Valore di progetto % ") + QString::fromLatin1(testo).replace(QLatin1Char('.'), d) +
+                               QStringLiteral(" - valore minimo % 92") + d + QStringLiteral("7 - Verifica: ") +
+                               QString::fromLatin1(esito) + QLatin1Char('\n');
+        EXPECT_TRUE(t.contains(atteso)) << atteso.toStdString();
+    }
+}
+
 TEST_P(Relazione, LombardiaEdEmiliaRomagna)
 {
     Costruisci(0, 5);
@@ -386,6 +455,10 @@ TEST_P(Relazione, LombardiaEdEmiliaRomagna)
 TEST_P(Relazione, VerificheDellePareti)
 {
     Costruisci(0, 0);
+    // A site whose summer asks the Yie check: 26 MJ/m² a day in July, Im,s 300.9 W/m².
+    DatiProgetto.DatiClimatici.zona_climatica = QStringLiteral("E");
+    DatiProgetto.DatiClimatici.irraggiamenti[7][1] = 17;
+    DatiProgetto.DatiClimatici.irraggiamenti[7][2] = 9;
     for (auto &s : StruttureEdilizie)
         s.usato = QString();
     StruttureEdilizieTipo[1].tipos = QStringLiteral("O");

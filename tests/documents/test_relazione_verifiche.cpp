@@ -204,6 +204,24 @@ TEST(RelazioneVerifiche, VerdettiPerAmbitoComeNellaFinestra)
     }
 }
 
+// A heating whose non-renewable primary energy is nil (the PV covering the heat pump): EtaH reads
+// "illimitata" in the values table and passes the reference's minimum in the verdicts, never 0 and NO.
+TEST(RelazioneVerifiche, EfficienzaIllimitataVerifica)
+{
+    for (const bool illimitata : {false, true}) {
+        SCOPED_TRACE(illimitata);
+        Documento d(false);
+        DatiProgetto.ambito2015 = 0;
+        eta_2105_H = 0;
+        eta_2105_H_lim = 0.9f;
+        Stato().indici_prestazione.eta_H_illimitata = illimitata;
+        ScriviCapitoloVerifiche(d.ctl);
+        const QString eta = QStringLiteral("EtaH");
+        EXPECT_EQ(d.Cella(d.id, eta, 2), illimitata ? QStringLiteral("illimitata") : QStringLiteral("0,000"));
+        EXPECT_EQ(d.Cella(d.id + 1, eta, 2), illimitata ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA"));
+    }
+}
+
 // The renewable rows of a title by its kind and date (D.Lgs. 199/2021 All. III, and from 3/8/2026 as
 // amended by D.Lgs. 5/2026: 15 % of heating and cooling for a second-level renovation or a plant
 // renovation, no hot-water or total share for them): the report and the window alike, with the date
@@ -458,6 +476,10 @@ TEST(RelazioneVerifiche, ComponentiCasiInUnaTabella)
     DatiProgetto.ambito2015 = 6;
     DatiProgetto.categoria = QStringLiteral("E.8");
     DatiProgetto.DatiClimatici.provincia = QStringLiteral("TO");
+    // A site whose summer asks the Yie check: 26 MJ/m² a day in July, Im,s 300.9 W/m².
+    DatiProgetto.DatiClimatici.zona_climatica = QStringLiteral("E");
+    DatiProgetto.DatiClimatici.irraggiamenti[7][1] = 17;
+    DatiProgetto.DatiClimatici.irraggiamenti[7][2] = 9;
     ScriviCapitoloVerifiche(d.ctl);
     // Values, verdicts, then the three component tables.
     const int u = d.id + 2, y = d.id + 3, v = d.id + 4;
@@ -579,6 +601,9 @@ TEST(RelazioneVerifiche, ComponentiPerAmbitoEDataNeiTreDocumenti)
             CostruisciProgettoProva(calcolo, ProgettiProva[0].costruisci);
             if (categoria)
                 DatiProgetto.categoria = QString::fromLatin1(categoria);
+            // Torino's July (Im,s below 290 W/m²) asks no Yie check: a sunnier July that does.
+            DatiProgetto.DatiClimatici.irraggiamenti[7][1] = 17;
+            DatiProgetto.DatiClimatici.irraggiamenti[7][2] = 9;
             const bool divisoriEsenti = categoria != nullptr;
             const int tetto = 7, divisorio = 20, finestra = 21;
             ASSERT_EQ(StruttureEdilizie[std::size_t(tetto)].esposizione, QStringLiteral("OZ"));

@@ -2,10 +2,12 @@
 // obligations, the checks after the calculation with their notes, and the equipment queries.
 #include "ambiente_prova.h"
 #include "costruttore_progetto.h"
+#include "progetti_prova.h"
 
 #include "engine/calcolo.h"
 #include "engine/freddo_pdc.h"
 #include "engine/indici_verifiche.h"
+#include "engine/nomi_risultati.h"
 #include "engine/passi_calcolo.h"
 #include "engine/stato_calcolo.h"
 #include "model/aree_solari.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -220,15 +223,79 @@ TEST(IndiciPrestazione, NeedsPerAreaAndEfficienciesAsTheyAre)
     EXPECT_FLOAT_EQ(eta_2105_C, 2);
     EXPECT_FLOAT_EQ(eta_2105_W, 1.2f);
 
-    // No primary energy gives no efficiency; no floor area keeps the needs per area.
+    EXPECT_FALSE(EfficienzaIllimitata(ServizioEfficienza::Riscaldamento));
+
+    // A need met with no non-renewable primary energy has no quotient: the efficiency is unbounded and
+    // passes any minimum, its stored number stays 0. No need with no energy is no efficiency at all. No
+    // floor area keeps the needs per area.
     energia_primaria_nren[0].H = 0;
     energia_primaria_nren[0].W = 14400;
     DatiProgetto.area_pavi = 0;
     Q_H_edificio_tot_mese[1] = 99999;
+    for (int m = 1; m <= 12; ++m)
+        Q_C_edificio_mese[m] = 0;
+    energia_primaria_nren_C[0].C = 0;
     CalcolaIndiciPrestazione();
     EXPECT_FLOAT_EQ(eta_2105_H, 0);
+    EXPECT_TRUE(EfficienzaIllimitata(ServizioEfficienza::Riscaldamento));
+    EXPECT_TRUE(EfficienzaVerificata(ServizioEfficienza::Riscaldamento, 1e6f));
+    EXPECT_EQ(TestoEfficienza(ServizioEfficienza::Riscaldamento, u"0.000"), QStringLiteral("illimitata"));
     EXPECT_FLOAT_EQ(eta_2105_W, 0.5f);
+    EXPECT_FALSE(EfficienzaIllimitata(ServizioEfficienza::AcquaCalda));
+    EXPECT_FALSE(EfficienzaVerificata(ServizioEfficienza::AcquaCalda, 0.51f));
+    EXPECT_FALSE(EfficienzaIllimitata(ServizioEfficienza::Raffrescamento));
     EXPECT_FLOAT_EQ(EP_H_nd, 100);
+}
+
+// An office whose ground-source heat pump heats and cools it, PV added step by step: while the grid
+// still gives the pump part of its cooling electricity, EtaC is QC,nd / EPC,nren as computed; with
+// 28 m² the PV covers it all, there is no non-renewable primary energy and the efficiency is
+// unbounded: it passes its minimum (the reference's, which the PV does not cover), never 0.
+TEST(IndiciPrestazione, CoolingCoveredByThePVPassesItsEfficiency)
+{
+    AmbienteProva ambiente;
+    for (const float pv : {0.0f, 4.0f, 16.0f, 28.0f}) {
+        SCOPED_TRACE(pv);
+        CostruisciProgettoProva(ambiente, [pv](AmbienteProva &a) {
+            CasaPompaCalore(a);
+            TipoDatiProgetto &d = DatiProgetto;
+            d.categoria = QStringLiteral("E.2");
+            d.dati11300.ComboTipologiaSistema = 3;   // water to water
+            d.dati11300.EER = {0, 3.0f, 3.2f, 3.4f, 3.1f};
+            d.dati11300.pompa_calore.CheckPDC_raffrescamento = 1;
+            RaffrescamentoZona &r = ZoneTermiche[1].raffrescamento;
+            r.impianto_installato = 1;
+            r.temperatura_raffrescamento = 26;
+            r.ComboTipologiaTerminali = 1;
+            r.ComboTipologiaRegolazione = 2;
+            d.rinnovabili_fotovoltaico = pv > 0 ? 1 : 0;
+            d.rinnovabili_fv_sup_tot = pv;
+        });
+        EseguiCalcolo();
+        float QC = 0;
+        for (int m = 1; m <= 12; ++m)
+            QC += Q_C_edificio_mese[m];
+        ASSERT_GT(QC, 0);
+        ASSERT_GT(eta_2105_C_lim, 1);
+        const float nren = energia_primaria_nren_C[0].C;
+        const std::vector<QString> &note = ElencoNote.Testi();
+        const bool nota = std::any_of(note.begin(), note.end(), [](const QString &t) {
+            return t.startsWith(QStringLiteral("L'efficienza media stagionale EtaC è illimitata"));
+        });
+        if (pv < 28) {
+            ASSERT_GT(nren, 0);
+            EXPECT_FALSE(EfficienzaIllimitata(ServizioEfficienza::Raffrescamento));
+            EXPECT_FLOAT_EQ(eta_2105_C, QC / nren);
+            EXPECT_EQ(EfficienzaVerificata(ServizioEfficienza::Raffrescamento, eta_2105_C_lim), QC / nren >= eta_2105_C_lim);
+            EXPECT_FALSE(nota);
+        } else {
+            EXPECT_EQ(nren, 0);
+            EXPECT_TRUE(EfficienzaIllimitata(ServizioEfficienza::Raffrescamento));
+            EXPECT_TRUE(EfficienzaVerificata(ServizioEfficienza::Raffrescamento, eta_2105_C_lim));
+            EXPECT_FLOAT_EQ(eta_2105_C, 0);   // the number the files carry
+            EXPECT_TRUE(nota);
+        }
+    }
 }
 
 // ---- Summer solar area and Yie ----------------------------------------------------------------------
@@ -535,7 +602,8 @@ TEST(VerificaTrasmittanze, LimitsByElementKindAndNeighbour)
     const Atteso attesi[] = {
         {tetto, 0.24f, 0.20f, -1, 0},
         // Toward an unheated zone the limit shown is divided by its factor, and judged as shown.
-        {solaio, 0.29f / 0.5f, 0.20f, -1, 0},
+        // A floor toward an unheated zone has the floors' Ecobonus limit, as its legal one.
+        {solaio, 0.29f / 0.5f, 0.25f, -1, 0},
         {muroZnr, 0.28f / 0.5f, 0.23f, -1, 0},
         {pavimento, 0.29f, 0.25f, 0, 0},   // ground transmittance 0.30
         {finestra, 1.40f, 1.30f, -1, -1},
@@ -659,6 +727,148 @@ TEST(VerificaTrasmittanze, AFloorOnTheGroundIsCheckedWithTheBridgesOnIt)
         EXPECT_FLOAT_EQ(trasmittanza_con_ponti[soletta], 0.256f);
         EXPECT_EQ(verifica_trasmittanza[soletta], -1);
     }
+}
+
+// Which table a structure belongs to: by the type's Rsi (UNI EN ISO 6946: 0.10 upward, 0.13
+// horizontal, 0.17 downward) where it tells the heat flow, by the ground dialog's choice against the
+// ground, else by the exposure.
+TEST(VerificaTrasmittanze, EachStructureToItsOwnTable)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    const int z = p.Zona(100, 300);
+    const int nr = p.ZonaNonRiscaldata(50, 0.5f, 0.3f);
+    const auto tipo = [&](const char *tipos, float rsi) {
+        const int t = p.Tipo(QString::fromLatin1(tipos), 0.3f);
+        StruttureEdilizieTipo[std::size_t(t)].resistenza_termica_sup_interna = rsi;
+        return t;
+    };
+    using E = ElementoInvolucro;
+    using V = VersoStruttura;
+    struct Caso {
+        const char *nome;
+        int adiacenza;
+        int tipo;
+        const char *esposizione;
+        int confinante;
+        E elemento;
+        V verso;
+    } const casi[] = {
+        {"wall", AdiacenzaEsterno, tipo("O", 0.13f), "S ", 0, E::Parete, V::Esterno},
+        {"flat roof", AdiacenzaEsterno, tipo("O", 0.10f), "OZ", 0, E::Copertura, V::Esterno},
+        {"roof without Rsi", AdiacenzaEsterno, tipo("O", 0), "OZ", 0, E::Copertura, V::Esterno},
+        {"portico floor", AdiacenzaEsterno, tipo("O", 0.17f), "OZ", 0, E::Pavimento, V::Esterno},
+        {"portico floor, no exposure", AdiacenzaEsterno, tipo("O", 0.17f), "  ", 0, E::Pavimento, V::Esterno},
+        {"floor over a cellar", CodiceZonaNonRiscaldata(nr), tipo("O", 0.17f), "OZ", 0, E::Pavimento, V::NonRiscaldato},
+        {"ceiling under an attic", CodiceZonaNonRiscaldata(nr), tipo("O", 0.10f), "OZ", 0, E::Copertura, V::NonRiscaldato},
+        {"wall toward a garage", CodiceZonaNonRiscaldata(nr), tipo("O", 0.13f), "N ", 0, E::Parete, V::NonRiscaldato},
+        {"floor on the ground", AdiacenzaTerreno, tipo("O", 0.17f), "NS", 0, E::Pavimento, V::Terreno},
+        {"basement wall", AdiacenzaTerreno, tipo("O", 0.13f), "N ", 1, E::Parete, V::Terreno},
+        {"window", AdiacenzaEsterno, tipo("V", 0.13f), "S ", 0, E::Chiusura, V::Esterno},
+    };
+    for (const Caso &c : casi) {
+        const int s = p.Struttura(z, c.adiacenza, c.tipo, 10, QString::fromLatin1(c.esposizione));
+        p.struttura(s).terreno_ambiente_confinante = c.confinante;
+        const ClasseStruttura k = ClassificaStruttura(StruttureEdilizie[std::size_t(s)]);
+        EXPECT_EQ(k.elemento, c.elemento) << c.nome;
+        EXPECT_EQ(k.verso, c.verso) << c.nome;
+    }
+}
+
+// An energy upgrade (kind 7) of a permit of 2016 in zone E, DM 26/06/2015 App. B column (1): walls
+// (Tab. 1, "verso l'esterno, gli ambienti non climatizzati o contro terra") 0.30, roofs (Tab. 2) 0.26,
+// floors (Tab. 3) 0.31. The limits hold the bridges within the structure "e di metà del ponte termico
+// al perimetro"; bridges by percentage are bridges too.
+TEST(VerificaTrasmittanze, RenovatedComponentsAgainstTheirOwnTablesWithTheirBridges)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    DatiProgetto.DatiClimatici.zona_climatica = "E";
+    DatiProgetto.DataRichiestaTitolo = QStringLiteral("01/06/2016");
+    DatiProgetto.ambito2015 = 7;
+    const int z = p.Zona(100, 300);
+    const auto tipo = [&](float U, float rsi) {
+        const int t = p.Tipo(QStringLiteral("O"), U);
+        StruttureEdilizieTipo[std::size_t(t)].resistenza_termica_sup_interna = rsi;
+        return t;
+    };
+    // A portico floor of 0.305: within the floors' 0.31, above the roofs' 0.26 and the walls' 0.30.
+    const int portico = p.Struttura(z, AdiacenzaEsterno, tipo(0.305f, 0.17f), 40, "OZ");
+    const int porticoSenza = p.Struttura(z, AdiacenzaEsterno, tipo(0.305f, 0.17f), 40, "  ");
+    // A basement wall of equivalent U 0.305 toward the ground: above the walls' 0.30.
+    const int interrato = p.Struttura(z, AdiacenzaTerreno, tipo(0.9f, 0.13f), 30, "N ");
+    p.struttura(interrato).trasm_pavi = 0.305f;
+    p.struttura(interrato).terreno_ambiente_confinante = 1;
+    // A roof of 0.21 on 100 m² with its roof-to-wall junction (UNI EN ISO 14683 R) of 0.15 W/mK along
+    // 40 m: half of it gives 0.21 + 0.5 x 0.15 x 40 / 100 = 0.24 (within 0.26), the whole 0.27.
+    const int tetto = p.Struttura(z, AdiacenzaEsterno, tipo(0.21f, 0.10f), 100, "OZ");
+    const int giunto = p.TipoPonte(0.15f);
+    PontiTermiciTipo[std::size_t(giunto)].tipologia = QStringLiteral("R1");
+    p.Ponte(tetto, giunto, 40);
+    // A wall of 0.26 on 10 m² with a pillar (P) of 0.2 W/mK along 2.5 m, within the wall: counted
+    // whole, 0.26 + 0.2 x 2.5 / 10 = 0.31 above 0.30 (halved it would pass at 0.285).
+    const int muro = p.Struttura(z, AdiacenzaEsterno, tipo(0.26f, 0.13f), 10, "S ");
+    const int pilastro = p.TipoPonte(0.2f);
+    PontiTermiciTipo[std::size_t(pilastro)].tipologia = QStringLiteral("P1");
+    p.Ponte(muro, pilastro, 2.5f);
+
+    AzzeraRisultati();
+    VerificaTrasmittanzeStrutture();
+    struct Atteso {
+        const char *nome;
+        int slot;
+        double U, limite;
+        int verdetto;
+    } const attesi[] = {
+        {"portico floor", portico, 0.305, 0.31, -1},
+        {"portico floor, no exposure", porticoSenza, 0.305, 0.31, -1},
+        {"basement wall", interrato, 0.305, 0.30, 0},
+        {"roof with half its junction", tetto, 0.21 + 0.5 * 0.15 * 40 / 100, 0.26, -1},
+        {"wall with its pillar", muro, 0.26 + 0.2 * 2.5 / 10, 0.30, 0},
+    };
+    for (const Atteso &a : attesi) {
+        EXPECT_NEAR(trasmittanza_con_ponti[std::size_t(a.slot)], a.U, 1e-6) << a.nome;
+        EXPECT_NEAR(trasmittanza_limite[std::size_t(a.slot)], a.limite, 1e-6) << a.nome;
+        EXPECT_EQ(verifica_trasmittanza[std::size_t(a.slot)], a.verdetto) << a.nome;
+    }
+
+    // Bridges by percentage: a wall of 0.27 with 15 % is 0.27 x 1.15 = 0.3105, above 0.30; the placed
+    // bridges are then not the project's method and count nothing, as in the balance.
+    DatiProgetto.metodo_pt = 1;
+    StruttureEdilizie[std::size_t(muro)].Fpt = 15;
+    StruttureEdilizieTipo[std::size_t(StruttureEdilizie[std::size_t(muro)].struttura_tipo)].trasmittanza = 0.27f;
+    VerificaTrasmittanzeStrutture();
+    EXPECT_NEAR(trasmittanza_con_ponti[std::size_t(muro)], 0.27 * 1.15, 1e-6);
+    EXPECT_EQ(verifica_trasmittanza[std::size_t(muro)], 0);
+    StruttureEdilizie[std::size_t(muro)].Fpt = 10;   // 0.297
+    VerificaTrasmittanzeStrutture();
+    EXPECT_NEAR(trasmittanza_con_ponti[std::size_t(muro)], 0.27 * 1.10, 1e-6);
+    EXPECT_EQ(verifica_trasmittanza[std::size_t(muro)], -1);
+    EXPECT_NEAR(trasmittanza_con_ponti[std::size_t(tetto)], 0.21, 1e-6);
+}
+
+// The house whose floor on the ground has no equivalent U (placed as toward the ground without the
+// ground dialog): no verdict, and the calculation refused with a note naming the floor, since the
+// balance would lose its heat flow.
+TEST(VerificaTrasmittanze, AFloorOnTheGroundWithoutItsEquivalentUIsRefused)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto casa = CostruttoreProgetto::Casa();
+    const int pavimento = 8;
+    ASSERT_EQ(StruttureEdilizie[pavimento].adiacenza, AdiacenzaTerreno);
+    EseguiCalcolo();
+    ASSERT_EQ(CalcoloNonValido, 0);
+    const float valido = EP_H_nd;
+    casa.struttura(pavimento).trasm_pavi = 0;
+    EseguiCalcolo();
+    ASSERT_GT(valido, EP_H_nd);   // the floor's heat flow lost: the figure the refusal withholds
+    EXPECT_EQ(CalcoloNonValido, -1);
+    const std::vector<QString> &note = ElencoNote.Testi();
+    EXPECT_TRUE(std::any_of(note.begin(), note.end(), [](const QString &t) {
+        return t.startsWith(QStringLiteral("La struttura disperdente n. 8 verso il terreno non ha la trasmittanza equivalente"));
+    }));
+    EXPECT_EQ(verifica_trasmittanza[pavimento], 0);
+    EXPECT_FLOAT_EQ(trasmittanza_con_ponti[pavimento], 0);
 }
 
 TEST(VerificaTrasmittanze, CalculationsDatedTwentySeventeenAndTwentyTwentyFourDifferOnlyInTheLimitsAndTheirReference)

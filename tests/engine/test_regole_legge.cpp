@@ -52,7 +52,7 @@ TEST(DataRegole, PermitRequestElseTheCalculationDate)
     // The rules that already went by the year follow the same date: Yie of the walls and the U limits
     // of the structures of a 2014 permit are those of the older rules (DPR 59/2009: Yie 0.12 for walls).
     casa.dati().DataRichiestaTitolo = QStringLiteral("10/06/2014");
-    EXPECT_FLOAT_EQ(LimiteYie(false, DataRegoleLegge().data.year()), 0.12f);
+    EXPECT_FLOAT_EQ(LimiteYie(false, DataRegoleLegge().data), 0.12f);
     int pareti = 0;
     for (const RigaParametriDinamici &r : VerificheParametriDinamici()) {
         if (r.tipo.startsWith(QLatin1String("verticale")) && r.limite > 0) {
@@ -253,6 +253,10 @@ TEST(EdificioQuasiZero, EveryRequirementAndTheShares)
         EP_gl_tot_rif_classe = 50, eta_H_rif_classe = 0.9f, eta_W_rif_classe = 0.9f, eta_C_rif_classe = 3;
         rinno_perc_acs = 0.5f;
         rinno_perc_tot = 0.5f;
+        // The services whose shares those are take energy.
+        ripartizioni_energia_primaria_tot[0].H = 3000;
+        ripartizioni_energia_primaria_tot[0].C = 500;
+        ripartizioni_energia_primaria_tot[0].W = 1000;
     };
     rispetta();
     EXPECT_TRUE(EdificioQuasiZero());

@@ -258,9 +258,17 @@ const std::vector<Caso> &Casi()
          true},
         {"32 counts only structures toward outside", [](ProgettoPulito &c) {
              c.p.struttura(c.struttura).areaeq = 0;
-             c.p.Struttura(c.zona, AdiacenzaTerreno, c.tipo, 50);
+             c.p.struttura(c.p.Struttura(c.zona, AdiacenzaTerreno, c.tipo, 50)).trasm_pavi = 0.3f;
          },
          {"Sono presenti 1 strutture edilizie disperdenti senza indicazione dell'area equivalente"}},
+        {"a floor on the ground without its equivalent U", [](ProgettoPulito &c) {
+             const int n = c.p.Struttura(c.zona, AdiacenzaTerreno, c.tipo, 50);
+             c.p.struttura(n).areaeq = 1;
+             ASSERT_EQ(n, 2);
+         },
+         {"La struttura disperdente n. 2 verso il terreno non ha la trasmittanza equivalente verso il terreno: "
+          "calcolarla con la finestra della dispersione verso il terreno"},
+         true},
         {"33 and 38", [](ProgettoPulito &c) { rendimento_emissioneMese[7][c.zona] = 0; },
          {"Il rendimento di emissione non può essere nullo",
           "Il valore del rendimento di emissione è probabilmente non corretto"},

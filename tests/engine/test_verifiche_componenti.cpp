@@ -46,6 +46,9 @@ protected:
         DatiProgetto.categoria = QStringLiteral("E.1 (1)");
         DatiProgetto.DatiClimatici.zona_climatica = QStringLiteral("E");
         DatiProgetto.DatiClimatici.provincia = QStringLiteral("MI");
+        // A July of 26 MJ/m² a day on the horizontal plane: Im,s = 26e6 / 86400 = 300.9 W/m².
+        DatiProgetto.DatiClimatici.irraggiamenti[7][1] = 17;
+        DatiProgetto.DatiClimatici.irraggiamenti[7][2] = 9;
         Tipo(Opaca, "O", 0.3f, 250);
         Tipo(Vetrata, "V", 1.4f, 0);
         Tipo(Serramento, "S", 1.8f, 0);
@@ -146,7 +149,7 @@ TEST_F(VerificheComponenti, WindowsNotListed)
 // ---- Dynamic parameters ----
 
 struct CasoYie {
-    int anno;
+    QDate data;
     const char *esposizione;
     bool inclinata;
     float Yie, massa;
@@ -159,11 +162,12 @@ struct CasoYie {
 class VerificheYie : public VerificheComponenti, public testing::WithParamInterface<CasoYie> {};
 
 // From 2015 |Yie| < 0.10 for walls not facing NW-N-NE unless the areal mass is above 230 kg/m², and
-// |Yie| < 0.18 for horizontal and inclined structures whatever their mass; up to 2014 0.12 and 0.20.
+// |Yie| < 0.18 for horizontal and inclined structures whatever their mass (DM 26/06/2015, titles from
+// 1/10/2015); before it DPR 59/2009's 0.12 and 0.20.
 TEST_P(VerificheYie, LimitAndVerdict)
 {
     const CasoYie &c = GetParam();
-    ambiente.data = QDate(c.anno, 6, 1);
+    ambiente.data = c.data;
     DatiProgetto.ambito2015 = c.ambito;
     StruttureEdilizieTipo[std::size_t(Opaca)].massa_frontale = c.massa;
     StrutturaEdilizia &s = Struttura(9, Opaca, c.esposizione);
@@ -179,27 +183,63 @@ TEST_P(VerificheYie, LimitAndVerdict)
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, VerificheYie,
-    testing::Values(CasoYie{2016, "S ", false, 0.099f, 100, 0, 0.10f, E::Si, "verticale S "},
-                    CasoYie{2016, "S ", false, 0.10f, 100, 0, 0.10f, E::No, "verticale S "},
-                    CasoYie{2016, "S ", false, 0.11f, 230, 0, 0.10f, E::No, "verticale S "},     // 230 is not above
-                    CasoYie{2016, "SE", false, 0.11f, 300, 6, 0.10f, E::Si, "verticale SE"},     // heavy wall
-                    CasoYie{2016, "S ", false, 0, 100, 0, 0.10f, E::NonCalcolabile, "verticale S "},
-                    CasoYie{2016, "S ", false, 0, 300, 0, 0.10f, E::Si, "verticale S "},         // the mass decides
-                    CasoYie{2016, "OZ", false, 0.17f, 300, 0, 0.18f, E::Si, "orizzontale"},
-                    CasoYie{2016, "OZ", false, 0.19f, 300, 0, 0.18f, E::No, "orizzontale"},      // no mass alternative
-                    CasoYie{2016, "OZ", false, 0, 300, 0, 0.18f, E::NonCalcolabile, "orizzontale"},
-                    CasoYie{2016, "S ", true, 0.15f, 300, 0, 0.18f, E::Si, "inclinata S "},
-                    CasoYie{2016, "N ", true, 0.2f, 300, 0, 0.18f, E::No, "inclinata N "},     // checked facing north
-                    CasoYie{2014, "S ", false, 0.11f, 100, 0, 0.12f, E::Si, "verticale S "},
-                    CasoYie{2014, "S ", false, 0.12f, 100, 0, 0.12f, E::No, "verticale S "},
-                    CasoYie{2014, "OZ", false, 0.19f, 100, 0, 0.20f, E::Si, "orizzontale"},
-                    CasoYie{2016, "N ", false, 0.01f, 100, 0, 0, E::NonRichiesta, "verticale N "},
-                    CasoYie{2016, "NE", false, 0.5f, 100, 0, 0, E::NonRichiesta, "verticale NE"},
-                    CasoYie{2016, "NO", false, 0, 100, 0, 0, E::NonRichiesta, "verticale NO"},
-                    CasoYie{2016, "S ", false, 0.5f, 100, 1, 0.10f, E::NonRichiesta, "verticale S "},
-                    CasoYie{2016, "OZ", false, 0.5f, 100, 2, 0.18f, E::NonRichiesta, "orizzontale"},
-                    CasoYie{2016, "OZ", false, 0.5f, 100, 9, 0.18f, E::NonRichiesta, "orizzontale"},
-                    CasoYie{2016, "OZ", false, 0.5f, 100, 10, 0.18f, E::No, "orizzontale"}));
+    testing::Values(CasoYie{QDate(2016, 6, 1), "S ", false, 0.099f, 100, 0, 0.10f, E::Si, "verticale S "},
+                    CasoYie{QDate(2016, 6, 1), "S ", false, 0.10f, 100, 0, 0.10f, E::No, "verticale S "},
+                    CasoYie{QDate(2016, 6, 1), "S ", false, 0.11f, 230, 0, 0.10f, E::No, "verticale S "},     // 230 is not above
+                    CasoYie{QDate(2016, 6, 1), "SE", false, 0.11f, 300, 6, 0.10f, E::Si, "verticale SE"},     // heavy wall
+                    CasoYie{QDate(2016, 6, 1), "S ", false, 0, 100, 0, 0.10f, E::NonCalcolabile, "verticale S "},
+                    CasoYie{QDate(2016, 6, 1), "S ", false, 0, 300, 0, 0.10f, E::Si, "verticale S "},         // the mass decides
+                    CasoYie{QDate(2016, 6, 1), "OZ", false, 0.17f, 300, 0, 0.18f, E::Si, "orizzontale"},
+                    CasoYie{QDate(2016, 6, 1), "OZ", false, 0.19f, 300, 0, 0.18f, E::No, "orizzontale"},      // no mass alternative
+                    CasoYie{QDate(2016, 6, 1), "OZ", false, 0, 300, 0, 0.18f, E::NonCalcolabile, "orizzontale"},
+                    CasoYie{QDate(2016, 6, 1), "S ", true, 0.15f, 300, 0, 0.18f, E::Si, "inclinata S "},
+                    CasoYie{QDate(2016, 6, 1), "N ", true, 0.2f, 300, 0, 0.18f, E::No, "inclinata N "},     // checked facing north
+                    CasoYie{QDate(2014, 6, 1), "S ", false, 0.11f, 100, 0, 0.12f, E::Si, "verticale S "},
+                    CasoYie{QDate(2014, 6, 1), "S ", false, 0.12f, 100, 0, 0.12f, E::No, "verticale S "},
+                    CasoYie{QDate(2014, 6, 1), "OZ", false, 0.19f, 100, 0, 0.20f, E::Si, "orizzontale"},
+                    // A title of 1/6/2015 is still judged by DPR 59/2009; one of 1/10/2015 by the decree.
+                    CasoYie{QDate(2015, 6, 1), "S ", false, 0.11f, 100, 0, 0.12f, E::Si, "verticale S "},
+                    CasoYie{QDate(2015, 9, 30), "OZ", false, 0.19f, 100, 0, 0.20f, E::Si, "orizzontale"},
+                    CasoYie{QDate(2015, 10, 1), "S ", false, 0.11f, 100, 0, 0.10f, E::No, "verticale S "},
+                    CasoYie{QDate(2015, 10, 1), "OZ", false, 0.19f, 100, 0, 0.18f, E::No, "orizzontale"},
+                    CasoYie{QDate(2016, 6, 1), "N ", false, 0.01f, 100, 0, 0, E::NonRichiesta, "verticale N "},
+                    CasoYie{QDate(2016, 6, 1), "NE", false, 0.5f, 100, 0, 0, E::NonRichiesta, "verticale NE"},
+                    CasoYie{QDate(2016, 6, 1), "NO", false, 0, 100, 0, 0, E::NonRichiesta, "verticale NO"},
+                    CasoYie{QDate(2016, 6, 1), "S ", false, 0.5f, 100, 1, 0.10f, E::NonRichiesta, "verticale S "},
+                    CasoYie{QDate(2016, 6, 1), "OZ", false, 0.5f, 100, 2, 0.18f, E::NonRichiesta, "orizzontale"},
+                    CasoYie{QDate(2016, 6, 1), "OZ", false, 0.5f, 100, 9, 0.18f, E::NonRichiesta, "orizzontale"},
+                    CasoYie{QDate(2016, 6, 1), "OZ", false, 0.5f, 100, 10, 0.18f, E::No, "orizzontale"}));
+
+// The summer check of the opaque envelope is asked in every zone but F and only where Im,s, the
+// monthly mean irradiance on the horizontal plane in the sunniest month, is at least 290 W/m²:
+// 290 W/m² x 86400 s = 25.056 MJ/m² a day.
+TEST_F(VerificheComponenti, DynamicParametersNotRequiredInZoneFOrBelow290)
+{
+    struct Caso {
+        const char *zona;
+        float diretta, diffusa;   // July, MJ/m² a day
+        EsitoVerifica esito;
+    } const casi[] = {
+        {"E", 17, 9, E::No},                // 300.9 W/m²
+        {"E", 16.0566f, 9.0f, E::No},       // 290.01 W/m²: at the bound the check is asked
+        {"E", 16, 9, E::NonRichiesta},      // 289.4 W/m²
+        {"F", 17, 9, E::NonRichiesta},      // zone F, whatever the sun
+        {"D", 0, 0, E::NonRichiesta},       // no irradiation in the climate data
+    };
+    for (const Caso &c : casi) {
+        DatiProgetto.DatiClimatici.zona_climatica = QString::fromLatin1(c.zona);
+        DatiProgetto.DatiClimatici.irraggiamenti[7][1] = c.diretta;
+        DatiProgetto.DatiClimatici.irraggiamenti[7][2] = c.diffusa;
+        Struttura(4, Opaca, "S ").trasmittanza_periodica = 0.5f;   // a light wall far above 0.10
+        StruttureEdilizieTipo[std::size_t(Opaca)].massa_frontale = 100;
+        Struttura(5, Opaca, "OZ").trasmittanza_periodica = 0.5f;
+        const std::vector<RigaParametriDinamici> r = VerificheParametriDinamici();
+        ASSERT_EQ(r.size(), 2u);
+        for (const RigaParametriDinamici &x : r) {
+            EXPECT_EQ(x.esito, c.esito) << c.zona << ' ' << c.diretta << ' ' << x.tipo.toStdString();
+        }
+    }
+}
 
 TEST_F(VerificheComponenti, DynamicParametersListOnlyOpaqueStructuresTowardsTheOutside)
 {
@@ -235,7 +275,7 @@ TEST_F(VerificheComponenti, TransmittanceRowsByKindOrientationAndAdjacency)
     DatiProgetto.ambito2015 = 6;
     Struttura(1, Opaca, "S ");
     Struttura(2, Opaca, "OZ");
-    Struttura(3, Opaca, "NS", 3000);
+    Struttura(3, Opaca, "NS", 3000).trasm_pavi = 0.3f;
     Struttura(4, Opaca, "NS", 2001);
     Struttura(5, Vetrata, "S ");
     Struttura(6, Opaca, "S ", 4000);
@@ -259,6 +299,9 @@ TEST_F(VerificheComponenti, TransmittanceRowsByKindOrientationAndAdjacency)
         EXPECT_EQ(r[i].esito, i % 2 == 0 ? E::Si : E::No) << i;
         EXPECT_FLOAT_EQ(r[i].U, 0.21f + 0.01f * float(i));
     }
+    // A floor on the ground without its equivalent U has no verdict, whatever the flag says.
+    StruttureEdilizie[3].trasm_pavi = 0;
+    EXPECT_EQ(VerificheTrasmittanze()[2].esito, E::NonCalcolabile);
     EXPECT_TRUE(r[0].opaca);
     EXPECT_FLOAT_EQ(r[0].massa_frontale, 250);
     EXPECT_FALSE(r[4].opaca);

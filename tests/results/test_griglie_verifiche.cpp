@@ -4,6 +4,7 @@
 #include "common/locale_prova.h"
 
 #include "engine/nomi_risultati.h"
+#include "engine/indici_verifiche.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_servizi.h"
 #include "model/progetto.h"
@@ -76,6 +77,10 @@ protected:
         EPI_nren_lim = {35, 5, 12, 1, 2, 0, 55};
         EPI_tot_lim = {40, 7, 14, 2, 3, 0, 66};
         Ep_gl_nren_edi_rif2019_2021 = 100;
+        // The services the renewable shares cover take energy.
+        ripartizioni_energia_primaria_tot[0].H = 3000;
+        ripartizioni_energia_primaria_tot[0].C = 500;
+        ripartizioni_energia_primaria_tot[0].W = 1000;
         rinno_perc_acs = 0.6f;
         rinno_perc_acs_lim = 0.5f;
         rinno_perc_tot = -0.1f;
@@ -321,6 +326,49 @@ TEST_F(GriglieVerifiche, BreakingALimitInEitherSense)
     EXPECT_EQ(g.Testo(10, 1), QStringLiteral("NON VERIFICA"));
     EXPECT_EQ(g.Testo(11, 1), QStringLiteral("NON VERIFICA"));
     EXPECT_EQ(g.Cella(10, 1).coloreTesto, ColoreRosso);
+}
+
+// The cooling's electricity all from the PV: no non-renewable primary energy, an unbounded EtaC (its
+// stored number 0) that reads "illimitata" and passes the reference's 1.442; one that the grid still
+// feeds is judged by its number.
+TEST_F(GriglieVerifiche, AnEfficiencyOverNoNonRenewableEnergyPasses)
+{
+    const auto riga = [](const ContenutoGriglia &g, const char *etichetta) {
+        for (int r = 0; r < g.Righe(); ++r)
+            if (g.Testo(r, 0) == QString::fromLatin1(etichetta))
+                return g.Testo(r, 1);
+        return QStringLiteral("(assente)");
+    };
+    eta_2105_C_lim = 1.442f;
+    for (const bool illimitata : {false, true}) {
+        SCOPED_TRACE(illimitata);
+        eta_2105_C = 0;
+        Stato().indici_prestazione.eta_C_illimitata = illimitata;
+        const ContenutoGriglia valori = RiempiGrigliaVerifiche(QStringLiteral("GridValoriCalcolati"), kwh);
+        const ContenutoGriglia verdetti = RiempiGrigliaVerifiche(QStringLiteral("GridVerificheLegge"), kwh);
+        EXPECT_EQ(riga(valori, "EtaC"), illimitata ? QStringLiteral("illimitata") : QStringLiteral("0.000"));
+        EXPECT_EQ(riga(verdetti, "EtaC"), illimitata ? QStringLiteral("VERIFICA") : QStringLiteral("NON VERIFICA"));
+    }
+}
+
+// A building with no hot water takes no energy for it: the obligation to cover a share of that
+// consumption asks nothing and is met; with hot water, a share of 0 against 50 % fails.
+TEST_F(GriglieVerifiche, ARenewableShareOfNoConsumptionIsMet)
+{
+    rinno_perc_acs = 0;
+    rinno_perc_acs_lim = 0.5f;
+    ripartizioni_energia_primaria_tot[0] = {};
+    ripartizioni_energia_primaria_tot[0].H = 100;
+    for (const float acs : {0.0f, 10.0f}) {
+        SCOPED_TRACE(acs);
+        ripartizioni_energia_primaria_tot[0].W = acs;
+        const ContenutoGriglia g = RiempiGrigliaVerifiche(QStringLiteral("GridVerificheLegge"), kwh);
+        QString esito;
+        for (int r = 0; r < g.Righe(); ++r)
+            if (g.Testo(r, 0) == QString::fromUtf8(ACS))
+                esito = g.Testo(r, 1);
+        EXPECT_EQ(esito, acs > 0 ? QStringLiteral("NON VERIFICA") : QStringLiteral("VERIFICA"));
+    }
 }
 
 TEST_F(GriglieVerifiche, ClassBoundsFromTheReferenceIndex)

@@ -214,7 +214,7 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
     {
         const QString invernale = QStringLiteral("Climatizzazione invernale");
         const QString anno = Anno(a.anno_riscaldamento), codice = a.codice_catasto_impianti;
-        const QString etaH = Formato(eta_2105_H, eff);
+        const QString etaH = TestoEfficienza(ServizioEfficienza::Riscaldamento, eff);
         const QString t = d.tipog;
         QString tipo, vettore, potenza, rendimento = etaH;
         bool scrivi = true;
@@ -303,7 +303,7 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
         }
         if (presente)
             riga({QString::fromUtf8(estiva), tipo, Anno(a.anno_raffrescamento), a.codice_catasto_impiantiC, vettore, potenza,
-                  Formato(eta_2105_C, eff), EP(ren.C), EP(nren.C)});
+                  TestoEfficienza(ServizioEfficienza::Raffrescamento, eff), EP(ren.C), EP(nren.C)});
         else
             riga(SoloServizio(estiva, true));
     }
@@ -338,7 +338,7 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
         if (potenzaTesto.isEmpty())
             potenzaTesto = N(potenza, "##########0.0");
         riga({QStringLiteral("Prod. acqua calda sanitaria"), tipo, Anno(a.anno_acs), a.codice_catasto_impiantiW, vettore,
-              potenzaTesto, Formato(eta_2105_W, eff), EP(ren.W), EP(nren.W)});
+              potenzaTesto, TestoEfficienza(ServizioEfficienza::AcquaCalda, eff), EP(ren.W), EP(nren.W)});
     } else {
         riga(SoloServizio("Prod. acqua calda sanitaria", false));
     }

@@ -4,6 +4,7 @@
 #include "documents/documento.h"
 #include "documents/relazione_calcolo/relazione_calcolo.h"
 #include "documents/schede/testi_termoigrometrici.h"
+#include "engine/indici_verifiche.h"
 #include "engine/nomi_risultati.h"
 #include "engine/regole_legge.h"
 #include "engine/stato_calcolo.h"
@@ -17,7 +18,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -110,40 +113,83 @@ void QuasiZero(const StatoRelazione &r)
     T(r, r.Regionale(PassaggioRegionale::RinnovabiliQuasiZero) + DueRighe);
 }
 
+// The components of one family of App. B's tables, each with its U (bridges included), limit and
+// verdict, as the calculation report lists them.
+void ComponentiTabella(const StatoRelazione &r, const std::vector<ElementoInvolucro> &elementi)
+{
+    bool alcuno = false;
+    for (const RigaTrasmittanza &c : VerificheTrasmittanze()) {
+        const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(c.slot)];
+        if (s.adiacenza == AdiacenzaInterno)
+            continue;
+        const ElementoInvolucro e = ClassificaStruttura(s).elemento;
+        if (std::find(elementi.begin(), elementi.end(), e) == elementi.end())
+            continue;
+        alcuno = true;
+        QString esito;
+        switch (c.esito) {
+        case EsitoVerifica::Si: esito = r.Verdetto(true); break;
+        case EsitoVerifica::No: esito = r.Verdetto(false); break;
+        case EsitoVerifica::NonCalcolabile: esito = QStringLiteral("Non calcolabile"); break;
+        case EsitoVerifica::NonRichiesta: esito = QStringLiteral("Verifica non richiesta"); break;
+        }
+        const QString U = c.esito == EsitoVerifica::NonCalcolabile ? QStringLiteral("non calcolata")
+                                                                   : N(c.U, "##0.000") + QStringLiteral(" W/m²K");
+        T(r, QStringLiteral("- struttura ") + TestoNumeroFile(c.slot) + QStringLiteral(" (S") +
+                 TestoNumeroFile(c.struttura_tipo) + QStringLiteral(", ZT") + TestoNumeroFile(c.zona) +
+                 QStringLiteral("): U = ") + U + QStringLiteral(", U limite = ") + N(c.limite, "##0.000") +
+                 QStringLiteral(" W/m²K: ") + esito + QStringLiteral("\r\n"));
+    }
+    if (!alcuno)
+        T(r, QStringLiteral("- nessun componente\r\n"));
+    T(r, QStringLiteral("\r\n"));
+}
+
 void RigheSchema2(const StatoRelazione &r)
 {
-    const char *righe[] = {
-        "Specificare per ogni elemento edilizio: ",
-        "- Tipo involucro (solaio/copertura/parete perimetrale esterna/parete verticale disperdente su sottotetto non "
-        "riscaldato/ ambiente non riscaldato/terreno) ",
-        "- Caratteristiche del materiale isolante ",
-        "inserimento [ ] cappotto esterno [ ] cappotto interno [ ] intercapedine spessore (cm) __________  tipo "
-        "__________________",
-        "- Trasmittanza ante operam ……………………… (W/m²K) ",
-        "- Trasmittanza post operam ……………………… (W/m²K) ",
-        "- Trasmittanza periodica Yie (p.o.) ……………… (W/m²K) ",
-        "Caratteristiche termiche, igrometriche e di massa superficiale dei componenti verticali opachi dell'involucro "
-        "edilizio interessati all'intervento ",
-        "Confronto con i valori limite riportati nella tabella 1 dell'appendice B all'Allegato 1 del decreto di cui "
-        "all'articolo 4, comma 1 del decreto legislativo 192/2005. Vedi allegati alla presente relazione ",
-        "Caratteristiche termiche, igrometriche e di massa superficiale dei componenti orizzontali od inclinati opachi "
-        "dell'involucro edilizio interessati all'intervento, confrontati con i valori limite riportati nelle tabelle 2 "
-        "e 3 dell'appendice B all'Allegato 1 del medesimo decreto. Vedi allegati alla presente relazione ",
-        "Caratteristiche termiche delle chiusure tecniche trasparenti, apribili ed assimilabili dell'involucro edilizio "
-        "interessati all 'intervento",
-        "Confronto con i valori limite riportati nella tabella 4 dell'appendice B all'Allegato 1 del decreto di cui "
-        "all'articolo 4, comma 1 del decreto legislativo 192/2005 ",
-        "Classe di permeabilità all'aria dei serramenti esterni Vedi allegati alla presente relazione ",
-        "Caratteristiche termiche delle chiusure tecniche opache, apribili ed assimilabili dell'involucro edilizio ",
-        "Confronto con i valori limite riportati nella tabella 4 dell'appendice B all'Allegato 1 del decreto di cui "
-        "all'articolo 4, comma 1 del decreto legislativo 192/2005 ",
-        "Classe di permeabilità all'aria dei serramenti esterni Vedi allegati alla presente relazione ",
-        "Valore del Fattore di trasmissione solare totale (ggl+sh) della componente finestrata esposta da Ovest a Sud ad "
-        "Est, confrontato con il valore limite riportato nella tabella 5 dell'appendice B all'Allegato 1 del decreto "
-        "di cui all'articolo 4, comma 1 del decreto legislativo 192/2005: ",
+    using E = ElementoInvolucro;
+    struct Riga {
+        const char *testo;
+        std::vector<ElementoInvolucro> elementi;   // empty: no list of components
     };
-    for (const char *t : righe)
-        T(r, QString::fromUtf8(t) + DueRighe);
+    const Riga righe[] = {
+        {"Specificare per ogni elemento edilizio: ", {}},
+        {"- Tipo involucro (solaio/copertura/parete perimetrale esterna/parete verticale disperdente su sottotetto non "
+         "riscaldato/ ambiente non riscaldato/terreno) ", {}},
+        {"- Caratteristiche del materiale isolante ", {}},
+        {"inserimento [ ] cappotto esterno [ ] cappotto interno [ ] intercapedine spessore (cm) __________  tipo "
+         "__________________", {}},
+        {"- Trasmittanza ante operam ……………………… (W/m²K) ", {}},
+        {"- Trasmittanza post operam ……………………… (W/m²K) ", {}},
+        {"- Trasmittanza periodica Yie (p.o.) ……………… (W/m²K) ", {}},
+        {"Caratteristiche termiche, igrometriche e di massa superficiale dei componenti verticali opachi dell'involucro "
+         "edilizio interessati all'intervento ", {}},
+        {"Confronto con i valori limite riportati nella tabella 1 dell'appendice B all'Allegato 1 del decreto di cui "
+         "all'articolo 4, comma 1 del decreto legislativo 192/2005:", {E::Parete}},
+        {"Caratteristiche termiche, igrometriche e di massa superficiale dei componenti orizzontali od inclinati opachi "
+         "dell'involucro edilizio interessati all'intervento, confrontati con i valori limite riportati nelle tabelle 2 "
+         "e 3 dell'appendice B all'Allegato 1 del medesimo decreto:", {E::Copertura, E::Pavimento}},
+        {"Caratteristiche termiche delle chiusure tecniche trasparenti, apribili ed assimilabili dell'involucro edilizio "
+         "interessati all 'intervento", {}},
+        {"Confronto con i valori limite riportati nella tabella 4 dell'appendice B all'Allegato 1 del decreto di cui "
+         "all'articolo 4, comma 1 del decreto legislativo 192/2005:", {E::Chiusura}},
+        {"Classe di permeabilità all'aria dei serramenti esterni Vedi allegati alla presente relazione ", {}},
+        {"Caratteristiche termiche delle chiusure tecniche opache, apribili ed assimilabili dell'involucro edilizio ", {}},
+        {"Confronto con i valori limite riportati nella tabella 4 dell'appendice B all'Allegato 1 del decreto di cui "
+         "all'articolo 4, comma 1 del decreto legislativo 192/2005 ", {}},
+        {"Classe di permeabilità all'aria dei serramenti esterni Vedi allegati alla presente relazione ", {}},
+        {"Valore del Fattore di trasmissione solare totale (ggl+sh) della componente finestrata esposta da Ovest a Sud ad "
+         "Est, confrontato con il valore limite riportato nella tabella 5 dell'appendice B all'Allegato 1 del decreto "
+         "di cui all'articolo 4, comma 1 del decreto legislativo 192/2005: ", {}},
+    };
+    for (const Riga &riga : righe) {
+        if (riga.elementi.empty()) {
+            T(r, QString::fromUtf8(riga.testo) + DueRighe);
+            continue;
+        }
+        T(r, QString::fromUtf8(riga.testo) + QStringLiteral("\r\n"));
+        ComponentiTabella(r, riga.elementi);
+    }
     T(r, DueRighe);
 }
 
@@ -223,7 +269,9 @@ void GruppoEta(const StatoRelazione &r, const Indice &i)
     T(r, QStringLiteral("- "));
     Eta(r);
     Sub(r, i.s);
-    T(r, QStringLiteral(": ") + N(i.valore, "########0.000") + QString::fromUtf8(i.descrizione) + DueRighe);
+    // +infinity: the service takes no non-renewable primary energy.
+    const QString valore = std::isinf(i.valore) ? QStringLiteral("illimitata") : N(i.valore, "########0.000");
+    T(r, QStringLiteral(": ") + valore + QString::fromUtf8(i.descrizione) + DueRighe);
     Eta(r);
     Sub(r, i.l);
     T(r, QStringLiteral(": ") + N(i.limite, "########0.000") + QString::fromUtf8(i.riferimento) + DueRighe);
@@ -368,7 +416,13 @@ void ScriviSezioneImpianti(const StatoRelazione &r)
     r.Blocco(QStringLiteral("Valore nominale della potenza termica utile kW ") + N(d.potenza_utile, "###,###,##0.0##"));
     // The efficiencies are stored as fractions and read as percentages.
     r.Blocco(QStringLiteral("Rendimento termico utile (o di combustione per generatori ad aria calda) al 100% Pn"));
-    r.Blocco(QStringLiteral("Valore di progetto % ") + N(d.RendUtile100 * 100, "##0.0"));
+    // A combustion generator's efficiency at full load beside its minimum (90 + 2 log Pn) and the verdict
+    // the results window gives it.
+    QString rendimento = QStringLiteral("Valore di progetto % ") + N(d.RendUtile100 * 100, "##0.0");
+    if (d.tipog.trimmed() == QLatin1String("C"))
+        rendimento += QStringLiteral(" - valore minimo % ") + N(eta100 * 100, "##0.0") + QStringLiteral(" - Verifica: ") +
+                      r.Verdetto(ControlloLegge::RendimentoGeneratore, d.RendUtile100 >= eta100);
+    r.Blocco(rendimento);
     r.Blocco(QStringLiteral("Rendimento termico utile al 30% Pn"));
     r.Blocco(QStringLiteral("Valore di progetto % ") + N(d.RendUtile30 * 100, "##0.0"));
     r.Blocco(QStringLiteral("Nel caso di generatori che utilizzino più di un combustibile indicare i tipi e le percentuali "
@@ -488,14 +542,14 @@ void ScriviSezioneRisultati(const StatoRelazione &r)
                      " indice della prestazione energetica globale dell’edificio calcolato nell’edificio di riferimento "
                      "(Energia primaria totale );", ControlloLegge::PrestazioneGlobale});
     }
-    GruppoEta(r, {"H", "H,limite", eta_2105_H, eta_2105_H_lim,
+    GruppoEta(r, {"H", "H,limite", EfficienzaPerVerifica(ServizioEfficienza::Riscaldamento), eta_2105_H_lim,
                   " efficienza media stagionale dell’impianto di riscaldamento;",
                   " efficienza media stagionale dell’impianto di riscaldamento calcolato nell’edificio di riferimento;", ControlloLegge::EfficienzaRiscaldamento});
-    GruppoEta(r, {"W", "W,limite", eta_2105_W, eta_2105_W_lim,
+    GruppoEta(r, {"W", "W,limite", EfficienzaPerVerifica(ServizioEfficienza::AcquaCalda), eta_2105_W_lim,
                   " efficienza media stagionale dell’impianto di produzione dell’acqua calda sanitaria;",
                   " efficienza media stagionale dell’impianto di produzione dell’acqua calda sanitaria calcolato "
                   "nell’edificio di riferimento;", ControlloLegge::EfficienzaAcs});
-    GruppoEta(r, {"C", "C,limite", eta_2105_C, eta_2105_C_lim,
+    GruppoEta(r, {"C", "C,limite", EfficienzaPerVerifica(ServizioEfficienza::Raffrescamento), eta_2105_C_lim,
                   " efficienza media stagionale dell’impianto di raffrescamento (compreso l’eventuale controllo "
                   "dell’umidità);",
                   " efficienza media stagionale dell’impianto di raffrescamento calcolato nell’edificio di riferimento "

@@ -4,6 +4,7 @@
 
 #include "documents/documento.h"
 #include "engine/ambiente_calcolo.h"
+#include "engine/indici_verifiche.h"
 #include "engine/nomi_risultati.h"
 #include "engine/regole_legge.h"
 #include "engine/stato_calcolo.h"
@@ -176,19 +177,20 @@ void ObblighiRinnovabiliDelTitolo(const StatoRelazione &r)
              QStringLiteral(": ") +
              (o.decreto.isEmpty() ? QStringLiteral("nessun obbligo di integrazione delle fonti rinnovabili") : o.decreto));
     const auto limite = [](float v, const char *modello) { return v > 0 ? N(v, modello) : QStringLiteral("-"); };
-    const auto quota = [&](const QString &etichetta, float raggiunta, float richiesta, C controllo) {
+    const auto quota = [&](const QString &etichetta, QuotaRinnovabile q, float raggiunta, float richiesta, C controllo) {
         r.Blocco(etichetta + N(raggiunta * 100, "##0.00") + QStringLiteral(" - valore minimo (%): ") +
                  limite(richiesta * 100, "##0.00") + QStringLiteral(" - Verifica: ") +
-                 r.Verdetto(controllo, raggiunta >= richiesta));
+                 r.Verdetto(controllo, QuotaPerVerifica(q) >= richiesta));
     };
     r.Blocco(QStringLiteral("Produzione di energia termica"));
     r.Blocco(QStringLiteral("Indicare la % di copertura tramite il ricorso ad energia prodotta da impianti alimentati da "
                             "fonti rinnovabili, dei consumi previsti per:"));
-    quota(QStringLiteral("- acqua calda sanitaria (%): "), rinno_perc_acs, rinno_perc_acs_lim, C::QuotaRinnovabileAcs);
-    quota(QStringLiteral("- acqua calda sanitaria, climatizzazione invernale, climatizzazione estiva (%): "), rinno_perc_tot,
+    quota(QStringLiteral("- acqua calda sanitaria (%): "), QuotaRinnovabile::Acs, rinno_perc_acs, rinno_perc_acs_lim, C::QuotaRinnovabileAcs);
+    quota(QStringLiteral("- acqua calda sanitaria, climatizzazione invernale, climatizzazione estiva (%): "), QuotaRinnovabile::Totale, rinno_perc_tot,
           rinno_perc_tot_lim, C::QuotaRinnovabileTotale);
     if (ControlloDovuto(DatiProgetto.ambito2015, C::QuotaRinnovabileClimatizzazione))
-        quota(QStringLiteral("- climatizzazione invernale, climatizzazione estiva (%): "), rinno_perc_clima,
+        quota(QStringLiteral("- climatizzazione invernale, climatizzazione estiva (%): "), QuotaRinnovabile::Climatizzazione,
+              rinno_perc_clima,
               rinno_perc_clima_lim, C::QuotaRinnovabileClimatizzazione);
     r.Blocco(QStringLiteral("Produzione di energia elettrica"));
     r.Blocco(QStringLiteral("Indicare la potenza elettrica degli impianti fotovoltaici (kW): ") +

@@ -10,6 +10,7 @@
 #include "documents/immagini_documento.h"
 #include "documents/tabelle.h"
 #include "engine/ambiente_calcolo.h"
+#include "engine/indici_verifiche.h"
 #include "engine/nomi_risultati.h"
 #include "engine/regole_legge.h"
 #include "engine/stato_calcolo.h"
@@ -26,6 +27,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -84,6 +86,11 @@ void Titolo16(ControlloTesto &ctl, const QString &testo) { relazione::Intestazio
 using Valore = std::function<float()>;
 Valore Di(const float &v) { return [&v] { return v; }; }
 Valore Per100(const float &v) { return [&v] { return v * 100.0f; }; }
+// An efficiency is +infinity where the service takes no non-renewable primary energy: shown
+// "illimitata", above any minimum.
+Valore Eta(ServizioEfficienza s) { return [s] { return EfficienzaPerVerifica(s); }; }
+// A share of services that take no energy has nothing to cover: +infinity for the verdict.
+Valore Quota(QuotaRinnovabile q) { return [q] { return QuotaPerVerifica(q); }; }
 Valore Nren(float ValoriServizi::*c) { return [c] { return EPI_nren[0].*c; }; }
 Valore Tot(float ValoriServizi::*c) { return [c] { return EPI_tot[0].*c; }; }
 Valore NrenLim(float ValoriServizi::*c) { return [c] { return EPI_nren_lim.*c; }; }
@@ -130,19 +137,19 @@ std::vector<RigaValori> RigheValori()
         V(),
         G("Riscaldamento"),
         R("EP<sub>H,nd</sub> [kWh/m²]", Di(EP_H_nd), Di(EP_H_nd_lim), F2),
-        R("Eta<sub>H</sub>", Di(eta_2105_H), Di(eta_2105_H_lim), F3),
+        R("Eta<sub>H</sub>", Eta(ServizioEfficienza::Riscaldamento), Di(eta_2105_H_lim), F3),
         R("EP<sub>H (nren)</sub> [kWh/m²]", Nren(&S::H), NrenLim(&S::H), F2),
         R("EP<sub>H (tot)</sub> [kWh/m²]", Tot(&S::H), TotLim(&S::H), F2),
         V(),
         G("Produzione acqua calda sanitaria"),
         R("EP<sub>W,nd</sub> [kWh/m²]", Di(EP_W_nd), Di(EP_W_nd_lim), F2),
-        R("Eta<sub>W</sub>", Di(eta_2105_W), Di(eta_2105_W_lim), F3),
+        R("Eta<sub>W</sub>", Eta(ServizioEfficienza::AcquaCalda), Di(eta_2105_W_lim), F3),
         R("EP<sub>W (nren)</sub> [kWh/m²]", Nren(&S::W), NrenLim(&S::W), F2),
         R("EP<sub>W (tot)</sub> [kWh/m²]", Tot(&S::W), TotLim(&S::W), F2),
         V(),
         G("Raffrescamento"),
         R("EP<sub>C,nd</sub> [kWh/m²]", Di(EP_C_nd), Di(EP_C_nd_lim), F2),
-        R("Eta<sub>C</sub>", Di(eta_2105_C), Di(eta_2105_C_lim), F3),
+        R("Eta<sub>C</sub>", Eta(ServizioEfficienza::Raffrescamento), Di(eta_2105_C_lim), F3),
         R("EP<sub>C (nren)</sub> [kWh/m²]", Nren(&S::C), NrenLim(&S::C), F2),
         R("EP<sub>C (tot)</sub> [kWh/m²]", Tot(&S::C), TotLim(&S::C), F2),
         V(),
@@ -203,7 +210,8 @@ void TabellaValori(ControlloTesto &ctl)
         case Genere::Vuota: RigaDati(ctl, {}, 3); break;
         case Genere::Valore: {
             const QString fl = QString::fromLatin1(r.formatoLimite ? r.formatoLimite : r.formato);
-            RigaDati(ctl, {etichetta, FormatoValore(r.valore(), QString::fromLatin1(r.formato)),
+            const float v = r.valore();
+            RigaDati(ctl, {etichetta, std::isinf(v) ? QStringLiteral("illimitata") : FormatoValore(v, QString::fromLatin1(r.formato)),
                            r.limite ? FormatoValore(r.limite(), fl) : QString()},
                      3);
             break;
@@ -242,25 +250,25 @@ std::vector<RigaVerdetto> RigheVerdetti()
         VV(),
         GV("Riscaldamento"),
         Check("EP<sub>H,nd</sub>", Di(EP_H_nd), Di(EP_H_nd_lim), Senso::Tetto, C::FabbisognoRiscaldamento),
-        Check("Eta<sub>H</sub>", Di(eta_2105_H), Di(eta_2105_H_lim), Senso::Soglia, C::EfficienzaRiscaldamento),
+        Check("Eta<sub>H</sub>", Eta(ServizioEfficienza::Riscaldamento), Di(eta_2105_H_lim), Senso::Soglia, C::EfficienzaRiscaldamento),
         VV(),
         GV("Produzione acqua calda sanitaria"),
-        Check("Eta<sub>W</sub>", Di(eta_2105_W), Di(eta_2105_W_lim), Senso::Soglia, C::EfficienzaAcs),
+        Check("Eta<sub>W</sub>", Eta(ServizioEfficienza::AcquaCalda), Di(eta_2105_W_lim), Senso::Soglia, C::EfficienzaAcs),
         VV(),
         GV("Raffrescamento"),
         Check("EP<sub>C,nd</sub>", Di(EP_C_nd), Di(EP_C_nd_lim), Senso::Tetto, C::FabbisognoRaffrescamento),
-        Check("Eta<sub>C</sub>", Di(eta_2105_C), Di(eta_2105_C_lim), Senso::Soglia, C::EfficienzaRaffrescamento),
+        Check("Eta<sub>C</sub>", Eta(ServizioEfficienza::Raffrescamento), Di(eta_2105_C_lim), Senso::Soglia, C::EfficienzaRaffrescamento),
         VV(),
         GV("Risc. + raffr. + ACS + vent. + ill. + trasporto"),
         Check("EP<sub>gl,tot</sub>", Tot(&ValoriServizi::Totale), TotLim(&ValoriServizi::Totale), Senso::Tetto,
               C::PrestazioneGlobale),
         VV(),
         GV("Fonti rinnovabili"),
-        Check("Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]", Di(rinno_perc_acs),
+        Check("Copertura ACS tramite impianti alimentati da fonti rinnovabili [%]", Quota(QuotaRinnovabile::Acs),
               Di(rinno_perc_acs_lim), Senso::Soglia, C::QuotaRinnovabileAcs),
-        Check("Copertura risc.+ACS+raff. tramite impianti alimentati da fonti rinnovabili [%]", Di(rinno_perc_tot),
+        Check("Copertura risc.+ACS+raff. tramite impianti alimentati da fonti rinnovabili [%]", Quota(QuotaRinnovabile::Totale),
               Di(rinno_perc_tot_lim), Senso::Soglia, C::QuotaRinnovabileTotale),
-        Check(CoperturaClima, Di(rinno_perc_clima), Di(rinno_perc_clima_lim), Senso::Soglia,
+        Check(CoperturaClima, Quota(QuotaRinnovabile::Climatizzazione), Di(rinno_perc_clima_lim), Senso::Soglia,
               C::QuotaRinnovabileClimatizzazione),
         Check("Potenza elettrica di impianti alimentati da fonti rinnovabili [kW]", Di(rinno_P_installata),
               Di(rinno_P_installata_lim), Senso::Soglia, C::PotenzaRinnovabile),
@@ -378,7 +386,9 @@ void ScriviLegendaVerifiche(ControlloTesto &ctl)
 
 // ---- Component checks ----
 
-const char *const NotaMassa =
+// The note on the summer check of the opaque envelope by the rule of the title's date: DPR 59/2009
+// art. 4 c. 18 before 1/10/2015, DM 26/06/2015 All. 1 § 3.3 p. 4 from then.
+const char *const NotaMassa2009 =
     "Per tutte le categorie di edifici, così come classificati in base alla destinazione d'uso all'articolo 3 del "
     "D.P.R. 412/93, ad eccezione delle categorie E.6 ed E.8, il progettista, al fine di limitare i fabbisogni "
     "energetici per la climatizzazione estiva e di contenere la temperatura interna degli ambienti, nel caso di "
@@ -387,6 +397,20 @@ const char *const NotaMassa =
     "zone climatiche ad esclusione della F, per le località nelle quali il valore medio mensile dell'irradianza sul "
     "piano orizzontale, nel mese di massima insolazione estiva sia maggiore o uguale a 290 [W/m²], che il valore "
     "della massa superficiale delle pareti opache verticali, orizzontali o inclinate sia superiore a 230 [kg/m²].";
+const char *const NotaMassa2015 =
+    "Ai sensi del D.M. 26/06/2015, Allegato 1, paragrafo 3.3, punto 4, la verifica si esegue in tutte le zone "
+    "climatiche ad eccezione della F, per le località nelle quali il valore medio mensile dell'irradianza sul piano "
+    "orizzontale, nel mese di massima insolazione estiva, Im,s, sia maggiore o uguale a 290 [W/m²]: per le pareti "
+    "opache verticali, ad eccezione di quelle comprese nel quadrante nord-ovest/nord/nord-est, che la massa "
+    "superficiale sia superiore a 230 [kg/m²] oppure che il modulo della trasmittanza termica periodica |Yie| sia "
+    "inferiore a 0,10 [W/m²K]; per le pareti opache orizzontali e inclinate che il modulo della trasmittanza termica "
+    "periodica |Yie| sia inferiore a 0,18 [W/m²K].";
+
+const char *NotaMassa()
+{
+    const QDate data = DataRegoleLegge().data;
+    return data.isValid() && data < InizioDM26062015 ? NotaMassa2009 : NotaMassa2015;
+}
 
 QStringList Comuni(int slot, int tipo, int zona, float superficie)
 {
@@ -494,7 +518,7 @@ void ScriviVerificheComponenti(ControlloTesto &ctl, AmbienteCalcolo &ambiente)
         ctl.InserisciTesto(CRLF + CRLF);
         ctl.SetAllineamento(Giustificato);
         ctl.SetDimensioneFont(6);
-        ctl.InserisciTesto(QString::fromUtf8(NotaMassa) + CRLF + CRLF);
+        ctl.InserisciTesto(QString::fromUtf8(NotaMassa()) + CRLF + CRLF);
         ctl.SetAllineamento(Sinistra);
         ctl.InserisciTesto(CRLF + CRLF);
     });
