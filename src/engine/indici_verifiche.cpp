@@ -326,9 +326,11 @@ ClasseStruttura ClassificaStruttura(const StrutturaEdilizia &s)
     }
     if (tipo != QLatin1String("O"))
         return c;
-    // Against the ground: a floor, unless the ground dialog placed it as a wall ("parete controterra").
+    // Against the ground: a floor, unless the ground dialog placed it as a wall ("Parete controterra",
+    // a neighbouring space of its simplified method, the only one that places a wall against the ground).
     if (c.verso == VersoStruttura::Terreno) {
-        c.elemento = s.terreno_ambiente_confinante == 1 ? ElementoInvolucro::Parete : ElementoInvolucro::Pavimento;
+        c.elemento = s.terreno_metodo_calcolo == 1 && s.terreno_ambiente_confinante == 1 ? ElementoInvolucro::Parete
+                                                                                         : ElementoInvolucro::Pavimento;
         return c;
     }
     // The type's internal surface resistance tells the heat flow (UNI EN ISO 6946: 0.10 upward, 0.13

@@ -113,8 +113,6 @@ const StrutturaEdiliziaTipo *TipoDi(const StrutturaEdilizia &s)
     return &StruttureEdilizieTipo[std::size_t(s.struttura_tipo)];
 }
 
-bool Trasparente(const QString &tipos) { return tipos == QLatin1String("V") || tipos == QLatin1String("S"); }
-
 bool Codice(const QString &campo, const char *codice) { return campo.trimmed() == QLatin1String(codice); }
 
 // The solar factor of glazing facing south, east or west is prescribed.
@@ -248,31 +246,22 @@ void RipristinaStatoProgetto()
 
 TabellaAppendiceA TabellaRiferimentoStruttura(const StrutturaEdilizia &s)
 {
-    if (s.struttura_tipo < 1 || s.struttura_tipo > MaxStruttureEdilizieTipo)
-        return TabellaAppendiceA::Nessuna;
-    const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(s.struttura_tipo)];
-    if (Trasparente(t.tipos))
+    // One classification of a structure for the reference's tables and for the existing buildings'
+    // checks: its kind (wall, roof, floor, window) by the heat flow its type's Rsi gives and what it
+    // faces, a wall against the ground placed so in the ground dialog.
+    const ClasseStruttura c = ClassificaStruttura(s);
+    if (c.elemento == ElementoInvolucro::Chiusura)
         return TabellaAppendiceA::ChiusureTrasparenti;
-    if (t.tipos != QLatin1String("O"))
+    if (c.elemento == ElementoInvolucro::Nessuno)
         return TabellaAppendiceA::Nessuna;
-    if (s.adiacenza == AdiacenzaInterno)
+    if (c.verso == VersoStruttura::Interno)
         return TabellaAppendiceA::Divisori;
-    // The ground dialog's "Parete controterra" (a neighbouring space of its simplified method, the only
-    // one that places a wall against the ground): Tab. 1 names the vertical structures "contro terra".
-    if (s.adiacenza == AdiacenzaTerreno)
-        return s.terreno_metodo_calcolo == 1 && s.terreno_ambiente_confinante == 1 ? TabellaAppendiceA::Pareti
-                                                                                    : TabellaAppendiceA::Pavimenti;
-    // A ceiling under an unheated attic, its heat flowing up, is a roof.
-    if (SoffittoVersoNonRiscaldato(s))
-        return TabellaAppendiceA::Coperture;
-    if (s.esposizione != QLatin1String("OZ"))
-        return TabellaAppendiceA::Pareti;
-    // Horizontal: toward outside air a roof, but a floor over it (a portico, its heat flowing down,
-    // UNI EN ISO 6946's Rsi 0.17) is a floor; toward an unheated zone or a zone at constant
-    // temperature a floor.
-    if (s.adiacenza <= BaseCodiceZonaTemperaturaCostante)
-        return t.resistenza_termica_sup_interna > 0.15f ? TabellaAppendiceA::Pavimenti : TabellaAppendiceA::Coperture;
-    return TabellaAppendiceA::Pavimenti;
+    switch (c.elemento) {
+    case ElementoInvolucro::Parete: return TabellaAppendiceA::Pareti;
+    case ElementoInvolucro::Copertura: return TabellaAppendiceA::Coperture;
+    case ElementoInvolucro::Pavimento: return TabellaAppendiceA::Pavimenti;
+    default: return TabellaAppendiceA::Nessuna;
+    }
 }
 
 namespace {

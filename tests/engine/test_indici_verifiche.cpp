@@ -768,6 +768,7 @@ TEST(VerificaTrasmittanze, EachStructureToItsOwnTable)
     };
     for (const Caso &c : casi) {
         const int s = p.Struttura(z, c.adiacenza, c.tipo, 10, QString::fromLatin1(c.esposizione));
+        p.struttura(s).terreno_metodo_calcolo = 1;
         p.struttura(s).terreno_ambiente_confinante = c.confinante;
         const ClasseStruttura k = ClassificaStruttura(StruttureEdilizie[std::size_t(s)]);
         EXPECT_EQ(k.elemento, c.elemento) << c.nome;
@@ -798,6 +799,7 @@ TEST(VerificaTrasmittanze, RenovatedComponentsAgainstTheirOwnTablesWithTheirBrid
     // A basement wall of equivalent U 0.305 toward the ground: above the walls' 0.30.
     const int interrato = p.Struttura(z, AdiacenzaTerreno, tipo(0.9f, 0.13f), 30, "N ");
     p.struttura(interrato).trasm_pavi = 0.305f;
+    p.struttura(interrato).terreno_metodo_calcolo = 1;
     p.struttura(interrato).terreno_ambiente_confinante = 1;
     // A roof of 0.21 on 100 m² with its roof-to-wall junction (UNI EN ISO 14683 R) of 0.15 W/mK along
     // 40 m: half of it gives 0.21 + 0.5 x 0.15 x 40 / 100 = 0.24 (within 0.26), the whole 0.27.
