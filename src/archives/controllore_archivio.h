@@ -87,6 +87,10 @@ QString MessaggioMemorizzazioneRifiutata(const QString &motivo);
 // read, and nothing was stored.
 QString MessaggioRecordCambiato();
 QString MessaggioRecordEliminato();
+// What the user is told when a delete was refused by the archive, or stopped because another user
+// changed the record since it was read; the record stays in both cases.
+QString MessaggioEliminazioneRifiutata(const QString &motivo);
+QString MessaggioEliminazioneRecordCambiato();
 
 // A store of one row that overwrites nothing another user wrote since the row was read: the row is
 // read again under a lock, in one transaction with the update, and compared whole with `letta`, the
@@ -97,6 +101,12 @@ EsitoMemorizzazione AggiornaRigaInvariata(ConnessioneSQL &connessione, const QSt
                                          const QVariant &valoreChiave, const RigaArchivio &letta,
                                          const QStringList &colonne, const QVariantList &valori,
                                          RigaArchivio &riletta);
+
+// A delete of one row that removes nothing another user wrote since the row was read: the row is read
+// again under a lock and compared whole with `letta`, in one transaction with the delete. Eliminato
+// when the row was already gone (nothing is deleted).
+EsitoMemorizzazione EliminaRigaInvariata(ConnessioneSQL &connessione, const QString &tabella, const QString &chiave,
+                                         const QVariant &valoreChiave, const RigaArchivio &letta);
 
 // A text that is blank after trimming is stored as "-" (the descriptions and types of every archive).
 void TrattinoSeVuoto(RigaArchivio &riga, std::initializer_list<const char *> colonne);

@@ -244,7 +244,8 @@ bool ControlloreStrati::ScriviRiga()
                                   letta.value(QStringLiteral("ID_strato")), confronto, colonne, valori, scritta)) {
     case EsitoMemorizzazione::Fatto: return true;
     case EsitoMemorizzazione::Rifiutato:
-        messaggi().Mostra(MessaggioMemorizzazioneRifiutata(c_->UltimoErrore()), Pulsanti::Ok, Icona::Critico, Titolo);
+        messaggi().MostraConDettagli(MessaggioMemorizzazioneRifiutata(c_->MotivoUltimoErrore()),
+                                     c_->DettagliUltimoErrore(), Pulsanti::Ok, Icona::Critico, Titolo);
         return false;
     case EsitoMemorizzazione::Eliminato:
         messaggi().Mostra(MessaggioRecordEliminato(), Pulsanti::Ok, Icona::Avviso, Titolo);
