@@ -381,6 +381,16 @@ bool ControlloreArchivio::PuoChiudere()
     return true;
 }
 
+bool ControlloreArchivio::ConservaModifiche(const QString &percorso)
+{
+    if (righeVuote() || !modificato_ || mostrato_.isEmpty())
+        return false;
+    if (!ScriviRecordScambioXML(percorso, S(d_.tabella), mostrato_).isEmpty())
+        return false;
+    modificato_ = false;
+    return true;
+}
+
 void ControlloreArchivio::Chiudi()
 {
     modificato_ = false;

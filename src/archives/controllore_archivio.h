@@ -149,6 +149,10 @@ public:
     bool Apri(ConnessioneSQL &connessione);
     // Asks the store question with Yes, No and Cancel when the shown record has edits; false on Cancel.
     bool PuoChiudere();
+    // The program is being closed by the system, when nothing may be asked: the card's edits not yet
+    // stored go, as they stand, into the exchange file `percorso` (which the import reads back as a
+    // new record) and the record counts as unchanged, so the close asks nothing. True when written.
+    bool ConservaModifiche(const QString &percorso);
     // The window's unload: clears the modified flag, the published record and the open flag.
     void Chiudi();
 
