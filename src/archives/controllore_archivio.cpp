@@ -157,6 +157,15 @@ std::optional<EsitoMemorizzazione> ConfrontaRigaBloccata(ConnessioneSQL &c, cons
 
 } // namespace
 
+std::optional<EsitoMemorizzazione> ConfrontaRigaLetta(ConnessioneSQL &c, const QString &tabella, const QString &chiave,
+                                                      const QVariant &valoreChiave, const RigaArchivio &letta)
+{
+    const TabellaArchivio *t = TabellaArchivioDaNome(tabella);
+    if (!t)
+        return EsitoMemorizzazione::Rifiutato;
+    return ConfrontaRigaBloccata(c, *t, chiave, valoreChiave, letta);
+}
+
 EsitoMemorizzazione EliminaRigaInvariata(ConnessioneSQL &c, const QString &tabella, const QString &chiave,
                                          const QVariant &valoreChiave, const RigaArchivio &letta)
 {

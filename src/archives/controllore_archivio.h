@@ -102,6 +102,12 @@ EsitoMemorizzazione AggiornaRigaInvariata(ConnessioneSQL &connessione, const QSt
                                          const QStringList &colonne, const QVariantList &valori,
                                          RigaArchivio &riletta);
 
+// Inside the caller's transaction: the row read again under a lock and compared whole with `letta`, the
+// row as it was read; no value while it is unchanged, else what stops a write of it.
+std::optional<EsitoMemorizzazione> ConfrontaRigaLetta(ConnessioneSQL &connessione, const QString &tabella,
+                                                      const QString &chiave, const QVariant &valoreChiave,
+                                                      const RigaArchivio &letta);
+
 // A delete of one row that removes nothing another user wrote since the row was read: the row is read
 // again under a lock and compared whole with `letta`, in one transaction with the delete. Eliminato
 // when the row was already gone (nothing is deleted).

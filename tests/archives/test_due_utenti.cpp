@@ -332,6 +332,61 @@ TEST_P(DueUtenti, ALayerStoreOverAnotherUsersChangeIsRefusedToo)
     EXPECT_EQ(altra.Valore(QStringLiteral("SELECT COUNT(*) FROM \"Strati\"")).toInt(), 1);
 }
 
+// B deletes a layer that A changed since B read it: refused and said, both layers stay with A's
+// change; read again, the delete goes through and the other layer becomes the first.
+TEST_P(DueUtenti, ALayerDeleteOfALayerAnotherUserChangedIsRefused)
+{
+    ConnessioneSQL &c = ConnessioneArchivio();
+    const auto struttura = c.Inserisci(QStringLiteral("StruttureEdilizie"),
+                                       {QStringLiteral("Descrizione"), QStringLiteral("nascondi")},
+                                       {QStringLiteral("Muro in mattoni"), 0}, QStringLiteral("ID_struttura_edilizia"));
+    ASSERT_TRUE(struttura);
+    std::vector<qint64> strati;
+    for (int posizione : {1, 2}) {
+        const auto k = c.Inserisci(QStringLiteral("Strati"),
+                                   {QStringLiteral("ID_struttura_edilizia"), QStringLiteral("Posizione"), Descrizione,
+                                    QStringLiteral("Spessore"), QString::fromUtf8("conducibilità"), QStringLiteral("tipologia")},
+                                   {*struttura, posizione, QStringLiteral("Mattone %1").arg(posizione), 0.12, 0.72,
+                                    QStringLiteral("Laterizi")},
+                                   QStringLiteral("ID_strato"));
+        ASSERT_TRUE(k);
+        strati.push_back(*k);
+    }
+    ControlloreStrati sa, sb;
+    sa.Apri(&c, int(*struttura));
+    sb.Apri(&altra, int(*struttura));
+    sa.Corrente().insert(QStringLiteral("Spessore"), 0.3);
+    sa.SegnaModificato();
+    ASSERT_TRUE(sa.Memorizza()) << reg.testiBox().join(QLatin1Char('|')).toStdString();
+    const auto righe = [&] {
+        return altra.Valore(QStringLiteral("SELECT COUNT(*) FROM \"Strati\" WHERE \"ID_struttura_edilizia\"=?"),
+                            {*struttura})
+            .toInt();
+    };
+    reg.box.clear();
+    reg.risposte = {Risposta::Si, Risposta::No};
+    sb.Funzioni2(QStringLiteral("delete"));
+    ASSERT_EQ(reg.box.size(), 2u) << reg.testiBox().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(reg.box[1].testo.contains(QStringLiteral("non è stato cancellato"))) << reg.box[1].testo.toStdString();
+    EXPECT_EQ(righe(), 2);
+    EXPECT_DOUBLE_EQ(altra.Valore(QStringLiteral("SELECT \"Spessore\" FROM \"Strati\" WHERE \"ID_strato\"=?"),
+                                  {strati[0]})
+                         .toDouble(),
+                     0.3);
+    EXPECT_EQ(sb.NumeroStrati(), 2);
+
+    reg.risposte = {Risposta::Si, Risposta::Si};
+    sb.Funzioni2(QStringLiteral("delete"));
+    EXPECT_DOUBLE_EQ(sb.Corrente().value(QStringLiteral("Spessore")).toDouble(), 0.3);
+    reg.risposte = {Risposta::Si};
+    sb.Funzioni2(QStringLiteral("delete"));
+    EXPECT_EQ(righe(), 1);
+    EXPECT_EQ(altra.Valore(QStringLiteral("SELECT \"Posizione\" FROM \"Strati\" WHERE \"ID_strato\"=?"), {strati[1]})
+                  .toInt(),
+              1);
+    EXPECT_EQ(sb.NumeroStrati(), 1);
+}
+
 // The server goes down under A (its connection is cut and new ones are refused) and comes back. While
 // it is down, a store is refused with the reason and the edits stay; once it answers, the next store
 // reaches it on a new connection, the status bar says so, and the list reads again. On a file and on
