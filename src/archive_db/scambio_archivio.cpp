@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <pugixml.hpp>
@@ -583,6 +584,25 @@ bool EsportaArchivioXML(const QString &percorso, const QString &tabella, int chi
     MostraMessaggioStato(QStringLiteral("Esportazione dati terminata. Numero record esportati: ") +
                          Formato(esportati, u"###,###,###,###,##0"));
     return true;
+}
+
+QString ScriviRecordScambioXML(const QString &percorso, const QString &tabella, const QVariantMap &riga)
+{
+    if (!TabellaDiScambio(tabella))
+        return QStringLiteral("Tabella dell'archivio sconosciuta");
+    const TabellaArchivio &t = *TabellaArchivioDaNome(tabella);
+    pugi::xml_document doc;
+    doc.append_child(pugi::node_comment).set_value(CommentoFileXML().toUtf8().constData());
+    const QByteArray radice = t.nome.toUtf8();
+    pugi::xml_node record = doc.append_child(radice.constData()).append_child("Record");
+    for (const ColonnaArchivio &c : t.colonne)
+        ScriviColonna(record, c, riga.value(c.nome));
+    const QByteArray contenuto = TestoDocumento(doc);
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contenuto) != contenuto.size() || !file.commit())
+        return QStringLiteral("Impossibile scrivere il file \"%1\": %2")
+            .arg(QDir::toNativeSeparators(percorso), file.errorString());
+    return {};
 }
 
 int ImportaArchivioXML(const QString &percorso, const QString &tabella, std::span<const IntervalloColonna> intervalli)

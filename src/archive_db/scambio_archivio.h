@@ -5,6 +5,7 @@
 #include <span>
 
 #include <QString>
+#include <QVariantMap>
 
 // Writes the table `tabella` ("Materiali", "DatiClimatici", "StruttureEdilizie", "PontiTermici",
 // "Generatori"): the whole table when `chiave` is below 1, otherwise the row with that key. `percorso`
@@ -13,6 +14,11 @@
 // file cannot be written nothing of the earlier set is lost and the user is told. False on failure
 // (no row is no failure).
 bool EsportaArchivioXML(const QString &percorso, const QString &tabella, int chiave);
+
+// Writes one record as it stands, not as the archive holds it (the edits of a card), into the exchange
+// file `percorso`, which the import reads back as a new record. The reason of a failure, or an empty
+// text.
+QString ScriviRecordScambioXML(const QString &percorso, const QString &tabella, const QVariantMap &riga);
 
 // Records processed by the last import.
 extern int NumeroRecordImportati;

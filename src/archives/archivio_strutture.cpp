@@ -614,6 +614,24 @@ std::optional<qint64> InizializzaNuovoStrato(ConnessioneSQL &c, int idStruttura)
     return chiave;
 }
 
+EsitoMemorizzazione EliminaStratoInvariato(ConnessioneSQL &c, int idStruttura, const RigaArchivio &letta)
+{
+    const QVariant idStrato = letta.value(QStringLiteral("ID_strato"));
+    TransazioneSQL t(c);
+    if (!t.Iniziata())
+        return EsitoMemorizzazione::Rifiutato;
+    if (const auto esito = ConfrontaRigaLetta(c, QStringLiteral("Strati"), QStringLiteral("ID_strato"), idStrato, letta))
+        return *esito;
+    if (!c.Esegui(QStringLiteral("DELETE FROM \"Strati\" WHERE \"ID_strato\"=? AND \"ID_struttura_edilizia\"=?"),
+                  {idStrato, idStruttura}))
+        return EsitoMemorizzazione::Rifiutato;
+    int p = 0;
+    for (qint64 k : ChiaviStrati(c, idStruttura))
+        if (!ImpostaPosizione(c, k, ++p))
+            return EsitoMemorizzazione::Rifiutato;
+    return t.Conferma() ? EsitoMemorizzazione::Fatto : EsitoMemorizzazione::Rifiutato;
+}
+
 bool EliminaStrato(ConnessioneSQL &c, int idStruttura, qint64 idStrato)
 {
     TransazioneSQL t(c);

@@ -75,6 +75,9 @@ std::vector<StratoProfilo> StratiProfiloDaRighe(const std::vector<RigaArchivio> 
 std::optional<qint64> InizializzaNuovoStrato(ConnessioneSQL &c, int idStruttura);
 // Deletes a layer and numbers the others 1..n in their order.
 bool EliminaStrato(ConnessioneSQL &c, int idStruttura, qint64 idStrato);
+// The same, only while the layer is as `letta`, the row as it was read: a layer another user changed
+// since, or removed, is left as it is and the others keep their numbers.
+EsitoMemorizzazione EliminaStratoInvariato(ConnessioneSQL &c, int idStruttura, const RigaArchivio &letta);
 bool EliminaTuttiStrati(ConnessioneSQL &c, int idStruttura);
 // Swaps a layer with its neighbour towards the inside (verso -1) or the outside (+1); false at the ends.
 bool SpostaStrato(ConnessioneSQL &c, int idStruttura, qint64 idStrato, int verso);

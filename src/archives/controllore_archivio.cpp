@@ -86,6 +86,22 @@ QString MessaggioRecordEliminato()
                           "in un nuovo record.");
 }
 
+QString MessaggioEliminazioneRifiutata(const QString &motivo)
+{
+    return QStringLiteral("Attenzione! Il record non è stato cancellato: l'archivio ha rifiutato la cancellazione."
+                          "\r\n\r\nMotivo: ") +
+           (motivo.trimmed().isEmpty() ? QStringLiteral("non indicato dalla base dati") : motivo.trimmed());
+}
+
+QString MessaggioEliminazioneRecordCambiato()
+{
+    return QStringLiteral("Attenzione! Il record è stato modificato da un altro utente o in un'altra finestra dopo "
+                          "che è stato letto: non è stato cancellato, per non cancellare le sue variazioni."
+                          "\r\n\r\nSi vuole rileggere il record dall'archivio? Le modifiche fatte nella scheda "
+                          "andranno perse.\r\n\r\nRispondendo No il record resta nell'archivio e le modifiche "
+                          "restano nella scheda.");
+}
+
 namespace {
 
 // The row of `tabella` with key `valoreChiave`, every column of the schema; no value when there is no
@@ -121,7 +137,53 @@ bool StessoValore(const QVariant &a, const QVariant &b)
     return a.toString() == b.toString();
 }
 
+// The row read again under a lock, inside the caller's transaction, and compared whole with `letta`:
+// no value while it is as it was read, else what stops the write.
+std::optional<EsitoMemorizzazione> ConfrontaRigaBloccata(ConnessioneSQL &c, const TabellaArchivio &t,
+                                                         const QString &chiave, const QVariant &valoreChiave,
+                                                         const RigaArchivio &letta)
+{
+    bool riuscito = false;
+    const std::optional<RigaArchivio> attuale = LeggiRigaTabella(c, t, chiave, valoreChiave, true, riuscito);
+    if (!riuscito)
+        return EsitoMemorizzazione::Rifiutato;
+    if (!attuale)
+        return EsitoMemorizzazione::Eliminato;
+    for (auto i = letta.cbegin(); i != letta.cend(); ++i)
+        if (attuale->contains(i.key()) && !StessoValore(i.value(), attuale->value(i.key())))
+            return EsitoMemorizzazione::Cambiato;
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<EsitoMemorizzazione> ConfrontaRigaLetta(ConnessioneSQL &c, const QString &tabella, const QString &chiave,
+                                                      const QVariant &valoreChiave, const RigaArchivio &letta)
+{
+    const TabellaArchivio *t = TabellaArchivioDaNome(tabella);
+    if (!t)
+        return EsitoMemorizzazione::Rifiutato;
+    return ConfrontaRigaBloccata(c, *t, chiave, valoreChiave, letta);
+}
+
+EsitoMemorizzazione EliminaRigaInvariata(ConnessioneSQL &c, const QString &tabella, const QString &chiave,
+                                         const QVariant &valoreChiave, const RigaArchivio &letta)
+{
+    const TabellaArchivio *t = TabellaArchivioDaNome(tabella);
+    if (!t)
+        return EsitoMemorizzazione::Rifiutato;
+    TransazioneSQL transazione(c);
+    if (!transazione.Iniziata())
+        return EsitoMemorizzazione::Rifiutato;
+    if (const std::optional<EsitoMemorizzazione> esito = ConfrontaRigaBloccata(c, *t, chiave, valoreChiave, letta))
+        return *esito;
+    if (!c.Esegui(QStringLiteral("DELETE FROM ") + IdentificatoreSQL(t->nome) + QStringLiteral(" WHERE ") +
+                      IdentificatoreSQL(chiave) + QStringLiteral("=?"),
+                  {valoreChiave}) ||
+        !transazione.Conferma())
+        return EsitoMemorizzazione::Rifiutato;
+    return EsitoMemorizzazione::Fatto;
+}
 
 EsitoMemorizzazione AggiornaRigaInvariata(ConnessioneSQL &c, const QString &tabella, const QString &chiave,
                                          const QVariant &valoreChiave, const RigaArchivio &letta,
@@ -134,15 +196,9 @@ EsitoMemorizzazione AggiornaRigaInvariata(ConnessioneSQL &c, const QString &tabe
     TransazioneSQL transazione(c);
     if (!transazione.Iniziata())
         return EsitoMemorizzazione::Rifiutato;
+    if (const std::optional<EsitoMemorizzazione> esito = ConfrontaRigaBloccata(c, *t, chiave, valoreChiave, letta))
+        return *esito;
     bool riuscito = false;
-    const std::optional<RigaArchivio> attuale = LeggiRigaTabella(c, *t, chiave, valoreChiave, true, riuscito);
-    if (!riuscito)
-        return EsitoMemorizzazione::Rifiutato;
-    if (!attuale)
-        return EsitoMemorizzazione::Eliminato;
-    for (auto i = letta.cbegin(); i != letta.cend(); ++i)
-        if (attuale->contains(i.key()) && !StessoValore(i.value(), attuale->value(i.key())))
-            return EsitoMemorizzazione::Cambiato;
     QStringList assegnazioni;
     for (const QString &colonna : colonne)
         assegnazioni << IdentificatoreSQL(colonna) + QStringLiteral("=?");
@@ -334,6 +390,16 @@ bool ControlloreArchivio::PuoChiudere()
     return true;
 }
 
+bool ControlloreArchivio::ConservaModifiche(const QString &percorso)
+{
+    if (righeVuote() || !modificato_ || mostrato_.isEmpty())
+        return false;
+    if (!ScriviRecordScambioXML(percorso, S(d_.tabella), mostrato_).isEmpty())
+        return false;
+    modificato_ = false;
+    return true;
+}
+
 void ControlloreArchivio::Chiudi()
 {
     modificato_ = false;
@@ -467,7 +533,9 @@ bool ControlloreArchivio::MemorizzaRecord()
         modificato_ = true;
     if (esito == EsitoMemorizzazione::Rifiutato) {
         errore_ = connessione_->UltimoErrore();
-        messaggi().Mostra(MessaggioMemorizzazioneRifiutata(errore_), Pulsanti::Ok, Icona::Critico, TitoloDomanda());
+        messaggi().MostraConDettagli(MessaggioMemorizzazioneRifiutata(connessione_->MotivoUltimoErrore()),
+                                     connessione_->DettagliUltimoErrore(), Pulsanti::Ok, Icona::Critico,
+                                     TitoloDomanda());
     } else if (esito == EsitoMemorizzazione::Eliminato) {
         errore_ = QStringLiteral("il record non esiste più nell'archivio");
         messaggi().Mostra(MessaggioRecordEliminato(), Pulsanti::Ok, Icona::Avviso, TitoloDomanda());
@@ -528,10 +596,23 @@ bool ControlloreArchivio::EliminaCorrente()
 {
     const TabellaArchivio *t = TabellaArchivioDaNome(S(d_.tabella));
     const int indice = vista_[std::size_t(pos_)];
-    const QString sql = QStringLiteral("DELETE FROM ") + IdentificatoreSQL(t->nome) + QStringLiteral(" WHERE ") +
-                        IdentificatoreSQL(t->chiave) + QStringLiteral("=?");
-    if (!connessione_->Esegui(sql, {righe_[std::size_t(indice)].chiave})) {
+    // As a store does, a delete never removes in silence what another user stored since the row was
+    // read: a changed row is kept and the user told. A row somebody else already removed is gone as
+    // asked.
+    const EsitoMemorizzazione esito =
+        EliminaRigaInvariata(*connessione_, t->nome, t->chiave, righe_[std::size_t(indice)].chiave, letto_);
+    if (esito == EsitoMemorizzazione::Rifiutato) {
         errore_ = connessione_->UltimoErrore();
+        messaggi().MostraConDettagli(MessaggioEliminazioneRifiutata(connessione_->MotivoUltimoErrore()),
+                                     connessione_->DettagliUltimoErrore(), Pulsanti::Ok, Icona::Critico,
+                                     TitoloDomanda());
+        return false;
+    }
+    if (esito == EsitoMemorizzazione::Cambiato) {
+        errore_ = QStringLiteral("il record è stato modificato da un altro utente");
+        if (messaggi().Mostra(MessaggioEliminazioneRecordCambiato(), Pulsanti::SiNo, Icona::Avviso, TitoloDomanda(),
+                              1) == Risposta::Si)
+            RileggiRecordCorrente();
         return false;
     }
     righe_.erase(righe_.begin() + indice);
@@ -638,12 +719,15 @@ bool ControlloreArchivio::RiaggiornaRecADO()
     const QVariant chiave = righeVuote() ? QVariant() : righe_[std::size_t(vista_[std::size_t(pos_)])].chiave;
     if (!CaricaElenco()) {
         // The list stays as it was; the user is told it may be out of date.
-        messaggi().Mostra(QStringLiteral("Attenzione! L'elenco dei record non è stato aggiornato: l'archivio non ha "
-                                         "risposto.\r\n\r\nMotivo: ") +
-                              errore_.trimmed() +
-                              QStringLiteral("\r\n\r\nL'elenco mostra i record come erano prima; si può aggiornare "
-                                             "di nuovo più tardi."),
-                          Pulsanti::Ok, Icona::Avviso, TitoloDomanda());
+        const QString motivo = connessione_ ? connessione_->MotivoUltimoErrore() : errore_;
+        messaggi().MostraConDettagli(
+            QStringLiteral("Attenzione! L'elenco dei record non è stato aggiornato: l'archivio non ha "
+                           "risposto.\r\n\r\nMotivo: ") +
+                motivo.trimmed() +
+                QStringLiteral("\r\n\r\nL'elenco mostra i record come erano prima; si può aggiornare "
+                               "di nuovo più tardi."),
+            connessione_ ? connessione_->DettagliUltimoErrore() : QString(), Pulsanti::Ok, Icona::Avviso,
+            TitoloDomanda());
         return false;
     }
     pos_ = 0;
@@ -876,13 +960,15 @@ void ControlloreArchivio::Funzioni(const QString &comando)
                               Pulsanti::SiNo, Icona::Avviso, titolo) != Risposta::Si)
             return;
         ClessidraAttiva clessidra;
-        // The clipboard takes the row as edited, hidden columns and picture included.
-        Copia();
+        // The clipboard takes the row as edited, hidden columns and picture included, once the row is
+        // out of the archive: a row kept because another user changed it leaves the clipboard as it was.
         operazione_ = true;
         const bool fatto = EliminaCorrente();
         operazione_ = false;
-        if (fatto)
+        if (fatto) {
+            Copia();
             DopoEliminazione();
+        }
     } else if (comando == QLatin1String("copy")) {
         Copia();
     } else if (comando == QLatin1String("save")) {

@@ -87,6 +87,10 @@ QString MessaggioMemorizzazioneRifiutata(const QString &motivo);
 // read, and nothing was stored.
 QString MessaggioRecordCambiato();
 QString MessaggioRecordEliminato();
+// What the user is told when a delete was refused by the archive, or stopped because another user
+// changed the record since it was read; the record stays in both cases.
+QString MessaggioEliminazioneRifiutata(const QString &motivo);
+QString MessaggioEliminazioneRecordCambiato();
 
 // A store of one row that overwrites nothing another user wrote since the row was read: the row is
 // read again under a lock, in one transaction with the update, and compared whole with `letta`, the
@@ -97,6 +101,18 @@ EsitoMemorizzazione AggiornaRigaInvariata(ConnessioneSQL &connessione, const QSt
                                          const QVariant &valoreChiave, const RigaArchivio &letta,
                                          const QStringList &colonne, const QVariantList &valori,
                                          RigaArchivio &riletta);
+
+// Inside the caller's transaction: the row read again under a lock and compared whole with `letta`, the
+// row as it was read; no value while it is unchanged, else what stops a write of it.
+std::optional<EsitoMemorizzazione> ConfrontaRigaLetta(ConnessioneSQL &connessione, const QString &tabella,
+                                                      const QString &chiave, const QVariant &valoreChiave,
+                                                      const RigaArchivio &letta);
+
+// A delete of one row that removes nothing another user wrote since the row was read: the row is read
+// again under a lock and compared whole with `letta`, in one transaction with the delete. Eliminato
+// when the row was already gone (nothing is deleted).
+EsitoMemorizzazione EliminaRigaInvariata(ConnessioneSQL &connessione, const QString &tabella, const QString &chiave,
+                                         const QVariant &valoreChiave, const RigaArchivio &letta);
 
 // A text that is blank after trimming is stored as "-" (the descriptions and types of every archive).
 void TrattinoSeVuoto(RigaArchivio &riga, std::initializer_list<const char *> colonne);
@@ -139,6 +155,10 @@ public:
     bool Apri(ConnessioneSQL &connessione);
     // Asks the store question with Yes, No and Cancel when the shown record has edits; false on Cancel.
     bool PuoChiudere();
+    // The program is being closed by the system, when nothing may be asked: the card's edits not yet
+    // stored go, as they stand, into the exchange file `percorso` (which the import reads back as a
+    // new record) and the record counts as unchanged, so the close asks nothing. True when written.
+    bool ConservaModifiche(const QString &percorso);
     // The window's unload: clears the modified flag, the published record and the open flag.
     void Chiudi();
 

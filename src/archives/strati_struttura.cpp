@@ -244,7 +244,8 @@ bool ControlloreStrati::ScriviRiga()
                                   letta.value(QStringLiteral("ID_strato")), confronto, colonne, valori, scritta)) {
     case EsitoMemorizzazione::Fatto: return true;
     case EsitoMemorizzazione::Rifiutato:
-        messaggi().Mostra(MessaggioMemorizzazioneRifiutata(c_->UltimoErrore()), Pulsanti::Ok, Icona::Critico, Titolo);
+        messaggi().MostraConDettagli(MessaggioMemorizzazioneRifiutata(c_->MotivoUltimoErrore()),
+                                     c_->DettagliUltimoErrore(), Pulsanti::Ok, Icona::Critico, Titolo);
         return false;
     case EsitoMemorizzazione::Eliminato:
         messaggi().Mostra(MessaggioRecordEliminato(), Pulsanti::Ok, Icona::Avviso, Titolo);
@@ -333,7 +334,23 @@ void ControlloreStrati::Funzioni2(const QString &comando)
                                   .arg(pos_ + 1),
                               Pulsanti::SiNo, Icona::Avviso, Titolo, 1) != Risposta::Si)
             return;
-        EliminaStrato(*c_, idStruttura_, righe_[std::size_t(pos_)].value(QStringLiteral("ID_strato")).toLongLong());
+        // As a store does, the delete leaves a layer another user changed since it was read; its
+        // thermal resistance is worked out again whenever the structure is, no edit of anybody's.
+        RigaArchivio letta = righe_[std::size_t(pos_)];
+        letta.remove(QStringLiteral("resistenza_termica"));
+        switch (EliminaStratoInvariato(*c_, idStruttura_, letta)) {
+        case EsitoMemorizzazione::Fatto:
+        case EsitoMemorizzazione::Eliminato: break;
+        case EsitoMemorizzazione::Rifiutato:
+            messaggi().MostraConDettagli(MessaggioEliminazioneRifiutata(c_->MotivoUltimoErrore()),
+                                         c_->DettagliUltimoErrore(), Pulsanti::Ok, Icona::Critico, Titolo);
+            return;
+        case EsitoMemorizzazione::Cambiato:
+            if (messaggi().Mostra(MessaggioEliminazioneRecordCambiato(), Pulsanti::SiNo, Icona::Avviso, Titolo, 1) ==
+                Risposta::Si)
+                Apri(c_, idStruttura_, pos_);
+            return;
+        }
         Apri(c_, idStruttura_);
     } else if (comando == QLatin1String("deleteall")) {
         if (messaggi().Mostra(QStringLiteral("Attenzione! Tutti gli strati verranno cancellati.\r\n\r\nSi vuole procedere?"),

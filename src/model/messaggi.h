@@ -16,6 +16,15 @@ public:
     virtual Risposta Mostra(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
                             int predefinito = 0) = 0;
 
+    // The same box with `dettagli` kept apart from the text, shown on request: what a database or a
+    // server said in its own words. An implementation without details shows the text alone.
+    virtual Risposta MostraConDettagli(const QString &testo, const QString &dettagli, Pulsanti pulsanti,
+                                       Icona icona, const QString &titolo, int predefinito = 0)
+    {
+        (void)dettagli;
+        return Mostra(testo, pulsanti, icona, titolo, predefinito);
+    }
+
     // Status bar: panel 1 holds messages, panel 3 the progress bars; panels are numbered 1 to 3.
     virtual void ScriviPannello(int pannello, const QString &testo) = 0;
     virtual QString TestoPannello(int pannello) const = 0;

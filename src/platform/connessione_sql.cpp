@@ -24,7 +24,8 @@ int ProssimoNumeroConnessione()
     return ++numero;
 }
 
-QString TestoErrore(const QSqlError &e)
+// The database's and the driver's own words.
+QString TestoGrezzo(const QSqlError &e)
 {
     QString testo = e.databaseText().trimmed();
     const QString driver = e.driverText().trimmed();
@@ -32,6 +33,12 @@ QString TestoErrore(const QSqlError &e)
         testo = driver;
     else if (!driver.isEmpty() && !testo.contains(driver))
         testo = driver + QStringLiteral(": ") + testo;
+    return testo;
+}
+
+QString TestoErrore(const QSqlError &e)
+{
+    const QString testo = TestoGrezzo(e);
     if (testo.isEmpty())
         return QStringLiteral("errore sconosciuto della base dati");
     // SQLite's own words for the refusals a user can meet, said in the user's language; the
@@ -57,6 +64,45 @@ QString TestoErrore(const QSqlError &e)
     if (testo.contains(QLatin1String("constraint failed")))
         return QStringLiteral("un valore non rispetta le regole dell'archivio (%1)").arg(testo);
     return testo;
+}
+
+// The reason of a failure in the user's language. SQLite's refusals a user can meet are said by
+// TestoErrore already; a server's by the class of its SQLSTATE code; `persa` when the failure left the
+// connection closed.
+QString MotivoErrore(const QSqlError &e, MotoreSQL motore, bool persa)
+{
+    const QString testo = TestoErrore(e);
+    if (testo != TestoGrezzo(e))
+        return testo;
+    if (persa)
+        return QStringLiteral("la connessione con il server dell'archivio si è interrotta");
+    if (motore == MotoreSQL::PostgreSQL) {
+        const QString codice = e.nativeErrorCode().trimmed().toUpper();
+        static const struct {
+            const char *codice;   // a whole code, or its two-character class
+            const char *motivo;
+        } classi[] = {
+            {"23505", "un altro record ha già lo stesso valore in un campo che non ammette doppioni"},
+            {"23502", "un campo obbligatorio è rimasto vuoto"},
+            {"23", "un valore non rispetta le regole dell'archivio"},
+            {"22", "un valore non è adatto al campo dell'archivio"},
+            {"25006", "l'archivio è in sola lettura e non può essere modificato"},
+            {"42501", "l'utente dell'archivio non ha il permesso per questa operazione"},
+            {"42", "l'archivio non ha la struttura attesa (una tabella o un campo mancano)"},
+            {"40", "l'archivio era impegnato da un'altra operazione: si può riprovare"},
+            {"55P03", "il record è bloccato da un altro utente: si può riprovare"},
+            {"53", "il server dell'archivio non ha spazio o memoria sufficienti"},
+            {"57", "il server dell'archivio ha interrotto l'operazione"},
+            {"08", "la connessione con il server dell'archivio si è interrotta"},
+            {"28", "il server dell'archivio non ha accettato l'utente o la password"},
+            {"3D", "la base dati indicata non esiste sul server dell'archivio"},
+        };
+        for (const auto &c : classi)
+            if (codice.startsWith(QLatin1String(c.codice)))
+                return QString::fromUtf8(c.motivo);
+        return QStringLiteral("il server dell'archivio ha rifiutato l'operazione");
+    }
+    return QStringLiteral("la base dati dell'archivio ha rifiutato l'operazione");
 }
 
 } // namespace
@@ -97,6 +143,19 @@ struct ConnessioneSQL::Dati {
     // next use asks the database first.
     bool dubbia = false;
     std::function<void()> avvisoRiconnessione;
+    // Lost connections opened again so far.
+    int riaperture = 0;
+
+    // The last failure that came from the driver, as said to the user: while `errore` still holds it,
+    // its Italian reason and the driver's words go with it.
+    QString erroreDriver, motivoDriver, dettagliDriver;
+    void Errore(const QSqlError &e)
+    {
+        errore = erroreDriver = TestoErrore(e);
+        const bool persa = (server || sorgenteODBC) && motore != MotoreSQL::Nessuno && !db().isOpen();
+        motivoDriver = MotivoErrore(e, motore, persa);
+        dettagliDriver = TestoGrezzo(e);
+    }
 
     // Prepared statements by text, reused for repeated statements (an import sends the same insertion
     // thousands of times). Bounded so a long run does not accumulate them.
@@ -139,7 +198,7 @@ struct ConnessioneSQL::Dati {
         } else {
             QSqlQuery nuova(db());
             if (!nuova.prepare(sql)) {
-                errore = TestoErrore(nuova.lastError());
+                Errore(nuova.lastError());
                 return nullptr;
             }
             if (preparate.size() >= MassimoPreparate) {
@@ -158,7 +217,7 @@ struct ConnessioneSQL::Dati {
     {
         const bool ok = parametri.isEmpty() ? q->exec(sql) : q->exec();
         if (!ok) {
-            errore = TestoErrore(q->lastError());
+            Errore(q->lastError());
             dubbia = sorgenteODBC.has_value();
         }
         return ok;
@@ -185,7 +244,7 @@ bool ConnessioneSQL::ApriSQLite(const QString &file, ModoFile modo)
         db.setDatabaseName(uri);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open()) {
-            d_->errore = TestoErrore(db.lastError());
+            d_->Errore(db.lastError());
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(d_->nomeQt);
             return false;
@@ -233,7 +292,7 @@ bool ConnessioneSQL::ApriSorgenteODBC(const QString &sorgente)
         db.setDatabaseName(testo);
         db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=5"));
         if (!db.open()) {
-            d_->errore = TestoErrore(db.lastError());
+            d_->Errore(db.lastError());
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(d_->nomeQt);
             return false;
@@ -304,7 +363,7 @@ bool ConnessioneSQL::ApriServer(const ParametriServerSQL &p)
         db.setPassword(p.password);
         db.setConnectOptions(QStringLiteral("connect_timeout=5"));
         if (!db.open()) {
-            d_->errore = TestoErrore(db.lastError());
+            d_->Errore(db.lastError());
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(d_->nomeQt);
             return false;
@@ -374,9 +433,13 @@ bool ConnessioneSQL::Aperta() const
     d_->dubbia = false;
     if (!riaperta) {
         d_->riaperturaFallita = true;
-        d_->errore = QStringLiteral("il server dell'archivio non risponde (%1)").arg(d_->errore);
+        const QString dettagli = d_->errore == d_->erroreDriver ? d_->dettagliDriver : d_->errore;
+        d_->errore = d_->erroreDriver = QStringLiteral("il server dell'archivio non risponde (%1)").arg(d_->errore);
+        d_->motivoDriver = QStringLiteral("il server dell'archivio non risponde");
+        d_->dettagliDriver = dettagli;
         return false;
     }
+    ++d_->riaperture;
     if (d_->avvisoRiconnessione)
         d_->avvisoRiconnessione();
     return true;
@@ -394,6 +457,35 @@ MotoreSQL ConnessioneSQL::Motore() const { return d_->motore; }
 QString ConnessioneSQL::Descrizione() const { return d_->descrizione; }
 
 QString ConnessioneSQL::UltimoErrore() const { return d_->errore; }
+
+QString ConnessioneSQL::MotivoUltimoErrore() const
+{
+    return !d_->errore.isEmpty() && d_->errore == d_->erroreDriver ? d_->motivoDriver : d_->errore;
+}
+
+QString ConnessioneSQL::DettagliUltimoErrore() const
+{
+    return !d_->errore.isEmpty() && d_->errore == d_->erroreDriver ? d_->dettagliDriver : QString();
+}
+
+bool ConnessioneSQL::RiapertaDopoGuasto()
+{
+    if ((!d_->server && !d_->sorgenteODBC) || d_->inTransazione || d_->motore == MotoreSQL::Nessuno)
+        return false;
+    // A server's driver knows when its connection broke; an ODBC driver may not, and the source is
+    // asked (Aperta does it after a failure there).
+    if (d_->server ? d_->db().isOpen() : !d_->dubbia)
+        return false;
+    const QString errore = d_->errore;
+    const int prima = d_->riaperture;
+    if (!Aperta())
+        return false;   // the reason is now that the server does not answer
+    if (d_->riaperture == prima) {
+        d_->errore = errore;   // the source answered: the failure was the statement's own
+        return false;
+    }
+    return true;
+}
 
 QString ConnessioneSQL::NomeQt() const { return d_->nomeQt; }
 
@@ -415,14 +507,20 @@ bool ConnessioneSQL::Esegui(const QString &sql, const QVariantList &parametri, i
     if (inizio.startsWith(QLatin1String("CREATE")) || inizio.startsWith(QLatin1String("ALTER")) ||
         inizio.startsWith(QLatin1String("DROP")))
         d_->SvuotaPreparate();
-    QSqlQuery singola;
-    QSqlQuery *q = d_->Prepara(sql, parametri, singola);
-    if (!q || !d_->Esegui(q, sql, parametri))
-        return false;
-    if (righeToccate)
-        *righeToccate = q->numRowsAffected();
-    q->finish();
-    return true;
+    for (int tentativo = 0;; ++tentativo) {
+        QSqlQuery singola;
+        QSqlQuery *q = d_->Prepara(sql, parametri, singola);
+        if (q && d_->Esegui(q, sql, parametri)) {
+            if (righeToccate)
+                *righeToccate = q->numRowsAffected();
+            q->finish();
+            return true;
+        }
+        // The query goes before the connection it ran on is closed.
+        singola = QSqlQuery();
+        if (tentativo > 0 || !RiapertaDopoGuasto())
+            return false;
+    }
 }
 
 RisultatoSQL ConnessioneSQL::Interroga(const QString &sql, const QVariantList &parametri)
@@ -433,12 +531,18 @@ RisultatoSQL ConnessioneSQL::Interroga(const QString &sql, const QVariantList &p
         return r;
     }
     QSqlQuery singola;
-    QSqlQuery *q = d_->Prepara(sql, parametri, singola);
-    if (q)
-        q->setForwardOnly(true);
-    if (!q || !d_->Esegui(q, sql, parametri)) {
-        r.errore = d_->errore;
-        return r;
+    QSqlQuery *q = nullptr;
+    for (int tentativo = 0;; ++tentativo) {
+        q = d_->Prepara(sql, parametri, singola);
+        if (q)
+            q->setForwardOnly(true);
+        if (q && d_->Esegui(q, sql, parametri))
+            break;
+        singola = QSqlQuery();
+        if (tentativo > 0 || !RiapertaDopoGuasto()) {
+            r.errore = d_->errore;
+            return r;
+        }
     }
     const QSqlRecord record = q->record();
     for (int i = 0; i < record.count(); ++i)
@@ -451,7 +555,8 @@ RisultatoSQL ConnessioneSQL::Interroga(const QString &sql, const QVariantList &p
         r.righe.push_back(std::move(riga));
     }
     if (q->lastError().isValid()) {
-        r.errore = d_->errore = TestoErrore(q->lastError());
+        d_->Errore(q->lastError());
+        r.errore = d_->errore;
         q->finish();
         return r;
     }
@@ -469,16 +574,22 @@ QVariant ConnessioneSQL::Valore(const QString &sql, const QVariantList &parametr
         return {};
     }
     QSqlQuery singola;
-    QSqlQuery *q = d_->Prepara(sql, parametri, singola);
-    if (q)
-        q->setForwardOnly(true);
-    if (!q || !d_->Esegui(q, sql, parametri))
-        return {};
+    QSqlQuery *q = nullptr;
+    for (int tentativo = 0;; ++tentativo) {
+        q = d_->Prepara(sql, parametri, singola);
+        if (q)
+            q->setForwardOnly(true);
+        if (q && d_->Esegui(q, sql, parametri))
+            break;
+        singola = QSqlQuery();
+        if (tentativo > 0 || !RiapertaDopoGuasto())
+            return {};
+    }
     QVariant v;
     if (q->next())
         v = q->value(0);
     if (q->lastError().isValid()) {
-        d_->errore = TestoErrore(q->lastError());
+        d_->Errore(q->lastError());
         q->finish();
         return {};
     }
@@ -667,8 +778,10 @@ InserimentoSQL::InserimentoSQL(ConnessioneSQL &connessione, const QString &tabel
     d_->query.emplace(db);
     d_->query->setForwardOnly(true);
     d_->preparata = d_->query->prepare(sql);
-    if (!d_->preparata)
-        c.errore = d_->errorePreparazione = TestoErrore(d_->query->lastError());
+    if (!d_->preparata) {
+        c.Errore(d_->query->lastError());
+        d_->errorePreparazione = c.errore;
+    }
 }
 
 InserimentoSQL::~InserimentoSQL() = default;
@@ -702,13 +815,13 @@ std::optional<qint64> InserimentoSQL::Esegui(const QVariantList &valori)
     for (qsizetype i = 0; i < d_->valori.size(); ++i)
         q.bindValue(int(i), d_->valori[i]);
     if (!q.exec()) {
-        c.errore = TestoErrore(q.lastError());
+        c.Errore(q.lastError());
         return std::nullopt;
     }
     if (q.next())
         id = q.value(0);
     if (q.lastError().isValid()) {
-        c.errore = TestoErrore(q.lastError());
+        c.Errore(q.lastError());
         q.finish();
         return std::nullopt;
     }
@@ -726,13 +839,20 @@ bool ConnessioneSQL::InizioTransazione()
         d_->errore = QStringLiteral("una transazione è già in corso");
         return false;
     }
-    QSqlDatabase db = d_->db();
-    if (!db.transaction()) {
-        d_->errore = TestoErrore(db.lastError());
-        return false;
+    for (int tentativo = 0;; ++tentativo) {
+        {
+            QSqlDatabase db = d_->db();
+            if (db.transaction()) {
+                d_->inTransazione = true;
+                return true;
+            }
+            d_->Errore(db.lastError());
+            // The driver leaves no failed statement behind: an ODBC source is asked as after one.
+            d_->dubbia = d_->sorgenteODBC.has_value();
+        }
+        if (tentativo > 0 || !RiapertaDopoGuasto())
+            return false;
     }
-    d_->inTransazione = true;
-    return true;
 }
 
 bool ConnessioneSQL::ConfermaTransazione()
@@ -742,7 +862,7 @@ bool ConnessioneSQL::ConfermaTransazione()
     QSqlDatabase db = d_->db();
     const bool ok = db.commit();
     if (!ok) {
-        d_->errore = TestoErrore(db.lastError());
+        d_->Errore(db.lastError());
         db.rollback();
     }
     // Statements prepared inside the transaction are released outside it (a server refuses to release

@@ -83,8 +83,15 @@ public:
     QString Descrizione() const;
     // Text of the last failure of this connection (opening, statement, transaction).
     QString UltimoErrore() const;
+    // The same failure for a message to the user: its reason in Italian, and the database's or the
+    // driver's own words (often English) for the details, empty when the reason is the program's own.
+    QString MotivoUltimoErrore() const;
+    QString DettagliUltimoErrore() const;
 
-    // Runs a statement; false on failure, with the reason in UltimoErrore().
+    // Runs a statement; false on failure, with the reason in UltimoErrore(). A statement outside a
+    // transaction that fails because the connection to a server or an ODBC source was lost since its
+    // last use (the server restarted) is sent once more on the connection opened again; so is the
+    // start of a transaction.
     bool Esegui(const QString &sql, const QVariantList &parametri = {}, int *righeToccate = nullptr);
     RisultatoSQL Interroga(const QString &sql, const QVariantList &parametri = {});
     // First column of the first row: a null QVariant when there is no row. `riuscito` tells a failed
@@ -116,6 +123,10 @@ private:
     // Opens the Qt connection of a server or an ODBC source; the parameters stay for a reconnection.
     bool ApriServer(const ParametriServerSQL &parametri);
     bool ApriSorgenteODBC(const QString &sorgente);
+    // After a failed statement: true when the failure was the loss of the connection and the
+    // connection is open again, so the statement may be sent once more. Never inside a transaction,
+    // whose work went with the lost connection.
+    bool RiapertaDopoGuasto();
     // The key an insertion gave back, or no value with the reason recorded.
     std::optional<qint64> ChiaveInserita(const QVariant &id, const QString &tabella, const QString &chiave);
 

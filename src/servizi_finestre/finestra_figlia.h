@@ -41,6 +41,10 @@ public:
     // the project's, which the main window sets itself).
     virtual void SegnaRecordModificato() {}
 
+    // The program is being closed by the system: edits of an archive record not yet stored are kept
+    // in an exchange file in `cartella`; its path, or empty when the window had none to keep.
+    virtual QString ConservaModificheNonMemorizzate(const QString &cartella) { (void)cartella; return {}; }
+
     // The page that a tab control of the window shows, by the control's name ("vsIndexTab1",
     // "C1Tab1(0)", ...); -1 for a control the window does not have. Whether a tab control is visible.
     virtual int PaginaSchede(const QString &schede) const { (void)schede; return -1; }

@@ -367,6 +367,7 @@ bool frmMain::Avvia(const QStringList &argomentiAvvio)
         CaricaProgetto(*progetto);
     else if (QFileInfo::exists(PercorsoCopiaRecupero()))
         OffriCopiaRecupero();
+    AvvisaCopieArchivi();
 
     // Without the program's font the pictures' texts may run past their frames: said once, at start.
     if (!AvvisoCaratteriProgramma().isEmpty())
@@ -895,6 +896,7 @@ void SuTerminazione(int)
 }
 
 QString ChiaveOrigineRecupero() { return QStringLiteral("PercorsoCopiaRecupero"); }
+QString ChiaveCopieArchivi() { return QStringLiteral("CopieRecuperoArchivi"); }
 
 } // namespace
 
@@ -966,6 +968,16 @@ void frmMain::ChiusuraDiSistema()
     VerificaDisegnoModificato();
     if (ProgettoModificato && !ChiusuraPerAggiornamento)
         ScriviCopiaRecupero();
+    // An archive card's edits not yet stored are kept in exchange files beside the copy, told of at
+    // the next start: the close asks no store question, whose refusal could not keep them.
+    QStringList conservate;
+    const QString cartella = QFileInfo(PercorsoCopiaRecupero()).absolutePath();
+    for (QMdiSubWindow *s : mdi_->subWindowList())
+        if (auto *figlia = dynamic_cast<FinestraFiglia *>(s->widget()))
+            if (const QString file = figlia->ConservaModificheNonMemorizzate(cartella); !file.isEmpty())
+                conservate << file;
+    if (!conservate.isEmpty())
+        ScriviImpostazione(QStringLiteral("Settings"), ChiaveCopieArchivi(), conservate.join(QLatin1Char('\n')));
     // Nothing is asked: what was changed is in the copy.
     ProgettoModificato = false;
     if (sottosistemi().AzzeraStatoDisegnoProgetto)
@@ -975,6 +987,27 @@ void frmMain::ChiusuraDiSistema()
         hide();
     }
     QCoreApplication::quit();
+}
+
+void frmMain::AvvisaCopieArchivi()
+{
+    const QString elenco = LeggiImpostazione(QStringLiteral("Settings"), ChiaveCopieArchivi());
+    if (elenco.isEmpty())
+        return;
+    RimuoviImpostazione(QStringLiteral("Settings"), ChiaveCopieArchivi());
+    QStringList file;
+    for (const QString &f : elenco.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (QFileInfo::exists(f))
+            file << QDir::toNativeSeparators(f);
+    if (file.isEmpty())
+        return;
+    messaggi().Mostra(QStringLiteral("Il programma è stato chiuso dal sistema mentre una scheda degli archivi aveva "
+                                     "modifiche non memorizzate, conservate nel file:\r\n\r\n") +
+                          file.join(QStringLiteral("\r\n")) +
+                          QStringLiteral("\r\n\r\nPer riprenderle aprire l'archivio e scegliere \"Importa dati da "
+                                         "file...\": il record viene aggiunto come nuovo, accanto a quello "
+                                         "dell'archivio."),
+                      Pulsanti::Ok, Icona::Informazione, Titolo());
 }
 
 void frmMain::OffriCopiaRecupero()

@@ -209,6 +209,7 @@ private:
     void ChiusuraDiSistema();
     bool ScriviCopiaRecupero();
     void OffriCopiaRecupero();
+    void AvvisaCopieArchivi();
 
     QMdiArea *mdi_;
     QToolBar *toolbar_ = nullptr;

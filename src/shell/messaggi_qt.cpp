@@ -32,10 +32,18 @@ MessaggiQt::~MessaggiQt()
 Risposta MessaggiQt::Mostra(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
                             int predefinito)
 {
+    return MostraConDettagli(testo, QString(), pulsanti, icona, titolo, predefinito);
+}
+
+Risposta MessaggiQt::MostraConDettagli(const QString &testo, const QString &dettagli, Pulsanti pulsanti, Icona icona,
+                                       const QString &titolo, int predefinito)
+{
     QMessageBox box(GenitoreDialoghi(finestra_));
     // Texts come from files and servers too: never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(testo);
+    if (!dettagli.trimmed().isEmpty())
+        box.setDetailedText(dettagli.trimmed());
     box.setWindowTitle(titolo.isEmpty() ? QCoreApplication::applicationName() : titolo);
     switch (icona) {
     case Icona::Nessuna: box.setIcon(QMessageBox::NoIcon); break;

@@ -23,6 +23,8 @@ public:
 
     Risposta Mostra(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
                     int predefinito) override;
+    Risposta MostraConDettagli(const QString &testo, const QString &dettagli, Pulsanti pulsanti, Icona icona,
+                               const QString &titolo, int predefinito) override;
     void ScriviPannello(int pannello, const QString &testo) override;
     QString TestoPannello(int pannello) const override;
     int LarghezzaPannelloTwips(int pannello) const override;

@@ -285,11 +285,21 @@ CampiOrigine CampiAbilitati(int tipoDati)
 bool OrigineDaPagina(ImpostazioniOrigineDati &origine, const ImpostazioniOrigineDati &pagina,
                      const QString &passwordDigitata, const QString &percorsoIniziale)
 {
-    const QString password = origine.PwdSQLServer;
-    const QString pwdArchivio = origine.PwdArchivio;
+    const ImpostazioniOrigineDati prima = origine;
     origine = pagina;
-    origine.PwdArchivio = pwdArchivio;
+    origine.PwdArchivio = prima.PwdArchivio;
     // The box never shows the stored password: left empty it keeps it.
-    origine.PwdSQLServer = passwordDigitata.isEmpty() ? password : passwordDigitata;
-    return origine.DatabaseName.trimmed() != percorsoIniziale.trimmed();
+    origine.PwdSQLServer = passwordDigitata.isEmpty() ? prima.PwdSQLServer : passwordDigitata;
+    if (origine.DatabaseName.trimmed() != percorsoIniziale.trimmed())
+        return true;
+    // Another kind of source, or another source of the same kind, is a new archive as a new path is.
+    if (origine.TipoDati != prima.TipoDati)
+        return true;
+    const auto diverso = [](const QString &a, const QString &b) { return a.trimmed() != b.trimmed(); };
+    if (origine.TipoDati == TipoDatiODBC)
+        return diverso(origine.DNSString, prima.DNSString);
+    if (origine.TipoDati == TipoDatiServer)
+        return diverso(origine.ServerSQL, prima.ServerSQL) || diverso(origine.DataBaseSQL, prima.DataBaseSQL) ||
+               diverso(origine.UserSQLServer, prima.UserSQLServer) || origine.PwdSQLServer != prima.PwdSQLServer;
+    return false;
 }

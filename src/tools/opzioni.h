@@ -91,6 +91,8 @@ struct CampiOrigine {
 };
 CampiOrigine CampiAbilitati(int tipoDati);
 // The archive settings at OK from the page: an empty password keeps the stored one. True when the
-// file path changed (trimmed, case counts), which is what reopens the archive.
+// archive to open changed, which is what tries and reopens it: the file path (trimmed, case counts),
+// the kind of source, or what the chosen kind connects with (the ODBC source; the server, database,
+// user and password of a server).
 bool OrigineDaPagina(ImpostazioniOrigineDati &origine, const ImpostazioniOrigineDati &pagina,
                      const QString &passwordDigitata, const QString &percorsoIniziale);

@@ -201,6 +201,74 @@ TEST_P(DueUtenti, AStoreOntoARecordAnotherUserDeletedSaysSoAndKeepsTheEdits)
               1);
 }
 
+// A deletes or cuts material 1 after B stored a change to it: A is told, the row stays with B's change,
+// and a refused cut leaves nothing to paste. Reloaded, A sees B's change and the delete goes through;
+// a row B already removed is simply gone from A's list.
+TEST_P(DueUtenti, ADeleteOrCutOfARecordAnotherUserChangedIsRefusedAndKeepsTheRow)
+{
+    for (const char *comando : {"delete", "cut"}) {
+        SCOPED_TRACE(comando);
+        const QString cambiata = QStringLiteral("Cambiata da B prima di %1").arg(QLatin1String(comando));
+        b.ImpostaValore(Descrizione, cambiata);
+        b.Funzioni(QStringLiteral("save"));
+        ASSERT_EQ(Archiviato(Descrizione, chiavi[0]).toString(), cambiata);
+        reg.box.clear();
+        a.ImpostaValore(Densita, 1800.0);
+        reg.risposte = {Risposta::Si, Risposta::No};
+        a.Funzioni(QString::fromLatin1(comando));
+        ASSERT_EQ(reg.box.size(), 2u) << reg.testiBox().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(reg.box[1].testo.startsWith(QStringLiteral(
+            "Attenzione! Il record è stato modificato da un altro utente o in un'altra finestra dopo che è stato "
+            "letto: non è stato cancellato")))
+            << reg.box[1].testo.toStdString();
+        EXPECT_EQ(Righe(), 2);
+        EXPECT_EQ(Archiviato(Descrizione, chiavi[0]).toString(), cambiata);
+        EXPECT_EQ(a.NumeroRecord(), 2);
+        EXPECT_EQ(a.Valore(QStringLiteral("ID_materiale")).toLongLong(), chiavi[0]);
+        EXPECT_TRUE(a.RecordModificato());
+        EXPECT_DOUBLE_EQ(a.Valore(Densita).toDouble(), 1800);
+        // Nothing went to the clipboard: a paste has nothing to add.
+        reg.box.clear();
+        a.Funzioni(QStringLiteral("paste"));
+        EXPECT_TRUE(reg.box.empty()) << reg.testiBox().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Righe(), 2);
+        // Answering Yes reads B's change into the card.
+        a.ImpostaValore(Densita, 1800.0);
+        reg.risposte = {Risposta::Si, Risposta::Si};
+        a.Funzioni(QString::fromLatin1(comando));
+        EXPECT_FALSE(a.RecordModificato());
+        EXPECT_EQ(a.Valore(Descrizione).toString(), cambiata);
+        EXPECT_EQ(a.ValoreElenco(1, Descrizione).toString(), cambiata);
+        EXPECT_EQ(Righe(), 2);
+    }
+
+    // Read again, the cut goes through and the pasted copy carries B's change.
+    reg.box.clear();
+    reg.risposte = {Risposta::Si};
+    a.Funzioni(QStringLiteral("cut"));
+    EXPECT_EQ(reg.box.size(), 1u) << reg.testiBox().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Righe(), 1);
+    EXPECT_EQ(a.NumeroRecord(), 1);
+    reg.risposte = {Risposta::Si};
+    a.Funzioni(QStringLiteral("paste"));
+    EXPECT_EQ(Righe(), 2);
+    EXPECT_EQ(altra.Valore(QStringLiteral("SELECT COUNT(*) FROM \"Materiali\" WHERE \"Descrizione\"=?"),
+                           {QStringLiteral("Cambiata da B prima di cut")})
+                  .toInt(),
+              1);
+
+    // B removed the row A shows: A's delete finds it gone and drops it from the list, unasked.
+    a.Funzioni(QStringLiteral("first"));
+    ASSERT_EQ(a.Valore(QStringLiteral("ID_materiale")).toLongLong(), chiavi[1]);
+    ASSERT_TRUE(altra.Esegui(QStringLiteral("DELETE FROM \"Materiali\" WHERE \"ID_materiale\"=?"), {chiavi[1]}));
+    reg.box.clear();
+    reg.risposte = {Risposta::Si};
+    a.Funzioni(QStringLiteral("delete"));
+    EXPECT_EQ(reg.box.size(), 1u) << reg.testiBox().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(a.NumeroRecord(), 1);
+    EXPECT_EQ(Righe(), 1);
+}
+
 // The layers of a structure are stored the same way: B's store of a layer that A changed since B read
 // it is refused and B's edit stays; reloaded, B's edit goes in beside A's; a layer A deleted is told.
 TEST_P(DueUtenti, ALayerStoreOverAnotherUsersChangeIsRefusedToo)
@@ -264,6 +332,61 @@ TEST_P(DueUtenti, ALayerStoreOverAnotherUsersChangeIsRefusedToo)
     EXPECT_EQ(altra.Valore(QStringLiteral("SELECT COUNT(*) FROM \"Strati\"")).toInt(), 1);
 }
 
+// B deletes a layer that A changed since B read it: refused and said, both layers stay with A's
+// change; read again, the delete goes through and the other layer becomes the first.
+TEST_P(DueUtenti, ALayerDeleteOfALayerAnotherUserChangedIsRefused)
+{
+    ConnessioneSQL &c = ConnessioneArchivio();
+    const auto struttura = c.Inserisci(QStringLiteral("StruttureEdilizie"),
+                                       {QStringLiteral("Descrizione"), QStringLiteral("nascondi")},
+                                       {QStringLiteral("Muro in mattoni"), 0}, QStringLiteral("ID_struttura_edilizia"));
+    ASSERT_TRUE(struttura);
+    std::vector<qint64> strati;
+    for (int posizione : {1, 2}) {
+        const auto k = c.Inserisci(QStringLiteral("Strati"),
+                                   {QStringLiteral("ID_struttura_edilizia"), QStringLiteral("Posizione"), Descrizione,
+                                    QStringLiteral("Spessore"), QString::fromUtf8("conducibilità"), QStringLiteral("tipologia")},
+                                   {*struttura, posizione, QStringLiteral("Mattone %1").arg(posizione), 0.12, 0.72,
+                                    QStringLiteral("Laterizi")},
+                                   QStringLiteral("ID_strato"));
+        ASSERT_TRUE(k);
+        strati.push_back(*k);
+    }
+    ControlloreStrati sa, sb;
+    sa.Apri(&c, int(*struttura));
+    sb.Apri(&altra, int(*struttura));
+    sa.Corrente().insert(QStringLiteral("Spessore"), 0.3);
+    sa.SegnaModificato();
+    ASSERT_TRUE(sa.Memorizza()) << reg.testiBox().join(QLatin1Char('|')).toStdString();
+    const auto righe = [&] {
+        return altra.Valore(QStringLiteral("SELECT COUNT(*) FROM \"Strati\" WHERE \"ID_struttura_edilizia\"=?"),
+                            {*struttura})
+            .toInt();
+    };
+    reg.box.clear();
+    reg.risposte = {Risposta::Si, Risposta::No};
+    sb.Funzioni2(QStringLiteral("delete"));
+    ASSERT_EQ(reg.box.size(), 2u) << reg.testiBox().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(reg.box[1].testo.contains(QStringLiteral("non è stato cancellato"))) << reg.box[1].testo.toStdString();
+    EXPECT_EQ(righe(), 2);
+    EXPECT_DOUBLE_EQ(altra.Valore(QStringLiteral("SELECT \"Spessore\" FROM \"Strati\" WHERE \"ID_strato\"=?"),
+                                  {strati[0]})
+                         .toDouble(),
+                     0.3);
+    EXPECT_EQ(sb.NumeroStrati(), 2);
+
+    reg.risposte = {Risposta::Si, Risposta::Si};
+    sb.Funzioni2(QStringLiteral("delete"));
+    EXPECT_DOUBLE_EQ(sb.Corrente().value(QStringLiteral("Spessore")).toDouble(), 0.3);
+    reg.risposte = {Risposta::Si};
+    sb.Funzioni2(QStringLiteral("delete"));
+    EXPECT_EQ(righe(), 1);
+    EXPECT_EQ(altra.Valore(QStringLiteral("SELECT \"Posizione\" FROM \"Strati\" WHERE \"ID_strato\"=?"), {strati[1]})
+                  .toInt(),
+              1);
+    EXPECT_EQ(sb.NumeroStrati(), 1);
+}
+
 // The server goes down under A (its connection is cut and new ones are refused) and comes back. While
 // it is down, a store is refused with the reason and the edits stay; once it answers, the next store
 // reaches it on a new connection, the status bar says so, and the list reads again. On a file and on
@@ -315,6 +438,75 @@ TEST_P(DueUtenti, AfterTheServerWasDownTheArchiveIsReachedAgain)
               server);
     EXPECT_TRUE(a.RiaggiornaRecADO());
     EXPECT_EQ(a.NumeroRecord(), 2);
+}
+
+// The server restarts between two stores (every connection to the archive is ended, new ones are
+// taken at once): the first store after it goes in without a word of refusal, on a new connection,
+// and so does the other user's first read.
+TEST_P(DueUtenti, AfterTheServerRestartedTheFirstStoreGoesIn)
+{
+    if (GetParam() != Modo::Server)
+        GTEST_SKIP() << "only a server restarts";
+    ConnessioneSQL amministrazione;
+    ASSERT_TRUE(amministrazione.ApriPostgreSQL(
+        {qEnvironmentVariable("DERUVOD_PG_HOST") + QLatin1Char(':') + qEnvironmentVariable("DERUVOD_PG_PORT"),
+         qEnvironmentVariable("DERUVOD_PG_DB", QStringLiteral("postgres")), qEnvironmentVariable("DERUVOD_PG_USER"),
+         qEnvironmentVariable("DERUVOD_PG_PASSWORD")}));
+    const auto riavvia = [&] {
+        ASSERT_GE(amministrazione
+                      .Valore(QStringLiteral("SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                                             "WHERE datname=? AND pid<>pg_backend_pid()"),
+                              {archivio.databaseServer})
+                      .toInt(),
+                  1);
+    };
+    riavvia();
+    a.ImpostaValore(Descrizione, QStringLiteral("Scritto dopo il riavvio"));
+    a.Funzioni(QStringLiteral("save"));
+    EXPECT_TRUE(reg.box.empty()) << reg.testiBox().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(a.RecordModificato());
+    EXPECT_TRUE(reg.scritture[0].contains(QStringLiteral("Il server dell'archivio risponde di nuovo: connessione "
+                                                         "ristabilita.")));
+    EXPECT_EQ(Archiviato(Descrizione, chiavi[0]).toString(), QStringLiteral("Scritto dopo il riavvio"));
+    // A read, an insertion and a delete after a restart go in as well.
+    riavvia();
+    EXPECT_EQ(Righe(), 2);
+    riavvia();
+    reg.risposte = {Risposta::Si};
+    a.Funzioni(QStringLiteral("new"));
+    EXPECT_TRUE(reg.box.empty()) << reg.testiBox().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Righe(), 3);
+    riavvia();
+    reg.risposte = {Risposta::Si};
+    a.Funzioni(QStringLiteral("delete"));
+    EXPECT_EQ(reg.box.size(), 1u) << reg.testiBox().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Righe(), 2);
+}
+
+// A store the archive refuses says why in Italian; what the database said in its own words is in the
+// box's details, not in its text.
+TEST_P(DueUtenti, ARefusalSaysItsReasonInItalianAndTheDatabasesWordsInTheDetails)
+{
+    ASSERT_TRUE(altra.Esegui(QStringLiteral("ALTER TABLE \"Materiali\" RENAME TO \"MaterialiAltrove\"")));
+    a.ImpostaValore(Descrizione, QStringLiteral("Non scritto"));
+    a.Funzioni(QStringLiteral("save"));
+    ASSERT_TRUE(altra.Esegui(QStringLiteral("ALTER TABLE \"MaterialiAltrove\" RENAME TO \"Materiali\"")));
+    ASSERT_EQ(reg.box.size(), 1u);
+    const QString motivo = GetParam() == Modo::Server
+                               ? QStringLiteral("l'archivio non ha la struttura attesa (una tabella o un campo mancano)")
+                               : QStringLiteral("la base dati dell'archivio ha rifiutato l'operazione");
+    EXPECT_EQ(reg.box[0].testo, QStringLiteral("Attenzione! Le variazioni non sono state memorizzate: l'archivio ha "
+                                               "rifiutato la scrittura.\r\n\r\nMotivo: ") +
+                                    motivo +
+                                    QStringLiteral("\r\n\r\nLe modifiche restano nella scheda: si possono "
+                                                   "memorizzare di nuovo o annullare."));
+    // Both engines name the missing table in their own words.
+    EXPECT_TRUE(reg.box[0].dettagli.contains(QStringLiteral("Materiali"))) << reg.box[0].dettagli.toStdString();
+    EXPECT_TRUE(a.RecordModificato());
+    reg.box.clear();
+    a.Funzioni(QStringLiteral("save"));
+    EXPECT_TRUE(reg.box.empty()) << reg.testiBox().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Archiviato(Descrizione, chiavi[0]).toString(), QStringLiteral("Non scritto"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modi, DueUtenti, ::testing::Values(Modo::File, Modo::ODBC, Modo::Server),

@@ -247,6 +247,43 @@ TEST_F(Finestre, TheStoreQuestionComesBeforeAListClickAndClosingCanBeCancelled)
     EXPECT_EQ(IdMaterialeSelezionato, 0);
 }
 
+// Delete from the window while the row was changed in the archive after the card read it (another
+// user, another window): the box says so, the row stays as changed, the list keeps it, and the card
+// still shows what was typed in it.
+TEST_F(Finestre, ADeleteOfARowChangedSinceItWasReadKeepsItAndTheCardShowsWhatWasTyped)
+{
+    const QVariant primo = Materiale("Sughero", 120, 0.045);
+    Materiale("Vermiculite", 90, 0.07);
+    auto f = Apri("Materiali");
+    Digita(f->Casella(1), "Sughero biondo");
+    ASSERT_TRUE(c.Esegui("UPDATE \"Materiali\" SET \"densità\"=? WHERE \"ID_materiale\"=?", {130.0, primo}));
+    reg.box.clear();
+    reg.risposte = {Risposta::Si, Risposta::No};
+    f->Funzioni("delete");
+    ASSERT_EQ(reg.box.size(), 2u) << reg.testiBox().join('|').toStdString();
+    EXPECT_TRUE(reg.box[1].testo.contains("non è stato cancellato")) << reg.box[1].testo.toStdString();
+    EXPECT_EQ(c.Valore("SELECT COUNT(*) FROM \"Materiali\"").toInt(), 2);
+    EXPECT_DOUBLE_EQ(Colonna("Materiali", "ID_materiale", primo, "densità").toDouble(), 130);
+    EXPECT_EQ(Colonna("Materiali", "ID_materiale", primo, "Descrizione").toString(), "Sughero");
+    EXPECT_EQ(f->Controllore().NumeroRecord(), 2);
+    EXPECT_EQ(f->VSFlexGrid1->Rows(), 3);
+    EXPECT_EQ(f->Text2->text(), "Record 1 di 2");
+    EXPECT_EQ(Testo(f->Casella(1)), "Sughero biondo");
+    EXPECT_TRUE(f->Controllore().RecordModificato());
+
+    // Read again on Yes: the card shows the archive's row, and the delete then removes it.
+    reg.risposte = {Risposta::Si, Risposta::Si};
+    f->Funzioni("delete");
+    EXPECT_EQ(Testo(f->Casella(1)), "Sughero");
+    EXPECT_FALSE(f->Controllore().RecordModificato());
+    reg.risposte = {Risposta::Si};
+    f->Funzioni("delete");
+    EXPECT_EQ(c.Valore("SELECT COUNT(*) FROM \"Materiali\"").toInt(), 1);
+    EXPECT_EQ(f->Controllore().NumeroRecord(), 1);
+    EXPECT_EQ(f->Text2->text(), "Record 1 di 1");
+    EXPECT_EQ(Testo(f->Casella(1)), "Vermiculite");
+}
+
 TEST_F(Finestre, BridgePsiIsHeldWithinTenEitherWay)
 {
     const CasellaArchivio &psi = SchedaPontiTermici().caselle[2];

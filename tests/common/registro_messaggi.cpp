@@ -23,7 +23,7 @@ Risposta RegistroMessaggi::Mostra(const QString &testo, Pulsanti pulsanti, Icona
         default: r = Risposta::Interrompi; break;
         }
     }
-    box.push_back({testo, pulsanti, icona, titolo, r});
+    box.push_back({testo, pulsanti, icona, titolo, r, QString()});
     return r;
 }
 

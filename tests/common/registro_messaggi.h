@@ -21,6 +21,7 @@ public:
         Icona icona;
         QString titolo;
         Risposta risposta;
+        QString dettagli;   // shown on request under the text
     };
 
     RegistroMessaggi();
@@ -28,6 +29,13 @@ public:
 
     Risposta Mostra(const QString &testo, Pulsanti pulsanti, Icona icona, const QString &titolo,
                     int predefinito) override;
+    Risposta MostraConDettagli(const QString &testo, const QString &dettagli, Pulsanti pulsanti, Icona icona,
+                               const QString &titolo, int predefinito) override
+    {
+        const Risposta r = Mostra(testo, pulsanti, icona, titolo, predefinito);
+        box.back().dettagli = dettagli;
+        return r;
+    }
     void ScriviPannello(int pannello, const QString &testo) override;
     QString TestoPannello(int pannello) const override;
     int LarghezzaPannelloTwips(int pannello) const override;

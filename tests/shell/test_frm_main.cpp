@@ -9,6 +9,8 @@
 
 #include "archive_db/base_dati.h"
 #include "archive_db/origine_dati.h"
+#include "archives/controllore_archivio.h"
+#include "archives/ui/finestra_archivio.h"
 #include "model/finestra_progetto.h"
 #include "model/input.h"
 #include "model/piano_progetto.h"
@@ -949,6 +951,78 @@ TEST_F(ProvaFinestra, SigtermKeepsAChangedProjectInARecoveryCopyOfferedAtTheNext
     Ricrea();
     ASSERT_TRUE(Avvia());
     EXPECT_TRUE(registro->box.empty());
+}
+
+// A system close while an archive card has edits not yet stored asks no store question (whose refusal
+// could not keep them once the program is gone): the edits go into an exchange file beside the
+// recovery copy, the archive keeps its row, and the next start says where the file is; imported, it
+// brings the edits back as a new record.
+TEST_F(ProvaFinestra, SigtermKeepsAnArchiveCardsEditsInAFileToldOfAtTheNextStart)
+{
+    // The archive windows as the program registers them, for this test only.
+    struct Ripristina {
+        decltype(sottosistemi().finestreFiglie) prima = sottosistemi().finestreFiglie;
+        ~Ripristina() { sottosistemi().finestreFiglie = prima; }
+    } ripristina;
+    RegistraFinestreArchivi();
+    ASSERT_TRUE(Avvia());
+    ConnessioneSQL &c = ConnessioneArchivio();
+    ASSERT_TRUE(c.Esegui("DELETE FROM \"Materiali\""));
+    ASSERT_TRUE(c.Inserisci("Materiali", {"tipologia", "Descrizione", "densità", "nascondi"},
+                            {"Intonaci", "Intonaco di calce", 1400.0, 0}, "ID_materiale"));
+    const auto materiali = [this]() -> FinestraArchivio * {
+        f->Pulsante("Materiali")->trigger();
+        for (QMdiSubWindow *s : f->mdiArea()->subWindowList())
+            if (auto *a = dynamic_cast<FinestraArchivio *>(s->widget()); a && a->Tag() == "Materiali")
+                return a;
+        return nullptr;
+    };
+    auto *archivio = materiali();
+    ASSERT_TRUE(archivio);
+    ControlloreArchivio &k = archivio->Controllore();
+    ASSERT_EQ(k.Valore("Descrizione").toString(), "Intonaco di calce");
+    k.ImpostaValore("Descrizione", "Intonaco modificato, non memorizzato");
+    k.ImpostaValore(QString::fromUtf8("densità"), 1550.0);
+    ASSERT_TRUE(k.RecordModificato());
+    registro->box.clear();
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    QElapsedTimer tempo;
+    tempo.start();
+    while (f->isVisible() && tempo.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(f->isVisible());
+    chiusa = true;
+    TogliAvvisoRisultati(registro->box);
+    EXPECT_TRUE(registro->box.empty()) << registro->testiBox().join('|').toStdString();
+    const QString file = QFileInfo(frmMain::PercorsoCopiaRecupero()).absoluteDir().filePath("CopiaDiRecupero_Materiali.xml");
+    ASSERT_TRUE(QFileInfo::exists(file));
+
+    Ricrea();
+    ASSERT_TRUE(Avvia());
+    EXPECT_EQ(ConnessioneArchivio()
+                  .Valore("SELECT COUNT(*) FROM \"Materiali\" WHERE \"Descrizione\"=?", {"Intonaco di calce"})
+                  .toInt(),
+              1);
+    ASSERT_EQ(registro->box.size(), 1u) << registro->testiBox().join('|').toStdString();
+    EXPECT_TRUE(registro->box[0].testo.startsWith("Il programma è stato chiuso dal sistema mentre una scheda degli "
+                                                  "archivi aveva modifiche non memorizzate"))
+        << registro->box[0].testo.toStdString();
+    EXPECT_TRUE(registro->box[0].testo.contains(QDir::toNativeSeparators(file)));
+    archivio = materiali();
+    ASSERT_TRUE(archivio);
+    registro->box.clear();
+    EXPECT_EQ(archivio->ImportaTabella(file), QString());
+    const RisultatoSQL r = ConnessioneArchivio().Interroga(
+        "SELECT \"densità\" FROM \"Materiali\" WHERE \"Descrizione\"=?", {"Intonaco modificato, non memorizzato"});
+    ASSERT_TRUE(r.riuscito);
+    ASSERT_EQ(r.righe.size(), 1u);
+    EXPECT_DOUBLE_EQ(r.righe[0][0].toDouble(), 1550);
+
+    // The next start has nothing more to tell.
+    ASSERT_TRUE(Chiudi());
+    Ricrea();
+    ASSERT_TRUE(Avvia());
+    EXPECT_TRUE(registro->box.empty()) << registro->testiBox().join('|').toStdString();
 }
 
 TEST_F(ProvaFinestra, AboutShowsNameVersionAndTheSourcesAndLicencesOfWhatTheProgramShips)

@@ -581,6 +581,77 @@ TEST_P(ProvaOpzioni, AServerThatCannotBeReachedLeavesTheArchiveAsItWas)
     EXPECT_FALSE(FileImpostazioni().contains(QStringLiteral("altra-parola")));
 }
 
+// Another kind of source with the file path left as it was is a new archive too: it is tried, a source
+// that fails is said and the archive in use stays, one that opens is reopened on at once.
+TEST_P(ProvaOpzioni, AnotherSourceWithThePathUnchangedIsTriedAndReopened)
+{
+    ASSERT_TRUE(ApriBaseDati());
+    const QString file = cartella.filePath(QStringLiteral("a.db"));
+    const ImpostazioniOrigineDati origine = OrigineDati;
+    const QString aperto = PercorsoArchivioAperto();
+    const struct {
+        int tipo;
+        const char *campo;   // the server, or the ODBC connection string
+    } guasti[] = {{TipoDatiServer, "127.0.0.1:1"}, {TipoDatiODBC, "Driver=NessunDriverOdbc;Database=x;"}};
+    for (const auto &g : guasti) {
+        SCOPED_TRACE(g.campo);
+        registro.box.clear();
+        frmOptions f;
+        ASSERT_EQ(f.Text1[20]->text(), file);
+        f.Option1[std::size_t(g.tipo)]->setChecked(true);
+        f.Option1_Click(g.tipo);
+        if (g.tipo == TipoDatiServer) {
+            f.Text1[14]->setText(QString::fromLatin1(g.campo));
+            f.Text1[15]->setText(QStringLiteral("archivi"));
+        } else {
+            f.cboDSNList->setEditText(QString::fromLatin1(g.campo));
+        }
+        f.cmdOK_Click();
+        ASSERT_EQ(registro.box.size(), 1u) << registro.testiBox().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(registro.box[0].testo.startsWith(QStringLiteral("L'archivio indicato non può essere aperto:")))
+            << registro.box[0].testo.toStdString();
+        EXPECT_EQ(OrigineDati, origine);
+        EXPECT_EQ(PercorsoArchivioAperto(), aperto);
+        EXPECT_TRUE(ConnessioneArchivio().Aperta());
+        // Shown again, the dialog says the source in use.
+        frmOptions g2;
+        EXPECT_TRUE(g2.Option1[0]->isChecked());
+    }
+
+    QFile driver(QStringLiteral("/etc/odbcinst.ini"));
+    if (!driver.open(QIODevice::ReadOnly) || !driver.readAll().contains("[SQLite3]"))
+        GTEST_SKIP() << "the SQLite ODBC driver (libsqliteodbc) is not installed";
+    // The driver passes the archive's accented column names through the locale's character set.
+    if (QByteArray(GetParam()) == "C")
+        GTEST_SKIP() << "the SQLite ODBC driver reads accented column names under a UTF-8 locale only";
+    registro.box.clear();
+    const QString sorgente = QStringLiteral("Driver=SQLite3;Database=%1;").arg(file);
+    {
+        frmOptions f;
+        f.Option1[1]->setChecked(true);
+        f.Option1_Click(1);
+        f.cboDSNList->setEditText(sorgente);
+        f.cmdOK_Click();
+    }
+    EXPECT_TRUE(registro.box.empty()) << registro.testiBox().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(OrigineDati.TipoDati, TipoDatiODBC);
+    EXPECT_EQ(OrigineDati.DNSString, sorgente);
+    EXPECT_TRUE(ConnessioneArchivio().Descrizione().startsWith(QStringLiteral("ODBC: ")))
+        << ConnessioneArchivio().Descrizione().toStdString();
+    EXPECT_TRUE(ConnessioneArchivio().Aperta());
+    // And back to the file, the path still unchanged.
+    {
+        frmOptions f;
+        EXPECT_TRUE(f.Option1[1]->isChecked());
+        f.Option1[0]->setChecked(true);
+        f.Option1_Click(0);
+        f.cmdOK_Click();
+    }
+    EXPECT_EQ(OrigineDati.TipoDati, TipoDatiFile);
+    EXPECT_EQ(PercorsoArchivioAperto(), QFileInfo(file).absoluteFilePath());
+    EXPECT_EQ(ConnessioneArchivio().Descrizione(), PercorsoArchivioAperto());
+}
+
 TEST_P(ProvaOpzioni, APasswordTypedReplacesTheStoredOneInTheSecretsFileOnly)
 {
     frmOptions f;

@@ -213,21 +213,61 @@ TEST(CopiaOpzioni, AppliedOnlyWhenAskedAndTheHatchesOnlyWhenChosen)
     TrasmTermStruVertOpache = uPrima;
 }
 
-TEST(OrigineDati, AnEmptyPasswordKeepsTheStoredOneAndOnlyTheFilePathReopens)
+TEST(OrigineDati, AnEmptyPasswordKeepsTheStoredOneAndEveryOtherArchiveReopens)
 {
     ImpostazioniOrigineDati origine;
     origine.PwdSQLServer = QStringLiteral("segreta");
     origine.DatabaseName = QStringLiteral("/a/archivio.db");
     ImpostazioniOrigineDati pagina = origine;
     pagina.PwdSQLServer.clear();
-    pagina.TipoDati = TipoDatiServer;
-    pagina.ServerSQL = QStringLiteral("db.example");
     pagina.DatabaseName = QStringLiteral("  /a/archivio.db ");
+    // Nothing the file connects with changed: blanks around the path, a server typed but not chosen.
+    pagina.ServerSQL = QStringLiteral("db.example");
+    pagina.DNSString = QStringLiteral("Archivi");
     EXPECT_FALSE(OrigineDaPagina(origine, pagina, QString(), QStringLiteral("/a/archivio.db")));
     EXPECT_EQ(origine.PwdSQLServer, QStringLiteral("segreta"));
-    EXPECT_EQ(origine.TipoDati, TipoDatiServer);
     EXPECT_EQ(origine.ServerSQL, QStringLiteral("db.example"));
 
+    // A server chosen with the path unchanged is another archive; so is another server, database,
+    // user or password of the server in use; blanks around them are not.
+    pagina.TipoDati = TipoDatiServer;
+    EXPECT_TRUE(OrigineDaPagina(origine, pagina, QString(), QStringLiteral("/a/archivio.db")));
+    EXPECT_EQ(origine.TipoDati, TipoDatiServer);
+    const ImpostazioniOrigineDati suServer = origine;
+    const struct {
+        QString ImpostazioniOrigineDati::*campo;
+        const char *valore;
+        bool cambia;
+    } casi[] = {{&ImpostazioniOrigineDati::ServerSQL, " db.example ", false},
+                {&ImpostazioniOrigineDati::ServerSQL, "db2.example", true},
+                {&ImpostazioniOrigineDati::DataBaseSQL, "archivi", true},
+                {&ImpostazioniOrigineDati::UserSQLServer, "mario", true},
+                {&ImpostazioniOrigineDati::DNSString, "Altra", false}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.valore);
+        origine = suServer;
+        ImpostazioniOrigineDati p = suServer;
+        p.*c.campo = QString::fromLatin1(c.valore);
+        EXPECT_EQ(OrigineDaPagina(origine, p, QString(), QStringLiteral("/a/archivio.db")), c.cambia);
+    }
+    origine = suServer;
+    EXPECT_FALSE(OrigineDaPagina(origine, suServer, QStringLiteral("segreta"), QStringLiteral("/a/archivio.db")));
+    EXPECT_TRUE(OrigineDaPagina(origine, suServer, QStringLiteral("altra"), QStringLiteral("/a/archivio.db")));
+
+    // Another ODBC source of the ODBC mode in use, and back to the file with the path unchanged.
+    origine = suServer;
+    pagina = suServer;
+    pagina.TipoDati = TipoDatiODBC;
+    EXPECT_TRUE(OrigineDaPagina(origine, pagina, QString(), QStringLiteral("/a/archivio.db")));
+    pagina = origine;
+    EXPECT_FALSE(OrigineDaPagina(origine, pagina, QString(), QStringLiteral("/a/archivio.db")));
+    pagina.DNSString = QStringLiteral("Altra");
+    EXPECT_TRUE(OrigineDaPagina(origine, pagina, QString(), QStringLiteral("/a/archivio.db")));
+    pagina = origine;
+    pagina.TipoDati = TipoDatiFile;
+    EXPECT_TRUE(OrigineDaPagina(origine, pagina, QString(), QStringLiteral("/a/archivio.db")));
+
+    pagina = origine;
     pagina.DatabaseName = QStringLiteral("/a/Archivio.db");
     EXPECT_TRUE(OrigineDaPagina(origine, pagina, QStringLiteral("nuova"), QStringLiteral("/a/archivio.db")));
     EXPECT_EQ(origine.PwdSQLServer, QStringLiteral("nuova"));

@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -589,6 +590,14 @@ bool FinestraArchivio::PulsanteIncollaAbilitato() const
 void FinestraArchivio::SegnaRecordModificato()
 {
     k_.SegnaRecordModificato();
+}
+
+QString FinestraArchivio::ConservaModificheNonMemorizzate(const QString &cartella)
+{
+    ConfermaCaselle();
+    const QString file = QDir(cartella).filePath(QStringLiteral("CopiaDiRecupero_") + Tag() + QStringLiteral(".xml"));
+    QDir().mkpath(cartella);
+    return k_.ConservaModifiche(file) ? file : QString();
 }
 
 int FinestraArchivio::PaginaSchede(const QString &schede) const

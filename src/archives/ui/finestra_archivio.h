@@ -54,6 +54,7 @@ public:
     void AggiornaSchedeArchivio() override;
     bool PulsanteIncollaAbilitato() const override;
     void SegnaRecordModificato() override;
+    QString ConservaModificheNonMemorizzate(const QString &cartella) override;
     int PaginaSchede(const QString &schede) const override;
     bool SchedeVisibili(const QString &schede) const override;
 
