@@ -158,8 +158,12 @@ EffettiControlli RegolaTipoGeneratore(int indice, bool dallUtente)
         e.schede[N("vsIndexTab33")] = QStringLiteral("Dati Generali|Caratteristiche");
         Mostra(e, {"Frame2(1)", "Frame2(0)", "Frame5"}, true);
         ACSConCombustione(e);
+        // Both generators are described on this kind's page: the combustion one and the heat pump with
+        // its bivalent data.
         e.Abilita(N("Frame2(0)"), true);
-        e.Abilita(N("Frame2(1)"), false);
+        Abilita(e, {"Text1(11)", "Text1(12)", "Frame2(1)"}, true);
+        e.Testo(N("Text1(11)"), Formato(d.resa, u"########0.0##"));
+        e.Testo(N("Text1(12)"), Formato(d.COP, u"#0.00"));
         TrePotenze(e);
         DatiDescrizione(e, true);
         e.Mostra(N("C1Tab6"), true);
@@ -383,9 +387,10 @@ EffettiControlli RegolaApparecchioACS(int tipo, bool dallUtente)
     e.Mostra(N("CommandCalcola(10)"), pompa);
     for (const Alto &a : Alti)
         e.alti[N(a.controllo)] = pompa ? a.pompa : a.standard;
-    // The display showed the zeroed generator values in their pattern already.
-    if (pompa && dallUtente)
-        e.Testo(N("Text1(26)"), QStringLiteral("0"));
+    // The power box shows the power the project keeps, hidden or shown, so that leaving the heat pump
+    // shows it again as stored.
+    if (dallUtente)
+        e.Testo(N("Text1(26)"), Formato(DatiProgetto.Potenza_acs, u"#############0.0"));
     return e;
 }
 

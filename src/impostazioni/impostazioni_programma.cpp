@@ -223,12 +223,15 @@ float LeggiFormaInvariante(const QString &testo) { return NumeroInizialeSingle(t
 
 QString LeggiValoreIntestazione(const QString &nome)
 {
+    // The user's own value, where the user has stored one (the options write it there); the
+    // machine-wide file gives the default.
+    const QString utente = Leggi(SezioneIntestazione, nome, QString());
+    if (!utente.isNull())
+        return utente;
     const QSettings sistema(QSettings::IniFormat, QSettings::SystemScope, QCoreApplication::organizationName(),
                             QCoreApplication::applicationName());
     const QString chiave = QStringLiteral("10/") + nome;
-    if (sistema.contains(chiave))
-        return sistema.value(chiave).toString();
-    return Leggi(SezioneIntestazione, nome, QString());
+    return sistema.contains(chiave) ? sistema.value(chiave).toString() : QString();
 }
 
 void ScriviValoreIntestazione(const QString &nome, const QString &valore)

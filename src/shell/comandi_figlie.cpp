@@ -567,10 +567,18 @@ void frmMain::mnuEditFileXML_Click()
     if (scelta.percorso.isEmpty())
         return;
     nomeEsportazione_ = QFileInfo(scelta.percorso).fileName();
+    if (scelta.filtro != 1 && scelta.filtro != 2) {
+        // "Tutti (*.*)" names no content: nothing is written, and the user is told what to choose.
+        messaggi().Mostra(QStringLiteral("Il file \"") + nomeEsportazione_ +
+                              QStringLiteral("\" non è stato scritto: scegliere come tipo di file se esportare tutto "
+                                             "l'archivio o solo il record selezionato."),
+                          Pulsanti::Ok, Icona::Avviso, Titolo());
+        return;
+    }
     QString errore;
     if (scelta.filtro == 1)
         errore = f->EsportaTabella(scelta.percorso);
-    else if (scelta.filtro == 2)
+    else
         errore = f->EsportaRecordCorrente(scelta.percorso);
     if (!errore.isEmpty())
         messaggi().Mostra(QStringLiteral("Attenzione! Il file \"") + nomeEsportazione_ +

@@ -53,6 +53,8 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <QWheelEvent>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -232,6 +234,36 @@ TEST_F(ProvaRelazione, LaSceltaNellElencoCostruisceIlDocumentoECambiareFinestraN
     EXPECT_EQ(chiamate.size(), 1u);
     finestra.release();
     mdi.closeAllSubWindows();
+}
+
+// On the closed list the arrow keys, a letter and the wheel step through no document: each would be
+// built (and the certificate's missing-data message shown) on the way. The list opens instead, and a
+// document is built when it is chosen there.
+TEST_F(ProvaRelazione, LeFrecceSullElencoChiusoNonCostruisconoDocumenti)
+{
+    finestra->show();
+    finestra->Attiva();
+    QCoreApplication::processEvents();
+    ASSERT_GT(finestra->Combo1->count(), 2);
+    finestra->Combo1->setCurrentIndex(0);
+    finestra->Combo1->setFocus();
+    for (const Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Up}) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(finestra->Combo1, &e);
+        finestra->Combo1->hidePopup();
+    }
+    QKeyEvent lettera(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("E"));
+    QApplication::sendEvent(finestra->Combo1, &lettera);
+    finestra->Combo1->hidePopup();
+    QWheelEvent rotella(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(finestra->Combo1, &rotella);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finestra->Combo1->currentIndex(), 0);
+    EXPECT_TRUE(chiamate.empty());
+    EXPECT_EQ(calcolo.Conta(QStringLiteral("EseguiCalcolo")), 0);
+    Scegli(QStringLiteral("Attestato di Prestazione Energetica APE"));
+    EXPECT_EQ(chiamate.size(), 1u);
 }
 
 TEST_F(ProvaRelazione, VariantiDelCertificato)

@@ -343,14 +343,18 @@ TEST_P(PagineImpianti, TheDisplayShowsThePlantFieldsInTheirDisplayPatterns)
     const struct {
         int box;
         const char *testo;
-    } attesi[] = {{11, "12,126"}, {12, "3,2"},  {75, "0,25"},   {10, "24,5"},  {35, "34,02"}, {41, "0,900"},
+    } attesi[] = {{11, "12,126"}, {12, "3,20"}, {75, "0,25"},   {10, "24,5"},  {35, "34,02"}, {41, "0,900"},
                   {18, "45,125"}, {33, "630"},  {72, "0,150"},  {153, "1,00"}, {96, "3,46"},  {105, "-7,0"},
                   {59, "Caldaie Nord"}, {58, "7,3"}};
     for (const auto &a : attesi)
         EXPECT_EQ(Box(a.box)->text(), L(a.testo)) << a.box;
+    // The COP in one form, typed and shown again.
     DatiProgetto.COP = 4;
     w->VisualizzaProgetto();
-    EXPECT_EQ(Box(12)->text(), QStringLiteral("4"));
+    EXPECT_EQ(Box(12)->text(), L("4,00"));
+    EXPECT_EQ(Scrivi(Box(12), L("4,2")), L("4,20"));
+    w->VisualizzaProgetto();
+    EXPECT_EQ(Box(12)->text(), L("4,20"));
     // Typed, the same values come back in the commit patterns.
     EXPECT_EQ(Scrivi(Box(11), L("12,126")), L("12,13"));
     EXPECT_EQ(Scrivi(Box(75), L("0,25")), L("0,3"));

@@ -138,6 +138,23 @@ TEST_F(RegoleImpianti, KindsSetTheirOwnFieldsAndTheHotWaterHeatPumpDisablesTheIn
         EXPECT_FALSE(Attivo(RegolaTipoGeneratore(k, true), "CheckACSinRisc")) << k;
 }
 
+// "Pompa di calore + Generatore a combustione" describes both generators: the heat pump's frame, its
+// output and COP boxes are open as under "Pompa di calore", beside the combustion generator's.
+TEST_F(RegoleImpianti, TheHeatPumpAndBoilerKindOpensBothGenerators)
+{
+    DatiProgetto.resa = 8;
+    DatiProgetto.COP = 4.2f;
+    for (const bool dallUtente : {true, false}) {
+        const EffettiControlli e = RegolaTipoGeneratore(3, dallUtente);
+        for (const char *n : {"Frame2(0)", "Frame2(1)", "Text1(11)", "Text1(12)"})
+            EXPECT_TRUE(Attivo(e, n)) << n << (dallUtente ? " (chosen)" : " (shown)");
+        EXPECT_EQ(e.testi.at(QStringLiteral("Text1(12)")), QStringLiteral("4.20"));
+    }
+    const EffettiControlli pompa = RegolaTipoGeneratore(1, true);
+    EXPECT_TRUE(Attivo(pompa, "Frame2(1)"));
+    EXPECT_FALSE(Attivo(RegolaTipoGeneratore(0, true), "Frame2(1)"));
+}
+
 TEST_F(RegoleImpianti, ShownFromTheProjectAKindLaysOutThePageAndStoresNothing)
 {
     DatiProgetto.tipog = QStringLiteral("A");
@@ -281,6 +298,18 @@ TEST_F(RegoleImpianti, IntegratedHotWaterChoosesTheKindByTheBoiler)
     EXPECT_TRUE(Attivo(via, "Combo16"));
 }
 
+// The hot-water power box shows the power the project keeps when the heat pump is chosen and left
+// again: the calculation uses that power, the box never says 0 for it.
+TEST_F(RegoleImpianti, TheHotWaterPowerBoxShowsWhatIsStored)
+{
+    DatiProgetto.Potenza_acs = 23;
+    for (const int tipo : {11, 6}) {
+        const EffettiControlli e = RegolaApparecchioACS(tipo, true);
+        EXPECT_EQ(e.testi.at(QStringLiteral("Text1(26)")), QStringLiteral("23.0")) << tipo;
+        EXPECT_FLOAT_EQ(DatiProgetto.Potenza_acs, 23) << tipo;
+    }
+}
+
 TEST_F(RegoleImpianti, TheHotWaterHeatPumpHasALayoutOfItsOwn)
 {
     const EffettiControlli pompa = RegolaApparecchioACS(11, true);
@@ -292,7 +321,6 @@ TEST_F(RegoleImpianti, TheHotWaterHeatPumpHasALayoutOfItsOwn)
     EXPECT_EQ(pompa.alti.at(QStringLiteral("Text1(59)")), 3060);
     EXPECT_EQ(pompa.alti.at(QStringLiteral("TextAPE(7)")), 5040);
     EXPECT_EQ(pompa.alti.at(QStringLiteral("Label:Descrizione")), 3960);
-    EXPECT_EQ(pompa.testi.at(QStringLiteral("Text1(26)")), QStringLiteral("0"));
 
     const EffettiControlli bollitore = RegolaApparecchioACS(6, true);
     EXPECT_TRUE(Visto(bollitore, "Combo17"));

@@ -277,6 +277,7 @@ TEST_F(FinestraSostituzioneProva, HotWaterPageLayoutsAndYears)
 
     // Appliance 11 moves the last five rows up and back.
     const int px = 15;
+    DatiProgetto.Potenza_acs = 23;
     Scegli("Combo16", 11);
     EXPECT_EQ(DatiProgetto.acqua_calda_tipo_apparecchio, 11);
     EXPECT_EQ(W("TextAPE(45)")->y(), 2640 / px);
@@ -291,7 +292,9 @@ TEST_F(FinestraSostituzioneProva, HotWaterPageLayoutsAndYears)
     EXPECT_EQ(W("TextAPE(7)")->y(), 8400 / px);
     EXPECT_TRUE(W("CommandCalcola(10)")->isHidden());
     EXPECT_FALSE(W("Label1(111)")->isHidden());
-    EXPECT_EQ(W<QLineEdit>("Text1(26)")->text(), QStringLiteral("0"));
+    // The power box shows the power the project keeps, which the calculation uses.
+    EXPECT_EQ(W<QLineEdit>("Text1(26)")->text(), QStringLiteral("23.0"));
+    EXPECT_FLOAT_EQ(DatiProgetto.Potenza_acs, 23);
 
     // "2100" in a year box stores 2099 with two beeps.
     EXPECT_EQ(Scrivi("TextAPE(45)", QStringLiteral("2100")), QStringLiteral("2099"));

@@ -574,15 +574,26 @@ TEST_F(ProvaComandi, ImportAndExportDialogsAndTheirFolders)
     EXPECT_EQ(filtri.last(), (QStringList{"File XML (*.xml)", "Archivio materiali Deruvod Daruvorezuzi ver. 2/3 (*.qom)",
                                           "Tutti (*.*)"}));
 
-    // Export by the chosen filter; the third writes nothing but stores the folder.
+    // Export by the chosen filter; "Tutti (*.*)" names no content: it writes nothing, says so and stores
+    // no folder.
+    const QString altrove = Percorso("altrove/mat.xml");
+    const std::size_t messaggi = registro->box.size();
+    chiamate.clear();
+    scelte.push_back({altrove, 3});
+    Esegui("mnuEditFileXML");
+    EXPECT_TRUE(chiamate.isEmpty());
+    ASSERT_EQ(registro->box.size(), messaggi + 1);
+    EXPECT_TRUE(registro->box.back().testo.contains("non è stato scritto"));
+    EXPECT_NE(LeggiImpostazione("Settings", "SaveXMLDir"), Percorso("altrove"));
     const QString uscita = Percorso("esporta/mat.xml");
-    for (int filtro : {1, 2, 3}) {
+    for (int filtro : {1, 2}) {
         chiamate.clear();
         scelte.push_back({uscita, filtro});
         Esegui("mnuEditFileXML");
-        const QStringList attese[] = {{"EsportaTabella " + uscita}, {"EsportaRecordCorrente " + uscita}, {}};
+        const QStringList attese[] = {{"EsportaTabella " + uscita}, {"EsportaRecordCorrente " + uscita}};
         EXPECT_EQ(chiamate, attese[filtro - 1]);
     }
+    EXPECT_EQ(registro->box.size(), messaggi + 1);
     EXPECT_EQ(titoli.last(), "Esporta dati");
     EXPECT_EQ(LeggiImpostazione("Settings", "SaveXMLDir"), Percorso("esporta"));
 

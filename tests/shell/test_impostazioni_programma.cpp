@@ -253,20 +253,26 @@ TEST_F(ProvaImpostazioni, SecretsStayOutOfTheSettingsFile)
     EXPECT_EQ(Impostazioni.ChiaveGeocodifica, "in chiaro 2");
 }
 
-TEST_F(ProvaImpostazioni, NameAndCompanyFromTheSystemWideFileFirst)
+// The machine-wide file gives the designer's name and company where the user has stored none; what
+// the user saves is what reads back, at the next start too.
+TEST_F(ProvaImpostazioni, NameAndCompanyTheUsersOwnOverTheSystemWideDefault)
 {
-    ScriviValoreIntestazione("Name", "Ing. Utente");
-    ScriviValoreIntestazione("Company", "Studio Utente");
-    EXPECT_EQ(LeggiValoreIntestazione("Name"), "Ing. Utente");
-
     const QString lungo = QString(300, QLatin1Char('x')) + QStringLiteral("è");
     {
         QSettings sistema(QSettings::IniFormat, QSettings::SystemScope, "Morvek", "Rododiz Ovuvidedivez 10");
         sistema.setValue("10/Name", lungo);
+        sistema.setValue("10/Company", "Studio Sistema");
     }
     LeggiImpostazioni(Contesto());
     EXPECT_EQ(Impostazioni.ProgettistaIntestazione, lungo);
-    EXPECT_EQ(Impostazioni.SocietaIntestazione, "Studio Utente");
+    EXPECT_EQ(Impostazioni.SocietaIntestazione, "Studio Sistema");
+
+    ScriviValoreIntestazione("Name", "Ing. Nuovo");
+    ScriviValoreIntestazione("Company", "");
+    EXPECT_EQ(LeggiValoreIntestazione("Name"), "Ing. Nuovo");
+    LeggiImpostazioni(Contesto());
+    EXPECT_EQ(Impostazioni.ProgettistaIntestazione, "Ing. Nuovo");
+    EXPECT_EQ(Impostazioni.SocietaIntestazione, "");   // cleared by the user: cleared
     EXPECT_EQ(LeggiValoreIntestazione("Missing"), "");
 }
 

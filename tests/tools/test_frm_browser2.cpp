@@ -208,15 +208,33 @@ TEST_F(DialogoMappa, TheCoordinatesButtonClampsAndOkAsksOutsideItaly)
     EXPECT_EQ(EsitoDialogo, QString());
     EXPECT_FLOAT_EQ(DatiProgetto.latitudine_effettiva, 40.144f);
 
-    // A typed point not applied with the button is not what Ok stores; applied and confirmed, it is.
+    // Ok stores the point the boxes show, also one typed and never applied with the button; outside
+    // Italy, once confirmed.
     frmBrowser2 e;
     e.TextLat->setText(QStringLiteral("35,35"));
     e.CommandTovaCoordinate->click();
-    e.TextLat->setText(QStringLiteral("41"));
-    registro.risposte.push_back(Risposta::Si);
+    e.TextLat->setText(QStringLiteral("40,5"));
+    e.TextLng->setText(QStringLiteral("16,25"));
+    const std::size_t domande = registro.box.size();
     e.Ok->click();
+    EXPECT_EQ(registro.box.size(), domande);
+    EXPECT_EQ(EsitoDialogo, QStringLiteral("ok"));
+    EXPECT_FLOAT_EQ(DatiProgetto.latitudine_effettiva, 40.5f);
+    EXPECT_FLOAT_EQ(DatiProgetto.longitudine_effettiva, 16.25f);
+    frmBrowser2 g;
+    g.TextLat->setText(QStringLiteral("35,35"));
+    registro.risposte.push_back(Risposta::Si);
+    g.Ok->click();
+    EXPECT_EQ(registro.box.size(), domande + 1);
     EXPECT_EQ(EsitoDialogo, QStringLiteral("ok"));
     EXPECT_FLOAT_EQ(DatiProgetto.latitudine_effettiva, 35.35f);
+    // Beyond the bounds the box shows the bound, and the bound is stored.
+    frmBrowser2 h;
+    h.TextLat->setText(QStringLiteral("30"));
+    registro.risposte.push_back(Risposta::Si);
+    h.Ok->click();
+    EXPECT_EQ(h.TextLat->text(), QStringLiteral("35,0000"));
+    EXPECT_FLOAT_EQ(DatiProgetto.latitudine_effettiva, 35.0f);
 
     // Annulla stores nothing.
     DatiProgetto.latitudine_effettiva = 40.144f;

@@ -24,6 +24,7 @@
 #include "servizi_finestre/variabili_avvio.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -662,6 +664,30 @@ TEST_P(ProvaOpzioni, APasswordTypedReplacesTheStoredOneInTheSecretsFileOnly)
     EXPECT_FALSE(FileImpostazioni().contains(QStringLiteral("nuova-parola")));
     frmOptions g;
     EXPECT_TRUE(g.Text1[12]->text().isEmpty());
+}
+
+// Typed key by key, as the user types: the names, the server, the database and the user take any
+// text; the numeric fields keep their filters (a humidity takes no letter, a temperature its sign).
+TEST_P(ProvaOpzioni, TheTextFieldsTakeTextAndOnlyTheNumericOnesFilterTheirKeys)
+{
+    frmOptions f;
+    const auto Digita = [](QLineEdit *casella, const QString &testo) {
+        casella->clear();
+        for (const QChar c : testo) {
+            QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(casella, &e);
+        }
+        return casella->text();
+    };
+    EXPECT_EQ(Digita(f.CSText1[0], "Mario Rossi"), QStringLiteral("Mario Rossi"));
+    EXPECT_EQ(Digita(f.Text1[8], "Ing. Nuovo"), QStringLiteral("Ing. Nuovo"));
+    EXPECT_EQ(Digita(f.Text1[9], "Studio Rossi & C."), QStringLiteral("Studio Rossi & C."));
+    f.Option1[2]->click();   // the server's boxes open with the server chosen
+    EXPECT_EQ(Digita(f.Text1[14], "127.0.0.1:5432"), QStringLiteral("127.0.0.1:5432"));
+    EXPECT_EQ(Digita(f.Text1[15], "archivio_energia"), QStringLiteral("archivio_energia"));
+    EXPECT_EQ(Digita(f.Text1[13], "tecnico"), QStringLiteral("tecnico"));
+    EXPECT_EQ(Digita(f.Text1[0], "6x5"), QStringLiteral("65"));
+    EXPECT_EQ(Digita(f.Text1[2], "-5"), QStringLiteral("-5"));
 }
 
 TEST_P(ProvaOpzioni, OKAsksBeforeClosingAChangedReportDocument)

@@ -29,6 +29,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
@@ -109,6 +110,9 @@ frmRelazioneCalcolo::frmRelazioneCalcolo(QWidget *parent) : QWidget(parent), ctl
     Combo1->setMinimumContentsLength(40);
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    // Each document is built when chosen: on the closed list the arrow keys and the wheel open the
+    // list instead of stepping through it (each step would build its document).
+    Combo1->installEventFilter(this);
 
     vista_ = new VistaTesto(*ctl_, this);
     vista_->setDocument(ctl_->Documento(ControlloTesto::Corpo));
@@ -432,6 +436,28 @@ bool frmRelazioneCalcolo::eventFilter(QObject *o, QEvent *e)
 {
     if (o == vista_ && e->type() == QEvent::KeyRelease)
         AggiornaStato();
+    if (o == Combo1 && e->type() == QEvent::Wheel)
+        return true;
+    if (o == Combo1 && e->type() == QEvent::KeyPress) {
+        const auto *tasto = static_cast<QKeyEvent *>(e);
+        // A letter searches the list: on the open one, where it only moves the highlight.
+        if (!tasto->text().isEmpty() && tasto->text()[0].isPrint()) {
+            Combo1->showPopup();
+            return true;
+        }
+        switch (tasto->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            Combo1->showPopup();
+            return true;
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(o, e);
 }
 

@@ -165,9 +165,9 @@ const Legame PompaCalore[] = {
             &SeguitoResa, RidisegnaPompaCalore),
     Numero(23, "TestNom", "Temperatura esterna nominale [°C]", -30, 30, "Temperatura esterna nominale", a, "##0.0", S,
            8),
-    // The display shows the COP in the general number form.
+    // The COP in one form, typed or shown again: two decimals.
     Mostra(Numero(12, "COP", "COP riferito alla temp. est. nominale", 1, 10,
-                  "COP riferito alla temperatura esterna nominale", o, "#0.00", U, 7, C::ConSegnale), ""),
+                  "COP riferito alla temperatura esterna nominale", o, "#0.00", U, 7, C::ConSegnale), "#0.00"),
     Valore(92, "dati11300_3_lunghezza_equivalente",
            "Lunghezza equivalente della tubazione di aspirazione per il collegamento fra unità interna ed unità "
            "esterna [m]", 3, 50, "######0.0", N, 36),

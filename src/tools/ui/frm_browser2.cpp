@@ -228,6 +228,15 @@ void frmBrowser2::PuntoMappa(double latitudine, double longitudine)
 
 void frmBrowser2::Ok_Click()
 {
+    // The project takes the point the boxes show, typed, geocoded or clicked, held to the same bounds
+    // as the coordinates button.
+    lat_ = LeggiCoordinata(TextLat->text());
+    lng_ = LeggiCoordinata(TextLng->text());
+    const auto [latMossa, lngMossa] = LimitaCoordinate(lat_, lng_);
+    if (latMossa)
+        TextLat->setText(TestoCoordinata(lat_));
+    if (lngMossa)
+        TextLng->setText(TestoCoordinata(lng_));
     bool memorizza = PosizioneInItalia(lat_, lng_);
     if (!memorizza)
         memorizza = messaggi().Mostra(QStringLiteral("Attenzione! Le coordinate GIS selezionate sono esterne ai confini "

@@ -405,10 +405,12 @@ bool frmOptions::eventFilter(QObject *o, QEvent *e)
     if (e->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, casella, &QLineEdit::selectAll);
     } else if (e->type() == QEvent::KeyPress) {
+        // Only the numeric fields filter their keys: names, folders, servers and users take any text.
+        const int filtro = casella->property("filtroNumerico").toInt();
         const QString testo = static_cast<QKeyEvent *>(e)->text();
-        if (testo.size() == 1 && testo[0] >= QLatin1Char(' ') && testo[0].unicode() != 127) {
+        if (filtro != 0 && testo.size() == 1 && testo[0] >= QLatin1Char(' ') && testo[0].unicode() != 127) {
             int codice = testo[0].unicode();
-            if (casella->property("filtroNumerico").toInt() == 2)
+            if (filtro == 2)
                 FiltraTastoNumericoConSegno(codice);
             else
                 FiltraTastoNumerico(codice);
