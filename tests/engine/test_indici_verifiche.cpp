@@ -264,7 +264,7 @@ TEST(IndiciPrestazione, CoolingCoveredByThePVPassesItsEfficiency)
             d.dati11300.EER = {0, 3.0f, 3.2f, 3.4f, 3.1f};
             d.dati11300.pompa_calore.CheckPDC_raffrescamento = 1;
             RaffrescamentoZona &r = ZoneTermiche[1].raffrescamento;
-            r.impianto_installato = 1;
+            r.impianto_installato = 0;   // no chiller of its own: the heat pump cools it
             r.temperatura_raffrescamento = 26;
             r.ComboTipologiaTerminali = 1;
             r.ComboTipologiaRegolazione = 2;

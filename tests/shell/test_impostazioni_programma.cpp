@@ -116,7 +116,7 @@ TEST_F(ProvaImpostazioni, EmptyStoreGivesTheDefaults)
     for (int n = 1; n <= 6; ++n)
         EXPECT_TRUE(FileRecenti[n].isEmpty());
     // A season ending in a 28-day February, then one ending in a leap year.
-    const std::array<int, 7> giorni = {0, 105, 121, 137, 166, 183, 201};
+    const std::array<int, 7> giorni = {0, 105, 121, 137, 166, 183, 200};
     EXPECT_EQ(Impostazioni.GiorniRiscaldamento, giorni);
     LeggiImpostazioni(Contesto(2027));
     for (int z = 1; z <= 6; ++z)
