@@ -1421,6 +1421,8 @@ void progetto::VisualizzaProgetto()
         {36, "MostraDatiPDC e MostraDatiRinnovabili", [](void *f) {
              if (serviziPagineProgetto().MostraPagineImpiantiII)
                  serviziPagineProgetto().MostraPagineImpiantiII(*P(f));
+             P(f)->ApplicaEffetti(RegolaSorgenteFredda(DatiProgetto.dati11300.pompa_calore.sorgente_fredda_modalita),
+                                  false);
              P(f)->MostraDatiRinnovabili();
          }},
         {37, "carica_albero", &Passo37},
@@ -1599,6 +1601,9 @@ QWidget *progetto::AttaccaCasella(const Legame &legame, QWidget *dove, QFormLayo
             if (serviziPagineProgetto().TracciaGraficoEER)
                 serviziPagineProgetto().TracciaGraficoEER();
         }
+        // The cold source's mode opens the boxes of its temperatures.
+        if (e.memorizzato && (e.ridisegno & RidisegnaSorgenteFredda))
+            ApplicaEffetti(RegolaSorgenteFredda(DatiProgetto.dati11300.pompa_calore.sorgente_fredda_modalita), true);
         // The validity moved the expiry: the picker shows it.
         if (e.memorizzato && l->seguito.azione == &AggiornaScadenzaValidita)
             MostraDateAttestato();

@@ -394,6 +394,15 @@ EffettiControlli RegolaApparecchioACS(int tipo, bool dallUtente)
     return e;
 }
 
+EffettiControlli RegolaSorgenteFredda(int modalita)
+{
+    E e;
+    e.Abilita(N("Text1(162)"), modalita == 1);
+    for (int n = 164; n <= 175; ++n)
+        e.Abilita(QStringLiteral("Text1(%1)").arg(n), modalita == 2);
+    return e;
+}
+
 EffettiControlli RegolaAccumuloACS(int codice)
 {
     E e;

@@ -63,6 +63,10 @@ EffettiControlli RegolaACSinRisc(bool spuntata, bool dallUtente);
 EffettiControlli RegolaApparecchioACS(int tipo, bool dallUtente);
 // Storage inside (0) or outside (1) the generator: its "Dati...".
 EffettiControlli RegolaAccumuloACS(int codice);
+// The cold source's temperature boxes by its mode (0 the site's mean annual air temperature, 1 one
+// constant temperature, 2 one by month): the constant's box open in mode 1 only, the twelve months' in
+// mode 2 only.
+EffettiControlli RegolaSorgenteFredda(int modalita);
 
 // ---- Installed checks ----------------------------------------------------------------------------
 

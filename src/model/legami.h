@@ -50,6 +50,7 @@ enum RidisegnoLegame : unsigned {
     RidisegnaStruttureDisperdenti = 1, // the placed-structure and bridge sheets
     RidisegnaStrutturaSelezionata = 2, // the boxes of the structure-type card
     RidisegnaPompaCalore = 4,          // the heat pump's boxes and chart
+    RidisegnaSorgenteFredda = 8,       // the cold source's temperature boxes, open by its mode
 };
 
 struct SeguitoLegame {

@@ -364,6 +364,26 @@ TEST_P(PagineImpianti, TheDisplayShowsThePlantFieldsInTheirDisplayPatterns)
     EXPECT_FLOAT_EQ(DatiProgetto.resa, 12.126f);
 }
 
+// The cold source's temperatures open by its mode: the constant's box in mode 1 only, the twelve
+// months' in mode 2 only, shown from the project and typed.
+TEST_P(PagineImpianti, TheColdSourcesTemperatureBoxesOpenByItsMode)
+{
+    const auto Aperta = [this](int n) { return !Box(n)->testAttribute(Qt::WA_Disabled); };
+    DatiProgetto.dati11300.pompa_calore.sorgente_fredda_modalita = 1;
+    w->VisualizzaProgetto();
+    EXPECT_TRUE(Aperta(162));
+    for (int n = 164; n <= 175; ++n)
+        EXPECT_FALSE(Aperta(n)) << n;
+    Scrivi(Box(161), QStringLiteral("2"));
+    EXPECT_EQ(DatiProgetto.dati11300.pompa_calore.sorgente_fredda_modalita, 2);
+    EXPECT_FALSE(Aperta(162));
+    for (int n = 164; n <= 175; ++n)
+        EXPECT_TRUE(Aperta(n)) << n;
+    Scrivi(Box(161), QStringLiteral("0"));
+    EXPECT_FALSE(Aperta(162));
+    EXPECT_FALSE(Aperta(164));
+}
+
 TEST_P(PagineImpianti, TheServedZoneAndTheVentilationUnitAreShown)
 {
     // Zones 1 to 3 are in use in the test house.

@@ -200,11 +200,12 @@ const Legame PompaCalore[] = {
     Valore(160, "dati11300_4_FattoreCd", "Fattore Cd", 0.1, 1, "######0.00", U, 36),
     // The cold source of the water-air and water-water kinds (groundwater, ground probes): by default
     // the site's mean annual outdoor temperature, which the undisturbed ground and its water keep.
-    Intero(Valore(161, "dati11300_4_sorgente_fredda_modalita",
-                  "Temperatura sorgente fredda (acqua o terreno): 0 = media annua dell'aria esterna della località, "
-                  "1 = costante, 2 = mensile",
-                  0, 2, "######0", U, 36),
-           16),
+    Seguito(Intero(Valore(161, "dati11300_4_sorgente_fredda_modalita",
+                          "Temperatura sorgente fredda (acqua o terreno): 0 = media annua dell'aria esterna della "
+                          "località, 1 = costante, 2 = mensile",
+                          0, 2, "######0", U, 36),
+                   16),
+            nullptr, RidisegnaSorgenteFredda),
     Valore(162, "dati11300_4_sorgente_fredda_temperatura", "Temperatura costante della sorgente fredda [°C]", -30, 40,
            "######0.0", S, 36),
     Valore(164, "dati11300_4_sorgente_fredda_temperature_mese1", "Temperatura sorgente fredda di gennaio [°C]", -30, 40,
