@@ -523,6 +523,21 @@ bool ConnessioneSQL::Esegui(const QString &sql, const QVariantList &parametri, i
     }
 }
 
+QSqlQuery *ConnessioneSQL::EseguiLettura(const QString &sql, const QVariantList &parametri, QSqlQuery &singola)
+{
+    for (int tentativo = 0;; ++tentativo) {
+        QSqlQuery *q = d_->Prepara(sql, parametri, singola);
+        if (q)
+            q->setForwardOnly(true);
+        if (q && d_->Esegui(q, sql, parametri))
+            return q;
+        // The query goes before the connection it ran on is closed.
+        singola = QSqlQuery();
+        if (tentativo > 0 || !RiapertaDopoGuasto())
+            return nullptr;
+    }
+}
+
 RisultatoSQL ConnessioneSQL::Interroga(const QString &sql, const QVariantList &parametri)
 {
     RisultatoSQL r;
@@ -531,18 +546,10 @@ RisultatoSQL ConnessioneSQL::Interroga(const QString &sql, const QVariantList &p
         return r;
     }
     QSqlQuery singola;
-    QSqlQuery *q = nullptr;
-    for (int tentativo = 0;; ++tentativo) {
-        q = d_->Prepara(sql, parametri, singola);
-        if (q)
-            q->setForwardOnly(true);
-        if (q && d_->Esegui(q, sql, parametri))
-            break;
-        singola = QSqlQuery();
-        if (tentativo > 0 || !RiapertaDopoGuasto()) {
-            r.errore = d_->errore;
-            return r;
-        }
+    QSqlQuery *q = EseguiLettura(sql, parametri, singola);
+    if (!q) {
+        r.errore = d_->errore;
+        return r;
     }
     const QSqlRecord record = q->record();
     for (int i = 0; i < record.count(); ++i)
@@ -574,17 +581,9 @@ QVariant ConnessioneSQL::Valore(const QString &sql, const QVariantList &parametr
         return {};
     }
     QSqlQuery singola;
-    QSqlQuery *q = nullptr;
-    for (int tentativo = 0;; ++tentativo) {
-        q = d_->Prepara(sql, parametri, singola);
-        if (q)
-            q->setForwardOnly(true);
-        if (q && d_->Esegui(q, sql, parametri))
-            break;
-        singola = QSqlQuery();
-        if (tentativo > 0 || !RiapertaDopoGuasto())
-            return {};
-    }
+    QSqlQuery *q = EseguiLettura(sql, parametri, singola);
+    if (!q)
+        return {};
     QVariant v;
     if (q->next())
         v = q->value(0);

@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+class QSqlQuery;
+
 enum class MotoreSQL { Nessuno, SQLite, PostgreSQL, Altro };
 
 // What a query gave back: every row in memory, columns in the order of the result.
@@ -127,6 +129,10 @@ private:
     // connection is open again, so the statement may be sent once more. Never inside a transaction,
     // whose work went with the lost connection.
     bool RiapertaDopoGuasto();
+    // A reading statement prepared (forward only) and run, sent once more where RiapertaDopoGuasto
+    // allows it; the query ready to be read, or nullptr with the reason recorded. `singola` holds a
+    // statement that is not kept prepared.
+    QSqlQuery *EseguiLettura(const QString &sql, const QVariantList &parametri, QSqlQuery &singola);
     // The key an insertion gave back, or no value with the reason recorded.
     std::optional<qint64> ChiaveInserita(const QVariant &id, const QString &tabella, const QString &chiave);
 

@@ -204,7 +204,7 @@ void frmBrowser2::CaricaMappa()
     });
 }
 
-void frmBrowser2::CommandTovaCoordinate_Click()
+void frmBrowser2::LeggiCaselleCoordinate()
 {
     lat_ = LeggiCoordinata(TextLat->text());
     lng_ = LeggiCoordinata(TextLng->text());
@@ -213,6 +213,11 @@ void frmBrowser2::CommandTovaCoordinate_Click()
         TextLat->setText(TestoCoordinata(lat_));
     if (lngMossa)
         TextLng->setText(TestoCoordinata(lng_));
+}
+
+void frmBrowser2::CommandTovaCoordinate_Click()
+{
+    LeggiCaselleCoordinate();
     CaricaMappa();
 }
 
@@ -230,13 +235,7 @@ void frmBrowser2::Ok_Click()
 {
     // The project takes the point the boxes show, typed, geocoded or clicked, held to the same bounds
     // as the coordinates button.
-    lat_ = LeggiCoordinata(TextLat->text());
-    lng_ = LeggiCoordinata(TextLng->text());
-    const auto [latMossa, lngMossa] = LimitaCoordinate(lat_, lng_);
-    if (latMossa)
-        TextLat->setText(TestoCoordinata(lat_));
-    if (lngMossa)
-        TextLng->setText(TestoCoordinata(lng_));
+    LeggiCaselleCoordinate();
     bool memorizza = PosizioneInItalia(lat_, lng_);
     if (!memorizza)
         memorizza = messaggi().Mostra(QStringLiteral("Attenzione! Le coordinate GIS selezionate sono esterne ai confini "

@@ -34,6 +34,8 @@ public:
     bool GeoreferenziaIndirizzo();
     // The map page at the current position.
     void CaricaMappa();
+    // The boxes read into the position, held to the bounds (a box beyond them shows the bound).
+    void LeggiCaselleCoordinate();
     // The coordinates button: the boxes read, clamped and the map reloaded.
     void CommandTovaCoordinate_Click();
     void Ok_Click();
