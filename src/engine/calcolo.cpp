@@ -162,6 +162,9 @@ void AzzeraRiferimento()
     eta_H_rif_classe = eta_C_rif_classe = eta_W_rif_classe = 0;
     EP_H_nd_rif_qz = EP_C_nd_rif_qz = EP_gl_tot_rif_qz = 0;
     eta_H_rif_qz = eta_C_rif_qz = eta_W_rif_qz = 0;
+    RisultatiRiferimento &r = Stato().riferimento;
+    r.eta_H_rif_illimitata = r.eta_C_rif_illimitata = r.eta_W_rif_illimitata = false;
+    r.eta_H_rif_qz_illimitata = r.eta_C_rif_qz_illimitata = r.eta_W_rif_qz_illimitata = false;
 }
 
 } // namespace

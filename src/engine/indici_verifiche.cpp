@@ -107,6 +107,36 @@ float EfficienzaPerVerifica(ServizioEfficienza s)
 
 bool EfficienzaVerificata(ServizioEfficienza s, float limite) { return EfficienzaPerVerifica(s) >= limite; }
 
+float LimiteEfficienza(ServizioEfficienza s)
+{
+    const RisultatiRiferimento &r = Stato().riferimento;
+    const float infinito = std::numeric_limits<float>::infinity();
+    switch (s) {
+    case ServizioEfficienza::Riscaldamento: return r.eta_H_rif_illimitata ? infinito : r.eta_H_rif;
+    case ServizioEfficienza::Raffrescamento: return r.eta_C_rif_illimitata ? infinito : r.eta_C_rif;
+    case ServizioEfficienza::AcquaCalda: return r.eta_W_rif_illimitata ? infinito : r.eta_W_rif;
+    }
+    return 0;
+}
+
+float LimiteEfficienzaQuasiZero(ServizioEfficienza s)
+{
+    const RisultatiRiferimento &r = Stato().riferimento;
+    const float infinito = std::numeric_limits<float>::infinity();
+    switch (s) {
+    case ServizioEfficienza::Riscaldamento: return r.eta_H_rif_qz_illimitata ? infinito : r.eta_H_rif_qz;
+    case ServizioEfficienza::Raffrescamento: return r.eta_C_rif_qz_illimitata ? infinito : r.eta_C_rif_qz;
+    case ServizioEfficienza::AcquaCalda: return r.eta_W_rif_qz_illimitata ? infinito : r.eta_W_rif_qz;
+    }
+    return 0;
+}
+
+QString TestoLimiteEfficienza(ServizioEfficienza s, QStringView formato)
+{
+    const float l = LimiteEfficienza(s);
+    return std::isinf(l) ? QStringLiteral("illimitata") : Formato(l, formato);
+}
+
 QString TestoEfficienza(ServizioEfficienza s, QStringView formato)
 {
     if (EfficienzaIllimitata(s))

@@ -18,6 +18,13 @@ float EfficienzaPerVerifica(ServizioEfficienza s);
 bool EfficienzaVerificata(ServizioEfficienza s, float limite);
 // The efficiency as shown: its value in `formato`, or "illimitata".
 QString TestoEfficienza(ServizioEfficienza s, QStringView formato);
+// The minimum the efficiency is held to: the limits' reference's own efficiency, +infinity where that
+// is unbounded (the reference's service taking no non-renewable primary energy either), which only an
+// unbounded efficiency meets; its stored number stays 0. Of the limit run, and of the nearly-zero run.
+float LimiteEfficienza(ServizioEfficienza s);
+float LimiteEfficienzaQuasiZero(ServizioEfficienza s);
+// The minimum as shown: its value in `formato`, or "illimitata".
+QString TestoLimiteEfficienza(ServizioEfficienza s, QStringView formato);
 
 // The renewable shares of the obligations: hot water, hot water with heating and cooling, heating
 // and cooling.

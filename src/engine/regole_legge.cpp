@@ -284,11 +284,11 @@ bool EdificioQuasiZero()
         return false;
     if (EP_H_nd > EP_H_nd_rif_qz || EP_C_nd > EP_C_nd_rif_qz || EPI_tot[0].Totale > EP_gl_tot_rif_qz)
         return false;
-    if (!EfficienzaVerificata(ServizioEfficienza::Riscaldamento, eta_H_rif_qz))
+    if (!EfficienzaVerificata(ServizioEfficienza::Riscaldamento, LimiteEfficienzaQuasiZero(ServizioEfficienza::Riscaldamento)))
         return false;
-    if (DatiProgetto.acqua_calda == 1 && !EfficienzaVerificata(ServizioEfficienza::AcquaCalda, eta_W_rif_qz))
+    if (DatiProgetto.acqua_calda == 1 && !EfficienzaVerificata(ServizioEfficienza::AcquaCalda, LimiteEfficienzaQuasiZero(ServizioEfficienza::AcquaCalda)))
         return false;
-    if (VerificaImpiantoRaffrescamento() && !EfficienzaVerificata(ServizioEfficienza::Raffrescamento, eta_C_rif_qz))
+    if (VerificaImpiantoRaffrescamento() && !EfficienzaVerificata(ServizioEfficienza::Raffrescamento, LimiteEfficienzaQuasiZero(ServizioEfficienza::Raffrescamento)))
         return false;
     // § 3.4 b): the renewable shares.
     const ObblighiRinnovabili q = QuoteRinnovabiliQuasiZero(DataRegoleLegge().data, Pubblico());

@@ -180,6 +180,10 @@ void CopiaRendimentiRiferimento()
     eta_H_rif = eta_2105_H;
     eta_C_rif = eta_2105_C;
     eta_W_rif = eta_2105_W;
+    RisultatiRiferimento &r = Stato().riferimento;
+    r.eta_H_rif_illimitata = EfficienzaIllimitata(ServizioEfficienza::Riscaldamento);
+    r.eta_C_rif_illimitata = EfficienzaIllimitata(ServizioEfficienza::Raffrescamento);
+    r.eta_W_rif_illimitata = EfficienzaIllimitata(ServizioEfficienza::AcquaCalda);
 }
 
 } // namespace
@@ -701,6 +705,10 @@ void CalcolaValoriRiferimentoQuasiZero(int con_stato)
     eta_H_rif_qz = eta_2105_H;
     eta_C_rif_qz = eta_2105_C;
     eta_W_rif_qz = eta_2105_W;
+    RisultatiRiferimento &r = Stato().riferimento;
+    r.eta_H_rif_qz_illimitata = EfficienzaIllimitata(ServizioEfficienza::Riscaldamento);
+    r.eta_C_rif_qz_illimitata = EfficienzaIllimitata(ServizioEfficienza::Raffrescamento);
+    r.eta_W_rif_qz_illimitata = EfficienzaIllimitata(ServizioEfficienza::AcquaCalda);
 }
 
 void CopiaValoriRiferimentoQuasiZero()
@@ -711,4 +719,8 @@ void CopiaValoriRiferimentoQuasiZero()
     eta_H_rif_qz = eta_H_rif;
     eta_C_rif_qz = eta_C_rif;
     eta_W_rif_qz = eta_W_rif;
+    RisultatiRiferimento &r = Stato().riferimento;
+    r.eta_H_rif_qz_illimitata = r.eta_H_rif_illimitata;
+    r.eta_C_rif_qz_illimitata = r.eta_C_rif_illimitata;
+    r.eta_W_rif_qz_illimitata = r.eta_W_rif_illimitata;
 }

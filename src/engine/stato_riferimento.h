@@ -25,6 +25,10 @@ struct RisultatiRiferimento {
     // kinds (the limit run's when the title is on that column), its needs, total index and efficiencies.
     float EP_H_nd_rif_qz = 0, EP_C_nd_rif_qz = 0, EP_gl_tot_rif_qz = 0;
     float eta_H_rif_qz = 0, eta_C_rif_qz = 0, eta_W_rif_qz = 0;
+    // The reference's own efficiency unbounded (its service taking no non-renewable primary energy):
+    // the limit then asks an unbounded efficiency. Of the limit run, and of the nearly-zero run.
+    bool eta_H_rif_illimitata = false, eta_C_rif_illimitata = false, eta_W_rif_illimitata = false;
+    bool eta_H_rif_qz_illimitata = false, eta_C_rif_qz_illimitata = false, eta_W_rif_qz_illimitata = false;
 
     // Recommended interventions: the index reachable after the last active one and the payback (years).
     float prestazione_raggiungibile = 0, tempo_ritorno_interventi = 0;

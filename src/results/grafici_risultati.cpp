@@ -312,10 +312,12 @@ Grafico GraficoVerifica(int indice, const ContestoGrafici &c)
         indice == 3 ? std::optional(ServizioEfficienza::Riscaldamento)
         : indice == 4 ? std::optional(ServizioEfficienza::Raffrescamento)
         : indice == 5 ? std::optional(ServizioEfficienza::AcquaCalda) : std::nullopt;
-    const bool rispettato = servizio ? EfficienzaVerificata(*servizio, limite) : LimiteRispettato(valore, limite, v.senso);
+    const bool rispettato =
+        servizio ? EfficienzaVerificata(*servizio, LimiteEfficienza(*servizio)) : LimiteRispettato(valore, limite, v.senso);
     g.AggiungiSerie(QStringLiteral("Valore calcolato ") + (servizio ? TestoEfficienza(*servizio, fv) : Formato(valore, fv)),
                     rispettato ? Verde : Rosso);
-    g.AggiungiSerie(QStringLiteral("Limite di legge ") + Formato(limite, fl), Blu);
+    g.AggiungiSerie(QStringLiteral("Limite di legge ") + (servizio ? TestoLimiteEfficienza(*servizio, fl) : Formato(limite, fl)),
+                    Blu);
     g.SetValore(1, 1, valore);
     g.SetValore(2, 1, limite);
     return g;

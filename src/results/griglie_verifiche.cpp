@@ -99,10 +99,19 @@ RigaDueColonne ValoreEfficienza(const char *testo, ServizioEfficienza s, ColoreG
     return r;
 }
 
-// Its verdict compares the unbounded efficiency as above any minimum.
-RigaDueColonne VerdettoEfficienza(const char *testo, ServizioEfficienza s, const float &limite, ColoreGriglia sfondo)
+// Its verdict compares the unbounded efficiency as above any minimum, and only an unbounded one
+// reaches an unbounded minimum.
+RigaDueColonne VerdettoEfficienza(const char *testo, ServizioEfficienza s, ColoreGriglia sfondo)
 {
-    return Verdetto(testo, [s] { return EfficienzaPerVerifica(s); }, Di(limite), 0, sfondo);
+    return Verdetto(testo, [s] { return EfficienzaPerVerifica(s); }, [s] { return LimiteEfficienza(s); }, 0, sfondo);
+}
+
+// The minimum's row shows "illimitata" where the reference's own efficiency is unbounded.
+RigaDueColonne ValoreLimiteEfficienza(const char *testo, ServizioEfficienza s, ColoreGriglia sfondo)
+{
+    RigaDueColonne r = Valore(testo, [s] { return LimiteEfficienza(s); }, F3, sfondo);
+    r.testo = [s] { return TestoLimiteEfficienza(s, QString::fromLatin1(F3)); };
+    return r;
 }
 
 // The share of heating and cooling alone, shown where the rules of the date ask for it.
@@ -181,15 +190,15 @@ std::vector<RigaDueColonne> LimitiLegge()
     r.push_back(Valore(AsolSuA, Di(prestazione_estiva_lim), F3, Chiaro));
     r.push_back(Titolo("Riscaldamento"));
     r.push_back(Valore("EPH,nd [kWh/m²]", Di(EP_H_nd_lim), F2, Faccia));
-    r.push_back(Valore("EtaH", Di(eta_2105_H_lim), F3, Chiaro));
+    r.push_back(ValoreLimiteEfficienza("EtaH", ServizioEfficienza::Riscaldamento, Chiaro));
     Due("EPH (nren) [kWh/m²]", "EPH (tot) [kWh/m²]", &ValoriServizi::H);
     r.push_back(Titolo("Produzione acqua calda sanitaria"));
     r.push_back(Valore("EPW,nd [kWh/m²]", Di(EP_W_nd_lim), F2, Faccia));
-    r.push_back(Valore("EtaW", Di(eta_2105_W_lim), F3, Chiaro));
+    r.push_back(ValoreLimiteEfficienza("EtaW", ServizioEfficienza::AcquaCalda, Chiaro));
     Due("EPW (nren) [kWh/m²]", "EPW (tot) [kWh/m²]", &ValoriServizi::W);
     r.push_back(Titolo("Raffrescamento"));
     r.push_back(Valore("EPC,nd [kWh/m²]", Di(EP_C_nd_lim), F2, Faccia));
-    r.push_back(Valore("EtaC", Di(eta_2105_C_lim), F3, Chiaro));
+    r.push_back(ValoreLimiteEfficienza("EtaC", ServizioEfficienza::Raffrescamento, Chiaro));
     Due("EPC (nren) [kWh/m²]", "EPC (tot) [kWh/m²]", &ValoriServizi::C);
     r.push_back(Titolo("Ventilazione"));
     Due("EPV (nren) [kWh/m²]", "EPV (tot) [kWh/m²]", &ValoriServizi::V);
@@ -230,12 +239,12 @@ std::vector<RigaDueColonne> VerificheLegge()
     r.push_back(Verdetto(AsolSuA, Di(prestazione_estiva), Di(prestazione_estiva_lim), Max, Chiaro));
     r.push_back(Titolo("Riscaldamento"));
     r.push_back(Verdetto("EPH,nd", Di(EP_H_nd), Di(EP_H_nd_lim), Max, Faccia));
-    r.push_back(VerdettoEfficienza("EtaH", ServizioEfficienza::Riscaldamento, eta_2105_H_lim, Chiaro));
+    r.push_back(VerdettoEfficienza("EtaH", ServizioEfficienza::Riscaldamento, Chiaro));
     r.push_back(Titolo("Produzione acqua calda sanitaria"));
-    r.push_back(VerdettoEfficienza("EtaW", ServizioEfficienza::AcquaCalda, eta_2105_W_lim, Faccia));
+    r.push_back(VerdettoEfficienza("EtaW", ServizioEfficienza::AcquaCalda, Faccia));
     r.push_back(Titolo("Raffrescamento"));
     r.push_back(Verdetto("EPC,nd", Di(EP_C_nd), Di(EP_C_nd_lim), Max, Faccia));
-    r.push_back(VerdettoEfficienza("EtaC", ServizioEfficienza::Raffrescamento, eta_2105_C_lim, Chiaro));
+    r.push_back(VerdettoEfficienza("EtaC", ServizioEfficienza::Raffrescamento, Chiaro));
     r.push_back(Titolo("Riscaldamento + raffrescamento + ACS + ventilazione + illuminazione"));
     // The decree checks EPgl,tot; the non-renewable index is shown as a value only.
     r.push_back(Valore("EPgl (nren) [kWh/m²]", Nren(&ValoriServizi::Totale), F2, Faccia));

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -296,6 +297,52 @@ TEST(IndiciPrestazione, CoolingCoveredByThePVPassesItsEfficiency)
             EXPECT_TRUE(nota);
         }
     }
+}
+
+// The limit is the reference's own efficiency: where the PV covers the whole of the reference's cooling
+// electricity (its chiller at 2.50), the reference's efficiency is unbounded, and so is the minimum:
+// only a building whose cooling takes no non-renewable primary energy either meets it. A poor machine
+// (EER about 1.3) whose electricity the same PV does not cover fails, where a minimum read as 0 would
+// have let it pass.
+TEST(IndiciPrestazione, AnUnboundedReferenceEfficiencyIsAnUnboundedMinimum)
+{
+    AmbienteProva ambiente;
+    bool trovato = false;
+    for (const float pv : {20.0f, 30.0f, 40.0f, 50.0f, 60.0f, 80.0f}) {
+        SCOPED_TRACE(pv);
+        CostruisciProgettoProva(ambiente, [pv](AmbienteProva &a) {
+            CasaPompaCalore(a);
+            TipoDatiProgetto &d = DatiProgetto;
+            d.categoria = QStringLiteral("E.2");
+            d.dati11300.ComboTipologiaSistema = 3;   // water to water
+            d.dati11300.EER = {0, 1.2f, 1.3f, 1.4f, 1.2f};
+            d.dati11300.pompa_calore.CheckPDC_raffrescamento = 1;
+            RaffrescamentoZona &r = ZoneTermiche[1].raffrescamento;
+            r.impianto_installato = 0;   // no chiller of its own: the heat pump cools it
+            r.temperatura_raffrescamento = 26;
+            r.ComboTipologiaTerminali = 1;
+            r.ComboTipologiaRegolazione = 2;
+            d.rinnovabili_fotovoltaico = 1;
+            d.rinnovabili_fv_sup_tot = pv;
+        });
+        EseguiCalcolo();
+        const bool riferimentoIllimitato = std::isinf(LimiteEfficienza(ServizioEfficienza::Raffrescamento));
+        EXPECT_EQ(riferimentoIllimitato, Stato().riferimento.eta_C_rif_illimitata);
+        if (!riferimentoIllimitato) {
+            EXPECT_FLOAT_EQ(LimiteEfficienza(ServizioEfficienza::Raffrescamento), eta_2105_C_lim);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(eta_2105_C_lim, 0);   // the number the files carry
+        EXPECT_EQ(TestoLimiteEfficienza(ServizioEfficienza::Raffrescamento, u"0.000"), QStringLiteral("illimitata"));
+        const bool edificioIllimitato = EfficienzaIllimitata(ServizioEfficienza::Raffrescamento);
+        EXPECT_EQ(EfficienzaVerificata(ServizioEfficienza::Raffrescamento, LimiteEfficienza(ServizioEfficienza::Raffrescamento)),
+                  edificioIllimitato);
+        if (!edificioIllimitato) {
+            ASSERT_GT(energia_primaria_nren_C[0].C, 0);
+            trovato = true;
+        }
+    }
+    EXPECT_TRUE(trovato) << "no PV area covers the reference's cooling and not the building's";
 }
 
 // ---- Summer solar area and Yie ----------------------------------------------------------------------

@@ -274,7 +274,8 @@ void GruppoEta(const StatoRelazione &r, const Indice &i)
     T(r, QStringLiteral(": ") + valore + QString::fromUtf8(i.descrizione) + DueRighe);
     Eta(r);
     Sub(r, i.l);
-    T(r, QStringLiteral(": ") + N(i.limite, "########0.000") + QString::fromUtf8(i.riferimento) + DueRighe);
+    const QString limite = std::isinf(i.limite) ? QStringLiteral("illimitata") : N(i.limite, "########0.000");
+    T(r, QStringLiteral(": ") + limite + QString::fromUtf8(i.riferimento) + DueRighe);
     T(r, QStringLiteral("Verifica "));
     Eta(r);
     Sub(r, i.s);
@@ -542,14 +543,14 @@ void ScriviSezioneRisultati(const StatoRelazione &r)
                      " indice della prestazione energetica globale dell’edificio calcolato nell’edificio di riferimento "
                      "(Energia primaria totale );", ControlloLegge::PrestazioneGlobale});
     }
-    GruppoEta(r, {"H", "H,limite", EfficienzaPerVerifica(ServizioEfficienza::Riscaldamento), eta_2105_H_lim,
+    GruppoEta(r, {"H", "H,limite", EfficienzaPerVerifica(ServizioEfficienza::Riscaldamento), LimiteEfficienza(ServizioEfficienza::Riscaldamento),
                   " efficienza media stagionale dell’impianto di riscaldamento;",
                   " efficienza media stagionale dell’impianto di riscaldamento calcolato nell’edificio di riferimento;", ControlloLegge::EfficienzaRiscaldamento});
-    GruppoEta(r, {"W", "W,limite", EfficienzaPerVerifica(ServizioEfficienza::AcquaCalda), eta_2105_W_lim,
+    GruppoEta(r, {"W", "W,limite", EfficienzaPerVerifica(ServizioEfficienza::AcquaCalda), LimiteEfficienza(ServizioEfficienza::AcquaCalda),
                   " efficienza media stagionale dell’impianto di produzione dell’acqua calda sanitaria;",
                   " efficienza media stagionale dell’impianto di produzione dell’acqua calda sanitaria calcolato "
                   "nell’edificio di riferimento;", ControlloLegge::EfficienzaAcs});
-    GruppoEta(r, {"C", "C,limite", EfficienzaPerVerifica(ServizioEfficienza::Raffrescamento), eta_2105_C_lim,
+    GruppoEta(r, {"C", "C,limite", EfficienzaPerVerifica(ServizioEfficienza::Raffrescamento), LimiteEfficienza(ServizioEfficienza::Raffrescamento),
                   " efficienza media stagionale dell’impianto di raffrescamento (compreso l’eventuale controllo "
                   "dell’umidità);",
                   " efficienza media stagionale dell’impianto di raffrescamento calcolato nell’edificio di riferimento "

@@ -89,6 +89,8 @@ Valore Per100(const float &v) { return [&v] { return v * 100.0f; }; }
 // An efficiency is +infinity where the service takes no non-renewable primary energy: shown
 // "illimitata", above any minimum.
 Valore Eta(ServizioEfficienza s) { return [s] { return EfficienzaPerVerifica(s); }; }
+// Its minimum, +infinity where the reference's own efficiency is unbounded.
+Valore EtaLim(ServizioEfficienza s) { return [s] { return LimiteEfficienza(s); }; }
 // A share of services that take no energy has nothing to cover: +infinity for the verdict.
 Valore Quota(QuotaRinnovabile q) { return [q] { return QuotaPerVerifica(q); }; }
 Valore Nren(float ValoriServizi::*c) { return [c] { return EPI_nren[0].*c; }; }
@@ -137,19 +139,19 @@ std::vector<RigaValori> RigheValori()
         V(),
         G("Riscaldamento"),
         R("EP<sub>H,nd</sub> [kWh/m²]", Di(EP_H_nd), Di(EP_H_nd_lim), F2),
-        R("Eta<sub>H</sub>", Eta(ServizioEfficienza::Riscaldamento), Di(eta_2105_H_lim), F3),
+        R("Eta<sub>H</sub>", Eta(ServizioEfficienza::Riscaldamento), EtaLim(ServizioEfficienza::Riscaldamento), F3),
         R("EP<sub>H (nren)</sub> [kWh/m²]", Nren(&S::H), NrenLim(&S::H), F2),
         R("EP<sub>H (tot)</sub> [kWh/m²]", Tot(&S::H), TotLim(&S::H), F2),
         V(),
         G("Produzione acqua calda sanitaria"),
         R("EP<sub>W,nd</sub> [kWh/m²]", Di(EP_W_nd), Di(EP_W_nd_lim), F2),
-        R("Eta<sub>W</sub>", Eta(ServizioEfficienza::AcquaCalda), Di(eta_2105_W_lim), F3),
+        R("Eta<sub>W</sub>", Eta(ServizioEfficienza::AcquaCalda), EtaLim(ServizioEfficienza::AcquaCalda), F3),
         R("EP<sub>W (nren)</sub> [kWh/m²]", Nren(&S::W), NrenLim(&S::W), F2),
         R("EP<sub>W (tot)</sub> [kWh/m²]", Tot(&S::W), TotLim(&S::W), F2),
         V(),
         G("Raffrescamento"),
         R("EP<sub>C,nd</sub> [kWh/m²]", Di(EP_C_nd), Di(EP_C_nd_lim), F2),
-        R("Eta<sub>C</sub>", Eta(ServizioEfficienza::Raffrescamento), Di(eta_2105_C_lim), F3),
+        R("Eta<sub>C</sub>", Eta(ServizioEfficienza::Raffrescamento), EtaLim(ServizioEfficienza::Raffrescamento), F3),
         R("EP<sub>C (nren)</sub> [kWh/m²]", Nren(&S::C), NrenLim(&S::C), F2),
         R("EP<sub>C (tot)</sub> [kWh/m²]", Tot(&S::C), TotLim(&S::C), F2),
         V(),
@@ -212,7 +214,9 @@ void TabellaValori(ControlloTesto &ctl)
             const QString fl = QString::fromLatin1(r.formatoLimite ? r.formatoLimite : r.formato);
             const float v = r.valore();
             RigaDati(ctl, {etichetta, std::isinf(v) ? QStringLiteral("illimitata") : FormatoValore(v, QString::fromLatin1(r.formato)),
-                           r.limite ? FormatoValore(r.limite(), fl) : QString()},
+                           !r.limite ? QString()
+                           : std::isinf(r.limite()) ? QStringLiteral("illimitata")
+                                                    : FormatoValore(r.limite(), fl)},
                      3);
             break;
         }
@@ -250,14 +254,14 @@ std::vector<RigaVerdetto> RigheVerdetti()
         VV(),
         GV("Riscaldamento"),
         Check("EP<sub>H,nd</sub>", Di(EP_H_nd), Di(EP_H_nd_lim), Senso::Tetto, C::FabbisognoRiscaldamento),
-        Check("Eta<sub>H</sub>", Eta(ServizioEfficienza::Riscaldamento), Di(eta_2105_H_lim), Senso::Soglia, C::EfficienzaRiscaldamento),
+        Check("Eta<sub>H</sub>", Eta(ServizioEfficienza::Riscaldamento), EtaLim(ServizioEfficienza::Riscaldamento), Senso::Soglia, C::EfficienzaRiscaldamento),
         VV(),
         GV("Produzione acqua calda sanitaria"),
-        Check("Eta<sub>W</sub>", Eta(ServizioEfficienza::AcquaCalda), Di(eta_2105_W_lim), Senso::Soglia, C::EfficienzaAcs),
+        Check("Eta<sub>W</sub>", Eta(ServizioEfficienza::AcquaCalda), EtaLim(ServizioEfficienza::AcquaCalda), Senso::Soglia, C::EfficienzaAcs),
         VV(),
         GV("Raffrescamento"),
         Check("EP<sub>C,nd</sub>", Di(EP_C_nd), Di(EP_C_nd_lim), Senso::Tetto, C::FabbisognoRaffrescamento),
-        Check("Eta<sub>C</sub>", Eta(ServizioEfficienza::Raffrescamento), Di(eta_2105_C_lim), Senso::Soglia, C::EfficienzaRaffrescamento),
+        Check("Eta<sub>C</sub>", Eta(ServizioEfficienza::Raffrescamento), EtaLim(ServizioEfficienza::Raffrescamento), Senso::Soglia, C::EfficienzaRaffrescamento),
         VV(),
         GV("Risc. + raffr. + ACS + vent. + ill. + trasporto"),
         Check("EP<sub>gl,tot</sub>", Tot(&ValoriServizi::Totale), TotLim(&ValoriServizi::Totale), Senso::Tetto,
