@@ -231,8 +231,9 @@ TEST_F(Cogenerazione, TheUnitsDataAreHeldToTheFirstLaw)
         CalcolaCogenerazione();
         EXPECT_EQ(CalcoloNonValido, k.rifiutato ? -1 : 0);
         EXPECT_EQ(ElencoNote.Conteggio(), k.nota ? 1 : 0);
-        if (k.nota && ElencoNote.Conteggio() == 1)
+        if (k.nota && ElencoNote.Conteggio() == 1) {
             EXPECT_TRUE(ElencoNote.Testo(1).startsWith(QString::fromUtf8(k.nota))) << ElencoNote.Testo(1).toStdString();
+        }
         if (k.rifiutato) {
             EXPECT_EQ(CogenerazioneEnergiaTermica[1], 0);
             EXPECT_FLOAT_EQ(CogenerazioneDeficit[1], 1000);
