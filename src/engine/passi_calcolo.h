@@ -81,6 +81,9 @@ void CalcolaBiomasse();
 void CalcolaBiomasseACS();
 void CalcolaTeleriscaldamento();
 void CalcolaCatenaRiscaldamento();
+// Refuses the calculation where a control, distribution or generation efficiency of 0 meets heat the
+// building asks, naming the zone; run once the pass's chain stands.
+void RifiutaRendimentiNulli();
 // Default electric power of the generator's auxiliaries, kW, for the plant page.
 float CalcolaPotenzaAusiliariGeneratore();
 

@@ -1698,6 +1698,55 @@ TEST(BilancioServiziCasi, TypedBoilerEfficiencyIsHeldToTheFuelsHsHi)
     }
 }
 
+// An efficiency of 0 on the path of heat the house asks would divide that heat into nothing: the
+// zone's need would leave the generator's input and EPgl. The calculation is refused, naming the zone
+// whose chain holds it; the house with its efficiencies as built is not.
+TEST(BilancioServiziCasi, ZeroPlantEfficiencyRefusesTheCalculationNamingTheZone)
+{
+    struct Caso {
+        const char *nome;
+        void (*cambia)();
+        const char *nota;   // nullptr: none of the notes below
+    };
+    const Caso casi[] = {
+        {"as built", [] {}, nullptr},
+        {"control 0 in zone 2", [] { ZoneTermiche[2].etac = 0; },
+         "Il rendimento di regolazione della zona termica 2 non può essere nullo"},
+        {"distribution 0", [] { DatiProgetto.etad_11300_2 = 0; },
+         "Il rendimento di distribuzione della zona termica 1 non può essere nullo"},
+        {"generation 0 typed", [] { DatiProgetto.rend_generazione = 0; },
+         "Il rendimento di generazione non può essere nullo"},
+    };
+    const QStringList tutte = {QStringLiteral("Il rendimento di regolazione della zona termica"),
+                               QStringLiteral("Il rendimento di distribuzione della zona termica"),
+                               QStringLiteral("Il rendimento di generazione non può")};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AmbienteProva ambiente;
+        CostruisciProgettoProva(ambiente, [&](AmbienteProva &a) {
+            EdificioRaffrescato(a);
+            ASSERT_TRUE(SlotUsato(ZoneTermiche[2].usato));
+            c.cambia();
+        });
+        EseguiCalcolo();
+        const std::vector<QString> &note = ElencoNote.Testi();
+        const auto presente = [&](const QString &t) {
+            return std::any_of(note.begin(), note.end(), [&](const QString &n) { return n.startsWith(t); });
+        };
+        if (!c.nota) {
+            EXPECT_EQ(CalcoloNonValido, 0);
+            for (const QString &t : tutte)
+                EXPECT_FALSE(presente(t)) << t.toStdString();
+            continue;
+        }
+        EXPECT_EQ(CalcoloNonValido, -1);
+        EXPECT_TRUE(presente(QString::fromUtf8(c.nota))) << c.nota;
+        if (c.nota == casi[1].nota) {
+            EXPECT_FALSE(presente(QStringLiteral("Il rendimento di regolazione della zona termica 1")));
+        }
+    }
+}
+
 // The boiler house with a pellet boiler beside the gas boiler and 35 m² of PV: the electricity the
 // house exports leaves at the PV's renewable factor, 1 (DM 26/06/2015: on-site PV electricity 0 and
 // 1), not at biomass's 0.8, which makes none. EPgl,ren 44.49 kWh/m², 16,015 MJ (54.63 before, 19,667 MJ,
