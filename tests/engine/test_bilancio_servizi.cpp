@@ -19,7 +19,9 @@
 #include "engine/calcolo.h"
 #include "engine/classi_energetiche.h"
 #include "engine/freddo_pdc.h"
+#include "engine/moduli_acs_rinnovabili.h"
 #include "engine/nomi_risultati.h"
+#include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_energia_primaria.h"
 #include "engine/stato_indici.h"
@@ -1774,6 +1776,71 @@ TEST(BilancioServiziCasi, ExportedPVBesideAPelletBoilerAtThePVsFactor)
     EXPECT_NEAR(energia_primaria_ren[0].Totale, 16015, 5);
     EXPECT_NEAR(EPI_ren[0].Totale, 16015 / 3.6 / 100, 0.02);
 }
+
+// The year's CO2 takes every carrier the balance delivers at its own factor, kg/kWh: methane 0.21,
+// LPG 0.24, gas oil 0.28, solid biomass (pellets and dry wood) 0.05, grid electricity 0.46; district
+// heat at its network's fuel, here biomass, whatever fuel the boiler page holds.
+TEST(BilancioServiziCasi, YearCO2TakesEveryCarrierAtItsFactor)
+{
+    struct Caso {
+        const char *nome;
+        void (*progetto)(AmbienteProva &);
+        double fossile_H, fossile_W, tele, bio;   // the carriers' factors, kg/kWh
+    };
+    const Caso casi[] = {
+        {"main pellet boiler",
+         [](AmbienteProva &a) {
+             CasaCaldaia(a);
+             BiomassaPrincipale(20);
+         },
+         0.21, 0.21, 0, 0.05},
+        {"gas boiler with a pellet boiler beside it",
+         [](AmbienteProva &a) {
+             CasaCaldaia(a);
+             Biomassa(QStringLiteral("  1"));
+         },
+         0.21, 0.21, 0, 0.05},
+        {"gas-oil boiler, LPG heater of its own",
+         [](AmbienteProva &a) {
+             CasaCaldaia(a);
+             TipoDatiProgetto &d = DatiProgetto;
+             d.TipoCombustibile = 2;
+             ImpostaDatiCombustibile(2);
+             AcquaCaldaAParte(12);
+         },
+         0.28, 0.24, 0, 0},
+        {"district network burning biomass",
+         [](AmbienteProva &a) {
+             CasaCaldaia(a);
+             Teleriscaldamento();
+             DatiProgetto.teleriscaldamento.tipo_combustibile = 3;
+         },
+         0.21, 0.21, 0.05, 0},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AmbienteProva ambiente;
+        CostruisciProgettoProva(ambiente, [&](AmbienteProva &a) { c.progetto(a); });
+        EseguiCalcolo();
+        ASSERT_EQ(CalcoloNonValido, 0);
+        const ValoriServizi &f = energia_fossile_nearby[0], &t = energia_teleriscaldamento[0], &b = energia_biomassa[0];
+        // The carrier the case is about is in the balance.
+        if (c.bio > 0) {
+            ASSERT_GT(b.Totale, 1000);
+        }
+        if (c.tele > 0) {
+            ASSERT_GT(t.Totale, 1000);
+        }
+        if (c.fossile_W != c.fossile_H) {
+            ASSERT_GT(f.W, 1000);
+        }
+        const double kg = (c.fossile_H * (f.Totale - f.W) + c.fossile_W * f.W + c.tele * t.Totale + c.bio * b.Totale +
+                           0.46 * energia_elettrica_nearby[0].Totale) / 3.6;
+        EXPECT_NEAR(CO2_equivalenti_totali, kg, 1e-3 * kg + 0.5);
+        EXPECT_NEAR(CO2Servizio(&ValoriServizi::Totale) * DatiProgetto.area_pavi, kg, 1e-3 * kg + 0.5);
+    }
+}
+
 
 
 // ---- A unit serving one of two zones ------------------------------------------------------------
