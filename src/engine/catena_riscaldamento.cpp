@@ -38,6 +38,14 @@ void RifiutaRendimentiNulli()
     const QString tipog = DatiProgetto.tipog.trimmed();
     if (tipog != QLatin1String("C") && tipog != QLatin1String("T"))
         return;
+    // A method the program does not know computes no efficiency: the generator would burn nothing.
+    if (const int metodo = DatiProgetto.tipo_calcolo_rendimento_generazione; metodo < 0 || metodo > 2) {
+        NotaBloccante(QStringLiteral("Il metodo di calcolo del rendimento di generazione (campo "
+                                     "\"tipo_calcolo_rendimento_generazione\" = %1) non è valido: il rendimento di "
+                                     "generazione non è calcolato")
+                          .arg(metodo));
+        return;
+    }
     for (int m = 1; m <= MesiAnno; ++m)
         if (Q_gn_out[m] > 0 && !(rendimento_generazione_mese[m] > 0)) {
             NotaBloccante(QStringLiteral("Il rendimento di generazione non può essere nullo"));
