@@ -1777,6 +1777,53 @@ TEST(BilancioServiziCasi, ExportedPVBesideAPelletBoilerAtThePVsFactor)
     EXPECT_NEAR(EPI_ren[0].Totale, 16015 / 3.6 / 100, 0.02);
 }
 
+// A heat pump whose declared grid gives capacities but no COP would make its heat from no electricity
+// (the boiler house's heat pump: EPH,nren 10.57 kWh/m² where its COPs give 45.75): the calculation is
+// refused, naming the pump; with its COPs it is not.
+TEST(BilancioServiziCasi, HeatPumpWithoutItsCOPsRefusesTheCalculation)
+{
+    struct Caso {
+        const char *nome;
+        void (*progetto)(AmbienteProva &);
+        const char *nota;   // nullptr: none
+    };
+    const Caso casi[] = {
+        {"heat pump with its COPs", [](AmbienteProva &a) { CasaPompaCalore(a); }, nullptr},
+        {"heat pump without COPs",
+         [](AmbienteProva &a) {
+             CasaPompaCalore(a);
+             for (auto &riga : DatiProgetto.dati11300.pompa_calore.COP_)
+                 riga.fill(0);
+         },
+         "Il COP della pompa di calore non può essere nullo"},
+        {"hot-water heat pump without COPs",
+         [](AmbienteProva &a) {
+             CasaCaldaia(a);
+             PompaCaloreACS();
+             for (auto &riga : DatiProgetto.dati11300_ACS.pompa_calore.COP_)
+                 riga.fill(0);
+         },
+         "Il COP della pompa di calore per ACS non può essere nullo"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AmbienteProva ambiente;
+        CostruisciProgettoProva(ambiente, [&](AmbienteProva &a) { c.progetto(a); });
+        EseguiCalcolo();
+        const std::vector<QString> &note = ElencoNote.Testi();
+        const auto presente = [&](const QString &t) {
+            return std::any_of(note.begin(), note.end(), [&](const QString &n) { return n.startsWith(t); });
+        };
+        if (!c.nota) {
+            EXPECT_EQ(CalcoloNonValido, 0);
+            EXPECT_FALSE(presente(QStringLiteral("Il COP della pompa di calore")));
+            continue;
+        }
+        EXPECT_EQ(CalcoloNonValido, -1);
+        EXPECT_TRUE(presente(QString::fromUtf8(c.nota))) << c.nota;
+    }
+}
+
 // The year's CO2 takes every carrier the balance delivers at its own factor, kg/kWh: methane 0.21,
 // LPG 0.24, gas oil 0.28, solid biomass (pellets and dry wood) 0.05, grid electricity 0.46; district
 // heat at its network's fuel, here biomass, whatever fuel the boiler page holds.
