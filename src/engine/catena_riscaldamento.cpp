@@ -12,6 +12,47 @@
 
 using namespace impianto;
 
+// An efficiency of 0 on the path of heat that is asked makes the heat disappear from every figure:
+// the calculation is refused, naming the zone whose chain holds it (the emission's own check follows
+// the results). The reference buildings' efficiencies are the law's, not the user's.
+void RifiutaRendimentiNulli()
+{
+    if (CalcoloRiferimentoInCorso == 1 || GeneratoreAssente())
+        return;
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        bool regolazione = false, distribuzione = false;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            if (Q_H_netto_zona[m][z] > 0 && rendimento_emissioneMese[m][z] > 0 && !(rendimento_regolazioneMese[m][z] > 0))
+                regolazione = true;
+            if (Q_e_in[m][z] > 0 && !(rendimento_distribuzioneMese[m][z] > 0))
+                distribuzione = true;
+        }
+        if (regolazione)
+            NotaBloccante(QStringLiteral("Il rendimento di regolazione della zona termica %1 non può essere nullo").arg(z));
+        if (distribuzione)
+            NotaBloccante(QStringLiteral("Il rendimento di distribuzione della zona termica %1 non può essere nullo").arg(z));
+    }
+    // A generator that burns a fuel: the heat it gives, heating's and the hot water's, over its efficiency.
+    const QString tipog = DatiProgetto.tipog.trimmed();
+    if (tipog != QLatin1String("C") && tipog != QLatin1String("T"))
+        return;
+    // A method the program does not know computes no efficiency: the generator would burn nothing.
+    if (const int metodo = DatiProgetto.tipo_calcolo_rendimento_generazione; metodo < 0 || metodo > 2) {
+        NotaBloccante(QStringLiteral("Il metodo di calcolo del rendimento di generazione (campo "
+                                     "\"tipo_calcolo_rendimento_generazione\" = %1) non è valido: il rendimento di "
+                                     "generazione non è calcolato")
+                          .arg(metodo));
+        return;
+    }
+    for (int m = 1; m <= MesiAnno; ++m)
+        if (Q_gn_out[m] > 0 && !(rendimento_generazione_mese[m] > 0)) {
+            NotaBloccante(QStringLiteral("Il rendimento di generazione non può essere nullo"));
+            return;
+        }
+}
+
 void CalcolaCatenaRiscaldamento()
 {
     TracciaPasso("CalcolaCatenaRiscaldamento");

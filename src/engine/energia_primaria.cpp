@@ -411,6 +411,8 @@ struct Fattori {
     float ren, nren, tot;
 };
 
+} // namespace
+
 // The fuel of a hot-water heater of its own whose kind names its fuel (a gas or LPG heater), month m,
 // the year at 0: the hot water's fossil fuel delivered when the heating generator does not make it. A
 // reference run's hot-water generator is the building's fuel generator, whatever kind stands for it.
@@ -427,6 +429,8 @@ float CombustibileApparecchioACSProprio(int m)
         anno += fab_ACS_in[k];
     return anno;
 }
+
+namespace {
 
 // The PV part of the electricity each service exports, by month (the year at 0). PV covers the uses
 // first and a cogenerator's electricity what PV leaves (UNI/TS 11300-4 sets no order between them):

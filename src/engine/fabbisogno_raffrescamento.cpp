@@ -72,15 +72,18 @@ bool FattoreUtilizzo(float g, float a, float &eta)
     return true;
 }
 
-// Effective outdoor temperature of a partial month at the end of a season (`giorni` days from its
-// start), or at its start (the last 15 days of the month).
-float TemperaturaFineStagione(int m, float giorni_prima, float giorni)
+// Effective outdoor temperature of month m partly in a season, whichever month it is. Where the month
+// before is in the season (`giorni_prima` days) the season ends in m: its `giorni` days from the month's
+// start, toward the month before. Otherwise the season starts in m: the month's last 15 days, toward the
+// month after. The year wraps round.
+float TemperaturaMeseParziale(int m, float giorni_prima, float giorni)
 {
-    return InterpolaLineare(TemperaturaEsterna(m - 1), -giorni_prima, TemperaturaEsterna(m), Giorni(m), giorni);
-}
-float TemperaturaInizioStagione(int m)
-{
-    return InterpolaLineare(TemperaturaEsterna(m + 1), -Giorni(m + 1), TemperaturaEsterna(m), Giorni(m), Giorni(m) - 15);
+    if (giorni_prima > 0) {
+        const int prima = m == 1 ? MesiAnno : m - 1;
+        return InterpolaLineare(TemperaturaEsterna(prima), -giorni_prima, TemperaturaEsterna(m), Giorni(m), giorni);
+    }
+    const int dopo = m == MesiAnno ? 1 : m + 1;
+    return InterpolaLineare(TemperaturaEsterna(dopo), -Giorni(dopo), TemperaturaEsterna(m), Giorni(m), Giorni(m) - 15);
 }
 
 // Fraction of month m in the season for the monthly ratio r (months 0 and 13 wrap round) and the limit.
@@ -195,10 +198,9 @@ void CalcolaTemperatureEsterneRaffrescamento()
             continue;
         if (G == Giorni(m))
             temperature_esterne_effettive_rafrescamento[m] = TemperaturaEsterna(m);
-        else if (m == 9 || m == 10)
-            temperature_esterne_effettive_rafrescamento[m] = TemperaturaFineStagione(m, GGme_raffrescamento[m - 1][1], G);
-        else if (m >= 4 && m <= 6)
-            temperature_esterne_effettive_rafrescamento[m] = TemperaturaInizioStagione(m);
+        else
+            temperature_esterne_effettive_rafrescamento[m] =
+                TemperaturaMeseParziale(m, GGme_raffrescamento[m == 1 ? MesiAnno : m - 1][1], G);
     }
 }
 
@@ -389,10 +391,8 @@ void CalcolaStagioniZona()
                 continue;
             if (g == Giorni(m))
                 t[m][z] = TemperaturaEsterna(m);
-            else if (m == 3 || m == 4)
-                t[m][z] = TemperaturaFineStagione(m, float(GGme[m - 1]), g);
-            else if (m == 10 || m == 11)
-                t[m][z] = TemperaturaInizioStagione(m);
+            else
+                t[m][z] = TemperaturaMeseParziale(m, float(GGme[m == 1 ? MesiAnno : m - 1]), g);
         }
         for (int m = 1; m <= MesiAnno; ++m) {
             const float G = GGme_raffrescamento[m][z];
@@ -400,10 +400,8 @@ void CalcolaStagioniZona()
                 continue;
             if (G == Giorni(m))
                 t[m][z] = TemperaturaEsterna(m);
-            else if (m == 9 || m == 10)
-                t[m][z] = TemperaturaFineStagione(m, GGme_raffrescamento[m - 1][z], G);
-            else if (m >= 4 && m <= 6)
-                t[m][z] = TemperaturaInizioStagione(m);
+            else
+                t[m][z] = TemperaturaMeseParziale(m, GGme_raffrescamento[m == 1 ? MesiAnno : m - 1][z], G);
         }
     }
 

@@ -411,6 +411,8 @@ void CatenaImpianto()
     if (ImpostazioniInUso().ModalitaDebug != 0)
         ScriviRisultatiGenerazione();
     CalcolaCatenaRiscaldamento();
+    // The chain as it stands now, every efficiency of the pass computed.
+    RifiutaRendimentiNulli();
 }
 
 } // namespace

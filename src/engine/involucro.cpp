@@ -154,14 +154,21 @@ void CalcolaTemperatureEsterneEffettive()
     for (int m = 1; m <= MesiAnno; ++m) {
         if (GGme[m] == 0)
             continue;
-        if (GGme[m] == GGme_acs[m])
+        if (GGme[m] == GGme_acs[m]) {
             temperature_esterne_effettive_mese[m] = te[m];
-        else if (m == 3 || m == 4)
+            continue;
+        }
+        // A partly heated month, whichever it is: the season ends in it when the month before was
+        // heated (its heating days are its first ones, toward the month before), else it starts in it
+        // (its heating days are its last ones, toward the month after). The year wraps round.
+        const int prima = m == 1 ? MesiAnno : m - 1;
+        const int dopo = m == MesiAnno ? 1 : m + 1;
+        if (GGme[prima] > 0)
             temperature_esterne_effettive_mese[m] =
-                InterpolaLineare(te[m - 1], float(-GGme[m - 1]), te[m], float(GGme_acs[m]), float(GGme[m]));
-        else if (m == 10 || m == 11)
+                InterpolaLineare(te[prima], float(-GGme[prima]), te[m], float(GGme_acs[m]), float(GGme[m]));
+        else
             temperature_esterne_effettive_mese[m] = InterpolaLineare(
-                te[m + 1], float(-GGme_acs[m + 1]), te[m], float(GGme_acs[m]), float(GGme_acs[m] - 15));
+                te[dopo], float(-GGme_acs[dopo]), te[m], float(GGme_acs[m]), float(GGme_acs[m] - 15));
     }
 }
 

@@ -51,6 +51,9 @@ void CalcolaFabbisognoACS();
 void CalcolaServizi();
 // Energy balance by carrier, primary energy and renewable share, division among the zones and EPI.
 void CalcolaEnergiaPrimaria();
+// The fuel a hot-water heater of its own burns, by its kind (a gas or LPG heater), MJ in month m (the
+// year at 0), as the last balance delivered it; 0 where the heating generator makes the hot water.
+float CombustibileApparecchioACSProprio(int m);
 // Steps of the services pass computed by other units: performance indices, renewable obligations, the
 // enthalpy of outdoor air and the latent energy of ventilation.
 void CalcolaIndiciPrestazione();
@@ -81,6 +84,9 @@ void CalcolaBiomasse();
 void CalcolaBiomasseACS();
 void CalcolaTeleriscaldamento();
 void CalcolaCatenaRiscaldamento();
+// Refuses the calculation where a control, distribution or generation efficiency of 0 meets heat the
+// building asks, naming the zone; run once the pass's chain stands.
+void RifiutaRendimentiNulli();
 // Default electric power of the generator's auxiliaries, kW, for the plant page.
 float CalcolaPotenzaAusiliariGeneratore();
 

@@ -4,6 +4,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/freddo_pdc_sviluppatore.h"
+#include "engine/impianto_comune.h"
 #include "engine/correzione_eer.h"
 #include "engine/parametri_riferimento.h"
 #include "engine/slot_in_uso.h"
@@ -120,7 +121,7 @@ int RigaMandata(const DatiPompaCalore &g, float theta_des)
     return ih;
 }
 
-template <int N> void CalcolaBin(CalcoloBinPDC<N> &r, ParametriBin &p, bool segnala_dati)
+template <int N> bool CalcolaBin(CalcoloBinPDC<N> &r, ParametriBin &p, bool segnala_dati)
 {
     DatiPompaCalore &g = p.griglia;
     const FreddoPompeCalore &f = Stato().freddo_pdc;
@@ -289,6 +290,8 @@ template <int N> void CalcolaBin(CalcoloBinPDC<N> &r, ParametriBin &p, bool segn
     }
 
     const float Cc = p.acqua_calda ? 1.0f : g.FattoreCc;
+    // A bin the pump heats at a COP of 0 would make heat from no electricity.
+    bool senza_cop = false;
     for (int m = 1; m <= MesiAnno; ++m) {
         float cop_precedente = 0;
         for (int b = 0; b < N; ++b) {
@@ -324,6 +327,8 @@ template <int N> void CalcolaBin(CalcoloBinPDC<N> &r, ParametriBin &p, bool segn
                 r.energia_ingresso_bin[b][m] = r.fabbisogno_soddisfacibile_bin[b][m] / r.COP_corretto_bin[b][m];
                 r.E_ingresso[m] += r.energia_ingresso_bin[b][m] * 3.6f;
             }
+            if (r.fabbisogno_soddisfacibile_bin[b][m] > 0 && !(r.COP_corretto_bin[b][m] > 0))
+                senza_cop = true;
         }
     }
 
@@ -334,6 +339,16 @@ template <int N> void CalcolaBin(CalcoloBinPDC<N> &r, ParametriBin &p, bool segn
         if (fp > 0)
             r.E_primaria[m] = r.E_ingresso[m] * fp;
     }
+    return senza_cop;
+}
+
+// The heat pump's heat at a COP of 0 refuses the calculation: its declared COPs are missing.
+void RifiutaCOPNullo(bool senza_cop, const QString &pompa)
+{
+    if (senza_cop && CalcoloRiferimentoInCorso != 1)
+        impianto::NotaBloccante(QStringLiteral("Il COP della ") + pompa +
+                                QStringLiteral(" non può essere nullo: indicare i COP dichiarati nelle prestazioni "
+                                               "della pompa di calore"));
 }
 
 // Electricity of a heat pump's distribution pump of `watt` over `ore` hours in which the pump is asked
@@ -448,7 +463,7 @@ void CalcolaPDCBin()
             w.carico[m] = a.quota * carico_W[m];
         }
         CalcoloBinPDC<BinPDCACS> &r = f.pdc_acs_risc;
-        CalcolaBin(r, w, false);
+        RifiutaCOPNullo(CalcolaBin(r, w, false), QStringLiteral("pompa di calore"));
         for (int m = 1; m <= MesiAnno; ++m)
             for (int b = 0; b < BinPDCACS; ++b)
                 if (r.potenza_PDC_bin[std::size_t(b)][m] > 0 && r.ore_bin[std::size_t(b)][m] > 0)
@@ -464,7 +479,7 @@ void CalcolaPDCBin()
         p.giorni[m] = float(GGme[m]);
         p.carico[m] = carico[m];
     }
-    CalcolaBin(f.pdc, p, true);
+    RifiutaCOPNullo(CalcolaBin(f.pdc, p, true), QStringLiteral("pompa di calore"));
     f.ausiliari_distribuzione_PDC = f.ausiliari_sorgente_PDC = f.ausiliari_sorgente_PDC_W = {};
     for (int m = 1; m <= MesiAnno; ++m) {
         f.ausiliari_distribuzione_PDC[m] = AusiliariDistribuzionePDC(p.griglia, d.resa, 24.0f * float(GGme[m]), carico[m]);
@@ -576,7 +591,7 @@ void CalcolaPDCBinACS()
         p.giorni[m] = float(GGme_acs[m]);
         p.carico[m] = a.quota * (QW_gn_out[m] - Q_sol_out[m]);
     }
-    CalcolaBin(f.pdc_acs, p, false);
+    RifiutaCOPNullo(CalcolaBin(f.pdc_acs, p, false), QStringLiteral("pompa di calore per ACS"));
     f.ausiliari_distribuzione_PDC_ACS = f.ausiliari_sorgente_PDC_ACS = {};
     for (int m = 1; m <= MesiAnno; ++m) {
         f.ausiliari_distribuzione_PDC_ACS[m] =

@@ -168,13 +168,32 @@ void CalcolaPerditeDistribuzione()
     }
 }
 
-// The year's emissions of a service (or of the total), kg: the fuel and the grid electricity it takes.
+// The fuel code of the table above for the district network's fuel as its page names it (0 natural
+// gas, 1 fuel oil, 2 municipal waste, 3 biomass, 4 coal); a fuel the table does not list is "other".
+int CombustibileRete(int tipo)
+{
+    switch (tipo) {
+    case 0: return 0;    // natural gas: methane
+    case 3: return 9;    // biomass: the solid biomass's factor (dry wood and pellets share it)
+    case 4: return 3;    // coal
+    default: return 10;  // fuel oil, municipal waste
+    }
+}
+
+// The year's emissions of a service (or of the total), kg: every carrier the balance delivers at its
+// own factor. The boiler's fuel (with the cogenerator's, which has no fuel of its own) at the fuel
+// chosen; a hot-water heater burning a fuel of its kind at that fuel's; district heat at the network's
+// fuel; the biomass generator's fuel at solid biomass's; grid electricity at 0.46 kg/kWh.
 float EmissioniAnno(float ValoriServizi::*servizio)
 {
-    // District heat has its own primary-energy factors but keeps the fuel's emission factor, as the
-    // project holds no emission factor of the network.
-    return FattoreCO2(DatiProgetto.TipoCombustibile)
-               * (energia_fossile_nearby[0].*servizio + energia_teleriscaldamento[0].*servizio) / 3.6f
+    const TipoDatiProgetto &d = DatiProgetto;
+    const bool acqua = servizio == &ValoriServizi::W || servizio == &ValoriServizi::Totale;
+    const float proprio = acqua ? CombustibileApparecchioACSProprio(0) : 0.0f;
+    const int codice_proprio = CombustibileApparecchioACS(d.acqua_calda_tipo_apparecchio);
+    const float fossile = energia_fossile_nearby[0].*servizio - proprio;
+    return (FattoreCO2(d.TipoCombustibile) * fossile + FattoreCO2(codice_proprio) * proprio
+            + FattoreCO2(CombustibileRete(d.teleriscaldamento.tipo_combustibile)) * energia_teleriscaldamento[0].*servizio
+            + FattoreCO2(9) * energia_biomassa[0].*servizio) / 3.6f
         + (energia_elettrica_nearby[0].*servizio) / 3.6f * 0.46f;
 }
 

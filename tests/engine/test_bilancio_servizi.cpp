@@ -19,7 +19,9 @@
 #include "engine/calcolo.h"
 #include "engine/classi_energetiche.h"
 #include "engine/freddo_pdc.h"
+#include "engine/moduli_acs_rinnovabili.h"
 #include "engine/nomi_risultati.h"
+#include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_energia_primaria.h"
 #include "engine/stato_indici.h"
@@ -1698,6 +1700,55 @@ TEST(BilancioServiziCasi, TypedBoilerEfficiencyIsHeldToTheFuelsHsHi)
     }
 }
 
+// An efficiency of 0 on the path of heat the house asks would divide that heat into nothing: the
+// zone's need would leave the generator's input and EPgl. The calculation is refused, naming the zone
+// whose chain holds it; the house with its efficiencies as built is not.
+TEST(BilancioServiziCasi, ZeroPlantEfficiencyRefusesTheCalculationNamingTheZone)
+{
+    struct Caso {
+        const char *nome;
+        void (*cambia)();
+        const char *nota;   // nullptr: none of the notes below
+    };
+    const Caso casi[] = {
+        {"as built", [] {}, nullptr},
+        {"control 0 in zone 2", [] { ZoneTermiche[2].etac = 0; },
+         "Il rendimento di regolazione della zona termica 2 non può essere nullo"},
+        {"distribution 0", [] { DatiProgetto.etad_11300_2 = 0; },
+         "Il rendimento di distribuzione della zona termica 1 non può essere nullo"},
+        {"generation 0 typed", [] { DatiProgetto.rend_generazione = 0; },
+         "Il rendimento di generazione non può essere nullo"},
+    };
+    const QStringList tutte = {QStringLiteral("Il rendimento di regolazione della zona termica"),
+                               QStringLiteral("Il rendimento di distribuzione della zona termica"),
+                               QStringLiteral("Il rendimento di generazione non può")};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AmbienteProva ambiente;
+        CostruisciProgettoProva(ambiente, [&](AmbienteProva &a) {
+            EdificioRaffrescato(a);
+            ASSERT_TRUE(SlotUsato(ZoneTermiche[2].usato));
+            c.cambia();
+        });
+        EseguiCalcolo();
+        const std::vector<QString> &note = ElencoNote.Testi();
+        const auto presente = [&](const QString &t) {
+            return std::any_of(note.begin(), note.end(), [&](const QString &n) { return n.startsWith(t); });
+        };
+        if (!c.nota) {
+            EXPECT_EQ(CalcoloNonValido, 0);
+            for (const QString &t : tutte)
+                EXPECT_FALSE(presente(t)) << t.toStdString();
+            continue;
+        }
+        EXPECT_EQ(CalcoloNonValido, -1);
+        EXPECT_TRUE(presente(QString::fromUtf8(c.nota))) << c.nota;
+        if (c.nota == casi[1].nota) {
+            EXPECT_FALSE(presente(QStringLiteral("Il rendimento di regolazione della zona termica 1")));
+        }
+    }
+}
+
 // The boiler house with a pellet boiler beside the gas boiler and 35 m² of PV: the electricity the
 // house exports leaves at the PV's renewable factor, 1 (DM 26/06/2015: on-site PV electricity 0 and
 // 1), not at biomass's 0.8, which makes none. EPgl,ren 44.49 kWh/m², 16,015 MJ (54.63 before, 19,667 MJ,
@@ -1725,6 +1776,118 @@ TEST(BilancioServiziCasi, ExportedPVBesideAPelletBoilerAtThePVsFactor)
     EXPECT_NEAR(energia_primaria_ren[0].Totale, 16015, 5);
     EXPECT_NEAR(EPI_ren[0].Totale, 16015 / 3.6 / 100, 0.02);
 }
+
+// A heat pump whose declared grid gives capacities but no COP would make its heat from no electricity
+// (the boiler house's heat pump: EPH,nren 10.57 kWh/m² where its COPs give 45.75): the calculation is
+// refused, naming the pump; with its COPs it is not.
+TEST(BilancioServiziCasi, HeatPumpWithoutItsCOPsRefusesTheCalculation)
+{
+    struct Caso {
+        const char *nome;
+        void (*progetto)(AmbienteProva &);
+        const char *nota;   // nullptr: none
+    };
+    const Caso casi[] = {
+        {"heat pump with its COPs", [](AmbienteProva &a) { CasaPompaCalore(a); }, nullptr},
+        {"heat pump without COPs",
+         [](AmbienteProva &a) {
+             CasaPompaCalore(a);
+             for (auto &riga : DatiProgetto.dati11300.pompa_calore.COP_)
+                 riga.fill(0);
+         },
+         "Il COP della pompa di calore non può essere nullo"},
+        {"hot-water heat pump without COPs",
+         [](AmbienteProva &a) {
+             CasaCaldaia(a);
+             PompaCaloreACS();
+             for (auto &riga : DatiProgetto.dati11300_ACS.pompa_calore.COP_)
+                 riga.fill(0);
+         },
+         "Il COP della pompa di calore per ACS non può essere nullo"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AmbienteProva ambiente;
+        CostruisciProgettoProva(ambiente, [&](AmbienteProva &a) { c.progetto(a); });
+        EseguiCalcolo();
+        const std::vector<QString> &note = ElencoNote.Testi();
+        const auto presente = [&](const QString &t) {
+            return std::any_of(note.begin(), note.end(), [&](const QString &n) { return n.startsWith(t); });
+        };
+        if (!c.nota) {
+            EXPECT_EQ(CalcoloNonValido, 0);
+            EXPECT_FALSE(presente(QStringLiteral("Il COP della pompa di calore")));
+            continue;
+        }
+        EXPECT_EQ(CalcoloNonValido, -1);
+        EXPECT_TRUE(presente(QString::fromUtf8(c.nota))) << c.nota;
+    }
+}
+
+// The year's CO2 takes every carrier the balance delivers at its own factor, kg/kWh: methane 0.21,
+// LPG 0.24, gas oil 0.28, solid biomass (pellets and dry wood) 0.05, grid electricity 0.46; district
+// heat at its network's fuel, here biomass, whatever fuel the boiler page holds.
+TEST(BilancioServiziCasi, YearCO2TakesEveryCarrierAtItsFactor)
+{
+    struct Caso {
+        const char *nome;
+        void (*progetto)(AmbienteProva &);
+        double fossile_H, fossile_W, tele, bio;   // the carriers' factors, kg/kWh
+    };
+    const Caso casi[] = {
+        {"main pellet boiler",
+         [](AmbienteProva &a) {
+             CasaCaldaia(a);
+             BiomassaPrincipale(20);
+         },
+         0.21, 0.21, 0, 0.05},
+        {"gas boiler with a pellet boiler beside it",
+         [](AmbienteProva &a) {
+             CasaCaldaia(a);
+             Biomassa(QStringLiteral("  1"));
+         },
+         0.21, 0.21, 0, 0.05},
+        {"gas-oil boiler, LPG heater of its own",
+         [](AmbienteProva &a) {
+             CasaCaldaia(a);
+             TipoDatiProgetto &d = DatiProgetto;
+             d.TipoCombustibile = 2;
+             ImpostaDatiCombustibile(2);
+             AcquaCaldaAParte(12);
+         },
+         0.28, 0.24, 0, 0},
+        {"district network burning biomass",
+         [](AmbienteProva &a) {
+             CasaCaldaia(a);
+             Teleriscaldamento();
+             DatiProgetto.teleriscaldamento.tipo_combustibile = 3;
+         },
+         0.21, 0.21, 0.05, 0},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        AmbienteProva ambiente;
+        CostruisciProgettoProva(ambiente, [&](AmbienteProva &a) { c.progetto(a); });
+        EseguiCalcolo();
+        ASSERT_EQ(CalcoloNonValido, 0);
+        const ValoriServizi &f = energia_fossile_nearby[0], &t = energia_teleriscaldamento[0], &b = energia_biomassa[0];
+        // The carrier the case is about is in the balance.
+        if (c.bio > 0) {
+            ASSERT_GT(b.Totale, 1000);
+        }
+        if (c.tele > 0) {
+            ASSERT_GT(t.Totale, 1000);
+        }
+        if (c.fossile_W != c.fossile_H) {
+            ASSERT_GT(f.W, 1000);
+        }
+        const double kg = (c.fossile_H * (f.Totale - f.W) + c.fossile_W * f.W + c.tele * t.Totale + c.bio * b.Totale +
+                           0.46 * energia_elettrica_nearby[0].Totale) / 3.6;
+        EXPECT_NEAR(CO2_equivalenti_totali, kg, 1e-3 * kg + 0.5);
+        EXPECT_NEAR(CO2Servizio(&ValoriServizi::Totale) * DatiProgetto.area_pavi, kg, 1e-3 * kg + 0.5);
+    }
+}
+
 
 
 // ---- A unit serving one of two zones ------------------------------------------------------------

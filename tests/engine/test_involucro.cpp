@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // The envelope steps of a heating pass, in their order.
@@ -220,6 +224,42 @@ TEST(Involucro, EffectiveOutdoorTemperatureOfPartlyHeatedMonths)
     EXPECT_NEAR(t[4], 9 + 4.0 / 61 * 46, 1e-5);
     // October from November: 6 + (12 - 6) / (31 + 30) x (31 - 15 + 30), whatever its heating days.
     EXPECT_NEAR(t[10], 6 + 6.0 / 61 * 46, 1e-5);
+}
+
+// Any month partly in the season takes the rule of the season's end or start: a season the settings
+// stretch from 20 September to 10 May, and one from 15 December to 15 January across the new year.
+// The line through the two months' means, y1 + (y2 - y1) (x - x1) / (x2 - x1), written out.
+TEST(Involucro, EffectiveOutdoorTemperatureOfEveryPartlyHeatedMonth)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto p;
+    p.Temperature({1, 3, 9, 13, 17, 21, 23, 22, 18, 12, 6, 2});
+    const auto retta = [](double y1, double x1, double y2, double x2, double x) {
+        return y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+    };
+    struct Caso {
+        const char *nome;
+        std::array<int, 13> riscaldati;
+        std::vector<std::pair<int, double>> attesi;
+    };
+    const Caso casi[] = {
+        {"20 September to 10 May",
+         {0, 31, 28, 31, 30, 10, 0, 0, 0, 11, 31, 30, 31},
+         // May ends it, from April's 30 days; September starts it, toward October, at 15 days.
+         {{5, retta(13, -30, 17, 31, 10)}, {9, retta(12, -31, 18, 30, 15)}, {1, 1}, {4, 13}, {6, 0}}},
+        {"15 December to 15 January",
+         {0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 17},
+         // January ends it, from December's 17 days; December starts it, toward January.
+         {{1, retta(2, -17, 1, 31, 15)}, {12, retta(1, -31, 2, 31, 16)}, {2, 0}}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (int m = 1; m <= 12; ++m)
+            GGme[m] = c.riscaldati[std::size_t(m)];
+        CalcolaTemperatureEsterneEffettive();
+        for (const auto &[m, atteso] : c.attesi)
+            EXPECT_NEAR(temperature_esterne_effettive_mese[m], atteso, 1e-5) << "month " << m;
+    }
 }
 
 } // namespace

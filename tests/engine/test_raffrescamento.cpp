@@ -151,18 +151,24 @@ TEST_F(Raffrescamento, EffectiveOutdoorTemperatureOfTheCoolingDays)
 {
     const auto &te = DatiProgetto.DatiClimatici.temperature_esterne;
     GGme_raffrescamento = {};
-    GGme_raffrescamento[3][1] = 5;    // partial, outside the months that interpolate: stays 0
+    GGme_raffrescamento[3][1] = 5;    // after an uncooled February, a start: toward April, as June
     GGme_raffrescamento[6][1] = 20;   // start of the season: toward July, 15 days before the end
     GGme_raffrescamento[7][1] = 31;
     GGme_raffrescamento[8][1] = 31;
     GGme_raffrescamento[9][1] = 12;   // end of the season: from August over the days of September
     CalcolaTemperatureEsterneRaffrescamento();
     const auto &t = temperature_esterne_effettive_rafrescamento;
-    EXPECT_EQ(t[3], 0);
+    EXPECT_NEAR(t[3], te[4] + (te[3] - te[4]) / (31 + 30) * (31 - 15 + 30), 1e-5f);
     EXPECT_NEAR(t[6], te[7] + (te[6] - te[7]) / (30 + 31) * (15 + 31), 1e-5f);
     EXPECT_FLOAT_EQ(t[7], te[7]);
     EXPECT_NEAR(t[9], te[8] + (te[9] - te[8]) / (30 + 31) * (12 + 31), 1e-5f);
     EXPECT_EQ(t[1], 0);
+    // A season ending in November, from October's 31 days over November's 4.
+    GGme_raffrescamento = {};
+    GGme_raffrescamento[10][1] = 31;
+    GGme_raffrescamento[11][1] = 4;
+    CalcolaTemperatureEsterneRaffrescamento();
+    EXPECT_NEAR(t[11], te[10] + (te[11] - te[10]) / (30 + 31) * (4 + 31), 1e-5f);
 }
 
 TEST_F(Raffrescamento, BalanceAtUnitRatioAndWithoutCoolingDays)

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -273,20 +274,21 @@ TEST_F(RisultatiFile, CalcoloFermatoNessunRisultatoEIlSegno)
     EXPECT_EQ(u.datiApe_ApeConvenzionale_volume, 340.0f);   // the project's own data are taken
 }
 
-TEST_F(RisultatiFile, MetodoDiGenerazioneSconosciutoLasciaVuotiISuoiMesi)
+// A generation method the program does not know computes no efficiency, so the generator would burn
+// nothing: the calculation is refused, naming the field and its value, and the file carries no
+// calculated values that would pass for results.
+TEST_F(RisultatiFile, MetodoDiGenerazioneSconosciutoRifiutaIlCalcolo)
 {
     CasaTreZone();
     DatiProgetto.tipo_calcolo_rendimento_generazione = 3;
     const pugi::xml_node radice = Salva();
-    const pugi::xml_node rendimenti = radice.child("DatiCalcolati").child("RendimentiTermici");
-    ASSERT_TRUE(rendimenti);
-    for (pugi::xml_node z : rendimenti.child("RendimentoDiGenerazione").children("Zona")) {
-        ASSERT_TRUE(z.child("rendimento_generazioneMese12"));
-        EXPECT_EQ(T(z.child("rendimento_generazioneMese01")), "");
-        EXPECT_EQ(T(z.child("rendimento_generazioneMese12")), "");
-    }
-    EXPECT_EQ(T(rendimenti.child("RendimentoDiDistribuzione").first_child().child("rendimento_distribuzioneMese01")),
-              N(rendimento_distribuzioneMese[1][1]));
+    EXPECT_EQ(CalcoloNonValido, -1);
+    const std::vector<QString> &note = ElencoNote.Testi();
+    EXPECT_TRUE(std::any_of(note.begin(), note.end(), [](const QString &n) {
+        return n.startsWith(QStringLiteral("Il metodo di calcolo del rendimento di generazione (campo "
+                                           "\"tipo_calcolo_rendimento_generazione\" = 3) non è valido"));
+    }));
+    EXPECT_FALSE(radice.child("DatiCalcolati").child("RendimentiTermici"));
 }
 
 TEST_F(RisultatiFile, ZoneNonContigueEValoriPerServizio)
