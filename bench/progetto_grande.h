@@ -167,7 +167,9 @@ inline void Condominio()
     for (int s : scale) {
         const int muro = c.Struttura(CodiceZonaNonRiscaldata(s), AdiacenzaEsterno, tipi[0], 4.5f * 2.7f * Piani, "N ");
         c.Ponte(muro, spigolo, 2.7f * Piani);
-        c.Struttura(CodiceZonaNonRiscaldata(s), AdiacenzaTerreno, tipi[2], 13.5f, "NS");
+        // The stairwell's floor on the ground with its equivalent U, as its ground dialog gives it.
+        const int suoloScala = c.Struttura(CodiceZonaNonRiscaldata(s), AdiacenzaTerreno, tipi[2], 13.5f, "NS");
+        c.struttura(suoloScala).trasm_pavi = 0.45f;
         c.Struttura(CodiceZonaNonRiscaldata(s), AdiacenzaEsterno, tipi[1], 13.5f, "OZ");
     }
     for (int z = 1; SlotUsato(StruttureEdilizie[MaxStruttureEdilizie].usato) == false; z = z % 100 + 1)
