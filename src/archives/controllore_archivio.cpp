@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -166,8 +167,14 @@ std::optional<EsitoMemorizzazione> ConfrontaRigaLetta(ConnessioneSQL &c, const Q
     return ConfrontaRigaBloccata(c, *t, chiave, valoreChiave, letta);
 }
 
-EsitoMemorizzazione EliminaRigaInvariata(ConnessioneSQL &c, const QString &tabella, const QString &chiave,
-                                         const QVariant &valoreChiave, const RigaArchivio &letta)
+namespace {
+
+// `scrivi` run inside one transaction on the row of `tabella` whose `chiave` is `valoreChiave`, while
+// the row, read again under a lock, is as `letta` read it; the transaction confirmed when `scrivi`
+// answers Fatto.
+EsitoMemorizzazione SuRigaInvariata(ConnessioneSQL &c, const QString &tabella, const QString &chiave,
+                                    const QVariant &valoreChiave, const RigaArchivio &letta,
+                                    const std::function<EsitoMemorizzazione(const TabellaArchivio &)> &scrivi)
 {
     const TabellaArchivio *t = TabellaArchivioDaNome(tabella);
     if (!t)
@@ -177,12 +184,24 @@ EsitoMemorizzazione EliminaRigaInvariata(ConnessioneSQL &c, const QString &tabel
         return EsitoMemorizzazione::Rifiutato;
     if (const std::optional<EsitoMemorizzazione> esito = ConfrontaRigaBloccata(c, *t, chiave, valoreChiave, letta))
         return *esito;
-    if (!c.Esegui(QStringLiteral("DELETE FROM ") + IdentificatoreSQL(t->nome) + QStringLiteral(" WHERE ") +
-                      IdentificatoreSQL(chiave) + QStringLiteral("=?"),
-                  {valoreChiave}) ||
-        !transazione.Conferma())
-        return EsitoMemorizzazione::Rifiutato;
-    return EsitoMemorizzazione::Fatto;
+    const EsitoMemorizzazione esito = scrivi(*t);
+    if (esito != EsitoMemorizzazione::Fatto)
+        return esito;
+    return transazione.Conferma() ? EsitoMemorizzazione::Fatto : EsitoMemorizzazione::Rifiutato;
+}
+
+} // namespace
+
+EsitoMemorizzazione EliminaRigaInvariata(ConnessioneSQL &c, const QString &tabella, const QString &chiave,
+                                         const QVariant &valoreChiave, const RigaArchivio &letta)
+{
+    return SuRigaInvariata(c, tabella, chiave, valoreChiave, letta, [&](const TabellaArchivio &t) {
+        return c.Esegui(QStringLiteral("DELETE FROM ") + IdentificatoreSQL(t.nome) + QStringLiteral(" WHERE ") +
+                            IdentificatoreSQL(chiave) + QStringLiteral("=?"),
+                        {valoreChiave})
+                   ? EsitoMemorizzazione::Fatto
+                   : EsitoMemorizzazione::Rifiutato;
+    });
 }
 
 EsitoMemorizzazione AggiornaRigaInvariata(ConnessioneSQL &c, const QString &tabella, const QString &chiave,
@@ -190,36 +209,32 @@ EsitoMemorizzazione AggiornaRigaInvariata(ConnessioneSQL &c, const QString &tabe
                                          const QStringList &colonne, const QVariantList &valori,
                                          RigaArchivio &riletta)
 {
-    const TabellaArchivio *t = TabellaArchivioDaNome(tabella);
-    if (!t)
-        return EsitoMemorizzazione::Rifiutato;
-    TransazioneSQL transazione(c);
-    if (!transazione.Iniziata())
-        return EsitoMemorizzazione::Rifiutato;
-    if (const std::optional<EsitoMemorizzazione> esito = ConfrontaRigaBloccata(c, *t, chiave, valoreChiave, letta))
-        return *esito;
-    bool riuscito = false;
-    QStringList assegnazioni;
-    for (const QString &colonna : colonne)
-        assegnazioni << IdentificatoreSQL(colonna) + QStringLiteral("=?");
-    QVariantList parametri = valori;
-    parametri << valoreChiave;
-    int toccate = 0;
-    if (!c.Esegui(QStringLiteral("UPDATE ") + IdentificatoreSQL(t->nome) + QStringLiteral(" SET ") +
-                      assegnazioni.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") + IdentificatoreSQL(chiave) +
-                      QStringLiteral("=?"),
-                  parametri, &toccate))
-        return EsitoMemorizzazione::Rifiutato;
-    // Some engines count only the rows whose values changed: a row read again tells.
-    const std::optional<RigaArchivio> scritta = LeggiRigaTabella(c, *t, chiave, valoreChiave, false, riuscito);
-    if (!riuscito)
-        return EsitoMemorizzazione::Rifiutato;
-    if (toccate == 0 && !scritta)
-        return EsitoMemorizzazione::Eliminato;
-    if (!transazione.Conferma())
-        return EsitoMemorizzazione::Rifiutato;
-    riletta = scritta.value_or(RigaArchivio{});
-    return EsitoMemorizzazione::Fatto;
+    std::optional<RigaArchivio> scritta;
+    const EsitoMemorizzazione esito =
+        SuRigaInvariata(c, tabella, chiave, valoreChiave, letta, [&](const TabellaArchivio &t) {
+            QStringList assegnazioni;
+            for (const QString &colonna : colonne)
+                assegnazioni << IdentificatoreSQL(colonna) + QStringLiteral("=?");
+            QVariantList parametri = valori;
+            parametri << valoreChiave;
+            int toccate = 0;
+            if (!c.Esegui(QStringLiteral("UPDATE ") + IdentificatoreSQL(t.nome) + QStringLiteral(" SET ") +
+                              assegnazioni.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") +
+                              IdentificatoreSQL(chiave) + QStringLiteral("=?"),
+                          parametri, &toccate))
+                return EsitoMemorizzazione::Rifiutato;
+            // Some engines count only the rows whose values changed: a row read again tells.
+            bool riuscito = false;
+            scritta = LeggiRigaTabella(c, t, chiave, valoreChiave, false, riuscito);
+            if (!riuscito)
+                return EsitoMemorizzazione::Rifiutato;
+            if (toccate == 0 && !scritta)
+                return EsitoMemorizzazione::Eliminato;
+            return EsitoMemorizzazione::Fatto;
+        });
+    if (esito == EsitoMemorizzazione::Fatto)
+        riletta = scritta.value_or(RigaArchivio{});
+    return esito;
 }
 
 void TrattinoSeVuoto(RigaArchivio &riga, std::initializer_list<const char *> colonne)

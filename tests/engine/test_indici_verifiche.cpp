@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -248,6 +249,25 @@ TEST(IndiciPrestazione, NeedsPerAreaAndEfficienciesAsTheyAre)
     EXPECT_FLOAT_EQ(EP_H_nd, 100);
 }
 
+// An office (E.2) of the heat-pump house whose water-to-water heat pump also cools its zone, which has
+// no chiller of its own: the machine's EER at 100, 75, 50 and 25 % load, and `pv` m² of PV.
+void UfficioRaffrescatoDallaPompa(AmbienteProva &a, float pv, const std::array<float, 4> &eer)
+{
+    CasaPompaCalore(a);
+    TipoDatiProgetto &d = DatiProgetto;
+    d.categoria = QStringLiteral("E.2");
+    d.dati11300.ComboTipologiaSistema = 3;   // water to water
+    d.dati11300.EER = {0, eer[0], eer[1], eer[2], eer[3]};
+    d.dati11300.pompa_calore.CheckPDC_raffrescamento = 1;
+    RaffrescamentoZona &r = ZoneTermiche[1].raffrescamento;
+    r.impianto_installato = 0;   // no chiller of its own: the heat pump cools it
+    r.temperatura_raffrescamento = 26;
+    r.ComboTipologiaTerminali = 1;
+    r.ComboTipologiaRegolazione = 2;
+    d.rinnovabili_fotovoltaico = pv > 0 ? 1 : 0;
+    d.rinnovabili_fv_sup_tot = pv;
+}
+
 // An office whose ground-source heat pump heats and cools it, PV added step by step: while the grid
 // still gives the pump part of its cooling electricity, EtaC is QC,nd / EPC,nren as computed; with
 // 28 m² the PV covers it all, there is no non-renewable primary energy and the efficiency is
@@ -257,21 +277,7 @@ TEST(IndiciPrestazione, CoolingCoveredByThePVPassesItsEfficiency)
     AmbienteProva ambiente;
     for (const float pv : {0.0f, 4.0f, 16.0f, 28.0f}) {
         SCOPED_TRACE(pv);
-        CostruisciProgettoProva(ambiente, [pv](AmbienteProva &a) {
-            CasaPompaCalore(a);
-            TipoDatiProgetto &d = DatiProgetto;
-            d.categoria = QStringLiteral("E.2");
-            d.dati11300.ComboTipologiaSistema = 3;   // water to water
-            d.dati11300.EER = {0, 3.0f, 3.2f, 3.4f, 3.1f};
-            d.dati11300.pompa_calore.CheckPDC_raffrescamento = 1;
-            RaffrescamentoZona &r = ZoneTermiche[1].raffrescamento;
-            r.impianto_installato = 0;   // no chiller of its own: the heat pump cools it
-            r.temperatura_raffrescamento = 26;
-            r.ComboTipologiaTerminali = 1;
-            r.ComboTipologiaRegolazione = 2;
-            d.rinnovabili_fotovoltaico = pv > 0 ? 1 : 0;
-            d.rinnovabili_fv_sup_tot = pv;
-        });
+        CostruisciProgettoProva(ambiente, [pv](AmbienteProva &a) { UfficioRaffrescatoDallaPompa(a, pv, {3.0f, 3.2f, 3.4f, 3.1f}); });
         EseguiCalcolo();
         float QC = 0;
         for (int m = 1; m <= 12; ++m)
@@ -310,21 +316,7 @@ TEST(IndiciPrestazione, AnUnboundedReferenceEfficiencyIsAnUnboundedMinimum)
     bool trovato = false;
     for (const float pv : {20.0f, 30.0f, 40.0f, 50.0f, 60.0f, 80.0f}) {
         SCOPED_TRACE(pv);
-        CostruisciProgettoProva(ambiente, [pv](AmbienteProva &a) {
-            CasaPompaCalore(a);
-            TipoDatiProgetto &d = DatiProgetto;
-            d.categoria = QStringLiteral("E.2");
-            d.dati11300.ComboTipologiaSistema = 3;   // water to water
-            d.dati11300.EER = {0, 1.2f, 1.3f, 1.4f, 1.2f};
-            d.dati11300.pompa_calore.CheckPDC_raffrescamento = 1;
-            RaffrescamentoZona &r = ZoneTermiche[1].raffrescamento;
-            r.impianto_installato = 0;   // no chiller of its own: the heat pump cools it
-            r.temperatura_raffrescamento = 26;
-            r.ComboTipologiaTerminali = 1;
-            r.ComboTipologiaRegolazione = 2;
-            d.rinnovabili_fotovoltaico = 1;
-            d.rinnovabili_fv_sup_tot = pv;
-        });
+        CostruisciProgettoProva(ambiente, [pv](AmbienteProva &a) { UfficioRaffrescatoDallaPompa(a, pv, {1.2f, 1.3f, 1.4f, 1.2f}); });
         EseguiCalcolo();
         const bool riferimentoIllimitato = std::isinf(LimiteEfficienza(ServizioEfficienza::Raffrescamento));
         EXPECT_EQ(riferimentoIllimitato, Stato().riferimento.eta_C_rif_illimitata);

@@ -10,13 +10,16 @@
 #include "servizi_finestre/sottosistemi.h"
 #include "shell/frm_main.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <deque>
 #include <memory>
 
@@ -97,6 +100,18 @@ protected:
     {
         chiusa = f->close();
         return chiusa;
+    }
+    // The system ends the program (SIGTERM): true once the window has gone, within ten seconds.
+    bool ChiudiDalSistema()
+    {
+        if (::raise(SIGTERM) != 0)
+            return false;
+        QElapsedTimer tempo;
+        tempo.start();
+        while (f->isVisible() && tempo.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        chiusa = true;
+        return !f->isVisible();
     }
     void Esegui(const char *voce) { f->Voce(QString::fromLatin1(voce))->trigger(); }
     QString Percorso(const QString &nome) const { return cartella.filePath(nome); }

@@ -29,7 +29,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QLabel>
@@ -916,15 +915,9 @@ TEST_F(ProvaFinestra, SigtermKeepsAChangedProjectInARecoveryCopyOfferedAtTheNext
     Modifica(QStringLiteral("Chiuso dal sistema"));
     ASSERT_TRUE(ProgettoModificato);
     registro->box.clear();
-    ASSERT_EQ(::raise(SIGTERM), 0);
-    QElapsedTimer tempo;
-    tempo.start();
-    while (f->isVisible() && tempo.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     // The system's close asks nothing, and loses nothing: the project is in the copy, the settings
     // are written.
-    EXPECT_FALSE(f->isVisible());
-    chiusa = true;
+    EXPECT_TRUE(ChiudiDalSistema());
     TogliAvvisoRisultati(registro->box);
     EXPECT_TRUE(registro->box.empty()) << registro->testiBox().join('|').toStdString();
     EXPECT_TRUE(QFileInfo::exists(frmMain::PercorsoCopiaRecupero()));
@@ -985,13 +978,7 @@ TEST_F(ProvaFinestra, SigtermKeepsAnArchiveCardsEditsInAFileToldOfAtTheNextStart
     k.ImpostaValore(QString::fromUtf8("densità"), 1550.0);
     ASSERT_TRUE(k.RecordModificato());
     registro->box.clear();
-    ASSERT_EQ(::raise(SIGTERM), 0);
-    QElapsedTimer tempo;
-    tempo.start();
-    while (f->isVisible() && tempo.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_FALSE(f->isVisible());
-    chiusa = true;
+    EXPECT_TRUE(ChiudiDalSistema());
     TogliAvvisoRisultati(registro->box);
     EXPECT_TRUE(registro->box.empty()) << registro->testiBox().join('|').toStdString();
     const QString file = QFileInfo(frmMain::PercorsoCopiaRecupero()).absoluteDir().filePath("CopiaDiRecupero_Materiali.xml");
