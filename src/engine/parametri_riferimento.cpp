@@ -110,18 +110,6 @@ int IndiceZonaClimatica(const QString &zona)
     return z[0].unicode() - 'A';
 }
 
-bool SoffittoVersoNonRiscaldato(const StrutturaEdilizia &s)
-{
-    if (s.adiacenza <= BaseCodiceZonaNonRiscaldata || s.adiacenza >= AdiacenzaTerreno)
-        return false;
-    if (s.struttura_tipo < 1 || s.struttura_tipo > MaxStruttureEdilizieTipo)
-        return false;
-    const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(s.struttura_tipo)];
-    // UNI EN ISO 6946: Rsi 0.10 for a heat flow upward, 0.13 horizontal, 0.17 downward.
-    const float rsi = t.resistenza_termica_sup_interna;
-    return t.tipos == QLatin1String("O") && rsi > 0 && rsi < 0.115f;
-}
-
 float RendimentoUtilizzazioneRaffrescamentoRiferimento(int tipoSistema)
 {
     return EspansioneDiretta(tipoSistema) ? 0.83f : 0.81f;

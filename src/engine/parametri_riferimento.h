@@ -28,11 +28,6 @@ const LimitiRiqualificazione *LimitiRiqualificazionePerData(const QDate &richies
 // Index 0..5 of a climatic-zone letter "A".."F" (blanks around it ignored, either case); -1 otherwise.
 int IndiceZonaClimatica(const QString &zona);
 
-// An opaque structure toward an unheated zone through which the heat flows upward (its type's internal
-// surface resistance is that of an upward flow): a ceiling under an attic, which the decree's tables
-// take as a roof.
-bool SoffittoVersoNonRiscaldato(const StrutturaEdilizia &s);
-
 // The reference building's cooling (DM 26/06/2015 App. A): the utilisation subsystem (emission,
 // regulation and distribution) at Tab. 7's 0.83 for an air distribution (direct-expansion machines,
 // kinds 0 and 1) and 0.81 for a hydronic one, and an electric compression chiller, or a heat pump
