@@ -193,10 +193,6 @@ const GuastoAperto GuastiAperti[] = {
                 (c.generatore == GeneratoreMatrice::PompaCalore || c.generatore == GeneratoreMatrice::Biomassa);
      },
      "the hot water's fuel from the heating generator is named by the project's fuel text"},
-    // The national file's hot-water plant lists the heat pump's electricity alone, not its back-up
-    // boiler's gas.
-    {"nazionale/datiImpianti/produzioneACS", [](const CasoMatrice &c) { return c.acqua == AcquaCaldaMatrice::PompaCaloreCaldaia; },
-     "the national file's hot-water plant leaves its back-up boiler's carrier out"},
 };
 
 const CasoMatrice *casoCorrente = nullptr;

@@ -530,6 +530,21 @@ private:
         return VettoreCombustibile(d_.TipoCombustibile);
     }
 
+    // The carrier of what backs up a water heater of its own (the heating boiler behind a hot-water heat
+    // pump), as the balance has it take something in: the plant uses both carriers.
+    void VettoreIntegrazioneAcs(pugi::xml_node impianto) const
+    {
+        QString codice;
+        switch (fonti_calcolo::AltroVettoreAcs(d_)) {
+        case VettoreBilancio::Combustibile: codice = VettoreCombustibile(d_.TipoCombustibile); break;
+        case VettoreBilancio::Elettricita: codice = QStringLiteral("0"); break;
+        case VettoreBilancio::Biomassa: codice = QStringLiteral("5"); break;
+        case VettoreBilancio::Teleriscaldamento: codice = QStringLiteral("11"); break;
+        default: return;
+        }
+        Foglia(impianto.child("vettoriEnergeticiUtilizzati"), "vettore", codice);
+    }
+
     void AcquaCalda(pugi::xml_node di)
     {
         const int k = d_.acqua_calda_tipo_apparecchio;
@@ -561,7 +576,8 @@ private:
             case 11: codice = QStringLiteral("35"); break;
             default: break;
             }
-            Impianto(s, codice, nullptr, anno, catasto, VettoreScaldacqua(k), Potenza(k == 11 ? d_.resaACS : d_.Potenza_acs));
+            pugi::xml_node i = Impianto(s, codice, nullptr, anno, catasto, VettoreScaldacqua(k), Potenza(k == 11 ? d_.resaACS : d_.Potenza_acs));
+            VettoreIntegrazioneAcs(i);
         } else {
             QString tipo = QStringLiteral("0");
             if (k == 6)
@@ -571,7 +587,8 @@ private:
             QString vettore = VettoreScaldacqua(k);
             if (d_.ACSInRisc == 1 && d_.tipog == QLatin1String("B"))
                 vettore = QStringLiteral("5");
-            Impianto(s, tipo, nullptr, anno, catasto, vettore, Potenza(k == 11 ? d_.resaACS : d_.Potenza_acs));
+            pugi::xml_node i = Impianto(s, tipo, nullptr, anno, catasto, vettore, Potenza(k == 11 ? d_.resaACS : d_.Potenza_acs));
+            VettoreIntegrazioneAcs(i);
         }
         Foglia(s, "efficienza", Efficienza(eta_2105_W));
         Prestazione(s, ren_.W, nren_.W);
