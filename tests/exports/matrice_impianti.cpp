@@ -146,6 +146,7 @@ const char *NomeGeneratore(GeneratoreMatrice g)
     case GeneratoreMatrice::CaldaiaCondensazione: return "condensing gas boiler";
     case GeneratoreMatrice::CaldaiaGasolio: return "gas-oil boiler";
     case GeneratoreMatrice::PompaCalore: return "air-water heat pump";
+    case GeneratoreMatrice::PompaCaloreResistenza: return "heat pump with its resistance working behind it";
     case GeneratoreMatrice::PompaCaloreCaldaia: return "heat pump with a boiler behind it";
     case GeneratoreMatrice::Biomassa: return "pellet boiler";
     case GeneratoreMatrice::Sottostazione: return "district-heating substation";
@@ -197,6 +198,8 @@ const std::vector<CasoMatrice> CasiMatrice = {
     {"PompaCaloreGas", G::PompaCalore, 0, A::Gas, false, false, false},
     {"PompaCaloreElettricaSolare", G::PompaCalore, 0, A::Elettrica, false, false, true},
     {"PompaCalorePompaCaloreAccumulo", G::PompaCalore, 0, A::PompaCalore, true, false, false},
+    {"ResistenzaGasUta", G::PompaCaloreResistenza, 0, A::Gas, false, true, false},
+    {"ResistenzaCombinataAccumulo", G::PompaCaloreResistenza, 0, A::Combinata, true, false, false},
     {"Ibrido0Combinata", G::PompaCaloreCaldaia, 0, A::Combinata, false, false, false},
     {"Ibrido1GasAccumuloUta", G::PompaCaloreCaldaia, 1, A::Gas, true, true, false},
     {"Ibrido2PompaCaloreCaldaiaSolare", G::PompaCaloreCaldaia, 2, A::PompaCaloreCaldaia, true, false, true},
@@ -226,6 +229,7 @@ void CostruisciCasoMatrice(AmbienteProva &a, const CasoMatrice &caso)
             Gasolio();
             break;
         case G::PompaCalore: PompaCaloreAriaAcqua(1); break;
+        case G::PompaCaloreResistenza: PompaCaloreAriaAcqua(0.3f); break;
         case G::PompaCaloreCaldaia:
             CaldaiaPerMetodo(caso.metodo, false);
             PompaCaloreAriaAcqua(0.3f);

@@ -19,6 +19,7 @@ enum class GeneratoreMatrice {
     CaldaiaCondensazione,   // natural gas, condensing
     CaldaiaGasolio,         // gas oil, standard
     PompaCalore,            // electric air-water heat pump, its own resistance behind it
+    PompaCaloreResistenza,  // the heat pump at a third of its power: the resistance makes the rest
     PompaCaloreCaldaia,     // the heat pump at a third of its power, the gas boiler behind it
     Biomassa,               // an automatic pellet boiler
     Sottostazione,          // district heating through a substation with its losses and auxiliaries

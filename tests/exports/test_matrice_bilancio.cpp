@@ -167,7 +167,8 @@ struct GuastoAperto {
 };
 bool ConPompaCalore(const CasoMatrice &c)
 {
-    return c.generatore == GeneratoreMatrice::PompaCalore || c.generatore == GeneratoreMatrice::PompaCaloreCaldaia;
+    return c.generatore == GeneratoreMatrice::PompaCalore || c.generatore == GeneratoreMatrice::PompaCaloreResistenza ||
+           c.generatore == GeneratoreMatrice::PompaCaloreCaldaia;
 }
 bool ConCogeneratore(const CasoMatrice &c) { return c.generatore == GeneratoreMatrice::Cogeneratore; }
 const GuastoAperto GuastiAperti[] = {
@@ -185,12 +186,16 @@ const GuastoAperto GuastiAperti[] = {
     // The heating's fuel block names the project's fuel text whatever the generator: "Metano" over a
     // heat pump's electricity or a pellet boiler's biomass.
     {"riscaldamento/impianto/combustibile",
-     [](const CasoMatrice &c) { return c.generatore == GeneratoreMatrice::PompaCalore || c.generatore == GeneratoreMatrice::Biomassa; },
+     [](const CasoMatrice &c) {
+         return c.generatore == GeneratoreMatrice::PompaCalore || c.generatore == GeneratoreMatrice::PompaCaloreResistenza ||
+                c.generatore == GeneratoreMatrice::Biomassa;
+     },
      "the heating's fuel is named by the project's fuel text, not by its carrier"},
     {"acs/impianto/combustibile",
      [](const CasoMatrice &c) {
          return c.acqua == AcquaCaldaMatrice::Combinata &&
-                (c.generatore == GeneratoreMatrice::PompaCalore || c.generatore == GeneratoreMatrice::Biomassa);
+                (c.generatore == GeneratoreMatrice::PompaCalore || c.generatore == GeneratoreMatrice::PompaCaloreResistenza ||
+                 c.generatore == GeneratoreMatrice::Biomassa);
      },
      "the hot water's fuel from the heating generator is named by the project's fuel text"},
 };
@@ -538,6 +543,9 @@ void MatriceBilancio::Esegui(bool aperti)
     // The case has what it is about.
     ASSERT_GT(Periodo(S::Riscaldamento, 0, [](const B &b) { return double(b.Fornito()); }), 1000);
     ASSERT_GT(Periodo(S::AcquaCalda, 0, Fabbisogno), 1000);
+    if (caso.generatore == GeneratoreMatrice::PompaCaloreResistenza) {
+        ASSERT_GT(Periodo(S::Riscaldamento, 0, IntegrazioneElettrica), 100);
+    }
 
     if (!aperti) {
         ControllaChiusura();
