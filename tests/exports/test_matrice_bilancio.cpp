@@ -328,6 +328,24 @@ void ConfrontaCombustibili(const pugi::xml_node &impianto, S servizio, int mese,
     }
 }
 
+// A service whose generator and back-up burn or draw what they give and lose (no heat pump, whose
+// ambient heat is no input): its block closes in the file itself, the fuels it lists = QgOut + Qlg.
+void ChiusuraBlocco(const pugi::xml_node &impianto, S servizio, int mese)
+{
+    const std::string s = servizio == S::Riscaldamento ? "riscaldamento" : "acs";
+    if (!Controlla((s + "/impianto/generazione/QgOut").c_str()) || !Controlla((s + "/impianto/combustibile").c_str()) || soloAperti)
+        return;
+    for (int m = 1; m <= 12; ++m)
+        for (const QuotaGeneratoreBilancio &g : BilancioMese(servizio, m).generatori)
+            if (g.tipo == TipoGeneratoreBilancio::PompaCalore)
+                return;
+    double cmb = 0;
+    for (const pugi::xml_node &c : Figli(impianto, "combustibile"))
+        cmb += Testo(c, "cmb").toDouble();
+    const double out = Testo(impianto, "generazione/QgOut").toDouble(), qlg = Testo(impianto, "generazione/Qlg").toDouble();
+    EXPECT_NEAR(cmb, out + qlg, 0.02 + 1e-6 * cmb) << s << ": the fuels = QgOut + Qlg, month " << mese;
+}
+
 // The fuel the hot water's own heater burns, as its block names it.
 QString CombustibileAcqua(const TipoDatiProgetto &d)
 {
@@ -373,6 +391,8 @@ void ConfrontaDatiCalcolo(const pugi::xml_node &calcolo)
         ConfrontaCombustibili(blocco.first_element_by_path("riscaldamento/impianto"), S::Riscaldamento, mese,
                               d.combustibile.trimmed());
         ConfrontaCombustibili(blocco.first_element_by_path("acs/impianto"), S::AcquaCalda, mese, CombustibileAcqua(d));
+        ChiusuraBlocco(blocco.first_element_by_path("riscaldamento/impianto"), S::Riscaldamento, mese);
+        ChiusuraBlocco(blocco.first_element_by_path("acs/impianto"), S::AcquaCalda, mese);
     }
     const struct {
         const char *servizio;
