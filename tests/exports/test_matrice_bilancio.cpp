@@ -596,18 +596,29 @@ void MatriceBilancio::Esegui(bool aperti)
 
 TEST_P(MatriceBilancio, RecordClosesAndEveryFileFigureIsTheRecords) { Esegui(false); }
 
-// The figures of GuastiAperti, alone, in their cases: fails until each writer reads the record.
-TEST_P(MatriceBilancio, DISABLED_FiguresStillApartFromTheRecord)
+INSTANTIATE_TEST_SUITE_P(Impianti, MatriceBilancio, testing::ValuesIn(CasiMatrice),
+                         [](const testing::TestParamInfo<CasoMatrice> &i) { return std::string(i.param.nome); });
+
+// The figures of GuastiAperti, alone, in the cases they name: fails until each writer reads the record
+// (run it with --gtest_also_run_disabled_tests; a row whose figure holds goes, and its case with it).
+class MatriceGuastiAperti : public MatriceBilancio {};
+
+TEST_P(MatriceGuastiAperti, DISABLED_FiguresStillApartFromTheRecord) { Esegui(true); }
+
+std::vector<CasoMatrice> CasiConGuastiAperti()
 {
-    bool alcuna = false;
-    for (const GuastoAperto &g : GuastiAperti)
-        alcuna = alcuna || g.caso(GetParam());
-    if (!alcuna)
-        return;
-    Esegui(true);
+    std::vector<CasoMatrice> v;
+    for (const CasoMatrice &c : CasiMatrice)
+        for (const GuastoAperto &g : GuastiAperti)
+            if (g.caso(c)) {
+                v.push_back(c);
+                break;
+            }
+    return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Impianti, MatriceBilancio, testing::ValuesIn(CasiMatrice),
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MatriceGuastiAperti);
+INSTANTIATE_TEST_SUITE_P(Impianti, MatriceGuastiAperti, testing::ValuesIn(CasiConGuastiAperti()),
                          [](const testing::TestParamInfo<CasoMatrice> &i) { return std::string(i.param.nome); });
 
 } // namespace
