@@ -603,7 +603,15 @@ INSTANTIATE_TEST_SUITE_P(Impianti, MatriceBilancio, testing::ValuesIn(CasiMatric
 // (run it with --gtest_also_run_disabled_tests; a row whose figure holds goes, and its case with it).
 class MatriceGuastiAperti : public MatriceBilancio {};
 
-TEST_P(MatriceGuastiAperti, DISABLED_FiguresStillApartFromTheRecord) { Esegui(true); }
+TEST_P(MatriceGuastiAperti, DISABLED_FiguresStillApartFromTheRecord)
+{
+    std::string perche;
+    for (const GuastoAperto &g : GuastiAperti)
+        if (g.caso(GetParam()))
+            perche += std::string("; ") + g.perche;
+    SCOPED_TRACE("open: " + perche.substr(2));
+    Esegui(true);
+}
 
 std::vector<CasoMatrice> CasiConGuastiAperti()
 {
