@@ -212,6 +212,11 @@ TEST_P(BilancioRaffrescamentoFile, RecordClosesAndTheFileReadsIt)
             EXPECT_NEAR(e.fabbisogno, e.apporti_solari + e.apporti_interni - eta_C_ls_mese[m][z] * (e.trasmissione + e.ventilazione),
                         tolleranza(e.apporti_solari + e.apporti_interni));
         }
+        // The fans' electricity is the ventilation's, supply and extract.
+        EXPECT_FLOAT_EQ(V(m).ventilazione.ventilatori, fabbisogno_elettrico_totale[std::size_t(m)].V);
+        if (c.unita) {
+            EXPECT_NEAR(V(m).ventilazione.ventilatori, (80 + 0.8 * 60) * 24 * GGme_acs[m] * 3.6 / 1000, 1e-3);
+        }
         anno += b.fabbisogno;
     }
     ASSERT_GT(anno, 1000);
