@@ -65,8 +65,8 @@ inline constexpr int PompaCaloreRaffrescamento = Integrazione; // the heating he
 // MJ: heating over each zone's heating days, cooling over the cooled zones' cooling days.
 struct InvolucroBilancio {
     float extra_flusso = 0;     // sky radiation of the zones' own structures (the extra flow)
-    float trasmissione = 0;     // transmission heat transfer as the balance takes it
-    float ventilazione = 0;     // ventilation heat transfer as the balance takes it
+    float trasmissione = 0;     // transmission heat transfer, with the sky radiation, less the opaque solar gains
+    float ventilazione = 0;     // ventilation heat transfer
     float apporti_solari = 0;   // solar gains through the glazing
     float apporti_interni = 0;  // internal gains
     float fabbisogno = 0;       // the zones' need (QH,nd; QC,nd of the cooled zones)

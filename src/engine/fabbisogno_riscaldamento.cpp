@@ -465,7 +465,7 @@ void BilancioZone()
             fabbisogno += servite[std::size_t(z)] ? std::max(Q_H_impianto_mese[m][z], 0.0f) : Q_H_mese[m][z];
         }
         BilancioMese(ServizioBilancio::Riscaldamento, m).fabbisogno = fabbisogno;
-        // The building's terms of the balance over the zones' heating days, as the balance took them.
+        // The building's terms of the balance over the zones' heating days, as the zones' tables hold them.
         InvolucroBilancio v;
         for (int z = 1; z <= MaxZoneTermiche; ++z) {
             if (!ZonaUsata(z))
