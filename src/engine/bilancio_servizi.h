@@ -20,8 +20,8 @@
 inline constexpr int MesiBilancio = 12;
 
 // The services the record covers.
-enum class ServizioBilancio : int { Riscaldamento = 0, AcquaCalda = 1 };
-inline constexpr int NumeroServiziBilancio = 2;
+enum class ServizioBilancio : int { Riscaldamento = 0, AcquaCalda = 1, Raffrescamento = 2, Ventilazione = 3 };
+inline constexpr int NumeroServiziBilancio = 4;
 
 namespace bilancio {
 
@@ -52,6 +52,46 @@ enum Ausiliario : int {
 };
 
 } // namespace bilancio
+
+// ---- Cooling, ventilation and the envelope ----
+namespace bilancio {
+// The cooling service's machines in the generator slots (electric vapour compression, kind PompaCalore:
+// the heat they remove, their electricity; its EER the one over the other).
+inline constexpr int Refrigeratori = Principale;             // the zones' own chillers together
+inline constexpr int PompaCaloreRaffrescamento = Integrazione; // the heating heat pump cooling the zones without one
+} // namespace bilancio
+
+// The terms of the rooms' need balance over the zones a service serves, building totals of the month,
+// MJ: heating over each zone's heating days, cooling over the cooled zones' cooling days.
+struct InvolucroBilancio {
+    float extra_flusso = 0;     // sky radiation of the zones' own structures (the extra flow)
+    float trasmissione = 0;     // transmission heat transfer, with the sky radiation, less the opaque solar gains
+    float ventilazione = 0;     // ventilation heat transfer
+    float apporti_solari = 0;   // solar gains through the glazing
+    float apporti_interni = 0;  // internal gains
+    float fabbisogno = 0;       // the zones' need (QH,nd; QC,nd of the cooled zones)
+    bool operator==(const InvolucroBilancio &) const = default;
+};
+
+// The cooling plant's subsystems (UNI/TS 11300-3), MJ of heat removed: the need is the service's
+// fabbisogno, what the machines remove their slots' calore.
+struct FreddoBilancio {
+    float perdita_emissione = 0;        // Q_l,e of the terminals
+    float perdita_regolazione = 0;      // Q_l,rg of the control
+    float ingresso_emissione = 0;       // what the terminals take: the need + Q_l,e
+    float uscita_distribuzione = 0;     // what the network gives the control: the need + Q_l,e + Q_l,rg
+    float ingresso_distribuzione = 0;   // what the network takes from the storage or the machines
+    bool operator==(const FreddoBilancio &) const = default;
+};
+
+// The mechanical ventilation, MJ.
+struct VentilazioneBilancio {
+    float ventilatori = 0;          // the fans' electricity (supply and extract)
+    // Heat the air unit's recovery gives the outdoor air over the heating days: the outlet above the
+    // outdoor temperature times the unit's flow; the coil heats it the rest of the way.
+    float calore_recuperato = 0;
+    bool operator==(const VentilazioneBilancio &) const = default;
+};
 
 enum class TipoGeneratoreBilancio : int {
     Nessuno = 0,
@@ -110,6 +150,13 @@ struct BilancioServizioMese {
     // The auxiliary electricity the service is charged, by subsystem: together the service's
     // auxiliaries in the electricity balance.
     std::array<float, bilancio::NumeroAusiliari> ausiliari{};
+
+    // ---- Cooling, ventilation and the envelope ----
+    // Heating and cooling: the envelope's terms of the need. Cooling: the subsystems' terms, with
+    // perdite[EmissioneRegolazione] = Q_l,e + Q_l,rg. Ventilation: the fans and the recovery.
+    InvolucroBilancio involucro{};
+    FreddoBilancio freddo{};
+    VentilazioneBilancio ventilazione{};
 
     float PerditeTotali() const
     {

@@ -187,6 +187,10 @@ void CalcolaAusiliariServizi()
         BilancioMese(ServizioBilancio::AcquaCalda, m).ausiliari = w;
         if (VentilatoriInFunzione())
             a.V = EnergiaVentilatoreRipresa[m] + EnergiaVentilatoreMandata[m];
+        BilancioMese(ServizioBilancio::Ventilazione, m).ventilazione.ventilatori =
+            VentilatoriInFunzione() ? EnergiaVentilatoreRipresa[m] + EnergiaVentilatoreMandata[m] : 0.0f;
+        // The cooling machines' own auxiliaries are in their EER: what the service is charged is its network's.
+        BilancioMese(ServizioBilancio::Raffrescamento, m).ausiliari = {0, a.C, 0};
         a.Totale = SommaServizi(a);
     }
     AnnoSomma(fabbisogno_elettrico_ausiliari);

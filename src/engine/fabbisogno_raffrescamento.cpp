@@ -2,6 +2,7 @@
 // season is stagione_zona.cpp's.
 #include "engine/freddo_pdc.h"
 #include "engine/stagione_zona.h"
+#include "engine/stato_acs_rinnovabili.h"
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/freddo_pdc_sviluppatore.h"
@@ -248,6 +249,22 @@ void CalcolaBilancioRaffrescamento()
                 f.eta_C_bilancio[m][z] = 0;
                 eta_C_ls_mese[m][z] = 0;
             }
+    // The cooled zones' terms of the balance in the record, as the balance took them: the
+    // transmission with the sky radiation and less the opaque gains, over the cooling days.
+    for (int m = 1; m <= MesiAnno; ++m) {
+        InvolucroBilancio v;
+        for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+            if (!ZonaRaffrescataBilancio(z) || !(GGme_raffrescamento[m][z] > 0))
+                continue;
+            v.extra_flusso += Q_r_zona_raffrescamento[m][z];
+            v.trasmissione += f.Q_ht_C_tr[m][z];
+            v.ventilazione += Qc_ve_mese[m][z];
+            v.apporti_solari += Qh_sol_c_mese[m][z];
+            v.apporti_interni += Qh_int_c_mese[m][z];
+            v.fabbisogno += Q_C_mese[m][z];
+        }
+        BilancioMese(ServizioBilancio::Raffrescamento, m).involucro = v;
+    }
 }
 
 void CalcolaDispersioniMeseInteroRaffrescamento()

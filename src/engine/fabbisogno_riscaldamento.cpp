@@ -465,6 +465,19 @@ void BilancioZone()
             fabbisogno += servite[std::size_t(z)] ? std::max(Q_H_impianto_mese[m][z], 0.0f) : Q_H_mese[m][z];
         }
         BilancioMese(ServizioBilancio::Riscaldamento, m).fabbisogno = fabbisogno;
+        // The building's terms of the balance over the zones' heating days, as the zones' tables hold them.
+        InvolucroBilancio v;
+        for (int z = 1; z <= MaxZoneTermiche; ++z) {
+            if (!ZonaUsata(z))
+                continue;
+            v.extra_flusso += Q_r_zona[m][z];
+            v.trasmissione += Qh_tr_mese[m][z];
+            v.ventilazione += Qh_ve_mese[m][z];
+            v.apporti_solari += Q_sol_w_risc[z][m];
+            v.apporti_interni += Qh_int_mese[m][z];
+        }
+        v.fabbisogno = Q_H_edificio_tot_mese[m];
+        BilancioMese(ServizioBilancio::Riscaldamento, m).involucro = v;
     }
     if (DatiProgetto.rinnovabili_cogenerazione == 1) {
         for (int m = 1; m <= MesiAnno; ++m) {

@@ -19,6 +19,17 @@ void CalcolaDateStagioneRaffrescamento(const std::array<float, 13> &giorni);
 
 // Cooling generation of the zones' plants (services pass).
 void CalcolaRaffrescamento();
+// What the heating heat pump does in cooling mode in a month, MJ (all 0 where it does not cool).
+struct QuotaPompaCaloreRaffrescamento {
+    bool presente = false;
+    float fabbisogno = 0, perdita_emissione = 0, perdita_regolazione = 0, calore = 0, elettricita = 0, capacita = 0;
+};
+// The cooling service's month in the balance record: the zones' own chillers as CalcolaRaffrescamento
+// left them and the heat pump's share. Each call sets the whole month.
+void RegistraBilancioRaffrescamento(int m, const QuotaPompaCaloreRaffrescamento &pompa);
+// True for a zone in use whose cooling a generator computes: its own chiller, or the heating heat pump
+// that cools the zones without one.
+bool ZonaRaffrescataBilancio(int z);
 // A zone's cooling emission efficiency by its terminals, and its cooling control efficiency by its
 // control kind: the same for whichever machine cools the zone.
 float RendimentoEmissioneRaffrescamento(int terminali);

@@ -56,6 +56,67 @@ float RendimentoRegolazioneRaffrescamento(int rg)
     return rg >= 0 && rg <= 7 ? regolazione[std::size_t(rg)] : 1.0f;
 }
 
+bool ZonaRaffrescataBilancio(int z)
+{
+    if (!ZonaInUso(z))
+        return false;
+    if (ZoneTermiche[std::size_t(z)].raffrescamento.impianto_installato == 1)
+        return true;
+    const TipoDatiProgetto &d = DatiProgetto;
+    const bool pompa = (d.tipog == QLatin1String("P") || d.tipog == QLatin1String("T")) && d.dati11300.ComboTipologiaSistema >= 0 &&
+                       d.dati11300.pompa_calore.CheckPDC_raffrescamento == 1;
+    return pompa && ZonaRaffrescataDallaPDC(z);
+}
+
+// Ledger: generazione_raffrescamento.md row 5.
+void RegistraBilancioRaffrescamento(int m, const QuotaPompaCaloreRaffrescamento &pompa)
+{
+    const FreddoPompeCalore &f = Stato().freddo_pdc;
+    bool refrigeratori = false;
+    float fabbisogno = 0, emissione = 0, regolazione = 0, calore = 0, elettricita = 0, capacita = 0;
+    for (int z = 1; z <= MaxZoneCalcolo; ++z) {
+        if (!ZonaInUso(z) || ZoneTermiche[std::size_t(z)].raffrescamento.impianto_installato != 1)
+            continue;
+        refrigeratori = true;
+        if (!(GGme_raffrescamento[m][z] > 0))
+            continue;
+        // The need each chiller's requirement was built on (CalcolaRaffrescamento).
+        fabbisogno += Q_C_mese[m][z];
+        emissione += f.QC_l_e_k_zona[m][z];
+        regolazione += f.QC_l_rg_k_zona[m][z];
+        calore += f.QC_r_zona[m][z];
+        elettricita += f.Qe_l_zona[m][z];
+        capacita += f.Qmax_zona[m][z];
+    }
+    BilancioServizioMese &b = BilancioMese(ServizioBilancio::Raffrescamento, m);
+    const TipoDatiProgetto &d = DatiProgetto;
+    const auto macchina = [&](float q, float e, float c, int generatore) {
+        return QuotaGeneratoreBilancio{TipoGeneratoreBilancio::PompaCalore, VettoreBilancio::Elettricita, q, e, c, generatore, 0,
+                                       d.fp_n_ren_ele, d.fp_ren_ele};
+    };
+    b.generatori = {};
+    if (refrigeratori)
+        b.generatori[bilancio::Refrigeratori] = macchina(calore, elettricita, capacita, 0);
+    // The heating heat pump is the heating plant's generator 1.
+    if (pompa.presente)
+        b.generatori[bilancio::PompaCaloreRaffrescamento] = macchina(pompa.calore, pompa.elettricita, pompa.capacita, 1);
+    b.fabbisogno = fabbisogno + pompa.fabbisogno;
+    const float e = emissione + pompa.perdita_emissione, rg = regolazione + pompa.perdita_regolazione;
+    // The calculation has no cooling network or store: their losses are 0 (UNI/TS 11300-3 leaves them
+    // to the plant's data, which the project does not hold).
+    const float distribuzione = 0, accumulo = 0;
+    b.perdite = {};
+    b.perdite[bilancio::EmissioneRegolazione] = e + rg;
+    b.perdite[bilancio::Distribuzione] = distribuzione;
+    b.perdite[bilancio::Accumulo] = accumulo;
+    b.recuperato = 0;
+    b.freddo.perdita_emissione = e;
+    b.freddo.perdita_regolazione = rg;
+    b.freddo.ingresso_emissione = b.fabbisogno + e;
+    b.freddo.uscita_distribuzione = b.fabbisogno + e + rg;
+    b.freddo.ingresso_distribuzione = b.freddo.uscita_distribuzione + distribuzione;
+}
+
 // Ledger: generazione_raffrescamento.md row 2.
 void CalcolaRaffrescamento()
 {
@@ -154,6 +215,8 @@ void CalcolaRaffrescamento()
                 f.Ene_ele_raff_zone[m] += f.Qe_l_zona[m][z];
         f.Ene_ele_raff_zone[0] += f.Ene_ele_raff_zone[m];
     }
+    for (int m = 1; m <= MesiAnno; ++m)
+        RegistraBilancioRaffrescamento(m, {});
     if (FileSviluppatoreAttivi())
         ScriviRisultatiGenerazioneRaffrescamento();
 }

@@ -674,7 +674,7 @@ void CorreggiPrestazioniPDC()
         if (!(D > 0))
             continue;
         std::array<float, MaxZoneCalcolo + 1> richiesta{};
-        float l_e_pdc = 0, l_rg_pdc = 0, QC_r_pdc = 0;
+        float l_e_pdc = 0, l_rg_pdc = 0, QC_r_pdc = 0, fabbisogno = 0;
         for (int z = 1; z <= MaxZoneCalcolo; ++z) {
             if (!ZonaRaffrescataDallaPDC(z))
                 continue;
@@ -686,6 +686,7 @@ void CorreggiPrestazioniPDC()
             const float l_e = Q * (1 - eta_e) / eta_e;
             const float l_rg = (Q + l_e) * (1 - eta_rg) / eta_rg;
             richiesta[std::size_t(z)] = Q + l_e + l_rg;
+            fabbisogno += Q;
             l_e_pdc += l_e;
             l_rg_pdc += l_rg;
             QC_r_pdc += richiesta[std::size_t(z)];
@@ -704,6 +705,7 @@ void CorreggiPrestazioniPDC()
             if (EER_eff > 0)
                 elettricita += richiesta[std::size_t(z)] / EER_eff;
         }
+        RegistraBilancioRaffrescamento(m, {true, fabbisogno, l_e_pdc, l_rg_pdc, QC_r_pdc, elettricita, Qmax_pdc});
         f.QC_l_e_k[m] += l_e_pdc;
         f.QC_l_rg_k[m] += l_rg_pdc;
         f.QC_r[m] += QC_r_pdc;

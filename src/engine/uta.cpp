@@ -57,8 +57,10 @@ void CalcolaVentilazioneSenzaUTA()
     u.DescrizioniVentilazione = descrizioni;
     u.SimboliVentilazione = simboli;
     fabbisogno_UTA_riscaldamento = {};
-    for (int k = 1; k <= MesiAnno; ++k)
+    for (int k = 1; k <= MesiAnno; ++k) {
         BilancioMese(ServizioBilancio::Riscaldamento, k).perdite[bilancio::BatteriaUTA] = 0;
+        BilancioMese(ServizioBilancio::Ventilazione, k).ventilazione.calore_recuperato = 0;
+    }
 
     const TipoDatiProgetto &d = DatiProgetto;
     for (int k = 1; k <= MesiAnno; ++k) {
@@ -271,6 +273,9 @@ void CalcolaVentilazioneUTA()
         const int H = GGme[k];
         EnergiaVentilazioneUTA[k] = float((temperaturaAmbiente - TemperaturaUscitaRecuperatore[k]) * PortataUTATotale
                                           * 1200 * H * 24 / 3600 / 1000 * 3.6);
+        // What the recovery gives the outdoor air up to its outlet, over the same hours.
+        BilancioMese(ServizioBilancio::Ventilazione, k).ventilazione.calore_recuperato =
+            float((TemperaturaUscitaRecuperatore[k] - thetaE) * PortataUTATotale * 1200 * H * 24 / 3600 / 1000 * 3.6);
         // The coil heats the air from the recovery outlet to the room; the heating generator supplies it.
         fabbisogno_UTA_riscaldamento[k] = std::max(EnergiaVentilazioneUTA[k], 0.0f);
         BilancioMese(ServizioBilancio::Riscaldamento, k).perdite[bilancio::BatteriaUTA] = fabbisogno_UTA_riscaldamento[k];

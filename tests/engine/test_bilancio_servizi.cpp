@@ -689,7 +689,7 @@ struct Violazioni {
 // The balance, capacity, efficiency and sign checks of one calculated project.
 void ControllaBilancio(Violazioni &v)
 {
-    for (int s = 0; s < NumeroServiziBilancio; ++s) {
+    for (int s = 0; s <= int(ServizioBilancio::AcquaCalda); ++s) {
         double fabbisogno_anno = 0, ingresso_combustibile_anno = 0, eta_massima = 0;
         bool solo_combustibile = true;
         for (int m = 1; m <= 12; ++m) {
@@ -832,7 +832,7 @@ void ControllaVettori(Violazioni &v)
     // A hot-water heater of its own on another fuel than the boiler's is charged at its fuel's factors.
     const int combustibile_acs = d.ACSInRisc == 0 ? CombustibileRiscaldatoreACS(d.acqua_calda_tipo_apparecchio) : -1;
 
-    for (int s = 0; s < NumeroServiziBilancio; ++s) {
+    for (int s = 0; s <= int(ServizioBilancio::AcquaCalda); ++s) {
         for (int m = 1; m <= 12; ++m) {
             const BilancioServizioMese &b = BilancioMese(ServizioBilancio(s), m);
             std::ostringstream dove;
@@ -908,7 +908,7 @@ void ControllaVettori(Violazioni &v)
         if (coge && s == 0)
             for (int m = 1; m <= 12; ++m) {
                 double combustibile = 0;
-                for (int t = 0; t < NumeroServiziBilancio; ++t)
+                for (int t = 0; t <= int(ServizioBilancio::AcquaCalda); ++t)
                     for (const QuotaGeneratoreBilancio &g : BilancioMese(ServizioBilancio(t), m).generatori)
                         if (g.Presente() && g.vettore == VettoreBilancio::Combustibile)
                             combustibile += g.ingresso;
@@ -928,7 +928,7 @@ void ControllaVettori(Violazioni &v)
                 const double giorni = acqua ? std::max(GGme[m], GGme_acs[m]) : GGme[m];
                 const double Pth = d.cogenerazione.potenza_termica_sezione_coge;
                 double cogeneratore = 0, carico_H = 0, carico_W = 0;
-                for (int t = 0; t < NumeroServiziBilancio; ++t) {
+                for (int t = 0; t <= int(ServizioBilancio::AcquaCalda); ++t) {
                     // Hot water made apart (a heater or a heat pump of its own) is no service of the
                     // cogenerator's, nor is what makes its rest a back-up of it.
                     if (ServizioBilancio(t) == ServizioBilancio::AcquaCalda && !acqua)

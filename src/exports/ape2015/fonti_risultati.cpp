@@ -112,13 +112,6 @@ float IngressoEmissione(int z, int m)
 float QeOut(int m) { return Q_primo_H_Mese[m]; }
 float QeIn(int m) { return SommaZone([m](int z) { return IngressoEmissione(z, m); }); }
 float QrIn(int m) { return SommaZone([m](int z) { return Q_e_in[m][z]; }); }
-float Qlr(int m) { return SommaZone([m](int z) { return Q_H_impianto_mese[m][z] - Q_H_netto_zona[m][z]; }); }
-float ExtraH(int m) { return SommaZone([m](int z) { return Q_r_zona[std::size_t(m)][std::size_t(z)] / 3.6f; }); }
-float ExtraC(int m)
-{
-    return SommaRaffrescate(
-        [m](int z) { return Phi_r_zona[std::size_t(z)][std::size_t(m)] * GGme_raffrescamento[m][z] * 24 / 1000; });
-}
 
 // The heating distribution's net losses, the network's less the heat its pumps give back, as the
 // balance of the heating service holds them; its output is what the generator gives less them (the
@@ -133,6 +126,13 @@ const BilancioServizioMese &BilH(int m) { return Bilancio(ServizioBilancio::Risc
 const BilancioServizioMese &BilW(int m) { return Bilancio(ServizioBilancio::AcquaCalda, m); }
 template <bilancio::Ausiliario A> float AusH(int m) { return BilH(m).ausiliari[A]; }
 template <bilancio::Ausiliario A> float AusW(int m) { return BilW(m).ausiliari[A]; }
+// The cooling and ventilation services and the envelope's terms, as the record holds them.
+const BilancioServizioMese &BilC(int m) { return Bilancio(ServizioBilancio::Raffrescamento, m); }
+const BilancioServizioMese &BilV(int m) { return Bilancio(ServizioBilancio::Ventilazione, m); }
+template <bilancio::Ausiliario A> float AusC(int m) { return BilC(m).ausiliari[A]; }
+template <float InvolucroBilancio::*T> float InvH(int m) { return BilH(m).involucro.*T; }
+template <float InvolucroBilancio::*T> float InvC(int m) { return BilC(m).involucro.*T; }
+template <float FreddoBilancio::*T> float FreddoC(int m) { return BilC(m).freddo.*T; }
 float QlgH(int m) { return BilH(m).PerditeGenerazione(); }
 // The electricity of an electric back-up (the resistance that makes what a heat pump leaves).
 float IntegrazioneElettrica(const BilancioServizioMese &b)
@@ -204,11 +204,6 @@ std::optional<float> SPFEdificio(const C &c)
     return Rapporto(dato, preso);
 }
 
-// ---- Cooling chain (MJ) ----
-
-// The cooled zones' need the plant meets: what the generation delivers less the emission and regulation losses.
-float FreddoNetto(int m) { return QC_r[m] - QC_l_e_k[m] - QC_l_rg_k[m]; }
-
 // ---- Hot-water chain (MJ) ----
 
 // What leaves the hot-water network is the need drawn at the taps: the calculation has no delivery loss.
@@ -256,21 +251,21 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
 
 // One month's (or the year's, month 0) balances of the building.
 #define FABBISOGNI(p, m)                                                                                              \
-    RIGA(p "riscaldamento/involucro/extraFlusso", "sum of Q_r_zona, kWh",                                             \
-         D2(MeseOAnno(m, ExtraH))),                                                                                   \
-        RIGA(p "riscaldamento/involucro/trasmissione", "sum of Qh_tr_mese, kWh",                                      \
-             KWh(MeseOAnno(m, [](int k) { return SommaZone([k](int z) { return Qh_tr_mese[k][z]; }); }))),             \
-        RIGA(p "riscaldamento/involucro/ventilazione", "sum of Qh_ve_mese, kWh",                                      \
-             KWh(MeseOAnno(m, [](int k) { return SommaZone([k](int z) { return Qh_ve_mese[k][z]; }); }))),             \
-        RIGA(p "riscaldamento/involucro/apportiSolari", "sum of Q_sol_w_risc, kWh",                                   \
-             KWh(MeseOAnno(m, [](int k) { return SommaZone([k](int z) { return Q_sol_w_risc[std::size_t(z)][std::size_t(k)]; }); }))), \
-        RIGA(p "riscaldamento/involucro/apportiInterni", "sum of Qh_int_mese, kWh",                                   \
-             KWh(MeseOAnno(m, [](int k) { return SommaZone([k](int z) { return Qh_int_mese[k][z]; }); }))),            \
+    RIGA(p "riscaldamento/involucro/extraFlusso", "the heating balance's extra flow (the zones' sky radiation), kWh",   \
+         KWh(MeseOAnno(m, InvH<&InvolucroBilancio::extra_flusso>))),                                                  \
+        RIGA(p "riscaldamento/involucro/trasmissione", "the heating balance's transmission, kWh",                     \
+             KWh(MeseOAnno(m, InvH<&InvolucroBilancio::trasmissione>))),                                              \
+        RIGA(p "riscaldamento/involucro/ventilazione", "the heating balance's ventilation, kWh",                      \
+             KWh(MeseOAnno(m, InvH<&InvolucroBilancio::ventilazione>))),                                              \
+        RIGA(p "riscaldamento/involucro/apportiSolari", "the heating balance's glazing gains, kWh",                   \
+             KWh(MeseOAnno(m, InvH<&InvolucroBilancio::apporti_solari>))),                                            \
+        RIGA(p "riscaldamento/involucro/apportiInterni", "the heating balance's internal gains, kWh",                 \
+             KWh(MeseOAnno(m, InvH<&InvolucroBilancio::apporti_interni>))),                                           \
         RIGA(p "riscaldamento/involucro/apportiLatenti", "0: UNI/TS 11300 computes no latent loads", QStringLiteral("0")), \
-        RIGA(p "riscaldamento/involucro/QHnd", "Q_H_edificio_tot_mese, kWh",                                           \
-             KWh(MeseOAnno(m, [](int k) { return Q_H_edificio_tot_mese[k]; }))),                                      \
-        RIGA(p "riscaldamento/involucro/Qlr", "sum of Q_H_impianto_mese - Q_H_netto_zona (hot-water losses recovered), kWh", \
-             KWh(MeseOAnno(m, Qlr))),                                                                                 \
+        RIGA(p "riscaldamento/involucro/QHnd", "the heating balance's need of the zones (Q_H_edificio_tot_mese), kWh", \
+             KWh(MeseOAnno(m, InvH<&InvolucroBilancio::fabbisogno>))),                                                \
+        RIGA(p "riscaldamento/involucro/Qlr", "the heating balance's recovered heat (the hot water's losses), kWh",   \
+             KWh(MeseOAnno(m, [](int k) { return BilH(k).recuperato; }))),                                            \
         RIGA(p "riscaldamento/involucro/QHimp", "Q_H_edificio_impianto_mese, kWh",                                     \
              KWh(MeseOAnno(m, [](int k) { return Q_H_edificio_impianto_mese[k]; }))),                                 \
         RIGA(p "riscaldamento/impianto/emissione/QeOut", "Q_primo_H_Mese, kWh", KWh(MeseOAnno(m, QeOut))),            \
@@ -327,43 +322,51 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
         RIGA(p "riscaldamento/impianto/combustibile[seBiomassaIntegrativa]/cmb", "Q_bio_in, kWh, 3 decimals",       \
              D3(MeseOAnno(m, [](int k) { return Q_bio_in[k]; }) / 3.6f)),                                             \
         RIGA(p "riscaldamento/impianto/combustibile[seBiomassaIntegrativa]/unMisura", "format code kWh", QStringLiteral("kWh")), \
-        RIGA(p "raffrescamento/involucro/extraFlusso", "sum over the cooled zones of Phi_r_zona over their days, kWh", \
-             D2(MeseOAnno(m, ExtraC))),                                                                               \
-        RIGA(p "raffrescamento/involucro/trasmissione", "sum of Qc_tr_mese, kWh",                                     \
-             KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return Qc_tr_mese[k][z]; }); }))),      \
-        RIGA(p "raffrescamento/involucro/ventilazione", "sum of Qc_ve_mese, kWh",                                     \
-             KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return Qc_ve_mese[k][z]; }); }))),      \
-        RIGA(p "raffrescamento/involucro/apportiSolari", "sum of Qh_sol_c_mese, kWh",                                 \
-             KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return Qh_sol_c_mese[k][z]; }); }))),   \
-        RIGA(p "raffrescamento/involucro/apportiInterni", "sum of Qh_int_c_mese, kWh",                                \
-             KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return Qh_int_c_mese[k][z]; }); }))),   \
+        RIGA(p "raffrescamento/involucro/extraFlusso", "the cooling balance's extra flow (the cooled zones' sky radiation), kWh", \
+             KWh(MeseOAnno(m, InvC<&InvolucroBilancio::extra_flusso>))),                                              \
+        RIGA(p "raffrescamento/involucro/trasmissione", "the cooling balance's transmission (sky radiation in, opaque gains out), kWh", \
+             KWh(MeseOAnno(m, InvC<&InvolucroBilancio::trasmissione>))),                                              \
+        RIGA(p "raffrescamento/involucro/ventilazione", "the cooling balance's ventilation, kWh",                     \
+             KWh(MeseOAnno(m, InvC<&InvolucroBilancio::ventilazione>))),                                              \
+        RIGA(p "raffrescamento/involucro/apportiSolari", "the cooling balance's glazing gains, kWh",                  \
+             KWh(MeseOAnno(m, InvC<&InvolucroBilancio::apporti_solari>))),                                            \
+        RIGA(p "raffrescamento/involucro/apportiInterni", "the cooling balance's internal gains, kWh",                \
+             KWh(MeseOAnno(m, InvC<&InvolucroBilancio::apporti_interni>))),                                           \
         RIGA(p "raffrescamento/involucro/apportiLatenti", "0: UNI/TS 11300 computes no latent loads", QStringLiteral("0")), \
-        RIGA(p "raffrescamento/involucro/QCnd", "sum of Q_C_mese, kWh",                                               \
-             KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return Q_C_mese[k][z]; }); }))),        \
-        RIGA(p "raffrescamento/involucro/QCimp", "sum of QC_r_zona, kWh",                                             \
-             KWh(MeseOAnno(m, [](int k) { return SommaRaffrescate([k](int z) { return QC_r_zona[k][z]; }); }))),       \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/QeOut", "QC_r - QC_l_e_k - QC_l_rg_k (the cooled zones' need), kWh",                    \
-             KWh(MeseOAnno(m, FreddoNetto))),                                                                          \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/Qle", "QC_l_e_k, kWh", KWh(MeseOAnno(m, [](int k) { return QC_l_e_k[k]; }))),           \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/ETAe", "QeOut / (QeOut + QC_l_e_k), 4 decimals",                                          \
-             D4(Rapporto(MeseOAnno(m, FreddoNetto), MeseOAnno(m, [](int k) { return FreddoNetto(k) + QC_l_e_k[k]; })))), \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/regolazione/Qlr", "QC_l_rg_k, kWh", KWh(MeseOAnno(m, [](int k) { return QC_l_rg_k[k]; }))),       \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/regolazione/ETAr", "(QeOut + QC_l_e_k) / QC_r, 4 decimals",                                         \
-             D4(Rapporto(MeseOAnno(m, [](int k) { return QC_r[k] - QC_l_rg_k[k]; }), MeseOAnno(m, [](int k) { return QC_r[k]; })))), \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/QdOut", "QC_r, kWh", KWh(MeseOAnno(m, [](int k) { return QC_r[k]; }))),             \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/Qld", "0: the cooling calculation has no distribution losses", QStringLiteral("0")),  \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/ETAd", "1 when the month asks for cooling, else 0",                                   \
-             D4(MeseOAnno(m, [](int k) { return QC_r[k]; }) > 0 ? 1.0f : 0.0f)),                                      \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/accumulo/Qla", "0: the cooling plant has no storage in the calculation", QStringLiteral("0")),      \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/QgOut", "QC_r, kWh", KWh(MeseOAnno(m, [](int k) { return QC_r[k]; }))),               \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/Qlg", "0: the machine's losses are in its EER", QStringLiteral("0")),                   \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/ETAg", "QC_r / Qe_l (the mean EER), 4 decimals",                                        \
-             D4(Rapporto(MeseOAnno(m, [](int k) { return QC_r[k]; }), MeseOAnno(m, [](int k) { return Qe_l[k]; })))), \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/Qintegrazione", "0: no back-up in the calculation", QStringLiteral("0")),              \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/ausiliariElettrici/ausiliariEmissione", "0: the cooling calculation charges no emitter auxiliaries", QStringLiteral("0")), \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/ausiliariElettrici/ausiliariDistribuzione", "fabbisogno_elettrico_ausiliari[month].C, kWh",        \
-             KWh(MeseOAnno(m, [](int k) { return fabbisogno_elettrico_ausiliari[k].C; }))),                           \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/ausiliariElettrici/ausiliariGenerazione", "0: the machine's own are in Qe_l", QStringLiteral("0")), \
+        RIGA(p "raffrescamento/involucro/QCnd", "the cooling balance's need of the cooled zones, kWh",                \
+             KWh(MeseOAnno(m, InvC<&InvolucroBilancio::fabbisogno>))),                                                \
+        RIGA(p "raffrescamento/involucro/QCimp", "the cooling record's heat the machines are asked, kWh",             \
+             KWh(MeseOAnno(m, [](int k) { return BilC(k).Richiesto(); }))),                                           \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/QeOut", "the cooling record's need (what the terminals give), kWh",                     \
+             KWh(MeseOAnno(m, [](int k) { return BilC(k).fabbisogno; }))),                                            \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/Qle", "the cooling record's emission loss, kWh", KWh(MeseOAnno(m, FreddoC<&FreddoBilancio::perdita_emissione>))), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/ETAe", "the cooling record's need / the terminals' input, 4 decimals",                  \
+             D4(Rapporto(MeseOAnno(m, [](int k) { return BilC(k).fabbisogno; }), MeseOAnno(m, FreddoC<&FreddoBilancio::ingresso_emissione>)))), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/regolazione/Qlr", "the cooling record's control loss, kWh", KWh(MeseOAnno(m, FreddoC<&FreddoBilancio::perdita_regolazione>))), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/regolazione/ETAr", "the cooling record's terminals' input / the control's input, 4 decimals",     \
+             D4(Rapporto(MeseOAnno(m, FreddoC<&FreddoBilancio::ingresso_emissione>), MeseOAnno(m, FreddoC<&FreddoBilancio::uscita_distribuzione>)))), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/QdOut", "the cooling record's network output, kWh", KWh(MeseOAnno(m, FreddoC<&FreddoBilancio::uscita_distribuzione>))), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/Qld", "the cooling record's distribution loss, kWh",                               \
+             KWh(MeseOAnno(m, [](int k) { return BilC(k).perdite[bilancio::Distribuzione]; }))),                      \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/ETAd", "the cooling record's network output / its input, 4 decimals",              \
+             D4(Rapporto(MeseOAnno(m, FreddoC<&FreddoBilancio::uscita_distribuzione>), MeseOAnno(m, FreddoC<&FreddoBilancio::ingresso_distribuzione>)))), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/accumulo/Qla", "the cooling record's storage loss, kWh",                                         \
+             KWh(MeseOAnno(m, [](int k) { return BilC(k).perdite[bilancio::Accumulo]; }))),                           \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/QgOut", "the heat the cooling record's machines remove, kWh",                        \
+             KWh(MeseOAnno(m, [](int k) { return BilC(k).CaloreGenerazione(); }))),                                   \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/Qlg", "the cooling record's generation losses (none: a machine's are in its EER), kWh", \
+             KWh(MeseOAnno(m, [](int k) { return BilC(k).PerditeGenerazione(); }))),                                  \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/ETAg", "the heat the cooling record's machines remove / their electricity (the mean EER), 4 decimals", \
+             D4(Rapporto(MeseOAnno(m, [](int k) { return BilC(k).CaloreGenerazione(); }),                             \
+                         MeseOAnno(m, [](int k) { return BilC(k).IngressoGenerazione(); })))),                        \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/Qintegrazione", "the cooling record's electric back-up's electricity, kWh",          \
+             KWh(MeseOAnno(m, [](int k) { return IntegrazioneElettrica(BilC(k)); }))),                                \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/ausiliariElettrici/ausiliariEmissione", "the cooling record's emission auxiliaries, kWh",        \
+             KWh(MeseOAnno(m, AusC<bilancio::AusiliariEmissione>))),                                                  \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/ausiliariElettrici/ausiliariDistribuzione", "the cooling record's distribution auxiliaries, kWh", \
+             KWh(MeseOAnno(m, AusC<bilancio::AusiliariDistribuzione>))),                                              \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/ausiliariElettrici/ausiliariGenerazione", "the cooling record's generation auxiliaries, kWh",    \
+             KWh(MeseOAnno(m, AusC<bilancio::AusiliariGenerazione>))),                                                \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/energiaPrimaria/QPnr", "energia_primaria_nren[month].C, kWh",                                      \
              KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].C; }))),                                    \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/energiaPrimaria/QPr", "energia_primaria_ren[month].C, kWh",                                        \
@@ -371,7 +374,8 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/energiaPrimaria/QP", "energia_primaria_tot[month].C, kWh",                                         \
              KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].C; }))),                                     \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/combustibile/tipoCombustibile", "the machines run on electricity", QStringLiteral("Energia elettrica")), \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/combustibile/cmb", "Qe_l, kWh, 3 decimals", D3(MeseOAnno(m, [](int k) { return Qe_l[k]; }) / 3.6f)), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/combustibile/cmb", "the cooling record's machines' electricity, kWh, 3 decimals", \
+             D3(MeseOAnno(m, [](int k) { return BilC(k).IngressoGenerazione(VettoreBilancio::Elettricita); }) / 3.6f)), \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/combustibile/unMisura", "format code kWh", QStringLiteral("kWh")),                                 \
         RIGA(p "acs/consumi/VolAcs", "Qh_W_Mese / (rho c x 25 K), m³, 2 decimals", D2(MeseOAnno(m, VolumeAcs))),       \
         RIGA(p "acs/consumi/Qw", "Qh_W_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return Qh_W_Mese[k]; }))),            \
@@ -412,8 +416,8 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
         RIGA(p "acs/impianto[seEdificioAcs]/combustibile[seAltroVettoreAcs]/cmb", "what the hot-water balance's generators take in of it, kWh, 3 decimals", \
              D3(MeseOAnno(m, [&c](int k) { return BilW(k).IngressoGenerazione(AltroVettoreAcs(c.progetto)); }) / 3.6f)), \
         RIGA(p "acs/impianto[seEdificioAcs]/combustibile[seAltroVettoreAcs]/unMisura", "format code kWh", QStringLiteral("kWh")),         \
-        RIGA(p "ventilazione[seEdificioVentilato]/ausiliariElettrici", "fabbisogno_elettrico_totale[month].V, kWh",   \
-             KWh(MeseOAnno(m, [](int k) { return fabbisogno_elettrico_totale[k].V; }))),                               \
+        RIGA(p "ventilazione[seEdificioVentilato]/ausiliariElettrici", "the ventilation record's fans, kWh",          \
+             KWh(MeseOAnno(m, [](int k) { return BilV(k).ventilazione.ventilatori; }))),                             \
         RIGA(p "ventilazione[seEdificioVentilato]/energiaPrimaria/QPnr", "energia_primaria_nren[month].V, kWh",       \
              KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].V; }))),                                    \
         RIGA(p "ventilazione[seEdificioVentilato]/energiaPrimaria/QPr", "energia_primaria_ren[month].V, kWh",         \
