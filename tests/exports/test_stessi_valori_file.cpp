@@ -237,6 +237,21 @@ TEST_P(StessiValoriFile, EveryFileWritesTheCalculationsFiguresAndTheNationalOnes
         zone += Numero(Testo(z, "risultati/involucro/valoriAnnuali/fabbisogno"));
     ASSERT_GT(zone, 0);
     EXPECT_NEAR(zone / double(d.area_pavi), EP_H_nd, 0.01 + 1e-4 * EP_H_nd) << "the zones' heating need against EPH,nd";
+    // Likewise the zones' hot water is the building's, and the cooled zones' need the building's EPC,nd.
+    double acs = 0;
+    for (const pugi::xml_node &z : Tutti(calcolo.child("zone").child("zoneWater"), "zonaW"))
+        acs += Numero(Testo(z, "fabbisogno/valoreAnnuale"));
+    ASSERT_GT(Qh_W_tot, 0);
+    EXPECT_NEAR(acs, Qh_W_tot / 3.6, 0.01 * 12 + 1e-4 * Qh_W_tot) << "the zones' hot water against the building's";
+    // (EPC,nd is every zone's, cooled or not: the sum holds where every zone is cooled.)
+    const std::vector<pugi::xml_node> raffrescate = Tutti(calcolo.child("zone").child("zoneCooling"), "zonaC");
+    if (raffrescate.size() == Tutti(calcolo.child("zone").child("zoneHeating"), "zonaH").size()) {
+        double freddo = 0;
+        for (const pugi::xml_node &z : raffrescate)
+            freddo += Numero(Testo(z, "risultati/involucro/valoriAnnuali/fabbisogno"));
+        ASSERT_GT(freddo, 0);
+        EXPECT_NEAR(freddo / double(d.area_pavi), EP_C_nd, 0.01 + 1e-4 * EP_C_nd) << "the cooled zones' need against EPC,nd";
+    }
     // Each zone's emission loses what it takes less what it gives, as the zones' balance holds it.
     for (const pugi::xml_node &z : Tutti(calcolo.child("zone").child("zoneHeating"), "zonaH")) {
         const int n = Testo(z, "identificativo/id").toInt();
