@@ -3,11 +3,13 @@
 
 Every file the program exports reads its figures from the calculation's own balance: a writer converts
 units, it never forms a sum, a split, a difference, a product or a ratio of result fields. This check
-reads the result names the engine declares (the global names of the result store in src/engine/stato_*.h,
-nomi_risultati.h and bilancio_zone.h, and the fields of the balance records) and lists every place in
+reads the result names the engine declares (the global names of the result store in src/engine/stato_*.h
+and nomi_risultati.h, the functions there that return results, and the fields of the balance records read
+through `.` or `->`) and lists every place in
 src/exports/ where such a name stands beside + - * / (or += -= *= /=) with anything but a unit
 conversion: a division or product by 3.6, 1000, 100 or 1e6 (with or without a float suffix), or by a
-fuel's heating value.
+fuel's heating value; and every call of the writers' own summing helpers. A figure passed whole to a
+helper of the writer's that forms it is not seen: the helpers named in SOMMATORI are the known ones.
 
     controlla_aritmetica_esportazioni.py ROOT [--riporta FILE ...]
 
@@ -30,6 +32,14 @@ DICHIARAZIONI = [
     "src/engine/stato_servizi.h",
     "src/engine/nomi_risultati.h",
 ]
+# Headers whose functions returning a number or a set of services' numbers read results too.
+FUNZIONI = [
+    "src/engine/nomi_risultati.h",
+    "src/engine/stato_energia_primaria.h",
+    "src/engine/moduli_acs_rinnovabili.h",
+]
+# Further engine functions of results the writers call.
+FUNZIONI_NOMINATE = {"QuoteAcquaCaldaZone", "VolumeAcquaCaldaCalcolo"}
 # Balance records whose fields, read through `.` or `->`, are results too.
 RECORD = {
     "src/engine/bilancio_servizi.h": ["BilancioServizioMese", "QuotaGeneratoreBilancio"],
@@ -40,7 +50,7 @@ CAMPI_ESCLUSI = {"tipo", "vettore", "generatore", "H", "C", "W", "V", "L", "T", 
 
 # A unit conversion: the other operand of the operator.
 CONVERSIONE = re.compile(
-    r"^(?:3\.6|1000|1000\.0|100|100\.0|1e3|1e6|1\.0e6|1e-3|0\.001|24)(?:f|F)?(?![\w.])|^(?:pci|pcs|PCI|PCS)\b")
+    r"^(?:3\.6|1000|1000\.0|100|100\.0|1e3|1e6|1\.0e6|1e-3|0\.001)(?:f|F)?(?![\w.])|^(?:pci|pcs|PCI|PCS)\b")
 OPERATORI = ("+=", "-=", "*=", "/=", "+", "-", "*", "/")
 # The writers' own helpers that form a figure whatever they are given: a sum over months or zones, an
 # energy from a power and days. Any call of one is a place.
@@ -67,6 +77,11 @@ def nomi_risultati(radice):
         testo = p.read_text(encoding="utf-8")
         for riga in re.findall(r"^extern\s[^;]*;", testo, re.M):
             nomi.update(re.findall(r"&\s*(\w+)", riga))
+    for rel in FUNZIONI:
+        p = radice / rel
+        if p.exists():
+            nomi.update(re.findall(r"^(?:float|double|ValoriServizi)\s+(\w+)\(", p.read_text(encoding="utf-8"), re.M))
+    nomi.update(FUNZIONI_NOMINATE)
     campi = set()
     for rel, strutture in RECORD.items():
         p = radice / rel

@@ -27,6 +27,9 @@ TROVARE = [
     "Numero(float(double(Qh_W_tot) / double(divisore) / 3.6))",
     "const float q = energia_fossile_nearby[0].Totale / superficie;",
     "Stato().bilancio_zone.acs[0][z] * 2",
+    "D2(VolumeAcquaCaldaCalcolo() * QuotaAcs(i.zona))",
+    "usata += FotovoltaicoUtilizzatoMese(m).H;",
+    "return Phi_r_znr[j][m] * 24 / 1000;",
 ]
 # Each must pass: conversions by 3.6, 1000, 100 and a heating value, a cast around the field, reads.
 PASSARE = [
@@ -43,6 +46,7 @@ PASSARE = [
     "Foglia(n, \"annoCostruzione\", Anno(d_.anno_costruzione));",
     "// a comment: Qh_W_Mese[m] * quota",
     "QStringLiteral(\"Qh_W_tot / area\")",
+    "D4(EPgl_nren())",
 ]
 
 falliti = 0
