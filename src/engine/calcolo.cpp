@@ -324,4 +324,5 @@ void CalcolaEdificio()
         CalcolaAreaSolareEstiva();
     }
     AzzeraValoriNegativiFotovoltaico();
+    RegistraBilancioZone();
 }

@@ -106,6 +106,7 @@ void AzzeraRisultati()
     s.servizi.uta.EfficienzaRecuperatore = 0;
     s.acs_rinnovabili = {};
     s.indici_prestazione = {};
+    s.bilancio_zone = {};
     s.bilancio_servizi = {};
     AzzeraRisultatiACS();
     AzzeraGrandezzeTraPassi();

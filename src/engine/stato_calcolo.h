@@ -302,6 +302,7 @@ struct GrandezzeTraPassi {
 #include "engine/stato_riferimento.h"
 #include "engine/stato_energia_primaria.h"
 #include "engine/stato_indici.h"
+#include "engine/bilancio_zone.h"
 
 struct StatoCalcolo {
     // Driver.
@@ -352,6 +353,7 @@ struct StatoCalcolo {
     RisultatiRiferimento riferimento;
     BilancioEnergiaPrimaria energia_primaria;
     IndiciPrestazione indici_prestazione;
+    BilancioPerZona bilancio_zone;
     BilancioServizi bilancio_servizi;
 
     bool operator==(const StatoCalcolo &) const = default;

@@ -116,26 +116,17 @@ float PerimetroVetroSecondo(const StrutturaEdilizia &s)
     const float area = f.area_vetro + f.area_telaio;
     return area > 0 ? f.perimetro_vetro * s.superficie / area : 0;
 }
-// The PV modules' month, MJ: produced, used by each service, exported (what the site does not use).
-float ProdottaPV(int m) { return std::max(E_el_pv_out[m], 0.0f); }
-// What the service (0 heating, 1 cooling, 2 hot water, 3 ventilation, 4 lighting, 5 transport) uses on site.
-float UsataPVMese(int servizio, int m)
-{
-    const ValoriServizi e = FotovoltaicoUtilizzatoMese(m);
-    const float v[] = {e.H, e.C, e.W, e.V, e.L, e.T};
-    return std::max(v[servizio], 0.0f);
-}
+// The PV field's month (0 the year) as the zones' balance holds it, MJ: produced, used by each service
+// (0 heating, 1 cooling, 2 hot water, 3 ventilation, 4 lighting, 5 transport), what the services leave.
+const BilancioPerZona &B() { return Stato().bilancio_zone; }
+float ProdottaPV(int m) { return B().fv_prodotta[std::size_t(m)]; }
 float UsataPV(int servizio, int m)
 {
-    return MeseOAnno([servizio](int k) { return UsataPVMese(servizio, k); }, m);
+    const ValoriServizi &e = B().fv_usata[std::size_t(m)];
+    const float v[] = {e.H, e.C, e.W, e.V, e.L, e.T};
+    return v[servizio];
 }
-float EsportataPV(int m)
-{
-    float usata = 0;
-    for (int servizio = 0; servizio < 6; ++servizio)
-        usata += UsataPVMese(servizio, m);
-    return std::max(ProdottaPV(m) - usata, 0.0f);
-}
+float EsportataPV(int m) { return B().fv_esportata[std::size_t(m)]; }
 int TipologiaModuli(int scelta) { return scelta >= 0 && scelta <= 5 ? scelta : 6; }
 
 // Uw with the additional resistance of the closure.
@@ -167,17 +158,6 @@ float PsiPonte(const PonteTermico &p)
 {
     return p.ponte_tipo >= 1 && p.ponte_tipo <= MaxPontiTermiciTipo ? PontiTermiciTipo[std::size_t(p.ponte_tipo)].trasm_lin
                                                                     : 0;
-}
-
-// The zone's mean internal gains over its heating days, W.
-float CaricoSensibile(int z)
-{
-    float energia = 0, giorni = 0;
-    for (int m = 1; m <= MesiAnno; ++m) {
-        energia += Qh_int_mese[m][z];
-        giorni += GGme_zona[m][z];
-    }
-    return giorni > 0 ? energia * 1e6f / (giorni * 86400) : 0;
 }
 
 float PortataZona(const ZonaTermica &z) { return z.numero_ricambi_aria * z.volume; }
@@ -254,14 +234,14 @@ float PortataZona(const ZonaTermica &z) { return z.numero_ricambi_aria * z.volum
 
 #define PV "fabbricato/fotovoltaico[seFotovoltaico]/"
 #define RISULTATI_PV(p, m)                                                                                            \
-    RIGA(p "energiaProdotta", "E_el_pv_out (MJ) in kWh", KWh(MeseOAnno(ProdottaPV, m))),                            \
-        RIGA(p "energiaUtileH", "FotovoltaicoUtilizzatoMese H (MJ) in kWh", KWh(UsataPV(0, m))), \
-        RIGA(p "energiaUtileC", "FotovoltaicoUtilizzatoMese C (MJ) in kWh", KWh(UsataPV(1, m))), \
-        RIGA(p "energiaUtileW", "FotovoltaicoUtilizzatoMese W (MJ) in kWh", KWh(UsataPV(2, m))), \
-        RIGA(p "energiaUtileV", "FotovoltaicoUtilizzatoMese V (MJ) in kWh", KWh(UsataPV(3, m))), \
-        RIGA(p "energiaUtileL", "FotovoltaicoUtilizzatoMese L (MJ) in kWh", KWh(UsataPV(4, m))), \
-        RIGA(p "energiaUtileT", "FotovoltaicoUtilizzatoMese T (MJ) in kWh", KWh(UsataPV(5, m))), \
-        RIGA(p "energiaEsportata", "E_el_pv_out less what the services use on site (MJ) in kWh", KWh(MeseOAnno(EsportataPV, m)))
+    RIGA(p "energiaProdotta", "bilancio_zone.fv_prodotta: E_el_pv_out, 0 where negative (MJ) in kWh", KWh(ProdottaPV(m))),                            \
+        RIGA(p "energiaUtileH", "bilancio_zone.fv_usata H (MJ) in kWh", KWh(UsataPV(0, m))), \
+        RIGA(p "energiaUtileC", "bilancio_zone.fv_usata C (MJ) in kWh", KWh(UsataPV(1, m))), \
+        RIGA(p "energiaUtileW", "bilancio_zone.fv_usata W (MJ) in kWh", KWh(UsataPV(2, m))), \
+        RIGA(p "energiaUtileV", "bilancio_zone.fv_usata V (MJ) in kWh", KWh(UsataPV(3, m))), \
+        RIGA(p "energiaUtileL", "bilancio_zone.fv_usata L (MJ) in kWh", KWh(UsataPV(4, m))), \
+        RIGA(p "energiaUtileT", "bilancio_zone.fv_usata T (MJ) in kWh", KWh(UsataPV(5, m))), \
+        RIGA(p "energiaEsportata", "bilancio_zone.fv_esportata: what the services do not use on site (MJ) in kWh", KWh(EsportataPV(m)))
 
 constexpr FonteDatoCalcolo Fonti[] = {
     RIGA("fabbricato/subEdificio/identificativo/id", "format code 1 (the one sub-building)", QStringLiteral("1")),
@@ -338,8 +318,9 @@ constexpr FonteDatoCalcolo Fonti[] = {
 
     RIGA(L "ventilazione/ricambiAria", "numero_ricambi_aria, 4 decimals", D4(Zona(i).numero_ricambi_aria)),
     RIGA(L "ventilazione/portataAria", "numero_ricambi_aria x volume (m³/h), 2 decimals", D2(PortataZona(Zona(i)))),
-    RIGA(L "apportiInterni/caricoSensibile", "sum of Qh_int_mese over the year / the zone's heating days (W), 2 decimals",
-         D2(CaricoSensibile(i.zona))),
+    RIGA(L "apportiInterni/caricoSensibile",
+         "bilancio_zone.carico_sensibile: the year's Qh_int_mese over the zone's heating days (W), 2 decimals",
+         D2(B().carico_sensibile[std::size_t(i.zona)])),
     RIGA(L "apportiInterni/caricoLatente", "0: UNI/TS 11300 computes no latent gains", QStringLiteral("0")),
     RIGA(L "apportiInterni/produzioneVapore", "0: UNI/TS 11300 computes no vapour production", QStringLiteral("0")),
     RIGA(L "zone/zoneH/idZonaH", "the zone's slot (its zonaH)", Testo(i.zona)),

@@ -26,72 +26,12 @@ QString Descrizione(const ZonaTermica &z, int n)
     return t.isEmpty() ? QStringLiteral("Zona termica %1").arg(n) : t;
 }
 
-// An energy of a mean power (W) over days, kWh.
-float EnergiaGiorni(float watt, float giorni) { return watt * giorni * 24 / 1000; }
-
-// The heating balance's extra flow to the sky (MJ) in kWh.
-float ExtraFlussoH(int z, int m) { return Q_r_zona[std::size_t(m)][std::size_t(z)] / 3.6f; }
-float ExtraFlussoC(int z, int m)
-{
-    return EnergiaGiorni(Phi_r_zona[std::size_t(z)][std::size_t(m)], GGme_raffrescamento[m][z]);
-}
-
-// Heating emission: what the emitters give (the need net of recovered losses) and what they take.
-float UscitaEmissione(int z, int m) { return Q_H_netto_zona[m][z]; }
-float IngressoEmissione(int z, int m)
-{
-    const float e = rendimento_emissioneMese[m][z];
-    return e > 0 ? Q_H_netto_zona[m][z] / e : 0;
-}
-// Regulation: its output is the emission's input, its input what the distribution delivers.
-float IngressoRegolazione(int z, int m) { return Q_e_in[m][z]; }
-
-// Cooling emission and regulation, as the cooling generation step chains them.
-float IngressoEmissioneC(int z, int m) { return Q_C_mese[m][z] + QC_l_e_k_zona[m][z]; }
-float IngressoRegolazioneC(int z, int m) { return QC_r_zona[m][z]; }
-
-using Serie = float (*)(int zona, int mese);
-template <Serie F> float Anno(int z)
-{
-    float s = 0;
-    for (int m = 1; m <= MesiAnno; ++m)
-        s += F(z, m);
-    return s;
-}
-template <Serie Uscita, Serie Ingresso> QString EfficienzaAnno(int z)
-{
-    const float in = Anno<Ingresso>(z);
-    return D4(in > 0 ? Anno<Uscita>(z) / in : 0);
-}
-
-float QhTr(int z, int m) { return Qh_tr_mese[m][z]; }
-float QhVe(int z, int m) { return Qh_ve_mese[m][z]; }
-// The solar gains the heating balance counts: the glazing's over the heating days.
-float QhSol(int z, int m) { return Q_sol_w_risc[std::size_t(z)][std::size_t(m)]; }
-float QhInt(int z, int m) { return Qh_int_mese[m][z]; }
-float QH(int z, int m) { return Q_H_mese[m][z]; }
-float QcTr(int z, int m) { return Qc_tr_mese[m][z]; }
-float QcVe(int z, int m) { return Qc_ve_mese[m][z]; }
-float QcSol(int z, int m) { return Qh_sol_c_mese[m][z]; }
-float QcInt(int z, int m) { return Qh_int_c_mese[m][z]; }
-float QC(int z, int m) { return Q_C_mese[m][z]; }
+// The zones' balance as the calculation formed it: every figure below is one of its own, in kWh.
+const BilancioPerZona &B() { return Stato().bilancio_zone; }
+float Mese(const MesiZone &s, int zona, int mese) { return s[std::size_t(mese)][std::size_t(zona)]; }
 
 const SelezioniZonaTermica &Scelte(const I &i) { return SelezioniZoneTermiche[std::size_t(i.zona)]; }
 
-// The daily hot-water volume and its need are the building's; a zone takes the share the calculation
-// gives it: its own daily volume, else its floor area.
-float QuotaAcs(int z) { return QuoteAcquaCaldaZone()[std::size_t(z)]; }
-float AcsZona(int z, int m) { return Qh_W_Mese[m] * QuotaAcs(z); }
-
-// The air-handling unit's fans serve the zones in proportion to the flow each takes.
-float QuotaUTA(int z) { return PortataUTATotale > 0 ? PortataUTAZona[std::size_t(z)] / PortataUTATotale : 0; }
-float VentilazioneZona(int z, int m)
-{
-    return (EnergiaVentilatoreMandata[m] + EnergiaVentilatoreRipresa[m]) * QuotaUTA(z);
-}
-
-// A lighting zone's need: the lamps' energy and the controls' parasitic energy (MJ).
-float LuceZona(int z, int m) { return EnergiaIlluminazioneZone[m][z] + EnergiaParassitaZone[m][z]; }
 const ZonaIlluminazione &LuceAutonoma(const I &i) { return ZoneIlluminazione[std::size_t(i.ambiente)]; }
 
 // The cooling terminals and regulation of the zone's lists as the schema's codes.
@@ -112,22 +52,8 @@ QString CaratteristicheFreddo(int combo)
 }
 
 const ZonaNonRiscaldata &NonRiscaldata(const I &i) { return ZoneNonRiscaldate[std::size_t(i.ambiente)]; }
-float Btr(const I &i)
-{
-    const ZonaNonRiscaldata &u = NonRiscaldata(i);
-    return std::clamp(u.tipo_calcolo == 0 ? BtrU[std::size_t(i.ambiente)] : u.Btrx, 0.0f, 1.0f);
-}
-// The space's monthly temperature from its reduction factor, between the bordering zone's and the outside.
-float TemperaturaNonRiscaldata(const C &c, const I &i)
-{
-    const ZonaNonRiscaldata &u = NonRiscaldata(i);
-    const int z = u.zona_termica >= 1 && u.zona_termica <= MaxZoneTermiche ? u.zona_termica : 1;
-    const float ti = ZoneTermiche[std::size_t(z)].temperatura_interna;
-    const float te = c.progetto.DatiClimatici.temperature_esterne[std::size_t(i.mese)];
-    return ti - Btr(i) * (ti - te);
-}
-float SolareNR(int j, int m) { return EnergiaGiorni(Q_sol_znr[std::size_t(m)][std::size_t(j)], float(GGme[m])); }
-float ExtraNR(int j, int m) { return EnergiaGiorni(Phi_r_znr[std::size_t(j)][std::size_t(m)], float(GGme[m])); }
+const BilancioNonRiscaldata &BU() { return Stato().bilancio_zone.non_riscaldate; }
+float MeseNR(const MesiZoneNR &s, int ambiente, int mese) { return s[std::size_t(mese)][std::size_t(ambiente)]; }
 
 #define H "zone/zoneHeating/zonaH[zona]/"
 #define HI H "risultati/involucro/"
@@ -153,49 +79,56 @@ float ExtraNR(int j, int m) { return EnergiaGiorni(Phi_r_znr[std::size_t(j)][std
         RIGA(p "altezzaNettaMedia", "volume / superfice_utile, 2 decimals",                                           \
              D2(Zona(i).superfice_utile > 0 ? Zona(i).volume / Zona(i).superfice_utile : 0))
 
-// The envelope balance of a zone, month by month then the year, from five series.
-#define INVOLUCRO(p, extra, tr, ve, sol, in, q)                                                                       \
+// The envelope balance of a zone, month by month then the year, as the zone's balance `s` holds it.
+#define INVOLUCRO(p, s)                                                                                               \
     RIGA(p "capacitaTermica", "Cm[zone] (kJ/K), 2 decimals", D2(Cm[std::size_t(i.zona)])),                             \
         RIGA(p "valoriMensili/mese[mese]/HTR", "H_tr_adj_tot[zone] (W/K), 4 decimals",                                 \
              D4(H_tr_adj_tot[std::size_t(i.zona)])),                                                                  \
         RIGA(p "valoriMensili/mese[mese]/HVE", "H_ve_adj[zone] (W/K), 4 decimals", D4(H_ve_adj[std::size_t(i.zona)])), \
-        RIGA(p "valoriMensili/mese[mese]/extraFlusso", #extra ", kWh, 2 decimals",                                    \
-             D2(extra(i.zona, i.mese))),                                                                              \
-        RIGA(p "valoriMensili/mese[mese]/trasmissione", #tr " (MJ) in kWh, 2 decimals", KWh(tr(i.zona, i.mese))),      \
-        RIGA(p "valoriMensili/mese[mese]/ventilazione", #ve " (MJ) in kWh, 2 decimals", KWh(ve(i.zona, i.mese))),      \
-        RIGA(p "valoriMensili/mese[mese]/apportiSolari", #sol " (MJ) in kWh, 2 decimals", KWh(sol(i.zona, i.mese))),   \
-        RIGA(p "valoriMensili/mese[mese]/apportiInterni", #in " (MJ) in kWh, 2 decimals", KWh(in(i.zona, i.mese))),    \
+        RIGA(p "valoriMensili/mese[mese]/extraFlusso", "bilancio_zone." #s ".extra_flusso (MJ) in kWh, 2 decimals",   \
+             KWh(Mese(B().s.extra_flusso, i.zona, i.mese))),                                                          \
+        RIGA(p "valoriMensili/mese[mese]/trasmissione", "bilancio_zone." #s ".trasmissione (MJ) in kWh, 2 decimals",  \
+             KWh(Mese(B().s.trasmissione, i.zona, i.mese))),                                                          \
+        RIGA(p "valoriMensili/mese[mese]/ventilazione", "bilancio_zone." #s ".ventilazione (MJ) in kWh, 2 decimals",  \
+             KWh(Mese(B().s.ventilazione, i.zona, i.mese))),                                                          \
+        RIGA(p "valoriMensili/mese[mese]/apportiSolari", "bilancio_zone." #s ".apporti_solari (MJ) in kWh, 2 decimals", \
+             KWh(Mese(B().s.apporti_solari, i.zona, i.mese))),                                                        \
+        RIGA(p "valoriMensili/mese[mese]/apportiInterni", "bilancio_zone." #s ".apporti_interni (MJ) in kWh, 2 decimals", \
+             KWh(Mese(B().s.apporti_interni, i.zona, i.mese))),                                                       \
         RIGA(p "valoriMensili/mese[mese]/apportiInterniLatenti", "0: UNI/TS 11300 computes no latent loads",          \
              QStringLiteral("0")),                                                                                    \
-        RIGA(p "valoriMensili/mese[mese]/fabbisogno", #q " (MJ) in kWh, 2 decimals", KWh(q(i.zona, i.mese))),          \
+        RIGA(p "valoriMensili/mese[mese]/fabbisogno", "bilancio_zone." #s ".fabbisogno (MJ) in kWh, 2 decimals",      \
+             KWh(Mese(B().s.fabbisogno, i.zona, i.mese))),                                                            \
         RIGA(p "valoriAnnuali/HTR", "H_tr_adj_tot[zone] (W/K), 4 decimals", D4(H_tr_adj_tot[std::size_t(i.zona)])),   \
         RIGA(p "valoriAnnuali/HVE", "H_ve_adj[zone] (W/K), 4 decimals", D4(H_ve_adj[std::size_t(i.zona)])),           \
-        RIGA(p "valoriAnnuali/extraFlusso", "sum of the months, kWh, 2 decimals", D2(Anno<extra>(i.zona))),           \
-        RIGA(p "valoriAnnuali/trasmissione", "sum of the months, kWh, 2 decimals", KWh(Anno<tr>(i.zona))),            \
-        RIGA(p "valoriAnnuali/ventilazione", "sum of the months, kWh, 2 decimals", KWh(Anno<ve>(i.zona))),            \
-        RIGA(p "valoriAnnuali/apportiSolari", "sum of the months, kWh, 2 decimals", KWh(Anno<sol>(i.zona))),          \
-        RIGA(p "valoriAnnuali/apportiInterni", "sum of the months, kWh, 2 decimals", KWh(Anno<in>(i.zona))),          \
+        RIGA(p "valoriAnnuali/extraFlusso", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.extra_flusso, i.zona, 0))), \
+        RIGA(p "valoriAnnuali/trasmissione", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.trasmissione, i.zona, 0))), \
+        RIGA(p "valoriAnnuali/ventilazione", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.ventilazione, i.zona, 0))), \
+        RIGA(p "valoriAnnuali/apportiSolari", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.apporti_solari, i.zona, 0))), \
+        RIGA(p "valoriAnnuali/apportiInterni", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.apporti_interni, i.zona, 0))), \
         RIGA(p "valoriAnnuali/apportiInterniLatenti", "0: UNI/TS 11300 computes no latent loads", QStringLiteral("0")), \
-        RIGA(p "valoriAnnuali/fabbisogno", "sum of the months, kWh, 2 decimals", KWh(Anno<q>(i.zona)))
+        RIGA(p "valoriAnnuali/fabbisogno", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.fabbisogno, i.zona, 0)))
 
-// A subsystem's balance: what it delivers, takes and loses, month by month then the year.
-#define SOTTOSISTEMA(p, uscita, ingresso, efficienza)                                                                 \
-    RIGA(p "valoriMensili/mese[mese]/fabbisogno", #uscita " (MJ) in kWh, 2 decimals", KWh(uscita(i.zona, i.mese))),   \
-        RIGA(p "valoriMensili/mese[mese]/energiaInIngresso", #ingresso " (MJ) in kWh, 2 decimals",                    \
-             KWh(ingresso(i.zona, i.mese))),                                                                          \
-        RIGA(p "valoriMensili/mese[mese]/perdite", "input - output (MJ) in kWh, 2 decimals",                          \
-             KWh(ingresso(i.zona, i.mese) - uscita(i.zona, i.mese))),                                                 \
+// A subsystem's balance as the zone's balance `s` holds it: what it delivers, takes and loses, month by
+// month then the year.
+#define SOTTOSISTEMA(p, s)                                                                                            \
+    RIGA(p "valoriMensili/mese[mese]/fabbisogno", "bilancio_zone." #s ".uscita (MJ) in kWh, 2 decimals",              \
+         KWh(Mese(B().s.uscita, i.zona, i.mese))),                                                                    \
+        RIGA(p "valoriMensili/mese[mese]/energiaInIngresso", "bilancio_zone." #s ".ingresso (MJ) in kWh, 2 decimals", \
+             KWh(Mese(B().s.ingresso, i.zona, i.mese))),                                                              \
+        RIGA(p "valoriMensili/mese[mese]/perdite", "bilancio_zone." #s ".perdite (MJ) in kWh, 2 decimals",            \
+             KWh(Mese(B().s.perdite, i.zona, i.mese))),                                                               \
         RIGA(p "valoriMensili/mese[mese]/energiaElettrica", "0: the emitters' electricity is the plant's auxiliaries", \
              QStringLiteral("0")),                                                                                    \
-        RIGA(p "valoriMensili/mese[mese]/efficienza", #efficienza ", 4 decimals", D4(efficienza)),                     \
-        RIGA(p "valoriAnnuali/fabbisogno", "sum of the months, kWh, 2 decimals", KWh(Anno<uscita>(i.zona))),          \
-        RIGA(p "valoriAnnuali/energiaInIngresso", "sum of the months, kWh, 2 decimals", KWh(Anno<ingresso>(i.zona))),  \
-        RIGA(p "valoriAnnuali/perdite", "sum of the months, kWh, 2 decimals",                                         \
-             KWh(Anno<ingresso>(i.zona) - Anno<uscita>(i.zona))),                                                     \
+        RIGA(p "valoriMensili/mese[mese]/efficienza", "bilancio_zone." #s ".rendimento, 4 decimals",                   \
+             D4(Mese(B().s.rendimento, i.zona, i.mese))),                                                             \
+        RIGA(p "valoriAnnuali/fabbisogno", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.uscita, i.zona, 0))),  \
+        RIGA(p "valoriAnnuali/energiaInIngresso", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.ingresso, i.zona, 0))), \
+        RIGA(p "valoriAnnuali/perdite", "the record's year, kWh, 2 decimals", KWh(Mese(B().s.perdite, i.zona, 0))),   \
         RIGA(p "valoriAnnuali/energiaElettrica", "0: the emitters' electricity is the plant's auxiliaries",           \
              QStringLiteral("0")),                                                                                    \
-        RIGA(p "valoriAnnuali/efficienza", "output / input of the year, 4 decimals",                                  \
-             (EfficienzaAnno<uscita, ingresso>(i.zona)))
+        RIGA(p "valoriAnnuali/efficienza", "the record's year: output / input, 4 decimals",                           \
+             D4(Mese(B().s.rendimento, i.zona, 0)))
 
 // The lighting zones the calculation computed: the thermal zones with a lighting plant, or the
 // autonomous lighting zones ("L" and their slot) when those are the ones computed.
@@ -204,7 +137,7 @@ float ExtraNR(int j, int m) { return EnergiaGiorni(Phi_r_znr[std::size_t(j)][std
         RIGA(p "zonaL[zonaLuce]/tipoLampada", "empty: the project holds no lamp kind", QString()),                   \
         RIGA(p "zonaL[zonaLuce]/lux", "lx_illuminazione, whole lux", FormattaNumeroXML(std::max(Zona(i).lx_illuminazione, 0.0f), 0)), \
         RIGA(p "zonaL[zonaLuce]/fabbisogno",                                                                          \
-             "sum of EnergiaIlluminazioneZone + EnergiaParassitaZone (MJ) in kWh, 2 decimals", KWh(Anno<LuceZona>(i.zona))), \
+             "bilancio_zone.illuminazione's year (MJ) in kWh, 2 decimals", KWh(Mese(B().illuminazione, i.zona, 0))), \
         RIGA(p "zonaL[zonaLuceAutonoma]/identificativo/id", "L and the lighting zone's slot",                        \
              QStringLiteral("L%1").arg(i.ambiente)),                                                                  \
         RIGA(p "zonaL[zonaLuceAutonoma]/identificativo/descrizione", "descrizione, trimmed, or Zona di illuminazione n", \
@@ -214,7 +147,7 @@ float ExtraNR(int j, int m) { return EnergiaGiorni(Phi_r_znr[std::size_t(j)][std
         RIGA(p "zonaL[zonaLuceAutonoma]/lux", "lx_illuminazione, whole lux",                                          \
              FormattaNumeroXML(std::max(LuceAutonoma(i).lx_illuminazione, 0.0f), 0)),                                  \
         RIGA(p "zonaL[zonaLuceAutonoma]/fabbisogno",                                                                  \
-             "sum of EnergiaIlluminazioneZone + EnergiaParassitaZone (MJ) in kWh, 2 decimals", KWh(Anno<LuceZona>(i.ambiente)))
+             "bilancio_zone.illuminazione's year (MJ) in kWh, 2 decimals", KWh(Mese(B().illuminazione, i.ambiente, 0)))
 
 constexpr FonteDatoCalcolo FontiZone[] = {
     TESTA_ZONA(H),
@@ -234,9 +167,9 @@ constexpr FonteDatoCalcolo FontiZone[] = {
          "RegolazioneCaratteristiche11300 (on-off 0, band 2 °C 1, 1 °C 2, 0.5 °C 3, PI/PID 4); 0 for climatic only "
          "or none chosen",
          Testo(Scelte(i).RegolazioneTipo11300 == 0 ? 0 : std::clamp(Scelte(i).RegolazioneCaratteristiche11300, 0, 4))),
-    INVOLUCRO(HI, ExtraFlussoH, QhTr, QhVe, QhSol, QhInt, QH),
-    SOTTOSISTEMA(HE, UscitaEmissione, IngressoEmissione, rendimento_emissioneMese[i.mese][i.zona]),
-    SOTTOSISTEMA(HR, IngressoEmissione, IngressoRegolazione, rendimento_regolazioneMese[i.mese][i.zona]),
+    INVOLUCRO(HI, riscaldamento),
+    SOTTOSISTEMA(HE, emissione_H),
+    SOTTOSISTEMA(HR, regolazione_H),
 
     TESTA_ZONA(K),
     RIGA(K "emissione/tipoEmettitore",
@@ -251,17 +184,17 @@ constexpr FonteDatoCalcolo FontiZone[] = {
     RIGA(K "regolazione/caratteristiche",
          "ComboTipologiaRegolazione: ON-OFF 0, modulating 5, band 2 °C 1, band 1 °C 2 (none chosen: 0)",
          CaratteristicheFreddo(Freddo(i).ComboTipologiaRegolazione)),
-    INVOLUCRO(KI, ExtraFlussoC, QcTr, QcVe, QcSol, QcInt, QC),
-    SOTTOSISTEMA(KE, QC, IngressoEmissioneC, eta_e_C[std::size_t(i.zona)]),
-    SOTTOSISTEMA(KR, IngressoEmissioneC, IngressoRegolazioneC, eta_rg_C[std::size_t(i.zona)]),
+    INVOLUCRO(KI, raffrescamento),
+    SOTTOSISTEMA(KE, emissione_C),
+    SOTTOSISTEMA(KR, regolazione_C),
     IDENTITA_ZONA(W),
-    RIGA(W "fabbisognoGiornaliero", "VolumeAcquaCaldaCalcolo() (l/day: Volume_acqua_calda, a dwelling's UNI/TS 11300-2 volume where 0) x the zone's share of it (its litri_giorno_acs, else its superfice_utile), 2 decimals",
-         D2(VolumeAcquaCaldaCalcolo() * QuotaAcs(i.zona))),
+    RIGA(W "fabbisognoGiornaliero", "bilancio_zone.acs_litri_giorno: the zone's share (its litri_giorno_acs, else its superfice_utile) of VolumeAcquaCaldaCalcolo() (l/day), 2 decimals",
+         D2(B().acs_litri_giorno[std::size_t(i.zona)])),
     RIGA(W "temperaturaErogazione", "Progetto_TempErog (°C), 2 decimals", D2(c.progetto.Progetto_TempErog)),
     RIGA(W "temperaturaRete", "Progetto_TempRete (°C), 2 decimals", D2(c.progetto.Progetto_TempRete)),
-    RIGA(W "fabbisogno/valoriMensili/valore[mese]", "Qh_W_Mese[month] x the zone's share (MJ) in kWh, 2 decimals",
-         KWh(AcsZona(i.zona, i.mese))),
-    RIGA(W "fabbisogno/valoreAnnuale", "sum of the months (MJ) in kWh, 2 decimals", KWh(Anno<AcsZona>(i.zona))),
+    RIGA(W "fabbisogno/valoriMensili/valore[mese]", "bilancio_zone.acs: the zone's share of Qh_W_Mese (MJ) in kWh, 2 decimals",
+         KWh(Mese(B().acs, i.zona, i.mese))),
+    RIGA(W "fabbisogno/valoreAnnuale", "the record's year (MJ) in kWh, 2 decimals", KWh(Mese(B().acs, i.zona, 0))),
     IDENTITA_ZONA(V),
     RIGA(V "meccanica", "true when the zone takes a mechanical flow (PortataMeccanicaZona > 0)",
          PortataMeccanicaZona[std::size_t(i.zona)] > 0 ? QStringLiteral("true") : QStringLiteral("false")),
@@ -278,10 +211,9 @@ constexpr FonteDatoCalcolo FontiZone[] = {
          Testo(std::clamp(Zona(i).ventilazione.ventilazione_meccanica_permeabilita, 0, 2))),
     RIGA(V "n50", "RicambiN50Zona (1/h), 2 decimals", D2(RicambiN50Zona[std::size_t(i.zona)])),
     RIGA(V "fabbisogno/valoriMensili/valore[mese]",
-         "the fans' EnergiaVentilatoreMandata + EnergiaVentilatoreRipresa x PortataUTAZona / PortataUTATotale (MJ) in "
-         "kWh, 2 decimals",
-         KWh(VentilazioneZona(i.zona, i.mese))),
-    RIGA(V "fabbisogno/valoreAnnuale", "sum of the months (MJ) in kWh, 2 decimals", KWh(Anno<VentilazioneZona>(i.zona))),
+         "bilancio_zone.ventilazione: the fans' electricity by the zone's share of the unit's air (MJ) in kWh, 2 decimals",
+         KWh(Mese(B().ventilazione, i.zona, i.mese))),
+    RIGA(V "fabbisogno/valoreAnnuale", "the record's year (MJ) in kWh, 2 decimals", KWh(Mese(B().ventilazione, i.zona, 0))),
     LUCE("zone/zoneLighting[seAltreRegioni]/"),
     LUCE("zone/zoneLithing[seEmiliaRomagna]/"),
 
@@ -290,19 +222,24 @@ constexpr FonteDatoCalcolo FontiZone[] = {
          NonRiscaldata(i).Note.trimmed().isEmpty() ? QStringLiteral("Zona non riscaldata %1").arg(i.ambiente)
                                                    : NonRiscaldata(i).Note.trimmed()),
     RIGA(U "serra", "false: the project has no sunspaces", QStringLiteral("false")),
-    RIGA(U "btr", "BtrU[zone] computed (tipo_calcolo 0), else Btrx, 4 decimals", D4(Btr(i))),
+    RIGA(U "btr", "bilancio_zone.non_riscaldate.btr: BtrU computed (tipo_calcolo 0), else Btrx, 4 decimals",
+         D4(BU().btr[std::size_t(i.ambiente)])),
     RIGA(U "fonteBtr", "tipo_calcolo 0 -> 1 (computed), else 0 (table)",
          NonRiscaldata(i).tipo_calcolo == 0 ? QStringLiteral("1") : QStringLiteral("0")),
     RIGA(U "valoriMensili/mese[mese]/temperatura",
-         "theta_i of its thermal zone - btr x (theta_i - theta_e[month]), 2 decimals", D2(TemperaturaNonRiscaldata(c, i))),
-    RIGA(U "valoriMensili/mese[mese]/apportiSolari", "Q_sol_znr (W) over the month's heating days GGme, kWh, 2 decimals",
-         D2(SolareNR(i.ambiente, i.mese))),
-    RIGA(U "valoriMensili/mese[mese]/extraFlusso", "Phi_r_znr (W) over the month's heating days GGme, kWh, 2 decimals",
-         D2(ExtraNR(i.ambiente, i.mese))),
+         "bilancio_zone.non_riscaldate.temperatura: theta_i of its thermal zone - btr x (theta_i - theta_e), 2 decimals",
+         D2(MeseNR(BU().temperatura, i.ambiente, i.mese))),
+    RIGA(U "valoriMensili/mese[mese]/apportiSolari",
+         "bilancio_zone.non_riscaldate.apporti_solari: Q_sol_znr over the plant's heating days (MJ) in kWh, 2 decimals",
+         KWh(MeseNR(BU().apporti_solari, i.ambiente, i.mese))),
+    RIGA(U "valoriMensili/mese[mese]/extraFlusso",
+         "bilancio_zone.non_riscaldate.extra_flusso: Phi_r_znr over the plant's heating days (MJ) in kWh, 2 decimals",
+         KWh(MeseNR(BU().extra_flusso, i.ambiente, i.mese))),
     RIGA(U "valoriMensili/mese[mese]/apportiInterniSensibili", "0: the project holds no gains of unheated spaces",
          QStringLiteral("0")),
-    RIGA(U "valoreAnnuale/extraFlusso", "sum of the months, kWh, 2 decimals", D2(Anno<ExtraNR>(i.ambiente))),
-    RIGA(U "valoreAnnuale/apportiSolari", "sum of the months, kWh, 2 decimals", D2(Anno<SolareNR>(i.ambiente))),
+    RIGA(U "valoreAnnuale/extraFlusso", "the record's year (MJ) in kWh, 2 decimals", KWh(MeseNR(BU().extra_flusso, i.ambiente, 0))),
+    RIGA(U "valoreAnnuale/apportiSolari", "the record's year (MJ) in kWh, 2 decimals",
+         KWh(MeseNR(BU().apporti_solari, i.ambiente, 0))),
     RIGA(U "valoreAnnuale/apportiInterniSensibili", "0: the project holds no gains of unheated spaces",
          QStringLiteral("0")),
     RIGA(A "identificativo/id", "T and the constant-temperature zone's slot", QStringLiteral("T%1").arg(i.ambiente)),

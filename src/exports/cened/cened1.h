@@ -45,5 +45,3 @@ StratoCened1 CalcolaStratoCened1(float spessore, float conducibilita, float cond
 // Frame, glass and panel of the type's first window, added in that order in single precision.
 float SuperficieSerramentoCened1(const StrutturaEdiliziaTipo &tipo);
 
-// The hot-water need index, kWh per unit of the divisor: 0 when the divisor is not above 0.
-float IndiceEtwCened1(float Qh_W_tot, float divisore);

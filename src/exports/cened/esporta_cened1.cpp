@@ -5,6 +5,7 @@
 #include "archive_db/base_dati.h"
 #include "documents/documento.h"
 #include "engine/stato_calcolo.h"
+#include "engine/stato_indici.h"
 #include "engine/stato_fabbisogno.h"
 #include "exports/testo_xml.h"
 #include "exports/valori_xml.h"
@@ -369,8 +370,8 @@ private:
         Testo(r, "epw", Numero(Ep_acs));
         Vuoti(r, {"epl", "egh", "egw", "egl", "eghw"});
         Testo(r, "eth", Numero(EPiInv));
-        const float divisore = VerificaCategoriaE1Calcolo() ? d_.area_pavi : d_.volume;
-        Testo(r, "etw", Numero(IndiceEtwCened1(Qh_W_tot, divisore)));
+        // The hot water's need per floor area for dwellings, per heated volume for the other uses.
+        Testo(r, "etw", Numero(VerificaCategoriaE1Calcolo() ? EP_W_nd : Stato().bilancio_zone.EP_W_nd_volume));
         Testo(r, "etc", Numero(EPe));
         Vuoti(r, {"solare_riscaldamento", "solare_acs", "solare_fotovoltaico", "classe", "key"});
         Testo(r, "co2", Numero(CO2_equivalenti));
@@ -445,13 +446,6 @@ float SuperficieSerramentoCened1(const StrutturaEdiliziaTipo &tipo)
     a += tipo.Serramenti[1].area_vetro;
     a += tipo.Pannelli[1].area_pannello;
     return a;
-}
-
-float IndiceEtwCened1(float Qh_W_tot, float divisore)
-{
-    if (!(divisore > 0))
-        return 0;
-    return float(double(Qh_W_tot) / double(divisore) / 3.6);
 }
 
 void CostruisciDocumentoCened1(pugi::xml_document &doc, const CapoluogoProvincia &capoluogo)

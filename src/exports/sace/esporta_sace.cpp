@@ -146,13 +146,8 @@ void SistemaEdificioImpianto(pugi::xml_node certificato, bool acs)
     const QString id = d.datiApe.codice_certificato.trimmed();
     const QString sistema = acs ? QStringLiteral("2") : QStringLiteral("1");
     float ValoriServizi::*servizio = acs ? &ValoriServizi::W : &ValoriServizi::H;
-    float utile = 0;
-    if (acs) {
-        for (int m = 1; m <= MesiAnno; ++m)
-            utile += QW_gn_out_Mese[std::size_t(m)];
-    } else {
-        utile = Qgn_out_tot;
-    }
+    // The heat the service's generation gives in the year, as the calculation totals it.
+    const float utile = acs ? QW_gn_out_tot : Qgn_out_tot;
     const QString energiaUtile = D4(utile / 3.6f);
     const float co2 = CO2Servizio(servizio);
     // The fuel's heating value in local values: the project's own PCI and PCS stay as entered.

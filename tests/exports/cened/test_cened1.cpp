@@ -595,7 +595,7 @@ TEST_F(SezioniCened1, ListTextsAtAndBeyondTheirRanges)
     EXPECT_EQ(campo("ventilazione/sottotipo"), QString());
 }
 
-TEST_F(SezioniCened1, LayersWindowsAndTheHotWaterIndex)
+TEST_F(SezioniCened1, LayersAndWindows)
 {
     // Resistance and conductivity of a layer: thickness over conductivity; without one the
     // conductance's reciprocal and thickness times conductance; neither, 0 and 0.
@@ -611,9 +611,6 @@ TEST_F(SezioniCened1, LayersWindowsAndTheHotWaterIndex)
     v.Serramenti[1].area_vetro = 1.2f;
     v.Serramenti[1].area_telaio = 0.3f;
     EXPECT_EQ(Piano(SuperficieSerramentoCened1(v)), QStringLiteral("1.5"));
-    EXPECT_FLOAT_EQ(IndiceEtwCened1(36000, 100), 100);
-    for (float divisore : {0.0f, -5.0f, std::nanf("")})
-        EXPECT_EQ(IndiceEtwCened1(36000, divisore), 0) << divisore;
 
     // Types 1, 2, 3 opaque, neither, glazed: numbers 1 and 3; layers 1, 2 and 4 in use.
     for (int t : {1, 2, 3})
