@@ -14,33 +14,46 @@ SerieMesi Mesi(ServizioBilancio servizio, const std::function<float(const Bilanc
     return s;
 }
 
-// The main generator and the back-up of the month, as the record's own sums take them.
+// The main generator and the back-up of the month, as the record's own sums take them: those of one
+// kind (Nessuno: every kind) and of one carrier (Nessuno: every carrier).
 template <typename F>
-float Generazione(const BilancioServizioMese &b, TipoGeneratoreBilancio tipo, F termine)
+float Generazione(const BilancioServizioMese &b, TipoGeneratoreBilancio tipo, VettoreBilancio vettore, F termine)
 {
     float x = 0;
     for (const int r : {bilancio::Principale, bilancio::Integrazione}) {
         const QuotaGeneratoreBilancio &g = b.generatori[std::size_t(r)];
-        if (g.Presente() && (tipo == TipoGeneratoreBilancio::Nessuno || g.tipo == tipo))
+        if (g.Presente() && (tipo == TipoGeneratoreBilancio::Nessuno || g.tipo == tipo) &&
+            (vettore == VettoreBilancio::Nessuno || g.vettore == vettore))
             x += termine(g);
     }
     return x;
 }
 
+float Calore(const QuotaGeneratoreBilancio &g) { return g.calore; }
+float Ingresso(const QuotaGeneratoreBilancio &g) { return g.ingresso; }
+
 } // namespace
 
 SerieMesi CaloreGenerazioneBilancio(ServizioBilancio servizio, TipoGeneratoreBilancio tipo)
 {
-    return Mesi(servizio, [tipo](const BilancioServizioMese &b) {
-        return Generazione(b, tipo, [](const QuotaGeneratoreBilancio &g) { return g.calore; });
+    return Mesi(servizio, [tipo](const BilancioServizioMese &b) { return Generazione(b, tipo, VettoreBilancio::Nessuno, Calore); });
+}
+
+SerieMesi CaloreGenerazioneBilancio(ServizioBilancio servizio, VettoreBilancio vettore)
+{
+    return Mesi(servizio, [vettore](const BilancioServizioMese &b) {
+        return Generazione(b, TipoGeneratoreBilancio::Nessuno, vettore, Calore);
     });
 }
 
 SerieMesi IngressoGenerazioneBilancio(ServizioBilancio servizio, TipoGeneratoreBilancio tipo)
 {
-    return Mesi(servizio, [tipo](const BilancioServizioMese &b) {
-        return Generazione(b, tipo, [](const QuotaGeneratoreBilancio &g) { return g.ingresso; });
-    });
+    return Mesi(servizio, [tipo](const BilancioServizioMese &b) { return Generazione(b, tipo, VettoreBilancio::Nessuno, Ingresso); });
+}
+
+SerieMesi IngressoGenerazioneBilancio(ServizioBilancio servizio, VettoreBilancio vettore)
+{
+    return Mesi(servizio, [vettore](const BilancioServizioMese &b) { return b.IngressoGenerazione(vettore); });
 }
 
 SerieMesi IngressoTermicoBilancio(ServizioBilancio servizio)

@@ -10,8 +10,12 @@
 // Heat the main generator and the back-up give the service (solar and cogenerator apart), of one kind
 // of generator or, with Nessuno, of both.
 SerieMesi CaloreGenerazioneBilancio(ServizioBilancio servizio, TipoGeneratoreBilancio tipo = TipoGeneratoreBilancio::Nessuno);
+// The heat of those of them that take in one carrier (a heat pump and its resistance: electricity).
+SerieMesi CaloreGenerazioneBilancio(ServizioBilancio servizio, VettoreBilancio vettore);
 // What they take in, of one kind or of both, every carrier.
 SerieMesi IngressoGenerazioneBilancio(ServizioBilancio servizio, TipoGeneratoreBilancio tipo = TipoGeneratoreBilancio::Nessuno);
+// What they take in of one carrier.
+SerieMesi IngressoGenerazioneBilancio(ServizioBilancio servizio, VettoreBilancio vettore);
 // What they take in of the carriers burnt or bought as heat (fuel, biomass, district heat): every
 // carrier but electricity.
 SerieMesi IngressoTermicoBilancio(ServizioBilancio servizio);

@@ -63,6 +63,11 @@ std::function<float(int)> BilancioTipo(SerieMesi (*lettura)(ServizioBilancio, Ti
 {
     return [lettura, s, tipo](int m) { return lettura(s, tipo)[std::size_t(m)]; };
 }
+std::function<float(int)> BilancioVettore(SerieMesi (*lettura)(ServizioBilancio, VettoreBilancio), ServizioBilancio s,
+                                          VettoreBilancio vettore)
+{
+    return [lettura, s, vettore](int m) { return lettura(s, vettore)[std::size_t(m)]; };
+}
 std::function<float(int)> Accumulo(ServizioBilancio s)
 {
     return [s](int m) { return PerditaBilancio(s, bilancio::Accumulo)[std::size_t(m)]; };
@@ -358,7 +363,8 @@ std::vector<DescrizioneGriglia> Costruisci()
         const auto PoT = [] { return Tipog("P") || Tipog("T"); };
         const auto nePnéT = [] { return !Tipog("P") && !Tipog("T"); };
         // The generators' heat and input by service as the balance record holds them: a generator
-        // making both services has each service's share, a heat pump and its boiler each their own.
+        // making both services has each service's share, a heat pump (with its resistance, on
+        // electricity) and its boiler each their own.
         const auto termica = [](int m) {
             return IngressoTermicoBilancio(H)[std::size_t(m)] + IngressoTermicoBilancio(W)[std::size_t(m)];
         };
@@ -368,7 +374,7 @@ std::vector<DescrizioneGriglia> Costruisci()
         g.righe = {
             Titolo(ConUnita("Fabb. in uscita dai generatori [")),
             Condizionata(Riga(Fissa("H (caldaia)"), BilancioTipo(CaloreGenerazioneBilancio, H, TipoGeneratoreBilancio::Caldaia)), T),
-            Condizionata(Riga(Fissa("H (PDC)"), BilancioTipo(CaloreGenerazioneBilancio, H, TipoGeneratoreBilancio::PompaCalore)), T),
+            Condizionata(Riga(Fissa("H (PDC)"), BilancioVettore(CaloreGenerazioneBilancio, H, VettoreBilancio::Elettricita)), T),
             Condizionata(Riga(Fissa("H "), Serie(Qgn_out_Mese)), nonT),
             Riga(Fissa("W "), Serie(fab_ACS_out)),
             Riga(Fissa("H+W "), Serie(Qd_outHW)),
@@ -378,7 +384,7 @@ std::vector<DescrizioneGriglia> Costruisci()
             Condizionata(Riga(Fissa("H (termica)"), Bilancio(IngressoTermicoBilancio, H)), nePnéT),
             Condizionata(Riga(Fissa("H (caldaia)(termica)"), Bilancio(IngressoTermicoBilancio, H)), PoT),
             Condizionata(Riga(Fissa("H (PDC)(elettrica)"),
-                              BilancioTipo(IngressoGenerazioneBilancio, H, TipoGeneratoreBilancio::PompaCalore)),
+                              BilancioVettore(IngressoGenerazioneBilancio, H, VettoreBilancio::Elettricita)),
                          PoT),
             Riga(Fissa("W (termica)"), Bilancio(IngressoTermicoBilancio, W)),
             Riga(Fissa("H+W (termica)"), termica),

@@ -117,33 +117,50 @@ std::vector<Atteso> AcquaCalda()
     };
 }
 
-// The generators' rows of the balance by carrier: the grid's label, the analytic detail's, and whether
-// the row is of the input table (the detail's first table is the heat out, its second the input).
+// The generators' rows of the balance by carrier: the grid's label and the analytic detail's (nullptr
+// where one does not write it), and whether the row is of the input (the detail's first table is the
+// heat out, its second the input). A heat pump's resistance is on its electricity.
 struct RigaGenerazione {
     const char *griglia, *dettaglio;
     bool ingresso;
     Mesi valori;
 };
 
-std::vector<RigaGenerazione> Generazione(bool pompa)
+std::vector<RigaGenerazione> Generazione()
 {
     using T = TipoGeneratoreBilancio;
+    using V = VettoreBilancio;
+    const bool ibrido = DatiProgetto.tipog == QLatin1String("T");
+    const bool pompa = ibrido || DatiProgetto.tipog == QLatin1String("P");
+    const Mesi caldaia = Record(H, [](const B &b) { return Generatori(b, T::Caldaia, false); });
+    const Mesi elettrica = Record(H, [](const B &b) {
+        return Generatori(b, T::PompaCalore, false) + Generatori(b, T::ResistenzaElettrica, false);
+    });
+    const Mesi tutti = Record(H, [](const B &b) { return Generatori(b, T::Nessuno, false); });
     std::vector<RigaGenerazione> v;
-    if (pompa) {
-        v.push_back({"H (caldaia)", "H (caldaia)(termica)", false, Record(H, [](const B &b) { return Generatori(b, T::Caldaia, false); })});
-        v.push_back({"H (PDC)", "H (PDC)(elettrica)", false, Record(H, [](const B &b) { return Generatori(b, T::PompaCalore, false); })});
-        v.push_back({"H (caldaia)(termica)", "H (caldaia)(termica)", true, Record(H, Termica)});
-        v.push_back({"H (PDC)(elettrica)", "H (PDC)(elettrica)", true, Record(H, [](const B &b) { return Generatori(b, T::PompaCalore, true); })});
+    if (ibrido) {
+        v.push_back({"H (caldaia)", nullptr, false, caldaia});
+        v.push_back({"H (PDC)", nullptr, false, elettrica});
     } else {
-        v.push_back({"H ", "H (termica)", false, Record(H, [](const B &b) { return Generatori(b, T::Nessuno, false); })});
+        v.push_back({"H ", nullptr, false, tutti});
+    }
+    if (pompa) {
+        v.push_back({nullptr, "H (caldaia)(termica)", false, caldaia});
+        v.push_back({nullptr, "H (PDC)(elettrica)", false, elettrica});
+        v.push_back({"H (caldaia)(termica)", "H (caldaia)(termica)", true, Record(H, Termica)});
+        v.push_back({"H (PDC)(elettrica)", "H (PDC)(elettrica)", true,
+                     Record(H, [](const B &b) { return b.IngressoGenerazione(V::Elettricita); })});
+    } else {
+        v.push_back({nullptr, "H (termica)", false, tutti});
         v.push_back({"H (termica)", "H (termica)", true, Record(H, Termica)});
     }
-    v.push_back({"W ", "W (termica)", false, Record(W, [](const B &b) { return Generatori(b, T::Nessuno, false); })});
+    const Mesi w = Record(W, [](const B &b) { return Generatori(b, T::Nessuno, false); });
+    v.push_back({"W ", "W (termica)", false, w});
     v.push_back({"W (termica)", "W (termica)", true, Record(W, Termica)});
     Mesi hw = Record(H, Termica);
-    const Mesi w = Record(W, Termica);
+    const Mesi termica = Record(W, Termica);
     for (std::size_t m = 0; m <= 12; ++m)
-        hw[m] += w[m];
+        hw[m] += termica[m];
     v.push_back({"H+W (termica)", "H+W (termica)", true, hw});
     return v;
 }
@@ -203,6 +220,18 @@ const Impianto Impianti[] = {
          d.tipog = "L";
          d.rinnovabili_teleriscaldamento = 1;
          d.teleriscaldamento.potenza_nominale_sottostazione = 20;
+     }},
+    {"air-water heat pump, a gas heater with a store for the hot water",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         TipoDatiProgetto &d = DatiProgetto;
+         d.tipog = "P";
+         d.resa = 8;
+         d.COP = 3.2f;
+         CaricaGrigliaPDCPredefinita(8);
+         d.ACSInRisc = 0;
+         d.acqua_calda_tipo_apparecchio = 2;
+         Accumulo();
      }},
     {"pellet boiler making the hot water",
      [](AmbienteProva &a) {
@@ -272,9 +301,8 @@ protected:
 
 TEST_P(FigureBilancio, ReportAndGridsWriteTheRecordsPlantFigures)
 {
-    const bool pompa = DatiProgetto.tipog == QLatin1String("P") || DatiProgetto.tipog == QLatin1String("T");
     const std::vector<Atteso> h = Riscaldamento(), w = AcquaCalda();
-    const std::vector<RigaGenerazione> g = Generazione(pompa);
+    const std::vector<RigaGenerazione> g = Generazione();
     // A plant whose figures are all 0 shows no fault.
     ASSERT_GT(h[4].valori[0], 1000);
     ASSERT_GT(w[6].valori[0], 100);
@@ -314,7 +342,8 @@ TEST_P(FigureBilancio, ReportAndGridsWriteTheRecordsPlantFigures)
     griglia("GridACS", w, true);
     std::vector<Atteso> bilancio;
     for (const RigaGenerazione &r : g)
-        bilancio.push_back({r.griglia, r.valori});
+        if (r.griglia)
+            bilancio.push_back({r.griglia, r.valori});
     griglia("gridBilancio", bilancio, false);
 
     // The analytic detail's two tables of the generators, the heat out and the input.
@@ -322,6 +351,8 @@ TEST_P(FigureBilancio, ReportAndGridsWriteTheRecordsPlantFigures)
     ControlloTesto &ctl = Documento("Bilancio energetico");
     documenti.debug = false;
     for (const RigaGenerazione &r : g) {
+        if (!r.dettaglio)
+            continue;
         const std::vector<QStringList> righe = Righe(ctl, QString::fromUtf8(r.dettaglio));
         ASSERT_EQ(righe.size(), 2u) << r.dettaglio;
         RigaMensile(righe[r.ingresso ? 1 : 0], r.valori, "analytic detail");

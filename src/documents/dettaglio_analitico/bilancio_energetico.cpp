@@ -69,13 +69,14 @@ ValoreMese Copia(SerieMesi s) { return [s](int m) { return s[std::size_t(m)]; };
 constexpr ServizioBilancio H = ServizioBilancio::Riscaldamento, W = ServizioBilancio::AcquaCalda;
 
 // The generators' heat and input by service as the balance record holds them: a generator making both
-// services has each service's share, a heat pump and the boiler behind it each their own.
+// services has each service's share, a heat pump (with its resistance, on electricity) and the boiler
+// behind it each their own.
 std::vector<RigaTabella> RigheUscita()
 {
     std::vector<RigaTabella> r;
     if (PompaDiCalore()) {
         r.push_back({QStringLiteral("H (caldaia)(termica)"), Copia(CaloreGenerazioneBilancio(H, TipoGeneratoreBilancio::Caldaia))});
-        r.push_back({QStringLiteral("H (PDC)(elettrica)"), Copia(CaloreGenerazioneBilancio(H, TipoGeneratoreBilancio::PompaCalore))});
+        r.push_back({QStringLiteral("H (PDC)(elettrica)"), Copia(CaloreGenerazioneBilancio(H, VettoreBilancio::Elettricita))});
     } else {
         r.push_back({QStringLiteral("H (termica)"), Di(Qgn_out_Mese)});
     }
@@ -91,7 +92,7 @@ std::vector<RigaTabella> RigheIngresso()
     const SerieMesi h = IngressoTermicoBilancio(H), w = IngressoTermicoBilancio(W);
     if (PompaDiCalore()) {
         r.push_back({QStringLiteral("H (caldaia)(termica)"), Copia(h)});
-        r.push_back({QStringLiteral("H (PDC)(elettrica)"), Copia(IngressoGenerazioneBilancio(H, TipoGeneratoreBilancio::PompaCalore))});
+        r.push_back({QStringLiteral("H (PDC)(elettrica)"), Copia(IngressoGenerazioneBilancio(H, VettoreBilancio::Elettricita))});
     } else {
         r.push_back({QStringLiteral("H (termica)"), Copia(h)});
     }
