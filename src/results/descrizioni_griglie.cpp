@@ -1,6 +1,7 @@
 #include "results/descrizioni_griglie.h"
 
 #include "engine/freddo_pdc.h"
+#include "engine/letture_bilancio.h"
 #include "engine/nomi_risultati.h"
 #include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_energia_primaria.h"
@@ -51,6 +52,28 @@ std::function<float(int)> CampoMese(const ServiziMesi &s, Campo c)
 {
     return [&s, c](int m) { return s[std::size_t(m)].*c; };
 }
+
+// A reading of the balance record, month by month.
+std::function<float(int)> Bilancio(SerieMesi (*lettura)(ServizioBilancio), ServizioBilancio s)
+{
+    return [lettura, s](int m) { return lettura(s)[std::size_t(m)]; };
+}
+std::function<float(int)> BilancioTipo(SerieMesi (*lettura)(ServizioBilancio, TipoGeneratoreBilancio), ServizioBilancio s,
+                                       TipoGeneratoreBilancio tipo)
+{
+    return [lettura, s, tipo](int m) { return lettura(s, tipo)[std::size_t(m)]; };
+}
+std::function<float(int)> BilancioVettore(SerieMesi (*lettura)(ServizioBilancio, VettoreBilancio), ServizioBilancio s,
+                                          VettoreBilancio vettore)
+{
+    return [lettura, s, vettore](int m) { return lettura(s, vettore)[std::size_t(m)]; };
+}
+std::function<float(int)> Accumulo(ServizioBilancio s)
+{
+    return [s](int m) { return PerditaBilancio(s, bilancio::Accumulo)[std::size_t(m)]; };
+}
+constexpr ServizioBilancio H = ServizioBilancio::Riscaldamento, W = ServizioBilancio::AcquaCalda;
+constexpr TipoGeneratoreBilancio Tutti = TipoGeneratoreBilancio::Nessuno;
 
 RigaGriglia Riga(Etichetta e, std::function<float(int)> v)
 {
@@ -192,10 +215,14 @@ std::vector<DescrizioneGriglia> Costruisci()
     v.push_back(GrigliaLegenda("GridFabbisogno", 3700, DescrizioniBilancioRiscaldamento, SimboliBilancioRiscaldamento, 1,
                                {Serie(QH_nd_Mese), Serie(Qlrh_W_Mese), Serie(Q_primo_H_Mese), Serie(QH_l_e_Mese),
                                 Serie(QH_l_rg_Mese), Serie(Qd_out_Mese), Serie(QH_l_d_Mese), Serie(QH_d_out),
-                                Serie(Q_gn_out), Serie(QH_l_gn_Mese), Serie(QH_gn_in_Mese), Serie(QHW_gn_in_Mese),
+                                // The generators' heat, losses and input are the heating's own in the
+                                // balance record, the hot water's share in its grid.
+                                BilancioTipo(CaloreGenerazioneBilancio, H, Tutti), Bilancio(PerditeGenerazioneBilancio, H),
+                                BilancioTipo(IngressoGenerazioneBilancio, H, Tutti), Serie(QHW_gn_in_Mese),
                                 // The auxiliaries as the balance by service splits them between heating
                                 // and hot water (a combined generator's by the shares of the two).
-                                CampoMese(AusiliariPerServizio, &ValoriServizi::H), Serie(EH_ph_in_Mese)}));
+                                CampoMese(AusiliariPerServizio, &ValoriServizi::H),
+                                BilancioTipo(IngressoGenerazioneBilancio, H, TipoGeneratoreBilancio::PompaCalore)}));
     {
         // The cooling totals are the window's own twelve-month sums; the store's season totals stay.
         DescrizioneGriglia g;
@@ -210,14 +237,11 @@ std::vector<DescrizioneGriglia> Costruisci()
     // Services.
     v.push_back(GrigliaLegenda("GridACS", 3700, DescrizioniBilancioACS, SimboliBilancioACS, 1,
                                {Serie(Qh_W_Mese), Serie(QW_recupero_docce), Serie(QW_netto_recupero), Serie(QW_er_Mese),
-                                Serie(QW_d_Mese), Serie(Q_l_W_s), Serie(QW_gn_out_Mese), Serie(Q_sol_out),
-                                [](int m) {
-                                    // A hot-water heat pump: the integration of its bin calculation.
-                                    return DatiProgetto.acqua_calda_tipo_apparecchio == 11
-                                               ? IntegrazioneMeseACS[std::size_t(m)]
-                                               : QW_integrazione_Mese[std::size_t(m)];
-                                },
-                                Serie(QW_l_gn_Mese), Serie(QW_gn_in), Serie(Qlrh_W_Mese),
+                                // The store's loss and the generators' heat (a hot-water heat pump's and its
+                                // back-up's), losses and input by every carrier as the balance record holds them.
+                                Serie(QW_d_Mese), Accumulo(W), Serie(QW_gn_out_Mese), Serie(Q_sol_out),
+                                BilancioTipo(CaloreGenerazioneBilancio, W, Tutti), Bilancio(PerditeGenerazioneBilancio, W),
+                                BilancioTipo(IngressoGenerazioneBilancio, W, Tutti), Serie(Qlrh_W_Mese),
                                 CampoMese(AusiliariPerServizio, &ValoriServizi::W)}));
     v.push_back(GrigliaLegenda("gridIlluminazione", 3700, DescrizioniIlluminazione, SimboliIlluminazione, 0,
                                {Serie(EnergiaIlluminazioneInterna), Serie(EnergiaParassitaInterna),
@@ -338,35 +362,32 @@ std::vector<DescrizioneGriglia> Costruisci()
         const auto nonT = [] { return !Tipog("T"); };
         const auto PoT = [] { return Tipog("P") || Tipog("T"); };
         const auto nePnéT = [] { return !Tipog("P") && !Tipog("T"); };
-        const auto acs = [] { return DatiProgetto.ACSInRisc != 0; };
-        // Rows that read 0 where the heating generator also makes the hot water.
-        const auto SenzaACS = [acs](const SerieMesi &s) {
-            return std::function<float(int)>([&s, acs](int m) { return acs() ? 0.0f : s[std::size_t(m)]; });
+        // The generators' heat and input by service as the balance record holds them: a generator
+        // making both services has each service's share, a heat pump (with its resistance, on
+        // electricity) and its boiler each their own.
+        const auto termica = [](int m) {
+            return IngressoTermicoBilancio(H)[std::size_t(m)] + IngressoTermicoBilancio(W)[std::size_t(m)];
         };
         DescrizioneGriglia g;
         g.nome = QStringLiteral("gridBilancio");
         g.righeRiservate = 180;
         g.righe = {
             Titolo(ConUnita("Fabb. in uscita dai generatori [")),
-            Condizionata(Riga(Fissa("H (caldaia)"), Serie(Q_gn_out)), T),
-            Condizionata(Riga(Fissa("H (PDC)"),
-                              [](int m) { return Qgn_out_Mese[std::size_t(m)] - Q_gn_out[std::size_t(m)]; }),
-                         T),
+            Condizionata(Riga(Fissa("H (caldaia)"), BilancioTipo(CaloreGenerazioneBilancio, H, TipoGeneratoreBilancio::Caldaia)), T),
+            Condizionata(Riga(Fissa("H (PDC)"), BilancioVettore(CaloreGenerazioneBilancio, H, VettoreBilancio::Elettricita)), T),
             Condizionata(Riga(Fissa("H "), Serie(Qgn_out_Mese)), nonT),
             Riga(Fissa("W "), Serie(fab_ACS_out)),
             Riga(Fissa("H+W "), Serie(Qd_outHW)),
             Riga(Fissa("C "), Serie(QC_d_out_Mese)),
             Vuota(),
             Titolo(ConUnita("Fabb. in ingresso ai generatori [")),
-            Condizionata(Riga(Fissa("H (termica)"), SenzaACS(QHW_gn_in_Mese)), nePnéT),
-            Condizionata(Riga(Fissa("H (caldaia)(termica)"), SenzaACS(QHW_gn_in_Mese)), PoT),
-            Condizionata(Riga(Fissa("H (PDC)(elettrica)"), Serie(EH_ph_in_Mese)), PoT),
-            Riga(Fissa("W (termica)"), SenzaACS(QW_gn_in_termica)),
-            Riga(Fissa("H+W (termica)"),
-                 [acs](int m) {
-                     const auto i = std::size_t(m);
-                     return acs() ? QHW_gn_in_Mese[i] : QW_gn_in_termica[i] + QHW_gn_in_Mese[i];
-                 }),
+            Condizionata(Riga(Fissa("H (termica)"), Bilancio(IngressoTermicoBilancio, H)), nePnéT),
+            Condizionata(Riga(Fissa("H (caldaia)(termica)"), Bilancio(IngressoTermicoBilancio, H)), PoT),
+            Condizionata(Riga(Fissa("H (PDC)(elettrica)"),
+                              BilancioVettore(IngressoGenerazioneBilancio, H, VettoreBilancio::Elettricita)),
+                         PoT),
+            Riga(Fissa("W (termica)"), Bilancio(IngressoTermicoBilancio, W)),
+            Riga(Fissa("H+W (termica)"), termica),
             Riga(Fissa("C (elettrica)"), Serie(E_el_C)),
             Blocco("Fabb. di en. el. degli ausiliari", energia_elettrica_ausiliari),
             Blocco("Fabb. di en. el. (ausiliari+gener.)", energia_elettrica_totale),

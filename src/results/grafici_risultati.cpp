@@ -1,6 +1,7 @@
 #include "results/grafici_risultati.h"
 
 #include "engine/indici_verifiche.h"
+#include "engine/letture_bilancio.h"
 
 #include "engine/nomi_risultati.h"
 #include "engine/stato_indici.h"
@@ -235,9 +236,13 @@ Grafico GraficoTemperature(const ContestoGrafici &c)
 
 Grafico GraficoFabbisogni(const ContestoGrafici &c)
 {
-    const std::pair<float, const char *> voci[] = {{Q_H_edificio_totale, "QH,nd"}, {Q_primo_H_tot, "Q'H"},
-                                                   {Qd_out_tot, "QH,d,out"},       {Q_gn_out_tot, "QH,gn,out"},
-                                                   {Q_gn_in_tot, "QH,gn,in"}};
+    // The generators' heat and input are the heating's own in the balance record, as in its grid.
+    constexpr ServizioBilancio H = ServizioBilancio::Riscaldamento;
+    const std::pair<float, const char *> voci[] = {{Q_H_edificio_totale, "QH,nd"},
+                                                   {Q_primo_H_tot, "Q'H"},
+                                                   {Qd_out_tot, "QH,d,out"},
+                                                   {CaloreGenerazioneBilancio(H)[0], "QH,gn,out"},
+                                                   {IngressoGenerazioneBilancio(H)[0], "QH,gn,in"}};
     int positivi = 0;
     for (const auto &v : voci)
         positivi += v.first > 0 ? 1 : 0;

@@ -13,6 +13,7 @@
 #include "documents/documento.h"
 #include "documents/genera_documento.h"
 #include "documents/relazione_calcolo/schede.h"
+#include "engine/bilancio_servizi.h"
 #include "engine/calcolo.h"
 #include "engine/nomi_risultati.h"
 #include "engine/stato_calcolo.h"
@@ -177,9 +178,19 @@ TEST_P(TabelleEnergia, RigheDelBilancioPerGeneratore)
         DatiProgetto.tipog = QString::fromLatin1(c.tipog);
         DatiProgetto.ACSInRisc = c.acs;
         Qgn_out_Mese[1] = 360;
-        Q_gn_out[1] = 90;
-        QHW_gn_in_Mese[1] = 720;
-        QW_gn_in_termica[1] = 36;
+        // The balance record: the boiler's 90 MJ (behind a pump's 270) or 360 of heating on 720 MJ of
+        // gas, the hot water's 36 MJ of gas, whether the boiler or a heater of its own burns it.
+        const bool pompa = c.tipog[0] != 'C';
+        BilancioServizioMese &h = BilancioMese(ServizioBilancio::Riscaldamento, 1);
+        h.generatori[bilancio::Principale] = {pompa ? TipoGeneratoreBilancio::PompaCalore : TipoGeneratoreBilancio::Caldaia,
+                                              pompa ? VettoreBilancio::Elettricita : VettoreBilancio::Combustibile,
+                                              pompa ? 270.0f : 360.0f, pompa ? 90.0f : 720.0f};
+        if (pompa)
+            h.generatori[bilancio::Integrazione] = {TipoGeneratoreBilancio::Caldaia, VettoreBilancio::Combustibile, 90, 720};
+        BilancioMese(ServizioBilancio::AcquaCalda, 1).generatori[bilancio::Principale] = {
+            TipoGeneratoreBilancio::Caldaia, VettoreBilancio::Combustibile, 30, 36};
+        QHW_gn_in_Mese[1] = 9999;
+        QW_gn_in_termica[1] = 9999;
         IniziaDocumento(ctl);
         ScriviTabelleBilancioEnergeticoRelazione(ctl);
         EXPECT_EQ(Etichette(ctl, QStringLiteral("Fabbisogno in uscita dai generatori (")), c.uscita);
@@ -187,17 +198,18 @@ TEST_P(TabelleEnergia, RigheDelBilancioPerGeneratore)
         const int in = TabellaDopo(ctl, QStringLiteral("Fabbisogno in ingresso ai generatori ("));
         const int out = TabellaDopo(ctl, QStringLiteral("Fabbisogno in uscita dai generatori ("));
         const QString caldaia = c.uscita[0];
-        if (c.tipog[0] == 'C') {
+        if (!pompa) {
             EXPECT_EQ(RigaEtichetta(ctl, out, caldaia).value(1), QStringLiteral("100")) << "360 MJ";
         } else {
             EXPECT_EQ(RigaEtichetta(ctl, out, caldaia).value(1), QStringLiteral("25"));
             EXPECT_EQ(RigaEtichetta(ctl, out, QStringLiteral("H (PDC)(elettrica)")).value(1), QStringLiteral("75"));
             EXPECT_EQ(RigaEtichetta(ctl, out, QStringLiteral("H (PDC)(elettrica)")).value(13), QStringLiteral("75"));
+            EXPECT_EQ(RigaEtichetta(ctl, in, QStringLiteral("H (PDC)(elettrica)")).value(1), QStringLiteral("25"));
         }
-        // With the hot water made by the heating generator only the sum is known.
-        EXPECT_EQ(RigaEtichetta(ctl, in, caldaia).value(1), c.acs ? QStringLiteral("-") : QStringLiteral("200"));
-        EXPECT_EQ(RigaEtichetta(ctl, in, QStringLiteral("W (termica)")).value(1), c.acs ? QStringLiteral("-") : QStringLiteral("10"));
-        EXPECT_EQ(RigaEtichetta(ctl, in, QStringLiteral("H+W (termica)")).value(1), c.acs ? QStringLiteral("200") : QStringLiteral("210"));
+        // Each service's own fuel as the record holds it, the boiler making the hot water or not.
+        EXPECT_EQ(RigaEtichetta(ctl, in, caldaia).value(1), QStringLiteral("200"));
+        EXPECT_EQ(RigaEtichetta(ctl, in, QStringLiteral("W (termica)")).value(1), QStringLiteral("10"));
+        EXPECT_EQ(RigaEtichetta(ctl, in, QStringLiteral("H+W (termica)")).value(1), QStringLiteral("210"));
     }
 }
 

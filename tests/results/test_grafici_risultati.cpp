@@ -4,6 +4,7 @@
 // series names under it_IT and the plants' flags.
 #include "common/locale_prova.h"
 
+#include "engine/bilancio_servizi.h"
 #include "engine/nomi_risultati.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_indici.h"
@@ -180,7 +181,10 @@ TEST_F(ModelliGrafici, HalvesOfTheSharesGoToTheEvenDigit)
 TEST_F(ModelliGrafici, TheEnergyUnitDividesAndNamesTheTitles)
 {
     Q_H_edificio_totale = 36;
-    Q_gn_in_tot = 72;
+    // The heating generators' input of the balance record, 72 MJ in the year.
+    for (int m = 1; m <= 12; ++m)
+        BilancioMese(ServizioBilancio::Riscaldamento, m).generatori[bilancio::Principale] = {
+            TipoGeneratoreBilancio::Caldaia, VettoreBilancio::Combustibile, 0, 6};
     for (int m = 1; m <= 12; ++m) {
         Qdisp_Mese[std::size_t(m)] = 3.6f * float(m);
         Qut_Mese[std::size_t(m)] = 7.2f;

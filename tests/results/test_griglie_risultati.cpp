@@ -5,6 +5,7 @@
 #include "common/locale_prova.h"
 #include "progetti_prova.h"
 
+#include "engine/bilancio_servizi.h"
 #include "engine/calcolo.h"
 #include "engine/nomi_risultati.h"
 #include "engine/passi_calcolo.h"
@@ -269,15 +270,13 @@ TEST_F(GriglieRampe, EveryRowReadsItsOwnSeries)
         {"GridApportiEnergetici", 3, &Qsol_w_Mese},
         {"GridFabbisogno", 1, &QH_nd_Mese}, {"GridFabbisogno", 2, &Qlrh_W_Mese}, {"GridFabbisogno", 3, &Q_primo_H_Mese},
         {"GridFabbisogno", 4, &QH_l_e_Mese}, {"GridFabbisogno", 5, &QH_l_rg_Mese}, {"GridFabbisogno", 6, &Qd_out_Mese},
-        {"GridFabbisogno", 7, &QH_l_d_Mese}, {"GridFabbisogno", 8, &QH_d_out}, {"GridFabbisogno", 9, &Q_gn_out},
-        {"GridFabbisogno", 10, &QH_l_gn_Mese}, {"GridFabbisogno", 11, &QH_gn_in_Mese},
-        {"GridFabbisogno", 12, &QHW_gn_in_Mese}, {"GridFabbisogno", 14, &EH_ph_in_Mese},
+        {"GridFabbisogno", 7, &QH_l_d_Mese}, {"GridFabbisogno", 8, &QH_d_out},
+        {"GridFabbisogno", 12, &QHW_gn_in_Mese},
         {"gridFabbisognoRaffrescamento", 1, &QC_nd_Mese}, {"gridFabbisognoRaffrescamento", 2, &QC_l_e_Mese},
         {"gridFabbisognoRaffrescamento", 3, &QC_l_rg_Mese}, {"gridFabbisognoRaffrescamento", 4, &QC_d_out_Mese},
         {"GridACS", 1, &Qh_W_Mese}, {"GridACS", 2, &QW_recupero_docce}, {"GridACS", 3, &QW_netto_recupero},
-        {"GridACS", 4, &QW_er_Mese}, {"GridACS", 5, &QW_d_Mese}, {"GridACS", 6, &Q_l_W_s}, {"GridACS", 7, &QW_gn_out_Mese},
-        {"GridACS", 8, &Q_sol_out}, {"GridACS", 9, &QW_integrazione_Mese}, {"GridACS", 10, &QW_l_gn_Mese},
-        {"GridACS", 11, &QW_gn_in}, {"GridACS", 12, &Qlrh_W_Mese}, 
+        {"GridACS", 4, &QW_er_Mese}, {"GridACS", 5, &QW_d_Mese}, {"GridACS", 7, &QW_gn_out_Mese},
+        {"GridACS", 8, &Q_sol_out}, {"GridACS", 12, &Qlrh_W_Mese},
         {"gridVentilazione", 1, &EnergiaVentilatoreRipresa}, {"gridVentilazione", 2, &EnergiaVentilatoreMandata},
         {"gridIlluminazione", 1, &EnergiaIlluminazioneInterna}, {"gridIlluminazione", 2, &EnergiaParassitaInterna},
         {"gridIlluminazione", 4, &EnergiaIlluminazioneEsterna}, {"gridIlluminazione", 5, &FabbisognoIlluminazione},
@@ -324,10 +323,51 @@ TEST_F(GriglieRampe, EveryRowReadsItsOwnSeries)
     // Summed totals are the twelve months; kept totals are the year the store holds.
     const ContenutoGriglia fab = RiempiGriglia(QStringLiteral("GridFabbisogno"), mj);
     EXPECT_EQ(Cella(fab, 1, 13), 12 * base[&QH_nd_Mese] + 78);
-    // A hot-water heat pump shows the integration of its bins in row 9.
-    const float bin = Rampa(IntegrazioneMeseACS);
-    DatiProgetto.acqua_calda_tipo_apparecchio = 11;
-    RigaRampa(RiempiGriglia(QStringLiteral("GridACS"), mj), 9, bin, "GridACS heat pump");
+}
+
+// A heat pump with a boiler behind it for both services, the boiler's loss and the store's in the
+// balance record, each term its own ramp (MJ): the generation rows of the heating's and hot water's
+// grids are each service's own terms, whatever the store's series hold.
+void RecordRampe()
+{
+    for (int m = 1; m <= 12; ++m) {
+        const float f = float(m);
+        for (const ServizioBilancio s : {ServizioBilancio::Riscaldamento, ServizioBilancio::AcquaCalda}) {
+            const float k = s == ServizioBilancio::Riscaldamento ? 0 : 50000;
+            BilancioServizioMese &b = BilancioMese(s, m);
+            b.generatori[bilancio::Principale] = {TipoGeneratoreBilancio::PompaCalore, VettoreBilancio::Elettricita,
+                                                  k + 1000 + f, k + 2000 + f};
+            b.generatori[bilancio::Integrazione] = {TipoGeneratoreBilancio::Caldaia, VettoreBilancio::Combustibile,
+                                                    k + 3000 + f, k + 3500 + 2 * f};
+            b.perdite[bilancio::Accumulo] = k + 6000 + f;
+        }
+    }
+}
+
+TEST_F(GriglieRampe, GenerationRowsReadEachServicesOwnRecord)
+{
+    RecordRampe();
+    for (SerieMesi *s : {&Q_gn_out, &QH_l_gn_Mese, &QH_gn_in_Mese, &EH_ph_in_Mese, &Q_l_W_s, &QW_integrazione_Mese,
+                         &IntegrazioneMeseACS, &QW_l_gn_Mese, &QW_gn_in})
+        Rampa(*s);
+    for (int apparecchio : {0, 11}) {
+        DatiProgetto.acqua_calda_tipo_apparecchio = apparecchio;
+        const ContenutoGriglia h = RiempiGriglia(QStringLiteral("GridFabbisogno"), mj);
+        const ContenutoGriglia w = RiempiGriglia(QStringLiteral("GridACS"), mj);
+        for (int m = 1; m <= 12; ++m) {
+            SCOPED_TRACE(m);
+            // Heat of both generators, the boiler's loss, input of both, the pump's electricity.
+            EXPECT_EQ(Cella(h, 9, m), 4000 + 2 * m);
+            EXPECT_EQ(Cella(h, 10, m), 500 + m);
+            EXPECT_EQ(Cella(h, 11, m), 5500 + 3 * m);
+            EXPECT_EQ(Cella(h, 14, m), 2000 + m);
+            EXPECT_EQ(Cella(w, 6, m), 56000 + m);
+            EXPECT_EQ(Cella(w, 9, m), 104000 + 2 * m);
+            EXPECT_EQ(Cella(w, 10, m), 500 + m);
+            EXPECT_EQ(Cella(w, 11, m), 105500 + 3 * m);
+        }
+        EXPECT_EQ(Cella(h, 11, 13), 12 * 5500 + 3 * 78);
+    }
 }
 
 TEST_F(GriglieRampe, KeptTotalsAndYearColumnsReadTheStoresYear)
@@ -388,7 +428,9 @@ TEST_F(GriglieRampe, BalanceRowCountByGenerationAndOptionalPlants)
 TEST_F(GriglieRampe, BalanceRowsOfTheHeatPumpAndOfTheBoilerMakingHotWater)
 {
     DatiProgetto.tipog = QStringLiteral("T");
-    const float gn = Rampa(Qgn_out_Mese), caldaia = Rampa(Q_gn_out), hw = Rampa(QHW_gn_in_Mese), w = Rampa(QW_gn_in_termica);
+    RecordRampe();
+    for (SerieMesi *s : {&Qgn_out_Mese, &Q_gn_out, &QHW_gn_in_Mese, &QW_gn_in_termica, &EH_ph_in_Mese})
+        Rampa(*s);
     for (int m = 0; m <= 12; ++m)
         ripartizione_energia_elettrica[std::size_t(m)].Totale = m % 2 ? 1.0f : 0.0f;
     ripartizione_energia_elettrica[1].H = 0.456f;
@@ -396,12 +438,21 @@ TEST_F(GriglieRampe, BalanceRowsOfTheHeatPumpAndOfTheBoilerMakingHotWater)
     ContenutoGriglia g = RiempiGriglia(QStringLiteral("gridBilancio"), mj);
     EXPECT_EQ(g.Testo(2, 0), QStringLiteral("H (caldaia)"));
     EXPECT_EQ(g.Testo(3, 0), QStringLiteral("H (PDC)"));
-    EXPECT_EQ(Cella(g, 3, 5), gn - caldaia);
-    EXPECT_EQ(Cella(g, 3, 13), 12 * (gn - caldaia));
-    EXPECT_EQ(g.Testo(9, 0), QStringLiteral("H (caldaia)(termica)"));
-    EXPECT_EQ(g.Testo(10, 0), QStringLiteral("H (PDC)(elettrica)"));
-    EXPECT_EQ(g.Testo(12, 0), QStringLiteral("H+W (termica)"));
-    EXPECT_EQ(Cella(g, 12, 2), hw + w + 4);
+    // Each generator's own heating heat and input, the boiler's hot water apart.
+    const auto righe = [](const ContenutoGriglia &g) {
+        EXPECT_EQ(Cella(g, 2, 5), 3005);
+        EXPECT_EQ(Cella(g, 3, 5), 1005);
+        EXPECT_EQ(Cella(g, 3, 13), 12 * 1000 + 78);
+        EXPECT_EQ(g.Testo(9, 0), QStringLiteral("H (caldaia)(termica)"));
+        EXPECT_EQ(Cella(g, 9, 5), 3510);
+        EXPECT_EQ(g.Testo(10, 0), QStringLiteral("H (PDC)(elettrica)"));
+        EXPECT_EQ(Cella(g, 10, 5), 2005);
+        EXPECT_EQ(g.Testo(11, 0), QStringLiteral("W (termica)"));
+        EXPECT_EQ(Cella(g, 11, 5), 53510);
+        EXPECT_EQ(g.Testo(12, 0), QStringLiteral("H+W (termica)"));
+        EXPECT_EQ(Cella(g, 12, 2), 3504 + 53504);
+    };
+    righe(g);
     // The shares: one decimal, no sign, "-" for nothing.
     const int r = 34;
     EXPECT_EQ(g.Testo(r, 0), QStringLiteral("H"));
@@ -410,14 +461,9 @@ TEST_F(GriglieRampe, BalanceRowsOfTheHeatPumpAndOfTheBoilerMakingHotWater)
     EXPECT_EQ(g.Testo(r + 6, 1), QStringLiteral("100.0%"));
     EXPECT_EQ(g.Testo(r + 6, 2), QStringLiteral("-"));
     EXPECT_TRUE(g.Cella(r + 6, 3).grassetto);
-    // The heating generator also makes the hot water: the thermal inputs only as their sum.
+    // The heating generator also makes the hot water: each service's share as the record splits it.
     DatiProgetto.ACSInRisc = 1;
-    g = RiempiGriglia(QStringLiteral("gridBilancio"), mj);
-    for (int c = 1; c <= 13; ++c) {
-        EXPECT_EQ(g.Testo(9, c), QStringLiteral("-")) << c;
-        EXPECT_EQ(g.Testo(11, c), QStringLiteral("-")) << c;
-    }
-    EXPECT_EQ(Cella(g, 12, 2), hw + 2);
+    righe(RiempiGriglia(QStringLiteral("gridBilancio"), mj));
 }
 
 TEST_F(GriglieRampe, EveryBalanceRowAndBlockReadsItsOwnSeries)
@@ -428,7 +474,7 @@ TEST_F(GriglieRampe, EveryBalanceRowAndBlockReadsItsOwnSeries)
     // Single rows, by their labels.
     const std::vector<std::pair<const char *, SerieMesi *>> singole = {
         {"H ", &Qgn_out_Mese}, {"W ", &fab_ACS_out}, {"H+W ", &Qd_outHW}, {"C ", &QC_d_out_Mese},
-        {"H (termica)", &QHW_gn_in_Mese}, {"W (termica)", &QW_gn_in_termica}, {"C (elettrica)", &E_el_C},
+        {"C (elettrica)", &E_el_C},
         {"Energia termica da solare termico", &Q_sol_out}, {"Energia elettrica da fotovoltaico", &E_el_pv_out},
         {"Energia estratta da PDC", &energia_estratta_PDC}, {"Energia elettrica da cogenerazione", &energia_elettrica_CG},
     };

@@ -217,6 +217,8 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
         const QString anno = Anno(a.anno_riscaldamento), codice = a.codice_catasto_impianti;
         const QString etaH = TestoEfficienza(ServizioEfficienza::Riscaldamento, eff);
         const QString t = d.tipog;
+        // The service's seasonal efficiency ηH for every generator, a biomass one's too (not its declared
+        // generation efficiency): the figure the Law 10 report and the files give.
         QString tipo, vettore, potenza, rendimento = etaH;
         bool scrivi = true;
         if (t == QLatin1String("A")) {
@@ -230,7 +232,6 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
             tipo = oppure("Generatore a biomasse");
             vettore = QStringLiteral("Biomasse");
             potenza = N(d.biomasse.potenza_utile_nominale, "#####0.0");
-            rendimento = Formato(d.biomasse.rendimento_dichiarato, eff);
         } else if (t == QLatin1String("L")) {
             // The substation's power; the efficiency is the calculation's, as for the other generators.
             tipo = oppure("Teleriscaldamento");

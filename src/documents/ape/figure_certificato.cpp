@@ -79,17 +79,26 @@ FigureVettori CalcolaFigureVettori(int variante)
     f.C = CO2_equivalenti;
     f.TLR = double(energia_teleriscaldamento[0].Totale) / 3.6;
 
-    // The fuel: one quantity for the heating fuel, except that an LPG water heater beside another
-    // heating fuel has its own row, its share of the fossil energy over LPG's heating value.
+    // The fuel: one quantity for the heating fuel, except that a water heater of its own burning
+    // another fuel (LPG beside another heating fuel, natural gas beside a heating that burns no natural
+    // gas, a heat pump or a district network among them) has its own row: the hot water's fossil energy
+    // over that fuel's heating value.
     const double fossile = energia_fossile_nearby[0].Totale;
     const float pci = PCIRiscaldamento();
     const bool riscaldamentoGPL = RiscaldamentoACombustione() && d.TipoCombustibile == 1;
+    const bool riscaldamentoGas = (RiscaldamentoACombustione() && d.TipoCombustibile == 0) || d.tipog == QLatin1String("A");
     f.gplDaAcs = d.acqua_calda_tipo_apparecchio == 12 && !riscaldamentoGPL;
+    f.gasDaAcs = d.ACSInRisc == 0 && CombustibileApparecchioACS(d.acqua_calda_tipo_apparecchio) == 0 && !riscaldamentoGas;
+    const double acs = energia_fossile_nearby[0].W;
     if (f.gplDaAcs) {
         const float pciGPL = PCICombustibile(1);
-        const double acs = energia_fossile_nearby[0].W;
         f.Fgpl = acs / pciGPL;
         f.Fgas = pci > 0 ? (fossile - acs) / pci : 0;
+    } else if (f.gasDaAcs) {
+        const float pciGas = PCICombustibile(0);
+        f.FgasAcs = pciGas > 0 ? acs / pciGas : 0;
+        f.Fgas = pci > 0 ? (fossile - acs) / pci : 0;
+        f.Fgpl = f.Fgas;
     } else {
         f.Fgas = pci > 0 ? fossile / pci : 0;
         f.Fgpl = f.Fgas;

@@ -13,6 +13,8 @@ struct FigureVettori {
     double Fgas = 0;               // fuel of the heating generator (every fuel row but a split LPG row)
     double Fgpl = 0;               // the LPG row's quantity
     bool gplDaAcs = false;         // the LPG row is the LPG water heater's, the heating fuel is another
+    double FgasAcs = 0;            // natural gas of the hot water's own gas heater beside a heating that burns none
+    bool gasDaAcs = false;         // FgasAcs is that heater's (the heating burns another fuel or none)
     double B = 0;                  // solid biomass, kg
     double PV = 0, ST = 0;         // photovoltaic and solar-thermal output, MJ
     double TLR = 0;                // heat taken from the district network, kWh

@@ -94,8 +94,11 @@ void ScriviSezionePrestazioneImpianti(ControlloTesto &ctl, StatoCertificato &s)
 
     riga("Energia elettrica da rete", ArrotondaPari(f.E, 1) != 0, FormatoValore(f.E, P1) + QStringLiteral(" kWh"),
          QStringLiteral("Indice della prestazione"));
-    const bool gas = ArrotondaPari(f.Fgas, 1) > 0 && ((combustione && d.TipoCombustibile == 0) || d.tipog == QLatin1String("A"));
-    riga("Gas naturale", gas, carburante(f.Fgas, 0), QStringLiteral("energetica non rinnovabile"));
+    // Natural gas burnt by the heating generator, and by a gas water heater of its own beside another.
+    const bool gasRiscaldamento = (combustione && d.TipoCombustibile == 0) || d.tipog == QLatin1String("A");
+    const double Fmetano = (gasRiscaldamento ? f.Fgas : 0) + f.FgasAcs;
+    const bool gas = ArrotondaPari(Fmetano, 1) > 0 && (gasRiscaldamento || f.gasDaAcs);
+    riga("Gas naturale", gas, carburante(Fmetano, 0), QStringLiteral("energetica non rinnovabile"));
     riga("GPL", Combustione(1) || d.acqua_calda_tipo_apparecchio == 12, carburante(f.Fgpl, 1), QStringLiteral("EPgl,nren"));
     riga("Carbone", Combustione(3), carburante(f.Fgas, 3), unita);
     riga("Gasolio e Olio combustibile", Combustione(2), carburante(f.Fgas, 2), FormatoValore(f.EPnren, P4));

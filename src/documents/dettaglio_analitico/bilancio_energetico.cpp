@@ -7,6 +7,7 @@
 #include "documents/documento.h"
 #include "documents/relazione_calcolo/schede.h"
 #include "documents/tabelle.h"
+#include "engine/letture_bilancio.h"
 #include "engine/nomi_risultati.h"
 #include "engine/stato_calcolo.h"
 #include "model/progetto.h"
@@ -27,7 +28,6 @@ const QString FormatoIndici = QStringLiteral("###0.0;-###0.0;\\-");
 const QString FormatoIndiciDebug = QStringLiteral("###0.00;-###0.00;\\-");
 
 ValoreMese Di(const SerieMesi &s) { return [&s](int m) { return s[std::size_t(m)]; }; }
-ValoreMese Zero() { return [](int) { return 0.0f; }; }
 
 bool PompaDiCalore()
 {
@@ -63,13 +63,20 @@ void TabellaBilancio(C &ctl, const UnitaEnergia &u, const QString &titolo, const
     ctl.InserisciTesto(QStringLiteral("\r\n\r\n"));
 }
 
+// A reading of the balance record, month by month.
+ValoreMese Copia(SerieMesi s) { return [s](int m) { return s[std::size_t(m)]; }; }
+
+constexpr ServizioBilancio H = ServizioBilancio::Riscaldamento, W = ServizioBilancio::AcquaCalda;
+
+// The generators' heat and input by service as the balance record holds them: a generator making both
+// services has each service's share, a heat pump (with its resistance, on electricity) and the boiler
+// behind it each their own.
 std::vector<RigaTabella> RigheUscita()
 {
     std::vector<RigaTabella> r;
     if (PompaDiCalore()) {
-        r.push_back({QStringLiteral("H (caldaia)(termica)"), Di(Q_gn_out)});
-        r.push_back({QStringLiteral("H (PDC)(elettrica)"),
-                     [](int m) { return Qgn_out_Mese[std::size_t(m)] - Q_gn_out[std::size_t(m)]; }});
+        r.push_back({QStringLiteral("H (caldaia)(termica)"), Copia(CaloreGenerazioneBilancio(H, TipoGeneratoreBilancio::Caldaia))});
+        r.push_back({QStringLiteral("H (PDC)(elettrica)"), Copia(CaloreGenerazioneBilancio(H, VettoreBilancio::Elettricita))});
     } else {
         r.push_back({QStringLiteral("H (termica)"), Di(Qgn_out_Mese)});
     }
@@ -79,24 +86,18 @@ std::vector<RigaTabella> RigheUscita()
     return r;
 }
 
-// With the hot water made by the heating generator its input is only known as the sum.
 std::vector<RigaTabella> RigheIngresso()
 {
-    const bool insieme = DatiProgetto.ACSInRisc != 0;
     std::vector<RigaTabella> r;
-    const ValoreMese H = insieme ? Zero() : Di(QHW_gn_in_Mese);
+    const SerieMesi h = IngressoTermicoBilancio(H), w = IngressoTermicoBilancio(W);
     if (PompaDiCalore()) {
-        r.push_back({QStringLiteral("H (caldaia)(termica)"), H});
-        r.push_back({QStringLiteral("H (PDC)(elettrica)"), Di(EH_ph_in_Mese)});
+        r.push_back({QStringLiteral("H (caldaia)(termica)"), Copia(h)});
+        r.push_back({QStringLiteral("H (PDC)(elettrica)"), Copia(IngressoGenerazioneBilancio(H, VettoreBilancio::Elettricita))});
     } else {
-        r.push_back({QStringLiteral("H (termica)"), H});
+        r.push_back({QStringLiteral("H (termica)"), Copia(h)});
     }
-    r.push_back({QStringLiteral("W (termica)"), insieme ? Zero() : Di(QW_gn_in_termica)});
-    if (insieme)
-        r.push_back({QStringLiteral("H+W (termica)"), Di(QHW_gn_in_Mese)});
-    else
-        r.push_back({QStringLiteral("H+W (termica)"),
-                     [](int m) { return QHW_gn_in_Mese[std::size_t(m)] + QW_gn_in_termica[std::size_t(m)]; }});
+    r.push_back({QStringLiteral("W (termica)"), Copia(w)});
+    r.push_back({QStringLiteral("H+W (termica)"), [h, w](int m) { return h[std::size_t(m)] + w[std::size_t(m)]; }});
     r.push_back({QStringLiteral("C (elettrica)"), Di(E_el_C)});
     return r;
 }

@@ -10,6 +10,7 @@
 #include "documents/documento.h"
 #include "documents/tabelle.h"
 #include "engine/indici_verifiche.h"
+#include "engine/letture_bilancio.h"
 #include "engine/servizi_presenti.h"
 #include "engine/nomi_risultati.h"
 #include "engine/stagione_zona.h"
@@ -234,9 +235,15 @@ void TabelleEdificio(ControlloTesto &ctl)
     ApriTabella(ctl);
     // The auxiliaries as the balance by service splits them between heating and hot water.
     const SerieMesi ausiliari = AusiliariServizio(&ValoriServizi::H);
+    // The generators' heat, losses and input are the heating's own in the balance record: a generator
+    // that also makes the hot water has the rest in the hot water's table.
+    constexpr ServizioBilancio H = ServizioBilancio::Riscaldamento;
+    const SerieMesi uscita = CaloreGenerazioneBilancio(H), perdite = PerditeGenerazioneBilancio(H),
+                    ingresso = IngressoGenerazioneBilancio(H),
+                    pompa = IngressoGenerazioneBilancio(H, TipoGeneratoreBilancio::PompaCalore);
     const SerieMesi *catena[] = {&QH_nd_Mese,   &Qlrh_W_Mese,  &Q_primo_H_Mese, &QH_l_e_Mese,   &QH_l_rg_Mese,
-                                 &Qd_out_Mese,  &QH_l_d_Mese,  &QH_d_out,       &Q_gn_out,      &QH_l_gn_Mese,
-                                 &QH_gn_in_Mese, &QHW_gn_in_Mese, &ausiliari,    &EH_ph_in_Mese};
+                                 &Qd_out_Mese,  &QH_l_d_Mese,  &QH_d_out,       &uscita,        &perdite,
+                                 &ingresso,     &QHW_gn_in_Mese, &ausiliari,    &pompa};
     for (size_t i = 1; i < DescrizioniBilancioRiscaldamento.size(); ++i)
         Riga(ctl, *catena[i - 1], SimboliBilancioRiscaldamento[i]);
     ChiudiTabella(ctl);
@@ -375,11 +382,15 @@ void ChiudiTabellaMensileTotale(ControlloTesto &ctl) { ChiudiTabellaMensile(ctl,
 void ScriviSezioneFabbisognoACS(ControlloTesto &ctl)
 {
     ApriSezione(ctl, TitoloServizio("Fabbisogno energetico per l'acqua calda sanitaria W ", 1));
-    // The integration row is the generation chain's also with a hot-water heat pump.
+    // The store's loss and the generators' heat, losses and input (every carrier, a heat pump's back-up
+    // too) as the balance record holds them, also with a hot-water heat pump.
+    constexpr ServizioBilancio W = ServizioBilancio::AcquaCalda;
     const SerieMesi ausiliari = AusiliariServizio(&ValoriServizi::W);
+    const SerieMesi accumulo = PerditaBilancio(W, bilancio::Accumulo), uscita = CaloreGenerazioneBilancio(W),
+                    perdite = PerditeGenerazioneBilancio(W), ingresso = IngressoGenerazioneBilancio(W);
     const SerieMesi *serie[] = {&Qh_W_Mese,     &QW_recupero_docce, &QW_netto_recupero,    &QW_er_Mese, &QW_d_Mese,
-                                &Q_l_W_s,       &QW_gn_out_Mese,    &Q_sol_out,            &QW_integrazione_Mese,
-                                &QW_l_gn_Mese,  &QW_gn_in,          &Qlrh_W_Mese,          &ausiliari};
+                                &accumulo,      &QW_gn_out_Mese,    &Q_sol_out,            &uscita,
+                                &perdite,       &ingresso,          &Qlrh_W_Mese,          &ausiliari};
     RigheLegenda(ctl, SimboliBilancioACS, 1, serie);
     ChiudiSezione(ctl);
 }

@@ -1,0 +1,25 @@
+// What the documents and the results window read of the balance record: a service's terms and the sums
+// the record itself gives of its main generator and back-up, month by month as the record holds them,
+// the year (element 0) the twelve months. Nothing here is computed again: a figure that is not a term
+// of the record or one of its sums has no reading.
+#pragma once
+
+#include "engine/bilancio_servizi.h"
+#include "engine/stato_calcolo.h"
+
+// Heat the main generator and the back-up give the service (solar and cogenerator apart), of one kind
+// of generator or, with Nessuno, of both.
+SerieMesi CaloreGenerazioneBilancio(ServizioBilancio servizio, TipoGeneratoreBilancio tipo = TipoGeneratoreBilancio::Nessuno);
+// The heat of those of them that take in one carrier (a heat pump and its resistance: electricity).
+SerieMesi CaloreGenerazioneBilancio(ServizioBilancio servizio, VettoreBilancio vettore);
+// What they take in, of one kind or of both, every carrier.
+SerieMesi IngressoGenerazioneBilancio(ServizioBilancio servizio, TipoGeneratoreBilancio tipo = TipoGeneratoreBilancio::Nessuno);
+// What they take in of one carrier.
+SerieMesi IngressoGenerazioneBilancio(ServizioBilancio servizio, VettoreBilancio vettore);
+// What they take in of the carriers burnt or bought as heat (fuel, biomass, district heat): every
+// carrier but electricity.
+SerieMesi IngressoTermicoBilancio(ServizioBilancio servizio);
+// Their generation losses.
+SerieMesi PerditeGenerazioneBilancio(ServizioBilancio servizio);
+// One loss of the service's chain.
+SerieMesi PerditaBilancio(ServizioBilancio servizio, bilancio::Perdita perdita);

@@ -1,0 +1,404 @@
+// The plant figures of the calculation report, the results grids, the analytic detail, the certificate
+// and the Law 10 report over a few calculated plants (a boiler by each rating method with hot water, a
+// store and solar collectors; a heat pump with a boiler behind it; a district substation making the
+// hot water; a pellet boiler): each figure read back from the written cells equals the balance
+// record's term, month by month and in the year, and one quantity written in two places reads the same.
+// The record's own consistency (its terms closing, its carriers at their factors) is the engine tests'.
+#include "ambiente_documenti_prova.h"
+#include "common/locale_prova.h"
+#include "common/registro_messaggi.h"
+#include "finestra_prova.h"
+#include "progetti_prova.h"
+
+#include "documents/ape/certificato_ape.h"
+#include "documents/ape/figure_certificato.h"
+#include "documents/genera_documento.h"
+#include "documents/legge10/generatori_legge10.h"
+#include "documents/relazione_calcolo/relazione_calcolo.h"
+#include "engine/bilancio_servizi.h"
+#include "engine/calcolo.h"
+#include "engine/indici_verifiche.h"
+#include "engine/stato_calcolo.h"
+#include "engine/stato_servizi.h"
+#include "model/calcoli.h"
+#include "model/progetto.h"
+#include "model/valori_predefiniti.h"
+#include "platform/controllo_testo.h"
+#include "results/descrizioni_griglie.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <map>
+
+namespace {
+
+using Mesi = std::array<double, 13>;   // months 1..12, the year in 0, MJ
+using B = BilancioServizioMese;
+constexpr ServizioBilancio H = ServizioBilancio::Riscaldamento, W = ServizioBilancio::AcquaCalda;
+
+// A term of the record, month by month, the year the twelve months.
+Mesi Record(ServizioBilancio s, const std::function<double(const B &)> &termine)
+{
+    Mesi v{};
+    for (int m = 1; m <= 12; ++m) {
+        v[std::size_t(m)] = termine(BilancioMese(s, m));
+        v[0] += v[std::size_t(m)];
+    }
+    return v;
+}
+
+// The heat or the input of the main generator and the back-up of one kind (Nessuno: both).
+double Generatori(const B &b, TipoGeneratoreBilancio tipo, bool ingresso)
+{
+    double x = 0;
+    for (const int r : {bilancio::Principale, bilancio::Integrazione}) {
+        const QuotaGeneratoreBilancio &g = b.generatori[std::size_t(r)];
+        if (g.Presente() && (tipo == TipoGeneratoreBilancio::Nessuno || g.tipo == tipo))
+            x += ingresso ? g.ingresso : g.calore;
+    }
+    return x;
+}
+double Termica(const B &b)
+{
+    return b.IngressoGenerazione(VettoreBilancio::Combustibile) + b.IngressoGenerazione(VettoreBilancio::Biomassa) +
+           b.IngressoGenerazione(VettoreBilancio::Teleriscaldamento);
+}
+
+// A number as the documents write it under the C locale: "," groups, "-" alone is 0, a unit after it.
+double Numero(const QString &testo)
+{
+    QString t = testo.trimmed();
+    if (t == QLatin1String("-") || t.isEmpty())
+        return 0;
+    t.remove(QLatin1Char(','));
+    t = t.section(QLatin1Char(' '), 0, 0);
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    EXPECT_TRUE(ok) << testo.toStdString();
+    return v;
+}
+
+// The expected figures of one plant: label, the record's series.
+struct Atteso {
+    const char *etichetta;
+    Mesi valori;
+};
+
+std::vector<Atteso> Riscaldamento()
+{
+    using T = TipoGeneratoreBilancio;
+    return {
+        {"QH,nd", Record(H, [](const B &b) { return b.fabbisogno; })},
+        {"QHl,d", Record(H, [](const B &b) { return b.perdite[bilancio::Distribuzione]; })},
+        {"QH,gn,out", Record(H, [](const B &b) { return Generatori(b, T::Nessuno, false); })},
+        {"QH,l,gn", Record(H, [](const B &b) { return b.PerditeGenerazione(); })},
+        {"QH,gn,in", Record(H, [](const B &b) { return Generatori(b, T::Nessuno, true); })},
+        {"EH,aux", Record(H, [](const B &b) { return b.ausiliari[0] + b.ausiliari[1] + b.ausiliari[2]; })},
+        {"EH,ph,in", Record(H, [](const B &b) { return Generatori(b, T::PompaCalore, true); })},
+    };
+}
+
+std::vector<Atteso> AcquaCalda()
+{
+    using T = TipoGeneratoreBilancio;
+    return {
+        {"QW,nd", Record(W, [](const B &b) { return b.fabbisogno; })},
+        {"QW,l,d", Record(W, [](const B &b) { return b.perdite[bilancio::Distribuzione]; })},
+        {"QW,l,s", Record(W, [](const B &b) { return b.perdite[bilancio::Accumulo]; })},
+        {"QW,gn,out", Record(W, [](const B &b) { return b.Richiesto(); })},
+        {"Q'W,gn,out", Record(W, [](const B &b) { return Generatori(b, T::Nessuno, false); })},
+        {"QW,l,gn", Record(W, [](const B &b) { return b.PerditeGenerazione(); })},
+        {"QW,gn,in", Record(W, [](const B &b) { return Generatori(b, T::Nessuno, true); })},
+        {"EW,aux", Record(W, [](const B &b) { return b.ausiliari[0] + b.ausiliari[1] + b.ausiliari[2]; })},
+    };
+}
+
+// The generators' rows of the balance by carrier: the grid's label and the analytic detail's (nullptr
+// where one does not write it), and whether the row is of the input (the detail's first table is the
+// heat out, its second the input). A heat pump's resistance is on its electricity.
+struct RigaGenerazione {
+    const char *griglia, *dettaglio;
+    bool ingresso;
+    Mesi valori;
+};
+
+std::vector<RigaGenerazione> Generazione()
+{
+    using T = TipoGeneratoreBilancio;
+    using V = VettoreBilancio;
+    const bool ibrido = DatiProgetto.tipog == QLatin1String("T");
+    const bool pompa = ibrido || DatiProgetto.tipog == QLatin1String("P");
+    const Mesi caldaia = Record(H, [](const B &b) { return Generatori(b, T::Caldaia, false); });
+    const Mesi elettrica = Record(H, [](const B &b) {
+        return Generatori(b, T::PompaCalore, false) + Generatori(b, T::ResistenzaElettrica, false);
+    });
+    const Mesi tutti = Record(H, [](const B &b) { return Generatori(b, T::Nessuno, false); });
+    std::vector<RigaGenerazione> v;
+    if (ibrido) {
+        v.push_back({"H (caldaia)", nullptr, false, caldaia});
+        v.push_back({"H (PDC)", nullptr, false, elettrica});
+    } else {
+        v.push_back({"H ", nullptr, false, tutti});
+    }
+    if (pompa) {
+        v.push_back({nullptr, "H (caldaia)(termica)", false, caldaia});
+        v.push_back({nullptr, "H (PDC)(elettrica)", false, elettrica});
+        v.push_back({"H (caldaia)(termica)", "H (caldaia)(termica)", true, Record(H, Termica)});
+        v.push_back({"H (PDC)(elettrica)", "H (PDC)(elettrica)", true,
+                     Record(H, [](const B &b) { return b.IngressoGenerazione(V::Elettricita); })});
+    } else {
+        v.push_back({nullptr, "H (termica)", false, tutti});
+        v.push_back({"H (termica)", "H (termica)", true, Record(H, Termica)});
+    }
+    const Mesi w = Record(W, [](const B &b) { return Generatori(b, T::Nessuno, false); });
+    v.push_back({"W ", "W (termica)", false, w});
+    v.push_back({"W (termica)", "W (termica)", true, Record(W, Termica)});
+    Mesi hw = Record(H, Termica);
+    const Mesi termica = Record(W, Termica);
+    for (std::size_t m = 0; m <= 12; ++m)
+        hw[m] += termica[m];
+    v.push_back({"H+W (termica)", "H+W (termica)", true, hw});
+    return v;
+}
+
+// A store of 1.8 W/K at 60 °C in a 20 °C room.
+void Accumulo()
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.acqua_calda_accumulo = 1;
+    d.acqua_calda_accumulo_Kboll = 1.8f;
+    d.acqua_calda_accumulo_theta_s = 60;
+    d.acqua_calda_accumulo_theta_a = 20;
+}
+
+struct Impianto {
+    const char *nome;
+    std::function<void(AmbienteProva &)> costruisci;
+};
+
+const Impianto Impianti[] = {
+    {"gas boiler by the tables, hot water from it, a store and solar collectors",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         Accumulo();
+         CollettoriSolari(20, 50);
+     }},
+    {"boiler by the directive method, hot water from it and solar collectors",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         CaldaiaDescritta(1, 0);
+         CollettoriSolari(20, 50);
+     }},
+    {"analytic boiler, a gas heater with a store",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         CaldaiaDescritta(2, 0);
+         DatiProgetto.ACSInRisc = 0;
+         DatiProgetto.acqua_calda_tipo_apparecchio = 2;
+         Accumulo();
+     }},
+    {"heat pump at 30 % of the load with a boiler behind it, hot water from them",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         TipoDatiProgetto &d = DatiProgetto;
+         d.tipog = "T";
+         d.resa = 8;
+         d.COP = 3.2f;
+         CaricaGrigliaPDCPredefinita(8);
+         for (auto &riga : d.dati11300.pompa_calore.potenze_termiche_)
+             for (float &p : riga)
+                 p *= 0.3f;
+     }},
+    {"district substation making the hot water",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         TipoDatiProgetto &d = DatiProgetto;
+         d.tipog = "L";
+         d.rinnovabili_teleriscaldamento = 1;
+         d.teleriscaldamento.potenza_nominale_sottostazione = 20;
+     }},
+    {"air-water heat pump, a gas heater with a store for the hot water",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         TipoDatiProgetto &d = DatiProgetto;
+         d.tipog = "P";
+         d.resa = 8;
+         d.COP = 3.2f;
+         CaricaGrigliaPDCPredefinita(8);
+         d.ACSInRisc = 0;
+         d.acqua_calda_tipo_apparecchio = 2;
+         Accumulo();
+     }},
+    {"pellet boiler making the hot water",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         TipoDatiProgetto &d = DatiProgetto;
+         d.tipog = "B";
+         d.rinnovabili_biomasse = 1;
+         d.biomasse.potenza_utile_nominale = 15;
+         d.biomasse.rendimento_dichiarato = 0.85f;
+         d.biomasse.zone_servite = QStringLiteral("001");
+     }},
+};
+
+// Every row of every table of the body whose first cell is `etichetta`, as its texts (cell 1 first).
+std::vector<QStringList> Righe(const ControlloTesto &ctl, const QString &etichetta)
+{
+    std::vector<QStringList> r;
+    for (const auto &[id, t] : ctl.TabelleDi(ctl.Documento(ControlloTesto::Corpo)))
+        for (int i = 1; i <= ctl.NumeroRigheTabella(id); ++i)
+            if (ctl.TestoCella(id, i, 1) == etichetta) {
+                QStringList l;
+                for (int c = 1; c <= ctl.NumeroColonneTabella(id); ++c)
+                    l << ctl.TestoCella(id, i, c);
+                r.push_back(l);
+            }
+    return r;
+}
+
+// A monthly row (label, January..December, the year) against the record, to the unit the text shows.
+void RigaMensile(const QStringList &riga, const Mesi &atteso, const char *dove)
+{
+    ASSERT_GE(riga.size(), 14) << dove;
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_NEAR(Numero(riga[m]), atteso[std::size_t(m)], 0.5 + 1e-4 * std::abs(atteso[std::size_t(m)]))
+            << dove << " " << riga[0].toStdString() << " month " << m;
+    EXPECT_NEAR(Numero(riga[13]), atteso[0], 0.5 + 1e-4 * std::abs(atteso[0])) << dove << " " << riga[0].toStdString() << " year";
+}
+
+class FigureBilancio : public testing::TestWithParam<Impianto> {
+protected:
+    void SetUp() override
+    {
+        documenti.unita = QStringLiteral("MJ");
+        RegistraGeneratore(QStringLiteral("GeneraAPE"), GeneraAPE);
+        RegistraGeneratore(QStringLiteral("GeneraRelazioneCalcolo"), [](ContestoGeneratore &c) { GeneraRelazioneCalcolo(c); });
+        const auto generatori = GeneratoriLegge10AQE();
+        for (auto g = generatori.begin(); g != generatori.end(); ++g)
+            RegistraGeneratore(g.key(), g.value());
+        CostruisciProgettoProva(calcolo, GetParam().costruisci);
+        TipoDatiProgetto &d = DatiProgetto;
+        d.datiApe.DataSopralluogo[1] = QDateTime(QDate(2026, 11, 30), QTime(0, 0));
+        d.datiApe.scadenza_validita = QStringLiteral("17/12/2036");
+        EseguiCalcolo();
+    }
+    // The document's text control after the dispatcher wrote it.
+    ControlloTesto &Documento(const char *tipo)
+    {
+        EXPECT_TRUE(GeneraDocumento(finestra, QString::fromUtf8(tipo))) << messaggi.testiBox().join("\n").toStdString();
+        return finestra.ctl;
+    }
+    LocaleProva locale{"C"};
+    AmbienteProva calcolo;
+    AmbienteDocumentiProva documenti;
+    RegistroMessaggi messaggi;
+    FinestraProva finestra;
+};
+
+TEST_P(FigureBilancio, ReportAndGridsWriteTheRecordsPlantFigures)
+{
+    const std::vector<Atteso> h = Riscaldamento(), w = AcquaCalda();
+    const std::vector<RigaGenerazione> g = Generazione();
+    // A plant whose figures are all 0 shows no fault.
+    ASSERT_GT(h[4].valori[0], 1000);
+    ASSERT_GT(w[6].valori[0], 100);
+
+    // The calculation report: each label once in the heating or hot water table.
+    {
+        ControlloTesto &ctl = Documento("Relazione di calcolo");
+        for (const std::vector<Atteso> *tabella : {&h, &w})
+            for (const Atteso &a : *tabella) {
+                const std::vector<QStringList> righe = Righe(ctl, QString::fromUtf8(a.etichetta));
+                ASSERT_EQ(righe.size(), 1u) << a.etichetta;
+                RigaMensile(righe[0], a.valori, "report");
+            }
+    }
+
+    // The results grids, under the labels of their legends.
+    const UnitaRisultati mj = ScegliUnita(QStringLiteral("MJ"));
+    const auto griglia = [&](const char *nome, const std::vector<Atteso> &attesi, bool simbolo) {
+        const ContenutoGriglia c = RiempiGriglia(QString::fromLatin1(nome), mj);
+        for (const Atteso &a : attesi) {
+            int trovata = 0;
+            for (int r = 1; r < c.Righe(); ++r) {
+                const QString e = c.Testo(r, 0);
+                if (simbolo ? !e.endsWith(QLatin1Char(' ') + QString::fromUtf8(a.etichetta) + QStringLiteral(" [MJ]"))
+                            : e != QString::fromUtf8(a.etichetta))
+                    continue;
+                ++trovata;
+                QStringList riga;
+                for (int k = 0; k <= 13; ++k)
+                    riga << c.Testo(r, k);
+                RigaMensile(riga, a.valori, nome);
+            }
+            EXPECT_EQ(trovata, 1) << nome << " " << a.etichetta;
+        }
+    };
+    griglia("GridFabbisogno", h, true);
+    griglia("GridACS", w, true);
+    std::vector<Atteso> bilancio;
+    for (const RigaGenerazione &r : g)
+        if (r.griglia)
+            bilancio.push_back({r.griglia, r.valori});
+    griglia("gridBilancio", bilancio, false);
+
+    // The analytic detail's two tables of the generators, the heat out and the input.
+    documenti.debug = true;
+    ControlloTesto &ctl = Documento("Bilancio energetico");
+    documenti.debug = false;
+    for (const RigaGenerazione &r : g) {
+        if (!r.dettaglio)
+            continue;
+        const std::vector<QStringList> righe = Righe(ctl, QString::fromUtf8(r.dettaglio));
+        ASSERT_EQ(righe.size(), 2u) << r.dettaglio;
+        RigaMensile(righe[r.ingresso ? 1 : 0], r.valori, "analytic detail");
+    }
+}
+
+TEST_P(FigureBilancio, CertificateAndLaw10ReportWriteTheSameFigures)
+{
+    // The certificate's carriers: the generators' fuel over its heating value, the district heat.
+    double fuel = 0, tele = 0;
+    for (const ServizioBilancio s : {H, W}) {
+        fuel += Record(s, [](const B &b) { return b.IngressoGenerazione(VettoreBilancio::Combustibile); })[0];
+        tele += Record(s, [](const B &b) { return b.IngressoGenerazione(VettoreBilancio::Teleriscaldamento); })[0];
+    }
+    ControlloTesto &ape = Documento("Attestato di Prestazione Energetica APE");
+    std::map<QString, QString> vettori, efficienze;
+    for (const auto &[id, t] : ape.TabelleDi(ape.Documento(ControlloTesto::Corpo))) {
+        if (ape.NumeroColonneTabella(id) == 4 && ape.TestoCella(id, 1, 2) == QLatin1String("FONTI ENERGETICHE UTILIZZATE"))
+            for (int r = 2; r <= ape.NumeroRigheTabella(id); ++r)
+                vettori[ape.TestoCella(id, r, 2)] = ape.TestoCella(id, r, 3);
+        if (ape.NumeroColonneTabella(id) == 9 && ape.TestoCella(id, 1, 2) == QLatin1String("Tipo di impianto"))
+            for (int r = 2; r <= ape.NumeroRigheTabella(id); ++r)
+                efficienze[ape.TestoCella(id, r, 1)] = ape.TestoCella(id, r, 7);
+    }
+    ASSERT_FALSE(vettori.empty());
+    const double pci = PCIRiscaldamento();
+    EXPECT_NEAR(Numero(vettori[QStringLiteral("Gas naturale")]), fuel / pci, 0.05 + 1e-4 * fuel / pci);
+    EXPECT_NEAR(Numero(vettori[QStringLiteral("Teleriscaldamento")]), tele / 3.6, 0.05 + 1e-4 * tele / 3.6);
+
+    // The seasonal efficiencies ηH and ηW: the certificate's plant table and the Law 10 report's.
+    ControlloTesto &l10 = Documento("Relazione Tecnica Legge 10");
+    const QString testo = l10.Testo();
+    const auto eta = [&](const char *servizio, const char *impianto) {
+        const QRegularExpression re(QStringLiteral("η%1: (\\S+) efficienza media stagionale dell’impianto di %2;")
+                                        .arg(QString::fromUtf8(servizio), QString::fromUtf8(impianto)));
+        const QRegularExpressionMatch m = re.match(testo);
+        EXPECT_TRUE(m.hasMatch()) << servizio;
+        return m.captured(1);
+    };
+    const QString etaH = eta("H", "riscaldamento"), etaW = eta("W", "produzione dell’acqua calda sanitaria");
+    EXPECT_EQ(etaH, TestoEfficienza(ServizioEfficienza::Riscaldamento, u"########0.000"));
+    EXPECT_EQ(efficienze[QStringLiteral("Climatizzazione invernale")], etaH);
+    EXPECT_EQ(efficienze[QStringLiteral("Prod. acqua calda sanitaria")], etaW);
+}
+
+INSTANTIATE_TEST_SUITE_P(Impianti, FigureBilancio, testing::ValuesIn(Impianti),
+                         [](const testing::TestParamInfo<Impianto> &i) { return std::to_string(i.index); });
+
+} // namespace
