@@ -139,6 +139,11 @@ void CalcolaFotovoltaicoAusiliari()
         fv_utilizzata[0] += fv_utilizzata[m];
     }
     fv_eccedente[0] = E_el_pv_out_tot - fv_utilizzata[0];
+    // What of heating's and hot water's auxiliaries the PV meets, in the balance record.
+    for (int m = 1; m <= MesiAnno; ++m) {
+        BilancioMese(ServizioBilancio::Riscaldamento, m).ausiliari_fotovoltaico = fv_utilizzata_H[m];
+        BilancioMese(ServizioBilancio::AcquaCalda, m).ausiliari_fotovoltaico = fv_utilizzata_W[m];
+    }
 }
 
 // Step 4: auxiliary electricity by service.

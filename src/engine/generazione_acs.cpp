@@ -139,6 +139,19 @@ void CalcolaGenerazioneACS()
         // The hot-water generator of its own in the balance record (the heating plant's writes its share).
         BilancioServizioMese &b = BilancioMese(ServizioBilancio::AcquaCalda, k);
         b.recuperato = QW_recupero_docce[k];
+        // The heat each subsystem passes on, as this step adds the losses up to the generators: the
+        // taps take the need less what the drain water gives back, the network that and its loss,
+        // the store (and the solar store) all the generators and the sun give.
+        using bilancio::Sottosistema;
+        SottosistemaBilancio &e = b.Sottosistema(Sottosistema::Emissione);
+        e.ingresso = QW_netto_recupero[k];
+        e.recuperato = QW_recupero_docce[k];
+        SottosistemaBilancio &rete = b.Sottosistema(Sottosistema::Distribuzione);
+        rete.uscita = QW_netto_recupero[k];
+        rete.ingresso = QW_netto_recupero[k] + QW_d_Mese[k];
+        SottosistemaBilancio &accumulo = b.Sottosistema(Sottosistema::Accumulo);
+        accumulo.uscita = rete.ingresso;
+        accumulo.ingresso = QW_gn_out[k];
         if (d.ACSInRisc == 1)
             continue;
         b.generatori[bilancio::Principale] = {};
