@@ -205,18 +205,20 @@ struct BilancioServizioMese {
         return generatori[bilancio::Principale].PerditeGenerazione() + generatori[bilancio::Integrazione].PerditeGenerazione() +
                generatori[bilancio::Affiancato].PerditeGenerazione();
     }
-    // The generation's efficiency as the certificate file gives it: the heat of the main generator and
-    // its back-up over what they take in (a heat pump's COP, above 1); 0 when they take in nothing.
-    float RendimentoGenerazione() const
-    {
-        const float in = IngressoGenerazione();
-        return in > 0 ? CaloreGenerazione() / in : 0.0f;
-    }
-    // The heat the generators of the generation block give: all but the sun's (the solar plant has a
-    // block of its own).
+    // The heat the generators of the generation block give, and the energy of their carriers they take
+    // in for it: all but the sun (the solar plant has a block of its own); a cogenerator's fuel for
+    // its heat.
     float CaloreGeneratori() const
     {
         return CaloreGenerazione() + generatori[bilancio::Cogeneratore].calore;
+    }
+    float IngressoGeneratori() const { return IngressoGenerazione() + generatori[bilancio::Cogeneratore].ingresso; }
+    // The generation's efficiency as the certificate file gives it: that heat over that input (a heat
+    // pump's heat over its electricity, above 1); 0 when they take in nothing.
+    float RendimentoGenerazione() const
+    {
+        const float in = IngressoGeneratori();
+        return in > 0 ? CaloreGeneratori() / in : 0.0f;
     }
     // The electricity of an electric back-up (the resistance that makes what a heat pump leaves).
     float IntegrazioneElettrica() const

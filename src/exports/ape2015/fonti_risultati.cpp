@@ -245,7 +245,7 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
              KWh(BilH(m).Sottosistema(SS::Generazione).uscita)),                                                    \
         RIGA(p "riscaldamento/impianto/generazione/Qlg", "the heating balance's generation losses (main generator and back-up), kWh", \
              KWh(BilH(m).PerditeGenerazione())),                                                                    \
-        RIGA(p "riscaldamento/impianto/generazione/ETAg", "the heat the heating balance's main generator and back-up give / what they take in, 4 decimals", \
+        RIGA(p "riscaldamento/impianto/generazione/ETAg", "the heat the heating balance's generators beside the sun give / the energy of their carriers they take in for it, 4 decimals", \
              D4(BilH(m).RendimentoGenerazione())),                                                                  \
         RIGA(p "riscaldamento/impianto/generazione/Qintegrazione", "the heating balance's electric back-up's electricity, kWh", \
              KWh(BilH(m).IntegrazioneElettrica())),                                                                 \
@@ -342,7 +342,7 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
              KWh(BilW(m).Sottosistema(SS::Generazione).uscita)),                                                    \
         RIGA(p "acs/impianto[seEdificioAcs]/generazione/Qlg", "the hot-water balance's generation losses (main generator and back-up), kWh", \
              KWh(BilW(m).PerditeGenerazione())),                                                                    \
-        RIGA(p "acs/impianto[seEdificioAcs]/generazione/ETAg", "the heat the hot-water balance's main generator and back-up give / what they take in, 4 decimals", \
+        RIGA(p "acs/impianto[seEdificioAcs]/generazione/ETAg", "the heat the hot-water balance's generators beside the sun give / the energy of their carriers they take in for it, 4 decimals", \
              D4(BilW(m).RendimentoGenerazione())),                                                                  \
         RIGA(p "acs/impianto[seEdificioAcs]/generazione/Qintegrazione", "the hot-water balance's electric back-up's electricity, kWh", \
              KWh(BilW(m).IntegrazioneElettrica())),                                                                 \
