@@ -192,8 +192,9 @@ void RegistraGeneratoriRiscaldamento()
 
 // The generation subsystem of each service, once every generator of the pass stands: what the
 // generators beside the sun take in (their carriers' energy and a heat pump's ambient heat) and what
-// of it does not become the service's heat. Its output is the chain's (the heat asked of it), so the
-// subsystem closes only where the generators give what the chain asks.
+// of it does not become the service's heat (a boiler's by its efficiency). Its output is the chain's
+// (the heat asked of it), so the subsystem closes only where the generators give what the chain asks
+// and a boiler takes in what its efficiency asks.
 void RegistraGenerazioneBilancio()
 {
     for (int s = 0; s < NumeroServiziBilancio; ++s)
@@ -206,7 +207,10 @@ void RegistraGenerazioneBilancio()
                 if (!q.Presente())
                     continue;
                 g.ingresso += q.ingresso + q.Ambiente();
-                g.perdite += q.NonTermico();
+                // A boiler's loss by its generation efficiency (UNI/TS 11300-2: Ql,gn = Qgn,out (1 - eta) /
+                // eta), not by the input written beside it: the two must agree for the subsystem to close.
+                const float eta = q.rendimento_generazione;
+                g.perdite += q.tipo == TipoGeneratoreBilancio::Caldaia && eta > 0 ? q.calore * (1 - eta) / eta : q.NonTermico();
             }
         }
 }
