@@ -149,8 +149,13 @@ struct BilancioServizioMese {
     std::array<float, bilancio::NumeroAusiliari> ausiliari{};
     // The service's chain by subsystem (see SottosistemaBilancio).
     std::array<SottosistemaBilancio, std::size_t(bilancio::Sottosistema::Numero)> sottosistemi{};
-    // The auxiliaries' carrier is electricity; what of it the PV covers, MJ.
+    // The auxiliaries' carrier is electricity; what of it the PV covers, MJ (the cogenerator's
+    // electricity is not held apart for them: the service's on-site use is PV's and the unit's together).
     float ausiliari_fotovoltaico = 0;
+    // The electricity the service exports (its on-site share above its need), and the cogenerator's
+    // part of it (the rest is the PV's), MJ.
+    float elettricita_esportata = 0;
+    float elettricita_esportata_cogeneratore = 0;
     // The hot water drawn at the taps, m3 (hot water only).
     float volume_acqua = 0;
 

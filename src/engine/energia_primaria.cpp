@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -586,6 +587,14 @@ void CalcolaEnergiaPrimariaServizi()
             energia_primaria_nren_termica_exported[m].*k = sole.nren * th_exp;
             energia_primaria_tot_termica_exported[m].*k = sole.tot * th_exp;
         }
+        // Heating's and hot water's export in the balance record, the cogenerator's part apart.
+        if (m >= 1)
+            for (const auto &[servizio, k] : {std::pair{ServizioBilancio::Riscaldamento, &ValoriServizi::H},
+                                              std::pair{ServizioBilancio::AcquaCalda, &ValoriServizi::W}}) {
+                BilancioServizioMese &b = BilancioMese(servizio, m);
+                b.elettricita_esportata = energia_elettrica_exported[m].*k;
+                b.elettricita_esportata_cogeneratore = energia_elettrica_exported[m].*k - esportata_fv[m].*k;
+            }
         FattoriCombustibileACSProprio(m, fossile);
         // Ambient heat of the heat pumps counts as renewable with factor 1 (its year entry is 0), for the
         // service whose heat it made: the heating pump's hot-water part, and the hot-water pump's own.

@@ -68,6 +68,8 @@ void BilancioServizioMese::Aggiungi(const BilancioServizioMese &m)
     for (std::size_t k = 0; k < ausiliari.size(); ++k)
         ausiliari[k] += m.ausiliari[k];
     ausiliari_fotovoltaico += m.ausiliari_fotovoltaico;
+    elettricita_esportata += m.elettricita_esportata;
+    elettricita_esportata_cogeneratore += m.elettricita_esportata_cogeneratore;
     volume_acqua += m.volume_acqua;
     for (std::size_t k = 0; k < sottosistemi.size(); ++k) {
         SottosistemaBilancio &a = sottosistemi[k];

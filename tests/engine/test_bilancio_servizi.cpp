@@ -715,6 +715,11 @@ void ControllaSottosistemi(Violazioni &v, int s, const BilancioServizioMese &b, 
     segue("the generators beside the sun give, against the generation's output", b.CaloreGeneratori(), g.uscita);
     segue("the distribution's net losses, against the service's", d.PerditeNette(), b.perdite[bilancio::Distribuzione]);
     segue("the storage's losses, against the service's", a.perdite, b.perdite[bilancio::Accumulo]);
+    // The export's cogenerator part is part of it, and none without a unit.
+    if (b.elettricita_esportata_cogeneratore < -1e-3f || b.elettricita_esportata_cogeneratore > b.elettricita_esportata + 1e-3f ||
+        (!b.generatori[bilancio::Cogeneratore].Presente() && s == 0 && b.elettricita_esportata_cogeneratore > 1e-3f))
+        v.Aggiungi(dove + "the cogenerator exports " + std::to_string(b.elettricita_esportata_cogeneratore) + " MJ of " +
+                   std::to_string(b.elettricita_esportata));
     if (s == 0) {
         segue("the emission gives the need less the recovered heat", e.uscita, b.fabbisogno - b.recuperato);
         segue("the control gives the emission's input", r.uscita, e.ingresso);
