@@ -274,6 +274,16 @@ TEST_P(BilancioFile, TheRecordClosesAndTheFileWritesItsTerms)
 
     FileLetto f;
     f.Scrivi();
+    // The heat pumps' year and the solar heat used, as the record holds them.
+    const pugi::xml_node spf = f.calcolo.first_element_by_path("risultatiCalcolo/edificioReale/risultatiGenerali/SPF");
+    EXPECT_EQ(bool(spf), SPFPompeCalore().has_value());
+    if (spf) {
+        EXPECT_NEAR(spf.text().as_double(), *SPFPompeCalore(), 0.0051);
+    }
+    for (pugi::xml_node i = f.calcolo.child("impianti").child("impianto"); i; i = i.next_sibling("impianto"))
+        if (const pugi::xml_node sol = i.first_element_by_path("solareTermico/risultati/valoriAnnuali")) {
+            Energia(sol, "energiaUtileW", BilancioAnno(ServizioBilancio::AcquaCalda).generatori[bilancio::Solare].calore);
+        }
     for (int m = 0; m <= 12; ++m) {
         SCOPED_TRACE(testing::Message() << "month " << m);
         const pugi::xml_node n = Fabbisogni(f.calcolo, m);

@@ -391,7 +391,7 @@ enum UsoAusiliari { AuxGenerazione, AuxUTA, AuxDistribuzione, AuxEmissione };
 float AusiliariMese(int impianto, UsoAusiliari uso, int m)
 {
     const auto daBilancio = [&](ServizioBilancio s) {
-        const auto &a = Bilancio(s, m).ausiliari;
+        const auto a = BilancioMeseOAnno(s, m).ausiliari;
         return uso == AuxGenerazione     ? a[bilancio::AusiliariGenerazione]
                : uso == AuxDistribuzione ? a[bilancio::AusiliariDistribuzione]
                : uso == AuxEmissione     ? a[bilancio::AusiliariEmissione]
@@ -406,7 +406,8 @@ float AusiliariMese(int impianto, UsoAusiliari uso, int m)
 }
 float Ausiliari(int impianto, UsoAusiliari uso, int m)
 {
-    if (m > 0)
+    // Heating's and hot water's year is their balance's.
+    if (m > 0 || impianto == ServizioRiscaldamento || impianto == ServizioAcs)
         return AusiliariMese(impianto, uso, m);
     float q = 0;
     for (int k = 1; k <= MesiAnno; ++k)
@@ -450,8 +451,8 @@ float Ausiliari(int impianto, UsoAusiliari uso, int m)
 
 #define RISULTATI_SOLARE(p, m)                                                                                       \
     RIGA(p "energiaProdotta", "Q_sol_out (MJ) in kWh", KWh(SommaMesi(Q_sol_out, m))),                               \
-        RIGA(p "energiaUtileW", "Q_sol_out - QW_eccesso_solare (MJ) in kWh",                                         \
-             KWh(SommaMesi(Q_sol_out, m) - SommaMesi(QW_eccesso_solare, m))),                                        \
+        RIGA(p "energiaUtileW", "the solar heat the hot-water balance uses (its solar generator's) (MJ) in kWh",    \
+             KWh(BilancioMeseOAnno(ServizioBilancio::AcquaCalda, m).generatori[bilancio::Solare].calore)),           \
         RIGA(p "energiaExtra", "QW_eccesso_solare (MJ) in kWh", KWh(SommaMesi(QW_eccesso_solare, m)))
 
 #define G "impianti/impianto[impianto]/generazione[seGenerazione]/listaGeneratori/generatore[generatore]/"
