@@ -248,9 +248,9 @@ BilancioServizioMese &BilancioMese(ServizioBilancio servizio, int mese);
 // The year of a service: the sum of its twelve months, term by term (mese 0), or one month (1..12).
 BilancioServizioMese BilancioAnno(ServizioBilancio servizio);
 BilancioServizioMese BilancioMeseOAnno(ServizioBilancio servizio, int mese);
-// The heat pumps' year over every service (the heating's and a hot-water pump of its own): the heat
-// they give over the electricity they take; nullopt when the project has none.
+// The heat pumps' year over heating and hot water (the heating's and a hot-water pump of its own): the
+// heat they give over the electricity they take; nullopt when the project has none.
 std::optional<float> SPFPompeCalore();
-// One machine's month (1..12) or year (0) over the services it serves: its heat, input and own
-// auxiliaries, found by its kind and number.
+// One machine's month (1..12) or year (0) over heating and hot water: its heat, input, electricity
+// and own auxiliaries, found by its kind and number.
 QuotaGeneratoreBilancio Macchina(TipoGeneratoreBilancio tipo, int generatore, int mese);

@@ -197,9 +197,9 @@ void RegistraGeneratoriRiscaldamento()
 // and a boiler takes in what its efficiency asks.
 void RegistraGenerazioneBilancio()
 {
-    for (int s = 0; s < NumeroServiziBilancio; ++s)
+    for (const ServizioBilancio s : {ServizioBilancio::Riscaldamento, ServizioBilancio::AcquaCalda})
         for (int m = 1; m <= MesiAnno; ++m) {
-            BilancioServizioMese &b = BilancioMese(ServizioBilancio(s), m);
+            BilancioServizioMese &b = BilancioMese(s, m);
             SottosistemaBilancio &g = b.Sottosistema(bilancio::Sottosistema::Generazione);
             g.ingresso = g.perdite = g.recuperato = 0;
             for (const int r : {bilancio::Principale, bilancio::Integrazione, bilancio::Cogeneratore, bilancio::Affiancato}) {

@@ -117,9 +117,9 @@ std::optional<float> SPFPompeCalore()
 {
     bool presente = false;
     float calore = 0, ingresso = 0;
-    for (int s = 0; s < NumeroServiziBilancio; ++s)
+    for (const ServizioBilancio s : {ServizioBilancio::Riscaldamento, ServizioBilancio::AcquaCalda})
         for (int m = 1; m <= MesiBilancio; ++m)
-            for (const QuotaGeneratoreBilancio &g : BilancioMese(ServizioBilancio(s), m).generatori)
+            for (const QuotaGeneratoreBilancio &g : BilancioMese(s, m).generatori)
                 if (g.tipo == TipoGeneratoreBilancio::PompaCalore) {
                     presente = true;
                     calore += g.calore;
@@ -133,9 +133,9 @@ std::optional<float> SPFPompeCalore()
 QuotaGeneratoreBilancio Macchina(TipoGeneratoreBilancio tipo, int generatore, int mese)
 {
     QuotaGeneratoreBilancio q;
-    for (int s = 0; s < NumeroServiziBilancio; ++s)
+    for (const ServizioBilancio s : {ServizioBilancio::Riscaldamento, ServizioBilancio::AcquaCalda})
         for (int m = mese > 0 ? mese : 1; m <= (mese > 0 ? mese : MesiBilancio); ++m)
-            for (const QuotaGeneratoreBilancio &g : BilancioMese(ServizioBilancio(s), m).generatori) {
+            for (const QuotaGeneratoreBilancio &g : BilancioMese(s, m).generatori) {
                 if (g.tipo != tipo || g.generatore != generatore)
                     continue;
                 q.tipo = g.tipo;

@@ -693,6 +693,8 @@ struct Violazioni {
 // storage (fed by the generators and the sun), generation.
 void ControllaSottosistemi(Violazioni &v, int s, const BilancioServizioMese &b, const std::string &dove)
 {
+    if (s != int(ServizioBilancio::Riscaldamento) && s != int(ServizioBilancio::AcquaCalda))
+        return;
     using SS = bilancio::Sottosistema;
     const char *nomi[] = {"emission", "control", "distribution", "storage", "generation"};
     for (int k = 0; k < int(SS::Numero); ++k) {
@@ -717,10 +719,10 @@ void ControllaSottosistemi(Violazioni &v, int s, const BilancioServizioMese &b, 
     segue("the storage's losses, against the service's", a.perdite, b.perdite[bilancio::Accumulo]);
     // The export's cogenerator part is part of it, and none without a unit.
     if (b.elettricita_esportata_cogeneratore < -1e-3f || b.elettricita_esportata_cogeneratore > b.elettricita_esportata + 1e-3f ||
-        (!b.generatori[bilancio::Cogeneratore].Presente() && s == 0 && b.elettricita_esportata_cogeneratore > 1e-3f))
+        (!b.generatori[bilancio::Cogeneratore].Presente() && s == int(ServizioBilancio::Riscaldamento) && b.elettricita_esportata_cogeneratore > 1e-3f))
         v.Aggiungi(dove + "the cogenerator exports " + std::to_string(b.elettricita_esportata_cogeneratore) + " MJ of " +
                    std::to_string(b.elettricita_esportata));
-    if (s == 0) {
+    if (s == int(ServizioBilancio::Riscaldamento)) {
         segue("the emission gives the need less the recovered heat", e.uscita, b.fabbisogno - b.recuperato);
         segue("the control gives the emission's input", r.uscita, e.ingresso);
         segue("the distribution gives the control's input and the coil's", d.uscita, r.ingresso + b.perdite[bilancio::BatteriaUTA]);

@@ -260,7 +260,7 @@ TEST_P(BilancioFile, TheRecordClosesAndTheFileWritesItsTerms)
     // The record closes by subsystem, and what it writes is not all zero.
     const char *nomi[] = {"emission", "control", "distribution", "storage", "generation"};
     double uscite[2] = {0, 0};
-    for (int s = 0; s < NumeroServiziBilancio; ++s)
+    for (const int s : {int(ServizioBilancio::Riscaldamento), int(ServizioBilancio::AcquaCalda)})
         for (int m = 1; m <= 12; ++m) {
             const BilancioServizioMese &b = BilancioMese(ServizioBilancio(s), m);
             for (int k = 0; k < int(SS::Numero); ++k) {
