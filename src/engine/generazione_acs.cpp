@@ -140,18 +140,18 @@ void CalcolaGenerazioneACS()
         BilancioServizioMese &b = BilancioMese(ServizioBilancio::AcquaCalda, k);
         b.recuperato = QW_recupero_docce[k];
         // The heat each subsystem passes on, as this step adds the losses up to the generators: the
-        // taps take the need less what the drain water gives back, the network that and its loss,
-        // the store (and the solar store) all the generators and the sun give.
+        // taps take the need, the network that and its loss; the store (and the solar store) takes
+        // what the generators and the sun give, the drain water's recovered heat warming the water
+        // that enters it.
         using bilancio::Sottosistema;
-        SottosistemaBilancio &e = b.Sottosistema(Sottosistema::Emissione);
-        e.ingresso = QW_netto_recupero[k];
-        e.recuperato = QW_recupero_docce[k];
+        b.Sottosistema(Sottosistema::Emissione).ingresso = Qh_W_Mese[k];
         SottosistemaBilancio &rete = b.Sottosistema(Sottosistema::Distribuzione);
-        rete.uscita = QW_netto_recupero[k];
-        rete.ingresso = QW_netto_recupero[k] + QW_d_Mese[k];
+        rete.uscita = Qh_W_Mese[k];
+        rete.ingresso = Qh_W_Mese[k] + QW_d_Mese[k];
         SottosistemaBilancio &accumulo = b.Sottosistema(Sottosistema::Accumulo);
         accumulo.uscita = rete.ingresso;
         accumulo.ingresso = QW_gn_out[k];
+        accumulo.recuperato = QW_recupero_docce[k];
         if (d.ACSInRisc == 1)
             continue;
         b.generatori[bilancio::Principale] = {};

@@ -730,7 +730,7 @@ void ControllaSottosistemi(Violazioni &v, int s, const BilancioServizioMese &b, 
         segue("emission and control losses, against the service's", e.perdite + r.perdite, b.perdite[bilancio::EmissioneRegolazione]);
     } else {
         segue("the taps give the need", e.uscita, b.fabbisogno);
-        segue("the taps' recovered heat is the service's", e.recuperato, b.recuperato);
+        segue("the store's recovered heat (the drain water's) is the service's", a.recuperato, b.recuperato);
         segue("the distribution gives the taps' input", d.uscita, e.ingresso);
         segue("the storage gives the distribution's input", a.uscita, d.ingresso);
         segue("the generators and the sun give the storage's input", g.uscita + b.generatori[bilancio::Solare].calore, a.ingresso);

@@ -1,7 +1,8 @@
 // The national file's heating and hot-water figures against the calculation's balance record, over a
 // small table of plants (a boiler by each rating method, a heat pump with a boiler behind it, a biomass
 // boiler, a substation making the hot water, hot water apart with a store and from the boiler with
-// one, an air unit's coil, solar collectors, a hot-water heat pump with the boiler as back-up): the
+// one, an air unit's coil, a drain-water recovery, solar collectors, a hot-water heat pump with the
+// boiler as back-up): the
 // record closes by subsystem and month (in = out + losses - recovered), and every figure of the
 // heating's and the hot water's blocks, of the two networks' circuits, read back from the written
 // text, is the record's term in kWh, month by month and for the year.
@@ -163,6 +164,15 @@ const Impianto Impianti[] = {
          AcquaCaldaAParte(6);
          DatiProgetto.Potenza_acs = 18;
          Accumulo();
+     }},
+    {"boiler, hot water from it, two of three showers on a drain-water recovery",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         TipoDatiProgetto &d = DatiProgetto;
+         d.acqua_calda_docce_recupero = 1;
+         d.acqua_calda_docce_recupero_efficenza = 0.5f;
+         d.acqua_calda_docce_recupero_numero_docce_con = 2;
+         d.acqua_calda_docce_recupero_numero_docce_senza = 1;
      }},
     {"boiler and solar collectors, hot water from both", [](AmbienteProva &a) {
          CasaCaldaia(a);
