@@ -12,6 +12,10 @@
 //   g = {TipoGeneratoreBilancio::Caldaia, VettoreBilancio::Combustibile, calore, ingresso, ...};
 // Each term and each generator has its own slot, so a step that runs again in a later pass rewrites its
 // value and the record holds the last pass's. The record is cleared at the start of every building run.
+// Beside the service's totals, each subsystem of its chain (emission or the taps, control, distribution,
+// storage, generation) holds the heat that enters and leaves it, its losses and what is recovered in
+// it, each written where it is computed: b.Sottosistema(bilancio::Sottosistema::Distribuzione).uscita.
+// A month is BilancioMese, the year BilancioAnno (the months' sum, term by term).
 #pragma once
 
 #include <array>
@@ -41,7 +45,7 @@ enum Ruolo : int {
     Integrazione,       // back-up covering what the main one leaves (resistance or boiler beside a pump)
     Solare,             // solar thermal
     Cogeneratore,       // combined heat and power unit
-    Affiancato,         // a generator beside the main one and its back-up (a biomass boiler beside a heat pump and its boiler)
+    Affiancato,         // a generator beside the main one and its back-up (biomass beside a pump and its boiler)
     NumeroRuoli
 };
 
@@ -161,13 +165,6 @@ struct BilancioServizioMese {
 
     SottosistemaBilancio &Sottosistema(bilancio::Sottosistema s) { return sottosistemi[std::size_t(s)]; }
     const SottosistemaBilancio &Sottosistema(bilancio::Sottosistema s) const { return sottosistemi[std::size_t(s)]; }
-    float AusiliariTotali() const
-    {
-        float s = 0;
-        for (float a : ausiliari)
-            s += a;
-        return s;
-    }
 
     float PerditeTotali() const
     {
