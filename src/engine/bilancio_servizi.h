@@ -12,10 +12,15 @@
 //   g = {TipoGeneratoreBilancio::Caldaia, VettoreBilancio::Combustibile, calore, ingresso, ...};
 // Each term and each generator has its own slot, so a step that runs again in a later pass rewrites its
 // value and the record holds the last pass's. The record is cleared at the start of every building run.
+// Beside the service's totals, each subsystem of its chain (emission or the taps, control, distribution,
+// storage, generation) holds the heat that enters and leaves it, its losses and what is recovered in
+// it, each written where it is computed: b.Sottosistema(bilancio::Sottosistema::Distribuzione).uscita.
+// A month is BilancioMese, the year BilancioAnno (the months' sum, term by term).
 #pragma once
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 inline constexpr int MesiBilancio = 12;
 
@@ -40,6 +45,7 @@ enum Ruolo : int {
     Integrazione,       // back-up covering what the main one leaves (resistance or boiler beside a pump)
     Solare,             // solar thermal
     Cogeneratore,       // combined heat and power unit
+    Affiancato,         // a generator beside the main one and its back-up (biomass beside a pump and its boiler)
     NumeroRuoli
 };
 
@@ -123,6 +129,11 @@ struct QuotaGeneratoreBilancio {
     // A fuel generator's generation efficiency in the month's conditions (0 for the others).
     float rendimento_generazione = 0;
     float fp_nren = 0, fp_ren = 0;      // primary-energy factors of the carrier
+    // Electricity it makes beside its heat, the service's share (a cogenerator's), MJ.
+    float elettricita = 0;
+    // Its own auxiliaries' electricity charged to the service (a substation's over the service's
+    // days), MJ; 0 where the service's auxiliaries by subsystem hold them alone.
+    float ausiliari = 0;
 
     bool Presente() const { return tipo != TipoGeneratoreBilancio::Nessuno; }
     // The generation loss: what it takes in and does not give. A heat pump gives more than its
@@ -139,7 +150,37 @@ struct QuotaGeneratoreBilancio {
         default: return 0;
         }
     }
+    // The ambient heat a heat pump takes beside its electricity (0 for the others).
+    float Ambiente() const { return tipo == TipoGeneratoreBilancio::PompaCalore ? calore - ingresso : 0.0f; }
+    // What of its input does not become the service's heat: the generation loss, and a cogenerator's
+    // electricity and losses.
+    float NonTermico() const { return tipo == TipoGeneratoreBilancio::Cogeneratore ? ingresso - calore : PerditeGenerazione(); }
     bool operator==(const QuotaGeneratoreBilancio &) const = default;
+};
+
+namespace bilancio {
+
+// The subsystems of a service's chain, from the use to the generators (UNI/TS 11300-2: each its own
+// losses and efficiency). Heating: emission, control, distribution, (no storage), generation; hot
+// water: delivery at the taps, (no control), distribution, storage, generation.
+enum class Sottosistema : int { Emissione = 0, Regolazione, Distribuzione, Accumulo, Generazione, Numero };
+
+} // namespace bilancio
+
+// One subsystem's month: each term written by the step that computes it, so that
+// ingresso = uscita + perdite - recuperato closes only when the steps agree.
+struct SottosistemaBilancio {
+    float ingresso = 0;     // heat that enters it, MJ
+    float uscita = 0;       // heat it gives out (to the next subsystem, or the use), MJ
+    float perdite = 0;      // its losses, gross, MJ
+    float recuperato = 0;   // heat recovered in it (its pumps' heat given back to the water, drain-water recovery), MJ
+
+    float PerditeNette() const { return perdite - recuperato; }
+    // Its efficiency: what it gives over what enters it; 0 when nothing enters.
+    float Rendimento() const { return ingresso > 0 ? uscita / ingresso : 0.0f; }
+    // What is left when the terms do not close (0 when they do).
+    float Scarto() const { return ingresso - (uscita + perdite - recuperato); }
+    bool operator==(const SottosistemaBilancio &) const = default;
 };
 
 struct BilancioServizioMese {
@@ -150,6 +191,20 @@ struct BilancioServizioMese {
     // The auxiliary electricity the service is charged, by subsystem: together the service's
     // auxiliaries in the electricity balance.
     std::array<float, bilancio::NumeroAusiliari> ausiliari{};
+    // The service's chain by subsystem (see SottosistemaBilancio).
+    std::array<SottosistemaBilancio, std::size_t(bilancio::Sottosistema::Numero)> sottosistemi{};
+    // The auxiliaries' carrier is electricity; what of it the PV covers, MJ (the cogenerator's
+    // electricity is not held apart for them: the service's on-site use is PV's and the unit's together).
+    float ausiliari_fotovoltaico = 0;
+    // The electricity the service exports (its on-site share above its need), and the cogenerator's
+    // part of it (the rest is the PV's), MJ.
+    float elettricita_esportata = 0;
+    float elettricita_esportata_cogeneratore = 0;
+    // The hot water drawn at the taps, m3 (hot water only).
+    float volume_acqua = 0;
+
+    SottosistemaBilancio &Sottosistema(bilancio::Sottosistema s) { return sottosistemi[std::size_t(s)]; }
+    const SottosistemaBilancio &Sottosistema(bilancio::Sottosistema s) const { return sottosistemi[std::size_t(s)]; }
 
     // ---- Cooling, ventilation and the envelope ----
     // Heating and cooling: the envelope's terms of the need. Cooling: the subsystems' terms, with
@@ -174,28 +229,55 @@ struct BilancioServizioMese {
             s += g.calore;
         return s;
     }
-    // The heat the main generator and its back-up give, and what they take in of one carrier (the
-    // solar plant's and the cogenerator's apart: their own blocks hold them).
+    // The heat the main generator, its back-up and a generator beside them give, and what they take in
+    // of one carrier (the solar plant's and the cogenerator's apart: their own blocks hold them).
     float CaloreGenerazione() const
     {
-        return generatori[bilancio::Principale].calore + generatori[bilancio::Integrazione].calore;
+        return generatori[bilancio::Principale].calore + generatori[bilancio::Integrazione].calore +
+               generatori[bilancio::Affiancato].calore;
     }
     float IngressoGenerazione(VettoreBilancio vettore) const
     {
         float s = 0;
-        for (const int r : {bilancio::Principale, bilancio::Integrazione})
+        for (const int r : {bilancio::Principale, bilancio::Integrazione, bilancio::Affiancato})
             if (generatori[std::size_t(r)].Presente() && generatori[std::size_t(r)].vettore == vettore)
                 s += generatori[std::size_t(r)].ingresso;
         return s;
     }
     float IngressoGenerazione() const
     {
-        return generatori[bilancio::Principale].ingresso + generatori[bilancio::Integrazione].ingresso;
+        return generatori[bilancio::Principale].ingresso + generatori[bilancio::Integrazione].ingresso +
+               generatori[bilancio::Affiancato].ingresso;
     }
     float PerditeGenerazione() const
     {
-        return generatori[bilancio::Principale].PerditeGenerazione() + generatori[bilancio::Integrazione].PerditeGenerazione();
+        return generatori[bilancio::Principale].PerditeGenerazione() + generatori[bilancio::Integrazione].PerditeGenerazione() +
+               generatori[bilancio::Affiancato].PerditeGenerazione();
     }
+    // The heat the generators of the generation block give, and the energy of their carriers they take
+    // in for it: all but the sun (the solar plant has a block of its own); a cogenerator's fuel for
+    // its heat.
+    float CaloreGeneratori() const
+    {
+        return CaloreGenerazione() + generatori[bilancio::Cogeneratore].calore;
+    }
+    float IngressoGeneratori() const { return IngressoGenerazione() + generatori[bilancio::Cogeneratore].ingresso; }
+    // The generation's efficiency as the certificate file gives it: that heat over that input (a heat
+    // pump's heat over its electricity, above 1); 0 when they take in nothing.
+    float RendimentoGenerazione() const
+    {
+        const float in = IngressoGeneratori();
+        return in > 0 ? CaloreGeneratori() / in : 0.0f;
+    }
+    // The electricity of an electric back-up (the resistance that makes what a heat pump leaves).
+    float IntegrazioneElettrica() const
+    {
+        const QuotaGeneratoreBilancio &g = generatori[bilancio::Integrazione];
+        return g.tipo == TipoGeneratoreBilancio::ResistenzaElettrica ? g.ingresso : 0.0f;
+    }
+    // The month added to a sum of months (the year's record): every energy adds; a generator keeps
+    // its kind and factors, its efficiency becomes the sum's heat over its input.
+    void Aggiungi(const BilancioServizioMese &m);
     bool operator==(const BilancioServizioMese &) const = default;
 };
 
@@ -207,3 +289,12 @@ struct BilancioServizi {
 };
 
 BilancioServizioMese &BilancioMese(ServizioBilancio servizio, int mese);
+// The year of a service: the sum of its twelve months, term by term (mese 0), or one month (1..12).
+BilancioServizioMese BilancioAnno(ServizioBilancio servizio);
+BilancioServizioMese BilancioMeseOAnno(ServizioBilancio servizio, int mese);
+// The heat pumps' year over heating and hot water (the heating's and a hot-water pump of its own): the
+// heat they give over the electricity they take; nullopt when the project has none.
+std::optional<float> SPFPompeCalore();
+// One machine's month (1..12) or year (0) over heating and hot water: its heat, input, electricity
+// and own auxiliaries, found by its kind and number.
+QuotaGeneratoreBilancio Macchina(TipoGeneratoreBilancio tipo, int generatore, int mese);

@@ -124,19 +124,38 @@ void CalcolaCatenaRiscaldamento()
         recuperata[m] = CaloreRecuperatoPompeRiscaldamento(m);
     }
     // Emission, control and distribution losses, and the hot-water losses recovered, in the balance record.
+    // Emission and control apart (UNI/TS 11300-2: Q'h / eta_e enters the emitters, that over eta_rg
+    // the control), each subsystem's heat in and out.
     for (int m = 1; m <= MesiAnno; ++m) {
         float emissione = 0, distribuzione = 0, recuperato = 0;
+        float uscita_e = 0, ingresso_e = 0, ingresso_rg = 0, uscita_d = 0, ingresso_d = 0;
         for (int z = 1; z <= MaxZoneTermiche; ++z) {
             if (!ZonaUsata(z))
                 continue;
             recuperato += Q_H_impianto_mese[m][z] - Q_H_netto_zona[m][z];
             emissione += Q_e_in[m][z] - Q_H_netto_zona[m][z];
             distribuzione += Q_d_in_catena[m][z] - Q_e_in[m][z] - batteria[m][z];
+            uscita_e += Q_H_netto_zona[m][z];
+            const float eta_e = rendimento_emissioneMese[m][z];
+            if (Q_e_in[m][z] > 0 && eta_e > 0)
+                ingresso_e += Q_H_netto_zona[m][z] / eta_e;
+            else
+                ingresso_e += Q_e_in[m][z];
+            ingresso_rg += Q_e_in[m][z];
+            uscita_d += Q_e_in[m][z] + batteria[m][z];
+            ingresso_d += Q_d_in_catena[m][z];
         }
+        // The network's own losses of the heating months, and what its pumps give back of them.
+        const float rete = GGme[m] > 0 ? Qd_l_mese[m] - Qd_l_rh_mese[m] : 0.0f;
+        const float pompe = GGme[m] > 0 ? recuperata[m] : 0.0f;
         BilancioServizioMese &b = BilancioMese(ServizioBilancio::Riscaldamento, m);
         b.recuperato = recuperato;
         b.perdite[bilancio::EmissioneRegolazione] = emissione;
-        b.perdite[bilancio::Distribuzione] = distribuzione + (GGme[m] > 0 ? Qd_l_mese[m] - Qd_l_rh_mese[m] - recuperata[m] : 0.0f);
+        b.perdite[bilancio::Distribuzione] = distribuzione + rete - pompe;
+        using bilancio::Sottosistema;
+        b.Sottosistema(Sottosistema::Emissione) = {ingresso_e, uscita_e, ingresso_e - uscita_e, 0};
+        b.Sottosistema(Sottosistema::Regolazione) = {ingresso_rg, ingresso_e, ingresso_rg - ingresso_e, 0};
+        b.Sottosistema(Sottosistema::Distribuzione) = {ingresso_d + rete - pompe, uscita_d, distribuzione + rete, pompe};
     }
     for (int m = 1; m <= MesiAnno; ++m) {
         Q_primo_H_tot += Q_primo_H_Mese[m];
@@ -145,6 +164,8 @@ void CalcolaCatenaRiscaldamento()
             Qd_rh_netto[m] = Qd_l_mese[m] - Qd_l_rh_mese[m] - recuperata[m];
         Qgn_out_Mese[m] += Qd_rh_netto[m];
         Qgn_out_tot += Qgn_out_Mese[m];
+        // What the generation gives the network (its generators' heat is their own steps' to write).
+        BilancioMese(ServizioBilancio::Riscaldamento, m).Sottosistema(bilancio::Sottosistema::Generazione).uscita = Qgn_out_Mese[m];
     }
 
     const QString tipog = d.tipog.trimmed();

@@ -191,9 +191,14 @@ void CalcolaCogenerazione()
                                            etaT > 0 ? float(calore / etaT) : 0.0f, capacita, 3, float(etaT),
                                            dp.fp_n_ren_fossile, dp.fp_ren_fossile};
         };
-        BilancioMese(ServizioBilancio::Riscaldamento, m).generatori[bilancio::Cogeneratore] = quota(termica * (1 - quota_W[m]));
-        BilancioMese(ServizioBilancio::AcquaCalda, m).generatori[bilancio::Cogeneratore] =
-            acs ? quota(termica * quota_W[m]) : QuotaGeneratoreBilancio{};
+        // Its electricity goes with its heat, in the same shares.
+        const float elettrica = CogenerazioneEnergiaElettrica[m];
+        QuotaGeneratoreBilancio &h = BilancioMese(ServizioBilancio::Riscaldamento, m).generatori[bilancio::Cogeneratore];
+        h = quota(termica * (1 - quota_W[m]));
+        h.elettricita = elettrica * (1 - quota_W[m]);
+        QuotaGeneratoreBilancio &w = BilancioMese(ServizioBilancio::AcquaCalda, m).generatori[bilancio::Cogeneratore];
+        w = acs ? quota(termica * quota_W[m]) : QuotaGeneratoreBilancio{};
+        w.elettricita = acs ? elettrica * quota_W[m] : 0.0f;
     }
 
     CogenerazioneEnergiaAusiliari = {};

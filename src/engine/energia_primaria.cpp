@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -139,6 +140,11 @@ void CalcolaFotovoltaicoAusiliari()
         fv_utilizzata[0] += fv_utilizzata[m];
     }
     fv_eccedente[0] = E_el_pv_out_tot - fv_utilizzata[0];
+    // What of heating's and hot water's auxiliaries the PV meets, in the balance record.
+    for (int m = 1; m <= MesiAnno; ++m) {
+        BilancioMese(ServizioBilancio::Riscaldamento, m).ausiliari_fotovoltaico = fv_utilizzata_H[m];
+        BilancioMese(ServizioBilancio::AcquaCalda, m).ausiliari_fotovoltaico = fv_utilizzata_W[m];
+    }
 }
 
 // Step 4: auxiliary electricity by service.
@@ -585,6 +591,14 @@ void CalcolaEnergiaPrimariaServizi()
             energia_primaria_nren_termica_exported[m].*k = sole.nren * th_exp;
             energia_primaria_tot_termica_exported[m].*k = sole.tot * th_exp;
         }
+        // Heating's and hot water's export in the balance record, the cogenerator's part apart.
+        if (m >= 1)
+            for (const auto &[servizio, k] : {std::pair{ServizioBilancio::Riscaldamento, &ValoriServizi::H},
+                                              std::pair{ServizioBilancio::AcquaCalda, &ValoriServizi::W}}) {
+                BilancioServizioMese &b = BilancioMese(servizio, m);
+                b.elettricita_esportata = energia_elettrica_exported[m].*k;
+                b.elettricita_esportata_cogeneratore = energia_elettrica_exported[m].*k - esportata_fv[m].*k;
+            }
         FattoriCombustibileACSProprio(m, fossile);
         // Ambient heat of the heat pumps counts as renewable with factor 1 (its year entry is 0), for the
         // service whose heat it made: the heating pump's hot-water part, and the hot-water pump's own.

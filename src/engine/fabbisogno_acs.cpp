@@ -132,6 +132,11 @@ void CalcolaFabbisognoACS()
         BilancioServizioMese &b = BilancioMese(ServizioBilancio::AcquaCalda, m);
         b.fabbisogno = a.Qh_W_Mese[m];
         b.perdite[bilancio::Accumulo] = a.QW_s_Mese[m];
+        b.volume_acqua = volume * float(GGme_acs[m]) / 1000;
+        // The heat drawn at the taps is what the delivery gives out; it has no loss of its own.
+        b.Sottosistema(bilancio::Sottosistema::Emissione).uscita = a.Qh_W_Mese[m];
+        b.Sottosistema(bilancio::Sottosistema::Emissione).perdite = 0;
+        b.Sottosistema(bilancio::Sottosistema::Accumulo).perdite = a.QW_s_Mese[m];
     }
     CalcolaPerditeReteACS();
 }
@@ -237,7 +242,9 @@ void CalcolaPerditeReteACS()
             if (SlotUsato(t.usato) && t.tipo_tubo == 1)
                 distribuzione += Q_l_W_tubo[std::size_t(m)][std::size_t(p)];
         }
-        BilancioMese(ServizioBilancio::AcquaCalda, m).perdite[bilancio::Distribuzione] = distribuzione;
+        BilancioServizioMese &b = BilancioMese(ServizioBilancio::AcquaCalda, m);
+        b.perdite[bilancio::Distribuzione] = distribuzione;
+        b.Sottosistema(bilancio::Sottosistema::Distribuzione).perdite = distribuzione;
     }
 
     // What the zones recover of the hot water's losses, the heating need's reduction and the report's

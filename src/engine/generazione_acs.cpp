@@ -139,6 +139,19 @@ void CalcolaGenerazioneACS()
         // The hot-water generator of its own in the balance record (the heating plant's writes its share).
         BilancioServizioMese &b = BilancioMese(ServizioBilancio::AcquaCalda, k);
         b.recuperato = QW_recupero_docce[k];
+        // The heat each subsystem passes on, as this step adds the losses up to the generators: the
+        // taps take the need, the network that and its loss; the store (and the solar store) takes
+        // what the generators and the sun give, the drain water's recovered heat warming the water
+        // that enters it.
+        using bilancio::Sottosistema;
+        b.Sottosistema(Sottosistema::Emissione).ingresso = Qh_W_Mese[k];
+        SottosistemaBilancio &rete = b.Sottosistema(Sottosistema::Distribuzione);
+        rete.uscita = Qh_W_Mese[k];
+        rete.ingresso = Qh_W_Mese[k] + QW_d_Mese[k];
+        SottosistemaBilancio &accumulo = b.Sottosistema(Sottosistema::Accumulo);
+        accumulo.uscita = rete.ingresso;
+        accumulo.ingresso = QW_gn_out[k];
+        accumulo.recuperato = QW_recupero_docce[k];
         if (d.ACSInRisc == 1)
             continue;
         b.generatori[bilancio::Principale] = {};

@@ -378,8 +378,11 @@ void CalcolaPerditeRecuperateACS()
     // Without a network of pipes the distribution loss is this share of the need (the pipe step
     // writes the network's own otherwise).
     if (d.numero_tubazioniACS < 1 || CalcoloRiferimentoInCorso == 1)
-        for (int m = 1; m <= MesiAnno; ++m)
-            BilancioMese(ServizioBilancio::AcquaCalda, m).perdite[bilancio::Distribuzione] = Q_l_W_ristagno_mese[m];
+        for (int m = 1; m <= MesiAnno; ++m) {
+            BilancioServizioMese &b = BilancioMese(ServizioBilancio::AcquaCalda, m);
+            b.perdite[bilancio::Distribuzione] = Q_l_W_ristagno_mese[m];
+            b.Sottosistema(bilancio::Sottosistema::Distribuzione).perdite = Q_l_W_ristagno_mese[m];
+        }
 }
 
 } // namespace
@@ -453,6 +456,8 @@ void CalcolaACSRinnovabili()
         for (int m = 1; m <= MesiAnno; ++m) {
             QW_integrazione[m] = QW_gn_out[m];
             QW_integrazione_tot += QW_gn_out[m];
+            // Without the sun the generators give what enters the store.
+            BilancioMese(ServizioBilancio::AcquaCalda, m).Sottosistema(bilancio::Sottosistema::Generazione).uscita = QW_integrazione[m];
         }
     }
 

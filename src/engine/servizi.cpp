@@ -5,6 +5,7 @@
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/freddo_pdc.h"
+#include "engine/impianto_comune.h"
 #include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_servizi.h"
@@ -96,6 +97,7 @@ void RegistraGeneratoriRiscaldamento()
         BilancioServizioMese &W = BilancioMese(ServizioBilancio::AcquaCalda, m);
         H.generatori[bilancio::Principale] = {};
         H.generatori[bilancio::Integrazione] = {};
+        H.generatori[bilancio::Affiancato] = {};
         if (acs) {
             W.generatori[bilancio::Principale] = {};
             W.generatori[bilancio::Integrazione] = {};
@@ -148,6 +150,12 @@ void RegistraGeneratoriRiscaldamento()
             H.generatori[bilancio::Principale] = quota(calore - calore_W);
             if (acs || acs_coge)
                 W.generatori[bilancio::Principale] = quota(calore_W);
+            // Its auxiliaries run every day it serves: the heating days the heating's, the other days
+            // it makes hot water the hot water's.
+            const impianto::GiorniSottostazione giorni = impianto::GiorniServizioSottostazione(m);
+            H.generatori[bilancio::Principale].ausiliari = impianto::EnergiaAusiliariSottostazione(giorni.riscaldamento);
+            if (acs || acs_coge)
+                W.generatori[bilancio::Principale].ausiliari = impianto::EnergiaAusiliariSottostazione(giorni.acqua_calda);
         } else if (pdc) {
             const float sodd_W = acs ? f.pdc_acs_risc.Q_soddisfatto[m] : 0.0f;
             const float in_W = acs ? f.pdc_acs_risc.E_ingresso[m] : 0.0f;
@@ -163,6 +171,12 @@ void RegistraGeneratoriRiscaldamento()
                 H.generatori[bilancio::Integrazione] = h;
                 if (acs)
                     W.generatori[bilancio::Integrazione] = w;
+                // A biomass generator beside the pump and its boiler gives its zones' share.
+                if (d.rinnovabili_biomasse == 1)
+                    H.generatori[bilancio::Affiancato] = {TipoGeneratoreBilancio::Biomassa, VettoreBilancio::Biomassa,
+                                                          Q_gn_out_bio[m], Q_bio_in[m],
+                                                          d.biomasse.potenza_utile_nominale * 24.0f * float(GGme[m]) * 3.6f, 4,
+                                                          rendimento_generazione_mese[m], d.fp_n_ren_bio, d.fp_ren_bio};
             } else {
                 // An electric resistance of efficiency 1 makes what the pump leaves.
                 const float r_H = f.pdc.Q_integrazione[m] - int_W;
@@ -174,6 +188,31 @@ void RegistraGeneratoriRiscaldamento()
             }
         }
     }
+}
+
+// The generation subsystem of each service, once every generator of the pass stands: what the
+// generators beside the sun take in (their carriers' energy and a heat pump's ambient heat) and what
+// of it does not become the service's heat (a boiler's by its efficiency). Its output is the chain's
+// (the heat asked of it), so the subsystem closes only where the generators give what the chain asks
+// and a boiler takes in what its efficiency asks.
+void RegistraGenerazioneBilancio()
+{
+    for (const ServizioBilancio s : {ServizioBilancio::Riscaldamento, ServizioBilancio::AcquaCalda})
+        for (int m = 1; m <= MesiAnno; ++m) {
+            BilancioServizioMese &b = BilancioMese(s, m);
+            SottosistemaBilancio &g = b.Sottosistema(bilancio::Sottosistema::Generazione);
+            g.ingresso = g.perdite = g.recuperato = 0;
+            for (const int r : {bilancio::Principale, bilancio::Integrazione, bilancio::Cogeneratore, bilancio::Affiancato}) {
+                const QuotaGeneratoreBilancio &q = b.generatori[std::size_t(r)];
+                if (!q.Presente())
+                    continue;
+                g.ingresso += q.ingresso + q.Ambiente();
+                // A boiler's loss by its generation efficiency (UNI/TS 11300-2: Ql,gn = Qgn,out (1 - eta) /
+                // eta), not by the input written beside it: the two must agree for the subsystem to close.
+                const float eta = q.rendimento_generazione;
+                g.perdite += q.tipo == TipoGeneratoreBilancio::Caldaia && eta > 0 ? q.calore * (1 - eta) / eta : q.NonTermico();
+            }
+        }
 }
 
 bool IlluminazioneZoneAutonome()
@@ -254,6 +293,8 @@ void CalcolaServizi()
         AzzeraRisultatiAscensori();
 
     CalcolaEnergiaPrimaria();
+    // After the primary-energy step, whose hot-water biomass step writes its generator last.
+    RegistraGenerazioneBilancio();
     CalcolaIndiciPrestazione();
     CalcolaObblighiRinnovabili();
 }

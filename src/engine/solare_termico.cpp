@@ -122,6 +122,7 @@ void CalcolaSolareTermico()
     }
     // The solar heat the hot water uses, in the balance record.
     for (int m = 1; m <= MesiAnno; ++m) {
+        BilancioMese(ServizioBilancio::AcquaCalda, m).Sottosistema(bilancio::Sottosistema::Generazione).uscita = QW_integrazione[m];
         QuotaGeneratoreBilancio &g = BilancioMese(ServizioBilancio::AcquaCalda, m).generatori[bilancio::Solare];
         g = {};
         if (Q_sol_out[m] > 0) {
@@ -193,6 +194,8 @@ void CalcolaPerditeAccumuloSolare()
         Q_l_W_s_tot += Q_l_W_s[m];
         // The solar store's loss is asked of the hot water's generators beside the hot-water store's: the
         // need step's storage losses hold both, this month's.
-        BilancioMese(ServizioBilancio::AcquaCalda, m).perdite[bilancio::Accumulo] = QW_s_Mese[m];
+        BilancioServizioMese &b = BilancioMese(ServizioBilancio::AcquaCalda, m);
+        b.perdite[bilancio::Accumulo] = QW_s_Mese[m];
+        b.Sottosistema(bilancio::Sottosistema::Accumulo).perdite = QW_s_Mese[m];
     }
 }

@@ -59,6 +59,109 @@ BilancioServizioMese &BilancioMese(ServizioBilancio servizio, int mese)
     return stato.bilancio_servizi.mese[std::size_t(servizio)][std::size_t(mese)];
 }
 
+void BilancioServizioMese::Aggiungi(const BilancioServizioMese &m)
+{
+    fabbisogno += m.fabbisogno;
+    for (std::size_t k = 0; k < perdite.size(); ++k)
+        perdite[k] += m.perdite[k];
+    recuperato += m.recuperato;
+    for (std::size_t k = 0; k < ausiliari.size(); ++k)
+        ausiliari[k] += m.ausiliari[k];
+    ausiliari_fotovoltaico += m.ausiliari_fotovoltaico;
+    elettricita_esportata += m.elettricita_esportata;
+    elettricita_esportata_cogeneratore += m.elettricita_esportata_cogeneratore;
+    volume_acqua += m.volume_acqua;
+    involucro.extra_flusso += m.involucro.extra_flusso;
+    involucro.trasmissione += m.involucro.trasmissione;
+    involucro.ventilazione += m.involucro.ventilazione;
+    involucro.apporti_solari += m.involucro.apporti_solari;
+    involucro.apporti_interni += m.involucro.apporti_interni;
+    involucro.fabbisogno += m.involucro.fabbisogno;
+    freddo.perdita_emissione += m.freddo.perdita_emissione;
+    freddo.perdita_regolazione += m.freddo.perdita_regolazione;
+    freddo.ingresso_emissione += m.freddo.ingresso_emissione;
+    freddo.uscita_distribuzione += m.freddo.uscita_distribuzione;
+    freddo.ingresso_distribuzione += m.freddo.ingresso_distribuzione;
+    ventilazione.ventilatori += m.ventilazione.ventilatori;
+    ventilazione.calore_recuperato += m.ventilazione.calore_recuperato;
+    for (std::size_t k = 0; k < sottosistemi.size(); ++k) {
+        SottosistemaBilancio &a = sottosistemi[k];
+        const SottosistemaBilancio &b = m.sottosistemi[k];
+        a.ingresso += b.ingresso;
+        a.uscita += b.uscita;
+        a.perdite += b.perdite;
+        a.recuperato += b.recuperato;
+    }
+    for (std::size_t k = 0; k < generatori.size(); ++k) {
+        QuotaGeneratoreBilancio &a = generatori[k];
+        const QuotaGeneratoreBilancio &b = m.generatori[k];
+        if (!b.Presente())
+            continue;
+        if (!a.Presente()) {
+            a.tipo = b.tipo;
+            a.vettore = b.vettore;
+            a.generatore = b.generatore;
+        }
+        a.fp_nren = b.fp_nren;
+        a.fp_ren = b.fp_ren;
+        a.calore += b.calore;
+        a.ingresso += b.ingresso;
+        a.capacita += b.capacita;
+        a.elettricita += b.elettricita;
+        a.ausiliari += b.ausiliari;
+        a.rendimento_generazione = b.rendimento_generazione > 0 && a.ingresso > 0 ? a.calore / a.ingresso : a.rendimento_generazione;
+    }
+}
+
+BilancioServizioMese BilancioAnno(ServizioBilancio servizio)
+{
+    BilancioServizioMese anno;
+    for (int m = 1; m <= MesiBilancio; ++m)
+        anno.Aggiungi(BilancioMese(servizio, m));
+    return anno;
+}
+
+BilancioServizioMese BilancioMeseOAnno(ServizioBilancio servizio, int mese)
+{
+    return mese > 0 ? BilancioMese(servizio, mese) : BilancioAnno(servizio);
+}
+
+std::optional<float> SPFPompeCalore()
+{
+    bool presente = false;
+    float calore = 0, ingresso = 0;
+    for (const ServizioBilancio s : {ServizioBilancio::Riscaldamento, ServizioBilancio::AcquaCalda})
+        for (int m = 1; m <= MesiBilancio; ++m)
+            for (const QuotaGeneratoreBilancio &g : BilancioMese(s, m).generatori)
+                if (g.tipo == TipoGeneratoreBilancio::PompaCalore) {
+                    presente = true;
+                    calore += g.calore;
+                    ingresso += g.ingresso;
+                }
+    if (!presente)
+        return std::nullopt;
+    return ingresso > 0 ? calore / ingresso : 0.0f;
+}
+
+QuotaGeneratoreBilancio Macchina(TipoGeneratoreBilancio tipo, int generatore, int mese)
+{
+    QuotaGeneratoreBilancio q;
+    for (const ServizioBilancio s : {ServizioBilancio::Riscaldamento, ServizioBilancio::AcquaCalda})
+        for (int m = mese > 0 ? mese : 1; m <= (mese > 0 ? mese : MesiBilancio); ++m)
+            for (const QuotaGeneratoreBilancio &g : BilancioMese(s, m).generatori) {
+                if (g.tipo != tipo || g.generatore != generatore)
+                    continue;
+                q.tipo = g.tipo;
+                q.vettore = g.vettore;
+                q.generatore = g.generatore;
+                q.calore += g.calore;
+                q.ingresso += g.ingresso;
+                q.elettricita += g.elettricita;
+                q.ausiliari += g.ausiliari;
+            }
+    return q;
+}
+
 void AzzeraRisultati()
 {
     StatoCalcolo &s = Stato();

@@ -686,6 +686,57 @@ struct Violazioni {
     void Aggiungi(const std::string &r) { righe.push_back(r); }
 };
 
+// The chain by subsystem of a service's month: each subsystem closes (in = out + losses - recovered),
+// each gives the next what that one takes in, the generators beside the sun give what the generation
+// gives out, and the service's losses by kind are its subsystems'. Heating: emission, control,
+// distribution (which feeds the air unit's coil too), generation; hot water: the taps, distribution,
+// storage (fed by the generators and the sun), generation.
+void ControllaSottosistemi(Violazioni &v, int s, const BilancioServizioMese &b, const std::string &dove)
+{
+    if (s != int(ServizioBilancio::Riscaldamento) && s != int(ServizioBilancio::AcquaCalda))
+        return;
+    using SS = bilancio::Sottosistema;
+    const char *nomi[] = {"emission", "control", "distribution", "storage", "generation"};
+    for (int k = 0; k < int(SS::Numero); ++k) {
+        const SottosistemaBilancio &x = b.sottosistemi[std::size_t(k)];
+        if (!Vicino(x.ingresso, x.uscita + x.perdite - x.recuperato))
+            v.Aggiungi(dove + nomi[k] + " takes in " + std::to_string(x.ingresso) + " MJ, gives " + std::to_string(x.uscita) +
+                       " + losses " + std::to_string(x.perdite) + " - recovered " + std::to_string(x.recuperato));
+        // A condensing boiler gives more than its fuel's lower heating value: its generation loss may
+        // be below 0, no other term.
+        if ((x.perdite < -1e-3f && k != int(SS::Generazione)) || x.uscita < -1e-3f || x.recuperato < -1e-3f)
+            v.Aggiungi(dove + nomi[k] + " has a negative term");
+    }
+    const auto segue = [&](const char *cosa, double a, double atteso) {
+        if (!Vicino(a, atteso))
+            v.Aggiungi(dove + cosa + ": " + std::to_string(a) + " MJ where " + std::to_string(atteso));
+    };
+    const SottosistemaBilancio &e = b.Sottosistema(SS::Emissione), &r = b.Sottosistema(SS::Regolazione),
+                               &d = b.Sottosistema(SS::Distribuzione), &a = b.Sottosistema(SS::Accumulo),
+                               &g = b.Sottosistema(SS::Generazione);
+    segue("the generators beside the sun give, against the generation's output", b.CaloreGeneratori(), g.uscita);
+    segue("the distribution's net losses, against the service's", d.PerditeNette(), b.perdite[bilancio::Distribuzione]);
+    segue("the storage's losses, against the service's", a.perdite, b.perdite[bilancio::Accumulo]);
+    // The export's cogenerator part is part of it, and none without a unit.
+    if (b.elettricita_esportata_cogeneratore < -1e-3f || b.elettricita_esportata_cogeneratore > b.elettricita_esportata + 1e-3f ||
+        (!b.generatori[bilancio::Cogeneratore].Presente() && s == int(ServizioBilancio::Riscaldamento) && b.elettricita_esportata_cogeneratore > 1e-3f))
+        v.Aggiungi(dove + "the cogenerator exports " + std::to_string(b.elettricita_esportata_cogeneratore) + " MJ of " +
+                   std::to_string(b.elettricita_esportata));
+    if (s == int(ServizioBilancio::Riscaldamento)) {
+        segue("the emission gives the need less the recovered heat", e.uscita, b.fabbisogno - b.recuperato);
+        segue("the control gives the emission's input", r.uscita, e.ingresso);
+        segue("the distribution gives the control's input and the coil's", d.uscita, r.ingresso + b.perdite[bilancio::BatteriaUTA]);
+        segue("the generation gives the distribution's input", g.uscita, d.ingresso);
+        segue("emission and control losses, against the service's", e.perdite + r.perdite, b.perdite[bilancio::EmissioneRegolazione]);
+    } else {
+        segue("the taps give the need", e.uscita, b.fabbisogno);
+        segue("the store's recovered heat (the drain water's) is the service's", a.recuperato, b.recuperato);
+        segue("the distribution gives the taps' input", d.uscita, e.ingresso);
+        segue("the storage gives the distribution's input", a.uscita, d.ingresso);
+        segue("the generators and the sun give the storage's input", g.uscita + b.generatori[bilancio::Solare].calore, a.ingresso);
+    }
+}
+
 // The balance, capacity, efficiency and sign checks of one calculated project.
 void ControllaBilancio(Violazioni &v)
 {
@@ -705,6 +756,7 @@ void ControllaBilancio(Violazioni &v)
                 v.Aggiungi(dove.str() + "generators supply " + std::to_string(b.Fornito()) + " MJ, need " +
                            std::to_string(b.fabbisogno) + " + losses " + std::to_string(b.PerditeTotali()) + " - recovered " +
                            std::to_string(b.recuperato) + " = " + std::to_string(b.Richiesto()));
+            ControllaSottosistemi(v, s, b, dove.str());
             fabbisogno_anno += b.fabbisogno;
             // The auxiliaries by subsystem are the service's auxiliaries, none of them negative.
             float ausiliari = 0;

@@ -1082,7 +1082,7 @@ TEST(RisultatiCalcolo, TheStoresLossIsInTheStorageBlockAlone)
         EXPECT_GT(qld, 10);
         EXPECT_NEAR(out + qld + qla, f.v(f.W, "generazione/QgOut"), 0.03);
         EXPECT_NEAR(f.v(f.W, "distribuzione/ETAd"), out / (out + qld), 1e-4);
-        EXPECT_EQ(Testo(f.W, "Qler"), "0");
+        EXPECT_EQ(Testo(f.W, "Qler"), "0.00");   // the record's delivery loss: the calculation has none
     }
 }
 

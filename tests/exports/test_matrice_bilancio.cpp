@@ -71,9 +71,12 @@ double Accumulo(const B &b) { return b.perdite[bilancio::Accumulo]; }
 double IngressoDistribuzioneW(const B &b) { return double(b.fabbisogno) + Distribuzione(b); }
 // The heat asked of the generator and its back-up, their losses, what they take in: the solar plant
 // and the cogenerator have blocks of their own.
-double CaloreGenerazione(const B &b) { return b.CaloreGenerazione(); }
+// The generation subsystem's output and efficiency: every generator but the sun, a cogenerator's heat
+// and the fuel it burns for it included (a heat pump's heat over its electricity, above 1).
+double UscitaGenerazione(const B &b) { return b.Sottosistema(bilancio::Sottosistema::Generazione).uscita; }
+double CaloreGeneratori(const B &b) { return b.CaloreGeneratori(); }
+double IngressoGeneratori(const B &b) { return b.IngressoGeneratori(); }
 double PerditeGenerazione(const B &b) { return b.PerditeGenerazione(); }
-double IngressoGenerazione(const B &b) { return b.IngressoGenerazione(); }
 double IntegrazioneElettrica(const B &b)
 {
     const QuotaGeneratoreBilancio &g = b.generatori[bilancio::Integrazione];
@@ -106,10 +109,10 @@ const Voce VociRiscaldamento[] = {
      UscitaDistribuzioneH},
     {"riscaldamento/impianto/distribuzione/Qld", "losses[distribution]", Distribuzione},
     {"riscaldamento/impianto/accumulo/Qla", "losses[storage]", Accumulo},
-    {"riscaldamento/impianto/generazione/QgOut", "heat of the main generator and its back-up", CaloreGenerazione},
+    {"riscaldamento/impianto/generazione/QgOut", "the generation subsystem's output", UscitaGenerazione},
     {"riscaldamento/impianto/generazione/Qlg", "generation losses (input - heat of the fuel generators)", PerditeGenerazione},
-    {"riscaldamento/impianto/generazione/ETAg", "heat / input of the main generator and its back-up", CaloreGenerazione,
-     IngressoGenerazione},
+    {"riscaldamento/impianto/generazione/ETAg", "heat / input of every generator but the sun, the cogenerator's heat and its fuel for it included",
+     CaloreGeneratori, IngressoGeneratori},
     {"riscaldamento/impianto/generazione/Qintegrazione", "the electric back-up's input", IntegrazioneElettrica},
     {"riscaldamento/impianto/ausiliariElettrici/ausiliariEmissione", "auxiliaries[emission]", AusEmissione},
     {"riscaldamento/impianto/ausiliariElettrici/ausiliariDistribuzione", "auxiliaries[distribution]", AusDistribuzione},
@@ -122,10 +125,10 @@ const Voce VociAcqua[] = {
     {"acs/impianto/distribuzione/Qld", "losses[distribution]", Distribuzione},
     {"acs/impianto/distribuzione/ETAd", "need / (need + losses[distribution])", Fabbisogno, IngressoDistribuzioneW},
     {"acs/impianto/accumulo/Qla", "losses[storage]", Accumulo},
-    {"acs/impianto/generazione/QgOut", "heat of the main generator and its back-up", CaloreGenerazione},
+    {"acs/impianto/generazione/QgOut", "the generation subsystem's output", UscitaGenerazione},
     {"acs/impianto/generazione/Qlg", "generation losses (input - heat of the fuel generators)", PerditeGenerazione},
-    {"acs/impianto/generazione/ETAg", "heat / input of the main generator and its back-up", CaloreGenerazione,
-     IngressoGenerazione},
+    {"acs/impianto/generazione/ETAg", "heat / input of every generator but the sun, the cogenerator's heat and its fuel for it included",
+     CaloreGeneratori, IngressoGeneratori},
     {"acs/impianto/generazione/Qintegrazione", "the electric back-up's input", IntegrazioneElettrica},
     {"acs/impianto/ausiliariElettrici/ausiliariDistribuzione", "auxiliaries[distribution]", AusDistribuzione},
     {"acs/impianto/ausiliariElettrici/ausiliariGenerazione", "auxiliaries[generation]", AusGenerazione},
@@ -155,63 +158,7 @@ const Voce VociAusiliari[] = {
 // decimals) is what the main generator and its back-up take in of it, the record's
 // IngressoGenerazione(carrier); a carrier they take in has its block.
 
-// ---- Figures still apart from the record ----------------------------------------------------------
-
-// A figure that today's files write apart from the record in some cases: the main test leaves it out
-// of those cases and the disabled one below checks it alone there, until the writer reads the record
-// (then its row goes).
-struct GuastoAperto {
-    const char *figura;    // a path of the tables above, "<service>/impianto/combustibile" or "nazionale/<service>"
-    bool (*caso)(const CasoMatrice &);
-    const char *perche;
-};
-bool ConPompaCalore(const CasoMatrice &c)
-{
-    return c.generatore == GeneratoreMatrice::PompaCalore || c.generatore == GeneratoreMatrice::PompaCaloreResistenza ||
-           c.generatore == GeneratoreMatrice::PompaCaloreCaldaia;
-}
-bool ConCogeneratore(const CasoMatrice &c) { return c.generatore == GeneratoreMatrice::Cogeneratore; }
-const GuastoAperto GuastiAperti[] = {
-    // The heating's ETAg is QgOut / (QgOut + Qlg), 1 for a heat pump, whose losses are no losses; the
-    // hot water's is heat / input, the COP. One element, two meanings in one file.
-    {"riscaldamento/impianto/generazione/ETAg", ConPompaCalore, "a heat pump's heating ETAg is 1, not heat / input"},
-    // Behind a cogenerator each service's QgOut holds the unit's heat with the boiler's (the solar
-    // plant's it leaves out), while its Qlg and fuel are the boiler's alone: the block does not close
-    // (fuel = QgOut + Qlg) and the heating's ETAg, QgOut / (QgOut + Qlg), is no generator's.
-    {"riscaldamento/impianto/generazione/QgOut", ConCogeneratore, "the heating's QgOut holds the cogenerator's heat"},
-    {"riscaldamento/impianto/generazione/ETAg", ConCogeneratore, "the heating's ETAg holds the cogenerator's heat"},
-    {"acs/impianto/generazione/QgOut",
-     [](const CasoMatrice &c) { return ConCogeneratore(c) && c.acqua == AcquaCaldaMatrice::Combinata; },
-     "the hot water's QgOut holds the cogenerator's heat"},
-    // The heating's fuel block names the project's fuel text whatever the generator: "Metano" over a
-    // heat pump's electricity or a pellet boiler's biomass.
-    {"riscaldamento/impianto/combustibile",
-     [](const CasoMatrice &c) {
-         return c.generatore == GeneratoreMatrice::PompaCalore || c.generatore == GeneratoreMatrice::PompaCaloreResistenza ||
-                c.generatore == GeneratoreMatrice::Biomassa;
-     },
-     "the heating's fuel is named by the project's fuel text, not by its carrier"},
-    {"acs/impianto/combustibile",
-     [](const CasoMatrice &c) {
-         return c.acqua == AcquaCaldaMatrice::Combinata &&
-                (c.generatore == GeneratoreMatrice::PompaCalore || c.generatore == GeneratoreMatrice::PompaCaloreResistenza ||
-                 c.generatore == GeneratoreMatrice::Biomassa);
-     },
-     "the hot water's fuel from the heating generator is named by the project's fuel text"},
-};
-
 const CasoMatrice *casoCorrente = nullptr;
-bool soloAperti = false;   // the disabled test: the open figures alone
-
-bool Aperta(const char *figura)
-{
-    for (const GuastoAperto &g : GuastiAperti)
-        if (std::strcmp(figura, g.figura) == 0 && casoCorrente && g.caso(*casoCorrente))
-            return true;
-    return false;
-}
-// Whether this run checks the figure.
-bool Controlla(const char *figura) { return Aperta(figura) == soloAperti; }
 
 // ---- Reading the files ---------------------------------------------------------------------------
 
@@ -256,8 +203,6 @@ double Periodo(S servizio, int mese, double (*f)(const B &))
 // error), an efficiency to within its four decimals for each factor.
 void Confronta(const pugi::xml_node &blocco, const Voce &v, S servizio, int mese)
 {
-    if (!Controlla(v.percorso))
-        return;
     const bool rapporto = v.denominatore != nullptr;
     const std::vector<std::string> percorsi = Parti(v.percorso, rapporto ? '*' : '+');
     double scritto = rapporto ? 1 : 0;
@@ -305,8 +250,6 @@ const char *NomeVettore(VettoreBilancio v)
 // input of it; a fuel named as the project names its fuel.
 void ConfrontaCombustibili(const pugi::xml_node &impianto, S servizio, int mese, const QString &combustibile)
 {
-    if (!Controlla(servizio == S::Riscaldamento ? "riscaldamento/impianto/combustibile" : "acs/impianto/combustibile"))
-        return;
     std::map<VettoreBilancio, double> scritti;
     for (const pugi::xml_node &c : Figli(impianto, "combustibile")) {
         const QString nome = Testo(c, "tipoCombustibile");
@@ -330,10 +273,12 @@ void ConfrontaCombustibili(const pugi::xml_node &impianto, S servizio, int mese,
 
 // A service whose generator and back-up burn or draw what they give and lose (no heat pump, whose
 // ambient heat is no input): its block closes in the file itself, the fuels it lists = QgOut + Qlg.
+// Not yet behind a cogenerator: QgOut and ETAg hold the unit's heat and fuel, while the fuel block and
+// Qlg are the boiler's alone (how much of the unit's fuel the block should list is still open).
 void ChiusuraBlocco(const pugi::xml_node &impianto, S servizio, int mese)
 {
     const std::string s = servizio == S::Riscaldamento ? "riscaldamento" : "acs";
-    if (!Controlla((s + "/impianto/generazione/QgOut").c_str()) || !Controlla((s + "/impianto/combustibile").c_str()) || soloAperti)
+    if (casoCorrente && casoCorrente->generatore == GeneratoreMatrice::Cogeneratore)
         return;
     for (int m = 1; m <= 12; ++m)
         for (const QuotaGeneratoreBilancio &g : BilancioMese(servizio, m).generatori)
@@ -473,8 +418,6 @@ void ConfrontaNazionale(const pugi::xml_node &ape)
     } servizi[] = {{"datiImpianti/climatizzazioneInvernale", S::Riscaldamento}, {"datiImpianti/produzioneACS", S::AcquaCalda}};
     for (const auto &servizio : servizi) {
         SCOPED_TRACE(servizio.percorso);
-        if (!Controlla(("nazionale/" + std::string(servizio.percorso)).c_str()))
-            continue;
         std::set<int> scritti;
         for (const pugi::xml_node &i : Figli(ape.first_element_by_path(servizio.percorso), "impianto"))
             for (const pugi::xml_node &v : Figli(i.child("vettoriEnergeticiUtilizzati"), "vettore"))
@@ -493,8 +436,6 @@ void ConfrontaNazionale(const pugi::xml_node &ape)
             }
         }
     }
-    if (soloAperti)
-        return;
     const double tele = (Periodo(S::Riscaldamento, 0, [](const B &b) { return double(b.IngressoGenerazione(VettoreBilancio::Teleriscaldamento)); }) +
                          Periodo(S::AcquaCalda, 0, [](const B &b) { return double(b.IngressoGenerazione(VettoreBilancio::Teleriscaldamento)); })) / 3.6;
     EXPECT_NEAR(Testo(ape, "prestazioneImpianti/teleriscaldamento/consumoAnnuo").toDouble(), tele, 0.5 + 1e-6 * tele)
@@ -529,16 +470,14 @@ protected:
     void TearDown() override
     {
         casoCorrente = nullptr;
-        soloAperti = false;
     }
-    void Esegui(bool aperti);
+    void Esegui();
 };
 
-void MatriceBilancio::Esegui(bool aperti)
+void MatriceBilancio::Esegui()
 {
     const CasoMatrice &caso = GetParam();
     casoCorrente = &caso;
-    soloAperti = aperti;
     SCOPED_TRACE(DescrizioneCaso(caso));
     AmbienteProva ambiente;
     ImpostazioniProva impostazioni;
@@ -567,12 +506,10 @@ void MatriceBilancio::Esegui(bool aperti)
         ASSERT_GT(Periodo(S::Riscaldamento, 0, IntegrazioneElettrica), 100);
     }
 
-    if (!aperti) {
-        ControllaChiusura();
-        Valido(nazionale, SchemaXML::APEx2015_v12, "APEx2015_v12.xsd");
-        Valido(esteso, SchemaXML::APE2015completo_v5, "APE2015completo-schema-v5.0.0.xsd");
-        Valido(completo, SchemaXML::APE2015completo_v5, "APE2015completo-schema-v5.0.0.xsd");
-    }
+    ControllaChiusura();
+    Valido(nazionale, SchemaXML::APEx2015_v12, "APEx2015_v12.xsd");
+    Valido(esteso, SchemaXML::APE2015completo_v5, "APE2015completo-schema-v5.0.0.xsd");
+    Valido(completo, SchemaXML::APE2015completo_v5, "APE2015completo-schema-v5.0.0.xsd");
 
     pugi::xml_document docN, docE, docC;
     ASSERT_TRUE(docN.load_file(nazionale.toLocal8Bit().constData()));
@@ -594,39 +531,9 @@ void MatriceBilancio::Esegui(bool aperti)
     }
 }
 
-TEST_P(MatriceBilancio, RecordClosesAndEveryFileFigureIsTheRecords) { Esegui(false); }
+TEST_P(MatriceBilancio, RecordClosesAndEveryFileFigureIsTheRecords) { Esegui(); }
 
 INSTANTIATE_TEST_SUITE_P(Impianti, MatriceBilancio, testing::ValuesIn(CasiMatrice),
-                         [](const testing::TestParamInfo<CasoMatrice> &i) { return std::string(i.param.nome); });
-
-// The figures of GuastiAperti, alone, in the cases they name: fails until each writer reads the record
-// (run it with --gtest_also_run_disabled_tests; a row whose figure holds goes, and its case with it).
-class MatriceGuastiAperti : public MatriceBilancio {};
-
-TEST_P(MatriceGuastiAperti, DISABLED_FiguresStillApartFromTheRecord)
-{
-    std::string perche;
-    for (const GuastoAperto &g : GuastiAperti)
-        if (g.caso(GetParam()))
-            perche += std::string("; ") + g.perche;
-    SCOPED_TRACE("open: " + perche.substr(2));
-    Esegui(true);
-}
-
-std::vector<CasoMatrice> CasiConGuastiAperti()
-{
-    std::vector<CasoMatrice> v;
-    for (const CasoMatrice &c : CasiMatrice)
-        for (const GuastoAperto &g : GuastiAperti)
-            if (g.caso(c)) {
-                v.push_back(c);
-                break;
-            }
-    return v;
-}
-
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MatriceGuastiAperti);
-INSTANTIATE_TEST_SUITE_P(Impianti, MatriceGuastiAperti, testing::ValuesIn(CasiConGuastiAperti()),
                          [](const testing::TestParamInfo<CasoMatrice> &i) { return std::string(i.param.nome); });
 
 } // namespace

@@ -58,10 +58,7 @@ VettoreBilancio AltroVettore(ServizioBilancio servizio, VettoreBilancio principa
                                     VettoreBilancio::Teleriscaldamento}) {
         if (v == principale || v == escluso)
             continue;
-        float anno = 0;
-        for (int m = 1; m <= MesiAnno; ++m)
-            anno += Bilancio(servizio, m).IngressoGenerazione(v);
-        if (anno / 3.6f >= 0.0005f)
+        if (BilancioAnno(servizio).IngressoGenerazione(v) / 3.6f >= 0.0005f)
             return v;
     }
     return VettoreBilancio::Nessuno;

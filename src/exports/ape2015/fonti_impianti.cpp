@@ -200,12 +200,22 @@ int UbicazioneGeneratore(const C &c, int g)
     }
 }
 
+// The heating balance's generator of a kind and number in a month (1..12).
+QuotaGeneratoreBilancio QuotaRiscaldamento(TipoGeneratoreBilancio tipo, int generatore, int m)
+{
+    for (const QuotaGeneratoreBilancio &g : Bilancio(ServizioBilancio::Riscaldamento, m).generatori)
+        if (g.tipo == tipo && g.generatore == generatore)
+            return g;
+    return {};
+}
+
 // A generator's month (1..12) or year (0) in MJ: the heat it gives, what enters it, its losses and its
 // auxiliaries' electricity.
 enum Grandezza { Fornita, Ingresso, Perdite, Elettrica };
 float GeneratoreMese(const C &c, int g, Grandezza q, int m)
 {
     const bool soloPdc = c.progetto.tipog.trimmed() == QLatin1String("P");
+    const bool soloBiomassa = c.progetto.tipog.trimmed() == QLatin1String("B");
     switch (g) {
     case GenCombustione:
         return q == Fornita ? Q_gn_out[m] : q == Ingresso ? Qgn_in_HW[m] : q == Perdite ? Q_l_gn_mese[m] : Q_gn_aux_mese[m];
@@ -214,11 +224,12 @@ float GeneratoreMese(const C &c, int g, Grandezza q, int m)
                : q == Ingresso ? E_PDC_ingresso[m]
                : q == Perdite  ? 0.0f
                                : (soloPdc ? Q_gn_aux_mese[m] : 0.0f);
-    case GenBiomassa:
-        return q == Fornita ? Q_gn_out_bio[m]
-               : q == Ingresso ? Q_bio_in[m]
-               : q == Perdite  ? Q_bio_l[m] + Q_bio_accumulo[m]
-                               : Q_bio_aux[m];
+    case GenBiomassa: {
+        // The biomass generator as the heating balance holds it: its loss is what it takes in and does
+        // not give (its combustion's and its store's).
+        const QuotaGeneratoreBilancio b = QuotaRiscaldamento(TipoGeneratoreBilancio::Biomassa, soloBiomassa ? 1 : 4, m);
+        return q == Fornita ? b.calore : q == Ingresso ? b.ingresso : q == Perdite ? b.PerditeGenerazione() : Q_bio_aux[m];
+    }
     case GenResistenza:
         // Efficiency 1: what it gives is the electricity it takes, no loss, no auxiliaries.
         return q == Fornita || q == Ingresso ? IntegrazioneResistenza(m) : 0.0f;
@@ -229,20 +240,25 @@ float GeneratoreMese(const C &c, int g, Grandezza q, int m)
         return q == Fornita ? QW_integrazione[m] : q == Ingresso ? QW_gn_in[m] : q == Perdite ? QW_gn_Mese[m] : 0.0f;
     case GenAcsPompaCalore:
         return q == Fornita ? Q_PDC_ACS_soddisfatto[m] : q == Ingresso ? E_PDC_ACS_ingresso[m] : 0.0f;
-    default: {
-        // The substation's auxiliaries run every day it serves, heating days and hot-water days.
-        const impianto::GiorniSottostazione giorni = impianto::GiorniServizioSottostazione(m);
-        return q == Fornita ? Q_gn_out[m]
+    default:
+        // The substation's auxiliaries run every day it serves, heating days and hot-water days: the
+        // balance's over the services.
+        return q == Fornita    ? Q_gn_out[m]
                : q == Ingresso ? Stato().impianto.Q_tele_in[m]
                : q == Perdite  ? Q_tele_l[m]
-                               : impianto::EnergiaAusiliariSottostazione(giorni.riscaldamento) +
-                                    impianto::EnergiaAusiliariSottostazione(giorni.acqua_calda);
-    }
+                               : Macchina(TipoGeneratoreBilancio::Teleriscaldamento, 1, m).ausiliari;
     }
 }
 float Generatore(const C &c, int g, Grandezza q, int m)
 {
     return MeseOAnno([&](int k) { return GeneratoreMese(c, g, q, k); }, m);
+}
+// A heat pump's year, the heating's (1) or the hot water's own (2), as the balance holds it over the
+// services it serves: its heat over its electricity.
+float SPFPompa(int g)
+{
+    const QuotaGeneratoreBilancio p = Macchina(TipoGeneratoreBilancio::PompaCalore, g == GenAcsPompaCalore ? 2 : 1, 0);
+    return p.ingresso > 0 ? p.calore / p.ingresso : 0.0f;
 }
 // The month's efficiency: the heat given over what entered (a heat pump's mean COP of the month); the
 // year's the same ratio over the year.
@@ -279,32 +295,25 @@ bool Pompa(int g) { return g == GenPompaCalore || g == GenAcsPompaCalore; }
 
 // ---- Distribution circuits ----
 
-// The heating network's month or year (MJ), as the heating balance holds it: what enters it is what
-// the generators give; it loses its net losses; it gives the rest to the emitters and the air unit's
-// coil; its pumps' electricity is the heating's distribution auxiliaries.
-float IdraulicoMese(Grandezza q, int k)
+// A service's network in a month or the year (MJ), as its balance holds it: what enters it, what it
+// gives the emitters (and the air unit's coil) or the taps, its losses net of its pumps' heat given
+// back; its pumps' electricity: heating's distribution auxiliaries, the hot water's recirculation pump.
+float Rete(ServizioBilancio servizio, Grandezza q, int m)
 {
-    const BilancioServizioMese &b = Bilancio(ServizioBilancio::Riscaldamento, k);
+    const BilancioServizioMese b = BilancioMeseOAnno(servizio, m);
+    const SottosistemaBilancio &d = b.Sottosistema(bilancio::Sottosistema::Distribuzione);
     switch (q) {
-    case Fornita: return Qgn_out_Mese[k] - b.perdite[bilancio::Distribuzione];
-    case Ingresso: return Qgn_out_Mese[k];
-    case Perdite: return b.perdite[bilancio::Distribuzione];
-    default: return b.ausiliari[bilancio::AusiliariDistribuzione];
+    case Fornita: return d.uscita;
+    case Ingresso: return d.ingresso;
+    case Perdite: return d.PerditeNette();
+    default:
+        return servizio == ServizioBilancio::Riscaldamento ? b.ausiliari[bilancio::AusiliariDistribuzione]
+                                                           : MeseOAnno([](int k) { return Ene_ele_pompa_ricircolo[k]; }, m);
     }
 }
-float Idraulico(Grandezza q, int m) { return MeseOAnno([q](int k) { return IdraulicoMese(q, k); }, m); }
-// The hot-water network (MJ): the need it delivers, the need with the network's losses, the losses, the
-// recirculation pump's electricity.
-float AcsMese(Grandezza q, int k)
-{
-    switch (q) {
-    case Fornita: return Qh_W_Mese[k];
-    case Ingresso: return Qh_W_Mese[k] + PerditeReteAcs(k);
-    case Perdite: return PerditeReteAcs(k);
-    default: return Ene_ele_pompa_ricircolo[k];
-    }
-}
-float Acs(Grandezza q, int m) { return MeseOAnno([q](int k) { return AcsMese(q, k); }, m); }
+float Idraulico(Grandezza q, int m) { return Rete(ServizioBilancio::Riscaldamento, q, m); }
+float Acs(Grandezza q, int m) { return Rete(ServizioBilancio::AcquaCalda, q, m); }
+float RendimentoRete(ServizioBilancio servizio, int m = 0) { return BilancioMeseOAnno(servizio, m).Sottosistema(bilancio::Sottosistema::Distribuzione).Rendimento(); }
 // The network's mean water temperature in the month: the generator's the calculation found, else the
 // plant's design mean of flow and return (the heat pump's for a heat pump).
 float TemperaturaFluido(const C &c, int m)
@@ -317,7 +326,6 @@ float TemperaturaFluido(const C &c, int m)
         return (d.dati11300.pompa_calore.TempProgettoMandata + d.dati11300.pompa_calore.TempProgettoRitorno) / 2;
     return (d.generatore_temperatura_mandata + d.generatore_temperatura_ritorno) / 2;
 }
-float Rapporto(float fornita, float ingresso) { return ingresso > 0 ? std::max(fornita / ingresso, 0.0f) : 0.0f; }
 
 // ---- Air-handling unit and solar plant ----
 
@@ -374,13 +382,7 @@ float VentilazioneAnno()
     return q;
 }
 
-float AcsAnno()
-{
-    float q = 0;
-    for (int m = 1; m <= MesiAnno; ++m)
-        q += Qh_W_Mese[m];
-    return q;
-}
+float AcsAnno() { return BilancioAnno(ServizioBilancio::AcquaCalda).fabbisogno; }
 
 // The electricity of the plant's auxiliaries by where it is used (MJ), month 0 the year: heating's and
 // hot water's as their balance holds them by subsystem (a substation's among the generation's, the air
@@ -389,7 +391,7 @@ enum UsoAusiliari { AuxGenerazione, AuxUTA, AuxDistribuzione, AuxEmissione };
 float AusiliariMese(int impianto, UsoAusiliari uso, int m)
 {
     const auto daBilancio = [&](ServizioBilancio s) {
-        const auto &a = Bilancio(s, m).ausiliari;
+        const auto a = BilancioMeseOAnno(s, m).ausiliari;
         return uso == AuxGenerazione     ? a[bilancio::AusiliariGenerazione]
                : uso == AuxDistribuzione ? a[bilancio::AusiliariDistribuzione]
                : uso == AuxEmissione     ? a[bilancio::AusiliariEmissione]
@@ -404,7 +406,8 @@ float AusiliariMese(int impianto, UsoAusiliari uso, int m)
 }
 float Ausiliari(int impianto, UsoAusiliari uso, int m)
 {
-    if (m > 0)
+    // Heating's and hot water's year is their balance's.
+    if (m > 0 || impianto == ServizioRiscaldamento || impianto == ServizioAcs)
         return AusiliariMese(impianto, uso, m);
     float q = 0;
     for (int k = 1; k <= MesiAnno; ++k)
@@ -434,12 +437,12 @@ float Ausiliari(int impianto, UsoAusiliari uso, int m)
         RIGA(p "efficienza", "given / entered (a heat pump's month COP_medio_mensile_PDC, COP_medio_mensile_PDC_ACS), 4 decimals",            \
              D4(EfficienzaGeneratore(c, i.generatore, m)))
 
-#define RISULTATI_CIRCUITO(p, f, m)                                                                                  \
+#define RISULTATI_CIRCUITO(p, f, s, m)                                                                                  \
     RIGA(p "fabbisogno", "heat given (MJ) in kWh", KWh(f(Fornita, m))),                                               \
         RIGA(p "energiaInIngresso", "heat entering (MJ) in kWh", KWh(f(Ingresso, m))),                               \
         RIGA(p "perdite", "the network's losses (MJ) in kWh", KWh(f(Perdite, m))),                                        \
         RIGA(p "energiaElettrica", "the pumps' electricity (MJ) in kWh", KWh(f(Elettrica, m))),                       \
-        RIGA(p "efficienza", "given / entering, 4 decimals", D4(Rapporto(f(Fornita, m), f(Ingresso, m))))
+        RIGA(p "efficienza", "the balance's distribution efficiency (out / in), 4 decimals", D4(RendimentoRete(s, m)))
 
 #define RISULTATI_UTA(p, m)                                                                                          \
     RIGA(p "fabbisogno", "fabbisogno_UTA_riscaldamento (MJ) in kWh", KWh(SommaMesi(fabbisogno_UTA_riscaldamento, m))), \
@@ -448,8 +451,8 @@ float Ausiliari(int impianto, UsoAusiliari uso, int m)
 
 #define RISULTATI_SOLARE(p, m)                                                                                       \
     RIGA(p "energiaProdotta", "Q_sol_out (MJ) in kWh", KWh(SommaMesi(Q_sol_out, m))),                               \
-        RIGA(p "energiaUtileW", "Q_sol_out - QW_eccesso_solare (MJ) in kWh",                                         \
-             KWh(SommaMesi(Q_sol_out, m) - SommaMesi(QW_eccesso_solare, m))),                                        \
+        RIGA(p "energiaUtileW", "the solar heat the hot-water balance uses (its solar generator's) (MJ) in kWh",    \
+             KWh(BilancioMeseOAnno(ServizioBilancio::AcquaCalda, m).generatori[bilancio::Solare].calore)),           \
         RIGA(p "energiaExtra", "QW_eccesso_solare (MJ) in kWh", KWh(SommaMesi(QW_eccesso_solare, m)))
 
 #define G "impianti/impianto[impianto]/generazione[seGenerazione]/listaGeneratori/generatore[generatore]/"
@@ -474,9 +477,9 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(S "riscaldamento[seRiscaldamento]/impiantoSimulato", "the schema's fixed text when the project has no generator (tipog A)",
          impianto::GeneratoreAssente() ? Valore(QStringLiteral("SIMULATO IN QUANTO ASSENTE")) : std::nullopt),
     RIGA(S "acs[seAcs]/listaZone/idZona[zona]", "the zones in use (their zonaH)", Testo(i.zona)),
-    RIGA(S "acs[seAcs]/fabbisogno/valoriMensili/valore[mese]", "Qh_W_Mese[month] (MJ) in kWh, 2 decimals",
-         KWh(Qh_W_Mese[i.mese])),
-    RIGA(S "acs[seAcs]/fabbisogno/valoreAnnuale", "sum of Qh_W_Mese (MJ) in kWh, 2 decimals", KWh(AcsAnno())),
+    RIGA(S "acs[seAcs]/fabbisogno/valoriMensili/valore[mese]", "the hot-water balance's need of the month (MJ) in kWh, 2 decimals",
+         KWh(Bilancio(ServizioBilancio::AcquaCalda, i.mese).fabbisogno)),
+    RIGA(S "acs[seAcs]/fabbisogno/valoreAnnuale", "the hot-water balance's need of the year (MJ) in kWh, 2 decimals", KWh(AcsAnno())),
     RIGA(S "raffrescamento[seRaffrescamento]/listaZone/idZona[zonaRaffrescata]", "the cooled zones (their zonaC)",
          Testo(i.zona)),
     RIGA(S "raffrescamento[seRaffrescamento]/fabbisogno/valoriMensili/valore[mese]",
@@ -501,8 +504,8 @@ constexpr FonteDatoCalcolo Fonti[] = {
          Testo(UbicazioneGeneratore(c, i.generatore))),
     RIGA(GD "fluidoTermovettore", "code: fluido \"N\" air 1, else water 0; a hot-water heater water 0",
          Testo(i.generatore >= GenAcsCombustione || Idronico(c) ? 0 : 1)),
-    RIGA(GD "risultati/SPF", "heat pumps only: the year's given / entered, 4 decimals",
-         Pompa(i.generatore) ? Valore(D4(EfficienzaGeneratore(c, i.generatore, 0))) : std::nullopt),
+    RIGA(GD "risultati/SPF", "heat pumps only: the balance's year of the pump, heat over electricity, 4 decimals",
+         Pompa(i.generatore) ? Valore(D4(SPFPompa(i.generatore))) : std::nullopt),
     RISULTATI_GENERATORE(GD "risultati/valoriMensili/mese[mese]/", i.mese),
     RISULTATI_GENERATORE(GD "risultati/valoriAnnuali/", 0),
     RIGA(GC "fonteRendimento", "code: tipo_calcolo_rendimento_generazione 0 precalculated 1, else analytic 0; biomass and hot-water heater precalculated 1",
@@ -567,21 +570,21 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RISULTATI_SOLARE(SOL "risultati/valoriAnnuali/", 0),
     // Distribution: the heating network (water) and the hot-water network.
     RIGA(DI "descrizione", "the circuit's kind", QStringLiteral("Rete di distribuzione del riscaldamento")),
-    RIGA(DI "rendimento", "the year's given / entering, 4 decimals", D4(Rapporto(Idraulico(Fornita, 0), Idraulico(Ingresso, 0)))),
+    RIGA(DI "rendimento", "the heating balance's year distribution efficiency (out / in), 4 decimals", D4(RendimentoRete(ServizioBilancio::Riscaldamento))),
     RIGA(DI "fonteRendimento", "code: tipo_calcolo_etad 2 analytic 0, else precalculated 1",
          Testo(c.progetto.tipo_calcolo_etad == 2 ? 0 : 1)),
     RIGA(DI "temperaturaMediaFluido/valore[mese]",
          "teta_gn_w_mese[month] when the calculation sets it, else the design mean of flow and return (heat pump: pompa_calore TempProgettoMandata and TempProgettoRitorno; else generatore_temperatura_mandata and _ritorno) (degC), 2 decimals",
          D2(TemperaturaFluido(c, i.mese))),
-    RISULTATI_CIRCUITO(DI "risultati/valoriMensili/mese[mese]/", Idraulico, i.mese),
-    RISULTATI_CIRCUITO(DI "risultati/valoriAnnuali/", Idraulico, 0),
+    RISULTATI_CIRCUITO(DI "risultati/valoriMensili/mese[mese]/", Idraulico, ServizioBilancio::Riscaldamento, i.mese),
+    RISULTATI_CIRCUITO(DI "risultati/valoriAnnuali/", Idraulico, ServizioBilancio::Riscaldamento, 0),
     RIGA(DW "descrizione", "the circuit's kind", QStringLiteral("Rete di distribuzione dell'acqua calda sanitaria")),
-    RIGA(DW "rendimento", "the year's given / entering, 4 decimals", D4(Rapporto(Acs(Fornita, 0), Acs(Ingresso, 0)))),
+    RIGA(DW "rendimento", "the hot-water balance's year distribution efficiency (out / in), 4 decimals", D4(RendimentoRete(ServizioBilancio::AcquaCalda))),
     RIGA(DW "fonteRendimento", "code: analytic 0 when the hot-water network has pipes (numero_tubazioniACS > 0), else 1",
          Testo(c.progetto.numero_tubazioniACS > 0 ? 0 : 1)),
     RIGA(DW "temperaturaMediaFluido", "Progetto_TempErog (degC), 2 decimals", D2(c.progetto.Progetto_TempErog)),
-    RISULTATI_CIRCUITO(DW "risultati/valoriMensili/mese[mese]/", Acs, i.mese),
-    RISULTATI_CIRCUITO(DW "risultati/valoriAnnuali/", Acs, 0),
+    RISULTATI_CIRCUITO(DW "risultati/valoriMensili/mese[mese]/", Acs, ServizioBilancio::AcquaCalda, i.mese),
+    RISULTATI_CIRCUITO(DW "risultati/valoriAnnuali/", Acs, ServizioBilancio::AcquaCalda, 0),
     AUSILIARI(X "valoriMensili/mese[mese]/", i.mese),
     AUSILIARI(X "valoriAnnuali/", 0),
 };

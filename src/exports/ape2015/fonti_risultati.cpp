@@ -102,50 +102,22 @@ const ValoriServizi &Rinnovabile() { return EPI_ren[0]; }
 const ValoriServizi &NonRinnovabile() { return EPI_nren[0]; }
 
 
-// ---- Heating chain (MJ) ----
+// ---- The services' balance: a month's (1..12) or the year's (0) record of each service ----
 
-float IngressoEmissione(int z, int m)
-{
-    const float e = rendimento_emissioneMese[m][z];
-    return e > 0 ? Q_H_netto_zona[m][z] / e : 0;
-}
-float QeOut(int m) { return Q_primo_H_Mese[m]; }
-float QeIn(int m) { return SommaZone([m](int z) { return IngressoEmissione(z, m); }); }
-float QrIn(int m) { return SommaZone([m](int z) { return Q_e_in[m][z]; }); }
-
-// The heating distribution's net losses, the network's less the heat its pumps give back, as the
-// balance of the heating service holds them; its output is what the generator gives less them (the
-// emitters' and the air unit's coil's), so QdOut / ETAd is QgOut.
-float QldH(int m) { return BilancioMese(ServizioBilancio::Riscaldamento, m).perdite[bilancio::Distribuzione]; }
-float QgOut(int m) { return Qgn_out_Mese[m]; }
-float QdOutH(int m) { return QgOut(m) - QldH(m); }
-
-// ---- The services' balance: auxiliaries by subsystem (MJ of electricity), generation ----
-
-const BilancioServizioMese &BilH(int m) { return Bilancio(ServizioBilancio::Riscaldamento, m); }
-const BilancioServizioMese &BilW(int m) { return Bilancio(ServizioBilancio::AcquaCalda, m); }
-template <bilancio::Ausiliario A> float AusH(int m) { return BilH(m).ausiliari[A]; }
-template <bilancio::Ausiliario A> float AusW(int m) { return BilW(m).ausiliari[A]; }
+BilancioServizioMese BilH(int m) { return BilancioMeseOAnno(ServizioBilancio::Riscaldamento, m); }
+BilancioServizioMese BilW(int m) { return BilancioMeseOAnno(ServizioBilancio::AcquaCalda, m); }
+using SS = bilancio::Sottosistema;
 // The cooling and ventilation services and the envelope's terms, as the record holds them.
-const BilancioServizioMese &BilC(int m) { return Bilancio(ServizioBilancio::Raffrescamento, m); }
-const BilancioServizioMese &BilV(int m) { return Bilancio(ServizioBilancio::Ventilazione, m); }
+BilancioServizioMese BilC(int m) { return BilancioMeseOAnno(ServizioBilancio::Raffrescamento, m); }
+BilancioServizioMese BilV(int m) { return BilancioMeseOAnno(ServizioBilancio::Ventilazione, m); }
 template <bilancio::Ausiliario A> float AusC(int m) { return BilC(m).ausiliari[A]; }
 template <float InvolucroBilancio::*T> float InvH(int m) { return BilH(m).involucro.*T; }
 template <float InvolucroBilancio::*T> float InvC(int m) { return BilC(m).involucro.*T; }
 template <float FreddoBilancio::*T> float FreddoC(int m) { return BilC(m).freddo.*T; }
-float QlgH(int m) { return BilH(m).PerditeGenerazione(); }
-// The electricity of an electric back-up (the resistance that makes what a heat pump leaves).
-float IntegrazioneElettrica(const BilancioServizioMese &b)
-{
-    const QuotaGeneratoreBilancio &g = b.generatori[bilancio::Integrazione];
-    return g.tipo == TipoGeneratoreBilancio::ResistenzaElettrica ? g.ingresso : 0.0f;
-}
 
 // A carrier's name in a fuel block: the heating's fuel as the project names it.
 QString NomeVettore(const C &c, VettoreBilancio v);
 
-// Hot-water volume from its need: rho c V (40 - 15) °C, 4.186 kJ/(kg K), m³.
-float VolumeAcs(int m) { return Qh_W_Mese[m] / (1000 * 4.186e-3f * 25); }
 
 QString Combustibile(const C &c)
 {
@@ -174,7 +146,7 @@ QString CombustibileAcs(const C &c)
 {
     const int k = c.progetto.acqua_calda_tipo_apparecchio;
     if (c.progetto.ACSInRisc == 1)
-        return Combustibile(c);
+        return NomeVettore(c, VettoreAcsBilancio(c.progetto));
     if (k == 6 || k == 11)
         return QStringLiteral("Energia elettrica");
     // Its own heater burns the project's fuel, the LPG heater LPG.
@@ -182,32 +154,7 @@ QString CombustibileAcs(const C &c)
     return t.isEmpty() ? QStringLiteral("Non indicato") : t;
 }
 
-// The building's heat pumps over the year (heating, and the hot-water one of its own): the heat they give
-// over the energy they take; none, no value.
-std::optional<float> SPFEdificio(const C &c)
-{
-    const bool riscaldamento = c.progetto.tipog == QLatin1String("P") || c.progetto.tipog == QLatin1String("T");
-    const bool acs = c.progetto.acqua_calda == 1 && c.progetto.ACSInRisc != 1 && c.progetto.acqua_calda_tipo_apparecchio == 11;
-    if (!riscaldamento && !acs)
-        return std::nullopt;
-    float dato = 0, preso = 0;
-    for (int m = 1; m <= MesiAnno; ++m) {
-        if (riscaldamento) {
-            dato += Q_PDC_soddisfatto[m];
-            preso += E_PDC_ingresso[m];
-        }
-        if (acs) {
-            dato += Q_PDC_ACS_soddisfatto[m];
-            preso += E_PDC_ACS_ingresso[m];
-        }
-    }
-    return Rapporto(dato, preso);
-}
 
-// ---- Hot-water chain (MJ) ----
-
-// What leaves the hot-water network is the need drawn at the taps: the calculation has no delivery loss.
-float AcsDOut(int m) { return BilW(m).fabbisogno; }
 
 #define P "risultatiCalcolo/periodo/"
 #define RIF_NEED(p, h, c)                                                                                             \
@@ -252,194 +199,198 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
 // One month's (or the year's, month 0) balances of the building.
 #define FABBISOGNI(p, m)                                                                                              \
     RIGA(p "riscaldamento/involucro/extraFlusso", "the heating balance's extra flow (the zones' sky radiation), kWh",   \
-         KWh(MeseOAnno(m, InvH<&InvolucroBilancio::extra_flusso>))),                                                  \
+         KWh(InvH<&InvolucroBilancio::extra_flusso>(m))),                                                  \
         RIGA(p "riscaldamento/involucro/trasmissione", "the heating balance's transmission, kWh",                     \
-             KWh(MeseOAnno(m, InvH<&InvolucroBilancio::trasmissione>))),                                              \
+             KWh(InvH<&InvolucroBilancio::trasmissione>(m))),                                              \
         RIGA(p "riscaldamento/involucro/ventilazione", "the heating balance's ventilation, kWh",                      \
-             KWh(MeseOAnno(m, InvH<&InvolucroBilancio::ventilazione>))),                                              \
+             KWh(InvH<&InvolucroBilancio::ventilazione>(m))),                                              \
         RIGA(p "riscaldamento/involucro/apportiSolari", "the heating balance's glazing gains, kWh",                   \
-             KWh(MeseOAnno(m, InvH<&InvolucroBilancio::apporti_solari>))),                                            \
+             KWh(InvH<&InvolucroBilancio::apporti_solari>(m))),                                            \
         RIGA(p "riscaldamento/involucro/apportiInterni", "the heating balance's internal gains, kWh",                 \
-             KWh(MeseOAnno(m, InvH<&InvolucroBilancio::apporti_interni>))),                                           \
+             KWh(InvH<&InvolucroBilancio::apporti_interni>(m))),                                           \
         RIGA(p "riscaldamento/involucro/apportiLatenti", "0: UNI/TS 11300 computes no latent loads", QStringLiteral("0")), \
         RIGA(p "riscaldamento/involucro/QHnd", "the heating balance's need of the zones (Q_H_edificio_tot_mese), kWh", \
-             KWh(MeseOAnno(m, InvH<&InvolucroBilancio::fabbisogno>))),                                                \
+             KWh(InvH<&InvolucroBilancio::fabbisogno>(m))),                                                \
         RIGA(p "riscaldamento/involucro/Qlr", "the heating balance's recovered heat (the hot water's losses), kWh",   \
-             KWh(MeseOAnno(m, [](int k) { return BilH(k).recuperato; }))),                                            \
+             KWh(BilH(m).recuperato)),                                            \
         RIGA(p "riscaldamento/involucro/QHimp", "Q_H_edificio_impianto_mese, kWh",                                     \
              KWh(MeseOAnno(m, [](int k) { return Q_H_edificio_impianto_mese[k]; }))),                                 \
-        RIGA(p "riscaldamento/impianto/emissione/QeOut", "Q_primo_H_Mese, kWh", KWh(MeseOAnno(m, QeOut))),            \
-        RIGA(p "riscaldamento/impianto/emissione/Qle", "sum of Q_H_netto_zona / eta_e - Q_H_netto_zona, kWh",          \
-             KWh(MeseOAnno(m, QeIn) - MeseOAnno(m, QeOut))),                                                          \
-        RIGA(p "riscaldamento/impianto/emissione/ETAe", "QeOut / its input, 4 decimals",                              \
-             D4(Rapporto(MeseOAnno(m, QeOut), MeseOAnno(m, QeIn)))),                                                  \
-        RIGA(p "riscaldamento/impianto/regolazione/Qlr", "sum of Q_e_in - the emission's input, kWh",                 \
-             KWh(MeseOAnno(m, QrIn) - MeseOAnno(m, QeIn))),                                                           \
-        RIGA(p "riscaldamento/impianto/regolazione/ETAr", "the emission's input / Q_e_in, 4 decimals",                \
-             D4(Rapporto(MeseOAnno(m, QeIn), MeseOAnno(m, QrIn)))),                                                   \
-        RIGA(p "riscaldamento/impianto/distribuzione/QdOut", "Qgn_out_Mese - the balance's distribution losses, kWh", \
-             KWh(MeseOAnno(m, QdOutH))),                                                                              \
-        RIGA(p "riscaldamento/impianto/distribuzione/Qld", "the heating balance's distribution losses (net), kWh",    \
-             KWh(MeseOAnno(m, QldH))),                                                                                \
-        RIGA(p "riscaldamento/impianto/distribuzione/ETAd", "QdOut / Qgn_out_Mese, 4 decimals",                       \
-             D4(Rapporto(MeseOAnno(m, QdOutH), MeseOAnno(m, QgOut)))),                \
-        RIGA(p "riscaldamento/impianto/accumulo/Qla", "0: the heating plant has no storage in the calculation",       \
-             QStringLiteral("0")),                                                                                    \
-        RIGA(p "riscaldamento/impianto/generazione/QgOut", "Qgn_out_Mese, kWh",                                        \
-             KWh(MeseOAnno(m, QgOut))),                                               \
-        RIGA(p "riscaldamento/impianto/generazione/Qlg", "the heating balance's generation losses (its generators' share), kWh", \
-             KWh(MeseOAnno(m, QlgH))),                                                                                \
-        RIGA(p "riscaldamento/impianto/generazione/ETAg", "Qgn_out / (Qgn_out + the balance's generation losses), 4 decimals", \
-             D4(Rapporto(MeseOAnno(m, QgOut), MeseOAnno(m, QgOut) + MeseOAnno(m, QlgH)))),                           \
+        RIGA(p "riscaldamento/impianto/emissione/QeOut", "the heating balance's emission output (Q'h), kWh",           \
+             KWh(BilH(m).Sottosistema(SS::Emissione).uscita)),                                                      \
+        RIGA(p "riscaldamento/impianto/emissione/Qle", "the heating balance's emission losses, kWh",                  \
+             KWh(BilH(m).Sottosistema(SS::Emissione).perdite)),                                                     \
+        RIGA(p "riscaldamento/impianto/emissione/ETAe", "the heating balance's emission efficiency (out / in), 4 decimals", \
+             D4(BilH(m).Sottosistema(SS::Emissione).Rendimento())),                                                 \
+        RIGA(p "riscaldamento/impianto/regolazione/Qlr", "the heating balance's control losses, kWh",                 \
+             KWh(BilH(m).Sottosistema(SS::Regolazione).perdite)),                                                   \
+        RIGA(p "riscaldamento/impianto/regolazione/ETAr", "the heating balance's control efficiency (out / in), 4 decimals", \
+             D4(BilH(m).Sottosistema(SS::Regolazione).Rendimento())),                                               \
+        RIGA(p "riscaldamento/impianto/distribuzione/QdOut", "the heating balance's distribution output (the emitters' and the air unit's coil's input), kWh", \
+             KWh(BilH(m).Sottosistema(SS::Distribuzione).uscita)),                                                  \
+        RIGA(p "riscaldamento/impianto/distribuzione/Qld", "the heating balance's distribution losses net of its pumps' recovered heat, kWh", \
+             KWh(BilH(m).Sottosistema(SS::Distribuzione).PerditeNette())),                                          \
+        RIGA(p "riscaldamento/impianto/distribuzione/ETAd", "the heating balance's distribution efficiency (out / in), 4 decimals", \
+             D4(BilH(m).Sottosistema(SS::Distribuzione).Rendimento())),                                             \
+        RIGA(p "riscaldamento/impianto/accumulo/Qla", "the heating balance's storage losses (the heating plant has no store in the calculation), kWh", \
+             KWh(BilH(m).Sottosistema(SS::Accumulo).perdite)),                                                      \
+        RIGA(p "riscaldamento/impianto/generazione/QgOut", "the heating balance's generation output (Qgn_out_Mese), kWh", \
+             KWh(BilH(m).Sottosistema(SS::Generazione).uscita)),                                                    \
+        RIGA(p "riscaldamento/impianto/generazione/Qlg", "the heating balance's generation losses (main generator and back-up), kWh", \
+             KWh(BilH(m).PerditeGenerazione())),                                                                    \
+        RIGA(p "riscaldamento/impianto/generazione/ETAg", "the heat the heating balance's generators beside the sun give / the energy of their carriers they take in for it, 4 decimals", \
+             D4(BilH(m).RendimentoGenerazione())),                                                                  \
         RIGA(p "riscaldamento/impianto/generazione/Qintegrazione", "the heating balance's electric back-up's electricity, kWh", \
-             KWh(MeseOAnno(m, [](int k) { return IntegrazioneElettrica(BilH(k)); }))),                               \
+             KWh(BilH(m).IntegrazioneElettrica())),                                                                 \
         RIGA(p "riscaldamento/impianto/ausiliariElettrici/ausiliariEmissione",                                        \
-             "the heating balance's emission auxiliaries (electricity), kWh", KWh(MeseOAnno(m, AusH<bilancio::AusiliariEmissione>))), \
+             "the heating balance's emission auxiliaries (electricity), kWh", KWh(BilH(m).ausiliari[bilancio::AusiliariEmissione])), \
         RIGA(p "riscaldamento/impianto/ausiliariElettrici/ausiliariDistribuzione",                                    \
              "the heating balance's distribution auxiliaries: its share of Qaux_d_ele + Qaux_d_coge, the heat pump's, the air unit's coil circuit (electricity), kWh", \
-             KWh(MeseOAnno(m, AusH<bilancio::AusiliariDistribuzione>))),                                              \
+             KWh(BilH(m).ausiliari[bilancio::AusiliariDistribuzione])),                                             \
         RIGA(p "riscaldamento/impianto/ausiliariElettrici/ausiliariGenerazione",                                      \
              "the heating balance's generation auxiliaries: burner, biomass, substation, heat pump's source (electricity), kWh", \
-             KWh(MeseOAnno(m, AusH<bilancio::AusiliariGenerazione>))),                                                \
+             KWh(BilH(m).ausiliari[bilancio::AusiliariGenerazione])),                                               \
         RIGA(p "riscaldamento/impianto/energiaPrimaria/QPnr", "energia_primaria_nren[month].H, kWh",                   \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].H; }))),                                    \
+             KWh(energia_primaria_nren[m].H)),                                    \
         RIGA(p "riscaldamento/impianto/energiaPrimaria/QPr", "energia_primaria_ren[month].H, kWh",                     \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_ren[k].H; }))),                                     \
+             KWh(energia_primaria_ren[m].H)),                                     \
         RIGA(p "riscaldamento/impianto/energiaPrimaria/QP", "energia_primaria_tot[month].H, kWh",                      \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].H; }))),                                     \
-        RIGA(p "riscaldamento/impianto/combustibile/tipoCombustibile", "combustibile, trimmed; a district network \"Teleriscaldamento\"", Combustibile(c)),     \
+             KWh(energia_primaria_tot[m].H)),                                     \
+        RIGA(p "riscaldamento/impianto/combustibile/tipoCombustibile", "the name of the carrier cmb counts: combustibile, trimmed, for a fuel; else the carrier's", NomeVettore(c, VettoreRiscaldamentoBilancio(c.progetto))),     \
         RIGA(p "riscaldamento/impianto/combustibile/cmb", "what the heating balance's generators take in of the named carrier, kWh, 3 decimals", \
-             D3(MeseOAnno(m, [&c](int k) { return BilH(k).IngressoGenerazione(VettoreRiscaldamentoBilancio(c.progetto)); }) / 3.6f)), \
+             D3(BilH(m).IngressoGenerazione(VettoreRiscaldamentoBilancio(c.progetto)) / 3.6f)),                     \
         RIGA(p "riscaldamento/impianto/combustibile/unMisura", "format code kWh", QStringLiteral("kWh")),            \
         RIGA(p "riscaldamento/impianto/combustibile[seAltroVettoreRiscaldamento]/tipoCombustibile",                   \
              "the other carrier (a heat pump beside the boiler)", NomeVettore(c, AltroVettoreRiscaldamento(c.progetto))), \
         RIGA(p "riscaldamento/impianto/combustibile[seAltroVettoreRiscaldamento]/cmb",                                \
              "what the heating balance's generators take in of it, kWh, 3 decimals",                                  \
-             D3(MeseOAnno(m, [&c](int k) { return BilH(k).IngressoGenerazione(AltroVettoreRiscaldamento(c.progetto)); }) / 3.6f)), \
+             D3(BilH(m).IngressoGenerazione(AltroVettoreRiscaldamento(c.progetto)) / 3.6f)),                        \
         RIGA(p "riscaldamento/impianto/combustibile[seAltroVettoreRiscaldamento]/unMisura", "format code kWh", QStringLiteral("kWh")), \
         RIGA(p "riscaldamento/impianto/combustibile[seBiomassaIntegrativa]/tipoCombustibile", "the biomass boiler's fuel", \
              QStringLiteral("Biomassa solida")),                                                                      \
-        RIGA(p "riscaldamento/impianto/combustibile[seBiomassaIntegrativa]/cmb", "Q_bio_in, kWh, 3 decimals",       \
-             D3(MeseOAnno(m, [](int k) { return Q_bio_in[k]; }) / 3.6f)),                                             \
+        RIGA(p "riscaldamento/impianto/combustibile[seBiomassaIntegrativa]/cmb", "what the biomass generator beside the main one takes in (the heating balance's back-up), kWh, 3 decimals", \
+             D3(Macchina(TipoGeneratoreBilancio::Biomassa, 4, m).ingresso / 3.6f)),                                  \
         RIGA(p "riscaldamento/impianto/combustibile[seBiomassaIntegrativa]/unMisura", "format code kWh", QStringLiteral("kWh")), \
         RIGA(p "raffrescamento/involucro/extraFlusso", "the cooling balance's extra flow (the cooled zones' sky radiation), kWh", \
-             KWh(MeseOAnno(m, InvC<&InvolucroBilancio::extra_flusso>))),                                              \
+             KWh(InvC<&InvolucroBilancio::extra_flusso>(m))),                                              \
         RIGA(p "raffrescamento/involucro/trasmissione", "the cooling balance's transmission (sky radiation in, opaque gains out), kWh", \
-             KWh(MeseOAnno(m, InvC<&InvolucroBilancio::trasmissione>))),                                              \
+             KWh(InvC<&InvolucroBilancio::trasmissione>(m))),                                              \
         RIGA(p "raffrescamento/involucro/ventilazione", "the cooling balance's ventilation, kWh",                     \
-             KWh(MeseOAnno(m, InvC<&InvolucroBilancio::ventilazione>))),                                              \
+             KWh(InvC<&InvolucroBilancio::ventilazione>(m))),                                              \
         RIGA(p "raffrescamento/involucro/apportiSolari", "the cooling balance's glazing gains, kWh",                  \
-             KWh(MeseOAnno(m, InvC<&InvolucroBilancio::apporti_solari>))),                                            \
+             KWh(InvC<&InvolucroBilancio::apporti_solari>(m))),                                            \
         RIGA(p "raffrescamento/involucro/apportiInterni", "the cooling balance's internal gains, kWh",                \
-             KWh(MeseOAnno(m, InvC<&InvolucroBilancio::apporti_interni>))),                                           \
+             KWh(InvC<&InvolucroBilancio::apporti_interni>(m))),                                           \
         RIGA(p "raffrescamento/involucro/apportiLatenti", "0: UNI/TS 11300 computes no latent loads", QStringLiteral("0")), \
         RIGA(p "raffrescamento/involucro/QCnd", "the cooling balance's need of the cooled zones, kWh",                \
-             KWh(MeseOAnno(m, InvC<&InvolucroBilancio::fabbisogno>))),                                                \
+             KWh(InvC<&InvolucroBilancio::fabbisogno>(m))),                                                \
         RIGA(p "raffrescamento/involucro/QCimp", "the cooling record's heat the machines are asked, kWh",             \
-             KWh(MeseOAnno(m, [](int k) { return BilC(k).Richiesto(); }))),                                           \
+             KWh(BilC(m).Richiesto())),                                           \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/QeOut", "the cooling record's need (what the terminals give), kWh",                     \
-             KWh(MeseOAnno(m, [](int k) { return BilC(k).fabbisogno; }))),                                            \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/Qle", "the cooling record's emission loss, kWh", KWh(MeseOAnno(m, FreddoC<&FreddoBilancio::perdita_emissione>))), \
+             KWh(BilC(m).fabbisogno)),                                            \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/Qle", "the cooling record's emission loss, kWh", KWh(FreddoC<&FreddoBilancio::perdita_emissione>(m))), \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/ETAe", "the cooling record's need / the terminals' input, 4 decimals",                  \
-             D4(Rapporto(MeseOAnno(m, [](int k) { return BilC(k).fabbisogno; }), MeseOAnno(m, FreddoC<&FreddoBilancio::ingresso_emissione>)))), \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/regolazione/Qlr", "the cooling record's control loss, kWh", KWh(MeseOAnno(m, FreddoC<&FreddoBilancio::perdita_regolazione>))), \
+             D4(Rapporto(BilC(m).fabbisogno, FreddoC<&FreddoBilancio::ingresso_emissione>(m)))), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/regolazione/Qlr", "the cooling record's control loss, kWh", KWh(FreddoC<&FreddoBilancio::perdita_regolazione>(m))), \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/regolazione/ETAr", "the cooling record's terminals' input / the control's input, 4 decimals",     \
-             D4(Rapporto(MeseOAnno(m, FreddoC<&FreddoBilancio::ingresso_emissione>), MeseOAnno(m, FreddoC<&FreddoBilancio::uscita_distribuzione>)))), \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/QdOut", "the cooling record's network output, kWh", KWh(MeseOAnno(m, FreddoC<&FreddoBilancio::uscita_distribuzione>))), \
+             D4(Rapporto(FreddoC<&FreddoBilancio::ingresso_emissione>(m), FreddoC<&FreddoBilancio::uscita_distribuzione>(m)))), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/QdOut", "the cooling record's network output, kWh", KWh(FreddoC<&FreddoBilancio::uscita_distribuzione>(m))), \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/Qld", "the cooling record's distribution loss, kWh",                               \
-             KWh(MeseOAnno(m, [](int k) { return BilC(k).perdite[bilancio::Distribuzione]; }))),                      \
+             KWh(BilC(m).perdite[bilancio::Distribuzione])),                      \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/ETAd", "the cooling record's network output / its input, 4 decimals",              \
-             D4(Rapporto(MeseOAnno(m, FreddoC<&FreddoBilancio::uscita_distribuzione>), MeseOAnno(m, FreddoC<&FreddoBilancio::ingresso_distribuzione>)))), \
+             D4(Rapporto(FreddoC<&FreddoBilancio::uscita_distribuzione>(m), FreddoC<&FreddoBilancio::ingresso_distribuzione>(m)))), \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/accumulo/Qla", "the cooling record's storage loss, kWh",                                         \
-             KWh(MeseOAnno(m, [](int k) { return BilC(k).perdite[bilancio::Accumulo]; }))),                           \
+             KWh(BilC(m).perdite[bilancio::Accumulo])),                           \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/QgOut", "the heat the cooling record's machines remove, kWh",                        \
-             KWh(MeseOAnno(m, [](int k) { return BilC(k).CaloreGenerazione(); }))),                                   \
+             KWh(BilC(m).CaloreGenerazione())),                                   \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/Qlg", "the cooling record's generation losses (none: a machine's are in its EER), kWh", \
-             KWh(MeseOAnno(m, [](int k) { return BilC(k).PerditeGenerazione(); }))),                                  \
+             KWh(BilC(m).PerditeGenerazione())),                                  \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/ETAg", "the heat the cooling record's machines remove / their electricity (the mean EER), 4 decimals", \
-             D4(Rapporto(MeseOAnno(m, [](int k) { return BilC(k).CaloreGenerazione(); }),                             \
-                         MeseOAnno(m, [](int k) { return BilC(k).IngressoGenerazione(); })))),                        \
+             D4(Rapporto(BilC(m).CaloreGenerazione(),                             \
+                         BilC(m).IngressoGenerazione()))),                        \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/Qintegrazione", "the cooling record's electric back-up's electricity, kWh",          \
-             KWh(MeseOAnno(m, [](int k) { return IntegrazioneElettrica(BilC(k)); }))),                                \
+             KWh(BilC(m).IntegrazioneElettrica())),                                \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/ausiliariElettrici/ausiliariEmissione", "the cooling record's emission auxiliaries, kWh",        \
-             KWh(MeseOAnno(m, AusC<bilancio::AusiliariEmissione>))),                                                  \
+             KWh(AusC<bilancio::AusiliariEmissione>(m))),                                                  \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/ausiliariElettrici/ausiliariDistribuzione", "the cooling record's distribution auxiliaries, kWh", \
-             KWh(MeseOAnno(m, AusC<bilancio::AusiliariDistribuzione>))),                                              \
+             KWh(AusC<bilancio::AusiliariDistribuzione>(m))),                                              \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/ausiliariElettrici/ausiliariGenerazione", "the cooling record's generation auxiliaries, kWh",    \
-             KWh(MeseOAnno(m, AusC<bilancio::AusiliariGenerazione>))),                                                \
+             KWh(AusC<bilancio::AusiliariGenerazione>(m))),                                                \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/energiaPrimaria/QPnr", "energia_primaria_nren[month].C, kWh",                                      \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].C; }))),                                    \
+             KWh(energia_primaria_nren[m].C)),                                    \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/energiaPrimaria/QPr", "energia_primaria_ren[month].C, kWh",                                        \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_ren[k].C; }))),                                     \
+             KWh(energia_primaria_ren[m].C)),                                     \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/energiaPrimaria/QP", "energia_primaria_tot[month].C, kWh",                                         \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].C; }))),                                     \
+             KWh(energia_primaria_tot[m].C)),                                     \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/combustibile/tipoCombustibile", "the machines run on electricity", QStringLiteral("Energia elettrica")), \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/combustibile/cmb", "the cooling record's machines' electricity, kWh, 3 decimals", \
-             D3(MeseOAnno(m, [](int k) { return BilC(k).IngressoGenerazione(VettoreBilancio::Elettricita); }) / 3.6f)), \
+             D3(BilC(m).IngressoGenerazione(VettoreBilancio::Elettricita) / 3.6f)), \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/combustibile/unMisura", "format code kWh", QStringLiteral("kWh")),                                 \
-        RIGA(p "acs/consumi/VolAcs", "Qh_W_Mese / (rho c x 25 K), m³, 2 decimals", D2(MeseOAnno(m, VolumeAcs))),       \
-        RIGA(p "acs/consumi/Qw", "Qh_W_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return Qh_W_Mese[k]; }))),            \
-        RIGA(p "acs/impianto[seEdificioAcs]/QerOut", "Qh_W_Mese, kWh", KWh(MeseOAnno(m, [](int k) { return Qh_W_Mese[k]; }))),            \
-        RIGA(p "acs/impianto[seEdificioAcs]/Qler", "0: the calculation has no delivery loss for hot water", QStringLiteral("0")),        \
-        RIGA(p "acs/impianto[seEdificioAcs]/distribuzione/QdOut", "the hot-water balance's need, kWh", KWh(MeseOAnno(m, AcsDOut))),      \
-        RIGA(p "acs/impianto[seEdificioAcs]/distribuzione/Qld", "the hot-water balance's distribution losses (not the store's), kWh", KWh(MeseOAnno(m, PerditeReteAcs))), \
-        RIGA(p "acs/impianto[seEdificioAcs]/distribuzione/ETAd", "QdOut / (QdOut + PerditeReteAcs), 4 decimals",                                 \
-             D4(Rapporto(MeseOAnno(m, AcsDOut), MeseOAnno(m, [](int k) { return AcsDOut(k) + PerditeReteAcs(k); })))),   \
-        RIGA(p "acs/impianto[seEdificioAcs]/accumulo/Qla", "the hot-water balance's storage losses, kWh",                                \
-             KWh(MeseOAnno(m, [](int k) { return BilW(k).perdite[bilancio::Accumulo]; }))),                                  \
-        RIGA(p "acs/impianto[seEdificioAcs]/generazione/QgOut", "QW_integrazione (what the generator supplies), kWh",                       \
-             KWh(MeseOAnno(m, [](int k) { return QW_integrazione[k]; }))),                                         \
+        RIGA(p "acs/consumi/VolAcs", "the hot-water balance's volume drawn at the taps, m³, 2 decimals", D2(BilW(m).volume_acqua)), \
+        RIGA(p "acs/consumi/Qw", "the hot-water balance's need, kWh", KWh(BilW(m).fabbisogno)),                       \
+        RIGA(p "acs/impianto[seEdificioAcs]/QerOut", "the hot-water balance's delivery output (the need at the taps), kWh", \
+             KWh(BilW(m).Sottosistema(SS::Emissione).uscita)),                                                      \
+        RIGA(p "acs/impianto[seEdificioAcs]/Qler", "the hot-water balance's delivery losses (none in the calculation), kWh", \
+             KWh(BilW(m).Sottosistema(SS::Emissione).perdite)),                                                     \
+        RIGA(p "acs/impianto[seEdificioAcs]/distribuzione/QdOut", "the hot-water balance's distribution output, kWh", \
+             KWh(BilW(m).Sottosistema(SS::Distribuzione).uscita)),                                                  \
+        RIGA(p "acs/impianto[seEdificioAcs]/distribuzione/Qld", "the hot-water balance's distribution losses (not the store's), kWh", \
+             KWh(BilW(m).Sottosistema(SS::Distribuzione).perdite)),                                                 \
+        RIGA(p "acs/impianto[seEdificioAcs]/distribuzione/ETAd", "the hot-water balance's distribution efficiency (out / in), 4 decimals", \
+             D4(BilW(m).Sottosistema(SS::Distribuzione).Rendimento())),                                             \
+        RIGA(p "acs/impianto[seEdificioAcs]/accumulo/Qla", "the hot-water balance's storage losses, kWh",            \
+             KWh(BilW(m).Sottosistema(SS::Accumulo).perdite)),                                                      \
+        RIGA(p "acs/impianto[seEdificioAcs]/generazione/QgOut", "the hot-water balance's generation output beside the sun (QW_integrazione), kWh", \
+             KWh(BilW(m).Sottosistema(SS::Generazione).uscita)),                                                    \
         RIGA(p "acs/impianto[seEdificioAcs]/generazione/Qlg", "the hot-water balance's generation losses (main generator and back-up), kWh", \
-             KWh(MeseOAnno(m, [](int k) { return BilW(k).PerditeGenerazione(); }))),                                  \
-        RIGA(p "acs/impianto[seEdificioAcs]/generazione/ETAg", "the heat the hot-water balance's generators give / what they take in, 4 decimals", \
-             D4(Rapporto(MeseOAnno(m, [](int k) { return BilW(k).CaloreGenerazione(); }),                             \
-                         MeseOAnno(m, [](int k) { return BilW(k).IngressoGenerazione(); })))),                        \
-        RIGA(p "acs/impianto[seEdificioAcs]/generazione/Qintegrazione", "the hot-water balance's electric back-up's electricity, kWh",     \
-             KWh(MeseOAnno(m, [](int k) { return IntegrazioneElettrica(BilW(k)); }))),                             \
+             KWh(BilW(m).PerditeGenerazione())),                                                                    \
+        RIGA(p "acs/impianto[seEdificioAcs]/generazione/ETAg", "the heat the hot-water balance's generators beside the sun give / the energy of their carriers they take in for it, 4 decimals", \
+             D4(BilW(m).RendimentoGenerazione())),                                                                  \
+        RIGA(p "acs/impianto[seEdificioAcs]/generazione/Qintegrazione", "the hot-water balance's electric back-up's electricity, kWh", \
+             KWh(BilW(m).IntegrazioneElettrica())),                                                                 \
         RIGA(p "acs/impianto[seEdificioAcs]/ausiliariElettrici/ausiliariDistribuzione", "the hot-water balance's distribution auxiliaries, kWh", \
-             KWh(MeseOAnno(m, AusW<bilancio::AusiliariDistribuzione>))),                                           \
+             KWh(BilW(m).ausiliari[bilancio::AusiliariDistribuzione])),                                             \
         RIGA(p "acs/impianto[seEdificioAcs]/ausiliariElettrici/ausiliariGenerazione", "the hot-water balance's generation auxiliaries (its share of a shared generator's among them), kWh", \
-             KWh(MeseOAnno(m, AusW<bilancio::AusiliariGenerazione>))),                                             \
+             KWh(BilW(m).ausiliari[bilancio::AusiliariGenerazione])),                                               \
         RIGA(p "acs/impianto[seEdificioAcs]/energiaPrimaria/QPnr", "energia_primaria_nren[month].W, kWh",                                  \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].W; }))),                                 \
+             KWh(energia_primaria_nren[m].W)),                                 \
         RIGA(p "acs/impianto[seEdificioAcs]/energiaPrimaria/QPr", "energia_primaria_ren[month].W, kWh",                                    \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_ren[k].W; }))),                                  \
+             KWh(energia_primaria_ren[m].W)),                                  \
         RIGA(p "acs/impianto[seEdificioAcs]/energiaPrimaria/QP", "energia_primaria_tot[month].W, kWh",                                     \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].W; }))),                                  \
-        RIGA(p "acs/impianto[seEdificioAcs]/combustibile/tipoCombustibile", "the heating fuel with ACSInRisc 1; electric heaters \"Energia elettrica\"; else the name of TipoCombustibile (LPG heater: GPL)", \
+             KWh(energia_primaria_tot[m].W)),                                  \
+        RIGA(p "acs/impianto[seEdificioAcs]/combustibile/tipoCombustibile", "the heating's carrier with ACSInRisc 1; electric heaters \"Energia elettrica\"; else the name of TipoCombustibile (LPG heater: GPL)", \
              CombustibileAcs(c)),                                                                                     \
         RIGA(p "acs/impianto[seEdificioAcs]/combustibile/cmb", "what the hot-water balance's generators take in of the named carrier, kWh, 3 decimals", \
-             D3(MeseOAnno(m, [&c](int k) { return BilW(k).IngressoGenerazione(VettoreAcsBilancio(c.progetto)); }) / 3.6f)), \
+             D3(BilW(m).IngressoGenerazione(VettoreAcsBilancio(c.progetto)) / 3.6f)),                               \
         RIGA(p "acs/impianto[seEdificioAcs]/combustibile/unMisura", "format code kWh", QStringLiteral("kWh")),                              \
         RIGA(p "acs/impianto[seEdificioAcs]/combustibile[seAltroVettoreAcs]/tipoCombustibile", "the back-up's carrier (a heat pump's boiler)", \
              NomeVettore(c, AltroVettoreAcs(c.progetto))),                                                            \
         RIGA(p "acs/impianto[seEdificioAcs]/combustibile[seAltroVettoreAcs]/cmb", "what the hot-water balance's generators take in of it, kWh, 3 decimals", \
-             D3(MeseOAnno(m, [&c](int k) { return BilW(k).IngressoGenerazione(AltroVettoreAcs(c.progetto)); }) / 3.6f)), \
+             D3(BilW(m).IngressoGenerazione(AltroVettoreAcs(c.progetto)) / 3.6f)),                                  \
         RIGA(p "acs/impianto[seEdificioAcs]/combustibile[seAltroVettoreAcs]/unMisura", "format code kWh", QStringLiteral("kWh")),         \
         RIGA(p "ventilazione[seEdificioVentilato]/ausiliariElettrici", "the ventilation record's fans, kWh",          \
-             KWh(MeseOAnno(m, [](int k) { return BilV(k).ventilazione.ventilatori; }))),                             \
+             KWh(BilV(m).ventilazione.ventilatori)),                             \
         RIGA(p "ventilazione[seEdificioVentilato]/energiaPrimaria/QPnr", "energia_primaria_nren[month].V, kWh",       \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].V; }))),                                    \
+             KWh(energia_primaria_nren[m].V)),                                    \
         RIGA(p "ventilazione[seEdificioVentilato]/energiaPrimaria/QPr", "energia_primaria_ren[month].V, kWh",         \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_ren[k].V; }))),                                     \
+             KWh(energia_primaria_ren[m].V)),                                     \
         RIGA(p "ventilazione[seEdificioVentilato]/energiaPrimaria/QP", "energia_primaria_tot[month].V, kWh",          \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].V; }))),                                     \
+             KWh(energia_primaria_tot[m].V)),                                     \
         RIGA(p "illuminazione[seEdificioIlluminato]/Qel", "FabbisognoIlluminazione, kWh",                             \
              KWh(MeseOAnno(m, [](int k) { return FabbisognoIlluminazione[k]; }))),                                    \
         RIGA(p "illuminazione[seEdificioIlluminato]/energiaPrimaria/QPnr", "energia_primaria_nren[month].L, kWh",     \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].L; }))),                                    \
+             KWh(energia_primaria_nren[m].L)),                                    \
         RIGA(p "illuminazione[seEdificioIlluminato]/energiaPrimaria/QPr", "energia_primaria_ren[month].L, kWh",       \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_ren[k].L; }))),                                     \
+             KWh(energia_primaria_ren[m].L)),                                     \
         RIGA(p "illuminazione[seEdificioIlluminato]/energiaPrimaria/QP", "energia_primaria_tot[month].L, kWh",        \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].L; }))),                                     \
+             KWh(energia_primaria_tot[m].L)),                                     \
         RIGA(p "trasporto[seTrasporto]/Qel", "FabbisognoTrasporto, kWh",                                              \
              KWh(MeseOAnno(m, [](int k) { return FabbisognoTrasporto[k]; }))),                                        \
         RIGA(p "trasporto[seTrasporto]/energiaPrimaria/QPnr", "energia_primaria_nren[month].T, kWh",                  \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_nren[k].T; }))),                                    \
+             KWh(energia_primaria_nren[m].T)),                                    \
         RIGA(p "trasporto[seTrasporto]/energiaPrimaria/QPr", "energia_primaria_ren[month].T, kWh",                    \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_ren[k].T; }))),                                     \
+             KWh(energia_primaria_ren[m].T)),                                     \
         RIGA(p "trasporto[seTrasporto]/energiaPrimaria/QP", "energia_primaria_tot[month].T, kWh",                     \
-             KWh(MeseOAnno(m, [](int k) { return energia_primaria_tot[k].T; })))
+             KWh(energia_primaria_tot[m].T))
 
 constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(P "periodoRiscaldamento/inizio", "first day of the heating season from GGme, dd MM",
@@ -458,8 +409,8 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIFERIMENTO("risultatiCalcolo/edificioRiferimentoRM/", EP_tot_rif, EP_nren_rif, EP_nren_rif.Totale, CO2_rif,
                 EP_H_nd_rif, EP_C_nd_rif, eta_H_rif, eta_C_rif, eta_W_rif),
     RIGA(R "risultatiGenerali/SPF",
-         "heat pumps only: the year's Q_PDC_soddisfatto / E_PDC_ingresso, with the hot-water heat pump's, 2 decimals",
-         SPFEdificio(c) ? Valore(D2(*SPFEdificio(c))) : std::nullopt),
+         "heat pumps only: the balance's heat pumps' year, heat over electricity (SPFPompeCalore), 2 decimals",
+         SPFPompeCalore() ? Valore(D2(*SPFPompeCalore())) : std::nullopt),
     RIGA(R "risultatiGenerali/Cm", "sum of Cm[zone], kJ/K, 2 decimals", D2(SommaZone([](int z) { return Cm[z]; }))),
     RIGA(R "risultatiGenerali/ricambiAria", "sum of the zones' numero_ricambi_aria x volume, m³/h, 2 decimals",
          D2(SommaZone([](int z) {

@@ -1,0 +1,417 @@
+// The national file's heating and hot-water figures against the calculation's balance record, over a
+// small table of plants (a boiler by each rating method, a heat pump with a boiler behind it, a biomass
+// boiler, a substation making the hot water, hot water apart with a store and from the boiler with
+// one, an air unit's coil, a drain-water recovery, solar collectors, a hot-water heat pump with the
+// boiler as back-up): the
+// record closes by subsystem and month (in = out + losses - recovered), and every figure of the
+// heating's and the hot water's blocks, of the two networks' circuits, read back from the written
+// text, is the record's term in kWh, month by month and for the year.
+#include "supporto_esportazioni.h"
+
+#include "ambiente_prova.h"
+#include "costruttore_progetto.h"
+#include "progetti_prova.h"
+
+#include "engine/bilancio_servizi.h"
+#include "engine/calcolo.h"
+#include "engine/stato_calcolo.h"
+#include "exports/ape2015/dati_calcolo.h"
+#include "model/progetto.h"
+#include "model/valori_predefiniti.h"
+
+#include <cctype>
+#include <cmath>
+#include <iterator>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+namespace {
+
+using SS = bilancio::Sottosistema;
+
+struct Impianto {
+    const char *nome;
+    std::function<void(AmbienteProva &)> costruisci;
+};
+
+void AcquaCaldaAParte(int apparecchio)
+{
+    DatiProgetto.ACSInRisc = 0;
+    DatiProgetto.acqua_calda_tipo_apparecchio = apparecchio;
+}
+
+// A store of 1.8 W/K at 60 degC in a room at 20 degC.
+void Accumulo()
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.acqua_calda_accumulo = 1;
+    d.acqua_calda_accumulo_Kboll = 1.8f;
+    d.acqua_calda_accumulo_theta_s = 60;
+    d.acqua_calda_accumulo_theta_a = 20;
+}
+
+void PompaCalore()
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.tipog = "P";
+    d.resa = 8;
+    d.COP = 3.2f;
+    CaricaGrigliaPDCPredefinita(8);
+}
+
+// The one-zone house ventilated by an air unit with a recovery, its duct to the zone.
+void UnitaTrattamentoAria()
+{
+    ZonaTermica &z = ZoneTermiche[1];
+    z.tipo_ventilazione = 1;
+    z.ventilazione.ventilazione_meccanica_ns = 0.04f;
+    z.ventilazione.ventilazione_meccanica_Qve_op = 11;
+    z.ventilazione.ventilazione_meccanica_FCve = 1;
+    z.ventilazione.ventilazione_meccanica_permeabilita = 1;
+    z.ventilazione.ventilazione_meccanica_schermatura = 1;
+    TipoDatiProgetto &d = DatiProgetto;
+    d.UTA = 1;
+    d.UTA_efficenza_nominale_recuperatore = 0.75f;
+    d.UTA_potenza_nominale_mandata = 60;
+    d.UTA_percentuale_portata_nominale_mandata = 100;
+    Condotta &c = elementi_condotte[1];
+    c = {};
+    c.usato = QStringLiteral("S");
+    c.lunghezza = 10;
+    c.l1 = 0.3f;
+    c.l2 = 0.2f;
+    c.spessore_isolante = 0.02f;
+    c.trasmittanza_lineica_isolante = 0.04f;
+    c.tipologia = 1;
+    c.inizia = 1;
+    c.ubicazione = 1;
+    c.fine = 1;
+    c.zone_servite = QStringLiteral("001");
+}
+
+void Sottostazione()
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.tipog = QStringLiteral("L");
+    d.rinnovabili_teleriscaldamento = 1;
+    DatiTeleriscaldamento &t = d.teleriscaldamento;
+    t.potenza_nominale_sottostazione = 25;
+    t.tipo_rete = 0;
+    t.ubicazione_sottostazione = 0;
+    t.fattore_perdita_sottostazione = 5;
+    t.potenza_ausiliari_ele = 50;
+}
+
+const Impianto Impianti[] = {
+    {"boiler by the tables (method 0), hot water from it", [](AmbienteProva &a) { CasaCaldaia(a); }},
+    {"boiler by the directive (method 1), hot water apart with a store",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         CaldaiaDescritta(1, 2);
+         AcquaCaldaAParte(2);
+         Accumulo();
+     }},
+    {"boiler by the analytic method (2), hot water from it with a store",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         CaldaiaDescritta(2, 0);
+         Accumulo();
+     }},
+    {"heat pump with a boiler behind it, hot water from them",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         PompaCalore();
+         DatiProgetto.tipog = "T";
+         for (auto &riga : DatiProgetto.dati11300.pompa_calore.potenze_termiche_)
+             for (float &p : riga)
+                 p *= 0.3f;
+     }},
+    {"heat pump with a boiler behind it and a pellet boiler beside them",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         PompaCalore();
+         TipoDatiProgetto &d = DatiProgetto;
+         d.tipog = "T";
+         d.rinnovabili_biomasse = 1;
+         d.biomasse.tipologia_generatore = 2;
+         d.biomasse.potenza_utile_nominale = 12;
+         d.biomasse.zone_servite = QStringLiteral("  1");
+     }},
+    {"biomass boiler making the hot water too",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         TipoDatiProgetto &d = DatiProgetto;
+         d.tipog = "B";
+         d.rinnovabili_biomasse = 1;
+         d.biomasse.tipologia_generatore = 2;
+         d.biomasse.potenza_utile_nominale = 20;
+         d.biomasse.zone_servite = QStringLiteral("  1");
+     }},
+    {"substation making the hot water",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         Sottostazione();
+     }},
+    {"boiler, an air unit's coil, electric heater with a store",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         UnitaTrattamentoAria();
+         AcquaCaldaAParte(6);
+         DatiProgetto.Potenza_acs = 18;
+         Accumulo();
+     }},
+    {"boiler, hot water from it, two of three showers on a drain-water recovery",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         TipoDatiProgetto &d = DatiProgetto;
+         d.acqua_calda_docce_recupero = 1;
+         d.acqua_calda_docce_recupero_efficenza = 0.5f;
+         d.acqua_calda_docce_recupero_numero_docce_con = 2;
+         d.acqua_calda_docce_recupero_numero_docce_senza = 1;
+     }},
+    {"boiler and solar collectors, hot water from both", [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         CollettoriSolari(20, 50);
+     }},
+    {"boiler, hot water from a heat pump of its own with the boiler behind it",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         AcquaCaldaAParte(11);
+         GrigliaPompaCaloreACS();
+         Accumulo();
+         DatiProgetto.ubicazione_serbatoio_accumulo = 1;
+     }},
+};
+
+std::string Nome(const testing::TestParamInfo<int> &i)
+{
+    std::string n;
+    for (const char *c = Impianti[i.param].nome; *c; ++c)
+        n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return n;
+}
+
+// The file's national block, written and read back from its text.
+struct FileLetto {
+    pugi::xml_document doc;
+    pugi::xml_node calcolo;
+    void Scrivi()
+    {
+        pugi::xml_document scritto;
+        ScriviDatiCalcoloAPE2015(scritto, QString());
+        std::ostringstream testo;
+        scritto.save(testo);
+        ASSERT_TRUE(doc.load_string(testo.str().c_str()));
+        calcolo = doc.child("datiCalcolo");
+        ASSERT_TRUE(calcolo);
+    }
+};
+
+double Numero(const pugi::xml_node &n, const char *percorso)
+{
+    const pugi::xml_node e = n.first_element_by_path(percorso);
+    EXPECT_TRUE(e) << percorso;
+    return e.text().as_double();
+}
+
+// The blocks of a month (1..12) or the year (0) of the real building's needs.
+pugi::xml_node Fabbisogni(const pugi::xml_node &calcolo, int m)
+{
+    const pugi::xml_node f = calcolo.first_element_by_path("risultatiCalcolo/edificioReale/fabbisogni");
+    if (m == 0)
+        return f.child("valoriAnnuali");
+    pugi::xml_node n = f.child("valoriMensili").child("mese");
+    for (int k = 1; k < m && n; ++k)
+        n = n.next_sibling("mese");
+    return n;
+}
+
+// The plant of a service and its network's results of a month or the year.
+pugi::xml_node Circuito(const pugi::xml_node &calcolo, const char *servizio, const char *circuito, int m)
+{
+    for (pugi::xml_node i = calcolo.child("impianti").child("impianto"); i; i = i.next_sibling("impianto")) {
+        if (!i.child("servizio").child(servizio))
+            continue;
+        const pugi::xml_node r = i.first_element_by_path("distribuzione/circuito").child(circuito).child("risultati");
+        if (m == 0)
+            return r.child("valoriAnnuali");
+        pugi::xml_node n = r.child("valoriMensili").child("mese");
+        for (int k = 1; k < m && n; ++k)
+            n = n.next_sibling("mese");
+        return n;
+    }
+    return {};
+}
+
+// A term in MJ against the file's kWh of two decimals; an efficiency of four.
+void Energia(const pugi::xml_node &n, const char *percorso, double mj)
+{
+    EXPECT_NEAR(Numero(n, percorso), mj / 3.6, 0.006 + 2e-6 * std::abs(mj)) << percorso;
+}
+void Rendimento(const pugi::xml_node &n, const char *percorso, double eta)
+{
+    EXPECT_NEAR(Numero(n, percorso), eta, 0.00006) << percorso;
+}
+
+class BilancioFile : public testing::TestWithParam<int> {};
+
+TEST_P(BilancioFile, TheRecordClosesAndTheFileWritesItsTerms)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, Impianti[GetParam()].costruisci);
+    EseguiCalcolo();
+    ASSERT_EQ(CalcoloNonValido, 0);
+
+    // The record closes by subsystem, and what it writes is not all zero.
+    const char *nomi[] = {"emission", "control", "distribution", "storage", "generation"};
+    double uscite[2] = {0, 0};
+    for (const int s : {int(ServizioBilancio::Riscaldamento), int(ServizioBilancio::AcquaCalda)})
+        for (int m = 1; m <= 12; ++m) {
+            const BilancioServizioMese &b = BilancioMese(ServizioBilancio(s), m);
+            for (int k = 0; k < int(SS::Numero); ++k) {
+                const SottosistemaBilancio &x = b.sottosistemi[std::size_t(k)];
+                EXPECT_NEAR(x.Scarto(), 0, 0.5 + 1e-3 * x.ingresso) << "service " << s << ", month " << m << ", " << nomi[k];
+            }
+            uscite[s] += b.Sottosistema(SS::Generazione).uscita;
+        }
+    EXPECT_GT(uscite[0], 10000);
+    EXPECT_GT(uscite[1], 1000);
+
+    FileLetto f;
+    f.Scrivi();
+    // The heat pumps' year and the solar heat used, as the record holds them.
+    const pugi::xml_node spf = f.calcolo.first_element_by_path("risultatiCalcolo/edificioReale/risultatiGenerali/SPF");
+    EXPECT_EQ(bool(spf), SPFPompeCalore().has_value());
+    if (spf) {
+        EXPECT_NEAR(spf.text().as_double(), *SPFPompeCalore(), 0.0051);
+    }
+    for (pugi::xml_node i = f.calcolo.child("impianti").child("impianto"); i; i = i.next_sibling("impianto"))
+        if (const pugi::xml_node sol = i.first_element_by_path("solareTermico/risultati/valoriAnnuali")) {
+            Energia(sol, "energiaUtileW", BilancioAnno(ServizioBilancio::AcquaCalda).generatori[bilancio::Solare].calore);
+        }
+    for (int m = 0; m <= 12; ++m) {
+        SCOPED_TRACE(testing::Message() << "month " << m);
+        const pugi::xml_node n = Fabbisogni(f.calcolo, m);
+        ASSERT_TRUE(n);
+        const BilancioServizioMese h = BilancioMeseOAnno(ServizioBilancio::Riscaldamento, m);
+        const BilancioServizioMese w = BilancioMeseOAnno(ServizioBilancio::AcquaCalda, m);
+        const pugi::xml_node H = n.first_element_by_path("riscaldamento/impianto");
+        Energia(H, "emissione/QeOut", h.Sottosistema(SS::Emissione).uscita);
+        Energia(H, "emissione/Qle", h.Sottosistema(SS::Emissione).perdite);
+        Rendimento(H, "emissione/ETAe", h.Sottosistema(SS::Emissione).Rendimento());
+        Energia(H, "regolazione/Qlr", h.Sottosistema(SS::Regolazione).perdite);
+        Rendimento(H, "regolazione/ETAr", h.Sottosistema(SS::Regolazione).Rendimento());
+        Energia(H, "distribuzione/QdOut", h.Sottosistema(SS::Distribuzione).uscita);
+        Energia(H, "distribuzione/Qld", h.Sottosistema(SS::Distribuzione).PerditeNette());
+        Rendimento(H, "distribuzione/ETAd", h.Sottosistema(SS::Distribuzione).Rendimento());
+        Energia(H, "accumulo/Qla", 0);
+        Energia(H, "generazione/QgOut", h.Sottosistema(SS::Generazione).uscita);
+        Energia(H, "generazione/Qlg", h.PerditeGenerazione());
+        Rendimento(H, "generazione/ETAg", h.RendimentoGenerazione());
+        Energia(H, "generazione/Qintegrazione", h.IntegrazioneElettrica());
+        Energia(H, "ausiliariElettrici/ausiliariEmissione", h.ausiliari[bilancio::AusiliariEmissione]);
+        Energia(H, "ausiliariElettrici/ausiliariDistribuzione", h.ausiliari[bilancio::AusiliariDistribuzione]);
+        Energia(H, "ausiliariElettrici/ausiliariGenerazione", h.ausiliari[bilancio::AusiliariGenerazione]);
+        // Each carrier the generators take in, once.
+        double cmb = 0, ingresso = 0;
+        for (pugi::xml_node c = H.child("combustibile"); c; c = c.next_sibling("combustibile"))
+            cmb += c.child("cmb").text().as_double();
+        for (const QuotaGeneratoreBilancio &g : h.generatori)
+            if (g.Presente() && g.vettore != VettoreBilancio::Sole && g.tipo != TipoGeneratoreBilancio::Cogeneratore)
+                ingresso += g.ingresso;
+        EXPECT_NEAR(cmb, ingresso / 3.6, 0.0051 * 3);
+
+        const pugi::xml_node W = n.first_element_by_path("acs/impianto");
+        ASSERT_TRUE(W);
+        EXPECT_NEAR(Numero(n, "acs/consumi/VolAcs"), w.volume_acqua, 0.0051);
+        Energia(n, "acs/consumi/Qw", w.fabbisogno);
+        Energia(W, "QerOut", w.Sottosistema(SS::Emissione).uscita);
+        Energia(W, "Qler", w.Sottosistema(SS::Emissione).perdite);
+        Energia(W, "distribuzione/QdOut", w.Sottosistema(SS::Distribuzione).uscita);
+        Energia(W, "distribuzione/Qld", w.Sottosistema(SS::Distribuzione).perdite);
+        Rendimento(W, "distribuzione/ETAd", w.Sottosistema(SS::Distribuzione).Rendimento());
+        Energia(W, "accumulo/Qla", w.Sottosistema(SS::Accumulo).perdite);
+        Energia(W, "generazione/QgOut", w.Sottosistema(SS::Generazione).uscita);
+        Energia(W, "generazione/Qlg", w.PerditeGenerazione());
+        Rendimento(W, "generazione/ETAg", w.RendimentoGenerazione());
+        Energia(W, "generazione/Qintegrazione", w.IntegrazioneElettrica());
+        Energia(W, "ausiliariElettrici/ausiliariDistribuzione", w.ausiliari[bilancio::AusiliariDistribuzione]);
+        Energia(W, "ausiliariElettrici/ausiliariGenerazione", w.ausiliari[bilancio::AusiliariGenerazione]);
+        cmb = ingresso = 0;
+        for (pugi::xml_node c = W.child("combustibile"); c; c = c.next_sibling("combustibile"))
+            cmb += c.child("cmb").text().as_double();
+        for (const QuotaGeneratoreBilancio &g : w.generatori)
+            if (g.Presente() && g.vettore != VettoreBilancio::Sole && g.tipo != TipoGeneratoreBilancio::Cogeneratore)
+                ingresso += g.ingresso;
+        EXPECT_NEAR(cmb, ingresso / 3.6, 0.0051 * 3);
+
+        // The two networks of the plants' section.
+        const pugi::xml_node dw = Circuito(f.calcolo, "acs", "circuitoACS", m);
+        ASSERT_TRUE(dw);
+        Energia(dw, "fabbisogno", w.Sottosistema(SS::Distribuzione).uscita);
+        Energia(dw, "energiaInIngresso", w.Sottosistema(SS::Distribuzione).ingresso);
+        Energia(dw, "perdite", w.Sottosistema(SS::Distribuzione).perdite);
+        Rendimento(dw, "efficienza", w.Sottosistema(SS::Distribuzione).Rendimento());
+        if (const pugi::xml_node dh = Circuito(f.calcolo, "riscaldamento", "circuitoIdraulico", m)) {
+            Energia(dh, "fabbisogno", h.Sottosistema(SS::Distribuzione).uscita);
+            Energia(dh, "energiaInIngresso", h.Sottosistema(SS::Distribuzione).ingresso);
+            Energia(dh, "perdite", h.Sottosistema(SS::Distribuzione).PerditeNette());
+            Energia(dh, "energiaElettrica", h.ausiliari[bilancio::AusiliariDistribuzione]);
+            Rendimento(dh, "efficienza", h.Sottosistema(SS::Distribuzione).Rendimento());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Impianti, BilancioFile, testing::Range(0, int(std::size(Impianti))), Nome);
+
+// Emission and control apart, from the zone's typed efficiencies 0.92 and 0.94: Q_l,e = Q'h x 0.086957
+// and Q_l,rg = Q'h x 0.069380 each month, ETAe 0.9200 and ETAr 0.9400 (UNI/TS 11300-2; figures of
+// tests/engine/mano/sottosistemi_bilancio.py). The hot water drawn, 150 l a day at 45 degC from 12 degC,
+// is 4.65 m3 in January and 54.75 m3 a year; before, the file wrote the need over a 25 K rise (6.13 and
+// 72.22 m3).
+TEST(BilancioFileMano, EmissionAndControlApartAndTheHotWatersVolume)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, [](AmbienteProva &a) {
+        CasaCaldaia(a);
+        ZonaTermica &z = ZoneTermiche[1];
+        z.tipo_rendimento_emissione = 1;
+        z.rendimento_emissione = 0.92f;
+        z.etac = 0.94f;
+        TipoDatiProgetto &d = DatiProgetto;
+        d.Volume_acqua_calda = 150;
+        d.Progetto_TempErog = 45;
+        d.Progetto_TempRete = 12;
+    });
+    EseguiCalcolo();
+    ASSERT_EQ(CalcoloNonValido, 0);
+    FileLetto f;
+    f.Scrivi();
+    double mesi = 0;
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        const BilancioServizioMese &h = BilancioMese(ServizioBilancio::Riscaldamento, m);
+        const double q = h.Sottosistema(SS::Emissione).uscita;
+        if (q <= 0)
+            continue;
+        ++mesi;
+        EXPECT_NEAR(h.Sottosistema(SS::Emissione).perdite, q * 0.086957, 1e-4 * q);
+        EXPECT_NEAR(h.Sottosistema(SS::Regolazione).perdite, q * 0.069380, 1e-4 * q);
+        const pugi::xml_node H = Fabbisogni(f.calcolo, m).first_element_by_path("riscaldamento/impianto");
+        EXPECT_EQ(std::string(H.first_element_by_path("emissione/ETAe").text().get()), "0.9200");
+        EXPECT_EQ(std::string(H.first_element_by_path("regolazione/ETAr").text().get()), "0.9400");
+        EXPECT_NEAR(Numero(H, "emissione/Qle"), q * 0.086957 / 3.6, 0.006);
+        EXPECT_NEAR(Numero(H, "regolazione/Qlr"), q * 0.069380 / 3.6, 0.006);
+    }
+    EXPECT_GE(mesi, 6);
+    EXPECT_NEAR(Numero(Fabbisogni(f.calcolo, 1), "acs/consumi/VolAcs"), 4.65, 0.0051);
+    EXPECT_NEAR(Numero(Fabbisogni(f.calcolo, 0), "acs/consumi/VolAcs"), 54.75, 0.0051);
+    EXPECT_NEAR(Numero(Fabbisogni(f.calcolo, 1), "acs/consumi/Qw"), 178.31, 0.01);
+}
+
+} // namespace
