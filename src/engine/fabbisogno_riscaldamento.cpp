@@ -135,11 +135,6 @@ void AzzeraBilancio()
     rendimento_regolazioneMese = {};
 }
 
-bool ZonaNRUsata(int n)
-{
-    return ZonaNonRiscaldataInUso(n);
-}
-
 } // namespace
 
 // Outdoor temperature of zone z's heating days of month m: the monthly mean over the whole month, the
@@ -218,22 +213,11 @@ void PerditeMensili()
 // transmission loss of the heating days.
 void RadiazioneCieloZone()
 {
-    ZoneMesi R{};
-    const RaccoltaSlotInUso raccolta;
-    for (const int s : SlotUsatiCalcolo().strutture) {
-        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        const int z = st.zona_termica;
-        const int n = z - BaseCodiceZonaNonRiscaldata;
-        if (z >= 1 && z <= MaxZoneTermiche && ZonaUsata(z) && st.adiacenza < AdiacenzaTerreno) {
-            for (int m = 1; m <= MesiAnno; ++m)
-                R[std::size_t(z)][std::size_t(m)] += Phi_r_struttura[std::size_t(s)][std::size_t(m)];
-        } else if (n >= 1 && n <= MaxZoneNonRiscaldate && ZonaNRUsata(n) &&
-                   (st.adiacenza == AdiacenzaEsterno || st.adiacenza == AdiacenzaTerreno ||
-                    st.adiacenza == AdiacenzaInterno)) {
-            for (int m = 1; m <= MesiAnno; ++m)
-                Phi_r_znr_strutture[std::size_t(n)][std::size_t(m)] += Phi_r_struttura[std::size_t(s)][std::size_t(m)];
-        }
-    }
+    // Only the outer structures radiate to the sky (every other row of Phi_r_struttura is 0), and the
+    // sky-radiation step summed theirs by zone and by unheated zone in slot order: the same sums, not
+    // walked again over the 2,000 structures at each pass.
+    const ZoneMesi &R = Phi_r_zona;
+    Phi_r_znr_strutture = Phi_r_znr;
     const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (!ZonaUsata(z))
