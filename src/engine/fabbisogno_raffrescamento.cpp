@@ -134,7 +134,6 @@ void CalcolaFabbisognoRaffrescamento()
                 if (ParametroUtilizzo(z, aree[std::size_t(z)], a))
                     f.a_C[z] = a;
                 FattoreUtilizzo(gamma_C_mese[m][z], a, eta_C_ls_mese[m][z]);
-                FattoreUtilizzo(f.gamma_C_bilancio[m][z], a, f.eta_C_bilancio[m][z]);
             }
             Q_C_mese[m][z] = Qh_int_c_mese[m][z] + Qh_sol_c_mese[m][z] - L * eta_C_ls_mese[m][z];
             Q_C_tot[z] += Q_C_mese[m][z];

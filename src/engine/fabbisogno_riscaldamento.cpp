@@ -167,17 +167,22 @@ void PerditeMensili()
             const float D = GGme_zona[m][z];
             const float G = float(GGme_acs[m]);
             const float dT_h = theta_int - TemperaturaGiorniRiscaldamentoZona(z, m);
-            Q_tr_base_convenzionale[m][z] = H * dT * G * 0.0864f;
-            Q_tr_convenzionale[m][z] = Q_tr_base_convenzionale[m][z] + Energia(Phi_r_zona[z][m], G);
-            Q_tr_base_zona[m][z] = H * dT_h * D * 0.0864f;
-            Qh_tr_mese[m][z] = Q_tr_base_zona[m][z] + Energia(Phi_r_zona[z][m], D);
+            // Formed in registers and stored once, each term as before.
+            const float base_convenzionale = H * dT * G * 0.0864f;
+            const float base_zona = H * dT_h * D * 0.0864f;
+            float convenzionale = base_convenzionale + Energia(Phi_r_zona[z][m], G);
+            float zona = base_zona + Energia(Phi_r_zona[z][m], D);
             float s = 0;
             for (const int n : nonRiscaldate)
                 s += B_trl_z[z][n] * Phi_r_znr[n][m];
             // What the unheated spaces' own temperature moves between zones of other set points.
             s += Phi_iu_temperature[z];
-            Q_tr_convenzionale[m][z] += Energia(s, G) - Q_sol_op_mese[m][z];
-            Qh_tr_mese[m][z] += Energia(s, D) - Q_sol_op_risc[m][z];
+            convenzionale += Energia(s, G) - Q_sol_op_mese[m][z];
+            zona += Energia(s, D) - Q_sol_op_risc[m][z];
+            Q_tr_base_convenzionale[m][z] = base_convenzionale;
+            Q_tr_convenzionale[m][z] = convenzionale;
+            Q_tr_base_zona[m][z] = base_zona;
+            Qh_tr_mese[m][z] = zona;
             // The air an air-handling unit supplies enters at the temperature its heat recovery gives it
             // (the coil's further heating is the unit's own term): the loss is the share of the
             // indoor-outdoor difference left after the recovery. The infiltration beside it enters at
@@ -228,11 +233,17 @@ void RadiazioneCieloZone()
             Q_r_zona_convenzionale[m][z] = Energia(R[std::size_t(z)][std::size_t(m)], G);
             if (D > 0)
                 Q_r_zona[m][z] = Energia(R[std::size_t(z)][std::size_t(m)], D);
+            // Summed in registers, in the same order; a stairwell the zone does not face adds 0.
+            float convenzionale = Q_r_znr_convenzionale[m][z], giorni = Q_r_znr[m][z];
             for (const int n : nonRiscaldate) {
                 const float phi = B_trl_z[z][n] * Phi_r_znr_strutture[std::size_t(n)][std::size_t(m)];
-                Q_r_znr_convenzionale[m][z] += Energia(phi, G);
-                Q_r_znr[m][z] += Energia(phi, D);
+                if (phi == 0)
+                    continue;
+                convenzionale += Energia(phi, G);
+                giorni += Energia(phi, D);
             }
+            Q_r_znr_convenzionale[m][z] = convenzionale;
+            Q_r_znr[m][z] = giorni;
             if (D > 0)
                 Q_tr_netto_zona[m][z] = Q_tr_base_zona[m][z] - Q_sol_op_risc[m][z];
         }
@@ -575,7 +586,7 @@ void CalcolaFabbisognoRiscaldamento()
         FabbisognoACSSistemaStandard();
     NotaOmbreggiamentoCalcolato();
     CalcolaApportiInterni();
-    CalcolaApportiSolari();
+    CalcolaApportiSolariGiorniZone();
     AzzeraTerminiGiorniZona();
     PerditeMensili();
     RadiazioneCieloZone();
