@@ -292,6 +292,12 @@ void CalcolaProprietaDinamiche()
         if (st.zona_termica >= 1 && st.zona_termica <= MaxZoneTermiche)
             struttureZona[std::size_t(st.zona_termica)].push_back(s);
     }
+    // Each type's kind and layers in use, looked up once for the structures that share it.
+    struct Tipo {
+        bool letto = false, opaco = false;
+        std::vector<const Strato *> strati;
+    };
+    std::vector<Tipo> tipi(std::size_t(MaxStruttureEdilizieTipo) + 1);
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         const ZonaTermica &zona = ZoneTermiche[std::size_t(z)];
         if (!SlotUsato(zona.usato))
@@ -310,9 +316,16 @@ void CalcolaProprietaDinamiche()
             if (st.struttura_tipo < 1 || st.struttura_tipo > MaxStruttureEdilizieTipo)
                 continue;
             const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(st.struttura_tipo)];
-            if (!TipoOpaco(t))
+            Tipo &tipo = tipi[std::size_t(st.struttura_tipo)];
+            if (!tipo.letto) {
+                tipo.letto = true;
+                tipo.opaco = TipoOpaco(t);
+                if (tipo.opaco)
+                    tipo.strati = StratiInUso(t);
+            }
+            if (!tipo.opaco)
                 continue;
-            const std::vector<const Strato *> strati = StratiInUso(t);
+            const std::vector<const Strato *> &strati = tipo.strati;
             float Ci;
             if (strati.empty()) {
                 // Given with the type, or nothing; the other three fields keep what they held. A typed Ci
