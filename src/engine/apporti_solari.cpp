@@ -10,6 +10,7 @@
 #include "model/progetto.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -93,9 +94,28 @@ float Emissivita(const StrutturaEdiliziaTipo &t)
 }
 
 // Each month's air-sky temperature difference and the difference of their fourth powers (absolute),
-// the same for every structure.
+// the same for every structure; the radiative coefficients of the few emissivities asked, each made once.
 struct TemperatureCielo {
     std::array<float, 13> delta{}, quarte{};
+    struct Coefficienti {
+        float eps = 0;
+        std::array<float, 13> hr{};
+    };
+    std::vector<Coefficienti> coefficienti;
+
+    const std::array<float, 13> &Hr(float eps)
+    {
+        for (const Coefficienti &c : coefficienti)
+            if (c.eps == eps)
+                return c.hr;
+        constexpr float sigma = 5.67e-8f;
+        Coefficienti &c = coefficienti.emplace_back();
+        c.eps = eps;
+        for (int m = 1; m <= MesiAnno; ++m)
+            if (delta[std::size_t(m)] != 0)
+                c.hr[std::size_t(m)] = eps * sigma * quarte[std::size_t(m)] / delta[std::size_t(m)];
+        return c.hr;
+    }
 };
 
 TemperatureCielo DifferenzeCielo(const std::array<float, 13> &theta_sky)
@@ -112,20 +132,18 @@ TemperatureCielo DifferenzeCielo(const std::array<float, 13> &theta_sky)
 
 // Monthly heat flow to the sky of one structure facing outside, W.
 std::array<float, 13> RadiazioneStruttura(const StrutturaEdilizia &s, const StrutturaEdiliziaTipo &t,
-                                          const TemperatureCielo &cielo)
+                                          TemperatureCielo &cielo)
 {
-    constexpr float sigma = 5.67e-8f;
     const float U = TrasmittanzaConChiusuraStruttura(s, t);
     const float Fr = Orizzontale(s) ? 1.0f : 0.5f;
-    const float eps = Emissivita(t);
+    const std::array<float, 13> &hr = cielo.Hr(Emissivita(t));
     const float Fsh = FattoreSchermaturaCielo(s.angolo);
     std::array<float, 13> phi{};
     for (int m = 1; m <= MesiAnno; ++m) {
         const float delta = cielo.delta[std::size_t(m)];
         if (delta == 0)
             continue;
-        const float hr = eps * sigma * cielo.quarte[std::size_t(m)] / delta;
-        phi[std::size_t(m)] = Fsh * Fr * t.resistenza_termica_sup_esterna * s.superficie * U * hr * delta;
+        phi[std::size_t(m)] = Fsh * Fr * t.resistenza_termica_sup_esterna * s.superficie * U * hr[std::size_t(m)] * delta;
     }
     return phi;
 }
@@ -180,7 +198,7 @@ void CalcolaRadiazioneVersoCielo()
     for (int m = 1; m <= MesiAnno; ++m)
         theta_sky[std::size_t(m)] = 18 - 51.6f * std::exp(-DatiProgetto.DatiClimatici.pressioni[m] / 1000);
 
-    const TemperatureCielo cielo = DifferenzeCielo(theta_sky);
+    TemperatureCielo cielo = DifferenzeCielo(theta_sky);
     const RaccoltaSlotInUso raccolta;
     for (const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
