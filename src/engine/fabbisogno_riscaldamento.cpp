@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -330,7 +332,9 @@ const char *const NomiMesi[] = {"", "gennaio", "febbraio", "marzo", "aprile", "m
 
 } // namespace
 
-float FattoreUtilizzazioneApporti(float gamma, float a)
+namespace {
+
+float FattoreUtilizzazioneCalcolato(float gamma, float a)
 {
     double eta = 0;
     if (gamma != 1) {
@@ -343,6 +347,26 @@ float FattoreUtilizzazioneApporti(float gamma, float a)
     if (!std::isfinite(eta))
         return 0;
     return float(std::clamp(eta, 0.0, 1.0));
+}
+
+} // namespace
+
+float FattoreUtilizzazioneApporti(float gamma, float a)
+{
+    // The passes of a building run and its zones ask the same pairs again and again: each pair's
+    // factor is kept, by the two values' bits, in a small table of this thread.
+    struct Voce {
+        std::uint64_t chiave = 0;
+        float eta = 0;
+        bool piena = false;
+    };
+    thread_local std::array<Voce, 1024> voci{};
+    const std::uint64_t chiave =
+        std::uint64_t(std::bit_cast<std::uint32_t>(gamma)) << 32 | std::bit_cast<std::uint32_t>(a);
+    Voce &v = voci[std::size_t((chiave * 0x9E3779B97F4A7C15ull) >> 54)];
+    if (!v.piena || v.chiave != chiave)
+        v = {chiave, FattoreUtilizzazioneCalcolato(gamma, a), true};
+    return v.eta;
 }
 
 // Ledger: fabbisogno_riscaldamento.md row 5.
