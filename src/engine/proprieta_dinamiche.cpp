@@ -285,12 +285,23 @@ void CalcolaProprietaDinamiche()
     CapacitaTermicaCalcolata = 0;
     YieCalcolata = 0;
     FileCapacita dbg;
-    // The structures of each zone, in slot order.
-    std::vector<std::vector<int>> struttureZona(MaxZoneTermiche + 1);
-    for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
-        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        if (st.zona_termica >= 1 && st.zona_termica <= MaxZoneTermiche)
-            struttureZona[std::size_t(st.zona_termica)].push_back(s);
+    // The structures of each zone, in slot order: one list grouped by zone, zone z's from inizio[z] to
+    // inizio[z + 1].
+    std::vector<int> struttureZona, inizio(std::size_t(MaxZoneTermiche) + 2, 0);
+    {
+        const RaccoltaSlotInUso raccolta;
+        const std::vector<int> &strutture = SlotUsatiCalcolo().strutture;
+        const auto zona = [](int s) { return StruttureEdilizie[std::size_t(s)].zona_termica; };
+        for (const int s : strutture)
+            if (zona(s) >= 1 && zona(s) <= MaxZoneTermiche)
+                ++inizio[std::size_t(zona(s)) + 1];
+        for (std::size_t z = 1; z < inizio.size(); ++z)
+            inizio[z] += inizio[z - 1];
+        struttureZona.resize(std::size_t(inizio.back()));
+        std::vector<int> posto(inizio.begin(), inizio.end() - 1);
+        for (const int s : strutture)
+            if (zona(s) >= 1 && zona(s) <= MaxZoneTermiche)
+                struttureZona[std::size_t(posto[std::size_t(zona(s))]++)] = s;
     }
     // Each type's kind and layers in use, looked up once for the structures that share it.
     struct Tipo {
@@ -309,7 +320,8 @@ void CalcolaProprietaDinamiche()
             CapacitaTermicaCalcolata = -1;
         float somma = 0, Cz = 0;
         int conteggio = 0;
-        for (const int s : struttureZona[std::size_t(z)]) {
+        for (int k = inizio[std::size_t(z)]; k < inizio[std::size_t(z) + 1]; ++k) {
+            const int s = struttureZona[std::size_t(k)];
             StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
             if (!AdiacenzaContata(st.adiacenza))
                 continue;
