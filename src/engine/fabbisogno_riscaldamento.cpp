@@ -168,7 +168,9 @@ void PerditeMensili()
             const float dT = theta_int - te[m];
             const float D = GGme_zona[m][z];
             const float G = float(GGme_acs[m]);
-            const float dT_h = theta_int - TemperaturaGiorniRiscaldamentoZona(z, m);
+            // A month wholly in the zone's season, or wholly out of it, takes the monthly mean.
+            const float dT_h =
+                theta_int - (!(D > 0) || D >= G ? te[m] : TemperaturaGiorniRiscaldamentoZona(z, m));
             // Formed in registers and stored once, each term as before.
             const float base_convenzionale = H * dT * G * 0.0864f;
             const float base_zona = H * dT_h * D * 0.0864f;
