@@ -10,6 +10,7 @@
 #include "model/progetto.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -92,24 +93,57 @@ float Emissivita(const StrutturaEdiliziaTipo &t)
     return e >= 1 && e <= 4 ? rivestite[e - 1] : 0.837f;
 }
 
+// Each month's air-sky temperature difference and the difference of their fourth powers (absolute),
+// the same for every structure; the radiative coefficients of the few emissivities asked, each made once.
+struct TemperatureCielo {
+    std::array<float, 13> delta{}, quarte{};
+    struct Coefficienti {
+        float eps = 0;
+        std::array<float, 13> hr{};
+    };
+    std::vector<Coefficienti> coefficienti;
+
+    const std::array<float, 13> &Hr(float eps)
+    {
+        for (const Coefficienti &c : coefficienti)
+            if (c.eps == eps)
+                return c.hr;
+        constexpr float sigma = 5.67e-8f;
+        Coefficienti &c = coefficienti.emplace_back();
+        c.eps = eps;
+        for (int m = 1; m <= MesiAnno; ++m)
+            if (delta[std::size_t(m)] != 0)
+                c.hr[std::size_t(m)] = eps * sigma * quarte[std::size_t(m)] / delta[std::size_t(m)];
+        return c.hr;
+    }
+};
+
+TemperatureCielo DifferenzeCielo(const std::array<float, 13> &theta_sky)
+{
+    const SerieMensile &te = DatiProgetto.DatiClimatici.temperature_esterne;
+    const auto quarta = [](float x) { return x * x * x * x; };
+    TemperatureCielo c;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        c.delta[std::size_t(m)] = te[m] - theta_sky[std::size_t(m)];
+        c.quarte[std::size_t(m)] = quarta(te[m] + 273) - quarta(theta_sky[std::size_t(m)] + 273);
+    }
+    return c;
+}
+
 // Monthly heat flow to the sky of one structure facing outside, W.
 std::array<float, 13> RadiazioneStruttura(const StrutturaEdilizia &s, const StrutturaEdiliziaTipo &t,
-                                          const std::array<float, 13> &theta_sky)
+                                          TemperatureCielo &cielo)
 {
-    constexpr float sigma = 5.67e-8f;
     const float U = TrasmittanzaConChiusuraStruttura(s, t);
     const float Fr = Orizzontale(s) ? 1.0f : 0.5f;
-    const float eps = Emissivita(t);
+    const std::array<float, 13> &hr = cielo.Hr(Emissivita(t));
     const float Fsh = FattoreSchermaturaCielo(s.angolo);
-    const SerieMensile &te = DatiProgetto.DatiClimatici.temperature_esterne;
     std::array<float, 13> phi{};
     for (int m = 1; m <= MesiAnno; ++m) {
-        const float delta = te[m] - theta_sky[std::size_t(m)];
+        const float delta = cielo.delta[std::size_t(m)];
         if (delta == 0)
             continue;
-        const auto quarta = [](float x) { return x * x * x * x; };
-        const float hr = eps * sigma * (quarta(te[m] + 273) - quarta(theta_sky[std::size_t(m)] + 273)) / delta;
-        phi[std::size_t(m)] = Fsh * Fr * t.resistenza_termica_sup_esterna * s.superficie * U * hr * delta;
+        phi[std::size_t(m)] = Fsh * Fr * t.resistenza_termica_sup_esterna * s.superficie * U * hr[std::size_t(m)] * delta;
     }
     return phi;
 }
@@ -164,6 +198,7 @@ void CalcolaRadiazioneVersoCielo()
     for (int m = 1; m <= MesiAnno; ++m)
         theta_sky[std::size_t(m)] = 18 - 51.6f * std::exp(-DatiProgetto.DatiClimatici.pressioni[m] / 1000);
 
+    TemperatureCielo cielo = DifferenzeCielo(theta_sky);
     const RaccoltaSlotInUso raccolta;
     for (const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
@@ -176,7 +211,7 @@ void CalcolaRadiazioneVersoCielo()
         const StrutturaEdiliziaTipo *t = TipoDi(st);
         if (!t)
             continue;
-        const std::array<float, 13> phi = RadiazioneStruttura(st, *t, theta_sky);
+        const std::array<float, 13> phi = RadiazioneStruttura(st, *t, cielo);
         for (int m = 1; m <= MesiAnno; ++m) {
             Phi_r_struttura[std::size_t(s)][std::size_t(m)] = phi[std::size_t(m)];
             if (termica) {
@@ -196,20 +231,11 @@ void CalcolaApportiSolari()
     AzzeraPerStruttura(f.Q_sol_struttura);
     f.Q_sol_znr = {};
     f.Q_sol_w_zona = {};
-    f.Q_sol_w_risc = {};
-    f.Q_sol_w_mese = {};
-    f.Q_sol_znr_zona = {};
-    f.Phi_r_znr_zona = {};
-    f.Q_sol_op_mese = {};
-    f.Q_sol_op_risc = {};
-    f.Q_sol_op_risc_edificio = {};
-    f.Q_sol_znr_mese = {};
-    f.Q_sol_znr_risc = {};
-    f.Q_sol_znr_raff = {};
+    f.Q_sol_op_zona = {};
 
     const IrraggiamentiMensili &irr = DatiProgetto.DatiClimatici.irraggiamenti;
     // Glazed and opaque gains of each thermal zone, W.
-    std::array<std::array<float, 101>, 13> vetrati{}, opachi{};
+    std::array<std::array<float, 101>, 13> &vetrati = f.Q_sol_w_zona, &opachi = f.Q_sol_op_zona;
     const RaccoltaSlotInUso raccolta;
     for (const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
@@ -241,13 +267,28 @@ void CalcolaApportiSolari()
         }
     }
 
+    CalcolaApportiSolariGiorniZone();
+}
+
+void CalcolaApportiSolariGiorniZone()
+{
+    ApportiFabbisogno &f = Stato().fabbisogno;
+    f.Q_sol_w_risc = {};
+    f.Q_sol_w_mese = {};
+    f.Q_sol_znr_zona = {};
+    f.Phi_r_znr_zona = {};
+    f.Q_sol_op_mese = {};
+    f.Q_sol_op_risc = {};
+    f.Q_sol_op_risc_edificio = {};
+    f.Q_sol_znr_mese = {};
+    f.Q_sol_znr_risc = {};
+    f.Q_sol_znr_raff = {};
     const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (!ZonaUsata(z))
             continue;
         for (int m = 1; m <= MesiAnno; ++m) {
-            const float Qw = vetrati[std::size_t(m)][std::size_t(z)];
-            f.Q_sol_w_zona[std::size_t(m)][std::size_t(z)] = Qw;
+            const float Qw = f.Q_sol_w_zona[std::size_t(m)][std::size_t(z)];
             // Over the zone's heating days, as its losses.
             f.Q_sol_w_risc[std::size_t(z)][std::size_t(m)] = Energia(Qw, GGme_zona[m][z]);
             f.Q_sol_w_mese[std::size_t(m)][std::size_t(z)] = Energia(Qw, float(GGme_acs[m]));
@@ -256,7 +297,7 @@ void CalcolaApportiSolari()
                 f.Q_sol_znr_zona[std::size_t(m)][std::size_t(z)] += f.Q_sol_znr[std::size_t(m)][std::size_t(j)] * b;
                 f.Phi_r_znr_zona[std::size_t(m)][std::size_t(z)] += Phi_r_znr_mese[std::size_t(m)][std::size_t(j)] * b;
             }
-            const float Sop = opachi[std::size_t(m)][std::size_t(z)];
+            const float Sop = f.Q_sol_op_zona[std::size_t(m)][std::size_t(z)];
             const float Qznr = f.Q_sol_znr_zona[std::size_t(m)][std::size_t(z)];
             const float G = float(GGme_acs[m]);
             const float Gz = GGme_zona[m][z];

@@ -483,23 +483,40 @@ namespace {
 ServiziMesi EsportataFotovoltaico()
 {
     ServiziMesi fv{};
-    for (int m = 1; m <= MesiAnno; ++m) {
-        const ValoriServizi &esportata = energia_elettrica_exported[m];
-        if (!(fabbisogno_elettrico_totale[m].Totale > 0)) {
-            fv[m].Totale = std::min(E_el_pv_out[m], esportata.Totale);
-            continue;
-        }
-        for (Campo k : Servizi7) {
-            const float eccesso =
-                ripartizione_fabbisogno_elettrico[m].*k * E_el_pv_out[m] - fabbisogno_elettrico_totale[m].*k;
-            fv[m].*k = std::clamp(eccesso, 0.0f, std::max(esportata.*k, 0.0f));
-        }
-    }
+    for (int m = 1; m <= MesiAnno; ++m)
+        fv[m] = FotovoltaicoEsportatoMese(E_el_pv_out[m], fabbisogno_elettrico_totale[m],
+                                          ripartizione_fabbisogno_elettrico[m], energia_elettrica_exported[m]);
     AnnoSomma(fv);
     return fv;
 }
 
 } // namespace
+
+ValoriServizi FotovoltaicoEsportatoMese(float produzione, const ValoriServizi &fabbisogno,
+                                        const ValoriServizi &ripartizione, const ValoriServizi &esportata)
+{
+    ValoriServizi fv{};
+    if (!(fabbisogno.Totale > 0)) {
+        fv.Totale = std::min(produzione, esportata.Totale);
+        return fv;
+    }
+    for (const auto k : Servizi7) {
+        const float eccesso = ripartizione.*k * produzione - fabbisogno.*k;
+        fv.*k = std::clamp(eccesso, 0.0f, std::max(esportata.*k, 0.0f));
+    }
+    return fv;
+}
+
+ValoriServizi FotovoltaicoUtilizzatoMese(const ValoriServizi &in_situ, const ValoriServizi &esportato,
+                                         bool illuminazione_trasporto)
+{
+    ValoriServizi v{};
+    for (const auto k : Servizi6)
+        v.*k = std::max(in_situ.*k - esportato.*k, 0.0f);
+    const float s = v.H + v.C + v.W + v.V;
+    v.Totale = illuminazione_trasporto ? s + v.L + v.T : s;
+    return v;
+}
 
 float FotovoltaicoEsportatoAnno() { return EsportataFotovoltaico()[0].Totale; }
 
@@ -507,14 +524,10 @@ float FotovoltaicoUtilizzatoAnno() { return std::max(E_el_pv_out_tot - Fotovolta
 
 ValoriServizi FotovoltaicoUtilizzatoMese(int m)
 {
-    ValoriServizi v{};
     if (m < 1 || m > MesiAnno)
-        return v;
-    const ValoriServizi esportata = EsportataFotovoltaico()[m];
-    for (const auto k : Servizi6)
-        v.*k = std::max(energia_elettrica_onsite[m].*k - esportata.*k, 0.0f);
-    v.Totale = SommaServizi(v);
-    return v;
+        return {};
+    return FotovoltaicoUtilizzatoMese(energia_elettrica_onsite[m], EsportataFotovoltaico()[m],
+                                      IlluminazioneTrasportoNelTotale());
 }
 
 namespace {

@@ -14,7 +14,10 @@
 #include "model/progetto.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -56,7 +59,7 @@ bool ParametroUtilizzo(int z, float Aw, float &a)
 
 // Utilisation factor of the heat losses for the gain-loss ratio `g`; false when it cannot be
 // computed (the value is then left as it was).
-bool FattoreUtilizzo(float g, float a, float &eta)
+bool FattoreUtilizzoCalcolato(float g, float a, float &eta)
 {
     double v = 0;
     if (g == 1 && a + 1 != 0) {
@@ -73,6 +76,28 @@ bool FattoreUtilizzo(float g, float a, float &eta)
     }
     eta = std::clamp(float(v), 0.0f, 1.0f);
     return true;
+}
+
+// The same, each pair's answer kept by the two values' bits in a small table of this thread: the
+// passes of a building run and its zones ask the same pairs again and again.
+bool FattoreUtilizzo(float g, float a, float &eta)
+{
+    struct Voce {
+        std::uint64_t chiave = 0;
+        float eta = 0;
+        bool piena = false, calcolato = false;
+    };
+    thread_local std::array<Voce, 1024> voci{};
+    const std::uint64_t chiave = std::uint64_t(std::bit_cast<std::uint32_t>(g)) << 32 | std::bit_cast<std::uint32_t>(a);
+    Voce &v = voci[std::size_t((chiave * 0x9E3779B97F4A7C15ull) >> 54)];
+    if (!v.piena || v.chiave != chiave) {
+        float valore = 0;
+        const bool calcolato = FattoreUtilizzoCalcolato(g, a, valore);
+        v = {chiave, valore, true, calcolato};
+    }
+    if (v.calcolato)
+        eta = v.eta;
+    return v.calcolato;
 }
 
 // The cooling set-point of the building's category.
@@ -135,7 +160,6 @@ void CalcolaFabbisognoRaffrescamento()
                 if (ParametroUtilizzo(z, aree[std::size_t(z)], a))
                     f.a_C[z] = a;
                 FattoreUtilizzo(gamma_C_mese[m][z], a, eta_C_ls_mese[m][z]);
-                FattoreUtilizzo(f.gamma_C_bilancio[m][z], a, f.eta_C_bilancio[m][z]);
             }
             Q_C_mese[m][z] = Qh_int_c_mese[m][z] + Qh_sol_c_mese[m][z] - L * eta_C_ls_mese[m][z];
             Q_C_tot[z] += Q_C_mese[m][z];

@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -135,11 +137,6 @@ void AzzeraBilancio()
     rendimento_regolazioneMese = {};
 }
 
-bool ZonaNRUsata(int n)
-{
-    return ZonaNonRiscaldataInUso(n);
-}
-
 } // namespace
 
 // Outdoor temperature of zone z's heating days of month m: the monthly mean over the whole month, the
@@ -171,18 +168,25 @@ void PerditeMensili()
             const float dT = theta_int - te[m];
             const float D = GGme_zona[m][z];
             const float G = float(GGme_acs[m]);
-            const float dT_h = theta_int - TemperaturaGiorniRiscaldamentoZona(z, m);
-            Q_tr_base_convenzionale[m][z] = H * dT * G * 0.0864f;
-            Q_tr_convenzionale[m][z] = Q_tr_base_convenzionale[m][z] + Energia(Phi_r_zona[z][m], G);
-            Q_tr_base_zona[m][z] = H * dT_h * D * 0.0864f;
-            Qh_tr_mese[m][z] = Q_tr_base_zona[m][z] + Energia(Phi_r_zona[z][m], D);
+            // A month wholly in the zone's season, or wholly out of it, takes the monthly mean.
+            const float dT_h =
+                theta_int - (!(D > 0) || D >= G ? te[m] : TemperaturaGiorniRiscaldamentoZona(z, m));
+            // Formed in registers and stored once, each term as before.
+            const float base_convenzionale = H * dT * G * 0.0864f;
+            const float base_zona = H * dT_h * D * 0.0864f;
+            float convenzionale = base_convenzionale + Energia(Phi_r_zona[z][m], G);
+            float zona = base_zona + Energia(Phi_r_zona[z][m], D);
             float s = 0;
             for (const int n : nonRiscaldate)
                 s += B_trl_z[z][n] * Phi_r_znr[n][m];
             // What the unheated spaces' own temperature moves between zones of other set points.
             s += Phi_iu_temperature[z];
-            Q_tr_convenzionale[m][z] += Energia(s, G) - Q_sol_op_mese[m][z];
-            Qh_tr_mese[m][z] += Energia(s, D) - Q_sol_op_risc[m][z];
+            convenzionale += Energia(s, G) - Q_sol_op_mese[m][z];
+            zona += Energia(s, D) - Q_sol_op_risc[m][z];
+            Q_tr_base_convenzionale[m][z] = base_convenzionale;
+            Q_tr_convenzionale[m][z] = convenzionale;
+            Q_tr_base_zona[m][z] = base_zona;
+            Qh_tr_mese[m][z] = zona;
             // The air an air-handling unit supplies enters at the temperature its heat recovery gives it
             // (the coil's further heating is the unit's own term): the loss is the share of the
             // indoor-outdoor difference left after the recovery. The infiltration beside it enters at
@@ -218,22 +222,11 @@ void PerditeMensili()
 // transmission loss of the heating days.
 void RadiazioneCieloZone()
 {
-    ZoneMesi R{};
-    const RaccoltaSlotInUso raccolta;
-    for (const int s : SlotUsatiCalcolo().strutture) {
-        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        const int z = st.zona_termica;
-        const int n = z - BaseCodiceZonaNonRiscaldata;
-        if (z >= 1 && z <= MaxZoneTermiche && ZonaUsata(z) && st.adiacenza < AdiacenzaTerreno) {
-            for (int m = 1; m <= MesiAnno; ++m)
-                R[std::size_t(z)][std::size_t(m)] += Phi_r_struttura[std::size_t(s)][std::size_t(m)];
-        } else if (n >= 1 && n <= MaxZoneNonRiscaldate && ZonaNRUsata(n) &&
-                   (st.adiacenza == AdiacenzaEsterno || st.adiacenza == AdiacenzaTerreno ||
-                    st.adiacenza == AdiacenzaInterno)) {
-            for (int m = 1; m <= MesiAnno; ++m)
-                Phi_r_znr_strutture[std::size_t(n)][std::size_t(m)] += Phi_r_struttura[std::size_t(s)][std::size_t(m)];
-        }
-    }
+    // Only the outer structures radiate to the sky (every other row of Phi_r_struttura is 0), and the
+    // sky-radiation step summed theirs by zone and by unheated zone in slot order: the same sums, not
+    // walked again over the 2,000 structures at each pass.
+    const ZoneMesi &R = Phi_r_zona;
+    Phi_r_znr_strutture = Phi_r_znr;
     const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (!ZonaUsata(z))
@@ -244,11 +237,17 @@ void RadiazioneCieloZone()
             Q_r_zona_convenzionale[m][z] = Energia(R[std::size_t(z)][std::size_t(m)], G);
             if (D > 0)
                 Q_r_zona[m][z] = Energia(R[std::size_t(z)][std::size_t(m)], D);
+            // Summed in registers, in the same order; a stairwell the zone does not face adds 0.
+            float convenzionale = Q_r_znr_convenzionale[m][z], giorni = Q_r_znr[m][z];
             for (const int n : nonRiscaldate) {
                 const float phi = B_trl_z[z][n] * Phi_r_znr_strutture[std::size_t(n)][std::size_t(m)];
-                Q_r_znr_convenzionale[m][z] += Energia(phi, G);
-                Q_r_znr[m][z] += Energia(phi, D);
+                if (phi == 0)
+                    continue;
+                convenzionale += Energia(phi, G);
+                giorni += Energia(phi, D);
             }
+            Q_r_znr_convenzionale[m][z] = convenzionale;
+            Q_r_znr[m][z] = giorni;
             if (D > 0)
                 Q_tr_netto_zona[m][z] = Q_tr_base_zona[m][z] - Q_sol_op_risc[m][z];
         }
@@ -335,7 +334,9 @@ const char *const NomiMesi[] = {"", "gennaio", "febbraio", "marzo", "aprile", "m
 
 } // namespace
 
-float FattoreUtilizzazioneApporti(float gamma, float a)
+namespace {
+
+float FattoreUtilizzazioneCalcolato(float gamma, float a)
 {
     double eta = 0;
     if (gamma != 1) {
@@ -348,6 +349,26 @@ float FattoreUtilizzazioneApporti(float gamma, float a)
     if (!std::isfinite(eta))
         return 0;
     return float(std::clamp(eta, 0.0, 1.0));
+}
+
+} // namespace
+
+float FattoreUtilizzazioneApporti(float gamma, float a)
+{
+    // The passes of a building run and its zones ask the same pairs again and again: each pair's
+    // factor is kept, by the two values' bits, in a small table of this thread.
+    struct Voce {
+        std::uint64_t chiave = 0;
+        float eta = 0;
+        bool piena = false;
+    };
+    thread_local std::array<Voce, 1024> voci{};
+    const std::uint64_t chiave =
+        std::uint64_t(std::bit_cast<std::uint32_t>(gamma)) << 32 | std::bit_cast<std::uint32_t>(a);
+    Voce &v = voci[std::size_t((chiave * 0x9E3779B97F4A7C15ull) >> 54)];
+    if (!v.piena || v.chiave != chiave)
+        v = {chiave, FattoreUtilizzazioneCalcolato(gamma, a), true};
+    return v.eta;
 }
 
 // Ledger: fabbisogno_riscaldamento.md row 5.
@@ -604,7 +625,7 @@ void CalcolaFabbisognoRiscaldamento()
         FabbisognoACSSistemaStandard();
     NotaOmbreggiamentoCalcolato();
     CalcolaApportiInterni();
-    CalcolaApportiSolari();
+    CalcolaApportiSolariGiorniZone();
     AzzeraTerminiGiorniZona();
     PerditeMensili();
     RadiazioneCieloZone();

@@ -14,6 +14,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -193,6 +194,20 @@ void CalcolaIlluminazione(const std::vector<ZonaLuce> &zone, bool autonome)
     const OreUsoCategoria ore = OreUso(DatiProgetto.categoria);
     const float gamma = LatitudineDecimale(DatiProgetto.DatiClimatici.latitudine);
     const QString a_capo = QStringLiteral("\r\n");
+    // The daylight distribution of each penetration class at the site, made once for all the zones.
+    std::array<std::array<float, 13>, 3> distribuzione{};
+    std::array<bool, 3> distribuzione_fatta{};
+    const auto Cds_mese = [&](int n, int classe) {
+        if (classe < 0 || classe > 2)
+            return CalcolaCoefficienteMensileLuceDiurna(gamma, n, classe);
+        const std::size_t c = std::size_t(classe);
+        if (!distribuzione_fatta[c]) {
+            for (int m = 1; m <= MesiAnno; ++m)
+                distribuzione[c][std::size_t(m)] = CalcolaCoefficienteMensileLuceDiurna(gamma, m, classe);
+            distribuzione_fatta[c] = true;
+        }
+        return distribuzione[c][std::size_t(n)];
+    };
 
     for (const ZonaLuce &z : zone) {
         const std::size_t i = std::size_t(z.slot);
@@ -210,7 +225,7 @@ void CalcolaIlluminazione(const std::vector<ZonaLuce> &zone, bool autonome)
             testo = QStringLiteral("Mese;Foc;Fa;Fdc;Fds;a;b;CD,S,n;FD,n;Fo;WL,t;tD;tN;F0;Qa;Qp") + a_capo;
         double totaleWL = 0, totaleP = 0;
         for (int n = 1; n <= MesiAnno; ++n) {
-            const float Cds = CalcolaCoefficienteMensileLuceDiurna(gamma, n, z.penetrazione);
+            const float Cds = Cds_mese(n, z.penetrazione);
             // Daylight can at most save the whole of the day's lighting: F_D is not below 0 where the
             // supply factor's line is taken outside the country's latitudes (no latitude given).
             const float Fd = std::max(1 - Fdc * Fds * Cds, 0.0f);

@@ -120,12 +120,21 @@ float EnergiaAusiliariSottostazione(int giorni)
     return EnergiaAusiliariSottostazione(d.teleriscaldamento.potenza_ausiliari_ele, giorni);
 }
 
+float CaloreRecuperatoPompeRiscaldamento(int giorni_riscaldamento, bool rete_calcolata, float pompa_distribuzione,
+                                         float calore_collegamento, float quota)
+{
+    if (giorni_riscaldamento <= 0)
+        return 0;
+    return (rete_calcolata ? quota * pompa_distribuzione : 0.0f) + calore_collegamento;
+}
+
 float CaloreRecuperatoPompeRiscaldamento(int m)
 {
     if (GGme[m] <= 0)
         return 0;
     const bool rete = DatiProgetto.tipo_calcolo_etad == 2;
-    return (rete ? QuotaRecuperataPompa * EnergiaPompaDistribuzione(m) : 0.0f) + Ene_ele_pompa_collegamento_recuperata[m];
+    return CaloreRecuperatoPompeRiscaldamento(GGme[m], rete, rete ? EnergiaPompaDistribuzione(m) : 0.0f,
+                                              Ene_ele_pompa_collegamento_recuperata[m]);
 }
 
 bool UnitaKWh()

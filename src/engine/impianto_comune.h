@@ -112,6 +112,12 @@ inline constexpr float QuotaRecuperataPompa = 0.85f;
 // losses: the store connection pump's, and the distribution pump's where the network's own losses are
 // computed (UNI/TS 11300-2: k 0.85 there; the tabulated distribution efficiencies already hold it,
 // k 0). Nothing in a month without heating days.
+// From the month's heating days, whether the network's own losses are computed, the distribution
+// pump's electricity in the month and the share of it returned, and the heat the store connection
+// pump gave back (its own step's share of its electricity), MJ.
+float CaloreRecuperatoPompeRiscaldamento(int giorni_riscaldamento, bool rete_calcolata, float pompa_distribuzione,
+                                         float calore_collegamento, float quota = QuotaRecuperataPompa);
+// The project's pumps in month m.
 float CaloreRecuperatoPompeRiscaldamento(int m);
 
 // Developer files of the plant steps: energies in the unit of the settings (MJ divided by 3.6 for

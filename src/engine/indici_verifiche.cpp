@@ -507,11 +507,22 @@ struct LimitiStruttura {
 // of the settings, then the decree's Appendice B by its column of the date (Lombardia's own dates),
 // each element by its table. `come` judges the structure as another element (a heated basement's
 // walls, held by its floor).
-LimitiStruttura LimitiPerStruttura(const StrutturaEdilizia &s, const QDate &data, int z, bool lombardia,
+// The tables of a date, looked up once for all the structures.
+struct TabelleLimitiData {
+    const LimitiRiqualificazione *appendiceB = nullptr;
+    LimitiDetrazione detrazione;
+};
+
+TabelleLimitiData TabelleLimitiPerData(const QDate &data, bool lombardia)
+{
+    return {LimitiRiqualificazionePerData(data, lombardia), LimitiDetrazionePerData(data)};
+}
+
+LimitiStruttura LimitiPerStruttura(const StrutturaEdilizia &s, const QDate &data, int z, const TabelleLimitiData &tabelle,
                                    std::optional<ElementoInvolucro> come = std::nullopt)
 {
     const ImpostazioniCalcolo &imp = ImpostazioniInUso();
-    const LimitiRiqualificazione *appendiceB = LimitiRiqualificazionePerData(data, lombardia);
+    const LimitiRiqualificazione *appendiceB = tabelle.appendiceB;
     const ElementoInvolucro e = come ? *come : ClassificaStruttura(s).elemento;
     const auto legale = [&]() -> float {
         if (data.isValid() && data < InizioDM26062015) {
@@ -537,7 +548,7 @@ LimitiStruttura LimitiPerStruttura(const StrutturaEdilizia &s, const QDate &data
         return 0;
     };
     const std::size_t k = std::size_t(z);
-    const LimitiDetrazione detrazione = LimitiDetrazionePerData(data);
+    const LimitiDetrazione &detrazione = tabelle.detrazione;
     LimitiStruttura l;
     switch (e) {
     case ElementoInvolucro::Chiusura: l = {legale(), (*detrazione.chiusure_trasparenti)[k]}; break;
@@ -594,6 +605,7 @@ void VerificaTrasmittanzeStrutture()
         }
     }
 
+    const TabelleLimitiData tabelle = TabelleLimitiPerData(data, lombardia);
     for (const RaccoltaSlotInUso raccolta; const int i : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(i)];
         const StrutturaEdiliziaTipo *t = TipoStruttura(s);
@@ -613,7 +625,7 @@ void VerificaTrasmittanzeStrutture()
         const QString tipo = TipoDiStruttura(s);
         if (z < 0 || (tipo != QLatin1String("O") && tipo != QLatin1String("V") && tipo != QLatin1String("S")))
             continue;
-        LimitiStruttura l = LimitiPerStruttura(s, data, z, lombardia);
+        LimitiStruttura l = LimitiPerStruttura(s, data, z, tabelle);
         // A floor on the ground whose equivalent U was never computed has no verdict (its calculation
         // is refused), not the pass its bridges alone would give.
         if (s.adiacenza == AdiacenzaTerreno && tipo == QLatin1String("O") && !(s.trasm_pavi > 0)) {
@@ -633,7 +645,7 @@ void VerificaTrasmittanzeStrutture()
         if (pareti.valide) {
             // Two components, each against its own table (App. B Tab. 3 the floor, Tab. 1 the walls
             // "contro terra"): the row shows the one nearer its limit, so a failing part is the one seen.
-            const LimitiStruttura lp = LimitiPerStruttura(s, data, z, lombardia, ElementoInvolucro::Parete);
+            const LimitiStruttura lp = LimitiPerStruttura(s, data, z, tabelle, ElementoInvolucro::Parete);
             if (lp.legale > 0 && l.legale > 0 && pareti.U / lp.legale > trasmittanza_con_ponti[i] / l.legale) {
                 trasmittanza_con_ponti[i] = float(pareti.U);
                 l = lp;

@@ -337,11 +337,14 @@ void CalcolaCoefficienteH_D()
     // The air a heated zone exchanges with an unheated zone is lost through it as its structures are
     // (EN ISO 13789: H_U = (H_tr,iu + H_ve,iu) b_tr); a transfer coefficient of the zone, not of its
     // envelope's surfaces, so H'T leaves it out.
+    // The unheated zones in use walked as their list, in slot order.
+    const RaccoltaSlotInUso raccolta;
+    const std::vector<int> &nonRiscaldate = SlotUsatiCalcolo().zoneNonRiscaldate;
     for (int i = 1; i <= MaxZoneCalcolo; ++i) {
         if (!ZonaUsata(i))
             continue;
-        for (int j = 1; j <= MaxZoneNRCalcolo; ++j)
-            if (ZonaNRUsata(j) && Hve_iu_z[i][j] != 0)
+        for (const int j : nonRiscaldate)
+            if (j <= MaxZoneNRCalcolo && Hve_iu_z[i][j] != 0)
                 H_D[i][ComponenteOpaco] += BtrU[j] * Hve_iu_z[i][j];
     }
 }

@@ -14,6 +14,9 @@ void CalcolaSolareTermico();
 void CalcolaPerditeAccumuloSolare();
 // The solar store's loss in month m (MJ): (θ store − θ room) × hours × its coefficient; 0 without a
 // solar thermal plant. The hot-water store's losses of the need step take it beside their own.
+// From the store's and the room's temperatures (°C), its loss coefficient (W/K) and the month's days.
+float PerditaAccumuloSolare(float theta_accumulo, float theta_locale, float coefficiente, int giorni);
+// The project's solar store in month m.
 float PerditaAccumuloSolare(int m);
 
 // Hot-water generation, generator output by service, auxiliary electricity.

@@ -111,6 +111,15 @@ float FotovoltaicoUtilizzatoAnno();
 // The PV electricity each service uses on site in month m (1..12), MJ: its share of the month's
 // production less what of that share it exports (`energia_elettrica_onsite` holds the whole share).
 ValoriServizi FotovoltaicoUtilizzatoMese(int m);
+// The same of a month's own figures (MJ): each service's on-site PV less its PV export, not below 0; the
+// total leaves out lighting and lifts unless `illuminazione_trasporto`.
+ValoriServizi FotovoltaicoUtilizzatoMese(const ValoriServizi &in_situ, const ValoriServizi &esportato,
+                                         bool illuminazione_trasporto);
+// A month's PV export by service (MJ): each service's share of the production `produzione` above its
+// electricity need, within what the balance exports for it (`esportata`); a month without any need
+// exports its whole production, within the balance's export.
+ValoriServizi FotovoltaicoEsportatoMese(float produzione, const ValoriServizi &fabbisogno,
+                                        const ValoriServizi &ripartizione, const ValoriServizi &esportata);
 // Nonzero when a placed opaque structure of a zone in use has layers or a typed Yie, whichever way the
 // zone's heat capacity is taken.
 extern int &YieCalcolata;

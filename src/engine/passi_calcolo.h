@@ -39,6 +39,9 @@ private:
 // Envelope: radiation to the sky, solar gains, dynamic properties of the structures.
 void CalcolaRadiazioneVersoCielo();
 void CalcolaApportiSolari();
+// The solar gains' terms over each zone's days from the structures' sums of CalcolaApportiSolari, for
+// days found since (the structures' gains do not change with them).
+void CalcolaApportiSolariGiorniZone();
 void CalcolaProprietaDinamiche();
 // The internal areal heat capacity Ci of an opaque type, from its layers or as given with it.
 float CapacitaInternaStrati(const StrutturaEdiliziaTipo &t);

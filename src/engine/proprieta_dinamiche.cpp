@@ -285,13 +285,30 @@ void CalcolaProprietaDinamiche()
     CapacitaTermicaCalcolata = 0;
     YieCalcolata = 0;
     FileCapacita dbg;
-    // The structures of each zone, in slot order.
-    std::vector<std::vector<int>> struttureZona(MaxZoneTermiche + 1);
-    for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
-        const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
-        if (st.zona_termica >= 1 && st.zona_termica <= MaxZoneTermiche)
-            struttureZona[std::size_t(st.zona_termica)].push_back(s);
+    // The structures of each zone, in slot order: one list grouped by zone, zone z's from inizio[z] to
+    // inizio[z + 1].
+    std::vector<int> struttureZona, inizio(std::size_t(MaxZoneTermiche) + 2, 0);
+    {
+        const RaccoltaSlotInUso raccolta;
+        const std::vector<int> &strutture = SlotUsatiCalcolo().strutture;
+        const auto zona = [](int s) { return StruttureEdilizie[std::size_t(s)].zona_termica; };
+        for (const int s : strutture)
+            if (zona(s) >= 1 && zona(s) <= MaxZoneTermiche)
+                ++inizio[std::size_t(zona(s)) + 1];
+        for (std::size_t z = 1; z < inizio.size(); ++z)
+            inizio[z] += inizio[z - 1];
+        struttureZona.resize(std::size_t(inizio.back()));
+        std::vector<int> posto(inizio.begin(), inizio.end() - 1);
+        for (const int s : strutture)
+            if (zona(s) >= 1 && zona(s) <= MaxZoneTermiche)
+                struttureZona[std::size_t(posto[std::size_t(zona(s))]++)] = s;
     }
+    // Each type's kind and layers in use, looked up once for the structures that share it.
+    struct Tipo {
+        bool letto = false, opaco = false;
+        std::vector<const Strato *> strati;
+    };
+    std::vector<Tipo> tipi(std::size_t(MaxStruttureEdilizieTipo) + 1);
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         const ZonaTermica &zona = ZoneTermiche[std::size_t(z)];
         if (!SlotUsato(zona.usato))
@@ -303,16 +320,24 @@ void CalcolaProprietaDinamiche()
             CapacitaTermicaCalcolata = -1;
         float somma = 0, Cz = 0;
         int conteggio = 0;
-        for (const int s : struttureZona[std::size_t(z)]) {
+        for (int k = inizio[std::size_t(z)]; k < inizio[std::size_t(z) + 1]; ++k) {
+            const int s = struttureZona[std::size_t(k)];
             StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
             if (!AdiacenzaContata(st.adiacenza))
                 continue;
             if (st.struttura_tipo < 1 || st.struttura_tipo > MaxStruttureEdilizieTipo)
                 continue;
             const StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(st.struttura_tipo)];
-            if (!TipoOpaco(t))
+            Tipo &tipo = tipi[std::size_t(st.struttura_tipo)];
+            if (!tipo.letto) {
+                tipo.letto = true;
+                tipo.opaco = TipoOpaco(t);
+                if (tipo.opaco)
+                    tipo.strati = StratiInUso(t);
+            }
+            if (!tipo.opaco)
                 continue;
-            const std::vector<const Strato *> strati = StratiInUso(t);
+            const std::vector<const Strato *> &strati = tipo.strati;
             float Ci;
             if (strati.empty()) {
                 // Given with the type, or nothing; the other three fields keep what they held. A typed Ci

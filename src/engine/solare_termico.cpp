@@ -175,13 +175,18 @@ void CalcolaSolareTermico()
     ScriviFileSviluppatore(QStringLiteral("risSolare.csv"), t);
 }
 
+float PerditaAccumuloSolare(float theta_accumulo, float theta_locale, float coefficiente, int giorni)
+{
+    return (theta_accumulo - theta_locale) * (float(giorni) * 24) * coefficiente / 1000 * 3.6f;
+}
+
 float PerditaAccumuloSolare(int m)
 {
     const TipoDatiProgetto &d = DatiProgetto;
     if (d.rinnovabili_solare_termico != 1)
         return 0;
-    return (d.rinnovabili_st_temp_accumulo - d.rinnovabili_st_temp_accumulo_locali) * (float(GGme_acs[m]) * 24) *
-           d.rinnovabili_st_coeff_accumulo / 1000 * 3.6f;
+    return PerditaAccumuloSolare(d.rinnovabili_st_temp_accumulo, d.rinnovabili_st_temp_accumulo_locali,
+                                 d.rinnovabili_st_coeff_accumulo, GGme_acs[m]);
 }
 
 void CalcolaPerditeAccumuloSolare()

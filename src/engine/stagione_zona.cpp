@@ -10,8 +10,12 @@
 #include "model/progetto.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -151,7 +155,9 @@ void CalcolaDateStagioneRaffrescamento(const std::array<float, 13> &giorni)
     }
 }
 
-StagioneZona CalcolaStagioneZona(const IngressoStagioneZona &in)
+namespace {
+
+StagioneZona StagioneZonaCalcolata(const IngressoStagioneZona &in)
 {
     StagioneZona out;
     const float aH = in.a_H, aC = in.a_C;
@@ -202,6 +208,36 @@ StagioneZona CalcolaStagioneZona(const IngressoStagioneZona &in)
         out.GG_C[k] = std::floor(d * out.FC[k]);
     }
     return out;
+}
+
+} // namespace
+
+StagioneZona CalcolaStagioneZona(const IngressoStagioneZona &in)
+{
+    // The three passes of a building run ask each zone's season again, mostly of the same record: each
+    // record's season is kept, by the record's bytes, in a small table of this thread.
+    static_assert(sizeof(IngressoStagioneZona) == 6 * sizeof(std::array<float, 13>) + 2 * sizeof(float),
+                  "the record is compared byte by byte: no padding");
+    struct Voce {
+        IngressoStagioneZona in;
+        StagioneZona out;
+        bool piena = false;
+    };
+    thread_local std::vector<Voce> voci;
+    if (voci.empty())
+        voci.resize(256);
+    std::array<std::uint32_t, sizeof(IngressoStagioneZona) / 4> parole{};
+    std::memcpy(parole.data(), &in, sizeof in);
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    for (const std::uint32_t p : parole)
+        h = (h ^ p) * 0x100000001B3ull;
+    Voce &v = voci[std::size_t((h ^ (h >> 32)) & 255)];
+    if (!v.piena || std::memcmp(&v.in, &in, sizeof in) != 0) {
+        v.in = in;
+        v.out = StagioneZonaCalcolata(in);
+        v.piena = true;
+    }
+    return v.out;
 }
 
 void CalcolaStagioniZona()

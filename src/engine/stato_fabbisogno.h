@@ -18,6 +18,8 @@ struct ApportiFabbisogno {
     std::array<std::array<float, 101>, 13> Q_sol_znr_zona{}, Phi_r_znr_zona{}, Q_sol_op_mese{}, Q_sol_op_risc{};
     std::array<std::array<float, 101>, 13> Q_sol_znr_mese{}, Q_sol_znr_raff{};
     std::array<float, 13> Q_sol_op_risc_edificio{};
+    // The opaque structures' solar gains of each zone, W [month][zone], beside the glazing's Q_sol_w_zona.
+    std::array<std::array<float, 101>, 13> Q_sol_op_zona{};
 
     // Internal heat capacity of each zone (kJ/K) and its areal capacity (kJ/m²K).
     std::array<float, 101> Cm{}, capacita_termica_areica{};

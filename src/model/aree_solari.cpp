@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 std::array<float, 13> FattoriOmbreggiamentoMensili{};
@@ -139,6 +140,36 @@ std::vector<VoceOmbreggiamento> &Memoria()
     return memoria;
 }
 
+// The factors by their inputs alone, whichever slot asked first: the structures of a building share a
+// few sets of angles, each made once a guard.
+struct ChiaveOmbreggiamento {
+    std::array<std::uint32_t, 4> ingressi{};
+    int classe = 0;
+    bool operator==(const ChiaveOmbreggiamento &) const = default;
+};
+
+struct HashOmbreggiamento {
+    std::size_t operator()(const ChiaveOmbreggiamento &k) const
+    {
+        std::uint64_t h = std::uint64_t(std::uint32_t(k.classe)) * 0x9E3779B97F4A7C15ull;
+        for (const std::uint32_t v : k.ingressi)
+            h = (h ^ v) * 0x100000001B3ull + (h >> 29);
+        return std::size_t(h);
+    }
+};
+
+std::uint64_t generazioneDistinti = 0;
+
+std::unordered_map<ChiaveOmbreggiamento, std::array<float, 13>, HashOmbreggiamento> &Distinti()
+{
+    static std::unordered_map<ChiaveOmbreggiamento, std::array<float, 13>, HashOmbreggiamento> distinti;
+    if (generazioneDistinti != generazioneMemoria) {
+        distinti.clear();
+        generazioneDistinti = generazioneMemoria;
+    }
+    return distinti;
+}
+
 } // namespace
 
 MemoriaOmbreggiamento::MemoriaOmbreggiamento()
@@ -164,12 +195,20 @@ void CalcolaFattoriOmbreggiamento(const int &slot)
                                                  std::bit_cast<std::uint32_t>(s.angoloOrizz),
                                                  std::bit_cast<std::uint32_t>(s.angoloVert),
                                                  std::bit_cast<std::uint32_t>(phi)};
+    std::array<float, 13> *distinto = nullptr;
     if (livelloMemoria > 0) {
         voce = &Memoria()[std::size_t(slot)];
         if (voce->generazione == generazioneMemoria && voce->classe == classe && voce->ingressi == ingressi) {
             FattoriOmbreggiamentoMensili = voce->fattori;
             return;
         }
+        const auto [posto, nuovo] = Distinti().try_emplace(ChiaveOmbreggiamento{ingressi, classe});
+        if (!nuovo) {
+            FattoriOmbreggiamentoMensili = posto->second;
+            *voce = {generazioneMemoria, ingressi, classe, FattoriOmbreggiamentoMensili};
+            return;
+        }
+        distinto = &posto->second;
     }
     FattoriOmbreggiamentoMensili.fill(0);
     for (int m = 1; m <= 12; ++m) {
@@ -183,6 +222,8 @@ void CalcolaFattoriOmbreggiamento(const int &slot)
     }
     if (voce != nullptr)
         *voce = {generazioneMemoria, ingressi, classe, FattoriOmbreggiamentoMensili};
+    if (distinto != nullptr)
+        *distinto = FattoriOmbreggiamentoMensili;
 }
 
 std::optional<float> FattoreTelaioTipo(const StrutturaEdiliziaTipo &t)

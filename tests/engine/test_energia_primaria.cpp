@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -776,6 +777,58 @@ TEST_F(BilancioVettori, AHouseYearByHand)
         Vicino(usata[m - 1][3], energia_elettrica_exported[m].Totale, (mese + ", exported").c_str());
         Vicino(pv[m - 1], u.Totale + energia_elettrica_exported[m].Totale, (mese + ", used and exported").c_str());
     }
+}
+
+// A month's PV export and use by service as functions of the month's own figures, no project: the twelve
+// months of tests/engine/mano/seconda_lettura_fotovoltaico.py (needs of H, C, W and the production, MJ),
+// each service's share of the production by its need and the balance's export its share above its need.
+// Used by H, C, W and exported as the script writes them; a month without need exports its production.
+TEST(FotovoltaicoMese, ExportAndUseByServiceOfAMonthsFigures)
+{
+    const float fabbisogni[12][3] = {{180, 0, 8}, {150, 0, 10}, {120, 0, 14}, {60, 0, 16}, {0, 0, 18}, {0, 250, 18},
+                                     {0, 500, 18}, {0, 450, 18}, {0, 100, 14}, {50, 0, 12}, {120, 0, 8}, {170, 0, 6}};
+    const float pv[12] = {70, 95, 140, 165, 190, 200, 210, 190, 145, 110, 75, 60};
+    const float attesi[12][4] = {
+        {67.0213f, 0, 2.9787f, 0},   {89.0625f, 0, 5.9375f, 0}, {120, 0, 14, 6},  {60, 0, 16, 89},
+        {0, 0, 18, 172},             {0, 186.5672f, 13.4328f, 0}, {0, 202.7027f, 7.2973f, 0},
+        {0, 182.6923f, 7.3077f, 0},  {0, 100, 14, 31},          {50, 0, 12, 48},  {70.3125f, 0, 4.6875f, 0},
+        {57.9545f, 0, 2.0455f, 0},
+    };
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE("month " + std::to_string(i + 1));
+        ValoriServizi fabbisogno{}, quota{}, esportata{}, in_situ{};
+        fabbisogno.H = fabbisogni[i][0];
+        fabbisogno.C = fabbisogni[i][1];
+        fabbisogno.W = fabbisogni[i][2];
+        fabbisogno.Totale = fabbisogno.H + fabbisogno.C + fabbisogno.W;
+        for (float ValoriServizi::*k : {&ValoriServizi::H, &ValoriServizi::C, &ValoriServizi::W}) {
+            quota.*k = fabbisogno.*k / fabbisogno.Totale;
+            in_situ.*k = quota.*k * pv[i];
+            esportata.*k = std::max(in_situ.*k - fabbisogno.*k, 0.0f);
+            esportata.Totale += esportata.*k;
+        }
+        quota.Totale = 1;
+        const ValoriServizi fv = FotovoltaicoEsportatoMese(pv[i], fabbisogno, quota, esportata);
+        const ValoriServizi u = FotovoltaicoUtilizzatoMese(in_situ, fv, false);
+        EXPECT_NEAR(u.H, attesi[i][0], 1e-3);
+        EXPECT_NEAR(u.C, attesi[i][1], 1e-3);
+        EXPECT_NEAR(u.W, attesi[i][2], 1e-3);
+        EXPECT_NEAR(fv.Totale, attesi[i][3], 1e-3);
+        EXPECT_NEAR(u.Totale + fv.Totale, pv[i], 1e-3);
+    }
+    // A month without any electricity need exports its whole production, within the balance's export.
+    ValoriServizi nulla{}, esportata{};
+    esportata.Totale = 120;
+    EXPECT_FLOAT_EQ(FotovoltaicoEsportatoMese(100, nulla, nulla, esportata).Totale, 100);
+    esportata.Totale = 80;
+    EXPECT_FLOAT_EQ(FotovoltaicoEsportatoMese(100, nulla, nulla, esportata).Totale, 80);
+    // Lighting and lifts count in the total only where the building's category takes them.
+    ValoriServizi luce{};
+    luce.L = 30;
+    luce.T = 5;
+    luce.H = 10;
+    EXPECT_FLOAT_EQ(FotovoltaicoUtilizzatoMese(luce, nulla, true).Totale, 45);
+    EXPECT_FLOAT_EQ(FotovoltaicoUtilizzatoMese(luce, nulla, false).Totale, 10);
 }
 
 } // namespace

@@ -1287,6 +1287,35 @@ TEST(PompaDistribuzione, KindPowerDaysAndLoad)
             << c.nome;
 }
 
+// The pumps' heat given back to the heating water as a function of its own inputs, no project: the
+// Turin season of tests/engine/mano/calore_recuperato_pompe.py (a 45 W distribution pump over the
+// heating hours; a 30 W connection pump over every hour, which gives back 0.85 of its electricity):
+// the distribution pump's 0.85 where the network's losses are computed, none with the tabulated
+// efficiencies, the connection pump's in either case, nothing without heating days.
+TEST(CaloreRecuperatoPompe, NetworkOrTabulatedEfficienciesAndTheHeatingDays)
+{
+    const int riscaldamento[12] = {31, 28, 31, 15, 0, 0, 0, 0, 0, 17, 30, 31};
+    const float pompa[12] = {120.528f, 108.864f, 120.528f, 58.320f, 0, 0, 0, 0, 0, 66.096f, 116.640f, 120.528f};
+    const float collegamento[12] = {80.352f, 72.576f, 80.352f, 77.760f, 80.352f, 77.760f,
+                                    80.352f, 80.352f, 77.760f, 80.352f, 77.760f, 80.352f};
+    const float rete[12] = {170.7480f, 154.2240f, 170.7480f, 115.6680f, 0, 0, 0, 0, 0, 124.4808f, 165.2400f, 170.7480f};
+    const float tabellata[12] = {68.2992f, 61.6896f, 68.2992f, 66.0960f, 0, 0, 0, 0, 0, 68.2992f, 66.0960f, 68.2992f};
+    float anno_rete = 0, anno_tabellata = 0;
+    for (int i = 0; i < 12; ++i) {
+        const float calore = 0.85f * collegamento[i];
+        const float r = impianto::CaloreRecuperatoPompeRiscaldamento(riscaldamento[i], true, pompa[i], calore);
+        const float t = impianto::CaloreRecuperatoPompeRiscaldamento(riscaldamento[i], false, pompa[i], calore);
+        EXPECT_NEAR(r, rete[i], 1e-3) << "month " << i + 1;
+        EXPECT_NEAR(t, tabellata[i], 1e-3) << "month " << i + 1;
+        anno_rete += r;
+        anno_tabellata += t;
+    }
+    EXPECT_NEAR(anno_rete, 1071.857f, 1e-2);
+    EXPECT_NEAR(anno_tabellata, 467.078f, 1e-2);
+    // The share is an input: a distribution pump that returns nothing leaves the connection pump's heat.
+    EXPECT_NEAR(impianto::CaloreRecuperatoPompeRiscaldamento(31, true, 120.528f, 68.2992f, 0.0f), 68.2992f, 1e-4);
+}
+
 // A substation's days by service and its auxiliaries over them, no project: the twelve months of
 // tests/engine/mano/sottostazione_ausiliari.py (Turin, 15 October to 15 April, 50 W).
 TEST(Sottostazione, DaysByServiceAndTheirAuxiliaries)

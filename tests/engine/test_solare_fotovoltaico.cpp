@@ -246,4 +246,25 @@ TEST_F(SolareTermico, StorageLoss)
     EXPECT_NEAR(Q_l_W_s_tot, 40 * 8760 * 2 / 1000.0 * 3.6, 0.05);
 }
 
+// The solar store's loss as a function of its own inputs, no project: the figures of
+// tests/engine/mano/solare_fotovoltaico_mano.py (2 W/K at 60 °C in a room at 15 °C).
+TEST(AccumuloSolare, LossByTemperaturesCoefficientAndDays)
+{
+    struct Caso {
+        const char *nome;
+        float accumulo, locale, coefficiente;
+        int giorni;
+        float attesa;
+    };
+    const Caso casi[] = {
+        {"January", 60, 15, 2, 31, 241.056f},
+        {"February", 60, 15, 2, 28, 217.728f},
+        {"June at 4 W/K", 60, 15, 4, 30, 466.560f},
+        {"no day", 60, 15, 2, 0, 0},
+        {"no coefficient", 60, 15, 0, 31, 0},
+    };
+    for (const Caso &c : casi)
+        EXPECT_NEAR(PerditaAccumuloSolare(c.accumulo, c.locale, c.coefficiente, c.giorni), c.attesa, 1e-3) << c.nome;
+}
+
 } // namespace

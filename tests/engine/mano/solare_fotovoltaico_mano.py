@@ -28,6 +28,8 @@ print(f"f-chart: X {X:.5f}, Y {Y:.5f}, f {f:.5f}, solar heat {max(f, 0) * 400:.3
 
 # Solar store of 2 W/K at 60 °C in a room at 15 °C, January.
 print(f"solar store January: {45 * 2 * 744 * MJ:.3f} MJ")
+# The same store over February's 28 days, at 4 W/K over June's 30, and over a month of no day.
+print(f"solar store February: {45 * 2 * 672 * MJ:.3f} MJ; June at 4 W/K: {45 * 4 * 720 * MJ:.3f} MJ; no day: 0")
 
 # PV: 20 m2 of 0.15 kW/m2 under 100 kWh/m2 in the month.
 for v, fpv in enumerate((0.70, 0.75, 0.80)):
