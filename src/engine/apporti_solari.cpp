@@ -190,6 +190,9 @@ void CalcolaAreaEquivalenteStruttura(int n)
 void CalcolaRadiazioneVersoCielo()
 {
     TracciaPasso("CalcolaRadiazioneVersoCielo");
+    if (InvolucroDeiPassi::Tenuto())
+        return;
+    InvolucroRifatto();
     AzzeraPerStruttura(Phi_r_struttura);
     Phi_r_zona = {};
     Phi_r_znr = {};
@@ -227,6 +230,12 @@ void CalcolaRadiazioneVersoCielo()
 void CalcolaApportiSolari()
 {
     TracciaPasso("CalcolaApportiSolari");
+    // The structures' gains are kept; their terms over the zones' days follow the pass's seasons.
+    if (InvolucroDeiPassi::Tenuto()) {
+        CalcolaApportiSolariGiorniZone();
+        return;
+    }
+    InvolucroRifatto();
     ApportiFabbisogno &f = Stato().fabbisogno;
     AzzeraPerStruttura(f.Q_sol_struttura);
     f.Q_sol_znr = {};

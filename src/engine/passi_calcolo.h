@@ -36,6 +36,31 @@ public:
 private:
     bool proprio_;
 };
+// While one lives (the three passes of one building run), the envelope terms that read only the
+// project, which the passes leave as it is (the sky radiation, the structures' solar gains, the
+// unheated zones, the transmission coefficients H_D, H_g, H_a), are made at the first heating pass and
+// kept by the next ones. Any other making of them or clear of the store in between (another run, a
+// reference run, the store put back) makes the next pass make them again. Held on the stack of the
+// run, one for each thread: it never outlives the run, so a project changed between two calculations
+// is always read afresh.
+class InvolucroDeiPassi {
+public:
+    InvolucroDeiPassi();
+    ~InvolucroDeiPassi();
+    InvolucroDeiPassi(const InvolucroDeiPassi &) = delete;
+    InvolucroDeiPassi &operator=(const InvolucroDeiPassi &) = delete;
+
+    // True when a step may keep what it made at an earlier pass of these passes.
+    static bool Tenuto();
+    // Called when the heating pass has made every kept term.
+    static void Fatto();
+
+private:
+    InvolucroDeiPassi *prima_;
+    bool fatto_ = false;
+    unsigned long long epoca_ = 0;
+};
+
 // Envelope: radiation to the sky, solar gains, dynamic properties of the structures.
 void CalcolaRadiazioneVersoCielo();
 void CalcolaApportiSolari();
