@@ -155,6 +155,18 @@ void InvolucroDeiPassi::Fatto()
     }
 }
 
+void InvolucroDeiPassi::TieniNoteProprieta(std::vector<QString> note)
+{
+    if (passiInCorso)
+        passiInCorso->noteProprieta_ = std::move(note);
+}
+
+const std::vector<QString> &InvolucroDeiPassi::NoteProprieta()
+{
+    static const std::vector<QString> nessuna;
+    return passiInCorso ? passiInCorso->noteProprieta_ : nessuna;
+}
+
 // An inner holder leaves the outer one's index in place.
 IndiceInvolucroCondiviso::IndiceInvolucroCondiviso() : proprio_(!indiceCondiviso)
 {

@@ -4,6 +4,7 @@
 #include "costruttore_progetto.h"
 
 #include "engine/calcolo.h"
+#include "engine/indici_verifiche.h"
 #include "engine/passi_calcolo.h"
 #include "engine/riferimento.h"
 #include "engine/slot_in_uso.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <memory>
@@ -560,6 +562,8 @@ TEST(Driver, TheEnvelopeKeptByThePassesIsTheProjectOfThisCalculation)
         {"window's orientation (solar gains)",
          [&] { StruttureEdilizie[std::size_t(finestra)].esposizione = QStringLiteral("E "); },
          [] { return Stato().fabbisogno.Q_sol_w_zona[1][1]; }},
+        {"zone's heat capacity (dynamic properties)", [] { ZoneTermiche[1].capacita_termica = 165000; },
+         [] { return Cm[1]; }},
         {"unheated zone's air changes", [&] { ZoneNonRiscaldate[std::size_t(u)].numero_ricambi_aria = 3; },
          [&] { return BtrU[u]; }},
         {"wall's area (H_D)", [&] { StruttureEdilizie[std::size_t(muro)].superficie += 10; },
@@ -621,4 +625,38 @@ TEST(Driver, TheSitesPassesKeepNoEnvelopeTermOfTheTurinPass)
     EXPECT_EQ(std::get<2>(piemonte), std::get<2>(sito)) << "opaque solar gains";
     EXPECT_EQ(std::get<3>(piemonte), std::get<3>(sito)) << "H_D";
     EXPECT_EQ(std::get<4>(piemonte), std::get<4>(sito)) << "the building's heating need";
+}
+
+// Each pass's notes start empty: the passes that keep the envelope terms give the notes of the steps
+// that made them (bridges as a percentage, a structure whose Yie cannot be formed) as the first does.
+TEST(Driver, PassesThatKeepTheEnvelopeGiveItsNotesAgain)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto c = CostruttoreProgetto::Casa();
+    c.dati().metodo_pt = 1;
+    c.zona(1).capacita_termica = -1000;
+    // A partition of 0.3 m of 0.8 W/mK, 1800 kg/m³, 1 kJ/kgK: no periodic transmittance toward outside.
+    const int massivo = c.Tipo("O", 1 / 0.545f);
+    StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(massivo)];
+    t.resistenza_termica_sup_interna = 0.13f;
+    t.resistenza_termica_sup_esterna = 0.04f;
+    Strato &s = t.Strati[1];
+    s.spessore = 0.3f;
+    s.materiale.usato = QStringLiteral("S");
+    s.materiale.conducibilita = 0.8f;
+    s.materiale.densita = 1800;
+    s.materiale.capacita_termica = 1.0f;
+    const int parete = c.Struttura(1, AdiacenzaInterno, massivo, 10);
+    std::vector<std::vector<QString>> note;
+    ambiente.alPasso = [&](const QString &passo) {
+        if (passo == "CalcolaACSRinnovabili" && CalcoloRiferimentoInCorso == 0)
+            note.push_back(ElencoNote.Testi());
+    };
+    CalcolaEdificio();
+    ASSERT_EQ(note.size(), 3u);
+    const QString yie = QStringLiteral("Non è possibile calcolare la Yie per la struttura numero  %1").arg(parete);
+    EXPECT_NE(std::find(note[0].begin(), note[0].end(), yie), note[0].end());
+    EXPECT_NE(std::find(note[0].begin(), note[0].end(), QString::fromUtf8(AvvisoPontiPercentuali)), note[0].end());
+    EXPECT_EQ(note[1], note[0]);
+    EXPECT_EQ(note[2], note[0]);
 }
