@@ -190,6 +190,9 @@ void CalcolaAreaEquivalenteStruttura(int n)
 void CalcolaRadiazioneVersoCielo()
 {
     TracciaPasso("CalcolaRadiazioneVersoCielo");
+    if (InvolucroDeiPassi::Tenuto())
+        return;
+    InvolucroRifatto();
     AzzeraPerStruttura(Phi_r_struttura);
     Phi_r_zona = {};
     Phi_r_znr = {};
@@ -227,6 +230,12 @@ void CalcolaRadiazioneVersoCielo()
 void CalcolaApportiSolari()
 {
     TracciaPasso("CalcolaApportiSolari");
+    // The structures' gains are kept; their terms over the zones' days follow the pass's seasons.
+    if (InvolucroDeiPassi::Tenuto()) {
+        CalcolaApportiSolariGiorniZone();
+        return;
+    }
+    InvolucroRifatto();
     ApportiFabbisogno &f = Stato().fabbisogno;
     AzzeraPerStruttura(f.Q_sol_struttura);
     f.Q_sol_znr = {};
@@ -267,6 +276,22 @@ void CalcolaApportiSolari()
         }
     }
 
+    // Each zone's share of the unheated zones' gains and sky radiation, by its coupling: they take no
+    // days, so the terms over the zones' days below are formed on them however often the days change.
+    f.Q_sol_znr_zona = {};
+    f.Phi_r_znr_zona = {};
+    const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m)
+            for (const int j : nonRiscaldate) {
+                const float b = B_trl_z[std::size_t(z)][std::size_t(j)];
+                f.Q_sol_znr_zona[std::size_t(m)][std::size_t(z)] += f.Q_sol_znr[std::size_t(m)][std::size_t(j)] * b;
+                f.Phi_r_znr_zona[std::size_t(m)][std::size_t(z)] += Phi_r_znr_mese[std::size_t(m)][std::size_t(j)] * b;
+            }
+    }
+
     CalcolaApportiSolariGiorniZone();
 }
 
@@ -275,15 +300,12 @@ void CalcolaApportiSolariGiorniZone()
     ApportiFabbisogno &f = Stato().fabbisogno;
     f.Q_sol_w_risc = {};
     f.Q_sol_w_mese = {};
-    f.Q_sol_znr_zona = {};
-    f.Phi_r_znr_zona = {};
     f.Q_sol_op_mese = {};
     f.Q_sol_op_risc = {};
     f.Q_sol_op_risc_edificio = {};
     f.Q_sol_znr_mese = {};
     f.Q_sol_znr_risc = {};
     f.Q_sol_znr_raff = {};
-    const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (!ZonaUsata(z))
             continue;
@@ -292,11 +314,6 @@ void CalcolaApportiSolariGiorniZone()
             // Over the zone's heating days, as its losses.
             f.Q_sol_w_risc[std::size_t(z)][std::size_t(m)] = Energia(Qw, GGme_zona[m][z]);
             f.Q_sol_w_mese[std::size_t(m)][std::size_t(z)] = Energia(Qw, float(GGme_acs[m]));
-            for (const int j : nonRiscaldate) {
-                const float b = B_trl_z[std::size_t(z)][std::size_t(j)];
-                f.Q_sol_znr_zona[std::size_t(m)][std::size_t(z)] += f.Q_sol_znr[std::size_t(m)][std::size_t(j)] * b;
-                f.Phi_r_znr_zona[std::size_t(m)][std::size_t(z)] += Phi_r_znr_mese[std::size_t(m)][std::size_t(j)] * b;
-            }
             const float Sop = f.Q_sol_op_zona[std::size_t(m)][std::size_t(z)];
             const float Qznr = f.Q_sol_znr_zona[std::size_t(m)][std::size_t(z)];
             const float G = float(GGme_acs[m]);

@@ -292,6 +292,8 @@ void CalcolaEdificio()
             IndiciClasseTorino torino;
             if (impostazioni.TipoTarga == 2)
                 torino = PassoTorino();
+            // After Turin's pass, whose climate is not the site's.
+            const InvolucroDeiPassi involucro;
             for (int passo = 1; passo <= 3; ++passo) {
                 CalcolaFabbisognoRiscaldamento();
                 if (passo == 1)

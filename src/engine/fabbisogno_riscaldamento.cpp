@@ -89,6 +89,11 @@ void FabbisognoACSSistemaStandard()
 // only the rows of zones that own a structure can hold a value.
 void AzzeraCoefficientiZone()
 {
+    H_ve_adj = {};
+    // The transmission coefficients kept by the run's passes stay.
+    if (InvolucroDeiPassi::Tenuto())
+        return;
+    InvolucroRifatto();
     H_D = {};
     H_g = {};
     H_a = {};
@@ -97,7 +102,6 @@ void AzzeraCoefficientiZone()
     H_a_primo_T = {};
     A_primo_T = {};
     H_D_esterno = {};
-    H_ve_adj = {};
     UA_struttura = {};
     // The building run starts from a cleared store and each structure writes only its own zone's
     // cell, so those cells are all a pass has to clear (not the whole row of 2,000 structures for
@@ -580,6 +584,7 @@ void CalcolaFabbisognoRiscaldamento()
     CalcolaCoefficienteH_a();
     CalcolaApportiInterni();
     CalcolaApportiSolari();
+    InvolucroDeiPassi::Fatto();
 
     VentilazioneMeccanicaPresente = 0;
     for (int z = 1; z <= MaxZoneTermiche; ++z) {

@@ -134,6 +134,39 @@ int NumeroZonaNR(int codice)
 
 } // namespace
 
+namespace {
+thread_local InvolucroDeiPassi *passiInCorso = nullptr;
+} // namespace
+
+InvolucroDeiPassi::InvolucroDeiPassi() : prima_(passiInCorso) { passiInCorso = this; }
+
+InvolucroDeiPassi::~InvolucroDeiPassi() { passiInCorso = prima_; }
+
+bool InvolucroDeiPassi::Tenuto()
+{
+    return passiInCorso && passiInCorso->fatto_ && passiInCorso->epoca_ == EpocaInvolucro();
+}
+
+void InvolucroDeiPassi::Fatto()
+{
+    if (passiInCorso) {
+        passiInCorso->fatto_ = true;
+        passiInCorso->epoca_ = EpocaInvolucro();
+    }
+}
+
+void InvolucroDeiPassi::TieniNoteProprieta(std::vector<QString> note)
+{
+    if (passiInCorso)
+        passiInCorso->noteProprieta_ = std::move(note);
+}
+
+const std::vector<QString> &InvolucroDeiPassi::NoteProprieta()
+{
+    static const std::vector<QString> nessuna;
+    return passiInCorso ? passiInCorso->noteProprieta_ : nessuna;
+}
+
 // An inner holder leaves the outer one's index in place.
 IndiceInvolucroCondiviso::IndiceInvolucroCondiviso() : proprio_(!indiceCondiviso)
 {
@@ -171,6 +204,9 @@ void CalcolaTemperatureEsterneEffettive()
 void CalcolaZoneNonRiscaldate()
 {
     TracciaPasso("CalcolaZoneNonRiscaldate");
+    if (InvolucroDeiPassi::Tenuto())
+        return;
+    InvolucroRifatto();
     const IndiceDelPasso passo;
     const IndiceInvolucro &indice = *passo;
     // Every slot starts from zero, so a slot not in use never carries a value of an earlier project.
@@ -281,11 +317,15 @@ void CalcolaZoneNonRiscaldate()
 void CalcolaCoefficienteH_D()
 {
     TracciaPasso("CalcolaCoefficienteH_D");
-    const IndiceDelPasso passo;
-    const IndiceInvolucro &indice = *passo;
     const int metodo = DatiProgetto.metodo_pt;
+    // The pass's notes start empty: a kept pass still says it.
     if (metodo == 1)
         ElencoNote.AggiungiUnaVolta(QString::fromUtf8(AvvisoPontiPercentuali));
+    if (InvolucroDeiPassi::Tenuto())
+        return;
+    InvolucroRifatto();
+    const IndiceDelPasso passo;
+    const IndiceInvolucro &indice = *passo;
     for (int s : indice.strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
         const int i = st.zona_termica;
@@ -352,6 +392,9 @@ void CalcolaCoefficienteH_D()
 void CalcolaCoefficienteH_g()
 {
     TracciaPasso("CalcolaCoefficienteH_g");
+    if (InvolucroDeiPassi::Tenuto())
+        return;
+    InvolucroRifatto();
     const IndiceDelPasso passo;
     const IndiceInvolucro &indice = *passo;
     const int metodo = DatiProgetto.metodo_pt;
@@ -385,6 +428,9 @@ void CalcolaCoefficienteH_g()
 void CalcolaCoefficienteH_a()
 {
     TracciaPasso("CalcolaCoefficienteH_a");
+    if (InvolucroDeiPassi::Tenuto())
+        return;
+    InvolucroRifatto();
     const IndiceDelPasso passo;
     const IndiceInvolucro &indice = *passo;
     const float temprif = DatiProgetto.DatiClimatici.temprif;

@@ -4,6 +4,10 @@
 
 #include "engine/stato_calcolo.h"
 
+#include <QString>
+
+#include <vector>
+
 struct StrutturaEdiliziaTipo;
 
 // Heating season and internal gains.
@@ -36,11 +40,42 @@ public:
 private:
     bool proprio_;
 };
+// While one lives (the three passes of one building run), the envelope terms that read only the
+// project, which the passes leave as it is (the sky radiation, the structures' solar gains, the
+// structures' dynamic properties and the zones' heat capacity, the unheated zones, the transmission
+// coefficients H_D, H_g, H_a), are made at the first heating pass and
+// kept by the next ones. Any other making of them or clear of the store in between (another run, a
+// reference run, the store put back) makes the next pass make them again. Held on the stack of the
+// run, one for each thread: it never outlives the run, so a project changed between two calculations
+// is always read afresh.
+class InvolucroDeiPassi {
+public:
+    InvolucroDeiPassi();
+    ~InvolucroDeiPassi();
+    InvolucroDeiPassi(const InvolucroDeiPassi &) = delete;
+    InvolucroDeiPassi &operator=(const InvolucroDeiPassi &) = delete;
+
+    // True when a step may keep what it made at an earlier pass of these passes.
+    static bool Tenuto();
+    // Called when the heating pass has made every kept term.
+    static void Fatto();
+    // The notes the dynamic properties' step gave when it made its terms: each pass's notes start
+    // empty, so a pass that keeps the terms gives them again.
+    static void TieniNoteProprieta(std::vector<QString> note);
+    static const std::vector<QString> &NoteProprieta();
+
+private:
+    InvolucroDeiPassi *prima_;
+    bool fatto_ = false;
+    unsigned long long epoca_ = 0;
+    std::vector<QString> noteProprieta_;
+};
+
 // Envelope: radiation to the sky, solar gains, dynamic properties of the structures.
 void CalcolaRadiazioneVersoCielo();
 void CalcolaApportiSolari();
-// The solar gains' terms over each zone's days from the structures' sums of CalcolaApportiSolari, for
-// days found since (the structures' gains do not change with them).
+// The solar gains' terms over each zone's days from the structures' and the unheated zones' sums of
+// CalcolaApportiSolari, for days found since (those sums do not change with them).
 void CalcolaApportiSolariGiorniZone();
 void CalcolaProprietaDinamiche();
 // The internal areal heat capacity Ci of an opaque type, from its layers or as given with it.

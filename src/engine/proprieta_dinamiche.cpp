@@ -281,6 +281,13 @@ ProprietaPeriodicheStruttura ProprietaPeriodicheTipo(const StrutturaEdiliziaTipo
 void CalcolaProprietaDinamiche()
 {
     TracciaPasso("CalcolaProprietaDinamiche");
+    if (InvolucroDeiPassi::Tenuto()) {
+        for (const QString &nota : InvolucroDeiPassi::NoteProprieta())
+            ElencoNote.Aggiungi(nota);
+        return;
+    }
+    InvolucroRifatto();
+    const int primaNota = ElencoNote.Conteggio();
     Cm = {};
     CapacitaTermicaCalcolata = 0;
     YieCalcolata = 0;
@@ -369,4 +376,6 @@ void CalcolaProprietaDinamiche()
         if (conteggio > 0)
             capacita_termica_areica[z] = somma / float(conteggio);
     }
+    const std::vector<QString> &note = ElencoNote.Testi();
+    InvolucroDeiPassi::TieniNoteProprieta({note.begin() + primaNota, note.end()});
 }

@@ -4,6 +4,7 @@
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -46,12 +47,22 @@ bool RisultatiAzzeratiInQuestaRaccolta()
 
 StatoCalcolo &Stato() { return stato; }
 
+namespace {
+// One store for the process, so one count, whichever thread writes it.
+std::atomic<unsigned long long> epocaInvolucro{1};
+} // namespace
+
+unsigned long long EpocaInvolucro() { return epocaInvolucro.load(std::memory_order_relaxed); }
+
+void InvolucroRifatto() { epocaInvolucro.fetch_add(1, std::memory_order_relaxed); }
+
 // Ledger: stato_calcolo.md row 5.
 void RipristinaStatoIniziale()
 {
     static const StatoCalcolo iniziale{};
     stato = iniziale;
     raccoltaAzzerata = 0;
+    InvolucroRifatto();
 }
 
 BilancioServizioMese &BilancioMese(ServizioBilancio servizio, int mese)
@@ -165,6 +176,7 @@ QuotaGeneratoreBilancio Macchina(TipoGeneratoreBilancio tipo, int generatore, in
 void AzzeraRisultati()
 {
     StatoCalcolo &s = Stato();
+    InvolucroRifatto();
     const bool giaAzzerati = RisultatiAzzeratiInQuestaRaccolta();
     // The coefficient of each zone and structure is a table of 800 KB: after a first run of the
     // calculation cleared it, each run writes only the cell of each structure in use under its zone.

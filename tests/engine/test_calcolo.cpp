@@ -4,12 +4,17 @@
 #include "costruttore_progetto.h"
 
 #include "engine/calcolo.h"
+#include "engine/indici_verifiche.h"
 #include "engine/passi_calcolo.h"
 #include "engine/riferimento.h"
+#include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <tuple>
 #include <memory>
 #include <stdexcept>
 
@@ -510,4 +515,148 @@ TEST(Driver, ACalculationKeepsNoCouplingOfTheProjectBefore)
     EXPECT_EQ(Hve_iu_z[1][u], 0);
     EXPECT_EQ(Hiu_z[1][u], 0);
     EXPECT_EQ(B_trl_z[1][u], 0);
+}
+
+// The passes of a run keep the envelope terms made at their first heating pass (sky radiation, the
+// structures' solar gains, the unheated zones, H_D, H_g, H_a). A calculation after an input of one of
+// those steps changed gives what the changed project gives from the store as the program starts, one
+// input at a time; the change must show in the step's own output.
+TEST(Driver, TheEnvelopeKeptByThePassesIsTheProjectOfThisCalculation)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void()> cambia;
+        std::function<float()> uscita;
+    };
+    int finestra = 0, muro = 0, suolo = 0, verso = 0, u = 0, negozio = 0, parete = 0;
+    const auto progetto = [&] {
+        CostruttoreProgetto c = CostruttoreProgetto::Casa();
+        c.Pressioni({600, 620, 700, 900, 1200, 1500, 1700, 1700, 1400, 1100, 850, 650});
+        u = c.ZonaNonRiscaldata(120, 1.0f, 0.5f);
+        verso = c.Struttura(1, CodiceZonaNonRiscaldata(u), c.Tipo("O", 0.8f), 15);
+        c.Struttura(CodiceZonaNonRiscaldata(u), AdiacenzaEsterno, c.Tipo("O", 1.5f), 40, "E ");
+        c.Struttura(CodiceZonaNonRiscaldata(u), AdiacenzaEsterno, c.Tipo("V", 2.8f), 6, "S ");
+        negozio = c.ZonaTemperaturaCostante(12);
+        parete = c.Struttura(1, CodiceZonaTemperaturaCostante(negozio), c.Tipo("O", 0.9f), 18);
+        // The external surface resistance the structure archive gives its types (EN ISO 6946).
+        for (int t = 1; t <= MaxStruttureEdilizieTipo; ++t)
+            if (SlotUsato(StruttureEdilizieTipo[std::size_t(t)].usato))
+                StruttureEdilizieTipo[std::size_t(t)].resistenza_termica_sup_esterna = 0.04f;
+        c.DerivaAreeSolari();
+        for (int n = 1; n <= MaxStruttureEdilizie; ++n) {
+            const StrutturaEdilizia &s = StruttureEdilizie[std::size_t(n)];
+            if (!SlotUsato(s.usato))
+                continue;
+            const char k = GenereTipo(StruttureEdilizieTipo[std::size_t(s.struttura_tipo)]);
+            if (s.adiacenza == AdiacenzaEsterno && s.zona_termica == 1 && k == 'V' && !finestra)
+                finestra = n;
+            if (s.adiacenza == AdiacenzaEsterno && s.zona_termica == 1 && k == 'O' && !muro)
+                muro = n;
+            if (s.adiacenza == AdiacenzaTerreno)
+                suolo = n;
+        }
+    };
+    const std::vector<Caso> casi = {
+        {"vapour pressure (sky radiation)", [] { DatiProgetto.DatiClimatici.pressioni[1] = 1500; },
+         [] { return Phi_r_zona[1][1]; }},
+        {"window's orientation (solar gains)",
+         [&] { StruttureEdilizie[std::size_t(finestra)].esposizione = QStringLiteral("E "); },
+         [] { return Stato().fabbisogno.Q_sol_w_zona[1][1]; }},
+        {"zone's heat capacity (dynamic properties)", [] { ZoneTermiche[1].capacita_termica = 165000; },
+         [] { return Cm[1]; }},
+        {"unheated zone's air changes", [&] { ZoneNonRiscaldate[std::size_t(u)].numero_ricambi_aria = 3; },
+         [&] { return BtrU[u]; }},
+        {"wall's area (H_D)", [&] { StruttureEdilizie[std::size_t(muro)].superficie += 10; },
+         [] { return H_D[1][ComponenteOpaco]; }},
+        {"wall toward the unheated zone (its coupling)",
+         [&] { StruttureEdilizie[std::size_t(verso)].superficie += 10; }, [&] { return B_trl_z[1][u]; }},
+        {"floor's transmittance (H_g)", [&] { StruttureEdilizie[std::size_t(suolo)].trasm_pavi = 0.5f; },
+         [] { return H_g[1][ComponenteOpaco]; }},
+        {"constant-temperature zone (H_a)",
+         [&] { ZoneATemperaturaCostante[std::size_t(negozio)].temperatura_interna = 16; },
+         [] { return H_a[1][ComponenteOpaco]; }},
+    };
+    AmbienteProva ambiente;
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        progetto();
+        EseguiCalcolo();
+        ASSERT_GT(EPI_nren[0].Totale, 0);
+        ASSERT_NE(parete, 0);
+        const float prima = caso.uscita();
+        caso.cambia();
+        EseguiCalcolo();
+        const auto dopo = Risultati();
+        EXPECT_NE(caso.uscita(), prima) << "the change shows nothing: the case tests nothing";
+
+        RipristinaStatoIniziale();
+        progetto();
+        caso.cambia();
+        EseguiCalcolo();
+        EXPECT_TRUE(*Risultati() == *dopo) << "a value of the project before was kept";
+    }
+}
+
+// The Piemonte scheme's pass on Turin's climate comes before the site's passes: their envelope terms
+// are the site's, as without the scheme.
+TEST(Driver, TheSitesPassesKeepNoEnvelopeTermOfTheTurinPass)
+{
+    AmbienteProva ambiente;
+    const auto termini = [] {
+        CostruttoreProgetto c = CostruttoreProgetto::Casa();
+        c.Pressioni({600, 620, 700, 900, 1200, 1500, 1700, 1700, 1400, 1100, 850, 650});
+        c.Temperature({-1.5f, 1.0f, 6.0f, 11.0f, 15.5f, 20.0f, 22.5f, 21.5f, 17.5f, 11.5f, 5.5f, 0.5f});
+        for (int t = 1; t <= MaxStruttureEdilizieTipo; ++t)
+            if (SlotUsato(StruttureEdilizieTipo[std::size_t(t)].usato))
+                StruttureEdilizieTipo[std::size_t(t)].resistenza_termica_sup_esterna = 0.04f;
+        c.DerivaAreeSolari();
+        CalcolaEdificio();
+        return std::make_tuple(Phi_r_zona[1], Stato().fabbisogno.Q_sol_w_zona, Stato().fabbisogno.Q_sol_op_zona,
+                               H_D[1], Q_H_edificio_tot_mese);
+    };
+    ambiente.impostazioni.TipoTarga = 0;
+    const auto sito = termini();
+    ASSERT_GT(std::get<0>(sito)[1], 0);
+    ambiente.impostazioni.TipoTarga = 2;
+    const auto piemonte = termini();
+    ASSERT_EQ(ambiente.TracciaDi({"LeggiDatiClimaticiComune"}).size(), 1);
+    EXPECT_EQ(std::get<0>(piemonte), std::get<0>(sito)) << "sky radiation";
+    EXPECT_EQ(std::get<1>(piemonte), std::get<1>(sito)) << "glazed solar gains";
+    EXPECT_EQ(std::get<2>(piemonte), std::get<2>(sito)) << "opaque solar gains";
+    EXPECT_EQ(std::get<3>(piemonte), std::get<3>(sito)) << "H_D";
+    EXPECT_EQ(std::get<4>(piemonte), std::get<4>(sito)) << "the building's heating need";
+}
+
+// Each pass's notes start empty: the passes that keep the envelope terms give the notes of the steps
+// that made them (bridges as a percentage, a structure whose Yie cannot be formed) as the first does.
+TEST(Driver, PassesThatKeepTheEnvelopeGiveItsNotesAgain)
+{
+    AmbienteProva ambiente;
+    CostruttoreProgetto c = CostruttoreProgetto::Casa();
+    c.dati().metodo_pt = 1;
+    c.zona(1).capacita_termica = -1000;
+    // A partition of 0.3 m of 0.8 W/mK, 1800 kg/m³, 1 kJ/kgK: no periodic transmittance toward outside.
+    const int massivo = c.Tipo("O", 1 / 0.545f);
+    StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(massivo)];
+    t.resistenza_termica_sup_interna = 0.13f;
+    t.resistenza_termica_sup_esterna = 0.04f;
+    Strato &s = t.Strati[1];
+    s.spessore = 0.3f;
+    s.materiale.usato = QStringLiteral("S");
+    s.materiale.conducibilita = 0.8f;
+    s.materiale.densita = 1800;
+    s.materiale.capacita_termica = 1.0f;
+    const int parete = c.Struttura(1, AdiacenzaInterno, massivo, 10);
+    std::vector<std::vector<QString>> note;
+    ambiente.alPasso = [&](const QString &passo) {
+        if (passo == "CalcolaACSRinnovabili" && CalcoloRiferimentoInCorso == 0)
+            note.push_back(ElencoNote.Testi());
+    };
+    CalcolaEdificio();
+    ASSERT_EQ(note.size(), 3u);
+    const QString yie = QStringLiteral("Non è possibile calcolare la Yie per la struttura numero  %1").arg(parete);
+    EXPECT_NE(std::find(note[0].begin(), note[0].end(), yie), note[0].end());
+    EXPECT_NE(std::find(note[0].begin(), note[0].end(), QString::fromUtf8(AvvisoPontiPercentuali)), note[0].end());
+    EXPECT_EQ(note[1], note[0]);
+    EXPECT_EQ(note[2], note[0]);
 }
