@@ -517,17 +517,17 @@ private:
         Prestazione(s, ren_.C, nren_.C);
     }
 
-    // The carrier of a water heater of its own: the fuel's, electricity for the electric storage
-    // heater and the heat pump, LPG for the LPG heater, the sun for the solar plant.
+    // The carrier of a water heater of its own: electricity for the electric storage heater and the
+    // heat pump, the sun for the solar plant, else the fuel the calculation burns in it (a gas heater's
+    // natural gas, the LPG heater's LPG, whatever the heating burns); the heating fuel's where the
+    // heating generator makes the water.
     QString VettoreScaldacqua(int k) const
     {
         if (k == 6 || k == 11)
             return QStringLiteral("0");
-        if (k == 12)
-            return QStringLiteral("2");
         if (k == 9)
             return QStringLiteral("9");
-        return VettoreCombustibile(d_.TipoCombustibile);
+        return VettoreCombustibile(d_.ACSInRisc == 1 ? d_.TipoCombustibile : fonti_calcolo::CombustibileScaldacquaBilancio(d_));
     }
 
     // The carrier of what backs up a water heater of its own (the heating boiler behind a hot-water heat
