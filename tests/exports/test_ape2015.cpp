@@ -697,7 +697,9 @@ TEST_F(SezioniAMano, CarrierUnitsByTheSchemasListForEveryKey)
     energia_elettrica_nearby[0].Totale = 3600;
     energia_fossile_nearby[0].Totale = 34320;
     kg_di_biomassa = 500;
-    Q_sol_out_tot = 4161.6f;   // 1156 kWh
+    // The solar heat the hot water uses, July's alone: 1156 kWh.
+    BilancioMese(ServizioBilancio::AcquaCalda, 7).generatori[bilancio::Solare] = {TipoGeneratoreBilancio::SolareTermico,
+                                                                                 VettoreBilancio::Sole, 4161.6f, 4161.6f};
     DatiProgetto.rinnovabili_fotovoltaico = 1;
     DatiProgetto.rinnovabili_solare_termico = 1;
     for (int combustibile : {0, 1, 2, 3}) {

@@ -257,7 +257,9 @@ private:
         const int tc = d_.TipoCombustibile;
         const QString kg = Num(kg_di_biomassa, 0);
         const QString fv = NumeroIntero(double(E_el_pv_out_tot) / 3.6);
-        const QString st = NumeroIntero(double(Q_sol_out_tot) / 3.6);
+        // The schemas' quantity "consumata in uso standard": the solar heat the hot water uses, not what
+        // the collectors make beyond the month's need.
+        const QString st = NumeroIntero(double(BilancioAnno(ServizioBilancio::AcquaCalda).generatori[bilancio::Solare].calore) / 3.6);
         // The heat the district network delivers, in kWh as the certificate prints it.
         const QString tlr = NumeroIntero(double(energia_teleriscaldamento[0].Totale) / 3.6);
 
