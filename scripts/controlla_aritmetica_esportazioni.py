@@ -11,10 +11,9 @@ conversion: a division or product by 3.6, 1000, 100 or 1e6 (with or without a fl
 fuel's heating value; and every call of the writers' own summing helpers. A figure passed whole to a
 helper of the writer's that forms it is not seen: the helpers named in SOMMATORI are the known ones.
 
-    controlla_aritmetica_esportazioni.py ROOT [--riporta FILE ...]
+    controlla_aritmetica_esportazioni.py ROOT
 
-Every place found fails the check, but those in the files named by --riporta (paths under ROOT, or
-directories), which are listed and do not fail it: writers still being moved onto the balance.
+Every place found fails the check.
 """
 import pathlib
 import re
@@ -247,29 +246,19 @@ def main(argv):
         print(__doc__)
         return 2
     radice = pathlib.Path(argv[1]).resolve()
-    riportati_file = []
-    if "--riporta" in argv:
-        riportati_file = [a for a in argv[argv.index("--riporta") + 1:] if not a.startswith("--")]
     nomi, campi = nomi_risultati(radice)
     if len(nomi) < 100:
         print(f"only {len(nomi)} result names read from the store's headers: the headers moved?")
         return 2
 
-    def proprio(rel):
-        return not any(rel == p.rstrip("/") or rel.startswith(p.rstrip("/") + "/") for p in riportati_file)
-
-    falliti, riportati = [], []
+    falliti = []
     for p in sorted((radice / "src/exports").rglob("*")):
         if p.suffix not in (".cpp", ".h"):
             continue
         rel = p.relative_to(radice).as_posix()
         for riga, nome, op in esamina(p.read_text(encoding="utf-8"), nomi, campi):
             voce = f"{rel}:{riga}: {nome} {op}"
-            (falliti if proprio(rel) else riportati).append(voce)
-    if riportati:
-        print(f"{len(riportati)} places in the files reported, not failed:")
-        for v in riportati:
-            print("  " + v)
+            falliti.append(voce)
     if falliti:
         print(f"{len(falliti)} places form a figure from result fields:")
         for v in falliti:

@@ -36,11 +36,14 @@ QString RigaValori(const SerieMesi &s)
 void CalcolaPompaRicircolo()
 {
     const TipoDatiProgetto &d = DatiProgetto;
+    Ene_ele_pompa_ricircolo_tot = 0;
     if (d.acqua_calda == 0)
         return;
-    for (int m = 1; m <= MesiAnno; ++m)
+    for (int m = 1; m <= MesiAnno; ++m) {
         Ene_ele_pompa_ricircolo[m] =
             ausiliari::EnergiaPompaRicircolo(d.acqua_calda_pompa_ricircolo_tipo, d.acqua_calda_pompa_ricircolo_watt, GGme_acs[m]);
+        Ene_ele_pompa_ricircolo_tot += Ene_ele_pompa_ricircolo[m];
+    }
 }
 
 void CalcolaPompaSolare()

@@ -123,8 +123,9 @@ struct QuotaGeneratoreBilancio {
     // 0 = not bounded here. A heat pump serving two services writes each service's own; that the two
     // share each bin's hours is the pump's calculation to hold (it serves the hot water first).
     float capacita = 0;
-    // Which physical generator: 1 the heating plant's, 2 the hot water's own (or the back-up
-    // resistance). The same number in both services' records is the same machine.
+    // Which physical generator: 1 the heating plant's (the resistance behind its heat pump among
+    // them), 2 the hot water's own (or the resistance behind the hot water's own pump). The same
+    // number in both services' records is the same machine.
     int generatore = 0;
     // A fuel generator's generation efficiency in the month's conditions (0 for the others).
     float rendimento_generazione = 0;
@@ -132,8 +133,12 @@ struct QuotaGeneratoreBilancio {
     // Electricity it makes beside its heat, the service's share (a cogenerator's), MJ.
     float elettricita = 0;
     // Its own auxiliaries' electricity charged to the service (a substation's over the service's
-    // days), MJ; 0 where the service's auxiliaries by subsystem hold them alone.
+    // days; a heating generator's burner, biomass or heat-pump auxiliaries whole in its heating slot),
+    // MJ; the service's auxiliaries by subsystem hold them too.
     float ausiliari = 0;
+    // The fuel a fuel generator burns (a code of DatiCombustibile, the one its factors are of); -1 for
+    // the others.
+    int combustibile = -1;
 
     bool Presente() const { return tipo != TipoGeneratoreBilancio::Nessuno; }
     // The generation loss: what it takes in and does not give. A heat pump gives more than its
@@ -150,6 +155,8 @@ struct QuotaGeneratoreBilancio {
         default: return 0;
         }
     }
+    // What it gives over what it takes in (a heat pump's mean COP); 0 when it takes in nothing.
+    float Efficienza() const { return ingresso > 0 ? calore / ingresso : 0.0f; }
     // The ambient heat a heat pump takes beside its electricity (0 for the others).
     float Ambiente() const { return tipo == TipoGeneratoreBilancio::PompaCalore ? calore - ingresso : 0.0f; }
     // What of its input does not become the service's heat: the generation loss, and a cogenerator's

@@ -6,6 +6,7 @@
 #include "engine/nomi_risultati.h"
 #include "engine/passi_calcolo.h"
 #include "engine/servizi_presenti.h"
+#include "engine/stato_fabbisogno.h"
 #include "engine/stato_servizi.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
@@ -174,4 +175,12 @@ void RegistraBilancioZone()
     }
 
     b.EP_W_nd_volume = d.volume > 0 ? float(double(Qh_W_tot) / double(d.volume) / 3.6) : 0.0f;
+
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        const ZonaTermica &zona = ZoneTermiche[std::size_t(z)];
+        if (!SlotUsato(zona.usato))
+            continue;
+        b.Cm_edificio += Cm[std::size_t(z)];
+        b.ricambi_aria += zona.numero_ricambi_aria * zona.volume;
+    }
 }

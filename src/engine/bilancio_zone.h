@@ -54,6 +54,9 @@ struct BilancioPerZona {
     // The hot water's need per unit of heated volume, kWh/m3 (the Lombardia scheme's index for the uses
     // other than dwellings; EP_W_nd is the one per floor area).
     float EP_W_nd_volume = 0;
+    // Over the zones in use: their internal heat capacity Cm (kJ/K) and their design air changes times
+    // their volume (m3/h).
+    float Cm_edificio = 0, ricambi_aria = 0;
 
     bool operator==(const BilancioPerZona &) const = default;
 };

@@ -510,9 +510,11 @@ void BilancioZone()
                 Q_H_edificio_impianto_mese[m] = 0;
         }
     }
-    Q_H_edificio_totale = 0;
-    for (int m = 1; m <= MesiAnno; ++m)
+    Q_H_edificio_totale = Q_H_edificio_impianto_totale = 0;
+    for (int m = 1; m <= MesiAnno; ++m) {
         Q_H_edificio_totale += Q_H_edificio_tot_mese[m];
+        Q_H_edificio_impianto_totale += Q_H_edificio_impianto_mese[m];
+    }
 }
 
 void CatenaImpianto()

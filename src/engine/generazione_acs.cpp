@@ -179,7 +179,7 @@ void CalcolaGenerazioneACS()
                 break;
             case IntegrazionePDCACS::Combustibile:
                 g = {TipoGeneratoreBilancio::Caldaia, VettoreBilancio::Combustibile, resto, ingresso, 0, 1, e,
-                     d.fp_n_ren_fossile, d.fp_ren_fossile};
+                     d.fp_n_ren_fossile, d.fp_ren_fossile, 0, 0, d.TipoCombustibile};
                 break;
             }
         } else if (tipo == BollitoreElettrico) {
@@ -188,11 +188,12 @@ void CalcolaGenerazioneACS()
         } else if (eta_W > 0) {
             // A heater burning a fuel of its own, at that fuel's factors; a reference run's is the
             // building's fuel generator unless it keeps the building's own heater.
-            const FattoriEnergiaPrimaria f = CalcoloRiferimentoInCorso == 1 && !AcquaCaldaRiferimentoDaScaldacquaProprio()
-                                                 ? FattoriEnergiaPrimaria{d.fp_ren_fossile, d.fp_n_ren_fossile, d.fp_tot_fossile}
-                                                 : FattoriCombustibileACS();
+            const bool delGeneratore = CalcoloRiferimentoInCorso == 1 && !AcquaCaldaRiferimentoDaScaldacquaProprio();
+            const FattoriEnergiaPrimaria f = delGeneratore ? FattoriEnergiaPrimaria{d.fp_ren_fossile, d.fp_n_ren_fossile, d.fp_tot_fossile}
+                                                           : FattoriCombustibileACS();
             b.generatori[bilancio::Principale] = {TipoGeneratoreBilancio::Caldaia, VettoreBilancio::Combustibile, QW_integrazione[k],
-                                        QW_gn_in[k], 0, 2, eta_W, f.nren, f.ren};
+                                        QW_gn_in[k], 0, 2, eta_W, f.nren, f.ren, 0, 0,
+                                        delGeneratore ? d.TipoCombustibile : CombustibileScaldacqua(d)};
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/letture_bilancio.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -72,4 +73,13 @@ SerieMesi PerditeGenerazioneBilancio(ServizioBilancio servizio)
 SerieMesi PerditaBilancio(ServizioBilancio servizio, bilancio::Perdita perdita)
 {
     return Mesi(servizio, [perdita](const BilancioServizioMese &b) { return b.perdite[std::size_t(perdita)]; });
+}
+
+float PotenzaMediaMassima(TipoGeneratoreBilancio tipo, int generatore)
+{
+    float p = 0;
+    for (int m = 1; m <= MesiAnno; ++m)
+        if (GGme[m] > 0)
+            p = std::max(p, std::max(Macchina(tipo, generatore, m).calore, 0.0f) / 3.6f / (float(GGme[m]) * 24));
+    return p;
 }

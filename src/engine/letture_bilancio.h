@@ -23,3 +23,6 @@ SerieMesi IngressoTermicoBilancio(ServizioBilancio servizio);
 SerieMesi PerditeGenerazioneBilancio(ServizioBilancio servizio);
 // One loss of the service's chain.
 SerieMesi PerditaBilancio(ServizioBilancio servizio, bilancio::Perdita perdita);
+// A machine's largest mean power over a month's heating hours (its heat of the month over them), kW:
+// the rating of the resistance behind a heat pump, which the project does not size.
+float PotenzaMediaMassima(TipoGeneratoreBilancio tipo, int generatore);

@@ -103,16 +103,18 @@ void RegistraGeneratoriRiscaldamento()
             W.generatori[bilancio::Integrazione] = {};
         }
         // A fuel generator: its heat and input shared between the services by the heat each asked.
+        // The heating keeps what the hot water's share leaves, so that the two add up to the input.
         const auto combustione = [&](float calore_totale, float calore_W) {
             const float eta = rendimento_generazione_mese[m];
             const float ingresso = Qgn_in_HW[m];
-            const auto quota = [&](float calore) {
-                return QuotaGeneratoreBilancio{TipoGeneratoreBilancio::Caldaia, VettoreBilancio::Combustibile, calore,
-                                               calore_totale != 0 ? ingresso * calore / calore_totale : 0.0f,
+            const float ingresso_W = calore_totale != 0 ? ingresso * calore_W / calore_totale : 0.0f;
+            const auto quota = [&](float calore, float in) {
+                return QuotaGeneratoreBilancio{TipoGeneratoreBilancio::Caldaia, VettoreBilancio::Combustibile, calore, in,
                                                d.potenza_utile * 24.0f * float(GGme_acs[m]) * 3.6f, 1, eta,
-                                               d.fp_n_ren_fossile, d.fp_ren_fossile};
+                                               d.fp_n_ren_fossile, d.fp_ren_fossile, 0, 0, d.TipoCombustibile};
             };
-            return std::pair{quota(calore_totale - calore_W), quota(calore_W)};
+            return std::pair{quota(calore_totale - calore_W, calore_totale != 0 ? ingresso - ingresso_W : 0.0f),
+                             quota(calore_W, ingresso_W)};
         };
         // Behind a cogenerator the boiler is asked what the unit leaves, heating and hot water in the
         // shares of the unit's load.
@@ -124,6 +126,8 @@ void RegistraGeneratoriRiscaldamento()
         if (caldaia) {
             const auto [h, w] = combustione(Q_gn_out[m], calore_W);
             H.generatori[bilancio::Principale] = h;
+            // Its burner's auxiliaries whole in its heating slot (the services' subsystems share them).
+            H.generatori[bilancio::Principale].ausiliari = Q_gn_aux_mese[m];
             if (acs || acs_coge)
                 W.generatori[bilancio::Principale] = w;
             // A biomass generator beside the boiler gives its zones' share.
@@ -131,12 +135,13 @@ void RegistraGeneratoriRiscaldamento()
                 H.generatori[bilancio::Integrazione] = {TipoGeneratoreBilancio::Biomassa, VettoreBilancio::Biomassa,
                                                         Q_gn_out_bio[m], Q_bio_in[m],
                                                         d.biomasse.potenza_utile_nominale * 24.0f * float(GGme[m]) * 3.6f, 4,
-                                                        rendimento_generazione_mese[m], d.fp_n_ren_bio, d.fp_ren_bio};
+                                                        rendimento_generazione_mese[m], d.fp_n_ren_bio, d.fp_ren_bio,
+                                                        0, Q_bio_aux[m]};
         } else if (tipog == QLatin1String("B")) {
             // The biomass main generator's heating (its hot water is written where its input is formed).
             H.generatori[bilancio::Principale] = {TipoGeneratoreBilancio::Biomassa, VettoreBilancio::Biomassa, Q_gn_out_bio[m],
                                                   Q_bio_in[m], d.biomasse.potenza_utile_nominale * 24.0f * float(GGme[m]) * 3.6f,
-                                                  1, rendimento_generazione_mese[m], d.fp_n_ren_bio, d.fp_ren_bio};
+                                                  1, rendimento_generazione_mese[m], d.fp_n_ren_bio, d.fp_ren_bio, 0, Q_bio_aux[m]};
         } else if (d.rinnovabili_teleriscaldamento == 1 && (tipog == QLatin1String("L") || tipog == QLatin1String("A"))) {
             // The substation gives heating and hot water; what enters it is shared as the heat is.
             const float calore = Q_gn_out[m];
@@ -163,12 +168,16 @@ void RegistraGeneratoriRiscaldamento()
             H.generatori[bilancio::Principale] = {TipoGeneratoreBilancio::PompaCalore, VettoreBilancio::Elettricita,
                                         f.pdc.Q_soddisfatto[m] - sodd_W, f.pdc.E_ingresso[m] - in_W, CapacitaPDC(f.pdc, m), 1, 0,
                                         d.fp_n_ren_ele, d.fp_ren_ele};
+            // The generation auxiliaries are the pump's alone, the boiler's beside it.
+            if (tipog == QLatin1String("P"))
+                H.generatori[bilancio::Principale].ausiliari = Q_gn_aux_mese[m];
             if (acs)
                 W.generatori[bilancio::Principale] = {TipoGeneratoreBilancio::PompaCalore, VettoreBilancio::Elettricita, sodd_W, in_W,
                                             CapacitaPDC(f.pdc_acs_risc, m), 1, 0, d.fp_n_ren_ele, d.fp_ren_ele};
             if (tipog == QLatin1String("T")) {
                 const auto [h, w] = combustione(Q_gn_out[m], acs ? QuotaIntegrazioneACSPDC(m) * Q_gn_out[m] : 0.0f);
                 H.generatori[bilancio::Integrazione] = h;
+                H.generatori[bilancio::Integrazione].ausiliari = Q_gn_aux_mese[m];
                 if (acs)
                     W.generatori[bilancio::Integrazione] = w;
                 // A biomass generator beside the pump and its boiler gives its zones' share.
@@ -176,15 +185,16 @@ void RegistraGeneratoriRiscaldamento()
                     H.generatori[bilancio::Affiancato] = {TipoGeneratoreBilancio::Biomassa, VettoreBilancio::Biomassa,
                                                           Q_gn_out_bio[m], Q_bio_in[m],
                                                           d.biomasse.potenza_utile_nominale * 24.0f * float(GGme[m]) * 3.6f, 4,
-                                                          rendimento_generazione_mese[m], d.fp_n_ren_bio, d.fp_ren_bio};
+                                                          rendimento_generazione_mese[m], d.fp_n_ren_bio, d.fp_ren_bio,
+                                                          0, Q_bio_aux[m]};
             } else {
                 // An electric resistance of efficiency 1 makes what the pump leaves.
                 const float r_H = f.pdc.Q_integrazione[m] - int_W;
                 H.generatori[bilancio::Integrazione] = {TipoGeneratoreBilancio::ResistenzaElettrica, VettoreBilancio::Elettricita, r_H,
-                                              r_H, 0, 2, 0, d.fp_n_ren_ele, d.fp_ren_ele};
+                                              r_H, 0, 1, 0, d.fp_n_ren_ele, d.fp_ren_ele};
                 if (acs)
                     W.generatori[bilancio::Integrazione] = {TipoGeneratoreBilancio::ResistenzaElettrica, VettoreBilancio::Elettricita,
-                                                  int_W, int_W, 0, 2, 0, d.fp_n_ren_ele, d.fp_ren_ele};
+                                                  int_W, int_W, 0, 1, 0, d.fp_n_ren_ele, d.fp_ren_ele};
             }
         }
     }

@@ -41,6 +41,7 @@ SerieMesi &proporzione_W = Stato().acs_rinnovabili.proporzione_W;
 SerieMesi &Qaux_d_ele = Stato().acs_rinnovabili.Qaux_d_ele;
 SerieMesi &Ene_ele_ausiliari_emisssione = Stato().acs_rinnovabili.Ene_ele_ausiliari_emisssione;
 SerieMesi &Ene_ele_pompa_ricircolo = Stato().acs_rinnovabili.Ene_ele_pompa_ricircolo;
+float &Ene_ele_pompa_ricircolo_tot = Stato().acs_rinnovabili.Ene_ele_pompa_ricircolo_tot;
 SerieMesi &Ene_ele_pompa_solare = Stato().acs_rinnovabili.Ene_ele_pompa_solare;
 SerieMesi &Ene_ele_pompa_collegamento = Stato().acs_rinnovabili.Ene_ele_pompa_collegamento;
 SerieMesi &Ene_ele_tot_aux_acs = Stato().acs_rinnovabili.Ene_ele_tot_aux_acs;

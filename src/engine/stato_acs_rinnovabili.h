@@ -38,7 +38,7 @@ struct RisultatiACSRinnovabili {
     SerieMesi Qaux_d_ele{}, Ene_ele_ausiliari_emisssione{}, Ene_ele_pompa_ricircolo{}, Ene_ele_pompa_solare{};
     SerieMesi Ene_ele_pompa_collegamento{};
     SerieMesi Ene_ele_tot_aux_acs{}, Ene_ele_tot_aux_risc{}, Ene_ele_tot_aux{}, Ele_eccesso{};
-    float Ene_ele_tot_aux_acs_tot = 0, Ene_ele_tot_aux_risc_tot = 0;
+    float Ene_ele_tot_aux_acs_tot = 0, Ene_ele_tot_aux_risc_tot = 0, Ene_ele_pompa_ricircolo_tot = 0;
     int ScambiatoreNonCongruente = 0;
 
     // Read here, filled by generation: the generator's losses charged to hot water. (The other
@@ -87,6 +87,7 @@ extern SerieMesi &proporzione_W;
 extern SerieMesi &Qaux_d_ele;
 extern SerieMesi &Ene_ele_ausiliari_emisssione;
 extern SerieMesi &Ene_ele_pompa_ricircolo;
+extern float &Ene_ele_pompa_ricircolo_tot;
 extern SerieMesi &Ene_ele_pompa_solare;
 extern SerieMesi &Ene_ele_pompa_collegamento;
 extern SerieMesi &Ene_ele_pompa_collegamento_recuperata;

@@ -112,6 +112,7 @@ void BilancioServizioMese::Aggiungi(const BilancioServizioMese &m)
             a.tipo = b.tipo;
             a.vettore = b.vettore;
             a.generatore = b.generatore;
+            a.combustibile = b.combustibile;
         }
         a.fp_nren = b.fp_nren;
         a.fp_ren = b.fp_ren;
@@ -156,20 +157,29 @@ std::optional<float> SPFPompeCalore()
 
 QuotaGeneratoreBilancio Macchina(TipoGeneratoreBilancio tipo, int generatore, int mese)
 {
+    // Month by month, the services' shares of a month together first: the year is then the sum of the
+    // machine's months, as its own monthly series would give it.
     QuotaGeneratoreBilancio q;
-    for (const ServizioBilancio s : {ServizioBilancio::Riscaldamento, ServizioBilancio::AcquaCalda})
-        for (int m = mese > 0 ? mese : 1; m <= (mese > 0 ? mese : MesiBilancio); ++m)
+    for (int m = mese > 0 ? mese : 1; m <= (mese > 0 ? mese : MesiBilancio); ++m) {
+        QuotaGeneratoreBilancio k;
+        for (const ServizioBilancio s : {ServizioBilancio::Riscaldamento, ServizioBilancio::AcquaCalda})
             for (const QuotaGeneratoreBilancio &g : BilancioMese(s, m).generatori) {
                 if (g.tipo != tipo || g.generatore != generatore)
                     continue;
                 q.tipo = g.tipo;
                 q.vettore = g.vettore;
                 q.generatore = g.generatore;
-                q.calore += g.calore;
-                q.ingresso += g.ingresso;
-                q.elettricita += g.elettricita;
-                q.ausiliari += g.ausiliari;
+                q.combustibile = g.combustibile;
+                k.calore += g.calore;
+                k.ingresso += g.ingresso;
+                k.elettricita += g.elettricita;
+                k.ausiliari += g.ausiliari;
             }
+        q.calore += k.calore;
+        q.ingresso += k.ingresso;
+        q.elettricita += k.elettricita;
+        q.ausiliari += k.ausiliari;
+    }
     return q;
 }
 
@@ -340,6 +350,7 @@ PerZona &Q_H_impianto_tot = Stato().riscaldamento.Q_H_impianto_tot;
 SerieMesi &Q_H_edificio_tot_mese = Stato().riscaldamento.Q_H_edificio_tot_mese;
 SerieMesi &Q_H_edificio_impianto_mese = Stato().riscaldamento.Q_H_edificio_impianto_mese;
 float &Q_H_edificio_totale = Stato().riscaldamento.Q_H_edificio_totale;
+float &Q_H_edificio_impianto_totale = Stato().riscaldamento.Q_H_edificio_impianto_totale;
 float &potenza_progetto = Stato().riscaldamento.potenza_progetto;
 SerieMesiInt &GGme = Stato().stagione.GGme;
 MesiZone &GGme_zona = Stato().stagione.GGme_zona;

@@ -136,7 +136,7 @@ struct BilancioRiscaldamento {
     MesiZone gamma_H_mese{}, eta_H_gn_mese{}, Q_H_mese{}, Q_H_impianto_mese{};
     PerZona Qh_tr_tot{}, Qh_ve_tot{}, Qh_int_tot{}, Qh_sol_tot{}, Q_H_tot{}, Q_H_impianto_tot{};
     SerieMesi Q_H_edificio_tot_mese{}, Q_H_edificio_impianto_mese{};
-    float Q_H_edificio_totale = 0;
+    float Q_H_edificio_totale = 0, Q_H_edificio_impianto_totale = 0;
     float potenza_progetto = 0;
 
     bool operator==(const BilancioRiscaldamento &) const = default;
@@ -419,7 +419,7 @@ extern MesiZone &Qh_ve_infiltrazione_mese;
 extern MesiZone &gamma_H_mese, &eta_H_gn_mese, &Q_H_mese, &Q_H_impianto_mese;
 extern PerZona &Qh_tr_tot, &Qh_ve_tot, &Qh_int_tot, &Qh_sol_tot, &Q_H_tot, &Q_H_impianto_tot;
 extern SerieMesi &Q_H_edificio_tot_mese, &Q_H_edificio_impianto_mese;
-extern float &Q_H_edificio_totale, &potenza_progetto;
+extern float &Q_H_edificio_totale, &Q_H_edificio_impianto_totale, &potenza_progetto;
 
 extern SerieMesiInt &GGme;
 extern MesiZone &GGme_zona, &GGme_zona_salvati, &GGme_raffrescamento_salvati;

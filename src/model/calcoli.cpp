@@ -241,12 +241,18 @@ void ImpostaFattoriCombustibile(int codice)
     d.fp_tot_fossile = f.tot;
 }
 
+int CombustibileScaldacqua(const TipoDatiProgetto &d)
+{
+    const int proprio = CombustibileApparecchioACS(d.acqua_calda_tipo_apparecchio);
+    return proprio >= 0 ? proprio : d.TipoCombustibile;
+}
+
 FattoriEnergiaPrimaria FattoriCombustibileACS()
 {
     const TipoDatiProgetto &d = DatiProgetto;
     FattoriEnergiaPrimaria f{d.fp_ren_fossile, d.fp_n_ren_fossile, d.fp_tot_fossile};
-    const int proprio = CombustibileApparecchioACS(d.acqua_calda_tipo_apparecchio);
-    if (proprio >= 0 && proprio != d.TipoCombustibile)
+    const int proprio = CombustibileScaldacqua(d);
+    if (proprio != d.TipoCombustibile)
         FattoriCombustibile(proprio, f);
     return f;
 }

@@ -13,6 +13,7 @@ struct StrutturaEdiliziaTipo;
 struct StrutturaEdiliziaArchivio;
 struct Serramento;
 struct PannelloSerramento;
+struct TipoDatiProgetto;
 
 // Pi in single precision, as the angle conversions of the program have always used it (4 × arctan 1).
 inline constexpr float PiGreco = 3.14159265358979323846f;
@@ -99,6 +100,9 @@ void ImpostaDatiCombustibile(int codice);
 // Sets the open project's fossil-fuel factors (`fp_ren_fossile`, `fp_n_ren_fossile`, `fp_tot_fossile`)
 // to those of the fuel chosen for the main generator; a code without factors of its own leaves them.
 void ImpostaFattoriCombustibile(int codice);
+// The fuel (a code of DatiCombustibile) a project's hot-water heater of its own burns: its kind's,
+// else the main generator's (TipoCombustibile).
+int CombustibileScaldacqua(const TipoDatiProgetto &d);
 // The factors the fuel of the open project's hot-water heater of its own is charged at: its own
 // fuel's when its kind burns another fuel than the main generator's, else the project's fossil ones.
 FattoriEnergiaPrimaria FattoriCombustibileACS();

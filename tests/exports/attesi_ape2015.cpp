@@ -14,6 +14,7 @@
 #include <QImageWriter>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -249,7 +250,11 @@ public:
         const float pci = tc >= 0 && tc <= 11 ? pciFuel[tc] : 0.0f;
         const float Q = pci > 0 ? energia_fossile_nearby[0].Totale / pci : 0.0f;
         const QString fv = F(float(double(E_el_pv_out_tot) / 3.6), 0);
-        const QString st = F(float(double(Q_sol_out_tot) / 3.6), 0);
+        // The solar heat used: each month's production, at most the hot water's heat (UNI/TS 11300-4).
+        double solare = 0;
+        for (int m = 1; m <= 12; ++m)
+            solare += std::min(double(Q_sol_out[std::size_t(m)]), double(QW_gn_out[std::size_t(m)]));
+        const QString st = F(float(solare / 3.6), 0);
         const QString tlr = F(float(double(energia_teleriscaldamento[0].Totale) / 3.6), 0);
         consumo(S("energiaElettricaRete"), F(energia_elettrica_nearby[0].Totale / 3.6f, 0), S("3"));
         if (doc_) {

@@ -138,12 +138,22 @@ void Generatori(Scrittura &s)
         s.A(dg + "ubicazione", QString::number(ubicazione[k]));
         s.A(dg + "fluidoTermovettore", fluido);
         const Serie resistenza = [](int m) { return std::max(Q_PDC_integrazione[m], 0.0f); };
-        const Serie fornita[] = {[](int m) { return Q_gn_out[m]; }, [](int m) { return Q_PDC_soddisfatto[m]; },
+        // The boiler also makes what a hot-water heat pump of its own leaves (its store above what the
+        // pump reaches, summer months among them), at its typed generation efficiency (UNI/TS 11300-2:
+        // Q_gn,in = Q_gn,out / eta_gn; the cases' boilers are rated by method 0).
+        const bool dietroPdcAcs = d.ACSInRisc != 1 && d.acqua_calda_tipo_apparecchio == 11 &&
+                                  IntegrazionePompaCaloreACS() == IntegrazionePDCACS::Combustibile;
+        const Serie retro = [dietroPdcAcs](int m) { return dietroPdcAcs ? Q_PDC_ACS_integrazione[m] : 0.0f; };
+        const float eta = d.rend_generazione;
+        const Serie caldaia = [retro](int m) { return Q_gn_out[m] + retro(m); };
+        const Serie ingressoCaldaia = [retro, eta](int m) { return Qgn_in_HW[m] + retro(m) / eta; };
+        const Serie fornita[] = {caldaia, [](int m) { return Q_PDC_soddisfatto[m]; },
                                  [](int m) { return Q_gn_out_bio[m]; }, [](int m) { return Q_gn_out[m]; }, resistenza};
-        const Serie ingresso[] = {[](int m) { return Qgn_in_HW[m]; }, [](int m) { return E_PDC_ingresso[m]; },
+        const Serie ingresso[] = {ingressoCaldaia, [](int m) { return E_PDC_ingresso[m]; },
                                   [](int m) { return Q_bio_in[m]; }, [](int m) { return Stato().impianto.Q_tele_in[m]; },
                                   resistenza};
-        const Serie perdite[] = {[](int m) { return Q_l_gn_mese[m]; }, [](int) { return 0.0f; },
+        // A generator's loss is what it takes in and does not give.
+        const Serie perdite[] = {[=](int m) { return ingressoCaldaia(m) - caldaia(m); }, [](int) { return 0.0f; },
                                  [](int m) { return Q_bio_l[m] + Q_bio_accumulo[m]; }, [](int m) { return Q_tele_l[m]; },
                                  Zero};
         const bool soloPdc = t == "P";
@@ -200,6 +210,8 @@ void GeneratoreAcs(Scrittura &s)
     s.A(dg + "combustibile", pdc ? (d.dati11300_ACS.ComboTipologiaAzionamento == 1 ? "1" : "0")
                              : bollitore ? "0"
                              : k == 12   ? "2"
+                             // the gas heaters (kinds 0..5) burn natural gas whatever the heating burns
+                             : k <= 5    ? "1"
                                          : QString::number(combustibili[d.TipoCombustibile]));
     s.A(dg + "ubicazione", d.ubicazione_serbatoio_accumulo == 1 ? "1" : "2");
     s.A(dg + "fluidoTermovettore", "0");

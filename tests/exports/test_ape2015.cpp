@@ -697,7 +697,9 @@ TEST_F(SezioniAMano, CarrierUnitsByTheSchemasListForEveryKey)
     energia_elettrica_nearby[0].Totale = 3600;
     energia_fossile_nearby[0].Totale = 34320;
     kg_di_biomassa = 500;
-    Q_sol_out_tot = 4161.6f;   // 1156 kWh
+    // The solar heat the hot water uses, July's alone: 1156 kWh.
+    BilancioMese(ServizioBilancio::AcquaCalda, 7).generatori[bilancio::Solare] = {TipoGeneratoreBilancio::SolareTermico,
+                                                                                 VettoreBilancio::Sole, 4161.6f, 4161.6f};
     DatiProgetto.rinnovabili_fotovoltaico = 1;
     DatiProgetto.rinnovabili_solare_termico = 1;
     for (int combustibile : {0, 1, 2, 3}) {
@@ -863,8 +865,9 @@ TEST_F(SezioniAMano, HotWaterCodesAndTheDocumentWritersRounding)
         EXPECT_EQ(T(d, "codiceCatastoRegionaleImpiantiTermici"), "CW0006");
         EXPECT_EQ(T(d, "potenzaNominale"), QString::fromLatin1(c.potenzaD));
     }
-    // Gas oil is the schemas' 14 "Gasolio" (their 4 is "non utilizzabile dopo il 31/12/2016"), for a
-    // heater of its own and for the boiler that makes the water, in both writers.
+    // Gas oil is the schemas' 14 "Gasolio" (their 4 is "non utilizzabile dopo il 31/12/2016") for the
+    // boiler that makes the water; a gas heater of its own beside that boiler burns natural gas, the
+    // schemas' 1 (the fuel whose factors its primary energy takes), in both writers.
     DatiProgetto.TipoCombustibile = 2;
     DatiProgetto.tipog = QStringLiteral("C");
     for (const int inRisc : {0, 1}) {
@@ -874,7 +877,7 @@ TEST_F(SezioniAMano, HotWaterCodesAndTheDocumentWritersRounding)
         for (const bool documento : {false, true})
             EXPECT_EQ(T(Scrivi(documento).first_element_by_path("datiImpianti/produzioneACS/impianto"),
                         "vettoriEnergeticiUtilizzati/vettore"),
-                      "14");
+                      inRisc == 1 ? "14" : "1");
     }
     DatiProgetto.TipoCombustibile = 0;
     EPI_ren[0].W = 0.25f;

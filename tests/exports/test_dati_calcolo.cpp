@@ -1380,6 +1380,9 @@ struct CasoGeneratori {
     const char *combustibileAcs;
     // A second carrier of the hot water: its back-up's (a heat pump's boiler), nullptr none.
     const char *secondoAcs = nullptr;
+    // The hot-water plant's carrier code in the file's list of plants (the schemas' 1 "Metano", 14
+    // "Gasolio"), nullptr: not looked at.
+    const char *vettoreAcs = nullptr;
 };
 
 void PompaGasConBiomassa(TipoDatiProgetto &d)
@@ -1429,6 +1432,15 @@ void AcsGpl(TipoDatiProgetto &d)
     d.Potenza_acs = 18;
     d.acqua_calda_descrizione = QStringLiteral("Scaldabagno a GPL");
 }
+// A gas heater of its own beside a gas-oil boiler: it burns natural gas.
+void AcsGasConGasolio(TipoDatiProgetto &d)
+{
+    CaldaiaGasolioAnalitica(d);
+    d.ACSInRisc = 0;
+    d.acqua_calda_tipo_apparecchio = 0;
+    d.Potenza_acs = 18;
+    d.acqua_calda_descrizione = QStringLiteral("Scaldabagno a gas");
+}
 void AcsBollitore(TipoDatiProgetto &d)
 {
     d.ACSInRisc = 0;
@@ -1472,6 +1484,7 @@ const CasoGeneratori CasiGeneratori[] = {
     {"no_generator", SenzaGeneratore, {"generatoreCombustione"}, {"1"}, "Metano"},
     {"boiler_gas_oil", CaldaiaGasolioAnalitica, {"generatoreCombustione"}, {"14"}, nullptr},
     {"hot_water_lpg", AcsGpl, {"generatoreCombustione", "generatoreCombustione"}, {"1", "2"}, "GPL"},
+    {"hot_water_gas_gas_oil", AcsGasConGasolio, {"generatoreCombustione", "generatoreCombustione"}, {"14", "1"}, "Metano", nullptr, "1"},
     {"hot_water_electric", AcsBollitore, {"generatoreCombustione", "bollitoreAdAccumulo"}, {"1", "0"}, "Energia elettrica"},
     {"hot_water_heat_pump", AcsPompaCalore, {"generatoreCombustione", "pompaDiCalore"}, {"1", "0"}, "Energia elettrica"},
     {"hot_water_heat_pump_boiler", AcsPompaCaloreConCaldaia, {"generatoreCombustione", "pompaDiCalore"}, {"1", "0"},
@@ -1510,6 +1523,10 @@ TEST(ImpiantiCalcolo, GeneratorsByTheProjectsKindAgainstTheStore)
         }
         EXPECT_EQ(elementi, caso.elementi);
         EXPECT_EQ(combustibili, caso.combustibili);
+        if (caso.vettoreAcs) {
+            EXPECT_EQ(QString::fromUtf8(doc.select_node("//produzioneACS/impianto/vettoriEnergeticiUtilizzati/vettore").node().text().get()),
+                      QString::fromLatin1(caso.vettoreAcs));
+        }
         ControllaSPF(calcolo);
         // A biomass boiler beside the generator adds its own fuel to the heating balance, with what it burns.
         const std::vector<pugi::xml_node> fuel = Figli(

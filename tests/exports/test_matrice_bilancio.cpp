@@ -296,6 +296,12 @@ QString CombustibileAcqua(const TipoDatiProgetto &d)
 {
     if (d.ACSInRisc == 1 || d.acqua_calda_tipo_apparecchio == 11)
         return d.combustibile.trimmed();
+    // A gas heater (kinds 0..5) burns natural gas whatever the heating burns; the LPG heater LPG.
+    const int k = d.acqua_calda_tipo_apparecchio;
+    if (k >= 0 && k <= 5)
+        return QStringLiteral("Metano");
+    if (k == 12)
+        return QStringLiteral("GPL");
     return d.TipoCombustibile == 2 ? QStringLiteral("Gasolio") : QStringLiteral("Metano");
 }
 
@@ -394,15 +400,27 @@ std::set<int> CodiciVietati()
     return v;
 }
 
-// The schema's carrier code of each of the record's carriers (gas oil is 14 "Gasolio").
-int CodiceVettore(VettoreBilancio v, const TipoDatiProgetto &d)
+// The schema's carrier code of each of the record's carriers in a service: a fuel by the fuel the
+// service's fuel generators burn in the record (1 "Metano", 2 "GPL", 14 "Gasolio").
+int CodiceVettore(VettoreBilancio v, S s)
 {
     switch (v) {
     case VettoreBilancio::Elettricita: return 0;
     case VettoreBilancio::Biomassa: return 5;
     case VettoreBilancio::Teleriscaldamento: return 11;
-    default: return d.TipoCombustibile == 2 ? 14 : 1;
+    default: break;
     }
+    for (const QuotaGeneratoreBilancio &g : BilancioAnno(s).generatori)
+        if (g.vettore == VettoreBilancio::Combustibile && g.tipo == TipoGeneratoreBilancio::Caldaia) {
+            switch (g.combustibile) {
+            case 0: return 1;
+            case 1: return 2;
+            case 2: return 14;
+            default: ADD_FAILURE() << "a fuel the matrix has no code for: " << g.combustibile; return -1;
+            }
+        }
+    ADD_FAILURE() << "no fuel generator in the record";
+    return -1;
 }
 
 // The national file: each service's plants list the carriers of the record's generators that take
@@ -410,7 +428,6 @@ int CodiceVettore(VettoreBilancio v, const TipoDatiProgetto &d)
 // district heat it delivers is the record's substation input.
 void ConfrontaNazionale(const pugi::xml_node &ape)
 {
-    const TipoDatiProgetto &d = DatiProgetto;
     const std::set<int> vietati = CodiciVietati();
     const struct {
         const char *percorso;
@@ -432,7 +449,7 @@ void ConfrontaNazionale(const pugi::xml_node &ape)
             for (int m = 1; m <= 12; ++m)
                 anno += BilancioMese(servizio.s, m).IngressoGenerazione(v);
             if (anno / 3.6 >= 1) {
-                EXPECT_EQ(scritti.count(CodiceVettore(v, d)), 1u) << "the carrier " << NomeVettore(v) << " of the record";
+                EXPECT_EQ(scritti.count(CodiceVettore(v, servizio.s)), 1u) << "the carrier " << NomeVettore(v) << " of the record";
             }
         }
     }

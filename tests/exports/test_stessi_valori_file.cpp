@@ -10,6 +10,7 @@
 #include "progetti_prova.h"
 
 #include "common/locale_prova.h"
+#include "documents/ape/figure_certificato.h"
 #include "engine/classi_energetiche.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_indici.h"
@@ -196,6 +197,12 @@ TEST_P(StessiValoriFile, EveryFileWritesTheCalculationsFiguresAndTheNationalOnes
         d.DatiClimatici.provincia = QStringLiteral("MI");
         d.DatiClimatici.regione = QStringLiteral("Lombardia");
     }
+    // Collectors that make more than a summer month's hot water asks.
+    if (d.rinnovabili_solare_termico == 1) {
+        d.rinnovabili_numero_pannelli = 6;
+        d.rinnovabili_st_tipo_collettore = 0;
+        d.rinnovabili_st_V_nom = 2000;
+    }
     const QString base = CartellaUscite() + QStringLiteral("/stessi_valori_") + QString::fromLatin1(c.nome);
 
     // The national file and its complete form, each checked against its schema.
@@ -226,6 +233,19 @@ TEST_P(StessiValoriFile, EveryFileWritesTheCalculationsFiguresAndTheNationalOnes
 
     const pugi::xml_node ape = nazionale.doc.document_element();
     Uguale(Testo(ape, "prestazioneGlobale/prestazioneEnergeticaGlobale/classificazione/epglnren"), EPgl, "national EPgl,nren");
+    // The solar thermal quantity "consumata in uso standard": the heat the collectors give the hot water,
+    // each month at most the heat the hot water asks of its generation (UNI/TS 11300-4: what they make
+    // beyond it is not used), in the file and on the certificate alike.
+    if (d.rinnovabili_solare_termico == 1) {
+        double usato = 0;
+        for (int m = 1; m <= 12; ++m)
+            usato += std::min(double(Q_sol_out[std::size_t(m)]), double(QW_gn_out[std::size_t(m)]));
+        ASSERT_GT(usato, 0);
+        // The fixture's collectors make more than a summer month asks: the two figures differ.
+        EXPECT_GT(double(Q_sol_out_tot) - usato, 3.6);
+        Uguale(Testo(ape, "prestazioneImpianti/solareTermico/consumoAnnuo"), usato / 3.6, "national solar thermal");
+        EXPECT_NEAR(CalcolaFigureVettori(0).ST, usato, 0.01 + 1e-5 * usato) << "the certificate's solar thermal (MJ)";
+    }
     EXPECT_EQ(Testo(ape, "prestazioneGlobale/prestazioneEnergeticaGlobale/classificazione/classeEnergetica"), classe);
     Uguale(Testo(ape, "datiFabbricato/ephnd"), EP_H_nd, "national EPH,nd");
 

@@ -75,7 +75,8 @@ FigureVettori CalcolaFigureVettori(int variante)
     f.E = double(energia_elettrica_nearby[0].Totale) / 3.6;
     f.B = kg_di_biomassa;
     f.PV = E_el_pv_out_tot;
-    f.ST = Q_sol_out_tot;
+    // The solar heat the hot water uses (what the collectors make beyond the month's need is not used).
+    f.ST = BilancioAnno(ServizioBilancio::AcquaCalda).generatori[bilancio::Solare].calore;
     f.C = CO2_equivalenti;
     f.TLR = double(energia_teleriscaldamento[0].Totale) / 3.6;
 

@@ -41,17 +41,6 @@ inline QString D4(float v) { return FormattaNumeroXML(v, 4); }
 inline QString KWh(float mj) { return FormattaNumeroXML(mj / 3.6f, 2); }
 inline QString Testo(int n) { return QString::number(n); }
 
-// A month (1..12) of `mese`, or the sum of the twelve for the year (0), in month order.
-template <class Mese> float MeseOAnno(Mese mese, int m)
-{
-    if (m > 0)
-        return mese(m);
-    float s = 0;
-    for (int k = 1; k <= 12; ++k)
-        s += mese(k);
-    return s;
-}
-
 // A month's days in the calculation's year-less calendar.
 int GiorniMese(int mese);
 
@@ -140,6 +129,9 @@ QString IdSecondoInfisso(int tipo);
 int OrientamentoCampo(float inclinazione, float azimut);
 
 // The schema's fuel code of the project's fuel list (TipoCombustibile 0..11).
+// The fuel (a code of DatiCombustibile) the balance has the hot water's own heater burn; before a
+// calculation, the one its kind burns by the same rule.
+int CombustibileScaldacquaBilancio(const TipoDatiProgetto &d);
 int CodiceCombustibile(int tipoCombustibile);
 
 } // namespace fonti_calcolo

@@ -5,9 +5,11 @@
 
 #include "engine/freddo_pdc.h"
 #include "engine/impianto_comune.h"
+#include "engine/letture_bilancio.h"
 #include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_servizi.h"
+#include "model/calcoli.h"
 #include "model/progetto.h"
 
 #include <algorithm>
@@ -19,19 +21,12 @@ namespace {
 std::vector<int> Uno(bool si) { return si ? std::vector<int>{1} : std::vector<int>{}; }
 bool Idronico(const C &c) { return c.progetto.fluido.trimmed() != QLatin1String("N"); }
 bool Solare(const C &c) { return c.progetto.acqua_calda == 1 && c.progetto.rinnovabili_solare_termico == 1; }
-float Integrazione(int m) { return std::max(Q_PDC_integrazione[m], 0.0f); }
 } // namespace
 
-// What the electric resistance behind a heat pump alone gives in the month (MJ): the heat the pump leaves.
-float IntegrazioneResistenza(int m) { return Integrazione(m); }
-// Its power: the largest mean power it gives over a month's heating hours (kW).
-float PotenzaResistenza()
+int CombustibileScaldacquaBilancio(const TipoDatiProgetto &d)
 {
-    float p = 0;
-    for (int m = 1; m <= MesiAnno; ++m)
-        if (GGme[m] > 0)
-            p = std::max(p, Integrazione(m) / 3.6f / (float(GGme[m]) * 24));
-    return p;
+    const int f = Macchina(TipoGeneratoreBilancio::Caldaia, 2, 0).combustibile;
+    return f >= 0 ? f : CombustibileScaldacqua(d);
 }
 
 int CodiceCombustibile(int tipoCombustibile)
@@ -74,10 +69,7 @@ std::vector<int> GeneratoriImpianto(const C &c, const I &i)
         v = {GenCombustione};
     else if (t == QLatin1String("P")) {
         v = {GenPompaCalore};
-        float integrazione = 0;
-        for (int m = 1; m <= MesiAnno; ++m)
-            integrazione += Integrazione(m);
-        if (integrazione > 0)
+        if (Macchina(TipoGeneratoreBilancio::ResistenzaElettrica, 1, 0).calore > 0)
             v.push_back(GenResistenza);
     }
     else if (t == QLatin1String("T"))
@@ -156,7 +148,7 @@ float PotenzaGeneratore(const C &c, int g)
     case GenCombustione: return d.potenza_utile;
     case GenPompaCalore: return d.resa;
     case GenBiomassa: return d.biomasse.potenza_utile_nominale;
-    case GenResistenza: return PotenzaResistenza();
+    case GenResistenza: return PotenzaMediaMassima(TipoGeneratoreBilancio::ResistenzaElettrica, 1);
     case GenAcsCombustione:
     case GenAcsBollitore: return d.Potenza_acs;
     case GenAcsPompaCalore: return d.resaACS;
@@ -172,9 +164,8 @@ int CombustibileGeneratore(const C &c, int g)
     case GenBiomassa: return 5;
     case GenResistenza:
     case GenAcsBollitore: return 0;
-    // The LPG instantaneous heater burns LPG whatever the project's fuel.
-    case GenAcsCombustione:
-        return c.progetto.acqua_calda_tipo_apparecchio == 12 ? 2 : CodiceCombustibile(c.progetto.TipoCombustibile);
+    // The fuel the balance has the heater burn (its kind's, natural gas or LPG, else the project's).
+    case GenAcsCombustione: return CodiceCombustibile(CombustibileScaldacquaBilancio(c.progetto));
     case GenAcsPompaCalore: return c.progetto.dati11300_ACS.ComboTipologiaAzionamento == 1 ? 1 : 0;
     default: return 11;
     }
@@ -200,66 +191,45 @@ int UbicazioneGeneratore(const C &c, int g)
     }
 }
 
-// The heating balance's generator of a kind and number in a month (1..12).
+// The heating balance's generator of a kind and number in a month (1..12) or the year (0).
 QuotaGeneratoreBilancio QuotaRiscaldamento(TipoGeneratoreBilancio tipo, int generatore, int m)
 {
-    for (const QuotaGeneratoreBilancio &g : Bilancio(ServizioBilancio::Riscaldamento, m).generatori)
+    for (const QuotaGeneratoreBilancio &g : BilancioMeseOAnno(ServizioBilancio::Riscaldamento, m).generatori)
         if (g.tipo == tipo && g.generatore == generatore)
             return g;
     return {};
 }
 
-// A generator's month (1..12) or year (0) in MJ: the heat it gives, what enters it, its losses and its
-// auxiliaries' electricity.
-enum Grandezza { Fornita, Ingresso, Perdite, Elettrica };
-float GeneratoreMese(const C &c, int g, Grandezza q, int m)
+// A generator's machine in the balance, month (1..12) or year (0), over the services it serves: the
+// heating plant's generators are number 1 (a boiler's hot water behind a hot-water heat pump among
+// its heat), the hot-water plant's own heater number 2; the biomass generator its heating slot's.
+QuotaGeneratoreBilancio MacchinaGeneratore(const C &c, int g, int m)
 {
-    const bool soloPdc = c.progetto.tipog.trimmed() == QLatin1String("P");
-    const bool soloBiomassa = c.progetto.tipog.trimmed() == QLatin1String("B");
+    using T = TipoGeneratoreBilancio;
     switch (g) {
-    case GenCombustione:
-        return q == Fornita ? Q_gn_out[m] : q == Ingresso ? Qgn_in_HW[m] : q == Perdite ? Q_l_gn_mese[m] : Q_gn_aux_mese[m];
-    case GenPompaCalore:
-        return q == Fornita    ? Q_PDC_soddisfatto[m]
-               : q == Ingresso ? E_PDC_ingresso[m]
-               : q == Perdite  ? 0.0f
-                               : (soloPdc ? Q_gn_aux_mese[m] : 0.0f);
-    case GenBiomassa: {
-        // The biomass generator as the heating balance holds it: its loss is what it takes in and does
-        // not give (its combustion's and its store's).
-        const QuotaGeneratoreBilancio b = QuotaRiscaldamento(TipoGeneratoreBilancio::Biomassa, soloBiomassa ? 1 : 4, m);
-        return q == Fornita ? b.calore : q == Ingresso ? b.ingresso : q == Perdite ? b.PerditeGenerazione() : Q_bio_aux[m];
-    }
-    case GenResistenza:
-        // Efficiency 1: what it gives is the electricity it takes, no loss, no auxiliaries.
-        return q == Fornita || q == Ingresso ? IntegrazioneResistenza(m) : 0.0f;
-    // The hot-water heater: the heat left to it after the solar plant, its input and losses; its pumps
-    // are the plant's auxiliaries at generation.
-    case GenAcsCombustione:
-    case GenAcsBollitore:
-        return q == Fornita ? QW_integrazione[m] : q == Ingresso ? QW_gn_in[m] : q == Perdite ? QW_gn_Mese[m] : 0.0f;
-    case GenAcsPompaCalore:
-        return q == Fornita ? Q_PDC_ACS_soddisfatto[m] : q == Ingresso ? E_PDC_ACS_ingresso[m] : 0.0f;
-    default:
-        // The substation's auxiliaries run every day it serves, heating days and hot-water days: the
-        // balance's over the services.
-        return q == Fornita    ? Q_gn_out[m]
-               : q == Ingresso ? Stato().impianto.Q_tele_in[m]
-               : q == Perdite  ? Q_tele_l[m]
-                               : Macchina(TipoGeneratoreBilancio::Teleriscaldamento, 1, m).ausiliari;
+    case GenCombustione: return Macchina(T::Caldaia, 1, m);
+    case GenPompaCalore: return Macchina(T::PompaCalore, 1, m);
+    case GenBiomassa: return QuotaRiscaldamento(T::Biomassa, c.progetto.tipog.trimmed() == QLatin1String("B") ? 1 : 4, m);
+    case GenResistenza: return Macchina(T::ResistenzaElettrica, 1, m);
+    case GenAcsCombustione: return Macchina(T::Caldaia, 2, m);
+    case GenAcsBollitore: return Macchina(T::ResistenzaElettrica, 2, m);
+    case GenAcsPompaCalore: return Macchina(T::PompaCalore, 2, m);
+    default: return Macchina(T::Teleriscaldamento, 1, m);
     }
 }
+
+// A generator's month (1..12) or year (0) in MJ: the heat it gives, what enters it, its losses (what it
+// takes in and does not give; a heat pump none) and its own auxiliaries' electricity (a hot-water
+// heater's pumps are the plant's auxiliaries at generation).
+enum Grandezza { Fornita, Ingresso, Perdite, Elettrica };
 float Generatore(const C &c, int g, Grandezza q, int m)
 {
-    return MeseOAnno([&](int k) { return GeneratoreMese(c, g, q, k); }, m);
+    const QuotaGeneratoreBilancio b = MacchinaGeneratore(c, g, m);
+    return q == Fornita ? b.calore : q == Ingresso ? b.ingresso : q == Perdite ? b.PerditeGenerazione() : b.ausiliari;
 }
 // A heat pump's year, the heating's (1) or the hot water's own (2), as the balance holds it over the
 // services it serves: its heat over its electricity.
-float SPFPompa(int g)
-{
-    const QuotaGeneratoreBilancio p = Macchina(TipoGeneratoreBilancio::PompaCalore, g == GenAcsPompaCalore ? 2 : 1, 0);
-    return p.ingresso > 0 ? p.calore / p.ingresso : 0.0f;
-}
+float SPFPompa(const C &c, int g) { return MacchinaGeneratore(c, g, 0).Efficienza(); }
 // The month's efficiency: the heat given over what entered (a heat pump's mean COP of the month); the
 // year's the same ratio over the year.
 float EfficienzaGeneratore(const C &c, int g, int m)
@@ -268,8 +238,7 @@ float EfficienzaGeneratore(const C &c, int g, int m)
         return std::max(COP_medio_mensile_PDC[m], 0.0f);
     if (g == GenAcsPompaCalore && m > 0)
         return std::max(COP_medio_mensile_PDC_ACS[m], 0.0f);
-    const float in = Generatore(c, g, Ingresso, m);
-    return in > 0 ? std::max(Generatore(c, g, Fornita, m) / in, 0.0f) : 0.0f;
+    return std::max(MacchinaGeneratore(c, g, m).Efficienza(), 0.0f);
 }
 
 // The heat pump's kind: electric on/off or modulating (a minimum modulation load given), engine-driven,
@@ -308,7 +277,7 @@ float Rete(ServizioBilancio servizio, Grandezza q, int m)
     case Perdite: return d.PerditeNette();
     default:
         return servizio == ServizioBilancio::Riscaldamento ? b.ausiliari[bilancio::AusiliariDistribuzione]
-                                                           : MeseOAnno([](int k) { return Ene_ele_pompa_ricircolo[k]; }, m);
+                                                           : m > 0 ? Ene_ele_pompa_ricircolo[m] : Ene_ele_pompa_ricircolo_tot;
     }
 }
 float Idraulico(Grandezza q, int m) { return Rete(ServizioBilancio::Riscaldamento, q, m); }
@@ -328,11 +297,6 @@ float TemperaturaFluido(const C &c, int m)
 }
 
 // ---- Air-handling unit and solar plant ----
-
-float SommaMesi(const SerieMesi &s, int m)
-{
-    return MeseOAnno([&s](int k) { return s[std::size_t(k)]; }, m);
-}
 
 int OrientamentoCollettori(const TipoDatiProgetto &d)
 {
@@ -356,31 +320,11 @@ QString Descrizione(int impianto)
     }
 }
 
-float Raffrescamento(int mese)
-{
-    float q = 0;
-    for (const int z : ZoneRaffrescate())
-        q += Q_C_mese[mese][z];
-    return q;
-}
-
-float RaffrescamentoAnno()
-{
-    float q = 0;
-    for (int m = 1; m <= MesiAnno; ++m)
-        q += Raffrescamento(m);
-    return q;
-}
-
-float Ventilazione(int mese) { return EnergiaVentilatoreMandata[mese] + EnergiaVentilatoreRipresa[mese]; }
-
-float VentilazioneAnno()
-{
-    float q = 0;
-    for (int m = 1; m <= MesiAnno; ++m)
-        q += Ventilazione(m);
-    return q;
-}
+// The cooled zones' need and the ventilation's fans, month (1..12) or year (0), as their balance holds them.
+float Raffrescamento(int m) { return BilancioMeseOAnno(ServizioBilancio::Raffrescamento, m).involucro.fabbisogno; }
+float Ventilazione(int m) { return BilancioMeseOAnno(ServizioBilancio::Ventilazione, m).ventilazione.ventilatori; }
+// The air unit's heating coil: the heating balance's loss of it.
+float BatteriaUTA(int m) { return BilancioMeseOAnno(ServizioBilancio::Riscaldamento, m).perdite[bilancio::BatteriaUTA]; }
 
 float AcsAnno() { return BilancioAnno(ServizioBilancio::AcquaCalda).fabbisogno; }
 
@@ -388,7 +332,7 @@ float AcsAnno() { return BilancioAnno(ServizioBilancio::AcquaCalda).fabbisogno; 
 // hot water's as their balance holds them by subsystem (a substation's among the generation's, the air
 // unit's coil circuit among heating's distribution); ventilation: the unit's fans.
 enum UsoAusiliari { AuxGenerazione, AuxUTA, AuxDistribuzione, AuxEmissione };
-float AusiliariMese(int impianto, UsoAusiliari uso, int m)
+float Ausiliari(int impianto, UsoAusiliari uso, int m)
 {
     const auto daBilancio = [&](ServizioBilancio s) {
         const auto a = BilancioMeseOAnno(s, m).ausiliari;
@@ -400,21 +344,10 @@ float AusiliariMese(int impianto, UsoAusiliari uso, int m)
     switch (impianto) {
     case ServizioRiscaldamento: return daBilancio(ServizioBilancio::Riscaldamento);
     case ServizioAcs: return daBilancio(ServizioBilancio::AcquaCalda);
-    case ServizioVentilazione: return uso == AuxUTA ? Ventilazione(m) : 0;
+    case ServizioVentilazione: return uso == AuxUTA ? Ventilazione(m) : 0.0f;
     default: return 0;
     }
 }
-float Ausiliari(int impianto, UsoAusiliari uso, int m)
-{
-    // Heating's and hot water's year is their balance's.
-    if (m > 0 || impianto == ServizioRiscaldamento || impianto == ServizioAcs)
-        return AusiliariMese(impianto, uso, m);
-    float q = 0;
-    for (int k = 1; k <= MesiAnno; ++k)
-        q += AusiliariMese(impianto, uso, k);
-    return q;
-}
-
 #define AUSILIARI(p, m)                                                                                               \
     RIGA(p "generazione", "the heating or hot-water balance's generation auxiliaries (MJ) in kWh",              \
          KWh(Ausiliari(i.impianto, AuxGenerazione, m))),                                                             \
@@ -425,16 +358,15 @@ float Ausiliari(int impianto, UsoAusiliari uso, int m)
         RIGA(p "emissione", "the heating or hot-water balance's emission auxiliaries (MJ) in kWh", KWh(Ausiliari(i.impianto, AuxEmissione, m)))
 
 #define RISULTATI_GENERATORE(p, m)                                                                                   \
-    RIGA(p "fabbisogno", "the heat given: Q_gn_out (heat pump Q_PDC_soddisfatto, biomass Q_gn_out_bio, resistance max(Q_PDC_integrazione, 0); hot-water heater QW_integrazione, its heat pump Q_PDC_ACS_soddisfatto) (MJ) in kWh", \
+    RIGA(p "fabbisogno", "the machine's heat in the balance over the services it serves (MJ) in kWh",                 \
          KWh(Generatore(c, i.generatore, Fornita, m))),                                                              \
-        RIGA(p "energiaInIngresso",                                                                                   \
-             "what enters: Qgn_in_HW (heat pump E_PDC_ingresso, biomass Q_bio_in, district Q_tele_in, resistance what it gives; hot-water heater QW_gn_in, its heat pump E_PDC_ACS_ingresso) (MJ) in kWh",  \
+        RIGA(p "energiaInIngresso", "the machine's input in the balance (MJ) in kWh",                                 \
              KWh(Generatore(c, i.generatore, Ingresso, m))),                                                          \
-        RIGA(p "perdite", "losses: Q_l_gn_mese (heat pumps 0, biomass Q_bio_l + Q_bio_accumulo, district Q_tele_l, hot-water heater QW_gn_Mese) (MJ) in kWh", \
+        RIGA(p "perdite", "the machine's generation loss in the balance (heat pumps 0) (MJ) in kWh",                 \
              KWh(Generatore(c, i.generatore, Perdite, m))),                                                           \
-        RIGA(p "energiaElettrica", "auxiliaries: Q_gn_aux_mese (biomass Q_bio_aux; beside a boiler the heat pump 0; a substation its auxiliaries over its days of service; hot-water heater 0, its pumps under ausiliariElettrici) (MJ) in kWh", \
+        RIGA(p "energiaElettrica", "the machine's own auxiliaries in the balance (beside a boiler the heat pump 0; a hot-water heater 0, its pumps under ausiliariElettrici) (MJ) in kWh", \
              KWh(Generatore(c, i.generatore, Elettrica, m))),                                                         \
-        RIGA(p "efficienza", "given / entered (a heat pump's month COP_medio_mensile_PDC, COP_medio_mensile_PDC_ACS), 4 decimals",            \
+        RIGA(p "efficienza", "the machine's heat over its input in the balance (a heat pump's month COP_medio_mensile_PDC, COP_medio_mensile_PDC_ACS), 4 decimals", \
              D4(EfficienzaGeneratore(c, i.generatore, m)))
 
 #define RISULTATI_CIRCUITO(p, f, s, m)                                                                                  \
@@ -445,15 +377,14 @@ float Ausiliari(int impianto, UsoAusiliari uso, int m)
         RIGA(p "efficienza", "the balance's distribution efficiency (out / in), 4 decimals", D4(RendimentoRete(s, m)))
 
 #define RISULTATI_UTA(p, m)                                                                                          \
-    RIGA(p "fabbisogno", "fabbisogno_UTA_riscaldamento (MJ) in kWh", KWh(SommaMesi(fabbisogno_UTA_riscaldamento, m))), \
-        RIGA(p "energiaElettrica", "EnergiaVentilatoreMandata + EnergiaVentilatoreRipresa (MJ) in kWh",             \
-             KWh(SommaMesi(EnergiaVentilatoreMandata, m) + SommaMesi(EnergiaVentilatoreRipresa, m)))
+    RIGA(p "fabbisogno", "the heating balance's air-unit coil (fabbisogno_UTA_riscaldamento) (MJ) in kWh", KWh(BatteriaUTA(m))), \
+        RIGA(p "energiaElettrica", "the ventilation balance's fans (supply and extract) (MJ) in kWh", KWh(Ventilazione(m)))
 
 #define RISULTATI_SOLARE(p, m)                                                                                       \
-    RIGA(p "energiaProdotta", "Q_sol_out (MJ) in kWh", KWh(SommaMesi(Q_sol_out, m))),                               \
+    RIGA(p "energiaProdotta", "Q_sol_out (MJ) in kWh", KWh(m > 0 ? Q_sol_out[m] : Q_sol_out_tot)),                               \
         RIGA(p "energiaUtileW", "the solar heat the hot-water balance uses (its solar generator's) (MJ) in kWh",    \
              KWh(BilancioMeseOAnno(ServizioBilancio::AcquaCalda, m).generatori[bilancio::Solare].calore)),           \
-        RIGA(p "energiaExtra", "QW_eccesso_solare (MJ) in kWh", KWh(SommaMesi(QW_eccesso_solare, m)))
+        RIGA(p "energiaExtra", "QW_eccesso_solare (MJ) in kWh", KWh(m > 0 ? QW_eccesso_solare[m] : QW_eccesso_solare_tot))
 
 #define G "impianti/impianto[impianto]/generazione[seGenerazione]/listaGeneratori/generatore[generatore]/"
 #define GD G "datiGeneratore/"
@@ -483,15 +414,15 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(S "raffrescamento[seRaffrescamento]/listaZone/idZona[zonaRaffrescata]", "the cooled zones (their zonaC)",
          Testo(i.zona)),
     RIGA(S "raffrescamento[seRaffrescamento]/fabbisogno/valoriMensili/valore[mese]",
-         "sum of Q_C_mese[month] over the cooled zones (MJ) in kWh, 2 decimals", KWh(Raffrescamento(i.mese))),
+         "the cooling balance's need of the cooled zones (sum of Q_C_mese[month]) (MJ) in kWh, 2 decimals", KWh(Raffrescamento(i.mese))),
     RIGA(S "raffrescamento[seRaffrescamento]/fabbisogno/valoreAnnuale",
-         "sum of the months (MJ) in kWh, 2 decimals", KWh(RaffrescamentoAnno())),
+         "the cooling balance's year (MJ) in kWh, 2 decimals", KWh(Raffrescamento(0))),
     RIGA(S "ventilazione[seVentilazione]/listaZone/idZona[zona]", "the zones in use (their zonaH)", Testo(i.zona)),
     RIGA(S "ventilazione[seVentilazione]/fabbisogno/valoriMensili/valore[mese]",
          "EnergiaVentilatoreMandata + EnergiaVentilatoreRipresa [month] (MJ) in kWh, 2 decimals",
          KWh(Ventilazione(i.mese))),
     RIGA(S "ventilazione[seVentilazione]/fabbisogno/valoreAnnuale", "sum of the months (MJ) in kWh, 2 decimals",
-         KWh(VentilazioneAnno())),
+         KWh(Ventilazione(0))),
     RIGA(S "ventilazione[seVentilazione]/tipoFlusso", "1 double flow with a recovery unit (EfficienzaRecuperatore > 0), else 0",
          EfficienzaRecuperatore > 0 ? QStringLiteral("1") : QStringLiteral("0")),
     // Generation: the heating plant's generators, the hot-water plant's own heater.
@@ -505,7 +436,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(GD "fluidoTermovettore", "code: fluido \"N\" air 1, else water 0; a hot-water heater water 0",
          Testo(i.generatore >= GenAcsCombustione || Idronico(c) ? 0 : 1)),
     RIGA(GD "risultati/SPF", "heat pumps only: the balance's year of the pump, heat over electricity, 4 decimals",
-         Pompa(i.generatore) ? Valore(D4(SPFPompa(i.generatore))) : std::nullopt),
+         Pompa(i.generatore) ? Valore(D4(SPFPompa(c, i.generatore))) : std::nullopt),
     RISULTATI_GENERATORE(GD "risultati/valoriMensili/mese[mese]/", i.mese),
     RISULTATI_GENERATORE(GD "risultati/valoriAnnuali/", 0),
     RIGA(GC "fonteRendimento", "code: tipo_calcolo_rendimento_generazione 0 precalculated 1, else analytic 0; biomass and hot-water heater precalculated 1",
@@ -533,7 +464,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
          D2(c.progetto.DatiClimatici.temperature_esterne[std::size_t(i.mese)])),
     RIGA(G "bollitoreAdAccumulo[seBollitore]/potenzaElettrica", "Potenza_acs (kW), 2 decimals", D2(c.progetto.Potenza_acs)),
     RIGA(G "resistenzaElettrica[seResistenza]/potenzaElettrica", "the largest of max(Q_PDC_integrazione, 0) / the month's heating hours (kW), 2 decimals",
-         D2(PotenzaResistenza())),
+         D2(PotenzaMediaMassima(TipoGeneratoreBilancio::ResistenzaElettrica, 1))),
     RIGA(G "teleriscaldamento[seTeleriscaldamento]/fattoreDiPerdita", "teleriscaldamento fattore_perdita_sottostazione (W/K), 2 decimals",
          D2(c.progetto.teleriscaldamento.fattore_perdita_sottostazione)),
     // The solar plant's storage of the hot-water plant.
@@ -543,7 +474,7 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(ACC "ubicazione", "code: ubicazione_serbatoio_accumulo inside the heated space 1, outside 2",
          Testo(UbicazioneAccumulo(c.progetto))),
     RIGA(ACC "risultati/perditeAccumulo/valoriMensili/valore[mese]", "Q_l_W_s[month] (MJ) in kWh", KWh(Q_l_W_s[i.mese])),
-    RIGA(ACC "risultati/perditeAccumulo/valoreAnnuale", "sum of Q_l_W_s (MJ) in kWh", KWh(SommaMesi(Q_l_W_s, 0))),
+    RIGA(ACC "risultati/perditeAccumulo/valoreAnnuale", "sum of Q_l_W_s (MJ) in kWh", KWh(Q_l_W_s_tot)),
     // The air-handling unit of the ventilation plant.
     RIGA(UTA_ "descrizione", "descrizione_UTA, else the unit's kind",
          c.progetto.descrizione_UTA.trimmed().isEmpty() ? QStringLiteral("Unità di trattamento aria") : c.progetto.descrizione_UTA.trimmed()),

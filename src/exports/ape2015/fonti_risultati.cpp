@@ -69,31 +69,6 @@ std::optional<Periodo> PeriodoRaffrescamento()
 
 // ---- Building totals ----
 
-template <typename F> float SommaZone(F f)
-{
-    float s = 0;
-    for (const int z : ZoneInUso())
-        s += f(z);
-    return s;
-}
-template <typename F> float SommaRaffrescate(F f)
-{
-    float s = 0;
-    for (const int z : ZoneRaffrescate())
-        s += f(z);
-    return s;
-}
-// A month's value, or the year's (month 0) as the sum of the months.
-template <typename F> float MeseOAnno(int mese, F f)
-{
-    if (mese > 0)
-        return f(mese);
-    float s = 0;
-    for (int m = 1; m <= MesiAnno; ++m)
-        s += f(m);
-    return s;
-}
-
 float Rapporto(float a, float b) { return b > 0 ? a / b : 0; }
 float Quota(float ren, float tot) { return tot > 0 ? 100 * ren / tot : 0; }
 
@@ -140,8 +115,8 @@ QString NomeVettore(const C &c, VettoreBilancio v)
     }
 }
 
-// The hot-water plant's fuel: the heating generator's when it makes the hot water too, else its heater's
-// by the project's fuel list.
+// The hot-water plant's fuel: the heating generator's when it makes the hot water too, else the one the
+// balance has its heater burn.
 QString CombustibileAcs(const C &c)
 {
     const int k = c.progetto.acqua_calda_tipo_apparecchio;
@@ -149,8 +124,7 @@ QString CombustibileAcs(const C &c)
         return NomeVettore(c, VettoreAcsBilancio(c.progetto));
     if (k == 6 || k == 11)
         return QStringLiteral("Energia elettrica");
-    // Its own heater burns the project's fuel, the LPG heater LPG.
-    const QString t = NomeCombustibile(k == 12 ? 1 : c.progetto.TipoCombustibile);
+    const QString t = NomeCombustibile(CombustibileScaldacquaBilancio(c.progetto));
     return t.isEmpty() ? QStringLiteral("Non indicato") : t;
 }
 
@@ -214,7 +188,7 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
         RIGA(p "riscaldamento/involucro/Qlr", "the heating balance's recovered heat (the hot water's losses), kWh",   \
              KWh(BilH(m).recuperato)),                                            \
         RIGA(p "riscaldamento/involucro/QHimp", "Q_H_edificio_impianto_mese, kWh",                                     \
-             KWh(MeseOAnno(m, [](int k) { return Q_H_edificio_impianto_mese[k]; }))),                                 \
+             KWh(m > 0 ? Q_H_edificio_impianto_mese[m] : Q_H_edificio_impianto_totale)),                                 \
         RIGA(p "riscaldamento/impianto/emissione/QeOut", "the heating balance's emission output (Q'h), kWh",           \
              KWh(BilH(m).Sottosistema(SS::Emissione).uscita)),                                                      \
         RIGA(p "riscaldamento/impianto/emissione/Qle", "the heating balance's emission losses, kWh",                  \
@@ -376,7 +350,7 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
         RIGA(p "ventilazione[seEdificioVentilato]/energiaPrimaria/QP", "energia_primaria_tot[month].V, kWh",          \
              KWh(energia_primaria_tot[m].V)),                                     \
         RIGA(p "illuminazione[seEdificioIlluminato]/Qel", "FabbisognoIlluminazione, kWh",                             \
-             KWh(MeseOAnno(m, [](int k) { return FabbisognoIlluminazione[k]; }))),                                    \
+             KWh(fabbisogno_elettrico_totale[m].L)),                                    \
         RIGA(p "illuminazione[seEdificioIlluminato]/energiaPrimaria/QPnr", "energia_primaria_nren[month].L, kWh",     \
              KWh(energia_primaria_nren[m].L)),                                    \
         RIGA(p "illuminazione[seEdificioIlluminato]/energiaPrimaria/QPr", "energia_primaria_ren[month].L, kWh",       \
@@ -384,7 +358,7 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
         RIGA(p "illuminazione[seEdificioIlluminato]/energiaPrimaria/QP", "energia_primaria_tot[month].L, kWh",        \
              KWh(energia_primaria_tot[m].L)),                                     \
         RIGA(p "trasporto[seTrasporto]/Qel", "FabbisognoTrasporto, kWh",                                              \
-             KWh(MeseOAnno(m, [](int k) { return FabbisognoTrasporto[k]; }))),                                        \
+             KWh(fabbisogno_elettrico_totale[m].T)),                                        \
         RIGA(p "trasporto[seTrasporto]/energiaPrimaria/QPnr", "energia_primaria_nren[month].T, kWh",                  \
              KWh(energia_primaria_nren[m].T)),                                    \
         RIGA(p "trasporto[seTrasporto]/energiaPrimaria/QPr", "energia_primaria_ren[month].T, kWh",                    \
@@ -411,11 +385,9 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(R "risultatiGenerali/SPF",
          "heat pumps only: the balance's heat pumps' year, heat over electricity (SPFPompeCalore), 2 decimals",
          SPFPompeCalore() ? Valore(D2(*SPFPompeCalore())) : std::nullopt),
-    RIGA(R "risultatiGenerali/Cm", "sum of Cm[zone], kJ/K, 2 decimals", D2(SommaZone([](int z) { return Cm[z]; }))),
-    RIGA(R "risultatiGenerali/ricambiAria", "sum of the zones' numero_ricambi_aria x volume, m³/h, 2 decimals",
-         D2(SommaZone([](int z) {
-             return ZoneTermiche[std::size_t(z)].numero_ricambi_aria * ZoneTermiche[std::size_t(z)].volume;
-         }))),
+    RIGA(R "risultatiGenerali/Cm", "the zones' record: Cm over the zones in use, kJ/K, 2 decimals", D2(Stato().bilancio_zone.Cm_edificio)),
+    RIGA(R "risultatiGenerali/ricambiAria", "the zones' record: numero_ricambi_aria x volume over the zones in use, m³/h, 2 decimals",
+         D2(Stato().bilancio_zone.ricambi_aria)),
     RIGA(R "risultatiGenerali/rapportoSV", "ssuv, 4 decimals", D4(ssuv)),
     RIGA(R "indiciPrestazione/classe", "DeterminaClasseEnergetica(EPI_nren[0].Totale, Ep_gl_nren_edi_rif2019_2021)",
          DeterminaClasseEnergetica(NonRinnovabile().Totale, Ep_gl_nren_edi_rif2019_2021)),

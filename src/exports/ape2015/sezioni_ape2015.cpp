@@ -257,7 +257,9 @@ private:
         const int tc = d_.TipoCombustibile;
         const QString kg = Num(kg_di_biomassa, 0);
         const QString fv = NumeroIntero(double(E_el_pv_out_tot) / 3.6);
-        const QString st = NumeroIntero(double(Q_sol_out_tot) / 3.6);
+        // The schemas' quantity "consumata in uso standard": the solar heat the hot water uses, not what
+        // the collectors make beyond the month's need.
+        const QString st = NumeroIntero(double(BilancioAnno(ServizioBilancio::AcquaCalda).generatori[bilancio::Solare].calore) / 3.6);
         // The heat the district network delivers, in kWh as the certificate prints it.
         const QString tlr = NumeroIntero(double(energia_teleriscaldamento[0].Totale) / 3.6);
 
@@ -517,17 +519,17 @@ private:
         Prestazione(s, ren_.C, nren_.C);
     }
 
-    // The carrier of a water heater of its own: the fuel's, electricity for the electric storage
-    // heater and the heat pump, LPG for the LPG heater, the sun for the solar plant.
+    // The carrier of a water heater of its own: electricity for the electric storage heater and the
+    // heat pump, the sun for the solar plant, else the fuel the calculation burns in it (a gas heater's
+    // natural gas, the LPG heater's LPG, whatever the heating burns); the heating fuel's where the
+    // heating generator makes the water.
     QString VettoreScaldacqua(int k) const
     {
         if (k == 6 || k == 11)
             return QStringLiteral("0");
-        if (k == 12)
-            return QStringLiteral("2");
         if (k == 9)
             return QStringLiteral("9");
-        return VettoreCombustibile(d_.TipoCombustibile);
+        return VettoreCombustibile(d_.ACSInRisc == 1 ? d_.TipoCombustibile : fonti_calcolo::CombustibileScaldacquaBilancio(d_));
     }
 
     // The carrier of what backs up a water heater of its own (the heating boiler behind a hot-water heat
