@@ -435,6 +435,15 @@ void AggiungiCombustibileCogenerazione()
                 AllocazioneUsiTermiciCogeneratore[m].*k + AllocazioneUsiElettriciCogeneratore[m].*k;
 }
 
+// Step 10a: the year's fuels by the fuel burnt: a hot-water heater of its own burning another fuel
+// than the heating's (a gas heater beside a gas-oil boiler) apart from the rest.
+void RipartisciCombustibili()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    fossile_scaldacqua = CombustibileScaldacqua(d) != d.TipoCombustibile ? CombustibileApparecchioACSProprio(0) : 0.0f;
+    fossile_riscaldamento = energia_fossile_nearby[0].Totale - fossile_scaldacqua;
+}
+
 // Step 11: exported electricity. What a service exports is the on-site production above its own need;
 // PV that the service's generators use on site beyond their auxiliaries is not exported. In a month
 // with no electricity need at all, the whole on-site production (PV and CHP) is exported.
@@ -864,6 +873,7 @@ void CalcolaEnergiaPrimaria()
     CalcolaBiomasseACS();
     CalcolaEnergiaFornita();
     AggiungiCombustibileCogenerazione();
+    RipartisciCombustibili();
     CalcolaEnergiaEsportata();
     CalcolaEnergiaPrimariaServizi();
     CalcolaRipartizioneZone();

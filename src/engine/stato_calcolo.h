@@ -255,6 +255,9 @@ struct Rinnovabili {
 // Energy balance by carrier, primary energy and the indices per zone; refilled by every services pass.
 struct BilancioVettori {
     ServiziMesi energia_termica_onsite{}, energia_elettrica_onsite{}, energia_fossile_nearby{};
+    // The year's fuels by the fuel burnt: what a hot-water heater of its own burns of a fuel other than
+    // the heating's, and the rest (the heating's fuel), MJ.
+    float fossile_scaldacqua = 0, fossile_riscaldamento = 0;
     ServiziMesi energia_elettrica_nearby{}, energia_termica_exported{}, energia_elettrica_exported{};
     ServiziMesi energia_primaria_ren{}, energia_primaria_nren{}, energia_primaria_tot{}, QR{};
     ServiziZone percentuali_ripartizioni_energia_primaria{}, ripartizioni_energia_primaria_ren{};
@@ -470,6 +473,7 @@ extern float &Q_sol_out_tot, &Irradiazione_media_mensile_giornaliera_H_st_tot;
 extern float &Irradiazione_media_mensile_giornaliera_H_fv_tot, &E_el_pv_out_tot, &E_el_pv_out_prim_tot;
 
 extern ServiziMesi &energia_termica_onsite, &energia_elettrica_onsite, &energia_fossile_nearby;
+extern float &fossile_scaldacqua, &fossile_riscaldamento;
 extern ServiziMesi &energia_elettrica_nearby, &energia_termica_exported, &energia_elettrica_exported;
 extern ServiziMesi &energia_primaria_ren, &energia_primaria_nren, &energia_primaria_tot, &QR;
 extern ServiziZone &percentuali_ripartizioni_energia_primaria, &ripartizioni_energia_primaria_ren;

@@ -374,6 +374,7 @@ TEST_P(SezioniAPE, QuantitaEUnitaDelCombustibileComeNelFile)
             }
             d.tipog = QStringLiteral("C");
             energia_fossile_nearby[0].Totale = k.energia;
+            fossile_riscaldamento = k.energia;   // no heater of its own: all of it the heating fuel's
             Nuovo();
             ScriviSezionePrestazioneImpianti(ctl, s);
             EXPECT_EQ(Cella(12, k.riga, 3), Dec("1000.0") + QString::fromUtf8(k.unita));

@@ -637,6 +637,7 @@ TEST_F(SezioniAMano, FuelCarriersAndQuantities)
 {
     energia_elettrica_nearby[0].Totale = 3600;
     energia_fossile_nearby[0].Totale = 34020;   // 1000 Sm3 of natural gas at 9.45 kWh/Sm3
+    fossile_riscaldamento = 34020;              // all of it the heating fuel's
     kg_di_biomassa = 0;
     DatiProgetto.rinnovabili_fotovoltaico = 0;
     DatiProgetto.rinnovabili_solare_termico = 0;
@@ -696,6 +697,7 @@ TEST_F(SezioniAMano, CarrierUnitsByTheSchemasListForEveryKey)
     };
     energia_elettrica_nearby[0].Totale = 3600;
     energia_fossile_nearby[0].Totale = 34320;
+    fossile_riscaldamento = 34320;
     kg_di_biomassa = 500;
     // The solar heat the hot water uses, July's alone: 1156 kWh.
     BilancioMese(ServizioBilancio::AcquaCalda, 7).generatori[bilancio::Solare] = {TipoGeneratoreBilancio::SolareTermico,

@@ -19,6 +19,7 @@
 #include "engine/freddo_pdc.h"
 #include "engine/nomi_risultati.h"
 #include "engine/riferimento.h"
+#include "documents/ape/figure_certificato.h"
 #include "engine/stato_acs_rinnovabili.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_energia_primaria.h"
@@ -1526,6 +1527,20 @@ TEST(ImpiantiCalcolo, GeneratorsByTheProjectsKindAgainstTheStore)
         if (caso.vettoreAcs) {
             EXPECT_EQ(QString::fromUtf8(doc.select_node("//produzioneACS/impianto/vettoriEnergeticiUtilizzati/vettore").node().text().get()),
                       QString::fromLatin1(caso.vettoreAcs));
+            // Each fuel's quantity under its own name: the heater's input over natural gas's heating
+            // value (34.02 MJ/Sm3), the boiler's over gas oil's (41.0 MJ/kg), as the certificate splits them.
+            double heater = 0, boiler = 0;
+            for (int m = 1; m <= 12; ++m) {
+                heater += QW_gn_in[std::size_t(m)];
+                boiler += Qgn_in_HW[std::size_t(m)];
+            }
+            ASSERT_GT(heater, 0);
+            const auto quantita = [&](const char *xpath) {
+                return QString::fromUtf8(doc.select_node(xpath).node().text().get()).toDouble();
+            };
+            EXPECT_NEAR(quantita("//prestazioneImpianti/gasNaturale/consumoAnnuo"), heater / 34.02, 0.5 + 1e-4 * heater);
+            EXPECT_NEAR(quantita("//prestazioneImpianti/gasolio/consumoAnnuo"), boiler / 41.0, 0.5 + 1e-4 * boiler);
+            EXPECT_NEAR(CalcolaFigureVettori(0).FgasAcs, heater / 34.02, 0.5 + 1e-4 * heater);
         }
         ControllaSPF(calcolo);
         // A biomass boiler beside the generator adds its own fuel to the heating balance, with what it burns.

@@ -250,11 +250,20 @@ private:
         const QString rete = Num(energia_elettrica_nearby[0].Totale / 3.6f, 0);
         Consumo(p, QStringLiteral("energiaElettricaRete"), rete, QStringLiteral("3"));
         // The heating value of the fuel code, the certificate's own: the project's typed PCI stays as it is.
+        // A hot-water heater of its own burning another fuel (natural gas beside a gas-oil boiler) has that
+        // fuel's quantity, the rest is the heating fuel's.
         const float pci = PCICombustibile(d_.TipoCombustibile);
         float Q = 0;
         if (pci > 0)
-            Q = energia_fossile_nearby[0].Totale / pci;
+            Q = fossile_riscaldamento / pci;
         const int tc = d_.TipoCombustibile;
+        const int tcW = fonti_calcolo::CombustibileScaldacquaBilancio(d_);
+        // The heater's fuel over its own heating value.
+        const auto quantitaScaldacqua = [](int combustibile) {
+            const float pci = PCICombustibile(combustibile);
+            return fossile_scaldacqua > 0 && pci > 0 ? fossile_scaldacqua / pci : 0.0f;
+        };
+        const float QW = quantitaScaldacqua(tcW);
         const QString kg = Num(kg_di_biomassa, 0);
         const QString fv = NumeroIntero(double(E_el_pv_out_tot) / 3.6);
         // The schemas' quantity "consumata in uso standard": the solar heat the hot water uses, not what
@@ -268,18 +277,15 @@ private:
         // value per kg or per standard m³, electricity, sun and heat networks in kWh.
         const QString kWh = QStringLiteral("3"), Sm3 = QStringLiteral("4"), chili = QStringLiteral("2");
         if (documento_) {
-            if (Q > 0) {
-                const char *nome = nullptr;
-                const QString um = UnitaQuantitaCombustibile(tc).codiceFile;
-                switch (tc) {
-                case 0: nome = "gasNaturale"; break;
-                case 1: nome = "gpl"; break;
-                case 3: nome = "carbone"; break;
-                case 2: nome = "gasolio"; break;
-                default: break;
-                }
-                if (nome)
-                    Consumo(p, QString::fromLatin1(nome), Num(Q, 0), um);
+            // The fuels in the schemas' order, each burnt one with its quantity.
+            const struct {
+                int codice;
+                const char *nome;
+            } fuels[] = {{0, "gasNaturale"}, {1, "gpl"}, {3, "carbone"}, {2, "gasolio"}};
+            for (const auto &f : fuels) {
+                const float q = f.codice == tc ? Q : f.codice == tcW ? QW : 0.0f;
+                if (q > 0)
+                    Consumo(p, QString::fromLatin1(f.nome), Num(q, 0), UnitaQuantitaCombustibile(f.codice).codiceFile);
             }
             if (kg_di_biomassa > 0)
                 Consumo(p, QStringLiteral("biomasseSolide"), kg, chili);
@@ -296,7 +302,9 @@ private:
         }
 
         const QString zero = QStringLiteral("0");
-        auto quantita = [&](int codice) { return tc == codice ? Num(Q, 0) : zero; };
+        auto quantita = [&](int codice) {
+            return tc == codice ? Num(Q, 0) : QW > 0 && tcW == codice ? Num(QW, 0) : zero;
+        };
         auto um = [](int codice) { return UnitaQuantitaCombustibile(codice).codiceFile; };
         Consumo(p, QStringLiteral("gasNaturale"), quantita(0), um(0));
         Consumo(p, QStringLiteral("gpl"), quantita(1), um(1));
