@@ -168,11 +168,7 @@ std::vector<RigaGenerazione> Generazione()
 // A store of 1.8 W/K at 60 °C in a 20 °C room.
 void Accumulo()
 {
-    TipoDatiProgetto &d = DatiProgetto;
-    d.acqua_calda_accumulo = 1;
-    d.acqua_calda_accumulo_Kboll = 1.8f;
-    d.acqua_calda_accumulo_theta_s = 60;
-    d.acqua_calda_accumulo_theta_a = 20;
+    AccumuloAcs(1.8f);
 }
 
 struct Impianto {
@@ -205,10 +201,8 @@ const Impianto Impianti[] = {
      [](AmbienteProva &a) {
          CasaCaldaia(a);
          TipoDatiProgetto &d = DatiProgetto;
+         PompaCaloreAriaAcqua();
          d.tipog = "T";
-         d.resa = 8;
-         d.COP = 3.2f;
-         CaricaGrigliaPDCPredefinita(8);
          for (auto &riga : d.dati11300.pompa_calore.potenze_termiche_)
              for (float &p : riga)
                  p *= 0.3f;
@@ -224,11 +218,8 @@ const Impianto Impianti[] = {
     {"air-water heat pump, a gas heater with a store for the hot water",
      [](AmbienteProva &a) {
          CasaCaldaia(a);
+         PompaCaloreAriaAcqua();
          TipoDatiProgetto &d = DatiProgetto;
-         d.tipog = "P";
-         d.resa = 8;
-         d.COP = 3.2f;
-         CaricaGrigliaPDCPredefinita(8);
          d.ACSInRisc = 0;
          d.acqua_calda_tipo_apparecchio = 2;
          Accumulo();

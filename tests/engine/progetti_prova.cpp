@@ -108,6 +108,58 @@ void GrigliaPompaCaloreACS()
     DatiProgetto.dati11300_ACS.ComboTipologiaSistema = 2;
 }
 
+void AccumuloAcs(float k, float temperatura)
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.acqua_calda_accumulo = 1;
+    d.acqua_calda_accumulo_Kboll = k;
+    d.acqua_calda_accumulo_theta_s = temperatura;
+    d.acqua_calda_accumulo_theta_a = 20;
+}
+
+void PompaCaloreAriaAcqua()
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.tipog = "P";
+    d.resa = 8;
+    d.COP = 3.2f;
+    CaricaGrigliaPDCPredefinita(8);
+}
+
+void VentilazioneMeccanicaZona(ZonaTermica &z)
+{
+    z.tipo_ventilazione = 1;
+    VentilazioneZona &v = z.ventilazione;
+    v.ventilazione_meccanica_ns = 0.04f;
+    v.ventilazione_meccanica_Qve_op = 11;
+    v.ventilazione_meccanica_FCve = 1;
+    v.ventilazione_meccanica_tipo_costruzione = 0;
+    v.ventilazione_meccanica_permeabilita = 1;
+    v.ventilazione_meccanica_schermatura = 1;
+}
+
+void UnitaTrattamentoAriaCondotta(float recupero, int zona)
+{
+    TipoDatiProgetto &d = DatiProgetto;
+    d.UTA = 1;
+    d.UTA_efficenza_nominale_recuperatore = recupero;
+    d.UTA_potenza_nominale_mandata = 60;
+    d.UTA_percentuale_portata_nominale_mandata = 100;
+    Condotta &c = elementi_condotte[1];
+    c = {};
+    c.usato = QStringLiteral("S");
+    c.lunghezza = 10;
+    c.l1 = 0.3f;
+    c.l2 = 0.2f;
+    c.spessore_isolante = 0.02f;
+    c.trasmittanza_lineica_isolante = 0.04f;
+    c.tipologia = 1;
+    c.inizia = zona;
+    c.ubicazione = zona;
+    c.fine = 1;
+    c.zone_servite = QStringLiteral("%1").arg(zona, 3, 10, QLatin1Char('0'));
+}
+
 void CollettoriSolari(float temperatura_locale, float potenza_pompa)
 {
     TipoDatiProgetto &d = DatiProgetto;

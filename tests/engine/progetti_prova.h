@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ambiente_prova.h"
+#include "model/zone.h"
 
 #include <array>
 #include <functional>
@@ -25,6 +26,16 @@ void Cogeneratore();
 // The hot-water heat pump's grid: about 7 kW on outdoor air (7, 15, 20, 35 °C) at a 55 °C sink,
 // modulating down to half its power.
 void GrigliaPompaCaloreACS();
+
+// A hot-water store of `k` W/K at `temperatura` °C in a room at 20 °C.
+void AccumuloAcs(float k, float temperatura = 60);
+// The air-water heat pump: 8 kW, COP 3.2, on the grid a new heat pump of that power gets.
+void PompaCaloreAriaAcqua();
+// Zone `z` ventilated mechanically: 0.04 persons/m² at 11 l/s each.
+void VentilazioneMeccanicaZona(ZonaTermica &z);
+// An air-handling unit with a recovery of `recupero`, its supply fan 60 W at full flow, and its one
+// insulated supply duct (10 m of 0.3 x 0.2 m, 2 cm at 0.04 W/mK) laid in zone `zona` and serving it.
+void UnitaTrattamentoAriaCondotta(float recupero, int zona = 1);
 
 void CasaCaldaia(AmbienteProva &a);
 void CasaPompaCalore(AmbienteProva &a);

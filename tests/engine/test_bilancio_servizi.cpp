@@ -59,41 +59,16 @@ void AcquaCaldaAParte(int apparecchio = 2)
 // A store of 2 W/K at 60 degC in a room at 20 degC.
 void Accumulo()
 {
-    TipoDatiProgetto &d = DatiProgetto;
-    d.acqua_calda_accumulo = 1;
-    d.acqua_calda_accumulo_Kboll = 2;
-    d.acqua_calda_accumulo_theta_s = 60;
-    d.acqua_calda_accumulo_theta_a = 20;
+    AccumuloAcs(2);
 }
 
-void PompaCaloreAriaAcqua()
-{
-    TipoDatiProgetto &d = DatiProgetto;
-    d.tipog = "P";
-    d.resa = 8;
-    d.COP = 3.2f;
-    CaricaGrigliaPDCPredefinita(8);
-}
-
-// The second zone of the two-zone house, mechanically ventilated (0.04 persons/m², 11 l/s each).
-void VentilazioneMeccanica(ZonaTermica &z)
-{
-    z.tipo_ventilazione = 1;
-    VentilazioneZona &v = z.ventilazione;
-    v.ventilazione_meccanica_ns = 0.04f;
-    v.ventilazione_meccanica_Qve_op = 11;
-    v.ventilazione_meccanica_FCve = 1;
-    v.ventilazione_meccanica_tipo_costruzione = 0;
-    v.ventilazione_meccanica_permeabilita = 1;
-    v.ventilazione_meccanica_schermatura = 1;
-}
 
 void DueZone(AmbienteProva &a, bool meccanica)
 {
     CostruttoreProgetto c = CostruttoreProgetto::Casa();
     const int z2 = c.Zona(80, 220, 20, 0.3f);
     if (meccanica)
-        VentilazioneMeccanica(c.zona(z2));
+        VentilazioneMeccanicaZona(c.zona(z2));
     c.Struttura(z2, AdiacenzaEsterno, 1, 60, "SE");
     c.Struttura(z2, AdiacenzaEsterno, 2, 10, "SE");
     c.Struttura(z2, AdiacenzaEsterno, 3, 80, "OZ");
@@ -108,25 +83,8 @@ void DueZone(AmbienteProva &a, bool meccanica)
 void UnitaTrattamentoAria(AmbienteProva &a, bool recupero)
 {
     CasaCaldaia(a);
-    VentilazioneMeccanica(ZoneTermiche[1]);
-    TipoDatiProgetto &d = DatiProgetto;
-    d.UTA = 1;
-    d.UTA_efficenza_nominale_recuperatore = recupero ? 0.75f : 0;
-    d.UTA_potenza_nominale_mandata = 60;
-    d.UTA_percentuale_portata_nominale_mandata = 100;
-    Condotta &c = elementi_condotte[1];
-    c = {};
-    c.usato = QStringLiteral("S");
-    c.lunghezza = 10;
-    c.l1 = 0.3f;
-    c.l2 = 0.2f;
-    c.spessore_isolante = 0.02f;
-    c.trasmittanza_lineica_isolante = 0.04f;
-    c.tipologia = 1;
-    c.inizia = 1;
-    c.ubicazione = 1;
-    c.fine = 1;
-    c.zone_servite = QStringLiteral("001");
+    VentilazioneMeccanicaZona(ZoneTermiche[1]);
+    UnitaTrattamentoAriaCondotta(recupero ? 0.75f : 0);
 }
 
 // ---- A unit serving one of two zones ------------------------------------------------------------
@@ -141,24 +99,7 @@ void UnitaUnaDiDueZone(AmbienteProva &a, float recupero)
     n.ventilazione_meccanica_ns = 0.04f;
     n.ventilazione_meccanica_Qve_op = 11;
     n.ventilazione_meccanica_FCve = 1;
-    TipoDatiProgetto &d = DatiProgetto;
-    d.UTA = 1;
-    d.UTA_efficenza_nominale_recuperatore = recupero;
-    d.UTA_potenza_nominale_mandata = 60;
-    d.UTA_percentuale_portata_nominale_mandata = 100;
-    Condotta &c = elementi_condotte[1];
-    c = {};
-    c.usato = QStringLiteral("S");
-    c.lunghezza = 10;
-    c.l1 = 0.3f;
-    c.l2 = 0.2f;
-    c.spessore_isolante = 0.02f;
-    c.trasmittanza_lineica_isolante = 0.04f;
-    c.tipologia = 1;
-    c.inizia = 2;
-    c.ubicazione = 2;
-    c.fine = 1;
-    c.zone_servite = QStringLiteral("002");
+    UnitaTrattamentoAriaCondotta(recupero, 2);
 }
 
 void CasaCaldaiaDescritta(AmbienteProva &a, int metodo, int tipo_caldaia)

@@ -39,12 +39,8 @@ void Gasolio()
 
 void PompaCaloreAriaAcqua(float quota_potenza)
 {
-    TipoDatiProgetto &d = DatiProgetto;
-    d.tipog = QStringLiteral("P");
-    d.resa = 8;
-    d.COP = 3.2f;
-    CaricaGrigliaPDCPredefinita(8);
-    for (auto &riga : d.dati11300.pompa_calore.potenze_termiche_)
+    ::PompaCaloreAriaAcqua();
+    for (auto &riga : DatiProgetto.dati11300.pompa_calore.potenze_termiche_)
         for (float &p : riga)
             p *= quota_potenza;
 }
@@ -98,45 +94,16 @@ void PompaCaloreACS()
 
 void Accumulo(float temperatura)
 {
-    TipoDatiProgetto &d = DatiProgetto;
-    d.acqua_calda_accumulo = 1;
-    d.acqua_calda_accumulo_Kboll = 1.8f;
-    d.acqua_calda_accumulo_theta_s = temperatura;
-    d.acqua_calda_accumulo_theta_a = 20;
+    AccumuloAcs(1.8f, temperatura);
 }
 
 // The zone's air from a unit with a 0.7 recovery (4 people x 11 l/s), one insulated supply duct; the
 // pump of the circuit that brings the generator's heat to its coil 80 W.
 void UnitaTrattamentoAria()
 {
-    ZonaTermica &z = ZoneTermiche[1];
-    z.tipo_ventilazione = 1;
-    VentilazioneZona &v = z.ventilazione;
-    v.ventilazione_meccanica_ns = 0.04f;
-    v.ventilazione_meccanica_Qve_op = 11;
-    v.ventilazione_meccanica_FCve = 1;
-    v.ventilazione_meccanica_tipo_costruzione = 0;
-    v.ventilazione_meccanica_permeabilita = 1;
-    v.ventilazione_meccanica_schermatura = 1;
-    TipoDatiProgetto &d = DatiProgetto;
-    d.UTA = 1;
-    d.UTA_efficenza_nominale_recuperatore = 0.7f;
-    d.UTA_potenza_nominale_mandata = 60;
-    d.UTA_percentuale_portata_nominale_mandata = 100;
-    d.UTA_potenza_collegamento_combustione = 80;
-    Condotta &c = elementi_condotte[1];
-    c = {};
-    c.usato = QStringLiteral("S");
-    c.lunghezza = 10;
-    c.l1 = 0.3f;
-    c.l2 = 0.2f;
-    c.spessore_isolante = 0.02f;
-    c.trasmittanza_lineica_isolante = 0.04f;
-    c.tipologia = 1;
-    c.inizia = 1;
-    c.ubicazione = 1;
-    c.fine = 1;
-    c.zone_servite = QStringLiteral("001");
+    VentilazioneMeccanicaZona(ZoneTermiche[1]);
+    UnitaTrattamentoAriaCondotta(0.7f);
+    DatiProgetto.UTA_potenza_collegamento_combustione = 80;
 }
 
 const char *NomeGeneratore(GeneratoreMatrice g)

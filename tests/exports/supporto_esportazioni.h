@@ -3,6 +3,9 @@
 // folder where the files written are kept to look at.
 #pragma once
 
+#include "exports/controllo_schema.h"
+#include "impostazioni/impostazioni_programma.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -93,3 +96,24 @@ bool ValidoSalvoYieNonCalcolata(const EsitoXmllint &x);
 // The leaves the written national or complete file holds: those of `attese` with `yie` emptied when
 // the calculation gave no Yie.
 Foglie FoglieScritte(Foglie attese);
+
+// The settings an export test reads, put back as they were at its end: the software certificate's
+// number the files carry and the schemas of the source tree.
+class ImpostazioniProva {
+public:
+    explicit ImpostazioniProva(const QString &numero = QStringLiteral("4321")) : prima_(Impostazioni)
+    {
+        Impostazioni.NumeroCertificatoSoftware = numero;
+        ImpostaCartellaSchemi(CartellaSchemiSorgente());
+    }
+    ~ImpostazioniProva()
+    {
+        Impostazioni = prima_;
+        ImpostaCartellaSchemi(QString());
+    }
+    ImpostazioniProva(const ImpostazioniProva &) = delete;
+    ImpostazioniProva &operator=(const ImpostazioniProva &) = delete;
+
+private:
+    ImpostazioniProgramma prima_;
+};

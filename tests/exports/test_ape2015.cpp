@@ -48,22 +48,6 @@
 namespace {
 
 // Points the program at the shipped schemas and sets the software's number, both put back after.
-class ImpostazioniProva {
-public:
-    explicit ImpostazioniProva(const QString &numero) : prima_(Impostazioni)
-    {
-        Impostazioni.NumeroCertificatoSoftware = numero;
-        ImpostaCartellaSchemi(CartellaSchemiSorgente());
-    }
-    ~ImpostazioniProva()
-    {
-        Impostazioni = prima_;
-        ImpostaCartellaSchemi(QString());
-    }
-
-private:
-    ImpostazioniProgramma prima_;
-};
 
 QByteArray Leggi(const QString &percorso)
 {

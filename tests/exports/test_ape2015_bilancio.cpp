@@ -48,50 +48,19 @@ void AcquaCaldaAParte(int apparecchio)
 // A store of 1.8 W/K at 60 degC in a room at 20 degC.
 void Accumulo()
 {
-    TipoDatiProgetto &d = DatiProgetto;
-    d.acqua_calda_accumulo = 1;
-    d.acqua_calda_accumulo_Kboll = 1.8f;
-    d.acqua_calda_accumulo_theta_s = 60;
-    d.acqua_calda_accumulo_theta_a = 20;
+    AccumuloAcs(1.8f);
 }
 
 void PompaCalore()
 {
-    TipoDatiProgetto &d = DatiProgetto;
-    d.tipog = "P";
-    d.resa = 8;
-    d.COP = 3.2f;
-    CaricaGrigliaPDCPredefinita(8);
+    PompaCaloreAriaAcqua();
 }
 
 // The one-zone house ventilated by an air unit with a recovery, its duct to the zone.
 void UnitaTrattamentoAria()
 {
-    ZonaTermica &z = ZoneTermiche[1];
-    z.tipo_ventilazione = 1;
-    z.ventilazione.ventilazione_meccanica_ns = 0.04f;
-    z.ventilazione.ventilazione_meccanica_Qve_op = 11;
-    z.ventilazione.ventilazione_meccanica_FCve = 1;
-    z.ventilazione.ventilazione_meccanica_permeabilita = 1;
-    z.ventilazione.ventilazione_meccanica_schermatura = 1;
-    TipoDatiProgetto &d = DatiProgetto;
-    d.UTA = 1;
-    d.UTA_efficenza_nominale_recuperatore = 0.75f;
-    d.UTA_potenza_nominale_mandata = 60;
-    d.UTA_percentuale_portata_nominale_mandata = 100;
-    Condotta &c = elementi_condotte[1];
-    c = {};
-    c.usato = QStringLiteral("S");
-    c.lunghezza = 10;
-    c.l1 = 0.3f;
-    c.l2 = 0.2f;
-    c.spessore_isolante = 0.02f;
-    c.trasmittanza_lineica_isolante = 0.04f;
-    c.tipologia = 1;
-    c.inizia = 1;
-    c.ubicazione = 1;
-    c.fine = 1;
-    c.zone_servite = QStringLiteral("001");
+    VentilazioneMeccanicaZona(ZoneTermiche[1]);
+    UnitaTrattamentoAriaCondotta(0.75f);
 }
 
 void Sottostazione()

@@ -38,22 +38,6 @@
 
 namespace {
 
-class ImpostazioniProva {
-public:
-    ImpostazioniProva() : prima_(Impostazioni)
-    {
-        Impostazioni.NumeroCertificatoSoftware = QStringLiteral("4321");
-        ImpostaCartellaSchemi(CartellaSchemiSorgente());
-    }
-    ~ImpostazioniProva()
-    {
-        Impostazioni = prima_;
-        ImpostaCartellaSchemi(QString());
-    }
-
-private:
-    ImpostazioniProgramma prima_;
-};
 
 // The tick boxes of the body in reading order: true ticked, false empty.
 std::vector<bool> Caselle(const ControlloTesto &ctl)

@@ -50,22 +50,6 @@ static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdS
 
 namespace {
 
-class ImpostazioniProva {
-public:
-    ImpostazioniProva() : prima_(Impostazioni)
-    {
-        Impostazioni.NumeroCertificatoSoftware = QStringLiteral("4321");
-        ImpostaCartellaSchemi(CartellaSchemiSorgente());
-    }
-    ~ImpostazioniProva()
-    {
-        Impostazioni = prima_;
-        ImpostaCartellaSchemi(QString());
-    }
-
-private:
-    ImpostazioniProgramma prima_;
-};
 
 // The leaves of datiCalcolo written so far, as the project's fields give them.
 Foglie AttesiDatiCalcolo(const QString &chiave)

@@ -35,22 +35,6 @@
 
 namespace {
 
-class ImpostazioniProva {
-public:
-    ImpostazioniProva() : prima_(Impostazioni)
-    {
-        Impostazioni.NumeroCertificatoSoftware = QStringLiteral("4321");
-        ImpostaCartellaSchemi(CartellaSchemiSorgente());
-    }
-    ~ImpostazioniProva()
-    {
-        Impostazioni = prima_;
-        ImpostaCartellaSchemi(QString());
-    }
-
-private:
-    ImpostazioniProgramma prima_;
-};
 
 using B = BilancioServizioMese;
 using S = ServizioBilancio;
