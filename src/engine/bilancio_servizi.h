@@ -48,6 +48,9 @@ enum Ruolo : int {
     Affiancato,         // a generator beside the main one and its back-up (biomass beside a pump and its boiler)
     NumeroRuoli
 };
+// The roles whose heat, input and losses are the service's generation (the sun and the cogenerator
+// have blocks of their own).
+inline constexpr int RuoliGenerazione[] = {Principale, Integrazione, Affiancato};
 
 // The service's auxiliary electricity by the subsystem it serves, MJ.
 enum Ausiliario : int {
@@ -141,6 +144,14 @@ struct QuotaGeneratoreBilancio {
     int combustibile = -1;
 
     bool Presente() const { return tipo != TipoGeneratoreBilancio::Nessuno; }
+    // Another share's energies added to this one (a sum over months or services).
+    void AggiungiEnergie(const QuotaGeneratoreBilancio &g)
+    {
+        calore += g.calore;
+        ingresso += g.ingresso;
+        elettricita += g.elettricita;
+        ausiliari += g.ausiliari;
+    }
     // The generation loss: what it takes in and does not give. A heat pump gives more than its
     // electricity (the rest is ambient heat, no loss); the sun and a cogenerator, whose fuel also makes
     // electricity, have none here.
@@ -240,26 +251,32 @@ struct BilancioServizioMese {
     // of one carrier (the solar plant's and the cogenerator's apart: their own blocks hold them).
     float CaloreGenerazione() const
     {
-        return generatori[bilancio::Principale].calore + generatori[bilancio::Integrazione].calore +
-               generatori[bilancio::Affiancato].calore;
+        float s = 0;
+        for (const int r : bilancio::RuoliGenerazione)
+            s += generatori[std::size_t(r)].calore;
+        return s;
     }
     float IngressoGenerazione(VettoreBilancio vettore) const
     {
         float s = 0;
-        for (const int r : {bilancio::Principale, bilancio::Integrazione, bilancio::Affiancato})
+        for (const int r : bilancio::RuoliGenerazione)
             if (generatori[std::size_t(r)].Presente() && generatori[std::size_t(r)].vettore == vettore)
                 s += generatori[std::size_t(r)].ingresso;
         return s;
     }
     float IngressoGenerazione() const
     {
-        return generatori[bilancio::Principale].ingresso + generatori[bilancio::Integrazione].ingresso +
-               generatori[bilancio::Affiancato].ingresso;
+        float s = 0;
+        for (const int r : bilancio::RuoliGenerazione)
+            s += generatori[std::size_t(r)].ingresso;
+        return s;
     }
     float PerditeGenerazione() const
     {
-        return generatori[bilancio::Principale].PerditeGenerazione() + generatori[bilancio::Integrazione].PerditeGenerazione() +
-               generatori[bilancio::Affiancato].PerditeGenerazione();
+        float s = 0;
+        for (const int r : bilancio::RuoliGenerazione)
+            s += generatori[std::size_t(r)].PerditeGenerazione();
+        return s;
     }
     // The heat the generators of the generation block give, and the energy of their carriers they take
     // in for it: all but the sun (the solar plant has a block of its own); a cogenerator's fuel for

@@ -15,13 +15,13 @@ SerieMesi Mesi(ServizioBilancio servizio, const std::function<float(const Bilanc
     return s;
 }
 
-// The main generator and the back-up of the month, as the record's own sums take them: those of one
+// The generation's generators of the month (main, back-up, beside), as the record's own sums take them: those of one
 // kind (Nessuno: every kind) and of one carrier (Nessuno: every carrier).
 template <typename F>
 float Generazione(const BilancioServizioMese &b, TipoGeneratoreBilancio tipo, VettoreBilancio vettore, F termine)
 {
     float x = 0;
-    for (const int r : {bilancio::Principale, bilancio::Integrazione}) {
+    for (const int r : bilancio::RuoliGenerazione) {
         const QuotaGeneratoreBilancio &g = b.generatori[std::size_t(r)];
         if (g.Presente() && (tipo == TipoGeneratoreBilancio::Nessuno || g.tipo == tipo) &&
             (vettore == VettoreBilancio::Nessuno || g.vettore == vettore))

@@ -7,8 +7,8 @@
 #include "engine/bilancio_servizi.h"
 #include "engine/stato_calcolo.h"
 
-// Heat the main generator and the back-up give the service (solar and cogenerator apart), of one kind
-// of generator or, with Nessuno, of both.
+// Heat the generation's generators (main, back-up, one beside them) give the service (solar and
+// cogenerator apart), of one kind of generator or, with Nessuno, of all.
 SerieMesi CaloreGenerazioneBilancio(ServizioBilancio servizio, TipoGeneratoreBilancio tipo = TipoGeneratoreBilancio::Nessuno);
 // The heat of those of them that take in one carrier (a heat pump and its resistance: electricity).
 SerieMesi CaloreGenerazioneBilancio(ServizioBilancio servizio, VettoreBilancio vettore);

@@ -116,11 +116,8 @@ void BilancioServizioMese::Aggiungi(const BilancioServizioMese &m)
         }
         a.fp_nren = b.fp_nren;
         a.fp_ren = b.fp_ren;
-        a.calore += b.calore;
-        a.ingresso += b.ingresso;
+        a.AggiungiEnergie(b);
         a.capacita += b.capacita;
-        a.elettricita += b.elettricita;
-        a.ausiliari += b.ausiliari;
         a.rendimento_generazione = b.rendimento_generazione > 0 && a.ingresso > 0 ? a.calore / a.ingresso : a.rendimento_generazione;
     }
 }
@@ -170,15 +167,9 @@ QuotaGeneratoreBilancio Macchina(TipoGeneratoreBilancio tipo, int generatore, in
                 q.vettore = g.vettore;
                 q.generatore = g.generatore;
                 q.combustibile = g.combustibile;
-                k.calore += g.calore;
-                k.ingresso += g.ingresso;
-                k.elettricita += g.elettricita;
-                k.ausiliari += g.ausiliari;
+                k.AggiungiEnergie(g);
             }
-        q.calore += k.calore;
-        q.ingresso += k.ingresso;
-        q.elettricita += k.elettricita;
-        q.ausiliari += k.ausiliari;
+        q.AggiungiEnergie(k);
     }
     return q;
 }
