@@ -173,6 +173,9 @@ struct QuotaGeneratoreBilancio {
     // What of its input does not become the service's heat: the generation loss, and a cogenerator's
     // electricity and losses.
     float NonTermico() const { return tipo == TipoGeneratoreBilancio::Cogeneratore ? ingresso - calore : PerditeGenerazione(); }
+    // What of its input is lost: the generation loss; of a cogenerator's fuel what is neither its heat
+    // nor its electricity (its fuel = heat + electricity + losses).
+    float Perdite() const { return tipo == TipoGeneratoreBilancio::Cogeneratore ? ingresso - calore - elettricita : PerditeGenerazione(); }
     bool operator==(const QuotaGeneratoreBilancio &) const = default;
 };
 
@@ -286,6 +289,16 @@ struct BilancioServizioMese {
         return CaloreGenerazione() + generatori[bilancio::Cogeneratore].calore;
     }
     float IngressoGeneratori() const { return IngressoGenerazione() + generatori[bilancio::Cogeneratore].ingresso; }
+    // Of one carrier: the cogenerator burns the fuel it is charged at.
+    float IngressoGeneratori(VettoreBilancio vettore) const
+    {
+        const QuotaGeneratoreBilancio &c = generatori[bilancio::Cogeneratore];
+        return IngressoGenerazione(vettore) + (c.Presente() && c.vettore == vettore ? c.ingresso : 0.0f);
+    }
+    // What they lose of it (a cogenerator's electricity is no loss), and the electricity a cogenerator
+    // makes beside its heat: their input = their heat + these losses + that electricity.
+    float PerditeGeneratori() const { return PerditeGenerazione() + generatori[bilancio::Cogeneratore].Perdite(); }
+    float ElettricitaGeneratori() const { return generatori[bilancio::Cogeneratore].elettricita; }
     // The generation's efficiency as the certificate file gives it: that heat over that input (a heat
     // pump's heat over its electricity, above 1); 0 when they take in nothing.
     float RendimentoGenerazione() const

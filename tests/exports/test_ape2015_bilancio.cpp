@@ -2,7 +2,7 @@
 // small table of plants (a boiler by each rating method, a heat pump with a boiler behind it, a biomass
 // boiler, a substation making the hot water, hot water apart with a store and from the boiler with
 // one, an air unit's coil, a drain-water recovery, solar collectors, a hot-water heat pump with the
-// boiler as back-up): the
+// boiler as back-up, a cogenerator before the boiler): the
 // record closes by subsystem and month (in = out + losses - recovered), and every figure of the
 // heating's and the hot water's blocks, of the two networks' circuits, read back from the written
 // text, is the record's term in kWh, month by month and for the year.
@@ -147,6 +147,11 @@ const Impianto Impianti[] = {
          CasaCaldaia(a);
          CollettoriSolari(20, 50);
      }},
+    {"cogenerator before the boiler, hot water from them",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         Cogeneratore();
+     }},
     {"boiler, hot water from a heat pump of its own with the boiler behind it",
      [](AmbienteProva &a) {
          CasaCaldaia(a);
@@ -280,18 +285,18 @@ TEST_P(BilancioFile, TheRecordClosesAndTheFileWritesItsTerms)
         Rendimento(H, "distribuzione/ETAd", h.Sottosistema(SS::Distribuzione).Rendimento());
         Energia(H, "accumulo/Qla", 0);
         Energia(H, "generazione/QgOut", h.Sottosistema(SS::Generazione).uscita);
-        Energia(H, "generazione/Qlg", h.PerditeGenerazione());
+        Energia(H, "generazione/Qlg", h.PerditeGeneratori());
         Rendimento(H, "generazione/ETAg", h.RendimentoGenerazione());
         Energia(H, "generazione/Qintegrazione", h.IntegrazioneElettrica());
         Energia(H, "ausiliariElettrici/ausiliariEmissione", h.ausiliari[bilancio::AusiliariEmissione]);
         Energia(H, "ausiliariElettrici/ausiliariDistribuzione", h.ausiliari[bilancio::AusiliariDistribuzione]);
         Energia(H, "ausiliariElettrici/ausiliariGenerazione", h.ausiliari[bilancio::AusiliariGenerazione]);
-        // Each carrier the generators take in, once.
+        // Each carrier the generators take in, once (a cogenerator's fuel among them).
         double cmb = 0, ingresso = 0;
         for (pugi::xml_node c = H.child("combustibile"); c; c = c.next_sibling("combustibile"))
             cmb += c.child("cmb").text().as_double();
         for (const QuotaGeneratoreBilancio &g : h.generatori)
-            if (g.Presente() && g.vettore != VettoreBilancio::Sole && g.tipo != TipoGeneratoreBilancio::Cogeneratore)
+            if (g.Presente() && g.vettore != VettoreBilancio::Sole)
                 ingresso += g.ingresso;
         EXPECT_NEAR(cmb, ingresso / 3.6, 0.0051 * 3);
 
@@ -306,7 +311,7 @@ TEST_P(BilancioFile, TheRecordClosesAndTheFileWritesItsTerms)
         Rendimento(W, "distribuzione/ETAd", w.Sottosistema(SS::Distribuzione).Rendimento());
         Energia(W, "accumulo/Qla", w.Sottosistema(SS::Accumulo).perdite);
         Energia(W, "generazione/QgOut", w.Sottosistema(SS::Generazione).uscita);
-        Energia(W, "generazione/Qlg", w.PerditeGenerazione());
+        Energia(W, "generazione/Qlg", w.PerditeGeneratori());
         Rendimento(W, "generazione/ETAg", w.RendimentoGenerazione());
         Energia(W, "generazione/Qintegrazione", w.IntegrazioneElettrica());
         Energia(W, "ausiliariElettrici/ausiliariDistribuzione", w.ausiliari[bilancio::AusiliariDistribuzione]);
@@ -315,7 +320,7 @@ TEST_P(BilancioFile, TheRecordClosesAndTheFileWritesItsTerms)
         for (pugi::xml_node c = W.child("combustibile"); c; c = c.next_sibling("combustibile"))
             cmb += c.child("cmb").text().as_double();
         for (const QuotaGeneratoreBilancio &g : w.generatori)
-            if (g.Presente() && g.vettore != VettoreBilancio::Sole && g.tipo != TipoGeneratoreBilancio::Cogeneratore)
+            if (g.Presente() && g.vettore != VettoreBilancio::Sole)
                 ingresso += g.ingresso;
         EXPECT_NEAR(cmb, ingresso / 3.6, 0.0051 * 3);
 
@@ -381,6 +386,93 @@ TEST(BilancioFileMano, EmissionAndControlApartAndTheHotWatersVolume)
     EXPECT_NEAR(Numero(Fabbisogni(f.calcolo, 1), "acs/consumi/VolAcs"), 4.65, 0.0051);
     EXPECT_NEAR(Numero(Fabbisogni(f.calcolo, 0), "acs/consumi/VolAcs"), 54.75, 0.0051);
     EXPECT_NEAR(Numero(Fabbisogni(f.calcolo, 1), "acs/consumi/Qw"), 178.31, 0.01);
+}
+
+// What the fuel blocks of a service's block list together, kWh.
+double Combustibili(const pugi::xml_node &impianto)
+{
+    double s = 0;
+    for (pugi::xml_node c = impianto.child("combustibile"); c; c = c.next_sibling("combustibile"))
+        s += c.child("cmb").text().as_double();
+    return s;
+}
+
+// A cogenerator of 1 kW electric and 2.5 kW thermal at 0.6 (its electric efficiency 0.24) before the
+// boiler: the generation blocks list the unit's fuel and its losses beside the boiler's
+// (tests/exports/mano/cogeneratore_blocco_mano.py). July's hot water, all the unit's: QgOut 151.29 kWh,
+// the fuel 252.154 kWh (before 0, the boiler's alone), Qlg 40.34 kWh (before 0), ETAg 0.6000. January,
+// the unit at its power all month: 3,100.00 kWh of fuel and 496.00 kWh of losses over heating and hot
+// water beside the boiler's (before, the boiler's alone).
+TEST(BilancioFileMano, BehindACogeneratorTheBlocksListTheUnitsFuelAndLosses)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, [](AmbienteProva &a) {
+        CasaCaldaia(a);
+        Cogeneratore();
+    });
+    EseguiCalcolo();
+    ASSERT_EQ(CalcoloNonValido, 0);
+    FileLetto f;
+    f.Scrivi();
+
+    const pugi::xml_node luglio = Fabbisogni(f.calcolo, 7).first_element_by_path("acs/impianto");
+    ASSERT_EQ(Macchina(TipoGeneratoreBilancio::Caldaia, 1, 7).calore, 0) << "July's hot water is the unit's alone";
+    EXPECT_NEAR(Numero(luglio, "generazione/QgOut"), 151.29, 151.29 * 0.002);
+    EXPECT_NEAR(Combustibili(luglio), 252.154, 252.154 * 0.002);
+    EXPECT_NEAR(Numero(luglio, "generazione/Qlg"), 40.34, 40.34 * 0.002);
+    EXPECT_EQ(std::string(luglio.first_element_by_path("generazione/ETAg").text().get()), "0.6000");
+
+    const pugi::xml_node gennaio = Fabbisogni(f.calcolo, 1);
+    const pugi::xml_node H = gennaio.first_element_by_path("riscaldamento/impianto"),
+                         W = gennaio.first_element_by_path("acs/impianto");
+    const QuotaGeneratoreBilancio caldaia = Macchina(TipoGeneratoreBilancio::Caldaia, 1, 1);
+    ASSERT_GT(caldaia.calore, 1) << "the boiler works behind the unit at its power";
+    EXPECT_NEAR(Combustibili(H) + Combustibili(W) - caldaia.ingresso / 3.6, 3100.00, 0.02);
+    EXPECT_NEAR(Numero(H, "generazione/Qlg") + Numero(W, "generazione/Qlg") - caldaia.PerditeGenerazione() / 3.6, 496.00, 0.02);
+}
+
+// The heating plant's generator block of a carrier code in the plants' section.
+pugi::xml_node BloccoGeneratore(const pugi::xml_node &calcolo, const char *codice)
+{
+    for (pugi::xml_node i = calcolo.child("impianti").child("impianto"); i; i = i.next_sibling("impianto")) {
+        if (!i.child("servizio").child("riscaldamento"))
+            continue;
+        for (pugi::xml_node g = i.first_element_by_path("generazione/listaGeneratori").child("generatore"); g;
+             g = g.next_sibling("generatore"))
+            if (std::string(g.first_element_by_path("datiGeneratore/combustibile").text().get()) == codice)
+                return g.child("datiGeneratore");
+    }
+    return {};
+}
+
+// The main pellet boiler making the hot water: its block in the plants' section holds the hot water's
+// heat and input beside the heating's, as its machine in the record does. July, the hot water alone,
+// 151.29 kWh (tests/exports/mano/bilancio_file_mano.py; before 0, the heating's slot alone); the year the
+// heating's and the hot water's together (before the heating's alone).
+TEST(BilancioFileMano, TheMainBiomassBoilersBlockHoldsItsHotWater)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, Impianti[5].costruisci);
+    ASSERT_EQ(std::string(Impianti[5].nome), "biomass boiler making the hot water too");
+    EseguiCalcolo();
+    ASSERT_EQ(CalcoloNonValido, 0);
+    FileLetto f;
+    f.Scrivi();
+    const pugi::xml_node b = BloccoGeneratore(f.calcolo, "5");
+    ASSERT_TRUE(b);
+    pugi::xml_node luglio = b.first_element_by_path("risultati/valoriMensili").child("mese");
+    for (int k = 1; k < 7 && luglio; ++k)
+        luglio = luglio.next_sibling("mese");
+    ASSERT_TRUE(luglio);
+    EXPECT_NEAR(Numero(luglio, "fabbisogno"), 151.29, 151.29 * 0.002);
+    const BilancioServizioMese h = BilancioAnno(ServizioBilancio::Riscaldamento), w = BilancioAnno(ServizioBilancio::AcquaCalda);
+    const QuotaGeneratoreBilancio &gh = h.generatori[bilancio::Principale], &gw = w.generatori[bilancio::Principale];
+    ASSERT_EQ(gw.tipo, TipoGeneratoreBilancio::Biomassa);
+    const pugi::xml_node anno = b.first_element_by_path("risultati/valoriAnnuali");
+    Energia(anno, "fabbisogno", double(gh.calore) + gw.calore);
+    Energia(anno, "energiaInIngresso", double(gh.ingresso) + gw.ingresso);
+    Energia(anno, "perdite", double(gh.ingresso) + gw.ingresso - gh.calore - gw.calore);
+    Rendimento(anno, "efficienza", (double(gh.calore) + gw.calore) / (double(gh.ingresso) + gw.ingresso));
 }
 
 } // namespace

@@ -60,7 +60,9 @@ double IngressoDistribuzioneW(const B &b) { return double(b.fabbisogno) + Distri
 double UscitaGenerazione(const B &b) { return b.Sottosistema(bilancio::Sottosistema::Generazione).uscita; }
 double CaloreGeneratori(const B &b) { return b.CaloreGeneratori(); }
 double IngressoGeneratori(const B &b) { return b.IngressoGeneratori(); }
-double PerditeGenerazione(const B &b) { return b.PerditeGenerazione(); }
+// What they lose: what they take in and do not give, a cogenerator's electricity apart (no loss).
+double PerditeGeneratori(const B &b) { return b.PerditeGeneratori(); }
+double ElettricitaCogeneratore(const B &b) { return b.ElettricitaGeneratori(); }
 double IntegrazioneElettrica(const B &b)
 {
     const QuotaGeneratoreBilancio &g = b.generatori[bilancio::Integrazione];
@@ -94,7 +96,7 @@ const Voce VociRiscaldamento[] = {
     {"riscaldamento/impianto/distribuzione/Qld", "losses[distribution]", Distribuzione},
     {"riscaldamento/impianto/accumulo/Qla", "losses[storage]", Accumulo},
     {"riscaldamento/impianto/generazione/QgOut", "the generation subsystem's output", UscitaGenerazione},
-    {"riscaldamento/impianto/generazione/Qlg", "generation losses (input - heat of the fuel generators)", PerditeGenerazione},
+    {"riscaldamento/impianto/generazione/Qlg", "generation losses (input - heat of the fuel generators, - electricity of a cogenerator)", PerditeGeneratori},
     {"riscaldamento/impianto/generazione/ETAg", "heat / input of every generator but the sun, the cogenerator's heat and its fuel for it included",
      CaloreGeneratori, IngressoGeneratori},
     {"riscaldamento/impianto/generazione/Qintegrazione", "the electric back-up's input", IntegrazioneElettrica},
@@ -110,7 +112,7 @@ const Voce VociAcqua[] = {
     {"acs/impianto/distribuzione/ETAd", "need / (need + losses[distribution])", Fabbisogno, IngressoDistribuzioneW},
     {"acs/impianto/accumulo/Qla", "losses[storage]", Accumulo},
     {"acs/impianto/generazione/QgOut", "the generation subsystem's output", UscitaGenerazione},
-    {"acs/impianto/generazione/Qlg", "generation losses (input - heat of the fuel generators)", PerditeGenerazione},
+    {"acs/impianto/generazione/Qlg", "generation losses (input - heat of the fuel generators, - electricity of a cogenerator)", PerditeGeneratori},
     {"acs/impianto/generazione/ETAg", "heat / input of every generator but the sun, the cogenerator's heat and its fuel for it included",
      CaloreGeneratori, IngressoGeneratori},
     {"acs/impianto/generazione/Qintegrazione", "the electric back-up's input", IntegrazioneElettrica},
@@ -139,8 +141,8 @@ const Voce VociAusiliari[] = {
     {"generazione", "auxiliaries[generation]", AusGenerazione},
 };
 // The fuels of each service's block, `combustibile` by `tipoCombustibile`: each carrier's `cmb` (kWh, 3
-// decimals) is what the main generator and its back-up take in of it, the record's
-// IngressoGenerazione(carrier); a carrier they take in has its block.
+// decimals) is what the main generator, its back-up and a cogenerator take in of it, the record's
+// IngressoGeneratori(carrier); a carrier they take in has its block.
 
 const CasoMatrice *casoCorrente = nullptr;
 
@@ -248,22 +250,20 @@ void ConfrontaCombustibili(const pugi::xml_node &impianto, S servizio, int mese,
                                     VettoreBilancio::Teleriscaldamento}) {
         double atteso = 0;
         for (int m = mese ? mese : 1; m <= (mese ? mese : 12); ++m)
-            atteso += BilancioMese(servizio, m).IngressoGenerazione(v);
+            atteso += BilancioMese(servizio, m).IngressoGeneratori(v);
         atteso /= 3.6;
         EXPECT_NEAR(scritti[v], atteso, 0.00051 * 3 + 2e-6 * atteso)
-            << "combustibile/cmb of " << NomeVettore(v) << " = IngressoGenerazione(" << NomeVettore(v) << "), month " << mese;
+            << "combustibile/cmb of " << NomeVettore(v) << " = IngressoGeneratori(" << NomeVettore(v) << "), month " << mese;
     }
 }
 
-// A service whose generator and back-up burn or draw what they give and lose (no heat pump, whose
-// ambient heat is no input): its block closes in the file itself, the fuels it lists = QgOut + Qlg.
-// Not yet behind a cogenerator: QgOut and ETAg hold the unit's heat and fuel, while the fuel block and
-// Qlg are the boiler's alone (how much of the unit's fuel the block should list is still open).
+// A service whose generators burn or draw what they give, lose and (a cogenerator) make as electricity
+// (no heat pump, whose ambient heat is no input): its block closes in the file itself, the fuels it
+// lists = QgOut + Qlg, and behind a cogenerator + the unit's electricity, which the block has no place
+// for (the unit's fuel = its heat + its electricity + its losses; tests/exports/mano/cogeneratore_blocco_mano.py).
 void ChiusuraBlocco(const pugi::xml_node &impianto, S servizio, int mese)
 {
     const std::string s = servizio == S::Riscaldamento ? "riscaldamento" : "acs";
-    if (casoCorrente && casoCorrente->generatore == GeneratoreMatrice::Cogeneratore)
-        return;
     for (int m = 1; m <= 12; ++m)
         for (const QuotaGeneratoreBilancio &g : BilancioMese(servizio, m).generatori)
             if (g.tipo == TipoGeneratoreBilancio::PompaCalore)
@@ -272,7 +272,9 @@ void ChiusuraBlocco(const pugi::xml_node &impianto, S servizio, int mese)
     for (const pugi::xml_node &c : Figli(impianto, "combustibile"))
         cmb += Testo(c, "cmb").toDouble();
     const double out = Testo(impianto, "generazione/QgOut").toDouble(), qlg = Testo(impianto, "generazione/Qlg").toDouble();
-    EXPECT_NEAR(cmb, out + qlg, 0.02 + 1e-6 * cmb) << s << ": the fuels = QgOut + Qlg, month " << mese;
+    const double elettricita = Periodo(servizio, mese, ElettricitaCogeneratore) / 3.6;
+    EXPECT_NEAR(cmb, out + qlg + elettricita, 0.02 + 1e-6 * cmb)
+        << s << ": the fuels = QgOut + Qlg + the cogenerator's electricity " << elettricita << ", month " << mese;
 }
 
 // The fuel the hot water's own heater burns, as its block names it.

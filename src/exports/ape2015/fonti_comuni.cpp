@@ -50,15 +50,15 @@ VettoreBilancio VettoreAcsBilancio(const TipoDatiProgetto &d)
 
 namespace {
 
-// The first carrier but `principale` (and `escluso`) a main generator or back-up of the service takes
-// in over the year, as much as the file's three decimals of a kWh show.
+// The first carrier but `principale` (and `escluso`) a generator of the service's generation (a
+// cogenerator among them) takes in over the year, as much as the file's three decimals of a kWh show.
 VettoreBilancio AltroVettore(ServizioBilancio servizio, VettoreBilancio principale, VettoreBilancio escluso)
 {
     for (const VettoreBilancio v : {VettoreBilancio::Combustibile, VettoreBilancio::Elettricita, VettoreBilancio::Biomassa,
                                     VettoreBilancio::Teleriscaldamento}) {
         if (v == principale || v == escluso)
             continue;
-        if (BilancioAnno(servizio).IngressoGenerazione(v) / 3.6f >= 0.0005f)
+        if (BilancioAnno(servizio).IngressoGeneratori(v) / 3.6f >= 0.0005f)
             return v;
     }
     return VettoreBilancio::Nessuno;

@@ -191,25 +191,17 @@ int UbicazioneGeneratore(const C &c, int g)
     }
 }
 
-// The heating balance's generator of a kind and number in a month (1..12) or the year (0).
-QuotaGeneratoreBilancio QuotaRiscaldamento(TipoGeneratoreBilancio tipo, int generatore, int m)
-{
-    for (const QuotaGeneratoreBilancio &g : BilancioMeseOAnno(ServizioBilancio::Riscaldamento, m).generatori)
-        if (g.tipo == tipo && g.generatore == generatore)
-            return g;
-    return {};
-}
-
 // A generator's machine in the balance, month (1..12) or year (0), over the services it serves: the
 // heating plant's generators are number 1 (a boiler's hot water behind a hot-water heat pump among
-// its heat), the hot-water plant's own heater number 2; the biomass generator its heating slot's.
+// its heat, the main biomass generator's hot water among its heat), the hot-water plant's own heater
+// number 2, a biomass generator beside the main one number 4 (it serves the heating alone).
 QuotaGeneratoreBilancio MacchinaGeneratore(const C &c, int g, int m)
 {
     using T = TipoGeneratoreBilancio;
     switch (g) {
     case GenCombustione: return Macchina(T::Caldaia, 1, m);
     case GenPompaCalore: return Macchina(T::PompaCalore, 1, m);
-    case GenBiomassa: return QuotaRiscaldamento(T::Biomassa, c.progetto.tipog.trimmed() == QLatin1String("B") ? 1 : 4, m);
+    case GenBiomassa: return Macchina(T::Biomassa, c.progetto.tipog.trimmed() == QLatin1String("B") ? 1 : 4, m);
     case GenResistenza: return Macchina(T::ResistenzaElettrica, 1, m);
     case GenAcsCombustione: return Macchina(T::Caldaia, 2, m);
     case GenAcsBollitore: return Macchina(T::ResistenzaElettrica, 2, m);

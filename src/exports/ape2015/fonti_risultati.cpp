@@ -209,8 +209,8 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
              KWh(BilH(m).Sottosistema(SS::Accumulo).perdite)),                                                      \
         RIGA(p "riscaldamento/impianto/generazione/QgOut", "the heating balance's generation output (Qgn_out_Mese), kWh", \
              KWh(BilH(m).Sottosistema(SS::Generazione).uscita)),                                                    \
-        RIGA(p "riscaldamento/impianto/generazione/Qlg", "the heating balance's generation losses (main generator and back-up), kWh", \
-             KWh(BilH(m).PerditeGenerazione())),                                                                    \
+        RIGA(p "riscaldamento/impianto/generazione/Qlg", "the heating balance's generation losses (main generator, back-up, a cogenerator's fuel neither heat nor electricity), kWh", \
+             KWh(BilH(m).PerditeGeneratori())),                                                                    \
         RIGA(p "riscaldamento/impianto/generazione/ETAg", "the heat the heating balance's generators beside the sun give / the energy of their carriers they take in for it, 4 decimals", \
              D4(BilH(m).RendimentoGenerazione())),                                                                  \
         RIGA(p "riscaldamento/impianto/generazione/Qintegrazione", "the heating balance's electric back-up's electricity, kWh", \
@@ -230,14 +230,14 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
         RIGA(p "riscaldamento/impianto/energiaPrimaria/QP", "energia_primaria_tot[month].H, kWh",                      \
              KWh(energia_primaria_tot[m].H)),                                     \
         RIGA(p "riscaldamento/impianto/combustibile/tipoCombustibile", "the name of the carrier cmb counts: combustibile, trimmed, for a fuel; else the carrier's", NomeVettore(c, VettoreRiscaldamentoBilancio(c.progetto))),     \
-        RIGA(p "riscaldamento/impianto/combustibile/cmb", "what the heating balance's generators take in of the named carrier, kWh, 3 decimals", \
-             D3(BilH(m).IngressoGenerazione(VettoreRiscaldamentoBilancio(c.progetto)) / 3.6f)),                     \
+        RIGA(p "riscaldamento/impianto/combustibile/cmb", "what the heating balance's generators beside the sun (a cogenerator's fuel among them) take in of the named carrier, kWh, 3 decimals", \
+             D3(BilH(m).IngressoGeneratori(VettoreRiscaldamentoBilancio(c.progetto)) / 3.6f)),                     \
         RIGA(p "riscaldamento/impianto/combustibile/unMisura", "format code kWh", QStringLiteral("kWh")),            \
         RIGA(p "riscaldamento/impianto/combustibile[seAltroVettoreRiscaldamento]/tipoCombustibile",                   \
              "the other carrier (a heat pump beside the boiler)", NomeVettore(c, AltroVettoreRiscaldamento(c.progetto))), \
         RIGA(p "riscaldamento/impianto/combustibile[seAltroVettoreRiscaldamento]/cmb",                                \
              "what the heating balance's generators take in of it, kWh, 3 decimals",                                  \
-             D3(BilH(m).IngressoGenerazione(AltroVettoreRiscaldamento(c.progetto)) / 3.6f)),                        \
+             D3(BilH(m).IngressoGeneratori(AltroVettoreRiscaldamento(c.progetto)) / 3.6f)),                        \
         RIGA(p "riscaldamento/impianto/combustibile[seAltroVettoreRiscaldamento]/unMisura", "format code kWh", QStringLiteral("kWh")), \
         RIGA(p "riscaldamento/impianto/combustibile[seBiomassaIntegrativa]/tipoCombustibile", "the biomass boiler's fuel", \
              QStringLiteral("Biomassa solida")),                                                                      \
@@ -315,8 +315,8 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
              KWh(BilW(m).Sottosistema(SS::Accumulo).perdite)),                                                      \
         RIGA(p "acs/impianto[seEdificioAcs]/generazione/QgOut", "the hot-water balance's generation output beside the sun (QW_integrazione), kWh", \
              KWh(BilW(m).Sottosistema(SS::Generazione).uscita)),                                                    \
-        RIGA(p "acs/impianto[seEdificioAcs]/generazione/Qlg", "the hot-water balance's generation losses (main generator and back-up), kWh", \
-             KWh(BilW(m).PerditeGenerazione())),                                                                    \
+        RIGA(p "acs/impianto[seEdificioAcs]/generazione/Qlg", "the hot-water balance's generation losses (main generator, back-up, a cogenerator's fuel neither heat nor electricity), kWh", \
+             KWh(BilW(m).PerditeGeneratori())),                                                                    \
         RIGA(p "acs/impianto[seEdificioAcs]/generazione/ETAg", "the heat the hot-water balance's generators beside the sun give / the energy of their carriers they take in for it, 4 decimals", \
              D4(BilW(m).RendimentoGenerazione())),                                                                  \
         RIGA(p "acs/impianto[seEdificioAcs]/generazione/Qintegrazione", "the hot-water balance's electric back-up's electricity, kWh", \
@@ -333,13 +333,13 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
              KWh(energia_primaria_tot[m].W)),                                  \
         RIGA(p "acs/impianto[seEdificioAcs]/combustibile/tipoCombustibile", "the heating's carrier with ACSInRisc 1; electric heaters \"Energia elettrica\"; else the name of TipoCombustibile (LPG heater: GPL)", \
              CombustibileAcs(c)),                                                                                     \
-        RIGA(p "acs/impianto[seEdificioAcs]/combustibile/cmb", "what the hot-water balance's generators take in of the named carrier, kWh, 3 decimals", \
-             D3(BilW(m).IngressoGenerazione(VettoreAcsBilancio(c.progetto)) / 3.6f)),                               \
+        RIGA(p "acs/impianto[seEdificioAcs]/combustibile/cmb", "what the hot-water balance's generators beside the sun (a cogenerator's fuel among them) take in of the named carrier, kWh, 3 decimals", \
+             D3(BilW(m).IngressoGeneratori(VettoreAcsBilancio(c.progetto)) / 3.6f)),                               \
         RIGA(p "acs/impianto[seEdificioAcs]/combustibile/unMisura", "format code kWh", QStringLiteral("kWh")),                              \
         RIGA(p "acs/impianto[seEdificioAcs]/combustibile[seAltroVettoreAcs]/tipoCombustibile", "the back-up's carrier (a heat pump's boiler)", \
              NomeVettore(c, AltroVettoreAcs(c.progetto))),                                                            \
         RIGA(p "acs/impianto[seEdificioAcs]/combustibile[seAltroVettoreAcs]/cmb", "what the hot-water balance's generators take in of it, kWh, 3 decimals", \
-             D3(BilW(m).IngressoGenerazione(AltroVettoreAcs(c.progetto)) / 3.6f)),                                  \
+             D3(BilW(m).IngressoGeneratori(AltroVettoreAcs(c.progetto)) / 3.6f)),                                  \
         RIGA(p "acs/impianto[seEdificioAcs]/combustibile[seAltroVettoreAcs]/unMisura", "format code kWh", QStringLiteral("kWh")),         \
         RIGA(p "ventilazione[seEdificioVentilato]/ausiliariElettrici", "the ventilation record's fans, kWh",          \
              KWh(BilV(m).ventilazione.ventilatori)),                             \

@@ -12,7 +12,10 @@ sold):
     at 15 degC (tests/engine/mano/sottostazione.py);
   - the substation's auxiliaries draw their power every hour it is in service: heating days and the
     days it makes the hot water alone (tests/engine/mano/sottostazione_ausiliari.py);
-  - a circulation pump of P W runs every hour of its circuit's heating season.
+  - a circulation pump of P W runs every hour of its circuit's heating season;
+  - a generator making both services gives, in a month without heating, the hot water's load alone:
+    the boiler house's 150 l a day from 15 to 40 degC through the heating plant (a system of kind 0
+    without a network: 12 % of the need lost).
 Turin, zone E: 183 heating days, 15 October to 15 April; 365 days of hot water.
 
 Run: python3 bilancio_file_mano.py
@@ -34,6 +37,8 @@ def main():
           f"(heating days {50 * ORE_RISCALDAMENTO / 1000:.2f}, hot water alone {50 * (ORE_ANNO - ORE_RISCALDAMENTO) / 1000:.2f})")
     pump = 80 * ORE_RISCALDAMENTO / 1000
     print(f"air unit's coil pump 80 W over the heating season: {pump:.2f} kWh")
+    july = 1.162 * 150 * 25 * 31 / 1000 * 1.12
+    print(f"a generator making heating and hot water, its July: the hot water's load {july:.2f} kWh")
     network = 45 * ORE_RISCALDAMENTO / 1000
     print(f"heating network's constant-speed pump 45 W over the heating season: {network:.2f} kWh")
 
