@@ -12,7 +12,11 @@ sold):
     at 15 degC (tests/engine/mano/sottostazione.py);
   - the substation's auxiliaries draw their power every hour it is in service: heating days and the
     days it makes the hot water alone (tests/engine/mano/sottostazione_ausiliari.py);
-  - a circulation pump of P W runs every hour of its circuit's heating season.
+  - a circulation pump of P W runs every hour of its circuit's heating season;
+  - the hot water's network draws, as its distribution auxiliaries (UNI/TS 11300-2, the distribution
+    subsystem's electricity), its recirculation pump's P x the share of the day it runs (continuous 1)
+    and a hot-water heat pump's own circuit pump, P x every hour of hot water when it runs at constant
+    speed all the time; the store's connection pump and the solar loop are the generation's.
 Turin, zone E: 183 heating days, 15 October to 15 April; 365 days of hot water.
 
 Run: python3 bilancio_file_mano.py
@@ -36,6 +40,10 @@ def main():
     print(f"air unit's coil pump 80 W over the heating season: {pump:.2f} kWh")
     network = 45 * ORE_RISCALDAMENTO / 1000
     print(f"heating network's constant-speed pump 45 W over the heating season: {network:.2f} kWh")
+    ricircolo, circuito = 50, 40
+    for nome, ore in (("January", 31 * 24), ("year", ORE_ANNO)):
+        print(f"hot-water network, {nome}: recirculation 50 W continuous {ricircolo * ore / 1000:.2f} kWh, "
+              f"with the hot-water heat pump's 40 W circuit pump {(ricircolo + circuito) * ore / 1000:.2f} kWh")
 
 
 if __name__ == "__main__":
