@@ -300,6 +300,20 @@ def esamina(testo, nomi, campi, rapporti=frozenset()):
             break
         nomi |= alias
     rapporti = set(rapporti) | propri
+    # A number a writer keeps from a result (`const float e = b.fabbisogno;`) is a result too.
+    for i in range(1, len(g) - 2):
+        if g[i][0] == "nome" and g[i - 1][1] in ("float", "double", "auto") and g[i + 1][1] == "=":
+            j = i + 2
+            livello = 0
+            while j < len(g) and not (livello == 0 and g[j][1] in (";", ",")):
+                livello += g[j][1] in ("(", "[", "{") and 1 or g[j][1] in (")", "]", "}") and -1 or 0
+                if livello < 0:
+                    break
+                j += 1
+            valore = g[i + 2:j]
+            if any(x[0] == "nome" and (x[1] in nomi or (k >= 1 and valore[k - 1][1] in (".", "->") and x[1] in campi))
+                   for k, x in enumerate(valore)):
+                nomi.add(g[i][1])
     for i, (t, v, riga) in enumerate(g):
         if t != "nome":
             continue

@@ -14,7 +14,7 @@ import controlla_aritmetica_esportazioni as c  # noqa: E402
 nomi, campi = c.nomi_risultati(radice)
 
 # Each must be found: a sum over months, a share, a power over days, a difference, a ratio, a member of
-# the balance record summed, a writer's own summing helper.
+# the balance record summed, a writer's own summing helper, and the forms below.
 TROVARE = [
     "for (int m = 1; m <= 12; ++m) utile += QW_gn_out_Mese[std::size_t(m)];",
     "return Qh_W_Mese[m] * QuotaAcs(z);",
@@ -40,6 +40,8 @@ TROVARE = [
     "float Eta(float a, float b) { return a / b; }\nQString g = D4(Eta(BilC(m).CaloreGenerazione(), x));",
     "ValoriServizi Parte(const ValoriServizi &t, const ValoriServizi &n) { return {t.H - n.H, t.C - n.C}; }\n"
     "#define RIF(p, tot, nren) \\\n    SERVIZI(p, Parte(tot, nren), 0)\n",
+    # Two numbers kept from the balance, divided.
+    "const float e = BilC(m).fabbisogno;\nconst float i = BilC(m).freddo.ingresso_emissione;\nQString t = D4(i > 0 ? e / i : 0);",
     # A writer's alias of a result, summed.
     "const ValoriServizi &Totale() { return EPI_tot[0]; }\nQString s = D2(Totale().H + Totale().W);",
 ]
@@ -63,6 +65,8 @@ PASSARE = [
     "R CalcolaStrato(float spessore, float conducibilita) { return {spessore / conducibilita}; }\n"
     "const R r = CalcolaStrato(l.spessore, m.conducibilita);",
     "float KWhDa(float mj) { return mj / 3.6f; }\nQString k = KWhDa(Qh_W_Mese[m]);",
+    # A number kept from a result, converted.
+    "const float u = acs ? QW_gn_out_tot : Qgn_out_tot;\nQString t = D4(u / 3.6f);",
     # A member's efficiency read whole.
     "D4(BilC(m).Sottosistema(SS::Emissione).Rendimento())",
 ]
