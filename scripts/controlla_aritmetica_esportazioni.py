@@ -301,8 +301,9 @@ def esamina(testo, nomi, campi, rapporti=frozenset()):
         nomi |= alias
     rapporti = set(rapporti) | propri
     # A number a writer keeps from a result (`const float e = b.fabbisogno;`) is a result too.
+    locali = {}
     for i in range(1, len(g) - 2):
-        if g[i][0] == "nome" and g[i - 1][1] in ("float", "double", "auto") and g[i + 1][1] == "=":
+        if g[i][0] == "nome" and g[i - 1][1] in ("float", "double", "auto", "&") and g[i + 1][1] == "=":
             j = i + 2
             livello = 0
             while j < len(g) and not (livello == 0 and g[j][1] in (";", ",")):
@@ -313,7 +314,12 @@ def esamina(testo, nomi, campi, rapporti=frozenset()):
             valore = g[i + 2:j]
             if any(x[0] == "nome" and (x[1] in nomi or (k >= 1 and valore[k - 1][1] in (".", "->") and x[1] in campi))
                    for k, x in enumerate(valore)):
-                nomi.add(g[i][1])
+                # Over the rest of the block it is declared in.
+                fine, livello = i, 0
+                while fine < len(g) and livello >= 0:
+                    livello += g[fine][1] == "{" and 1 or g[fine][1] == "}" and -1 or 0
+                    fine += 1
+                locali.setdefault(g[i][1], []).append((i, fine))
     for i, (t, v, riga) in enumerate(g):
         if t != "nome":
             continue
@@ -340,7 +346,7 @@ def esamina(testo, nomi, campi, rapporti=frozenset()):
         if membro:
             if v not in campi:
                 continue
-        elif v not in nomi or (i >= 1 and g[i - 1][1] == "::"):
+        elif (v not in nomi and not any(a <= i < b for a, b in locali.get(v, ()))) or (i >= 1 and g[i - 1][1] == "::"):
             continue
         # The operand's whole extent: the object path before a member, a cast around it.
         inizio = i
