@@ -8,8 +8,11 @@ and nomi_risultati.h, the functions there that return results, and the fields of
 through `.` or `->`) and lists every place in
 src/exports/ where such a name stands beside + - * / (or += -= *= /=) with anything but a unit
 conversion: a division or product by 3.6, 1000, 100 or 1e6 (with or without a float suffix), or by a
-fuel's heating value; and every call of the writers' own summing helpers. A figure passed whole to a
-helper of the writer's that forms it is not seen: the helpers named in SOMMATORI are the known ones.
+fuel's heating value; and every call of the writers' own summing helpers (SOMMATORI). A helper of the
+writers' that divides or multiplies two of its parameters, or adds or subtracts two of their members (a
+ratio, a share, a difference, whatever it is given), is found where it is defined: every call of it that
+passes a result, a field of the balance, or, in a macro's body, the macro's own parameters, is a place.
+A helper that returns a result whole is a result name too.
 
     controlla_aritmetica_esportazioni.py ROOT
 
@@ -41,7 +44,8 @@ FUNZIONI = [
 FUNZIONI_NOMINATE = {"QuoteAcquaCaldaZone", "VolumeAcquaCaldaCalcolo"}
 # Balance records whose fields, read through `.` or `->`, are results too.
 RECORD = {
-    "src/engine/bilancio_servizi.h": ["BilancioServizioMese", "QuotaGeneratoreBilancio"],
+    "src/engine/bilancio_servizi.h": ["BilancioServizioMese", "QuotaGeneratoreBilancio", "SottosistemaBilancio",
+                                      "FreddoBilancio", "InvolucroBilancio", "VentilazioneBilancio"],
     "src/engine/bilancio_zone.h": ["BilancioPerZona", "BilancioNonRiscaldata", "SottosistemaZona", "InvolucroZona"],
 }
 # Fields too common a word to be told from a local's member: left out.
@@ -92,6 +96,8 @@ def nomi_risultati(radice):
             if not m:
                 continue
             corpo = re.sub(r"//[^\n]*", "", m.group(1))
+            # Its functions that return a figure of it are read through `.` too.
+            campi.update(n for n in re.findall(r"\b(?:float|double)\s+(\w+)\s*\(", corpo) if n not in CAMPI_ESCLUSI)
             # Every brace group, innermost first, becomes one mark: a body, a list or an initialiser.
             while True:
                 piu_corto = re.sub(r"\{[^{}]*\}", "\u00a7", corpo)
@@ -196,12 +202,140 @@ def operatore_binario_prima(g, i):
     return t in ("nome", "numero", "stringa") or v in (")", "]")
 
 
-def esamina(testo, nomi, campi):
+def parametri(g, i):
+    """The names of the parameters of the list opening at g[i] (a `(`), and the index after it."""
+    fine = chiudi(g, i, "(", ")")
+    nomi, ultimo, livello, dopo_uguale = [], None, 0, False
+    for t, v, _ in g[i + 1:fine - 1]:
+        if v in ("(", "[", "<", "{"):
+            livello += 1
+        elif v in (")", "]", ">", "}"):
+            livello -= 1
+        elif livello == 0 and v == ",":
+            if ultimo:
+                nomi.append(ultimo)
+            ultimo, dopo_uguale = None, False
+        elif livello == 0 and v == "=":
+            dopo_uguale = True
+        elif livello == 0 and t == "nome" and not dopo_uguale and v not in ("const", "float", "double", "int"):
+            ultimo = v
+    if ultimo:
+        nomi.append(ultimo)
+    return nomi, fine
+
+
+def corpi(g):
+    """Each function or lambda defined in the text with a name: (name, its parameters, its body's span).
+    A function is a name after a type, its parameter list, and a body; a lambda a name given `= [..](..) {`."""
+    out = []
+    for i, (t, v, _) in enumerate(g):
+        if t != "nome" or i + 1 >= len(g):
+            continue
+        inizio_parametri = None
+        if g[i + 1][1] == "(" and i >= 1 and (g[i - 1][0] == "nome" or g[i - 1][1] in ("&", "*", ">")) \
+                and g[i - 1][1] not in ("return", "case", "else", "new", "delete"):
+            inizio_parametri = i + 1
+        elif g[i + 1][1] == "=" and i + 2 < len(g) and g[i + 2][1] == "[":
+            k = chiudi(g, i + 2, "[", "]")
+            if k < len(g) and g[k][1] == "(":
+                inizio_parametri = k
+        if inizio_parametri is None:
+            continue
+        nomi, k = parametri(g, inizio_parametri)
+        while k < len(g) and g[k][1] in ("const", "noexcept", "->") or (k < len(g) and g[k - 1][1] == "->"):
+            k += 1
+        if k < len(g) and g[k][1] == "{":
+            out.append((v, nomi, k, chiudi(g, k, "{", "}")))
+    return out
+
+
+def aiutanti(g, nomi):
+    """The writer's own helpers found in the text: those that divide or multiply two of their parameters
+    (a ratio, a share, a product, whatever they are given), and those that return a result whole (an
+    alias of a result name, which is then a result name too)."""
+    rapporti, alias = set(), set()
+    for nome, par, inizio, fine in corpi(g):
+        for k in range(inizio + 1, fine - 2):
+            if g[k][1] not in par or (k >= 1 and g[k - 1][1] in (".", "->", "::")):
+                continue
+            # The operand: the parameter and its members; a sum or difference counts between members
+            # (a text joined to a text is no figure).
+            j, membro = k + 1, False
+            while j + 1 < len(g) and g[j][1] in (".", "->") and g[j + 1][0] == "nome":
+                j, membro = j + 2, True
+            if j + 1 >= fine or g[j][1] not in ("/", "*", "+", "-") or g[j + 1][1] not in par:
+                continue
+            j2, membro2 = j + 2, False
+            while j2 + 1 < len(g) and g[j2][1] in (".", "->") and g[j2 + 1][0] == "nome":
+                j2, membro2 = j2 + 2, True
+            if j2 < len(g) and g[j2][1] in ("(", "["):
+                continue
+            if g[j][1] in ("/", "*") or (membro and membro2):
+                rapporti.add(nome)
+                break
+        corpo = [x[1] for x in g[inizio + 1:fine - 1]]
+        if corpo[:1] == ["return"] and len(corpo) >= 2 and corpo[1] in nomi and corpo.count(";") == 1:
+            alias.add(nome)
+    return rapporti, alias
+
+
+def macro(testo):
+    """Each function-like macro of the text: its first and last line and its parameters."""
+    out = []
+    for m in re.finditer(r"^[ \t]*#[ \t]*define[ \t]+\w+\(([^)]*)\)((?:[^\n]*\\\n)*[^\n]*)", testo, re.M):
+        prima = testo.count("\n", 0, m.start()) + 1
+        out.append((prima, prima + m.group(0).count("\n"), set(re.findall(r"\w+", m.group(1)))))
+    return out
+
+
+def esamina(testo, nomi, campi, rapporti=frozenset()):
     g = gettoni(testo)
     trovati = []
+    macri = macro(testo)
+    # The text's own helpers, beside those found elsewhere in the writers.
+    nomi = set(nomi)
+    while True:
+        propri, alias = aiutanti(g, nomi)
+        if alias <= nomi:
+            break
+        nomi |= alias
+    rapporti = set(rapporti) | propri
+    # A number a writer keeps from a result (`const float e = b.fabbisogno;`) is a result too.
+    locali = {}
+    for i in range(1, len(g) - 2):
+        if g[i][0] == "nome" and g[i - 1][1] in ("float", "double", "auto", "&") and g[i + 1][1] == "=":
+            j = i + 2
+            livello = 0
+            while j < len(g) and not (livello == 0 and g[j][1] in (";", ",")):
+                livello += g[j][1] in ("(", "[", "{") and 1 or g[j][1] in (")", "]", "}") and -1 or 0
+                if livello < 0:
+                    break
+                j += 1
+            valore = g[i + 2:j]
+            if any(x[0] == "nome" and (x[1] in nomi or (k >= 1 and valore[k - 1][1] in (".", "->") and x[1] in campi))
+                   for k, x in enumerate(valore)):
+                # Over the rest of the block it is declared in.
+                fine, livello = i, 0
+                while fine < len(g) and livello >= 0:
+                    livello += g[fine][1] == "{" and 1 or g[fine][1] == "}" and -1 or 0
+                    fine += 1
+                locali.setdefault(g[i][1], []).append((i, fine))
     for i, (t, v, riga) in enumerate(g):
         if t != "nome":
             continue
+        if v in rapporti and i + 1 < len(g) and g[i + 1][1] == "(" and not (i >= 1 and g[i - 1][1] in (".", "->", "::")):
+            # A call of a helper that forms a ratio or product of what it is given; its definition is no call.
+            definizione = i >= 1 and (g[i - 1][0] == "nome" or g[i - 1][1] in ("&", "*", ">")) and g[i - 1][1] not in ("return", "case")
+            # Given a result: a result name or a field of the balance among its arguments.
+            argomenti = g[i + 2:chiudi(g, i + 1, "(", ")") - 1]
+            # In a macro's body its parameters stand for what the macro is given: taken as results.
+            parametri_macro = set().union(*[p for a, b, p in macri if a <= riga <= b])
+            risultato = any(x[0] == "nome" and (x[1] in nomi or x[1] in parametri_macro or
+                                                (k >= 1 and argomenti[k - 1][1] in (".", "->", "::") and x[1] in campi))
+                            for k, x in enumerate(argomenti))
+            if not definizione and risultato:
+                trovati.append((riga, v, "a helper forming a figure"))
+                continue
         if (v in SOMMATORI and i + 1 < len(g) and g[i + 1][1] in ("(", "<")) or (
                 v in SOMMATORI_MODELLO and i + 1 < len(g) and g[i + 1][1] == "<") and not (i >= 1 and g[i - 1][1] in (".", "->", "::")):
             # A definition (a type before the name) is no call.
@@ -212,7 +346,7 @@ def esamina(testo, nomi, campi):
         if membro:
             if v not in campi:
                 continue
-        elif v not in nomi or (i >= 1 and g[i - 1][1] == "::"):
+        elif (v not in nomi and not any(a <= i < b for a, b in locali.get(v, ()))) or (i >= 1 and g[i - 1][1] == "::"):
             continue
         # The operand's whole extent: the object path before a member, a cast around it.
         inizio = i
@@ -251,12 +385,15 @@ def main(argv):
         print(f"only {len(nomi)} result names read from the store's headers: the headers moved?")
         return 2
 
+    file = [p for p in sorted((radice / "src/exports").rglob("*")) if p.suffix in (".cpp", ".h")]
+    # A helper defined in one writer's file may be called from another's.
+    rapporti = set()
+    for p in file:
+        rapporti |= aiutanti(gettoni(p.read_text(encoding="utf-8")), nomi)[0]
     falliti = []
-    for p in sorted((radice / "src/exports").rglob("*")):
-        if p.suffix not in (".cpp", ".h"):
-            continue
+    for p in file:
         rel = p.relative_to(radice).as_posix()
-        for riga, nome, op in esamina(p.read_text(encoding="utf-8"), nomi, campi):
+        for riga, nome, op in esamina(p.read_text(encoding="utf-8"), nomi, campi, rapporti):
             voce = f"{rel}:{riga}: {nome} {op}"
             falliti.append(voce)
     if falliti:

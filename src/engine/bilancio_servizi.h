@@ -15,6 +15,7 @@
 // Beside the service's totals, each subsystem of its chain (emission or the taps, control, distribution,
 // storage, generation) holds the heat that enters and leaves it, its losses and what is recovered in
 // it, each written where it is computed: b.Sottosistema(bilancio::Sottosistema::Distribuzione).uscita.
+// Cooling writes its emission, control and distribution so, in heat removed.
 // A month is BilancioMese, the year BilancioAnno (the months' sum, term by term).
 #pragma once
 

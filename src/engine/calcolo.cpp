@@ -163,8 +163,8 @@ void AzzeraRiferimento()
 {
     EPgl_nren_rif_simili_nuovi = 0;
     Ep_gl_nren_edi_rif2019_2021 = 0;
-    EP_tot_rif = EP_nren_rif = ValoriServizi{};
-    EP_tot_rif_classe = EP_nren_rif_classe = CO2_rif = CO2_rif_classe = ValoriServizi{};
+    EP_tot_rif = EP_nren_rif = EP_ren_rif = ValoriServizi{};
+    EP_tot_rif_classe = EP_nren_rif_classe = EP_ren_rif_classe = CO2_rif = CO2_rif_classe = ValoriServizi{};
     EP_H_nd_rif = EP_C_nd_rif = EP_W_nd_rif = 0;
     eta_H_rif = eta_C_rif = eta_W_rif = 0;
     EP_H_nd_rif_classe = EP_C_nd_rif_classe = EP_W_nd_rif_classe = EP_gl_tot_rif_classe = 0;

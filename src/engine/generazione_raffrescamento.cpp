@@ -115,6 +115,13 @@ void RegistraBilancioRaffrescamento(int m, const QuotaPompaCaloreRaffrescamento 
     b.freddo.ingresso_emissione = b.fabbisogno + e;
     b.freddo.uscita_distribuzione = b.fabbisogno + e + rg;
     b.freddo.ingresso_distribuzione = b.freddo.uscita_distribuzione + distribuzione;
+    // The same chain by subsystem, from the rooms back to the network: each one's input, output and
+    // losses, so that its efficiency is its output over its input like the heating's.
+    using bilancio::Sottosistema;
+    b.sottosistemi = {};
+    b.Sottosistema(Sottosistema::Emissione) = {b.freddo.ingresso_emissione, b.fabbisogno, e, 0};
+    b.Sottosistema(Sottosistema::Regolazione) = {b.freddo.uscita_distribuzione, b.freddo.ingresso_emissione, rg, 0};
+    b.Sottosistema(Sottosistema::Distribuzione) = {b.freddo.ingresso_distribuzione, b.freddo.uscita_distribuzione, distribuzione, 0};
 }
 
 // Ledger: generazione_raffrescamento.md row 2.

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <functional>
 #include <vector>
 #include <optional>
@@ -683,34 +684,58 @@ void CalcolaObblighiRinnovabili()
     rinno_perc_acs_lim = rinno_quote_non_applicabili ? 0 : o.acs;
     rinno_perc_tot_lim = rinno_quote_non_applicabili ? 0 : o.totale;
     rinno_perc_clima_lim = rinno_quote_non_applicabili ? 0 : o.climatizzazione;
+    rinno_perc_acs = QuotaRinnovabileServizi(QuotaRinnovabile::Acs);
+    rinno_perc_tot = QuotaRinnovabileServizi(QuotaRinnovabile::Totale);
+    rinno_perc_clima = QuotaRinnovabileServizi(QuotaRinnovabile::Climatizzazione);
+}
+
+namespace {
+
+// The renewable and the whole primary energy of the services a share covers, the year's.
+struct ParteRinnovabile {
+    float ren = 0, tot = 0;
+};
+ParteRinnovabile ParteRinnovabileServizi(QuotaRinnovabile q)
+{
     // The renewable energy that meets the shares: under D.Lgs. 28/2011 All. 3 not the on-site PV's
     // electricity, whatever service it feeds. The indices' EP,ren and QR keep it.
     const ValoriServizi &ren = FotovoltaicoEsclusoDalleQuote(DataRegoleLegge().data)
                                    ? energia_primaria_ren_senza_fotovoltaico[0]
                                    : ripartizioni_energia_primaria_ren[0];
     const ValoriServizi &tot = ripartizioni_energia_primaria_tot[0];
-    if (tot.W > 0)
-        rinno_perc_acs = ren.W / tot.W;
-    const float denominatore = tot.H + tot.C + tot.W;
-    if (denominatore > 0)
-        rinno_perc_tot = (ren.H + ren.C + ren.W) / denominatore;
-    if (tot.H + tot.C > 0)
-        rinno_perc_clima = (ren.H + ren.C) / (tot.H + tot.C);
+    const bool H = q == QuotaRinnovabile::Totale || q == QuotaRinnovabile::Climatizzazione ||
+                   q == QuotaRinnovabile::Riscaldamento || q == QuotaRinnovabile::RiscaldamentoAcs;
+    const bool C = q == QuotaRinnovabile::Totale || q == QuotaRinnovabile::Climatizzazione || q == QuotaRinnovabile::Raffrescamento;
+    const bool W = q == QuotaRinnovabile::Totale || q == QuotaRinnovabile::Acs || q == QuotaRinnovabile::RiscaldamentoAcs;
+    ParteRinnovabile p;
+    for (const auto &[servizio, conta] : {std::pair{&ValoriServizi::H, H}, std::pair{&ValoriServizi::C, C},
+                                          std::pair{&ValoriServizi::W, W}})
+        if (conta) {
+            p.ren += ren.*servizio;
+            p.tot += tot.*servizio;
+        }
+    return p;
+}
+
+} // namespace
+
+float QuotaRinnovabileServizi(QuotaRinnovabile q)
+{
+    const ParteRinnovabile p = ParteRinnovabileServizi(q);
+    return p.tot > 0 ? p.ren / p.tot : 0.0f;
 }
 
 float QuotaPerVerifica(QuotaRinnovabile q)
 {
     // A share of services that take no energy at all has nothing to cover: the obligation is met.
-    const ValoriServizi &tot = ripartizioni_energia_primaria_tot[0];
+    if (!(ParteRinnovabileServizi(q).tot > 0))
+        return std::numeric_limits<float>::infinity();
     switch (q) {
-    case QuotaRinnovabile::Acs:
-        return tot.W > 0 ? rinno_perc_acs : std::numeric_limits<float>::infinity();
-    case QuotaRinnovabile::Totale:
-        return tot.H + tot.C + tot.W > 0 ? rinno_perc_tot : std::numeric_limits<float>::infinity();
-    case QuotaRinnovabile::Climatizzazione:
-        return tot.H + tot.C > 0 ? rinno_perc_clima : std::numeric_limits<float>::infinity();
+    case QuotaRinnovabile::Acs: return rinno_perc_acs;
+    case QuotaRinnovabile::Totale: return rinno_perc_tot;
+    case QuotaRinnovabile::Climatizzazione: return rinno_perc_clima;
+    default: return QuotaRinnovabileServizi(q);
     }
-    return 0;
 }
 
 // ---- Queries for documents and exports -----------------------------------------------------------

@@ -39,11 +39,16 @@ bool SostituzioneGeneratoreDueVie(int ambito2015);
 SostituzioneGeneratore EsitoSostituzioneGeneratore();
 
 // The renewable shares of the obligations: hot water, hot water with heating and cooling, heating
-// and cooling.
-enum class QuotaRinnovabile { Acs, Totale, Climatizzazione };
+// and cooling; and, by the same rule, heating alone, cooling alone, heating with hot water (the
+// certificate file gives these beside the obligations' own).
+enum class QuotaRinnovabile { Acs, Totale, Climatizzazione, Riscaldamento, Raffrescamento, RiscaldamentoAcs };
 // The share the verdicts compare with its minimum: +infinity where the services it covers take no
 // primary energy at all (the stored share stays 0), else the share. Never shown.
 float QuotaPerVerifica(QuotaRinnovabile q);
+// A share reached, as a fraction: the renewable primary energy the obligations count of the services
+// it covers over their primary energy; 0 where they take none. The obligations' stored shares are
+// these.
+float QuotaRinnovabileServizi(QuotaRinnovabile q);
 
 // Which table of U limits a placed structure is judged by (DM 26/06/2015 App. A and B: Tab. 1 walls,
 // Tab. 2 roofs, Tab. 3 floors, Tab. 4 windows) and what it faces. An opaque structure is told by its

@@ -794,6 +794,7 @@ void CalcolaValoriLimiteRiferimento(int anno, int con_stato, int usa_valori_2015
         return;
     EP_tot_rif = Positivi(EP_tot_rif);
     EP_nren_rif = Positivi(EPI_nren[0]);
+    EP_ren_rif = Positivi(EPI_ren[0]);
     CO2_rif = Positivi(co2);
 }
 
@@ -815,6 +816,7 @@ void CalcolaIndiceRiferimentoClasse(int con_stato, int usa_valori_2015)
     Ep_gl_nren_edi_rif2019_2021 = Positivo(EPI_nren[std::size_t(ElementoCertificato())].Totale);
     EP_tot_rif_classe = Positivi(EPI_tot[std::size_t(ElementoCertificato())]);
     EP_nren_rif_classe = Positivi(EPI_nren[std::size_t(ElementoCertificato())]);
+    EP_ren_rif_classe = Positivi(EPI_ren[std::size_t(ElementoCertificato())]);
     EP_gl_tot_rif_classe = Positivo(EPI_tot[0].Totale);
     // The needs per floor area that the run's indices step formed from its annual needs.
     if (DatiProgetto.area_pavi > 0) {

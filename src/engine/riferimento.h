@@ -46,8 +46,8 @@ void RendimentoStagionalePompaCaloreACSRiferimento();
 void CalcolaClasseGeneratoreSostitutivo();
 
 extern float &EP_H_nd_rif, &EP_C_nd_rif, &EP_W_nd_rif;
-extern ValoriServizi &EP_tot_rif, &EP_nren_rif;
-extern ValoriServizi &EP_tot_rif_classe, &EP_nren_rif_classe;
+extern ValoriServizi &EP_tot_rif, &EP_nren_rif, &EP_ren_rif;
+extern ValoriServizi &EP_tot_rif_classe, &EP_nren_rif_classe, &EP_ren_rif_classe;
 extern ValoriServizi &CO2_rif, &CO2_rif_classe;
 extern float &eta_H_rif, &eta_C_rif, &eta_W_rif;
 extern float &EP_H_nd_rif_classe, &EP_C_nd_rif_classe, &EP_W_nd_rif_classe;

@@ -6,11 +6,12 @@
 struct RisultatiRiferimento {
     // Limit run: reference heating, cooling and hot-water needs per floor area.
     float EP_H_nd_rif = 0, EP_C_nd_rif = 0, EP_W_nd_rif = 0;
-    // Limit run: total and non-renewable primary-energy index of the reference building by service.
-    ValoriServizi EP_tot_rif{}, EP_nren_rif{};
+    // Limit run: total, non-renewable and renewable primary-energy index of the reference building by
+    // service.
+    ValoriServizi EP_tot_rif{}, EP_nren_rif{}, EP_ren_rif{};
     // Class run: its primary-energy indices by service (the global non-renewable one is
     // Ep_gl_nren_edi_rif2019_2021).
-    ValoriServizi EP_tot_rif_classe{}, EP_nren_rif_classe{};
+    ValoriServizi EP_tot_rif_classe{}, EP_nren_rif_classe{}, EP_ren_rif_classe{};
     // Emissions by service of the limit run and of the class run, kg CO2/m² year.
     ValoriServizi CO2_rif{}, CO2_rif_classe{};
     // Limit run: global efficiencies of the reference building.

@@ -75,6 +75,16 @@ TEST(BilancioRaffrescamento, SubsystemsOfTwoChillerZonesByHand)
         EXPECT_NEAR(g.ingresso, 1145.4754 / etaMM_zona[7][a] + 651.3244 / etaMM_zona[7][b], 0.05);
         EXPECT_FALSE(r.generatori[bilancio::PompaCaloreRaffrescamento].Presente());
         EXPECT_NEAR(r.Fornito(), r.Richiesto(), 1e-2);
+        // The same chain by subsystem: each closes, and its efficiency is the service's (eta_e
+        // 0.973726, eta_rg 0.914500, the network 1).
+        using SS = bilancio::Sottosistema;
+        for (const SS k : {SS::Emissione, SS::Regolazione, SS::Distribuzione})
+            EXPECT_NEAR(r.Sottosistema(k).Scarto(), 0, 1e-2) << int(k);
+        EXPECT_NEAR(r.Sottosistema(SS::Emissione).uscita, 1600, 1e-2);
+        EXPECT_NEAR(r.Sottosistema(SS::Emissione).Rendimento(), 0.973726, 2e-6);
+        EXPECT_NEAR(r.Sottosistema(SS::Regolazione).ingresso, 1796.7997, 1e-2);
+        EXPECT_NEAR(r.Sottosistema(SS::Regolazione).Rendimento(), 0.914500, 2e-6);
+        EXPECT_NEAR(r.Sottosistema(SS::Distribuzione).Rendimento(), 1, 1e-6);
         // A month without cooling days: the chillers there, nothing removed.
         const BilancioServizioMese &gennaio = BilancioMese(ServizioBilancio::Raffrescamento, 1);
         EXPECT_TRUE(gennaio.generatori[bilancio::Refrigeratori].Presente());

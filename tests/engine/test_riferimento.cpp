@@ -655,6 +655,9 @@ TEST(CorseRiferimento, ResultsOfTheLimitAndClassRuns)
         ++corse;
         EPI_tot[0] = corse == 4 ? ValoriServizi{20, 4, 6, 0, 0, 0, 30} : ValoriServizi{10, 2, 3, 0, 0, 0, 15};
         EPI_nren[0] = {-4, 1, 2, 0, 0, 0, corse == 4 ? 44.0f : -1.0f};
+        // The renewable part as the run has it: more than the total where the non-renewable one is
+        // negative (exported electricity).
+        EPI_ren[0] = corse == 4 ? ValoriServizi{24, 3, 4, 0, 0, 0, -2} : ValoriServizi{14, 1, 1, 0, 0, 0, 16};
         // Methane for heating and grid electricity for lighting, twice as much in the class run.
         const float k = corse == 4 ? 2.0f : 1.0f;
         energia_fossile_nearby[0] = {360 * k, 0, 0, 0, 0, 0, 360 * k};   // 100 kWh
@@ -667,6 +670,8 @@ TEST(CorseRiferimento, ResultsOfTheLimitAndClassRuns)
     EXPECT_EQ(corse, 5);
     EXPECT_EQ(EP_tot_rif, (ValoriServizi{10, 2, 3, 0, 0, 0, 15}));
     EXPECT_EQ(EP_nren_rif, (ValoriServizi{0, 1, 2, 0, 0, 0, 0}));   // negatives become 0
+    // The run's own renewable part, not the total less the non-renewable part held at 0 (10, 1, 1, 15).
+    EXPECT_EQ(EP_ren_rif, (ValoriServizi{14, 1, 1, 0, 0, 0, 16}));
     EXPECT_FLOAT_EQ(Ep_gl_nren_edi_rif2019_2021, 44);
     EXPECT_FLOAT_EQ(EPgl_nren_rif_simili_nuovi, 0);   // 2015 class run's -1, stored as 0
     // The limits are the limit run's (the third), the class run keeps its own (the fourth).
@@ -681,6 +686,7 @@ TEST(CorseRiferimento, ResultsOfTheLimitAndClassRuns)
     // (ENEA/CTI's 0.1969 kg/kWh of natural gas and 0.4332 kg/kWh of grid electricity, per 100 m²).
     EXPECT_EQ(EP_tot_rif_classe, (ValoriServizi{20, 4, 6, 0, 0, 0, 30}));
     EXPECT_EQ(EP_nren_rif_classe, (ValoriServizi{0, 1, 2, 0, 0, 0, 44}));
+    EXPECT_EQ(EP_ren_rif_classe, (ValoriServizi{24, 3, 4, 0, 0, 0, 0}));
     EXPECT_NEAR(CO2_rif.H, 0.1969f, 1e-5f);
     EXPECT_NEAR(CO2_rif.L, 0.4332f, 1e-5f);
     EXPECT_NEAR(CO2_rif.Totale, 0.1969f + 0.4332f, 1e-5f);

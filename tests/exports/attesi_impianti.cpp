@@ -352,7 +352,8 @@ Foglie AttesiImpianti()
         s.A(c + "fonteRendimento", d.numero_tubazioniACS > 0 ? "0" : "1");
         s.A(c + "temperaturaMediaFluido", F(d.Progetto_TempErog, 2));
         s.Sottosistema(c + "risultati/", uscita, ingresso, perdite,
-                       [](int m) { return Ene_ele_pompa_ricircolo[m]; }, [&](int m) { return Eta(uscita(m), ingresso(m)); },
+                       AusiliariBilancio(ServizioBilancio::AcquaCalda, bilancio::AusiliariDistribuzione),
+                       [&](int m) { return Eta(uscita(m), ingresso(m)); },
                        Eta(Anno(uscita), Anno(ingresso)));
         Ausiliari(s, AusiliariBilancio(ServizioBilancio::AcquaCalda, bilancio::AusiliariGenerazione), Zero,
                   AusiliariBilancio(ServizioBilancio::AcquaCalda, bilancio::AusiliariDistribuzione),

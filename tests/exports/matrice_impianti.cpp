@@ -90,6 +90,8 @@ void PompaCaloreACS()
     d.dati11300_ACS.ComboTipologiaSistema = 2;
     d.dati11300_ACS.pompa_calore.TempProgettoMandata = 55;
     CaricaGrigliaPDCPredefinita(d.dati11300_ACS.pompa_calore, 2);
+    // Its circuit's pump, a distribution auxiliary of the hot water beside the recirculation.
+    d.dati11300_ACS.pompa_calore.ausiliari_distribuzione_potenza_elettrica = 25;
 }
 
 void Accumulo(float temperatura)

@@ -15,16 +15,20 @@
 #include "engine/bilancio_servizi.h"
 #include "engine/calcolo.h"
 #include "engine/stato_calcolo.h"
+#include "engine/stato_energia_primaria.h"
 #include "exports/ape2015/dati_calcolo.h"
 #include "model/progetto.h"
 #include "model/valori_predefiniti.h"
 
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -331,6 +335,7 @@ TEST_P(BilancioFile, TheRecordClosesAndTheFileWritesItsTerms)
         Energia(dw, "energiaInIngresso", w.Sottosistema(SS::Distribuzione).ingresso);
         Energia(dw, "perdite", w.Sottosistema(SS::Distribuzione).perdite);
         Rendimento(dw, "efficienza", w.Sottosistema(SS::Distribuzione).Rendimento());
+        Energia(dw, "energiaElettrica", w.ausiliari[bilancio::AusiliariDistribuzione]);
         if (const pugi::xml_node dh = Circuito(f.calcolo, "riscaldamento", "circuitoIdraulico", m)) {
             Energia(dh, "fabbisogno", h.Sottosistema(SS::Distribuzione).uscita);
             Energia(dh, "energiaInIngresso", h.Sottosistema(SS::Distribuzione).ingresso);
@@ -473,6 +478,98 @@ TEST(BilancioFileMano, TheMainBiomassBoilersBlockHoldsItsHotWater)
     Energia(anno, "energiaInIngresso", double(gh.ingresso) + gw.ingresso);
     Energia(anno, "perdite", double(gh.ingresso) + gw.ingresso - gh.calore - gw.calore);
     Rendimento(anno, "efficienza", (double(gh.calore) + gw.calore) / (double(gh.ingresso) + gw.ingresso));
+}
+
+// The hot water's network draws its distribution auxiliaries: a recirculation pump of 50 W running
+// continuously and the hot-water heat pump's own circuit pump of 40 W at constant speed all the time,
+// 37.20 + 29.76 = 66.96 kWh in January and 788.40 kWh a year (tests/exports/mano/bilancio_file_mano.py).
+// The network's circuit, the plant's auxiliaries and the hot water's balance block write that one
+// figure; before, the circuit wrote the recirculation pump alone (37.20 and 438.00 kWh).
+TEST(BilancioFileMano, TheHotWaterNetworksElectricityIsItsDistributionAuxiliaries)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, [](AmbienteProva &a) {
+        CasaCaldaia(a);
+        AcquaCaldaAParte(11);
+        GrigliaPompaCaloreACS();
+        Accumulo();
+        TipoDatiProgetto &d = DatiProgetto;
+        d.acqua_calda_pompa_ricircolo_tipo = 0;
+        d.acqua_calda_pompa_ricircolo_watt = 50;
+        DatiPompaCalore &g = d.dati11300_ACS.pompa_calore;
+        g.ausiliari_distribuzione_potenza_elettrica = 40;
+        g.ausiliari_distribuzione_modalita_funzionamento = 0;
+        g.ausiliari_distribuzione_velocita_funzionamento = 0;
+    });
+    EseguiCalcolo();
+    ASSERT_EQ(CalcoloNonValido, 0);
+    FileLetto f;
+    f.Scrivi();
+    pugi::xml_node impianto;
+    for (pugi::xml_node i = f.calcolo.child("impianti").child("impianto"); i; i = i.next_sibling("impianto"))
+        if (i.child("servizio").child("acs"))
+            impianto = i;
+    ASSERT_TRUE(impianto);
+    for (const auto &[m, kwh] : {std::pair{1, 66.96}, std::pair{0, 788.40}}) {
+        SCOPED_TRACE(m);
+        EXPECT_NEAR(Numero(Circuito(f.calcolo, "acs", "circuitoACS", m), "energiaElettrica"), kwh, 0.011);
+        const pugi::xml_node aus = impianto.child("ausiliariElettrici");
+        EXPECT_NEAR(Numero(m ? aus.child("valoriMensili").child("mese") : aus.child("valoriAnnuali"), "distribuzione"), kwh, 0.011);
+        EXPECT_NEAR(Numero(Fabbisogni(f.calcolo, m), "acs/impianto/ausiliariElettrici/ausiliariDistribuzione"), kwh, 0.011);
+    }
+}
+
+// The renewable shares the complete file gives are the obligations' (D.Lgs. 28/2011 All. 3, the rule
+// the Law 10 report and the results check by): the heat-pump house with 20 m² of PV and solar
+// collectors under a 2019 title counts its services' renewable primary energy without the PV they use,
+// 46.60 % for heating, cooling and hot water together, 85.04 % for the hot water, where the file had
+// written the indices' EP,ren over EP,tot with the PV (63.20 % and 91.54 %, the shares of a 2023 title).
+// Each of the five is the services' renewable primary energy less the PV they keep (fp,ren of the PV
+// times its electricity used on site less exported), over their total.
+TEST(BilancioFileMano, RenewableSharesAreTheObligationsOwn)
+{
+    AmbienteProva ambiente;
+    for (const auto &[data, totale, acs] : {std::tuple{"15/03/2019", 46.60, 85.04}, std::tuple{"15/03/2023", 63.20, 91.54}}) {
+        SCOPED_TRACE(data);
+        Costruisci(ambiente, [data](AmbienteProva &a) {
+            CasaPompaCalore(a);
+            DatiProgetto.DataRichiestaTitolo = QString::fromLatin1(data);
+        });
+        EseguiCalcolo();
+        ASSERT_EQ(CalcoloNonValido, 0);
+        FileLetto f;
+        f.Scrivi();
+        const pugi::xml_node q = f.calcolo.first_element_by_path("risultatiCalcolo/edificioReale/percentualiFontiRinnovabili");
+        ASSERT_TRUE(q);
+        EXPECT_NEAR(Numero(q, "riscaldamentoRaffrescamentoAcs"), totale, 0.006);
+        EXPECT_NEAR(Numero(q, "acs"), acs, 0.006);
+        EXPECT_NEAR(Numero(q, "riscaldamentoRaffrescamentoAcs"), 100 * rinno_perc_tot, 0.0051);
+        EXPECT_NEAR(Numero(q, "acs"), 100 * rinno_perc_acs, 0.0051);
+        // The PV each service keeps of its own production, at the PV's factor, leaves an earlier title's
+        // renewable part.
+        const bool senza = std::string(data) == "15/03/2019";
+        const auto trattenuto = [senza](float ValoriServizi::*k) {
+            float e = 0;
+            for (int m = 1; m <= 12; ++m)
+                e += energia_elettrica_onsite[std::size_t(m)].*k - energia_elettrica_eccesso[std::size_t(m)].*k;
+            return senza ? DatiProgetto.fp_ren_foto * e : 0.0f;
+        };
+        const ValoriServizi &ren = energia_primaria_ren[0], &tot = energia_primaria_tot[0];
+        const auto quota = [&](std::initializer_list<float ValoriServizi::*> servizi) {
+            double r = 0, t = 0;
+            for (float ValoriServizi::*k : servizi) {
+                r += ren.*k - trattenuto(k);
+                t += tot.*k;
+            }
+            return 100 * r / t;
+        };
+        ASSERT_GT(trattenuto(&ValoriServizi::H), senza ? 0.1f * ren.H : -1.0f);
+        EXPECT_NEAR(Numero(q, "riscaldamento"), quota({&ValoriServizi::H}), 0.02);
+        EXPECT_NEAR(Numero(q, "acs"), quota({&ValoriServizi::W}), 0.02);
+        EXPECT_NEAR(Numero(q, "riscaldamentoACS"), quota({&ValoriServizi::H, &ValoriServizi::W}), 0.02);
+        EXPECT_NEAR(Numero(q, "riscaldamentoRaffrescamentoAcs"), quota({&ValoriServizi::H, &ValoriServizi::C, &ValoriServizi::W}), 0.02);
+        EXPECT_NEAR(Numero(q, "raffrescamento"), tot.C > 0 ? quota({&ValoriServizi::C}) : 0.0, 0.02);
+    }
 }
 
 } // namespace

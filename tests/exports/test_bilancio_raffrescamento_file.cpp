@@ -282,6 +282,31 @@ TEST_P(BilancioRaffrescamentoFile, RecordClosesAndTheFileReadsIt)
         if (m == 0) {
             EXPECT_GT(Testo(i, "generazione/ETAg").toDouble(), 1.5);
         }
+        // The zones' own machines: the terminals' and the control's typed efficiencies (a split's 0.98
+        // and 0.84, the chiller's fan coils 0.97 on a zone thermostat 0.90), the service's the zones'
+        // needs over what their terminals and controls take (tests/engine/mano/bilancio_raffrescamento_mano.py).
+        if (!pompa) {
+            double q = 0, in_e_mano = 0, in_rg_mano = 0;
+            for (int z = 1; z <= 2; ++z) {
+                const Freddo f = z == 1 ? c.zona1 : c.zona2;
+                if (f == Freddo::Nessuno)
+                    continue;
+                const double eta_e = f == Freddo::Split ? 0.98 : 0.97, eta_rg = f == Freddo::Split ? 0.84 : 0.90;
+                for (int k = m ? m : 1; k <= (m ? m : 12); ++k) {
+                    if (!(GGme_raffrescamento[k][z] > 0))
+                        continue;
+                    const double qz = Q_C_mese[k][z];
+                    q += qz;
+                    in_e_mano += qz / eta_e;
+                    in_rg_mano += qz / eta_e / eta_rg;
+                }
+            }
+            if (q > 1) {
+                EXPECT_NEAR(Testo(i, "emissione/ETAe").toDouble(), q / in_e_mano, 0.00006);
+                EXPECT_NEAR(Testo(i, "regolazione/ETAr").toDouble(), in_e_mano / in_rg_mano, 0.00006);
+                EXPECT_EQ(Testo(i, "distribuzione/ETAd"), QStringLiteral("1.0000"));
+            }
+        }
         const pugi::xml_node v = x.child("ventilazione");
         EXPECT_EQ(bool(v), c.unita);
         if (v) {

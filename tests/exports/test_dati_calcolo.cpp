@@ -448,6 +448,10 @@ void Risultati(const pugi::xml_node &calcolo)
     EXPECT_EQ(Testo(cl, "EP/EPnr/EPgl"), F(Ep_gl_nren_edi_rif2019_2021, 4));
     EXPECT_EQ(Testo(cl, "emissioniCO2/CO2h"), F(CO2_rif_classe.H, 3));
     EXPECT_EQ(Testo(rm, "EP/EP/EPh"), F(EP_tot_rif.H, 4));
+    // Their renewable parts as their runs have them.
+    EXPECT_EQ(Testo(cl, "EP/EPr/EPw"), F(EP_ren_rif_classe.W, 4));
+    EXPECT_EQ(Testo(rm, "EP/EPr/EPh"), F(EP_ren_rif.H, 4));
+    EXPECT_EQ(Testo(rm, "EP/EPr/EPgl"), F(EP_ren_rif.Totale, 4));
     EXPECT_EQ(Testo(rm, "emissioniCO2/CO2h"), F(CO2_rif.H, 3));
     EXPECT_GT(CO2_rif.H, 0);
     // The real building's emissions by service add up to the building's.

@@ -258,7 +258,8 @@ bool Pompa(int g) { return g == GenPompaCalore || g == GenAcsPompaCalore; }
 
 // A service's network in a month or the year (MJ), as its balance holds it: what enters it, what it
 // gives the emitters (and the air unit's coil) or the taps, its losses net of its pumps' heat given
-// back; its pumps' electricity: heating's distribution auxiliaries, the hot water's recirculation pump.
+// back; its electricity: the service's distribution auxiliaries (the hot water's recirculation pump
+// and a hot-water heat pump's own circuit among them), the same figure as the plant's auxiliaries.
 float Rete(ServizioBilancio servizio, Grandezza q, int m)
 {
     const BilancioServizioMese b = BilancioMeseOAnno(servizio, m);
@@ -267,9 +268,7 @@ float Rete(ServizioBilancio servizio, Grandezza q, int m)
     case Fornita: return d.uscita;
     case Ingresso: return d.ingresso;
     case Perdite: return d.PerditeNette();
-    default:
-        return servizio == ServizioBilancio::Riscaldamento ? b.ausiliari[bilancio::AusiliariDistribuzione]
-                                                           : m > 0 ? Ene_ele_pompa_ricircolo[m] : Ene_ele_pompa_ricircolo_tot;
+    default: return b.ausiliari[bilancio::AusiliariDistribuzione];
     }
 }
 float Idraulico(Grandezza q, int m) { return Rete(ServizioBilancio::Riscaldamento, q, m); }
@@ -365,7 +364,7 @@ float Ausiliari(int impianto, UsoAusiliari uso, int m)
     RIGA(p "fabbisogno", "heat given (MJ) in kWh", KWh(f(Fornita, m))),                                               \
         RIGA(p "energiaInIngresso", "heat entering (MJ) in kWh", KWh(f(Ingresso, m))),                               \
         RIGA(p "perdite", "the network's losses (MJ) in kWh", KWh(f(Perdite, m))),                                        \
-        RIGA(p "energiaElettrica", "the pumps' electricity (MJ) in kWh", KWh(f(Elettrica, m))),                       \
+        RIGA(p "energiaElettrica", "the balance's distribution auxiliaries (MJ) in kWh", KWh(f(Elettrica, m))),        \
         RIGA(p "efficienza", "the balance's distribution efficiency (out / in), 4 decimals", D4(RendimentoRete(s, m)))
 
 #define RISULTATI_UTA(p, m)                                                                                          \

@@ -6,6 +6,7 @@
 #include "documents/documento.h"
 #include "engine/bilancio_servizi.h"
 #include "engine/classi_energetiche.h"
+#include "engine/indici_verifiche.h"
 #include "engine/regole_legge.h"
 #include "engine/freddo_pdc.h"
 #include "engine/moduli_acs_rinnovabili.h"
@@ -68,9 +69,6 @@ std::optional<Periodo> PeriodoRaffrescamento()
 }
 
 // ---- Building totals ----
-
-float Rapporto(float a, float b) { return b > 0 ? a / b : 0; }
-float Quota(float ren, float tot) { return tot > 0 ? 100 * ren / tot : 0; }
 
 const ValoriServizi &Totale() { return EPI_tot[0]; }
 const ValoriServizi &Rinnovabile() { return EPI_ren[0]; }
@@ -144,20 +142,14 @@ QString CombustibileAcs(const C &c)
         RIGA(p "EPt", #sorgente ".T, 4 decimals", D4((sorgente).T)),                                                  \
         RIGA(p "EPgl", #totale ", 4 decimals", D4(totale))
 
-// A reference building's renewable part: its total less its non-renewable part.
-ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
-{
-    return {t.H - n.H, t.C - n.C, t.W - n.W, t.V - n.V, t.L - n.L, t.T - n.T, t.Totale - n.Totale};
-}
-
 #define CO2_RIF(p, co2, nome, servizio)                                                                               \
     RIGA(p "emissioniCO2/CO2" #nome, #co2 "." #servizio ": the run's fuel and grid electricity (kg/m²), 3 decimals", \
          D3((co2).servizio))
 // Each reference building with its own needs and efficiencies: the class run's, and the limit run's
 // on the column of the permit's date.
-#define RIFERIMENTO(p, tot, nren, nrenGlobale, co2, ndH, ndC, etaH, etaC, etaW)                                        \
+#define RIFERIMENTO(p, tot, ren, nren, nrenGlobale, co2, ndH, ndC, etaH, etaC, etaW)                                   \
     RIF_NEED(p, ndH, ndC), SERVIZI(p "EP/EP/", tot, (tot).Totale),                                                    \
-        SERVIZI(p "EP/EPr/", Rinnovabile(tot, nren), Rinnovabile(tot, nren).Totale),                                  \
+        SERVIZI(p "EP/EPr/", ren, (ren).Totale),                                                                      \
         SERVIZI(p "EP/EPnr/", nren, nrenGlobale), RIGA(p "ETAh", #etaH ", 4 decimals", D4(etaH)),                     \
         RIGA(p "ETAc", #etaC ", 4 decimals", D4(etaC)), RIGA(p "ETAw", #etaW ", 4 decimals", D4(etaW)),               \
         CO2_RIF(p, co2, h, H), CO2_RIF(p, co2, c, C), CO2_RIF(p, co2, w, W), CO2_RIF(p, co2, v, V),                   \
@@ -262,25 +254,24 @@ ValoriServizi Rinnovabile(const ValoriServizi &t, const ValoriServizi &n)
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/QeOut", "the cooling record's need (what the terminals give), kWh",                     \
              KWh(BilC(m).fabbisogno)),                                            \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/Qle", "the cooling record's emission loss, kWh", KWh(FreddoC<&FreddoBilancio::perdita_emissione>(m))), \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/ETAe", "the cooling record's need / the terminals' input, 4 decimals",                  \
-             D4(Rapporto(BilC(m).fabbisogno, FreddoC<&FreddoBilancio::ingresso_emissione>(m)))), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/emissione/ETAe", "the cooling record's emission efficiency (the need over the terminals' input), 4 decimals", \
+             D4(BilC(m).Sottosistema(SS::Emissione).Rendimento())),                                                 \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/regolazione/Qlr", "the cooling record's control loss, kWh", KWh(FreddoC<&FreddoBilancio::perdita_regolazione>(m))), \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/regolazione/ETAr", "the cooling record's terminals' input / the control's input, 4 decimals",     \
-             D4(Rapporto(FreddoC<&FreddoBilancio::ingresso_emissione>(m), FreddoC<&FreddoBilancio::uscita_distribuzione>(m)))), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/regolazione/ETAr", "the cooling record's control efficiency (the terminals' input over the control's), 4 decimals", \
+             D4(BilC(m).Sottosistema(SS::Regolazione).Rendimento())),                                               \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/QdOut", "the cooling record's network output, kWh", KWh(FreddoC<&FreddoBilancio::uscita_distribuzione>(m))), \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/Qld", "the cooling record's distribution loss, kWh",                               \
              KWh(BilC(m).perdite[bilancio::Distribuzione])),                      \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/ETAd", "the cooling record's network output / its input, 4 decimals",              \
-             D4(Rapporto(FreddoC<&FreddoBilancio::uscita_distribuzione>(m), FreddoC<&FreddoBilancio::ingresso_distribuzione>(m)))), \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/distribuzione/ETAd", "the cooling record's distribution efficiency (the network's output over its input), 4 decimals", \
+             D4(BilC(m).Sottosistema(SS::Distribuzione).Rendimento())),                                             \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/accumulo/Qla", "the cooling record's storage loss, kWh",                                         \
              KWh(BilC(m).perdite[bilancio::Accumulo])),                           \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/QgOut", "the heat the cooling record's machines remove, kWh",                        \
              KWh(BilC(m).CaloreGenerazione())),                                   \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/Qlg", "the cooling record's generation losses (none: a machine's are in its EER), kWh", \
              KWh(BilC(m).PerditeGenerazione())),                                  \
-        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/ETAg", "the heat the cooling record's machines remove / their electricity (the mean EER), 4 decimals", \
-             D4(Rapporto(BilC(m).CaloreGenerazione(),                             \
-                         BilC(m).IngressoGenerazione()))),                        \
+        RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/ETAg", "the cooling record's generation efficiency (the heat its machines remove over their electricity, the mean EER), 4 decimals", \
+             D4(BilC(m).RendimentoGenerazione())),                                                                  \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/generazione/Qintegrazione", "the cooling record's electric back-up's electricity, kWh",          \
              KWh(BilC(m).IntegrazioneElettrica())),                                \
         RIGA(p "raffrescamento/impianto[seImpiantoFreddo]/ausiliariElettrici/ausiliariEmissione", "the cooling record's emission auxiliaries, kWh",        \
@@ -377,10 +368,10 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(P "periodoRaffrescamento[seEdificioRaffrescato]/fine",
          "last day of the cooling season from the cooled zones' GGme_raffrescamento, dd MM",
          PeriodoRaffrescamento() ? Valore(PeriodoRaffrescamento()->fine) : std::nullopt),
-    RIFERIMENTO("risultatiCalcolo/edificioRiferimentoCL/", EP_tot_rif_classe, EP_nren_rif_classe,
+    RIFERIMENTO("risultatiCalcolo/edificioRiferimentoCL/", EP_tot_rif_classe, EP_ren_rif_classe, EP_nren_rif_classe,
                 Ep_gl_nren_edi_rif2019_2021, CO2_rif_classe, EP_H_nd_rif_classe, EP_C_nd_rif_classe, eta_H_rif_classe,
                 eta_C_rif_classe, eta_W_rif_classe),
-    RIFERIMENTO("risultatiCalcolo/edificioRiferimentoRM/", EP_tot_rif, EP_nren_rif, EP_nren_rif.Totale, CO2_rif,
+    RIFERIMENTO("risultatiCalcolo/edificioRiferimentoRM/", EP_tot_rif, EP_ren_rif, EP_nren_rif, EP_nren_rif.Totale, CO2_rif,
                 EP_H_nd_rif, EP_C_nd_rif, eta_H_rif, eta_C_rif, eta_W_rif),
     RIGA(R "risultatiGenerali/SPF",
          "heat pumps only: the balance's heat pumps' year, heat over electricity (SPFPompeCalore), 2 decimals",
@@ -404,17 +395,17 @@ constexpr FonteDatoCalcolo Fonti[] = {
     RIGA(R "indiciPrestazione/HT", "H_primo_T, 2 decimals", D2(H_primo_T)),
     RIGA(R "indiciPrestazione/Asol", "A_sol_est, 2 decimals", D2(A_sol_est)),
     CO2(h, H), CO2(c, C), CO2(w, W), CO2(v, V), CO2(l, L), CO2(t, T),
-    RIGA(R "percentualiFontiRinnovabili/riscaldamento", "100 x EPI_ren.H / EPI_tot.H, 2 decimals",
-         D2(Quota(Rinnovabile().H, Totale().H))),
-    RIGA(R "percentualiFontiRinnovabili/raffrescamento", "100 x EPI_ren.C / EPI_tot.C, 2 decimals",
-         D2(Quota(Rinnovabile().C, Totale().C))),
-    RIGA(R "percentualiFontiRinnovabili/acs", "100 x EPI_ren.W / EPI_tot.W, 2 decimals",
-         D2(Quota(Rinnovabile().W, Totale().W))),
-    RIGA(R "percentualiFontiRinnovabili/riscaldamentoACS", "100 x EPI_ren.(H + W) / EPI_tot.(H + W), 2 decimals",
-         D2(Quota(Rinnovabile().H + Rinnovabile().W, Totale().H + Totale().W))),
-    RIGA(R "percentualiFontiRinnovabili/riscaldamentoRaffrescamentoAcs",
-         "100 x EPI_ren.(H + C + W) / EPI_tot.(H + C + W), 2 decimals",
-         D2(Quota(Rinnovabile().H + Rinnovabile().C + Rinnovabile().W, Totale().H + Totale().C + Totale().W))),
+    // The shares by the rule the renewable obligations are checked by (the Law 10 report's and the
+    // results' figures), as percentages.
+    RIGA(R "percentualiFontiRinnovabili/riscaldamento", "QuotaRinnovabileServizi(Riscaldamento) x 100, 2 decimals",
+         D2(QuotaRinnovabileServizi(QuotaRinnovabile::Riscaldamento) * 100)),
+    RIGA(R "percentualiFontiRinnovabili/raffrescamento", "QuotaRinnovabileServizi(Raffrescamento) x 100, 2 decimals",
+         D2(QuotaRinnovabileServizi(QuotaRinnovabile::Raffrescamento) * 100)),
+    RIGA(R "percentualiFontiRinnovabili/acs", "rinno_perc_acs x 100, 2 decimals", D2(rinno_perc_acs * 100)),
+    RIGA(R "percentualiFontiRinnovabili/riscaldamentoACS", "QuotaRinnovabileServizi(RiscaldamentoAcs) x 100, 2 decimals",
+         D2(QuotaRinnovabileServizi(QuotaRinnovabile::RiscaldamentoAcs) * 100)),
+    RIGA(R "percentualiFontiRinnovabili/riscaldamentoRaffrescamentoAcs", "rinno_perc_tot x 100, 2 decimals",
+         D2(rinno_perc_tot * 100)),
     RIGA(R "energiaElettrica/Qelrete", "energia_elettrica_nearby[0].Totale, kWh", KWh(energia_elettrica_nearby[0].Totale)),
     RIGA(R "energiaElettrica/QelPL", "energia_elettrica_onsite[0].Totale, kWh", KWh(energia_elettrica_onsite[0].Totale)),
     RIGA(R "energiaElettrica/Qrdel", "0: the calculation re-imports no exported electricity", QStringLiteral("0")),

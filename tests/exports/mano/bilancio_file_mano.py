@@ -16,6 +16,10 @@ sold):
   - a generator making both services gives, in a month without heating, the hot water's load alone:
     the boiler house's 150 l a day from 15 to 40 degC through the heating plant (a system of kind 0
     without a network: 12 % of the need lost).
+  - the hot water's network draws, as its distribution auxiliaries (UNI/TS 11300-2, the distribution
+    subsystem's electricity), its recirculation pump's P x the share of the day it runs (continuous 1)
+    and a hot-water heat pump's own circuit pump, P x every hour of hot water when it runs at constant
+    speed all the time; the store's connection pump and the solar loop are the generation's.
 Turin, zone E: 183 heating days, 15 October to 15 April; 365 days of hot water.
 
 Run: python3 bilancio_file_mano.py
@@ -41,6 +45,10 @@ def main():
     print(f"a generator making heating and hot water, its July: the hot water's load {july:.2f} kWh")
     network = 45 * ORE_RISCALDAMENTO / 1000
     print(f"heating network's constant-speed pump 45 W over the heating season: {network:.2f} kWh")
+    ricircolo, circuito = 50, 40
+    for nome, ore in (("January", 31 * 24), ("year", ORE_ANNO)):
+        print(f"hot-water network, {nome}: recirculation 50 W continuous {ricircolo * ore / 1000:.2f} kWh, "
+              f"with the hot-water heat pump's 40 W circuit pump {(ricircolo + circuito) * ore / 1000:.2f} kWh")
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ import controlla_aritmetica_esportazioni as c  # noqa: E402
 nomi, campi = c.nomi_risultati(radice)
 
 # Each must be found: a sum over months, a share, a power over days, a difference, a ratio, a member of
-# the balance record summed, a writer's own summing helper.
+# the balance record summed, a writer's own summing helper, and the forms below.
 TROVARE = [
     "for (int m = 1; m <= 12; ++m) utile += QW_gn_out_Mese[std::size_t(m)];",
     "return Qh_W_Mese[m] * QuotaAcs(z);",
@@ -30,6 +30,20 @@ TROVARE = [
     "D2(VolumeAcquaCaldaCalcolo() * QuotaAcs(i.zona))",
     "usata += FotovoltaicoUtilizzatoMese(m).H;",
     "return Phi_r_znr[j][m] * 24 / 1000;",
+    # A ratio, a share or a difference formed by a helper of the writer's from what it is given: each
+    # call with a result or a field of the balance among its arguments, and, in a macro, with the
+    # macro's own parameters.
+    "float Rapporto(float a, float b) { return b > 0 ? a / b : 0; }\n"
+    "QString e = D4(Rapporto(BilC(m).fabbisogno, FreddoC<&FreddoBilancio::ingresso_emissione>(m)));",
+    "const auto quota = [](float ren, float tot) { return tot > 0 ? 100 * ren / tot : 0; };\n"
+    "QString q = D2(quota(EPI_ren[0].W, EPI_tot[0].W));",
+    "float Eta(float a, float b) { return a / b; }\nQString g = D4(Eta(BilC(m).CaloreGenerazione(), x));",
+    "ValoriServizi Parte(const ValoriServizi &t, const ValoriServizi &n) { return {t.H - n.H, t.C - n.C}; }\n"
+    "#define RIF(p, tot, nren) \\\n    SERVIZI(p, Parte(tot, nren), 0)\n",
+    # Two numbers kept from the balance, divided.
+    "const float e = BilC(m).fabbisogno;\nconst float i = BilC(m).freddo.ingresso_emissione;\nQString t = D4(i > 0 ? e / i : 0);",
+    # A writer's alias of a result, summed.
+    "const ValoriServizi &Totale() { return EPI_tot[0]; }\nQString s = D2(Totale().H + Totale().W);",
 ]
 # Each must pass: conversions by 3.6, 1000, 100 and a heating value, a cast around the field, reads.
 PASSARE = [
@@ -47,6 +61,14 @@ PASSARE = [
     "// a comment: Qh_W_Mese[m] * quota",
     "QStringLiteral(\"Qh_W_tot / area\")",
     "D4(EPgl_nren())",
+    # A layer's resistance from its material's data, and a one-argument conversion helper, called.
+    "R CalcolaStrato(float spessore, float conducibilita) { return {spessore / conducibilita}; }\n"
+    "const R r = CalcolaStrato(l.spessore, m.conducibilita);",
+    "float KWhDa(float mj) { return mj / 3.6f; }\nQString k = KWhDa(Qh_W_Mese[m]);",
+    # A number kept from a result, converted.
+    "const float u = acs ? QW_gn_out_tot : Qgn_out_tot;\nQString t = D4(u / 3.6f);",
+    # A member's efficiency read whole.
+    "D4(BilC(m).Sottosistema(SS::Emissione).Rendimento())",
 ]
 
 falliti = 0
