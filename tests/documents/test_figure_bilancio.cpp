@@ -19,6 +19,8 @@
 #include "engine/bilancio_servizi.h"
 #include "engine/calcolo.h"
 #include "engine/indici_verifiche.h"
+#include "engine/moduli_acs_rinnovabili.h"
+#include "engine/passi_calcolo.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_servizi.h"
 #include "model/ape_convenzionale.h"
@@ -515,4 +517,58 @@ TEST_F(SolareUnitaConvenzionale, EachUnitsRowIsTheSolarHeatItsHotWaterUsesAndIts
     const double st = (usato + usatoUnita) / 3.6, pv = (fv + fvUnita) / 3.6;
     EXPECT_NEAR(Quantita(finestra.ctl, "Solare termico"), st, 0.5 + 1e-4 * st);
     EXPECT_NEAR(Quantita(finestra.ctl, "Solare fotovoltaico"), pv, 0.5 + 1e-4 * pv);
+}
+
+// The solar rows by hand, from the months' figures of the plant and of a unit
+// (tests/documents/mano/solare_certificato_mano.py): the heat pump house's two collectors make more
+// than July and August ask (6,631.2 MJ made, 6,560.5 used), its 20 m² of modules 10,935 MJ; a smaller
+// flat's file gives its collectors' 4,776.155 MJ and its hot water's 4,617.202.
+TEST_F(SolareUnitaConvenzionale, SolarRowsByHandOfTheProjectAndOfAUnit)
+{
+    RegistraGeneratore(QStringLiteral("GeneraAPE"), GeneraAPE);
+    CostruisciProgettoProva(calcolo, CasaPompaCalore);
+    TipoDatiProgetto &d = DatiProgetto;
+    d.datiApe.DataSopralluogo[1] = QDateTime(QDate(2026, 11, 30), QTime(0, 0));
+    d.datiApe.scadenza_validita = QStringLiteral("17/12/2036");
+    EseguiCalcolo();
+    // The solar steps again over the script's months: the heat asked of the hot water's generation, the
+    // irradiation on the collectors' and the modules' planes, the outdoor air, the mains water.
+    const float qw[] = {820, 740, 810, 770, 780, 740, 700, 690, 730, 790, 790, 830};
+    const float hst[] = {330, 390, 520, 540, 590, 600, 660, 620, 540, 430, 300, 290};
+    const float hfv[] = {200, 260, 400, 480, 560, 590, 640, 580, 450, 320, 200, 180};
+    const float te[] = {0.4f, 3.2f, 8.2f, 12.5f, 16.7f, 20.7f, 23.2f, 22.4f, 18.2f, 12.5f, 6.6f, 1.8f};
+    d.Progetto_TempRete = 12;
+    for (int m = 1; m <= 12; ++m) {
+        const std::size_t k = std::size_t(m - 1);
+        QW_gn_out[m] = qw[k];
+        Irradiazione_media_mensile_giornaliera_H_st[m] = hst[k];
+        Irradiazione_media_mensile_giornaliera_H_fv[m] = hfv[k];
+        d.DatiClimatici.temperature_esterne[m] = te[k];
+    }
+    CalcolaSolareTermico();
+    CalcolaProduzioneFotovoltaico();
+
+    // The certificate's generator itself: the dispatcher would calculate again.
+    ContestoGeneratore contesto{finestra.ctl, finestra.Superfici()};
+    VarianteAPE = 0;
+    GeneraAPE(contesto);
+    EXPECT_NEAR(Quantita(finestra.ctl, "Solare termico"), 1822.4, 0.1) << "6,560.5 MJ used, not the 6,631.2 made";
+    EXPECT_NEAR(Quantita(finestra.ctl, "Solare fotovoltaico"), 3037.5, 0.1);
+
+    d.datiApe.ApeConvenzionale = 1;
+    UnitaCaricata caricata;
+    ASSERT_EQ(LeggiUnitaApeConvenzionale(
+                  "<!-- unit --><ProgettoDeruvod><IdentificativoXML>" + QByteArray(IdentificativoProgetto) +
+                      "</IdentificativoXML><VersioneMajor>10</VersioneMajor><edificio>Appartamento B</edificio>"
+                      "<area_pavi>70</area_pavi><DatiCalcolati11300><E_el_pv_out_tot>7200</E_el_pv_out_tot>"
+                      "<Q_sol_out_tot>4776.155</Q_sol_out_tot></DatiCalcolati11300><DatiCalcolati11300_2015>"
+                      "<energia_termica_onsite><W mese=\"0\">4617.202</W></energia_termica_onsite></DatiCalcolati11300_2015>"
+                      "</ProgettoDeruvod>",
+                  RigheApeConvenzionale[0], caricata),
+              0);
+    RigheApeConvenzionale[0].datiApe_ApeConvenzionaleSuperficie = caricata.superficie;
+    VarianteAPE = 1;
+    GeneraAPE(contesto);
+    EXPECT_NEAR(Quantita(finestra.ctl, "Solare termico"), 3104.9, 0.1) << "the unit's 4,617.2 MJ used, not its 4,776.2 made";
+    EXPECT_NEAR(Quantita(finestra.ctl, "Solare fotovoltaico"), 5037.5, 0.1);
 }
