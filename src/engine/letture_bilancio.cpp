@@ -47,6 +47,16 @@ SerieMesi CaloreGenerazioneBilancio(ServizioBilancio servizio, VettoreBilancio v
     });
 }
 
+SerieMesi CaloreTermicoBilancio(ServizioBilancio servizio)
+{
+    return Mesi(servizio, [](const BilancioServizioMese &b) {
+        float x = 0;
+        for (const VettoreBilancio v : {VettoreBilancio::Combustibile, VettoreBilancio::Biomassa, VettoreBilancio::Teleriscaldamento})
+            x += Generazione(b, TipoGeneratoreBilancio::Nessuno, v, Calore);
+        return x;
+    });
+}
+
 SerieMesi IngressoGenerazioneBilancio(ServizioBilancio servizio, TipoGeneratoreBilancio tipo)
 {
     return Mesi(servizio, [tipo](const BilancioServizioMese &b) { return Generazione(b, tipo, VettoreBilancio::Nessuno, Ingresso); });

@@ -12,6 +12,9 @@
 SerieMesi CaloreGenerazioneBilancio(ServizioBilancio servizio, TipoGeneratoreBilancio tipo = TipoGeneratoreBilancio::Nessuno);
 // The heat of those of them that take in one carrier (a heat pump and its resistance: electricity).
 SerieMesi CaloreGenerazioneBilancio(ServizioBilancio servizio, VettoreBilancio vettore);
+// The heat of those of them on the carriers burnt or bought as heat (a boiler, a biomass generator, a
+// substation): every carrier but electricity, the heat IngressoTermicoBilancio is the input of.
+SerieMesi CaloreTermicoBilancio(ServizioBilancio servizio);
 // What they take in, of one kind or of both, every carrier.
 SerieMesi IngressoGenerazioneBilancio(ServizioBilancio servizio, TipoGeneratoreBilancio tipo = TipoGeneratoreBilancio::Nessuno);
 // What they take in of one carrier.

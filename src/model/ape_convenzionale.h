@@ -25,8 +25,8 @@ struct UnitaImmobiliareApeConvenzionale {
     float datiApe_ApeConvenzionale_Energia_elettrica_da_rete = 0;
     float datiApe_ApeConvenzionale_consumo_combustibile = 0;
     float datiApe_ApeConvenzionale_kg_di_biomassa = 0;
-    float datiApe_ApeConvenzionale_E_el_pv_out_tot = 0;
-    float datiApe_ApeConvenzionale_Q_sol_out_tot = 0;
+    float datiApe_ApeConvenzionale_E_el_pv_out_tot = 0;   // the unit's PV output, MJ
+    float datiApe_ApeConvenzionale_Q_sol_out_tot = 0;     // the solar heat the unit's hot water uses, MJ
     QString datiApe_ApeConvenzionale_tipog;
     QString datiApe_ApeConvenzionale_descrizione_generatore;
     int datiApe_ApeConvenzionale_TipoCombustibile = 0;

@@ -208,7 +208,11 @@ int LeggiUnitaApeConvenzionale(const QByteArray &contenuto, UnitaImmobiliareApeC
     d.Singolo(calc + "consumo_combustibile", u.datiApe_ApeConvenzionale_consumo_combustibile);
     d.Singolo(calc + "kg_di_biomassa", u.datiApe_ApeConvenzionale_kg_di_biomassa);
     d.Singolo("DatiCalcolati11300/E_el_pv_out_tot", u.datiApe_ApeConvenzionale_E_el_pv_out_tot);
+    // The solar heat the unit's hot water uses, as its calculation delivered it on site: what its
+    // collectors make beyond a month's need is not used, and the certificate's row is the energy used.
+    // A file without that figure gives its collectors' output.
     d.Singolo("DatiCalcolati11300/Q_sol_out_tot", u.datiApe_ApeConvenzionale_Q_sol_out_tot);
+    d.Singolo("DatiCalcolati11300_2015/energia_termica_onsite/W", u.datiApe_ApeConvenzionale_Q_sol_out_tot);
     d.Testo("descrizione_generatore", u.datiApe_ApeConvenzionale_descrizione_generatore, false);
     d.Intero("TipoCombustibile", u.datiApe_ApeConvenzionale_TipoCombustibile);
     d.Intero("datiApe_anno_riscaldamento", u.datiApe_ApeConvenzionale_anno_riscaldamento);

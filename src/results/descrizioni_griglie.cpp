@@ -364,7 +364,8 @@ std::vector<DescrizioneGriglia> Costruisci()
         const auto nePnéT = [] { return !Tipog("P") && !Tipog("T"); };
         // The generators' heat and input by service as the balance record holds them: a generator
         // making both services has each service's share, a heat pump (with its resistance, on
-        // electricity) and its boiler each their own.
+        // electricity) and its boiler each their own, a pellet boiler beside them on the boiler's rows
+        // (the heat and the input of what burns).
         const auto termica = [](int m) {
             return IngressoTermicoBilancio(H)[std::size_t(m)] + IngressoTermicoBilancio(W)[std::size_t(m)];
         };
@@ -373,7 +374,7 @@ std::vector<DescrizioneGriglia> Costruisci()
         g.righeRiservate = 180;
         g.righe = {
             Titolo(ConUnita("Fabb. in uscita dai generatori [")),
-            Condizionata(Riga(Fissa("H (caldaia)"), BilancioTipo(CaloreGenerazioneBilancio, H, TipoGeneratoreBilancio::Caldaia)), T),
+            Condizionata(Riga(Fissa("H (caldaia)"), Bilancio(CaloreTermicoBilancio, H)), T),
             Condizionata(Riga(Fissa("H (PDC)"), BilancioVettore(CaloreGenerazioneBilancio, H, VettoreBilancio::Elettricita)), T),
             Condizionata(Riga(Fissa("H "), Serie(Qgn_out_Mese)), nonT),
             Riga(Fissa("W "), Serie(fab_ACS_out)),

@@ -1,8 +1,9 @@
 // The plant figures of the calculation report, the results grids, the analytic detail, the certificate
 // and the Law 10 report over a few calculated plants (a boiler by each rating method with hot water, a
 // store and solar collectors; a heat pump with a boiler behind it; a district substation making the
-// hot water; a pellet boiler): each figure read back from the written cells equals the balance
-// record's term, month by month and in the year, and one quantity written in two places reads the same.
+// hot water; a pellet boiler; a heat pump, its boiler and a pellet boiler beside them): each figure read
+// back from the written cells equals the balance record's term, month by month and in the year, and one
+// quantity written in two places reads the same.
 // The record's own consistency (its terms closing, its carriers at their factors) is the engine tests'.
 #include "ambiente_documenti_prova.h"
 #include "common/locale_prova.h"
@@ -18,12 +19,19 @@
 #include "engine/bilancio_servizi.h"
 #include "engine/calcolo.h"
 #include "engine/indici_verifiche.h"
+#include "engine/moduli_acs_rinnovabili.h"
+#include "engine/passi_calcolo.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_servizi.h"
+#include "model/ape_convenzionale.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
 #include "model/valori_predefiniti.h"
 #include "platform/controllo_testo.h"
+#include "project_file/lettura.h"
+#include "project_file/lettura_ape_convenzionale.h"
+#include "project_file/scrittore_xml.h"
+#include "project_file/scrittura.h"
 #include "results/descrizioni_griglie.h"
 
 #include <QRegularExpression>
@@ -51,11 +59,12 @@ Mesi Record(ServizioBilancio s, const std::function<double(const B &)> &termine)
     return v;
 }
 
-// The heat or the input of the main generator and the back-up of one kind (Nessuno: both).
+// The heat or the input of the generation's generators (the main one, its back-up, one beside them) of
+// one kind (Nessuno: all).
 double Generatori(const B &b, TipoGeneratoreBilancio tipo, bool ingresso)
 {
     double x = 0;
-    for (const int r : {bilancio::Principale, bilancio::Integrazione}) {
+    for (const int r : {bilancio::Principale, bilancio::Integrazione, bilancio::Affiancato}) {
         const QuotaGeneratoreBilancio &g = b.generatori[std::size_t(r)];
         if (g.Presente() && (tipo == TipoGeneratoreBilancio::Nessuno || g.tipo == tipo))
             x += ingresso ? g.ingresso : g.calore;
@@ -132,7 +141,11 @@ std::vector<RigaGenerazione> Generazione()
     using V = VettoreBilancio;
     const bool ibrido = DatiProgetto.tipog == QLatin1String("T");
     const bool pompa = ibrido || DatiProgetto.tipog == QLatin1String("P");
-    const Mesi caldaia = Record(H, [](const B &b) { return Generatori(b, T::Caldaia, false); });
+    // The boiler's row is that of the generators on a carrier burnt or bought as heat (a pellet boiler
+    // beside the pump among them), as its input row is: the two rows of the hybrid add up to all.
+    const Mesi caldaia = Record(H, [](const B &b) {
+        return Generatori(b, T::Caldaia, false) + Generatori(b, T::Biomassa, false) + Generatori(b, T::Teleriscaldamento, false);
+    });
     const Mesi elettrica = Record(H, [](const B &b) {
         return Generatori(b, T::PompaCalore, false) + Generatori(b, T::ResistenzaElettrica, false);
     });
@@ -234,6 +247,22 @@ const Impianto Impianti[] = {
          d.biomasse.rendimento_dichiarato = 0.85f;
          d.biomasse.zone_servite = QStringLiteral("001");
      }},
+    {"heat pump at 30 % of the load with a boiler behind it and a pellet boiler beside them for zone 1",
+     [](AmbienteProva &a) {
+         CasaCaldaia(a);
+         TipoDatiProgetto &d = DatiProgetto;
+         PompaCaloreAriaAcqua();
+         d.tipog = "T";
+         for (auto &riga : d.dati11300.pompa_calore.potenze_termiche_)
+             for (float &p : riga)
+                 p *= 0.3f;
+         d.rinnovabili_biomasse = 1;
+         d.biomasse.tipologia_generatore = 2;
+         d.biomasse.potenza_utile_nominale = 12;
+         d.biomasse.rendimento_dichiarato = 0.85f;
+         d.biomasse.potenza_ele_ausiliari_carico_pieno = 60;
+         d.biomasse.zone_servite = QStringLiteral("001");
+     }},
 };
 
 // Every row of every table of the body whose first cell is `etichetta`, as its texts (cell 1 first).
@@ -297,6 +326,10 @@ TEST_P(FigureBilancio, ReportAndGridsWriteTheRecordsPlantFigures)
     // A plant whose figures are all 0 shows no fault.
     ASSERT_GT(h[4].valori[0], 1000);
     ASSERT_GT(w[6].valori[0], 100);
+    // Each generator the plant has gives heat: a generator beside the others that gives none shows no fault.
+    for (const int r : {bilancio::Principale, bilancio::Integrazione, bilancio::Affiancato})
+        if (BilancioMese(H, 1).generatori[std::size_t(r)].Presente())
+            ASSERT_GT(Record(H, [r](const B &b) { return b.generatori[std::size_t(r)].calore; })[0], 100) << "role " << r;
 
     // The calculation report: each label once in the heating or hot water table.
     {
@@ -352,11 +385,13 @@ TEST_P(FigureBilancio, ReportAndGridsWriteTheRecordsPlantFigures)
 
 TEST_P(FigureBilancio, CertificateAndLaw10ReportWriteTheSameFigures)
 {
-    // The certificate's carriers: the generators' fuel over its heating value, the district heat.
-    double fuel = 0, tele = 0;
+    // The certificate's carriers: the generators' fuel over its heating value, the district heat, the
+    // pellets over their 15.9 MJ/kg.
+    double fuel = 0, tele = 0, pellet = 0;
     for (const ServizioBilancio s : {H, W}) {
         fuel += Record(s, [](const B &b) { return b.IngressoGenerazione(VettoreBilancio::Combustibile); })[0];
         tele += Record(s, [](const B &b) { return b.IngressoGenerazione(VettoreBilancio::Teleriscaldamento); })[0];
+        pellet += Record(s, [](const B &b) { return b.IngressoGenerazione(VettoreBilancio::Biomassa); })[0] / 15.9;
     }
     ControlloTesto &ape = Documento("Attestato di Prestazione Energetica APE");
     std::map<QString, QString> vettori, efficienze;
@@ -372,6 +407,7 @@ TEST_P(FigureBilancio, CertificateAndLaw10ReportWriteTheSameFigures)
     const double pci = PCIRiscaldamento();
     EXPECT_NEAR(Numero(vettori[QStringLiteral("Gas naturale")]), fuel / pci, 0.05 + 1e-4 * fuel / pci);
     EXPECT_NEAR(Numero(vettori[QStringLiteral("Teleriscaldamento")]), tele / 3.6, 0.05 + 1e-4 * tele / 3.6);
+    EXPECT_NEAR(Numero(vettori[QStringLiteral("Biomasse solide")]), pellet, 0.5 + 1e-4 * pellet);
 
     // The seasonal efficiencies ηH and ηW: the certificate's plant table and the Law 10 report's.
     ControlloTesto &l10 = Documento("Relazione Tecnica Legge 10");
@@ -393,3 +429,146 @@ INSTANTIATE_TEST_SUITE_P(Impianti, FigureBilancio, testing::ValuesIn(Impianti),
                          [](const testing::TestParamInfo<Impianto> &i) { return std::to_string(i.index); });
 
 } // namespace
+
+namespace {
+
+// The solar rows of the conventional certificate over a building unit read from the results its own
+// calculation saved: the unit's collectors make more than its summer months' hot water asks, and its
+// share of the solar thermal row is the heat its hot water uses, as the project's own share is.
+class SolareUnitaConvenzionale : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        VarianteAPE = 0;
+        RigheApeConvenzionale = {};
+    }
+    LocaleProva locale{"C"};
+    AmbienteProva calcolo;
+    AmbienteDocumentiProva documenti;
+    RegistroMessaggi messaggi;
+    FinestraProva finestra;
+};
+
+// The project's results sections under a file's root, as the unit's own file carries them.
+QByteArray FileUnita()
+{
+    ScrittoreXml xml;
+    xml.Commento(" unit ");
+    const NodoXml radice = xml.Documento().Aggiungi("ProgettoDeruvod");
+    radice.Aggiungi("IdentificativoXML").Testo(QString::fromLatin1(IdentificativoProgetto));
+    radice.Aggiungi("VersioneMajor").Testo(QStringLiteral("10"));
+    radice.Aggiungi("edificio").Testo(QStringLiteral("Appartamento B"));
+    radice.Aggiungi("area_pavi").Testo(QStringLiteral("%1").arg(DatiProgetto.area_pavi));
+    ScriviSezioniRisultati(radice);
+    return xml.Concludi();
+}
+
+// The quantity of a row of the carriers table, kWh.
+double Quantita(ControlloTesto &ape, const char *vettore)
+{
+    for (const auto &[id, t] : ape.TabelleDi(ape.Documento(ControlloTesto::Corpo)))
+        if (ape.NumeroColonneTabella(id) == 4 && ape.TestoCella(id, 1, 2) == QLatin1String("FONTI ENERGETICHE UTILIZZATE"))
+            for (int r = 2; r <= ape.NumeroRigheTabella(id); ++r)
+                if (ape.TestoCella(id, r, 2) == QLatin1String(vettore))
+                    return Numero(ape.TestoCella(id, r, 3));
+    ADD_FAILURE() << vettore;
+    return 0;
+}
+
+} // namespace
+
+TEST_F(SolareUnitaConvenzionale, EachUnitsRowIsTheSolarHeatItsHotWaterUsesAndItsPVOutput)
+{
+    RegistraGeneratore(QStringLiteral("GeneraAPE"), GeneraAPE);
+    // The unit: a boiler house with PV whose four collectors over a 2,000 l store make more than the
+    // summer months' hot water asks.
+    CostruisciProgettoProva(calcolo, [](AmbienteProva &a) {
+        CasaPompaCalore(a);
+        TipoDatiProgetto &d = DatiProgetto;
+        d.tipog = "C";
+        d.rinnovabili_numero_pannelli = 4;
+        d.rinnovabili_st_tipo_collettore = 0;
+        d.rinnovabili_st_V_nom = 2000;
+    });
+    EseguiCalcolo();
+    const double usatoUnita = BilancioAnno(W).generatori[bilancio::Solare].calore, prodottoUnita = Q_sol_out_tot;
+    const double fvUnita = E_el_pv_out_tot;
+    ASSERT_GT(prodottoUnita - usatoUnita, 360) << "the unit's collectors make " << prodottoUnita << " MJ, its hot water uses " << usatoUnita;
+    ASSERT_GT(fvUnita, 360);
+    const QByteArray file = FileUnita();
+
+    // The project: a heat pump house with PV and two collectors.
+    CostruisciProgettoProva(calcolo, CasaPompaCalore);
+    TipoDatiProgetto &d = DatiProgetto;
+    d.datiApe.ApeConvenzionale = 1;
+    d.datiApe.DataSopralluogo[1] = QDateTime(QDate(2026, 11, 30), QTime(0, 0));
+    d.datiApe.scadenza_validita = QStringLiteral("17/12/2036");
+    EseguiCalcolo();
+    const double usato = BilancioAnno(W).generatori[bilancio::Solare].calore, fv = E_el_pv_out_tot;
+    ASSERT_GT(usato, 360);
+    UnitaCaricata caricata;
+    ASSERT_EQ(LeggiUnitaApeConvenzionale(file, RigheApeConvenzionale[0], caricata), 0);
+    RigheApeConvenzionale[0].datiApe_ApeConvenzionaleDescrizione = caricata.descrizione;
+    RigheApeConvenzionale[0].datiApe_ApeConvenzionaleSuperficie = caricata.superficie;
+
+    ASSERT_TRUE(GeneraDocumento(finestra, QStringLiteral("APE Convenzionale"))) << messaggi.testiBox().join("\n").toStdString();
+    ASSERT_EQ(VarianteAPE, 1);
+    // The rows in kWh (the documents' unit here is MJ: the certificate writes these in kWh whatever).
+    const double st = (usato + usatoUnita) / 3.6, pv = (fv + fvUnita) / 3.6;
+    EXPECT_NEAR(Quantita(finestra.ctl, "Solare termico"), st, 0.5 + 1e-4 * st);
+    EXPECT_NEAR(Quantita(finestra.ctl, "Solare fotovoltaico"), pv, 0.5 + 1e-4 * pv);
+}
+
+// The solar rows by hand, from the months' figures of the plant and of a unit
+// (tests/documents/mano/solare_certificato_mano.py): the heat pump house's two collectors make more
+// than July and August ask (6,631.2 MJ made, 6,560.5 used), its 20 m² of modules 10,935 MJ; a smaller
+// flat's file gives its collectors' 4,776.155 MJ and its hot water's 4,617.202.
+TEST_F(SolareUnitaConvenzionale, SolarRowsByHandOfTheProjectAndOfAUnit)
+{
+    RegistraGeneratore(QStringLiteral("GeneraAPE"), GeneraAPE);
+    CostruisciProgettoProva(calcolo, CasaPompaCalore);
+    TipoDatiProgetto &d = DatiProgetto;
+    d.datiApe.DataSopralluogo[1] = QDateTime(QDate(2026, 11, 30), QTime(0, 0));
+    d.datiApe.scadenza_validita = QStringLiteral("17/12/2036");
+    EseguiCalcolo();
+    // The solar steps again over the script's months: the heat asked of the hot water's generation, the
+    // irradiation on the collectors' and the modules' planes, the outdoor air, the mains water.
+    const float qw[] = {820, 740, 810, 770, 780, 740, 700, 690, 730, 790, 790, 830};
+    const float hst[] = {330, 390, 520, 540, 590, 600, 660, 620, 540, 430, 300, 290};
+    const float hfv[] = {200, 260, 400, 480, 560, 590, 640, 580, 450, 320, 200, 180};
+    const float te[] = {0.4f, 3.2f, 8.2f, 12.5f, 16.7f, 20.7f, 23.2f, 22.4f, 18.2f, 12.5f, 6.6f, 1.8f};
+    d.Progetto_TempRete = 12;
+    for (int m = 1; m <= 12; ++m) {
+        const std::size_t k = std::size_t(m - 1);
+        QW_gn_out[m] = qw[k];
+        Irradiazione_media_mensile_giornaliera_H_st[m] = hst[k];
+        Irradiazione_media_mensile_giornaliera_H_fv[m] = hfv[k];
+        d.DatiClimatici.temperature_esterne[m] = te[k];
+    }
+    CalcolaSolareTermico();
+    CalcolaProduzioneFotovoltaico();
+
+    // The certificate's generator itself: the dispatcher would calculate again.
+    ContestoGeneratore contesto{finestra.ctl, finestra.Superfici()};
+    VarianteAPE = 0;
+    GeneraAPE(contesto);
+    EXPECT_NEAR(Quantita(finestra.ctl, "Solare termico"), 1822.4, 0.1) << "6,560.5 MJ used, not the 6,631.2 made";
+    EXPECT_NEAR(Quantita(finestra.ctl, "Solare fotovoltaico"), 3037.5, 0.1);
+
+    d.datiApe.ApeConvenzionale = 1;
+    UnitaCaricata caricata;
+    ASSERT_EQ(LeggiUnitaApeConvenzionale(
+                  "<!-- unit --><ProgettoDeruvod><IdentificativoXML>" + QByteArray(IdentificativoProgetto) +
+                      "</IdentificativoXML><VersioneMajor>10</VersioneMajor><edificio>Appartamento B</edificio>"
+                      "<area_pavi>70</area_pavi><DatiCalcolati11300><E_el_pv_out_tot>7200</E_el_pv_out_tot>"
+                      "<Q_sol_out_tot>4776.155</Q_sol_out_tot></DatiCalcolati11300><DatiCalcolati11300_2015>"
+                      "<energia_termica_onsite><W mese=\"0\">4617.202</W></energia_termica_onsite></DatiCalcolati11300_2015>"
+                      "</ProgettoDeruvod>",
+                  RigheApeConvenzionale[0], caricata),
+              0);
+    RigheApeConvenzionale[0].datiApe_ApeConvenzionaleSuperficie = caricata.superficie;
+    VarianteAPE = 1;
+    GeneraAPE(contesto);
+    EXPECT_NEAR(Quantita(finestra.ctl, "Solare termico"), 3104.9, 0.1) << "the unit's 4,617.2 MJ used, not its 4,776.2 made";
+    EXPECT_NEAR(Quantita(finestra.ctl, "Solare fotovoltaico"), 5037.5, 0.1);
+}

@@ -63,6 +63,30 @@ TEST(LetturaApeConvenzionale, ValoriDellUnitaDalSuoFile)
     EXPECT_EQ(riga.datiApe_ApeConvenzionale_anno_acs, 2001);
 }
 
+// The unit's solar thermal quantity is the heat its hot water uses, the year's entry of what its
+// calculation delivered on site (the file's first W of energia_termica_onsite), not what its collectors
+// make; a file without that figure gives the collectors' output.
+TEST(LetturaApeConvenzionale, SolareTermicoUsatoDallUnita)
+{
+    const QByteArray prodotto = "<DatiCalcolati11300><Q_sol_out_tot>9000</Q_sol_out_tot>"
+                                "<E_el_pv_out_tot>7200</E_el_pv_out_tot></DatiCalcolati11300>";
+    const QByteArray usato = "<DatiCalcolati11300_2015><energia_termica_onsite><H mese=\"0\">0</H><W mese=\"0\">6500</W>"
+                             "<W mese=\"7\">410</W></energia_termica_onsite></DatiCalcolati11300_2015>";
+    const struct {
+        const char *nome;
+        QByteArray corpo;
+        float solare;
+    } casi[] = {{"heat used", prodotto + usato, 6500}, {"older file", prodotto, 9000}};
+    for (const auto &k : casi) {
+        SCOPED_TRACE(k.nome);
+        UnitaImmobiliareApeConvenzionale riga;
+        UnitaCaricata c;
+        ASSERT_EQ(LeggiUnitaApeConvenzionale(Unita(k.corpo), riga, c), 0);
+        EXPECT_EQ(riga.datiApe_ApeConvenzionale_Q_sol_out_tot, k.solare);
+        EXPECT_EQ(riga.datiApe_ApeConvenzionale_E_el_pv_out_tot, 7200.f);
+    }
+}
+
 TEST(LetturaApeConvenzionale, AcquaCaldaSecondoIlGeneratore)
 {
     struct Caso {

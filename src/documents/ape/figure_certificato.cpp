@@ -127,6 +127,7 @@ FigureVettori CalcolaFigureVettori(int variante)
     if (!f.gplDaAcs)
         f.Fgpl = f.Fgas;
     f.B += Somma(&Unita::datiApe_ApeConvenzionale_kg_di_biomassa);
+    // Each unit's PV output and the solar heat its hot water uses, as its own file gives them.
     f.PV += Somma(&Unita::datiApe_ApeConvenzionale_E_el_pv_out_tot);
     f.ST += Somma(&Unita::datiApe_ApeConvenzionale_Q_sol_out_tot);
     f.C = MediaPositivi(CO2_equivalenti, &Unita::datiApe_ApeConvenzionale_co2);

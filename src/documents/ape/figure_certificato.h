@@ -16,7 +16,8 @@ struct FigureVettori {
     double FgasAcs = 0;            // natural gas of the hot water's own gas heater beside a heating that burns none
     bool gasDaAcs = false;         // FgasAcs is that heater's (the heating burns another fuel or none)
     double B = 0;                  // solid biomass, kg
-    double PV = 0, ST = 0;         // photovoltaic and solar-thermal output, MJ
+    double PV = 0;                 // photovoltaic output, MJ
+    double ST = 0;                 // solar heat the hot water uses, MJ
     double TLR = 0;                // heat taken from the district network, kWh
     double C = 0;                  // CO2, kg/m² year
 };

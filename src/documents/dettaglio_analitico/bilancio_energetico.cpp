@@ -70,12 +70,12 @@ constexpr ServizioBilancio H = ServizioBilancio::Riscaldamento, W = ServizioBila
 
 // The generators' heat and input by service as the balance record holds them: a generator making both
 // services has each service's share, a heat pump (with its resistance, on electricity) and the boiler
-// behind it each their own.
+// behind it each their own, a pellet boiler beside them on the boiler's thermal rows.
 std::vector<RigaTabella> RigheUscita()
 {
     std::vector<RigaTabella> r;
     if (PompaDiCalore()) {
-        r.push_back({QStringLiteral("H (caldaia)(termica)"), Copia(CaloreGenerazioneBilancio(H, TipoGeneratoreBilancio::Caldaia))});
+        r.push_back({QStringLiteral("H (caldaia)(termica)"), Copia(CaloreTermicoBilancio(H))});
         r.push_back({QStringLiteral("H (PDC)(elettrica)"), Copia(CaloreGenerazioneBilancio(H, VettoreBilancio::Elettricita))});
     } else {
         r.push_back({QStringLiteral("H (termica)"), Di(Qgn_out_Mese)});
