@@ -474,7 +474,7 @@ ClasseStruttura ClassificaStruttura(const StrutturaEdilizia &s)
         c.elemento = ElementoInvolucro::Copertura;
     else if (rsi > 0.15f)
         c.elemento = ElementoInvolucro::Pavimento;
-    else if (s.esposizione == QLatin1String("OZ"))
+    else if (QStringView(s.esposizione) == QStringView(u"OZ"))
         c.elemento = c.verso == VersoStruttura::Esterno ? ElementoInvolucro::Copertura : ElementoInvolucro::Pavimento;
     else
         c.elemento = ElementoInvolucro::Parete;
@@ -593,6 +593,8 @@ void VerificaTrasmittanzeStrutture()
     const int metodo = DatiProgetto.metodo_pt;
     PerStruttura ponti{};
     if (metodo == 0) {
+        // Whether a bridge type is a junction, read from its code once for the bridges that share it.
+        std::vector<signed char> perimetrale(std::size_t(MaxPontiTermiciTipo) + 1, -1);
         for (const RaccoltaSlotInUso raccolta; const int p : SlotUsatiCalcolo().ponti) {
             const PonteTermico &pt = PontiTermici[std::size_t(p)];
             if (pt.struttura_edilizia < 1 || pt.struttura_edilizia > MaxStruttureEdilizie)
@@ -600,7 +602,10 @@ void VerificaTrasmittanzeStrutture()
             if (pt.ponte_tipo < 1 || pt.ponte_tipo > MaxPontiTermiciTipo)
                 continue;
             const PonteTermicoTipo &tipo = PontiTermiciTipo[std::size_t(pt.ponte_tipo)];
-            const float quota = PontePerimetrale(tipo) ? 0.5f : 1.0f;
+            signed char &giunto = perimetrale[std::size_t(pt.ponte_tipo)];
+            if (giunto < 0)
+                giunto = PontePerimetrale(tipo) ? 1 : 0;
+            const float quota = giunto ? 0.5f : 1.0f;
             ponti[std::size_t(pt.struttura_edilizia)] += quota * tipo.trasm_lin * pt.lunghezza;
         }
     }
@@ -622,13 +627,13 @@ void VerificaTrasmittanzeStrutture()
         else if (s.adiacenza == AdiacenzaTerreno)
             trasmittanza_con_ponti[i] = s.trasm_pavi * (1 + percentuale);
 
-        const QString tipo = TipoDiStruttura(s);
-        if (z < 0 || (tipo != QLatin1String("O") && tipo != QLatin1String("V") && tipo != QLatin1String("S")))
+        const char16_t tipo = LetteraTipoDiStruttura(s);
+        if (z < 0 || (tipo != u'O' && tipo != u'V' && tipo != u'S'))
             continue;
         LimitiStruttura l = LimitiPerStruttura(s, data, z, tabelle);
         // A floor on the ground whose equivalent U was never computed has no verdict (its calculation
         // is refused), not the pass its bridges alone would give.
-        if (s.adiacenza == AdiacenzaTerreno && tipo == QLatin1String("O") && !(s.trasm_pavi > 0)) {
+        if (s.adiacenza == AdiacenzaTerreno && tipo == u'O' && !(s.trasm_pavi > 0)) {
             trasmittanza_con_ponti[i] = 0;
             trasmittanza_limite[i] = l.legale;
             trasmittanza_limite_ecobonus[i] = l.ecobonus;
@@ -651,7 +656,7 @@ void VerificaTrasmittanzeStrutture()
                 l = lp;
             }
         }
-        if (s.adiacenza == AdiacenzaInterno && tipo == QLatin1String("O")) {
+        if (s.adiacenza == AdiacenzaInterno && tipo == u'O') {
             verifica_trasmittanza[i] = U <= 0.8f ? -1 : 0;
         } else {
             verifica_trasmittanza[i] = trasmittanza_con_ponti[i] <= l.legale ? -1 : 0;

@@ -63,12 +63,19 @@ public:
     // empty, so a pass that keeps the terms gives them again.
     static void TieniNoteProprieta(std::vector<QString> note);
     static const std::vector<QString> &NoteProprieta();
+    // The glazed area of each zone toward outside air the cooling steps read, from the same structures
+    // as the kept terms: null until a step has kept it while the terms are kept.
+    static const PerZona *AreeVetrate();
+    static void TieniAreeVetrate(const PerZona &aree);
 
 private:
     InvolucroDeiPassi *prima_;
     bool fatto_ = false;
     unsigned long long epoca_ = 0;
     std::vector<QString> noteProprieta_;
+    bool areeTenute_ = false;
+    unsigned long long epocaAree_ = 0;
+    PerZona aree_{};
 };
 
 // Envelope: radiation to the sky, solar gains, dynamic properties of the structures.

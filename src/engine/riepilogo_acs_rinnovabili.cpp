@@ -302,9 +302,8 @@ MesiZone PotenzaSolareOpaca()
 
 // Opaque solar gains of the cooling days, before the cooling balance that subtracts them: the pass's
 // own cooling days, not the previous pass's.
-void CalcolaApportiSolariOpachiRaffrescamento()
+void CalcolaApportiSolariOpachiRaffrescamento(const MesiZone &R)
 {
-    const MesiZone R = PotenzaSolareOpaca();
     for (int z = 1; z <= MaxZoneCalcolo; ++z) {
         if (!ZonaUsata(z))
             continue;
@@ -316,9 +315,8 @@ void CalcolaApportiSolariOpachiRaffrescamento()
 }
 
 // Opaque solar gains of the calendar days, and the building sums of the envelope.
-void CalcolaApportiSolariOpachi()
+void CalcolaApportiSolariOpachi(const MesiZone &R)
 {
-    const MesiZone R = PotenzaSolareOpaca();
     for (int z = 1; z <= MaxZoneCalcolo; ++z) {
         if (!ZonaUsata(z))
             continue;
@@ -432,10 +430,15 @@ void CalcolaACSRinnovabili()
     CalcolaCO2();
     CalcolaRadiazioneGiorniRaffrescamento();
     CalcolaRendimentiRiferimento();
-    CalcolaApportiSolariOpachiRaffrescamento();
-    CalcolaFabbisognoRaffrescamento();
-    CalcolaScambiGiorniRaffrescamento();
-    CalcolaApportiSolariOpachi();
+    {
+        // The structures' gains stay as the heating pass left them through the cooling steps: summed
+        // by zone once for both.
+        const MesiZone solareOpaco = PotenzaSolareOpaca();
+        CalcolaApportiSolariOpachiRaffrescamento(solareOpaco);
+        CalcolaFabbisognoRaffrescamento();
+        CalcolaScambiGiorniRaffrescamento();
+        CalcolaApportiSolariOpachi(solareOpaco);
+    }
     CalcolaPerditeRecuperateACS();
     CalcolaGenerazioneACS();
     // The hot water's fuel from the pass's own generation: the heating need clears the earlier one.
