@@ -28,10 +28,11 @@ bool ZonaUsata(int z)
     return ZonaTermicaInUso(z);
 }
 
-// The zones in use whose air the air-handling unit supplies, read once for a step.
-std::array<bool, MaxZoneTermiche + 1> ZoneServiteDaUTA()
+// The zones in use whose air the air-handling unit supplies, read once for a pass.
+using ZoneServite = std::array<bool, MaxZoneTermiche + 1>;
+ZoneServite ZoneServiteDaUTA()
 {
-    std::array<bool, MaxZoneTermiche + 1> servite{};
+    ZoneServite servite{};
     for (int z = 1; z <= MaxZoneTermiche; ++z)
         servite[std::size_t(z)] = ZonaUsata(z) && ZonaServitaDaUTA(z);
     return servite;
@@ -175,7 +176,7 @@ float CoefficienteVentilazione(int z, int m, bool servita, float theta_int, floa
 // Monthly transmission and ventilation losses over the calendar month, the design load and the time
 // constant of every zone: what the seasons are found on. None of it depends on the seasons, so a pass
 // forms it once, with the unheated zones' flows the losses over the zones' days take again.
-void PerditeCalendario(FlussiNonRiscaldate &flussi)
+void PerditeCalendario(const ZoneServite &servite, FlussiNonRiscaldate &flussi)
 {
     const SerieMensile &te = DatiProgetto.DatiClimatici.temperature_esterne;
     potenza_progetto = 0;
@@ -185,7 +186,7 @@ void PerditeCalendario(FlussiNonRiscaldate &flussi)
             continue;
         const float theta_int = ZoneTermiche[std::size_t(z)].temperatura_interna;
         const float H = H_tr_adj_tot[z];
-        const bool servita = ZonaServitaDaUTA(z);
+        const bool servita = servite[std::size_t(z)];
         for (int m = 1; m <= MesiAnno; ++m) {
             const float dT = theta_int - te[m];
             const float G = float(GGme_acs[m]);
@@ -213,7 +214,7 @@ void PerditeCalendario(FlussiNonRiscaldate &flussi)
 }
 
 // Monthly transmission and ventilation losses over the zone's heating days, and their year sums.
-void PerditeMensili(const FlussiNonRiscaldate &flussi)
+void PerditeMensili(const ZoneServite &servite, const FlussiNonRiscaldate &flussi)
 {
     const SerieMensile &te = DatiProgetto.DatiClimatici.temperature_esterne;
     TemperatureMesiParziali parziali;
@@ -222,7 +223,7 @@ void PerditeMensili(const FlussiNonRiscaldate &flussi)
             continue;
         const float theta_int = ZoneTermiche[std::size_t(z)].temperatura_interna;
         const float H = H_tr_adj_tot[z];
-        const bool servita = ZonaServitaDaUTA(z);
+        const bool servita = servite[std::size_t(z)];
         for (int m = 1; m <= MesiAnno; ++m) {
             const float dT = theta_int - te[m];
             const float D = GGme_zona[m][z];
@@ -445,17 +446,19 @@ namespace {
 // Ledger: fabbisogno_riscaldamento.md row 5 (the store's terms to the balance and back).
 // One variant of the monthly balance of every zone: without the ventilation loss (the need the heating
 // plant serves when the air-handling units carry the ventilation) or with it.
-void Bilancio(bool conVentilazione)
+void Bilancio(const ZoneServite &servite, bool conVentilazione)
 {
     Q_gn_H = {};
-    Q_gn_mese_intero = {};
-    Q_ls_convenzionale = {};
+    // The whole-month terms stay those of the balance with its ventilation, the variant run last.
+    if (conVentilazione) {
+        Q_gn_mese_intero = {};
+        Q_ls_convenzionale = {};
+    }
     Q_H_tot = {};
     Q_sol_w_risc_tot = {};
     Q_sol_w_risc_edificio = {};
     Q_H_edificio_tot_mese = {};
     const bool ventilazioneMeccanica = VentilazioneMeccanicaPresente != 0;
-    const auto servite = ZoneServiteDaUTA();
     const bool lato_impianto = !conVentilazione || !ventilazioneMeccanica;
     for (int m = 1; m <= MesiAnno; ++m) {
         float impianto_edificio = 0;
@@ -478,8 +481,10 @@ void Bilancio(bool conVentilazione)
             const BilancioRiscaldamentoMese b = CalcolaBilancioRiscaldamento(in);
             Q_ls_H[m][z] = b.Q_ls;
             Q_gn_H[m][z] = b.Q_gn;
-            Q_gn_mese_intero[m][z] = ApportiMeseIntero(m, z);
-            Q_ls_convenzionale[m][z] = PerditeMeseIntero(m, z, conVentilazione);
+            if (conVentilazione) {
+                Q_gn_mese_intero[m][z] = ApportiMeseIntero(m, z);
+                Q_ls_convenzionale[m][z] = PerditeMeseIntero(m, z, true);
+            }
             Q_sol_w_risc_edificio[m] += Q_sol_w_risc[z][m];
             Q_sol_w_risc_tot[z] += Q_sol_w_risc[z][m];
 
@@ -519,16 +524,15 @@ void Bilancio(bool conVentilazione)
 }
 
 // The monthly balance of every zone in its variants, and the building sums.
-void BilancioZone()
+void BilancioZone(const ZoneServite &servite)
 {
     Q_H_impianto_mese = {};
     Q_H_impianto_tot = {};
     if (VentilazioneMeccanicaPresente != 0)
-        Bilancio(false);
-    Bilancio(true);
+        Bilancio(servite, false);
+    Bilancio(servite, true);
     // The rooms' need in the balance record: a zone whose air an air-handling unit supplies needs the
     // balance without ventilation (the unit's coil is a term of its own), every other zone the whole one.
-    const auto servite = ZoneServiteDaUTA();
     for (int m = 1; m <= MesiAnno; ++m) {
         float fabbisogno = 0;
         for (int z = 1; z <= MaxZoneTermiche; ++z) {
@@ -666,8 +670,10 @@ void CalcolaFabbisognoRiscaldamento()
         }
     }
 
+    // Which zones the air-handling unit supplies, and the unheated zones' flows: the pass's own.
+    const ZoneServite servite = ZoneServiteDaUTA();
     FlussiNonRiscaldate flussi;
-    PerditeCalendario(flussi);
+    PerditeCalendario(servite, flussi);
     RadiazioneCieloCalendario();
     // UNI/TS 11300-1:2014 § 10: each zone's season from its whole-month balance, limited by the legal
     // period, before the balance that runs over its days. The whole-month terms above take no season;
@@ -682,9 +688,9 @@ void CalcolaFabbisognoRiscaldamento()
     CalcolaApportiInterni();
     CalcolaApportiSolariGiorniZone();
     AzzeraTerminiGiorniZona();
-    PerditeMensili(flussi);
+    PerditeMensili(servite, flussi);
     RadiazioneCieloZone();
-    BilancioZone();
+    BilancioZone(servite);
 
     CatenaImpianto();
 }

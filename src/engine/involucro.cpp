@@ -183,6 +183,22 @@ void InvolucroDeiPassi::TieniAreeVetrate(const PerZona &aree)
     passiInCorso->epocaAree_ = EpocaInvolucro();
 }
 
+const MesiZone *InvolucroDeiPassi::SolareOpaco()
+{
+    if (!Tenuto() || !passiInCorso->solareTenuto_ || passiInCorso->epocaSolare_ != EpocaInvolucro())
+        return nullptr;
+    return &passiInCorso->solare_;
+}
+
+void InvolucroDeiPassi::TieniSolareOpaco(const MesiZone &solare)
+{
+    if (!Tenuto())
+        return;
+    passiInCorso->solare_ = solare;
+    passiInCorso->solareTenuto_ = true;
+    passiInCorso->epocaSolare_ = EpocaInvolucro();
+}
+
 // An inner holder leaves the outer one's index in place.
 IndiceInvolucroCondiviso::IndiceInvolucroCondiviso() : proprio_(!indiceCondiviso)
 {

@@ -67,15 +67,20 @@ public:
     // as the kept terms: null until a step has kept it while the terms are kept.
     static const PerZona *AreeVetrate();
     static void TieniAreeVetrate(const PerZona &aree);
+    // The solar power on each zone's opaque structures the hot-water pass sums from the structures'
+    // kept gains, W: null until kept, as above.
+    static const MesiZone *SolareOpaco();
+    static void TieniSolareOpaco(const MesiZone &solare);
 
 private:
     InvolucroDeiPassi *prima_;
     bool fatto_ = false;
     unsigned long long epoca_ = 0;
     std::vector<QString> noteProprieta_;
-    bool areeTenute_ = false;
-    unsigned long long epocaAree_ = 0;
+    bool areeTenute_ = false, solareTenuto_ = false;
+    unsigned long long epocaAree_ = 0, epocaSolare_ = 0;
     PerZona aree_{};
+    MesiZone solare_{};
 };
 
 // Envelope: radiation to the sky, solar gains, dynamic properties of the structures.

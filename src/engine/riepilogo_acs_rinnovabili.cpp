@@ -283,9 +283,12 @@ void CalcolaScambiGiorniRaffrescamento()
     }
 }
 
-// Solar power on the opaque structures of each zone that face outside or another zone, W.
+// Solar power on the opaque structures of each zone that face outside or another zone, W; the passes
+// of a building run that keep the structures' gains keep it with them.
 MesiZone PotenzaSolareOpaca()
 {
+    if (const MesiZone *tenuta = InvolucroDeiPassi::SolareOpaco())
+        return *tenuta;
     MesiZone R{};
     for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
@@ -297,6 +300,7 @@ MesiZone PotenzaSolareOpaca()
         for (int m = 1; m <= MesiAnno; ++m)
             R[m][z] += Q_sol_struttura[s][m];
     }
+    InvolucroDeiPassi::TieniSolareOpaco(R);
     return R;
 }
 
