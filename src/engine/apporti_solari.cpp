@@ -9,6 +9,7 @@
 #include "model/calcoli.h"
 #include "model/progetto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -171,6 +172,31 @@ std::vector<int> ZoneNonRiscaldateUsate()
 {
     const RaccoltaSlotInUso raccolta;
     return SlotUsatiCalcolo().zoneNonRiscaldate;
+}
+
+NonRiscaldateAccoppiate::NonRiscaldateAccoppiate(const std::array<std::array<float, 13>, 101> &flussi)
+{
+    const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
+    std::vector<int> straordinarie;
+    for (const int n : nonRiscaldate) {
+        const std::array<float, 13> &f = flussi[std::size_t(n)];
+        for (int m = 1; m <= MesiAnno; ++m)
+            if (!(std::fabs(f[std::size_t(m)]) < 1e30f)) {
+                straordinarie.push_back(n);
+                break;
+            }
+    }
+    indici_.reserve(nonRiscaldate.size());
+    for (int z = 0; z <= MaxZoneTermiche; ++z) {
+        inizio_[std::size_t(z)] = indici_.size();
+        if (z < 1 || !ZonaTermicaInUso(z))
+            continue;
+        for (const int n : nonRiscaldate)
+            if (B_trl_z[std::size_t(z)][std::size_t(n)] != 0 ||
+                std::find(straordinarie.begin(), straordinarie.end(), n) != straordinarie.end())
+                indici_.push_back(n);
+    }
+    inizio_[std::size_t(MaxZoneTermiche) + 1] = indici_.size();
 }
 
 float FattoreSchermaturaCielo(const float &angolo)

@@ -180,7 +180,8 @@ void PerditeCalendario(const ZoneServite &servite, FlussiNonRiscaldate &flussi)
 {
     const SerieMensile &te = DatiProgetto.DatiClimatici.temperature_esterne;
     potenza_progetto = 0;
-    const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
+    // A stairwell the zone is not coupled to adds 0.
+    const NonRiscaldateAccoppiate accoppiate(Phi_r_znr);
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (!ZonaUsata(z))
             continue;
@@ -194,7 +195,7 @@ void PerditeCalendario(const ZoneServite &servite, FlussiNonRiscaldate &flussi)
             const float base_convenzionale = H * dT * G * 0.0864f;
             float convenzionale = base_convenzionale + Energia(Phi_r_zona[z][m], G);
             float s = 0;
-            for (const int n : nonRiscaldate)
+            for (const int n : accoppiate.Di(z))
                 s += B_trl_z[z][n] * Phi_r_znr[n][m];
             // What the unheated spaces' own temperature moves between zones of other set points.
             s += Phi_iu_temperature[z];
@@ -262,7 +263,7 @@ void PerditeMensili(const ZoneServite &servite, const FlussiNonRiscaldate &fluss
 void RadiazioneCieloCalendario()
 {
     const ZoneMesi &R = Phi_r_zona;
-    const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
+    const NonRiscaldateAccoppiate accoppiate(Phi_r_znr);
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (!ZonaUsata(z))
             continue;
@@ -271,7 +272,7 @@ void RadiazioneCieloCalendario()
             Q_r_zona_convenzionale[m][z] = Energia(R[std::size_t(z)][std::size_t(m)], G);
             // Summed in registers, in the same order; a stairwell the zone does not face adds 0.
             float convenzionale = Q_r_znr_convenzionale[m][z];
-            for (const int n : nonRiscaldate) {
+            for (const int n : accoppiate.Di(z)) {
                 const float phi = B_trl_z[z][n] * Phi_r_znr[std::size_t(n)][std::size_t(m)];
                 if (phi != 0)
                     convenzionale += Energia(phi, G);
@@ -286,7 +287,7 @@ void RadiazioneCieloZone()
 {
     const ZoneMesi &R = Phi_r_zona;
     Phi_r_znr_strutture = Phi_r_znr;
-    const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
+    const NonRiscaldateAccoppiate accoppiate(Phi_r_znr_strutture);
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (!ZonaUsata(z))
             continue;
@@ -295,7 +296,7 @@ void RadiazioneCieloZone()
             if (D > 0)
                 Q_r_zona[m][z] = Energia(R[std::size_t(z)][std::size_t(m)], D);
             float giorni = Q_r_znr[m][z];
-            for (const int n : nonRiscaldate) {
+            for (const int n : accoppiate.Di(z)) {
                 const float phi = B_trl_z[z][n] * Phi_r_znr_strutture[std::size_t(n)][std::size_t(m)];
                 if (phi != 0)
                     giorni += Energia(phi, D);

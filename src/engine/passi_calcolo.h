@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
+#include <span>
 #include <vector>
 
 struct StrutturaEdiliziaTipo;
@@ -81,6 +84,24 @@ private:
     unsigned long long epocaAree_ = 0, epocaSolare_ = 0;
     PerZona aree_{};
     MesiZone solare_{};
+};
+
+// Of the unheated zones in use, in slot order, those whose term `flussi` (by unheated zone and month)
+// times the zone's coupling B_trl_z can be other than 0 for each zone: the ones it is coupled to, and
+// any whose term is no ordinary number (a nil coupling times it is not 0). The steps that sum such
+// products over every unheated zone walk these alone; the couplings and terms must stay as they were
+// read while it is used.
+class NonRiscaldateAccoppiate {
+public:
+    explicit NonRiscaldateAccoppiate(const std::array<std::array<float, 13>, 101> &flussi);
+    std::span<const int> Di(int z) const
+    {
+        return {indici_.data() + inizio_[std::size_t(z)], indici_.data() + inizio_[std::size_t(z) + 1]};
+    }
+
+private:
+    std::vector<int> indici_;
+    std::array<std::size_t, 102> inizio_{};
 };
 
 // Envelope: radiation to the sky, solar gains, dynamic properties of the structures.

@@ -241,10 +241,8 @@ float Energia(float P, float giorni)
 // Sky radiation of the zones and of the unheated zones over the cooling days.
 void CalcolaRadiazioneGiorniRaffrescamento()
 {
-    std::vector<int> zoneNR;
-    for (int n = 1; n <= MaxZoneNRCalcolo; ++n)
-        if (ZonaNonRiscaldataInUso(n))
-            zoneNR.push_back(n);
+    // A stairwell the zone is not coupled to adds 0.
+    const NonRiscaldateAccoppiate accoppiate(Phi_r_znr_strutture);
     for (int z = 1; z <= MaxZoneCalcolo; ++z) {
         if (!ZonaUsata(z))
             continue;
@@ -252,7 +250,7 @@ void CalcolaRadiazioneGiorniRaffrescamento()
             const float g = GGme_raffrescamento[m][z];
             if (g > 0)
                 Q_r_zona_raffrescamento[m][z] = g * Q_r_zona_convenzionale[m][z] / float(GGme_acs[m]);
-            for (int n : zoneNR)
+            for (const int n : accoppiate.Di(z))
                 Q_r_znr_raffrescamento[m][z] += Energia(Phi_r_znr_strutture[n][m], g) * B_trl_z[z][n];
         }
     }
