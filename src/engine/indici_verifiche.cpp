@@ -36,6 +36,26 @@ namespace {
 
 bool Usato(const QString &usato) { return SlotUsato(usato); }
 
+// A short code (an exposure) without the blanks trimmed() drops at either end, and whether it is the
+// one or two letters given: read in place, since the walks over every structure ask it at each
+// building run.
+QStringView Rifilato(const QString &testo)
+{
+    const QChar *a = testo.constData(), *b = a + testo.size();
+    while (a < b && a->isSpace())
+        ++a;
+    while (b > a && (b - 1)->isSpace())
+        --b;
+    return QStringView(a, b - a);
+}
+
+bool Codice(QStringView v, char prima, char seconda = 0)
+{
+    if (seconda == 0)
+        return v.size() == 1 && v[0] == QLatin1Char(prima);
+    return v.size() == 2 && v[0] == QLatin1Char(prima) && v[1] == QLatin1Char(seconda);
+}
+
 const StrutturaEdiliziaTipo *TipoStruttura(const StrutturaEdilizia &s)
 {
     if (s.struttura_tipo < 1 || s.struttura_tipo > MaxStruttureEdilizieTipo)
@@ -180,8 +200,8 @@ namespace {
 
 bool EspostaANord(const QString &esposizione)
 {
-    const QStringView e = QStringView(esposizione).trimmed();
-    return e == u"N" || e == u"NE" || e == u"NO";
+    const QStringView e = Rifilato(esposizione);
+    return Codice(e, 'N') || Codice(e, 'N', 'E') || Codice(e, 'N', 'O');
 }
 
 // The site's July mean daily irradiation on a window's orientation, MJ/m²: the horizontal's for a
@@ -191,18 +211,18 @@ std::optional<float> IrradiazioneLuglioEsposizione(const TipoDatiClimatici &clim
 {
     // Compared in place: asked of every window at each building run.
     const auto &luglio = clima.irraggiamenti[7];
-    if (QStringView(esposizione) == u"OZ")
+    if (Codice(esposizione, 'O', 'Z'))
         return luglio[1] + luglio[2];
-    const QStringView e = QStringView(esposizione).trimmed();
-    if (e == u"S")
+    const QStringView e = Rifilato(esposizione);
+    if (Codice(e, 'S'))
         return luglio[3];
-    if (e == u"SE" || e == u"SO")
+    if (Codice(e, 'S', 'E') || Codice(e, 'S', 'O'))
         return luglio[4];
-    if (e == u"E" || e == u"O")
+    if (Codice(e, 'E') || Codice(e, 'O'))
         return luglio[5];
-    if (e == u"NE" || e == u"NO")
+    if (Codice(e, 'N', 'E') || Codice(e, 'N', 'O'))
         return luglio[6];
-    if (e == u"N")
+    if (Codice(e, 'N'))
         return luglio[7];
     return std::nullopt;
 }
@@ -475,7 +495,7 @@ ClasseStruttura ClassificaStruttura(const StrutturaEdilizia &s)
         c.elemento = ElementoInvolucro::Copertura;
     else if (rsi > 0.15f)
         c.elemento = ElementoInvolucro::Pavimento;
-    else if (QStringView(s.esposizione) == QStringView(u"OZ"))
+    else if (Codice(s.esposizione, 'O', 'Z'))
         c.elemento = c.verso == VersoStruttura::Esterno ? ElementoInvolucro::Copertura : ElementoInvolucro::Pavimento;
     else
         c.elemento = ElementoInvolucro::Parete;
