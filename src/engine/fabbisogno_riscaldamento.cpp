@@ -637,7 +637,8 @@ void CalcolaFabbisognoRiscaldamento()
     CalcolaCoefficienteH_g();
     CalcolaCoefficienteH_a();
     CalcolaApportiInterni();
-    CalcolaApportiSolari();
+    // The gains' terms over the zones' days wait for the zones' seasons below.
+    CalcolaApportiSolari(false);
     InvolucroDeiPassi::Fatto();
 
     VentilazioneMeccanicaPresente = 0;
@@ -687,7 +688,7 @@ void CalcolaFabbisognoRiscaldamento()
         FabbisognoACSSistemaStandard();
     NotaOmbreggiamentoCalcolato();
     CalcolaApportiInterni();
-    CalcolaApportiSolariGiorniZone();
+    CalcolaApportiSolariSuiGiorniZone();
     AzzeraTerminiGiorniZona();
     PerditeMensili(servite, flussi);
     RadiazioneCieloZone();

@@ -106,10 +106,14 @@ private:
 
 // Envelope: radiation to the sky, solar gains, dynamic properties of the structures.
 void CalcolaRadiazioneVersoCielo();
-void CalcolaApportiSolari();
+// `giorniZone` false leaves the terms over the zones' days to CalcolaApportiSolariSuiGiorniZone, for a
+// pass that finds the zones' seasons after it.
+void CalcolaApportiSolari(bool giorniZone = true);
 // The solar gains' terms over each zone's days from the structures' and the unheated zones' sums of
 // CalcolaApportiSolari, for days found since (those sums do not change with them).
 void CalcolaApportiSolariGiorniZone();
+// Only those over the zones' days (the calendar month's take no season).
+void CalcolaApportiSolariSuiGiorniZone();
 void CalcolaProprietaDinamiche();
 // The internal areal heat capacity Ci of an opaque type, from its layers or as given with it.
 float CapacitaInternaStrati(const StrutturaEdiliziaTipo &t);
