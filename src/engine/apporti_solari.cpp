@@ -9,6 +9,7 @@
 #include "model/calcoli.h"
 #include "model/progetto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -173,6 +174,31 @@ std::vector<int> ZoneNonRiscaldateUsate()
     return SlotUsatiCalcolo().zoneNonRiscaldate;
 }
 
+NonRiscaldateAccoppiate::NonRiscaldateAccoppiate(const std::array<std::array<float, 13>, 101> &flussi)
+{
+    const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
+    std::vector<int> straordinarie;
+    for (const int n : nonRiscaldate) {
+        const std::array<float, 13> &f = flussi[std::size_t(n)];
+        for (int m = 1; m <= MesiAnno; ++m)
+            if (!(std::fabs(f[std::size_t(m)]) < 1e30f)) {
+                straordinarie.push_back(n);
+                break;
+            }
+    }
+    indici_.reserve(nonRiscaldate.size());
+    for (int z = 0; z <= MaxZoneTermiche; ++z) {
+        inizio_[std::size_t(z)] = indici_.size();
+        if (z < 1 || !ZonaTermicaInUso(z))
+            continue;
+        for (const int n : nonRiscaldate)
+            if (B_trl_z[std::size_t(z)][std::size_t(n)] != 0 ||
+                std::find(straordinarie.begin(), straordinarie.end(), n) != straordinarie.end())
+                indici_.push_back(n);
+    }
+    inizio_[std::size_t(MaxZoneTermiche) + 1] = indici_.size();
+}
+
 float FattoreSchermaturaCielo(const float &angolo)
 {
     return std::min(Curva(CurvaB, angolo), Curva(CurvaC, angolo)) * Curva(CurvaD, angolo);
@@ -227,12 +253,44 @@ void CalcolaRadiazioneVersoCielo()
     }
 }
 
-void CalcolaApportiSolari()
+namespace {
+
+// The solar gains' terms over the calendar month: they take no season.
+void ApportiSolariMeseIntero()
+{
+    ApportiFabbisogno &f = Stato().fabbisogno;
+    f.Q_sol_w_mese = {};
+    f.Q_sol_op_mese = {};
+    f.Q_sol_znr_mese = {};
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float Qw = f.Q_sol_w_zona[std::size_t(m)][std::size_t(z)];
+            f.Q_sol_w_mese[std::size_t(m)][std::size_t(z)] = Energia(Qw, float(GGme_acs[m]));
+            const float Sop = f.Q_sol_op_zona[std::size_t(m)][std::size_t(z)];
+            const float Qznr = f.Q_sol_znr_zona[std::size_t(m)][std::size_t(z)];
+            const float G = float(GGme_acs[m]);
+            f.Q_sol_op_mese[std::size_t(m)][std::size_t(z)] = Energia(Sop, G) + Energia(Qznr, G);
+            f.Q_sol_znr_mese[std::size_t(m)][std::size_t(z)] = Energia(Qznr, G);
+        }
+    }
+}
+
+} // namespace
+
+void CalcolaApportiSolari(bool giorniZone)
 {
     TracciaPasso("CalcolaApportiSolari");
+    const auto termini = [giorniZone] {
+        if (giorniZone)
+            CalcolaApportiSolariGiorniZone();
+        else
+            ApportiSolariMeseIntero();
+    };
     // The structures' gains are kept; their terms over the zones' days follow the pass's seasons.
     if (InvolucroDeiPassi::Tenuto()) {
-        CalcolaApportiSolariGiorniZone();
+        termini();
         return;
     }
     InvolucroRifatto();
@@ -292,18 +350,16 @@ void CalcolaApportiSolari()
             }
     }
 
-    CalcolaApportiSolariGiorniZone();
+    termini();
 }
 
-void CalcolaApportiSolariGiorniZone()
+
+void CalcolaApportiSolariSuiGiorniZone()
 {
     ApportiFabbisogno &f = Stato().fabbisogno;
     f.Q_sol_w_risc = {};
-    f.Q_sol_w_mese = {};
-    f.Q_sol_op_mese = {};
     f.Q_sol_op_risc = {};
     f.Q_sol_op_risc_edificio = {};
-    f.Q_sol_znr_mese = {};
     f.Q_sol_znr_risc = {};
     f.Q_sol_znr_raff = {};
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
@@ -313,17 +369,19 @@ void CalcolaApportiSolariGiorniZone()
             const float Qw = f.Q_sol_w_zona[std::size_t(m)][std::size_t(z)];
             // Over the zone's heating days, as its losses.
             f.Q_sol_w_risc[std::size_t(z)][std::size_t(m)] = Energia(Qw, GGme_zona[m][z]);
-            f.Q_sol_w_mese[std::size_t(m)][std::size_t(z)] = Energia(Qw, float(GGme_acs[m]));
             const float Sop = f.Q_sol_op_zona[std::size_t(m)][std::size_t(z)];
             const float Qznr = f.Q_sol_znr_zona[std::size_t(m)][std::size_t(z)];
-            const float G = float(GGme_acs[m]);
             const float Gz = GGme_zona[m][z];
-            f.Q_sol_op_mese[std::size_t(m)][std::size_t(z)] = Energia(Sop, G) + Energia(Qznr, G);
             f.Q_sol_op_risc[std::size_t(m)][std::size_t(z)] = Energia(Sop, Gz) + Energia(Qznr, Gz);
             f.Q_sol_op_risc_edificio[std::size_t(m)] += f.Q_sol_op_risc[std::size_t(m)][std::size_t(z)];
-            f.Q_sol_znr_mese[std::size_t(m)][std::size_t(z)] = Energia(Qznr, G);
             f.Q_sol_znr_risc[std::size_t(z)][std::size_t(m)] = Energia(Qznr, Gz);
             f.Q_sol_znr_raff[std::size_t(m)][std::size_t(z)] = Energia(Qznr, GGme_raffrescamento[m][z]);
         }
     }
+}
+
+void CalcolaApportiSolariGiorniZone()
+{
+    ApportiSolariMeseIntero();
+    CalcolaApportiSolariSuiGiorniZone();
 }

@@ -2,6 +2,9 @@
 
 #include "model/calcoli.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -161,8 +164,9 @@ float TemperaturaLatoMacchinaEER(int tipo, float theta_i)
     return TemperaturaBulboUmido(theta_i);
 }
 
-// Ledger: generazione_raffrescamento.md row 3.
-float CoefficienteCorrezioneEER(int tipo, float theta_o, float theta_m, float F)
+namespace {
+
+float CoefficienteCorrezioneEERCalcolato(int tipo, float theta_o, float theta_m, float F)
 {
     if (tipo < 0 || tipo >= TipiSistemaEER || F < 0)
         return 0;
@@ -186,6 +190,30 @@ float CoefficienteCorrezioneEER(int tipo, float theta_o, float theta_m, float F)
     if (F <= 100)
         return InterpolaLineare(valore(1), 75, valore(0), 100, F);
     return valore(0);
+}
+
+} // namespace
+
+// Ledger: generazione_raffrescamento.md row 3.
+float CoefficienteCorrezioneEER(int tipo, float theta_o, float theta_m, float F)
+{
+    // The passes of a building run ask each zone and month the same again: each set of inputs' factor
+    // is kept, by their bits, in a small table of this thread (the tables are constants).
+    struct Voce {
+        std::array<std::uint32_t, 4> chiave{};
+        float valore = 0;
+        bool piena = false;
+    };
+    thread_local std::array<Voce, 512> voci{};
+    const std::array<std::uint32_t, 4> chiave{std::uint32_t(tipo), std::bit_cast<std::uint32_t>(theta_o),
+                                              std::bit_cast<std::uint32_t>(theta_m), std::bit_cast<std::uint32_t>(F)};
+    std::uint64_t h = 0;
+    for (const std::uint32_t k : chiave)
+        h = (h ^ k) * 0x9E3779B97F4A7C15ull;
+    Voce &v = voci[std::size_t(h >> 55)];
+    if (!v.piena || v.chiave != chiave)
+        v = {chiave, CoefficienteCorrezioneEERCalcolato(tipo, theta_o, theta_m, F), true};
+    return v.valore;
 }
 
 float EERCaricoParziale(const std::array<float, 11> &EER, float F)

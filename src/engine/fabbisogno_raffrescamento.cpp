@@ -28,9 +28,12 @@ float Giorni(int m) { return float(GGme_acs[m]); }
 
 float TemperaturaEsterna(int m) { return DatiProgetto.DatiClimatici.temperature_esterne[std::size_t(m)]; }
 
-// Glazed area of each zone toward outside air, from one walk over the placed structures.
+// Glazed area of each zone toward outside air, from one walk over the placed structures; the passes of
+// a building run that keep their envelope terms keep it with them.
 PerZona AreeVetrate()
 {
+    if (const PerZona *tenute = InvolucroDeiPassi::AreeVetrate())
+        return *tenute;
     PerZona aree{};
     for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
@@ -41,6 +44,7 @@ PerZona AreeVetrate()
         if (GenereTipo(StruttureEdilizieTipo[std::size_t(st.struttura_tipo)]) == 'V')
             aree[std::size_t(st.zona_termica)] += st.superficie;
     }
+    InvolucroDeiPassi::TieniAreeVetrate(aree);
     return aree;
 }
 

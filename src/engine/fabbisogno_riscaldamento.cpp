@@ -28,10 +28,11 @@ bool ZonaUsata(int z)
     return ZonaTermicaInUso(z);
 }
 
-// The zones in use whose air the air-handling unit supplies, read once for a step.
-std::array<bool, MaxZoneTermiche + 1> ZoneServiteDaUTA()
+// The zones in use whose air the air-handling unit supplies, read once for a pass.
+using ZoneServite = std::array<bool, MaxZoneTermiche + 1>;
+ZoneServite ZoneServiteDaUTA()
 {
-    std::array<bool, MaxZoneTermiche + 1> servite{};
+    ZoneServite servite{};
     for (int z = 1; z <= MaxZoneTermiche; ++z)
         servite[std::size_t(z)] = ZonaUsata(z) && ZonaServitaDaUTA(z);
     return servite;
@@ -155,56 +156,94 @@ float TemperaturaGiorniRiscaldamentoZona(int z, int m)
 
 namespace {
 
-// Monthly transmission and ventilation losses over the zone's heating days and over the calendar month,
-// the design load, the year sums and the time constant of every zone.
-void PerditeMensili()
+// The flows the unheated zones pass on to each zone (their sky radiation by each one's coupling, and
+// what their own temperature moves between zones of other set points), W: the same for the calendar
+// month and for the zone's days, summed once a pass.
+using FlussiNonRiscaldate = std::array<std::array<float, MesiAnno + 1>, MaxZoneTermiche + 1>;
+
+// The share of the indoor-outdoor difference the ventilation loss of zone z takes in month m: the air an
+// air-handling unit supplies enters at the temperature its heat recovery gives it (the coil's further
+// heating is the unit's own term), the infiltration beside it at the outdoor temperature.
+float CoefficienteVentilazione(int z, int m, bool servita, float theta_int, float dT)
+{
+    float b_ve = 1;
+    if (servita && EfficienzaRecuperatore > 0 && dT > 0)
+        b_ve = std::clamp((theta_int - TemperaturaUscitaRecuperatore[m]) / dT, 0.0f, 1.0f);
+    const float H_x = H_ve_infiltrazione[z];
+    return b_ve * (H_ve_adj[z] - H_x) + H_x;
+}
+
+// Monthly transmission and ventilation losses over the calendar month, the design load and the time
+// constant of every zone: what the seasons are found on. None of it depends on the seasons, so a pass
+// forms it once, with the unheated zones' flows the losses over the zones' days take again.
+void PerditeCalendario(const ZoneServite &servite, FlussiNonRiscaldate &flussi)
 {
     const SerieMensile &te = DatiProgetto.DatiClimatici.temperature_esterne;
     potenza_progetto = 0;
-    const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
+    // A stairwell the zone is not coupled to adds 0.
+    const NonRiscaldateAccoppiate accoppiate(Phi_r_znr);
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (!ZonaUsata(z))
             continue;
         const float theta_int = ZoneTermiche[std::size_t(z)].temperatura_interna;
         const float H = H_tr_adj_tot[z];
-        const bool servita = ZonaServitaDaUTA(z);
+        const bool servita = servite[std::size_t(z)];
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float dT = theta_int - te[m];
+            const float G = float(GGme_acs[m]);
+            // Formed in registers and stored once, each term as before.
+            const float base_convenzionale = H * dT * G * 0.0864f;
+            float convenzionale = base_convenzionale + Energia(Phi_r_zona[z][m], G);
+            float s = 0;
+            for (const int n : accoppiate.Di(z))
+                s += B_trl_z[z][n] * Phi_r_znr[n][m];
+            // What the unheated spaces' own temperature moves between zones of other set points.
+            s += Phi_iu_temperature[z];
+            flussi[std::size_t(z)][std::size_t(m)] = s;
+            convenzionale += Energia(s, G) - Q_sol_op_mese[m][z];
+            Q_tr_base_convenzionale[m][z] = base_convenzionale;
+            Q_tr_convenzionale[m][z] = convenzionale;
+            Q_ve_convenzionale[m][z] = dT * CoefficienteVentilazione(z, m, servita, theta_int, dT) * G * 0.0864f;
+        }
+        potenza_progetto += (H + H_ve_adj[z]) * (theta_int - DatiProgetto.DatiClimatici.temprif);
+        const float Ht = H + H_ve_adj[z];
+        if (Ht > 0) {
+            tau_H[z] = Cm[z] / 3.6f / Ht;
+            a_H[z] = 1 + tau_H[z] / 15;
+        }
+    }
+}
+
+// Monthly transmission and ventilation losses over the zone's heating days, and their year sums.
+void PerditeMensili(const ZoneServite &servite, const FlussiNonRiscaldate &flussi)
+{
+    const SerieMensile &te = DatiProgetto.DatiClimatici.temperature_esterne;
+    TemperatureMesiParziali parziali;
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        const float theta_int = ZoneTermiche[std::size_t(z)].temperatura_interna;
+        const float H = H_tr_adj_tot[z];
+        const bool servita = servite[std::size_t(z)];
         for (int m = 1; m <= MesiAnno; ++m) {
             const float dT = theta_int - te[m];
             const float D = GGme_zona[m][z];
             const float G = float(GGme_acs[m]);
-            // A month wholly in the zone's season, or wholly out of it, takes the monthly mean.
+            // A month wholly in the zone's season, or wholly out of it, takes the monthly mean; a month
+            // partly in it the mean of its days (TemperaturaGiorniRiscaldamentoZona).
             const float dT_h =
-                theta_int - (!(D > 0) || D >= G ? te[m] : TemperaturaGiorniRiscaldamentoZona(z, m));
-            // Formed in registers and stored once, each term as before.
-            const float base_convenzionale = H * dT * G * 0.0864f;
+                theta_int - (!(D > 0) || D >= G ? te[m]
+                                                : parziali.Temperatura(m, GGme_zona[m == 1 ? MesiAnno : m - 1][z], D));
             const float base_zona = H * dT_h * D * 0.0864f;
-            float convenzionale = base_convenzionale + Energia(Phi_r_zona[z][m], G);
             float zona = base_zona + Energia(Phi_r_zona[z][m], D);
-            float s = 0;
-            for (const int n : nonRiscaldate)
-                s += B_trl_z[z][n] * Phi_r_znr[n][m];
-            // What the unheated spaces' own temperature moves between zones of other set points.
-            s += Phi_iu_temperature[z];
-            convenzionale += Energia(s, G) - Q_sol_op_mese[m][z];
-            zona += Energia(s, D) - Q_sol_op_risc[m][z];
-            Q_tr_base_convenzionale[m][z] = base_convenzionale;
-            Q_tr_convenzionale[m][z] = convenzionale;
+            zona += Energia(flussi[std::size_t(z)][std::size_t(m)], D) - Q_sol_op_risc[m][z];
             Q_tr_base_zona[m][z] = base_zona;
             Qh_tr_mese[m][z] = zona;
-            // The air an air-handling unit supplies enters at the temperature its heat recovery gives it
-            // (the coil's further heating is the unit's own term): the loss is the share of the
-            // indoor-outdoor difference left after the recovery. The infiltration beside it enters at
-            // the outdoor temperature.
-            float b_ve = 1;
-            if (servita && EfficienzaRecuperatore > 0 && dT > 0)
-                b_ve = std::clamp((theta_int - TemperaturaUscitaRecuperatore[m]) / dT, 0.0f, 1.0f);
             const float H_x = H_ve_infiltrazione[z];
-            const float H_ve = b_ve * (H_ve_adj[z] - H_x) + H_x;
-            Q_ve_convenzionale[m][z] = dT * H_ve * G * 0.0864f;
+            const float H_ve = CoefficienteVentilazione(z, m, servita, theta_int, dT);
             Qh_ve_mese[m][z] = dT_h * H_ve * D * 0.0864f;
             Qh_ve_infiltrazione_mese[m][z] = dT_h * H_x * D * 0.0864f;
         }
-        potenza_progetto += (H + H_ve_adj[z]) * (theta_int - DatiProgetto.DatiClimatici.temprif);
     }
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (!ZonaUsata(z))
@@ -214,43 +253,54 @@ void PerditeMensili()
             Qh_ve_tot[z] += Qh_ve_mese[m][z];
             Qh_int_tot[z] += Qh_int_mese[m][z];
         }
-        const float H = H_tr_adj_tot[z] + H_ve_adj[z];
-        if (H > 0) {
-            tau_H[z] = Cm[z] / 3.6f / H;
-            a_H[z] = 1 + tau_H[z] / 15;
+    }
+}
+
+// Sky radiation of the zones' own structures and the share of the unheated zones' over the calendar
+// month. Only the outer structures radiate to the sky (every other row of Phi_r_struttura is 0), and the
+// sky-radiation step summed theirs by zone and by unheated zone in slot order: the same sums, not walked
+// again over the 2,000 structures at each pass.
+void RadiazioneCieloCalendario()
+{
+    const ZoneMesi &R = Phi_r_zona;
+    const NonRiscaldateAccoppiate accoppiate(Phi_r_znr);
+    for (int z = 1; z <= MaxZoneTermiche; ++z) {
+        if (!ZonaUsata(z))
+            continue;
+        for (int m = 1; m <= MesiAnno; ++m) {
+            const float G = float(GGme_acs[m]);
+            Q_r_zona_convenzionale[m][z] = Energia(R[std::size_t(z)][std::size_t(m)], G);
+            // Summed in registers, in the same order; a stairwell the zone does not face adds 0.
+            float convenzionale = Q_r_znr_convenzionale[m][z];
+            for (const int n : accoppiate.Di(z)) {
+                const float phi = B_trl_z[z][n] * Phi_r_znr[std::size_t(n)][std::size_t(m)];
+                if (phi != 0)
+                    convenzionale += Energia(phi, G);
+            }
+            Q_r_znr_convenzionale[m][z] = convenzionale;
         }
     }
 }
 
-// Sky radiation of the zones' own structures and the share of the unheated zones', and the net
-// transmission loss of the heating days.
+// The same over the zone's heating days, and the net transmission loss of those days.
 void RadiazioneCieloZone()
 {
-    // Only the outer structures radiate to the sky (every other row of Phi_r_struttura is 0), and the
-    // sky-radiation step summed theirs by zone and by unheated zone in slot order: the same sums, not
-    // walked again over the 2,000 structures at each pass.
     const ZoneMesi &R = Phi_r_zona;
     Phi_r_znr_strutture = Phi_r_znr;
-    const std::vector<int> nonRiscaldate = ZoneNonRiscaldateUsate();
+    const NonRiscaldateAccoppiate accoppiate(Phi_r_znr_strutture);
     for (int z = 1; z <= MaxZoneTermiche; ++z) {
         if (!ZonaUsata(z))
             continue;
         for (int m = 1; m <= MesiAnno; ++m) {
             const float D = GGme_zona[m][z];
-            const float G = float(GGme_acs[m]);
-            Q_r_zona_convenzionale[m][z] = Energia(R[std::size_t(z)][std::size_t(m)], G);
             if (D > 0)
                 Q_r_zona[m][z] = Energia(R[std::size_t(z)][std::size_t(m)], D);
-            // Summed in registers, in the same order; a stairwell the zone does not face adds 0.
-            float convenzionale = Q_r_znr_convenzionale[m][z], giorni = Q_r_znr[m][z];
-            for (const int n : nonRiscaldate) {
+            float giorni = Q_r_znr[m][z];
+            for (const int n : accoppiate.Di(z)) {
                 const float phi = B_trl_z[z][n] * Phi_r_znr_strutture[std::size_t(n)][std::size_t(m)];
-                if (phi == 0)
-                    continue;
-                convenzionale += Energia(phi, G);
-                giorni += Energia(phi, D);
+                if (phi != 0)
+                    giorni += Energia(phi, D);
             }
-            Q_r_znr_convenzionale[m][z] = convenzionale;
             Q_r_znr[m][z] = giorni;
             if (D > 0)
                 Q_tr_netto_zona[m][z] = Q_tr_base_zona[m][z] - Q_sol_op_risc[m][z];
@@ -319,7 +369,8 @@ void NotaOmbreggiamentoCalcolato()
     }
 }
 
-// The sums the loss and sky-radiation steps accumulate, before they run again over the zones' days.
+// The sums over the zones' days the loss and sky-radiation steps accumulate, before they run on the
+// zones' seasons (the calendar month's terms stay as the pass formed them).
 void AzzeraTerminiGiorniZona()
 {
     Qh_tr_tot = {};
@@ -327,8 +378,6 @@ void AzzeraTerminiGiorniZona()
     Qh_int_tot = {};
     Q_r_zona = {};
     Q_r_znr = {};
-    Q_r_zona_convenzionale = {};
-    Q_r_znr_convenzionale = {};
     Phi_r_znr_strutture = {};
     Q_tr_netto_zona = {};
 }
@@ -398,17 +447,19 @@ namespace {
 // Ledger: fabbisogno_riscaldamento.md row 5 (the store's terms to the balance and back).
 // One variant of the monthly balance of every zone: without the ventilation loss (the need the heating
 // plant serves when the air-handling units carry the ventilation) or with it.
-void Bilancio(bool conVentilazione)
+void Bilancio(const ZoneServite &servite, bool conVentilazione)
 {
     Q_gn_H = {};
-    Q_gn_mese_intero = {};
-    Q_ls_convenzionale = {};
+    // The whole-month terms stay those of the balance with its ventilation, the variant run last.
+    if (conVentilazione) {
+        Q_gn_mese_intero = {};
+        Q_ls_convenzionale = {};
+    }
     Q_H_tot = {};
     Q_sol_w_risc_tot = {};
     Q_sol_w_risc_edificio = {};
     Q_H_edificio_tot_mese = {};
     const bool ventilazioneMeccanica = VentilazioneMeccanicaPresente != 0;
-    const auto servite = ZoneServiteDaUTA();
     const bool lato_impianto = !conVentilazione || !ventilazioneMeccanica;
     for (int m = 1; m <= MesiAnno; ++m) {
         float impianto_edificio = 0;
@@ -431,8 +482,10 @@ void Bilancio(bool conVentilazione)
             const BilancioRiscaldamentoMese b = CalcolaBilancioRiscaldamento(in);
             Q_ls_H[m][z] = b.Q_ls;
             Q_gn_H[m][z] = b.Q_gn;
-            Q_gn_mese_intero[m][z] = ApportiMeseIntero(m, z);
-            Q_ls_convenzionale[m][z] = PerditeMeseIntero(m, z, conVentilazione);
+            if (conVentilazione) {
+                Q_gn_mese_intero[m][z] = ApportiMeseIntero(m, z);
+                Q_ls_convenzionale[m][z] = PerditeMeseIntero(m, z, true);
+            }
             Q_sol_w_risc_edificio[m] += Q_sol_w_risc[z][m];
             Q_sol_w_risc_tot[z] += Q_sol_w_risc[z][m];
 
@@ -472,16 +525,15 @@ void Bilancio(bool conVentilazione)
 }
 
 // The monthly balance of every zone in its variants, and the building sums.
-void BilancioZone()
+void BilancioZone(const ZoneServite &servite)
 {
     Q_H_impianto_mese = {};
     Q_H_impianto_tot = {};
     if (VentilazioneMeccanicaPresente != 0)
-        Bilancio(false);
-    Bilancio(true);
+        Bilancio(servite, false);
+    Bilancio(servite, true);
     // The rooms' need in the balance record: a zone whose air an air-handling unit supplies needs the
     // balance without ventilation (the unit's coil is a term of its own), every other zone the whole one.
-    const auto servite = ZoneServiteDaUTA();
     for (int m = 1; m <= MesiAnno; ++m) {
         float fabbisogno = 0;
         for (int z = 1; z <= MaxZoneTermiche; ++z) {
@@ -585,7 +637,8 @@ void CalcolaFabbisognoRiscaldamento()
     CalcolaCoefficienteH_g();
     CalcolaCoefficienteH_a();
     CalcolaApportiInterni();
-    CalcolaApportiSolari();
+    // The gains' terms over the zones' days wait for the zones' seasons below.
+    CalcolaApportiSolari(false);
     InvolucroDeiPassi::Fatto();
 
     VentilazioneMeccanicaPresente = 0;
@@ -619,11 +672,14 @@ void CalcolaFabbisognoRiscaldamento()
         }
     }
 
-    PerditeMensili();
-    RadiazioneCieloZone();
+    // Which zones the air-handling unit supplies, and the unheated zones' flows: the pass's own.
+    const ZoneServite servite = ZoneServiteDaUTA();
+    FlussiNonRiscaldate flussi;
+    PerditeCalendario(servite, flussi);
+    RadiazioneCieloCalendario();
     // UNI/TS 11300-1:2014 § 10: each zone's season from its whole-month balance, limited by the legal
     // period, before the balance that runs over its days. The whole-month terms above take no season;
-    // the terms over the zone's days are formed again on the season found.
+    // the terms over the zone's days are formed on the season found.
     StagioniZone();
     // The hot water's losses recovered in the heating season, over the days the plant heats.
     if (DatiProgetto.acqua_calda == 1)
@@ -632,11 +688,11 @@ void CalcolaFabbisognoRiscaldamento()
         FabbisognoACSSistemaStandard();
     NotaOmbreggiamentoCalcolato();
     CalcolaApportiInterni();
-    CalcolaApportiSolariGiorniZone();
+    CalcolaApportiSolariSuiGiorniZone();
     AzzeraTerminiGiorniZona();
-    PerditeMensili();
+    PerditeMensili(servite, flussi);
     RadiazioneCieloZone();
-    BilancioZone();
+    BilancioZone(servite);
 
     CatenaImpianto();
 }

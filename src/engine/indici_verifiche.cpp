@@ -37,6 +37,26 @@ namespace {
 
 bool Usato(const QString &usato) { return SlotUsato(usato); }
 
+// A short code (an exposure) without the blanks trimmed() drops at either end, and whether it is the
+// one or two letters given: read in place, since the walks over every structure ask it at each
+// building run.
+QStringView Rifilato(const QString &testo)
+{
+    const QChar *a = testo.constData(), *b = a + testo.size();
+    while (a < b && a->isSpace())
+        ++a;
+    while (b > a && (b - 1)->isSpace())
+        --b;
+    return QStringView(a, b - a);
+}
+
+bool Codice(QStringView v, char prima, char seconda = 0)
+{
+    if (seconda == 0)
+        return v.size() == 1 && v[0] == QLatin1Char(prima);
+    return v.size() == 2 && v[0] == QLatin1Char(prima) && v[1] == QLatin1Char(seconda);
+}
+
 const StrutturaEdiliziaTipo *TipoStruttura(const StrutturaEdilizia &s)
 {
     if (s.struttura_tipo < 1 || s.struttura_tipo > MaxStruttureEdilizieTipo)
@@ -181,8 +201,8 @@ namespace {
 
 bool EspostaANord(const QString &esposizione)
 {
-    const QStringView e = QStringView(esposizione).trimmed();
-    return e == u"N" || e == u"NE" || e == u"NO";
+    const QStringView e = Rifilato(esposizione);
+    return Codice(e, 'N') || Codice(e, 'N', 'E') || Codice(e, 'N', 'O');
 }
 
 // The site's July mean daily irradiation on a window's orientation, MJ/m²: the horizontal's for a
@@ -190,19 +210,20 @@ bool EspostaANord(const QString &esposizione)
 // N 7), as the solar gains read them; none for a window without orientation.
 std::optional<float> IrradiazioneLuglioEsposizione(const TipoDatiClimatici &clima, const QString &esposizione)
 {
+    // Compared in place: asked of every window at each building run.
     const auto &luglio = clima.irraggiamenti[7];
-    if (esposizione == QLatin1String("OZ"))
+    if (Codice(esposizione, 'O', 'Z'))
         return luglio[1] + luglio[2];
-    const QString e = esposizione.trimmed();
-    if (e == QLatin1String("S"))
+    const QStringView e = Rifilato(esposizione);
+    if (Codice(e, 'S'))
         return luglio[3];
-    if (e == QLatin1String("SE") || e == QLatin1String("SO"))
+    if (Codice(e, 'S', 'E') || Codice(e, 'S', 'O'))
         return luglio[4];
-    if (e == QLatin1String("E") || e == QLatin1String("O"))
+    if (Codice(e, 'E') || Codice(e, 'O'))
         return luglio[5];
-    if (e == QLatin1String("NE") || e == QLatin1String("NO"))
+    if (Codice(e, 'N', 'E') || Codice(e, 'N', 'O'))
         return luglio[6];
-    if (e == QLatin1String("N"))
+    if (Codice(e, 'N'))
         return luglio[7];
     return std::nullopt;
 }
@@ -475,7 +496,7 @@ ClasseStruttura ClassificaStruttura(const StrutturaEdilizia &s)
         c.elemento = ElementoInvolucro::Copertura;
     else if (rsi > 0.15f)
         c.elemento = ElementoInvolucro::Pavimento;
-    else if (s.esposizione == QLatin1String("OZ"))
+    else if (Codice(s.esposizione, 'O', 'Z'))
         c.elemento = c.verso == VersoStruttura::Esterno ? ElementoInvolucro::Copertura : ElementoInvolucro::Pavimento;
     else
         c.elemento = ElementoInvolucro::Parete;
@@ -594,6 +615,8 @@ void VerificaTrasmittanzeStrutture()
     const int metodo = DatiProgetto.metodo_pt;
     PerStruttura ponti{};
     if (metodo == 0) {
+        // Whether a bridge type is a junction, read from its code once for the bridges that share it.
+        std::vector<signed char> perimetrale(std::size_t(MaxPontiTermiciTipo) + 1, -1);
         for (const RaccoltaSlotInUso raccolta; const int p : SlotUsatiCalcolo().ponti) {
             const PonteTermico &pt = PontiTermici[std::size_t(p)];
             if (pt.struttura_edilizia < 1 || pt.struttura_edilizia > MaxStruttureEdilizie)
@@ -601,7 +624,10 @@ void VerificaTrasmittanzeStrutture()
             if (pt.ponte_tipo < 1 || pt.ponte_tipo > MaxPontiTermiciTipo)
                 continue;
             const PonteTermicoTipo &tipo = PontiTermiciTipo[std::size_t(pt.ponte_tipo)];
-            const float quota = PontePerimetrale(tipo) ? 0.5f : 1.0f;
+            signed char &giunto = perimetrale[std::size_t(pt.ponte_tipo)];
+            if (giunto < 0)
+                giunto = PontePerimetrale(tipo) ? 1 : 0;
+            const float quota = giunto ? 0.5f : 1.0f;
             ponti[std::size_t(pt.struttura_edilizia)] += quota * tipo.trasm_lin * pt.lunghezza;
         }
     }
@@ -623,13 +649,13 @@ void VerificaTrasmittanzeStrutture()
         else if (s.adiacenza == AdiacenzaTerreno)
             trasmittanza_con_ponti[i] = s.trasm_pavi * (1 + percentuale);
 
-        const QString tipo = TipoDiStruttura(s);
-        if (z < 0 || (tipo != QLatin1String("O") && tipo != QLatin1String("V") && tipo != QLatin1String("S")))
+        const char16_t tipo = LetteraTipoDiStruttura(s);
+        if (z < 0 || (tipo != u'O' && tipo != u'V' && tipo != u'S'))
             continue;
         LimitiStruttura l = LimitiPerStruttura(s, data, z, tabelle);
         // A floor on the ground whose equivalent U was never computed has no verdict (its calculation
         // is refused), not the pass its bridges alone would give.
-        if (s.adiacenza == AdiacenzaTerreno && tipo == QLatin1String("O") && !(s.trasm_pavi > 0)) {
+        if (s.adiacenza == AdiacenzaTerreno && tipo == u'O' && !(s.trasm_pavi > 0)) {
             trasmittanza_con_ponti[i] = 0;
             trasmittanza_limite[i] = l.legale;
             trasmittanza_limite_ecobonus[i] = l.ecobonus;
@@ -652,7 +678,7 @@ void VerificaTrasmittanzeStrutture()
                 l = lp;
             }
         }
-        if (s.adiacenza == AdiacenzaInterno && tipo == QLatin1String("O")) {
+        if (s.adiacenza == AdiacenzaInterno && tipo == u'O') {
             verifica_trasmittanza[i] = U <= 0.8f ? -1 : 0;
         } else {
             verifica_trasmittanza[i] = trasmittanza_con_ponti[i] <= l.legale ? -1 : 0;

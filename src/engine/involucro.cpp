@@ -167,6 +167,38 @@ const std::vector<QString> &InvolucroDeiPassi::NoteProprieta()
     return passiInCorso ? passiInCorso->noteProprieta_ : nessuna;
 }
 
+const PerZona *InvolucroDeiPassi::AreeVetrate()
+{
+    if (!Tenuto() || !passiInCorso->areeTenute_ || passiInCorso->epocaAree_ != EpocaInvolucro())
+        return nullptr;
+    return &passiInCorso->aree_;
+}
+
+void InvolucroDeiPassi::TieniAreeVetrate(const PerZona &aree)
+{
+    if (!Tenuto())
+        return;
+    passiInCorso->aree_ = aree;
+    passiInCorso->areeTenute_ = true;
+    passiInCorso->epocaAree_ = EpocaInvolucro();
+}
+
+const MesiZone *InvolucroDeiPassi::SolareOpaco()
+{
+    if (!Tenuto() || !passiInCorso->solareTenuto_ || passiInCorso->epocaSolare_ != EpocaInvolucro())
+        return nullptr;
+    return &passiInCorso->solare_;
+}
+
+void InvolucroDeiPassi::TieniSolareOpaco(const MesiZone &solare)
+{
+    if (!Tenuto())
+        return;
+    passiInCorso->solare_ = solare;
+    passiInCorso->solareTenuto_ = true;
+    passiInCorso->epocaSolare_ = EpocaInvolucro();
+}
+
 // An inner holder leaves the outer one's index in place.
 IndiceInvolucroCondiviso::IndiceInvolucroCondiviso() : proprio_(!indiceCondiviso)
 {

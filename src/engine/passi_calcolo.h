@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
+#include <span>
 #include <vector>
 
 struct StrutturaEdiliziaTipo;
@@ -63,20 +66,54 @@ public:
     // empty, so a pass that keeps the terms gives them again.
     static void TieniNoteProprieta(std::vector<QString> note);
     static const std::vector<QString> &NoteProprieta();
+    // The glazed area of each zone toward outside air the cooling steps read, from the same structures
+    // as the kept terms: null until a step has kept it while the terms are kept.
+    static const PerZona *AreeVetrate();
+    static void TieniAreeVetrate(const PerZona &aree);
+    // The solar power on each zone's opaque structures the hot-water pass sums from the structures'
+    // kept gains, W: null until kept, as above.
+    static const MesiZone *SolareOpaco();
+    static void TieniSolareOpaco(const MesiZone &solare);
 
 private:
     InvolucroDeiPassi *prima_;
     bool fatto_ = false;
     unsigned long long epoca_ = 0;
     std::vector<QString> noteProprieta_;
+    bool areeTenute_ = false, solareTenuto_ = false;
+    unsigned long long epocaAree_ = 0, epocaSolare_ = 0;
+    PerZona aree_{};
+    MesiZone solare_{};
+};
+
+// Of the unheated zones in use, in slot order, those whose term `flussi` (by unheated zone and month)
+// times the zone's coupling B_trl_z can be other than 0 for each zone: the ones it is coupled to, and
+// any whose term is no ordinary number (a nil coupling times it is not 0). The steps that sum such
+// products over every unheated zone walk these alone; the couplings and terms must stay as they were
+// read while it is used.
+class NonRiscaldateAccoppiate {
+public:
+    explicit NonRiscaldateAccoppiate(const std::array<std::array<float, 13>, 101> &flussi);
+    std::span<const int> Di(int z) const
+    {
+        return {indici_.data() + inizio_[std::size_t(z)], indici_.data() + inizio_[std::size_t(z) + 1]};
+    }
+
+private:
+    std::vector<int> indici_;
+    std::array<std::size_t, 102> inizio_{};
 };
 
 // Envelope: radiation to the sky, solar gains, dynamic properties of the structures.
 void CalcolaRadiazioneVersoCielo();
-void CalcolaApportiSolari();
+// `giorniZone` false leaves the terms over the zones' days to CalcolaApportiSolariSuiGiorniZone, for a
+// pass that finds the zones' seasons after it.
+void CalcolaApportiSolari(bool giorniZone = true);
 // The solar gains' terms over each zone's days from the structures' and the unheated zones' sums of
 // CalcolaApportiSolari, for days found since (those sums do not change with them).
 void CalcolaApportiSolariGiorniZone();
+// Only those over the zones' days (the calendar month's take no season).
+void CalcolaApportiSolariSuiGiorniZone();
 void CalcolaProprietaDinamiche();
 // The internal areal heat capacity Ci of an opaque type, from its layers or as given with it.
 float CapacitaInternaStrati(const StrutturaEdiliziaTipo &t);

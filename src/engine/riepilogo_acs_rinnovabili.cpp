@@ -241,10 +241,8 @@ float Energia(float P, float giorni)
 // Sky radiation of the zones and of the unheated zones over the cooling days.
 void CalcolaRadiazioneGiorniRaffrescamento()
 {
-    std::vector<int> zoneNR;
-    for (int n = 1; n <= MaxZoneNRCalcolo; ++n)
-        if (ZonaNonRiscaldataInUso(n))
-            zoneNR.push_back(n);
+    // A stairwell the zone is not coupled to adds 0.
+    const NonRiscaldateAccoppiate accoppiate(Phi_r_znr_strutture);
     for (int z = 1; z <= MaxZoneCalcolo; ++z) {
         if (!ZonaUsata(z))
             continue;
@@ -252,7 +250,7 @@ void CalcolaRadiazioneGiorniRaffrescamento()
             const float g = GGme_raffrescamento[m][z];
             if (g > 0)
                 Q_r_zona_raffrescamento[m][z] = g * Q_r_zona_convenzionale[m][z] / float(GGme_acs[m]);
-            for (int n : zoneNR)
+            for (const int n : accoppiate.Di(z))
                 Q_r_znr_raffrescamento[m][z] += Energia(Phi_r_znr_strutture[n][m], g) * B_trl_z[z][n];
         }
     }
@@ -283,9 +281,12 @@ void CalcolaScambiGiorniRaffrescamento()
     }
 }
 
-// Solar power on the opaque structures of each zone that face outside or another zone, W.
+// Solar power on the opaque structures of each zone that face outside or another zone, W; the passes
+// of a building run that keep the structures' gains keep it with them.
 MesiZone PotenzaSolareOpaca()
 {
+    if (const MesiZone *tenuta = InvolucroDeiPassi::SolareOpaco())
+        return *tenuta;
     MesiZone R{};
     for (const RaccoltaSlotInUso raccolta; const int s : SlotUsatiCalcolo().strutture) {
         const StrutturaEdilizia &st = StruttureEdilizie[std::size_t(s)];
@@ -297,14 +298,14 @@ MesiZone PotenzaSolareOpaca()
         for (int m = 1; m <= MesiAnno; ++m)
             R[m][z] += Q_sol_struttura[s][m];
     }
+    InvolucroDeiPassi::TieniSolareOpaco(R);
     return R;
 }
 
 // Opaque solar gains of the cooling days, before the cooling balance that subtracts them: the pass's
 // own cooling days, not the previous pass's.
-void CalcolaApportiSolariOpachiRaffrescamento()
+void CalcolaApportiSolariOpachiRaffrescamento(const MesiZone &R)
 {
-    const MesiZone R = PotenzaSolareOpaca();
     for (int z = 1; z <= MaxZoneCalcolo; ++z) {
         if (!ZonaUsata(z))
             continue;
@@ -316,9 +317,8 @@ void CalcolaApportiSolariOpachiRaffrescamento()
 }
 
 // Opaque solar gains of the calendar days, and the building sums of the envelope.
-void CalcolaApportiSolariOpachi()
+void CalcolaApportiSolariOpachi(const MesiZone &R)
 {
-    const MesiZone R = PotenzaSolareOpaca();
     for (int z = 1; z <= MaxZoneCalcolo; ++z) {
         if (!ZonaUsata(z))
             continue;
@@ -432,10 +432,15 @@ void CalcolaACSRinnovabili()
     CalcolaCO2();
     CalcolaRadiazioneGiorniRaffrescamento();
     CalcolaRendimentiRiferimento();
-    CalcolaApportiSolariOpachiRaffrescamento();
-    CalcolaFabbisognoRaffrescamento();
-    CalcolaScambiGiorniRaffrescamento();
-    CalcolaApportiSolariOpachi();
+    {
+        // The structures' gains stay as the heating pass left them through the cooling steps: summed
+        // by zone once for both.
+        const MesiZone solareOpaco = PotenzaSolareOpaca();
+        CalcolaApportiSolariOpachiRaffrescamento(solareOpaco);
+        CalcolaFabbisognoRaffrescamento();
+        CalcolaScambiGiorniRaffrescamento();
+        CalcolaApportiSolariOpachi(solareOpaco);
+    }
     CalcolaPerditeRecuperateACS();
     CalcolaGenerazioneACS();
     // The hot water's fuel from the pass's own generation: the heating need clears the earlier one.

@@ -112,14 +112,14 @@ namespace {
 
 // The outdoor temperature of zone z's days of a season in month m: the monthly mean over the whole
 // month, the partial month's rule over part of it; NaN without days.
-float TemperaturaGiorniZona(const MesiZone &giorni, int z, int m)
+float TemperaturaGiorniZona(TemperatureMesiParziali &parziali, const MesiZone &giorni, int z, int m)
 {
     const float G = giorni[m][z];
     if (!(G > 0))
         return std::numeric_limits<float>::quiet_NaN();
     if (G >= Giorni(m))
         return TemperaturaEsterna(m);
-    return TemperaturaMeseParziale(m, giorni[m == 1 ? MesiAnno : m - 1][z], G);
+    return parziali.Temperatura(m, giorni[m == 1 ? MesiAnno : m - 1][z], G);
 }
 
 } // namespace
@@ -226,11 +226,14 @@ StagioneZona CalcolaStagioneZona(const IngressoStagioneZona &in)
     thread_local std::vector<Voce> voci;
     if (voci.empty())
         voci.resize(256);
-    std::array<std::uint32_t, sizeof(IngressoStagioneZona) / 4> parole{};
-    std::memcpy(parole.data(), &in, sizeof in);
+    // Hashed eight bytes at a time (the record is compared whole below, so the hash only spreads).
+    std::array<std::uint64_t, sizeof(IngressoStagioneZona) / 8> parole{};
+    std::memcpy(parole.data(), &in, sizeof parole);
     std::uint64_t h = 0xCBF29CE484222325ull;
-    for (const std::uint32_t p : parole)
-        h = (h ^ p) * 0x100000001B3ull;
+    for (const std::uint64_t p : parole) {
+        h = (h ^ p) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 32;
+    }
     Voce &v = voci[std::size_t((h ^ (h >> 32)) & 255)];
     if (!v.piena || std::memcmp(&v.in, &in, sizeof in) != 0) {
         v.in = in;
@@ -256,6 +259,7 @@ void CalcolaStagioniZona()
                             &f.rapporto_H_maggiore, &f.rapporto_C_inizio_mese, &f.rapporto_C_fine_mese,
                             &f.rapporto_C_minore, &f.rapporto_C_maggiore})
         *serie = {};
+    TemperatureMesiParziali parziali;
     for (int z = 1; z <= MaxZoneCalcolo; ++z) {
         if (!ZonaInUso(z))
             continue;
@@ -295,12 +299,12 @@ void CalcolaStagioniZona()
         // The outdoor temperature of each season's days, first heating then cooling, in one series.
         MesiZone &t = f.temperature_esterne_effettive_zona;
         for (int m = 1; m <= MesiAnno; ++m) {
-            const float g = TemperaturaGiorniZona(GGme_zona, z, m);
+            const float g = TemperaturaGiorniZona(parziali, GGme_zona, z, m);
             if (!std::isnan(g))
                 t[m][z] = g;
         }
         for (int m = 1; m <= MesiAnno; ++m) {
-            const float g = TemperaturaGiorniZona(GGme_raffrescamento, z, m);
+            const float g = TemperaturaGiorniZona(parziali, GGme_raffrescamento, z, m);
             if (!std::isnan(g))
                 t[m][z] = g;
         }
@@ -310,12 +314,17 @@ void CalcolaStagioniZona()
     // months with heating days too (each zone's need of the month is supplied over its cooling days);
     // and the first and last cooling day of the building.
     std::array<float, 13> massimo_C{};
+    // Which zones count, asked once rather than for every month.
+    std::array<signed char, MaxZoneCalcolo + 1> conta{};   // 1 in use, 2 also cooled by the heat pump
+    for (int z = 1; z <= MaxZoneCalcolo; ++z)
+        if (ZonaInUso(z))
+            conta[std::size_t(z)] = ZonaRaffrescataDallaPDC(z) ? 2 : 1;
     for (int m = 1; m <= MesiAnno; ++m) {
         float maxC = -1000, maxC_pdc = 0;
         for (int z = 1; z <= MaxZoneCalcolo; ++z)
-            if (ZonaInUso(z)) {
+            if (conta[std::size_t(z)] != 0) {
                 maxC = std::max(maxC, GGme_raffrescamento[m][z]);
-                if (ZonaRaffrescataDallaPDC(z))
+                if (conta[std::size_t(z)] == 2)
                     maxC_pdc = std::max(maxC_pdc, GGme_raffrescamento[m][z]);
             }
         f.GG_raffrescamento_edificio[m] = maxC_pdc;

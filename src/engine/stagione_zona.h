@@ -46,6 +46,27 @@ float TemperaturaMediaGiorni(int m, float da, float a);
 // season ends in m), else its last ones (the season starts in m).
 float TemperaturaMeseParziale(int m, float giorni_prima, float giorni);
 
+// TemperaturaMeseParziale for one step's walk over the zones, whose seasons mostly share their days:
+// the last value of each month and side is kept. It reads the climate as it stands when asked, so it
+// lives no longer than a step that leaves the climate alone.
+class TemperatureMesiParziali {
+public:
+    float Temperatura(int m, float giorni_prima, float giorni)
+    {
+        Voce &v = voci_[std::size_t(m)][giorni_prima > 0 ? 1 : 0];
+        if (!v.piena || v.giorni != giorni)
+            v = {giorni, TemperaturaMeseParziale(m, giorni_prima, giorni), true};
+        return v.temperatura;
+    }
+
+private:
+    struct Voce {
+        float giorni = 0, temperatura = 0;
+        bool piena = false;
+    };
+    std::array<std::array<Voce, 2>, 13> voci_{};
+};
+
 // The outdoor temperature of zone z's heating days of month m, as its heating balance takes it.
 float TemperaturaGiorniRiscaldamentoZona(int z, int m);
 

@@ -78,7 +78,7 @@ namespace {
 template <class F> void PerZonaServita(const Condotta &c, F &&f)
 {
     for (qsizetype p = 0; p + 3 <= c.zone_servite.size(); p += 3) {
-        const int n = c.zone_servite.mid(p, 3).trimmed().toInt();
+        const int n = QStringView(c.zone_servite).mid(p, 3).trimmed().toInt();
         if (n >= 1 && n <= MaxZoneTermiche)
             f(n);
     }

@@ -47,7 +47,9 @@ bool CategoriaAbitativa(const QString &categoria)
 
 bool CategoriaResidenzialeDecreto(const QString &categoria)
 {
-    const QString c = categoria.trimmed();
-    return c == QLatin1String("E.1(1)") || c == QLatin1String("E.1(1) esclusi collegi, case di pena, conventi e caserme") ||
-           c == QLatin1String("E.1(2)");
+    // Asked for every sum of the services in the balance: the text is trimmed and compared in place.
+    static constexpr QStringView uno = u"E.1(1)", due = u"E.1(2)",
+                                 esclusi = u"E.1(1) esclusi collegi, case di pena, conventi e caserme";
+    const QStringView c = QStringView(categoria).trimmed();
+    return c == uno || c == esclusi || c == due;
 }

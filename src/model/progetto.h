@@ -123,7 +123,8 @@ inline float TrasmittanzaStruttura(const StrutturaEdilizia &s, const StrutturaEd
 }
 
 // Only "S" marks a slot in use; anything else (also an erased, empty flag) means free.
-inline bool SlotUsato(const QString &usato) { return usato == QLatin1String("S"); }
+// Read in place: the calculation asks it of every slot at every step.
+inline bool SlotUsato(const QString &usato) { return usato.size() == 1 && usato.front() == u'S'; }
 
 // Number of thermal zones in use; since zones are dense it is also the highest slot in use.
 int ContaZoneTermiche();

@@ -759,15 +759,19 @@ double ArrotondaPari(double valore, int decimali)
     if (std::fabs(s) >= 4503599627370496.0) // 2^52: no fraction left to round
         return valore;
     const double r = std::floor(s);
-    if (s - r == 0.5) {
+    const double d = s - r;
+    if (d == 0.5) {
         // The product may have been rounded onto the half: its exact error decides the side.
         const double errore = std::fma(valore, p, -s);
         if (errore < 0)
             return r / p;
         if (errore > 0)
             return (r + 1) / p;
+        // A true half goes to the even neighbour, as ArrotondaInteroPari(s) takes it.
+        return (std::fmod(r, 2.0) != 0 ? r + 1 : r) / p;
     }
-    return ArrotondaInteroPari(s) / p;
+    // ArrotondaInteroPari(s) from the floor already taken.
+    return (d > 0.5 ? r + 1 : r) / p;
 }
 
 float ArrotondaPari(float valore, int decimali)

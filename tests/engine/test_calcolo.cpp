@@ -518,7 +518,8 @@ TEST(Driver, ACalculationKeepsNoCouplingOfTheProjectBefore)
 }
 
 // The passes of a run keep the envelope terms made at their first heating pass (sky radiation, the
-// structures' solar gains, the unheated zones, H_D, H_g, H_a). A calculation after an input of one of
+// structures' solar gains, the unheated zones, H_D, H_g, H_a, and what is summed from them: the zones'
+// glazed area and opaque solar power). A calculation after an input of one of
 // those steps changed gives what the changed project gives from the store as the program starts, one
 // input at a time; the change must show in the step's own output.
 TEST(Driver, TheEnvelopeKeptByThePassesIsTheProjectOfThisCalculation)
@@ -575,6 +576,11 @@ TEST(Driver, TheEnvelopeKeptByThePassesIsTheProjectOfThisCalculation)
         {"constant-temperature zone (H_a)",
          [&] { ZoneATemperaturaCostante[std::size_t(negozio)].temperatura_interna = 16; },
          [] { return H_a[1][ComponenteOpaco]; }},
+        {"window's area (the cooling balance's glazed area)",
+         [&] { StruttureEdilizie[std::size_t(finestra)].superficie += 4; }, [] { return Stato().freddo_pdc.a_C[1]; }},
+        {"wall's colour (the opaque solar power of the hot-water pass)",
+         [&] { StruttureEdilizie[std::size_t(muro)].colore = 0.9f; },
+         [] { return Stato().fabbisogno.Q_sol_op_mese[1][1]; }},
     };
     AmbienteProva ambiente;
     for (const Caso &caso : casi) {
