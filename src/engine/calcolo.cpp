@@ -202,6 +202,8 @@ void EseguiCalcolo()
     // Each reference building makes the structures' solar areas again; their shading factors change
     // only with the angles, exposure and site, which these runs leave as they are.
     const MemoriaOmbreggiamento ombreggiamento;
+    // The reference runs' envelopes by column, and what they read of the project, made once.
+    const RiferimentiDellaCalcolo riferimenti;
     AmbienteCalcolo &ambiente = ambienteCalcolo();
 
     CalcoloNonValido = 0;

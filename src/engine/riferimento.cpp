@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -41,9 +42,22 @@ class StatoDellaCorsa {
 public:
     explicit StatoDellaCorsa(int con_stato) : attivo_(con_stato != 0)
     {
-        if (!attivo_)
+        RiferimentiDellaCalcolo *calcolo = RiferimentiDellaCalcolo::InCorso();
+        if (!attivo_) {
+            // The project stays the reference: what the calculation kept of it holds no longer.
+            if (calcolo)
+                calcolo->Finisci();
             return;
-        derivati_ = LeggiDerivatiStrutture();
+        }
+        if (calcolo) {
+            // Each run of the calculation starts from the project the last one put back.
+            if (!calcolo->derivati_progetto)
+                calcolo->derivati_progetto = LeggiDerivatiStrutture();
+            derivati_ = &*calcolo->derivati_progetto;
+        } else {
+            propri_ = LeggiDerivatiStrutture();
+            derivati_ = &propri_;
+        }
         quota_solare_acs_ = DatiProgetto.Percentuale_acs_rinnovabile;
     }
     ~StatoDellaCorsa()
@@ -52,7 +66,7 @@ public:
             return;
         if (precedenti_.presente)
             ScriviValoriRiferimento(std::move(precedenti_));
-        RipristinaDerivatiStrutture(derivati_);
+        RipristinaDerivatiStrutture(*derivati_);
         DatiProgetto.Percentuale_acs_rinnovabile = quota_solare_acs_;
     }
     void Scritti(ValoriRiferimento precedenti)
@@ -66,7 +80,8 @@ public:
 private:
     bool attivo_;
     ValoriRiferimento precedenti_;
-    std::vector<DerivatiStruttura> derivati_;
+    std::vector<DerivatiStruttura> propri_;
+    const std::vector<DerivatiStruttura> *derivati_ = nullptr;
     float quota_solare_acs_ = 0;
 };
 
@@ -298,9 +313,11 @@ void InvolucroRiferimento(const Progetto &p, const ValoriAppendiceA &valori, con
         if (SlotUsato(p.ZoneNonRiscaldate[std::size_t(j)].usato) && btr[std::size_t(j)] > 0)
             v.zone_non_riscaldate.push_back({j, 1, btr[std::size_t(j)]});
 
-    // The types in slot order of their first structure, each once.
+    // The types in slot order of their first structure, each once (each record holds a type's layers:
+    // grown in place, never moved).
     std::array<int, MaxStruttureEdilizieTipo + 1> posto{};
     v.strutture.reserve(strutture.size());
+    v.tipi.reserve(SlotUsatiCalcolo().tipi.size());
     for (const int s : strutture) {
         const StrutturaEdilizia &st = p.StruttureEdilizie[std::size_t(s)];
         const StrutturaEdiliziaTipo *t = TipoDi(p, st);
@@ -547,16 +564,21 @@ template <class T> void Scambia(T &record, T &progetto)
 
 } // namespace
 
-ValoriRiferimento CalcolaValoriRiferimento(const IngressoRiferimento &ingresso, const Progetto &progetto,
-                                           const TabelleRiferimento &tabelle)
+namespace {
+
+// The envelope's part of the value: the structures, their types, the bridges and the unheated zones'
+// factors, from the zone, the factors and the column alone.
+void InvolucroValoriRiferimento(const IngressoRiferimento &ingresso, const Progetto &progetto,
+                                const TabelleRiferimento &tabelle, ValoriRiferimento &v)
 {
-    ValoriRiferimento v;
-    if (ingresso.zona_climatica < 0)
-        return v;
-    v.presente = true;
-    CampiEdificio(v.edificio, progetto.DatiProgetto, [](auto &r, const auto &d) { r = d; });
     InvolucroRiferimento(progetto, ValoriAppendiceA(tabelle, ingresso.zona_climatica), ingresso.btr, v);
     PontiTermiciRiferimento(progetto, v);
+}
+
+// The rest: the building's plant and each zone's.
+void ImpiantiValoriRiferimento(const IngressoRiferimento &ingresso, const Progetto &progetto, ValoriRiferimento &v)
+{
+    CampiEdificio(v.edificio, progetto.DatiProgetto, [](auto &r, const auto &d) { r = d; });
     if (ingresso.impianti_standard)
         ImpiantiStandardRiferimento(progetto, v);
     GeneratoreRiferimento(v.edificio);
@@ -569,6 +591,19 @@ ValoriRiferimento CalcolaValoriRiferimento(const IngressoRiferimento &ingresso, 
     v.rendimento_generazione_acs = RendimentoACSRiferimento(v.edificio, v.acqua_calda_scaldacqua_proprio);
     AusiliariRiferimento(v.edificio);
     IlluminazioneRiferimento(progetto, v);
+}
+
+} // namespace
+
+ValoriRiferimento CalcolaValoriRiferimento(const IngressoRiferimento &ingresso, const Progetto &progetto,
+                                           const TabelleRiferimento &tabelle)
+{
+    ValoriRiferimento v;
+    if (ingresso.zona_climatica < 0)
+        return v;
+    v.presente = true;
+    InvolucroValoriRiferimento(ingresso, progetto, tabelle, v);
+    ImpiantiValoriRiferimento(ingresso, progetto, v);
     return v;
 }
 
@@ -676,18 +711,74 @@ ValoriRiferimento ApplicaValoriRiferimento(int usa_valori_2015, int impianti_sta
     if (ingresso.zona_climatica < 0)
         return {};
     ingresso.impianti_standard = impianti_standard != 0;
-    ingresso.btr = FattoriBtrProgetto();
+    RiferimentiDellaCalcolo *calcolo = RiferimentiDellaCalcolo::InCorso();
+    if (calcolo) {
+        // The factors of the project the last run put back.
+        if (!calcolo->btr)
+            calcolo->btr = FattoriBtrProgetto();
+        ingresso.btr = *calcolo->btr;
+    } else {
+        ingresso.btr = FattoriBtrProgetto();
+    }
     const TabelleRiferimento &tabelle =
         TabelleRiferimentoPer(Stato().tabelle_riferimento_lombardia, usa_valori_2015 != 0);
-    ValoriRiferimento precedenti = ScriviValoriRiferimento(CalcolaValoriRiferimento(ingresso, ProgettoAperto(), tabelle));
+    const Progetto &progetto = ProgettoAperto();
+
+    RiferimentiDellaCalcolo::Involucro *tenuto = nullptr;
+    if (calcolo)
+        for (RiferimentiDellaCalcolo::Involucro &i : calcolo->involucri)
+            if (i.tabelle == &tabelle && i.zona_climatica == ingresso.zona_climatica &&
+                std::memcmp(i.btr.data(), ingresso.btr.data(), sizeof(PerZonaNR)) == 0)
+                tenuto = &i;
+    ValoriRiferimento v;
+    v.presente = true;
+    if (tenuto) {
+        v.tipi = tenuto->tipi;
+        v.strutture = tenuto->strutture;
+        v.zone_non_riscaldate = tenuto->zone_non_riscaldate;
+        v.ponti = tenuto->ponti;
+    } else {
+        InvolucroValoriRiferimento(ingresso, progetto, tabelle, v);
+    }
+    ImpiantiValoriRiferimento(ingresso, progetto, v);
+    RiferimentiDellaCalcolo::Involucro nuovo;
+    if (calcolo && !tenuto)
+        nuovo = {&tabelle, ingresso.zona_climatica, ingresso.btr, v.tipi, v.strutture, v.zone_non_riscaldate, v.ponti,
+                 {}, {}, 0};
+    ValoriRiferimento precedenti = ScriviValoriRiferimento(std::move(v));
     // The caller has not got the replaced values yet: a failure here puts them back itself.
     try {
-        RicalcolaGrandezzeSolariStrutture();
+        if (tenuto) {
+            RipristinaDerivatiStrutture(tenuto->solari);
+            FattoriOmbreggiamentoMensili = tenuto->ombreggiamento;
+            FattoreSchermatureMobiliLuglio = tenuto->schermature_luglio;
+        } else {
+            RicalcolaGrandezzeSolariStrutture();
+            if (calcolo) {
+                nuovo.solari = LeggiDerivatiStrutture();
+                nuovo.ombreggiamento = FattoriOmbreggiamentoMensili;
+                nuovo.schermature_luglio = FattoreSchermatureMobiliLuglio;
+                calcolo->involucri.push_back(std::move(nuovo));
+            }
+        }
     } catch (...) {
         ScriviValoriRiferimento(std::move(precedenti));
         throw;
     }
     return precedenti;
+}
+
+namespace {
+thread_local RiferimentiDellaCalcolo *riferimentiInCorso = nullptr;
+} // namespace
+
+RiferimentiDellaCalcolo::RiferimentiDellaCalcolo() : prima_(riferimentiInCorso) { riferimentiInCorso = this; }
+
+RiferimentiDellaCalcolo::~RiferimentiDellaCalcolo() { riferimentiInCorso = prima_; }
+
+RiferimentiDellaCalcolo *RiferimentiDellaCalcolo::InCorso()
+{
+    return riferimentiInCorso && riferimentiInCorso->attivo_ ? riferimentiInCorso : nullptr;
 }
 
 bool AcquaCaldaRiferimentoDaScaldacquaProprio() { return Stato().scaldacqua_proprio_riferimento_scritto; }
