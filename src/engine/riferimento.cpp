@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -562,6 +564,32 @@ template <class T> void Scambia(T &record, T &progetto)
     swap(record, progetto);
 }
 
+bool Nullo(float v) { return std::bit_cast<std::uint32_t>(v) == 0; }
+
+// A layer slot as a fresh record holds it, to the bit: two of them exchanged change nothing. The
+// records' shapes below: a field added to a layer must be added to the test.
+struct CampiMateriale {
+    QString usato, descrizione, tipologia;
+    float valori[8];
+};
+struct CampiStrato {
+    float spessore;
+    CampiMateriale materiale;
+    int pattern, calcola_massa_superficiale, posizione;
+    QByteArray customPattern;
+};
+static_assert(sizeof(MaterialeStrato) == sizeof(CampiMateriale) && sizeof(Strato) == sizeof(CampiStrato));
+
+bool StratoVuoto(const Strato &x)
+{
+    const MaterialeStrato &m = x.materiale;
+    return Nullo(x.spessore) && m.usato.isNull() && m.descrizione.isNull() && m.tipologia.isNull() &&
+           Nullo(m.densita) && Nullo(m.permeabilita1) && Nullo(m.permeabilita2) && Nullo(m.conducibilita) &&
+           Nullo(m.capacita_termica) && Nullo(m.resistenza_vapore) && Nullo(m.maggiorazione) &&
+           Nullo(m.conduttanza) && x.pattern == 0 && x.calcola_massa_superficiale == 0 && x.posizione == 0 &&
+           x.customPattern.isNull();
+}
+
 } // namespace
 
 namespace {
@@ -621,7 +649,10 @@ ValoriRiferimento ScriviValoriRiferimento(ValoriRiferimento v)
         StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(r.slot)];
         Scambia(r.trasmittanza, t.trasmittanza);
         Scambia(r.Ci, t.Ci);
-        Scambia(r.Strati, t.Strati);
+        // The type's layers (the reference has none): the slots empty on both sides are left.
+        for (std::size_t k = 0; k < t.Strati.size(); ++k)
+            if (!StratoVuoto(r.Strati[k]) || !StratoVuoto(t.Strati[k]))
+                Scambia(r.Strati[k], t.Strati[k]);
     }
     for (RiferimentoStruttura &r : v.strutture) {
         StrutturaEdilizia &s = StruttureEdilizie[std::size_t(r.slot)];
@@ -733,7 +764,14 @@ ValoriRiferimento ApplicaValoriRiferimento(int usa_valori_2015, int impianti_sta
     ValoriRiferimento v;
     v.presente = true;
     if (tenuto) {
-        v.tipi = tenuto->tipi;
+        v.tipi.resize(tenuto->tipi.size());
+        for (std::size_t n = 0; n < v.tipi.size(); ++n) {
+            const RiferimentiDellaCalcolo::Involucro::Tipo &t = tenuto->tipi[n];
+            RiferimentoTipo &r = v.tipi[n];
+            r.slot = t.slot;
+            r.trasmittanza = t.trasmittanza;
+            r.Ci = t.Ci;
+        }
         v.strutture = tenuto->strutture;
         v.zone_non_riscaldate = tenuto->zone_non_riscaldate;
         v.ponti = tenuto->ponti;
@@ -742,9 +780,13 @@ ValoriRiferimento ApplicaValoriRiferimento(int usa_valori_2015, int impianti_sta
     }
     ImpiantiValoriRiferimento(ingresso, progetto, v);
     RiferimentiDellaCalcolo::Involucro nuovo;
-    if (calcolo && !tenuto)
-        nuovo = {&tabelle, ingresso.zona_climatica, ingresso.btr, v.tipi, v.strutture, v.zone_non_riscaldate, v.ponti,
+    if (calcolo && !tenuto) {
+        nuovo = {&tabelle, ingresso.zona_climatica, ingresso.btr, {}, v.strutture, v.zone_non_riscaldate, v.ponti,
                  {}, {}, 0};
+        nuovo.tipi.reserve(v.tipi.size());
+        for (const RiferimentoTipo &t : v.tipi)
+            nuovo.tipi.push_back({t.slot, t.trasmittanza, t.Ci});
+    }
     ValoriRiferimento precedenti = ScriviValoriRiferimento(std::move(v));
     // The caller has not got the replaced values yet: a failure here puts them back itself.
     try {

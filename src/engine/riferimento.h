@@ -34,7 +34,11 @@ public:
         int zona_climatica = -1;
         PerZonaNR btr{};
         // The envelope's part of the value, as made (before it was written).
-        std::vector<RiferimentoTipo> tipi;
+        struct Tipo {
+            int slot = 0;
+            float trasmittanza = 0, Ci = 0;
+        };
+        std::vector<Tipo> tipi;   // each without layers, as the reference has them
         std::vector<RiferimentoStruttura> strutture;
         std::vector<RiferimentoZonaNonRiscaldata> zone_non_riscaldate;
         std::vector<RiferimentoPonteTipo> ponti;
