@@ -190,18 +190,19 @@ bool EspostaANord(const QString &esposizione)
 std::optional<float> IrradiazioneLuglioEsposizione(const TipoDatiClimatici &clima, const QString &esposizione)
 {
     const auto &luglio = clima.irraggiamenti[7];
-    if (esposizione == QLatin1String("OZ"))
+    // Compared in place, without a trimmed copy: asked for every window at each run.
+    if (QStringView(esposizione) == u"OZ")
         return luglio[1] + luglio[2];
-    const QString e = esposizione.trimmed();
-    if (e == QLatin1String("S"))
+    const QStringView e = QStringView(esposizione).trimmed();
+    if (e == u"S")
         return luglio[3];
-    if (e == QLatin1String("SE") || e == QLatin1String("SO"))
+    if (e == u"SE" || e == u"SO")
         return luglio[4];
-    if (e == QLatin1String("E") || e == QLatin1String("O"))
+    if (e == u"E" || e == u"O")
         return luglio[5];
-    if (e == QLatin1String("NE") || e == QLatin1String("NO"))
+    if (e == u"NE" || e == u"NO")
         return luglio[6];
-    if (e == QLatin1String("N"))
+    if (e == u"N")
         return luglio[7];
     return std::nullopt;
 }
