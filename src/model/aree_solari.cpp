@@ -171,13 +171,13 @@ std::unordered_map<ChiaveOmbreggiamento, std::array<float, 13>, HashOmbreggiamen
     return distinti;
 }
 
-// A window's equivalent areas by everything they are made from (the clamped angles, the latitude, g,
-// Fc, the area, the glazed share, the exposure and its class, the glazing kind, the kind of area asked),
+// A window's equivalent areas by everything they are made from (the clamped angles, the site's latitude
+// as typed, g, Fc, the area, the glazed share, the exposure, the glazing kind, the kind of area asked),
 // with what the making leaves beside them: the shading factors and, where July had sun, its movable
 // shading factor. The summer solar area of every run asks them again of windows nothing changed since.
 struct ChiaveVetrata {
     std::array<std::uint32_t, 8> bit{};
-    int classe = 0, vetrata = 0, tipo_area = 0;
+    int vetrata = 0, tipo_area = 0;
     QString esposizione;
     bool operator==(const ChiaveVetrata &) const = default;
 };
@@ -188,7 +188,7 @@ struct HashVetrata {
         std::uint64_t h = std::uint64_t(qHash(k.esposizione)) * 0x9E3779B97F4A7C15ull;
         for (const std::uint32_t v : k.bit)
             h = (h ^ v) * 0x100000001B3ull + (h >> 29);
-        for (const int v : {k.classe, k.vetrata, k.tipo_area})
+        for (const int v : {k.vetrata, k.tipo_area})
             h = (h ^ std::uint32_t(v)) * 0x100000001B3ull + (h >> 29);
         return std::size_t(h);
     }
@@ -333,12 +333,11 @@ void CalcolaAreaSolareVetrata(const int &slot)
         k.bit = {std::bit_cast<std::uint32_t>(s.angolo),
                  std::bit_cast<std::uint32_t>(s.angoloOrizz),
                  std::bit_cast<std::uint32_t>(s.angoloVert),
-                 std::bit_cast<std::uint32_t>(LatitudineDecimale(DatiProgetto.DatiClimatici.latitudine)),
+                 std::bit_cast<std::uint32_t>(DatiProgetto.DatiClimatici.latitudine),
                  std::bit_cast<std::uint32_t>(s.g),
                  std::bit_cast<std::uint32_t>(s.Fc),
                  std::bit_cast<std::uint32_t>(s.superficie),
                  std::bit_cast<std::uint32_t>(ft)};
-        k.classe = ClasseOrientamento(s.esposizione);
         k.vetrata = t.Serramenti[1].tipo_vetrata;
         k.tipo_area = s.tipoAreaequivalente;
         k.esposizione = s.esposizione;
