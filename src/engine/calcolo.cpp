@@ -16,6 +16,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <exception>
+
 namespace {
 
 ImpostazioniCalcolo impostazioni;
@@ -67,6 +69,23 @@ public:
 private:
     int prima_;
     bool imposte_;
+};
+
+// The zones' record is made whole at the end of a run, not cleared at its start: a run that stops on an
+// error leaves it cleared, as a cleared store would have it.
+class RecordZoneDellaCorsa {
+public:
+    RecordZoneDellaCorsa() : eccezioni_(std::uncaught_exceptions()) {}
+    ~RecordZoneDellaCorsa()
+    {
+        if (std::uncaught_exceptions() > eccezioni_)
+            Stato().bilancio_zone = {};
+    }
+    RecordZoneDellaCorsa(const RecordZoneDellaCorsa &) = delete;
+    RecordZoneDellaCorsa &operator=(const RecordZoneDellaCorsa &) = delete;
+
+private:
+    int eccezioni_;
 };
 
 // The Turin pass puts the project's own climate back on every exit path.
@@ -202,6 +221,8 @@ void EseguiCalcolo()
     // Each reference building makes the structures' solar areas again; their shading factors change
     // only with the angles, exposure and site, which these runs leave as they are.
     const MemoriaOmbreggiamento ombreggiamento;
+    // The reference runs' envelopes by column, and what they read of the project, made once.
+    const RiferimentiDellaCalcolo riferimenti;
     AmbienteCalcolo &ambiente = ambienteCalcolo();
 
     CalcoloNonValido = 0;
@@ -275,6 +296,7 @@ void CalcolaEdificio()
     const RaccoltaSlotInUso raccolta;
 
     AzzeraRisultati();
+    const RecordZoneDellaCorsa record_zone;
     const RipetizioneDellaCorsa ripetizione;
     // The project's factor applies to this run only; the user's setting is never changed.
     etasen = DatiProgetto.fp_tot_ele > 0 ? 1.0f / DatiProgetto.fp_tot_ele : impostazioni.etasen;

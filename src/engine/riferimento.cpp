@@ -20,6 +20,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -41,9 +44,22 @@ class StatoDellaCorsa {
 public:
     explicit StatoDellaCorsa(int con_stato) : attivo_(con_stato != 0)
     {
-        if (!attivo_)
+        RiferimentiDellaCalcolo *calcolo = RiferimentiDellaCalcolo::InCorso();
+        if (!attivo_) {
+            // The project stays the reference: what the calculation kept of it holds no longer.
+            if (calcolo)
+                calcolo->Finisci();
             return;
-        derivati_ = LeggiDerivatiStrutture();
+        }
+        if (calcolo) {
+            // Each run of the calculation starts from the project the last one put back.
+            if (!calcolo->derivati_progetto)
+                calcolo->derivati_progetto = LeggiDerivatiStrutture();
+            derivati_ = &*calcolo->derivati_progetto;
+        } else {
+            propri_ = LeggiDerivatiStrutture();
+            derivati_ = &propri_;
+        }
         quota_solare_acs_ = DatiProgetto.Percentuale_acs_rinnovabile;
     }
     ~StatoDellaCorsa()
@@ -52,7 +68,7 @@ public:
             return;
         if (precedenti_.presente)
             ScriviValoriRiferimento(std::move(precedenti_));
-        RipristinaDerivatiStrutture(derivati_);
+        RipristinaDerivatiStrutture(*derivati_);
         DatiProgetto.Percentuale_acs_rinnovabile = quota_solare_acs_;
     }
     void Scritti(ValoriRiferimento precedenti)
@@ -66,7 +82,8 @@ public:
 private:
     bool attivo_;
     ValoriRiferimento precedenti_;
-    std::vector<DerivatiStruttura> derivati_;
+    std::vector<DerivatiStruttura> propri_;
+    const std::vector<DerivatiStruttura> *derivati_ = nullptr;
     float quota_solare_acs_ = 0;
 };
 
@@ -298,9 +315,11 @@ void InvolucroRiferimento(const Progetto &p, const ValoriAppendiceA &valori, con
         if (SlotUsato(p.ZoneNonRiscaldate[std::size_t(j)].usato) && btr[std::size_t(j)] > 0)
             v.zone_non_riscaldate.push_back({j, 1, btr[std::size_t(j)]});
 
-    // The types in slot order of their first structure, each once.
+    // The types in slot order of their first structure, each once (each record holds a type's layers:
+    // grown in place, never moved).
     std::array<int, MaxStruttureEdilizieTipo + 1> posto{};
     v.strutture.reserve(strutture.size());
+    v.tipi.reserve(SlotUsatiCalcolo().tipi.size());
     for (const int s : strutture) {
         const StrutturaEdilizia &st = p.StruttureEdilizie[std::size_t(s)];
         const StrutturaEdiliziaTipo *t = TipoDi(p, st);
@@ -545,18 +564,49 @@ template <class T> void Scambia(T &record, T &progetto)
     swap(record, progetto);
 }
 
+bool Nullo(float v) { return std::bit_cast<std::uint32_t>(v) == 0; }
+
+// A layer slot as a fresh record holds it, to the bit: two of them exchanged change nothing. The
+// records' shapes below: a field added to a layer must be added to the test.
+struct CampiMateriale {
+    QString usato, descrizione, tipologia;
+    float valori[8];
+};
+struct CampiStrato {
+    float spessore;
+    CampiMateriale materiale;
+    int pattern, calcola_massa_superficiale, posizione;
+    QByteArray customPattern;
+};
+static_assert(sizeof(MaterialeStrato) == sizeof(CampiMateriale) && sizeof(Strato) == sizeof(CampiStrato));
+
+bool StratoVuoto(const Strato &x)
+{
+    const MaterialeStrato &m = x.materiale;
+    return Nullo(x.spessore) && m.usato.isNull() && m.descrizione.isNull() && m.tipologia.isNull() &&
+           Nullo(m.densita) && Nullo(m.permeabilita1) && Nullo(m.permeabilita2) && Nullo(m.conducibilita) &&
+           Nullo(m.capacita_termica) && Nullo(m.resistenza_vapore) && Nullo(m.maggiorazione) &&
+           Nullo(m.conduttanza) && x.pattern == 0 && x.calcola_massa_superficiale == 0 && x.posizione == 0 &&
+           x.customPattern.isNull();
+}
+
 } // namespace
 
-ValoriRiferimento CalcolaValoriRiferimento(const IngressoRiferimento &ingresso, const Progetto &progetto,
-                                           const TabelleRiferimento &tabelle)
+namespace {
+
+// The envelope's part of the value: the structures, their types, the bridges and the unheated zones'
+// factors, from the zone, the factors and the column alone.
+void InvolucroValoriRiferimento(const IngressoRiferimento &ingresso, const Progetto &progetto,
+                                const TabelleRiferimento &tabelle, ValoriRiferimento &v)
 {
-    ValoriRiferimento v;
-    if (ingresso.zona_climatica < 0)
-        return v;
-    v.presente = true;
-    CampiEdificio(v.edificio, progetto.DatiProgetto, [](auto &r, const auto &d) { r = d; });
     InvolucroRiferimento(progetto, ValoriAppendiceA(tabelle, ingresso.zona_climatica), ingresso.btr, v);
     PontiTermiciRiferimento(progetto, v);
+}
+
+// The rest: the building's plant and each zone's.
+void ImpiantiValoriRiferimento(const IngressoRiferimento &ingresso, const Progetto &progetto, ValoriRiferimento &v)
+{
+    CampiEdificio(v.edificio, progetto.DatiProgetto, [](auto &r, const auto &d) { r = d; });
     if (ingresso.impianti_standard)
         ImpiantiStandardRiferimento(progetto, v);
     GeneratoreRiferimento(v.edificio);
@@ -569,6 +619,19 @@ ValoriRiferimento CalcolaValoriRiferimento(const IngressoRiferimento &ingresso, 
     v.rendimento_generazione_acs = RendimentoACSRiferimento(v.edificio, v.acqua_calda_scaldacqua_proprio);
     AusiliariRiferimento(v.edificio);
     IlluminazioneRiferimento(progetto, v);
+}
+
+} // namespace
+
+ValoriRiferimento CalcolaValoriRiferimento(const IngressoRiferimento &ingresso, const Progetto &progetto,
+                                           const TabelleRiferimento &tabelle)
+{
+    ValoriRiferimento v;
+    if (ingresso.zona_climatica < 0)
+        return v;
+    v.presente = true;
+    InvolucroValoriRiferimento(ingresso, progetto, tabelle, v);
+    ImpiantiValoriRiferimento(ingresso, progetto, v);
     return v;
 }
 
@@ -586,7 +649,10 @@ ValoriRiferimento ScriviValoriRiferimento(ValoriRiferimento v)
         StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(r.slot)];
         Scambia(r.trasmittanza, t.trasmittanza);
         Scambia(r.Ci, t.Ci);
-        Scambia(r.Strati, t.Strati);
+        // The type's layers (the reference has none): the slots empty on both sides are left.
+        for (std::size_t k = 0; k < t.Strati.size(); ++k)
+            if (!StratoVuoto(r.Strati[k]) || !StratoVuoto(t.Strati[k]))
+                Scambia(r.Strati[k], t.Strati[k]);
     }
     for (RiferimentoStruttura &r : v.strutture) {
         StrutturaEdilizia &s = StruttureEdilizie[std::size_t(r.slot)];
@@ -676,18 +742,85 @@ ValoriRiferimento ApplicaValoriRiferimento(int usa_valori_2015, int impianti_sta
     if (ingresso.zona_climatica < 0)
         return {};
     ingresso.impianti_standard = impianti_standard != 0;
-    ingresso.btr = FattoriBtrProgetto();
+    RiferimentiDellaCalcolo *calcolo = RiferimentiDellaCalcolo::InCorso();
+    if (calcolo) {
+        // The factors of the project the last run put back.
+        if (!calcolo->btr)
+            calcolo->btr = FattoriBtrProgetto();
+        ingresso.btr = *calcolo->btr;
+    } else {
+        ingresso.btr = FattoriBtrProgetto();
+    }
     const TabelleRiferimento &tabelle =
         TabelleRiferimentoPer(Stato().tabelle_riferimento_lombardia, usa_valori_2015 != 0);
-    ValoriRiferimento precedenti = ScriviValoriRiferimento(CalcolaValoriRiferimento(ingresso, ProgettoAperto(), tabelle));
+    const Progetto &progetto = ProgettoAperto();
+
+    RiferimentiDellaCalcolo::Involucro *tenuto = nullptr;
+    if (calcolo)
+        for (RiferimentiDellaCalcolo::Involucro &i : calcolo->involucri)
+            if (i.tabelle == &tabelle && i.zona_climatica == ingresso.zona_climatica &&
+                std::memcmp(i.btr.data(), ingresso.btr.data(), sizeof(PerZonaNR)) == 0)
+                tenuto = &i;
+    ValoriRiferimento v;
+    v.presente = true;
+    if (tenuto) {
+        v.tipi.resize(tenuto->tipi.size());
+        for (std::size_t n = 0; n < v.tipi.size(); ++n) {
+            const RiferimentiDellaCalcolo::Involucro::Tipo &t = tenuto->tipi[n];
+            RiferimentoTipo &r = v.tipi[n];
+            r.slot = t.slot;
+            r.trasmittanza = t.trasmittanza;
+            r.Ci = t.Ci;
+        }
+        v.strutture = tenuto->strutture;
+        v.zone_non_riscaldate = tenuto->zone_non_riscaldate;
+        v.ponti = tenuto->ponti;
+    } else {
+        InvolucroValoriRiferimento(ingresso, progetto, tabelle, v);
+    }
+    ImpiantiValoriRiferimento(ingresso, progetto, v);
+    RiferimentiDellaCalcolo::Involucro nuovo;
+    if (calcolo && !tenuto) {
+        nuovo = {&tabelle, ingresso.zona_climatica, ingresso.btr, {}, v.strutture, v.zone_non_riscaldate, v.ponti,
+                 {}, {}, 0};
+        nuovo.tipi.reserve(v.tipi.size());
+        for (const RiferimentoTipo &t : v.tipi)
+            nuovo.tipi.push_back({t.slot, t.trasmittanza, t.Ci});
+    }
+    ValoriRiferimento precedenti = ScriviValoriRiferimento(std::move(v));
     // The caller has not got the replaced values yet: a failure here puts them back itself.
     try {
-        RicalcolaGrandezzeSolariStrutture();
+        if (tenuto) {
+            RipristinaDerivatiStrutture(tenuto->solari);
+            FattoriOmbreggiamentoMensili = tenuto->ombreggiamento;
+            FattoreSchermatureMobiliLuglio = tenuto->schermature_luglio;
+        } else {
+            RicalcolaGrandezzeSolariStrutture();
+            if (calcolo) {
+                nuovo.solari = LeggiDerivatiStrutture();
+                nuovo.ombreggiamento = FattoriOmbreggiamentoMensili;
+                nuovo.schermature_luglio = FattoreSchermatureMobiliLuglio;
+                calcolo->involucri.push_back(std::move(nuovo));
+            }
+        }
     } catch (...) {
         ScriviValoriRiferimento(std::move(precedenti));
         throw;
     }
     return precedenti;
+}
+
+namespace {
+thread_local RiferimentiDellaCalcolo *riferimentiInCorso = nullptr;
+} // namespace
+
+RiferimentiDellaCalcolo::RiferimentiDellaCalcolo() : prima_(riferimentiInCorso) { riferimentiInCorso = this; }
+
+RiferimentiDellaCalcolo::~RiferimentiDellaCalcolo() { riferimentiInCorso = prima_; }
+
+RiferimentiDellaCalcolo *RiferimentiDellaCalcolo::InCorso()
+{
+    return riferimentiInCorso && riferimentiInCorso->attivo_ ? riferimentiInCorso : nullptr;
 }
 
 bool AcquaCaldaRiferimentoDaScaldacquaProprio() { return Stato().scaldacqua_proprio_riferimento_scritto; }

@@ -5,9 +5,59 @@
 #include "engine/edificio_riferimento.h"
 #include "engine/stato_calcolo.h"
 
+#include <array>
+#include <optional>
+#include <vector>
+
 // The derived solar quantities (equivalent areas, shading factors) of every dispersing structure in
 // use, recomputed from its current data and type.
 void RicalcolaGrandezzeSolariStrutture();
+
+// What the reference runs of one calculation make from the project alone, kept for its later runs:
+// the project's unheated zones' factors, its structures' derived quantities as each run starts, and
+// for each table column the reference's envelope with the solar quantities it gives the structures.
+// Each run puts the project back as it found it, so a later run of the same column would make them
+// again to the bit. Held on the calculation's stack, one for each thread: nothing survives it. A run
+// that leaves the project its reference ends the keeping.
+class RiferimentiDellaCalcolo {
+public:
+    RiferimentiDellaCalcolo();
+    ~RiferimentiDellaCalcolo();
+    RiferimentiDellaCalcolo(const RiferimentiDellaCalcolo &) = delete;
+    RiferimentiDellaCalcolo &operator=(const RiferimentiDellaCalcolo &) = delete;
+
+    // The holder of the calculation in course, when it still keeps; else none.
+    static RiferimentiDellaCalcolo *InCorso();
+
+    struct Involucro {
+        const TabelleRiferimento *tabelle = nullptr;
+        int zona_climatica = -1;
+        PerZonaNR btr{};
+        // The envelope's part of the value, as made (before it was written).
+        struct Tipo {
+            int slot = 0;
+            float trasmittanza = 0, Ci = 0;
+        };
+        std::vector<Tipo> tipi;   // each without layers, as the reference has them
+        std::vector<RiferimentoStruttura> strutture;
+        std::vector<RiferimentoZonaNonRiscaldata> zone_non_riscaldate;
+        std::vector<RiferimentoPonteTipo> ponti;
+        // The structures' derived quantities once it was written and its solar quantities made, with
+        // the last shading factors and July shading those left.
+        std::vector<DerivatiStruttura> solari;
+        std::array<float, 13> ombreggiamento{};
+        float schermature_luglio = 0;
+    };
+
+    std::optional<PerZonaNR> btr;
+    std::optional<std::vector<DerivatiStruttura>> derivati_progetto;
+    std::vector<Involucro> involucri;
+    void Finisci() { attivo_ = false; }
+
+private:
+    RiferimentiDellaCalcolo *prima_;
+    bool attivo_ = true;
+};
 
 // The table of DM 26/06/2015 All. 1 App. A § 1.1 that gives a placed structure its reference U, by its
 // kind and what it faces: Tab. 1 the vertical opaque structures toward outside, unheated spaces or the

@@ -222,7 +222,8 @@ void AzzeraRisultati()
     s.servizi.uta.EfficienzaRecuperatore = 0;
     s.acs_rinnovabili = {};
     s.indici_prestazione = {};
-    s.bilancio_zone = {};
+    // The zones' record (180 KB) is made whole by the run's last step, which alone reads or writes it
+    // in a run (RegistraBilancioZone); a run that stops before it clears it on its way out.
     s.bilancio_servizi = {};
     AzzeraRisultatiACS();
     AzzeraGrandezzeTraPassi();

@@ -8,6 +8,7 @@
 #include "model/strutture.h"
 #include "platform/valori.h"
 
+#include <QHash>
 #include <QString>
 
 #include <bit>
@@ -170,6 +171,48 @@ std::unordered_map<ChiaveOmbreggiamento, std::array<float, 13>, HashOmbreggiamen
     return distinti;
 }
 
+// A window's equivalent areas by everything they are made from (the clamped angles, the site's latitude
+// as typed, g, Fc, the area, the glazed share, the exposure, the glazing kind, the kind of area asked),
+// with what the making leaves beside them: the shading factors and, where July had sun, its movable
+// shading factor. The summer solar area of every run asks them again of windows nothing changed since.
+struct ChiaveVetrata {
+    std::array<std::uint32_t, 8> bit{};
+    int vetrata = 0, tipo_area = 0;
+    QString esposizione;
+    bool operator==(const ChiaveVetrata &) const = default;
+};
+
+struct HashVetrata {
+    std::size_t operator()(const ChiaveVetrata &k) const
+    {
+        std::uint64_t h = std::uint64_t(qHash(k.esposizione)) * 0x9E3779B97F4A7C15ull;
+        for (const std::uint32_t v : k.bit)
+            h = (h ^ v) * 0x100000001B3ull + (h >> 29);
+        for (const int v : {k.vetrata, k.tipo_area})
+            h = (h ^ std::uint32_t(v)) * 0x100000001B3ull + (h >> 29);
+        return std::size_t(h);
+    }
+};
+
+struct AreeVetrata {
+    std::array<float, 13> aree{}, ombreggiamento{};
+    float areaeq = 0;
+    bool luglio = false;
+    float schermatura_luglio = 0;
+};
+
+std::uint64_t generazioneVetrate = 0;
+
+std::unordered_map<ChiaveVetrata, AreeVetrata, HashVetrata> &Vetrate()
+{
+    static std::unordered_map<ChiaveVetrata, AreeVetrata, HashVetrata> vetrate;
+    if (generazioneVetrate != generazioneMemoria) {
+        vetrate.clear();
+        generazioneVetrate = generazioneMemoria;
+    }
+    return vetrate;
+}
+
 } // namespace
 
 MemoriaOmbreggiamento::MemoriaOmbreggiamento()
@@ -278,12 +321,43 @@ void CalcolaAreaSolareVetrata(const int &slot)
     if (!SlotValido(slot))
         return;
     StrutturaEdilizia &s = StruttureEdilizie[std::size_t(slot)];
-    CalcolaFattoriOmbreggiamento(slot);
     const StrutturaEdiliziaTipo &t = TipoDi(s);
+    const float ft = FattoreTelaio(s);
+    AreeVetrata *fatte = nullptr;
+    if (livelloMemoria > 0) {
+        // The angles as the shading factors clamp them, before they are read.
+        s.angolo = std::clamp(s.angolo, 0.0f, 180.0f);
+        s.angoloOrizz = std::clamp(s.angoloOrizz, 0.0f, 90.0f);
+        s.angoloVert = std::clamp(s.angoloVert, 0.0f, 90.0f);
+        ChiaveVetrata k;
+        k.bit = {std::bit_cast<std::uint32_t>(s.angolo),
+                 std::bit_cast<std::uint32_t>(s.angoloOrizz),
+                 std::bit_cast<std::uint32_t>(s.angoloVert),
+                 std::bit_cast<std::uint32_t>(DatiProgetto.DatiClimatici.latitudine),
+                 std::bit_cast<std::uint32_t>(s.g),
+                 std::bit_cast<std::uint32_t>(s.Fc),
+                 std::bit_cast<std::uint32_t>(s.superficie),
+                 std::bit_cast<std::uint32_t>(ft)};
+        k.vetrata = t.Serramenti[1].tipo_vetrata;
+        k.tipo_area = s.tipoAreaequivalente;
+        k.esposizione = s.esposizione;
+        const auto [posto, nuovo] = Vetrate().try_emplace(std::move(k));
+        if (!nuovo) {
+            const AreeVetrata &a = posto->second;
+            s.aree_equivalenti_Mese = a.aree;
+            s.areaeq = a.areaeq;
+            FattoriOmbreggiamentoMensili = a.ombreggiamento;
+            if (a.luglio)
+                FattoreSchermatureMobiliLuglio = a.schermatura_luglio;
+            return;
+        }
+        fatte = &posto->second;
+    }
+    CalcolaFattoriOmbreggiamento(slot);
     s.aree_equivalenti_Mese.fill(0);
     const Mensile f = FrazioneSchermatura(s.esposizione);
     const Mensile fw = CorrezioneIncidenza(s.esposizione, t.Serramenti[1].tipo_vetrata);
-    const float ft = FattoreTelaio(s);
+    bool luglio = false;
     for (std::size_t m = 1; m <= 12; ++m) {
         const float correzione = fw[m - 1] == 0 ? 0.9f : fw[m - 1];
         const float ggl = correzione * s.g;
@@ -291,12 +365,16 @@ void CalcolaAreaSolareVetrata(const int &slot)
             continue; // no transmittance, no gain; the July factor keeps its value
         const float frazione = f[m - 1];
         const float fsh = ((1 - frazione) * ggl + frazione * ggl * s.Fc) / ggl;
-        if (m == 7)
+        if (m == 7) {
             FattoreSchermatureMobiliLuglio = fsh;
+            luglio = true;
+        }
         const float area = ggl * fsh * s.superficie * ft * FattoriOmbreggiamentoMensili[m];
         s.aree_equivalenti_Mese[m] = ArrotondaPari(area, 3);
     }
     Chiudi(s);
+    if (fatte)
+        *fatte = {s.aree_equivalenti_Mese, FattoriOmbreggiamentoMensili, s.areaeq, luglio, FattoreSchermatureMobiliLuglio};
 }
 
 float CalcolaAngoloDirezione(float x1, float y1, float x2, float y2)

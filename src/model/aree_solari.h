@@ -20,7 +20,8 @@ void CalcolaFattoriOmbreggiamento(const int &slot);
 // A calculation makes the structures' solar areas again for every reference building, although their
 // angles, exposures and site rarely change between those runs. Within this guard the shading factors
 // are kept and reused, by any structure slot, only for the same clamped angles, orientation class and
-// latitude (compared bit for bit), so a change in any of them is seen. Each guard starts empty, so a
+// latitude (compared bit for bit), so a change in any of them is seen; and so are the windows'
+// equivalent areas, for the same inputs of every kind (CalcolaAreaSolareVetrata). Each guard starts empty, so a
 // calculation never sees what the one before left, nor tables loaded since; outside a guard nothing
 // is kept.
 class MemoriaOmbreggiamento {

@@ -174,10 +174,13 @@ TEST(Driver, ReferenceRunsPutTheProjectBackAlsoWhenARunFails)
         if (passo == "CalcolaServizi")
             throw std::runtime_error("guasto");
     };
+    ASSERT_FALSE(Stato().bilancio_zone == *std::make_unique<BilancioPerZona>());
     EXPECT_THROW(EseguiCalcolo(), std::runtime_error);
     EXPECT_TRUE(ProgettoAperto() == *prima);
     EXPECT_EQ(CalcoloRiferimentoInCorso, 0);
     EXPECT_EQ(ambiente.clessidra, 0);
+    // The zones' record of the calculation before is not left as if the failed run had made it.
+    EXPECT_TRUE(Stato().bilancio_zone == *std::make_unique<BilancioPerZona>());
 
     // A failure inside the Turin pass leaves the project's own climate in place.
     ambiente.impostazioni.TipoTarga = 2;

@@ -1721,6 +1721,63 @@ TEST(ValoreRiferimento, ATypeKeepsTheCapacityOfItsLayersWithoutThem)
 // each test project, the block of flats and a house whose walls have layers; and after the whole calculation the project differs only in what the real
 // building's run itself writes (the similar new buildings' index, the hot water's renewable share, the
 // heat pump's EER at the lighter loads, the structures' periodic properties).
+// A calculation keeps each column's reference envelope, with the solar quantities it gives, for its
+// later runs of that column, and what its first run read of the project (the unheated zones' factors,
+// the structures' derived quantities). Each run must still start from the reference a run alone makes:
+// the project as every reference run of a calculation starts (its reference written, its solar
+// quantities made) is compared whole with the reference applied outside any calculation. The permit's
+// dates give the limits' run either column, so that the kept envelopes are met in both orders.
+TEST(CorseRiferimento, EachRunStartsFromTheReferenceARunAloneMakes)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void()> costruisci;
+        const char *richiesta;
+    };
+    const Caso casi[] = {
+        {"block of flats, title of 2021", [] { bench::Condominio(); }, "01/01/2021"},
+        {"block of flats, title of 2016", [] { bench::Condominio(); }, "10/10/2016"},
+        {"house, title of 2016", [] { CostruttoreProgetto::Casa(); }, "10/10/2016"},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        AmbienteProva ambiente;
+        caso.costruisci();
+        DatiProgetto.DataRichiestaTitolo = QString::fromLatin1(caso.richiesta);
+        // As the user's second calculation finds the project.
+        EseguiCalcolo();
+        struct Corsa {
+            int colonna = 0, standard = 0;
+            std::unique_ptr<Progetto> progetto;
+        };
+        std::vector<Corsa> corse;
+        int standard = 0;
+        ambiente.alPasso = [&](const QString &passo) {
+            if (passo.startsWith(QLatin1String("CalcolaIndiceRiferimentoClasse")))
+                standard = -1;
+            else if (passo.startsWith(QLatin1String("CalcolaValoriLimiteRiferimento")) ||
+                     passo.startsWith(QLatin1String("CalcolaValoriRiferimentoQuasiZero")))
+                standard = 0;
+            else if (passo.startsWith(QLatin1String("ApplicaValoriRiferimento(")))
+                corse.push_back({passo.section(QLatin1Char('('), 1).chopped(1).toInt(), standard, nullptr});
+            else if (passo == QLatin1String("CalcolaEdificio") && CalcoloRiferimentoInCorso == 1)
+                corse.back().progetto = std::make_unique<Progetto>(ProgettoAperto());
+        };
+        EseguiCalcolo();
+        ambiente.alPasso = nullptr;
+        ASSERT_EQ(corse.size(), QString::fromLatin1(caso.richiesta).endsWith(QLatin1String("2016")) ? 5u : 4u);
+        for (const Corsa &c : corse) {
+            SCOPED_TRACE(testing::Message() << "column " << c.colonna << ", standard plants " << c.standard);
+            ASSERT_TRUE(c.progetto);
+            const std::vector<DerivatiStruttura> derivati = LeggiDerivatiStrutture();
+            ValoriRiferimento precedenti = ApplicaValoriRiferimento(c.colonna, c.standard);
+            EXPECT_TRUE(ProgettoAperto() == *c.progetto);
+            ScriviValoriRiferimento(std::move(precedenti));
+            RipristinaDerivatiStrutture(derivati);
+        }
+    }
+}
+
 TEST(CorseRiferimento, TheRealBuildingsRunStartsFromTheUsersProject)
 {
     std::vector<CasoProgetto> casi(ProgettiProva.begin(), ProgettiProva.end());

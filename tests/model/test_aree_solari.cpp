@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <tuple>
+#include <vector>
+
 namespace {
 
 class AreeSolari : public ::testing::Test {
@@ -353,6 +358,66 @@ TEST_F(AreeSolari, ShadingLatitudeInDegreesAndMinutes)
     InizializzaTabelleOmbreggiamento1();
     InizializzaTabelleOmbreggiamento2();
 }
+
+// Within a calculation a window's areas are given again to any window with the same inputs, and only
+// then: each input changed in turn gives what the window makes outside a calculation (its areas, their
+// mean and the July movable-shading factor, or none where July has no sun), and the first inputs again
+// give their first areas.
+TEST_F(AreeSolari, RememberedWindowAreasFollowEachOfTheirInputs)
+{
+    StrutturaEdilizia &s = Finestra("S ");
+    const StrutturaEdilizia finestra = s;
+    const StrutturaEdiliziaTipo tipo = StruttureEdilizieTipo[2];
+    const float latitudine = DatiProgetto.DatiClimatici.latitudine;
+    const std::vector<std::function<void()>> cambi = {
+        [] {},
+        [&] { s.superficie = 3; },
+        [&] { s.g = 0.6f; },
+        [&] { s.Fc = 0.7f; },
+        [&] { s.Ft = 0.7f; },
+        [&] { s.esposizione = QStringLiteral("SO"); },
+        [&] { s.esposizione = QStringLiteral("O "); },
+        [&] { StruttureEdilizieTipo[2].Serramenti[1].tipo_vetrata = 1; },
+        [&] { s.angolo = 20; },
+        [&] { s.angoloOrizz = 30; },
+        [&] { s.angoloVert = 40; },
+        [&] { DatiProgetto.DatiClimatici.latitudine = 45.30f; },
+        [&] { s.g = 0; },
+        [&] { s.tipoAreaequivalente = 2; },
+    };
+    using Aree = std::tuple<std::array<float, 13>, float, float>;
+    const auto aree = [&] {
+        FattoreSchermatureMobiliLuglio = -1;
+        CalcolaAreaSolareVetrata(slot);
+        return Aree{s.aree_equivalenti_Mese, s.areaeq, FattoreSchermatureMobiliLuglio};
+    };
+    const auto daCapo = [&] {
+        s = finestra;
+        StruttureEdilizieTipo[2] = tipo;
+        DatiProgetto.DatiClimatici.latitudine = latitudine;
+    };
+    std::vector<Aree> attese;
+    for (const auto &cambia : cambi) {
+        cambia();
+        attese.push_back(aree());
+    }
+    daCapo();
+    {
+        const MemoriaOmbreggiamento memoria;
+        for (std::size_t k = 0; k < cambi.size(); ++k) {
+            cambi[k]();
+            EXPECT_EQ(aree(), attese[k]) << "change " << k;
+        }
+        // Remembered too, a window without sun in July leaves the factor as the window before left it.
+        FattoreSchermatureMobiliLuglio = 5;
+        CalcolaAreaSolareVetrata(slot);
+        EXPECT_EQ(FattoreSchermatureMobiliLuglio, 5);
+        daCapo();
+        EXPECT_EQ(aree(), attese[0]) << "the first inputs again";
+    }
+    daCapo();
+}
+
 
 // Within a calculation the factors of a slot are reused only while its angles, exposure and the site
 // stay the same; a new calculation starts afresh, so tables loaded since the last one are used.
