@@ -130,12 +130,12 @@ void RegistraGeneratoriRiscaldamento()
             H.generatori[bilancio::Principale].ausiliari = Q_gn_aux_mese[m];
             if (acs || acs_coge)
                 W.generatori[bilancio::Principale] = w;
-            // A biomass generator beside the boiler gives its zones' share.
+            // A biomass generator beside the boiler gives its zones' share, at its own efficiency.
             if (d.rinnovabili_biomasse == 1)
                 H.generatori[bilancio::Integrazione] = {TipoGeneratoreBilancio::Biomassa, VettoreBilancio::Biomassa,
                                                         Q_gn_out_bio[m], Q_bio_in[m],
                                                         d.biomasse.potenza_utile_nominale * 24.0f * float(GGme[m]) * 3.6f, 4,
-                                                        rendimento_generazione_mese[m], d.fp_n_ren_bio, d.fp_ren_bio,
+                                                        RendimentoBiomassaMese(m), d.fp_n_ren_bio, d.fp_ren_bio,
                                                         0, Q_bio_aux[m]};
         } else if (tipog == QLatin1String("B")) {
             // The biomass main generator's heating (its hot water is written where its input is formed).
@@ -180,12 +180,13 @@ void RegistraGeneratoriRiscaldamento()
                 H.generatori[bilancio::Integrazione].ausiliari = Q_gn_aux_mese[m];
                 if (acs)
                     W.generatori[bilancio::Integrazione] = w;
-                // A biomass generator beside the pump and its boiler gives its zones' share.
+                // A biomass generator beside the pump and its boiler gives its zones' share, at its own
+                // efficiency.
                 if (d.rinnovabili_biomasse == 1)
                     H.generatori[bilancio::Affiancato] = {TipoGeneratoreBilancio::Biomassa, VettoreBilancio::Biomassa,
                                                           Q_gn_out_bio[m], Q_bio_in[m],
                                                           d.biomasse.potenza_utile_nominale * 24.0f * float(GGme[m]) * 3.6f, 4,
-                                                          rendimento_generazione_mese[m], d.fp_n_ren_bio, d.fp_ren_bio,
+                                                          RendimentoBiomassaMese(m), d.fp_n_ren_bio, d.fp_ren_bio,
                                                           0, Q_bio_aux[m]};
             } else {
                 // An electric resistance of efficiency 1 makes what the pump leaves.
