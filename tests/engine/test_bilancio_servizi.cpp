@@ -640,7 +640,7 @@ void ControllaSottosistemi(Violazioni &v, int s, const BilancioServizioMese &b, 
     const char *nomi[] = {"emission", "control", "distribution", "storage", "generation"};
     for (int k = 0; k < int(SS::Numero); ++k) {
         const SottosistemaBilancio &x = b.sottosistemi[std::size_t(k)];
-        if (!Vicino(x.ingresso, x.uscita + x.perdite - x.recuperato))
+        if (!Vicino(x.ingresso, x.uscita + x.elettricita + x.perdite - x.recuperato))
             v.Aggiungi(dove + nomi[k] + " takes in " + std::to_string(x.ingresso) + " MJ, gives " + std::to_string(x.uscita) +
                        " + losses " + std::to_string(x.perdite) + " - recovered " + std::to_string(x.recuperato));
         // A condensing boiler gives more than its fuel's lower heating value: its generation loss may

@@ -407,7 +407,9 @@ double Combustibili(const pugi::xml_node &impianto)
 // (tests/exports/mano/cogeneratore_blocco_mano.py). July's hot water, all the unit's: QgOut 151.29 kWh,
 // the fuel 252.154 kWh (before 0, the boiler's alone), Qlg 40.34 kWh (before 0), ETAg 0.6000. January,
 // the unit at its power all month: 3,100.00 kWh of fuel and 496.00 kWh of losses over heating and hot
-// water beside the boiler's (before, the boiler's alone).
+// water beside the boiler's (before, the boiler's alone). The record's generation subsystem holds the
+// same losses and the unit's electricity apart (0.24 of its fuel: July 60.52 kWh, January 744.00 kWh;
+// before, its losses held the electricity, July 100.86 kWh), and closes.
 TEST(BilancioFileMano, BehindACogeneratorTheBlocksListTheUnitsFuelAndLosses)
 {
     AmbienteProva ambiente;
@@ -426,6 +428,12 @@ TEST(BilancioFileMano, BehindACogeneratorTheBlocksListTheUnitsFuelAndLosses)
     EXPECT_NEAR(Combustibili(luglio), 252.154, 252.154 * 0.002);
     EXPECT_NEAR(Numero(luglio, "generazione/Qlg"), 40.34, 40.34 * 0.002);
     EXPECT_EQ(std::string(luglio.first_element_by_path("generazione/ETAg").text().get()), "0.6000");
+    // The record's generation subsystem says what the file says: the unit's electricity (60.52 kWh)
+    // apart from its losses (before, 100.86 kWh of losses, the electricity among them).
+    const SottosistemaBilancio gw = BilancioMese(ServizioBilancio::AcquaCalda, 7).Sottosistema(SS::Generazione);
+    EXPECT_NEAR(gw.perdite / 3.6, 40.34, 40.34 * 0.002);
+    EXPECT_NEAR(gw.elettricita / 3.6, 60.52, 60.52 * 0.002);
+    EXPECT_NEAR(gw.Scarto(), 0, 0.01);
 
     const pugi::xml_node gennaio = Fabbisogni(f.calcolo, 1);
     const pugi::xml_node H = gennaio.first_element_by_path("riscaldamento/impianto"),
@@ -434,6 +442,15 @@ TEST(BilancioFileMano, BehindACogeneratorTheBlocksListTheUnitsFuelAndLosses)
     ASSERT_GT(caldaia.calore, 1) << "the boiler works behind the unit at its power";
     EXPECT_NEAR(Combustibili(H) + Combustibili(W) - caldaia.ingresso / 3.6, 3100.00, 0.02);
     EXPECT_NEAR(Numero(H, "generazione/Qlg") + Numero(W, "generazione/Qlg") - caldaia.PerditeGenerazione() / 3.6, 496.00, 0.02);
+    for (const ServizioBilancio servizio : {ServizioBilancio::Riscaldamento, ServizioBilancio::AcquaCalda}) {
+        const BilancioServizioMese &b = BilancioMese(servizio, 1);
+        EXPECT_NEAR(b.Sottosistema(SS::Generazione).perdite / 3.6,
+                    Numero(servizio == ServizioBilancio::Riscaldamento ? H : W, "generazione/Qlg"), 0.01);
+        EXPECT_NEAR(b.Sottosistema(SS::Generazione).elettricita, b.ElettricitaGeneratori(), 0.01);
+    }
+    EXPECT_NEAR((BilancioMese(ServizioBilancio::Riscaldamento, 1).Sottosistema(SS::Generazione).elettricita +
+                 BilancioMese(ServizioBilancio::AcquaCalda, 1).Sottosistema(SS::Generazione).elettricita) / 3.6,
+                0.24 * 3100.00, 0.05);
 }
 
 // The heating plant's generator block of a carrier code in the plants' section.
