@@ -190,18 +190,21 @@ enum class Sottosistema : int { Emissione = 0, Regolazione, Distribuzione, Accum
 } // namespace bilancio
 
 // One subsystem's month: each term written by the step that computes it, so that
-// ingresso = uscita + perdite - recuperato closes only when the steps agree.
+// ingresso = uscita + elettricita + perdite - recuperato closes only when the steps agree.
 struct SottosistemaBilancio {
     float ingresso = 0;     // heat that enters it, MJ
     float uscita = 0;       // heat it gives out (to the next subsystem, or the use), MJ
     float perdite = 0;      // its losses, gross, MJ
     float recuperato = 0;   // heat recovered in it (its pumps' heat given back to the water, drain-water recovery), MJ
+    // Electricity it makes beside its heat (the generation's, behind a cogenerator), MJ: an output of
+    // its input, no loss.
+    float elettricita = 0;
 
     float PerditeNette() const { return perdite - recuperato; }
     // Its efficiency: what it gives over what enters it; 0 when nothing enters.
     float Rendimento() const { return ingresso > 0 ? uscita / ingresso : 0.0f; }
     // What is left when the terms do not close (0 when they do).
-    float Scarto() const { return ingresso - (uscita + perdite - recuperato); }
+    float Scarto() const { return ingresso - (uscita + elettricita + perdite - recuperato); }
     bool operator==(const SottosistemaBilancio &) const = default;
 };
 

@@ -146,12 +146,9 @@ void CalcolaBiomasse()
     if (!principale && pn > 0)
         for (int m = 1; m <= MesiAnno; ++m)
             Q_gn_out_bio[m] = std::min(Q_gn_out_bio[m], pn * 24.0f * float(GGme[m]) * 3.6f);
-    float w = 0;
     for (int m = 1; m <= MesiAnno; ++m) {
         if (GGme[m] <= 0)
             continue;
-        const float t = 24.0f * float(GGme[m]);
-        const float phi = Q_gn_out_bio[m] / 3.6f / t;
         const float eta = eta_generatore;
         rendimento_generazione_mese[m] = eta;
         // The losses are what the generator takes in beyond the heat it gives.
@@ -163,10 +160,8 @@ void CalcolaBiomasse()
             Q_bio_accumulo[m] = (b.acqua_calda_accumulo_theta_s - b.acqua_calda_accumulo_theta_a) * k * float(GGme[m]) * 24
                                 * 3.6f / 1000;
         }
-        if (pn > 0)
-            PotenzaAusiliariCarico(phi / pn, b.potenza_ele_ausiliari_carico_nullo, b.potenza_ele_ausiliari_carico_parziale,
-                                   b.potenza_ele_ausiliari_carico_pieno, w);
-        Q_bio_aux[m] = t * w / 1000 * 3.6f;
+        Q_bio_aux[m] = EnergiaAusiliariBiomassa(pn, b.potenza_ele_ausiliari_carico_nullo, b.potenza_ele_ausiliari_carico_parziale,
+                                                b.potenza_ele_ausiliari_carico_pieno, GGme[m], Q_gn_out_bio[m]);
         if (etasen != 0)
             Q_gn_aux_prim_mese[m] = Q_bio_aux[m] / etasen;
     }
@@ -219,6 +214,32 @@ void CalcolaBiomasseACS()
             d.biomasse.potenza_utile_nominale * 24.0f * float(GGme_acs[m]) * 3.6f, 1, eta, d.fp_n_ren_bio, d.fp_ren_bio};
     }
     kg_di_biomassa += totale / PotereCalorificoBiomassa;
+}
+
+float RendimentoBiomassaMese(int m)
+{
+    const DatiBiomasse &b = DatiProgetto.biomasse;
+    return GGme[m] > 0 ? RendimentoBiomassa(b, FattoreSovradimensionamentoBiomassa(b)) : 0.0f;
+}
+
+void CalcolaAusiliariBiomasse()
+{
+    TracciaPasso("CalcolaAusiliariBiomasse");
+    const TipoDatiProgetto &d = DatiProgetto;
+    if (d.rinnovabili_biomasse != 1 || d.tipog.trimmed() != QLatin1String("B") || d.ACSInRisc != 1 || d.acqua_calda != 1)
+        return;
+    // Making the hot water too, the generator runs every day it serves either, the hot water's days
+    // without heating among them, at the load of both services' heat (as a boiler's auxiliaries do,
+    // UNI/TS 11300-2: W_aux at the load factor, over the generator's hours of service).
+    const DatiBiomasse &b = d.biomasse;
+    for (int m = 1; m <= MesiAnno; ++m) {
+        const float calore = Q_gn_out_bio[m] + QW_integrazione[m];
+        const int giorni = GiorniServizioSottostazione(GGme[m], GGme_acs[m], true, calore).Totale();
+        Q_bio_aux[m] = EnergiaAusiliariBiomassa(b.potenza_utile_nominale, b.potenza_ele_ausiliari_carico_nullo,
+                                                b.potenza_ele_ausiliari_carico_parziale, b.potenza_ele_ausiliari_carico_pieno,
+                                                giorni, calore);
+        Q_gn_aux_prim_mese[m] = etasen != 0 ? Q_bio_aux[m] / etasen : 0.0f;
+    }
 }
 
 void CalcolaTeleriscaldamento()

@@ -85,11 +85,14 @@ float AusiliariPDC_W(int m)
 }
 
 // The auxiliaries a generator that makes both services shares between them by the heat each takes: its
-// own (the boiler's, the substation's over its heating days). The emitters' and the heating network's
-// electricity (UNI/TS 11300-2 W_H,e, W_H,d), the cogenerator's and a biomass generator's stay heating's.
+// own (the boiler's, a main biomass generator's, the substation's over its heating days). The emitters'
+// and the heating network's electricity (UNI/TS 11300-2 W_H,e, W_H,d), the cogenerator's and a biomass
+// generator's beside the boiler (it serves its zones' heating alone) stay heating's.
 float AusiliariGeneratoreCondivisi(int m)
 {
-    return Q_gn_aux_mese[m] + impianto::EnergiaAusiliariSottostazione(impianto::GiorniServizioSottostazione(m).riscaldamento);
+    const bool biomassa = DatiProgetto.rinnovabili_biomasse == 1 && Tipog("B");
+    return Q_gn_aux_mese[m] + (biomassa ? Q_bio_aux[m] : 0.0f)
+           + impianto::EnergiaAusiliariSottostazione(impianto::GiorniServizioSottostazione(m).riscaldamento);
 }
 
 // Year entry: the sum of the months of every field.

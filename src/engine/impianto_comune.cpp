@@ -51,6 +51,16 @@ void PotenzaAusiliariCarico(float beta, float w0, float w_parziale, float w_pien
         w = w_pieno;
 }
 
+float EnergiaAusiliariBiomassa(float pn, float w0, float w_parziale, float w_pieno, int giorni, float calore)
+{
+    if (!(pn > 0) || giorni <= 0)
+        return 0;
+    const float t = 24.0f * float(giorni);
+    float w = 0;
+    PotenzaAusiliariCarico(calore / 3.6f / t / pn, w0, w_parziale, w_pieno, w);
+    return t * w / 1000 * 3.6f;
+}
+
 float CaloreZoneDistribuzione(int m)
 {
     float q = 0;

@@ -64,6 +64,11 @@ float FattoreSovradimensionamento(float pn, float potenza_progetto);
 // load; above full load the full-load power, below zero the zero-load power.
 void PotenzaAusiliariCarico(float beta, float w0, float w_parziale, float w_pieno, float &w);
 
+// Electricity of a biomass generator's auxiliaries over `giorni` days it runs (MJ): their power at the
+// load factor of the heat `calore` (MJ) it gives in them over its power `pn` (kW) times those hours,
+// between the zero-load, 30 % and full-load powers (W). Nothing without its power or a day.
+float EnergiaAusiliariBiomassa(float pn, float w0, float w_parziale, float w_pieno, int giorni, float calore);
+
 // The heat the zones' heating distribution takes in, month m (MJ).
 float CaloreZoneDistribuzione(int m);
 

@@ -169,6 +169,12 @@ void CalcolaBiomasse();
 // The main biomass generator's input for the hot water it makes (services pass, after the hot-water
 // generator step).
 void CalcolaBiomasseACS();
+// The auxiliaries of a main biomass generator that also makes the hot water, over every day it serves
+// either (services pass, once the hot water's heat stands, before the auxiliaries' balance).
+void CalcolaAusiliariBiomasse();
+// The biomass generator's own generation efficiency in month m (one figure for the year, from its
+// kind, its declared value and its oversizing): 0 in a month without heating days.
+float RendimentoBiomassaMese(int m);
 void CalcolaTeleriscaldamento();
 void CalcolaCatenaRiscaldamento();
 // Refuses the calculation where a control, distribution or generation efficiency of 0 meets heat the

@@ -489,6 +489,7 @@ void CalcolaACSRinnovabili()
         for (int m = 1; m <= MesiAnno; ++m)
             ingresso += (d.ACSInRisc == 1 ? proporzione_H[m] : 1.0f) * Qgn_in_HW[m];
     FabbisognoCombustibile = d.PCI > 0 ? ingresso / d.PCI : 0.0f;
+    CalcolaAusiliariBiomasse();
     CalcolaAusiliariElettrici();
     if (d.rinnovabili_cogenerazione == 1)
         CalcolaCogenerazione();

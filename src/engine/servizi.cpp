@@ -130,12 +130,12 @@ void RegistraGeneratoriRiscaldamento()
             H.generatori[bilancio::Principale].ausiliari = Q_gn_aux_mese[m];
             if (acs || acs_coge)
                 W.generatori[bilancio::Principale] = w;
-            // A biomass generator beside the boiler gives its zones' share.
+            // A biomass generator beside the boiler gives its zones' share, at its own efficiency.
             if (d.rinnovabili_biomasse == 1)
                 H.generatori[bilancio::Integrazione] = {TipoGeneratoreBilancio::Biomassa, VettoreBilancio::Biomassa,
                                                         Q_gn_out_bio[m], Q_bio_in[m],
                                                         d.biomasse.potenza_utile_nominale * 24.0f * float(GGme[m]) * 3.6f, 4,
-                                                        rendimento_generazione_mese[m], d.fp_n_ren_bio, d.fp_ren_bio,
+                                                        RendimentoBiomassaMese(m), d.fp_n_ren_bio, d.fp_ren_bio,
                                                         0, Q_bio_aux[m]};
         } else if (tipog == QLatin1String("B")) {
             // The biomass main generator's heating (its hot water is written where its input is formed).
@@ -180,12 +180,13 @@ void RegistraGeneratoriRiscaldamento()
                 H.generatori[bilancio::Integrazione].ausiliari = Q_gn_aux_mese[m];
                 if (acs)
                     W.generatori[bilancio::Integrazione] = w;
-                // A biomass generator beside the pump and its boiler gives its zones' share.
+                // A biomass generator beside the pump and its boiler gives its zones' share, at its own
+                // efficiency.
                 if (d.rinnovabili_biomasse == 1)
                     H.generatori[bilancio::Affiancato] = {TipoGeneratoreBilancio::Biomassa, VettoreBilancio::Biomassa,
                                                           Q_gn_out_bio[m], Q_bio_in[m],
                                                           d.biomasse.potenza_utile_nominale * 24.0f * float(GGme[m]) * 3.6f, 4,
-                                                          rendimento_generazione_mese[m], d.fp_n_ren_bio, d.fp_ren_bio,
+                                                          RendimentoBiomassaMese(m), d.fp_n_ren_bio, d.fp_ren_bio,
                                                           0, Q_bio_aux[m]};
             } else {
                 // An electric resistance of efficiency 1 makes what the pump leaves.
@@ -201,17 +202,19 @@ void RegistraGeneratoriRiscaldamento()
 }
 
 // The generation subsystem of each service, once every generator of the pass stands: what the
-// generators beside the sun take in (their carriers' energy and a heat pump's ambient heat) and what
-// of it does not become the service's heat (a boiler's by its efficiency). Its output is the chain's
-// (the heat asked of it), so the subsystem closes only where the generators give what the chain asks
-// and a boiler takes in what its efficiency asks.
+// generators beside the sun take in (their carriers' energy and a heat pump's ambient heat), what of it
+// is lost (a boiler's by its efficiency, a cogenerator's fuel that is neither its heat nor its
+// electricity) and the electricity a cogenerator makes beside its heat (UNI/TS 11300-4: its fuel =
+// heat + electricity + losses). Its output is the chain's (the heat asked of it), so the subsystem
+// closes only where the generators give what the chain asks and a boiler takes in what its efficiency
+// asks.
 void RegistraGenerazioneBilancio()
 {
     for (const ServizioBilancio s : {ServizioBilancio::Riscaldamento, ServizioBilancio::AcquaCalda})
         for (int m = 1; m <= MesiAnno; ++m) {
             BilancioServizioMese &b = BilancioMese(s, m);
             SottosistemaBilancio &g = b.Sottosistema(bilancio::Sottosistema::Generazione);
-            g.ingresso = g.perdite = g.recuperato = 0;
+            g.ingresso = g.perdite = g.recuperato = g.elettricita = 0;
             for (const int r : {bilancio::Principale, bilancio::Integrazione, bilancio::Cogeneratore, bilancio::Affiancato}) {
                 const QuotaGeneratoreBilancio &q = b.generatori[std::size_t(r)];
                 if (!q.Presente())
@@ -220,7 +223,8 @@ void RegistraGenerazioneBilancio()
                 // A boiler's loss by its generation efficiency (UNI/TS 11300-2: Ql,gn = Qgn,out (1 - eta) /
                 // eta), not by the input written beside it: the two must agree for the subsystem to close.
                 const float eta = q.rendimento_generazione;
-                g.perdite += q.tipo == TipoGeneratoreBilancio::Caldaia && eta > 0 ? q.calore * (1 - eta) / eta : q.NonTermico();
+                g.perdite += q.tipo == TipoGeneratoreBilancio::Caldaia && eta > 0 ? q.calore * (1 - eta) / eta : q.Perdite();
+                g.elettricita += q.tipo == TipoGeneratoreBilancio::Cogeneratore ? q.elettricita : 0.0f;
             }
         }
 }

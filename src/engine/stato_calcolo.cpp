@@ -102,6 +102,7 @@ void BilancioServizioMese::Aggiungi(const BilancioServizioMese &m)
         a.uscita += b.uscita;
         a.perdite += b.perdite;
         a.recuperato += b.recuperato;
+        a.elettricita += b.elettricita;
     }
     for (std::size_t k = 0; k < generatori.size(); ++k) {
         QuotaGeneratoreBilancio &a = generatori[k];

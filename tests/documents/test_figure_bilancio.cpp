@@ -245,6 +245,10 @@ const Impianto Impianti[] = {
          d.rinnovabili_biomasse = 1;
          d.biomasse.potenza_utile_nominale = 15;
          d.biomasse.rendimento_dichiarato = 0.85f;
+         // Its fan and auger, running the summer's hot water too.
+         d.biomasse.potenza_ele_ausiliari_carico_nullo = 10;
+         d.biomasse.potenza_ele_ausiliari_carico_parziale = 25;
+         d.biomasse.potenza_ele_ausiliari_carico_pieno = 60;
          d.biomasse.zone_servite = QStringLiteral("001");
      }},
     {"heat pump at 30 % of the load with a boiler behind it and a pellet boiler beside them for zone 1",

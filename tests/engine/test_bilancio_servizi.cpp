@@ -640,7 +640,7 @@ void ControllaSottosistemi(Violazioni &v, int s, const BilancioServizioMese &b, 
     const char *nomi[] = {"emission", "control", "distribution", "storage", "generation"};
     for (int k = 0; k < int(SS::Numero); ++k) {
         const SottosistemaBilancio &x = b.sottosistemi[std::size_t(k)];
-        if (!Vicino(x.ingresso, x.uscita + x.perdite - x.recuperato))
+        if (!Vicino(x.ingresso, x.uscita + x.elettricita + x.perdite - x.recuperato))
             v.Aggiungi(dove + nomi[k] + " takes in " + std::to_string(x.ingresso) + " MJ, gives " + std::to_string(x.uscita) +
                        " + losses " + std::to_string(x.perdite) + " - recovered " + std::to_string(x.recuperato));
         // A condensing boiler gives more than its fuel's lower heating value: its generation loss may
@@ -2245,3 +2245,55 @@ TEST(BilancioServiziCasi, BetterRecoveryNeverRaisesEPHnren)
 }
 
 } // namespace
+
+// A pellet boiler beside the gas boiler (its back-up slot) or beside a heat pump and its boiler (the
+// slot beside them) holds its own efficiency, not the main boiler's: kind 5 (automatic, no other
+// decrement) declared at 80 % with an inertial store, whose oversizing factor is 1 (no decrement): 0.80
+// every heating month, and its input is its heat over 0.80 (no store loss); the gas boiler at the
+// tables' 92 % typed.
+TEST(BilancioServiziCasi, APelletBoilerBesideTheMainOneHoldsItsOwnEfficiency)
+{
+    for (const char *tipog : {"C", "T"}) {
+        SCOPED_TRACE(tipog);
+        AmbienteProva ambiente;
+        CostruisciProgettoProva(ambiente, [&](AmbienteProva &a) {
+            CasaCaldaia(a);
+            TipoDatiProgetto &d = DatiProgetto;
+            d.tipo_calcolo_rendimento_generazione = 0;
+            d.rend_generazione_tipo_generatore = 9;
+            d.rend_generazione = 0.92f;
+            if (QLatin1String(tipog) == QLatin1String("T")) {
+                PompaCaloreAriaAcqua();
+                for (auto &riga : d.dati11300.pompa_calore.potenze_termiche_)
+                    for (float &p : riga)
+                        p *= 0.3f;
+            }
+            d.tipog = QString::fromLatin1(tipog);
+            d.rinnovabili_biomasse = 1;
+            d.biomasse.tipologia_generatore = 5;
+            d.biomasse.rendimento_dichiarato = 0.80f;
+            d.biomasse.serbatoio_inerziale = 1;
+            d.biomasse.potenza_utile_nominale = 12;
+            d.biomasse.zone_servite = QStringLiteral("001");
+        });
+        EseguiCalcolo();
+        ASSERT_EQ(CalcoloNonValido, 0);
+        const int ruolo = QLatin1String(tipog) == QLatin1String("C") ? bilancio::Integrazione : bilancio::Affiancato;
+        const int caldaia = QLatin1String(tipog) == QLatin1String("C") ? bilancio::Principale : bilancio::Integrazione;
+        int mesi = 0;
+        for (int m = 1; m <= 12; ++m) {
+            const BilancioServizioMese &b = BilancioMese(ServizioBilancio::Riscaldamento, m);
+            const QuotaGeneratoreBilancio &g = b.generatori[std::size_t(ruolo)];
+            ASSERT_EQ(g.tipo, TipoGeneratoreBilancio::Biomassa) << m;
+            if (GGme[m] <= 0 || g.calore <= 0)
+                continue;
+            ++mesi;
+            EXPECT_NEAR(g.rendimento_generazione, 0.80, 1e-5) << m;
+            EXPECT_NEAR(g.ingresso, g.calore / 0.80, 1e-3 * g.ingresso) << m;
+            if (b.generatori[std::size_t(caldaia)].calore > 0)
+                EXPECT_NEAR(b.generatori[std::size_t(caldaia)].rendimento_generazione, 0.92, 1e-5) << m;
+        }
+        EXPECT_GE(mesi, 6);
+        EXPECT_NEAR(BilancioAnno(ServizioBilancio::Riscaldamento).generatori[std::size_t(ruolo)].rendimento_generazione, 0.80, 1e-4);
+    }
+}

@@ -1,10 +1,12 @@
 // Each carrier at its own primary-energy factors on the boiler house of Torino: each fuel at the
 // decree's (a hot-water heater on another fuel at its own), PV beside a cogenerator earning only the
-// electricity the building uses, a biomass generator's auxiliaries as grid electricity of heating.
+// electricity the building uses, a biomass generator's auxiliaries as grid electricity of the services it
+// serves.
 #include "ambiente_prova.h"
 #include "costruttore_progetto.h"
 #include "progetti_prova.h"
 
+#include "engine/bilancio_servizi.h"
 #include "engine/calcolo.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_acs_rinnovabili.h"
@@ -138,10 +140,13 @@ TEST(FattoriVettori, PVBesideACogeneratorEarnsOnlyTheElectricityTheBuildingUses)
 }
 
 // A 15 kW pellet boiler, the only generator, with 10 / 40 / 100 W auxiliaries at no, 30 % and full
-// load: their electricity, t x W(beta) / 1000 x 3.6 over the heating hours with W interpolated on the
-// load factor beta = Phi / Pn, is grid electricity of heating at fP,nren 1.95 and fP,ren 0.47, whether
-// the boiler makes the hot water too or a gas heater makes it.
-TEST(FattoriVettori, ABiomassGeneratorsAuxiliariesAreGridElectricityOfHeating)
+// load: their electricity, t x W(beta) / 1000 x 3.6 with W interpolated on the load factor
+// beta = Phi / Pn (tests/engine/mano/ausiliari_biomassa_acs.py), is grid electricity at fP,nren 1.95 and
+// fP,ren 0.47. With a gas heater for the hot water it runs the heating hours at the heating's heat, all
+// heating's. Making the hot water too it runs every day it serves either, the summer's hot water alone
+// among them, at both services' heat: the heating and the hot water share that electricity, a month of
+// hot water alone the hot water's.
+TEST(FattoriVettori, ABiomassGeneratorsAuxiliariesAreGridElectricityOfTheServicesItServes)
 {
     for (const int acqua_dalla_caldaia : {1, 0}) {
         SCOPED_TRACE(acqua_dalla_caldaia);
@@ -165,23 +170,53 @@ TEST(FattoriVettori, ABiomassGeneratorsAuxiliariesAreGridElectricityOfHeating)
         AmbienteProva a;
         CostruisciProgettoProva(a, costruisci(0, 0, 0));
         EseguiCalcolo();
-        const double rete0 = energia_elettrica_nearby[0].H, nren0 = energia_primaria_nren[0].H,
-                     ren0 = energia_primaria_ren[0].H;
+        const double rete0 = energia_elettrica_nearby[0].H + energia_elettrica_nearby[0].W,
+                     nren0 = energia_primaria_nren[0].H + energia_primaria_nren[0].W,
+                     ren0 = energia_primaria_ren[0].H + energia_primaria_ren[0].W, reteW0 = energia_elettrica_nearby[0].W;
 
         CostruisciProgettoProva(a, costruisci(10, 40, 100));
         EseguiCalcolo();
-        double ausiliari = 0;
-        for (int m = 1; m <= 12; ++m) {
-            if (GGme[m] <= 0)
-                continue;
-            const double t = 24.0 * GGme[m], beta = Q_gn_out_bio[m] / 3.6 / t / 15;
+        const auto energia = [](int giorni, double calore) {
+            if (giorni <= 0)
+                return 0.0;
+            const double t = 24.0 * giorni, beta = calore / 3.6 / t / 15;
             const double w = beta <= 0.3 ? 10 + (40 - 10) * beta / 0.3 : 40 + (100 - 40) * (beta - 0.3) / 0.7;
-            ausiliari += t * w / 1000 * 3.6;
+            return t * w / 1000 * 3.6;
+        };
+        double ausiliari = 0, estate = 0;
+        int mesi_solo_acqua = 0;
+        for (int m = 1; m <= 12; ++m) {
+            const int giorni = acqua_dalla_caldaia ? std::max(GGme[m], GGme_acs[m]) : GGme[m];
+            const double calore = Q_gn_out_bio[m] + (acqua_dalla_caldaia ? QW_integrazione[m] : 0.0);
+            const double e = energia(giorni, calore);
+            ausiliari += e;
+            const BilancioServizioMese &H = BilancioMese(ServizioBilancio::Riscaldamento, m);
+            const BilancioServizioMese &W = BilancioMese(ServizioBilancio::AcquaCalda, m);
+            // The generator's own in its slot; the services' generation auxiliaries share them.
+            EXPECT_NEAR(H.generatori[bilancio::Principale].ausiliari, e, 0.01 + 1e-4 * e) << m;
+            if (GGme[m] <= 0) {
+                EXPECT_NEAR(H.ausiliari[bilancio::AusiliariGenerazione], 0, 1e-3) << m;
+                EXPECT_NEAR(W.ausiliari[bilancio::AusiliariGenerazione] - Ene_ele_pompa_collegamento[m] - Ene_ele_pompa_solare[m],
+                            e, 0.01 + 1e-4 * e)
+                    << m;
+                if (acqua_dalla_caldaia) {
+                    ++mesi_solo_acqua;
+                    estate += e;
+                }
+            }
         }
         ASSERT_GT(ausiliari, 100);
-        EXPECT_TRUE(Vicino(energia_elettrica_nearby[0].H - rete0, ausiliari)) << energia_elettrica_nearby[0].H - rete0;
-        EXPECT_TRUE(Vicino(energia_primaria_nren[0].H - nren0, ReteNren * ausiliari));
-        EXPECT_TRUE(Vicino(energia_primaria_ren[0].H - ren0, ReteRen * ausiliari));
+        if (acqua_dalla_caldaia) {
+            ASSERT_GE(mesi_solo_acqua, 4);
+            ASSERT_GT(estate, 50) << "the summer's hot water draws the auxiliaries' zero-load power at least";
+            EXPECT_GT(energia_elettrica_nearby[0].W - reteW0, estate - 0.05);
+        } else {
+            EXPECT_TRUE(Vicino(energia_elettrica_nearby[0].W, reteW0));
+        }
+        const double rete = energia_elettrica_nearby[0].H + energia_elettrica_nearby[0].W - rete0;
+        EXPECT_TRUE(Vicino(rete, ausiliari)) << rete << " against " << ausiliari;
+        EXPECT_TRUE(Vicino(energia_primaria_nren[0].H + energia_primaria_nren[0].W - nren0, ReteNren * ausiliari));
+        EXPECT_TRUE(Vicino(energia_primaria_ren[0].H + energia_primaria_ren[0].W - ren0, ReteRen * ausiliari));
         EXPECT_LT(QR[0].H, 0.8f - 0.002f);
     }
 }

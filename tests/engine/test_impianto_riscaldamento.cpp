@@ -1316,6 +1316,26 @@ TEST(CaloreRecuperatoPompe, NetworkOrTabulatedEfficienciesAndTheHeatingDays)
     EXPECT_NEAR(impianto::CaloreRecuperatoPompeRiscaldamento(31, true, 120.528f, 68.2992f, 0.0f), 68.2992f, 1e-4);
 }
 
+// A pellet boiler's auxiliaries over the days it runs at the load of the heat it gives in them, no
+// project: 15 kW, 10 / 40 / 100 W, the cases of tests/engine/mano/ausiliari_biomassa_acs.py.
+TEST(Biomasse, AuxiliariesAtTheLoadOfTheDaysTheyRun)
+{
+    const struct {
+        const char *nome;
+        int giorni;
+        float calore, mj;
+    } casi[] = {
+        {"a heating month with its hot water", 31, 10000, 93.45f},
+        {"a partly heated month, its days of hot water alone too", 31, 3500, 50.12f},
+        {"a month of hot water alone", 31, 600, 30.78f},
+        {"a load beyond the power", 31, 40000, 266.83f},
+        {"no day of service", 0, 600, 0},
+    };
+    for (const auto &c : casi)
+        EXPECT_NEAR(impianto::EnergiaAusiliariBiomassa(15, 10, 40, 100, c.giorni, c.calore), c.mj, 0.01f) << c.nome;
+    EXPECT_EQ(impianto::EnergiaAusiliariBiomassa(0, 10, 40, 100, 31, 600), 0) << "no power, no load factor";
+}
+
 // A substation's days by service and its auxiliaries over them, no project: the twelve months of
 // tests/engine/mano/sottostazione_ausiliari.py (Turin, 15 October to 15 April, 50 W).
 TEST(Sottostazione, DaysByServiceAndTheirAuxiliaries)

@@ -53,6 +53,9 @@ void BiomassaPrincipale()
     d.biomasse.tipologia_generatore = 2;
     d.biomasse.potenza_utile_nominale = 15;
     d.biomasse.rendimento_dichiarato = 0.85f;
+    // Its fan and auger: 10 W standing by, 25 W at 30 % load, 60 W at full load.
+    d.biomasse.potenza_ele_ausiliari_carico_nullo = 10;
+    d.biomasse.potenza_ele_ausiliari_carico_parziale = 25;
     d.biomasse.potenza_ele_ausiliari_carico_pieno = 60;
     d.biomasse.zone_servite = QStringLiteral("001");
 }

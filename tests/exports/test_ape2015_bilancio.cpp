@@ -407,7 +407,9 @@ double Combustibili(const pugi::xml_node &impianto)
 // (tests/exports/mano/cogeneratore_blocco_mano.py). July's hot water, all the unit's: QgOut 151.29 kWh,
 // the fuel 252.154 kWh (before 0, the boiler's alone), Qlg 40.34 kWh (before 0), ETAg 0.6000. January,
 // the unit at its power all month: 3,100.00 kWh of fuel and 496.00 kWh of losses over heating and hot
-// water beside the boiler's (before, the boiler's alone).
+// water beside the boiler's (before, the boiler's alone). The record's generation subsystem holds the
+// same losses and the unit's electricity apart (0.24 of its fuel: July 60.52 kWh, January 744.00 kWh;
+// before, its losses held the electricity, July 100.86 kWh), and closes.
 TEST(BilancioFileMano, BehindACogeneratorTheBlocksListTheUnitsFuelAndLosses)
 {
     AmbienteProva ambiente;
@@ -426,6 +428,12 @@ TEST(BilancioFileMano, BehindACogeneratorTheBlocksListTheUnitsFuelAndLosses)
     EXPECT_NEAR(Combustibili(luglio), 252.154, 252.154 * 0.002);
     EXPECT_NEAR(Numero(luglio, "generazione/Qlg"), 40.34, 40.34 * 0.002);
     EXPECT_EQ(std::string(luglio.first_element_by_path("generazione/ETAg").text().get()), "0.6000");
+    // The record's generation subsystem says what the file says: the unit's electricity (60.52 kWh)
+    // apart from its losses (before, 100.86 kWh of losses, the electricity among them).
+    const SottosistemaBilancio gw = BilancioMese(ServizioBilancio::AcquaCalda, 7).Sottosistema(SS::Generazione);
+    EXPECT_NEAR(gw.perdite / 3.6, 40.34, 40.34 * 0.002);
+    EXPECT_NEAR(gw.elettricita / 3.6, 60.52, 60.52 * 0.002);
+    EXPECT_NEAR(gw.Scarto(), 0, 0.01);
 
     const pugi::xml_node gennaio = Fabbisogni(f.calcolo, 1);
     const pugi::xml_node H = gennaio.first_element_by_path("riscaldamento/impianto"),
@@ -434,6 +442,15 @@ TEST(BilancioFileMano, BehindACogeneratorTheBlocksListTheUnitsFuelAndLosses)
     ASSERT_GT(caldaia.calore, 1) << "the boiler works behind the unit at its power";
     EXPECT_NEAR(Combustibili(H) + Combustibili(W) - caldaia.ingresso / 3.6, 3100.00, 0.02);
     EXPECT_NEAR(Numero(H, "generazione/Qlg") + Numero(W, "generazione/Qlg") - caldaia.PerditeGenerazione() / 3.6, 496.00, 0.02);
+    for (const ServizioBilancio servizio : {ServizioBilancio::Riscaldamento, ServizioBilancio::AcquaCalda}) {
+        const BilancioServizioMese &b = BilancioMese(servizio, 1);
+        EXPECT_NEAR(b.Sottosistema(SS::Generazione).perdite / 3.6,
+                    Numero(servizio == ServizioBilancio::Riscaldamento ? H : W, "generazione/Qlg"), 0.01);
+        EXPECT_NEAR(b.Sottosistema(SS::Generazione).elettricita, b.ElettricitaGeneratori(), 0.01);
+    }
+    EXPECT_NEAR((BilancioMese(ServizioBilancio::Riscaldamento, 1).Sottosistema(SS::Generazione).elettricita +
+                 BilancioMese(ServizioBilancio::AcquaCalda, 1).Sottosistema(SS::Generazione).elettricita) / 3.6,
+                0.24 * 3100.00, 0.05);
 }
 
 // The heating plant's generator block of a carrier code in the plants' section.
@@ -478,6 +495,69 @@ TEST(BilancioFileMano, TheMainBiomassBoilersBlockHoldsItsHotWater)
     Energia(anno, "energiaInIngresso", double(gh.ingresso) + gw.ingresso);
     Energia(anno, "perdite", double(gh.ingresso) + gw.ingresso - gh.calore - gw.calore);
     Rendimento(anno, "efficienza", (double(gh.calore) + gw.calore) / (double(gh.ingresso) + gw.ingresso));
+}
+
+// The heating plant's generators in the plants' section: the cogenerator before the boiler is listed
+// beside it, its block the unit's as the record holds it (tests/exports/mano/cogeneratore_blocco_mano.py:
+// 1 kW electric, 2.5 kW thermal at 0.6, so 0.24 electric). July, the hot water alone, all the unit's:
+// its heat 151.29 kWh, its fuel 252.154, its loss 40.34 (neither heat nor electricity), 0.6000;
+// January at its power all month: 1,860.00 kWh of heat, 3,100.00 of fuel, 496.00 lost. Before, the
+// list held the boiler alone. The three cogenerator plants of the matrix check the whole complete file
+// against its schema, by the program and by xmllint.
+TEST(BilancioFileMano, TheCogeneratorIsListedAmongTheHeatingGenerators)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, [](AmbienteProva &a) {
+        CasaCaldaia(a);
+        Cogeneratore();
+    });
+    EseguiCalcolo();
+    ASSERT_EQ(CalcoloNonValido, 0);
+    FileLetto f;
+    f.Scrivi();
+    pugi::xml_node unita, caldaia;
+    for (pugi::xml_node i = f.calcolo.child("impianti").child("impianto"); i; i = i.next_sibling("impianto")) {
+        if (!i.child("servizio").child("riscaldamento"))
+            continue;
+        for (pugi::xml_node g = i.first_element_by_path("generazione/listaGeneratori").child("generatore"); g;
+             g = g.next_sibling("generatore")) {
+            if (g.child("cogeneratore"))
+                unita = g;
+            if (g.child("generatoreCombustione"))
+                caldaia = g;
+        }
+    }
+    ASSERT_TRUE(unita) << "no cogenerator among the heating plant's generators";
+    ASSERT_TRUE(caldaia) << "the boiler behind it";
+    const pugi::xml_node u = unita.child("cogeneratore");
+    EXPECT_EQ(std::string(u.child("numeroUnitaCogenerative").text().get()), "1");
+    EXPECT_EQ(std::string(u.child("tipoMotore").text().get()), "0");
+    EXPECT_EQ(std::string(u.child("rendimentoElettricoNominale").text().get()), "0.2400");
+    EXPECT_EQ(std::string(u.child("rendimentoTermicoNominale").text().get()), "0.6000");
+    EXPECT_NEAR(Numero(u, "potenzaElettricaNominale"), 1.00, 1e-9);
+    const pugi::xml_node dati = unita.child("datiGeneratore");
+    EXPECT_NEAR(Numero(dati, "potenzaNominale"), 2.50, 1e-9);
+    EXPECT_EQ(std::string(dati.child("combustibile").text().get()),
+              std::string(caldaia.first_element_by_path("datiGeneratore/combustibile").text().get()))
+        << "the unit burns the fuel it is charged at, the boiler's";
+    const pugi::xml_node gennaio = dati.first_element_by_path("risultati/valoriMensili").child("mese");
+    pugi::xml_node luglio = gennaio;
+    for (int k = 1; k < 7 && luglio; ++k)
+        luglio = luglio.next_sibling("mese");
+    ASSERT_TRUE(luglio);
+    EXPECT_NEAR(Numero(luglio, "fabbisogno"), 151.29, 151.29 * 0.002);
+    EXPECT_NEAR(Numero(luglio, "energiaInIngresso"), 252.154, 252.154 * 0.002);
+    EXPECT_NEAR(Numero(luglio, "perdite"), 40.34, 40.34 * 0.002);
+    EXPECT_EQ(std::string(luglio.child("efficienza").text().get()), "0.6000");
+    EXPECT_NEAR(Numero(gennaio, "fabbisogno"), 1860.00, 0.02);
+    EXPECT_NEAR(Numero(gennaio, "energiaInIngresso"), 3100.00, 0.02);
+    EXPECT_NEAR(Numero(gennaio, "perdite"), 496.00, 0.02);
+    // The year is the record's machine over both services.
+    const QuotaGeneratoreBilancio anno = Macchina(TipoGeneratoreBilancio::Cogeneratore, 3, 0);
+    const pugi::xml_node a = dati.first_element_by_path("risultati/valoriAnnuali");
+    Energia(a, "fabbisogno", anno.calore);
+    Energia(a, "energiaInIngresso", anno.ingresso);
+    Energia(a, "perdite", anno.Perdite());
 }
 
 // The hot water's network draws its distribution auxiliaries: a recirculation pump of 50 W running

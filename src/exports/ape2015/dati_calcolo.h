@@ -43,7 +43,8 @@ struct IndiciDatiCalcolo {
 // The plants `impianti` describes, one `impianto` each.
 enum ImpiantoDatiCalcolo { ServizioRiscaldamento = 1, ServizioAcs, ServizioRaffrescamento, ServizioVentilazione };
 // The generators a plant's `generazione` lists: the heating plant's main generator by its kind, the
-// electric resistance that covers what a heat pump alone leaves and a biomass generator beside them;
+// electric resistance that covers what a heat pump alone leaves, a biomass generator and a cogenerator
+// beside them (the hot-water heaters last: code reads `>= GenAcsCombustione` as one of them);
 // the hot-water plant's own heater (combustion, electric storage heater, heat pump).
 enum GeneratoreDatiCalcolo {
     GenCombustione = 1,
@@ -51,6 +52,7 @@ enum GeneratoreDatiCalcolo {
     GenBiomassa,
     GenTeleriscaldamento,
     GenResistenza,
+    GenCogeneratore,
     GenAcsCombustione,
     GenAcsBollitore,
     GenAcsPompaCalore

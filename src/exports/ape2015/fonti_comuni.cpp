@@ -485,6 +485,7 @@ constexpr CollezioneDatiCalcolo Collezioni[] = {
     {"seTeleriscaldamento", &I::blocco, SeGeneratoreTeleriscaldamento},
     {"seResistenza", &I::blocco, SeGeneratoreResistenza},
     {"seBollitore", &I::blocco, SeGeneratoreBollitore},
+    {"seCogeneratore", &I::blocco, SeGeneratoreCogeneratore},
     {"seAccumuloSolare", &I::blocco, SeAccumuloSolare},
     {"seUTA", &I::blocco, SeUTA},
     {"seSolareTermico", &I::blocco, SeSolareTermico},

@@ -117,6 +117,7 @@ std::vector<int> SeGeneratorePompaCalore(const C &c, const I &i);
 std::vector<int> SeGeneratoreTeleriscaldamento(const C &c, const I &i);
 std::vector<int> SeGeneratoreResistenza(const C &c, const I &i);
 std::vector<int> SeGeneratoreBollitore(const C &c, const I &i);
+std::vector<int> SeGeneratoreCogeneratore(const C &c, const I &i);
 
 // A glazed type's second window, when the type has two (nserr 1) and the second has glass; its own Uw
 // by the window calculation; its glazing's id in `componenti`.

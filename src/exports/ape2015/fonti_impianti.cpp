@@ -52,8 +52,9 @@ int GeneratoreAcs(const TipoDatiProgetto &d)
 }
 
 // The heating plant's generators: the main one by its kind ("T" a heat pump with a combustion generator
-// beside it) and a biomass generator the renewables add; the hot-water plant's own heater. Hot water
-// made by the heating generator is in the heating generator's results. No other plant lists one.
+// beside it), a biomass generator and a cogenerator the renewables add; the hot-water plant's own
+// heater. Hot water made by the heating generator (or by the cogenerator before it) is in the heating
+// generators' results. No other plant lists one.
 std::vector<int> GeneratoriImpianto(const C &c, const I &i)
 {
     std::vector<int> v;
@@ -80,6 +81,8 @@ std::vector<int> GeneratoriImpianto(const C &c, const I &i)
         v = {GenTeleriscaldamento};
     if (c.progetto.rinnovabili_biomasse != 0 && t != QLatin1String("B"))
         v.push_back(GenBiomassa);
+    if (c.progetto.rinnovabili_cogenerazione == 1 && Macchina(TipoGeneratoreBilancio::Cogeneratore, 3, 0).Presente())
+        v.push_back(GenCogeneratore);
     return v;
 }
 std::vector<int> SeGenerazione(const C &c, const I &i) { return Uno(!GeneratoriImpianto(c, i).empty()); }
@@ -94,6 +97,7 @@ std::vector<int> SeGeneratorePompaCalore(const C &, const I &i)
 std::vector<int> SeGeneratoreBollitore(const C &, const I &i) { return Uno(i.generatore == GenAcsBollitore); }
 std::vector<int> SeGeneratoreTeleriscaldamento(const C &, const I &i) { return Uno(i.generatore == GenTeleriscaldamento); }
 std::vector<int> SeGeneratoreResistenza(const C &, const I &i) { return Uno(i.generatore == GenResistenza); }
+std::vector<int> SeGeneratoreCogeneratore(const C &, const I &i) { return Uno(i.generatore == GenCogeneratore); }
 // The solar plant's storage, the only hot-water store whose volume the project holds.
 std::vector<int> SeAccumuloSolare(const C &c, const I &i)
 {
@@ -137,6 +141,7 @@ QString DescrizioneGeneratore(const C &c, int g)
     case GenPompaCalore: return QStringLiteral("Pompa di calore");
     case GenBiomassa: return QStringLiteral("Caldaia a biomassa");
     case GenResistenza: return QStringLiteral("Resistenza elettrica di integrazione");
+    case GenCogeneratore: return QStringLiteral("Unità di cogenerazione");
     default: return QStringLiteral("Sottostazione di teleriscaldamento");
     }
 }
@@ -149,6 +154,7 @@ float PotenzaGeneratore(const C &c, int g)
     case GenPompaCalore: return d.resa;
     case GenBiomassa: return d.biomasse.potenza_utile_nominale;
     case GenResistenza: return PotenzaMediaMassima(TipoGeneratoreBilancio::ResistenzaElettrica, 1);
+    case GenCogeneratore: return d.cogenerazione.potenza_termica_sezione_coge;
     case GenAcsCombustione:
     case GenAcsBollitore: return d.Potenza_acs;
     case GenAcsPompaCalore: return d.resaACS;
@@ -159,7 +165,9 @@ float PotenzaGeneratore(const C &c, int g)
 int CombustibileGeneratore(const C &c, int g)
 {
     switch (g) {
-    case GenCombustione: return CodiceCombustibile(c.progetto.TipoCombustibile);
+    // The cogenerator burns the fuel it is charged at, the boiler's (the project holds none of its own).
+    case GenCombustione:
+    case GenCogeneratore: return CodiceCombustibile(c.progetto.TipoCombustibile);
     case GenPompaCalore: return c.progetto.dati11300.ComboTipologiaAzionamento == 1 ? 1 : 0;
     case GenBiomassa: return 5;
     case GenResistenza:
@@ -203,6 +211,7 @@ QuotaGeneratoreBilancio MacchinaGeneratore(const C &c, int g, int m)
     case GenPompaCalore: return Macchina(T::PompaCalore, 1, m);
     case GenBiomassa: return Macchina(T::Biomassa, c.progetto.tipog.trimmed() == QLatin1String("B") ? 1 : 4, m);
     case GenResistenza: return Macchina(T::ResistenzaElettrica, 1, m);
+    case GenCogeneratore: return Macchina(T::Cogeneratore, 3, m);
     case GenAcsCombustione: return Macchina(T::Caldaia, 2, m);
     case GenAcsBollitore: return Macchina(T::ResistenzaElettrica, 2, m);
     case GenAcsPompaCalore: return Macchina(T::PompaCalore, 2, m);
@@ -211,13 +220,14 @@ QuotaGeneratoreBilancio MacchinaGeneratore(const C &c, int g, int m)
 }
 
 // A generator's month (1..12) or year (0) in MJ: the heat it gives, what enters it, its losses (what it
-// takes in and does not give; a heat pump none) and its own auxiliaries' electricity (a hot-water
-// heater's pumps are the plant's auxiliaries at generation).
+// takes in and does not give; a heat pump none; a cogenerator's fuel neither its heat nor its
+// electricity) and its own auxiliaries' electricity (a hot-water heater's pumps are the plant's
+// auxiliaries at generation; a cogenerator's circuit pump is the network's).
 enum Grandezza { Fornita, Ingresso, Perdite, Elettrica };
 float Generatore(const C &c, int g, Grandezza q, int m)
 {
     const QuotaGeneratoreBilancio b = MacchinaGeneratore(c, g, m);
-    return q == Fornita ? b.calore : q == Ingresso ? b.ingresso : q == Perdite ? b.PerditeGenerazione() : b.ausiliari;
+    return q == Fornita ? b.calore : q == Ingresso ? b.ingresso : q == Perdite ? b.Perdite() : b.ausiliari;
 }
 // A heat pump's year, the heating's (1) or the hot water's own (2), as the balance holds it over the
 // services it serves: its heat over its electricity.
@@ -353,7 +363,7 @@ float Ausiliari(int impianto, UsoAusiliari uso, int m)
          KWh(Generatore(c, i.generatore, Fornita, m))),                                                              \
         RIGA(p "energiaInIngresso", "the machine's input in the balance (MJ) in kWh",                                 \
              KWh(Generatore(c, i.generatore, Ingresso, m))),                                                          \
-        RIGA(p "perdite", "the machine's generation loss in the balance (heat pumps 0) (MJ) in kWh",                 \
+        RIGA(p "perdite", "the machine's generation loss in the balance (heat pumps 0; a cogenerator's fuel less its heat and electricity) (MJ) in kWh", \
              KWh(Generatore(c, i.generatore, Perdite, m))),                                                           \
         RIGA(p "energiaElettrica", "the machine's own auxiliaries in the balance (beside a boiler the heat pump 0; a hot-water heater 0, its pumps under ausiliariElettrici) (MJ) in kWh", \
              KWh(Generatore(c, i.generatore, Elettrica, m))),                                                         \
@@ -418,11 +428,11 @@ constexpr FonteDatoCalcolo Fonti[] = {
          EfficienzaRecuperatore > 0 ? QStringLiteral("1") : QStringLiteral("0")),
     // Generation: the heating plant's generators, the hot-water plant's own heater.
     RIGA(GD "descrizione", "descrizione_generatore of the main generator, else the generator's kind", DescrizioneGeneratore(c, i.generatore)),
-    RIGA(GD "potenzaNominale", "potenza_utile / resa / biomasse potenza_utile_nominale / teleriscaldamento potenza_nominale_sottostazione / the resistance's largest month mean power (kW), 2 decimals",
+    RIGA(GD "potenzaNominale", "potenza_utile / resa / biomasse potenza_utile_nominale / teleriscaldamento potenza_nominale_sottostazione / the resistance's largest month mean power / cogenerazione potenza_termica_sezione_coge (kW), 2 decimals",
          D2(PotenzaGeneratore(c, i.generatore))),
-    RIGA(GD "combustibile", "code: TipoCombustibile by the schema's list; heat pump 0 electric, 1 gas; biomass 5; district 11",
+    RIGA(GD "combustibile", "code: TipoCombustibile by the schema's list (a cogenerator's too); heat pump 0 electric, 1 gas; biomass 5; district 11",
          Testo(CombustibileGeneratore(c, i.generatore))),
-    RIGA(GD "ubicazione", "code: ubicazione_generatore; biomass installazione_esterno; district ubicazione_sottostazione",
+    RIGA(GD "ubicazione", "code: ubicazione_generatore (a cogenerator's: the project holds no place of its own); biomass installazione_esterno; district ubicazione_sottostazione",
          Testo(UbicazioneGeneratore(c, i.generatore))),
     RIGA(GD "fluidoTermovettore", "code: fluido \"N\" air 1, else water 0; a hot-water heater water 0",
          Testo(i.generatore >= GenAcsCombustione || Idronico(c) ? 0 : 1)),
@@ -453,6 +463,15 @@ constexpr FonteDatoCalcolo Fonti[] = {
          D2(DatiPompa(c, i.generatore).pompa_calore.TempProgettoMandata)),
     RIGA(GP "temperatureSorgente/valore[mese]", "temperature_esterne[month], the source the calculation's bins take (degC), 2 decimals",
          D2(c.progetto.DatiClimatici.temperature_esterne[std::size_t(i.mese)])),
+    RIGA(G "cogeneratore[seCogeneratore]/numeroUnitaCogenerative", "1: the project describes one unit (its powers the section's)", QStringLiteral("1")),
+    RIGA(G "cogeneratore[seCogeneratore]/tipoMotore", "code: cogenerazione tipo_coge, 0 internal-combustion engine, 1 turbine, 2 Stirling engine",
+         Testo(std::clamp(c.progetto.cogenerazione.tipo_coge, 0, 2))),
+    RIGA(G "cogeneratore[seCogeneratore]/rendimentoElettricoNominale", "the electric efficiency the calculation uses (Pel x rendimento_temico / Pth, else rendimento_elettrico), 4 decimals",
+         D4(float(std::max(RendimentoElettricoCogenerazione(c.progetto.cogenerazione), 0.0)))),
+    RIGA(G "cogeneratore[seCogeneratore]/rendimentoTermicoNominale", "cogenerazione rendimento_temico, 4 decimals",
+         D4(std::max(c.progetto.cogenerazione.rendimento_temico, 0.0f))),
+    RIGA(G "cogeneratore[seCogeneratore]/potenzaElettricaNominale", "cogenerazione potenza_ele_sezione_coge (kW), 2 decimals",
+         D2(c.progetto.cogenerazione.potenza_ele_sezione_coge)),
     RIGA(G "bollitoreAdAccumulo[seBollitore]/potenzaElettrica", "Potenza_acs (kW), 2 decimals", D2(c.progetto.Potenza_acs)),
     RIGA(G "resistenzaElettrica[seResistenza]/potenzaElettrica", "the largest of max(Q_PDC_integrazione, 0) / the month's heating hours (kW), 2 decimals",
          D2(PotenzaMediaMassima(TipoGeneratoreBilancio::ResistenzaElettrica, 1))),
