@@ -650,16 +650,14 @@ ValoriRiferimento ScriviValoriRiferimento(ValoriRiferimento v)
         Scambia(r.trasmittanza, t.trasmittanza);
         Scambia(r.Ci, t.Ci);
         // The type's layers (the reference has none): the slots empty on both sides are left. The
-        // record's own slots known fresh are not read again; what each slot holds after is known.
+        // record's own slots known fresh are not read again; a slot that stays fresh stays known.
         std::uint32_t vuoti = 0;
         for (std::size_t k = 0; k < t.Strati.size(); ++k) {
             const std::uint32_t bit = 1u << k;
             const bool r_vuoto = (r.strati_vuoti & bit) != 0 || StratoVuoto(r.Strati[k]);
-            const bool t_vuoto = StratoVuoto(t.Strati[k]);
-            if (!r_vuoto || !t_vuoto)
+            if (!r_vuoto || !StratoVuoto(t.Strati[k]))
                 Scambia(r.Strati[k], t.Strati[k]);
-            // The record's slot now holds the project's, or stayed fresh beside an empty one.
-            if (t_vuoto)
+            else
                 vuoti |= bit;
         }
         r.strati_vuoti = vuoti;
