@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 struct Progetto;
@@ -28,7 +29,11 @@ struct RiferimentoTipo {
     int slot = 0;
     float trasmittanza = 0, Ci = 0;
     std::array<Strato, SlotStratiTipo + 1> Strati{};
+    // Bit k set: layer slot k is a fresh layer, as the record is made. The writer keeps it true of
+    // what it exchanges; whoever sets a layer here clears its bit.
+    std::uint32_t strati_vuoti = (1u << (SlotStratiTipo + 1)) - 1;
 };
+static_assert(SlotStratiTipo + 1 < 32);
 
 // An unheated zone in use whose correction factor the reference keeps.
 struct RiferimentoZonaNonRiscaldata {

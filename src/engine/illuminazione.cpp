@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -185,6 +187,32 @@ void ScriviFileIlluminazione(const std::vector<ZonaLuce> &zone, float U)
     ScriviFile(cartella, QStringLiteral("risultatiIlluminazione2.csv"), s);
 }
 
+// Every input the interior energies below read, as bits: each zone's fields but its description (the
+// dump's alone), the category's hours, the latitude, the days of the months.
+std::vector<std::uint32_t> IngressiIlluminazione(const std::vector<ZonaLuce> &zone, const OreUsoCategoria &ore, float gamma)
+{
+    const auto bit = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    std::vector<std::uint32_t> v;
+    v.reserve(zone.size() * 9 + 3 + MesiAnno);
+    for (const ZonaLuce &z : zone) {
+        v.push_back(std::uint32_t(z.slot));
+        v.push_back(bit(z.area));
+        v.push_back(bit(z.P));
+        v.push_back(std::uint32_t(z.sistema_controllo));
+        v.push_back(std::uint32_t(z.controllo_luce));
+        v.push_back(std::uint32_t(z.penetrazione));
+        v.push_back(bit(z.Em));
+        v.push_back(bit(z.Foc));
+        v.push_back(bit(z.Fa));
+    }
+    v.push_back(bit(ore.tD));
+    v.push_back(bit(ore.tN));
+    v.push_back(bit(gamma));
+    for (int n = 1; n <= MesiAnno; ++n)
+        v.push_back(std::uint32_t(GGme_acs[n]));
+    return v;
+}
+
 // The method over one table of zones; `autonome` selects the dump of the autonomous lighting zones.
 void CalcolaIlluminazione(const std::vector<ZonaLuce> &zone, bool autonome)
 {
@@ -208,6 +236,24 @@ void CalcolaIlluminazione(const std::vector<ZonaLuce> &zone, bool autonome)
         }
         return distribuzione[c][std::size_t(n)];
     };
+
+    // The passes of a run take the energies again where every input is the same to the bit; the dump
+    // is written afresh each time.
+    InvolucroDeiPassi::Illuminazione *tenuta = dump ? nullptr : InvolucroDeiPassi::IlluminazioneTenuta();
+    std::vector<std::uint32_t> ingressi;
+    if (tenuta) {
+        ingressi = IngressiIlluminazione(zone, ore, gamma);
+        if (tenuta->presente && tenuta->ingressi == ingressi) {
+            EnergiaIlluminazioneZone = tenuta->energia;
+            EnergiaParassitaZone = tenuta->parassita;
+            EnergiaIlluminazioneInterna = tenuta->interna;
+            EnergiaParassitaInterna = tenuta->parassita_interna;
+            CalcolaIlluminazioneEsterna();
+            if (DatiProgetto.fp_tot_ele > 0)
+                eta_2105_L = 1 / DatiProgetto.fp_tot_ele;
+            return;
+        }
+    }
 
     for (const ZonaLuce &z : zone) {
         const std::size_t i = std::size_t(z.slot);
@@ -256,6 +302,14 @@ void CalcolaIlluminazione(const std::vector<ZonaLuce> &zone, bool autonome)
                 + Fm(float(totaleP / U), "###0.0") + a_capo;
             TestoDumpIlluminazione[i] = testo;
         }
+    }
+    if (tenuta) {
+        tenuta->presente = true;
+        tenuta->ingressi = std::move(ingressi);
+        tenuta->energia = EnergiaIlluminazioneZone;
+        tenuta->parassita = EnergiaParassitaZone;
+        tenuta->interna = EnergiaIlluminazioneInterna;
+        tenuta->parassita_interna = EnergiaParassitaInterna;
     }
     CalcolaIlluminazioneEsterna();
     if (DatiProgetto.fp_tot_ele > 0)

@@ -199,6 +199,18 @@ void InvolucroDeiPassi::TieniSolareOpaco(const MesiZone &solare)
     passiInCorso->epocaSolare_ = EpocaInvolucro();
 }
 
+InvolucroDeiPassi::Illuminazione *InvolucroDeiPassi::IlluminazioneTenuta()
+{
+    if (!Tenuto())
+        return nullptr;
+    // What an earlier making of the terms saw is not offered again.
+    if (passiInCorso->epocaIlluminazione_ != EpocaInvolucro()) {
+        passiInCorso->illuminazione_.presente = false;
+        passiInCorso->epocaIlluminazione_ = EpocaInvolucro();
+    }
+    return &passiInCorso->illuminazione_;
+}
+
 // An inner holder leaves the outer one's index in place.
 IndiceInvolucroCondiviso::IndiceInvolucroCondiviso() : proprio_(!indiceCondiviso)
 {

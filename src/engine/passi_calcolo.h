@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -74,6 +75,16 @@ public:
     // kept gains, W: null until kept, as above.
     static const MesiZone *SolareOpaco();
     static void TieniSolareOpaco(const MesiZone &solare);
+    // The interior lighting's energies (by zone and month, and their sums) with the bits of every
+    // input that made them: a pass whose lighting reads the same bits takes them again. Null outside
+    // these passes, or while the terms are not kept.
+    struct Illuminazione {
+        bool presente = false;
+        std::vector<std::uint32_t> ingressi;
+        MesiZone energia{}, parassita{};
+        SerieMesi interna{}, parassita_interna{};
+    };
+    static Illuminazione *IlluminazioneTenuta();
 
 private:
     InvolucroDeiPassi *prima_;
@@ -84,6 +95,8 @@ private:
     unsigned long long epocaAree_ = 0, epocaSolare_ = 0;
     PerZona aree_{};
     MesiZone solare_{};
+    unsigned long long epocaIlluminazione_ = 0;
+    Illuminazione illuminazione_;
 };
 
 // Of the unheated zones in use, in slot order, those whose term `flussi` (by unheated zone and month)

@@ -649,10 +649,18 @@ ValoriRiferimento ScriviValoriRiferimento(ValoriRiferimento v)
         StrutturaEdiliziaTipo &t = StruttureEdilizieTipo[std::size_t(r.slot)];
         Scambia(r.trasmittanza, t.trasmittanza);
         Scambia(r.Ci, t.Ci);
-        // The type's layers (the reference has none): the slots empty on both sides are left.
-        for (std::size_t k = 0; k < t.Strati.size(); ++k)
-            if (!StratoVuoto(r.Strati[k]) || !StratoVuoto(t.Strati[k]))
+        // The type's layers (the reference has none): the slots empty on both sides are left. The
+        // record's own slots known fresh are not read again; a slot that stays fresh stays known.
+        std::uint32_t vuoti = 0;
+        for (std::size_t k = 0; k < t.Strati.size(); ++k) {
+            const std::uint32_t bit = 1u << k;
+            const bool r_vuoto = (r.strati_vuoti & bit) != 0 || StratoVuoto(r.Strati[k]);
+            if (!r_vuoto || !StratoVuoto(t.Strati[k]))
                 Scambia(r.Strati[k], t.Strati[k]);
+            else
+                vuoti |= bit;
+        }
+        r.strati_vuoti = vuoti;
     }
     for (RiferimentoStruttura &r : v.strutture) {
         StrutturaEdilizia &s = StruttureEdilizie[std::size_t(r.slot)];

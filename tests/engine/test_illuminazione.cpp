@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -426,6 +429,55 @@ TEST(Illuminazione, ResetClearsResultsButNotLabelsOrEfficiency)
     CalcolaIlluminazioneZoneTermiche();
     EXPECT_EQ(eta_2105_L, 0.5f);   // no factor: the last efficiency stays
     EXPECT_EQ(DescrizioniIlluminazione[4], QStringLiteral("Fabbisogno energ. per l'illuminazione"));
+}
+
+// The passes of a run take the lighting's energies again only while every input they read is the
+// same: a pass after an input changed gives what the changed project gives with nothing kept. Each
+// case changes one input of one zone, or of the building, between two passes.
+TEST(Illuminazione, ThePassesKeepNoEnergyOfAnInputSinceChanged)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(CostruttoreProgetto &)> cambia;
+    };
+    const std::vector<Caso> casi = {
+        {"power", [](CostruttoreProgetto &p) { p.zona(2).potenza_elettrica_illuminazione = 1500; }},
+        {"area (parasitic)", [](CostruttoreProgetto &p) { p.zona(2).superfice_utile = 140; }},
+        {"penetration class", [](CostruttoreProgetto &p) { p.zona(2).penetrazione_luce_illuminazione = 2; }},
+        {"daylight control", [](CostruttoreProgetto &p) { p.zona(2).controllo_luce_illuminazione = 0; }},
+        {"control system (parasitic)", [](CostruttoreProgetto &p) { p.zona(1).sistema_controllo_illuminazione = 1; }},
+        {"illuminance band", [](CostruttoreProgetto &p) { p.zona(2).lx_illuminazione = 250; }},
+        {"occupancy control", [](CostruttoreProgetto &p) { p.zona(2).Foc = 0.5f; }},
+        {"absence factor", [](CostruttoreProgetto &p) { p.zona(2).Fa = 0.5f; }},
+        {"plant removed", [](CostruttoreProgetto &p) { p.zona(2).impianto_installato_illuminazione = 0; }},
+        {"category's hours", [](CostruttoreProgetto &p) { p.dati().categoria = QStringLiteral("E.3"); }},
+        {"latitude", [](CostruttoreProgetto &p) { p.dati().DatiClimatici.latitudine = 38.3f; }},
+    };
+    const auto energie = [] {
+        return std::make_tuple(EnergiaIlluminazioneZone, EnergiaParassitaZone, FabbisognoIlluminazione);
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        AmbienteProva ambiente;
+        CostruttoreProgetto p;
+        p.dati().categoria = QStringLiteral("E.2");
+        p.dati().DatiClimatici.latitudine = 45.28f;
+        ZonaLuce(p, 1, 1000, 100);
+        ZonaLuce(p, 2, 800, 60, 1, 1, 400, 0.9f, 0.3f);
+        decltype(energie()) nei_passi, prima;
+        {
+            const InvolucroDeiPassi passi;
+            InvolucroDeiPassi::Fatto();
+            CalcolaIlluminazioneZoneTermiche();
+            prima = energie();
+            caso.cambia(p);
+            CalcolaIlluminazioneZoneTermiche();
+            nei_passi = energie();
+        }
+        CalcolaIlluminazioneZoneTermiche();
+        EXPECT_NE(energie(), prima) << "the change shows nothing: the case tests nothing";
+        EXPECT_EQ(nei_passi, energie()) << "an energy of the input before was kept";
+    }
 }
 
 } // namespace
