@@ -173,7 +173,6 @@ struct QuotaGeneratoreBilancio {
     float Ambiente() const { return tipo == TipoGeneratoreBilancio::PompaCalore ? calore - ingresso : 0.0f; }
     // What of its input does not become the service's heat: the generation loss, and a cogenerator's
     // electricity and losses.
-    float NonTermico() const { return tipo == TipoGeneratoreBilancio::Cogeneratore ? ingresso - calore : PerditeGenerazione(); }
     // What of its input is lost: the generation loss; of a cogenerator's fuel what is neither its heat
     // nor its electricity (its fuel = heat + electricity + losses).
     float Perdite() const { return tipo == TipoGeneratoreBilancio::Cogeneratore ? ingresso - calore - elettricita : PerditeGenerazione(); }

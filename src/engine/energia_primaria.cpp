@@ -194,10 +194,10 @@ void CalcolaAusiliariServizi()
         h[bilancio::AusiliariDistribuzione] += PompeCollegamentoUTA(m);
         BilancioMese(ServizioBilancio::Riscaldamento, m).ausiliari = h;
         BilancioMese(ServizioBilancio::AcquaCalda, m).ausiliari = w;
+        const float ventilatori = VentilatoriInFunzione() ? EnergiaVentilatoreRipresa[m] + EnergiaVentilatoreMandata[m] : 0.0f;
         if (VentilatoriInFunzione())
-            a.V = EnergiaVentilatoreRipresa[m] + EnergiaVentilatoreMandata[m];
-        BilancioMese(ServizioBilancio::Ventilazione, m).ventilazione.ventilatori =
-            VentilatoriInFunzione() ? EnergiaVentilatoreRipresa[m] + EnergiaVentilatoreMandata[m] : 0.0f;
+            a.V = ventilatori;
+        BilancioMese(ServizioBilancio::Ventilazione, m).ventilazione.ventilatori = ventilatori;
         // The cooling machines' own auxiliaries are in their EER: what the service is charged is its network's.
         BilancioMese(ServizioBilancio::Raffrescamento, m).ausiliari = {0, a.C, 0};
         a.Totale = SommaServizi(a);

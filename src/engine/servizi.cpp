@@ -224,8 +224,8 @@ void RegistraGenerazioneBilancio()
                 // eta), not by the input written beside it: the two must agree for the subsystem to close.
                 const float eta = q.rendimento_generazione;
                 g.perdite += q.tipo == TipoGeneratoreBilancio::Caldaia && eta > 0 ? q.calore * (1 - eta) / eta : q.Perdite();
-                g.elettricita += q.tipo == TipoGeneratoreBilancio::Cogeneratore ? q.elettricita : 0.0f;
             }
+            g.elettricita = b.ElettricitaGeneratori();
         }
 }
 

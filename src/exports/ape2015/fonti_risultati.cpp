@@ -340,7 +340,7 @@ QString CombustibileAcs(const C &c)
              KWh(energia_primaria_ren[m].V)),                                     \
         RIGA(p "ventilazione[seEdificioVentilato]/energiaPrimaria/QP", "energia_primaria_tot[month].V, kWh",          \
              KWh(energia_primaria_tot[m].V)),                                     \
-        RIGA(p "illuminazione[seEdificioIlluminato]/Qel", "FabbisognoIlluminazione, kWh",                             \
+        RIGA(p "illuminazione[seEdificioIlluminato]/Qel", "fabbisogno_elettrico_totale[month].L, kWh",                             \
              KWh(fabbisogno_elettrico_totale[m].L)),                                    \
         RIGA(p "illuminazione[seEdificioIlluminato]/energiaPrimaria/QPnr", "energia_primaria_nren[month].L, kWh",     \
              KWh(energia_primaria_nren[m].L)),                                    \
@@ -348,7 +348,7 @@ QString CombustibileAcs(const C &c)
              KWh(energia_primaria_ren[m].L)),                                     \
         RIGA(p "illuminazione[seEdificioIlluminato]/energiaPrimaria/QP", "energia_primaria_tot[month].L, kWh",        \
              KWh(energia_primaria_tot[m].L)),                                     \
-        RIGA(p "trasporto[seTrasporto]/Qel", "FabbisognoTrasporto, kWh",                                              \
+        RIGA(p "trasporto[seTrasporto]/Qel", "fabbisogno_elettrico_totale[month].T, kWh",                                              \
              KWh(fabbisogno_elettrico_totale[m].T)),                                        \
         RIGA(p "trasporto[seTrasporto]/energiaPrimaria/QPnr", "energia_primaria_nren[month].T, kWh",                  \
              KWh(energia_primaria_nren[m].T)),                                    \
