@@ -80,6 +80,16 @@ struct InvolucroBilancio {
     float apporti_solari = 0;   // solar gains through the glazing
     float apporti_interni = 0;  // internal gains
     float fabbisogno = 0;       // the zones' need (QH,nd; QC,nd of the cooled zones)
+    // Term by term, as the year adds its months: a new term is added here beside its field.
+    void Aggiungi(const InvolucroBilancio &b)
+    {
+        extra_flusso += b.extra_flusso;
+        trasmissione += b.trasmissione;
+        ventilazione += b.ventilazione;
+        apporti_solari += b.apporti_solari;
+        apporti_interni += b.apporti_interni;
+        fabbisogno += b.fabbisogno;
+    }
     bool operator==(const InvolucroBilancio &) const = default;
 };
 
@@ -91,6 +101,14 @@ struct FreddoBilancio {
     float ingresso_emissione = 0;       // what the terminals take: the need + Q_l,e
     float uscita_distribuzione = 0;     // what the network gives the control: the need + Q_l,e + Q_l,rg
     float ingresso_distribuzione = 0;   // what the network takes from the storage or the machines
+    void Aggiungi(const FreddoBilancio &b)
+    {
+        perdita_emissione += b.perdita_emissione;
+        perdita_regolazione += b.perdita_regolazione;
+        ingresso_emissione += b.ingresso_emissione;
+        uscita_distribuzione += b.uscita_distribuzione;
+        ingresso_distribuzione += b.ingresso_distribuzione;
+    }
     bool operator==(const FreddoBilancio &) const = default;
 };
 
@@ -100,6 +118,11 @@ struct VentilazioneBilancio {
     // Heat the air unit's recovery gives the outdoor air over the heating days: the outlet above the
     // outdoor temperature times the unit's flow; the coil heats it the rest of the way.
     float calore_recuperato = 0;
+    void Aggiungi(const VentilazioneBilancio &b)
+    {
+        ventilatori += b.ventilatori;
+        calore_recuperato += b.calore_recuperato;
+    }
     bool operator==(const VentilazioneBilancio &) const = default;
 };
 
@@ -204,6 +227,14 @@ struct SottosistemaBilancio {
     float Rendimento() const { return ingresso > 0 ? uscita / ingresso : 0.0f; }
     // What is left when the terms do not close (0 when they do).
     float Scarto() const { return ingresso - (uscita + elettricita + perdite - recuperato); }
+    void Aggiungi(const SottosistemaBilancio &b)
+    {
+        ingresso += b.ingresso;
+        uscita += b.uscita;
+        perdite += b.perdite;
+        recuperato += b.recuperato;
+        elettricita += b.elettricita;
+    }
     bool operator==(const SottosistemaBilancio &) const = default;
 };
 

@@ -82,28 +82,11 @@ void BilancioServizioMese::Aggiungi(const BilancioServizioMese &m)
     elettricita_esportata += m.elettricita_esportata;
     elettricita_esportata_cogeneratore += m.elettricita_esportata_cogeneratore;
     volume_acqua += m.volume_acqua;
-    involucro.extra_flusso += m.involucro.extra_flusso;
-    involucro.trasmissione += m.involucro.trasmissione;
-    involucro.ventilazione += m.involucro.ventilazione;
-    involucro.apporti_solari += m.involucro.apporti_solari;
-    involucro.apporti_interni += m.involucro.apporti_interni;
-    involucro.fabbisogno += m.involucro.fabbisogno;
-    freddo.perdita_emissione += m.freddo.perdita_emissione;
-    freddo.perdita_regolazione += m.freddo.perdita_regolazione;
-    freddo.ingresso_emissione += m.freddo.ingresso_emissione;
-    freddo.uscita_distribuzione += m.freddo.uscita_distribuzione;
-    freddo.ingresso_distribuzione += m.freddo.ingresso_distribuzione;
-    ventilazione.ventilatori += m.ventilazione.ventilatori;
-    ventilazione.calore_recuperato += m.ventilazione.calore_recuperato;
-    for (std::size_t k = 0; k < sottosistemi.size(); ++k) {
-        SottosistemaBilancio &a = sottosistemi[k];
-        const SottosistemaBilancio &b = m.sottosistemi[k];
-        a.ingresso += b.ingresso;
-        a.uscita += b.uscita;
-        a.perdite += b.perdite;
-        a.recuperato += b.recuperato;
-        a.elettricita += b.elettricita;
-    }
+    involucro.Aggiungi(m.involucro);
+    freddo.Aggiungi(m.freddo);
+    ventilazione.Aggiungi(m.ventilazione);
+    for (std::size_t k = 0; k < sottosistemi.size(); ++k)
+        sottosistemi[k].Aggiungi(m.sottosistemi[k]);
     for (std::size_t k = 0; k < generatori.size(); ++k) {
         QuotaGeneratoreBilancio &a = generatori[k];
         const QuotaGeneratoreBilancio &b = m.generatori[k];
@@ -139,18 +122,17 @@ BilancioServizioMese BilancioMeseOAnno(ServizioBilancio servizio, int mese)
 std::optional<float> SPFPompeCalore()
 {
     bool presente = false;
-    float calore = 0, ingresso = 0;
+    QuotaGeneratoreBilancio pompe;
     for (const ServizioBilancio s : {ServizioBilancio::Riscaldamento, ServizioBilancio::AcquaCalda})
         for (int m = 1; m <= MesiBilancio; ++m)
             for (const QuotaGeneratoreBilancio &g : BilancioMese(s, m).generatori)
                 if (g.tipo == TipoGeneratoreBilancio::PompaCalore) {
                     presente = true;
-                    calore += g.calore;
-                    ingresso += g.ingresso;
+                    pompe.AggiungiEnergie(g);
                 }
     if (!presente)
         return std::nullopt;
-    return ingresso > 0 ? calore / ingresso : 0.0f;
+    return pompe.Efficienza();
 }
 
 QuotaGeneratoreBilancio Macchina(TipoGeneratoreBilancio tipo, int generatore, int mese)
