@@ -312,6 +312,14 @@ const std::vector<Legame> &Terminali()
 
 std::span<const Legame> CaselleTerminaliZona() { return Terminali(); }
 
+QString TestoZonaServitaGeneratore()
+{
+    return QStringLiteral("Con il metodo della direttiva la temperatura dell'acqua nel generatore è calcolata dai "
+                          "terminali della sola zona termica scelta qui e vale per tutte le zone servite: il "
+                          "rendimento di generazione e l'energia primaria di ogni zona cambiano con la zona scelta. "
+                          "Scegliere la zona i cui terminali fissano la temperatura di mandata dell'impianto.");
+}
+
 EffettiControlli RegolaZonaServita(int indice, bool dallUtente)
 {
     E e;

@@ -50,6 +50,9 @@ EffettiControlli RegolaCombustibile(int indice, bool dallUtente);
 EffettiControlli RegolaMetodoGenerazione(int metodo, bool dallUtente);
 // Precalculated typology (Option1): the corrections it admits and the auxiliaries' "Calcola".
 EffettiControlli RegolaTipologiaGenerazione(int tipologia, bool dallUtente);
+// What the served zone's frame says of the zone picked: its terminals alone set the generator's water
+// for every zone it serves.
+QString TestoZonaServitaGeneratore();
 // The served zone (Combo9, list index): its slot stored and its terminal data shown.
 EffettiControlli RegolaZonaServita(int indice, bool dallUtente);
 // Zone n's terminal boxes TextTubo(9)..TextTubo(13) as bindings to the zone of Combo9.

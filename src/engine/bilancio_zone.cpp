@@ -100,7 +100,7 @@ void RegistraBilancioZone()
         for (SottosistemaZona *s : {&b.emissione_H, &b.regolazione_H, &b.emissione_C, &b.regolazione_C})
             AnnoSottosistema(*s, z);
 
-        // The building's hot water by the zone's share of it: its own daily volume, else its floor area.
+        // The building's hot water by the zone's share of it (`QuoteAcquaCaldaZone`).
         b.acs_litri_giorno[j] = litri * quote[j];
         for (int m = 1; m <= MesiAnno; ++m)
             b.acs[std::size_t(m)][j] = Qh_W_Mese[std::size_t(m)] * quote[j];

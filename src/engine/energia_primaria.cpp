@@ -776,8 +776,23 @@ PerZona BaseVentilazioneZone()
     return superfici;
 }
 
+// Heating: what each zone asks of the parts the zones share (the generation, the network of the whole
+// building): the heat its emitters and their control take, and the loss of its own circuit less what
+// its rooms recover of it. Its own subsystems' losses stay its own; the shared parts' go by that heat.
+PerZona BaseRiscaldamentoZone()
+{
+    PerZona base = Q_e_in_anno;
+    const TuboZonaMese &perdite = Qd_l_tubo_zona, &recuperate = Qd_l_rh_tubo_zona;
+    const int tubi = std::clamp(DatiProgetto.numero_tubazioni, 0, MaxTubazioni);
+    for (int z = 1; z <= MaxZoneCalcolo; ++z)
+        for (int m = 1; m <= MesiAnno; ++m)
+            for (int t = 1; t <= tubi; ++t)
+                base[std::size_t(z)] += perdite(t, z, m) - recuperate(t, z, m);
+    return base;
+}
+
 // Step 13: the year's primary energy divided among the zones, and the indices per floor area. Each
-// zone takes of each service its own share: heating by the heat its emitters are given, cooling by its
+// zone takes of each service its own share: heating by the heat it asks of the shared parts, cooling by its
 // cooling need, hot water by its daily volume, lighting and fans as above, and lifts by the floor area
 // (the lifts' trips grow with the people the zones hold, and no zone data of the lifts is asked).
 void CalcolaRipartizioneZone()
@@ -791,7 +806,7 @@ void CalcolaRipartizioneZone()
     EPI_tot = {};
 
     const std::pair<Campo, PerZona> basi[] = {
-        {&ValoriServizi::H, QuoteZone(Q_e_in_anno)},
+        {&ValoriServizi::H, QuoteZone(BaseRiscaldamentoZone())},
         {&ValoriServizi::C, QuoteZone(QC_r_zona_tot)},
         {&ValoriServizi::W, QuoteAcquaCaldaZone()},
         {&ValoriServizi::V, QuoteZone(BaseVentilazioneZone())},
@@ -908,7 +923,14 @@ PerZona QuoteZone(const PerZona &parte)
 PerZona QuoteAcquaCaldaZone()
 {
     PerZona v{};
-    for (int z = 1; z <= MaxZoneCalcolo; ++z)
-        v[std::size_t(z)] = ZoneTermiche[std::size_t(z)].litri_giorno_acs;
+    if (VolumeAcquaCaldaDallaNorma()) {
+        // The building's volume is its dwellings' own, each by its area: each zone draws its dwellings'.
+        const std::vector<float> norma = VolumiAcquaCaldaNormaZone();
+        for (int z = 1; z <= MaxZoneCalcolo; ++z)
+            v[std::size_t(z)] = norma[std::size_t(z)];
+    } else {
+        for (int z = 1; z <= MaxZoneCalcolo; ++z)
+            v[std::size_t(z)] = ZoneTermiche[std::size_t(z)].litri_giorno_acs;
+    }
     return QuoteZone(v);
 }

@@ -6,6 +6,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/calcolo.h"
 #include "engine/impianto_comune.h"
+#include "engine/servizi_presenti.h"
 #include "engine/slot_in_uso.h"
 #include "model/progetto.h"
 
@@ -247,10 +248,7 @@ void CalcolaGenerazioneDirettiva()
 
     // Water temperature of each month. The zone list of the page shows the first zone in use while none
     // was picked (0 stored): that is the zone computed.
-    int zs = d.zona_termica_servita;
-    for (int z = 1; zs == 0 && z <= MaxZoneTermiche; ++z)
-        if (SlotUsato(ZoneTermiche[std::size_t(z)].usato))
-            zs = z;
+    const int zs = ZonaServitaGeneratore();
     // Without the terminals' design power (or curve) their load cannot be formed: the water is at the
     // standard's mean temperature of the terminal kind, or, for a kind without one, at the terminals'
     // design mean temperature, and a note says so.

@@ -69,17 +69,46 @@ bool VolumeAcquaCaldaDallaNorma()
     return d.acqua_calda == 1 && d.Volume_acqua_calda == 0 && CategoriaAbitativa(d.categoria);
 }
 
+std::vector<float> VolumiAcquaCaldaNormaZone()
+{
+    std::vector<float> volumi(std::size_t(MaxZoneTermiche + 1), 0.0f);
+    std::vector<int> zone;
+    std::vector<float> superfici;
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        if (SlotUsato(ZoneTermiche[std::size_t(z)].usato)) {
+            zone.push_back(z);
+            superfici.push_back(ZoneTermiche[std::size_t(z)].superfice_utile);
+        }
+    const std::vector<AbitazioniZona> abitazioni = AbitazioniZone(superfici, DatiProgetto.numero_appartamenti, 0);
+    for (std::size_t i = 0; i < zone.size(); ++i)
+        volumi[std::size_t(zone[i])] = SommaSuAbitazioni(abitazioni[i], VolumeAbitazione);
+    return volumi;
+}
+
 float VolumeAcquaCaldaCalcolo()
 {
     const TipoDatiProgetto &d = DatiProgetto;
     if (!VolumeAcquaCaldaDallaNorma())
         return d.Volume_acqua_calda;
-    std::vector<float> superfici;
-    for (int z = 1; z <= MaxZoneTermiche; ++z)
-        if (SlotUsato(ZoneTermiche[std::size_t(z)].usato))
-            superfici.push_back(ZoneTermiche[std::size_t(z)].superfice_utile);
     float volume = 0;
-    for (const AbitazioniZona &a : AbitazioniZone(superfici, d.numero_appartamenti, 0))
-        volume += SommaSuAbitazioni(a, VolumeAbitazione);
+    for (const float v : VolumiAcquaCaldaNormaZone())
+        volume += v;
     return volume;
+}
+
+int ZonaServitaGeneratore()
+{
+    int zs = DatiProgetto.zona_termica_servita;
+    for (int z = 1; zs == 0 && z <= MaxZoneTermiche; ++z)
+        if (SlotUsato(ZoneTermiche[std::size_t(z)].usato))
+            zs = z;
+    return zs;
+}
+
+bool AcquaGeneratoreDaZonaServita()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    const QString tipog = d.tipog.trimmed();
+    return (tipog == QLatin1String("C") || tipog == QLatin1String("T")) && d.tipo_calcolo_rendimento_generazione == 1 &&
+           !(std::clamp(d.TipoCaldaia, 0, 2) == 0 && d.rinnovabili_cogenerazione != 1);
 }

@@ -3,6 +3,8 @@
 // energy the indices leave out, nor leaves out one they count.
 #pragma once
 
+#include <vector>
+
 // Heating: a generator of any kind ("A" is none), or a biomass boiler, a cogenerator, a district
 // network beside it.
 bool RiscaldamentoPresente();
@@ -23,3 +25,14 @@ float PotenzaIlluminazionePresente();
 float VolumeAcquaCaldaCalcolo();
 // True where that volume is the standard's, the project giving none.
 bool VolumeAcquaCaldaDallaNorma();
+// The standard's volume of each zone [l/day], by zone slot (0 for a slot not in use): the dwellings the
+// zone holds, each by its own floor area. Their sum is the building's volume above.
+std::vector<float> VolumiAcquaCaldaNormaZone();
+
+// The zone whose terminals set the water temperature of a boiler rated by the directive's method: the
+// one picked on the heating page, the first zone in use while none was picked (0 stored).
+int ZonaServitaGeneratore();
+// True where that zone's terminals set the generator's water for every zone: a boiler (alone or beside a
+// heat pump) by the directive's method, but a standard one without a cogenerator, which keeps its typed
+// water temperature.
+bool AcquaGeneratoreDaZonaServita();

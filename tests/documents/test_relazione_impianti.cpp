@@ -270,6 +270,51 @@ TEST(RelazioneImpianti, GeneratorePerTipo)
     }
 }
 
+// A boiler by the directive's method takes every month's water from the served zone's terminals: the
+// chapter names that zone (the first in use while none was picked) and, with more zones, says the water
+// holds for all of them. A standard boiler alone keeps its typed water, and the other methods have no
+// served zone: no row.
+TEST(RelazioneImpianti, LaZonaServitaDelMetodoDellaDirettiva)
+{
+    struct Caso {
+        int metodo, caldaia, cogeneratore, zone, servita;
+        const char *zona;   // nullptr: no row
+        bool nota;
+    };
+    const Caso casi[] = {
+        {1, 2, 0, 3, 0, "Zona 1", true}, {1, 1, 0, 3, 3, "Zona 3", true}, {1, 0, 1, 2, 2, "Zona 2", true},
+        {1, 2, 0, 1, 0, "Zona 1", false}, {1, 0, 0, 3, 2, nullptr, false}, {2, 2, 0, 3, 2, nullptr, false},
+        {0, 2, 0, 3, 2, nullptr, false},
+    };
+    const QString etichetta = QStringLiteral("Zona termica i cui terminali fissano la temperatura dell'acqua");
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(testing::Message() << c.metodo << " " << c.caldaia << " " << c.cogeneratore << " " << c.zone);
+        Documento d;
+        TipoDatiProgetto &p = DatiProgetto;
+        p.tipog = QStringLiteral("C");
+        p.fluido = QStringLiteral("H");
+        p.tipo_calcolo_rendimento_generazione = c.metodo;
+        p.TipoCaldaia = c.caldaia;
+        p.rinnovabili_cogenerazione = c.cogeneratore;
+        p.zona_termica_servita = c.servita;
+        p.acqua_calda = 0;
+        for (int z = 1; z <= 3; ++z)
+            ZoneTermiche[std::size_t(z)].usato = z <= c.zone ? QStringLiteral("S") : QString();
+        ScriviCapitoloGeneratore(d.ctl);
+        ASSERT_EQ(d.Tabelle(), 1);
+        EXPECT_EQ(Valore(d.ctl, d.id, etichetta), c.zona ? QString::fromLatin1(c.zona) : QStringLiteral("<assente>"));
+        const QString nota = Valore(d.ctl, d.id, QStringLiteral("Nota"));
+        if (c.nota) {
+            EXPECT_TRUE(nota.contains(QStringLiteral("dai terminali della zona %1 e vale per tutte le %2 zone servite")
+                                          .arg(QString::fromLatin1(c.zona).mid(5))
+                                          .arg(c.zone)))
+                << nota.toStdString();
+        } else {
+            EXPECT_EQ(nota, QStringLiteral("<assente>"));
+        }
+    }
+}
+
 // A heat pump whose declared capacities fill hot-sink columns 3 and 4, cold-source rows 2 to 5.
 void PompaCaloreParziale()
 {

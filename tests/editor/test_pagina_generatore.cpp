@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -141,6 +142,11 @@ TEST_P(PaginaGeneratore, TheMethodsShowTheirFramesAndTheServedZoneItsBoxes)
         EXPECT_EQ(!Di("Frame17")->isHidden(), m == 2);
         Scatto("ImpiantiH", {{"vsIndexTab3", 0}, {"vsIndexTab33", 1}, {"vsIndexTab10", 1}}, file[m]);
     }
+    // Beside the zone list, the frame says that the zone picked sets the water of every zone.
+    QLabel *nota = Di<QLabel>("LabelZonaServita");
+    EXPECT_EQ(nota->parentWidget(), Di("Frame14"));
+    EXPECT_EQ(nota->text(), TestoZonaServitaGeneratore());
+    EXPECT_TRUE(nota->text().contains(QStringLiteral("vale per tutte le zone servite")));
     // The second zone: its slot stored, its data shown, a typed box and the terminal kind reach it.
     Scegli("Combo9", 1);
     EXPECT_EQ(DatiProgetto.zona_termica_servita, 2);

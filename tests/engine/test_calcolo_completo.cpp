@@ -12,6 +12,7 @@
 #include "engine/freddo_pdc.h"
 #include "engine/passi_calcolo.h"
 #include "engine/riferimento.h"
+#include "engine/servizi_presenti.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_fabbisogno.h"
 #include "engine/stato_servizi.h"
@@ -932,6 +933,82 @@ TEST(CalcoloCompletoDueAppartamenti, EachFlatTakesItsOwnHotWaterFansAndLift)
     const ValoriServizi &piccolo = ripartizioni_energia_primaria_nren[2];
     ASSERT_GT(piccolo.V, 0);
     EXPECT_NEAR(EPI_nren[2].Totale, (piccolo.H + piccolo.C + piccolo.W + piccolo.V) / 60 / 3.6, 1e-4 * EPI_nren[2].Totale);
+}
+
+// The two flats with the daily volume left to the standard's: each flat draws its own dwelling's volume
+// (tests/engine/mano/ripartizione_zone.py: 143.37 and 100.69 l/d, shares 0.587438 and 0.412562, not the
+// floor's 0.625 and 0.375), whatever volumes the zones kept from an earlier use of the volume dialog.
+TEST(CalcoloCompletoDueAppartamenti, EachFlatDrawsItsOwnStandardVolume)
+{
+    AmbienteProva ambiente;
+    for (const float rimasti : {0.0f, 300.0f}) {
+        SCOPED_TRACE(rimasti);
+        Costruisci(ambiente, DueAppartamenti);
+        DatiProgetto.Volume_acqua_calda = 0;
+        ZoneTermiche[1].litri_giorno_acs = rimasti;
+        ZoneTermiche[2].litri_giorno_acs = rimasti / 10;
+        ASSERT_TRUE(VolumeAcquaCaldaDallaNorma());
+        EseguiCalcolo();
+        ASSERT_EQ(CalcoloNonValido, 0);
+        EXPECT_NEAR(VolumeAcquaCaldaCalcolo(), 244.06, 0.01);
+        const BilancioPerZona &b = Stato().bilancio_zone;
+        EXPECT_NEAR(b.acs_litri_giorno[1], 143.37, 0.01);
+        EXPECT_NEAR(b.acs_litri_giorno[2], 100.69, 0.01);
+        ASSERT_GT(energia_primaria_nren[0].W, 0);
+        EXPECT_NEAR(percentuali_ripartizioni_energia_primaria[2].W, 0.412562, 1e-5);
+        EXPECT_NEAR(ripartizioni_energia_primaria_nren[2].W, 0.412562 * energia_primaria_nren[0].W,
+                    1e-4 * energia_primaria_nren[0].W);
+        // What the rooms recover of the hot water's losses follows the same shares.
+        float recuperate[3] = {};
+        for (int m = 1; m <= 12; ++m)
+            for (int z = 1; z <= 2; ++z)
+                recuperate[z] += Q_W_recuperate_zona[std::size_t(m)][std::size_t(z)];
+        ASSERT_GT(recuperate[1] + recuperate[2], 0);
+        EXPECT_NEAR(recuperate[2] / (recuperate[1] + recuperate[2]), 0.412562, 1e-4);
+    }
+}
+
+// The two flats on an analytic network, each with a circuit of its own outdoors at the radiators' 52 °C:
+// 10 m of 0.2 W/mK for the large flat, 15 m of 0.3 W/mK for the small one. Each circuit's loss is its
+// flat's own (tests/engine/mano/ripartizione_zone.py: 1,467.988 and 3,302.973 MJ over Turin's season);
+// the heating's primary energy goes to each flat by what it asks of the shared generator, the heat its
+// emitters take and its own circuit's loss, and the flats still add up to the building.
+TEST(CalcoloCompletoDueAppartamenti, EachFlatKeepsItsOwnCircuitsLoss)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, DueAppartamenti);
+    TipoDatiProgetto &d = DatiProgetto;
+    d.tipo_calcolo_etad = 2;
+    d.numero_tubazioni = 2;
+    const float circuiti[3][2] = {{}, {10, 0.2f}, {15, 0.3f}};
+    for (int z = 1; z <= 2; ++z) {
+        Tubazione &t = elementi_rete[std::size_t(z)];
+        t = {};
+        t.usato = QStringLiteral("S");
+        t.lunghezza = circuiti[z][0];
+        t.trasmittanza_lineica = circuiti[z][1];
+        t.posizione_tubazione = 5;       // outdoors
+        t.temp_fluido_tipo = 0;          // high-temperature radiators, 52 °C
+        t.temp_fluido_tipo_regolazione = z;
+    }
+    EseguiCalcolo();
+    ASSERT_EQ(CalcoloNonValido, 0);
+    const double perdite[3] = {0, 1467.988, 3302.973};
+    double base[3] = {};
+    for (int z = 1; z <= 2; ++z) {
+        double anno = 0;
+        for (int m = 1; m <= 12; ++m)
+            anno += Qd_l_zona_mese[std::size_t(m)][std::size_t(z)];
+        EXPECT_NEAR(anno, perdite[z], 1e-3 * perdite[z]) << z;
+        base[z] = Q_e_in_anno[std::size_t(z)] + perdite[z];
+    }
+    const double quota = base[2] / (base[1] + base[2]);
+    ASSERT_GT(energia_primaria_nren[0].H, 0);
+    EXPECT_NEAR(percentuali_ripartizioni_energia_primaria[2].H, quota, 1e-4);
+    for (const ServiziZone *r : {&ripartizioni_energia_primaria_ren, &ripartizioni_energia_primaria_nren,
+                                 &ripartizioni_energia_primaria_tot})
+        EXPECT_TRUE(Vicini((*r)[1].H + (*r)[2].H, (*r)[0].H)) << (*r)[1].H + (*r)[2].H << " " << (*r)[0].H;
+    EXPECT_NEAR(EPI_nren[2].H, quota * energia_primaria_nren[0].H / 60 / 3.6, 1e-4 * EPI_nren[2].H);
 }
 
 } // namespace

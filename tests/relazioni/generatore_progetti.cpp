@@ -4,6 +4,7 @@
 #include "costruttore_progetto.h"
 #include "progetti_prova.h"
 
+#include "model/abitazioni.h"
 #include "model/calcoli.h"
 #include "model/orologio.h"
 #include "model/ombreggiamento.h"
@@ -171,10 +172,16 @@ ProgettoGenerato GeneraProgetto(AmbienteProva &a, std::uint64_t seme, const Vinc
     TipoDatiProgetto &d = c.dati();
 
     static const char *const categorie[] = {"E.1(1)", "E.1(2)", "E.1(2)", "E.2"};
-    g.categoria = QString::fromLatin1(categorie[e.Intero(0, vincoli.residenziale ? 2 : 3)]);
+    g.categoria = QString::fromLatin1(categorie[e.Intero(0, vincoli.residenziale || vincoli.dueAbitazioni ? 2 : 3)]);
     const bool residenziale = g.categoria.startsWith(QLatin1String("E.1"));
     g.zone = e.Moneta(0.35) && !vincoli.unaZona ? 2 : 1;
     g.appartamenti = residenziale ? e.Intero(1, 3) : 1;
+    if (vincoli.dueAbitazioni) {
+        g.zone = g.appartamenti = 2;
+        // A category whose dwellings the standard gives a hot-water volume.
+        if (!CategoriaAbitativa(g.categoria))
+            g.categoria = QStringLiteral("E.1(2)");
+    }
     d.categoria = g.categoria;
     d.numero_appartamenti = g.appartamenti;
 
@@ -392,6 +399,17 @@ ProgettoGenerato GeneraProgetto(AmbienteProva &a, std::uint64_t seme, const Vinc
             r.EER3 = r.EER1 + 0.5f;
             r.EER4 = r.EER1 + 0.2f;
         }
+    // Drawn last, so that the draws above stay each seed's: a dwelling's hot water left to the standard's
+    // volume (each dwelling by its own floor), and zones' circuits of their own run outdoors.
+    g.acquaCaldaDallaNorma = CategoriaAbitativa(g.categoria) && (vincoli.dueAbitazioni || e.Moneta(0.4));
+    if (g.acquaCaldaDallaNorma)
+        d.Volume_acqua_calda = 0;
+    if (g.reteAnalitica)
+        for (int z = 1; z <= g.zone; ++z)
+            if (e.Moneta(0.5)) {
+                elementi_rete[std::size_t(z)].posizione_tubazione = 5;
+                g.circuitiEsterni = true;
+            }
     CostruttoreProgetto::DerivaAreeSolariProgetto();
 
     static const char *const generatori[] = {"caldaia a rendimento dato", "caldaia descritta (metodo 1)", "caldaia descritta (metodo 2)",
@@ -411,5 +429,9 @@ ProgettoGenerato GeneraProgetto(AmbienteProva &a, std::uint64_t seme, const Vinc
                         .arg(g.comune)
                         .arg(d.ambito2015)
                         .arg(a.richiestaTitolo->toString(Qt::ISODate));
+    if (g.acquaCaldaDallaNorma)
+        g.descrizione += QStringLiteral(", ACS della norma per abitazione");
+    if (g.circuitiEsterni)
+        g.descrizione += QStringLiteral(", circuiti di zona all'esterno");
     return g;
 }

@@ -29,6 +29,8 @@ struct ProgettoGenerato {
     // heat pump).
     int acquaCalda = 0;
     bool solare = false, fotovoltaico = false, ventilazione = false, raffrescamento = false;
+    // The daily hot-water volume left to the standard's for the dwellings; some zones' circuits outdoors.
+    bool acquaCaldaDallaNorma = false, circuitiEsterni = false;
     QString comune;
     // The library's slots: walls, roof, floor, the two windows.
     int muro = 0, tetto = 0, pavimento = 0;
@@ -40,6 +42,8 @@ struct ProgettoGenerato {
 struct VincoliProgetto {
     bool unaZona = false;       // one zone only
     bool residenziale = false;  // a dwelling's category
+    // Two zones, each a dwelling of its own, on the one plant, their hot water left to the standard's.
+    bool dueAbitazioni = false;
 };
 
 // The towns of the generated sites, with their provinces and regions, added to the environment's

@@ -93,6 +93,24 @@ void ScriviSezioneGeneratoreAssente(ControlloTesto &ctl)
     ChiudiTabellaDueColonne(ctl);
 }
 
+// The directive's method takes the water of every month from one zone's terminals: which zone, and that
+// it holds for all the zones the generator serves.
+void RigheZonaServita(ControlloTesto &ctl)
+{
+    const int zs = ZonaServitaGeneratore();
+    int zone = 0;
+    for (int z = 1; z <= MaxZoneTermiche; ++z)
+        zone += SlotUsato(ZoneTermiche[std::size_t(z)].usato) ? 1 : 0;
+    Riga(ctl, "Zona termica i cui terminali fissano la temperatura dell'acqua", QStringLiteral("Zona %1").arg(zs));
+    if (zone >= 2)
+        Riga(ctl, "Nota",
+             QStringLiteral("La temperatura dell'acqua nel generatore di ogni mese è calcolata dai terminali della "
+                            "zona %1 e vale per tutte le %2 zone servite (metodo della direttiva): con un'altra zona "
+                            "scelta cambiano il rendimento di generazione e l'energia primaria.")
+                 .arg(zs)
+                 .arg(zone));
+}
+
 void ScriviSezioneGeneratoreCombustione(ControlloTesto &ctl)
 {
     const TipoDatiProgetto &d = DatiProgetto;
@@ -116,6 +134,8 @@ void ScriviSezioneGeneratoreCombustione(ControlloTesto &ctl)
     Riga(ctl, "Temperatura di mandata di progetto [°C]", F(d.generatore_temperatura_mandata, "#######0.0"));
     Riga(ctl, "Temperatura di ritorno di progetto [°C]", F(d.generatore_temperatura_ritorno, "#######0.0"));
     Riga(ctl, "Temperatura media dell'acqua nel generatore [°C]", F(d.generatore_teta_gn_w, "#######0.0"));
+    if (AcquaGeneratoreDaZonaServita())
+        RigheZonaServita(ctl);
     if (d.tipo_calcolo_etad == 0) {
         Riga(ctl, "Metodo di calcolo del rendimento di distribuzione",
              QStringLiteral("UNI/TS 11300-02:2014 (metodo semplificato)"));

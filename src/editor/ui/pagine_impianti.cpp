@@ -339,8 +339,14 @@ void progetto::CostruisciPagineImpianti()
         l13->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         SpostaRiga(PerNome(QStringLiteral("Combo18")), l13);
         SpostaRiga(PerNome(QStringLiteral("Combo19")), l13);
-        cornice(QStringLiteral("Frame14"), QStringLiteral("Dati relativi alle zone termiche alimentate"), l13,
-                {"Combo9", "Combo20", "TextTubo(9)", "TextTubo(10)", "TextTubo(11)", "TextTubo(12)", "TextTubo(13)"});
+        QGroupBox *f14 = cornice(QStringLiteral("Frame14"), QStringLiteral("Dati relativi alle zone termiche alimentate"), l13,
+                                 {"Combo9", "Combo20", "TextTubo(9)", "TextTubo(10)", "TextTubo(11)", "TextTubo(12)", "TextTubo(13)"});
+        // The one zone's terminals set the water of every zone the generator serves: the user is told
+        // where the zone is picked.
+        auto *nota = new QLabel(TestoZonaServitaGeneratore(), f14);
+        nota->setObjectName(QStringLiteral("LabelZonaServita"));
+        nota->setWordWrap(true);
+        static_cast<QFormLayout *>(f14->layout())->insertRow(0, nota);
         cornice(QStringLiteral("Frame16"), QString(), l13, {"Text1(58)", "Text1(3)", "Text1(13)", "Text1(16)"});
         cornice(QStringLiteral("Frame17"), QString(), l13,
                 {"Combo21", "Combo22", "Combo23", "Combo24", "Combo25", "Text1(17)", "Text1(19)"});

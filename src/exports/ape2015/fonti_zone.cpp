@@ -188,7 +188,7 @@ constexpr FonteDatoCalcolo FontiZone[] = {
     SOTTOSISTEMA(KE, emissione_C),
     SOTTOSISTEMA(KR, regolazione_C),
     IDENTITA_ZONA(W),
-    RIGA(W "fabbisognoGiornaliero", "bilancio_zone.acs_litri_giorno: the zone's share (its litri_giorno_acs, else its superfice_utile) of VolumeAcquaCaldaCalcolo() (l/day), 2 decimals",
+    RIGA(W "fabbisognoGiornaliero", "bilancio_zone.acs_litri_giorno: the zone's share (QuoteAcquaCaldaZone: its dwellings' standard volume where the building's is the standard's, else its litri_giorno_acs, else its superfice_utile) of VolumeAcquaCaldaCalcolo() (l/day), 2 decimals",
          D2(B().acs_litri_giorno[std::size_t(i.zona)])),
     RIGA(W "temperaturaErogazione", "Progetto_TempErog (°C), 2 decimals", D2(c.progetto.Progetto_TempErog)),
     RIGA(W "temperaturaRete", "Progetto_TempRete (°C), 2 decimals", D2(c.progetto.Progetto_TempRete)),
