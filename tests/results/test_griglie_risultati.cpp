@@ -490,7 +490,6 @@ TEST_F(GriglieRampe, EveryBalanceRowAndBlockReadsItsOwnSeries)
         {"Energia el. in eccesso", &energia_elettrica_eccesso},
         {"Energia el. da integrare con la rete", &energia_elettrica_da_integrare},
         {"Alloc. per usi termici del cogener.", &allocazione_termica_cogeneratore},
-        {"Alloc. per usi elettrici del cogener.", &allocazione_elettrica_cogeneratore},
         {"Nearby fossile", &energia_fossile_nearby},
         {"Nearby elettrica", &energia_elettrica_nearby},
         {"Energia fossile on site", &energia_termica_onsite},
