@@ -391,7 +391,13 @@ void CalcolaEnergiaFornita()
             if (d.ACSInRisc != 1)
                 f.W = fab_ACS_in[m];
         } else if (d.ACSInRisc == 0) {
-            gen_H = Qgn_in_HW[m];
+            // A cogenerator that makes the hot water apart (kind 10) leaves what it cannot give to the
+            // heating boiler: that part of the boiler's input is the hot water's, as the record has it.
+            const QuotaGeneratoreBilancio &w = BilancioMese(ServizioBilancio::AcquaCalda, m).generatori[bilancio::Principale];
+            if (d.rinnovabili_cogenerazione == 1 && d.acqua_calda_tipo_apparecchio == 10 &&
+                w.tipo == TipoGeneratoreBilancio::Caldaia && w.generatore == 1)
+                gen_W = w.ingresso;
+            gen_H = Qgn_in_HW[m] - gen_W;
             f.W = fab_ACS_in[m];
         } else if (Tipog("T")) {
             // The combustion back-up of a heat pump that makes the hot water: each service its own back-up.

@@ -407,7 +407,8 @@ TEST_F(GriglieRampe, BalanceRowCountByGenerationAndOptionalPlants)
                 DatiProgetto.rinnovabili_biomasse = bio;
                 const int extra = tipog[0] == 'T' ? 2 : tipog[0] == 'P' ? 1 : 0;
                 const ContenutoGriglia g = RiempiGriglia(QStringLiteral("gridBilancio"), mj);
-                EXPECT_EQ(g.Righe(), 127 + extra + 18 * coge + 9 * bio) << tipog << coge << bio;
+                // A cogenerator adds its one block of fuel by service (9 rows).
+                EXPECT_EQ(g.Righe(), 127 + extra + 9 * coge + 9 * bio) << tipog << coge << bio;
                 EXPECT_EQ(g.Testo(g.Righe() - 8, 0), QStringLiteral("Energia elettrica esportata [MJ]"));
                 EXPECT_EQ(g.Testo(g.Righe() - 1, 0), QStringLiteral("Totale"));
             }

@@ -410,9 +410,8 @@ void ControllaFile(const pugi::xml_document &doc, const QString &numeroSoftware,
         const Serramento &s = StruttureEdilizieTipo[std::size_t(id)].Serramenti[1];
         const double aw = double(s.area_vetro) + double(s.area_telaio);
         Vicino(Numero(w.child("d:output").attribute("a_w")), aw, "a_w");
-        Vicino(Numero(w.child("d:output").attribute("u_w")),
-               aw > 0 ? (double(s.area_vetro) * s.trasmittanza_vetrata + double(s.area_telaio) * s.trasm_telaio) / aw : 0.0,
-               "u_w");
+        // The window's U is the type's, the one the calculation reads (kept by the sashes' data).
+        Vicino(Numero(w.child("d:output").attribute("u_w")), StruttureEdilizieTipo[std::size_t(id)].trasmittanza, "u_w");
         EXPECT_EQ(w.child("d:input").attribute("u_g_2").value(), F(s.trasmittanza_vetrata, 4).toStdString());
     }
     EXPECT_EQ(finestre, vetrate);
