@@ -1,6 +1,6 @@
 // Monthly balance of a cogeneration unit: the demand it faces, its load factor, the electricity and
 // heat it gives, the fuel it burns, the heat left to the main generator, its auxiliaries, the storage
-// it needs and the split of its fuel between the electric and the thermal uses (UNI/TS 11300-4).
+// it needs and the split of its fuel between heating and hot water (UNI/TS 11300-4).
 
 #include "engine/ambiente_calcolo.h"
 #include "engine/bilancio_servizi.h"
@@ -14,25 +14,8 @@
 
 namespace {
 
-// Share of the unit's fuel charged to the electric uses, per unit of electricity share.
-constexpr double QuotaCombustibileUsiElettrici = 0.54309523;
-
 // Kind of hot-water generator "Integrato nel sistema di cogenerazione".
 constexpr int ApparecchioACSCogenerazione = 10;
-
-float ValoreServizio(const ValoriServizi &v, int campo)
-{
-    const float ValoriServizi::*campi[] = {&ValoriServizi::H, &ValoriServizi::C, &ValoriServizi::W, &ValoriServizi::V,
-                                           &ValoriServizi::L, &ValoriServizi::T, &ValoriServizi::Totale};
-    return v.*campi[campo];
-}
-
-float &ValoreServizio(ValoriServizi &v, int campo)
-{
-    float ValoriServizi::*campi[] = {&ValoriServizi::H, &ValoriServizi::C, &ValoriServizi::W, &ValoriServizi::V,
-                                     &ValoriServizi::L, &ValoriServizi::T, &ValoriServizi::Totale};
-    return v.*campi[campo];
-}
 
 // Checks the unit's data against the first law: heat and electricity above the fuel refuse the unit,
 // with a note that stops the calculation (and -1 returned); a stated electric efficiency apart from
@@ -77,13 +60,11 @@ void CalcolaCogenerazione()
     // A unit refused by the first law gives nothing: its whole load stays the back-up's.
     const double Pth = etaE < 0 ? 0.0 : double(c.potenza_termica_sezione_coge), etaT = c.rendimento_temico;
     // The engine's names of the heat chain: QH,gn,out (heating, and the hot water when the heating
-    // generator makes it), QH,d,out; the heating-season days and the electricity shares of the
-    // previous pass.
+    // generator makes it), QH,d,out; the heating-season days.
     SerieMesi &QH_gn_out = Q_gn_out;
     float &QH_gn_out_totale = Q_gn_out_tot;
     const SerieMesi &QH_d_out = Qd_out_Mese;
     const SerieMesiInt &hd = GGme;
-    const ServiziMesi &QuoteElettricheServizi = ripartizione_fabbisogno_elettrico;
 
     // The hot water the unit makes beside what the heating load already holds: only a unit that makes
     // it apart ("Integrato nel sistema di cogenerazione"); with ACSInRisc the heating load has it.
@@ -212,22 +193,18 @@ void CalcolaCogenerazione()
         CogenerazioneEnergiaAusiliari[m] = float(Fa * g * c.potenza_elettrica_ausiliari * t / 1000 * 3.6);
     }
 
-    AllocazioneUsiElettriciCogeneratore = {};
+    // The unit's fuel by the use it is charged to: heating and hot water as the balance record shares it
+    // with the unit's heat, the fuel it burns for its heat and its electricity together (D.Lgs. 20/2007
+    // All. III); the electricity is its by-product, and the uses it covers are charged none of the fuel.
     AllocazioneUsiTermiciCogeneratore = {};
     for (int m = 1; m <= MesiAnno; ++m) {
-        ValoriServizi &el = AllocazioneUsiElettriciCogeneratore[m];
         ValoriServizi &th = AllocazioneUsiTermiciCogeneratore[m];
-        for (int campo = 0; campo < 7; ++campo)
-            ValoreServizio(el, campo) = float(ValoreServizio(QuoteElettricheServizi[m], campo)
-                                              * double(CogenerazioneEnergiaCombustibile[m]) * QuotaCombustibileUsiElettrici);
-        // The thermal uses' fuel goes to heating and hot water as the unit's heat does.
-        const float termico = CogenerazioneEnergiaCombustibile[m] - el.Totale;
-        th.W = quota_W[m] * termico;
-        th.H = termico - th.W;
-        th.Totale = termico;
-        for (int campo = 0; campo < 7; ++campo) {
-            ValoreServizio(AllocazioneUsiElettriciCogeneratore[0], campo) += ValoreServizio(el, campo);
-            ValoreServizio(AllocazioneUsiTermiciCogeneratore[0], campo) += ValoreServizio(th, campo);
-        }
+        th.H = BilancioMese(ServizioBilancio::Riscaldamento, m).generatori[bilancio::Cogeneratore].ingresso;
+        th.W = BilancioMese(ServizioBilancio::AcquaCalda, m).generatori[bilancio::Cogeneratore].ingresso;
+        th.Totale = th.H + th.W;
+        ValoriServizi &anno = AllocazioneUsiTermiciCogeneratore[0];
+        anno.H += th.H;
+        anno.W += th.W;
+        anno.Totale += th.Totale;
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/freddo_pdc.h"
 #include "engine/impianto_comune.h"
+#include "engine/letture_bilancio.h"
 #include "engine/moduli_acs_rinnovabili.h"
 #include "engine/nomi_risultati.h"
 #include "engine/riferimento.h"
@@ -390,7 +391,13 @@ void CalcolaEnergiaFornita()
             if (d.ACSInRisc != 1)
                 f.W = fab_ACS_in[m];
         } else if (d.ACSInRisc == 0) {
-            gen_H = Qgn_in_HW[m];
+            // A cogenerator that makes the hot water apart (kind 10) leaves what it cannot give to the
+            // heating boiler: that part of the boiler's input is the hot water's, as the record has it.
+            const QuotaGeneratoreBilancio &w = BilancioMese(ServizioBilancio::AcquaCalda, m).generatori[bilancio::Principale];
+            if (d.rinnovabili_cogenerazione == 1 && d.acqua_calda_tipo_apparecchio == 10 &&
+                w.tipo == TipoGeneratoreBilancio::Caldaia && w.generatore == 1)
+                gen_W = w.ingresso;
+            gen_H = Qgn_in_HW[m] - gen_W;
             f.W = fab_ACS_in[m];
         } else if (Tipog("T")) {
             // The combustion back-up of a heat pump that makes the hot water: each service its own back-up.
@@ -427,15 +434,20 @@ void CalcolaEnergiaFornita()
     energia_elettrica_nearby = energia_elettrica_da_integrare;
 }
 
-// Step 10: fuel of the CHP unit, by the use it is allocated to.
+// Step 10: fuel of the CHP unit, charged to heating and hot water as the balance record shares it.
 void AggiungiCombustibileCogenerazione()
 {
     if (DatiProgetto.rinnovabili_cogenerazione != 1)
         return;
-    for (int m = 0; m <= MesiAnno; ++m)
-        for (Campo k : Servizi7)
-            energia_fossile_nearby[m].*k +=
-                AllocazioneUsiTermiciCogeneratore[m].*k + AllocazioneUsiElettriciCogeneratore[m].*k;
+    for (int m = 1; m <= MesiAnno; ++m)
+        for (const auto &[servizio, k] : {std::pair{ServizioBilancio::Riscaldamento, &ValoriServizi::H},
+                                          std::pair{ServizioBilancio::AcquaCalda, &ValoriServizi::W}}) {
+            const float combustibile = BilancioMese(servizio, m).generatori[bilancio::Cogeneratore].ingresso;
+            for (ValoriServizi *v : {&energia_fossile_nearby[m], &energia_fossile_nearby[0]}) {
+                v->*k += combustibile;
+                v->Totale += combustibile;
+            }
+        }
 }
 
 // Step 10a: the year's fuels by the fuel burnt: a hot-water heater of its own burning another fuel
@@ -462,11 +474,28 @@ void CalcolaEnergiaEsportata()
     energia_termica_exported = {};
 }
 
-struct Fattori {
-    float ren, nren, tot;
-};
+using Fattori = FattoriEnergiaPrimaria;
 
 } // namespace
+
+FattoriEnergiaPrimaria FattoriVettoreBilancio(VettoreBilancio vettore, int combustibile)
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    switch (vettore) {
+    case VettoreBilancio::Combustibile: {
+        FattoriEnergiaPrimaria f{d.fp_ren_fossile, d.fp_n_ren_fossile, d.fp_tot_fossile};
+        if (combustibile >= 0 && combustibile != d.TipoCombustibile)
+            FattoriCombustibile(combustibile, f);
+        return f;
+    }
+    case VettoreBilancio::Elettricita: return {d.fp_ren_ele, d.fp_n_ren_ele, d.fp_tot_ele};
+    case VettoreBilancio::Biomassa: return {d.fp_ren_bio, d.fp_n_ren_bio, d.fp_tot_bio};
+    case VettoreBilancio::Teleriscaldamento: return {d.fp_ren_tele, d.fp_n_ren_tele, d.fp_tot_tele};
+    case VettoreBilancio::Sole: return {d.fp_ren_sole, d.fp_n_ren_sole, d.fp_tot_sole};
+    case VettoreBilancio::Nessuno: break;
+    }
+    return {};
+}
 
 // The fuel of a hot-water heater of its own whose kind names its fuel (a gas or LPG heater), month m,
 // the year at 0: the hot water's fossil fuel delivered when the heating generator does not make it. A
@@ -551,7 +580,7 @@ void FattoriCombustibileACSProprio(int m, const Fattori &fossile)
     const float proprio = CombustibileApparecchioACSProprio(m);
     if (!(proprio > 0))
         return;
-    const FattoriEnergiaPrimaria acs = FattoriCombustibileACS();
+    const FattoriEnergiaPrimaria acs = FattoriVettoreBilancio(VettoreBilancio::Combustibile, CombustibileScaldacqua(DatiProgetto));
     for (Campo k : {&ValoriServizi::W, &ValoriServizi::Totale}) {
         energia_primaria_ren_fossile_nearby[m].*k += (acs.ren - fossile.ren) * proprio;
         energia_primaria_nren_fossile_nearby[m].*k += (acs.nren - fossile.nren) * proprio;
@@ -563,11 +592,11 @@ void FattoriCombustibileACSProprio(int m, const Fattori &fossile)
 void CalcolaEnergiaPrimariaServizi()
 {
     const TipoDatiProgetto &d = DatiProgetto;
-    const Fattori ele{d.fp_ren_ele, d.fp_n_ren_ele, d.fp_tot_ele};
-    const Fattori fossile{d.fp_ren_fossile, d.fp_n_ren_fossile, d.fp_tot_fossile};
-    const Fattori sole{d.fp_ren_sole, d.fp_n_ren_sole, d.fp_tot_sole};
-    const Fattori tele{d.fp_ren_tele, d.fp_n_ren_tele, d.fp_tot_tele};
-    const Fattori bio{d.fp_ren_bio, d.fp_n_ren_bio, d.fp_tot_bio};
+    const Fattori ele = FattoriVettoreBilancio(VettoreBilancio::Elettricita);
+    const Fattori fossile = FattoriVettoreBilancio(VettoreBilancio::Combustibile);
+    const Fattori sole = FattoriVettoreBilancio(VettoreBilancio::Sole);
+    const Fattori tele = FattoriVettoreBilancio(VettoreBilancio::Teleriscaldamento);
+    const Fattori bio = FattoriVettoreBilancio(VettoreBilancio::Biomassa);
     const bool fv = d.rinnovabili_fotovoltaico == 1, coge = d.rinnovabili_cogenerazione == 1;
     // On-site electricity is PV's (the cogenerator's is charged as its fuel). Exported electricity leaves
     // at the factors of the carrier that made it, the PV's part at the PV's and the rest at the

@@ -384,7 +384,9 @@ void CalcolaIndiciLegge()
         // EPi of the earlier scheme: the heating's primary energy per floor area, the same figure the
         // balance gives the heating (renewable and non-renewable alike, as the Lombardia export's eph).
         EPi = EPI_tot[0].H;
-        Ep_acs = Qp_W_tot / d.area_pavi / 3.6f;
+        // EPacs likewise: the hot water's primary energy per floor area as the balance gives it (its
+        // carriers at their factors, the auxiliaries and a heat pump's ambient heat), not its bare fuel.
+        Ep_acs = EPI_tot[0].W;
         EPiInv = Q_H_edificio_totale / d.area_pavi / 3.6f;
     }
     Qp_H_rip_tot = 0;

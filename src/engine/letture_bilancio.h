@@ -6,6 +6,7 @@
 
 #include "engine/bilancio_servizi.h"
 #include "engine/stato_calcolo.h"
+#include "model/calcoli.h"
 
 // Heat the generation's generators (main, back-up, one beside them) give the service (solar and
 // cogenerator apart), of one kind of generator or, with Nessuno, of all.
@@ -29,3 +30,11 @@ SerieMesi PerditaBilancio(ServizioBilancio servizio, bilancio::Perdita perdita);
 // A machine's largest mean power over a month's heating hours (its heat of the month over them), kW:
 // the rating of the resistance behind a heat pump, which the project does not size.
 float PotenzaMediaMassima(TipoGeneratoreBilancio tipo, int generatore);
+
+// The primary-energy factors the calculation charges a carrier at (the project's, DM 26/06/2015 All. 1
+// Tab. 1 by default): a fuel at the main generator's fuel's factors, or at its own fuel's (`combustibile`,
+// a code of DatiCombustibile) when it is another fuel the table has a row for.
+FattoriEnergiaPrimaria FattoriVettoreBilancio(VettoreBilancio vettore, int combustibile = -1);
+// The CO2 factor the emissions charge a carrier at, kg per kWh delivered (a fuel by its code, -1 the
+// main generator's); 0 for the sun.
+float FattoreCO2VettoreBilancio(VettoreBilancio vettore, int combustibile = -1);

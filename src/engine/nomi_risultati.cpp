@@ -47,7 +47,6 @@ ServiziMesi &energia_elettrica_totale = Stato().energia_primaria.fabbisogno_elet
 ServiziMesi &ripartizione_energia_elettrica = Stato().tra_passi.ripartizione_fabbisogno_elettrico;
 ServiziMesi &producibilita_per_servizio = Stato().energia_primaria.produzione_in_situ_servizi;
 ServiziMesi &allocazione_termica_cogeneratore = Stato().servizi.cogenerazione.AllocazioneUsiTermiciCogeneratore;
-ServiziMesi &allocazione_elettrica_cogeneratore = Stato().servizi.cogenerazione.AllocazioneUsiElettriciCogeneratore;
 ServiziMesi &energia_biomasse_onsite = Stato().energia_primaria.energia_biomassa;
 
 SerieMesi &Qgn_out_biomasse = Stato().impianto.Q_gn_out_bio;

@@ -55,7 +55,6 @@ extern ServiziMesi &energia_elettrica_totale;         // fabbisogno_elettrico_to
 extern ServiziMesi &ripartizione_energia_elettrica;   // ripartizione_fabbisogno_elettrico
 extern ServiziMesi &producibilita_per_servizio;       // produzione_in_situ_servizi
 extern ServiziMesi &allocazione_termica_cogeneratore;   // AllocazioneUsiTermiciCogeneratore
-extern ServiziMesi &allocazione_elettrica_cogeneratore; // AllocazioneUsiElettriciCogeneratore
 extern ServiziMesi &energia_biomasse_onsite;          // energia_biomassa
 
 // ---- Biomass and district heating ---------------------------------------------------------------

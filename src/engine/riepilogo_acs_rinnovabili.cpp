@@ -7,6 +7,7 @@
 #include "engine/ambiente_calcolo.h"
 #include "engine/impianto_comune.h"
 #include "engine/moduli_acs_rinnovabili.h"
+#include "engine/letture_bilancio.h"
 #include "engine/slot_in_uso.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_energia_primaria.h"
@@ -192,10 +193,11 @@ float EmissioniAnno(float ValoriServizi::*servizio)
     const float proprio = acqua ? CombustibileApparecchioACSProprio(0) : 0.0f;
     const int codice_proprio = CombustibileApparecchioACS(d.acqua_calda_tipo_apparecchio);
     const float fossile = energia_fossile_nearby[0].*servizio - proprio;
-    return (FattoreCO2(d.TipoCombustibile) * fossile + FattoreCO2(codice_proprio) * proprio
-            + FattoreCO2Teleriscaldamento * energia_teleriscaldamento[0].*servizio
-            + FattoreCO2(9) * energia_biomassa[0].*servizio
-            + FattoreCO2Elettricita * energia_elettrica_nearby[0].*servizio) / 3.6f;
+    using V = VettoreBilancio;
+    return (FattoreCO2VettoreBilancio(V::Combustibile) * fossile + FattoreCO2VettoreBilancio(V::Combustibile, codice_proprio) * proprio
+            + FattoreCO2VettoreBilancio(V::Teleriscaldamento) * energia_teleriscaldamento[0].*servizio
+            + FattoreCO2VettoreBilancio(V::Biomassa) * energia_biomassa[0].*servizio
+            + FattoreCO2VettoreBilancio(V::Elettricita) * energia_elettrica_nearby[0].*servizio) / 3.6f;
 }
 
 // What the emissions are given per: the floor area of a dwelling, the volume of any other building.
@@ -386,6 +388,18 @@ void CalcolaPerditeRecuperateACS()
 }
 
 } // namespace
+
+float FattoreCO2VettoreBilancio(VettoreBilancio vettore, int combustibile)
+{
+    switch (vettore) {
+    case VettoreBilancio::Combustibile: return FattoreCO2(combustibile >= 0 ? combustibile : DatiProgetto.TipoCombustibile);
+    case VettoreBilancio::Elettricita: return FattoreCO2Elettricita;
+    case VettoreBilancio::Teleriscaldamento: return FattoreCO2Teleriscaldamento;
+    // The biomass generator's fuel: solid biomass.
+    case VettoreBilancio::Biomassa: return FattoreCO2(9);
+    default: return 0;
+    }
+}
 
 float CO2Servizio(float ValoriServizi::*servizio)
 {

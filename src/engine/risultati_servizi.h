@@ -58,7 +58,7 @@ struct RisultatiCogenerazione {
     SerieMesi CogenerazioneOre{}, CogenerazionePotenzaMedia{}, CogenerazioneFattoreCarico{};
     SerieMesi CogenerazioneOreEquivalenti{}, CogenerazioneEnergiaElettrica{}, CogenerazioneEnergiaTermica{};
     SerieMesi CogenerazioneEnergiaCombustibile{}, CogenerazioneEnergiaCombustibileNominale{};
-    ServiziMesi AllocazioneUsiElettriciCogeneratore{}, AllocazioneUsiTermiciCogeneratore{};
+    ServiziMesi AllocazioneUsiTermiciCogeneratore{};   // the unit's fuel charged to heating and hot water
     // The hot water's share of the unit's load (its heat and its back-up's divide so).
     SerieMesi CogenerazioneQuotaACS{};
 

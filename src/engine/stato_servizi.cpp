@@ -67,7 +67,6 @@ SerieMesi &CogenerazioneEnergiaCombustibile = co.CogenerazioneEnergiaCombustibil
 SerieMesi &CogenerazioneEnergiaCombustibileNominale = co.CogenerazioneEnergiaCombustibileNominale;
 SerieMesi &CogenerazioneDeficit = Stato().tra_passi.Q_H_residuo_cogenerazione;
 SerieMesi &CogenerazioneEnergiaAusiliari = Stato().tra_passi.Qaux_d_coge;
-ServiziMesi &AllocazioneUsiElettriciCogeneratore = co.AllocazioneUsiElettriciCogeneratore;
 ServiziMesi &AllocazioneUsiTermiciCogeneratore = co.AllocazioneUsiTermiciCogeneratore;
 SerieMesi &CogenerazioneQuotaACS = co.CogenerazioneQuotaACS;
 

@@ -44,7 +44,7 @@ extern SerieMesi &CogenerazioneOre, &CogenerazionePotenzaMedia, &CogenerazioneFa
 extern SerieMesi &CogenerazioneOreEquivalenti, &CogenerazioneEnergiaElettrica, &CogenerazioneEnergiaTermica;
 extern SerieMesi &CogenerazioneEnergiaCombustibile, &CogenerazioneEnergiaCombustibileNominale;
 extern SerieMesi &CogenerazioneDeficit, &CogenerazioneEnergiaAusiliari;
-extern ServiziMesi &AllocazioneUsiElettriciCogeneratore, &AllocazioneUsiTermiciCogeneratore;
+extern ServiziMesi &AllocazioneUsiTermiciCogeneratore;
 extern SerieMesi &CogenerazioneQuotaACS;
 
 extern PuntiCurva &CurvaFattoreCarico, &CurvaGamma, &CurvaDelta;

@@ -406,8 +406,6 @@ std::vector<DescrizioneGriglia> Costruisci()
             Blocco("Energia el. da integrare con la rete", energia_elettrica_da_integrare),
             Blocco("Alloc. per usi termici del cogener.", allocazione_termica_cogeneratore, false,
                    [] { return DatiProgetto.rinnovabili_cogenerazione == 1; }),
-            Blocco("Alloc. per usi elettrici del cogener.", allocazione_elettrica_cogeneratore, false,
-                   [] { return DatiProgetto.rinnovabili_cogenerazione == 1; }),
             Blocco("Nearby fossile", energia_fossile_nearby),
             Blocco("Nearby elettrica", energia_elettrica_nearby),
             Blocco("Energia fossile on site", energia_termica_onsite),

@@ -241,7 +241,7 @@ TEST_P(TabelleEnergia, CogenerazioneNearbyEFormati)
     ScriviTabelleBilancioEnergeticoRelazione(ctl);
     testo = ctl.Testo();
     EXPECT_TRUE(testo.contains(QStringLiteral("Allocazione per usi termici del cogeneratore [kWh]")));
-    EXPECT_TRUE(testo.contains(QStringLiteral("Allocazione per usi elettrici del cogeneratore [kWh]")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("Allocazione per usi elettrici del cogeneratore")));
     EXPECT_EQ(RigaEtichetta(ctl, TabellaDopo(ctl, QStringLiteral("Fabbisogno in uscita dai generatori (")),
                             QStringLiteral("H (termica)"))
                   .value(2),

@@ -853,17 +853,15 @@ void ControllaVettori(Violazioni &v)
                     v.Aggiungi(dove.str() + "a boiler's efficiency " + std::to_string(g.rendimento_generazione) +
                                " is above its fuel's Hs/Hi " + std::to_string(eta));
             }
-            // The store's delivered energy by carrier is what the record's generators take in; the
-            // cogenerator's fuel for the electricity the services use is charged beside its heat's.
-            const double fos = Campo(energia_fossile_nearby[m], s) - Campo(AllocazioneUsiElettriciCogeneratore[m], s);
+            // The store's delivered energy by carrier is what the record's generators take in, a
+            // cogenerator's fuel among them: the service is charged the fuel the record gives it.
+            const double fos = Campo(energia_fossile_nearby[m], s);
             const auto vettore = [&](const char *nome, double store, double record) {
                 if (!Vicino(store, record))
                     v.Aggiungi(dove.str() + nome + " delivered " + std::to_string(store) + " MJ, the generators take in " +
                                std::to_string(record));
             };
-            // A cogenerator's fuel goes to every use of its electricity: its whole is checked below.
-            if (!coge)
-                vettore("fuel", fos, combustibile);
+            vettore("fuel", fos, combustibile);
             vettore("biomass", Campo(energia_biomassa[m], s), biomassa);
             vettore("district heat", Campo(energia_teleriscaldamento[m], s), teleriscaldamento);
             const double rete = Campo(energia_elettrica_nearby[m], s), pv = Campo(energia_elettrica_onsite[m], s);
@@ -880,7 +878,7 @@ void ControllaVettori(Violazioni &v)
             const double sole = Campo(energia_termica_onsite[m], s) - Campo(energia_termica_exported[m], s);
             const double fos_acs = s == 1 && combustibile_acs >= 0 ? combustibile : 0.0;
             const FattoreLegge acs = Combustibile(std::max(combustibile_acs, 0));
-            const double fos_tutto = fos + Campo(AllocazioneUsiElettriciCogeneratore[m], s);
+            const double fos_tutto = fos;
             const double nren = ReteElettrica.nren * rete + Rinnovabile.nren * (pv - esportata_fv) -
                                 cogenerata.nren * esportata_coge + fossile.nren * (fos_tutto - fos_acs) +
                                 acs.nren * fos_acs + BiomassaSolida.nren * biomassa + tele.nren * teleriscaldamento;

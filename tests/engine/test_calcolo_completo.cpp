@@ -300,7 +300,9 @@ TEST(CalcoloCompleto, OwnHotWaterHeaterBurnsOnlyForTheHeatTheSunLeaves)
     ASSERT_GT(uscita - integrazione, 0.05 * uscita) << "the sun covers part of the hot water";
     EXPECT_NEAR(Qp_W_tot, integrazione / 0.80, 1e-3 * Qp_W_tot);
     EXPECT_NEAR(QW_gn_in_tot, integrazione / 0.80, 1e-3 * Qp_W_tot);
-    EXPECT_NEAR(Ep_acs, integrazione / 0.80 / DatiProgetto.area_pavi / 3.6, 1e-3 * Ep_acs);
+    // The hot water's index is its primary energy: that fuel at natural gas's 1.05 at least.
+    EXPECT_GE(Ep_acs, 1.05 * integrazione / 0.80 / DatiProgetto.area_pavi / 3.6 * 0.999);
+    EXPECT_FLOAT_EQ(Ep_acs, EPI_tot[0].W);
     EXPECT_NEAR(FabbisognoCombustibile_acs, integrazione / 0.80 / DatiProgetto.PCI, 1e-3 * FabbisognoCombustibile_acs);
 }
 

@@ -67,17 +67,14 @@ TEST_F(Cogenerazione, HeatFollowsTheLoadAndTheRestIsTheBackUps)
     }
     EXPECT_NEAR(Q_gn_out_tot, 120000 - 96768 + 7000, 0.05);
 
-    // Allocation: the electric share of each service, the rest to heating; the year sums the months.
+    // The fuel by service: all of it to heating and hot water, as the record shares the unit's heat
+    // (no hot water here: all to heating), the fuel for its electricity with it; the year sums the months.
     for (int m = 1; m <= 2; ++m) {
-        const ValoriServizi &el = AllocazioneUsiElettriciCogeneratore[m];
-        const double comb = CogenerazioneEnergiaCombustibile[m];
-        EXPECT_NEAR(el.W, ripartizione_fabbisogno_elettrico[m].W * comb * 0.54309523, 0.02);
-        EXPECT_NEAR(el.Totale, comb * 0.54309523, 0.05);
-        EXPECT_FLOAT_EQ(AllocazioneUsiTermiciCogeneratore[m].H, CogenerazioneEnergiaCombustibile[m] - el.Totale);
-        EXPECT_EQ(AllocazioneUsiTermiciCogeneratore[m].W, 0);
+        const ValoriServizi &th = AllocazioneUsiTermiciCogeneratore[m];
+        EXPECT_NEAR(th.H, CogenerazioneEnergiaCombustibile[m], 0.05) << m;
+        EXPECT_EQ(th.W, 0);
+        EXPECT_FLOAT_EQ(th.H, BilancioMese(ServizioBilancio::Riscaldamento, m).generatori[bilancio::Cogeneratore].ingresso);
     }
-    EXPECT_NEAR(AllocazioneUsiElettriciCogeneratore[0].L,
-                AllocazioneUsiElettriciCogeneratore[1].L + AllocazioneUsiElettriciCogeneratore[2].L, 0.01);
     EXPECT_NEAR(AllocazioneUsiTermiciCogeneratore[0].Totale,
                 AllocazioneUsiTermiciCogeneratore[1].Totale + AllocazioneUsiTermiciCogeneratore[2].Totale, 0.1);
 }

@@ -450,23 +450,29 @@ TEST_F(BilancioVettori, NegativeRenewablePrimaryEnergyIsClampedWithOneWarning)
     EXPECT_EQ(ElencoAvvisiFabbisogno.Testo(1), "Occorre indicare l'acqua calda richiesta per ACS");
 }
 
-TEST_F(BilancioVettori, TheCogeneratorsFuelReachesTheServicesItIsAllocatedTo)
+TEST_F(BilancioVettori, TheCogeneratorsFuelIsChargedAsTheRecordSharesIt)
 {
-    // January: 1000 MJ of the unit's fuel, 600 charged to the heat it gives the heating and 400 to its
-    // electricity, 300 of that to heating's use and 100 to the lighting of the office. All of it is
-    // fuel delivered, at the fuel's factor: nothing of it is lost or counted twice.
+    // January: 1000 MJ of the unit's fuel, 600 in the heating's record and 400 in the hot water's (its
+    // heat's shares). Each service is charged the fuel its record holds, at the fuel's factor, and no
+    // other use any of it: nothing of it is lost or counted twice.
     DatiProgetto.rinnovabili_cogenerazione = 1;
-    AllocazioneUsiTermiciCogeneratore[1].H = AllocazioneUsiTermiciCogeneratore[1].Totale = 600;
-    AllocazioneUsiElettriciCogeneratore[1].H = 300;
-    AllocazioneUsiElettriciCogeneratore[1].L = 100;
-    AllocazioneUsiElettriciCogeneratore[1].Totale = 400;
-    AllocazioneUsiTermiciCogeneratore[0] = AllocazioneUsiTermiciCogeneratore[1];
-    AllocazioneUsiElettriciCogeneratore[0] = AllocazioneUsiElettriciCogeneratore[1];
+    const auto unita = [](float ingresso) {
+        QuotaGeneratoreBilancio g;
+        g.tipo = TipoGeneratoreBilancio::Cogeneratore;
+        g.vettore = VettoreBilancio::Combustibile;
+        g.calore = 0.5f * ingresso;
+        g.ingresso = ingresso;
+        return g;
+    };
+    BilancioMese(ServizioBilancio::Riscaldamento, 1).generatori[bilancio::Cogeneratore] = unita(600);
+    BilancioMese(ServizioBilancio::AcquaCalda, 1).generatori[bilancio::Cogeneratore] = unita(400);
     Calcola();
-    Vicino(900, energia_fossile_nearby[1].H, "fuel H");
-    Vicino(100, energia_fossile_nearby[1].L, "fuel L");
+    Vicino(600, energia_fossile_nearby[1].H, "fuel H");
+    Vicino(400, energia_fossile_nearby[1].W, "fuel W");
+    Vicino(0, energia_fossile_nearby[1].L, "fuel L");
     Vicino(1000, energia_fossile_nearby[0].Totale, "the unit's whole fuel");
-    Vicino(fNrenGas * 900, energia_primaria_nren[1].H, "nren H");
+    Vicino(fNrenGas * 600, energia_primaria_nren[1].H, "nren H");
+    Vicino(fNrenGas * 400, energia_primaria_nren[1].W, "nren W");
     Vicino(fNrenGas * 1000, energia_primaria_nren[0].Totale, "nren year");
 }
 

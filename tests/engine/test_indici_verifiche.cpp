@@ -766,6 +766,9 @@ TEST(IndiciLegge, BuildingIndicesOfTheEarlierScheme)
     // The balance's heating primary energy: 32,400 MJ over 200 m² = 45 kWh/m².
     EPI_tot[0].H = 32400.0f / 200 / 3.6f;
     EPI_nren[0].H = 30;
+    // The hot water's: 14,400 MJ of primary energy over 200 m² = 20 kWh/m², where its bare input (Qp_W_tot,
+    // 10,800 MJ) would give 15.
+    EPI_tot[0].W = 14400.0f / 200 / 3.6f;
     for (int m = 1; m <= 12; ++m) {
         energia_primaria_nren[m].Totale = float(m);
         Qp_W_Mese[m] = 2 * float(m);
@@ -777,19 +780,19 @@ TEST(IndiciLegge, BuildingIndicesOfTheEarlierScheme)
     EXPECT_FLOAT_EQ(EPiInv, 100);
     EXPECT_FLOAT_EQ(EPe, 20);
     EXPECT_FLOAT_EQ(EPe_lim, 40);
-    // DM 26/06/2009 guidelines: EPgl = EPi + EPacs, 45 + 10,800 MJ / 200 m² / 3.6 = 45 + 15.
+    // DM 26/06/2009 guidelines: EPgl = EPi + EPacs, both primary energies, 45 + 20.
     EXPECT_FLOAT_EQ(EPi, 45);
-    EXPECT_FLOAT_EQ(Ep_acs, 15);
-    EXPECT_FLOAT_EQ(EPgl, 60);
+    EXPECT_FLOAT_EQ(Ep_acs, 20);
+    EXPECT_FLOAT_EQ(EPgl, 65);
     // Under the national scheme no EPi limit is formed: no heating and no global class, not G.
     EXPECT_EQ(CalcolaClasseEnergetica(EPi), QString());
     EXPECT_EQ(CalcolaClasseEnergeticaGlobale(EPgl), QString());
-    EXPECT_EQ(CalcolaClasseEnergeticaACS(Ep_acs), "C");
+    EXPECT_EQ(CalcolaClasseEnergeticaACS(Ep_acs), "D");   // above 18, up to 21
     EXPECT_FLOAT_EQ(Qp_H_rip_tot, 78);
     EXPECT_FLOAT_EQ(Qp_W_rip_tot, 156);
     EXPECT_FLOAT_EQ(Qp_W_rip[12], 24);
 
-    // Piemonte's global scale (27, 44, 82 …): 60 kWh/m² is class B; the hot water's 15 alone was A+.
+    // Piemonte's global scale (27, 44, 82 …): 65 kWh/m² is class B.
     ambiente.impostazioni.TipoTarga = 2;
     CalcolaIndiciLegge();
     EXPECT_EQ(CalcolaClasseEnergeticaGlobale(EPgl), "B");

@@ -407,7 +407,8 @@ TEST_F(GriglieRampe, BalanceRowCountByGenerationAndOptionalPlants)
                 DatiProgetto.rinnovabili_biomasse = bio;
                 const int extra = tipog[0] == 'T' ? 2 : tipog[0] == 'P' ? 1 : 0;
                 const ContenutoGriglia g = RiempiGriglia(QStringLiteral("gridBilancio"), mj);
-                EXPECT_EQ(g.Righe(), 127 + extra + 18 * coge + 9 * bio) << tipog << coge << bio;
+                // A cogenerator adds its one block of fuel by service (9 rows).
+                EXPECT_EQ(g.Righe(), 127 + extra + 9 * coge + 9 * bio) << tipog << coge << bio;
                 EXPECT_EQ(g.Testo(g.Righe() - 8, 0), QStringLiteral("Energia elettrica esportata [MJ]"));
                 EXPECT_EQ(g.Testo(g.Righe() - 1, 0), QStringLiteral("Totale"));
             }
@@ -490,7 +491,6 @@ TEST_F(GriglieRampe, EveryBalanceRowAndBlockReadsItsOwnSeries)
         {"Energia el. in eccesso", &energia_elettrica_eccesso},
         {"Energia el. da integrare con la rete", &energia_elettrica_da_integrare},
         {"Alloc. per usi termici del cogener.", &allocazione_termica_cogeneratore},
-        {"Alloc. per usi elettrici del cogener.", &allocazione_elettrica_cogeneratore},
         {"Nearby fossile", &energia_fossile_nearby},
         {"Nearby elettrica", &energia_elettrica_nearby},
         {"Energia fossile on site", &energia_termica_onsite},

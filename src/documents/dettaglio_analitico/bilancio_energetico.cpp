@@ -279,12 +279,8 @@ void ScriviTabelleBilancioEnergeticoRelazione(ControlloTesto &ctl)
         ctl.SetDimensioneFont(10);
     });
     ScriviTabelleBilancioComuni(ctl);
-    if (DatiProgetto.rinnovabili_cogenerazione == 1) {
+    if (DatiProgetto.rinnovabili_cogenerazione == 1)
         Salta([&] { Risultati(ctl, allocazione_termica_cogeneratore, QStringLiteral("Allocazione per usi termici del cogeneratore")); });
-        Salta([&] {
-            Risultati(ctl, allocazione_elettrica_cogeneratore, QStringLiteral("Allocazione per usi elettrici del cogeneratore"));
-        });
-    }
     Salta([&] { Risultati(ctl, energia_fossile_nearby, QStringLiteral("Nearby fossile")); });
     Salta([&] { Risultati(ctl, energia_elettrica_nearby, QStringLiteral("Nearby elettrica")); });
 }

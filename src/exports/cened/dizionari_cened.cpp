@@ -3,6 +3,7 @@
 #include "exports/cened/attributi_cened.h"
 #include "exports/codici_categoria.h"
 #include "exports/valori_xml.h"
+#include "model/calcoli.h"
 #include "model/progetto.h"
 #include "model/sezione_struttura.h"
 
@@ -161,8 +162,11 @@ SerramentoCened DescriviSerramentoCened(const StrutturaEdiliziaTipo &t, int slot
     s.a_w = double(s.a_g) + double(s.a_t);
     if (s.a_w > 0) {
         s.f_f = double(s.a_t) / s.a_w;
-        s.u_w = (double(s.a_g) * double(s.u_g) + double(s.a_t) * double(s.u_t)) / s.a_w;
     }
+    // The window's U as the calculation uses it (EN ISO 10077-1: the spacer's psi x l, the panels and a
+    // second sash included; the type's own U where the sashes give none).
+    s.u_w = TrasmittanzaSerramento(t.Serramenti, t.Pannelli, t.nserr, t.resistenza_interspazio, t.resistenza_tapparella,
+                                   t.trasmittanza);
     return s;
 }
 

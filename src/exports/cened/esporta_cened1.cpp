@@ -367,7 +367,8 @@ private:
         // The heating primary-energy index the certificate shows (EPren,H + EPnren,H), the
         // earlier scheme's EPi.
         Testo(r, "eph", Numero(EPI_tot[0].H));
-        Testo(r, "epw", Numero(Ep_acs));
+        // The hot water's the same way (EPren,W + EPnren,W).
+        Testo(r, "epw", Numero(EPI_tot[0].W));
         Vuoti(r, {"epl", "egh", "egw", "egl", "eghw"});
         Testo(r, "eth", Numero(EPiInv));
         // The hot water's need per floor area for dwellings, per heated volume for the other uses.

@@ -9,6 +9,7 @@
 #include "engine/servizi_presenti.h"
 #include "engine/regole_legge.h"
 #include "engine/indici_verifiche.h"
+#include "engine/letture_bilancio.h"
 #include "engine/moduli_acs_rinnovabili.h"
 #include "engine/nomi_risultati.h"
 #include "engine/riferimento.h"
@@ -111,7 +112,7 @@ std::pair<QString, QString> FonteCombustione(int combustibile)
     }
 }
 
-QString FonteEnergetica(const QString &tipog, int combustibile, bool acs)
+QString FonteEnergeticaTipog(const QString &tipog, int combustibile, bool acs)
 {
     if (tipog == QLatin1String("A"))
         return QStringLiteral("1");
@@ -126,34 +127,131 @@ QString FonteEnergetica(const QString &tipog, int combustibile, bool acs)
     return {};
 }
 
-QString FattoreCO2(int combustibile)
+// The generator that serves the service in the year's balance record: of its generators (the
+// cogenerator's among them, the sun's not), the one that gives it the most heat; null without one.
+const QuotaGeneratoreBilancio *GeneratoreServizio(const BilancioServizioMese &anno)
 {
-    switch (combustibile) {
-    case 0: return QStringLiteral("0.1998");
-    case 1: return QStringLiteral("0.2254");
-    case 2: return QStringLiteral("0.2642");
-    case 3: return QStringLiteral("0.3402");
-    case 5: case 6: case 7: case 8: case 9: return {};
-    case 11: return QStringLiteral("0.4332");
-    default: return QStringLiteral("0.0000");
+    const QuotaGeneratoreBilancio *scelto = nullptr;
+    for (const int r : {bilancio::Principale, bilancio::Integrazione, bilancio::Affiancato, bilancio::Cogeneratore}) {
+        const QuotaGeneratoreBilancio &g = anno.generatori[std::size_t(r)];
+        if (g.Presente() && (!scelto || g.calore > scelto->calore))
+            scelto = &g;
+    }
+    return scelto;
+}
+
+// The fuel a fuel generator of the record burns: its own, else the main generator's.
+int CombustibileGeneratore(const QuotaGeneratoreBilancio &g)
+{
+    return g.combustibile >= 0 ? g.combustibile : DatiProgetto.TipoCombustibile;
+}
+
+// The generation code of the regional table by the kind of the generator that serves: a boiler or a
+// cogenerator 19, a heat pump 30, a heat pump with a boiler that gives the same service heat 22; the table has no
+// code for the other kinds. Without a generator, the project's generation letter.
+QString CodiceGenerazione(const BilancioServizioMese &anno, const QuotaGeneratoreBilancio *g)
+{
+    if (!g)
+        return CodiceGenerazione(DatiProgetto.tipog);
+    switch (g->tipo) {
+    case TipoGeneratoreBilancio::Caldaia:
+    case TipoGeneratoreBilancio::Cogeneratore: return QStringLiteral("19");
+    case TipoGeneratoreBilancio::PompaCalore: {
+        for (const int r : bilancio::RuoliGenerazione)
+            if (anno.generatori[std::size_t(r)].tipo == TipoGeneratoreBilancio::Caldaia && anno.generatori[std::size_t(r)].calore > 0)
+                return QStringLiteral("22");
+        return QStringLiteral("30");
+    }
+    default: return {};
     }
 }
 
-// One building-plant system: the heating one (1) or the hot-water one (2), each from its own service.
+// The energy-source code of the regional table (heating and hot-water columns) of the carrier the
+// serving generator takes in: a fuel by its code, grid electricity, solid biomass as the table's dry
+// wood (one carrier, "biomasse solide", in DM 26/06/2015 All. 1 Tab. 1). The table has no code for
+// district heat. Without a generator, the project's generation letter.
+QString FonteEnergetica(const QuotaGeneratoreBilancio *g, bool acs)
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    if (!g)
+        return FonteEnergeticaTipog(d.tipog, d.TipoCombustibile, acs);
+    switch (g->vettore) {
+    case VettoreBilancio::Combustibile: {
+        const auto f = FonteCombustione(CombustibileGeneratore(*g));
+        return acs ? f.second : f.first;
+    }
+    case VettoreBilancio::Elettricita: return acs ? QStringLiteral("23") : QStringLiteral("2");
+    case VettoreBilancio::Biomassa: {
+        const auto f = FonteCombustione(4);
+        return acs ? f.second : f.first;
+    }
+    default: return {};
+    }
+}
+
+// The nominal power of the serving generator, kW: the boiler's or the hot water's own heater's, the
+// heat pump's (the heating's or the hot water's own), the biomass generator's, the substation's, the
+// cogenerator's thermal power, an electric water heater's own, a resistance behind a heat pump its
+// largest monthly mean; without a generator the heating generator's.
+float PotenzaGeneratore(const BilancioServizioMese &anno, const QuotaGeneratoreBilancio *g)
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    if (!g)
+        return PotenzaGeneratoreRiscaldamento();
+    const bool proprio = g->generatore == 2;
+    switch (g->tipo) {
+    case TipoGeneratoreBilancio::Caldaia: return proprio ? d.Potenza_acs : d.potenza_utile;
+    case TipoGeneratoreBilancio::PompaCalore: return proprio ? d.resaACS : d.resa;
+    case TipoGeneratoreBilancio::Biomassa: return d.biomasse.potenza_utile_nominale;
+    case TipoGeneratoreBilancio::Teleriscaldamento: return d.teleriscaldamento.potenza_nominale_sottostazione;
+    case TipoGeneratoreBilancio::Cogeneratore: return d.cogenerazione.potenza_termica_sezione_coge;
+    case TipoGeneratoreBilancio::ResistenzaElettrica:
+        return proprio && g == &anno.generatori[bilancio::Principale] ? d.Potenza_acs
+                                                                        : PotenzaMediaMassima(g->tipo, g->generatore);
+    default: return d.Potenza_acs;
+    }
+}
+
+// The year's quantity of the serving generator's carrier the service takes in: a fuel in its unit
+// (its heating value's), solid biomass in kg, electricity and district heat in kWh.
+float QuantitaVettore(const BilancioServizioMese &anno, const QuotaGeneratoreBilancio *g)
+{
+    if (!g)
+        return 0;
+    const float ingresso = anno.IngressoGeneratori(g->vettore);
+    switch (g->vettore) {
+    case VettoreBilancio::Combustibile: {
+        const float pci = PCICombustibile(CombustibileGeneratore(*g));
+        return pci > 0 ? ingresso / pci : 0.0f;
+    }
+    case VettoreBilancio::Biomassa: {
+        const float pci = PCICombustibile(9);
+        return pci > 0 ? ingresso / pci : 0.0f;
+    }
+    case VettoreBilancio::Elettricita:
+    case VettoreBilancio::Teleriscaldamento: return ingresso / 3.6f;
+    default: return 0;
+    }
+}
+
+// One building-plant system: the heating one (1) or the hot-water one (2), each from its own service
+// and the generator that serves it in the balance record.
 void SistemaEdificioImpianto(pugi::xml_node certificato, bool acs)
 {
     const TipoDatiProgetto &d = DatiProgetto;
     const QString id = d.datiApe.codice_certificato.trimmed();
     const QString sistema = acs ? QStringLiteral("2") : QStringLiteral("1");
     float ValoriServizi::*servizio = acs ? &ValoriServizi::W : &ValoriServizi::H;
+    const BilancioServizioMese anno = BilancioAnno(acs ? ServizioBilancio::AcquaCalda : ServizioBilancio::Riscaldamento);
+    const QuotaGeneratoreBilancio *g = GeneratoreServizio(anno);
     // The heat the service's generation gives in the year, as the calculation totals it.
     const float utile = acs ? QW_gn_out_tot : Qgn_out_tot;
     const QString energiaUtile = D4(utile / 3.6f);
     const float co2 = CO2Servizio(servizio);
-    // The fuel's heating value in local values: the project's own PCI and PCS stay as entered.
-    float pci = 0, pcs = 0;
-    DatiCombustibile(d.TipoCombustibile, pci, pcs);
-    const float quantita = pci > 0 ? energia_fossile_nearby[0].*servizio / pci : 0.0f;
+    // The carrier's factors and CO2 factor, the ones the calculation charged it at.
+    const VettoreBilancio vettore = g ? g->vettore : VettoreBilancio::Combustibile;
+    const int combustibile = g ? CombustibileGeneratore(*g) : d.TipoCombustibile;
+    const FattoriEnergiaPrimaria fp = FattoriVettoreBilancio(vettore, combustibile);
 
     pugi::xml_node s = certificato.append_child("SistemaEdificioImpianto");
     Testo(s, "IDSistemaEdificioImpianto", sistema);
@@ -161,8 +259,8 @@ void SistemaEdificioImpianto(pugi::xml_node certificato, bool acs)
     Testo(s, "IDTipoServizio", acs ? Fisso("3") : Fisso("1"));
     Testo(s, "DescrizioneImpianto", d.descrizione_generatore.trimmed());
     Testo(s, "AnnoInstallazione", Intero(acs ? d.datiApe.anno_acs : d.datiApe.anno_riscaldamento));
-    Testo(s, "IDSistemaDiGenerazione", CodiceGenerazione(d.tipog));
-    Testo(s, "Potenza", D4(d.potenza_utile));
+    Testo(s, "IDSistemaDiGenerazione", CodiceGenerazione(anno, g));
+    Testo(s, "Potenza", D4(PotenzaGeneratore(anno, g)));
     Testo(s, "EnergiaTermicaUtile", energiaUtile);
     Testo(s, "SuperficieUtile", D4(d.area_pavi));
     Testo(s, "SuperficieUtileMedia", D4(d.area_pavi));
@@ -176,17 +274,17 @@ void SistemaEdificioImpianto(pugi::xml_node certificato, bool acs)
     pugi::xml_node f = s.append_child("FontiEnergeticheUtilizzate");
     Testo(f, "IDFontiEnergeticheUtilizzate", Fisso("449"));
     Testo(f, "IDSistemaEdificioImpianto", sistema);
-    Testo(f, "IDTipoFonteEnergetica", FonteEnergetica(d.tipog, d.TipoCombustibile, acs));
+    Testo(f, "IDTipoFonteEnergetica", FonteEnergetica(g, acs));
     Testo(f, "EnergiaTermicaUtile", energiaUtile);
     Testo(f, "EnergiaPrimariaRen", D4(energia_primaria_ren[0].*servizio / 3.6f));
     Testo(f, "EnergiaPrimariaRnen", D4(energia_primaria_nren[0].*servizio / 3.6f));
     Testo(f, "EnergiaPrimariaTotale", D4(energia_primaria_tot[0].*servizio / 3.6f));
-    Testo(f, "FattoreConversioneEnergiaPrimariaRen", D2(d.fp_ren_fossile));
-    Testo(f, "FattoreConversioneEnergiaPrimariaRnen", D2(d.fp_n_ren_fossile));
-    Testo(f, "FattoreConversioneEnergiaPrimariaTotale", D2(d.fp_tot_fossile));
+    Testo(f, "FattoreConversioneEnergiaPrimariaRen", D2(fp.ren));
+    Testo(f, "FattoreConversioneEnergiaPrimariaRnen", D2(fp.nren));
+    Testo(f, "FattoreConversioneEnergiaPrimariaTotale", D2(fp.tot));
     Testo(f, "FattoreConversioneVettore", Fisso("1.000000"));
-    Testo(f, "QuantitaAnnuaConsumata", D2(quantita));
-    Testo(f, "FattoreConversioneCO2", FattoreCO2(d.TipoCombustibile));
+    Testo(f, "QuantitaAnnuaConsumata", D2(QuantitaVettore(anno, g)));
+    Testo(f, "FattoreConversioneCO2", D4(FattoreCO2VettoreBilancio(vettore, combustibile)));
     Testo(f, "EmissioniCO2", D2(co2));
     Testo(f, "IDCertificato", id);
 }

@@ -1,6 +1,7 @@
 // The older Lombardy file CENED+1: the complete projects' files compared leaf by leaf with a table
 // written here from the project and the results, each zone with its own envelope only, and the lists,
 // layers, windows, index and number texts at and beyond their ranges.
+#include "exports/matrice_impianti.h"
 #include "exports/supporto_esportazioni.h"
 
 #include "ambiente_prova.h"
@@ -10,6 +11,8 @@
 
 #include "archive_db/base_dati.h"
 #include "common/locale_prova.h"
+#include "engine/calcolo.h"
+#include "engine/letture_bilancio.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_fabbisogno.h"
 #include "exports/cened/cened1.h"
@@ -328,7 +331,7 @@ Foglie AtteseCened1(const QString &capitale, const QString &codicePosizione)
         a(QStringLiteral("ace/") + n);
     const QString r = QStringLiteral("ace/risultati/");
     a(r + "eph", Piano(EPI_tot[0].H));
-    a(r + "epw", Piano(Ep_acs));
+    a(r + "epw", Piano(EPI_tot[0].W));
     for (const char *n : {"epl", "egh", "egw", "egl", "eghw"})
         a(r + n);
     a(r + "eth", Piano(EPiInv));
@@ -474,6 +477,44 @@ INSTANTIATE_TEST_SUITE_P(Progetti, FileCened1, testing::ValuesIn(CasiCened1()),
                              n.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
                              return n.toStdString();
                          });
+
+// The hot water's index is its primary energy per floor area as the certificate gives it (EPren,W +
+// EPnren,W): never less than the record's generators at the decree's factors (DM 26/06/2015 All. 1
+// Tab. 1: grid electricity's fP,tot 2.42 and a heat pump's ambient heat at 1, natural gas 1.05, the
+// district heat's declared 1.2), whatever makes the hot water; not 0 for a heat pump, nor the bare fuel.
+TEST(IndiciCened1, TheHotWatersIndexIsItsPrimaryEnergyPerFloorArea)
+{
+    for (const char *nome : {"PompaCalorePompaCaloreAccumulo", "SottostazioneCombinataAccumulo", "Caldaia0Combinata"}) {
+        SCOPED_TRACE(nome);
+        const CasoMatrice *caso = nullptr;
+        for (const CasoMatrice &c : CasiMatrice)
+            if (std::string(c.nome) == nome)
+                caso = &c;
+        ASSERT_TRUE(caso);
+        AmbienteProva ambiente;
+        CostruisciCasoMatrice(ambiente, *caso);
+        EseguiCalcolo();
+        ASSERT_EQ(CalcoloNonValido, 0);
+        pugi::xml_document doc;
+        CostruisciDocumentoCened1(doc);
+        const double epw = QString::fromUtf8(doc.document_element().first_element_by_path("ace/risultati/epw").text().get()).toDouble();
+        const double indice = double(EPI_ren[0].W) + double(EPI_nren[0].W);
+        EXPECT_NEAR(epw, indice, 1e-3 * indice + 1e-3);
+        double primaria = 0;
+        const BilancioServizioMese anno = BilancioAnno(ServizioBilancio::AcquaCalda);
+        for (const int r : bilancio::RuoliGenerazione) {
+            const QuotaGeneratoreBilancio &g = anno.generatori[std::size_t(r)];
+            switch (g.vettore) {
+            case VettoreBilancio::Elettricita: primaria += 2.42 * g.ingresso + g.Ambiente(); break;
+            case VettoreBilancio::Combustibile: primaria += 1.05 * g.ingresso; break;
+            case VettoreBilancio::Teleriscaldamento: primaria += 1.2 * g.ingresso; break;
+            default: break;
+            }
+        }
+        ASSERT_GT(primaria, 1);
+        EXPECT_GE(epw, primaria / DatiProgetto.area_pavi / 3.6 * 0.999);
+    }
+}
 
 namespace {
 

@@ -172,11 +172,57 @@ TEST(DizionariCened, TheSampleWindowGivesItsAreaFrameFractionAndTransmittance)
     s.trasm_telaio = 7.0f;
     s.perimetro_vetro = 6.92f;
     const SerramentoCened w = DescriviSerramentoCened(t, 4);
-    Vicino(w.u_w, 6.119455, "u_w");
+    // EN ISO 10077-1: (7.0 x 0.4956 + 5.751 x 1.1844) / 1.68 = 6.119455, to the calculation's 3 decimals.
+    Vicino(w.u_w, 6.119, "u_w");
     Vicino(w.a_w, 1.68, "a_w");
     Vicino(w.f_f, 0.295, "f_f");
     EXPECT_FALSE(w.doppio);
     EXPECT_FALSE(w.chiusura);
+}
+
+// The file's Uw is the one the calculation gives the window (EN ISO 10077-1): the spacer's psi x l, an
+// opaque panel and a second sash count, and a type whose sashes are not stated keeps its typed U.
+TEST(DizionariCened, TheWindowsTransmittanceIsTheOneTheCalculationUses)
+{
+    struct Caso {
+        const char *nome;
+        float psi;          // W/mK along the glass's 6.92 m edge
+        float pannello;     // panel area, m² (U 0.8, 2.2 m of edge at 0.05 W/mK)
+        int nserr;          // 0 one sash, 1 two (the second like the first, 0.18 m²K/W between), 2 not stated
+        double uw;          // by hand, W/m²K
+    };
+    // By hand, the sample window (A_g 1.1844, U_g 5.751, A_f 0.4956, U_f 7.0):
+    // psi 0.08: (3.4692 + 6.8114844 + 6.92 x 0.08) / 1.68 = 6.448979 -> 6.449;
+    // two sashes: 1 / (2 / 6.449 - 0.13 + 0.18 - 0.04) = 3.123774;
+    // panel: (10.8342844 + 2.2 x 0.05 + 0.8 x 0.3) / 1.98 = 5.648628 -> 5.649; not stated: the typed 1.4.
+    const Caso casi[] = {
+        {"spacer", 0.08f, 0, 0, 6.449},
+        {"double window", 0.08f, 0, 1, 3.1237739},
+        {"panel", 0.08f, 0.3f, 0, 5.649},
+        {"sashes not stated", 0.08f, 0, 2, 1.4},
+    };
+    for (const Caso &c : casi) {
+        StrutturaEdiliziaTipo t;
+        t.tipos = QStringLiteral("V");
+        t.nserr = c.nserr;
+        t.trasmittanza = 1.4f;
+        t.resistenza_interspazio = 0.18f;
+        for (int k = 1; k <= 2; ++k) {
+            Serramento &s = t.Serramenti[std::size_t(k)];
+            s.area_vetro = 1.1844f;
+            s.area_telaio = 0.4956f;
+            s.trasmittanza_vetrata = 5.751f;
+            s.trasm_telaio = 7.0f;
+            s.perimetro_vetro = 6.92f;
+            s.trasm_lineica = c.psi;
+        }
+        PannelloSerramento &p = t.Pannelli[1];
+        p.area_pannello = c.pannello;
+        p.trasm_pannello = 0.8f;
+        p.perimetro_pannello = c.pannello > 0 ? 2.2f : 0.0f;
+        p.trasm_lineica_pannello = 0.05f;
+        Vicino(DescriviSerramentoCened(t, 4).u_w, c.uw, c.nome);
+    }
 }
 
 TEST(DizionariCened, NumberTextsAndTheVapourFactor)
@@ -364,9 +410,8 @@ void ControllaFile(const pugi::xml_document &doc, const QString &numeroSoftware,
         const Serramento &s = StruttureEdilizieTipo[std::size_t(id)].Serramenti[1];
         const double aw = double(s.area_vetro) + double(s.area_telaio);
         Vicino(Numero(w.child("d:output").attribute("a_w")), aw, "a_w");
-        Vicino(Numero(w.child("d:output").attribute("u_w")),
-               aw > 0 ? (double(s.area_vetro) * s.trasmittanza_vetrata + double(s.area_telaio) * s.trasm_telaio) / aw : 0.0,
-               "u_w");
+        // The window's U is the type's, the one the calculation reads (kept by the sashes' data).
+        Vicino(Numero(w.child("d:output").attribute("u_w")), StruttureEdilizieTipo[std::size_t(id)].trasmittanza, "u_w");
         EXPECT_EQ(w.child("d:input").attribute("u_g_2").value(), F(s.trasmittanza_vetrata, 4).toStdString());
     }
     EXPECT_EQ(finestre, vetrate);

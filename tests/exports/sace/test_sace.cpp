@@ -2,14 +2,17 @@
 // written here, with a code table made beside the program; the forms that differ from the rest (the
 // comma of the payback years, the date-time with its season's offset, the class identifiers); the two
 // building-plant systems from their own services; and the refusals that write nothing.
+#include "exports/matrice_impianti.h"
 #include "exports/supporto_esportazioni.h"
 
 #include "ambiente_prova.h"
 
 #include "common/locale_prova.h"
+#include "engine/calcolo.h"
 #include "engine/classi_energetiche.h"
 #include "engine/servizi_presenti.h"
 #include "engine/indici_verifiche.h"
+#include "engine/letture_bilancio.h"
 #include "engine/moduli_acs_rinnovabili.h"
 #include "engine/nomi_risultati.h"
 #include "engine/riferimento.h"
@@ -35,6 +38,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <ctime>
+#include <tuple>
 
 namespace {
 
@@ -111,6 +115,24 @@ int IdClasse(const QString &classe)
 }
 QString Classe(float EP) { return QString::number(IdClasse(DeterminaClasseEnergetica(EP, Ep_gl_nren_edi_rif2019_2021))); }
 
+// What the file states of a carrier, by the law's tables: the primary-energy factors of DM 26/06/2015
+// All. 1 Tab. 1 (ren, nren, tot), the CO2 factor of the ENEA/CTI table for the certificate (kg/kWh),
+// the regional energy-source codes (heating, hot water) and the heating value the quantity is in
+// (methane 9.45 kWh/Sm3 = 34.02 MJ/Sm3; electricity in kWh).
+struct VettoreAtteso {
+    const char *ren, *nren, *tot, *co2, *fonteH, *fonteW;
+    float mj_unita;
+};
+VettoreAtteso Atteso(VettoreBilancio v, int combustibile)
+{
+    if (v == VettoreBilancio::Elettricita)
+        return {"0.47", "1.95", "2.42", "0.4332", "2", "23", 3.6f};
+    if (v == VettoreBilancio::Combustibile && combustibile == 0)
+        return {"0.00", "1.05", "1.05", "0.1969", "3", "24", 34.02f};
+    ADD_FAILURE() << "a carrier the table here does not hold: " << int(v) << " " << combustibile;
+    return {"?", "?", "?", "?", "?", "?", 1};
+}
+
 // One building-plant system from its service: heating (false) or hot water (true).
 void AtteseSistema(Foglie &f, bool acs)
 {
@@ -125,24 +147,30 @@ void AtteseSistema(Foglie &f, bool acs)
         for (int m = 1; m <= 12; ++m)
             utile += QW_gn_out_Mese[std::size_t(m)];
     }
-    // Methane's heating value is the one the fuel table gives for code 0 (MJ per m³).
-    float pci = 0, pcs = 0;
-    DatiCombustibile(d.TipoCombustibile, pci, pcs);
+    // The generator that gives the service the most heat in the record's year.
+    const BilancioServizioMese anno = BilancioAnno(acs ? ServizioBilancio::AcquaCalda : ServizioBilancio::Riscaldamento);
+    const QuotaGeneratoreBilancio *g = nullptr;
+    for (const QuotaGeneratoreBilancio &q : anno.generatori)
+        if (q.Presente() && q.tipo != TipoGeneratoreBilancio::SolareTermico && (!g || q.calore > g->calore))
+            g = &q;
+    if (!g) {
+        ADD_FAILURE() << "no generator serves the service";
+        return;
+    }
+    const int combustibile = g->combustibile >= 0 ? g->combustibile : d.TipoCombustibile;
+    const VettoreAtteso v = Atteso(g->vettore, combustibile);
+    const bool proprio = g->generatore == 2;
+    const float potenza = g->tipo == TipoGeneratoreBilancio::PompaCalore ? (proprio ? d.resaACS : d.resa)
+                                                                          : (proprio ? d.Potenza_acs : d.potenza_utile);
     const float co2 = CO2Servizio(s);
-    const QString tipog = d.tipog;
-    const QString generazione = tipog == "A" || tipog == "C" ? "19" : tipog == "P" ? "30" : tipog == "T" ? "22" : "";
-    QString fonte;
-    if (tipog == "P")
-        fonte = acs ? "23" : "2";
-    else if (tipog == "C" && d.TipoCombustibile == 0)
-        fonte = acs ? "24" : "3";
+    const QString generazione = g->tipo == TipoGeneratoreBilancio::PompaCalore ? "30" : "19";
     a("IDSistemaEdificioImpianto", acs ? "2" : "1");
     a("IDCertificato", id);
     a("IDTipoServizio", acs ? "3" : "1");
     a("DescrizioneImpianto", d.descrizione_generatore.trimmed());
     a("AnnoInstallazione", QString::number(acs ? d.datiApe.anno_acs : d.datiApe.anno_riscaldamento));
     a("IDSistemaDiGenerazione", generazione);
-    a("Potenza", F4(d.potenza_utile));
+    a("Potenza", F4(potenza));
     a("EnergiaTermicaUtile", F4(utile / 3.6f));
     a("SuperficieUtile", F4(d.area_pavi));
     a("SuperficieUtileMedia", F4(d.area_pavi));
@@ -152,22 +180,23 @@ void AtteseSistema(Foglie &f, bool acs)
         a("IndiceEpren", F4(EPI_ren[0].H));
         a("IndiceEpnren", F4(EPI_nren[0].H));
     }
-    const QString g = QStringLiteral("FontiEnergeticheUtilizzate/");
-    a(g + "IDFontiEnergeticheUtilizzate", "449");
-    a(g + "IDSistemaEdificioImpianto", acs ? "2" : "1");
-    a(g + "IDTipoFonteEnergetica", fonte);
-    a(g + "EnergiaTermicaUtile", F4(utile / 3.6f));
-    a(g + "EnergiaPrimariaRen", F4(energia_primaria_ren[0].*s / 3.6f));
-    a(g + "EnergiaPrimariaRnen", F4(energia_primaria_nren[0].*s / 3.6f));
-    a(g + "EnergiaPrimariaTotale", F4(energia_primaria_tot[0].*s / 3.6f));
-    a(g + "FattoreConversioneEnergiaPrimariaRen", F2(d.fp_ren_fossile));
-    a(g + "FattoreConversioneEnergiaPrimariaRnen", F2(d.fp_n_ren_fossile));
-    a(g + "FattoreConversioneEnergiaPrimariaTotale", F2(d.fp_tot_fossile));
-    a(g + "FattoreConversioneVettore", "1.000000");
-    a(g + "QuantitaAnnuaConsumata", F2(pci > 0 ? energia_fossile_nearby[0].*s / pci : 0.0f));
-    a(g + "FattoreConversioneCO2", d.TipoCombustibile == 0 ? "0.1998" : d.TipoCombustibile == 10 ? "0.0000" : "?");
-    a(g + "EmissioniCO2", F2(co2));
-    a(g + "IDCertificato", id);
+    const QString q = QStringLiteral("FontiEnergeticheUtilizzate/");
+    a(q + "IDFontiEnergeticheUtilizzate", "449");
+    a(q + "IDSistemaEdificioImpianto", acs ? "2" : "1");
+    a(q + "IDTipoFonteEnergetica", acs ? v.fonteW : v.fonteH);
+    a(q + "EnergiaTermicaUtile", F4(utile / 3.6f));
+    a(q + "EnergiaPrimariaRen", F4(energia_primaria_ren[0].*s / 3.6f));
+    a(q + "EnergiaPrimariaRnen", F4(energia_primaria_nren[0].*s / 3.6f));
+    a(q + "EnergiaPrimariaTotale", F4(energia_primaria_tot[0].*s / 3.6f));
+    a(q + "FattoreConversioneEnergiaPrimariaRen", v.ren);
+    a(q + "FattoreConversioneEnergiaPrimariaRnen", v.nren);
+    a(q + "FattoreConversioneEnergiaPrimariaTotale", v.tot);
+    a(q + "FattoreConversioneVettore", "1.000000");
+    // The carrier the service's generators take in, as the record has it, in the heating value's unit.
+    a(q + "QuantitaAnnuaConsumata", F2(anno.IngressoGeneratori(g->vettore) / v.mj_unita));
+    a(q + "FattoreConversioneCO2", v.co2);
+    a(q + "EmissioniCO2", F2(co2));
+    a(q + "IDCertificato", id);
 }
 
 // Every leaf of `Certificato` for the open project and the results, in document order.
@@ -544,10 +573,12 @@ TEST(DocumentoSACE, EnergySourceAndCO2FactorByGenerationAndFuel)
         int combustibile;
         const char *fonteH, *fonteW, *co2;
     } const casi[] = {
-        {"C", 0, "3", "24", "0.1998"}, {"C", 1, "4", "25", "0.2254"}, {"C", 2, "6", "24", "0.2642"},
-        {"C", 3, "5", "24", "0.3402"}, {"C", 4, "7", "24", "0.0000"}, {"C", 7, "", "", ""},
-        {"C", 10, "1", "1", "0.0000"}, {"C", 11, "2", "23", "0.4332"}, {"T", 1, "4", "", "0.2254"},
-        {"P", 0, "2", "23", "0.1998"}, {"A", 2, "1", "1", "0.2642"},   {"B", 0, "", "", "0.1998"},
+        // The CO2 factors the emissions are computed with (ENEA/CTI's table): natural gas 0.1969, LPG
+        // 0.2291, gas oil 0.2642, coal 0.3402, solid biomass 0.0412, liquid biomass 0.0823.
+        {"C", 0, "3", "24", "0.1969"}, {"C", 1, "4", "25", "0.2291"}, {"C", 2, "6", "24", "0.2642"},
+        {"C", 3, "5", "24", "0.3402"}, {"C", 4, "7", "24", "0.0412"}, {"C", 7, "", "", "0.0823"},
+        {"C", 10, "1", "1", "0.3000"}, {"T", 1, "4", "", "0.2291"},
+        {"A", 2, "1", "1", "0.2642"},
     };
     for (const Caso &k : casi) {
         DatiProgetto.tipog = QString::fromLatin1(k.tipog);
@@ -569,6 +600,118 @@ TEST(DocumentoSACE, EnergySourceAndCO2FactorByGenerationAndFuel)
         EXPECT_TRUE(h.child("IndiceEpnren"));
         EXPECT_FALSE(w.child("IndiceEpnren"));
     }
+}
+
+namespace {
+
+const CasoMatrice &CasoDiNome(const char *nome)
+{
+    for (const CasoMatrice &c : CasiMatrice)
+        if (std::string(c.nome) == nome)
+            return c;
+    ADD_FAILURE() << "no case " << nome;
+    return CasiMatrice.front();
+}
+
+} // namespace
+
+// Over the plants of the covering matrix, each system of the file states the carrier that serves its
+// service as the calculation has it: the primary-energy factors of DM 26/06/2015 All. 1 Tab. 1 (grid
+// electricity 0.47 / 1.95 / 2.42, natural gas 0 / 1.05 / 1.05, gas oil 0 / 1.07 / 1.07, solid biomass
+// 0.80 / 0.20 / 1.00; district heat at the supplier's declared 0.3 / 0.9 / 1.2), the CO2 factor of the
+// ENEA/CTI table (natural gas 0.1969, gas oil 0.2642, electricity 0.4332, solid biomass 0.0412,
+// district heat 0.3088), the regional source and generation codes, the nominal power of the generator
+// that serves (the builders': heat pump 8 kW, its hot-water one 2, pellet boiler 15, substation 25,
+// gas heater 18, electric heater 1.5, boiler 24), and the year's quantity of the carrier the record's
+// generators take in (a fuel over its heating value, electricity and district heat in kWh).
+TEST(DocumentoSACE, EachSystemStatesTheCarrierThatServesItAsTheCalculationHasIt)
+{
+    struct Sistema {
+        const char *generazione, *fonte, *ren, *nren, *tot, *co2;
+        float potenza;
+    };
+    struct Caso {
+        const char *nome;
+        Sistema h, w;
+    } const casi[] = {
+        {"Caldaia0Combinata", {"19", "3", "0.00", "1.05", "1.05", "0.1969", 24}, {"19", "24", "0.00", "1.05", "1.05", "0.1969", 24}},
+        {"PompaCaloreCombinata", {"30", "2", "0.47", "1.95", "2.42", "0.4332", 8}, {"30", "23", "0.47", "1.95", "2.42", "0.4332", 8}},
+        {"Caldaia1ElettricaAccumuloSolare", {"19", "3", "0.00", "1.05", "1.05", "0.1969", -1},
+         {"", "23", "0.47", "1.95", "2.42", "0.4332", 1.5f}},
+        // The hot-water heat pump's 2 kW leave the boiler part of the hot water: a heat pump with combustion.
+        {"Caldaia2PompaCaloreUta", {"19", "3", "0.00", "1.05", "1.05", "0.1969", -1}, {"22", "23", "0.47", "1.95", "2.42", "0.4332", 2}},
+        {"PompaCalorePompaCaloreAccumulo", {"30", "2", "0.47", "1.95", "2.42", "0.4332", 8}, {"30", "23", "0.47", "1.95", "2.42", "0.4332", 2}},
+        {"Gasolio0Gas", {"19", "6", "0.00", "1.07", "1.07", "0.2642", 24}, {"19", "24", "0.00", "1.05", "1.05", "0.1969", 18}},
+        {"BiomassaCombinata", {"", "7", "0.80", "0.20", "1.00", "0.0412", 15}, {"", "24", "0.80", "0.20", "1.00", "0.0412", 15}},
+        {"SottostazioneCombinataAccumulo", {"", "", "0.30", "0.90", "1.20", "0.3088", 25}, {"", "", "0.30", "0.90", "1.20", "0.3088", 25}},
+    };
+    for (const Caso &k : casi) {
+        SCOPED_TRACE(k.nome);
+        AmbienteSACE sace;
+        AmbienteProva ambiente;
+        CostruisciCasoMatrice(ambiente, CasoDiNome(k.nome));
+        EseguiCalcolo();
+        ASSERT_EQ(CalcoloNonValido, 0);
+        pugi::xml_document doc;
+        ASSERT_TRUE(CostruisciDocumentoSACE(doc).scritto());
+        const pugi::xml_node h = doc.document_element().child("Certificato").child("SistemaEdificioImpianto");
+        const pugi::xml_node w = h.next_sibling("SistemaEdificioImpianto");
+        for (const auto &[nodo, atteso, servizio] : {std::tuple{h, k.h, ServizioBilancio::Riscaldamento},
+                                                     std::tuple{w, k.w, ServizioBilancio::AcquaCalda}}) {
+            const std::string dove = servizio == ServizioBilancio::Riscaldamento ? "heating" : "hot water";
+            const pugi::xml_node f = nodo.child("FontiEnergeticheUtilizzate");
+            EXPECT_STREQ(nodo.child_value("IDSistemaDiGenerazione"), atteso.generazione) << dove;
+            if (atteso.potenza >= 0)
+                EXPECT_EQ(QString::fromUtf8(nodo.child_value("Potenza")).toDouble(), double(atteso.potenza)) << dove;
+            EXPECT_STREQ(f.child_value("IDTipoFonteEnergetica"), atteso.fonte) << dove;
+            EXPECT_STREQ(f.child_value("FattoreConversioneEnergiaPrimariaRen"), atteso.ren) << dove;
+            EXPECT_STREQ(f.child_value("FattoreConversioneEnergiaPrimariaRnen"), atteso.nren) << dove;
+            EXPECT_STREQ(f.child_value("FattoreConversioneEnergiaPrimariaTotale"), atteso.tot) << dove;
+            EXPECT_STREQ(f.child_value("FattoreConversioneCO2"), atteso.co2) << dove;
+            // The carrier's quantity is the record's input of it, never 0 for a carrier in use.
+            const BilancioServizioMese anno = BilancioAnno(servizio);
+            const QuotaGeneratoreBilancio &principale = anno.generatori[bilancio::Principale];
+            ASSERT_TRUE(principale.Presente()) << dove;
+            const double mj = anno.IngressoGeneratori(principale.vettore);
+            double unita = 3.6;   // electricity and district heat in kWh
+            if (principale.vettore == VettoreBilancio::Combustibile)
+                unita = PCICombustibile(principale.combustibile >= 0 ? principale.combustibile : DatiProgetto.TipoCombustibile);
+            else if (principale.vettore == VettoreBilancio::Biomassa)
+                unita = PCICombustibile(9);   // pellets, the fuel table's heating value
+            const double quantita = QString::fromUtf8(f.child_value("QuantitaAnnuaConsumata")).toDouble();
+            EXPECT_GT(mj, 1) << dove;
+            EXPECT_NEAR(quantita, mj / unita, 0.006 + 1e-6 * mj / unita) << dove;
+        }
+    }
+}
+
+// A cogenerator before its boiler: the heating's gas in the file is the record's, the unit's fuel
+// with the boiler's, and the primary energy is charged the same fuel: each service's fuel at natural
+// gas's 1.05 at least (its auxiliaries' electricity on top), never below the fuel itself.
+TEST(DocumentoSACE, TheCogeneratorsFuelIsOneSplitInTheRecordThePrimaryEnergyAndTheFile)
+{
+    AmbienteSACE sace;
+    AmbienteProva ambiente;
+    CostruisciCasoMatrice(ambiente, CasoDiNome("Cogeneratore0Combinata"));
+    EseguiCalcolo();
+    ASSERT_EQ(CalcoloNonValido, 0);
+    pugi::xml_document doc;
+    ASSERT_TRUE(CostruisciDocumentoSACE(doc).scritto());
+    const pugi::xml_node h = doc.document_element().child("Certificato").child("SistemaEdificioImpianto");
+    for (const auto &[nodo, servizio, campo] :
+         {std::tuple{h, ServizioBilancio::Riscaldamento, &ValoriServizi::H},
+          std::tuple{h.next_sibling("SistemaEdificioImpianto"), ServizioBilancio::AcquaCalda, &ValoriServizi::W}}) {
+        const BilancioServizioMese anno = BilancioAnno(servizio);
+        ASSERT_GT(anno.generatori[bilancio::Cogeneratore].ingresso, 1);
+        const double gas = anno.IngressoGeneratori(VettoreBilancio::Combustibile);
+        EXPECT_NEAR(energia_fossile_nearby[0].*campo, gas, 1e-4 * gas);
+        EXPECT_GE(energia_primaria_nren[0].*campo, 1.05 * gas * 0.9999);
+        const double quantita = QString::fromUtf8(nodo.child("FontiEnergeticheUtilizzate").child_value("QuantitaAnnuaConsumata")).toDouble();
+        EXPECT_NEAR(quantita, gas / PCICombustibile(0), 0.006 + 1e-6 * gas);
+    }
+    // Nothing of the unit's fuel goes to the uses its electricity covers.
+    EXPECT_NEAR(energia_fossile_nearby[0].Totale, energia_fossile_nearby[0].H + energia_fossile_nearby[0].W,
+                1e-4 * energia_fossile_nearby[0].Totale);
 }
 
 TEST(CodiceClasseSACE, TheRegionalIdentifierOfEveryClass)
