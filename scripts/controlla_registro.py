@@ -168,6 +168,18 @@ def declarator_end(tokens, start=0):
     return len(tokens)
 
 
+def parameters(stmt, p):
+    """The parameters of the list that opens at stmt[p], defaults dropped, and the index of its `)`."""
+    depth, j = 0, p
+    while j < len(stmt):
+        depth += {"(": 1, ")": -1}.get(stmt[j], 0)
+        if depth == 0:
+            break
+        j += 1
+    params = [prm[:prm.index("=")] if "=" in prm else prm for prm in split_top(stmt[p + 1:j])]
+    return [prm for prm in params if prm != ["void"]], j
+
+
 def after_group(stmt, opening, closing):
     """The statement after the bracketed group that opens at stmt[1] (the tokens past its closing one)."""
     depth, i = 0, 1
@@ -424,14 +436,7 @@ class Index:
             elif first_paren(s) is not None and "=" not in s[:first_paren(s)]:
                 p = first_paren(s)
                 name = s[p - 1]
-                depth, j = 0, p
-                while j < len(s):
-                    depth += {"(": 1, ")": -1}.get(s[j], 0)
-                    if depth == 0:
-                        break
-                    j += 1
-                params = [prm[:prm.index("=")] if "=" in prm else prm for prm in split_top(s[p + 1:j])]
-                params = [prm for prm in params if prm != ["void"]]
+                params, j = parameters(s, p)
                 end = self._close(toks, i)
                 # What follows the parameters belongs to the body too: a constructor's initialisers.
                 body = s[j + 1:] + [x for x, _ in toks[i + 1:end - 1]]
@@ -449,15 +454,7 @@ class Index:
                     name = s[s.index("=") - 1]
                     rest = s[s.index("=") + 1:]
                     k = rest.index("]") + 1 if "]" in rest else len(rest)
-                    params = []
-                    if rest[k:k + 1] == ["("]:
-                        depth, j = 0, k
-                        while j < len(rest):
-                            depth += {"(": 1, ")": -1}.get(rest[j], 0)
-                            if depth == 0:
-                                break
-                            j += 1
-                        params = [prm for prm in split_top(rest[k + 1:j]) if prm != ["void"]]
+                    params = parameters(rest, k)[0] if rest[k:k + 1] == ["("] else []
                     body = [x for x, _ in toks[i + 1:end - 1]]
                     self.functions.setdefault(name, []).append(Function(name, label, line, params, body))
                 stmt += ["{", "}"]
