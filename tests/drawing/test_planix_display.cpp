@@ -31,6 +31,17 @@ struct View {
     }
 };
 
+// A full ellipse of ratio 0.5, centre (cx, cy) and axis (ax, ay), in block E inserted at (x, y).
+void EllipseInBlock(View &t, float cx, float cy, float ax, float ay, float x, float y, float scale, float angle)
+{
+    t.d.AddBlock(QStringLiteral("E"));
+    t.d.AddBlockEntity(QStringLiteral("E"));
+    auto &e = *t.d.Entity;
+    e.setEntityType(QStringLiteral("ELLIPSE"));
+    e.setX0(cx), e.setY0(cy), e.setX1(ax), e.setY1(ay), e.setg40(0.5), e.setg41(0), e.setg42(2 * M_PI);
+    t.g.InsertBlock(t.v, QStringLiteral("E"), x, y, 0, scale, scale, angle);
+}
+
 }   // namespace
 
 TEST(DrawingView, ZoomsAndTheirHistory)
@@ -144,25 +155,10 @@ TEST(DrawingView, ExtentsOfEntityKinds)
         // An ellipse's axis is a direction: the insert moves its centre, scales and turns its axis.
         // ezdxf's boxes of the same inserts (tests/drawing/mano/ellisse_blocco.py).
         {"an ellipse in a block inserted at (100, 50)",
-         [](View &t) {
-             t.d.AddBlock(QStringLiteral("E"));
-             t.d.AddBlockEntity(QStringLiteral("E"));
-             auto &e = *t.d.Entity;
-             e.setEntityType(QStringLiteral("ELLIPSE"));
-             e.setX1(5), e.setg40(0.5), e.setg41(0), e.setg42(2 * M_PI);
-             t.g.InsertBlock(t.v, QStringLiteral("E"), 100, 50, 0);
-         },
-         95, 47.5f, 105, 52.5f, 1e-3f},
+         [](View &t) { EllipseInBlock(t, 0, 0, 5, 0, 100, 50, 1, 0); }, 95, 47.5f, 105, 52.5f, 1e-3f},
         {"an ellipse in a block scaled by 2 and turned by 30",
-         [](View &t) {
-             t.d.AddBlock(QStringLiteral("E"));
-             t.d.AddBlockEntity(QStringLiteral("E"));
-             auto &e = *t.d.Entity;
-             e.setEntityType(QStringLiteral("ELLIPSE"));
-             e.setX0(2), e.setY0(1), e.setX1(3), e.setY1(4), e.setg40(0.5), e.setg41(0), e.setg42(2 * M_PI);
-             t.g.InsertBlock(t.v, QStringLiteral("E"), 10, 20, 0, 2, 2, 30);
-         },
-         7.3567f, 13.7855f, 17.5715f, 33.6786f, 2e-3f},
+         [](View &t) { EllipseInBlock(t, 2, 1, 3, 4, 10, 20, 2, 30); }, 7.3567f, 13.7855f, 17.5715f, 33.6786f,
+         2e-3f},
         {"an insert inside a block is placed by the outer insert",
          [](View &t) {
              t.d.AddBlock(QStringLiteral("IN"));
