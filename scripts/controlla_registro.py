@@ -8,7 +8,9 @@ For every row of every table with a Step and a Test column:
   as `Class::member`. A name that is only a local variable, a parameter or a word in a comment fails. A
   qualified name A::B needs both parts; a file name needs the file;
 - a step written `Name` (kernel) is a kernel: its definitions (those that take more than integers, the
-  `(int m)` forms being adapters) name no mutable global and no `Stato()`, nor call a function that does;
+  `(int m)` forms being adapters) name no mutable global and no `Stato()`, nor call a function that does:
+  a free function, a method of a local object, the constructor of one it makes, a lambda a namespace-scope
+  name holds, or another overload of its own name (its `(int m)` adapter among them);
 - each test named in the Test column (`Suite.Name`, `Suite.Name*`, `Suite.*`) is defined in tests/
   (TEST, TEST_F, TEST_P), and each file it names exists.
 Then every source file of src/engine/ must be named by some table, and every `// Ledger: <table>.md
@@ -18,8 +20,10 @@ them naming in its Step column the function (or table) the comment stands above.
 It prints, not as a check, how many rows are held by a kernel (one function the row names reads nothing
 of the store), by an indexed step (else one takes only integers, a month's or a zone's number, and reads
 the store), by a step. The code is read lexically: a global is a variable at namespace scope that is
-not const (a reference always counts, as it aliases the store), one a source defines for itself seen
-only from that source; a call is resolved by name, to the definitions in src/engine/ where there are any.
+not const (a reference always counts, as it aliases the store; `constinit` is not const: the store itself
+is such a record), one a source defines for itself seen only from that source; `::Name` is the global
+whatever local shares the name; a call is resolved by name, to the definitions in src/engine/ where there
+are any, a member's to the methods of the local object's class.
 
 Exits non-zero naming each row that fails. Python standard library only.
 
@@ -66,9 +70,15 @@ ACCESS = {"public", "private", "protected", "signals", "slots", "Q_SLOTS", "Q_SI
 class Function:
     """One definition of a function: where it is, its parameters and the tokens of its body."""
 
-    def __init__(self, name, source, line, params, body):
+    count = 0
+
+    def __init__(self, name, source, line, params, body, owner=None):
         self.name, self.source, self.line, self.params, self.body = name, source, line, params, body
+        self.owner = owner        # the class it is a member of, if any
         self.where = f"{source}:{line}"
+        # Two definitions may share a line: each is its own.
+        Function.count += 1
+        self.key = (source, line, Function.count)
 
     def param_names(self):
         names = set()
@@ -110,8 +120,11 @@ class Function:
         for i, t in enumerate(b):
             if t == "Stato" and i + 1 < len(b) and b[i + 1] == "(" and not (i and b[i - 1] in (".", "->")):
                 name = "Stato()"
-            elif t in store and t not in own:
+            elif t in store:
                 if i and (b[i - 1] in (".", "->") or (b[i - 1] == "::" and i > 1 and IDENT_TOKEN.match(b[i - 2]))):
+                    continue
+                # `::Name` is the global, whatever local shares its name.
+                if t in own and not (i and b[i - 1] == "::"):
                     continue
                 name = t
             else:
@@ -141,6 +154,32 @@ def split_top(tokens, sep=","):
     return [p for p in parts if p]
 
 
+def declarator_end(tokens, start=0):
+    """The index of the first `=`, `[`, `{` or `(` at or after start outside a template's arguments."""
+    angle = 0
+    for k in range(start, len(tokens)):
+        t = tokens[k]
+        if t == "<":
+            angle += 1
+        elif t == ">" and angle:
+            angle -= 1
+        elif not angle and t in ("=", "[", "{", "("):
+            return k
+    return len(tokens)
+
+
+def parameters(stmt, p):
+    """The parameters of the list that opens at stmt[p], defaults dropped, and the index of its `)`."""
+    depth, j = 0, p
+    while j < len(stmt):
+        depth += {"(": 1, ")": -1}.get(stmt[j], 0)
+        if depth == 0:
+            break
+        j += 1
+    params = [prm[:prm.index("=")] if "=" in prm else prm for prm in split_top(stmt[p + 1:j])]
+    return [prm for prm in params if prm != ["void"]], j
+
+
 def after_group(stmt, opening, closing):
     """The statement after the bracketed group that opens at stmt[1] (the tokens past its closing one)."""
     depth, i = 0, 1
@@ -166,8 +205,18 @@ def drop_template(stmt):
 
 
 def first_paren(stmt):
-    """The index of the parenthesis after a function's name in a declaration, or None."""
+    """The index of the parenthesis after a function's name in a declaration, or None. The parentheses
+    of a template's arguments (`std::function<void(int)>`) are not it."""
+    angle = 0
     for i, t in enumerate(stmt):
+        if t == "<" and not (i and stmt[i - 1] == "operator"):
+            angle += 1
+            continue
+        if t == ">" and angle:
+            angle -= 1
+            continue
+        if angle:
+            continue
         if t in ("=", "{", "[", ";"):
             return None
         if t == "(":
@@ -188,6 +237,7 @@ class Index:
         self.own_store = {}       # source -> the mutable globals it defines for itself (value tables)
         self.own_constants = {}   # source -> its own constants, which hide a header's global of the same name
         self.functions = {}       # name -> [Function]
+        self.classes = set()      # the names of classes and structs, whose constructors a local object runs
         self.source = None
         self._reads = {}
 
@@ -213,24 +263,49 @@ class Index:
     def reads(self, f):
         """What a function reads of the store: the store globals and `Stato()` its body names, else the
         first function it calls that reads any (as `Callee -> name`); empty for a kernel. A call is a
-        name followed by `(`, not a member's; it is resolved as a step's name is; a call of the function's
-        own name (itself or an overload, such as the kernel an adapter wraps) is not followed."""
+        name followed by `(`, a member's (`x.Name(`, `p->Name(`) as well, each resolved by its name as a
+        step's name is; the name of a class with constructors (a local object made) calls them; a call of
+        the function's own name reaches its other overloads (an `(int m)` adapter reading the store)."""
         return self._reads_from(f, set())[0]
+
+    def _callees(self, f):
+        """(name, class) of what f calls: a function (class None), a member of a local object of a class
+        of the program (`Type x ...; x.Name(`), a class's constructors where f makes one (`Type x`,
+        `Type(`, `Type{`)."""
+        b = f.body
+        objects = {}
+        for i, t in enumerate(b[:-2]):
+            if t in self.classes and not (i and b[i - 1] in (".", "->", "::")):
+                k = i + 1
+                while k < len(b) and b[k] in ("&", "*", "const"):
+                    k += 1
+                if k + 1 < len(b) and IDENT_TOKEN.match(b[k]) and b[k + 1] in ("(", "{", ";", "=", ",", ")", ":"):
+                    objects[b[k]] = t
+        for i, t in enumerate(b):
+            if t in self.classes and t in self.functions and not (i and b[i - 1] in (".", "->")) \
+                    and i + 1 < len(b) and (IDENT_TOKEN.match(b[i + 1]) or b[i + 1] in ("(", "{")):
+                yield t, t
+            if t not in self.functions or i + 1 >= len(b) or b[i + 1] != "(":
+                continue
+            if i and b[i - 1] in (".", "->"):
+                if i > 1 and b[i - 2] in objects:
+                    yield t, objects[b[i - 2]]
+                continue
+            yield t, None
 
     def _reads_from(self, f, seen):
         """(what f reads, whether the answer is whole): a call back into a function still being read is
         left out, so an empty answer found that way is not kept."""
-        if f.where in self._reads:
-            return self._reads[f.where], True
-        seen = seen | {f.where}
+        if f.key in self._reads:
+            return self._reads[f.key], True
+        seen = seen | {f.key}
         found, whole = f.store_names(self.visible_store(f.source)), True
         if not found:
-            b = f.body
-            for i, t in enumerate(b[:-1]):
-                if b[i + 1] != "(" or t == f.name or t not in self.functions or (i and b[i - 1] in (".", "->")):
-                    continue
+            for t, owner in self._callees(f):
                 for g in self.definitions(t):
-                    if g.where in seen:
+                    if g.key == f.key or (owner and g.owner != owner):
+                        continue
+                    if g.key in seen:
                         whole = False
                         continue
                     via, all_read = self._reads_from(g, seen)
@@ -241,7 +316,7 @@ class Index:
                 if found:
                     break
         if found or whole:
-            self._reads[f.where] = found
+            self._reads[f.key] = found
         return found, bool(found) or whole
 
     def kernel_forms(self, name):
@@ -309,7 +384,7 @@ class Index:
             i += 1
         return i
 
-    def _scope(self, toks, i, kind, label):
+    def _scope(self, toks, i, kind, label, owner=None):
         stmt = []
         while i < len(toks):
             t, line = toks[i]
@@ -345,6 +420,8 @@ class Index:
                                                                                "typedef", "final", "alignas")]
                 if names:
                     self.defined.add(names[0])
+                    if "enum" not in s:
+                        self.classes.add(names[0])
                 if "enum" in s:
                     end = self._close(toks, i)
                     body = [x for x, _ in toks[i + 1:end - 1]]
@@ -353,29 +430,33 @@ class Index:
                             self.defined.add(part[0])
                     i = end
                 else:
-                    i = self._scope(toks, i + 1, "class", label)
+                    i = self._scope(toks, i + 1, "class", label, names[0] if names else None)
                 # `} Name;` after a type declares a name of it
                 stmt = ["struct"] if s[0] == "typedef" else []
             elif first_paren(s) is not None and "=" not in s[:first_paren(s)]:
                 p = first_paren(s)
                 name = s[p - 1]
-                depth, j = 0, p
-                while j < len(s):
-                    depth += {"(": 1, ")": -1}.get(s[j], 0)
-                    if depth == 0:
-                        break
-                    j += 1
-                params = [prm[:prm.index("=")] if "=" in prm else prm for prm in split_top(s[p + 1:j])]
-                params = [prm for prm in params if prm != ["void"]]
+                params, j = parameters(s, p)
                 end = self._close(toks, i)
-                body = [x for x, _ in toks[i + 1:end - 1]]
+                # What follows the parameters belongs to the body too: a constructor's initialisers.
+                body = s[j + 1:] + [x for x, _ in toks[i + 1:end - 1]]
                 self.defined.add(name)
-                self.functions.setdefault(name, []).append(Function(name, label, line, params, body))
+                of = s[p - 3] if p > 2 and s[p - 2] == "::" and IDENT_TOKEN.match(s[p - 3]) else owner
+                self.functions.setdefault(name, []).append(Function(name, label, line, params, body, of))
                 i = end
                 stmt = []
             else:
-                # A brace initialiser: the declaration ends at its semicolon.
+                # A brace initialiser: the declaration ends at its semicolon. A lambda held by a
+                # namespace-scope name (`const auto Name = [](...) {...};`) is a function of that name.
                 end = self._close(toks, i)
+                if kind == "ns" and "=" in s and s[s.index("=") + 1:s.index("=") + 2] == ["["] \
+                        and IDENT_TOKEN.match(s[s.index("=") - 1]):
+                    name = s[s.index("=") - 1]
+                    rest = s[s.index("=") + 1:]
+                    k = rest.index("]") + 1 if "]" in rest else len(rest)
+                    params = parameters(rest, k)[0] if rest[k:k + 1] == ["("] else []
+                    body = [x for x, _ in toks[i + 1:end - 1]]
+                    self.functions.setdefault(name, []).append(Function(name, label, line, params, body))
                 stmt += ["{", "}"]
                 i = end
         return i
@@ -399,6 +480,12 @@ class Index:
         if s[0] in ("struct", "class", "union", "enum") and len(s) == 2:
             self.defined.add(s[1])
             return
+        if s[0] == "enum":
+            # `enum class Name : unsigned char;`: the type's name, not its base's.
+            names = [x for x in s[1:] if IDENT_TOKEN.match(x) and x not in ("class", "struct")]
+            if names:
+                self.defined.add(names[0])
+            return
         if s[0] in KEYWORDS or len(s) < 2:
             return
         p = first_paren(s)
@@ -407,11 +494,23 @@ class Index:
             return
         declarators = split_top(s)
         head = declarators[0]
-        cut = len(head)
-        for k, t in enumerate(head):
-            if t in ("=", "[", "{", "("):
-                cut = k
-                break
+        # A pointer to a function, `void (*Name)(...)`: a global that can be re-pointed.
+        for k in range(len(head) - 3):
+            if head[k] == "(" and head[k + 1] in ("*", "&") and IDENT_TOKEN.match(head[k + 2]) \
+                    and head[k + 3] == ")":
+                name = head[k + 2]
+                if kind != "ns":
+                    self.members.add(name)
+                    return
+                self.defined.add(name)
+                if "const" in head[k + 1:k + 3] or "constexpr" in head[:k]:
+                    self.own_constants.setdefault(self.source, set()).add(name)
+                elif self.source.endswith(".h") or "extern" in head[:k]:
+                    self.store.add(name)
+                else:
+                    self.own_store.setdefault(self.source, set()).add(name)
+                return
+        cut = declarator_end(head)
         named = [k for k in range(cut) if IDENT_TOKEN.match(head[k])]
         if not named:
             return
@@ -419,18 +518,15 @@ class Index:
         specifiers = head[:first]
         while specifiers and specifiers[-1] in ("*", "&", "&&", "const"):
             specifiers = specifiers[:-1]
-        constant_type = "constexpr" in specifiers or "const" in specifiers or "constinit" in specifiers
+        # `constinit` fixes when a value is made, not that it stays: the store itself is one.
+        constant_type = "constexpr" in specifiers or "const" in specifiers
         for n, d in enumerate(declarators):
             if n:
                 d = specifiers + d
                 base = len(specifiers)
             else:
                 base = len(specifiers)
-            cut = len(d)
-            for k, t in enumerate(d):
-                if k >= base and t in ("=", "[", "{", "("):
-                    cut = k
-                    break
+            cut = declarator_end(d, base)
             idents = [k for k in range(base, cut) if IDENT_TOKEN.match(d[k]) and d[k] != "const"]
             if not idents:
                 continue

@@ -148,8 +148,13 @@ void PlanixDrawing::TransformEntity(PlanixEntity &e, float bx, float by, float a
 {
     const QString &type = e.EntityType();
     const bool image = type == QLatin1String("IMAGE");
-    const bool ellipse = type == QLatin1String("ELLIPSE");
     const bool mtext = type == QLatin1String("MTEXT");
+    // Point 1 of these is a direction (an ellipse's axis from its centre, a text's or a line's
+    // direction, an image's U vector) and so is an image's point 2 (its V vector): a direction is
+    // scaled and turned, never moved by the translation nor about the base point. An image's point 3
+    // is its size in pixels: scaled by the factors, neither moved nor turned.
+    const bool vectorAt1 = image || mtext || type == QLatin1String("ELLIPSE") || type == QLatin1String("RAY") ||
+                           type == QLatin1String("XLINE") || type == QLatin1String("TOLERANCE");
     const float th = float(a * Pi / 180);
     const float c = std::cos(th), s = std::sin(th);
     auto scaleX = [&](float &x) { x = bx + sx * (x - bx); };
@@ -159,43 +164,49 @@ void PlanixDrawing::TransformEntity(PlanixEntity &e, float bx, float by, float a
         x = bx + c * (x0 - bx) - s * (y0 - by);
         y = by + s * (x0 - bx) + c * (y0 - by);
     };
+    auto turnVector = [&](float &x, float &y) {
+        const float x0 = x, y0 = y;
+        x = c * x0 - s * y0;
+        y = s * x0 + c * y0;
+    };
 
     float px[4] = {float(e.X0()) + tx, float(e.X1()), float(e.X2()), float(e.X3())};
     float py[4] = {float(e.Y0()) + ty, float(e.Y1()), float(e.Y2()), float(e.Y3())};
-    if (ellipse) {
-        px[1] = px[0] + px[1];
-        py[1] = py[0] + py[1];
-    } else if (!image && !mtext) {
-        for (int i = 1; i < 4; ++i) {
+    const bool ellipse = type == QLatin1String("ELLIPSE");
+    const bool direction[4] = {false, vectorAt1, image, false};
+    const bool pixels[4] = {false, false, false, image};
+    for (int i = 1; i < 4; ++i)
+        if (i == 1 ? !vectorAt1 : !image && !mtext && !ellipse) {
             px[i] += tx;
             py[i] += ty;
         }
-    }
+    // An image keeps its insertion point and its U and V vectors and grows by its size in pixels.
+    auto scaleAxis = [&](float *v, float f, float base) {
+        for (int i = 0; i < 4; ++i)
+            if (pixels[i] || (direction[i] && !image))
+                v[i] *= f;
+            else if (!direction[i] && !(image && i == 0))
+                v[i] = base + f * (v[i] - base);
+    };
     if (sx != 1) {
-        for (int i = 0; i < 3; ++i)
-            if (!image)
-                scaleX(px[i]);
-        scaleX(px[3]);
+        scaleAxis(px, sx, bx);
         if (!ellipse)
             e.setg40(std::fabs(sx * e.g40()));
+        // The reference width is a length.
         if (mtext)
-            e.setg41(bx + sx * (e.g41() - bx));
+            e.setg41(std::fabs(sx) * e.g41());
     }
-    if (sy != 1) {
-        for (int i = 0; i < 3; ++i)
-            if (!image)
-                scaleY(py[i]);
-        scaleY(py[3]);
-    }
+    if (sy != 1)
+        scaleAxis(py, sy, by);
     e.setg50(e.g50() + a);
     e.setg51(e.g51() + a);
     if (a != 0)
-        for (int i = 0; i < 4; ++i)
-            turn(px[i], py[i]);
-    if (ellipse) {
-        px[1] -= px[0];
-        py[1] -= py[0];
-    }
+        for (int i = 0; i < 4; ++i) {
+            if (direction[i])
+                turnVector(px[i], py[i]);
+            else if (!pixels[i])
+                turn(px[i], py[i]);
+        }
     e.setX0(px[0]);
     e.setY0(py[0]);
     e.setX1(px[1]);

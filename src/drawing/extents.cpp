@@ -154,8 +154,12 @@ void Walker::entity(const PlanixEntity &e, const Affine &placed, Box &box, int d
         for (const auto &f : e.FitPoints())
             pt(m, f->X(), f->Y(), box);
     } else if (t == QLatin1String("IMAGE")) {
-        const double ux = e.X3() * e.X1(), uy = e.Y3() * e.Y1(), vx = e.X3() * e.X2(), vy = e.Y3() * e.Y2();
+        // The U vector (11, 21) times the width in pixels (13), the V vector (12, 22) times the height (23).
+        const double ux = e.X3() * e.X1(), uy = e.X3() * e.Y1(), vx = e.Y3() * e.X2(), vy = e.Y3() * e.Y2();
+        // Its four corners: a turned picture's box is not that of two of them.
         pt(m, e.X0(), e.Y0(), box);
+        pt(m, e.X0() + ux, e.Y0() + uy, box);
+        pt(m, e.X0() + vx, e.Y0() + vy, box);
         pt(m, e.X0() + ux + vx, e.Y0() + uy + vy, box);
     } else if (t == QLatin1String("INSERT") || t == QLatin1String("DIMENSION")) {
         const auto block = d_.Blocks.Item(e.BlockName());

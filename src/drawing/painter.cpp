@@ -292,7 +292,8 @@ void PlanixPainter::PaintEntity(PlanixTarget &t, PlanixEntity &e, const PlanixPl
         x[1] = x[0] + e.X1();
         y[1] = y[0] + e.Y1();
     } else if (image) {
-        const double ux = e.X3() * e.X1(), uy = e.Y3() * e.Y1(), vx = e.X3() * e.X2(), vy = e.Y3() * e.Y2();
+        // The U vector (11, 21) times the width in pixels (13), the V vector (12, 22) times the height (23).
+        const double ux = e.X3() * e.X1(), uy = e.X3() * e.Y1(), vx = e.Y3() * e.X2(), vy = e.Y3() * e.Y2();
         x[1] = x[0] + ux, y[1] = y[0] + uy;
         x[2] = x[0] + ux + vx, y[2] = y[0] + vy + uy;
         x[3] = x[0] + vx, y[3] = y[0] + vy;
@@ -1498,7 +1499,8 @@ void PlanixPainter::paintImage(PlanixTarget &t, PlanixEntity &e, double x[4], do
             d_.RaiseError(123, QStringLiteral("Image file '") + file + QStringLiteral("' cannot be read"));
             continue;
         }
-        if (x[1] - x[0] == 0 || y[0] - y[3] == 0)
+        // Nothing to draw on a picture of no area, whichever way it is turned.
+        if ((x[1] - x[0]) * (y[3] - y[0]) - (y[1] - y[0]) * (x[3] - x[0]) == 0)
             continue;
         // The picture's top-left pixel at P4, its rows running towards P1, its columns towards P3.
         const QPointF o4 = dev(3), o3 = dev(2), o1 = dev(0);

@@ -383,28 +383,16 @@ void PlanixDisplay::AccumulateEntityExtents(const PlanixEntity &e, float &tx, fl
             }
         }
     } else if (type == QLatin1String("ELLIPSE")) {
-        float cx, cy;
-        transform(e.X0(), e.Y0(), cx, cy);
-        addPoint(cx, cy);
-        float ax, ay;
-        transform(e.X1(), e.Y1(), ax, ay);
-        if (std::fabs(ax) < 1e-8f)
-            ax = 0;
-        if (std::fabs(ay) < 1e-8f)
-            ay = 0;
-        const double R = std::sqrt(double(ax) * ax + double(ay) * ay);
-        double theta;
-        if (ax == 0)
-            theta = ay >= 0 ? 90 : -90;
-        else
-            theta = std::atan(double(ay) / ax) * 180 / pi + (ax < 0 ? 180 : 0);
-        const double t0 = e.g41(), t1 = e.g42();
+        // The axis (11, 21) is a direction from the centre: each point of the curve is formed in the
+        // entity's own coordinates and only then placed, so the block's shift moves the centre alone
+        // and its scale and turn reach the axis.
+        addTransformed(e.X0(), e.Y0());
+        const double ax = std::fabs(e.X1()) < 1e-8 ? 0 : e.X1(), ay = std::fabs(e.Y1()) < 1e-8 ? 0 : e.Y1();
         const double ratio = e.g40();
+        const double t0 = e.g41(), t1 = e.g42();
         auto point = [&](double t) {
-            float x = float(cx + R * std::cos(t)), y = float(cy + ratio * R * std::sin(t));
-            if (theta != 0)
-                rotateAbout(x, y, cx, cy, theta * pi / 180);
-            addPoint(x, y);
+            const double c = std::cos(t), s = ratio * std::sin(t);
+            addTransformed(e.X0() + c * ax - s * ay, e.Y0() + c * ay + s * ax);
         };
         // A step count bound keeps a huge parameter range from running for ever.
         long long guard = 0;

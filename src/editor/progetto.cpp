@@ -1192,22 +1192,31 @@ void progetto::carica_albero()
         serviziPagineProgetto().CreaCaselleZoneBiomasse();
 }
 
+// The tree shows the key's node, or none: a node left selected from before would name a page
+// that is no longer shown.
+void progetto::mostraNodo(const QString &chiave)
+{
+    QTreeWidgetItem *n = chiave.trimmed().isEmpty() ? nullptr : nodi_.value(chiave);
+    TreeView1->setCurrentItem(n);
+    if (n)
+        TreeView1->scrollToItem(n);
+    else
+        TreeView1->clearSelection();
+}
+
 void progetto::sincronizza_albero(const QString &chiave)
 {
-    if (QTreeWidgetItem *n = nodi_.value(chiave)) {
-        TreeView1->setCurrentItem(n);
-        TreeView1->scrollToItem(n);
-    }
-    if (DestinazioneDiNodo(chiave).trovato)
-        NodoCorrente = chiave;
+    mostraNodo(chiave);
+    NodoCorrente = chiave;
 }
 
 void progetto::AttivaNodo(const QString &chiave)
 {
+    // The key is the current node whether or not it names a page ("Root", empty): the file then
+    // keeps the node the user last chose, not an earlier one.
+    NodoCorrente = chiave;
     const DestinazioneNodo d = DestinazioneDiNodo(chiave);
     if (d.trovato) {
-        // Only a key that names a page is kept: it is written back to the file at the next save.
-        NodoCorrente = chiave;
         // The pages' own switch handling stays out of the way: the key passed is the node shown.
         attivandoNodo_ = true;
         for (const PassoSchede &p : d.percorso)
@@ -1225,11 +1234,7 @@ void progetto::AttivaNodo(const QString &chiave)
         if (d.disegno)
             EseguiComando("AttivaToolbarDisegno");
     }
-    if (!chiave.trimmed().isEmpty())
-        if (QTreeWidgetItem *n = nodi_.value(chiave)) {
-            TreeView1->setCurrentItem(n);
-            TreeView1->scrollToItem(n);
-        }
+    mostraNodo(chiave);
 }
 
 void progetto::AggiornaEstensioniViewPort()

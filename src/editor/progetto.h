@@ -312,6 +312,7 @@ private:
     QPointer<QWidget> piano_;
     int larghezzaAlbero_ = 3255;
     bool attivandoNodo_ = false;
+    void mostraNodo(const QString &chiave);
     bool chiusuraConfermata_ = false;
     bool attiva_ = false;
     struct VoceNome {

@@ -72,7 +72,8 @@ std::optional<int> ContaZoneIlluminazioneDaRisposta(const QString &risposta)
         MostraMessaggioStato(QStringLiteral("Il numero delle zone non può essere negativo"));
         return std::nullopt;
     }
-    const double arrotondato = std::round(*v);
+    // A half goes to the even neighbour, as every whole number typed into the program: 2,5 gives 2.
+    const double arrotondato = ArrotondaInteroPari(*v);
     return arrotondato > MaxZoneIlluminazione ? MaxZoneIlluminazione : int(arrotondato);
 }
 

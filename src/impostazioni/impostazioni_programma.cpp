@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QSettings>
 
+#include <algorithm>
 #include <cmath>
 
 // The defaults until start-up reads the store, so that a calculation or a document made before it (a
@@ -249,6 +250,13 @@ PeriodoRiscaldamento PeriodoPredefinito(int z, int anno)
     return p;
 }
 
+float FattoreConversioneValido(double etasen)
+{
+    if (!(etasen > 0 && etasen < 1))
+        return float(1 / FattoreConversioneRiferimento);
+    return float(std::max(etasen, 0.1));
+}
+
 ImpostazioniProgramma ImpostazioniPredefinite(const ContestoImpostazioni &c)
 {
     ImpostazioniProgramma p;
@@ -341,7 +349,8 @@ void LeggiImpostazioni(const ContestoImpostazioni &c)
     p.StampaNumeriPagina = LeggiIntero(Stampa, QStringLiteral("StampaNumeriPagina"), d.StampaNumeriPagina);
     p.StampaData = LeggiIntero(Stampa, QStringLiteral("StampaData"), d.StampaData);
 
-    p.etasen = float(LeggiLocale(Parametri, QStringLiteral("Parametri010"), d.etasen));
+    // Held to the range the options dialog gives: a stored 0 would drop every electric primary term.
+    p.etasen = FattoreConversioneValido(LeggiLocale(Parametri, QStringLiteral("Parametri010"), d.etasen));
     for (int n = 1; n <= 9; ++n)
         p.CoefficientiParametri[std::size_t(n)] = float(LeggiLocale(
             Parametri, QStringLiteral("Parametri%1").arg(n, 3, 10, QLatin1Char('0')), d.CoefficientiParametri[std::size_t(n)]));

@@ -118,6 +118,12 @@ extern std::array<QString, 7> FileRecenti;
 extern ElencoRetini ImageListRetini;
 
 ImpostazioniProgramma ImpostazioniPredefinite(const ContestoImpostazioni &contesto);
+// The electric-to-primary conversion factor in its inverse form (`etasen`), as the options dialog
+// and the settings reader hold it: within 0.1 .. 1, 1 excluded (an electric primary factor is above 1
+// in every rule); a value that is no factor (not above 0, 1 or more, not a number) gives the reference
+// 1 / 2.17, one below 0.1 gives 0.1.
+inline constexpr double FattoreConversioneRiferimento = 2.17;
+float FattoreConversioneValido(double etasen);
 // Default heating period of zone z (1..6) for a season that starts in `anno`.
 PeriodoRiscaldamento PeriodoPredefinito(int z, int anno);
 

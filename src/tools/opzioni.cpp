@@ -123,15 +123,19 @@ QString TestoFattoreConversione(float etasen, const QLocale &locale)
 
 float FattoreConversioneDaTesto(const QString &testo, const QLocale &locale)
 {
-    // An empty field, or one that holds no number, is the reference value.
-    double e = NumeroNelLocale(testo, locale).value_or(2.17);
+    // An empty field, or one that holds no number, is the reference value; a factor above 1 is typed
+    // as itself and held as its inverse.
+    double e = NumeroNelLocale(testo, locale).value_or(FattoreConversioneRiferimento);
     if (e > 1)
         e = 1 / e;
-    if (e < 0.1)
-        e = 0.1;
-    if (e > 1)
-        e = 1;
-    return float(e);
+    return FattoreConversioneValido(e);
+}
+
+float FattoreConversioneAllOK(const QString &testo, float memorizzato, const QLocale &locale)
+{
+    if (testo == TestoFattoreConversione(memorizzato, locale) && FattoreConversioneValido(memorizzato) == memorizzato)
+        return memorizzato;
+    return FattoreConversioneDaTesto(testo, locale);
 }
 
 float TemperaturaContorno(const QString &testo, float precedente, const QLocale &locale)

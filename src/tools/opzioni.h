@@ -45,9 +45,14 @@ void RipristinaOpzioni(CopiaOpzioni &c, const QDate &oggi);
 const QStringList &TipologieRetini();
 
 // The conversion factor: the hidden field shows 1 / etasen for 0 < etasen < 1, otherwise nothing;
-// its text at OK gives back a factor always within 0.1 .. 1 (empty: the reference value 2.17).
+// its text at OK gives back a factor always within the range of `FattoreConversioneValido` (empty:
+// the reference value 2.17).
 QString TestoFattoreConversione(float etasen, const QLocale &locale = QLocale());
 float FattoreConversioneDaTesto(const QString &testo, const QLocale &locale = QLocale());
+// The factor the dialog's OK keeps: the stored one while its box still shows it and it is within the
+// range, else what the box's text gives (a stored 0.05 shows 20 and gives 0.1; a stored 0 shows nothing
+// and gives 1 / 2.17).
+float FattoreConversioneAllOK(const QString &testo, float memorizzato, const QLocale &locale = QLocale());
 
 // A box that still holds the text it was shown with gives back the value it showed, as it was: a
 // shown text is rounded (1 / 0.36 shows as 2.7778, which reads back as 0.3599971), and an OK that

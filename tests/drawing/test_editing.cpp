@@ -89,6 +89,48 @@ TEST(EntityEditing, ModifyEntityTurnsScalesAndMovesByType)
     EXPECT_EQ(ev.count(99), 2);
 }
 
+// A direction (an ellipse's axis, a text's or a line's direction, an image's U and V vectors) is
+// scaled and turned, never moved, whatever the base point; an image's size in pixels and a text's
+// reference width are sizes. Expected: the vector turned by the angle or multiplied by the factors.
+TEST(EntityEditing, DirectionsAreScaledAndTurnedNeverMoved)
+{
+    struct Caso {
+        const char *tipo;
+        float x1, y1, x2, y2, x3, y3;                  // as stored
+        float angolo, sx, sy, tx, ty;                  // base point (10, 10)
+        float ex1, ey1, ex2, ey2, ex3, ey3, larghezza; // expected (points 2, 3 of an image only);
+                                                       // width -1 where not a text
+    } const casi[] = {
+        {"MTEXT", 1, 0, 0, 0, 0, 0, 90, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 5},
+        {"MTEXT", 1, 0, 0, 0, 0, 0, 0, 2, 2, 0, 0, 2, 0, 0, 0, 0, 0, 10},
+        {"RAY", 0.6f, 0.8f, 0, 0, 0, 0, 0, 1, 1, 5, 5, 0.6f, 0.8f, 0, 0, 0, 0, -1},
+        {"XLINE", 1, 0, 0, 0, 0, 0, 90, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, -1},
+        {"ELLIPSE", 2, 0, 0, 0, 0, 0, 90, 1, 1, 0, 0, 0, 2, 0, 0, 0, 0, -1},
+        {"IMAGE", 1, 0, 0, 1, 640, 480, 90, 1, 1, 0, 0, 0, 1, -1, 0, 640, 480, -1},
+        {"IMAGE", 1, 0, 0, 1, 640, 480, 0, 2, 2, 0, 0, 1, 0, 0, 1, 1280, 960, -1},
+    };
+    for (const Caso &c : casi) {
+        PlanixDrawing d;
+        d.NewDrawing();
+        auto e = addEntity(d, c.tipo);
+        e->setX1(c.x1), e->setY1(c.y1), e->setX2(c.x2), e->setY2(c.y2), e->setX3(c.x3), e->setY3(c.y3);
+        e->setg41(5);
+        d.ModifyEntity(1, 10, 10, c.angolo, c.sx, c.sy, c.tx, c.ty);
+        const std::string caso = std::string(c.tipo) + " by " + std::to_string(c.angolo) + " degrees, x" +
+                                 std::to_string(c.sx) + ", moved " + std::to_string(c.tx);
+        EXPECT_NEAR(e->X1(), c.ex1, 1e-4) << caso;
+        EXPECT_NEAR(e->Y1(), c.ey1, 1e-4) << caso;
+        if (c.tipo == std::string("IMAGE")) {
+            EXPECT_NEAR(e->X2(), c.ex2, 1e-4) << caso;
+            EXPECT_NEAR(e->Y2(), c.ey2, 1e-4) << caso;
+            EXPECT_NEAR(e->X3(), c.ex3, 1e-3) << caso;
+            EXPECT_NEAR(e->Y3(), c.ey3, 1e-3) << caso;
+        }
+        if (c.larghezza >= 0)
+            EXPECT_NEAR(e->g41(), c.larghezza, 1e-4) << caso;
+    }
+}
+
 TEST(EntityEditing, AddEntityTakesItsColourFromTheLayerOrTheCurrentColour)
 {
     PlanixDrawing d;

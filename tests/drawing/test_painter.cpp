@@ -168,6 +168,28 @@ TEST(PainterPictures, ImageFileNamesAreBareAndResolvedInTheDrawingsFolder)
     EXPECT_EQ(CountColour(big, 0xFF0000), 0);
 }
 
+// A picture of 4 by 2 pixels turned by 90 degrees: U = (0, 1.5) along its 4 pixels, V = (-1.5, 0)
+// along its 2, from (8, 2): it covers x 5..8, y 2..8 (by hand: 4 U = (0, 6), 2 V = (-3, 0)).
+TEST(PainterPictures, ATurnedPictureSpansItsWidthAlongUAndItsHeightAlongV)
+{
+    QTemporaryDir dir;
+    QImage pic(4, 2, QImage::Format_RGB32);
+    pic.fill(Qt::red);
+    ASSERT_TRUE(pic.save(dir.filePath(QStringLiteral("foto.png"))));
+    auto d = NewPlan();
+    d->AddObject();
+    d->Obj->setHandle(QStringLiteral("2A"));
+    d->Obj->setg1(QStringLiteral("foto.png"));
+    Add(*d, "IMAGE", [](PlanixEntity &e) {
+        e.setX0(8), e.setY0(2), e.setX1(0), e.setY1(1.5), e.setX2(-1.5), e.setY2(0), e.setX3(4), e.setY3(2);
+        e.setg340(QStringLiteral("2A")), e.setg70(1);
+    });
+    const QImage img = Render(*d, 0, 0, 10, 10, 100, 100, [&](PlanixCanvas &c) { c.painter().PictureFolders << dir.path(); });
+    // 10 pixels a unit, y downwards: (6.5, 7) is inside, (3, 3) outside.
+    EXPECT_EQ(img.pixel(65, 30) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_NE(img.pixel(30, 70) & 0xFFFFFF, 0xFF0000u);
+}
+
 TEST(PainterPicking, InsertsScaledTurnedRepeatedAndNested)
 {
     auto d = NewPlan();

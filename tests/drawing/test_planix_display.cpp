@@ -31,6 +31,17 @@ struct View {
     }
 };
 
+// A full ellipse of ratio 0.5, centre (cx, cy) and axis (ax, ay), in block E inserted at (x, y).
+void EllipseInBlock(View &t, float cx, float cy, float ax, float ay, float x, float y, float scale, float angle)
+{
+    t.d.AddBlock(QStringLiteral("E"));
+    t.d.AddBlockEntity(QStringLiteral("E"));
+    auto &e = *t.d.Entity;
+    e.setEntityType(QStringLiteral("ELLIPSE"));
+    e.setX0(cx), e.setY0(cy), e.setX1(ax), e.setY1(ay), e.setg40(0.5), e.setg41(0), e.setg42(2 * M_PI);
+    t.g.InsertBlock(t.v, QStringLiteral("E"), x, y, 0, scale, scale, angle);
+}
+
 }   // namespace
 
 TEST(DrawingView, ZoomsAndTheirHistory)
@@ -141,6 +152,13 @@ TEST(DrawingView, ExtentsOfEntityKinds)
              t.g.InsertBlock(t.v, QStringLiteral("B"), 10, 5, 0, 2, 3, 90);
          },
          10, 5, 10, 7, 1e-5f},
+        // An ellipse's axis is a direction: the insert moves its centre, scales and turns its axis.
+        // ezdxf's boxes of the same inserts (tests/drawing/mano/ellisse_blocco.py).
+        {"an ellipse in a block inserted at (100, 50)",
+         [](View &t) { EllipseInBlock(t, 0, 0, 5, 0, 100, 50, 1, 0); }, 95, 47.5f, 105, 52.5f, 1e-3f},
+        {"an ellipse in a block scaled by 2 and turned by 30",
+         [](View &t) { EllipseInBlock(t, 2, 1, 3, 4, 10, 20, 2, 30); }, 7.3567f, 13.7855f, 17.5715f, 33.6786f,
+         2e-3f},
         {"an insert inside a block is placed by the outer insert",
          [](View &t) {
              t.d.AddBlock(QStringLiteral("IN"));
@@ -209,6 +227,24 @@ TEST(DrawingView, ExtentsOfEntityKinds)
         EXPECT_NEAR(x1, c.x1, c.tol) << c.name;
         EXPECT_NEAR(y1, c.y1, c.tol) << c.name;
     }
+}
+
+// A picture turned by 30 degrees, 10 by 5 pixels of unit size: its corners by hand are (0, 0),
+// 10 U = (8.660, 5), 5 V = (-2.5, 4.330) and their sum (6.160, 9.330).
+TEST(DrawingView, ATurnedPictureIsBoundedByItsFourCorners)
+{
+    View t;
+    t.d.AddEntity();
+    auto &e = *t.d.Entity;
+    e.setEntityType(QStringLiteral("IMAGE"));
+    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+    e.setX1(c), e.setY1(s), e.setX2(-s), e.setY2(c), e.setX3(10), e.setY3(5);
+    float x0, x1, y0, y1;
+    ASSERT_TRUE(DrawingExtents(t.d, PlanixPlacement(), x0, x1, y0, y1));
+    EXPECT_NEAR(x0, -2.5, 1e-4);
+    EXPECT_NEAR(x1, 8.660, 1e-3);
+    EXPECT_NEAR(y0, 0, 1e-4);
+    EXPECT_NEAR(y1, 9.330, 1e-3);
 }
 
 TEST(DrawingView, ZoomExtentsLeavesTheHeaderAndMendsAZeroScale)

@@ -77,6 +77,8 @@ TEST(ZoneIlluminazione, LaRispostaDaIlNumero)
     } casi[] = {
         {"", 0}, {"  ", 0}, {"0", 0}, {"7", 7}, {"12.4", 12}, {"12.6", 13}, {"100", 100}, {"150", 100},
         {"99999999", 100}, {"-3", std::nullopt}, {"abc", std::nullopt},
+        // A half to the even neighbour: half a zone opens none.
+        {"2.5", 2}, {"3.5", 4}, {"0.5", 0}, {"1.5", 2},
     };
     for (const auto &c : casi)
         EXPECT_EQ(ContaZoneIlluminazioneDaRisposta(QString::fromLatin1(c.risposta)), c.numero) << c.risposta;

@@ -336,14 +336,17 @@ TEST_F(Finestra, EdgeCasesOfTheKeys)
     QApplication::processEvents();
     w->carica_albero();
     w->AttivaNodo(QStringLiteral("APECertificazione"));
-    const auto fermo = [&](const char *chiave) {
+    // A key that names no page changes no page and is the current node all the same; the tree shows
+    // its node, or none.
+    const auto fermo = [&](const char *chiave, const char *nodo = "") {
+        w->AttivaNodo(QStringLiteral("APECertificazione"));
         w->AttivaNodo(QString::fromUtf8(chiave));
         EXPECT_EQ(Pag("vsIndexTab1"), 4) << chiave;
-        // A key that names no page is not kept: the next save would write it back.
-        EXPECT_EQ(w->NodoCorrente, QStringLiteral("APECertificazione")) << chiave;
+        EXPECT_EQ(w->NodoCorrente, QString::fromUtf8(chiave));
+        EXPECT_EQ(Selezionato(), QString::fromUtf8(nodo)) << chiave;
     };
     fermo("");
-    EXPECT_EQ(Selezionato(), QStringLiteral("APECertificazione"));
+    fermo("Root", "Root");
     fermo("edificio");
     fermo("EdificioDatiGeometriciLocale000000");
     fermo("EdificioDatiGeometriciLocale000101");               // beyond the 100 zones
@@ -384,6 +387,13 @@ TEST_F(Finestra, ATabSwitchSelectsItsNode)
     g->SetCol(2);
     emit g->Click();
     EXPECT_EQ(Selezionato(), QStringLiteral("EdificioDatiGeometriciZonaNR000002"));
+    // A page's key that names no page is the current node too, its node or none selected.
+    for (const auto &[chiave, nodo] : {std::pair{"Root", "Root"}, std::pair{"", ""}, std::pair{"Nessuna", ""}}) {
+        w->sincronizza_albero(QStringLiteral("ImpiantiH"));
+        w->sincronizza_albero(QString::fromLatin1(chiave));
+        EXPECT_EQ(w->NodoCorrente, QString::fromLatin1(chiave));
+        EXPECT_EQ(Selezionato(), QString::fromLatin1(nodo)) << chiave;
+    }
 }
 
 TEST(Comandi, PageDependentCommandsOverTabStates)

@@ -326,6 +326,29 @@ TEST(CalcoloCompleto, TheFuelNeedIsTheGeneratorsInputOverTheHeatingValue)
     EXPECT_NEAR(FabbisognoCombustibile, ingresso / DatiProgetto.PCI, 1e-4 * FabbisognoCombustibile);
 }
 
+// A boiler making heating and hot water at its typed efficiency (0.92): its input each month is all it
+// gives over 0.92, so heating burns heating's own heat at the generator over 0.92 and over the PCI; the
+// hot water's heat, which the boiler gives beside it and alone in summer, is no part of it. The boiler
+// house: 26,300.9 MJ of heating / 0.92 / 34.02 MJ/Sm3 = 840.3 Sm3, where its whole input would give
+// 1,045.2 (6,412.8 MJ of hot water beside it).
+TEST(CalcoloCompleto, TheFuelNeedOfAGeneratorMakingBothServicesIsHeatingsHeatOverItsEfficiency)
+{
+    AmbienteProva ambiente;
+    Costruisci(ambiente, CasaCaldaia);
+    DatiProgetto.potenza_elettrica_distribuzione = 45;
+    ASSERT_EQ(DatiProgetto.ACSInRisc, 1);
+    EseguiCalcolo();
+    const double eta = DatiProgetto.rend_generazione;
+    ASSERT_FLOAT_EQ(eta, 0.92f);
+    double calore = 0, acqua = 0;
+    for (int m = 1; m <= 12; ++m) {
+        acqua += QW_integrazione[m];
+        calore += std::max(Qgn_out_Mese[m], 0.0f);
+    }
+    ASSERT_GT(acqua, 0.2 * calore) << "the boiler makes the hot water too";
+    EXPECT_NEAR(FabbisognoCombustibile, calore / eta / DatiProgetto.PCI, 1e-3 * FabbisognoCombustibile);
+}
+
 // The reachable index of all the interventions together is that of the project with their plants
 // typed in: east-facing collectors are computed east-facing, as the single evaluation does.
 TEST(CalcoloCompletoInterventi, AllInterventionsTogetherEqualTheProjectWithTheirPlants)

@@ -16,6 +16,7 @@ SCRIPT = TOP / "scripts" / "controlla_registro.py"
 FIXTURE = TOP / "tests" / "fixtures" / "registro"
 MOTORE = "src/engine/motore.cpp"
 REGISTRO = "docs/ledger/motore.md"
+STATO = "src/engine/stato.h"
 
 # (what the case is, [(file, text, replaced by)], fails, words its output must hold)
 CASES = [
@@ -41,6 +42,51 @@ CASES = [
      [(REGISTRO, "`StatoCalcolo::Q_H_mese`", "`Q_H_mese`")], False, ["the ledger matches the code"]),
     ("a Step cell naming a record's field bare",
      [(REGISTRO, "`StatoCalcolo::Q_H_mese`", "`apporti`")], True, ["step `apporti` is not a function"]),
+    # The ways a kernel can reach the store unseen: each, put into the fixture, fails it.
+    ("a kernel that reads the store itself, a `constinit` record",
+     [(MOTORE, "const SerieMesi GiorniMese{", "constinit StatoCalcolo stato{};\nconst SerieMesi GiorniMese{"),
+      (MOTORE, "eta * apporti;", "eta * stato.apporti[1];")], True, ["`Fabbisogno` is marked (kernel)", "`stato`"]),
+    ("a kernel that calls a method of a local object that reads the store",
+     [(MOTORE, "namespace {\n", "namespace {\n\nstruct Lettore {\n    float Valore() const { return Stato().apporti[1]; }\n};\n"),
+      (MOTORE, "    return q > 0 ? q : 0;", "    const Lettore l;\n    return q > l.Valore() ? q : 0;")], True,
+     ["`Fabbisogno` is marked (kernel)", "`Valore -> Stato()`"]),
+    ("a kernel that makes a local object whose constructor reads the store",
+     [(MOTORE, "namespace {\n",
+       "namespace {\n\nstruct Presa {\n    float v;\n    Presa() : v(Stato().apporti[1]) {}\n};\n"),
+      (MOTORE, "    return q > 0 ? q : 0;", "    Presa p;\n    return q > p.v ? q : 0;")], True,
+     ["`Fabbisogno` is marked (kernel)", "`Presa -> Stato()`"]),
+    ("a kernel that calls its own `(int m)` overload",
+     [(MOTORE, "// Ledger: motore.md row 1.",
+       "float Fabbisogno(int m)\n{\n    return Stato().apporti[std::size_t(m)];\n}\n\n// Ledger: motore.md row 1."),
+      (MOTORE, "eta * apporti;", "eta * Fabbisogno(1);")], True,
+     ["`Fabbisogno` is marked (kernel)", "`Fabbisogno -> Stato()`"]),
+    ("a kernel that calls a `const` lambda of the namespace",
+     [(MOTORE, "namespace {\n", "const auto Apporti = [](int m) { return Stato().apporti[std::size_t(m)]; };\n\nnamespace {\n"),
+      (MOTORE, "eta * apporti;", "eta * Apporti(1);")], True, ["`Fabbisogno` is marked (kernel)", "`Apporti -> Stato()`"]),
+    ("a kernel that calls the second of two functions on one line",
+     [(MOTORE, "namespace {\n", "namespace {\n\nfloat Uno() { return 1; } float Due() { return Stato().apporti[1]; }\n"),
+      (MOTORE, "eta * apporti;", "eta * Uno() * Due();")], True, ["`Fabbisogno` is marked (kernel)", "`Due -> Stato()`"]),
+    ("a kernel whose local reference shares the global's name",
+     [(MOTORE, "    const float perdite = H", "    const float &TemperaturaInterna = ::TemperaturaInterna;\n"
+                                            "    const float perdite = TemperaturaInterna * H")], True,
+     ["`Fabbisogno` is marked (kernel)", "`TemperaturaInterna`"]),
+    # Type words are no globals: a kernel that casts to `void` or holds a `char` stays one, and the
+    # names of a function object and of a pointer to a function are the globals.
+    ("a kernel with `(void)x;` and a `char`, beside globals declared with those words",
+     [(STATO, "extern const SerieMesi GiorniMese;",
+       "extern const SerieMesi GiorniMese;\nenum class Lista : unsigned char;\n"
+       "extern std::function<void(int)> Avviso;\nextern void (*Scrittore)();"),
+      (MOTORE, "    return q > 0 ? q : 0;", "    (void)giorni;\n    const unsigned char c = 1;\n    return q > 0 ? q * c : 0;")],
+     False, ["rows held by a kernel: 1, by an indexed step: 1, by a step: 1", "the ledger matches the code"]),
+    ("a kernel that calls a function object of the store",
+     [(STATO, "extern const SerieMesi GiorniMese;",
+       "extern const SerieMesi GiorniMese;\nextern std::function<void(int)> Avviso;"),
+      (MOTORE, "    return q > 0 ? q : 0;", "    Avviso(1);\n    return q > 0 ? q : 0;")], True,
+     ["`Fabbisogno` is marked (kernel)", "`Avviso`"]),
+    ("a kernel that calls a pointer to a function of the store",
+     [(STATO, "extern const SerieMesi GiorniMese;", "extern const SerieMesi GiorniMese;\nextern void (*Scrittore)();"),
+      (MOTORE, "    return q > 0 ? q : 0;", "    Scrittore();\n    return q > 0 ? q : 0;")], True,
+     ["`Fabbisogno` is marked (kernel)", "`Scrittore`"]),
 ]
 
 

@@ -226,6 +226,20 @@ TEST_F(ProvaImpostazioni, FallbacksOfColourAndSeasonDates)
     EXPECT_EQ(Impostazioni.Periodi[3].inizio, QDate(2026, 11, 2));
 }
 
+// The conversion factor read at start is held to the range the options dialog gives it: a stored 0
+// would leave every electric term of a project without its own factor out of its primary energy.
+TEST_F(ProvaImpostazioni, TheConversionFactorIsHeldToTheDialogsRange)
+{
+    const std::pair<const char *, float> casi[] = {{"0.41", 0.41f},           {"0.05", 0.1f},
+                                                   {"0", float(1 / 2.17)},    {"1", float(1 / 2.17)},
+                                                   {"-0.4", float(1 / 2.17)}, {"2.17", float(1 / 2.17)}};
+    for (const auto &[scritto, atteso] : casi) {
+        ScriviImpostazione("Parametri", "Parametri010", scritto);
+        LeggiImpostazioni(Contesto());
+        EXPECT_FLOAT_EQ(Impostazioni.etasen, atteso) << scritto;
+    }
+}
+
 TEST_F(ProvaImpostazioni, SecretsStayOutOfTheSettingsFile)
 {
     // Written in the clear by hand: read as the value, moved to the secrets file at the next save.

@@ -28,6 +28,9 @@ protected:
     }
 };
 
+// The factor is held as its inverse within 0.1 .. 1, 1 excluded: an electric primary factor is above
+// 1 in every rule (2.17 the program's reference, 2.42 the decree of 2015's fP,tot). OK with the box as
+// shown gives the stored value only when it is within the range.
 TEST_P(Locali, ConversionFactorShownAsItsReciprocalAndTakenBackWithinItsBounds)
 {
     struct Caso {
@@ -35,13 +38,19 @@ TEST_P(Locali, ConversionFactorShownAsItsReciprocalAndTakenBackWithinItsBounds)
         const char *campo;   // with a point; the locale's separator in the field
         float dopoOK;
     };
-    const Caso casi[] = {{0.36f, "2.7778", float(1 / 2.7778)}, {0.05f, "20.0000", 0.1f}, {1.f, "", float(1 / 2.17)},
-                         {0.f, "", float(1 / 2.17)},            {-1.f, "", float(1 / 2.17)}};
+    const Caso casi[] = {{0.36f, "2.7778", 0.36f},   {0.05f, "20.0000", 0.1f}, {1.f, "", float(1 / 2.17)},
+                         {0.f, "", float(1 / 2.17)}, {-0.4f, "", float(1 / 2.17)}, {0.1f, "10.0000", 0.1f}};
     for (const Caso &c : casi) {
         const QString campo = TestoFattoreConversione(c.etasen);
         EXPECT_EQ(campo, Decimale(c.campo)) << c.etasen;
-        EXPECT_FLOAT_EQ(FattoreConversioneDaTesto(campo), c.dopoOK) << c.etasen;
+        EXPECT_FLOAT_EQ(FattoreConversioneAllOK(campo, c.etasen), c.dopoOK) << c.etasen;
     }
+    // Typed: a factor above 1 as itself, one below as its inverse; what is no factor, the reference.
+    const std::pair<const char *, float> scritti[] = {
+        {"2.42", float(1 / 2.42)}, {"0.5", 0.5f},           {"20", 0.1f},           {"1", float(1 / 2.17)},
+        {"0", float(1 / 2.17)},    {"-0.4", float(1 / 2.17)}, {"", float(1 / 2.17)}, {"abc", float(1 / 2.17)}};
+    for (const auto &[testo, atteso] : scritti)
+        EXPECT_FLOAT_EQ(FattoreConversioneAllOK(Decimale(testo), 0.36f), atteso) << testo;
 }
 
 TEST_P(Locali, BoundaryConditionsAreClampedAndANonNumberKeepsTheValue)

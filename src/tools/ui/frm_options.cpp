@@ -829,8 +829,7 @@ void frmOptions::cmdOK_Click()
     else if (Combo4->currentIndex() == 1)
         p.u_misura_teldo = QStringLiteral("kcal/h");
     // A box left as it was shown keeps its value as read, not as its rounded text reads back.
-    p.etasen = ValoreCasella(CSText1[3]->text(), TestoFattoreConversione(p.etasen), p.etasen,
-                             [](const QString &t) { return FattoreConversioneDaTesto(t); });
+    p.etasen = FattoreConversioneAllOK(CSText1[3]->text(), p.etasen);
     const auto contorno = [&](int i, float &v, float (*leggi)(const QString &, float, const QLocale &)) {
         v = ValoreCasella(Text1[std::size_t(i)]->text(), TestoContorno(i, v), v,
                           [&](const QString &t) { return leggi(t, v, QLocale()); });
