@@ -3,6 +3,7 @@
 #include "editor/pagine/liste_fisse.h"
 #include "engine/freddo_pdc.h"
 #include "model/finestra_progetto.h"
+#include "model/limiti_campi.h"
 #include "model/progetto.h"
 #include "model/voci_generazione.h"
 
@@ -141,7 +142,8 @@ const Legame Combustione[] = {
 };
 
 const Legame Rendimento[] = {
-    Numero(40, "rend_generazione", "Rendimento di generazione", 0.01, 1.5, "Rendimento di generazione", o, "0.000", U,
+    Numero(40, "rend_generazione", "Rendimento di generazione", limiti::RendimentoGenerazione.minimo,
+           limiti::RendimentoGenerazione.massimo, "Rendimento di generazione", o, "0.000", U,
            4, C::ConSegnale),
     Numero(3, "potenza_aux_ele_pieno_carico", "Pot. elettr. ausiliari a pieno carico [W]", -0.001, 100000,
            "Potenza elettrica degli ausiliari a pieno carico", a, "#####0", U, 18),
@@ -264,8 +266,10 @@ const Legame ACS[] = {
            S, 8),
     Numero(32, "Volume_acqua_calda", "Acqua calda richiesta [l/giorno]", -0.001, 1000000,
            "Volume dell'acqua calda sanitaria giornaliero richiesto", o, "#############0.0", U, 8),
-    Numero(26, "Potenza_acs", "Potenza nominale [kW]", -0.001, 10000, "Potenza nominale", a, "#############0.0", U, 20),
-    Numero(57, "Efficienza_acs", "Efficienza media stagionale", -0.001, 2, "Efficienza media stagionale", a,
+    Numero(26, "Potenza_acs", "Potenza nominale [kW]", limiti::PotenzaAcquaCalda.minimo,
+           limiti::PotenzaAcquaCalda.massimo, "Potenza nominale", a, "#############0.0", U, 20),
+    Numero(57, "Efficienza_acs", "Efficienza media stagionale", limiti::EfficienzaAcquaCalda.minimo,
+           limiti::EfficienzaAcquaCalda.massimo, "Efficienza media stagionale", a,
            "#############0.00", N, 20),
     Numero(67, "acqua_calda_pompa_ricircolo_watt", "Pot. elettrica pompa ricircolo [W]", -0.00001, 10000,
            "Potenza elettrica pompa di ricircolo", a, "#########0.0", U, 20),
@@ -399,11 +403,12 @@ const Legame StrutturaTipo[] = {
                           "Resistenza termica superficiale interna", a, "##0.000", U, 0))),
     Ricalcola(Tipo(Numero(45, "resistenza_termica_sup_esterna", "Esterna [m² K/W]", -0.001, 1000000,
                           "Resistenza termica superficiale esterna", a, "##0.000", U, 0))),
-    Tipo(Numero(49, "resistenza_termica", "Resistenza termica [m² K/W]", -0.001, 1000, "Resistenza termica", a,
+    Tipo(Numero(49, "resistenza_termica", "Resistenza termica [m² K/W]", limiti::ResistenzaTermica.minimo,
+                limiti::ResistenzaTermica.massimo, "Resistenza termica", a,
                 "##0.000", U, 0)),
-    Tipo(Numero(46, "trasmittanza", "Trasmittanza [W/m² K]", -0.001, 1000, "Trasmittanza", a, "##0.000", U, 0)),
-    Tipo(Numero(48, "massa_frontale", "Massa frontale [Kg/m²]", -0.001, 10000, "Massa frontale", a, "##0.00", U, 0)),
-    Tipo(Numero(47, "spessore_totale", "Spessore totale [m]", -0.001, 1000, "Spessore totale", o, "##0.000", U, 0)),
+    Tipo(Numero(46, "trasmittanza", "Trasmittanza [W/m² K]", limiti::Trasmittanza.minimo, limiti::Trasmittanza.massimo, "Trasmittanza", a, "##0.000", U, 0)),
+    Tipo(Numero(48, "massa_frontale", "Massa frontale [Kg/m²]", limiti::MassaFrontale.minimo, limiti::MassaFrontale.massimo, "Massa frontale", a, "##0.00", U, 0)),
+    Tipo(Numero(47, "spessore_totale", "Spessore totale [m]", limiti::Spessore.minimo, limiti::Spessore.massimo, "Spessore totale", o, "##0.000", U, 0)),
     Tipo(Numero(54, "Ci", "Ci [kJ/(m² K)]", -0.001, 1000, "Valore di Ci", o, "########0.0", U, 0)),
     Tipo(Numero(55, "Yie", "Yie [W/(m² K)]", -0.0001, 1000, "Valore di Yie", o, "########0.000", U, 0)),
     Vetrata(Tipo(Numero(50, "resistenza_interspazio", "Res. term. fra i telai [m² K/W]", -0.001, 1000,
@@ -415,7 +420,8 @@ const Legame StrutturaTipo[] = {
 const Legame PonteTipo[] = {
     Testo(37, "tipologia", "Tipologia", 0, D::PonteSelezionato),
     Testo(38, "descrizione", "Descrizione", 0, D::PonteSelezionato),
-    Seguito(In(Numero(39, "trasm_lin", "Trasmittanza lineica [W/m K]", -10, 10,
+    Seguito(In(Numero(39, "trasm_lin", "Trasmittanza lineica [W/m K]", limiti::TrasmittanzaLineica.minimo,
+                      limiti::TrasmittanzaLineica.massimo,
                       "Trasmittanza lineica del ponte termico", a, "##0.000", S, 0),
                D::PonteSelezionato),
             nullptr, RidisegnaStruttureDisperdenti),

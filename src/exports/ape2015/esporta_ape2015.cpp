@@ -220,13 +220,37 @@ EsitoEsportazione EsportaXMLAPE2015(const QString &percorso, const QString &chia
     pugi::xml_node ape = opzioni.versioneEstesa ? doc.document_element().child("ape2015") : doc.document_element();
 
     QStringList avvisi;
-    if (profilo->schemaNazionale) {
+    {
+        // A profile whose extra data differ from the national ones is checked on a copy that carries the
+        // national extra data: every other value, each figure of the calculation among them, is held to
+        // the schema as the national profiles' are.
+        pugi::xml_document controllo;
+        controllo.reset(doc);
+        if (!profilo->schemaNazionale) {
+            pugi::xml_node base = opzioni.versioneEstesa ? controllo.document_element().child("ape2015")
+                                                         : controllo.document_element();
+            pugi::xml_node attestato = base.child("datiAttestato");
+            if (!attestato.child("codiceISTATRegione"))
+                attestato.prepend_child("codiceISTATRegione")
+                    .text()
+                    .set(RicavaCodiceISTATRegione(DatiProgetto.DatiClimatici.regione).toUtf8().constData());
+            pugi::xml_node extra = base.child("datiExtra");
+            if (pugi::xml_node rif = extra.child("epglnrRif"))
+                rif.set_name("EPglnrenRifStandard");
+            // The national profiles' own values of these two (the extra data's writer).
+            const std::pair<const char *, const char *> nazionali[] = {{"tipologiaEdilizia", "9"},
+                                                                       {"tipologiaCostruttiva", "14"}};
+            for (const auto &[nome, valore] : nazionali)
+                if (!extra.child(nome))
+                    extra.append_child(nome).text().set(valore);
+        }
         const SchemaXML schema = opzioni.versioneEstesa ? SchemaXML::APE2015completo_v5 : SchemaXML::APEx2015_v12;
         // A plain `documento` is checked as the complete schema reads it, in its namespace.
-        const QByteArray testo = opzioni.versioneEstesa ? TestoPerSchemaCompleto(doc) : TestoDocumentoXML(doc);
+        const QByteArray testo = opzioni.versioneEstesa ? TestoPerSchemaCompleto(controllo) : TestoDocumentoXML(controllo);
         if (EsitoEsportazione e = ControllaPrimaDiScrivere(testo, schema); !e.scritto())
             return e;
-    } else {
+    }
+    if (!profilo->schemaNazionale) {
         QString errato, tipo, valore;
         if (!ControllaAnni(ape, QStringLiteral("ape2015"), errato, tipo, valore)) {
             const QString motivo = valore.trimmed().isEmpty() || valore.trimmed() == QLatin1String("0")
