@@ -451,6 +451,7 @@ TEST(LetturaLimiti, AValueOutsideItsBoxsRangeRefusesTheFileNamingFieldRecordAndV
     aperto->DatiProgetto.edificio = QStringLiteral("progetto aperto");
     aperto->StruttureEdilizieTipo[2].usato = QStringLiteral("S");
     aperto->StruttureEdilizieTipo[2].trasmittanza = 1.4f;
+    aperto->theta_Pint = 7.2f;
     SostituisciProgettoAperto(std::move(*aperto));
 
     struct Caso {
@@ -482,6 +483,7 @@ TEST(LetturaLimiti, AValueOutsideItsBoxsRangeRefusesTheFileNamingFieldRecordAndV
             EXPECT_TRUE(r.messaggio.contains(QString::fromUtf8(parte))) << parte << " in " << r.messaggio.toStdString();
         EXPECT_EQ(DatiProgetto.edificio, "progetto aperto");
         EXPECT_EQ(StruttureEdilizieTipo[2].trasmittanza, 1.4f);
+        EXPECT_EQ(theta_Pint, 7.2f);
     }
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
 }

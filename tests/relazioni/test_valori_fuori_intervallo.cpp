@@ -42,7 +42,7 @@ QByteArray Alterato(const QByteArray &file, const Alterazione &a)
     EXPECT_TRUE(n) << a.percorso;
     n.text().set(a.valore);
     std::ostringstream s;
-    doc.save(s, "", pugi::format_raw, pugi::encoding_utf8);
+    doc.save(s, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     const std::string t = s.str();
     return QByteArray(t.data(), qsizetype(t.size()));
 }
