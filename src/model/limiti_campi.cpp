@@ -36,6 +36,10 @@ constexpr LimiteCampo Limiti[] = {
     {D::DatiProgetto, "Potenza_acs", limiti::PotenzaAcquaCalda},
     {D::DatiProgetto, "Efficienza_acs", limiti::EfficienzaAcquaCalda},
     {D::DatiProgetto, "rend_generazione", limiti::RendimentoGenerazione},
+    {D::DatiProgetto, "RendUtile100", limiti::RendimentoUtile},
+    {D::DatiProgetto, "RendUtile30", limiti::RendimentoUtile},
+    {D::DatiProgetto, "RendComb", limiti::RendimentoCombustione},
+    {D::DatiProgetto, "etad_11300_2", limiti::RendimentoDistribuzione},
 };
 
 bool Numerica(Forma f) { return f == Forma::Single || f == Forma::Double || f == Forma::Integer || f == Forma::Long; }

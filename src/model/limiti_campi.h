@@ -33,6 +33,9 @@ inline constexpr Intervallo AnnoCostruzione{1000, 2099};
 inline constexpr Intervallo PotenzaAcquaCalda{-0.001, 10000};   // kW
 inline constexpr Intervallo EfficienzaAcquaCalda{-0.001, 2};
 inline constexpr Intervallo RendimentoGenerazione{0.01, 1.5};
+inline constexpr Intervallo RendimentoUtile{0.1, 1.5};          // the boiler's at 100% and 30% of Pn
+inline constexpr Intervallo RendimentoCombustione{0.1, 1};
+inline constexpr Intervallo RendimentoDistribuzione{0.1, 1};
 } // namespace limiti
 
 // The range of the field `elemento` (its full element name) of the record a binding edits; nullopt for

@@ -123,11 +123,14 @@ const Legame Combustione[] = {
                                 "Potenza degli ausiliari elettrici", a, "#####0.0##", U, 3), "########0.0##"),
                   &MassimoAusiliariGeneratore),
     Testo(29, "combustibile", "Combustibile", 3),
-    Numero(20, "RendUtile100", "Rendimento termico utile al 100% della potenza utile nominale", 0.1, 1.5,
+    Numero(20, "RendUtile100", "Rendimento termico utile al 100% della potenza utile nominale",
+           limiti::RendimentoUtile.minimo, limiti::RendimentoUtile.massimo,
            "Rendimento termico utile al 100% Pn", o, "0.000", U, 8, C::ConSegnale),
-    Numero(21, "RendUtile30", "Rendimento termico utile al 30% della potenza utile nominale", 0.1, 1.5,
+    Numero(21, "RendUtile30", "Rendimento termico utile al 30% della potenza utile nominale",
+           limiti::RendimentoUtile.minimo, limiti::RendimentoUtile.massimo,
            "Rendimento termico utile al 30% Pn", o, "0.000", U, 8, C::ConSegnale),
-    Numero(22, "RendComb", "Rendimento di combustione", 0.1, 1, "Rendimento di combustione", o, "0.000", U, 8,
+    Numero(22, "RendComb", "Rendimento di combustione", limiti::RendimentoCombustione.minimo,
+           limiti::RendimentoCombustione.massimo, "Rendimento di combustione", o, "0.000", U, 8,
            C::ConSegnale),
     Numero(35, "PCI", "Potere calorifico inferiore [MJ/m³ (kg)]", -0.0001, 100000, "Potere calorifico inferiore", o,
            "#######0.00", U, 8),
@@ -253,7 +256,8 @@ const CasellaFissa FisseEER[] = {{104, "100"}, {103, "35"}, {101, "75"}, {100, "
                                  {98, "50"},   {97, "25"},  {95, "25"},  {94, "20"}};
 
 const Legame Distribuzione[] = {
-    Numero(41, "etad_11300_2", "Rendimento di distribuzione", 0.1, 1, "Rendimento di distribuzione", o, "0.000", N, 10,
+    Numero(41, "etad_11300_2", "Rendimento di distribuzione", limiti::RendimentoDistribuzione.minimo,
+           limiti::RendimentoDistribuzione.massimo, "Rendimento di distribuzione", o, "0.000", N, 10,
            C::ConSegnale),
     Numero(18, "potenza_elettrica_distribuzione", "Potenza degli ausiliari elettrici [W]", -0.0001, 100000,
            "Potenza degli ausiliari elettrici per la distribuzione", a, "#####0.0##", U, 30),
