@@ -26,6 +26,8 @@ constexpr LimiteCampo Limiti[] = {
     {D::StrutturaSelezionata, "resistenza_termica", limiti::ResistenzaTermica},
     {D::StrutturaSelezionata, "massa_frontale", limiti::MassaFrontale},
     {D::StrutturaSelezionata, "spessore_totale", limiti::Spessore},
+    {D::StrutturaSelezionata, "resistenza_termica_sup_interna", limiti::ResistenzaSuperficiale},
+    {D::StrutturaSelezionata, "resistenza_termica_sup_esterna", limiti::ResistenzaSuperficiale},
     {D::PonteSelezionato, "trasm_lin", limiti::TrasmittanzaLineica},
     {D::DatiProgetto, "volume", limiti::VolumeEdificio},
     {D::DatiProgetto, "superficie", limiti::SuperficieEdificio},
@@ -40,6 +42,11 @@ constexpr LimiteCampo Limiti[] = {
     {D::DatiProgetto, "RendUtile30", limiti::RendimentoUtile},
     {D::DatiProgetto, "RendComb", limiti::RendimentoCombustione},
     {D::DatiProgetto, "etad_11300_2", limiti::RendimentoDistribuzione},
+    {D::DatiProgetto, "PCI", limiti::PotereCalorifico},
+    {D::DatiProgetto, "PCS", limiti::PotereCalorifico},
+    {D::DatiProgetto, "generatore_temperatura_mandata", limiti::TemperaturaGeneratore},
+    {D::DatiProgetto, "generatore_temperatura_ritorno", limiti::TemperaturaGeneratore},
+    {D::DatiProgetto, "generatore_teta_gn_w", limiti::TemperaturaGeneratore},
 };
 
 bool Numerica(Forma f) { return f == Forma::Single || f == Forma::Double || f == Forma::Integer || f == Forma::Long; }

@@ -36,6 +36,9 @@ inline constexpr Intervallo RendimentoGenerazione{0.01, 1.5};
 inline constexpr Intervallo RendimentoUtile{0.1, 1.5};          // the boiler's at 100% and 30% of Pn
 inline constexpr Intervallo RendimentoCombustione{0.1, 1};
 inline constexpr Intervallo RendimentoDistribuzione{0.1, 1};
+inline constexpr Intervallo ResistenzaSuperficiale{-0.001, 1000000}; // m² K/W
+inline constexpr Intervallo PotereCalorifico{-0.0001, 100000};  // MJ/m³ (kg)
+inline constexpr Intervallo TemperaturaGeneratore{-5, 200};     // °C
 } // namespace limiti
 
 // The range of the field `elemento` (its full element name) of the record a binding edits; nullopt for
