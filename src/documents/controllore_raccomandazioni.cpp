@@ -544,6 +544,8 @@ void ControlloreRaccomandazioni::Calcola()
     Controllo("CommandAnnullaSost").abilitato = e.sostituzioni;
     ep_ = e.EPglNrenDopo;
     anni_ = e.anni;
+    if (!e.calcolabile)
+        messaggi().Mostra(e.motivo, Pulsanti::Ok, Icona::Avviso, QStringLiteral("Raccomandazioni"));
 }
 
 void ControlloreRaccomandazioni::Ok()

@@ -11,11 +11,14 @@
 #include "engine/valutazione_intervento.h"
 #include "model/aree_solari.h"
 #include "model/finestra_progetto.h"
+#include "model/limiti_campi.h"
+#include "model/stato_progetto.h"
 #include "model/progetto.h"
 
 #include <QLocale>
 #include <QStringList>
 
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -195,6 +198,62 @@ void AzzeraRiferimento()
     r.eta_H_rif_qz_illimitata = r.eta_C_rif_qz_illimitata = r.eta_W_rif_qz_illimitata = false;
 }
 
+// A yearly index beyond 10^6 kWh per m² (or m³) would ask more than 100 kW of every m² all year: no heat
+// flow of a building reaches it, only an input that is not a building's.
+constexpr double IndiceImpossibile = 1e6;
+
+// The results every certificate, report and file is written from: one that is not a number, or an index
+// beyond what a building can need, makes the calculation not valid, naming the inputs that are out of
+// their range, so that nothing is signed on it.
+void ControllaRisultatiFisici()
+{
+    QStringList fuori;
+    auto indice = [&fuori](const char *nome, double v) {
+        if (!std::isfinite(v) || std::abs(v) > IndiceImpossibile)
+            fuori << QString::fromLatin1(nome);
+    };
+    auto finito = [&fuori](const char *nome, double v) {
+        if (!std::isfinite(v))
+            fuori << QString::fromLatin1(nome);
+    };
+    auto servizi = [&](const char *nome, const ValoriServizi &s, bool comeIndice) {
+        for (const float v : {s.H, s.C, s.W, s.V, s.L, s.T, s.Totale})
+            comeIndice ? indice(nome, v) : finito(nome, v);
+    };
+    indice("EPi", EPi);
+    indice("EPgl", EPgl);
+    indice("EPacs", Ep_acs);
+    indice("EPe", EPe);
+    indice("EPH,nd", Stato().indici.EP_H_nd);
+    indice("EPgl,nren di riferimento", Ep_gl_nren_edi_rif2019_2021);
+    finito("etag", etag);
+    for (std::size_t z = 0; z < EPI_nren.size(); ++z) {
+        servizi("EPgl,nren", EPI_nren[z], true);
+        servizi("EPgl,ren", EPI_ren[z], true);
+        servizi("EPgl,tot", EPI_tot[z], true);
+    }
+    for (std::size_t m = 0; m < energia_fossile_nearby.size(); ++m) {
+        servizi("energia da combustibili", energia_fossile_nearby[m], false);
+        servizi("energia elettrica da rete", energia_elettrica_nearby[m], false);
+        servizi("energia elettrica prodotta", energia_elettrica_onsite[m], false);
+        servizi("energia termica prodotta", energia_termica_onsite[m], false);
+        servizi("energia primaria non rinnovabile", energia_primaria_nren[m], false);
+        servizi("energia primaria rinnovabile", energia_primaria_ren[m], false);
+    }
+    finito("fabbisogno di combustibile", FabbisognoCombustibile);
+    finito("fabbisogno di combustibile per l'acqua calda", FabbisognoCombustibile_acs);
+    finito("emissioni di CO2", Stato().riepilogo.CO2_equivalenti);
+    if (fuori.isEmpty())
+        return;
+    fuori.removeDuplicates();
+    const QStringList dati = ValoriFuoriIntervalloProgetto();
+    impianto::NotaBloccante(
+        QStringLiteral("Risultati non fisici (%1): il calcolo non è valido e nessun documento può esserne tratto. %2")
+            .arg(fuori.join(QStringLiteral(", ")),
+                 dati.isEmpty() ? QStringLiteral("Controllare i dati di ingresso del progetto")
+                                : QStringLiteral("Dati fuori dall'intervallo ammesso: ") + dati.join(QStringLiteral("; "))));
+}
+
 } // namespace
 
 const ImpostazioniCalcolo &ImpostazioniInUso()
@@ -269,6 +328,7 @@ void EseguiCalcolo()
         ScriviRisultatiDebug();
     }
     VerificaDatiCalcolo();
+    ControllaRisultatiFisici();
     // No class without a reference building to measure against (its climatic zone has its own note). A
     // calculation already refused for data of its own that are missing has said why.
     if (IndiceZonaClimatica(DatiProgetto.DatiClimatici.zona_climatica) >= 0 && DatiProgetto.datiApe.ApeConvenzionale != 1 &&

@@ -98,17 +98,10 @@ void Intero(const QVariantMap &riga, const char *colonna, int &campo)
         campo = v.toInt();
 }
 
-// The generator of the intervention from the archive, when the archive holds its key.
-void SostituisciGeneratore(int id)
+// The generator of the intervention, as an archive row (the project's copy of it).
+void SostituisciGeneratore(const QVariantMap &riga)
 {
-    AmbienteCalcolo &ambiente = ambienteCalcolo();
-    if (id <= 0 || ambiente.ContaGeneratori(id) <= 0)
-        return;
     MessaggioGeneratoreSostitutivo.clear();
-    const std::optional<QVariantMap> trovata = ambiente.RigaGeneratore(id);
-    if (!trovata)
-        return;
-    const QVariantMap &riga = *trovata;
     TipoDatiProgetto &d = DatiProgetto;
     d.rend_generazione_tipo_generatore = 9;
     const QVariant tipologia = riga.value(QStringLiteral("TipologiaGenerazione"));
@@ -136,11 +129,12 @@ void SostituisciGeneratore(int id)
     Numero(riga, "COP", d.COP);
     Numero(riga, "Rend100", d.RendUtile100);
     Numero(riga, "Rend30", d.RendUtile30);
-    Numero(riga, "pf", d.pf);
-    Numero(riga, "pfbs", d.pfbs);
-    Numero(riga, "pd", d.pd);
+    // The archive's own column names: a row's map is keyed by them as they are spelt.
+    Numero(riga, "Pf", d.pf);
+    Numero(riga, "Pfbs", d.pfbs);
+    Numero(riga, "Pd", d.pd);
     Numero(riga, "TempFluido", d.deltateta);
-    const QVariant combustibile = riga.value(QStringLiteral("combustibile"));
+    const QVariant combustibile = riga.value(QStringLiteral("Combustibile"));
     if (!combustibile.isNull())
         d.combustibile = combustibile.toString();
     const int combustibile_prima = d.TipoCombustibile;
@@ -167,7 +161,7 @@ void CalcolaClasseGeneratoreSostitutivo()
     const Clessidra clessidra;
     QStringList note;
     double sommaInvestimenti = 0, sommaManutenzione = 0, risparmio = 0;
-    bool attivo = false;
+    bool attivo = false, generatoreMancante = false;
     float indiceIniziale = 0;
     {
         const ProgettoRipristinato ripristino;
@@ -208,7 +202,15 @@ void CalcolaClasseGeneratoreSostitutivo()
                 StruttureEdilizieTipo[std::size_t(j)] = (*tipi)[std::size_t(e)];
             }
             RicalcolaGrandezzeSolariStrutture();
-            SostituisciGeneratore(ape.NuovoID_generatore[std::size_t(i)]);
+            if (ape.NuovoID_generatore[std::size_t(i)] > 0) {
+                if (const std::optional<QVariantMap> riga = GeneratoreInterventoDelProgetto(i)) {
+                    SostituisciGeneratore(*riga);
+                } else {
+                    // Without its generator the interventions' result would be another building's.
+                    note << GeneratoreInterventoMancante(i);
+                    generatoreMancante = true;
+                }
+            }
             {
                 const CorsaIntervento corsa(i);
                 EseguiCalcolo();
@@ -236,6 +238,9 @@ void CalcolaClasseGeneratoreSostitutivo()
         tempo_ritorno_interventi = 0;
         prestazione_raggiungibile = indiceIniziale;
     }
+    // No reachable index is shown for interventions one of which could not be computed.
+    if (generatoreMancante)
+        prestazione_raggiungibile = tempo_ritorno_interventi = 0;
     // After the last calculation, so that they stand beside the results the store holds.
     for (const QString &n : note)
         ElencoNote.Aggiungi(n);

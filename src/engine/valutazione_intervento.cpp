@@ -186,6 +186,30 @@ void GeneratorePrincipaleDaArchivio(const QVariantMap &r)
         CaricaGrigliaPDCPredefinita(d.resa);
 }
 
+// The project's copy of an archive generator as the archive's row gives it to the plant.
+QVariantMap RigaDaCopia(const GeneratoreArchivio &g)
+{
+    return {{QStringLiteral("ID_generatore"), g.id},
+            {QStringLiteral("Tipo"), g.tipo},
+            {QStringLiteral("PotenzaNom"), g.PotenzaNom},
+            {QStringLiteral("Rend100"), g.Rend100},
+            {QStringLiteral("Rend30"), g.Rend30},
+            {QStringLiteral("PotenzaAusiliariElettrici"), g.PotenzaAusiliariElettrici},
+            {QStringLiteral("COP"), g.COP},
+            {QStringLiteral("TempFluido"), g.TempFluido},
+            {QStringLiteral("Pd"), g.pd},
+            {QStringLiteral("Pf"), g.pf},
+            {QStringLiteral("Pfbs"), g.pfbs},
+            {QStringLiteral("TipoCombustione"), g.TipoCombustione},
+            {QStringLiteral("TipoCombustibile"), g.TipoCombustibile},
+            {QStringLiteral("TipologiaGenerazione"), g.TipologiaGenerazione},
+            {QStringLiteral("FluidoTermovettore"), g.FluidoTermovettore},
+            {QStringLiteral("TipoPompaCalore"), g.TipoPompaCalore},
+            {QStringLiteral("Modello"), g.modello},
+            {QStringLiteral("Marca"), g.marca},
+            {QStringLiteral("Combustibile"), g.Combustibile}};
+}
+
 // The slot number after a code's first character ("S12" gives 12); 0 when no digits follow.
 int SlotDaCodice(const QString &codice)
 {
@@ -254,6 +278,34 @@ void ApplicaFotovoltaicoIntervento(const DatiRinnovabili &r)
     d.rinnovabili_fv_tipo_ventilazione = r.fv_tipo_ventilazione;
     d.rinnovabili_fv_sup_tot = r.fv_sup_tot;
     d.usaFotovoltaico = r.usaFotovoltaico;
+}
+
+std::optional<QVariantMap> GeneratoreInterventoDelProgetto(int k)
+{
+    if (k < 1 || k > NumeroInterventiApe)
+        return std::nullopt;
+    DatiApe &ape = DatiProgetto.datiApe;
+    const int id = ape.NuovoID_generatore[std::size_t(k)];
+    if (id <= 0)
+        return std::nullopt;
+    GeneratoreArchivio &copia = ape.GeneratoreNew_[std::size_t(k)];
+    // The generator the certificate names is the one the project keeps: the archive may have lost the
+    // row, or hold another generator under its key.
+    if (copia.id == id)
+        return RigaDaCopia(copia);
+    // A project older than its copy takes it from the archive's row, once.
+    const std::optional<QVariantMap> riga = ambienteCalcolo().RigaGeneratore(id);
+    if (riga)
+        copia = RecordDaArchivio(*riga, copia);
+    return riga;
+}
+
+QString GeneratoreInterventoMancante(int k)
+{
+    return QStringLiteral("Raccomandazione %1: il nuovo generatore non è nel progetto né nell'archivio dei generatori "
+                          "(codice %2): l'intervento non può essere calcolato; sceglierlo di nuovo")
+        .arg(k)
+        .arg(DatiProgetto.datiApe.NuovoID_generatore[std::size_t(k)]);
 }
 
 int TipoGenerazioneDaArchivio(std::optional<int> tipologia)
@@ -456,13 +508,17 @@ EsitoIntervento CalcolaIntervento(int k, const SituazionePrima &prima, CostiInte
         if (tipo == 0 || tipo == 1) {
             e.sostituzioni = SostituisciStrutture(rimesso.Copia(), griglia);
         } else if (tipo == 2) {
-            const int id = DatiProgetto.datiApe.NuovoID_generatore[std::size_t(k)];
-            // The row by its key, through the archive's bound query.
-            if (const std::optional<QVariantMap> riga = id > 0 ? ambienteCalcolo().RigaGeneratore(id) : std::nullopt) {
-                nuovo = RecordDaArchivio(*riga, DatiProgetto.datiApe.GeneratoreNew_[std::size_t(k)]);
-                DatiProgetto.datiApe.GeneratoreNew_[std::size_t(k)] = *nuovo;
-                GeneratorePrincipaleDaArchivio(*riga);
+            const std::optional<QVariantMap> riga = GeneratoreInterventoDelProgetto(k);
+            if (!riga) {
+                // Computed without it, the building as it is would read as the intervention's result.
+                e.calcolabile = false;
+                e.motivo = GeneratoreInterventoMancante(k);
+                e.testoDopo = QStringLiteral("Non calcolabile");
+                costi.risparmio = 0;
+                return e;
             }
+            nuovo = DatiProgetto.datiApe.GeneratoreNew_[std::size_t(k)];
+            GeneratorePrincipaleDaArchivio(*riga);
         } else if (tipo == 3) {
             ApplicaSolareTermicoIntervento(rinnovabili);
         } else if (tipo == 4) {

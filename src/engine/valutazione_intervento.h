@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 #include <array>
 #include <optional>
@@ -94,6 +95,9 @@ struct EsitoIntervento {
     QString testoDopo, testoAnni, testoCO2Prima, testoCO2Dopo;
     ColoreEsito coloreDopo = ColoreEsito::Nero, coloreCO2 = ColoreEsito::Nero;
     bool sostituzioni = false;         // a structure type was substituted ("Annulla sostituzioni")
+    // False when the intervention cannot be computed (its new generator is missing), `motivo` saying why.
+    bool calcolabile = true;
+    QString motivo;
 };
 
 // Evaluates intervention k (1..6) of its stored kind on the project in memory; `costi.risparmio` is
@@ -112,6 +116,13 @@ void TempoRitornoIntervento(float EPglPrima, float EPglDopo, double risparmio, C
 // from the archive row of `id`; a coded value outside its table leaves its label as it was. False, with
 // nothing changed, when the archive has no such row. On success NuovoID_generatore(k) = id.
 bool MostraGeneratoreIntervento(int k, int id, std::array<QString, 5> &etichette);
+
+// The new generator of intervention k (1..6) as an archive row: the project's own copy
+// (GeneratoreNew_(k)) when it is of the chosen key; for a project without the copy, the archive's row,
+// which the copy then takes. Nothing when neither holds it.
+std::optional<QVariantMap> GeneratoreInterventoDelProgetto(int k);
+// The note of an intervention whose new generator is missing.
+QString GeneratoreInterventoMancante(int k);
 
 // Generation kind of the plant from the archive's TipologiaGenerazione (empty: 9).
 int TipoGenerazioneDaArchivio(std::optional<int> tipologia);

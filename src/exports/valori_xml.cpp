@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <cmath>
+
 QString FormattaNumeroXML(float valore, int decimali)
 {
     QString modello = QString(25, QLatin1Char('#')) + QLatin1Char('0');
@@ -14,7 +16,9 @@ QString FormattaNumeroXML(float valore, int decimali)
 
 QString TestoNumeroXML(float valore)
 {
-    return TestoNumero(valore);
+    // The project file's stand-ins for a value that is not a number ("0", "1E+39") are no figure of an
+    // export: such a value has no text, which the schemas' number types refuse.
+    return std::isfinite(valore) ? TestoNumero(valore) : QString();
 }
 
 QString TestoDataXML(const QDate &data)

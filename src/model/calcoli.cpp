@@ -222,8 +222,9 @@ bool VerificaCategoriaNonE1(const QString &categoria)
 {
     // A file may carry blanks around the category: they name no other category.
     const QString c = categoria.trimmed();
+    // DPR 412/93 art. 3: every E.1 class, the bare "E.1(1)" as well, is of the residential group.
     const QString l = c.left(3).remove(QLatin1Char(' '));
-    return !(l == QLatin1String("E.1") && c != QLatin1String("E.1(1)"));
+    return l != QLatin1String("E.1");
 }
 
 // ---- Over the open project ---------------------------------------------------------------------

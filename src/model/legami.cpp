@@ -4,6 +4,7 @@
 #include "model/dati_progetto.h"
 #include "model/input.h"
 #include "model/libreria.h"
+#include "model/limiti_campi.h"
 #include "model/messaggi.h"
 #include "model/progetto.h"
 #include "model/zone.h"
@@ -192,6 +193,12 @@ CampoLegato TrovaCampoLegato(DoveCampo dove, const char *elemento)
 Legame LegameEffettivo(const Legame &legame)
 {
     Legame l = legame;
+    // A field of the ranges' table takes its range there, the one the project reader holds files to.
+    if (l.elemento && l.tipo != TipoLegame::Testo)
+        if (const std::optional<Intervallo> i = IntervalloCampo(l.dove, l.elemento)) {
+            l.minimo = i->minimo;
+            l.massimo = i->massimo;
+        }
     if (l.famiglia == FamigliaCasella::TextAPE) {
         if (l.tipo != TipoLegame::Testo)
             l.controllo = ControlloLegame::ConSegnale;

@@ -80,10 +80,10 @@ template <class T> QString TestoNumeroFile(T valore, int cifre, const char *infi
 
 template <class T> QString TestoGeneraleT(T valore, int cifre, QStringView decimale)
 {
-    if (std::isnan(valore))
-        return QStringLiteral("-1.#IND");
-    if (std::isinf(valore))
-        return valore < 0 ? QStringLiteral("-1.#INF") : QStringLiteral("1.#INF");
+    // A value that is not a number has no text on a paper or in a file: an empty one, which no
+    // number field of a schema accepts, rather than a word a reader could take for a figure.
+    if (!std::isfinite(valore))
+        return QString();
     const std::string s = TestoBreveAscii(valore, cifre);
     QString out = QString::fromLatin1(s.data(), qsizetype(s.size()));
     const qsizetype punto = out.indexOf(QLatin1Char('.'));

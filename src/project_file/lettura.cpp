@@ -542,6 +542,8 @@ RisultatoLettura LeggiDocumento(QByteArray contenuto, Progetto &p, bool Ripristi
             p.TempoImpiegato = *r.TempoImpiegato;
         StatoLettura stato{p, r, ctx, figli, radice};
         LeggiSezioni(stato, RipristinaFinestra);
+        if (!r.rapporto.Rifiuto().isEmpty())
+            return rifiuta(r.rapporto.Rifiuto());
         figli.Trova(ElementoCalcoloNonRiuscito);
         if (!FileSenzaRisultati(radice))
             LeggiRisultatiSalvati(radice, r, ctx);

@@ -1,3 +1,4 @@
+#include "model/limiti_campi.h"
 #include "platform/valori.h"
 #include "project_file/lettura_valori.h"
 #include "model/immagini_xml.h"
@@ -410,6 +411,8 @@ bool LeggiValore(Forma forma, int lunghezza, const pugi::xml_node &el, void *des
 void LeggiCampi(const TabellaCampi &tabella, void *record, IndiceFigli &figli, ContestoLettura &ctx,
                 const OpzioniCampi &opzioni)
 {
+    // The ranges the boxes accept hold for what a file brings too.
+    const std::optional<DoveCampo> dove = DoveDiTabella(tabella);
     for (const Foglia &f : Foglie(tabella)) {
         if (f.campo->file == NelFile::No)
             continue;
@@ -433,7 +436,17 @@ void LeggiCampi(const TabellaCampi &tabella, void *record, IndiceFigli &figli, C
             titolare = c->accesso(titolare);
         void *dest = static_cast<char *>(f.campo->accesso(titolare)) + f.campo->passo * f.indice;
         const bool rifila = !(opzioni.comeSta && opzioni.comeSta->contains(f.nomeQ));
-        LeggiValore(f.campo->forma, f.campo->lunghezza, el, dest, rifila, f.nomeQ, ctx);
+        if (!LeggiValore(f.campo->forma, f.campo->lunghezza, el, dest, rifila, f.nomeQ, ctx) || !dove)
+            continue;
+        if (const std::optional<Intervallo> iv = IntervalloCampo(*dove, f.nome))
+            if (const double v = ValoreCampoLegato({dest, f.campo->forma}); !ValoreAmmesso(*iv, v, f.campo->forma == Forma::Single))
+                ctx.rapporto.Rifiuta(QStringLiteral("il campo «%1» %2 vale «%3», fuori dall'intervallo da %4 a %5 "
+                                                    "che la sua casella accetta")
+                                         .arg(f.nomeQ,
+                                              ctx.record.isEmpty() ? QStringLiteral("dei dati del progetto")
+                                                                   : QStringLiteral("di ") + ctx.record,
+                                              Breve(QString::fromUtf8(el.child_value()).trimmed()),
+                                              QString::number(iv->minimo), QString::number(iv->massimo)));
     }
 }
 

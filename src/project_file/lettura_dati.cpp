@@ -105,6 +105,13 @@ void LeggiDatiProgetto(StatoLettura &s)
     // Values a file may hold that the program does not keep.
     if (d.categoria.trimmed() == QLatin1String("E.1(1) esc"))
         d.categoria = QStringLiteral("E.1(1) esclusi collegi, case di pena, conventi e caserme");
+    // DPR 412/93 art. 3: E.1(1) is a dwelling lived in all year, of the residential group; a file that
+    // names only the class is read as the editor's list names it, the user told.
+    if (d.categoria.trimmed() == QLatin1String("E.1(1)")) {
+        d.categoria = QStringLiteral("E.1(1) esclusi collegi, case di pena, conventi e caserme");
+        ctx.Segnala(QStringLiteral("categoria: «E.1(1)» incompleta, letta come «%1» (residenziale, DPR 412/93 art. 3): "
+                                   "controllare la categoria nei dati generali").arg(d.categoria));
+    }
     if (d.metodo_pt != 0)
         ctx.Segnala(QStringLiteral("metodo_pt: «%1» non conservato, ora 0").arg(d.metodo_pt));
     d.metodo_pt = 0;

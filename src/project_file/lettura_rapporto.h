@@ -26,8 +26,17 @@ public:
     QString Testo() const;
     // True when some note of `sezione` contains `parte` (for callers and tests that look for one).
     bool Contiene(const QString &sezione, const QString &parte) const;
+    // A value the program cannot hold: the file is refused with the first such reason, and nothing of it
+    // is taken.
+    void Rifiuta(const QString &perche)
+    {
+        if (rifiuto_.isEmpty())
+            rifiuto_ = perche;
+    }
+    const QString &Rifiuto() const { return rifiuto_; }
 
 private:
     std::vector<Voce> voci_;
     QHash<QString, std::size_t> indice_;
+    QString rifiuto_;
 };

@@ -12,8 +12,12 @@
 
 void PreparaProgettoDaLeggere(Progetto &p)
 {
-    // What a new project holds; each list section then resets its own table.
+    // What a new project holds; each list section then resets its own table. The defaults' routine
+    // clears the open project's theta_Pint too: a file refused after this must leave it as it was.
+    const float thetaAperto = theta_Pint;
     ImpostaValoriPredefiniti();
+    theta_Pint = thetaAperto;
+    p.theta_Pint = 0;
     p.DatiProgetto = DatiProgettoPredefiniti;
     p.DataCreazioneProgetto = OraAttuale();
     p.TempoImpiegato = 0;

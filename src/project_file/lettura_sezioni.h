@@ -77,7 +77,11 @@ ElencoLetto LeggiElencoTabella(StatoLettura &s, const char *contenitore, const c
         IndiceFigli figli(nodo);
         figli.Trova("Numero");
         r.usato = QStringLiteral("S");
+        // Named by the file's own number, which the user finds in the file.
+        s.ctx.record = QStringLiteral("%1 %2").arg(QLatin1String(nomeRecord),
+                                                   QString::fromUtf8(nodo.child("Numero").child_value()).trimmed());
         LeggiCampi(campi, &r, figli, s.ctx);
+        s.ctx.record.clear();
         if (extra)
             extra(r, slot, nodo, figli);
         // A plain copy: clang 14 cannot capture a structured binding.

@@ -23,6 +23,9 @@
 struct ContestoLettura {
     RapportoCaricamento &rapporto;
     QString sezione;
+    // The record being read, for a refusal's message ("StrutturaEdiliziaTipo 3"); empty for the project's
+    // own data.
+    QString record = {};
 
     void Segnala(const QString &testo) { rapporto.Segnala(sezione, testo); }
 };

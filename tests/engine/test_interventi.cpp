@@ -62,8 +62,8 @@ TEST(Interventi, ApplyCumulativelyWithTheArchiveGeneratorAndPayBack)
     t.ambiente.generatori[7] = QVariantMap{
         {"ID_generatore", 7},  {"TipologiaGenerazione", 4}, {"Tipo", 0},       {"PotenzaNom", 24.0},
         {"PotenzaAusiliariElettrici", 0.1}, {"COP", 0.0},   {"Rend100", 0.98}, {"Rend30", 1.05},
-        {"pf", 0.01},          {"pfbs", 0.005},             {"pd", 0.002},     {"TempFluido", 20.0},
-        {"combustibile", "Gasolio"}, {"TipoCombustibile", 2}, {"TipoCombustione", 1}, {"FluidoTermovettore", 1}};
+        {"Pf", 0.01},          {"Pfbs", 0.005},             {"Pd", 0.002},     {"TempFluido", 20.0},
+        {"Combustibile", "Gasolio"}, {"TipoCombustibile", 2}, {"TipoCombustione", 1}, {"FluidoTermovettore", 1}};
     DatiApe &a = t.ape();
     a.InterventoEpi = {0, 50, 0, 40, 0, 0, 0};
     a.Matrice_sostituzioni[1][1] = t.isolato;   // the walls get the better type
@@ -96,6 +96,10 @@ TEST(Interventi, ApplyCumulativelyWithTheArchiveGeneratorAndPayBack)
     EXPECT_FLOAT_EQ(g.RendUtile100, 0.98f);
     EXPECT_FLOAT_EQ(g.RendUtile30, 1.05f);
     EXPECT_FLOAT_EQ(g.deltateta, 20);
+    // The archive's columns as its table spells them (Pf, Pfbs, Pd, Combustibile).
+    EXPECT_FLOAT_EQ(g.pf, 0.01f);
+    EXPECT_FLOAT_EQ(g.pfbs, 0.005f);
+    EXPECT_FLOAT_EQ(g.pd, 0.002f);
     EXPECT_EQ(g.combustibile, "Gasolio");
     EXPECT_EQ(g.TipoCombustibile, 2);
     EXPECT_EQ(g.TipoCaldaia, 1);
@@ -112,6 +116,47 @@ TEST(Interventi, ApplyCumulativelyWithTheArchiveGeneratorAndPayBack)
     EXPECT_NEAR(tempo_ritorno_interventi, 15000 / risparmio, 1e-3);
     EXPECT_TRUE(ProgettoAperto() == *prima);
     EXPECT_EQ(t.ambiente.clessidra, 0);
+}
+
+// The interventions together take an intervention's generator from the project's copy: the archive's
+// row gone changes nothing; with neither the copy nor the row, no reachable index is shown, and a note
+// says which intervention cannot be computed.
+TEST(Interventi, TheGeneratorOfTheInterventionsTogetherIsTheProjectsCopy)
+{
+    for (const bool copia : {true, false}) {
+        SCOPED_TRACE(copia ? "the copy" : "no copy");
+        Interventi t;
+        DatiApe &a = t.ape();
+        a.InterventoEpi = {0, 0, 0, 40, 0, 0, 0};
+        a.NuovoID_generatore[3] = 7;
+        if (copia) {
+            GeneratoreArchivio &g = a.GeneratoreNew_[3];
+            g.id = 7;
+            g.PotenzaNom = 24;
+            g.Rend100 = 0.98f;
+            g.Combustibile = QStringLiteral("Gasolio");
+            g.TipoCombustibile = 2;
+            g.TipologiaGenerazione = 4;
+        }
+        std::vector<TipoDatiProgetto> viste;
+        t.allaConferma = [&] { viste.push_back(DatiProgetto); };
+        CalcolaClasseGeneratoreSostitutivo();
+        const QStringList note(ElencoNote.Testi().begin(), ElencoNote.Testi().end());
+        const bool nota = note.join(u'\n').contains(QStringLiteral("Raccomandazione 3: il nuovo generatore"));
+        ASSERT_EQ(viste.size(), 2u);
+        if (copia) {
+            EXPECT_FLOAT_EQ(viste[1].potenza_utile, 24);
+            EXPECT_FLOAT_EQ(viste[1].RendUtile100, 0.98f);
+            EXPECT_EQ(viste[1].combustibile, "Gasolio");
+            EXPECT_EQ(viste[1].TipoCombustibile, 2);
+            EXPECT_FALSE(nota);
+            EXPECT_GT(prestazione_raggiungibile, 0);
+        } else {
+            EXPECT_TRUE(nota) << note.join(u'\n').toStdString();
+            EXPECT_EQ(prestazione_raggiungibile, 0);
+            EXPECT_EQ(tempo_ritorno_interventi, 0);
+        }
+    }
 }
 
 TEST(Interventi, PaybackLimits)

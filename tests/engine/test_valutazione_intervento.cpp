@@ -160,19 +160,71 @@ TEST(ValutazioneIntervento, GeneratoreDallArchivio)
     EXPECT_EQ(DatiProgetto.tipog, "A");
     UgualeTranneValoriTenuti(*progetto, 3);
 
-    // A generator no longer in the archive, or none chosen: nothing applied, no payback.
+    // A key neither the project's copy nor the archive holds, or none chosen: the intervention cannot be
+    // computed, and the building as it is never reads as its result.
     for (int id : {99, 0}) {
         SCOPED_TRACE(id);
         t.ape().NuovoID_generatore[3] = id;
         t.viste.clear();
+        const auto progettoPrima = std::make_unique<Progetto>(ProgettoAperto());
         CostiIntervento c{500, 0, 1, 1, 0};
         const EsitoIntervento e = CalcolaIntervento(3, prima, c, {});
-        ASSERT_EQ(t.viste.size(), 1u);
-        EXPECT_EQ(t.viste[0].tipog, "A");
-        EXPECT_FLOAT_EQ(e.EPglNrenDopo, prima.EPglNren);
-        EXPECT_EQ(e.coloreDopo, ColoreEsito::Nero);
+        EXPECT_TRUE(t.viste.empty());
+        EXPECT_FALSE(e.calcolabile);
+        EXPECT_TRUE(e.motivo.contains(QStringLiteral("Raccomandazione 3"))) << e.motivo.toStdString();
+        EXPECT_EQ(e.testoDopo, "Non calcolabile");
+        EXPECT_EQ(e.EPglNrenDopo, 0);
         EXPECT_EQ(e.testoAnni, "");
         EXPECT_EQ(e.anni, 0);
+        EXPECT_TRUE(ProgettoAperto() == *progettoPrima);
+    }
+}
+
+// The intervention's generator is the project's own copy, saved with it: the archive's row deleted, or
+// another generator put under its key, changes nothing of the intervention.
+TEST(ValutazioneIntervento, TheGeneratorIsTheProjectsOwnCopy)
+{
+    Valutazione t;
+    t.ambiente.generatori[7] = QVariantMap{
+        {"ID_generatore", 7}, {"TipologiaGenerazione", 4}, {"Tipo", 0}, {"PotenzaNom", 24.0},
+        {"PotenzaAusiliariElettrici", 0.1}, {"Rend100", 0.98}, {"Rend30", 1.05}, {"Pf", 0.01}, {"Pfbs", 0.005},
+        {"Pd", 0.002}, {"TempFluido", 20.0}, {"Marca", "Termo"}, {"Combustibile", "Gasolio"},
+        {"TipoCombustibile", 2}, {"TipoCombustione", 1}, {"FluidoTermovettore", 0}};
+    t.ape().Tipo_intervento[2] = 2;
+    t.ape().NuovoID_generatore[2] = 7;
+    DatiProgetto.tipog = "A";
+    const SituazionePrima prima = t.Prima();
+    CostiIntervento costi;
+    t.viste.clear();
+    CalcolaIntervento(2, prima, costi, {});
+    ASSERT_EQ(t.viste.size(), 1u);
+    const TipoDatiProgetto conArchivio = t.viste[0];
+    ASSERT_EQ(DatiProgetto.datiApe.GeneratoreNew_[2].id, 7) << "the copy taken from the archive";
+
+    const QVariantMap altro{{"ID_generatore", 7}, {"Tipo", 1}, {"PotenzaNom", 80.0}, {"COP", 4.1},
+                            {"TipoCombustibile", 11}, {"Marca", "Altra"}};
+    for (const bool riga : {false, true}) {
+        SCOPED_TRACE(riga ? "another generator under the key" : "the archive's row deleted");
+        t.ambiente.generatori.erase(7);
+        if (riga)
+            t.ambiente.generatori[7] = altro;
+        t.viste.clear();
+        const EsitoIntervento e = CalcolaIntervento(2, prima, costi, {});
+        EXPECT_TRUE(e.calcolabile);
+        ASSERT_EQ(t.viste.size(), 1u);
+        const TipoDatiProgetto &g = t.viste[0];
+        EXPECT_EQ(g.tipog, "C");
+        EXPECT_FLOAT_EQ(g.potenza_utile, conArchivio.potenza_utile);
+        EXPECT_FLOAT_EQ(g.RendUtile100, 0.98f);
+        EXPECT_FLOAT_EQ(g.RendUtile30, 1.05f);
+        EXPECT_FLOAT_EQ(g.pf, conArchivio.pf);
+        EXPECT_FLOAT_EQ(g.pd, conArchivio.pd);
+        EXPECT_EQ(g.combustibile, conArchivio.combustibile);
+        EXPECT_EQ(g.TipoCombustibile, 2);
+        EXPECT_EQ(g.TipoCaldaia, conArchivio.TipoCaldaia);
+        EXPECT_EQ(g.rend_generazione_tipo_generatore, conArchivio.rend_generazione_tipo_generatore);
+        EXPECT_EQ(g.fluido, conArchivio.fluido);
+        EXPECT_EQ(DatiProgetto.datiApe.GeneratoreNew_[2].marca, "Termo");
     }
 }
 

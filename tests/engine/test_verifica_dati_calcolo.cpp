@@ -418,11 +418,13 @@ const std::vector<Caso> &Casi()
         {"53", [](ProgettoPulito &) { DatiProgetto.acqua_calda = 0; },
          {"Ai sensi delle linee guida dell'APE è obbligatorio considerare la produzione di ACS per edifici di tipo "
           "residenziale"}},
-        {"53 not for E.1(1)", [](ProgettoPulito &) {
+        // DPR 412/93 art. 3: the bare class E.1(1) is residential too.
+        {"53 for the bare E.1(1)", [](ProgettoPulito &) {
              DatiProgetto.acqua_calda = 0;
              DatiProgetto.categoria = "E.1(1)";
          },
-         {}},
+         {"Ai sensi delle linee guida dell'APE è obbligatorio considerare la produzione di ACS per edifici di tipo "
+          "residenziale"}},
         {"54", [](ProgettoPulito &) {
              DatiProgetto.numero_zone_illuminazione = 1;
              ZoneIlluminazione[1].usato = "S";

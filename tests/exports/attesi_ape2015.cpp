@@ -160,7 +160,7 @@ public:
 
         const QString g = S("datiGenerali/");
         const QString cat = d.categoria.trimmed();
-        A(g + "destinazioneUso", cat.left(3) == QLatin1String("E.1") && cat != QLatin1String("E.1(1)") ? S("0") : S("1"));
+        A(g + "destinazioneUso", cat.left(3) == QLatin1String("E.1") ? S("0") : S("1"));
         A(g + "classificazioneDPR412", d.categoria == QLatin1String("E.1(2)") ? S("2") : S("1"));
         A(g + "oggettoAttestato", QString::number(a.oggetto_attestato));
         A(g + "numeroUnitaImmobiliari", QString::number(d.numero_appartamenti));

@@ -179,6 +179,27 @@ TEST(ProfiliRegione, EveryKeyWritesItsVariant)
     EXPECT_FALSE(EsportaXMLAPE2015(CartellaUscite() + "/lombardia.xml", QStringLiteral("lombardia")).scritto());
 }
 
+// Every profile holds what it writes to the national schema before writing, the one whose extra data
+// are its own too: a site's CAP of four digits (the schema asks five) writes no file for any key.
+TEST(ProfiliRegione, EveryProfileChecksItsFileAgainstTheSchemaBeforeWriting)
+{
+    AmbienteProva ambiente;
+    ImpostazioniProva impostazioni(QStringLiteral("4321"));
+    Costruisci(ambiente, CasaPompaCalore);
+    EseguiCalcolo();
+    DatiProgetto.DatiClimatici.CAP = QStringLiteral("1012");
+    for (const QString &chiave : ChiaviRegioneAPE2015()) {
+        SCOPED_TRACE(chiave.toStdString());
+        const QString percorso = CartellaUscite() + QStringLiteral("/cap_") + QString(chiave).replace(u' ', u'_') +
+                                 QStringLiteral(".xml");
+        QFile::remove(percorso);
+        const EsitoEsportazione e = EsportaXMLAPE2015(percorso, chiave);
+        EXPECT_FALSE(e.scritto());
+        EXPECT_TRUE(e.messaggio.contains(QStringLiteral("datiExtra/CAP"))) << e.messaggio.toStdString();
+        EXPECT_FALSE(QFile::exists(percorso));
+    }
+}
+
 // The extended national file for every key: `documento` in the complete schema's namespace, as that
 // schema declares it, for every receiver but Marche, which reads plain names as the document writer
 // sends them; both forms taken by the complete schema (the plain one once put in its namespace).

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class FormeNumeri : public testing::TestWithParam<const char *> {};
@@ -42,6 +44,11 @@ TEST_P(FormeNumeri, FixedDecimalsAndPlainTextIgnoreTheLocale)
         {0.5f, ".5"}, {-0.25f, "-.25"}, {12.0f, "12"}, {1e7f, "1E+07"}, {2000.0f, "2000"}, {2617.5f, "2617.5"}};
     for (const auto &[v, t] : testi)
         EXPECT_EQ(TestoNumeroXML(v), QString::fromLatin1(t)) << v;
+    // A value that is not a number has no text in a file: neither the project file's "0" nor "1E+39".
+    for (const float v : {std::nanf(""), HUGE_VALF, -HUGE_VALF}) {
+        EXPECT_EQ(TestoNumeroXML(v), QString()) << v;
+        EXPECT_EQ(FormattaNumeroXML(v, 1), QString()) << v;
+    }
     EXPECT_EQ(TestoDataXML(QDate(2026, 3, 5)), QStringLiteral("2026-03-05"));
     EXPECT_EQ(TestoDataXML(QDate()), QString());
 }

@@ -115,10 +115,11 @@ TEST(Calcoli, CategoryTests)
     } casi[] = {
         {"E.1(1) collegi, case di pena, conventi e caserme", false},
         {"E.1(1) esclusi collegi, case di pena, conventi e caserme", false},
-        {"E.1(2)", false}, {"E.1(3)", false}, {"E.1(1)", true}, {"E.2", true}, {"E.8", true}, {"", true},
+        // DPR 412/93 art. 3: the bare class E.1(1) is residential too.
+        {"E.1(2)", false}, {"E.1(3)", false}, {"E.1(1)", false}, {"E.2", true}, {"E.8", true}, {"", true},
         // Blanks a file carries around the category change nothing.
         {" E.1(2)", false}, {"E.1(3) ", false}, {"  E.1(1) esclusi collegi, case di pena, conventi e caserme", false},
-        {" E.1(1) ", true}, {" E.2", true},
+        {" E.1(1) ", false}, {" E.2", true},
     };
     for (const auto &c : casi)
         EXPECT_EQ(VerificaCategoriaNonE1(QString::fromUtf8(c.categoria)), c.nonE1) << c.categoria;

@@ -77,6 +77,8 @@ TEST_F(Legami, CommitCasesOverTestBindings)
     };
     using C = ControlloLegame;
     using A = ArrotondamentoIntero;
+    // An integer field the ranges' table leaves to its row (categoria2), so that the row's range is the one
+    // checked.
     const Caso casi[] = {
         {"empty, minimum below 0", Numero("potenza_utile", C::Semplice, -10, 100), "", 0, "", 0},
         {"empty, minimum at 0", Numero("potenza_utile", C::Semplice, 0, 100), "", 0, "Potenza utile troppo bassa", 0},
@@ -94,11 +96,11 @@ TEST_F(Legami, CommitCasesOverTestBindings)
         {"signalling below the minimum", Numero("potenza_utile", C::ConSegnale, 10, 100), "9,5", 10,
          "Potenza utile troppo bassa", 2},
         {"percent sign", Numero("potenza_utile", C::Semplice, 0, 100), "12,5%", 12.5, "", 0},
-        {"floor first", Intero("anno_costruzione", A::PrimaDelControllo, -1, 3000), "2,9", 2, "", 0},
-        {"round after, half to even down", Intero("anno_costruzione", A::DopoPari, -1, 3000), "150,5", 150, "", 0},
-        {"round after, half to even up", Intero("anno_costruzione", A::DopoPari, -1, 3000), "151,5", 152, "", 0},
-        {"16-bit width", Intero("anno_costruzione", A::PrimaDelControllo, -1, 1e9), "40000", 32767, "", 0},
-        {"32-bit width", Intero("anno_costruzione", A::PrimaDelControllo, -1, 1e9, 32), "40000", 40000, "", 0},
+        {"floor first", Intero("categoria2", A::PrimaDelControllo, -1, 3000), "2,9", 2, "", 0},
+        {"round after, half to even down", Intero("categoria2", A::DopoPari, -1, 3000), "150,5", 150, "", 0},
+        {"round after, half to even up", Intero("categoria2", A::DopoPari, -1, 3000), "151,5", 152, "", 0},
+        {"16-bit width", Intero("categoria2", A::PrimaDelControllo, -1, 1e9), "40000", 32767, "", 0},
+        {"32-bit width", Intero("categoria2", A::PrimaDelControllo, -1, 1e9, 32), "40000", 40000, "", 0},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -106,7 +108,7 @@ TEST_F(Legami, CommitCasesOverTestBindings)
         registro.ScriviPannello(1, QString());
         registro.beep = 0;
         ConfermaCasella(c.legame, QString::fromUtf8(c.testo));
-        const double stored = c.legame.tipo == TipoLegame::Intero ? DatiProgetto.anno_costruzione
+        const double stored = c.legame.tipo == TipoLegame::Intero ? DatiProgetto.categoria2
                                                                    : DatiProgetto.potenza_utile;
         EXPECT_FLOAT_EQ(stored, c.atteso);
         EXPECT_EQ(Pannello(), QString::fromUtf8(c.messaggio));
@@ -198,15 +200,16 @@ TEST_F(Legami, AMaximumReadFromTheDataAndAFollowUp)
 
 TEST_F(Legami, FamiliesCarryTheirDifferences)
 {
+    // The row's own range gives way to the ranges' table: the year of construction 1000..2099.
     Legame ape = Intero("anno_costruzione", ArrotondamentoIntero::PrimaDelControllo, 10, 3000);
     ape.famiglia = FamigliaCasella::TextAPE;
     ape.genere = 1;
     // Signalling (equality passes silently), masculine ending, round after.
-    ConfermaCasella(ape, QStringLiteral("10,5"));
-    EXPECT_EQ(DatiProgetto.anno_costruzione, 10);
+    ConfermaCasella(ape, QStringLiteral("1000,5"));
+    EXPECT_EQ(DatiProgetto.anno_costruzione, 1000);
     EXPECT_EQ(Pannello(), QString());
     ConfermaCasella(ape, QStringLiteral("5"));
-    EXPECT_EQ(DatiProgetto.anno_costruzione, 10);
+    EXPECT_EQ(DatiProgetto.anno_costruzione, 1000);
     EXPECT_EQ(Pannello(), QStringLiteral("Anno di costruzione troppo basso"));
     EXPECT_EQ(registro.beep, 2);
 

@@ -235,6 +235,19 @@ TEST(Formato, PatternsWithSections)
             << c.v << " " << c.modello;
 }
 
+// A value that is not a number has no text on any paper or file: no "1.#INF", "-1.#IND" or "nan" a
+// reader could take for a figure, in any pattern, float or double.
+TEST(Formato, AValueNotFiniteHasNoText)
+{
+    for (const double v : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()})
+        for (const char *modello : {"", "#############0.0", "0.00E+00", "###0;###0;\\-"}) {
+            EXPECT_EQ(Formato(v, QString::fromUtf8(modello), Italiani), QString()) << v << " " << modello;
+            EXPECT_EQ(Formato(float(v), QString::fromUtf8(modello), Italiani), QString()) << v << " " << modello;
+        }
+    EXPECT_EQ(TestoGenerale(std::numeric_limits<float>::quiet_NaN(), u","), QString());
+}
+
 TEST(Formato, FloatsUseTheirOwnDigits)
 {
     // 2.675f is 2.67499995...; its seven digits read 2.675000, which rounds up.

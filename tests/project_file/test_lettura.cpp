@@ -1,5 +1,7 @@
 #include "model/progetto.h"
+#include "model/limiti_campi.h"
 #include "project_file/lettura.h"
+#include "project_file/lettura_sezioni.h"
 
 #include "common/registro_messaggi.h"
 
@@ -51,6 +53,12 @@ RisultatoLettura LeggiDaFile(const QByteArray &contenuto)
     f.write(contenuto);
     f.close();
     return LeggiFileProgetto(nome);
+}
+
+QByteArray TipoStruttura(const QByteArray &trasmittanza)
+{
+    return "<StruttureEdilizieTipo><StrutturaEdiliziaTipo><Numero>2</Numero><tipos>V</tipos><trasmittanza>" +
+           trasmittanza + "</trasmittanza></StrutturaEdiliziaTipo></StruttureEdilizieTipo>";
 }
 
 } // namespace
@@ -432,4 +440,95 @@ TEST(LetturaProgetto, ElementiSconosciutiESenzaFinestra)
     EXPECT_FALSE(p->PianoDisegno.Presente());
     EXPECT_TRUE(p->ImmaginiPontiTipo[1].isEmpty());
     EXPECT_FLOAT_EQ(r.VersioneFile, 10.05f);   // the version still decides the conversions
+}
+
+// A number a project file brings is held to the range its box accepts: outside it the file is refused,
+// naming the field, the record and the value, and the open project stays as it was. The expected
+// ranges are those of the editor's boxes (the same table binds them).
+TEST(LetturaLimiti, AValueOutsideItsBoxsRangeRefusesTheFileNamingFieldRecordAndValue)
+{
+    auto aperto = NuovaIstanzaProgetto();
+    aperto->DatiProgetto.edificio = QStringLiteral("progetto aperto");
+    aperto->StruttureEdilizieTipo[2].usato = QStringLiteral("S");
+    aperto->StruttureEdilizieTipo[2].trasmittanza = 1.4f;
+    aperto->theta_Pint = 7.2f;
+    SostituisciProgettoAperto(std::move(*aperto));
+
+    struct Caso {
+        QByteArray corpo;
+        const char *campo, *record, *valore;
+    };
+    // The ranges of the boxes: U -0.001..1000, areas -0.0001..1e6, the hot-water heater's efficiency
+    // -0.001..2 and power -0.001..10000 kW, dwellings -0.0001..999, year of construction 1000..2099.
+    const Caso casi[] = {
+        {TipoStruttura("-1"), "trasmittanza", "StrutturaEdiliziaTipo 2", "-1"},
+        {TipoStruttura("-0.5"), "trasmittanza", "StrutturaEdiliziaTipo 2", "-0.5"},
+        {TipoStruttura("3.4e38"), "trasmittanza", "StrutturaEdiliziaTipo 2", "3.4e38"},
+        {TipoStruttura("1000.5"), "trasmittanza", "StrutturaEdiliziaTipo 2", "1000.5"},
+        {"<area_pavi>-5</area_pavi>", "area_pavi", "dati del progetto", "-5"},
+        {"<superficie>2e6</superficie>", "superficie", "dati del progetto", "2e6"},
+        {"<Efficienza_acs>7</Efficienza_acs>", "Efficienza_acs", "dati del progetto", "7"},
+        {"<Potenza_acs>1e7</Potenza_acs>", "Potenza_acs", "dati del progetto", "1e7"},
+        {"<numero_appartamenti>5000</numero_appartamenti>", "numero_appartamenti", "dati del progetto", "5000"},
+        {"<anno_costruzione>3000</anno_costruzione>", "anno_costruzione", "dati del progetto", "3000"},
+        {"<PontiTermiciTipo><PonteTermicoTipo><Numero>1</Numero><trasm_lin>-40</trasm_lin></PonteTermicoTipo>"
+         "</PontiTermiciTipo>", "trasm_lin", "PonteTermicoTipo 1", "-40"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.corpo.toStdString());
+        const RisultatoLettura r = LeggiDaFile(Documento(c.corpo));
+        EXPECT_FALSE(r.Letto());
+        EXPECT_EQ(r.codice, 10);
+        for (const char *parte : {c.campo, c.record, c.valore})
+            EXPECT_TRUE(r.messaggio.contains(QString::fromUtf8(parte))) << parte << " in " << r.messaggio.toStdString();
+        EXPECT_EQ(DatiProgetto.edificio, "progetto aperto");
+        EXPECT_EQ(StruttureEdilizieTipo[2].trasmittanza, 1.4f);
+        EXPECT_EQ(theta_Pint, 7.2f);
+    }
+    SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
+}
+
+// The edges the boxes take, and the 0 of a field never filled in (older files and new records hold it),
+// are read as they are.
+TEST(LetturaLimiti, TheRangesEdgesAndAnUnfilledZeroAreRead)
+{
+    const struct {
+        QByteArray corpo;
+        double atteso;
+        double (*letto)(const Progetto &);
+    } casi[] = {
+        {TipoStruttura("-0.001"), -0.001, [](const Progetto &p) { return double(p.StruttureEdilizieTipo[1].trasmittanza); }},
+        {TipoStruttura("1000"), 1000, [](const Progetto &p) { return double(p.StruttureEdilizieTipo[1].trasmittanza); }},
+        {TipoStruttura("0"), 0, [](const Progetto &p) { return double(p.StruttureEdilizieTipo[1].trasmittanza); }},
+        {"<anno_costruzione>0</anno_costruzione>", 0, [](const Progetto &p) { return double(p.DatiProgetto.anno_costruzione); }},
+        {"<anno_costruzione>2099</anno_costruzione>", 2099,
+         [](const Progetto &p) { return double(p.DatiProgetto.anno_costruzione); }},
+        {"<Efficienza_acs>2</Efficienza_acs>", 2, [](const Progetto &p) { return double(p.DatiProgetto.Efficienza_acs); }},
+        {"<rend_generazione>0</rend_generazione>", 0,
+         [](const Progetto &p) { return double(p.DatiProgetto.rend_generazione); }},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.corpo.toStdString());
+        auto p = NuovaIstanzaProgetto();
+        PreparaProgettoDaLeggere(*p);
+        const RisultatoLettura r = LeggiDocumentoProgetto(Documento(c.corpo), *p);
+        ASSERT_TRUE(r.Letto()) << r.messaggio.toStdString();
+        EXPECT_FLOAT_EQ(float(c.letto(*p)), float(c.atteso));
+    }
+}
+
+// The box and the reader read one range: the box of a listed field takes the table's, whatever its row
+// says.
+TEST(LetturaLimiti, TheBoxTakesTheRangeTheReaderHoldsFilesTo)
+{
+    Legame l;
+    l.elemento = "trasmittanza";
+    l.dove = DoveCampo::StrutturaSelezionata;
+    l.minimo = 5;
+    l.massimo = 6;
+    const Legame e = LegameEffettivo(l);
+    const std::optional<Intervallo> i = IntervalloCampo(DoveCampo::StrutturaSelezionata, "trasmittanza");
+    ASSERT_TRUE(i);
+    EXPECT_EQ(e.minimo, i->minimo);
+    EXPECT_EQ(e.massimo, i->massimo);
 }

@@ -4,6 +4,7 @@
 #include "model/stato_progetto.h"
 #include "model/ape_convenzionale.h"
 #include "model/dati_progetto.h"
+#include "model/limiti_campi.h"
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
 #include "project_file/lettura.h"
@@ -14,6 +15,8 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <pugixml.hpp>
 
 namespace {
@@ -37,7 +40,8 @@ class Riempitore {
 public:
     void operator()(const TabellaCampi &t, void *record)
     {
-        PercorriCampi(t, record, [&](const Campo &c, const QString &, void *r, int i) {
+        const std::optional<DoveCampo> dove = DoveDiTabella(t);
+        PercorriCampi(t, record, [&](const Campo &c, const QString &nome, void *r, int i) {
             // Fields only older files carry are never written, so they cannot come back.
             if (c.file != NelFile::Si)
                 return;
@@ -56,6 +60,19 @@ public:
             case Forma::Data: c.rif<QDateTime>(r, i) = QDateTime(QDate(2024, 1, 2 + n_ % 20), QTime(0, 0)); break;
             case Forma::Immagine: c.rif<QByteArray>(r, i) = Png(n_); break;
             case Forma::Record: break;
+            }
+            // A field its box bounds gets a value inside the range, as the box would let it be typed.
+            if (const std::optional<Intervallo> iv = dove ? IntervalloCampo(*dove, nome.toStdString()) : std::nullopt) {
+                // With few digits, which the file's seven keep.
+                const double passo = iv->massimo - iv->minimo >= 98 ? 1 : 0.01;
+                const double v =
+                    std::round((iv->minimo + (iv->massimo - iv->minimo) * double(n_ % 97 + 1) / 98.0) / passo) * passo;
+                if (c.forma == Forma::Single)
+                    c.rif<float>(r, i) = float(v);
+                else if (c.forma == Forma::Double)
+                    c.rif<double>(r, i) = v;
+                else
+                    c.rif<int>(r, i) = int(std::lround(v));
             }
         });
     }

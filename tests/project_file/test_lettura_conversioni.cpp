@@ -495,3 +495,22 @@ TEST(LetturaConversioni, StratiOltreIlDodicesimoTralasciatiConUnaNota)
     EXPECT_FALSE(Leggi(scritto).r.rapporto.Contiene("Strutture tipo", "Tipo di struttura"));
     SostituisciProgettoAperto(std::move(*NuovaIstanzaProgetto()));
 }
+
+// DPR 412/93 art. 3: E.1(1) is of the residential group. A file naming the bare class reads as the
+// editor's list names it, residential for the class scale, and the reading says the category was
+// incomplete.
+TEST(LetturaConversioni, TheBareCategoryE11IsReadAsResidentialWithANote)
+{
+    for (const char *categoria : {"E.1(1)", " E.1(1) "}) {
+        SCOPED_TRACE(categoria);
+        const Letto l = Leggi(Documento(QByteArray("<categoria>") + categoria + "</categoria>"));
+        ASSERT_TRUE(l.r.Letto());
+        EXPECT_EQ(l.p->DatiProgetto.categoria, "E.1(1) esclusi collegi, case di pena, conventi e caserme");
+        EXPECT_FALSE(VerificaCategoriaNonE1(l.p->DatiProgetto.categoria));
+        EXPECT_TRUE(l.r.rapporto.Contiene(QStringLiteral("Dati del progetto"), QStringLiteral("«E.1(1)» incompleta")))
+            << l.r.rapporto.Testo().toStdString();
+    }
+    const Letto completa = Leggi(Documento("<categoria>E.1(1) collegi, case di pena, conventi e caserme</categoria>"));
+    EXPECT_EQ(completa.p->DatiProgetto.categoria, "E.1(1) collegi, case di pena, conventi e caserme");
+    EXPECT_TRUE(completa.r.rapporto.Vuoto()) << completa.r.rapporto.Testo().toStdString();
+}

@@ -171,7 +171,9 @@ ProgettoGenerato GeneraProgetto(AmbienteProva &a, std::uint64_t seme, const Vinc
     ProgettoAperto().DataCreazioneProgetto = OraAttuale();   // as a new project's
     TipoDatiProgetto &d = c.dati();
 
-    static const char *const categorie[] = {"E.1(1)", "E.1(2)", "E.1(2)", "E.2"};
+    // The categories as the editor's list names them (a bare "E.1(1)" is a file's incomplete text).
+    static const char *const categorie[] = {"E.1(1) esclusi collegi, case di pena, conventi e caserme", "E.1(2)",
+                                            "E.1(2)", "E.2"};
     g.categoria = QString::fromLatin1(categorie[e.Intero(0, vincoli.residenziale || vincoli.dueAbitazioni ? 2 : 3)]);
     const bool residenziale = g.categoria.startsWith(QLatin1String("E.1"));
     g.zone = e.Moneta(0.35) && !vincoli.unaZona ? 2 : 1;

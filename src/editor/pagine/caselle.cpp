@@ -1,6 +1,7 @@
 #include "editor/pagine/caselle.h"
 
 #include "model/calcoli.h"
+#include "model/limiti_campi.h"
 #include "model/orologio.h"
 #include "model/progetto.h"
 #include "platform/valori.h"
@@ -143,19 +144,22 @@ constexpr Legame DatiGenerali[] = {
 
 constexpr Legame EdificioGenerali[] = {
     Generale(4, "edificio", "Descrizione"),
-    Numero1(5, "volume", "Volume lordo riscaldato [m³]", T::Numero, -0.0001, 1000000,
+    Numero1(5, "volume", "Volume lordo riscaldato [m³]", T::Numero, limiti::VolumeEdificio.minimo,
+            limiti::VolumeEdificio.massimo,
             "Volume riscaldato dell'edificio", 0, "#################0.0#"),
     Numero1(6, "superficie", "Superficie disperdente che racchiude il volume lordo riscaldato [m²]", T::Numero,
-            -0.0001, 1000000, "Superficie disperdente dell'edificio", 1, "#################0.0#",
+            limiti::SuperficieEdificio.minimo, limiti::SuperficieEdificio.massimo, "Superficie disperdente dell'edificio", 1, "#################0.0#",
             ControlloLegame::Semplice, A::PrimaDelControllo, "##############0.00"),
-    Numero1(7, "numero_piani", "Numero dei piani", T::Intero, -0.0001, 100, "Numero dei piani dell'edificio", 0,
+    Numero1(7, "numero_piani", "Numero dei piani", T::Intero, limiti::NumeroPiani.minimo, limiti::NumeroPiani.massimo, "Numero dei piani dell'edificio", 0,
             "#################0"),
-    Numero1(15, "area_pavi", "Superficie totale utile [m²]", T::Numero, -0.0001, 1000000,
+    Numero1(15, "area_pavi", "Superficie totale utile [m²]", T::Numero, limiti::SuperficieEdificio.minimo,
+            limiti::SuperficieEdificio.massimo,
             "Area utile del pavimento", 1, "#################0.0#", ControlloLegame::Semplice, A::PrimaDelControllo,
             "########0.00"),
-    Numero1(133, "numero_appartamenti", "Num. unità immob.", T::Intero, -0.0001, 999,
+    Numero1(133, "numero_appartamenti", "Num. unità immob.", T::Intero, limiti::NumeroUnita.minimo, limiti::NumeroUnita.massimo,
             "Numero degli appartamenti o unità immobiliari dell'edificio", 0, "##########0"),
-    Numero1(134, "anno_costruzione", "Anno costruzione", T::Intero, 1000, 2099, "Anno", 0, "##########0",
+    Numero1(134, "anno_costruzione", "Anno costruzione", T::Intero, limiti::AnnoCostruzione.minimo,
+            limiti::AnnoCostruzione.massimo, "Anno", 0, "##########0",
             ControlloLegame::ConSegnale, A::DopoPari, "###############"),
     Generale(303, "immobile_indirizzo", "Indirizzo"),
     Generale(304, "immobile_civico", "n."),

@@ -15,6 +15,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstring>
 #include <map>
 
 const char AvvisoYieNonCalcolata[] =
@@ -201,6 +202,48 @@ bool CostruisciDocumentoAPE2015(pugi::xml_document &doc, const QString &chiaveRe
     return true;
 }
 
+namespace {
+
+// What a profile of names of its own writes, under the national profiles' names and codes: the region's
+// code, the gas oil's element, the certifier's statement of independence, the extra data's reference
+// index and the two kinds the national extra data end with (the values the national profiles write).
+void ComeProfiloNazionale(pugi::xml_node ape, const ProfiloRegione &profilo)
+{
+    const ProfiloRegione *nazionale = ProfiloRegioneAPE2015(QStringLiteral("cti"));
+    pugi::xml_node attestato = ape.child("datiAttestato");
+    if (!attestato.child("codiceISTATRegione"))
+        attestato.prepend_child("codiceISTATRegione")
+            .text()
+            .set(RicavaCodiceISTATRegione(DatiProgetto.DatiClimatici.regione).toUtf8().constData());
+    if (nazionale && nazionale->nomeGasolio != profilo.nomeGasolio) {
+        const QByteArray proprio = profilo.nomeGasolio.toUtf8(), suo = nazionale->nomeGasolio.toUtf8();
+        struct Rinomina : pugi::xml_tree_walker {
+            const char *da, *a;
+            bool for_each(pugi::xml_node &n) override
+            {
+                if (n.type() == pugi::node_element && std::strcmp(n.name(), da) == 0)
+                    n.set_name(a);
+                return true;
+            }
+        } rinomina;
+        rinomina.da = proprio.constData();
+        rinomina.a = suo.constData();
+        ape.traverse(rinomina);
+    }
+    if (nazionale && nazionale->dichiarazioneIndipendenza != profilo.dichiarazioneIndipendenza)
+        if (pugi::xml_node d = ape.child("soggettoCertificatore").child("dichiarazioneIndipendenza"))
+            d.text().set(nazionale->dichiarazioneIndipendenza.toUtf8().constData());
+    pugi::xml_node extra = ape.child("datiExtra");
+    if (pugi::xml_node rif = extra.child("epglnrRif"))
+        rif.set_name("EPglnrenRifStandard");
+    const std::pair<const char *, const char *> nazionali[] = {{"tipologiaEdilizia", "9"}, {"tipologiaCostruttiva", "14"}};
+    for (const auto &[nome, valore] : nazionali)
+        if (!extra.child(nome))
+            extra.append_child(nome).text().set(valore);
+}
+
+} // namespace
+
 EsitoEsportazione EsportaXMLAPE2015(const QString &percorso, const QString &chiaveRegione,
                                     const OpzioniEsportazione &opzioni)
 {
@@ -220,13 +263,7 @@ EsitoEsportazione EsportaXMLAPE2015(const QString &percorso, const QString &chia
     pugi::xml_node ape = opzioni.versioneEstesa ? doc.document_element().child("ape2015") : doc.document_element();
 
     QStringList avvisi;
-    if (profilo->schemaNazionale) {
-        const SchemaXML schema = opzioni.versioneEstesa ? SchemaXML::APE2015completo_v5 : SchemaXML::APEx2015_v12;
-        // A plain `documento` is checked as the complete schema reads it, in its namespace.
-        const QByteArray testo = opzioni.versioneEstesa ? TestoPerSchemaCompleto(doc) : TestoDocumentoXML(doc);
-        if (EsitoEsportazione e = ControllaPrimaDiScrivere(testo, schema); !e.scritto())
-            return e;
-    } else {
+    if (!profilo->schemaNazionale) {
         QString errato, tipo, valore;
         if (!ControllaAnni(ape, QStringLiteral("ape2015"), errato, tipo, valore)) {
             const QString motivo = valore.trimmed().isEmpty() || valore.trimmed() == QLatin1String("0")
@@ -234,6 +271,22 @@ EsitoEsportazione EsportaXMLAPE2015(const QString &percorso, const QString &chia
                                        : QStringLiteral("anno \"%1\" fuori dall'intervallo 1000-2100").arg(valore);
             return EsitoEsportazione::Rifiutato(MessaggioElementoNonValido(errato, motivo, QString(), tipo));
         }
+    }
+    {
+        // A profile whose names differ from the national ones is checked on a copy that carries the
+        // national names: every value, each figure of the calculation among them, is held to the schema
+        // as the national profiles' are.
+        pugi::xml_document controllo;
+        controllo.reset(doc);
+        if (!profilo->schemaNazionale)
+            ComeProfiloNazionale(opzioni.versioneEstesa ? controllo.document_element().child("ape2015")
+                                                        : controllo.document_element(),
+                                 *profilo);
+        const SchemaXML schema = opzioni.versioneEstesa ? SchemaXML::APE2015completo_v5 : SchemaXML::APEx2015_v12;
+        // A plain `documento` is checked as the complete schema reads it, in its namespace.
+        const QByteArray testo = opzioni.versioneEstesa ? TestoPerSchemaCompleto(controllo) : TestoDocumentoXML(controllo);
+        if (EsitoEsportazione e = ControllaPrimaDiScrivere(testo, schema); !e.scritto())
+            return e;
     }
     if (numero.isEmpty()) {
         ape.child("datiExtra").child("numeroCertificatoSoftware").remove_children();

@@ -1,0 +1,61 @@
+// The range each bounded numeric field accepts: one table that the editing windows' boxes, the project
+// reader and the calculation's input check all read, so that a file can hold no value the box would
+// refuse.
+#pragma once
+
+#include "model/legami.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string_view>
+
+struct TabellaCampi;
+
+struct Intervallo {
+    double minimo;
+    double massimo;
+};
+
+// The ranges by quantity; the boxes' rows and the table below take them from here.
+namespace limiti {
+inline constexpr Intervallo Trasmittanza{-0.001, 1000};         // W/m² K
+inline constexpr Intervallo ResistenzaTermica{-0.001, 1000};    // m² K/W
+inline constexpr Intervallo MassaFrontale{-0.001, 10000};       // kg/m²
+inline constexpr Intervallo Spessore{-0.001, 1000};             // m
+inline constexpr Intervallo TrasmittanzaLineica{-10, 10};       // W/m K
+inline constexpr Intervallo VolumeEdificio{-0.0001, 1000000};   // m³
+inline constexpr Intervallo SuperficieEdificio{-0.0001, 1000000}; // m²
+inline constexpr Intervallo NumeroPiani{-0.0001, 100};
+inline constexpr Intervallo NumeroUnita{-0.0001, 999};
+inline constexpr Intervallo AnnoCostruzione{1000, 2099};
+inline constexpr Intervallo PotenzaAcquaCalda{-0.001, 10000};   // kW
+inline constexpr Intervallo EfficienzaAcquaCalda{-0.001, 2};
+inline constexpr Intervallo RendimentoGenerazione{0.01, 1.5};
+inline constexpr Intervallo RendimentoUtile{0.1, 1.5};          // the boiler's at 100% and 30% of Pn
+inline constexpr Intervallo RendimentoCombustione{0.1, 1};
+inline constexpr Intervallo RendimentoDistribuzione{0.1, 1};
+inline constexpr Intervallo ResistenzaSuperficiale{-0.001, 1000000}; // m² K/W
+inline constexpr Intervallo PotereCalorifico{-0.0001, 100000};  // MJ/m³ (kg)
+inline constexpr Intervallo TemperaturaGeneratore{-5, 200};     // °C
+} // namespace limiti
+
+// The range of the field `elemento` (its full element name) of the record a binding edits; nullopt for
+// a field the table does not bound.
+std::optional<Intervallo> IntervalloCampo(DoveCampo dove, std::string_view elemento);
+// The record a table of the project file fills, as the bindings name it; nullopt for a table no box
+// edits through a binding.
+std::optional<DoveCampo> DoveDiTabella(const TabellaCampi &tabella);
+
+// Whether a value read for a bounded field is one the program can hold: inside its range, or the 0 a
+// field never filled in holds (older files and new records keep it; the calculation's own checks refuse
+// a 0 where it matters).
+// A field held as a float is compared as the box stores it, in float: the box's -0.001 is the float
+// nearest it.
+bool ValoreAmmesso(const Intervallo &i, double valore, bool singolo = false);
+
+// The open project's numeric inputs that are not finite or lie outside their range, one line each
+// naming the field, its record and the value: what the calculation names when a result comes out
+// impossible.
+QStringList ValoriFuoriIntervalloProgetto();
