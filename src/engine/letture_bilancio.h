@@ -29,3 +29,6 @@ SerieMesi PerditaBilancio(ServizioBilancio servizio, bilancio::Perdita perdita);
 // A machine's largest mean power over a month's heating hours (its heat of the month over them), kW:
 // the rating of the resistance behind a heat pump, which the project does not size.
 float PotenzaMediaMassima(TipoGeneratoreBilancio tipo, int generatore);
+// The cooling plant's nominal power, kW: the zones' own machines and the heat pump that cools the zones
+// without one, together, as the record's cooling slots hold them; 0 without cooling.
+float PotenzaNominaleRaffrescamentoBilancio();

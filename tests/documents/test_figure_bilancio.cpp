@@ -390,12 +390,13 @@ TEST_P(FigureBilancio, ReportAndGridsWriteTheRecordsPlantFigures)
 TEST_P(FigureBilancio, CertificateAndLaw10ReportWriteTheSameFigures)
 {
     // The certificate's carriers: the generators' fuel over its heating value, the district heat, the
-    // pellets over their 15.9 MJ/kg.
+    // pellets over theirs (ENEA/CTI's table for the certificate: natural gas 9.45 kWh/Sm³, solid biomass
+    // 4.88 kWh/kg).
     double fuel = 0, tele = 0, pellet = 0;
     for (const ServizioBilancio s : {H, W}) {
         fuel += Record(s, [](const B &b) { return b.IngressoGenerazione(VettoreBilancio::Combustibile); })[0];
         tele += Record(s, [](const B &b) { return b.IngressoGenerazione(VettoreBilancio::Teleriscaldamento); })[0];
-        pellet += Record(s, [](const B &b) { return b.IngressoGenerazione(VettoreBilancio::Biomassa); })[0] / 15.9;
+        pellet += Record(s, [](const B &b) { return b.IngressoGenerazione(VettoreBilancio::Biomassa); })[0] / (4.88 * 3.6);
     }
     ControlloTesto &ape = Documento("Attestato di Prestazione Energetica APE");
     std::map<QString, QString> vettori, efficienze;
@@ -408,7 +409,7 @@ TEST_P(FigureBilancio, CertificateAndLaw10ReportWriteTheSameFigures)
                 efficienze[ape.TestoCella(id, r, 1)] = ape.TestoCella(id, r, 7);
     }
     ASSERT_FALSE(vettori.empty());
-    const double pci = PCIRiscaldamento();
+    const double pci = 9.45 * 3.6;
     EXPECT_NEAR(Numero(vettori[QStringLiteral("Gas naturale")]), fuel / pci, 0.05 + 1e-4 * fuel / pci);
     EXPECT_NEAR(Numero(vettori[QStringLiteral("Teleriscaldamento")]), tele / 3.6, 0.05 + 1e-4 * tele / 3.6);
     EXPECT_NEAR(Numero(vettori[QStringLiteral("Biomasse solide")]), pellet, 0.5 + 1e-4 * pellet);

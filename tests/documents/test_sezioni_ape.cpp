@@ -281,7 +281,8 @@ TEST_P(SezioniAPE, VettoriQuantitaEIndici)
     Nuovo();
     ScriviSezionePrestazioneImpianti(ctl, s);
     EXPECT_EQ(Cella(12, 2, 3), QString());
-    EXPECT_EQ(Cella(12, 5, 3), Formato(1500.24 * 34.02 / 31.4, u"#############0.0") + QStringLiteral(" kg"));
+    // ENEA/CTI's 7.92 kWh/kg of coal.
+    EXPECT_EQ(Cella(12, 5, 3), Formato(1500.24 * 34.02 / (7.92 * 3.6), u"#############0.0") + QStringLiteral(" kg"));
     EXPECT_EQ(Cella(12, 3, 3), QString()) << "the gas row is the gas generator's";
 }
 
@@ -293,21 +294,21 @@ TEST_P(SezioniAPE, GasELGPDelloScaldacquaInDueRighe)
     d.PCI = 34.02f;
     d.acqua_calda_tipo_apparecchio = 12;
     energia_fossile_nearby[0].Totale = 36000;
-    energia_fossile_nearby[0].W = 4940;
+    energia_fossile_nearby[0].W = 9640.8f;   // 100 Sm³ of LPG at ENEA/CTI's 26.78 kWh/Sm³
     const FigureVettori f = CalcolaFigureVettori(0);
-    EXPECT_NEAR(f.Fgas, (36000.0 - 4940) / 34.02, 1e-3);
+    EXPECT_NEAR(f.Fgas, (36000.0 - 9640.8) / 34.02, 1e-2);
     EXPECT_NEAR(f.Fgpl, 100, 1e-3);
     Nuovo();
     ScriviSezionePrestazioneImpianti(ctl, s);
-    EXPECT_EQ(Cella(12, 3, 3), Dec("913.0") + QStringLiteral(" Sm³"));   // (36000 - 4940) / 34.02
-    EXPECT_EQ(Cella(12, 4, 3), Dec("100.0") + QStringLiteral(" kg"));
+    EXPECT_EQ(Cella(12, 3, 3), Dec("774.8") + QStringLiteral(" Sm³"));   // (36000 - 9640.8) / 34.02
+    EXPECT_EQ(Cella(12, 4, 3), Dec("100.0") + QStringLiteral(" Sm³"));
 
-    // LPG heating: one quantity, in both rows that show it, by LPG's 49.4 MJ/kg whatever PCI is typed.
+    // LPG heating: one quantity, in both rows that show it, by LPG's 26.78 kWh/Sm³ whatever PCI is typed.
     d.TipoCombustibile = 1;
     d.PCI = 35;
     Nuovo();
     ScriviSezionePrestazioneImpianti(ctl, s);
-    EXPECT_EQ(Cella(12, 4, 3), Formato(36000.0 / 49.4, u"#############0.0") + QStringLiteral(" kg"));
+    EXPECT_EQ(Cella(12, 4, 3), Formato(36000.0 / (26.78 * 3.6), u"#############0.0") + QStringLiteral(" Sm³"));
     EXPECT_FLOAT_EQ(DatiProgetto.PCI, 35) << "the section writes nothing of the project";
 }
 
@@ -345,8 +346,9 @@ TEST_P(SezioniAPE, UnitaImmobiliareNelFileComeSullaCarta)
 
 // The fuel's quantity and unit on paper are the national file's, for every fuel the carriers' table
 // shows, after "Cancella generatore" as well as with a typed heating value: 34,020 MJ of natural gas
-// are 1000 Sm³ (9.45 kWh/Sm³, 34.02 MJ/Sm³: ENEA/CTI's table on UNI 10389-1), 49,400 MJ of LPG 1000 kg (49.4 MJ/kg), 41,000 MJ of gas oil 1000 kg
-// (41 MJ/kg), 31,400 MJ of coal 1000 kg (31.4 MJ/kg).
+// are 1000 Sm³ (9.45 kWh/Sm³, 34.02 MJ/Sm³), 96,408 MJ of LPG 1000 Sm³ (26.78 kWh/Sm³), 42,696 MJ of gas
+// oil 1000 kg (11.86 kWh/kg) under the schemas' `gasolio`, 28,512 MJ of coal 1000 kg (7.92 kWh/kg): ENEA/CTI's
+// table for the certificate, on UNI 10389-1.
 TEST_P(SezioniAPE, QuantitaEUnitaDelCombustibileComeNelFile)
 {
     struct Caso {
@@ -357,9 +359,9 @@ TEST_P(SezioniAPE, QuantitaEUnitaDelCombustibileComeNelFile)
         const char *unita, *codiceUnita;
     } casi[] = {
         {0, 34020, 3, "gasNaturale", " Sm³", "4"},
-        {1, 49400, 4, "gpl", " kg", "2"},
-        {3, 31400, 5, "carbone", " kg", "2"},
-        {2, 41000, 6, "olioCombustibile", " kg", "2"},
+        {1, 96408, 4, "gpl", " Sm³", "4"},
+        {3, 28512, 5, "carbone", " kg", "2"},
+        {2, 42696, 6, "gasolio", " kg", "2"},
     };
     TipoDatiProgetto &d = DatiProgetto;
     for (const bool cancellato : {true, false}) {
