@@ -100,3 +100,15 @@ float PotenzaNominaleRaffrescamentoBilancio()
     return anno.generatori[bilancio::Refrigeratori].potenza_nominale +
            anno.generatori[bilancio::PompaCaloreRaffrescamento].potenza_nominale;
 }
+
+float CaloreRinnovabileInSitoBilancio()
+{
+    float q = 0;
+    for (const ServizioBilancio s : {ServizioBilancio::Riscaldamento, ServizioBilancio::AcquaCalda}) {
+        const BilancioServizioMese anno = BilancioAnno(s);
+        q += anno.generatori[bilancio::Solare].calore;
+        for (const QuotaGeneratoreBilancio &g : anno.generatori)
+            q += g.Ambiente();
+    }
+    return q;
+}

@@ -32,3 +32,6 @@ float PotenzaMediaMassima(TipoGeneratoreBilancio tipo, int generatore);
 // The cooling plant's nominal power, kW: the zones' own machines and the heat pump that cools the zones
 // without one, together, as the record's cooling slots hold them; 0 without cooling.
 float PotenzaNominaleRaffrescamentoBilancio();
+// The renewable heat the plants take on site in the year, MJ: the solar collectors' heat to heating and
+// hot water, and the ambient heat the heat pumps of those services take beside their electricity.
+float CaloreRinnovabileInSitoBilancio();

@@ -20,6 +20,7 @@
 #include "engine/calcolo.h"
 #include "engine/indici_verifiche.h"
 #include "engine/moduli_acs_rinnovabili.h"
+#include "engine/nomi_risultati.h"
 #include "engine/passi_calcolo.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_servizi.h"
@@ -424,6 +425,30 @@ TEST_P(FigureBilancio, CertificateAndLaw10ReportWriteTheSameFigures)
         EXPECT_TRUE(m.hasMatch()) << servizio;
         return m.captured(1);
     };
+    // Its energy summary, MJ: Q,del is every carrier the building takes in (the grid's electricity as
+    // the certificate prints it, the fuel, the district heat, the pellets); the on-site renewables the
+    // collectors' heat and the heat pumps' ambient heat the record holds, with the PV the building uses.
+    const auto consuntivo = [&](const char *voce) {
+        const QRegularExpression re(QStringLiteral("- %1: (\\S+) \\[MJ\\]").arg(QRegularExpression::escape(QString::fromUtf8(voce))));
+        const QRegularExpressionMatch m = re.match(testo);
+        EXPECT_TRUE(m.hasMatch()) << voce;
+        return Numero(m.captured(1));
+    };
+    double pellets = 0, rinnovabile = FotovoltaicoUtilizzatoAnno();
+    for (const ServizioBilancio s : {H, W}) {
+        pellets += Record(s, [](const B &b) { return b.IngressoGenerazione(VettoreBilancio::Biomassa); })[0];
+        rinnovabile += Record(s, [](const B &b) {
+            double q = b.generatori[bilancio::Solare].calore;
+            for (const QuotaGeneratoreBilancio &g : b.generatori)
+                if (g.tipo == TipoGeneratoreBilancio::PompaCalore)
+                    q += double(g.calore) - g.ingresso;
+            return q;
+        })[0];
+    }
+    const double consegnata = Numero(vettori[QStringLiteral("Energia elettrica da rete")]) * 3.6 + fuel + tele + pellets;
+    EXPECT_NEAR(consuntivo("energia consegnata o fornita (Q,del)"), consegnata, 1.5 + 1e-4 * consegnata);
+    EXPECT_NEAR(consuntivo("energia rinnovabile in situ"), rinnovabile, 1 + 1e-4 * rinnovabile);
+
     const QString etaH = eta("H", "riscaldamento"), etaW = eta("W", "produzione dell’acqua calda sanitaria");
     EXPECT_EQ(etaH, TestoEfficienza(ServizioEfficienza::Riscaldamento, u"########0.000"));
     EXPECT_EQ(efficienze[QStringLiteral("Climatizzazione invernale")], etaH);

@@ -256,7 +256,9 @@ TEST_P(SezioniAPE, VettoriQuantitaEIndici)
     EXPECT_EQ(s.contatoreTabelle, 12);
     EXPECT_EQ(s.rigaTabella, 16);
     EXPECT_EQ(Cella(12, 2, 3), Dec("0.1") + QStringLiteral(" kWh"));
-    EXPECT_EQ(Cella(12, 3, 3), Dec("1500.2") + QStringLiteral(" Sm³"));
+    // Thousands grouped, as every energy of the papers.
+    const QString g = QLocale().groupSeparator();
+    EXPECT_EQ(Cella(12, 3, 3), QStringLiteral("1") + g + Dec("500.2") + QStringLiteral(" Sm³"));
     EXPECT_EQ(Cella(12, 4, 3), QString());
     EXPECT_EQ(Cella(12, 6, 4), Dec("87.3"));
     EXPECT_EQ(Cella(12, 11, 4), Dec("-3.2")) << "a negative index keeps its sign";
@@ -282,7 +284,7 @@ TEST_P(SezioniAPE, VettoriQuantitaEIndici)
     ScriviSezionePrestazioneImpianti(ctl, s);
     EXPECT_EQ(Cella(12, 2, 3), QString());
     // ENEA/CTI's 7.92 kWh/kg of coal.
-    EXPECT_EQ(Cella(12, 5, 3), Formato(1500.24 * 34.02 / (7.92 * 3.6), u"#############0.0") + QStringLiteral(" kg"));
+    EXPECT_EQ(Cella(12, 5, 3), QStringLiteral("1") + g + Dec("790.1") + QStringLiteral(" kg"));   // 1500.24 × 9.45 / 7.92
     EXPECT_EQ(Cella(12, 3, 3), QString()) << "the gas row is the gas generator's";
 }
 
@@ -379,7 +381,7 @@ TEST_P(SezioniAPE, QuantitaEUnitaDelCombustibileComeNelFile)
             fossile_riscaldamento = k.energia;   // no heater of its own: all of it the heating fuel's
             Nuovo();
             ScriviSezionePrestazioneImpianti(ctl, s);
-            EXPECT_EQ(Cella(12, k.riga, 3), Dec("1000.0") + QString::fromUtf8(k.unita));
+            EXPECT_EQ(Cella(12, k.riga, 3), QStringLiteral("1") + QLocale().groupSeparator() + Dec("000.0") + QString::fromUtf8(k.unita));
             pugi::xml_document doc;
             const pugi::xml_node ape = ScriviAPE2015(doc, ScrittoreAPE2015{false, QStringLiteral("cti"), QString()},
                                                      QStringLiteral("1"));
