@@ -1,12 +1,15 @@
 // The data sections of the energy performance certificate, each alone, read back through a control
 // without the window, under the C and the Italian locale; and the conventional figures they show.
 #include "ambiente_prova.h"
+#include "costruttore_progetto.h"
 
 #include "common/locale_prova.h"
 #include "documents/ape/certificato_ape.h"
 #include "documents/ape/figure_certificato.h"
 #include "documents/classi/immagini_modelli.h"
+#include "engine/bilancio_servizi.h"
 #include "engine/classi_energetiche.h"
+#include "engine/freddo_pdc.h"
 #include "engine/passi_calcolo.h"
 #include "engine/nomi_risultati.h"
 #include "engine/stato_calcolo.h"
@@ -728,6 +731,40 @@ TEST_P(SezioniAPE, AcquaCaldaDallaPompaDiCaloreDelRiscaldamento)
     Nuovo();
     ScriviSezioneDettaglioImpianti(ctl, s);
     EXPECT_EQ(Cella(12, 4, 6), Dec("3.5"));
+}
+
+// The cooling row's power is the plant's, as the balance record's cooling slots hold it: three flats
+// with a 3.5 kW machine each give 10.5 kW, with the third at 5 kW 12.0 (not the first zone's 3.5); a
+// heat pump that cools adds its own 8 kW.
+TEST_P(SezioniAPE, DettaglioImpiantiRaffrescamentoLaPotenzaDellImpianto)
+{
+    CostruttoreProgetto c;
+    const int zone[] = {c.Zona(50, 150), c.Zona(50, 150), c.Zona(40, 120)};
+    const auto registra = [] {
+        for (int m = 1; m <= 12; ++m)
+            RegistraBilancioRaffrescamento(m, {});
+    };
+    for (const auto &[terza, attesa] : {std::pair{3.5f, "10.5"}, std::pair{5.0f, "12.0"}}) {
+        SCOPED_TRACE(attesa);
+        for (const int z : zone) {
+            RaffrescamentoZona &r = c.zona(z).raffrescamento;
+            r.impianto_installato = 1;
+            r.ComboTipologiaSistema = 0;
+            r.PotenzaMacchinaFrigorifera = z == zone[2] ? terza : 3.5f;
+        }
+        registra();
+        Nuovo();
+        ScriviSezioneDettaglioImpianti(ctl, s);
+        EXPECT_EQ(Cella(12, 3, 1), QStringLiteral("Climatizzazione estiva"));
+        EXPECT_EQ(Cella(12, 3, 6), Dec(attesa));
+    }
+    // The heating heat pump cooling the zones as well: its share in the record beside the chillers'.
+    BilancioMese(ServizioBilancio::Raffrescamento, 7).generatori[bilancio::PompaCaloreRaffrescamento] = {
+        TipoGeneratoreBilancio::PompaCalore, VettoreBilancio::Elettricita, 100, 30};
+    BilancioMese(ServizioBilancio::Raffrescamento, 7).generatori[bilancio::PompaCaloreRaffrescamento].potenza_nominale = 8;
+    Nuovo();
+    ScriviSezioneDettaglioImpianti(ctl, s);
+    EXPECT_EQ(Cella(12, 3, 6), Dec("20.0"));
 }
 
 TEST_P(SezioniAPE, DettaglioImpiantiConvenzionaleConLeUnita)
