@@ -221,6 +221,15 @@ bool MostraZero(double valore, const QString &formato)
 QString FormatoValore(double valore, const QString &formato) { return Formato(MostraZero(valore, formato) ? 0.0 : valore, formato); }
 QString FormatoValore(float valore, const QString &formato) { return Formato(MostraZero(valore, formato) ? 0.0f : valore, formato); }
 
+QString ModelloEnergia(int decimali)
+{
+    if (ambienteDocumenti().ModalitaDebug())
+        return QStringLiteral("###############0;-###############0;\\-");
+    const QString n = QStringLiteral("###,###,###,###,##0") +
+                      (decimali > 0 ? QStringLiteral(".") + QString(decimali, QLatin1Char('0')) : QString());
+    return n + QLatin1Char(';') + QLatin1Char('-') + n + QStringLiteral(";\\-");
+}
+
 // ---- Two columns ----
 
 void IniziaTabellaDueColonne(ControlloTesto &ctl)

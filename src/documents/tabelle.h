@@ -70,5 +70,10 @@ void ScriviTabellaMensileRisultati(ControlloTesto &ctl, std::span<const V> valor
 QString FormatoValore(double valore, const QString &formato);
 QString FormatoValore(float valore, const QString &formato);
 
+// The pattern of an energy or a yearly quantity on every paper (the certificate's carriers, the Law 10
+// report's energy summary): thousands grouped, `decimali` decimals, a negative with its sign, zero as a
+// dash. The documents' debug mode writes whole numbers without grouping, to be compared digit by digit.
+QString ModelloEnergia(int decimali);
+
 // The picture's own size in hundredths of a millimetre (pixels at 96 per inch).
 double CentesimiMillimetro(int pixel);

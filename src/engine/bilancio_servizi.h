@@ -166,6 +166,10 @@ struct QuotaGeneratoreBilancio {
     // The fuel a fuel generator burns (a code of DatiCombustibile, the one its factors are of); -1 for
     // the others.
     int combustibile = -1;
+    // The nominal power of the machines in the slot, kW, as the calculation sizes them (the cooling
+    // chillers' slot: every cooled zone's machine together); 0 where the step writes none. A power, not
+    // an energy: the year keeps the largest month's.
+    float potenza_nominale = 0;
 
     bool Presente() const { return tipo != TipoGeneratoreBilancio::Nessuno; }
     // Another share's energies added to this one (a sum over months or services).

@@ -7,6 +7,7 @@
 #include "engine/bilancio_servizi.h"
 #include "engine/freddo_pdc.h"
 #include "engine/impianto_comune.h"
+#include "model/vettori_file.h"
 
 #include <algorithm>
 #include <array>
@@ -16,8 +17,8 @@ using namespace impianto;
 
 namespace {
 
-// Heat content of the biomass, MJ per kg.
-constexpr float PotereCalorificoBiomassa = 15.9f;
+// The biomass's kilograms of its heat content: the certificate's heating value for solid biomass.
+float ChiliBiomassa(float MJ) { return float(QuantitaCombustibile(CombustibileBiomassaSolida, MJ)); }
 
 // Decrement (percent) for the oversizing factor f1 (1..4) of the kinds without fan-fed loading
 // (0, 1, 4) and of the automatic ones (2, 3, 5).
@@ -170,7 +171,7 @@ void CalcolaBiomasse()
         Q_bio_in[m] = Q_gn_out_bio[m] + Q_bio_l[m] + Q_bio_accumulo[m];
         totale += Q_bio_in[m];
     }
-    kg_di_biomassa = totale / PotereCalorificoBiomassa;
+    kg_di_biomassa = ChiliBiomassa(totale);
     if (principale) {
         Qgn_in_HW_tot = 0;
         for (int m = 1; m <= MesiAnno; ++m) {
@@ -193,7 +194,7 @@ void CalcolaBiomasseACS()
             Q_bio_W_in[m] = fab_ACS_in[m];
             totale += Q_bio_W_in[m];
         }
-        kg_di_biomassa += totale / PotereCalorificoBiomassa;
+        kg_di_biomassa += ChiliBiomassa(totale);
         return;
     }
     if (d.rinnovabili_biomasse != 1 || d.tipog.trimmed() != QLatin1String("B") || d.ACSInRisc != 1)
@@ -213,7 +214,7 @@ void CalcolaBiomasseACS()
             TipoGeneratoreBilancio::Biomassa, VettoreBilancio::Biomassa, fab_ACS_out[m], Q_bio_W_in[m],
             d.biomasse.potenza_utile_nominale * 24.0f * float(GGme_acs[m]) * 3.6f, 1, eta, d.fp_n_ren_bio, d.fp_ren_bio};
     }
-    kg_di_biomassa += totale / PotereCalorificoBiomassa;
+    kg_di_biomassa += ChiliBiomassa(totale);
 }
 
 float RendimentoBiomassaMese(int m)

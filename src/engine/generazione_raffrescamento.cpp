@@ -73,11 +73,12 @@ void RegistraBilancioRaffrescamento(int m, const QuotaPompaCaloreRaffrescamento 
 {
     const FreddoPompeCalore &f = Stato().freddo_pdc;
     bool refrigeratori = false;
-    float fabbisogno = 0, emissione = 0, regolazione = 0, calore = 0, elettricita = 0, capacita = 0;
+    float fabbisogno = 0, emissione = 0, regolazione = 0, calore = 0, elettricita = 0, capacita = 0, potenza = 0;
     for (int z = 1; z <= MaxZoneCalcolo; ++z) {
         if (!ZonaInUso(z) || ZoneTermiche[std::size_t(z)].raffrescamento.impianto_installato != 1)
             continue;
         refrigeratori = true;
+        potenza += ZoneTermiche[std::size_t(z)].raffrescamento.PotenzaMacchinaFrigorifera;
         if (!(GGme_raffrescamento[m][z] > 0))
             continue;
         // The need each chiller's requirement was built on (CalcolaRaffrescamento).
@@ -95,11 +96,15 @@ void RegistraBilancioRaffrescamento(int m, const QuotaPompaCaloreRaffrescamento 
                                        d.fp_n_ren_ele, d.fp_ren_ele};
     };
     b.generatori = {};
-    if (refrigeratori)
+    if (refrigeratori) {
         b.generatori[bilancio::Refrigeratori] = macchina(calore, elettricita, capacita, 0);
-    // The heating heat pump is the heating plant's generator 1.
-    if (pompa.presente)
+        b.generatori[bilancio::Refrigeratori].potenza_nominale = potenza;
+    }
+    // The heating heat pump is the heating plant's generator 1, at the power its capacity is of.
+    if (pompa.presente) {
         b.generatori[bilancio::PompaCaloreRaffrescamento] = macchina(pompa.calore, pompa.elettricita, pompa.capacita, 1);
+        b.generatori[bilancio::PompaCaloreRaffrescamento].potenza_nominale = d.resa;
+    }
     b.fabbisogno = fabbisogno + pompa.fabbisogno;
     const float e = emissione + pompa.perdita_emissione, rg = regolazione + pompa.perdita_regolazione;
     // The calculation has no cooling network or store: their losses are 0 (UNI/TS 11300-3 leaves them

@@ -93,3 +93,22 @@ float PotenzaMediaMassima(TipoGeneratoreBilancio tipo, int generatore)
             p = std::max(p, std::max(Macchina(tipo, generatore, m).calore, 0.0f) / 3.6f / (float(GGme[m]) * 24));
     return p;
 }
+
+float PotenzaNominaleRaffrescamentoBilancio()
+{
+    const BilancioServizioMese anno = BilancioAnno(ServizioBilancio::Raffrescamento);
+    return anno.generatori[bilancio::Refrigeratori].potenza_nominale +
+           anno.generatori[bilancio::PompaCaloreRaffrescamento].potenza_nominale;
+}
+
+float CaloreRinnovabileInSitoBilancio()
+{
+    float q = 0;
+    for (const ServizioBilancio s : {ServizioBilancio::Riscaldamento, ServizioBilancio::AcquaCalda}) {
+        const BilancioServizioMese anno = BilancioAnno(s);
+        q += anno.generatori[bilancio::Solare].calore;
+        for (const QuotaGeneratoreBilancio &g : anno.generatori)
+            q += g.Ambiente();
+    }
+    return q;
+}

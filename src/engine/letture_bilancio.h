@@ -38,3 +38,9 @@ FattoriEnergiaPrimaria FattoriVettoreBilancio(VettoreBilancio vettore, int combu
 // The CO2 factor the emissions charge a carrier at, kg per kWh delivered (a fuel by its code, -1 the
 // main generator's); 0 for the sun.
 float FattoreCO2VettoreBilancio(VettoreBilancio vettore, int combustibile = -1);
+// The cooling plant's nominal power, kW: the zones' own machines and the heat pump that cools the zones
+// without one, together, as the record's cooling slots hold them; 0 without cooling.
+float PotenzaNominaleRaffrescamentoBilancio();
+// The renewable heat the plants take on site in the year, MJ: the solar collectors' heat to heating and
+// hot water, and the ambient heat the heat pumps of those services take beside their electricity.
+float CaloreRinnovabileInSitoBilancio();

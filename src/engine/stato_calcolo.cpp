@@ -4,6 +4,7 @@
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstring>
@@ -102,6 +103,7 @@ void BilancioServizioMese::Aggiungi(const BilancioServizioMese &m)
         a.fp_ren = b.fp_ren;
         a.AggiungiEnergie(b);
         a.capacita += b.capacita;
+        a.potenza_nominale = std::max(a.potenza_nominale, b.potenza_nominale);
         a.rendimento_generazione = b.rendimento_generazione > 0 && a.ingresso > 0 ? a.calore / a.ingresso : a.rendimento_generazione;
     }
 }

@@ -4,6 +4,7 @@
 #include "model/libreria.h"
 #include "model/progetto.h"
 #include "model/record_archivio.h"
+#include "model/vettori_file.h"
 #include "platform/valori.h"
 
 #include <algorithm>
@@ -146,12 +147,8 @@ float PCICombustibile(int codice)
 
 UnitaCombustibile UnitaQuantitaCombustibile(int codice)
 {
-    // Natural gas by the standard cubic metre, the other fuels by the kilogram: the units the
-    // heating values of DatiCombustibile are given in, and the codes 4 (Sm³) and 2 (kg) of the
-    // register's list.
-    if (codice == 0)
-        return {QStringLiteral(" Sm³"), QStringLiteral("4")};
-    return {QStringLiteral(" kg"), QStringLiteral("2")};
+    const VoceVettoreFile &v = VoceCombustibileFile(codice);
+    return {QString::fromUtf8(v.unita), QString::fromLatin1(v.codiceUnita)};
 }
 
 void InizializzaTabelleCoefficienti()

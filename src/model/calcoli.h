@@ -38,8 +38,8 @@ int CalcolaPressioneSaturazione(float theta);
 void DatiCombustibile(int codice, float &PCI, float &PCS);
 // The lower heating value of the fuel code alone (MJ per Sm³ for natural gas, per kg otherwise).
 float PCICombustibile(int codice);
-// The unit a fuel's quantity is in, by its heating value: the text the certificate prints after the
-// number (with its leading blank) and the unit code of the certificate files.
+// The unit a fuel's yearly quantity is in (VoceCombustibileFile's): the text the certificate prints after
+// the number (with its leading blank) and the unit code of the certificate files.
 struct UnitaCombustibile {
     QString testo;
     QString codiceFile;

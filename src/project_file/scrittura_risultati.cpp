@@ -11,6 +11,7 @@
 #include "model/dati_progetto.h"
 #include "model/progetto.h"
 #include "model/stato_progetto.h"
+#include "model/vettori_file.h"
 #include "platform/valori_esatti.h"
 
 
@@ -142,10 +143,10 @@ void ScriviSezioneDatiCalcolati(NodoXml radice)
                      {"CO2_equivalenti", CO2_equivalenti}});
     AggiungiTesto(calcolati, "Energia_elettrica_da_rete",
                   TestoNumeroFile(double(energia_elettrica_nearby[0].Totale) / 3.6));
-    // The fuel of the year as the certificate gives it: by the fuel code's heating value, so that a
-    // unit's quantity added to a conventional certificate is in the same unit as the project's.
-    const float pci = PCICombustibile(d.TipoCombustibile);
-    Valore(calcolati, QStringLiteral("consumo_combustibile"), pci > 0 ? energia_fossile_nearby[0].Totale / pci : 0.0f);
+    // The fuel of the year as the certificate gives it (VoceCombustibileFile), so that a unit's quantity
+    // added to a conventional certificate is in the same unit as the project's.
+    Valore(calcolati, QStringLiteral("consumo_combustibile"),
+           float(QuantitaCombustibile(d.TipoCombustibile, energia_fossile_nearby[0].Totale)));
     Valore(calcolati, QStringLiteral("kg_di_biomassa"), kg_di_biomassa);
     Valore(calcolati, QStringLiteral("Yie"), Yie);
     Voci(calcolati, {{"prestazione_estiva", prestazione_estiva}, {"EP_H_nd", EP_H_nd}});

@@ -20,6 +20,7 @@
 #include "engine/calcolo.h"
 #include "engine/indici_verifiche.h"
 #include "engine/moduli_acs_rinnovabili.h"
+#include "engine/nomi_risultati.h"
 #include "engine/passi_calcolo.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_servizi.h"
@@ -390,12 +391,13 @@ TEST_P(FigureBilancio, ReportAndGridsWriteTheRecordsPlantFigures)
 TEST_P(FigureBilancio, CertificateAndLaw10ReportWriteTheSameFigures)
 {
     // The certificate's carriers: the generators' fuel over its heating value, the district heat, the
-    // pellets over their 15.9 MJ/kg.
+    // pellets over theirs (ENEA/CTI's table for the certificate: natural gas 9.45 kWh/Sm³, solid biomass
+    // 4.88 kWh/kg).
     double fuel = 0, tele = 0, pellet = 0;
     for (const ServizioBilancio s : {H, W}) {
         fuel += Record(s, [](const B &b) { return b.IngressoGenerazione(VettoreBilancio::Combustibile); })[0];
         tele += Record(s, [](const B &b) { return b.IngressoGenerazione(VettoreBilancio::Teleriscaldamento); })[0];
-        pellet += Record(s, [](const B &b) { return b.IngressoGenerazione(VettoreBilancio::Biomassa); })[0] / 15.9;
+        pellet += Record(s, [](const B &b) { return b.IngressoGenerazione(VettoreBilancio::Biomassa); })[0] / (4.88 * 3.6);
     }
     ControlloTesto &ape = Documento("Attestato di Prestazione Energetica APE");
     std::map<QString, QString> vettori, efficienze;
@@ -408,7 +410,7 @@ TEST_P(FigureBilancio, CertificateAndLaw10ReportWriteTheSameFigures)
                 efficienze[ape.TestoCella(id, r, 1)] = ape.TestoCella(id, r, 7);
     }
     ASSERT_FALSE(vettori.empty());
-    const double pci = PCIRiscaldamento();
+    const double pci = 9.45 * 3.6;
     EXPECT_NEAR(Numero(vettori[QStringLiteral("Gas naturale")]), fuel / pci, 0.05 + 1e-4 * fuel / pci);
     EXPECT_NEAR(Numero(vettori[QStringLiteral("Teleriscaldamento")]), tele / 3.6, 0.05 + 1e-4 * tele / 3.6);
     EXPECT_NEAR(Numero(vettori[QStringLiteral("Biomasse solide")]), pellet, 0.5 + 1e-4 * pellet);
@@ -423,6 +425,30 @@ TEST_P(FigureBilancio, CertificateAndLaw10ReportWriteTheSameFigures)
         EXPECT_TRUE(m.hasMatch()) << servizio;
         return m.captured(1);
     };
+    // Its energy summary, MJ: Q,del is every carrier the building takes in (the grid's electricity as
+    // the certificate prints it, the fuel, the district heat, the pellets); the on-site renewables the
+    // collectors' heat and the heat pumps' ambient heat the record holds, with the PV the building uses.
+    const auto consuntivo = [&](const char *voce) {
+        const QRegularExpression re(QStringLiteral("- %1: (\\S+) \\[MJ\\]").arg(QRegularExpression::escape(QString::fromUtf8(voce))));
+        const QRegularExpressionMatch m = re.match(testo);
+        EXPECT_TRUE(m.hasMatch()) << voce;
+        return Numero(m.captured(1));
+    };
+    double pellets = 0, rinnovabile = FotovoltaicoUtilizzatoAnno();
+    for (const ServizioBilancio s : {H, W}) {
+        pellets += Record(s, [](const B &b) { return b.IngressoGenerazione(VettoreBilancio::Biomassa); })[0];
+        rinnovabile += Record(s, [](const B &b) {
+            double q = b.generatori[bilancio::Solare].calore;
+            for (const QuotaGeneratoreBilancio &g : b.generatori)
+                if (g.tipo == TipoGeneratoreBilancio::PompaCalore)
+                    q += double(g.calore) - g.ingresso;
+            return q;
+        })[0];
+    }
+    const double consegnata = Numero(vettori[QStringLiteral("Energia elettrica da rete")]) * 3.6 + fuel + tele + pellets;
+    EXPECT_NEAR(consuntivo("energia consegnata o fornita (Q,del)"), consegnata, 1.5 + 1e-4 * consegnata);
+    EXPECT_NEAR(consuntivo("energia rinnovabile in situ"), rinnovabile, 1 + 1e-4 * rinnovabile);
+
     const QString etaH = eta("H", "riscaldamento"), etaW = eta("W", "produzione dell’acqua calda sanitaria");
     EXPECT_EQ(etaH, TestoEfficienza(ServizioEfficienza::Riscaldamento, u"########0.000"));
     EXPECT_EQ(efficienze[QStringLiteral("Climatizzazione invernale")], etaH);

@@ -13,6 +13,7 @@
 #include "documents/legge10/generatori_legge10.h"
 #include "documents/legge10/relazione_legge10.h"
 #include "documents/relazione_calcolo/relazione_calcolo.h"
+#include "engine/bilancio_servizi.h"
 #include "engine/calcolo.h"
 #include "engine/indici_verifiche.h"
 #include "engine/nomi_risultati.h"
@@ -1096,22 +1097,35 @@ TEST_P(Relazione, SostituzioneDiUnaCaldaiaDa100kW)
 }
 
 // The heat-pump house's 20 m² of PV: the report's export is the production above each month's
-// electricity need, its on-site use the production below it (the hand rule of the balance: what the
-// building does not use in the month leaves it), the two adding up to the year's production.
+// electricity need (the hand rule of the balance: what the building does not use in the month leaves
+// it); its on-site renewables the production below it, with the ambient heat the heat pump takes beside
+// its electricity (its heat less its input, as the balance record holds them) and the sun's. What the
+// building takes in, Q,del, is the grid's electricity alone; and the renewable primary energy is that
+// on-site energy plus the grid's renewable share (fP,ren 0.47, DM 26/06/2015 All. 1 Tab. 1), written
+// apart on the same page.
 TEST_P(Relazione, EsportataEInSituDelFotovoltaicoDalBilancio)
 {
     Costruisci(1, 0);
     ASSERT_GT(E_el_pv_out_tot, 1000);
-    double esportata = 0, in_situ = 0;
+    double esportata = 0, in_situ = 0, ambiente = 0;
     for (int m = 1; m <= 12; ++m) {
         const double pv = E_el_pv_out[m], fabbisogno = fabbisogno_elettrico_totale[m].Totale;
         esportata += std::max(pv - fabbisogno, 0.0);
         in_situ += std::min(pv, fabbisogno);
+        for (const ServizioBilancio sv : {ServizioBilancio::Riscaldamento, ServizioBilancio::AcquaCalda}) {
+            const BilancioServizioMese &b = BilancioMese(sv, m);
+            for (const QuotaGeneratoreBilancio &g : b.generatori)
+                if (g.tipo == TipoGeneratoreBilancio::PompaCalore)
+                    ambiente += double(g.calore) - g.ingresso;
+            ambiente += b.generatori[bilancio::Solare].calore;
+        }
     }
     ASSERT_GT(esportata, 100);
     ASSERT_GT(in_situ, 100);
+    ASSERT_GT(ambiente, 1000);
     EXPECT_NEAR(esportata + in_situ, E_el_pv_out_tot, 1);
-    std::cout << "PV " << E_el_pv_out_tot << " MJ: exported " << esportata << ", on site " << in_situ << " MJ\n";
+    std::cout << "PV " << E_el_pv_out_tot << " MJ: exported " << esportata << ", on site " << in_situ << " MJ; ambient heat "
+              << ambiente << " MJ\n";
     const QString g = QLocale().groupSeparator();
     const auto migliaia = [&](double mj) {
         const long long v = std::llround(mj);
@@ -1120,9 +1134,17 @@ TEST_P(Relazione, EsportataEInSituDelFotovoltaicoDalBilancio)
     };
     documenti.unita = QStringLiteral("MJ");
     const QString t = Sezione([](const StatoRelazione &r) { ScriviSezioneRisultati(r); });
+    const QString consuntivo = Tra(t, QStringLiteral("e) Consuntivo"), QStringLiteral("fabbisogno annuale")).join('\n');
     EXPECT_TRUE(t.contains(QStringLiteral("- energia esportata (Qexp): ") + migliaia(esportata) + QStringLiteral(" [MJ]")))
-        << Tra(t, QStringLiteral("e) Consuntivo"), QStringLiteral("fabbisogno annuale")).join('\n').toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("- energia rinnovabile in situ: ") + migliaia(in_situ) + QStringLiteral(" [MJ]")));
+        << consuntivo.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("- energia rinnovabile in situ: ") + migliaia(in_situ + ambiente) + QStringLiteral(" [MJ]")))
+        << consuntivo.toStdString();
+    ASSERT_EQ(energia_fossile_nearby[0].Totale, 0);
+    EXPECT_TRUE(t.contains(QStringLiteral("- energia consegnata o fornita (Q,del): ") + migliaia(energia_elettrica_nearby[0].Totale) +
+                           QStringLiteral(" [MJ]")))
+        << consuntivo.toStdString();
+    EXPECT_NEAR(energia_primaria_ren[0].Totale, in_situ + ambiente + 0.47 * energia_elettrica_nearby[0].Totale,
+                1e-3 * energia_primaria_ren[0].Totale);
 }
 
 // As a person reads them: the report and the certificate of the heat-pump house saved as rtf, read by

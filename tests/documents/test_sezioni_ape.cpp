@@ -1,12 +1,15 @@
 // The data sections of the energy performance certificate, each alone, read back through a control
 // without the window, under the C and the Italian locale; and the conventional figures they show.
 #include "ambiente_prova.h"
+#include "costruttore_progetto.h"
 
 #include "common/locale_prova.h"
 #include "documents/ape/certificato_ape.h"
 #include "documents/ape/figure_certificato.h"
 #include "documents/classi/immagini_modelli.h"
+#include "engine/bilancio_servizi.h"
 #include "engine/classi_energetiche.h"
+#include "engine/freddo_pdc.h"
 #include "engine/passi_calcolo.h"
 #include "engine/nomi_risultati.h"
 #include "engine/stato_calcolo.h"
@@ -256,7 +259,9 @@ TEST_P(SezioniAPE, VettoriQuantitaEIndici)
     EXPECT_EQ(s.contatoreTabelle, 12);
     EXPECT_EQ(s.rigaTabella, 16);
     EXPECT_EQ(Cella(12, 2, 3), Dec("0.1") + QStringLiteral(" kWh"));
-    EXPECT_EQ(Cella(12, 3, 3), Dec("1500.2") + QStringLiteral(" Sm³"));
+    // Thousands grouped, as every energy of the papers.
+    const QString g = QLocale().groupSeparator();
+    EXPECT_EQ(Cella(12, 3, 3), QStringLiteral("1") + g + Dec("500.2") + QStringLiteral(" Sm³"));
     EXPECT_EQ(Cella(12, 4, 3), QString());
     EXPECT_EQ(Cella(12, 6, 4), Dec("87.3"));
     EXPECT_EQ(Cella(12, 11, 4), Dec("-3.2")) << "a negative index keeps its sign";
@@ -281,7 +286,8 @@ TEST_P(SezioniAPE, VettoriQuantitaEIndici)
     Nuovo();
     ScriviSezionePrestazioneImpianti(ctl, s);
     EXPECT_EQ(Cella(12, 2, 3), QString());
-    EXPECT_EQ(Cella(12, 5, 3), Formato(1500.24 * 34.02 / 31.4, u"#############0.0") + QStringLiteral(" kg"));
+    // ENEA/CTI's 7.92 kWh/kg of coal.
+    EXPECT_EQ(Cella(12, 5, 3), QStringLiteral("1") + g + Dec("790.1") + QStringLiteral(" kg"));   // 1500.24 × 9.45 / 7.92
     EXPECT_EQ(Cella(12, 3, 3), QString()) << "the gas row is the gas generator's";
 }
 
@@ -293,21 +299,21 @@ TEST_P(SezioniAPE, GasELGPDelloScaldacquaInDueRighe)
     d.PCI = 34.02f;
     d.acqua_calda_tipo_apparecchio = 12;
     energia_fossile_nearby[0].Totale = 36000;
-    energia_fossile_nearby[0].W = 4940;
+    energia_fossile_nearby[0].W = 9640.8f;   // 100 Sm³ of LPG at ENEA/CTI's 26.78 kWh/Sm³
     const FigureVettori f = CalcolaFigureVettori(0);
-    EXPECT_NEAR(f.Fgas, (36000.0 - 4940) / 34.02, 1e-3);
+    EXPECT_NEAR(f.Fgas, (36000.0 - 9640.8) / 34.02, 1e-2);
     EXPECT_NEAR(f.Fgpl, 100, 1e-3);
     Nuovo();
     ScriviSezionePrestazioneImpianti(ctl, s);
-    EXPECT_EQ(Cella(12, 3, 3), Dec("913.0") + QStringLiteral(" Sm³"));   // (36000 - 4940) / 34.02
-    EXPECT_EQ(Cella(12, 4, 3), Dec("100.0") + QStringLiteral(" kg"));
+    EXPECT_EQ(Cella(12, 3, 3), Dec("774.8") + QStringLiteral(" Sm³"));   // (36000 - 9640.8) / 34.02
+    EXPECT_EQ(Cella(12, 4, 3), Dec("100.0") + QStringLiteral(" Sm³"));
 
-    // LPG heating: one quantity, in both rows that show it, by LPG's 49.4 MJ/kg whatever PCI is typed.
+    // LPG heating: one quantity, in both rows that show it, by LPG's 26.78 kWh/Sm³ whatever PCI is typed.
     d.TipoCombustibile = 1;
     d.PCI = 35;
     Nuovo();
     ScriviSezionePrestazioneImpianti(ctl, s);
-    EXPECT_EQ(Cella(12, 4, 3), Formato(36000.0 / 49.4, u"#############0.0") + QStringLiteral(" kg"));
+    EXPECT_EQ(Cella(12, 4, 3), Formato(36000.0 / (26.78 * 3.6), u"#############0.0") + QStringLiteral(" Sm³"));
     EXPECT_FLOAT_EQ(DatiProgetto.PCI, 35) << "the section writes nothing of the project";
 }
 
@@ -345,8 +351,9 @@ TEST_P(SezioniAPE, UnitaImmobiliareNelFileComeSullaCarta)
 
 // The fuel's quantity and unit on paper are the national file's, for every fuel the carriers' table
 // shows, after "Cancella generatore" as well as with a typed heating value: 34,020 MJ of natural gas
-// are 1000 Sm³ (9.45 kWh/Sm³, 34.02 MJ/Sm³: ENEA/CTI's table on UNI 10389-1), 49,400 MJ of LPG 1000 kg (49.4 MJ/kg), 41,000 MJ of gas oil 1000 kg
-// (41 MJ/kg), 31,400 MJ of coal 1000 kg (31.4 MJ/kg).
+// are 1000 Sm³ (9.45 kWh/Sm³, 34.02 MJ/Sm³), 96,408 MJ of LPG 1000 Sm³ (26.78 kWh/Sm³), 42,696 MJ of gas
+// oil 1000 kg (11.86 kWh/kg) under the schemas' `gasolio`, 28,512 MJ of coal 1000 kg (7.92 kWh/kg): ENEA/CTI's
+// table for the certificate, on UNI 10389-1.
 TEST_P(SezioniAPE, QuantitaEUnitaDelCombustibileComeNelFile)
 {
     struct Caso {
@@ -357,9 +364,9 @@ TEST_P(SezioniAPE, QuantitaEUnitaDelCombustibileComeNelFile)
         const char *unita, *codiceUnita;
     } casi[] = {
         {0, 34020, 3, "gasNaturale", " Sm³", "4"},
-        {1, 49400, 4, "gpl", " kg", "2"},
-        {3, 31400, 5, "carbone", " kg", "2"},
-        {2, 41000, 6, "olioCombustibile", " kg", "2"},
+        {1, 96408, 4, "gpl", " Sm³", "4"},
+        {3, 28512, 5, "carbone", " kg", "2"},
+        {2, 42696, 6, "gasolio", " kg", "2"},
     };
     TipoDatiProgetto &d = DatiProgetto;
     for (const bool cancellato : {true, false}) {
@@ -377,7 +384,7 @@ TEST_P(SezioniAPE, QuantitaEUnitaDelCombustibileComeNelFile)
             fossile_riscaldamento = k.energia;   // no heater of its own: all of it the heating fuel's
             Nuovo();
             ScriviSezionePrestazioneImpianti(ctl, s);
-            EXPECT_EQ(Cella(12, k.riga, 3), Dec("1000.0") + QString::fromUtf8(k.unita));
+            EXPECT_EQ(Cella(12, k.riga, 3), QStringLiteral("1") + QLocale().groupSeparator() + Dec("000.0") + QString::fromUtf8(k.unita));
             pugi::xml_document doc;
             const pugi::xml_node ape = ScriviAPE2015(doc, ScrittoreAPE2015{false, QStringLiteral("cti"), QString()},
                                                      QStringLiteral("1"));
@@ -724,6 +731,40 @@ TEST_P(SezioniAPE, AcquaCaldaDallaPompaDiCaloreDelRiscaldamento)
     Nuovo();
     ScriviSezioneDettaglioImpianti(ctl, s);
     EXPECT_EQ(Cella(12, 4, 6), Dec("3.5"));
+}
+
+// The cooling row's power is the plant's, as the balance record's cooling slots hold it: three flats
+// with a 3.5 kW machine each give 10.5 kW, with the third at 5 kW 12.0 (not the first zone's 3.5); a
+// heat pump that cools adds its own 8 kW.
+TEST_P(SezioniAPE, DettaglioImpiantiRaffrescamentoLaPotenzaDellImpianto)
+{
+    CostruttoreProgetto c;
+    const int zone[] = {c.Zona(50, 150), c.Zona(50, 150), c.Zona(40, 120)};
+    const auto registra = [] {
+        for (int m = 1; m <= 12; ++m)
+            RegistraBilancioRaffrescamento(m, {});
+    };
+    for (const auto &[terza, attesa] : {std::pair{3.5f, "10.5"}, std::pair{5.0f, "12.0"}}) {
+        SCOPED_TRACE(attesa);
+        for (const int z : zone) {
+            RaffrescamentoZona &r = c.zona(z).raffrescamento;
+            r.impianto_installato = 1;
+            r.ComboTipologiaSistema = 0;
+            r.PotenzaMacchinaFrigorifera = z == zone[2] ? terza : 3.5f;
+        }
+        registra();
+        Nuovo();
+        ScriviSezioneDettaglioImpianti(ctl, s);
+        EXPECT_EQ(Cella(12, 3, 1), QStringLiteral("Climatizzazione estiva"));
+        EXPECT_EQ(Cella(12, 3, 6), Dec(attesa));
+    }
+    // The heating heat pump cooling the zones as well: its share in the record beside the chillers'.
+    BilancioMese(ServizioBilancio::Raffrescamento, 7).generatori[bilancio::PompaCaloreRaffrescamento] = {
+        TipoGeneratoreBilancio::PompaCalore, VettoreBilancio::Elettricita, 100, 30};
+    BilancioMese(ServizioBilancio::Raffrescamento, 7).generatori[bilancio::PompaCaloreRaffrescamento].potenza_nominale = 8;
+    Nuovo();
+    ScriviSezioneDettaglioImpianti(ctl, s);
+    EXPECT_EQ(Cella(12, 3, 6), Dec("20.0"));
 }
 
 TEST_P(SezioniAPE, DettaglioImpiantiConvenzionaleConLeUnita)

@@ -1195,13 +1195,13 @@ TEST(Biomasse, ShareStorageAuxiliariesAndMass)
     EXPECT_NEAR(Q_bio_aux[1], 744 * (10 + 30 * beta / 0.3f) / 1000 * 3.6f, 1e-3);
     EXPECT_NEAR(Q_gn_aux_prim_mese[1], Q_bio_aux[1] / 0.4f, 1e-3);
     EXPECT_NEAR(Q_bio_in[1], 800 + 800 + 214.272f, 1e-2);
-    EXPECT_NEAR(kg_di_biomassa, Q_bio_in[1] / 15.9f, 1e-3);
+    EXPECT_NEAR(kg_di_biomassa, Q_bio_in[1] / (4.88f * 3.6f), 1e-3);
 
     DatiProgetto.tipog = QStringLiteral("B");
     CalcolaBiomasse();
     EXPECT_FLOAT_EQ(Q_gn_out_bio[1], 1600);
 
-    // The mass: 15.9 MJ of input per kg.
+    // The mass: ENEA/CTI's 4.88 kWh (17.568 MJ) of solid biomass per kg, where the supplier declares none.
     b.serbatoio_accumulo_inerziale = 0;
     b.tipologia_generatore = 5;
     b.rendimento_dichiarato = 0.5f;
@@ -1209,7 +1209,7 @@ TEST(Biomasse, ShareStorageAuxiliariesAndMass)
     Q_d_in_catena[1][im.z] = 795;
     CalcolaBiomasse();
     EXPECT_FLOAT_EQ(Q_bio_in[1], 1590);
-    EXPECT_FLOAT_EQ(kg_di_biomassa, 100);
+    EXPECT_NEAR(kg_di_biomassa, 90.5055f, 1e-3);   // 1590 / 17.568
 }
 
 TEST(Teleriscaldamento, SubstationLossesAndEfficiency)

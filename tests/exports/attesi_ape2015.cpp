@@ -20,20 +20,20 @@
 namespace {
 
 const std::vector<RegioneAttesa> Regioni = {
-    {"veneto", "05", true, "olioCombustibile", false, "0", "0", false},
-    {"umbria", "10", true, "olioCombustibile", true, "0", "0", false},
-    {"marche", "11", true, "olioCombustibile", false, "0", "0", false},
-    {"basilicata", "17", true, "olioCombustibile", false, "0", "0", false},
-    {"toscana", "09", false, "olioCombustibile", false, "0", "false", false},
+    {"veneto", "05", true, "gasolio", false, "0", "0", false},
+    {"umbria", "10", true, "gasolio", true, "0", "0", false},
+    {"marche", "11", true, "gasolio", false, "0", "0", false},
+    {"basilicata", "17", true, "gasolio", false, "0", "0", false},
+    {"toscana", "09", false, "gasolio", false, "0", "false", false},
     {"trentino alto adige", "", false, "gasolioOlioCombustibile", false, "2", "false", true},
-    {"calabria", "18", true, "olioCombustibile", true, "0", "0", false},
-    {"puglia", "16", true, "olioCombustibile", true, "0", "0", false},
-    {"lazio", "12", false, "olioCombustibile", false, "0", "false", false},
-    {"campania", "15", true, "olioCombustibile", true, "0", "0", false},
-    {"sardegna", "20", true, "olioCombustibile", true, "0", "0", false},
-    {"abruzzo", "13", true, "olioCombustibile", true, "0", "0", false},
-    {"sicilia", "19", true, "olioCombustibile", true, "0", "0", false},
-    {"cti", "sito", true, "olioCombustibile", true, "0", "0", false},
+    {"calabria", "18", true, "gasolio", true, "0", "0", false},
+    {"puglia", "16", true, "gasolio", true, "0", "0", false},
+    {"lazio", "12", false, "gasolio", false, "0", "false", false},
+    {"campania", "15", true, "gasolio", true, "0", "0", false},
+    {"sardegna", "20", true, "gasolio", true, "0", "0", false},
+    {"abruzzo", "13", true, "gasolio", true, "0", "0", false},
+    {"sicilia", "19", true, "gasolio", true, "0", "0", false},
+    {"cti", "sito", true, "gasolio", true, "0", "0", false},
 };
 
 QString S(const char *t) { return QString::fromUtf8(t); }
@@ -136,10 +136,14 @@ public:
     }
     static QString Fuel(int c)
     {
-        // methane 1, LPG 2, gas oil 4, coal 3, wood 5, butane 2, pellets 5, the other liquids 13
-        const char *v[] = {"1", "2", "4", "3", "5", "2", "13", "13", "13", "5"};
+        // The schemas' carriers: methane 1, LPG 2, gas oil 14 (4 is barred after 2016), coal 3, wood 5,
+        // butane 2, petrol 13, alcohol and turpentine 6 (liquid biomass, as their factors), pellets 5.
+        const char *v[] = {"1", "2", "14", "3", "5", "2", "13", "6", "6", "5"};
         return c >= 0 && c <= 9 ? S(v[c]) : S("13");
     }
+    // The schemas' typeImpianto of a biomass generator: 2 "Stufa o caminetto" for the stoves and
+    // fireplaces (kinds 0, 4, 5), 1 for the condensing boiler (3), else 0 "Caldaia standard".
+    static QString Biomassa(int k) { return k == 0 || k == 4 || k == 5 ? S("2") : k == 3 ? S("1") : S("0"); }
 
     void Costruisci()
     {
@@ -244,10 +248,12 @@ public:
             A(pi + nome + "/consumoAnnuo", v);
             A(pi + nome + "/consumoAnnuoUM", um);
         };
-        // Heating values of the fuel codes, MJ per unit.
-        const float pciFuel[] = {34.02f, 49.4f, 41.0f, 31.4f, 15.9f, 46.1f, 42.0f, 27.1f, 45.4f, 15.9f, 0.0f, 9.84f};
+        // ENEA/CTI's heating values for the certificate, kWh per unit (docs/ledger/tabelle_legge.md): methane
+        // 9.45/Sm³, LPG (70/30 blend) 26.78/Sm³, gas oil 11.86/kg, coal 7.92/kg, solid biomass 4.88/kg,
+        // butane 32.25/Sm³, liquid biomass 10.93/kg; the carriers in kWh 1.
+        const float kWhFuel[] = {9.45f, 26.78f, 11.86f, 7.92f, 4.88f, 32.25f, 1.0f, 10.93f, 10.93f, 4.88f, 1.0f, 1.0f};
         const int tc = d.TipoCombustibile;
-        const float pci = tc >= 0 && tc <= 11 ? pciFuel[tc] : 0.0f;
+        const float pci = tc >= 0 && tc <= 11 ? kWhFuel[tc] * 3.6f : 0.0f;
         const float Q = pci > 0 ? energia_fossile_nearby[0].Totale / pci : 0.0f;
         const QString fv = F(float(double(E_el_pv_out_tot) / 3.6), 0);
         // The solar heat used: each month's production, at most the hot water's heat (UNI/TS 11300-4).
@@ -259,7 +265,7 @@ public:
         consumo(S("energiaElettricaRete"), F(energia_elettrica_nearby[0].Totale / 3.6f, 0), S("3"));
         if (doc_) {
             const char *nomi[] = {"gasNaturale", "gpl", "gasolio", "carbone"};
-            const char *um[] = {"4", "2", "2", "2"};
+            const char *um[] = {"4", "4", "2", "2"};
             if (Q > 0 && tc >= 0 && tc <= 3)
                 consumo(S(nomi[tc]), F(Q, 0), S(um[tc]));
             if (kg_di_biomassa > 0)
@@ -276,12 +282,15 @@ public:
             auto q = [&](int codice) { return tc == codice ? F(Q, 0) : S("0"); };
             // Every key alike, by the schemas' typeConsumoAnnuoUM: 2 kg, 3 kWh, 4 Sm³.
             consumo(S("gasNaturale"), q(0), S("4"));
-            consumo(S("gpl"), q(1), S("2"));
+            consumo(S("gpl"), q(1), S("4"));
             consumo(S("carbone"), q(3), S("2"));
             consumo(S(r_->gasolio), q(2), S("2"));
+            // Trentino's one element holds gas oil and fuel oil.
+            if (!r_->trentino)
+                consumo(S("olioCombustibile"), S("0"), S("2"));
             consumo(S("biomasseSolide"), kg_di_biomassa != 0 ? F(kg_di_biomassa, 0) : S("0"), S("2"));
             consumo(S("biomasseLiquide"), S("0"), S("2"));
-            consumo(S("biomasseGassose"), S("0"), S("4"));
+            consumo(S("biomasseGassose"), S("0"), S("2"));
             consumo(S("solareFotovoltaico"), d.rinnovabili_fotovoltaico ? fv : S("0"), S("3"));
             consumo(S("solareTermico"), d.rinnovabili_solare_termico ? st : S("0"), S("3"));
             consumo(S("eolico"), S("0"), S("3"));
@@ -390,8 +399,8 @@ public:
                     tipo = Pompa(d.dati11300.ComboTipologiaSistema, S("0"));
                 else if (t == QLatin1String("C") || ibrido)
                     tipo = d.TipoCaldaia == 2 ? S("1") : S("0");
-                else if (t == QLatin1String("B") && !doc_)
-                    tipo = S("2");
+                else if (t == QLatin1String("B"))
+                    tipo = Biomassa(d.biomasse.tipologia_generatore);
                 else if (t == QLatin1String("L"))
                     tipo = S("19");
                 // The carriers: 0 electricity, 5 solid biomass, 11 district heating; a hybrid's boiler its fuel.
@@ -422,18 +431,23 @@ public:
         if (Raffrescato()) {
             const QString s = di + "climatizzazioneEstiva";
             int sistema = 0, az = 0;
+            // The plant's power: every cooled zone's machine and the heat pump that cools, together.
             float pot = 0;
+            for (int z = 1; z <= MaxZoneTermiche; ++z) {
+                const ZonaTermica &zt = ZoneTermiche[std::size_t(z)];
+                if (SlotUsato(zt.usato) && zt.raffrescamento.impianto_installato == 1)
+                    pot += zt.raffrescamento.PotenzaMacchinaFrigorifera;
+            }
             if (d.dati11300.pompa_calore.CheckPDC_raffrescamento == 1) {
                 sistema = d.dati11300.ComboTipologiaSistema;
                 az = d.dati11300.ComboTipologiaAzionamento;
-                pot = d.resa;
+                pot += d.resa;
             } else {
                 for (int z = MaxZoneTermiche; z >= 1; --z) {
                     const ZonaTermica &zt = ZoneTermiche[std::size_t(z)];
                     if (SlotUsato(zt.usato) && zt.raffrescamento.impianto_installato == 1) {
                         sistema = zt.raffrescamento.ComboTipologiaSistema;
                         az = zt.raffrescamento.ComboTipologiaAzionamento;
-                        pot = zt.raffrescamento.PotenzaMacchinaFrigorifera;
                         break;
                     }
                 }
@@ -463,20 +477,21 @@ public:
                     Impianto(s, tipoH, nullptr, anno, catastoW, vettH, pot(potH));
                 }
             } else {
-                QString tipo;
-                if (doc_) {
+                // The schemas' list in both writers: 32 gas instantaneous heater (LPG's too), 33 gas storage
+                // heater, 36 electric boiler, 16 solar, 18 cogenerator, 35 hot-water heat pump.
+                QString tipo = doc_ ? S("32") : S("0");
+                if (k == 0 || k == 1 || k == 2 || k == 12)
                     tipo = S("32");
-                    if (k == 3 || k == 4 || k == 5 || k == 7 || k == 8)
-                        tipo = S("33");
-                    else if (k == 6)
-                        tipo = S("36");
-                    else if (k == 9)
-                        tipo = S("16");
-                    else if (k == 11)
-                        tipo = S("35");
-                } else {
-                    tipo = k == 6 ? S("36") : (k == 11 ? Pompa(d.dati11300_ACS.ComboTipologiaSistema, QString()) : S("0"));
-                }
+                else if (k == 3 || k == 4 || k == 5 || k == 7 || k == 8)
+                    tipo = S("33");
+                else if (k == 6)
+                    tipo = S("36");
+                else if (k == 9)
+                    tipo = S("16");
+                else if (k == 10)
+                    tipo = S("18");
+                else if (k == 11)
+                    tipo = S("35");
                 // The heater's own carrier: electricity, LPG, the sun, else the fuel.
                 QString vett = Fuel(d.TipoCombustibile);
                 if (k == 6 || k == 11)

@@ -18,6 +18,7 @@
 #include "documents/documento.h"
 #include "documents/classi/disegni_classi.h"
 #include "engine/calcolo.h"
+#include "engine/freddo_pdc.h"
 #include "engine/indici_verifiche.h"
 #include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
@@ -647,17 +648,28 @@ TEST_F(SezioniAMano, FuelCarriersAndQuantities)
     DatiProgetto.rinnovabili_fotovoltaico = 0;
     DatiProgetto.rinnovabili_solare_termico = 0;
     DatiProgetto.PCI = 1;   // the typed value never decides the quantity
+    // 34,020 MJ of each fuel over ENEA/CTI's heating value for the certificate (docs/ledger/tabelle_legge.md),
+    // under the element of its carrier, in the unit the table gives it in (2 kg, 3 kWh, 4 Sm³).
     struct Caso {
         int combustibile;
         const char *chiave;
-        const char *nazionale;   // the carrier holding the quantity, "" none
+        const char *nazionale;   // the element holding the quantity
         const char *documento;
+        const char *quantita, *unita;
     };
-    const Caso casi[] = {{0, "cti", "gasNaturale", "gasNaturale"}, {2, "cti", "olioCombustibile", "gasolio"},
-                         {2, "lazio", "olioCombustibile", "gasolio"}, {2, "trentino alto adige", "gasolioOlioCombustibile", "gasolio"},
-                         {10, "cti", "", ""}, {5, "cti", "", ""}};
+    const Caso casi[] = {
+        {0, "cti", "gasNaturale", "gasNaturale", "1000", "4"},            // 9.45 kWh/Sm³
+        {1, "cti", "gpl", "gpl", "353", "4"},                             // 26.78 kWh/Sm³, the 70/30 blend
+        {2, "cti", "gasolio", "gasolio", "797", "2"},                     // 11.86 kWh/kg, carrier 14 "Gasolio"
+        {2, "lazio", "gasolio", "gasolio", "797", "2"},
+        {2, "trentino alto adige", "gasolioOlioCombustibile", "gasolio", "797", "2"},
+        {3, "cti", "carbone", "carbone", "1193", "2"},                    // 7.92 kWh/kg
+        {5, "cti", "gpl", "gpl", "293", "4"},                             // butane 32.25 kWh/Sm³
+        {7, "cti", "biomasseLiquide", "biomasseLiquide", "865", "2"},     // alcohol as liquid biomass, 10.93 kWh/kg
+        {10, "cti", "altro", "altro", "9450", "3"},                       // "other" by the kWh
+    };
     for (const Caso &c : casi) {
-        SCOPED_TRACE(c.combustibile);
+        SCOPED_TRACE(std::to_string(c.combustibile) + " " + c.chiave);
         DatiProgetto.TipoCombustibile = c.combustibile;
         const pugi::xml_node n = Scrivi(false, c.chiave);
         EXPECT_EQ(T(n, "prestazioneImpianti/energiaElettricaRete/consumoAnnuo"), "1000");
@@ -666,18 +678,16 @@ TEST_F(SezioniAMano, FuelCarriersAndQuantities)
             if (k.child("consumoAnnuo") && QString::fromUtf8(k.child("consumoAnnuo").text().get()) != QLatin1String("0") &&
                 k.name() != std::string("energiaElettricaRete"))
                 ++conQuantita;
-        if (*c.nazionale) {
-            EXPECT_EQ(conQuantita, 1);
-            EXPECT_TRUE(C(n, (std::string("prestazioneImpianti/") + c.nazionale).c_str()));
-        } else {
-            EXPECT_EQ(conQuantita, 0);
-        }
+        EXPECT_EQ(conQuantita, 1);
+        const std::string e = std::string("prestazioneImpianti/") + c.nazionale;
+        EXPECT_EQ(T(n, (e + "/consumoAnnuo").c_str()), c.quantita);
+        EXPECT_EQ(T(n, (e + "/consumoAnnuoUM").c_str()), c.unita);
         const pugi::xml_node d = Scrivi(true);
         const int figli = int(std::distance(d.child("prestazioneImpianti").children().begin(), d.child("prestazioneImpianti").children().end()));
-        EXPECT_EQ(figli, *c.documento ? 5 : 4);   // electricity, [fuel], the two indices and CO2
-        if (*c.documento) {
-            EXPECT_TRUE(C(d, (std::string("prestazioneImpianti/") + c.documento).c_str()));
-        }
+        EXPECT_EQ(figli, 5);   // electricity, the fuel, the two indices and CO2
+        const std::string ed = std::string("prestazioneImpianti/") + c.documento;
+        EXPECT_EQ(T(d, (ed + "/consumoAnnuo").c_str()), c.quantita);
+        EXPECT_EQ(T(d, (ed + "/consumoAnnuoUM").c_str()), c.unita);
     }
     DatiProgetto.TipoCombustibile = 0;
     EXPECT_EQ(T(Scrivi(false), "prestazioneImpianti/gasNaturale/consumoAnnuo"), "1000");
@@ -693,10 +703,10 @@ TEST_F(SezioniAMano, FuelCarriersAndQuantities)
 TEST_F(SezioniAMano, CarrierUnitsByTheSchemasListForEveryKey)
 {
     const std::map<std::string, const char *> unita = {
-        {"energiaElettricaRete", "3"}, {"gasNaturale", "4"},      {"gpl", "2"},
+        {"energiaElettricaRete", "3"}, {"gasNaturale", "4"},      {"gpl", "4"},
         {"carbone", "2"},              {"olioCombustibile", "2"}, {"gasolioOlioCombustibile", "2"},
         {"gasolio", "2"},              {"biomasseSolide", "2"},   {"biomasseLiquide", "2"},
-        {"biomasseGassose", "4"},      {"solareFotovoltaico", "3"}, {"solareTermico", "3"},
+        {"biomasseGassose", "2"},      {"solareFotovoltaico", "3"}, {"solareTermico", "3"},
         {"eolico", "3"},               {"teleriscaldamento", "3"}, {"teleraffrescamento", "3"},
         {"altro", "3"},
     };
@@ -722,7 +732,8 @@ TEST_F(SezioniAMano, CarrierUnitsByTheSchemasListForEveryKey)
                 ASSERT_TRUE(unita.count(c.name())) << c.name();
                 EXPECT_STREQ(c.child_value("consumoAnnuoUM"), unita.at(c.name())) << c.name();
             }
-            EXPECT_EQ(vettori, 14);
+            // Gas oil and fuel oil apart, but in Trentino's one element.
+            EXPECT_EQ(vettori, chiave == QLatin1String("trentino alto adige") ? 14 : 15);
             EXPECT_STREQ(p.first_element_by_path("solareTermico/consumoAnnuo").text().get(), "1156");
         }
         SCOPED_TRACE(combustibile);
@@ -779,7 +790,11 @@ TEST_F(SezioniAMano, HeatingPlantCodesAndCarriers)
         {"C", 4, 0, 0, 0, "0", "5", "0", "5"},      {"C", 5, 0, 0, 0, "0", "2", "0", "2"},
         {"C", 6, 0, 0, 0, "0", "13", "0", "13"},    {"C", 9, 0, 0, 0, "0", "5", "0", "5"},
         {"C", 10, 0, 0, 0, "0", "13", "0", "13"},   {"P", 0, 0, 2, 0, "5", "0", "5", "0"},
-        {"P", 0, 0, 3, 1, "7", "1", "7", "1"},      {"B", 0, 0, 0, 0, "2", "5", "0", "5"},
+        {"P", 0, 0, 3, 1, "7", "1", "7", "1"},
+        // A biomass generator by its kind (here the boiler column): a thermo-stove is a stove (2), an
+        // automatic boiler a boiler (0), the condensing one 1, in both writers.
+        {"B", 0, 0, 0, 0, "2", "5", "2", "5"},      {"B", 0, 2, 0, 0, "0", "5", "0", "5"},
+        {"B", 0, 3, 0, 0, "1", "5", "1", "5"},
         {"L", 0, 0, 0, 0, "19", "11", "19", "11"},  {"T", 0, 0, 1, 1, "0", "1", "0", "1"},
         {"T", 1, 2, 2, 0, "1", "2", "1", "2"},      {"T", 2, 0, 1, 0, "0", "14", "0", "14"},
         {"C", 11, 0, 0, 0, "0", "0", "0", "0"},
@@ -793,6 +808,7 @@ TEST_F(SezioniAMano, HeatingPlantCodesAndCarriers)
         DatiProgetto.tipog = QString::fromLatin1(c.tipog);
         DatiProgetto.TipoCombustibile = c.combustibile;
         DatiProgetto.TipoCaldaia = c.caldaia;
+        DatiProgetto.biomasse.tipologia_generatore = c.caldaia;
         DatiProgetto.dati11300.ComboTipologiaSistema = c.sistema;
         DatiProgetto.dati11300.ComboTipologiaAzionamento = c.azionamento;
         const pugi::xml_node n = Scrivi(false);
@@ -840,11 +856,12 @@ TEST_F(SezioniAMano, HotWaterCodesAndTheDocumentWritersRounding)
         const char *tipoN, *vettoreN, *tipoD, *vettoreD, *potenzaN, *potenzaD;
     };
     const Caso casi[] = {
-        {6, 0, "C", "36", "0", "36", "0", "2.3", "2.2"},   {0, 0, "C", "0", "1", "32", "1", "2.3", "2.2"},
-        {12, 0, "C", "0", "2", "32", "2", "2.3", "2.2"},   {12, 1, "B", "2", "5", "0", "5", "18.0", "18.0"},
-        {11, 0, "C", "5", "0", "35", "0", "3.3", "3.2"},   {0, 1, "C", "1", "1", "1", "1", "24.3", "24.2"},
-        {10, 0, "C", "0", "1", "32", "1", "2.3", "2.2"},   {3, 0, "C", "0", "1", "33", "1", "2.3", "2.2"},
-        {9, 0, "C", "0", "9", "16", "9", "2.3", "2.2"},    {0, 1, "L", "19", "11", "19", "11", "35.0", "35.0"},
+        // One code for the same heater in both writers.
+        {6, 0, "C", "36", "0", "36", "0", "2.3", "2.2"},   {0, 0, "C", "32", "1", "32", "1", "2.3", "2.2"},
+        {12, 0, "C", "32", "2", "32", "2", "2.3", "2.2"},  {12, 1, "B", "2", "5", "2", "5", "18.0", "18.0"},
+        {11, 0, "C", "35", "0", "35", "0", "3.3", "3.2"},  {0, 1, "C", "1", "1", "1", "1", "24.3", "24.2"},
+        {10, 0, "C", "18", "1", "18", "1", "2.3", "2.2"},  {3, 0, "C", "33", "1", "33", "1", "2.3", "2.2"},
+        {9, 0, "C", "16", "9", "16", "9", "2.3", "2.2"},   {0, 1, "L", "19", "11", "19", "11", "35.0", "35.0"},
     };
     DatiProgetto.acqua_calda = 1;
     DatiProgetto.TipoCombustibile = 0;
@@ -938,37 +955,49 @@ TEST_F(SezioniAMano, HotWaterFromTheHeatingHeatPump)
                 attesi.push_back(std::string(i.tipo) + " " + i.vettore + " " + i.potenza);
             EXPECT_EQ(scritti, attesi);
         }
-    // A hot-water heat pump of its own keeps its own figures.
+    // A hot-water heat pump of its own keeps its own figures: the schemas' 35 "Scaldacqua a pompa di
+    // calore", not a space-heating pump's code.
     d.tipog = QStringLiteral("P");
     d.acqua_calda_tipo_apparecchio = 11;
     d.dati11300_ACS.ComboTipologiaSistema = 3;
     d.resaACS = 3.25f;
     const pugi::xml_node i = Scrivi(false).first_element_by_path("datiImpianti/produzioneACS/impianto");
-    EXPECT_EQ(T(i, "tipoImpianto"), "7");
+    EXPECT_EQ(T(i, "tipoImpianto"), "35");
     EXPECT_EQ(T(i, "potenzaNominale"), "3.3");
 }
 
-TEST_F(SezioniAMano, SummerPlantFromTheLastCooledZoneOrNone)
+// The cooling plant's nominal power is the plant's: three flats with a machine each give the three
+// together, as the balance record's cooling slots hold them, in both writers (3 × 3.5 = 10.5 kW; with the
+// third at 5 kW, 12.0), not the first zone's or the last one's; a heat pump that cools adds its own.
+TEST_F(SezioniAMano, SummerPlantPowerIsThePlantsOfEveryZone)
 {
     DatiProgetto.dati11300.pompa_calore.CheckPDC_raffrescamento = 0;
     EXPECT_FALSE(C(Scrivi(false), "datiImpianti/climatizzazioneEstiva"));
     EXPECT_FALSE(C(Scrivi(true), "datiImpianti/climatizzazioneEstiva"));
     CostruttoreProgetto c;
-    const int z1 = c.Zona(50, 150), z3 = c.Zona(40, 120, 20, 0.5f, 3);
-    for (const auto &[z, sistema, potenza] : {std::tuple{z1, 0, 4.0f}, std::tuple{z3, 3, 7.5f}}) {
-        RaffrescamentoZona &r = c.zona(z).raffrescamento;
-        r.impianto_installato = 1;
-        r.ComboTipologiaSistema = sistema;
-        r.PotenzaMacchinaFrigorifera = potenza;
-    }
+    const int z1 = c.Zona(50, 150), z2 = c.Zona(50, 150), z3 = c.Zona(40, 120, 20, 0.5f, 3);
     DatiProgetto.datiApe.codice_catasto_impianti = QStringLiteral("CT0001");
     DatiProgetto.datiApe.codice_catasto_impiantiC = QStringLiteral(" CC0005");
-    for (bool documento : {false, true}) {
-        const pugi::xml_node i = Scrivi(documento).first_element_by_path("datiImpianti/climatizzazioneEstiva/impianto");
-        EXPECT_EQ(T(i, "tipoImpianto"), "7");
-        EXPECT_EQ(T(i, "potenzaNominale"), "7.5");
-        // The cooling plant's own registry code, not the heating plant's.
-        EXPECT_EQ(T(i, "codiceCatastoRegionaleImpiantiTermici"), "CC0005");
+    const auto registra = [] {
+        for (int m = 1; m <= 12; ++m)
+            RegistraBilancioRaffrescamento(m, {});
+    };
+    for (const auto &[terza, attesa] : {std::pair{3.5f, "10.5"}, std::pair{5.0f, "12.0"}}) {
+        SCOPED_TRACE(attesa);
+        for (const auto &[z, sistema, potenza] : {std::tuple{z1, 0, 3.5f}, std::tuple{z2, 0, 3.5f}, std::tuple{z3, 3, terza}}) {
+            RaffrescamentoZona &r = c.zona(z).raffrescamento;
+            r.impianto_installato = 1;
+            r.ComboTipologiaSistema = sistema;
+            r.PotenzaMacchinaFrigorifera = potenza;
+        }
+        registra();
+        for (bool documento : {false, true}) {
+            const pugi::xml_node i = Scrivi(documento).first_element_by_path("datiImpianti/climatizzazioneEstiva/impianto");
+            EXPECT_EQ(T(i, "tipoImpianto"), "7");
+            EXPECT_EQ(T(i, "potenzaNominale"), attesa);
+            // The cooling plant's own registry code, not the heating plant's.
+            EXPECT_EQ(T(i, "codiceCatastoRegionaleImpiantiTermici"), "CC0005");
+        }
     }
 }
 

@@ -1516,7 +1516,8 @@ TEST(ImpiantiCalcolo, GeneratorsByTheProjectsKindAgainstTheStore)
             EXPECT_EQ(QString::fromUtf8(doc.select_node("//produzioneACS/impianto/vettoriEnergeticiUtilizzati/vettore").node().text().get()),
                       QString::fromLatin1(caso.vettoreAcs));
             // Each fuel's quantity under its own name: the heater's input over natural gas's heating
-            // value (34.02 MJ/Sm3), the boiler's over gas oil's (41.0 MJ/kg), as the certificate splits them.
+            // value (9.45 kWh/Sm3), the boiler's over gas oil's (11.86 kWh/kg: ENEA/CTI's table for the
+            // certificate), as the certificate splits them.
             double heater = 0, boiler = 0;
             for (int m = 1; m <= 12; ++m) {
                 heater += QW_gn_in[std::size_t(m)];
@@ -1527,7 +1528,7 @@ TEST(ImpiantiCalcolo, GeneratorsByTheProjectsKindAgainstTheStore)
                 return QString::fromUtf8(doc.select_node(xpath).node().text().get()).toDouble();
             };
             EXPECT_NEAR(quantita("//prestazioneImpianti/gasNaturale/consumoAnnuo"), heater / 34.02, 0.5 + 1e-4 * heater);
-            EXPECT_NEAR(quantita("//prestazioneImpianti/gasolio/consumoAnnuo"), boiler / 41.0, 0.5 + 1e-4 * boiler);
+            EXPECT_NEAR(quantita("//prestazioneImpianti/gasolio/consumoAnnuo"), boiler / (11.86 * 3.6), 0.5 + 1e-4 * boiler);
             EXPECT_NEAR(CalcolaFigureVettori(0).FgasAcs, heater / 34.02, 0.5 + 1e-4 * heater);
         }
         ControllaSPF(calcolo);

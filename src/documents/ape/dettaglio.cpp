@@ -7,6 +7,7 @@
 #include "documents/documento.h"
 #include "documents/tabelle.h"
 #include "engine/indici_verifiche.h"
+#include "engine/letture_bilancio.h"
 #include "engine/servizi_presenti.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_indici.h"
@@ -281,16 +282,16 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
                   EP(u.datiApe_ApeConvenzionale_myEpi_nren[0])});
         }
 
-    // Cooling: the heat pump's, else the first cooled zone's machine.
+    // Cooling: the kind and drive of the heat pump that cools, else of the first cooled zone's machine;
+    // the power the plant's, every machine together (the balance record's).
     {
         const char *estiva = "Climatizzazione estiva";
-        QString tipo, vettore, potenza;
+        QString tipo, vettore;
         bool presente = false;
         if (d.dati11300.pompa_calore.CheckPDC_raffrescamento == 1) {
             presente = true;
             tipo = QStringLiteral("Pompa di calore - ") + TipoMacchina(d.dati11300.ComboTipologiaSistema);
             vettore = Azionamento(d.dati11300.ComboTipologiaAzionamento);
-            potenza = N(d.resa, "########0.0##");
         } else {
             for (int z = 1; z <= MaxZoneTermiche; ++z) {
                 const ZonaTermica &zona = ZoneTermiche[std::size_t(z)];
@@ -298,11 +299,11 @@ void ScriviSezioneDettaglioImpianti(ControlloTesto &ctl, StatoCertificato &s)
                     presente = true;
                     tipo = QStringLiteral("Pompa di calore - ") + TipoMacchina(zona.raffrescamento.ComboTipologiaSistema);
                     vettore = Azionamento(zona.raffrescamento.ComboTipologiaAzionamento);
-                    potenza = N(zona.raffrescamento.PotenzaMacchinaFrigorifera, "########0.0##");
                     break;
                 }
             }
         }
+        const QString potenza = N(PotenzaNominaleRaffrescamentoBilancio(), "########0.0##");
         if (presente)
             riga({QString::fromUtf8(estiva), tipo, Anno(a.anno_raffrescamento), a.codice_catasto_impiantiC, vettore, potenza,
                   TestoEfficienza(ServizioEfficienza::Raffrescamento, eff), EP(ren.C), EP(nren.C)});

@@ -7,6 +7,7 @@
 #include "model/ape_convenzionale.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
+#include "model/vettori_file.h"
 
 #include <QLocale>
 
@@ -43,8 +44,6 @@ double Somma(float Unita::*campo)
 bool RiscaldamentoACombustione() { return DatiProgetto.tipog == QLatin1String("C") || DatiProgetto.tipog == QLatin1String("T"); }
 
 } // namespace
-
-float PCIRiscaldamento() { return PCICombustibile(DatiProgetto.TipoCombustibile); }
 
 float PotenzaGeneratoreRiscaldamento()
 {
@@ -84,24 +83,23 @@ FigureVettori CalcolaFigureVettori(int variante)
     // another fuel (LPG beside another heating fuel, natural gas beside a heating that burns no natural
     // gas, a heat pump or a district network among them) has its own row: the hot water's fossil energy
     // over that fuel's heating value.
+    // Each quantity over its fuel's heating value for the certificate (VoceCombustibileFile).
     const double fossile = energia_fossile_nearby[0].Totale;
-    const float pci = PCIRiscaldamento();
-    const bool riscaldamentoGPL = RiscaldamentoACombustione() && d.TipoCombustibile == 1;
-    const bool riscaldamentoGas = (RiscaldamentoACombustione() && d.TipoCombustibile == 0) || d.tipog == QLatin1String("A");
+    const int tc = d.TipoCombustibile;
+    const bool riscaldamentoGPL = RiscaldamentoACombustione() && tc == 1;
+    const bool riscaldamentoGas = (RiscaldamentoACombustione() && tc == 0) || d.tipog == QLatin1String("A");
     f.gplDaAcs = d.acqua_calda_tipo_apparecchio == 12 && !riscaldamentoGPL;
     f.gasDaAcs = d.ACSInRisc == 0 && CombustibileApparecchioACS(d.acqua_calda_tipo_apparecchio) == 0 && !riscaldamentoGas;
     const double acs = energia_fossile_nearby[0].W;
     if (f.gplDaAcs) {
-        const float pciGPL = PCICombustibile(1);
-        f.Fgpl = acs / pciGPL;
-        f.Fgas = pci > 0 ? (fossile - acs) / pci : 0;
+        f.Fgpl = QuantitaCombustibile(1, acs);
+        f.Fgas = QuantitaCombustibile(tc, fossile - acs);
     } else if (f.gasDaAcs) {
-        const float pciGas = PCICombustibile(0);
-        f.FgasAcs = pciGas > 0 ? acs / pciGas : 0;
-        f.Fgas = pci > 0 ? (fossile - acs) / pci : 0;
+        f.FgasAcs = QuantitaCombustibile(0, acs);
+        f.Fgas = QuantitaCombustibile(tc, fossile - acs);
         f.Fgpl = f.Fgas;
     } else {
-        f.Fgas = pci > 0 ? fossile / pci : 0;
+        f.Fgas = QuantitaCombustibile(tc, fossile);
         f.Fgpl = f.Fgas;
     }
 

@@ -23,10 +23,6 @@ struct FigureVettori {
 };
 FigureVettori CalcolaFigureVettori(int variante);
 
-// The heating value of the heating fuel by its code, the one the certificate files divide by too, so
-// paper and file give one quantity whatever PCI the project holds. The project is not written.
-float PCIRiscaldamento();
-
 // The nominal power of the generator that heats the building, kW, by its kind: the boiler's (also a
 // hybrid's boiler), the biomass generator's, the district substation's, the heat pump's; 0 without one.
 float PotenzaGeneratoreRiscaldamento();

@@ -19,21 +19,13 @@ constexpr int BiancoCella = ColoreRGB(255, 255, 255);
 constexpr int GrigioRighe = ColoreRGB(238, 238, 238);
 const QString Acapo = QStringLiteral("\r\n");
 
-// The patterns of the table. A negative index keeps its minus sign: EPgl,ren of -3.2 is -3,2.
-const QString P1 = QStringLiteral("###,###,###,###,##0.0;-###,###,###,###,##0.0;#\\-");
+// The patterns of the table: the quantities by the papers' one rule (ModelloEnergia); the indices and
+// CO2 as the certificate prints them. A negative index keeps its minus sign: EPgl,ren of -3.2 is -3,2.
 const QString P2 = QStringLiteral("#############0.0");
-const QString P3 = QStringLiteral("###,###,###,###,###,##0");
 const QString P4 = QStringLiteral("###0.0;-###0.0;\\-");
 
-QString PatternP5()
-{
-    const bool kWh = ambienteDocumenti().u_misura() == QLatin1String("kWh");
-    if (kWh && ambienteDocumenti().ModalitaDebug())
-        return QStringLiteral("###############0;-#################0;\\-");
-    if (kWh)
-        return QStringLiteral("###,###,###,###,##0.0;-###,###,###,###,##0.0;\\-");
-    return QStringLiteral("###,###,###,###,##0;-###,###,###,###,##0;\\-");
-}
+// The PV and solar heat, always in kWh: one decimal in kWh, whole megajoules otherwise.
+QString PatternP5() { return ModelloEnergia(ambienteDocumenti().u_misura() == QLatin1String("kWh") ? 1 : 0); }
 
 bool Combustione(int codice)
 {
@@ -90,7 +82,8 @@ void ScriviSezionePrestazioneImpianti(ControlloTesto &ctl, StatoCertificato &s)
         ScriviRigaFonteEnergetica(ctl, s, QString::fromUtf8(vettore), usato ? quantita : QString(), indice, usato);
     };
     const bool combustione = d.tipog == QLatin1String("C") || d.tipog == QLatin1String("T");
-    auto carburante = [&](double F, int codice) { return FormatoValore(F, P2) + UnitaQuantitaCombustibile(codice).testo; };
+    const QString P1 = ModelloEnergia(1), P3 = ModelloEnergia(0);
+    auto carburante = [&](double F, int codice) { return FormatoValore(F, P1) + UnitaQuantitaCombustibile(codice).testo; };
 
     riga("Energia elettrica da rete", ArrotondaPari(f.E, 1) != 0, FormatoValore(f.E, P1) + QStringLiteral(" kWh"),
          QStringLiteral("Indice della prestazione"));

@@ -4,13 +4,16 @@
 #include "documents/documento.h"
 #include "documents/relazione_calcolo/relazione_calcolo.h"
 #include "documents/schede/testi_termoigrometrici.h"
+#include "documents/tabelle.h"
 #include "engine/ambiente_calcolo.h"
 #include "engine/indici_verifiche.h"
+#include "engine/letture_bilancio.h"
 #include "engine/nomi_risultati.h"
 #include "engine/passi_calcolo.h"
 #include "engine/regole_legge.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_indici.h"
+#include "engine/valutazione_intervento.h"
 #include "engine/verifiche_componenti.h"
 #include "model/progetto.h"
 #include "platform/controllo_testo.h"
@@ -379,22 +382,26 @@ void ConsuntivoEnergia(const StatoRelazione &r)
     const bool kwh = ambienteDocumenti().u_misura() == QLatin1String("kWh");
     const QString unita = kwh ? QStringLiteral("[kWh]") : QStringLiteral("[MJ]");
     const float divisore = kwh ? 3.6f : 1.0f;
-    // A negative energy keeps its sign; zero reads as a dash.
-    const QString formato = !kwh ? QStringLiteral("###,###,###,###,##0;-###,###,###,###,##0;\\-")
-                            : ambienteDocumenti().ModalitaDebug() ? QStringLiteral("###############0;-#################0;\\-")
-                                                                  : QStringLiteral("###,###,###,###,##0;-###,###,###,###,##0;#\\-");
+    // The papers' one rule: thousands grouped, a negative energy with its sign, zero as a dash.
+    const QString formato = ModelloEnergia(0);
     auto valore = [&](float mj) { return Formato(mj / divisore, formato) + QLatin1Char(' ') + unita; };
     r.Titolo(QStringLiteral("e) Consuntivo energia"));
+    // What the building takes in of every carrier: fuels, grid electricity, biomass, district heat.
+    const EnergiaConsegnata q = EnergiaConsegnataCalcolo();
     T(r, QStringLiteral("- energia consegnata o fornita (Q"));
     Sub(r, ",del");
-    T(r, QStringLiteral("): \r\n- energia rinnovabile (Q"));
+    T(r, QStringLiteral("): ") + valore(q.fossile + q.elettrica + q.biomassa + q.teleriscaldamento) +
+             QStringLiteral("\r\n- energia rinnovabile (Q"));
     Sub(r, "Pgl,ren");
     T(r, QStringLiteral("): ") + valore(energia_primaria_ren[0].Totale) + QStringLiteral("\r\n- energia esportata (Q"));
     Sub(r, "exp");
     // What leaves the building (every carrier's export of the balance), and the PV electricity it uses.
     const float esportata = energia_elettrica_exported[0].Totale + energia_termica_exported[0].Totale;
+    // Produced on site: the PV electricity the building uses, the collectors' heat and the heat pumps'
+    // ambient heat, as the balance record holds them.
     T(r, QStringLiteral("): ") + valore(esportata) + QStringLiteral("\r\n- energia rinnovabile in situ: ") +
-             valore(FotovoltaicoUtilizzatoAnno()) + QStringLiteral("\r\n- fabbisogno annuale globale di energia primaria (Q"));
+             valore(FotovoltaicoUtilizzatoAnno() + CaloreRinnovabileInSitoBilancio()) +
+             QStringLiteral("\r\n- fabbisogno annuale globale di energia primaria (Q"));
     Sub(r, "Pgl,tot");
     T(r, QStringLiteral("): ") + valore(energia_primaria_tot[0].Totale) + DueRighe + DueRighe);
 }

@@ -11,6 +11,7 @@
 #include "engine/stato_servizi.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
+#include "model/vettori_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,9 +32,7 @@ int CombustibileScaldacquaBilancio(const TipoDatiProgetto &d)
 
 int CodiceCombustibile(int tipoCombustibile)
 {
-    // natural gas, LPG, gas oil, coal, wood, butane, petrol, alcohol, turpentine, pellets, other, electricity
-    static constexpr int codici[] = {1, 2, 14, 3, 5, 2, 13, 13, 13, 5, 13, 0};
-    return tipoCombustibile >= 0 && tipoCombustibile < int(std::size(codici)) ? codici[tipoCombustibile] : 13;
+    return VoceCombustibileFile(tipoCombustibile).vettore;
 }
 
 // The hot-water plant's own heater by acqua_calda_tipo_apparecchio: the gas and direct-fired heaters,

@@ -19,30 +19,30 @@ struct Riga {
     C codice;
     const char *istat;
     bool numerici;
-    const char *gasolio;
+    const char *gasolio;   // the gas-oil element where the schema names it its own way, else the carrier table's
     bool denominazione;
     const char *dichiarazione;
     const char *semplificato;
     X extra;
 };
 
-// key, region code, numeric yes/no, diesel carrier, denominazione,
+// key, region code, numeric yes/no, gas-oil element of its own, denominazione,
 // dichiarazioneIndipendenza, calcoloSemplificato, datiExtra.
 constexpr Riga Righe[] = {
-    {"veneto", C::Fisso, "05", true, "olioCombustibile", false, "0", "0", X::Regionale},
-    {"umbria", C::Fisso, "10", true, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"marche", C::Fisso, "11", true, "olioCombustibile", false, "0", "0", X::Regionale},
-    {"basilicata", C::Fisso, "17", true, "olioCombustibile", false, "0", "0", X::Regionale},
-    {"toscana", C::Fisso, "09", false, "olioCombustibile", false, "0", "false", X::Regionale},
+    {"veneto", C::Fisso, "05", true, "", false, "0", "0", X::Regionale},
+    {"umbria", C::Fisso, "10", true, "", true, "0", "0", X::Regionale},
+    {"marche", C::Fisso, "11", true, "", false, "0", "0", X::Regionale},
+    {"basilicata", C::Fisso, "17", true, "", false, "0", "0", X::Regionale},
+    {"toscana", C::Fisso, "09", false, "", false, "0", "false", X::Regionale},
     {"trentino alto adige", C::Assente, "", false, "gasolioOlioCombustibile", false, "2", "false", X::Trentino},
-    {"calabria", C::Fisso, "18", true, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"puglia", C::Fisso, "16", true, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"lazio", C::Fisso, "12", false, "olioCombustibile", false, "0", "false", X::Regionale},
-    {"campania", C::Fisso, "15", true, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"sardegna", C::Fisso, "20", true, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"abruzzo", C::Fisso, "13", true, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"sicilia", C::Fisso, "19", true, "olioCombustibile", true, "0", "0", X::Regionale},
-    {"cti", C::DalSito, "", true, "olioCombustibile", true, "0", "0", X::Regionale},
+    {"calabria", C::Fisso, "18", true, "", true, "0", "0", X::Regionale},
+    {"puglia", C::Fisso, "16", true, "", true, "0", "0", X::Regionale},
+    {"lazio", C::Fisso, "12", false, "", false, "0", "false", X::Regionale},
+    {"campania", C::Fisso, "15", true, "", true, "0", "0", X::Regionale},
+    {"sardegna", C::Fisso, "20", true, "", true, "0", "0", X::Regionale},
+    {"abruzzo", C::Fisso, "13", true, "", true, "0", "0", X::Regionale},
+    {"sicilia", C::Fisso, "19", true, "", true, "0", "0", X::Regionale},
+    {"cti", C::DalSito, "", true, "", true, "0", "0", X::Regionale},
 };
 
 ProfiloRegione DaRiga(const Riga &r)
@@ -111,7 +111,6 @@ ProfiloRegione ProfiloDocumentoAPE2015(const QString &regione)
     const QString r = regione.toLower();
     ProfiloRegione p;
     p.codiceRegione = ProfiloRegione::CodiceRegione::DalSito;
-    p.nomeGasolio = QStringLiteral("gasolio");
     const bool indipendenza = r == QLatin1String("liguria") || r == QLatin1String("aosta") ||
                               r == QLatin1String("friuli venezia giulia");
     p.dichiarazioneIndipendenza = indipendenza ? QStringLiteral("0") : QStringLiteral("2");

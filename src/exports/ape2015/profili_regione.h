@@ -19,7 +19,8 @@ struct ProfiloRegione {
     QString codiceISTAT;
     // Yes/no as "1"/"0" (and the lifts service always "0"); "true"/"false" otherwise.
     bool siNoNumerici = false;
-    // The element name of the diesel carrier.
+    // The gas-oil quantity's element where the region's schema names it its own way (one element for gas
+    // oil and fuel oil); empty: the carrier table's (VoceCombustibileFile).
     QString nomeGasolio;
     bool denominazione = false;
     QString dichiarazioneIndipendenza;

@@ -8,6 +8,7 @@
 #include "engine/servizi_presenti.h"
 #include "engine/regole_legge.h"
 #include "engine/indici_verifiche.h"
+#include "engine/letture_bilancio.h"
 #include "engine/riferimento.h"
 #include "engine/stato_calcolo.h"
 #include "engine/stato_indici.h"
@@ -22,6 +23,7 @@
 #include "model/motivazione_attestato.h"
 #include "model/orologio.h"
 #include "model/progetto.h"
+#include "model/vettori_file.h"
 #include "platform/valori.h"
 
 #include <QLocale>
@@ -30,6 +32,7 @@
 #include <pugixml.hpp>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -244,83 +247,92 @@ private:
         Foglia(c, "consumoAnnuoUM", um);
     }
 
+    // The element a fuel's quantity goes under: the carrier table's, a profile's own name for gas oil
+    // where its schema has one.
+    QString ElementoCombustibile(int codice) const
+    {
+        const QString e = QString::fromLatin1(VoceCombustibileFile(codice).elemento);
+        return e == QLatin1String("gasolio") && !profilo_.nomeGasolio.isEmpty() ? profilo_.nomeGasolio : e;
+    }
+
     void PrestazioneImpianti(pugi::xml_node ape)
     {
         pugi::xml_node p = ape.append_child("prestazioneImpianti");
-        const QString rete = Num(energia_elettrica_nearby[0].Totale / 3.6f, 0);
-        Consumo(p, QStringLiteral("energiaElettricaRete"), rete, QStringLiteral("3"));
-        // The heating value of the fuel code, the certificate's own: the project's typed PCI stays as it is.
-        // A hot-water heater of its own burning another fuel (natural gas beside a gas-oil boiler) has that
-        // fuel's quantity, the rest is the heating fuel's.
-        const float pci = PCICombustibile(d_.TipoCombustibile);
-        float Q = 0;
-        if (pci > 0)
-            Q = fossile_riscaldamento / pci;
+        // The schemas' elements in their order, each with the unit of its carrier's row in the carrier
+        // table (VoceCombustibileFile: 2 kg, 3 kWh, 4 Sm³; Nm³ and litres are barred after 2016), and the
+        // quantity the year's balance gives it.
+        const QString kg = QStringLiteral("2"), kWh = QStringLiteral("3");
+        struct Elemento {
+            QString nome, um;
+            double quantita = 0;
+            bool usato = false;
+        };
+        std::vector<Elemento> elementi;
+        for (const char *nome : {"energiaElettricaRete", "gasNaturale", "gpl", "carbone", "gasolio", "olioCombustibile",
+                                 "biomasseSolide", "biomasseLiquide", "biomasseGassose", "solareFotovoltaico",
+                                 "solareTermico", "eolico", "teleriscaldamento", "teleraffrescamento", "altro"}) {
+            // A schema of one element for gas oil and fuel oil together names it its own way.
+            const QString n = QString::fromLatin1(nome);
+            if (!profilo_.nomeGasolio.isEmpty() && n == QLatin1String("olioCombustibile"))
+                continue;
+            elementi.push_back({n == QLatin1String("gasolio") ? ElementoCombustibile(2) : n, kWh});
+        }
+        const auto elemento = [&](const QString &nome) -> Elemento * {
+            for (Elemento &e : elementi)
+                if (e.nome == nome)
+                    return &e;
+            return nullptr;
+        };
+        const auto unita = [&](const QString &nome, const QString &um) {
+            if (Elemento *e = elemento(nome))
+                e->um = um;
+        };
+        for (int codice = 0; codice <= 11; ++codice)
+            unita(ElementoCombustibile(codice), QString::fromLatin1(VoceCombustibileFile(codice).codiceUnita));
+        // ENEA/CTI gives fuel oil and gaseous biomass by the kilogram.
+        unita(QStringLiteral("olioCombustibile"), kg);
+        unita(QStringLiteral("biomasseGassose"), kg);
+        const auto aggiungi = [&](const QString &nome, double quantita, bool usato) {
+            if (Elemento *e = elemento(nome)) {
+                e->quantita += quantita;
+                e->usato = e->usato || usato;
+            }
+        };
+
+        aggiungi(QStringLiteral("energiaElettricaRete"), double(energia_elettrica_nearby[0].Totale) / 3.6, true);
+        // The heating's fuel and a water heater's of its own burning another (natural gas beside a
+        // gas-oil boiler), each over its own row's heating value.
         const int tc = d_.TipoCombustibile;
         const int tcW = fonti_calcolo::CombustibileScaldacquaBilancio(d_);
-        // The heater's fuel over its own heating value.
-        const auto quantitaScaldacqua = [](int combustibile) {
-            const float pci = PCICombustibile(combustibile);
-            return fossile_scaldacqua > 0 && pci > 0 ? fossile_scaldacqua / pci : 0.0f;
-        };
-        const float QW = quantitaScaldacqua(tcW);
-        const QString kg = Num(kg_di_biomassa, 0);
-        const QString fv = NumeroIntero(double(E_el_pv_out_tot) / 3.6);
+        const double Q = QuantitaCombustibile(tc, fossile_riscaldamento);
+        const double QW = fossile_scaldacqua > 0 ? QuantitaCombustibile(tcW, fossile_scaldacqua) : 0.0;
+        if (Q > 0)
+            aggiungi(ElementoCombustibile(tc), Q, true);
+        if (QW > 0)
+            aggiungi(ElementoCombustibile(tcW), QW, true);
+        aggiungi(QStringLiteral("biomasseSolide"), kg_di_biomassa, kg_di_biomassa > 0);
+        aggiungi(QStringLiteral("solareFotovoltaico"), double(E_el_pv_out_tot) / 3.6, d_.rinnovabili_fotovoltaico != 0);
         // The schemas' quantity "consumata in uso standard": the solar heat the hot water uses, not what
         // the collectors make beyond the month's need.
-        const QString st = NumeroIntero(double(BilancioAnno(ServizioBilancio::AcquaCalda).generatori[bilancio::Solare].calore) / 3.6);
+        aggiungi(QStringLiteral("solareTermico"),
+                 double(BilancioAnno(ServizioBilancio::AcquaCalda).generatori[bilancio::Solare].calore) / 3.6,
+                 d_.rinnovabili_solare_termico != 0);
         // The heat the district network delivers, in kWh as the certificate prints it.
-        const QString tlr = NumeroIntero(double(energia_teleriscaldamento[0].Totale) / 3.6);
+        const double tlr = double(energia_teleriscaldamento[0].Totale) / 3.6;
+        aggiungi(QStringLiteral("teleriscaldamento"), tlr, NumeroIntero(tlr) != QLatin1String("0"));
 
-        // Each quantity with the unit it is computed in, by the schemas' typeConsumoAnnuoUM list
-        // (2 kg, 3 kWh, 4 Sm³; Nm³ and litres are barred after 2016): fuels burnt by their heating
-        // value per kg or per standard m³, electricity, sun and heat networks in kWh.
-        const QString kWh = QStringLiteral("3"), Sm3 = QStringLiteral("4"), chili = QStringLiteral("2");
-        if (documento_) {
-            // The fuels in the schemas' order, each burnt one with its quantity.
-            const struct {
-                int codice;
-                const char *nome;
-            } fuels[] = {{0, "gasNaturale"}, {1, "gpl"}, {3, "carbone"}, {2, "gasolio"}};
-            for (const auto &f : fuels) {
-                const float q = f.codice == tc ? Q : f.codice == tcW ? QW : 0.0f;
-                if (q > 0)
-                    Consumo(p, QString::fromLatin1(f.nome), Num(q, 0), UnitaQuantitaCombustibile(f.codice).codiceFile);
-            }
-            if (kg_di_biomassa > 0)
-                Consumo(p, QStringLiteral("biomasseSolide"), kg, chili);
-            if (d_.rinnovabili_fotovoltaico > 0)
-                Consumo(p, QStringLiteral("solareFotovoltaico"), fv, kWh);
-            if (d_.rinnovabili_solare_termico > 0)
-                Consumo(p, QStringLiteral("solareTermico"), st, kWh);
-            if (tlr != QLatin1String("0"))
-                Consumo(p, QStringLiteral("teleriscaldamento"), tlr, kWh);
-            Foglia(p, "epglnren", EpglNren());
-            Foglia(p, "epglren", Num(ren_.Totale, 1));
-            Foglia(p, "emissioniCO2", Num(CO2_equivalenti, 1));
-            return;
+        for (const Elemento &e : elementi) {
+            const bool intero = e.nome == QLatin1String("solareFotovoltaico") || e.nome == QLatin1String("solareTermico") ||
+                                e.nome == QLatin1String("teleriscaldamento");
+            const QString q = intero ? NumeroIntero(e.quantita) : Num(float(e.quantita), 0);
+            // The document writer: the carriers the building uses, electricity always.
+            if (documento_ && !(e.usato && (e.nome == QLatin1String("energiaElettricaRete") || e.quantita > 0 || intero)))
+                continue;
+            Consumo(p, e.nome, e.usato ? q : QStringLiteral("0"), e.um);
+            // The schemas allow an empty description of the other source.
+            if (e.nome == QLatin1String("altro"))
+                p.last_child().append_child("descrizioneFonteEnergetica");
         }
-
-        const QString zero = QStringLiteral("0");
-        auto quantita = [&](int codice) {
-            return tc == codice ? Num(Q, 0) : QW > 0 && tcW == codice ? Num(QW, 0) : zero;
-        };
-        auto um = [](int codice) { return UnitaQuantitaCombustibile(codice).codiceFile; };
-        Consumo(p, QStringLiteral("gasNaturale"), quantita(0), um(0));
-        Consumo(p, QStringLiteral("gpl"), quantita(1), um(1));
-        Consumo(p, QStringLiteral("carbone"), quantita(3), um(3));
-        Consumo(p, profilo_.nomeGasolio, quantita(2), um(2));
-        Consumo(p, QStringLiteral("biomasseSolide"), kg_di_biomassa != 0 ? kg : zero, chili);
-        Consumo(p, QStringLiteral("biomasseLiquide"), zero, chili);
-        Consumo(p, QStringLiteral("biomasseGassose"), zero, Sm3);
-        Consumo(p, QStringLiteral("solareFotovoltaico"), d_.rinnovabili_fotovoltaico != 0 ? fv : zero, kWh);
-        Consumo(p, QStringLiteral("solareTermico"), d_.rinnovabili_solare_termico != 0 ? st : zero, kWh);
-        Consumo(p, QStringLiteral("eolico"), zero, kWh);
-        Consumo(p, QStringLiteral("teleriscaldamento"), tlr, kWh);
-        Consumo(p, QStringLiteral("teleraffrescamento"), zero, kWh);
-        Consumo(p, QStringLiteral("altro"), zero, kWh);
-        // The schemas allow an empty description of the other source.
-        p.last_child().append_child("descrizioneFonteEnergetica");
         Foglia(p, "epglnren", EpglNren());
         Foglia(p, "epglren", Num(ren_.Totale, 1));
         Foglia(p, "emissioniCO2", Num(CO2_equivalenti, 1));
@@ -388,19 +400,13 @@ private:
 
     // ---- Plants ----
 
+    // The generator kinds and carriers by the carrier table (model/vettori_file.h).
     static QString CodicePompaCalore(int sistema, const QString &altrimenti)
     {
-        switch (sistema) {
-        case 0: return QStringLiteral("4");
-        case 1: return QStringLiteral("6");
-        case 2: return QStringLiteral("5");
-        case 3: return QStringLiteral("7");
-        default: return altrimenti;
-        }
+        const int c = TipoImpiantoPompaCalore(sistema);
+        return c >= 0 ? QString::number(c) : altrimenti;
     }
-    // The carrier of a fuel code, by the schemas' list the calculation section's generators use too
-    // (gas oil 14: the old code 4 is barred after 2016).
-    static QString VettoreCombustibile(int codice) { return QString::number(fonti_calcolo::CodiceCombustibile(codice)); }
+    static QString VettoreCombustibile(int codice) { return QString::number(VoceCombustibileFile(codice).vettore); }
     static QString VettoreAzionamento(int azionamento) { return azionamento == 0 ? QStringLiteral("0") : QStringLiteral("1"); }
     QString VettoreRiscaldamento() const
     {
@@ -470,10 +476,10 @@ private:
         if (t == QLatin1String("A")) {
             Foglia(s, "impiantoSimulato", QStringLiteral("SIMULATO IN QUANTO ASSENTE"));
         } else {
-            const QString caldaia = d_.TipoCaldaia == 2 ? QStringLiteral("1") : QStringLiteral("0");
+            const QString caldaia = QString::number(TipoImpiantoCaldaia(d_.TipoCaldaia));
             QString tipo = QStringLiteral("0");
             if (t == QLatin1String("L")) {
-                tipo = QStringLiteral("19");   // "Teleriscaldamento" in the schemas' list
+                tipo = QString::number(tipo_impianto::Teleriscaldamento);
             } else if (documento_ && regione_.toLower() == QLatin1String("liguria")) {
                 if (t == QLatin1String("C"))
                     tipo = QStringLiteral("1");
@@ -483,8 +489,8 @@ private:
                 tipo = CodicePompaCalore(d_.dati11300.ComboTipologiaSistema, tipo);
             } else if (t == QLatin1String("C") || t == QLatin1String("T")) {
                 tipo = caldaia;
-            } else if (t == QLatin1String("B") && !documento_) {
-                tipo = QStringLiteral("2");
+            } else if (t == QLatin1String("B")) {
+                tipo = QString::number(TipoImpiantoBiomassa(d_.biomasse.tipologia_generatore));
             }
             const QString descrizione = d_.descrizione_generatore.trimmed();
             const QString vettore = VettoreRiscaldamento();
@@ -504,22 +510,22 @@ private:
         // Written only for a building with cooling (the schemas allow it to be left out).
         if (!VerificaImpiantoRaffrescamento())
             return;
+        // The kind and drive of the heat pump that cools, else of a cooled zone's machine; the power the
+        // plant's, every machine together (the balance record's).
         int sistema = 0, azionamento = 0;
-        float potenza = 0;
         if (d_.dati11300.pompa_calore.CheckPDC_raffrescamento == 1) {
             sistema = d_.dati11300.ComboTipologiaSistema;
             azionamento = d_.dati11300.ComboTipologiaAzionamento;
-            potenza = d_.resa;
         } else {
             for (int z = 1; z <= MaxZoneTermiche; ++z) {
                 const ZonaTermica &zt = ZoneTermiche[std::size_t(z)];
                 if (SlotUsato(zt.usato) && zt.raffrescamento.impianto_installato == 1) {
                     sistema = zt.raffrescamento.ComboTipologiaSistema;
                     azionamento = zt.raffrescamento.ComboTipologiaAzionamento;
-                    potenza = zt.raffrescamento.PotenzaMacchinaFrigorifera;
                 }
             }
         }
+        const float potenza = PotenzaNominaleRaffrescamentoBilancio();
         pugi::xml_node s = di.append_child("climatizzazioneEstiva");
         Impianto(s, CodicePompaCalore(sistema, QStringLiteral("0")), nullptr, Anno(a_.anno_raffrescamento),
                  a_.codice_catasto_impiantiC.trimmed(), VettoreAzionamento(azionamento), Num(potenza, 1));
@@ -577,25 +583,12 @@ private:
                 Impianto(s, tipoRiscaldamento_, nullptr, anno, catasto, vettoreRiscaldamento_,
                          Potenza(PotenzaGeneratoreRiscaldamento()));
             }
-        } else if (documento_) {
-            QString codice = QStringLiteral("32");
-            switch (k) {
-            case 3: case 4: case 5: case 7: case 8: codice = QStringLiteral("33"); break;
-            case 6: codice = QStringLiteral("36"); break;
-            case 9: codice = QStringLiteral("16"); break;
-            case 11: codice = QStringLiteral("35"); break;
-            default: break;
-            }
-            pugi::xml_node i = Impianto(s, codice, nullptr, anno, catasto, VettoreScaldacqua(k), Potenza(k == 11 ? d_.resaACS : d_.Potenza_acs));
-            VettoreIntegrazioneAcs(i);
         } else {
-            QString tipo = QStringLiteral("0");
-            if (k == 6)
-                tipo = QStringLiteral("36");
-            else if (k == 11)
-                tipo = CodicePompaCalore(d_.dati11300_ACS.ComboTipologiaSistema, QString());
+            // The heater's kind by the carrier table; a kind outside it as each writer always had it.
+            const int c = TipoImpiantoScaldacqua(k);
+            const QString tipo = c >= 0 ? QString::number(c) : documento_ ? QStringLiteral("32") : QStringLiteral("0");
             QString vettore = VettoreScaldacqua(k);
-            if (d_.ACSInRisc == 1 && d_.tipog == QLatin1String("B"))
+            if (!documento_ && d_.ACSInRisc == 1 && d_.tipog == QLatin1String("B"))
                 vettore = QStringLiteral("5");
             pugi::xml_node i = Impianto(s, tipo, nullptr, anno, catasto, vettore, Potenza(k == 11 ? d_.resaACS : d_.Potenza_acs));
             VettoreIntegrazioneAcs(i);
@@ -608,7 +601,7 @@ private:
     {
         struct Tipo {
             int presente;
-            const char *codice;
+            int codice;
             const char *descrizione;
             int anno;
             QString vettore;
@@ -616,17 +609,18 @@ private:
         };
         const Tipo tipi[] = {
             // The schemas' own carriers: 9 "Solare termico", 8 "Solare fotovoltaico".
-            {d_.rinnovabili_solare_termico, "16", "Solare termico", a_.anno_installazione_solare_termico,
+            {d_.rinnovabili_solare_termico, tipo_impianto::SolareTermico, "Solare termico", a_.anno_installazione_solare_termico,
              QStringLiteral("9"), QStringLiteral("0.0")},
-            {d_.rinnovabili_fotovoltaico, "17", "Fotovoltaico", a_.anno_installazione_fotovoltaico, QStringLiteral("8"),
+            {d_.rinnovabili_fotovoltaico, 17, "Fotovoltaico", a_.anno_installazione_fotovoltaico, QStringLiteral("8"),
              Num(d_.rinnovabili_fv_Kpv * d_.rinnovabili_fv_sup_tot, 1)},
-            {d_.rinnovabili_biomasse, "2", "Caldaia a biomassa", a_.anno_installazione_biomasse, QStringLiteral("5"),
+            {d_.rinnovabili_biomasse, TipoImpiantoBiomassa(d_.biomasse.tipologia_generatore), "Caldaia a biomassa",
+             a_.anno_installazione_biomasse, QStringLiteral("5"),
              Num(d_.biomasse.potenza_utile_nominale, 1)},
-            {d_.rinnovabili_cogenerazione, "18", "Cogenerazione", a_.anno_installazione_cogenerazione,
+            {d_.rinnovabili_cogenerazione, tipo_impianto::Cogeneratore, "Cogenerazione", a_.anno_installazione_cogenerazione,
              QStringLiteral("13"), QStringLiteral("0.0")},
             // The network is a renewable source only as far as its supplier declares a renewable share:
             // then with the heat it delivers and the substation's power.
-            {TeleriscaldamentoRinnovabile() ? 1 : 0, "19", "Teleriscaldamento", a_.anno_installazione_teleriscaldamento,
+            {TeleriscaldamentoRinnovabile() ? 1 : 0, tipo_impianto::Teleriscaldamento, "Teleriscaldamento", a_.anno_installazione_teleriscaldamento,
              QStringLiteral("11"), Num(d_.teleriscaldamento.potenza_nominale_sottostazione, 1)},
         };
         pugi::xml_node s;
@@ -638,7 +632,7 @@ private:
             const QString descrizione = QString::fromUtf8(t.descrizione);
             // A photovoltaic plant is no thermal plant: the thermal plants' registry has no code for it.
             const bool fotovoltaico = &t == &tipi[1];
-            Impianto(s, QString::fromLatin1(t.codice), documento_ ? &descrizione : nullptr, Anno(t.anno),
+            Impianto(s, QString::number(t.codice), documento_ ? &descrizione : nullptr, Anno(t.anno),
                      fotovoltaico ? QString() : a_.codice_catasto_impianti.trimmed(), t.vettore, t.potenza);
         }
     }
