@@ -4,7 +4,9 @@
 #include "costruttore_progetto.h"
 #include "progetti_prova.h"
 
+#include "editor/generatore_archivio.h"
 #include "model/calcoli.h"
+#include "model/generatore_progetto.h"
 #include "model/orologio.h"
 #include "model/ombreggiamento.h"
 #include "model/progetto.h"
@@ -301,6 +303,27 @@ ProgettoGenerato GeneraProgetto(AmbienteProva &a, std::uint64_t seme, const Vinc
         d.potenza_utile = std::max(potenza, 10.0f);
         break;
     }
+    {
+        // Drawn apart, so that every other draw stays the seed's: an analytic boiler far above its
+        // zones' load, as a small dwelling's; a heat pump from the archive by a declared point of its own.
+        Estrazione altra(seme ^ 0x168A168A168Aull);
+        if (g.generatore == 2 && altra.Moneta(0.5)) {
+            d.potenza_utile = 24;
+            g.caldaiaSovradimensionata = true;
+        } else if (g.generatore == 3 && altra.Moneta(0.6)) {
+            const QVariantMap riga = {{"ID_generatore", 51}, {"Marca", "Prova"}, {"Modello", "PDC dichiarata"},
+                                      {"Tipo", 1}, {"TipologiaGenerazione", 2}, {"PotenzaNom", double(altra.Valore(6, 30, 1))},
+                                      {"COP", double(altra.Valore(2.6, 4.8))}, {"TipologiaSistema", altra.Moneta(0.3) ? 3 : 2},
+                                      {"FluidoTermovettore", 0}, {"TipoPompaCalore", 0},
+                                      {"TipoCombustibile", d.TipoCombustibile}, {"Combustibile", d.combustibile}};
+            a.generatori[51] = riga;
+            RigaArchivio r;
+            for (auto it = riga.cbegin(); it != riga.cend(); ++it)
+                r[it.key()] = it.value();
+            CopiaGeneratoreInProgetto(GeneratoreDaRigaRicerca(r), {});
+            g.pompaArchivio = true;
+        }
+    }
     // Emission and the network: simplified, or one pipe of each zone at its terminals' curve.
     for (int z = 1; z <= g.zone; ++z) {
         c.zona(z).tipo_rendimento_emissione = 1;
@@ -401,7 +424,9 @@ ProgettoGenerato GeneraProgetto(AmbienteProva &a, std::uint64_t seme, const Vinc
                         .arg(g.categoria)
                         .arg(g.zone)
                         .arg(g.appartamenti)
-                        .arg(QString::fromLatin1(generatori[g.generatore]))
+                        .arg(QString::fromLatin1(generatori[g.generatore]) +
+                             (g.caldaiaSovradimensionata ? QStringLiteral(" da 24 kW")
+                              : g.pompaArchivio         ? QStringLiteral(" dall'archivio") : QString()))
                         .arg(g.reteAnalitica ? "analitica" : "semplificata")
                         .arg(g.acquaCalda)
                         .arg(g.solare ? ", solare" : "")
