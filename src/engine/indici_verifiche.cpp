@@ -20,7 +20,6 @@
 #include "model/aree_solari.h"
 #include "model/calcoli.h"
 #include "model/progetto.h"
-#include "model/verifica_termoigrometrica.h"
 #include "platform/valori.h"
 
 #include <QDate>
@@ -845,71 +844,6 @@ void VerificaPrestazioniDichiaratePDC()
     }
 }
 
-// A generator gives at most its power over the hours it serves (UNI/TS 11300-2). What a heat pump cannot
-// give its bins leave to the back-up; a generator with no back-up that is asked more is undersized: the
-// note names its months and the heat beyond its power, which the calculation still counts at the
-// generator's efficiency.
-void VerificaPotenzaGeneratori()
-{
-    struct Macchina {
-        TipoGeneratoreBilancio tipo;
-        int generatore;
-        QStringList mesi;
-    };
-    std::vector<Macchina> macchine;
-    const auto nome = [](TipoGeneratoreBilancio t) {
-        switch (t) {
-        case TipoGeneratoreBilancio::Caldaia: return QStringLiteral("La caldaia è sottodimensionata");
-        case TipoGeneratoreBilancio::Biomassa: return QStringLiteral("Il generatore a biomassa è sottodimensionato");
-        case TipoGeneratoreBilancio::Teleriscaldamento: return QStringLiteral("La sottostazione di teleriscaldamento è sottodimensionata");
-        case TipoGeneratoreBilancio::Cogeneratore: return QStringLiteral("Il cogeneratore è sottodimensionato");
-        case TipoGeneratoreBilancio::ResistenzaElettrica: return QStringLiteral("La resistenza elettrica è sottodimensionata");
-        default: return QStringLiteral("Il generatore è sottodimensionato");
-        }
-    };
-    for (int m = 1; m <= MesiAnno; ++m) {
-        // One machine serving both services: its heat to both against its one capacity.
-        struct Quota {
-            TipoGeneratoreBilancio tipo;
-            int generatore;
-            float calore, capacita;
-        };
-        std::vector<Quota> quote;
-        for (const ServizioBilancio s : {ServizioBilancio::Riscaldamento, ServizioBilancio::AcquaCalda})
-            for (const QuotaGeneratoreBilancio &g : BilancioMese(s, m).generatori) {
-                if (!g.Presente() || !(g.capacita > 0) || g.tipo == TipoGeneratoreBilancio::PompaCalore ||
-                    g.tipo == TipoGeneratoreBilancio::SolareTermico)
-                    continue;
-                const auto q = std::find_if(quote.begin(), quote.end(), [&](const Quota &x) {
-                    return x.tipo == g.tipo && x.generatore == g.generatore;
-                });
-                if (q == quote.end())
-                    quote.push_back({g.tipo, g.generatore, g.calore, g.capacita});
-                else {
-                    q->calore += g.calore;
-                    q->capacita = std::max(q->capacita, g.capacita);
-                }
-            }
-        for (const Quota &q : quote) {
-            const float oltre = q.calore - q.capacita;
-            if (!(oltre > std::max(1.0f, 1e-4f * q.capacita)))
-                continue;
-            auto k = std::find_if(macchine.begin(), macchine.end(), [&](const Macchina &x) {
-                return x.tipo == q.tipo && x.generatore == q.generatore;
-            });
-            if (k == macchine.end())
-                k = macchine.insert(macchine.end(), Macchina{q.tipo, q.generatore, {}});
-            k->mesi << NomeMese(m - 1) + QLatin1Char(' ') + QLocale().toString(double(oltre / 3.6f), 'f', 0) +
-                           QStringLiteral(" kWh");
-        }
-    }
-    for (const Macchina &k : macchine)
-        Nota(nome(k.tipo) + QStringLiteral(": il calore richiesto supera la sua potenza per le ore "
-                                           "di servizio (") +
-             k.mesi.join(QStringLiteral(", ")) +
-             QStringLiteral(" oltre la potenza); il calore in eccesso è contato al rendimento del generatore"));
-}
-
 void VerificaPompaCalore()
 {
     const TipoDatiProgetto &d = DatiProgetto;
@@ -947,7 +881,6 @@ void VerificaPompaCalore()
                  true);
     }
     VerificaPrestazioniDichiaratePDC();
-    VerificaPotenzaGeneratori();
 }
 
 void VerificaDatiEdificio()
