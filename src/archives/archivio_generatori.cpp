@@ -100,10 +100,6 @@ const char *const VociTipo[] = {"Generatore a combustione", "Pompa di calore"};
 const char *const VociFluido[] = {"Acqua", "Aria"};
 const char *const VociCaldaia[] = {"Standard", "A bassa temperatura", "A condensazione "};
 const char *const VociPompa[] = {"Elettrica", "A combustione"};
-const char *const VociSistema[] = {"Ad espansione diretta \"aria-aria\" (raffreddate ad aria)",
-                                   "Ad espansione diretta \"acqua-aria\" (raffreddate ad acqua)",
-                                   "Sistemi idronici \"aria-acqua\" (raffreddati ad aria)",
-                                   "Sistemi idronici \"acqua-acqua\" (raffreddati ad acqua)"};
 const char *const VociCombustibile[] = {"Metano", "GPL",          "Gasolio",        "Carbone",    "Legna secca", "Butano",
                                         "Benzina", "Alcool etilico", "Trementina", "Pellet",      "Altro"};
 
@@ -159,7 +155,7 @@ const CasellaArchivio Caselle[] = {
     {104, "TipoPompaCalore", "Tipo pompa di calore", T::Intero, K::Nessuno, 0, 0, "", 1, "", N, 0, R, false, nullptr,
      VociPompa, CornicePompa},
     {107, "TipologiaSistema", "Tipologia di sistema", T::Intero, K::Nessuno, 0, 0, "", 1, "", N, 0, R, false, nullptr,
-     VociSistema, CornicePompa},
+     VociTipologiaPompaCalore, CornicePompa},
     {10, "COP", "COP", T::Numero, K::ConSegnale, 1, 10, "Potenza assorbita dalla pompa di calore", 1, "#0.00", P, 10,
      R, false, nullptr, {}, CornicePompa, nullptr, Pompa, "#0.0#"},
 };

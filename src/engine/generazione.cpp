@@ -487,7 +487,7 @@ void CalcolaGenerazioneAnalitica()
     Q_gn_aux_tot = 0;
     Q_gn_aux_prim_tot = 0;
     for (int m = 1; m <= MesiAnno; ++m) {
-        float ore_ausiliari = 0;
+        float ore_ausiliari = 0, pompa_kwh = 0;
         if (GGme[m] > 0 && nZ > 0) {
             // One generator, one month: its load is the heat of every zone it serves together (in kWh, as
             // the powers by hours), its water at the zones' temperatures weighted by the heat each asks
@@ -518,6 +518,9 @@ void CalcolaGenerazioneAnalitica()
             // The burner's fan runs while the burner fires, FC of the month's hours (0.8 is the share of
             // its power recovered into the water, not of its hours); beyond full load, every hour.
             ore_ausiliari = std::min(e.fc, 1.0f) * t;
+            // The generator's pump, whose heat the load factor counts as given to the water, runs every
+            // heating hour on electricity.
+            pompa_kwh = (2 * pn + 100) * t / 1000;
         } else if (SoloAcquaCalda(m) && Q_gn_out[m] > 0) {
             // Only the hot water: the boiler stands by the whole month for it, its water at the store's,
             // and its fan runs while the burner fires.
@@ -526,7 +529,7 @@ void CalcolaGenerazioneAnalitica()
             rendimento_generazione_mese[m] = e.eta;
             ore_ausiliari = std::min(e.fc, 1.0f) * t;
         }
-        Q_gn_aux_mese[m] = w_aux * ore_ausiliari / 1000 * 3.6f;
+        Q_gn_aux_mese[m] = (w_aux * ore_ausiliari / 1000 + pompa_kwh) * 3.6f;
         Q_gn_aux_prim_mese[m] = etasen != 0 ? Q_gn_aux_mese[m] / etasen : Q_gn_aux_mese[m];
         Q_gn_aux_tot += Q_gn_aux_mese[m];
         Q_gn_aux_prim_tot += Q_gn_aux_prim_mese[m];

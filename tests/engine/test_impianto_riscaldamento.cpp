@@ -967,10 +967,10 @@ TEST(Generazione, AnalyticMethodWorksInKilowattHoursAtTheGeneratorsWholeLoad)
         }
         EXPECT_NEAR(Qgn_in_HW[1], 13000 / rendimento_generazione_mese[1], 0.1f);
         EXPECT_EQ(rendimento_generazione_zona[2][im.z], 0);
-        // The burner's fan as electricity while it fires, (0.148·Pn + 40) W × FC × 744 h, in MJ; none in a
-        // month off.
+        // The burner's fan as electricity while it fires, (0.148·Pn + 40) W × FC × 744 h, and the
+        // generator's pump every hour, (2·Pn + 100) W × 744 h, in MJ; none in a month off.
         if (c.mandata2 == 70) {
-            EXPECT_NEAR(Q_gn_aux_mese[1], (0.148f * 20 + 40) * fc_intera * 744 / 1000 * 3.6f, 1e-3f);
+            EXPECT_NEAR(Q_gn_aux_mese[1], ((0.148f * 20 + 40) * fc_intera + (2 * 20 + 100)) * 744 / 1000 * 3.6f, 1e-3f);
         }
         EXPECT_EQ(Q_gn_aux_mese[2], 0);
     }
@@ -978,13 +978,13 @@ TEST(Generazione, AnalyticMethodWorksInKilowattHoursAtTheGeneratorsWholeLoad)
 
 // A 24 kW boiler in the heated space on 70/60 °C water, January: at 3000 kWh its own FC, at 30 kWh the
 // pump's recovered heat covers the method's balance and FC is the heat given over Pn t, the fuel that
-// heat, never Pn t; the fan runs FC t hours (tests/engine/mano/generazione_mano.py).
+// heat, never Pn t; the fan runs FC t hours, the pump every hour (tests/engine/mano/generazione_mano.py).
 TEST(Generazione, AnalyticBoilerBurnsForTheHeatItGivesAndItsFanForTheHoursItFires)
 {
     struct Caso {
-        float kwh, combustibile, ventilatore;   // MJ
+        float kwh, combustibile, ausiliari;   // MJ
     };
-    const Caso casi[] = {{3000, 11977.427f, 21.7350f}, {30, 108.000f, 0.1960f}};
+    const Caso casi[] = {{3000, 11977.427f, 418.1382f}, {30, 108.000f, 396.5992f}};
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.kwh);
         Impianto im;
@@ -998,7 +998,7 @@ TEST(Generazione, AnalyticBoilerBurnsForTheHeatItGivesAndItsFanForTheHoursItFire
         Q_H_impianto_mese[1][im.z] = Q_gn_out[1] = c.kwh * 3.6f;
         CalcolaGenerazioneAnalitica();
         EXPECT_NEAR(Qgn_in_HW[1], c.combustibile, c.combustibile * 1e-4f);
-        EXPECT_NEAR(Q_gn_aux_mese[1], c.ventilatore, 1e-3f);
+        EXPECT_NEAR(Q_gn_aux_mese[1], c.ausiliari, 1e-3f);
     }
 }
 

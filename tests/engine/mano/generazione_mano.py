@@ -71,6 +71,9 @@ for q in (30.0, 3000.0):   # kWh given in the month
     nullo = fc == 0
     if nullo:   # the pump's heat covers the method's balance: FC is the heat given over Pn t
         fc = q / (24 * 744)
-    print("analytic, %.0f kWh at 24 kW: FC %.6f%s, fuel %.3f MJ, eta %.4f, fan %.4f MJ (0.8 t: %.3f MJ)"
+    # the generator's pump, (2 Pn + 100) W, whose heat FC counts, draws its electricity every heating hour
+    pompa = (2 * 24 + 100) * 744 / 1000 * 3.6
+    print("analytic, %.0f kWh at 24 kW: FC %.6f%s, fuel %.3f MJ, eta %.4f, fan %.4f MJ + pump %.4f MJ = %.4f MJ"
+          " (0.8 t: %.3f MJ)"
           % (q, fc, " (from 0)" if nullo else "", 24 * 744 * fc * 3.6, q / (24 * 744 * fc),
-             w_aux * fc * 744 / 1000 * 3.6, w_aux * 0.8 * 744 / 1000 * 3.6))
+             w_aux * fc * 744 / 1000 * 3.6, pompa, w_aux * fc * 744 / 1000 * 3.6 + pompa, w_aux * 0.8 * 744 / 1000 * 3.6))
