@@ -197,7 +197,7 @@ bool Intero16(const QString &colonna)
 {
     static const QStringList colonne = {
         "Tipo", "TipoCombustione", "TipoCombustibile", "TipologiaGenerazione", "FluidoTermovettore", "TipoPompaCalore",
-        "nserr", "n_vetri1", "n_vetri2", "tipo_telaio1", "tipo_telaio2", "tipo_vetrata1", "tipo_vetrata2", "tipo_emiss1",
+        "TipologiaSistema", "nserr", "n_vetri1", "n_vetri2", "tipo_telaio1", "tipo_telaio2", "tipo_vetrata1", "tipo_vetrata2", "tipo_emiss1",
         "tipo_emiss2", "tipo_dimensioni1", "tipo_dimensioni2", "tipo_gas1", "tipo_gas2"};
     return colonne.contains(colonna);
 }

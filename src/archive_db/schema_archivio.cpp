@@ -152,6 +152,8 @@ TabellaArchivio Generatori()
     c.push_back(C("nascondi", T::SiNo));
     c.push_back(C("immagine", T::Immagine));
     Interi(c, {"TipologiaGenerazione", "TipoCombustibile"});
+    // A heat pump's kind, which rates its declared point; an archive without it gains it empty.
+    Interi(c, {"TipologiaSistema"});
     return t;
 }
 

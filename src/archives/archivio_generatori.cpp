@@ -36,6 +36,8 @@ void Azzera(RigaArchivio &riga)
     for (const char *c : {"Tipo", "TipoCombustibile", "TipoCombustione", "TipoPompaCalore", "TipologiaGenerazione"})
         riga.insert(S(c), 0);
     riga.insert(QStringLiteral("Combustibile"), QString());
+    // A new heat pump is an air-water one, as a new project's.
+    riga.insert(QStringLiteral("TipologiaSistema"), 2);
     // A new row keeps the fluid of the row shown before it, the one published.
     riga.insert(QStringLiteral("FluidoTermovettore"), GeneratoreSelezionato.FluidoTermovettore);
 }
@@ -152,6 +154,8 @@ const CasellaArchivio Caselle[] = {
      nullptr, {}, CorniceCombustione, nullptr, Combustione, "#0.0"},
     {104, "TipoPompaCalore", "Tipo pompa di calore", T::Intero, K::Nessuno, 0, 0, "", 1, "", N, 0, R, false, nullptr,
      VociPompa, CornicePompa},
+    {107, "TipologiaSistema", "Tipologia di sistema", T::Intero, K::Nessuno, 0, 0, "", 1, "", N, 0, R, false, nullptr,
+     VociTipologiaPompaCalore, CornicePompa},
     {10, "COP", "COP", T::Numero, K::ConSegnale, 1, 10, "Potenza assorbita dalla pompa di calore", 1, "#0.00", P, 10,
      R, false, nullptr, {}, CornicePompa, nullptr, Pompa, "#0.0#"},
 };
@@ -222,5 +226,6 @@ GeneratoreArchivio GeneratoreDaRiga(const RigaArchivio &riga)
     g.TempFluido = f("TempFluido");
     g.immagine = riga.value(QStringLiteral("immagine")).toByteArray();
     g.TipologiaGenerazione = riga.value(QStringLiteral("TipologiaGenerazione")).isNull() ? 11 : i("TipologiaGenerazione");
+    g.TipologiaSistema = riga.value(QStringLiteral("TipologiaSistema")).isNull() ? -1 : i("TipologiaSistema");
     return g;
 }

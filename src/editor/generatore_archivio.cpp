@@ -4,7 +4,6 @@
 #include "dialogs/fornitore_dialoghi.h"
 #include "documents/controllore_raccomandazioni.h"
 #include "editor/menu_progetto.h"
-#include "engine/freddo_pdc.h"
 #include "model/dati_progetto.h"
 #include "model/finestra_progetto.h"
 #include "model/generatore_progetto.h"
@@ -12,6 +11,7 @@
 #include "model/messaggi.h"
 #include "model/progetto.h"
 #include "model/record_archivio.h"
+#include "model/valori_predefiniti.h"
 #include "servizi_finestre/frm_msg_box.h"
 #include "servizi_finestre/variabili_avvio.h"
 
@@ -43,10 +43,9 @@ QString TestoRicercaGeneratore()
 void CopiaGeneratoreInProgetto(const GeneratoreArchivio &g, const QByteArray &immagine)
 {
     ScriviGeneratoreNelProgetto(g, immagine);
-    // The archive holds no performance grid: a heat pump without one takes the default grid of its
-    // power, as typing its power would give it.
+    // A heat pump runs on the grid of its own declared point, in place of the machine it replaces.
     if (g.tipo == 1)
-        CaricaPrestazioniPDCPredefinite();
+        PompaCaloreDaArchivio(DatiProgetto.dati11300, g.PotenzaNom, g.COP, g.TipologiaSistema);
     finestraProgetto().VisualizzaProgetto();
 }
 

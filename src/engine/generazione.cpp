@@ -468,8 +468,11 @@ void CalcolaGenerazioneAnalitica()
             }
             fc = std::max(fc, 0.0f);
         }
-        if (fc == 0)
-            fc = 1;
+        // Where the heat recovered from the auxiliaries covers the load, the method's factor falls to 0:
+        // the burner still gives the month's heat, at its load factor, the heat given over the heat at
+        // full power; never the full power all month.
+        if (fc == 0 && q_out > 0 && pn * t > 0)
+            fc = q_out / (pn * t);
         const float combustibile = pn * t * fc;
         return {combustibile > 0 ? std::clamp(q_out / combustibile, 0.0f, 2.0f) : 0.0f, fc};
     };
@@ -482,7 +485,7 @@ void CalcolaGenerazioneAnalitica()
     Q_gn_aux_tot = 0;
     Q_gn_aux_prim_tot = 0;
     for (int m = 1; m <= MesiAnno; ++m) {
-        float ore_ausiliari = 0;
+        float ore_ausiliari = 0, pompa_kwh = 0;
         if (GGme[m] > 0 && nZ > 0) {
             // One generator, one month: its load is the heat of every zone it serves together (in kWh, as
             // the powers by hours), its water at the zones' temperatures weighted by the heat each asks
@@ -505,21 +508,26 @@ void CalcolaGenerazioneAnalitica()
             }
             const float theta_fl = q_out > 0 ? peso_fl / q_out : somma_fl / float(nZ);
             const float theta_m = q_out > 0 ? peso_m / q_out : somma_m / float(nZ);
-            const float eta = rendimento(m, q_out, t, theta_fl, theta_m, true).eta;
-            rendimento_generazione_mese[m] = eta;
+            const Esito e = rendimento(m, q_out, t, theta_fl, theta_m, true);
+            rendimento_generazione_mese[m] = e.eta;
             for (int z = 1; z <= MaxZoneTermiche; ++z)
                 if (ZonaUsata(z))
-                    rendimento_generazione_zona[m][z] = eta;
-            ore_ausiliari = 0.8f * t;
+                    rendimento_generazione_zona[m][z] = e.eta;
+            // The burner's fan runs while the burner fires, FC of the month's hours (0.8 is the share of
+            // its power recovered into the water, not of its hours); beyond full load, every hour.
+            ore_ausiliari = std::min(e.fc, 1.0f) * t;
+            // The generator's pump, whose heat the load factor counts as given to the water, runs every
+            // heating hour on electricity.
+            pompa_kwh = (2 * pn + 100) * t / 1000;
         } else if (SoloAcquaCalda(m) && Q_gn_out[m] > 0) {
             // Only the hot water: the boiler stands by the whole month for it, its water at the store's,
             // and its fan runs while the burner fires.
             const float t = 24.0f * float(GGme_acs[m]);
             const Esito e = rendimento(m, Q_gn_out[m] / 3.6f, t, theta_acs, theta_acs, false);
             rendimento_generazione_mese[m] = e.eta;
-            ore_ausiliari = e.fc * t;
+            ore_ausiliari = std::min(e.fc, 1.0f) * t;
         }
-        Q_gn_aux_mese[m] = w_aux * ore_ausiliari / 1000 * 3.6f;
+        Q_gn_aux_mese[m] = (w_aux * ore_ausiliari / 1000 + pompa_kwh) * 3.6f;
         Q_gn_aux_prim_mese[m] = etasen != 0 ? Q_gn_aux_mese[m] / etasen : Q_gn_aux_mese[m];
         Q_gn_aux_tot += Q_gn_aux_mese[m];
         Q_gn_aux_prim_tot += Q_gn_aux_prim_mese[m];

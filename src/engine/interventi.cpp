@@ -148,10 +148,11 @@ void SostituisciGeneratore(const QVariantMap &riga)
     // A generator on another fuel burns it at that fuel's primary-energy factors.
     if (d.TipoCombustibile != combustibile_prima)
         ImpostaFattoriCombustibile(d.TipoCombustibile);
-    // The archive holds no performance grid: a heat pump from it runs on the grid the project gives a
-    // new heat pump of its power, not on the replaced machine's grid nor on an empty one.
-    if (!tipo.isNull() && tipo.toInt() == 1)
-        CaricaGrigliaPDCPredefinita(d.resa);
+    // A heat pump from it runs on the grid of its own declared point, not on the replaced machine's.
+    if (!tipo.isNull() && tipo.toInt() == 1) {
+        const QVariant sistema = riga.value(QStringLiteral("TipologiaSistema"));
+        PompaCaloreDaArchivio(d.dati11300, d.resa, d.COP, sistema.isNull() ? -1 : sistema.toInt());
+    }
 }
 
 } // namespace

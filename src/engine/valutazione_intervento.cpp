@@ -137,6 +137,7 @@ GeneratoreArchivio RecordDaArchivio(const QVariantMap &r, GeneratoreArchivio g)
     g.TipologiaGenerazione = Intero(r, "TipologiaGenerazione");
     g.FluidoTermovettore = Intero(r, "FluidoTermovettore");
     g.TipoPompaCalore = Intero(r, "TipoPompaCalore");
+    g.TipologiaSistema = InteroOpzionale(r, "TipologiaSistema").value_or(-1);
     g.modello = Testo(r, "Modello", QStringLiteral("-"));
     g.marca = Testo(r, "Marca", QString());
     g.Combustibile = Testo(r, "Combustibile", QString());
@@ -180,10 +181,9 @@ void GeneratorePrincipaleDaArchivio(const QVariantMap &r)
     // A generator on another fuel burns it at that fuel's primary-energy factors.
     if (d.TipoCombustibile != combustibile_prima)
         ImpostaFattoriCombustibile(d.TipoCombustibile);
-    // The archive holds no performance grid: a heat pump from it runs on the grid the project gives a
-    // new heat pump of its power, not on the replaced machine's grid nor on an empty one.
+    // A heat pump from it runs on the grid of its own declared point, not on the replaced machine's.
     if (InteroOpzionale(r, "Tipo") == 1)
-        CaricaGrigliaPDCPredefinita(d.resa);
+        PompaCaloreDaArchivio(d.dati11300, d.resa, d.COP, InteroOpzionale(r, "TipologiaSistema").value_or(-1));
 }
 
 // The project's copy of an archive generator as the archive's row gives it to the plant.

@@ -152,6 +152,8 @@ struct GeneratoreArchivio {
     float TempFluido = 0;
     QByteArray immagine;               // never saved with the project
     int TipologiaGenerazione = 0;
+    // A heat pump's kind 0..3 (as the plant's "Tipologia di sistema"); -1 where the row gives none.
+    int TipologiaSistema = -1;
 
     bool operator==(const GeneratoreArchivio &) const = default;
 };

@@ -47,6 +47,7 @@ GeneratoreArchivio GeneratoreDaRigaRicerca(const RigaArchivio &riga)
     Se(riga, "TipologiaGenerazione", g.TipologiaGenerazione);
     Se(riga, "FluidoTermovettore", g.FluidoTermovettore);
     Se(riga, "TipoPompaCalore", g.TipoPompaCalore);
+    Se(riga, "TipologiaSistema", g.TipologiaSistema);
     Se(riga, "Tipo", g.tipo);
     Se(riga, "Rend30", g.Rend30);
     Se(riga, "Rend100", g.Rend100);

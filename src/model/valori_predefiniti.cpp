@@ -503,6 +503,38 @@ void CaricaGrigliaPDCPredefinita(DatiPompaCalore &p, float potenza)
 
 void CaricaGrigliaPDCPredefinita(float potenza) { CaricaGrigliaPDCPredefinita(DatiProgetto.dati11300.pompa_calore, potenza); }
 
+// The standard rating conditions of UNI EN 14511-2, which UNI/TS 11300-4 takes the declared data at:
+// A7/W35 for an air source, W10/W35 for a water source.
+void CaricaGrigliaPDCDichiarata(DatiPompaCalore &p, float potenza, float cop, int tipologia)
+{
+    CaricaGrigliaPDCPredefinita(p, potenza);
+    const double sorgente = tipologia == 1 || tipologia == 3 ? 10.0 : 7.0;
+    // The default grid's first row at the rating source, linear between its columns.
+    const auto nelPunto = [&](const auto &riga) {
+        for (std::size_t j = 1; j + 1 <= 7; ++j) {
+            const double t0 = p.temperatureSorgenteFredda[j], t1 = p.temperatureSorgenteFredda[j + 1];
+            if (sorgente >= t0 && sorgente <= t1)
+                return double(riga[j]) + (double(riga[j + 1]) - double(riga[j])) * (sorgente - t0) / (t1 - t0);
+        }
+        return 0.0;
+    };
+    const double p0 = nelPunto(p.potenze_termiche_[1]), cop0 = nelPunto(p.COP_[1]);
+    for (std::size_t i = 1; i <= 3; ++i)
+        for (std::size_t j = 1; j <= 7; ++j) {
+            if (potenza > 0 && p0 > 0)
+                p.potenze_termiche_[i][j] = float(double(p.potenze_termiche_[i][j]) * double(potenza) / p0);
+            if (cop > 0 && cop0 > 0)
+                p.COP_[i][j] = float(double(p.COP_[i][j]) * double(cop) / cop0);
+        }
+}
+
+void PompaCaloreDaArchivio(DatiImpianto11300 &r, float potenza, float cop, int tipologia)
+{
+    if (tipologia >= 0 && tipologia <= 3)
+        r.ComboTipologiaSistema = tipologia;
+    CaricaGrigliaPDCDichiarata(r.pompa_calore, potenza, cop, r.ComboTipologiaSistema);
+}
+
 void CaricaGrigliaPDCInterventoPredefinita(float potenza)
 {
     CaricaGrigliaPDCPredefinita(DatiProgetto.miglioramenti.dati11300.pompa_calore, potenza);

@@ -5,6 +5,7 @@
 
 class QDate;
 struct DatiPompaCalore;
+struct DatiImpianto11300;
 
 // Every default of a new project, dated by the computer's clock.
 void ImpostaValoriPredefiniti();
@@ -30,6 +31,14 @@ void CaricaGrigliaPDCPredefinita(DatiPompaCalore &pompa, float potenza);
 // The same on the open project's heating heat pump and on its improvement heat pump.
 void CaricaGrigliaPDCPredefinita(float potenza);
 void CaricaGrigliaPDCInterventoPredefinita(float potenza);
+// A heat pump rated by its declared point, as an archive row gives it: the default grid of its power with
+// every capacity and every COP scaled so that the rating point (35 °C flow; 7 °C outdoor air for the air
+// kinds, 10 °C water for the water kinds of `tipologia`, the heat pump's kind 0..3) reads `potenza` kW and
+// `cop`. A power or COP not above 0 leaves its table at the default; a kind below 0 is an air source.
+void CaricaGrigliaPDCDichiarata(DatiPompaCalore &pompa, float potenza, float cop, int tipologia);
+// A heat pump taken from the archive into `impianto`: its kind when the row gives one (`tipologia` >= 0),
+// and the grid of its declared point at that kind, whatever grid the machine it replaces had.
+void PompaCaloreDaArchivio(DatiImpianto11300 &impianto, float potenza, float cop, int tipologia);
 
 
 // Set while the biomass page builds its zone check boxes, so their clicks are ignored; a new project

@@ -33,3 +33,12 @@ inline constexpr const char *const VociGenerazioneProgetto[] = {
     "Atmosferici tipo B antecedenti al 1996",
     "Atmosferici tipo B - classe * (1 stella)",
 };
+
+// A heat pump's kinds (`ComboTipologiaSistema`, the archive's `TipologiaSistema`), as the plant's list
+// words them.
+inline constexpr const char *const VociTipologiaPompaCalore[] = {
+    "Ad espansione diretta \"aria-aria\" (raffreddate ad aria)",
+    "Ad espansione diretta \"acqua-aria\" (raffreddate ad acqua)",
+    "Sistemi idronici \"aria-acqua\" (raffreddati ad aria)",
+    "Sistemi idronici \"acqua-acqua\" (raffreddati ad acqua)",
+};

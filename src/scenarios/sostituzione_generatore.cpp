@@ -13,6 +13,7 @@
 #include "model/progetto.h"
 #include "model/record_archivio.h"
 #include "model/stato_progetto.h"
+#include "model/valori_predefiniti.h"
 #include "scenarios/legami_derivati.h"
 #include "servizi_finestre/variabili_avvio.h"
 
@@ -326,9 +327,8 @@ void CopiaGeneratoreSostitutivo(const GeneratoreArchivio &r)
         // The heat pump's own nominal data, as the project window's copy gives its heat pump.
         m.COP = r.COP;
         m.resa = r.PotenzaNom;
-        // The archive holds no performance grid: without one the default grid of its power, as typing
-        // its power would give it.
-        CaricaPrestazioniPDCInterventoPredefinite();
+        // The grid of its own declared point, in place of the machine it replaces.
+        PompaCaloreDaArchivio(m.dati11300, r.PotenzaNom, r.COP, r.TipologiaSistema);
     } else {
         m.descrizione_generatore.clear();
     }

@@ -43,7 +43,8 @@ TEST_P(ArchivioNuovo, SiCreaConTabelleRegioniProvinceEIntercapedini)
     }
     EXPECT_EQ(c.ColonneTabella(QStringLiteral("DatiClimatici")).size(), 177 + 1);
     EXPECT_EQ(c.ColonneTabella(QStringLiteral("StruttureEdilizie")).size(), 60);
-    EXPECT_EQ(c.ColonneTabella(QStringLiteral("Generatori")).size(), 21);
+    // With the heat pump's kind, "TipologiaSistema".
+    EXPECT_EQ(c.ColonneTabella(QStringLiteral("Generatori")).size(), 22);
 
     EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"TabellaRegioni\"")), 20);
     EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM \"TabellaProvince\"")), 110);

@@ -216,10 +216,12 @@ TEST_F(GeneratoreArchivioProva, ARowReadsIntoTheRecordAsTheArchiveHoldsIt)
     EXPECT_EQ(DatiProgetto.tipog, QStringLiteral("T"));
 }
 
-// The archive carries no performance grid: its heat pump (Z 10, 10 kW) taken into a project without a
-// grid gets the one typing its power would load (from 10 kW the larger table: 16.18 kW and COP 3.97 at a
-// 35 °C sink on 7 °C air); a grid already in the project stays.
-TEST_F(GeneratoreArchivioProva, AHeatPumpTakenWithoutAGridGetsTheDefaultGridOfItsPower)
+// The archive's heat pump (Z 10, 10 kW, COP 3.8, no kind in its row: the project's air-water) runs on
+// the grid of its own declared point: the default table's shape scaled to 10 kW and COP 3.8 at A7/W35
+// (6.53894 kW at 45 °C on -7 °C air, COP 3.52242 at 55 °C on 35 °C, tests/engine/mano/
+// pompa_dichiarata_mano.py), with or without a grid in the project; taken over an old machine's grid,
+// the same grid again.
+TEST_F(GeneratoreArchivioProva, AHeatPumpTakenRunsOnTheGridOfItsDeclaredPoint)
 {
     DatiPompaCalore &p = DatiProgetto.dati11300.pompa_calore;
     p.potenze_termiche_ = {};
@@ -227,14 +229,19 @@ TEST_F(GeneratoreArchivioProva, AHeatPumpTakenWithoutAGridGetsTheDefaultGridOfIt
     GeneratoreSelezionato = GeneratoreDaRigaRicerca(RigaGeneratorePerId(chiavi[2]).value());
     PrelevaGeneratoreArchivio();
     EXPECT_EQ(DatiProgetto.tipog, QStringLiteral("P"));
+    EXPECT_EQ(DatiProgetto.dati11300.ComboTipologiaSistema, 2);
     EXPECT_FLOAT_EQ(p.temperaturePozzoCaldo[1], 35);
     EXPECT_FLOAT_EQ(p.temperatureSorgenteFredda[3], 7);
-    EXPECT_FLOAT_EQ(p.potenze_termiche_[1][3], 16.18f);
-    EXPECT_FLOAT_EQ(p.COP_[1][3], 3.97f);
+    EXPECT_FLOAT_EQ(p.potenze_termiche_[1][3], 10);
+    EXPECT_FLOAT_EQ(p.COP_[1][3], 3.8f);
+    EXPECT_NEAR(p.potenze_termiche_[2][1], 6.53894f, 1e-4f);
+    EXPECT_NEAR(p.COP_[3][7], 3.52242f, 1e-4f);
     p.potenze_termiche_[1][3] = 5;
+    p.COP_[2][1] = 1.5f;
     registro.risposte.push_back(Risposta::Si);
     PrelevaGeneratoreArchivio();
-    EXPECT_FLOAT_EQ(p.potenze_termiche_[1][3], 5);
+    EXPECT_FLOAT_EQ(p.potenze_termiche_[1][3], 10);
+    EXPECT_NEAR(p.COP_[2][1], 2.32f * 3.8f / 3.97f, 1e-4f);
 }
 
 TEST_F(GeneratoreArchivioProva, TakePasteAndRemove)

@@ -904,8 +904,8 @@ float RendimentoAnaliticoAtteso(float q_out_kwh, float pn, float t, float theta_
         const float den = ((w_aux * 0.8f / 1000 + pn) * 100 / pn - p_ch_on) + p_ch_off;
         fc = std::max(((q_out_kwh - q_p) * 100 / (pn * t) + p_ch_off + p_env_x) / den, 0.0f);
     }
-    if (fc == 0)
-        fc = 1;
+    if (fc == 0 && q_out_kwh > 0)
+        fc = q_out_kwh / (pn * t);
     if (fc_finale)
         *fc_finale = fc;
     return q_out_kwh / (pn * t * fc);
@@ -930,7 +930,8 @@ TEST(Generazione, AnalyticMethodWorksInKilowattHoursAtTheGeneratorsWholeLoad)
         {"the small zone on low-temperature panels", 9000, 3000, 40, 30, 62.5f, 53.75f},
     };
     const float prodotto = 0.95f * 0.97f * 0.9f;
-    const float eta_intera = RendimentoAnaliticoAtteso(12000 / prodotto / 3.6f, 20, 744, 70, 60, 20);
+    float fc_intera = 0;
+    const float eta_intera = RendimentoAnaliticoAtteso(12000 / prodotto / 3.6f, 20, 744, 70, 60, 20, true, &fc_intera);
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         Impianto im;
@@ -966,9 +967,38 @@ TEST(Generazione, AnalyticMethodWorksInKilowattHoursAtTheGeneratorsWholeLoad)
         }
         EXPECT_NEAR(Qgn_in_HW[1], 13000 / rendimento_generazione_mese[1], 0.1f);
         EXPECT_EQ(rendimento_generazione_zona[2][im.z], 0);
-        // The burner's fan as electricity, (0.148·Pn + 40) W × 0.8 × 744 h, in MJ; none in a month off.
-        EXPECT_NEAR(Q_gn_aux_mese[1], (0.148f * 20 + 40) * 0.8f * 744 / 1000 * 3.6f, 1e-3f);
+        // The burner's fan as electricity while it fires, (0.148·Pn + 40) W × FC × 744 h, and the
+        // generator's pump every hour, (2·Pn + 100) W × 744 h, in MJ; none in a month off.
+        if (c.mandata2 == 70) {
+            EXPECT_NEAR(Q_gn_aux_mese[1], ((0.148f * 20 + 40) * fc_intera + (2 * 20 + 100)) * 744 / 1000 * 3.6f, 1e-3f);
+        }
         EXPECT_EQ(Q_gn_aux_mese[2], 0);
+    }
+}
+
+// A 24 kW boiler in the heated space on 70/60 °C water, January: at 3000 kWh its own FC, at 30 kWh the
+// pump's recovered heat covers the method's balance and FC is the heat given over Pn t, the fuel that
+// heat, never Pn t; the fan runs FC t hours, the pump every hour (tests/engine/mano/generazione_mano.py).
+TEST(Generazione, AnalyticBoilerBurnsForTheHeatItGivesAndItsFanForTheHoursItFires)
+{
+    struct Caso {
+        float kwh, combustibile, ausiliari;   // MJ
+    };
+    const Caso casi[] = {{3000, 11977.427f, 418.1382f}, {30, 108.000f, 396.5992f}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.kwh);
+        Impianto im;
+        TipoDatiProgetto &d = DatiProgetto;
+        d.potenza_utile = 24;
+        d.ubicazione_generatore = 2;
+        ZonaTermica &zt = im.p.zona(im.z);
+        zt.temp_mandata = 70;
+        zt.temp_ritorno = 50;
+        rendimento_emissioneMese[1][im.z] = rendimento_regolazioneMese[1][im.z] = rendimento_distribuzioneMese[1][im.z] = 1;
+        Q_H_impianto_mese[1][im.z] = Q_gn_out[1] = c.kwh * 3.6f;
+        CalcolaGenerazioneAnalitica();
+        EXPECT_NEAR(Qgn_in_HW[1], c.combustibile, c.combustibile * 1e-4f);
+        EXPECT_NEAR(Q_gn_aux_mese[1], c.ausiliari, 1e-3f);
     }
 }
 

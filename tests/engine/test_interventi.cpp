@@ -262,15 +262,16 @@ TEST(Interventi, FreeTypeSlotsAndMissingOrUnclassifiedGenerators)
     EXPECT_EQ(note, 1);
 }
 
-// The archive carries no performance grid: the recommended heat pump runs on the grid the project gives
-// a new heat pump of its power (below 10 kW the smaller table, from 10 kW the larger: at a 35 °C sink on
-// 7 °C air 6.42 kW COP 3.69, and 16.18 kW COP 3.97), never on the building's own heat pump's grid.
-TEST(Interventi, AHeatPumpFromTheArchiveRunsOnTheProjectsDefaultGridOfItsPower)
+// The archive's heat pump (COP 3.6) on the grid of its own declared point, the table of its size scaled
+// to its power and COP at A7/W35 (tests/engine/mano/pompa_dichiarata_mano.py), in place of the replaced
+// machine's grid.
+TEST(Interventi, AHeatPumpFromTheArchiveRunsOnTheGridOfItsDeclaredPoint)
 {
     const struct {
         double potenza;
         float p, cop;
-    } casi[] = {{9, 6.42f, 3.69f}, {12, 16.18f, 3.97f}};
+        float p_35_meno7, cop_55_35;
+    } casi[] = {{9, 9, 3.6f, 5.43925f, 2.62439f}, {12, 12, 3.6f, 11.2f * 12 / 16.18f, 3.33703f}};
     for (const auto &c : casi) {
         SCOPED_TRACE(c.potenza);
         Interventi t;
@@ -291,6 +292,8 @@ TEST(Interventi, AHeatPumpFromTheArchiveRunsOnTheProjectsDefaultGridOfItsPower)
         EXPECT_FLOAT_EQ(g.temperatureSorgenteFredda[3], 7);
         EXPECT_FLOAT_EQ(g.potenze_termiche_[1][3], c.p);
         EXPECT_FLOAT_EQ(g.COP_[1][3], c.cop);
+        EXPECT_NEAR(g.potenze_termiche_[1][1], c.p_35_meno7, 1e-4f);
+        EXPECT_NEAR(g.COP_[3][7], c.cop_55_35, 1e-4f);
         EXPECT_FLOAT_EQ(viste[0].dati11300.pompa_calore.potenze_termiche_[1][3], 5);   // the building as it is
         EXPECT_TRUE(ProgettoAperto() == *prima);
     }

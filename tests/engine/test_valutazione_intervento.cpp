@@ -389,10 +389,11 @@ QVariantMap PompaCaloreArchivio()
                        {"TipoPompaCalore", 0}, {"Modello", "AW 12"}, {"Marca", "Clima"}};
 }
 
-// The archive carries no performance grid: its heat pump runs on the grid the project gives a new heat
-// pump of 12 kW (from 10 kW the larger table: 16.18 kW and COP 3.97 at a 35 °C sink on 7 °C air), in
-// place of the building's own grid of the machine it replaces, and the project comes back as it was.
-TEST(ValutazioneIntervento, AHeatPumpFromTheArchiveRunsOnTheProjectsDefaultGrid)
+// The archive's heat pump (12 kW, COP 3.6) runs on the grid of its own declared point, the default
+// table's shape scaled to 12 kW and COP 3.6 at A7/W35 (7.84672 kW at 45 °C on -7 °C air, COP 3.33703 at
+// 55 °C on 35 °C, tests/engine/mano/pompa_dichiarata_mano.py), in place of the building's own grid of the
+// machine it replaces, and the project comes back as it was.
+TEST(ValutazioneIntervento, AHeatPumpFromTheArchiveRunsOnTheGridOfItsDeclaredPoint)
 {
     for (const bool griglia_propria : {false, true}) {
         SCOPED_TRACE(griglia_propria ? "the building's heat pump has its own grid" : "no grid in the project");
@@ -416,17 +417,17 @@ TEST(ValutazioneIntervento, AHeatPumpFromTheArchiveRunsOnTheProjectsDefaultGrid)
         EXPECT_FLOAT_EQ(t.viste[0].resa, 12);
         EXPECT_FLOAT_EQ(g.temperaturePozzoCaldo[1], 35);
         EXPECT_FLOAT_EQ(g.temperatureSorgenteFredda[3], 7);
-        EXPECT_FLOAT_EQ(g.potenze_termiche_[1][3], 16.18f);
-        EXPECT_FLOAT_EQ(g.COP_[1][3], 3.97f);
-        DatiPompaCalore attesa = g;
-        CaricaGrigliaPDCPredefinita(attesa, 12);
-        EXPECT_TRUE(g == attesa);
+        EXPECT_FLOAT_EQ(g.potenze_termiche_[1][3], 12);
+        EXPECT_FLOAT_EQ(g.COP_[1][3], 3.6f);
+        EXPECT_NEAR(g.potenze_termiche_[2][1], 7.84672f, 1e-4f);
+        EXPECT_NEAR(g.COP_[3][7], 3.33703f, 1e-4f);
         UgualeTranneValoriTenuti(*progetto, 2);
     }
 }
 
 // The whole calculation: the boiler house with the archive's heat pump in its boiler's place gives what
-// the same machine typed into the project gives on the grid the project loads for it.
+// the same machine typed into the project gives, its data sheet typed into the grid: the larger default
+// table scaled to 12 kW over its 16.18 kW and to COP 3.6 over its 3.97 at A7/W35.
 TEST(ValutazioneIntervento, TheArchivesHeatPumpGivesWhatTheSameMachineTypedGives)
 {
     AmbienteProva ambiente;
@@ -444,6 +445,12 @@ TEST(ValutazioneIntervento, TheArchivesHeatPumpGivesWhatTheSameMachineTypedGives
     d.resa = d.potenza_utile = 12;
     d.COP = 3.6f;
     CaricaGrigliaPDCPredefinita(12);
+    for (auto &riga : d.dati11300.pompa_calore.potenze_termiche_)
+        for (float &v : riga)
+            v *= 12 / 16.18f;
+    for (auto &riga : d.dati11300.pompa_calore.COP_)
+        for (float &v : riga)
+            v *= 3.6f / 3.97f;
     EseguiCalcolo();
     ASSERT_NE(DatiProgetto.datiApe.oggetto_attestato, 1);   // the whole building's index
     const float digitata = EPI_nren[0].Totale;

@@ -284,3 +284,36 @@ TEST_F(ValoriPredefiniti, DefaultGridFollowsTheNominalPower)
     CaricaGrigliaPDCInterventoPredefinita(12);
     EXPECT_FLOAT_EQ(DatiProgetto.miglioramenti.dati11300.pompa_calore.COP_[2][5], 3.77f);
 }
+
+// A declared point scales the default table's shape: A7/W35 for the air kinds, W10/W35 (between the
+// 7 and 12 °C columns) for the water kinds; the kind the row gives is the plant's, none keeps the
+// plant's (tests/engine/mano/pompa_dichiarata_mano.py).
+TEST_F(ValoriPredefiniti, ADeclaredPointScalesTheDefaultGrid)
+{
+    struct Caso {
+        float potenza, cop;
+        int tipologia, attesa;
+        int i, j;
+        float p, c;   // capacity at (i, j), COP at (3, 7)
+    };
+    const Caso casi[] = {
+        {12, 3.6f, 2, 2, 2, 1, 7.84672f, 3.33703f},
+        {12, 3.6f, 3, 3, 2, 1, 7.16640f, 3.10694f},
+        {12, 3.6f, -1, 3, 2, 1, 7.16640f, 3.10694f},   // no kind in the row: the plant's, water-water
+        {5, 4.0f, 0, 0, 1, 1, 3.02181f, 4.0f * 2.69f / 3.69f},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(testing::Message() << c.potenza << " kW, kind " << c.tipologia);
+        DatiImpianto11300 &r = DatiProgetto.dati11300;
+        r.pompa_calore.COP_[1][3] = 9;
+        PompaCaloreDaArchivio(r, c.potenza, c.cop, c.tipologia);
+        EXPECT_EQ(r.ComboTipologiaSistema, c.attesa);
+        EXPECT_NEAR(r.pompa_calore.potenze_termiche_[std::size_t(c.i)][std::size_t(c.j)], c.p, 1e-4f);
+        EXPECT_NEAR(r.pompa_calore.COP_[3][7], c.c, 1e-4f);
+    }
+    // Without a COP or a power the default table stays.
+    DatiPompaCalore p;
+    CaricaGrigliaPDCDichiarata(p, 12, 0, 2);
+    EXPECT_FLOAT_EQ(p.COP_[1][3], 3.97f);
+    EXPECT_FLOAT_EQ(p.potenze_termiche_[1][3], 12);
+}

@@ -5,7 +5,9 @@
 #include "progetti_prova.h"
 
 #include "model/abitazioni.h"
+#include "editor/generatore_archivio.h"
 #include "model/calcoli.h"
+#include "model/generatore_progetto.h"
 #include "model/orologio.h"
 #include "model/ombreggiamento.h"
 #include "model/progetto.h"
@@ -310,6 +312,49 @@ ProgettoGenerato GeneraProgetto(AmbienteProva &a, std::uint64_t seme, const Vinc
         d.potenza_utile = std::max(potenza, 10.0f);
         break;
     }
+    {
+        // Drawn apart, so that every other draw stays the seed's: an analytic boiler far above its
+        // zones' load, as a small dwelling's; a heat pump from the archive by a declared point of its own.
+        Estrazione altra(seme ^ 0x168A168A168Aull);
+        if (g.generatore == 2 && altra.Moneta(0.5)) {
+            // A small dwelling on a 5 or 24 kW boiler: the building cut down to 12..25 m², every area, volume,
+            // bridge and lamp with it, as typed to two decimals.
+            const float k = altra.Valore(12, 25, 1) / areaTotale;
+            const auto ridotto = [k](float &v) { v = float(std::nearbyint(v * k * 100) / 100); };
+            for (int z = 1; z <= g.zone; ++z) {
+                ZonaTermica &zt = c.zona(z);
+                for (float *v : {&zt.superfice_utile, &zt.superficie, &zt.volume, &zt.volume_lordo,
+                                 &zt.potenza_elettrica_illuminazione})
+                    ridotto(*v);
+            }
+            for (StrutturaEdilizia &s : StruttureEdilizie)
+                if (SlotUsato(s.usato))
+                    ridotto(s.superficie);
+            for (PonteTermico &t : PontiTermici)
+                if (SlotUsato(t.usato))
+                    ridotto(t.lunghezza);
+            ridotto(d.area_pavi);
+            ridotto(d.volume);
+            ridotto(d.superficie);
+            d.potenza_utile = altra.Moneta(0.5) ? 5.0f : 24.0f;
+            // On the coast, where its mild months ask the boiler little.
+            g.comune = QString::fromLatin1(altra.Moneta(0.5) ? "NAPOLI" : "BARI");
+            LeggiDatiClimaticiComune(DatiProgetto.DatiClimatici, g.comune);
+            g.caldaiaSovradimensionata = true;
+        } else if (g.generatore == 3 && altra.Moneta(0.6)) {
+            const QVariantMap riga = {{"ID_generatore", 51}, {"Marca", "Prova"}, {"Modello", "PDC dichiarata"},
+                                      {"Tipo", 1}, {"TipologiaGenerazione", 2}, {"PotenzaNom", double(altra.Valore(6, 30, 1))},
+                                      {"COP", double(altra.Valore(2.6, 4.8))}, {"TipologiaSistema", altra.Moneta(0.3) ? 3 : 2},
+                                      {"FluidoTermovettore", 0}, {"TipoPompaCalore", 0},
+                                      {"TipoCombustibile", d.TipoCombustibile}, {"Combustibile", d.combustibile}};
+            a.generatori[51] = riga;
+            RigaArchivio r;
+            for (auto it = riga.cbegin(); it != riga.cend(); ++it)
+                r[it.key()] = it.value();
+            CopiaGeneratoreInProgetto(GeneratoreDaRigaRicerca(r), {});
+            g.pompaArchivio = true;
+        }
+    }
     // Emission and the network: simplified, or one pipe of each zone at its terminals' curve.
     for (int z = 1; z <= g.zone; ++z) {
         c.zona(z).tipo_rendimento_emissione = 1;
@@ -421,7 +466,9 @@ ProgettoGenerato GeneraProgetto(AmbienteProva &a, std::uint64_t seme, const Vinc
                         .arg(g.categoria)
                         .arg(g.zone)
                         .arg(g.appartamenti)
-                        .arg(QString::fromLatin1(generatori[g.generatore]))
+                        .arg(QString::fromLatin1(generatori[g.generatore]) +
+                             (g.caldaiaSovradimensionata ? QStringLiteral(" da %1 kW su %2 m²").arg(double(d.potenza_utile)).arg(double(d.area_pavi))
+                              : g.pompaArchivio         ? QStringLiteral(" dall'archivio") : QString()))
                         .arg(g.reteAnalitica ? "analitica" : "semplificata")
                         .arg(g.acquaCalda)
                         .arg(g.solare ? ", solare" : "")

@@ -24,6 +24,9 @@ struct ProgettoGenerato {
     // 0 boiler at a typed efficiency, 1 boiler by the directive's method, 2 boiler by the analytic method,
     // 3 electric heat pump on its grid, 4 district heating, 5 a cogenerator before a boiler.
     int generatore = 0;
+    // The analytic boiler of 5 or 24 kW on a building cut down to 12..25 m²; the heat pump taken from the archive's row 51,
+    // rated by its declared power, COP and kind.
+    bool caldaiaSovradimensionata = false, pompaArchivio = false;
     bool reteAnalitica = false;
     // 0 from the heating generator, else the heater kind of the hot-water page (2 gas, 6 electric, 11
     // heat pump).

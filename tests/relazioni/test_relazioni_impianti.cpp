@@ -91,9 +91,30 @@ TEST(RelazioniMetamorfiche, UnaZonaInDueMetaUgualiDaLeCifreDellIntera)
 // The archive's code of generation typology whose project entry the typed generator takes.
 constexpr int TipologiaArchivio = 2;
 
-// The project's generator typed by hand as its card holds it: a heat pump of the seed's power and COP on
-// the grid the project loads for that power, or a boiler described by its efficiencies; with the fields
-// the archive's row also carries typed as that row gives them.
+// A heat pump's data sheet typed into its grid: the default table's shape for its power, every
+// capacity and COP scaled so that A7/W35 (W10/W35 for a water-water machine) reads the declared power
+// and COP. The rating points written out from the default tables: below 10 kW 6.42 kW and COP 3.69 at
+// 7 °C, 7.25 kW and 4.12 at 12 °C; from 10 kW 16.18 kW and 3.97 at 7 °C, 18.74 kW and 4.46 at 12 °C;
+// water at 10 °C three fifths of the way from 7 to 12.
+void SchedaDigitata(float potenza, float cop, bool acqua)
+{
+    CaricaGrigliaPDCPredefinita(potenza);
+    const bool piccola = potenza < 10;
+    const float p7 = piccola ? 6.42f : 16.18f, p12 = piccola ? 7.25f : 18.74f;
+    const float c7 = piccola ? 3.69f : 3.97f, c12 = piccola ? 4.12f : 4.46f;
+    const float p0 = acqua ? p7 + (p12 - p7) * 0.6f : p7, c0 = acqua ? c7 + (c12 - c7) * 0.6f : c7;
+    DatiPompaCalore &g = DatiProgetto.dati11300.pompa_calore;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 7; ++j) {
+            g.potenze_termiche_[std::size_t(i)][std::size_t(j)] *= potenza / p0;
+            g.COP_[std::size_t(i)][std::size_t(j)] *= cop / c0;
+        }
+    DatiProgetto.dati11300.ComboTipologiaSistema = acqua ? 3 : 2;
+}
+
+// The project's generator typed by hand as its card holds it: a heat pump of the seed's power and COP,
+// its data sheet typed into the grid, or a boiler described by its efficiencies; with the fields the
+// archive's row also carries typed as that row gives them.
 void GeneratoreDigitato(int seme)
 {
     TipoDatiProgetto &d = DatiProgetto;
@@ -102,8 +123,8 @@ void GeneratoreDigitato(int seme)
     if (seme % 2) {
         d.tipog = QStringLiteral("P");
         d.resa = potenza;
-        d.COP = 3.4f;
-        CaricaGrigliaPDCPredefinita(potenza);
+        d.COP = 2.6f + 0.2f * float(seme % 12);
+        SchedaDigitata(potenza, d.COP, seme % 3 == 0);
     } else {
         d.tipog = QStringLiteral("C");
         CaldaiaDescritta(1 + seme % 4 / 2, seme % 3);
@@ -127,7 +148,8 @@ QVariantMap RigaDelGeneratore()
             {"PotenzaAusiliariElettrici", double(d.potenza_ausiliari)}, {"Pf", double(d.pf)}, {"Pd", double(d.pd)},
             {"Pfbs", double(d.pfbs)}, {"TempFluido", double(d.deltateta)}, {"TipoCombustione", d.TipoCaldaia},
             {"TipoCombustibile", d.TipoCombustibile}, {"Combustibile", d.combustibile},
-            {"FluidoTermovettore", 0}, {"TipoPompaCalore", 0}};
+            {"FluidoTermovettore", 0}, {"TipoPompaCalore", 0},
+            {"TipologiaSistema", d.dati11300.ComboTipologiaSistema}};
 }
 
 RigaArchivio Riga(const QVariantMap &m)
@@ -158,6 +180,7 @@ void CartaGeneratoreNuova()
     d.TipoCaldaia = n.TipoCaldaia;
     d.rend_generazione_tipo_generatore = n.rend_generazione_tipo_generatore;
     d.dati11300.pompa_calore = n.dati11300.pompa_calore;
+    d.dati11300.ComboTipologiaSistema = n.dati11300.ComboTipologiaSistema;
 }
 
 // The generator typed into the project against the same generator taken from the archive, for the plant

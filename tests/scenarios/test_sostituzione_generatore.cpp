@@ -325,24 +325,29 @@ TEST_F(SostituzioneProva, MethodAndFluidFrames)
 // The archive carries no performance grid: the intervention's heat pump from it takes the grid typing its
 // power would load (22 kW, the larger table: 16.18 kW and COP 3.97 at a 35 °C sink on 7 °C air), and a
 // grid the user already typed stays.
-TEST_F(SostituzioneProva, AnArchiveHeatPumpWithoutAGridTakesTheDefaultGridOfItsPower)
+// The scenario's heat pump from the archive (22 kW, COP 4.1, a water-water row) runs on the grid of its
+// declared point, W10/W35 between the 7 and 12 °C columns of the larger table (17.716 kW, COP 4.264),
+// over whatever grid the scenario had.
+TEST_F(SostituzioneProva, AnArchiveHeatPumpRunsOnTheGridOfItsDeclaredPoint)
 {
     GeneratoreArchivio g;
     g.id = 6;
     g.tipo = 1;
     g.PotenzaNom = 22;
     g.COP = 4.1f;
+    g.TipologiaSistema = 3;
     DatiPompaCalore &p = M().dati11300.pompa_calore;
     p.potenze_termiche_ = {};
     p.COP_ = {};
     CopiaGeneratoreSostitutivo(g);
+    EXPECT_EQ(M().dati11300.ComboTipologiaSistema, 3);
     EXPECT_FLOAT_EQ(p.temperaturePozzoCaldo[1], 35);
     EXPECT_FLOAT_EQ(p.temperatureSorgenteFredda[3], 7);
-    EXPECT_FLOAT_EQ(p.potenze_termiche_[1][3], 16.18f);
-    EXPECT_FLOAT_EQ(p.COP_[1][3], 3.97f);
+    EXPECT_NEAR(p.potenze_termiche_[1][3], 16.18f * 22 / 17.716f, 1e-3f);
+    EXPECT_NEAR(p.COP_[1][3], 3.97f * 4.1f / 4.264f, 1e-4f);
     p.potenze_termiche_[1][3] = 5;
     CopiaGeneratoreSostitutivo(g);
-    EXPECT_FLOAT_EQ(p.potenze_termiche_[1][3], 5);
+    EXPECT_NEAR(p.potenze_termiche_[1][3], 16.18f * 22 / 17.716f, 1e-3f);
 }
 
 TEST_F(SostituzioneProva, CopyMapOfAnArchiveGenerator)

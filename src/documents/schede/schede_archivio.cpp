@@ -7,6 +7,7 @@
 #include "model/nuovo_progetto.h"
 #include "model/progetto.h"
 #include "model/record_archivio.h"
+#include "model/voci_generazione.h"
 #include "platform/controllo_testo.h"
 #include "platform/valori.h"
 
@@ -66,6 +67,8 @@ void ScriviSchedaGeneratore(ControlloTesto &ctl, const GeneratoreArchivio &g, co
         Riga(ctl, "Tipo pompa di calore", g.TipoPompaCalore != 0 ? QStringLiteral("A combustione") : QStringLiteral("Elettrica"));
         Riga(ctl, "Potenza nominale [kW]", F(g.PotenzaNom, potenza));
         Riga(ctl, "COP", F(g.COP, u"#0.0#"));
+        if (g.TipologiaSistema >= 0 && g.TipologiaSistema < int(std::size(VociTipologiaPompaCalore)))
+            Riga(ctl, "Tipologia di sistema", QString::fromUtf8(VociTipologiaPompaCalore[g.TipologiaSistema]));
     } else {
         Riga(ctl, "Tipologia", QStringLiteral("Generatore a combustione"));
         Riga(ctl, "Fluido termovettore", g.FluidoTermovettore != 0 ? QStringLiteral("Aria") : QStringLiteral("Acqua"));

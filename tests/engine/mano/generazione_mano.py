@@ -42,3 +42,38 @@ print("condensing, water at 52 degC, tested 97 %% at 70 degC: %.1f %%" % (97 + (
 # the generator's whole 4 kW (the fault) FC 0.8.
 for fc in (0.4, 0.8):
     print("FC %.1f: theta_gn,w %.3f degC" % (fc, 20 + fc ** (1 / 1.3) * ((70 + 55) / 2 - 20)))
+
+
+# The analytic method (UNI/TS 11300-2 App. B, after EN 15316-4-1 annex B, the boiler cycling method):
+# FC, the burner's share of the month's hours, from the heat given less the pump's heat recovered
+# (0.8 of (2 Pn + 100) W over the hours), the chimney losses on and off and the shell's; the burner's
+# fan runs FC t hours (W_br FC t), 0.8 being the share of its power that reaches the water. A case of
+# our own: 24 kW boiler in the heated space (k 0.1), water 70/60 degC in a 20 degC room, January 744 h.
+import math
+
+
+def fc_analitico(q, pn, t, fl=70.0, m=60.0, a=20.0):
+    w_aux = 0.148 * pn + 40
+    fc = 1.0
+    for _ in range(10):
+        p_on = fc ** 0.05 * ((fl - m) * 0.045 + 12)
+        r = (m - a) / (fl - 20)
+        p_env = 0.1 * (1.72 - 0.44 * math.log10(pn)) * r
+        p_off = r * 0.2
+        q_p = (2 * pn + 100) * 0.8 * t / 1000
+        den = ((w_aux * 0.8 / 1000 + pn) * 100 / pn - p_on) + p_off
+        fc = max(((q - q_p) * 100 / (pn * t) + p_off + p_env) / den, 0.0)
+    return fc, w_aux
+
+
+for q in (30.0, 3000.0):   # kWh given in the month
+    fc, w_aux = fc_analitico(q, 24, 744)
+    nullo = fc == 0
+    if nullo:   # the pump's heat covers the method's balance: FC is the heat given over Pn t
+        fc = q / (24 * 744)
+    # the generator's pump, (2 Pn + 100) W, whose heat FC counts, draws its electricity every heating hour
+    pompa = (2 * 24 + 100) * 744 / 1000 * 3.6
+    print("analytic, %.0f kWh at 24 kW: FC %.6f%s, fuel %.3f MJ, eta %.4f, fan %.4f MJ + pump %.4f MJ = %.4f MJ"
+          " (0.8 t: %.3f MJ)"
+          % (q, fc, " (from 0)" if nullo else "", 24 * 744 * fc * 3.6, q / (24 * 744 * fc),
+             w_aux * fc * 744 / 1000 * 3.6, pompa, w_aux * fc * 744 / 1000 * 3.6 + pompa, w_aux * 0.8 * 744 / 1000 * 3.6))
