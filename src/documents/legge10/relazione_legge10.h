@@ -72,6 +72,8 @@ QString ElencoSistemiEmissione();
 // force at the title's date, and what the verdicts say (met, not met, none asked).
 QString TitoloFontiRinnovabili(const StatoRelazione &r);
 QString DichiarazioneRinnovabili(const StatoRelazione &r);
+// Declaration a) of section 9: the act in force at the title's date where the building stands.
+QString DichiarazioneRispondenza(const StatoRelazione &r);
 
 void ScriviSezioneDatiEdificio(const StatoRelazione &r);    // 4
 void ScriviSezioneImpianti(const StatoRelazione &r);        // 5
