@@ -284,7 +284,7 @@ QString DichiarazioneRinnovabili(const StatoRelazione &r)
         : regionaliER ? QStringLiteral("secondo i requisiti minimi e le decorrenze ") + AttiEmiliaRomagna(data)
                       : QStringLiteral("secondo i principi minimi e le decorrenze di cui ") + DisposizioneRinnovabili(data);
     if (esito == EsitoRinnovabili::DerogatiVincolo)
-        return progetto + QStringLiteral("è soggetto a ") + obblighi + QLatin1Char(' ') + disposizione +
+        return progetto + QStringLiteral("è soggetto agli obblighi di integrazione delle fonti rinnovabili ") + disposizione +
                QStringLiteral(": trattandosi di edificio vincolato ai sensi del D.Lgs. 42/2004, gli obblighi non "
                               "soddisfatti non si applicano per l'incompatibilità con il carattere o l'aspetto "
                               "dell'edificio illustrata dal progettista nella sezione 7 (") +
@@ -358,17 +358,44 @@ void ParteSchema2(const StatoRelazione &r)
 
 } // namespace
 
-int SchemaRelazione(int ambito2015, float potenzaGeneratore)
+int SchemaRelazione(int ambito2015, float potenzaGeneratore, bool cambioTipoOCombustibile)
 {
     // D.Lgs. 192/2005 art. 8 c. 1 (as L. 90/2013 replaced it): the report "non [è] dovut[a] in caso di
     // sostituzione del generatore di calore dell'impianto di climatizzazione avente potenza inferiore
     // alla soglia" of DM 37/2008 art. 5 c. 2, 50 kW; at that power and above it is, as a
-    // requalification of the plant.
+    // requalification of the plant. Below it the obligations stay where the fuel or the kind of
+    // generator changes (DM 26/06/2015 All. 1 § 2.2): the requalification's report then too.
     constexpr float SogliaSostituzione = 50;
     if (ambito2015 == 9)
-        return potenzaGeneratore >= SogliaSostituzione ? 2 : 0;
+        return potenzaGeneratore >= SogliaSostituzione || cambioTipoOCombustibile ? 2 : 0;
     static constexpr int schemi[] = {1, 0, 0, 1, 1, 1, 2, 2, 0, 0, 2, 2};
     return ambito2015 >= 0 && ambito2015 < 12 ? schemi[ambito2015] : 0;
+}
+
+bool CambioTipoOCombustibileGeneratore()
+{
+    const TipoDatiProgetto &d = DatiProgetto;
+    // The project's generator is the one replaced: combustion ("C", with its fuel) or heat pump ("P").
+    const QString tipo = d.tipog.trimmed();
+    const bool combustione = tipo == QLatin1String("C"), pompa = tipo == QLatin1String("P");
+    if (!combustione && !pompa)
+        return false;
+    const auto cambia = [&](bool nuovoPompa, int nuovoCombustibile) {
+        return nuovoPompa != pompa || (combustione && nuovoCombustibile != d.TipoCombustibile);
+    };
+    // The replacement generator of the scenario, where one is described.
+    const DatiMiglioramenti &m = d.miglioramenti;
+    const QString nuovo = m.tipog.trimmed();
+    if ((nuovo == QLatin1String("C") || nuovo == QLatin1String("P")) &&
+        cambia(nuovo == QLatin1String("P"), m.generatoreCombustione.TipoCombustibile))
+        return true;
+    // The interventions' new generators (0 combustion, 1 heat pump).
+    for (int k = 1; k <= NumeroInterventiApe; ++k) {
+        const GeneratoreArchivio &g = d.datiApe.GeneratoreNew_[std::size_t(k)];
+        if (g.id != 0 && cambia(g.tipo == 1, g.TipoCombustibile))
+            return true;
+    }
+    return false;
 }
 
 float PotenzaGeneratoreRelazione()
@@ -501,7 +528,7 @@ void ScriviSezioneDatiEdificio(const StatoRelazione &r)
 void GeneraRelazioneTecnicaLegge10(ControlloTesto &ctl)
 {
     StatoRelazione r{ctl};
-    r.schema = SchemaRelazione(DatiProgetto.ambito2015, PotenzaGeneratoreRelazione());
+    r.schema = SchemaRelazione(DatiProgetto.ambito2015, PotenzaGeneratoreRelazione(), CambioTipoOCombustibileGeneratore());
     r.regione = RegioneDaNome(ambienteCalcolo().LeggiRegioneProvincia(DatiProgetto.DatiClimatici.provincia));
     r.calcoloNonValido = CalcoloNonValido != 0;
 
