@@ -1169,7 +1169,8 @@ TEST_P(Relazione, DichiarazioniDellAttoInVigore)
         // The regime's and the province's notices in section 6.
         EXPECT_EQ(t.contains(QStringLiteral("si applicano il D.Lgs. 192/2005 e il DPR 59/2009")),
                   QDate::fromString(QString::fromLatin1(c.data), QStringLiteral("dd/MM/yyyy")) < QDate(2015, 10, 1));
-        EXPECT_EQ(t.contains(AvvisoProvinciaBolzano()), std::string(c.provincia) == "BZ");
+        EXPECT_EQ(t.contains(QStringLiteral("Provincia autonoma di Bolzano, dove si applicano le norme provinciali")),
+                  std::string(c.provincia) == "BZ");
         if (std::string(c.provincia) == "BO" && std::string(c.data) == "01/06/2024") {
             ASSERT_FLOAT_EQ(rinno_perc_tot_lim, 0.7f);
             EXPECT_TRUE(ctl.TestoCella(15, 2, 2).contains(

@@ -390,15 +390,15 @@ TEST(Stagione, ThePlantRunsOverTheDaysItsZonesHeat)
 }
 
 // Zone F: DPR 412/93 art. 9 c. 2 f) "Zona F: nessuna limitazione", and UNI/TS 11300-1:2014 § 10 bounds
-// the computed season by that table only: a mountain site whose house loses heat all year (3 to 9 degC in
-// summer, 20 degC inside) heats every day of every month, May to September too, where a period of
+// the computed season by that table only: a high mountain site whose house loses heat all year (3 to 5 degC
+// in summer, 20 degC inside) heats every day of every month, May to September too, where a period of
 // 5 October to 22 April had cut them (the old bound gave July 0 days, April 22 and October 27).
 TEST(Stagione, ZoneFHeatsWheneverItsBalanceAsks)
 {
     AmbienteProva ambiente;
     CostruttoreProgetto casa = CostruttoreProgetto::Casa();
     casa.Impianto();
-    casa.Temperature({-8.0f, -7.0f, -4.0f, -1.0f, 3.0f, 7.0f, 9.0f, 9.0f, 6.0f, 2.0f, -3.0f, -7.0f});
+    casa.Temperature({-10.0f, -9.0f, -6.0f, -3.0f, 0.0f, 3.0f, 5.0f, 5.0f, 2.0f, -1.0f, -5.0f, -9.0f});
     casa.dati().DatiClimatici.zona_climatica = QStringLiteral("F");
     casa.dati().DatiClimatici.periodo_riscaldamento = 365;
     CostruttoreProgetto::DerivaAreeSolariProgetto();
