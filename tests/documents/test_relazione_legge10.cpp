@@ -324,7 +324,8 @@ TEST_P(Relazione, RinnovabiliDelTitoloConIVerdettiDellaFinestra)
 }
 
 // Declaration b) of a new house that meets every renewable check, and of the same house once one
-// fails: "rispetta" only where the verdicts are all met; Lombardia names its own decree.
+// fails: "rispetta" only where the verdicts are all met, a listed building's shortfall waived;
+// Lombardia names its own decree.
 TEST_P(Relazione, DichiarazioneRinnovabiliSecondoIVerdetti)
 {
     Costruisci(1, 0);
@@ -340,9 +341,23 @@ TEST_P(Relazione, DichiarazioneRinnovabiliSecondoIVerdetti)
         "legislativo 3 marzo 2011, n. 28;");
     EXPECT_EQ(ctl.TestoCella(15, 2, 2), rispetta);
     rinno_perc_tot = 0;
-    Genera();
+    QString t = Genera();
     EXPECT_TRUE(ctl.TestoCella(15, 2, 2).startsWith(
         QStringLiteral("il progetto relativo alle opere di cui sopra non rispetta gli obblighi")));
+    EXPECT_FALSE(t.contains(QStringLiteral("DEROGA")));
+
+    // A listed building (D.Lgs. 42/2004): the share it misses reads as waived on the designer's statement
+    // (D.Lgs. 28/2011 art. 11 c. 2 for a 2021 title), section 7 asks for the statement, and declaration b)
+    // says the obligations not met do not apply.
+    DatiProgetto.edificio_vincolato = 1;
+    t = Genera();
+    EXPECT_TRUE(t.contains(QStringLiteral(" - Verifica: DEROGA (D.Lgs. 28/2011 art. 11 c. 2)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Edificio vincolato ai sensi del D.Lgs. 42/2004")));
+    const QString b = ctl.TestoCella(15, 2, 2);
+    EXPECT_TRUE(b.startsWith(QStringLiteral("il progetto relativo alle opere di cui sopra è soggetto agli obblighi")));
+    EXPECT_TRUE(b.contains(QStringLiteral("edificio vincolato ai sensi del D.Lgs. 42/2004")));
+    EXPECT_TRUE(b.endsWith(QStringLiteral("(D.Lgs. 28/2011 art. 11 c. 2);")));
+    DatiProgetto.edificio_vincolato = 0;
 }
 
 // A house heated and supplied with hot water by a district network, its title of 2021: the report
@@ -1074,7 +1089,7 @@ TEST_P(Relazione, SecondoLivelloSoloIComponentiDeiLavori)
 
 // A 100 kW boiler (105 kW at the furnace) of 0.90 at full load put in place of the old one: the
 // report is written, and states the minimum 90 + 2 log 100 = 94 % and that the boiler misses it; a
-// 24 kW boiler in its place needs no report.
+// 24 kW boiler in its place needs no report, unless its replacement changes the kind or the fuel.
 TEST_P(Relazione, SostituzioneDiUnaCaldaiaDa100kW)
 {
     Costruisci(0, 9);
@@ -1095,24 +1110,14 @@ TEST_P(Relazione, SostituzioneDiUnaCaldaiaDa100kW)
 
     d.potenza_utile = 24;
     d.potenza_focolare = 25;
-    EseguiCalcolo();
-    EXPECT_TRUE(Genera().contains(QStringLiteral("Relazione non necessaria per l'ambito di intervento selezionato")));
-}
-
-// A 24 kW gas boiler replaced: no report when the replacement is a gas boiler too; the
-// requalification's report when a heat pump replaces it, or an LPG boiler (the scenario's replacement
-// generator), or when an intervention's new generator is a heat pump (DM 26/06/2015 All. 1 § 2.2:
-// below the 50 kW of D.Lgs. 192/2005 art. 8 c. 1 the obligations stay where the fuel or the kind of
-// generator changes).
-TEST_P(Relazione, SostituzioneSottoI50kWConCambioDiTipoODiCombustibile)
-{
-    Costruisci(0, 9);
-    TipoDatiProgetto &d = DatiProgetto;
-    ASSERT_EQ(d.tipog.trimmed(), QStringLiteral("C"));
-    d.potenza_utile = 24;
-    d.potenza_focolare = 25;
     d.TipoCombustibile = 0;
     EseguiCalcolo();
+    EXPECT_TRUE(Genera().contains(QStringLiteral("Relazione non necessaria per l'ambito di intervento selezionato")));
+
+    // Below the 50 kW of D.Lgs. 192/2005 art. 8 c. 1 the obligations stay where the fuel or the kind of
+    // generator changes (DM 26/06/2015 All. 1 § 2.2): no report when a gas boiler replaces the 24 kW gas
+    // boiler; the requalification's when an LPG boiler or a heat pump does (the scenario's replacement
+    // generator), or an intervention's new generator is a heat pump.
     const QString nonNecessaria = QStringLiteral("Relazione non necessaria per l'ambito di intervento selezionato");
     const QString schema2 = QStringLiteral("Riqualificazione energetica e ristrutturazioni importanti di secondo livello");
     d.miglioramenti.tipog = QStringLiteral("C");
@@ -1121,9 +1126,9 @@ TEST_P(Relazione, SostituzioneSottoI50kWConCambioDiTipoODiCombustibile)
     d.miglioramenti.generatoreCombustione.TipoCombustibile = 1;   // LPG
     EXPECT_TRUE(Genera().contains(schema2));
     d.miglioramenti.tipog = QStringLiteral("P");
-    const QString t = Genera();
-    EXPECT_FALSE(t.contains(nonNecessaria));
-    EXPECT_TRUE(t.contains(schema2));
+    const QString pompa = Genera();
+    EXPECT_FALSE(pompa.contains(nonNecessaria));
+    EXPECT_TRUE(pompa.contains(schema2));
     d.miglioramenti.tipog = QStringLiteral("A");   // not replaced in the scenario
     EXPECT_TRUE(Genera().contains(nonNecessaria));
     d.datiApe.GeneratoreNew_[2].id = 7;
@@ -1180,31 +1185,6 @@ TEST_P(Relazione, DichiarazioniDellAttoInVigore)
         if (std::string(c.provincia) == "BZ")
             EXPECT_TRUE(ctl.TestoCella(15, 2, 2).contains(QStringLiteral("Provincia autonoma di Bolzano")));
     }
-}
-
-// A listed building (D.Lgs. 42/2004) whose total share falls short: the report's verdict says the
-// obligation is waived on the designer's statement (D.Lgs. 28/2011 art. 11 c. 2 for a 2021 title),
-// section 7 asks for the statement and declaration b) says the obligations not met do not apply.
-TEST_P(Relazione, EdificioVincolatoDerogaSuDichiarazione)
-{
-    Costruisci(1, 0);
-    DatiProgetto.DataRichiestaTitolo = QStringLiteral("01/03/2021");
-    CalcolaObblighiRinnovabili();
-    rinno_perc_acs_lim = rinno_perc_tot_lim = 0.5f;
-    rinno_P_installata_lim = 0;
-    rinno_perc_acs = rinno_perc_tot = 0;
-    QString t = Genera();
-    EXPECT_TRUE(ctl.TestoCella(15, 2, 2).contains(QStringLiteral("non rispetta")));
-    EXPECT_FALSE(t.contains(QStringLiteral("DEROGA")));
-    DatiProgetto.edificio_vincolato = 1;
-    t = Genera();
-    EXPECT_TRUE(t.contains(QStringLiteral(" - Verifica: DEROGA (D.Lgs. 28/2011 art. 11 c. 2)")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Edificio vincolato ai sensi del D.Lgs. 42/2004")));
-    const QString b = ctl.TestoCella(15, 2, 2);
-    EXPECT_TRUE(b.startsWith(QStringLiteral("il progetto relativo alle opere di cui sopra è soggetto agli obblighi")));
-    EXPECT_TRUE(b.contains(QStringLiteral("edificio vincolato ai sensi del D.Lgs. 42/2004")));
-    EXPECT_TRUE(b.endsWith(QStringLiteral("(D.Lgs. 28/2011 art. 11 c. 2);")));
-    DatiProgetto.edificio_vincolato = 0;
 }
 
 // A first-level renovation in Bergamo's historic centre: D.Lgs. 28/2011 halves the region's shares for a
